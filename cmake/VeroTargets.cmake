@@ -1,0 +1,28 @@
+# Helpers shared by every folder's CMakeLists.
+
+# vero_add_library(<target> [DEPS <targets...>])
+# A static library made of every .cpp in the calling folder.
+function(vero_add_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${target} STATIC ${_srcs})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# vero_add_test(<target> LIBS <targets...>)
+# One GoogleTest program made of every .cpp in the calling folder; each test
+# case becomes one CTest test.
+function(vero_add_test target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${target} ${_srcs})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}"
+    VERO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VERO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

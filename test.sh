@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything (tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, benchmarks too) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+bash scripts/install-deps.sh
+
+BUILD_DIR=${BUILD_DIR:-build-test}
+SANITIZE=${VERO_SANITIZE:-ON}
+JOBS=${JOBS:-$(nproc)}
+
+cmake -S . -B "$BUILD_DIR" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug \
+  -DVERO_SANITIZE="$SANITIZE" \
+  -DVERO_BUILD_TESTS=ON \
+  -DVERO_BUILD_BENCH=ON
+cmake --build "$BUILD_DIR" -j "$JOBS"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 "$@"
