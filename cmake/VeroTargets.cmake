@@ -26,3 +26,13 @@ function(vero_add_test target)
     VERO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# vero_add_bench(<target> LIBS <targets...>)
+# One Google Benchmark program made of every .cpp in the calling folder.
+function(vero_add_bench target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${target} ${_srcs})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${target} PRIVATE VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}")
+endfunction()
