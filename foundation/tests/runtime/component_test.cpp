@@ -83,7 +83,8 @@ TEST(Component, SiblingsHearOfRemovalWhenTheOwnerGoes) {
     auto* target = new TComponent(&owner);
     watcher->Link(target);
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"w-", "~w"}));
+  // The sibling hears of the insertion too, as in the run time.
+  EXPECT_EQ(log, (std::vector<std::string>{"w+", "w-", "~w"}));
 }
 
 TEST(Component, RemovedFreeNotificationIsNotSent) {
