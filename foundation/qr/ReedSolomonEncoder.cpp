@@ -1,0 +1,161 @@
+#include "foundation/qr/ReedSolomonEncoder.h"
+
+#include <algorithm>
+
+namespace vero::foundation::qr {
+
+// ---- TGenericGF ----
+
+TGenericGF::TGenericGF(int primitive, int size, int generatorBase)
+    : FPrimitive(primitive), FSize(size), FGeneratorBase(generatorBase) {}
+
+TGenericGF::~TGenericGF() = default;
+
+void TGenericGF::Initialize() {
+  if (FInitialized) return;
+  FInitialized = true;
+  FExpTable.assign(FSize, 0);
+  FLogTable.assign(FSize, 0);
+  int x = 1;
+  for (int i = 0; i < FSize; ++i) {
+    FExpTable[i] = x;
+    x <<= 1;
+    if (x >= FSize) {
+      x ^= FPrimitive;
+      x &= FSize - 1;
+    }
+  }
+  for (int i = 0; i < FSize - 1; ++i) FLogTable[FExpTable[i]] = i;
+  FZero = CreatePoly({0});
+  FOne = CreatePoly({1});
+}
+
+TGenericGFPoly* TGenericGF::CreatePoly(std::vector<int> coefficients) {
+  FPolys.push_back(std::make_unique<TGenericGFPoly>(this, std::move(coefficients)));
+  return FPolys.back().get();
+}
+
+TGenericGFPoly* TGenericGF::GetZero() {
+  Initialize();
+  return FZero;
+}
+
+TGenericGFPoly* TGenericGF::GetOne() {
+  Initialize();
+  return FOne;
+}
+
+TGenericGFPoly* TGenericGF::BuildMonomial(int degree, int coefficient) {
+  Initialize();
+  if (coefficient == 0) return FZero;
+  std::vector<int> coefficients(degree + 1, 0);
+  coefficients[0] = coefficient;
+  return CreatePoly(std::move(coefficients));
+}
+
+int TGenericGF::Exp(int a) {
+  Initialize();
+  return FExpTable[a];
+}
+
+int TGenericGF::Log(int a) {
+  Initialize();
+  return FLogTable[a];
+}
+
+int TGenericGF::Inverse(int a) {
+  Initialize();
+  return FExpTable[FSize - 1 - FLogTable[a]];
+}
+
+int TGenericGF::Multiply(int a, int b) {
+  Initialize();
+  if (a == 0 || b == 0) return 0;
+  return FExpTable[(FLogTable[a] + FLogTable[b]) % (FSize - 1)];
+}
+
+// ---- TGenericGFPoly ----
+
+TGenericGFPoly::TGenericGFPoly(TGenericGF* field, std::vector<int> coefficients) : FField(field) {
+  if (coefficients.empty()) coefficients.push_back(0);
+  auto firstNonZero = std::find_if(coefficients.begin(), coefficients.end(), [](int c) { return c != 0; });
+  if (firstNonZero == coefficients.end())
+    FCoefficients = {0};
+  else
+    FCoefficients.assign(firstNonZero, coefficients.end());
+}
+
+TGenericGFPoly* TGenericGFPoly::AddOrSubtract(TGenericGFPoly* other) {
+  if (IsZero()) return other;
+  if (other->IsZero()) return this;
+  const std::vector<int>* smaller = &FCoefficients;
+  const std::vector<int>* larger = &other->FCoefficients;
+  if (smaller->size() > larger->size()) std::swap(smaller, larger);
+  std::vector<int> sum(*larger);
+  const std::size_t lengthDiff = larger->size() - smaller->size();
+  for (std::size_t i = lengthDiff; i < larger->size(); ++i)
+    sum[i] = TGenericGF::AddOrSubtract((*smaller)[i - lengthDiff], (*larger)[i]);
+  return FField->CreatePoly(std::move(sum));
+}
+
+TGenericGFPoly* TGenericGFPoly::Multiply(TGenericGFPoly* other) {
+  if (IsZero() || other->IsZero()) return FField->GetZero();
+  const std::vector<int>& a = FCoefficients;
+  const std::vector<int>& b = other->FCoefficients;
+  std::vector<int> product(a.size() + b.size() - 1, 0);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j)
+      product[i + j] = TGenericGF::AddOrSubtract(product[i + j], FField->Multiply(a[i], b[j]));
+  return FField->CreatePoly(std::move(product));
+}
+
+TGenericGFPoly* TGenericGFPoly::MultiplyByMonomial(int degree, int coefficient) {
+  if (coefficient == 0) return FField->GetZero();
+  std::vector<int> product(FCoefficients.size() + degree, 0);
+  for (std::size_t i = 0; i < FCoefficients.size(); ++i)
+    product[i] = FField->Multiply(FCoefficients[i], coefficient);
+  return FField->CreatePoly(std::move(product));
+}
+
+TGenericGFPoly* TGenericGFPoly::Remainder(TGenericGFPoly* other) {
+  TGenericGFPoly* remainder = this;
+  const int inverseDenominatorLeadingTerm = FField->Inverse(other->GetCoefficient(other->GetDegree()));
+  while (remainder->GetDegree() >= other->GetDegree() && !remainder->IsZero()) {
+    const int degreeDifference = remainder->GetDegree() - other->GetDegree();
+    const int scale = FField->Multiply(remainder->GetCoefficient(remainder->GetDegree()), inverseDenominatorLeadingTerm);
+    remainder = remainder->AddOrSubtract(other->MultiplyByMonomial(degreeDifference, scale));
+  }
+  return remainder;
+}
+
+// ---- TReedSolomonEncoder ----
+
+TReedSolomonEncoder::TReedSolomonEncoder(TGenericGF* field) : FField(field) {
+  FCachedGenerators.push_back(FField->GetOne());
+}
+
+TGenericGFPoly* TReedSolomonEncoder::BuildGenerator(int degree) {
+  if (degree >= static_cast<int>(FCachedGenerators.size())) {
+    TGenericGFPoly* lastGenerator = FCachedGenerators.back();
+    for (int d = static_cast<int>(FCachedGenerators.size()); d <= degree; ++d) {
+      TGenericGFPoly* factor = FField->CreatePoly({1, FField->Exp(d - 1 + FField->GetGeneratorBase())});
+      lastGenerator = lastGenerator->Multiply(factor);
+      FCachedGenerators.push_back(lastGenerator);
+    }
+  }
+  return FCachedGenerators[degree];
+}
+
+void TReedSolomonEncoder::Encode(std::vector<int>& toEncode, int ecBytes) {
+  const int dataBytes = static_cast<int>(toEncode.size()) - ecBytes;
+  if (ecBytes <= 0 || dataBytes <= 0) return;
+  TGenericGFPoly* generator = BuildGenerator(ecBytes);
+  std::vector<int> infoCoefficients(toEncode.begin(), toEncode.begin() + dataBytes);
+  TGenericGFPoly* info = FField->CreatePoly(std::move(infoCoefficients))->MultiplyByMonomial(ecBytes, 1);
+  const std::vector<int>& coefficients = info->Remainder(generator)->GetCoefficients();
+  const int numZeroCoefficients = ecBytes - static_cast<int>(coefficients.size());
+  for (int i = 0; i < numZeroCoefficients; ++i) toEncode[dataBytes + i] = 0;
+  std::copy(coefficients.begin(), coefficients.end(), toEncode.begin() + dataBytes + numZeroCoefficients);
+}
+
+}  // namespace vero::foundation::qr
