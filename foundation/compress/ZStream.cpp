@@ -1,0 +1,142 @@
+#include "foundation/compress/ZStream.h"
+
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+namespace vero::foundation {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kMaxWindowBits = 15;
+
+struct TZLibLevel {
+  TCompressionLevel level;
+  int zlibLevel;
+};
+
+constexpr TZLibLevel kZLibLevels[] = {
+    {TCompressionLevel::clNone, Z_NO_COMPRESSION},
+    {TCompressionLevel::clFastest, Z_BEST_SPEED},
+    {TCompressionLevel::clDefault, Z_DEFAULT_COMPRESSION},
+    {TCompressionLevel::clMax, Z_BEST_COMPRESSION},
+};
+
+int ZLibLevel(TCompressionLevel level) {
+  for (const auto& entry : kZLibLevels)
+    if (entry.level == level) return entry.zlibLevel;
+  return Z_DEFAULT_COMPRESSION;
+}
+
+std::string ZLibMessage(const z_stream& zs, int code) {
+  if (zs.msg != nullptr) return zs.msg;
+  return zError(code);
+}
+
+}  // namespace
+
+struct TCompressionStream::Impl {
+  z_stream zs{};
+  std::ostream* dest = nullptr;
+  std::vector<unsigned char> out = std::vector<unsigned char>(kBufferSize);
+  bool finished = false;
+
+  void Flush() {
+    std::size_t have = out.size() - zs.avail_out;
+    if (have > 0) {
+      dest->write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(have));
+      if (!*dest) throw rtl::EWriteError("Stream write error");
+    }
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+  }
+
+  void Deflate(const unsigned char* data, std::size_t count, int flush) {
+    zs.next_in = const_cast<Bytef*>(data);
+    zs.avail_in = static_cast<uInt>(count);
+    for (;;) {
+      int rc = deflate(&zs, flush);
+      if (rc == Z_STREAM_ERROR) throw ECompressionError(ZLibMessage(zs, rc));
+      bool full = zs.avail_out == 0;
+      Flush();
+      if (flush == Z_FINISH) {
+        if (rc == Z_STREAM_END) return;
+      } else if (!full && zs.avail_in == 0) {
+        return;
+      }
+    }
+  }
+};
+
+TCompressionStream::TCompressionStream(TCompressionLevel level, std::ostream& dest, bool raw)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->dest = &dest;
+  int rc = deflateInit2(&impl_->zs, ZLibLevel(level), Z_DEFLATED, raw ? -kMaxWindowBits : kMaxWindowBits, 8,
+                        Z_DEFAULT_STRATEGY);
+  if (rc != Z_OK) throw ECompressionError(ZLibMessage(impl_->zs, rc));
+  impl_->zs.next_out = impl_->out.data();
+  impl_->zs.avail_out = static_cast<uInt>(impl_->out.size());
+}
+
+TCompressionStream::~TCompressionStream() { deflateEnd(&impl_->zs); }
+
+void TCompressionStream::Write(const void* buffer, std::size_t count) {
+  if (count == 0) return;
+  impl_->Deflate(static_cast<const unsigned char*>(buffer), count, Z_NO_FLUSH);
+}
+
+void TCompressionStream::CopyFrom(std::istream& source) {
+  std::vector<char> in(kBufferSize);
+  while (source) {
+    source.read(in.data(), static_cast<std::streamsize>(in.size()));
+    Write(in.data(), static_cast<std::size_t>(source.gcount()));
+  }
+}
+
+void TCompressionStream::Finish() {
+  if (impl_->finished) return;
+  impl_->Deflate(nullptr, 0, Z_FINISH);
+  impl_->finished = true;
+}
+
+struct TDecompressionStream::Impl {
+  z_stream zs{};
+  std::istream* source = nullptr;
+  std::vector<unsigned char> in = std::vector<unsigned char>(kBufferSize);
+  bool ended = false;
+};
+
+TDecompressionStream::TDecompressionStream(std::istream& source, bool raw) : impl_(std::make_unique<Impl>()) {
+  impl_->source = &source;
+  int rc = inflateInit2(&impl_->zs, raw ? -kMaxWindowBits : kMaxWindowBits);
+  if (rc != Z_OK) throw EDecompressionError(ZLibMessage(impl_->zs, rc));
+}
+
+TDecompressionStream::~TDecompressionStream() { inflateEnd(&impl_->zs); }
+
+std::size_t TDecompressionStream::Read(void* buffer, std::size_t count) {
+  Impl& d = *impl_;
+  if (d.ended || count == 0) return 0;
+  d.zs.next_out = static_cast<Bytef*>(buffer);
+  d.zs.avail_out = static_cast<uInt>(count);
+  while (d.zs.avail_out > 0) {
+    if (d.zs.avail_in == 0) {
+      d.source->read(reinterpret_cast<char*>(d.in.data()), static_cast<std::streamsize>(d.in.size()));
+      d.zs.next_in = d.in.data();
+      d.zs.avail_in = static_cast<uInt>(d.source->gcount());
+      // Data cut before their end are corrupt data, not a short answer.
+      if (d.zs.avail_in == 0) throw EDecompressionError("unexpected end of compressed data");
+    }
+    int rc = inflate(&d.zs, Z_NO_FLUSH);
+    if (rc == Z_STREAM_END) {
+      d.ended = true;
+      break;
+    }
+    if (rc != Z_OK) throw EDecompressionError(ZLibMessage(d.zs, rc));
+  }
+  return count - d.zs.avail_out;
+}
+
+}  // namespace vero::foundation

@@ -1,0 +1,56 @@
+#pragma once
+// The platform's zlib streams: deflate into a target stream, inflate from a
+// source stream. Raw deflate data or zlib-wrapped data, as the caller asks.
+
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "foundation/runtime/Exceptions.h"
+
+namespace vero::foundation {
+
+enum class TCompressionLevel : int { clNone = 0, clFastest = 1, clDefault = 2, clMax = 3 };
+
+// zlib's own failures; the message is zlib's text.
+class EZLibError : public rtl::Exception { using Exception::Exception; };
+class ECompressionError : public EZLibError { using EZLibError::EZLibError; };
+class EDecompressionError : public EZLibError { using EZLibError::EZLibError; };
+
+// Deflates everything written to it into Dest, from Dest's current put
+// position. Finish() writes the end of the data; without it the output is cut.
+class TCompressionStream {
+ public:
+  TCompressionStream(TCompressionLevel level, std::ostream& dest, bool raw);
+  ~TCompressionStream();
+  TCompressionStream(const TCompressionStream&) = delete;
+  TCompressionStream& operator=(const TCompressionStream&) = delete;
+
+  void Write(const void* buffer, std::size_t count);
+  // Compresses the rest of the stream, from its current position to its end.
+  void CopyFrom(std::istream& source);
+  void Finish();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Inflates from Source's current position. Read answers fewer bytes than
+// asked only at the end of the compressed data.
+class TDecompressionStream {
+ public:
+  TDecompressionStream(std::istream& source, bool raw);
+  ~TDecompressionStream();
+  TDecompressionStream(const TDecompressionStream&) = delete;
+  TDecompressionStream& operator=(const TDecompressionStream&) = delete;
+
+  std::size_t Read(void* buffer, std::size_t count);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vero::foundation
