@@ -2,13 +2,14 @@
 // Runs the independent tools (gzip, python3's zlib and zipfile, unzip) on
 // bytes kept in a temporary folder that disappears with the object.
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace vero::foundation::testing {
