@@ -847,8 +847,8 @@ std::vector<std::string>& FalseBoolStrs() {
 namespace {
 
 void CheckBoolStrs() {
-  if (TrueBoolStrs().empty()) TrueBoolStrs() = {"TRUE"};
-  if (FalseBoolStrs().empty()) FalseBoolStrs() = {"FALSE"};
+  if (TrueBoolStrs().empty()) TrueBoolStrs() = {"True"};
+  if (FalseBoolStrs().empty()) FalseBoolStrs() = {"False"};
 }
 
 bool IsBoolString(std::string_view s, const std::vector<std::string>& list) {

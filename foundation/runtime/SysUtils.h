@@ -113,7 +113,7 @@ std::string FormatFloat(std::string_view mask, double value, const TFormatSettin
 // ---- Booleans ----
 
 // The texts StrToBool accepts besides numbers, and BoolToStr writes with
-// useBoolStrs. Empty lists mean {"TRUE"} and {"FALSE"}.
+// useBoolStrs. Empty lists mean {"True"} and {"False"}.
 std::vector<std::string>& TrueBoolStrs();
 std::vector<std::string>& FalseBoolStrs();
 // "-1"/"0", or the first of the Boolean texts.

@@ -194,7 +194,7 @@ TEST(SysUtilsBooleans, DefaultAndConfiguredTexts) {
   FalseBoolStrs().clear();
   EXPECT_EQ(BoolToStr(true), "-1");
   EXPECT_EQ(BoolToStr(false), "0");
-  EXPECT_EQ(BoolToStr(true, true), "TRUE");
+  EXPECT_EQ(BoolToStr(true, true), "True");
   EXPECT_TRUE(StrToBool("1"));
   EXPECT_TRUE(StrToBool("-1"));
   EXPECT_FALSE(StrToBool("0"));
