@@ -167,7 +167,8 @@ std::string HexToAscii(std::string_view HexStr) {
     const int lo = HexValue(s[i + 1]);
     if (hi < 0 || lo < 0) {
       // The run time's own conversion error for the pair.
-      const std::string pair = "$" + s.substr(i, 2);
+      std::string pair(1, '$');
+      pair.append(s, i, 2);
       rtl::StrToInt(pair);
       throw rtl::EConvertError("\"" + pair + "\" is an invalid integer");
     }
