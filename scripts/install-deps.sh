@@ -15,7 +15,7 @@ PACKAGES=(
   libqrencode-dev
   zbar-tools
   python3
-  gzip unzip
+  gzip zip unzip
   socat
 )
 
