@@ -49,7 +49,7 @@ TComponent::~TComponent() {
 
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
-  if (!name.empty() && !IsIdentifier(name)) throw EComponentError("\"" + name + "\" is not a valid component name");
+  if (!name.empty() && !IsIdentifier(name)) throw EComponentError("Invalid component name: \"" + name + "\"");
   if (owner_) owner_->ValidateRename(this, name);
   name_ = name;
 }
@@ -58,7 +58,7 @@ void TComponent::ValidateRename(const TComponent* component, const std::string& 
   if (newName.empty()) return;
   for (const TComponent* c : components_) {
     if (c != component && SameName(c->name_, newName))
-      throw EComponentError("A component named " + newName + " already exists");
+      throw EComponentError("Duplicate component name: \"" + newName + "\"");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <utility>
 
 #include "foundation/runtime/SysUtils.h"
@@ -15,53 +16,12 @@ namespace {
 
 const char* const kSortedListError = "Operation not allowed on sorted list";
 const char* const kDuplicateString = "String list does not allow duplicates";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+const char* const kFindNeedsSortedList = "Cannot use find on unsorted list";
 
 bool IsBlank(char c) {
   unsigned char u = static_cast<unsigned char>(c);
   return u >= 1 && u <= ' ';
-}
-
-// The run time's extraction of a quoted text starting at s[pos] (the quote),
-// ported step by step so that odd inputs give the same answers: doubled
-// quotes stand for one; without a closing quote the rest of the text is
-// taken. pos ends after the closing quote, or at the end.
-std::string ExtractQuotedStr(std::string_view s, size_t& pos, char quote) {
-  const long n = static_cast<long>(s.size());
-  auto at = [&](long i) { return i < n ? s[static_cast<size_t>(i)] : '\0'; };
-  auto scan = [&](long from) -> long {  // -1 when absent
-    size_t f = s.find(quote, static_cast<size_t>(from));
-    return f == std::string_view::npos ? -1 : static_cast<long>(f);
-  };
-  if (at(static_cast<long>(pos)) != quote) return std::string();
-  long src = static_cast<long>(pos) + 1;
-  long dropCount = 1;
-  long p = src;
-  src = scan(src);
-  while (src >= 0) {
-    ++src;
-    if (at(src) != quote) break;
-    ++src;
-    ++dropCount;
-    src = scan(src);
-  }
-  const long endSuffix = src < 0 ? 1 : 0;
-  if (src < 0) src = n;
-  pos = static_cast<size_t>(src);
-  if (src - p <= 1 - endSuffix || src - p - dropCount == endSuffix) return std::string();
-  if (dropCount == 1) return std::string(s.substr(static_cast<size_t>(p), static_cast<size_t>(src - p - 1 + endSuffix)));
-  std::string result;
-  src = scan(p);
-  while (src >= 0) {
-    ++src;
-    if (at(src) != quote) break;
-    result.append(s.substr(static_cast<size_t>(p), static_cast<size_t>(src - p)));
-    ++src;
-    p = src;
-    src = scan(src);
-  }
-  if (src < 0) src = n;
-  result.append(s.substr(static_cast<size_t>(p), static_cast<size_t>(src - p - 1 + endSuffix)));
-  return result;
 }
 
 }  // namespace
@@ -137,15 +97,14 @@ void TStringList::Exchange(int index1, int index2) {
 
 void TStringList::Assign(const TStringList& other) {
   if (&other == this) return;
-  items_ = other.items_;
-  sorted_ = other.sorted_;
-  caseSensitive_ = other.caseSensitive_;
-  duplicates_ = other.duplicates_;
-  nameValueSeparator_ = other.nameValueSeparator_;
-  delimiter_ = other.delimiter_;
-  quoteChar_ = other.quoteChar_;
-  strictDelimiter_ = other.strictDelimiter_;
-  lineBreak_ = other.lineBreak_;
+  TStringList source(other);  // other may be a view into this list's owner
+  Clear();
+  nameValueSeparator_ = source.nameValueSeparator_;
+  delimiter_ = source.delimiter_;
+  quoteChar_ = source.quoteChar_;
+  strictDelimiter_ = source.strictDelimiter_;
+  lineBreak_ = source.lineBreak_;
+  AddStrings(source);
 }
 
 int TStringList::CompareStrings(std::string_view a, std::string_view b) const {
@@ -169,6 +128,8 @@ int TStringList::IndexOfObject(const void* object) const {
 }
 
 bool TStringList::Find(const std::string& s, int& index) const {
+  index = -1;
+  if (!sorted_) throw EListError(kFindNeedsSortedList);
   bool found = false;
   int low = 0, high = Count() - 1;
   while (low <= high) {
@@ -198,10 +159,9 @@ std::string TStringList::Names(int index) const {
 }
 
 std::string TStringList::ValueFromIndex(int index) const {
-  if (index < 0) return std::string();
   const std::string& s = Strings(index);
   size_t p = s.find(nameValueSeparator_);
-  return p == std::string::npos ? std::string() : s.substr(p + 1);
+  return p == std::string::npos ? s : s.substr(p + 1);
 }
 
 void TStringList::SetValueFromIndex(int index, const std::string& value) {
@@ -209,6 +169,7 @@ void TStringList::SetValueFromIndex(int index, const std::string& value) {
     Delete(index);
     return;
   }
+  if (index < 0) index = Add(std::string());
   std::string name = Names(index);
   SetStrings(index, name + nameValueSeparator_ + value);
 }
@@ -229,12 +190,11 @@ std::string TStringList::Values(const std::string& name) const {
 
 void TStringList::SetValues(const std::string& name, const std::string& value) {
   int i = IndexOfName(name);
-  if (value.empty()) {
-    if (i >= 0) Delete(i);
-    return;
-  }
-  if (i < 0) i = Add(std::string());
-  SetStrings(i, name + nameValueSeparator_ + value);
+  std::string line = name + nameValueSeparator_ + value;
+  if (i < 0)
+    Add(line);
+  else
+    SetStrings(i, line);
 }
 
 // ---- whole texts ----
@@ -272,81 +232,76 @@ void TStringList::SetText(std::string_view text) {
 }
 
 std::string TStringList::DelimitedText() const {
-  if (Count() == 1 && items_[0].text.empty()) return std::string(2, quoteChar_);
   std::string result;
-  for (const Item& item : items_) {
-    const std::string& s = item.text;
+  for (int i = 0; i < Count(); ++i) {
+    const std::string& s = items_[static_cast<size_t>(i)].text;
     bool quote = false;
     for (char c : s) {
-      if (c == '\0') break;
-      if (c == quoteChar_ || c == delimiter_ || (!strictDelimiter_ && IsBlank(c))) {
+      // A NUL counts as a break character, as in the run time.
+      if (c == '\0' || c == quoteChar_ || c == delimiter_ || (!strictDelimiter_ && IsBlank(c))) {
         quote = true;
         break;
       }
     }
     result += quote ? AnsiQuotedStr(s, quoteChar_) : s;
-    result += delimiter_;
+    if (i < Count() - 1) result += delimiter_;
   }
-  if (!result.empty()) result.pop_back();
+  if (result.empty() && Count() == 1) result = std::string(2, quoteChar_);
   return result;
 }
 
 void TStringList::SetDelimitedText(std::string_view text) {
   Clear();
-  const size_t n = text.size();
-  size_t p = 0;
+  AddDelimited(text, strictDelimiter_, quoteChar_, delimiter_);
+}
+
+// The run time's splitting, step by step: a quoted item runs to the first
+// quote not doubled (or to the end); without StrictDelimiter blanks and
+// control characters separate items too and are skipped around them.
+void TStringList::AddDelimited(std::string_view text, bool strict, char quote, char delimiter) {
+  const size_t len = text.size();
+  size_t i = 0;
+  bool notFirst = false;
   auto skipBlanks = [&] {
-    if (!strictDelimiter_)
-      while (p < n && IsBlank(text[p])) ++p;
+    while (i < len && static_cast<unsigned char>(text[i]) <= ' ') ++i;
   };
-  skipBlanks();
-  while (p < n && text[p] != '\0') {
-    std::string s;
-    if (text[p] == quoteChar_) {
-      s = ExtractQuotedStr(text, p, quoteChar_);
-    } else {
-      size_t start = p;
-      while (p < n && text[p] != '\0' && text[p] != delimiter_ &&
-             (strictDelimiter_ || static_cast<unsigned char>(text[p]) > ' '))
-        ++p;
-      s = std::string(text.substr(start, p - start));
+  auto addQuoted = [&](size_t from, size_t to) {  // content between the quotes
+    std::string doubled(2, quote);
+    Add(StringReplace(text.substr(from, to - from), doubled, std::string(1, quote), rfReplaceAll));
+  };
+  while (i < len) {
+    if (notFirst && text[i] == delimiter) ++i;
+    if (!strict) skipBlanks();
+    if (i < len) {
+      if (text[i] == quote) {
+        size_t j = i + 1;
+        while (j < len && (text[j] != quote || (j + 1 < len && text[j + 1] == quote))) j += text[j] == quote ? 2 : 1;
+        addQuoted(i + 1, std::min(j, len));
+        i = j + 1;
+      } else {
+        size_t j = i;
+        while (j < len && (strict || static_cast<unsigned char>(text[j]) > ' ') && text[j] != delimiter) ++j;
+        Add(std::string(text.substr(i, j - i)));
+        i = j;
+      }
+    } else if (notFirst) {
+      Add(std::string());
     }
-    Add(s);
-    skipBlanks();
-    if (p < n && text[p] == delimiter_) {
-      // A delimiter at the very end stands for one more, empty, item.
-      if (p + 1 >= n || text[p + 1] == '\0') Add(std::string());
-      do {
-        ++p;
-      } while (!strictDelimiter_ && p < n && IsBlank(text[p]));
-    }
+    if (!strict) skipBlanks();
+    notFirst = true;
   }
 }
 
 std::string TStringList::CommaText() const {
-  TStringList& self = const_cast<TStringList&>(*this);
-  std::pair<char, char> saved{delimiter_, quoteChar_};
-  self.delimiter_ = ',';
-  self.quoteChar_ = '"';
-  std::string result = DelimitedText();
-  self.delimiter_ = saved.first;
-  self.quoteChar_ = saved.second;
-  return result;
+  // Always ',' and '"', and never strict.
+  TStringList view;
+  view.items_ = items_;
+  return view.DelimitedText();
 }
 
 void TStringList::SetCommaText(std::string_view text) {
-  std::pair<char, char> saved{delimiter_, quoteChar_};
-  delimiter_ = ',';
-  quoteChar_ = '"';
-  try {
-    SetDelimitedText(text);
-  } catch (...) {
-    delimiter_ = saved.first;
-    quoteChar_ = saved.second;
-    throw;
-  }
-  delimiter_ = saved.first;
-  quoteChar_ = saved.second;
+  Clear();
+  AddDelimited(text, strictDelimiter_, '"', ',');
 }
 
 // ---- order ----
@@ -434,14 +389,15 @@ void TStringList::LoadFromFile(const std::string& fileName) {
   }
   ::close(fd);
   std::string_view text(data);
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  writeBOM_ = text.substr(0, 3) == kUtf8Bom;
+  if (writeBOM_) text.remove_prefix(3);
   SetText(text);
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {
   int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw EFCreateError(Format("Unable to create file \"%s\"", {fileName}));
-  const std::string data = Text();
+  const std::string data = (writeBOM_ ? std::string(kUtf8Bom) : std::string()) + Text();
   size_t done = 0;
   while (done < data.size()) {
     ssize_t put = ::write(fd, data.data() + done, data.size() - done);

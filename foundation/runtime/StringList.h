@@ -25,11 +25,9 @@ class TStringList {
 
   TStringList() = default;
   virtual ~TStringList() = default;
-  TStringList(const TStringList& other) { Assign(other); }
-  TStringList& operator=(const TStringList& other) {
-    if (this != &other) Assign(other);
-    return *this;
-  }
+  // A full copy, settings included (Assign copies less).
+  TStringList(const TStringList&) = default;
+  TStringList& operator=(const TStringList&) = default;
 
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& Strings(int index) const;
@@ -51,25 +49,27 @@ class TStringList {
   void Delete(int index);
   void Exchange(int index1, int index2);
   void Clear() { items_.clear(); }
-  // Lines, objects and every setting.
+  // As the run time: the lines, objects and text settings are copied; the
+  // lines go through Add, so this list's order and duplicates rule apply.
   void Assign(const TStringList& other);
 
   int IndexOf(const std::string& s) const;
   int IndexOfObject(const void* object) const;
-  // Binary search of a sorted list. True when found; index is then the
-  // line's (the first of equal lines when duplicates are accepted),
-  // otherwise where s would be inserted.
+  // Binary search of a sorted list (EListError on an unsorted one). True
+  // when found; index is then the line's (the first of equal lines when
+  // duplicates are accepted), otherwise where s would be inserted.
   bool Find(const std::string& s, int& index) const;
 
   // ---- name=value lines ----
   // The part before the first separator; empty when the line has none.
   std::string Names(int index) const;
-  // The part after the first separator; empty when the line has none.
+  // The part after the first separator; the whole line when it has none.
   std::string ValueFromIndex(int index) const;
-  // Empty value deletes the line.
+  // An empty value deletes the line; a negative index appends one.
   void SetValueFromIndex(int index, const std::string& value);
   std::string Values(const std::string& name) const;
-  // Replaces the line of that name or appends one; an empty value deletes it.
+  // Replaces the line of that name or appends one, even for an empty value
+  // (which leaves "name=").
   void SetValues(const std::string& name, const std::string& value);
   int IndexOfName(const std::string& name) const;
   char NameValueSeparator() const { return nameValueSeparator_; }
@@ -83,6 +83,7 @@ class TStringList {
   const std::string& LineBreak() const { return lineBreak_; }
   void SetLineBreak(std::string lineBreak) { lineBreak_ = std::move(lineBreak); }
 
+  // Always ',' and '"'; written never strict, read with StrictDelimiter.
   std::string CommaText() const;
   void SetCommaText(std::string_view text);
   std::string DelimitedText() const;
@@ -105,10 +106,14 @@ class TStringList {
   void CustomSort(const TStringListSortCompare& compare);
 
   // ---- files ----
-  // A UTF-8 byte order mark is dropped. A missing file raises EFOpenError.
+  // A UTF-8 byte order mark is dropped and remembered in WriteBOM. A
+  // missing file raises EFOpenError.
   void LoadFromFile(const std::string& fileName);
-  // Writes Text; failure raises EFCreateError.
+  // Writes Text (after a byte order mark when WriteBOM); failure raises
+  // EFCreateError.
   void SaveToFile(const std::string& fileName) const;
+  bool WriteBOM() const { return writeBOM_; }
+  void SetWriteBOM(bool value) { writeBOM_ = value; }
 
  protected:
   // Case-insensitive compare when CaseSensitive is off (Latin letters of
@@ -122,6 +127,7 @@ class TStringList {
   };
 
   void CheckIndex(int index) const;
+  void AddDelimited(std::string_view text, bool strict, char quote, char delimiter);
   void InsertItem(int index, const std::string& s, void* object);
   void QuickSort(int left, int right, const TStringListSortCompare& compare);
 
@@ -134,6 +140,7 @@ class TStringList {
   char quoteChar_ = '"';
   bool strictDelimiter_ = false;
   std::string lineBreak_ = "\r\n";
+  bool writeBOM_ = false;
 };
 
 }  // namespace vero::rtl

@@ -119,13 +119,13 @@ TEST(Component, NamesAreIdentifiersUniqueUnderTheOwner) {
     b->SetName("Ecf1");
     FAIL();
   } catch (const EComponentError& e) {
-    EXPECT_EQ(e.Message(), "A component named Ecf1 already exists");
+    EXPECT_EQ(e.Message(), "Duplicate component name: \"Ecf1\"");
   }
   try {
     b->SetName("1x");
     FAIL();
   } catch (const EComponentError& e) {
-    EXPECT_EQ(e.Message(), "\"1x\" is not a valid component name");
+    EXPECT_EQ(e.Message(), "Invalid component name: \"1x\"");
   }
   b->SetName("");
   EXPECT_EQ(owner.FindComponent("nada"), nullptr);

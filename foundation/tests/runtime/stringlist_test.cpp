@@ -70,23 +70,35 @@ struct WriteCase {
   std::string comma;
 };
 
-class CommaTextWrite : public ::testing::TestWithParam<WriteCase> {};
+class DelimitedTextWrite : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(CommaTextWrite, QuotesWhatTheRunTimeQuotes) {
+TEST_P(DelimitedTextWrite, QuotesWhatTheRunTimeQuotes) {
   const auto& c = GetParam();
   TStringList list = FromLines(c.lines);
   list.SetStrictDelimiter(c.strict);
-  EXPECT_EQ(list.CommaText(), c.comma);
+  EXPECT_EQ(list.DelimitedText(), c.comma);
+  if (!c.strict) {
+    EXPECT_EQ(list.CommaText(), c.comma);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CommaTextWrite,
+    Cases, DelimitedTextWrite,
     ::testing::Values(WriteCase{{}, false, ""}, WriteCase{{"a", "b"}, false, "a,b"},
                       WriteCase{{"a b", "c"}, false, "\"a b\",c"}, WriteCase{{"a\"b"}, false, "\"a\"\"b\""},
                       WriteCase{{""}, false, "\"\""}, WriteCase{{"a", "", "b"}, false, "a,,b"},
                       WriteCase{{"a,b"}, false, "\"a,b\""}, WriteCase{{"tab\there"}, false, "\"tab\there\""},
                       WriteCase{{"a b", "c"}, true, "a b,c"}, WriteCase{{"a,b"}, true, "\"a,b\""},
-                      WriteCase{{"x\"y z"}, true, "\"x\"\"y z\""}));
+                      WriteCase{{"x\"y z"}, true, "\"x\"\"y z\""},
+                      WriteCase{{std::string("a\0b", 3)}, true, std::string("\"a\0b\"", 5)}));
+
+TEST(StringList, CommaTextIsNeverStrict) {
+  TStringList list = FromLines({"a b", "c"});
+  list.SetStrictDelimiter(true);
+  EXPECT_EQ(list.CommaText(), "\"a b\",c");
+  EXPECT_EQ(list.DelimitedText(), "a b,c");
+  EXPECT_TRUE(list.StrictDelimiter());
+}
 
 struct ReadCase {
   std::string text;
@@ -113,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"a,", false, {"a", ""}}, ReadCase{"a,,b", false, {"a", "", "b"}},
                       ReadCase{",a", false, {"", "a"}}, ReadCase{"\"\"", false, {""}},
                       ReadCase{"\"sem fim", false, {"sem fim"}}, ReadCase{"\"a\"b,c", false, {"a", "b", "c"}},
-                      ReadCase{"\"x\"\"", false, {""}},  // the run time's own answer for this one
+                      ReadCase{"\"x\"\"", false, {"x\""}}, ReadCase{"a, ", false, {"a", ""}},
+                      ReadCase{"\"a b\" c", false, {"a b", "c"}}, ReadCase{"a\tb", false, {"a", "b"}},
                       ReadCase{"a b,c", true, {"a b", "c"}}, ReadCase{" a ,b", true, {" a ", "b"}},
                       ReadCase{"a,\"b,c\",d", true, {"a", "b,c", "d"}}));
 
@@ -181,7 +194,7 @@ TEST(StringList, NamesAndValues) {
   TStringList list = FromLines({"Nome=Joao", "sem separador", "Idade=3=4", "Vazio="});
   EXPECT_EQ(list.Names(0), "Nome");
   EXPECT_EQ(list.Names(1), "");
-  EXPECT_EQ(list.ValueFromIndex(1), "");
+  EXPECT_EQ(list.ValueFromIndex(1), "sem separador");  // the run time gives the whole line
   EXPECT_EQ(list.ValueFromIndex(2), "3=4");
   EXPECT_EQ(list.Values("idade"), "3=4");
   EXPECT_EQ(list.Values("Falta"), "");
@@ -193,10 +206,12 @@ TEST(StringList, NamesAndValues) {
   EXPECT_EQ(list[0], "nome=Maria");
   list.SetValues("Novo", "1");
   EXPECT_EQ(list[list.Count() - 1], "Novo=1");
-  list.SetValues("Idade", "");  // empty value deletes the line
-  EXPECT_EQ(ToLines(list), (Lines{"nome=Maria", "sem separador", "Vazio=", "Novo=1"}));
-  list.SetValueFromIndex(2, "x");
-  EXPECT_EQ(list[2], "Vazio=x");
+  list.SetValues("Idade", "");  // an empty value still leaves "name="
+  EXPECT_EQ(ToLines(list), (Lines{"nome=Maria", "sem separador", "Idade=", "Vazio=", "Novo=1"}));
+  list.SetValueFromIndex(3, "x");
+  EXPECT_EQ(list[3], "Vazio=x");
+  list.SetValueFromIndex(2, "");  // here an empty value deletes the line
+  EXPECT_EQ(ToLines(list), (Lines{"nome=Maria", "sem separador", "Vazio=x", "Novo=1"}));
 }
 
 TEST(StringList, OtherNameValueSeparator) {
@@ -256,6 +271,10 @@ TEST(StringList, FindGivesFirstOfEqualsWhenDuplicatesAccepted) {
   EXPECT_EQ(index, 0);
   EXPECT_EQ(list.IndexOf("c"), 6);
   EXPECT_EQ(list.IndexOf("d"), -1);
+
+  TStringList unsorted = FromLines({"a"});
+  EXPECT_EQ(MessageOf([&] { unsorted.Find("a", index); }), "Cannot use find on unsorted list");
+  EXPECT_EQ(unsorted.IndexOf("A"), 0);
 }
 
 TEST(StringList, CaseSensitivityChangesTheOrder) {
@@ -320,7 +339,7 @@ TEST(StringList, IndexOutOfBounds) {
   EXPECT_EQ(ToLines(list), (Lines{"b", "c"}));
 }
 
-TEST(StringList, AssignCopiesLinesAndSettings) {
+TEST(StringList, CopyTakesEverythingAssignTakesLinesAndTextSettings) {
   TStringList list;
   list.SetSorted(true);
   list.SetDelimiter(';');
@@ -328,10 +347,21 @@ TEST(StringList, AssignCopiesLinesAndSettings) {
   list.Add("a");
   TStringList copy(list);
   EXPECT_TRUE(copy.Sorted());
-  EXPECT_EQ(copy.Delimiter(), ';');
   EXPECT_EQ(ToLines(copy), (Lines{"a", "b"}));
   copy.AddStrings(copy);  // onto itself, ignored as duplicates
   EXPECT_EQ(copy.Count(), 2);
+
+  TStringList target = FromLines({"old"});
+  target.Assign(list);
+  EXPECT_FALSE(target.Sorted());
+  EXPECT_EQ(target.Delimiter(), ';');
+  target.Add("0");  // unsorted: appended
+  EXPECT_EQ(ToLines(target), (Lines{"a", "b", "0"}));
+
+  TStringList sortedTarget;
+  sortedTarget.SetSorted(true);
+  sortedTarget.Assign(FromLines({"z", "y", "z"}));  // through Add: sorted, duplicate ignored
+  EXPECT_EQ(ToLines(sortedTarget), (Lines{"y", "z"}));
 }
 
 // ---- files ----
@@ -348,6 +378,10 @@ TEST(StringList, SaveWritesCrLfAndLoadReadsAnyLineEnd) {
   back.Add("antiga");
   back.LoadFromFile(file.string());
   EXPECT_EQ(ToLines(back), (Lines{"primeira", "segunda", "terceira"}));
+  // The byte order mark goes back where it was found.
+  EXPECT_TRUE(back.WriteBOM());
+  back.SaveToFile(file.string());
+  EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBFprimeira\r\nsegunda\r\nterceira\r\n");
 }
 
 TEST(StringList, FileErrors) {
