@@ -1,0 +1,327 @@
+#include "foundation/system/VozuUtilFilesIO.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/IniFile.h"
+
+using namespace vero::foundation;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+ public:
+  TempDir() {
+    char tmpl[] = "/tmp/vero-filesio-XXXXXX";
+    path_ = ::mkdtemp(tmpl);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+}  // namespace
+
+TEST(FilesIOPaths, DelimitersAndNames) {
+  EXPECT_EQ(PathWithDelim(""), "");
+  EXPECT_EQ(PathWithDelim(" /dados "), "/dados/");
+  EXPECT_EQ(PathWithDelim("C:\\dados\\"), "C:\\dados\\");
+  EXPECT_EQ(PathWithoutDelim("C:\\dados\\\\/"), "C:\\dados");
+  EXPECT_EQ(DefinirNomeArquivo("/saida", "chave-nfe.pdf", "", "pdf"), "/saida/chave-nfe.pdf");
+  EXPECT_EQ(DefinirNomeArquivo("/saida", "chave-nfe.pdf", "/x/nota", "pdf"), "/x/nota.pdf");
+  EXPECT_EQ(DefinirNomeArquivo("/saida", "chave-nfe.pdf", "nota.txt", "pdf"), "/saida/nota.txt");
+  EXPECT_EQ(DefinirNomeArquivo("C:\\saida", "chave-nfe.pdf", "D:\\x\\nota", "pdf"), "D:\\x\\nota.pdf");
+}
+
+TEST(FilesIOPaths, ApplicationPathFollowsVeroHome) {
+  const char* old = std::getenv("VERO_HOME");
+  std::string saved = old ? old : "";
+  ::setenv("VERO_HOME", "/tmp/vero-home", 1);
+  EXPECT_EQ(ApplicationPath(), "/tmp/vero-home/");
+  ::unsetenv("VERO_HOME");
+  std::string exeDir = ApplicationPath();
+  EXPECT_EQ(exeDir.back(), '/');
+  EXPECT_TRUE(vero::rtl::DirectoryExists(exeDir));
+  if (old) ::setenv("VERO_HOME", saved.c_str(), 1);
+}
+
+TEST(FilesIOFiles, GravarTextoArquivoRules) {
+  TempDir dir;
+  std::string f = dir / "a.txt";
+  GravarTextoArquivo(f, "", false, true, false);
+  EXPECT_EQ(ReadAll(f), "\r\n");  // a missing file is created, line break included
+  GravarTextoArquivo(f, "abc", false, false, false);
+  EXPECT_EQ(ReadAll(f), "abc");
+  GravarTextoArquivo(f, "", false, false, false);  // empty text keeps the content
+  EXPECT_EQ(ReadAll(f), "abc");
+  GravarTextoArquivo(f, "def", true, true, false);
+  EXPECT_EQ(ReadAll(f), "abcdef\r\n");
+  SalvarTextoArquivo(f, "x");
+  EXPECT_EQ(ReadAll(f), "x");
+  std::string deep = dir / "n1/n2/b.txt";
+  EXPECT_THROW(GravarTextoArquivo(deep, "z", false, false, false), vero::rtl::Exception);
+  GravarTextoArquivo(deep, "z", false, false, true);
+  EXPECT_EQ(ReadAll(deep), "z");
+  GravarTextoArquivo("", "ignored");
+}
+
+TEST(FilesIOFiles, AnexarLinhaLogTranslates) {
+  TempDir dir;
+  std::string f = dir / "log.txt";
+  AnexarLinhaLog(f, "\x02" "A\x03", true);
+  AnexarLinhaLog(f, "raw\x01", false);
+  EXPECT_EQ(ReadAll(f), "[STX]A[ETX]\r\nraw\x01\r\n");
+  AnexarLinhaLog("", "nothing");
+}
+
+TEST(FilesIOFiles, CarregarArquivoAndCopy) {
+  TempDir dir;
+  std::string f = dir / "bin.dat";
+  std::string data("a\0b\xff", 4);
+  WriteAll(f, data);
+  EXPECT_EQ(CarregarArquivo(f), data);
+  try {
+    CarregarArquivo(dir / "missing.txt");
+    FAIL();
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Arquivo: " + (dir / "missing.txt") + " não encontrado.");
+  }
+  EXPECT_TRUE(CopiarArquivo(f, dir / "copy.dat"));
+  EXPECT_EQ(ReadAll(dir / "copy.dat"), data);
+  WriteAll(dir / "copy.dat", "other");
+  EXPECT_FALSE(CopiarArquivo(f, dir / "copy.dat", true));
+  EXPECT_EQ(ReadAll(dir / "copy.dat"), "other");
+  EXPECT_TRUE(CopiarArquivo(f, dir / "copy.dat", false));
+  EXPECT_EQ(ReadAll(dir / "copy.dat"), data);
+}
+
+TEST(FilesIOFiles, MasksListAndDelete) {
+  TempDir dir;
+  WriteAll(dir / "b.XML", "1");
+  WriteAll(dir / "a.xml", "2");
+  WriteAll(dir / "c.txt", "3");
+  EXPECT_TRUE(FilesExists(dir / "*.xml"));
+  EXPECT_FALSE(FilesExists(dir / "*.pdf"));
+  std::vector<std::string> list;
+  ListarArquivos(dir / "*.xml", list, false, 2, 1);
+  EXPECT_EQ(list, (std::vector<std::string>{"a.xml", "b.XML"}));
+  ListarArquivos(dir / "*.xml", list, true, 2, 2);
+  EXPECT_EQ(list, (std::vector<std::string>{dir / "b.XML", dir / "a.xml"}));
+  // By modification time.
+  struct timespec times[2] = {{1000000, 0}, {1000000, 0}};
+  ::utimensat(AT_FDCWD, (dir / "c.txt").c_str(), times, 0);
+  ListarArquivos(dir / "*.*", list, false, 1, 1);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list.front(), "c.txt");
+  DeleteFiles(dir / "*.XML");
+  EXPECT_FALSE(FilesExists(dir / "*.xml"));
+  EXPECT_TRUE(FilesExists(dir / "c.txt"));
+  ApagarArquivoComEspera(dir / "c.txt", 500);
+  EXPECT_FALSE(vero::rtl::FileExists(dir / "c.txt"));
+  ApagarArquivoComEspera(dir / "none.txt", 500);  // nothing to do
+}
+
+TEST(FilesIOFiles, ApagarArquivoComEsperaGivesUpWithMessage) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root deletes files in read-only folders";
+  TempDir dir;
+  std::string sub = dir / "ro";
+  fs::create_directory(sub);
+  WriteAll(sub + "/f.txt", "x");
+  ::chmod(sub.c_str(), 0555);
+  try {
+    ApagarArquivoComEspera(sub + "/f.txt", 200);
+    FAIL();
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Erro ao apagar: " + sub + "/f.txt");
+  }
+  ::chmod(sub.c_str(), 0755);
+}
+
+struct MaskCase {
+  const char* name;
+  const char* mask;
+  bool matches;
+};
+
+TEST(FilesIOFiles, MatchesMaskTable) {
+  const MaskCase cases[] = {
+      {"ENT.TXT", "ent.txt", true}, {"ent.txt", "*.TXT", true}, {"nota", "*.*", true},
+      {"nota", "nota.*", true},     {"a1.xml", "a?.xml", true}, {"a12.xml", "a?.xml", false},
+      {"abc", "a*c", true},         {"abd", "a*c", false},      {"x-resp.txt", "*-resp*", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+}
+
+TEST(FilesIOContent, Recognisers) {
+  EXPECT_TRUE(TextoPareceXML("<a>"));
+  EXPECT_FALSE(TextoPareceXML("a>"));
+  EXPECT_TRUE(TextoPareceINI("[s]\nk=v"));
+  EXPECT_FALSE(TextoPareceINI("[s]"));
+  EXPECT_TRUE(TextoPareceJSONObjeto("  {\"a\":1} "));
+  EXPECT_TRUE(TextoPareceJSONArray("[1,2]"));
+  EXPECT_TRUE(TextoPareceJSON("[1]"));
+  EXPECT_FALSE(TextoPareceJSON("{"));
+  EXPECT_TRUE(TextoPareceNomeArquivo("/tmp/nota.xml"));
+  EXPECT_FALSE(TextoPareceNomeArquivo(""));
+  EXPECT_FALSE(TextoPareceNomeArquivo(std::string(255, 'a')));
+  EXPECT_TRUE(TextoPareceNomeArquivo(std::string(254, 'a')));
+  EXPECT_FALSE(TextoPareceNomeArquivo("<xml/>"));
+  EXPECT_TRUE(ConteudoEhPDF(std::string("\0\0%PDF-1.4", 10)));
+  EXPECT_FALSE(ConteudoEhPDF("PDF-1.4"));
+}
+
+TEST(FilesIOContent, CarregarIniTextoOuArquivo) {
+  TempDir dir;
+  vero::rtl::TMemIniFile ini("");
+  CarregarIniTextoOuArquivo("[Sec]\r\nChave=Valor", ini);
+  EXPECT_EQ(ini.ReadString("Sec", "Chave", ""), "Valor");
+  WriteAll(dir / "c.ini", "[Outra]\r\nK=1\r\n");
+  CarregarIniTextoOuArquivo(dir / "c.ini", ini);
+  EXPECT_EQ(ini.ReadString("Outra", "K", ""), "1");
+  EXPECT_FALSE(ini.SectionExists("Sec"));
+  try {
+    CarregarIniTextoOuArquivo("<nfe/>", ini);
+    FAIL();
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "String INI informada não é válida.");
+  }
+  try {
+    CarregarIniTextoOuArquivo(dir / "none.ini", ini);
+    FAIL();
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Arquivo: " + (dir / "none.ini") + " não encontrado.");
+  }
+}
+
+TEST(FilesIOChecks, TranslateUnprintable) {
+  EXPECT_EQ(TranslateUnprintable("\x02" "A\x03\xC8"), "[STX]A[ETX][200]");
+  EXPECT_EQ(TranslateUnprintable(std::string("\0\x04\x7f~ ", 5)), "[NUL][4][127]~ ");
+}
+
+struct VersionCase {
+  const char* a;
+  const char* b;
+  int sign;
+};
+
+TEST(FilesIOChecks, CompararVersoes) {
+  const VersionCase cases[] = {
+      {"1.1", "1.1.0", 0}, {"1.2.3", "1.3.1", -1}, {"1.10", "1.9", 1}, {"1.0a", "1.0", 1},
+      {" 2.0 ", "2.0", 0}, {"3", "2.9.9", 1},
+  };
+  for (const auto& c : cases) {
+    double r = CompararVersoes(c.a, c.b, '.');
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
+  }
+  EXPECT_DOUBLE_EQ(CompararVersoes("1.2.3", "1.3.1", '.'), -9);
+}
+
+TEST(FilesIOChecks, ChecksumsMatchTheStandardCheckValues) {
+  EXPECT_EQ(CalcularCRC16("123456789"), 0xBB3D);
+  EXPECT_EQ(CalcularCRC16MSB("123456789", 0xFFFF, 0x1021), 0x29B1);
+  EXPECT_EQ(CalcularCRC16MSB("123456789", 0, 0x1021), 0x31C3);
+  EXPECT_EQ(SomaBytes("\xff\x01"), 256u);
+}
+
+TEST(FilesIOChecks, StrCryptIsItsOwnInverse) {
+  EXPECT_EQ(StrCrypt("chave", "chave"), "chave");
+  std::string c = StrCrypt("ABC", "xyz");
+  EXPECT_EQ(c, std::string({'A' ^ 'x', 'B' ^ 'y', 'C' ^ 'z'}));
+  EXPECT_EQ(StrCrypt(c, "xyz"), "ABC");
+  std::string longer = StrCrypt("ABCDE", "xy");
+  EXPECT_EQ(longer[2], static_cast<char>('C' ^ 'x'));  // the key restarts at its first byte
+  EXPECT_EQ(StrCrypt(longer, "xy"), "ABCDE");
+  EXPECT_EQ(StrCrypt("", "k"), "");
+  EXPECT_EQ(StrCrypt("abc", ""), "abc");
+}
+
+TEST(FilesIOSystem, ExecutarComandoPassesArgumentsWithoutShell) {
+  TempDir dir;
+  std::string out = dir / "out.txt";
+  std::string script = dir / "echoargs.sh";
+  WriteAll(script, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > \"$OUT\"\n");
+  ::chmod(script.c_str(), 0755);
+  ::setenv("OUT", out.c_str(), 1);
+  ExecutarComando(script, "a \"b c\" ;rm$(x)", true);
+  EXPECT_EQ(ReadAll(out), "[a][b c][;rm$(x)]");
+  ::unsetenv("OUT");
+}
+
+TEST(FilesIOSystem, AbrirEnderecoUsesTheDesktopOpener) {
+  TempDir dir;
+  std::string fake = dir / "xdg-open";
+  std::string out = dir / "opened.txt";
+  WriteAll(fake, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + out + "\"\n");
+  ::chmod(fake.c_str(), 0755);
+  std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (dir.path() + ":" + oldPath).c_str(), 1);
+  EXPECT_TRUE(AbrirEndereco("https://exemplo.invalid/ajuda"));
+  EXPECT_EQ(ReadAll(out), "https://exemplo.invalid/ajuda");
+  ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST(FilesIOSystem, LibrariesAndPorts) {
+  void* f = nullptr;
+  EXPECT_TRUE(CarregarFuncaoDLL("libc.so.6", "strlen", f));
+  EXPECT_NE(f, nullptr);
+  EXPECT_FALSE(CarregarFuncaoDLL("libc.so.6", "no_such_function_here", f));
+  EXPECT_EQ(f, nullptr);
+  EXPECT_FALSE(CarregarFuncaoDLL("naoexiste.dll", "X", f));
+  EXPECT_TRUE(DescarregarDLL("naoexiste.dll"));
+  EXPECT_EQ(GetLastErrorAsHexaStr(0x1F), "0000001F");
+  CarregarBlockInput();
+  EXPECT_EQ(xBlockInput, nullptr);
+  // Without the right to touch I/O ports the read fails with the port number.
+  if (::geteuid() != 0) {
+    try {
+      LerPorta(0x378);
+      FAIL();
+    } catch (const vero::rtl::Exception& e) {
+      EXPECT_EQ(e.Message(), "Erro ao acessar a porta: 888");
+    }
+  }
+}
+
+struct FakeJanela : IJanela {
+  bool minimised = true, front = false, restored = false, raiseWorks = true;
+  bool Minimizada() const override { return minimised; }
+  void Restaurar() override {
+    minimised = false;
+    restored = true;
+  }
+  bool EmPrimeiroPlano() const override { return front; }
+  void TrazerParaFrente() override { front = raiseWorks; }
+};
+
+TEST(FilesIOSystem, ForcarJanelaPrimeiroPlano) {
+  FakeJanela j;
+  EXPECT_TRUE(ForcarJanelaPrimeiroPlano(&j));
+  EXPECT_TRUE(j.restored);
+  FakeJanela stubborn;
+  stubborn.raiseWorks = false;
+  EXPECT_FALSE(ForcarJanelaPrimeiroPlano(&stubborn));
+  EXPECT_FALSE(ForcarJanelaPrimeiroPlano(nullptr));
+}
