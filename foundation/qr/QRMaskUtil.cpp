@@ -1,21 +1,33 @@
 #include "foundation/qr/QRMaskUtil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace vero::foundation::qr {
 
 namespace {
 
+// Row i (horizontal) or column i of the matrix.
+void ReadLine(const TByteMatrix& matrix, bool isHorizontal, int i, std::vector<int>& line) {
+  const int length = isHorizontal ? matrix.GetWidth() : matrix.GetHeight();
+  line.resize(static_cast<std::size_t>(length));
+  if (isHorizontal)
+    for (int j = 0; j < length; ++j) line[j] = matrix.Get(j, i);
+  else
+    for (int j = 0; j < length; ++j) line[j] = matrix.Get(i, j);
+}
+
 int Rule1Internal(const TByteMatrix& matrix, bool isHorizontal) {
   int penalty = 0;
-  const int iLimit = isHorizontal ? matrix.GetHeight() : matrix.GetWidth();
-  const int jLimit = isHorizontal ? matrix.GetWidth() : matrix.GetHeight();
-  for (int i = 0; i < iLimit; ++i) {
+  const int lines = isHorizontal ? matrix.GetHeight() : matrix.GetWidth();
+  std::vector<int> line;
+  for (int i = 0; i < lines; ++i) {
+    ReadLine(matrix, isHorizontal, i, line);
     int numSameBitCells = 0;
     int prevBit = -1;
-    for (int j = 0; j < jLimit; ++j) {
-      const int bit = isHorizontal ? matrix.Get(j, i) : matrix.Get(i, j);
+    for (int bit : line) {
       if (bit == prevBit) {
         ++numSameBitCells;
         if (numSameBitCells == 5)
@@ -34,22 +46,24 @@ int Rule1Internal(const TByteMatrix& matrix, bool isHorizontal) {
 // The finder-like sequence dark, light, dark, dark, dark, light, dark.
 constexpr int kFinderLike[7] = {1, 0, 1, 1, 1, 0, 1};
 
+bool IsLight(const std::vector<int>& line, int from, int to) {
+  for (int j = from; j < to; ++j)
+    if (line[j] != 0) return false;
+  return true;
+}
+
 int Rule3Internal(const TByteMatrix& matrix, bool isHorizontal) {
   int penalty = 0;
-  const int iLimit = isHorizontal ? matrix.GetHeight() : matrix.GetWidth();
-  const int jLimit = isHorizontal ? matrix.GetWidth() : matrix.GetHeight();
-  auto at = [&](int i, int j) { return isHorizontal ? matrix.Get(j, i) : matrix.Get(i, j); };
-  auto lightRun = [&](int i, int from, int to) {
-    for (int j = from; j < to; ++j)
-      if (at(i, j) != 0) return false;
-    return true;
-  };
-  for (int i = 0; i < iLimit; ++i) {
-    for (int j = 0; j + 6 < jLimit; ++j) {
-      bool matches = true;
-      for (int k = 0; k < 7 && matches; ++k) matches = at(i, j + k) == kFinderLike[k];
-      if (!matches) continue;
-      if ((j + 10 < jLimit && lightRun(i, j + 7, j + 11)) || (j - 4 >= 0 && lightRun(i, j - 4, j))) penalty += 40;
+  const int lines = isHorizontal ? matrix.GetHeight() : matrix.GetWidth();
+  std::vector<int> line;
+  for (int i = 0; i < lines; ++i) {
+    ReadLine(matrix, isHorizontal, i, line);
+    const int length = static_cast<int>(line.size());
+    for (int j = 0; j + 6 < length; ++j) {
+      if (line[j] != 1 || line[j + 1] != 0 || !std::equal(kFinderLike + 2, kFinderLike + 7, line.begin() + j + 2))
+        continue;
+      // Four light modules after it, or else before it, inside the symbol.
+      if ((j + 10 < length && IsLight(line, j + 7, j + 11)) || (j - 4 >= 0 && IsLight(line, j - 4, j))) penalty += 40;
     }
   }
   return penalty;
@@ -92,25 +106,6 @@ int TMaskUtil::ApplyMaskPenaltyRule4(const TByteMatrix& matrix) {
 int TMaskUtil::CalculateMaskPenalty(const TByteMatrix& matrix) {
   return ApplyMaskPenaltyRule1(matrix) + ApplyMaskPenaltyRule2(matrix) + ApplyMaskPenaltyRule3(matrix) +
          ApplyMaskPenaltyRule4(matrix);
-}
-
-bool TMaskUtil::GetDataMaskBit(int maskPattern, int x, int y) {
-  // i is the row (y), j the column (x).
-  const int i = y;
-  const int j = x;
-  int intermediate;
-  switch (maskPattern) {
-    case 0: intermediate = (i + j) % 2; break;
-    case 1: intermediate = i % 2; break;
-    case 2: intermediate = j % 3; break;
-    case 3: intermediate = (i + j) % 3; break;
-    case 4: intermediate = (i / 2 + j / 3) % 2; break;
-    case 5: intermediate = (i * j) % 2 + (i * j) % 3; break;
-    case 6: intermediate = ((i * j) % 2 + (i * j) % 3) % 2; break;
-    case 7: intermediate = ((i + j) % 2 + (i * j) % 3) % 2; break;
-    default: return false;
-  }
-  return intermediate == 0;
 }
 
 }  // namespace vero::foundation::qr

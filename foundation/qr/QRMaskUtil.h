@@ -21,4 +21,23 @@ class TMaskUtil {
   static bool GetDataMaskBit(int maskPattern, int x, int y);
 };
 
+// Inline: evaluated for every data module of every trial matrix.
+inline bool TMaskUtil::GetDataMaskBit(int maskPattern, int x, int y) {
+  const int i = y;  // row
+  const int j = x;  // column
+  int intermediate;
+  switch (maskPattern) {
+    case 0: intermediate = (i + j) % 2; break;
+    case 1: intermediate = i % 2; break;
+    case 2: intermediate = j % 3; break;
+    case 3: intermediate = (i + j) % 3; break;
+    case 4: intermediate = (i / 2 + j / 3) % 2; break;
+    case 5: intermediate = (i * j) % 2 + (i * j) % 3; break;
+    case 6: intermediate = ((i * j) % 2 + (i * j) % 3) % 2; break;
+    case 7: intermediate = ((i + j) % 2 + (i * j) % 3) % 2; break;
+    default: return false;
+  }
+  return intermediate == 0;
+}
+
 }  // namespace vero::foundation::qr

@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/qr/QRByteMatrix.h"
+
 // Exported by libqrencode but missing from its public header.
 extern "C" {
-void QRspec_getEccSpec(int version, QRecLevel level, int spec[5]);
 int RSECC_encode(size_t data_length, size_t ecc_length, const unsigned char* data, unsigned char* ecc);
 QRcode* QRcode_encodeMask(QRinput* input, int mask);
 }
@@ -22,7 +23,12 @@ struct TQRcodeFree {
 };
 using TQRcodePtr = std::unique_ptr<QRcode, TQRcodeFree>;
 
-// One segment of the given mode at the given version, level L and mask.
-TQRcodePtr ReferenceSymbol(QRencodeMode mode, const std::string& data, int version, int mask);
+// One segment of the given mode at the given version, level and mask.
+TQRcodePtr ReferenceSymbol(QRencodeMode mode, const std::string& data, int version, int mask,
+                           QRecLevel level = QR_ECLEVEL_L);
+
+// Number of modules where the matrix and the reference differ (-1 for
+// different sizes).
+int Differences(const qr::TByteMatrix& matrix, const QRcode& reference);
 
 }  // namespace vero::foundation::qrtest

@@ -16,9 +16,9 @@ using qrtest::DecodeWithZbar;
 using qrtest::TTempPng;
 using qrtest::WriteSymbolPng;
 
-std::u16string Repeat(std::u16string_view piece, int count) {
+std::u16string Repeat(std::u16string_view unit, int count) {
   std::u16string s;
-  for (int i = 0; i < count; ++i) s += piece;
+  for (int i = 0; i < count; ++i) s += unit;
   return s;
 }
 
@@ -240,9 +240,9 @@ std::string NfceAddress() {
          "75FFAFF74CF8ABDD0153D4D18E27CE17DE14B83F";
 }
 
-std::string RepeatBytes(std::string_view piece, int count) {
+std::string RepeatBytes(std::string_view unit, int count) {
   std::string s;
-  for (int i = 0; i < count; ++i) s += piece;
+  for (int i = 0; i < count; ++i) s += unit;
   return s;
 }
 

@@ -1,5 +1,5 @@
-// Symbol layout: whole matrices against libqrencode for every version and
-// mask, function patterns, format and version information.
+// Symbol layout: whole matrices against libqrencode for every mask and the
+// three data modes, function patterns, format and version information.
 
 #include "foundation/qr/QRMatrixUtil.h"
 
@@ -37,16 +37,6 @@ TBitArray FinalBits(const std::u16string& text, int options, std::unique_ptr<TVe
   return result;
 }
 
-// Number of modules where the matrix and the reference differ.
-int Differences(const TByteMatrix& matrix, const QRcode& reference) {
-  if (matrix.GetWidth() != reference.width) return -1;
-  int differences = 0;
-  for (int y = 0; y < reference.width; ++y)
-    for (int x = 0; x < reference.width; ++x)
-      if (matrix.Get(x, y) != (reference.data[y * reference.width + x] & 1)) ++differences;
-  return differences;
-}
-
 // A byte text that just fits the data codewords of the version.
 std::u16string TextForVersion(int number, std::mt19937& random) {
   auto version = TVersion::GetVersionForNumber(number);
@@ -55,23 +45,6 @@ std::u16string TextForVersion(int number, std::mt19937& random) {
   std::u16string text;
   for (int i = 0; i < numDataBytes - 3; ++i) text += static_cast<char16_t>(u'a' + random() % 26);
   return text;
-}
-
-TEST(TMatrixUtil, EverySymbolEqualsTheReferenceWithTheSameMask) {
-  std::mt19937 random(2024);
-  for (int number = 1; number <= 40; ++number) {
-    const std::u16string text = TextForVersion(number, random);
-    TEncoder encoder;
-    TQRCode code;
-    encoder.Encode(text, 0, kLevelL, code);
-    ASSERT_FALSE(encoder.Failed());
-    ASSERT_EQ(code.GetVersion(), number);
-    const std::string bytes(text.begin(), text.end());
-    auto reference = qrtest::ReferenceSymbol(QR_MODE_8, bytes, number, code.GetMaskPattern());
-    ASSERT_NE(reference, nullptr);
-    ASSERT_EQ(reference->version, number);
-    EXPECT_EQ(Differences(*code.GetMatrix(), *reference), 0) << "version " << number;
-  }
 }
 
 TEST(TMatrixUtil, NumericAndAlphanumericSymbolsEqualTheReference) {
@@ -93,7 +66,7 @@ TEST(TMatrixUtil, NumericAndAlphanumericSymbolsEqualTheReference) {
     ASSERT_FALSE(encoder.Failed());
     auto reference = qrtest::ReferenceSymbol(c.Mode, bytes, code.GetVersion(), code.GetMaskPattern());
     ASSERT_NE(reference, nullptr);
-    EXPECT_EQ(Differences(*code.GetMatrix(), *reference), 0) << c.Length;
+    EXPECT_EQ(qrtest::Differences(*code.GetMatrix(), *reference), 0) << c.Length;
   }
 }
 
@@ -112,7 +85,7 @@ TEST(TMatrixUtil, EveryMaskEqualsTheReference) {
       EXPECT_FALSE(util.Failed());
       auto reference = qrtest::ReferenceSymbol(QR_MODE_8, std::string(text.begin(), text.end()), number, mask);
       ASSERT_NE(reference, nullptr);
-      EXPECT_EQ(Differences(matrix, *reference), 0) << "version " << number << " mask " << mask;
+      EXPECT_EQ(qrtest::Differences(matrix, *reference), 0) << "version " << number << " mask " << mask;
     }
   }
 }

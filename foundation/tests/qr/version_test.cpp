@@ -1,11 +1,14 @@
-// Version tables: block structure of every version and level against
-// libqrencode's tables, totals, alignment centres.
+// Version tables: totals, alignment centres, and every version and level
+// judged through whole symbols against libqrencode.
 
 #include "foundation/qr/QRVersion.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "QRReference.h"
+#include "foundation/qr/QREncoder.h"
 
 namespace vero::foundation::qr {
 namespace {
@@ -20,35 +23,57 @@ constexpr struct {
     {TErrorCorrectionLevel::H, QR_ECLEVEL_H},
 };
 
-TEST(TVersion, EveryBlockStructureMatchesTheReference) {
+TEST(TVersion, EveryLevelAddsUpToTheTotal) {
   for (int number = 1; number <= 40; ++number) {
     auto version = TVersion::GetVersionForNumber(number);
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->GetVersionNumber(), number);
     EXPECT_EQ(version->GetDimensionForVersion(), 17 + 4 * number);
     for (const auto& level : kLevels) {
-      SCOPED_TRACE(testing::Message() << "version " << number << " level " << level.Bits);
-      int spec[5];
-      QRspec_getEccSpec(number, level.Reference, spec);
       const TECBlocks& blocks = version->GetECBlocksForLevel(TErrorCorrectionLevel(level.Bits));
-      EXPECT_EQ(blocks.GetECCodewordsPerBlock(), spec[2]);
-      const auto& groups = blocks.GetECBlocks();
-      ASSERT_EQ(groups.size(), spec[3] == 0 ? 1u : 2u);
-      EXPECT_EQ(groups[0].GetCount(), spec[0]);
-      EXPECT_EQ(groups[0].GetDataCodewords(), spec[1]);
-      if (groups.size() == 2) {
-        EXPECT_EQ(groups[1].GetCount(), spec[3]);
-        EXPECT_EQ(groups[1].GetDataCodewords(), spec[4]);
-      }
-      EXPECT_EQ(blocks.GetNumBlocks(), spec[0] + spec[3]);
-      EXPECT_EQ(blocks.GetTotalECCodewords(), spec[2] * (spec[0] + spec[3]));
-      // Every level fills the same number of codewords.
       int total = 0;
-      for (const auto& g : groups) total += g.GetCount() * (g.GetDataCodewords() + blocks.GetECCodewordsPerBlock());
-      EXPECT_EQ(total, version->GetTotalCodewords());
+      int count = 0;
+      for (const auto& g : blocks.GetECBlocks()) {
+        total += g.GetCount() * (g.GetDataCodewords() + blocks.GetECCodewordsPerBlock());
+        count += g.GetCount();
+      }
+      EXPECT_EQ(total, version->GetTotalCodewords()) << "version " << number << " level " << level.Bits;
+      EXPECT_EQ(blocks.GetNumBlocks(), count);
+      EXPECT_EQ(blocks.GetTotalECCodewords(), count * blocks.GetECCodewordsPerBlock());
     }
   }
 }
+
+// Each row of the tables decides the version choice, the blocks and the
+// format information of a symbol: a text that just fits the version at the
+// level must give the reference's symbol module for module.
+class TVersionLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(TVersionLevel, EveryVersionGivesTheReferenceSymbol) {
+  const auto& level = kLevels[GetParam()];
+  const TErrorCorrectionLevel ecLevel(level.Bits);
+  std::mt19937 random(40 + GetParam());
+  for (int number = 1; number <= 40; ++number) {
+    SCOPED_TRACE(testing::Message() << "version " << number);
+    auto version = TVersion::GetVersionForNumber(number);
+    const int numDataBytes = version->GetTotalCodewords() - version->GetECBlocksForLevel(ecLevel).GetTotalECCodewords();
+    std::u16string text;
+    for (int i = 0; i < numDataBytes - 3; ++i) text += static_cast<char16_t>(u'a' + random() % 26);
+    TEncoder encoder;
+    TQRCode code;
+    encoder.Encode(text, 3, ecLevel, code);
+    ASSERT_FALSE(encoder.Failed());
+    ASSERT_EQ(code.GetVersion(), number);
+    auto reference = qrtest::ReferenceSymbol(QR_MODE_8, std::string(text.begin(), text.end()), number,
+                                             code.GetMaskPattern(), level.Reference);
+    ASSERT_NE(reference, nullptr);
+    ASSERT_EQ(reference->version, number);
+    EXPECT_EQ(qrtest::Differences(*code.GetMatrix(), *reference), 0);
+  }
+}
+
+// L, M, Q, H
+INSTANTIATE_TEST_SUITE_P(Levels, TVersionLevel, ::testing::Values(0, 1, 2, 3));
 
 TEST(TVersion, TotalCodewords) {
   constexpr struct {
