@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -144,19 +145,37 @@ TEST(FilesIOFiles, MasksListAndDelete) {
   ApagarArquivoComEspera(dir / "none.txt", 500);  // nothing to do
 }
 
+// A file in a folder without write permission cannot be deleted; root can,
+// so as root the check runs in a child that drops to an unprivileged user.
 TEST(FilesIOFiles, ApagarArquivoComEsperaGivesUpWithMessage) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root deletes files in read-only folders";
   TempDir dir;
+  ::chmod(dir.path().c_str(), 0777);
   std::string sub = dir / "ro";
   fs::create_directory(sub);
   WriteAll(sub + "/f.txt", "x");
   ::chmod(sub.c_str(), 0555);
-  try {
-    ApagarArquivoComEspera(sub + "/f.txt", 200);
-    FAIL();
-  } catch (const vero::rtl::Exception& e) {
-    EXPECT_EQ(e.Message(), "Erro ao apagar: " + sub + "/f.txt");
+  auto check = [&]() -> bool {
+    try {
+      ApagarArquivoComEspera(sub + "/f.txt", 200);
+    } catch (const vero::rtl::Exception& e) {
+      return e.Message() == "Erro ao apagar: " + sub + "/f.txt";
+    }
+    return false;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(check());
+  } else {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+      ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
   }
+  EXPECT_TRUE(vero::rtl::FileExists(sub + "/f.txt"));
   ::chmod(sub.c_str(), 0755);
 }
 
