@@ -1,0 +1,364 @@
+#include "foundation/net/VozuTCPServer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+#include "foundation/runtime/EventLoop.h"
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/text/VozuUtilBase.h"
+
+namespace vero::foundation {
+
+namespace {
+
+constexpr int kInterrompido = 10004;  // a receive cut short by the thread's event
+constexpr const char* kDesativar = "TVozuTCPServer.Desativar";
+
+}  // namespace
+
+// ---- TVozuTCPServerThread ----
+
+TVozuTCPServerThread::TVozuTCPServerThread(TVozuTCPServerDaemon* daemon, int handle)
+    : fDaemon(daemon), fServer(daemon->Server()), fHandle(handle), fThread([this] { Execute(); }) {}
+
+TVozuTCPServerThread::~TVozuTCPServerThread() {
+  if (fThread.joinable()) fThread.join();
+}
+
+void TVozuTCPServerThread::Terminate() {
+  fTerminated.store(true);
+  fEvent.SetEvent();
+}
+
+void TVozuTCPServerThread::Evento(void (TVozuTCPServerThread::*passo)()) {
+  if (!fServer->UsaSynchronize()) {
+    (this->*passo)();
+    return;
+  }
+  vero::rtl::EventLoop::Main().Synchronize([this, passo] {
+    struct Profundidade {
+      std::atomic<int>& n;
+      explicit Profundidade(std::atomic<int>& v) : n(v) { ++n; }
+      ~Profundidade() { --n; }
+    } profundidade(fServer->fEventosNoLoop);
+    (this->*passo)();
+  });
+}
+
+void TVozuTCPServerThread::CallOnConecta() {
+  if (fDaemon) fServer->fThreadList.Add(this);
+  if (fServer->OnConecta) {
+    fEnviar.clear();
+    fServer->OnConecta(fSock.get(), fEnviar);
+  }
+}
+
+void TVozuTCPServerThread::CallOnRecebeDados() {
+  fEnviar.clear();
+  if (fServer->OnRecebeDados) fServer->OnRecebeDados(fSock.get(), fRecebido, fEnviar);
+}
+
+void TVozuTCPServerThread::CallOnDesConecta() {
+  if (!fDaemon->Terminated()) fServer->fThreadList.Remove(this);
+  fServer->DesConecta(fSock.get(), fErro, TTCPBlockSocket::GetErrorDesc(fErro));
+}
+
+void TVozuTCPServerThread::EnviarPendente() {
+  if (fEnviar.empty()) return;
+  fSock->SendString(fEnviar);
+  fErro = fSock->LastError();
+  // Sent once: a later block without a receive handler must not repeat it.
+  fEnviar.clear();
+}
+
+void TVozuTCPServerThread::Execute() {
+  TVozuTCPServer& server = *fServer;
+  try {
+    fEnviar.clear();
+    fErro = 0;
+    fSock = std::make_unique<vero::foundation::TTCPBlockSocket>();
+    fSock->SetSocket(fHandle);
+    fHandle = TTCPBlockSocket::INVALID_SOCKET;
+    fSock->GetSins();
+    fSock->Owner = this;
+    {
+      auto porta = server.PortaDeEventos();
+      Evento(&TVozuTCPServerThread::CallOnConecta);
+      EnviarPendente();
+    }
+    while (fErro == 0) {
+      fEvent.ResetEvent();
+      if (Terminated()) {
+        fErro = -1;
+      } else if (fSock->Socket() == TTCPBlockSocket::INVALID_SOCKET) {
+        fErro = -2;
+      } else if (!fDaemon) {
+        fErro = -5;
+      } else if (!fDaemon->Enabled()) {
+        fErro = -3;
+      } else if (fDaemon->Terminated()) {
+        fErro = -4;
+      }
+      if (fErro != 0) break;
+
+      // A block that already sits in the buffer is served without waiting
+      // for the socket: the client may have sent several in one go.
+      const std::string terminador = server.TerminadorBytes();
+      if (!fSock->HasBlock(terminador) && !fSock->CanRead(server.WaitInterval(), &fEvent)) continue;
+      if (Terminated()) continue;
+
+      fRecebido = terminador.empty() ? fSock->RecvPacket(server.TimeOut(), &fEvent)
+                                     : fSock->RecvTerminated(server.TimeOut(), terminador, &fEvent);
+      fErro = fSock->LastError();
+      if (fErro == kInterrompido) {
+        // Woken by a stop request; what arrived stays buffered and the
+        // checks above tell why.
+        fErro = 0;
+        continue;
+      }
+      if (fErro != 0) break;
+
+      auto porta = server.PortaDeEventos();
+      if (server.OnRecebeDados) Evento(&TVozuTCPServerThread::CallOnRecebeDados);
+      if (!Terminated()) EnviarPendente();
+    }
+  } catch (...) {
+    // Ends this connection only; the end below still runs.
+  }
+
+  fTerminated.store(true);
+  try {
+    if (fDaemon && !fDaemon->Terminated()) {
+      auto porta = server.PortaDeEventos();
+      Evento(&TVozuTCPServerThread::CallOnDesConecta);
+    }
+  } catch (...) {
+  }
+  // Out of the list before the socket goes, also when the event could not run.
+  server.fThreadList.Remove(this);
+  if (fSock) {
+    fSock->CloseSocket();
+    fSock.reset();
+  } else if (fHandle != TTCPBlockSocket::INVALID_SOCKET) {
+    ::close(fHandle);
+  }
+  fFinalizada.store(true);
+  // Whoever waits for the connections to end, and the listening thread
+  // that frees them.
+  vero::rtl::EventLoop::Main().WakeUp();
+  if (fDaemon) fDaemon->Acordar();
+}
+
+// ---- TVozuTCPServerDaemon ----
+
+TVozuTCPServerDaemon::TVozuTCPServerDaemon(TVozuTCPServer* server)
+    : fSock(std::make_unique<vero::foundation::TTCPBlockSocket>()), fServer(server), fThread([this] { Execute(); }) {}
+
+TVozuTCPServerDaemon::~TVozuTCPServerDaemon() {
+  fTerminated.store(true);
+  fEvent.SetEvent();
+  if (fThread.joinable()) fThread.join();
+}
+
+void TVozuTCPServerDaemon::SetEnabled(bool value) {
+  std::lock_guard lock(fMutex);
+  if (fEnabled.load() == value) return;
+  fEnabled.store(value);
+  fEvent.SetEvent();
+  if (!value) fSock->CloseSocket();
+}
+
+void TVozuTCPServerDaemon::Execute() {
+  while (!fTerminated.load() && fSock) {
+    fEvent.ResetEvent();
+    fServer->RecolherConexoes();
+    if (fEnabled.load() && fSock->Socket() == TTCPBlockSocket::INVALID_SOCKET) fEnabled.store(false);
+    if (fEnabled.load()) {
+      const bool pronto = fSock->CanRead(fServer->WaitInterval(), &fEvent);
+      std::lock_guard lock(fMutex);
+      if (pronto && fEnabled.load() && !fTerminated.load() && fSock->LastError() == 0) {
+        fServer->NovaConexao(this, fSock->Accept());
+      }
+    } else {
+      fEvent.WaitFor(-1);
+    }
+  }
+  fTerminated.store(true);
+}
+
+// ---- TVozuTCPServer ----
+
+TVozuTCPServer::TVozuTCPServer(vero::rtl::TComponent* owner) : TVozuComponent(owner) {
+  fDaemon = std::make_unique<TVozuTCPServerDaemon>(this);
+}
+
+TVozuTCPServer::~TVozuTCPServer() {
+  fSemDesConecta.store(true);
+  try {
+    Desativar();
+  } catch (...) {
+  }
+  AguardarConexoes();
+  fDaemon.reset();
+  RecolherConexoes();
+}
+
+bool TVozuTCPServer::Ativo() const { return fDaemon && fDaemon->Enabled(); }
+
+void TVozuTCPServer::SetAtivo(bool value) {
+  if (value) {
+    Ativar();
+  } else {
+    Desativar();
+  }
+}
+
+vero::foundation::TTCPBlockSocket* TVozuTCPServer::TCPBlockSocket() const {
+  return fDaemon ? fDaemon->TCPBlockSocket() : nullptr;
+}
+
+void TVozuTCPServer::VerificarInativo() const {
+  if (Ativo()) throw vero::rtl::Exception("Não é possível modificar as propriedades com o componente Ativo");
+}
+
+void TVozuTCPServer::SetIP(const std::string& value) {
+  VerificarInativo();
+  fIP = value;
+}
+
+void TVozuTCPServer::SetPort(const std::string& value) {
+  if (value == fPort) return;
+  VerificarInativo();
+  fPort = value;
+}
+
+void TVozuTCPServer::SetTerminador(const std::string& value) {
+  if (value == fTerminador) return;
+  VerificarInativo();
+  std::string bytes = TraduzComando(value);
+  std::lock_guard lock(fTerminadorMutex);
+  fTerminador = value;
+  if (bytes.empty() && !value.empty()) {
+    bytes = value;
+    fTerminador = StringToAsc(value);
+  }
+  fTerminadorBytes = bytes;
+}
+
+std::string TVozuTCPServer::TerminadorBytes() const {
+  std::lock_guard lock(fTerminadorMutex);
+  return fTerminadorBytes;
+}
+
+void TVozuTCPServer::SetWaitInterval(int value) {
+  if (value == fWaitInterval.load()) return;
+  if (value <= 10) {
+    value = 10;
+  } else if (value >= 5000) {
+    value = 5000;
+  }
+  fWaitInterval.store(value);
+}
+
+void TVozuTCPServer::Ativar() {
+  if (Ativo()) return;
+  RecolherConexoes();
+  vero::foundation::TTCPBlockSocket& sock = *fDaemon->TCPBlockSocket();
+  sock.CloseSocket();
+  sock.SetLinger(true, 10);
+  sock.Bind(fIP, fPort);
+  if (sock.LastError() == 0) sock.Listen();
+  const int codigo = sock.LastError();
+  const std::string texto = sock.LastErrorDesc();
+  if (codigo != 0) {
+    sock.CloseSocket();
+    Desativar();
+    throw vero::rtl::Exception("Erro: " + std::to_string(codigo) + " - " + texto + "\r\n" +
+                               "Não foi possível criar serviço na porta: " + fPort);
+  }
+  fDaemon->SetEnabled(true);
+}
+
+void TVozuTCPServer::DesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, const std::string& desc) {
+  if (!fSemDesConecta.load() && OnDesConecta) OnDesConecta(socket, erro, desc);
+}
+
+void TVozuTCPServer::Desativar() {
+  if (!Ativo()) return;
+  // A handler that raises skips the remaining events, never the stopping.
+  std::exception_ptr erro;
+  {
+    std::vector<TVozuTCPServerThread*>& lista = fThreadList.LockList();
+    const std::vector<TVozuTCPServerThread*> conexoes = lista;
+    // Told to stop before the listening socket closes, so that each of them
+    // ends as stopped (-1) rather than as orphaned (-3). None can leave the
+    // list, nor free its socket, while the lock is held.
+    for (TVozuTCPServerThread* conexao : conexoes) conexao->Terminate();
+    fDaemon->SetEnabled(false);
+    for (size_t i = conexoes.size(); i-- > 0 && !erro;) {
+      try {
+        DesConecta(conexoes[i]->TCPBlockSocket(), -5, kDesativar);
+      } catch (...) {
+        erro = std::current_exception();
+      }
+    }
+    fThreadList.UnlockList();
+  }
+  fThreadList.Clear();
+  if (!erro) {
+    try {
+      DesConecta(nullptr, -6, kDesativar);
+    } catch (...) {
+      erro = std::current_exception();
+    }
+  }
+  AguardarConexoes();
+  if (erro) std::rethrow_exception(erro);
+}
+
+std::unique_lock<std::mutex> TVozuTCPServer::PortaDeEventos() {
+  if (!UsaSynchronize()) return {};
+  return std::unique_lock<std::mutex>(fPortaEventos);
+}
+
+void TVozuTCPServer::NovaConexao(TVozuTCPServerDaemon* daemon, int handle) {
+  std::lock_guard lock(fConexoesMutex);
+  fConexoes.push_back(std::make_unique<TVozuTCPServerThread>(daemon, handle));
+}
+
+void TVozuTCPServer::RecolherConexoes() {
+  std::vector<std::unique_ptr<TVozuTCPServerThread>> terminadas;
+  {
+    std::lock_guard lock(fConexoesMutex);
+    auto fim = std::stable_partition(fConexoes.begin(), fConexoes.end(),
+                                     [](const auto& c) { return !c->Finalizada(); });
+    std::move(fim, fConexoes.end(), std::back_inserter(terminadas));
+    fConexoes.erase(fim, fConexoes.end());
+  }
+  terminadas.clear();  // joins threads that have already left their loop
+}
+
+void TVozuTCPServer::AguardarConexoes() {
+  vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
+  // Inside one of this server's events on the main thread the others wait
+  // for that event to end; they are freed as they finish.
+  if (loop.InLoopThread() && fEventosNoLoop.load() > 0) return;
+  const std::thread::id eu = std::this_thread::get_id();
+  auto pendentes = [&] {
+    std::lock_guard lock(fConexoesMutex);
+    return std::any_of(fConexoes.begin(), fConexoes.end(),
+                       [&](const auto& c) { return c->Id() != eu && !c->Finalizada(); });
+  };
+  {
+    // Wake them all, so that each sees at once that it has to stop.
+    std::lock_guard lock(fConexoesMutex);
+    for (const auto& c : fConexoes) c->fEvent.SetEvent();
+  }
+  loop.WaitFor([&] { return !pendentes(); });
+  RecolherConexoes();
+}
+
+}  // namespace vero::foundation

@@ -1,0 +1,177 @@
+#pragma once
+// TCP server component: listens on one address and port, serves every
+// connection on a thread of its own, cuts the incoming bytes into blocks at
+// a terminator (or hands over each read as it comes) and reports connect,
+// block received and disconnect to its owner. By default the events run on
+// the main thread (the run time's event loop), one at a time, while the
+// connection thread waits; the text a handler leaves in Enviar is sent on
+// that connection before any other connection's event runs, so answers
+// always reach the client whose event produced them.
+//
+// Switching off and destruction wait for every connection thread to end,
+// serving their last events meanwhile when called on the main thread.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/base/VozuComponent.h"
+#include "foundation/net/TCPBlockSocket.h"
+#include "foundation/net/ThreadList.h"
+
+namespace vero::foundation {
+
+class TVozuTCPServer;
+class TVozuTCPServerDaemon;
+
+using TVozuTCPServerConecta = std::function<void(TTCPBlockSocket* TCPBlockSocket, std::string& Enviar)>;
+using TVozuTCPServerRecive =
+    std::function<void(TTCPBlockSocket* TCPBlockSocket, const std::string& Recebido, std::string& Enviar)>;
+using TVozuTCPServerDesConecta = std::function<void(TTCPBlockSocket* TCPBlockSocket, int Erro, std::string ErroDesc)>;
+
+// One accepted connection, served on its own thread from creation on.
+class TVozuTCPServerThread {
+ public:
+  TVozuTCPServerThread(TVozuTCPServerDaemon* daemon, int handle);
+  // Waits for the thread to end.
+  ~TVozuTCPServerThread();
+  TVozuTCPServerThread(const TVozuTCPServerThread&) = delete;
+  TVozuTCPServerThread& operator=(const TVozuTCPServerThread&) = delete;
+
+  // The connection's socket, while the thread runs.
+  TTCPBlockSocket* TCPBlockSocket() const { return fSock.get(); }
+  void Terminate();
+  bool Terminated() const { return fTerminated.load(); }
+
+ private:
+  friend class TVozuTCPServer;
+  void Execute();
+  void CallOnConecta();
+  void CallOnRecebeDados();
+  void CallOnDesConecta();
+  // Runs a step through the main thread or here, as the server says.
+  void Evento(void (TVozuTCPServerThread::*passo)());
+  void EnviarPendente();
+  bool Finalizada() const { return fFinalizada.load(); }
+  std::thread::id Id() const { return fThread.get_id(); }
+
+  TVozuTCPServerDaemon* fDaemon;
+  TVozuTCPServer* fServer;
+  TSimpleEvent fEvent;
+  std::unique_ptr<TTCPBlockSocket> fSock;
+  std::string fRecebido;
+  std::string fEnviar;
+  int fHandle;
+  int fErro = 0;
+  std::atomic<bool> fTerminated{false};
+  std::atomic<bool> fFinalizada{false};
+  std::thread fThread;  // last: starts once everything above is set
+};
+
+// The listening thread: idles while the server is off, accepts while on.
+class TVozuTCPServerDaemon {
+ public:
+  explicit TVozuTCPServerDaemon(TVozuTCPServer* server);
+  // Stops the thread and waits for it.
+  ~TVozuTCPServerDaemon();
+  TVozuTCPServerDaemon(const TVozuTCPServerDaemon&) = delete;
+  TVozuTCPServerDaemon& operator=(const TVozuTCPServerDaemon&) = delete;
+
+  bool Enabled() const { return fEnabled.load(); }
+  // false closes the listening socket; once it returns no connection is
+  // accepted any more.
+  void SetEnabled(bool value);
+  bool Terminated() const { return fTerminated.load(); }
+  TTCPBlockSocket* TCPBlockSocket() const { return fSock.get(); }
+  TVozuTCPServer* Server() const { return fServer; }
+  // Wakes the thread (to accept, to stop, or to free ended connections).
+  void Acordar() { fEvent.SetEvent(); }
+
+ private:
+  void Execute();
+
+  std::atomic<bool> fEnabled{false};
+  std::atomic<bool> fTerminated{false};
+  std::mutex fMutex;  // enabling against accepting
+  TSimpleEvent fEvent;
+  std::unique_ptr<TTCPBlockSocket> fSock;
+  TVozuTCPServer* fServer;
+  std::thread fThread;
+};
+
+class TVozuTCPServer : public TVozuComponent {
+ public:
+  explicit TVozuTCPServer(vero::rtl::TComponent* owner = nullptr);
+  ~TVozuTCPServer() override;
+
+  void Ativar();
+  void Desativar();
+  bool Ativo() const;
+  void SetAtivo(bool value);
+  // The listening socket (its local port tells where a server bound to
+  // port "0" listens).
+  TTCPBlockSocket* TCPBlockSocket() const;
+  // Connections from their connect event to their disconnect event.
+  TThreadList<TVozuTCPServerThread>& ThreadList() { return fThreadList; }
+
+  const std::string& IP() const { return fIP; }
+  void SetIP(const std::string& value);
+  const std::string& Port() const { return fPort; }
+  void SetPort(const std::string& value);
+  int TimeOut() const { return fTimeOut.load(); }
+  void SetTimeOut(int value) { fTimeOut.store(value); }
+  int WaitInterval() const { return fWaitInterval.load(); }
+  void SetWaitInterval(int value);
+  const std::string& Terminador() const { return fTerminador; }
+  void SetTerminador(const std::string& value);
+  // The bytes Terminador stands for; empty in packet mode.
+  std::string TerminadorBytes() const;
+  bool UsaSynchronize() const { return fUsaSynchronize.load(); }
+  void SetUsaSynchronize(bool value) { fUsaSynchronize.store(value); }
+
+  void VerificarInativo() const;
+
+  TVozuTCPServerConecta OnConecta;
+  TVozuTCPServerDesConecta OnDesConecta;
+  TVozuTCPServerRecive OnRecebeDados;
+
+ private:
+  friend class TVozuTCPServerThread;
+  friend class TVozuTCPServerDaemon;
+
+  // Called by the listening thread with the accepting lock held.
+  void NovaConexao(TVozuTCPServerDaemon* daemon, int handle);
+  // Joins and frees the connection threads that have ended.
+  void RecolherConexoes();
+  // Waits until every connection thread but the caller's own has ended.
+  void AguardarConexoes();
+  void DesConecta(TTCPBlockSocket* socket, int erro, const std::string& desc);
+  // Held by a connection from the hand-over of an event until its answer
+  // is sent, while the events go through the main thread.
+  std::unique_lock<std::mutex> PortaDeEventos();
+
+  std::string fIP = "0.0.0.0";
+  std::string fPort = "0";
+  std::atomic<int> fTimeOut{5000};
+  std::atomic<int> fWaitInterval{200};
+  std::string fTerminador;
+  std::string fTerminadorBytes;
+  mutable std::mutex fTerminadorMutex;
+  std::atomic<bool> fUsaSynchronize{true};
+  // Set by the destructor: no disconnection event from then on.
+  std::atomic<bool> fSemDesConecta{false};
+  // Depth of this server's events running on the main thread.
+  std::atomic<int> fEventosNoLoop{0};
+  std::mutex fPortaEventos;
+
+  TThreadList<TVozuTCPServerThread> fThreadList;
+  std::mutex fConexoesMutex;
+  std::vector<std::unique_ptr<TVozuTCPServerThread>> fConexoes;
+  std::unique_ptr<TVozuTCPServerDaemon> fDaemon;  // last: its thread uses the rest
+};
+
+}  // namespace vero::foundation

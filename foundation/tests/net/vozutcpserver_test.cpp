@@ -1,0 +1,567 @@
+#include "foundation/net/VozuTCPServer.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/tests/net/TestClient.h"
+#include "foundation/runtime/EventLoop.h"
+#include "foundation/runtime/Exceptions.h"
+
+using namespace std::chrono_literals;
+using vero::foundation::TTCPBlockSocket;
+using vero::foundation::TVozuTCPServer;
+using vero::rtl::EventLoop;
+using vero::testing::TestClient;
+
+namespace {
+
+constexpr const char* kTerminador = "#13,#10,#46,#13,#10";
+constexpr const char* kFim = "\r\n.\r\n";
+constexpr auto kPatience = 5000ms;
+
+#define EXPECT_RECEIVES(client, text)                         \
+  do {                                                        \
+    const std::string esperado_ = (text);                     \
+    EXPECT_EQ((client).Receive(esperado_.size()), esperado_); \
+  } while (0)
+
+struct Evento {
+  char tipo;  // 'C' connect, 'R' block received, 'D' disconnect
+  TTCPBlockSocket* socket;
+  int erro;
+  std::string texto;
+  std::thread::id thread;
+};
+
+// A server on 127.0.0.1 and an ephemeral port whose handlers record every
+// event; the block handler answers "R:" + block + ETX.
+class TcpServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<TVozuTCPServer>();
+    server_->SetIP("127.0.0.1");
+    server_->SetTerminador(kTerminador);
+    server_->OnConecta = [this](TTCPBlockSocket* s, std::string&) { Registrar({'C', s, 0, "", {}}); };
+    server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string& recebido, std::string& enviar) {
+      enviar = "R:" + recebido + "\x03";
+      Registrar({'R', s, 0, recebido, {}});
+    };
+    server_->OnDesConecta = [this](TTCPBlockSocket* s, int erro, std::string desc) {
+      Registrar({'D', s, erro, desc, {}});
+    };
+  }
+
+  void Registrar(Evento e) {
+    e.thread = std::this_thread::get_id();
+    {
+      std::lock_guard lock(mutex_);
+      eventos_.push_back(std::move(e));
+    }
+    EventLoop::Main().WakeUp();
+  }
+
+  std::vector<Evento> Eventos() {
+    std::lock_guard lock(mutex_);
+    return eventos_;
+  }
+
+  int Contar(char tipo) {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (const Evento& e : eventos_) n += e.tipo == tipo;
+    return n;
+  }
+
+  // Serves the main loop until count events of that kind were recorded.
+  bool Esperar(char tipo, int count, std::chrono::milliseconds timeout = kPatience) {
+    return EventLoop::Main().WaitFor([&] { return Contar(tipo) >= count; }, timeout);
+  }
+
+  // Serves the main loop for a while (events that should not come).
+  void Servir(std::chrono::milliseconds time) {
+    EventLoop::Main().WaitFor([] { return false; }, time);
+  }
+
+  int Porta() { return server_->TCPBlockSocket()->GetLocalSinPort(); }
+
+  std::unique_ptr<TestClient> Conectar() {
+    auto client = std::make_unique<TestClient>(Porta());
+    const int antes = Contar('C');
+    EXPECT_TRUE(Esperar('C', antes + 1));
+    return client;
+  }
+
+  // The record outlives the server: its destructor may still raise events.
+  std::mutex mutex_;
+  std::vector<Evento> eventos_;
+  std::unique_ptr<TVozuTCPServer> server_;
+};
+
+TEST_F(TcpServerTest, CreatedOffWithItsDefaults) {
+  TVozuTCPServer fresh;
+  EXPECT_FALSE(fresh.Ativo());
+  EXPECT_EQ(fresh.IP(), "0.0.0.0");
+  EXPECT_EQ(fresh.Port(), "0");
+  EXPECT_EQ(fresh.TimeOut(), 5000);
+  EXPECT_EQ(fresh.WaitInterval(), 200);
+  EXPECT_EQ(fresh.Terminador(), "");
+  EXPECT_EQ(fresh.TerminadorBytes(), "");
+  EXPECT_TRUE(fresh.UsaSynchronize());
+  EXPECT_EQ(fresh.TCPBlockSocket()->Socket(), TTCPBlockSocket::INVALID_SOCKET);
+  fresh.Ativar();
+  EXPECT_TRUE(fresh.Ativo());
+  EXPECT_NE(fresh.TCPBlockSocket()->GetLocalSinPort(), 0);
+  fresh.SetAtivo(false);
+  EXPECT_FALSE(fresh.Ativo());
+}
+
+TEST_F(TcpServerTest, AddressPortAndTerminatorChangeOnlyWhileOff) {
+  const std::string kAtivo = "Não é possível modificar as propriedades com o componente Ativo";
+  server_->Ativar();
+  const std::string porta = server_->Port();
+  auto mensagem = [](auto&& f) {
+    try {
+      f();
+    } catch (const vero::rtl::Exception& e) {
+      return e.Message();
+    }
+    return std::string("no exception");
+  };
+  EXPECT_EQ(mensagem([&] { server_->SetIP("127.0.0.1"); }), kAtivo);  // even unchanged
+  EXPECT_EQ(mensagem([&] { server_->SetPort("1234"); }), kAtivo);
+  EXPECT_EQ(mensagem([&] { server_->SetTerminador("#10"); }), kAtivo);
+  server_->SetPort(porta);             // unchanged: nothing happens
+  server_->SetTerminador(kTerminador);  // unchanged
+  EXPECT_EQ(server_->Port(), porta);
+  EXPECT_EQ(server_->Terminador(), kTerminador);
+  server_->SetWaitInterval(300);  // allowed while on
+  server_->SetTimeOut(700);
+  server_->SetUsaSynchronize(false);
+  EXPECT_EQ(server_->WaitInterval(), 300);
+  EXPECT_EQ(server_->TimeOut(), 700);
+  EXPECT_FALSE(server_->UsaSynchronize());
+  server_->Desativar();
+  server_->SetIP("0.0.0.0");
+  EXPECT_EQ(server_->IP(), "0.0.0.0");
+}
+
+TEST_F(TcpServerTest, WaitIntervalIsKeptWithinBounds) {
+  const struct {
+    int set, read;
+  } kCases[] = {{0, 10}, {-5, 10}, {10, 10}, {11, 11}, {4999, 4999}, {5000, 5000}, {60000, 5000}, {200, 200}};
+  for (const auto& c : kCases) {
+    server_->SetWaitInterval(c.set);
+    EXPECT_EQ(server_->WaitInterval(), c.read) << c.set;
+  }
+}
+
+TEST_F(TcpServerTest, TerminatorTextIsTranslatedToBytes) {
+  const struct {
+    const char* text;
+    const char* stored;
+    const char* bytes;
+  } kCases[] = {
+      {"#13,#10,#46,#13,#10", "#13,#10,#46,#13,#10", "\r\n.\r\n"},
+      {"#65,#66 | fim de bloco", "#65,#66 | fim de bloco", "AB"},
+      {"FIM", "FIM", "FIM"},
+      // Nothing left to translate: the raw bytes, written back as codes.
+      {" | x", "#32,#124,#32,#120", " | x"},
+      {"", "", ""},
+  };
+  for (const auto& c : kCases) {
+    server_->SetTerminador("#0");  // so that each case is a change
+    server_->SetTerminador(c.text);
+    EXPECT_EQ(server_->Terminador(), c.stored) << c.text;
+    EXPECT_EQ(server_->TerminadorBytes(), c.bytes) << c.text;
+  }
+}
+
+TEST_F(TcpServerTest, PortInUseFailsWithTheWinsockNumber) {
+  // Someone else listens on the port.
+  const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(other, 1), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(other, reinterpret_cast<sockaddr*>(&a), &len);
+  const std::string porta = std::to_string(ntohs(a.sin_port));
+
+  server_->SetPort(porta);
+  std::string message;
+  try {
+    server_->Ativar();
+  } catch (const vero::rtl::Exception& e) {
+    message = e.Message();
+  }
+  EXPECT_EQ(message, "Erro: 10048 - Address already in use\r\nNão foi possível criar serviço na porta: " + porta);
+  EXPECT_FALSE(server_->Ativo());
+  EXPECT_EQ(server_->TCPBlockSocket()->Socket(), TTCPBlockSocket::INVALID_SOCKET);
+  ::close(other);
+
+  // The port is free now: the same server starts on it.
+  server_->Ativar();
+  EXPECT_TRUE(server_->Ativo());
+  EXPECT_EQ(server_->Port(), porta);
+  TestClient client(std::stoi(porta));
+  EXPECT_TRUE(Esperar('C', 1));
+}
+
+TEST_F(TcpServerTest, UnknownServiceNameFails) {
+  server_->SetPort("servico-que-nao-existe");
+  try {
+    server_->Ativar();
+    FAIL() << "no exception";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Erro: 10109 - Class type not found\r\nNão foi possível criar serviço na porta: servico-que-nao-existe");
+  }
+  EXPECT_FALSE(server_->Ativo());
+}
+
+TEST_F(TcpServerTest, TerminatorSplitAcrossPacketsMakesOneBlock) {
+  server_->Ativar();
+  auto client = Conectar();
+  client->Send("PRIMEIRO\r\n");
+  Servir(30ms);
+  client->Send(".\r");
+  Servir(30ms);
+  EXPECT_EQ(Contar('R'), 0);  // the terminator is not complete yet
+  client->Send("\n");
+  ASSERT_TRUE(Esperar('R', 1));
+  EXPECT_EQ(Eventos().back().texto, "PRIMEIRO");
+  EXPECT_RECEIVES(*client, "R:PRIMEIRO\x03");
+}
+
+TEST_F(TcpServerTest, SeveralBlocksInOnePacketAreServedWithoutWaiting) {
+  server_->Ativar();
+  auto client = Conectar();
+  // One send; the server must not wait for more bytes between the blocks.
+  client->Send(std::string("A") + kFim + "linha 1\r\nlinha 2" + kFim + "C" + kFim);
+  ASSERT_TRUE(Esperar('R', 3));
+  const auto eventos = Eventos();
+  std::vector<std::string> blocos;
+  for (const Evento& e : eventos)
+    if (e.tipo == 'R') blocos.push_back(e.texto);
+  EXPECT_EQ(blocos, (std::vector<std::string>{"A", "linha 1\r\nlinha 2", "C"}));
+  EXPECT_RECEIVES(*client, "R:A\x03R:linha 1\r\nlinha 2\x03R:C\x03");
+}
+
+TEST_F(TcpServerTest, IncompleteBlockTimesOutWhileAnIdleConnectionStays) {
+  server_->SetTimeOut(200);
+  server_->Ativar();
+  auto idle = Conectar();
+  auto partial = Conectar();
+  TTCPBlockSocket* partialSocket = Eventos().back().socket;
+  const auto start = std::chrono::steady_clock::now();
+  partial->Send("sem terminador");
+  ASSERT_TRUE(Esperar('D', 1));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+  const Evento fim = Eventos().back();
+  EXPECT_EQ(fim.socket, partialSocket);
+  EXPECT_EQ(fim.erro, 10060);
+  EXPECT_EQ(fim.texto, "Connection timed out");
+  EXPECT_TRUE(partial->ClosedByServer());
+  EXPECT_EQ(Contar('R'), 0);
+
+  // The idle one has waited longer than the time-out and is still served.
+  Servir(300ms);
+  EXPECT_EQ(Contar('D'), 1);
+  EXPECT_EQ(server_->ThreadList().Count(), 1);
+  idle->Send(std::string("ainda aqui") + kFim);
+  ASSERT_TRUE(Esperar('R', 1));
+  EXPECT_RECEIVES(*idle, "R:ainda aqui\x03");
+}
+
+TEST_F(TcpServerTest, WithoutTerminatorEveryReadIsABlock) {
+  server_->SetTerminador("");
+  server_->Ativar();
+  auto client = Conectar();
+  client->Send("#789");
+  ASSERT_TRUE(Esperar('R', 1));
+  EXPECT_RECEIVES(*client, "R:#789\x03");
+  client->Send("#live\r\n.\r\n");
+  ASSERT_TRUE(Esperar('R', 2));
+  EXPECT_EQ(Eventos().back().texto, "#live\r\n.\r\n");
+}
+
+TEST_F(TcpServerTest, GreetingOfTheConnectEventIsSentOnce) {
+  server_->OnConecta = [this](TTCPBlockSocket* s, std::string& enviar) {
+    EXPECT_TRUE(enviar.empty());
+    enviar = "Esperando por comandos.\x03";
+    Registrar({'C', s, 0, "", {}});
+  };
+  server_->OnRecebeDados = nullptr;  // blocks are read and dropped
+  server_->Ativar();
+  auto client = Conectar();
+  EXPECT_RECEIVES(*client, "Esperando por comandos.\x03");
+  client->Send(std::string("um") + kFim + "dois" + kFim);
+  EXPECT_EQ(client->Receive(1, 200), "");  // not sent again after each block
+}
+
+TEST_F(TcpServerTest, ClientClosingEndsWithConnectionReset) {
+  server_->Ativar();
+  auto client = Conectar();
+  const Evento conecta = Eventos().back();
+  ASSERT_NE(conecta.socket, nullptr);
+  EXPECT_EQ(conecta.socket->GetRemoteSinIP(), "127.0.0.1");
+  EXPECT_EQ(conecta.socket->GetRemoteSinPort(), client->LocalPort());
+  EXPECT_EQ(conecta.thread, std::this_thread::get_id());  // the main thread
+  {
+    auto& lista = server_->ThreadList().LockList();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0]->TCPBlockSocket(), conecta.socket);
+    EXPECT_EQ(conecta.socket->Owner, lista[0]);
+    server_->ThreadList().UnlockList();
+  }
+  client->Close();
+  ASSERT_TRUE(Esperar('D', 1));
+  const Evento fim = Eventos().back();
+  EXPECT_EQ(fim.socket, conecta.socket);
+  EXPECT_EQ(fim.erro, 10054);
+  EXPECT_EQ(fim.texto, "Connection reset by peer");
+  EXPECT_EQ(server_->ThreadList().Count(), 0);
+}
+
+TEST_F(TcpServerTest, SocketClosedByAHandlerEndsTheConnection) {
+  server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string& recebido, std::string&) {
+    s->SendString("OK: bye\x03");
+    s->CloseSocket();  // the generic command that ends a connection
+    Registrar({'R', s, 0, recebido, {}});
+  };
+  server_->Ativar();
+  auto client = Conectar();
+  client->Send(std::string("VOZU.Bye") + kFim);
+  ASSERT_TRUE(Esperar('D', 1));
+  EXPECT_EQ(Eventos().back().erro, -2);
+  EXPECT_RECEIVES(*client, "OK: bye\x03");
+  EXPECT_TRUE(client->ClosedByServer());
+}
+
+TEST_F(TcpServerTest, ClosingFromTheMainThreadWhileTheConnectionWaits) {
+  server_->Ativar();
+  auto client = Conectar();
+  TTCPBlockSocket* socket = Eventos().back().socket;
+  Servir(20ms);  // the connection thread is now waiting on its socket
+  socket->CloseSocket();
+  ASSERT_TRUE(Esperar('D', 1));
+  EXPECT_EQ(Eventos().back().erro, -2);
+  EXPECT_TRUE(client->ClosedByServer());
+}
+
+TEST_F(TcpServerTest, HandlerExceptionEndsOnlyThatConnection) {
+  server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string& recebido, std::string&) {
+    Registrar({'R', s, 0, recebido, {}});
+    if (recebido == "falha") throw vero::rtl::Exception("falhou");
+  };
+  server_->Ativar();
+  auto bad = Conectar();
+  auto good = Conectar();
+  bad->Send(std::string("falha") + kFim);
+  ASSERT_TRUE(Esperar('D', 1));
+  EXPECT_EQ(Eventos().back().erro, 0);  // the code as it stood
+  EXPECT_TRUE(bad->ClosedByServer());
+  good->Send(std::string("ok") + kFim);
+  ASSERT_TRUE(Esperar('R', 2));
+  auto third = Conectar();  // still accepting
+  EXPECT_EQ(server_->ThreadList().Count(), 2);
+}
+
+TEST_F(TcpServerTest, SwitchingOffReportsEveryConnectionAndJoinsThem) {
+  server_->Ativar();
+  const std::string porta = std::to_string(Porta());
+  auto first = Conectar();
+  TTCPBlockSocket* s1 = Eventos().back().socket;
+  auto second = Conectar();
+  TTCPBlockSocket* s2 = Eventos().back().socket;
+  server_->Desativar();
+  EXPECT_FALSE(server_->Ativo());
+  // All of it happened before Desativar returned.
+  const auto eventos = Eventos();
+  ASSERT_EQ(eventos.size(), 7u);
+  EXPECT_EQ(eventos[2].tipo, 'D');
+  EXPECT_EQ(eventos[2].socket, s2);  // last connected first
+  EXPECT_EQ(eventos[2].erro, -5);
+  EXPECT_EQ(eventos[2].texto, "TVozuTCPServer.Desativar");
+  EXPECT_EQ(eventos[3].socket, s1);
+  EXPECT_EQ(eventos[3].erro, -5);
+  EXPECT_EQ(eventos[4].socket, nullptr);
+  EXPECT_EQ(eventos[4].erro, -6);
+  EXPECT_EQ(eventos[4].texto, "TVozuTCPServer.Desativar");
+  for (size_t i : {5u, 6u}) {
+    EXPECT_EQ(eventos[i].tipo, 'D');
+    EXPECT_EQ(eventos[i].erro, -1);
+    EXPECT_TRUE(eventos[i].socket == s1 || eventos[i].socket == s2);
+  }
+  EXPECT_NE(eventos[5].socket, eventos[6].socket);
+  EXPECT_EQ(server_->ThreadList().Count(), 0);
+  EXPECT_TRUE(first->ClosedByServer());
+  EXPECT_TRUE(second->ClosedByServer());
+  EXPECT_THROW(TestClient{std::stoi(porta)}, std::runtime_error);  // nobody listens
+
+  // On again, on the same port.
+  server_->SetPort(porta);
+  server_->Ativar();
+  auto again = Conectar();
+  again->Send(std::string("de novo") + kFim);
+  ASSERT_TRUE(Esperar('R', 1));
+  EXPECT_RECEIVES(*again, "R:de novo\x03");
+}
+
+TEST_F(TcpServerTest, SwitchingOffDoesNotWaitForAReceiveInProgress) {
+  server_->SetTimeOut(5000);
+  server_->Ativar();
+  auto client = Conectar();
+  client->Send("meio bloco");
+  Servir(30ms);
+  const auto start = std::chrono::steady_clock::now();
+  server_->Desativar();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
+  EXPECT_EQ(Eventos().back().erro, -1);
+  EXPECT_EQ(Contar('R'), 0);
+}
+
+TEST_F(TcpServerTest, DestroyingWhileOnRaisesNoDisconnection) {
+  server_->Ativar();
+  auto first = Conectar();
+  auto second = Conectar();
+  first->Send("meio");
+  server_.reset();
+  EXPECT_EQ(Contar('D'), 0);
+  EXPECT_TRUE(first->ClosedByServer());
+  EXPECT_TRUE(second->ClosedByServer());
+}
+
+TEST_F(TcpServerTest, SwitchingOffFromInsideAnEvent) {
+  server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string& recebido, std::string& enviar) {
+    Registrar({'R', s, 0, recebido, {}});
+    enviar = "tchau";
+    server_->Desativar();
+    Registrar({'X', s, 0, "", {}});
+  };
+  server_->Ativar();
+  auto client = Conectar();
+  auto other = Conectar();
+  client->Send(std::string("desligar") + kFim);
+  // -5 twice and -6 inside the handler, then -1 for each connection.
+  ASSERT_TRUE(Esperar('D', 5));
+  EXPECT_FALSE(server_->Ativo());
+  const auto eventos = Eventos();
+  ASSERT_EQ(eventos.size(), 9u);
+  EXPECT_EQ(eventos[2].tipo, 'R');
+  EXPECT_EQ(eventos[3].erro, -5);
+  EXPECT_EQ(eventos[4].erro, -5);
+  EXPECT_EQ(eventos[5].erro, -6);
+  EXPECT_EQ(eventos[6].tipo, 'X');
+  EXPECT_EQ(eventos[7].erro, -1);
+  EXPECT_EQ(eventos[8].erro, -1);
+  EXPECT_TRUE(client->ClosedByServer());
+  EXPECT_TRUE(other->ClosedByServer());
+}
+
+// While one connection's event runs on the main thread, even when it pumps
+// the loop, no other connection's event runs: an answer can only go to the
+// client whose block produced it.
+TEST_F(TcpServerTest, OtherConnectionsWaitWhileAnEventRuns) {
+  std::atomic<bool> firstRunning{false}, secondConnected{false};
+  server_->OnRecebeDados = [&](TTCPBlockSocket* s, const std::string& recebido, std::string& enviar) {
+    Registrar({'R', s, 0, recebido, {}});
+    firstRunning = true;
+    // The queue processor lets the window handle messages before and after
+    // each command.
+    EventLoop::Main().WaitFor([&] { return secondConnected.load(); }, kPatience);
+    for (int i = 0; i < 10; ++i) {
+      EventLoop::Main().ProcessMessages();
+      std::this_thread::sleep_for(10ms);
+    }
+    enviar = "OK: " + recebido + "\x03";
+    Registrar({'E', s, 0, recebido, {}});
+  };
+  server_->Ativar();
+  auto first = Conectar();
+  // A second client comes along while the first one's command runs.
+  std::unique_ptr<TestClient> second;
+  std::thread connector([&] {
+    while (!firstRunning) std::this_thread::sleep_for(1ms);
+    second = std::make_unique<TestClient>(Porta());
+    second->Send(std::string("ECF.Estado") + kFim);
+    std::this_thread::sleep_for(30ms);  // accepted and its block read
+    secondConnected = true;
+    EventLoop::Main().WakeUp();
+  });
+  first->Send(std::string("NFE.StatusServico") + kFim);
+  ASSERT_TRUE(Esperar('E', 2));
+  connector.join();
+  EXPECT_RECEIVES(*first, "OK: NFE.StatusServico\x03");
+  EXPECT_RECEIVES(*second, "OK: ECF.Estado\x03");
+  std::string ordem;
+  for (const Evento& e : Eventos()) ordem += e.tipo;
+  EXPECT_EQ(ordem, "CRECRE");
+}
+
+// Many clients at once, with the events on the main thread or on each
+// connection's thread.
+class TcpServerManyClients : public TcpServerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TcpServerManyClients, EveryAnswerReachesItsClient) {
+  const bool sincronizado = GetParam();
+  std::atomic<int> dentro{0}, maximo{0};
+  std::atomic<int> noPrincipal{0};
+  const auto principal = std::this_thread::get_id();
+  server_->SetUsaSynchronize(sincronizado);
+  server_->OnRecebeDados = [&](TTCPBlockSocket*, const std::string& recebido, std::string& enviar) {
+    const int agora = ++dentro;
+    int m = maximo.load();
+    while (agora > m && !maximo.compare_exchange_weak(m, agora)) {
+    }
+    if (std::this_thread::get_id() == principal) ++noPrincipal;
+    std::this_thread::sleep_for(1ms);
+    enviar = "OK: " + recebido + "\x03";
+    --dentro;
+  };
+  server_->Ativar();
+  constexpr int kClients = 16, kRequests = 5;
+  std::atomic<int> terminados{0}, certos{0};
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      TestClient client(Porta());
+      for (int r = 0; r < kRequests; ++r) {
+        const std::string pedido = "cliente " + std::to_string(c) + " pedido " + std::to_string(r);
+        client.Send(pedido + kFim);
+        const std::string esperado = "OK: " + pedido + "\x03";
+        if (client.Receive(esperado.size()) == esperado) ++certos;
+      }
+      ++terminados;
+      EventLoop::Main().WakeUp();
+    });
+  }
+  EXPECT_TRUE(EventLoop::Main().WaitFor([&] { return terminados.load() == kClients; }, 20000ms));
+  for (auto& t : clients) t.join();
+  EXPECT_EQ(certos.load(), kClients * kRequests);
+  if (sincronizado) {
+    EXPECT_EQ(maximo.load(), 1);
+    EXPECT_EQ(noPrincipal.load(), kClients * kRequests);
+  } else {
+    EXPECT_EQ(noPrincipal.load(), 0);
+  }
+  EXPECT_TRUE(Esperar('D', kClients));
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, TcpServerManyClients, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OnTheMainThread" : "OnConnectionThreads"; });
+
+}  // namespace
