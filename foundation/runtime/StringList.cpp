@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::rtl {
@@ -369,7 +370,7 @@ void TStringList::QuickSort(int left, int right, const TStringListSortCompare& c
 // ---- files ----
 
 void TStringList::LoadFromFile(const std::string& fileName) {
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     if (fd >= 0) ::close(fd);
@@ -395,7 +396,7 @@ void TStringList::LoadFromFile(const std::string& fileName) {
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {
-  int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = ::open(NativePath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw EFCreateError(Format("Unable to create file \"%s\"", {fileName}));
   const std::string data = (writeBOM_ ? std::string(kUtf8Bom) : std::string()) + Text();
   size_t done = 0;

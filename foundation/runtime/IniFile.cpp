@@ -1,0 +1,351 @@
+#include "foundation/runtime/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::rtl {
+
+namespace {
+
+bool IsComment(std::string_view s) { return !s.empty() && s[0] == ';'; }
+
+// Writes data to a new file beside fileName and renames it over fileName,
+// so that a failure never leaves a half-written INI behind.
+void ReplaceFile(const std::string& fileName, const std::string& data) {
+  static std::atomic<unsigned> counter{0};
+  const std::string target = NativePath(fileName);
+  const std::string temp =
+      target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  const std::string createError = Format("Unable to create file \"%s\"", {fileName});
+  // 0666 lets the umask decide, as for any new file; an existing file keeps its mode.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) throw EFCreateError(createError);
+  auto fail = [&](auto error) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw error;
+  };
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t put = ::write(fd, data.data() + done, data.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      fail(EWriteError("Stream write error"));
+    }
+    done += static_cast<size_t>(put);
+  }
+  if (::fsync(fd) != 0) fail(EWriteError("Stream write error"));
+  if (::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    throw EWriteError("Stream write error");
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    throw EFCreateError(createError);
+  }
+}
+
+}  // namespace
+
+// ---- TCustomIniFile ----
+
+TCustomIniFile::TCustomIniFile(std::string fileName, bool cacheUpdates)
+    : fileName_(std::move(fileName)), cacheUpdates_(cacheUpdates) {}
+
+const TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) const {
+  if (name.empty() || IsComment(name)) return nullptr;
+  for (const Section& s : sections_)
+    if (!s.preamble && SameText(s.name, name)) return &s;
+  return nullptr;
+}
+
+TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) {
+  return const_cast<Section*>(static_cast<const TCustomIniFile*>(this)->FindSection(name));
+}
+
+const TCustomIniFile::Entry* TCustomIniFile::FindKey(const Section& section, std::string_view ident) {
+  if (ident.empty() || IsComment(ident)) return nullptr;
+  for (const Entry& e : section.entries)
+    if (e.kind == EntryKind::Key && SameText(e.ident, ident)) return &e;
+  return nullptr;
+}
+
+std::string TCustomIniFile::Unquoted(const std::string& value) const {
+  const size_t n = value.size();
+  if (stripQuotes_ && n > 1 && (value[0] == '"' || value[0] == '\'') && value[n - 1] == value[0])
+    return value.substr(1, n - 2);
+  return value;
+}
+
+std::string TCustomIniFile::ReadString(std::string_view section, std::string_view ident,
+                                       std::string_view def) const {
+  if (const Section* s = FindSection(section))
+    if (const Entry* e = FindKey(*s, ident)) return Unquoted(e->value);
+  return std::string(def);
+}
+
+void TCustomIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+  if (!section.empty() && !ident.empty()) {
+    Section* s = FindSection(section);
+    if (!s) {
+      sections_.push_back(Section{false, std::string(section), {}});
+      s = &sections_.back();
+    }
+    Entry* key = const_cast<Entry*>(FindKey(*s, ident));
+    if (key) {
+      key->value = std::string(value);
+    } else {
+      // After the section's last line that is not blank, so the blank
+      // line before the next section stays where it is.
+      auto at = s->entries.end();
+      while (at != s->entries.begin() && (at - 1)->kind == EntryKind::Blank) --at;
+      s->entries.insert(at, Entry{EntryKind::Key, std::string(ident), std::string(value)});
+    }
+  }
+  MaybeUpdateFile();
+}
+
+int TCustomIniFile::ReadInteger(std::string_view section, std::string_view ident, int def) const {
+  return StrToIntDef(ReadString(section, ident, ""), def);
+}
+
+void TCustomIniFile::WriteInteger(std::string_view section, std::string_view ident, int value) {
+  WriteString(section, ident, IntToStr(value));
+}
+
+int64_t TCustomIniFile::ReadInt64(std::string_view section, std::string_view ident, int64_t def) const {
+  return StrToInt64Def(ReadString(section, ident, ""), def);
+}
+
+void TCustomIniFile::WriteInt64(std::string_view section, std::string_view ident, int64_t value) {
+  WriteString(section, ident, IntToStr(value));
+}
+
+bool TCustomIniFile::ReadBool(std::string_view section, std::string_view ident, bool def) const {
+  std::string s = ReadString(section, ident, "");
+  return s.empty() ? def : s[0] == '1';
+}
+
+void TCustomIniFile::WriteBool(std::string_view section, std::string_view ident, bool value) {
+  WriteString(section, ident, value ? "1" : "0");
+}
+
+double TCustomIniFile::ReadFloat(std::string_view section, std::string_view ident, double def) const {
+  return StrToFloatDef(ReadString(section, ident, ""), def);
+}
+
+void TCustomIniFile::WriteFloat(std::string_view section, std::string_view ident, double value) {
+  WriteString(section, ident, FloatToStr(value));
+}
+
+TDateTime TCustomIniFile::ReadDate(std::string_view section, std::string_view ident, TDateTime def) const {
+  return StrToDateDef(ReadString(section, ident, ""), def);
+}
+
+void TCustomIniFile::WriteDate(std::string_view section, std::string_view ident, TDateTime value) {
+  WriteString(section, ident, DateToStr(value));
+}
+
+TDateTime TCustomIniFile::ReadTime(std::string_view section, std::string_view ident, TDateTime def) const {
+  return StrToTimeDef(ReadString(section, ident, ""), def);
+}
+
+void TCustomIniFile::WriteTime(std::string_view section, std::string_view ident, TDateTime value) {
+  WriteString(section, ident, TimeToStr(value));
+}
+
+TDateTime TCustomIniFile::ReadDateTime(std::string_view section, std::string_view ident, TDateTime def) const {
+  return StrToDateTimeDef(ReadString(section, ident, ""), def);
+}
+
+void TCustomIniFile::WriteDateTime(std::string_view section, std::string_view ident, TDateTime value) {
+  WriteString(section, ident, DateTimeToStr(value));
+}
+
+void TCustomIniFile::ReadSection(std::string_view section, TStringList& strings) const {
+  strings.Clear();
+  if (const Section* s = FindSection(section))
+    for (const Entry& e : s->entries)
+      if (e.kind == EntryKind::Key) strings.Add(e.ident);
+}
+
+void TCustomIniFile::ReadSections(TStringList& strings) const {
+  strings.Clear();
+  for (const Section& s : sections_)
+    if (!s.preamble) strings.Add(s.name);
+}
+
+void TCustomIniFile::ReadSectionValues(std::string_view section, TStringList& strings) const {
+  strings.Clear();
+  const Section* s = FindSection(section);
+  if (!s) return;
+  for (const Entry& e : s->entries) {
+    if (e.kind == EntryKind::Key)
+      strings.Add(e.ident + "=" + Unquoted(e.value));
+    else if (e.kind == EntryKind::Invalid)
+      strings.Add(Unquoted(e.value));
+  }
+}
+
+bool TCustomIniFile::SectionExists(std::string_view section) const {
+  const Section* s = FindSection(section);
+  if (!s) return false;
+  for (const Entry& e : s->entries)
+    if (e.kind == EntryKind::Key || e.kind == EntryKind::Invalid) return true;
+  return false;
+}
+
+bool TCustomIniFile::ValueExists(std::string_view section, std::string_view ident) const {
+  const Section* s = FindSection(section);
+  return s && FindKey(*s, ident);
+}
+
+void TCustomIniFile::EraseSection(std::string_view section) {
+  const Section* s = FindSection(section);
+  if (!s) return;
+  sections_.erase(sections_.begin() + (s - sections_.data()));
+  MaybeUpdateFile();
+}
+
+void TCustomIniFile::DeleteKey(std::string_view section, std::string_view ident) {
+  Section* s = FindSection(section);
+  if (!s) return;
+  const Entry* key = FindKey(*s, ident);
+  if (!key) return;
+  s->entries.erase(s->entries.begin() + (key - s->entries.data()));
+  MaybeUpdateFile();
+}
+
+void TCustomIniFile::FillSectionList(const TStringList& lines) {
+  sections_.clear();
+  Section* current = nullptr;
+  for (int i = 0; i < lines.Count(); ++i) {
+    std::string line = Trim(lines[i]);
+    const bool header = line.size() > 1 && line.front() == '[' && line.back() == ']';
+    if (header) {
+      sections_.push_back(Section{false, line.substr(1, line.size() - 2), {}});
+      current = &sections_.back();
+      continue;
+    }
+    if (!current) {
+      // Lines before the first section are kept, but no look-up sees them.
+      sections_.push_back(Section{true, std::string(), {}});
+      current = &sections_.back();
+    }
+    if (line.empty()) {
+      current->entries.push_back(Entry{EntryKind::Blank, {}, {}});
+    } else if (IsComment(line)) {
+      current->entries.push_back(Entry{EntryKind::Comment, line, {}});
+    } else {
+      size_t eq = line.find('=');
+      if (eq == std::string::npos)
+        current->entries.push_back(Entry{EntryKind::Invalid, {}, line});
+      else
+        current->entries.push_back(
+            Entry{EntryKind::Key, Trim(std::string_view(line).substr(0, eq)), Trim(std::string_view(line).substr(eq + 1))});
+    }
+  }
+}
+
+void TCustomIniFile::RenderLines(TStringList& lines) const {
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    const Section& s = sections_[i];
+    if (!s.preamble) lines.Add("[" + s.name + "]");
+    for (const Entry& e : s.entries) {
+      switch (e.kind) {
+        case EntryKind::Key: lines.Add(e.ident + "=" + e.value); break;
+        case EntryKind::Comment: lines.Add(e.ident); break;
+        case EntryKind::Invalid: lines.Add(e.value); break;
+        case EntryKind::Blank: lines.Add(std::string()); break;
+      }
+    }
+    // One blank line between sections, unless the section already ends with one.
+    const bool endsBlank = !s.entries.empty() && s.entries.back().kind == EntryKind::Blank;
+    if (!s.preamble && i + 1 < sections_.size() && !endsBlank) lines.Add(std::string());
+  }
+}
+
+void TCustomIniFile::UpdateFile() {
+  TStringList lines;
+  RenderLines(lines);
+  lines.SetWriteBOM(writeBOM_);
+  if (!fileName_.empty()) {
+    std::string dir = ExtractFilePath(fileName_);
+    if (!dir.empty() && !ForceDirectories(dir)) throw EInOutError(Format("Could not create directory \"%s\"", {dir}));
+    ReplaceFile(fileName_, (writeBOM_ ? std::string("\xEF\xBB\xBF") : std::string()) + lines.Text());
+  }
+  FillSectionList(lines);
+  dirty_ = false;
+}
+
+void TCustomIniFile::MaybeUpdateFile() {
+  if (cacheUpdates_)
+    dirty_ = true;
+  else
+    UpdateFile();
+}
+
+void TCustomIniFile::ReadIniValues() {
+  sections_.clear();
+  writeBOM_ = false;
+  if (!FileExists(fileName_)) return;
+  TStringList lines;
+  lines.LoadFromFile(fileName_);
+  writeBOM_ = lines.WriteBOM();
+  FillSectionList(lines);
+}
+
+// ---- TIniFile ----
+
+TIniFile::TIniFile(const std::string& fileName) : TIniFile(fileName, false) {}
+
+TIniFile::TIniFile(const std::string& fileName, bool cacheUpdates) : TCustomIniFile(fileName, cacheUpdates) {
+  ReadIniValues();
+}
+
+TIniFile::~TIniFile() {
+  if (dirty_ && cacheUpdates_) {
+    try {
+      UpdateFile();
+    } catch (...) {
+      // A destructor cannot report it; the run time drops it too.
+    }
+  }
+}
+
+void TIniFile::SetCacheUpdates(bool value) {
+  if (cacheUpdates_ && !value && dirty_) UpdateFile();
+  cacheUpdates_ = value;
+}
+
+// ---- TMemIniFile ----
+
+TMemIniFile::TMemIniFile(const std::string& fileName) : TIniFile(fileName, true) {}
+
+void TMemIniFile::Clear() { FillSectionList(TStringList()); }
+
+void TMemIniFile::GetStrings(TStringList& list) const { RenderLines(list); }
+
+void TMemIniFile::SetStrings(const TStringList& list) { FillSectionList(list); }
+
+void TMemIniFile::LoadFromText(std::string_view text) {
+  TStringList lines;
+  lines.SetText(text);
+  FillSectionList(lines);
+}
+
+void TMemIniFile::Rename(const std::string& fileName, bool reload) {
+  fileName_ = fileName;
+  if (reload) ReadIniValues();
+}
+
+}  // namespace vero::rtl

@@ -1,0 +1,141 @@
+#pragma once
+// The run time's INI files. Sections and keys are found without regard to
+// case (first match wins) and keep their order; a value written to an
+// existing key is rewritten in place, a new key goes at the end of its
+// section, a new section at the end of the file. Lines, names and values
+// are trimmed when read; comment lines (";") and blank lines are kept;
+// Booleans are written "1"/"0"; files are written with CR LF.
+//
+// TIniFile writes the file after every change; TMemIniFile keeps changes
+// until UpdateFile. Either writes pending changes of a named file when
+// destroyed, as the run time does (errors then are ignored).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/StringList.h"
+
+namespace vero::rtl {
+
+class TCustomIniFile {
+ public:
+  virtual ~TCustomIniFile() = default;
+  TCustomIniFile(const TCustomIniFile&) = delete;
+  TCustomIniFile& operator=(const TCustomIniFile&) = delete;
+
+  const std::string& FileName() const { return fileName_; }
+
+  // A value enclosed in a matching pair of '"' or '\'' is read without them.
+  bool StripQuotes() const { return stripQuotes_; }
+  void SetStripQuotes(bool value) { stripQuotes_ = value; }
+
+  // Empty section or key: nothing is written.
+  std::string ReadString(std::string_view section, std::string_view ident, std::string_view def) const;
+  void WriteString(std::string_view section, std::string_view ident, std::string_view value);
+  // The default for a missing, empty or non-integer value.
+  int ReadInteger(std::string_view section, std::string_view ident, int def) const;
+  void WriteInteger(std::string_view section, std::string_view ident, int value);
+  int64_t ReadInt64(std::string_view section, std::string_view ident, int64_t def) const;
+  void WriteInt64(std::string_view section, std::string_view ident, int64_t value);
+  // True when the value begins with '1', false for any other non-empty value.
+  bool ReadBool(std::string_view section, std::string_view ident, bool def) const;
+  void WriteBool(std::string_view section, std::string_view ident, bool value);
+  // Numbers, dates and times in the default format settings.
+  double ReadFloat(std::string_view section, std::string_view ident, double def) const;
+  void WriteFloat(std::string_view section, std::string_view ident, double value);
+  TDateTime ReadDate(std::string_view section, std::string_view ident, TDateTime def) const;
+  void WriteDate(std::string_view section, std::string_view ident, TDateTime value);
+  TDateTime ReadTime(std::string_view section, std::string_view ident, TDateTime def) const;
+  void WriteTime(std::string_view section, std::string_view ident, TDateTime value);
+  TDateTime ReadDateTime(std::string_view section, std::string_view ident, TDateTime def) const;
+  void WriteDateTime(std::string_view section, std::string_view ident, TDateTime value);
+
+  // The keys of a section, in order.
+  void ReadSection(std::string_view section, TStringList& strings) const;
+  // Every section name, in order.
+  void ReadSections(TStringList& strings) const;
+  // "key=value" lines of a section (lines without '=' as they stand).
+  void ReadSectionValues(std::string_view section, TStringList& strings) const;
+  // A section exists when it holds more than comments.
+  bool SectionExists(std::string_view section) const;
+  bool ValueExists(std::string_view section, std::string_view ident) const;
+  void EraseSection(std::string_view section);
+  void DeleteKey(std::string_view section, std::string_view ident);
+
+  // Writes the file (through a temporary file renamed over it), creating
+  // its folder when missing; without a file name only the pending state is
+  // cleared. The content is then read back from the lines written.
+  void UpdateFile();
+
+ protected:
+  TCustomIniFile(std::string fileName, bool cacheUpdates);
+
+  // Replaces the content by these lines.
+  void FillSectionList(const TStringList& lines);
+  // The file's lines.
+  void RenderLines(TStringList& lines) const;
+  void ReadIniValues();
+  void MaybeUpdateFile();
+
+  std::string fileName_;
+  bool cacheUpdates_;
+  bool dirty_ = false;
+  bool writeBOM_ = false;
+
+ private:
+  enum class EntryKind { Key, Comment, Invalid, Blank };
+  struct Entry {
+    EntryKind kind;
+    std::string ident;  // key name, or the comment line
+    std::string value;  // key value, or the line without '='
+  };
+  struct Section {
+    bool preamble;      // the lines before the first section header
+    std::string name;
+    std::vector<Entry> entries;
+  };
+
+  const Section* FindSection(std::string_view name) const;
+  Section* FindSection(std::string_view name);
+  static const Entry* FindKey(const Section& section, std::string_view ident);
+  std::string Unquoted(const std::string& value) const;
+
+  std::vector<Section> sections_;
+  bool stripQuotes_ = true;
+};
+
+// File-backed: each change is written at once, unless CacheUpdates is on.
+class TIniFile : public TCustomIniFile {
+ public:
+  explicit TIniFile(const std::string& fileName);
+  ~TIniFile() override;
+
+  bool CacheUpdates() const { return cacheUpdates_; }
+  // Switching it off writes pending changes.
+  void SetCacheUpdates(bool value);
+
+ protected:
+  TIniFile(const std::string& fileName, bool cacheUpdates);
+};
+
+// In memory: changes are kept until UpdateFile. Without a file name it is a
+// plain INI store, filled from a text or a list.
+class TMemIniFile : public TIniFile {
+ public:
+  explicit TMemIniFile(const std::string& fileName = std::string());
+
+  void Clear();
+  // Appends the INI's lines to list.
+  void GetStrings(TStringList& list) const;
+  // Replaces the content by the lines of list.
+  void SetStrings(const TStringList& list);
+  // Replaces the content by the lines of text (CR LF, LF or CR).
+  void LoadFromText(std::string_view text);
+  // Another file name; with reload the content is read from that file.
+  void Rename(const std::string& fileName, bool reload);
+};
+
+}  // namespace vero::rtl

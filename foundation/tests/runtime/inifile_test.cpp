@@ -1,0 +1,350 @@
+#include "foundation/runtime/IniFile.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace vero::rtl;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "vero-ini-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(path_);
+  }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadBytes(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteBytes(const std::string& p, const std::string& data) { std::ofstream(p, std::ios::binary) << data; }
+
+Lines ToLines(const TStringList& list) {
+  Lines out;
+  for (int i = 0; i < list.Count(); ++i) out.push_back(list[i]);
+  return out;
+}
+
+std::string TextOf(const TMemIniFile& ini) {
+  TStringList lines;
+  ini.GetStrings(lines);
+  return lines.Text();
+}
+
+std::unique_ptr<TMemIniFile> FromText(const std::string& text) {
+  auto ini = std::make_unique<TMemIniFile>();
+  ini->LoadFromText(text);
+  return ini;
+}
+
+// A file as the run time writes it: one blank line between sections, CR LF.
+const char* const kSample =
+    "; configuração do monitor\r\n"
+    "[Geral]\r\n"
+    "Porta=3434\r\n"
+    "; comentário dentro da seção\r\n"
+    "Nome=Caixa 1\r\n"
+    "\r\n"
+    "[Impressora]\r\n"
+    "Modelo=2\r\n";
+
+}  // namespace
+
+TEST(IniFile, LooksUpSectionsAndKeysIgnoringCaseFirstMatchWins) {
+  auto ini = FromText("[Geral]\n  Porta =  3434  \nporta=1\n[GERAL]\nOutra=x\n");
+  EXPECT_EQ(ini->ReadString("geral", "PORTA", "?"), "3434");
+  EXPECT_EQ(ini->ReadString("Geral", "Outra", "?"), "?");  // only the first [Geral] is seen
+  EXPECT_EQ(ini->ReadString("Geral", "Falta", "padrão"), "padrão");
+  EXPECT_EQ(ini->ReadString("Falta", "Porta", "padrão"), "padrão");
+  EXPECT_EQ(ini->ReadString("", "Porta", "d"), "d");
+}
+
+TEST(IniFile, QuotesAroundAValueAreDropped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\"abc\"", "abc"}, {"'abc'", "abc"},   {"\"abc'", "\"abc'"}, {"\"", "\""},
+      {"\"\"", ""},       {"\" x \"", " x "}, {"a\"b\"", "a\"b\""}, {"\"a\"b\"", "a\"b"},
+  };
+  for (const auto& [stored, read] : cases) {
+    auto ini = FromText(std::string("[S]\nK=") + stored + "\n");
+    EXPECT_EQ(ini->ReadString("S", "K", "?"), read) << stored;
+    ini->SetStripQuotes(false);
+    EXPECT_EQ(ini->ReadString("S", "K", "?"), stored);
+  }
+}
+
+TEST(IniFile, IntegersFallBackToTheDefault) {
+  const std::pair<const char*, int> cases[] = {
+      {"12", 12}, {"", -1}, {"abc", -1}, {"0x1F", 31}, {"$10", 16}, {" 7 ", 7}, {"\"5\"", 5}, {"1,5", -1},
+  };
+  for (const auto& [stored, value] : cases) {
+    auto ini = FromText(std::string("[S]\nK=") + stored + "\n");
+    EXPECT_EQ(ini->ReadInteger("S", "K", -1), value) << stored;
+  }
+  auto ini = FromText("[S]\nBig=9000000000\n");
+  EXPECT_EQ(ini->ReadInt64("S", "Big", 0), 9000000000LL);
+  EXPECT_EQ(ini->ReadInteger("S", "Nada", 42), 42);
+}
+
+TEST(IniFile, BooleansAreOneAndZero) {
+  const std::tuple<const char*, bool, bool> cases[] = {
+      // stored, default, read
+      {"1", false, true}, {"10", false, true}, {"0", true, false},
+      {"True", true, false},  // only a leading '1' is true
+      {"", true, true},       {"", false, false},
+  };
+  for (const auto& [stored, def, read] : cases) {
+    auto ini = FromText(std::string("[S]\nK=") + stored + "\n");
+    EXPECT_EQ(ini->ReadBool("S", "K", def), read) << "'" << stored << "'";
+  }
+  TMemIniFile ini;
+  ini.WriteBool("S", "Sim", true);
+  ini.WriteBool("S", "Nao", false);
+  EXPECT_EQ(TextOf(ini), "[S]\r\nSim=1\r\nNao=0\r\n");
+  EXPECT_TRUE(ini.ReadBool("S", "Ausente", true));
+}
+
+TEST(IniFile, FloatsAndDatesUseTheDefaultSettings) {
+  TMemIniFile ini;
+  ini.WriteFloat("S", "F", 1.5);
+  EXPECT_EQ(ini.ReadString("S", "F", ""), "1,5");
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("S", "F", 0), 1.5);
+  ini.WriteString("S", "Ruim", "abc");
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("S", "Ruim", 7.25), 7.25);
+
+  const TDateTime when = EncodeDateTime(2024, 2, 29, 13, 45, 10, 0);
+  ini.WriteDateTime("S", "Quando", when);
+  EXPECT_EQ(ini.ReadString("S", "Quando", ""), "29/02/2024 13:45:10");
+  EXPECT_NEAR(ini.ReadDateTime("S", "Quando", 0), when, 1e-8);
+  ini.WriteDate("S", "Dia", when);
+  EXPECT_EQ(ini.ReadString("S", "Dia", ""), "29/02/2024");
+  EXPECT_DOUBLE_EQ(ini.ReadDate("S", "Dia", 0), EncodeDate(2024, 2, 29));
+  ini.WriteTime("S", "Hora", when);
+  EXPECT_EQ(ini.ReadString("S", "Hora", ""), "13:45:10");
+  EXPECT_NEAR(ini.ReadTime("S", "Hora", 0), EncodeTime(13, 45, 10, 0), 1e-8);
+  EXPECT_DOUBLE_EQ(ini.ReadDateTime("S", "Ruim", 3.0), 3.0);
+}
+
+TEST(IniFile, WritesInPlaceKeepingCommentsBlankLinesAndOrder) {
+  auto ini = FromText(
+      "; topo\n\n[A]\nx=1\n; nota\ny=2\n\n\n[B]\nz=3\nlinha sem igual\n");
+  ini->WriteString("a", "X", "9");     // in place, the key keeps its spelling
+  ini->WriteString("A", "w", "novo");  // after the last line that is not blank
+  ini->WriteString("C", "k", "v");     // new section at the end
+  ini->WriteString("", "k", "v");      // ignored
+  ini->WriteString("C", "", "v");      // ignored
+  EXPECT_EQ(TextOf(*ini),
+            "; topo\r\n\r\n[A]\r\nx=9\r\n; nota\r\ny=2\r\nw=novo\r\n\r\n\r\n"
+            "[B]\r\nz=3\r\nlinha sem igual\r\n\r\n[C]\r\nk=v\r\n");
+}
+
+TEST(IniFile, RunTimeFileRoundTripsUnchanged) {
+  auto ini = FromText(kSample);
+  EXPECT_EQ(TextOf(*ini), kSample);
+  EXPECT_EQ(ini->ReadString("Geral", "Nome", ""), "Caixa 1");
+}
+
+TEST(IniFile, LinesBeforeTheFirstSectionAreKeptButNotRead) {
+  auto ini = FromText("solto=1\n[A]\nk=v\n");
+  EXPECT_EQ(ini->ReadString("", "solto", "?"), "?");
+  TStringList sections;
+  ini->ReadSections(sections);
+  EXPECT_EQ(ToLines(sections), (Lines{"A"}));
+  EXPECT_EQ(TextOf(*ini), "solto=1\r\n[A]\r\nk=v\r\n");
+}
+
+TEST(IniFile, SectionListings) {
+  auto ini = FromText(
+      "[A]\nk1 = \"v1\"\n; c\nsolta\nk2=v2\n[Vazia]\n[SoComentario]\n; nada\n[B]\nx=1\n");
+  TStringList list;
+  list.Add("lixo");
+  ini->ReadSection("a", list);
+  EXPECT_EQ(ToLines(list), (Lines{"k1", "k2"}));
+  ini->ReadSectionValues("A", list);
+  EXPECT_EQ(ToLines(list), (Lines{"k1=v1", "solta", "k2=v2"}));
+  ini->ReadSections(list);
+  EXPECT_EQ(ToLines(list), (Lines{"A", "Vazia", "SoComentario", "B"}));
+  ini->ReadSection("Falta", list);
+  EXPECT_EQ(list.Count(), 0);
+
+  EXPECT_TRUE(ini->SectionExists("b"));
+  EXPECT_FALSE(ini->SectionExists("Vazia"));
+  EXPECT_FALSE(ini->SectionExists("SoComentario"));
+  EXPECT_FALSE(ini->SectionExists("Falta"));
+  EXPECT_TRUE(ini->ValueExists("A", "K2"));
+  EXPECT_FALSE(ini->ValueExists("A", "solta"));
+  EXPECT_FALSE(ini->ValueExists("Falta", "k1"));
+}
+
+TEST(IniFile, EraseSectionAndDeleteKey) {
+  auto ini = FromText(kSample);
+  ini->DeleteKey("GERAL", "porta");
+  ini->DeleteKey("Geral", "Falta");
+  ini->EraseSection("impressora");
+  ini->EraseSection("Falta");
+  EXPECT_FALSE(ini->ValueExists("Geral", "Porta"));
+  EXPECT_EQ(TextOf(*ini),
+            "; configuração do monitor\r\n[Geral]\r\n; comentário dentro da seção\r\nNome=Caixa 1\r\n\r\n");
+}
+
+TEST(IniFile, SetStringsReplacesTheContentAndGetStringsAppends) {
+  TMemIniFile ini;
+  ini.WriteString("Velha", "k", "v");
+  TStringList source;
+  source.Add("[Nova]");
+  source.Add("a=1");
+  ini.SetStrings(source);
+  EXPECT_FALSE(ini.SectionExists("Velha"));
+  TStringList out;
+  out.Add("antes");
+  ini.GetStrings(out);
+  EXPECT_EQ(ToLines(out), (Lines{"antes", "[Nova]", "a=1"}));
+  ini.Clear();
+  EXPECT_FALSE(ini.SectionExists("Nova"));
+}
+
+// ---- files ----
+
+TEST(IniFile, MemIniKeepsChangesUntilUpdateFile) {
+  TempDir dir;
+  const std::string file = dir / "VeroRevaruz.ini";
+  WriteBytes(file, kSample);
+  {
+    TMemIniFile ini(file);
+    EXPECT_EQ(ini.ReadInteger("Geral", "Porta", 0), 3434);
+    ini.WriteInteger("Geral", "Porta", 3535);
+    ini.WriteString("Nova", "Chave", "valor");
+    EXPECT_EQ(ReadBytes(file), kSample);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(file),
+              "; configuração do monitor\r\n[Geral]\r\nPorta=3535\r\n; comentário dentro da seção\r\n"
+              "Nome=Caixa 1\r\n\r\n[Impressora]\r\nModelo=2\r\n\r\n[Nova]\r\nChave=valor\r\n");
+  }
+  // Nothing left over from the temporary file.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, (std::vector<std::string>{"VeroRevaruz.ini"}));
+}
+
+TEST(IniFile, MemIniWritesPendingChangesWhenFreedAndOnlyThen) {
+  TempDir dir;
+  const std::string file = dir / "a.ini";
+  const std::string odd = "[S]\nk = 1\n";  // not how we would write it
+  WriteBytes(file, odd);
+  { TMemIniFile ini(file); ini.ReadString("S", "k", ""); }
+  EXPECT_EQ(ReadBytes(file), odd);  // untouched: nothing changed
+  { TMemIniFile ini(file); ini.WriteString("S", "k", "2"); }
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n");
+}
+
+TEST(IniFile, IniFileWritesEachChangeAtOnce) {
+  TempDir dir;
+  const std::string file = dir / "sub/pasta/b.ini";  // folders created on write
+  TIniFile ini(file);
+  EXPECT_FALSE(ini.SectionExists("S"));
+  ini.WriteBool("S", "Ativo", true);
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nAtivo=1\r\n");
+  ini.WriteString("S", "Nome", "  com espaços  ");
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nAtivo=1\r\nNome=  com espaços  \r\n");
+  // The content is read back from what was written, as the run time does.
+  EXPECT_EQ(ini.ReadString("S", "Nome", ""), "com espaços");
+  ini.DeleteKey("S", "Ativo");
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nNome=com espaços\r\n");
+
+  TIniFile again(file);
+  EXPECT_EQ(again.ReadString("s", "nome", ""), "com espaços");
+}
+
+TEST(IniFile, CacheUpdatesDefersWrites) {
+  TempDir dir;
+  const std::string file = dir / "c.ini";
+  TIniFile ini(file);
+  ini.SetCacheUpdates(true);
+  ini.WriteString("S", "k", "v");
+  EXPECT_FALSE(fs::exists(file));
+  ini.SetCacheUpdates(false);
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
+}
+
+TEST(IniFile, ByteOrderMarkAndFileModeSurviveAnUpdate) {
+  TempDir dir;
+  const std::string file = dir / "bom.ini";
+  WriteBytes(file, "\xEF\xBB\xBF[S]\nk=v\n");
+  ::chmod(file.c_str(), 0600);
+  TMemIniFile ini(file);
+  EXPECT_EQ(ini.ReadString("S", "k", ""), "v");  // the mark is not part of the section name
+  ini.WriteString("S", "k", "w");
+  ini.UpdateFile();
+  EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[S]\r\nk=w\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(IniFile, UpdateFileFailures) {
+  TempDir dir;
+  const std::string blocker = dir / "arquivo";
+  WriteBytes(blocker, "x");
+  TMemIniFile underFile(blocker + "/sub/x.ini");
+  underFile.WriteString("S", "k", "v");
+  try {
+    underFile.UpdateFile();
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), "Could not create directory \"" + blocker + "/sub/\"");
+  }
+  underFile.Rename("", false);  // nothing left to write when it goes
+
+  // The name is taken by a folder: the rename fails, the temporary file goes.
+  const std::string folder = dir / "pasta.ini";
+  fs::create_directory(folder);
+  TMemIniFile ini(folder);
+  ini.WriteString("S", "k", "v");
+  try {
+    ini.UpdateFile();
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.Message(), "Unable to create file \"" + folder + "\"");
+  }
+  ini.Rename("", false);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"arquivo", "pasta.ini"}));
+}
+
+TEST(IniFile, RenameWithReloadReadsTheOtherFile) {
+  TempDir dir;
+  WriteBytes(dir / "um.ini", "[S]\nk=1\n");
+  WriteBytes(dir / "dois.ini", "[S]\nk=2\n");
+  TMemIniFile ini(dir / "um.ini");
+  ini.Rename(dir / "dois.ini", true);
+  EXPECT_EQ(ini.ReadInteger("S", "k", 0), 2);
+  EXPECT_EQ(ini.FileName(), dir / "dois.ini");
+}
