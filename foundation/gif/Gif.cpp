@@ -129,7 +129,7 @@ void DecodeLzw(const std::vector<std::uint8_t>& data, TGifImageDescriptor& image
 
   int code = 0;
   int previous = 0;
-  bool firstCode = true;   // the next code starts a new table
+  bool firstCode = true;  // the next code starts a new table
   bool afterClear = false;
   while (readCode(code)) {
     if (code == clearCode) {

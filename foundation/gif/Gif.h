@@ -21,7 +21,7 @@ constexpr TColor GifTransparentKeyColor = 0x170725;
 using TGifDataSubBlock = std::vector<std::uint8_t>;
 
 struct TGifColorTable {
-  int Count = 0;                   // 2, 4, 8 … 256
+  int Count = 0;                     // 2, 4, 8 … 256
   std::array<TColor, 256> Colors{};  // entries past Count stay black
 };
 

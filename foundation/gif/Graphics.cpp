@@ -10,8 +10,8 @@ namespace {
 // Nearest-neighbour copy of a source area into a destination area of a
 // surface; the source is read through `at`, relative to the source area.
 template <typename Source>
-void StretchInto(TBitmap& surface, const TRect& dest, int sourceWidth, int sourceHeight, Source at,
-                 bool transparent, TColor transparentColor) {
+void StretchInto(TBitmap& surface, const TRect& dest, int sourceWidth, int sourceHeight, Source at, bool transparent,
+                 TColor transparentColor) {
   const int dw = dest.Width();
   const int dh = dest.Height();
   if (dw <= 0 || dh <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
@@ -31,8 +31,7 @@ void StretchInto(TBitmap& surface, const TRect& dest, int sourceWidth, int sourc
 }
 
 std::uint32_t Le32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-         (std::uint32_t(p[3]) << 24);
+  return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
 std::uint16_t Le16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 
@@ -109,8 +108,7 @@ void TBitmap::SetSize(int width, int height) {
 
 void TBitmap::LoadFromStream(std::istream& stream) {
   std::array<std::uint8_t, 54> header{};
-  if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) || header[0] != 'B' ||
-      header[1] != 'M')
+  if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) || header[0] != 'B' || header[1] != 'M')
     throw EInvalidGraphicOperation("Unsupported bitmap format");
   const std::uint32_t offset = Le32(&header[10]);
   const std::uint32_t infoSize = Le32(&header[14]);
@@ -118,8 +116,7 @@ void TBitmap::LoadFromStream(std::istream& stream) {
   const std::int32_t rawHeight = std::int32_t(Le32(&header[22]));
   const std::uint16_t bits = Le16(&header[28]);
   const std::uint32_t compression = Le32(&header[30]);
-  if (infoSize < 40 || bits != 24 || compression != 0 || width < 0 || offset < 54 ||
-      rawHeight == INT32_MIN)
+  if (infoSize < 40 || bits != 24 || compression != 0 || width < 0 || offset < 54 || rawHeight == INT32_MIN)
     throw EInvalidGraphicOperation("Unsupported bitmap format");
   const bool bottomUp = rawHeight > 0;
   const int height = bottomUp ? rawHeight : -rawHeight;

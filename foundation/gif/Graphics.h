@@ -73,9 +73,7 @@ class TBitmap {
   void SetSize(int width, int height);  // all pixels black
 
   TColor Pixel(int x, int y) const { return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
-  void SetPixel(int x, int y, TColor color) {
-    pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = color;
-  }
+  void SetPixel(int x, int y, TColor color) { pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = color; }
 
   bool Transparent = false;
   TColor TransparentColor = 0;

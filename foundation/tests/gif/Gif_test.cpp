@@ -16,6 +16,15 @@ using giftest::FixturePath;
 using giftest::GifWriter;
 using giftest::Palette4;
 
+// A test name from a case's description.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.Case;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
 // ---- giflib's reading of a fixture (`gifbuild -d`) ----
 
 struct DumpImage {
@@ -101,8 +110,9 @@ Dump ReadDump(const std::string& path) {
       for (int row = 0; row < image->Height; ++row) {
         std::getline(in, line);
         for (int x = 0; x < image->Width; ++x)
-          image->Pixels.push_back(mode == "hex" ? std::uint8_t(std::stoi(line.substr(std::size_t(x) * 2, 2), nullptr, 16))
-                                                : std::uint8_t(imageKeys.at(line[std::size_t(x)])));
+          image->Pixels.push_back(mode == "hex"
+                                      ? std::uint8_t(std::stoi(line.substr(std::size_t(x) * 2, 2), nullptr, 16))
+                                      : std::uint8_t(imageKeys.at(line[std::size_t(x)])));
       }
     }
   }
@@ -180,7 +190,8 @@ TEST_P(GifFixture, DecodesAsGiflibReadsIt) {
     for (int y = 0; y < want.Height; ++y)
       for (int x = 0; x < want.Width; ++x) {
         const int index = want.Pixels[std::size_t(y * want.Width + x)];
-        const TColor expected = replaced[got.ColorTableIndex].count(index) ? GifTransparentKeyColor : map[std::size_t(index)];
+        const TColor expected =
+            replaced[got.ColorTableIndex].count(index) ? GifTransparentKeyColor : map[std::size_t(index)];
         ASSERT_EQ(bitmap.Pixel(x, y), expected) << "pixel " << x << "," << y;
       }
   }
@@ -261,13 +272,7 @@ class GifBadFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(GifBadFile, FailsWithItsMessage) { EXPECT_EQ(LoadError(GetParam().Bytes), GetParam().Message); }
 
-INSTANTIATE_TEST_SUITE_P(Errors, GifBadFile, ::testing::ValuesIn(BadFiles),
-                         [](const auto& info) {
-                           std::string name = info.param.Case;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Errors, GifBadFile, ::testing::ValuesIn(BadFiles), CaseName<BadFile>);
 
 // ---- accepted oddities ----
 
@@ -287,7 +292,7 @@ TEST(TGif, LoopCountComesFromTheNetscapeExtensionOnly) {
       {"", -1},
       {GifWriter().Netscape({1, 0, 0}).Data(), 0},
       {GifWriter().Netscape({1, 0x2C, 0x01}).Data(), 300},
-      {GifWriter().Netscape({9, 5, 0}).Data(), 5},  // first byte not looked at
+      {GifWriter().Netscape({9, 5, 0}).Data(), 5},      // first byte not looked at
       {GifWriter().Netscape({1, 5, 0, 0}).Data(), -1},  // sub-block not 3 bytes long
       {GifWriter().Bytes({0x21, 0xFF, 11}).Text("ANIMEXTS1.0").Bytes({3, 1, 5, 0, 0}).Data(), -1},
   };
@@ -323,7 +328,8 @@ TEST(TGif, FrameValuesFromTheFirstGraphicControl) {
 }
 
 TEST(TGif, ExtensionsBelongToTheNextImage) {
-  std::string plainText = GifWriter().Bytes({0x21, 0x01, 12}).Word(1).Word(2).Word(30).Word(8).Bytes({6, 8, 3, 0}).Data();
+  std::string plainText =
+      GifWriter().Bytes({0x21, 0x01, 12}).Word(1).Word(2).Word(30).Word(8).Bytes({6, 8, 3, 0}).Data();
   plainText += GifWriter().SubBlocks({'O', 'l', 'a'}).Data();
   const TGif gif = LoadBytes(GifWriter()
                                  .Header(2, 1, Palette4)
@@ -421,17 +427,13 @@ TEST_P(GifCodes, DecodeToPixels) {
   EXPECT_EQ(gif.Image(0).Pixels, c.Pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lzw, GifCodes, ::testing::ValuesIn(CodeCases), [](const auto& info) {
-  std::string name = info.param.Case;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Lzw, GifCodes, ::testing::ValuesIn(CodeCases), CaseName<CodeCase>);
 
 TEST(TGif, CodeInTheLastByteIsDecoded) {
   // Clear, 1, 2, 3 at three bits each end in the last of two bytes; there is
   // no end code.
-  const TGif gif = LoadBytes(GifWriter().Header(3, 1, Palette4).ImageCodes(0, 0, 3, 1, 2, {4, 1, 2, 3}).Trailer().Data());
+  const TGif gif =
+      LoadBytes(GifWriter().Header(3, 1, Palette4).ImageCodes(0, 0, 3, 1, 2, {4, 1, 2, 3}).Trailer().Data());
   EXPECT_EQ(gif.Image(0).Pixels, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
@@ -445,7 +447,7 @@ TEST(TGif, TransparentEntryBecomesTheKeyColourInTheSharedTable) {
                            .Image(0, 0, 2, 2, {2, 2, 1, 1})  // no transparency, same table
                            .GraphicControl(0, 10, 1)
                            .Image(0, 0, 2, 1, {1, 3}, {0x111111, 0x222222})  // index 1 of a local table
-                           .GraphicControl(0, 10, 7)  // index beyond the local table
+                           .GraphicControl(0, 10, 7)                         // index beyond the local table
                            .Image(0, 0, 1, 1, {1}, {0x333333, 0x444444})
                            .Trailer()
                            .Data());
@@ -474,8 +476,12 @@ TEST(TGif, TransparentEntryBecomesTheKeyColourInTheSharedTable) {
 }
 
 TEST(TGif, TransparentColourIgnoresTheFlagAndDefaultsToEntryZero) {
-  const TGif withIndex = LoadBytes(
-      GifWriter().Header(2, 1, Palette4).Bytes({0x21, 0xF9, 4, 0, 0, 0, 3, 0}).Image(0, 0, 2, 1, {1, 2}).Trailer().Data());
+  const TGif withIndex = LoadBytes(GifWriter()
+                                       .Header(2, 1, Palette4)
+                                       .Bytes({0x21, 0xF9, 4, 0, 0, 0, 3, 0})
+                                       .Image(0, 0, 2, 1, {1, 2})
+                                       .Trailer()
+                                       .Data());
   EXPECT_EQ(withIndex.ImageTransparentIndex(0), -1);
   EXPECT_EQ(withIndex.TransparentColor(), Palette4[3]);
   EXPECT_EQ(LoadBytes(Screen() + OneImage() + ";").TransparentColor(), Palette4[0]);
