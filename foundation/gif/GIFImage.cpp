@@ -27,7 +27,7 @@ TGIFImage::~TGIFImage() = default;
 std::unique_ptr<TGIFImage> TGIFImage::CreateFromFile(const std::string& fileName, bool& singleFrame,
                                                      TMillisecondClock clock) {
   std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw vero::rtl::EFOpenError("Cannot open file \"" + fileName + "\"");
+  if (!file) throw vero::rtl::EFOpenError("Unable to open file \"" + fileName + "\"");
   return CreateFromStream(file, singleFrame, std::move(clock));
 }
 

@@ -248,7 +248,12 @@ TEST_F(TGIFImageTest, FirstAndLastFrameAreClamped) {
 }
 
 TEST_F(TGIFImageTest, FileErrorsReachTheCaller) {
-  EXPECT_THROW(FromFixture("no-such-file.gif"), vero::rtl::EFOpenError);
+  try {
+    FromFixture("no-such-file.gif");
+    ADD_FAILURE();
+  } catch (const vero::rtl::EFOpenError& e) {
+    EXPECT_EQ(e.Message(), "Unable to open file \"" + FixturePath("no-such-file.gif") + "\"");
+  }
   try {
     FromFixture("animation.dump");
     ADD_FAILURE();
