@@ -94,7 +94,8 @@ bool ForceDirectories(std::string_view ADir) {
   std::string parent = ExtractFileDir(dir);
   if (!parent.empty() && parent != dir && !DirectoryExists(parent))
     if (!ForceDirectories(parent)) return false;
-  return ::mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
+  // A file already standing at the path is no folder.
+  return ::mkdir(dir.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(dir));
 }
 
 bool DeleteFile(std::string_view AFileName) { return ::unlink(NativePath(AFileName).c_str()) == 0; }
