@@ -1,5 +1,6 @@
 #include "foundation/qr/QREncoder.h"
 
+#include "foundation/runtime/Utf8.h"
 #include <algorithm>
 #include <climits>
 
@@ -10,6 +11,8 @@
 namespace vero::foundation::qr {
 
 namespace {
+
+using vero::rtl::AppendUtf8;
 
 // Alphanumeric values of the codes 0..95; -1 outside the set.
 constexpr int kAlphanumericTable[96] = {
@@ -28,24 +31,6 @@ const TEncodingModeInfo* FindEncodingMode(int value) {
 }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD, as the platform's
 // conversion does.

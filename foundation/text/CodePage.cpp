@@ -1,5 +1,6 @@
 #include "foundation/text/CodePage.h"
 
+#include "foundation/runtime/Utf8.h"
 #include <iconv.h>
 
 #include <array>
@@ -9,6 +10,8 @@
 namespace vero::foundation {
 
 namespace {
+
+using vero::rtl::AppendUtf8;
 
 // Windows-1252 positions 80..9F; the rest of the upper half is ISO-8859-1.
 constexpr std::array<char32_t, 32> kCp1252High = {
@@ -25,24 +28,6 @@ std::optional<Builtin> BuiltinOf(const std::string& normalized) {
   if (normalized == "cp1252" || normalized == "windows1252" || normalized == "win1252") return Builtin::Cp1252;
   if (normalized == "iso88591" || normalized == "latin1") return Builtin::Latin1;
   return std::nullopt;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Decodes one UTF-8 character at i and advances i. Malformed input (stray

@@ -1,5 +1,6 @@
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
+#include "foundation/runtime/Utf8.h"
 #include <array>
 #include <utility>
 
@@ -53,27 +54,6 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 std::string UpperForSearch(std::string_view s) {
   std::string u = AnsiUpperCase(s);
   return u.size() == s.size() ? u : UpperCase(s);
-}
-
-// A code point as UTF-8.
-std::string Utf8Of(uint32_t cp) {
-  std::string r;
-  if (cp < 0x80) {
-    r += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    r += static_cast<char>(0xC0 | (cp >> 6));
-    r += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    r += static_cast<char>(0xE0 | (cp >> 12));
-    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    r += static_cast<char>(0xF0 | (cp >> 18));
-    r += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return r;
 }
 
 }  // namespace
@@ -297,7 +277,7 @@ std::string DecodeHTMLEntities(std::string_view S) {
       // Codes of one byte are read as the Windows code page; larger ones as
       // Unicode code points.
       if (code >= 0 && code <= 255) r += VozuStr(std::string(1, static_cast<char>(code)));
-      else r += Utf8Of(static_cast<uint32_t>(code));
+      else AppendUtf8(r, static_cast<char32_t>(code));
     } else {
       r += GetNamedEntity(ref);
     }
