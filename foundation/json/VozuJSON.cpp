@@ -149,72 +149,52 @@ struct TVozuJSONValueAs {
 // object its parent wrapper stands on, found again by name on every use.
 // Member values move around in memory as their container grows, so no
 // pointer into the parent is kept between calls.
-struct TVozuJSONObject::Impl {
+template <typename Self, json::value_t Kind>
+struct WrapperNode {
   std::unique_ptr<json> owned;
-  Impl* parent = nullptr;
+  TVozuJSONObject::Impl* parent = nullptr;
   std::string key;
   std::vector<std::unique_ptr<TVozuJSON>> children;
 
-  json& Node() const {
-    if (owned) return *owned;
-    json& p = parent->Node();
-    auto it = p.find(key);
-    if (it == p.end() || !it->is_object())
-      throw EJSONException("JSON member \"" + key + "\" is no longer an object");
-    return *it;
+  json& Node() const;
+  static std::unique_ptr<Self> Owning(json value) {
+    auto impl = std::make_unique<Self>();
+    impl->owned = std::make_unique<json>(std::move(value));
+    return impl;
   }
+  static std::unique_ptr<Self> Member(TVozuJSONObject::Impl* parentNode, std::string_view name) {
+    auto impl = std::make_unique<Self>();
+    impl->parent = parentNode;
+    impl->key = std::string(name);
+    return impl;
+  }
+  ~WrapperNode() {
+    // Children last added go first.
+    while (!children.empty()) children.pop_back();
+  }
+};
+
+struct TVozuJSONObject::Impl : WrapperNode<TVozuJSONObject::Impl, json::value_t::object> {
   json* Find(std::string_view name) const {
     json& n = Node();
     auto it = n.find(std::string(name));
     return it == n.end() ? nullptr : &*it;
   }
   void Set(std::string_view name, json value) { Node()[std::string(name)] = std::move(value); }
-  static std::unique_ptr<Impl> Owning(json value) {
-    auto impl = std::make_unique<Impl>();
-    impl->owned = std::make_unique<json>(std::move(value));
-    return impl;
-  }
-  static std::unique_ptr<Impl> Member(Impl* parent, std::string_view key) {
-    auto impl = std::make_unique<Impl>();
-    impl->parent = parent;
-    impl->key = std::string(key);
-    return impl;
-  }
-  ~Impl() {
-    // Children last added go first.
-    while (!children.empty()) children.pop_back();
-  }
 };
 
-struct TVozuJSONArray::Impl {
-  std::unique_ptr<json> owned;
-  TVozuJSONObject::Impl* parent = nullptr;
-  std::string key;
-  std::vector<std::unique_ptr<TVozuJSON>> children;
+struct TVozuJSONArray::Impl : WrapperNode<TVozuJSONArray::Impl, json::value_t::array> {};
 
-  json& Node() const {
-    if (owned) return *owned;
-    json& p = parent->Node();
-    auto it = p.find(key);
-    if (it == p.end() || !it->is_array())
-      throw EJSONException("JSON member \"" + key + "\" is no longer an array");
-    return *it;
-  }
-  static std::unique_ptr<Impl> Owning(json value) {
-    auto impl = std::make_unique<Impl>();
-    impl->owned = std::make_unique<json>(std::move(value));
-    return impl;
-  }
-  static std::unique_ptr<Impl> Member(TVozuJSONObject::Impl* parent, std::string_view key) {
-    auto impl = std::make_unique<Impl>();
-    impl->parent = parent;
-    impl->key = std::string(key);
-    return impl;
-  }
-  ~Impl() {
-    while (!children.empty()) children.pop_back();
-  }
-};
+template <typename Self, json::value_t Kind>
+json& WrapperNode<Self, Kind>::Node() const {
+  if (owned) return *owned;
+  json& p = parent->Node();
+  auto it = p.find(key);
+  if (it == p.end() || it->type() != Kind)
+    throw EJSONException("JSON member \"" + key + "\" is no longer " +
+                         (Kind == json::value_t::object ? "an object" : "an array"));
+  return *it;
+}
 
 // ---- TVozuJSONObject ----
 

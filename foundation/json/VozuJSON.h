@@ -30,7 +30,6 @@ class TVozuJSON {
 };
 
 class TVozuJSONArray;
-struct TVozuJSONNode;  // the JSON document value a wrapper stands on
 
 class TVozuJSONObject : public TVozuJSON {
  public:
@@ -92,9 +91,11 @@ class TVozuJSONObject : public TVozuJSON {
   // the member object itself.
   TVozuJSONObject* GetAsJSONObject(std::string_view AName);
 
+ public:
+  struct Impl;  // the document value behind the wrapper; opaque outside VozuJSON.cpp
+
  private:
   friend class TVozuJSONArray;
-  struct Impl;
   explicit TVozuJSONObject(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
@@ -121,9 +122,11 @@ class TVozuJSONArray : public TVozuJSON {
   // A copy of the item, owned by this array; changes do not reach it.
   TVozuJSONObject* ItemAsJSONObject(int AIndex);
 
+ public:
+  struct Impl;  // opaque outside VozuJSON.cpp
+
  private:
   friend class TVozuJSONObject;
-  struct Impl;
   explicit TVozuJSONArray(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
