@@ -182,7 +182,9 @@ void TVozuTCPServerDaemon::Execute() {
       if (pronto && fEnabled.load() && !fTerminated.load() && fSock->LastError() == 0) {
         fServer->NovaConexao(this, fSock->Accept());
       }
-    } else {
+    } else if (!fTerminated.load()) {
+      // Looked at again after the reset: a stop signalled just before it
+      // would otherwise be lost.
       fEvent.WaitFor(-1);
     }
   }
