@@ -430,6 +430,24 @@ TEST_F(VozuHTTPExchange, TraceFileGetsDatedLinesUnlessTheHandlerTakesThem) {
   EXPECT_TRUE(std::regex_match(text, line)) << text;
 }
 
+TEST_F(VozuHTTPExchange, AnExceptionOfTheTraceHandlerStopsTheExchangeAndPassesThrough) {
+  http.SetNivelLog(4);
+  http.OnQuandoGravarLog = [](const std::string& ALine, bool&) {
+    if (ALine == "  Socket Connected") throw vero::rtl::Exception("parou");
+  };
+  try {
+    http.HTTPGet(server.PlainURL("/x"));
+    ADD_FAILURE() << "no exception";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "parou");
+  }
+  EXPECT_TRUE(server.Requests().empty());
+  // The component is still usable.
+  http.OnQuandoGravarLog = nullptr;
+  http.HTTPGet(server.PlainURL("/x"));
+  EXPECT_EQ(http.RespHTTP(), "ok");
+}
+
 // ---- certificates handed to the TLS layer ----
 
 TEST_F(VozuHTTPExchange, CertificateSettingsReachTheSocketsTLSSettings) {
