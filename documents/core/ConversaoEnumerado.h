@@ -24,7 +24,8 @@
 //     code of ordinal i. EnumeradoIndiceToStr / StrToEnumeradoIndice (from
 //     text: first case-ignoring match, else ok = false and ordinal 0).
 //   - typed table: `TTabelaTipada<T, N>`, an index list with the type name
-//     of its error message. EnumeradoTipadoToStr / StrToEnumeradoTipado
+//     of its error message. Size both by the last value's ordinal + 1 and
+//     static_assert(ListaCompleta(table)). EnumeradoTipadoToStr / StrToEnumeradoTipado
 //     (from text: exact, case significant, first match) raise
 //     EVozuException "Valor string inválido para <type>: <text>".
 // * A unit's XxxToStr / StrToXxx / XxxToDescStr are one-line wrappers over
@@ -71,6 +72,19 @@ struct TTabelaTipada {
 template <typename E>
 constexpr auto Ordinal(E v) {
   return static_cast<std::underlying_type_t<E>>(v);
+}
+
+// For static_assert: every entry of an index list or typed table given (an
+// array initialised with too few codes leaves null views at its end).
+template <std::size_t N>
+constexpr bool ListaCompleta(const std::array<std::string_view, N>& lista) {
+  for (const auto& codigo : lista)
+    if (codigo.data() == nullptr) return false;
+  return true;
+}
+template <typename E, std::size_t N>
+constexpr bool ListaCompleta(const TTabelaTipada<E, N>& tabela) {
+  return ListaCompleta(tabela.Codigos);
 }
 
 // Whole-text comparison ignoring the case of ASCII and Latin UTF-8 letters.
@@ -152,3 +166,13 @@ E StrToEnumeradoTipado(std::string_view s, const TTabelaTipada<E, N>& tabela) {
 }
 
 }  // namespace vero::documents
+
+// Defines NomeToStr(Tipo) and StrToNome(bool& ok, std::string_view) over one
+// parallel list, for the unit .cpp files whose pair shares its list.
+#define VERO_CONVERSORES_LISTA(Tipo, Nome, lista)                                  \
+  std::string Nome##ToStr(Tipo valor) {                                           \
+    return ::vero::documents::EnumeradoVarToStr(valor, lista);                    \
+  }                                                                               \
+  Tipo StrTo##Nome(bool& ok, std::string_view texto) {                            \
+    return ::vero::documents::StrToEnumeradoVar(ok, texto, lista);                \
+  }
