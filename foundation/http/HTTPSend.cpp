@@ -1,5 +1,7 @@
 #include "foundation/http/HTTPSend.h"
 
+#include "foundation/net/TCPBlockSocket.h"
+
 #include <curl/curl.h>
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
@@ -39,38 +41,23 @@ constexpr THookSocketReasonInfo kHookSocketReasons[] = {
     {THookSocketReason::HR_Error, "HR_Error"},
 };
 
-// Transport failures that are socket failures, in the Winsock numbering the
-// callers' messages have always shown.
+// Transport failures that are socket failures, as the system error they
+// stand for, so they get the Winsock numbers and texts the callers' messages
+// have always shown.
 struct TCurlSocketError {
   CURLcode code;
-  int number;
-  const char* text;
+  int number;  // a Winsock number, or an errno to translate
 };
 
 constexpr TCurlSocketError kCurlSocketErrors[] = {
-    {CURLE_COULDNT_RESOLVE_HOST, 11001, "Host not found"},
-    {CURLE_COULDNT_RESOLVE_PROXY, 11001, "Host not found"},
-    {CURLE_COULDNT_CONNECT, 10061, "Connection refused"},
-    {CURLE_OPERATION_TIMEDOUT, 10060, "Connection timed out"},
-    {CURLE_SEND_ERROR, 10054, "Connection reset by peer"},
-    {CURLE_RECV_ERROR, 10054, "Connection reset by peer"},
-    {CURLE_GOT_NOTHING, 10054, "Connection reset by peer"},
+    {CURLE_COULDNT_RESOLVE_HOST, 11001}, {CURLE_COULDNT_RESOLVE_PROXY, 11001},
+    {CURLE_COULDNT_CONNECT, ECONNREFUSED}, {CURLE_OPERATION_TIMEDOUT, ETIMEDOUT},
+    {CURLE_SEND_ERROR, ECONNRESET},        {CURLE_RECV_ERROR, ECONNRESET},
+    {CURLE_GOT_NOTHING, ECONNRESET},
 };
 
 // A failed connect says more through the system's error number.
-struct TErrnoSocketError {
-  int err;
-  int number;
-  const char* text;
-};
-
-constexpr TErrnoSocketError kConnectErrnoErrors[] = {
-    {ECONNREFUSED, 10061, "Connection refused"},
-    {ETIMEDOUT, 10060, "Connection timed out"},
-    {ENETUNREACH, 10051, "Network is unreachable"},
-    {EHOSTUNREACH, 10065, "No route to host"},
-    {ECONNRESET, 10054, "Connection reset by peer"},
-};
+constexpr int kConnectErrnos[] = {ECONNREFUSED, ETIMEDOUT, ENETUNREACH, EHOSTUNREACH, ECONNRESET};
 
 void PrepareCurl() {
   static std::once_flag once;
@@ -370,22 +357,18 @@ struct THTTPSend::Impl {
       sock.fLastErrorDesc.clear();
       return;
     }
+    auto setNumber = [&](int number) {
+      sock.fLastError = number < 10000 ? WinsockErrorOfErrno(number) : number;
+      sock.fLastErrorDesc = TTCPBlockSocket::GetErrorDesc(sock.fLastError);
+    };
     if (ACode == CURLE_COULDNT_CONNECT) {
       long osErrno = 0;
       curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
-      for (const auto& e : kConnectErrnoErrors)
-        if (e.err == osErrno) {
-          sock.fLastError = e.number;
-          sock.fLastErrorDesc = e.text;
-          return;
-        }
+      for (int e : kConnectErrnos)
+        if (e == osErrno) return setNumber(e);
     }
     for (const auto& e : kCurlSocketErrors)
-      if (e.code == ACode) {
-        sock.fLastError = e.number;
-        sock.fLastErrorDesc = e.text;
-        return;
-      }
+      if (e.code == ACode) return setNumber(e.number);
     sock.fLastError = static_cast<int>(ACode);
     sock.fLastErrorDesc = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(ACode));
   }

@@ -79,13 +79,15 @@ constexpr int kHostNotFound = 11001;
 constexpr int kTryAgain = 11002;
 constexpr int kNoRecovery = 11003;
 
-int CodeOfErrno(int err) {
+int CodeOfErrnoImpl(int err) {
   if (err == EAGAIN) err = EWOULDBLOCK;
   for (const SocketErrorInfo& e : kSocketErrors) {
     if (e.posix != 0 && e.posix == err) return e.code;
   }
   return err;  // not a socket error: kept as it is
 }
+
+int CodeOfErrno(int err) { return CodeOfErrnoImpl(err); }
 
 int CodeOfResolver(int gai, int err) {
   switch (gai) {
@@ -116,6 +118,8 @@ void AddressOf(const sockaddr_storage& sa, std::string& ip, int& port) {
 }
 
 }  // namespace
+
+int WinsockErrorOfErrno(int err) { return CodeOfErrno(err); }
 
 // ---- TSimpleEvent ----
 

@@ -15,6 +15,10 @@
 
 namespace vero::foundation {
 
+// The Winsock number of a system error (errno); an errno that is no socket
+// error is kept as it is. The text of a number is TTCPBlockSocket::GetErrorDesc.
+int WinsockErrorOfErrno(int err);
+
 // Manual-reset event (an eventfd): stays signalled until reset, and can be
 // waited on together with a socket.
 class TSimpleEvent {
