@@ -18,9 +18,6 @@
 
 namespace vero::foundation {
 
-// Log event of the components: sees each line first; setting Tratado keeps
-// it out of the component's own log file.
-using TVozuGravarLog = std::function<void(const std::string& ALogLine, bool& Tratado)>;
 // May replace the final URL just before it is sent.
 using TVozuOnAntesAbrirHTTP = std::function<void(std::string& AURL)>;
 
