@@ -1,7 +1,7 @@
 #pragma once
 // Toolkit-neutral pieces a visual control needs: its place, visibility and
-// parent chain, a repaint request the window answers, and a timer the
-// window's event loop runs.
+// parent chain, and a repaint request the window answers. Timers are the
+// run time's (EventLoop.h).
 
 #include <functional>
 
@@ -70,24 +70,5 @@ inline bool TControl::ParentChainVisible() const {
     if (!p->visible_) return false;
   return true;
 }
-
-// A timer as the window's event loop sees it: while Enabled, the loop calls
-// Fire() every Interval milliseconds.
-class TTimer {
- public:
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool value) { enabled_ = value; }
-  unsigned Interval() const { return interval_; }
-  void SetInterval(unsigned value) { interval_ = value; }
-
-  void Fire() {
-    if (enabled_ && OnTimer) OnTimer();
-  }
-  std::function<void()> OnTimer;
-
- private:
-  bool enabled_ = true;
-  unsigned interval_ = 1000;
-};
 
 }  // namespace vero::foundation

@@ -10,13 +10,13 @@ constexpr unsigned TimerInterval = 50;  // ms
 }
 
 TVozuGIF::TVozuGIF(TMillisecondClock clock)
-    : clock_(std::move(clock)), image_(std::make_unique<TGIFImage>()), timer_(std::make_unique<TTimer>()) {
+    : clock_(std::move(clock)), image_(std::make_unique<TGIFImage>()), timer_(std::make_unique<vero::rtl::TTimer>()) {
   SetWidth(100);
   SetHeight(100);
   Exclude(TControlStyleFlag::csAcceptsControls);
   Include(TControlStyleFlag::csOpaque);
   timer_->SetInterval(TimerInterval);
-  timer_->OnTimer = [this] { TimerTick(); };
+  timer_->SetOnTimer([this](vero::rtl::TComponent*) { TimerTick(); });
   timer_->SetEnabled(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/gif/Controls.h"
 #include "foundation/gif/GIFImage.h"
+#include "foundation/runtime/EventLoop.h"
 
 namespace vero::foundation {
 
@@ -53,7 +54,7 @@ class TVozuGIF : public TControl {
 
   const TGIFImage& Image() const { return *image_; }
   // The window's event loop fires it.
-  TTimer& Timer() { return *timer_; }
+  vero::rtl::TTimer& Timer() { return *timer_; }
 
  private:
   void TimerTick();
@@ -65,7 +66,7 @@ class TVozuGIF : public TControl {
   bool transparent_ = false;
   int repetitions_ = 0;
   std::unique_ptr<TGIFImage> image_;
-  std::unique_ptr<TTimer> timer_;
+  std::unique_ptr<vero::rtl::TTimer> timer_;
 };
 
 }  // namespace vero::foundation

@@ -41,7 +41,7 @@ class TVozuGIFTest : public ::testing::Test {
   // One timer period of the window's event loop.
   void Tick() {
     now += 50;
-    gif->Timer().Fire();
+    if (gif->Timer().Enabled()) gif->Timer().OnTimer()(&gif->Timer());  // what the loop does when it is due
   }
   std::string TempGif(const std::string& bytes) {
     if (tempDir.empty()) {
