@@ -78,7 +78,9 @@ TEST(SysUtilsIntegers, StrToIntTable) {
   for (const auto& c : cases) {
     int v = -99;
     EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
   EXPECT_EQ(StrToInt64("9000000000"), 9000000000LL);
   EXPECT_EQ(StrToIntDef("abc", 3), 3);
