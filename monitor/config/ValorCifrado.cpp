@@ -1,0 +1,49 @@
+#include "monitor/config/ValorCifrado.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "foundation/runtime/IniFile.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilMath.h"
+
+namespace vero::monitor {
+
+namespace {
+
+bool HexadecimalDeBytes(std::string_view texto) {
+  if (texto.size() % 2 != 0) return false;
+  for (char c : texto)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string ChaveCifraConfigurada() {
+  const char* chave = std::getenv(kVariavelChaveCifra);
+  if (chave && *chave) return chave;
+  return std::string(kChaveCifraPadrao);
+}
+
+void GravarValorCifrado(vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chave,
+                        std::string_view valor, std::string_view chaveCifra) {
+  ini.WriteString(secao, chave, vero::foundation::AsciiToHex(vero::foundation::StrCrypt(valor, chaveCifra)));
+}
+
+bool LerValorCifrado(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chave,
+                     std::string_view chaveCifra, std::string& valor) {
+  const std::string hex = ini.ReadString(secao, chave, "");
+  if (!HexadecimalDeBytes(hex)) return false;
+  valor = vero::foundation::StrCrypt(vero::foundation::HexToAscii(hex), chaveCifra);
+  return true;
+}
+
+std::string LerValorCifrado(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chave,
+                            std::string_view chaveCifra) {
+  std::string valor;
+  LerValorCifrado(ini, secao, chave, chaveCifra, valor);
+  return valor;
+}
+
+}  // namespace vero::monitor

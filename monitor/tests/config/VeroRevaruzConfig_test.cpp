@@ -1,0 +1,358 @@
+// The store: file-name checks, loading over defaults, malformed values,
+// saving through a new file renamed over the old one, the saved event, and
+// existing files that must never be replaced by defaults.
+
+#include "monitor/config/VeroRevaruzConfig.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/runtime/Exceptions.h"
+#include "monitor/tests/config/PastaTemporaria.h"
+
+namespace vero::monitor {
+namespace {
+
+namespace fs = std::filesystem;
+using testes::GravarTudo;
+using testes::LerTudo;
+using testes::PastaTemporaria;
+
+class VeroRevaruzConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ::unsetenv("VERO_CONFIG_KEY"); }
+
+  // The message of the store's own exception, or what else was raised.
+  template <class F>
+  static std::string ErroDaConfig(F&& f) {
+    try {
+      f();
+    } catch (const EDFeConfigException& e) {
+      return e.Message();
+    } catch (const std::exception& e) {
+      return std::string("other: ") + e.what();
+    }
+    return "nothing raised";
+  }
+
+  PastaTemporaria pasta;
+  std::string ini = pasta / "VeroRevaruz.ini";
+};
+
+TEST_F(VeroRevaruzConfigTest, ConstructorReadsNothing) {
+  GravarTudo(ini, "[VeroRevaruz]\r\nTCP_Porta=5000\r\n");
+  TMonitorConfig config(ini);
+  EXPECT_EQ(config.NomeArquivo(), ini);
+  EXPECT_EQ(config.VeroRevaruz.TCP_Porta, 0);
+  EXPECT_FALSE(config.OnGravarConfig);
+  ASSERT_TRUE(config.FonteLinhaItem);
+}
+
+TEST_F(VeroRevaruzConfigTest, FontDefaults) {
+  TMonitorConfig config(ini);
+  config.FonteLinhaItem->Bold = true;
+  config.DefinirValoresPadrao();
+  EXPECT_EQ(config.FonteLinhaItem->Name, "Lucida Console");
+  EXPECT_EQ(config.FonteLinhaItem->Size, 7);
+  EXPECT_EQ(config.FonteLinhaItem->Color, 0);
+  EXPECT_FALSE(config.FonteLinhaItem->Bold || config.FonteLinhaItem->Italic || config.FonteLinhaItem->Underline ||
+               config.FonteLinhaItem->StrikeOut);
+}
+
+TEST_F(VeroRevaruzConfigTest, FileNameChecks) {
+  TMonitorConfig semNome("");
+  EXPECT_EQ(ErroDaConfig([&] { semNome.CarregarArquivo(); }), "Arquivo de configuração não definido");
+  EXPECT_EQ(ErroDaConfig([&] { semNome.SalvarArquivo(); }), "Arquivo de configuração não definido");
+
+  const std::string pastaInexistente = pasta / "nao/existe/";
+  TMonitorConfig semPasta(pastaInexistente + "VeroRevaruz.ini");
+  EXPECT_EQ(ErroDaConfig([&] { semPasta.CarregarArquivo(); }), "Diretório Invalido: " + pastaInexistente);
+
+  TMonitorConfig semArquivo(ini);
+  semArquivo.ECF.Porta = "COM9";
+  EXPECT_EQ(ErroDaConfig([&] { semArquivo.CarregarArquivo(); }), "Arquivo de configuração não encontrado");
+  EXPECT_EQ(semArquivo.ECF.Porta, "COM9");  // refused before the defaults
+}
+
+TEST_F(VeroRevaruzConfigTest, SaveIntoMissingFolderWritesNothingAndRaisesNoEvent) {
+  const std::string pastaInexistente = pasta / "nao/";
+  TMonitorConfig config(pastaInexistente + "VeroRevaruz.ini");
+  int eventos = 0;
+  config.OnGravarConfig = [&](TMonitorConfig*) { ++eventos; };
+  EXPECT_EQ(ErroDaConfig([&] { config.SalvarArquivo(); }), "Diretório Invalido: " + pastaInexistente);
+  EXPECT_EQ(ErroDaConfig([&] { config.CriarArquivoPadrao(); }), "Diretório Invalido: " + pastaInexistente);
+  EXPECT_EQ(eventos, 0);
+  EXPECT_FALSE(fs::exists(pastaInexistente));
+}
+
+TEST_F(VeroRevaruzConfigTest, LoadSetsDefaultsBeforeReading) {
+  GravarTudo(ini, "[ECF]\r\nPorta=COM1\r\n");
+  TMonitorConfig config(ini);
+  config.VeroRevaruz.TCP_Porta = 1;
+  config.CarregarArquivo();
+  EXPECT_EQ(config.ECF.Porta, "COM1");
+  EXPECT_EQ(config.VeroRevaruz.TCP_Porta, 3434);
+  EXPECT_EQ(config.ECF.Timeout, 3);
+}
+
+TEST_F(VeroRevaruzConfigTest, SectionsAndKeysMatchWithoutCase) {
+  GravarTudo(ini, "[veroREVARUZ]\r\ntcp_porta=4000\r\n[posprinter]\r\nCOLUNAS=42\r\n");
+  TMonitorConfig config(ini);
+  config.CarregarArquivo();
+  EXPECT_EQ(config.VeroRevaruz.TCP_Porta, 4000);
+  EXPECT_EQ(config.PosPrinter.Colunas, 42);
+}
+
+struct ValorMalFormado {
+  const char* valor;
+  // Gravar_Log (default true), Modo_TCP (default false), TCP_Porta (3434)
+  bool gravarLog;
+  bool modoTCP;
+  int32_t porta;
+};
+
+TEST_F(VeroRevaruzConfigTest, MalformedValuesReadAsDefaults) {
+  const ValorMalFormado casos[] = {
+      {"true", false, false, 3434}, {"1abc", true, true, 3434}, {"", true, false, 3434},
+      {"12a", true, true, 3434},    {"0", false, false, 0},     {"  77  ", false, false, 77},
+  };
+  for (const auto& c : casos) {
+    GravarTudo(ini, std::string("[VeroRevaruz]\r\nGravar_Log=") + c.valor + "\r\nModo_TCP=" + c.valor +
+                        "\r\nTCP_Porta=" + c.valor + "\r\n");
+    TMonitorConfig config(ini);
+    config.CarregarArquivo();
+    EXPECT_EQ(config.VeroRevaruz.Gravar_Log, c.gravarLog) << c.valor;
+    EXPECT_EQ(config.VeroRevaruz.Modo_TCP, c.modoTCP) << c.valor;
+    EXPECT_EQ(config.VeroRevaruz.TCP_Porta, c.porta) << c.valor;
+  }
+}
+
+TEST_F(VeroRevaruzConfigTest, OlderPasswordKeyIsReadButNeverWritten) {
+  GravarTudo(ini, "[VeroRevaruz]\r\nSenha=antiga\r\nTCP_Porta=3500\r\n");
+  TMonitorConfig config(ini);
+  config.CarregarArquivo();
+  EXPECT_EQ(config.VeroRevaruz.Senha, "antiga");
+  config.SalvarArquivo();
+  const std::string texto = LerTudo(ini);
+  EXPECT_EQ(texto.find("\r\nSenha="), std::string::npos);
+  EXPECT_EQ(texto.find("antiga"), std::string::npos);
+  EXPECT_NE(texto.find("\r\nTCP_Porta=3500\r\n"), std::string::npos);
+}
+
+// A text holding a line break must not smuggle keys into the file.
+TEST_F(VeroRevaruzConfigTest, LineBreaksInATextCannotAddKeys) {
+  TMonitorConfig config(ini);
+  config.DefinirValoresPadrao();
+  config.VeroRevaruz.Arquivo_Log = "log.txt\r\nComandos_Remotos=1\n[ECF]\rPorta=COM7";
+  config.SalvarArquivo();
+  const std::string texto = LerTudo(ini);
+  EXPECT_NE(texto.find("\r\nArquivo_Log=log.txt\\x0D\\x0AComandos_Remotos=1\\x0A[ECF]\\x0DPorta=COM7\r\n"),
+            std::string::npos);
+
+  TMonitorConfig lida(ini);
+  lida.CarregarArquivo();
+  EXPECT_FALSE(lida.VeroRevaruz.Comandos_Remotos);
+  EXPECT_EQ(lida.ECF.Porta, "Procurar");
+  EXPECT_EQ(lida.VeroRevaruz.Arquivo_Log, "log.txt\\x0D\\x0AComandos_Remotos=1\\x0A[ECF]\\x0DPorta=COM7");
+}
+
+TEST_F(VeroRevaruzConfigTest, SavedEventComesAfterTheFileIsComplete) {
+  TMonitorConfig config(ini);
+  config.DefinirValoresPadrao();
+  config.TC.TCP_Porta = 6600;
+  std::vector<TMonitorConfig*> remetentes;
+  int32_t portaNoEvento = 0;
+  config.OnGravarConfig = [&](TMonitorConfig* sender) {
+    remetentes.push_back(sender);
+    // What the main window does: load the file again.
+    TMonitorConfig outra(ini);
+    outra.CarregarArquivo();
+    portaNoEvento = outra.TC.TCP_Porta;
+  };
+  config.SalvarArquivo();
+  EXPECT_EQ(remetentes, std::vector<TMonitorConfig*>{&config});
+  EXPECT_EQ(portaNoEvento, 6600);
+
+  fs::remove(ini);
+  config.CriarArquivoPadrao();
+  EXPECT_EQ(remetentes.size(), 2u);
+  EXPECT_EQ(portaNoEvento, 6500);
+}
+
+// The new content goes to a file of its own, renamed over the old one: a
+// second name of the old file keeps the old content, and the mode stays.
+TEST_F(VeroRevaruzConfigTest, SaveReplacesTheFileByRename) {
+  TMonitorConfig config(ini);
+  config.CriarArquivoPadrao();
+  ::chmod(ini.c_str(), 0640);
+  const std::string antigo = LerTudo(ini);
+  const std::string outroNome = pasta / "antigo.ini";
+  ASSERT_EQ(::link(ini.c_str(), outroNome.c_str()), 0);
+
+  config.ECF.Porta = "/dev/ttyS0";
+  config.SalvarArquivo();
+  EXPECT_NE(LerTudo(ini).find("\r\nPorta=/dev/ttyS0\r\n"), std::string::npos);
+  EXPECT_EQ(LerTudo(outroNome), antigo);
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  fs::remove(outroNome);
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 1);
+}
+
+// A write cut short (here by a file-size limit) leaves the old file whole
+// and no stray file behind; the event still comes, and the failure goes on.
+TEST_F(VeroRevaruzConfigTest, FailedWriteKeepsTheOldFileAndStillRaisesTheEvent) {
+  TMonitorConfig config(ini);
+  config.CriarArquivoPadrao();
+  const std::string antigo = LerTudo(ini);
+  int eventos = 0;
+  config.OnGravarConfig = [&](TMonitorConfig* sender) {
+    EXPECT_EQ(sender, &config);
+    ++eventos;
+  };
+  config.ECF.Porta = "COM3";
+
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto sinal = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit curto = antes;
+  curto.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &curto), 0);
+  bool falhou = false;
+  try {
+    config.SalvarArquivo();
+  } catch (const vero::rtl::EStreamError&) {
+    falhou = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, sinal);
+
+  EXPECT_TRUE(falhou);
+  EXPECT_EQ(eventos, 1);
+  EXPECT_EQ(LerTudo(ini), antigo);
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 1);
+}
+
+// Only a name that leads nowhere is "not found". A link whose target is
+// gone is a file that cannot be read: loading fails with the file error,
+// and the file of defaults is refused rather than put in its place.
+TEST_F(VeroRevaruzConfigTest, DanglingLinkIsNotTakenForAMissingFile) {
+  ASSERT_EQ(::symlink((pasta / "montagem/VeroRevaruz.ini").c_str(), ini.c_str()), 0);
+  TMonitorConfig config(ini);
+  EXPECT_THROW(config.CarregarArquivo(), vero::rtl::EFOpenError);
+  EXPECT_THROW(config.CriarArquivoPadrao(), vero::rtl::EFCreateError);
+  EXPECT_TRUE(fs::is_symlink(ini));
+  EXPECT_EQ(fs::read_symlink(ini), pasta / "montagem/VeroRevaruz.ini");
+}
+
+// A file the program may not read. Root reads anything, so as root the
+// check runs in a child that drops to an unprivileged user.
+TEST_F(VeroRevaruzConfigTest, UnreadableFileIsNeverReplacedByDefaults) {
+  GravarTudo(ini, "[VeroRevaruz]\r\nTCP_Porta=4444\r\n");
+  ::chmod(pasta.Caminho().c_str(), 0777);
+  ::chmod(ini.c_str(), 0222);
+  auto verificar = [&]() -> bool {
+    TMonitorConfig config(ini);
+    bool erroDeArquivo = false;
+    try {
+      config.CarregarArquivo();
+    } catch (const EDFeConfigException&) {
+      return false;  // "não encontrado" would have the window write defaults
+    } catch (const vero::rtl::EFOpenError&) {
+      erroDeArquivo = true;
+    }
+    bool recusado = false;
+    try {
+      config.CriarArquivoPadrao();
+    } catch (const vero::rtl::EFCreateError&) {
+      recusado = true;
+    }
+    return erroDeArquivo && recusado;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(verificar());
+  } else {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+      ::_exit(verificar() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  ::chmod(ini.c_str(), 0644);
+  EXPECT_EQ(LerTudo(ini), "[VeroRevaruz]\r\nTCP_Porta=4444\r\n");
+}
+
+TEST_F(VeroRevaruzConfigTest, StreamsHoldTheSameTextAsTheFile) {
+  TMonitorConfig config(ini);
+  config.DefinirValoresPadrao();
+  config.VeroRevaruz.HashSenha = "12345";
+  config.PosPrinter.Logo.KC1 = 32;
+  config.SalvarArquivo();
+  std::stringstream stream("texto antigo que fica por baixo");
+  config.SalvarEmStream(stream);
+  const std::string arquivo = LerTudo(ini);
+  EXPECT_EQ(stream.str().substr(0, arquivo.size()), arquivo);
+
+  TMonitorConfig lida(ini);
+  lida.DefinirValoresPadrao();
+  std::stringstream entrada(arquivo);
+  entrada.seekg(0, std::ios::end);  // read from the start whatever the position
+  lida.CarregarDeStream(entrada);
+  EXPECT_EQ(lida.VeroRevaruz.HashSenha, "12345");
+  EXPECT_EQ(lida.PosPrinter.Logo.KC1, 32);
+}
+
+TEST_F(VeroRevaruzConfigTest, StreamLoadKeepsCurrentValuesOfMissingKeys) {
+  TMonitorConfig config(ini);
+  config.ECF.Porta = "COM5";
+  config.VeroRevaruz.TCP_Porta = 1;
+  std::stringstream entrada("\xEF\xBB\xBF[VeroRevaruz]\r\nTCP_Porta=3600\r\n");
+  config.CarregarDeStream(entrada);
+  EXPECT_EQ(config.VeroRevaruz.TCP_Porta, 3600);
+  EXPECT_EQ(config.ECF.Porta, "COM5");
+}
+
+TEST_F(VeroRevaruzConfigTest, DefaultFileOnlyWhereNothingStands) {
+  TMonitorConfig config(ini);
+  config.CriarArquivoPadrao();
+  config.ECF.Porta = "COM2";
+  config.SalvarArquivo();
+  EXPECT_THROW(config.CriarArquivoPadrao(), vero::rtl::EFCreateError);
+  TMonitorConfig lida(ini);
+  lida.CarregarArquivo();
+  EXPECT_EQ(lida.ECF.Porta, "COM2");
+}
+
+TEST_F(VeroRevaruzConfigTest, EveryRowAgreesWithItsFieldAndNoKeyIsListedTwice) {
+  TMonitorConfig config(ini);
+  std::vector<std::string> vistas;
+  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+    for (const TChaveConfig& c : grupo()) {
+      EXPECT_TRUE(ChaveConsistente(config, c)) << c.Secao << " " << c.Chave;
+      std::string nome = std::string(c.Secao) + "/" + std::string(c.Chave);
+      for (char& ch : nome) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(std::count(vistas.begin(), vistas.end(), nome), 0) << nome;
+      vistas.push_back(nome);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vero::monitor
