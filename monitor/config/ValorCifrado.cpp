@@ -1,21 +1,18 @@
 #include "monitor/config/ValorCifrado.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "foundation/runtime/IniFile.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::monitor {
 
 namespace {
 
 bool HexadecimalDeBytes(std::string_view texto) {
-  if (texto.size() % 2 != 0) return false;
-  for (char c : texto)
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  return true;
+  return texto.size() % 2 == 0 && vero::foundation::TextoEhHexa(texto);
 }
 
 }  // namespace
