@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/runtime/DateTime.h"
@@ -51,17 +52,6 @@ TPapel PapelDe(const TRttiObject& objeto) {
 
 const TVozuLibRespostaBase* ComoResposta(const TRttiObject* objeto) {
   return dynamic_cast<const TVozuLibRespostaBase*>(objeto);
-}
-
-// Item count and item i of a collection or a list.
-int QuantidadeItens(const TRttiObject& objeto) {
-  if (auto* c = dynamic_cast<const TCollectionBase*>(&objeto)) return c->RttiCount();
-  return static_cast<const TObjectListBase&>(objeto).RttiCount();
-}
-
-const TRttiObject* Item(const TRttiObject& objeto, int indice) {
-  if (auto* c = dynamic_cast<const TCollectionBase*>(&objeto)) return c->RttiItem(indice);
-  return static_cast<const TObjectListBase&>(objeto).RttiItem(indice);
 }
 
 std::string Numero3(int numero) { return Format("%.3d", {numero}); }
@@ -116,48 +106,80 @@ std::string TextoFloat(const TValue& valor, bool dataISO) {
   return vero::rtl::FloatToStr(d);
 }
 
-// ---- INI ----
-
-class TEscritorINI {
- public:
-  // Writes objeto into secao; prefixo numbers the sections of its collections.
-  void Objeto(const TRttiObject& objeto, const std::string& secao, const std::string& prefixo) {
-    AbrirSecao(secao);
+// Walks an object for a format: the format gives the text of each value
+// (none for kinds it does not write) and writes values, held objects and
+// arrays into its destination (Destino: where the object's properties go).
+template <class Formato, class Destino>
+class TPercurso {
+ protected:
+  void Propriedades(const TRttiObject& objeto, const Destino& destino) {
     for (const TRttiProperty& p : ListarPropriedades(objeto)) {
       if (!p.IsReadable()) continue;
       const TValue valor = p.GetValue(objeto);
       const std::string nome(p.Name());
-      switch (p.PropertyType()->Kind) {
-        case TTypeKind::tkString:
-          fIni.WriteString(secao, nome, vero::foundation::ChangeLineBreak(valor.AsString(), ""));
-          break;
-        case TTypeKind::tkInteger:
-        case TTypeKind::tkInt64:
-          fIni.WriteString(secao, nome, IntToStr(valor.AsInt64()));
-          break;
-        case TTypeKind::tkEnumeration:
-          fIni.WriteString(secao, nome, IntToStr(valor.AsOrdinal()));
-          break;
-        case TTypeKind::tkBool:
-          fIni.WriteString(secao, nome, valor.AsBoolean() ? "1" : "0");
-          break;
-        case TTypeKind::tkSet:
-          fIni.WriteString(secao, nome, TextoConjunto(valor));
-          break;
-        case TTypeKind::tkFloat:
-          fIni.WriteString(secao, nome, TextoFloat(valor, false));
-          break;
+      switch (valor.Kind()) {
         case TTypeKind::tkClass:
-          if (const TRttiObject* filho = valor.AsObject()) Filho(*filho, nome, prefixo);
+          if (const TRttiObject* filho = valor.AsObject()) Filho(*filho, nome, destino);
           break;
         case TTypeKind::tkDynArray:
         case TTypeKind::tkArray:
-          Arranjo(valor, nome);
+          Self().Arranjo(valor, nome, destino);
           break;
         default:
+          if (std::optional<std::string> texto = Self().Valor(valor)) Self().Escrever(destino, nome, *texto);
           break;
       }
     }
+  }
+
+ private:
+  Formato& Self() { return static_cast<Formato&>(*this); }
+
+  // Collections and lists item by item (a list item may be an answer
+  // record), answer records under their Secao, other objects under the
+  // property's name.
+  void Filho(const TRttiObject& filho, const std::string& nome, const Destino& destino) {
+    const TPapel papel = PapelDe(filho);
+    switch (papel) {
+      case TPapel::Colecao:
+      case TPapel::Lista: {
+        const auto& conteiner = static_cast<const TRttiContainer&>(filho);
+        const Destino itens = Self().Itens(destino);
+        for (int i = 0; i < conteiner.RttiCount(); ++i) {
+          const TRttiObject* item = conteiner.RttiItem(i);
+          if (!item) continue;
+          const TVozuLibRespostaBase* registro = papel == TPapel::Lista ? ComoResposta(item) : nullptr;
+          if (registro)
+            Self().Registro(*registro, itens);
+          else
+            Self().ItemNumerado(*item, nome, i + 1, itens);
+        }
+        break;
+      }
+      case TPapel::Resposta:
+        Self().Registro(static_cast<const TVozuLibRespostaBase&>(filho), destino);
+        break;
+      case TPapel::Objeto:
+        Self().Objeto(filho, nome, destino);
+        break;
+    }
+  }
+};
+
+// ---- INI ----
+
+struct TSecaoINI {
+  std::string secao;
+  std::string prefixo;  // numbers the sections of collections inside a collection item
+};
+
+class TEscritorINI : public TPercurso<TEscritorINI, TSecaoINI> {
+  friend class TPercurso<TEscritorINI, TSecaoINI>;
+
+ public:
+  void Gravar(const TRttiObject& objeto, const std::string& secao, const std::string& prefixo) {
+    AbrirSecao(secao);
+    Propriedades(objeto, TSecaoINI{secao, prefixo});
   }
 
   std::string Texto() {
@@ -173,6 +195,50 @@ class TEscritorINI {
   }
 
  private:
+  static std::optional<std::string> Valor(const TValue& valor) {
+    switch (valor.Kind()) {
+      case TTypeKind::tkString: return vero::foundation::ChangeLineBreak(valor.AsString(), "");
+      case TTypeKind::tkInteger:
+      case TTypeKind::tkInt64: return IntToStr(valor.AsInt64());
+      case TTypeKind::tkEnumeration: return IntToStr(valor.AsOrdinal());
+      case TTypeKind::tkBool: return std::string(valor.AsBoolean() ? "1" : "0");
+      case TTypeKind::tkSet: return TextoConjunto(valor);
+      case TTypeKind::tkFloat: return TextoFloat(valor, false);
+      default: return std::nullopt;
+    }
+  }
+
+  void Escrever(const TSecaoINI& destino, const std::string& nome, const std::string& texto) {
+    fIni.WriteString(destino.secao, nome, texto);
+  }
+
+  static TSecaoINI Itens(const TSecaoINI& destino) { return destino; }
+
+  void ItemNumerado(const TRttiObject& item, const std::string& nome, int numero, const TSecaoINI& destino) {
+    const std::string sufixo = destino.prefixo + Numero3(numero);
+    Gravar(item, nome + sufixo, sufixo);
+  }
+
+  void Registro(const TVozuLibRespostaBase& registro, const TSecaoINI&) {
+    Gravar(registro, registro.Secao(), std::string());
+  }
+
+  void Objeto(const TRttiObject& objeto, const std::string& nome, const TSecaoINI&) {
+    Gravar(objeto, nome, std::string());
+  }
+
+  // The objects of an array; any other element raises the typecast error.
+  void Arranjo(const TValue& valor, const std::string& nome, const TSecaoINI&) {
+    for (int i = 0; i < valor.GetArrayLength(); ++i) {
+      const TRttiObject* elemento = valor.GetArrayElement(i).AsObject();
+      if (!elemento) continue;
+      if (const TVozuLibRespostaBase* registro = ComoResposta(elemento))
+        Gravar(*registro, registro->Secao(), std::string());
+      else
+        Gravar(*elemento, nome + IntToStr(i), std::string());
+    }
+  }
+
   // The store makes a section with its first key; opening it at once keeps
   // the sections in the order their objects are visited.
   void AbrirSecao(const std::string& secao) {
@@ -182,46 +248,6 @@ class TEscritorINI {
       if (vero::rtl::SameText(secoes[i], secao)) return;
     fIni.WriteString(secao, "-", "");
     fIni.DeleteKey(secao, "-");
-  }
-
-  void Filho(const TRttiObject& filho, const std::string& nome, const std::string& prefixo) {
-    switch (PapelDe(filho)) {
-      case TPapel::Colecao:
-      case TPapel::Lista: {
-        const bool lista = PapelDe(filho) == TPapel::Lista;
-        for (int i = 0; i < QuantidadeItens(filho); ++i) {
-          const TRttiObject* item = Item(filho, i);
-          if (!item) continue;
-          if (const TVozuLibRespostaBase* r = lista ? ComoResposta(item) : nullptr) {
-            Objeto(*r, r->Secao(), std::string());
-          } else {
-            const std::string sufixo = prefixo + Numero3(i + 1);
-            Objeto(*item, nome + sufixo, sufixo);
-          }
-        }
-        break;
-      }
-      case TPapel::Resposta: {
-        const auto& r = static_cast<const TVozuLibRespostaBase&>(filho);
-        Objeto(r, r.Secao(), std::string());
-        break;
-      }
-      case TPapel::Objeto:
-        Objeto(filho, nome, std::string());
-        break;
-    }
-  }
-
-  // Objects of an array; any other element raises the typecast error.
-  void Arranjo(const TValue& valor, const std::string& nome) {
-    for (int i = 0; i < valor.GetArrayLength(); ++i) {
-      const TRttiObject* elemento = valor.GetArrayElement(i).AsObject();
-      if (!elemento) continue;
-      if (const TVozuLibRespostaBase* r = ComoResposta(elemento))
-        Objeto(*r, r->Secao(), std::string());
-      else
-        Objeto(*elemento, nome + IntToStr(i), std::string());
-    }
   }
 
   vero::rtl::TMemIniFile fIni;
@@ -240,53 +266,26 @@ void ValidarNomeXML(const std::string& nome) {
     throw vero::rtl::Exception("Nome inválido para elemento XML: \"" + nome + "\"");
 }
 
-std::string SemBrancos(const std::string& secao) { return vero::rtl::StringReplace(secao, " ", "_", vero::rtl::rfReplaceAll); }
+std::string SemBrancos(const std::string& secao) {
+  return vero::rtl::StringReplace(secao, " ", "_", vero::rtl::rfReplaceAll);
+}
 
-class TEscritorXML {
+class TEscritorXML : public TPercurso<TEscritorXML, xmlNode*> {
+  friend class TPercurso<TEscritorXML, xmlNode*>;
+
  public:
-  explicit TEscritorXML(const std::string& raiz) : fDoc(xmlNewDoc(BAD_CAST "1.0")) {
+  explicit TEscritorXML(const std::string& raiz) {
+    static const bool iniciado = (xmlInitParser(), true);
+    (void)iniciado;
+    fDoc.reset(xmlNewDoc(BAD_CAST "1.0"));
     if (!fDoc) throw std::bad_alloc();
     ValidarNomeXML(raiz);
-    fRaiz = xmlNewDocNode(fDoc.get(), nullptr, X(raiz), nullptr);
-    if (!fRaiz) throw std::bad_alloc();
-    xmlDocSetRootElement(fDoc.get(), fRaiz);
+    xmlNode* no = xmlNewDocNode(fDoc.get(), nullptr, X(raiz), nullptr);
+    if (!no) throw std::bad_alloc();
+    xmlDocSetRootElement(fDoc.get(), no);
   }
 
-  xmlNode* Raiz() const { return fRaiz; }
-
-  void Objeto(const TRttiObject& objeto, xmlNode* elemento) {
-    for (const TRttiProperty& p : ListarPropriedades(objeto)) {
-      if (!p.IsReadable()) continue;
-      const TValue valor = p.GetValue(objeto);
-      const std::string nome(p.Name());
-      switch (p.PropertyType()->Kind) {
-        case TTypeKind::tkString:
-          Elemento(elemento, nome, Trim(valor.AsString()));
-          break;
-        case TTypeKind::tkInteger:
-        case TTypeKind::tkInt64:
-          Elemento(elemento, nome, IntToStr(valor.AsInt64()));
-          break;
-        case TTypeKind::tkEnumeration:
-          Elemento(elemento, nome, IntToStr(valor.AsOrdinal()));
-          break;
-        case TTypeKind::tkBool:
-          Elemento(elemento, nome, valor.AsBoolean() ? "-1" : "0");
-          break;
-        case TTypeKind::tkSet:
-          Elemento(elemento, nome, TextoConjunto(valor));
-          break;
-        case TTypeKind::tkFloat:
-          Elemento(elemento, nome, TextoFloat(valor, true));
-          break;
-        case TTypeKind::tkClass:
-          if (const TRttiObject* filho = valor.AsObject()) Filho(*filho, nome, elemento);
-          break;
-        default:
-          break;
-      }
-    }
-  }
+  void Gravar(const TRttiObject& objeto) { Propriedades(objeto, xmlDocGetRootElement(fDoc.get())); }
 
   std::string Texto() const {
     xmlChar* memoria = nullptr;
@@ -299,41 +298,44 @@ class TEscritorXML {
   }
 
  private:
+  static std::optional<std::string> Valor(const TValue& valor) {
+    switch (valor.Kind()) {
+      case TTypeKind::tkString: return Trim(valor.AsString());
+      case TTypeKind::tkInteger:
+      case TTypeKind::tkInt64: return IntToStr(valor.AsInt64());
+      case TTypeKind::tkEnumeration: return IntToStr(valor.AsOrdinal());
+      case TTypeKind::tkBool: return std::string(valor.AsBoolean() ? "-1" : "0");
+      case TTypeKind::tkSet: return TextoConjunto(valor);
+      case TTypeKind::tkFloat: return TextoFloat(valor, true);
+      default: return std::nullopt;
+    }
+  }
+
   // A child element; an empty text gives an empty element.
-  static xmlNode* Elemento(xmlNode* pai, const std::string& nome, const std::string& texto) {
+  static xmlNode* Escrever(xmlNode* pai, const std::string& nome, const std::string& texto) {
     ValidarNomeXML(nome);
     xmlNode* no = xmlNewTextChild(pai, nullptr, X(nome), texto.empty() ? nullptr : X(texto));
     if (!no) throw std::bad_alloc();
     return no;
   }
 
-  void Filho(const TRttiObject& filho, const std::string& nome, xmlNode* elemento) {
-    switch (PapelDe(filho)) {
-      case TPapel::Colecao:
-      case TPapel::Lista: {
-        const bool lista = PapelDe(filho) == TPapel::Lista;
-        xmlNode* itens = Elemento(elemento, "Itens", std::string());
-        for (int i = 0; i < QuantidadeItens(filho); ++i) {
-          const TRttiObject* item = Item(filho, i);
-          if (!item) continue;
-          const TVozuLibRespostaBase* r = lista ? ComoResposta(item) : nullptr;
-          Objeto(*item, Elemento(itens, r ? SemBrancos(r->Secao()) : nome, std::string()));
-        }
-        break;
-      }
-      case TPapel::Resposta: {
-        const auto& r = static_cast<const TVozuLibRespostaBase&>(filho);
-        Objeto(r, Elemento(elemento, SemBrancos(r.Secao()), std::string()));
-        break;
-      }
-      case TPapel::Objeto:
-        Objeto(filho, Elemento(elemento, nome, std::string()));
-        break;
-    }
+  static xmlNode* Itens(xmlNode* pai) { return Escrever(pai, "Itens", std::string()); }
+
+  void ItemNumerado(const TRttiObject& item, const std::string& nome, int, xmlNode* pai) {
+    Propriedades(item, Escrever(pai, nome, std::string()));
   }
 
+  void Registro(const TVozuLibRespostaBase& registro, xmlNode* pai) {
+    Propriedades(registro, Escrever(pai, SemBrancos(registro.Secao()), std::string()));
+  }
+
+  void Objeto(const TRttiObject& objeto, const std::string& nome, xmlNode* pai) {
+    Propriedades(objeto, Escrever(pai, nome, std::string()));
+  }
+
+  static void Arranjo(const TValue&, const std::string&, xmlNode*) {}
+
   std::unique_ptr<xmlDoc, TLiberaDoc> fDoc;
-  xmlNode* fRaiz = nullptr;
 };
 
 // ---- JSON ----
@@ -367,51 +369,16 @@ std::string TextoJSON(std::string_view s) {
   return r;
 }
 
-std::string NumeroJSON(double d) {
-  // JSON has no spelling for these.
-  if (!std::isfinite(d)) return "null";
-  return vero::rtl::FloatToStr(d, vero::rtl::TFormatSettings::Invariant());
-}
+using TMembros = std::vector<std::string>;
 
-class TEscritorJSON {
+class TEscritorJSON : public TPercurso<TEscritorJSON, TMembros*> {
+  friend class TPercurso<TEscritorJSON, TMembros*>;
+
  public:
   // The object's members in braces.
-  std::string Objeto(const TRttiObject& objeto) {
-    std::vector<std::string> membros;
-    for (const TRttiProperty& p : ListarPropriedades(objeto)) {
-      if (!p.IsReadable()) continue;
-      const TValue valor = p.GetValue(objeto);
-      const std::string nome(p.Name());
-      switch (p.PropertyType()->Kind) {
-        case TTypeKind::tkString:
-          Membro(membros, nome, TextoJSON(Trim(valor.AsString())));
-          break;
-        case TTypeKind::tkInteger:
-        case TTypeKind::tkInt64:
-          Membro(membros, nome, IntToStr(valor.AsInt64()));
-          break;
-        case TTypeKind::tkEnumeration:
-          Membro(membros, nome, IntToStr(valor.AsOrdinal()));
-          break;
-        case TTypeKind::tkBool:
-          Membro(membros, nome, valor.AsBoolean() ? "true" : "false");
-          break;
-        case TTypeKind::tkSet:
-          Membro(membros, nome, TextoJSON(TextoConjunto(valor)));
-          break;
-        case TTypeKind::tkFloat:
-          if (TipoData(valor.TypeInfo()) != TData::Nenhuma)
-            Membro(membros, nome, TextoJSON(TextoFloat(valor, true)));
-          else
-            Membro(membros, nome, NumeroJSON(valor.AsExtended()));
-          break;
-        case TTypeKind::tkClass:
-          if (const TRttiObject* filho = valor.AsObject()) Filho(membros, *filho, nome);
-          break;
-        default:
-          break;
-      }
-    }
+  std::string Gravar(const TRttiObject& objeto) {
+    TMembros membros;
+    Propriedades(objeto, &membros);
     if (membros.empty()) return "{}";
     std::string texto = "{ ";
     for (size_t i = 0; i < membros.size(); ++i) {
@@ -422,34 +389,45 @@ class TEscritorJSON {
     return texto;
   }
 
-  static void Membro(std::vector<std::string>& membros, const std::string& nome, const std::string& valor) {
-    membros.push_back(TextoJSON(nome) + " : " + valor);
+  static void Escrever(TMembros* membros, const std::string& nome, const std::string& valor) {
+    membros->push_back(TextoJSON(nome) + " : " + valor);
   }
 
  private:
-  void Filho(std::vector<std::string>& membros, const TRttiObject& filho, const std::string& nome) {
-    switch (PapelDe(filho)) {
-      case TPapel::Colecao:
-      case TPapel::Lista: {
-        const bool lista = PapelDe(filho) == TPapel::Lista;
-        for (int i = 0; i < QuantidadeItens(filho); ++i) {
-          const TRttiObject* item = Item(filho, i);
-          if (!item) continue;
-          const TVozuLibRespostaBase* r = lista ? ComoResposta(item) : nullptr;
-          Membro(membros, r ? r->Secao() : nome + Numero3(i + 1), Objeto(*item));
-        }
-        break;
+  static std::optional<std::string> Valor(const TValue& valor) {
+    switch (valor.Kind()) {
+      case TTypeKind::tkString: return TextoJSON(Trim(valor.AsString()));
+      case TTypeKind::tkInteger:
+      case TTypeKind::tkInt64: return IntToStr(valor.AsInt64());
+      case TTypeKind::tkEnumeration: return IntToStr(valor.AsOrdinal());
+      case TTypeKind::tkBool: return std::string(valor.AsBoolean() ? "true" : "false");
+      case TTypeKind::tkSet: return TextoJSON(TextoConjunto(valor));
+      case TTypeKind::tkFloat: {
+        if (TipoData(valor.TypeInfo()) != TData::Nenhuma) return TextoJSON(TextoFloat(valor, true));
+        const double d = valor.AsExtended();
+        // JSON has no spelling for these.
+        if (!std::isfinite(d)) return std::string("null");
+        return vero::rtl::FloatToStr(d, vero::rtl::TFormatSettings::Invariant());
       }
-      case TPapel::Resposta: {
-        const auto& r = static_cast<const TVozuLibRespostaBase&>(filho);
-        Membro(membros, r.Secao(), Objeto(r));
-        break;
-      }
-      case TPapel::Objeto:
-        Membro(membros, nome, Objeto(filho));
-        break;
+      default: return std::nullopt;
     }
   }
+
+  static TMembros* Itens(TMembros* membros) { return membros; }
+
+  void ItemNumerado(const TRttiObject& item, const std::string& nome, int numero, TMembros* membros) {
+    Escrever(membros, nome + Numero3(numero), Gravar(item));
+  }
+
+  void Registro(const TVozuLibRespostaBase& registro, TMembros* membros) {
+    Escrever(membros, registro.Secao(), Gravar(registro));
+  }
+
+  void Objeto(const TRttiObject& objeto, const std::string& nome, TMembros* membros) {
+    Escrever(membros, nome, Gravar(objeto));
+  }
+
+  static void Arranjo(const TValue&, const std::string&, TMembros*) {}
 };
 
 }  // namespace
@@ -458,20 +436,20 @@ class TEscritorJSON {
 
 std::string TVozuRttiSerializer::SerializarINI(const TVozuLibRespostaBase& resposta) const {
   TEscritorINI ini;
-  ini.Objeto(resposta, resposta.Secao(), std::string());
+  ini.Gravar(resposta, resposta.Secao(), std::string());
   return ini.Texto();
 }
 
 std::string TVozuRttiSerializer::SerializarXML(const TVozuLibRespostaBase& resposta) const {
   TEscritorXML xml(resposta.Secao());
-  xml.Objeto(resposta, xml.Raiz());
+  xml.Gravar(resposta);
   return xml.Texto();
 }
 
 std::string TVozuRttiSerializer::SerializarJSON(const TVozuLibRespostaBase& resposta) const {
   TEscritorJSON json;
-  std::vector<std::string> raiz;
-  TEscritorJSON::Membro(raiz, resposta.Secao(), json.Objeto(resposta));
+  TMembros raiz;
+  TEscritorJSON::Escrever(&raiz, resposta.Secao(), json.Gravar(resposta));
   return "{ " + raiz.front() + " }";
 }
 

@@ -104,21 +104,9 @@ int64_t TValue::AsInt64() const {
 }
 
 int64_t TValue::AsOrdinal() const {
-  switch (Kind()) {
-    case TTypeKind::tkInteger:
-    case TTypeKind::tkChar:
-    case TTypeKind::tkEnumeration:
-    case TTypeKind::tkBool:
-    case TTypeKind::tkInt64:
-    case TTypeKind::tkQWord:
-      return fSlot.i;
-    case TTypeKind::tkUnknown:
-    case TTypeKind::tkClass:
-      if (fSlot.p == nullptr) return 0;
-      break;
-    default:
-      break;
-  }
+  const TTypeKind kind = Kind();
+  if (EhOrdinal(kind)) return fSlot.i;
+  if ((kind == TTypeKind::tkUnknown || kind == TTypeKind::tkClass) && fSlot.p == nullptr) return 0;
   TypecastInvalido();
 }
 

@@ -41,6 +41,7 @@
 // Object properties hold a TRttiObject descendant: by value, by
 // std::unique_ptr or by plain pointer (nullptr is "holds nothing").
 // TCollection and TObjectList are the two containers the writers walk.
+// Arrays are std::vector or std::array of any of these types.
 
 #include <algorithm>
 #include <array>
@@ -107,6 +108,12 @@ constexpr int OrdSize(TOrdType ordType) {
     case TOrdType::otULong: return 4;
     default: return 8;
   }
+}
+
+// The kinds held as ordinal numbers.
+constexpr bool EhOrdinal(TTypeKind kind) {
+  return kind == TTypeKind::tkInteger || kind == TTypeKind::tkChar || kind == TTypeKind::tkEnumeration ||
+         kind == TTypeKind::tkBool || kind == TTypeKind::tkInt64 || kind == TTypeKind::tkQWord;
 }
 
 constexpr bool OrdSigned(TOrdType ordType) {
@@ -271,12 +278,16 @@ std::vector<TRttiProperty> ListarPropriedades(const TRttiObject& instance);
 
 // ---- the containers the writers walk ----
 
-// A collection: items owned by it, created through Add.
-class TCollectionBase : public TRttiObject {
+// What the writers walk item by item.
+class TRttiContainer : public TRttiObject {
  public:
   virtual int RttiCount() const = 0;
+  // May be nullptr in a list.
   virtual const TRttiObject* RttiItem(int index) const = 0;
 };
+
+// A collection: items owned by it, created through Add.
+class TCollectionBase : public TRttiContainer {};
 
 template <class T>
 class TCollection : public TCollectionBase {
@@ -305,11 +316,7 @@ class TCollection : public TCollectionBase {
 };
 
 // A list of objects.
-class TObjectListBase : public TRttiObject {
- public:
-  virtual int RttiCount() const = 0;
-  virtual const TRttiObject* RttiItem(int index) const = 0;
-};
+class TObjectListBase : public TRttiContainer {};
 
 // The library's object list (owning by default), seen by the writers.
 template <class T>
@@ -511,19 +518,13 @@ TValue Ler(const TRttiObject& instance, const TTypeInfo* tipo) {
 // dates and times over double, sets over unsigned numbers, named
 // enumerations over enumerations.
 consteval bool Compativel(const TTypeInfo& natural, const TTypeInfo& declarado) {
+  if (EhOrdinal(declarado.Kind)) return natural.Kind == declarado.Kind && natural.OrdType == declarado.OrdType;
   switch (declarado.Kind) {
     case TTypeKind::tkFloat:
       return natural.Kind == TTypeKind::tkFloat && natural.FloatType == declarado.FloatType;
     case TTypeKind::tkSet:
       return (natural.Kind == TTypeKind::tkInteger || natural.Kind == TTypeKind::tkQWord) &&
              natural.OrdType == declarado.OrdType;
-    case TTypeKind::tkInteger:
-    case TTypeKind::tkChar:
-    case TTypeKind::tkEnumeration:
-    case TTypeKind::tkBool:
-    case TTypeKind::tkInt64:
-    case TTypeKind::tkQWord:
-      return natural.Kind == declarado.Kind && natural.OrdType == declarado.OrdType;
     case TTypeKind::tkString:
     case TTypeKind::tkClass:
       return natural.Kind == declarado.Kind;

@@ -2,6 +2,27 @@
 
 namespace vero::monitor::teste {
 
+void PreencherTipos(TTipos& t) {
+  using vero::rtl::EncodeDate;
+  using vero::rtl::EncodeDateTime;
+  using vero::rtl::EncodeTime;
+  t.Texto = " Linha 1\r\nLinha 2 <&> \"q\" ção ";
+  t.Inteiro = -7;
+  t.SemSinal = 4000000000u;
+  t.Grande = 9000000000LL;
+  t.Status = TStatus::stCancelado;
+  t.Ativo = true;
+  t.Opcoes = 0b101;
+  t.Aliquota = 0.25;
+  t.Valor = vero::rtl::Currency::FromDouble(12.34);
+  t.Data = EncodeDate(2024, 3, 5);
+  t.Hora = EncodeTime(14, 7, 9, 0);
+  t.DataHora = EncodeDateTime(2024, 3, 5, 14, 7, 9, 0);
+  t.Letra = 'Z';
+  t.Contador = 18000000000000000000ULL;
+  t.SetSenha("segredo");
+}
+
 const TRttiClass& TTipos::StaticClassInfo() {
   using T = TTipos;
   static constexpr TRttiProperty cPropriedades[] = {

@@ -51,6 +51,9 @@ class TTipos : public TVozuLibRespostaBase {
   std::string fSenha;
 };
 
+// A value in every property of TTipos.
+void PreencherTipos(TTipos& t);
+
 class TEndereco : public TRttiObject {
  public:
   VERO_PUBLISHED_PROPERTIES
@@ -74,8 +77,9 @@ class TItem : public TRttiObject {
 class TEvento : public TVozuLibRespostaBase {
  public:
   VERO_PUBLISHED_PROPERTIES
-  explicit TEvento(std::string secao, TVozuLibRespostaTipo tipo = TVozuLibRespostaTipo::resINI)
-      : TVozuLibRespostaBase(std::move(secao), tipo, TVozuLibCodificacao::codUTF8) {}
+  explicit TEvento(std::string secao, TVozuLibRespostaTipo tipo = TVozuLibRespostaTipo::resINI,
+                   TVozuLibCodificacao codificacao = TVozuLibCodificacao::codUTF8)
+      : TVozuLibRespostaBase(std::move(secao), tipo, codificacao) {}
   int CStat = 0;
   std::string XMotivo;
 };

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "RegistrosTeste.h"
+#include "TesteAuxiliar.h"
 #include "foundation/runtime/Exceptions.h"
 
 namespace vero::monitor {
 namespace {
+
+using teste::MensagemDe;
 
 using teste::TEndereco;
 using teste::TTipos;
@@ -27,16 +30,6 @@ TValue Ler(const TRttiObject& objeto, std::string_view nome) {
     if (p.Name() == nome) return p.GetValue(objeto);
   ADD_FAILURE() << "no property " << nome;
   return TValue();
-}
-
-template <class F>
-std::string MensagemDe(F&& f) {
-  try {
-    f();
-  } catch (const vero::rtl::Exception& e) {
-    return e.Message();
-  }
-  return "(no exception)";
 }
 
 // Byte order of names, ancestors included.
@@ -126,19 +119,6 @@ TEST(TRttiProperty, DescribesDeclaredTypeAndReadAccessor) {
 
 // ---- accessors ----
 
-void Preencher(TTipos& t) {
-  t.Texto = "abc";
-  t.Inteiro = -7;
-  t.SemSinal = 4000000000u;
-  t.Grande = 9000000000LL;
-  t.Status = teste::TStatus::stCancelado;
-  t.Ativo = true;
-  t.Opcoes = 0b101;
-  t.Aliquota = 0.25;
-  t.Valor = vero::rtl::Currency::FromDouble(12.34);
-  t.Letra = 'Z';
-  t.Contador = 18000000000000000000ULL;
-}
 
 enum class TAcessor { AsInteger, AsInt64, AsOrdinal, AsBoolean, AsExtended, AsString, AsObject, AsSet };
 
@@ -164,7 +144,7 @@ std::string Aplicar(const TValue& v, TAcessor a) {
 }
 
 const TCasoAcessor cCasosAcessor[] = {
-    {"Texto", TAcessor::AsString, "abc"},
+    {"Texto", TAcessor::AsString, " Linha 1\r\nLinha 2 <&> \"q\" ção "},
     {"Texto", TAcessor::AsInteger, std::nullopt},
     {"Texto", TAcessor::AsOrdinal, std::nullopt},
     {"Texto", TAcessor::AsObject, std::nullopt},
@@ -192,7 +172,7 @@ const TCasoAcessor cCasosAcessor[] = {
     {"Letra", TAcessor::AsOrdinal, "90"},
     {"Letra", TAcessor::AsString, std::nullopt},
     {"Contador", TAcessor::AsExtended, "18000000000000000000.000000"},
-    {"Resumo", TAcessor::AsString, "abc/-7"},
+    {"Resumo", TAcessor::AsString, " Linha 1\r\nLinha 2 <&> \"q\" ção /-7"},
 };
 
 class TValueAcessor : public ::testing::TestWithParam<TCasoAcessor> {};
@@ -200,7 +180,7 @@ class TValueAcessor : public ::testing::TestWithParam<TCasoAcessor> {};
 TEST_P(TValueAcessor, AcceptsOnlyFittingKinds) {
   const TCasoAcessor& caso = GetParam();
   TTipos tipos(TVozuLibRespostaTipo::resINI);
-  Preencher(tipos);
+  teste::PreencherTipos(tipos);
   const TValue v = Ler(tipos, caso.propriedade);
   if (caso.esperado) {
     EXPECT_EQ(Aplicar(v, caso.acessor), *caso.esperado);
