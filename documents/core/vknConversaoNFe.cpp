@@ -465,6 +465,19 @@ constexpr std::string_view kCombustivel[] = {"01-ÁLCOOL",
 constexpr std::string_view kNaoDefinido = "NÃO DEFINIDO";
 constexpr std::string_view kNaoDefinida = "NÃO DEFINIDA";
 
+// The code text as a decimal integer; anything else (hex forms included)
+// counts as 0.
+int InteiroDecimal(std::string_view texto) {
+  std::size_t i = (!texto.empty() && (texto[0] == '-' || texto[0] == '+')) ? 1 : 0;
+  if (i == texto.size() || texto.size() > 9) return 0;
+  int n = 0;
+  for (; i < texto.size(); ++i) {
+    if (texto[i] < '0' || texto[i] > '9') return 0;
+    n = n * 10 + (texto[i] - '0');
+  }
+  return texto[0] == '-' ? -n : n;
+}
+
 template <std::size_t N>
 const std::string_view* TextoDoNumero(int n, const std::string_view (&lista)[N]) {
   return n >= 1 && static_cast<std::size_t>(n) <= N ? &lista[n - 1] : nullptr;
@@ -631,12 +644,12 @@ std::string VeiculoTipoToDescStr(int tipo) {
 }
 
 std::string VeiculoCorDENATRANToDescStr(std::string_view cor) {
-  if (const auto* t = TextoDoNumero(vero::rtl::StrToIntDef(cor, 0), kCorDENATRAN)) return std::string(*t);
+  if (const auto* t = TextoDoNumero(InteiroDecimal(cor), kCorDENATRAN)) return std::string(*t);
   return std::string(cor) + std::string(kNaoDefinida);
 }
 
 std::string VeiculoCombustivelToDescStr(std::string_view combustivel) {
-  if (const auto* t = TextoDoNumero(vero::rtl::StrToIntDef(combustivel, 0), kCombustivel)) return std::string(*t);
+  if (const auto* t = TextoDoNumero(InteiroDecimal(combustivel), kCombustivel)) return std::string(*t);
   return std::string(combustivel) + std::string(kNaoDefinido);
 }
 

@@ -548,6 +548,9 @@ TEST(vknConversaoNFe, VehicleFieldTexts) {
   EXPECT_EQ(VeiculoCorDENATRANToDescStr("17"), "17NÃO DEFINIDA");
   EXPECT_EQ(VeiculoCorDENATRANToDescStr("AZ"), "AZNÃO DEFINIDA");
   EXPECT_EQ(VeiculoCorDENATRANToDescStr(""), "NÃO DEFINIDA");
+  EXPECT_EQ(VeiculoCorDENATRANToDescStr("$A"), "$ANÃO DEFINIDA");  // decimal only
+  EXPECT_EQ(VeiculoCorDENATRANToDescStr("0x0A"), "0x0ANÃO DEFINIDA");
+  EXPECT_EQ(VeiculoCorDENATRANToDescStr("0016"), "16-FANTASIA");
   const char* combustiveis[] = {"01-ÁLCOOL", "02-GASOLINA", "03-DIESEL", "04-GASOGÊNIO", "05-GÁS METANO",
                                 "06-ELETRICO/F INTERNA", "07-ELETRICO/F EXTERNA", "08-GASOLINA/GNC", "09-ÁLCOOL/GNC",
                                 "10-DIESEL / GNC", "11-VIDE CAMPO OBSERVAÇÃO", "12-ÁLCOOL/GNV", "13-GASOLINA/GNV",
