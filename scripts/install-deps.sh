@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev openssl
   libxml2-dev libxml2-utils xmlsec1
+  softhsm2 libp11-dev libengine-pkcs11-openssl
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev
   nlohmann-json3-dev
