@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ struct TPar {
   std::function<int(bool&, std::string_view)> DoTexto;  // empty: the type is only written
   std::vector<std::string> Codigos;
 };
-void PrintTo(const TPar& p, std::ostream* os) { *os << p.Tipo; }
 
 #define VERO_T(Tipo, Nome) [](int v) { return Nome##ToStr(static_cast<Tipo>(v)); }
 #define VERO_D(Tipo, Nome) [](bool& ok, std::string_view t) { return static_cast<int>(Ordinal(StrTo##Nome(ok, t))); }
@@ -154,10 +152,7 @@ const std::vector<TPar>& Pares() {
   return pares;
 }
 
-class eSocialCampos : public testing::TestWithParam<TPar> {};
-
-TEST_P(eSocialCampos, EveryCodeBothWays) {
-  const TPar& p = GetParam();
+void CodigosNosDoisSentidos(const TPar& p) {
   for (std::size_t i = 0; i < p.Codigos.size(); ++i) {
     const std::string& codigo = p.Codigos[i];
     if (p.ParaTexto) {
@@ -176,18 +171,7 @@ TEST_P(eSocialCampos, EveryCodeBothWays) {
   }
 }
 
-// The types that are read.
-std::vector<TPar> Lidos() {
-  std::vector<TPar> r;
-  for (const auto& p : Pares())
-    if (p.DoTexto) r.push_back(p);
-  return r;
-}
-
-class eSocialCamposLidos : public testing::TestWithParam<TPar> {};
-
-TEST_P(eSocialCamposLidos, UnknownTextGivesTheFirstValueWithoutRaising) {
-  const TPar& p = GetParam();
+void DesconhecidoDaOPrimeiro(const TPar& p) {
   std::vector<std::string> recusados = {"?", "100000"};
   for (const auto& codigo : p.Codigos)
     if (!codigo.empty()) {
@@ -205,9 +189,20 @@ TEST_P(eSocialCamposLidos, UnknownTextGivesTheFirstValueWithoutRaising) {
   }
 }
 
-std::string NomeDoTipo(const testing::TestParamInfo<TPar>& info) { return info.param.Tipo; }
-INSTANTIATE_TEST_SUITE_P(Tipos, eSocialCampos, testing::ValuesIn(Pares()), NomeDoTipo);
-INSTANTIATE_TEST_SUITE_P(Tipos, eSocialCamposLidos, testing::ValuesIn(Lidos()), NomeDoTipo);
+TEST(eSocialCampos, EveryCodeBothWays) {
+  for (const auto& p : Pares()) {
+    SCOPED_TRACE(p.Tipo);
+    CodigosNosDoisSentidos(p);
+  }
+}
+
+TEST(eSocialCampos, UnknownTextGivesTheFirstValueWithoutRaising) {
+  for (const auto& p : Pares())
+    if (p.DoTexto) {
+      SCOPED_TRACE(p.Tipo);
+      DesconhecidoDaOPrimeiro(p);
+    }
+}
 
 // ---- exact readers ----
 
@@ -218,7 +213,6 @@ struct TTipado {
   std::function<int(std::string_view)> DoTexto;
   std::vector<std::string> Codigos;
 };
-void PrintTo(const TTipado& t, std::ostream* os) { *os << t.Tipo; }
 
 #define VERO_DT(Tipo, Nome) [](std::string_view t) { return static_cast<int>(Ordinal(StrTo##Nome(t))); }
 #define TIPADO(Tipo, Nome, mensagem, ...) TTipado{#Tipo, mensagem, VERO_T(Tipo, Nome), VERO_DT(Tipo, Nome), {__VA_ARGS__}}
@@ -240,10 +234,7 @@ const std::vector<TTipado>& Tipados() {
   return tipados;
 }
 
-class eSocialCamposExatos : public testing::TestWithParam<TTipado> {};
-
-TEST_P(eSocialCamposExatos, EveryCodeBothWays) {
-  const TTipado& t = GetParam();
+void CodigosExatosNosDoisSentidos(const TTipado& t) {
   for (std::size_t i = 0; i < t.Codigos.size(); ++i) {
     if (t.ParaTexto) {
       EXPECT_EQ(t.ParaTexto(static_cast<int>(i)), t.Codigos[i]) << "ordinal " << i;
@@ -252,8 +243,7 @@ TEST_P(eSocialCamposExatos, EveryCodeBothWays) {
   }
 }
 
-TEST_P(eSocialCamposExatos, AnyOtherTextRaisesNamingTheType) {
-  const TTipado& t = GetParam();
+void OutroTextoLevantaErro(const TTipado& t) {
   std::vector<std::string> recusados = {"x", "100", "%s"};
   bool temVazio = false;
   for (const auto& codigo : t.Codigos) {
@@ -277,8 +267,19 @@ TEST_P(eSocialCamposExatos, AnyOtherTextRaisesNamingTheType) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipos, eSocialCamposExatos, testing::ValuesIn(Tipados()),
-                         [](const testing::TestParamInfo<TTipado>& info) { return std::string(info.param.Tipo); });
+TEST(eSocialCamposExatos, EveryCodeBothWays) {
+  for (const auto& t : Tipados()) {
+    SCOPED_TRACE(t.Tipo);
+    CodigosExatosNosDoisSentidos(t);
+  }
+}
+
+TEST(eSocialCamposExatos, AnyOtherTextRaisesNamingTheType) {
+  for (const auto& t : Tipados()) {
+    SCOPED_TRACE(t.Tipo);
+    OutroTextoLevantaErro(t);
+  }
+}
 
 // ---- the readers that trim, and the writers that leave a code out ----
 
