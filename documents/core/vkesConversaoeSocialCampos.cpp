@@ -59,6 +59,13 @@ E DoTextoOuBranco(bool& ok, std::string_view texto, const std::array<std::string
   return static_cast<E>(StrToEnumeradoIndice(ok, texto, lista));
 }
 
+// For the types whose first value, not informed, is written as nothing
+// although its code "0" still reads.
+template <typename E, std::size_t N>
+std::string ParaTextoSemOPrimeiro(E valor, const std::array<std::string_view, N>& lista) {
+  return Ordinal(valor) == 0 ? std::string() : EnumeradoIndiceToStr(valor, lista);
+}
+
 }  // namespace
 
 // ======== header, registration and employer codes ========
@@ -101,17 +108,11 @@ tpIndOpcCP StrToIndOpcCP(bool& ok, std::string_view texto) {
   return DoTextoOuBranco(ok, texto, kIndOpcCP, tpIndOpcCP::icpNenhum);
 }
 
-// "Not informed" is written as an absent value, though "0" still reads.
-std::string TpCaepfToStr(tpTpCaepf valor) {
-  return valor == tpTpCaepf::tcNenhum ? std::string() : EnumeradoIndiceToStr(valor, kTpCaepf);
-}
+std::string TpCaepfToStr(tpTpCaepf valor) { return ParaTextoSemOPrimeiro(valor, kTpCaepf); }
 tpTpCaepf StrToTpCaepf(bool& ok, std::string_view texto) {
   return DoTextoOuBranco(ok, texto, kTpCaepf, tpTpCaepf::tcNenhum);
 }
-
-std::string IndSubstPatrObraToStr(tpIndSubstPatrObra valor) {
-  return valor == tpIndSubstPatrObra::ispoNenhum ? std::string() : EnumeradoIndiceToStr(valor, kIndSubstPatrObra);
-}
+std::string IndSubstPatrObraToStr(tpIndSubstPatrObra valor) { return ParaTextoSemOPrimeiro(valor, kIndSubstPatrObra); }
 tpIndSubstPatrObra StrToIndSubstPatrObra(bool& ok, std::string_view texto) {
   return DoTextoOuBranco(ok, texto, kIndSubstPatrObra, tpIndSubstPatrObra::ispoNenhum);
 }
