@@ -1,0 +1,22 @@
+#pragma once
+// File names of the TXT channel: which files are taken as input and which
+// answer file each gets.
+
+#include <string>
+#include <string_view>
+
+namespace vero::monitor {
+
+// The mask of the input files: in single-file mode every name made of the
+// input's base name, anything, and its extension (ENT*.TXT); when watching
+// a folder, every entry of the input's folder.
+std::string MascaraEntradaTXT(std::string_view arqEntrada, bool monitorarPasta);
+
+// The answer file of an input file found. Single-file mode: the found name
+// in lower case with the input base name replaced by the answer base name,
+// in the answer folder (ENT0001.TXT gives sai0001.txt); watched folder: the
+// found base name + "-resp" + its extension (PEDIDO-resp.TXT).
+std::string ArquivoRespostaTXT(std::string_view encontrado, std::string_view arqEntrada,
+                               std::string_view arqSaida, bool monitorarPasta);
+
+}  // namespace vero::monitor

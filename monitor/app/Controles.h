@@ -1,0 +1,227 @@
+#pragma once
+// The main window's controls as plain objects: each keeps the properties the
+// window reads and writes (text, tick state, item index and items, value,
+// lines, enabled, visible) and tells its change handler when its value
+// changes. No toolkit stands behind them; a window layer that draws them
+// reads and writes the same objects.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/runtime/StringList.h"
+
+namespace vero::monitor {
+
+enum class TTipoControle {
+  Edit,
+  CheckBox,
+  RadioButton,
+  ComboBox,
+  RadioGroup,
+  CheckGroup,
+  SpinEdit,
+  FloatSpinEdit,
+  Memo,
+  Label,
+  Image,
+  Button,
+  Panel,
+  GroupBox,
+  PageControl,
+  StatusBar,
+};
+
+class TControle {
+ public:
+  using TNotify = std::function<void(TControle* sender)>;
+
+  TControle(std::string nome, TTipoControle tipo) : fNome(std::move(nome)), fTipo(tipo) {}
+  virtual ~TControle() = default;
+  TControle(const TControle&) = delete;
+  TControle& operator=(const TControle&) = delete;
+
+  const std::string& Name() const { return fNome; }
+  TTipoControle Tipo() const { return fTipo; }
+
+  bool Enabled() const { return fEnabled; }
+  void SetEnabled(bool value) { fEnabled = value; }
+  bool Visible() const { return fVisible; }
+  void SetVisible(bool value) { fVisible = value; }
+  int Tag() const { return fTag; }
+  void SetTag(int value) { fTag = value; }
+
+  // Runs after the control's value changed (text, tick, item, value).
+  TNotify OnChange;
+
+ protected:
+  void Changed() {
+    if (OnChange) OnChange(this);
+  }
+
+ private:
+  std::string fNome;
+  TTipoControle fTipo;
+  bool fEnabled = true;
+  bool fVisible = true;
+  int fTag = 0;
+};
+
+// Edit box; also the caption of labels, panels and buttons.
+class TEdit : public TControle {
+ public:
+  explicit TEdit(std::string nome, TTipoControle tipo = TTipoControle::Edit) : TControle(std::move(nome), tipo) {}
+  const std::string& Text() const { return fText; }
+  void SetText(const std::string& value);
+
+ private:
+  std::string fText;
+};
+
+using TLabel = TEdit;
+using TPanel = TEdit;
+
+class TButton : public TEdit {
+ public:
+  explicit TButton(std::string nome) : TEdit(std::move(nome), TTipoControle::Button) {}
+  // Runs OnClick when the button is enabled, as a press does.
+  void Click();
+  TNotify OnClick;
+};
+
+class TCheckBox : public TControle {
+ public:
+  explicit TCheckBox(std::string nome, TTipoControle tipo = TTipoControle::CheckBox)
+      : TControle(std::move(nome), tipo) {}
+  bool Checked() const { return fChecked; }
+  virtual void SetChecked(bool value);
+
+ private:
+  friend class TRadioButton;
+  bool fChecked = false;
+};
+
+// A radio button clears the others of its group when it is ticked.
+class TRadioButton : public TCheckBox {
+ public:
+  explicit TRadioButton(std::string nome) : TCheckBox(std::move(nome), TTipoControle::RadioButton) {}
+  void SetChecked(bool value) override;
+  void SetGrupo(std::vector<TRadioButton*> grupo) { fGrupo = std::move(grupo); }
+
+ private:
+  std::vector<TRadioButton*> fGrupo;
+};
+
+// Combo box: a list of items, the selected index and the edit text. A
+// selected index needs no item behind it (a list not filled yet keeps the
+// index it was given); the text then is empty.
+class TComboBox : public TControle {
+ public:
+  explicit TComboBox(std::string nome) : TControle(std::move(nome), TTipoControle::ComboBox) {}
+  vero::rtl::TStringList& Items() { return fItems; }
+  const vero::rtl::TStringList& Items() const { return fItems; }
+  int ItemIndex() const { return fItemIndex; }
+  // Below -1 reads as -1; the text follows the item.
+  void SetItemIndex(int value);
+  const std::string& Text() const { return fText; }
+  // Selects the first item of that text, or none.
+  void SetText(const std::string& value);
+
+ private:
+  vero::rtl::TStringList fItems;
+  int fItemIndex = -1;
+  std::string fText;
+};
+
+class TRadioGroup : public TControle {
+ public:
+  explicit TRadioGroup(std::string nome) : TControle(std::move(nome), TTipoControle::RadioGroup) {}
+  vero::rtl::TStringList& Items() { return fItems; }
+  const vero::rtl::TStringList& Items() const { return fItems; }
+  int ItemIndex() const { return fItemIndex; }
+  void SetItemIndex(int value);
+
+ private:
+  vero::rtl::TStringList fItems;
+  int fItemIndex = -1;
+};
+
+class TCheckGroup : public TControle {
+ public:
+  explicit TCheckGroup(std::string nome) : TControle(std::move(nome), TTipoControle::CheckGroup) {}
+  vero::rtl::TStringList& Items() { return fItems; }
+  const vero::rtl::TStringList& Items() const { return fItems; }
+  bool Checked(int index) const;
+  // Grows the boxes as needed.
+  void SetChecked(int index, bool value);
+
+ private:
+  vero::rtl::TStringList fItems;
+  std::vector<bool> fChecked;
+};
+
+class TSpinEdit : public TControle {
+ public:
+  explicit TSpinEdit(std::string nome) : TControle(std::move(nome), TTipoControle::SpinEdit) {}
+  int Value() const { return fValue; }
+  void SetValue(int value);
+
+ private:
+  int fValue = 0;
+};
+
+class TFloatSpinEdit : public TControle {
+ public:
+  explicit TFloatSpinEdit(std::string nome) : TControle(std::move(nome), TTipoControle::FloatSpinEdit) {}
+  double Value() const { return fValue; }
+  void SetValue(double value);
+
+ private:
+  double fValue = 0;
+};
+
+class TMemo : public TControle {
+ public:
+  explicit TMemo(std::string nome) : TControle(std::move(nome), TTipoControle::Memo) {}
+  vero::rtl::TStringList& Lines() { return fLines; }
+  const vero::rtl::TStringList& Lines() const { return fLines; }
+  std::string Text() const { return fLines.Text(); }
+  void SetText(std::string_view value);
+  void Clear() { fLines.Clear(); }
+
+ private:
+  vero::rtl::TStringList fLines;
+};
+
+// A picture: the window only shows or hides it.
+class TImage : public TControle {
+ public:
+  explicit TImage(std::string nome) : TControle(std::move(nome), TTipoControle::Image) {}
+};
+
+class TPageControl : public TControle {
+ public:
+  explicit TPageControl(std::string nome) : TControle(std::move(nome), TTipoControle::PageControl) {}
+  int ActivePageIndex() const { return fActivePageIndex; }
+  void SetActivePageIndex(int value) { fActivePageIndex = value; }
+  bool ShowTabs() const { return fShowTabs; }
+  void SetShowTabs(bool value) { fShowTabs = value; }
+
+ private:
+  int fActivePageIndex = 0;
+  bool fShowTabs = true;
+};
+
+class TStatusBar : public TControle {
+ public:
+  explicit TStatusBar(std::string nome) : TControle(std::move(nome), TTipoControle::StatusBar) {}
+  // Panels are counted from 0; reading past the last gives an empty text.
+  std::string Panel(int index) const;
+  void SetPanel(int index, const std::string& text);
+
+ private:
+  std::vector<std::string> fPanels;
+};
+
+}  // namespace vero::monitor

@@ -1,0 +1,143 @@
+// The command queue both channels fill, its processor and the answer
+// writer of both channels.
+
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/MonitorLog.h"
+#include "monitor/app/ObjetosComando.h"
+
+namespace vero::monitor {
+
+namespace {
+
+constexpr std::string_view kBOM = "\xEF\xBB\xBF";
+
+bool EhBranco(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string SemBrancosAEsquerda(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && EhBranco(s[i])) ++i;
+  return std::string(s.substr(i));
+}
+
+std::string SemBrancos(std::string_view s) {
+  size_t i = 0;
+  size_t f = s.size();
+  while (i < f && EhBranco(s[i])) ++i;
+  while (f > i && EhBranco(s[f - 1])) --f;
+  return std::string(s.substr(i, f - i));
+}
+
+std::string SemBOM(std::string s) {
+  if (s.compare(0, kBOM.size(), kBOM) == 0) s.erase(0, kBOM.size());
+  return s;
+}
+
+std::string SemTexto(std::string s, std::string_view trecho) {
+  return vero::rtl::StringReplace(s, trecho, "", vero::rtl::ReplaceFlag::ReplaceAll);
+}
+
+// The answer data of the emulations: no "OK: ", "/" or ":".
+std::string DadosEmulacao(std::string s) { return SemTexto(SemTexto(SemTexto(std::move(s), "OK: "), "/"), ":"); }
+
+}  // namespace
+
+void TFrmVeroRevaruz::ProcessarFilaComandos() {
+  FProcessando = true;
+  while (FFilaComandos.Count() > 0 && SemBrancos(FFilaComandos[FFilaComandos.Count() - 1]).empty()) {
+    FFilaComandos.Delete(FFilaComandos.Count() - 1);
+  }
+
+  while (FFilaComandos.Count() > 0) {
+    mCmd.Lines().Assign(FFilaComandos);
+    ProcessMessages();
+    if (FFilaComandos.Count() == 0) break;
+
+    std::string cabeca = SemBOM(SemBrancosAEsquerda(FFilaComandos[0]));
+    std::string comando;
+    if (IniciaComFamiliaDocumento(vero::rtl::UpperCase(cabeca))) {
+      std::string tudo;
+      for (int i = 0; i < FFilaComandos.Count(); ++i) tudo += FFilaComandos[i] + "\r\n";
+      comando = SemBOM(vero::rtl::Trim(tudo));
+      FFilaComandos.Clear();
+    } else {
+      comando = cabeca;
+      FFilaComandos.Delete(0);
+    }
+
+    if (!comando.empty()) {
+      StatusBar1.SetPanel(2, comando);
+      try {
+        if (comando.find('.') == std::string::npos) comando = "VOZU." + comando;
+        FCmd->SetComando(comando);
+        AvisarConfiguracao(*FCmd);
+        GravarLog(TextoComandoLog(comando, *FCmd));
+        if (TVozuObjeto* objeto = ObjetoComando(FCmd->Objeto())) objeto->Executar(*FCmd);
+        mCmd.Lines().Assign(FFilaComandos);
+        EnviarResposta("OK: " + FCmd->Resposta());
+        ProcessMessages();
+      } catch (const std::exception& e) {
+        EnviarResposta("ERRO: " + std::string(e.what()));
+      }
+      StatusBar1.SetPanel(2, "");
+    }
+    FProcessando = false;
+  }
+}
+
+void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
+  if (cbRetirarAcentosNaResposta.Checked()) resposta = vero::foundation::TiraAcentos(resposta);
+
+  if (rbTCP.Checked() && FConexaoTCP != nullptr) {
+    std::string texto = chbTCPANSI.Checked() ? vero::foundation::VozuUTF8ToAnsi(resposta) : resposta;
+    texto = SemTexto(std::move(texto), "\x03");
+    FConexaoTCP->SendString(texto + '\x03');
+  }
+
+  if (rbTXT.Checked()) {
+    if (FProcessando || FModoEmulacao != 'A') vero::foundation::ApagarArquivoComEspera(FArqRespostaTmp);
+    // Answers the client has not collected yet stay in front of the new ones.
+    if (vero::rtl::FileExists(FArqResposta)) vero::rtl::RenameFile(FArqResposta, FArqRespostaTmp);
+
+    const std::string pasta = vero::rtl::ExtractFilePath(FArqRespostaTmp);
+    const bool ok = vero::rtl::StartsStr("OK:", resposta);
+    switch (FModoEmulacao) {
+      case 'B': {
+        const std::string status = pasta + "STATUS.TXT";
+        if (ok) {
+          vero::foundation::GravarTextoArquivo(status, "6,0,0");
+          vero::foundation::GravarTextoArquivo(FArqRespostaTmp, DadosEmulacao(resposta));
+          vero::rtl::RenameFile(FArqRespostaTmp, FArqResposta);
+        } else {
+          vero::foundation::GravarTextoArquivo(status, "0,0,0");
+        }
+        break;
+      }
+      case 'D': {
+        const std::string retorno = pasta + "DARUMA.RET";
+        if (ok) {
+          vero::foundation::GravarTextoArquivo(FArqRespostaTmp, "001;006;000;000;" + DadosEmulacao(resposta));
+          vero::rtl::RenameFile(FArqRespostaTmp, retorno);
+        } else {
+          vero::foundation::GravarTextoArquivo(retorno, "-27;006;000;000");
+        }
+        break;
+      }
+      default: {
+        std::string texto = chbArqSaiANSI.Checked() ? vero::foundation::VozuUTF8ToAnsi(resposta) : resposta;
+        vero::foundation::GravarTextoArquivo(FArqRespostaTmp, texto);
+        // The client sees the answer file only once the whole run has answered.
+        if (FFilaComandos.Count() == 0) vero::rtl::RenameFile(FArqRespostaTmp, FArqResposta);
+        break;
+      }
+    }
+  }
+
+  pTopRespostas.SetText("Respostas Enviadas (" + std::to_string(mResp.Lines().Count()) + " linhas)");
+  GravarLog(resposta);
+}
+
+}  // namespace vero::monitor

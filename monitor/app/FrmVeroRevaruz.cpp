@@ -1,0 +1,337 @@
+#include "monitor/app/FrmVeroRevaruz.h"
+
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/app/ObjetosComando.h"
+#include "monitor/app/VeroRevaruzUtil.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+#include "monitor/vozu/VozuObjetoVozu.h"
+
+namespace vero::monitor {
+
+std::string VersaoMonitor;
+
+namespace {
+
+constexpr std::string_view kPaginasIniciais[] = {
+    "pgBoleto", "pgCadastro",  "pgConfig",   "pgConRFD",        "pgDFe",      "pgImpressaoDFe", "pgTestes",
+    "pgSAT",    "pgECFParams", "pgSwHouse", "pgTipoWebService", "pgEmailDFe", "pgBaaS",         "pgExtratoAPIBancos",
+};
+
+constexpr std::string_view kNomesNivelLog[] = {"logNenhum", "logSimples", "logNormal", "logCompleto", "logParanoico"};
+
+// The answer formats by the names of their values, shown from the fourth
+// character ("resINI" shows INI).
+constexpr std::string_view kNomesTipoResposta[] = {"resINI", "resXML", "resJSON"};
+
+// The marks a page-completeness check shows; until a check has run no
+// problem is known, so they start hidden.
+constexpr std::string_view kMarcasErro[] = {"imgErrComunicacao", "imgErrCertificado", "imgErrWebServer",
+                                            "imgErrSAT",         "imgErrEmail",       "imgErrCNPJBoleto"};
+
+constexpr const char* kTextoBalao =
+    "Monitor de comandos para automação comercial\r\nComponentes fiscais e de periféricos";
+
+}  // namespace
+
+TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
+    : fHost(host),
+      rbTCP(fControles.Obter<TRadioButton>("rbTCP")),
+      rbTXT(fControles.Obter<TRadioButton>("rbTXT")),
+      cbMonitorarPasta(fControles.Obter<TCheckBox>("cbMonitorarPasta")),
+      edPortaTCP(fControles.Obter<TEdit>("edPortaTCP")),
+      edTimeOutTCP(fControles.Obter<TEdit>("edTimeOutTCP")),
+      chbTCPANSI(fControles.Obter<TCheckBox>("chbTCPANSI")),
+      edEntTXT(fControles.Obter<TEdit>("edEntTXT")),
+      edSaiTXT(fControles.Obter<TEdit>("edSaiTXT")),
+      chbArqEntANSI(fControles.Obter<TCheckBox>("chbArqEntANSI")),
+      chbArqSaiANSI(fControles.Obter<TCheckBox>("chbArqSaiANSI")),
+      sedIntervalo(fControles.Obter<TSpinEdit>("sedIntervalo")),
+      edLogArq(fControles.Obter<TEdit>("edLogArq")),
+      cbLog(fControles.Obter<TCheckBox>("cbLog")),
+      sedLogLinhas(fControles.Obter<TSpinEdit>("sedLogLinhas")),
+      cbRetirarAcentosNaResposta(fControles.Obter<TCheckBox>("cbRetirarAcentosNaResposta")),
+      chkMostraLogNaTela(fControles.Obter<TCheckBox>("chkMostraLogNaTela")),
+      cbSenha(fControles.Obter<TCheckBox>("cbSenha")),
+      edSenha(fControles.Obter<TEdit>("edSenha")),
+      cbAbas(fControles.Obter<TCheckBox>("cbAbas")),
+      mCmd(fControles.Obter<TMemo>("mCmd")),
+      mResp(fControles.Obter<TMemo>("mResp")),
+      pTopRespostas(fControles.Obter<TPanel>("pTopRespostas")),
+      StatusBar1(fControles.Obter<TStatusBar>("StatusBar1")),
+      pConfig(fControles.Obter<TPanel>("pConfig")),
+      bConfig(fControles.Obter<TButton>("bConfig")),
+      bCancelar(fControles.Obter<TButton>("bCancelar")),
+      btMinimizar(fControles.Obter<TButton>("btMinimizar")),
+      cbLogComp(fControles.Obter<TCheckBox>("cbLogComp")),
+      edLogComp(fControles.Obter<TEdit>("edLogComp")),
+      sedLogLinhasComp(fControles.Obter<TSpinEdit>("sedLogLinhasComp")),
+      cbxPastaMensal(fControles.Obter<TCheckBox>("cbxPastaMensal")),
+      cbxEmissaoPathNFe(fControles.Obter<TCheckBox>("cbxEmissaoPathNFe")),
+      chkExibeRazaoSocial(fControles.Obter<TCheckBox>("chkExibeRazaoSocial")),
+      imgErrComunicacao(fControles.Obter<TImage>("imgErrComunicacao")) {
+  // The window's components, as the form defines them.
+  fTcpServer = std::make_unique<vero::foundation::TVozuTCPServer>();
+  fTcpServer->SetIP("0.0.0.0");
+  fTcpServer->SetTimeOut(10000);
+  fTcpServer->OnConecta = [this](vero::foundation::TTCPBlockSocket* s, std::string& enviar) {
+    TcpServerConecta(s, enviar);
+  };
+  fTcpServer->OnRecebeDados = [this](vero::foundation::TTCPBlockSocket* s, const std::string& recebido,
+                                     std::string& enviar) { TcpServerRecebeDados(s, recebido, enviar); };
+  fTcpServer->OnDesConecta = [this](vero::foundation::TTCPBlockSocket* s, int erro, std::string desc) {
+    TcpServerDesConecta(s, erro, std::move(desc));
+  };
+  fTCPServerTC = std::make_unique<vero::foundation::TVozuTCPServer>();
+  fTimer1 = std::make_unique<vero::rtl::TTimer>();
+  fTimer1->SetEnabled(false);
+  fTimer1->SetInterval(200);
+  fTimer1->SetOnTimer([this](vero::rtl::TComponent*) { DoVozuTimer(); });
+  pConfig.SetVisible(false);
+  bCancelar.SetVisible(false);
+  bConfig.SetText("&Configurar");
+  btMinimizar.SetText("&Minimizar");
+  for (std::string_view marca : kMarcasErro) fControles.Obter<TImage>(marca).SetVisible(false);
+
+  // 1-2. Minimised, with the store on the INI beside the program.
+  SetWindowState(TWindowState::wsMinimized);
+  FConfig = std::make_unique<TMonitorConfig>(vero::foundation::ApplicationPath() + "VeroRevaruz.ini");
+  FConfig->OnGravarConfig = [this](TMonitorConfig* sender) {
+    if (sender == FConfig.get()) CarregarConfiguracao(false);
+  };
+
+  // 3. One command object per family; the generic commands reach this window.
+  RegistrarComandosGenericos(*this);
+  CriarObjetosComando();
+
+  // 4-5.
+  mResp.Clear();
+  mCmd.Clear();
+  FCmd = std::make_unique<TVozuCmd>();
+  FFilaComandos.Clear();
+  FProcessando = false;
+  FUltimaUF = 0;
+  FPrimeiraExecucao = true;
+  FArqResposta.clear();
+  FArqRespostaTmp.clear();
+  FArqEncontrado.clear();
+  FArqLog.clear();
+  FArqLogComp.clear();
+  FConexaoTCP = nullptr;
+
+  // 6. Near the bottom-right corner of the screen.
+  int largura = 0;
+  int altura = 0;
+  fHost.TamanhoTela(largura, altura);
+  fLeft = largura - fWidth - 100;
+  fTop = altura - fHeight - 50;
+  if (fLeft <= 1) fLeft = 1;
+  if (fTop <= 1) fTop = 1;
+
+  // 7-8.
+  FEncerrar = false;
+  FModoEmulacao = 'A';
+  vero::rtl::TrueBoolStrs() = {"True", "T", "Verdadeiro", "V", "Ok"};
+  vero::rtl::FalseBoolStrs() = {"False", "F", "Falso"};
+
+  // 9-10.
+  PreencherListasEscolha();
+  FListaPrecos.SetNameValueSeparator('|');
+  FDataListaPrecos = 0;
+
+  // 11.
+  VersaoMonitor = VersaoArquivoExe() + " - x64";
+  AtualizarTitulo();
+  fControles.Obter<TLabel>("lAdSufixo").SetText("Adicionar Sufixo \"SndKey32\"");
+  fControles.Obter<TEdit>("deBOLDirLogo").SetText(vero::foundation::ApplicationPath() + "Logos" + "/");
+
+  // 12-14.
+  for (std::string_view pagina : kPaginasIniciais) fControles.Obter<TPageControl>(pagina).SetActivePageIndex(0);
+  fControles.Obter<TImage>("VozuGIF1")
+      .SetVisible(vero::rtl::FileExists(vero::foundation::ApplicationPath() + "banner_verorevaruz.gif"));
+  fControles.Obter<TPageControl>("pgConfig").SetShowTabs(false);
+
+  // 15. The start timer; its first tick runs the start-up routine.
+  fTimer1->SetEnabled(true);
+}
+
+TFrmVeroRevaruz::~TFrmVeroRevaruz() {
+  // The components first, so that no event reaches a half-freed window.
+  fTimer1.reset();
+  fTcpServer->OnConecta = nullptr;
+  fTcpServer->OnRecebeDados = nullptr;
+  fTcpServer->OnDesConecta = nullptr;
+  fTcpServer.reset();
+  fTCPServerTC.reset();
+
+  FCodigosCidades.Clear();
+  FCmd.reset();
+  FFilaComandos.Clear();
+  FListaPrecos.Clear();
+  for (std::string_view nome : OrdemLiberacao()) {
+    for (TObjetoFamilia& f : fObjetos) {
+      if (f.Nome == nome) f.Objeto.reset();
+    }
+  }
+  fObjetos.clear();
+  RegistrarObjetoGenerico({});
+  FConfig.reset();
+}
+
+void TFrmVeroRevaruz::CriarObjetosComando() {
+  for (const TFamiliaComando& familia : FamiliasComando()) {
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get())});
+  }
+}
+
+void TFrmVeroRevaruz::PreencherListasEscolha() {
+  auto& tipoResposta = fControles.Obter<TComboBox>("cbTipoResposta");
+  tipoResposta.Items().Clear();
+  for (std::string_view nome : kNomesTipoResposta) tipoResposta.Items().Add(vero::rtl::Copy(nome, 4, 4));
+  tipoResposta.SetItemIndex(0);
+  CarregaComboNivelLog();
+}
+
+TVozuObjeto* TFrmVeroRevaruz::ObjetoComando(std::string_view objeto) const {
+  for (std::string_view nome : OrdemDespacho()) {
+    if (nome != objeto) continue;
+    for (const TObjetoFamilia& f : fObjetos) {
+      if (f.Nome == nome) return f.Objeto.get();
+    }
+  }
+  return nullptr;
+}
+
+void TFrmVeroRevaruz::SetWindowState(TWindowState estado) { fWindowState = estado; }
+
+void TFrmVeroRevaruz::MinimizarAplicacao() {
+  fWindowState = TWindowState::wsMinimized;
+  fHost.MinimizarAplicacao();
+}
+
+void TFrmVeroRevaruz::ProcessMessages() {
+  vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
+  if (loop.InLoopThread()) loop.ProcessMessages();
+}
+
+bool TFrmVeroRevaruz::Close() {
+  if (fFechada) return true;
+  bool podeFechar = true;
+  FormCloseQuery(podeFechar);
+  if (!podeFechar) return false;
+  FormClose();
+  fFechada = true;
+  vero::rtl::EventLoop::Main().Terminate();
+  return true;
+}
+
+void TFrmVeroRevaruz::FormCloseQuery(bool& CanClose) {
+  if (pConfig.Visible()) {
+    fHost.MessageBox("Por favor \"Salve\" ou \"Cancele\" as configurações efetuadas antes de fechar o programa",
+                     fCaption, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    CanClose = false;
+    return;
+  }
+  CanClose = FEncerrar || fWindowState == TWindowState::wsMinimized;
+  if (!CanClose) MinimizarAplicacao();
+}
+
+void TFrmVeroRevaruz::FormClose() {
+  DesativarEquipamentos();
+  fTimer1->SetEnabled(false);
+  fTcpServer->OnDesConecta = nullptr;
+  fTCPServerTC->OnDesConecta = nullptr;
+}
+
+void TFrmVeroRevaruz::Restaurar1Click() {
+  if (fWindowState != TWindowState::wsMaximized) fWindowState = TWindowState::wsNormal;
+  fVisible = true;
+  fHost.MostrarJanela(fWindowState);
+  fHost.RestaurarAplicacao();
+  fHost.TrazerParaFrente();
+  ProcessMessages();
+}
+
+void TFrmVeroRevaruz::Ocultar1Click() { MinimizarAplicacao(); }
+
+void TFrmVeroRevaruz::btMinimizarClick() { MinimizarAplicacao(); }
+
+void TFrmVeroRevaruz::Encerrar1Click() {
+  FEncerrar = true;
+  Close();
+}
+
+void TFrmVeroRevaruz::DesativarEquipamentos() {
+  fTcpServer->SetAtivo(false);
+  fTCPServerTC->SetAtivo(false);
+}
+
+std::string TFrmVeroRevaruz::TextoStatusMonitor() const {
+  if (rbTCP.Checked()) return "Monitorando Porta: " + edPortaTCP.Text();
+  if (cbMonitorarPasta.Checked()) return "Monitorando Dir.: " + vero::rtl::ExtractFilePath(FArqEncontrado);
+  return "Monitorando Arq.: " + vero::rtl::ExtractFileName(FArqEncontrado);
+}
+
+void TFrmVeroRevaruz::AtualizarTitulo() {
+  fTrayHint = "ZariDozuzezORUR " + VersaoMonitor + "\r\n" + TextoStatusMonitor() + " ";
+  fCaption = " ZariDozuzezORUR " + VersaoMonitor + " ";
+  fHost.AtualizarBandeja(fTrayHint, fTrayHint, kTextoBalao);
+  fHost.AtualizarTitulo(fCaption);
+}
+
+bool TFrmVeroRevaruz::JanelaVisivel() const { return fVisible; }
+
+void TFrmVeroRevaruz::CarregaComboNivelLog() {
+  auto& combo = fControles.Obter<TComboBox>("cbNivelLogBoleto");
+  combo.Items().Clear();
+  for (std::string_view nome : kNomesNivelLog) combo.Items().Add(std::string(nome));
+  combo.SetItemIndex(0);
+}
+
+void TFrmVeroRevaruz::EntrarModoConfiguracao() {
+  if (FHashSenha >= 1) {
+    std::string senha;
+    bool aceita = fHost.InputQuery("Configuração", "Digite a Senha de Configuração", true, senha) &&
+                  vero::foundation::CalcularCRC16(vero::rtl::Trim(senha)) == static_cast<uint16_t>(FHashSenha);
+    if (!aceita) {
+      fHost.MessageBox("Senha inválida!!!", fCaption, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK,
+                       TModalResult::mrOk);
+      throw vero::rtl::Exception("Senha inválida");
+    }
+  }
+  fControles.Obter<TPanel>("PanelScroll").SetVisible(false);
+  pConfig.SetVisible(true);
+  bConfig.SetText("&Salvar");
+  bCancelar.SetVisible(true);
+  btMinimizar.SetVisible(false);
+  ProcessMessages();
+}
+
+void TFrmVeroRevaruz::SairModoConfiguracao() {
+  fControles.Obter<TPanel>("PanelScroll").SetVisible(false);
+  pConfig.SetVisible(false);
+  bConfig.SetText("&Configurar");
+  bCancelar.SetVisible(false);
+  btMinimizar.SetVisible(true);
+  ProcessMessages();
+}
+
+void TFrmVeroRevaruz::ApplicationProperties1Exception(std::exception_ptr erro) {
+  std::string mensagem;
+  try {
+    std::rethrow_exception(erro);
+  } catch (const std::exception& e) {
+    mensagem = e.what();
+  } catch (...) {
+    mensagem = "Exception";
+  }
+  try {
+    GravarLog(mensagem);
+  } catch (...) {
+    // A log that cannot be written must not take the handler down with it.
+  }
+  StatusBar1.SetPanel(0, "Exception");
+}
+
+}  // namespace vero::monitor

@@ -1,0 +1,256 @@
+#pragma once
+// The monitor's one resident window. It owns the configuration store, the
+// command parser and queue, one command object per family, the command
+// server and the controls of its pages, and runs both command channels
+// (TCP and TXT files), the answers and the log on the main thread. What a
+// person would see goes through a TUiHost.
+//
+// The methods are spread over files by subject: lifecycle
+// (FrmVeroRevaruz.cpp), start-up (Inicializar.cpp), queue and answers
+// (FilaComandos.cpp), TCP channel (CanalTCP.cpp), TXT channel
+// (CanalTXT.cpp), log (LogMonitor.cpp), configuration warnings
+// (AvisosConfiguracao.cpp) and configuration loading
+// (CarregarConfiguracao.cpp).
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/net/VozuTCPServer.h"
+#include "foundation/runtime/Component.h"
+#include "foundation/runtime/EventLoop.h"
+#include "foundation/runtime/StringList.h"
+#include "monitor/app/Controles.h"
+#include "monitor/app/TabelaControles.h"
+#include "monitor/app/UiHost.h"
+#include "monitor/command/VozuCmd.h"
+#include "monitor/command/VozuObjeto.h"
+#include "monitor/vozu/VozuMonitorHost.h"
+
+namespace vero::monitor {
+
+class TMonitorConfig;
+
+// The version shown everywhere: the program's version + " - x64"; built
+// when the window is created.
+extern std::string VersaoMonitor;
+
+// Translates the whole text of a fiscal-printer emulation input file into
+// the monitor's ECF command lines.
+using TTradutorEmulacao = std::function<std::string(const std::string& texto)>;
+
+class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
+ public:
+  // FormCreate: builds everything the window owns and enables the start
+  // timer, whose first tick runs Inicializar.
+  explicit TFrmVeroRevaruz(TUiHost& host);
+  // FormDestroy.
+  ~TFrmVeroRevaruz() override;
+
+  // ---- lifecycle ----
+  // Asks FormCloseQuery; when allowed runs FormClose and ends the message
+  // loop. True when the window closed.
+  bool Close();
+  void FormCloseQuery(bool& CanClose);
+  void FormClose();
+  void Restaurar1Click();
+  void Ocultar1Click();
+  void Encerrar1Click();
+  void btMinimizarClick();
+  void DesativarEquipamentos();
+  void AtualizarTitulo();
+  std::string TextoStatusMonitor() const;
+  virtual bool JanelaVisivel() const;
+  void CarregaComboNivelLog();
+  bool Fechada() const { return fFechada; }
+
+  // ---- start-up ----
+  void Inicializar();
+  void EntrarModoConfiguracao();
+  void SairModoConfiguracao();
+
+  // ---- queue and answers ----
+  void ProcessarFilaComandos();
+  void EnviarResposta(std::string resposta);
+
+  // ---- TCP channel ----
+  void TcpServerConecta(vero::foundation::TTCPBlockSocket* socket, std::string& enviar);
+  void TcpServerRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
+                            std::string& enviar);
+  void TcpServerDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string erroDesc);
+
+  // ---- TXT channel (and the start timer's first tick) ----
+  void DoVozuTimer();
+
+  // ---- log ----
+  void GravarLog(const std::string& texto);
+  void GravarLinhaArquivo(const std::string& arquivo, const std::string& texto, bool anexar, bool quebraLinha,
+                          bool comData);
+  void AdicionarLinhasLogTela(const vero::rtl::TStringList& linhas);
+  void AjustarLogs();
+  void ReduzirArquivoLog(const std::string& arquivo, int maxLinhas);
+
+  // ---- configuration warnings ----
+  void AvisarConfiguracao(const TVozuCmd& cmd);
+  void AvisarComunicacao();
+
+  // ---- configuration ----
+  void CarregarConfiguracao(bool ConfigurarCanais) override;
+
+  // ---- what the generic commands ask of the window ----
+  bool ComandosRemotosPermitidos() const override;
+  void ProcessarMensagens() override { ProcessMessages(); }
+  void Restaurar() override { Restaurar1Click(); }
+  void Ocultar() override { Ocultar1Click(); }
+  void Encerrar() override { Encerrar1Click(); }
+  void LimparComandoExibido() override { mCmd.Clear(); }
+  // Closes the current connection (the generic end-of-session commands).
+  void FecharConexaoTCP() override;
+  // The pages' values of the key map written into the store and its file.
+  void SalvarConfiguracao() override;
+  void AjustarLinhasLog() override { AjustarLogs(); }
+  std::string VersaoArquivoExe() const override;
+  std::string ConverteEscapesHex(const std::string& texto) const override;
+  // The document components are not part of the window yet: these refuse.
+  std::string ObterCertificados() override;
+  void DescarregarCertificado() override;
+  void DefinirCertificado(const std::string& ArquivoPFX, const std::string& NumeroSerie,
+                          const std::string& Senha) override;
+  void AplicarConfiguracaoDFe() override;
+  void CarregarCertificado() override;
+  void DefinirUF(const std::string& UF) override;
+  void DefinirAmbiente(bool Producao) override;
+  void DefinirTimeZone(vero::foundation::TTimeZoneModoDeteccao Modo, const std::string& TimeZoneStr) override;
+  void AlterarModoTimeZone() override;
+  IVozuEnviaTeclas* EnviaTeclas() override { return nullptr; }
+
+  // The application's exception handler: the message goes to the log and
+  // the first status-bar panel shows "Exception".
+  void ApplicationProperties1Exception(std::exception_ptr erro);
+
+  // ---- what the window holds ----
+  TControles& Controles() { return fControles; }
+  const TControles& Controles() const { return fControles; }
+  TMonitorConfig& Config() { return *FConfig; }
+  vero::foundation::TVozuTCPServer& TcpServer() { return *fTcpServer; }
+  vero::rtl::TTimer& Timer1() { return *fTimer1; }
+  TUiHost& Host() { return fHost; }
+  // The command object of a family, by parsed object name; nullptr for a
+  // name outside the dispatch table.
+  TVozuObjeto* ObjetoComando(std::string_view objeto) const;
+  vero::foundation::TTCPBlockSocket* ConexaoTCP() const { return FConexaoTCP; }
+  const vero::rtl::TStringList& FilaComandos() const { return FFilaComandos; }
+  TWindowState WindowState() const { return fWindowState; }
+  bool Visible() const { return fVisible; }
+  const std::string& Caption() const { return fCaption; }
+  const std::string& TrayHint() const { return fTrayHint; }
+  const std::string& ArqLog() const { return FArqLog; }
+  const std::string& ArqResposta() const { return FArqResposta; }
+  const std::string& ArqEntrada() const { return FArqEntrada; }
+  int HashSenha() const { return FHashSenha; }
+
+  // The two fiscal-printer emulations of the TXT channel; set by the
+  // fiscal-printer family. Without a translator the emulation is answered
+  // with an error.
+  TTradutorEmulacao TradutorBematech;
+  TTradutorEmulacao TradutorDaruma;
+
+ private:
+  struct TObjetoFamilia {
+    std::string_view Nome;
+    std::unique_ptr<TVozuObjeto> Objeto;
+  };
+
+  void SetWindowState(TWindowState estado);
+  void MinimizarAplicacao();
+  void ProcessMessages();
+  void CriarObjetosComando();
+  void PreencherListasEscolha();
+  // The channel set-up of the configuration loader.
+  void CarregarCanais();
+
+  TUiHost& fHost;
+  TControles fControles;
+
+  // Controls the window's own code reads and writes.
+  TRadioButton& rbTCP;
+  TRadioButton& rbTXT;
+  TCheckBox& cbMonitorarPasta;
+  TEdit& edPortaTCP;
+  TEdit& edTimeOutTCP;
+  TCheckBox& chbTCPANSI;
+  TEdit& edEntTXT;
+  TEdit& edSaiTXT;
+  TCheckBox& chbArqEntANSI;
+  TCheckBox& chbArqSaiANSI;
+  TSpinEdit& sedIntervalo;
+  TEdit& edLogArq;
+  TCheckBox& cbLog;
+  TSpinEdit& sedLogLinhas;
+  TCheckBox& cbRetirarAcentosNaResposta;
+  TCheckBox& chkMostraLogNaTela;
+  TCheckBox& cbSenha;
+  TEdit& edSenha;
+  TCheckBox& cbAbas;
+  TMemo& mCmd;
+  TMemo& mResp;
+  TPanel& pTopRespostas;
+  TStatusBar& StatusBar1;
+  TPanel& pConfig;
+  TButton& bConfig;
+  TButton& bCancelar;
+  TButton& btMinimizar;
+  TCheckBox& cbLogComp;
+  TEdit& edLogComp;
+  TSpinEdit& sedLogLinhasComp;
+  TCheckBox& cbxPastaMensal;
+  TCheckBox& cbxEmissaoPathNFe;
+  TCheckBox& chkExibeRazaoSocial;
+  TImage& imgErrComunicacao;
+
+  // Window state as a person would see it.
+  TWindowState fWindowState = TWindowState::wsNormal;
+  bool fVisible = true;
+  std::string fCaption;
+  std::string fTrayHint;
+  int fLeft = 0;
+  int fTop = 0;
+  int fWidth = 1024;
+  int fHeight = 680;
+  bool fFechada = false;
+
+  // Private fields of the window.
+  std::unique_ptr<TMonitorConfig> FConfig;
+  std::unique_ptr<TVozuCmd> FCmd;
+  vero::rtl::TStringList FFilaComandos;
+  bool FProcessando = false;
+  bool FPrimeiraExecucao = true;
+  bool FMonitorarPasta = false;
+  std::string FArqIni;
+  std::string FArqResposta;
+  std::string FArqRespostaTmp;
+  std::string FArqEncontrado;
+  std::string FArqEntrada;
+  std::string FArqSaida;
+  std::string FArqLog;
+  std::string FArqLogComp;
+  char FModoEmulacao = 'A';
+  bool FEncerrar = false;
+  int FHashSenha = -1;
+  vero::foundation::TTCPBlockSocket* FConexaoTCP = nullptr;
+  vero::rtl::TStringList FListaPrecos;
+  int FDataListaPrecos = 0;
+  int FUltimaUF = 0;
+  vero::rtl::TStringList FCodigosCidades;
+  std::vector<TObjetoFamilia> fObjetos;
+
+  // Components of the window.
+  std::unique_ptr<vero::foundation::TVozuTCPServer> fTcpServer;
+  std::unique_ptr<vero::foundation::TVozuTCPServer> fTCPServerTC;
+  std::unique_ptr<vero::rtl::TTimer> fTimer1;
+};
+
+}  // namespace vero::monitor

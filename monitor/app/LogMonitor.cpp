@@ -1,0 +1,84 @@
+// The monitor log: one time-stamped line per entry in the log file, and the
+// on-screen log while the window is open.
+
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/MonitorLog.h"
+#include "monitor/app/VeroRevaruzUtil.h"
+
+namespace vero::monitor {
+
+namespace {
+
+constexpr int kMaxLinhasTela = 500;
+
+void AdicionarLinhas(TMemo& memo, const std::string& texto) {
+  vero::rtl::TStringList linhas;
+  linhas.SetText(texto);
+  if (linhas.Count() == 0) linhas.Add(std::string());
+  for (int i = 0; i < linhas.Count(); ++i) memo.Lines().Add(linhas[i]);
+}
+
+}  // namespace
+
+void TFrmVeroRevaruz::GravarLog(const std::string& texto) {
+  if (texto.empty() || !cbLog.Checked()) return;
+
+  const bool minimizada = fWindowState == TWindowState::wsMinimized;
+  if (chkMostraLogNaTela.Checked() && !minimizada) {
+    while (mResp.Lines().Count() > kMaxLinhasTela) mResp.Lines().Delete(0);
+    AdicionarLinhas(mResp, texto);
+  }
+  if (chkMostraLogNaTela.Checked() && mResp.Lines().Count() == 0 && minimizada) {
+    AdicionarLinhas(mResp, "Gerando Log em: " + CaminhoCompleto(edLogArq.Text()) + "\r\n" +
+                               "O Log em tela é apresentado apenas com o VeroRevaruz aberto!");
+  }
+  if (!FArqLog.empty()) GravarLinhaArquivo(FArqLog, texto, true, true, true);
+  ProcessMessages();
+}
+
+void TFrmVeroRevaruz::GravarLinhaArquivo(const std::string& arquivo, const std::string& texto, bool anexar,
+                                         bool quebraLinha, bool comData) {
+  vero::foundation::GravarTextoArquivo(arquivo, comData ? LinhaComData(texto, vero::rtl::Now()) : texto, anexar,
+                                       quebraLinha, false);
+}
+
+void TFrmVeroRevaruz::AdicionarLinhasLogTela(const vero::rtl::TStringList& linhas) {
+  if (!chkMostraLogNaTela.Checked() || fWindowState == TWindowState::wsMinimized || linhas.Count() == 0) return;
+  mResp.Lines().AddStrings(linhas);
+}
+
+void TFrmVeroRevaruz::AjustarLogs() {
+  const int linhas = sedLogLinhas.Value();
+  if (linhas <= 0) return;
+  auto logDispositivo = [this, linhas](std::string_view edit) {
+    const std::string nome = fControles.Obter<TEdit>(edit).Text();
+    if (!nome.empty()) ReduzirArquivoLog(CaminhoCompleto(nome), linhas);
+  };
+  if (cbLog.Checked()) ReduzirArquivoLog(FArqLog, linhas);
+  logDispositivo("edECFLog");
+  logDispositivo("edBALLog");
+  if (sedLogLinhasComp.Value() > 0 && cbLogComp.Checked()) ReduzirArquivoLog(FArqLogComp, sedLogLinhasComp.Value());
+  logDispositivo("edSATLog");
+  logDispositivo("edPosPrinterLog");
+}
+
+void TFrmVeroRevaruz::ReduzirArquivoLog(const std::string& arquivo, int maxLinhas) {
+  if (!vero::rtl::FileExists(arquivo)) return;
+  vero::rtl::TStringList linhas;
+  linhas.LoadFromFile(arquivo);
+  if (linhas.Count() <= maxLinhas) return;
+
+  GravarLog("Ajustando o tamanho do arquivo: " + arquivo);
+  GravarLog("Numero de Linhas atual: " + std::to_string(linhas.Count()));
+  GravarLog("Reduzindo para: " + std::to_string(maxLinhas) + " linhas");
+
+  const int descartar = linhas.Count() - std::max(maxLinhas, 0);
+  vero::rtl::TStringList mantidas;
+  for (int i = descartar; i < linhas.Count(); ++i) mantidas.Add(linhas[i]);
+  mantidas.SaveToFile(arquivo);
+}
+
+}  // namespace vero::monitor

@@ -1,0 +1,353 @@
+#include "monitor/app/MapaChaves.h"
+
+#include <variant>
+
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilMath.h"
+#include "monitor/app/TabelaControles.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+
+namespace vero::monitor {
+
+namespace {
+
+using enum TTipoMapa;
+
+constexpr TMapaChave kMapa[] = {
+    // Monitor page.
+    {"VeroRevaruz", "Modo_TCP", "rbTCP", Marcado},
+    {"VeroRevaruz", "Modo_TXT", "rbTXT", Marcado},
+    {"VeroRevaruz", "MonitorarPasta", "cbMonitorarPasta", Marcado, true},
+    {"VeroRevaruz", "TCP_Porta", "edPortaTCP", TextoInteiro},
+    {"VeroRevaruz", "TCP_TimeOut", "edTimeOutTCP", TextoInteiro},
+    {"VeroRevaruz", "Converte_TCP_Ansi", "chbTCPANSI", Marcado},
+    {"VeroRevaruz", "TXT_Entrada", "edEntTXT", Texto},
+    {"VeroRevaruz", "TXT_Saida", "edSaiTXT", Texto},
+    {"VeroRevaruz", "Converte_TXT_Entrada_Ansi", "chbArqEntANSI", Marcado},
+    {"VeroRevaruz", "Converte_TXT_Saida_Ansi", "chbArqSaiANSI", Marcado},
+    {"VeroRevaruz", "Intervalo", "sedIntervalo", Valor},
+    {"VeroRevaruz", "Arquivo_Log", "edLogArq", Texto},
+    {"VeroRevaruz", "Gravar_Log", "cbLog", Marcado},
+    {"VeroRevaruz", "Linhas_Log", "sedLogLinhas", Valor},
+    {"VeroRevaruz", "Comandos_Remotos", "cbComandos", Marcado},
+    {"VeroRevaruz", "Uma_Instancia", "cbUmaInstancia", Marcado},
+    {"VeroRevaruz", "MostraAbas", "cbAbas", Marcado},
+    {"VeroRevaruz", "MostrarNaBarraDeTarefas", "cbMostrarNaBarraDeTarefas", Marcado},
+    {"VeroRevaruz", "RetirarAcentosNaResposta", "cbRetirarAcentosNaResposta", Marcado},
+    {"VeroRevaruz", "MostraLogEmRespostasEnviadas", "chkMostraLogNaTela", Marcado},
+    {"VeroRevaruz", "TipoResposta", "cbTipoResposta", Item},
+
+    // Fiscal printer.
+    {"ECF", "Modelo", "cbECFModelo", ItemMaisUm},
+    {"ECF", "Porta", "cbECFPorta", Texto},
+    {"ECF", "Timeout", "sedECFTimeout", Valor},
+    {"ECF", "IntervaloAposComando", "sedECFIntervalo", Valor},
+    {"ECF", "MaxLinhasBuffer", "sedECFMaxLinhasBuffer", Valor},
+    {"ECF", "PaginaCodigo", "sedECFPaginaCodigo", Valor},
+    {"ECF", "LinhasEntreCupons", "sedECFLinhasEntreCupons", Valor},
+    {"ECF", "ArredondamentoPorQtd", "chECFArredondaPorQtd", Marcado},
+    {"ECF", "ArredondamentoItemMFD", "chECFArredondaMFD", Marcado},
+    {"ECF", "DescricaoGrande", "chECFDescrGrande", Marcado},
+    {"ECF", "GavetaSinalInvertido", "chECFSinalGavetaInvertido", Marcado},
+    {"ECF", "IgnorarTagsFormatacao", "chECFIgnorarTagsFormatacao", Marcado},
+    {"ECF", "ControlePorta", "chECFControlePorta", Marcado},
+    {"ECF", "ArqLog", "edECFLog", Texto},
+
+    // Cheque printer.
+    {"CHQ", "Modelo", "cbCHQModelo", Item},
+    {"CHQ", "Porta", "cbCHQPorta", Texto},
+    {"CHQ", "VerificaFormulario", "chCHQVerForm", Marcado},
+    {"CHQ", "Favorecido", "edCHQFavorecido", Texto},
+    {"CHQ", "Cidade", "edCHQCidade", Texto},
+    {"CHQ", "PathBemafiINI", "edCHQBemafiINI", Texto},
+
+    // Cash drawer.
+    {"GAV", "Modelo", "cbGAVModelo", Item},
+    {"GAV", "Porta", "cbGAVPorta", Texto},
+    {"GAV", "StringAbertura", "cbGAVStrAbre", Texto},
+    {"GAV", "AberturaIntervalo", "sedGAVIntervaloAbertura", Valor},
+    {"GAV", "AcaoAberturaAntecipada", "cbGAVAcaoAberturaAntecipada", Item},
+
+    // Customer display.
+    {"DIS", "Modelo", "cbDISModelo", Item},
+    {"DIS", "Porta", "cbDISPorta", Texto},
+    {"DIS", "Intervalo", "seDISIntervalo", Valor},
+    {"DIS", "Passos", "seDISPassos", Valor},
+    {"DIS", "IntervaloEnvioBytes", "seDISIntByte", Valor},
+
+    // Barcode reader.
+    {"LCB", "Porta", "cbLCBPorta", Texto},
+    {"LCB", "Intervalo", "sedLCBIntervalo", Valor},
+    {"LCB", "SufixoLeitor", "cbLCBSufixoLeitor", Texto},
+    {"LCB", "ExcluirSufixo", "chLCBExcluirSufixo", Marcado},
+    {"LCB", "PrefixoAExcluir", "edLCBPreExcluir", Texto},
+    {"LCB", "SufixoIncluir", "cbLCBSufixo", Texto},
+    {"LCB", "Dispositivo", "cbLCBDispositivo", Texto},
+    {"LCB", "Teclado", "rbLCBTeclado", Marcado},
+    {"LCB", "Teclado", "rbLCBFila", Desmarcado},
+
+    // Fiscal record files.
+    {"RFD", "GerarRFD", "chRFD", Marcado},
+    {"RFD", "DirRFD", "edRFDDir", Texto},
+    {"RFD", "IgnoraECF_MFD", "chRFDIgnoraMFD", Marcado},
+
+    // Scale.
+    {"BAL", "Modelo", "cbBALModelo", Item},
+    {"BAL", "Porta", "cbBALPorta", Texto},
+    {"BAL", "Intervalo", "sedBALIntervalo", Valor},
+    {"BAL", "ArqLog", "edBALLog", Texto},
+
+    // Label printer.
+    {"ETQ", "Modelo", "cbETQModelo", Item},
+    {"ETQ", "Porta", "cbETQPorta", Texto},
+    {"ETQ", "DPI", "cbDPI", Item},
+    {"ETQ", "LimparMemoria", "ckMemoria", Marcado},
+    {"ETQ", "Temperatura", "eTemperatura", TextoInteiro},
+    {"ETQ", "Velocidade", "eVelocidade", TextoInteiro},
+    {"ETQ", "BackFeed", "cbBackFeed", Item},
+    {"ETQ", "MargemEsquerda", "eMargemEsquerda", TextoInteiro},
+    {"ETQ", "Origem", "cbOrigem", Item},
+    {"ETQ", "Unidade", "cbUnidade", Item},
+    {"ETQ", "Copias", "eCopias", TextoInteiro},
+    {"ETQ", "Avanco", "eAvanco", TextoInteiro},
+
+    // Price-checker terminals.
+    {"TC", "Modelo", "cbxTCModelo", Item},
+    {"TC", "TCP_Porta", "edTCPort", TextoInteiro},
+    {"TC", "Arq_Precos", "edTCArqPrecos", Texto},
+    {"TC", "Nao_Econtrado", "edTCNaoEncontrado", Texto},
+
+    // POS printer.
+    {"PosPrinter", "Modelo", "cbxModelo", Item},
+    {"PosPrinter", "Porta", "cbxPorta", Texto},
+    {"PosPrinter", "Colunas", "seColunas", Valor},
+    {"PosPrinter", "EspacoEntreLinhas", "seEspacosLinhas", Valor},
+    {"PosPrinter", "LinhasBuffer", "seBuffer", Valor},
+    {"PosPrinter", "LinhasPular", "seLinhasPular", Valor},
+    {"PosPrinter", "PaginaDeCodigo", "cbxPagCodigo", Item},
+    {"PosPrinter", "ControlePorta", "cbControlePorta", Marcado},
+    {"PosPrinter", "CortarPapel", "cbCortarPapel", Marcado},
+    {"PosPrinter", "TraduzirTags", "cbTraduzirTags", Marcado},
+    {"PosPrinter", "IgnorarTags", "cbIgnorarTags", Marcado},
+    {"PosPrinter", "ArqLog", "edPosPrinterLog", Texto},
+    {"Barras", "Largura", "seCodBarrasLargura", Valor},
+    {"Barras", "Altura", "seCodBarrasAltura", Valor},
+    {"Barras", "HRI", "cbHRI", Marcado},
+    {"QRCode", "Tipo", "seQRCodeTipo", Valor},
+    {"QRCode", "LarguraModulo", "seQRCodeLargMod", Valor},
+    {"QRCode", "ErrorLevel", "seQRCodeErrorLevel", Valor},
+    {"Logo", "Imprimir", "cbEscPosImprimirLogo", Marcado},
+    {"Logo", "KC1", "seLogoKC1", Valor},
+    {"Logo", "KC2", "seLogoKC2", Valor},
+    {"Logo", "FatorX", "seLogoFatorX", Valor},
+    {"Logo", "FatorY", "seLogoFatorY", Valor},
+    {"Gaveta", "TempoON", "seGavetaTempoON", Valor},
+    {"Gaveta", "TempoOFF", "seGavetaTempoOFF", Valor},
+    {"Gaveta", "SinalInvertido", "cbGavetaSinalInvertido", Marcado},
+};
+
+TCampoConfig Campo(TMonitorConfig& config, const TMapaChave& entrada) {
+  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+    for (const TChaveConfig& chave : grupo()) {
+      if (vero::rtl::SameText(chave.Secao, entrada.Secao) && vero::rtl::SameText(chave.Chave, entrada.Chave)) {
+        return chave.Campo(config);
+      }
+    }
+  }
+  throw vero::rtl::Exception("Chave " + std::string(entrada.Secao) + "." + std::string(entrada.Chave) +
+                             " não existe na configuração");
+}
+
+std::string ComoTexto(const TCampoConfig& campo) {
+  if (auto* t = std::get_if<std::string*>(&campo)) return **t;
+  if (auto* i = std::get_if<int32_t*>(&campo)) return vero::rtl::IntToStr(**i);
+  if (auto* r = std::get_if<double*>(&campo)) return vero::rtl::FloatToStr(**r);
+  return **std::get_if<bool*>(&campo) ? "1" : "0";
+}
+
+void DoTexto(const TCampoConfig& campo, const std::string& texto) {
+  if (auto* t = std::get_if<std::string*>(&campo)) {
+    **t = texto;
+  } else if (auto* i = std::get_if<int32_t*>(&campo)) {
+    **i = vero::rtl::StrToIntDef(vero::rtl::Trim(texto), **i);
+  } else if (auto* r = std::get_if<double*>(&campo)) {
+    **r = vero::rtl::StrToFloatDef(vero::rtl::Trim(texto), **r);
+  } else {
+    **std::get_if<bool*>(&campo) = vero::rtl::StartsStr("1", texto);
+  }
+}
+
+int ComoInteiro(const TCampoConfig& campo) {
+  if (auto* i = std::get_if<int32_t*>(&campo)) return **i;
+  if (auto* b = std::get_if<bool*>(&campo)) return **b ? 1 : 0;
+  if (auto* r = std::get_if<double*>(&campo)) return static_cast<int>(**r);
+  return vero::rtl::StrToIntDef(**std::get_if<std::string*>(&campo), 0);
+}
+
+void DoInteiro(const TCampoConfig& campo, int valor) {
+  if (auto* i = std::get_if<int32_t*>(&campo)) {
+    **i = valor;
+  } else if (auto* b = std::get_if<bool*>(&campo)) {
+    **b = valor != 0;
+  } else if (auto* r = std::get_if<double*>(&campo)) {
+    **r = valor;
+  } else {
+    **std::get_if<std::string*>(&campo) = vero::rtl::IntToStr(valor);
+  }
+}
+
+bool ComoBooleano(const TCampoConfig& campo) {
+  if (auto* b = std::get_if<bool*>(&campo)) return **b;
+  return ComoInteiro(campo) != 0;
+}
+
+std::string TextoDoControle(const TControle& c) {
+  if (auto* e = dynamic_cast<const TEdit*>(&c)) return e->Text();
+  if (auto* cb = dynamic_cast<const TComboBox*>(&c)) return cb->Text();
+  if (auto* m = dynamic_cast<const TMemo*>(&c)) return m->Text();
+  throw vero::rtl::Exception("Controle " + c.Name() + " não tem texto");
+}
+
+void DefinirTextoDoControle(TControle& c, const std::string& texto) {
+  if (auto* e = dynamic_cast<TEdit*>(&c)) {
+    e->SetText(texto);
+  } else if (auto* cb = dynamic_cast<TComboBox*>(&c)) {
+    cb->SetText(texto);
+  } else if (auto* m = dynamic_cast<TMemo*>(&c)) {
+    m->SetText(texto);
+  } else {
+    throw vero::rtl::Exception("Controle " + c.Name() + " não tem texto");
+  }
+}
+
+// The memo's lines joined by CR LF, without a break after the last one.
+std::string TextoDoMemo(const TMemo& memo) {
+  std::string texto;
+  for (int i = 0; i < memo.Lines().Count(); ++i) {
+    if (i > 0) texto += "\r\n";
+    texto += memo.Lines()[i];
+  }
+  return texto;
+}
+
+TControle& Controle(const TControles& controles, const TMapaChave& entrada) {
+  TControle* c = controles.Encontrar(entrada.Controle);
+  if (c == nullptr) throw vero::rtl::Exception("Controle " + std::string(entrada.Controle) + " não encontrado");
+  return *c;
+}
+
+}  // namespace
+
+std::span<const TMapaChave> MapaChaves() { return kMapa; }
+
+void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMapaChave& entrada) {
+  const TCampoConfig campo = Campo(config, entrada);
+  TControle& c = Controle(controles, entrada);
+  switch (entrada.Tipo) {
+    case Texto:
+    case TextoInteiro:
+    case TextoReal:
+      DefinirTextoDoControle(c, ComoTexto(campo));
+      break;
+    case Marcado:
+      controles.Obter<TCheckBox>(entrada.Controle).SetChecked(ComoBooleano(campo));
+      break;
+    case Desmarcado:
+      controles.Obter<TCheckBox>(entrada.Controle).SetChecked(!ComoBooleano(campo));
+      break;
+    case Item:
+      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo));
+      break;
+    case ItemMaisUm:
+      controles.Obter<TComboBox>(entrada.Controle).SetItemIndex(ComoInteiro(campo) + 1);
+      break;
+    case ItemPorTexto: {
+      auto& combo = controles.Obter<TComboBox>(entrada.Controle);
+      const std::string texto = ComoTexto(campo);
+      int indice = -1;
+      for (int i = 0; i < combo.Items().Count() && indice < 0; ++i) {
+        if (combo.Items()[i] == texto) indice = i;
+      }
+      combo.SetItemIndex(indice);
+      break;
+    }
+    case ItemRadio:
+      controles.Obter<TRadioGroup>(entrada.Controle).SetItemIndex(ComoInteiro(campo));
+      break;
+    case ItemCheck:
+      controles.Obter<TCheckGroup>(entrada.Controle).SetChecked(entrada.Indice, ComoBooleano(campo));
+      break;
+    case Valor:
+      if (auto* real = dynamic_cast<TFloatSpinEdit*>(&c)) {
+        const double* valor = std::holds_alternative<double*>(campo) ? std::get<double*>(campo) : nullptr;
+        real->SetValue(valor ? *valor : ComoInteiro(campo));
+      } else {
+        controles.Obter<TSpinEdit>(entrada.Controle).SetValue(ComoInteiro(campo));
+      }
+      break;
+    case Linhas:
+      controles.Obter<TMemo>(entrada.Controle).SetText(vero::foundation::StringToBinaryString(ComoTexto(campo)));
+      break;
+  }
+}
+
+void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const TMapaChave& entrada) {
+  const TCampoConfig campo = Campo(config, entrada);
+  const TControle& c = Controle(controles, entrada);
+  switch (entrada.Tipo) {
+    case Texto:
+    case TextoInteiro:
+    case TextoReal:
+      DoTexto(campo, TextoDoControle(c));
+      break;
+    case Marcado:
+      DoInteiro(campo, controles.Obter<TCheckBox>(entrada.Controle).Checked() ? 1 : 0);
+      break;
+    case Desmarcado:
+      break;  // the same key is written from its other control
+    case Item:
+      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex());
+      break;
+    case ItemMaisUm:
+      DoInteiro(campo, controles.Obter<TComboBox>(entrada.Controle).ItemIndex() - 1);
+      break;
+    case ItemPorTexto:
+      DoTexto(campo, controles.Obter<TComboBox>(entrada.Controle).Text());
+      break;
+    case ItemRadio:
+      DoInteiro(campo, controles.Obter<TRadioGroup>(entrada.Controle).ItemIndex());
+      break;
+    case ItemCheck:
+      DoInteiro(campo, controles.Obter<TCheckGroup>(entrada.Controle).Checked(entrada.Indice) ? 1 : 0);
+      break;
+    case Valor:
+      if (auto* real = dynamic_cast<const TFloatSpinEdit*>(&c)) {
+        if (auto* r = std::get_if<double*>(&campo)) {
+          **r = real->Value();
+        } else {
+          DoInteiro(campo, static_cast<int>(real->Value()));
+        }
+      } else {
+        DoInteiro(campo, controles.Obter<TSpinEdit>(entrada.Controle).Value());
+      }
+      break;
+    case Linhas:
+      DoTexto(campo, vero::foundation::BinaryStringToString(TextoDoMemo(controles.Obter<TMemo>(entrada.Controle))));
+      break;
+  }
+}
+
+void CarregarSecaoMapa(TMonitorConfig& config, TControles& controles, std::string_view secao, bool canais) {
+  for (const TMapaChave& entrada : kMapa) {
+    if (entrada.Secao != secao || (entrada.SoCanais && !canais)) continue;
+    CarregarChaveMapa(config, controles, entrada);
+  }
+}
+
+void GravarSecaoMapa(TMonitorConfig& config, const TControles& controles, std::string_view secao) {
+  for (const TMapaChave& entrada : kMapa) {
+    if (entrada.Secao == secao) GravarChaveMapa(config, controles, entrada);
+  }
+}
+
+}  // namespace vero::monitor

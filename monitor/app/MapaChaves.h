@@ -1,0 +1,53 @@
+#pragma once
+// The configuration key-to-control map: which control of the main window
+// shows which key of the store, and how the value is put into it. The
+// loader walks it from the store to the controls, section by section; the
+// save walks it back. The store's own key tables give the field of a key.
+
+#include <span>
+#include <string_view>
+
+namespace vero::monitor {
+
+class TControles;
+class TMonitorConfig;
+
+enum class TTipoMapa {
+  Texto,         // the control's text
+  TextoInteiro,  // the integer as decimal text
+  TextoReal,     // the number in the default float format
+  Marcado,       // the tick of a check box or radio button
+  Desmarcado,    // the tick with the opposite value (read only one way)
+  Item,          // the combo's item index
+  ItemMaisUm,    // the combo's item index, one past the value
+  ItemPorTexto,  // the first item of that text (-1 when none)
+  ItemRadio,     // the radio group's item
+  ItemCheck,     // one box of a check group (Indice)
+  Valor,         // a spin edit's value
+  Linhas,        // a memo's text, control bytes as \xHH in the store
+};
+
+struct TMapaChave {
+  std::string_view Secao;
+  std::string_view Chave;
+  std::string_view Controle;
+  TTipoMapa Tipo;
+  // Set only by the channel set-up of the loader.
+  bool SoCanais = false;
+  int Indice = 0;
+};
+
+std::span<const TMapaChave> MapaChaves();
+
+// Store → controls for every entry of the section, in map order (entries
+// marked SoCanais only when canais is set). Raises for a key the store
+// does not know or a control the window lacks.
+void CarregarSecaoMapa(TMonitorConfig& config, TControles& controles, std::string_view secao, bool canais = false);
+// Controls → store for every entry of the section that is written back.
+void GravarSecaoMapa(TMonitorConfig& config, const TControles& controles, std::string_view secao);
+
+// One entry either way.
+void CarregarChaveMapa(TMonitorConfig& config, TControles& controles, const TMapaChave& entrada);
+void GravarChaveMapa(TMonitorConfig& config, const TControles& controles, const TMapaChave& entrada);
+
+}  // namespace vero::monitor

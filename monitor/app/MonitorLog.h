@@ -1,0 +1,39 @@
+#pragma once
+// The monitor log's own rules: the time stamp of a log line, the commands
+// whose secrets never reach the log, and the masked form of a secret. The
+// window's log routines (GravarLog and its companions) use them.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "foundation/runtime/DateTime.h"
+
+namespace vero::monitor {
+
+class TVozuCmd;
+
+// A command logged with its secrets masked: looked for (upper case)
+// anywhere in the command, shown as, and one letter per parameter from 0:
+// 'p' shown plain, 'm' masked.
+struct TComandoMascarado {
+  std::string_view Procurado;
+  std::string_view Exibido;
+  std::string_view Parametros;
+};
+
+std::span<const TComandoMascarado> ComandosMascarados();
+
+// What a secret becomes in the log: "" for an empty value, otherwise a
+// fixed mask that tells nothing about the value.
+std::string MascararSenha(std::string_view valor);
+
+// The log text of a parsed command: the masked rebuild when the command
+// holds one of the masked names (the last of the table that it holds
+// wins), otherwise the command as it stands.
+std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd);
+
+// "dd/mm/yyyy hh:nn:ss - " + text.
+std::string LinhaComData(std::string_view texto, vero::rtl::TDateTime quando);
+
+}  // namespace vero::monitor

@@ -1,0 +1,97 @@
+#include "monitor/app/ObjetosComando.h"
+
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/SysUtils.h"
+#include "monitor/command/VozuObjetoDFe.h"
+
+namespace vero::monitor {
+
+namespace {
+
+// The generic names the NF-e family hands to a temporary VOZU object.
+constexpr std::string_view kGenericosNFe[] = {
+    "savetofile", "loadfromfile", "lerini", "setcertificado", "obtercertificados", "restaurar",
+    "ocultar",    "encerrarmonitor", "ativo", "datahora", "data", "hora", "exit", "bye", "fim", "sair",
+    "settimezone",
+};
+
+std::unique_ptr<TVozuObjeto> SemComandos(TMonitorConfig* config) { return std::make_unique<TVozuObjeto>(config); }
+
+std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config) {
+  return std::make_unique<TVozuObjetoDFe>(config);
+}
+
+std::unique_ptr<TVozuObjeto> NFeGenericos(TMonitorConfig* config) {
+  return std::make_unique<TVozuObjetoDFe>(config, std::span<const TVozuMetodoDef>{}, kGenericosNFe);
+}
+
+// The generic object over the window the program registered.
+std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config) {
+  const TVozuObjetoClass& generica = ObjetoGenerico();
+  if (!generica) throw vero::rtl::Exception("Comandos genéricos não registrados");
+  return generica(config);
+}
+
+constexpr TFamiliaComando kFamilias[] = {
+    {"VOZU", Vozu},
+    {"NFE", NFeGenericos},
+    {"CTE", DFeSemComandos},
+    {"MDFE", DFeSemComandos},
+    {"BOLETO", DFeSemComandos},
+    {"ESOCIAL", DFeSemComandos},
+    {"REINF", DFeSemComandos},
+    {"BAL", DFeSemComandos},
+    {"EMAIL", DFeSemComandos},
+    {"CEP", DFeSemComandos},
+    {"CHQ", DFeSemComandos},
+    {"GAV", DFeSemComandos},
+    {"IBGE", DFeSemComandos},
+    {"NCM", DFeSemComandos},
+    {"LCB", DFeSemComandos},
+    {"DIS", DFeSemComandos},
+    {"SEDEX", DFeSemComandos},
+    {"ETQ", DFeSemComandos},
+    {"CNPJ", DFeSemComandos},
+    {"CPF", DFeSemComandos},
+    {"GNRE", DFeSemComandos},
+    {"ESCPOS", DFeSemComandos},
+    {"SAT", DFeSemComandos},
+    // The fiscal printer's object is the one family object without hooks.
+    {"ECF", SemComandos},
+    {"BPE", DFeSemComandos},
+    {"GTIN", DFeSemComandos},
+    {"NFSE", DFeSemComandos},
+    {"EXTRATOAPI", DFeSemComandos},
+};
+
+constexpr std::string_view kDespacho[] = {
+    "VOZU", "ECF",   "GAV",  "CHQ", "DIS",  "LCB",     "BAL",   "ETQ",  "BOLETO", "CEP",
+    "IBGE", "EMAIL", "SEDEX", "CNPJ", "CPF", "NCM",     "NFE",   "CTE",  "MDFE",   "ESOCIAL",
+    "REINF", "GNRE", "SAT",  "BPE", "ESCPOS", "GTIN",  "NFSE",  "EXTRATOAPI",
+};
+
+constexpr std::string_view kLiberacao[] = {
+    "VOZU", "SAT", "ECF", "MDFE", "NFE", "BOLETO", "CTE", "ESOCIAL", "REINF", "BAL",
+    "EMAIL", "CEP", "CHQ", "GAV", "IBGE", "NCM", "LCB", "DIS", "SEDEX", "ETQ",
+    "CNPJ", "CPF", "GNRE", "ESCPOS", "BPE", "GTIN", "NFSE", "EXTRATOAPI",
+};
+
+constexpr std::string_view kFamiliasDocumento[] = {
+    "BOLETO", "EMAIL", "NFE", "SAT", "MDFE", "GNRE", "ESOCIAL", "REINF", "BPE", "CTE", "CNPJ", "NFSE", "CPF",
+};
+
+}  // namespace
+
+std::span<const TFamiliaComando> FamiliasComando() { return kFamilias; }
+std::span<const std::string_view> OrdemDespacho() { return kDespacho; }
+std::span<const std::string_view> OrdemLiberacao() { return kLiberacao; }
+std::span<const std::string_view> FamiliasDocumento() { return kFamiliasDocumento; }
+
+bool IniciaComFamiliaDocumento(std::string_view texto) {
+  for (std::string_view prefixo : kFamiliasDocumento) {
+    if (vero::rtl::StartsText(prefixo, texto)) return true;
+  }
+  return false;
+}
+
+}  // namespace vero::monitor

@@ -1,0 +1,102 @@
+#include "monitor/app/Programa.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "foundation/runtime/EventLoop.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/IniFile.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/InstanciaUnica.h"
+#include "monitor/app/UiHost.h"
+
+namespace vero::monitor {
+
+namespace {
+
+bool LerUmaInstancia(const std::string& arqIni) {
+  if (!vero::rtl::FileExists(arqIni)) return false;
+  try {
+    vero::rtl::TMemIniFile ini(arqIni);
+    return ini.ReadBool("VeroRevaruz", "Uma_Instancia", false);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int ExecutarMonitor() {
+  // The stop signals are taken by one thread of ours, so they are blocked
+  // before any other thread exists (every thread inherits the mask).
+  sigset_t sinais;
+  sigemptyset(&sinais);
+  sigaddset(&sinais, SIGTERM);
+  sigaddset(&sinais, SIGINT);
+  sigaddset(&sinais, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+
+  const std::string pasta = vero::foundation::ApplicationPath();
+  THeadlessHost host;
+
+  std::unique_ptr<TInstanciaUnica> guarda;
+  if (LerUmaInstancia(pasta + "VeroRevaruz.ini")) {
+    guarda = std::make_unique<TInstanciaUnica>(pasta + "VeroRevaruz.lock");
+    if (!guarda->Ativa()) {
+      host.MessageBox("O programa VeroRevaruz já está em execução", "VeroRevaruz", TMsgDlgType::mtError,
+                      TMsgDlgButtons::mbOK, TModalResult::mrOk);
+      return 1;
+    }
+  }
+
+  vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
+  auto janela = std::make_unique<TFrmVeroRevaruz>(host);
+  host.OnLog = [&janela](const std::string& texto) {
+    try {
+      janela->GravarLog(texto);
+    } catch (const std::exception&) {
+      // The box's text is on standard error already.
+    }
+  };
+  loop.OnException = [&janela](std::exception_ptr erro) { janela->ApplicationProperties1Exception(erro); };
+
+  // A stop signal closes as "Encerrar" does; when that is refused (the
+  // configuration pages are open and nobody can save or cancel them), a
+  // second signal ends the program all the same.
+  int pedidos = 0;
+  std::atomic<bool> fim{false};
+  std::thread vigia([&] {
+    for (;;) {
+      int sinal = 0;
+      if (sigwait(&sinais, &sinal) != 0 || fim.load()) return;
+      if (sinal == SIGUSR1) continue;
+      loop.Post([&] {
+        if (!janela || janela->Fechada()) return;
+        if (++pedidos == 1) {
+          janela->Encerrar1Click();
+        } else {
+          janela->FormClose();
+          loop.Terminate();
+        }
+      });
+    }
+  });
+
+  loop.Run();
+
+  fim.store(true);
+  pthread_kill(vigia.native_handle(), SIGUSR1);
+  vigia.join();
+  loop.OnException = nullptr;
+  janela.reset();
+  host.OnLog = nullptr;
+  return 0;
+}
+
+}  // namespace vero::monitor

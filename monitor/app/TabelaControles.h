@@ -1,0 +1,57 @@
+#pragma once
+// The main window's controls, declared once in a constant table (name, kind,
+// page, radio group) and created from it. The window, the configuration
+// map and any window layer that draws the controls walk the same table;
+// adding a page means adding its rows.
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/runtime/Exceptions.h"
+#include "monitor/app/Controles.h"
+
+namespace vero::monitor {
+
+struct TDefControle {
+  std::string_view Nome;
+  TTipoControle Tipo;
+  // Where the control sits: the configuration page, or "Janela" for the
+  // status view around the pages.
+  std::string_view Pagina;
+  // Radio buttons of one group clear each other.
+  std::string_view Grupo = {};
+};
+
+// Every control of the window, in page order.
+std::span<const TDefControle> TabelaControles();
+
+// Owns the controls made from a table and finds them by name
+// (case-insensitive).
+class TControles {
+ public:
+  explicit TControles(std::span<const TDefControle> tabela = TabelaControles());
+
+  // nullptr when there is no such control.
+  TControle* Encontrar(std::string_view nome) const;
+  // Raises when the control is missing or of another kind.
+  template <class T>
+  T& Obter(std::string_view nome) const {
+    TControle* c = Encontrar(nome);
+    T* t = dynamic_cast<T*>(c);
+    if (t == nullptr) {
+      throw vero::rtl::Exception("Controle " + std::string(nome) + (c ? " de outro tipo" : " não encontrado"));
+    }
+    return *t;
+  }
+  const std::vector<std::unique_ptr<TControle>>& Todos() const { return fControles; }
+
+ private:
+  std::vector<std::unique_ptr<TControle>> fControles;
+  std::map<std::string, TControle*> fPorNome;  // upper-case name
+};
+
+}  // namespace vero::monitor

@@ -1,0 +1,29 @@
+#include "monitor/app/UiHost.h"
+
+#include <cstdio>
+
+namespace vero::monitor {
+
+namespace {
+
+void Escrever(const std::string& linha) {
+  std::fwrite(linha.data(), 1, linha.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+TModalResult THeadlessHost::MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType,
+                                       TMsgDlgButtons, TModalResult padrao) {
+  Escrever(titulo.empty() ? texto : titulo + ": " + texto);
+  if (OnLog) OnLog(texto);
+  return padrao;
+}
+
+bool THeadlessHost::InputQuery(const std::string& titulo, const std::string& prompt, bool, std::string&) {
+  Escrever(titulo + ": " + prompt + " (sem tela: cancelado)");
+  return false;
+}
+
+}  // namespace vero::monitor

@@ -1,0 +1,63 @@
+#pragma once
+// What a person would see of the monitor: message and confirmation boxes,
+// the input box, the window shown, minimised or restored, its caption and
+// the tray icon. The main window talks to a host through this interface; a
+// desktop layer draws it, the headless host below runs without a display.
+
+#include <functional>
+#include <string>
+
+namespace vero::monitor {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+enum class TMsgDlgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel };
+enum class TModalResult { mrOk, mrCancel, mrYes, mrNo };
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+class TUiHost {
+ public:
+  virtual ~TUiHost() = default;
+
+  // Shows a box and answers the button pressed; padrao is the default one.
+  virtual TModalResult MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType tipo,
+                                  TMsgDlgButtons botoes, TModalResult padrao) = 0;
+  // Asks for a text (hidden while typed when oculto); false when cancelled.
+  virtual bool InputQuery(const std::string& titulo, const std::string& prompt, bool oculto,
+                          std::string& valor) = 0;
+  // The window in that state (shown), or hidden.
+  virtual void MostrarJanela(TWindowState estado) = 0;
+  virtual void OcultarJanela() = 0;
+  // The application minimised as a whole (to the tray).
+  virtual void MinimizarAplicacao() = 0;
+  virtual void RestaurarAplicacao() = 0;
+  virtual void TrazerParaFrente() = 0;
+  virtual void AtualizarTitulo(const std::string& caption) = 0;
+  // The screen's size in pixels; 0 when there is none.
+  virtual void TamanhoTela(int& largura, int& altura) = 0;
+  virtual void AtualizarBandeja(const std::string& hint, const std::string& tituloBalao,
+                                const std::string& textoBalao) = 0;
+};
+
+// Runs without a display: every box's text goes to standard error and to
+// the monitor log, and the box answers its default button; input boxes are
+// cancelled; window changes only have to be remembered by the window.
+class THeadlessHost : public TUiHost {
+ public:
+  // Receives the box texts for the monitor log; set by the window.
+  std::function<void(const std::string& texto)> OnLog;
+
+  TModalResult MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType tipo,
+                          TMsgDlgButtons botoes, TModalResult padrao) override;
+  bool InputQuery(const std::string& titulo, const std::string& prompt, bool oculto,
+                  std::string& valor) override;
+  void MostrarJanela(TWindowState) override {}
+  void OcultarJanela() override {}
+  void MinimizarAplicacao() override {}
+  void RestaurarAplicacao() override {}
+  void TrazerParaFrente() override {}
+  void AtualizarTitulo(const std::string&) override {}
+  void TamanhoTela(int& largura, int& altura) override { largura = altura = 0; }
+  void AtualizarBandeja(const std::string&, const std::string&, const std::string&) override {}
+};
+
+}  // namespace vero::monitor

@@ -1,0 +1,3 @@
+#include "monitor/app/Programa.h"
+
+int main() { return vero::monitor::ExecutarMonitor(); }

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "foundation/runtime/SysUtils.h"
+#include "monitor/app/MapaChaves.h"
+#include "monitor/app/TabelaControles.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+
+namespace vero::monitor {
+namespace {
+
+TEST(Controles, RadioButtonsOfAGroupClearEachOther) {
+  TControles c;
+  auto& tcp = c.Obter<TRadioButton>("rbTCP");
+  auto& txt = c.Obter<TRadioButton>("rbTXT");
+  auto& teclado = c.Obter<TRadioButton>("rbLCBTeclado");
+  teclado.SetChecked(true);
+  tcp.SetChecked(true);
+  txt.SetChecked(true);
+  EXPECT_FALSE(tcp.Checked());
+  EXPECT_TRUE(txt.Checked());
+  EXPECT_TRUE(teclado.Checked()) << "another group is left alone";
+}
+
+TEST(Controles, ComboKeepsAnIndexWithoutItemAndFollowsItsItems) {
+  TComboBox combo("cb");
+  combo.SetItemIndex(5);
+  EXPECT_EQ(combo.ItemIndex(), 5);
+  EXPECT_EQ(combo.Text(), "");
+  combo.Items().Add("A");
+  combo.Items().Add("B");
+  combo.SetItemIndex(1);
+  EXPECT_EQ(combo.Text(), "B");
+  combo.SetText("A");
+  EXPECT_EQ(combo.ItemIndex(), 0);
+  combo.SetText("COM7");
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "COM7");
+  combo.SetItemIndex(-7);
+  EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+TEST(Controles, ChangeHandlerRunsOnlyOnChange) {
+  TEdit ed("ed");
+  int vezes = 0;
+  ed.OnChange = [&](TControle*) { ++vezes; };
+  ed.SetText("a");
+  ed.SetText("a");
+  ed.SetText("b");
+  EXPECT_EQ(vezes, 2);
+}
+
+TEST(Controles, NamesAreUniqueAndFoundWithoutCase) {
+  std::set<std::string> nomes;
+  for (const TDefControle& def : TabelaControles()) {
+    EXPECT_TRUE(nomes.insert(vero::rtl::UpperCase(def.Nome)).second) << def.Nome;
+  }
+  TControles c;
+  EXPECT_EQ(c.Encontrar("EDPORTATCP"), c.Encontrar("edPortaTCP"));
+  EXPECT_EQ(c.Encontrar("naoexiste"), nullptr);
+  EXPECT_THROW(c.Obter<TEdit>("rbTCP"), vero::rtl::Exception);
+}
+
+// Every entry of the map names a store key and a control of a kind that
+// can show it, so a load never fails on a misspelt row.
+TEST(MapaChaves, EveryEntryHasItsKeyAndControl) {
+  TMonitorConfig config("");
+  TControles controles;
+  for (const TMapaChave& e : MapaChaves()) {
+    bool achou = false;
+    for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+      for (const TChaveConfig& k : grupo()) {
+        achou = achou || (vero::rtl::SameText(k.Secao, e.Secao) && vero::rtl::SameText(k.Chave, e.Chave));
+      }
+    }
+    EXPECT_TRUE(achou) << e.Secao << "." << e.Chave;
+    EXPECT_NE(controles.Encontrar(e.Controle), nullptr) << e.Controle;
+    EXPECT_NO_THROW(CarregarChaveMapa(config, controles, e)) << e.Controle;
+  }
+}
+
+// The keys no control shows are the ones the loader handles itself.
+TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
+  const std::set<std::string> semControle = {"VeroRevaruz.HashSenha", "VeroRevaruz.Senha", "ECF.SerialParams",
+                                             "CHQ.SerialParams",      "LCB.Device",        "BAL.Device",
+                                             "PosPrinter.SerialParams"};
+  std::set<std::string> secoes;
+  std::set<std::string> mapeadas;
+  for (const TMapaChave& e : MapaChaves()) {
+    secoes.insert(std::string(e.Secao));
+    mapeadas.insert(std::string(e.Secao) + "." + std::string(e.Chave));
+  }
+  for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
+    for (const TChaveConfig& k : grupo()) {
+      if (!secoes.count(std::string(k.Secao))) continue;
+      const std::string nome = std::string(k.Secao) + "." + std::string(k.Chave);
+      EXPECT_TRUE(mapeadas.count(nome) || semControle.count(nome)) << nome;
+    }
+  }
+}
+
+class MapaTeste : public ::testing::Test {
+ protected:
+  MapaTeste() : config("") { config.DefinirValoresPadrao(); }
+  TMonitorConfig config;
+  TControles controles;
+};
+
+TEST_F(MapaTeste, LoadPutsEachKindIntoItsProperty) {
+  config.VeroRevaruz.TCP_Porta = 3535;
+  config.VeroRevaruz.Modo_TXT = true;
+  config.VeroRevaruz.Intervalo = 75;
+  config.VeroRevaruz.TXT_Entrada = "C:\\in\\ENT.TXT";
+  config.ECF.Modelo = 0;
+  config.LCB.Teclado = false;
+  config.ETQ.Velocidade = -1;
+  for (std::string_view s : {"VeroRevaruz", "ECF", "LCB", "ETQ"}) CarregarSecaoMapa(config, controles, s);
+
+  EXPECT_EQ(controles.Obter<TEdit>("edPortaTCP").Text(), "3535");
+  EXPECT_TRUE(controles.Obter<TRadioButton>("rbTXT").Checked());
+  EXPECT_FALSE(controles.Obter<TRadioButton>("rbTCP").Checked());
+  EXPECT_EQ(controles.Obter<TSpinEdit>("sedIntervalo").Value(), 75);
+  EXPECT_EQ(controles.Obter<TEdit>("edEntTXT").Text(), "C:\\in\\ENT.TXT");
+  EXPECT_EQ(controles.Obter<TComboBox>("cbECFModelo").ItemIndex(), 1) << "the first item is \"Procurar\"";
+  EXPECT_EQ(controles.Obter<TComboBox>("cbECFPorta").Text(), "Procurar");
+  EXPECT_FALSE(controles.Obter<TRadioButton>("rbLCBTeclado").Checked());
+  EXPECT_TRUE(controles.Obter<TRadioButton>("rbLCBFila").Checked());
+  EXPECT_EQ(controles.Obter<TEdit>("eVelocidade").Text(), "-1");
+}
+
+TEST_F(MapaTeste, MonitoredFolderOnlyWithTheChannels) {
+  config.VeroRevaruz.MonitorarPasta = true;
+  CarregarSecaoMapa(config, controles, "VeroRevaruz");
+  EXPECT_FALSE(controles.Obter<TCheckBox>("cbMonitorarPasta").Checked());
+  CarregarSecaoMapa(config, controles, "VeroRevaruz", true);
+  EXPECT_TRUE(controles.Obter<TCheckBox>("cbMonitorarPasta").Checked());
+}
+
+// Store → controls → a fresh store gives every value back.
+TEST_F(MapaTeste, SavingTheControlsGivesTheValuesBack) {
+  config.VeroRevaruz.Modo_TCP = true;
+  config.VeroRevaruz.TCP_Porta = 4001;
+  config.VeroRevaruz.Arquivo_Log = "meu.log";
+  config.VeroRevaruz.TipoResposta = 2;
+  config.ECF.Modelo = 7;
+  config.ECF.Porta = "/dev/ttyS0";
+  config.LCB.Teclado = false;
+  config.ETQ.Temperatura = 12;
+  config.TC.Nao_Econtrado = "X|Y";
+  config.PosPrinter.Barras.Altura = 80;
+  config.PosPrinter.Gaveta.SinalInvertido = true;
+  std::set<std::string_view> secoes;
+  for (const TMapaChave& e : MapaChaves()) secoes.insert(e.Secao);
+  for (std::string_view s : secoes) CarregarSecaoMapa(config, controles, s, true);
+
+  TMonitorConfig volta("");
+  for (std::string_view s : secoes) GravarSecaoMapa(volta, controles, s);
+  EXPECT_TRUE(volta.VeroRevaruz.Modo_TCP);
+  EXPECT_EQ(volta.VeroRevaruz.TCP_Porta, 4001);
+  EXPECT_EQ(volta.VeroRevaruz.Arquivo_Log, "meu.log");
+  EXPECT_EQ(volta.VeroRevaruz.TipoResposta, 2);
+  EXPECT_EQ(volta.ECF.Modelo, 7);
+  EXPECT_EQ(volta.ECF.Porta, "/dev/ttyS0");
+  EXPECT_FALSE(volta.LCB.Teclado);
+  EXPECT_EQ(volta.ETQ.Temperatura, 12);
+  EXPECT_EQ(volta.TC.Nao_Econtrado, "X|Y");
+  EXPECT_EQ(volta.PosPrinter.Barras.Altura, 80);
+  EXPECT_TRUE(volta.PosPrinter.Gaveta.SinalInvertido);
+}
+
+TEST_F(MapaTeste, ANumberEditThatHoldsNoNumberKeepsTheStoredValue) {
+  controles.Obter<TEdit>("eCopias").SetText("abc");
+  config.ETQ.Copias = 3;
+  for (const TMapaChave& e : MapaChaves()) {
+    if (e.Controle == "eCopias") GravarChaveMapa(config, controles, e);
+  }
+  EXPECT_EQ(config.ETQ.Copias, 3);
+}
+
+}  // namespace
+}  // namespace vero::monitor

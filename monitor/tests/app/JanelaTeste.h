@@ -1,0 +1,126 @@
+#pragma once
+// A main window over a temporary program folder (VERO_HOME) and a host that
+// records what a person would have seen.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/runtime/StringList.h"
+#include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+
+namespace vero::monitor::teste {
+
+struct TCaixa {
+  std::string Texto;
+  std::string Titulo;
+};
+
+class THostGravador : public TUiHost {
+ public:
+  std::vector<TCaixa> Caixas;
+  int Minimizacoes = 0;
+
+  TModalResult MessageBox(const std::string& texto, const std::string& titulo, TMsgDlgType, TMsgDlgButtons,
+                          TModalResult padrao) override {
+    Caixas.push_back({texto, titulo});
+    return padrao;
+  }
+  bool InputQuery(const std::string&, const std::string&, bool, std::string&) override { return false; }
+  void MostrarJanela(TWindowState) override {}
+  void OcultarJanela() override {}
+  void MinimizarAplicacao() override { ++Minimizacoes; }
+  void RestaurarAplicacao() override {}
+  void TrazerParaFrente() override {}
+  void AtualizarTitulo(const std::string&) override {}
+  void TamanhoTela(int& largura, int& altura) override { largura = altura = 0; }
+  void AtualizarBandeja(const std::string&, const std::string&, const std::string&) override {}
+};
+
+// A program folder of its own for each test; the window is made on demand
+// so that a test can write its INI first.
+class JanelaTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* antigo = std::getenv("VERO_HOME");
+    if (antigo) fHomeAntigo = antigo;
+    fTinhaHome = antigo != nullptr;
+    fPasta = std::filesystem::temp_directory_path() /
+             ("vero-app-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(fPasta);
+    std::filesystem::create_directories(fPasta);
+    ::setenv("VERO_HOME", fPasta.c_str(), 1);
+  }
+
+  void TearDown() override {
+    fJanela.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(fPasta, ec);
+    if (fTinhaHome) {
+      ::setenv("VERO_HOME", fHomeAntigo.c_str(), 1);
+    } else {
+      ::unsetenv("VERO_HOME");
+    }
+  }
+
+  // The program folder with its trailing '/'.
+  std::string Pasta() const { return fPasta.string() + "/"; }
+
+  void EscreverIni(const std::string& texto) {
+    std::ofstream(Pasta() + "VeroRevaruz.ini", std::ios::binary) << texto;
+  }
+
+  // The window, its start timer stopped so that nothing runs on its own.
+  TFrmVeroRevaruz& Janela() {
+    if (!fJanela) {
+      fJanela = std::make_unique<TFrmVeroRevaruz>(fHost);
+      fJanela->Timer1().SetEnabled(false);
+    }
+    return *fJanela;
+  }
+
+  template <class T>
+  T& Controle(const char* nome) {
+    return Janela().Controles().Obter<T>(nome);
+  }
+
+  static std::string Ler(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  static std::vector<std::string> Linhas(const std::string& arquivo) {
+    vero::rtl::TStringList l;
+    l.SetText(Ler(arquivo));
+    std::vector<std::string> v;
+    for (int i = 0; i < l.Count(); ++i) v.push_back(l[i]);
+    return v;
+  }
+
+  // The log lines without their time stamps ("dd/mm/yyyy hh:nn:ss - ").
+  std::vector<std::string> LinhasLog() {
+    std::vector<std::string> v;
+    for (const std::string& l : Linhas(Janela().ArqLog())) {
+      const bool carimbo = l.size() >= 22 && l[2] == '/' && l[5] == '/' && l.compare(19, 3, " - ") == 0;
+      v.push_back(carimbo ? l.substr(22) : l);
+    }
+    return v;
+  }
+
+  THostGravador fHost;
+  std::filesystem::path fPasta;
+  std::unique_ptr<TFrmVeroRevaruz> fJanela;
+
+ private:
+  std::string fHomeAntigo;
+  bool fTinhaHome = false;
+};
+
+}  // namespace vero::monitor::teste
