@@ -560,7 +560,9 @@ VERO_ESOCIAL_PAR(tpTpLocal, TpLocal)
 enum class tpTpAcidTransito : uint8_t { tat1, tat2, tat3, tat4 };
 VERO_ESOCIAL_PAR(tpTpAcidTransito, TpAcidTransito)
 
-enum class tpGrauExp : uint8_t { geSemAposentadoriaEspecial, geAposentadoria15, geAposentadoria20, geAposentadoria25 };
+enum class tpGrauExp : uint8_t {
+  geSemAposentadoriaEspecial, geAposentadoria15, geAposentadoria20, geAposentadoria25
+};
 VERO_ESOCIAL_PAR(tpGrauExp, GrauExp)
 
 enum class tpTpAval : uint8_t { tavQuantitativo, tavQualitativo };
