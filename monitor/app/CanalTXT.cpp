@@ -42,8 +42,11 @@ void TFrmVeroRevaruz::DoVozuTimer() {
   FArqEncontrado.clear();
 
   if (FPrimeiraExecucao) {
+    // Asked before the start-up, which writes a missing file with defaults:
+    // a first start without one keeps its configuration pages in view.
+    const bool tinhaIni = vero::rtl::FileExists(vero::foundation::ApplicationPath() + "VeroRevaruz.ini");
     Inicializar();
-    if (vero::rtl::FileExists(FArqIni)) MinimizarAplicacao();
+    if (tinhaIni) MinimizarAplicacao();
     return;
   }
 

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "JanelaTeste.h"
+#include "foundation/text/CodePage.h"
+#include "monitor/app/CanalTXT.h"
+#include "monitor/app/VeroRevaruzUtil.h"
+
+namespace vero::monitor {
+namespace {
+
+struct CasoNome {
+  const char* encontrado;
+  bool pasta;
+  const char* resposta;
+};
+
+class NomesTXT : public ::testing::TestWithParam<CasoNome> {};
+
+TEST_P(NomesTXT, AnswerFileOfEachInput) {
+  EXPECT_EQ(ArquivoRespostaTXT(GetParam().encontrado, "/in/ENT.TXT", "/out/SAI.TXT", GetParam().pasta),
+            GetParam().resposta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NomesTXT,
+                         ::testing::Values(CasoNome{"/in/ENT.TXT", false, "/out/sai.txt"},
+                                           CasoNome{"/in/ENT0001.TXT", false, "/out/sai0001.txt"},
+                                           CasoNome{"/in/ent2.txt", false, "/out/sai2.txt"},
+                                           CasoNome{"/in/PEDIDO.TXT", true, "/out/PEDIDO-resp.TXT"},
+                                           CasoNome{"/in/semext", true, "/out/semext-resp"}));
+
+TEST(MascaraTXT, SingleFileAndWatchedFolder) {
+  EXPECT_EQ(MascaraEntradaTXT("C:\\in\\ENT.TXT", false), "C:\\in\\ENT*.TXT");
+  EXPECT_EQ(MascaraEntradaTXT("/in/ENT.TXT", true), "/in/*");
+}
+
+class CanalTXT : public teste::JanelaTeste {
+ protected:
+  void Iniciar(const std::string& extra = "", const std::string& entrada = "ENT.TXT",
+               const std::string& saida = "SAI.TXT") {
+    std::filesystem::create_directories(Pasta() + "in");
+    std::filesystem::create_directories(Pasta() + "out");
+    EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nTXT_Entrada=" + Pasta() + "in/" + entrada + "\r\nTXT_Saida=" +
+                Pasta() + "out/" + saida + "\r\n" + extra);
+    Janela().DoVozuTimer();  // the first tick: start-up
+    ASSERT_TRUE(Janela().Timer1().Enabled());
+  }
+
+  void Entrada(const std::string& nome, const std::string& texto) {
+    std::ofstream(Pasta() + "in/" + nome, std::ios::binary) << texto;
+  }
+
+  std::vector<std::string> Respostas(const std::string& nome) { return Linhas(Pasta() + "out/" + nome); }
+};
+
+TEST_F(CanalTXT, ALineWithoutPointRunsAsVozu) {
+  Iniciar();
+  Entrada("ENT.TXT", "Hora\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/ENT.TXT"));
+  auto r = Respostas("sai.txt");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_TRUE(std::regex_match(r[0], std::regex(R"(OK: \d\d:\d\d:\d\d)"))) << r[0];
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai.tmp"));
+  auto log = LinhasLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "VOZU.Hora"), log.end());
+}
+
+TEST_F(CanalTXT, DeviceLinesRunOneByOneAndADocumentLineTakesTheRest) {
+  Iniciar();
+  Entrada("ENT.TXT", "ECF.AbreCupom\r\nVOZU.Ativo\r\nnfe.statusservico\r\nVOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  // The NF-e line and the one after it are one command: one answer, whose
+  // text names the method with the line break inside.
+  EXPECT_EQ(Ler(Pasta() + "out/sai.txt"),
+            "ERRO: Comando inválido (abrecupom)\r\nOK: ATIVO\r\n"
+            "ERRO: Comando inválido (statusservico\r\nvozu.ativo)\r\n");
+  EXPECT_EQ(Janela().FilaComandos().Count(), 0);
+}
+
+TEST_F(CanalTXT, BlankLinesAndAnEmptyFileAnswerNothing) {
+  Iniciar();
+  Entrada("ENT.TXT", "  \r\n\t\r\n\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/ENT.TXT"));
+  Entrada("ENT.TXT", "");
+  Janela().DoVozuTimer();
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/ENT.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai.txt"));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/sai.tmp"));
+}
+
+TEST_F(CanalTXT, ByteOrderMarkIsDropped) {
+  Iniciar();
+  Entrada("ENT.TXT", "\xEF\xBB\xBFVOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"), std::vector<std::string>{"OK: ATIVO"});
+}
+
+TEST_F(CanalTXT, OldestInputIsAnsweredFirst) {
+  Iniciar();
+  Entrada("ENT.TXT", "VOZU.Ativo\r\n");
+  Entrada("ENT2.TXT", "Versao\r\n");
+  auto agora = std::filesystem::last_write_time(Pasta() + "in/ENT.TXT");
+  std::filesystem::last_write_time(Pasta() + "in/ENT2.TXT", agora - std::chrono::seconds(10));
+  Janela().DoVozuTimer();
+  EXPECT_TRUE(std::filesystem::exists(Pasta() + "in/ENT.TXT"));
+  EXPECT_EQ(Respostas("sai2.txt"), std::vector<std::string>{"OK: " + VersaoArquivoExe()});
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"), std::vector<std::string>{"OK: ATIVO"});
+}
+
+TEST_F(CanalTXT, UncollectedAnswersStayInFront) {
+  Iniciar();
+  std::ofstream(Pasta() + "out/sai.txt", std::ios::binary) << "OK: velha\r\n";
+  Entrada("ENT.TXT", "VOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"OK: velha", "OK: ATIVO"}));
+}
+
+TEST_F(CanalTXT, WatchedFolderAnswersEachFileAndSkipsFolders) {
+  Iniciar("MonitorarPasta=1\r\n");
+  std::filesystem::create_directories(Pasta() + "in/sub");
+  Entrada("PEDIDO.TXT", "VOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("PEDIDO-resp.TXT"), std::vector<std::string>{"OK: ATIVO"});
+  Janela().DoVozuTimer();
+  EXPECT_TRUE(std::filesystem::is_directory(Pasta() + "in/sub"));
+}
+
+TEST_F(CanalTXT, AnsiInputAndOutput) {
+  Iniciar("Converte_TXT_Entrada_Ansi=1\r\nConverte_TXT_Saida_Ansi=1\r\n");
+  Entrada("ENT.TXT", vero::foundation::Utf8ToCp1252("VOZU.Ação\r\n"));
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Ler(Pasta() + "out/sai.txt"), vero::foundation::Utf8ToCp1252("ERRO: Comando inválido (ação)\r\n"));
+  auto log = LinhasLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "VOZU.Ação"), log.end()) << "the log is UTF-8";
+}
+
+struct CasoEmulacao {
+  const char* entrada;
+  const char* comando;  // what the translator makes of the file
+  const char* arquivo;  // file that gets the data line
+  const char* dados;
+  const char* status;   // line of STATUS.TXT (Bematech only)
+};
+
+class Emulacao : public CanalTXT, public ::testing::WithParamInterface<CasoEmulacao> {};
+
+TEST_P(Emulacao, AnswersInTheMakersFiles) {
+  const CasoEmulacao& c = GetParam();
+  Iniciar("", c.entrada, c.entrada);
+  std::string recebido;
+  auto tradutor = [&](const std::string& texto) {
+    recebido = texto;
+    return std::string(c.comando);
+  };
+  Janela().TradutorBematech = tradutor;
+  Janela().TradutorDaruma = tradutor;
+  Entrada(c.entrada, "linha do fabricante\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(recebido, "linha do fabricante\r\n");
+  if (*c.dados) {
+    EXPECT_EQ(Respostas(c.arquivo), std::vector<std::string>{c.dados});
+  } else if (*c.arquivo) {
+    EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/" + c.arquivo));
+  }
+  if (*c.status) {
+    EXPECT_EQ(Respostas("STATUS.TXT"), std::vector<std::string>{c.status});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Emulacao,
+    ::testing::Values(CasoEmulacao{"BEMAFI32.CMD", "VOZU.Ativo", "bemafi32.cmd", "ATIVO", "6,0,0"},
+                      CasoEmulacao{"BEMAFI32.CMD", "ECF.Leitura", "bemafi32.cmd", "", "0,0,0"},
+                      CasoEmulacao{"DARUMA.CMD", "VOZU.Ativo", "DARUMA.RET", "001;006;000;000;ATIVO", ""},
+                      CasoEmulacao{"DARUMA.CMD", "ECF.Leitura", "DARUMA.RET", "-27;006;000;000", ""}));
+
+TEST_F(CanalTXT, BematechDataLoseSlashesAndColons) {
+  Iniciar("", "BEMAFI32.CMD", "BEMAFI32.CMD");
+  Janela().TradutorBematech = [](const std::string&) { return std::string("VOZU.Data"); };
+  Entrada("BEMAFI32.CMD", "x\r\n");
+  Janela().DoVozuTimer();
+  auto r = Respostas("bemafi32.cmd");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_TRUE(std::regex_match(r[0], std::regex(R"(\d{8})"))) << r[0];
+}
+
+TEST_F(CanalTXT, EmulationWithoutTranslatorAnswersAnError) {
+  Iniciar("", "DARUMA.CMD", "DARUMA.CMD");
+  Entrada("DARUMA.CMD", "x\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("DARUMA.RET"), std::vector<std::string>{"-27;006;000;000"});
+  auto log = LinhasLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "ERRO: Emulação Daruma não disponível"), log.end());
+}
+
+}  // namespace
+}  // namespace vero::monitor

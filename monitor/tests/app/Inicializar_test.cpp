@@ -1,0 +1,202 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "JanelaTeste.h"
+#include "monitor/app/AvisosConfiguracao.h"
+
+namespace vero::monitor {
+namespace {
+
+// A listening socket on a free loopback port; the port stays taken while it lives.
+class PortaOcupada {
+ public:
+  PortaOcupada() {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+    ::listen(fd, 1);
+    socklen_t n = sizeof(a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    porta = ntohs(a.sin_port);
+  }
+  ~PortaOcupada() { ::close(fd); }
+  int fd;
+  int porta;
+};
+
+int PortaLivre() {
+  PortaOcupada p;
+  return p.porta;
+}
+
+class Inicializar : public teste::JanelaTeste {
+ protected:
+  void TearDown() override {
+    if (fJanela) fJanela->DesativarEquipamentos();
+    teste::JanelaTeste::TearDown();
+  }
+};
+
+TEST_F(Inicializar, FirstStartWithoutIniWelcomesAndOpensTheConfiguration) {
+  Janela().DoVozuTimer();
+  ASSERT_EQ(fHost.Caixas.size(), 1u);
+  EXPECT_EQ(fHost.Caixas[0].Titulo, "Bem vindo ao VeroRevaruz");
+  EXPECT_EQ(fHost.Caixas[0].Texto,
+            "Bem vindo ao VeroRevaruz,\r\n\r\nPor favor configure o VeroRevaruz, \r\ninformando o Método de "
+            "Monitoramento, e a configuração \r\ndos Equipamentos de Automação ligados a essa máquina.\r\n\r\n"
+            "IMPORTANTE: Após configurar o Método de Monitoramento\r\n o VeroRevaruz deve ser reiniciado");
+  EXPECT_TRUE(Controle<TPanel>("pConfig").Visible());
+  EXPECT_EQ(Controle<TButton>("bConfig").Text(), "&Salvar");
+  EXPECT_FALSE(Janela().TcpServer().Ativo());
+  EXPECT_FALSE(Janela().Timer1().Enabled());
+  EXPECT_EQ(Janela().WindowState(), TWindowState::wsNormal);
+  EXPECT_EQ(fHost.Minimizacoes, 0);
+}
+
+TEST_F(Inicializar, ConfigurationPanelRefusesToClose) {
+  Janela().DoVozuTimer();
+  fHost.Caixas.clear();
+  EXPECT_FALSE(Janela().Close());
+  EXPECT_FALSE(Janela().Fechada());
+  ASSERT_EQ(fHost.Caixas.size(), 1u);
+  EXPECT_EQ(fHost.Caixas[0].Texto,
+            "Por favor \"Salve\" ou \"Cancele\" as configurações efetuadas antes de fechar o programa");
+}
+
+TEST_F(Inicializar, TcpChannelLogsItsOpeningLines) {
+  const int porta = PortaLivre();
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(porta) + "\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_TRUE(Janela().TcpServer().Ativo());
+  EXPECT_EQ(Janela().WindowState(), TWindowState::wsMinimized);
+  auto log = LinhasLog();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0], "ZariDozuzezORUR Ver." + VersaoMonitor);
+  EXPECT_EQ(log[1], "Aguardando comandos Vozu");
+  EXPECT_TRUE(std::regex_match(log[2], std::regex(R"(Endereço Local: \[.+\],   IP: (   [0-9.]+)*)"))) << log[2];
+  EXPECT_EQ(log[3], "Porta: [" + std::to_string(porta) + "]");
+  EXPECT_EQ(log[4], "Log de comandos será gravado em: " + Pasta() + "LOG.TXT");
+  EXPECT_EQ(Janela().TextoStatusMonitor(), "Monitorando Porta: " + std::to_string(porta));
+}
+
+TEST_F(Inicializar, PortInUseIsAProblemAndTheChannelStaysOff) {
+  PortaOcupada ocupada;
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(ocupada.porta) + "\r\n");
+  try {
+    Janela().Inicializar();
+    FAIL() << "no problem reported";
+  } catch (const std::exception& e) {
+    std::string m = e.what();
+    EXPECT_EQ(m.rfind("\r\nErro: ", 0), 0u) << m;
+    EXPECT_NE(m.find("Não foi possível criar serviço na porta: " + std::to_string(ocupada.porta)), std::string::npos);
+  }
+  EXPECT_FALSE(Janela().TcpServer().Ativo());
+  for (const std::string& l : LinhasLog()) EXPECT_EQ(l.rfind("Porta:", 0), std::string::npos) << l;
+}
+
+TEST_F(Inicializar, EqualFoldersInWatchedModeAreReportedAndNotWatched) {
+  std::filesystem::create_directories(Pasta() + "io");
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nMonitorarPasta=1\r\nTXT_Entrada=" + Pasta() +
+              "io/ENT.TXT\r\nTXT_Saida=" + Pasta() + "io/SAI.TXT\r\n");
+  try {
+    Janela().Inicializar();
+    FAIL();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "\r\nUse diretórios diferentes para entrada e saída.");
+  }
+  EXPECT_FALSE(Janela().Timer1().Enabled());
+  auto log = LinhasLog();
+  ASSERT_GE(log.size(), 5u);
+  EXPECT_EQ(log[2], "Monitorando Arquivos em: " + Pasta() + "io/");
+  EXPECT_EQ(log[3], "Respostas gravadas em: " + Pasta() + "io/");
+  EXPECT_EQ(log[4], "ATENÇÃO: Use diretórios diferentes para entrada e saída.");
+}
+
+TEST_F(Inicializar, ProblemsOfSeveralStepsComeTogether) {
+  const int porta = PortaLivre();
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(porta) + "\r\n");
+  Janela().Inicializar();
+  ASSERT_TRUE(Janela().TcpServer().Ativo());
+  // Again without switching the server off: its port cannot change now.
+  std::filesystem::create_directories(Pasta() + "io");
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nMonitorarPasta=1\r\nTCP_Porta=" + std::to_string(porta + 1) +
+              "\r\nTXT_Entrada=" + Pasta() + "io/ENT.TXT\r\nTXT_Saida=" + Pasta() + "io/SAI.TXT\r\n");
+  try {
+    Janela().Inicializar();
+    FAIL();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(),
+                 "\r\nNão é possível modificar as propriedades com o componente Ativo"
+                 "\r\nUse diretórios diferentes para entrada e saída.");
+  }
+}
+
+TEST_F(Inicializar, FailedStartUpReachesTheExceptionHandler) {
+  std::filesystem::create_directories(Pasta() + "io");
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nMonitorarPasta=1\r\nTXT_Entrada=" + Pasta() +
+              "io/ENT.TXT\r\nTXT_Saida=" + Pasta() + "io/SAI.TXT\r\n");
+  EXPECT_THROW(Janela().DoVozuTimer(), std::exception);
+  EXPECT_EQ(fHost.Minimizacoes, 0) << "the window is not minimised after a failed start";
+  Janela().ApplicationProperties1Exception(std::make_exception_ptr(vero::rtl::Exception("falhou")));
+  EXPECT_EQ(Controle<TStatusBar>("StatusBar1").Panel(0), "Exception");
+  EXPECT_EQ(LinhasLog().back(), "falhou");
+}
+
+// Warnings of the shown marks come before the command in the log.
+TEST_F(Inicializar, ConfigurationWarningsBeforeTheCommand) {
+  std::filesystem::create_directories(Pasta() + "in");
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nTXT_Entrada=" + Pasta() + "in/ENT.TXT\r\nTXT_Saida=" + Pasta() +
+              "in/SAI.TXT\r\n");
+  Janela().DoVozuTimer();
+  Controle<TImage>("imgErrCertificado").SetVisible(true);
+  Controle<TImage>("imgErrWebServer").SetVisible(true);
+  Controle<TImage>("imgErrSAT").SetVisible(true);
+  std::ofstream(Pasta() + "in/ENT.TXT", std::ios::binary) << "ECF.Ativar\r\nNFE.StatusServico\r\n";
+  Janela().DoVozuTimer();
+  auto log = LinhasLog();
+  auto nfe = std::find(log.begin(), log.end(), "NFE.StatusServico");
+  ASSERT_NE(nfe, log.end());
+  ASSERT_GE(nfe - log.begin(), 2);
+  EXPECT_EQ(*(nfe - 2), "ALERTA: - Certificado não configurado (Menu: DFE / CERTIFICADOS)");
+  EXPECT_EQ(*(nfe - 1), "- WebService não configurado (Menu: DFE / WEBSERVICES)");
+  auto ecf = std::find(log.begin(), log.end(), "ECF.Ativar");
+  ASSERT_NE(ecf, log.end());
+  EXPECT_EQ((ecf - 1)->rfind("ALERTA", 0), std::string::npos) << "no warning for a device family";
+}
+
+struct CasoAviso {
+  const char* familia;
+  std::vector<std::string> visiveis;
+  const char* aviso;
+};
+
+class Avisos : public ::testing::TestWithParam<CasoAviso> {};
+
+TEST_P(Avisos, LinesOfTheVisibleMarks) {
+  const CasoAviso& c = GetParam();
+  auto visivel = [&](std::string_view m) {
+    return std::find(c.visiveis.begin(), c.visiveis.end(), std::string(m)) != c.visiveis.end();
+  };
+  EXPECT_EQ(TextoAvisoConfiguracao(c.familia, visivel), c.aviso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Avisos,
+    ::testing::Values(
+        CasoAviso{"CTE", {"imgErrWebServer"}, "ALERTA: - WebService não configurado (Menu: DFE / WEBSERVICES)"},
+        CasoAviso{"GTIN", {}, ""},
+        CasoAviso{"SAT", {"imgErrSAT", "imgErrCertificado"}, "ALERTA: - Falha nas configurações SAT (Menu: SAT)"},
+        CasoAviso{"EMAIL", {"imgErrEmail"}, "ALERTA: - Falha nas configurações de e-mail (Menu: E-MAIL)"},
+        CasoAviso{"BOLETO", {"imgErrCNPJBoleto"},
+                  "ALERTA: - Falha nas configurações de Boleto (Menu: BOLETO / CEDENTE)"},
+        CasoAviso{"ECF", {"imgErrCertificado", "imgErrSAT"}, ""}));
+
+}  // namespace
+}  // namespace vero::monitor

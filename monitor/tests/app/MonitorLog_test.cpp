@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "JanelaTeste.h"
+#include "monitor/app/MonitorLog.h"
+#include "monitor/command/VozuCmd.h"
+
+namespace vero::monitor {
+namespace {
+
+struct CasoMascara {
+  const char* comando;
+  const char* log;
+};
+
+class MascaraTeste : public ::testing::TestWithParam<CasoMascara> {};
+
+TEST_P(MascaraTeste, SecretsNeverReachTheLog) {
+  TVozuCmd cmd;
+  cmd.SetComando(GetParam().comando);
+  EXPECT_EQ(TextoComandoLog(GetParam().comando, cmd), GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comandos, MascaraTeste,
+    ::testing::Values(
+        CasoMascara{"CNPJ.SetProvedor(cnpjws, usuario, senha)", "CNPJ.SetProvedor(cnpjws, ********, ********)"},
+        CasoMascara{"CNPJ.SetProvedor(cnpjws,usuario,)", "CNPJ.SetProvedor(cnpjws, ********, )"},
+        CasoMascara{"cnpj.setprovedor(1)", "CNPJ.SetProvedor(1, , )"},
+        CasoMascara{"BOLETO.GerarPDFComSenha(segredo,x.pdf)", "BOLETO.GerarPDFComSenha(********, x.pdf)"},
+        CasoMascara{"BOLETO.GerarPDFBoletoComSenha(0, segredo)", "BOLETO.GerarPDFBoletoComSenha(0, ********)"},
+        CasoMascara{"NFE.SetCertificado(cert.pfx, 1234)", "NFe.SetCertificado(cert.pfx, ********)"},
+        CasoMascara{"CTE.SetCertificado(cert.pfx, 1234)", "CTe.SetCertificado(cert.pfx, ********)"},
+        CasoMascara{"NFSE.SetCertificado(cert.pfx, 1234)", "NFSe.SetCertificado(cert.pfx, ********)"},
+        CasoMascara{"MDFE.SetCertificado(cert.pfx, 1234)", "MDFE.SetCertificado(cert.pfx, ********)"},
+        CasoMascara{"NFSE.SetAutenticacaoNFSe(u, s, f, c, a)",
+                    "NFSE.SETAUTENTICACAONFSE(u, ********, ********, ********, ********)"},
+        CasoMascara{"BOLETO.EnviarEmailBoleto(a,b,c,d,e)", "BOLETO.EnviarEmailBoleto(a, b, c, d, ********)"},
+        CasoMascara{"VOZU.SaveToFile(a.txt, NFE.SETCERTIFICADO)", "NFe.SetCertificado(a.txt, ********)"},
+        CasoMascara{"VOZU.Ativo", "VOZU.Ativo"},
+        CasoMascara{"NFE.StatusServico", "NFE.StatusServico"}));
+
+// When a line holds two of the names, the one lower in the table wins.
+TEST(Mascara, TheLastNameOfTheTableWins) {
+  const std::string linha = "BOLETO.EnviarEmailBoleto(NFE.SetCertificado,b,c,d,e)";
+  TVozuCmd cmd;
+  cmd.SetComando(linha);
+  EXPECT_EQ(TextoComandoLog(linha, cmd), "BOLETO.EnviarEmailBoleto(NFE.SetCertificado, b, c, d, ********)");
+  EXPECT_EQ(MascararSenha(""), "");
+}
+
+TEST(LinhaLog, StampFormat) {
+  vero::rtl::TDateTime quando{};
+  ASSERT_TRUE(vero::rtl::TryEncodeDateTime(2024, 3, 7, 9, 5, 4, 0, quando));
+  EXPECT_EQ(LinhaComData("texto", quando), "07/03/2024 09:05:04 - texto");
+}
+
+using LogJanela = teste::JanelaTeste;
+
+TEST_F(LogJanela, NothingIsWrittenOrShownWithTheLogOff) {
+  EscreverIni("[VeroRevaruz]\r\nGravar_Log=0\r\nMostraLogEmRespostasEnviadas=1\r\n");
+  Janela().CarregarConfiguracao(true);
+  Janela().Restaurar1Click();
+  Janela().GravarLog("linha");
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "LOG.TXT"));
+  EXPECT_EQ(Controle<TMemo>("mResp").Lines().Count(), 0);
+}
+
+TEST_F(LogJanela, ScreenLogKeepsTheLast501Lines) {
+  EscreverIni("[VeroRevaruz]\r\nMostraLogEmRespostasEnviadas=1\r\n");
+  Janela().CarregarConfiguracao(true);
+  Janela().Restaurar1Click();
+  for (int i = 1; i <= 600; ++i) Janela().GravarLog("linha " + std::to_string(i));
+  const auto& linhas = Controle<TMemo>("mResp").Lines();
+  EXPECT_EQ(linhas.Count(), 501);
+  EXPECT_EQ(linhas[linhas.Count() - 1], "linha 600");
+  EXPECT_EQ(Linhas(Pasta() + "LOG.TXT").size(), 600u);
+  const std::regex carimbo(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - linha 1)");
+  EXPECT_TRUE(std::regex_match(Linhas(Pasta() + "LOG.TXT")[0], carimbo));
+}
+
+TEST_F(LogJanela, MinimisedWindowShowsWhereTheLogGoesOnce) {
+  EscreverIni("[VeroRevaruz]\r\nMostraLogEmRespostasEnviadas=1\r\n");
+  Janela().CarregarConfiguracao(true);
+  Janela().GravarLog("a");
+  Janela().GravarLog("b");
+  const auto& linhas = Controle<TMemo>("mResp").Lines();
+  ASSERT_EQ(linhas.Count(), 2);
+  EXPECT_EQ(linhas[0], "Gerando Log em: " + Pasta() + "LOG.TXT");
+  EXPECT_EQ(linhas[1], "O Log em tela é apresentado apenas com o VeroRevaruz aberto!");
+}
+
+TEST_F(LogJanela, TrimmingKeepsTheLastLines) {
+  EscreverIni("[VeroRevaruz]\r\nLinhas_Log=1000\r\n[ECF]\r\nArqLog=ecf.log\r\n");
+  vero::rtl::TStringList ecf;
+  for (int i = 1; i <= 1200; ++i) ecf.Add("ecf " + std::to_string(i));
+  ecf.SaveToFile(Pasta() + "ecf.log");
+  vero::rtl::TStringList curto;
+  curto.Add("so uma");
+  curto.SaveToFile(Pasta() + "LOG.TXT");
+  Janela().CarregarConfiguracao(true);
+  Janela().AjustarLogs();
+
+  auto linhas = Linhas(Pasta() + "ecf.log");
+  ASSERT_EQ(linhas.size(), 1000u);
+  EXPECT_EQ(linhas.front(), "ecf 201");
+  EXPECT_EQ(linhas.back(), "ecf 1200");
+  auto log = LinhasLog();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[1], "Ajustando o tamanho do arquivo: " + Pasta() + "ecf.log");
+  EXPECT_EQ(log[2], "Numero de Linhas atual: 1200");
+  EXPECT_EQ(log[3], "Reduzindo para: 1000 linhas");
+}
+
+TEST_F(LogJanela, WithZeroLinesNothingIsTrimmed) {
+  EscreverIni("[VeroRevaruz]\r\nLinhas_Log=0\r\n");
+  vero::rtl::TStringList log;
+  for (int i = 0; i < 50; ++i) log.Add("x");
+  log.SaveToFile(Pasta() + "LOG.TXT");
+  Janela().CarregarConfiguracao(true);
+  Janela().AjustarLogs();
+  EXPECT_EQ(Linhas(Pasta() + "LOG.TXT").size(), 50u);
+}
+
+}  // namespace
+}  // namespace vero::monitor

@@ -1,0 +1,168 @@
+#include <regex>
+
+#include "Monitor.h"
+#include "foundation/text/CodePage.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+using CanalTCP = CaixaPreta;
+
+TEST_F(CanalTCP, GreetingThenOneAnswerPerCommand) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  auto saudacao = c->Resposta();
+  ASSERT_TRUE(saudacao);
+  EXPECT_TRUE(std::regex_match(*saudacao, std::regex("ZariDozuzezORUR Ver\\. [0-9.]+ - x64\r\n"
+                                                     "Conectado em: \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\r\n"
+                                                     "Maquina: 127\\.0\\.0\\.1\r\n"
+                                                     "Esperando por comandos\\.\x03")))
+      << *saudacao;
+  c->Comando("VOZU.Ativo");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  c->Comando("Ativo");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  c->Comando("BAL.Hora");
+  EXPECT_EQ(c->Resposta(), "ERRO: Comando inválido (hora)\x03");
+  c->Comando("NFE.Hora");
+  auto hora = c->Resposta();
+  ASSERT_TRUE(hora);
+  EXPECT_TRUE(std::regex_match(*hora, std::regex("OK: \\d\\d:\\d\\d:\\d\\d\x03"))) << *hora;
+}
+
+TEST_F(CanalTCP, NothingIsAnsweredBeforeTheTerminator) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Enviar("VOZU.Ativo\r\n");
+  EXPECT_FALSE(c->Resposta(400ms));
+  c->Enviar(".\r\n");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  // Two commands in one send are two blocks, answered in order.
+  c->Enviar("VOZU.Ativo\r\n.\r\nVOZU.Versao\r\n.\r\n");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  auto versao = c->Resposta();
+  ASSERT_TRUE(versao);
+  EXPECT_TRUE(std::regex_match(*versao, std::regex("OK: [0-9.]+\x03")));
+}
+
+TEST_F(CanalTCP, Byte3InsideAnAnswerIsRemoved) {
+  const int porta = IniTCP("Comandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  const std::string arquivo = Home() + "etx.txt";
+  c->Comando("VOZU.SaveToFile(" + arquivo + ",a\\x03b)");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  EXPECT_EQ(LerArquivo(arquivo), "a\x03" "b\r\n");
+  c->Comando("VOZU.LoadFromFile(" + arquivo + ")");
+  EXPECT_EQ(c->Resposta(), "OK: ab\r\n\x03");
+}
+
+TEST_F(CanalTCP, AnsiOnTheWireUtf8Inside) {
+  const int porta = IniTCP("Converte_TCP_Ansi=1\r\nComandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  const std::string arquivo = Home() + "acento.txt";
+  c->Comando(vero::foundation::Utf8ToCp1252("VOZU.SaveToFile(" + arquivo + ",ação)"));
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  EXPECT_EQ(LerArquivo(arquivo), "ação\r\n") << "understood as UTF-8 inside";
+  c->Comando("VOZU.LoadFromFile(" + arquivo + ")");
+  EXPECT_EQ(c->Resposta(), vero::foundation::Utf8ToCp1252("OK: ação\r\n") + "\x03");
+}
+
+TEST_F(CanalTCP, UnfinishedBlockEndsTheConnectionAtTheTimeOut) {
+  const int porta = IniTCP("TCP_TimeOut=500\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Enviar("VOZU.Ativo");
+  const auto inicio = Relogio::now();
+  EXPECT_TRUE(c->Encerrada(5000ms));
+  EXPECT_GE(Relogio::now() - inicio, 400ms);
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ALERTA: Fim da Conexão com: 127.0.0.1") != std::string::npos; }));
+  EXPECT_TRUE(Programa().Rodando());
+}
+
+TEST_F(CanalTCP, ExitEndsTheClientsConnection) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Comando("VOZU.Exit");
+  EXPECT_TRUE(c->Encerrada(3000ms));
+  auto outro = Programa().Conectar(porta);
+  ASSERT_TRUE(outro && outro->Resposta()) << "the monitor goes on serving";
+}
+
+// A client's connection and command never land in the middle of another
+// client's running command: each answer reaches the client that asked.
+TEST_F(CanalTCP, TwoClientsEachGetTheirOwnAnswers) {
+  const int porta = IniTCP("Comandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto a = Programa().Conectar(porta);
+  ASSERT_TRUE(a && a->Resposta());
+  // Waits a second for a file that never comes, serving messages meanwhile.
+  a->Comando("VOZU.LoadFromFile(" + Home() + "nunca.txt,1)");
+  std::this_thread::sleep_for(150ms);
+  auto b = Programa().Conectar(porta);
+  ASSERT_TRUE(b);
+  b->Comando("VOZU.Ativo");
+
+  EXPECT_EQ(a->Resposta(), "ERRO: Arquivo " + Home() + "nunca.txt não encontrado\x03");
+  auto saudacaoB = b->Resposta();
+  ASSERT_TRUE(saudacaoB);
+  EXPECT_NE(saudacaoB->find("Esperando por comandos."), std::string::npos);
+  EXPECT_EQ(b->Resposta(), "OK: ATIVO\x03");
+  EXPECT_FALSE(a->Resposta(300ms)) << "nothing of B reaches A: " << a->Pendente();
+
+  // Both stay served.
+  a->Comando("VOZU.Ativo");
+  EXPECT_EQ(a->Resposta(), "OK: ATIVO\x03");
+}
+
+TEST_F(CanalTCP, LogFileHasTheOpeningLinesCommandsAndAnswers) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Comando("VOZU.Ativo");
+  ASSERT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  // The answer is logged just after it is sent.
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find(" - OK: ATIVO\r\n") != std::string::npos; }));
+  const std::string log = Programa().Log();
+  const std::string carimbo = R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - )";
+  for (const std::string& linha :
+       {std::string(R"(ZariDozuzezORUR Ver\.[0-9.]+ - x64)"), std::string("Aguardando comandos Vozu"),
+        R"(Porta: \[)" + std::to_string(porta) + R"(\])", std::string(R"(VOZU\.Ativo)"), std::string("OK: ATIVO")}) {
+    EXPECT_TRUE(std::regex_search(log, std::regex("(^|\r\n)" + carimbo + linha + "\r\n"))) << linha << "\n" << log;
+  }
+}
+
+TEST_F(CanalTCP, PortInUseIsLoggedAndTheProgramRunsOn) {
+  int ocupado = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_ANY);
+  ASSERT_EQ(::bind(ocupado, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+  ::listen(ocupado, 1);
+  socklen_t n = sizeof(a);
+  ::getsockname(ocupado, reinterpret_cast<sockaddr*>(&a), &n);
+  const int porta = ntohs(a.sin_port);
+  Ini("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(porta) + "\r\n");
+  Programa().Iniciar();
+  EXPECT_TRUE(Esperar([&] {
+    return Programa().Log().find("Não foi possível criar serviço na porta: " + std::to_string(porta)) !=
+           std::string::npos;
+  }));
+  EXPECT_EQ(Programa().Log().find("Porta: ["), std::string::npos);
+  EXPECT_TRUE(Programa().Rodando());
+  ::close(ocupado);
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta

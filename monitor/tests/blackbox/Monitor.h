@@ -1,0 +1,250 @@
+#pragma once
+// The real monitor program started in a temporary home folder (VERO_HOME),
+// reached over real TCP sockets and real folders. Every wait is bounded;
+// a monitor still running when its test ends is killed.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vero::monitor::caixapreta {
+
+using namespace std::chrono_literals;
+using Relogio = std::chrono::steady_clock;
+
+inline bool Esperar(const std::function<bool()>& pronto, std::chrono::milliseconds limite = 5000ms) {
+  const auto fim = Relogio::now() + limite;
+  while (Relogio::now() < fim) {
+    if (pronto()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return pronto();
+}
+
+inline std::string LerArquivo(const std::string& nome) {
+  std::ifstream in(nome, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void GravarArquivo(const std::string& nome, const std::string& texto) {
+  std::ofstream(nome, std::ios::binary) << texto;
+}
+
+// A free loopback port: bound to 0, read back, released.
+inline int PortaLivre() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+  socklen_t n = sizeof(a);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+// One client connection.
+class Cliente {
+ public:
+  explicit Cliente(int porta) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(porta));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    conectado_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+  }
+  ~Cliente() { Fechar(); }
+  Cliente(const Cliente&) = delete;
+  Cliente& operator=(const Cliente&) = delete;
+
+  bool Conectado() const { return conectado_; }
+  void Fechar() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  void Enviar(const std::string& bytes) {
+    size_t feito = 0;
+    while (feito < bytes.size()) {
+      ssize_t n = ::send(fd_, bytes.data() + feito, bytes.size() - feito, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      feito += static_cast<size_t>(n);
+    }
+  }
+  void Comando(const std::string& comando) { Enviar(comando + "\r\n.\r\n"); }
+
+  // Bytes up to and including the next byte 3; nothing when the time runs
+  // out or the connection ends first.
+  std::optional<std::string> Resposta(std::chrono::milliseconds limite = 5000ms) {
+    const auto fim = Relogio::now() + limite;
+    for (;;) {
+      size_t etx = buffer_.find('\x03');
+      if (etx != std::string::npos) {
+        std::string r = buffer_.substr(0, etx + 1);
+        buffer_.erase(0, etx + 1);
+        return r;
+      }
+      if (!Receber(fim)) return std::nullopt;
+    }
+  }
+
+  // True when the monitor closed the connection within the time.
+  bool Encerrada(std::chrono::milliseconds limite) {
+    const auto fim = Relogio::now() + limite;
+    while (Receber(fim)) {
+    }
+    return fechada_;
+  }
+
+  const std::string& Pendente() const { return buffer_; }
+
+ private:
+  bool Receber(Relogio::time_point fim) {
+    auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - Relogio::now()).count();
+    if (resta <= 0 || fd_ < 0) return false;
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(resta)) <= 0) return false;
+    char bloco[4096];
+    ssize_t n = ::recv(fd_, bloco, sizeof(bloco), 0);
+    if (n <= 0) {
+      fechada_ = true;
+      return false;
+    }
+    buffer_.append(bloco, static_cast<size_t>(n));
+    return true;
+  }
+
+  int fd_ = -1;
+  bool conectado_ = false;
+  bool fechada_ = false;
+  std::string buffer_;
+};
+
+// A running monitor in its own home folder.
+class Monitor {
+ public:
+  explicit Monitor(std::filesystem::path home) : home_(std::move(home)) {}
+  ~Monitor() { Matar(); }
+  Monitor(const Monitor&) = delete;
+  Monitor& operator=(const Monitor&) = delete;
+
+  void Iniciar() {
+    const std::string saida = (home_ / ("stderr-" + std::to_string(++inicios_) + ".txt")).string();
+    stderr_ = saida;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setenv("VERO_HOME", home_.c_str(), 1);
+      int fd = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(fd, 2);
+      int nulo = ::open("/dev/null", O_RDWR);
+      ::dup2(nulo, 0);
+      ::dup2(nulo, 1);
+      ::execl(VERO_MONITOR_EXE, VERO_MONITOR_EXE, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+
+  pid_t Pid() const { return pid_; }
+  std::string Stderr() const { return LerArquivo(stderr_); }
+  std::string Log() const { return LerArquivo((home_ / "LOG.TXT").string()); }
+
+  // The exit code once it ended within the time; nothing otherwise.
+  std::optional<int> Aguardar(std::chrono::milliseconds limite = 5000ms) {
+    if (pid_ <= 0) return codigo_;
+    const auto fim = Relogio::now() + limite;
+    do {
+      int status = 0;
+      pid_t r = ::waitpid(pid_, &status, WNOHANG);
+      if (r == pid_) {
+        pid_ = -1;
+        codigo_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return codigo_;
+      }
+      std::this_thread::sleep_for(20ms);
+    } while (Relogio::now() < fim);
+    return std::nullopt;
+  }
+
+  bool Rodando() { return !Aguardar(0ms).has_value(); }
+
+  void Sinal(int sinal) {
+    if (pid_ > 0) ::kill(pid_, sinal);
+  }
+
+  // Connects as soon as the port answers.
+  std::unique_ptr<Cliente> Conectar(int porta, std::chrono::milliseconds limite = 5000ms) {
+    std::unique_ptr<Cliente> c;
+    Esperar(
+        [&] {
+          c = std::make_unique<Cliente>(porta);
+          return c->Conectado() || !Rodando();
+        },
+        limite);
+    return c && c->Conectado() ? std::move(c) : nullptr;
+  }
+
+  void Matar() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+      pid_ = -1;
+    }
+  }
+
+ private:
+  std::filesystem::path home_;
+  std::string stderr_;
+  pid_t pid_ = -1;
+  std::optional<int> codigo_;
+  int inicios_ = 0;
+};
+
+// A home folder of its own per test, removed afterwards.
+class CaixaPreta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::filesystem::temp_directory_path() /
+            ("vero-bb-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(home_);
+    std::filesystem::create_directories(home_);
+    monitor_ = std::make_unique<Monitor>(home_);
+  }
+  void TearDown() override {
+    monitor_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(home_, ec);
+  }
+
+  std::string Home() const { return home_.string() + "/"; }
+  void Ini(const std::string& texto) { GravarArquivo(Home() + "VeroRevaruz.ini", texto); }
+  // An INI for the TCP channel on a free port; extra lines join its section.
+  int IniTCP(const std::string& extra = "") {
+    const int porta = PortaLivre();
+    Ini("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(porta) + "\r\n" + extra);
+    return porta;
+  }
+  Monitor& Programa() { return *monitor_; }
+
+  std::filesystem::path home_;
+  std::unique_ptr<Monitor> monitor_;
+};
+
+}  // namespace vero::monitor::caixapreta
