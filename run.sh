@@ -9,12 +9,12 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERO_BUILD_TESTS=OFF -DVERO_BUILD_BENCH=OFF
 cmake --build build -j "$(nproc)"
 
-if [ ! -x build/bin/VeroRevaruz ]; then
-  echo "The monitor program is not built yet: only the foundation library exists so far." >&2
-  exit 1
-fi
-
 HOME_DIR=${VERO_HOME:-$PWD/data}
 mkdir -p "$HOME_DIR"
 export VERO_HOME="$HOME_DIR"
+# Without an INI the monitor opens no channel: a first run gets the TCP
+# channel on port 3434.
+if [ ! -e "$HOME_DIR/VeroRevaruz.ini" ]; then
+  printf '[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=3434\r\n' > "$HOME_DIR/VeroRevaruz.ini"
+fi
 exec build/bin/VeroRevaruz "$@"
