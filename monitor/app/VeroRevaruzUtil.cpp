@@ -34,7 +34,8 @@ std::string DescreverBytes(std::string_view texto) {
     if (proprio) {
       resultado.push_back(static_cast<char>(c));
     } else {
-      resultado += "#" + std::to_string(c);
+      resultado.push_back('#');
+      resultado += std::to_string(c);
     }
     resultado.push_back(' ');
   }

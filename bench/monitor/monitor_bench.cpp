@@ -1,0 +1,211 @@
+// Round trip of VOZU.Ativo through the real monitor program over loopback,
+// on one connection and on 50 at once, beside a plain echo server (one
+// thread per connection) that cuts the same blocks and answers the same
+// bytes. The monitor runs every command on its main thread, so the 50
+// connections share it; the echo has no such queue.
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::string kPedido = "VOZU.Ativo\r\n.\r\n";
+const std::string kResposta = "OK: ATIVO\x03";
+
+int Conectar(int porta) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(porta));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  const int um = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &um, sizeof um);
+  return fd;
+}
+
+// Up to and including the next byte 3; false when the peer closed.
+bool LerResposta(int fd, std::string& resposta) {
+  resposta.clear();
+  char c[512];
+  for (;;) {
+    const ssize_t n = ::recv(fd, c, sizeof c, 0);
+    if (n <= 0) return false;
+    resposta.append(c, static_cast<size_t>(n));
+    if (resposta.back() == '\x03') return true;
+  }
+}
+
+int PortaLivre() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t n = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+// The monitor program in a home folder of its own, started on first use
+// and ended when the benchmarks are done.
+class Monitor {
+ public:
+  static Monitor& Instancia() {
+    static Monitor m;
+    return m;
+  }
+  int Porta() const { return porta_; }
+  ~Monitor() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(home_, ec);
+  }
+
+ private:
+  Monitor() {
+    home_ = std::filesystem::temp_directory_path() / ("vero-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home_);
+    porta_ = PortaLivre();
+    // No log file: the benchmark measures the channel, not the disk.
+    std::ofstream(home_ / "VeroRevaruz.ini", std::ios::binary)
+        << "[VeroRevaruz]\r\nModo_TCP=1\r\nGravar_Log=0\r\nTCP_Porta=" << porta_ << "\r\n";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setenv("VERO_HOME", home_.c_str(), 1);
+      const int nulo = ::open("/dev/null", O_RDWR);
+      ::dup2(nulo, 0);
+      ::dup2(nulo, 1);
+      ::dup2(nulo, 2);
+      ::execl(VERO_MONITOR_EXE, VERO_MONITOR_EXE, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < fim) {
+      const int fd = Conectar(porta_);
+      if (fd >= 0) {
+        ::close(fd);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  std::filesystem::path home_;
+  int porta_ = 0;
+  pid_t pid_ = -1;
+};
+
+// A blocking echo: one thread per connection, a greeting, then one answer
+// per block ended by CR LF "." CR LF.
+class Eco {
+ public:
+  static Eco& Instancia() {
+    static Eco e;
+    return e;
+  }
+  int Porta() const { return porta_; }
+
+ private:
+  Eco() {
+    escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(escuta_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(escuta_, 128);
+    socklen_t n = sizeof a;
+    ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &n);
+    porta_ = ntohs(a.sin_port);
+    std::thread([this] {
+      for (;;) {
+        const int fd = ::accept(escuta_, nullptr, nullptr);
+        if (fd < 0) return;
+        std::thread(Servir, fd).detach();
+      }
+    }).detach();
+  }
+
+  static void Servir(int fd) {
+    const int um = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &um, sizeof um);
+    const std::string saudacao = "Esperando por comandos.\x03";
+    ::send(fd, saudacao.data(), saudacao.size(), MSG_NOSIGNAL);
+    std::string buffer;
+    char c[4096];
+    for (;;) {
+      const size_t fim = buffer.find("\r\n.\r\n");
+      if (fim != std::string::npos) {
+        buffer.erase(0, fim + 5);
+        ::send(fd, kResposta.data(), kResposta.size(), MSG_NOSIGNAL);
+        continue;
+      }
+      const ssize_t n = ::recv(fd, c, sizeof c, 0);
+      if (n <= 0) break;
+      buffer.append(c, static_cast<size_t>(n));
+    }
+    ::close(fd);
+  }
+
+  int escuta_ = -1;
+  int porta_ = 0;
+};
+
+void IdaEVolta(benchmark::State& state, int porta) {
+  const int fd = Conectar(porta);
+  std::string resposta;
+  if (fd < 0 || !LerResposta(fd, resposta)) {
+    state.SkipWithError("sem conexão");
+    if (fd >= 0) ::close(fd);
+    return;
+  }
+  for (auto _ : state) {
+    if (::send(fd, kPedido.data(), kPedido.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(kPedido.size()) ||
+        !LerResposta(fd, resposta) || resposta != kResposta) {
+      state.SkipWithError("resposta inesperada");
+      break;
+    }
+  }
+  ::close(fd);
+}
+
+void BM_MonitorAtivo(benchmark::State& state) { IdaEVolta(state, Monitor::Instancia().Porta()); }
+void BM_EcoPlano(benchmark::State& state) { IdaEVolta(state, Eco::Instancia().Porta()); }
+
+// Started before the threads, so no benchmark thread starts the servers.
+void Preparar(const benchmark::State&) {
+  Monitor::Instancia();
+  Eco::Instancia();
+}
+
+BENCHMARK(BM_MonitorAtivo)->Setup(Preparar)->UseRealTime();
+BENCHMARK(BM_MonitorAtivo)->Setup(Preparar)->Threads(50)->UseRealTime();
+BENCHMARK(BM_EcoPlano)->Setup(Preparar)->UseRealTime();
+BENCHMARK(BM_EcoPlano)->Setup(Preparar)->Threads(50)->UseRealTime();
+
+}  // namespace
