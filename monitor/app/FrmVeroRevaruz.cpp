@@ -191,6 +191,19 @@ void TFrmVeroRevaruz::PreencherListasEscolha() {
   for (std::string_view nome : kNomesTipoResposta) tipoResposta.Items().Add(vero::rtl::Copy(nome, 4, 4));
   tipoResposta.SetItemIndex(0);
   CarregaComboNivelLog();
+
+  // The port lists take the serial ports the device layer finds and the
+  // installed printers as "RAW:" entries once those layers are there.
+  auto portas = [this](std::string_view combo, const char* compartilhada) {
+    auto& lista = fControles.Obter<TComboBox>(combo).Items();
+    lista.Clear();
+    for (const char* porta : {"LPT1", "LPT2", compartilhada, "c:\\temp\\ecf.txt", "TCP:192.168.0.31:9100"}) {
+      lista.Add(porta);
+    }
+  };
+  portas("cbETQPorta", "\\\\localhost\\L42");
+  portas("cbxPorta", "\\\\localhost\\Epson");
+  fControles.Obter<TComboBox>("cbETQPorta").SetItemIndex(0);
 }
 
 TVozuObjeto* TFrmVeroRevaruz::ObjetoComando(std::string_view objeto) const {

@@ -199,3 +199,27 @@ TEST_F(CanalTXT, EmulationWithoutTranslatorAnswersAnError) {
 
 }  // namespace
 }  // namespace vero::monitor
+
+namespace vero::monitor {
+namespace {
+
+// Configurations written on Windows reach us with backslashes, and the
+// input mask matches whatever the letter case.
+TEST_F(CanalTXT, BackslashFoldersAndAnyLetterCase) {
+  std::filesystem::create_directories(Pasta() + "in");
+  std::filesystem::create_directories(Pasta() + "out");
+  std::string pasta = Pasta();
+  for (char& c : pasta) {
+    if (c == '/') c = '\\';
+  }
+  EscreverIni("[VeroRevaruz]\r\nModo_TXT=1\r\nTXT_Entrada=" + pasta + "in\\ENT.TXT\r\nTXT_Saida=" + pasta +
+              "out\\SAI.TXT\r\n");
+  Janela().DoVozuTimer();
+  Entrada("ent7.txt", "VOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/ent7.txt"));
+  EXPECT_EQ(Respostas("sai7.txt"), std::vector<std::string>{"OK: ATIVO"});
+}
+
+}  // namespace
+}  // namespace vero::monitor
