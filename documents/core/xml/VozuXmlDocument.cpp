@@ -1,0 +1,324 @@
+#include "documents/core/xml/VozuXmlDocument.h"
+
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+
+#include <climits>
+
+#include "documents/core/xml/VozuLibXml2.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents {
+
+using vero::foundation::UTF8ToNativeString;
+
+namespace {
+
+const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+
+std::string DeXml(const xmlChar* s) { return s == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(s)); }
+
+// A libxml2 string the caller must free, as text.
+std::string TomarXml(xmlChar* s) {
+  std::string r = DeXml(s);
+  if (s != nullptr) xmlFree(s);
+  return r;
+}
+
+std::string MensagemLibXml2() { return UltimoErroLibXml2(); }
+
+std::string LocalDe(const std::string& nome) {
+  const auto p = nome.find(':');
+  return p == std::string::npos ? nome : nome.substr(p + 1);
+}
+
+}  // namespace
+
+// ---- save options ----
+
+TVozuXmlSaveOptions::TVozuXmlSaveOptions(std::initializer_list<TVozuXmlSaveOption> membros) {
+  for (auto m : membros) Include(m);
+}
+
+// ---- lists ----
+
+template <typename T>
+T* TVozuXmlList<T>::Items(int index) const {
+  if (index < 0 || index >= Count())
+    throw vero::rtl::EListError(vero::rtl::Format("List index out of bounds (%d)", {index}));
+  return items_[static_cast<size_t>(index)].get();
+}
+
+template class TVozuXmlList<TVozuXmlNode>;
+template class TVozuXmlList<TVozuXmlNamespace>;
+template class TVozuXmlList<TVozuXmlAttribute>;
+
+TVozuXmlNode* TVozuXMLNodeList::Find(std::string_view Name) const {
+  for (const auto& n : items_)
+    if (n->Name() == Name) return n.get();
+  return nullptr;
+}
+
+std::vector<TVozuXmlNode*> TVozuXMLNodeList::FindAll(std::string_view Name) const {
+  std::vector<TVozuXmlNode*> r;
+  for (const auto& n : items_)
+    if (n->Name() == Name) r.push_back(n.get());
+  return r;
+}
+
+TVozuXmlNode* TVozuXMLNodeList::FindLocal(std::string_view Name) const {
+  for (const auto& n : items_)
+    if (n->LocalName() == Name) return n.get();
+  return nullptr;
+}
+
+std::vector<TVozuXmlNode*> TVozuXMLNodeList::FindAllLocal(std::string_view Name) const {
+  std::vector<TVozuXmlNode*> r;
+  for (const auto& n : items_)
+    if (n->LocalName() == Name) r.push_back(n.get());
+  return r;
+}
+
+TVozuXmlAttribute* TVozuXMLAttributeList::Find(std::string_view Name) const {
+  for (const auto& a : items_)
+    if (a->Name() == Name) return a.get();
+  return nullptr;
+}
+
+// ---- namespace ----
+
+TVozuXmlNamespace::TVozuXmlNamespace(TVozuXmlNode* Owner, _xmlNs* Handle) : owner_(Owner), handle_(Handle) {}
+
+TVozuXmlNamespace::~TVozuXmlNamespace() {
+  if (handle_ == nullptr) return;
+  xmlNodePtr no = owner_ != nullptr ? owner_->Handle() : nullptr;
+  if (no != nullptr) {
+    if (no->nsDef == handle_) {
+      no->nsDef = handle_->next;
+    } else {
+      for (xmlNsPtr ns = no->nsDef; ns != nullptr; ns = ns->next) {
+        if (ns->next == handle_) {
+          ns->next = handle_->next;
+          break;
+        }
+      }
+    }
+    if (no->ns == handle_) no->ns = nullptr;
+  }
+  handle_->next = nullptr;
+  xmlFreeNs(handle_);
+}
+
+std::string TVozuXmlNamespace::Prefixo() const { return DeXml(handle_->prefix); }
+
+std::string TVozuXmlNamespace::URI() const { return DeXml(handle_->href); }
+
+// ---- attribute ----
+
+TVozuXmlAttribute::TVozuXmlAttribute(TVozuXmlNode* Owner, _xmlAttr* Handle) : owner_(Owner), handle_(Handle) {}
+
+TVozuXmlAttribute::~TVozuXmlAttribute() {
+  if (handle_ != nullptr) xmlRemoveProp(handle_);
+}
+
+std::string TVozuXmlAttribute::Name() const { return DeXml(handle_->name); }
+
+// The attribute's own value: a lookup by name without namespace would give
+// a namespaced attribute the value of a plain one of the same local name.
+std::string TVozuXmlAttribute::Content() const {
+  return UTF8ToNativeString(TomarXml(xmlNodeListGetString(handle_->doc, handle_->children, 1)));
+}
+
+// ---- node ----
+
+TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle) : document_(Document), handle_(Handle) {
+  if (Document == nullptr) throw EVozuXmlException("XmlDocument não pode ser nulo.");
+  if (Handle == nullptr) throw EVozuXmlException("XmlNode não pode ser nulo.");
+  // Only elements have namespace definitions, properties and children of
+  // their own: the children of an entity reference are the entity's.
+  if (handle_->type != XML_ELEMENT_NODE) return;
+  for (xmlNsPtr ns = handle_->nsDef; ns != nullptr; ns = ns->next)
+    namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
+  for (xmlNodePtr filho = handle_->children; filho != nullptr; filho = filho->next)
+    childNodes_.Add(std::make_unique<TVozuXmlNode>(Document, filho));
+  for (xmlAttrPtr a = handle_->properties; a != nullptr; a = a->next)
+    if (a->type == XML_ATTRIBUTE_NODE) attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
+}
+
+TVozuXmlNode::~TVozuXmlNode() {
+  childNodes_.Clear();
+  attributes_.Clear();
+  namespaces_.Clear();
+  if (handle_ != nullptr) {
+    xmlUnlinkNode(handle_);
+    xmlFreeNode(handle_);
+  }
+}
+
+void TVozuXmlNode::SetDocument(TVozuXmlDocument* document) {
+  document_ = document;
+  for (auto* filho : childNodes_) filho->SetDocument(document);
+}
+
+std::string TVozuXmlNode::Name() const {
+  std::string nome = DeXml(handle_->name);
+  if (handle_->type == XML_ELEMENT_NODE && handle_->ns != nullptr && handle_->ns->prefix != nullptr)
+    nome = DeXml(handle_->ns->prefix) + ":" + nome;
+  return nome;
+}
+
+std::string TVozuXmlNode::LocalName() const { return LocalDe(Name()); }
+
+std::string TVozuXmlNode::Content() const { return UTF8ToNativeString(TomarXml(xmlNodeGetContent(handle_))); }
+
+std::string TVozuXmlNode::OuterXml() const {
+  xmlBufferPtr buf = xmlBufferCreate();
+  if (buf == nullptr) return "";
+  std::string r;
+  if (xmlNodeDump(buf, handle_->doc, handle_, 0, 0) >= 0) r = DeXml(xmlBufferContent(buf));
+  xmlBufferFree(buf);
+  return r;
+}
+
+std::string TVozuXmlNode::InnerXml() const {
+  std::string r;
+  for (auto* filho : childNodes_) r += filho->OuterXml();
+  return r;
+}
+
+void TVozuXmlNode::SetContent(std::string_view Value) {
+  constexpr std::string_view kInicio = "<![CDATA[";
+  const auto p = Value.find(kInicio);
+  if (p == std::string_view::npos) {
+    const std::string texto(Value);
+    xmlNodeAddContentLen(handle_, X(texto), static_cast<int>(texto.size()));
+    return;
+  }
+  std::string dados;
+  const auto fim = Value.find("]]>", p + kInicio.size());
+  if (fim != std::string_view::npos) dados = std::string(Value.substr(p + kInicio.size(), fim - p - kInicio.size()));
+  AppendChild(document_->CreateCDATA(dados));
+}
+
+TVozuXmlNode* TVozuXmlNode::AppendChild(std::unique_ptr<TVozuXmlNode> Node) {
+  if (!Node) return nullptr;
+  if (Node->handle_ == nullptr) return Node.release();
+  xmlNodePtr dado = Node->handle_;
+  xmlNodePtr ligado = xmlAddChild(handle_, dado);
+  if (ligado == nullptr) return nullptr;  // the node stays with its wrapper
+  if (ligado != dado) {
+    // Adjacent text merged: libxml2 freed the added node and grew its
+    // neighbour, which keeps the wrapper it has.
+    Node->handle_ = nullptr;
+    for (auto* filho : childNodes_)
+      if (filho->handle_ == ligado) return filho;
+    Node->handle_ = ligado;
+  }
+  Node->SetDocument(document_);
+  TVozuXmlNode* r = Node.get();
+  childNodes_.Add(std::move(Node));
+  return r;
+}
+
+TVozuXmlNode* TVozuXmlNode::AddChild(std::string_view Name, std::string_view NamespaceURI, std::string_view Prefix) {
+  return AppendChild(document_->CreateElement(Name, NamespaceURI, Prefix));
+}
+
+TVozuXmlAttribute* TVozuXmlNode::SetAttribute(std::string_view Name, std::string_view Value) {
+  const std::string nome(Name), valor(Value);
+  xmlAttrPtr a = xmlSetProp(handle_, X(nome), X(valor));
+  if (a == nullptr) throw EVozuXmlException("Erro ao adicionar atributo");
+  for (auto* existente : attributes_)
+    if (existente->Handle() == a) return existente;
+  attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
+  return attributes_.items_.back().get();
+}
+
+TVozuXmlNamespace* TVozuXmlNode::SetNamespace(std::string_view NamespaceURI, std::string_view Prefix) {
+  const std::string uri = vero::rtl::Trim(NamespaceURI);
+  if (uri.empty()) throw EVozuXmlException("Erro Namespace não pode ser vazio ou nulo");
+  const std::string prefixo = vero::rtl::Trim(Prefix);
+  xmlNsPtr ns = xmlNewNs(handle_, X(std::string(NamespaceURI)), prefixo.empty() ? nullptr : X(std::string(Prefix)));
+  if (ns == nullptr) throw EVozuXmlException("Erro ao adicionar namespace");
+  namespaces_.Add(std::make_unique<TVozuXmlNamespace>(this, ns));
+  return namespaces_.items_.back().get();
+}
+
+// ---- document ----
+
+TVozuXmlDocument::TVozuXmlDocument(std::string_view RootName, std::string_view NamespaceURI,
+                                   std::string_view Prefix)
+    : saveOptions_{TVozuXmlSaveOption::XML_SAVE_FORMAT, TVozuXmlSaveOption::XML_SAVE_AS_XML} {
+  InitLibXml2Interface();
+  handle_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+  if (!RootName.empty()) {
+    auto raiz = CreateElement(RootName, NamespaceURI, Prefix);
+    SetRoot(std::move(raiz));
+  }
+}
+
+TVozuXmlDocument::~TVozuXmlDocument() {
+  root_.reset();
+  if (handle_ != nullptr) xmlFreeDoc(handle_);
+}
+
+void TVozuXmlDocument::SetRoot(std::unique_ptr<TVozuXmlNode> Node) {
+  root_.reset();
+  if (!Node) return;
+  xmlDocSetRootElement(handle_, Node->Handle());
+  Node->SetDocument(this);
+  root_ = std::move(Node);
+}
+
+void TVozuXmlDocument::Clear() { root_.reset(); }
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlDocument::CreateElement(std::string_view Name, std::string_view NamespaceURI,
+                                                              std::string_view Prefix) {
+  const std::string nome(Name);
+  xmlNodePtr no = xmlNewDocNode(handle_, nullptr, X(nome), nullptr);
+  auto r = std::make_unique<TVozuXmlNode>(this, no);
+  if (!NamespaceURI.empty()) r->SetNamespace(NamespaceURI, Prefix);
+  return r;
+}
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlDocument::CreateCDATA(std::string_view Text) {
+  const std::string texto(Text);
+  xmlNodePtr no = xmlNewCDataBlock(handle_, X(texto), static_cast<int>(texto.size()));
+  return std::make_unique<TVozuXmlNode>(this, no);
+}
+
+void TVozuXmlDocument::LoadFromXml(std::string_view Xml) {
+  xmlDocPtr novo = LerXmlLibXml2(Xml);
+  if (novo == nullptr) {
+    if (!LibXml2Carregada()) throw EVozuXmlException("Não foi possível carregar a biblioteca LibXml2.");
+    throw EVozuXmlException(MensagemLibXml2());
+  }
+  root_.reset();
+  if (handle_ != nullptr) xmlFreeDoc(handle_);
+  handle_ = novo;
+  xmlNodePtr raiz = xmlDocGetRootElement(handle_);
+  if (raiz == nullptr) throw EVozuXmlException(MensagemLibXml2());
+  root_ = std::make_unique<TVozuXmlNode>(this, raiz);
+}
+
+std::string TVozuXmlDocument::SaveToXml() const {
+  xmlBufferPtr buf = xmlBufferCreate();
+  if (buf == nullptr) throw EVozuXmlException(MensagemLibXml2());
+  xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buf, "UTF-8", saveOptions_.Flags());
+  if (ctxt == nullptr) {
+    xmlBufferFree(buf);
+    throw EVozuXmlException(MensagemLibXml2());
+  }
+  const long gravado = xmlSaveDoc(ctxt, handle_);
+  const int fechado = xmlSaveClose(ctxt);
+  if (gravado == -1 || fechado == -1) {
+    xmlBufferFree(buf);
+    throw EVozuXmlException(MensagemLibXml2());
+  }
+  std::string r(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
+  xmlBufferFree(buf);
+  return r;
+}
+
+}  // namespace vero::documents

@@ -1,0 +1,245 @@
+#pragma once
+// A thin object layer over a libxml2 tree. Every element, attribute and
+// namespace definition the program touches has a wrapper that owns it: a
+// node wrapper owns its libxml2 node, its child wrappers, its attribute
+// wrappers and its namespace wrappers, and freeing it frees that subtree.
+// Wrapping a libxml2 node wraps its whole subtree at once, in document
+// order, text nodes included.
+//
+// The libxml2 handles are public for the signing code, which canonicalises
+// and changes the tree through libxml2 itself; whatever it frees or moves
+// must not be a node some wrapper owns.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/runtime/Exceptions.h"
+
+struct _xmlDoc;
+struct _xmlNode;
+struct _xmlAttr;
+struct _xmlNs;
+
+namespace vero::documents {
+
+class EVozuXmlException : public vero::rtl::Exception {
+ public:
+  using vero::rtl::Exception::Exception;
+};
+
+// libxml2's save flags, by their own values.
+enum class TVozuXmlSaveOption : int {
+  XML_SAVE_FORMAT = 1,
+  XML_SAVE_NO_DECL = 2,
+  XML_SAVE_NO_EMPTY = 4,
+  XML_SAVE_AS_XML = 32,
+};
+
+// A set of save flags; the word handed to libxml2 is the sum of the members.
+class TVozuXmlSaveOptions {
+ public:
+  TVozuXmlSaveOptions() = default;
+  TVozuXmlSaveOptions(std::initializer_list<TVozuXmlSaveOption> membros);
+  bool Contains(TVozuXmlSaveOption o) const { return (flags_ & static_cast<int>(o)) != 0; }
+  void Include(TVozuXmlSaveOption o) { flags_ |= static_cast<int>(o); }
+  void Exclude(TVozuXmlSaveOption o) { flags_ &= ~static_cast<int>(o); }
+  int Flags() const { return flags_; }
+  bool operator==(const TVozuXmlSaveOptions&) const = default;
+
+ private:
+  int flags_ = 0;
+};
+
+class TVozuXmlDocument;
+class TVozuXmlNode;
+
+// The wrappers of one kind below a node, in document order; the list owns
+// them. Iterating gives the wrappers themselves.
+template <typename T>
+class TVozuXmlList {
+ public:
+  class iterator {
+   public:
+    using Base = typename std::vector<std::unique_ptr<T>>::const_iterator;
+    explicit iterator(Base it) : it_(it) {}
+    T* operator*() const { return it_->get(); }
+    iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    bool operator==(const iterator&) const = default;
+
+   private:
+    Base it_;
+  };
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  // From 0; EListError outside the list.
+  T* Items(int index) const;
+  T* operator[](int index) const { return Items(index); }
+  iterator begin() const { return iterator(items_.begin()); }
+  iterator end() const { return iterator(items_.end()); }
+
+ protected:
+  friend class TVozuXmlNode;
+  void Add(std::unique_ptr<T> item) { items_.push_back(std::move(item)); }
+  void Clear() {
+    // Last first, as each wrapper takes its libxml2 part out of the tree.
+    while (!items_.empty()) items_.pop_back();
+  }
+
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+class TVozuXmlNamespace {
+ public:
+  // Takes ownership of the definition, which is in Owner's list.
+  TVozuXmlNamespace(TVozuXmlNode* Owner, _xmlNs* Handle);
+  // Takes the definition out of the element's list and frees it.
+  ~TVozuXmlNamespace();
+  TVozuXmlNamespace(const TVozuXmlNamespace&) = delete;
+  TVozuXmlNamespace& operator=(const TVozuXmlNamespace&) = delete;
+
+  TVozuXmlNode* Owner() const { return owner_; }
+  _xmlNs* Handle() const { return handle_; }
+  std::string Prefixo() const;
+  std::string URI() const;
+
+ private:
+  TVozuXmlNode* owner_;
+  _xmlNs* handle_;
+};
+
+class TVozuXmlAttribute {
+ public:
+  TVozuXmlAttribute(TVozuXmlNode* Owner, _xmlAttr* Handle);
+  // Removes the attribute from its element.
+  ~TVozuXmlAttribute();
+  TVozuXmlAttribute(const TVozuXmlAttribute&) = delete;
+  TVozuXmlAttribute& operator=(const TVozuXmlAttribute&) = delete;
+
+  TVozuXmlNode* Owner() const { return owner_; }
+  _xmlAttr* Handle() const { return handle_; }
+  std::string Name() const;
+  std::string Content() const;
+
+ private:
+  TVozuXmlNode* owner_;
+  _xmlAttr* handle_;
+};
+
+class TVozuXMLNodeList : public TVozuXmlList<TVozuXmlNode> {
+ public:
+  // By qualified name, exactly.
+  TVozuXmlNode* Find(std::string_view Name) const;
+  std::vector<TVozuXmlNode*> FindAll(std::string_view Name) const;
+  // By local name (prefix ignored); the readers' look-ups.
+  TVozuXmlNode* FindLocal(std::string_view Name) const;
+  std::vector<TVozuXmlNode*> FindAllLocal(std::string_view Name) const;
+};
+
+class TVozuXMLNamespaceList : public TVozuXmlList<TVozuXmlNamespace> {};
+
+class TVozuXMLAttributeList : public TVozuXmlList<TVozuXmlAttribute> {
+ public:
+  TVozuXmlAttribute* Find(std::string_view Name) const;
+};
+
+class TVozuXmlNode {
+ public:
+  // Takes ownership of the libxml2 node and wraps its subtree.
+  TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle);
+  // Frees the children, attributes and namespace definitions, then takes
+  // the node out of the tree and frees it.
+  ~TVozuXmlNode();
+  TVozuXmlNode(const TVozuXmlNode&) = delete;
+  TVozuXmlNode& operator=(const TVozuXmlNode&) = delete;
+
+  TVozuXmlDocument* Document() const { return document_; }
+  _xmlNode* Handle() const { return handle_; }
+
+  // Qualified name, prefix included.
+  std::string Name() const;
+  // The part after the first ":", or the whole name.
+  std::string LocalName() const;
+  // The text of the node and all its descendants.
+  std::string Content() const;
+  std::string AsString() const { return Content(); }
+  // The node as XML text, not indented.
+  std::string OuterXml() const;
+  std::string InnerXml() const;
+
+  // Appends text; a text holding "<![CDATA[" adds the part between it and
+  // the next "]]>" as a CDATA child instead, and the rest is dropped.
+  void SetContent(std::string_view Value);
+  // Attaches the node as the last child; returns it (null for null).
+  TVozuXmlNode* AppendChild(std::unique_ptr<TVozuXmlNode> Node);
+  TVozuXmlNode* AddChild(std::string_view Name, std::string_view NamespaceURI = "", std::string_view Prefix = "");
+  TVozuXmlAttribute* SetAttribute(std::string_view Name, std::string_view Value);
+  // Declares a namespace on the node (a default one when the prefix is
+  // blank); the node's own name is left as it is.
+  TVozuXmlNamespace* SetNamespace(std::string_view NamespaceURI, std::string_view Prefix = "");
+
+  const TVozuXMLNamespaceList& Namespaces() const { return namespaces_; }
+  const TVozuXMLNodeList& ChildNodes() const { return childNodes_; }
+  const TVozuXMLAttributeList& Attributes() const { return attributes_; }
+
+  // Decimal codes read as integers with implied decimals.
+  bool FloatIsIntString() const { return floatIsIntString_; }
+  void SetFloatIsIntString(bool value) { floatIsIntString_ = value; }
+
+ private:
+  friend class TVozuXmlDocument;
+  void SetDocument(TVozuXmlDocument* document);
+
+  TVozuXmlDocument* document_;
+  _xmlNode* handle_;
+  TVozuXMLNamespaceList namespaces_;
+  TVozuXMLNodeList childNodes_;
+  TVozuXMLAttributeList attributes_;
+  bool floatIsIntString_ = false;
+};
+
+class TVozuXmlDocument {
+ public:
+  // With a root name the document gets that root, and with a namespace URI
+  // the namespace is declared on it.
+  explicit TVozuXmlDocument(std::string_view RootName = "", std::string_view NamespaceURI = "",
+                            std::string_view Prefix = "");
+  ~TVozuXmlDocument();
+  TVozuXmlDocument(const TVozuXmlDocument&) = delete;
+  TVozuXmlDocument& operator=(const TVozuXmlDocument&) = delete;
+
+  _xmlDoc* Handle() const { return handle_; }
+
+  TVozuXmlNode* Root() const { return root_.get(); }
+  // Frees the previous root (and its subtree); the node becomes the root.
+  void SetRoot(std::unique_ptr<TVozuXmlNode> Node);
+  void Clear();
+
+  // Detached nodes of this document; they belong to the caller until they
+  // are appended or made the root.
+  std::unique_ptr<TVozuXmlNode> CreateElement(std::string_view Name, std::string_view NamespaceURI = "",
+                                              std::string_view Prefix = "");
+  std::unique_ptr<TVozuXmlNode> CreateCDATA(std::string_view Text);
+
+  // Replaces the tree by the parsed text; a text that does not parse leaves
+  // the tree as it was.
+  void LoadFromXml(std::string_view Xml);
+  // The whole document as UTF-8 text.
+  std::string SaveToXml() const;
+
+  const TVozuXmlSaveOptions& SaveOptions() const { return saveOptions_; }
+  void SetSaveOptions(const TVozuXmlSaveOptions& value) { saveOptions_ = value; }
+
+ private:
+  _xmlDoc* handle_ = nullptr;
+  std::unique_ptr<TVozuXmlNode> root_;
+  TVozuXmlSaveOptions saveOptions_;
+};
+
+}  // namespace vero::documents

@@ -1,0 +1,127 @@
+#include "documents/core/xml/VozuXmlReader.h"
+
+#include "documents/core/xml/VozuXmlTexto.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents {
+
+namespace {
+
+using F = TFormatoCampo;
+using vero::rtl::Copy;
+using vero::rtl::StrToInt;
+using vero::rtl::StrToIntDef;
+
+// Implied decimals of the decimal codes, fcDecimal1 to fcDecimal10.
+int DecimaisDe(F tipo) {
+  static constexpr int kDecimais[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+  return kDecimais[static_cast<int>(tipo) - static_cast<int>(F::fcDecimal1)];
+}
+
+TVariant Vazio(F tipo) {
+  switch (tipo) {
+    case F::fcTexto:
+    case F::fcEspecial:
+    case F::fcTextoOriginal:
+    case F::fcTextoNumerico: return TVariant(std::string());
+    case F::fcBooleano:
+    case F::fcLogico: return TVariant(false);
+    case F::fcInteiro: return TVariant(0);
+    case F::fcInteiro64: return TVariant(int64_t{0});
+    case F::fcDecimal1:
+    case F::fcDecimal2:
+    case F::fcDecimal3:
+    case F::fcDecimal4:
+    case F::fcDecimal5:
+    case F::fcDecimal6:
+    case F::fcDecimal7:
+    case F::fcDecimal8:
+    case F::fcDecimal10: return TVariant(0.0);
+    default: return TVariant::DataHora(0);
+  }
+}
+
+vero::rtl::TDateTime Hora(const std::string& c, int pHora, int pMinuto, int pSegundo) {
+  return vero::rtl::EncodeTime(StrToInt(Copy(c, pHora, 2)), StrToInt(Copy(c, pMinuto, 2)),
+                               StrToIntDef(Copy(c, pSegundo, 2), 0), 0);
+}
+
+}  // namespace
+
+TLerConteudoTagHook& LerConteudoTagHook() {
+  static TLerConteudoTagHook hook;
+  return hook;
+}
+
+TVariant LerConteudoTag(const TVozuXmlNode* ANode, TFormatoCampo Tipo) {
+  std::string c;
+  bool implicitos = false;
+  if (ANode != nullptr) {
+    c = vero::rtl::Trim(ANode->Content());
+    implicitos = ANode->FloatIsIntString();
+  }
+  if (const auto& hook = LerConteudoTagHook()) {
+    TVariant r;
+    bool tratado = false;
+    hook(ANode, Tipo, c, r, tratado);
+    if (tratado) return r;
+  }
+  switch (Tipo) {
+    case F::fcTexto:
+    case F::fcEspecial:
+    case F::fcTextoOriginal:
+    case F::fcTextoNumerico: return TVariant(c);
+    default: break;
+  }
+  if (c.empty()) return Vazio(Tipo);
+  switch (Tipo) {
+    case F::fcInteiro: return TVariant(StrToIntDef(vero::foundation::OnlyNumber(c), 0));
+    case F::fcInteiro64: return TVariant(vero::rtl::StrToInt64Def(vero::foundation::OnlyNumber(c), 0));
+    case F::fcData:
+    case F::fcDataHora:
+    case F::fcDataCompacta:
+    case F::fcDataHoraCompacta: return TVariant::DataHora(vero::foundation::TextoParaDataFormato(c, "YYYY/MM/DD"));
+    case F::fcDataBr: return TVariant::DataHora(vero::foundation::TextoParaDataFormato(c, "DD/MM/YYYY"));
+    case F::fcDataEUA: return TVariant::DataHora(vero::foundation::TextoParaDataFormato(c, "MM/DD/YYYY"));
+    case F::fcDataBrCompacta:
+      return TVariant::DataHora(
+          vero::rtl::EncodeDate(StrToInt(Copy(c, 5, 4)), StrToInt(Copy(c, 3, 2)), StrToInt(Copy(c, 1, 2))));
+    case F::fcDecimal1:
+    case F::fcDecimal2:
+    case F::fcDecimal3:
+    case F::fcDecimal4:
+    case F::fcDecimal5:
+    case F::fcDecimal6:
+    case F::fcDecimal7:
+    case F::fcDecimal8:
+    case F::fcDecimal10:
+      return TVariant(implicitos ? vero::foundation::TextoInteiroParaFloat(c, DecimaisDe(Tipo))
+                                 : vero::foundation::TextoParaFloatDef(c, 0));
+    case F::fcHora: return TVariant::DataHora(Hora(c, 1, 4, 7));
+    case F::fcHoraCompacta: return TVariant::DataHora(Hora(c, 1, 3, 5));
+    case F::fcBooleano:
+    case F::fcLogico: return TVariant(NormalizarBooleano(c) == "True");
+    default: return TVariant(c);
+  }
+}
+
+std::string LerConteudoAtributo(const TVozuXmlAttribute* AAttribute) {
+  return AAttribute == nullptr ? std::string() : vero::rtl::Trim(AAttribute->Content());
+}
+
+std::string LerCNPJCPFNode(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return "";
+  std::string r = LerConteudoTag(ANode->ChildNodes().Find("CNPJ"), F::fcTexto).AsString();
+  if (vero::rtl::Trim(r).empty()) r = LerConteudoTag(ANode->ChildNodes().Find("CPF"), F::fcTexto).AsString();
+  return r;
+}
+
+TVozuXmlReader::TVozuXmlReader() : document_(std::make_unique<TVozuXmlDocument>()) {}
+
+TVozuXmlReader::~TVozuXmlReader() = default;
+
+}  // namespace vero::documents

@@ -1,0 +1,53 @@
+#pragma once
+// The base of the newer document readers, and the typed reading of an
+// element's content by its field format code.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "documents/core/xml/FormatoCampo.h"
+#include "documents/core/xml/Variant.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+
+namespace vero::documents {
+
+// Runs before every typed read when set (nothing sets it by default): the
+// node (may be null), the code and the trimmed content; a value marked
+// handled is the result.
+using TLerConteudoTagHook = std::function<void(const TVozuXmlNode* ANode, TFormatoCampo Tipo,
+                                               const std::string& Conteudo, TVariant& Resultado, bool& Tratado)>;
+TLerConteudoTagHook& LerConteudoTagHook();
+
+// The trimmed content of the node read by the code. Without a node: an
+// empty text, 0, the zero date or false. Date and time parts that are not
+// numbers raise EConvertError (seconds read as 0).
+TVariant LerConteudoTag(const TVozuXmlNode* ANode, TFormatoCampo Tipo);
+// The trimmed value of the attribute; empty without one.
+std::string LerConteudoAtributo(const TVozuXmlAttribute* AAttribute);
+// The text of the child "CNPJ", or of "CPF" when that is blank.
+std::string LerCNPJCPFNode(const TVozuXmlNode* ANode);
+
+class TVozuXmlReader {
+ public:
+  TVozuXmlReader();
+  virtual ~TVozuXmlReader();
+  TVozuXmlReader(const TVozuXmlReader&) = delete;
+  TVozuXmlReader& operator=(const TVozuXmlReader&) = delete;
+
+  const std::string& Arquivo() const { return arquivo_; }
+  void SetArquivo(std::string value) { arquivo_ = std::move(value); }
+  TVozuXmlDocument& Document() const { return *document_; }
+
+  // Reads Arquivo into the family's document object.
+  virtual bool LerXml() = 0;
+
+  TVariant LerConteudo(const TVozuXmlNode* ANode, TFormatoCampo Tipo) const { return LerConteudoTag(ANode, Tipo); }
+  std::string LerCNPJCPF(const TVozuXmlNode* ANode) const { return LerCNPJCPFNode(ANode); }
+
+ private:
+  std::string arquivo_;
+  std::unique_ptr<TVozuXmlDocument> document_;
+};
+
+}  // namespace vero::documents

@@ -1,0 +1,70 @@
+#include "documents/core/xml/VozuXmlTexto.h"
+
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents {
+
+namespace {
+
+
+std::string Troca(std::string_view s, std::string_view de, std::string_view para) {
+  return vero::rtl::StringReplace(s, de, para, vero::rtl::rfReplaceAll);
+}
+
+}  // namespace
+
+std::string EscaparTags(std::string_view AXML) { return Troca(Troca(AXML, "<", "&lt;"), ">", "&gt;"); }
+
+std::string RestaurarTags(std::string_view AXML) {
+  return Troca(Troca(Troca(AXML, "&lt;", "<"), "&gt;", ">"), "&quot;", "\"");
+}
+
+std::string IncluirCDATA(std::string_view aXML) { return "<![CDATA[" + std::string(aXML) + "]]>"; }
+
+std::string RemoverCDATA(std::string_view aXML) { return Troca(Troca(aXML, "<![CDATA[", ""), "]]>", ""); }
+
+std::string RemoverEspacosEntreTags(std::string_view aXML) {
+  std::string r = vero::foundation::ChangeLineBreak(aXML, "");
+  for (;;) {
+    std::string novo = Troca(Troca(r, " <", "<"), "> ", ">");
+    if (novo == r) return r;
+    r = std::move(novo);
+  }
+}
+
+std::string RemoverPrefixos(std::string_view aXML, const std::vector<std::string>& APrefixos) {
+  std::string r(aXML);
+  for (const auto& p : APrefixos) r = Troca(Troca(r, "<" + p, "<"), "</" + p, "</");
+  return r;
+}
+
+std::string RemoverPrefixosDesnecessarios(std::string_view aXML) {
+  static const std::vector<std::string> kPrefixos = {"ns1:", "ns2:", "ns3:", "ns4:", "ns5:", "tc:",
+                                                     "ii:",  "p1:",  "nfse:", "m:",  "s01:"};
+  return RemoverPrefixos(aXML, kPrefixos);
+}
+
+std::string LimparTextoRetorno(std::string_view aXML) {
+  std::string r = Troca(aXML, "\n", "");
+  r = Troca(r, "\n\n", "");
+  for (const char* br : {"<br >", "<br>", "</br>"}) r = Troca(r, br, ";");
+  for (const char* fora : {"&#xD;", "&#xd;", "&amp;lt;", "&amp;gt;", "&#13;", "\t", "\n", "\r"}) r = Troca(r, fora, "");
+  return r;
+}
+
+std::string NormalizarBooleano(std::string_view aValor) {
+  return vero::rtl::LowerCase(aValor) == "true" ? "True" : "False";
+}
+
+std::string TratarTextoCampo(bool RetirarEspacos, std::string_view aTexto, bool RetirarAcentos,
+                             bool SubstituirQuebrasLinha, std::string_view QuebraDeLinha) {
+  std::string r(aTexto);
+  if (RetirarAcentos) r = vero::foundation::TiraAcentos(r);
+  if (RetirarEspacos)
+    while (r.find("  ") != std::string::npos) r = Troca(r, "  ", " ");
+  if (SubstituirQuebrasLinha) r = vero::foundation::ChangeLineBreak(r, QuebraDeLinha);
+  return vero::rtl::Trim(r);
+}
+
+}  // namespace vero::documents

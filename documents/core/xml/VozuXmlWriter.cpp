@@ -1,0 +1,155 @@
+#include "documents/core/xml/VozuXmlWriter.h"
+
+#include "documents/core/xml/VozuXmlTexto.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/validation/VozuValidador.h"
+
+namespace vero::documents {
+
+namespace {
+
+using vero::rtl::Trim;
+
+std::string Troca(std::string_view s, std::string_view de, std::string_view para) {
+  return vero::rtl::StringReplace(s, de, para, vero::rtl::rfReplaceAll);
+}
+
+std::string ZerosAEsquerda(std::string texto, size_t tamanho) {
+  if (texto.size() < tamanho) texto.insert(0, tamanho - texto.size(), '0');
+  return texto;
+}
+
+}  // namespace
+
+TVozuXmlWriter::TVozuXmlWriter() : document_(std::make_unique<TVozuXmlDocument>()) {
+  document_->SetSaveOptions({TVozuXmlSaveOption::XML_SAVE_NO_DECL, TVozuXmlSaveOption::XML_SAVE_NO_EMPTY});
+}
+
+TVozuXmlWriter::~TVozuXmlWriter() = default;
+
+TVozuXmlWriterOptions& TVozuXmlWriter::Opcoes() {
+  if (!opcoes_) opcoes_ = CreateOptions();
+  return *opcoes_;
+}
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::CreateElement(std::string_view Tag, std::string_view NamespaceURI,
+                                                            std::string_view Prefix) {
+  const std::string nome = prefixo_.empty() ? std::string(Tag) : prefixo_ + ":" + std::string(Tag);
+  return document_->CreateElement(nome, NamespaceURI, Prefix);
+}
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampo(TFormatoCampo Tipo, std::string_view ID, std::string_view Tag,
+                                                       int16_t Min, int16_t Max, int16_t Ocorrencias,
+                                                       const TVariant& Valor, std::string_view Descricao,
+                                                       bool ParseTextoXML, std::string_view Atributo) {
+  if (Ocorrencias < 0) return nullptr;
+  const std::string id = Trim(ID), tag = Trim(Tag), atributo = Trim(Atributo);
+  TVozuXmlWriterOptions& op = Opcoes();
+  const TCampoFormatado campo = FormatarCampo(RegrasXmlWriter()[static_cast<size_t>(Tipo)], Valor, Min, Max,
+                                              Ocorrencias, op.DecimalChar, op.SuprimirDecimais);
+  if (campo.Invalido) AdicionarAlerta(id, tag, Descricao, err_msg_invalido);
+
+  const int tamanho = TamanhoCampo(campo.Texto);
+  std::string alerta;
+  if (Ocorrencias == 1 && campo.Vazio && campo.Minimo > 0)
+    alerta = err_msg_vazio;
+  else if (tamanho < campo.Minimo && tamanho > 1)
+    alerta = err_msg_menor;
+  if (tamanho > campo.Maximo) alerta = err_msg_maior;
+  if (!alerta.empty() && alerta != err_msg_vazio && !campo.Vazio) alerta += " [" + Valor.AsString() + "]";
+  AdicionarAlerta(id, tag, Descricao, alerta);
+
+  if (op.SomenteValidar) return nullptr;
+  if (Ocorrencias == 1 && campo.Vazio) return CreateElement(tag);
+  if (Ocorrencias == 1 || !campo.Vazio) {
+    auto no = CreateElement(tag);
+    no->SetContent(ParseTextoXML ? TratarTextoCampo(op.RetirarEspacos, campo.Texto, op.RetirarAcentos, true,
+                                                    op.QuebraLinha)
+                                 : campo.Texto);
+    if (!atributo.empty()) {
+      const auto igual = atributo.find('=');
+      const std::string nome = atributo.substr(0, igual);
+      const std::string valor = igual == std::string::npos ? std::string() : atributo.substr(igual + 1);
+      no->SetAttribute(Trim(nome), Trim(valor));
+    }
+    return no;
+  }
+  return nullptr;
+}
+
+void TVozuXmlWriter::AdicionarAlerta(std::string_view ID, std::string_view Tag, std::string_view Descricao,
+                                     std::string_view Alerta) {
+  std::string linha = Opcoes().FormatoAlerta;
+  linha = Troca(linha, "%TAG%", Tag);
+  linha = Troca(linha, "%ID%", ID);
+  linha = Troca(linha, "%MSG%", Alerta);
+  linha = Troca(linha, "%DESCRICAO%", Trim(Descricao));
+  if (!Trim(Alerta).empty()) listaDeAlertas_.Add(linha);
+}
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::GerarSignature(const TSignature& Signature) {
+  auto assinatura = document_->CreateElement("Signature", cDSigNamespace);
+  TVozuXmlNode* signedInfo = assinatura->AddChild("SignedInfo");
+  signedInfo->AddChild("CanonicalizationMethod")->SetAttribute("Algorithm", cDSigC14N);
+  signedInfo->AddChild("SignatureMethod")->SetAttribute("Algorithm", cDSigRsaSha1);
+  TVozuXmlNode* reference = signedInfo->AddChild("Reference");
+  reference->SetAttribute("URI", Signature.URI);
+  TVozuXmlNode* transforms = reference->AddChild("Transforms");
+  transforms->AddChild("Transform")->SetAttribute("Algorithm", cDSigEnveloped);
+  transforms->AddChild("Transform")->SetAttribute("Algorithm", cDSigC14N);
+  reference->AddChild("DigestMethod")->SetAttribute("Algorithm", cDSigSha1);
+  reference->AddChild("DigestValue")->SetContent(Signature.DigestValue);
+  assinatura->AddChild("SignatureValue")->SetContent(Signature.SignatureValue);
+  assinatura->AddChild("KeyInfo")->AddChild("X509Data")->AddChild("X509Certificate")->SetContent(
+      Signature.X509Certificate);
+  return assinatura;
+}
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampoCNPJCPF(std::string_view IDCNPJ, std::string_view IDCPF,
+                                                              std::string_view CNPJCPF, bool Obrigatorio,
+                                                              bool PreencheZeros) {
+  std::string valor = vero::foundation::OnlyAlphaNum(Trim(CNPJCPF));
+  size_t tamanho = valor.size();
+  const int16_t ocorrencias = Obrigatorio ? 1 : 0;
+  std::unique_ptr<TVozuXmlNode> r;
+  if (tamanho >= 1 && tamanho <= 11) {
+    if (PreencheZeros && tamanho != 11) {
+      valor = ZerosAEsquerda(valor, 11);
+      tamanho = 11;
+    }
+    r = AddCampo(TFormatoCampo::fcTexto, IDCPF, "CPF", 0, 11, ocorrencias, valor);
+    if (!vero::foundation::ValidarCPF(valor).empty()) AdicionarAlerta(IDCPF, "CPF", "CPF", err_msg_invalido);
+  } else {
+    if (PreencheZeros && tamanho != 14 && (Obrigatorio || tamanho > 0)) {
+      valor = ZerosAEsquerda(valor, 14);
+      tamanho = 14;
+    }
+    r = AddCampo(TFormatoCampo::fcTexto, IDCNPJ, "CNPJ", 0, 14, ocorrencias, valor);
+    if (tamanho > 0 && !vero::foundation::ValidarCNPJ(valor).empty())
+      AdicionarAlerta(IDCNPJ, "CNPJ", "CNPJ", err_msg_invalido);
+  }
+  if (tamanho != 0 && tamanho != 11 && tamanho != 14)
+    AdicionarAlerta(std::string(IDCNPJ) + "-" + std::string(IDCPF), "CNPJ-CPF", "CNPJ/CPF", err_msg_invalido);
+  return r;
+}
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampoCNPJ(std::string_view ID, std::string_view CNPJ, int cPais,
+                                                           bool Obrigatorio) {
+  if (cPais != 1058) return AddCampo(TFormatoCampo::fcTexto, ID, "CNPJ", 0, 0, 1, "");
+  const std::string valor = vero::foundation::OnlyCPFCNPJAlphaNum(Trim(CNPJ));
+  auto r = AddCampo(TFormatoCampo::fcEspecial, ID, "CNPJ", 14, 14, Obrigatorio ? 1 : 0, valor, dsc_cnpj);
+  if (!vero::foundation::ValidarCNPJ(valor).empty()) AdicionarAlerta(ID, "CNPJ", dsc_cnpj, err_msg_invalido);
+  return r;
+}
+
+std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampoCPF(std::string_view ID, std::string_view CPF, int cPais,
+                                                          bool Obrigatorio) {
+  if (cPais != 1058) return AddCampo(TFormatoCampo::fcTexto, ID, "CPF", 0, 0, 1, "");
+  const std::string valor = vero::foundation::OnlyNumber(Trim(CPF));
+  auto r = AddCampo(TFormatoCampo::fcEspecial, ID, "CPF", 11, 11, Obrigatorio ? 1 : 0, valor, dsc_cpf);
+  if (!vero::foundation::ValidarCPF(valor).empty()) AdicionarAlerta(ID, "CPF", dsc_cpf, err_msg_invalido);
+  return r;
+}
+
+}  // namespace vero::documents
