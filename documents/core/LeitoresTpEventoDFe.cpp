@@ -1,6 +1,9 @@
 #include "documents/core/LeitoresTpEventoDFe.h"
 
+#include "documents/core/DedoVAdConversao.h"
+#include "documents/core/vkmdfeConversaoMDFe.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/core/vkteConversaoCTe.h"
 
 namespace vero::documents::vknConversao {
 
@@ -10,6 +13,9 @@ namespace {
 // line under a name already present is ignored by the registry.
 constexpr TLeitorTpEventoDFe kLeitores[] = {
     {"NFe", &vknConversaoNFe::StrToTpEventoNFe},
+    {"CTe", &vkteConversaoCTe::StrToTpEventoCTe},
+    {"BPe", &DedoVAdConversao::StrToTpEventoBPe},
+    {"MDFe", &vkmdfeConversaoMDFe::StrToTpEventoMDFe},
 };
 
 }  // namespace

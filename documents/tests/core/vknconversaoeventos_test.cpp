@@ -1,3 +1,6 @@
+#include "documents/core/DedoVAdConversao.h"
+#include "documents/core/vkmdfeConversaoMDFe.h"
+#include "documents/core/vkteConversaoCTe.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +68,22 @@ TEST(vknConversaoEventos, RegistryFindsTheNFeReaderInAnyCase) {
   ok = true;
   EXPECT_EQ(StrToTpEventoDFe(ok, "110110", "GNRE"), TE::teNaoMapeado);
   EXPECT_FALSE(ok);
+}
+
+TEST(vknConversaoEventos, StartUpRegistersEveryFamilyReader) {
+  using Leitor = TvknTpEvento (*)(bool&, std::string_view);
+  const std::pair<const char*, Leitor> familias[] = {
+      {"CTe", &vero::documents::vkteConversaoCTe::StrToTpEventoCTe},
+      {"BPe", &vero::documents::DedoVAdConversao::StrToTpEventoBPe},
+      {"MDFe", &vero::documents::vkmdfeConversaoMDFe::StrToTpEventoMDFe},
+  };
+  for (const auto& [familia, leitor] : familias) {
+    bool okProprio = false, okRegistro = false;
+    TvknTpEvento esperado = leitor(okProprio, "110111");
+    ASSERT_TRUE(okProprio) << familia;
+    EXPECT_EQ(StrToTpEventoDFe(okRegistro, "110111", familia), esperado) << familia;
+    EXPECT_TRUE(okRegistro) << familia;
+  }
 }
 
 TEST(vknConversaoEventos, FirstRegistrationOfANameStays) {
