@@ -43,6 +43,16 @@ class THostGravador : public TUiHost {
   void AtualizarBandeja(const std::string&, const std::string&, const std::string&) override {}
 };
 
+// The running test's name, fit for a folder name (parameterised tests
+// carry a '/').
+inline std::string NomeDoTeste() {
+  std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : nome) {
+    if (c == '/') c = '_';
+  }
+  return nome;
+}
+
 // A program folder of its own for each test; the window is made on demand
 // so that a test can write its INI first.
 class JanelaTeste : public ::testing::Test {
@@ -53,7 +63,7 @@ class JanelaTeste : public ::testing::Test {
     fTinhaHome = antigo != nullptr;
     fPasta = std::filesystem::temp_directory_path() /
              ("vero-app-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              NomeDoTeste());
     std::filesystem::remove_all(fPasta);
     std::filesystem::create_directories(fPasta);
     ::setenv("VERO_HOME", fPasta.c_str(), 1);

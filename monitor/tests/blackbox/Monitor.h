@@ -216,13 +216,23 @@ class Monitor {
   int inicios_ = 0;
 };
 
+// The running test's name, fit for a folder name (parameterised tests
+// carry a '/').
+inline std::string NomeDoTeste() {
+  std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : nome) {
+    if (c == '/') c = '_';
+  }
+  return nome;
+}
+
 // A home folder of its own per test, removed afterwards.
 class CaixaPreta : public ::testing::Test {
  protected:
   void SetUp() override {
     home_ = std::filesystem::temp_directory_path() /
             ("vero-bb-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             NomeDoTeste());
     std::filesystem::remove_all(home_);
     std::filesystem::create_directories(home_);
     monitor_ = std::make_unique<Monitor>(home_);
