@@ -1,0 +1,78 @@
+#include "documents/core/ssl/DFeSSLHttpClass.h"
+
+#include "documents/core/dfe/VozuDFeException.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::documents {
+
+TDFeSSLHttpClass::TDFeSSLHttpClass(TDFeSSL& AOwner) : FpDFeSSL(AOwner) { Clear(); }
+
+TDFeSSLHttpClass::~TDFeSSLHttpClass() = default;
+
+std::unique_ptr<TDFeSSLHttpClass> TDFeSSLHttpClass::NovaInstancia(TDFeSSL& AOwner) const {
+  return std::make_unique<TDFeSSLHttpClass>(AOwner);
+}
+
+void TDFeSSLHttpClass::ConfigurarHTTP() {
+  DataResp.clear();
+  HTTPResultCode = 0;
+  InternalErrorCode = 0;
+}
+
+std::string TDFeSSLHttpClass::ObterUltimoErro() { return {}; }
+
+void TDFeSSLHttpClass::Executar() {
+  ConfigurarHTTP();
+  if (AoConfigurar) AoConfigurar();
+}
+
+void TDFeSSLHttpClass::Abortar() {}
+
+void TDFeSSLHttpClass::Clear() {
+  DataReq.clear();
+  DataResp.clear();
+  HeaderReq.Clear();
+  HeaderResp.Clear();
+  HTTPResultCode = 0;
+  InternalErrorCode = 0;
+  URL.clear();
+  Method.clear();
+  SoapAction.clear();
+  MimeType.clear();
+}
+
+void TDFeSSLHttpClass::HTTPMethod(const std::string& AMethod, const std::string& AURL) {
+  Method = AMethod;
+  URL = AURL;
+  Executar();
+}
+
+std::string TDFeSSLHttpClass::Enviar(const std::string& AConteudoXML, const std::string& AURL,
+                                     const std::string& ASoapAction, const std::string& AMimeType,
+                                     const std::string& AAuthorizationHeader, bool AValidarStatusCode) {
+  DataReq.clear();
+  std::string metodo = "GET";
+  if (!AConteudoXML.empty()) {
+    metodo = "POST";
+    DataReq = AConteudoXML;
+  }
+  HeaderReq.Clear();
+  if (!AAuthorizationHeader.empty()) HeaderReq.AddHeader("Authorization", AAuthorizationHeader);
+  SoapAction = ASoapAction;
+  MimeType = AMimeType;
+
+  std::string resultado;
+  try {
+    HTTPMethod(metodo, AURL);
+    resultado = DataResp;
+    if ((HTTPResultCode < 200 || HTTPResultCode > 202) && AValidarStatusCode)
+      throw EVozuDFeException("Retorno diferente de 200-202");
+  } catch (const std::exception&) {
+    throw EVozuDFeException(CreateTexto, vero::rtl::Format("Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s",
+                                                           {InternalErrorCode, HTTPResultCode, AURL}) +
+                                             "\r\n" + ObterUltimoErro() + "\r\n" + resultado);
+  }
+  return resultado;
+}
+
+}  // namespace vero::documents

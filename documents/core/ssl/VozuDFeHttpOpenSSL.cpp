@@ -1,0 +1,103 @@
+#include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
+
+#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/ssl/OpenSSLExt.h"
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::documents {
+
+namespace {
+
+constexpr std::string_view cUserAgent = "Synapse OpenSSL Vozu/1.0";
+
+class EAbortado : public vero::rtl::Exception {
+ public:
+  using vero::rtl::Exception::Exception;
+};
+
+}  // namespace
+
+TDFeHttpOpenSSL::TDFeHttpOpenSSL(TDFeSSL& AOwner) : TDFeSSLHttpClass(AOwner) {
+  // A request that was given up on stops at the client's next step.
+  auto verificar = [this] {
+    if (fAbortado) throw EAbortado("Operação abortada");
+  };
+  fHTTPSend.Sock().OnMonitor = [verificar](bool, int) { verificar(); };
+  fHTTPSend.Sock().OnAfterConnect = verificar;
+  fHTTPSend.Sock().OnStatus = [verificar](vero::foundation::THookSocketReason, const std::string&) { verificar(); };
+}
+
+TDFeHttpOpenSSL::~TDFeHttpOpenSSL() = default;
+
+std::unique_ptr<TDFeSSLHttpClass> TDFeHttpOpenSSL::NovaInstancia(TDFeSSL& AOwner) const {
+  return std::make_unique<TDFeHttpOpenSSL>(AOwner);
+}
+
+void TDFeHttpOpenSSL::VerificarSSLType() {
+  // OpenSSL 3 offers no SSL 2 or SSL 3 method; every other choice is
+  // negotiated by the TLS layer.
+  const TSSLType tipo = FpDFeSSL.SSLType();
+  if (tipo == TSSLType::LT_SSLv2 || tipo == TSSLType::LT_SSLv3) {
+    fUltimoErro = vero::rtl::Format("%s, não suporta %s", {OpenSSLExt::OpenSSLVersion(0), NomeDe(tipo)});
+    throw EVozuDFeException(CreateTexto, fUltimoErro);
+  }
+}
+
+void TDFeHttpOpenSSL::ConfigurarHTTP() {
+  TDFeSSLHttpClass::ConfigurarHTTP();
+  fHTTPSend.Clear();
+  fUltimoErro.clear();
+
+  fHTTPSend.SetProxyHost(FpDFeSSL.ProxyHost());
+  fHTTPSend.SetProxyPort(FpDFeSSL.ProxyPort());
+  fHTTPSend.SetProxyUser(FpDFeSSL.ProxyUser());
+  fHTTPSend.SetProxyPass(FpDFeSSL.ProxyPass());
+  fHTTPSend.SetMimeType(MimeType);
+  fHTTPSend.Headers().AddHeader("User-Agent", std::string(cUserAgent));
+  if (!SoapAction.empty()) fHTTPSend.Headers().Add("SOAPAction: \"" + SoapAction + "\"");
+  fHTTPSend.Headers().AddStrings(HeaderReq);
+
+  auto& ssl = fHTTPSend.Sock().SSL();
+  ssl.ClearCredentials();
+  if (FpDFeSSL.UseCertificateHTTP()) {
+    ssl.SetPFX(FpDFeSSL.SSLCryptClass().ObterCertPFXData());
+    ssl.SetKeyPassword(FpDFeSSL.Senha());
+  }
+  VerificarSSLType();
+  fHTTPSend.SetTimeout(FpDFeSSL.TimeOut());
+  if (!DataReq.empty()) fHTTPSend.SetDocument(DataReq);
+}
+
+std::string TDFeHttpOpenSSL::ObterUltimoErro() {
+  const std::string& erro = fHTTPSend.Sock().LastErrorDesc();
+  return erro.empty() ? fUltimoErro : erro;
+}
+
+void TDFeHttpOpenSSL::Executar() {
+  TDFeSSLHttpClass::Executar();
+  bool ok = false;
+  std::string falha;
+  try {
+    if (fAbortado) throw EAbortado("Operação abortada");
+    ok = fHTTPSend.HTTPMethod(Method, URL);
+  } catch (const std::exception& e) {
+    falha = e.what();
+  }
+  HTTPResultCode = fHTTPSend.ResultCode();
+  InternalErrorCode = fHTTPSend.Sock().LastError();
+  if (!ok) {
+    if (!falha.empty() && fHTTPSend.Sock().LastErrorDesc().empty()) fUltimoErro = falha;
+    fUltimoErro = vero::rtl::Format("Erro Interno: %d\r\nErro HTTP: %d\r\nURL: %s",
+                                    {InternalErrorCode, HTTPResultCode, URL}) +
+                  "\r\n" + ObterUltimoErro();
+    throw EVozuDFeException(CreateTexto, fUltimoErro);
+  }
+  DataResp = fHTTPSend.OutputStream().str();
+  HeaderResp.Clear();
+  HeaderResp.AddStrings(fHTTPSend.ResponseHeaders());
+}
+
+void TDFeHttpOpenSSL::Abortar() { fAbortado = true; }
+
+}  // namespace vero::documents

@@ -1,0 +1,223 @@
+#include "documents/core/ssl/VozuDFeOpenSSL.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
+#include <istream>
+#include <vector>
+
+#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/ssl/OpenSSLExt.h"
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuBase64.h"
+
+namespace vero::documents {
+
+namespace {
+
+constexpr size_t cTamanhoBloco = 32768;
+
+static_assert(static_cast<int>(TSSLDgst::dgstSHA512) ==
+                  static_cast<int>(vero::foundation::TVozuOpenSSLAlgorithm::algSHA512),
+              "the digest choices follow the foundation's algorithm list");
+
+// "md2" ... "sha512": the foundation's table of OpenSSL digest names.
+std::string NomeDigest(TSSLDgst ADigest) {
+  if (static_cast<int>(ADigest) < 0 || ADigest > TSSLDgst::dgstSHA512) return {};
+  return std::string(
+      vero::foundation::OpenSSLDigestName(static_cast<vero::foundation::TVozuOpenSSLAlgorithm>(ADigest)));
+}
+
+struct TMDCtxFree {
+  void operator()(EVP_MD_CTX* ACtx) const { EVP_MD_CTX_free(ACtx); }
+};
+using TMDCtx = std::unique_ptr<EVP_MD_CTX, TMDCtxFree>;
+
+[[noreturn]] void ErroDigest(const std::string& ANome) {
+  throw EVozuDFeException(CreateTexto,
+                          "Erro ao carregar Digest: " + ANome + "\r\n" + vero::foundation::LastOpenSSLErrorText());
+}
+
+// A context that has digested the whole stream, read from its start.
+TMDCtx DigerirStream(std::istream& AStream, TSSLDgst ADigest) {
+  const std::string nome = NomeDigest(ADigest);
+  AStream.clear();
+  AStream.seekg(0, std::ios::end);
+  const std::streamoff fim = AStream.tellg();
+  const int64_t tamanho = fim > 0 ? static_cast<int64_t>(fim) : 0;
+  AStream.seekg(0, std::ios::beg);
+
+  ERR_clear_error();
+  const EVP_MD* md = EVP_get_digestbyname(nome.c_str());
+  if (md == nullptr) ErroDigest(nome);
+  TMDCtx ctx(EVP_MD_CTX_new());
+  if (!ctx || EVP_DigestInit(ctx.get(), md) != 1) ErroDigest(nome);
+
+  std::vector<char> bloco(cTamanhoBloco);
+  int64_t lidos = 0;
+  while (lidos < tamanho) {
+    AStream.read(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+    const std::streamsize n = AStream.gcount();
+    if (n <= 0) break;
+    EVP_DigestUpdate(ctx.get(), bloco.data(), static_cast<size_t>(n));
+    lidos += n;
+  }
+  return ctx;
+}
+
+std::string DigestFinal(EVP_MD_CTX* ACtx) {
+  unsigned char saida[EVP_MAX_MD_SIZE];
+  unsigned int tamanho = 0;
+  if (EVP_DigestFinal(ACtx, saida, &tamanho) != 1) tamanho = 0;
+  return std::string(reinterpret_cast<const char*>(saida), tamanho);
+}
+
+}  // namespace
+
+TDFeOpenSSL::TDFeOpenSSL(TDFeSSL& AOwner) : TDFeSSLCryptClass(AOwner) { Clear(); }
+
+TDFeOpenSSL::~TDFeOpenSSL() { TDFeOpenSSL::DescarregarCertificado(); }
+
+x509_st* TDFeOpenSSL::ObterCertContext() { return nullptr; }
+
+void TDFeOpenSSL::CarregarCertificadoDeDadosPFX() {
+  if (!OpenSSLExt::InitSSLInterface()) throw EVozuDFeException("Erro ao carregar bibliotecas do OpenSSL");
+  if (!LerPFX(FpDFeSSL.DadosPFX(), FpDFeSSL.Senha()))
+    throw EVozuDFeException(CreateTexto,
+                            "Erro ao ler informações do Certificado.\r\nProvavelmente a senha está errada\r\n" +
+                                vero::foundation::LastOpenSSLErrorText());
+}
+
+bool TDFeOpenSSL::LerPFX(const std::string& ADados, const std::string& ASenha) {
+  OpenSSLExt::InitSSLInterface();
+  fChavePrivada.reset();
+  ERR_clear_error();
+  BIO* bio = BIO_new(BIO_s_mem());
+  if (bio == nullptr) return false;
+  BIO_write(bio, ADados.data(), static_cast<int>(ADados.size()));
+  PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+  bool ok = false;
+  if (p12 != nullptr) {
+    fCertificado.reset();
+    EVP_PKEY* chave = nullptr;
+    X509* certificado = nullptr;
+    STACK_OF(X509)* outros = nullptr;
+    const int r = PKCS12_parse(p12, ASenha.c_str(), &chave, &certificado, &outros);
+    fChavePrivada.reset(chave);
+    fCertificado.reset(certificado);
+    if (r > 0 && fCertificado) {
+      LerDadosCertificado(fCertificado.get());
+      ok = true;
+    }
+    PKCS12_free(p12);
+    sk_X509_pop_free(outros, X509_free);
+  }
+  BIO_free_all(bio);
+  return ok;
+}
+
+void TDFeOpenSSL::PreencherDadosCertificado(TDadosCertificado& ADados, x509_st* ACertificado) {
+  using namespace vero::foundation;
+  ADados.Clear();
+  ADados.SetNumeroSerie(CertSerialHex(ACertificado));
+  ADados.SetThumbPrint(CertSHA1Hex(ACertificado));
+  ADados.SetSubjectName(CertSubjectText(ACertificado));
+  if (ADados.CNPJ().empty()) ADados.SetCNPJ(CertHolderTaxId(ACertificado));
+  ADados.SetDataVenc(CertExpiryDate(ACertificado));
+  ADados.SetDataInicioValidade(CertStartDate(ACertificado));
+  ADados.SetIssuerName(CertIssuerText(ACertificado));
+  ADados.SetDERBase64(CertDERAsBase64(ACertificado));
+}
+
+void TDFeOpenSSL::LerDadosCertificado(x509_st* ACertificado) {
+  PreencherDadosCertificado(fDadosCertificado, ACertificado);
+  // Keys read by OpenSSL are software keys.
+  fDadosCertificado.SetTipo(1);
+}
+
+void TDFeOpenSSL::DefinirChaveECertificado(evp_pkey_st* AChave, x509_st* ACertificado) {
+  fChavePrivada.reset(AChave);
+  fCertificado.reset(ACertificado);
+}
+
+void TDFeOpenSSL::Clear() {
+  TDFeSSLCryptClass::Clear();
+  fVersao.clear();
+  fVersaoLida = false;
+  fBibliotecaAntiga = false;
+}
+
+void TDFeOpenSSL::VersaoAntiga() {
+  if (fVersaoLida) return;
+  fVersao = OpenSSLExt::OpenSSLFullVersion();
+  fBibliotecaAntiga = vero::foundation::CompararVersoes(fVersao, "1.1.0", '.') < 0;
+  fVersaoLida = true;
+}
+
+std::string TDFeOpenSSL::Versao() {
+  if (!OpenSSLExt::InitSSLInterface()) return "Erro ao carregar bibliotecas do OpenSSL";
+  VersaoAntiga();
+  return OpenSSLExt::OpenSSLVersion(0);
+}
+
+std::string TDFeOpenSSL::CalcHash(std::istream& AStream, TSSLDgst ADigest, bool ASign) {
+  OpenSSLExt::InitSSLInterface();
+  VersaoAntiga();
+  if (ASign && !fChavePrivada) {
+    CarregarCertificado();
+    if (!fChavePrivada) throw EVozuDFeExceptionNoPrivateKey("Chave Privada do Certificado não encontrada");
+  }
+  TMDCtx ctx = DigerirStream(AStream, ADigest);
+  if (!ASign) return DigestFinal(ctx.get());
+
+  // As large as the key's signature, whatever the key's size.
+  std::vector<unsigned char> saida(static_cast<size_t>(std::max(EVP_PKEY_get_size(fChavePrivada.get()), 1024)));
+  unsigned int tamanho = 0;
+  ERR_clear_error();
+  // A signature that failed must not travel as an empty one.
+  if (EVP_SignFinal(ctx.get(), saida.data(), &tamanho, fChavePrivada.get()) != 1 || tamanho == 0)
+    throw EVozuDFeException(CreateTexto,
+                            "Erro ao assinar com o Certificado\r\n" + vero::foundation::LastOpenSSLErrorText());
+  return std::string(reinterpret_cast<const char*>(saida.data()), tamanho);
+}
+
+bool TDFeOpenSSL::ValidarHash(std::istream& AStream, TSSLDgst ADigest, const std::string& AHash, bool AAssinado) {
+  OpenSSLExt::InitSSLInterface();
+  VersaoAntiga();
+  if (AAssinado && !fCertificado) CarregarCertificado();
+  if (AAssinado && !fCertificado) return false;
+  TMDCtx ctx = DigerirStream(AStream, ADigest);
+  if (AAssinado) {
+    std::unique_ptr<EVP_PKEY, vero::foundation::TEVPPKeyFree> publica(X509_get_pubkey(fCertificado.get()));
+    if (!publica) return false;
+    return EVP_VerifyFinal(ctx.get(), reinterpret_cast<const unsigned char*>(AHash.data()),
+                           static_cast<unsigned int>(AHash.size()), publica.get()) == 1;
+  }
+  // The whole expected value, not a part of it.
+  return DigestFinal(ctx.get()) == AHash;
+}
+
+void TDFeOpenSSL::DescarregarCertificado() {
+  fChavePrivada.reset();
+  fCertificado.reset();
+  TDFeSSLCryptClass::DescarregarCertificado();
+}
+
+bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& ADadosBase64) {
+  DescarregarCertificado();
+  OpenSSLExt::InitSSLInterface();
+  const std::string der = vero::foundation::DecodeBase64(ADadosBase64);
+  BIO* bio = BIO_new(BIO_s_mem());
+  if (bio == nullptr) return false;
+  BIO_write(bio, der.data(), static_cast<int>(der.size()));
+  fCertificado.reset(d2i_X509_bio(bio, nullptr));
+  BIO_free_all(bio);
+  if (!fCertificado) return false;
+  LerDadosCertificado(fCertificado.get());
+  return true;
+}
+
+}  // namespace vero::documents

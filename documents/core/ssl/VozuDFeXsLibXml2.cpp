@@ -1,0 +1,590 @@
+#include "documents/core/ssl/VozuDFeXsLibXml2.h"
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/SAX2.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
+
+#include <memory>
+#include <vector>
+
+#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuBase64.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents {
+
+namespace {
+
+// ---- texts ----
+
+constexpr std::string_view cerrlibinit = "Erro ao inicializar a Biblioteca LibXML2";
+constexpr std::string_view cerrparsedoc = "Erro: Falha ao interpretar o XML \"xmlParseDoc\"";
+constexpr std::string_view cerrfindsignnode = "Erro: Falha ao localizar o nó de Assinatura";
+constexpr std::string_view cerrfindrootnode = "Erro: Falha ao localizar o nó Raiz";
+constexpr std::string_view cerrc14ntransformation = "Erro ao aplicar transformação C14N";
+constexpr std::string_view cerrselecionarelements = "Erro ao selecionar os elementos do XML.";
+constexpr std::string_view cerrelementsnotfound = "Nenhum elemento encontrado";
+constexpr std::string_view cerrsignedinfonotfound = "Node SignedInfo não encontrado";
+constexpr std::string_view cerrx509certificatenotfound = "Node X509Certificate não encontrado";
+constexpr std::string_view cerrdigestvaluenode = "Node DigestValue não encontrado";
+constexpr std::string_view cerrsignaturevaluenode = "Node SignatureValue não encontrado";
+constexpr std::string_view cerrdigestvaluenaoconfere = "DigestValue não confere. Conteúdo de \"%s\" foi alterado";
+constexpr std::string_view cerrinvalidschema = "Erro: Schema inválido";
+constexpr std::string_view cerrcreateschemacontext = "Erro: Não foi possivel criar um contexto para o Schema";
+constexpr std::string_view cerrnotidentfiedschema = "Erro indefinido, ao validar o Documento com o Schema";
+constexpr std::string_view cerrschemavalidationcontext =
+    "Error: não foi possivel criar um contexto de validação para o Schema";
+
+// ---- algorithm identifiers ----
+
+constexpr std::string_view cDSigNS = "http://www.w3.org/2000/09/xmldsig#";
+constexpr std::string_view cC14N = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+constexpr std::string_view cC14NComentarios = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315#WithComments";
+constexpr std::string_view cExcC14N = "http://www.w3.org/2001/10/xml-exc-c14n#";
+constexpr std::string_view cExcC14NComentarios = "http://www.w3.org/2001/10/xml-exc-c14n#WithComments";
+constexpr std::string_view cEnveloped = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
+
+struct TAlgoritmos {
+  TSSLDgst Digest;
+  std::string_view Assinatura;
+  std::string_view Resumo;
+};
+
+// SHA-256 and SHA-512 from RFC 6931 and XML Encryption; everything else is
+// signed with SHA-1 as in XML Signature 1.0.
+constexpr TAlgoritmos cAlgoritmos[] = {
+    {TSSLDgst::dgstSHA256, "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256",
+     "http://www.w3.org/2001/04/xmlenc#sha256"},
+    {TSSLDgst::dgstSHA512, "http://www.w3.org/2001/04/xmldsig-more#rsa-sha512",
+     "http://www.w3.org/2001/04/xmlenc#sha512"},
+    {TSSLDgst::dgstSHA1, "http://www.w3.org/2000/09/xmldsig#rsa-sha1", "http://www.w3.org/2000/09/xmldsig#sha1"},
+};
+
+const TAlgoritmos& AlgoritmosDe(TSSLDgst ADigest) {
+  for (const auto& a : cAlgoritmos)
+    if (a.Digest == ADigest) return a;
+  return cAlgoritmos[2];
+}
+
+// ---- the empty signature and the reference's identifier ----
+
+std::string MontarEsqueletoAssinatura(const std::string& URI, bool AIncluirCertificado,
+                                      const std::string& AIdSignature, TSSLDgst ADigest,
+                                      const std::string& AIdSignatureValue, bool AExclusivo) {
+  const TAlgoritmos& alg = AlgoritmosDe(ADigest);
+  const std::string c14n(AExclusivo ? cExcC14N : cC14N);
+  std::string s = "<Signature xmlns=\"" + std::string(cDSigNS) + "\"" + AIdSignature + ">";
+  s += "<SignedInfo>";
+  s += "<CanonicalizationMethod Algorithm=\"" + c14n + "\" />";
+  s += "<SignatureMethod Algorithm=\"" + std::string(alg.Assinatura) + "\" />";
+  s += "<Reference URI=\"" + (URI.empty() ? std::string() : "#" + URI) + "\">";
+  s += "<Transforms><Transform Algorithm=\"" + std::string(cEnveloped) + "\" /><Transform Algorithm=\"" + c14n +
+       "\" /></Transforms>";
+  s += "<DigestMethod Algorithm=\"" + std::string(alg.Resumo) + "\" />";
+  s += "<DigestValue></DigestValue></Reference></SignedInfo>";
+  s += "<SignatureValue" + AIdSignatureValue + "></SignatureValue>";
+  s += "<KeyInfo>";
+  if (AIncluirCertificado) s += "<X509Data><X509Certificate></X509Certificate></X509Data>";
+  s += "</KeyInfo></Signature>";
+  return s;
+}
+
+std::string ExtrairURI(const std::string& AXML, const std::string& ADocElement, const std::string& AIdAttr) {
+  using vero::rtl::Pos;
+  using vero::rtl::PosEx;
+  const std::string atributo = (AIdAttr.empty() ? std::string("Id") : AIdAttr) + "=";
+  int inicio = 1;
+  if (!ADocElement.empty()) {
+    inicio = Pos("<" + ADocElement, AXML);
+    if (inicio == 0) return {};
+  }
+  const int at = PosEx(atributo, AXML, inicio);
+  if (at == 0) return {};
+  const int aspa1 = PosEx("\"", AXML, at + 2);
+  if (aspa1 == 0) throw EVozuDFeException("Não encontrei inicio do URI: aspas inicial");
+  const int aspa2 = PosEx("\"", AXML, aspa1 + 1);
+  if (aspa2 == 0) throw EVozuDFeException("Não encontrei inicio do URI: aspas final");
+  return vero::rtl::Copy(AXML, aspa1 + 1, aspa2 - aspa1 - 1);
+}
+
+// ---- libxml2 objects ----
+
+struct TDocFree {
+  void operator()(xmlDoc* ADoc) const { xmlFreeDoc(ADoc); }
+};
+using TDoc = std::unique_ptr<xmlDoc, TDocFree>;
+
+const xmlChar* X(std::string_view s) { return reinterpret_cast<const xmlChar*>(s.data()); }
+std::string Texto(const xmlChar* s) { return s != nullptr ? std::string(reinterpret_cast<const char*>(s)) : ""; }
+
+std::string ErroLibXml2(std::string_view ATexto) {
+  std::string r(ATexto);
+  const xmlError* erro = xmlGetLastError();
+  if (erro == nullptr) return r;
+  r += " --> " + std::to_string(erro->code);
+  if (erro->message != nullptr) r += " - " + std::string(erro->message);
+  return r;
+}
+
+void SemMensagens(void*, xmlErrorPtr) {}
+
+// The documents come from outside: their DTD may name files or addresses,
+// and none of them is read. Entities declared in the document itself are
+// still replaced, as the signature's canonical form needs them.
+xmlParserInputPtr SemEntidadeExterna(void*, const xmlChar*, const xmlChar*) { return nullptr; }
+
+bool EntidadeExterna(xmlEntityPtr AEntidade) {
+  return AEntidade != nullptr && AEntidade->etype != XML_INTERNAL_GENERAL_ENTITY &&
+         AEntidade->etype != XML_INTERNAL_PARAMETER_ENTITY && AEntidade->etype != XML_INTERNAL_PREDEFINED_ENTITY;
+}
+
+xmlEntityPtr EntidadeInterna(void* ACtx, const xmlChar* ANome) {
+  xmlEntityPtr e = xmlSAX2GetEntity(ACtx, ANome);
+  return EntidadeExterna(e) ? nullptr : e;
+}
+
+xmlEntityPtr EntidadeParametroInterna(void* ACtx, const xmlChar* ANome) {
+  xmlEntityPtr e = xmlSAX2GetParameterEntity(ACtx, ANome);
+  return EntidadeExterna(e) ? nullptr : e;
+}
+
+TDoc LerXML(const std::string& AXML) {
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (ctxt == nullptr) return nullptr;
+  ctxt->sax->resolveEntity = SemEntidadeExterna;
+  ctxt->sax->externalSubset = nullptr;
+  ctxt->sax->getEntity = EntidadeInterna;
+  ctxt->sax->getParameterEntity = EntidadeParametroInterna;
+  // The options stand for the process-wide defaults the signature needs
+  // (entities replaced, attribute defaults completed), per document.
+  TDoc doc(xmlCtxtReadMemory(ctxt, AXML.data(), static_cast<int>(AXML.size()), nullptr, nullptr,
+                             XML_PARSE_NOENT | XML_PARSE_DTDATTR | XML_PARSE_NONET | XML_PARSE_NOERROR |
+                                 XML_PARSE_NOWARNING));
+  xmlFreeParserCtxt(ctxt);
+  return doc;
+}
+
+// ---- finding elements ----
+
+std::string SemPrefixo(const std::string& ANome) {
+  const size_t dp = ANome.find(':');
+  return dp == std::string::npos ? ANome : ANome.substr(dp + 1);
+}
+
+bool Confere(xmlNodePtr ANo, const std::string& ANome, const std::string& ANamespace) {
+  if (ANo == nullptr || ANo->type != XML_ELEMENT_NODE || Texto(ANo->name) != ANome) return false;
+  if (ANamespace.empty()) return true;
+  return ANo->ns != nullptr && Texto(ANo->ns->href) == ANamespace;
+}
+
+// The start node itself when it matches, else its descendants in document
+// order.
+xmlNodePtr LocalizarElemento(xmlNodePtr AInicio, const std::string& ANome, const std::string& ANamespace = "") {
+  if (AInicio == nullptr || vero::rtl::Trim(ANome).empty()) return AInicio;
+  if (Confere(AInicio, ANome, ANamespace)) return AInicio;
+  for (xmlNodePtr filho = AInicio->children; filho != nullptr; filho = filho->next) {
+    if (filho->type != XML_ELEMENT_NODE) continue;
+    if (xmlNodePtr achado = LocalizarElemento(filho, ANome, ANamespace); achado != nullptr &&
+                                                                         Confere(achado, ANome, ANamespace))
+      return achado;
+  }
+  return nullptr;
+}
+
+xmlNodePtr LocalizarAssinatura(xmlDocPtr ADoc, const std::string& AInfElement) {
+  const std::string nome = "Signature";
+  const std::string ns(cDSigNS);
+  xmlNodePtr raiz = xmlDocGetRootElement(ADoc);
+  if (raiz == nullptr) return nullptr;
+  xmlNodePtr achado = nullptr;
+  xmlNodePtr inf = nullptr;
+  const std::string infElement = SemPrefixo(AInfElement);
+  if (!infElement.empty()) {
+    inf = LocalizarElemento(raiz, infElement);
+    if (inf != nullptr && inf->parent != nullptr && inf->parent->name != nullptr) {
+      for (xmlNodePtr n = inf->parent->last; n != nullptr && n != inf; n = n->prev)
+        if (Confere(n, nome, ns)) {
+          achado = n;
+          break;
+        }
+    }
+  }
+  if (achado == nullptr && inf != nullptr) {
+    for (xmlNodePtr n = inf->next; n != nullptr; n = n->next)
+      if (Confere(n, nome, ns)) {
+        achado = n;
+        break;
+      }
+  }
+  if (achado == nullptr && Confere(raiz->last, nome, ns)) achado = raiz->last;
+  return achado;
+}
+
+// The first element whose identifier attribute holds AId.
+xmlNodePtr LocalizarPorId(xmlNodePtr ANo, const std::string& AAtributo, const std::string& AId) {
+  for (xmlNodePtr n = ANo; n != nullptr; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    xmlChar* valor = xmlGetNoNsProp(n, X(AAtributo));
+    const bool igual = valor != nullptr && Texto(valor) == AId;
+    xmlFree(valor);
+    if (igual) return n;
+    if (xmlNodePtr achado = LocalizarPorId(n->children, AAtributo, AId)) return achado;
+  }
+  return nullptr;
+}
+
+// ---- canonical forms ----
+
+// The nodes of AApice's subtree (a document node stands for all of it)
+// without those of AExcluido's: the node set of a same-document reference
+// after the enveloped-signature transform.
+struct TSubArvore {
+  xmlNodePtr Apice;
+  xmlNodePtr Excluido;
+};
+
+int NoVisivel(void* ADados, xmlNodePtr ANo, xmlNodePtr APai) {
+  const auto* sub = static_cast<const TSubArvore*>(ADados);
+  xmlNodePtr n = (ANo->type == XML_NAMESPACE_DECL || ANo->type == XML_ATTRIBUTE_NODE) ? APai : ANo;
+  for (; n != nullptr; n = n->parent) {
+    if (n == sub->Excluido) return 0;
+    if (n == sub->Apice) return 1;
+  }
+  return 0;
+}
+
+// Canonical XML 1.0 or Exclusive XML Canonicalization 1.0 of the node in
+// its document, with the namespaces and xml: attributes in scope, as a
+// verifier computes it.
+std::string Canonizar(xmlDocPtr ADoc, xmlNodePtr AApice, bool AExclusivo, xmlNodePtr AExcluido = nullptr,
+                      bool AComentarios = false) {
+  TSubArvore sub{AApice != nullptr ? AApice : reinterpret_cast<xmlNodePtr>(ADoc), AExcluido};
+  xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
+  if (saida == nullptr) throw EVozuDFeException(cerrc14ntransformation);
+  const int r = xmlC14NExecute(ADoc, NoVisivel, &sub, AExclusivo ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0, nullptr,
+                               AComentarios ? 1 : 0, saida);
+  std::string texto;
+  if (r >= 0 && xmlOutputBufferGetContent(saida) != nullptr)
+    texto.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)), xmlOutputBufferGetSize(saida));
+  xmlOutputBufferClose(saida);
+  if (r < 0) throw EVozuDFeException(cerrc14ntransformation);
+  return texto;
+}
+
+std::string CanonizarElemento(xmlDocPtr ADoc, const std::string& ANome, bool AExclusivo) {
+  const std::string nome = SemPrefixo(ANome);
+  if (nome.empty()) return Canonizar(ADoc, nullptr, AExclusivo);
+  xmlNodePtr raiz = xmlDocGetRootElement(ADoc);
+  if (raiz == nullptr) throw EVozuDFeException(cerrfindrootnode);
+  xmlNodePtr no = LocalizarElemento(raiz, nome);
+  if (no == nullptr) throw EVozuDFeException(cerrfindsignnode);
+  return Canonizar(ADoc, no, AExclusivo);
+}
+
+// ---- inserting and writing ----
+
+xmlNodePtr InserirAssinatura(xmlDocPtr ADoc, const std::string& AAssinatura, const std::string& ADocElement) {
+  const std::string envolto = "<a>" + AAssinatura + "</a>";
+  TDoc modelo(xmlReadMemory(envolto.data(), static_cast<int>(envolto.size()), nullptr, nullptr,
+                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!modelo) throw EVozuDFeException(ErroLibXml2(cerrparsedoc));
+  xmlNodePtr raiz = xmlDocGetRootElement(ADoc);
+  xmlNodePtr alvo = raiz;
+  if (const std::string nome = SemPrefixo(ADocElement); !nome.empty()) alvo = LocalizarElemento(raiz, nome);
+  if (alvo == nullptr) throw EVozuDFeException(cerrelementsnotfound);
+
+  xmlNodePtr copia = xmlDocCopyNode(xmlDocGetRootElement(modelo.get()), ADoc, 1);
+  if (copia == nullptr) throw EVozuDFeException(cerrselecionarelements);
+  xmlNodePtr primeiro = copia->children;
+  for (xmlNodePtr n = primeiro; n != nullptr; n = n->next) n->parent = nullptr;
+  copia->children = copia->last = nullptr;
+  xmlFreeNode(copia);
+  if (primeiro != nullptr) xmlAddChildList(alvo, primeiro);
+  return primeiro;
+}
+
+std::string SalvarNo(xmlNodePtr ANo) {
+  xmlBufferPtr buffer = xmlBufferCreate();
+  xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_EMPTY | XML_SAVE_NO_DECL);
+  xmlSaveTree(ctxt, ANo);
+  xmlSaveClose(ctxt);
+  std::string texto(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+  xmlBufferFree(buffer);
+  return texto;
+}
+
+// The document as text, empty elements with start and end tags. Line
+// breaks come out only where the content holds one; the writer's own, after
+// the declaration and between top-level nodes, are left out.
+std::string SalvarDocumento(xmlDocPtr ADoc) {
+  std::string texto;
+  if (ADoc->version != nullptr) {
+    texto = "<?xml version=\"" + Texto(ADoc->version) + "\"";
+    if (ADoc->encoding != nullptr) texto += " encoding=\"" + Texto(ADoc->encoding) + "\"";
+    if (ADoc->standalone == 0) texto += " standalone=\"no\"";
+    if (ADoc->standalone == 1) texto += " standalone=\"yes\"";
+    texto += "?>";
+  }
+  for (xmlNodePtr n = ADoc->children; n != nullptr; n = n->next) {
+    const std::string parte = SalvarNo(n);
+    texto += n->type == XML_ELEMENT_NODE ? parte : vero::foundation::ChangeLineBreak(parte, "");
+  }
+  return texto;
+}
+
+std::string ConteudoDe(xmlNodePtr ANo) {
+  xmlChar* c = xmlNodeGetContent(ANo);
+  std::string texto = Texto(c);
+  xmlFree(c);
+  return texto;
+}
+
+std::string AtributoDe(xmlNodePtr ANo, std::string_view ANome) {
+  xmlChar* c = xmlGetNoNsProp(ANo, X(ANome));
+  std::string texto = Texto(c);
+  xmlFree(c);
+  return texto;
+}
+
+// ---- checking ----
+
+struct TForma {
+  bool Exclusivo = false;
+  bool Comentarios = false;
+};
+
+// The canonicalisation an Algorithm names; false for another algorithm.
+bool FormaDoAlgoritmo(const std::string& AAlgoritmo, TForma& AForma) {
+  if (AAlgoritmo == cC14N) AForma = {false, false};
+  else if (AAlgoritmo == cC14NComentarios) AForma = {false, true};
+  else if (AAlgoritmo == cExcC14N) AForma = {true, false};
+  else if (AAlgoritmo == cExcC14NComentarios) AForma = {true, true};
+  else return false;
+  return true;
+}
+
+TSSLDgst DigestDoMetodo(const std::string& AAlgoritmo, TSSLDgst APadrao) {
+  for (const auto& a : cAlgoritmos)
+    if (AAlgoritmo == a.Resumo) return a.Digest;
+  return APadrao;
+}
+
+class TFalhaVerificacao {
+ public:
+  explicit TFalhaVerificacao(std::string AMensagem) : Mensagem(std::move(AMensagem)) {}
+  std::string Mensagem;
+};
+
+}  // namespace
+
+TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL& AOwner) : TDFeSSLXmlSignClass(AOwner) {}
+
+void TDFeSSLXmlSignLibXml2::PrepararLibXml2() {
+  if (fPreparado) return;
+  // libxml2 is linked: its initialisation cannot fail to find the library.
+  xmlInitParser();
+  fPreparado = true;
+}
+
+void TDFeSSLXmlSignLibXml2::AjustarSignatureNode(std::string& SignatureNode, std::string& SelectionNamespaces) {
+  SignatureNode = "Signature";
+  SelectionNamespaces = cDSigNS;
+}
+
+std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const std::string& docElement,
+                                           const std::string& infElement, const std::string& SignatureNode,
+                                           const std::string& SelectionNamespaces, const std::string& IdSignature,
+                                           const std::string& IdAttr, const std::string& IdSignatureValue) {
+  using namespace vero::foundation;
+  PrepararLibXml2();
+  xmlResetLastError();
+  std::string noAssinatura = SignatureNode, namespaces = SelectionNamespaces;
+  AjustarSignatureNode(noAssinatura, namespaces);
+
+  // Line breaks go before signing: taken out afterwards they would change
+  // what was signed.
+  std::string xml = ChangeLineBreak(ConteudoXML, "");
+  const bool declaracaoIncluida = !XMLDeclaraUTF8(xml);
+  if (declaracaoIncluida) xml = std::string(CUTF8DeclaracaoXML) + RemoverDeclaracaoXML(xml);
+
+  const std::string uri = ExtrairURI(xml, docElement, IdAttr);
+  TDoc doc = LerXML(xml);
+  if (!doc) throw EVozuDFeException(CreateTexto, ErroLibXml2(cerrparsedoc));
+
+  if (xmlNodePtr antiga = LocalizarAssinatura(doc.get(), infElement)) {
+    xmlUnlinkNode(antiga);
+    xmlFreeNode(antiga);
+  }
+
+  const bool exclusivo = FpDFeSSL.SSLC14NMode() == TSSLC14NMode::cmC14N_EXCLUSIVE;
+  // The whole document too is canonicalised as the template's Transform
+  // says, so that the signature verifies.
+  const std::string referencia =
+      uri.empty() ? Canonizar(doc.get(), nullptr, exclusivo) : CanonizarElemento(doc.get(), infElement, exclusivo);
+
+  const std::string modelo =
+      MontarEsqueletoAssinatura(uri, true, IdSignature, FpDFeSSL.SSLDgst(), IdSignatureValue, exclusivo);
+  xmlNodePtr assinatura = InserirAssinatura(doc.get(), modelo, docElement);
+  const std::string ns(cDSigNS);
+
+  const std::string digestValue =
+      FpDFeSSL.CalcularHash(referencia, FpDFeSSL.SSLDgst(), TSSLHashOutput::outBase64, false);
+  xmlNodePtr noDigest = LocalizarElemento(assinatura, "DigestValue", ns);
+  if (noDigest == nullptr) throw EVozuDFeException(cerrdigestvaluenode);
+  xmlNodeSetContent(noDigest, X(digestValue));
+
+  xmlNodePtr signedInfo = LocalizarElemento(assinatura, "SignedInfo", ns);
+  if (signedInfo == nullptr) throw EVozuDFeException(cerrsignedinfonotfound);
+  const std::string signatureValue = FpDFeSSL.CalcularHash(Canonizar(doc.get(), signedInfo, exclusivo),
+                                                           FpDFeSSL.SSLDgst(), TSSLHashOutput::outBase64, true);
+  xmlNodePtr noValor = LocalizarElemento(assinatura, "SignatureValue", ns);
+  if (noValor == nullptr) throw EVozuDFeException(cerrsignaturevaluenode);
+  xmlNodeSetContent(noValor, X(signatureValue));
+
+  xmlNodePtr noCertificado = LocalizarElemento(assinatura, "X509Certificate", ns);
+  if (noCertificado == nullptr) throw EVozuDFeException(cerrx509certificatenotfound);
+  xmlNodeSetContent(noCertificado, X(FpDFeSSL.DadosCertificado().DERBase64()));
+
+  std::string resultado = SalvarDocumento(doc.get());
+  if (declaracaoIncluida) resultado = RemoverDeclaracaoXML(resultado);
+  return resultado;
+}
+
+bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::string& ArqSchema,
+                                    std::string& MsgErro) {
+  PrepararLibXml2();
+  xmlResetLastError();
+  MsgErro.clear();
+  TDoc doc = LerXML(ConteudoXML);
+  if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
+    MsgErro = ErroLibXml2(cerrparsedoc);
+    return false;
+  }
+
+  bool valido = false;
+  xmlSchemaParserCtxtPtr contextoLeitura = xmlSchemaNewParserCtxt(ArqSchema.c_str());
+  xmlSchemaPtr schema = nullptr;
+  xmlSchemaValidCtxtPtr contextoValidacao = nullptr;
+  if (contextoLeitura == nullptr) {
+    MsgErro = ErroLibXml2(cerrschemavalidationcontext);
+  } else {
+    xmlSchemaSetParserStructuredErrors(contextoLeitura, SemMensagens, nullptr);
+    schema = xmlSchemaParse(contextoLeitura);
+    if (schema == nullptr) {
+      MsgErro = ErroLibXml2(cerrinvalidschema);
+    } else {
+      contextoValidacao = xmlSchemaNewValidCtxt(schema);
+      if (contextoValidacao == nullptr) {
+        MsgErro = ErroLibXml2(cerrcreateschemacontext);
+      } else {
+        xmlSchemaSetValidStructuredErrors(contextoValidacao, SemMensagens, nullptr);
+        xmlResetLastError();
+        if (xmlSchemaValidateDoc(contextoValidacao, doc.get()) == 0) {
+          valido = true;
+        } else {
+          MsgErro = ErroLibXml2("");
+          if (MsgErro.empty()) MsgErro = cerrnotidentfiedschema;
+        }
+      }
+    }
+  }
+  if (contextoValidacao != nullptr) xmlSchemaFreeValidCtxt(contextoValidacao);
+  if (schema != nullptr) xmlSchemaFree(schema);
+  if (contextoLeitura != nullptr) xmlSchemaFreeParserCtxt(contextoLeitura);
+  return valido;
+}
+
+bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, std::string& MsgErro,
+                                              const std::string& infElement, const std::string& SignatureNode,
+                                              const std::string& SelectionNamespaces, const std::string&,
+                                              const std::string& IdAttr) {
+  PrepararLibXml2();
+  xmlResetLastError();
+  MsgErro.clear();
+  std::string noAssinatura = SignatureNode, namespaces = SelectionNamespaces;
+  AjustarSignatureNode(noAssinatura, namespaces);
+  const std::string ns(cDSigNS);
+
+  // The signing certificate is loaded again on its next use.
+  struct TDescarregar {
+    TDFeSSL& SSL;
+    ~TDescarregar() { SSL.DescarregarCertificado(); }
+  } descarregar{FpDFeSSL};
+
+  bool resultado = false;
+  try {
+    TDoc doc = LerXML(ConteudoXML);
+    if (!doc) throw TFalhaVerificacao(ErroLibXml2(cerrparsedoc));
+    xmlNodePtr raiz = xmlDocGetRootElement(doc.get());
+    if (raiz == nullptr) throw TFalhaVerificacao(std::string(cerrfindrootnode));
+    xmlNodePtr assinatura = LocalizarAssinatura(doc.get(), infElement);
+    if (assinatura == nullptr) throw TFalhaVerificacao(std::string(cerrfindsignnode));
+
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, doc.get(), assinatura, 0, 0);
+    const std::string textoAssinatura(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                                      xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    const TSSLDgst algoritmo = ObterAlgoritmoDigest(textoAssinatura);
+
+    xmlNodePtr signedInfo = LocalizarElemento(assinatura, "SignedInfo", ns);
+    if (signedInfo == nullptr) throw TFalhaVerificacao(std::string(cerrsignedinfonotfound));
+    xmlNodePtr noValor = LocalizarElemento(assinatura, "SignatureValue", ns);
+    if (noValor == nullptr) throw TFalhaVerificacao(std::string(cerrsignaturevaluenode));
+    xmlNodePtr noCertificado = LocalizarElemento(assinatura, "X509Certificate", ns);
+    if (noCertificado == nullptr) throw TFalhaVerificacao(std::string(cerrx509certificatenotfound));
+
+    // Every Reference is checked against the element its URI names.
+    const std::string atributoId = IdAttr.empty() ? std::string("Id") : IdAttr;
+    int referencias = 0;
+    for (xmlNodePtr ref = signedInfo->children; ref != nullptr; ref = ref->next) {
+      if (!Confere(ref, "Reference", ns)) continue;
+      ++referencias;
+      xmlNodePtr noDigest = LocalizarElemento(ref, "DigestValue", ns);
+      if (noDigest == nullptr) throw TFalhaVerificacao(std::string(cerrdigestvaluenode));
+
+      const std::string uri = AtributoDe(ref, "URI");
+      xmlNodePtr apice = nullptr;  // the whole document
+      if (!uri.empty()) {
+        if (uri[0] != '#') throw TFalhaVerificacao(std::string(cerrelementsnotfound));
+        apice = LocalizarPorId(raiz, atributoId, uri.substr(1));
+        if (apice == nullptr) throw TFalhaVerificacao(std::string(cerrelementsnotfound));
+      }
+      TForma forma;
+      if (xmlNodePtr transforms = LocalizarElemento(ref, "Transforms", ns))
+        for (xmlNodePtr t = transforms->children; t != nullptr; t = t->next)
+          if (Confere(t, "Transform", ns)) FormaDoAlgoritmo(AtributoDe(t, "Algorithm"), forma);
+      TSSLDgst digest = algoritmo;
+      if (xmlNodePtr metodo = LocalizarElemento(ref, "DigestMethod", ns))
+        digest = DigestDoMetodo(AtributoDe(metodo, "Algorithm"), algoritmo);
+
+      const std::string canonico = Canonizar(doc.get(), apice, forma.Exclusivo, assinatura, forma.Comentarios);
+      if (!FpDFeSSL.ValidarHash(canonico, digest, vero::foundation::DecodeBase64(ConteudoDe(noDigest)), false))
+        throw TFalhaVerificacao(vero::rtl::Format(cerrdigestvaluenaoconfere, {infElement}));
+    }
+    if (referencias == 0) throw TFalhaVerificacao(std::string(cerrdigestvaluenode));
+
+    if (!FpDFeSSL.CarregarCertificadoPublico(ConteudoDe(noCertificado)))
+      throw TFalhaVerificacao(std::string(cerrx509certificatenotfound));
+
+    TForma forma;
+    if (xmlNodePtr metodo = LocalizarElemento(signedInfo, "CanonicalizationMethod", ns);
+        metodo == nullptr || !FormaDoAlgoritmo(AtributoDe(metodo, "Algorithm"), forma))
+      forma.Exclusivo = FpDFeSSL.SSLC14NMode() == TSSLC14NMode::cmC14N_EXCLUSIVE;
+    const std::string canonicoSignedInfo = Canonizar(doc.get(), signedInfo, forma.Exclusivo, nullptr, forma.Comentarios);
+    const std::string valor = vero::foundation::DecodeBase64(ConteudoDe(noValor));
+    resultado = !valor.empty() && FpDFeSSL.ValidarHash(canonicoSignedInfo, algoritmo, valor, true);
+  } catch (const TFalhaVerificacao& falha) {
+    MsgErro = falha.Mensagem;
+    resultado = false;
+  }
+  return resultado;
+}
+
+}  // namespace vero::documents
