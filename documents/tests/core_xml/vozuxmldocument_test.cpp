@@ -1,0 +1,239 @@
+// The document model: building, saving and reading back; ownership is
+// checked by the sanitizers on every test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "TesteXml.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+
+namespace vero::documents::teste {
+namespace {
+
+using O = TVozuXmlSaveOption;
+
+constexpr const char* kNFe = "http://www.portalfiscal.inf.br/nfe";
+
+TEST(VozuXmlDocument, RootWithDefaultNamespaceSavesWithDeclaration) {
+  TVozuXmlDocument doc("NFe", kNFe);
+  EXPECT_EQ(doc.SaveToXml(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NFe xmlns=\"" + std::string(kNFe) +
+                                 "\"/>\n");
+  EXPECT_EQ(doc.SaveOptions(), (TVozuXmlSaveOptions{O::XML_SAVE_FORMAT, O::XML_SAVE_AS_XML}));
+}
+
+TEST(VozuXmlDocument, PrefixedRootDeclaresThePrefix) {
+  TVozuXmlDocument doc("nfe:NFe", kNFe, "nfe");
+  doc.SetSaveOptions({O::XML_SAVE_NO_DECL});
+  EXPECT_EQ(doc.SaveToXml(), "<nfe:NFe xmlns:nfe=\"" + std::string(kNFe) + "\"/>\n");
+  EXPECT_EQ(doc.Root()->Name(), "nfe:NFe");
+  EXPECT_EQ(doc.Root()->LocalName(), "NFe");
+}
+
+TEST(VozuXmlDocument, WithoutRootNameHasNoRoot) {
+  TVozuXmlDocument doc;
+  EXPECT_EQ(doc.Root(), nullptr);
+}
+
+TEST(VozuXmlDocument, SaveOptionsAreLibxml2Flags) {
+  TVozuXmlDocument doc;
+  doc.SetRoot(doc.CreateElement("a"));
+  doc.Root()->AddChild("b");
+  doc.SetSaveOptions({O::XML_SAVE_NO_DECL, O::XML_SAVE_NO_EMPTY});
+  EXPECT_EQ(doc.SaveOptions().Flags(), 6);
+  EXPECT_EQ(doc.SaveToXml(), "<a><b></b></a>\n");
+  doc.SetSaveOptions({O::XML_SAVE_FORMAT, O::XML_SAVE_NO_DECL});
+  EXPECT_EQ(doc.SaveToXml(), "<a>\n  <b/>\n</a>\n");
+}
+
+TEST(VozuXmlDocument, TreeBuiltAndReadBack) {
+  TPastaTemporaria pasta;
+  TVozuXmlDocument doc;
+  doc.SetRoot(doc.CreateElement("enviNFe", kNFe));
+  doc.Root()->SetAttribute("versao", "4.00");
+  TVozuXmlNode* ide = doc.Root()->AddChild("ide");
+  ide->AddChild("cUF")->SetContent("35");
+  ide->AddChild("xNome")->SetContent("Açúcar & <Café> \"bom\"");
+  auto solto = doc.CreateElement("natOp");
+  solto->SetContent("VENDA");
+  ide->AppendChild(std::move(solto));
+  const std::string xml = doc.SaveToXml();
+  EXPECT_EQ(XmllintNoout(pasta, xml), "");
+  EXPECT_NE(xml.find("<xNome>Açúcar &amp; &lt;Café&gt; \"bom\"</xNome>"), std::string::npos) << xml;
+
+  TVozuXmlDocument lido;
+  lido.LoadFromXml(xml);
+  TVozuXmlNode* raiz = lido.Root();
+  ASSERT_NE(raiz, nullptr);
+  EXPECT_EQ(raiz->Name(), "enviNFe");
+  EXPECT_EQ(raiz->Attributes().Find("versao")->Content(), "4.00");
+  ASSERT_EQ(raiz->Namespaces().Count(), 1);
+  EXPECT_EQ(raiz->Namespaces()[0]->URI(), kNFe);
+  TVozuXmlNode* ide2 = raiz->ChildNodes().FindLocal("ide");
+  ASSERT_NE(ide2, nullptr);
+  EXPECT_EQ(ide2->ChildNodes().FindLocal("xNome")->Content(), "Açúcar & <Café> \"bom\"");
+  EXPECT_EQ(ide2->ChildNodes().FindLocal("natOp")->Content(), "VENDA");
+  EXPECT_EQ(ide->Content(), "35Açúcar & <Café> \"bom\"VENDA");
+}
+
+TEST(VozuXmlDocument, SetContentTakesTheCdataSectionAlone) {
+  TVozuXmlDocument doc("a");
+  doc.Root()->SetContent("antes <![CDATA[x<y]]> depois");
+  ASSERT_EQ(doc.Root()->ChildNodes().Count(), 1);
+  EXPECT_EQ(doc.Root()->ChildNodes()[0]->Content(), "x<y");
+  EXPECT_EQ(doc.Root()->OuterXml(), "<a><![CDATA[x<y]]></a>");
+}
+
+TEST(VozuXmlDocument, SetContentAppends) {
+  TVozuXmlDocument doc("a");
+  doc.Root()->SetContent("um");
+  doc.Root()->SetContent(" dois");
+  EXPECT_EQ(doc.Root()->Content(), "um dois");
+  EXPECT_EQ(doc.Root()->OuterXml(), "<a>um dois</a>");
+}
+
+TEST(VozuXmlDocument, FindByQualifiedOrLocalName) {
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(
+      "<ns2:retConsStatServ xmlns:ns2=\"urn:x\"><ns2:cStat>107</ns2:cStat><ns2:cStat>108</ns2:cStat>"
+      "<xMotivo>ok</xMotivo></ns2:retConsStatServ>");
+  const TVozuXMLNodeList& filhos = doc.Root()->ChildNodes();
+  EXPECT_EQ(filhos.Find("cStat"), nullptr);
+  ASSERT_NE(filhos.Find("ns2:cStat"), nullptr);
+  ASSERT_NE(filhos.FindLocal("cStat"), nullptr);
+  EXPECT_EQ(filhos.FindLocal("cStat")->Content(), "107");
+  EXPECT_EQ(filhos.FindLocal("cStat")->Name(), "ns2:cStat");
+  EXPECT_EQ(filhos.FindAllLocal("cStat").size(), 2u);
+  EXPECT_EQ(filhos.FindAll("ns2:cStat").size(), 2u);
+  EXPECT_TRUE(filhos.FindAll("cStat").empty());
+  EXPECT_EQ(filhos.FindAllLocal("cStat")[1]->Content(), "108");
+  EXPECT_EQ(filhos.Find("xMotivo")->Content(), "ok");
+}
+
+TEST(VozuXmlDocument, TextChildrenAreChildNodes) {
+  TVozuXmlDocument doc;
+  doc.LoadFromXml("<a>texto<b>1</b>fim</a>");
+  const TVozuXMLNodeList& filhos = doc.Root()->ChildNodes();
+  ASSERT_EQ(filhos.Count(), 3);
+  TVozuXmlNode* texto = filhos.FindLocal("text");
+  ASSERT_NE(texto, nullptr);
+  EXPECT_EQ(texto->Content(), "texto");
+  EXPECT_EQ(doc.Root()->InnerXml(), "texto<b>1</b>fim");
+  std::string nomes;
+  for (TVozuXmlNode* n : filhos) nomes += n->Name() + ";";
+  EXPECT_EQ(nomes, "text;b;text;");
+}
+
+TEST(VozuXmlDocument, LoadTwiceKeepsOnlyTheSecondTree) {
+  TVozuXmlDocument doc("velho");
+  doc.Root()->AddChild("filho")->SetAttribute("x", "1");
+  doc.LoadFromXml("<primeiro><a/></primeiro>");
+  TVozuXmlNode* primeiro = doc.Root();
+  EXPECT_EQ(primeiro->Name(), "primeiro");
+  doc.LoadFromXml("<segundo><b>2</b></segundo>");
+  EXPECT_EQ(doc.Root()->Name(), "segundo");
+  EXPECT_EQ(doc.Root()->ChildNodes().Count(), 1);
+  EXPECT_EQ(doc.SaveToXml(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<segundo>\n  <b>2</b>\n</segundo>\n");
+}
+
+TEST(VozuXmlDocument, BadTextRaisesTheParserMessageAndKeepsTheTree) {
+  TPastaTemporaria pasta;
+  TVozuXmlDocument doc;
+  doc.LoadFromXml("<bom>1</bom>");
+  const std::string ruim = "<a><b>x</a>";
+  const std::string msg = MensagemDe([&] { doc.LoadFromXml(ruim); });
+  // The library's last message, the one xmllint shows last.
+  EXPECT_EQ(msg, "Premature end of data in tag a line 1");
+  EXPECT_NE(XmllintNoout(pasta, ruim).find(msg), std::string::npos);
+  EXPECT_THROW(doc.LoadFromXml(""), EVozuXmlException);
+  ASSERT_NE(doc.Root(), nullptr);
+  EXPECT_EQ(doc.Root()->Content(), "1");
+}
+
+TEST(VozuXmlDocument, SetRootAndClearFreeThePreviousTree) {
+  TVozuXmlDocument doc("a");
+  doc.Root()->AddChild("b")->AddChild("c");
+  doc.SetRoot(doc.CreateElement("z"));
+  EXPECT_EQ(doc.Root()->Name(), "z");
+  doc.SetSaveOptions({O::XML_SAVE_NO_DECL});
+  EXPECT_EQ(doc.SaveToXml(), "<z/>\n");
+  doc.Clear();
+  EXPECT_EQ(doc.Root(), nullptr);
+  doc.SetRoot(doc.CreateElement("novo"));
+  EXPECT_EQ(doc.SaveToXml(), "<novo/>\n");
+}
+
+TEST(VozuXmlDocument, SetAttributeUpdatesTheOneWrapper) {
+  TVozuXmlDocument doc("a");
+  TVozuXmlAttribute* a1 = doc.Root()->SetAttribute("Id", "1");
+  TVozuXmlAttribute* a2 = doc.Root()->SetAttribute("Id", "2 & <3>");
+  EXPECT_EQ(a1, a2);
+  EXPECT_EQ(doc.Root()->Attributes().Count(), 1);
+  EXPECT_EQ(a1->Name(), "Id");
+  EXPECT_EQ(a1->Content(), "2 & <3>");
+  EXPECT_EQ(doc.Root()->OuterXml(), "<a Id=\"2 &amp; &lt;3&gt;\"/>");
+}
+
+TEST(VozuXmlDocument, NamespacedAndPlainAttributesOfTheSameName) {
+  TVozuXmlDocument doc;
+  doc.LoadFromXml("<a xmlns:p=\"urn:p\" p:x=\"com\" x=\"sem\"/>");
+  ASSERT_EQ(doc.Root()->Attributes().Count(), 2);
+  EXPECT_EQ(doc.Root()->Attributes()[0]->Content(), "com");
+  EXPECT_EQ(doc.Root()->Attributes()[1]->Content(), "sem");
+}
+
+TEST(VozuXmlDocument, NamespaceErrors) {
+  TVozuXmlDocument doc("a");
+  EXPECT_EQ(MensagemDe([&] { doc.Root()->SetNamespace("  ", "p"); }), "Erro Namespace não pode ser vazio ou nulo");
+  doc.Root()->SetNamespace("urn:1", "p");
+  EXPECT_EQ(MensagemDe([&] { doc.Root()->SetNamespace("urn:2", "p"); }), "Erro ao adicionar namespace");
+  doc.Root()->SetNamespace("urn:padrao", " ");
+  EXPECT_EQ(doc.Root()->OuterXml(), "<a xmlns:p=\"urn:1\" xmlns=\"urn:padrao\"/>");
+  EXPECT_EQ(doc.Root()->Namespaces().Count(), 2);
+}
+
+TEST(VozuXmlDocument, NodeNeedsDocumentAndNode) {
+  TVozuXmlDocument doc;
+  EXPECT_EQ(MensagemDe([&] { TVozuXmlNode n(nullptr, nullptr); }), "XmlDocument não pode ser nulo.");
+  EXPECT_EQ(MensagemDe([&] { TVozuXmlNode n(&doc, nullptr); }), "XmlNode não pode ser nulo.");
+}
+
+TEST(VozuXmlDocument, NodeMovesIntoAnotherDocument) {
+  TVozuXmlDocument destino("raiz");
+  {
+    TVozuXmlDocument origem;
+    origem.LoadFromXml("<assinado><x a=\"1\">v</x></assinado>");
+    auto externo = origem.CreateElement("Signature", "http://www.w3.org/2000/09/xmldsig#");
+    externo->AddChild("SignedInfo")->SetContent("s");
+    TVozuXmlNode* movido = destino.Root()->AppendChild(std::move(externo));
+    EXPECT_EQ(movido->Document(), &destino);
+    EXPECT_EQ(movido->ChildNodes()[0]->Document(), &destino);
+  }
+  destino.SetSaveOptions({O::XML_SAVE_NO_DECL});
+  EXPECT_EQ(destino.SaveToXml(),
+            "<raiz><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>s</SignedInfo></Signature>"
+            "</raiz>\n");
+}
+
+TEST(VozuXmlDocument, AppendChildOfNothing) {
+  TVozuXmlDocument doc("a");
+  EXPECT_EQ(doc.Root()->AppendChild(nullptr), nullptr);
+  EXPECT_EQ(doc.Root()->ChildNodes().Count(), 0);
+}
+
+TEST(VozuXmlDocument, ListIndexOutOfBounds) {
+  TVozuXmlDocument doc("a");
+  EXPECT_THROW(doc.Root()->ChildNodes().Items(0), vero::rtl::EListError);
+}
+
+TEST(VozuXmlDocument, ParsedEntityReferencesAreKeptAndFreedSafely) {
+  TVozuXmlDocument doc;
+  doc.LoadFromXml("<!DOCTYPE r [<!ENTITY e \"<i>x</i>\">]><r>a&e;b</r>");
+  EXPECT_EQ(doc.Root()->ChildNodes().Count(), 3);
+  doc.LoadFromXml("<outro/>");
+  EXPECT_EQ(doc.Root()->Name(), "outro");
+}
+
+}  // namespace
+}  // namespace vero::documents::teste
