@@ -17,7 +17,7 @@ PACKAGES=(
   zbar-tools
   python3
   gzip zip unzip
-  socat
+  socat netcat-openbsd
 )
 
 missing=()
