@@ -133,25 +133,36 @@ std::string ErroLibXml2(std::string_view ATexto) {
 }
 
 void SemMensagens(void*, xmlErrorPtr) {}
+void SemMensagensGenericas(void*, const char*, ...) {}
+
+// libxml2 writes some schema errors (regular expressions that do not
+// compile) to standard error; the message goes into MsgErro instead.
+class TSilenciarLibXml2 {
+ public:
+  TSilenciarLibXml2() : fFuncao(xmlGenericError), fContexto(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, SemMensagensGenericas);
+  }
+  ~TSilenciarLibXml2() { xmlSetGenericErrorFunc(fContexto, fFuncao); }
+  TSilenciarLibXml2(const TSilenciarLibXml2&) = delete;
+  TSilenciarLibXml2& operator=(const TSilenciarLibXml2&) = delete;
+
+ private:
+  xmlGenericErrorFunc fFuncao;
+  void* fContexto;
+};
 
 // The documents come from outside: their DTD may name files or addresses,
-// and none of them is read. Entities declared in the document itself are
-// still replaced, as the signature's canonical form needs them.
+// and none of them is read. Outside entities are left undeclared (a
+// reference to one is then an error, or nothing); entities written in the
+// document itself are still replaced, as the canonical form needs them.
 xmlParserInputPtr SemEntidadeExterna(void*, const xmlChar*, const xmlChar*) { return nullptr; }
 
-bool EntidadeExterna(xmlEntityPtr AEntidade) {
-  return AEntidade != nullptr && AEntidade->etype != XML_INTERNAL_GENERAL_ENTITY &&
-         AEntidade->etype != XML_INTERNAL_PARAMETER_ENTITY && AEntidade->etype != XML_INTERNAL_PREDEFINED_ENTITY;
-}
-
-xmlEntityPtr EntidadeInterna(void* ACtx, const xmlChar* ANome) {
-  xmlEntityPtr e = xmlSAX2GetEntity(ACtx, ANome);
-  return EntidadeExterna(e) ? nullptr : e;
-}
-
-xmlEntityPtr EntidadeParametroInterna(void* ACtx, const xmlChar* ANome) {
-  xmlEntityPtr e = xmlSAX2GetParameterEntity(ACtx, ANome);
-  return EntidadeExterna(e) ? nullptr : e;
+void SoEntidadesInternas(void* ACtx, const xmlChar* ANome, int ATipo, const xmlChar* APublicId,
+                         const xmlChar* ASystemId, xmlChar* AConteudo) {
+  if (ATipo == XML_EXTERNAL_GENERAL_PARSED_ENTITY || ATipo == XML_EXTERNAL_GENERAL_UNPARSED_ENTITY ||
+      ATipo == XML_EXTERNAL_PARAMETER_ENTITY)
+    return;
+  xmlSAX2EntityDecl(ACtx, ANome, ATipo, APublicId, ASystemId, AConteudo);
 }
 
 TDoc LerXML(const std::string& AXML) {
@@ -159,8 +170,8 @@ TDoc LerXML(const std::string& AXML) {
   if (ctxt == nullptr) return nullptr;
   ctxt->sax->resolveEntity = SemEntidadeExterna;
   ctxt->sax->externalSubset = nullptr;
-  ctxt->sax->getEntity = EntidadeInterna;
-  ctxt->sax->getParameterEntity = EntidadeParametroInterna;
+  ctxt->sax->entityDecl = SoEntidadesInternas;
+  ctxt->sax->unparsedEntityDecl = nullptr;
   // The options stand for the process-wide defaults the signature needs
   // (entities replaced, attribute defaults completed), per document.
   TDoc doc(xmlCtxtReadMemory(ctxt, AXML.data(), static_cast<int>(AXML.size()), nullptr, nullptr,
@@ -475,7 +486,10 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
     MsgErro = ErroLibXml2(cerrschemavalidationcontext);
   } else {
     xmlSchemaSetParserStructuredErrors(contextoLeitura, SemMensagens, nullptr);
-    schema = xmlSchemaParse(contextoLeitura);
+    {
+      TSilenciarLibXml2 silencio;
+      schema = xmlSchemaParse(contextoLeitura);
+    }
     if (schema == nullptr) {
       MsgErro = ErroLibXml2(cerrinvalidschema);
     } else {
@@ -540,8 +554,13 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
     xmlNodePtr noCertificado = LocalizarElemento(assinatura, "X509Certificate", ns);
     if (noCertificado == nullptr) throw TFalhaVerificacao(std::string(cerrx509certificatenotfound));
 
-    // Every Reference is checked against the element its URI names.
+    // Every Reference is checked against the element its URI names, and
+    // one of them must cover the element asked about: a valid signature of
+    // something else placed beside it says nothing about it.
     const std::string atributoId = IdAttr.empty() ? std::string("Id") : IdAttr;
+    const std::string nomeInf = SemPrefixo(infElement);
+    xmlNodePtr inf = nomeInf.empty() ? nullptr : LocalizarElemento(raiz, nomeInf);
+    bool infCoberto = inf == nullptr;
     int referencias = 0;
     for (xmlNodePtr ref = signedInfo->children; ref != nullptr; ref = ref->next) {
       if (!Confere(ref, "Reference", ns)) continue;
@@ -556,6 +575,8 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
         apice = LocalizarPorId(raiz, atributoId, uri.substr(1));
         if (apice == nullptr) throw TFalhaVerificacao(std::string(cerrelementsnotfound));
       }
+      for (xmlNodePtr n = inf; !infCoberto && n != nullptr; n = n->parent)
+        infCoberto = apice == nullptr || n == apice;
       TForma forma;
       if (xmlNodePtr transforms = LocalizarElemento(ref, "Transforms", ns))
         for (xmlNodePtr t = transforms->children; t != nullptr; t = t->next)
@@ -565,10 +586,12 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
         digest = DigestDoMetodo(AtributoDe(metodo, "Algorithm"), algoritmo);
 
       const std::string canonico = Canonizar(doc.get(), apice, forma.Exclusivo, assinatura, forma.Comentarios);
-      if (!FpDFeSSL.ValidarHash(canonico, digest, vero::foundation::DecodeBase64(ConteudoDe(noDigest)), false))
+      const std::string esperado = vero::foundation::DecodeBase64(ConteudoDe(noDigest));
+      if (esperado.empty() || !FpDFeSSL.ValidarHash(canonico, digest, esperado, false))
         throw TFalhaVerificacao(vero::rtl::Format(cerrdigestvaluenaoconfere, {infElement}));
     }
     if (referencias == 0) throw TFalhaVerificacao(std::string(cerrdigestvaluenode));
+    if (!infCoberto) throw TFalhaVerificacao(std::string(cerrelementsnotfound));
 
     if (!FpDFeSSL.CarregarCertificadoPublico(ConteudoDe(noCertificado)))
       throw TFalhaVerificacao(std::string(cerrx509certificatenotfound));

@@ -107,6 +107,9 @@ TEST_P(AssinaturaPorAlgoritmo, VerifiesWithXmlSecAndAChangedFieldFails) {
             std::string::npos);
   EXPECT_NE(assinado.find(std::string("<CanonicalizationMethod Algorithm=\"") + caso.Canonizacao + "\">"),
             std::string::npos);
+  // The line break of the justification went before signing.
+  EXPECT_EQ(assinado.find_first_of("\r\n"), std::string::npos);
+  EXPECT_NE(assinado.find("<xJust>Preenchimentoincorreto dos dados</xJust>"), std::string::npos);
   EXPECT_TRUE(XmlSecVerifica(assinado, "infEvento"));
   std::string msg;
   EXPECT_TRUE(ssl.ValidarAssinatura(assinado, msg, "infEvento")) << msg;
@@ -148,6 +151,137 @@ INSTANTIATE_TEST_SUITE_P(
                                       "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256",
                                       "http://www.w3.org/2001/04/xmlenc#sha256",
                                       "http://www.w3.org/2001/10/xml-exc-c14n#"}));
+
+struct TCasoDeclaracao {
+  const char* Entrada;
+  const char* Inicio;
+};
+
+TEST_F(Assinatura, TheDeclarationComesBackAsGiven) {
+  const TCasoDeclaracao casos[] = {
+      {"<raiz><inf Id=\"R1\"><a>1</a></inf></raiz>", "<raiz>"},
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?><raiz><inf Id=\"R1\"><a>1</a></inf></raiz>",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?><raiz>"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<raiz><inf Id=\"R1\"><a>1</a></inf></raiz>",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?><raiz>"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Entrada);
+    const std::string assinado = ssl.Assinar(caso.Entrada, "raiz", "inf");
+    EXPECT_EQ(assinado.rfind(caso.Inicio, 0), 0u) << assinado.substr(0, 80);
+    EXPECT_EQ(vero::foundation::ContarOcorrencias(assinado, "<?xml"), caso.Inicio[1] == '?' ? 1 : 0);
+    EXPECT_TRUE(XmlSecVerifica(assinado, "inf"));
+  }
+}
+
+TEST_F(Assinatura, FilesNamedByTheDocumentAreNeverRead) {
+  const std::string segredo = pasta.Arquivo("segredo.txt");
+  GravarArquivo(segredo, "SEGREDO-DO-ARQUIVO");
+  const std::string xml = "<!DOCTYPE raiz [<!ENTITY x SYSTEM \"file://" + segredo +
+                          "\">]><raiz><inf Id=\"R1\"><a>&x;</a></inf></raiz>";
+  try {
+    ssl.Assinar(xml, "raiz", "inf");
+    FAIL() << "signed a document with an outside entity";
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message().rfind("Erro: Falha ao interpretar o XML \"xmlParseDoc\" --> ", 0), 0u) << e.Message();
+    EXPECT_EQ(e.Message().find("SEGREDO"), std::string::npos);
+  }
+  // Entities written in the document itself are replaced.
+  const std::string interna = ssl.Assinar(
+      "<!DOCTYPE raiz [<!ENTITY x \"valor\">]><raiz><inf Id=\"R1\"><a>&x;</a></inf></raiz>", "raiz", "inf");
+  EXPECT_NE(interna.find("<a>valor</a>"), std::string::npos) << interna;
+  std::string msg;
+  EXPECT_TRUE(ssl.ValidarAssinatura(interna, msg, "inf")) << msg;
+}
+
+TEST_F(Assinatura, AnAlreadySignedDocumentKeepsOneSignature) {
+  const std::string uma = ssl.Assinar(cEvento, "evento", "infEvento");
+  const std::string duas = ssl.Assinar(uma, "evento", "infEvento");
+  EXPECT_EQ(vero::foundation::ContarOcorrencias(duas, "<Signature "), 1);
+  EXPECT_TRUE(XmlSecVerifica(duas, "infEvento"));
+}
+
+TEST_F(Assinatura, SigningFailuresHaveTheirTexts) {
+  struct TCaso {
+    const char* XML;
+    const char* DocElement;
+    const char* Mensagem;  // the message, or its beginning when it ends in "-->"
+  } casos[] = {
+      {"<raiz><inf Id=\"R1\">1</inf></raiz>", "lote", "Nenhum elemento encontrado"},
+      {"<raiz><inf Id='R1'>1</inf></raiz>", "raiz", "Não encontrei inicio do URI: aspas inicial"},
+      {"<raiz><inf Id=\"R1>1</inf></raiz>", "raiz", "Não encontrei inicio do URI: aspas final"},
+      {"<raiz><inf Id=\"R1\">1</inf>", "raiz", "Erro: Falha ao interpretar o XML \"xmlParseDoc\" -->"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.XML);
+    try {
+      ssl.Assinar(caso.XML, caso.DocElement, "inf");
+      ADD_FAILURE() << "no exception";
+    } catch (const EVozuDFeException& e) {
+      const std::string esperado = caso.Mensagem;
+      if (esperado.size() > 3 && esperado.compare(esperado.size() - 3, 3, "-->") == 0)
+        EXPECT_EQ(e.Message().rfind(esperado, 0), 0u) << e.Message();
+      else
+        EXPECT_EQ(e.Message(), esperado);
+    }
+  }
+}
+
+TEST_F(Assinatura, WithoutACertificateSourceNothingIsSigned) {
+  TDFeSSL vazio;
+  vazio.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+  vazio.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  try {
+    vazio.Assinar(cEvento, "evento", "infEvento");
+    FAIL() << "no exception";
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message(), "DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !");
+  }
+}
+
+TEST_F(Assinatura, TheHandlerBeforeSigningMaySignInstead) {
+  std::string recebido;
+  ssl.AntesDeAssinar = [&](std::string& xml, const std::string& doc, const std::string& inf, const std::string&,
+                           const std::string&, const std::string&) {
+    recebido = doc + "/" + inf;
+    if (inf == "infEvento") xml = "<assinado-por-fora/>";
+  };
+  EXPECT_EQ(ssl.Assinar(cEvento, "evento", "infEvento"), "<assinado-por-fora/>");
+  EXPECT_EQ(recebido, "evento/infEvento");
+  // A handler that leaves the text alone lets the back-end sign.
+  EXPECT_TRUE(XmlSecVerifica(ssl.Assinar(cLoteComNamespaces, "documento", "inf"), "inf"));
+}
+
+TEST_F(Assinatura, CheckingFailuresAnswerFalseWithTheirTexts) {
+  const std::string assinado = ssl.Assinar(cEvento, "evento", "infEvento");
+  // The signature of another element placed beside the one asked about.
+  const std::string assinaturaB = SeparaDados(
+      ssl.Assinar("<lote><evento><inf Id=\"B\"><v>2</v></inf></evento></lote>", "evento", "inf"), "Signature", true);
+  struct TCaso {
+    std::string XML;
+    const char* InfElement;
+    const char* Mensagem;
+  } casos[] = {
+      {"<raiz>", "inf", "Erro: Falha ao interpretar o XML \"xmlParseDoc\" -->"},
+      {cEvento, "infEvento", "Erro: Falha ao localizar o nó de Assinatura"},
+      {vero::rtl::StringReplace(assinado, "Id=\"ID110111", "Id=\"ID999999", vero::rtl::ReplaceFlag{}), "infEvento",
+       "Nenhum elemento encontrado"},
+      {"<lote><evento><inf Id=\"A\"><v>1</v></inf>" + assinaturaB +
+           "</evento><evento><inf Id=\"B\"><v>2</v></inf></evento></lote>",
+       "inf", "Nenhum elemento encontrado"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.XML.substr(0, 60));
+    std::string msg;
+    EXPECT_FALSE(ssl.ValidarAssinatura(caso.XML, msg, caso.InfElement));
+    const std::string esperado = caso.Mensagem;
+    if (esperado.compare(esperado.size() - 3, 3, "-->") == 0)
+      EXPECT_EQ(msg.rfind(esperado, 0), 0u) << msg;
+    else
+      EXPECT_EQ(msg, esperado);
+    EXPECT_FALSE(ssl.CertificadoLido());
+  }
+}
 
 }  // namespace
 }  // namespace vero::documents
