@@ -2,67 +2,19 @@
 // Runs the independent tools (gzip, python3's zlib and zipfile, unzip) on
 // bytes kept in a temporary folder that disappears with the object.
 
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <cstddef>
 #include <string>
+
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::foundation::testing {
 
-struct TToolResult {
-  int exitCode;
-  std::string output;
-};
+using vero::testsupport::TToolResult;
 
-class TToolSandbox {
+// The compression tests' sandbox: the shared one under a name of its own.
+class TToolSandbox : public vero::testsupport::TToolSandbox {
  public:
-  TToolSandbox() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vero-compress-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-  }
-  ~TToolSandbox() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TToolSandbox(const TToolSandbox&) = delete;
-  TToolSandbox& operator=(const TToolSandbox&) = delete;
-
-  std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
-
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Path(name), std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return Path(name).string();
-  }
-
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  // Runs `command` inside the folder with `input` on its standard input.
-  TToolResult Run(const std::string& command, const std::string& input = "") const {
-    Write("tool-in.bin", input);
-    std::string line = "cd '" + dir_.string() + "' && " + command + " < tool-in.bin > tool-out.bin 2> tool-err.txt";
-    int status = std::system(line.c_str());
-    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {code, Read("tool-out.bin")};
-  }
-
-  // python3 -c SCRIPT, with the input bytes on standard input.
-  TToolResult Python(const std::string& script, const std::string& input = "") const {
-    Write("tool-script.py", script);
-    return Run("python3 tool-script.py", input);
-  }
-
- private:
-  std::filesystem::path dir_;
+  TToolSandbox() : vero::testsupport::TToolSandbox("vero-compress") {}
 };
 
 // Bytes that compress but are not trivially repetitive.

@@ -18,19 +18,12 @@
 #include <string>
 
 #include "foundation/crypto/VozuOpenSSLUtils.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::foundation::testing {
 
-struct TToolResult {
-  int exitCode;
-  std::string output;
-};
-
-inline std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using vero::testsupport::ReadWholeFile;
+using vero::testsupport::TToolResult;
 
 inline std::filesystem::path TestCertsDir() {
   std::filesystem::path dir = std::filesystem::path(VERO_TESTDATA_DIR) / "test-certs";
@@ -44,47 +37,10 @@ inline std::filesystem::path NfseCert(const std::string& name) {
   return TestCertsDir() / "nfse-nacional+nfse-php/tests/fixtures/certs" / name;
 }
 
-class TToolSandbox {
+// The crypto tests' sandbox: the shared one under a name of its own.
+class TToolSandbox : public vero::testsupport::TToolSandbox {
  public:
-  TToolSandbox() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vero-crypto-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-  }
-  ~TToolSandbox() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TToolSandbox(const TToolSandbox&) = delete;
-  TToolSandbox& operator=(const TToolSandbox&) = delete;
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Path(name), std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return Path(name);
-  }
-
-  std::string Read(const std::string& name) const { return ReadWholeFile(Path(name)); }
-
-  // Runs a shell command inside the folder; its standard output is answered.
-  TToolResult Run(const std::string& command) const {
-    const std::string line = "cd '" + dir_.string() + "' && ( " + command + " ) > tool-out.bin 2> tool-err.txt";
-    const int status = std::system(line.c_str());
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {code, Read("tool-out.bin")};
-  }
-
-  // Like Run, but a failing command fails the test with its error output.
-  std::string Must(const std::string& command) const {
-    TToolResult r = Run(command);
-    if (r.exitCode != 0) throw std::runtime_error(command + " failed: " + Read("tool-err.txt"));
-    return r.output;
-  }
-
- private:
-  std::filesystem::path dir_;
+  TToolSandbox() : vero::testsupport::TToolSandbox("vero-crypto") {}
 };
 
 inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
