@@ -77,6 +77,7 @@ struct TCaso {
 
 constexpr std::nullopt_t kNenhum = std::nullopt;
 
+
 const std::string k60(60, 'x');
 
 const TCaso kCasos[] = {
@@ -136,6 +137,9 @@ const TCaso kCasos[] = {
     {F::fcDataBrCompacta, EncodeDate(2024, 3, 5), 1, 8, 0, "<campo/>", ""},
 };
 
+// Short and free of control characters: it becomes part of the test names.
+void PrintTo(const TCaso& c, std::ostream* os) { *os << "code" << static_cast<int>(c.Tipo); }
+
 class AddCampoPorCodigo : public testing::TestWithParam<TCaso> {};
 
 TEST_P(AddCampoPorCodigo, WritesAndAlerts) {
@@ -163,7 +167,9 @@ TEST_P(AddCampoPorCodigo, WritesAndAlerts) {
   EXPECT_EQ(Alertas(v), alertas);
 }
 
-INSTANTIATE_TEST_SUITE_P(TodosOsCodigos, AddCampoPorCodigo, testing::ValuesIn(kCasos));
+INSTANTIATE_TEST_SUITE_P(TodosOsCodigos, AddCampoPorCodigo, testing::ValuesIn(kCasos), [](const auto& i) {
+  return "caso" + std::to_string(i.index) + "_code" + std::to_string(static_cast<int>(i.param.Tipo));
+});
 
 TEST(VozuXmlWriter, NegativeOccurrenceDoesNothing) {
   TEscritorTeste w;

@@ -1,0 +1,66 @@
+// The XML text routines, as a table of inputs and results.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "documents/core/xml/VozuXmlTexto.h"
+
+namespace vero::documents::teste {
+namespace {
+
+struct TCasoTexto {
+  const char* Nome;
+  std::function<std::string(const std::string&)> Rotina;
+  std::string Entrada;
+  std::string Saida;
+};
+
+const TCasoTexto kCasos[] = {
+    {"EscaparTags", EscaparTags, "<a>&x</a>", "&lt;a&gt;&x&lt;/a&gt;"},
+    {"RestaurarTags", RestaurarTags, "&lt;a b=&quot;1&quot;&gt;&amp;", "<a b=\"1\">&amp;"},
+    {"IncluirCDATA", IncluirCDATA, "a<b", "<![CDATA[a<b]]>"},
+    {"RemoverCDATA", RemoverCDATA, "<x><![CDATA[1]]><![CDATA[2]]></x>", "<x>12</x>"},
+    {"RemoverEspacosEntreTags", RemoverEspacosEntreTags, "<a>    <b> 1 </b>\r\n  </a>", "<a><b>1</b></a>"},
+    {"RemoverEspacosEntreTags", RemoverEspacosEntreTags, "<a>x y</a>", "<a>x y</a>"},
+    {"RemoverPrefixosDesnecessarios", RemoverPrefixosDesnecessarios,
+     "<ns2:retConsStatServ xmlns:ns2=\"urn:x\" ns2:a=\"1\"><ns2:cStat>107</ns2:cStat></ns2:retConsStatServ>",
+     "<retConsStatServ xmlns:ns2=\"urn:x\" ns2:a=\"1\"><cStat>107</cStat></retConsStatServ>"},
+    {"RemoverPrefixosDesnecessarios", RemoverPrefixosDesnecessarios,
+     "<nfse:a><tc:b/><s01:c/><p9:d/></nfse:a>", "<a><b/><c/><p9:d/></a>"},
+    {"LimparTextoRetorno", LimparTextoRetorno, "a<br>b", "a;b"},
+    {"LimparTextoRetorno", LimparTextoRetorno, "a\r\nb\t<br >c</br>&#xD;&#13;&amp;lt;", "ab;c;"},
+    {"NormalizarBooleano", NormalizarBooleano, "TrUe", "True"},
+    {"NormalizarBooleano", NormalizarBooleano, "1", "False"},
+    {"NormalizarBooleano", NormalizarBooleano, "", "False"},
+};
+
+// Short and free of control characters: it becomes part of the test names.
+void PrintTo(const TCasoTexto& c, std::ostream* os) { *os << c.Nome; }
+
+class RotinasDeTexto : public testing::TestWithParam<TCasoTexto> {};
+
+TEST_P(RotinasDeTexto, GiveTheExpectedText) {
+  const auto& c = GetParam();
+  EXPECT_EQ(c.Rotina(c.Entrada), c.Saida) << c.Nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, RotinasDeTexto, testing::ValuesIn(kCasos), [](const auto& i) {
+  return "caso" + std::to_string(i.index) + "_" + i.param.Nome;
+});
+
+TEST(VozuXmlTexto, RemoverPrefixosInOrder) {
+  EXPECT_EQ(RemoverPrefixos("<a:b:x></a:b:x>", {"a:", "b:"}), "<x></x>");
+  EXPECT_EQ(RemoverPrefixos("<b:a:x></b:a:x>", {"a:", "b:"}), "<a:x></a:x>");
+}
+
+TEST(VozuXmlTexto, TratarTextoCampo) {
+  EXPECT_EQ(TratarTextoCampo(true, "  Ação     em\r\ncurso  ", true, true, ";"), "Acao em;curso");
+  EXPECT_EQ(TratarTextoCampo(false, " a  b\nc ", false, false, ";"), "a  b\nc");
+  EXPECT_EQ(TratarTextoCampo(false, "a\nb", false, true, ""), "ab");
+  EXPECT_EQ(TratarTextoCampo(true, "Coração", false, false, ""), "Coração");
+}
+
+}  // namespace
+}  // namespace vero::documents::teste
