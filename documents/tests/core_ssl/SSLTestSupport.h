@@ -69,7 +69,7 @@ struct TResultadoComando {
 // The command's exit code and its output (standard error included).
 inline TResultadoComando Executar(const std::string& AComando) {
   TResultadoComando r{-1, {}};
-  FILE* p = popen((AComando + " 2>&1").c_str(), "r");
+  FILE* p = popen(("( " + AComando + " ) 2>&1").c_str(), "r");
   if (p == nullptr) return r;
   char bloco[4096];
   for (size_t n; (n = fread(bloco, 1, sizeof bloco, p)) > 0;) r.Saida.append(bloco, n);
