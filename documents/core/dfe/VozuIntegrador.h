@@ -50,6 +50,12 @@ class TIntegradorResposta {
   std::string fValor;
 };
 
+// The clock of the waiting loop; tests replace it to run the waits at once.
+struct TRelogioIntegrador {
+  std::function<double()> Agora;             // a TDateTime
+  std::function<void(int milissegundos)> Esperar;
+};
+
 // The file protocol: request files in, answer files out.
 class TComandoIntegrador {
  public:
@@ -74,6 +80,7 @@ class TComandoIntegrador {
   const std::string& UltimoErro() const { return fUltimoErro; }
   const std::string& UltimaResposta() const { return fUltimaResposta; }
   TIntegradorResposta& IntegradorResposta() { return *fIntegradorResposta; }
+  TRelogioIntegrador& Relogio() { return fRelogio; }
 
  private:
   std::string AguardaArqResposta(int ANumeroSessao);
@@ -92,6 +99,7 @@ class TComandoIntegrador {
   std::string fUltimaResposta;
   std::unique_ptr<TIntegradorResposta> fIntegradorResposta;
   std::string fArquivoRequisicao;  // the request file as last created
+  TRelogioIntegrador fRelogio;
 };
 
 // Receives the session number the integrator drew; may replace it.
