@@ -103,6 +103,15 @@ bool HoraZero(vero::rtl::TDateTime v) {
 
 }  // namespace
 
+bool FormatoDecimal(TFormatoCampo Tipo) {
+  return Tipo >= TFormatoCampo::fcDecimal1 && Tipo <= TFormatoCampo::fcDecimal10;
+}
+
+int DecimaisDoFormato(TFormatoCampo Tipo) {
+  static constexpr int kDecimais[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+  return FormatoDecimal(Tipo) ? kDecimais[static_cast<int>(Tipo) - static_cast<int>(TFormatoCampo::fcDecimal1)] : 0;
+}
+
 const TRegrasCampo& RegrasXmlWriter() { return kRegrasXmlWriter; }
 
 const TRegrasCampo& RegrasGerador() { return kRegrasGerador; }

@@ -42,6 +42,10 @@ enum class TFormatoCampo : uint8_t {
 };
 inline constexpr int kQuantidadeFormatosCampo = 26;
 
+// fcDecimal1 to fcDecimal10, and how many decimals each has.
+bool FormatoDecimal(TFormatoCampo Tipo);
+int DecimaisDoFormato(TFormatoCampo Tipo);
+
 // Alert texts of the field checks, shared by every document family.
 inline constexpr std::string_view err_msg_maior = "Tamanho maior que o máximo permitido";
 inline constexpr std::string_view err_msg_menor = "Tamanho menor que o mínimo permitido";

@@ -31,11 +31,6 @@ TDateTime Data(const std::string& c, int pAno, int pMes, int pDia) {
   return vero::rtl::EncodeDate(Parte(c, pAno, 4), Parte(c, pMes, 2), Parte(c, pDia, 2));
 }
 
-int DecimaisDe(F tipo) {
-  static constexpr int kDecimais[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
-  return kDecimais[static_cast<int>(tipo) - static_cast<int>(F::fcDecimal1)];
-}
-
 }  // namespace
 
 TLeitorLerCampoHook& LeitorLerCampoHook() {
@@ -120,6 +115,11 @@ TVariant TLeitor::LerCampo(TFormatoCampo Tipo, std::string_view TAG, std::string
     if (tratado) return r;
   }
 
+  if (FormatoDecimal(Tipo)) {
+    if (c.empty()) return TVariant(0.0);
+    return TVariant(floatIsIntString_ ? vero::foundation::TextoInteiroParaFloat(c, DecimaisDoFormato(Tipo))
+                                      : vero::foundation::TextoParaFloatDef(c, 0));
+  }
   switch (Tipo) {
     case F::fcTexto: return TVariant(vero::foundation::DecodeHTMLEntities(c));
     case F::fcEspecial: return TVariant(c);
@@ -128,18 +128,6 @@ TVariant TLeitor::LerCampo(TFormatoCampo Tipo, std::string_view TAG, std::string
     case F::fcInteiro64:
       return TVariant(c.empty() ? int64_t{0}
                                 : vero::rtl::StrToInt64Def(Trim(vero::foundation::OnlyNumber(c)), 0));
-    case F::fcDecimal1:
-    case F::fcDecimal2:
-    case F::fcDecimal3:
-    case F::fcDecimal4:
-    case F::fcDecimal5:
-    case F::fcDecimal6:
-    case F::fcDecimal7:
-    case F::fcDecimal8:
-    case F::fcDecimal10:
-      if (c.empty()) return TVariant(0.0);
-      return TVariant(floatIsIntString_ ? vero::foundation::TextoInteiroParaFloat(c, DecimaisDe(Tipo))
-                                        : vero::foundation::TextoParaFloatDef(c, 0));
     case F::fcData:
     case F::fcDataHora:
     case F::fcHora:

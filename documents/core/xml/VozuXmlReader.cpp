@@ -16,13 +16,8 @@ using vero::rtl::Copy;
 using vero::rtl::StrToInt;
 using vero::rtl::StrToIntDef;
 
-// Implied decimals of the decimal codes, fcDecimal1 to fcDecimal10.
-int DecimaisDe(F tipo) {
-  static constexpr int kDecimais[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
-  return kDecimais[static_cast<int>(tipo) - static_cast<int>(F::fcDecimal1)];
-}
-
 TVariant Vazio(F tipo) {
+  if (FormatoDecimal(tipo)) return TVariant(0.0);
   switch (tipo) {
     case F::fcTexto:
     case F::fcEspecial:
@@ -32,15 +27,6 @@ TVariant Vazio(F tipo) {
     case F::fcLogico: return TVariant(false);
     case F::fcInteiro: return TVariant(0);
     case F::fcInteiro64: return TVariant(int64_t{0});
-    case F::fcDecimal1:
-    case F::fcDecimal2:
-    case F::fcDecimal3:
-    case F::fcDecimal4:
-    case F::fcDecimal5:
-    case F::fcDecimal6:
-    case F::fcDecimal7:
-    case F::fcDecimal8:
-    case F::fcDecimal10: return TVariant(0.0);
     default: return TVariant::DataHora(0);
   }
 }
@@ -78,6 +64,9 @@ TVariant LerConteudoTag(const TVozuXmlNode* ANode, TFormatoCampo Tipo) {
     default: break;
   }
   if (c.empty()) return Vazio(Tipo);
+  if (FormatoDecimal(Tipo))
+    return TVariant(implicitos ? vero::foundation::TextoInteiroParaFloat(c, DecimaisDoFormato(Tipo))
+                               : vero::foundation::TextoParaFloatDef(c, 0));
   switch (Tipo) {
     case F::fcInteiro: return TVariant(StrToIntDef(vero::foundation::OnlyNumber(c), 0));
     case F::fcInteiro64: return TVariant(vero::rtl::StrToInt64Def(vero::foundation::OnlyNumber(c), 0));
@@ -90,17 +79,6 @@ TVariant LerConteudoTag(const TVozuXmlNode* ANode, TFormatoCampo Tipo) {
     case F::fcDataBrCompacta:
       return TVariant::DataHora(
           vero::rtl::EncodeDate(StrToInt(Copy(c, 5, 4)), StrToInt(Copy(c, 3, 2)), StrToInt(Copy(c, 1, 2))));
-    case F::fcDecimal1:
-    case F::fcDecimal2:
-    case F::fcDecimal3:
-    case F::fcDecimal4:
-    case F::fcDecimal5:
-    case F::fcDecimal6:
-    case F::fcDecimal7:
-    case F::fcDecimal8:
-    case F::fcDecimal10:
-      return TVariant(implicitos ? vero::foundation::TextoInteiroParaFloat(c, DecimaisDe(Tipo))
-                                 : vero::foundation::TextoParaFloatDef(c, 0));
     case F::fcHora: return TVariant::DataHora(Hora(c, 1, 4, 7));
     case F::fcHoraCompacta: return TVariant::DataHora(Hora(c, 1, 3, 5));
     case F::fcBooleano:
