@@ -172,10 +172,15 @@ void TVozuDFe::LerSecaoServicos(const std::string& AModeloDFe, const std::string
   double versao = AVersao;
   const std::string recurso = fConfiguracoes->WebServices().NomeRecursoServicos();
 
+  // The WSDL and SOAP-action reads start from the version the URL read
+  // found, on a copy: a WSDL section without that version must not change
+  // the version reported for the URL.
   auto lerSecao = [&] {
     URL = LerParamIniSecao(secao, ANomeServico, versao);
-    WSDL = LerParamIniSecao(fIniServicos->ReadString(secao, "WSDL", ""), ANomeServico, versao);
-    SoapAction = LerParamIniSecao(fIniServicos->ReadString(secao, "SoapAction", ""), ANomeServico, versao);
+    double versaoWSDL = versao;
+    WSDL = LerParamIniSecao(fIniServicos->ReadString(secao, "WSDL", ""), ANomeServico, versaoWSDL);
+    double versaoAcao = versao;
+    SoapAction = LerParamIniSecao(fIniServicos->ReadString(secao, "SoapAction", ""), ANomeServico, versaoAcao);
   };
 
   lerSecao();
