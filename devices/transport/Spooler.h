@@ -1,0 +1,32 @@
+#pragma once
+// The print spooler as the RAW transport needs it: the printers it knows,
+// the default one, and raw jobs. The real one is CUPS; tests may put a
+// fake in its place.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vero::devices {
+
+class ISpooler {
+ public:
+  virtual ~ISpooler() = default;
+  // Whether a spooler can be reached at all.
+  virtual bool Disponivel() = 0;
+  virtual std::vector<std::string> Impressoras() = 0;
+  // The default printer's index in Impressoras(), -1 when there is none.
+  virtual int ImpressoraPadrao() = 0;
+  // One raw job; answers the bytes accepted.
+  virtual size_t ImprimirRaw(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados) = 0;
+};
+
+// The spooler of CUPS (libcups), reached as libcups does: CUPS_SERVER, the
+// client configuration, the local scheduler.
+std::shared_ptr<ISpooler> CriarSpoolerCUPS();
+
+// The spooler new devices use; the CUPS one unless replaced.
+std::shared_ptr<ISpooler> SpoolerPadrao();
+void DefinirSpoolerPadrao(std::shared_ptr<ISpooler> ASpooler);
+
+}  // namespace vero::devices
