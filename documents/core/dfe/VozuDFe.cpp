@@ -60,10 +60,7 @@ void TVozuDFe::Inicializar() {
     fSSL->SetNameSpaceURI(ObterNameSpaceURI());
     fSSL->SetNumeroSerie(cert.NumeroSerie());
     fSSL->SetSenha(cert.Senha());
-    fSSL->SetProxyHost(ws.ProxyHost());
-    fSSL->SetProxyPort(ws.ProxyPort());
-    fSSL->SetProxyUser(ws.ProxyUser());
-    fSSL->SetProxyPass(ws.ProxyPass());
+    ws.AplicarProxy(*fSSL);
     fSSL->SetTimeOut(ws.TimeOut());
     fSSL->SetTimeOutPorThread(ws.TimeOutPorThread());
     fSSL->SetSSLCryptLib(geral.SSLCryptLib());

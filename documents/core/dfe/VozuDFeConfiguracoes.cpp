@@ -1,6 +1,7 @@
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -211,25 +212,91 @@ int TWebServicesConf::AmbienteCodigo() const { return vero::rtl::StrToInt(vknCon
 void TWebServicesConf::SetProxyHost(const std::string& AValue) {
   if (AValue == fProxyHost) return;
   fProxyHost = AValue;
-  if (TDFeSSL* ssl = SSLDono()) ssl->SetProxyHost(AValue);
+  if (TDFeSSL* ssl = SSLDono()) AplicarProxy(*ssl);
 }
 
 void TWebServicesConf::SetProxyPort(const std::string& AValue) {
   if (AValue == fProxyPort) return;
   fProxyPort = AValue;
-  if (TDFeSSL* ssl = SSLDono()) ssl->SetProxyPort(AValue);
+  if (TDFeSSL* ssl = SSLDono()) AplicarProxy(*ssl);
 }
 
 void TWebServicesConf::SetProxyUser(const std::string& AValue) {
   if (AValue == fProxyUser) return;
   fProxyUser = AValue;
-  if (TDFeSSL* ssl = SSLDono()) ssl->SetProxyUser(AValue);
+  if (TDFeSSL* ssl = SSLDono()) AplicarProxy(*ssl);
 }
 
 void TWebServicesConf::SetProxyPass(const std::string& AValue) {
   if (AValue == fProxyPass) return;
   fProxyPass = AValue;
-  if (TDFeSSL* ssl = SSLDono()) ssl->SetProxyPass(AValue);
+  if (TDFeSSL* ssl = SSLDono()) AplicarProxy(*ssl);
+}
+
+namespace {
+
+struct TProxy {
+  std::string host, port, user, pass;
+};
+
+std::string DecodificarPercentual(const std::string& ATexto) {
+  std::string r;
+  for (size_t i = 0; i < ATexto.size(); ++i) {
+    if (ATexto[i] == '%' && i + 2 < ATexto.size() && vero::foundation::CaracterEhHexa(ATexto[i + 1]) &&
+        vero::foundation::CaracterEhHexa(ATexto[i + 2])) {
+      r += static_cast<char>(std::stoi(ATexto.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      r += ATexto[i];
+    }
+  }
+  return r;
+}
+
+// "[scheme://][user[:password]@]host[:port][/]" of the first variable set.
+TProxy ProxyDoAmbiente() {
+  TProxy p;
+  std::string valor;
+  for (const char* nome : {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"}) {
+    const char* v = std::getenv(nome);
+    if (v && *v) {
+      valor = vero::rtl::Trim(v);
+      break;
+    }
+  }
+  if (valor.empty()) return p;
+  const size_t esquema = valor.find("://");
+  if (esquema != std::string::npos) valor.erase(0, esquema + 3);
+  const size_t barra = valor.find('/');
+  if (barra != std::string::npos) valor.erase(barra);
+  const size_t arroba = valor.rfind('@');
+  if (arroba != std::string::npos) {
+    const std::string credenciais = valor.substr(0, arroba);
+    valor.erase(0, arroba + 1);
+    const size_t doisPontos = credenciais.find(':');
+    p.user = DecodificarPercentual(credenciais.substr(0, doisPontos));
+    if (doisPontos != std::string::npos) p.pass = DecodificarPercentual(credenciais.substr(doisPontos + 1));
+  }
+  // An IPv6 address stays in its brackets.
+  const size_t fimHost = valor.rfind(']');
+  const size_t porta = valor.rfind(':');
+  if (porta != std::string::npos && (fimHost == std::string::npos || porta > fimHost)) {
+    p.port = valor.substr(porta + 1);
+    valor.erase(porta);
+  }
+  p.host = valor;
+  return p;
+}
+
+}  // namespace
+
+void TWebServicesConf::AplicarProxy(TDFeSSL& ASSL) const {
+  TProxy p{fProxyHost, fProxyPort, fProxyUser, fProxyPass};
+  if (fProxyHost.empty()) p = ProxyDoAmbiente();
+  ASSL.SetProxyHost(p.host);
+  ASSL.SetProxyPort(p.port);
+  ASSL.SetProxyUser(p.user);
+  ASSL.SetProxyPass(p.pass);
 }
 
 void TWebServicesConf::SetTentativas(int32_t AValue) { fTentativas = AValue <= 0 ? 5 : AValue; }

@@ -131,6 +131,10 @@ class TWebServicesConf : public TDFeConfBranch {
   void SetProxyUser(const std::string& AValue);
   const std::string& ProxyPass() const { return fProxyPass; }
   void SetProxyPass(const std::string& AValue);
+  // Gives the facade the proxy: these four values, or, while ProxyHost is
+  // empty, the proxy of the environment (https_proxy, http_proxy and their
+  // upper-case forms).
+  void AplicarProxy(TDFeSSL& ASSL) const;
   uint32_t AguardarConsultaRet() const { return fAguardarConsultaRet; }
   void SetAguardarConsultaRet(uint32_t AValue) { fAguardarConsultaRet = AValue; }
   int32_t Tentativas() const { return fTentativas; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -545,6 +547,61 @@ TEST(VozuDFeConfiguracoes, SettersReachTheComponentsFacade) {
   EXPECT_EQ(c.Geral().SSLLib(), TSSLLib::libOpenSSL);
   c.Geral().SetSSLHttpLib(TSSLHttpLib::httpNone);
   EXPECT_EQ(c.Geral().SSLLib(), TSSLLib::libCustom);
+}
+
+// The environment's proxy while the configuration names none.
+class ProxyDoAmbiente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* v : kVariaveis) {
+      const char* atual = std::getenv(v);
+      salvas.emplace_back(v, atual ? std::optional<std::string>(atual) : std::nullopt);
+      unsetenv(v);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [nome, valor] : salvas) {
+      if (valor)
+        setenv(nome.c_str(), valor->c_str(), 1);
+      else
+        unsetenv(nome.c_str());
+    }
+  }
+  static constexpr const char* kVariaveis[] = {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> salvas;
+};
+
+TEST_F(ProxyDoAmbiente, FillsTheFacadeWhileTheConfigurationHasNone) {
+  setenv("HTTP_PROXY", "http://outro:1", 1);
+  setenv("https_proxy", "http://usu%40rio:s%3Anha@proxy.env:3128/", 1);
+  TVozuDFe dfe;
+  TDFeSSL& ssl = dfe.SSL();
+  EXPECT_EQ(ssl.ProxyHost(), "proxy.env");
+  EXPECT_EQ(ssl.ProxyPort(), "3128");
+  EXPECT_EQ(ssl.ProxyUser(), "usu@rio");
+  EXPECT_EQ(ssl.ProxyPass(), "s:nha");
+  // The configuration keeps its own (empty) values for the INI.
+  EXPECT_EQ(dfe.Configuracoes().WebServices().ProxyHost(), "");
+
+  TWebServicesConf& ws = dfe.Configuracoes().WebServices();
+  ws.SetProxyHost("proxy.cfg");
+  EXPECT_EQ(ssl.ProxyHost(), "proxy.cfg");
+  EXPECT_EQ(ssl.ProxyPort(), "");
+  EXPECT_EQ(ssl.ProxyUser(), "");
+  ws.SetProxyPort("8080");
+  EXPECT_EQ(ssl.ProxyPort(), "8080");
+  ws.SetProxyHost("");
+  EXPECT_EQ(ssl.ProxyHost(), "proxy.env");
+
+  unsetenv("https_proxy");
+  setenv("http_proxy", "[::1]:8118", 1);
+  TVozuDFe dfe2;
+  EXPECT_EQ(dfe2.SSL().ProxyHost(), "[::1]");
+  EXPECT_EQ(dfe2.SSL().ProxyPort(), "8118");
+  unsetenv("http_proxy");
+  unsetenv("HTTP_PROXY");
+  TVozuDFe dfe3;
+  EXPECT_EQ(dfe3.SSL().ProxyHost(), "");
 }
 
 // A family's tree with a derived branch and its own resource name.
