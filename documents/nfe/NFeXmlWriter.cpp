@@ -1,0 +1,104 @@
+#include "documents/nfe/NFeXmlWriter.h"
+
+#include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/vknConversao.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+
+namespace vero::documents::nfe {
+
+namespace {
+
+std::string FormatarVersao(double versao) { return vero::foundation::FloatToString(versao, '.', "#0.00"); }
+
+}  // namespace
+
+TNFeXmlWriter::TNFeXmlWriter(TNFe& ANFe) : nfe_(&ANFe) {}
+
+std::unique_ptr<TVozuXmlWriterOptions> TNFeXmlWriter::CreateOptions() {
+  return std::make_unique<TNFeXmlWriterOptions>();
+}
+
+bool TNFeXmlWriter::DeveGerarAssinatura() const {
+  const TSignature& s = nfe_->Signature;
+  switch (const_cast<TNFeXmlWriter*>(this)->Opcoes().GerarTagAssinatura) {
+    case TVozuTagAssinatura::taSempre:
+      return true;
+    case TVozuTagAssinatura::taNunca:
+      return false;
+    case TVozuTagAssinatura::taSomenteSeAssinada:
+      return !s.DigestValue.empty() && !s.SignatureValue.empty() && !s.X509Certificate.empty();
+    case TVozuTagAssinatura::taSomenteParaNaoAssinada:
+      return s.DigestValue.empty() && s.SignatureValue.empty() && s.X509Certificate.empty();
+  }
+  return false;
+}
+
+bool TNFeXmlWriter::GerarXml() {
+  TNFe& nfe = *nfe_;
+  ListaDeAlertas().Clear();
+  GerouIBSCBS = false;
+  const double versao = nfe.infNFe.versao;
+  Versao310 = versao >= 3.10;
+  TipoCampoPercentual = Versao310 ? TFormatoCampo::fcDecimal4 : TFormatoCampo::fcDecimal2;
+  TipoCampoValorUnitario = versao >= 2.00 ? TFormatoCampo::fcDecimal10 : TFormatoCampo::fcDecimal4;
+
+  // The key is always rebuilt from the fields; an avulsa note carries the
+  // tax office's CNPJ in it.
+  const std::string& documento = nfe.avulsa.CNPJ.empty() ? nfe.emit.CNPJCPF : nfe.avulsa.CNPJ;
+  ChaveNFe = MontarChaveAcesso(nfe.ide.cUF, nfe.ide.dEmi, documento, nfe.ide.serie, nfe.ide.nNF,
+                               vero::rtl::StrToIntDef(vknConversao::TpEmisToStr(nfe.ide.tpEmis), 0), nfe.ide.cNF, nfe.ide.mod);
+  // The digit and the code go back into the note, so a code the key
+  // builder drew is kept.
+  nfe.infNFe.Id = "NFe" + ChaveNFe;
+  nfe.ide.cDV = ExtrairDigitoChaveAcesso(ChaveNFe);
+  nfe.ide.cNF = ExtrairCodigoChaveAcesso(ChaveNFe);
+
+  TVozuXmlDocument& doc = Document();
+  doc.Clear();
+  std::unique_ptr<TVozuXmlNode> nfeNode = doc.CreateElement("NFe", NAME_SPACE_NFE);
+  TVozuXmlNode* nfeElemento = nfeNode.get();
+  const bool comProtocolo = !nfe.procNFe.nProt.empty();
+  if (comProtocolo) {
+    std::unique_ptr<TVozuXmlNode> proc = doc.CreateElement("nfeProc", NAME_SPACE_NFE);
+    proc->SetAttribute("versao", FormatarVersao(versao));
+    proc->AppendChild(std::move(nfeNode));
+    doc.SetRoot(std::move(proc));
+  } else {
+    doc.SetRoot(std::move(nfeNode));
+  }
+
+  nfeElemento->AppendChild(GerarInfNFe());
+
+  if (!nfe.infNFeSupl.qrCode.empty()) {
+    std::string qrCode = nfe.infNFeSupl.qrCode;
+    if (qrCode.find("?p=") == std::string::npos) qrCode = "<![CDATA[" + qrCode + "]]>";
+    TVozuXmlNode* supl = nfeElemento->AddChild("infNFeSupl");
+    supl->AppendChild(AddCampo(TFormatoCampo::fcTexto, "ZX02", "qrCode", 60, 1000, 1, qrCode,
+                               "Texto com o QR-Code impresso no DANFE NFC-e.", false));
+    if (versao >= 4.00)
+      supl->AppendChild(AddCampo(TFormatoCampo::fcTexto, "ZX03", "urlChave", 21, 85, 1, nfe.infNFeSupl.urlChave,
+                                 "URL de consulta por chave de acesso a ser impressa no DANFE NFC-e", false));
+  }
+
+  if (DeveGerarAssinatura()) {
+    nfe.Signature.URI = "#NFe" + ExtrairChaveAcesso(nfe.infNFe.Id);
+    nfeElemento->AppendChild(GerarSignature(nfe.Signature));
+  }
+  // The protocol group (protNFe) follows NFe inside nfeProc once its
+  // builder is added.
+  return true;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
+  std::unique_ptr<TVozuXmlNode> inf = CreateElement("infNFe");
+  inf->SetAttribute("Id", nfe_->infNFe.Id);
+  inf->SetAttribute("versao", FormatarVersao(nfe_->infNFe.versao));
+  inf->AppendChild(GerarIde());
+  // The issuer, recipient, places, items, totals, transport, payment and
+  // closing groups follow here, in the layout's order, as their builders
+  // are added.
+  return inf;
+}
+
+}  // namespace vero::documents::nfe

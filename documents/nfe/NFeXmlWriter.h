@@ -1,0 +1,87 @@
+#pragma once
+// Writes one TNFe as the XML of the published NF-e layouts (2.00, 3.00,
+// 3.10, 4.00; models 55 and 65). Each group has its builder, named Gerar +
+// the group, that returns the group's detached element or nothing; every
+// field goes through the base's AddCampo, so bad data becomes alerts and
+// the document is still produced.
+//
+// GerarXml changes the note it writes: the access key (infNFe.Id, ide.cDV,
+// ide.cNF) and Signature.URI.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/core/vknConversaoNFe.h"
+#include "documents/core/xml/FormatoCampo.h"
+#include "documents/core/xml/VozuXmlWriter.h"
+#include "documents/nfe/VozuNFeClasses.h"
+
+namespace vero::documents::nfe {
+
+using vknConversaoNFe::TForcarGeracaoTag;
+using VozuDFeConversao::TVozuTagAssinatura;
+
+inline constexpr std::string_view NAME_SPACE_NFE = "http://www.portalfiscal.inf.br/nfe";
+
+class TNFeXmlWriterOptions : public TVozuXmlWriterOptions {
+ public:
+  // One- or two-digit street numbers padded to three.
+  bool AjustarTagNro = false;
+  bool GerarTagIPIparaNaoTributado = true;
+  bool NormatizarMunicipios = false;
+  TVozuTagAssinatura GerarTagAssinatura = TVozuTagAssinatura::taSomenteSeAssinada;
+  // Empty: the city table's own file.
+  std::string PathArquivoMunicipios;
+  bool ValidarInscricoes = false;
+  bool ValidarListaServicos = false;
+  bool CamposFatObrigatorios = true;
+  TForcarGeracaoTag ForcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtNunca;
+  TForcarGeracaoTag ForcarGerarTagRejeicao906 = TForcarGeracaoTag::fgtNunca;
+};
+
+class TNFeXmlWriter : public TVozuXmlWriter {
+ public:
+  // The note is not owned; it must outlive the writer.
+  explicit TNFeXmlWriter(TNFe& ANFe);
+
+  TNFe& NFe() const { return *nfe_; }
+  TNFeXmlWriterOptions& Opcoes() { return static_cast<TNFeXmlWriterOptions&>(TVozuXmlWriter::Opcoes()); }
+
+  // Set by GerarXml from infNFe.versao.
+  bool Versao310 = false;
+  TFormatoCampo TipoCampoPercentual = TFormatoCampo::fcDecimal2;
+  TFormatoCampo TipoCampoValorUnitario = TFormatoCampo::fcDecimal4;
+  // The 44-digit key GerarXml built.
+  std::string ChaveNFe;
+  // The technical responsible's code and its identifier; the code itself
+  // is never written, only its hash.
+  int IdCSRT = 0;
+  std::string CSRT;
+  // Set when an item's IBSCBS group was written.
+  bool GerouIBSCBS = false;
+
+  bool GerarXml() override;
+
+  // ---- frame ----
+  std::unique_ptr<TVozuXmlNode> GerarInfNFe();
+
+  // ---- identification and referenced documents ----
+  std::unique_ptr<TVozuXmlNode> GerarIde();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarNFref();
+  std::unique_ptr<TVozuXmlNode> GerarRefNFe(const TNFrefCollectionItem& Item);
+  std::unique_ptr<TVozuXmlNode> GerarRefNF(const TRefNF& refNF);
+  std::unique_ptr<TVozuXmlNode> GerarRefNFP(const TRefNFP& refNFP);
+  std::unique_ptr<TVozuXmlNode> GerarRefCTe(const std::string& refCTe);
+  std::unique_ptr<TVozuXmlNode> GerarRefECF(const TRefECF& refECF);
+
+ protected:
+  std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;
+
+ private:
+  bool DeveGerarAssinatura() const;
+
+  TNFe* nfe_;
+};
+
+}  // namespace vero::documents::nfe
