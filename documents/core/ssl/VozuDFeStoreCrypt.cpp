@@ -87,6 +87,7 @@ bool AbrirPKCS12(PKCS12* AP12, const char* ASenha, TConteudoPFX& AConteudo) {
 
 // A store file, opened with the password or with none.
 bool AbrirArquivoDaStore(const std::string& AArquivo, const std::string& ASenha, TConteudoPFX& AConteudo) {
+  OpenSSLExt::InitSSLInterface();
   std::ifstream in(AArquivo, std::ios::binary);
   if (!in) return false;
   const std::string dados((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Scripted HTTP and HTTPS server of the security-layer tests.
+
+Usage: servidor_teste.py PASTA
+
+PASTA holds servidor.crt and servidor.key. Two listeners on 127.0.0.1,
+plain and TLS; their ports are printed as "PORTAS <http> <https>". Answers
+come from PASTA/rotas.json, read for every request:
+{"/caminho": {"status": 200, "corpo": "...", "arquivo": "/x.pfx", "espera": 0}}
+("arquivo" sends a file's bytes instead of "corpo"). Unknown paths answer
+200 "ok". Each request is appended to PASTA/pedidos.jsonl before the answer:
+method, path, headers and body (UTF-8). The server ends when its standard
+input closes.
+"""
+
+import http.server
+import json
+import os
+import socketserver
+import ssl
+import sys
+import threading
+import time
+
+PASTA = sys.argv[1]
+TRAVA = threading.Lock()
+
+
+class Tratador(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def atender(self):
+        tamanho = int(self.headers.get("Content-Length", "0") or "0")
+        corpo = self.rfile.read(tamanho) if tamanho else b""
+        with TRAVA:
+            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
+                f.write(json.dumps({"metodo": self.command, "caminho": self.path,
+                                    "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
+                                    "corpo": corpo.decode("utf-8", "replace")}) + "\n")
+        try:
+            with open(os.path.join(PASTA, "rotas.json"), encoding="utf-8") as f:
+                rotas = json.load(f)
+        except FileNotFoundError:
+            rotas = {}
+        rota = rotas.get(self.path, {})
+        time.sleep(rota.get("espera", 0))
+        if "arquivo" in rota:
+            with open(rota["arquivo"], "rb") as f:
+                resposta = f.read()
+        else:
+            resposta = rota.get("corpo", "ok").encode("utf-8")
+        try:
+            self.send_response(rota.get("status", 200))
+            self.send_header("Content-Type", "text/xml")
+            self.send_header("Content-Length", str(len(resposta)))
+            self.end_headers()
+            self.wfile.write(resposta)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    do_GET = atender
+    do_POST = atender
+
+
+class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    simples = Servidor(("127.0.0.1", 0), Tratador)
+    seguro = Servidor(("127.0.0.1", 0), Tratador)
+    contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    contexto.load_cert_chain(os.path.join(PASTA, "servidor.crt"), os.path.join(PASTA, "servidor.key"))
+    seguro.socket = contexto.wrap_socket(seguro.socket, server_side=True)
+    for s in (simples, seguro):
+        threading.Thread(target=s.serve_forever, daemon=True).start()
+    print(f"PORTAS {simples.server_address[1]} {seguro.server_address[1]}", flush=True)
+    sys.stdin.read()
+
+
+main()
