@@ -49,4 +49,9 @@ inline std::string EmitenteChave(std::string_view AChave, int AModelo, int ASeri
   return cpf ? CampoChave(AChave, 10, 11) : CampoChave(AChave, 7, 14);
 }
 
+// Steps of the key validation on a key already reduced (by prefix or to its
+// digits): 44 characters, check digit, State, year-month, issuer. Defined
+// with the access-key routines.
+bool ChavePreparadaValida(const std::string& chave);
+
 }  // namespace vero::documents::detail

@@ -129,9 +129,10 @@ bool CalcularDigitoChaveAcesso(int& Digito, std::string_view AChave43) {
   return chave.size() == kPesosChave.size();
 }
 
-bool ValidarChaveAcesso(std::string_view AChave) {
+namespace detail {
+
+bool ChavePreparadaValida(const std::string& chave) {
   try {
-    const std::string chave = ExtrairChaveAcesso(AChave);
     if (chave.size() != 44) return false;
     int digito;
     if (!CalcularDigitoChaveAcesso(digito, std::string_view(chave).substr(0, 43))) return false;
@@ -144,6 +145,10 @@ bool ValidarChaveAcesso(std::string_view AChave) {
     return false;
   }
 }
+
+}  // namespace detail
+
+bool ValidarChaveAcesso(std::string_view AChave) { return detail::ChavePreparadaValida(ExtrairChaveAcesso(AChave)); }
 
 bool AnoMesValido(std::string_view AAnoMes) {
   if (AAnoMes.size() != 4 || !vero::foundation::TextoSoDigitos(AAnoMes)) return false;

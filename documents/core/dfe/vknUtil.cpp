@@ -19,20 +19,9 @@ bool Modelo59(const std::string& chave) { return CampoChave(chave, 21, 2) == "59
 }  // namespace
 
 bool ChaveAcessoValida(std::string_view AChave) {
-  try {
-    const std::string chave = Digitos(AChave);
-    if (chave.size() != 44) return false;
-    // Only digits remain, so the general digit routine values them as such.
-    int digito;
-    if (!CalcularDigitoChaveAcesso(digito, std::string_view(chave).substr(0, 43))) return false;
-    if (chave[43] != static_cast<char>('0' + digito)) return false;
-    if (!CodigoUFValido(InteiroDecimal(CampoChave(chave, 1, 2), 0))) return false;
-    if (!AnoMesValido(CampoChave(chave, 3, 4))) return false;
-    const std::string emitente = ExtrairCNPJCPFChaveAcesso(chave);
-    return emitente.size() == 11 ? CPFValido(emitente) : CNPJValido(emitente);
-  } catch (const std::exception&) {
-    return false;
-  }
+  // Only digits remain, so the check digit values them as decimal digits and
+  // the issuer is read from the same positions.
+  return detail::ChavePreparadaValida(Digitos(AChave));
 }
 
 int ExtrairSerieChaveAcesso(std::string_view AChave) {
