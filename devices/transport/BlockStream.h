@@ -65,7 +65,8 @@ class TBlockStream {
   // the first byte; false on a time-out or failure (error set).
   bool FillBuffer(int32_t ATimeOut);
   virtual int32_t PendingInSystem();
-  virtual void DiscardSystemInput() {}
+  // Reads and drops what the system holds right now.
+  virtual void DiscardSystemInput();
   std::string fBuffer;
 
  private:

@@ -96,7 +96,7 @@ class TVozuDevice : public vero::rtl::TComponent {
   int32_t BytesParaLer();
   bool EmLinha(int32_t ATimeOut = 1);
 
-  std::string GetParamsString() { return DeviceToString(true); }
+  std::string GetParamsString() { return MontarParamsString(true); }
   void SetParamsString(const std::string& AValue);
   std::string ParamsString() { return GetParamsString(); }
   std::string DeviceToString(bool OnlyException);
@@ -167,6 +167,7 @@ class TVozuDevice : public vero::rtl::TComponent {
   void GravaLog(const std::string& AString, bool Traduz = false);
 
  private:
+  std::string MontarParamsString(bool OnlyException);
   void SetDeviceAtual(TVozuDeviceType AValue);
 
   TVozuDeviceClass* fDeviceAtual = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 #include "foundation/runtime/Exceptions.h"
 
@@ -54,6 +55,8 @@ class TVozuDeviceClass {
 // The class name of an exception as the trace shows it ("Exception",
 // "EBlockStreamError" …), without the namespace.
 std::string NomeClasseExcecao(const std::exception& E);
+// A class name from its type, without the namespace.
+std::string NomeClasse(const std::type_info& AType);
 
 template <class E>
 void TVozuDeviceClass::DoException(E AException) {

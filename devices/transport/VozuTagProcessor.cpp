@@ -1,0 +1,201 @@
+#include "devices/transport/VozuTagProcessor.h"
+
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::devices {
+
+using vero::rtl::LowerCase;
+using vero::rtl::Trim;
+
+void LocalizarProximaTag(const std::string& ATexto, int APosInicial, std::string& ATag, int& APosTag) {
+  ATag.clear();
+  APosTag = 0;
+  size_t inicio = APosInicial < 1 ? 0 : static_cast<size_t>(APosInicial - 1);
+  size_t abre = ATexto.find('<', inicio);
+  if (abre == std::string::npos) return;
+  size_t fecha = ATexto.find('>', abre + 1);
+  if (fecha == std::string::npos) return;
+  // "<<n>": the tag starts at the last "<" before the ">".
+  size_t outro;
+  while ((outro = ATexto.find('<', abre + 1)) != std::string::npos && outro < fecha) abre = outro;
+  ATag = LowerCase(ATexto.substr(abre, fecha - abre + 1));
+  APosTag = static_cast<int>(abre) + 1;
+}
+
+void TVozuTag::SetAjuda(const std::string& AValue) { fAjuda = AValue; }
+
+void TVozuTag::SetNome(const std::string& AValue) {
+  std::string n = LowerCase(Trim(AValue));
+  if (n.empty() || n.front() != '<') n = "<" + n;
+  if (n.back() != '>') n += ">";
+  fNome = n;
+}
+
+TVozuTag* TVozuTags::New() {
+  auto* t = new TVozuTag();
+  Add(t);
+  t->Ordem = Count();
+  return t;
+}
+
+TVozuTag* TVozuTags::FindTag(const std::string& ATag) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Items(i)->Nome() == ATag) return Items(i);
+  return nullptr;
+}
+
+void TVozuTagProcessor::Adicionar(std::string& AResultado, const std::string& ATrecho) {
+  AResultado += ATrecho;
+  if (fNivel == 1 && !ATrecho.empty() && OnTrechoDecodificado) OnTrechoDecodificado(ATrecho);
+}
+
+std::string TVozuTagProcessor::DecodificarTagsFormatacao(const std::string& AString) {
+  if (!TraduzirTags) return AString;
+  struct TNivel {
+    int32_t& n;
+    explicit TNivel(int32_t& v) : n(v) { ++n; }
+    ~TNivel() { --n; }
+  } nivel(fNivel);
+
+  std::string resultado;
+  int fim = 0;
+  std::string tag;
+  int pos;
+  LocalizarProximaTag(AString, 1, tag, pos);
+  while (pos > 0) {
+    int len = static_cast<int>(tag.size());
+    Adicionar(resultado, AString.substr(static_cast<size_t>(fim), static_cast<size_t>(pos - 1 - fim)));
+    TVozuTag* registrada = fTags.FindTag(tag);
+    if (registrada == nullptr) {
+      Adicionar(resultado, tag);
+    } else if (!registrada->EhBloco) {
+      Adicionar(resultado, TraduzirTag(tag));
+    } else {
+      const std::string fechamento = "</" + tag.substr(1);
+      std::string outra;
+      int q = pos;
+      int de = pos;
+      while (true) {
+        LocalizarProximaTag(AString, de, outra, q);
+        if (q == 0 || outra == fechamento) break;
+        de = q + static_cast<int>(outra.size());
+      }
+      if (q > 0) {
+        const std::string conteudo =
+            AString.substr(static_cast<size_t>(pos - 1 + len), static_cast<size_t>(q - pos - len));
+        Adicionar(resultado, TraduzirTagBloco(tag, conteudo));
+        len = q - pos + static_cast<int>(fechamento.size());
+      }
+    }
+    fim = pos + len - 1;
+    LocalizarProximaTag(AString, fim + 1, tag, pos);
+  }
+  Adicionar(resultado, AString.substr(static_cast<size_t>(fim)));
+  return resultado;
+}
+
+std::string TVozuTagProcessor::TraduzirTag(const std::string& ATag) {
+  std::string r;
+  if (ATag.empty() || IgnorarTags || !OnTraduzirTag) return r;
+  OnTraduzirTag(ATag, r);
+  return r;
+}
+
+std::string TVozuTagProcessor::TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco) {
+  std::string r = ConteudoBloco;
+  if (ATag.empty() || IgnorarTags || ATag == "<ignorar_tags>") return r;
+  r = DecodificarTagsFormatacao(ConteudoBloco);
+  if (OnTraduzirTagBloco) {
+    const std::string decodificado = r;
+    OnTraduzirTagBloco(ATag, decodificado, r);
+  }
+  return r;
+}
+
+void TVozuTagProcessor::AdicionarTags(const std::vector<std::string>& ArrayTags,
+                                      const std::vector<std::string>& ArrayHelpTags, bool TipoBloco) {
+  for (size_t i = 0; i < ArrayTags.size(); ++i) {
+    TVozuTag* t = fTags.New();
+    t->SetNome(ArrayTags[i]);
+    if (i < ArrayHelpTags.size()) t->SetAjuda(ArrayHelpTags[i]);
+    t->EhBloco = TipoBloco;
+  }
+}
+
+void TVozuTagProcessor::RetornarTags(vero::rtl::TStringList& AStringList, bool IncluiAjuda) {
+  AStringList.Clear();
+  for (int i = 0; i < fTags.Count(); ++i) {
+    TVozuTag* t = fTags[i];
+    std::string linha = t->Nome();
+    if (IncluiAjuda) {
+      if (t->EhBloco) linha += " - Bloco";
+      linha += " - " + t->Ajuda();
+    }
+    AStringList.Add(linha);
+  }
+}
+
+void AdicionarTags(TVozuTagProcessor& AProcessor, const std::vector<TVozuTagInfo>& ATabela, bool TipoBloco) {
+  std::vector<std::string> nomes, ajudas;
+  for (const auto& t : ATabela) {
+    nomes.emplace_back(t.Nome);
+    ajudas.emplace_back(t.Ajuda);
+  }
+  AProcessor.AdicionarTags(nomes, ajudas, TipoBloco);
+}
+
+const std::vector<TVozuTagInfo> cTAGS_CARACTER = {
+    {"<e>", "Liga Expandido"},       {"</e>", "Desliga Expandido"},
+    {"<a>", "Liga Altura Dupla"},    {"</a>", "Desliga Altura Dupla"},
+    {"<n>", "Liga Negrito"},         {"</n>", "Desliga Negrito"},
+    {"<s>", "Liga Sublinhado"},      {"</s>", "Desliga Sublinhado"},
+    {"<c>", "Liga Condensado"},      {"</c>", "Desliga Condensado"},
+    {"<i>", "Liga Italico"},         {"</i>", "Desliga Italico"},
+    {"</fn>", "Fonte Normal"},
+};
+
+const std::vector<TVozuTagInfo> cTAGS_LINHAS = {
+    {"</linha_simples>", "Imprime Linha Simples"},
+    {"</linha_dupla>", "Imprime Linha Dupla"},
+    {"</pular_linhas>", "Pula N Linhas de acordo com propriedade do componente"},
+};
+
+const std::vector<TVozuTagInfo> cTAGS_FUNCOES = {
+    {"</logo>", "Imprime Logotipo já gravado na Impressora (use utilitário do fabricante)"},
+    {"</corte>", "Efetua Corte, conforme configuração de \"TipoCorte\""},
+    {"</corte_parcial>", "Efetua Corte Parcial no Papel (não disponivel em alguns modelos)"},
+    {"</corte_total>", "Efetua Corte Total no papel"},
+    {"</abre_gaveta>", "Aciona a abertura da Gaveta de Dinheiro"},
+    {"</beep>", "Emite um Beep na Impressora (não disponivel em alguns modelos)"},
+    {"</zera>", "Reseta as configurações de Fonte Alinhamento.<LF>Ajusta Página de Código e Espaço entre Linhas"},
+    {"</lf>", "Pula para a própxima linha"},
+    {"</cr>", "Retorna para o Inicio da Linha"},
+    {"</reset>", "Reseta as configurações de Fonte Alinhamento"},
+};
+
+const std::vector<TVozuTagInfo> cTAGS_ALINHAMENTO = {
+    {"<ad>", "Texto Alinhado a Direita"},
+    {"<ae>", "Texto Alinhado a Esquerda"},
+    {"<ce>", "Texto Centralizado"},
+};
+
+const std::vector<TVozuTagInfo> cTAGS_BARRAS = {
+    {"<ean8>", "Cod.Barras EAN8 - 7 numeros e 1 dig.verificador"},
+    {"<ean13>", "Cod.Barras EAN13 - 12 numeros e 1 dig.verificador"},
+    {"<std>", "Cod.Barras \"Standard 2 of 5\" - apenas números, tamanho livre"},
+    {"<inter>", "Cod.Barras \"Interleaved 2 of 5\" - apenas números, tamanho PAR"},
+    {"<code11>", "Cod.Barras Code11 - apenas números, tamanho livre"},
+    {"<code39>", "Cod.Barras Code39 - Aceita: 0..9,A..Z, ,$,%,*,+,-,.,/, tamanho livre"},
+    {"<code93>", "Cod.Barras Code93 - Aceita: 0..9,A..Z,-,., ,$,/,+,%, tamanho livre"},
+    {"<code128>", "Cod.Barras Code128 - Todos os caracteres ASCII, tamanho livre"},
+    {"<upca>", "Cod.Barras UPCA - 11 numeros e 1 dig.verificador"},
+    {"<upce>", "Cod.Barras UPCE - 11 numeros e 1 dig.verificador"},
+    {"<codabar>", "Cod.Barras CodaBar - Aceita: 0..9,A..D,a..d,$,+,-,.,/,:, tamanho livre"},
+    {"<msi>", "Cod.Barra MSI - Apenas números, 1 dígito verificador"},
+    {"<code128a>", "Cod.Barras Code128 - Subtipo A"},
+    {"<code128b>", "Cod.Barras Code128 - Subtipo B (padrão) = <code128>"},
+    {"<code128c>", "Cod.Barras Code128 - Subtipo C (informar valores em BCD)"},
+    {"<qrcode>", "Cod.Barras QrCode"},
+};
+
+}  // namespace vero::devices
