@@ -12,6 +12,9 @@
 
 #include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/xml/EsqueletoAssinatura.h"
+#include "documents/core/xml/VozuLibXml2.h"
+#include "documents/core/xml/VozuXmlSignature.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -43,75 +46,22 @@ constexpr std::string_view cerrschemavalidationcontext =
 
 // ---- algorithm identifiers ----
 
-constexpr std::string_view cDSigNS = "http://www.w3.org/2000/09/xmldsig#";
-constexpr std::string_view cC14N = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+constexpr std::string_view cDSigNS = cDSigNamespace;
+constexpr std::string_view cC14N = cDSigC14N;
 constexpr std::string_view cC14NComentarios = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315#WithComments";
-constexpr std::string_view cExcC14N = "http://www.w3.org/2001/10/xml-exc-c14n#";
+constexpr std::string_view cExcC14N = cDSigExcC14N;
 constexpr std::string_view cExcC14NComentarios = "http://www.w3.org/2001/10/xml-exc-c14n#WithComments";
-constexpr std::string_view cEnveloped = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
 
-struct TAlgoritmos {
+// The digest method's identifier names the digest of a Reference.
+struct TResumo {
+  std::string_view Algoritmo;
   TSSLDgst Digest;
-  std::string_view Assinatura;
-  std::string_view Resumo;
 };
-
-// SHA-256 and SHA-512 from RFC 6931 and XML Encryption; everything else is
-// signed with SHA-1 as in XML Signature 1.0.
-constexpr TAlgoritmos cAlgoritmos[] = {
-    {TSSLDgst::dgstSHA256, "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256",
-     "http://www.w3.org/2001/04/xmlenc#sha256"},
-    {TSSLDgst::dgstSHA512, "http://www.w3.org/2001/04/xmldsig-more#rsa-sha512",
-     "http://www.w3.org/2001/04/xmlenc#sha512"},
-    {TSSLDgst::dgstSHA1, "http://www.w3.org/2000/09/xmldsig#rsa-sha1", "http://www.w3.org/2000/09/xmldsig#sha1"},
+constexpr TResumo cResumos[] = {
+    {cDSigSha1, TSSLDgst::dgstSHA1},
+    {cDSigSha256, TSSLDgst::dgstSHA256},
+    {cDSigSha512, TSSLDgst::dgstSHA512},
 };
-
-const TAlgoritmos& AlgoritmosDe(TSSLDgst ADigest) {
-  for (const auto& a : cAlgoritmos)
-    if (a.Digest == ADigest) return a;
-  return cAlgoritmos[2];
-}
-
-// ---- the empty signature and the reference's identifier ----
-
-std::string MontarEsqueletoAssinatura(const std::string& URI, bool AIncluirCertificado,
-                                      const std::string& AIdSignature, TSSLDgst ADigest,
-                                      const std::string& AIdSignatureValue, bool AExclusivo) {
-  const TAlgoritmos& alg = AlgoritmosDe(ADigest);
-  const std::string c14n(AExclusivo ? cExcC14N : cC14N);
-  std::string s = "<Signature xmlns=\"" + std::string(cDSigNS) + "\"" + AIdSignature + ">";
-  s += "<SignedInfo>";
-  s += "<CanonicalizationMethod Algorithm=\"" + c14n + "\" />";
-  s += "<SignatureMethod Algorithm=\"" + std::string(alg.Assinatura) + "\" />";
-  s += "<Reference URI=\"" + (URI.empty() ? std::string() : "#" + URI) + "\">";
-  s += "<Transforms><Transform Algorithm=\"" + std::string(cEnveloped) + "\" /><Transform Algorithm=\"" + c14n +
-       "\" /></Transforms>";
-  s += "<DigestMethod Algorithm=\"" + std::string(alg.Resumo) + "\" />";
-  s += "<DigestValue></DigestValue></Reference></SignedInfo>";
-  s += "<SignatureValue" + AIdSignatureValue + "></SignatureValue>";
-  s += "<KeyInfo>";
-  if (AIncluirCertificado) s += "<X509Data><X509Certificate></X509Certificate></X509Data>";
-  s += "</KeyInfo></Signature>";
-  return s;
-}
-
-std::string ExtrairURI(const std::string& AXML, const std::string& ADocElement, const std::string& AIdAttr) {
-  using vero::rtl::Pos;
-  using vero::rtl::PosEx;
-  const std::string atributo = (AIdAttr.empty() ? std::string("Id") : AIdAttr) + "=";
-  int inicio = 1;
-  if (!ADocElement.empty()) {
-    inicio = Pos("<" + ADocElement, AXML);
-    if (inicio == 0) return {};
-  }
-  const int at = PosEx(atributo, AXML, inicio);
-  if (at == 0) return {};
-  const int aspa1 = PosEx("\"", AXML, at + 2);
-  if (aspa1 == 0) throw EVozuDFeException("Não encontrei inicio do URI: aspas inicial");
-  const int aspa2 = PosEx("\"", AXML, aspa1 + 1);
-  if (aspa2 == 0) throw EVozuDFeException("Não encontrei inicio do URI: aspas final");
-  return vero::rtl::Copy(AXML, aspa1 + 1, aspa2 - aspa1 - 1);
-}
 
 // ---- libxml2 objects ----
 
@@ -165,6 +115,8 @@ void SoEntidadesInternas(void* ACtx, const xmlChar* ANome, int ATipo, const xmlC
   xmlSAX2EntityDecl(ACtx, ANome, ATipo, APublicId, ASystemId, AConteudo);
 }
 
+// Unlike the XML layer's reader (LerXmlLibXml2), entities declared in the
+// document are replaced: a canonical form cannot hold entity references.
 TDoc LerXML(const std::string& AXML) {
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (ctxt == nullptr) return nullptr;
@@ -381,8 +333,8 @@ bool FormaDoAlgoritmo(const std::string& AAlgoritmo, TForma& AForma) {
 }
 
 TSSLDgst DigestDoMetodo(const std::string& AAlgoritmo, TSSLDgst APadrao) {
-  for (const auto& a : cAlgoritmos)
-    if (AAlgoritmo == a.Resumo) return a.Digest;
+  for (const auto& r : cResumos)
+    if (AAlgoritmo == r.Algoritmo) return r.Digest;
   return APadrao;
 }
 
@@ -398,8 +350,7 @@ TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL& AOwner) : TDFeSSLXmlSignCl
 
 void TDFeSSLXmlSignLibXml2::PrepararLibXml2() {
   if (fPreparado) return;
-  // libxml2 is linked: its initialisation cannot fail to find the library.
-  xmlInitParser();
+  if (!InitLibXml2Interface()) throw EVozuDFeException(cerrlibinit);
   fPreparado = true;
 }
 
