@@ -1,6 +1,6 @@
 #pragma once
-// The local server of the sending tests (servidor_teste.py): plain HTTP and
-// HTTPS on 127.0.0.1 with a test authority made by the openssl command,
+// The local server of the sending tests (servidor_teste.py): plain HTTP,
+// HTTPS and HTTPS with client certificates on 127.0.0.1 with a test authority made by the openssl command,
 // scripted answers and a record of the requests. One per test program.
 
 #include <signal.h>
@@ -31,6 +31,10 @@ class TServidorTeste {
   }
   std::string URLSegura(const std::string& ACaminho) const {
     return "https://127.0.0.1:" + std::to_string(fPortas[1]) + ACaminho;
+  }
+  // The listener that asks for the shared test certificate as client.
+  std::string URLCliente(const std::string& ACaminho) const {
+    return "https://127.0.0.1:" + std::to_string(fPortas[2]) + ACaminho;
   }
   // The authority the HTTPS listener's certificate comes from.
   std::string ArquivoAC() const { return fPasta.Arquivo("ac.crt"); }
@@ -72,7 +76,9 @@ class TServidorTeste {
         " -keyout ac.key -out ac.crt -days 2 -subj '/CN=AC Teste Vero' -addext basicConstraints=critical,CA:TRUE"
         " -addext keyUsage=critical,keyCertSign && openssl req " + ec +
         " -keyout servidor.key -out servidor.csr -subj '/CN=127.0.0.1' && openssl x509 -req -in servidor.csr"
-        " -CA ac.crt -CAkey ac.key -CAcreateserial -out servidor.crt -days 2 -extfile servidor.ext");
+        " -CA ac.crt -CAkey ac.key -CAcreateserial -out servidor.crt -days 2 -extfile servidor.ext"
+        " && openssl pkcs12 -legacy -in " + Aspas(Certificados("test_certificate.pfx")) +
+        " -passin pass:nfephp -nokeys -clcerts -out clientes.pem");
     if (r.Codigo != 0) throw std::runtime_error("test certificates: " + r.Saida);
 
     int entrada[2], saida[2];
@@ -97,14 +103,14 @@ class TServidorTeste {
     char linha[128] = {};
     const bool leu = fgets(linha, sizeof linha, doServidor) != nullptr;
     fclose(doServidor);
-    if (!leu || std::sscanf(linha, "PORTAS %d %d", &fPortas[0], &fPortas[1]) != 2)
+    if (!leu || std::sscanf(linha, "PORTAS %d %d %d", &fPortas[0], &fPortas[1], &fPortas[2]) != 3)
       throw std::runtime_error("test server did not start");
   }
 
   TPastaTemp fPasta;
   pid_t fPid = -1;
   int fEntrada = -1;
-  int fPortas[2] = {0, 0};
+  int fPortas[3] = {0, 0, 0};
 };
 
 }  // namespace vero::documents::testes

@@ -186,6 +186,25 @@ TEST_F(Envio, AnAbandonedExchangeBlocksNobody) {
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
 }
 
+TEST_F(Envio, TheCertificateIsPresentedOnlyWhenAsked) {
+  servidor.DefinirRotas({{"/ws", {{"corpo", "<ret/>"}}}});
+  ssl.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+  ssl.SetArquivoPFX(testes::Certificados("test_certificate.pfx"));
+  ssl.SetSenha(testes::cSenhaSped);
+  dynamic_cast<TDFeHttpOpenSSL&>(ssl.SSLHttpClass()).HTTPSend().Sock().SSL().SetCertCAFile(servidor.ArquivoAC());
+  ssl.SetUseCertificateHTTP(true);
+  std::string xml = "<a/>";
+  EXPECT_EQ(ssl.Enviar(xml, servidor.URLCliente("/ws"), "acao"), "<ret/>");
+  ASSERT_EQ(servidor.Pedidos().size(), 1u);
+  EXPECT_EQ(servidor.Pedidos()[0]["cliente"], "SPED Projects in PHP");
+
+  // Loaded, but not offered: the server refuses the handshake.
+  ssl.SetUseCertificateHTTP(false);
+  EXPECT_TRUE(ssl.CertificadoLido());
+  EXPECT_THROW(ssl.Enviar(xml, servidor.URLCliente("/ws"), "acao"), EVozuDFeException);
+  EXPECT_EQ(servidor.Pedidos().size(), 1u);
+}
+
 TEST(SendThread, RefusesMissingParameters) {
   TDFeSSL ssl;
   auto secao = std::make_shared<std::mutex>();

@@ -3,13 +3,15 @@
 
 Usage: servidor_teste.py PASTA
 
-PASTA holds servidor.crt and servidor.key. Two listeners on 127.0.0.1,
-plain and TLS; their ports are printed as "PORTAS <http> <https>". Answers
+PASTA holds servidor.crt, servidor.key and clientes.pem (the client
+certificates trusted). Three listeners on 127.0.0.1: plain, TLS, and TLS
+that requires a client certificate; their ports are printed as
+"PORTAS <http> <https> <https-cliente>". Answers
 come from PASTA/rotas.json, read for every request:
 {"/caminho": {"status": 200, "corpo": "...", "arquivo": "/x.pfx", "espera": 0}}
 ("arquivo" sends a file's bytes instead of "corpo"). Unknown paths answer
 200 "ok". Each request is appended to PASTA/pedidos.jsonl before the answer:
-method, path, headers and body (UTF-8). The server ends when its standard
+method, path, headers, body (UTF-8) and the client certificate's CN. The server ends when its standard
 input closes.
 """
 
@@ -26,6 +28,17 @@ PASTA = sys.argv[1]
 TRAVA = threading.Lock()
 
 
+def nome_cliente(conexao):
+    if not isinstance(conexao, ssl.SSLSocket):
+        return ""
+    certificado = conexao.getpeercert() or {}
+    for rdn in certificado.get("subject", ()):
+        for chave, valor in rdn:
+            if chave == "commonName":
+                return valor
+    return ""
+
+
 class Tratador(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -39,7 +52,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
                 f.write(json.dumps({"metodo": self.command, "caminho": self.path,
                                     "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
-                                    "corpo": corpo.decode("utf-8", "replace")}) + "\n")
+                                    "corpo": corpo.decode("utf-8", "replace"),
+                                    "cliente": nome_cliente(self.connection)}) + "\n")
         try:
             with open(os.path.join(PASTA, "rotas.json"), encoding="utf-8") as f:
                 rotas = json.load(f)
@@ -73,12 +87,17 @@ class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):
 def main():
     simples = Servidor(("127.0.0.1", 0), Tratador)
     seguro = Servidor(("127.0.0.1", 0), Tratador)
-    contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    contexto.load_cert_chain(os.path.join(PASTA, "servidor.crt"), os.path.join(PASTA, "servidor.key"))
-    seguro.socket = contexto.wrap_socket(seguro.socket, server_side=True)
-    for s in (simples, seguro):
+    mutuo = Servidor(("127.0.0.1", 0), Tratador)
+    for servidor, exige in ((seguro, False), (mutuo, True)):
+        contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        contexto.load_cert_chain(os.path.join(PASTA, "servidor.crt"), os.path.join(PASTA, "servidor.key"))
+        if exige:
+            contexto.verify_mode = ssl.CERT_REQUIRED
+            contexto.load_verify_locations(os.path.join(PASTA, "clientes.pem"))
+        servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
+    for s in (simples, seguro, mutuo):
         threading.Thread(target=s.serve_forever, daemon=True).start()
-    print(f"PORTAS {simples.server_address[1]} {seguro.server_address[1]}", flush=True)
+    print(f"PORTAS {simples.server_address[1]} {seguro.server_address[1]} {mutuo.server_address[1]}", flush=True)
     sys.stdin.read()
 
 
