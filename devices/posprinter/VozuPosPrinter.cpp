@@ -4,6 +4,17 @@
 #include <thread>
 
 #include "devices/posprinter/VozuEscPosEpson.h"
+#include "devices/posprinter/VozuEscBematech.h"
+#include "devices/posprinter/VozuEscDaruma.h"
+#include "devices/posprinter/VozuEscElgin.h"
+#include "devices/posprinter/VozuEscDiebold.h"
+#include "devices/posprinter/VozuEscEpsonP2.h"
+#include "devices/posprinter/VozuEscCustomPos.h"
+#include "devices/posprinter/VozuEscPosStar.h"
+#include "devices/posprinter/VozuEscZJiang.h"
+#include "devices/posprinter/VozuEscGPrinter.h"
+#include "devices/posprinter/VozuEscDatecs.h"
+#include "devices/posprinter/VozuEscSunmi.h"
 #include "devices/transport/VozuUSBDevices.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -26,6 +37,10 @@ std::unique_ptr<TVozuPosPrinterClass> CriarTexto(TVozuPosPrinter* p) {
   return d;
 }
 std::unique_ptr<TVozuPosPrinterClass> CriarEpson(TVozuPosPrinter* p) { return std::make_unique<TVozuEscPosEpson>(p); }
+template <typename T>
+std::unique_ptr<TVozuPosPrinterClass> CriarDialeto(TVozuPosPrinter* p) {
+  return std::make_unique<T>(p);
+}
 
 // The dialect of each model. The makers' own dialects join this table as
 // they are written; ppExterno is never created here.
@@ -36,6 +51,17 @@ struct TDialetoModelo {
 constexpr TDialetoModelo kDialetos[] = {
     {TVozuPosPrinterModelo::ppTexto, CriarTexto},
     {TVozuPosPrinterModelo::ppEscPosEpson, CriarEpson},
+    {TVozuPosPrinterModelo::ppEscBematech, CriarDialeto<TVozuEscBematech>},
+    {TVozuPosPrinterModelo::ppEscDaruma, CriarDialeto<TVozuEscDaruma>},
+    {TVozuPosPrinterModelo::ppEscVox, CriarDialeto<TVozuEscElgin>},
+    {TVozuPosPrinterModelo::ppEscDiebold, CriarDialeto<TVozuEscDiebold>},
+    {TVozuPosPrinterModelo::ppEscEpsonP2, CriarDialeto<TVozuEscEpsonP2>},
+    {TVozuPosPrinterModelo::ppCustomPos, CriarDialeto<TVozuEscCustomPos>},
+    {TVozuPosPrinterModelo::ppEscPosStar, CriarDialeto<TVozuEscPosStar>},
+    {TVozuPosPrinterModelo::ppEscZJiang, CriarDialeto<TVozuEscZJiang>},
+    {TVozuPosPrinterModelo::ppEscGPrinter, CriarDialeto<TVozuEscGPrinter>},
+    {TVozuPosPrinterModelo::ppEscDatecs, CriarDialeto<TVozuEscDatecs>},
+    {TVozuPosPrinterModelo::ppEscSunmi, CriarDialeto<TVozuEscSunmi>},
 };
 
 const std::string kLinha80(80, '-');
