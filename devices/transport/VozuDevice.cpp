@@ -58,7 +58,11 @@ TVozuDevice::TVozuDevice(vero::rtl::TComponent* AOwner)
 }
 
 TVozuDevice::~TVozuDevice() {
-  GravaLog("Destroy");
+  try {
+    GravaLog("Destroy");
+  } catch (...) {
+    // A trace that can no longer be written must not stop the clean-up.
+  }
   fDeviceAtual = nullptr;
   fDeviceWinUSB.reset();
   fDeviceRaw.reset();

@@ -1,6 +1,7 @@
 #include "devices/transport/VozuDeviceLPT.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +134,8 @@ void TVozuDeviceLPT::AbrirArquivo() {
     throw vero::rtl::EFOpenError(msg);
   }
   if (UsarFluxoArquivo) ::lseek(fd, 0, SEEK_END);
+  // Writes wait in poll, so that a cancelled send does not hang in write.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   fArq = fd;
 }
 
@@ -162,6 +165,16 @@ void TVozuDeviceLPT::EnviaStringDireto(const std::string& AString) {
       size_t feito = 0;
       while (feito < bloco.size()) {
         ssize_t n = ::write(fArq, bloco.data() + feito, bloco.size() - feito);
+        if (n < 0 && errno == EAGAIN) {
+          pollfd p{fArq, POLLOUT, 0};
+          ::poll(&p, 1, 100);
+          if (fCancelar.load()) {
+            std::string msg = std::string("Erro gravando em \"") + ObterNomeArquivo(fpPorta) + "\": cancelado";
+            if (UsarFluxoArquivo) throw vero::rtl::EWriteError(msg);
+            throw vero::rtl::EInOutError(msg, ECANCELED);
+          }
+          continue;
+        }
         if (n < 0) {
           if (errno == EINTR) continue;
           int err = errno;
@@ -188,6 +201,7 @@ void TVozuDeviceLPT::EnviaStringThread(const std::string& AString) {
   using Clock = std::chrono::steady_clock;
   // Owned here and joined by its destructor: the thread never frees itself
   // while we still look at it.
+  fCancelar.store(false);
   TVozuThreadEnviaLPT thread(this, AString);
   int32_t visto = -1;
   bool esgotou = false;
@@ -213,6 +227,8 @@ void TVozuDeviceLPT::EnviaStringThread(const std::string& AString) {
     std::this_thread::sleep_for(espera);
   }
   thread.Terminate();
+  if (esgotou) fCancelar.store(true);
+  thread.Esperar();
   if (esgotou) DoException(Exception(vero::rtl::Format("Erro gravando em: %s ", {fpPorta})));
   if (!thread.Erro().empty()) DoException(Exception(thread.Erro()));
 }

@@ -27,6 +27,10 @@ class TVozuThreadEnviaLPT {
   int32_t BytesEnviados() const { return fBytesEnviados.load(); }
   bool Terminado() const { return fTerminado.load(); }
   void Terminate() { fTerminar.store(true); }
+  // Waits for the thread's end.
+  void Esperar() {
+    if (fThread.joinable()) fThread.join();
+  }
   // The failure that stopped the writing, empty when none.
   const std::string& Erro() const { return fErro; }
 
@@ -70,6 +74,9 @@ class TVozuDeviceLPT : public TVozuDeviceClass {
   void AbrirArquivo();
   void FecharArquivo();
   int fArq = -1;
+  // Set when the caller gives up on the send thread: a write blocked on a
+  // stalled port or pipe stops waiting.
+  std::atomic<bool> fCancelar{false};
   int32_t fTimeOutThread = 3000;
 };
 

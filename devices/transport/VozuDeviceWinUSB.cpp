@@ -12,7 +12,8 @@ using vero::rtl::UpperCase;
 
 TVozuDeviceWinUSB::TVozuDeviceWinUSB(TVozuDevice* AOwner)
     : TVozuDeviceClass(AOwner), fAPI(std::make_unique<TVozuUSBWinDeviceAPI>()) {
-  fAPI->LogFile = AOwner->ArqLOG();
+  // The device is still being built: it hands its trace file over in
+  // SetArqLOG.
 }
 
 TVozuDeviceWinUSB::~TVozuDeviceWinUSB() = default;

@@ -1,0 +1,77 @@
+#pragma once
+// What the transport tests share: a socat pseudo-terminal pair, a process
+// started in the background and stopped by its id, and reading a trace.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vero::devices::testing {
+
+// A child process; stopped (SIGTERM, then waited for) with the object.
+class TProcesso {
+ public:
+  explicit TProcesso(const std::vector<std::string>& AArgs) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      std::vector<char*> argv;
+      for (const auto& a : AArgs) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execvp(argv[0], argv.data());
+      ::_exit(127);
+    }
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+  }
+  ~TProcesso() { Parar(); }
+  TProcesso(const TProcesso&) = delete;
+  TProcesso& operator=(const TProcesso&) = delete;
+  void Parar() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int st;
+      ::waitpid(pid_, &st, 0);
+      pid_ = -1;
+    }
+  }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+inline bool EsperarArquivo(const std::string& APath, int AMs = 5000) {
+  for (int i = 0; i < AMs / 10; ++i) {
+    if (std::filesystem::exists(APath)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Two linked pseudo-terminals: what one end writes the other reads.
+class TParPty {
+ public:
+  explicit TParPty(const std::string& ADir)
+      : a_(ADir + "/ttyA"),
+        b_(ADir + "/ttyB"),
+        socat_({"socat", "-d0", "pty,raw,echo=0,link=" + a_, "pty,raw,echo=0,link=" + b_}) {
+    if (!EsperarArquivo(a_) || !EsperarArquivo(b_)) throw std::runtime_error("socat did not start");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  // The real /dev/pts names (the links start with the temporary folder).
+  std::string A() const { return std::filesystem::canonical(a_).string(); }
+  std::string B() const { return std::filesystem::canonical(b_).string(); }
+
+ private:
+  std::string a_, b_;
+  TProcesso socat_;
+};
+
+}  // namespace vero::devices::testing
