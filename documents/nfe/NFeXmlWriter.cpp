@@ -19,9 +19,9 @@ std::unique_ptr<TVozuXmlWriterOptions> TNFeXmlWriter::CreateOptions() {
   return std::make_unique<TNFeXmlWriterOptions>();
 }
 
-bool TNFeXmlWriter::DeveGerarAssinatura() const {
+bool TNFeXmlWriter::DeveGerarAssinatura() {
   const TSignature& s = nfe_->Signature;
-  switch (const_cast<TNFeXmlWriter*>(this)->Opcoes().GerarTagAssinatura) {
+  switch (Opcoes().GerarTagAssinatura) {
     case TVozuTagAssinatura::taSempre:
       return true;
     case TVozuTagAssinatura::taNunca:

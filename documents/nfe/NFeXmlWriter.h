@@ -79,7 +79,10 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;
 
  private:
-  bool DeveGerarAssinatura() const;
+  bool DeveGerarAssinatura();
+  std::unique_ptr<TVozuXmlNode> AddCampoInteiroDeTexto(std::string_view ID, std::string_view Tag, int16_t Min,
+                                                       int16_t Max, const std::string& Valor,
+                                                       std::string_view Descricao);
 
   TNFe* nfe_;
 };

@@ -24,7 +24,27 @@ bool ValidarModeloRefNF(int modelo, double versao) {
   return modelo == 1 || modelo == 2;
 }
 
+bool SoDigitos(std::string_view texto) {
+  if (texto.empty()) return false;
+  for (char c : texto)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 }  // namespace
+
+// The model keeps some integer fields as text. A text of digits is written
+// as the integer (padded to the minimum length); any other text, the empty
+// one included, goes through the digits check instead, so it becomes an
+// alert rather than a failed conversion.
+std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::AddCampoInteiroDeTexto(std::string_view ID, std::string_view Tag,
+                                                                    int16_t Min, int16_t Max,
+                                                                    const std::string& Valor,
+                                                                    std::string_view Descricao) {
+  if (SoDigitos(Valor) && Valor.size() <= 18)
+    return AddCampo(F::fcInteiro64, ID, Tag, Min, Max, 1, static_cast<int64_t>(std::stoll(Valor)), Descricao);
+  return AddCampo(F::fcEspecial, ID, Tag, Min, Max, 1, Valor, Descricao);
+}
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIde() {
   const TNFe& nfe = *nfe_;
@@ -139,11 +159,11 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarNFref() {
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNFe(const TNFrefCollectionItem& Item) {
   constexpr std::string_view desc = "Chave de acesso das NF-e referenciadas";
   if (!Item.refNFe.empty()) {
-    auto no = AddCampo(F::fcTextoNumerico, "B13", "refNFe", 44, 44, 1, ExtrairChaveAcesso(Item.refNFe), desc);
+    auto no = AddCampo(F::fcEspecial, "B13", "refNFe", 44, 44, 1, ExtrairChaveAcesso(Item.refNFe), desc);
     if (!ValidarChaveAcesso(Item.refNFe)) AdicionarAlerta("B13", "refNFe", desc, err_msg_invalido);
     return no;
   }
-  return AddCampo(F::fcTextoNumerico, "B13", "refNFeSig", 44, 44, 1, ExtrairChaveAcesso(Item.refNFeSig), desc);
+  return AddCampo(F::fcEspecial, "B13", "refNFeSig", 44, 44, 1, ExtrairChaveAcesso(Item.refNFeSig), desc);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNF(const TRefNF& refNF) {
@@ -151,7 +171,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNF(const TRefNF& refNF) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("refNF");
   no->AppendChild(AddCampo(F::fcInteiro, "B15", "cUF", 2, 2, 1, refNF.cUF, "Código IBGE da UF"));
   if (!CodigoUFValido(refNF.cUF)) AdicionarAlerta("B15", "cUF", "Código IBGE da UF", err_msg_invalido);
-  no->AppendChild(AddCampo(F::fcTextoNumerico, "B16", "AAMM", 4, 4, 1, refNF.AAMM, "Ano e Mês"));
+  no->AppendChild(AddCampo(F::fcEspecial, "B16", "AAMM", 4, 4, 1, refNF.AAMM, "Ano e Mês"));
   if (!AnoMesValido(refNF.AAMM)) AdicionarAlerta("B16", "AAMM", "Ano e Mês", "Periodo inválido");
   no->AppendChild(AddCampoCNPJ("B17", refNF.CNPJ, 1058, true));
   no->AppendChild(AddCampo(F::fcInteiro, "B18", "mod", 2, 2, 1, refNF.mod, "Modelo do Documento Fiscal"));
@@ -166,11 +186,11 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNFP(const TRefNFP& refNFP) 
   std::unique_ptr<TVozuXmlNode> no = CreateElement("refNFP");
   no->AppendChild(AddCampo(F::fcInteiro, "B20b", "cUF", 2, 2, 1, refNFP.cUF, "Código IBGE da UF"));
   if (!CodigoUFValido(refNFP.cUF)) AdicionarAlerta("B20b", "cUF", "Código IBGE da UF", err_msg_invalido);
-  no->AppendChild(AddCampo(F::fcTextoNumerico, "B20c", "AAMM", 4, 4, 1, refNFP.AAMM, "Ano e Mês"));
+  no->AppendChild(AddCampo(F::fcEspecial, "B20c", "AAMM", 4, 4, 1, refNFP.AAMM, "Ano e Mês"));
   if (!AnoMesValido(refNFP.AAMM)) AdicionarAlerta("B20c", "AAMM", "Ano e Mês", "Periodo inválido");
   no->AppendChild(AddCampoCNPJCPF("B20d", "B20e", refNFP.CNPJCPF, true, true));
   no->AppendChild(AddCampo(F::fcTexto, "B20f", "IE", 1, 14, 1, refNFP.IE, "Inscrição Estadual"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B20f", "mod", 2, 2, 1, refNFP.mod, "Modelo do Documento Fiscal"));
+  no->AppendChild(AddCampoInteiroDeTexto("B20f", "mod", 2, 2, refNFP.mod, "Modelo do Documento Fiscal"));
   no->AppendChild(AddCampo(F::fcInteiro, "B20g", "serie", 1, 3, 1, refNFP.serie, "Série do Documento Fiscal"));
   no->AppendChild(AddCampo(F::fcInteiro, "B20h", "nNF", 1, 9, 1, refNFP.nNF, "Numero do Documento Fiscal"));
   return no;
@@ -178,7 +198,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNFP(const TRefNFP& refNFP) 
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefCTe(const std::string& refCTe) {
   constexpr std::string_view desc = "Chave de acesso do CT-e referenciado";
-  auto no = AddCampo(F::fcTextoNumerico, "B20i", "refCTe", 44, 44, 1, ExtrairChaveAcesso(refCTe), desc);
+  auto no = AddCampo(F::fcEspecial, "B20i", "refCTe", 44, 44, 1, ExtrairChaveAcesso(refCTe), desc);
   if (!ValidarChaveAcesso(refCTe)) AdicionarAlerta("B20i", "refCTe", desc, err_msg_invalido);
   return no;
 }
@@ -187,9 +207,9 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefECF(const TRefECF& refECF) 
   std::unique_ptr<TVozuXmlNode> no = CreateElement("refECF");
   no->AppendChild(AddCampo(F::fcTexto, "B20k", "mod", 2, 2, 1, vknConversaoNFe::ECFModRefToStr(refECF.mod),
                            "Modelo do Documento Fiscal"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B20l", "nECF", 3, 3, 1, refECF.nECF, "Número de ordem seqüencial do ECF"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B20m", "nCOO", 6, 6, 1, refECF.nCOO,
-                           "Número do Contador de Ordem de Operação - COO"));
+  no->AppendChild(AddCampoInteiroDeTexto("B20l", "nECF", 3, 3, refECF.nECF, "Número de ordem seqüencial do ECF"));
+  no->AppendChild(AddCampoInteiroDeTexto("B20m", "nCOO", 6, 6, refECF.nCOO,
+                                         "Número do Contador de Ordem de Operação - COO"));
   return no;
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -457,6 +458,7 @@ TEST(GerarNFrefTest, ChavesEModelosInvalidos) {
     std::string alerta;  // "" for none
   } casos[] = {
       {3.1, 2, std::string(kChave), "B18|mod|Modelo de documento inválido\n"},
+      {4, 1, "NFe" + std::string(kChave).substr(0, 40) + "12X4", "B13|refNFe|Conteúdo inválido\nB13|refNFe|Conteúdo inválido\n"},
       {4, 2, std::string(kChave), ""},
       {4, 1, std::string(kChave).substr(0, 43) + "0", "B13|refNFe|Conteúdo inválido\n"},
   };
@@ -491,6 +493,39 @@ TEST(GerarNFrefTest, PeriodoInvalido) {
   w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%DESCRICAO%|%MSG%";
   w.GerarXml();
   EXPECT_EQ(Alertas(w), "B20c|AAMM|Ano e Mês|Periodo inválido\n");
+}
+
+// nECF, nCOO and the rural note's mod are texts in the model written as
+// integers; a text that is no number is an alert, never an exception.
+TEST(GerarNFrefTest, InteirosGuardadosComoTexto) {
+  struct Caso {
+    const char* nECF;
+    const char* nCOO;
+    const char* xml;
+    std::vector<std::string> alertas;  // each among the alerts; none when empty
+  } casos[] = {
+      {"7", "12", "<refECF><mod>2B</mod><nECF>007</nECF><nCOO>000012</nCOO></refECF>", {}},
+      {"007", "000012", "<refECF><mod>2B</mod><nECF>007</nECF><nCOO>000012</nCOO></refECF>", {}},
+      {"", "12a", "<refECF><mod>2B</mod><nECF/><nCOO>12a</nCOO></refECF>",
+       {"B20l|nECF|Nenhum valor informado\n", "B20m|nCOO|Conteúdo inválido\n"}},
+  };
+  for (const Caso& c : casos) {
+    TNFe nfe;
+    PreencherNota(nfe, 4);
+    TNFrefCollectionItem* r = nfe.ide.NFref.New();
+    r->refECF.mod = TvknECFModRef::ECFModRef2B;
+    r->refECF.nECF = c.nECF;
+    r->refECF.nCOO = c.nCOO;
+    TNFeXmlWriter w(nfe);
+    w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
+    ASSERT_NO_THROW(w.GerarXml());
+    EXPECT_EQ(Filho(Filho(Ide(w), "NFref"), "refECF")->OuterXml(), c.xml);
+    const std::string alertas = Alertas(w);
+    if (c.alertas.empty()) {
+      EXPECT_EQ(alertas, "");
+    }
+    for (const std::string& a : c.alertas) EXPECT_NE(alertas.find(a), std::string::npos) << a << " in " << alertas;
+  }
 }
 
 TEST(GerarNFrefTest, MaisDe999TodasEscritasComUmAlerta) {
