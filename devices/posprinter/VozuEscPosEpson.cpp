@@ -380,8 +380,18 @@ std::string ComandoImprimirImagemColumnStr(TVozuPosPrinter& APosPrinter, const s
   std::string r = dialeto.ComandoEspacoEntreLinhas(16);
   vero::foundation::TAnsiStringList faixas;
   if (!RasterStr.empty() && AWidth > 0) RasterStrToColumnStr(RasterStr, AWidth, faixas, 3);
+  const std::size_t colunas = std::size_t((AWidth + 7) / 8 * 8);
   for (int i = 0; i < faixas.Count(); ++i) {
-    const std::string& faixa = faixas.Items(i);
+    std::string faixa = faixas.Items(i);
+    // A picture lower than 24 dots comes as one shorter band; ESC * 33 takes
+    // three bytes a column, so its columns are completed with blank dots.
+    const std::size_t porColuna = colunas ? faixa.size() / colunas : 0;
+    if (porColuna < 3 && porColuna > 0) {
+      std::string completa;
+      for (std::size_t c = 0; c < colunas; ++c)
+        completa += faixa.substr(c * porColuna, porColuna) + std::string(3 - porColuna, '\0');
+      faixa = completa;
+    }
     // The band holds the width rounded up to whole bytes; that is the column
     // count announced, so the command and its data agree.
     r += ESC + "*" + B({33}) + IntToLEStr(int32_t(faixa.size() / 3), 2) + faixa;

@@ -212,8 +212,10 @@ void BitmapToRasterStr(const TBitmap& ABmpSrc, bool InvertImg, int& AWidth, int&
     int nbits = 0;
     for (int x = 0; x < AWidth; ++x) {
       const TColor c = ABmpSrc.Pixel(x, y);
-      const int lum = int(0.3 * vero::foundation::Red(c) + 0.59 * vero::foundation::Green(c) +
-                          0.11 * vero::foundation::Blue(c));
+      // 0.3 R + 0.59 G + 0.11 B in whole hundredths, so that a grey of 128
+      // is 128 and not 127.99...
+      const int lum = (30 * vero::foundation::Red(c) + 59 * vero::foundation::Green(c) +
+                       11 * vero::foundation::Blue(c)) / 100;
       bool bit = LumThreshold < lum;
       if (InvertImg) bit = !bit;
       acc = uint8_t((acc << 1) | (bit ? 1 : 0));

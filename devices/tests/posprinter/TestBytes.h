@@ -1,0 +1,39 @@
+#pragma once
+// Byte strings written as hexadecimal in the tests ("1B 21 08"), with
+// quoted runs of literal text ("1D 6B 43 0C '000007891234'").
+
+#include <cctype>
+#include <string>
+
+namespace vero::devices::test {
+
+inline std::string H(const std::string& spec) {
+  std::string out;
+  for (std::size_t i = 0; i < spec.size();) {
+    const char c = spec[i];
+    if (c == '\'') {
+      const std::size_t end = spec.find('\'', i + 1);
+      out += spec.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else if (std::isxdigit(static_cast<unsigned char>(c))) {
+      out += char(std::stoi(spec.substr(i, 2), nullptr, 16));
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+inline std::string Hex(const std::string& bytes) {
+  static const char* d = "0123456789ABCDEF";
+  std::string s;
+  for (unsigned char c : bytes) {
+    if (!s.empty()) s += ' ';
+    s += d[c >> 4];
+    s += d[c & 15];
+  }
+  return s;
+}
+
+}  // namespace vero::devices::test
