@@ -52,7 +52,10 @@ bool TNFeXmlWriter::GerarXml() {
   // builder drew is kept.
   nfe.infNFe.Id = "NFe" + ChaveNFe;
   nfe.ide.cDV = ExtrairDigitoChaveAcesso(ChaveNFe);
-  nfe.ide.cNF = ExtrairCodigoChaveAcesso(ChaveNFe);
+  // A code marked as a literal zero (-2 and below) keeps its mark: taken
+  // back as 0 it would ask the next run for a new code, and the key of the
+  // same note would change.
+  if (nfe.ide.cNF > -2) nfe.ide.cNF = ExtrairCodigoChaveAcesso(ChaveNFe);
 
   TVozuXmlDocument& doc = Document();
   doc.Clear();
@@ -73,7 +76,7 @@ bool TNFeXmlWriter::GerarXml() {
   if (!nfe.infNFeSupl.qrCode.empty()) {
     std::string qrCode = nfe.infNFeSupl.qrCode;
     if (qrCode.find("?p=") == std::string::npos) qrCode = "<![CDATA[" + qrCode + "]]>";
-    TVozuXmlNode* supl = nfeElemento->AddChild("infNFeSupl");
+    TVozuXmlNode* supl = nfeElemento->AppendChild(CreateElement("infNFeSupl"));
     supl->AppendChild(AddCampo(TFormatoCampo::fcTexto, "ZX02", "qrCode", 60, 1000, 1, qrCode,
                                "Texto com o QR-Code impresso no DANFE NFC-e.", false));
     if (versao >= 4.00)

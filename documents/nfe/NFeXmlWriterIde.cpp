@@ -55,7 +55,9 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIde() {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("ide");
   no->AppendChild(AddCampo(F::fcInteiro, "B02", "cUF", 2, 2, 1, ide.cUF, "Código IBGE da UF"));
   if (!CodigoUFValido(ide.cUF)) AdicionarAlerta("B02", "cUF", "Código IBGE da UF", err_msg_invalido);
-  no->AppendChild(AddCampo(F::fcInteiro, "B03", "cNF", 8, 8, 1, ide.cNF, "Código do Documento Fiscal"));
+  // -2 and below mark a code of zero.
+  no->AppendChild(
+      AddCampo(F::fcInteiro, "B03", "cNF", 8, 8, 1, ide.cNF <= -2 ? 0 : ide.cNF, "Código do Documento Fiscal"));
   no->AppendChild(AddCampo(F::fcTexto, "B04", "natOp", 1, 60, 1, ide.natOp, "Descrição da Natureza da Operação"));
   if (versao < 4.00)
     no->AppendChild(AddCampo(F::fcTexto, "B05", "indPag", 1, 1, 1, nfeConv::IndicadorPagamentoToStr(ide.indPag),

@@ -141,6 +141,22 @@ TEST(TNFeXmlWriterTest, CodigoZeroDerivadoFicaNoModelo) {
   EXPECT_EQ(Filho(Ide(w), "cNF")->Content(), w.ChaveNFe.substr(35, 8));
 }
 
+// A note read with a code of 0 carries -2; its key holds zero on every run.
+TEST(TNFeXmlWriterTest, CodigoZeroLiteralMantidoEntreGeracoes) {
+  TNFe nfe;
+  PreencherNota(nfe, 4);
+  nfe.ide.cNF = -2;
+  TNFeXmlWriter w(nfe);
+  w.GerarXml();
+  const std::string primeira = w.ChaveNFe;
+  EXPECT_EQ(primeira.substr(35, 8), "00000000");
+  EXPECT_EQ(Filho(Ide(w), "cNF")->Content(), "00000000");
+  w.GerarXml();
+  EXPECT_EQ(w.ChaveNFe, primeira);
+  EXPECT_EQ(nfe.ide.cNF, -2);
+  EXPECT_EQ(nfe.ide.cDV, primeira[43] - '0');
+}
+
 TEST(TNFeXmlWriterTest, RaizSemEComProtocolo) {
   TNFe nfe;
   PreencherNota(nfe, 4);
