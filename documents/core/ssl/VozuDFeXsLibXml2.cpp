@@ -153,9 +153,7 @@ xmlNodePtr LocalizarElemento(xmlNodePtr AInicio, const std::string& ANome, const
   if (Confere(AInicio, ANome, ANamespace)) return AInicio;
   for (xmlNodePtr filho = AInicio->children; filho != nullptr; filho = filho->next) {
     if (filho->type != XML_ELEMENT_NODE) continue;
-    if (xmlNodePtr achado = LocalizarElemento(filho, ANome, ANamespace); achado != nullptr &&
-                                                                         Confere(achado, ANome, ANamespace))
-      return achado;
+    if (xmlNodePtr achado = LocalizarElemento(filho, ANome, ANamespace)) return achado;
   }
   return nullptr;
 }

@@ -3,15 +3,19 @@
 // folder, files, shell commands (openssl, xmlsec1) and the test
 // certificates with their passwords.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+
+#include "documents/core/dfe/VozuDFeException.h"
 
 namespace vero::documents::testes {
 
@@ -79,5 +83,15 @@ inline TResultadoComando Executar(const std::string& AComando) {
 }
 
 inline std::string Aspas(const std::string& ATexto) { return "'" + ATexto + "'"; }
+
+// The call raises EVozuDFeException with exactly that message.
+inline void EsperarErro(const std::function<void()>& AChamada, const std::string& AMensagem) {
+  try {
+    AChamada();
+    ADD_FAILURE() << "no exception, expected: " << AMensagem;
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message(), AMensagem);
+  }
+}
 
 }  // namespace vero::documents::testes

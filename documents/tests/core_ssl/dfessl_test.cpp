@@ -15,16 +15,8 @@
 namespace vero::documents {
 namespace {
 
+using testes::EsperarErro;
 using testes::LerArquivo;
-
-void EsperarErro(const std::function<void()>& AChamada, const std::string& AMensagem) {
-  try {
-    AChamada();
-    ADD_FAILURE() << "no exception, expected: " << AMensagem;
-  } catch (const EVozuDFeException& e) {
-    EXPECT_EQ(e.Message(), AMensagem);
-  }
-}
 
 TEST(DFeSSL, StartsWithTheDefaults) {
   TDFeSSL ssl;

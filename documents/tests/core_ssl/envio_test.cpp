@@ -241,12 +241,7 @@ class CertificadoURL : public ::testing::Test {
     return arquivo;
   }
   void EsperarErro(const std::string& AMensagem) {
-    try {
-      ssl.CarregarCertificado();
-      ADD_FAILURE() << "no exception, expected: " << AMensagem;
-    } catch (const EVozuDFeException& e) {
-      EXPECT_EQ(e.Message(), AMensagem);
-    }
+    testes::EsperarErro([&] { ssl.CarregarCertificado(); }, AMensagem);
   }
 
   TServidorTeste& servidor = TServidorTeste::Instancia();

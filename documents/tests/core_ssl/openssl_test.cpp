@@ -239,23 +239,11 @@ TEST_F(OpenSSL, ADigestMatchesOnlyWhole) {
 }
 
 TEST_F(OpenSSL, EmptyInputsAreRefusedByTheFacade) {
-  struct TCaso {
-    const char* Mensagem;
-    std::function<void()> Chamada;
-  } casos[] = {
-      {"Stream vazio", [&] { ssl.CalcularHash(std::string(), TSSLDgst::dgstSHA1); }},
-      {"Stream inválido", [&] { ssl.CalcularHash(static_cast<std::istream*>(nullptr), TSSLDgst::dgstSHA1); }},
-      {"Stream vazio", [&] { ssl.ValidarHash(std::string(), TSSLDgst::dgstSHA1, "x"); }},
-      {"Hash vazio", [&] { ssl.ValidarHash(std::string("abc"), TSSLDgst::dgstSHA1, ""); }},
-  };
-  for (const auto& caso : casos) {
-    try {
-      caso.Chamada();
-      ADD_FAILURE() << caso.Mensagem;
-    } catch (const EVozuDFeException& e) {
-      EXPECT_EQ(e.Message(), caso.Mensagem);
-    }
-  }
+  testes::EsperarErro([&] { ssl.CalcularHash(std::string(), TSSLDgst::dgstSHA1); }, "Stream vazio");
+  testes::EsperarErro([&] { ssl.CalcularHash(static_cast<std::istream*>(nullptr), TSSLDgst::dgstSHA1); },
+                      "Stream inválido");
+  testes::EsperarErro([&] { ssl.ValidarHash(std::string(), TSSLDgst::dgstSHA1, "x"); }, "Stream vazio");
+  testes::EsperarErro([&] { ssl.ValidarHash(std::string("abc"), TSSLDgst::dgstSHA1, ""); }, "Hash vazio");
 }
 
 TEST_F(OpenSSL, AStreamIsReadFromItsStart) {
@@ -276,26 +264,11 @@ TEST_F(OpenSSL, APublicCertificateIsRead) {
 
 TEST_F(OpenSSL, StoreOperationsAreNotOffered) {
   EXPECT_EQ(ssl.CertContext(), nullptr);
-  struct TCaso {
-    const char* Mensagem;
-    std::function<void()> Chamada;
-  } casos[] = {
-      {"\"LerCertificadosStore\" não suportado em: TDFeOpenSSL", [&] { ssl.LerCertificadosStore(); }},
-      {"\"SelecionarCertificado\" não suportado em: TDFeOpenSSL", [&] { ssl.SelecionarCertificado(); }},
-      {"\"CarregarCertificadoDeNumeroSerie\" não suportado em: TDFeOpenSSL",
-       [&] {
-         ssl.SetNumeroSerie("F5E3BF4EC443BD9E");
-         ssl.CarregarCertificado();
-       }},
-  };
-  for (const auto& caso : casos) {
-    try {
-      caso.Chamada();
-      ADD_FAILURE() << caso.Mensagem;
-    } catch (const EVozuDFeException& e) {
-      EXPECT_EQ(e.Message(), caso.Mensagem);
-    }
-  }
+  testes::EsperarErro([&] { ssl.LerCertificadosStore(); }, "\"LerCertificadosStore\" não suportado em: TDFeOpenSSL");
+  testes::EsperarErro([&] { ssl.SelecionarCertificado(); }, "\"SelecionarCertificado\" não suportado em: TDFeOpenSSL");
+  ssl.SetNumeroSerie("F5E3BF4EC443BD9E");
+  testes::EsperarErro([&] { ssl.CarregarCertificado(); },
+                      "\"CarregarCertificadoDeNumeroSerie\" não suportado em: TDFeOpenSSL");
 }
 
 TEST(OpenSSLVersao, IsTheLinkedLibrarys) {

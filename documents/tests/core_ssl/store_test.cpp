@@ -17,6 +17,7 @@ namespace vero::documents {
 namespace {
 
 using testes::Aspas;
+using testes::EsperarErro;
 using testes::Executar;
 using testes::GravarArquivo;
 using testes::LerArquivo;
@@ -24,15 +25,6 @@ using testes::TPastaTemp;
 
 constexpr const char* cSerieCNPJ = "1082E117E4D7811FCA45E4EDA0D757DD498C3F85";
 constexpr const char* cSerieSped = "F5E3BF4EC443BD9E";
-
-void EsperarErro(const std::function<void()>& AChamada, const std::string& AMensagem) {
-  try {
-    AChamada();
-    ADD_FAILURE() << "no exception, expected: " << AMensagem;
-  } catch (const EVozuDFeException& e) {
-    EXPECT_EQ(e.Message(), AMensagem);
-  }
-}
 
 class Store : public ::testing::Test {
  protected:

@@ -25,6 +25,7 @@ namespace vero::documents {
 namespace {
 
 using testes::Aspas;
+using testes::EsperarErro;
 using testes::Executar;
 using testes::GravarArquivo;
 using testes::TPastaTemp;
@@ -36,15 +37,6 @@ constexpr const char* cSerie = "F5E3BF4EC443BD9E";
 const std::string cEvento =
     "<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><infEvento Id=\"ID1101110001\">"
     "<tpAmb>2</tpAmb><xJust>Preenchimento incorreto dos dados</xJust></infEvento></evento>";
-
-void EsperarErro(const std::function<void()>& AChamada, const std::string& AMensagem) {
-  try {
-    AChamada();
-    ADD_FAILURE() << "no exception, expected: " << AMensagem;
-  } catch (const EVozuDFeException& e) {
-    EXPECT_EQ(e.Message(), AMensagem);
-  }
-}
 
 // The certificate goes onto the token through libp11, beside its key.
 void GravarCertificadoNoToken(const std::string& ACertificadoPEM) {
