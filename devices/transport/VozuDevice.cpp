@@ -119,7 +119,7 @@ TVozuDeviceType TVozuDevice::DeduzirTipoPorta(const std::string& APorta) {
   else if (StartsWith(LowerCase(APorta.substr(0, 7)), "\\\\?\\usb"))
     t = TVozuDeviceType::dtUSB;
   // The Linux device names.
-  else if (StartsWith(APorta, "/dev/tty"))
+  else if (StartsWith(APorta, "/dev/tty") || StartsWith(APorta, "/dev/pts/") || StartsWith(APorta, "/dev/rfcomm"))
     t = TVozuDeviceType::dtSerial;
   else if (StartsWith(APorta, "/dev/lp") || StartsWith(APorta, "/dev/usb/lp"))
     t = TVozuDeviceType::dtParallel;

@@ -4,7 +4,8 @@
 // picks the current one from the port name, forwards every operation to
 // it, keeps the serial settings, converts time-outs and writes the trace.
 //
-// Port names: "COM1"… (/dev/ttyS0…) and /dev/tty* are serial; "LPT1"…
+// Port names: "COM1"… (/dev/ttyS0…), /dev/tty*, /dev/pts/* and /dev/rfcomm*
+// are serial; "LPT1"…
 // (/dev/lp0…), /dev/lp* and /dev/usb/lp* parallel; "TCP:host:port" a
 // network device; "RAW:printer", "*" or a spooler printer's name a raw
 // spooler job; "FILE:name", names ending in ".TXT" and other absolute paths

@@ -61,7 +61,7 @@ class TParPty {
   explicit TParPty(const std::string& ADir)
       : a_(ADir + "/ttyA"),
         b_(ADir + "/ttyB"),
-        socat_({"socat", "-d0", "pty,raw,echo=0,link=" + a_, "pty,raw,echo=0,link=" + b_}) {
+        socat_({"socat", "pty,raw,echo=0,link=" + a_, "pty,raw,echo=0,link=" + b_}) {
     if (!EsperarArquivo(a_) || !EsperarArquivo(b_)) throw std::runtime_error("socat did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

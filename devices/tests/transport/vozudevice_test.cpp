@@ -57,6 +57,8 @@ constexpr TCasoPorta cPortas[] = {
     {"Impressora", TVozuDeviceType::dtNenhum},
     {"/dev/ttyUSB0", TVozuDeviceType::dtSerial},
     {"/dev/ttyS0", TVozuDeviceType::dtSerial},
+    {"/dev/pts/3", TVozuDeviceType::dtSerial},
+    {"/dev/rfcomm0", TVozuDeviceType::dtSerial},
     {"/dev/lp0", TVozuDeviceType::dtParallel},
     {"/dev/usb/lp1", TVozuDeviceType::dtParallel},
     {"/var/spool/saida.prn", TVozuDeviceType::dtFile},
