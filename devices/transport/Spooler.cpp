@@ -10,55 +10,78 @@ namespace vero::devices {
 
 namespace {
 
+// One connection per call: the monitor prints seldom, and a scheduler
+// restarted between two jobs must not leave us with a dead connection.
+class TConexao {
+ public:
+  explicit TConexao(const std::string& AServidor) {
+    const char* servidor = AServidor.empty() ? cupsServer() : AServidor.c_str();
+    http_ = httpConnect2(servidor, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+  }
+  ~TConexao() {
+    if (http_) httpClose(http_);
+  }
+  TConexao(const TConexao&) = delete;
+  TConexao& operator=(const TConexao&) = delete;
+  http_t* Http() const { return http_; }
+
+ private:
+  http_t* http_ = nullptr;
+};
+
 class TSpoolerCUPS : public ISpooler {
  public:
-  bool Disponivel() override {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 2000, nullptr);
-    if (http == nullptr) return false;
-    httpClose(http);
-    return true;
-  }
+  explicit TSpoolerCUPS(std::string AServidor) : fServidor(std::move(AServidor)) {}
+
+  bool Disponivel() override { return TConexao(fServidor).Http() != nullptr; }
 
   std::vector<std::string> Impressoras() override {
-    std::vector<std::string> nomes;
-    cups_dest_t* dests = nullptr;
-    int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    for (int i = 0; i < n; ++i)
-      if (dests[i].instance == nullptr) nomes.emplace_back(dests[i].name);
-    cupsFreeDests(n, dests);
-    return nomes;
+    int padrao;
+    return Listar(padrao);
   }
 
   int ImpressoraPadrao() override {
-    cups_dest_t* dests = nullptr;
-    int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    std::string padrao;
-    for (int i = 0; i < n; ++i)
-      if (dests[i].is_default && dests[i].instance == nullptr) padrao = dests[i].name;
-    cupsFreeDests(n, dests);
-    if (padrao.empty()) return -1;
-    auto lista = Impressoras();
-    for (size_t i = 0; i < lista.size(); ++i)
-      if (lista[i] == padrao) return static_cast<int>(i);
-    return -1;
+    int padrao;
+    Listar(padrao);
+    return padrao;
   }
 
   size_t ImprimirRaw(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados) override {
-    int job = cupsCreateJob(CUPS_HTTP_DEFAULT, AImpressora.c_str(), ATitulo.c_str(), 0, nullptr);
+    TConexao c(fServidor);
+    if (!c.Http()) throw vero::rtl::Exception("Erro Nenhuma impressora Padrão foi detectada");
+    int job = cupsCreateJob(c.Http(), AImpressora.c_str(), ATitulo.c_str(), 0, nullptr);
     if (job == 0) throw vero::rtl::Exception("Erro ao criar o trabalho de impressão: " + std::string(cupsLastErrorString()));
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, AImpressora.c_str(), job, ATitulo.c_str(), CUPS_FORMAT_RAW, 1) !=
+    if (cupsStartDocument(c.Http(), AImpressora.c_str(), job, ATitulo.c_str(), CUPS_FORMAT_RAW, 1) !=
         HTTP_STATUS_CONTINUE) {
       std::string erro = cupsLastErrorString();
-      cupsCancelJob2(CUPS_HTTP_DEFAULT, AImpressora.c_str(), job, 0);
+      cupsCancelJob2(c.Http(), AImpressora.c_str(), job, 0);
       throw vero::rtl::Exception("Erro ao iniciar o documento de impressão: " + erro);
     }
-    bool ok = ADados.empty() ||
-              cupsWriteRequestData(CUPS_HTTP_DEFAULT, ADados.data(), ADados.size()) == HTTP_STATUS_CONTINUE;
-    ipp_status_t fim = cupsFinishDocument(CUPS_HTTP_DEFAULT, AImpressora.c_str());
+    bool ok = ADados.empty() || cupsWriteRequestData(c.Http(), ADados.data(), ADados.size()) == HTTP_STATUS_CONTINUE;
+    ipp_status_t fim = cupsFinishDocument(c.Http(), AImpressora.c_str());
     if (!ok || fim > IPP_STATUS_OK_CONFLICTING)
       throw vero::rtl::Exception("Erro ao enviar o documento de impressão: " + std::string(cupsLastErrorString()));
     return ADados.size();
   }
+
+ private:
+  std::vector<std::string> Listar(int& APadrao) {
+    std::vector<std::string> nomes;
+    APadrao = -1;
+    TConexao c(fServidor);
+    if (!c.Http()) return nomes;
+    cups_dest_t* dests = nullptr;
+    int n = cupsGetDests2(c.Http(), &dests);
+    for (int i = 0; i < n; ++i) {
+      if (dests[i].instance != nullptr) continue;
+      if (dests[i].is_default) APadrao = static_cast<int>(nomes.size());
+      nomes.emplace_back(dests[i].name);
+    }
+    cupsFreeDests(n, dests);
+    return nomes;
+  }
+
+  std::string fServidor;
 };
 
 std::mutex gMutex;
@@ -66,7 +89,9 @@ std::shared_ptr<ISpooler> gPadrao;
 
 }  // namespace
 
-std::shared_ptr<ISpooler> CriarSpoolerCUPS() { return std::make_shared<TSpoolerCUPS>(); }
+std::shared_ptr<ISpooler> CriarSpoolerCUPS(const std::string& AServidor) {
+  return std::make_shared<TSpoolerCUPS>(AServidor);
+}
 
 std::shared_ptr<ISpooler> SpoolerPadrao() {
   std::lock_guard<std::mutex> lock(gMutex);

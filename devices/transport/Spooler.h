@@ -21,9 +21,10 @@ class ISpooler {
   virtual size_t ImprimirRaw(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados) = 0;
 };
 
-// The spooler of CUPS (libcups), reached as libcups does: CUPS_SERVER, the
-// client configuration, the local scheduler.
-std::shared_ptr<ISpooler> CriarSpoolerCUPS();
+// The spooler of CUPS (libcups). AServidor is a host name or the path of
+// the scheduler's socket; empty: as libcups finds it (CUPS_SERVER, the
+// client configuration, the local scheduler).
+std::shared_ptr<ISpooler> CriarSpoolerCUPS(const std::string& AServidor = "");
 
 // The spooler new devices use; the CUPS one unless replaced.
 std::shared_ptr<ISpooler> SpoolerPadrao();
