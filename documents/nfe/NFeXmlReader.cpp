@@ -1,0 +1,325 @@
+#include "documents/nfe/NFeXmlReader.h"
+
+#include "documents/core/VozuDFeConversao.h"
+#include "documents/core/vknConversao.h"
+#include "documents/core/vknConversaoNFe.h"
+#include "documents/core/xml/VozuXmlSignature.h"
+#include "documents/nfe/NFeXmlReaderCampos.h"
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents::nfe {
+
+using namespace leitura;
+namespace conv = vknConversao;
+namespace convNFe = vknConversaoNFe;
+
+namespace {
+
+// Names of firms and persons come escaped twice from some issuers.
+std::string Nome(const TVozuXmlNode* Pai, std::string_view Tag) {
+  return vero::foundation::ParseText(Texto(Pai, Tag), true, true);
+}
+
+template <typename TEndereco>
+void LerEndereco(TEndereco& Ender, const TVozuXmlNode* ANode) {
+  Ender.xLgr = Texto(ANode, "xLgr");
+  Ender.nro = Texto(ANode, "nro");
+  Ender.xCpl = Texto(ANode, "xCpl");
+  Ender.xBairro = Texto(ANode, "xBairro");
+  Ender.cMun = Inteiro(ANode, "cMun");
+  Ender.xMun = Texto(ANode, "xMun");
+  Ender.UF = Texto(ANode, "UF");
+  Ender.CEP = Inteiro(ANode, "CEP");
+  // The layout lets a Brazilian address leave the country out.
+  Ender.cPais = Inteiro(ANode, "cPais");
+  if (Ender.cPais == 0) Ender.cPais = 1058;
+  Ender.xPais = Texto(ANode, "xPais");
+  if (Ender.xPais.empty()) Ender.xPais = "BRASIL";
+  Ender.fone = Texto(ANode, "fone");
+}
+
+template <typename TLocal>
+void LerLocal(TLocal& Local, const TVozuXmlNode* ANode) {
+  Local.CNPJCPF = LerCNPJCPFNode(ANode);
+  Local.xNome = Nome(ANode, "xNome");
+  Local.xLgr = Texto(ANode, "xLgr");
+  Local.nro = Texto(ANode, "nro");
+  Local.xCpl = Texto(ANode, "xCpl");
+  Local.xBairro = Texto(ANode, "xBairro");
+  Local.cMun = Inteiro(ANode, "cMun");
+  Local.xMun = Texto(ANode, "xMun");
+  Local.UF = Texto(ANode, "UF");
+  Local.CEP = Inteiro(ANode, "CEP");
+  Local.cPais = Inteiro(ANode, "cPais");
+  Local.xPais = Texto(ANode, "xPais");
+  Local.fone = Texto(ANode, "fone");
+  Local.email = Texto(ANode, "email");
+  Local.IE = Texto(ANode, "IE");
+}
+
+}  // namespace
+
+TNFeXmlReader::TNFeXmlReader(TNFe* ANFe) : nfe_(ANFe) {}
+
+bool TNFeXmlReader::LerXml() {
+  using vero::rtl::Exception;
+  if (nfe_ == nullptr) throw Exception("Destino não informado, informe a classe [TNFe] de destino.");
+  if (Arquivo().empty()) throw Exception("Arquivo xml da Nfe não carregado.");
+
+  Document().Clear();
+  Document().LoadFromXml(Arquivo());
+
+  const TVozuXmlNode* raiz = Document().Root();
+  const TVozuXmlNode* nfeNode = raiz;
+  const std::string nomeRaiz = raiz->Name();
+  if (nomeRaiz == "nfeProc" || nomeRaiz == "procNFe") {
+    LerProtNFe(Filho(raiz, "protNFe"));
+    nfeNode = Filho(raiz, "NFe");
+  }
+  // A wrapper without the note: only the protocol was there to read.
+  if (nfeNode == nullptr) return true;
+
+  const TVozuXmlNode* infNFe = Filho(nfeNode, "infNFe");
+  if (infNFe == nullptr) throw Exception("Arquivo xml incorreto.");
+
+  const TVozuXmlAttribute* id = infNFe->Attributes().Find("Id");
+  if (id == nullptr) throw Exception("Não encontrei o atributo: Id");
+  nfe_->infNFe.Id = id->Content();
+
+  const TVozuXmlAttribute* versao = infNFe->Attributes().Find("versao");
+  if (versao == nullptr) throw Exception("Não encontrei o atributo: versao");
+  // Every group routine tests the layout by this number.
+  nfe_->infNFe.versao = vero::foundation::TextoParaFloat(versao->Content());
+
+  LerInfNFe(infNFe);
+
+  LerInfNFeSupl(Filho(nfeNode, "infNFeSupl"));
+  LerInfPAA(Filho(nfeNode, "infPAA"), nfe_->infPAA);
+  LerSignature(Filho(nfeNode, "Signature"), nfe_->Signature);
+  return true;
+}
+
+void TNFeXmlReader::LerProtNFe(const TVozuXmlNode* ANode) {
+  const TVozuXmlNode* inf = FilhoLocal(ANode, "infProt");
+  if (inf == nullptr) return;
+  TProcNFe& p = nfe_->procNFe;
+  p.tpAmb = Codigo(conv::StrToTpAmb, inf, "tpAmb");
+  p.verAplic = Texto(inf, "verAplic");
+  p.chNFe = Texto(inf, "chNFe");
+  p.dhRecbto = DataHora(inf, "dhRecbto");
+  p.nProt = Texto(inf, "nProt");
+  p.digVal = Texto(inf, "digVal");
+  p.cStat = Inteiro(inf, "cStat");
+  p.xMotivo = Texto(inf, "xMotivo");
+  p.cMsg = Inteiro(inf, "cMsg");
+  p.xMsg = Texto(inf, "xMsg");
+}
+
+void TNFeXmlReader::LerInfNFe(const TVozuXmlNode* ANode) {
+  // A fixed order, whatever the document's: the items use what ide gave.
+  LerIde(Filho(ANode, "ide"));
+  LerEmit(Filho(ANode, "emit"));
+  LerAvulsa(Filho(ANode, "avulsa"));
+  LerDest(Filho(ANode, "dest"));
+  LerRetirada(Filho(ANode, "retirada"));
+  LerEntrega(Filho(ANode, "entrega"));
+  for (const TVozuXmlNode* aut : Filhos(ANode, "autXML")) nfe_->autXML.New()->CNPJCPF = LerCNPJCPFNode(aut);
+  for (const TVozuXmlNode* det : Filhos(ANode, "det")) LerDet(det);
+  LerTotal(Filho(ANode, "total"));
+  LerTransp(Filho(ANode, "transp"));
+  LerCobrPag(ANode);
+  LerInfIntermed(Filho(ANode, "infIntermed"));
+  LerInfAdic(Filho(ANode, "infAdic"));
+  LerExporta(Filho(ANode, "exporta"));
+  LerCompra(Filho(ANode, "compra"));
+  LerCana(Filho(ANode, "cana"));
+  LerInfRespTec(Filho(ANode, "infRespTec"));
+  LerAgropecuario(Filho(ANode, "agropecuario"));
+}
+
+void TNFeXmlReader::LerIde(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  TIde& ide = nfe_->ide;
+  const double versao = Versao();
+
+  ide.cUF = Inteiro(ANode, "cUF");
+  ide.cNF = Inteiro(ANode, "cNF");
+  // A code given as zero is kept as zero by the key builder.
+  if (ide.cNF == 0) ide.cNF = -2;
+  ide.natOp = Texto(ANode, "natOp");
+  ide.indPag = convNFe::StrToIndicadorPagamento(Texto(ANode, "indPag"));
+  ide.mod = Inteiro(ANode, "mod");
+  ide.serie = Inteiro(ANode, "serie");
+  ide.nNF = Inteiro(ANode, "nNF");
+  if (versao >= 3.0) {
+    ide.dEmi = DataHora(ANode, "dhEmi");
+    ide.dSaiEnt = DataHora(ANode, "dhSaiEnt");
+  } else {
+    ide.dEmi = Data(ANode, "dEmi");
+    ide.dSaiEnt = Data(ANode, "dSaiEnt");
+    ide.hSaiEnt = Hora(ANode, "hSaiEnt");
+  }
+  ide.dPrevEntrega = Data(ANode, "dPrevEntrega");
+  ide.tpNF = Codigo(conv::StrToTpNF, ANode, "tpNF");
+  if (versao >= 3.0) ide.idDest = Codigo(convNFe::StrToDestinoOperacao, ANode, "idDest");
+  ide.cMunFG = Inteiro(ANode, "cMunFG");
+  ide.cMunFGIBS = Inteiro(ANode, "cMunFGIBS");
+  ide.tpImp = Codigo(conv::StrToTpImp, ANode, "tpImp");
+  ide.tpEmis = Codigo(conv::StrToTpEmis, ANode, "tpEmis");
+  ide.cDV = Inteiro(ANode, "cDV");
+  ide.tpAmb = Codigo(conv::StrToTpAmb, ANode, "tpAmb");
+  ide.finNFe = Codigo(convNFe::StrToFinalidadeNFe, ANode, "finNFe");
+  if (versao >= 4.0) {
+    ide.tpNFDebito = convNFe::StrToTpNFDebito(Texto(ANode, "tpNFDebito"));
+    ide.tpNFCredito = convNFe::StrToTpNFCredito(Texto(ANode, "tpNFCredito"));
+  }
+  if (versao >= 3.0) {
+    ide.indFinal = Codigo(convNFe::StrToConsumidorFinal, ANode, "indFinal");
+    ide.indPres = Codigo(convNFe::StrToPresencaComprador, ANode, "indPres");
+  }
+  if (versao >= 4.0) ide.indIntermed = Codigo(convNFe::StrToIndIntermed, ANode, "indIntermed");
+  ide.procEmi = Codigo(conv::StrToProcEmi, ANode, "procEmi");
+  ide.verProc = Texto(ANode, "verProc");
+  ide.dhCont = DataHora(ANode, "dhCont");
+  ide.xJust = Texto(ANode, "xJust");
+
+  for (const TVozuXmlNode* ref : Filhos(ANode, "NFref")) LerNFref(ref);
+  LergCompraGov(Filho(ANode, "gCompraGov"));
+  for (const TVozuXmlNode* ref : Filhos(Filho(ANode, "gPagAntecipado"), "refNFe")) LergPagAntecipado(ref);
+}
+
+void TNFeXmlReader::LerNFref(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  TNFrefCollectionItem& ref = *nfe_->ide.NFref.New();
+  ref.refNFe = Texto(ANode, "refNFe");
+  ref.refNFeSig = Texto(ANode, "refNFeSig");
+
+  if (const TVozuXmlNode* nf = Filho(ANode, "refNF")) {
+    ref.refNF.cUF = Inteiro(nf, "cUF");
+    ref.refNF.AAMM = Texto(nf, "AAMM");
+    ref.refNF.CNPJ = Texto(nf, "CNPJ");
+    ref.refNF.mod = Inteiro(nf, "mod");
+    ref.refNF.serie = Inteiro(nf, "serie");
+    ref.refNF.nNF = Inteiro(nf, "nNF");
+  }
+  if (const TVozuXmlNode* nfp = Filho(ANode, "refNFP")) {
+    ref.refNFP.cUF = Inteiro(nfp, "cUF");
+    ref.refNFP.AAMM = Texto(nfp, "AAMM");
+    ref.refNFP.CNPJCPF = LerCNPJCPFNode(nfp);
+    ref.refNFP.IE = Texto(nfp, "IE");
+    ref.refNFP.mod = vero::rtl::IntToStr(Inteiro(nfp, "mod"));
+    ref.refNFP.serie = Inteiro(nfp, "serie");
+    ref.refNFP.nNF = Inteiro(nfp, "nNF");
+  }
+  ref.refCTe = Texto(ANode, "refCTe");
+  if (const TVozuXmlNode* ecf = Filho(ANode, "refECF")) {
+    ref.refECF.mod = Codigo(convNFe::StrToECFModRef, ecf, "mod");
+    ref.refECF.nECF = Texto(ecf, "nECF");
+    ref.refECF.nCOO = Texto(ecf, "nCOO");
+  }
+}
+
+void TNFeXmlReader::LergCompraGov(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  TgCompraGov& g = nfe_->ide.gCompraGov;
+  g.tpEnteGov = VozuDFeConversao::StrTotpEnteGov(Texto(ANode, "tpEnteGov"));
+  g.pRedutor = Decimal(ANode, "pRedutor", F::fcDecimal4);
+  g.tpOperGov = VozuDFeConversao::StrTotpOperGov(Texto(ANode, "tpOperGov"));
+}
+
+void TNFeXmlReader::LergPagAntecipado(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  nfe_->ide.gPagAntecipado.New()->refNFe = LerConteudoTag(ANode, F::fcTexto).AsString();
+}
+
+void TNFeXmlReader::LerEmit(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  TEmit& emit = nfe_->emit;
+  emit.CNPJCPF = LerCNPJCPFNode(ANode);
+  emit.xNome = Nome(ANode, "xNome");
+  emit.xFant = Nome(ANode, "xFant");
+  emit.IE = Texto(ANode, "IE");
+  emit.IEST = Texto(ANode, "IEST");
+  emit.IM = Texto(ANode, "IM");
+  emit.CNAE = Texto(ANode, "CNAE");
+  emit.CRT = Codigo(convNFe::StrToCRT, ANode, "CRT");
+  LerEnderEmit(Filho(ANode, "enderEmit"));
+}
+
+void TNFeXmlReader::LerEnderEmit(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  LerEndereco(nfe_->emit.enderEmit, ANode);
+}
+
+void TNFeXmlReader::LerAvulsa(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  TAvulsa& a = nfe_->avulsa;
+  a.CNPJ = Texto(ANode, "CNPJ");
+  a.xOrgao = Texto(ANode, "xOrgao");
+  a.matr = Texto(ANode, "matr");
+  a.xAgente = Texto(ANode, "xAgente");
+  a.fone = Texto(ANode, "fone");
+  a.UF = Texto(ANode, "UF");
+  a.nDAR = Texto(ANode, "nDAR");
+  a.dEmi = Data(ANode, "dEmi");
+  a.vDAR = Moeda(ANode, "vDAR");
+  a.repEmi = Texto(ANode, "repEmi");
+  a.dPag = Data(ANode, "dPag");
+}
+
+void TNFeXmlReader::LerDest(const TVozuXmlNode* ANode) {
+  TDest& dest = nfe_->dest;
+  // No recipient (an NFC-e to an unnamed consumer) means no State
+  // registration.
+  if (ANode == nullptr) {
+    dest.indIEDest = VozuDFeConversao::TindIEDest::inNaoContribuinte;
+    return;
+  }
+  const double versao = Versao();
+  dest.CNPJCPF = LerCNPJCPFNode(ANode);
+  if (versao >= 3.0) dest.idEstrangeiro = Texto(ANode, "idEstrangeiro");
+  dest.xNome = Nome(ANode, "xNome");
+  if (versao >= 3.0) dest.indIEDest = Codigo(conv::StrToIndIEDest, ANode, "indIEDest");
+  dest.IE = Texto(ANode, "IE");
+  dest.ISUF = Texto(ANode, "ISUF");
+  if (versao >= 3.0) dest.IM = Texto(ANode, "IM");
+  dest.email = Texto(ANode, "email");
+  LerEnderDest(Filho(ANode, "enderDest"));
+}
+
+void TNFeXmlReader::LerEnderDest(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  LerEndereco(nfe_->dest.enderDest, ANode);
+}
+
+void TNFeXmlReader::LerRetirada(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  LerLocal(nfe_->retirada, ANode);
+}
+
+void TNFeXmlReader::LerEntrega(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  LerLocal(nfe_->entrega, ANode);
+}
+
+void TNFeXmlReader::LerAgropecuario(const TVozuXmlNode* ANode) {
+  if (ANode == nullptr) return;
+  Tagropecuario& agro = nfe_->agropecuario;
+  for (const TVozuXmlNode* d : Filhos(ANode, "defensivo")) {
+    TdefensivoCollectionItem& item = *agro.defensivo.New();
+    item.nReceituario = TextoLocal(d, "nReceituario");
+    item.CPFRespTec = TextoLocal(d, "CPFRespTec");
+  }
+  if (const TVozuXmlNode* guia = FilhoLocal(ANode, "guiaTransito")) {
+    TguiaTransito& g = agro.guiaTransito;
+    g.UFGuia = TextoLocal(guia, "UFGuia");
+    g.tpGuia = convNFe::StrToTpGuia(TextoLocal(guia, "tpGuia"));
+    g.serieGuia = TextoLocal(guia, "serieGuia");
+    g.nGuia = vero::rtl::IntToStr(LerConteudoTag(FilhoLocal(guia, "nGuia"), F::fcInteiro).AsInteger());
+  }
+}
+
+}  // namespace vero::documents::nfe
