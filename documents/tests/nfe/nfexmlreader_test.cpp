@@ -91,6 +91,23 @@ TEST(TNFeXmlReaderTest, RecusaOQueNaoEhUmaNota) {
   }
 }
 
+TEST(TNFeXmlReaderTest, DataQueNaoEhDataEncerraALeitura) {
+  const std::string casos[] = {
+      Nota("4.00", "<ide><dhEmi>ontem</dhEmi></ide>"),
+      Nota("4.00", "<avulsa><dEmi>2024-13-45</dEmi></avulsa>"),
+      Nota("4.00", "<cobr><dup><dVenc>xx</dVenc></dup></cobr>"),
+  };
+  for (const auto& xml : casos) {
+    TNFe nfe;
+    EXPECT_NE(ErroAoLer(nfe, xml), "(sem erro)") << xml;
+  }
+  // Empty and the year 0000 are no date, not an error.
+  TNFe vazia;
+  Ler(vazia, Nota("4.00", "<ide><dhEmi></dhEmi><dPrevEntrega>0000-00-00</dPrevEntrega></ide>"));
+  EXPECT_EQ(vazia.ide.dEmi, 0);
+  EXPECT_EQ(vazia.ide.dPrevEntrega, 0);
+}
+
 TEST(TNFeXmlReaderTest, SemNotaOuSemTextoNaoLe) {
   TNFeXmlReader semNota(nullptr);
   semNota.SetArquivo(Nota("4.00", ""));
@@ -113,6 +130,20 @@ TEST(TNFeXmlReaderTest, IdEVersaoDoInfNFe) {
   // A bare note leaves the protocol alone.
   EXPECT_EQ(nfe.procNFe.nProt, "");
   EXPECT_EQ(nfe.procNFe.cStat, 0);
+}
+
+TEST(TNFeXmlReaderTest, OMesmoLeitorLeDeNovoNaMesmaNota) {
+  TNFe nfe;
+  TNFeXmlReader leitor(&nfe);
+  leitor.SetArquivo(Nota("4.00", "<ide><nNF>1</nNF></ide><det><prod><cProd>A</cProd></prod></det>"));
+  ASSERT_TRUE(leitor.LerXml());
+  leitor.SetArquivo("<nfeProc>" + kProt + "</nfeProc>");
+  ASSERT_TRUE(leitor.LerXml());
+  // The second text had no note: what the first gave stays, the protocol is added.
+  EXPECT_EQ(nfe.ide.nNF, 1);
+  EXPECT_EQ(nfe.det.Count(), 1);
+  EXPECT_EQ(nfe.procNFe.nProt, "135240000000001");
+  EXPECT_EQ(leitor.Document().Root()->Name(), "nfeProc");
 }
 
 TEST(TNFeXmlReaderTest, InvolucroSemNotaLeSoOProtocolo) {
