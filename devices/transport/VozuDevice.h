@@ -103,6 +103,10 @@ class TVozuDevice : public vero::rtl::TComponent {
   std::string DeviceToString(bool OnlyException);
 
   void AcharPortasSeriais(vero::rtl::TStringList& AStringList, int32_t UltimaPorta = 64);
+  // The window's name for the same list.
+  void ListarPortasSeriais(vero::rtl::TStringList& AStringList, int32_t UltimaPorta = 64) {
+    AcharPortasSeriais(AStringList, UltimaPorta);
+  }
   void AcharPortasUSB(vero::rtl::TStringList& AStringList);
   void AcharPortasRAW(vero::rtl::TStringList& AStringList);
   // Only for serial and USB ports; AProtocolo is 0 and ATipo untouched
