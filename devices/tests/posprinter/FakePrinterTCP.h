@@ -68,13 +68,15 @@ class TFakePrinterTCP {
           std::lock_guard<std::mutex> g(m_);
           recebido_.append(buf, std::size_t(n));
           pendente.append(buf, std::size_t(n));
+          // The longest request that ends what came so far.
+          std::size_t melhor = 0;
           for (const auto& [pedido, r] : respostas_)
-            if (pendente.size() >= pedido.size() &&
+            if (pedido.size() > melhor && pendente.size() >= pedido.size() &&
                 pendente.compare(pendente.size() - pedido.size(), pedido.size(), pedido) == 0) {
               resposta = r;
-              pendente.clear();
-              break;
+              melhor = pedido.size();
             }
+          if (melhor > 0) pendente.clear();
         }
         if (!resposta.empty()) ::send(c, resposta.data(), resposta.size(), MSG_NOSIGNAL);
       }
