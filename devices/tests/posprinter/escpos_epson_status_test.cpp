@@ -174,12 +174,33 @@ TEST_F(EpsonStatusTest, Identification) {
   EXPECT_EQ(p.TemAutenticacao(), 1);
 }
 
-TEST_F(EpsonStatusTest, ChequeReading) {
-  auto r = Normal('\0');
-  r[H("1C 62")] = std::string("_\x01 12345 678=90\0", 16);
-  Iniciar(r);
-  p.Ativar();
-  EXPECT_EQ(p.Dialeto().LeituraCheque(), "=90");
+// A literal with its embedded zero bytes (the closing one left out).
+template <std::size_t N>
+std::string Z(const char (&s)[N]) {
+  return std::string(s, N - 1);
+}
+
+TEST(EpsonChequeTest, ChequeReading) {
+  struct Caso {
+    std::string Resposta;
+    const char* Dados;
+  };
+  const Caso casos[] = {
+      {Z("_\x01 12345 678=90\0"), "=90"},  // status byte second
+      {Z("7*\x01 <1234<\0"), "<1234<"},    // status byte third
+      {Z("_\x20 12345\0"), ""},             // status bit 5: no data
+      {Z(" 4 5 =6\0"), ""},                  // unknown head
+      {Z("= 1 2\0"), "=12"},                  // no status byte
+  };
+  for (const auto& c : casos) {
+    ImpressoraTCP printer(std::map<std::string, std::string>{{H("1C 62"), c.Resposta}});
+    TVozuPosPrinter p;
+    p.SetModelo(TVozuPosPrinterModelo::ppEscPosEpson);
+    p.SetPorta(printer.Porta());
+    p.Ativar();
+    EXPECT_EQ(p.Dialeto().LeituraCheque(), c.Dados) << c.Resposta;
+    p.Desativar();
+  }
 }
 
 TEST_F(EpsonStatusTest, QuestionAndAnswerWaitsAtLeast1500msOnTCP) {
