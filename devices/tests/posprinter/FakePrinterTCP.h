@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,6 +48,14 @@ class TFakePrinterTCP {
   std::string Recebido() {
     std::lock_guard<std::mutex> g(m_);
     return recebido_;
+  }
+  // Waits up to a second for the bytes to arrive; the sender does not wait.
+  bool Recebeu(const std::string& trecho) {
+    for (int i = 0; i < 100; ++i) {
+      if (Recebido().find(trecho) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
 
  private:

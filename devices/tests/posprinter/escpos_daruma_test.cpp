@@ -124,9 +124,8 @@ TEST_F(DarumaTest, ConfigurationFromTheIdentification) {
     EXPECT_EQ(d.Info.Values("Firmware"), "FW10");
     EXPECT_EQ(d.Info.Values("Guilhotina"), "1");
     EXPECT_EQ(d.Info.Values("CodPage"), "2");
+    EXPECT_TRUE(impressora.Recebeu(Config(c.Byte30))) << Hex(impressora.Recebido());
     q.Desativar();
-    const std::string recebido = impressora.Recebido();
-    EXPECT_NE(recebido.find(Config(c.Byte30)), std::string::npos) << Hex(recebido);
     EXPECT_EQ(Hex(d.ComandoInicializa()), "1B 32");
   }
 }
