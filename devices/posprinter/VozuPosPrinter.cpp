@@ -42,8 +42,7 @@ std::unique_ptr<TVozuPosPrinterClass> CriarDialeto(TVozuPosPrinter* p) {
   return std::make_unique<T>(p);
 }
 
-// The dialect of each model. The makers' own dialects join this table as
-// they are written; ppExterno is never created here.
+// The dialect of each model; ppExterno is never created here.
 struct TDialetoModelo {
   TVozuPosPrinterModelo Modelo;
   std::unique_ptr<TVozuPosPrinterClass> (*Criar)(TVozuPosPrinter*);
