@@ -761,9 +761,16 @@ TEST(TNFeXmlReaderTest, TotaisDaReforma) {
 // ---------------------------------------------------------------------------
 // Published samples, judged by xmllint
 
+// Codes are compared only where the document has them: an absent code
+// keeps the model's default member.
+enum class TTipoVerificacao { Texto, Numero, Codigo };
+constexpr auto Texto = TTipoVerificacao::Texto;
+constexpr auto Numero = TTipoVerificacao::Numero;
+constexpr auto Codigo = TTipoVerificacao::Codigo;
+
 struct Verificacao {
   const char* caminho;  // from the NFe element, or absolute when it starts with "//"
-  bool numero;
+  TTipoVerificacao tipo;
   std::function<std::string(const TNFe&)> valor;
 };
 
@@ -774,86 +781,86 @@ const TDetCollectionItem& Item1(const TNFe& n) { return *n.det.Items(0); }
 
 const std::vector<Verificacao>& Verificacoes() {
   static const std::vector<Verificacao> v = {
-      {"infNFe/@Id", false, [](const TNFe& n) { return n.infNFe.Id; }},
-      {"infNFe/@versao", true, [](const TNFe& n) { return Num(n.infNFe.versao); }},
-      {"infNFe/ide/cUF", true, [](const TNFe& n) { return Num(n.ide.cUF); }},
-      {"infNFe/ide/cNF", true, [](const TNFe& n) { return Num(n.ide.cNF); }},
-      {"infNFe/ide/natOp", false, [](const TNFe& n) { return n.ide.natOp; }},
-      {"infNFe/ide/mod", true, [](const TNFe& n) { return Num(n.ide.mod); }},
-      {"infNFe/ide/serie", true, [](const TNFe& n) { return Num(n.ide.serie); }},
-      {"infNFe/ide/nNF", true, [](const TNFe& n) { return Num(n.ide.nNF); }},
-      {"infNFe/ide/tpNF", false, [](const TNFe& n) { return conv::TpNFToStr(n.ide.tpNF); }},
-      {"infNFe/ide/idDest", false, [](const TNFe& n) { return convNFe::DestinoOperacaoToStr(n.ide.idDest); }},
-      {"infNFe/ide/cMunFG", true, [](const TNFe& n) { return Num(n.ide.cMunFG); }},
-      {"infNFe/ide/tpImp", false, [](const TNFe& n) { return conv::TpImpToStr(n.ide.tpImp); }},
-      {"infNFe/ide/tpEmis", false, [](const TNFe& n) { return conv::TpEmisToStr(n.ide.tpEmis); }},
-      {"infNFe/ide/cDV", true, [](const TNFe& n) { return Num(n.ide.cDV); }},
-      {"infNFe/ide/tpAmb", false, [](const TNFe& n) { return conv::TpAmbToStr(n.ide.tpAmb); }},
-      {"infNFe/ide/finNFe", false, [](const TNFe& n) { return convNFe::FinalidadeNFeToStr(n.ide.finNFe); }},
-      {"infNFe/ide/indFinal", false, [](const TNFe& n) { return convNFe::ConsumidorFinalToStr(n.ide.indFinal); }},
-      {"infNFe/ide/indPres", false, [](const TNFe& n) { return convNFe::PresencaCompradorToStr(n.ide.indPres); }},
-      {"infNFe/ide/procEmi", false, [](const TNFe& n) { return conv::ProcEmiToStr(n.ide.procEmi); }},
-      {"infNFe/ide/verProc", false, [](const TNFe& n) { return n.ide.verProc; }},
-      {"infNFe/emit/CNPJ|infNFe/emit/CPF", false, [](const TNFe& n) { return n.emit.CNPJCPF; }},
-      {"infNFe/emit/xNome", false, [](const TNFe& n) { return n.emit.xNome; }},
-      {"infNFe/emit/IE", false, [](const TNFe& n) { return n.emit.IE; }},
-      {"infNFe/emit/CRT", false, [](const TNFe& n) { return convNFe::CRTToStr(n.emit.CRT); }},
-      {"infNFe/emit/enderEmit/xLgr", false, [](const TNFe& n) { return n.emit.enderEmit.xLgr; }},
-      {"infNFe/emit/enderEmit/cMun", true, [](const TNFe& n) { return Num(n.emit.enderEmit.cMun); }},
-      {"infNFe/emit/enderEmit/UF", false, [](const TNFe& n) { return n.emit.enderEmit.UF; }},
-      {"infNFe/emit/enderEmit/CEP", true, [](const TNFe& n) { return Num(n.emit.enderEmit.CEP); }},
-      {"infNFe/dest/CNPJ|infNFe/dest/CPF", false, [](const TNFe& n) { return n.dest.CNPJCPF; }},
-      {"infNFe/dest/xNome", false, [](const TNFe& n) { return n.dest.xNome; }},
-      {"infNFe/dest/enderDest/xMun", false, [](const TNFe& n) { return n.dest.enderDest.xMun; }},
-      {"count(infNFe/det)", true, [](const TNFe& n) { return Num(n.det.Count()); }},
-      {"infNFe/det[1]/prod/cProd", false, [](const TNFe& n) { return Item1(n).prod.cProd; }},
-      {"infNFe/det[1]/prod/cEAN", false, [](const TNFe& n) { return Item1(n).prod.cEAN; }},
-      {"infNFe/det[1]/prod/xProd", false, [](const TNFe& n) { return Item1(n).prod.xProd; }},
-      {"infNFe/det[1]/prod/NCM", false, [](const TNFe& n) { return Item1(n).prod.NCM; }},
-      {"infNFe/det[1]/prod/CFOP", false, [](const TNFe& n) { return Item1(n).prod.CFOP; }},
-      {"infNFe/det[1]/prod/uCom", false, [](const TNFe& n) { return Item1(n).prod.uCom; }},
-      {"infNFe/det[1]/prod/qCom", true, [](const TNFe& n) { return Num(Item1(n).prod.qCom); }},
-      {"infNFe/det[1]/prod/vUnCom", true, [](const TNFe& n) { return Num(Item1(n).prod.vUnCom); }},
-      {"infNFe/det[1]/prod/vProd", true, [](const TNFe& n) { return Num(Item1(n).prod.vProd); }},
-      {"infNFe/det[1]/prod/indTot", false, [](const TNFe& n) { return convNFe::IndTotToStr(Item1(n).prod.indTot); }},
-      {"infNFe/det[1]/imposto/ICMS/*[1]/orig", false,
+      {"infNFe/@Id", Texto, [](const TNFe& n) { return n.infNFe.Id; }},
+      {"infNFe/@versao", Numero, [](const TNFe& n) { return Num(n.infNFe.versao); }},
+      {"infNFe/ide/cUF", Numero, [](const TNFe& n) { return Num(n.ide.cUF); }},
+      {"infNFe/ide/cNF", Numero, [](const TNFe& n) { return Num(n.ide.cNF); }},
+      {"infNFe/ide/natOp", Texto, [](const TNFe& n) { return n.ide.natOp; }},
+      {"infNFe/ide/mod", Numero, [](const TNFe& n) { return Num(n.ide.mod); }},
+      {"infNFe/ide/serie", Numero, [](const TNFe& n) { return Num(n.ide.serie); }},
+      {"infNFe/ide/nNF", Numero, [](const TNFe& n) { return Num(n.ide.nNF); }},
+      {"infNFe/ide/tpNF", Codigo, [](const TNFe& n) { return conv::TpNFToStr(n.ide.tpNF); }},
+      {"infNFe/ide/idDest", Codigo, [](const TNFe& n) { return convNFe::DestinoOperacaoToStr(n.ide.idDest); }},
+      {"infNFe/ide/cMunFG", Numero, [](const TNFe& n) { return Num(n.ide.cMunFG); }},
+      {"infNFe/ide/tpImp", Codigo, [](const TNFe& n) { return conv::TpImpToStr(n.ide.tpImp); }},
+      {"infNFe/ide/tpEmis", Codigo, [](const TNFe& n) { return conv::TpEmisToStr(n.ide.tpEmis); }},
+      {"infNFe/ide/cDV", Numero, [](const TNFe& n) { return Num(n.ide.cDV); }},
+      {"infNFe/ide/tpAmb", Codigo, [](const TNFe& n) { return conv::TpAmbToStr(n.ide.tpAmb); }},
+      {"infNFe/ide/finNFe", Codigo, [](const TNFe& n) { return convNFe::FinalidadeNFeToStr(n.ide.finNFe); }},
+      {"infNFe/ide/indFinal", Codigo, [](const TNFe& n) { return convNFe::ConsumidorFinalToStr(n.ide.indFinal); }},
+      {"infNFe/ide/indPres", Codigo, [](const TNFe& n) { return convNFe::PresencaCompradorToStr(n.ide.indPres); }},
+      {"infNFe/ide/procEmi", Codigo, [](const TNFe& n) { return conv::ProcEmiToStr(n.ide.procEmi); }},
+      {"infNFe/ide/verProc", Texto, [](const TNFe& n) { return n.ide.verProc; }},
+      {"infNFe/emit/CNPJ|infNFe/emit/CPF", Texto, [](const TNFe& n) { return n.emit.CNPJCPF; }},
+      {"infNFe/emit/xNome", Texto, [](const TNFe& n) { return n.emit.xNome; }},
+      {"infNFe/emit/IE", Texto, [](const TNFe& n) { return n.emit.IE; }},
+      {"infNFe/emit/CRT", Codigo, [](const TNFe& n) { return convNFe::CRTToStr(n.emit.CRT); }},
+      {"infNFe/emit/enderEmit/xLgr", Texto, [](const TNFe& n) { return n.emit.enderEmit.xLgr; }},
+      {"infNFe/emit/enderEmit/cMun", Numero, [](const TNFe& n) { return Num(n.emit.enderEmit.cMun); }},
+      {"infNFe/emit/enderEmit/UF", Texto, [](const TNFe& n) { return n.emit.enderEmit.UF; }},
+      {"infNFe/emit/enderEmit/CEP", Numero, [](const TNFe& n) { return Num(n.emit.enderEmit.CEP); }},
+      {"infNFe/dest/CNPJ|infNFe/dest/CPF", Texto, [](const TNFe& n) { return n.dest.CNPJCPF; }},
+      {"infNFe/dest/xNome", Texto, [](const TNFe& n) { return n.dest.xNome; }},
+      {"infNFe/dest/enderDest/xMun", Texto, [](const TNFe& n) { return n.dest.enderDest.xMun; }},
+      {"count(infNFe/det)", Numero, [](const TNFe& n) { return Num(n.det.Count()); }},
+      {"infNFe/det[1]/prod/cProd", Texto, [](const TNFe& n) { return Item1(n).prod.cProd; }},
+      {"infNFe/det[1]/prod/cEAN", Texto, [](const TNFe& n) { return Item1(n).prod.cEAN; }},
+      {"infNFe/det[1]/prod/xProd", Texto, [](const TNFe& n) { return Item1(n).prod.xProd; }},
+      {"infNFe/det[1]/prod/NCM", Texto, [](const TNFe& n) { return Item1(n).prod.NCM; }},
+      {"infNFe/det[1]/prod/CFOP", Texto, [](const TNFe& n) { return Item1(n).prod.CFOP; }},
+      {"infNFe/det[1]/prod/uCom", Texto, [](const TNFe& n) { return Item1(n).prod.uCom; }},
+      {"infNFe/det[1]/prod/qCom", Numero, [](const TNFe& n) { return Num(Item1(n).prod.qCom); }},
+      {"infNFe/det[1]/prod/vUnCom", Numero, [](const TNFe& n) { return Num(Item1(n).prod.vUnCom); }},
+      {"infNFe/det[1]/prod/vProd", Numero, [](const TNFe& n) { return Num(Item1(n).prod.vProd); }},
+      {"infNFe/det[1]/prod/indTot", Codigo, [](const TNFe& n) { return convNFe::IndTotToStr(Item1(n).prod.indTot); }},
+      {"infNFe/det[1]/imposto/ICMS/*[1]/orig", Codigo,
        [](const TNFe& n) { return conv::OrigToStr(Item1(n).imposto.ICMS.orig); }},
-      {"infNFe/det[1]/imposto/ICMS/*[1]/CST|infNFe/det[1]/imposto/ICMS/*[1]/CSOSN", false,
+      {"infNFe/det[1]/imposto/ICMS/*[1]/CST|infNFe/det[1]/imposto/ICMS/*[1]/CSOSN", Codigo,
        [](const TNFe& n) {
          const TICMS& i = Item1(n).imposto.ICMS;
          return i.CST != core::TCSTIcms::cstVazio ? conv::ICMSCSTToStr(i.CST) : conv::CSOSNToStr(i.CSOSN);
        }},
-      {"infNFe/det[1]/imposto/ICMS/*[1]/vBC", true, [](const TNFe& n) { return Num(Item1(n).imposto.ICMS.vBC); }},
-      {"infNFe/det[1]/imposto/ICMS/*[1]/vICMS", true, [](const TNFe& n) { return Num(Item1(n).imposto.ICMS.vICMS); }},
-      {"infNFe/det[1]/imposto/IPI/*/vIPI", true, [](const TNFe& n) { return Num(Item1(n).imposto.IPI.vIPI); }},
-      {"infNFe/det[1]/imposto/PIS/*[1]/CST", false,
+      {"infNFe/det[1]/imposto/ICMS/*[1]/vBC", Numero, [](const TNFe& n) { return Num(Item1(n).imposto.ICMS.vBC); }},
+      {"infNFe/det[1]/imposto/ICMS/*[1]/vICMS", Numero, [](const TNFe& n) { return Num(Item1(n).imposto.ICMS.vICMS); }},
+      {"infNFe/det[1]/imposto/IPI/*/vIPI", Numero, [](const TNFe& n) { return Num(Item1(n).imposto.IPI.vIPI); }},
+      {"infNFe/det[1]/imposto/PIS/*[1]/CST", Codigo,
        [](const TNFe& n) { return conv::PISCSTToStr(Item1(n).imposto.PIS.CST); }},
-      {"infNFe/det[1]/imposto/PIS/*[1]/vPIS", true, [](const TNFe& n) { return Num(Item1(n).imposto.PIS.vPIS); }},
-      {"infNFe/det[1]/imposto/COFINS/*[1]/vCOFINS", true,
+      {"infNFe/det[1]/imposto/PIS/*[1]/vPIS", Numero, [](const TNFe& n) { return Num(Item1(n).imposto.PIS.vPIS); }},
+      {"infNFe/det[1]/imposto/COFINS/*[1]/vCOFINS", Numero,
        [](const TNFe& n) { return Num(Item1(n).imposto.COFINS.vCOFINS); }},
-      {"infNFe/det[1]/imposto/ICMSUFDest/vICMSUFDest", true,
+      {"infNFe/det[1]/imposto/ICMSUFDest/vICMSUFDest", Numero,
        [](const TNFe& n) { return Num(Item1(n).imposto.ICMSUFDest.vICMSUFDest); }},
-      {"infNFe/det[1]/prod/DI[1]/nDI", false,
+      {"infNFe/det[1]/prod/DI[1]/nDI", Texto,
        [](const TNFe& n) { return Item1(n).prod.DI.Count() ? Item1(n).prod.DI.Items(0)->nDI : ""; }},
-      {"infNFe/total/ICMSTot/vBC", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vBC); }},
-      {"infNFe/total/ICMSTot/vICMS", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vICMS); }},
-      {"infNFe/total/ICMSTot/vProd", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vProd); }},
-      {"infNFe/total/ICMSTot/vFrete", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vFrete); }},
-      {"infNFe/total/ICMSTot/vDesc", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vDesc); }},
-      {"infNFe/total/ICMSTot/vIPI", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vIPI); }},
-      {"infNFe/total/ICMSTot/vNF", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vNF); }},
-      {"infNFe/total/ICMSTot/vTotTrib", true, [](const TNFe& n) { return Num(n.total.ICMSTot.vTotTrib); }},
-      {"infNFe/transp/modFrete", false,
+      {"infNFe/total/ICMSTot/vBC", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vBC); }},
+      {"infNFe/total/ICMSTot/vICMS", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vICMS); }},
+      {"infNFe/total/ICMSTot/vProd", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vProd); }},
+      {"infNFe/total/ICMSTot/vFrete", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vFrete); }},
+      {"infNFe/total/ICMSTot/vDesc", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vDesc); }},
+      {"infNFe/total/ICMSTot/vIPI", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vIPI); }},
+      {"infNFe/total/ICMSTot/vNF", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vNF); }},
+      {"infNFe/total/ICMSTot/vTotTrib", Numero, [](const TNFe& n) { return Num(n.total.ICMSTot.vTotTrib); }},
+      {"infNFe/transp/modFrete", Codigo,
        [](const TNFe& n) { return convNFe::ModalidadeFreteToStr(n.transp.modFrete); }},
-      {"infNFe/transp/transporta/xNome", false, [](const TNFe& n) { return n.transp.transporta.xNome; }},
-      {"count(infNFe/transp/vol)", true, [](const TNFe& n) { return Num(n.transp.vol.Count()); }},
-      {"infNFe/transp/vol[1]/pesoB", true,
+      {"infNFe/transp/transporta/xNome", Texto, [](const TNFe& n) { return n.transp.transporta.xNome; }},
+      {"count(infNFe/transp/vol)", Numero, [](const TNFe& n) { return Num(n.transp.vol.Count()); }},
+      {"infNFe/transp/vol[1]/pesoB", Numero,
        [](const TNFe& n) { return n.transp.vol.Count() ? Num(n.transp.vol.Items(0)->pesoB) : Num(0); }},
-      {"infNFe/cobr/fat/nFat", false, [](const TNFe& n) { return n.cobr.fat.nFat; }},
-      {"count(infNFe/cobr/dup)", true, [](const TNFe& n) { return Num(n.cobr.dup.Count()); }},
-      {"infNFe/cobr/dup[last()]/vDup", true,
+      {"infNFe/cobr/fat/nFat", Texto, [](const TNFe& n) { return n.cobr.fat.nFat; }},
+      {"count(infNFe/cobr/dup)", Numero, [](const TNFe& n) { return Num(n.cobr.dup.Count()); }},
+      {"infNFe/cobr/dup[last()]/vDup", Numero,
        [](const TNFe& n) { return n.cobr.dup.Count() ? Num(n.cobr.dup.Items(n.cobr.dup.Count() - 1)->vDup) : Num(0); }},
-      {"infNFe/cobr/dup[1]/dVenc", false,
+      {"infNFe/cobr/dup[1]/dVenc", Texto,
        [](const TNFe& n) {
          if (n.cobr.dup.Count() == 0) return std::string();
          int a, m, d;
@@ -862,24 +869,24 @@ const std::vector<Verificacao>& Verificacoes() {
          std::snprintf(b, sizeof b, "%04d-%02d-%02d", a, m, d);
          return std::string(b);
        }},
-      {"count(infNFe/pag/detPag)", true, [](const TNFe& n) { return Num(n.pag.Count()); }},
-      {"infNFe/pag/detPag[1]/tPag", false,
+      {"count(infNFe/pag/detPag)", Numero, [](const TNFe& n) { return Num(n.pag.Count()); }},
+      {"infNFe/pag/detPag[1]/tPag", Codigo,
        [](const TNFe& n) { return convNFe::FormaPagamentoToStr(n.pag.Items(0)->tPag); }},
-      {"infNFe/pag/detPag[1]/vPag", true, [](const TNFe& n) { return Num(n.pag.Items(0)->vPag); }},
-      {"infNFe/pag/vTroco", true, [](const TNFe& n) { return Num(n.pag.vTroco); }},
-      {"infNFe/infAdic/infCpl", false, [](const TNFe& n) { return n.infAdic.infCpl; }},
-      {"infNFe/infAdic/infAdFisco", false, [](const TNFe& n) { return n.infAdic.infAdFisco; }},
-      {"infNFe/exporta/xLocExporta", false, [](const TNFe& n) { return n.exporta.xLocExporta; }},
-      {"infNFe/infRespTec/CNPJ", false, [](const TNFe& n) { return n.infRespTec.CNPJ; }},
-      {"infNFe/infRespTec/xContato", false, [](const TNFe& n) { return n.infRespTec.xContato; }},
-      {"infNFeSupl/qrCode", false, [](const TNFe& n) { return n.infNFeSupl.qrCode; }},
-      {"infNFeSupl/urlChave", false, [](const TNFe& n) { return n.infNFeSupl.urlChave; }},
-      {"Signature/SignedInfo/Reference/@URI", false, [](const TNFe& n) { return n.Signature.URI; }},
-      {"Signature/SignedInfo/Reference/DigestValue", false, [](const TNFe& n) { return n.Signature.DigestValue; }},
-      {"//protNFe/infProt/nProt", false, [](const TNFe& n) { return n.procNFe.nProt; }},
-      {"//protNFe/infProt/chNFe", false, [](const TNFe& n) { return n.procNFe.chNFe; }},
-      {"//protNFe/infProt/cStat", true, [](const TNFe& n) { return Num(n.procNFe.cStat); }},
-      {"//protNFe/infProt/digVal", false, [](const TNFe& n) { return n.procNFe.digVal; }},
+      {"infNFe/pag/detPag[1]/vPag", Numero, [](const TNFe& n) { return Num(n.pag.Items(0)->vPag); }},
+      {"infNFe/pag/vTroco", Numero, [](const TNFe& n) { return Num(n.pag.vTroco); }},
+      {"infNFe/infAdic/infCpl", Texto, [](const TNFe& n) { return n.infAdic.infCpl; }},
+      {"infNFe/infAdic/infAdFisco", Texto, [](const TNFe& n) { return n.infAdic.infAdFisco; }},
+      {"infNFe/exporta/xLocExporta", Texto, [](const TNFe& n) { return n.exporta.xLocExporta; }},
+      {"infNFe/infRespTec/CNPJ", Texto, [](const TNFe& n) { return n.infRespTec.CNPJ; }},
+      {"infNFe/infRespTec/xContato", Texto, [](const TNFe& n) { return n.infRespTec.xContato; }},
+      {"infNFeSupl/qrCode", Texto, [](const TNFe& n) { return n.infNFeSupl.qrCode; }},
+      {"infNFeSupl/urlChave", Texto, [](const TNFe& n) { return n.infNFeSupl.urlChave; }},
+      {"Signature/SignedInfo/Reference/@URI", Texto, [](const TNFe& n) { return n.Signature.URI; }},
+      {"Signature/SignedInfo/Reference/DigestValue", Texto, [](const TNFe& n) { return n.Signature.DigestValue; }},
+      {"//protNFe/infProt/nProt", Texto, [](const TNFe& n) { return n.procNFe.nProt; }},
+      {"//protNFe/infProt/chNFe", Texto, [](const TNFe& n) { return n.procNFe.chNFe; }},
+      {"//protNFe/infProt/cStat", Numero, [](const TNFe& n) { return Num(n.procNFe.cStat); }},
+      {"//protNFe/infProt/digVal", Texto, [](const TNFe& n) { return n.procNFe.digVal; }},
   };
   return v;
 }
@@ -934,20 +941,24 @@ std::string Aparado(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
 }
 
-TEST(TNFeXmlReaderAmostrasTest, TodaAmostraValidaEhLidaEConfereComOXmllint) {
+// Every published note of the index that is a real document (no schema
+// skeleton), or only those some schema package accepts.
+int ConfereAmostras(bool SoValidas) {
   using namespace vero::documents::testes;
   vero::testsupport::TToolSandbox caixa("nfe-leitor");
   int lidas = 0;
   const std::string separador = "~|~";
   for (const LinhaIndice& linha : LerIndice()) {
     const std::string raiz = linha.at("root");
-    if ((raiz != "NFe" && raiz != "nfeProc") || Aparado(linha.at("xsd_valid_in")).empty()) continue;
+    if (raiz != "NFe" && raiz != "nfeProc") continue;
+    if (linha.at("skeleton_from_xsd") == "True") continue;
+    if (SoValidas == Aparado(linha.at("xsd_valid_in")).empty()) continue;
     const std::string arquivo = PastaAmostras() + linha.at("path");
     SCOPED_TRACE(linha.at("path"));
     TNFe nfe;
     TNFeXmlReader leitor(&nfe);
     leitor.SetArquivo(LerArquivo(arquivo));
-    ASSERT_TRUE(leitor.LerXml());
+    EXPECT_TRUE(leitor.LerXml());
     ++lidas;
 
     // One xmllint run per sample: every checked path joined into one text.
@@ -959,15 +970,22 @@ TEST(TNFeXmlReaderAmostrasTest, TodaAmostraValidaEhLidaEConfereComOXmllint) {
     size_t p = 0;
     for (size_t q; (q = saida.find(separador, p)) != std::string::npos; p = q + separador.size())
       valores.push_back(saida.substr(p, q - p));
-    ASSERT_EQ(valores.size(), Verificacoes().size());
+    EXPECT_EQ(valores.size(), Verificacoes().size());
+    if (valores.size() != Verificacoes().size()) continue;
 
     for (size_t i = 0; i < valores.size(); ++i) {
       const Verificacao& v = Verificacoes()[i];
       const std::string esperado = Aparado(valores[i]);
-      if (v.numero) {
+      if (v.tipo == Codigo && esperado.empty()) continue;
+      if (v.tipo == Numero) {
         if (std::string(v.caminho).find("detPag[1]") != std::string::npos && nfe.pag.Count() == 0) continue;
-        const double e = esperado.empty() ? 0 : std::stod(esperado);
-        const double lido = std::stod(v.valor(nfe));
+        double e = 0, lido = 0;
+        // As the reader's integers: only the digits count.
+        std::string digitos;
+        for (char c : esperado)
+          if ((c >= '0' && c <= '9') || c == '.') digitos += c;
+        e = digitos.empty() ? 0 : std::stod(digitos);
+        lido = std::stod(v.valor(nfe));
         // cNF 0 is kept as -2.
         if (std::string(v.caminho) == "infNFe/ide/cNF" && e == 0) EXPECT_EQ(lido, -2);
         else EXPECT_NEAR(lido, e, 1e-9) << v.caminho;
@@ -977,8 +995,14 @@ TEST(TNFeXmlReaderAmostrasTest, TodaAmostraValidaEhLidaEConfereComOXmllint) {
       }
     }
   }
-  EXPECT_GE(lidas, 18);
+  return lidas;
 }
+
+TEST(TNFeXmlReaderAmostrasTest, TodaAmostraValidaEhLidaEConfereComOXmllint) { EXPECT_GE(ConfereAmostras(true), 18); }
+
+// The notes no package accepts (older layouts, anonymised or edited
+// upstream) still read, and read what they hold.
+TEST(TNFeXmlReaderAmostrasTest, AsDemaisNotasPublicadasTambem) { EXPECT_GE(ConfereAmostras(false), 10); }
 
 }  // namespace
 }  // namespace vero::documents::nfe
