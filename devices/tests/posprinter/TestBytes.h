@@ -7,16 +7,16 @@
 
 namespace vero::devices::test {
 
-inline std::string H(const std::string& spec) {
+inline std::string H(const std::string& texto) {
   std::string out;
-  for (std::size_t i = 0; i < spec.size();) {
-    const char c = spec[i];
+  for (std::size_t i = 0; i < texto.size();) {
+    const char c = texto[i];
     if (c == '\'') {
-      const std::size_t end = spec.find('\'', i + 1);
-      out += spec.substr(i + 1, end - i - 1);
+      const std::size_t end = texto.find('\'', i + 1);
+      out += texto.substr(i + 1, end - i - 1);
       i = end + 1;
     } else if (std::isxdigit(static_cast<unsigned char>(c))) {
-      out += char(std::stoi(spec.substr(i, 2), nullptr, 16));
+      out += char(std::stoi(texto.substr(i, 2), nullptr, 16));
       i += 2;
     } else {
       ++i;
