@@ -1,0 +1,168 @@
+#include "monitor/escpos/VozuObjetoPosPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+#include "devices/tests/posprinter/TestImages.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::monitor {
+namespace {
+
+using vero::devices::TVozuPosPaginaCodigo;
+using vero::devices::TVozuPosPrinterModelo;
+using M = TVozuPosPrinterModelo;
+
+// The printer writes to a file of the sandbox; the configuration is a
+// file there too.
+class EscPosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config.CriarArquivoPadrao();
+    pos.SetModelo(M::ppEscPosEpson);
+    pos.SetPorta(Saida());
+  }
+  std::string Saida() const { return sb.Path("saida.prn"); }
+  std::string Executar(const std::string& linha) {
+    TVozuCmd cmd;
+    cmd.SetComando(linha);
+    objeto.Executar(cmd);
+    return cmd.Resposta();
+  }
+  std::string Erro(const std::string& linha) {
+    try {
+      Executar(linha);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "(sem erro)";
+  }
+  std::string Impresso() { return sb.Read("saida.prn"); }
+
+  testsupport::TToolSandbox sb;
+  TMonitorConfig config{sb.Path("VeroRevaruz.ini")};
+  vero::devices::TVozuPosPrinter pos;
+  TVozuObjetoPosPrinter objeto{&config, pos};
+};
+
+TEST_F(EscPosTest, TableOfThirtySixMethods) {
+  const char* nomes[] = {"ativar", "desativar", "ativo", "imprimir", "imprimirlinha", "imprimircmd",
+                         "imprimirtags", "lerstatusimpressora", "lerinfoimpressora", "modelo", "setmodelo", "porta",
+                         "setporta", "colunas", "espacoentrelinhas", "setespacoentrelinhas", "linhasentrecupos",
+                         "setlinhasentrecupos", "linhasbuffer", "setlinhasbuffer", "colunasfonteexpandida",
+                         "colunasfontecondensada", "paginadecodigo", "setpaginadecodigo", "colunasfontenormal",
+                         "setcolunasfontenormal", "cortapapel", "setcortapapel", "imprimirimagemarquivo",
+                         "imprimirlogo", "gravarlogoarquivo", "apagarlogo", "acharportasseriais", "acharportasusb",
+                         "acharportasraw", "lerstatusimpressoraformatado"};
+  ASSERT_EQ(objeto.ListaDeMetodos().Count(), 36);
+  for (int i = 0; i < 36; ++i) EXPECT_EQ(objeto.ListaDeMetodos()[i], nomes[i]);
+  EXPECT_EQ(Erro("ESCPOS.LinhasEntreCupons"), "Comando inválido (linhasentrecupons)");
+  pos.SetLinhasEntreCupons(7);
+  EXPECT_EQ(Executar("ESCPOS.LinhasEntreCupos"), "7");
+  Executar("ESCPOS.SetLinhasEntreCupos(3)");
+  EXPECT_EQ(pos.LinhasEntreCupons(), 3);
+}
+
+TEST_F(EscPosTest, PrintingGoesToTheFilePort) {
+  EXPECT_EQ(Executar("ESCPOS.Ativo"), "False");
+  EXPECT_EQ(Executar("ESCPOS.Ativar"), "");
+  EXPECT_EQ(Executar("ESCPOS.Ativo"), "True");
+  Executar("ESCPOS.Imprimir(\"<n>A</n>\")");
+  Executar("ESCPOS.ImprimirLinha(\"B\")");
+  Executar("ESCPOS.ImprimirCMD(\"<n>C\")");
+  Executar("ESCPOS.Desativar");
+  EXPECT_EQ(Executar("ESCPOS.Ativo"), "False");
+  // Initialisation (ESC 2, ESC t 2), the bold print modes, then the raw command.
+  EXPECT_EQ(Impresso(), std::string("\x1B" "2\x1Bt\x02\x1B!\x08" "A\x1B!") + '\0' + "B\n<n>C");
+}
+
+TEST_F(EscPosTest, PrintingWhileInactiveFails) {
+  EXPECT_EQ(Erro("ESCPOS.ImprimirLinha(\"x\")"), "Não está Ativo");
+}
+
+TEST_F(EscPosTest, ModelSelection) {
+  EXPECT_EQ(Executar("ESCPOS.Modelo"), "ppEscPosEpson");
+  Executar("ESCPOS.SetModelo(ppescbematech)");
+  EXPECT_EQ(pos.Modelo(), M::ppEscBematech);
+  EXPECT_EQ(Executar("ESCPOS.Modelo"), "ppEscBematech");
+  TMonitorConfig lido(sb.Path("VeroRevaruz.ini"));
+  lido.CarregarArquivo();
+  EXPECT_EQ(lido.PosPrinter.Modelo, 2);
+  EXPECT_EQ(Erro("ESCPOS.SetModelo(EscPosEpson)"), "Modelo de impressora inválido: EscPosEpson");
+  Executar("ESCPOS.SetModelo(PPTEXTO)");
+  EXPECT_EQ(pos.Modelo(), M::ppTexto);
+}
+
+TEST_F(EscPosTest, PortAndPaperCutAreSaved) {
+  Executar("ESCPOS.SetPorta(\"" + sb.Path("outra.prn") + "\")");
+  EXPECT_EQ(Executar("ESCPOS.Porta"), sb.Path("outra.prn"));
+  Executar("ESCPOS.SetCortaPapel(0)");
+  EXPECT_EQ(Executar("ESCPOS.CortaPapel"), "False");
+  TMonitorConfig lido(sb.Path("VeroRevaruz.ini"));
+  lido.CarregarArquivo();
+  EXPECT_EQ(lido.PosPrinter.Porta, sb.Path("outra.prn"));
+  EXPECT_FALSE(lido.PosPrinter.CortarPapel);
+  Executar("ESCPOS.SetCortaPapel(True)");
+  EXPECT_TRUE(pos.CortaPapel());
+  lido.CarregarArquivo();
+  EXPECT_TRUE(lido.PosPrinter.CortarPapel);
+}
+
+TEST_F(EscPosTest, NumericSettings) {
+  Executar("ESCPOS.SetEspacoEntreLinhas(300)");
+  EXPECT_EQ(Executar("ESCPOS.EspacoEntreLinhas"), "44");
+  Executar("ESCPOS.SetLinhasBuffer(5)");
+  EXPECT_EQ(Executar("ESCPOS.LinhasBuffer"), "5");
+  Executar("ESCPOS.SetColunasFonteNormal(42)");
+  EXPECT_EQ(Executar("ESCPOS.ColunasFonteNormal"), "42");
+  EXPECT_EQ(Executar("ESCPOS.Colunas"), "42");
+  EXPECT_EQ(Executar("ESCPOS.ColunasFonteCondensada"), "56");
+  EXPECT_EQ(Executar("ESCPOS.ColunasFonteExpandida"), "21");
+  Executar("ESCPOS.SetPaginaDeCodigo(4)");
+  EXPECT_EQ(pos.PaginaDeCodigo(), TVozuPosPaginaCodigo::pc860);
+  EXPECT_EQ(Executar("ESCPOS.PaginaDeCodigo"), "pc860");
+  Executar("ESCPOS.SetPaginaDeCodigo(262)");
+  EXPECT_EQ(Executar("ESCPOS.PaginaDeCodigo"), "pc1252");
+  // Integers are converted strictly.
+  EXPECT_EQ(Erro("ESCPOS.SetLinhasBuffer(abc)"), "\"abc\" is an invalid integer");
+  EXPECT_EQ(Erro("ESCPOS.SetEspacoEntreLinhas()"), "\"\" is an invalid integer");
+  EXPECT_EQ(Erro("ESCPOS.SetColunasFonteNormal(4.5)"), "\"4.5\" is an invalid integer");
+  EXPECT_EQ(pos.LinhasBuffer(), 5);
+}
+
+TEST_F(EscPosTest, StatusOnAFilePort) {
+  EXPECT_EQ(Executar("ESCPOS.LerStatusImpressora"), "stApenasEscrita, ");
+  EXPECT_EQ(Executar("ESCPOS.LerStatusImpressoraFormatado"), "0|1|0|0|0|0|0|0|0|0|0|0|0|0");
+}
+
+TEST_F(EscPosTest, LogosWithAndWithoutParameters) {
+  auto& logo = pos.ConfigLogo();
+  logo.KeyCode1 = 48;
+  logo.KeyCode2 = 0;
+  logo.FatorX = 1;
+  logo.FatorY = 1;
+  Executar("ESCPOS.Ativar");
+  // No parameters: the configured logo (legacy position 0).
+  Executar("ESCPOS.ImprimirLogo");
+  // Texts that are not numbers keep the configured values.
+  Executar("ESCPOS.ImprimirLogo(49,x,2,2)");
+  Executar("ESCPOS.Desativar");
+  const std::string saida = Impresso();
+  EXPECT_NE(saida.find(std::string("\x1Cp\x00\x00", 4)), std::string::npos);
+  EXPECT_NE(saida.find(std::string("\x1Cp\x01\x03", 4)), std::string::npos);
+}
+
+TEST_F(EscPosTest, ImageFromAFile) {
+  const std::string bmp = sb.Write("img.bmp", vero::devices::test::MonoBMP(8, {"10000001", "01111110"}));
+  Executar("ESCPOS.Ativar");
+  Executar("ESCPOS.ImprimirImagemArquivo(\"" + bmp + "\")");
+  Executar("ESCPOS.ImprimirImagemArquivo(\"" + sb.Path("nada.bmp") + "\")");
+  Executar("ESCPOS.Desativar");
+  const std::string init = pos.Dialeto().ComandoInicializa();
+  EXPECT_EQ(Impresso(), init + pos.Dialeto().ComandoImprimirImagemArquivo(bmp));
+}
+
+}  // namespace
+}  // namespace vero::monitor
