@@ -8,6 +8,7 @@
 #include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/DFeSendThread.h"
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
+#include "documents/core/ssl/VozuDFeHttpWinApi.h"
 #include "documents/core/ssl/VozuDFeOpenSSL.h"
 #include "documents/core/ssl/VozuDFeStoreCrypt.h"
 #include "documents/core/ssl/VozuDFeXsLibXml2.h"
@@ -135,6 +136,8 @@ void TDFeSSL::SetSSLHttpLib(TSSLHttpLib AValue) {
       break;
     case TSSLHttpLib::httpWinINet:
     case TSSLHttpLib::httpWinHttp:
+      novo = std::make_unique<TDFeHttpWinHttp>(*this, AValue);
+      break;
     case TSSLHttpLib::httpIndy:
       SuporteDesativado(NomeDe(AValue));
   }

@@ -102,7 +102,7 @@ TEST(DFeSSL, RefusedChoicesLeaveTheOldOnes) {
   for (TSSLXmlSignLib valor : {TSSLXmlSignLib::xsXmlSec, TSSLXmlSignLib::xsMsXml, TSSLXmlSignLib::xsMsXmlCapicom})
     EsperarErro([&] { ssl.SetSSLXmlSignLib(valor); },
                 "Suporte a " + std::string(NomeDe(valor)) + " desativado nesta compilação");
-  for (TSSLHttpLib valor : {TSSLHttpLib::httpIndy, TSSLHttpLib::httpWinINet, TSSLHttpLib::httpWinHttp})
+  for (TSSLHttpLib valor : {TSSLHttpLib::httpIndy})
     EsperarErro([&] { ssl.SetSSLHttpLib(valor); },
                 "Suporte a " + std::string(NomeDe(valor)) + " desativado nesta compilação");
   EXPECT_EQ(ssl.SSLCryptLib(), TSSLCryptLib::cryOpenSSL);

@@ -8,8 +8,10 @@ certificates trusted). Three listeners on 127.0.0.1: plain, TLS, and TLS
 that requires a client certificate; their ports are printed as
 "PORTAS <http> <https> <https-cliente>". Answers
 come from PASTA/rotas.json, read for every request:
-{"/caminho": {"status": 200, "corpo": "...", "arquivo": "/x.pfx", "espera": 0}}
-("arquivo" sends a file's bytes instead of "corpo"). Unknown paths answer
+{"/caminho": {"status": 200, "corpo": "...", "arquivo": "/x.pfx", "espera": 0,
+"cabecalhos": {"Location": "/outro"}, "reiniciar": false}}
+("arquivo" sends a file's bytes instead of "corpo"; "cabecalhos" are added
+to the answer; "reiniciar" resets the connection instead of answering). Unknown paths answer
 200 "ok". Each request is appended to PASTA/pedidos.jsonl before the answer:
 method, path, headers, body (UTF-8) and the client certificate's CN. The server ends when its standard
 input closes.
@@ -18,8 +20,10 @@ input closes.
 import http.server
 import json
 import os
+import socket
 import socketserver
 import ssl
+import struct
 import sys
 import threading
 import time
@@ -61,6 +65,12 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             rotas = {}
         rota = rotas.get(self.path, {})
         time.sleep(rota.get("espera", 0))
+        if rota.get("reiniciar"):
+            # A reset instead of an answer.
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.close_connection = True
+            self.connection.close()
+            return
         if "arquivo" in rota:
             with open(rota["arquivo"], "rb") as f:
                 resposta = f.read()
@@ -69,6 +79,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         try:
             self.send_response(rota.get("status", 200))
             self.send_header("Content-Type", "text/xml")
+            for nome, valor in rota.get("cabecalhos", {}).items():
+                self.send_header(nome, valor)
             self.send_header("Content-Length", str(len(resposta)))
             self.end_headers()
             self.wfile.write(resposta)
