@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "devices/posprinter/VozuEscCustomPos.h"
 #include "devices/posprinter/VozuEscPosEpson.h"
 #include "devices/posprinter/VozuPosPrinter.h"
@@ -204,6 +206,26 @@ TEST_F(DerivadosTest, DieboldAndSunmiIdentification) {
   p.Dialeto().LerInfo();
   EXPECT_EQ(p.Dialeto().Info.Values("Guilhotina"), "0");
   p.Desativar();
+}
+
+TEST_F(DerivadosTest, DatecsIdentification) {
+  // A host-hook port answers each request at once.
+  std::map<std::string, std::string> respostas = {
+      {H("1B 5A"), std::string("DPP-250 PORTABLE").append(6, ' ') + "1.5 "}, {H("1B 4E"), "  SN0042  "}};
+  std::string pendente;
+  p.SetModelo(M::ppEscDatecs);
+  p.SetPorta("DLL");
+  p.Device().SetHookAtivar([](const std::string&, const std::string&) {});
+  p.Device().SetHookDesativar([](const std::string&) {});
+  p.Device().SetHookEnviaString([&](const std::string& s) { pendente = respostas[s]; });
+  p.Device().SetHookLeString([&](int32_t, int32_t, std::string& r) {
+    r = pendente;
+    pendente.clear();
+  });
+  p.Device().Ativar();
+  EXPECT_EQ(p.Dialeto().LerInfo(),
+            "Fabricante=Datecs\r\nFirmware=1.5\r\nModelo=DPP-250 PORTABLE\r\nSerial=SN0042\r\nGuilhotina=0\r\n");
+  p.Device().Desativar();
 }
 
 }  // namespace

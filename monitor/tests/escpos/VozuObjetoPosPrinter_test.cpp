@@ -164,5 +164,15 @@ TEST_F(EscPosTest, ImageFromAFile) {
   EXPECT_EQ(Impresso(), init + pos.Dialeto().ComandoImprimirImagemArquivo(bmp));
 }
 
+TEST_F(EscPosTest, TagListAndIdentificationOnAFilePort) {
+  Executar("ESCPOS.Ativar");
+  Executar("ESCPOS.ImprimirTags");
+  EXPECT_EQ(Erro("ESCPOS.LerInfoImpressora"), "Leitura de Informações não disponível na porta: dtFile");
+  Executar("ESCPOS.Desativar");
+  const std::string saida = Impresso();
+  EXPECT_NE(saida.find("<ean13>"), std::string::npos);
+  EXPECT_NE(saida.find("<qrcode>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vero::monitor
