@@ -1,0 +1,308 @@
+#include "documents/core/dfe/VozuDFeWebService.h"
+
+#include "documents/core/dfe/VozuDFe.h"
+#include "documents/core/dfe/VozuDFeConfiguracoes.h"
+#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/dfe/VozuIntegrador.h"
+#include "documents/core/xml/EsqueletoAssinatura.h"
+#include "documents/core/xml/Gerador.h"
+#include "documents/core/xml/VozuXmlWriter.h"
+#include "foundation/dates/TimeZoneConf.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuBase64.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+
+namespace vero::documents {
+
+namespace {
+
+constexpr const char* cAtributosEnvelope =
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+    "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"";
+
+// The network's time-out number, whichever way the answer was to come.
+constexpr int32_t cErroTimeOutRede = 10060;
+
+std::string MensagemDe(const std::exception& E) {
+  if (const auto* e = dynamic_cast<const vero::rtl::Exception*>(&E)) return e->Message();
+  return E.what();
+}
+
+}  // namespace
+
+TDFeWebService::TDFeWebService(TVozuDFe* AOwner) : SoapEnvelopeAttributes(cAtributosEnvelope), FPDFeOwner(AOwner) {
+  if (AOwner != nullptr) FPConfiguracoes = &AOwner->Configuracoes();
+  Clear();
+}
+
+TDFeWebService::~TDFeWebService() = default;
+
+bool TDFeWebService::UsaIntegrador() const {
+  return FPDFeOwner != nullptr && FPDFeOwner->Integrador() != nullptr;
+}
+
+TVozuDFe& TDFeWebService::DFe() {
+  if (FPDFeOwner == nullptr) throw EVozuDFeException("Componente DFe não informado");
+  return *FPDFeOwner;
+}
+
+TConfiguracoes& TDFeWebService::Conf() { return DFe().Configuracoes(); }
+
+void TDFeWebService::Clear() {
+  DadosMsg.clear();
+  RetornoWS.clear();
+  RetWS.clear();
+  Msg.clear();
+  if (UsaIntegrador()) FPDFeOwner->Integrador()->Limpar();
+}
+
+void TDFeWebService::FazerLog(const std::string& AMsg, bool Exibir) {
+  if (AMsg.empty()) return;
+  bool tratado = false;
+  if (FPDFeOwner != nullptr) FPDFeOwner->FazerLog(AMsg, tratado);
+  if (!tratado && Exibir && FPConfiguracoes != nullptr && FPConfiguracoes->WebServices().Visualizar() &&
+      OnMostrarMensagem)
+    OnMostrarMensagem(AMsg);
+}
+
+void TDFeWebService::GerarErro(const std::string& AMsg, const std::exception* E) { DFe().GerarErro(AMsg, E); }
+
+void TDFeWebService::InicializarServico() {
+  Clear();
+  DefinirURL();
+  if (URL.empty()) GerarErro("URL não definida para: " + ClassName());
+  DefinirServicoEAction();
+  if (Servico.empty()) GerarErro("Servico não definido para: " + ClassName());
+  if (SoapAction.empty()) GerarErro("SoapAction não definido para: " + ClassName());
+  if (SoapAction == "*") SoapAction.clear();
+}
+
+void TDFeWebService::DefinirServicoEAction() {
+  Servico.clear();
+  SoapAction.clear();
+  GerarErro("DefinirServicoEAction não implementado para: " + ClassName());
+}
+
+void TDFeWebService::DefinirURL() { GerarErro("DefinirURL não implementado para: " + ClassName()); }
+
+void TDFeWebService::DefinirDadosMsg() {
+  DadosMsg.clear();
+  GerarErro("DefinirDadosMsg não implementado para: " + ClassName());
+}
+
+void TDFeWebService::ConfigurarIntegrador() {
+  if (!UsaIntegrador()) return;
+  TVozuIntegrador& integrador = *FPDFeOwner->Integrador();
+  integrador.Limpar();
+  integrador.Parametros().SetValues("versaoDados", VersaoServico);
+  integrador.Parametros().SetValues("cUF", std::to_string(Conf().WebServices().UFCodigo()));
+}
+
+void TDFeWebService::DefinirEnvelopeSoap() {
+  const std::string& p = SoapVersion;
+  std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + p + ":Envelope " + SoapEnvelopeAttributes + ">";
+  if (!HeaderElement.empty())
+    texto += "<" + p + ":Header><" + HeaderElement + " xmlns=\"" + Servico + "\">" + GerarCabecalhoSoap() + "</" +
+             HeaderElement + "></" + p + ":Header>";
+  texto += "<" + p + ":Body><" + BodyElement + " xmlns=\"" + Servico + "\">" + DadosMsg + "</" + BodyElement +
+           "></" + p + ":Body></" + p + ":Envelope>";
+  EnvelopeSoap = texto;
+}
+
+void TDFeWebService::SalvarEnvio() {
+  if (ArqEnv.empty()) return;
+  const std::string prefixo = GerarPrefixoArquivo();
+  if (Conf().Geral().Salvar())
+    DFe().GravarArquivo(prefixo + "-" + ArqEnv + ".xml", DadosMsg, "", XmlEstaAssinado(DadosMsg));
+  if (Conf().WebServices().Salvar())
+    DFe().GravarArquivo(prefixo + "-" + ArqEnv + "-soap.xml", EnvelopeSoap, "", XmlEstaAssinado(EnvelopeSoap));
+}
+
+void TDFeWebService::SalvarResposta() {
+  if (ArqResp.empty()) return;
+  const std::string prefixo = GerarPrefixoArquivo();
+  if (Conf().Geral().Salvar()) DFe().GravarArquivo(prefixo + "-" + ArqResp + ".xml", RetWS, "", true);
+  if (Conf().WebServices().Salvar()) DFe().GravarArquivo(prefixo + "-" + ArqResp + "-soap.xml", RetornoWS, "", true);
+}
+
+void TDFeWebService::Transmitir(int32_t& AHttpCode, int32_t& AInternalCode) {
+  TVozuDFe& dfe = DFe();
+  if (dfe.OnTransmit) {
+    dfe.OnTransmit(EnvelopeSoap, URL, SoapAction, MimeType, RetornoWS, AHttpCode, AInternalCode);
+    if (AInternalCode != 0) throw EVozuDFeException("Erro ao Transmitir");
+  } else if (UsaIntegrador()) {
+    TVozuIntegrador& integrador = *dfe.Integrador();
+    integrador.Parametros().SetValues("dados", vero::foundation::EncodeBase64(EnvelopeSoap));
+    integrador.Enviar(true);
+    const auto& campos = integrador.Respostas();
+    if (campos.Count() >= 7) {
+      const std::string& resposta = campos[6];
+      RetornoWS = vero::foundation::TextoEhBase64(resposta) ? vero::foundation::DecodeBase64(resposta) : resposta;
+    } else if (campos.Count() >= 3) {
+      throw EVozuDFeException(CreateTexto, campos[2]);
+    } else {
+      throw EVozuDFeException("Resposta do Integrador inválida");
+    }
+  } else {
+    TDFeSSL& ssl = dfe.SSL();
+    try {
+      RetornoWS = ssl.Enviar(EnvelopeSoap, URL, SoapAction, MimeType, AuthorizationHeader, ValidarStatusCode);
+    } catch (...) {
+      AHttpCode = ssl.HTTPResultCode();
+      AInternalCode = ssl.InternalErrorCode();
+      throw;
+    }
+    AHttpCode = ssl.HTTPResultCode();
+    AInternalCode = ssl.InternalErrorCode();
+  }
+}
+
+void TDFeWebService::EnviarDados() {
+  RetWS.clear();
+  RetornoWS.clear();
+
+  TCertificadosConf& certificados = Conf().Certificados();
+  if ((!certificados.NumeroSerie().empty() || !certificados.DadosPFX().empty() ||
+       !certificados.ArquivoPFX().empty()) &&
+      certificados.VerificarValidade()) {
+    const vero::rtl::TDateTime vencimento = DFe().SSL().CertDataVenc();
+    if (vencimento < vero::rtl::Now())
+      throw EVozuDFeException(CreateTexto, "Data de Validade do Certificado já expirou: " +
+                                               vero::foundation::FormatDateBr(vencimento));
+  }
+
+  // A signed envelope keeps its bytes: re-encoding would break the
+  // signature.
+  if (MimeType.empty() || vero::rtl::LowerCase(MimeType).find("xml") != std::string::npos)
+    if (!EnvelopeSoap.empty() && !XmlEstaAssinado(EnvelopeSoap))
+      EnvelopeSoap = vero::foundation::ConverteXMLtoUTF8(EnvelopeSoap);
+
+  bool retentar = false;
+  do {
+    retentar = false;
+    bool tratado = false;
+    RetWS.clear();
+    RetornoWS.clear();
+    int32_t httpCode = 0, internalCode = 0;
+    try {
+      Transmitir(httpCode, internalCode);
+    } catch (const std::exception&) {
+      if (DFe().OnTransmitError)
+        DFe().OnTransmitError(httpCode, internalCode, URL, EnvelopeSoap, SoapAction, retentar, tratado);
+      if (internalCode == cErroTimeOutRede) throw EVozuDFeExceptionTimeOut("Connection Time Out");
+      if (!retentar && !tratado) throw;
+    }
+  } while (retentar);
+}
+
+bool TDFeWebService::TratarResposta() {
+  GerarErro("TratarResposta não implementado para: " + ClassName());
+  return false;
+}
+
+void TDFeWebService::FinalizarServico() {}
+
+void TDFeWebService::VerificarSemResposta() {
+  if (!RetWS.empty()) return;
+  std::string texto = "Erro ao obter resposta do webservice.";
+  if (!RetornoWS.empty()) texto += "\r\n" + RetornoWS;
+  throw EVozuDFeException(CreateTexto, texto);
+}
+
+std::string TDFeWebService::ObterUrlWsdl() { return DFe().ObterNameSpaceURI() + "/wsdl/"; }
+
+void TDFeWebService::AssinarXML(const std::string& AXML, const std::string& docElement,
+                                const std::string& infElement, const std::string& MsgErro,
+                                const std::string& SignatureNode, const std::string& SelectionNamespaces,
+                                const std::string& IdSignature) {
+  try {
+    DadosMsg = DFe().SSL().Assinar(AXML, docElement, infElement, SignatureNode, SelectionNamespaces, IdSignature);
+  } catch (const std::exception& E) {
+    GerarErro((MsgErro.empty() ? std::string() : MsgErro + "\r\n") + MensagemDe(E));
+  }
+}
+
+std::string TDFeWebService::GerarMsgLog() { return {}; }
+
+std::string TDFeWebService::GerarMsgErro(const std::exception&) { return {}; }
+
+std::string TDFeWebService::GerarCabecalhoSoap() { return GerarUFSoap() + GerarVersaoDadosSoap(); }
+
+std::string TDFeWebService::GerarVersaoDadosSoap() {
+  GerarErro("GerarVersaoDadosSoap não implementado para: " + ClassName());
+  return {};
+}
+
+std::string TDFeWebService::GerarUFSoap() {
+  return "<cUF>" + std::to_string(Conf().WebServices().UFCodigo()) + "</cUF>";
+}
+
+std::string TDFeWebService::GerarPrefixoArquivo() {
+  return vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now());
+}
+
+void TDFeWebService::ConfigurarRespostas(TGeradorOpcoes& AOpcoes) {
+  TConfiguracoes& conf = Conf();
+  AOpcoes.FormatoAlerta = conf.Geral().FormatoAlerta();
+  AOpcoes.RetirarAcentos = conf.Geral().RetirarAcentos();
+  AOpcoes.RetirarEspacos = conf.Geral().RetirarEspacos();
+  AOpcoes.IdentarXML = conf.Geral().IdentarXML();
+  AOpcoes.QuebraLinha = conf.WebServices().QuebradeLinha();
+  vero::foundation::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
+}
+
+void TDFeWebService::ConfigurarGerador(TVozuXmlWriterOptions& AOpcoes) {
+  TConfiguracoes& conf = Conf();
+  AOpcoes.FormatoAlerta = conf.Geral().FormatoAlerta();
+  AOpcoes.RetirarAcentos = conf.Geral().RetirarAcentos();
+  AOpcoes.RetirarEspacos = conf.Geral().RetirarEspacos();
+  AOpcoes.IdentarXML = conf.Geral().IdentarXML();
+  AOpcoes.QuebraLinha = conf.WebServices().QuebradeLinha();
+  vero::foundation::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
+}
+
+bool TDFeWebService::Executar() {
+  bool resultado = false;
+  FazerLog("Inicio " + ClassName(), false);
+  InicializarServico();
+
+  // Log and answer files are written whatever the sending and the family's
+  // reading of the answer did.
+  auto registrar = [this] {
+    FazerLog(GerarMsgLog(), true);
+    SalvarResposta();
+  };
+  try {
+    DefinirDadosMsg();
+    if (UsaIntegrador()) ConfigurarIntegrador();
+    DefinirEnvelopeSoap();
+    SalvarEnvio();
+    try {
+      try {
+        EnviarDados();
+        resultado = TratarResposta();
+        if (DFe().OnTransmitted) DFe().OnTransmitted(EnvelopeSoap, DFe().SSL().HTTPResultCode());
+      } catch (...) {
+        registrar();
+        throw;
+      }
+      registrar();
+    } catch (const EVozuDFeException& E) {
+      bool tratado = false;
+      DFe().FazerLog("ERRO: " + E.Message(), tratado);
+      if (!tratado) throw;
+    } catch (const std::exception& E) {
+      GerarErro(GerarMsgErro(E), &E);
+    }
+  } catch (...) {
+    FinalizarServico();
+    throw;
+  }
+  FinalizarServico();
+  return resultado;
+}
+
+}  // namespace vero::documents

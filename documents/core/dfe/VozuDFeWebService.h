@@ -1,0 +1,91 @@
+#pragma once
+// Base of every SOAP call a document family makes to a tax authority. One
+// object is one kind of call bound to the family component; Executar runs
+// the fixed sequence of steps (address and action, message, envelope,
+// saving, sending, answer, log) and a family class overrides the steps
+// that depend on its service.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace vero::documents {
+
+class TVozuDFe;
+class TConfiguracoes;
+class TGeradorOpcoes;
+class TVozuXmlWriterOptions;
+
+class TDFeWebService {
+ public:
+  explicit TDFeWebService(TVozuDFe* AOwner);
+  virtual ~TDFeWebService();
+  TDFeWebService(const TDFeWebService&) = delete;
+  TDFeWebService& operator=(const TDFeWebService&) = delete;
+
+  // The name the step messages and the log give; each family class its own.
+  virtual std::string ClassName() const { return "TDFeWebService"; }
+
+  virtual void FazerLog(const std::string& Msg, bool Exibir);
+  virtual void GerarErro(const std::string& Msg, const std::exception* E = nullptr);
+  virtual void InicializarServico();
+  virtual void DefinirServicoEAction();
+  virtual void DefinirURL();
+  virtual void DefinirDadosMsg();
+  virtual void ConfigurarIntegrador();
+  virtual void DefinirEnvelopeSoap();
+  virtual void SalvarEnvio();
+  virtual void EnviarDados();
+  virtual bool TratarResposta();
+  virtual void SalvarResposta();
+  virtual void FinalizarServico();
+  virtual void VerificarSemResposta();
+  virtual std::string ObterUrlWsdl();
+  virtual void AssinarXML(const std::string& AXML, const std::string& docElement, const std::string& infElement,
+                          const std::string& MsgErro, const std::string& SignatureNode = "",
+                          const std::string& SelectionNamespaces = "", const std::string& IdSignature = "");
+  virtual std::string GerarMsgLog();
+  virtual std::string GerarMsgErro(const std::exception& E);
+  virtual std::string GerarCabecalhoSoap();
+  virtual std::string GerarVersaoDadosSoap();
+  virtual std::string GerarUFSoap();
+  virtual std::string GerarPrefixoArquivo();
+
+  virtual void Clear();
+  virtual bool Executar();
+
+  // The general settings into a message builder's options.
+  void ConfigurarRespostas(TGeradorOpcoes& AOpcoes);
+  void ConfigurarGerador(TVozuXmlWriterOptions& AOpcoes);
+
+  std::string SoapVersion = "soap12";
+  std::string SoapEnvelopeAttributes;
+  std::string HeaderElement = "nfeCabecMsg";
+  std::string BodyElement = "nfeDadosMsg";
+  std::string DadosMsg, EnvelopeSoap, RetornoWS, RetWS, Msg;
+  std::string URL, VersaoServico;
+  std::string ArqEnv, ArqResp;
+  std::string Servico, SoapAction, MimeType, AuthorizationHeader;
+  bool ValidarStatusCode = true;
+
+  // Shows a text to the user; the program's window sets it. Empty: texts
+  // are only logged.
+  std::function<void(const std::string& Texto)> OnMostrarMensagem;
+
+  TVozuDFe* Componente() const { return FPDFeOwner; }
+  TConfiguracoes* Configuracoes() const { return FPConfiguracoes; }
+
+ protected:
+  bool UsaIntegrador() const;
+  TVozuDFe& DFe();
+  TConfiguracoes& Conf();
+
+  TConfiguracoes* FPConfiguracoes = nullptr;
+  TVozuDFe* FPDFeOwner = nullptr;
+
+ private:
+  void Transmitir(int32_t& AHttpCode, int32_t& AInternalCode);
+};
+
+}  // namespace vero::documents
