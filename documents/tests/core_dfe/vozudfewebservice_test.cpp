@@ -14,11 +14,13 @@
 #include "PastaTemporaria.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
 #include "documents/core/ssl/VozuDFeHttpWinApi.h"
 #include "documents/tests/core_ssl/ServidorTeste.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/text/VozuBase64.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents {
@@ -61,6 +63,11 @@ class TStatusTeste : public TDFeWebService {
     ArqEnv = "ped-sta";
     ArqResp = "sta";
     DadosMsg = cDados;
+  }
+  void ConfigurarIntegrador() override {
+    TDFeWebService::ConfigurarIntegrador();
+    Componente()->Integrador()->Componente = "VFP-e";
+    Componente()->Integrador()->NomeMetodo = "ConsultarStatus";
   }
   std::string GerarVersaoDadosSoap() override {
     ++Cabecalhos;
@@ -378,6 +385,71 @@ TEST_F(WebService, AnExpiredCertificateStopsTheCallBeforeSending) {
   dfe.Configuracoes().Certificados().SetVerificarValidade(false);
   EXPECT_TRUE(ws.Executar());
   EXPECT_TRUE(transmitiu);
+}
+
+// Through the state integrator: the envelope goes as Base64 in "dados",
+// the answer is field 6 of the integrator's answer.
+TEST_F(WebService, ThroughTheIntegrador) {
+  namespace fs = std::filesystem;
+  TVozuIntegrador integ;
+  integ.SetPastaInput(pasta / "input");
+  integ.SetPastaOutput(pasta / "output");
+  double agora = vero::rtl::EncodeDateTime(2024, 3, 7, 10, 0, 0, 0);
+  std::string retorno, pedido;
+  integ.ComandoIntegrador().Relogio().Agora = [&] { return agora; };
+  integ.ComandoIntegrador().Relogio().Esperar = [&](int ms) {
+    agora = vero::rtl::IncMilliSecond(agora, ms);
+    for (const auto& e : fs::directory_iterator(pasta / "input")) {
+      pedido = testes::LerTexto(e.path().string());
+      fs::remove(e.path());
+      const auto i = pedido.find("<Identificador><Valor>") + 22;
+      const std::string sessao = pedido.substr(i, pedido.find('<', i) - i);
+      testes::EscreverArquivo(pasta / "output/resp.xml",
+                              "<?xml version=\"1.0\"?><Integrador><Identificador><Valor>" + sessao +
+                                  "</Valor></Identificador><IntegradorResposta><Codigo>AA</Codigo><Valor>Processado"
+                                  "</Valor></IntegradorResposta><Resposta><retorno>" + retorno +
+                                  "</retorno></Resposta></Integrador>");
+      break;
+    }
+  };
+  dfe.SetIntegrador(&integ);
+  dfe.Configuracoes().Geral().SetSalvar(false);
+  dfe.Configuracoes().WebServices().SetSalvar(false);
+
+  struct Caso {
+    std::string retorno;
+    std::string esperado;  // RetornoWS, or the error message
+    bool erro;
+  };
+  const std::string soap = RespostaSoap(cRetorno);
+  const Caso casos[] = {
+      {"1|2|3|4|5|6|" + vero::foundation::EncodeBase64(soap), soap, false},
+      {"1|2|3|4|5|6|" + soap, soap, false},
+      {"1|2|Falha no integrador|4", "Falha no integrador", true},
+      {"so um campo", "Resposta do Integrador inválida", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.retorno);
+    fs::remove_all(pasta / "input");
+    fs::remove_all(pasta / "output");
+    fs::create_directories(pasta / "input");
+    fs::create_directories(pasta / "output");
+    retorno = c.retorno;
+    TStatusTeste ws(&dfe);
+    ws.VersaoServico = "4.00";
+    if (c.erro) {
+      EXPECT_EQ(Mensagem([&] { ws.Executar(); }), c.esperado);
+    } else {
+      EXPECT_TRUE(ws.Executar());
+      EXPECT_EQ(ws.RetornoWS, c.esperado);
+    }
+    EXPECT_NE(pedido.find("<Parametro><Nome>versaoDados</Nome><Valor>4.00</Valor></Parametro>"), std::string::npos)
+        << pedido;
+    EXPECT_NE(pedido.find("<Parametro><Nome>cUF</Nome><Valor>35</Valor></Parametro>"), std::string::npos);
+    EXPECT_NE(pedido.find("<Nome>dados</Nome><Valor>" + vero::foundation::EncodeBase64(ws.EnvelopeSoap) + "<"),
+              std::string::npos);
+  }
+  dfe.SetIntegrador(nullptr);
 }
 
 }  // namespace
