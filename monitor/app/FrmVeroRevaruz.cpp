@@ -4,6 +4,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/ObjetosComando.h"
+#include "devices/posprinter/VozuPosPrinter.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/vozu/VozuObjetoVozu.h"
@@ -88,6 +89,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fTimer1->SetEnabled(false);
   fTimer1->SetInterval(200);
   fTimer1->SetOnTimer([this](vero::rtl::TComponent*) { DoVozuTimer(); });
+  fPosPrinter = std::make_unique<vero::devices::TVozuPosPrinter>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -176,12 +178,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   }
   fObjetos.clear();
   RegistrarObjetoGenerico({});
+  fPosPrinter.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get())});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get()})});
   }
 }
 
@@ -276,6 +279,7 @@ void TFrmVeroRevaruz::Encerrar1Click() {
 }
 
 void TFrmVeroRevaruz::DesativarEquipamentos() {
+  if (fPosPrinter) fPosPrinter->Desativar();
   fTcpServer->SetAtivo(false);
   fTCPServerTC->SetAtivo(false);
 }

@@ -30,6 +30,10 @@
 #include "monitor/command/VozuObjeto.h"
 #include "monitor/vozu/VozuMonitorHost.h"
 
+namespace vero::devices {
+class TVozuPosPrinter;
+}
+
 namespace vero::monitor {
 
 class TMonitorConfig;
@@ -251,6 +255,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTcpServer;
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTCPServerTC;
   std::unique_ptr<vero::rtl::TTimer> fTimer1;
+  std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
 };
 
 }  // namespace vero::monitor

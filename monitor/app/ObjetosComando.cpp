@@ -3,6 +3,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/command/VozuObjetoDFe.h"
+#include "monitor/escpos/VozuObjetoPosPrinter.h"
 
 namespace vero::monitor {
 
@@ -15,18 +16,23 @@ constexpr std::string_view kGenericosNFe[] = {
     "settimezone",
 };
 
-std::unique_ptr<TVozuObjeto> SemComandos(TMonitorConfig* config) { return std::make_unique<TVozuObjeto>(config); }
+std::unique_ptr<TVozuObjeto> SemComandos(TMonitorConfig* config, const TComponentesJanela&) { return std::make_unique<TVozuObjeto>(config); }
 
-std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config) {
+std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config, const TComponentesJanela&) {
   return std::make_unique<TVozuObjetoDFe>(config);
 }
 
-std::unique_ptr<TVozuObjeto> NFeGenericos(TMonitorConfig* config) {
+std::unique_ptr<TVozuObjeto> NFeGenericos(TMonitorConfig* config, const TComponentesJanela&) {
   return std::make_unique<TVozuObjetoDFe>(config, std::span<const TVozuMetodoDef>{}, kGenericosNFe);
 }
 
+std::unique_ptr<TVozuObjeto> EscPos(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.PosPrinter) throw vero::rtl::Exception("Impressora ESC/POS não criada");
+  return std::make_unique<TVozuObjetoPosPrinter>(config, *componentes.PosPrinter);
+}
+
 // The generic object over the window the program registered.
-std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config) {
+std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
   if (!generica) throw vero::rtl::Exception("Comandos genéricos não registrados");
   return generica(config);
@@ -54,7 +60,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"CNPJ", DFeSemComandos},
     {"CPF", DFeSemComandos},
     {"GNRE", DFeSemComandos},
-    {"ESCPOS", DFeSemComandos},
+    {"ESCPOS", EscPos},
     {"SAT", DFeSemComandos},
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", SemComandos},

@@ -12,11 +12,21 @@
 
 #include "monitor/command/VozuObjeto.h"
 
+namespace vero::devices {
+class TVozuPosPrinter;
+}
+
 namespace vero::monitor {
 
 class TMonitorConfig;
 
-using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config);
+// The window's components that command objects drive.
+struct TComponentesJanela {
+  vero::devices::TVozuPosPrinter* PosPrinter = nullptr;
+};
+
+using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,
+                                                              const TComponentesJanela& componentes);
 
 struct TFamiliaComando {
   std::string_view Nome;
