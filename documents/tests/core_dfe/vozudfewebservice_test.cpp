@@ -387,6 +387,37 @@ TEST_F(WebService, AnExpiredCertificateStopsTheCallBeforeSending) {
   EXPECT_TRUE(transmitiu);
 }
 
+// An envelope declared in another encoding goes out declared as UTF-8 (the
+// native text already is), unless it is signed: a signed one keeps its
+// bytes.
+TEST_F(WebService, OnlyUnsignedEnvelopesAreReencoded) {
+  class TLatin1 : public TStatusTeste {
+   public:
+    using TStatusTeste::TStatusTeste;
+    void DefinirEnvelopeSoap() override {
+      EnvelopeSoap = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><e>aç" + Extra + "</e>";
+    }
+    std::string Extra;
+  };
+  std::string enviado;
+  dfe.OnTransmit = [&](const std::string& ADados, const std::string&, const std::string&, const std::string&,
+                       std::string& AResposta, int32_t&, int32_t&) {
+    enviado = ADados;
+    AResposta = RespostaSoap(cRetorno);
+  };
+  TLatin1 ws(&dfe);
+  EXPECT_TRUE(ws.Executar());
+  EXPECT_EQ(enviado, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e>aç</e>");
+  ws.Extra = "<Signature/>";
+  EXPECT_TRUE(ws.Executar());
+  EXPECT_EQ(enviado, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><e>aç<Signature/></e>");
+  // Not XML: left alone.
+  ws.Extra.clear();
+  ws.MimeType = "application/json";
+  EXPECT_TRUE(ws.Executar());
+  EXPECT_EQ(enviado, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><e>aç</e>");
+}
+
 // Through the state integrator: the envelope goes as Base64 in "dados",
 // the answer is field 6 of the integrator's answer.
 TEST_F(WebService, ThroughTheIntegrador) {
