@@ -66,8 +66,8 @@ uint32_t ErroDoCertificado(const std::string& APFX, const std::string& ASenha) {
 
 }  // namespace
 
-TVozuCurlReqResp::TVozuCurlReqResp(std::string_view AUserAgent, bool AAplicarSSLType)
-    : fUserAgent(AUserAgent), fAplicarSSLType(AAplicarSSLType) {}
+TVozuCurlReqResp::TVozuCurlReqResp(std::string_view AUserAgent, bool AWinHttp)
+    : fUserAgent(AUserAgent), fWinHttp(AWinHttp) {}
 
 TVozuCurlReqResp::~TVozuCurlReqResp() { CloseConnection(); }
 
@@ -82,7 +82,8 @@ bool TVozuCurlReqResp::IsOpen() { return fSessao != nullptr && !fAbortado; }
 bool TVozuCurlReqResp::InternalOpenSession() {
   fSessao = std::make_unique<THTTPSend>();
   fSessao->SetMimeType("");
-  if (!ProxyHost.empty()) {
+  const bool semProxy = fWinHttp && vero::rtl::SameText(Host(), "localhost");
+  if (!ProxyHost.empty() && !semProxy) {
     fSessao->SetProxyHost(ProxyHost);
     if (vero::rtl::StrToIntDef(ProxyPort, 0) != 0) fSessao->SetProxyPort(ProxyPort);
   }
@@ -107,7 +108,7 @@ bool TVozuCurlReqResp::SetConnectionTimeOut() {
 
 bool TVozuCurlReqResp::SetConnectionSSL() {
   VerificarAberto();
-  if (!fAplicarSSLType || !Secure()) return true;
+  if (!fWinHttp || !Secure()) return true;
   fProtocolos = cProtocolosPadrao;
   for (const auto& p : cProtocolosSSL)
     if (p.tipo == SSLType) fProtocolos = p.flags;

@@ -51,11 +51,13 @@ class TVozuCurlReqResp : public TVozuWinReqResp {
   static uint32_t ErroDaPlataforma(int AErroCliente);
 
  protected:
-  TVozuCurlReqResp(std::string_view AUserAgent, bool AAplicarSSLType);
+  // AWinHttp: the WinHTTP flavour (secure protocols applied, "localhost"
+  // bypassing a named proxy); else the WinINet one.
+  TVozuCurlReqResp(std::string_view AUserAgent, bool AWinHttp);
 
  private:
   std::string_view fUserAgent;
-  bool fAplicarSSLType;
+  bool fWinHttp;
   std::unique_ptr<vero::foundation::THTTPSend> fSessao;
   bool fConexao = false, fRequisicao = false;
   // A failure after the request went out belongs to the answer.
@@ -73,7 +75,7 @@ class TVozuWinHTTPReqResp : public TVozuCurlReqResp {
   TVozuWinHTTPReqResp() : TVozuCurlReqResp("WinHTTP Vozu/1.0", true) {}
 };
 
-// Leaves SSLType alone.
+// Leaves SSLType alone; a named proxy serves every host.
 class TVozuWinINetReqResp : public TVozuCurlReqResp {
  public:
   TVozuWinINetReqResp() : TVozuCurlReqResp("WinINet Vozu/1.0", false) {}

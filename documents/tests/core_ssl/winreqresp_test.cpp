@@ -269,6 +269,17 @@ TEST_F(WinHttpEnvio, ProxyFromTheConfigurationElseFromTheEnvironment) {
   pedidos = servidor.Pedidos();
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos[0]["caminho"], "http://outro.teste/ws");
+
+  // WinHTTP goes to localhost directly; WinINet through the proxy.
+  servidor.DefinirRotas(json::object());
+  ssl.SetProxyPort("1");
+  ssl.Enviar(xml, "http://localhost:" + porta + "/direto", "acao");
+  pedidos = servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0]["caminho"], "/direto");
+  ssl.SetSSLHttpLib(TSSLHttpLib::httpWinINet);
+  EXPECT_THROW(ssl.Enviar(xml, "http://localhost:" + porta + "/direto", "acao"), EVozuDFeException);
+  EXPECT_EQ(ssl.InternalErrorCode(), 12029);
 }
 
 // Each failure of the transport as the stack's number and step message.
