@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "Monitor.h"
+#include "devices/posprinter/VozuPosPrinter.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -35,6 +36,49 @@ TEST_F(EscPos, PrintOverTCPReachesTheFilePort) {
   EXPECT_EQ(impresso, std::string("\x1B" "2\x1Bt\x02\x1B!\x08" "A\x1B!") + '\0' + "B\n");
   c->Comando("ESCPOS.ImprimirLinha(\"x\")");
   EXPECT_EQ(c->Resposta(), "ERRO: Não está Ativo\x03");
+}
+
+std::string LerArquivo(const std::string& nome) {
+  std::ifstream in(nome, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Barcode, QR code and paper cut sent over TCP give the bytes the printer
+// component gives for the same text when driven directly.
+TEST_F(EscPos, BarcodeQrAndCutOverTCPMatchThePrinterDrivenDirectly) {
+  const std::string texto =
+      "<ce>CUPOM</ce>\n<ean13>7891234567895</ean13>\n<qrcode>https://exemplo.invalid/nfce?p=1</qrcode>"
+      "</corte_total>";
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  const std::string viaMonitor = Home() + "monitor.prn";
+  c->Comando("ESCPOS.SetModelo(ppEscPosEpson)");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  c->Comando("ESCPOS.SetPorta(" + viaMonitor + ")");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  c->Comando("ESCPOS.Ativar");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  c->Comando("ESCPOS.Imprimir(\"" + texto + "\")");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  c->Comando("ESCPOS.Desativar");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+
+  const std::string direto = Home() + "direto.prn";
+  vero::devices::TVozuPosPrinter pos;
+  pos.SetModelo(vero::devices::TVozuPosPrinterModelo::ppEscPosEpson);
+  pos.SetPorta(direto);
+  pos.Ativar();
+  pos.Imprimir(texto, false, true, true, 1);
+  pos.Desativar();
+
+  const std::string impresso = LerArquivo(viaMonitor);
+  EXPECT_EQ(impresso, LerArquivo(direto));
+  EXPECT_NE(impresso.find("789123456789"), std::string::npos);  // the printer adds the check digit
+  EXPECT_NE(impresso.find("https://exemplo.invalid/nfce?p=1"), std::string::npos);
+  EXPECT_NE(impresso.find("\x1D" "V"), std::string::npos);  // GS V: the cut
 }
 
 }  // namespace
