@@ -49,6 +49,12 @@ class Tratador(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def setup(self):
+        super().setup()
+        # Headers and body leave in two writes: without this the second one
+        # waits for the client's delayed acknowledgement (about 40 ms).
+        self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
     def atender(self):
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
