@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "AmostrasDFe.h"
+#include "testsupport/AmostrasDFe.h"
 #include "documents/core/dfe/vknUtil.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"

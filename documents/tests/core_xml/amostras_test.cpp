@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TesteXml.h"
+#include "testsupport/AmostrasDFe.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlSignature.h"
 #include "foundation/runtime/SysUtils.h"
@@ -16,53 +17,9 @@
 namespace vero::documents::teste {
 namespace {
 
-using Linha = std::map<std::string, std::string>;
+using Linha = testes::LinhaIndice;
 
-std::vector<std::string> CamposCsv(const std::string& linha) {
-  std::vector<std::string> campos(1);
-  bool aspas = false;
-  for (size_t i = 0; i < linha.size(); ++i) {
-    const char c = linha[i];
-    if (aspas) {
-      if (c == '"' && i + 1 < linha.size() && linha[i + 1] == '"') {
-        campos.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        aspas = false;
-      } else {
-        campos.back() += c;
-      }
-    } else if (c == '"') {
-      aspas = true;
-    } else if (c == ',') {
-      campos.emplace_back();
-    } else if (c != '\r') {
-      campos.back() += c;
-    }
-  }
-  return campos;
-}
-
-std::vector<Linha> Indice() {
-  const std::string texto = LerArquivo(DadosDeTeste("dfe-samples/INDEX.csv"));
-  std::vector<std::string> linhas;
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fim = texto.find('\n', inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    if (fim > inicio) linhas.push_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 1;
-  }
-  std::vector<Linha> r;
-  const auto cabecalho = CamposCsv(linhas.at(0));
-  for (size_t i = 1; i < linhas.size(); ++i) {
-    const auto campos = CamposCsv(linhas[i]);
-    Linha l;
-    for (size_t k = 0; k < cabecalho.size() && k < campos.size(); ++k) l[cabecalho[k]] = campos[k];
-    r.push_back(l);
-  }
-  return r;
-}
+std::vector<Linha> Indice() { return testes::LerIndice(); }
 
 std::string Canonico(const std::string& arquivo) {
   const auto r = Executar("xmllint --nonet --c14n '" + arquivo + "'");

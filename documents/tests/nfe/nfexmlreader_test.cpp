@@ -9,7 +9,7 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
-#include "documents/tests/core_dfe/AmostrasDFe.h"
+#include "testsupport/AmostrasDFe.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 #include "testsupport/ToolSandbox.h"
