@@ -98,9 +98,19 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
   inf->SetAttribute("Id", nfe_->infNFe.Id);
   inf->SetAttribute("versao", FormatarVersao(nfe_->infNFe.versao));
   inf->AppendChild(GerarIde());
-  // The issuer, recipient, places, items, totals, transport, payment and
-  // closing groups follow here, in the layout's order, as their builders
-  // are added.
+  const TNFe& nfe = *nfe_;
+  inf->AppendChild(GerarEmit());
+  inf->AppendChild(GerarAvulsa());
+  if (!nfe.dest.CNPJCPF.empty() || !nfe.dest.idEstrangeiro.empty() || nfe.dest.enderDest.UF == "EX" ||
+      nfe.ide.mod != 65)
+    inf->AppendChild(GerarDest());
+  inf->AppendChild(GerarRetirada());
+  inf->AppendChild(GerarEntrega());
+  for (auto& aut : GerarAutXML()) inf->AppendChild(std::move(aut));
+  // The items, totals, transport, payment and closing groups go here, in
+  // the layout's order, as their builders are added; agropecuario stays
+  // the last group.
+  inf->AppendChild(GerarAgropecuario());
   return inf;
 }
 

@@ -75,6 +75,27 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::unique_ptr<TVozuXmlNode> GerarRefCTe(const std::string& refCTe);
   std::unique_ptr<TVozuXmlNode> GerarRefECF(const TRefECF& refECF);
 
+  // ---- parties, places and authorised parties ----
+  // City code, name and State an address writes: abroad for a foreign
+  // country, else the model's, looked up in the city table when asked.
+  struct TMunicipioUF {
+    int cMun = 0;
+    std::string xMun;
+    std::string UF;
+  };
+  TMunicipioUF AjustarMunicipioUF(int cPais, const std::string& UF, const std::string& xMun, int cMun);
+  std::unique_ptr<TVozuXmlNode> GerarEmit();
+  std::unique_ptr<TVozuXmlNode> GerarEnderEmit();
+  std::unique_ptr<TVozuXmlNode> GerarAvulsa();
+  // Changes the note: dest.xNome in homologation, dest.indIEDest before 3.10.
+  std::unique_ptr<TVozuXmlNode> GerarDest();
+  // UFDest receives the State written.
+  std::unique_ptr<TVozuXmlNode> GerarEnderDest(std::string& UFDest);
+  std::unique_ptr<TVozuXmlNode> GerarRetirada();
+  std::unique_ptr<TVozuXmlNode> GerarEntrega();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarAutXML();
+  std::unique_ptr<TVozuXmlNode> GerarAgropecuario();
+
  protected:
   std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;
 

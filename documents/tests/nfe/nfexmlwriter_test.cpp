@@ -48,6 +48,15 @@ void PreencherNota(TNFe& nfe, double versao) {
   ide.procEmi = TVozuProcessoEmissao::peAplicativoContribuinte;
   ide.verProc = "VozuNFe";
   nfe.emit.CNPJCPF = "11222333000181";
+  // A valid issuer and recipient, so a note of this fixture writes no
+  // alert outside the group a test breaks.
+  nfe.emit.xNome = "EMPRESA DE TESTE LTDA";
+  nfe.emit.IE = "ISENTO";
+  nfe.emit.enderEmit = {"RUA DAS FLORES", "100", "", "CENTRO", 3550308, "SAO PAULO", "SP", 1001000, 1058, "BRASIL", ""};
+  nfe.dest.CNPJCPF = "12345678909";
+  nfe.dest.xNome = "CLIENTE DE TESTE";
+  nfe.dest.enderDest = {"AV PAULISTA", "1000", "", "BELA VISTA", 3550308, "SAO PAULO", "SP", 1310100, 1058, "BRASIL", ""};
+  nfe.dest.indIEDest = TindIEDest::inNaoContribuinte;
 }
 
 // The offsets follow the states' rules, as the NF-e component sets them,
