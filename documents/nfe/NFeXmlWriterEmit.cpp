@@ -66,7 +66,9 @@ TNFeXmlWriter::TMunicipioUF TNFeXmlWriter::AjustarMunicipioUF(int cPais, const s
   if (cPais != 0 && cPais != kCodigoBrasil) r = {kCodigoExterior, "EXTERIOR", "EX"};
   if (!Opcoes().NormatizarMunicipios) return r;
   if (r.cMun == 0 && r.xMun != "EXTERIOR") {
-    r.cMun = ObterCodigoMunicipio(r.xMun, r.UF, Opcoes().PathArquivoMunicipios);
+    // The table refuses an empty name with an exception; the writer never
+    // stops, so the code stays 0 and becomes an alert.
+    if (!r.xMun.empty()) r.cMun = ObterCodigoMunicipio(r.xMun, r.UF, Opcoes().PathArquivoMunicipios);
   } else if (r.xMun.empty() && r.cMun != kCodigoExterior) {
     std::string uf;
     r.xMun = ObterNomeMunicipio(r.cMun, uf, Opcoes().PathArquivoMunicipios);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "documents/core/dfe/TabelaIBGE.h"
+#include "foundation/base/VozuException.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
@@ -178,6 +180,65 @@ TEST(GerarEmitTest, NumeroCompletadoComAOpcao) {
     w.GerarXml();
     EXPECT_NE(Xml(Filho(InfNFe(w), "emit")).find(c.esperado), std::string::npos) << c.nro;
   }
+}
+
+// A city table with two cities; it refuses an empty name as the real one.
+class TabelaDeTeste : public ITabelaIBGE {
+ public:
+  std::string CacheArquivo() const override { return cache_; }
+  void SetCacheArquivo(const std::string& a) override { cache_ = a; }
+  int BuscarPorCodigo(int codigo) override {
+    cidades_.clear();
+    if (codigo == 3509502) cidades_.push_back({35, "SP", 3509502, "CAMPINAS", 794.6});
+    return static_cast<int>(cidades_.size());
+  }
+  int BuscarPorNome(const std::string& cidade, const std::string& uf, bool) override {
+    if (cidade.empty()) throw vero::foundation::EVozuException("Nome do Município deve ser informado");
+    cidades_.clear();
+    if (cidade == "CAMPINAS" && uf == "SP") cidades_.push_back({35, "SP", 3509502, "CAMPINAS", 794.6});
+    return static_cast<int>(cidades_.size());
+  }
+  const std::vector<TCidadeIBGE>& Cidades() const override { return cidades_; }
+  int UFToCodUF(const std::string& uf) override { return uf == "SP" ? 35 : -1; }
+
+ private:
+  std::string cache_;
+  std::vector<TCidadeIBGE> cidades_;
+};
+
+TEST(AjustarMunicipioUFTest, CidadeDaTabelaSemMudarOModelo) {
+  RegistrarFabricaTabelaIBGE([] { return std::make_unique<TabelaDeTeste>(); });
+  const struct {
+    int cMun;
+    const char* xMun;
+    const char* UF;
+    int cPais;
+    const char* esperado;
+  } casos[] = {
+      {0, "CAMPINAS", "SP", 1058, "<cMun>3509502</cMun><xMun>CAMPINAS</xMun><UF>SP</UF>"},
+      {3509502, "", "", 0, "<cMun>3509502</cMun><xMun>CAMPINAS</xMun><UF>SP</UF>"},
+      {0, "", "SP", 1058, "<cMun>0</cMun><xMun/><UF>SP</UF>"},
+      {0, "", "", 1600, "<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF>"},
+  };
+  for (const auto& c : casos) {
+    TNFe nfe;
+    PreencherNota(nfe, 4);
+    nfe.dest.enderDest.cMun = c.cMun;
+    nfe.dest.enderDest.xMun = c.xMun;
+    nfe.dest.enderDest.UF = c.UF;
+    nfe.dest.enderDest.cPais = c.cPais;
+    const Gerado g = Gerar(nfe, "dest", [](TNFeXmlWriterOptions& o) { o.NormatizarMunicipios = true; });
+    EXPECT_NE(g.xml.find(c.esperado), std::string::npos) << c.cMun << c.xMun << " " << g.xml;
+    EXPECT_EQ(nfe.dest.enderDest.cMun, c.cMun);
+    EXPECT_EQ(nfe.dest.enderDest.xMun, c.xMun);
+  }
+  // Without the option the model's values are written as they are.
+  TNFe nfe;
+  PreencherNota(nfe, 4);
+  nfe.dest.enderDest.cMun = 0;
+  nfe.dest.enderDest.xMun = "CAMPINAS";
+  EXPECT_NE(Gerar(nfe, "dest").xml.find("<cMun>0</cMun><xMun>CAMPINAS</xMun>"), std::string::npos);
+  RegistrarFabricaTabelaIBGE(nullptr);
 }
 
 // ---- avulsa ----
