@@ -107,7 +107,8 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
   inf->AppendChild(GerarRetirada());
   inf->AppendChild(GerarEntrega());
   for (auto& aut : GerarAutXML()) inf->AppendChild(std::move(aut));
-  // The items, totals, transport, payment and closing groups go here, in
+  for (auto& det : GerarDet()) inf->AppendChild(std::move(det));
+  // The totals, transport, payment and closing groups go here, in
   // the layout's order, as their builders are added; agropecuario stays
   // the last group.
   inf->AppendChild(GerarAgropecuario());

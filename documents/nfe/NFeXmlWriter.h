@@ -96,11 +96,26 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::vector<std::unique_ptr<TVozuXmlNode>> GerarAutXML();
   std::unique_ptr<TVozuXmlNode> GerarAgropecuario();
 
+  // ---- items and products ----
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDet();
+  // Changes the note: "SEM GTIN" for empty barcodes of recent layouts, the
+  // homologation description of the first NFC-e item.
+  std::unique_ptr<TVozuXmlNode> GerarProd(int Indice);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarNVE(int Indice);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDI(int Indice);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarAdi(int Indice, int IndiceDI);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDetExport(int Indice);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarRastro(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarImposto(int Indice);
+
  protected:
   std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;
 
  private:
   bool DeveGerarAssinatura();
+  // One alert when a list is longer than its limit; all items stay written.
+  void AlertarMaximo(std::string_view ID, std::string_view Tag, int Quantidade, int Maximo,
+                     std::string_view Descricao);
   std::unique_ptr<TVozuXmlNode> AddCampoInteiroDeTexto(std::string_view ID, std::string_view Tag, int16_t Min,
                                                        int16_t Max, const std::string& Valor,
                                                        std::string_view Descricao);
