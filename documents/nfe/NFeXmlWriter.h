@@ -108,6 +108,18 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::vector<std::unique_ptr<TVozuXmlNode>> GerarRastro(int Indice);
   std::unique_ptr<TVozuXmlNode> GerarImposto(int Indice);
 
+  // ---- vehicles, medicines, weapons and fuel ----
+  std::unique_ptr<TVozuXmlNode> GerarVeicProd(int Indice);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarMed(int Indice);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarArma(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarComb(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarCIDE(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarEncerrante(int Indice);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarOrigComb(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarICMSComb(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarICMSInter(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarICMSCons(int Indice);
+
  protected:
   std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;
 

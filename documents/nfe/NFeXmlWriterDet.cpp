@@ -139,8 +139,10 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarProd(int Indice) {
   no->AppendChild(AddCampo(F::fcTexto, "I70", "nFCI", 36, 36, 0, prod.nFCI, "Número de Controle da FCI"));
   if (versao >= 4.00)
     for (auto& r : GerarRastro(Indice)) no->AppendChild(std::move(r));
-  // The specific-product groups (veicProd, med, arma, comb) go here once
-  // their builders are added.
+  no->AppendChild(GerarVeicProd(Indice));
+  for (auto& med : GerarMed(Indice)) no->AppendChild(std::move(med));
+  for (auto& arma : GerarArma(Indice)) no->AppendChild(std::move(arma));
+  no->AppendChild(GerarComb(Indice));
   no->AppendChild(AddCampo(F::fcTexto, "L109", "nRECOPI", 20, 20, 0, prod.nRECOPI, "Número do RECOPI"));
   if (!EmBranco(prod.nRECOPI) && !NumeroRECOPIValido(prod.nRECOPI))
     AdicionarAlerta("L109", "nRECOPI", "Número do RECOPI", err_msg_invalido);
