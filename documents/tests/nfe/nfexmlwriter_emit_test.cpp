@@ -518,5 +518,70 @@ TEST(GruposNoEsquemaTest, GruposValidosNoLeiaute400) {
   }
 }
 
+// The product group of an item, with its lists and specific groups.
+TEST(GruposNoEsquemaTest, ProdutoValidoNoLeiaute400) {
+  const std::string leiaute = std::string(VERO_TESTDATA_DIR) +
+                              "/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30/leiauteNFe_v4.00.xsd";
+  vero::testsupport::TToolSandbox caixa("nfe-prod");
+  TNFe nfe;
+  PreencherNota(nfe, 4);
+  TProd& p = nfe.det.New()->prod;
+  p.nItem = 1;
+  p.cProd = "P1";
+  p.xProd = "GASOLINA";
+  p.NCM = "27101259";
+  p.CEST = "06.001.00";
+  p.CFOP = "5102";
+  p.uCom = "L";
+  p.qCom = Currency::FromInt(2);
+  p.vUnCom = 5.5;
+  p.vProd = Currency::FromInt(11);
+  p.uTrib = "L";
+  p.qTrib = Currency::FromInt(2);
+  p.vUnTrib = 5.5;
+  p.NVE.New()->NVE = "AA0001";
+  TDICollectionItem* di = p.DI.New();
+  di->nDI = "123";
+  di->dDI = EncodeDateTime(2024, 5, 1, 0, 0, 0, 0);
+  di->xLocDesemb = "SANTOS";
+  di->UFDesemb = "SP";
+  di->dDesemb = EncodeDateTime(2024, 5, 2, 0, 0, 0, 0);
+  di->vAFRMM = Currency::FromInt(1);
+  di->cExportador = "EXP";
+  TAdiCollectionItem* adi = di->adi.New();
+  adi->nAdicao = 1;
+  adi->nSeqAdic = 1;
+  adi->cFabricante = "FAB";
+  TRastroCollectionItem* r = p.rastro.New();
+  r->nLote = "L1";
+  r->qLote = Currency::FromInt(1);
+  r->dFab = EncodeDateTime(2024, 1, 1, 0, 0, 0, 0);
+  r->dVal = EncodeDateTime(2025, 1, 1, 0, 0, 0, 0);
+  TComb& c = p.comb;
+  c.cProdANP = 320102001;
+  c.descANP = "GASOLINA C COMUM";
+  c.UFCons = "SP";
+  c.CIDE.qBCProd = Currency::FromInt(2);
+  c.encerrante = {3, 1, 1, Currency::FromInt(100), Currency::FromInt(102)};
+  TorigCombCollectionItem* o = c.origComb.New();
+  o->cUFOrig = 35;
+  o->pOrig = Currency::FromInt(100);
+  TNFeXmlWriter w(nfe);
+  w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
+  w.GerarXml();
+  std::string alertas;
+  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) alertas += w.ListaDeAlertas()[i] + "\n";
+  ASSERT_EQ(alertas, "");
+  const TVozuXmlNode* no = Filho(Filho(InfNFe(w), "det"), "prod");
+  ASSERT_NE(no, nullptr);
+  caixa.Write("esquema.py", kMontarEsquema);
+  caixa.Must("python3 esquema.py '" + leiaute + "' prod");
+  std::string xml = no->OuterXml();
+  xml.insert(5, " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+  caixa.Write("prod.xml", xml);
+  const auto res = caixa.Run("xmllint --nonet --noout --schema prod.xsd prod.xml 2>&1");
+  EXPECT_EQ(res.exitCode, 0) << res.output << xml;
+}
+
 }  // namespace
 }  // namespace vero::documents::nfe
