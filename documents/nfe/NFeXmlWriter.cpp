@@ -88,8 +88,7 @@ bool TNFeXmlWriter::GerarXml() {
     nfe.Signature.URI = "#NFe" + ExtrairChaveAcesso(nfe.infNFe.Id);
     nfeElemento->AppendChild(GerarSignature(nfe.Signature));
   }
-  // The protocol group (protNFe) follows NFe inside nfeProc once its
-  // builder is added.
+  // -- protNFe --
   return true;
 }
 
@@ -108,9 +107,12 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
   inf->AppendChild(GerarEntrega());
   for (auto& aut : GerarAutXML()) inf->AppendChild(std::move(aut));
   for (auto& det : GerarDet()) inf->AppendChild(std::move(det));
-  // The totals, transport, payment and closing groups go here, in
-  // the layout's order, as their builders are added; agropecuario stays
-  // the last group.
+  // -- total --
+  // transport follows the totals
+  // -- transp, cobr, pag --
+  // the closing groups follow the payment
+  // -- infIntermed, infAdic, exporta, compra, cana, infRespTec --
+  // agropecuario stays the last group.
   inf->AppendChild(GerarAgropecuario());
   return inf;
 }

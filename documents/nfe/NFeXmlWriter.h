@@ -120,6 +120,16 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::unique_ptr<TVozuXmlNode> GerarICMSInter(int Indice);
   std::unique_ptr<TVozuXmlNode> GerarICMSCons(int Indice);
 
+  // ---- item tax groups other than ICMS ----
+
+  // ---- totals ----
+
+  // ---- transport, billing and payment ----
+
+  // ---- closing groups and protocol ----
+
+  // ---- tax-reform groups ----
+
  protected:
   std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;
 

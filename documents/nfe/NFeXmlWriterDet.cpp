@@ -268,14 +268,14 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarImposto(int Indice) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("imposto");
   no->AppendChild(AddCampo(F::fcDecimal2, "M02", "vTotTrib", 1, 15, 0, imposto.vTotTrib.ToDouble(),
                            "Valor Aproximado Total de Tributos"));
-  // ---- call point of the item tax groups ----
+  // -- classic tax groups --
   // Credit and debit notes other than a return, and government purchases
   // on receipt of payment, carry no classic tax groups. Otherwise: a
   // service item (ISSQN cSitTrib set, or cListServ from 3.10) writes IPI
   // (3.00 and later) and ISSQN, any other item ICMS, IPI and II; then PIS,
-  // PISST, COFINS, COFINSST, and ICMSUFDest when pICMSInterPart > 0. After
-  // that, always: IS (CSTIS filled and vBCIS > 0) and IBSCBS. The group
-  // builders are appended here, in that order, as they are added.
+  // PISST, COFINS, COFINSST, and ICMSUFDest when pICMSInterPart > 0.
+  // the reform groups follow the classic ones
+  // -- IS (CSTIS filled and vBCIS > 0), then always IBSCBS --
   return no;
 }
 
