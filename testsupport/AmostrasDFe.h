@@ -1,13 +1,13 @@
 #pragma once
 // Reading the document samples of the test data: the rows of
-// dfe-samples/INDEX.csv and the text of a sample file.
-
-#include <gtest/gtest.h>
+// dfe-samples/INDEX.csv and the text of a sample file (tests and
+// benchmarks; a missing file is an exception).
 
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ inline std::string PastaAmostras() { return std::string(VERO_TESTDATA_DIR) + "/d
 
 inline std::string LerArquivo(const std::string& nome) {
   std::ifstream f(nome, std::ios::binary);
-  if (!f) ADD_FAILURE() << "test data missing: " << nome;
+  if (!f) throw std::runtime_error("test data missing: " + nome);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();

@@ -1,0 +1,103 @@
+// The NF-e's costly steps from the model: writing a note of 1 and of 500
+// items, signing it with the test certificate and reading the signed text
+// back into a fresh model; and reading every published note of the test
+// data.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/nfe/NFeXmlReader.h"
+#include "documents/nfe/NFeXmlWriter.h"
+#include "documents/tests/nfe/NotaDeTeste.h"
+#include "testsupport/AmostrasDFe.h"
+
+namespace {
+
+using namespace vero::documents;
+using namespace vero::documents::nfe;
+namespace nota = vero::documents::nfe::testes;
+namespace amostras = vero::documents::testes;
+
+std::unique_ptr<TDFeSSL> Assinador() {
+  auto ssl = std::make_unique<TDFeSSL>();
+  ssl->SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+  ssl->SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  ssl->SetArquivoPFX(nota::Certificado());
+  ssl->SetSenha("nfephp");
+  return ssl;
+}
+
+std::string NotaEscrita(int itens) {
+  TNFe nfe;
+  nota::PreencherNotaComItens(nfe, itens);
+  TNFeXmlWriter escritor(nfe);
+  escritor.GerarXml();
+  return escritor.Document().SaveToXml();
+}
+
+void BM_EscreverNFe(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  TNFe nfe;
+  nota::PreencherNotaComItens(nfe, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    TNFeXmlWriter escritor(nfe);
+    escritor.GerarXml();
+    benchmark::DoNotOptimize(escritor.Document().SaveToXml());
+  }
+}
+BENCHMARK(BM_EscreverNFe)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_AssinarNFe(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  const std::string xml = NotaEscrita(static_cast<int>(state.range(0)));
+  std::unique_ptr<TDFeSSL> ssl = Assinador();
+  for (auto _ : state) benchmark::DoNotOptimize(ssl->Assinar(xml, "NFe", "infNFe"));
+}
+BENCHMARK(BM_AssinarNFe)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_LerNFeAssinada(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  const std::string assinado = Assinador()->Assinar(NotaEscrita(static_cast<int>(state.range(0))), "NFe", "infNFe");
+  for (auto _ : state) {
+    TNFe nfe;
+    TNFeXmlReader leitor(&nfe);
+    leitor.SetArquivo(assinado);
+    benchmark::DoNotOptimize(leitor.LerXml());
+  }
+}
+BENCHMARK(BM_LerNFeAssinada)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Every note of the index the reader accepts, read once per iteration.
+void BM_LerAmostras(benchmark::State& state) {
+  std::vector<std::string> textos;
+  for (const amostras::LinhaIndice& linha : amostras::LerIndice()) {
+    if (linha.at("ns") != "http://www.portalfiscal.inf.br/nfe") continue;
+    if (linha.at("root") != "NFe" && linha.at("root") != "nfeProc") continue;
+    std::string texto = amostras::LerArquivo(amostras::PastaAmostras() + linha.at("path"));
+    try {
+      TNFe nfe;
+      TNFeXmlReader leitor(&nfe);
+      leitor.SetArquivo(texto);
+      leitor.LerXml();
+      textos.push_back(std::move(texto));
+    } catch (const std::exception&) {
+      // Schema skeletons and broken samples are not the reader's to time.
+    }
+  }
+  for (auto _ : state) {
+    for (const std::string& texto : textos) {
+      TNFe nfe;
+      TNFeXmlReader leitor(&nfe);
+      leitor.SetArquivo(texto);
+      benchmark::DoNotOptimize(leitor.LerXml());
+    }
+  }
+  state.counters["amostras"] = static_cast<double>(textos.size());
+}
+BENCHMARK(BM_LerAmostras)->Unit(benchmark::kMillisecond);
+
+}  // namespace
