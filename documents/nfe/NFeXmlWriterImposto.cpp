@@ -144,8 +144,8 @@ std::unique_ptr<TVozuXmlNode> GerarPISCOFINS(TNFeXmlWriter& w, const TLeiautePIS
                       v.qBCProd == Currency() && v.vAliqProd == Currency();
   // Only the NF-e always carries the group; an NFC-e leaves out an empty
   // taxed code.
-  const bool semTributo = (codigo >= 4 && codigo <= 9) || codigo == 49 || codigo == 99;
-  if (w.NFe().ide.mod != 55 && zerado && !semTributo) return nullptr;
+  const bool mesmoZerado = (codigo >= 4 && codigo <= 9) || codigo == 49 || codigo == 99;
+  if (w.NFe().ide.mod != 55 && zerado && !mesmoZerado) return nullptr;
 
   std::unique_ptr<TVozuXmlNode> no = w.CreateElement(l.grupo);
   if (codigo == 1 || codigo == 2) {
