@@ -135,6 +135,9 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::unique_ptr<TVozuXmlNode> GerarObsItem(int Indice);
   // Lista gets one gCred per presumed-credit entry of the item.
   void GerarGCred(int Indice, std::vector<std::unique_ptr<TVozuXmlNode>>& Lista);
+  // False for credit and debit notes other than a return and for government
+  // purchases on receipt of payment: their items carry no classic groups.
+  bool GeraGruposClassicos() const;
 
   // ---- totals ----
 

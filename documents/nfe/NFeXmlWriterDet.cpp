@@ -272,11 +272,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarImposto(int Indice) {
   no->AppendChild(AddCampo(F::fcDecimal2, "M02", "vTotTrib", 1, 15, 0, imposto.vTotTrib.ToDouble(),
                            "Valor Aproximado Total de Tributos"));
   // -- classic tax groups --
-  const TIde& ide = nfe_->ide;
-  const bool creditoDebito =
-      (ide.finNFe == TvknFinalidadeNFe::fnCredito || ide.finNFe == TvknFinalidadeNFe::fnDebito) &&
-      ide.tpNFCredito != TtpNFCredito::tcRetorno;
-  if (!creditoDebito && ide.gCompraGov.tpOperGov != TtpOperGov::togRecebimentoPag) {
+  if (GeraGruposClassicos()) {
     const double versao = nfe_->infNFe.versao;
     const bool servico = imposto.ISSQN.cSitTrib != TvknISSQNcSitTrib::ISSQNcSitTribVazio ||
                          (versao > 3.00 && !imposto.ISSQN.cListServ.empty());

@@ -312,6 +312,14 @@ constexpr int kMaximoGCred = 4;
 
 }  // namespace
 
+bool TNFeXmlWriter::GeraGruposClassicos() const {
+  const TIde& ide = nfe_->ide;
+  const bool creditoDebito =
+      (ide.finNFe == TvknFinalidadeNFe::fnCredito || ide.finNFe == TvknFinalidadeNFe::fnDebito) &&
+      ide.tpNFCredito != TtpNFCredito::tcRetorno;
+  return !creditoDebito && ide.gCompraGov.tpOperGov != TtpOperGov::togRecebimentoPag;
+}
+
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIPI(int Indice) {
   TIPI& ipi = nfe_->det[Indice]->imposto.IPI;
   if (nfe_->ide.mod != 55) return nullptr;
