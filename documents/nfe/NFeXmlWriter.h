@@ -121,6 +121,23 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::unique_ptr<TVozuXmlNode> GerarICMSCons(int Indice);
 
   // ---- item tax groups other than ICMS ----
+  // Each returns nothing when the item has no such group. GerarIPI changes
+  // the note: an empty cEnq of a written group becomes "999".
+  std::unique_ptr<TVozuXmlNode> GerarIPI(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarII(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarPIS(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarPISST(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarCOFINS(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarCOFINSST(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarISSQN(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarICMSUFDest(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarImpostoDevol(int Indice);
+  std::unique_ptr<TVozuXmlNode> GerarObsItem(int Indice);
+  // Lista gets one gCred per presumed-credit entry of the item.
+  void GerarGCred(int Indice, std::vector<std::unique_ptr<TVozuXmlNode>>& Lista);
+  // False for credit and debit notes other than a return and for government
+  // purchases on receipt of payment: their items carry no classic groups.
+  bool GeraGruposClassicos() const;
 
   // ---- totals ----
 

@@ -6,6 +6,7 @@
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterICMS.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -43,10 +44,10 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarDet() {
     no->SetAttribute("nItem", std::to_string(item.prod.nItem));
     no->AppendChild(GerarProd(i));
     no->AppendChild(GerarImposto(i));
-    // impostoDevol (pDevol > 0) and obsItem go here once their builders
-    // are added.
+    if (item.pDevol > Currency()) no->AppendChild(GerarImpostoDevol(i));
     no->AppendChild(
         AddCampo(F::fcTexto, "V01", "infAdProd", 1, 500, 0, item.infAdProd, "Informações adicionais do Produto"));
+    no->AppendChild(GerarObsItem(i));
     no->AppendChild(AddCampo(F::fcDecimal2, "V01", "vItem", 1, 15, 0, item.vItem.ToDouble(), "Valor total do Item"));
     // DFeReferenciado closes the item once its builder is added.
     result.push_back(std::move(no));
@@ -93,7 +94,9 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarProd(int Indice) {
     }
     no->AppendChild(AddCampo(F::fcTexto, "I05f", "cBenef", 8, 10, 0, prod.cBenef,
                              "Código de Benefício Fiscal na UF aplicado ao item"));
-    // gCred goes here once its builder is added.
+    std::vector<std::unique_ptr<TVozuXmlNode>> gCred;
+    GerarGCred(Indice, gCred);
+    for (auto& g : gCred) no->AppendChild(std::move(g));
   } else {
     no->AppendChild(AddCampo(F::fcTexto, "I05w", "CEST", 7, 7, 0, cest, descCEST));
   }
@@ -269,6 +272,24 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarImposto(int Indice) {
   no->AppendChild(AddCampo(F::fcDecimal2, "M02", "vTotTrib", 1, 15, 0, imposto.vTotTrib.ToDouble(),
                            "Valor Aproximado Total de Tributos"));
   // -- classic tax groups --
+  if (GeraGruposClassicos()) {
+    const double versao = nfe_->infNFe.versao;
+    const bool servico = imposto.ISSQN.cSitTrib != TvknISSQNcSitTrib::ISSQNcSitTribVazio ||
+                         (versao > 3.00 && !imposto.ISSQN.cListServ.empty());
+    if (servico) {
+      if (versao >= 3.00) no->AppendChild(GerarIPI(Indice));
+      no->AppendChild(GerarISSQN(Indice));
+    } else {
+      no->AppendChild(GerarICMS(*this, Indice));
+      no->AppendChild(GerarIPI(Indice));
+      no->AppendChild(GerarII(Indice));
+    }
+    no->AppendChild(GerarPIS(Indice));
+    no->AppendChild(GerarPISST(Indice));
+    no->AppendChild(GerarCOFINS(Indice));
+    no->AppendChild(GerarCOFINSST(Indice));
+    if (imposto.ICMSUFDest.pICMSInterPart > Currency()) no->AppendChild(GerarICMSUFDest(Indice));
+  }
   // Credit and debit notes other than a return, and government purchases
   // on receipt of payment, carry no classic tax groups. Otherwise: a
   // service item (ISSQN cSitTrib set, or cListServ from 3.10) writes IPI

@@ -172,8 +172,8 @@ TEST(GerarDetTest, NumeroDoModeloEItemSemGrupos) {
   EXPECT_EQ(dets[0]->OuterXml().rfind("<det nItem=\"5\"><prod>", 0), 0u);
   EXPECT_EQ(dets[1]->OuterXml().rfind("<det nItem=\"7\"><prod>", 0), 0u);
   const std::string x0 = dets[0]->OuterXml();
-  EXPECT_NE(x0.find("</prod><imposto/><infAdProd>OBS</infAdProd></det>"), std::string::npos) << x0;
-  EXPECT_NE(dets[1]->OuterXml().find("<imposto/><vItem>3.00</vItem></det>"), std::string::npos);
+  EXPECT_NE(x0.find("</imposto><infAdProd>OBS</infAdProd></det>"), std::string::npos) << x0;
+  EXPECT_NE(dets[1]->OuterXml().find("</imposto><vItem>3.00</vItem></det>"), std::string::npos);
 }
 
 TEST(GerarDetTest, LimitesDasListas) {

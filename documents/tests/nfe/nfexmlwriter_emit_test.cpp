@@ -527,6 +527,8 @@ TEST(GruposNoEsquemaTest, ProdutoValidoNoLeiaute400) {
   PreencherNota(nfe, 4);
   TProd& p = nfe.det.New()->prod;
   p.nItem = 1;
+  // The item's tax groups are written too and must raise no alert either.
+  nfe.det[0]->imposto.ICMS.CSOSN = TCSOSNIcms::csosn102;
   p.cProd = "P1";
   p.xProd = "GASOLINA";
   p.NCM = "27101259";
