@@ -51,6 +51,15 @@ void AdicionarValores(TNFeXmlWriter& w, TVozuXmlNode& no, const G& grupo, const 
     no.AppendChild(w.AddCampo(c.formato, c.ID, c.tag, c.min, c.max, c.ocorrencia, grupo.*c.valor, c.descricao));
 }
 
+// A group made of its table's fields alone.
+template <typename G, size_t N>
+std::unique_ptr<TVozuXmlNode> GrupoDeValores(TNFeXmlWriter& w, std::string_view nome, const G& grupo,
+                                             const TCampoValor<G> (&campos)[N]) {
+  std::unique_ptr<TVozuXmlNode> no = w.CreateElement(nome);
+  AdicionarValores(w, *no, grupo, campos);
+  return no;
+}
+
 template <typename G, size_t N>
 bool AlgumAcimaDeZero(const G& grupo, double G::*const (&valores)[N]) {
   for (double G::*v : valores)
@@ -390,9 +399,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCBS(const TgCBS& gCBS) {
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDif(const TgDif& gDif) {
   if (!(gDif.pDif > 0)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gDif");
-  AdicionarValores(*this, *no, gDif, kGDif);
-  return no;
+  return GrupoDeValores(*this, "gDif", gDif, kGDif);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDevTrib(const TgDevTrib& gDevTrib) {
@@ -406,9 +413,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDevTrib(const TgDevTrib& gDev
 // A government purchase always states its reduction, zero included.
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGRed(const TgRed& gRed) {
   if (!(gRed.pRedAliq > 0 || gRed.pAliqEfet > 0 || CompraGovernamental(nfe_->ide.gCompraGov))) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gRed");
-  AdicionarValores(*this, *no, gRed, kGRed);
-  return no;
+  return GrupoDeValores(*this, "gRed", gRed, kGRed);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribRegular(const TgTribRegular& gTribRegular) {
@@ -424,9 +429,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribRegular(const TgTribRegul
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribCompraGov(const TgTribCompraGov& gTribCompraGov) {
   if (!CompraGovernamental(nfe_->ide.gCompraGov)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gTribCompraGov");
-  AdicionarValores(*this, *no, gTribCompraGov, kGTribCompraGov);
-  return no;
+  return GrupoDeValores(*this, "gTribCompraGov", gTribCompraGov, kGTribCompraGov);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSMono(const TgIBSCBSMono& gIBSCBSMono) {
@@ -442,36 +445,26 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSMono(const TgIBSCBSMono
 // The quantities alone do not make a monophasic group.
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoPadrao(const TgMonoPadrao& gMonoPadrao) {
   if (!AlgumAcimaDeZero(gMonoPadrao, kTesteMonoPadrao)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gMonoPadrao");
-  AdicionarValores(*this, *no, gMonoPadrao, kGMonoPadrao);
-  return no;
+  return GrupoDeValores(*this, "gMonoPadrao", gMonoPadrao, kGMonoPadrao);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoReten(const TgMonoReten& gMonoReten) {
   if (!AlgumAcimaDeZero(gMonoReten, kTesteMonoReten)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gMonoReten");
-  AdicionarValores(*this, *no, gMonoReten, kGMonoReten);
-  return no;
+  return GrupoDeValores(*this, "gMonoReten", gMonoReten, kGMonoReten);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoRet(const TgMonoRet& gMonoRet) {
   if (!AlgumAcimaDeZero(gMonoRet, kTesteMonoRet)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gMonoRet");
-  AdicionarValores(*this, *no, gMonoRet, kGMonoRet);
-  return no;
+  return GrupoDeValores(*this, "gMonoRet", gMonoRet, kGMonoRet);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoDif(const TgMonoDif& gMonoDif) {
   if (!AlgumAcimaDeZero(gMonoDif, kTesteMonoDif)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gMonoDif");
-  AdicionarValores(*this, *no, gMonoDif, kGMonoDif);
-  return no;
+  return GrupoDeValores(*this, "gMonoDif", gMonoDif, kGMonoDif);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTransfCred(const TgTransfCred& gTransfCred) {
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gTransfCred");
-  AdicionarValores(*this, *no, gTransfCred, kGTransfCred);
-  return no;
+  return GrupoDeValores(*this, "gTransfCred", gTransfCred, kGTransfCred);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGAjusteCompet(const TgAjusteCompet& gAjusteCompet) {
@@ -487,9 +480,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGEstornoCred(const TgEstornoCr
   const TIde& ide = nfe_->ide;
   const bool perdaEmEstoque = ide.mod == 55 && ide.tpNFDebito == TtpNFDebito::tdPerdaEmEstoque;
   if (!(gEstornoCred.vIBSEstCred > 0 || gEstornoCred.vCBSEstCred > 0 || perdaEmEstoque)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gEstornoCred");
-  AdicionarValores(*this, *no, gEstornoCred, kGEstornoCred);
-  return no;
+  return GrupoDeValores(*this, "gEstornoCred", gEstornoCred, kGEstornoCred);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresOper(const TgCredPresOper& gCredPresOper) {
@@ -581,36 +572,26 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSTot(const TgIBSTot& gIBS) 
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSUFTot(const TgIBSUFTot& gIBSUF) {
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gIBSUF");
-  AdicionarValores(*this, *no, gIBSUF, kGIBSUFTot);
-  return no;
+  return GrupoDeValores(*this, "gIBSUF", gIBSUF, kGIBSUFTot);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSMunTot(const TgIBSMunTot& gIBSMun) {
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gIBSMun");
-  AdicionarValores(*this, *no, gIBSMun, kGIBSMunTot);
-  return no;
+  return GrupoDeValores(*this, "gIBSMun", gIBSMun, kGIBSMunTot);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCBSTot(const TgCBSTot& gCBS) {
   if (!AlgumAcimaDeZero(gCBS, kTesteCBSTot)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gCBS");
-  AdicionarValores(*this, *no, gCBS, kGCBSTot);
-  return no;
+  return GrupoDeValores(*this, "gCBS", gCBS, kGCBSTot);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoTot(const TgMono& gMono) {
   if (!AlgumAcimaDeZero(gMono, kTesteMonoTot)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gMono");
-  AdicionarValores(*this, *no, gMono, kGMonoTot);
-  return no;
+  return GrupoDeValores(*this, "gMono", gMono, kGMonoTot);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGEstornoCredTot(const TgEstornoCred& gEstornoCred) {
   if (!(gEstornoCred.vIBSEstCred > 0 || gEstornoCred.vCBSEstCred > 0)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gEstornoCred");
-  AdicionarValores(*this, *no, gEstornoCred, kGEstornoCred);
-  return no;
+  return GrupoDeValores(*this, "gEstornoCred", gEstornoCred, kGEstornoCred);
 }
 
 }  // namespace vero::documents::nfe
