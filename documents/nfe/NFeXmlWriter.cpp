@@ -108,6 +108,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
   for (auto& aut : GerarAutXML()) inf->AppendChild(std::move(aut));
   for (auto& det : GerarDet()) inf->AppendChild(std::move(det));
   // -- total --
+  inf->AppendChild(GerarTotal());
   // transport follows the totals
   // -- transp, cobr, pag --
   // the closing groups follow the payment

@@ -140,12 +140,54 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   bool GeraGruposClassicos() const;
 
   // ---- totals ----
+  std::unique_ptr<TVozuXmlNode> GerarTotal();
+  std::unique_ptr<TVozuXmlNode> GerarICMSTot();
+  std::unique_ptr<TVozuXmlNode> GerarISSQNtot();
+  std::unique_ptr<TVozuXmlNode> GerarRetTrib();
 
   // ---- transport, billing and payment ----
 
   // ---- closing groups and protocol ----
 
   // ---- tax-reform groups ----
+  // Each returns nothing when its own condition leaves the group out.
+  std::unique_ptr<TVozuXmlNode> GerarGCompraGov();
+  std::unique_ptr<TVozuXmlNode> GerarGPagAntecipado();
+  // The caller decides whether IS is written (CSTIS filled and vBCIS > 0).
+  std::unique_ptr<TVozuXmlNode> GerarIS(const TgIS& IS);
+  // Sets GerouIBSCBS when it writes the group.
+  std::unique_ptr<TVozuXmlNode> GerarIBSCBS(const TIBSCBS& IBSCBS);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSCBS(const TgIBSCBS& gIBSCBS);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSUF(const TgIBSUF& gIBSUF);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSMun(const TgIBSMun& gIBSMun);
+  std::unique_ptr<TVozuXmlNode> GerarGCBS(const TgCBS& gCBS);
+  std::unique_ptr<TVozuXmlNode> GerarGDif(const TgDif& gDif);
+  std::unique_ptr<TVozuXmlNode> GerarGDevTrib(const TgDevTrib& gDevTrib);
+  std::unique_ptr<TVozuXmlNode> GerarGRed(const TgRed& gRed);
+  std::unique_ptr<TVozuXmlNode> GerarGTribRegular(const TgTribRegular& gTribRegular);
+  std::unique_ptr<TVozuXmlNode> GerarGTribCompraGov(const TgTribCompraGov& gTribCompraGov);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSCBSMono(const TgIBSCBSMono& gIBSCBSMono);
+  std::unique_ptr<TVozuXmlNode> GerarGMonoPadrao(const TgMonoPadrao& gMonoPadrao);
+  std::unique_ptr<TVozuXmlNode> GerarGMonoReten(const TgMonoReten& gMonoReten);
+  std::unique_ptr<TVozuXmlNode> GerarGMonoRet(const TgMonoRet& gMonoRet);
+  std::unique_ptr<TVozuXmlNode> GerarGMonoDif(const TgMonoDif& gMonoDif);
+  std::unique_ptr<TVozuXmlNode> GerarGTransfCred(const TgTransfCred& gTransfCred);
+  std::unique_ptr<TVozuXmlNode> GerarGAjusteCompet(const TgAjusteCompet& gAjusteCompet);
+  std::unique_ptr<TVozuXmlNode> GerarGEstornoCred(const TgEstornoCred& gEstornoCred);
+  std::unique_ptr<TVozuXmlNode> GerarGCredPresOper(const TgCredPresOper& gCredPresOper);
+  // Grupo is gIBSCredPres or gCBSCredPres.
+  std::unique_ptr<TVozuXmlNode> GerarGIBSCBSCredPres(const TgIBSCBSCredPres& CredPres, std::string_view Grupo);
+  std::unique_ptr<TVozuXmlNode> GerarGCredPresIBSZFM(const TCredPresIBSZFM& gCredPresIBSZFM);
+  std::unique_ptr<TVozuXmlNode> GerarDFeReferenciado(const TDFeReferenciado& DFeReferenciado);
+  std::unique_ptr<TVozuXmlNode> GerarISTot(const TISTot& ISTot);
+  // Nothing unless an item wrote IBSCBS (GerouIBSCBS).
+  std::unique_ptr<TVozuXmlNode> GerarIBSCBSTot(const TIBSCBSTot& IBSCBSTot);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSTot(const TgIBSTot& gIBS);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSUFTot(const TgIBSUFTot& gIBSUF);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSMunTot(const TgIBSMunTot& gIBSMun);
+  std::unique_ptr<TVozuXmlNode> GerarGCBSTot(const TgCBSTot& gCBS);
+  std::unique_ptr<TVozuXmlNode> GerarGMonoTot(const TgMono& gMono);
+  std::unique_ptr<TVozuXmlNode> GerarGEstornoCredTot(const TgEstornoCred& gEstornoCred);
 
  protected:
   std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;

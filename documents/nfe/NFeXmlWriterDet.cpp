@@ -49,7 +49,7 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarDet() {
         AddCampo(F::fcTexto, "V01", "infAdProd", 1, 500, 0, item.infAdProd, "Informações adicionais do Produto"));
     no->AppendChild(GerarObsItem(i));
     no->AppendChild(AddCampo(F::fcDecimal2, "V01", "vItem", 1, 15, 0, item.vItem.ToDouble(), "Valor total do Item"));
-    // DFeReferenciado closes the item once its builder is added.
+    no->AppendChild(GerarDFeReferenciado(item.DFeReferenciado));
     result.push_back(std::move(no));
   }
   AlertarMaximo("H02", "nItem", lista.Count(), 990, kNumeroItem);
@@ -297,6 +297,8 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarImposto(int Indice) {
   // PISST, COFINS, COFINSST, and ICMSUFDest when pICMSInterPart > 0.
   // the reform groups follow the classic ones
   // -- IS (CSTIS filled and vBCIS > 0), then always IBSCBS --
+  if (!imposto.IS.CSTIS.empty() && imposto.IS.vBCIS > 0) no->AppendChild(GerarIS(imposto.IS));
+  no->AppendChild(GerarIBSCBS(imposto.IBSCBS));
   return no;
 }
 

@@ -134,8 +134,8 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIde() {
   }
   if (versao >= 3.00)
     for (auto& ref : GerarNFref()) no->AppendChild(std::move(ref));
-  // gCompraGov and gPagAntecipado close the group once their builders are
-  // added.
+  no->AppendChild(GerarGCompraGov());
+  no->AppendChild(GerarGPagAntecipado());
   return no;
 }
 
