@@ -111,6 +111,10 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
   inf->AppendChild(GerarTotal());
   // transport follows the totals
   // -- transp, cobr, pag --
+  inf->AppendChild(GerarTransp());
+  inf->AppendChild(GerarCobr());
+  if (nfe.infNFe.versao >= 4.00 || (nfe.infNFe.versao >= 3.00 && nfe.ide.mod != 55))
+    for (auto& pag : GerarPag()) inf->AppendChild(std::move(pag));
   // the closing groups follow the payment
   // -- infIntermed, infAdic, exporta, compra, cana, infRespTec --
   // agropecuario stays the last group.

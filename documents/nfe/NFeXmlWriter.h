@@ -146,6 +146,18 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::unique_ptr<TVozuXmlNode> GerarRetTrib();
 
   // ---- transport, billing and payment ----
+  std::unique_ptr<TVozuXmlNode> GerarTransp();
+  std::unique_ptr<TVozuXmlNode> GerarTransporta();
+  std::unique_ptr<TVozuXmlNode> GerarRetTransp();
+  std::unique_ptr<TVozuXmlNode> GerarVeicTransp();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarReboque();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarVol();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarLacres(int IndiceVol);
+  std::unique_ptr<TVozuXmlNode> GerarCobr();
+  std::unique_ptr<TVozuXmlNode> GerarFat();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDup();
+  // From 4.00 one pag holding every detPag; before, one pag per payment.
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarPag();
 
   // ---- closing groups and protocol ----
 
