@@ -115,13 +115,10 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfAdic() {
 
 namespace {
 
+// One element per entry; the caller checks the list's limit first.
 template <typename Lista>
 std::vector<std::unique_ptr<TVozuXmlNode>> GerarObservacoes(TNFeXmlWriter& w, const Lista& lista,
-                                                             const TGrupoObservacao& g,
-                                                             void (TNFeXmlWriter::*alertar)(std::string_view,
-                                                                                            std::string_view, int, int,
-                                                                                            std::string_view)) {
-  (w.*alertar)(g.IDLimite, g.Tag, lista.Count(), kMaximoObservacoes, g.DescricaoLimite);
+                                                             const TGrupoObservacao& g) {
   std::vector<std::unique_ptr<TVozuXmlNode>> result;
   for (const auto* item : lista) {
     std::unique_ptr<TVozuXmlNode> no = w.CreateElement(g.Tag);
@@ -141,11 +138,15 @@ std::vector<std::unique_ptr<TVozuXmlNode>> GerarObservacoes(TNFeXmlWriter& w, co
 }  // namespace
 
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarObsCont() {
-  return GerarObservacoes(*this, nfe_->infAdic.obsCont, kObsCont, &TNFeXmlWriter::AlertarMaximo);
+  const TobsContCollection& lista = nfe_->infAdic.obsCont;
+  AlertarMaximo(kObsCont.IDLimite, kObsCont.Tag, lista.Count(), kMaximoObservacoes, kObsCont.DescricaoLimite);
+  return GerarObservacoes(*this, lista, kObsCont);
 }
 
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarObsFisco() {
-  return GerarObservacoes(*this, nfe_->infAdic.obsFisco, kObsFisco, &TNFeXmlWriter::AlertarMaximo);
+  const TobsFiscoCollection& lista = nfe_->infAdic.obsFisco;
+  AlertarMaximo(kObsFisco.IDLimite, kObsFisco.Tag, lista.Count(), kMaximoObservacoes, kObsFisco.DescricaoLimite);
+  return GerarObservacoes(*this, lista, kObsFisco);
 }
 
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarProcRef() {
