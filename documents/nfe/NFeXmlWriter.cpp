@@ -89,6 +89,7 @@ bool TNFeXmlWriter::GerarXml() {
     nfeElemento->AppendChild(GerarSignature(nfe.Signature));
   }
   // -- protNFe --
+  if (comProtocolo) doc.Root()->AppendChild(GerarProtNFe());
   return true;
 }
 
@@ -117,6 +118,12 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
     for (auto& pag : GerarPag()) inf->AppendChild(std::move(pag));
   // the closing groups follow the payment
   // -- infIntermed, infAdic, exporta, compra, cana, infRespTec --
+  inf->AppendChild(GerarInfIntermed());
+  inf->AppendChild(GerarInfAdic());
+  inf->AppendChild(GerarExporta());
+  inf->AppendChild(GerarCompra());
+  inf->AppendChild(GerarCana());
+  if (nfe.infNFe.versao >= 4.00) inf->AppendChild(GerarInfRespTec());
   // agropecuario stays the last group.
   inf->AppendChild(GerarAgropecuario());
   return inf;

@@ -160,6 +160,19 @@ class TNFeXmlWriter : public TVozuXmlWriter {
   std::vector<std::unique_ptr<TVozuXmlNode>> GerarPag();
 
   // ---- closing groups and protocol ----
+  std::unique_ptr<TVozuXmlNode> GerarInfIntermed();
+  std::unique_ptr<TVozuXmlNode> GerarInfAdic();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarObsCont();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarObsFisco();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarProcRef();
+  std::unique_ptr<TVozuXmlNode> GerarExporta();
+  std::unique_ptr<TVozuXmlNode> GerarCompra();
+  std::unique_ptr<TVozuXmlNode> GerarCana();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarForDia();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDeduc();
+  // hashCSRT comes from CSRT and ChaveNFe; CSRT itself is never written.
+  std::unique_ptr<TVozuXmlNode> GerarInfRespTec();
+  std::unique_ptr<TVozuXmlNode> GerarProtNFe();
 
   // ---- tax-reform groups ----
   // Each returns nothing when its own condition leaves the group out.
