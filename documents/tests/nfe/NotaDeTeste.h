@@ -37,7 +37,9 @@ inline void AdicionarItem(TNFe& nfe, const std::string& codigo, const std::strin
   TProd& p = det.prod;
   p.nItem = nfe.det.Count();
   p.cProd = codigo;
-  p.cEAN = "SEM GTIN";
+  // Layouts before 4.00 have no "SEM GTIN": the barcode is left empty.
+  const bool semGTIN = nfe.infNFe.versao >= 4.00;
+  p.cEAN = semGTIN ? "SEM GTIN" : "";
   p.xProd = "PRODUTO " + codigo;
   p.NCM = "94036000";
   p.CFOP = cfop;
@@ -45,7 +47,7 @@ inline void AdicionarItem(TNFe& nfe, const std::string& codigo, const std::strin
   p.qCom = Valor(2);
   p.vUnCom = 50;
   p.vProd = Valor(100);
-  p.cEANTrib = "SEM GTIN";
+  p.cEANTrib = semGTIN ? "SEM GTIN" : "";
   p.uTrib = "UN";
   p.qTrib = Valor(2);
   p.vUnTrib = 50;
@@ -323,10 +325,14 @@ inline std::string Certificado() {
          "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/novo_test_certificate.pfx";
 }
 
-// The NFC-e QR code of the online form for the note's key.
-inline std::string QrCodeNFCe(const std::string& chave) {
-  return "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx?p=" +
-         chave + "|2|1|1|0123456789ABCDEF0123456789ABCDEF01234567";
+// The NFC-e QR code for the note's key: the online form of layout 4.00,
+// the first form (with its hashes) before.
+inline std::string QrCodeNFCe(const std::string& chave, double versao) {
+  const std::string url = "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx";
+  if (versao >= 4.00) return url + "?p=" + chave + "|2|1|1|0123456789ABCDEF0123456789ABCDEF01234567";
+  return url + "?chNFe=" + chave + "&nVersao=100&tpAmb=1&dhEmi=" + std::string(50, 'A') +
+         "&vNF=110.00&vICMS=18.00&digVal=" + std::string(56, 'B') + "&cIdToken=000001&cHashQRCode=" +
+         std::string(40, 'C');
 }
 
 // Writes the note; an NFC-e is written twice, its QR code carrying the key
@@ -335,7 +341,7 @@ inline bool GerarNota(TNFeXmlWriter& escritor) {
   if (!escritor.GerarXml()) return false;
   TNFe& nfe = escritor.NFe();
   if (nfe.ide.mod != 65) return true;
-  nfe.infNFeSupl.qrCode = QrCodeNFCe(escritor.ChaveNFe);
+  nfe.infNFeSupl.qrCode = QrCodeNFCe(escritor.ChaveNFe, nfe.infNFe.versao);
   nfe.infNFeSupl.urlChave = "https://www.nfce.fazenda.sp.gov.br/consulta";
   return escritor.GerarXml();
 }

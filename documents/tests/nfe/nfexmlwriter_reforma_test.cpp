@@ -576,7 +576,8 @@ TEST(ReformaNoDocumentoTest, GruposEmSeusLugares) {
   EXPECT_TRUE(TerminaCom(Filhos(Caminho(w, {"ide"})), " NFref gCompraGov gPagAntecipado"))
       << Filhos(Caminho(w, {"ide"}));
   EXPECT_TRUE(TerminaCom(Filhos(Caminho(w, {"det"})), " vItem DFeReferenciado")) << Filhos(Caminho(w, {"det"}));
-  EXPECT_EQ(Filhos(Caminho(w, {"det", "imposto"})), "IS IBSCBS");
+  // The reform groups close imposto, after the classic ones.
+  EXPECT_EQ(Filhos(Caminho(w, {"det", "imposto"})), "ICMS PIS COFINS IS IBSCBS");
   EXPECT_EQ(Filhos(Caminho(w, {"total"})), "ICMSTot ISTot IBSCBSTot");
   EXPECT_TRUE(w.GerouIBSCBS);
 
