@@ -4,7 +4,6 @@
 
 #include "documents/nfe/NFeValidarRegras.h"
 
-#include <initializer_list>
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
@@ -25,11 +24,16 @@ int CodigoDaUF(std::string_view AUF) {
   return codigo;
 }
 
+bool Vazio(std::string_view s) { return vero::rtl::Trim(s).empty(); }
+
 }  // namespace ValidarRegrasDetalhe
 
 namespace {
 
 using ValidarRegrasDetalhe::Aplicar;
+using ValidarRegrasDetalhe::D;
+using ValidarRegrasDetalhe::Em;
+using ValidarRegrasDetalhe::Vazio;
 using ValidarRegrasDetalhe::CodigoDaUF;
 using V = TNFeValidarRegras;
 using TRegraDoc = ValidarRegrasDetalhe::TRegra<>;
@@ -54,16 +58,6 @@ using vero::rtl::Trim;
 
 constexpr double kMinuto = 1.0 / 1440.0;
 
-const TNFe& D(const V& v) { return *v.NFe; }
-
-template <typename E>
-bool Em(E valor, std::initializer_list<E> codigos) {
-  for (E c : codigos)
-    if (valor == c) return true;
-  return false;
-}
-
-bool Vazio(std::string_view s) { return Trim(s).empty(); }
 
 // The digits (and letters) of a CNPJ/CPF text.
 std::string Digitos(std::string_view s) { return Trim(vero::foundation::OnlyCPFCNPJAlphaNum(s)); }
@@ -276,7 +270,13 @@ const TRegraDoc kSomaParcelas[] = {
 // ---- table C: NFC-e (model 65) ----
 
 // States that refuse NFC-e home delivery; the placeholder matches none.
-constexpr std::string_view kUFsSemEntregaDomicilio = "XX";
+constexpr std::string_view kUFsSemEntregaDomicilio[] = {"XX"};
+
+bool UFSemEntregaDomicilio(std::string_view uf) {
+  for (std::string_view u : kUFsSemEntregaDomicilio)
+    if (uf == u) return true;
+  return false;
+}
 
 bool EntregaDomicilio(const V& v) { return D(v).ide.indPres == pcEntregaDomicilio; }
 
@@ -309,8 +309,7 @@ const TRegraDoc kNFCe[] = {
      "Validar: 717-NFCe entrega", "717-Rejeição: NFC-e em operação não presencial"},
     {785,
      [](const V& v) {
-       return EntregaDomicilio(v) && !D(v).emit.enderEmit.UF.empty() &&
-              kUFsSemEntregaDomicilio.find(D(v).emit.enderEmit.UF) != std::string_view::npos;
+       return EntregaDomicilio(v) && UFSemEntregaDomicilio(D(v).emit.enderEmit.UF);
      },
      "Validar: 785-NFCe entrega e UF", "785-Rejeição: NFC-e com entrega a domicílio não permitida pela UF"},
     {708, [](const V& v) { return D(v).ide.NFref.Count() > 0; }, "Validar: 708-NFCe referenciada",

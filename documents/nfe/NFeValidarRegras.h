@@ -5,6 +5,7 @@
 // run, so one pass reports everything at once.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -63,6 +64,19 @@ struct TRegra {
 // The State's IBGE code; an abbreviation without one raises the integer
 // conversion's EConvertError, which ends the run.
 int CodigoDaUF(std::string_view AUF);
+
+inline const TNFe& D(const TNFeValidarRegras& v) { return *v.NFe; }
+
+// The value is one of the codes.
+template <typename E>
+bool Em(E valor, std::initializer_list<E> codigos) {
+  for (E c : codigos)
+    if (valor == c) return true;
+  return false;
+}
+
+// Empty once trimmed.
+bool Vazio(std::string_view s);
 
 // Runs the rules of a table in order. The trace suffix follows each trace,
 // the message suffix each message (item rules end both with the item number).

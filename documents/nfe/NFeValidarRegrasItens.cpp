@@ -3,7 +3,6 @@
 // totals against those sums, and the payments.
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
@@ -17,6 +16,9 @@ namespace vero::documents::nfe {
 namespace {
 
 using ValidarRegrasDetalhe::Aplicar;
+using ValidarRegrasDetalhe::D;
+using ValidarRegrasDetalhe::Em;
+using ValidarRegrasDetalhe::Vazio;
 using V = TNFeValidarRegras;
 using TItem = TDetCollectionItem;
 using TRegraDoc = ValidarRegrasDetalhe::TRegra<>;
@@ -41,16 +43,6 @@ using vero::rtl::Trim;
 
 constexpr int kCodigoGLP = 210203001;
 
-const TNFe& D(const V& v) { return *v.NFe; }
-
-template <typename E>
-bool Em(E valor, std::initializer_list<E> codigos) {
-  for (E c : codigos)
-    if (valor == c) return true;
-  return false;
-}
-
-bool Vazio(std::string_view s) { return Trim(s).empty(); }
 
 int Comparar(Currency a, Currency b, double tolerancia) {
   return CompararComTolerancia(a.ToDouble(), b.ToDouble(), tolerancia);

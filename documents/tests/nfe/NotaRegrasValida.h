@@ -2,6 +2,8 @@
 // A note that passes every business rule, for the rule tests to break one
 // thing at a time, and the run that gives back its rejection lines.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -107,6 +109,9 @@ inline void Configurar(TNFeValidarRegras& v) {
 
 using TAlteracao = std::function<void(TNFe&, TNFeValidarRegras&)>;
 
+// A change to the note (n) or to the validator's settings (v).
+#define ALT(...) [](TNFe & n, [[maybe_unused]] TNFeValidarRegras & v) { (void)n; __VA_ARGS__; }
+
 // One breaking case: what to change and every rejection that must follow.
 struct TCasoRegra {
   std::string nome;
@@ -137,6 +142,15 @@ inline std::string ErrosEsperados(int nNF, const std::vector<std::string>& rejei
   for (const auto& r : rejeicoes) s += r + "\n";
   return s;
 }
+
+// The case's note fails exactly its rejections, in order, and nothing else.
+inline void ConferirCaso(const TCasoRegra& c) {
+  const TResultado r = Validar(c.modelo, c.alterar);
+  EXPECT_EQ(r.ok, c.rejeicoes.empty());
+  EXPECT_EQ(r.erros, ErrosEsperados(1234, c.rejeicoes));
+}
+
+inline std::string NomeDoCaso(const ::testing::TestParamInfo<TCasoRegra>& info) { return info.param.nome; }
 
 // The trace lines without their time stamps ("hh:nn:ss:zzz - ").
 inline std::vector<std::string> Traces(const std::string& log) {

@@ -14,21 +14,12 @@ namespace {
 
 using namespace regras_teste;
 
-#define ALT(...) [](TNFe & n, [[maybe_unused]] TNFeValidarRegras & v) { (void)n; __VA_ARGS__; }
-
 TDetCollectionItem& I(TNFe& n) { return *n.det[0]; }
 TICMSTot& T(TNFe& n) { return n.total.ICMSTot; }
 
 class NFeValidarRegrasItens : public ::testing::TestWithParam<TCasoRegra> {};
 
-TEST_P(NFeValidarRegrasItens, RejeitaComOsTextosInteiros) {
-  const TCasoRegra& c = GetParam();
-  const TResultado r = Validar(c.modelo, c.alterar);
-  EXPECT_EQ(r.ok, c.rejeicoes.empty());
-  EXPECT_EQ(r.erros, ErrosEsperados(1234, c.rejeicoes));
-}
-
-std::string NomeDoCaso(const ::testing::TestParamInfo<TCasoRegra>& info) { return info.param.nome; }
+TEST_P(NFeValidarRegrasItens, RejeitaComOsTextosInteiros) { ConferirCaso(GetParam()); }
 
 const char* const k531 = "531-Rejeição: Total da BC ICMS difere do somatório dos itens";
 const char* const k532 = "532-Rejeição: Total do ICMS difere do somatório dos itens";

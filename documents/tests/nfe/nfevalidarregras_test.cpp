@@ -16,8 +16,6 @@ namespace {
 
 using namespace regras_teste;
 
-#define ALT(...) [](TNFe & n, [[maybe_unused]] TNFeValidarRegras & v) { (void)n; __VA_ARGS__; }
-
 TEST(NFeValidarRegras, NotaValidaPassaSemErros) {
   for (int modelo : {55, 65}) {
     const TResultado r = Validar(modelo, nullptr);
@@ -149,14 +147,7 @@ TEST(NFeValidarRegras, ParcelasComSomaAcimaDoLiquidoPassam) {
 
 class NFeValidarRegrasCaso : public ::testing::TestWithParam<TCasoRegra> {};
 
-TEST_P(NFeValidarRegrasCaso, RejeitaComOsTextosInteiros) {
-  const TCasoRegra& c = GetParam();
-  const TResultado r = Validar(c.modelo, c.alterar);
-  EXPECT_EQ(r.ok, c.rejeicoes.empty());
-  EXPECT_EQ(r.erros, ErrosEsperados(1234, c.rejeicoes));
-}
-
-std::string NomeDoCaso(const ::testing::TestParamInfo<TCasoRegra>& info) { return info.param.nome; }
+TEST_P(NFeValidarRegrasCaso, RejeitaComOsTextosInteiros) { ConferirCaso(GetParam()); }
 
 const char* const k867 =
     "867-Rejeição: Data de vencimento da parcela não informada ou menor que a Data de vencimento da parcela anterior";
