@@ -7,6 +7,7 @@
 #include <string>
 
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
 #include "testsupport/ToolSandbox.h"
@@ -50,6 +51,27 @@ TEST_P(NotasCompletas, EsquemaDoLeiauteEAssinaturaConferidos) {
   const vero::testsupport::TToolResult assinatura =
       caixa.Run("xmlsec1 --verify --insecure --id-attr:Id infNFe nota.xml 2>&1");
   EXPECT_EQ(assinatura.exitCode, 0) << assinatura.output;
+}
+
+// Read back into a fresh model and written again, each kind of note gives
+// the same text: every group the writer makes, the reader takes back.
+TEST_P(NotasCompletas, LidaEReescritaIgual) {
+  const TipoDeNota& tipo = GetParam();
+  FusoDoEstado fuso;
+  TNFe nfe;
+  PreencherNota(nfe, tipo.modelo, tipo.versao);
+  tipo.montar(nfe);
+  TNFeXmlWriter escritor(nfe);
+  ASSERT_TRUE(GerarNota(escritor));
+  const std::string primeira = escritor.Document().SaveToXml();
+
+  TNFe lida;
+  TNFeXmlReader leitor(&lida);
+  leitor.SetArquivo(primeira);
+  ASSERT_TRUE(leitor.LerXml());
+  TNFeXmlWriter outro(lida);
+  ASSERT_TRUE(outro.GerarXml());
+  EXPECT_EQ(outro.Document().SaveToXml(), primeira);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, NotasCompletas, ::testing::ValuesIn(kTipos),
