@@ -8,7 +8,7 @@
 
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/nfe/VozuNFeClasses.h"
-#include "foundation/dates/TimeZoneConf.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfe::testes {
@@ -18,17 +18,6 @@ using vero::rtl::EncodeDateTime;
 
 inline Currency Valor(double v) { return Currency::FromDouble(v); }
 
-// The issuer's State clock, so the offsets do not follow the machine.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
 
 // One goods item of 2 × 50.00 with ICMS 18 %, IPI 10 % (model 55), PIS and
 // COFINS; the note's totals are kept in step.

@@ -30,7 +30,7 @@ TEST_P(NotasCompletas, EsquemaDoLeiauteEAssinaturaConferidos) {
   escritor.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
   ASSERT_TRUE(GerarNota(escritor));
   std::string alertas;
-  for (int i = 0; i < escritor.ListaDeAlertas().Count(); ++i) alertas += escritor.ListaDeAlertas()[i] + "\n";
+  alertas += Alertas(escritor);
   EXPECT_EQ(alertas, "");
 
   TDFeSSL ssl;

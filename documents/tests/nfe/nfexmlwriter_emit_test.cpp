@@ -10,9 +10,12 @@
 #include "documents/nfe/NFeXmlWriter.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Alertas;
 
 using vero::rtl::EncodeDateTime;
 
@@ -64,7 +67,7 @@ Gerado Gerar(TNFe& nfe, std::string_view grupo, void (*opcoes)(TNFeXmlWriterOpti
   if (opcoes != nullptr) opcoes(w.Opcoes());
   w.GerarXml();
   Gerado g{Xml(Filho(InfNFe(w), grupo)), ""};
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) g.alertas += w.ListaDeAlertas()[i] + "\n";
+  g.alertas += Alertas(w);
   return g;
 }
 
@@ -408,7 +411,7 @@ TEST(GerarLocalTest, RetiradaEEntregaComSuasLetras) {
             "<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><cPais>1600</cPais><email>a@b.com</email>"
             "</entrega>");
   std::string alertas;
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) alertas += w.ListaDeAlertas()[i] + "\n";
+  alertas += Alertas(w);
   EXPECT_NE(alertas.find("G02a|CPF|"), std::string::npos) << alertas;
 }
 
@@ -426,7 +429,7 @@ TEST(GerarAutXMLTest, OnzeTodosEscritosComUmAlerta) {
   EXPECT_EQ(aut[0]->OuterXml(), "<autXML><CNPJ>11222333000181</CNPJ></autXML>");
   EXPECT_EQ(aut[1]->OuterXml(), "<autXML><CPF>12345678909</CPF></autXML>");
   std::string alertas;
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) alertas += w.ListaDeAlertas()[i] + "\n";
+  alertas += Alertas(w);
   EXPECT_EQ(alertas, "G50|autXML||Número de ocorrências maior que o máximo permitido - Máximo 10\n");
 }
 
@@ -503,7 +506,7 @@ TEST(GruposNoEsquemaTest, GruposValidosNoLeiaute400) {
   w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
   w.GerarXml();
   std::string alertas;
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) alertas += w.ListaDeAlertas()[i] + "\n";
+  alertas += Alertas(w);
   ASSERT_EQ(alertas, "");
   for (const char* grupo : {"emit", "avulsa", "dest", "retirada", "entrega", "autXML", "agropecuario"}) {
     const TVozuXmlNode* no = Filho(InfNFe(w), grupo);
@@ -572,7 +575,7 @@ TEST(GruposNoEsquemaTest, ProdutoValidoNoLeiaute400) {
   w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%MSG%";
   w.GerarXml();
   std::string alertas;
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) alertas += w.ListaDeAlertas()[i] + "\n";
+  alertas += Alertas(w);
   ASSERT_EQ(alertas, "");
   const TVozuXmlNode* no = Filho(Filho(InfNFe(w), "det"), "prod");
   ASSERT_NE(no, nullptr);

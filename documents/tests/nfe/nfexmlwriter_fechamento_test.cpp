@@ -13,9 +13,13 @@
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Xml;
+using testes::Alertas;
 
 using vero::rtl::EncodeDateTime;
 using testes::kLeiaute310;
@@ -57,16 +61,10 @@ Resultado Gerar(TNFe& nfe, const TGerador& gerar, int IdCSRT = 0, const std::str
   w.IdCSRT = IdCSRT;
   w.CSRT = CSRT;
   Resultado r{gerar(w), ""};
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) r.alertas += w.ListaDeAlertas()[i] + "\n";
+  r.alertas += Alertas(w);
   return r;
 }
 
-std::string Xml(const std::unique_ptr<TVozuXmlNode>& no) { return no ? no->OuterXml() : "(ausente)"; }
-std::string Xml(const std::vector<std::unique_ptr<TVozuXmlNode>>& nos) {
-  std::string r;
-  for (const auto& n : nos) r += n->OuterXml();
-  return r;
-}
 
 size_t Contar(const std::string& texto, const std::string& parte) {
   size_t n = 0;
@@ -488,15 +486,8 @@ TEST(FechamentoTest, InfRespTecComHashCSRT) {
 // ---- the document writer's call points ----
 
 class ComFusoDosEstados : public ::testing::Test {
- protected:
-  void SetUp() override {
-    anterior_ = vero::foundation::ConfigTimeZone().ModoDeteccao();
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  void TearDown() override { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
  private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_{};
+  testes::FusoDoEstado fuso_;
 };
 
 void PreencherFechamento(TNFe& nfe) {

@@ -8,9 +8,12 @@
 
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Alertas;
 
 namespace fs = std::filesystem;
 using C = TCSTIcms;
@@ -58,7 +61,7 @@ Saida Gerar(double versao, Preparo preparar) {
   std::unique_ptr<TVozuXmlNode> icms = GerarICMS(w, 0);
   Saida s;
   s.xml = icms->OuterXml();
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) s.alertas += w.ListaDeAlertas()[i] + "\n";
+  s.alertas += Alertas(w);
   return s;
 }
 

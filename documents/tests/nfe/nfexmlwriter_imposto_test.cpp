@@ -12,9 +12,12 @@
 #include "documents/tests/nfe/GrupoNoEsquema.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Alertas;
 
 using testes::kLeiaute310;
 using testes::kLeiaute400;
@@ -57,12 +60,6 @@ struct Saida {
   std::string xml;  // "(ausente)" when nothing was written
   std::string alertas;
 };
-
-std::string Alertas(const TNFeXmlWriter& w) {
-  std::string r;
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) r += w.ListaDeAlertas()[i] + "\n";
-  return r;
-}
 
 using Metodo = std::unique_ptr<TVozuXmlNode> (TNFeXmlWriter::*)(int);
 using Preparo = void (*)(TNFe&, TDetCollectionItem&, TNFeXmlWriterOptions&);

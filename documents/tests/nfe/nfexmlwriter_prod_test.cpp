@@ -6,9 +6,13 @@
 
 #include "documents/nfe/NFeXmlWriter.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Xml;
+using testes::Alertas;
 
 using vero::rtl::EncodeDateTime;
 
@@ -33,16 +37,10 @@ Resultado Gerar(TNFe& nfe, Gerador gerar) {
   TNFeXmlWriter w(nfe);
   w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%DESCRICAO%|%MSG%";
   Resultado r{gerar(w), ""};
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) r.alertas += w.ListaDeAlertas()[i] + "\n";
+  r.alertas += Alertas(w);
   return r;
 }
 
-std::string Xml(const std::unique_ptr<TVozuXmlNode>& no) { return no ? no->OuterXml() : "(ausente)"; }
-std::string Xml(const std::vector<std::unique_ptr<TVozuXmlNode>>& nos) {
-  std::string r;
-  for (const auto& n : nos) r += n->OuterXml();
-  return r;
-}
 
 void PreencherVeiculo(TveicProd& v) {
   v.chassi = "9BWZZZ377VT004251";

@@ -9,9 +9,13 @@
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/tests/nfe/GrupoNoEsquema.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Xml;
+using testes::Alertas;
 
 using testes::kLeiaute400;
 using testes::ValidarGrupoNoEsquema;
@@ -38,14 +42,13 @@ struct Resultado {
   std::string alertas;
 };
 
-std::string Xml(const std::unique_ptr<TVozuXmlNode>& no) { return no ? no->OuterXml() : "(ausente)"; }
 
 template <typename Gerador>
 Resultado Gerar(TNFe& nfe, Gerador gerar) {
   TNFeXmlWriter w(nfe);
   w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%DESCRICAO%|%MSG%";
   Resultado r{Xml(gerar(w)), ""};
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) r.alertas += w.ListaDeAlertas()[i] + "\n";
+  r.alertas += Alertas(w);
   return r;
 }
 

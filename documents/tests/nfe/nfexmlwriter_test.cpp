@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Alertas;
 
 namespace fs = std::filesystem;
 using vero::rtl::EncodeDate;
@@ -63,14 +67,11 @@ void PreencherNota(TNFe& nfe, double versao) {
 // for every test of this file.
 class FusoDosEstados : public ::testing::Environment {
  public:
-  void SetUp() override {
-    anterior_ = vero::foundation::ConfigTimeZone().ModoDeteccao();
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  void TearDown() override { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
+  void SetUp() override { fuso_ = std::make_unique<testes::FusoDoEstado>(); }
+  void TearDown() override { fuso_.reset(); }
 
  private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_{};
+  std::unique_ptr<testes::FusoDoEstado> fuso_;
 };
 const auto* const kFuso = ::testing::AddGlobalTestEnvironment(new FusoDosEstados);
 
@@ -84,12 +85,6 @@ TVozuXmlNode* Ide(const TNFeXmlWriter& w) {
   TVozuXmlNode* raiz = w.Document().Root();
   TVozuXmlNode* nfe = raiz->Name() == "nfeProc" ? Filho(raiz, "NFe") : raiz;
   return Filho(Filho(nfe, "infNFe"), "ide");
-}
-
-std::string Alertas(const TNFeXmlWriter& w) {
-  std::string r;
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) r += w.ListaDeAlertas()[i] + "\n";
-  return r;
 }
 
 TEST(TNFeXmlWriterTest, OpcoesPadrao) {

@@ -8,9 +8,12 @@
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/tests/nfe/GrupoNoEsquema.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Alertas;
 
 using testes::kLeiaute310;
 using testes::kLeiaute400;
@@ -35,7 +38,7 @@ Resultado Gerar(TNFe& nfe, Gerador gerar) {
   w.Opcoes().FormatoAlerta = "%ID%|%TAG%|%DESCRICAO%|%MSG%";
   const std::unique_ptr<TVozuXmlNode> no = gerar(w);
   Resultado r{no ? no->OuterXml() : "(ausente)", ""};
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) r.alertas += w.ListaDeAlertas()[i] + "\n";
+  r.alertas += Alertas(w);
   return r;
 }
 

@@ -10,9 +10,13 @@
 #include "documents/tests/nfe/GrupoNoEsquema.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
+#include "documents/tests/nfe/EscritaTeste.h"
 
 namespace vero::documents::nfe {
 namespace {
+
+using testes::Xml;
+using testes::Alertas;
 
 using vero::rtl::EncodeDate;
 using MF = TvknModalidadeFrete;
@@ -44,12 +48,6 @@ struct Resultado {
   std::string alertas;
 };
 
-std::string Xml(const std::unique_ptr<TVozuXmlNode>& no) { return no ? no->OuterXml() : "(ausente)"; }
-std::string Xml(const std::vector<std::unique_ptr<TVozuXmlNode>>& nos) {
-  std::string r;
-  for (const auto& n : nos) r += n->OuterXml();
-  return r;
-}
 
 template <typename Gerador>
 Resultado Gerar(TNFe& nfe, Gerador gerar, bool validarInscricoes = false, bool camposFatObrigatorios = true) {
@@ -58,7 +56,7 @@ Resultado Gerar(TNFe& nfe, Gerador gerar, bool validarInscricoes = false, bool c
   w.Opcoes().ValidarInscricoes = validarInscricoes;
   w.Opcoes().CamposFatObrigatorios = camposFatObrigatorios;
   Resultado r{Xml(gerar(w)), ""};
-  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) r.alertas += w.ListaDeAlertas()[i] + "\n";
+  r.alertas += Alertas(w);
   return r;
 }
 
@@ -687,7 +685,7 @@ TEST(TranspEsquemaTest, GruposValidosNosLeiautes) {
     grupos.emplace_back("cobr", Xml(w.GerarCobr()));
     for (const auto& pag : w.GerarPag()) grupos.emplace_back("pag", pag->OuterXml());
     std::string alertas;
-    for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) alertas += w.ListaDeAlertas()[i] + "\n";
+    alertas += Alertas(w);
     ASSERT_EQ(alertas, "") << c.nome;
     ASSERT_EQ(grupos.size(), 2 + (c.versao >= 4 ? 1 : nfe.pag.Count())) << c.nome;
     for (const auto& [caminho, xml] : grupos) {
