@@ -88,7 +88,7 @@ bool TNFeXmlWriter::GerarXml() {
     nfe.Signature.URI = "#NFe" + ExtrairChaveAcesso(nfe.infNFe.Id);
     nfeElemento->AppendChild(GerarSignature(nfe.Signature));
   }
-  // -- protNFe --
+  // The protocol follows the signed note inside nfeProc.
   if (comProtocolo) doc.Root()->AppendChild(GerarProtNFe());
   return true;
 }
@@ -108,16 +108,12 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarInfNFe() {
   inf->AppendChild(GerarEntrega());
   for (auto& aut : GerarAutXML()) inf->AppendChild(std::move(aut));
   for (auto& det : GerarDet()) inf->AppendChild(std::move(det));
-  // -- total --
   inf->AppendChild(GerarTotal());
-  // transport follows the totals
-  // -- transp, cobr, pag --
   inf->AppendChild(GerarTransp());
   inf->AppendChild(GerarCobr());
+  // Layout 3.x NF-e (model 55) has no payment group.
   if (nfe.infNFe.versao >= 4.00 || (nfe.infNFe.versao >= 3.00 && nfe.ide.mod != 55))
     for (auto& pag : GerarPag()) inf->AppendChild(std::move(pag));
-  // the closing groups follow the payment
-  // -- infIntermed, infAdic, exporta, compra, cana, infRespTec --
   inf->AppendChild(GerarInfIntermed());
   inf->AppendChild(GerarInfAdic());
   inf->AppendChild(GerarExporta());

@@ -271,7 +271,11 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarImposto(int Indice) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("imposto");
   no->AppendChild(AddCampo(F::fcDecimal2, "M02", "vTotTrib", 1, 15, 0, imposto.vTotTrib.ToDouble(),
                            "Valor Aproximado Total de Tributos"));
-  // -- classic tax groups --
+  // Credit and debit notes other than a return, and government purchases
+  // on receipt of payment, carry no classic tax groups. Otherwise: a
+  // service item (ISSQN cSitTrib set, or cListServ from 3.10) writes IPI
+  // (3.00 and later) and ISSQN, any other item ICMS, IPI and II; then PIS,
+  // PISST, COFINS, COFINSST, and ICMSUFDest when pICMSInterPart > 0.
   if (GeraGruposClassicos()) {
     const double versao = nfe_->infNFe.versao;
     const bool servico = imposto.ISSQN.cSitTrib != TvknISSQNcSitTrib::ISSQNcSitTribVazio ||
@@ -290,13 +294,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarImposto(int Indice) {
     no->AppendChild(GerarCOFINSST(Indice));
     if (imposto.ICMSUFDest.pICMSInterPart > Currency()) no->AppendChild(GerarICMSUFDest(Indice));
   }
-  // Credit and debit notes other than a return, and government purchases
-  // on receipt of payment, carry no classic tax groups. Otherwise: a
-  // service item (ISSQN cSitTrib set, or cListServ from 3.10) writes IPI
-  // (3.00 and later) and ISSQN, any other item ICMS, IPI and II; then PIS,
-  // PISST, COFINS, COFINSST, and ICMSUFDest when pICMSInterPart > 0.
-  // the reform groups follow the classic ones
-  // -- IS (CSTIS filled and vBCIS > 0), then always IBSCBS --
+  // The reform groups close the item's taxes.
   if (!imposto.IS.CSTIS.empty() && imposto.IS.vBCIS > 0) no->AppendChild(GerarIS(imposto.IS));
   no->AppendChild(GerarIBSCBS(imposto.IBSCBS));
   return no;
