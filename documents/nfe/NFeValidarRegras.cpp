@@ -26,6 +26,8 @@ int CodigoDaUF(std::string_view AUF) {
 
 bool Vazio(std::string_view s) { return vero::rtl::Trim(s).empty(); }
 
+bool AcimaDeZero(Currency c) { return vero::foundation::CompararComTolerancia(c.ToDouble(), 0, 0.001) == 1; }
+
 }  // namespace ValidarRegrasDetalhe
 
 namespace {
@@ -33,6 +35,7 @@ namespace {
 using ValidarRegrasDetalhe::Aplicar;
 using ValidarRegrasDetalhe::D;
 using ValidarRegrasDetalhe::Em;
+using ValidarRegrasDetalhe::AcimaDeZero;
 using ValidarRegrasDetalhe::Vazio;
 using ValidarRegrasDetalhe::CodigoDaUF;
 using V = TNFeValidarRegras;
@@ -64,8 +67,6 @@ std::string Digitos(std::string_view s) { return Trim(vero::foundation::OnlyCPFC
 
 // The number formed by the first two characters of a city code.
 int PrefixoMunicipio(int cMun) { return vero::rtl::StrToInt(IntToStr(cMun).substr(0, 2)); }
-
-bool AcimaDeZero(Currency c) { return CompararComTolerancia(c.ToDouble(), 0, 0.001) == 1; }
 
 bool EhEX(std::string_view uf) { return SameText(uf, "EX"); }
 

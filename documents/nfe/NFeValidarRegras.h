@@ -78,6 +78,9 @@ bool Em(E valor, std::initializer_list<E> codigos) {
 // Empty once trimmed.
 bool Vazio(std::string_view s);
 
+// Above zero by more than the rules' tolerance of 0.001.
+bool AcimaDeZero(Currency c);
+
 // Runs the rules of a table in order. The trace suffix follows each trace,
 // the message suffix each message (item rules end both with the item number).
 template <typename... Args, std::size_t N>

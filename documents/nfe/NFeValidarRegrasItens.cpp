@@ -18,6 +18,7 @@ namespace {
 using ValidarRegrasDetalhe::Aplicar;
 using ValidarRegrasDetalhe::D;
 using ValidarRegrasDetalhe::Em;
+using ValidarRegrasDetalhe::AcimaDeZero;
 using ValidarRegrasDetalhe::Vazio;
 using V = TNFeValidarRegras;
 using TItem = TDetCollectionItem;
@@ -47,7 +48,6 @@ constexpr int kCodigoGLP = 210203001;
 int Comparar(Currency a, Currency b, double tolerancia) {
   return CompararComTolerancia(a.ToDouble(), b.ToDouble(), tolerancia);
 }
-bool AcimaDeZero(Currency c) { return Comparar(c, Currency(), 0.001) == 1; }
 bool DiferenteDeZero(Currency c) { return Comparar(c, Currency(), 0.001) != 0; }
 
 bool ItemServico(const TItem& det) {

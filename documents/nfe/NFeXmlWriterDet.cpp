@@ -6,6 +6,7 @@
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "documents/nfe/NFeXmlWriterICMS.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kNumeroItem = "Numero do item";
 constexpr std::string_view kSemGTIN = "SEM GTIN";
 constexpr std::string_view kXProdHomologacao = "NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
 
-bool EmBranco(std::string_view texto) { return vero::rtl::Trim(std::string(texto)).empty(); }
+using escrita::EmBranco;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/runtime/SysUtils.h"
@@ -24,7 +25,7 @@ constexpr int kMaximoDefensivo = 20;
 constexpr int kCodigoBrasil = 1058;
 constexpr int kCodigoExterior = 9999999;
 
-bool EmBranco(std::string_view texto) { return vero::rtl::Trim(std::string(texto)).empty(); }
+using escrita::EmBranco;
 
 std::string TextoIE(const std::string& IE) { return IE == "ISENTO" ? IE : vero::foundation::OnlyNumber(IE); }
 

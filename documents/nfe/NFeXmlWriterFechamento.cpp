@@ -7,6 +7,7 @@
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -19,7 +20,7 @@ namespace {
 using F = TFormatoCampo;
 namespace nfeConv = vknConversaoNFe;
 
-bool EmBranco(std::string_view texto) { return vero::rtl::Trim(std::string(texto)).empty(); }
+using escrita::EmBranco;
 
 // One row of a field table of these groups.
 struct TCampoTexto {
@@ -52,8 +53,6 @@ struct TGrupoObservacao {
 constexpr TGrupoObservacao kObsCont{"obsCont", "Z04", "Observações de interesse do Contribuite", "ZO5", "Z06"};
 constexpr TGrupoObservacao kObsFisco{"obsFisco", "Z07", "Observações de interesse do Fisco", "ZO8", "Z09"};
 constexpr int kMaximoObservacoes = 10;
-constexpr int kTamanhoXCampo = 20;
-constexpr std::string_view kDescricaoXCampo = "Identificação do Campo";
 constexpr std::string_view kDescricaoXTexto = "Conteúdo do Campo";
 
 constexpr int kMaximoProcRef = 100;
@@ -122,11 +121,7 @@ std::vector<std::unique_ptr<TVozuXmlNode>> GerarObservacoes(TNFeXmlWriter& w, co
   std::vector<std::unique_ptr<TVozuXmlNode>> result;
   for (const auto* item : lista) {
     std::unique_ptr<TVozuXmlNode> no = w.CreateElement(g.Tag);
-    const std::string xCampo = vero::rtl::Trim(item->xCampo);
-    if (TamanhoCampo(xCampo) > kTamanhoXCampo)
-      w.AdicionarAlerta(g.IDxCampo, "xCampo", kDescricaoXCampo, err_msg_maior);
-    else if (xCampo.empty())
-      w.AdicionarAlerta(g.IDxCampo, "xCampo", kDescricaoXCampo, err_msg_vazio);
+    escrita::AlertarXCampo(w, g.IDxCampo, item->xCampo);
     // The attribute keeps the value as given; only the check trims it.
     no->SetAttribute("xCampo", item->xCampo);
     no->AppendChild(w.AddCampo(F::fcTexto, g.IDxTexto, "xTexto", 1, 60, 1, item->xTexto, kDescricaoXTexto));

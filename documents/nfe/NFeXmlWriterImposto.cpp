@@ -11,6 +11,7 @@
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfe {
@@ -299,8 +300,6 @@ constexpr TLeiauteObs kObsItem[] = {
     {"obsCont", &TDetCollectionItem::obsCont, "VA03", {"VA04", "xTexto", T::Texto, 1, 60, 1, "Conteúdo do Campo"}},
     {"obsFisco", &TDetCollectionItem::obsFisco, "VA06", {"VA07", "xTexto", T::Texto, 1, 60, 1, "Conteúdo do Campo"}},
 };
-constexpr std::string_view kDescricaoXCampo = "Identificação do Campo";
-constexpr int kMaximoXCampo = 20;
 
 constexpr struct {
   TCampo cCredPresumido{"I05h", "cCredPresumido", T::Texto, 8, 10, 1,
@@ -474,11 +473,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarObsItem(int Indice) {
     if (obs.xTexto.empty()) continue;
     TVozuXmlNode* filho = no->AppendChild(CreateElement(l.grupo));
     filho->SetAttribute("xCampo", obs.xCampo);
-    const std::string xCampo = vero::rtl::Trim(obs.xCampo);
-    if (TamanhoCampo(xCampo) > kMaximoXCampo)
-      AdicionarAlerta(l.idXCampo, "xCampo", kDescricaoXCampo, err_msg_maior);
-    else if (xCampo.empty())
-      AdicionarAlerta(l.idXCampo, "xCampo", kDescricaoXCampo, err_msg_vazio);
+    escrita::AlertarXCampo(*this, l.idXCampo, obs.xCampo);
     filho->AppendChild(Campo(*this, l.xTexto, obs.xTexto));
   }
   return no;

@@ -5,6 +5,7 @@
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -22,7 +23,7 @@ constexpr int kMaximoReboques = 5;
 constexpr int kMaximoDuplicatas = 120;
 constexpr int kMaximoPagamentos = 100;
 
-bool EmBranco(std::string_view texto) { return Trim(std::string(texto)).empty(); }
+using escrita::EmBranco;
 
 // The vehicle and each trailer share the fields; only the IDs differ.
 struct TIdsVeiculo {

@@ -3,6 +3,8 @@
 // includes the published layout declares, at top level, the layout's own
 // element found at a path of element names ("det/imposto/IPI"); named
 // types met on the way are followed into the layout's included files.
+// The copy's identity constraints (such as cana's key of days) are renamed
+// so they do not clash with the layout's and still apply.
 
 #include <string>
 
@@ -54,6 +56,14 @@ for nome in caminho:
 achado = copy.deepcopy(achado)
 for a in ('minOccurs', 'maxOccurs'):
     achado.attrib.pop(a, None)
+# Identity constraints are global names: the copy's own would clash with
+# the included layout's, so they get a name of their own and stay checked.
+for restricao in list(achado.iter(XS + 'unique')) + list(achado.iter(XS + 'key')):
+    restricao.set('name', restricao.get('name') + '_Grupo')
+for referencia in achado.iter(XS + 'keyref'):
+    referencia.set('name', referencia.get('name') + '_Grupo')
+    prefixo, _, nome = referencia.get('refer').rpartition(':')
+    referencia.set('refer', (prefixo + ':' if prefixo else '') + nome + '_Grupo')
 ET.register_namespace('xs', XS[1:-1])
 esquema = ET.Element(XS + 'schema', {'targetNamespace': 'http://www.portalfiscal.inf.br/nfe',
                                      'elementFormDefault': 'qualified'})

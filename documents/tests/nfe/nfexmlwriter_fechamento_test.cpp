@@ -607,19 +607,6 @@ TEST_F(ComFusoDosEstados, ProtNFeCopiaOsCamposSemConferir) {
 
 // ---- the published layouts as judge ----
 
-// The published cana declares its key of days (pk_Dia) inside the element,
-// so the group's copy would declare it a second time beside the included
-// layout; the copy gets a name of its own for it and keeps the check.
-vero::testsupport::TToolResult ValidarGrupo(const vero::testsupport::TToolSandbox& caixa, const std::string& leiaute,
-                                            const std::string& caminho, const std::string& xml) {
-  vero::testsupport::TToolResult r = ValidarGrupoNoEsquema(caixa, leiaute, caminho, xml);
-  if (r.exitCode == 0 || r.output.find("'{http://www.portalfiscal.inf.br/nfe}pk_Dia' does already exist") ==
-                             std::string::npos)
-    return r;
-  caixa.Must("sed -i 's/name=\"pk_Dia\"/name=\"pk_DiaDoGrupo\"/' grupo.xsd");
-  return caixa.Run("xmllint --nonet --noout --schema grupo.xsd grupo.xml 2>&1");
-}
-
 struct CasoEsquema {
   const char* caminho;
   TGerador gerar;
@@ -675,7 +662,7 @@ TEST_F(ComFusoDosEstados, GruposConformeOsLeiautes) {
       const Resultado r = Gerar(nfe, caso.gerar, 7, "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
       ASSERT_NE(r.xml, "(ausente)") << caso.caminho;
       EXPECT_EQ(r.alertas, "") << caso.caminho;
-      const auto v = ValidarGrupo(caixa, leiaute, caso.caminho, r.xml);
+      const auto v = ValidarGrupoNoEsquema(caixa, leiaute, caso.caminho, r.xml);
       EXPECT_EQ(v.exitCode, 0) << leiaute << " " << caso.caminho << "\n" << r.xml << "\n" << v.output;
     }
   }

@@ -1,0 +1,28 @@
+#pragma once
+// Small rules shared by the NF-e writer's group files (not for callers of
+// the writer).
+
+#include <string>
+#include <string_view>
+
+#include "documents/core/xml/FormatoCampo.h"
+#include "documents/nfe/NFeXmlWriter.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::documents::nfe::escrita {
+
+// Empty once trimmed: such a text counts as not given.
+inline bool EmBranco(std::string_view texto) { return vero::rtl::Trim(std::string(texto)).empty(); }
+
+// The xCampo attribute of an observation (obsCont, obsFisco of the note or
+// of an item): checked trimmed (1 to 20 characters), written as given.
+inline void AlertarXCampo(TNFeXmlWriter& w, std::string_view ID, const std::string& xCampo) {
+  constexpr std::string_view kDescricao = "Identificação do Campo";
+  const std::string aparado = vero::rtl::Trim(xCampo);
+  if (TamanhoCampo(aparado) > 20)
+    w.AdicionarAlerta(ID, "xCampo", kDescricao, err_msg_maior);
+  else if (aparado.empty())
+    w.AdicionarAlerta(ID, "xCampo", kDescricao, err_msg_vazio);
+}
+
+}  // namespace vero::documents::nfe::escrita
