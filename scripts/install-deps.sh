@@ -9,7 +9,7 @@ PACKAGES=(
   libssl-dev openssl
   libxml2-dev libxml2-utils xmlsec1
   softhsm2 libp11-dev libengine-pkcs11-openssl
-  libcups2-dev cups-daemon cups-client libudev-dev libpng-dev
+  libcups2-dev cups-daemon cups-client cups libudev-dev libpng-dev
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev
   nlohmann-json3-dev
@@ -19,6 +19,7 @@ PACKAGES=(
   python3
   gzip zip unzip
   socat netcat-openbsd
+  stress-ng
 )
 
 missing=()
