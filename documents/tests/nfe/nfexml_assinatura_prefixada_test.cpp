@@ -56,11 +56,17 @@ class AssinaturaPrefixada : public ::testing::Test {
   FusoDoEstado fuso;
   TToolSandbox caixa{"nfe-ds"};
 
+  // Judged by xmllint and xmlsec1, and by the facade's own check.
   void Valida(const std::string& AArquivo) {
     const auto esquema = caixa.Run("xmllint --nonet --noout --schema '" + Esquema() + "' " + AArquivo + " 2>&1");
     EXPECT_EQ(esquema.exitCode, 0) << esquema.output;
     const auto assinatura = caixa.Run("xmlsec1 --verify --insecure --id-attr:Id infNFe " + AArquivo + " 2>&1");
     EXPECT_EQ(assinatura.exitCode, 0) << assinatura.output;
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+    ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    std::string erro;
+    EXPECT_TRUE(ssl.ValidarAssinatura(caixa.Read(AArquivo), erro, "infNFe")) << erro;
   }
 };
 
