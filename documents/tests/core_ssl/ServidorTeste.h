@@ -84,7 +84,13 @@ class TServidorTeste {
     int entrada[2], saida[2];
     if (pipe(entrada) != 0 || pipe(saida) != 0) throw std::runtime_error("pipe failed");
     // Beside this header, so that every test folder can start it.
-    const std::string script = (std::filesystem::path(__FILE__).parent_path() / "servidor_teste.py").string();
+    std::filesystem::path aqui(__FILE__);
+    // A compiler cache may leave the path relative to the build folder,
+    // where the compiler ran.
+#ifdef VERO_BINARY_DIR
+    if (aqui.is_relative()) aqui = std::filesystem::path(VERO_BINARY_DIR) / aqui;
+#endif
+    const std::string script = (aqui.parent_path() / "servidor_teste.py").string();
     fPid = fork();
     if (fPid < 0) throw std::runtime_error("fork failed");
     if (fPid == 0) {
