@@ -27,7 +27,9 @@ namespace vero::monitor::caixapreta {
 using namespace std::chrono_literals;
 using Relogio = std::chrono::steady_clock;
 
-inline bool Esperar(const std::function<bool()>& pronto, std::chrono::milliseconds limite = 5000ms) {
+// Deadlines are generous: a busy machine may take seconds to start the
+// program; only a failing test waits them out.
+inline bool Esperar(const std::function<bool()>& pronto, std::chrono::milliseconds limite = 30000ms) {
   const auto fim = Relogio::now() + limite;
   while (Relogio::now() < fim) {
     if (pronto()) return true;
@@ -91,7 +93,7 @@ class Cliente {
 
   // Bytes up to and including the next byte 3; nothing when the time runs
   // out or the connection ends first.
-  std::optional<std::string> Resposta(std::chrono::milliseconds limite = 5000ms) {
+  std::optional<std::string> Resposta(std::chrono::milliseconds limite = 30000ms) {
     const auto fim = Relogio::now() + limite;
     for (;;) {
       size_t etx = buffer_.find('\x03');
@@ -165,7 +167,7 @@ class Monitor {
   std::string Log() const { return LerArquivo((home_ / "LOG.TXT").string()); }
 
   // The exit code once it ended within the time; nothing otherwise.
-  std::optional<int> Aguardar(std::chrono::milliseconds limite = 5000ms) {
+  std::optional<int> Aguardar(std::chrono::milliseconds limite = 30000ms) {
     if (pid_ <= 0) return codigo_;
     const auto fim = Relogio::now() + limite;
     do {
@@ -188,7 +190,7 @@ class Monitor {
   }
 
   // Connects as soon as the port answers.
-  std::unique_ptr<Cliente> Conectar(int porta, std::chrono::milliseconds limite = 5000ms) {
+  std::unique_ptr<Cliente> Conectar(int porta, std::chrono::milliseconds limite = 30000ms) {
     std::unique_ptr<Cliente> c;
     Esperar(
         [&] {
