@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libssl-dev openssl
+  libssl-dev openssl ca-certificates
   libxml2-dev libxml2-utils xmlsec1
   softhsm2 libp11-dev libengine-pkcs11-openssl
   libcups2-dev cups-daemon cups-client cups libudev-dev libpng-dev
