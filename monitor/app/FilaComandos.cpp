@@ -40,21 +40,43 @@ std::string SemTexto(std::string s, std::string_view trecho) {
   return vero::rtl::StringReplace(s, trecho, "", vero::rtl::ReplaceFlag::ReplaceAll);
 }
 
+// The queue shown on screen: its head only, so that a long input file is
+// not copied whole for each of its commands.
+constexpr int kMaxLinhasFilaTela = 500;
+
+void MostrarFila(TMemo& memo, const vero::rtl::TStringList& fila) {
+  if (fila.Count() <= kMaxLinhasFilaTela) {
+    memo.Lines().Assign(fila);
+    return;
+  }
+  memo.Lines().Clear();
+  for (int i = 0; i < kMaxLinhasFilaTela; ++i) memo.Lines().Add(fila[i]);
+}
+
 // The answer data of the emulations: no "OK: ", "/" or ":".
 std::string DadosEmulacao(std::string s) { return SemTexto(SemTexto(SemTexto(std::move(s), "OK: "), "/"), ":"); }
 
 }  // namespace
 
 void TFrmVeroRevaruz::ProcessarFilaComandos() {
+  // A stop asked meanwhile waits for the running command's answer.
+  struct EmCurso {
+    TFrmVeroRevaruz& janela;
+    explicit EmCurso(TFrmVeroRevaruz& j) : janela(j) { ++janela.fFilaEmCurso; }
+    ~EmCurso() {
+      if (--janela.fFilaEmCurso == 0 && janela.fEncerramentoPedido)
+        vero::rtl::EventLoop::Main().Post([&j = janela] { j.PedirEncerramento(); });
+    }
+  } emCurso{*this};
   FProcessando = true;
   while (FFilaComandos.Count() > 0 && SemBrancos(FFilaComandos[FFilaComandos.Count() - 1]).empty()) {
     FFilaComandos.Delete(FFilaComandos.Count() - 1);
   }
 
-  while (FFilaComandos.Count() > 0) {
-    mCmd.Lines().Assign(FFilaComandos);
+  while (FFilaComandos.Count() > 0 && !fEncerramentoPedido) {
+    MostrarFila(mCmd, FFilaComandos);
     ProcessMessages();
-    if (FFilaComandos.Count() == 0) break;
+    if (FFilaComandos.Count() == 0 || fEncerramentoPedido) break;
 
     std::string cabeca = SemBOM(SemBrancosAEsquerda(FFilaComandos[0]));
     std::string comando;
@@ -76,7 +98,7 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
         AvisarConfiguracao(*FCmd);
         GravarLog(TextoComandoLog(comando, *FCmd));
         if (TVozuObjeto* objeto = ObjetoComando(FCmd->Objeto())) objeto->Executar(*FCmd);
-        mCmd.Lines().Assign(FFilaComandos);
+        MostrarFila(mCmd, FFilaComandos);
         EnviarResposta("OK: " + FCmd->Resposta());
         ProcessMessages();
       } catch (const std::exception& e) {
