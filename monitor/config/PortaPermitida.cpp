@@ -47,12 +47,23 @@ bool DentroDe(const fs::path& nome, const fs::path& pasta) {
   return n != nome.end();
 }
 
+// The file name a port opens, when it opens one: "FILE:x" is x, and the
+// USB layer opens "USB:/dev/…" (the text after "USB" and one separator)
+// as it stands.
+std::string NomeDoArquivo(const std::string& porta) {
+  const std::string p = vero::rtl::Trim(porta);
+  if (ComecaCom(p, "FILE:")) return p.substr(5);
+  if (ComecaCom(p, "USB") && p.size() > 4 && (p[4] == '/' || p[4] == '\\')) return p.substr(4);
+  return p;
+}
+
 }  // namespace
 
 bool PortaEhCaminho(const std::string& porta) {
   const std::string p = vero::rtl::Trim(porta);
   if (p.empty() || p == "*") return false;
-  for (std::string_view prefixo : {"NULL", "TCP:", "RAW:", "BTH:", "USB", "\\\\?\\usb", "DLL"})
+  if (ComecaCom(p, "USB")) return NomeDoArquivo(p) != p;
+  for (std::string_view prefixo : {"NULL", "TCP:", "RAW:", "BTH:", "\\\\?\\usb", "DLL"})
     if (ComecaCom(p, prefixo)) return false;
   if (PortaNumerada(p, "COM") || PortaNumerada(p, "LPT")) return false;
   if (ComecaCom(p, "FILE:") || ComecaCom(p, "COM") || ComecaCom(p, "LPT")) return true;
@@ -61,8 +72,7 @@ bool PortaEhCaminho(const std::string& porta) {
 
 void ValidarPortaComando(const std::string& porta, const TMonitorConfig& config) {
   if (config.VeroRevaruz.Comandos_Remotos || !PortaEhCaminho(porta)) return;
-  std::string nome = vero::rtl::Trim(porta);
-  if (ComecaCom(nome, "FILE:")) nome = nome.substr(5);
+  const std::string nome = NomeDoArquivo(porta);
   // Relative names would be resolved against whatever folder the program
   // runs in, so only full names are taken.
   if (vero::rtl::NativePath(nome).starts_with("/")) {

@@ -191,7 +191,8 @@ TEST_F(EscPosTest, PortsACommandMaySetWithoutRemoteCommands) {
   std::filesystem::create_symlink(sb.Path("fora"), sb.Path("atalho"));
   config.VeroRevaruz.Pasta_Saida_Portas = sb.Path("saida");
   std::filesystem::create_directories(sb.Path("saida"));
-  const std::string aceitas[] = {"TCP:127.0.0.1:9100", "RAW:Epson", "USB", "COM1", "LPT2", "/dev/null",
+  const std::string aceitas[] = {"TCP:127.0.0.1:9100", "RAW:Epson", "USB", "USB:Epson TM-T20", "USB:/dev/null",
+                                 "COM1", "LPT2", "/dev/null",
                                  sb.Path("saida/cupom.prn"), "FILE:" + sb.Path("saida/novo/x.txt"), "", "NULL"};
   for (const std::string& porta : aceitas) {
     EXPECT_EQ(Erro("ESCPOS.SetPorta(\"" + porta + "\")"), "(sem erro)") << porta;
@@ -200,6 +201,7 @@ TEST_F(EscPosTest, PortsACommandMaySetWithoutRemoteCommands) {
                                    sb.Path("saida/../fora/x.prn"),
                                    sb.Path("atalho/x.prn"),
                                    "FILE:" + sb.Path("fora/x.prn"),
+                                   "USB:" + sb.Path("fora/x.prn"),
                                    "/etc/passwd",
                                    "cupom.txt",
                                    "LPTx",
