@@ -83,8 +83,14 @@ class TServidorTeste {
 
     int entrada[2], saida[2];
     if (pipe(entrada) != 0 || pipe(saida) != 0) throw std::runtime_error("pipe failed");
-    // Beside this header, so that every test folder can start it.
-    const std::string script = (std::filesystem::path(__FILE__).parent_path() / "servidor_teste.py").string();
+    // Beside this header, so that every test folder can start it. A build
+    // through ccache with CCACHE_BASEDIR names the header relative to the
+    // build folder, where the compiler runs.
+    std::filesystem::path cabecalho(__FILE__);
+#ifdef VERO_BINARY_DIR
+    if (cabecalho.is_relative()) cabecalho = std::filesystem::path(VERO_BINARY_DIR) / cabecalho;
+#endif
+    const std::string script = (cabecalho.parent_path() / "servidor_teste.py").string();
     fPid = fork();
     if (fPid < 0) throw std::runtime_error("fork failed");
     if (fPid == 0) {
