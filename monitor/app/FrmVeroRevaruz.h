@@ -191,6 +191,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void PreencherListasEscolha();
   // The channel set-up of the configuration loader.
   void CarregarCanais();
+  // The queue's lines not yet taken by the running processor, and the
+  // dropping of the taken ones.
+  int FilaRestante() const;
+  void DescartarTomadas();
 
   TUiHost& fHost;
   TControles fControles;
@@ -269,6 +273,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The TXT input being answered, under its working name.
   std::string fArqEmExecucao;
   int fFilaEmCurso = 0;
+  // Lines at the head of FFilaComandos already taken as commands.
+  int fFilaTomadas = 0;
   bool fEncerramentoPedido = false;
 
   // Components of the window.
