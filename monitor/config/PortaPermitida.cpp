@@ -9,6 +9,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -72,6 +73,9 @@ bool PortaEhCaminho(const std::string& porta) {
 
 void ValidarPortaComando(const std::string& porta, const TMonitorConfig& config) {
   if (config.VeroRevaruz.Comandos_Remotos || !PortaEhCaminho(porta)) return;
+  // A relative folder is the program's, never whatever folder it runs in.
+  std::string pasta = vero::rtl::Trim(config.VeroRevaruz.Pasta_Saida_Portas);
+  if (!pasta.empty() && !vero::rtl::NativePath(pasta).starts_with("/")) pasta = vero::foundation::ApplicationPath() + pasta;
   const std::string nome = NomeDoArquivo(porta);
   // Relative names would be resolved against whatever folder the program
   // runs in, so only full names are taken.
@@ -79,11 +83,11 @@ void ValidarPortaComando(const std::string& porta, const TMonitorConfig& config)
     const fs::path alvo = Resolvido(nome);
     struct stat st {};
     if (!alvo.empty() && ::stat(alvo.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) return;
-    if (DentroDe(alvo, Resolvido(config.VeroRevaruz.Pasta_Saida_Portas))) return;
+    if (!pasta.empty() && DentroDe(alvo, Resolvido(pasta))) return;
   }
   throw vero::rtl::Exception("Porta não permitida: " + vero::rtl::Trim(porta) +
-                             " (sem Comandos Remotos, use um dispositivo, TCP:, RAW:, USB ou um arquivo em " +
-                             config.VeroRevaruz.Pasta_Saida_Portas + ")");
+                             " (sem Comandos Remotos, use um dispositivo, TCP:, RAW:, USB ou um arquivo em " + pasta +
+                             ")");
 }
 
 }  // namespace vero::monitor

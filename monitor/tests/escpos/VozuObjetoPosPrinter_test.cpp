@@ -217,6 +217,17 @@ TEST_F(EscPosTest, PortsACommandMaySetWithoutRemoteCommands) {
   EXPECT_EQ(lido.PosPrinter.Porta, "NULL");
 }
 
+// A relative output folder is under the program's folder; an empty one
+// takes no file at all.
+TEST_F(EscPosTest, RelativeOrEmptyOutputFolder) {
+  config.VeroRevaruz.Pasta_Saida_Portas = "Portas";
+  const std::string sob = vero::foundation::ApplicationPath() + "Portas/x.prn";
+  EXPECT_EQ(Erro("ESCPOS.SetPorta(\"" + sob + "\")"), "(sem erro)");
+  config.VeroRevaruz.Pasta_Saida_Portas = "";
+  EXPECT_TRUE(Erro("ESCPOS.SetPorta(\"" + sb.Path("y.prn") + "\")").starts_with("Porta não permitida: "));
+  EXPECT_TRUE(Erro("ESCPOS.SetPorta(\"/y.prn\")").starts_with("Porta não permitida: "));
+}
+
 TEST_F(EscPosTest, RemoteCommandsAllowAnyPort) {
   config.VeroRevaruz.Comandos_Remotos = true;
   EXPECT_EQ(Erro("ESCPOS.SetPorta(\"" + sb.Path("qualquer/x.prn") + "\")"), "(sem erro)");
