@@ -157,10 +157,15 @@ class Monitor {
       int nulo = ::open("/dev/null", O_RDWR);
       ::dup2(nulo, 0);
       ::dup2(nulo, 1);
+      if (usuario_ >= 0 && (::setgid(static_cast<gid_t>(usuario_)) != 0 || ::setuid(static_cast<uid_t>(usuario_)) != 0))
+        ::_exit(126);
       ::execl(VERO_MONITOR_EXE, VERO_MONITOR_EXE, static_cast<char*>(nullptr));
       ::_exit(127);
     }
   }
+
+  // The next start runs under this user and group id (started as root).
+  void ComoUsuario(int id) { usuario_ = id; }
 
   pid_t Pid() const { return pid_; }
   std::string Stderr() const { return LerArquivo(stderr_); }
@@ -216,6 +221,7 @@ class Monitor {
   pid_t pid_ = -1;
   std::optional<int> codigo_;
   int inicios_ = 0;
+  int usuario_ = -1;
 };
 
 // The running test's name, fit for a folder name (parameterised tests
