@@ -51,19 +51,37 @@ function(vero_add_bench target)
   target_compile_definitions(${target} PRIVATE VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}" VERO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
+# vero_subfolders(<out-var>)
+# The sub-folders of the calling folder that have a CMakeLists.txt, in name
+# order (tests/ left out).
+function(vero_subfolders out)
+  file(GLOB _entries LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  set(_found "")
+  foreach(entry IN LISTS _entries)
+    get_filename_component(_name "${entry}" NAME)
+    if(IS_DIRECTORY "${entry}" AND EXISTS "${entry}/CMakeLists.txt" AND NOT _name STREQUAL "tests")
+      list(APPEND _found "${_name}")
+    endif()
+  endforeach()
+  set(${out} "${_found}" PARENT_SCOPE)
+endfunction()
+
+# vero_add_subfolders()
+# Adds every sub-folder of the calling folder that has a CMakeLists.txt: one
+# test program or benchmark per topic.
+macro(vero_add_subfolders)
+  vero_subfolders(_vero_sub)
+  foreach(_vero_dir IN LISTS _vero_sub)
+    add_subdirectory("${_vero_dir}")
+  endforeach()
+endmacro()
+
 # vero_add_topics(<umbrella>)
 # Adds every sub-folder of the calling folder that has a CMakeLists.txt
 # (tests/ last, only when tests are built) and makes <umbrella> an interface
 # library linking each topic's <umbrella>_<topic> target.
 function(vero_add_topics umbrella)
-  file(GLOB _entries LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
-  set(_topics "")
-  foreach(entry IN LISTS _entries)
-    get_filename_component(_name "${entry}" NAME)
-    if(IS_DIRECTORY "${entry}" AND EXISTS "${entry}/CMakeLists.txt" AND NOT _name STREQUAL "tests")
-      list(APPEND _topics "${_name}")
-    endif()
-  endforeach()
+  vero_subfolders(_topics)
   foreach(topic IN LISTS _topics)
     add_subdirectory(${topic})
   endforeach()
