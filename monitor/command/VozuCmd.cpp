@@ -63,7 +63,9 @@ void TVozuCmd::SetComando(const std::string& line) {
   fpObjeto.clear();
   fpResposta.clear();
   fpParams.Clear();
-  fpComando = line;
+  // Swapped in: assigning (or moving a short string) into the old buffer
+  // would keep the size of the largest command ever run.
+  std::string(line).swap(fpComando);
 
   std::string l = line;
   int p = Pos(".", l);

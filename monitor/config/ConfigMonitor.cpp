@@ -35,6 +35,11 @@ constexpr TChaveConfig kVeroRevaruz[] = {
     {"VeroRevaruz", "HashSenha", TextoCifrado, "", VERO_CAMPO_CONFIG(VeroRevaruz.HashSenha)},
     {"VeroRevaruz", "TipoResposta", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TipoResposta)},
     {"VeroRevaruz", "Senha", Texto, "", VERO_CAMPO_CONFIG(VeroRevaruz.Senha), false, TUsoChave::SoLida},
+    // Limits against careless and hostile clients.
+    {"VeroRevaruz", "TCP_MaxConexoes", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TCP_MaxConexoes)},
+    {"VeroRevaruz", "TCP_TempoOcioso", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TCP_TempoOcioso)},
+    {"VeroRevaruz", "TamanhoMaximoComando", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoComando)},
+    {"VeroRevaruz", "TamanhoMaximoArquivo", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoArquivo)},
 };
 
 constexpr TChaveConfig kECF[] = {

@@ -39,6 +39,15 @@ struct TVeroRevaruzConfig {
   int32_t TipoResposta = 0;
   // The password older files kept in clear; read, never written.
   std::string Senha;
+  // Limits against careless and hostile clients. Simultaneous TCP
+  // connections, 0 as many as the descriptor limit leaves room for.
+  int32_t TCP_MaxConexoes = 0;
+  // Seconds a TCP connection may stay silent; 0 never closes it.
+  int32_t TCP_TempoOcioso = 0;
+  // Bytes of one command; a longer one is refused and ends its connection.
+  int32_t TamanhoMaximoComando = 0;
+  // Bytes a file command reads at most.
+  int32_t TamanhoMaximoArquivo = 0;
 };
 
 // Section "ECF": fiscal printer.
