@@ -1,6 +1,12 @@
 #include "monitor/vozu/VozuObjetoVozu.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -14,6 +20,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilMath.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
 
@@ -34,6 +41,49 @@ class TMetodoVozu : public TVozuMetodo {
   int ParamInt(int indice, int padrao) const { return vero::rtl::StrToIntDef(Param(indice), padrao); }
   bool ParamBool(int indice, bool padrao) const { return vero::rtl::StrToBoolDef(Param(indice), padrao); }
   void Responder(std::string resposta) const { Cmd().SetResposta(std::move(resposta)); }
+
+  // The file's bytes. Only a regular file, up to TamanhoMaximoArquivo: a
+  // device, a pipe or a huge file would hold the monitor for ever or take
+  // all its memory.
+  std::string LerArquivoComum(const std::string& nome) const {
+    const size_t limite = ObjetoComo<TVozuObjetoVozu>().TamanhoMaximoArquivo();
+    // Not blocking: opening a pipe would otherwise wait for a writer.
+    const int fd = ::open(vero::rtl::NativePath(nome).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw vero::rtl::EFOpenError("Unable to open file \"" + nome + "\"");
+    struct Fechar {
+      int fd;
+      ~Fechar() { ::close(fd); }
+    } fechar{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw Exception("Arquivo " + nome + " não é um arquivo comum");
+    auto grandeDemais = [&] {
+      return Exception("Arquivo " + nome + " excede o tamanho máximo de " + std::to_string(limite) +
+                       " bytes (TamanhoMaximoArquivo)");
+    };
+    if (static_cast<uintmax_t>(st.st_size) > limite) throw grandeDemais();
+    std::string dados;
+    dados.resize(static_cast<size_t>(st.st_size));
+    size_t lidos = 0;
+    // One byte past the limit tells a file that grew meanwhile.
+    char extra;
+    for (;;) {
+      char* destino = lidos < dados.size() ? dados.data() + lidos : &extra;
+      const size_t quanto = lidos < dados.size() ? dados.size() - lidos : 1;
+      const ssize_t n = ::read(fd, destino, quanto);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw vero::rtl::EReadError("Stream read error");
+      if (n == 0) break;
+      if (lidos >= dados.size()) {
+        if (dados.size() >= limite) throw grandeDemais();
+        dados.push_back(extra);
+        ++lidos;
+        continue;
+      }
+      lidos += static_cast<size_t>(n);
+    }
+    dados.resize(lidos);
+    return dados;
+  }
 
   IVozuEnviaTeclas& EnviaTeclas() const {
     IVozuEnviaTeclas* teclas = Host().EnviaTeclas();
@@ -161,8 +211,11 @@ class TMetodoLoadfromfile : public TMetodoVozu {
     if (!AguardarArquivo(arquivo, ParamInt(1, 1), true)) {
       throw Exception("Arquivo " + arquivo + " não encontrado");
     }
+    std::string texto = LerArquivoComum(arquivo);
+    std::string_view semBOM(texto);
+    if (semBOM.substr(0, 3) == "\xEF\xBB\xBF") semBOM.remove_prefix(3);
     vero::rtl::TStringList linhas;
-    linhas.LoadFromFile(arquivo);
+    linhas.SetText(semBOM);
     Responder(linhas.Text());
   }
 };
@@ -187,6 +240,10 @@ class TMetodoCopyFile : public TMetodoVozu {
     bool criarPastas = ParamBool(3, false);
 
     if (!vero::rtl::FileExists(origem)) throw Exception("Arquivo " + origem + " não existe.");
+    struct stat st{};
+    if (::stat(vero::rtl::NativePath(origem).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      throw Exception("Arquivo " + origem + " não é um arquivo comum");
+    }
     if (vero::rtl::FileExists(destino) && !sobrescrever) return;
     if (criarPastas) {
       std::string pasta = vero::rtl::ExtractFilePath(destino);
@@ -277,7 +334,7 @@ class TMetodoEncodeBase64 : public TMetodoVozu {
   void Execute() override {
     std::string arquivo = Trim(Param(0));
     if (!AguardarArquivo(arquivo, ParamInt(1, 1), false)) throw Exception("Arquivo " + arquivo + " não existe.");
-    Responder(vero::foundation::EncodeBase64(vero::foundation::CarregarArquivo(arquivo)));
+    Responder(vero::foundation::EncodeBase64(LerArquivoComum(arquivo)));
   }
 };
 
@@ -300,11 +357,20 @@ class TMetodoDecodeBase64 : public TMetodoVozu {
 };
 
 class TMetodoRoundABNT : public TMetodoVozu {
+  static constexpr int kMaxCasasABNT = 15;
+
  public:
   using TMetodoVozu::TMetodoVozu;
   void Execute() override {
     double valor = vero::rtl::StrToFloatDef(Param(0), 0);
-    auto casas = static_cast<int8_t>(ParamInt(1, 2));
+    const int pedidas = ParamInt(1, 2);
+    auto casas = static_cast<int8_t>(pedidas);
+    // A double holds about 15 significant digits; asking for more decimals
+    // than that made the rounding overflow and answer garbage.
+    if (std::abs(static_cast<int>(casas)) > kMaxCasasABNT) {
+      throw Exception("Número de casas decimais inválido: " + std::to_string(pedidas) + " (máximo " +
+                      std::to_string(kMaxCasasABNT) + ")");
+    }
     Responder(vero::rtl::FloatToStr(vero::foundation::ArredondarABNT(valor, casas, 0.00001)));
   }
 };
@@ -432,6 +498,13 @@ constexpr std::array<TVozuMetodoDef, kQuantidade> kMetodos = [] {
 
 TVozuObjetoVozu::TVozuObjetoVozu(TMonitorConfig* config, IVozuMonitorHost& host)
     : TVozuObjetoDFe(config, kMetodos), fpHost(host) {}
+
+size_t TVozuObjetoVozu::TamanhoMaximoArquivo() const {
+  constexpr size_t kPadrao = size_t{32} << 20;
+  const TMonitorConfig* config = Config();
+  if (config == nullptr || config->VeroRevaruz.TamanhoMaximoArquivo <= 0) return kPadrao;
+  return static_cast<size_t>(config->VeroRevaruz.TamanhoMaximoArquivo);
+}
 
 void TVozuObjetoVozu::Executar(TVozuCmd& cmd) {
   int indice = LocalizarMetodo(cmd);
