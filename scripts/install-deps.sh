@@ -19,6 +19,7 @@ PACKAGES=(
   python3
   gzip zip unzip
   socat netcat-openbsd
+  clang libclang-rt-14-dev
 )
 
 missing=()
