@@ -144,8 +144,8 @@ void TVozuTCPServerThread::Execute() {
       // for the socket: the client may have sent several in one go.
       const std::string terminador = server.TerminadorBytes();
       if (!fSock->HasBlock(terminador) && !fSock->CanRead(server.WaitInterval(), &fEvent)) {
-        const int ocioso = server.TempoOcioso();
-        if (ocioso > 0 && !Terminated() && std::chrono::steady_clock::now() - ultimoEnvio >= std::chrono::milliseconds(ocioso)) {
+        const auto ocioso = std::chrono::milliseconds(server.TempoOcioso());
+        if (ocioso.count() > 0 && !Terminated() && std::chrono::steady_clock::now() - ultimoEnvio >= ocioso) {
           fErro = kTempoEsgotado;
         }
         continue;

@@ -99,7 +99,8 @@ TEST_F(ClienteHostil, SilentConnectionIsClosedAfterTheIdleTime) {
   auto ativo = Programa().Conectar(porta);
   ASSERT_TRUE(calado && calado->Resposta());
   ASSERT_TRUE(ativo && ativo->Resposta());
-  const auto inicio = Relogio::now();
+  // Not before its second of silence is up.
+  EXPECT_FALSE(calado->Encerrada(400ms));
   // The one that keeps talking stays, well past the idle time.
   for (int i = 0; i < 6; ++i) {
     ativo->Comando("VOZU.Ativo");
@@ -107,7 +108,6 @@ TEST_F(ClienteHostil, SilentConnectionIsClosedAfterTheIdleTime) {
     std::this_thread::sleep_for(400ms);
   }
   EXPECT_TRUE(calado->Encerrada(10000ms));
-  EXPECT_GE(Relogio::now() - inicio, 900ms);
   ativo->Comando("VOZU.Ativo");
   EXPECT_EQ(ativo->Resposta(), "OK: ATIVO\x03");
 }
