@@ -415,7 +415,9 @@ int TVozuTCPServer::ConexoesQueCabem() {
 void TVozuTCPServer::NovaConexao(TVozuTCPServerDaemon* daemon, int handle) {
   std::lock_guard lock(fConexoesMutex);
   const int maximo = MaxConexoes() > 0 ? MaxConexoes() : ConexoesQueCabem();
-  const auto vivas = std::count_if(fConexoes.begin(), fConexoes.end(), [](const auto& c) { return !c->Finalizada(); });
+  // One that is ending (its disconnect event may already have run) makes
+  // room at once.
+  const auto vivas = std::count_if(fConexoes.begin(), fConexoes.end(), [](const auto& c) { return !c->Terminated(); });
   // Descriptors are handed out lowest first, so a handle this high means
   // few are left: they stay for the commands (files, logs, devices), which
   // would otherwise fail for want of one.
