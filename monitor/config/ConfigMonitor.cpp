@@ -170,6 +170,11 @@ constexpr TChaveConfig kPosPrinter[] = {
 
 }  // namespace
 
+size_t TamanhoMaximoArquivo(const TVeroRevaruzConfig& config) {
+  return config.TamanhoMaximoArquivo > 0 ? static_cast<size_t>(config.TamanhoMaximoArquivo)
+                                         : kTamanhoMaximoArquivoPadrao;
+}
+
 TTabelaChaves ChavesVeroRevaruz() { return kVeroRevaruz; }
 TTabelaChaves ChavesECF() { return kECF; }
 TTabelaChaves ChavesCHQ() { return kCHQ; }

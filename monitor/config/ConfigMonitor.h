@@ -4,6 +4,7 @@
 // bears the name of its INI key. Enumerated settings hold the ordinal of
 // the settings page.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -198,6 +199,11 @@ struct TPosPrinterConfig {
   TLogoConfig Logo;
   TGavetaConfig Gaveta;
 };
+
+// Bytes a file command reads at most: TamanhoMaximoArquivo, or its default
+// when the file holds no positive value.
+inline constexpr size_t kTamanhoMaximoArquivoPadrao = size_t{32} << 20;
+size_t TamanhoMaximoArquivo(const TVeroRevaruzConfig& config);
 
 // The key tables of these groups, keys in the order they are written.
 TTabelaChaves ChavesVeroRevaruz();

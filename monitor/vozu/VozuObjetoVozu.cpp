@@ -1,14 +1,9 @@
 #include "monitor/vozu/VozuObjetoVozu.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstdlib>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -20,6 +15,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilMath.h"
+#include "monitor/command/ArquivoComum.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -42,47 +38,9 @@ class TMetodoVozu : public TVozuMetodo {
   bool ParamBool(int indice, bool padrao) const { return vero::rtl::StrToBoolDef(Param(indice), padrao); }
   void Responder(std::string resposta) const { Cmd().SetResposta(std::move(resposta)); }
 
-  // The file's bytes. Only a regular file, up to TamanhoMaximoArquivo: a
-  // device, a pipe or a huge file would hold the monitor for ever or take
-  // all its memory.
+  // The file's bytes: a regular file of at most TamanhoMaximoArquivo.
   std::string LerArquivoComum(const std::string& nome) const {
-    const size_t limite = ObjetoComo<TVozuObjetoVozu>().TamanhoMaximoArquivo();
-    // Not blocking: opening a pipe would otherwise wait for a writer.
-    const int fd = ::open(vero::rtl::NativePath(nome).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw vero::rtl::EFOpenError("Unable to open file \"" + nome + "\"");
-    struct Fechar {
-      int fd;
-      ~Fechar() { ::close(fd); }
-    } fechar{fd};
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw Exception("Arquivo " + nome + " não é um arquivo comum");
-    auto grandeDemais = [&] {
-      return Exception("Arquivo " + nome + " excede o tamanho máximo de " + std::to_string(limite) +
-                       " bytes (TamanhoMaximoArquivo)");
-    };
-    if (static_cast<uintmax_t>(st.st_size) > limite) throw grandeDemais();
-    std::string dados;
-    dados.resize(static_cast<size_t>(st.st_size));
-    size_t lidos = 0;
-    // One byte past the limit tells a file that grew meanwhile.
-    char extra;
-    for (;;) {
-      char* destino = lidos < dados.size() ? dados.data() + lidos : &extra;
-      const size_t quanto = lidos < dados.size() ? dados.size() - lidos : 1;
-      const ssize_t n = ::read(fd, destino, quanto);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw vero::rtl::EReadError("Stream read error");
-      if (n == 0) break;
-      if (lidos >= dados.size()) {
-        if (dados.size() >= limite) throw grandeDemais();
-        dados.push_back(extra);
-        ++lidos;
-        continue;
-      }
-      lidos += static_cast<size_t>(n);
-    }
-    dados.resize(lidos);
-    return dados;
+    return vero::monitor::LerArquivoComum(nome, ObjetoComo<TVozuObjetoVozu>().TamanhoMaximoArquivo());
   }
 
   IVozuEnviaTeclas& EnviaTeclas() const {
@@ -240,10 +198,8 @@ class TMetodoCopyFile : public TMetodoVozu {
     bool criarPastas = ParamBool(3, false);
 
     if (!vero::rtl::FileExists(origem)) throw Exception("Arquivo " + origem + " não existe.");
-    struct stat st{};
-    if (::stat(vero::rtl::NativePath(origem).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-      throw Exception("Arquivo " + origem + " não é um arquivo comum");
-    }
+    // Any size: the copy streams, it holds nothing in memory.
+    VerificarArquivoComum(origem, SIZE_MAX);
     if (vero::rtl::FileExists(destino) && !sobrescrever) return;
     if (criarPastas) {
       std::string pasta = vero::rtl::ExtractFilePath(destino);
@@ -500,10 +456,8 @@ TVozuObjetoVozu::TVozuObjetoVozu(TMonitorConfig* config, IVozuMonitorHost& host)
     : TVozuObjetoDFe(config, kMetodos), fpHost(host) {}
 
 size_t TVozuObjetoVozu::TamanhoMaximoArquivo() const {
-  constexpr size_t kPadrao = size_t{32} << 20;
   const TMonitorConfig* config = Config();
-  if (config == nullptr || config->VeroRevaruz.TamanhoMaximoArquivo <= 0) return kPadrao;
-  return static_cast<size_t>(config->VeroRevaruz.TamanhoMaximoArquivo);
+  return config ? vero::monitor::TamanhoMaximoArquivo(config->VeroRevaruz) : kTamanhoMaximoArquivoPadrao;
 }
 
 void TVozuObjetoVozu::Executar(TVozuCmd& cmd) {

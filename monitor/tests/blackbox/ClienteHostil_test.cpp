@@ -187,6 +187,9 @@ TEST_F(ClienteHostil, FileCommandsReadRegularFilesUpToTheLimitOnly) {
        "ERRO: Arquivo {} excede o tamanho máximo de 1000 bytes (TamanhoMaximoArquivo)"},
       {"copy device", "VOZU.CopyFile({}," + Home() + "copia.bin)", "/dev/zero",
        "ERRO: Arquivo {} não é um arquivo comum"},
+      {"image fifo", "ESCPOS.ImprimirImagemArquivo({})", fifo, "ERRO: Arquivo {} não é um arquivo comum"},
+      {"logo too large", "ESCPOS.GravarLogoArquivo({},1,1)", Home() + "grande.txt",
+       "ERRO: Arquivo {} excede o tamanho máximo de 1000 bytes (TamanhoMaximoArquivo)"},
   };
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
