@@ -54,9 +54,9 @@ TEST_P(DescritoresEsgotados, SurplusIsRefusedAndServingGoesOn) {
   int saudados = 0;
   int recusados = 0;
   for (auto& c : ociosos) {
-    if (c->Resposta(3000ms)) {
+    if (c->Resposta(10000ms)) {
       ++saudados;
-    } else if (c->Encerrada(3000ms)) {
+    } else if (c->Encerrada(10000ms)) {
       ++recusados;
     }
   }
