@@ -20,6 +20,7 @@ PACKAGES=(
   gzip zip unzip
   socat netcat-openbsd
   stress-ng
+  clang libclang-rt-14-dev
 )
 
 missing=()

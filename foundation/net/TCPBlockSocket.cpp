@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 namespace vero::foundation {
@@ -74,6 +75,7 @@ constexpr int kInterrupted = 10004;
 constexpr int kTimedOut = 10060;
 constexpr int kReset = 10054;
 constexpr int kNotSocket = 10038;
+constexpr int kTooLong = 10040;
 constexpr int kTypeNotFound = 10109;
 constexpr int kHostNotFound = 11001;
 constexpr int kTryAgain = 11002;
@@ -350,7 +352,8 @@ bool TTCPBlockSocket::ReadMore(int fd) {
   return true;
 }
 
-std::string TTCPBlockSocket::RecvTerminated(int timeoutMs, const std::string& terminator, const TSimpleEvent* wake) {
+std::string TTCPBlockSocket::RecvTerminated(int timeoutMs, const std::string& terminator, const TSimpleEvent* wake,
+                                            size_t maxBlock) {
   SetError(0);
   const int fd = AcquireFd();
   if (fd == INVALID_SOCKET) {
@@ -364,6 +367,12 @@ std::string TTCPBlockSocket::RecvTerminated(int timeoutMs, const std::string& te
     if (at != std::string::npos) {
       block = buffer_.substr(0, at);
       buffer_.erase(0, at + terminator.size());
+      break;
+    }
+    if (maxBlock > 0 && buffer_.size() >= maxBlock + terminator.size()) {
+      SetError(kTooLong);
+      buffer_.clear();
+      buffer_.shrink_to_fit();
       break;
     }
     if (buffer_.size() >= terminator.size()) from = buffer_.size() - terminator.size() + 1;
@@ -414,6 +423,31 @@ void TTCPBlockSocket::SendString(const std::string& data) {
     sent += static_cast<size_t>(n);
   }
   ReleaseFd();
+}
+
+void TTCPBlockSocket::ReleaseBuffer() { buffer_.shrink_to_fit(); }
+
+void TTCPBlockSocket::CloseDraining(int timeoutMs) {
+  const int fd = AcquireFd();
+  if (fd != INVALID_SOCKET) {
+    ::shutdown(fd, SHUT_WR);
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    char discard[16384];
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd p{fd, POLLIN, 0};
+      const int r = ::poll(&p, 1, static_cast<int>(left.count()));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      const ssize_t n = ::recv(fd, discard, sizeof discard, 0);
+      if (n == 0 || (n < 0 && errno != EINTR)) break;
+    }
+    ReleaseFd();
+  }
+  CloseSocket();
 }
 
 }  // namespace vero::foundation

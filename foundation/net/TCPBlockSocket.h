@@ -80,11 +80,21 @@ class TTCPBlockSocket {
   bool HasBlock(const std::string& terminator) const;
   // The bytes before the next terminator (which is consumed); bytes after
   // it stay buffered. Every wait for more bytes lasts at most timeoutMs
-  // (10060 when it passes); a signalled wake ends it with 10004.
-  std::string RecvTerminated(int timeoutMs, const std::string& terminator, const TSimpleEvent* wake = nullptr);
+  // (10060 when it passes); a signalled wake ends it with 10004. With a
+  // maxBlock, more than that many bytes without a terminator end it with
+  // 10040 (message too long) and are dropped.
+  std::string RecvTerminated(int timeoutMs, const std::string& terminator, const TSimpleEvent* wake = nullptr,
+                             size_t maxBlock = 0);
   // The buffered bytes, or else whatever one read gives within timeoutMs.
   std::string RecvPacket(int timeoutMs, const TSimpleEvent* wake = nullptr);
   void SendString(const std::string& data);
+  // Gives the receive buffer's memory back once a large block is through.
+  void ReleaseBuffer();
+  // Ends a connection whose peer may still be sending: no more sending,
+  // what still arrives is read and dropped until the peer closes or
+  // timeoutMs pass, then the socket closes. Closing with unread bytes would
+  // reset the connection and could destroy the last answer on its way.
+  void CloseDraining(int timeoutMs);
 
   // 0 when the last operation succeeded.
   int LastError() const { return lastError_.load(); }

@@ -1,8 +1,14 @@
 #include "foundation/net/VozuTCPServer.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <iterator>
 
@@ -15,7 +21,31 @@ namespace vero::foundation {
 namespace {
 
 constexpr int kInterrompido = 10004;  // a receive cut short by the thread's event
+constexpr int kSemDescritores = 10024;
+constexpr int kLongoDemais = 10040;
+constexpr int kTempoEsgotado = 10060;
 constexpr const char* kDesativar = "TVozuTCPServer.Desativar";
+
+// A block from this size on is followed by giving its memory back.
+constexpr size_t kBlocoGrande = size_t{1} << 20;
+
+// The process's descriptor limit (what `ulimit -n` set).
+long LimiteDescritores() {
+  rlimit limite{};
+  if (::getrlimit(RLIMIT_NOFILE, &limite) != 0) return 1024;
+  if (limite.rlim_cur == RLIM_INFINITY || limite.rlim_cur > (rlim_t{1} << 20)) return 1L << 20;
+  return static_cast<long>(limite.rlim_cur);
+}
+
+int AbrirReserva() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
+// The allocator keeps freed memory for later by default; after a block of
+// many megabytes that would hold the process at its peak for good.
+void DevolverMemoriaLivre() {
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -84,11 +114,17 @@ void TVozuTCPServerThread::Execute() {
     fHandle = TTCPBlockSocket::INVALID_SOCKET;
     fSock->GetSins();
     fSock->Owner = this;
+    if (server.OnSaudacao && fSock->Socket() != TTCPBlockSocket::INVALID_SOCKET) {
+      fEnviar.clear();
+      server.OnSaudacao(fSock.get(), fEnviar);
+      EnviarPendente();
+    }
     {
       auto porta = server.PortaDeEventos();
       Evento(&TVozuTCPServerThread::CallOnConecta);
       EnviarPendente();
     }
+    auto ultimoEnvio = std::chrono::steady_clock::now();
     while (fErro == 0) {
       fEvent.ResetEvent();
       if (Terminated()) {
@@ -107,11 +143,18 @@ void TVozuTCPServerThread::Execute() {
       // A block that already sits in the buffer is served without waiting
       // for the socket: the client may have sent several in one go.
       const std::string terminador = server.TerminadorBytes();
-      if (!fSock->HasBlock(terminador) && !fSock->CanRead(server.WaitInterval(), &fEvent)) continue;
+      if (!fSock->HasBlock(terminador) && !fSock->CanRead(server.WaitInterval(), &fEvent)) {
+        const auto ocioso = std::chrono::milliseconds(server.TempoOcioso());
+        if (ocioso.count() > 0 && !Terminated() && std::chrono::steady_clock::now() - ultimoEnvio >= ocioso) {
+          fErro = kTempoEsgotado;
+        }
+        continue;
+      }
       if (Terminated()) continue;
 
       fRecebido = terminador.empty() ? fSock->RecvPacket(server.TimeOut(), &fEvent)
-                                     : fSock->RecvTerminated(server.TimeOut(), terminador, &fEvent);
+                                     : fSock->RecvTerminated(server.TimeOut(), terminador, &fEvent,
+                                                             server.TamanhoMaximoBloco());
       fErro = fSock->LastError();
       if (fErro == kInterrompido) {
         // Woken by a stop request; what arrived stays buffered and the
@@ -121,9 +164,18 @@ void TVozuTCPServerThread::Execute() {
       }
       if (fErro != 0) break;
 
-      auto porta = server.PortaDeEventos();
-      if (server.OnRecebeDados) Evento(&TVozuTCPServerThread::CallOnRecebeDados);
-      if (!Terminated()) EnviarPendente();
+      {
+        auto porta = server.PortaDeEventos();
+        if (server.OnRecebeDados) Evento(&TVozuTCPServerThread::CallOnRecebeDados);
+        if (!Terminated()) EnviarPendente();
+      }
+      ultimoEnvio = std::chrono::steady_clock::now();
+      if (fRecebido.size() >= kBlocoGrande) {
+        // Swapped out: assigning an empty string would keep the buffer.
+        std::string().swap(fRecebido);
+        fSock->ReleaseBuffer();
+        DevolverMemoriaLivre();
+      }
     }
   } catch (...) {
     // Ends this connection only; the end below still runs.
@@ -140,7 +192,13 @@ void TVozuTCPServerThread::Execute() {
   // Out of the list before the socket goes, also when the event could not run.
   server.fThreadList.Remove(this);
   if (fSock) {
-    fSock->CloseSocket();
+    if (fErro == kLongoDemais) {
+      // The client may still be sending the rest of the block.
+      fSock->CloseDraining(server.TimeOut());
+      DevolverMemoriaLivre();
+    } else {
+      fSock->CloseSocket();
+    }
     fSock.reset();
   } else if (fHandle != TTCPBlockSocket::INVALID_SOCKET) {
     ::close(fHandle);
@@ -155,12 +213,30 @@ void TVozuTCPServerThread::Execute() {
 // ---- TVozuTCPServerDaemon ----
 
 TVozuTCPServerDaemon::TVozuTCPServerDaemon(TVozuTCPServer* server)
-    : fSock(std::make_unique<vero::foundation::TTCPBlockSocket>()), fServer(server), fThread([this] { Execute(); }) {}
+    : fReserva(AbrirReserva()),
+      fSock(std::make_unique<vero::foundation::TTCPBlockSocket>()),
+      fServer(server),
+      fThread([this] { Execute(); }) {}
 
 TVozuTCPServerDaemon::~TVozuTCPServerDaemon() {
   fTerminated.store(true);
   fEvent.SetEvent();
   if (fThread.joinable()) fThread.join();
+  if (fReserva >= 0) ::close(fReserva);
+}
+
+void TVozuTCPServerDaemon::RecusarSemDescritores() {
+  if (fReserva >= 0) {
+    ::close(fReserva);
+    fReserva = -1;
+    const int handle = fSock->Accept();
+    if (handle != TTCPBlockSocket::INVALID_SOCKET) ::close(handle);
+    fReserva = AbrirReserva();
+    if (handle != TTCPBlockSocket::INVALID_SOCKET) return;
+  }
+  // Nothing to take the connection with: it waits in the backlog, and the
+  // loop must not spin on it meanwhile.
+  fEvent.WaitFor(fServer->WaitInterval());
 }
 
 void TVozuTCPServerDaemon::SetEnabled(bool value) {
@@ -180,7 +256,12 @@ void TVozuTCPServerDaemon::Execute() {
       const bool pronto = fSock->CanRead(fServer->WaitInterval(), &fEvent);
       std::lock_guard lock(fMutex);
       if (pronto && fEnabled.load() && !fTerminated.load() && fSock->LastError() == 0) {
-        fServer->NovaConexao(this, fSock->Accept());
+        const int handle = fSock->Accept();
+        if (handle == TTCPBlockSocket::INVALID_SOCKET && fSock->LastError() == kSemDescritores) {
+          RecusarSemDescritores();
+        } else {
+          fServer->NovaConexao(this, handle);
+        }
       }
     } else if (!fTerminated.load()) {
       // Looked at again after the reset: a stop signalled just before it
@@ -326,9 +407,34 @@ std::unique_lock<std::mutex> TVozuTCPServer::PortaDeEventos() {
   return std::unique_lock<std::mutex>(fPortaEventos);
 }
 
+int TVozuTCPServer::ConexoesQueCabem() {
+  const long descritores = LimiteDescritores();
+  return static_cast<int>(std::max(1L, (descritores - descritores / 4) / 2));
+}
+
 void TVozuTCPServer::NovaConexao(TVozuTCPServerDaemon* daemon, int handle) {
   std::lock_guard lock(fConexoesMutex);
-  fConexoes.push_back(std::make_unique<TVozuTCPServerThread>(daemon, handle));
+  const int maximo = MaxConexoes() > 0 ? MaxConexoes() : ConexoesQueCabem();
+  // One that is ending (its disconnect event may already have run) makes
+  // room at once.
+  const auto vivas = std::count_if(fConexoes.begin(), fConexoes.end(), [](const auto& c) { return !c->Terminated(); });
+  // Descriptors are handed out lowest first, so a handle this high means
+  // few are left: they stay for the commands (files, logs, devices), which
+  // would otherwise fail for want of one.
+  const long descritores = LimiteDescritores();
+  const long reserva = std::max(16L, descritores / 8);
+  if (handle != TTCPBlockSocket::INVALID_SOCKET && (vivas >= maximo || handle >= descritores - reserva)) {
+    ::close(handle);
+    return;
+  }
+  try {
+    fConexoes.reserve(fConexoes.size() + 1);
+    fConexoes.push_back(std::make_unique<TVozuTCPServerThread>(daemon, handle));
+  } catch (...) {
+    // No descriptor for its event or no thread to be had: this connection
+    // is refused, the server goes on.
+    if (handle != TTCPBlockSocket::INVALID_SOCKET) ::close(handle);
+  }
 }
 
 void TVozuTCPServer::RecolherConexoes() {

@@ -10,6 +10,12 @@
 //
 // Switching off and destruction wait for every connection thread to end,
 // serving their last events meanwhile when called on the main thread.
+//
+// A hostile or careless client must not bring the server down: connections
+// beyond MaxConexoes, or beyond what the descriptor limit leaves, are
+// closed at once; a block longer than TamanhoMaximoBloco ends its
+// connection with 10040; a connection silent for TempoOcioso ends with
+// 10060. Each connection costs two descriptors (its socket and its event).
 
 #include <atomic>
 #include <functional>
@@ -93,6 +99,12 @@ class TVozuTCPServerDaemon {
 
  private:
   void Execute();
+  // Out of descriptors, the pending connection is taken with the spare
+  // descriptor and closed, so the listening socket stops being readable
+  // and the clients see a refusal instead of a hang.
+  void RecusarSemDescritores();
+
+  int fReserva;  // the spare descriptor (/dev/null), -1 while in use
 
   std::atomic<bool> fEnabled{false};
   std::atomic<bool> fTerminated{false};
@@ -132,10 +144,30 @@ class TVozuTCPServer : public TVozuComponent {
   std::string TerminadorBytes() const;
   bool UsaSynchronize() const { return fUsaSynchronize.load(); }
   void SetUsaSynchronize(bool value) { fUsaSynchronize.store(value); }
+  // Simultaneous connections; 0 (the default) as many as the descriptor
+  // limit leaves room for (ConexoesQueCabem).
+  int MaxConexoes() const { return fMaxConexoes.load(); }
+  void SetMaxConexoes(int value) { fMaxConexoes.store(value < 0 ? 0 : value); }
+  // Milliseconds a connection may go without sending anything; 0 (the
+  // default) never ends a silent connection.
+  int TempoOcioso() const { return fTempoOcioso.load(); }
+  void SetTempoOcioso(int value) { fTempoOcioso.store(value < 0 ? 0 : value); }
+  // Longest block, terminator excluded; 0 (the default) has no limit.
+  size_t TamanhoMaximoBloco() const { return fTamanhoMaximoBloco.load(); }
+  void SetTamanhoMaximoBloco(size_t value) { fTamanhoMaximoBloco.store(value); }
+  // The connections the process's descriptor limit leaves room for, a
+  // quarter of the descriptors kept for everything else.
+  static int ConexoesQueCabem();
 
   void VerificarInativo() const;
 
   TVozuTCPServerConecta OnConecta;
+  // Runs on the connection's own thread as soon as it is accepted, before
+  // OnConecta, and what it leaves in Enviar is sent at once: a greeting
+  // needs no turn on the main thread, so a new client is not kept waiting
+  // behind another client's long command. It must touch nothing the main
+  // thread owns.
+  TVozuTCPServerConecta OnSaudacao;
   TVozuTCPServerDesConecta OnDesConecta;
   TVozuTCPServerRecive OnRecebeDados;
 
@@ -162,6 +194,9 @@ class TVozuTCPServer : public TVozuComponent {
   std::string fTerminadorBytes;
   mutable std::mutex fTerminadorMutex;
   std::atomic<bool> fUsaSynchronize{true};
+  std::atomic<int> fMaxConexoes{0};
+  std::atomic<int> fTempoOcioso{0};
+  std::atomic<size_t> fTamanhoMaximoBloco{0};
   // Set by the destructor: no disconnection event from then on.
   std::atomic<bool> fSemDesConecta{false};
   // Depth of this server's events running on the main thread.

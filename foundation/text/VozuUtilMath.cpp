@@ -74,6 +74,10 @@ double ArredondarABNT(double AValue, int8_t Digits, double Delta) {
   const double frac = a - tens;
   // Units digit and the kept decimals, noise removed.
   const double kept = ArredondarDigitos(frac * 10 * pow, -9);
+  // More decimals than a 64-bit count holds (and far more than a double
+  // carries): there is nothing left to round, and the conversion below
+  // would overflow.
+  if (!(kept < 9.2e18)) return AValue;
   auto n = static_cast<int64_t>(std::trunc(kept));
   // The two digits that follow the last kept one.
   const auto next = static_cast<int>(std::trunc(Frac(kept) * 100));

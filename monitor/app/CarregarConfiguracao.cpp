@@ -99,6 +99,7 @@ void TFrmVeroRevaruz::CarregarCanais() {
 
   fTcpServer->SetPort(edPortaTCP.Text());
   fTcpServer->SetTimeOut(vero::rtl::StrToIntDef(edTimeOutTCP.Text(), 10000));
+  AplicarLimitesTCP();
 }
 
 }  // namespace vero::monitor

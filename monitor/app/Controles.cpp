@@ -97,7 +97,10 @@ std::string TStatusBar::Panel(int index) const {
 void TStatusBar::SetPanel(int index, const std::string& text) {
   if (index < 0) return;
   if (index >= static_cast<int>(fPanels.size())) fPanels.resize(index + 1);
-  fPanels[index] = text;
+  // Swapped in: assigning (or moving a short string) into the old one would
+  // keep the capacity of the longest text ever shown, a command of many
+  // megabytes.
+  std::string(text).swap(fPanels[index]);
 }
 
 }  // namespace vero::monitor

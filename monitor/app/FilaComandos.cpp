@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -53,6 +54,13 @@ void MostrarFila(TMemo& memo, const vero::rtl::TStringList& fila, int inicio) {
   }
   memo.Lines().Clear();
   for (int i = std::max(inicio, 0); i < fila.Count() && i < inicio + kMaxLinhasFilaTela; ++i) memo.Lines().Add(fila[i]);
+}
+
+// The whole message: what() stops at the first NUL byte, and a command
+// that carries one would see its answer cut there.
+std::string MensagemDe(const std::exception& e) {
+  if (const auto* r = dynamic_cast<const vero::rtl::Exception*>(&e)) return r->Message();
+  return e.what();
 }
 
 // The answer data of the emulations: no "OK: ", "/" or ":".
@@ -125,7 +133,7 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
         EnviarResposta("OK: " + FCmd->Resposta());
         ProcessMessages();
       } catch (const std::exception& e) {
-        EnviarResposta("ERRO: " + std::string(e.what()));
+        EnviarResposta("ERRO: " + MensagemDe(e));
       }
       StatusBar1.SetPanel(2, "");
     }
@@ -136,11 +144,7 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
 void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
   if (cbRetirarAcentosNaResposta.Checked()) resposta = vero::foundation::TiraAcentos(resposta);
 
-  if (rbTCP.Checked() && FConexaoTCP != nullptr) {
-    std::string texto = chbTCPANSI.Checked() ? vero::foundation::VozuUTF8ToAnsi(resposta) : resposta;
-    texto = SemTexto(std::move(texto), "\x03");
-    FConexaoTCP->SendString(texto + '\x03');
-  }
+  if (rbTCP.Checked() && FConexaoTCP != nullptr) FConexaoTCP->SendString(TextoParaTCP(resposta, false, chbTCPANSI.Checked()));
 
   if (rbTXT.Checked()) {
     if (FProcessando || FModoEmulacao != 'A') vero::foundation::ApagarArquivoComEspera(FArqRespostaTmp);

@@ -79,6 +79,9 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fTcpServer->OnConecta = [this](vero::foundation::TTCPBlockSocket* s, std::string& enviar) {
     TcpServerConecta(s, enviar);
   };
+  fTcpServer->OnSaudacao = [this](vero::foundation::TTCPBlockSocket* s, std::string& enviar) {
+    TcpServerSaudacao(s, enviar);
+  };
   fTcpServer->OnRecebeDados = [this](vero::foundation::TTCPBlockSocket* s, const std::string& recebido,
                                      std::string& enviar) { TcpServerRecebeDados(s, recebido, enviar); };
   fTcpServer->OnDesConecta = [this](vero::foundation::TTCPBlockSocket* s, int erro, std::string desc) {
@@ -161,6 +164,8 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
 TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   // The components first, so that no event reaches a half-freed window.
   fTimer1.reset();
+  // OnSaudacao stays: connection threads read it, and it touches only what
+  // lives until the server is gone.
   fTcpServer->OnConecta = nullptr;
   fTcpServer->OnRecebeDados = nullptr;
   fTcpServer->OnDesConecta = nullptr;

@@ -12,9 +12,12 @@
 // (AvisosConfiguracao.cpp) and configuration loading
 // (CarregarConfiguracao.cpp).
 
+#include <atomic>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +39,10 @@ class TVozuPosPrinter;
 }
 
 namespace vero::monitor {
+
+// An answer as the TCP client receives it: accents taken out and the ANSI
+// code page when asked for, byte 3 only at its end.
+std::string TextoParaTCP(std::string resposta, bool semAcentos, bool ansi);
 
 class TMonitorConfig;
 
@@ -89,6 +96,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void TcpServerRecebeDados(vero::foundation::TTCPBlockSocket* socket, const std::string& recebido,
                             std::string& enviar);
   void TcpServerDesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, std::string erroDesc);
+  // On the connection's own thread: the greeting goes out at once, its log
+  // entry waits for TcpServerConecta.
+  void TcpServerSaudacao(vero::foundation::TTCPBlockSocket* socket, std::string& enviar);
 
   // ---- TXT channel (and the start timer's first tick) ----
   void DoVozuTimer();
@@ -195,6 +205,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // dropping of the taken ones.
   int FilaRestante() const;
   void DescartarTomadas();
+  // The store's connection, idle and command-size limits into the server.
+  void AplicarLimitesTCP();
 
   TUiHost& fHost;
   TControles fControles;
@@ -265,6 +277,14 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool FEncerrar = false;
   int FHashSenha = -1;
   vero::foundation::TTCPBlockSocket* FConexaoTCP = nullptr;
+  // The answer options as the connection threads may read them, taken on
+  // the main thread (AplicarOpcoesSaudacao).
+  std::atomic<bool> fSaudacaoSemAcentos{false};
+  std::atomic<bool> fSaudacaoAnsi{false};
+  void AplicarOpcoesSaudacao();
+  // Greetings sent and not logged yet, by connection.
+  std::mutex fSaudacoesMutex;
+  std::map<const vero::foundation::TTCPBlockSocket*, std::string> fSaudacoes;
   vero::rtl::TStringList FListaPrecos;
   int FDataListaPrecos = 0;
   int FUltimaUF = 0;

@@ -14,6 +14,26 @@ namespace {
 
 constexpr int kMaxLinhasTela = 500;
 
+// Control bytes other than tab and line breaks shown as \xHH: a NUL would
+// otherwise cut the line for whoever reads the log, and the others hide
+// what the client really sent.
+std::string TextoVisivel(const std::string& texto) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string r;
+  r.reserve(texto.size());
+  for (char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && c != '\t' && c != '\r' && c != '\n') {
+      r += "\\x";
+      r += kHex[b >> 4];
+      r += kHex[b & 15];
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
 void AdicionarLinhas(TMemo& memo, const std::string& texto) {
   vero::rtl::TStringList linhas;
   linhas.SetText(texto);
@@ -23,8 +43,9 @@ void AdicionarLinhas(TMemo& memo, const std::string& texto) {
 
 }  // namespace
 
-void TFrmVeroRevaruz::GravarLog(const std::string& texto) {
-  if (texto.empty() || !cbLog.Checked()) return;
+void TFrmVeroRevaruz::GravarLog(const std::string& original) {
+  if (original.empty() || !cbLog.Checked()) return;
+  const std::string texto = TextoVisivel(original);
 
   const bool minimizada = fWindowState == TWindowState::wsMinimized;
   if (chkMostraLogNaTela.Checked() && !minimizada) {

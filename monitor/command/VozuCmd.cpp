@@ -1,5 +1,6 @@
 #include "monitor/command/VozuCmd.h"
 
+#include <optional>
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
@@ -33,13 +34,13 @@ const std::vector<std::string>& NomesPermitidos() {
 
 int Tamanho(const std::string& s) { return static_cast<int>(s.size()); }
 
-// First character at or after the 1-based position that is no blank or
-// control character; empty when there is none.
-std::string ProximoVisivel(const std::string& s, int posicao) {
-  for (int i = posicao; i <= Tamanho(s); ++i) {
-    if (static_cast<unsigned char>(s[i - 1]) >= 33) return std::string(1, s[i - 1]);
+// First character at or after the position that is no blank or control
+// character; '\0' when there is none.
+char ProximoVisivel(const std::string& s, size_t posicao) {
+  for (size_t i = posicao; i < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) >= 33) return s[i];
   }
-  return {};
+  return '\0';
 }
 
 }  // namespace
@@ -63,7 +64,9 @@ void TVozuCmd::SetComando(const std::string& line) {
   fpObjeto.clear();
   fpResposta.clear();
   fpParams.Clear();
-  fpComando = line;
+  // Swapped in: assigning (or moving a short string) into the old buffer
+  // would keep the size of the largest command ever run.
+  std::string(line).swap(fpComando);
 
   std::string l = line;
   int p = Pos(".", l);
@@ -94,36 +97,55 @@ void TVozuCmd::SetComando(const std::string& line) {
 }
 
 void TVozuCmd::LerParametros(std::string l) {
-  while (!l.empty()) {
-    int a = Pos("\"", l);
-    int s = Pos(",", l);
-    if (s == 0) s = Pos(")", l);
-    if (s == 0) s = Tamanho(l) + 1;
+  // Positions are searched forward only, each character kind from where
+  // its last search stopped: cutting the rest off after every parameter and
+  // searching it again from its start took time growing with the square of
+  // the line (minutes for a line of commas).
+  struct Busca {
+    const std::string& texto;
+    char c;
+    std::optional<size_t> achado{};
+    size_t Proximo(size_t de) {
+      if (!achado || *achado < de) achado = texto.find(c, de);
+      return *achado;
+    }
+  };
+  Busca aspas{l, '"'};
+  Busca virgula{l, ','};
+  Busca fecha{l, ')'};
+  constexpr size_t npos = std::string::npos;
+
+  size_t inicio = 0;
+  while (inicio < l.size()) {
+    const size_t a = aspas.Proximo(inicio);
+    size_t s = virgula.Proximo(inicio);
+    if (s == npos) s = fecha.Proximo(inicio);
+    if (s == npos) s = l.size();
 
     std::string parametro;
-    if (a > 0 && a < s) {
+    if (a != npos && a < s) {
       // Quoted: a quote followed (past blanks) by another quote is an escaped
       // quote; the parameter ends at the first quote followed by a comma, a
       // closing parenthesis or the end of the line.
-      int e = a;
-      std::string n = " ";
-      while (!n.empty() && n != "," && n != ")") {
-        if (n == "\"") ++e;
-        int proxima = Pos("\"", l, e + 1);
-        if (proxima == 0) throw Exception("Parametro Inválido. String não terminada");
+      size_t e = a;
+      char n = ' ';
+      while (n != '\0' && n != ',' && n != ')') {
+        if (n == '"') ++e;
+        const size_t proxima = aspas.Proximo(e + 1);
+        if (proxima == npos) throw Exception("Parametro Inválido. String não terminada");
         e = proxima;
         n = ProximoVisivel(l, e + 1);
       }
-      parametro = Copy(l, a + 1, e - a - 1);
-      s = Pos(",", l, e + 1);
-      if (s == 0) s = Tamanho(l) + 1;
+      parametro = l.substr(a + 1, e - a - 1);
+      s = virgula.Proximo(e + 1);
+      if (s == npos) s = l.size();
     } else {
       // As written: the blanks after a comma belong to the next parameter.
-      parametro = Copy(l, 1, s - 1);
+      parametro = l.substr(inicio, s - inicio);
     }
 
     fpParams.Add(vero::rtl::StringReplace(parametro, "\"\"", "\"", vero::rtl::ReplaceFlag::ReplaceAll));
-    l = Copy(l, s + 1);
+    inicio = s + 1;
   }
 }
 

@@ -36,6 +36,11 @@ constexpr TChaveConfig kVeroRevaruz[] = {
     {"VeroRevaruz", "TipoResposta", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TipoResposta)},
     {"VeroRevaruz", "Senha", Texto, "", VERO_CAMPO_CONFIG(VeroRevaruz.Senha), false, TUsoChave::SoLida},
     {"VeroRevaruz", "Pasta_Saida_Portas", Texto, "Portas", VERO_CAMPO_CONFIG(VeroRevaruz.Pasta_Saida_Portas), true},
+    // Limits against careless and hostile clients.
+    {"VeroRevaruz", "TCP_MaxConexoes", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TCP_MaxConexoes)},
+    {"VeroRevaruz", "TCP_TempoOcioso", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TCP_TempoOcioso)},
+    {"VeroRevaruz", "TamanhoMaximoComando", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoComando)},
+    {"VeroRevaruz", "TamanhoMaximoArquivo", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoArquivo)},
 };
 
 constexpr TChaveConfig kECF[] = {
@@ -165,6 +170,11 @@ constexpr TChaveConfig kPosPrinter[] = {
 };
 
 }  // namespace
+
+size_t TamanhoMaximoArquivo(const TVeroRevaruzConfig& config) {
+  return config.TamanhoMaximoArquivo > 0 ? static_cast<size_t>(config.TamanhoMaximoArquivo)
+                                         : kTamanhoMaximoArquivoPadrao;
+}
 
 TTabelaChaves ChavesVeroRevaruz() { return kVeroRevaruz; }
 TTabelaChaves ChavesECF() { return kECF; }

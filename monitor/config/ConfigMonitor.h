@@ -4,6 +4,7 @@
 // bears the name of its INI key. Enumerated settings hold the ordinal of
 // the settings page.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,15 @@ struct TVeroRevaruzConfig {
   // The only folder under which a command may make a device port of a file
   // (unless remote commands are allowed).
   std::string Pasta_Saida_Portas;
+  // Limits against careless and hostile clients. Simultaneous TCP
+  // connections, 0 as many as the descriptor limit leaves room for.
+  int32_t TCP_MaxConexoes = 0;
+  // Seconds a TCP connection may stay silent; 0 never closes it.
+  int32_t TCP_TempoOcioso = 0;
+  // Bytes of one command; a longer one is refused and ends its connection.
+  int32_t TamanhoMaximoComando = 0;
+  // Bytes a file command reads at most.
+  int32_t TamanhoMaximoArquivo = 0;
 };
 
 // Section "ECF": fiscal printer.
@@ -192,6 +202,11 @@ struct TPosPrinterConfig {
   TLogoConfig Logo;
   TGavetaConfig Gaveta;
 };
+
+// Bytes a file command reads at most: TamanhoMaximoArquivo, or its default
+// when the file holds no positive value.
+inline constexpr size_t kTamanhoMaximoArquivoPadrao = size_t{32} << 20;
+size_t TamanhoMaximoArquivo(const TVeroRevaruzConfig& config);
 
 // The key tables of these groups, keys in the order they are written.
 TTabelaChaves ChavesVeroRevaruz();

@@ -6,6 +6,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/answer/FormatarListas.h"
 #include "monitor/config/PortaPermitida.h"
+#include "monitor/command/ArquivoComum.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -106,9 +107,15 @@ VERO_METODO(TMetodoSetCortaPapel, {
   Config().PosPrinter.CortarPapel = corta;
   Config().SalvarArquivo();
 })
-VERO_METODO(TMetodoImprimirImagemArquivo, { Pos().ImprimirImagemArquivo(Texto(0)); })
+VERO_METODO(TMetodoImprimirImagemArquivo, {
+  VerificarArquivoComum(vero::rtl::Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
+  Pos().ImprimirImagemArquivo(Texto(0));
+})
 VERO_METODO(TMetodoImprimirLogo, { Pos().ImprimirLogo(Logo(0), Logo(1), Logo(2), Logo(3)); })
-VERO_METODO(TMetodoGravarLogoArquivo, { Pos().GravarLogoArquivo(Texto(0), Logo(1), Logo(2)); })
+VERO_METODO(TMetodoGravarLogoArquivo, {
+  VerificarArquivoComum(vero::rtl::Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
+  Pos().GravarLogoArquivo(Texto(0), Logo(1), Logo(2));
+})
 VERO_METODO(TMetodoApagarLogo, { Pos().ApagarLogo(Logo(0), Logo(1)); })
 VERO_METODO(TMetodoAcharPortasSeriais, { Responder(FormatarPortasSeriais(Pos().Device())); })
 VERO_METODO(TMetodoAcharPortasUSB, { Responder(FormatarPortasUSB(Pos().Device())); })

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -14,6 +15,8 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilMath.h"
+#include "monitor/command/ArquivoComum.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
 
@@ -34,6 +37,11 @@ class TMetodoVozu : public TVozuMetodo {
   int ParamInt(int indice, int padrao) const { return vero::rtl::StrToIntDef(Param(indice), padrao); }
   bool ParamBool(int indice, bool padrao) const { return vero::rtl::StrToBoolDef(Param(indice), padrao); }
   void Responder(std::string resposta) const { Cmd().SetResposta(std::move(resposta)); }
+
+  // The file's bytes: a regular file of at most TamanhoMaximoArquivo.
+  std::string LerArquivoComum(const std::string& nome) const {
+    return vero::monitor::LerArquivoComum(nome, ObjetoComo<TVozuObjetoVozu>().TamanhoMaximoArquivo());
+  }
 
   IVozuEnviaTeclas& EnviaTeclas() const {
     IVozuEnviaTeclas* teclas = Host().EnviaTeclas();
@@ -161,8 +169,11 @@ class TMetodoLoadfromfile : public TMetodoVozu {
     if (!AguardarArquivo(arquivo, ParamInt(1, 1), true)) {
       throw Exception("Arquivo " + arquivo + " não encontrado");
     }
+    std::string texto = LerArquivoComum(arquivo);
+    std::string_view semBOM(texto);
+    if (semBOM.substr(0, 3) == "\xEF\xBB\xBF") semBOM.remove_prefix(3);
     vero::rtl::TStringList linhas;
-    linhas.LoadFromFile(arquivo);
+    linhas.SetText(semBOM);
     Responder(linhas.Text());
   }
 };
@@ -187,6 +198,8 @@ class TMetodoCopyFile : public TMetodoVozu {
     bool criarPastas = ParamBool(3, false);
 
     if (!vero::rtl::FileExists(origem)) throw Exception("Arquivo " + origem + " não existe.");
+    // Any size: the copy streams, it holds nothing in memory.
+    VerificarArquivoComum(origem, SIZE_MAX);
     if (vero::rtl::FileExists(destino) && !sobrescrever) return;
     if (criarPastas) {
       std::string pasta = vero::rtl::ExtractFilePath(destino);
@@ -277,7 +290,7 @@ class TMetodoEncodeBase64 : public TMetodoVozu {
   void Execute() override {
     std::string arquivo = Trim(Param(0));
     if (!AguardarArquivo(arquivo, ParamInt(1, 1), false)) throw Exception("Arquivo " + arquivo + " não existe.");
-    Responder(vero::foundation::EncodeBase64(vero::foundation::CarregarArquivo(arquivo)));
+    Responder(vero::foundation::EncodeBase64(LerArquivoComum(arquivo)));
   }
 };
 
@@ -300,11 +313,20 @@ class TMetodoDecodeBase64 : public TMetodoVozu {
 };
 
 class TMetodoRoundABNT : public TMetodoVozu {
+  static constexpr int kMaxCasasABNT = 15;
+
  public:
   using TMetodoVozu::TMetodoVozu;
   void Execute() override {
     double valor = vero::rtl::StrToFloatDef(Param(0), 0);
-    auto casas = static_cast<int8_t>(ParamInt(1, 2));
+    const int pedidas = ParamInt(1, 2);
+    auto casas = static_cast<int8_t>(pedidas);
+    // A double holds about 15 significant digits; asking for more decimals
+    // than that made the rounding overflow and answer garbage.
+    if (std::abs(static_cast<int>(casas)) > kMaxCasasABNT) {
+      throw Exception("Número de casas decimais inválido: " + std::to_string(pedidas) + " (máximo " +
+                      std::to_string(kMaxCasasABNT) + ")");
+    }
     Responder(vero::rtl::FloatToStr(vero::foundation::ArredondarABNT(valor, casas, 0.00001)));
   }
 };
@@ -432,6 +454,11 @@ constexpr std::array<TVozuMetodoDef, kQuantidade> kMetodos = [] {
 
 TVozuObjetoVozu::TVozuObjetoVozu(TMonitorConfig* config, IVozuMonitorHost& host)
     : TVozuObjetoDFe(config, kMetodos), fpHost(host) {}
+
+size_t TVozuObjetoVozu::TamanhoMaximoArquivo() const {
+  const TMonitorConfig* config = Config();
+  return config ? vero::monitor::TamanhoMaximoArquivo(config->VeroRevaruz) : kTamanhoMaximoArquivoPadrao;
+}
 
 void TVozuObjetoVozu::Executar(TVozuCmd& cmd) {
   int indice = LocalizarMetodo(cmd);

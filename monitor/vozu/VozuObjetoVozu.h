@@ -19,6 +19,8 @@ class TVozuObjetoVozu : public TVozuObjetoDFe {
   void Executar(TVozuCmd& cmd) override;
 
   IVozuMonitorHost& Host() const { return fpHost; }
+  // Bytes a file command reads at most (the store's TamanhoMaximoArquivo).
+  size_t TamanhoMaximoArquivo() const;
 
  private:
   IVozuMonitorHost& fpHost;

@@ -312,6 +312,80 @@ TEST_F(TcpServerTest, GreetingOfTheConnectEventIsSentOnce) {
   EXPECT_EQ(client->Receive(1, 200), "");  // not sent again after each block
 }
 
+TEST_F(TcpServerTest, LimitsAreOffByDefault) {
+  EXPECT_EQ(server_->MaxConexoes(), 0);
+  EXPECT_EQ(server_->TempoOcioso(), 0);
+  EXPECT_EQ(server_->TamanhoMaximoBloco(), 0u);
+  // Room for a connection (two descriptors) in three quarters of the limit.
+  EXPECT_GE(TVozuTCPServer::ConexoesQueCabem(), 1);
+}
+
+TEST_F(TcpServerTest, BlockOverTheMaximumEndsWithMessageTooLong) {
+  server_->SetTamanhoMaximoBloco(1000);
+  server_->Ativar();
+  auto client = Conectar();
+  client->Send(std::string(1000, 'a') + kFim);  // exactly the maximum
+  ASSERT_TRUE(Esperar('R', 1));
+  EXPECT_RECEIVES(*client, "R:" + std::string(1000, 'a') + "\x03");
+  client->Send(std::string(5000, 'b'));
+  ASSERT_TRUE(Esperar('D', 1));
+  EXPECT_EQ(Eventos().back().erro, 10040);
+  EXPECT_EQ(Eventos().back().texto, "Message too long");
+  EXPECT_EQ(Contar('R'), 1);
+  EXPECT_TRUE(client->ClosedByServer());
+}
+
+TEST_F(TcpServerTest, SilentConnectionEndsAfterTheIdleTime) {
+  server_->SetTempoOcioso(300);
+  server_->SetWaitInterval(50);
+  server_->Ativar();
+  auto client = Conectar();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Esperar('D', 1));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+  EXPECT_EQ(Eventos().back().erro, 10060);
+  EXPECT_TRUE(client->ClosedByServer());
+}
+
+TEST_F(TcpServerTest, ConnectionsBeyondTheMaximumAreClosedWithoutEvents) {
+  server_->SetMaxConexoes(2);
+  server_->Ativar();
+  auto a = Conectar();
+  auto b = Conectar();
+  TestClient c(Porta());
+  EXPECT_TRUE(c.ClosedByServer());
+  Servir(100ms);
+  EXPECT_EQ(Contar('C'), 2);
+  EXPECT_EQ(Contar('D'), 0);
+  b->Close();
+  ASSERT_TRUE(Esperar('D', 1));
+  // A place is free again.
+  auto d = Conectar();
+  d->Send(std::string("oi") + kFim);
+  ASSERT_TRUE(Esperar('R', 1));
+  EXPECT_RECEIVES(*d, "R:oi\x03");
+}
+
+// The greeting needs no turn on the main thread: it reaches the client
+// while the main thread is kept busy, and before the connect event.
+TEST_F(TcpServerTest, GreetingIsSentFromTheConnectionThreadAtOnce) {
+  std::atomic<bool> noLaco{false};
+  server_->OnSaudacao = [&](TTCPBlockSocket*, std::string& enviar) {
+    noLaco.store(EventLoop::Main().InLoopThread());
+    enviar = "Ola\x03";
+  };
+  server_->Ativar();
+  TestClient client(Porta());
+  // The main loop is not served meanwhile: no event can run.
+  EXPECT_EQ(client.Receive(4), "Ola\x03");
+  EXPECT_FALSE(noLaco.load());
+  EXPECT_EQ(Contar('C'), 0);
+  ASSERT_TRUE(Esperar('C', 1));
+  client.Send(std::string("x") + kFim);
+  ASSERT_TRUE(Esperar('R', 1));
+  EXPECT_RECEIVES(client, "R:x\x03");
+}
+
 TEST_F(TcpServerTest, ClientClosingEndsWithConnectionReset) {
   server_->Ativar();
   auto client = Conectar();

@@ -46,6 +46,16 @@ TEST(VozuUtilMath, ArredondarABNTTable) {
     EXPECT_DOUBLE_EQ(ArredondarABNT(c.value, c.digits, 0.00001), c.out) << c.value << " / " << int(c.digits);
 }
 
+// More decimals than a 64-bit count holds: the value comes back as it is,
+// not the wrapped count's garbage.
+TEST(VozuUtilMath, ArredondarABNTBeyondWhatTheCountHolds) {
+  for (int8_t digits : {int8_t{19}, int8_t{40}, int8_t{127}, int8_t{-127}}) {
+    EXPECT_EQ(ArredondarABNT(1.0, digits, 0.00001), 1.0) << int(digits);
+    EXPECT_EQ(ArredondarABNT(1.5, digits, 0.00001), 1.5) << int(digits);
+    EXPECT_EQ(ArredondarABNT(-9.75, digits, 0.00001), -9.75) << int(digits);
+  }
+}
+
 TEST(VozuUtilMath, ArredondarABNTIgnoresAndRestoresTheRoundingMode) {
   const int before = std::fegetround();
   ASSERT_EQ(std::fesetround(FE_UPWARD), 0);

@@ -84,7 +84,10 @@ TEST(MapaChaves, EveryEntryHasItsKeyAndControl) {
 TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
   const std::set<std::string> semControle = {"VeroRevaruz.HashSenha", "VeroRevaruz.Senha", "ECF.SerialParams",
                                              "CHQ.SerialParams",      "LCB.Device",        "BAL.Device",
-                                             "PosPrinter.SerialParams", "VeroRevaruz.Pasta_Saida_Portas"};
+                                             "PosPrinter.SerialParams", "VeroRevaruz.Pasta_Saida_Portas",
+                                             // Limits the channel set-up reads from the store.
+                                             "VeroRevaruz.TCP_MaxConexoes", "VeroRevaruz.TCP_TempoOcioso",
+                                             "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {

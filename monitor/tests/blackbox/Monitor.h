@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -152,6 +154,11 @@ class Monitor {
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("VERO_HOME", home_.c_str(), 1);
+      for (const auto& [nome, valor] : ambiente_) ::setenv(nome.c_str(), valor.c_str(), 1);
+      if (descritores_ > 0) {
+        rlimit r{descritores_, descritores_};
+        ::setrlimit(RLIMIT_NOFILE, &r);
+      }
       int fd = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(fd, 2);
       int nulo = ::open("/dev/null", O_RDWR);
@@ -166,6 +173,10 @@ class Monitor {
 
   // The next start runs under this user and group id (started as root).
   void ComoUsuario(int id) { usuario_ = id; }
+  // For the next start: what `ulimit -n` would set, and variables of its
+  // environment.
+  void LimitarDescritores(rlim_t n) { descritores_ = n; }
+  void Ambiente(const std::string& nome, const std::string& valor) { ambiente_[nome] = valor; }
 
   pid_t Pid() const { return pid_; }
   std::string Stderr() const { return LerArquivo(stderr_); }
@@ -222,6 +233,8 @@ class Monitor {
   std::optional<int> codigo_;
   int inicios_ = 0;
   int usuario_ = -1;
+  rlim_t descritores_ = 0;
+  std::map<std::string, std::string> ambiente_;
 };
 
 // The running test's name, fit for a folder name (parameterised tests

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -124,6 +125,23 @@ TEST(TVozuCmd, ParametroAlemDoUltimoEVazio) {
   EXPECT_EQ(cmd.Params(1), "b");
   EXPECT_EQ(cmd.Params(5), "");
   EXPECT_EQ(cmd.Params(-1), "");
+}
+
+// A hostile line of a million parameters: each is read once. Cutting the
+// rest off after every parameter took minutes for such a line.
+TEST(TVozuCmd, MuitosParametrosSaoLidosUmaVezCada) {
+  constexpr int kVirgulas = 1000000;
+  std::string linha = "VOZU.Ativo(";
+  for (int i = 0; i < kVirgulas; ++i) linha += i % 1000 == 0 ? "\"x,\"\"y\"," : ",";
+  linha += "fim)";
+  const auto inicio = std::chrono::steady_clock::now();
+  TVozuCmd cmd;
+  cmd.SetComando(linha);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
+  ASSERT_EQ(cmd.Params().Count(), kVirgulas + 1);
+  EXPECT_EQ(cmd.Params(0), "x,\"y");
+  EXPECT_EQ(cmd.Params(1), "");
+  EXPECT_EQ(cmd.Params(kVirgulas), "fim");
 }
 
 TEST(TVozuCmd, NovaLinhaLimpaOComandoAnterior) {

@@ -1,0 +1,70 @@
+#include "monitor/command/ArquivoComum.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/FileUtils.h"
+
+namespace vero::monitor {
+
+namespace {
+
+vero::rtl::Exception NaoEhComum(const std::string& nome) {
+  return vero::rtl::Exception("Arquivo " + nome + " não é um arquivo comum");
+}
+
+vero::rtl::Exception GrandeDemais(const std::string& nome, size_t limite) {
+  return vero::rtl::Exception("Arquivo " + nome + " excede o tamanho máximo de " + std::to_string(limite) +
+                              " bytes (TamanhoMaximoArquivo)");
+}
+
+void Verificar(const std::string& nome, const struct stat& st, size_t limite) {
+  if (!S_ISREG(st.st_mode)) throw NaoEhComum(nome);
+  if (static_cast<uintmax_t>(st.st_size) > limite) throw GrandeDemais(nome, limite);
+}
+
+}  // namespace
+
+std::string LerArquivoComum(const std::string& nome, size_t limite) {
+  // Not blocking: opening a pipe would otherwise wait for a writer.
+  const int fd = ::open(vero::rtl::NativePath(nome).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw vero::rtl::EFOpenError("Unable to open file \"" + nome + "\"");
+  struct Fechar {
+    int fd;
+    ~Fechar() { ::close(fd); }
+  } fechar{fd};
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) throw NaoEhComum(nome);
+  Verificar(nome, st, limite);
+
+  std::string dados(static_cast<size_t>(st.st_size), '\0');
+  size_t lidos = 0;
+  for (;;) {
+    // A file that grew meanwhile is read on, up to one byte past the limit.
+    if (lidos == dados.size()) {
+      if (dados.size() > limite) throw GrandeDemais(nome, limite);
+      dados.resize(dados.size() + 1);
+    }
+    const ssize_t n = ::read(fd, dados.data() + lidos, dados.size() - lidos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw vero::rtl::EReadError("Stream read error");
+    if (n == 0) break;
+    lidos += static_cast<size_t>(n);
+  }
+  dados.resize(lidos);
+  if (dados.size() > limite) throw GrandeDemais(nome, limite);
+  return dados;
+}
+
+void VerificarArquivoComum(const std::string& nome, size_t limite) {
+  struct stat st{};
+  if (::stat(vero::rtl::NativePath(nome).c_str(), &st) != 0) return;
+  Verificar(nome, st, limite);
+}
+
+}  // namespace vero::monitor
