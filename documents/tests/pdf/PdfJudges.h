@@ -124,6 +124,12 @@ std::string ErrorOf(F&& f) {
   return "";
 }
 
+inline int CountOf(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+  return n;
+}
+
 inline const TWord* FindWord(const std::vector<TWord>& words, const std::string& text) {
   for (const TWord& w : words)
     if (w.text == text) return &w;

@@ -13,12 +13,6 @@ namespace {
 // symbols reliably when their modules fall on whole pixels.
 constexpr double kDot = 25.4 / 300;
 
-int CountOf(const std::string& s, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-  return n;
-}
-
 TEST(FPDFExt, QRCodeDecodesFromTheRendering) {
   const struct {
     const char* text;
