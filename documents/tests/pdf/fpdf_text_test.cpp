@@ -145,24 +145,30 @@ TEST(FPDFText, MultiCellBordersByLine) {
   pdf.AddPage();
   pdf.SetCompression(false);
   pdf.MultiCell(30, 5, "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii", "1", "L");
-  const std::string content = pdf.GetPageContent(1);
-  // Each line is one Cell: first LRT, middle LR, last LRB (segments L, T, R, B in that order).
-  const auto count = [&](const std::string& s) {
-    int n = 0;
-    for (std::size_t p = content.find(s); p != std::string::npos; p = content.find(s, p + 1)) ++n;
-    return n;
+  // Each line is one Cell whose segments come in the order L, T, R, B: the
+  // first line has LRT, the middle one LR, the last LRB.
+  const auto sides = [](const std::string& content) {
+    std::vector<int> perLine;
+    for (const std::string& l : Lines(content)) {
+      int n = 0;
+      for (std::size_t p = l.find(" l S"); p != std::string::npos; p = l.find(" l S", p + 1)) ++n;
+      if (n > 0) perLine.push_back(n);
+      EXPECT_EQ(l.find(" re "), std::string::npos) << l;
+    }
+    return perLine;
   };
-  EXPECT_EQ(count(" l S "), 3 + 2 + 3);
-  EXPECT_EQ(count("re"), 0);
+  EXPECT_EQ(sides(pdf.GetPageContent(1)), (std::vector<int>{3, 2, 3}));
+  const auto lines = Lines(pdf.GetPageContent(1));
+  const double left = pdf.GetLeftMargin() * pdf.GetK();
+  // The first line's top segment spans the cell.
+  EXPECT_NE(lines[3].find(FormatFixed(left, 2) + " 813.54 m " + FormatFixed(left + 30 * pdf.GetK(), 2) + " 813.54 l S"),
+            std::string::npos)
+      << lines[3];
   TFPDF one;
   one.SetFont("Helvetica", "", 10);
   one.AddPage();
   one.MultiCell(30, 5, "fits", "1", "L");
-  EXPECT_EQ(Lines(one.GetPageContent(1)).back().find("l S") == std::string::npos, false);
-  const std::string last = Lines(one.GetPageContent(1)).back();
-  int segments = 0;
-  for (std::size_t p = last.find(" l S"); p != std::string::npos; p = last.find(" l S", p + 1)) ++segments;
-  EXPECT_EQ(segments, 4);
+  EXPECT_EQ(sides(one.GetPageContent(1)), (std::vector<int>{4}));
 }
 
 TEST(FPDFText, MultiCellJustifiesFullLines) {
