@@ -16,6 +16,7 @@ PACKAGES=(
   libpcre2-dev
   libqrencode-dev
   zbar-tools
+  poppler-utils qpdf
   python3
   gzip zip unzip
   socat netcat-openbsd
