@@ -17,6 +17,20 @@ TEST_F(Programa_, StopSignalEndsTheProgramAndItsPort) {
   EXPECT_FALSE(depois.Conectado());
 }
 
+// A stop asked for while a command runs waits for that command's answer.
+TEST_F(Programa_, StopSignalLetsTheRunningCommandAnswerFirst) {
+  const int porta = IniTCP("Comandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  // Waits two seconds for a file that never comes.
+  c->Comando("VOZU.LoadFromFile(" + Home() + "nunca.txt,2)");
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find("nunca.txt") != std::string::npos; }));
+  Programa().Sinal(SIGTERM);
+  EXPECT_EQ(c->Resposta(), "ERRO: Arquivo " + Home() + "nunca.txt não encontrado\x03");
+  EXPECT_EQ(Programa().Aguardar(), 0);
+}
+
 TEST_F(Programa_, InterruptEndsItToo) {
   IniTCP();
   Programa().Iniciar();
