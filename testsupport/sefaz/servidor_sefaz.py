@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Stand-in of the tax authorities' web services for the tests.
+
+Usage: servidor_sefaz.py PASTA PASTA_XSD
+
+PASTA holds servidor.crt/.key (from the tests' authority), errado.crt/.key
+(from another authority) and clientes.pem (the client certificates
+trusted). Two listeners on 127.0.0.1, both HTTPS requiring a client
+certificate: the good one and one presenting the wrong server certificate;
+their ports are printed as "PORTAS <certo> <errado>".
+
+Requests are SOAP 1.2 posts; the service is the last part of the path
+(letter case ignored), e.g. /ws/NFeStatusServico4.asmx. The message inside
+the body element is validated with xmllint against the schema of its root
+element from PASTA_XSD; a message that fails gets the authority's
+rejection 215.
+
+Faults on request: PASTA/falhas.json maps a service name (lower case, no
+".asmx") to {"modo": ..., "segundos": n}; modes: "vazio" (an empty body),
+"http500", "atraso" (answer after n seconds), "reset" (the connection is
+reset), "semTpAmb" (an answer without tpAmb). Every request is appended to
+PASTA/pedidos.jsonl: path, headers, body, validation result. The server
+ends when its standard input closes.
+"""
+
+import datetime
+import http.server
+import json
+import os
+import socket
+import socketserver
+import ssl
+import struct
+import subprocess
+import sys
+import threading
+import time
+import xml.etree.ElementTree as ET
+
+PASTA = sys.argv[1]
+PASTA_XSD = sys.argv[2]
+TRAVA = threading.Lock()
+
+NS_SOAP = "http://www.w3.org/2003/05/soap-envelope"
+NS_NFE = "http://www.portalfiscal.inf.br/nfe"
+NS_WSDL = "http://www.portalfiscal.inf.br/nfe/wsdl/"
+VER_APLIC = "SP_NFE_PL009_V4"
+
+# Root element of a message -> its schema.
+ESQUEMAS = {
+    "consStatServ": "consStatServ_v4.00.xsd",
+    "enviNFe": "enviNFe_v4.00.xsd",
+    "consReciNFe": "consReciNFe_v4.00.xsd",
+    "consSitNFe": "consSitNFe_v4.00.xsd",
+    "inutNFe": "inutNFe_v4.00.xsd",
+    "ConsCad": "consCad_v2.00.xsd",
+    "envEvento": "envEvento_v1.00.xsd",
+    "distDFeInt": "distDFeInt_v1.01.xsd",
+}
+
+
+def agora():
+    return datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=-3))).strftime("%Y-%m-%dT%H:%M:%S-03:00")
+
+
+def validar(xml_bytes, raiz):
+    esquema = ESQUEMAS.get(raiz)
+    if esquema is None:
+        return False, "sem schema para " + raiz
+    r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(PASTA_XSD, esquema), "-"],
+                       input=xml_bytes, capture_output=True)
+    return r.returncode == 0, r.stderr.decode("utf-8", "replace")
+
+
+def local(tag):
+    return tag.split("}", 1)[-1]
+
+
+def texto(no, nome):
+    for filho in no.iter():
+        if local(filho.tag) == nome:
+            return (filho.text or "").strip()
+    return ""
+
+
+# ---- services: each takes the message element and gives the answer XML ----
+
+def status(msg, falha):
+    tp_amb = texto(msg, "tpAmb")
+    c_uf = texto(msg, "cUF") or "35"
+    amb = "" if falha == "semTpAmb" else f"<tpAmb>{tp_amb}</tpAmb>"
+    return (f'<retConsStatServ xmlns="{NS_NFE}" versao="4.00">{amb}<verAplic>{VER_APLIC}</verAplic>'
+            f"<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>{c_uf}</cUF>"
+            f"<dhRecbto>{agora()}</dhRecbto><tMed>1</tMed></retConsStatServ>")
+
+
+def rejeicao_schema(raiz, erro):
+    # The authority's answer to a message its schema refuses.
+    nome = {"consStatServ": "retConsStatServ"}.get(raiz, "ret" + raiz[0].upper() + raiz[1:])
+    return (f'<{nome} xmlns="{NS_NFE}" versao="4.00"><tpAmb>2</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+            f"<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><cUF>35</cUF></{nome}>")
+
+
+SERVICOS = {
+    "nfestatusservico4": ("NFeStatusServico4", status),
+}
+
+
+def envelope(wsdl, conteudo):
+    return (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}" '
+            f'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">'
+            f'<soap:Body><nfeResultMsg xmlns="{NS_WSDL}{wsdl}">{conteudo}</nfeResultMsg></soap:Body>'
+            f"</soap:Envelope>").encode("utf-8")
+
+
+class Tratador(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def setup(self):
+        super().setup()
+        self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
+    def responder(self, codigo, corpo, tipo="application/soap+xml; charset=utf-8"):
+        try:
+            self.send_response(codigo)
+            self.send_header("Content-Type", tipo)
+            self.send_header("Content-Length", str(len(corpo)))
+            self.end_headers()
+            self.wfile.write(corpo)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass
+
+    def do_POST(self):
+        tamanho = int(self.headers.get("Content-Length", "0") or "0")
+        corpo = self.rfile.read(tamanho) if tamanho else b""
+        nome = self.path.rstrip("/").rsplit("/", 1)[-1].lower()
+        if nome.endswith(".asmx"):
+            nome = nome[:-5]
+        registro = {"caminho": self.path, "servico": nome,
+                    "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
+                    "corpo": corpo.decode("utf-8", "replace")}
+        try:
+            with open(os.path.join(PASTA, "falhas.json"), encoding="utf-8") as f:
+                falha = json.load(f).get(nome, {})
+        except FileNotFoundError:
+            falha = {}
+        modo = falha.get("modo", "")
+
+        servico = SERVICOS.get(nome)
+        resposta, codigo = None, 200
+        if servico is None:
+            resposta, codigo = b"servico desconhecido", 404
+        else:
+            try:
+                env = ET.fromstring(corpo)
+                corpo_soap = next(no for no in env if local(no.tag) == "Body")
+                elemento = list(corpo_soap)[0]
+                registro["elemento"] = local(elemento.tag)
+                registro["namespace"] = elemento.tag[1:].split("}", 1)[0] if elemento.tag.startswith("{") else ""
+                msg = list(elemento)[0]
+                raiz = local(msg.tag)
+                msg_bytes = ET.tostring(msg, encoding="utf-8")
+                valido, erro = validar(msg_bytes, raiz)
+                registro.update({"mensagem": raiz, "valido": valido, "erro": erro})
+                conteudo = servico[1](msg, modo) if valido else rejeicao_schema(raiz, erro)
+                resposta = envelope(servico[0], conteudo)
+            except Exception as e:  # a request the stand-in cannot read
+                registro["falha"] = repr(e)
+                resposta, codigo = b"requisicao invalida", 400
+        with TRAVA:
+            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
+                f.write(json.dumps(registro) + "\n")
+
+        if modo == "atraso":
+            time.sleep(float(falha.get("segundos", 1)))
+        if modo == "reset":
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.close_connection = True
+            self.connection.close()
+            return
+        if modo == "vazio":
+            resposta = b""
+        if modo == "http500":
+            codigo = 500
+            resposta = (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}"><soap:Body>'
+                        f"<soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
+                        f'<soap:Text xml:lang="pt">Erro interno</soap:Text></soap:Reason></soap:Fault></soap:Body>'
+                        f"</soap:Envelope>").encode("utf-8")
+        self.responder(codigo, resposta)
+
+
+class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    certo = Servidor(("127.0.0.1", 0), Tratador)
+    errado = Servidor(("127.0.0.1", 0), Tratador)
+    for servidor, nome in ((certo, "servidor"), (errado, "errado")):
+        contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        contexto.load_cert_chain(os.path.join(PASTA, nome + ".crt"), os.path.join(PASTA, nome + ".key"))
+        contexto.verify_mode = ssl.CERT_REQUIRED
+        contexto.load_verify_locations(os.path.join(PASTA, "clientes.pem"))
+        servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
+    for s in (certo, errado):
+        threading.Thread(target=s.serve_forever, daemon=True).start()
+    print(f"PORTAS {certo.server_address[1]} {errado.server_address[1]}", flush=True)
+    sys.stdin.read()
+
+
+main()
