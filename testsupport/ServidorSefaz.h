@@ -52,7 +52,8 @@ class TServidorSefaz {
   }
 
   // A service table whose sections NFe_SP_H, NFCe_SP_H, NFe_AN_H, NFe_SVRS_H
-  // and NFCe_SVRS_H name the stand-in for every 4.00 service.
+  // and NFCe_SVRS_H name the stand-in for every 4.00 service (and NFe_MT_H
+  // for the registry).
   std::string TabelaServicos(bool ACertificadoErrado = false) const {
     static const char* const servicos[][2] = {
         {"NfeStatusServico_4.00", "NFeStatusServico4"},   {"NfeAutorizacao_4.00", "NFeAutorizacao4"},
@@ -68,7 +69,9 @@ class TServidorSefaz {
       texto += "\n";
     }
     texto += "[NFe_AN_H]\nRecepcaoEvento_4.00=" + URL("NFeRecepcaoEvento4", ACertificadoErrado) +
-             "\nNFeDistribuicaoDFe_1.00=" + URL("NFeDistribuicaoDFe", ACertificadoErrado) + "\n";
+             "\nNFeDistribuicaoDFe_1.00=" + URL("NFeDistribuicaoDFe", ACertificadoErrado) + "\n\n";
+    // Mato Grosso's registry takes its own body element.
+    texto += "[NFe_MT_H]\nNfeConsultaCadastro_4.00=" + URL("CadConsultaCadastro4", ACertificadoErrado) + "\n";
     return texto;
   }
 

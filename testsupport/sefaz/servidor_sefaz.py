@@ -96,20 +96,98 @@ def status(msg, falha):
 
 def rejeicao_schema(raiz, erro):
     # The authority's answer to a message its schema refuses.
-    nome = {"consStatServ": "retConsStatServ"}.get(raiz, "ret" + raiz[0].upper() + raiz[1:])
+    if raiz == "ConsCad":
+        return (f'<retConsCad xmlns="{NS_NFE}" versao="2.00"><infCons><verAplic>{VER_APLIC}</verAplic>'
+                f"<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><UF>SP</UF>"
+                f"<dhCons>{agora()}</dhCons><cUF>35</cUF></infCons></retConsCad>")
+    nome = {"consStatServ": "retConsStatServ", "admCscNFCe": "retAdmCscNFCe"}.get(
+        raiz, "ret" + raiz[0].upper() + raiz[1:])
     return (f'<{nome} xmlns="{NS_NFE}" versao="4.00"><tpAmb>2</tpAmb><verAplic>{VER_APLIC}</verAplic>'
             f"<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><cUF>35</cUF></{nome}>")
 
 
-SERVICOS = {
-    "nfestatusservico4": ("NFeStatusServico4", status),
+# The registry of the stand-in's State: CNPJ -> registrations.
+CADASTRO = {
+    "06157250000116": [("123456789012", "EMPRESA TESTE LTDA", "1")],
+    "11222333000181": [("111111111111", "MATRIZ TESTE SA", "1"), ("222222222222", "FILIAL TESTE SA", "0")],
 }
 
 
-def envelope(wsdl, conteudo):
+def cadastro(msg, falha):
+    inf = next(no for no in msg.iter() if local(no.tag) == "infCons")
+    uf, cnpj, ie, cpf = texto(inf, "UF"), texto(inf, "CNPJ"), texto(inf, "IE"), texto(inf, "CPF")
+    achados = []
+    for doc, regs in CADASTRO.items():
+        for reg in regs:
+            if (cnpj and cnpj == doc) or (ie and ie == reg[0]):
+                achados.append((doc, reg))
+    ident = f"<CNPJ>{cnpj}</CNPJ>" if cnpj else (f"<IE>{ie}</IE>" if ie else f"<CPF>{cpf}</CPF>")
+    if not achados:
+        c_stat, motivo = "259", "Rejeicao: CNPJ da consulta nao cadastrado como contribuinte na UF"
+    else:
+        c_stat, motivo = ("111", "Consulta cadastro com uma ocorrencia") if len(achados) == 1 else (
+            "112", "Consulta cadastro com mais de uma ocorrencia")
+    cads = "".join(
+        f"<infCad><IE>{reg[0]}</IE><CNPJ>{doc}</CNPJ><UF>{uf}</UF><cSit>{reg[2]}</cSit><indCredNFe>1</indCredNFe>"
+        f"<indCredCTe>4</indCredCTe><xNome>{reg[1]}</xNome><xRegApur>NORMAL - REGIME PERIODICO DE APURACAO</xRegApur>"
+        f"<CNAE>4751201</CNAE><dIniAtiv>2005-03-01</dIniAtiv><dUltSit>2020-01-10</dUltSit>"
+        f"<ender><xLgr>RUA TESTE</xLgr><nro>{i + 1}</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>"
+        f"<xMun>SAO PAULO</xMun><CEP>01001000</CEP></ender></infCad>"
+        for i, (doc, reg) in enumerate(achados))
+    return (f'<retConsCad xmlns="{NS_NFE}" versao="2.00"><infCons><verAplic>{VER_APLIC}</verAplic>'
+            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><UF>{uf}</UF>{ident}<dhCons>{agora()}</dhCons>"
+            f"<cUF>35</cUF>{cads}</infCons></retConsCad>")
+
+
+# Security codes issued, by CNPJ root: [(id, code)].
+CSCS = {}
+
+
+def csc(msg, falha):
+    tp_amb, ind_op, raiz = texto(msg, "tpAmb"), texto(msg, "indOp"), texto(msg, "raizCNPJ")
+    lista = CSCS.setdefault(raiz, [(1, "A" * 36)])
+    if ind_op == "1":
+        c_stat, motivo = "150", "Consulta CSC realizada"
+    elif ind_op == "2":
+        lista.append((len(lista) + 1, f"N{len(lista) + 1:035d}"))
+        c_stat, motivo = "151", "Solicitacao de novo CSC realizada"
+    else:
+        alvo = (int(texto(msg, "idCsc") or "0"), texto(msg, "codigoCsc"))
+        if alvo in lista:
+            lista.remove(alvo)
+            c_stat, motivo = "152", "Revogacao de CSC realizada"
+        else:
+            c_stat, motivo = "463", "Rejeicao: CSC informado inexistente"
+    dados = "" if ind_op == "3" else "".join(
+        f"<dadosCsc><idCsc>{i:06d}</idCsc><codigoCsc>{c}</codigoCsc></dadosCsc>" for i, c in lista)
+    return (f'<retAdmCscNFCe xmlns="{NS_NFE}" versao="1.00"><tpAmb>{tp_amb}</tpAmb><indOp>{ind_op}</indOp>'
+            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo>{dados}</retAdmCscNFCe>")
+
+
+def conferir_csc(msg):
+    # No schema is published for this message: its form is checked here.
+    filhos = [local(no.tag) for no in msg]
+    ind_op = texto(msg, "indOp")
+    esperado = ["tpAmb", "indOp", "raizCNPJ"] + (["dadosCsc"] if ind_op == "3" else [])
+    if msg.tag != "{%s}admCscNFCe" % NS_NFE or filhos != esperado or ind_op not in ("1", "2", "3"):
+        return False, "admCscNFCe fora do leiaute: " + ",".join(filhos)
+    if len(texto(msg, "raizCNPJ")) != 8 or (ind_op == "3" and len(texto(msg, "idCsc")) != 6):
+        return False, "admCscNFCe com campo de tamanho errado"
+    return True, ""
+
+
+# Service (last part of the path) -> (WSDL name, answer element, handler).
+SERVICOS = {
+    "nfestatusservico4": ("NFeStatusServico4", "nfeResultMsg", status),
+    "cadconsultacadastro4": ("CadConsultaCadastro4", "nfeResultMsg", cadastro),
+    "cscnfce": ("CscNFCe", "admCscNFCeResult", csc),
+}
+
+
+def envelope(wsdl, elemento, conteudo):
     return (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}" '
             f'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">'
-            f'<soap:Body><nfeResultMsg xmlns="{NS_WSDL}{wsdl}">{conteudo}</nfeResultMsg></soap:Body>'
+            f'<soap:Body><{elemento} xmlns="{NS_WSDL}{wsdl}">{conteudo}</{elemento}></soap:Body>'
             f"</soap:Envelope>").encode("utf-8")
 
 
@@ -156,17 +234,27 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         else:
             try:
                 env = ET.fromstring(corpo)
+                cabecalho = next((no for no in env if local(no.tag) == "Header"), None)
+                if cabecalho is not None and len(cabecalho):
+                    registro["cabecalho"] = {local(no.tag): (no.text or "") for no in cabecalho[0]}
                 corpo_soap = next(no for no in env if local(no.tag) == "Body")
                 elemento = list(corpo_soap)[0]
                 registro["elemento"] = local(elemento.tag)
                 registro["namespace"] = elemento.tag[1:].split("}", 1)[0] if elemento.tag.startswith("{") else ""
                 msg = list(elemento)[0]
+                # Mato Grosso's form: consultaCadastro/nfeDadosMsg/ConsCad.
+                if local(msg.tag) == "nfeDadosMsg":
+                    registro["embrulho"] = "nfeDadosMsg"
+                    msg = list(msg)[0]
                 raiz = local(msg.tag)
                 msg_bytes = ET.tostring(msg, encoding="utf-8")
-                valido, erro = validar(msg_bytes, raiz)
+                if raiz == "admCscNFCe":
+                    valido, erro = conferir_csc(msg)
+                else:
+                    valido, erro = validar(msg_bytes, raiz)
                 registro.update({"mensagem": raiz, "valido": valido, "erro": erro})
-                conteudo = servico[1](msg, modo) if valido else rejeicao_schema(raiz, erro)
-                resposta = envelope(servico[0], conteudo)
+                conteudo = servico[2](msg, modo) if valido else rejeicao_schema(raiz, erro)
+                resposta = envelope(servico[0], servico[1], conteudo)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
                 resposta, codigo = b"requisicao invalida", 400

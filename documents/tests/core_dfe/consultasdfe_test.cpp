@@ -96,3 +96,41 @@ TEST(ConsReciDFe, AReceiptOfAnotherSizeStillWritesTheElementButFails) {
 
 }  // namespace
 }  // namespace vero::documents
+
+#include "documents/core/dfe/RetConsCad.h"
+
+namespace vero::documents {
+namespace {
+
+TEST(RetConsCad, ReadsHeaderAndEntriesAndPadsDocuments) {
+  TRetConsCad r;
+  r.XmlRetorno =
+      "<retConsCad versao=\"2.00\"><infCons><verAplic>SP</verAplic><cStat>112</cStat><xMotivo>mais</xMotivo>"
+      "<UF>SP</UF><CNPJ>6157250000116</CNPJ><dhCons>2026-12-27T10:00:00-03:00</dhCons><cUF>35</cUF>"
+      "<infCad><IE>1</IE><CPF>1234567890</CPF><UF>SP</UF><cSit>1</cSit><xNome>A</xNome><dIniAtiv>2005-03-01"
+      "</dIniAtiv><ender><xLgr>RUA A</xLgr><cMun>3550308</cMun></ender></infCad>"
+      "<infCad><IE>2</IE><CNPJ>06157250000116</CNPJ><xNome>B</xNome></infCad></infCons></retConsCad>";
+  ASSERT_TRUE(r.LerXml());
+  EXPECT_EQ(r.versao, "2.00");
+  EXPECT_EQ(r.cStat, 112);
+  EXPECT_EQ(r.CNPJ, "06157250000116");
+  EXPECT_EQ(r.CPF, "");
+  EXPECT_EQ(r.cUF, 35);
+  ASSERT_EQ(r.InfCad.Count(), 2);
+  EXPECT_EQ(r.InfCad.Items(0).CPF, "01234567890");
+  EXPECT_EQ(r.InfCad.Items(0).xLgr, "RUA A");
+  EXPECT_EQ(r.InfCad.Items(0).cMun, 3550308);
+  EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd", r.InfCad.Items(0).dIniAtiv), "2005-03-01");
+  EXPECT_EQ(r.InfCad.Items(1).xLgr, "");
+  EXPECT_EQ(r.InfCad.Items(1).CNPJ, "06157250000116");
+
+  r.XmlRetorno = "<retConsCad versao=\"2.00\"><infCons><cStat>259</cStat></infCons></retConsCad>";
+  ASSERT_TRUE(r.LerXml());
+  EXPECT_EQ(r.cStat, 259);
+  EXPECT_EQ(r.InfCad.Count(), 0);
+  r.XmlRetorno = "<retConsCad";
+  EXPECT_FALSE(r.LerXml());
+}
+
+}  // namespace
+}  // namespace vero::documents
