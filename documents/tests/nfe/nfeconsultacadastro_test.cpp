@@ -94,7 +94,7 @@ namespace {
 TEST_F(Cadastro, ARequestTheSchemaRefusesGetsTheAuthoritysRejection) {
   TNFeConsultaCadastro& c = nfe.WebServices().ConsultaCadastro();
   c.UF = "SP";
-  c.SetCNPJ("123");
+  c.SetCPF("1");
   EXPECT_FALSE(c.Executar());
   EXPECT_EQ(c.cStat, 215);
   EXPECT_EQ(c.Msg, "Rejeicao: Falha no schema XML");
