@@ -36,6 +36,7 @@ class TRetdadosCscCollection {
  public:
   TRetdadosCscCollectionItem& New();
   TRetdadosCscCollectionItem& Items(int AIndex) { return *fItens.at(static_cast<size_t>(AIndex)); }
+  const TRetdadosCscCollectionItem& Items(int AIndex) const { return *fItens.at(static_cast<size_t>(AIndex)); }
   int Count() const { return static_cast<int>(fItens.size()); }
   void Clear() { fItens.clear(); }
 

@@ -56,6 +56,31 @@ void TVozuNFe::EnviarEmail(const std::string& sPara, const std::string& sAssunto
   SetStatus(TStatusNFe::snOcioso);
 }
 
+bool TVozuNFe::DistribuicaoDFe(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AultNSU,
+                               const std::string& ANSU, const std::string& AchNFe) {
+  TDistribuicaoDFe& servico = fWebServices->DistribuicaoDFe();
+  servico.cUFAutor = AcUFAutor;
+  servico.CNPJCPF = ACNPJCPF;
+  servico.ultNSU = AultNSU;
+  servico.NSU = ANSU;
+  servico.chNFe = AchNFe;
+  const bool resultado = servico.Executar();
+  if (!resultado) GerarErro(servico.Msg);
+  return resultado;
+}
+
+bool TVozuNFe::DistribuicaoDFePorUltNSU(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AultNSU) {
+  return DistribuicaoDFe(AcUFAutor, ACNPJCPF, AultNSU, "", "");
+}
+
+bool TVozuNFe::DistribuicaoDFePorNSU(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& ANSU) {
+  return DistribuicaoDFe(AcUFAutor, ACNPJCPF, "", ANSU, "");
+}
+
+bool TVozuNFe::DistribuicaoDFePorChaveNFe(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AchNFe) {
+  return DistribuicaoDFe(AcUFAutor, ACNPJCPF, "", "", AchNFe);
+}
+
 bool TVozuNFe::UsaServicoAutorizacao(TvknVersaoDF AVersao, TvknModeloDF AModelo, int32_t AcUF) {
   if (AVersao < TvknVersaoDF::ve310) return false;
   if (AVersao == TvknVersaoDF::ve310 && AModelo == TvknModeloDF::moNFCe) return AcUF != 13;

@@ -65,6 +65,13 @@ class TVozuNFe : public TVozuDFe {
                    const std::string& NomeArq = "", const vero::rtl::TStringList* sReplyTo = nullptr,
                    const vero::rtl::TStringList* sBCC = nullptr) override;
 
+  // The distribution query; a rejection raises with the service's message.
+  bool DistribuicaoDFe(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AultNSU,
+                       const std::string& ANSU, const std::string& AchNFe = "");
+  bool DistribuicaoDFePorUltNSU(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AultNSU);
+  bool DistribuicaoDFePorNSU(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& ANSU);
+  bool DistribuicaoDFePorChaveNFe(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AchNFe);
+
   static bool StatusConfirmado(int32_t AcStat) { return AcStat == 100 || AcStat == 150; }
   static bool StatusProcessado(int32_t AcStat) { return AcStat == 100 || AcStat == 150; }
   static bool StatusCancelado(int32_t AcStat) {

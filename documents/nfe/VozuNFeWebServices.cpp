@@ -8,6 +8,7 @@ TWebServices::TWebServices(TVozuNFe* AOwner) : fOwner(AOwner) {
   fStatusServico = std::make_unique<TNFeStatusServico>(fOwner);
   fConsultaCadastro = std::make_unique<TNFeConsultaCadastro>(fOwner);
   fAdministrarCSCNFCe = std::make_unique<TAdministrarCSCNFCe>(fOwner);
+  fDistribuicaoDFe = std::make_unique<TDistribuicaoDFe>(fOwner);
 }
 
 // In the order of creation.
@@ -15,6 +16,7 @@ TWebServices::~TWebServices() {
   fStatusServico.reset();
   fConsultaCadastro.reset();
   fAdministrarCSCNFCe.reset();
+  fDistribuicaoDFe.reset();
 }
 
 }  // namespace vero::documents::nfe

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "documents/nfe/AdministrarCSCNFCe.h"
+#include "documents/nfe/DistribuicaoDFe.h"
 #include "documents/nfe/NFeConsultaCadastro.h"
 #include "documents/nfe/NFeStatusServico.h"
 
@@ -22,12 +23,14 @@ class TWebServices {
   TNFeStatusServico& StatusServico() { return *fStatusServico; }
   TNFeConsultaCadastro& ConsultaCadastro() { return *fConsultaCadastro; }
   TAdministrarCSCNFCe& AdministrarCSCNFCe() { return *fAdministrarCSCNFCe; }
+  TDistribuicaoDFe& DistribuicaoDFe() { return *fDistribuicaoDFe; }
 
  private:
   TVozuNFe* fOwner;
   std::unique_ptr<TNFeStatusServico> fStatusServico;
   std::unique_ptr<TNFeConsultaCadastro> fConsultaCadastro;
   std::unique_ptr<TAdministrarCSCNFCe> fAdministrarCSCNFCe;
+  std::unique_ptr<TDistribuicaoDFe> fDistribuicaoDFe;
 };
 
 }  // namespace vero::documents::nfe

@@ -23,7 +23,9 @@ PASTA/pedidos.jsonl: path, headers, body, validation result. The server
 ends when its standard input closes.
 """
 
+import base64
 import datetime
+import gzip
 import http.server
 import json
 import os
@@ -63,8 +65,10 @@ def agora():
     return datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=-3))).strftime("%Y-%m-%dT%H:%M:%S-03:00")
 
 
-def validar(xml_bytes, raiz):
-    esquema = ESQUEMAS.get(raiz)
+def validar(xml_bytes, raiz, versao=""):
+    # The schema of the message's own version when there is one.
+    esquema = f"{raiz}_v{versao}.xsd" if versao and os.path.exists(os.path.join(PASTA_XSD, f"{raiz}_v{versao}.xsd")) \
+        else ESQUEMAS.get(raiz)
     if esquema is None:
         return False, "sem schema para " + raiz
     r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(PASTA_XSD, esquema), "-"],
@@ -176,11 +180,74 @@ def conferir_csc(msg):
     return True, ""
 
 
+# The documents distributed to the stand-in's interested party, by NSU:
+# (schema, document).
+CHAVE_DIST = "35261206157250000116550010000000071000000070"
+DIST_CNPJ = "06157250000116"
+DISTRIBUIDOS = [
+    ("resNFe_v1.01.xsd",
+     f'<resNFe xmlns="{NS_NFE}" versao="1.01"><chNFe>{CHAVE_DIST}</chNFe><CNPJ>11222333000181</CNPJ>'
+     f"<xNome>FORNECEDOR TESTE SA</xNome><IE>111111111111</IE><dhEmi>2026-12-20T10:00:00-03:00</dhEmi>"
+     f"<tpNF>1</tpNF><vNF>150.00</vNF><digVal>ZGlnZXN0ZGlnZXN0ZGlnZXN0ZGk=</digVal>"
+     f"<dhRecbto>2026-12-20T10:00:05-03:00</dhRecbto><nProt>135260000000071</nProt><cSitNFe>1</cSitNFe></resNFe>"),
+    ("resEvento_v1.01.xsd",
+     f'<resEvento xmlns="{NS_NFE}" versao="1.01"><cOrgao>35</cOrgao><CNPJ>11222333000181</CNPJ>'
+     f"<chNFe>{CHAVE_DIST}</chNFe><dhEvento>2026-12-21T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+     f"<nSeqEvento>1</nSeqEvento><xEvento>Cancelamento</xEvento><dhRecbto>2026-12-21T09:00:03-03:00</dhRecbto>"
+     f"<nProt>135260000000072</nProt></resEvento>"),
+    ("procNFe_v4.00.xsd",
+     f'<nfeProc xmlns="{NS_NFE}" versao="4.00"><NFe><infNFe Id="NFe{CHAVE_DIST}" versao="4.00"><ide><cUF>35</cUF>'
+     f"<tpNF>1</tpNF><dhEmi>2026-12-20T10:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ>"
+     f"<xNome>FORNECEDOR TESTE SA</xNome><IE>111111111111</IE></emit><total><ICMSTot><vNF>150.00</vNF></ICMSTot>"
+     f"</total></infNFe></NFe><protNFe versao=\"4.00\"><infProt><chNFe>{CHAVE_DIST}</chNFe>"
+     f"<dhRecbto>2026-12-20T10:00:05-03:00</dhRecbto><nProt>135260000000071</nProt><digVal>ZGln</digVal>"
+     f"<cStat>100</cStat></infProt></protNFe></nfeProc>"),
+    ("procEventoNFe_v1.00.xsd",
+     f'<procEventoNFe xmlns="{NS_NFE}" versao="1.00"><evento versao="1.00"><infEvento '
+     f'Id="ID110111{CHAVE_DIST}01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ>'
+     f"<chNFe>{CHAVE_DIST}</chNFe><dhEvento>2026-12-21T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+     f'<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao="1.00"><descEvento>Cancelamento'
+     f"</descEvento><nProt>135260000000071</nProt><xJust>Cancelamento de teste da distribuicao</xJust></detEvento>"
+     f'</infEvento></evento><retEvento versao="1.00"><infEvento><tpAmb>2</tpAmb><cOrgao>35</cOrgao>'
+     f"<cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>{CHAVE_DIST}</chNFe>"
+     f"<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2026-12-21T09:00:03-03:00</dhRegEvento>"
+     f"<nProt>135260000000072</nProt></infEvento></retEvento></procEventoNFe>"),
+    # Of another family: not one of the NF-e documents.
+    ("procCTe_v4.00.xsd", '<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00"/>'),
+]
+
+
+def distribuicao(msg, falha):
+    tp_amb = texto(msg, "tpAmb")
+    cnpj = texto(msg, "CNPJ")
+    maximo = len(DISTRIBUIDOS) if cnpj == DIST_CNPJ else 0
+    ult = texto(msg, "ultNSU")
+    nsu = texto(msg, "NSU")
+    chave = texto(msg, "chNFe")
+    if nsu:
+        escolhidos = [int(nsu)] if 1 <= int(nsu) <= maximo else []
+    elif chave:
+        escolhidos = [3] if maximo and chave == CHAVE_DIST else []
+    else:
+        escolhidos = list(range(int(ult or "0") + 1, maximo + 1))
+    ultimo = escolhidos[-1] if escolhidos else int(ult or "0")
+    zips = "".join(
+        f'<docZip NSU="{n:015d}" schema="{DISTRIBUIDOS[n - 1][0]}">'
+        f'{base64.b64encode(gzip.compress(DISTRIBUIDOS[n - 1][1].encode("utf-8"))).decode()}</docZip>'
+        for n in escolhidos)
+    c_stat, motivo = ("138", "Documento localizado") if escolhidos else ("137", "Nenhum documento localizado")
+    lote = f"<loteDistDFeInt>{zips}</loteDistDFeInt>" if zips else ""
+    return (f'<retDistDFeInt xmlns="{NS_NFE}" versao="1.01"><tpAmb>{tp_amb}</tpAmb><verAplic>1.4.0</verAplic>'
+            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><dhResp>{agora()}</dhResp>"
+            f"<ultNSU>{ultimo:015d}</ultNSU><maxNSU>{maximo:015d}</maxNSU>{lote}</retDistDFeInt>")
+
+
 # Service (last part of the path) -> (WSDL name, answer element, handler).
 SERVICOS = {
     "nfestatusservico4": ("NFeStatusServico4", "nfeResultMsg", status),
     "cadconsultacadastro4": ("CadConsultaCadastro4", "nfeResultMsg", cadastro),
     "cscnfce": ("CscNFCe", "admCscNFCeResult", csc),
+    "nfedistribuicaodfe": ("NFeDistribuicaoDFe", "nfeDistDFeInteresseResult", distribuicao),
 }
 
 
@@ -251,7 +318,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 if raiz == "admCscNFCe":
                     valido, erro = conferir_csc(msg)
                 else:
-                    valido, erro = validar(msg_bytes, raiz)
+                    valido, erro = validar(msg_bytes, raiz, msg.get("versao", ""))
                 registro.update({"mensagem": raiz, "valido": valido, "erro": erro})
                 conteudo = servico[2](msg, modo) if valido else rejeicao_schema(raiz, erro)
                 resposta = envelope(servico[0], servico[1], conteudo)

@@ -28,6 +28,7 @@ class TInfCadCollection {
  public:
   TInfCadCollectionItem& New();
   TInfCadCollectionItem& Items(int AIndex) { return *fItens.at(static_cast<size_t>(AIndex)); }
+  const TInfCadCollectionItem& Items(int AIndex) const { return *fItens.at(static_cast<size_t>(AIndex)); }
   int Count() const { return static_cast<int>(fItens.size()); }
   void Clear() { fItens.clear(); }
 
