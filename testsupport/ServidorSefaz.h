@@ -44,6 +44,8 @@ class TServidorSefaz {
 
   // The authority that signed the good listener's certificate.
   std::string ArquivoAC() const { return fPasta.Path("ac.crt"); }
+  // The client certificates the stand-in trusts (PEM), also the signers'.
+  std::string ArquivoClientes() const { return fPasta.Path("clientes.pem"); }
   int Porta() const { return fPortas[0]; }
   int PortaCertificadoErrado() const { return fPortas[1]; }
   std::string URL(const std::string& AServico, bool ACertificadoErrado = false) const {

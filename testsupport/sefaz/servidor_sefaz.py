@@ -33,8 +33,10 @@ import socket
 import socketserver
 import ssl
 import struct
+import re
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import xml.etree.ElementTree as ET
@@ -100,6 +102,10 @@ def status(msg, falha):
 
 def rejeicao_schema(raiz, erro):
     # The authority's answer to a message its schema refuses.
+    if raiz == "inutNFe":
+        return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut><tpAmb>2</tpAmb><verAplic>{VER_APLIC}'
+                f"</verAplic><cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><cUF>35</cUF>"
+                f"</infInut></retInutNFe>")
     if raiz == "ConsCad":
         return (f'<retConsCad xmlns="{NS_NFE}" versao="2.00"><infCons><verAplic>{VER_APLIC}</verAplic>'
                 f"<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><UF>SP</UF>"
@@ -242,11 +248,67 @@ def distribuicao(msg, falha):
             f"<ultNSU>{ultimo:015d}</ultNSU><maxNSU>{maximo:015d}</maxNSU>{lote}</retDistDFeInt>")
 
 
+def assinatura_confere(corpo_texto, raiz, elemento_assinado):
+    # The signed element as it came, byte for byte: a re-serialised copy
+    # would not keep the digest.
+    achado = re.search(r"<%s[ >].*?</%s>" % (raiz, raiz), corpo_texto, re.S)
+    if not achado:
+        return False, "documento assinado ausente"
+    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False, encoding="utf-8") as f:
+        f.write(achado.group(0))
+        nome = f.name
+    try:
+        r = subprocess.run(["xmlsec1", "--verify", "--id-attr:Id", elemento_assinado,
+                            "--trusted-pem", os.path.join(PASTA, "clientes.pem"), nome], capture_output=True)
+        return r.returncode == 0, r.stderr.decode("utf-8", "replace")
+    finally:
+        os.unlink(nome)
+
+
+# Ranges voided so far: (CNPJ, mod, serie, ano, first, last).
+INUTILIZADAS = set()
+PROTOCOLOS = [135260000000100]
+
+
+def novo_protocolo():
+    with TRAVA:
+        PROTOCOLOS[0] += 1
+        return str(PROTOCOLOS[0])
+
+
+def inutilizacao(msg, falha, corpo_texto=""):
+    inf = next(no for no in msg.iter() if local(no.tag) == "infInut")
+    campos = {n: texto(inf, n) for n in ("tpAmb", "cUF", "ano", "CNPJ", "CPF", "mod", "serie", "nNFIni", "nNFFin")}
+    doc = campos["CNPJ"] or campos["CPF"]
+    cab = f"<tpAmb>{campos['tpAmb']}</tpAmb><verAplic>{VER_APLIC}</verAplic>"
+    ok, erro = assinatura_confere(corpo_texto, "inutNFe", "infInut")
+    if not ok:
+        return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut>{cab}<cStat>297</cStat>'
+                f"<xMotivo>Rejeicao: Assinatura difere do calculado</xMotivo><cUF>{campos['cUF']}</cUF></infInut>"
+                f"</retInutNFe>")
+    faixa = (doc, campos["mod"], campos["serie"], campos["ano"], campos["nNFIni"], campos["nNFFin"])
+    with TRAVA:
+        repetida = faixa in INUTILIZADAS
+        INUTILIZADAS.add(faixa)
+    if repetida:
+        return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut>{cab}<cStat>563</cStat>'
+                f"<xMotivo>Rejeicao: Ja existe pedido de Inutilizacao com a mesma faixa de inutilizacao</xMotivo>"
+                f"<cUF>{campos['cUF']}</cUF></infInut></retInutNFe>")
+    prot = novo_protocolo()
+    ident = f"<CNPJ>{doc}</CNPJ>" if campos["CNPJ"] else f"<CPF>{doc}</CPF>"
+    return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut Id="ID{prot}">{cab}<cStat>102</cStat>'
+            f"<xMotivo>Inutilizacao de numero homologado</xMotivo><cUF>{campos['cUF']}</cUF>"
+            f"<ano>{campos['ano']}</ano>{ident}<mod>{campos['mod']}</mod><serie>{campos['serie']}</serie>"
+            f"<nNFIni>{campos['nNFIni']}</nNFIni><nNFFin>{campos['nNFFin']}</nNFFin><dhRecbto>{agora()}</dhRecbto>"
+            f"<nProt>{prot}</nProt></infInut></retInutNFe>")
+
+
 # Service (last part of the path) -> (WSDL name, answer element, handler).
 SERVICOS = {
     "nfestatusservico4": ("NFeStatusServico4", "nfeResultMsg", status),
     "cadconsultacadastro4": ("CadConsultaCadastro4", "nfeResultMsg", cadastro),
     "cscnfce": ("CscNFCe", "admCscNFCeResult", csc),
+    "nfeinutilizacao4": ("NFeInutilizacao4", "nfeResultMsg", inutilizacao),
     "nfedistribuicaodfe": ("NFeDistribuicaoDFe", "nfeDistDFeInteresseResult", distribuicao),
 }
 
@@ -320,7 +382,12 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 else:
                     valido, erro = validar(msg_bytes, raiz, msg.get("versao", ""))
                 registro.update({"mensagem": raiz, "valido": valido, "erro": erro})
-                conteudo = servico[2](msg, modo) if valido else rejeicao_schema(raiz, erro)
+                if not valido:
+                    conteudo = rejeicao_schema(raiz, erro)
+                elif servico[2] is inutilizacao:
+                    conteudo = inutilizacao(msg, modo, corpo.decode("utf-8", "replace"))
+                else:
+                    conteudo = servico[2](msg, modo)
                 resposta = envelope(servico[0], servico[1], conteudo)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
