@@ -13,6 +13,7 @@ TWebServices::TWebServices(TVozuNFe* AOwner) : fOwner(AOwner) {
   fConsultaCadastro = std::make_unique<TNFeConsultaCadastro>(fOwner);
   fAdministrarCSCNFCe = std::make_unique<TAdministrarCSCNFCe>(fOwner);
   fDistribuicaoDFe = std::make_unique<TDistribuicaoDFe>(fOwner);
+  fEnvioWebService = std::make_unique<TNFeEnvioWebService>(fOwner);
 }
 
 // In the order of creation.
@@ -22,6 +23,7 @@ TWebServices::~TWebServices() {
   fConsultaCadastro.reset();
   fAdministrarCSCNFCe.reset();
   fDistribuicaoDFe.reset();
+  fEnvioWebService.reset();
 }
 
 void TWebServices::Inutiliza(const std::string& ACNPJ, const std::string& AJustificativa, int32_t AAno,

@@ -7,6 +7,7 @@
 #include "documents/nfe/AdministrarCSCNFCe.h"
 #include "documents/nfe/DistribuicaoDFe.h"
 #include "documents/nfe/NFeConsultaCadastro.h"
+#include "documents/nfe/NFeEnvioWebService.h"
 #include "documents/nfe/NFeInutilizacao.h"
 #include "documents/nfe/NFeStatusServico.h"
 
@@ -31,6 +32,7 @@ class TWebServices {
   TNFeConsultaCadastro& ConsultaCadastro() { return *fConsultaCadastro; }
   TAdministrarCSCNFCe& AdministrarCSCNFCe() { return *fAdministrarCSCNFCe; }
   TDistribuicaoDFe& DistribuicaoDFe() { return *fDistribuicaoDFe; }
+  TNFeEnvioWebService& EnvioWebService() { return *fEnvioWebService; }
 
  private:
   TVozuNFe* fOwner;
@@ -39,6 +41,7 @@ class TWebServices {
   std::unique_ptr<TNFeConsultaCadastro> fConsultaCadastro;
   std::unique_ptr<TAdministrarCSCNFCe> fAdministrarCSCNFCe;
   std::unique_ptr<TDistribuicaoDFe> fDistribuicaoDFe;
+  std::unique_ptr<TNFeEnvioWebService> fEnvioWebService;
 };
 
 }  // namespace vero::documents::nfe
