@@ -17,6 +17,7 @@
 namespace vero::documents::nfe {
 
 class TWebServices;
+class TNFe;
 
 class EVozuNFeException : public EVozuDFeException {
  public:
@@ -78,6 +79,15 @@ class TVozuNFe : public TVozuDFe {
     return AcStat == 101 || AcStat == 135 || AcStat == 151 || AcStat == 155;
   }
   static bool UsaServicoAutorizacao(TvknVersaoDF AVersao, TvknModeloDF AModelo, int32_t AcUF);
+
+  // The QR-code format for the configured one and a layout version: 0 up
+  // to layout 3.10, then 1 for a configured 0 or 1, else as configured.
+  static TvknVersaoQrCode AjustarVersaoQRCode(TvknVersaoQrCode AConfigurada, double AVersaoLayout);
+  // The NFC-e QR-code text of a signed note (formats 1 to 3).
+  std::string ObterURLQRCode(const TNFe& ANFe);
+  std::string ObterURLConsultaNFCe(int32_t AcUF, VozuDFeConversao::TVozuTipoAmbiente AAmbiente, double AVersao);
+  // The 36 digits printed on a contingency DANFE.
+  std::string CalcularDadosContingencia(const TNFe& ANFe);
 
   std::string ObterArquivoSchemaLayout(TLayOut ALayOut, double AVersao);
   std::string ObterArquivoSchemaEvento(TSchemaNFe ASchema, double AVersao);
