@@ -129,8 +129,13 @@ class TServidorSefaz {
 
     int entrada[2], saida[2];
     if (pipe(entrada) != 0 || pipe(saida) != 0) throw std::runtime_error("pipe failed");
-    const std::string script =
-        (std::filesystem::path(__FILE__).parent_path() / "sefaz" / "servidor_sefaz.py").string();
+    std::filesystem::path aqui(__FILE__);
+    // A compiler cache may leave the path relative to the build folder,
+    // where the compiler ran.
+#ifdef VERO_BINARY_DIR
+    if (aqui.is_relative()) aqui = std::filesystem::path(VERO_BINARY_DIR) / aqui;
+#endif
+    const std::string script = (aqui.parent_path() / "sefaz" / "servidor_sefaz.py").string();
     const std::string pasta = fPasta.Dir().string();
     const std::string xsd = PastaSchemasNFe();
     fPid = fork();
