@@ -36,6 +36,7 @@ function(vero_add_test target)
   target_compile_definitions(${target} PRIVATE
     VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}"
     VERO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VERO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VERO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
@@ -47,7 +48,7 @@ function(vero_add_bench target)
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${target} ${_srcs})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  target_compile_definitions(${target} PRIVATE VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}")
+  target_compile_definitions(${target} PRIVATE VERO_TESTDATA_DIR="${VERO_TESTDATA_DIR}" VERO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # vero_add_topics(<umbrella>)

@@ -6,10 +6,10 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libssl-dev openssl
+  libssl-dev openssl ca-certificates
   libxml2-dev libxml2-utils xmlsec1
   softhsm2 libp11-dev libengine-pkcs11-openssl
-  libcups2-dev cups-daemon cups-client libudev-dev libpng-dev
+  libcups2-dev cups-daemon cups-client cups libudev-dev libpng-dev
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev
   nlohmann-json3-dev
@@ -19,6 +19,7 @@ PACKAGES=(
   python3
   gzip zip unzip
   socat netcat-openbsd
+  stress-ng
 )
 
 missing=()

@@ -30,7 +30,11 @@ struct TVozuPosPrinterHookClasse {
   std::unique_ptr<TVozuPosPrinterHook> (*Criar)();
 };
 
-// The registered brands, in the order they are tried.
+// Appends a maker class (known by its maker function) unless it is already
+// registered. Elgin and Epson are registered first, in that order.
+void RegistrarPosPrinterHook(const TVozuPosPrinterHookClasse& AClasse);
+
+// The registered classes, in the order they are tried.
 const std::vector<TVozuPosPrinterHookClasse>& PosPrinterHookClasses();
 
 }  // namespace vero::devices

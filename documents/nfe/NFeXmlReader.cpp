@@ -18,6 +18,14 @@ namespace convNFe = vknConversaoNFe;
 
 namespace {
 
+// The signature is known by its namespace, whatever prefix it was written
+// with; an unqualified Signature, as older files may hold, still counts.
+const TVozuXmlNode* AssinaturaDe(const TVozuXmlNode* ANFe) {
+  if (ANFe == nullptr) return nullptr;
+  if (const TVozuXmlNode* s = ANFe->ChildNodes().FindLocal("Signature", cDSigNamespace)) return s;
+  return Filho(ANFe, "Signature");
+}
+
 // Names of firms and persons come escaped twice from some issuers.
 std::string Nome(const TVozuXmlNode* Pai, std::string_view Tag) {
   return vero::foundation::ParseText(Texto(Pai, Tag), true, true);
@@ -98,7 +106,7 @@ bool TNFeXmlReader::LerXml() {
 
   LerInfNFeSupl(Filho(nfeNode, "infNFeSupl"));
   LerInfPAA(Filho(nfeNode, "infPAA"), nfe_->infPAA);
-  LerSignature(Filho(nfeNode, "Signature"), nfe_->Signature);
+  LerSignature(AssinaturaDe(nfeNode), nfe_->Signature);
   return true;
 }
 

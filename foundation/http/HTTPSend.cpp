@@ -57,6 +57,28 @@ constexpr TCurlSocketError kCurlSocketErrors[] = {
 };
 
 // A failed connect says more through the system's error number.
+// libcurl's names of each bound, by TTLSVersion.
+struct TCurlTLSVersion {
+  TTLSVersion version;
+  long min, max;
+};
+constexpr TCurlTLSVersion kCurlTLSVersions[] = {
+    {TTLSVersion::Default, CURL_SSLVERSION_DEFAULT, CURL_SSLVERSION_MAX_DEFAULT},
+    {TTLSVersion::TLSv1_0, CURL_SSLVERSION_TLSv1_0, CURL_SSLVERSION_MAX_TLSv1_0},
+    {TTLSVersion::TLSv1_1, CURL_SSLVERSION_TLSv1_1, CURL_SSLVERSION_MAX_TLSv1_1},
+    {TTLSVersion::TLSv1_2, CURL_SSLVERSION_TLSv1_2, CURL_SSLVERSION_MAX_TLSv1_2},
+    {TTLSVersion::TLSv1_3, CURL_SSLVERSION_TLSv1_3, CURL_SSLVERSION_MAX_TLSv1_3},
+};
+
+long CurlSSLVersion(TTLSVersion AMin, TTLSVersion AMax) {
+  long min = CURL_SSLVERSION_DEFAULT, max = CURL_SSLVERSION_MAX_DEFAULT;
+  for (const auto& v : kCurlTLSVersions) {
+    if (v.version == AMin) min = v.min;
+    if (v.version == AMax) max = v.max;
+  }
+  return min | max;
+}
+
 constexpr int kConnectErrnos[] = {ECONNREFUSED, ETIMEDOUT, ENETUNREACH, EHOSTUNREACH, ECONNRESET};
 
 void PrepareCurl() {
@@ -480,6 +502,10 @@ bool THTTPSend::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   curl_blob key{credentials.keyPEM.data(), credentials.keyPEM.size(), CURL_BLOB_COPY};
   curl_easy_setopt(curl, CURLOPT_SSLKEY_BLOB, credentials.keyPEM.empty() ? nullptr : &key);
   curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
+
+  // libcurl takes both bounds in one value; a kept connection made with
+  // other bounds is not reused.
+  curl_easy_setopt(curl, CURLOPT_SSLVERSION, CurlSSLVersion(ssl.MinVersion(), ssl.MaxVersion()));
 
   const CURLcode res = curl_easy_perform(curl);
 

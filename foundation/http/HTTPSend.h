@@ -35,6 +35,10 @@ class ESSLError : public vero::rtl::Exception {
   using vero::rtl::Exception::Exception;
 };
 
+// A TLS version bound of the socket; Default leaves that bound to the TLS
+// library.
+enum class TTLSVersion { Default, TLSv1_0, TLSv1_1, TLSv1_2, TLSv1_3 };
+
 // TLS settings of the socket. Contents are bytes: DER, or PEM text. A PFX
 // (content first, then file) wins over the certificate and key pair. The
 // server is always verified: against CertCA / CertCAFile when set, else
@@ -62,12 +66,20 @@ class TSSLSettings {
   const std::string& CertCAFile() const { return fCertCAFile; }
   void SetCertCAFile(const std::string& AValue) { fCertCAFile = AValue; }
 
-  // Empties the client credentials and their password (not the authorities).
+  // The lowest and highest TLS versions offered to the server.
+  TTLSVersion MinVersion() const { return fMinVersion; }
+  void SetMinVersion(TTLSVersion AValue) { fMinVersion = AValue; }
+  TTLSVersion MaxVersion() const { return fMaxVersion; }
+  void SetMaxVersion(TTLSVersion AValue) { fMaxVersion = AValue; }
+
+  // Empties the client credentials and their password (not the authorities
+  // nor the versions).
   void ClearCredentials();
 
  private:
   std::string fPFX, fPFXfile, fCertificate, fCertificateFile, fPrivateKey, fPrivateKeyFile, fKeyPassword;
   std::string fCertCA, fCertCAFile;
+  TTLSVersion fMinVersion = TTLSVersion::Default, fMaxVersion = TTLSVersion::Default;
 };
 
 // The socket side of the exchange: TLS settings, the last error and the

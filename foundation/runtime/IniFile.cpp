@@ -16,6 +16,8 @@ namespace {
 
 bool IsComment(std::string_view s) { return !s.empty() && s[0] == ';'; }
 
+}  // namespace
+
 // Writes data to a new file beside fileName and renames it over fileName,
 // so that a failure never leaves a half-written INI behind.
 void ReplaceFile(const std::string& fileName, const std::string& data) {
@@ -53,8 +55,6 @@ void ReplaceFile(const std::string& fileName, const std::string& data) {
     throw EFCreateError(createError);
   }
 }
-
-}  // namespace
 
 // ---- TCustomIniFile ----
 

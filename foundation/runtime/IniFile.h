@@ -20,6 +20,10 @@
 
 namespace vero::rtl {
 
+// Writes data to a new file beside fileName (same mode as the old one) and
+// renames it over fileName, so a failure never leaves a half-written file.
+void ReplaceFile(const std::string& fileName, const std::string& data);
+
 class TCustomIniFile {
  public:
   virtual ~TCustomIniFile() = default;

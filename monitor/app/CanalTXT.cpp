@@ -3,6 +3,9 @@
 
 #include "monitor/app/CanalTXT.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <vector>
 
 #include "foundation/runtime/FileUtils.h"
@@ -19,7 +22,36 @@ std::string NomeBase(std::string_view arquivo) {
   return vero::rtl::ChangeFileExt(vero::rtl::ExtractFileName(arquivo), "");
 }
 
+// A file written under another name and then renamed is never read half
+// way; the watched folder only waits for a file to stop changing.
+constexpr auto kTempoEstavel = std::chrono::milliseconds(500);
+
+// Nothing written to it for a while.
+bool Estavel(const std::string& arquivo) {
+  struct stat st {};
+  if (::stat(vero::rtl::NativePath(arquivo).c_str(), &st) != 0) return false;
+  const auto modificado = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+  return std::chrono::system_clock::now() - modificado >= kTempoEstavel;
+}
+
+std::string NomeLivre(const std::string& nome) {
+  std::string r = nome;
+  for (int i = 2; vero::rtl::FileExists(r); ++i) r = nome + "-" + std::to_string(i);
+  return r;
+}
+
 }  // namespace
+
+bool NomeTemporarioTXT(std::string_view arquivo) {
+  const std::string nome = vero::rtl::ExtractFileName(arquivo);
+  if (nome.empty() || nome[0] == '.' || nome[0] == '~' || nome.back() == '~') return true;
+  constexpr std::string_view kSufixos[] = {".part", ".partial", ".tmp", ".crdownload", kSufixoEmExecucaoTXT,
+                                           kSufixoInterrompidoTXT};
+  for (std::string_view sufixo : kSufixos)
+    if (vero::rtl::EndsText(sufixo, nome)) return true;
+  return false;
+}
 
 std::string MascaraEntradaTXT(std::string_view arqEntrada, bool monitorarPasta) {
   const std::string pasta = vero::rtl::ExtractFilePath(arqEntrada);
@@ -62,7 +94,8 @@ void TFrmVeroRevaruz::DoVozuTimer() {
   std::vector<std::string> arquivos;
   vero::foundation::ListarArquivos(MascaraEntradaTXT(FArqEntrada, FMonitorarPasta), arquivos, true, 1, 1);
   for (const std::string& arquivo : arquivos) {
-    if (!vero::rtl::FileExists(arquivo)) continue;  // folders are never input
+    if (!vero::rtl::FileExists(arquivo) || NomeTemporarioTXT(arquivo)) continue;  // folders are never input
+    if (FMonitorarPasta && !Estavel(arquivo)) continue;
     FArqEncontrado = arquivo;
     FArqResposta = ArquivoRespostaTXT(arquivo, FArqEntrada, FArqSaida, FMonitorarPasta);
     FArqRespostaTmp = vero::rtl::ChangeFileExt(FArqResposta, ".tmp");
@@ -73,12 +106,17 @@ void TFrmVeroRevaruz::DoVozuTimer() {
     const std::string nome = vero::rtl::UpperCase(vero::rtl::ExtractFileName(FArqEncontrado));
     FModoEmulacao = nome == "BEMAFI32.CMD" ? 'B' : nome == "DARUMA.CMD" ? 'D' : 'A';
 
-    std::string texto = vero::foundation::CarregarArquivo(FArqEncontrado);
+    // The input stays, under a working name, until all its answers are in
+    // place: a run cut short is found again at the next start.
+    const std::string trabalho = FArqEncontrado + std::string(kSufixoEmExecucaoTXT);
+    if (!vero::rtl::RenameFile(FArqEncontrado, trabalho))
+      throw vero::rtl::Exception("Erro ao apagar: " + FArqEncontrado);
+    fArqEmExecucao = trabalho;
+
+    std::string texto = vero::foundation::CarregarArquivo(trabalho);
     if (chbArqEntANSI.Checked()) texto = vero::foundation::ZaruDaziReVUV8(texto);
     vero::rtl::TStringList linhas;
     linhas.SetText(texto);
-
-    vero::foundation::ApagarArquivoComEspera(FArqEncontrado);
 
     if (FModoEmulacao != 'A') {
       const TTradutorEmulacao& tradutor = FModoEmulacao == 'B' ? TradutorBematech : TradutorDaruma;
@@ -96,6 +134,55 @@ void TFrmVeroRevaruz::DoVozuTimer() {
   }
 
   ProcessarFilaComandos();
+
+  if (fArqEmExecucao.empty()) return;
+  if (FFilaComandos.Count() == 0) {
+    vero::rtl::DeleteFile(fArqEmExecucao);
+    fArqEmExecucao.clear();
+  } else if (fEncerramentoPedido) {
+    // Stopped between two commands: what has not run is kept, and the
+    // answers given so far reach the client with a note.
+    const std::string trabalho = fArqEmExecucao;
+    fArqEmExecucao.clear();
+    FFilaComandos.Clear();
+    ConcluirEntradaInterrompida(trabalho);
+  }
+}
+
+void TFrmVeroRevaruz::ConcluirEntradaInterrompida(const std::string& trabalho) {
+  const std::string original = trabalho.substr(0, trabalho.size() - kSufixoEmExecucaoTXT.size());
+  const std::string guardada = NomeLivre(original + std::string(kSufixoInterrompidoTXT));
+  if (!vero::rtl::RenameFile(trabalho, guardada)) throw vero::rtl::Exception("Erro ao renomear: " + trabalho);
+
+  const std::string nome = vero::rtl::UpperCase(vero::rtl::ExtractFileName(original));
+  std::string resposta;
+  if (nome != "BEMAFI32.CMD" && nome != "DARUMA.CMD") {
+    resposta = ArquivoRespostaTXT(original, FArqEntrada, FArqSaida, FMonitorarPasta);
+    const std::string tmp = vero::rtl::ChangeFileExt(resposta, ".tmp");
+    // Answers not yet collected first, then those of the run cut short.
+    std::string texto;
+    if (vero::rtl::FileExists(resposta)) texto += vero::foundation::CarregarArquivo(resposta);
+    if (vero::rtl::FileExists(tmp)) texto += vero::foundation::CarregarArquivo(tmp);
+    std::string nota = "ERRO: Execução de " + vero::rtl::ExtractFileName(original) +
+                       " interrompida; os comandos sem resposta acima não foram executados ou não se sabe se " +
+                       "terminaram. Arquivo guardado em: " + guardada;
+    if (cbRetirarAcentosNaResposta.Checked()) nota = vero::foundation::TiraAcentos(nota);
+    if (chbArqSaiANSI.Checked()) nota = vero::foundation::VozuUTF8ToAnsi(nota);
+    texto += nota + "\r\n";
+    vero::foundation::GravarTextoArquivo(tmp, texto, false, false);
+    vero::rtl::RenameFile(tmp, resposta);
+  }
+  GravarLog("ATENÇÃO: Execução interrompida de " + original + "; comandos guardados em: " + guardada +
+            (resposta.empty() ? std::string() : "; respostas dadas em: " + resposta));
+}
+
+void TFrmVeroRevaruz::RecuperarEntradasInterrompidas() {
+  std::vector<std::string> arquivos;
+  vero::foundation::ListarArquivos(vero::rtl::ExtractFilePath(FArqEntrada) + "*" + std::string(kSufixoEmExecucaoTXT),
+                                   arquivos, true, 1, 1);
+  for (const std::string& arquivo : arquivos) {
+    if (vero::rtl::FileExists(arquivo)) ConcluirEntradaInterrompida(arquivo);
+  }
 }
 
 }  // namespace vero::monitor

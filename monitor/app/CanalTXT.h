@@ -7,6 +7,15 @@
 
 namespace vero::monitor {
 
+// The working name of an input while its commands run, and the name it is
+// kept under when the run was cut short.
+inline constexpr std::string_view kSufixoEmExecucaoTXT = ".em-execucao";
+inline constexpr std::string_view kSufixoInterrompidoTXT = ".interrompido";
+
+// Names that are never input: being written (.part, .tmp …), hidden or
+// backup names, and the two names above.
+bool NomeTemporarioTXT(std::string_view arquivo);
+
 // The mask of the input files: in single-file mode every name made of the
 // input's base name, anything, and its extension (ENT*.TXT); when watching
 // a folder, every entry of the input's folder.

@@ -1,6 +1,8 @@
 // The command queue both channels fill, its processor and the answer
 // writer of both channels.
 
+#include <algorithm>
+
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -40,32 +42,75 @@ std::string SemTexto(std::string s, std::string_view trecho) {
   return vero::rtl::StringReplace(s, trecho, "", vero::rtl::ReplaceFlag::ReplaceAll);
 }
 
+// The queue shown on screen: its head only, so that a long input file is
+// not copied whole for each of its commands.
+constexpr int kMaxLinhasFilaTela = 500;
+
+void MostrarFila(TMemo& memo, const vero::rtl::TStringList& fila, int inicio) {
+  if (inicio <= 0 && fila.Count() <= kMaxLinhasFilaTela) {
+    memo.Lines().Assign(fila);
+    return;
+  }
+  memo.Lines().Clear();
+  for (int i = std::max(inicio, 0); i < fila.Count() && i < inicio + kMaxLinhasFilaTela; ++i) memo.Lines().Add(fila[i]);
+}
+
 // The answer data of the emulations: no "OK: ", "/" or ":".
 std::string DadosEmulacao(std::string s) { return SemTexto(SemTexto(SemTexto(std::move(s), "OK: "), "/"), ":"); }
 
 }  // namespace
 
+int TFrmVeroRevaruz::FilaRestante() const { return std::max(FFilaComandos.Count() - fFilaTomadas, 0); }
+
+void TFrmVeroRevaruz::DescartarTomadas() {
+  if (fFilaTomadas <= 0) return;
+  if (fFilaTomadas >= FFilaComandos.Count()) {
+    FFilaComandos.Clear();
+  } else {
+    vero::rtl::TStringList resto;
+    for (int i = fFilaTomadas; i < FFilaComandos.Count(); ++i) resto.Add(FFilaComandos[i]);
+    FFilaComandos.Assign(resto);
+  }
+  fFilaTomadas = 0;
+}
+
 void TFrmVeroRevaruz::ProcessarFilaComandos() {
+  // A stop asked meanwhile waits for the running command's answer.
+  struct EmCurso {
+    TFrmVeroRevaruz& janela;
+    explicit EmCurso(TFrmVeroRevaruz& j) : janela(j) { ++janela.fFilaEmCurso; }
+    ~EmCurso() {
+      if (--janela.fFilaEmCurso > 0) return;
+      janela.DescartarTomadas();
+      if (janela.fEncerramentoPedido)
+        vero::rtl::EventLoop::Main().Post([&j = janela] { j.PedirEncerramento(); });
+    }
+  } emCurso{*this};
   FProcessando = true;
-  while (FFilaComandos.Count() > 0 && SemBrancos(FFilaComandos[FFilaComandos.Count() - 1]).empty()) {
+  while (FilaRestante() > 0 && SemBrancos(FFilaComandos[FFilaComandos.Count() - 1]).empty()) {
     FFilaComandos.Delete(FFilaComandos.Count() - 1);
   }
 
-  while (FFilaComandos.Count() > 0) {
-    mCmd.Lines().Assign(FFilaComandos);
+  // Commands are taken from the head by position and the taken lines
+  // dropped together now and then: dropping the first line of a long queue
+  // at every command would cost the square of its length.
+  while (FilaRestante() > 0 && !fEncerramentoPedido) {
+    MostrarFila(mCmd, FFilaComandos, fFilaTomadas);
     ProcessMessages();
-    if (FFilaComandos.Count() == 0) break;
+    if (FilaRestante() == 0 || fEncerramentoPedido) break;
 
-    std::string cabeca = SemBOM(SemBrancosAEsquerda(FFilaComandos[0]));
+    std::string cabeca = SemBOM(SemBrancosAEsquerda(FFilaComandos[fFilaTomadas]));
     std::string comando;
     if (IniciaComFamiliaDocumento(vero::rtl::UpperCase(cabeca))) {
       std::string tudo;
-      for (int i = 0; i < FFilaComandos.Count(); ++i) tudo += FFilaComandos[i] + "\r\n";
+      for (int i = fFilaTomadas; i < FFilaComandos.Count(); ++i) tudo += FFilaComandos[i] + "\r\n";
       comando = SemBOM(vero::rtl::Trim(tudo));
       FFilaComandos.Clear();
+      fFilaTomadas = 0;
     } else {
       comando = cabeca;
-      FFilaComandos.Delete(0);
+      ++fFilaTomadas;
+      if (fFilaTomadas >= kMaxLinhasFilaTela && fFilaTomadas * 2 >= FFilaComandos.Count()) DescartarTomadas();
     }
 
     if (!comando.empty()) {
@@ -76,7 +121,7 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
         AvisarConfiguracao(*FCmd);
         GravarLog(TextoComandoLog(comando, *FCmd));
         if (TVozuObjeto* objeto = ObjetoComando(FCmd->Objeto())) objeto->Executar(*FCmd);
-        mCmd.Lines().Assign(FFilaComandos);
+        MostrarFila(mCmd, FFilaComandos, fFilaTomadas);
         EnviarResposta("OK: " + FCmd->Resposta());
         ProcessMessages();
       } catch (const std::exception& e) {
@@ -130,7 +175,7 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
         std::string texto = chbArqSaiANSI.Checked() ? vero::foundation::VozuUTF8ToAnsi(resposta) : resposta;
         vero::foundation::GravarTextoArquivo(FArqRespostaTmp, texto);
         // The client sees the answer file only once the whole run has answered.
-        if (FFilaComandos.Count() == 0) vero::rtl::RenameFile(FArqRespostaTmp, FArqResposta);
+        if (FilaRestante() == 0) vero::rtl::RenameFile(FArqRespostaTmp, FArqResposta);
         break;
       }
     }

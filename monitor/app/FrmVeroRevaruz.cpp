@@ -273,6 +273,20 @@ void TFrmVeroRevaruz::Ocultar1Click() { MinimizarAplicacao(); }
 
 void TFrmVeroRevaruz::btMinimizarClick() { MinimizarAplicacao(); }
 
+void TFrmVeroRevaruz::PedirEncerramento() {
+  if (fFechada) return;
+  if (fFilaEmCurso > 0) {
+    fEncerramentoPedido = true;
+    return;
+  }
+  // Nobody can answer the questions of Close here (open configuration
+  // pages would refuse it for ever).
+  FEncerrar = true;
+  FormClose();
+  fFechada = true;
+  vero::rtl::EventLoop::Main().Terminate();
+}
+
 void TFrmVeroRevaruz::Encerrar1Click() {
   FEncerrar = true;
   Close();

@@ -23,6 +23,7 @@
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/StringList.h"
+#include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/app/UiHost.h"
@@ -70,6 +71,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   virtual bool JanelaVisivel() const;
   void CarregaComboNivelLog();
   bool Fechada() const { return fFechada; }
+  // A stop asked from outside (a signal): ends the program without the
+  // questions of Close, once the running command has been answered.
+  void PedirEncerramento();
 
   // ---- start-up ----
   void Inicializar();
@@ -88,6 +92,18 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // ---- TXT channel (and the start timer's first tick) ----
   void DoVozuTimer();
+  // An input whose run was cut short: kept under another name, its answer
+  // file completed with a note, both in the log.
+  void ConcluirEntradaInterrompida(const std::string& trabalho);
+  // Start-up: every input a previous run left unfinished.
+  void RecuperarEntradasInterrompidas();
+
+  // ---- start-up report ----
+  // Whether the start-up opened a command channel, and where it listens.
+  bool CanalAberto() const;
+  std::string DescricaoCanal() const;
+  // Raised at the end of the start-up with its problems (empty when none).
+  std::function<void(const std::string& problemas)> OnInicializado;
 
   // ---- log ----
   void GravarLog(const std::string& texto);
@@ -175,6 +191,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void PreencherListasEscolha();
   // The channel set-up of the configuration loader.
   void CarregarCanais();
+  // The queue's lines not yet taken by the running processor, and the
+  // dropping of the taken ones.
+  int FilaRestante() const;
+  void DescartarTomadas();
 
   TUiHost& fHost;
   TControles fControles;
@@ -250,6 +270,12 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   int FUltimaUF = 0;
   vero::rtl::TStringList FCodigosCidades;
   std::vector<TObjetoFamilia> fObjetos;
+  // The TXT input being answered, under its working name.
+  std::string fArqEmExecucao;
+  int fFilaEmCurso = 0;
+  // Lines at the head of FFilaComandos already taken as commands.
+  int fFilaTomadas = 0;
+  bool fEncerramentoPedido = false;
 
   // Components of the window.
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTcpServer;

@@ -1,10 +1,14 @@
 // The start-up routine: configuration into the window, the chosen channel
 // switched on, the first log lines, every problem reported at the end.
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "foundation/runtime/FileUtils.h"
@@ -51,15 +55,83 @@ std::string EnderecosIPv4(const std::string& host) {
   return texto;
 }
 
+// Whether lines can be added to the file (made when missing, as the log does).
+bool PodeAnexar(const std::string& arquivo, std::string& motivo) {
+  const int fd = ::open(vero::rtl::NativePath(arquivo).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    motivo = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+// Something stands at the name that is not a file we can read.
+bool ArquivoIlegivel(const std::string& arquivo, std::string& motivo) {
+  struct stat st {};
+  const std::string nome = vero::rtl::NativePath(arquivo);
+  if (::lstat(nome.c_str(), &st) != 0) {
+    if (errno == ENOENT) return false;
+    motivo = std::strerror(errno);
+    return true;
+  }
+  if (::stat(nome.c_str(), &st) != 0) {
+    motivo = errno == ENOENT ? std::string("ligação simbólica sem destino") : std::string(std::strerror(errno));
+    return true;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    motivo = "é uma pasta";
+    return true;
+  }
+  const int fd = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    motivo = std::strerror(errno);
+    return true;
+  }
+  ::close(fd);
+  return false;
+}
+
 }  // namespace
 
+bool TFrmVeroRevaruz::CanalAberto() const {
+  if (rbTCP.Checked()) return fTcpServer->Ativo();
+  return rbTXT.Checked() && fTimer1->Enabled();
+}
+
+std::string TFrmVeroRevaruz::DescricaoCanal() const {
+  if (rbTCP.Checked()) return "aguardando comandos na porta TCP " + fTcpServer->Port();
+  if (FMonitorarPasta) return "aguardando comandos em arquivos na pasta " + vero::rtl::ExtractFilePath(FArqEntrada);
+  return "aguardando comandos no arquivo " + FArqEntrada;
+}
+
 void TFrmVeroRevaruz::Inicializar() {
+  // Whatever the start-up ends like, whoever started the program hears of it.
+  struct Relato {
+    TFrmVeroRevaruz& janela;
+    std::string& problemas;
+    ~Relato() {
+      try {
+        if (janela.OnInicializado) janela.OnInicializado(problemas);
+      } catch (...) {
+        // The problems are in the log all the same.
+      }
+    }
+  };
   fTimer1->SetEnabled(false);
   FPrimeiraExecucao = false;
   FMonitorarPasta = false;
   std::string problemas;
+  Relato relato{*this, problemas};
 
   FArqIni = vero::foundation::ApplicationPath() + "VeroRevaruz.ini";
+  // A folder, a link to nowhere or a file we may not read stands at the
+  // name: no first start, and no channel on defaults nobody chose.
+  std::string motivo;
+  if (ArquivoIlegivel(FArqIni, motivo)) {
+    problemas += "\r\nArquivo de configuração não pode ser lido: " + FArqIni + " (" + motivo + ")";
+    throw vero::rtl::Exception(problemas);
+  }
   if (!vero::rtl::FileExists(FArqIni)) {
     SetWindowState(TWindowState::wsNormal);
     fHost.MostrarJanela(fWindowState);
@@ -82,6 +154,16 @@ void TFrmVeroRevaruz::Inicializar() {
     CarregarConfiguracao(true);
     cbxEmissaoPathNFe.SetEnabled(cbxPastaMensal.Checked());
   });
+  passo([this] {
+    // A log that cannot be written would fail every command after it.
+    std::string motivo;
+    if (cbLog.Checked() && !FArqLog.empty() && !PodeAnexar(FArqLog, motivo)) {
+      const std::string arquivo = FArqLog;
+      FArqLog.clear();
+      throw vero::rtl::Exception("Não foi possível gravar o log em " + arquivo + " (" + motivo +
+                                 "); o log em arquivo fica desligado");
+    }
+  });
   passo([this] { SairModoConfiguracao(); });
   passo([this] { AjustarLogs(); });
   passo([this] {
@@ -89,6 +171,10 @@ void TFrmVeroRevaruz::Inicializar() {
     fTimer1->SetInterval(static_cast<unsigned>(std::max(0, sedIntervalo.Value())));
     fTimer1->SetEnabled(rbTXT.Checked());
     fTcpServer->SetTerminador("#13,#10,#46,#13,#10");
+    // The server would take the number modulo 65536.
+    const int porta = vero::rtl::StrToIntDef(vero::rtl::Trim(fTcpServer->Port()), -1);
+    if (rbTCP.Checked() && (porta < 1 || porta > 65535))
+      throw vero::rtl::Exception("Porta TCP inválida: " + fTcpServer->Port() + " (use de 1 a 65535)");
     fTcpServer->SetAtivo(rbTCP.Checked());
     GravarLog("ZariDozuzezORUR Ver." + VersaoMonitor);
     GravarLog("Aguardando comandos Vozu");
@@ -114,10 +200,15 @@ void TFrmVeroRevaruz::Inicializar() {
       }
     } else {
       GravarLog("Monitorando Comandos TXT em: " + FArqEncontrado);
-      GravarLog("Respostas gravadas em: " + FArqResposta);
+      // The name the answers really get (ENT.TXT is answered in sai.txt).
+      GravarLog("Respostas gravadas em: " + ArquivoRespostaTXT(FArqEntrada, FArqEntrada, FArqSaida, false));
     }
     if (cbLog.Checked()) GravarLog("Log de comandos será gravado em: " + FArqLog);
     if (cbLogComp.Checked()) GravarLog("Log de mensagens da NFe/NFCe será gravado em: " + FArqLogComp);
+  });
+
+  passo([this] {
+    if (rbTXT.Checked() && fTimer1->Enabled()) RecuperarEntradasInterrompidas();
   });
 
   if (!problemas.empty()) throw vero::rtl::Exception(problemas);

@@ -7,16 +7,21 @@ namespace vero::monitor {
 
 namespace {
 
+// Found by the parsed object and method, so blanks around the point, the
+// letter case or a name inside another command's text change nothing. An
+// empty object stands for every family: the generic certificate command is
+// reached through VOZU and the document families alike.
 constexpr TComandoMascarado kMascarados[] = {
-    {"CNPJ.SETPROVEDOR", "CNPJ.SetProvedor(", "pmm"},
-    {"BOLETO.GERARPDFCOMSENHA", "BOLETO.GerarPDFComSenha(", "mp"},
-    {"BOLETO.GERARPDFBOLETOCOMSENHA", "BOLETO.GerarPDFBoletoComSenha(", "pm"},
-    {"NFE.SETCERTIFICADO", "NFe.SetCertificado(", "pm"},
-    {"CTE.SETCERTIFICADO", "CTe.SetCertificado(", "pm"},
-    {"NFSE.SETCERTIFICADO", "NFSe.SetCertificado(", "pm"},
-    {"MDFE.SETCERTIFICADO", "MDFE.SetCertificado(", "pm"},
-    {"NFSE.SETAUTENTICACAONFSE", "NFSE.SETAUTENTICACAONFSE(", "pmmmm"},
-    {"BOLETO.ENVIAREMAILBOLETO", "BOLETO.EnviarEmailBoleto(", "ppppm"},
+    {"CNPJ", "SETPROVEDOR", "CNPJ.SetProvedor(", "pmm"},
+    {"BOLETO", "GERARPDFCOMSENHA", "BOLETO.GerarPDFComSenha(", "mp"},
+    {"BOLETO", "GERARPDFBOLETOCOMSENHA", "BOLETO.GerarPDFBoletoComSenha(", "pm"},
+    {"NFE", "SETCERTIFICADO", "NFe.SetCertificado(", "pm"},
+    {"CTE", "SETCERTIFICADO", "CTe.SetCertificado(", "pm"},
+    {"NFSE", "SETCERTIFICADO", "NFSe.SetCertificado(", "pm"},
+    {"MDFE", "SETCERTIFICADO", "MDFE.SetCertificado(", "pm"},
+    {"", "SETCERTIFICADO", ".SetCertificado(", "pm"},
+    {"NFSE", "SETAUTENTICACAONFSE", "NFSE.SETAUTENTICACAONFSE(", "pmmmm"},
+    {"BOLETO", "ENVIAREMAILBOLETO", "BOLETO.EnviarEmailBoleto(", "ppppm"},
 };
 
 // The secret is neither written nor enciphered: a cipher under a key kept
@@ -30,14 +35,18 @@ std::span<const TComandoMascarado> ComandosMascarados() { return kMascarados; }
 std::string MascararSenha(std::string_view valor) { return valor.empty() ? std::string() : std::string(kMascara); }
 
 std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd) {
-  const std::string maiusculo = vero::rtl::UpperCase(comando);
+  const std::string objeto = vero::rtl::UpperCase(cmd.Objeto());
+  const std::string metodo = vero::rtl::UpperCase(cmd.Metodo());
   const TComandoMascarado* achado = nullptr;
   for (const TComandoMascarado& m : kMascarados) {
-    if (maiusculo.find(m.Procurado) != std::string::npos) achado = &m;
+    if (metodo == m.Metodo && (m.Objeto.empty() || objeto == m.Objeto)) {
+      achado = &m;
+      break;
+    }
   }
   if (achado == nullptr) return comando;
 
-  std::string texto(achado->Exibido);
+  std::string texto = achado->Objeto.empty() ? objeto + std::string(achado->Exibido) : std::string(achado->Exibido);
   for (size_t i = 0; i < achado->Parametros.size(); ++i) {
     std::string valor = cmd.Params(static_cast<int>(i));
     if (achado->Parametros[i] == 'm') valor = MascararSenha(valor);

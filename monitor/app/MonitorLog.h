@@ -13,11 +13,12 @@ namespace vero::monitor {
 
 class TVozuCmd;
 
-// A command logged with its secrets masked: looked for (upper case)
-// anywhere in the command, shown as, and one letter per parameter from 0:
-// 'p' shown plain, 'm' masked.
+// A command logged with its secrets masked: its parsed object (empty: any)
+// and method (upper case), shown as (after the object for any object), and
+// one letter per parameter from 0: 'p' shown plain, 'm' masked.
 struct TComandoMascarado {
-  std::string_view Procurado;
+  std::string_view Objeto;
+  std::string_view Metodo;
   std::string_view Exibido;
   std::string_view Parametros;
 };
@@ -28,9 +29,9 @@ std::span<const TComandoMascarado> ComandosMascarados();
 // fixed mask that tells nothing about the value.
 std::string MascararSenha(std::string_view valor);
 
-// The log text of a parsed command: the masked rebuild when the command
-// holds one of the masked names (the last of the table that it holds
-// wins), otherwise the command as it stands.
+// The log text of a parsed command: the masked rebuild when its object and
+// method are in the table (the first row that matches), otherwise the
+// command as it stands.
 std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd);
 
 // "dd/mm/yyyy hh:nn:ss - " + text.

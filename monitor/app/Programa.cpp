@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,6 +12,8 @@
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/StringList.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/InstanciaUnica.h"
@@ -66,10 +69,28 @@ int ExecutarMonitor() {
   };
   loop.OnException = [&janela](std::exception_ptr erro) { janela->ApplicationProperties1Exception(erro); };
 
-  // A stop signal closes as "Encerrar" does; when that is refused (the
-  // configuration pages are open and nobody can save or cancel them), a
-  // second signal ends the program all the same.
-  int pedidos = 0;
+  // Headless, whoever started the program learns how the start-up went:
+  // its problems, and where it listens or why it ends.
+  int codigo = 0;
+  janela->OnInicializado = [&](const std::string& problemas) {
+    vero::rtl::TStringList linhas;
+    linhas.SetText(problemas);
+    for (int i = 0; i < linhas.Count(); ++i) {
+      if (!vero::rtl::Trim(linhas[i]).empty()) std::fprintf(stderr, "VeroRevaruz: %s\n", linhas[i].c_str());
+    }
+    if (janela->CanalAberto()) {
+      std::fprintf(stderr, "VeroRevaruz: %s\n", janela->DescricaoCanal().c_str());
+    } else {
+      std::fprintf(stderr, "VeroRevaruz: nenhum canal de comandos aberto (Modo_TCP ou Modo_TXT em %s); encerrando\n",
+                   (pasta + "VeroRevaruz.ini").c_str());
+      codigo = 2;
+      loop.Post([&] { janela->PedirEncerramento(); });
+    }
+    std::fflush(stderr);
+  };
+
+  // A stop signal ends the program once the running command is answered;
+  // without a screen nobody could answer a question that would hold it.
   std::atomic<bool> fim{false};
   std::thread vigia([&] {
     for (;;) {
@@ -77,13 +98,7 @@ int ExecutarMonitor() {
       if (sigwait(&sinais, &sinal) != 0 || fim.load()) return;
       if (sinal == SIGUSR1) continue;
       loop.Post([&] {
-        if (!janela || janela->Fechada()) return;
-        if (++pedidos == 1) {
-          janela->Encerrar1Click();
-        } else {
-          janela->FormClose();
-          loop.Terminate();
-        }
+        if (janela && !janela->Fechada()) janela->PedirEncerramento();
       });
     }
   });
@@ -96,7 +111,7 @@ int ExecutarMonitor() {
   loop.OnException = nullptr;
   janela.reset();
   host.OnLog = nullptr;
-  return 0;
+  return codigo;
 }
 
 }  // namespace vero::monitor

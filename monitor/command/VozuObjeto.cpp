@@ -7,6 +7,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
 
@@ -35,6 +36,18 @@ TVozuObjeto::TVozuObjeto(TMonitorConfig* config, std::span<const TVozuMetodoDef>
 }
 
 TVozuObjeto::~TVozuObjeto() = default;
+
+TVozuLibRespostaTipo TVozuObjeto::GetTipoResposta() const {
+  // Without a configuration (the temporary generic object), or with an
+  // ordinal the settings page does not offer, the answer is INI, which is
+  // also what the serializer makes of any other value.
+  if (fpConfig == nullptr) return TVozuLibRespostaTipo::resINI;
+  switch (fpConfig->VeroRevaruz.TipoResposta) {
+    case 1: return TVozuLibRespostaTipo::resXML;
+    case 2: return TVozuLibRespostaTipo::resJSON;
+    default: return TVozuLibRespostaTipo::resINI;
+  }
+}
 
 void TVozuObjeto::Executar(TVozuCmd& cmd) { ExecutarMetodo(LocalizarMetodo(cmd)); }
 

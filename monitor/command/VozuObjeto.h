@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "foundation/runtime/StringList.h"
+#include "monitor/answer/VozuObjectSerializer.h"
 #include "monitor/command/VozuCmd.h"
 
 namespace vero::monitor {
@@ -62,6 +63,9 @@ class TVozuObjeto {
   virtual void Executar(TVozuCmd& cmd);
 
   TMonitorConfig* Config() const { return fpConfig; }
+  // The answer format of the configuration (TipoResposta), with which
+  // command classes build their answer records.
+  TVozuLibRespostaTipo GetTipoResposta() const;
   // The command of the last Executar.
   TVozuCmd* Cmd() const { return fpCmd; }
   const vero::rtl::TStringList& ListaDeMetodos() const { return fpListaDeMetodos; }

@@ -35,6 +35,7 @@ constexpr TChaveConfig kVeroRevaruz[] = {
     {"VeroRevaruz", "HashSenha", TextoCifrado, "", VERO_CAMPO_CONFIG(VeroRevaruz.HashSenha)},
     {"VeroRevaruz", "TipoResposta", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TipoResposta)},
     {"VeroRevaruz", "Senha", Texto, "", VERO_CAMPO_CONFIG(VeroRevaruz.Senha), false, TUsoChave::SoLida},
+    {"VeroRevaruz", "Pasta_Saida_Portas", Texto, "Portas", VERO_CAMPO_CONFIG(VeroRevaruz.Pasta_Saida_Portas), true},
 };
 
 constexpr TChaveConfig kECF[] = {

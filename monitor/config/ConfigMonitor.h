@@ -39,6 +39,9 @@ struct TVeroRevaruzConfig {
   int32_t TipoResposta = 0;
   // The password older files kept in clear; read, never written.
   std::string Senha;
+  // The only folder under which a command may make a device port of a file
+  // (unless remote commands are allowed).
+  std::string Pasta_Saida_Portas;
 };
 
 // Section "ECF": fiscal printer.

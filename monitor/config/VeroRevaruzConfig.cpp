@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <fstream>
+#include <optional>
+#include <vector>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -11,6 +14,7 @@
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/MesclarIni.h"
 #include "monitor/config/ValorCifrado.h"
 
 namespace vero::monitor {
@@ -33,6 +37,20 @@ bool AlgoNoCaminho(const std::string& nome) {
   struct stat st {};
   if (::lstat(vero::rtl::NativePath(nome).c_str(), &st) == 0) return true;
   return errno != ENOENT && errno != ENOTDIR;
+}
+
+// The text of the file as it stands, or nothing when there is no regular
+// file: one that cannot be read fails the save rather than be replaced by
+// the monitor's keys alone.
+std::optional<std::string> TextoAtual(const std::string& nome) {
+  struct stat st {};
+  if (::stat(vero::rtl::NativePath(nome).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const auto erro = [&] { return vero::rtl::EFOpenError(vero::rtl::Format("Unable to open file \"%s\"", {nome})); };
+  std::ifstream in(vero::rtl::NativePath(nome), std::ios::binary);
+  if (!in.is_open()) throw erro();
+  std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw erro();
+  return texto;
 }
 
 }  // namespace
@@ -85,14 +103,24 @@ void TMonitorConfig::SalvarArquivo() {
   try {
     TMemIniFile ini;
     GravarIni(ini);
-    ini.Rename(fNomeArquivo, false);
-    try {
-      ini.UpdateFile();
-    } catch (...) {
-      // Without a name the INI object's destructor cannot try again.
-      ini.Rename(std::string(), false);
-      throw;
+    ini.SetStripQuotes(false);
+    // What a person keeps in the file beside the monitor's keys (the other
+    // families' sections, comments, the order) stays as it is; the keys
+    // only read are the older forms of written ones and go away.
+    std::string texto;
+    if (const std::optional<std::string> atual = TextoAtual(fNomeArquivo)) {
+      std::vector<TChaveIni> soLidas;
+      for (TGrupoChaves grupo : kGrupos) {
+        for (const TChaveConfig& chave : grupo())
+          if (chave.Uso == TUsoChave::SoLida) soLidas.emplace_back(chave.Secao, chave.Chave);
+      }
+      texto = MesclarIni(*atual, ini, soLidas);
+    } else {
+      TStringList linhas;
+      ini.GetStrings(linhas);
+      texto = linhas.Text();
     }
+    vero::rtl::ReplaceFile(fNomeArquivo, texto);
   } catch (...) {
     if (OnGravarConfig) OnGravarConfig(this);
     throw;

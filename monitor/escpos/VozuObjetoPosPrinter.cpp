@@ -5,6 +5,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/answer/FormatarListas.h"
+#include "monitor/config/PortaPermitida.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -80,6 +81,7 @@ VERO_METODO(TMetodoSetModelo, {
 })
 VERO_METODO(TMetodoPorta, { Responder(Pos().Porta()); })
 VERO_METODO(TMetodoSetPorta, {
+  ValidarPortaComando(Texto(0), Config());
   Pos().SetPorta(Texto(0));
   Config().PosPrinter.Porta = Texto(0);
   Config().SalvarArquivo();

@@ -47,12 +47,20 @@ class TProcesso {
   pid_t pid_ = -1;
 };
 
-inline bool EsperarArquivo(const std::string& APath, int AMs = 5000) {
-  for (int i = 0; i < AMs / 10; ++i) {
-    if (std::filesystem::exists(APath)) return true;
+// Polls until the condition holds or the deadline passes; a busy machine
+// may take seconds to start a helper process.
+template <typename F>
+bool Esperar(F ACondicao, std::chrono::milliseconds APrazo = std::chrono::seconds(30)) {
+  const auto fim = std::chrono::steady_clock::now() + APrazo;
+  for (;;) {
+    if (ACondicao()) return true;
+    if (std::chrono::steady_clock::now() >= fim) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return false;
+}
+
+inline bool EsperarArquivo(const std::string& APath) {
+  return Esperar([&] { return std::filesystem::exists(APath); });
 }
 
 // Two linked pseudo-terminals: what one end writes the other reads.
@@ -62,8 +70,9 @@ class TParPty {
       : a_(ADir + "/ttyA"),
         b_(ADir + "/ttyB"),
         socat_({"socat", "pty,raw,echo=0,link=" + a_, "pty,raw,echo=0,link=" + b_}) {
+    // socat makes the second link once both ends are open; bytes written
+    // before it starts copying wait in the terminal's buffer.
     if (!EsperarArquivo(a_) || !EsperarArquivo(b_)) throw std::runtime_error("socat did not start");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   // The real /dev/pts names (the links start with the temporary folder).
   std::string A() const { return std::filesystem::canonical(a_).string(); }

@@ -136,14 +136,18 @@ class TCupsdPrivado {
     Socket = d + "/cups.sock";
     cupsd_ = std::make_unique<TProcesso>(
         std::vector<std::string>{"cupsd", "-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
-    if (!EsperarArquivo(Socket)) throw std::runtime_error("cupsd did not start");
+    // The socket file appears before the scheduler answers requests: wait
+    // until it says it runs.
+    if (!EsperarArquivo(Socket) || !Esperar([&] { return box_.Run(Cliente("lpstat -r")).output.find("is running") != std::string::npos; }))
+      throw std::runtime_error("cupsd did not start");
   }
   std::string Socket;
   void Fila(const std::string& ANome, int APortaSink, bool APadrao) {
-    box_.Must("CUPS_SERVER='" + Socket + "' lpadmin -p " + ANome + " -E -v socket://127.0.0.1:" +
-              std::to_string(APortaSink) + " -m raw 2>/dev/null");
-    if (APadrao) box_.Must("CUPS_SERVER='" + Socket + "' lpadmin -d " + ANome);
+    box_.Must(Cliente("lpadmin -p " + ANome + " -E -v socket://127.0.0.1:" + std::to_string(APortaSink) +
+                      " -m raw 2>/dev/null"));
+    if (APadrao) box_.Must(Cliente("lpadmin -d " + ANome));
   }
+  std::string Cliente(const std::string& AComando) const { return "CUPS_SERVER='" + Socket + "' " + AComando; }
 
  private:
   const TToolSandbox& box_;
@@ -159,6 +163,8 @@ TEST(RawCups, RawJobsReachTheQueueDeviceUnchanged) {
   const int porta = 20000 + ::getpid() % 20000;
   TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
                   "OPEN:" + box.Path("sink.bin") + ",creat,append"});
+  // An empty connection appends nothing: it only shows the sink listens.
+  ASSERT_TRUE(Esperar([&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(porta)).exitCode == 0; }));
   cupsd.Fila("Balcao", porta, true);
   cupsd.Fila("Cozinha", porta, false);
 
@@ -178,11 +184,11 @@ TEST(RawCups, RawJobsReachTheQueueDeviceUnchanged) {
   const std::string bytes("\x1b@\x1b!\x08Cupom\n\x00\xff\x1dV\x01", 15);
   dev.EnviaString(bytes);
   std::string recebido;
-  for (int i = 0; i < 1000 && recebido.size() < bytes.size(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Esperar([&] {
     std::ifstream in(box.Path("sink.bin"), std::ios::binary);
     recebido.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+    return recebido.size() >= bytes.size();
+  });
   EXPECT_EQ(recebido, bytes);
 
   dev.Desativar();

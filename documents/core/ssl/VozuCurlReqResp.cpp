@@ -51,6 +51,19 @@ constexpr TProtocoloSSL cProtocolosSSL[] = {
 };
 constexpr uint32_t cProtocolosPadrao = 0xAA8;
 
+// The TLS versions among those flags, lowest first; SSL 2 and 3 are not
+// offered by the TLS layer at all.
+struct TVersaoTLS {
+  uint32_t flag;
+  vero::foundation::TTLSVersion versao;
+};
+constexpr TVersaoTLS cVersoesTLS[] = {
+    {0x80, vero::foundation::TTLSVersion::TLSv1_0},
+    {0x200, vero::foundation::TTLSVersion::TLSv1_1},
+    {0x800, vero::foundation::TTLSVersion::TLSv1_2},
+    {0x2000, vero::foundation::TTLSVersion::TLSv1_3},
+};
+
 // A PFX the TLS layer could not use: with the right password it is the key
 // that is missing (no key matches a certificate), else the key cannot be
 // had at all.
@@ -81,6 +94,7 @@ bool TVozuCurlReqResp::IsOpen() { return fSessao != nullptr && !fAbortado; }
 
 bool TVozuCurlReqResp::InternalOpenSession() {
   fSessao = std::make_unique<THTTPSend>();
+  fSemTLS = false;
   fSessao->SetMimeType("");
   const bool semProxy = fWinHttp && vero::rtl::SameText(Host(), "localhost");
   if (!ProxyHost.empty() && !semProxy) {
@@ -112,6 +126,15 @@ bool TVozuCurlReqResp::SetConnectionSSL() {
   fProtocolos = cProtocolosPadrao;
   for (const auto& p : cProtocolosSSL)
     if (p.tipo == SSLType) fProtocolos = p.flags;
+  // The session offers the versions from the lowest to the highest flag.
+  auto& ssl = fSessao->Sock().SSL();
+  fSemTLS = true;
+  for (const auto& v : cVersoesTLS)
+    if ((fProtocolos & v.flag) != 0) {
+      if (fSemTLS) ssl.SetMinVersion(v.versao);
+      ssl.SetMaxVersion(v.versao);
+      fSemTLS = false;
+    }
   return true;
 }
 
@@ -168,6 +191,11 @@ bool TVozuCurlReqResp::SendData(const std::string& AData) {
   fSessao->SetDocument(AData);
   fEnviou = false;
   fFalhaResposta = 0;
+  // Only SSL 2 or 3 allowed: no handshake can succeed.
+  if (fSemTLS && Secure()) {
+    fUltimoErro = cErroCanalSeguro;
+    return false;
+  }
   bool ok = false;
   try {
     ok = fSessao->HTTPMethod(Method(), URL());

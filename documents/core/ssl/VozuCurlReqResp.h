@@ -64,6 +64,7 @@ class TVozuCurlReqResp : public TVozuWinReqResp {
   bool fEnviou = false;
   uint32_t fFalhaResposta = 0;
   uint32_t fProtocolos = 0;
+  bool fSemTLS = false;  // the protocols asked hold no TLS version
   std::istringstream fCorpo;
   std::mutex fTrava;
   bool fExecutando = false;

@@ -16,6 +16,18 @@ class EAbortado : public vero::rtl::Exception {
   using vero::rtl::Exception::Exception;
 };
 
+// The TLS layer's method of each choice speaks that one version; any other
+// choice takes the generic method, which negotiates.
+struct TVersaoDoTipo {
+  TSSLType tipo;
+  vero::foundation::TTLSVersion versao;
+};
+constexpr TVersaoDoTipo cVersoesDoTipo[] = {
+    {TSSLType::LT_TLSv1, vero::foundation::TTLSVersion::TLSv1_0},
+    {TSSLType::LT_TLSv1_1, vero::foundation::TTLSVersion::TLSv1_1},
+    {TSSLType::LT_TLSv1_2, vero::foundation::TTLSVersion::TLSv1_2},
+};
+
 }  // namespace
 
 TDFeHttpOpenSSL::TDFeHttpOpenSSL(TDFeSSL& AOwner) : TDFeSSLHttpClass(AOwner) {
@@ -66,6 +78,11 @@ void TDFeHttpOpenSSL::ConfigurarHTTP() {
     ssl.SetKeyPassword(FpDFeSSL.Senha());
   }
   VerificarSSLType();
+  auto versao = vero::foundation::TTLSVersion::Default;
+  for (const auto& v : cVersoesDoTipo)
+    if (v.tipo == FpDFeSSL.SSLType()) versao = v.versao;
+  ssl.SetMinVersion(versao);
+  ssl.SetMaxVersion(versao);
   fHTTPSend.SetTimeout(FpDFeSSL.TimeOut());
   if (!DataReq.empty()) fHTTPSend.SetDocument(DataReq);
 }

@@ -80,6 +80,12 @@ std::vector<TVozuXmlNode*> TVozuXMLNodeList::FindAllLocal(std::string_view Name)
   return r;
 }
 
+TVozuXmlNode* TVozuXMLNodeList::FindLocal(std::string_view Name, std::string_view NamespaceURI) const {
+  for (const auto& n : items_)
+    if (n->LocalName() == Name && n->NamespaceURI() == NamespaceURI) return n.get();
+  return nullptr;
+}
+
 TVozuXmlAttribute* TVozuXMLAttributeList::Find(std::string_view Name) const {
   for (const auto& a : items_)
     if (a->Name() == Name) return a.get();
@@ -169,6 +175,22 @@ std::string TVozuXmlNode::Name() const {
 }
 
 std::string TVozuXmlNode::LocalName() const { return LocalDe(Name()); }
+
+std::string TVozuXmlNode::Prefix() const {
+  const std::string nome = Name();
+  const auto p = nome.find(':');
+  return p == std::string::npos ? std::string() : nome.substr(0, p);
+}
+
+std::string TVozuXmlNode::NamespaceURI() const {
+  if (handle_->type != XML_ELEMENT_NODE) return "";
+  if (handle_->ns != nullptr) return DeXml(handle_->ns->href);
+  // Built in the model, the name is kept as written and its namespace
+  // declared apart: the prefix is looked up where the node stands.
+  const std::string prefixo = Prefix();
+  xmlNsPtr ns = xmlSearchNs(handle_->doc, handle_, prefixo.empty() ? nullptr : X(prefixo));
+  return ns != nullptr ? DeXml(ns->href) : std::string();
+}
 
 std::string TVozuXmlNode::Content() const { return UTF8ToNativeString(TomarXml(xmlNodeGetContent(handle_))); }
 

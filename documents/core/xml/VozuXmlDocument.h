@@ -140,6 +140,8 @@ class TVozuXMLNodeList : public TVozuXmlList<TVozuXmlNode> {
   // By local name (prefix ignored); the readers' look-ups.
   TVozuXmlNode* FindLocal(std::string_view Name) const;
   std::vector<TVozuXmlNode*> FindAllLocal(std::string_view Name) const;
+  // By local name within a namespace, whatever prefix the document gave it.
+  TVozuXmlNode* FindLocal(std::string_view Name, std::string_view NamespaceURI) const;
 };
 
 class TVozuXMLNamespaceList : public TVozuXmlList<TVozuXmlNamespace> {};
@@ -166,6 +168,11 @@ class TVozuXmlNode {
   std::string Name() const;
   // The part after the first ":", or the whole name.
   std::string LocalName() const;
+  // The part before the first ":", or empty.
+  std::string Prefix() const;
+  // The URI of the element's namespace (the one its prefix, or the default
+  // one, is bound to where it stands); empty for none.
+  std::string NamespaceURI() const;
   // The text of the node and all its descendants.
   std::string Content() const;
   std::string AsString() const { return Content(); }

@@ -9,24 +9,26 @@ namespace {
 
 std::string Texto(const TVozuXmlNode* no) { return LerConteudoTag(no, TFormatoCampo::fcTexto).AsString(); }
 
-const TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome) {
-  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome);
+const TVozuXmlNode* Filho(const TVozuXmlNode* no, std::string_view nome, const std::string& ns) {
+  return no == nullptr ? nullptr : no->ChildNodes().FindLocal(nome, ns);
 }
 
 }  // namespace
 
 void LerSignature(const TVozuXmlNode* ANode, TSignature& Signature) {
   if (ANode == nullptr) return;
-  const TVozuXmlNode* signedInfo = Filho(ANode, "SignedInfo");
-  const TVozuXmlNode* keyInfo = Filho(ANode, "KeyInfo");
-  const TVozuXmlNode* reference = Filho(signedInfo, "Reference");
-  const TVozuXmlNode* x509Data = Filho(keyInfo, "X509Data");
+  const std::string ns = ANode->NamespaceURI();
+  Signature.Prefixo = ANode->Prefix();
+  const TVozuXmlNode* signedInfo = Filho(ANode, "SignedInfo", ns);
+  const TVozuXmlNode* keyInfo = Filho(ANode, "KeyInfo", ns);
+  const TVozuXmlNode* reference = Filho(signedInfo, "Reference", ns);
+  const TVozuXmlNode* x509Data = Filho(keyInfo, "X509Data", ns);
   if (reference != nullptr) {
     Signature.URI = LerConteudoAtributo(reference->Attributes().Find("URI"));
-    Signature.DigestValue = Texto(Filho(reference, "DigestValue"));
+    Signature.DigestValue = Texto(Filho(reference, "DigestValue", ns));
   }
-  Signature.SignatureValue = Texto(Filho(ANode, "SignatureValue"));
-  if (x509Data != nullptr) Signature.X509Certificate = Texto(Filho(x509Data, "X509Certificate"));
+  Signature.SignatureValue = Texto(Filho(ANode, "SignatureValue", ns));
+  if (x509Data != nullptr) Signature.X509Certificate = Texto(Filho(x509Data, "X509Certificate", ns));
 }
 
 std::string GerarXmlSignature(const TSignature& Signature) {

@@ -31,12 +31,16 @@ class TSignature {
   // SignatureValue (an identifier attribute with its leading blank).
   std::string IdSignature;
   std::string IdSignatureValue;
+  // The prefix the block was read with ("ds" for <ds:Signature>), so that
+  // it is written back as it was signed; empty: the default namespace.
+  std::string Prefixo;
 
   void Assign(const TSignature& Source) { *this = Source; }
 };
 
 // Fills the signature from a Signature element; parts below a missing
-// element stay empty. The identifiers are not read.
+// element stay empty. Children count by local name in the element's own
+// namespace, whatever their prefix. The identifiers are not read.
 void LerSignature(const TVozuXmlNode* ANode, TSignature& Signature);
 
 // The Signature block as one text, without line breaks.

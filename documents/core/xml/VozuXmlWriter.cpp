@@ -89,20 +89,25 @@ void TVozuXmlWriter::AdicionarAlerta(std::string_view ID, std::string_view Tag, 
 }
 
 std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::GerarSignature(const TSignature& Signature) {
-  auto assinatura = document_->CreateElement("Signature", cDSigNamespace);
-  TVozuXmlNode* signedInfo = assinatura->AddChild("SignedInfo");
-  signedInfo->AddChild("CanonicalizationMethod")->SetAttribute("Algorithm", cDSigC14N);
-  signedInfo->AddChild("SignatureMethod")->SetAttribute("Algorithm", cDSigRsaSha1);
-  TVozuXmlNode* reference = signedInfo->AddChild("Reference");
+  // A block read with a prefix keeps it: the signed SignedInfo bears it.
+  const std::string prefixo = Signature.Prefixo.empty() ? std::string() : Signature.Prefixo + ":";
+  auto nome = [&prefixo](std::string_view local) { return prefixo + std::string(local); };
+  auto assinatura = document_->CreateElement(nome("Signature"), cDSigNamespace, Signature.Prefixo);
+  TVozuXmlNode* signedInfo = assinatura->AddChild(nome("SignedInfo"));
+  signedInfo->AddChild(nome("CanonicalizationMethod"))->SetAttribute("Algorithm", cDSigC14N);
+  signedInfo->AddChild(nome("SignatureMethod"))->SetAttribute("Algorithm", cDSigRsaSha1);
+  TVozuXmlNode* reference = signedInfo->AddChild(nome("Reference"));
   reference->SetAttribute("URI", Signature.URI);
-  TVozuXmlNode* transforms = reference->AddChild("Transforms");
-  transforms->AddChild("Transform")->SetAttribute("Algorithm", cDSigEnveloped);
-  transforms->AddChild("Transform")->SetAttribute("Algorithm", cDSigC14N);
-  reference->AddChild("DigestMethod")->SetAttribute("Algorithm", cDSigSha1);
-  reference->AddChild("DigestValue")->SetContent(Signature.DigestValue);
-  assinatura->AddChild("SignatureValue")->SetContent(Signature.SignatureValue);
-  assinatura->AddChild("KeyInfo")->AddChild("X509Data")->AddChild("X509Certificate")->SetContent(
-      Signature.X509Certificate);
+  TVozuXmlNode* transforms = reference->AddChild(nome("Transforms"));
+  transforms->AddChild(nome("Transform"))->SetAttribute("Algorithm", cDSigEnveloped);
+  transforms->AddChild(nome("Transform"))->SetAttribute("Algorithm", cDSigC14N);
+  reference->AddChild(nome("DigestMethod"))->SetAttribute("Algorithm", cDSigSha1);
+  reference->AddChild(nome("DigestValue"))->SetContent(Signature.DigestValue);
+  assinatura->AddChild(nome("SignatureValue"))->SetContent(Signature.SignatureValue);
+  assinatura->AddChild(nome("KeyInfo"))
+      ->AddChild(nome("X509Data"))
+      ->AddChild(nome("X509Certificate"))
+      ->SetContent(Signature.X509Certificate);
   return assinatura;
 }
 

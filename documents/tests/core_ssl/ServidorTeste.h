@@ -83,8 +83,8 @@ class TServidorTeste {
 
     int entrada[2], saida[2];
     if (pipe(entrada) != 0 || pipe(saida) != 0) throw std::runtime_error("pipe failed");
-    // Beside this header, so that every test folder can start it.
-    const std::string script = (std::filesystem::path(__FILE__).parent_path() / "servidor_teste.py").string();
+    // Found from the source tree, so that every test folder can start it.
+    const std::string script = std::string(VERO_SOURCE_DIR) + "/documents/tests/core_ssl/servidor_teste.py";
     fPid = fork();
     if (fPid < 0) throw std::runtime_error("fork failed");
     if (fPid == 0) {

@@ -158,10 +158,10 @@ TEST_F(Envio, ATimeOutBelowASecondDoesNotExpireAtOnce) {
 }
 
 TEST_F(Envio, AnAbandonedExchangeBlocksNobody) {
-  servidor.DefinirRotas({{"/lento", {{"espera", 1.4}, {"corpo", "tarde"}}}, {"/rapido", {{"corpo", "já"}}}});
+  servidor.DefinirRotas({{"/lento", {{"espera", 3}, {"corpo", "tarde"}}}, {"/rapido", {{"corpo", "já"}}}});
   ssl.SetTimeOutPorThread(true);
   // Whole seconds: the caller gives up after one, the exchange itself
-  // would wait one and a half.
+  // would wait three.
   ssl.SetTimeOut(1500);
   std::string xml = "<a/>";
   const auto inicio = Relogio::now();
@@ -171,19 +171,19 @@ TEST_F(Envio, AnAbandonedExchangeBlocksNobody) {
   } catch (const EVozuDFeException& e) {
     EXPECT_EQ(e.Message(), "Timeout - Não foi possível obter a resposta do servidor");
   }
-  const int64_t esperado = MilissegundosDesde(inicio);
-  EXPECT_GE(esperado, 1000);
-  EXPECT_LT(esperado, 1350);
+  const int64_t desistiu = MilissegundosDesde(inicio);
+  EXPECT_GE(desistiu, 1000);
+  EXPECT_LT(desistiu, 1500);  // whole seconds: not the 1.5 asked for
 
-  // The abandoned exchange still waits for its answer; the next one goes.
+  // The abandoned exchange still waits for its answer; the next ones go
+  // before it would have ended.
   for (bool porThread : {false, true}) {
     ssl.SetTimeOutPorThread(porThread);
-    const auto proximo = Relogio::now();
     EXPECT_EQ(ssl.Enviar(xml, servidor.URL("/rapido"), ""), "já");
-    EXPECT_LT(MilissegundosDesde(proximo), 300) << porThread;
   }
+  EXPECT_LT(MilissegundosDesde(inicio), 2900);
   // Let the abandoned thread see its answer before the program goes on.
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  while (MilissegundosDesde(inicio) < 3500) std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 TEST_F(Envio, TheCertificateIsPresentedOnlyWhenAsked) {

@@ -292,7 +292,7 @@ TEST(WinReqRespErros, TransportFailuresAsStackErrors) {
                           " && openssl pkcs12 -export -nokeys -in " + Aspas(pem) + " -out " + Aspas(semChave) +
                           " -passout pass:x");
   ASSERT_EQ(r.Codigo, 0) << r.Saida;
-  servidor.DefinirRotas({{"/lento", {{"espera", 1.5}}}, {"/reset", {{"reiniciar", true}}}});
+  servidor.DefinirRotas({{"/lento", {{"espera", 3}}}, {"/reset", {{"reiniciar", true}}}});
 
   struct Caso {
     const char* nome;
@@ -330,7 +330,9 @@ TEST(WinReqRespErros, TransportFailuresAsStackErrors) {
     SCOPED_TRACE(c.nome);
     TVozuWinHTTPReqResp cliente;
     cliente.SetURL(c.url);
-    cliente.TimeOut = 400;
+    // Only the time-out case may run out of time; the others get time
+    // enough for a TLS handshake on a busy machine.
+    cliente.TimeOut = c.codigo == 12002 ? 400 : 30000;
     cliente.CertificadoPFX = c.pfx;
     cliente.SenhaPFX = c.senha;
     if (c.confiar) cliente.ArquivoAutoridades = servidor.ArquivoAC();
@@ -356,7 +358,8 @@ TEST(WinReqRespErros, TheFacadeKeepsTheCodesAndTheText) {
 
 TEST(WinReqRespErros, AbortedRequestFails) {
   TServidorTeste& servidor = TServidorTeste::Instancia();
-  servidor.DefinirRotas({{"/lento", {{"espera", 0.6}}}});
+  // Far longer than the abort takes to arrive, however busy the machine.
+  servidor.DefinirRotas({{"/lento", {{"espera", 10}}}});
   TVozuWinHTTPReqResp cliente;
   cliente.SetURL(servidor.URL("/lento"));
   std::thread abortar([&] {

@@ -35,6 +35,16 @@ TEST(MascaraTXT, SingleFileAndWatchedFolder) {
   EXPECT_EQ(MascaraEntradaTXT("/in/ENT.TXT", true), "/in/*");
 }
 
+// Files still being written, hidden or backup files and the channel's own
+// working names are never input.
+TEST(NomeTemporarioTXT, NamesThatAreNeverInput) {
+  for (const char* nome : {"/in/PEDIDO.TXT.part", "/in/a.PARTIAL", "/in/x.tmp", "/in/.oculto", "/in/~lock",
+                           "/in/PEDIDO.TXT~", "/in/ENT.TXT.em-execucao", "/in/ENT.TXT.interrompido", "/in/b.crdownload"})
+    EXPECT_TRUE(NomeTemporarioTXT(nome)) << nome;
+  for (const char* nome : {"/in/PEDIDO.TXT", "/in/ENT0001.TXT", "/in/semext", "/in/tmp.TXT", "/in/part"})
+    EXPECT_FALSE(NomeTemporarioTXT(nome)) << nome;
+}
+
 class CanalTXT : public teste::JanelaTeste {
  protected:
   void Iniciar(const std::string& extra = "", const std::string& entrada = "ENT.TXT",
@@ -123,6 +133,11 @@ TEST_F(CanalTXT, WatchedFolderAnswersEachFileAndSkipsFolders) {
   Iniciar("MonitorarPasta=1\r\n");
   std::filesystem::create_directories(Pasta() + "in/sub");
   Entrada("PEDIDO.TXT", "VOZU.Ativo\r\n");
+  // Just written: perhaps still being written, so not taken yet.
+  Janela().DoVozuTimer();
+  EXPECT_TRUE(std::filesystem::exists(Pasta() + "in/PEDIDO.TXT"));
+  std::filesystem::last_write_time(Pasta() + "in/PEDIDO.TXT",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::seconds(5));
   Janela().DoVozuTimer();
   EXPECT_EQ(Respostas("PEDIDO-resp.TXT"), std::vector<std::string>{"OK: ATIVO"});
   Janela().DoVozuTimer();

@@ -84,7 +84,7 @@ TEST(MapaChaves, EveryEntryHasItsKeyAndControl) {
 TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
   const std::set<std::string> semControle = {"VeroRevaruz.HashSenha", "VeroRevaruz.Senha", "ECF.SerialParams",
                                              "CHQ.SerialParams",      "LCB.Device",        "BAL.Device",
-                                             "PosPrinter.SerialParams"};
+                                             "PosPrinter.SerialParams", "VeroRevaruz.Pasta_Saida_Portas"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {

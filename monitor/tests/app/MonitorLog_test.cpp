@@ -37,16 +37,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMascara{"NFSE.SetAutenticacaoNFSe(u, s, f, c, a)",
                     "NFSE.SETAUTENTICACAONFSE(u, ********, ********, ********, ********)"},
         CasoMascara{"BOLETO.EnviarEmailBoleto(a,b,c,d,e)", "BOLETO.EnviarEmailBoleto(a, b, c, d, ********)"},
-        CasoMascara{"VOZU.SaveToFile(a.txt, NFE.SETCERTIFICADO)", "NFe.SetCertificado(a.txt, ********)"},
+        CasoMascara{"VOZU.SetCertificado(\"/caminho/x.pfx\",\"MinhaSenha2\")",
+                    "VOZU.SetCertificado(/caminho/x.pfx, ********)"},
+        CasoMascara{"NFE . SetCertificado(x,senha)", "NFe.SetCertificado(x, ********)"},
+        CasoMascara{"bpe.setcertificado(x, senha)", "BPE.SetCertificado(x, ********)"},
+        CasoMascara{" Boleto .GerarPDFComSenha( segredo ,x.pdf)", "BOLETO.GerarPDFComSenha(********, x.pdf)"},
+        // A masked name inside another command's text is only text.
+        CasoMascara{"VOZU.SaveToFile(a.txt, NFE.SETCERTIFICADO)", "VOZU.SaveToFile(a.txt, NFE.SETCERTIFICADO)"},
         CasoMascara{"VOZU.Ativo", "VOZU.Ativo"},
         CasoMascara{"NFE.StatusServico", "NFE.StatusServico"}));
 
-// When a line holds two of the names, the one lower in the table wins.
-TEST(Mascara, TheLastNameOfTheTableWins) {
-  const std::string linha = "BOLETO.EnviarEmailBoleto(NFE.SetCertificado,b,c,d,e)";
+// The parsed command decides, whatever names its parameters hold.
+TEST(Mascara, TheParsedCommandDecides) {
+  const std::string linha = "NFE.SetCertificado(BOLETO.EnviarEmailBoleto,b,c,d,e)";
   TVozuCmd cmd;
   cmd.SetComando(linha);
-  EXPECT_EQ(TextoComandoLog(linha, cmd), "BOLETO.EnviarEmailBoleto(NFE.SetCertificado, b, c, d, ********)");
+  EXPECT_EQ(TextoComandoLog(linha, cmd), "NFe.SetCertificado(BOLETO.EnviarEmailBoleto, ********)");
   EXPECT_EQ(MascararSenha(""), "");
 }
 

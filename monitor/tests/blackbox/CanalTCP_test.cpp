@@ -143,7 +143,7 @@ TEST_F(CanalTCP, LogFileHasTheOpeningLinesCommandsAndAnswers) {
   }
 }
 
-TEST_F(CanalTCP, PortInUseIsLoggedAndTheProgramRunsOn) {
+TEST_F(CanalTCP, PortInUseIsLoggedReportedAndEndsTheProgram) {
   int ocupado = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -160,7 +160,11 @@ TEST_F(CanalTCP, PortInUseIsLoggedAndTheProgramRunsOn) {
            std::string::npos;
   }));
   EXPECT_EQ(Programa().Log().find("Porta: ["), std::string::npos);
-  EXPECT_TRUE(Programa().Rodando());
+  // No channel is open: standard error has the reason and the status is a failure.
+  EXPECT_EQ(Programa().Aguardar(10000ms), 2);
+  EXPECT_NE(Programa().Stderr().find("Não foi possível criar serviço na porta: " + std::to_string(porta)),
+            std::string::npos);
+  EXPECT_NE(Programa().Stderr().find("nenhum canal de comandos aberto"), std::string::npos);
   ::close(ocupado);
 }
 

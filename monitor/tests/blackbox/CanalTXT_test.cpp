@@ -20,6 +20,23 @@ class CanalTXT : public CaixaPreta {
     std::filesystem::rename(Home() + "in/escrevendo.tmp", Home() + "in/" + nome);
   }
 
+  // Many commands, each answered "OK: ATIVO".
+  static std::string Muitos(int n) {
+    std::string texto;
+    for (int i = 0; i < n; ++i) texto += "VOZU.Ativo\r\n";
+    return texto;
+  }
+  static size_t Contar(const std::string& texto, const std::string& trecho) {
+    size_t n = 0;
+    for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
+    return n;
+  }
+  // True once the running input has given its first answers.
+  bool Respondendo() {
+    return std::filesystem::exists(Home() + "out/sai.tmp") &&
+           LerArquivo(Home() + "out/sai.tmp").find("OK: ATIVO") != std::string::npos;
+  }
+
   std::string Resposta(const std::string& nome) {
     const std::string arquivo = Home() + "out/" + nome;
     if (!Esperar([&] { return std::filesystem::exists(arquivo); })) return "(nenhuma)";
@@ -33,6 +50,106 @@ TEST_F(CanalTXT, AnswersEveryLineOfTheInputFile) {
   EXPECT_EQ(Resposta("sai.txt"), "OK: ATIVO\r\nERRO: Comando inválido (lepeso)\r\nOK: ATIVO\r\n");
   EXPECT_FALSE(std::filesystem::exists(Home() + "in/ENT.TXT"));
   EXPECT_FALSE(std::filesystem::exists(Home() + "out/sai.tmp"));
+}
+
+// The log names the answer file as it is written (ENT.TXT is answered in sai.txt).
+TEST_F(CanalTXT, LogNamesTheAnswerFileReallyWritten) {
+  IniciarTXT();
+  EXPECT_NE(Programa().Log().find("Respostas gravadas em: " + Home() + "out/sai.txt\r\n"), std::string::npos)
+      << Programa().Log();
+  Entrada("ENT.TXT", "VOZU.Ativo\r\n");
+  EXPECT_EQ(Resposta("sai.txt"), "OK: ATIVO\r\n");
+}
+
+// A run killed half way keeps its input; the next start says so, keeps the
+// input aside and completes the answer file with a note, deleting nothing.
+TEST_F(CanalTXT, KilledRunIsFoundAgainAtTheNextStart) {
+  IniciarTXT();
+  const std::string entrada = Muitos(20000);
+  Entrada("ENT.TXT", entrada);
+  ASSERT_TRUE(Esperar([&] { return Respondendo(); }, 60000ms));
+  Programa().Sinal(SIGKILL);
+  ASSERT_TRUE(Programa().Aguardar(10000ms).has_value());
+  const std::string parcial = LerArquivo(Home() + "out/sai.tmp");
+  ASSERT_EQ(LerArquivo(Home() + "in/ENT.TXT.em-execucao"), entrada) << "the input is kept while it runs";
+  ASSERT_FALSE(std::filesystem::exists(Home() + "out/sai.txt"));
+
+  Programa().Iniciar();
+  const std::string resposta = Resposta("sai.txt");
+  EXPECT_TRUE(resposta.starts_with(parcial)) << "the answers given before the kill stay";
+  EXPECT_LT(Contar(resposta, "OK: ATIVO\r\n"), 20000u);
+  EXPECT_NE(resposta.find("ERRO: Execução de ENT.TXT interrompida"), std::string::npos);
+  EXPECT_TRUE(resposta.ends_with("Arquivo guardado em: " + Home() + "in/ENT.TXT.interrompido\r\n"));
+  EXPECT_EQ(LerArquivo(Home() + "in/ENT.TXT.interrompido"), entrada);
+  EXPECT_FALSE(std::filesystem::exists(Home() + "in/ENT.TXT.em-execucao"));
+  EXPECT_TRUE(Esperar([&] {
+    return Programa().Log().find("ATENÇÃO: Execução interrompida de " + Home() + "in/ENT.TXT") != std::string::npos;
+  }));
+
+  // The channel goes on with new input, and the kept file is not taken again.
+  Entrada("ENT.TXT", "VOZU.Ativo\r\n");
+  const size_t antes = Contar(resposta, "OK: ATIVO\r\n");
+  EXPECT_TRUE(Esperar([&] { return Contar(LerArquivo(Home() + "out/sai.txt"), "OK: ATIVO\r\n") == antes + 1; }));
+  EXPECT_TRUE(std::filesystem::exists(Home() + "in/ENT.TXT.interrompido"));
+}
+
+// SIGTERM in the middle of a run: the running command is answered, the
+// program ends at once with success, and what did not run is kept.
+TEST_F(CanalTXT, StopSignalEndsAfterTheRunningCommand) {
+  IniciarTXT();
+  const std::string entrada = Muitos(20000);
+  Entrada("ENT.TXT", entrada);
+  ASSERT_TRUE(Esperar([&] { return Respondendo(); }, 60000ms));
+  Programa().Sinal(SIGTERM);
+  EXPECT_EQ(Programa().Aguardar(20000ms), 0);
+  const std::string resposta = LerArquivo(Home() + "out/sai.txt");
+  const size_t respondidos = Contar(resposta, "OK: ATIVO\r\n");
+  EXPECT_GT(respondidos, 0u);
+  EXPECT_LT(respondidos, 20000u);
+  // Whole answers only, then the note.
+  EXPECT_EQ(resposta.find("ERRO: Execução de ENT.TXT interrompida"), respondidos * std::string("OK: ATIVO\r\n").size());
+  EXPECT_EQ(LerArquivo(Home() + "in/ENT.TXT.interrompido"), entrada);
+  EXPECT_FALSE(std::filesystem::exists(Home() + "out/sai.tmp"));
+}
+
+// The answer time grows with the size of the input, not with its square.
+TEST_F(CanalTXT, LongInputIsAnsweredInLinearTime) {
+  IniciarTXT();
+  auto tempo = [&](int linhas, const std::string& nome, const std::string& resposta) {
+    const auto inicio = Relogio::now();
+    Entrada(nome, Muitos(linhas));
+    const std::string saida = Home() + "out/" + resposta;
+    EXPECT_TRUE(Esperar([&] { return std::filesystem::exists(saida); }, 240000ms)) << nome;
+    const auto fim = Relogio::now();
+    EXPECT_EQ(Contar(LerArquivo(saida), "OK: ATIVO\r\n"), static_cast<size_t>(linhas));
+    return std::chrono::duration<double>(fim - inicio).count();
+  };
+  const double curto = tempo(2500, "ENT1.TXT", "sai1.txt");
+  const double longo = tempo(10000, "ENT2.TXT", "sai2.txt");
+  // Four times the lines: about four times the time (the square would be sixteen).
+  EXPECT_LT(longo, 9 * curto) << curto << " s for 2500 lines, " << longo << " s for 10000";
+}
+
+// Only complete files are taken from a watched folder: names of files being
+// written are left alone, and so is a file still growing.
+TEST_F(CanalTXT, WatchedFolderTakesOnlyCompleteFiles) {
+  IniciarTXT("ENT.TXT", "MonitorarPasta=1\r\n");
+  GravarArquivo(Home() + "in/PEDIDO.TXT.part", "VOZU.Ativo\r\n");
+  GravarArquivo(Home() + "in/OUTRO.tmp", "VOZU.Ativo\r\n");
+  {
+    std::ofstream lento(Home() + "in/LENTO.TXT", std::ios::binary);
+    for (int i = 0; i < 8; ++i) {
+      lento << "VOZU.Ativo\r\n" << std::flush;
+      std::this_thread::sleep_for(150ms);
+    }
+  }
+  std::string oito;
+  for (int i = 0; i < 8; ++i) oito += "OK: ATIVO\r\n";
+  EXPECT_EQ(Resposta("LENTO-resp.TXT"), oito) << "taken before it was complete";
+  EXPECT_TRUE(std::filesystem::exists(Home() + "in/PEDIDO.TXT.part"));
+  EXPECT_TRUE(std::filesystem::exists(Home() + "in/OUTRO.tmp"));
+  std::filesystem::rename(Home() + "in/PEDIDO.TXT.part", Home() + "in/PEDIDO.TXT");
+  EXPECT_EQ(Resposta("PEDIDO-resp.TXT"), "OK: ATIVO\r\n");
 }
 
 TEST_F(CanalTXT, WatchedFolderAnswersEachFile) {

@@ -10,14 +10,16 @@ namespace {
 using EscPos = CaixaPreta;
 
 // The ESCPOS family reaches the program's POS printer: a print over the TCP
-// channel lands, byte for byte, in the file the printer's port names.
+// channel lands, byte for byte, in the file the printer's port names (under
+// the output folder, the only place a client may name a file).
 TEST_F(EscPos, PrintOverTCPReachesTheFilePort) {
   const int porta = IniTCP();
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c);
   ASSERT_TRUE(c->Resposta());  // greeting
-  const std::string arquivo = Home() + "cupom.prn";
+  std::filesystem::create_directories(Home() + "Portas");
+  const std::string arquivo = Home() + "Portas/cupom.prn";
   c->Comando("ESCPOS.SetModelo(ppEscPosEpson)");
   EXPECT_EQ(c->Resposta(), "OK: \x03");
   c->Comando("ESCPOS.SetPorta(" + arquivo + ")");
@@ -54,7 +56,8 @@ TEST_F(EscPos, BarcodeQrAndCutOverTCPMatchThePrinterDrivenDirectly) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c);
   ASSERT_TRUE(c->Resposta());
-  const std::string viaMonitor = Home() + "monitor.prn";
+  std::filesystem::create_directories(Home() + "Portas");
+  const std::string viaMonitor = Home() + "Portas/monitor.prn";
   c->Comando("ESCPOS.SetModelo(ppEscPosEpson)");
   EXPECT_EQ(c->Resposta(), "OK: \x03");
   c->Comando("ESCPOS.SetPorta(" + viaMonitor + ")");

@@ -27,7 +27,9 @@ namespace vero::monitor::caixapreta {
 using namespace std::chrono_literals;
 using Relogio = std::chrono::steady_clock;
 
-inline bool Esperar(const std::function<bool()>& pronto, std::chrono::milliseconds limite = 5000ms) {
+// Deadlines are generous: a busy machine may take seconds to start the
+// program; only a failing test waits them out.
+inline bool Esperar(const std::function<bool()>& pronto, std::chrono::milliseconds limite = 30000ms) {
   const auto fim = Relogio::now() + limite;
   while (Relogio::now() < fim) {
     if (pronto()) return true;
@@ -91,7 +93,7 @@ class Cliente {
 
   // Bytes up to and including the next byte 3; nothing when the time runs
   // out or the connection ends first.
-  std::optional<std::string> Resposta(std::chrono::milliseconds limite = 5000ms) {
+  std::optional<std::string> Resposta(std::chrono::milliseconds limite = 30000ms) {
     const auto fim = Relogio::now() + limite;
     for (;;) {
       size_t etx = buffer_.find('\x03');
@@ -155,17 +157,22 @@ class Monitor {
       int nulo = ::open("/dev/null", O_RDWR);
       ::dup2(nulo, 0);
       ::dup2(nulo, 1);
+      if (usuario_ >= 0 && (::setgid(static_cast<gid_t>(usuario_)) != 0 || ::setuid(static_cast<uid_t>(usuario_)) != 0))
+        ::_exit(126);
       ::execl(VERO_MONITOR_EXE, VERO_MONITOR_EXE, static_cast<char*>(nullptr));
       ::_exit(127);
     }
   }
+
+  // The next start runs under this user and group id (started as root).
+  void ComoUsuario(int id) { usuario_ = id; }
 
   pid_t Pid() const { return pid_; }
   std::string Stderr() const { return LerArquivo(stderr_); }
   std::string Log() const { return LerArquivo((home_ / "LOG.TXT").string()); }
 
   // The exit code once it ended within the time; nothing otherwise.
-  std::optional<int> Aguardar(std::chrono::milliseconds limite = 5000ms) {
+  std::optional<int> Aguardar(std::chrono::milliseconds limite = 30000ms) {
     if (pid_ <= 0) return codigo_;
     const auto fim = Relogio::now() + limite;
     do {
@@ -188,7 +195,7 @@ class Monitor {
   }
 
   // Connects as soon as the port answers.
-  std::unique_ptr<Cliente> Conectar(int porta, std::chrono::milliseconds limite = 5000ms) {
+  std::unique_ptr<Cliente> Conectar(int porta, std::chrono::milliseconds limite = 30000ms) {
     std::unique_ptr<Cliente> c;
     Esperar(
         [&] {
@@ -214,6 +221,7 @@ class Monitor {
   pid_t pid_ = -1;
   std::optional<int> codigo_;
   int inicios_ = 0;
+  int usuario_ = -1;
 };
 
 // The running test's name, fit for a folder name (parameterised tests

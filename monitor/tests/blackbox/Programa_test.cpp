@@ -51,14 +51,20 @@ TEST_F(Programa_, SecondCopyIsRefusedWithTheSingleInstanceGuard) {
   EXPECT_TRUE(terceiro.Conectar(porta)) << terceiro.Stderr();
 }
 
-TEST_F(Programa_, WithoutTheGuardTwoCopiesRunSideBySide) {
+// The second copy is not stopped by a guard: it goes as far as the port,
+// which the first one holds.
+TEST_F(Programa_, WithoutTheGuardASecondCopyGoesAsFarAsThePort) {
   const int porta = IniTCP("Uma_Instancia=0\r\n");
   Programa().Iniciar();
   ASSERT_TRUE(Programa().Conectar(porta));
   Monitor segundo(home_);
   segundo.Iniciar();
-  std::this_thread::sleep_for(500ms);
-  EXPECT_TRUE(segundo.Rodando()) << segundo.Stderr();
+  EXPECT_EQ(segundo.Aguardar(10000ms), 2);
+  EXPECT_NE(segundo.Stderr().find("Não foi possível criar serviço na porta: " + std::to_string(porta)),
+            std::string::npos)
+      << segundo.Stderr();
+  EXPECT_EQ(segundo.Stderr().find("já está em execução"), std::string::npos);
+  EXPECT_TRUE(Programa().Rodando());
 }
 
 TEST_F(Programa_, FirstStartWithoutIniWelcomesOpensNoChannelAndWritesDefaults) {
@@ -70,13 +76,12 @@ TEST_F(Programa_, FirstStartWithoutIniWelcomesOpensNoChannelAndWritesDefaults) {
   EXPECT_NE(ini.find("Modo_TCP=0\r\n"), std::string::npos);
   EXPECT_NE(ini.find("TCP_Porta=3434\r\n"), std::string::npos);
 
-  // The configuration pages are open: closing is refused once, a second
-  // stop signal ends the program all the same.
-  Programa().Sinal(SIGTERM);
-  EXPECT_TRUE(Esperar([&] { return Programa().Stderr().find("antes de fechar o programa") != std::string::npos; }));
-  EXPECT_TRUE(Programa().Rodando());
-  Programa().Sinal(SIGTERM);
-  EXPECT_EQ(Programa().Aguardar(), 0);
+  // Without a screen nobody configures a channel: the program says so and
+  // ends with a failure, as a service manager expects.
+  EXPECT_EQ(Programa().Aguardar(10000ms), 2);
+  EXPECT_NE(Programa().Stderr().find("VeroRevaruz: nenhum canal de comandos aberto"), std::string::npos)
+      << Programa().Stderr();
+  EXPECT_EQ(Programa().Stderr().find("antes de fechar o programa"), std::string::npos);
 }
 
 }  // namespace

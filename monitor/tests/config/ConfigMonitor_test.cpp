@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/config/ValorCifrado.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/tests/config/PastaTemporaria.h"
@@ -39,7 +40,13 @@ struct Chave {
   // As written in a file of defaults ("1"/"0" for Booleans).
   const char* padrao;
   std::function<std::string(TMonitorConfig&)> campo;
+  // The default is a name under the program's folder.
+  bool caminho = false;
 };
+
+std::string Padrao(const Chave& c) {
+  return c.caminho ? vero::foundation::ApplicationPath() + c.padrao : std::string(c.padrao);
+}
 
 // Transcribed from the layout's key tables, in their order.
 const std::vector<Chave>& Layout() {
@@ -67,6 +74,7 @@ const std::vector<Chave>& Layout() {
     {"VeroRevaruz", "HashSenha", C, "", F(VeroRevaruz.HashSenha)},
     {"VeroRevaruz", "TipoResposta", I, "0", F(VeroRevaruz.TipoResposta)},
     {"VeroRevaruz", "Senha", R, "", F(VeroRevaruz.Senha)},
+    {"VeroRevaruz", "Pasta_Saida_Portas", T, "Portas", F(VeroRevaruz.Pasta_Saida_Portas), true},
     {"ECF", "Modelo", I, "0", F(ECF.Modelo)},
     {"ECF", "Porta", T, "Procurar", F(ECF.Porta)},
     {"ECF", "SerialParams", T, "", F(ECF.SerialParams)},
@@ -230,7 +238,7 @@ class ConfigMonitorTest : public ::testing::Test {
 TEST_F(ConfigMonitorTest, DefaultOfEveryKeyInTheStoreAndInTheFile) {
   TMonitorConfig config(ini);
   config.CriarArquivoPadrao();
-  for (const Chave& c : Layout()) EXPECT_EQ(c.campo(config), c.padrao) << c.secao << " " << c.chave;
+  for (const Chave& c : Layout()) EXPECT_EQ(c.campo(config), Padrao(c)) << c.secao << " " << c.chave;
 
   const std::vector<Secao> secoes = Secoes(LerTudo(ini));
   std::map<std::string, const Secao*> porNome;
@@ -241,7 +249,7 @@ TEST_F(ConfigMonitorTest, DefaultOfEveryKeyInTheStoreAndInTheFile) {
   // Each section holds exactly its keys, in the layout's order.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> esperado;
   for (const Chave& c : Layout())
-    if (c.tipo != R) esperado[c.secao].emplace_back(c.chave, c.padrao);
+    if (c.tipo != R) esperado[c.secao].emplace_back(c.chave, Padrao(c));
   for (const auto& [nome, chaves] : esperado) {
     ASSERT_TRUE(porNome.count(nome)) << nome;
     EXPECT_EQ(porNome[nome]->chaves, chaves) << nome;
@@ -262,7 +270,7 @@ TEST_F(ConfigMonitorTest, LoadingAFileWithoutTheKeysGivesTheDefaults) {
   GravarTudo(ini, "[Outra]\r\nX=1\r\n");
   TMonitorConfig config(ini);
   config.CarregarArquivo();
-  for (const Chave& c : Layout()) EXPECT_EQ(c.campo(config), c.padrao) << c.secao << " " << c.chave;
+  for (const Chave& c : Layout()) EXPECT_EQ(c.campo(config), Padrao(c)) << c.secao << " " << c.chave;
 }
 
 // Every key given a value of its own, none a default: each lands in its

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -15,12 +17,13 @@ using vero::devices::TVozuPosPaginaCodigo;
 using vero::devices::TVozuPosPrinterModelo;
 using M = TVozuPosPrinterModelo;
 
-// The printer writes to a file of the sandbox; the configuration is a
-// file there too.
+// The printer writes to a file of the sandbox, which is also the output
+// folder for the ports commands set; the configuration is a file there too.
 class EscPosTest : public ::testing::Test {
  protected:
   void SetUp() override {
     config.CriarArquivoPadrao();
+    config.VeroRevaruz.Pasta_Saida_Portas = sb.Path("");
     pos.SetModelo(M::ppEscPosEpson);
     pos.SetPorta(Saida());
   }
@@ -172,6 +175,63 @@ TEST_F(EscPosTest, TagListAndIdentificationOnAFilePort) {
   const std::string saida = Impresso();
   EXPECT_NE(saida.find("<ean13>"), std::string::npos);
   EXPECT_NE(saida.find("<qrcode>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vero::monitor
+
+namespace vero::monitor {
+namespace {
+
+// Without remote commands a client sets a device, a network or system
+// printer, or a file under the output folder; nothing else of the file
+// system, however it is spelt.
+TEST_F(EscPosTest, PortsACommandMaySetWithoutRemoteCommands) {
+  std::filesystem::create_directories(sb.Path("fora"));
+  std::filesystem::create_symlink(sb.Path("fora"), sb.Path("atalho"));
+  config.VeroRevaruz.Pasta_Saida_Portas = sb.Path("saida");
+  std::filesystem::create_directories(sb.Path("saida"));
+  const std::string aceitas[] = {"TCP:127.0.0.1:9100", "RAW:Epson", "USB", "USB:Epson TM-T20", "USB:/dev/null",
+                                 "COM1", "LPT2", "/dev/null",
+                                 sb.Path("saida/cupom.prn"), "FILE:" + sb.Path("saida/novo/x.txt"), "", "NULL"};
+  for (const std::string& porta : aceitas) {
+    EXPECT_EQ(Erro("ESCPOS.SetPorta(\"" + porta + "\")"), "(sem erro)") << porta;
+  }
+  const std::string recusadas[] = {sb.Path("fora/x.prn"),
+                                   sb.Path("saida/../fora/x.prn"),
+                                   sb.Path("atalho/x.prn"),
+                                   "FILE:" + sb.Path("fora/x.prn"),
+                                   "USB:" + sb.Path("fora/x.prn"),
+                                   "/etc/passwd",
+                                   "cupom.txt",
+                                   "LPTx",
+                                   "COM1/../x",
+                                   "c:\\temp\\ecf.txt"};
+  for (const std::string& porta : recusadas) {
+    EXPECT_TRUE(Erro("ESCPOS.SetPorta(\"" + porta + "\")").starts_with("Porta não permitida: ")) << porta;
+  }
+  // The refused port is neither taken nor saved.
+  EXPECT_EQ(pos.Porta(), "NULL");
+  TMonitorConfig lido(sb.Path("VeroRevaruz.ini"));
+  lido.CarregarArquivo();
+  EXPECT_EQ(lido.PosPrinter.Porta, "NULL");
+}
+
+// A relative output folder is under the program's folder; an empty one
+// takes no file at all.
+TEST_F(EscPosTest, RelativeOrEmptyOutputFolder) {
+  config.VeroRevaruz.Pasta_Saida_Portas = "Portas";
+  const std::string sob = vero::foundation::ApplicationPath() + "Portas/x.prn";
+  EXPECT_EQ(Erro("ESCPOS.SetPorta(\"" + sob + "\")"), "(sem erro)");
+  config.VeroRevaruz.Pasta_Saida_Portas = "";
+  EXPECT_TRUE(Erro("ESCPOS.SetPorta(\"" + sb.Path("y.prn") + "\")").starts_with("Porta não permitida: "));
+  EXPECT_TRUE(Erro("ESCPOS.SetPorta(\"/y.prn\")").starts_with("Porta não permitida: "));
+}
+
+TEST_F(EscPosTest, RemoteCommandsAllowAnyPort) {
+  config.VeroRevaruz.Comandos_Remotos = true;
+  EXPECT_EQ(Erro("ESCPOS.SetPorta(\"" + sb.Path("qualquer/x.prn") + "\")"), "(sem erro)");
+  EXPECT_EQ(pos.Porta(), sb.Path("qualquer/x.prn"));
 }
 
 }  // namespace
