@@ -34,6 +34,10 @@ inline constexpr const char* cCNPJClienteSefaz = "06157250000116";
 inline std::string PastaSchemasNFe() {
   return std::string(VERO_TESTDATA_DIR) + "/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_009_V4/";
 }
+// The newer package, which the stand-in also takes a note by.
+inline std::string PastaSchemasNFe010() {
+  return std::string(VERO_TESTDATA_DIR) + "/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30/";
+}
 
 class TServidorSefaz {
  public:
@@ -138,6 +142,7 @@ class TServidorSefaz {
     const std::string script = (aqui.parent_path() / "sefaz" / "servidor_sefaz.py").string();
     const std::string pasta = fPasta.Dir().string();
     const std::string xsd = PastaSchemasNFe();
+    const std::string xsd010 = PastaSchemasNFe010();
     fPid = fork();
     if (fPid < 0) throw std::runtime_error("fork failed");
     if (fPid == 0) {
@@ -147,7 +152,8 @@ class TServidorSefaz {
       close(entrada[1]);
       close(saida[0]);
       close(saida[1]);
-      execlp("python3", "python3", script.c_str(), pasta.c_str(), xsd.c_str(), static_cast<char*>(nullptr));
+      execlp("python3", "python3", script.c_str(), pasta.c_str(), xsd.c_str(), xsd010.c_str(),
+             static_cast<char*>(nullptr));
       _exit(127);
     }
     close(entrada[0]);

@@ -18,7 +18,10 @@ rejection 215.
 Faults on request: PASTA/falhas.json maps a service name (lower case, no
 ".asmx") to {"modo": ..., "segundos": n}; modes: "vazio" (an empty body),
 "http500", "atraso" (answer after n seconds), "reset" (the connection is
-reset), "semTpAmb" (an answer without tpAmb). Every request is appended to
+reset), "semTpAmb" (an answer without tpAmb), "sempre105" (a receipt
+that is never processed), "foraDePrazo" (notes authorised with 150).
+Authorisation keeps state: a key authorised once gets 204, another key
+with the same number 539; the query answers from what was authorised. Every request is appended to
 PASTA/pedidos.jsonl: path, headers, body, validation result. The server
 ends when its standard input closes.
 """
@@ -43,6 +46,9 @@ import xml.etree.ElementTree as ET
 
 PASTA = sys.argv[1]
 PASTA_XSD = sys.argv[2]
+# A second package a message may also validate against (notes of the newer
+# layout), tried when the first refuses it.
+PASTA_XSD2 = sys.argv[3] if len(sys.argv) > 3 else ""
 TRAVA = threading.Lock()
 
 NS_SOAP = "http://www.w3.org/2003/05/soap-envelope"
@@ -73,9 +79,16 @@ def validar(xml_bytes, raiz, versao=""):
         else ESQUEMAS.get(raiz)
     if esquema is None:
         return False, "sem schema para " + raiz
-    r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(PASTA_XSD, esquema), "-"],
-                       input=xml_bytes, capture_output=True)
-    return r.returncode == 0, r.stderr.decode("utf-8", "replace")
+    erro = ""
+    for pasta in (PASTA_XSD, PASTA_XSD2):
+        if not pasta or not os.path.exists(os.path.join(pasta, esquema)):
+            continue
+        r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(pasta, esquema), "-"],
+                           input=xml_bytes, capture_output=True)
+        if r.returncode == 0:
+            return True, ""
+        erro += r.stderr.decode("utf-8", "replace")
+    return False, erro
 
 
 def local(tag):
@@ -303,12 +316,103 @@ def inutilizacao(msg, falha, corpo_texto=""):
             f"<nProt>{prot}</nProt></infInut></retInutNFe>")
 
 
+# Authorised notes by key: {"nProt", "cStat", "digVal", "dhRecbto", "xml"};
+# numbers in use: (CNPJ, mod, serie, nNF) -> key; receipts: nRec -> protocols.
+NOTAS = {}
+NUMEROS = {}
+RECIBOS = {}
+
+
+def protocolo(chave, c_stat, motivo, tp_amb, dig_val="", n_prot=""):
+    prot_id = f' Id="ID{n_prot}"' if n_prot else ""
+    extra = (f"<dhRecbto>{agora()}</dhRecbto>" + (f"<nProt>{n_prot}</nProt>" if n_prot else "") +
+             (f"<digVal>{dig_val}</digVal>" if dig_val else ""))
+    return (f'<protNFe versao="4.00"><infProt{prot_id}><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+            f"<chNFe>{chave}</chNFe>{extra}<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo></infProt></protNFe>")
+
+
+def autorizar_nota(nfe, bruto, tp_amb, falha):
+    inf = next(no for no in nfe.iter() if local(no.tag) == "infNFe")
+    chave = inf.get("Id", "")[3:]
+    dig_val = texto(nfe, "DigestValue")
+    ok, _ = assinatura_confere(bruto, "NFe", "infNFe")
+    if not ok:
+        return protocolo(chave, "297", "Rejeicao: Assinatura difere do calculado", tp_amb)
+    emit = next(no for no in inf if local(no.tag) == "emit")
+    ide = next(no for no in inf if local(no.tag) == "ide")
+    numero = (texto(emit, "CNPJ") or texto(emit, "CPF"), texto(ide, "mod"), texto(ide, "serie"), texto(ide, "nNF"))
+    with TRAVA:
+        if chave in NOTAS:
+            return protocolo(chave, "204", "Rejeicao: Duplicidade de NF-e", tp_amb)
+        if NUMEROS.get(numero, chave) != chave:
+            return protocolo(chave, "539", f"Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso "
+                                           f"[chNFe: {NUMEROS[numero]}]", tp_amb)
+    n_prot = novo_protocolo()
+    c_stat, motivo = ("150", "Autorizado o uso da NF-e, autorizacao fora de prazo") if falha == "foraDePrazo" \
+        else ("100", "Autorizado o uso da NF-e")
+    prot = protocolo(chave, c_stat, motivo, tp_amb, dig_val, n_prot)
+    with TRAVA:
+        NOTAS[chave] = {"prot": prot, "cStat": c_stat}
+        NUMEROS[numero] = chave
+    return prot
+
+
+def autorizacao(msg, falha, corpo_texto=""):
+    tp_amb = texto(msg, "tpAmb") or "2"
+    c_uf = "35"
+    notas = [no for no in msg if local(no.tag) == "NFe"]
+    brutos = re.findall(r"<NFe[ >].*?</NFe>", corpo_texto, re.S)
+    if notas:
+        tp_amb = texto(notas[0], "tpAmb") or tp_amb
+        c_uf = texto(notas[0], "cUF") or c_uf
+    protocolos = [autorizar_nota(n, b, tp_amb, falha) for n, b in zip(notas, brutos)]
+    cab = f'<retEnviNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+    if texto(msg, "indSinc") == "1":
+        return (cab + f"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>{c_uf}</cUF>"
+                f"<dhRecbto>{agora()}</dhRecbto>{''.join(protocolos)}</retEnviNFe>")
+    n_rec = "35" + novo_protocolo()[-13:]
+    with TRAVA:
+        RECIBOS[n_rec] = protocolos
+    return (cab + f"<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>{c_uf}</cUF>"
+            f"<infRec><nRec>{n_rec}</nRec><tMed>1</tMed></infRec></retEnviNFe>")
+
+
+def recibo(msg, falha):
+    tp_amb, n_rec = texto(msg, "tpAmb"), texto(msg, "nRec")
+    cab = (f'<retConsReciNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+           f"<nRec>{n_rec}</nRec>")
+    if falha == "sempre105":
+        return cab + "<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>35</cUF></retConsReciNFe>"
+    with TRAVA:
+        protocolos = RECIBOS.get(n_rec)
+    if protocolos is None:
+        return cab + "<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo><cUF>35</cUF></retConsReciNFe>"
+    return (cab + f"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF>"
+            f"<dhRecbto>{agora()}</dhRecbto>{''.join(protocolos)}</retConsReciNFe>")
+
+
+def consulta(msg, falha):
+    tp_amb, chave = texto(msg, "tpAmb"), texto(msg, "chNFe")
+    cab = f'<retConsSitNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+    with TRAVA:
+        nota = NOTAS.get(chave)
+    if nota is None:
+        return (cab + "<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
+                f"<cUF>35</cUF><dhRecbto>{agora()}</dhRecbto><chNFe>{chave}</chNFe></retConsSitNFe>")
+    motivo = "Autorizado o uso da NF-e" if nota["cStat"] == "100" else "Autorizado o uso da NF-e, autorizacao fora de prazo"
+    return (cab + f"<cStat>{nota['cStat']}</cStat><xMotivo>{motivo}</xMotivo><cUF>35</cUF>"
+            f"<dhRecbto>{agora()}</dhRecbto><chNFe>{chave}</chNFe>{nota['prot']}</retConsSitNFe>")
+
+
 # Service (last part of the path) -> (WSDL name, answer element, handler).
 SERVICOS = {
     "nfestatusservico4": ("NFeStatusServico4", "nfeResultMsg", status),
     "cadconsultacadastro4": ("CadConsultaCadastro4", "nfeResultMsg", cadastro),
     "cscnfce": ("CscNFCe", "admCscNFCeResult", csc),
     "nfeinutilizacao4": ("NFeInutilizacao4", "nfeResultMsg", inutilizacao),
+    "nfeautorizacao4": ("NFeAutorizacao4", "nfeResultMsg", autorizacao),
+    "nferetautorizacao4": ("NFeRetAutorizacao4", "nfeResultMsg", recibo),
+    "nfeconsultaprotocolo4": ("NFeConsultaProtocolo4", "nfeResultMsg", consulta),
     "nfedistribuicaodfe": ("NFeDistribuicaoDFe", "nfeDistDFeInteresseResult", distribuicao),
 }
 
@@ -384,8 +488,8 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 registro.update({"mensagem": raiz, "valido": valido, "erro": erro})
                 if not valido:
                     conteudo = rejeicao_schema(raiz, erro)
-                elif servico[2] is inutilizacao:
-                    conteudo = inutilizacao(msg, modo, corpo.decode("utf-8", "replace"))
+                elif servico[2] in (inutilizacao, autorizacao):
+                    conteudo = servico[2](msg, modo, corpo.decode("utf-8", "replace"))
                 else:
                     conteudo = servico[2](msg, modo)
                 resposta = envelope(servico[0], servico[1], conteudo)
