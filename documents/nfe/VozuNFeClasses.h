@@ -15,6 +15,7 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/core/xml/VozuXmlSignature.h"
+#include "documents/nfe/ProcNFe.h"
 #include "foundation/base/VozuObjectList.h"
 #include "foundation/runtime/Currency.h"
 #include "foundation/runtime/DateTime.h"
@@ -1318,22 +1319,6 @@ class Tcana {
   Currency vFor;
   Currency vTotDed;
   Currency vLiqFor;
-};
-
-// The authorisation protocol (written as protNFe); the writer wraps the
-// note in nfeProc only when nProt is set.
-class TProcNFe {
- public:
-  TVozuTipoAmbiente tpAmb{};
-  std::string verAplic;
-  std::string chNFe;
-  TDateTime dhRecbto = 0;
-  std::string nProt;
-  std::string digVal;
-  int cStat = 0;
-  std::string xMotivo;
-  int cMsg = 0;
-  std::string xMsg;
 };
 
 // ---------------------------------------------------------------------------

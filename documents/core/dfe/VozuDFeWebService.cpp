@@ -107,7 +107,10 @@ void TDFeWebService::DefinirEnvelopeSoap() {
   if (!HeaderElement.empty())
     texto += "<" + p + ":Header><" + HeaderElement + " xmlns=\"" + Servico + "\">" + GerarCabecalhoSoap() + "</" +
              HeaderElement + "></" + p + ":Header>";
-  texto += "<" + p + ":Body><" + BodyElement + " xmlns=\"" + Servico + "\">" + DadosMsg + "</" + BodyElement +
+  // A signed body comes with its own declaration, which has no place inside
+  // the envelope.
+  texto += "<" + p + ":Body><" + BodyElement + " xmlns=\"" + Servico + "\">" +
+           vero::foundation::RemoverDeclaracaoXML(DadosMsg) + "</" + BodyElement +
            "></" + p + ":Body></" + p + ":Envelope>";
   EnvelopeSoap = texto;
 }

@@ -72,6 +72,7 @@ void TDFeHttpOpenSSL::ConfigurarHTTP() {
 
   auto& ssl = fHTTPSend.Sock().SSL();
   ssl.ClearCredentials();
+  if (!FpDFeSSL.ArquivoCA().empty()) ssl.SetCertCAFile(FpDFeSSL.ArquivoCA());
   if (FpDFeSSL.UseCertificateHTTP()) {
     ssl.SetPFX(FpDFeSSL.SSLCryptClass().ObterCertPFXData());
     ssl.SetKeyPassword(FpDFeSSL.Senha());

@@ -40,6 +40,7 @@ void TDFeHttpWinHttp::ConfigurarHTTP() {
     cliente.CertificadoPFX = FpDFeSSL.SSLCryptClass().ObterCertPFXData();
     cliente.SenhaPFX = FpDFeSSL.Senha();
   }
+  if (!FpDFeSSL.ArquivoCA().empty()) cliente.ArquivoAutoridades = FpDFeSSL.ArquivoCA();
   cliente.SSLType = FpDFeSSL.SSLType();
   cliente.TimeOut = FpDFeSSL.TimeOut();
   if (!DataReq.empty()) cliente.Data = DataReq;

@@ -91,6 +91,10 @@ class TDFeSSL {
   // Present the certificate to the server, and load it before sending.
   bool UseCertificateHTTP() const { return fUseCertificateHTTP; }
   void SetUseCertificateHTTP(bool AValue) { fUseCertificateHTTP = AValue; }
+  // PEM bundle of the authorities the server's certificate is verified
+  // against; empty: the system's bundle. The server is verified either way.
+  const std::string& ArquivoCA() const { return fArquivoCA; }
+  void SetArquivoCA(const std::string& AValue) { fArquivoCA = AValue; }
 
   TDFeSSLAntesDeAssinar AntesDeAssinar;
 
@@ -169,6 +173,7 @@ class TDFeSSL {
   bool fTimeOutPorThread = false;
   std::string fNameSpaceURI;
   bool fUseCertificateHTTP = true;
+  std::string fArquivoCA;
 
   std::unique_ptr<TDFeSSLCryptClass> fSSLCryptClass;
   std::unique_ptr<TDFeSSLHttpClass> fSSLHttpClass;

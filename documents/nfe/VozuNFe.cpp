@@ -1,0 +1,138 @@
+#include "documents/nfe/VozuNFe.h"
+
+#include "documents/core/vknConversao.h"
+#include "documents/nfe/VozuNFeWebServices.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+
+namespace vero::documents::nfe {
+
+namespace {
+
+constexpr const char* cNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
+
+}  // namespace
+
+TVozuNFe::TVozuNFe(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {
+  fWebServices = std::make_unique<TWebServices>(this);
+}
+
+TVozuNFe::~TVozuNFe() { fWebServices.reset(); }
+
+std::unique_ptr<TConfiguracoes> TVozuNFe::CreateConfiguracoes() { return std::make_unique<TConfiguracoesNFe>(this); }
+
+void TVozuNFe::SetStatus(TStatusNFe AValue) {
+  if (AValue == fStatus) return;
+  fStatus = AValue;
+  if (OnStatusChange) OnStatusChange(this);
+}
+
+std::string TVozuNFe::ObterNomeModeloDFe() {
+  return vknConversaoNFe::ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF());
+}
+
+std::string TVozuNFe::ObterNameSpaceURI() { return cNameSpaceNFe; }
+
+std::string TVozuNFe::ObterNomeSchema(const std::string& ANomeServico) {
+  bool ok = false;
+  const TLayOut layout = vknConversaoNFe::ServicoToLayOut(ok, ANomeServico);
+  if (!ok) return {};
+  const TSchemaNFe schema = vknConversaoNFe::LayOutToSchema(layout);
+  if (schema == TSchemaNFe::schErro) return {};
+  return vknConversaoNFe::SchemaNFeToStr(schema);
+}
+
+void TVozuNFe::EnviarEmail(const std::string& sPara, const std::string& sAssunto,
+                           const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
+                           const vero::rtl::TStringList* Anexos, std::istream* StreamNFe, const std::string& NomeArq,
+                           const vero::rtl::TStringList* sReplyTo, const vero::rtl::TStringList* sBCC) {
+  SetStatus(TStatusNFe::snEmail);
+  try {
+    TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
+  } catch (...) {
+    SetStatus(TStatusNFe::snOcioso);
+    throw;
+  }
+  SetStatus(TStatusNFe::snOcioso);
+}
+
+bool TVozuNFe::DistribuicaoDFe(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AultNSU,
+                               const std::string& ANSU, const std::string& AchNFe) {
+  TDistribuicaoDFe& servico = fWebServices->DistribuicaoDFe();
+  servico.cUFAutor = AcUFAutor;
+  servico.CNPJCPF = ACNPJCPF;
+  servico.ultNSU = AultNSU;
+  servico.NSU = ANSU;
+  servico.chNFe = AchNFe;
+  const bool resultado = servico.Executar();
+  if (!resultado) GerarErro(servico.Msg);
+  return resultado;
+}
+
+bool TVozuNFe::DistribuicaoDFePorUltNSU(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AultNSU) {
+  return DistribuicaoDFe(AcUFAutor, ACNPJCPF, AultNSU, "", "");
+}
+
+bool TVozuNFe::DistribuicaoDFePorNSU(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& ANSU) {
+  return DistribuicaoDFe(AcUFAutor, ACNPJCPF, "", ANSU, "");
+}
+
+bool TVozuNFe::DistribuicaoDFePorChaveNFe(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AchNFe) {
+  return DistribuicaoDFe(AcUFAutor, ACNPJCPF, "", "", AchNFe);
+}
+
+bool TVozuNFe::UsaServicoAutorizacao(TvknVersaoDF AVersao, TvknModeloDF AModelo, int32_t AcUF) {
+  if (AVersao < TvknVersaoDF::ve310) return false;
+  if (AVersao == TvknVersaoDF::ve310 && AModelo == TvknModeloDF::moNFCe) return AcUF != 13;
+  return true;
+}
+
+std::string TVozuNFe::ObterArquivoSchemaLayout(TLayOut ALayOut, double AVersao) {
+  const std::string nome = ObterNomeSchema(vknConversaoNFe::LayOutToServico(ALayOut));
+  if (nome.empty()) return {};
+  std::string arquivo;
+  ObterArquivoSchema(nome, AVersao, arquivo);
+  return arquivo;
+}
+
+std::string TVozuNFe::ObterArquivoSchemaEvento(TSchemaNFe ASchema, double AVersao) {
+  if (AVersao == 0) return {};
+  std::string nome = vknConversaoNFe::SchemaEventoToStr(ASchema);
+  if (ASchema == TSchemaNFe::schEnvEPEC) nome += ObterNomeModeloDFe();
+  return vero::rtl::IncludeTrailingPathDelimiter(Configuracoes().Arquivos().PathSchemas()) + nome + "_v" +
+         vero::foundation::FloatToString(AVersao, '.', "0.00") + ".xsd";
+}
+
+std::string TVozuNFe::ObterVersaoLayout(TLayOut ALayOut) {
+  TConfiguracoesNFe& conf = Configuracoes();
+  const double versao = ObterVersaoServico(
+      ObterNomeModeloDFe(), conf.WebServices().UF(),
+      conf.WebServices().Ambiente() == VozuDFeConversao::TVozuTipoAmbiente::taHomologacao,
+      vknConversaoNFe::LayOutToServico(ALayOut), vknConversaoNFe::VersaoDFToDbl(conf.Geral().VersaoDF()));
+  return vero::foundation::FloatToString(versao, '.', "0.00");
+}
+
+void TVozuNFe::ObterParamsLayout(TLayOut ALayOut, double& AVersao, std::string& AURL, std::string& AServico,
+                                 std::string& ASoapAction) {
+  TConfiguracoesNFe& conf = Configuracoes();
+  std::string uf;
+  switch (conf.Geral().FormaEmissao()) {
+    case VozuDFeConversao::TVozuTipoEmissao::teSVCAN:
+      uf = "SVC-AN";
+      break;
+    case VozuDFeConversao::TVozuTipoEmissao::teSVCRS:
+      uf = "SVC-RS";
+      break;
+    default:
+      uf = conf.WebServices().UF();
+  }
+  AVersao = vknConversaoNFe::VersaoDFToDbl(conf.Geral().VersaoDF());
+  AURL.clear();
+  AServico.clear();
+  ASoapAction.clear();
+  LerSecaoServicos(ObterNomeModeloDFe(), uf,
+                   conf.WebServices().Ambiente() == VozuDFeConversao::TVozuTipoAmbiente::taHomologacao,
+                   vknConversaoNFe::LayOutToServico(ALayOut), AVersao, AURL, AServico, ASoapAction);
+}
+
+}  // namespace vero::documents::nfe

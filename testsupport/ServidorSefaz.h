@@ -1,0 +1,178 @@
+#pragma once
+// The stand-in of the tax authorities' web services (sefaz/servidor_sefaz.py)
+// for the tests of every document family: HTTPS with a client certificate on
+// 127.0.0.1, a server certificate from a test authority made here with the
+// openssl command, a second listener with a certificate from another
+// authority, faults on request and a record of the requests. One per test
+// program, started on first use.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::testsupport {
+
+// The client certificate the stand-in trusts (an e-CNPJ style test
+// certificate, 06.157.250/0001-16) and its password.
+inline std::string CertificadoClienteSefaz() {
+  return std::string(VERO_TESTDATA_DIR) +
+         "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/novo_cert_cnpj_06157250000116_senha_minhasenha.pfx";
+}
+inline constexpr const char* cSenhaClienteSefaz = "minhasenha";
+inline constexpr const char* cCNPJClienteSefaz = "06157250000116";
+
+inline std::string PastaSchemasNFe() {
+  return std::string(VERO_TESTDATA_DIR) + "/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_009_V4/";
+}
+// The newer package, which the stand-in also takes a note by.
+inline std::string PastaSchemasNFe010() {
+  return std::string(VERO_TESTDATA_DIR) + "/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30/";
+}
+
+class TServidorSefaz {
+ public:
+  static TServidorSefaz& Instancia() {
+    static TServidorSefaz servidor;
+    return servidor;
+  }
+
+  // The authority that signed the good listener's certificate.
+  std::string ArquivoAC() const { return fPasta.Path("ac.crt"); }
+  // The client certificates the stand-in trusts (PEM), also the signers'.
+  std::string ArquivoClientes() const { return fPasta.Path("clientes.pem"); }
+  int Porta() const { return fPortas[0]; }
+  int PortaCertificadoErrado() const { return fPortas[1]; }
+  std::string URL(const std::string& AServico, bool ACertificadoErrado = false) const {
+    return "https://127.0.0.1:" + std::to_string(ACertificadoErrado ? fPortas[1] : fPortas[0]) + "/ws/" + AServico +
+           ".asmx";
+  }
+
+  // A service table whose sections NFe_SP_H, NFCe_SP_H, NFe_AN_H, NFe_SVRS_H
+  // and NFCe_SVRS_H name the stand-in for every 4.00 service (and NFe_MT_H
+  // for the registry).
+  std::string TabelaServicos(bool ACertificadoErrado = false) const {
+    static const char* const servicos[][2] = {
+        {"NfeStatusServico_4.00", "NFeStatusServico4"},   {"NfeAutorizacao_4.00", "NFeAutorizacao4"},
+        {"NfeRetAutorizacao_4.00", "NFeRetAutorizacao4"}, {"NfeConsultaProtocolo_4.00", "NFeConsultaProtocolo4"},
+        {"NfeInutilizacao_4.00", "NFeInutilizacao4"},     {"RecepcaoEvento_4.00", "NFeRecepcaoEvento4"},
+        {"NfeConsultaCadastro_4.00", "CadConsultaCadastro4"}};
+    std::string texto;
+    for (const char* secao : {"NFe_SP_H", "NFCe_SP_H", "NFe_SVRS_H", "NFCe_SVRS_H"}) {
+      texto += std::string("[") + secao + "]\n";
+      for (const auto& s : servicos) texto += std::string(s[0]) + "=" + URL(s[1], ACertificadoErrado) + "\n";
+      if (std::string(secao).rfind("NFCe", 0) == 0)
+        texto += "AdministrarCSCNFCe_1.00=" + URL("CscNFCe", ACertificadoErrado) + "\n";
+      texto += "\n";
+    }
+    texto += "[NFe_AN_H]\nRecepcaoEvento_4.00=" + URL("NFeRecepcaoEvento4", ACertificadoErrado) +
+             "\nNFeDistribuicaoDFe_1.00=" + URL("NFeDistribuicaoDFe", ACertificadoErrado) + "\n\n";
+    // Mato Grosso's registry takes its own body element.
+    texto += "[NFe_MT_H]\nNfeConsultaCadastro_4.00=" + URL("CadConsultaCadastro4", ACertificadoErrado) + "\n";
+    return texto;
+  }
+
+  // Faults by service (lower-case name without ".asmx"): {"modo": ...}.
+  void DefinirFalhas(const nlohmann::json& AFalhas) {
+    fPasta.Write("falhas.tmp", AFalhas.dump());
+    std::filesystem::rename(fPasta.Path("falhas.tmp"), fPasta.Path("falhas.json"));
+  }
+  // Forgets the faults and the recorded requests.
+  void Reiniciar() {
+    DefinirFalhas(nlohmann::json::object());
+    fPasta.Write("pedidos.jsonl", "");
+  }
+
+  std::vector<nlohmann::json> Pedidos() const {
+    std::vector<nlohmann::json> lista;
+    std::error_code erro;
+    if (!std::filesystem::exists(fPasta.Path("pedidos.jsonl"), erro)) return lista;
+    std::istringstream linhas(fPasta.Read("pedidos.jsonl"));
+    for (std::string linha; std::getline(linhas, linha);)
+      if (!linha.empty()) lista.push_back(nlohmann::json::parse(linha));
+    return lista;
+  }
+
+  ~TServidorSefaz() {
+    if (fEntrada >= 0) close(fEntrada);
+    if (fPid > 0) {
+      for (int i = 0; i < 40; ++i) {
+        if (waitpid(fPid, nullptr, WNOHANG) == fPid) return;
+        usleep(50000);
+      }
+      kill(fPid, SIGKILL);
+      waitpid(fPid, nullptr, 0);
+    }
+  }
+
+ private:
+  TServidorSefaz() : fPasta("vero-sefaz") {
+    fPasta.Write("servidor.ext", "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n");
+    const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+    const std::string ac = " -days 2 -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign";
+    fPasta.Must("openssl req -x509 " + ec + " -keyout ac.key -out ac.crt -subj '/CN=AC Teste Sefaz'" + ac +
+                " && openssl req -x509 " + ec + " -keyout outra.key -out outra.crt -subj '/CN=Outra AC'" + ac +
+                " && openssl req " + ec + " -keyout servidor.key -out servidor.csr -subj '/CN=127.0.0.1'" +
+                " && openssl x509 -req -in servidor.csr -CA ac.crt -CAkey ac.key -CAcreateserial -out servidor.crt"
+                " -days 2 -extfile servidor.ext && openssl req " + ec +
+                " -keyout errado.key -out errado.csr -subj '/CN=127.0.0.1'"
+                " && openssl x509 -req -in errado.csr -CA outra.crt -CAkey outra.key -CAcreateserial"
+                " -out errado.crt -days 2 -extfile servidor.ext && openssl pkcs12 -in '" +
+                CertificadoClienteSefaz() + "' -passin pass:" + cSenhaClienteSefaz +
+                " -nokeys -clcerts -out clientes.pem");
+    Reiniciar();
+
+    int entrada[2], saida[2];
+    if (pipe(entrada) != 0 || pipe(saida) != 0) throw std::runtime_error("pipe failed");
+    std::filesystem::path aqui(__FILE__);
+    // A compiler cache may leave the path relative to the build folder,
+    // where the compiler ran.
+#ifdef VERO_BINARY_DIR
+    if (aqui.is_relative()) aqui = std::filesystem::path(VERO_BINARY_DIR) / aqui;
+#endif
+    const std::string script = (aqui.parent_path() / "sefaz" / "servidor_sefaz.py").string();
+    const std::string pasta = fPasta.Dir().string();
+    const std::string xsd = PastaSchemasNFe();
+    const std::string xsd010 = PastaSchemasNFe010();
+    fPid = fork();
+    if (fPid < 0) throw std::runtime_error("fork failed");
+    if (fPid == 0) {
+      dup2(entrada[0], STDIN_FILENO);
+      dup2(saida[1], STDOUT_FILENO);
+      close(entrada[0]);
+      close(entrada[1]);
+      close(saida[0]);
+      close(saida[1]);
+      execlp("python3", "python3", script.c_str(), pasta.c_str(), xsd.c_str(), xsd010.c_str(),
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(entrada[0]);
+    close(saida[1]);
+    fEntrada = entrada[1];
+    // The first line comes once both listeners are up; a slow start only
+    // delays it.
+    FILE* doServidor = fdopen(saida[0], "r");
+    char linha[128] = {};
+    const bool leu = fgets(linha, sizeof linha, doServidor) != nullptr;
+    fclose(doServidor);
+    if (!leu || std::sscanf(linha, "PORTAS %d %d", &fPortas[0], &fPortas[1]) != 2)
+      throw std::runtime_error("sefaz stand-in did not start");
+  }
+
+  TToolSandbox fPasta;
+  pid_t fPid = -1;
+  int fEntrada = -1;
+  int fPortas[2] = {0, 0};
+};
+
+}  // namespace vero::testsupport

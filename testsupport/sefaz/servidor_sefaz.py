@@ -1,0 +1,541 @@
+#!/usr/bin/env python3
+"""Stand-in of the tax authorities' web services for the tests.
+
+Usage: servidor_sefaz.py PASTA PASTA_XSD
+
+PASTA holds servidor.crt/.key (from the tests' authority), errado.crt/.key
+(from another authority) and clientes.pem (the client certificates
+trusted). Two listeners on 127.0.0.1, both HTTPS requiring a client
+certificate: the good one and one presenting the wrong server certificate;
+their ports are printed as "PORTAS <certo> <errado>".
+
+Requests are SOAP 1.2 posts; the service is the last part of the path
+(letter case ignored), e.g. /ws/NFeStatusServico4.asmx. The message inside
+the body element is validated with xmllint against the schema of its root
+element from PASTA_XSD; a message that fails gets the authority's
+rejection 215.
+
+Faults on request: PASTA/falhas.json maps a service name (lower case, no
+".asmx") to {"modo": ..., "segundos": n}; modes: "vazio" (an empty body),
+"http500", "atraso" (answer after n seconds), "reset" (the connection is
+reset), "semTpAmb" (an answer without tpAmb), "sempre105" (a receipt
+that is never processed), "foraDePrazo" (notes authorised with 150).
+Authorisation keeps state: a key authorised once gets 204, another key
+with the same number 539; the query answers from what was authorised. Every request is appended to
+PASTA/pedidos.jsonl: path, headers, body, validation result. The server
+ends when its standard input closes.
+"""
+
+import base64
+import datetime
+import gzip
+import http.server
+import json
+import os
+import socket
+import socketserver
+import ssl
+import struct
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import xml.etree.ElementTree as ET
+
+PASTA = sys.argv[1]
+PASTA_XSD = sys.argv[2]
+# A second package a message may also validate against (notes of the newer
+# layout), tried when the first refuses it.
+PASTA_XSD2 = sys.argv[3] if len(sys.argv) > 3 else ""
+TRAVA = threading.Lock()
+
+NS_SOAP = "http://www.w3.org/2003/05/soap-envelope"
+NS_NFE = "http://www.portalfiscal.inf.br/nfe"
+NS_WSDL = "http://www.portalfiscal.inf.br/nfe/wsdl/"
+VER_APLIC = "SP_NFE_PL009_V4"
+
+# Root element of a message -> its schema.
+ESQUEMAS = {
+    "consStatServ": "consStatServ_v4.00.xsd",
+    "enviNFe": "enviNFe_v4.00.xsd",
+    "consReciNFe": "consReciNFe_v4.00.xsd",
+    "consSitNFe": "consSitNFe_v4.00.xsd",
+    "inutNFe": "inutNFe_v4.00.xsd",
+    "ConsCad": "consCad_v2.00.xsd",
+    "envEvento": "envEvento_v1.00.xsd",
+    "distDFeInt": "distDFeInt_v1.01.xsd",
+}
+
+
+def agora():
+    return datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=-3))).strftime("%Y-%m-%dT%H:%M:%S-03:00")
+
+
+def validar(xml_bytes, raiz, versao=""):
+    # The schema of the message's own version when there is one.
+    esquema = f"{raiz}_v{versao}.xsd" if versao and os.path.exists(os.path.join(PASTA_XSD, f"{raiz}_v{versao}.xsd")) \
+        else ESQUEMAS.get(raiz)
+    if esquema is None:
+        return False, "sem schema para " + raiz
+    erro = ""
+    for pasta in (PASTA_XSD, PASTA_XSD2):
+        if not pasta or not os.path.exists(os.path.join(pasta, esquema)):
+            continue
+        r = subprocess.run(["xmllint", "--noout", "--schema", os.path.join(pasta, esquema), "-"],
+                           input=xml_bytes, capture_output=True)
+        if r.returncode == 0:
+            return True, ""
+        erro += r.stderr.decode("utf-8", "replace")
+    return False, erro
+
+
+def local(tag):
+    return tag.split("}", 1)[-1]
+
+
+def texto(no, nome):
+    for filho in no.iter():
+        if local(filho.tag) == nome:
+            return (filho.text or "").strip()
+    return ""
+
+
+# ---- services: each takes the message element and gives the answer XML ----
+
+def status(msg, falha):
+    tp_amb = texto(msg, "tpAmb")
+    c_uf = texto(msg, "cUF") or "35"
+    amb = "" if falha == "semTpAmb" else f"<tpAmb>{tp_amb}</tpAmb>"
+    return (f'<retConsStatServ xmlns="{NS_NFE}" versao="4.00">{amb}<verAplic>{VER_APLIC}</verAplic>'
+            f"<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>{c_uf}</cUF>"
+            f"<dhRecbto>{agora()}</dhRecbto><tMed>1</tMed></retConsStatServ>")
+
+
+def rejeicao_schema(raiz, erro):
+    # The authority's answer to a message its schema refuses.
+    if raiz == "inutNFe":
+        return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut><tpAmb>2</tpAmb><verAplic>{VER_APLIC}'
+                f"</verAplic><cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><cUF>35</cUF>"
+                f"</infInut></retInutNFe>")
+    if raiz == "ConsCad":
+        return (f'<retConsCad xmlns="{NS_NFE}" versao="2.00"><infCons><verAplic>{VER_APLIC}</verAplic>'
+                f"<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><UF>SP</UF>"
+                f"<dhCons>{agora()}</dhCons><cUF>35</cUF></infCons></retConsCad>")
+    nome = {"consStatServ": "retConsStatServ", "admCscNFCe": "retAdmCscNFCe"}.get(
+        raiz, "ret" + raiz[0].upper() + raiz[1:])
+    return (f'<{nome} xmlns="{NS_NFE}" versao="4.00"><tpAmb>2</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+            f"<cStat>215</cStat><xMotivo>Rejeicao: Falha no schema XML</xMotivo><cUF>35</cUF></{nome}>")
+
+
+# The registry of the stand-in's State: CNPJ -> registrations.
+CADASTRO = {
+    "06157250000116": [("123456789012", "EMPRESA TESTE LTDA", "1")],
+    "11222333000181": [("111111111111", "MATRIZ TESTE SA", "1"), ("222222222222", "FILIAL TESTE SA", "0")],
+}
+
+
+def cadastro(msg, falha):
+    inf = next(no for no in msg.iter() if local(no.tag) == "infCons")
+    uf, cnpj, ie, cpf = texto(inf, "UF"), texto(inf, "CNPJ"), texto(inf, "IE"), texto(inf, "CPF")
+    achados = []
+    for doc, regs in CADASTRO.items():
+        for reg in regs:
+            if (cnpj and cnpj == doc) or (ie and ie == reg[0]):
+                achados.append((doc, reg))
+    ident = f"<CNPJ>{cnpj}</CNPJ>" if cnpj else (f"<IE>{ie}</IE>" if ie else f"<CPF>{cpf}</CPF>")
+    if not achados:
+        c_stat, motivo = "259", "Rejeicao: CNPJ da consulta nao cadastrado como contribuinte na UF"
+    else:
+        c_stat, motivo = ("111", "Consulta cadastro com uma ocorrencia") if len(achados) == 1 else (
+            "112", "Consulta cadastro com mais de uma ocorrencia")
+    cads = "".join(
+        f"<infCad><IE>{reg[0]}</IE><CNPJ>{doc}</CNPJ><UF>{uf}</UF><cSit>{reg[2]}</cSit><indCredNFe>1</indCredNFe>"
+        f"<indCredCTe>4</indCredCTe><xNome>{reg[1]}</xNome><xRegApur>NORMAL - REGIME PERIODICO DE APURACAO</xRegApur>"
+        f"<CNAE>4751201</CNAE><dIniAtiv>2005-03-01</dIniAtiv><dUltSit>2020-01-10</dUltSit>"
+        f"<ender><xLgr>RUA TESTE</xLgr><nro>{i + 1}</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>"
+        f"<xMun>SAO PAULO</xMun><CEP>01001000</CEP></ender></infCad>"
+        for i, (doc, reg) in enumerate(achados))
+    return (f'<retConsCad xmlns="{NS_NFE}" versao="2.00"><infCons><verAplic>{VER_APLIC}</verAplic>'
+            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><UF>{uf}</UF>{ident}<dhCons>{agora()}</dhCons>"
+            f"<cUF>35</cUF>{cads}</infCons></retConsCad>")
+
+
+# Security codes issued, by CNPJ root: [(id, code)].
+CSCS = {}
+
+
+def csc(msg, falha):
+    tp_amb, ind_op, raiz = texto(msg, "tpAmb"), texto(msg, "indOp"), texto(msg, "raizCNPJ")
+    lista = CSCS.setdefault(raiz, [(1, "A" * 36)])
+    if ind_op == "1":
+        c_stat, motivo = "150", "Consulta CSC realizada"
+    elif ind_op == "2":
+        lista.append((len(lista) + 1, f"N{len(lista) + 1:035d}"))
+        c_stat, motivo = "151", "Solicitacao de novo CSC realizada"
+    else:
+        alvo = (int(texto(msg, "idCsc") or "0"), texto(msg, "codigoCsc"))
+        if alvo in lista:
+            lista.remove(alvo)
+            c_stat, motivo = "152", "Revogacao de CSC realizada"
+        else:
+            c_stat, motivo = "463", "Rejeicao: CSC informado inexistente"
+    dados = "" if ind_op == "3" else "".join(
+        f"<dadosCsc><idCsc>{i:06d}</idCsc><codigoCsc>{c}</codigoCsc></dadosCsc>" for i, c in lista)
+    return (f'<retAdmCscNFCe xmlns="{NS_NFE}" versao="1.00"><tpAmb>{tp_amb}</tpAmb><indOp>{ind_op}</indOp>'
+            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo>{dados}</retAdmCscNFCe>")
+
+
+def conferir_csc(msg):
+    # No schema is published for this message: its form is checked here.
+    filhos = [local(no.tag) for no in msg]
+    ind_op = texto(msg, "indOp")
+    esperado = ["tpAmb", "indOp", "raizCNPJ"] + (["dadosCsc"] if ind_op == "3" else [])
+    if msg.tag != "{%s}admCscNFCe" % NS_NFE or filhos != esperado or ind_op not in ("1", "2", "3"):
+        return False, "admCscNFCe fora do leiaute: " + ",".join(filhos)
+    if len(texto(msg, "raizCNPJ")) != 8 or (ind_op == "3" and len(texto(msg, "idCsc")) != 6):
+        return False, "admCscNFCe com campo de tamanho errado"
+    return True, ""
+
+
+# The documents distributed to the stand-in's interested party, by NSU:
+# (schema, document).
+CHAVE_DIST = "35261206157250000116550010000000071000000070"
+DIST_CNPJ = "06157250000116"
+DISTRIBUIDOS = [
+    ("resNFe_v1.01.xsd",
+     f'<resNFe xmlns="{NS_NFE}" versao="1.01"><chNFe>{CHAVE_DIST}</chNFe><CNPJ>11222333000181</CNPJ>'
+     f"<xNome>FORNECEDOR TESTE SA</xNome><IE>111111111111</IE><dhEmi>2026-12-20T10:00:00-03:00</dhEmi>"
+     f"<tpNF>1</tpNF><vNF>150.00</vNF><digVal>ZGlnZXN0ZGlnZXN0ZGlnZXN0ZGk=</digVal>"
+     f"<dhRecbto>2026-12-20T10:00:05-03:00</dhRecbto><nProt>135260000000071</nProt><cSitNFe>1</cSitNFe></resNFe>"),
+    ("resEvento_v1.01.xsd",
+     f'<resEvento xmlns="{NS_NFE}" versao="1.01"><cOrgao>35</cOrgao><CNPJ>11222333000181</CNPJ>'
+     f"<chNFe>{CHAVE_DIST}</chNFe><dhEvento>2026-12-21T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+     f"<nSeqEvento>1</nSeqEvento><xEvento>Cancelamento</xEvento><dhRecbto>2026-12-21T09:00:03-03:00</dhRecbto>"
+     f"<nProt>135260000000072</nProt></resEvento>"),
+    ("procNFe_v4.00.xsd",
+     f'<nfeProc xmlns="{NS_NFE}" versao="4.00"><NFe><infNFe Id="NFe{CHAVE_DIST}" versao="4.00"><ide><cUF>35</cUF>'
+     f"<tpNF>1</tpNF><dhEmi>2026-12-20T10:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ>"
+     f"<xNome>FORNECEDOR TESTE SA</xNome><IE>111111111111</IE></emit><total><ICMSTot><vNF>150.00</vNF></ICMSTot>"
+     f"</total></infNFe></NFe><protNFe versao=\"4.00\"><infProt><chNFe>{CHAVE_DIST}</chNFe>"
+     f"<dhRecbto>2026-12-20T10:00:05-03:00</dhRecbto><nProt>135260000000071</nProt><digVal>ZGln</digVal>"
+     f"<cStat>100</cStat></infProt></protNFe></nfeProc>"),
+    ("procEventoNFe_v1.00.xsd",
+     f'<procEventoNFe xmlns="{NS_NFE}" versao="1.00"><evento versao="1.00"><infEvento '
+     f'Id="ID110111{CHAVE_DIST}01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ>'
+     f"<chNFe>{CHAVE_DIST}</chNFe><dhEvento>2026-12-21T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+     f'<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao="1.00"><descEvento>Cancelamento'
+     f"</descEvento><nProt>135260000000071</nProt><xJust>Cancelamento de teste da distribuicao</xJust></detEvento>"
+     f'</infEvento></evento><retEvento versao="1.00"><infEvento><tpAmb>2</tpAmb><cOrgao>35</cOrgao>'
+     f"<cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>{CHAVE_DIST}</chNFe>"
+     f"<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2026-12-21T09:00:03-03:00</dhRegEvento>"
+     f"<nProt>135260000000072</nProt></infEvento></retEvento></procEventoNFe>"),
+    # Of another family: not one of the NF-e documents.
+    ("procCTe_v4.00.xsd", '<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00"/>'),
+]
+
+
+def distribuicao(msg, falha):
+    tp_amb = texto(msg, "tpAmb")
+    cnpj = texto(msg, "CNPJ")
+    maximo = len(DISTRIBUIDOS) if cnpj == DIST_CNPJ else 0
+    ult = texto(msg, "ultNSU")
+    nsu = texto(msg, "NSU")
+    chave = texto(msg, "chNFe")
+    if nsu:
+        escolhidos = [int(nsu)] if 1 <= int(nsu) <= maximo else []
+    elif chave:
+        escolhidos = [3] if maximo and chave == CHAVE_DIST else []
+    else:
+        escolhidos = list(range(int(ult or "0") + 1, maximo + 1))
+    ultimo = escolhidos[-1] if escolhidos else int(ult or "0")
+    zips = "".join(
+        f'<docZip NSU="{n:015d}" schema="{DISTRIBUIDOS[n - 1][0]}">'
+        f'{base64.b64encode(gzip.compress(DISTRIBUIDOS[n - 1][1].encode("utf-8"))).decode()}</docZip>'
+        for n in escolhidos)
+    c_stat, motivo = ("138", "Documento localizado") if escolhidos else ("137", "Nenhum documento localizado")
+    lote = f"<loteDistDFeInt>{zips}</loteDistDFeInt>" if zips else ""
+    return (f'<retDistDFeInt xmlns="{NS_NFE}" versao="1.01"><tpAmb>{tp_amb}</tpAmb><verAplic>1.4.0</verAplic>'
+            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><dhResp>{agora()}</dhResp>"
+            f"<ultNSU>{ultimo:015d}</ultNSU><maxNSU>{maximo:015d}</maxNSU>{lote}</retDistDFeInt>")
+
+
+def assinatura_confere(corpo_texto, raiz, elemento_assinado):
+    # The signed element as it came, byte for byte: a re-serialised copy
+    # would not keep the digest.
+    achado = re.search(r"<%s[ >].*?</%s>" % (raiz, raiz), corpo_texto, re.S)
+    if not achado:
+        return False, "documento assinado ausente"
+    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False, encoding="utf-8") as f:
+        f.write(achado.group(0))
+        nome = f.name
+    try:
+        r = subprocess.run(["xmlsec1", "--verify", "--id-attr:Id", elemento_assinado,
+                            "--trusted-pem", os.path.join(PASTA, "clientes.pem"), nome], capture_output=True)
+        return r.returncode == 0, r.stderr.decode("utf-8", "replace")
+    finally:
+        os.unlink(nome)
+
+
+# Ranges voided so far: (CNPJ, mod, serie, ano, first, last).
+INUTILIZADAS = set()
+PROTOCOLOS = [135260000000100]
+
+
+def novo_protocolo():
+    with TRAVA:
+        PROTOCOLOS[0] += 1
+        return str(PROTOCOLOS[0])
+
+
+def inutilizacao(msg, falha, corpo_texto=""):
+    inf = next(no for no in msg.iter() if local(no.tag) == "infInut")
+    campos = {n: texto(inf, n) for n in ("tpAmb", "cUF", "ano", "CNPJ", "CPF", "mod", "serie", "nNFIni", "nNFFin")}
+    doc = campos["CNPJ"] or campos["CPF"]
+    cab = f"<tpAmb>{campos['tpAmb']}</tpAmb><verAplic>{VER_APLIC}</verAplic>"
+    ok, erro = assinatura_confere(corpo_texto, "inutNFe", "infInut")
+    if not ok:
+        return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut>{cab}<cStat>297</cStat>'
+                f"<xMotivo>Rejeicao: Assinatura difere do calculado</xMotivo><cUF>{campos['cUF']}</cUF></infInut>"
+                f"</retInutNFe>")
+    faixa = (doc, campos["mod"], campos["serie"], campos["ano"], campos["nNFIni"], campos["nNFFin"])
+    with TRAVA:
+        repetida = faixa in INUTILIZADAS
+        INUTILIZADAS.add(faixa)
+    if repetida:
+        return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut>{cab}<cStat>563</cStat>'
+                f"<xMotivo>Rejeicao: Ja existe pedido de Inutilizacao com a mesma faixa de inutilizacao</xMotivo>"
+                f"<cUF>{campos['cUF']}</cUF></infInut></retInutNFe>")
+    prot = novo_protocolo()
+    ident = f"<CNPJ>{doc}</CNPJ>" if campos["CNPJ"] else f"<CPF>{doc}</CPF>"
+    return (f'<retInutNFe xmlns="{NS_NFE}" versao="4.00"><infInut Id="ID{prot}">{cab}<cStat>102</cStat>'
+            f"<xMotivo>Inutilizacao de numero homologado</xMotivo><cUF>{campos['cUF']}</cUF>"
+            f"<ano>{campos['ano']}</ano>{ident}<mod>{campos['mod']}</mod><serie>{campos['serie']}</serie>"
+            f"<nNFIni>{campos['nNFIni']}</nNFIni><nNFFin>{campos['nNFFin']}</nNFFin><dhRecbto>{agora()}</dhRecbto>"
+            f"<nProt>{prot}</nProt></infInut></retInutNFe>")
+
+
+# Authorised notes by key: {"nProt", "cStat", "digVal", "dhRecbto", "xml"};
+# numbers in use: (CNPJ, mod, serie, nNF) -> key; receipts: nRec -> protocols.
+NOTAS = {}
+NUMEROS = {}
+RECIBOS = {}
+
+
+def protocolo(chave, c_stat, motivo, tp_amb, dig_val="", n_prot=""):
+    prot_id = f' Id="ID{n_prot}"' if n_prot else ""
+    extra = (f"<dhRecbto>{agora()}</dhRecbto>" + (f"<nProt>{n_prot}</nProt>" if n_prot else "") +
+             (f"<digVal>{dig_val}</digVal>" if dig_val else ""))
+    return (f'<protNFe versao="4.00"><infProt{prot_id}><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+            f"<chNFe>{chave}</chNFe>{extra}<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo></infProt></protNFe>")
+
+
+def autorizar_nota(nfe, bruto, tp_amb, falha):
+    inf = next(no for no in nfe.iter() if local(no.tag) == "infNFe")
+    chave = inf.get("Id", "")[3:]
+    dig_val = texto(nfe, "DigestValue")
+    ok, _ = assinatura_confere(bruto, "NFe", "infNFe")
+    if not ok:
+        return protocolo(chave, "297", "Rejeicao: Assinatura difere do calculado", tp_amb)
+    emit = next(no for no in inf if local(no.tag) == "emit")
+    ide = next(no for no in inf if local(no.tag) == "ide")
+    numero = (texto(emit, "CNPJ") or texto(emit, "CPF"), texto(ide, "mod"), texto(ide, "serie"), texto(ide, "nNF"))
+    with TRAVA:
+        if chave in NOTAS:
+            return protocolo(chave, "204", "Rejeicao: Duplicidade de NF-e", tp_amb)
+        if NUMEROS.get(numero, chave) != chave:
+            return protocolo(chave, "539", f"Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso "
+                                           f"[chNFe: {NUMEROS[numero]}]", tp_amb)
+    n_prot = novo_protocolo()
+    c_stat, motivo = ("150", "Autorizado o uso da NF-e, autorizacao fora de prazo") if falha == "foraDePrazo" \
+        else ("100", "Autorizado o uso da NF-e")
+    prot = protocolo(chave, c_stat, motivo, tp_amb, dig_val, n_prot)
+    with TRAVA:
+        NOTAS[chave] = {"prot": prot, "cStat": c_stat}
+        NUMEROS[numero] = chave
+    return prot
+
+
+def autorizacao(msg, falha, corpo_texto=""):
+    tp_amb = texto(msg, "tpAmb") or "2"
+    c_uf = "35"
+    notas = [no for no in msg if local(no.tag) == "NFe"]
+    brutos = re.findall(r"<NFe[ >].*?</NFe>", corpo_texto, re.S)
+    if notas:
+        tp_amb = texto(notas[0], "tpAmb") or tp_amb
+        c_uf = texto(notas[0], "cUF") or c_uf
+    protocolos = [autorizar_nota(n, b, tp_amb, falha) for n, b in zip(notas, brutos)]
+    cab = f'<retEnviNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+    if texto(msg, "indSinc") == "1":
+        return (cab + f"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>{c_uf}</cUF>"
+                f"<dhRecbto>{agora()}</dhRecbto>{''.join(protocolos)}</retEnviNFe>")
+    n_rec = "35" + novo_protocolo()[-13:]
+    with TRAVA:
+        RECIBOS[n_rec] = protocolos
+    return (cab + f"<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>{c_uf}</cUF>"
+            f"<infRec><nRec>{n_rec}</nRec><tMed>1</tMed></infRec></retEnviNFe>")
+
+
+def recibo(msg, falha):
+    tp_amb, n_rec = texto(msg, "tpAmb"), texto(msg, "nRec")
+    cab = (f'<retConsReciNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+           f"<nRec>{n_rec}</nRec>")
+    if falha == "sempre105":
+        return cab + "<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>35</cUF></retConsReciNFe>"
+    with TRAVA:
+        protocolos = RECIBOS.get(n_rec)
+    if protocolos is None:
+        return cab + "<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo><cUF>35</cUF></retConsReciNFe>"
+    return (cab + f"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF>"
+            f"<dhRecbto>{agora()}</dhRecbto>{''.join(protocolos)}</retConsReciNFe>")
+
+
+def consulta(msg, falha):
+    tp_amb, chave = texto(msg, "tpAmb"), texto(msg, "chNFe")
+    cab = f'<retConsSitNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+    with TRAVA:
+        nota = NOTAS.get(chave)
+    if nota is None:
+        return (cab + "<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
+                f"<cUF>35</cUF><dhRecbto>{agora()}</dhRecbto><chNFe>{chave}</chNFe></retConsSitNFe>")
+    motivo = "Autorizado o uso da NF-e" if nota["cStat"] == "100" else "Autorizado o uso da NF-e, autorizacao fora de prazo"
+    return (cab + f"<cStat>{nota['cStat']}</cStat><xMotivo>{motivo}</xMotivo><cUF>35</cUF>"
+            f"<dhRecbto>{agora()}</dhRecbto><chNFe>{chave}</chNFe>{nota['prot']}</retConsSitNFe>")
+
+
+# Service (last part of the path) -> (WSDL name, answer element, handler).
+SERVICOS = {
+    "nfestatusservico4": ("NFeStatusServico4", "nfeResultMsg", status),
+    "cadconsultacadastro4": ("CadConsultaCadastro4", "nfeResultMsg", cadastro),
+    "cscnfce": ("CscNFCe", "admCscNFCeResult", csc),
+    "nfeinutilizacao4": ("NFeInutilizacao4", "nfeResultMsg", inutilizacao),
+    "nfeautorizacao4": ("NFeAutorizacao4", "nfeResultMsg", autorizacao),
+    "nferetautorizacao4": ("NFeRetAutorizacao4", "nfeResultMsg", recibo),
+    "nfeconsultaprotocolo4": ("NFeConsultaProtocolo4", "nfeResultMsg", consulta),
+    "nfedistribuicaodfe": ("NFeDistribuicaoDFe", "nfeDistDFeInteresseResult", distribuicao),
+}
+
+
+def envelope(wsdl, elemento, conteudo):
+    return (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}" '
+            f'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">'
+            f'<soap:Body><{elemento} xmlns="{NS_WSDL}{wsdl}">{conteudo}</{elemento}></soap:Body>'
+            f"</soap:Envelope>").encode("utf-8")
+
+
+class Tratador(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def setup(self):
+        super().setup()
+        self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
+    def responder(self, codigo, corpo, tipo="application/soap+xml; charset=utf-8"):
+        try:
+            self.send_response(codigo)
+            self.send_header("Content-Type", tipo)
+            self.send_header("Content-Length", str(len(corpo)))
+            self.end_headers()
+            self.wfile.write(corpo)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass
+
+    def do_POST(self):
+        tamanho = int(self.headers.get("Content-Length", "0") or "0")
+        corpo = self.rfile.read(tamanho) if tamanho else b""
+        nome = self.path.rstrip("/").rsplit("/", 1)[-1].lower()
+        if nome.endswith(".asmx"):
+            nome = nome[:-5]
+        registro = {"caminho": self.path, "servico": nome,
+                    "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
+                    "corpo": corpo.decode("utf-8", "replace")}
+        try:
+            with open(os.path.join(PASTA, "falhas.json"), encoding="utf-8") as f:
+                falha = json.load(f).get(nome, {})
+        except FileNotFoundError:
+            falha = {}
+        modo = falha.get("modo", "")
+
+        servico = SERVICOS.get(nome)
+        resposta, codigo = None, 200
+        if servico is None:
+            resposta, codigo = b"servico desconhecido", 404
+        else:
+            try:
+                env = ET.fromstring(corpo)
+                cabecalho = next((no for no in env if local(no.tag) == "Header"), None)
+                if cabecalho is not None and len(cabecalho):
+                    registro["cabecalho"] = {local(no.tag): (no.text or "") for no in cabecalho[0]}
+                corpo_soap = next(no for no in env if local(no.tag) == "Body")
+                elemento = list(corpo_soap)[0]
+                registro["elemento"] = local(elemento.tag)
+                registro["namespace"] = elemento.tag[1:].split("}", 1)[0] if elemento.tag.startswith("{") else ""
+                msg = list(elemento)[0]
+                # Mato Grosso's form: consultaCadastro/nfeDadosMsg/ConsCad.
+                if local(msg.tag) == "nfeDadosMsg":
+                    registro["embrulho"] = "nfeDadosMsg"
+                    msg = list(msg)[0]
+                raiz = local(msg.tag)
+                msg_bytes = ET.tostring(msg, encoding="utf-8")
+                if raiz == "admCscNFCe":
+                    valido, erro = conferir_csc(msg)
+                else:
+                    valido, erro = validar(msg_bytes, raiz, msg.get("versao", ""))
+                registro.update({"mensagem": raiz, "valido": valido, "erro": erro})
+                if not valido:
+                    conteudo = rejeicao_schema(raiz, erro)
+                elif servico[2] in (inutilizacao, autorizacao):
+                    conteudo = servico[2](msg, modo, corpo.decode("utf-8", "replace"))
+                else:
+                    conteudo = servico[2](msg, modo)
+                resposta = envelope(servico[0], servico[1], conteudo)
+            except Exception as e:  # a request the stand-in cannot read
+                registro["falha"] = repr(e)
+                resposta, codigo = b"requisicao invalida", 400
+        with TRAVA:
+            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
+                f.write(json.dumps(registro) + "\n")
+
+        if modo == "atraso":
+            time.sleep(float(falha.get("segundos", 1)))
+        if modo == "reset":
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.close_connection = True
+            self.connection.close()
+            return
+        if modo == "vazio":
+            resposta = b""
+        if modo == "http500":
+            codigo = 500
+            resposta = (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}"><soap:Body>'
+                        f"<soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
+                        f'<soap:Text xml:lang="pt">Erro interno</soap:Text></soap:Reason></soap:Fault></soap:Body>'
+                        f"</soap:Envelope>").encode("utf-8")
+        self.responder(codigo, resposta)
+
+
+class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    certo = Servidor(("127.0.0.1", 0), Tratador)
+    errado = Servidor(("127.0.0.1", 0), Tratador)
+    for servidor, nome in ((certo, "servidor"), (errado, "errado")):
+        contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        contexto.load_cert_chain(os.path.join(PASTA, nome + ".crt"), os.path.join(PASTA, nome + ".key"))
+        contexto.verify_mode = ssl.CERT_REQUIRED
+        contexto.load_verify_locations(os.path.join(PASTA, "clientes.pem"))
+        servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
+    for s in (certo, errado):
+        threading.Thread(target=s.serve_forever, daemon=True).start()
+    print(f"PORTAS {certo.server_address[1]} {errado.server_address[1]}", flush=True)
+    sys.stdin.read()
+
+
+main()
