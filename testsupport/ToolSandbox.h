@@ -34,7 +34,9 @@ class TToolSandbox {
     dir_ = pattern;
   }
   ~TToolSandbox() {
+    // A test may have taken the folder's own permissions away to make writes fail.
     std::error_code ignored;
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(dir_, ignored);
   }
   TToolSandbox(const TToolSandbox&) = delete;
@@ -42,6 +44,9 @@ class TToolSandbox {
 
   const std::filesystem::path& Dir() const { return dir_; }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string operator/(const std::string& name) const { return Path(name); }
+  // The folder ending in '/', for code under test that joins names by hand.
+  std::string DirWithSlash() const { return dir_.string() + "/"; }
 
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream out(Path(name), std::ios::binary);

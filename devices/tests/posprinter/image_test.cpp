@@ -9,6 +9,7 @@
 
 #include "devices/tests/posprinter/TestBytes.h"
 #include "devices/tests/posprinter/TestImages.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::devices {
 namespace {
@@ -240,10 +241,10 @@ TEST(ImageTest, QrCodePaintedAndPrintedDecodes) {
   std::string raster;
   int w = 0, h = 0;
   BitmapToRasterStr(qr, true, w, h, raster);
-  const auto png = std::filesystem::temp_directory_path() / "vero_posprinter_qr.png";
+  const vero::testsupport::TToolSandbox pasta("vero-pos");
+  const auto png = pasta.Dir() / "vero_posprinter_qr.png";
   test::SalvarRasterPNG(raster, w, h, png.string(), 6);
   EXPECT_EQ(test::Zbarimg(png.string()), "QR-Code:" + texto);
-  std::filesystem::remove(png);
 }
 
 }  // namespace

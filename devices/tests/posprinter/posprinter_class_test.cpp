@@ -9,6 +9,7 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "devices/tests/posprinter/TestBytes.h"
 #include "devices/tests/posprinter/TestImages.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::devices {
 namespace {
@@ -109,7 +110,8 @@ TEST(PosPrinterClassTest, PictureFiles) {
   } catch (const EPosPrinterException& e) {
     EXPECT_EQ(e.Message(), "Arquivo: /nao/existe.bmp não encontrado");
   }
-  const auto arq = std::filesystem::temp_directory_path() / "vero_pos_mono.bmp";
+  const vero::testsupport::TToolSandbox pasta("vero-pos");
+  const auto arq = pasta.Dir() / "vero_pos_mono.bmp";
   {
     std::ofstream f(arq, std::ios::binary);
     f << test::MonoBMP(10, {"1000000001", "0111111110"});
@@ -118,11 +120,11 @@ TEST(PosPrinterClassTest, PictureFiles) {
   EXPECT_EQ(d.w, 16);
   EXPECT_EQ(d.h, 2);
   EXPECT_EQ(Hex(d.raster), "80 40 7F 80");
-  std::filesystem::remove(arq);
 }
 
 TEST(PosPrinterClassTest, MonochromeBMPFilesForTheComponent) {
-  const auto arq = std::filesystem::temp_directory_path() / "vero_pos_logo.bmp";
+  const vero::testsupport::TToolSandbox pasta("vero-pos");
+  const auto arq = pasta.Dir() / "vero_pos_logo.bmp";
   {
     std::ofstream f(arq, std::ios::binary);
     f << test::MonoBMP(8, {"11111111"});
@@ -145,7 +147,6 @@ TEST(PosPrinterClassTest, MonochromeBMPFilesForTheComponent) {
   EXPECT_EQ(Hex(enviados[0]), Hex(H("1B 32 1B 74 02 1D 28 4C 0B 00 30 70 30 01 01 31 08 00 01 00 FF 1D 28 4C 02 00 30 32")));
   p.GravarLogoArquivo(arq.string(), 65, 66);
   EXPECT_EQ(Hex(enviados[1]), Hex(H("1D 28 4C 0D 00 30 43 30 41 42 01 08 00 01 00 31 FF 01")));
-  std::filesystem::remove(arq);
 }
 
 TEST(PosPrinterClassTest, MakerLibraryPorts) {

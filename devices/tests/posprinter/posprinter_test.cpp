@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/tests/posprinter/TestBytes.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::devices {
 namespace {
@@ -190,7 +191,8 @@ TEST_F(PosPrinterTest, ModelSwitch) {
 
 TEST_F(PosPrinterTest, StatusOnAPortThatCannotBeRead) {
   p.SetVerificarImpressora(true);
-  const auto arq = std::filesystem::temp_directory_path() / "vero_pos_status.prn";
+  const vero::testsupport::TToolSandbox pasta("vero-pos");
+  const auto arq = pasta.Dir() / "vero_pos_status.prn";
   p.SetPorta("FILE:" + arq.string());
   p.Ativar();
   EXPECT_EQ(p.LerStatusImpressora(0), TVozuPosPrinterStatus{S::stApenasEscrita});
@@ -205,7 +207,6 @@ TEST_F(PosPrinterTest, StatusOnAPortThatCannotBeRead) {
   EXPECT_TRUE(p.Ativo());
   EXPECT_EQ(p.TemCheque(), -1);
   p.Desativar();
-  std::filesystem::remove(arq);
 }
 
 TEST(FormataPrinterStatusTest, FourteenFlags) {
@@ -215,8 +216,8 @@ TEST(FormataPrinterStatusTest, FourteenFlags) {
 }
 
 TEST_F(PosPrinterTest, TraceFile) {
-  const auto arq = std::filesystem::temp_directory_path() / "vero_pos_trace.log";
-  std::filesystem::remove(arq);
+  const vero::testsupport::TToolSandbox pasta("vero-pos");
+  const auto arq = pasta.Dir() / "vero_pos_trace.log";
   p.OnGravarLog = nullptr;
   p.ArqLOG = arq.string();
   p.Ativar();
@@ -232,12 +233,11 @@ TEST_F(PosPrinterTest, TraceFile) {
   EXPECT_NE(texto.find(" - OnEnviarStringDevice([ESC]@)"), std::string::npos) << texto;
   EXPECT_NE(texto.find("DESATIVAR - "), std::string::npos);
   EXPECT_EQ(texto.find("-- ", 0), texto.find("-- "));
-  std::filesystem::remove(arq);
 }
 
 TEST(PosPrinterFileTest, PrintsToAFilePort) {
-  const auto arq = std::filesystem::temp_directory_path() / "vero_pos_saida.prn";
-  std::filesystem::remove(arq);
+  const vero::testsupport::TToolSandbox pasta("vero-pos");
+  const auto arq = pasta.Dir() / "vero_pos_saida.prn";
   {
     TVozuPosPrinter p;
     p.SetModelo(M::ppEscPosEpson);
@@ -249,7 +249,6 @@ TEST(PosPrinterFileTest, PrintsToAFilePort) {
   std::ifstream f(arq, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(f)), {});
   EXPECT_EQ(Hex(bytes), Hex(kInitEpson + H("1B 21 08 'Oi' 1B 21 00 1D 56 00 0A")));
-  std::filesystem::remove(arq);
 }
 
 TEST_F(PosPrinterTest, ImagesAndLogos) {

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "ComparaXsd.h"
 #include "ConfereConversores.h"
 
 namespace vero::documents::vknConversaoNFe {
@@ -14,26 +20,104 @@ namespace {
 using teste::ConfereLista;
 using teste::ConfereTipado;
 using teste::MensagemDe;
+using teste::Codigos;
+using teste::ComparaComXsd;
+using teste::TFonteXsd;
+
+// The NF-e 4.00 schema packages and those of its events, relative to the
+// test data.
+const std::vector<const char*> kNFe400 = {
+    "xsd-nfe/nfephp-org+sped-nfe/schemes/PL_009_V4", "xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30",
+    "xsd-nfe/wmixvideo+nfe/src/main/resources/schemas/PL_010d_NT2026.004_v1.02",
+    "xsd-nfe/wmixvideo+nfe/src/main/resources/schemas/PL_010e_NT2025.002_v1.01"};
+const std::vector<const char*> kNFeEventos = {
+    "xsd-nfe/nfephp-org+sped-nfe/schemes/PL_009_V4", "xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30",
+    "xsd-nfe/wmixvideo+nfe/src/main/resources/schemas/Evento_AtorInteressado_PL_v1.02",
+    "xsd-nfe/wmixvideo+nfe/src/main/resources/schemas/Evento_EPEC_PL_v1.01",
+    "xsd-nfe/wmixvideo+nfe/src/main/resources/schemas/Evento_EntregaNFe_PL_v1.01"};
+
+template <typename E>
+Codigos CodigosDe(teste::Linhas<E> linhas) {
+  Codigos r;
+  for (const auto& l : linhas)
+    if (*l.second != '\0') r.insert(l.second);  // the empty code is an absent tag
+  return r;
+}
+
+// The tables below are the layouts' own; besides the converters, the
+// published schemas judge them: their codes must be what the schemas allow
+// for the field, apart from the differences the layouts keep on purpose
+// (`aMais` ours only, `aMenos` the schemas' only).
+template <typename E>
+void ConfereListaEsquema(std::string (*toStr)(E), E (*strTo)(bool&, std::string_view), teste::Linhas<E> linhas,
+                         E padrao, const char* nome, const TFonteXsd& fonte, const Codigos& aMais = {},
+                         const Codigos& aMenos = {}) {
+  ConfereLista<E>(toStr, strTo, linhas, padrao, nome);
+  ComparaComXsd(nome, CodigosDe(linhas), {fonte}, aMais, aMenos);
+}
+
+template <typename E>
+void ConfereTipadoEsquema(std::string (*toStr)(E), E (*strTo)(std::string_view), teste::Linhas<E> linhas,
+                          const char* tipo, const TFonteXsd& fonte, const Codigos& aMais = {},
+                          const Codigos& aMenos = {}) {
+  ConfereTipado<E>(toStr, strTo, linhas, tipo);
+  ComparaComXsd(tipo, CodigosDe(linhas), {fonte}, aMais, aMenos);
+}
 
 // ---- schemas, layouts, versions, models ----
 
 TEST(vknConversaoNFe, SchemaNames) {
-  EXPECT_EQ(SchemaNFeToStr(TSchemaNFe::schErro), "Erro");
-  EXPECT_EQ(SchemaNFeToStr(TSchemaNFe::schInsucessoEntregaNFe), "InsucessoEntregaNFe");
-  EXPECT_EQ(SchemaNFeToStr(TSchemaNFe::schconsStatServ), "consStatServ");
-  EXPECT_EQ(SchemaNFeToStr(TSchemaNFe::schAtualizacaoDataPrevisaoEntrega), "AtualizacaoDataPrevisaoEntrega");
-  EXPECT_EQ(SchemaEventoToStr(TSchemaNFe::schEnvCCe), "e110110");
-  EXPECT_EQ(SchemaEventoToStr(TSchemaNFe::schNfe), "");
-  EXPECT_EQ(SchemaEventoToStr(TSchemaNFe::schCancSubst), "e110112");
-  int comEvento = 0;
-  for (int i = 0; i <= static_cast<int>(TSchemaNFe::schAtualizacaoDataPrevisaoEntrega); ++i) {
-    const std::string nome = SchemaEventoToStr(static_cast<TSchemaNFe>(i));
-    if (nome.empty()) continue;
-    ++comEvento;
-    EXPECT_EQ(nome.size(), 7u);
-    EXPECT_EQ(nome[0], 'e');
+  // The fifty schema names in declaration order, each the value's name
+  // without "sch".
+  const char* const nomes[] = {"Erro", "Nfe", "cancNFe", "InutNFe", "EnvCCe", "EnvEventoCancNFe", "EnvConfRecebto", "EnvEPEC", "consReciNFe", "consSitNFe", "consStatServ", "consCad", "envEvento", "consNFeDest", "downloadNFe", "retEnviNFe", "admCscNFCe", "distDFeInt", "eventoEPEC", "CancSubst", "PedProrrog1", "PedProrrog2", "CanPedProrrog1", "CanPedProrrog2", "ManifDestConfirmacao", "ManifDestCiencia", "ManifDestDesconhecimento", "ManifDestOperNaoRealizada", "CompEntrega", "CancCompEntrega", "AtorInteressadoNFe", "InsucessoEntregaNFe", "CancInsucessoEntregaNFe", "ConcFinanceira", "CancConcFinanceira", "CancGenerico", "PagIntegLibCredPresAdq", "ImporALCZFM", "PerecPerdaRouboFurtoTranspContratFornec", "FornecNaoRealizPagAntec", "SolicApropCredPres", "DestItemConsPessoal", "PerecPerdaRouboFurtoTranspContratAqu", "AceiteDebitoApuracaoNotaCredito", "ImobilizacaoItem", "SolicApropCredCombustivel", "SolicApropCredBensServicos", "ManifPedTransfCredIBSSucessao", "ManifPedTransfCredCBSSucessao", "AtualizacaoDataPrevisaoEntrega"};
+  static_assert(std::size(nomes) == 50);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(SchemaNFeToStr(static_cast<TSchemaNFe>(i)), nomes[i]) << i;
+  // The event detail schemas; every other value names none.
+  using S = TSchemaNFe;
+  const std::pair<S, const char*> eventos[] = {
+      {S::schcancNFe, "e110111"},
+      {S::schEnvCCe, "e110110"},
+      {S::schEnvEPEC, "e110140"},
+      {S::schCancSubst, "e110112"},
+      {S::schPedProrrog1, "e111500"},
+      {S::schPedProrrog2, "e111501"},
+      {S::schCanPedProrrog1, "e111502"},
+      {S::schCanPedProrrog2, "e111503"},
+      {S::schManifDestConfirmacao, "e210200"},
+      {S::schManifDestCiencia, "e210210"},
+      {S::schManifDestDesconhecimento, "e210220"},
+      {S::schManifDestOperNaoRealizada, "e210240"},
+      {S::schCompEntrega, "e110130"},
+      {S::schPerecPerdaRouboFurtoTranspContratAqu, "e211124"},
+      {S::schImobilizacaoItem, "e211130"},
+      {S::schSolicApropCredBensServicos, "e211150"},
+      {S::schManifPedTransfCredCBSSucessao, "e212120"},
+      {S::schCancCompEntrega, "e110131"},
+      {S::schAtorInteressadoNFe, "e110150"},
+      {S::schInsucessoEntregaNFe, "e110192"},
+      {S::schCancInsucessoEntregaNFe, "e110193"},
+      {S::schConcFinanceira, "e110750"},
+      {S::schCancConcFinanceira, "e110751"},
+      {S::schCancGenerico, "e110001"},
+      {S::schPagIntegLibCredPresAdq, "e112110"},
+      {S::schImporALCZFM, "e112120"},
+      {S::schPerecPerdaRouboFurtoTranspContratFornec, "e112130"},
+      {S::schFornecNaoRealizPagAntec, "e112140"},
+      {S::schSolicApropCredPres, "e211110"},
+      {S::schDestItemConsPessoal, "e211120"},
+      {S::schAceiteDebitoApuracaoNotaCredito, "e211128"},
+      {S::schSolicApropCredCombustivel, "e211140"},
+      {S::schManifPedTransfCredIBSSucessao, "e212110"},
+      {S::schAtualizacaoDataPrevisaoEntrega, "e112150"},
+  };
+  static_assert(std::size(eventos) == 34);
+  for (int i = 0; i < 50; ++i) {
+    const auto v = static_cast<S>(i);
+    const char* esperado = "";
+    for (const auto& [valor, nome] : eventos)
+      if (valor == v) esperado = nome;
+    EXPECT_EQ(SchemaEventoToStr(v), esperado) << nomes[i];
   }
-  EXPECT_EQ(comEvento, 34);
 }
 
 TEST(vknConversaoNFe, LayoutsServicesAndSchemas) {
@@ -96,9 +180,9 @@ TEST(vknConversaoNFe, LayoutsServicesAndSchemas) {
 
 TEST(vknConversaoNFe, Versions) {
   using V = TvknVersaoDF;
-  ConfereLista<V>(VersaoDFToStr, StrToVersaoDF,
+  ConfereListaEsquema<V>(VersaoDFToStr, StrToVersaoDF,
                   {{V::ve200, "2.00"}, {V::ve300, "3.00"}, {V::ve310, "3.10"}, {V::ve400, "4.00"}}, V::ve200,
-                  "versao");
+                  "versao", {kNFe400, "versao", "infNFe"}, {"2.00", "3.00"});
   EXPECT_EQ(VersaoDFToDbl(V::ve200), 2.0);
   EXPECT_EQ(VersaoDFToDbl(V::ve300), 3.0);
   EXPECT_EQ(VersaoDFToDbl(V::ve310), 3.1);
@@ -134,7 +218,7 @@ TEST(vknConversaoNFe, QrCodeVersionsAndModels) {
   EXPECT_EQ(StrToVersaoQrCode(ok, "4"), Q::veqr000);
   EXPECT_FALSE(ok);
   using M = TvknModeloDF;
-  ConfereLista<M>(ModeloDFToStr, StrToModeloDF, {{M::moNFe, "55"}, {M::moNFCe, "65"}}, M::moNFe, "mod");
+  ConfereListaEsquema<M>(ModeloDFToStr, StrToModeloDF, {{M::moNFe, "55"}, {M::moNFCe, "65"}}, M::moNFe, "mod", {kNFe400, "mod", "/ide"});
   EXPECT_EQ(StrToModeloDF(ok, "57"), M::moNFe);
   EXPECT_FALSE(ok);
   EXPECT_EQ(ModeloDFToPrefixo(M::moNFe), "NFe");
@@ -146,39 +230,39 @@ TEST(vknConversaoNFe, QrCodeVersionsAndModels) {
 
 TEST(vknConversaoNFe, IdentificationPairs) {
   using FN = TvknFinalidadeNFe;
-  ConfereLista<FN>(FinalidadeNFeToStr, StrToFinalidadeNFe,
+  ConfereListaEsquema<FN>(FinalidadeNFeToStr, StrToFinalidadeNFe,
                    {{FN::fnNormal, "1"}, {FN::fnComplementar, "2"}, {FN::fnAjuste, "3"}, {FN::fnDevolucao, "4"},
                     {FN::fnCredito, "5"}, {FN::fnDebito, "6"}},
-                   FN::fnNormal, "finNFe");
+                   FN::fnNormal, "finNFe", {kNFe400, "finNFe", "ide"});
   using DO = TvknDestinoOperacao;
-  ConfereLista<DO>(DestinoOperacaoToStr, StrToDestinoOperacao,
-                   {{DO::doInterna, "1"}, {DO::doInterestadual, "2"}, {DO::doExterior, "3"}}, DO::doInterna, "idDest");
+  ConfereListaEsquema<DO>(DestinoOperacaoToStr, StrToDestinoOperacao,
+                   {{DO::doInterna, "1"}, {DO::doInterestadual, "2"}, {DO::doExterior, "3"}}, DO::doInterna, "idDest", {kNFe400, "idDest", "ide"});
   using CF = TvknConsumidorFinal;
-  ConfereLista<CF>(ConsumidorFinalToStr, StrToConsumidorFinal, {{CF::cfNao, "0"}, {CF::cfConsumidorFinal, "1"}},
-                   CF::cfNao, "indFinal");
+  ConfereListaEsquema<CF>(ConsumidorFinalToStr, StrToConsumidorFinal, {{CF::cfNao, "0"}, {CF::cfConsumidorFinal, "1"}},
+                   CF::cfNao, "indFinal", {kNFe400, "indFinal", "ide"});
   using PC = TvknPresencaComprador;
-  ConfereLista<PC>(PresencaCompradorToStr, StrToPresencaComprador,
+  ConfereListaEsquema<PC>(PresencaCompradorToStr, StrToPresencaComprador,
                    {{PC::pcNao, "0"}, {PC::pcPresencial, "1"}, {PC::pcInternet, "2"}, {PC::pcTeleatendimento, "3"},
                     {PC::pcEntregaDomicilio, "4"}, {PC::pcPresencialForaEstabelecimento, "5"}, {PC::pcOutros, "9"}},
-                   PC::pcNao, "indPres");
+                   PC::pcNao, "indPres", {kNFe400, "indPres", "ide"});
   using II = TindIntermed;
-  ConfereLista<II>(IndIntermedToStr, StrToIndIntermed,
+  ConfereListaEsquema<II>(IndIntermedToStr, StrToIndIntermed,
                    {{II::iiSemOperacao, ""}, {II::iiOperacaoSemIntermediador, "0"}, {II::iiOperacaoComIntermediador, "1"}},
-                   II::iiSemOperacao, "indIntermed");
+                   II::iiSemOperacao, "indIntermed", {kNFe400, "indIntermed", "ide"});
   using EM = TvknECFModRef;
-  ConfereLista<EM>(ECFModRefToStr, StrToECFModRef,
+  ConfereListaEsquema<EM>(ECFModRefToStr, StrToECFModRef,
                    {{EM::ECFModRefVazio, ""}, {EM::ECFModRef2B, "2B"}, {EM::ECFModRef2C, "2C"}, {EM::ECFModRef2D, "2D"}},
-                   EM::ECFModRefVazio, "refECF/mod");
+                   EM::ECFModRefVazio, "refECF/mod", {kNFe400, "mod", "refECF"});
   using IP = TvknIndicadorProcesso;
-  ConfereLista<IP>(IndProcToStr, StrToIndProc,
+  ConfereListaEsquema<IP>(IndProcToStr, StrToIndProc,
                    {{IP::ipSEFAZ, "0"}, {IP::ipJusticaFederal, "1"}, {IP::ipJusticaEstadual, "2"}, {IP::ipSecexRFB, "3"},
                     {IP::ipCONFAZ, "4"}, {IP::ipOutros, "9"}},
-                   IP::ipSEFAZ, "indProc");
+                   IP::ipSEFAZ, "indProc", {kNFe400, "indProc", "procRef"});
   using AT = TtpAto;
-  ConfereLista<AT>(TpAtoToStr, StrToTpAto,
+  ConfereListaEsquema<AT>(TpAtoToStr, StrToTpAto,
                    {{AT::taNenhum, ""}, {AT::taTermoAcordo, "08"}, {AT::taRegimeEspecial, "10"},
                     {AT::taAutorizacaoEspecifica, "12"}, {AT::taAjusteSNIEF, "14"}, {AT::taConvenioICMS, "15"}},
-                   AT::taNenhum, "tpAto");
+                   AT::taNenhum, "tpAto", {kNFe400, "tpAto", "procRef"});
 }
 
 TEST(vknConversaoNFe, IdentificationEdgeCases) {
@@ -200,6 +284,7 @@ TEST(vknConversaoNFe, IdentificationEdgeCases) {
     EXPECT_EQ(StrToCRT(ok, codigo), valor);
     EXPECT_TRUE(ok);
   }
+  ComparaComXsd("CRT", {"1", "2", "3", "4"}, {{kNFe400, "CRT", "emit"}}, {}, {});
   EXPECT_EQ(StrToPresencaComprador(ok, "6"), TvknPresencaComprador::pcNao);
   EXPECT_FALSE(ok);
   EXPECT_EQ(StrToECFModRef(ok, "2b"), TvknECFModRef::ECFModRef2B);
@@ -220,49 +305,49 @@ TEST(vknConversaoNFe, IdentificationEdgeCases) {
 
 TEST(vknConversaoNFe, ItemPairs) {
   using ES = TvknIndEscala;
-  ConfereLista<ES>(IndEscalaToStr, StrToIndEscala, {{ES::ieRelevante, "S"}, {ES::ieNaoRelevante, "N"}, {ES::ieNenhum, ""}},
-                   ES::ieRelevante, "indEscala");
+  ConfereListaEsquema<ES>(IndEscalaToStr, StrToIndEscala, {{ES::ieRelevante, "S"}, {ES::ieNaoRelevante, "N"}, {ES::ieNenhum, ""}},
+                   ES::ieRelevante, "indEscala", {kNFe400, "indEscala", "prod"});
   using MB = TvknModalidadeBCIcms;
-  ConfereLista<MB>(ModBCToStr, StrToModBC,
+  ConfereListaEsquema<MB>(ModBCToStr, StrToModBC,
                    {{MB::dbiMargemValorAgregado, "0"}, {MB::dbiPauta, "1"}, {MB::dbiPrecoTabeladoMax, "2"},
                     {MB::dbiValorOperacao, "3"}, {MB::dbiNenhum, ""}},
-                   MB::dbiMargemValorAgregado, "modBC");
+                   MB::dbiMargemValorAgregado, "modBC", {kNFe400, "modBC", "ICMS"});
   using MS = TvknModalidadeBCIcmsST;
-  ConfereLista<MS>(ModBCSTToStr, StrToModBCST,
+  ConfereListaEsquema<MS>(ModBCSTToStr, StrToModBCST,
                    {{MS::dbisPrecoTabelado, "0"}, {MS::dbisListaNegativa, "1"}, {MS::dbisListaPositiva, "2"},
                     {MS::dbisListaNeutra, "3"}, {MS::dbisMargemValorAgregado, "4"}, {MS::dbisPauta, "5"},
                     {MS::dbisValorOperacao, "6"}, {MS::dbisNenhum, ""}},
-                   MS::dbisPrecoTabelado, "modBCST");
+                   MS::dbisPrecoTabelado, "modBCST", {kNFe400, "modBCST", "ICMS"});
   using CI = TvknCSTIpi;
-  ConfereLista<CI>(CSTIPIToStr, StrToCSTIPI,
+  ConfereListaEsquema<CI>(CSTIPIToStr, StrToCSTIPI,
                    {{CI::ipi00, "00"}, {CI::ipi49, "49"}, {CI::ipi50, "50"}, {CI::ipi99, "99"}, {CI::ipi01, "01"},
                     {CI::ipi02, "02"}, {CI::ipi03, "03"}, {CI::ipi04, "04"}, {CI::ipi05, "05"}, {CI::ipi51, "51"},
                     {CI::ipi52, "52"}, {CI::ipi53, "53"}, {CI::ipi54, "54"}, {CI::ipi55, "55"}},
-                   CI::ipi00, "CST IPI");
+                   CI::ipi00, "CST IPI", {kNFe400, "CST", "TIpi"});
   using ST = TvknISSQNcSitTrib;
   ConfereLista<ST>(ISSQNcSitTribToStr, StrToISSQNcSitTrib,
                    {{ST::ISSQNcSitTribVazio, ""}, {ST::ISSQNcSitTribNORMAL, "N"}, {ST::ISSQNcSitTribRETIDA, "R"},
                     {ST::ISSQNcSitTribSUBSTITUTA, "S"}, {ST::ISSQNcSitTribISENTA, "I"}},
                    ST::ISSQNcSitTribVazio, "cSitTrib");
   using IS = TvknIndicadorISS;
-  ConfereLista<IS>(IndISSToStr, StrToIndISS,
+  ConfereListaEsquema<IS>(IndISSToStr, StrToIndISS,
                    {{IS::iiExigivel, "1"}, {IS::iiNaoIncidencia, "2"}, {IS::iiIsencao, "3"}, {IS::iiExportacao, "4"},
                     {IS::iiImunidade, "5"}, {IS::iiExigSuspDecisaoJudicial, "6"}, {IS::iiExigSuspProcessoAdm, "7"}},
-                   IS::iiExigivel, "indISS");
+                   IS::iiExigivel, "indISS", {kNFe400, "indISS", "ISSQN"});
   using SP = TvknIndSomaPISST;
-  ConfereLista<SP>(IndSomaPISSTToStr, StrToIndSomaPISST,
+  ConfereListaEsquema<SP>(IndSomaPISSTToStr, StrToIndSomaPISST,
                    {{SP::ispNenhum, ""}, {SP::ispPISSTNaoCompoe, "0"}, {SP::ispPISSTCompoe, "1"}}, SP::ispNenhum,
-                   "indSomaPISST");
+                   "indSomaPISST", {kNFe400, "indSomaPISST", nullptr});
   using SC = TvknIndSomaCOFINSST;
-  ConfereLista<SC>(IndSomaCOFINSSTToStr, StrToIndSomaCOFINSST,
+  ConfereListaEsquema<SC>(IndSomaCOFINSSTToStr, StrToIndSomaCOFINSST,
                    {{SC::iscNenhum, ""}, {SC::iscCOFINSSTNaoCompoe, "0"}, {SC::iscCOFINSSTCompoe, "1"}}, SC::iscNenhum,
-                   "indSomaCOFINSST");
+                   "indSomaCOFINSST", {kNFe400, "indSomaCOFINSST", nullptr});
   using MR = TmotRedAdRem;
-  ConfereLista<MR>(MotRedAdRemToStr, StrToMotRedAdRem, {{MR::motTranspColetivo, "1"}, {MR::motOutros, "9"}},
-                   MR::motTranspColetivo, "motRedAdRem");
+  ConfereListaEsquema<MR>(MotRedAdRemToStr, StrToMotRedAdRem, {{MR::motTranspColetivo, "1"}, {MR::motOutros, "9"}},
+                   MR::motTranspColetivo, "motRedAdRem", {kNFe400, "motRedAdRem", nullptr});
   using IM = TindImport;
-  ConfereLista<IM>(indImportToStr, StrToindImport, {{IM::iiNacional, "0"}, {IM::iiImportado, "1"}}, IM::iiNacional,
-                   "indImport");
+  ConfereListaEsquema<IM>(indImportToStr, StrToindImport, {{IM::iiNacional, "0"}, {IM::iiImportado, "1"}}, IM::iiNacional,
+                   "indImport", {kNFe400, "indImport", nullptr});
 }
 
 TEST(vknConversaoNFe, ItemEdgeCases) {
@@ -274,6 +359,7 @@ TEST(vknConversaoNFe, ItemEdgeCases) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(StrToIndTot(ok, "2"), TvknIndicadorTotal::itNaoSomaTotalNFe);
   EXPECT_FALSE(ok);
+  ComparaComXsd("indTot", {"0", "1"}, {{kNFe400, "indTot", "prod"}}, {}, {});
   // The none values of modBCST and motDesICMS are ordinal 255.
   EXPECT_EQ(static_cast<int>(TvknModalidadeBCIcmsST::dbisNenhum), 255);
   EXPECT_EQ(ModBCSTToStr(TvknModalidadeBCIcmsST::dbisNenhum), "");
@@ -288,6 +374,9 @@ TEST(vknConversaoNFe, ItemEdgeCases) {
     EXPECT_EQ(StrToMotDesICMS(ok, motivos[i]), v);
     EXPECT_TRUE(ok);
   }
+  // The layout keeps "2", which the 4.00 schemas do not list.
+  ComparaComXsd("motDesICMS", Codigos(std::begin(motivos), std::end(motivos)),
+                {{kNFe400, "motDesICMS", "ICMS"}, {kNFe400, "motDesICMSST", "ICMS"}}, {"2"}, {});
   EXPECT_EQ(static_cast<int>(StrToMotDesICMS(ok, "16")), 12);
   EXPECT_EQ(static_cast<int>(StrToMotDesICMS(ok, "90")), 13);
   EXPECT_EQ(static_cast<int>(StrToMotDesICMS(ok, "13")), 0);
@@ -308,11 +397,11 @@ TEST(vknConversaoNFe, ItemEdgeCases) {
 
 TEST(vknConversaoNFe, PaymentIndicatorHasTwoPairs) {
   using IP = TvknIndicadorPagamento;
-  ConfereLista<IP>(IndPagToStr, StrToIndPag, {{IP::ipVista, "0"}, {IP::ipPrazo, "1"}, {IP::ipOutras, "2"}, {IP::ipNenhum, ""}},
-                   IP::ipVista, "indPag");
-  ConfereTipado<IP>(IndicadorPagamentoToStr, StrToIndicadorPagamento,
+  ConfereListaEsquema<IP>(IndPagToStr, StrToIndPag, {{IP::ipVista, "0"}, {IP::ipPrazo, "1"}, {IP::ipOutras, "2"}, {IP::ipNenhum, ""}},
+                   IP::ipVista, "indPag", {kNFe400, "indPag", "detPag"}, {"2"});
+  ConfereTipadoEsquema<IP>(IndicadorPagamentoToStr, StrToIndicadorPagamento,
                     {{IP::ipVista, "0"}, {IP::ipPrazo, "1"}, {IP::ipOutras, "2"}, {IP::ipNenhum, ""}},
-                    "TvknIndicadorPagamento");
+                    "TvknIndicadorPagamento", {kNFe400, "indPag", "detPag"}, {"2"});
   EXPECT_EQ(MensagemDe([] { StrToIndicadorPagamento(" 1"); }), "Valor string inválido para TvknIndicadorPagamento:  1");
   bool ok = true;
   EXPECT_EQ(StrToIndPag(ok, "3"), IP::ipVista);
@@ -362,6 +451,9 @@ TEST(vknConversaoNFe, MeansOfPayment) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(FormaPagamentoToDescricao(l.valor, ""), l.nome);
   }
+  Codigos codigos;
+  for (const auto& l : linhas) codigos.insert(l.codigo);
+  ComparaComXsd("tPag", codigos, {{kNFe400, "tPag", "detPag"}}, {}, {});
   bool ok = true;
   EXPECT_EQ(StrToFormaPagamento(ok, "06"), FP::fpDinheiro);
   EXPECT_FALSE(ok);
@@ -376,10 +468,12 @@ TEST(vknConversaoNFe, CardBrands) {
                          "Credz",     "Discover",   "GoodCard",        "GreenCard", "Hiper",      "JcB",
                          "Mais",      "MaxVan",     "Policard",        "RedeCompras", "Sodexo",   "ValeCard",
                          "Verocheque", "VR",        "Ticket",          "Outros"};
+  Codigos codigos;
   for (int i = 0; i < 28; ++i) {
     const auto b = static_cast<TvknBandeiraCartao>(i);
     char codigo[3];
     std::snprintf(codigo, sizeof codigo, "%02d", i == 27 ? 99 : i + 1);
+    codigos.insert(codigo);
     SCOPED_TRACE(codigo);
     EXPECT_EQ(BandeiraCartaoToStr(b), codigo);
     EXPECT_EQ(BandeiraCartaoToDescStr(b), nomes[i]);
@@ -387,6 +481,7 @@ TEST(vknConversaoNFe, CardBrands) {
     EXPECT_EQ(StrToBandeiraCartao(ok, codigo), b);
     EXPECT_TRUE(ok);
   }
+  ComparaComXsd("tBand", codigos, {{kNFe400, "tBand", "card"}}, {}, {});
   using BC = TvknBandeiraCartao;
   EXPECT_EQ(static_cast<int>(BC::bcNenhum), 255);
   EXPECT_EQ(BandeiraCartaoToStr(BC::bcNenhum), "");
@@ -403,26 +498,26 @@ TEST(vknConversaoNFe, CardBrands) {
 
 TEST(vknConversaoNFe, ForeignTradeAndFreight) {
   using VT = TvknTipoViaTransp;
-  ConfereLista<VT>(TipoViaTranspToStr, StrToTipoViaTransp,
+  ConfereListaEsquema<VT>(TipoViaTranspToStr, StrToTipoViaTransp,
                    {{VT::tvMaritima, "1"}, {VT::tvFluvial, "2"}, {VT::tvLacustre, "3"}, {VT::tvAerea, "4"},
                     {VT::tvPostal, "5"}, {VT::tvFerroviaria, "6"}, {VT::tvRodoviaria, "7"}, {VT::tvConduto, "8"},
                     {VT::tvMeiosProprios, "9"}, {VT::tvEntradaSaidaFicta, "10"}, {VT::tvCourier, "11"},
                     {VT::tvEmMaos, "12"}, {VT::tvPorReboque, "13"}},
-                   VT::tvMaritima, "tpViaTransp");
+                   VT::tvMaritima, "tpViaTransp", {kNFe400, "tpViaTransp", "DI"});
   bool ok = true;
   EXPECT_EQ(StrToTipoViaTransp(ok, "01"), VT::tvMaritima);
   EXPECT_FALSE(ok);
   EXPECT_EQ(StrToTipoViaTransp(ok, "14"), VT::tvMaritima);
   EXPECT_FALSE(ok);
   using TI = TvknTipoIntermedio;
-  ConfereLista<TI>(TipoIntermedioToStr, StrToTipoIntermedio,
+  ConfereListaEsquema<TI>(TipoIntermedioToStr, StrToTipoIntermedio,
                    {{TI::tiContaPropria, "1"}, {TI::tiContaOrdem, "2"}, {TI::tiEncomenda, "3"}}, TI::tiContaPropria,
-                   "tpIntermedio");
+                   "tpIntermedio", {kNFe400, "tpIntermedio", "DI"});
   using MF = TvknModalidadeFrete;
-  ConfereLista<MF>(ModalidadeFreteToStr, StrToModalidadeFrete,
+  ConfereListaEsquema<MF>(ModalidadeFreteToStr, StrToModalidadeFrete,
                    {{MF::mfContaEmitente, "0"}, {MF::mfContaDestinatario, "1"}, {MF::mfContaTerceiros, "2"},
                     {MF::mfProprioRemetente, "3"}, {MF::mfProprioDestinatario, "4"}, {MF::mfSemFrete, "9"}},
-                   MF::mfContaEmitente, "modFrete");
+                   MF::mfContaEmitente, "modFrete", {kNFe400, "modFrete", "transp"});
   struct Texto {
     MF valor;
     const char* antigo;
@@ -444,17 +539,79 @@ TEST(vknConversaoNFe, ForeignTradeAndFreight) {
 
 TEST(vknConversaoNFe, EventCodeReader) {
   using TE = TvknTpEvento;
-  // Every code the reader knows is the common code of the event it gives.
-  int conhecidos = 0;
-  for (int i = 0; i <= static_cast<int>(TE::teCancVinculoPgto); ++i) {
-    const auto v = static_cast<TE>(i);
+  // The NF-e reader's table: code and the event type it gives.
+  const std::pair<const char*, TE> tabela[] = {
+      {"-99999", TE::teNaoMapeado},
+      {"110110", TE::teCCe},
+      {"110111", TE::teCancelamento},
+      {"110112", TE::teCancSubst},
+      {"110140", TE::teEPECNFe},
+      {"111500", TE::tePedProrrog1},
+      {"111501", TE::tePedProrrog2},
+      {"111502", TE::teCanPedProrrog1},
+      {"111503", TE::teCanPedProrrog2},
+      {"210200", TE::teManifDestConfirmacao},
+      {"210210", TE::teManifDestCiencia},
+      {"210220", TE::teManifDestDesconhecimento},
+      {"210240", TE::teManifDestOperNaoRealizada},
+      {"610600", TE::teRegistroCTe},
+      {"610614", TE::teMDFeAutorizadoComCTe},
+      {"790700", TE::teAverbacaoExportacao},
+      {"990900", TE::teVistoriaSuframa},
+      {"990910", TE::teConfInternalizacao},
+      {"110180", TE::teComprEntrega},
+      {"610554", TE::teRegPasAutMDFeComCte},
+      {"610510", TE::teRegPasNfeProMDFe},
+      {"610615", TE::teCancelamentoMDFeAutComCTe},
+      {"610610", TE::teMDFeAutorizado},
+      {"110130", TE::teComprEntregaNFe},
+      {"110131", TE::teCancComprEntregaNFe},
+      {"110150", TE::teAtorInteressadoNFe},
+      {"610130", TE::teComprEntregaCTe},
+      {"610131", TE::teCancComprEntregaCTe},
+      {"610601", TE::teCTeCancelado},
+      {"110192", TE::teInsucessoEntregaNFe},
+      {"110193", TE::teCancInsucessoEntregaNFe},
+      {"610514", TE::teRegPasNfeProMDFeCte},
+      {"610500", TE::teRegistroPassagemNFe},
+      {"110750", TE::teConcFinanceira},
+      {"110751", TE::teCancConcFinanceira},
+      {"510630", TE::teRegistroPassagemMDFe},
+      {"110001", TE::teCancGenerico},
+      {"112110", TE::tePagIntegLibCredPresAdq},
+      {"112120", TE::teImporALCZFM},
+      {"112130", TE::tePerecPerdaRouboFurtoTranspContratFornec},
+      {"112140", TE::teFornecNaoRealizPagAntec},
+      {"211110", TE::teSolicApropCredPres},
+      {"211120", TE::teDestItemConsPessoal},
+      {"211124", TE::tePerecPerdaRouboFurtoTranspContratAqu},
+      {"211128", TE::teAceiteDebitoApuracaoNotaCredito},
+      {"211130", TE::teImobilizacaoItem},
+      {"211140", TE::teSolicApropCredCombustivel},
+      {"211150", TE::teSolicApropCredBensServicos},
+      {"212110", TE::teManifPedTransfCredIBSSucessao},
+      {"212120", TE::teManifPedTransfCredCBSSucessao},
+      {"112150", TE::teAtualizacaoDataPrevisaoEntrega},
+  };
+  static_assert(std::size(tabela) == 51);
+  std::set<std::string> codigos;
+  for (const auto& [codigo, valor] : tabela) {
+    SCOPED_TRACE(codigo);
+    codigos.insert(codigo);
     bool ok = false;
-    const TE lido = StrToTpEventoNFe(ok, vknConversao::TpEventoToStr(v));
-    if (!ok) continue;
-    if (lido == v) ++conhecidos;
-    else EXPECT_EQ(vknConversao::TpEventoToStr(lido), vknConversao::TpEventoToStr(v)) << i;
+    EXPECT_EQ(StrToTpEventoNFe(ok, codigo), valor);
+    EXPECT_TRUE(ok);
   }
-  EXPECT_EQ(conhecidos, 51);
+  // No code of the common table outside those is read.
+  for (int i = 0; i <= static_cast<int>(TE::teCancVinculoPgto); ++i) {
+    const std::string codigo = vknConversao::TpEventoToStr(static_cast<TE>(i));
+    bool ok = !codigos.count(codigo);
+    const TE lido = StrToTpEventoNFe(ok, codigo);
+    EXPECT_EQ(ok, codigos.count(codigo) > 0) << codigo;
+    if (!ok) {
+      EXPECT_EQ(lido, TE::teNaoMapeado) << codigo;
+    }
+  }
   bool ok = false;
   EXPECT_EQ(StrToTpEventoNFe(ok, "110112"), TE::teCancSubst);
   EXPECT_TRUE(ok);
@@ -467,21 +624,21 @@ TEST(vknConversaoNFe, EventCodeReader) {
 
 TEST(vknConversaoNFe, EventFields) {
   using TA = TvknTipoAutor;
-  ConfereLista<TA>(TipoAutorToStr, StrToTipoAutor,
+  ConfereListaEsquema<TA>(TipoAutorToStr, StrToTipoAutor,
                    {{TA::taEmpresaEmitente, "1"}, {TA::taEmpresaDestinataria, "2"}, {TA::taEmpresa, "3"},
                     {TA::taFisco, "5"}, {TA::taRFB, "6"}, {TA::taOutrosOrgaos, "9"}, {TA::taAutor8, "8"}},
-                   TA::taEmpresaEmitente, "tpAutor");
+                   TA::taEmpresaEmitente, "tpAutor", {kNFeEventos, "tpAutor", "detEvento"}, {"9"});
   bool ok = true;
   EXPECT_EQ(StrToTipoAutor(ok, "4"), TA::taEmpresaEmitente);
   EXPECT_FALSE(ok);
   using AU = TAutorizacao;
-  ConfereLista<AU>(AutorizacaoToStr, StrToAutorizacao,
+  ConfereListaEsquema<AU>(AutorizacaoToStr, StrToAutorizacao,
                    {{AU::taNaoPermite, "0"}, {AU::taPermite, "1"}, {AU::taNaoInformar, ""}}, AU::taNaoPermite,
-                   "tpAutorizacao");
+                   "tpAutorizacao", {kNFeEventos, "tpAutorizacao", nullptr});
   using MI = TtpMotivo;
-  ConfereLista<MI>(MotivoInsucessoToStr, StrToMotivoInsucesso,
+  ConfereListaEsquema<MI>(MotivoInsucessoToStr, StrToMotivoInsucesso,
                    {{MI::tmNaoEncontrado, "1"}, {MI::tmRecusa, "2"}, {MI::tmInexistente, "3"}, {MI::tmOutro, "4"}},
-                   MI::tmNaoEncontrado, "tpMotivo");
+                   MI::tmNaoEncontrado, "tpMotivo", {kNFeEventos, "tpMotivo", nullptr});
   EXPECT_EQ(StrToMotivoInsucesso(ok, "5"), MI::tmNaoEncontrado);
   EXPECT_FALSE(ok);
   using OC = TvknOperacaoCSC;
@@ -494,24 +651,24 @@ TEST(vknConversaoNFe, EventFields) {
 
 TEST(vknConversaoNFe, VehicleAndWeaponCodes) {
   using TO = TvknTipoOperacao;
-  ConfereLista<TO>(TipoOperacaoToStr, StrToTipoOperacao,
+  ConfereListaEsquema<TO>(TipoOperacaoToStr, StrToTipoOperacao,
                    {{TO::toVendaConcessionaria, "1"}, {TO::toFaturamentoDireto, "2"}, {TO::toVendaDireta, "3"},
                     {TO::toOutros, "0"}},
-                   TO::toVendaConcessionaria, "tpOp");
+                   TO::toVendaConcessionaria, "tpOp", {kNFe400, "tpOp", "veicProd"});
   EXPECT_EQ(TipoOperacaoToDescStr(TO::toVendaConcessionaria), "1-VENDA CONCESSIONÁRIA");
   EXPECT_EQ(TipoOperacaoToDescStr(TO::toFaturamentoDireto), "2-FAT. DIRETO CONS. FINAL");
   EXPECT_EQ(TipoOperacaoToDescStr(TO::toVendaDireta), "3-VENDA DIRETA");
   EXPECT_EQ(TipoOperacaoToDescStr(TO::toOutros), "0-OUTROS");
   using CV = TvknCondicaoVeiculo;
-  ConfereLista<CV>(CondicaoVeiculoToStr, StrToCondicaoVeiculo,
+  ConfereListaEsquema<CV>(CondicaoVeiculoToStr, StrToCondicaoVeiculo,
                    {{CV::cvAcabado, "1"}, {CV::cvInacabado, "2"}, {CV::cvSemiAcabado, "3"}}, CV::cvAcabado,
-                   "condVeic");
+                   "condVeic", {kNFe400, "condVeic", "veicProd"});
   EXPECT_EQ(CondicaoVeiculoToDescStr(CV::cvAcabado), "1-ACABADO");
   EXPECT_EQ(CondicaoVeiculoToDescStr(CV::cvInacabado), "2-INACABADO");
   EXPECT_EQ(CondicaoVeiculoToDescStr(CV::cvSemiAcabado), "3-SEMI-ACABADO");
   using AR = TvknTipoArma;
-  ConfereLista<AR>(TipoArmaToStr, StrToTipoArma, {{AR::taUsoPermitido, "0"}, {AR::taUsoRestrito, "1"}},
-                   AR::taUsoPermitido, "tpArma");
+  ConfereListaEsquema<AR>(TipoArmaToStr, StrToTipoArma, {{AR::taUsoPermitido, "0"}, {AR::taUsoRestrito, "1"}},
+                   AR::taUsoPermitido, "tpArma", {kNFe400, "tpArma", "arma"});
   EXPECT_EQ(TipoArmaToDescStr(AR::taUsoPermitido), "0-USO PERMITIDO");
   EXPECT_EQ(TipoArmaToDescStr(AR::taUsoRestrito), "1-USO RESTRITO");
 }
@@ -573,28 +730,28 @@ TEST(vknConversaoNFe, VehicleFieldTexts) {
 
 TEST(vknConversaoNFe, TaxReformTypedTables) {
   using TD = TtpNFDebito;
-  ConfereTipado<TD>(TpNFDebitoToStr, StrToTpNFDebito,
+  ConfereTipadoEsquema<TD>(TpNFDebitoToStr, StrToTpNFDebito,
                     {{TD::tdNenhum, ""}, {TD::tdTransferenciaCreditoCooperativa, "01"}, {TD::tdAnulacao, "02"},
                      {TD::tdDebitosNaoProcessadas, "03"}, {TD::tdMultaJuros, "04"},
                      {TD::tdTransferenciaCreditoSucessao, "05"}, {TD::tdPagamentoAntecipado, "06"},
                      {TD::tdPerdaEmEstoque, "07"}, {TD::tdDesenquadramentodoSN, "08"}},
-                    "TtpNFDebito");
+                    "TtpNFDebito", {kNFe400, "tpNFDebito", "ide"});
   using TC = TtpNFCredito;
-  ConfereTipado<TC>(TpNFCreditoToStr, StrToTpNFCredito,
+  ConfereTipadoEsquema<TC>(TpNFCreditoToStr, StrToTpNFCredito,
                     {{TC::tcNenhum, ""}, {TC::tcMultaJuros, "01"}, {TC::tcApropriacaoCreditoPresumido, "02"},
                      {TC::tcRetorno, "03"}, {TC::tcReducaoValores, "04"}, {TC::tcTransferenciaCreditoSucessao, "05"},
                      {TC::tcRetornoRecusaParcial, "06"}},
-                    "TtpNFCredito");
+                    "TtpNFCredito", {kNFe400, "tpNFCredito", "ide"});
   using TZ = TTpCredPresIBSZFM;
-  ConfereTipado<TZ>(TpCredPresIBSZFMToStr, StrToTpCredPresIBSZFM,
+  ConfereTipadoEsquema<TZ>(TpCredPresIBSZFMToStr, StrToTpCredPresIBSZFM,
                     {{TZ::tcpNenhum, ""}, {TZ::tcpSemCredito, "0"}, {TZ::tcpBensConsumoFinal, "1"},
                      {TZ::tcpBensCapital, "2"}, {TZ::tcpBensIntermediarios, "3"}, {TZ::tcpBensInformaticaOutros, "4"}},
-                    "TTpCredPresIBSZFM");
+                    "TTpCredPresIBSZFM", {kNFe400, "tpCredPresIBSZFM", nullptr});
   using TG = TtpGuia;
-  ConfereTipado<TG>(TpGuiaToStr, StrToTpGuia,
+  ConfereTipadoEsquema<TG>(TpGuiaToStr, StrToTpGuia,
                     {{TG::tpgNenhum, ""}, {TG::tpgGTA, "1"}, {TG::tpgTTA, "2"}, {TG::tpgDTA, "3"}, {TG::tpgATV, "4"},
                      {TG::tpgPTV, "5"}, {TG::tpgGTV, "6"}, {TG::tpgGuiaFlorestal, "7"}},
-                    "TtpGuia");
+                    "TtpGuia", {kNFe400, "tpGuia", "guiaTransito"});
   EXPECT_EQ(MensagemDe([] { StrToTpNFDebito("8"); }), "Valor string inválido para TtpNFDebito: 8");
   EXPECT_EQ(MensagemDe([] { StrToTpCredPresIBSZFM(" 0"); }), "Valor string inválido para TTpCredPresIBSZFM:  0");
   EXPECT_EQ(MensagemDe([] { StrToTpGuia("8"); }), "Valor string inválido para TtpGuia: 8");

@@ -149,7 +149,8 @@ TEST(vknConversaoReinf, EventTypes) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(StrToTipoEventoReinf(ok, "R-2010 "), TE::teR1000);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(TipoEventoReinfToSchema(TE::teR9001), TipoEventoReinfToSchema(TE::teR5001));
+  EXPECT_EQ(TipoEventoReinfToSchema(TE::teR9001), SC::schevtTotal);  // shared with R-5001
+  EXPECT_EQ(TipoEventoReinfToSchema(TE::teR1050), SC::schevt1050TabLig);
 }
 
 // A document of the event: the element inside the root, as the batches
@@ -161,17 +162,24 @@ std::string XmlDoEvento(const std::string& elemento) {
 }
 
 TEST(vknConversaoReinf, EventTypeOfAnXmlText) {
-  // Each event's own document; where an earlier element name begins the
-  // later one, the earlier type is reported.
-  for (const auto& e : kEventos) {
-    SCOPED_TRACE(e.Codigo);
+  // Each event's own document and the type it is reported as: the first
+  // element name of the table that begins one in the text wins, so the
+  // returns sharing or extending an earlier name are never reported.
+  const std::pair<const char*, TE> documentos[] = {
+      {"evtInfoContri", TE::teR1000},    {"evtFechaEvPer", TE::teR2099},   {"evtTabProcesso", TE::teR1070},
+      {"evtServTom", TE::teR2010},       {"evtServPrest", TE::teR2020},    {"evtAssocDespRec", TE::teR2030},
+      {"evtAssocDespRep", TE::teR2040},  {"evtComProd", TE::teR2050},      {"evtAqProd", TE::teR2055},
+      {"evtCPRB", TE::teR2060},          {"evtPgtosDivs", TE::teR2070},    {"evtReabreEvPer", TE::teR2098},
+      {"evtEspDesportivo", TE::teR3010}, {"evtTotal", TE::teR5001},        {"evtTotalContrib", TE::teR5001},
+      {"evtExclusao", TE::teR9000},      {"evtTabLig", TE::teR1050},       {"evtRetPF", TE::teR4010},
+      {"evtRetPJ", TE::teR4020},         {"evtBenefNId", TE::teR4040},     {"evtRetRec", TE::teR4080},
+      {"evtFech", TE::teR4099},          {"evtRet", TE::teR9005},          {"evtRetConsolid", TE::teR9005},
+  };
+  for (const auto& [elemento, esperado] : documentos) {
+    SCOPED_TRACE(elemento);
     bool ok = false;
-    const TE lido = StrXmlToTipoEventoReinf(ok, XmlDoEvento(e.Elemento));
+    EXPECT_EQ(StrXmlToTipoEventoReinf(ok, XmlDoEvento(elemento)), esperado);
     EXPECT_TRUE(ok);
-    TE esperado = e.Valor;
-    if (e.Valor == TE::teR9001 || e.Valor == TE::teR5011 || e.Valor == TE::teR9011) esperado = TE::teR5001;
-    if (e.Valor == TE::teR9015) esperado = TE::teR9005;
-    EXPECT_EQ(lido, esperado);
   }
   bool ok = true;
   EXPECT_EQ(StrXmlToTipoEventoReinf(ok, "<Reinf><evtDesconhecido/></Reinf>"), TE::teR1000);

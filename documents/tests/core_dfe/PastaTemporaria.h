@@ -1,35 +1,20 @@
 #pragma once
 // A temporary folder removed with everything in it at the end of a test.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "testsupport/ToolSandbox.h"
+
 namespace vero::documents::testes {
 
-class PastaTemporaria {
+// The shared sandbox; the settings under test take folders ending in '/'.
+class PastaTemporaria : public vero::testsupport::TToolSandbox {
  public:
-  PastaTemporaria() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "vero_dfe_XXXXXX").string();
-    if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp failed");
-    fCaminho = modelo + "/";
-  }
-  ~PastaTemporaria() {
-    std::error_code ec;
-    std::filesystem::remove_all(fCaminho, ec);
-  }
-  PastaTemporaria(const PastaTemporaria&) = delete;
-  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-
-  // The folder, ending with '/'.
-  const std::string& Caminho() const { return fCaminho; }
-  std::string operator/(const std::string& nome) const { return fCaminho + nome; }
-
- private:
-  std::string fCaminho;
+  PastaTemporaria() : TToolSandbox("vero_dfe") {}
+  std::string Caminho() const { return DirWithSlash(); }
 };
 
 inline void EscreverArquivo(const std::string& nome, const std::string& texto) {

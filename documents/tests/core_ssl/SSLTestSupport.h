@@ -16,6 +16,7 @@
 #include <string>
 
 #include "documents/core/dfe/VozuDFeException.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::testes {
 
@@ -45,24 +46,12 @@ inline void GravarArquivo(const std::string& ACaminho, const std::string& ADados
   out << ADados;
 }
 
-class TPastaTemp {
+// The shared sandbox under the names these tests use.
+class TPastaTemp : public vero::testsupport::TToolSandbox {
  public:
-  TPastaTemp() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "vero-ssl-XXXXXX").string();
-    if (mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    fCaminho = modelo;
-  }
-  ~TPastaTemp() {
-    std::error_code erro;
-    std::filesystem::remove_all(fCaminho, erro);
-  }
-  TPastaTemp(const TPastaTemp&) = delete;
-  TPastaTemp& operator=(const TPastaTemp&) = delete;
-  const std::string& Caminho() const { return fCaminho; }
-  std::string Arquivo(const std::string& ANome) const { return fCaminho + "/" + ANome; }
-
- private:
-  std::string fCaminho;
+  TPastaTemp() : TToolSandbox("vero-ssl") {}
+  std::string Caminho() const { return Dir().string(); }
+  std::string Arquivo(const std::string& ANome) const { return Path(ANome); }
 };
 
 struct TResultadoComando {

@@ -14,33 +14,17 @@
 #include <string>
 
 #include "foundation/runtime/Exceptions.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::teste {
 
 // A fresh temporary folder, removed with the object.
-class TPastaTemporaria {
+// The shared sandbox under the names these tests use.
+class TPastaTemporaria : public vero::testsupport::TToolSandbox {
  public:
-  TPastaTemporaria() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "vero_xml_XXXXXX").string();
-    if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
-    pasta_ = modelo;
-  }
-  ~TPastaTemporaria() {
-    std::error_code ec;
-    std::filesystem::remove_all(pasta_, ec);
-  }
-  TPastaTemporaria(const TPastaTemporaria&) = delete;
-  TPastaTemporaria& operator=(const TPastaTemporaria&) = delete;
-
-  std::string Caminho(const std::string& nome) const { return (pasta_ / nome).string(); }
-  std::string Gravar(const std::string& nome, const std::string& conteudo) const {
-    const std::string c = Caminho(nome);
-    std::ofstream(c, std::ios::binary) << conteudo;
-    return c;
-  }
-
- private:
-  std::filesystem::path pasta_;
+  TPastaTemporaria() : TToolSandbox("vero_xml") {}
+  std::string Caminho(const std::string& nome) const { return Path(nome); }
+  std::string Gravar(const std::string& nome, const std::string& conteudo) const { return Write(nome, conteudo); }
 };
 
 inline std::string LerArquivo(const std::string& caminho) {

@@ -9,24 +9,14 @@
 
 #include "foundation/base/VozuException.h"
 #include "foundation/runtime/Exceptions.h"
+#include "testsupport/ToolSandbox.h"
 
 using namespace vero::foundation;
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "vero-info-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
+using TempDir = vero::testsupport::TToolSandbox;
 
 std::string ReadBytes(const std::string& p) {
   std::ifstream in(p, std::ios::binary);

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "foundation/gif/Gif.h"
 #include "foundation/tests/gif/GifTestSupport.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::foundation {
 namespace {
@@ -34,9 +36,6 @@ class TVozuGIFTest : public ::testing::Test {
     };
     gif->OnInvalidate = [this](TControl*) { ++repaints; };
   }
-  void TearDown() override {
-    if (!tempDir.empty()) std::filesystem::remove_all(tempDir);
-  }
 
   // One timer period of the window's event loop.
   void Tick() {
@@ -44,14 +43,8 @@ class TVozuGIFTest : public ::testing::Test {
     if (gif->Timer().Enabled()) gif->Timer().OnTimer()(&gif->Timer());  // what the loop does when it is due
   }
   std::string TempGif(const std::string& bytes) {
-    if (tempDir.empty()) {
-      std::string pattern = (std::filesystem::temp_directory_path() / "vozugif-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-      tempDir = pattern;
-    }
-    const std::string path = tempDir + "/anim.gif";
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    if (!tempDir) tempDir.emplace("vozugif");
+    return tempDir->Write("anim.gif", bytes);
   }
 
   std::uint32_t now = 1000;
@@ -60,7 +53,7 @@ class TVozuGIFTest : public ::testing::Test {
   std::unique_ptr<TVozuGIF> gif;
   std::vector<std::string> events;
   int repaints = 0;
-  std::string tempDir;
+  std::optional<vero::testsupport::TToolSandbox> tempDir;
   // 120 × 60, four frames of 50, 120, 10 and 80 ms, no loop extension.
   const std::string banner = FixturePath("banner.gif");
 };

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/ToolSandbox.h"
+
 namespace vero::foundation::testing {
 
 inline std::string ReadFileBytes(const std::string& APath) {
@@ -37,24 +39,12 @@ inline void RunChecked(const std::string& ACommand, const std::string& ALog) {
   if (std::system(cmd.c_str()) != 0) throw std::runtime_error("command failed: " + ACommand);
 }
 
-class TTempDir {
+// The shared sandbox under the names the server helpers use.
+class TTempDir : public vero::testsupport::TToolSandbox {
  public:
-  TTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vero-http-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TTempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& AName) const { return path_ + "/" + AName; }
-
- private:
-  std::string path_;
+  TTempDir() : TToolSandbox("vero-http") {}
+  std::string Path() const { return Dir().string(); }
+  std::string File(const std::string& AName) const { return TToolSandbox::Path(AName); }
 };
 
 inline std::string TestCertsDir() { return std::string(VERO_TESTDATA_DIR) + "/test-certs"; }

@@ -81,14 +81,4 @@ std::string DecodeWithZbar(const std::string& path, bool& ok) {
   return output;
 }
 
-TTempPng::TTempPng() {
-  char name[] = "/tmp/vero_qr_XXXXXX.png";
-  const int fd = mkstemps(name, 4);
-  if (fd < 0) throw std::runtime_error("mkstemps failed");
-  close(fd);
-  FPath = name;
-}
-
-TTempPng::~TTempPng() { std::remove(FPath.c_str()); }
-
 }  // namespace vero::foundation::qrtest

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "testsupport/ToolSandbox.h"
+
 namespace vero::foundation::qrtest {
 
 // Writes a size x size image, scale pixels per module, dark where isDark says,
@@ -19,11 +21,11 @@ std::string DecodeWithZbar(const std::string& path, bool& ok);
 // A temporary file name that is removed with the object.
 class TTempPng {
  public:
-  TTempPng();
-  ~TTempPng();
+  TTempPng() : FPath(FPasta.Path("qr.png")) {}
   const std::string& Path() const { return FPath; }
 
  private:
+  vero::testsupport::TToolSandbox FPasta{"vero_qr"};
   std::string FPath;
 };
 

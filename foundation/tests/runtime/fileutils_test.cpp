@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testsupport/ToolSandbox.h"
+
 using namespace vero::rtl;
 
 TEST(FileUtilsNames, BothSlashesSeparateFolders) {
@@ -37,8 +39,8 @@ TEST(FileUtilsNames, BothSlashesSeparateFolders) {
 }
 
 TEST(FileUtilsFiles, ExistsForceRenameDelete) {
-  char tmpl[] = "/tmp/vero-fileutils-XXXXXX";
-  std::string dir = ::mkdtemp(tmpl);
+  const vero::testsupport::TToolSandbox pasta("vero-fileutils");
+  const std::string dir = pasta.Dir().string();
   std::string deep = dir + "\\x\\y";  // backslashes reach the system as slashes
   EXPECT_TRUE(ForceDirectories(deep));
   EXPECT_TRUE(DirectoryExists(dir + "/x/y"));
@@ -53,5 +55,4 @@ TEST(FileUtilsFiles, ExistsForceRenameDelete) {
   EXPECT_TRUE(RenameFile(f, dir + "/x/g.txt"));
   EXPECT_TRUE(DeleteFile(dir + "/x/g.txt"));
   EXPECT_FALSE(DeleteFile(dir + "/x/g.txt"));
-  std::filesystem::remove_all(dir);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/ToolSandbox.h"
+
 using namespace vero::rtl;
 namespace fs = std::filesystem;
 
@@ -20,22 +22,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "vero-ini-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using TempDir = vero::testsupport::TToolSandbox;
 
 std::string ReadBytes(const std::string& p) {
   std::ifstream in(p, std::ios::binary);
@@ -248,7 +235,7 @@ TEST(IniFile, MemIniKeepsChangesUntilUpdateFile) {
   }
   // Nothing left over from the temporary file.
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir.Dir())) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, (std::vector<std::string>{"VeroRevaruz.ini"}));
 }
 
@@ -334,7 +321,7 @@ TEST(IniFile, UpdateFileFailures) {
   }
   ini.Rename("", false);
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir.Dir())) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"arquivo", "pasta.ini"}));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/runtime/SysUtils.h"
+#include "testsupport/ToolSandbox.h"
 
 using namespace vero::rtl;
 
@@ -37,18 +38,7 @@ std::string ReadBytes(const std::filesystem::path& p) {
   return ss.str();
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vero-sl-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = vero::testsupport::TToolSandbox;
 
 template <typename F>
 std::string MessageOf(F&& f) {
@@ -368,7 +358,7 @@ TEST(StringList, CopyTakesEverythingAssignTakesLinesAndTextSettings) {
 
 TEST(StringList, SaveWritesCrLfAndLoadReadsAnyLineEnd) {
   TempDir dir;
-  auto file = dir / "lista.txt";
+  auto file = dir.Dir() / "lista.txt";
   TStringList list = FromLines({"um", "", "três"});
   list.SaveToFile(file.string());
   EXPECT_EQ(ReadBytes(file), "um\r\n\r\ntrês\r\n");
@@ -386,7 +376,7 @@ TEST(StringList, SaveWritesCrLfAndLoadReadsAnyLineEnd) {
 
 TEST(StringList, FileErrors) {
   TempDir dir;
-  std::string missing = (dir / "nao-existe.txt").string();
+  std::string missing = dir / "nao-existe.txt";
   TStringList list;
   try {
     list.LoadFromFile(missing);
@@ -394,7 +384,7 @@ TEST(StringList, FileErrors) {
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.Message(), "Unable to open file \"" + missing + "\"");
   }
-  std::string bad = (dir / "sem-pasta" / "x.txt").string();
+  std::string bad = (dir.Dir() / "sem-pasta" / "x.txt").string();
   try {
     list.SaveToFile(bad);
     FAIL();

@@ -12,28 +12,14 @@
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
+#include "testsupport/ToolSandbox.h"
 
 using namespace vero::foundation;
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/vero-filesio-XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempDir = vero::testsupport::TToolSandbox;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -149,7 +135,7 @@ TEST(FilesIOFiles, MasksListAndDelete) {
 // so as root the check runs in a child that drops to an unprivileged user.
 TEST(FilesIOFiles, ApagarArquivoComEsperaGivesUpWithMessage) {
   TempDir dir;
-  ::chmod(dir.path().c_str(), 0777);
+  ::chmod(dir.Dir().c_str(), 0777);
   std::string sub = dir / "ro";
   fs::create_directory(sub);
   WriteAll(sub + "/f.txt", "x");
@@ -296,7 +282,7 @@ TEST(FilesIOSystem, AbrirEnderecoUsesTheDesktopOpener) {
   WriteAll(fake, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + out + "\"\n");
   ::chmod(fake.c_str(), 0755);
   std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", (dir.path() + ":" + oldPath).c_str(), 1);
+  ::setenv("PATH", (dir.Dir().string() + ":" + oldPath).c_str(), 1);
   EXPECT_TRUE(AbrirEndereco("https://exemplo.invalid/ajuda"));
   EXPECT_EQ(ReadAll(out), "https://exemplo.invalid/ajuda");
   ::setenv("PATH", oldPath.c_str(), 1);

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "testsupport/ToolSandbox.h"
+
 namespace vero::foundation {
 namespace {
 
@@ -27,20 +29,9 @@ std::string Executar(const std::string& comando) {
 
 class Base64 : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char modelo[] = "/tmp/vero_base64_XXXXXX";
-    ASSERT_NE(mkdtemp(modelo), nullptr);
-    pasta_ = modelo;
-  }
-  void TearDown() override { std::filesystem::remove_all(pasta_); }
+  std::string Arquivo(const std::string& conteudo) { return pasta_.Write("dados", conteudo); }
 
-  std::string Arquivo(const std::string& conteudo) {
-    std::string nome = pasta_ + "/dados";
-    std::ofstream(nome, std::ios::binary | std::ios::trunc) << conteudo;
-    return nome;
-  }
-
-  std::string pasta_;
+  vero::testsupport::TToolSandbox pasta_{"vero-base64"};
 };
 
 std::string BytesAleatorios(size_t tamanho, std::mt19937& gerador) {

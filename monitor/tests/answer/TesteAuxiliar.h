@@ -10,27 +10,19 @@
 #include <unistd.h>
 
 #include "foundation/runtime/Exceptions.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::teste {
 
 // A file in a fresh temporary folder, removed with the object.
 class TArquivoTemporario {
  public:
-  explicit TArquivoTemporario(const std::string& conteudo, const std::string& nome = "texto") {
-    std::string modelo = (std::filesystem::temp_directory_path() / "vero_answer_XXXXXX").string();
-    if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
-    fPasta = modelo;
-    fCaminho = (fPasta / nome).string();
-    std::ofstream(fCaminho, std::ios::binary) << conteudo;
-  }
-  ~TArquivoTemporario() {
-    std::error_code ec;
-    std::filesystem::remove_all(fPasta, ec);
-  }
+  explicit TArquivoTemporario(const std::string& conteudo, const std::string& nome = "texto")
+      : fCaminho(fPasta.Write(nome, conteudo)) {}
   const std::string& Caminho() const { return fCaminho; }
 
  private:
-  std::filesystem::path fPasta;
+  vero::testsupport::TToolSandbox fPasta{"vero_answer"};
   std::string fCaminho;
 };
 

@@ -1,37 +1,21 @@
 #pragma once
 // A temporary folder removed with everything in it, and whole-file helpers.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "testsupport/ToolSandbox.h"
+
 namespace vero::monitor::testes {
 
-class PastaTemporaria {
+// The shared sandbox; the configuration takes folders ending in '/'.
+class PastaTemporaria : public vero::testsupport::TToolSandbox {
  public:
-  PastaTemporaria() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "vero-config-XXXXXX").string();
-    if (!::mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
-    caminho_ = modelo + "/";
-  }
-  ~PastaTemporaria() {
-    std::error_code ec;
-    std::filesystem::permissions(caminho_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(caminho_, ec);
-  }
-  PastaTemporaria(const PastaTemporaria&) = delete;
-  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-
-  // The folder, ending in '/'.
-  const std::string& Caminho() const { return caminho_; }
-  std::string operator/(const std::string& nome) const { return caminho_ + nome; }
-
- private:
-  std::string caminho_;
+  PastaTemporaria() : TToolSandbox("vero-config") {}
+  std::string Caminho() const { return DirWithSlash(); }
 };
 
 inline std::string LerTudo(const std::string& nome) {
