@@ -395,9 +395,16 @@ TEST(DateTimeZone, DaylightSavingFollowsTheDate) {
 
 TEST(DateTimeClock, NowIsTheLocalClock) {
   ScopedTZ tz("BRT3");
-  const int64_t before = static_cast<int64_t>(time(nullptr));
+  // time() reads the kernel's coarse clock, which lags the one Now() reads
+  // by a tick: at a second's edge it could still name the second before.
+  const auto realSeconds = [] {
+    struct timespec ts {};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<int64_t>(ts.tv_sec);
+  };
+  const int64_t before = realSeconds();
   const TDateTime now = Now();
-  const int64_t after = static_cast<int64_t>(time(nullptr));
+  const int64_t after = realSeconds();
   const int64_t fromNow = DateTimeToUnix(now, false);
   EXPECT_GE(fromNow, before);
   EXPECT_LE(fromNow, after);
