@@ -1,0 +1,136 @@
+#pragma once
+// The local SMTP server of the tests (servidor_smtp.py over aiosmtpd) in a
+// folder of its own, and the readers of what it stored. Every wait polls
+// with a deadline.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vero::services::teste {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+inline bool Esperar(const std::function<bool()>& pronto, std::chrono::milliseconds limite = 20000ms) {
+  const auto fim = std::chrono::steady_clock::now() + limite;
+  while (std::chrono::steady_clock::now() < fim) {
+    if (pronto()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return pronto();
+}
+
+inline std::string Ler(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Standard output of a command.
+inline std::string Rodar(const std::string& comando) {
+  std::string r;
+  FILE* f = ::popen(comando.c_str(), "r");
+  if (!f) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
+  ::pclose(f);
+  return r;
+}
+
+inline std::string Script(const char* nome) { return std::string(VERO_TEST_SOURCE_DIR) + "/" + nome; }
+
+// A temporary folder removed at the end.
+class Pasta {
+ public:
+  Pasta() {
+    std::string modelo = (fs::temp_directory_path() / "vero-mail-XXXXXX").string();
+    caminho_ = ::mkdtemp(modelo.data());
+  }
+  ~Pasta() {
+    std::error_code ec;
+    fs::remove_all(caminho_, ec);
+  }
+  const fs::path& Caminho() const { return caminho_; }
+
+ private:
+  fs::path caminho_;
+};
+
+// A self-signed certificate for 127.0.0.1, made by openssl.
+inline void CriarCertificado(const fs::path& pasta) {
+  Rodar("openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + (pasta / "chave.pem").string() + "' -out '" +
+        (pasta / "cert.pem").string() +
+        "' -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null");
+}
+
+class ServidorSmtp {
+ public:
+  ServidorSmtp(const fs::path& pasta, std::vector<std::string> args) : saida_(pasta / "msgs") {
+    fs::create_directories(saida_);
+    const fs::path porta = pasta / ("porta-" + std::to_string(++contador_) + ".txt");
+    std::vector<std::string> argv = {VERO_PYTHON3, Script("servidor_smtp.py"), "--out", saida_.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      int fd = ::open(porta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(fd, 1);
+      std::vector<char*> c;
+      for (auto& a : argv) c.push_back(a.data());
+      c.push_back(nullptr);
+      ::execv(c[0], c.data());
+      ::_exit(127);
+    }
+    Esperar([&] {
+      const std::string t = Ler(porta);
+      if (t.starts_with("PORT ") && t.find('\n') != std::string::npos) porta_ = std::stoi(t.substr(5));
+      return porta_ > 0;
+    });
+  }
+  ~ServidorSmtp() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int st = 0;
+      ::waitpid(pid_, &st, 0);
+    }
+  }
+  ServidorSmtp(const ServidorSmtp&) = delete;
+  ServidorSmtp& operator=(const ServidorSmtp&) = delete;
+
+  int Porta() const { return porta_; }
+  std::string PortaTexto() const { return std::to_string(porta_); }
+  fs::path Eml(int n) const { return saida_ / (std::to_string(n) + ".eml"); }
+  bool Recebida(int n, std::chrono::milliseconds limite = 20000ms) const {
+    return Esperar([&] { return fs::exists(saida_ / (std::to_string(n) + ".json")); }, limite);
+  }
+  int Quantas() const {
+    int n = 0;
+    for (auto& e : fs::directory_iterator(saida_))
+      if (e.path().extension() == ".json") ++n;
+    return n;
+  }
+  // The envelope as the server kept it (JSON text).
+  std::string Envelope(int n) const { return Ler(saida_ / (std::to_string(n) + ".json")); }
+  // Header fields and part tree, as Python's email package reads them.
+  std::string Arvore(int n) const {
+    return Rodar(std::string(VERO_PYTHON3) + " '" + Script("mime_arvore.py") + "' '" + Eml(n).string() + "'");
+  }
+
+ private:
+  inline static int contador_ = 0;
+  fs::path saida_;
+  pid_t pid_ = -1;
+  int porta_ = 0;
+};
+
+}  // namespace vero::services::teste
