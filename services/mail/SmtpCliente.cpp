@@ -31,6 +31,8 @@ struct TEstado {
   std::exception_ptr Erro;
   // Notifications were asked of a server that does not offer them.
   bool SemDSN = false;
+  TSmtpFase FaseAntesDoQuit = TSmtpFase::Login;
+  std::vector<std::string> RespostaAntesDoQuit;
   bool Abortar() const { return Erro || SemDSN; }
 };
 
@@ -64,6 +66,10 @@ void ComandoEnviado(TEstado& e, std::string_view linha) {
   } else if (cmd.starts_with("DATA")) {
     Iniciar(e, TSmtpFase::Data, -1);
   } else if (cmd.starts_with("QUIT")) {
+    // libcurl also says QUIT after a failed step; that step stays the one
+    // to report.
+    e.FaseAntesDoQuit = e.Fase;
+    e.RespostaAntesDoQuit = e.Resposta;
     Iniciar(e, TSmtpFase::Logout, -1);
   }
 }
@@ -232,6 +238,10 @@ TSmtpResultado EnviarSmtp(const TSmtpTransacao& t, const TSmtpAoIniciar& aoInici
   r.Ok = res == CURLE_OK;
   r.SemDSN = e.SemDSN;
   if (e.SemDSN) r.Ok = false;
+  if (!r.Ok && e.Fase == TSmtpFase::Logout && e.FaseAntesDoQuit != TSmtpFase::Data) {
+    e.Fase = e.FaseAntesDoQuit;
+    e.Resposta = e.RespostaAntesDoQuit;
+  }
   r.Fase = r.Ok ? TSmtpFase::Concluido : e.Fase;
   r.Rcpt = e.Rcpt;
   for (std::size_t i = 0; i < e.Resposta.size(); ++i) r.Resposta += (i ? "\r\n" : "") + e.Resposta[i];

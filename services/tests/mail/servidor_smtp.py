@@ -48,13 +48,14 @@ class Registro:
         base = os.path.join(args.out, str(n))
         with open(base + ".eml", "wb") as f:
             f.write(envelope.original_content)
-        login = session.login_data
+        login = session.auth_data
         if isinstance(login, LoginPassword):
             login = login.login.decode()
+        tls = server.transport.get_extra_info("ssl_object") is not None
         with open(base + ".json.tmp", "w") as f:
             json.dump({"mail_from": envelope.mail_from, "mail_options": envelope.mail_options,
                        "rcpt_tos": envelope.rcpt_tos, "rcpt_options": envelope.rcpt_options,
-                       "login": login, "tls": session.ssl is not None}, f)
+                       "login": login, "tls": tls}, f)
         os.rename(base + ".json.tmp", base + ".json")
         return "250 Message accepted"
 
@@ -65,7 +66,7 @@ def autenticar(server, session, envelope, mechanism, auth_data):
         return AuthResult(success=False, handled=False)
     ok = (isinstance(auth_data, LoginPassword) and auth_data.login.decode() == args.usuario
           and auth_data.password.decode() == args.senha)
-    return AuthResult(success=ok, handled=False)
+    return AuthResult(success=ok, handled=False, auth_data=auth_data)
 
 
 class Servidor(SMTP):
