@@ -5,6 +5,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/ObjetosComando.h"
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/vozu/VozuObjetoVozu.h"
@@ -90,6 +91,9 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fTimer1->SetInterval(200);
   fTimer1->SetOnTimer([this](vero::rtl::TComponent*) { DoVozuTimer(); });
   fPosPrinter = std::make_unique<vero::devices::TVozuPosPrinter>();
+  fMail = std::make_unique<vero::services::TVozuMail>();
+  fMail->Host = "127.0.0.1";
+  fMail->Port = "25";
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -179,12 +183,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fObjetos.clear();
   RegistrarObjetoGenerico({});
   fPosPrinter.reset();
+  fMail.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get()})});
   }
 }
 

@@ -33,6 +33,9 @@
 namespace vero::devices {
 class TVozuPosPrinter;
 }
+namespace vero::services {
+class TVozuMail;
+}
 
 namespace vero::monitor {
 
@@ -256,6 +259,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTCPServerTC;
   std::unique_ptr<vero::rtl::TTimer> fTimer1;
   std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
+  std::unique_ptr<vero::services::TVozuMail> fMail;
+  // The section "Email" of the store into the mail component.
+  void AplicarConfiguracaoEmail();
 };
 
 }  // namespace vero::monitor

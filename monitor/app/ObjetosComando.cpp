@@ -1,9 +1,12 @@
 #include "monitor/app/ObjetosComando.h"
 
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/command/VozuObjetoDFe.h"
+#include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
+#include "services/mail/VozuObjetoEMail.h"
 
 namespace vero::monitor {
 
@@ -31,6 +34,11 @@ std::unique_ptr<TVozuObjeto> EscPos(TMonitorConfig* config, const TComponentesJa
   return std::make_unique<TVozuObjetoPosPrinter>(config, *componentes.PosPrinter);
 }
 
+std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.Mail) throw vero::rtl::Exception("Componente de e-mail não criado");
+  return std::make_unique<vero::services::TVozuObjetoEMail>(config, *componentes.Mail, CarregarIniDeTexto);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -47,7 +55,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"ESOCIAL", DFeSemComandos},
     {"REINF", DFeSemComandos},
     {"BAL", DFeSemComandos},
-    {"EMAIL", DFeSemComandos},
+    {"EMAIL", EMail},
     {"CEP", DFeSemComandos},
     {"CHQ", DFeSemComandos},
     {"GAV", DFeSemComandos},

@@ -15,6 +15,9 @@
 namespace vero::devices {
 class TVozuPosPrinter;
 }
+namespace vero::services {
+class TVozuMail;
+}
 
 namespace vero::monitor {
 
@@ -23,6 +26,7 @@ class TMonitorConfig;
 // The window's components that command objects drive.
 struct TComponentesJanela {
   vero::devices::TVozuPosPrinter* PosPrinter = nullptr;
+  vero::services::TVozuMail* Mail = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,

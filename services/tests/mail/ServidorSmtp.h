@@ -48,7 +48,10 @@ inline std::string Rodar(const std::string& comando) {
   return r;
 }
 
-inline std::string Script(const char* nome) { return std::string(VERO_TEST_SOURCE_DIR) + "/" + nome; }
+#ifndef VERO_SMTP_SCRIPTS_DIR
+#define VERO_SMTP_SCRIPTS_DIR VERO_TEST_SOURCE_DIR
+#endif
+inline std::string Script(const char* nome) { return std::string(VERO_SMTP_SCRIPTS_DIR) + "/" + nome; }
 
 // A temporary folder removed at the end.
 class Pasta {

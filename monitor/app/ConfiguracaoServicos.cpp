@@ -1,0 +1,33 @@
+// The services' sections of the store into their components at start-up.
+
+#include "foundation/runtime/SysUtils.h"
+#include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+#include "services/mail/VozuMail.h"
+
+namespace vero::monitor {
+
+void TFrmVeroRevaruz::AplicarConfiguracaoEmail() {
+  if (!fMail || !FConfig) return;
+  const TEmailConfig& c = FConfig->Email;
+  vero::services::TVozuMail& m = *fMail;
+  m.FromName = c.NomeExibicao;
+  m.From = c.Endereco;
+  m.Host = c.Email;
+  m.Username = c.Usuario;
+  m.Password = c.Senha;
+  m.Port = vero::rtl::IntToStr(c.Porta);
+  m.SetSSL = c.ExigeSSL;
+  m.SetTLS = c.ExigeTLS;
+  m.ReadingConfirmation = c.Confirmacao;
+  m.UseThread = c.SegundoPlano;
+  m.DefaultCharset = vero::services::MimeCharFromName(c.Codificacao);
+  m.IsHTML = c.HTML;
+  m.SetAttempts(static_cast<uint8_t>(c.AttemptsMail & 0xFF));
+  m.TimeOut = c.TimeOutMail;
+  // An ordinal outside the enumeration keeps the default.
+  if (c.SSLType >= 0 && c.SSLType < vero::services::kSSLTypeCount)
+    m.SSLType = static_cast<vero::services::TSSLType>(c.SSLType);
+}
+
+}  // namespace vero::monitor

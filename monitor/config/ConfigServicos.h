@@ -1,0 +1,34 @@
+#pragma once
+// The store's groups for the look-up and e-mail services; each field bears
+// the name of its INI key.
+
+#include <cstdint>
+#include <string>
+
+#include "monitor/config/ConfigChave.h"
+
+namespace vero::monitor {
+
+// Section "Email": the mail component's settings.
+struct TEmailConfig {
+  std::string NomeExibicao;
+  std::string Endereco;
+  std::string Email;
+  std::string Usuario;
+  std::string Senha;
+  int32_t Porta = 0;
+  bool ExigeSSL = false;
+  bool ExigeTLS = false;
+  bool Confirmacao = false;
+  bool SegundoPlano = false;
+  // The charset's MIME name ("UTF-8").
+  std::string Codificacao;
+  bool HTML = false;
+  int32_t AttemptsMail = 0;
+  int32_t TimeOutMail = 0;
+  int32_t SSLType = 0;
+};
+
+TTabelaChaves ChavesEmail();
+
+}  // namespace vero::monitor
