@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <condition_variable>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -160,10 +161,36 @@ long VersaoTLS(TSSLType t) {
   return CURL_SSLVERSION_DEFAULT;
 }
 
-std::mutex& TravaEnvios() {
-  static std::mutex trava;
-  return trava;
-}
+// The process-wide lock of the background sends, taken in the order the
+// sends were started, so that they run one after the other in that order.
+class TTravaEnvios {
+ public:
+  static TTravaEnvios& Instancia() {
+    static TTravaEnvios trava;
+    return trava;
+  }
+  uint64_t Senha() {
+    std::lock_guard lock(fMutex);
+    return fProxima++;
+  }
+  void Entrar(uint64_t senha) {
+    std::unique_lock lock(fMutex);
+    fVez.wait(lock, [&] { return fAtendendo == senha; });
+  }
+  void Sair() {
+    {
+      std::lock_guard lock(fMutex);
+      ++fAtendendo;
+    }
+    fVez.notify_all();
+  }
+
+ private:
+  std::mutex fMutex;
+  std::condition_variable fVez;
+  uint64_t fProxima = 0;
+  uint64_t fAtendendo = 0;
+};
 
 }  // namespace
 
@@ -467,16 +494,18 @@ void TVozuMail::SendSMTP() {
 class TVozuMailThread {
  public:
   static void Iniciar(std::unique_ptr<TVozuMail> copia) {
-    std::thread([c = std::move(copia)]() mutable { Executar(std::move(c)); }).detach();
+    const uint64_t senha = TTravaEnvios::Instancia().Senha();
+    std::thread([c = std::move(copia), senha]() mutable { Executar(std::move(c), senha); }).detach();
   }
 
  private:
-  static void Executar(std::unique_ptr<TVozuMail> copia) {
+  static void Executar(std::unique_ptr<TVozuMail> copia, uint64_t senha) {
     const TVozuOnMailProcess process = copia->OnMailProcess;
     const TVozuOnMailException excecao = copia->OnMailException;
     const TVozuMailNotify antes = copia->OnBeforeMailProcess;
     const TVozuMailNotify depois = copia->OnAfterMailProcess;
-    std::lock_guard lock(TravaEnvios());
+    TTravaEnvios& trava = TTravaEnvios::Instancia();
+    trava.Entrar(senha);
     try {
       auto& loop = vero::rtl::EventLoop::Main();
       copia->OnMailProcess = [process, &loop](const TVozuMail& m, TMailStatus s) {
@@ -500,6 +529,7 @@ class TVozuMailThread {
       // caller of Send.
     }
     copia.reset();
+    trava.Sair();
   }
 };
 

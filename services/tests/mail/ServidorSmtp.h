@@ -17,58 +17,17 @@
 #include <thread>
 #include <vector>
 
+#include "services/tests/comum/Auxiliar.h"
+
 namespace vero::services::teste {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-inline bool Esperar(const std::function<bool()>& pronto, std::chrono::milliseconds limite = 20000ms) {
-  const auto fim = std::chrono::steady_clock::now() + limite;
-  while (std::chrono::steady_clock::now() < fim) {
-    if (pronto()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return pronto();
-}
-
-inline std::string Ler(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Standard output of a command.
-inline std::string Rodar(const std::string& comando) {
-  std::string r;
-  FILE* f = ::popen(comando.c_str(), "r");
-  if (!f) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
-  ::pclose(f);
-  return r;
-}
-
 #ifndef VERO_SMTP_SCRIPTS_DIR
 #define VERO_SMTP_SCRIPTS_DIR VERO_TEST_SOURCE_DIR
 #endif
 inline std::string Script(const char* nome) { return std::string(VERO_SMTP_SCRIPTS_DIR) + "/" + nome; }
-
-// A temporary folder removed at the end.
-class Pasta {
- public:
-  Pasta() {
-    std::string modelo = (fs::temp_directory_path() / "vero-mail-XXXXXX").string();
-    caminho_ = ::mkdtemp(modelo.data());
-  }
-  ~Pasta() {
-    std::error_code ec;
-    fs::remove_all(caminho_, ec);
-  }
-  const fs::path& Caminho() const { return caminho_; }
-
- private:
-  fs::path caminho_;
-};
 
 // A self-signed certificate for 127.0.0.1, made by openssl.
 inline void CriarCertificado(const fs::path& pasta) {
