@@ -76,6 +76,7 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   AtualizarTitulo();
 
   AplicarConfiguracaoEmail();
+  AplicarConfiguracaoCEP();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

@@ -3,6 +3,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/VeroRevaruzConfig.h"
+#include "services/cep/ZaduZEV.h"
 #include "services/mail/VozuMail.h"
 
 namespace vero::monitor {
@@ -28,6 +29,16 @@ void TFrmVeroRevaruz::AplicarConfiguracaoEmail() {
   // An ordinal outside the enumeration keeps the default.
   if (c.SSLType >= 0 && c.SSLType < vero::services::kSSLTypeCount)
     m.SSLType = static_cast<vero::services::TSSLType>(c.SSLType);
+}
+
+void TFrmVeroRevaruz::AplicarConfiguracaoCEP() {
+  if (!fCEP || !FConfig) return;
+  const TCEPConfig& c = FConfig->CEP;
+  // The configuration holds the ordinal; one outside the table chooses no provider.
+  const bool valido = c.WebService >= 0 && c.WebService <= static_cast<int>(vero::services::TZaduZEVWebService::wsCepAwesomeAPI);
+  fCEP->SetWebService(valido ? static_cast<vero::services::TZaduZEVWebService>(c.WebService)
+                             : vero::services::TZaduZEVWebService::wsNenhum);
+  fCEP->ChaveAcesso = c.Chave_BuscarCEP;
 }
 
 }  // namespace vero::monitor

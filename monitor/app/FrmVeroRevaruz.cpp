@@ -5,6 +5,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/ObjetosComando.h"
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "services/cep/ZaduZEV.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -94,6 +95,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fMail = std::make_unique<vero::services::TVozuMail>();
   fMail->Host = "127.0.0.1";
   fMail->Port = "25";
+  fCEP = std::make_unique<vero::services::TZaduZEV>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -184,12 +186,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   RegistrarObjetoGenerico({});
   fPosPrinter.reset();
   fMail.reset();
+  fCEP.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get()})});
   }
 }
 

@@ -35,6 +35,7 @@ class TVozuPosPrinter;
 }
 namespace vero::services {
 class TVozuMail;
+class TZaduZEV;
 }
 
 namespace vero::monitor {
@@ -260,8 +261,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::rtl::TTimer> fTimer1;
   std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
   std::unique_ptr<vero::services::TVozuMail> fMail;
-  // The section "Email" of the store into the mail component.
+  std::unique_ptr<vero::services::TZaduZEV> fCEP;
+  // The services' sections of the store ("Email", "CEP") into their components.
   void AplicarConfiguracaoEmail();
+  void AplicarConfiguracaoCEP();
 };
 
 }  // namespace vero::monitor

@@ -6,6 +6,7 @@
 #include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
+#include "services/cep/VozuObjetoCEP.h"
 #include "services/mail/VozuObjetoEMail.h"
 
 namespace vero::monitor {
@@ -39,6 +40,11 @@ std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, const TComponentesJan
   return std::make_unique<vero::services::TVozuObjetoEMail>(config, *componentes.Mail, CarregarIniDeTexto);
 }
 
+std::unique_ptr<TVozuObjeto> CEP(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.CEP) throw vero::rtl::Exception("Componente de CEP não criado");
+  return std::make_unique<vero::services::TVozuObjetoCEP>(config, *componentes.CEP);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -56,7 +62,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"REINF", DFeSemComandos},
     {"BAL", DFeSemComandos},
     {"EMAIL", EMail},
-    {"CEP", DFeSemComandos},
+    {"CEP", CEP},
     {"CHQ", DFeSemComandos},
     {"GAV", DFeSemComandos},
     {"IBGE", DFeSemComandos},

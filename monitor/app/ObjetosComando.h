@@ -17,6 +17,7 @@ class TVozuPosPrinter;
 }
 namespace vero::services {
 class TVozuMail;
+class TZaduZEV;
 }
 
 namespace vero::monitor {
@@ -27,6 +28,7 @@ class TMonitorConfig;
 struct TComponentesJanela {
   vero::devices::TVozuPosPrinter* PosPrinter = nullptr;
   vero::services::TVozuMail* Mail = nullptr;
+  vero::services::TZaduZEV* CEP = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,

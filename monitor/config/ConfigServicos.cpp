@@ -26,8 +26,15 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "SSLType", Inteiro, 0, VERO_CAMPO_CONFIG(Email.SSLType)},
 };
 
+constexpr TChaveConfig kCEP[] = {
+    {"CEP", "WebService", Inteiro, 0, VERO_CAMPO_CONFIG(CEP.WebService)},
+    {"CEP", "Chave_BuscarCEP", Texto, "", VERO_CAMPO_CONFIG(CEP.Chave_BuscarCEP)},
+    {"CEP", "IBGEAcentos", Booleano, false, VERO_CAMPO_CONFIG(CEP.IBGEAcentos)},
+};
+
 }  // namespace
 
 TTabelaChaves ChavesEmail() { return kEmail; }
+TTabelaChaves ChavesCEP() { return kCEP; }
 
 }  // namespace vero::monitor

@@ -29,6 +29,15 @@ struct TEmailConfig {
   int32_t SSLType = 0;
 };
 
+// Section "CEP": the postal-code look-up.
+struct TCEPConfig {
+  // The provider's ordinal.
+  int32_t WebService = 0;
+  std::string Chave_BuscarCEP;
+  bool IBGEAcentos = false;
+};
+
 TTabelaChaves ChavesEmail();
+TTabelaChaves ChavesCEP();
 
 }  // namespace vero::monitor

@@ -93,6 +93,7 @@ class TMonitorConfig {
   TTCConfig TC;
   TPosPrinterConfig PosPrinter;
   TEmailConfig Email;
+  TCEPConfig CEP;
   std::unique_ptr<TFonteConfig> FonteLinhaItem;
 
   // Raised after every save with the store as sender.
