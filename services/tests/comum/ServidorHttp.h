@@ -59,6 +59,8 @@ class ServidorHttp {
   ServidorHttp& operator=(const ServidorHttp&) = delete;
 
   int Porta() const { return porta_; }
+  // Where respostas.json is read from.
+  const fs::path& PastaRespostas() const { return pasta_; }
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(porta_); }
 
   void Responder(const std::vector<TResposta>& respostas) const {

@@ -41,6 +41,9 @@ class Tratador(BaseHTTPRequestHandler):
         if r.get("gzip"):
             dados = gzip.compress(dados)
             self.send_header("Content-Encoding", "gzip")
+        elif r.get("gzip_cru"):
+            # Packed bytes the client is not told about.
+            dados = gzip.compress(dados)
         self.send_header("Content-Length", str(len(dados)))
         self.end_headers()
         self.wfile.write(dados)
