@@ -4,6 +4,7 @@
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/cep/ZaduZEV.h"
+#include "services/ibge/VozuIBGE.h"
 #include "services/mail/VozuMail.h"
 
 namespace vero::monitor {
@@ -39,6 +40,7 @@ void TFrmVeroRevaruz::AplicarConfiguracaoCEP() {
   fCEP->SetWebService(valido ? static_cast<vero::services::TZaduZEVWebService>(c.WebService)
                              : vero::services::TZaduZEVWebService::wsNenhum);
   fCEP->ChaveAcesso = c.Chave_BuscarCEP;
+  if (fIBGE) fIBGE->SetIgnorarCaixaEAcentos(c.IBGEAcentos);
 }
 
 }  // namespace vero::monitor

@@ -6,6 +6,7 @@
 #include "monitor/app/ObjetosComando.h"
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "services/cep/ZaduZEV.h"
+#include "services/ibge/VozuIBGE.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -96,6 +97,9 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fMail->Host = "127.0.0.1";
   fMail->Port = "25";
   fCEP = std::make_unique<vero::services::TZaduZEV>();
+  fIBGE = std::make_unique<vero::services::TVozuIBGE>();
+  fIBGE->SetProxyPort("8080");
+  fIBGE->CacheArquivo = "VozuIBGE.txt";
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -187,12 +191,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fPosPrinter.reset();
   fMail.reset();
   fCEP.reset();
+  fIBGE.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get()})});
   }
 }
 

@@ -36,6 +36,7 @@ class TVozuPosPrinter;
 namespace vero::services {
 class TVozuMail;
 class TZaduZEV;
+class TVozuIBGE;
 }
 
 namespace vero::monitor {
@@ -262,6 +263,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
   std::unique_ptr<vero::services::TVozuMail> fMail;
   std::unique_ptr<vero::services::TZaduZEV> fCEP;
+  std::unique_ptr<vero::services::TVozuIBGE> fIBGE;
   // The services' sections of the store ("Email", "CEP") into their components.
   void AplicarConfiguracaoEmail();
   void AplicarConfiguracaoCEP();

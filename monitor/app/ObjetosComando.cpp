@@ -7,6 +7,7 @@
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "services/cep/VozuObjetoCEP.h"
+#include "services/ibge/VozuObjetoIBGE.h"
 #include "services/mail/VozuObjetoEMail.h"
 
 namespace vero::monitor {
@@ -45,6 +46,11 @@ std::unique_ptr<TVozuObjeto> CEP(TMonitorConfig* config, const TComponentesJanel
   return std::make_unique<vero::services::TVozuObjetoCEP>(config, *componentes.CEP);
 }
 
+std::unique_ptr<TVozuObjeto> IBGE(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.IBGE) throw vero::rtl::Exception("Componente de IBGE não criado");
+  return std::make_unique<vero::services::TVozuObjetoIBGE>(config, *componentes.IBGE);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -65,7 +71,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"CEP", CEP},
     {"CHQ", DFeSemComandos},
     {"GAV", DFeSemComandos},
-    {"IBGE", DFeSemComandos},
+    {"IBGE", IBGE},
     {"NCM", DFeSemComandos},
     {"LCB", DFeSemComandos},
     {"DIS", DFeSemComandos},

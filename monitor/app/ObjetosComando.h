@@ -18,6 +18,7 @@ class TVozuPosPrinter;
 namespace vero::services {
 class TVozuMail;
 class TZaduZEV;
+class TVozuIBGE;
 }
 
 namespace vero::monitor {
@@ -29,6 +30,7 @@ struct TComponentesJanela {
   vero::devices::TVozuPosPrinter* PosPrinter = nullptr;
   vero::services::TVozuMail* Mail = nullptr;
   vero::services::TZaduZEV* CEP = nullptr;
+  vero::services::TVozuIBGE* IBGE = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,
