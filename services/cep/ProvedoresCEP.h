@@ -17,3 +17,15 @@ std::unique_ptr<TZaduZEVWSClass> CriarWSByJG(TZaduZEV& owner);
 std::unique_ptr<TZaduZEVWSClass> CriarWSWSCEP(TZaduZEV& owner);
 
 }  // namespace vero::services
+
+namespace vero::services {
+
+std::unique_ptr<TZaduZEVWSClass> CriarWSBases4you(TZaduZEV& owner);
+std::unique_ptr<TZaduZEVWSClass> CriarWSCorreiosSIGEP(TZaduZEV& owner);
+std::unique_ptr<TZaduZEVWSClass> CriarWSViaCEP(TZaduZEV& owner);
+std::unique_ptr<TZaduZEVWSClass> CriarWSCEPAberto(TZaduZEV& owner);
+std::unique_ptr<TZaduZEVWSClass> CriarWSOpenCEP(TZaduZEV& owner);
+std::unique_ptr<TZaduZEVWSClass> CriarWSBrasilAPI(TZaduZEV& owner);
+std::unique_ptr<TZaduZEVWSClass> CriarWSCepAwesomeAPI(TZaduZEV& owner);
+
+}  // namespace vero::services

@@ -21,27 +21,26 @@ struct TProvedorCEP {
   TCriarProvedor Criar;
 };
 
-// One row per provider, in ordinal order. The providers answering in SOAP
-// and JSON have not come yet: their rows create the base, which refuses
-// both searches.
+// One row per provider, in ordinal order; wsCorreios and wsCorreiosSIGEP
+// are the same service.
 constexpr std::array<TProvedorCEP, 17> kProvedores = {{
     {TZaduZEVWebService::wsNenhum, "", nullptr},
     {TZaduZEVWebService::wsBuscarCep, "http://www.buscarcep.com.br", CriarWSBuscarCEP},
     {TZaduZEVWebService::wsCepLivre, "http://ceplivre.com.br", CriarWSCEPLivre},
     {TZaduZEVWebService::wsRepublicaVirtual, "http://cep.republicavirtual.com.br", CriarWSRepublicaVirtual},
-    {TZaduZEVWebService::wsBases4you, "", nullptr},
+    {TZaduZEVWebService::wsBases4you, "http://www.bases4you.com", CriarWSBases4you},
     {TZaduZEVWebService::wsRNSolucoes, "http://www.rnsolucoes.com.br", CriarWSRNSolucoes},
     {TZaduZEVWebService::wsKingHost, "http://webservice.kinghost.net", CriarWSKingHost},
     {TZaduZEVWebService::wsByJG, "http://www.byjg.com.br", CriarWSByJG},
-    {TZaduZEVWebService::wsCorreios, "", nullptr},
+    {TZaduZEVWebService::wsCorreios, "https://apps.correios.com.br", CriarWSCorreiosSIGEP},
     {TZaduZEVWebService::wsDevMedia, "http://cep.devmedia.com.br", CriarWSDevMedia},
-    {TZaduZEVWebService::wsViaCep, "", nullptr},
-    {TZaduZEVWebService::wsCorreiosSIGEP, "", nullptr},
-    {TZaduZEVWebService::wsCepAberto, "", nullptr},
+    {TZaduZEVWebService::wsViaCep, "https://viacep.com.br", CriarWSViaCEP},
+    {TZaduZEVWebService::wsCorreiosSIGEP, "https://apps.correios.com.br", CriarWSCorreiosSIGEP},
+    {TZaduZEVWebService::wsCepAberto, "http://www.cepaberto.com", CriarWSCEPAberto},
     {TZaduZEVWebService::wsWSCep, "http://api.wscep.com", CriarWSWSCEP},
-    {TZaduZEVWebService::wsOpenCep, "", nullptr},
-    {TZaduZEVWebService::wsBrasilAPI, "", nullptr},
-    {TZaduZEVWebService::wsCepAwesomeAPI, "", nullptr},
+    {TZaduZEVWebService::wsOpenCep, "https://opencep.com", CriarWSOpenCEP},
+    {TZaduZEVWebService::wsBrasilAPI, "https://brasilapi.com.br", CriarWSBrasilAPI},
+    {TZaduZEVWebService::wsCepAwesomeAPI, "https://cep.awesomeapi.com.br", CriarWSCepAwesomeAPI},
 }};
 
 std::mutex gHostsMutex;

@@ -255,8 +255,11 @@ void TVozuIBGE::Buscar(const std::string& caminho, bool aceitarCompactado) {
 void TVozuIBGE::CarregarUFs() {
   if (!fCacheLido) LerCache();
   if (UFs.Count() >= 27) return;
+  // The states whose municipalities are in memory keep them; a state of an
+  // earlier list that never had its municipalities fetched is not one.
   std::string presentes;
-  for (int i = 0; i < UFs.Count(); ++i) presentes += (i ? "," : "") + UFs[i].UF;
+  for (int i = 0; i < UFs.Count(); ++i)
+    if (UFs[i].CidadesCarregadas) presentes += (presentes.empty() ? "" : ",") + UFs[i].UF;
   UFs.Clear();
   Buscar("/api/v1/localidades/estados/", true);
   const json lista = json::parse(UnZipHttpDoc());

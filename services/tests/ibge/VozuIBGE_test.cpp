@@ -247,3 +247,30 @@ TEST_F(IBGETeste, ComandosIBGE) {
 
 }  // namespace
 }  // namespace vero::services
+
+namespace vero::services {
+namespace {
+
+using namespace teste;
+
+// A state list shorter than the whole country is asked again on the next
+// load; a state of the earlier list whose municipalities were never fetched
+// must still have them fetched.
+TEST(IBGEListaCurta, EstadoSemMunicipiosNaoPassaPorCarregado) {
+  Pasta pasta;
+  ServidorHttp servidor(pasta.Caminho());
+  RedirecionarHostIBGE(servidor.Base());
+  servidor.Responder({{"GET", "/api/v1/localidades/estados/", 200,
+                       R"([{"id":43,"sigla":"RS","nome":"RS","regiao":{"sigla":"S","nome":"Sul"}}])", "application/json"},
+                      {"GET", "/api/v1/localidades/estados/43/municipios", 200,
+                       R"([{"id":4314902,"nome":"Porto Alegre","microrregiao":{"mesorregiao":{"UF":{"id":43,"sigla":"RS"}}}}])",
+                       "application/json"}});
+  TVozuIBGE ibge;
+  ibge.CacheArquivo = (pasta.Caminho() / "VozuIBGE.txt").string();
+  EXPECT_EQ(ibge.UFToCodUF("RS"), 43);
+  EXPECT_EQ(ibge.BuscarPorNome("Porto Alegre", "RS", true), 1);
+  RedirecionarHostIBGE("");
+}
+
+}  // namespace
+}  // namespace vero::services
