@@ -23,6 +23,8 @@ struct TResposta {
   std::string Tipo = "text/plain; charset=utf-8";
   // The body's encoding on the wire (Python codec name).
   std::string Codificacao = "utf-8";
+  // Packed with gzip without a Content-Encoding header.
+  bool GzipCru = false;
 };
 
 class ServidorHttp {
@@ -67,7 +69,7 @@ class ServidorHttp {
     nlohmann::json j = nlohmann::json::array();
     for (const auto& r : respostas)
       j.push_back({{"metodo", r.Metodo}, {"caminho", r.Caminho}, {"status", r.Status}, {"corpo", r.Corpo},
-                   {"tipo", r.Tipo}, {"codificacao", r.Codificacao}});
+                   {"tipo", r.Tipo}, {"codificacao", r.Codificacao}, {"gzip_cru", r.GzipCru}});
     const fs::path tmp = pasta_ / "respostas.tmp";
     std::ofstream(tmp) << j.dump();
     fs::rename(tmp, pasta_ / "respostas.json");
