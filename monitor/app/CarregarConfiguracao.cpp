@@ -77,6 +77,7 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
 
   AplicarConfiguracaoEmail();
   AplicarConfiguracaoCEP();
+  AplicarConfiguracaoNCM();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

@@ -1,11 +1,13 @@
 // The services' sections of the store into their components at start-up.
 
+#include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/ibge/VozuIBGE.h"
 #include "services/mail/VozuMail.h"
+#include "services/ncm/VozuNCMs.h"
 
 namespace vero::monitor {
 
@@ -41,6 +43,16 @@ void TFrmVeroRevaruz::AplicarConfiguracaoCEP() {
                              : vero::services::TZaduZEVWebService::wsNenhum);
   fCEP->ChaveAcesso = c.Chave_BuscarCEP;
   if (fIBGE) fIBGE->SetIgnorarCaixaEAcentos(c.IBGEAcentos);
+}
+
+void TFrmVeroRevaruz::AplicarConfiguracaoNCM() {
+  if (!fNCM || !FConfig) return;
+  const TNCMConfig& c = FConfig->NCM;
+  // The cache goes to the configured folder; without one it stays beside
+  // the program.
+  const std::string pasta = vero::rtl::Trim(c.DirNCMSalvar);
+  fNCM->CacheArquivo = pasta.empty() ? std::string("VozuNCM.json") : vero::rtl::IncludeTrailingPathDelimiter(pasta) + "VozuNCM.json";
+  fNCM->CacheDiasValidade = c.DiasValidadeCache;
 }
 
 }  // namespace vero::monitor

@@ -7,6 +7,7 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/ibge/VozuIBGE.h"
+#include "services/ncm/VozuNCMs.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -100,6 +101,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fIBGE = std::make_unique<vero::services::TVozuIBGE>();
   fIBGE->SetProxyPort("8080");
   fIBGE->CacheArquivo = "VozuIBGE.txt";
+  fNCM = std::make_unique<vero::services::TVozuNCMs>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -192,12 +194,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fMail.reset();
   fCEP.reset();
   fIBGE.reset();
+  fNCM.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get()})});
   }
 }
 

@@ -37,6 +37,7 @@ namespace vero::services {
 class TVozuMail;
 class TZaduZEV;
 class TVozuIBGE;
+class TVozuNCMs;
 }
 
 namespace vero::monitor {
@@ -264,9 +265,11 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::services::TVozuMail> fMail;
   std::unique_ptr<vero::services::TZaduZEV> fCEP;
   std::unique_ptr<vero::services::TVozuIBGE> fIBGE;
+  std::unique_ptr<vero::services::TVozuNCMs> fNCM;
   // The services' sections of the store ("Email", "CEP") into their components.
   void AplicarConfiguracaoEmail();
   void AplicarConfiguracaoCEP();
+  void AplicarConfiguracaoNCM();
 };
 
 }  // namespace vero::monitor

@@ -8,6 +8,7 @@
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "services/cep/VozuObjetoCEP.h"
 #include "services/ibge/VozuObjetoIBGE.h"
+#include "services/ncm/VozuObjetoNcm.h"
 #include "services/mail/VozuObjetoEMail.h"
 
 namespace vero::monitor {
@@ -51,6 +52,11 @@ std::unique_ptr<TVozuObjeto> IBGE(TMonitorConfig* config, const TComponentesJane
   return std::make_unique<vero::services::TVozuObjetoIBGE>(config, *componentes.IBGE);
 }
 
+std::unique_ptr<TVozuObjeto> NCM(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.NCM) throw vero::rtl::Exception("Componente de NCM não criado");
+  return std::make_unique<vero::services::TVozuObjetoNcm>(config, *componentes.NCM);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -72,7 +78,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"CHQ", DFeSemComandos},
     {"GAV", DFeSemComandos},
     {"IBGE", IBGE},
-    {"NCM", DFeSemComandos},
+    {"NCM", NCM},
     {"LCB", DFeSemComandos},
     {"DIS", DFeSemComandos},
     {"SEDEX", DFeSemComandos},

@@ -19,6 +19,7 @@ namespace vero::services {
 class TVozuMail;
 class TZaduZEV;
 class TVozuIBGE;
+class TVozuNCMs;
 }
 
 namespace vero::monitor {
@@ -31,6 +32,7 @@ struct TComponentesJanela {
   vero::services::TVozuMail* Mail = nullptr;
   vero::services::TZaduZEV* CEP = nullptr;
   vero::services::TVozuIBGE* IBGE = nullptr;
+  vero::services::TVozuNCMs* NCM = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,

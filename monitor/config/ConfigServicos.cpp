@@ -32,9 +32,15 @@ constexpr TChaveConfig kCEP[] = {
     {"CEP", "IBGEAcentos", Booleano, false, VERO_CAMPO_CONFIG(CEP.IBGEAcentos)},
 };
 
+constexpr TChaveConfig kNCM[] = {
+    {"NCM", "DirNCMSalvar", Texto, "", VERO_CAMPO_CONFIG(NCM.DirNCMSalvar)},
+    {"NCM", "DiasValidadeCache", Inteiro, 0, VERO_CAMPO_CONFIG(NCM.DiasValidadeCache)},
+};
+
 }  // namespace
 
 TTabelaChaves ChavesEmail() { return kEmail; }
+TTabelaChaves ChavesNCM() { return kNCM; }
 TTabelaChaves ChavesCEP() { return kCEP; }
 
 }  // namespace vero::monitor

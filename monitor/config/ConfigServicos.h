@@ -37,7 +37,14 @@ struct TCEPConfig {
   bool IBGEAcentos = false;
 };
 
+// Section "NCM": the NCM table's cache.
+struct TNCMConfig {
+  std::string DirNCMSalvar;
+  int32_t DiasValidadeCache = 0;
+};
+
 TTabelaChaves ChavesEmail();
+TTabelaChaves ChavesNCM();
 TTabelaChaves ChavesCEP();
 
 }  // namespace vero::monitor

@@ -94,6 +94,7 @@ class TMonitorConfig {
   TPosPrinterConfig PosPrinter;
   TEmailConfig Email;
   TCEPConfig CEP;
+  TNCMConfig NCM;
   std::unique_ptr<TFonteConfig> FonteLinhaItem;
 
   // Raised after every save with the store as sender.
