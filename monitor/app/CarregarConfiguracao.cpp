@@ -78,6 +78,7 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   AplicarConfiguracaoEmail();
   AplicarConfiguracaoCEP();
   AplicarConfiguracaoNCM();
+  AplicarConfiguracaoSEDEX();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

@@ -8,6 +8,7 @@
 #include "services/ibge/VozuIBGE.h"
 #include "services/mail/VozuMail.h"
 #include "services/ncm/VozuNCMs.h"
+#include "services/sedex/VozuSedex.h"
 
 namespace vero::monitor {
 
@@ -53,6 +54,12 @@ void TFrmVeroRevaruz::AplicarConfiguracaoNCM() {
   const std::string pasta = vero::rtl::Trim(c.DirNCMSalvar);
   fNCM->CacheArquivo = pasta.empty() ? std::string("VozuNCM.json") : vero::rtl::IncludeTrailingPathDelimiter(pasta) + "VozuNCM.json";
   fNCM->CacheDiasValidade = c.DiasValidadeCache;
+}
+
+void TFrmVeroRevaruz::AplicarConfiguracaoSEDEX() {
+  if (!fSedex || !FConfig) return;
+  fSedex->CodContrato = FConfig->SEDEX.Contrato;
+  fSedex->Senha = FConfig->SEDEX.SenhaSedex;
 }
 
 }  // namespace vero::monitor

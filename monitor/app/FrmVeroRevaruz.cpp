@@ -8,6 +8,7 @@
 #include "services/cep/ZaduZEV.h"
 #include "services/ibge/VozuIBGE.h"
 #include "services/ncm/VozuNCMs.h"
+#include "services/sedex/VozuSedex.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -102,6 +103,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fIBGE->SetProxyPort("8080");
   fIBGE->CacheArquivo = "VozuIBGE.txt";
   fNCM = std::make_unique<vero::services::TVozuNCMs>();
+  fSedex = std::make_unique<vero::services::TVozuSedex>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -195,12 +197,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fCEP.reset();
   fIBGE.reset();
   fNCM.reset();
+  fSedex.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get()})});
   }
 }
 

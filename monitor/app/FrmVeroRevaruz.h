@@ -38,6 +38,7 @@ class TVozuMail;
 class TZaduZEV;
 class TVozuIBGE;
 class TVozuNCMs;
+class TVozuSedex;
 }
 
 namespace vero::monitor {
@@ -266,10 +267,12 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::services::TZaduZEV> fCEP;
   std::unique_ptr<vero::services::TVozuIBGE> fIBGE;
   std::unique_ptr<vero::services::TVozuNCMs> fNCM;
+  std::unique_ptr<vero::services::TVozuSedex> fSedex;
   // The services' sections of the store ("Email", "CEP") into their components.
   void AplicarConfiguracaoEmail();
   void AplicarConfiguracaoCEP();
   void AplicarConfiguracaoNCM();
+  void AplicarConfiguracaoSEDEX();
 };
 
 }  // namespace vero::monitor

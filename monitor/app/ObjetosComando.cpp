@@ -9,6 +9,7 @@
 #include "services/cep/VozuObjetoCEP.h"
 #include "services/ibge/VozuObjetoIBGE.h"
 #include "services/ncm/VozuObjetoNcm.h"
+#include "services/sedex/VozuObjetoSedex.h"
 #include "services/mail/VozuObjetoEMail.h"
 
 namespace vero::monitor {
@@ -57,6 +58,11 @@ std::unique_ptr<TVozuObjeto> NCM(TMonitorConfig* config, const TComponentesJanel
   return std::make_unique<vero::services::TVozuObjetoNcm>(config, *componentes.NCM);
 }
 
+std::unique_ptr<TVozuObjeto> Sedex(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.Sedex) throw vero::rtl::Exception("Componente de SEDEX não criado");
+  return std::make_unique<vero::services::TVozuObjetoSedex>(config, *componentes.Sedex);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -81,7 +87,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"NCM", NCM},
     {"LCB", DFeSemComandos},
     {"DIS", DFeSemComandos},
-    {"SEDEX", DFeSemComandos},
+    {"SEDEX", Sedex},
     {"ETQ", DFeSemComandos},
     {"CNPJ", DFeSemComandos},
     {"CPF", DFeSemComandos},

@@ -20,6 +20,7 @@ class TVozuMail;
 class TZaduZEV;
 class TVozuIBGE;
 class TVozuNCMs;
+class TVozuSedex;
 }
 
 namespace vero::monitor {
@@ -33,6 +34,7 @@ struct TComponentesJanela {
   vero::services::TZaduZEV* CEP = nullptr;
   vero::services::TVozuIBGE* IBGE = nullptr;
   vero::services::TVozuNCMs* NCM = nullptr;
+  vero::services::TVozuSedex* Sedex = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,

@@ -37,9 +37,15 @@ constexpr TChaveConfig kNCM[] = {
     {"NCM", "DiasValidadeCache", Inteiro, 0, VERO_CAMPO_CONFIG(NCM.DiasValidadeCache)},
 };
 
+constexpr TChaveConfig kSEDEX[] = {
+    {"SEDEX", "Contrato", TextoCifrado, "", VERO_CAMPO_CONFIG(SEDEX.Contrato)},
+    {"SEDEX", "SenhaSedex", TextoCifrado, "", VERO_CAMPO_CONFIG(SEDEX.SenhaSedex)},
+};
+
 }  // namespace
 
 TTabelaChaves ChavesEmail() { return kEmail; }
+TTabelaChaves ChavesSEDEX() { return kSEDEX; }
 TTabelaChaves ChavesNCM() { return kNCM; }
 TTabelaChaves ChavesCEP() { return kCEP; }
 

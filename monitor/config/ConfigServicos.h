@@ -43,7 +43,14 @@ struct TNCMConfig {
   int32_t DiasValidadeCache = 0;
 };
 
+// Section "SEDEX": the postal freight provider's contract and key.
+struct TSEDEXConfig {
+  std::string Contrato;
+  std::string SenhaSedex;
+};
+
 TTabelaChaves ChavesEmail();
+TTabelaChaves ChavesSEDEX();
 TTabelaChaves ChavesNCM();
 TTabelaChaves ChavesCEP();
 

@@ -95,6 +95,7 @@ class TMonitorConfig {
   TEmailConfig Email;
   TCEPConfig CEP;
   TNCMConfig NCM;
+  TSEDEXConfig SEDEX;
   std::unique_ptr<TFonteConfig> FonteLinhaItem;
 
   // Raised after every save with the store as sender.
