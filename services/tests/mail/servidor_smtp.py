@@ -23,6 +23,7 @@ ap.add_argument("--senha", default="segredo")
 ap.add_argument("--falhas-auth", type=int, default=0)
 ap.add_argument("--dsn", action="store_true")
 ap.add_argument("--recusar", action="append", default=[])
+ap.add_argument("--descartar", action="store_true", help="accept messages without storing them")
 args = ap.parse_args()
 
 contagem = {"msg": 0, "auth": 0}
@@ -44,6 +45,8 @@ class Registro:
 
     async def handle_DATA(self, server, session, envelope):
         contagem["msg"] += 1
+        if args.descartar:
+            return "250 Message accepted"
         n = contagem["msg"]
         base = os.path.join(args.out, str(n))
         with open(base + ".eml", "wb") as f:
