@@ -8,6 +8,7 @@
 #include "services/cep/ZaduZEV.h"
 #include "services/ibge/VozuIBGE.h"
 #include "services/ncm/VozuNCMs.h"
+#include "services/cpf/ZevoDavoraduVUZ.h"
 #include "services/sedex/VozuSedex.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
@@ -104,6 +105,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fIBGE->CacheArquivo = "VozuIBGE.txt";
   fNCM = std::make_unique<vero::services::TVozuNCMs>();
   fSedex = std::make_unique<vero::services::TVozuSedex>();
+  fCPF = std::make_unique<vero::services::TZevoDavoraduVUZ>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -198,12 +200,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fIBGE.reset();
   fNCM.reset();
   fSedex.reset();
+  fCPF.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get(), fCPF.get()})});
   }
 }
 

@@ -39,6 +39,7 @@ class TZaduZEV;
 class TVozuIBGE;
 class TVozuNCMs;
 class TVozuSedex;
+class TZevoDavoraduVUZ;
 }
 
 namespace vero::monitor {
@@ -268,6 +269,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::services::TVozuIBGE> fIBGE;
   std::unique_ptr<vero::services::TVozuNCMs> fNCM;
   std::unique_ptr<vero::services::TVozuSedex> fSedex;
+  std::unique_ptr<vero::services::TZevoDavoraduVUZ> fCPF;
   // The services' sections of the store ("Email", "CEP") into their components.
   void AplicarConfiguracaoEmail();
   void AplicarConfiguracaoCEP();

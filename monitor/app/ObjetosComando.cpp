@@ -9,6 +9,7 @@
 #include "services/cep/VozuObjetoCEP.h"
 #include "services/ibge/VozuObjetoIBGE.h"
 #include "services/ncm/VozuObjetoNcm.h"
+#include "services/cpf/VozuObjetoConsultaCPF.h"
 #include "services/sedex/VozuObjetoSedex.h"
 #include "services/mail/VozuObjetoEMail.h"
 
@@ -63,6 +64,11 @@ std::unique_ptr<TVozuObjeto> Sedex(TMonitorConfig* config, const TComponentesJan
   return std::make_unique<vero::services::TVozuObjetoSedex>(config, *componentes.Sedex);
 }
 
+std::unique_ptr<TVozuObjeto> CPF(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.CPF) throw vero::rtl::Exception("Componente de CPF não criado");
+  return std::make_unique<vero::services::TVozuObjetoConsultaCPF>(config, *componentes.CPF);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -90,7 +96,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"SEDEX", Sedex},
     {"ETQ", DFeSemComandos},
     {"CNPJ", DFeSemComandos},
-    {"CPF", DFeSemComandos},
+    {"CPF", CPF},
     {"GNRE", DFeSemComandos},
     {"ESCPOS", EscPos},
     {"SAT", DFeSemComandos},

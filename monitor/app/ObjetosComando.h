@@ -21,6 +21,7 @@ class TZaduZEV;
 class TVozuIBGE;
 class TVozuNCMs;
 class TVozuSedex;
+class TZevoDavoraduVUZ;
 }
 
 namespace vero::monitor {
@@ -35,6 +36,7 @@ struct TComponentesJanela {
   vero::services::TVozuIBGE* IBGE = nullptr;
   vero::services::TVozuNCMs* NCM = nullptr;
   vero::services::TVozuSedex* Sedex = nullptr;
+  vero::services::TZevoDavoraduVUZ* CPF = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,
