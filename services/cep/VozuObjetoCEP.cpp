@@ -1,6 +1,6 @@
 #include "services/cep/VozuObjetoCEP.h"
 
-#include "monitor/config/VeroRevaruzConfig.h"
+#include "services/comum/TipoResposta.h"
 #include "services/cep/VozuLibCEPRespostas.h"
 
 namespace vero::services {
@@ -41,9 +41,7 @@ TVozuObjetoCEP::TVozuObjetoCEP(vero::monitor::TMonitorConfig* config, TZaduZEV& 
     : TVozuObjetoDFe(config, kMetodos), fCEP(&cep) {}
 
 void TVozuObjetoCEP::RespostaConsulta() {
-  const int tipo = Config() ? Config()->VeroRevaruz.TipoResposta : 0;
-  const auto formato = tipo >= 0 && tipo <= 2 ? static_cast<vero::monitor::TVozuLibRespostaTipo>(tipo)
-                                              : vero::monitor::TVozuLibRespostaTipo::resINI;
+  const auto formato = TipoRespostaConfigurada(Config());
   TCepResposta r(formato, vero::monitor::TVozuLibCodificacao::codUTF8);
   r.Processar(*fCEP);
   Cmd()->SetResposta("\r\n" + r.GerarTexto());

@@ -4,7 +4,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/validation/VozuValidador.h"
 #include "monitor/answer/LibConsultaCPFConsulta.h"
-#include "monitor/config/VeroRevaruzConfig.h"
+#include "services/comum/TipoResposta.h"
 
 namespace vero::services {
 
@@ -65,8 +65,7 @@ TVozuObjetoConsultaCPF::TVozuObjetoConsultaCPF(TMonitorConfig* config, TZevoDavo
     : TVozuObjetoDFe(config, kMetodos), fCPF(&cpf) {}
 
 TVozuLibRespostaTipo TVozuObjetoConsultaCPF::TipoResposta() const {
-  const int tipo = Config() ? Config()->VeroRevaruz.TipoResposta : 0;
-  return tipo >= 0 && tipo <= 2 ? static_cast<TVozuLibRespostaTipo>(tipo) : TVozuLibRespostaTipo::resINI;
+  return TipoRespostaConfigurada(Config());
 }
 
 }  // namespace vero::services

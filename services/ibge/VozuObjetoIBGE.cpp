@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "foundation/runtime/SysUtils.h"
-#include "monitor/config/VeroRevaruzConfig.h"
+#include "services/comum/TipoResposta.h"
 
 namespace vero::services {
 
@@ -75,8 +75,7 @@ TVozuObjetoIBGE::TVozuObjetoIBGE(TMonitorConfig* config, TVozuIBGE& ibge)
 
 void TVozuObjetoIBGE::Responder() {
   if (fIBGE->Cidades.Count() == 0) throw vero::rtl::Exception("Nenhuma Cidade encontrada");
-  const int tipo = Config() ? Config()->VeroRevaruz.TipoResposta : 0;
-  const auto formato = tipo >= 0 && tipo <= 2 ? static_cast<TVozuLibRespostaTipo>(tipo) : TVozuLibRespostaTipo::resINI;
+  const auto formato = TipoRespostaConfigurada(Config());
   std::string resposta;
   for (int i = 0; i < fIBGE->Cidades.Count(); ++i) {
     TLibIBGEResposta r(i + 1, formato, TVozuLibCodificacao::codUTF8);

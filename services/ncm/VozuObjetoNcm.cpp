@@ -2,7 +2,7 @@
 
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
-#include "monitor/config/VeroRevaruzConfig.h"
+#include "services/comum/TipoResposta.h"
 
 namespace vero::services {
 
@@ -141,8 +141,7 @@ std::string TNCMsRespostaFactory::Gerar() const {
 TVozuObjetoNcm::TVozuObjetoNcm(TMonitorConfig* config, TVozuNCMs& ncms) : TVozuObjetoDFe(config, kMetodos), fNCMs(&ncms) {}
 
 TVozuLibRespostaTipo TVozuObjetoNcm::TipoResposta() const {
-  const int tipo = Config() ? Config()->VeroRevaruz.TipoResposta : 0;
-  return tipo >= 0 && tipo <= 2 ? static_cast<TVozuLibRespostaTipo>(tipo) : TVozuLibRespostaTipo::resINI;
+  return TipoRespostaConfigurada(Config());
 }
 
 }  // namespace vero::services

@@ -2,7 +2,7 @@
 
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
-#include "monitor/config/VeroRevaruzConfig.h"
+#include "services/comum/TipoResposta.h"
 
 namespace vero::services {
 
@@ -110,8 +110,7 @@ TVozuObjetoSedex::TVozuObjetoSedex(TMonitorConfig* config, TVozuSedex& sedex)
     : TVozuObjetoDFe(config, kMetodos), fSedex(&sedex) {}
 
 TVozuLibRespostaTipo TVozuObjetoSedex::TipoResposta() const {
-  const int tipo = Config() ? Config()->VeroRevaruz.TipoResposta : 0;
-  return tipo >= 0 && tipo <= 2 ? static_cast<TVozuLibRespostaTipo>(tipo) : TVozuLibRespostaTipo::resINI;
+  return TipoRespostaConfigurada(Config());
 }
 
 }  // namespace vero::services

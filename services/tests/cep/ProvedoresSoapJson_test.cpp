@@ -8,6 +8,7 @@
 #include "services/cep/WSCorreiosSIGEP.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/ibge/VozuIBGE.h"
+#include "services/tests/cep/RespostaCEP.h"
 #include "services/tests/comum/ServidorHttp.h"
 
 namespace vero::services {
@@ -15,15 +16,6 @@ namespace {
 
 using namespace teste;
 using WS = TZaduZEVWebService;
-
-std::string Endereco(int n, const std::string& cep, const std::string& tipo, const std::string& logr,
-                     const std::string& compl_, const std::string& bairro, const std::string& mun, const std::string& uf,
-                     const std::string& ibge) {
-  return "\r\n[Endereco" + std::to_string(n) + "]\r\nBairro=" + bairro + "\r\nCEP=" + cep + "\r\nComplemento=" + compl_ +
-         "\r\nIBGE_Municipio=" + ibge + "\r\nIBGE_UF=" + ibge.substr(0, 2) + "\r\nLogradouro=" + logr +
-         "\r\nMunicipio=" + mun + "\r\nTipo_Logradouro=" + tipo + "\r\nUF=" + uf + "\r\n";
-}
-std::string Quantidade(int n) { return "\r\n[CEP]\r\nQuantidade=" + std::to_string(n) + "\r\n"; }
 
 const std::string kSigepOk =
     "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
@@ -43,20 +35,8 @@ class SoapJson : public ::testing::Test {
     RedirecionarHostsCEP("");
     RedirecionarHostIBGE("");
   }
-  std::string Executar(const std::string& linha) {
-    vero::monitor::TVozuCmd cmd;
-    cmd.SetComando(linha);
-    objeto_.Executar(cmd);
-    return cmd.Resposta();
-  }
-  std::string Erro(const std::string& linha) {
-    try {
-      Executar(linha);
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "(sem erro)";
-  }
+  std::string Executar(const std::string& linha) { return ExecutarComando(objeto_, linha); }
+  std::string Erro(const std::string& linha) { return ErroDoComando(objeto_, linha); }
 
   Pasta pasta_;
   std::unique_ptr<ServidorHttp> servidor_;

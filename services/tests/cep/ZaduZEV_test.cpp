@@ -9,6 +9,7 @@
 #include "monitor/command/VozuCmd.h"
 #include "services/cep/VozuLibCEPRespostas.h"
 #include "services/cep/VozuObjetoCEP.h"
+#include "services/tests/cep/RespostaCEP.h"
 #include "services/tests/comum/ServidorHttp.h"
 
 namespace vero::services {
@@ -26,36 +27,14 @@ class CEPTeste : public ::testing::Test {
   }
   void TearDown() override { RedirecionarHostsCEP(""); }
 
-  std::string Executar(const std::string& linha) {
-    vero::monitor::TVozuCmd cmd;
-    cmd.SetComando(linha);
-    objeto_.Executar(cmd);
-    return cmd.Resposta();
-  }
-  std::string Erro(const std::string& linha) {
-    try {
-      Executar(linha);
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "(sem erro)";
-  }
+  std::string Executar(const std::string& linha) { return ExecutarComando(objeto_, linha); }
+  std::string Erro(const std::string& linha) { return ErroDoComando(objeto_, linha); }
 
   Pasta pasta_;
   std::unique_ptr<ServidorHttp> servidor_;
   TZaduZEV cep_;
   TVozuObjetoCEP objeto_{nullptr, cep_};
 };
-
-std::string Endereco(int n, const std::string& cep, const std::string& tipo, const std::string& logr,
-                     const std::string& compl_, const std::string& bairro, const std::string& mun, const std::string& uf,
-                     const std::string& ibge) {
-  return "\r\n[Endereco" + std::to_string(n) + "]\r\nBairro=" + bairro + "\r\nCEP=" + cep + "\r\nComplemento=" + compl_ +
-         "\r\nIBGE_Municipio=" + ibge + "\r\nIBGE_UF=" + ibge.substr(0, 2) + "\r\nLogradouro=" + logr +
-         "\r\nMunicipio=" + mun + "\r\nTipo_Logradouro=" + tipo + "\r\nUF=" + uf + "\r\n";
-}
-
-std::string Quantidade(int n) { return "\r\n[CEP]\r\nQuantidade=" + std::to_string(n) + "\r\n"; }
 
 struct CasoCEP {
   const char* nome;

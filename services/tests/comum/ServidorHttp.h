@@ -34,29 +34,10 @@ class ServidorHttp {
     const fs::path porta = pasta_ / "porta.txt";
     std::vector<std::string> argv = {VERO_PYTHON3, std::string(VERO_SERVICOS_TESTES_DIR) + "/comum/servidor_http.py",
                                      pasta_.string()};
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      int fd = ::open(porta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(fd, 1);
-      std::vector<char*> c;
-      for (auto& a : argv) c.push_back(a.data());
-      c.push_back(nullptr);
-      ::execv(c[0], c.data());
-      ::_exit(127);
-    }
-    Esperar([&] {
-      const std::string t = Ler(porta);
-      if (t.starts_with("PORT ") && t.find('\n') != std::string::npos) porta_ = std::stoi(t.substr(5));
-      return porta_ > 0;
-    });
+    pid_ = IniciarProcesso(argv, porta);
+    porta_ = LerPorta(porta);
   }
-  ~ServidorHttp() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int st = 0;
-      ::waitpid(pid_, &st, 0);
-    }
-  }
+  ~ServidorHttp() { EncerrarProcesso(pid_); }
   ServidorHttp(const ServidorHttp&) = delete;
   ServidorHttp& operator=(const ServidorHttp&) = delete;
 

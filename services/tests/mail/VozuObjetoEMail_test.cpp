@@ -24,20 +24,8 @@ class EMailTeste : public ::testing::Test {
     mail_.Host = "smtp.monitor.invalid";
     mail_.Port = "587";
   }
-  std::string Executar(const std::string& linha) {
-    vero::monitor::TVozuCmd cmd;
-    cmd.SetComando(linha);
-    objeto_.Executar(cmd);
-    return cmd.Resposta();
-  }
-  std::string Erro(const std::string& linha) {
-    try {
-      Executar(linha);
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "(sem erro)";
-  }
+  std::string Executar(const std::string& linha) { return ExecutarComando(objeto_, linha); }
+  std::string Erro(const std::string& linha) { return ErroDoComando(objeto_, linha); }
 
   TVozuMail mail_;
   TVozuObjetoEMail objeto_;

@@ -47,20 +47,8 @@ class NCMTeste : public ::testing::Test {
     n.CacheArquivo = Cache();
   }
   std::string Cache() const { return (pasta_.Caminho() / "VozuNCM.json").string(); }
-  std::string Executar(const std::string& linha) {
-    vero::monitor::TVozuCmd cmd;
-    cmd.SetComando(linha);
-    objeto_.Executar(cmd);
-    return cmd.Resposta();
-  }
-  std::string Erro(const std::string& linha) {
-    try {
-      Executar(linha);
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "(sem erro)";
-  }
+  std::string Executar(const std::string& linha) { return ExecutarComando(objeto_, linha); }
+  std::string Erro(const std::string& linha) { return ErroDoComando(objeto_, linha); }
   // A cache file holding the table, written the given number of days ago.
   void CacheDeDiasAtras(int dias) const {
     std::string t = kTabela;

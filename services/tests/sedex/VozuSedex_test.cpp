@@ -23,20 +23,8 @@ class SedexTeste : public ::testing::Test {
     RedirecionarHostsSedex(servidor_->Base());
   }
   void TearDown() override { RedirecionarHostsSedex(""); }
-  std::string Executar(const std::string& linha) {
-    vero::monitor::TVozuCmd cmd;
-    cmd.SetComando(linha);
-    objeto_.Executar(cmd);
-    return cmd.Resposta();
-  }
-  std::string Erro(const std::string& linha) {
-    try {
-      Executar(linha);
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "(sem erro)";
-  }
+  std::string Executar(const std::string& linha) { return ExecutarComando(objeto_, linha); }
+  std::string Erro(const std::string& linha) { return ErroDoComando(objeto_, linha); }
 
   Pasta pasta_;
   std::unique_ptr<ServidorHttp> servidor_;
