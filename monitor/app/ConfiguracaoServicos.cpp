@@ -1,5 +1,7 @@
 // The services' sections of the store into their components at start-up.
 
+#include <utility>
+
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/FrmVeroRevaruz.h"
@@ -33,6 +35,33 @@ void TFrmVeroRevaruz::AplicarConfiguracaoEmail() {
   // An ordinal outside the enumeration keeps the default.
   if (c.SSLType >= 0 && c.SSLType < vero::services::kSSLTypeCount)
     m.SSLType = static_cast<vero::services::TSSLType>(c.SSLType);
+}
+
+void TFrmVeroRevaruz::ConectarEventosEmail() {
+  using vero::services::TMailStatus;
+  fMail->OnMailProcess = [this](const vero::services::TVozuMail& mail, TMailStatus status) {
+    static constexpr std::pair<TMailStatus, const char*> kLinhas[] = {
+        {TMailStatus::pmsStartProcess, "Email: Iniciando processo de envio."},
+        {TMailStatus::pmsConfigHeaders, "Email: Configurando o cabeçalho do e-mail."},
+        {TMailStatus::pmsLoginSMTP, "Email: Logando no servidor de e-mail."},
+        {TMailStatus::pmsStartSends, "Email: Iniciando os envios."},
+        {TMailStatus::pmsSendTo, "Email: Processando lista de destinatários."},
+        {TMailStatus::pmsSendData, "Email: Enviando dados."},
+        {TMailStatus::pmsLogoutSMTP, "Email: Fazendo Logout no servidor de e-mail."},
+        {TMailStatus::pmsDone, "Email: Enviado com sucesso"},
+    };
+    if (status == TMailStatus::pmsError) {
+      GravarLog(mail.LastSmtpError());
+      return;
+    }
+    for (const auto& [s, linha] : kLinhas)
+      if (s == status) GravarLog(linha);
+  };
+  fMail->OnMailException = [this](const vero::services::TVozuMail&, const std::exception& e, bool& throwIt) {
+    if (!fMail->UseThread) return;
+    throwIt = false;
+    EnviarResposta("ERRO: Erro ao Enviar email: (" + std::string(e.what()) + ")");
+  };
 }
 
 void TFrmVeroRevaruz::AplicarConfiguracaoCEP() {

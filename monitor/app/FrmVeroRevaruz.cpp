@@ -99,6 +99,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fMail = std::make_unique<vero::services::TVozuMail>();
   fMail->Host = "127.0.0.1";
   fMail->Port = "25";
+  ConectarEventosEmail();
   fCEP = std::make_unique<vero::services::TZaduZEV>();
   fIBGE = std::make_unique<vero::services::TVozuIBGE>();
   fIBGE->SetProxyPort("8080");

@@ -275,6 +275,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void AplicarConfiguracaoCEP();
   void AplicarConfiguracaoNCM();
   void AplicarConfiguracaoSEDEX();
+  // The mail component's events: one log line per step, and the error of
+  // a background send as an answer of its own.
+  void ConectarEventosEmail();
 };
 
 }  // namespace vero::monitor

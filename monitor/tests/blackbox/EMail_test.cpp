@@ -46,3 +46,33 @@ TEST_F(EMail, ComposedOverTCPReachesTheServer) {
 
 }  // namespace
 }  // namespace vero::monitor::caixapreta
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// A background send answers at once; its failure comes later as an answer
+// of its own, and the steps go to the log.
+TEST_F(EMail, BackgroundFailureArrivesAsItsOwnAnswer) {
+  const int semServidor = PortaLivre();
+  const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n[Email]\r\nEndereco=monitor@vero.test\r\n"
+                           "Email=127.0.0.1\r\nPorta=" + std::to_string(semServidor) +
+                           "\r\nSegundoPlano=1\r\nAttemptsMail=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("EMAIL.Novo");
+  EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
+  c->Comando("EMAIL.AdicionaPara(cliente@vero.test)");
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("EMAIL.Enviar");
+  EXPECT_EQ(c->Resposta(), "OK: Enviando e-mail em segundo plano...\x03");
+  const auto erro = c->Resposta(std::chrono::milliseconds(30000));
+  ASSERT_TRUE(erro);
+  EXPECT_TRUE(erro->starts_with("ERRO: Erro ao Enviar email: (SMTP Error: Unable to Login.\r\n")) << *erro;
+  EXPECT_TRUE(erro->ends_with(")\x03")) << *erro;
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("Email: Logando no servidor de e-mail.") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
