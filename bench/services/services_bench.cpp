@@ -58,7 +58,7 @@ void BM_VozuMail_1000Mensagens(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMensagens);
 }
-BENCHMARK(BM_VozuMail_1000Mensagens)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VozuMail_1000Mensagens)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Nodemailer_1000Mensagens(benchmark::State& state) {
   auto& a = Mail();
@@ -74,7 +74,7 @@ void BM_Nodemailer_1000Mensagens(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMensagens);
 }
-BENCHMARK(BM_Nodemailer_1000Mensagens)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nodemailer_1000Mensagens)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 struct AmbienteCEP {
   Pasta pasta;
@@ -105,7 +105,7 @@ void BM_ZaduZEV_10000Consultas(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kConsultas);
 }
-BENCHMARK(BM_ZaduZEV_10000Consultas)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZaduZEV_10000Consultas)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 size_t Juntar(char* p, size_t t, size_t n, void* u) {
   static_cast<std::string*>(u)->append(p, t * n);
@@ -131,6 +131,6 @@ void BM_CurlJson_10000Consultas(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kConsultas);
 }
-BENCHMARK(BM_CurlJson_10000Consultas)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurlJson_10000Consultas)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
