@@ -165,9 +165,10 @@ long VersaoTLS(TSSLType t) {
 // sends were started, so that they run one after the other in that order.
 class TTravaEnvios {
  public:
+  // Never destroyed: a send may still be finishing while the program exits.
   static TTravaEnvios& Instancia() {
-    static TTravaEnvios trava;
-    return trava;
+    static TTravaEnvios* trava = new TTravaEnvios;
+    return *trava;
   }
   uint64_t Senha() {
     std::lock_guard lock(fMutex);
