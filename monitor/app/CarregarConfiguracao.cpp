@@ -75,6 +75,11 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   for (std::string_view secao : kSecoesPosPrinter) CarregarSecaoMapa(*FConfig, fControles, secao);
   AtualizarTitulo();
 
+  AplicarConfiguracaoEmail();
+  AplicarConfiguracaoCEP();
+  AplicarConfiguracaoNCM();
+  AplicarConfiguracaoSEDEX();
+
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {
     fControles.Obter<TPageControl>(pagina).SetShowTabs(cbAbas.Checked());

@@ -5,6 +5,12 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/ObjetosComando.h"
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "services/cep/ZaduZEV.h"
+#include "services/ibge/VozuIBGE.h"
+#include "services/ncm/VozuNCMs.h"
+#include "services/cpf/ZevoDavoraduVUZ.h"
+#include "services/sedex/VozuSedex.h"
+#include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/vozu/VozuObjetoVozu.h"
@@ -93,6 +99,17 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fTimer1->SetInterval(200);
   fTimer1->SetOnTimer([this](vero::rtl::TComponent*) { DoVozuTimer(); });
   fPosPrinter = std::make_unique<vero::devices::TVozuPosPrinter>();
+  fMail = std::make_unique<vero::services::TVozuMail>();
+  fMail->Host = "127.0.0.1";
+  fMail->Port = "25";
+  ConectarEventosEmail();
+  fCEP = std::make_unique<vero::services::TZaduZEV>();
+  fIBGE = std::make_unique<vero::services::TVozuIBGE>();
+  fIBGE->SetProxyPort("8080");
+  fIBGE->CacheArquivo = "VozuIBGE.txt";
+  fNCM = std::make_unique<vero::services::TVozuNCMs>();
+  fSedex = std::make_unique<vero::services::TVozuSedex>();
+  fCPF = std::make_unique<vero::services::TZevoDavoraduVUZ>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -184,12 +201,18 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fObjetos.clear();
   RegistrarObjetoGenerico({});
   fPosPrinter.reset();
+  fMail.reset();
+  fCEP.reset();
+  fIBGE.reset();
+  fNCM.reset();
+  fSedex.reset();
+  fCPF.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get(), fCPF.get()})});
   }
 }
 

@@ -37,6 +37,14 @@
 namespace vero::devices {
 class TVozuPosPrinter;
 }
+namespace vero::services {
+class TVozuMail;
+class TZaduZEV;
+class TVozuIBGE;
+class TVozuNCMs;
+class TVozuSedex;
+class TZevoDavoraduVUZ;
+}
 
 namespace vero::monitor {
 
@@ -302,6 +310,20 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTCPServerTC;
   std::unique_ptr<vero::rtl::TTimer> fTimer1;
   std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
+  std::unique_ptr<vero::services::TVozuMail> fMail;
+  std::unique_ptr<vero::services::TZaduZEV> fCEP;
+  std::unique_ptr<vero::services::TVozuIBGE> fIBGE;
+  std::unique_ptr<vero::services::TVozuNCMs> fNCM;
+  std::unique_ptr<vero::services::TVozuSedex> fSedex;
+  std::unique_ptr<vero::services::TZevoDavoraduVUZ> fCPF;
+  // The services' sections of the store ("Email", "CEP") into their components.
+  void AplicarConfiguracaoEmail();
+  void AplicarConfiguracaoCEP();
+  void AplicarConfiguracaoNCM();
+  void AplicarConfiguracaoSEDEX();
+  // The mail component's events: one log line per step, and the error of
+  // a background send as an answer of its own.
+  void ConectarEventosEmail();
 };
 
 }  // namespace vero::monitor

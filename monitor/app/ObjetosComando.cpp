@@ -1,9 +1,17 @@
 #include "monitor/app/ObjetosComando.h"
 
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/command/VozuObjetoDFe.h"
+#include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
+#include "services/cep/VozuObjetoCEP.h"
+#include "services/ibge/VozuObjetoIBGE.h"
+#include "services/ncm/VozuObjetoNcm.h"
+#include "services/cpf/VozuObjetoConsultaCPF.h"
+#include "services/sedex/VozuObjetoSedex.h"
+#include "services/mail/VozuObjetoEMail.h"
 
 namespace vero::monitor {
 
@@ -31,6 +39,36 @@ std::unique_ptr<TVozuObjeto> EscPos(TMonitorConfig* config, const TComponentesJa
   return std::make_unique<TVozuObjetoPosPrinter>(config, *componentes.PosPrinter);
 }
 
+std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.Mail) throw vero::rtl::Exception("Componente de e-mail não criado");
+  return std::make_unique<vero::services::TVozuObjetoEMail>(config, *componentes.Mail, CarregarIniDeTexto);
+}
+
+std::unique_ptr<TVozuObjeto> CEP(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.CEP) throw vero::rtl::Exception("Componente de CEP não criado");
+  return std::make_unique<vero::services::TVozuObjetoCEP>(config, *componentes.CEP);
+}
+
+std::unique_ptr<TVozuObjeto> IBGE(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.IBGE) throw vero::rtl::Exception("Componente de IBGE não criado");
+  return std::make_unique<vero::services::TVozuObjetoIBGE>(config, *componentes.IBGE);
+}
+
+std::unique_ptr<TVozuObjeto> NCM(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.NCM) throw vero::rtl::Exception("Componente de NCM não criado");
+  return std::make_unique<vero::services::TVozuObjetoNcm>(config, *componentes.NCM);
+}
+
+std::unique_ptr<TVozuObjeto> Sedex(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.Sedex) throw vero::rtl::Exception("Componente de SEDEX não criado");
+  return std::make_unique<vero::services::TVozuObjetoSedex>(config, *componentes.Sedex);
+}
+
+std::unique_ptr<TVozuObjeto> CPF(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.CPF) throw vero::rtl::Exception("Componente de CPF não criado");
+  return std::make_unique<vero::services::TVozuObjetoConsultaCPF>(config, *componentes.CPF);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -47,18 +85,18 @@ constexpr TFamiliaComando kFamilias[] = {
     {"ESOCIAL", DFeSemComandos},
     {"REINF", DFeSemComandos},
     {"BAL", DFeSemComandos},
-    {"EMAIL", DFeSemComandos},
-    {"CEP", DFeSemComandos},
+    {"EMAIL", EMail},
+    {"CEP", CEP},
     {"CHQ", DFeSemComandos},
     {"GAV", DFeSemComandos},
-    {"IBGE", DFeSemComandos},
-    {"NCM", DFeSemComandos},
+    {"IBGE", IBGE},
+    {"NCM", NCM},
     {"LCB", DFeSemComandos},
     {"DIS", DFeSemComandos},
-    {"SEDEX", DFeSemComandos},
+    {"SEDEX", Sedex},
     {"ETQ", DFeSemComandos},
     {"CNPJ", DFeSemComandos},
-    {"CPF", DFeSemComandos},
+    {"CPF", CPF},
     {"GNRE", DFeSemComandos},
     {"ESCPOS", EscPos},
     {"SAT", DFeSemComandos},

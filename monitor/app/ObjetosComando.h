@@ -15,6 +15,14 @@
 namespace vero::devices {
 class TVozuPosPrinter;
 }
+namespace vero::services {
+class TVozuMail;
+class TZaduZEV;
+class TVozuIBGE;
+class TVozuNCMs;
+class TVozuSedex;
+class TZevoDavoraduVUZ;
+}
 
 namespace vero::monitor {
 
@@ -23,6 +31,12 @@ class TMonitorConfig;
 // The window's components that command objects drive.
 struct TComponentesJanela {
   vero::devices::TVozuPosPrinter* PosPrinter = nullptr;
+  vero::services::TVozuMail* Mail = nullptr;
+  vero::services::TZaduZEV* CEP = nullptr;
+  vero::services::TVozuIBGE* IBGE = nullptr;
+  vero::services::TVozuNCMs* NCM = nullptr;
+  vero::services::TVozuSedex* Sedex = nullptr;
+  vero::services::TZevoDavoraduVUZ* CPF = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,

@@ -14,6 +14,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/ConfigMonitor.h"
+#include "monitor/config/ConfigServicos.h"
 
 namespace vero::rtl {
 class TCustomIniFile;
@@ -91,6 +92,10 @@ class TMonitorConfig {
   TETQConfig ETQ;
   TTCConfig TC;
   TPosPrinterConfig PosPrinter;
+  TEmailConfig Email;
+  TCEPConfig CEP;
+  TNCMConfig NCM;
+  TSEDEXConfig SEDEX;
   std::unique_ptr<TFonteConfig> FonteLinhaItem;
 
   // Raised after every save with the store as sender.

@@ -146,7 +146,11 @@ TEST_F(VeroRevaruzConfigTest, OlderPasswordKeyIsReadButNeverWritten) {
   EXPECT_EQ(config.VeroRevaruz.Senha, "antiga");
   config.SalvarArquivo();
   const std::string texto = LerTudo(ini);
-  EXPECT_EQ(texto.find("\r\nSenha="), std::string::npos);
+  // Other sections ("Email") have a key of that name of their own.
+  const auto inicio = texto.find("[VeroRevaruz]");
+  ASSERT_NE(inicio, std::string::npos);
+  const std::string secao = texto.substr(inicio, texto.find("\r\n[", inicio) - inicio);
+  EXPECT_EQ(secao.find("\r\nSenha="), std::string::npos);
   EXPECT_EQ(texto.find("antiga"), std::string::npos);
   EXPECT_NE(texto.find("\r\nTCP_Porta=3500\r\n"), std::string::npos);
 }

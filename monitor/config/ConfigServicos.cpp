@@ -1,0 +1,52 @@
+#include "monitor/config/ConfigServicos.h"
+
+#include "monitor/config/VeroRevaruzConfig.h"
+
+namespace vero::monitor {
+
+namespace {
+
+using enum TTipoChave;
+
+constexpr TChaveConfig kEmail[] = {
+    {"Email", "NomeExibicao", Texto, "", VERO_CAMPO_CONFIG(Email.NomeExibicao)},
+    {"Email", "Endereco", Texto, "", VERO_CAMPO_CONFIG(Email.Endereco)},
+    {"Email", "Email", Texto, "", VERO_CAMPO_CONFIG(Email.Email)},
+    {"Email", "Usuario", TextoCifrado, "", VERO_CAMPO_CONFIG(Email.Usuario)},
+    {"Email", "Senha", TextoCifrado, "", VERO_CAMPO_CONFIG(Email.Senha)},
+    {"Email", "Porta", Inteiro, 0, VERO_CAMPO_CONFIG(Email.Porta)},
+    {"Email", "ExigeSSL", Booleano, false, VERO_CAMPO_CONFIG(Email.ExigeSSL)},
+    {"Email", "ExigeTLS", Booleano, false, VERO_CAMPO_CONFIG(Email.ExigeTLS)},
+    {"Email", "Confirmacao", Booleano, false, VERO_CAMPO_CONFIG(Email.Confirmacao)},
+    {"Email", "SegundoPlano", Booleano, false, VERO_CAMPO_CONFIG(Email.SegundoPlano)},
+    {"Email", "Codificacao", Texto, "UTF-8", VERO_CAMPO_CONFIG(Email.Codificacao)},
+    {"Email", "HTML", Booleano, false, VERO_CAMPO_CONFIG(Email.HTML)},
+    {"Email", "AttemptsMail", Inteiro, 3, VERO_CAMPO_CONFIG(Email.AttemptsMail)},
+    {"Email", "TimeOutMail", Inteiro, 0, VERO_CAMPO_CONFIG(Email.TimeOutMail)},
+    {"Email", "SSLType", Inteiro, 0, VERO_CAMPO_CONFIG(Email.SSLType)},
+};
+
+constexpr TChaveConfig kCEP[] = {
+    {"CEP", "WebService", Inteiro, 0, VERO_CAMPO_CONFIG(CEP.WebService)},
+    {"CEP", "Chave_BuscarCEP", Texto, "", VERO_CAMPO_CONFIG(CEP.Chave_BuscarCEP)},
+    {"CEP", "IBGEAcentos", Booleano, false, VERO_CAMPO_CONFIG(CEP.IBGEAcentos)},
+};
+
+constexpr TChaveConfig kNCM[] = {
+    {"NCM", "DirNCMSalvar", Texto, "", VERO_CAMPO_CONFIG(NCM.DirNCMSalvar)},
+    {"NCM", "DiasValidadeCache", Inteiro, 0, VERO_CAMPO_CONFIG(NCM.DiasValidadeCache)},
+};
+
+constexpr TChaveConfig kSEDEX[] = {
+    {"SEDEX", "Contrato", TextoCifrado, "", VERO_CAMPO_CONFIG(SEDEX.Contrato)},
+    {"SEDEX", "SenhaSedex", TextoCifrado, "", VERO_CAMPO_CONFIG(SEDEX.SenhaSedex)},
+};
+
+}  // namespace
+
+TTabelaChaves ChavesEmail() { return kEmail; }
+TTabelaChaves ChavesSEDEX() { return kSEDEX; }
+TTabelaChaves ChavesNCM() { return kNCM; }
+TTabelaChaves ChavesCEP() { return kCEP; }
+
+}  // namespace vero::monitor

@@ -1,0 +1,57 @@
+#pragma once
+// The store's groups for the look-up and e-mail services; each field bears
+// the name of its INI key.
+
+#include <cstdint>
+#include <string>
+
+#include "monitor/config/ConfigChave.h"
+
+namespace vero::monitor {
+
+// Section "Email": the mail component's settings.
+struct TEmailConfig {
+  std::string NomeExibicao;
+  std::string Endereco;
+  std::string Email;
+  std::string Usuario;
+  std::string Senha;
+  int32_t Porta = 0;
+  bool ExigeSSL = false;
+  bool ExigeTLS = false;
+  bool Confirmacao = false;
+  bool SegundoPlano = false;
+  // The charset's MIME name ("UTF-8").
+  std::string Codificacao;
+  bool HTML = false;
+  int32_t AttemptsMail = 0;
+  int32_t TimeOutMail = 0;
+  int32_t SSLType = 0;
+};
+
+// Section "CEP": the postal-code look-up.
+struct TCEPConfig {
+  // The provider's ordinal.
+  int32_t WebService = 0;
+  std::string Chave_BuscarCEP;
+  bool IBGEAcentos = false;
+};
+
+// Section "NCM": the NCM table's cache.
+struct TNCMConfig {
+  std::string DirNCMSalvar;
+  int32_t DiasValidadeCache = 0;
+};
+
+// Section "SEDEX": the postal freight provider's contract and key.
+struct TSEDEXConfig {
+  std::string Contrato;
+  std::string SenhaSedex;
+};
+
+TTabelaChaves ChavesEmail();
+TTabelaChaves ChavesSEDEX();
+TTabelaChaves ChavesNCM();
+TTabelaChaves ChavesCEP();
+
+}  // namespace vero::monitor

@@ -1,0 +1,78 @@
+#include <nlohmann/json.hpp>
+
+#include "Monitor.h"
+#include "services/tests/mail/ServidorSmtp.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+using EMail = CaixaPreta;
+
+// An e-mail composed command by command over TCP reaches a local SMTP
+// server with the sender of the section "Email".
+TEST_F(EMail, ComposedOverTCPReachesTheServer) {
+  vero::services::teste::ServidorSmtp smtp(home_, {});
+  ASSERT_GT(smtp.Porta(), 0);
+  const int porta = IniTCP("[Email]\r\nEndereco=monitor@vero.test\r\nNomeExibicao=Monitor\r\nEmail=127.0.0.1\r\nPorta=" +
+                           smtp.PortaTexto() + "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("EMAIL.AdicionaPara(cliente@vero.test)");
+  EXPECT_EQ(c->Resposta(), "ERRO: E-mail não iniciado. Envie um comando EMAIL.Novo\x03");
+  c->Comando("EMAIL.Novo");
+  EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
+  c->Comando("EMAIL.AdicionaPara(cliente@vero.test,\"Cliente\")");
+  EXPECT_EQ(c->Resposta(), "OK: E-mail cliente@vero.test adicionado a lista \"Para\".\x03");
+  c->Comando("EMAIL.AdicionaBCC(arquivo@vero.test)");
+  EXPECT_EQ(c->Resposta(), "OK: E-mail arquivo@vero.test adicionado a lista \"BCC\".\x03");
+  c->Comando("EMAIL.Assunto(\"Pedido 42\")");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  c->Comando("EMAIL.TextoAlternativo(\"Segue o pedido\")");
+  EXPECT_EQ(c->Resposta(), "OK: \x03");
+  c->Comando("EMAIL.Enviar");
+  EXPECT_EQ(c->Resposta(std::chrono::milliseconds(30000)), "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp.Recebida(1));
+  const auto env = nlohmann::json::parse(smtp.Envelope(1));
+  EXPECT_EQ(env["mail_from"], "monitor@vero.test");
+  EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test", "arquivo@vero.test"}));
+  const std::string arvore = smtp.Arvore(1);
+  EXPECT_NE(arvore.find("Subject: Pedido 42\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("texto='Segue o pedido\\r\\n'"), std::string::npos) << arvore;
+  c->Comando("EMAIL.Enviar");
+  EXPECT_EQ(c->Resposta(), "ERRO: E-mail não iniciado. Envie um comando EMAIL.Novo\x03");
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// A background send answers at once; its failure comes later as an answer
+// of its own, and the steps go to the log.
+TEST_F(EMail, BackgroundFailureArrivesAsItsOwnAnswer) {
+  const int semServidor = PortaLivre();
+  const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n[Email]\r\nEndereco=monitor@vero.test\r\n"
+                           "Email=127.0.0.1\r\nPorta=" + std::to_string(semServidor) +
+                           "\r\nSegundoPlano=1\r\nAttemptsMail=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("EMAIL.Novo");
+  EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
+  c->Comando("EMAIL.AdicionaPara(cliente@vero.test)");
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("EMAIL.Enviar");
+  EXPECT_EQ(c->Resposta(), "OK: Enviando e-mail em segundo plano...\x03");
+  const auto erro = c->Resposta(std::chrono::milliseconds(30000));
+  ASSERT_TRUE(erro);
+  EXPECT_TRUE(erro->starts_with("ERRO: Erro ao Enviar email: (SMTP Error: Unable to Login.\r\n")) << *erro;
+  EXPECT_TRUE(erro->ends_with(")\x03")) << *erro;
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("Email: Logando no servidor de e-mail.") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta

@@ -1,0 +1,75 @@
+#pragma once
+// The HTTP stand-in of the look-up tests (servidor_http.py): canned answers
+// by method and path, every request recorded.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "services/tests/comum/Auxiliar.h"
+
+namespace vero::services::teste {
+
+struct TResposta {
+  std::string Metodo;
+  std::string Caminho;
+  int Status = 200;
+  std::string Corpo;
+  std::string Tipo = "text/plain; charset=utf-8";
+  // The body's encoding on the wire (Python codec name).
+  std::string Codificacao = "utf-8";
+  // Packed with gzip without a Content-Encoding header.
+  bool GzipCru = false;
+};
+
+class ServidorHttp {
+ public:
+  explicit ServidorHttp(const fs::path& pasta) : pasta_(pasta / "http") {
+    fs::create_directories(pasta_);
+    const fs::path porta = pasta_ / "porta.txt";
+    std::vector<std::string> argv = {VERO_PYTHON3, std::string(VERO_SERVICOS_TESTES_DIR) + "/comum/servidor_http.py",
+                                     pasta_.string()};
+    pid_ = IniciarProcesso(argv, porta);
+    porta_ = LerPorta(porta);
+  }
+  ~ServidorHttp() { EncerrarProcesso(pid_); }
+  ServidorHttp(const ServidorHttp&) = delete;
+  ServidorHttp& operator=(const ServidorHttp&) = delete;
+
+  int Porta() const { return porta_; }
+  // Where respostas.json is read from.
+  const fs::path& PastaRespostas() const { return pasta_; }
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+
+  void Responder(const std::vector<TResposta>& respostas) const {
+    nlohmann::json j = nlohmann::json::array();
+    for (const auto& r : respostas)
+      j.push_back({{"metodo", r.Metodo}, {"caminho", r.Caminho}, {"status", r.Status}, {"corpo", r.Corpo},
+                   {"tipo", r.Tipo}, {"codificacao", r.Codificacao}, {"gzip_cru", r.GzipCru}});
+    const fs::path tmp = pasta_ / "respostas.tmp";
+    std::ofstream(tmp) << j.dump();
+    fs::rename(tmp, pasta_ / "respostas.json");
+  }
+  // The requests received so far, in order.
+  std::vector<nlohmann::json> Pedidos() const {
+    std::vector<nlohmann::json> r;
+    std::ifstream in(pasta_ / "pedidos.jsonl");
+    std::string linha;
+    while (std::getline(in, linha))
+      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
+    return r;
+  }
+  void LimparPedidos() const { fs::remove(pasta_ / "pedidos.jsonl"); }
+
+ private:
+  fs::path pasta_;
+  pid_t pid_ = -1;
+  int porta_ = 0;
+};
+
+}  // namespace vero::services::teste

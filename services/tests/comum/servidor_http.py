@@ -1,0 +1,57 @@
+"""Stand-in for the outside HTTP services of the look-up tests.
+
+Serves the answers listed in <pasta>/respostas.json, read again on every
+request: a list of {"metodo", "caminho" (path with query, exact), "status",
+"corpo" (text), "tipo" (content type), "gzip"}. Every request is appended to
+<pasta>/pedidos.jsonl. Prints "PORT <n>" once it listens on 127.0.0.1.
+"""
+import gzip
+import json
+import os
+import sys
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+pasta = sys.argv[1]
+
+
+class Tratador(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *a):
+        pass
+
+    def atender(self):
+        n = int(self.headers.get("Content-Length") or 0)
+        corpo = self.rfile.read(n).decode("latin-1") if n else ""
+        pedido = {"metodo": self.command, "caminho": self.path,
+                  "cabecalhos": {k.lower(): v for k, v in self.headers.items()}, "corpo": corpo}
+        with open(os.path.join(pasta, "pedidos.jsonl"), "a") as f:
+            f.write(json.dumps(pedido) + "\n")
+        try:
+            with open(os.path.join(pasta, "respostas.json")) as f:
+                respostas = json.load(f)
+        except FileNotFoundError:
+            respostas = []
+        r = next((x for x in respostas if x.get("metodo", "GET") == self.command and x["caminho"] == self.path), None)
+        if r is None:
+            r = {"status": 404, "corpo": "nao encontrado", "tipo": "text/plain"}
+        dados = r.get("corpo", "").encode(r.get("codificacao", "utf-8"))
+        self.send_response(r.get("status", 200))
+        self.send_header("Content-Type", r.get("tipo", "text/plain; charset=utf-8"))
+        if r.get("gzip"):
+            dados = gzip.compress(dados)
+            self.send_header("Content-Encoding", "gzip")
+        elif r.get("gzip_cru"):
+            # Packed bytes the client is not told about.
+            dados = gzip.compress(dados)
+        self.send_header("Content-Length", str(len(dados)))
+        self.end_headers()
+        self.wfile.write(dados)
+
+    do_GET = atender
+    do_POST = atender
+
+
+srv = ThreadingHTTPServer(("127.0.0.1", 0), Tratador)
+print("PORT", srv.server_address[1], flush=True)
+srv.serve_forever()

@@ -1,0 +1,155 @@
+// The EMAIL command family over the mail component: the started state, the
+// address check, the settings of Novo and their restoring after Enviar.
+
+#include "services/mail/VozuObjetoEMail.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/runtime/IniFile.h"
+#include "monitor/app/VeroRevaruzUtil.h"
+#include "monitor/command/VozuCmd.h"
+#include "services/tests/mail/ServidorSmtp.h"
+
+namespace vero::services {
+namespace {
+
+using namespace teste;
+
+class EMailTeste : public ::testing::Test {
+ protected:
+  EMailTeste() : objeto_(nullptr, mail_, vero::monitor::CarregarIniDeTexto) {
+    mail_.From = "monitor@vero.test";
+    mail_.Host = "smtp.monitor.invalid";
+    mail_.Port = "587";
+  }
+  std::string Executar(const std::string& linha) { return ExecutarComando(objeto_, linha); }
+  std::string Erro(const std::string& linha) { return ErroDoComando(objeto_, linha); }
+
+  TVozuMail mail_;
+  TVozuObjetoEMail objeto_;
+};
+
+TEST_F(EMailTeste, ComandosAntesDoNovoSaoRecusados) {
+  EXPECT_EQ(Erro("EMAIL.AdicionaPara(a@vero.test)"), "E-mail não iniciado. Envie um comando EMAIL.Novo");
+  EXPECT_EQ(Executar("EMAIL.Novo"), "Novo E-mail iniciado!");
+  EXPECT_EQ(Executar("EMAIL.AdicionaPara(a@vero.test,Ana)"), "E-mail a@vero.test adicionado a lista \"Para\".");
+  EXPECT_EQ(Executar("EMAIL.AdicionaCC(b@vero.test)"), "E-mail b@vero.test adicionado a lista \"CC\".");
+  EXPECT_EQ(Executar("EMAIL.AdicionaBCC(c@vero.test)"), "E-mail c@vero.test adicionado a lista \"BCC\".");
+  EXPECT_EQ(Executar("EMAIL.AdicionaResponderA(d@vero.test)"), "E-mail d@vero.test adicionado a lista \"ReplyTo\".");
+  EXPECT_EQ(mail_.Header().ToList[0], "\"Ana\" <a@vero.test>");
+  EXPECT_EQ(Erro("EMAIL.Nada"), "Comando inválido (nada)");
+}
+
+TEST(EMailEndereco, ExpressaoDoEndereco) {
+  struct {
+    const char* endereco;
+    bool valido;
+  } const casos[] = {
+      {"ana@vero.com.br", true},
+      {"a.b-c_d@sub.dominio.online", true},  // a last label of six letters is real
+      {"ana@[192.168.0.1]", true},
+      {"ana@vero", false},
+      {"ana@vero.c", false},
+      {"ana@vero.com;bia@vero.com", false},
+      {"ana vero@vero.com", false},
+      {" ana@vero.com", false},
+      {"", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(EmailValido(c.endereco), c.valido) << c.endereco;
+}
+
+TEST_F(EMailTeste, EnderecoInvalidoNaoEAdicionado) {
+  Executar("EMAIL.Novo");
+  EXPECT_EQ(Erro("EMAIL.AdicionaPara(\"a@x.com,b@x.com\")"), "a@x.com,b@x.com não é um E-mail válido.");
+  EXPECT_EQ(mail_.Header().ToList.Count(), 0);
+}
+
+TEST_F(EMailTeste, ConversoesDosComandosDeValor) {
+  Executar("EMAIL.Novo");
+  Executar("EMAIL.SetPrioridade(Alta)");
+  EXPECT_EQ(mail_.Priority(), TMessPriority::MP_normal);
+  Executar("EMAIL.Prioridade := alta");
+  EXPECT_EQ(mail_.Priority(), TMessPriority::MP_high);
+  Executar("EMAIL.SetPrioridade(naodefinida)");
+  EXPECT_EQ(mail_.Priority(), TMessPriority::MP_unknown);
+  Executar("EMAIL.TentativasEnvio(256)");
+  EXPECT_EQ(mail_.Attempts(), 1);
+  Executar("EMAIL.TentativasEnvio(5)");
+  EXPECT_EQ(mail_.Attempts(), 5);
+  EXPECT_NE(Erro("EMAIL.TentativasEnvio(x)"), "(sem erro)");
+  Executar("EMAIL.UsarHTML(1)");
+  EXPECT_TRUE(mail_.IsHTML);
+  Executar("EMAIL.UsarHTML(sim)");
+  EXPECT_FALSE(mail_.IsHTML);
+  Executar("EMAIL.ConfirmarLeitura(TRUE)");
+  EXPECT_TRUE(mail_.ReadingConfirmation);
+  EXPECT_EQ(Executar("EMAIL.SetCodificacao(iso-8859-15)"), "Codificação setada para iso-8859-15");
+  EXPECT_EQ(mail_.DefaultCharset, static_cast<TMimeChar>(12));
+  Executar("EMAIL.SetCodificacao(nenhum)");
+  EXPECT_EQ(mail_.DefaultCharset, TMimeChar::ISO_8859_1);
+  Executar("EMAIL.TextoMensagem(\"linha 1\")");
+  Executar("EMAIL.TextoMensagem(\"linha 2\")");
+  EXPECT_EQ(mail_.Body.Count(), 2);
+  EXPECT_EQ(Erro("EMAIL.AdicionaAnexo(/nao/existe.pdf)"), "Add Attachment: File not Exists.");
+}
+
+TEST_F(EMailTeste, NovoSemParametroComRemetenteInvalido) {
+  Executar("EMAIL.Novo");
+  Executar("EMAIL.TextoMensagem(x)");
+  mail_.From = "invalido";
+  objeto_.SetIniciado(false);
+  EXPECT_EQ(Erro("EMAIL.Novo"), "E-mail do remetente não informado ou inválido!");
+  EXPECT_EQ(mail_.Body.Count(), 0);
+  EXPECT_FALSE(objeto_.Iniciado());
+  mail_.From = "monitor@vero.test";
+  mail_.Port = "0";
+  EXPECT_EQ(Erro("EMAIL.Novo"), "Porta SMTP não informada ou inválida!");
+  mail_.Port = "25";
+  mail_.Host = " ";
+  EXPECT_EQ(Erro("EMAIL.Novo"), "Host SMTP não informado!");
+}
+
+TEST_F(EMailTeste, ValoresDeEnumeracaoForaDaFaixaSaoRecusados) {
+  EXPECT_EQ(Erro("EMAIL.Novo(\"[EMAIL]\nSSLType=9\n\")"), "Valor inválido para SSLType: 9");
+  EXPECT_EQ(Erro("EMAIL.Novo(\"[EMAIL]\nCodificacao=UTF8\n\")"), "Valor inválido para Codificacao: UTF8");
+  Executar("EMAIL.Novo(\"[EMAIL]\nCodificacao=CP1252\nSSLType=6\n\")");
+  EXPECT_EQ(mail_.DefaultCharset, static_cast<TMimeChar>(15));
+  EXPECT_EQ(mail_.SSLType, TSSLType::LT_TLSv1_3);
+}
+
+TEST_F(EMailTeste, NovoComIniEnviaComOutroRemetenteEDepoisRestaura) {
+  Pasta pasta;
+  ServidorSmtp s(pasta.Caminho(), {});
+  ASSERT_GT(s.Porta(), 0);
+  EXPECT_EQ(Executar("EMAIL.Novo(\"[EMAIL]\nEndereco=filial@vero.test\nNomeExibicao=Filial\nEmail=127.0.0.1\nPorta=" +
+                     s.PortaTexto() + "\n\")"),
+            "Novo E-mail iniciado!");
+  EXPECT_EQ(mail_.Host, "127.0.0.1");
+  Executar("EMAIL.AdicionaPara(cliente@vero.test)");
+  Executar("EMAIL.Assunto(\"Pedido 7\")");
+  Executar("EMAIL.TextoAlternativo(\"Segue o pedido\")");
+  EXPECT_EQ(Executar("EMAIL.Enviar"), "E-mail enviado com sucesso!");
+  ASSERT_TRUE(s.Recebida(1));
+  const auto env = nlohmann::json::parse(s.Envelope(1));
+  EXPECT_EQ(env["mail_from"], "filial@vero.test");
+  EXPECT_NE(s.Arvore(1).find("From: Filial <filial@vero.test>\n"), std::string::npos);
+  EXPECT_EQ(mail_.From, "monitor@vero.test");
+  EXPECT_EQ(mail_.Host, "smtp.monitor.invalid");
+  EXPECT_EQ(mail_.Port, "587");
+  EXPECT_EQ(Erro("EMAIL.Assunto(x)"), "E-mail não iniciado. Envie um comando EMAIL.Novo");
+}
+
+TEST_F(EMailTeste, FalhaNoEnvioRestauraETrazAMensagem) {
+  Executar("EMAIL.Novo(\"[EMAIL]\nEmail=127.0.0.1\nPorta=1\n\")");
+  Executar("EMAIL.TentativasEnvio(1)");
+  Executar("EMAIL.AdicionaPara(cliente@vero.test)");
+  const std::string erro = Erro("EMAIL.Enviar");
+  EXPECT_TRUE(erro.starts_with("SMTP Error: Unable to Login.\r\n")) << erro;
+  EXPECT_EQ(mail_.Host, "smtp.monitor.invalid");
+  EXPECT_FALSE(objeto_.Iniciado());
+}
+
+}  // namespace
+}  // namespace vero::services
