@@ -23,7 +23,9 @@ std::vector<std::string> LinhasLF(const std::string& texto) {
 
 const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",        "GAV",    "DIS",
                                                 "LCB",         "RFD",  "BAL",        "ETQ",    "TC",
-                                                "PosPrinter",  "Barras", "QRCode",   "Logo",   "Gaveta"};
+                                                "PosPrinter",  "Barras", "QRCode",   "Logo",   "Gaveta",
+                                                // the look-ups' and mail's sections the monitor applies at start
+                                                "Email",       "CEP",  "NCM",        "SEDEX"};
 
 // The saved text is the expected text with lines added, and each added line
 // is a key of one of the monitor's own sections (or a header or blank line
@@ -115,10 +117,11 @@ TEST_F(ArquivoIni, HandEditedFileSurvivesEverySavingCommand) {
   const std::string terceiro = LerArquivo(Home() + "VeroRevaruz.ini");
   SoChavesDoMonitorAcrescentadas(terceiro, esperado);
 
-  // The sections the monitor does not manage are there byte for byte.
-  const size_t email = original.find("[Email]");
+  // The sections the monitor does not manage are there byte for byte
+  // ("Email" and "CEP" are its own now: they keep every line, checked above).
+  const size_t boleto = original.find("[BOLETO]");
   const size_t fimBoleto = original.find("[PosPrinter]");
-  EXPECT_NE(terceiro.find(original.substr(email, fimBoleto - email)), std::string::npos);
+  EXPECT_NE(terceiro.find(original.substr(boleto, fimBoleto - boleto)), std::string::npos);
   const size_t nfe = original.find("[NFe]");
   EXPECT_NE(terceiro.find(original.substr(nfe)), std::string::npos);
 
