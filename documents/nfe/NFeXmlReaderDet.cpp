@@ -5,6 +5,7 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
 #include "foundation/runtime/SysUtils.h"
@@ -414,73 +415,10 @@ void TNFeXmlReader::LerImposto(TDetCollectionItem& Item, const TVozuXmlNode* ANo
 void TNFeXmlReader::LerICMS(TICMS& ICMS, const TVozuXmlNode* AICMS, std::string_view Variante) {
   const TVozuXmlNode* n = Filho(AICMS, Variante);
   if (n == nullptr) return;
-  TICMS& i = ICMS;
-  i.orig = Codigo(conv::StrToOrig, n, "orig");
-  i.CST = Codigo(conv::StrToICMSCST, n, "CST");
-  i.CSOSN = Codigo(conv::StrToCSOSN, n, "CSOSN");
-  i.modBC = Codigo(convNFe::StrToModBC, n, "modBC");
-  i.pRedBC = Moeda(n, "pRedBC");
-  i.vBC = Moeda(n, "vBC");
-  i.pICMS = Moeda(n, "pICMS");
-  i.vICMSOp = Moeda(n, "vICMSOp");
-  i.pDif = Moeda(n, "pDif", F::fcDecimal4);
-  i.vICMSDif = Moeda(n, "vICMSDif");
-  i.vICMS = Moeda(n, "vICMS");
-  i.vBCFCP = Moeda(n, "vBCFCP");
-  i.pFCP = Moeda(n, "pFCP");
-  i.vFCP = Moeda(n, "vFCP");
-  i.modBCST = Codigo(convNFe::StrToModBCST, n, "modBCST");
-  i.pMVAST = Moeda(n, "pMVAST");
-  i.pRedBCST = Moeda(n, "pRedBCST");
-  i.vBCST = Moeda(n, "vBCST");
-  i.pICMSST = Moeda(n, "pICMSST");
-  i.vICMSST = Moeda(n, "vICMSST");
-  i.vBCFCPST = Moeda(n, "vBCFCPST");
-  i.pFCPST = Moeda(n, "pFCPST");
-  i.vFCPST = Moeda(n, "vFCPST");
-  i.UFST = Texto(n, "UFST");
-  i.pBCOp = Moeda(n, "pBCOp");
-  i.vBCSTRet = Moeda(n, "vBCSTRet");
-  i.vICMSSTRet = Moeda(n, "vICMSSTRet");
-  i.vICMSDeson = Moeda(n, "vICMSDeson");
-  i.vBCFCPSTRet = Moeda(n, "vBCFCPSTRet");
-  i.pFCPSTRet = Moeda(n, "pFCPSTRet");
-  i.vFCPSTRet = Moeda(n, "vFCPSTRet");
-  i.pST = Moeda(n, "pST", F::fcDecimal4);
-  i.motDesICMS = Codigo(convNFe::StrToMotDesICMS, n, "motDesICMS");
-  i.pCredSN = Moeda(n, "pCredSN");
-  i.vCredICMSSN = Moeda(n, "vCredICMSSN");
-  i.vBCSTDest = Moeda(n, "vBCSTDest");
-  i.vICMSSTDest = Moeda(n, "vICMSSTDest");
-  i.pRedBCEfet = Moeda(n, "pRedBCEfet");
-  i.vBCEfet = Moeda(n, "vBCEfet");
-  i.pICMSEfet = Moeda(n, "pICMSEfet");
-  i.vICMSEfet = Moeda(n, "vICMSEfet");
-  i.vICMSSubstituto = Moeda(n, "vICMSSubstituto");
-  i.vICMSSTDeson = Moeda(n, "vICMSSTDeson");
-  i.motDesICMSST = Codigo(convNFe::StrToMotDesICMS, n, "motDesICMSST");
-  i.pFCPDif = Moeda(n, "pFCPDif", F::fcDecimal4);
-  i.vFCPDif = Moeda(n, "vFCPDif");
-  i.vFCPEfet = Moeda(n, "vFCPEfet");
-  i.adRemICMS = Moeda(n, "adRemICMS", F::fcDecimal4);
-  i.vICMSMono = Moeda(n, "vICMSMono");
-  i.adRemICMSReten = Moeda(n, "adRemICMSReten", F::fcDecimal4);
-  i.vICMSMonoReten = Moeda(n, "vICMSMonoReten");
-  i.vICMSMonoDif = Moeda(n, "vICMSMonoDif");
-  i.adRemICMSRet = Moeda(n, "adRemICMSRet", F::fcDecimal4);
-  i.vICMSMonoRet = Moeda(n, "vICMSMonoRet");
-  i.qBCMono = Moeda(n, "qBCMono");
-  i.qBCMonoReten = Moeda(n, "qBCMonoReten");
-  i.pRedAdRem = Moeda(n, "pRedAdRem");
+  const TmotRedAdRem motivo = ICMS.motRedAdRem;
+  LerCampos(ICMS, n, campos::kICMS);
   // The reason only means something with a reduction.
-  if (i.pRedAdRem != vero::rtl::Currency()) i.motRedAdRem = Codigo(convNFe::StrToMotRedAdRem, n, "motRedAdRem");
-  i.qBCMonoRet = Moeda(n, "qBCMonoRet");
-  i.vICMSMonoOp = Moeda(n, "vICMSMonoOp");
-  const std::string deduz = Texto(n, "indDeduzDeson");
-  if (deduz == "1") i.indDeduzDeson = TIndicadorEx::tieSim;
-  else if (deduz == "0") i.indDeduzDeson = TIndicadorEx::tieNao;
-  else i.indDeduzDeson = TIndicadorEx::tieNenhum;
-  i.cBenefRBC = Texto(n, "cBenefRBC");
+  if (ICMS.pRedAdRem == vero::rtl::Currency()) ICMS.motRedAdRem = motivo;
 }
 
 void TNFeXmlReader::LerIS(TgIS& IS, const TVozuXmlNode* ANode) {

@@ -1,0 +1,314 @@
+#pragma once
+// The NF-e groups described once, for the writer and the reader alike: each
+// table lists a group's fields in the layout's order with their format,
+// sizes and member. What a table cannot say (which group or form a value
+// goes in, computed values) stays in the writer's and reader's own code.
+
+#include <string_view>
+
+#include "documents/core/VozuDFeConversao.h"
+#include "documents/core/vknConversao.h"
+#include "documents/core/vknConversaoNFe.h"
+#include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfe/VozuNFeClasses.h"
+
+namespace vero::documents::nfe::campos {
+
+using F = TFormatoCampo;
+using D = TDecimaisCampo;
+namespace dfe = VozuDFeConversao;
+namespace conv = vknConversao;
+namespace convNFe = vknConversaoNFe;
+
+// "1" and "0"; anything else is no answer.
+inline TIndicadorEx LerIndicadorEx(bool& ok, std::string_view texto) {
+  ok = texto == "1" || texto == "0";
+  if (texto == "1") return TIndicadorEx::tieSim;
+  if (texto == "0") return TIndicadorEx::tieNao;
+  return TIndicadorEx::tieNenhum;
+}
+
+// ---- ICMS ----
+
+// Every field any ICMS group has. The groups give the IDs and occurrences
+// (they differ from group to group), so the entries here hold neither.
+inline constexpr TDescricaoCampo<TICMS> kICMS[] = {
+    {"orig", "", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::orig, &dfe::OrigemMercadoriaToStr, &conv::StrToOrig>(), "Origem da mercadoria"},
+    {"CST", "", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TICMS::CST, &dfe::CSTICMSToStr, &conv::StrToICMSCST>(), "Código da situação tributária "},
+    {"CSOSN", "", F::fcTexto, 3, 3, 1, D::Formato, Codigo<&TICMS::CSOSN, &dfe::CSOSNIcmsToStr, &conv::StrToCSOSN>(), "Código de Situação da Operação – Simples Nacional"},
+    {"modBC", "", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::modBC, &convNFe::ModBCToStr, &convNFe::StrToModBC>(), "Modalidade de determinação da BC do ICMS"},
+    {"vBC", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBC>(), "Valor da BC do ICMS"},
+    {"pRedBC", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pRedBC>(), "Percentual da Redução de BC"},
+    {"cBenefRBC", "", F::fcTexto, 8, 10, 1, D::Formato, Membro<&TICMS::cBenefRBC>(), "Código de Benefício Fiscal na UF aplicado ao item quando houver RBC."},
+    {"pICMS", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pICMS>(), "Alíquota do imposto"},
+    {"vICMSOp", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSOp>(), "Valor do ICMS"},
+    {"pDif", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pDif>(), "Percentual do diferimento"},
+    {"vICMSDif", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSDif>(), "Valor do ICMS"},
+    {"vICMS", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMS>(), "Valor do ICMS"},
+    {"vBCFCP", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBCFCP>(), "Valor da Base de Cálculo do FCP"},
+    {"pFCP", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pFCP>(), "Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"},
+    {"vFCP", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vFCP>(), "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"},
+    {"pFCPDif", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pFCPDif>(), "Percentual do diferimento do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"},
+    {"vFCPDif", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vFCPDif>(), "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP) diferido"},
+    {"vFCPEfet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vFCPEfet>(), "Valor efetivo do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"},
+    {"modBCST", "", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::modBCST, &convNFe::ModBCSTToStr, &convNFe::StrToModBCST>(), "Modalidade de determinação da BC do ICMS ST"},
+    {"pMVAST", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pMVAST>(), "Percentual da margem de valor Adicionado do ICMS ST"},
+    {"pRedBCST", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pRedBCST>(), "Percentual da Redução de BC do ICMS ST"},
+    {"vBCST", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBCST>(), "Valor da BC do ICMS ST"},
+    {"pICMSST", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pICMSST>(), "Alíquota do imposto do ICMS ST"},
+    {"vICMSST", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSST>(), "Valor do ICMS Substituição Tributaria"},
+    {"vBCFCPST", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBCFCPST>(), "Valor da Base de Cálculo do FCP por Substituição Tributária"},
+    {"pFCPST", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pFCPST>(), "Percentual do FCP retido por Substituição Tributária"},
+    {"vFCPST", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vFCPST>(), "Valor do FCP retido por Substituição Tributária"},
+    {"pBCOp", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pBCOp>(), "Percentual da BC operação própria"},
+    {"UFST", "", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TICMS::UFST>(), "UF para qual é devido o ICMS ST"},
+    {"vICMSDeson", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSDeson>(), "Valor do ICMS Desoneração"},
+    {"motDesICMS", "", F::fcTexto, 1, 2, 1, D::Formato, Codigo<&TICMS::motDesICMS, &convNFe::MotDesICMSToStr, &convNFe::StrToMotDesICMS>(), "Motivo da desoneração do ICMS"},
+    {"indDeduzDeson", "", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::indDeduzDeson, &dfe::IndicadorExToStr, &LerIndicadorEx>(), ""},
+    {"vICMSSTDeson", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSSTDeson>(), "Valor do ICMS- ST desonerado"},
+    {"motDesICMSST", "", F::fcTexto, 1, 2, 1, D::Formato, Codigo<&TICMS::motDesICMSST, &convNFe::MotDesICMSToStr, &convNFe::StrToMotDesICMS>(), "Motivo da desoneração do ICMS- ST"},
+    {"vBCSTRet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBCSTRet>(), "Valor da BC do ICMS ST Retido"},
+    {"pST", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pST>(), "Alíquota suportada pelo Consumidor Final"},
+    {"vICMSSubstituto", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSSubstituto>(), "Valor do ICMS Substituto"},
+    {"vICMSSTRet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSSTRet>(), "Valor do ICMS Substituição Tributaria Retido"},
+    {"vBCFCPSTRet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBCFCPSTRet>(), "Valor da Base de Cálculo do FCP por Substituição Tributária"},
+    {"pFCPSTRet", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pFCPSTRet>(), "Percentual do FCP retido anteriormente por Substituição Tributária"},
+    {"vFCPSTRet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vFCPSTRet>(), "Valor do FCP retido por Substituição Tributária"},
+    {"vBCSTDest", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBCSTDest>(), "BC do ICMS ST da UF de destino"},
+    {"vICMSSTDest", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSSTDest>(), "BC do ICMS ST da UF de destino"},
+    {"pRedBCEfet", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pRedBCEfet>(), "Percentual de redução da base de cálculo efetiva"},
+    {"vBCEfet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vBCEfet>(), "Valor da base de cálculo efetiva"},
+    {"pICMSEfet", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pICMSEfet>(), "Alíquota do ICMS efetiva"},
+    {"vICMSEfet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSEfet>(), "Valor do ICMS efetivo"},
+    {"pCredSN", "", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TICMS::pCredSN>(), "Alíquota aplicável de cálculo do crédito (Simples Nacional)."},
+    {"vCredICMSSN", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vCredICMSSN>(), "Valor crédito do ICMS que pode ser aproveitado nos termos do art. 23 da LC 123 (Simples Nacional)"},
+    {"qBCMono", "", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TICMS::qBCMono>(), "Quantidade tributada"},
+    {"adRemICMS", "", F::fcDecimal4, 1, 5, 1, D::Formato, Membro<&TICMS::adRemICMS>(), "Alíquota ad rem do imposto"},
+    {"vICMSMono", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSMono>(), "Valor do ICMS próprio"},
+    {"qBCMonoReten", "", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TICMS::qBCMonoReten>(), "Quantidade tributada sujeita a retenção"},
+    {"adRemICMSReten", "", F::fcDecimal4, 1, 5, 1, D::Formato, Membro<&TICMS::adRemICMSReten>(), "Alíquota ad rem do imposto com retenção "},
+    {"vICMSMonoReten", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSMonoReten>(), "Valor do ICMS com retenção"},
+    {"pRedAdRem", "", F::fcDecimal2, 1, 5, 1, D::Formato, Membro<&TICMS::pRedAdRem>(), "Percentual de redução do valor da alíquota adrem do ICMS"},
+    {"motRedAdRem", "", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::motRedAdRem, &convNFe::MotRedAdRemToStr, &convNFe::StrToMotRedAdRem>(), "Motivo da redução do adrem"},
+    {"vICMSMonoOp", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSMonoOp>(), "Valor do ICMS da operação"},
+    {"vICMSMonoDif", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSMonoDif>(), "Valor do ICMS diferido"},
+    {"qBCMonoRet", "", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TICMS::qBCMonoRet>(), "Quantidade tributada retida anteriormente"},
+    {"adRemICMSRet", "", F::fcDecimal4, 1, 5, 1, D::Formato, Membro<&TICMS::adRemICMSRet>(), "Alíquota ad rem do imposto retido anteriormente"},
+    {"vICMSMonoRet", "", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMS::vICMSMonoRet>(), "Valor do ICMS retido anteriormente"},
+};
+
+// ---- IPI ----
+
+// The framing, then the taxed (IPITrib) or untaxed (IPINT) form.
+struct TLeiauteIPI {
+  TDescricaoCampo<TIPI> clEnq, CNPJProd, cSelo, qSelo, cEnq, CST, vBC, qUnid, vUnid, pIPI, vIPI;
+};
+inline constexpr TLeiauteIPI kIPI{
+    {"clEnq", "O02", F::fcTexto, 1, 5, 0, D::Formato, Membro<&TIPI::clEnq>(),
+     "Classe de enquadramento do IPI para Cigarros e Bebidas"},
+    {"CNPJProd", "O03", F::fcTexto, 14, 14, 0, D::Formato, Membro<&TIPI::CNPJProd>(),
+     "CNPJ do produtor da mercadoria, quando diferente do emitente"},
+    {"cSelo", "O04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TIPI::cSelo>(), "Código do selo"},
+    {"qSelo", "O05", F::fcInteiro, 1, 12, 0, D::Formato, Membro<&TIPI::qSelo>(), "Quantidade de selo de controle"},
+    {"cEnq", "O06", F::fcTexto, 3, 3, 1, D::Formato, Membro<&TIPI::cEnq>(), "Código de Enquadramento Legal do IPI"},
+    {"CST", "O09", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TIPI::CST, &convNFe::CSTIPIToStr, &convNFe::StrToCSTIPI>(),
+     "Código da situação tributária "},
+    {"vBC", "O10", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TIPI::vBC>(), "Valor da BC do ICMS"},
+    {"qUnid", "O11", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TIPI::qUnid>(),
+     "Quantidade total na unidade padrão para tributação (somente para os produtos tributados por unidade)"},
+    {"vUnid", "O12", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TIPI::vUnid>(), "Valor por Unidade Tributável"},
+    {"pIPI", "O13", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TIPI::pIPI>(), "Alíquota do IPI"},
+    {"vIPI", "O14", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TIPI::vIPI>(),
+     "Valor do Imposto sobre Produtos Industrializados"},
+};
+
+// ---- II ----
+
+inline constexpr TDescricaoCampo<TII> kII[] = {
+    {"vBC", "P02", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vBC>(), "Valor da BC do ICMS"},
+    {"vDespAdu", "P03", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vDespAdu>(), "Valor das despesas aduaneiras"},
+    {"vII", "P04", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vII>(), "Valor do Imposto de Importação"},
+    {"vIOF", "P05", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vIOF>(),
+     "Valor do Imposto sobre operações Financeiras"},
+};
+
+// ---- PIS and COFINS, and their ST forms ----
+
+// One layout for both taxes: the group, its four forms, its fields, and
+// the alert for a value-based and a quantity-based form given together.
+template <typename G>
+struct TLeiautePISCOFINS {
+  std::string_view grupo, aliq, qtde, nt, outr;
+  TDescricaoCampo<G> CST, vBC, aliquota, qBCProd, vAliqProd, valor;
+  std::string_view idAlerta, descricaoAlerta, alerta;
+};
+
+inline constexpr TLeiautePISCOFINS<TPIS> kPIS{
+    "PIS",
+    "PISAliq",
+    "PISQtde",
+    "PISNT",
+    "PISOutr",
+    {"CST", "Q06", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TPIS::CST, &dfe::CSTPISToStr, &conv::StrToPISCST>(),
+     "Código da situação tributária "},
+    {"vBC", "Q07", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TPIS::vBC>(), "Valor da BC do ICMS"},
+    {"pPIS", "Q08", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TPIS::pPIS>(), "Alíquota do PIS (em percentual)"},
+    {"qBCProd", "Q10", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TPIS::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "Q11", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TPIS::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vPIS", "Q09", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TPIS::vPIS>(), "Valor do PIS"},
+    "Q05",
+    "Grupo PIS outras operações",
+    "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"};
+
+inline constexpr TLeiautePISCOFINS<TCOFINS> kCOFINS{
+    "COFINS",
+    "COFINSAliq",
+    "COFINSQtde",
+    "COFINSNT",
+    "COFINSOutr",
+    {"CST", "S06", F::fcTexto, 2, 2, 1, D::Formato,
+     Codigo<&TCOFINS::CST, &dfe::CSTCOFINSToStr, &conv::StrToCOFINSCST>(), "Código da situação tributária "},
+    {"vBC", "S07", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TCOFINS::vBC>(), "Valor da BC do ICMS"},
+    {"pCOFINS", "S08", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TCOFINS::pCOFINS>(),
+     "Alíquota da COFINS (em percentual)"},
+    {"qBCProd", "S09", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TCOFINS::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "S10", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TCOFINS::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vCOFINS", "S11", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TCOFINS::vCOFINS>(), "Valor do COFINS"},
+    "S05",
+    "Grupo PIS outras operações",
+    "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"};
+
+template <typename G>
+struct TLeiauteST {
+  std::string_view grupo;
+  TDescricaoCampo<G> vBC, aliquota, qBCProd, vAliqProd, valor, indSoma;
+  std::string_view idAlerta, descricaoAlerta, alerta;
+};
+
+inline constexpr TLeiauteST<TPISST> kPISST{
+    "PISST",
+    {"vBC", "R02", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TPISST::vBC>(), "Valor da BC do ICMS"},
+    {"pPIS", "R03", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TPISST::pPIS>(), "Alíquota do PIS (em percentual)"},
+    {"qBCProd", "R04", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TPISST::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "R05", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TPISST::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vPIS", "R06", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TPISST::vPIS>(), "Valor do PIS"},
+    {"indSomaPISST", "R07", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TPISST::indSomaPISST, &convNFe::IndSomaPISSTToStr, &convNFe::StrToIndSomaPISST>(),
+     "Indica se o valor do PIS ST compõe o valor total da NF-e"},
+    "R01",
+    "Grupo PIS outras operações",
+    kPIS.alerta};
+
+inline constexpr TLeiauteST<TCOFINSST> kCOFINSST{
+    "COFINSST",
+    {"vBC", "T02", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TCOFINSST::vBC>(), "Valor da BC do ICMS"},
+    {"pCOFINS", "T03", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TCOFINSST::pCOFINS>(),
+     "Alíquota da COFINS (em percentual)"},
+    {"qBCProd", "T04", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TCOFINSST::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "T05", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TCOFINSST::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vCOFINS", "T06", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TCOFINSST::vCOFINS>(), "Valor do COFINS"},
+    {"indSomaCOFINSST", "T07", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TCOFINSST::indSomaCOFINSST, &convNFe::IndSomaCOFINSSTToStr, &convNFe::StrToIndSomaCOFINSST>(),
+     "Indica se o valor da COFINS ST compõe o valor total da NF-e"},
+    "T01",
+    "Grupo de COFINS Substituição Tributária",
+    kCOFINS.alerta};
+
+// ---- ISSQN ----
+
+struct TLeiauteISSQN {
+  TDescricaoCampo<TISSQN> vBC, vAliq, vISSQN, cMunFG, cListServ310, cListServ, cSitTrib, vDeducao, vOutro,
+      vDescIncond, vDescCond, vISSRet, indISS, cServico, cMun, cPais, nProcesso, indIncentivo;
+};
+using TIss = TISSQN;
+inline constexpr TLeiauteISSQN kISSQN{
+    {"vBC", "U02", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TIss::vBC>(), "Valor da Base de Cálculo do ISSQN"},
+    {"vAliq", "U03", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TIss::vAliq>(), "Alíquota"},
+    {"vISSQN", "U04", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TIss::vISSQN>(),
+     "Valor do Imposto sobre Serviço de Qualquer Natureza"},
+    {"cMunFG", "U05", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TIss::cMunFG>(), "Código do Município FG"},
+    // The item with its separator from 3.10 on ("14.01"), without it before.
+    {"cListServ", "U06", F::fcTexto, 5, 5, 1, D::Formato, Membro<&TIss::cListServ>(), "Lista Prestação de Serviços"},
+    {"cListServ", "U06", F::fcTexto, 3, 4, 1, D::Formato, Membro<&TIss::cListServ>(), "Lista Prestação de Serviços"},
+    {"cSitTrib", "U07", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIss::cSitTrib, &convNFe::ISSQNcSitTribToStr, &convNFe::StrToISSQNcSitTrib>(),
+     "Código de Tributação do ISSQN"},
+    {"vDeducao", "U07", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TIss::vDeducao>(), "Valor da Dedução"},
+    {"vOutro", "U08", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TIss::vOutro>(), "Valor Outras Deduções"},
+    {"vDescIncond", "U09", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TIss::vDescIncond>(),
+     "Valor Desconto Incondicionado"},
+    {"vDescCond", "U10", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TIss::vDescCond>(),
+     "Valor Desconto Condicionado"},
+    {"vISSRet", "U12", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TIss::vISSRet>(), "Valor Retenção ISS"},
+    {"indISS", "U13", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIss::indISS, &convNFe::IndISSToStr, &convNFe::StrToIndISS>(),
+     "Indicador da Exigibilidade do ISS"},
+    {"cServico", "U14", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TIss::cServico>(), "Código do Serviço"},
+    {"cMun", "U15", F::fcInteiro, 1, 7, 0, D::Formato, Membro<&TIss::cMun>(), "Código IBGE do município"},
+    {"cPais", "U16", F::fcInteiro, 1, 4, 0, D::Formato, Membro<&TIss::cPais>(), "Código do País"},
+    {"nProcesso", "U17", F::fcTexto, 1, 30, 0, D::Formato, Membro<&TIss::nProcesso>(), "Número do Processo"},
+    {"indIncentivo", "U18", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIss::indIncentivo, &dfe::indIncentivoToStr, &conv::StrToIndIncentivo>(), "Indicador de Incentivo Fiscal"},
+};
+
+// ---- interstate ICMS share ----
+
+using TUFDest = TICMSUFDest;
+inline constexpr TDescricaoCampo<TICMSUFDest> kICMSUFDest[] = {
+    {"vBCUFDest", "NA03", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TUFDest::vBCUFDest>(),
+     "Valor da BC do ICMS na UF do destinatário"},
+    {"vBCFCPUFDest", "NA04", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TUFDest::vBCFCPUFDest>(),
+     "Valor da BC do ICMS na UF do destinatário", 4.00},
+    {"pFCPUFDest", "NA05", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TUFDest::pFCPUFDest>(),
+     "Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza"},
+    {"pICMSUFDest", "NA07", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TUFDest::pICMSUFDest>(),
+     "Alíquota interna da UF do destinatário"},
+    {"pICMSInter", "NA09", F::fcDecimal2, 1, 5, 1, D::Formato, Membro<&TUFDest::pICMSInter>(),
+     "Alíquota interestadual das UF envolvidas"},
+    {"pICMSInterPart", "NA11", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TUFDest::pICMSInterPart>(),
+     "Percentual provisório de partilha entre os Estados"},
+    {"vFCPUFDest", "NA13", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TUFDest::vFCPUFDest>(),
+     "Valor do ICMS realtivo ao Fundo de Combate à Pobreza"},
+    {"vICMSUFDest", "NA15", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TUFDest::vICMSUFDest>(),
+     "Valor do ICMS de partilha para a UF do destinatário"},
+    {"vICMSUFRemet", "NA17", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TUFDest::vICMSUFRemet>(),
+     "Valor do ICMS de partilha para a UF do remetente"},
+};
+
+// ---- returned goods, observations, presumed credit ----
+
+using TDet = TDetCollectionItem;
+inline constexpr TDescricaoCampo<TDet> kPDevol{"pDevol", "U51", F::fcDecimal2, 1, 5, 1, D::Formato,
+                                               Membro<&TDet::pDevol>(), "Percentual da Mercadoria Devolvida"};
+inline constexpr TDescricaoCampo<TDet> kVIPIDevol{"vIPIDevol", "U61", F::fcDecimal2, 1, 15, 1, D::Formato,
+                                                  Membro<&TDet::vIPIDevol>(), "Valor do IPI Devolvido"};
+
+// obsCont and obsFisco of an item: the xCampo attribute (checked by the
+// writer, ID below) and the text.
+struct TLeiauteObs {
+  std::string_view grupo;
+  TobsItem TDetCollectionItem::*origem;
+  std::string_view idXCampo;
+  TDescricaoCampo<TobsItem> xTexto;
+};
+inline constexpr TLeiauteObs kObsItem[] = {
+    {"obsCont", &TDetCollectionItem::obsCont, "VA03",
+     {"xTexto", "VA04", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsItem::xTexto>(), "Conteúdo do Campo"}},
+    {"obsFisco", &TDetCollectionItem::obsFisco, "VA06",
+     {"xTexto", "VA07", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsItem::xTexto>(), "Conteúdo do Campo"}},
+};
+
+using TCred = TCredPresumidoCollectionItem;
+inline constexpr TDescricaoCampo<TCred> kGCred[] = {
+    {"cCredPresumido", "I05h", F::fcTexto, 8, 10, 1, D::Formato, Membro<&TCred::cCredPresumido>(),
+     "Código de Benefício Fiscal de Crédito Presumido na UF aplicado ao item"},
+    {"pCredPresumido", "I05i", F::fcDecimal4, 1, 7, 1, D::Taxa, Membro<&TCred::pCredPresumido>(),
+     "Percentual do Crédito Presumido"},
+    {"vCredPresumido", "I05j", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TCred::vCredPresumido>(),
+     "Valor do Crédito Presumido"},
+};
+
+}  // namespace vero::documents::nfe::campos
