@@ -25,16 +25,26 @@ constexpr std::string_view kVariantesICMS[] = {
     "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900", "ICMSPart", "ICMSST",
 };
 
-const TCampoMoeda<TICMSUFDest> kICMSUFDest[] = {
-    {"vBCUFDest", &TICMSUFDest::vBCUFDest},       {"vBCFCPUFDest", &TICMSUFDest::vBCFCPUFDest},
-    {"pFCPUFDest", &TICMSUFDest::pFCPUFDest},     {"pICMSUFDest", &TICMSUFDest::pICMSUFDest},
-    {"pICMSInter", &TICMSUFDest::pICMSInter},     {"pICMSInterPart", &TICMSUFDest::pICMSInterPart},
-    {"vFCPUFDest", &TICMSUFDest::vFCPUFDest},     {"vICMSUFDest", &TICMSUFDest::vICMSUFDest},
-    {"vICMSUFRemet", &TICMSUFDest::vICMSUFRemet},
-};
+// PIS and COFINS share their layout: each form present is read with the
+// fields it carries.
+template <typename G>
+void LerPISCOFINS(G& grupo, const TVozuXmlNode* ANode, const campos::TLeiautePISCOFINS<G>& l) {
+  if (ANode == nullptr) return;
+  if (const TVozuXmlNode* g = Filho(ANode, l.aliq))
+    for (const auto* c : {&l.CST, &l.vBC, &l.aliquota, &l.valor}) LerCampo(grupo, g, *c);
+  if (const TVozuXmlNode* g = Filho(ANode, l.qtde))
+    for (const auto* c : {&l.CST, &l.qBCProd, &l.vAliqProd, &l.valor}) LerCampo(grupo, g, *c);
+  if (const TVozuXmlNode* g = Filho(ANode, l.nt)) LerCampo(grupo, g, l.CST);
+  if (const TVozuXmlNode* g = Filho(ANode, l.outr))
+    for (const auto* c : {&l.CST, &l.vBC, &l.aliquota, &l.qBCProd, &l.vAliqProd, &l.valor}) LerCampo(grupo, g, *c);
+}
 
-const TCampoMoeda<TII> kII[] = {
-    {"vBC", &TII::vBC}, {"vDespAdu", &TII::vDespAdu}, {"vII", &TII::vII}, {"vIOF", &TII::vIOF}};
+template <typename G>
+void LerST(G& grupo, const TVozuXmlNode* ANode, const campos::TLeiauteST<G>& l) {
+  if (ANode == nullptr) return;
+  for (const auto* c : {&l.vBC, &l.aliquota, &l.qBCProd, &l.vAliqProd, &l.valor, &l.indSoma})
+    LerCampo(grupo, ANode, *c);
+}
 
 template <typename T>
 T TipoPorInteiro(T (*Conversor)(bool&, std::string_view), const TVozuXmlNode* Pai, std::string_view Tag) {
@@ -55,8 +65,8 @@ void TNFeXmlReader::LerDet(const TVozuXmlNode* ANode) {
   LerProd(item, Filho(ANode, "prod"));
   LerImposto(item, Filho(ANode, "imposto"));
   if (const TVozuXmlNode* devol = Filho(ANode, "impostoDevol")) {
-    item.pDevol = Moeda(devol, "pDevol");
-    if (const TVozuXmlNode* ipi = Filho(devol, "IPI")) item.vIPIDevol = Moeda(ipi, "vIPIDevol");
+    LerCampo(item, devol, campos::kPDevol);
+    if (const TVozuXmlNode* ipi = Filho(devol, "IPI")) LerCampo(item, ipi, campos::kVIPIDevol);
   }
   LerObsItem(item, Filho(ANode, "obsItem"));
   item.vItem = Moeda(ANode, "vItem");
@@ -292,120 +302,36 @@ void TNFeXmlReader::LerImposto(TDetCollectionItem& Item, const TVozuXmlNode* ANo
     }
   }
 
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSUFDest")) LerMoedas(imp.ICMSUFDest, n, kICMSUFDest);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSUFDest")) LerCampos(imp.ICMSUFDest, n, campos::kICMSUFDest);
 
   if (const TVozuXmlNode* ipi = Filho(ANode, "IPI")) {
+    using campos::kIPI;
     TIPI& i = imp.IPI;
-    i.clEnq = Texto(ipi, "clEnq");
-    i.CNPJProd = Texto(ipi, "CNPJProd");
-    i.cSelo = Texto(ipi, "cSelo");
-    i.qSelo = Inteiro(ipi, "qSelo");
-    i.cEnq = Texto(ipi, "cEnq");
+    for (const auto* c : {&kIPI.clEnq, &kIPI.CNPJProd, &kIPI.cSelo, &kIPI.qSelo, &kIPI.cEnq}) LerCampo(i, ipi, *c);
     // Without a CST the untaxed situation of the note's direction.
     if (nfe_->ide.tpNF == VozuDFeConversao::TTipoNFe::tnEntrada) i.CST = TvknCSTIpi::ipi53;
     else i.CST = TvknCSTIpi::ipi03;
-    if (const TVozuXmlNode* trib = Filho(ipi, "IPITrib")) {
-      i.CST = Codigo(convNFe::StrToCSTIPI, trib, "CST");
-      i.vBC = Moeda(trib, "vBC");
-      i.qUnid = Moeda(trib, "qUnid", F::fcDecimal4);
-      i.vUnid = Moeda(trib, "vUnid", F::fcDecimal4);
-      i.pIPI = Moeda(trib, "pIPI");
-      i.vIPI = Moeda(trib, "vIPI");
-    }
-    if (const TVozuXmlNode* nt = Filho(ipi, "IPINT")) i.CST = Codigo(convNFe::StrToCSTIPI, nt, "CST");
+    if (const TVozuXmlNode* trib = Filho(ipi, "IPITrib"))
+      for (const auto* c : {&kIPI.CST, &kIPI.vBC, &kIPI.qUnid, &kIPI.vUnid, &kIPI.pIPI, &kIPI.vIPI})
+        LerCampo(i, trib, *c);
+    if (const TVozuXmlNode* nt = Filho(ipi, "IPINT")) LerCampo(i, nt, kIPI.CST);
   }
 
-  if (const TVozuXmlNode* n = Filho(ANode, "II")) LerMoedas(imp.II, n, kII);
+  if (const TVozuXmlNode* n = Filho(ANode, "II")) LerCampos(imp.II, n, campos::kII);
 
-  if (const TVozuXmlNode* pis = Filho(ANode, "PIS")) {
-    TPIS& p = imp.PIS;
-    if (const TVozuXmlNode* g = Filho(pis, "PISAliq")) {
-      p.CST = Codigo(conv::StrToPISCST, g, "CST");
-      p.vBC = Moeda(g, "vBC");
-      p.pPIS = Moeda(g, "pPIS");
-      p.vPIS = Moeda(g, "vPIS");
-    }
-    if (const TVozuXmlNode* g = Filho(pis, "PISQtde")) {
-      p.CST = Codigo(conv::StrToPISCST, g, "CST");
-      p.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      p.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      p.vPIS = Moeda(g, "vPIS");
-    }
-    if (const TVozuXmlNode* g = Filho(pis, "PISNT")) p.CST = Codigo(conv::StrToPISCST, g, "CST");
-    if (const TVozuXmlNode* g = Filho(pis, "PISOutr")) {
-      p.CST = Codigo(conv::StrToPISCST, g, "CST");
-      p.vBC = Moeda(g, "vBC");
-      p.pPIS = Moeda(g, "pPIS");
-      p.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      p.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      p.vPIS = Moeda(g, "vPIS");
-    }
-  }
-
-  if (const TVozuXmlNode* g = Filho(ANode, "PISST")) {
-    TPISST& p = imp.PISST;
-    p.vBC = Moeda(g, "vBC");
-    p.pPIS = Moeda(g, "pPIS");
-    p.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-    p.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-    p.vPIS = Moeda(g, "vPIS");
-    p.indSomaPISST = Codigo(convNFe::StrToIndSomaPISST, g, "indSomaPISST");
-  }
-
-  if (const TVozuXmlNode* cofins = Filho(ANode, "COFINS")) {
-    TCOFINS& c = imp.COFINS;
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSAliq")) {
-      c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-      c.vBC = Moeda(g, "vBC");
-      c.pCOFINS = Moeda(g, "pCOFINS");
-      c.vCOFINS = Moeda(g, "vCOFINS");
-    }
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSQtde")) {
-      c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-      c.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      c.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      c.vCOFINS = Moeda(g, "vCOFINS");
-    }
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSNT")) c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSOutr")) {
-      c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-      c.vBC = Moeda(g, "vBC");
-      c.pCOFINS = Moeda(g, "pCOFINS");
-      c.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      c.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      c.vCOFINS = Moeda(g, "vCOFINS");
-    }
-  }
-
-  if (const TVozuXmlNode* g = Filho(ANode, "COFINSST")) {
-    TCOFINSST& c = imp.COFINSST;
-    c.vBC = Moeda(g, "vBC");
-    c.pCOFINS = Moeda(g, "pCOFINS");
-    c.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-    c.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-    c.vCOFINS = Moeda(g, "vCOFINS");
-    c.indSomaCOFINSST = Codigo(convNFe::StrToIndSomaCOFINSST, g, "indSomaCOFINSST");
-  }
+  LerPISCOFINS(imp.PIS, Filho(ANode, "PIS"), campos::kPIS);
+  LerST(imp.PISST, Filho(ANode, "PISST"), campos::kPISST);
+  LerPISCOFINS(imp.COFINS, Filho(ANode, "COFINS"), campos::kCOFINS);
+  LerST(imp.COFINSST, Filho(ANode, "COFINSST"), campos::kCOFINSST);
 
   if (const TVozuXmlNode* g = Filho(ANode, "ISSQN")) {
-    TISSQN& s = imp.ISSQN;
-    s.vBC = Moeda(g, "vBC");
-    s.vAliq = Moeda(g, "vAliq");
-    s.vISSQN = Moeda(g, "vISSQN");
-    s.cMunFG = Inteiro(g, "cMunFG");
-    s.cListServ = Texto(g, "cListServ");
-    s.cSitTrib = Codigo(convNFe::StrToISSQNcSitTrib, g, "cSitTrib");
-    s.vDeducao = Moeda(g, "vDeducao");
-    s.vOutro = Moeda(g, "vOutro");
-    s.vDescIncond = Moeda(g, "vDescIncond");
-    s.vDescCond = Moeda(g, "vDescCond");
-    s.vISSRet = Moeda(g, "vISSRet");
-    s.indISS = Codigo(convNFe::StrToIndISS, g, "indISS");
-    s.cServico = Texto(g, "cServico");
-    s.cMun = Inteiro(g, "cMun");
-    s.cPais = Inteiro(g, "cPais");
-    s.nProcesso = Texto(g, "nProcesso");
-    s.indIncentivo = Codigo(conv::StrToIndIncentivo, g, "indIncentivo");
+    using campos::kISSQN;
+    // Both spellings of the service item share the member: one read.
+    for (const auto* c : {&kISSQN.vBC, &kISSQN.vAliq, &kISSQN.vISSQN, &kISSQN.cMunFG, &kISSQN.cListServ,
+                          &kISSQN.cSitTrib, &kISSQN.vDeducao, &kISSQN.vOutro, &kISSQN.vDescIncond,
+                          &kISSQN.vDescCond, &kISSQN.vISSRet, &kISSQN.indISS, &kISSQN.cServico, &kISSQN.cMun,
+                          &kISSQN.cPais, &kISSQN.nProcesso, &kISSQN.indIncentivo})
+      LerCampo(imp.ISSQN, g, *c);
   }
 
   LerIS(imp.IS, Filho(ANode, "IS"));
@@ -435,13 +361,13 @@ void TNFeXmlReader::LerIS(TgIS& IS, const TVozuXmlNode* ANode) {
 
 void TNFeXmlReader::LerObsItem(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  auto ler = [](TobsItem& obs, const TVozuXmlNode* n) {
-    if (n == nullptr) return;
+  for (const campos::TLeiauteObs& l : campos::kObsItem) {
+    const TVozuXmlNode* n = Filho(ANode, l.grupo);
+    if (n == nullptr) continue;
+    TobsItem& obs = Item.*l.origem;
     if (const TVozuXmlAttribute* campo = n->Attributes().Find("xCampo")) obs.xCampo = campo->Content();
-    obs.xTexto = Texto(n, "xTexto");
-  };
-  ler(Item.obsCont, Filho(ANode, "obsCont"));
-  ler(Item.obsFisco, Filho(ANode, "obsFisco"));
+    LerCampo(obs, n, l.xTexto);
+  }
 }
 
 void TNFeXmlReader::LerDFeReferenciado(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
