@@ -311,4 +311,131 @@ inline constexpr TDescricaoCampo<TCred> kGCred[] = {
      "Valor do Crédito Presumido"},
 };
 
+// ---- totals ----
+
+// Every amount of a totals group is decimal 2, size 1 to 15.
+using TTotICMS = TICMSTot;
+using TTotISSQN = TISSQNtot;
+using TTotRet = TretTrib;
+inline constexpr TDescricaoCampo<TICMSTot> kICMSTot[] = {
+    {"vBC", "W03", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vBC>(),
+     "Valor da BC do ICMS"},
+    {"vICMS", "W04", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vICMS>(),
+     "Valor do ICMS"},
+    {"vICMSDeson", "W04a", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vICMSDeson>(),
+     "Valor do ICMS Desoneração", 3.10},
+    {"vFCPUFDest", "W04c", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::vFCPUFDest>(),
+     "Valor do ICMS", 3.10},
+    {"vICMSUFDest", "W04e", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::vICMSUFDest>(),
+     "Valor do ICMS", 3.10},
+    {"vICMSUFRemet", "W04g", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::vICMSUFRemet>(),
+     "Valor do ICMS", 3.10},
+    {"vFCP", "W04h", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vFCP>(),
+     "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)", 4.00},
+    {"vBCST", "W05", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vBCST>(),
+     "Valor da BC do ICMS ST"},
+    {"vST", "W06", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vST>(),
+     "Valor TOTAL Icms substituição Tributária"},
+    {"vFCPST", "W06a", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vFCPST>(),
+     "Valor do FCP retido por Substituição Tributária", 4.00},
+    {"vFCPSTRet", "W06b", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vFCPSTRet>(),
+     "Valor do FCP retido por Substituição Tributária", 4.00},
+    {"qBCMono", "W06b1", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::qBCMono>(),
+     "Quantidade tributada", 4.00},
+    {"vICMSMono", "W06c", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::vICMSMono>(),
+     "Valor do ICMS próprio", 4.00},
+    {"qBCMonoReten", "W06c1", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::qBCMonoReten>(),
+     "Quantidade tributada sujeita a retenção", 4.00},
+    {"vICMSMonoReten", "W06d", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::vICMSMonoReten>(),
+     "Valor do ICMS com retenção", 4.00},
+    {"qBCMonoRet", "W06d1", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::qBCMonoRet>(),
+     "Quantidade tributada retida anteriormente", 4.00},
+    {"vICMSMonoRet", "W06e", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::vICMSMonoRet>(),
+     "Valor do ICMS retido anteriormente", 4.00},
+    {"vProd", "W07", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vProd>(),
+     "Valor Total Bruto dos Produtos ou Serviços"},
+    {"vFrete", "W08", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vFrete>(),
+     "Valor Total do Frete"},
+    {"vSeg", "W09", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vSeg>(),
+     "Valor Total do Seguro"},
+    {"vDesc", "W10", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vDesc>(),
+     "Valor do desconto"},
+    {"vII", "W11", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vII>(),
+     "Valor do Imposto de Importação"},
+    {"vIPI", "W12", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vIPI>(),
+     "Valor do Imposto sobre Produtos Industrializados"},
+    {"vIPIDevol", "W12a", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vIPIDevol>(),
+     "Valor do IPI Devolvido", 4.00},
+    {"vPIS", "W13", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vPIS>(),
+     "Valor do PIS"},
+    {"vCOFINS", "W14", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vCOFINS>(),
+     "Valor do COFINS"},
+    {"vOutro", "W15", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vOutro>(),
+     "Outras Despesas Acessórias"},
+    {"vNF", "W16", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TTotICMS::vNF>(),
+     "Valor Total do DF-e"},
+    {"vTotTrib", "W16a", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotICMS::vTotTrib>(),
+     "Valor Aproximado Total de Tributos"},
+};
+
+// The amounts whose presence decides that ISSQNtot is written, in order.
+inline constexpr TDescricaoCampo<TISSQNtot> kISSQNtotValores[] = {
+    {"vServ", "W18", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vServ>(),
+     "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"},
+    {"vBC", "W19", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vBC>(),
+     "Valor da BC do ICMS"},
+    {"vISS", "W20", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vISS>(),
+     "Valor do Imposto sobre Serviço"},
+    {"vPIS", "W21", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vPIS>(),
+     "Valor do PIS"},
+    {"vCOFINS", "W22", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vCOFINS>(),
+     "Valor do COFINS"},
+};
+
+// From 3.10 on, after the service date.
+inline constexpr TDescricaoCampo<TISSQNtot> kISSQNtotDeducoes[] = {
+    {"vDeducao", "W22b", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vDeducao>(),
+     "Valor da Dedução", 3.10},
+    {"vOutro", "W22c", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vOutro>(),
+     "Valor Outras Deduções", 3.10},
+    {"vDescIncond", "W22d", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vDescIncond>(),
+     "Valor Desconto Incondicionado", 3.10},
+    {"vDescCond", "W22e", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vDescCond>(),
+     "Valor Desconto Condicionado", 3.10},
+    {"vISSRet", "W22f", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotISSQN::vISSRet>(),
+     "Valor Retenção ISS", 3.10},
+};
+inline constexpr TDescricaoCampo<TretTrib> kRetTrib[] = {
+    {"vRetPIS", "W24", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotRet::vRetPIS>(),
+     "Valor Retido do PIS"},
+    {"vRetCOFINS", "W25", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotRet::vRetCOFINS>(),
+     "Valor Retido do COFINS"},
+    {"vRetCSLL", "W26", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotRet::vRetCSLL>(),
+     "Valor Retido da CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO"},
+    {"vBCIRRF", "W27", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotRet::vBCIRRF>(),
+     "Base de Cálculo do IRRF"},
+    {"vIRRF", "W28", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotRet::vIRRF>(),
+     "Valor do Imposto de Renda Retido na Fonte"},
+    {"vBCRetPrev", "W29", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotRet::vBCRetPrev>(),
+     "Base de Cálculo da Retenção da Previdência Social"},
+    {"vRetPrev", "W30", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TTotRet::vRetPrev>(),
+     "Valor da Retenção da Previdência Social"},
+};
+
+// No special regime is written as no tag; "0" is its code.
+inline TRegTribISSQN LerRegTribISSQN(bool& ok, std::string_view texto) {
+  return conv::StrToRegTribISSQN(ok, texto.empty() ? std::string_view("0") : texto);
+}
+
+inline constexpr TDescricaoCampo<TTotISSQN> kDCompet{"dCompet", "W22a", F::fcData, 10, 10, 1, D::Formato,
+                                                     Data<&TTotISSQN::dCompet>(), "Data da Prestação do Serviço"};
+inline constexpr TDescricaoCampo<TTotISSQN> kCRegTrib{
+    "cRegTrib", "W22g", F::fcTexto, 1, 1, 0, D::Formato,
+    Codigo<&TTotISSQN::cRegTrib, &dfe::RegTribISSQNToStr, &LerRegTribISSQN>(),
+    "Código do Regime Especial de Tributação"};
+
+inline constexpr TDescricaoCampo<TTotal> kVNFTot{"vNFTot", "W60", F::fcDecimal2, 1, 15, 0, D::Formato,
+                                                 Membro<&TTotal::vNFTot>(),
+                                                 "Valor Total da NF considerando os impostos por fora IBS, CBS e IS"};
+
 }  // namespace vero::documents::nfe::campos

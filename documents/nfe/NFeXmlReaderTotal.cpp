@@ -3,6 +3,7 @@
 
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
 #include "documents/nfe/VozuNFeClasses.h"
@@ -17,44 +18,6 @@ namespace convNFe = vknConversaoNFe;
 
 namespace {
 
-const TCampoMoeda<TICMSTot> kICMSTot[] = {
-    {"vBC", &TICMSTot::vBC},
-    {"vICMS", &TICMSTot::vICMS},
-    {"vICMSDeson", &TICMSTot::vICMSDeson},
-    {"vFCPUFDest", &TICMSTot::vFCPUFDest},
-    {"vICMSUFDest", &TICMSTot::vICMSUFDest},
-    {"vICMSUFRemet", &TICMSTot::vICMSUFRemet},
-    {"vFCP", &TICMSTot::vFCP},
-    {"vBCST", &TICMSTot::vBCST},
-    {"vST", &TICMSTot::vST},
-    {"vFCPST", &TICMSTot::vFCPST},
-    {"vFCPSTRet", &TICMSTot::vFCPSTRet},
-    {"qBCMono", &TICMSTot::qBCMono},
-    {"vICMSMono", &TICMSTot::vICMSMono},
-    {"qBCMonoReten", &TICMSTot::qBCMonoReten},
-    {"vICMSMonoReten", &TICMSTot::vICMSMonoReten},
-    {"qBCMonoRet", &TICMSTot::qBCMonoRet},
-    {"vICMSMonoRet", &TICMSTot::vICMSMonoRet},
-    {"vProd", &TICMSTot::vProd},
-    {"vFrete", &TICMSTot::vFrete},
-    {"vSeg", &TICMSTot::vSeg},
-    {"vDesc", &TICMSTot::vDesc},
-    {"vII", &TICMSTot::vII},
-    {"vIPI", &TICMSTot::vIPI},
-    {"vIPIDevol", &TICMSTot::vIPIDevol},
-    {"vPIS", &TICMSTot::vPIS},
-    {"vCOFINS", &TICMSTot::vCOFINS},
-    {"vOutro", &TICMSTot::vOutro},
-    {"vNF", &TICMSTot::vNF},
-    {"vTotTrib", &TICMSTot::vTotTrib},
-};
-
-const TCampoMoeda<TretTrib> kRetTrib[] = {
-    {"vRetPIS", &TretTrib::vRetPIS},   {"vRetCOFINS", &TretTrib::vRetCOFINS}, {"vRetCSLL", &TretTrib::vRetCSLL},
-    {"vBCIRRF", &TretTrib::vBCIRRF},   {"vIRRF", &TretTrib::vIRRF},           {"vBCRetPrev", &TretTrib::vBCRetPrev},
-    {"vRetPrev", &TretTrib::vRetPrev},
-};
-
 // xCampo of an observation: empty without the attribute.
 std::string AtributoXCampo(const TVozuXmlNode* ANode) {
   const TVozuXmlAttribute* a = ANode->Attributes().Find("xCampo");
@@ -67,35 +30,23 @@ void TNFeXmlReader::LerTotal(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TTotal& t = nfe_->total;
 
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSTot")) LerMoedas(t.ICMSTot, n, kICMSTot);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSTot")) LerCampos(t.ICMSTot, n, campos::kICMSTot);
 
   if (const TVozuXmlNode* n = Filho(ANode, "ISSQNtot")) {
     TISSQNtot& s = t.ISSQNtot;
-    s.vServ = Moeda(n, "vServ");
-    s.vBC = Moeda(n, "vBC");
-    s.vISS = Moeda(n, "vISS");
-    s.vPIS = Moeda(n, "vPIS");
-    s.vCOFINS = Moeda(n, "vCOFINS");
+    LerCampos(s, n, campos::kISSQNtotValores);
     if (Versao() >= 3.0) {
-      s.dCompet = Data(n, "dCompet");
-      s.vDeducao = Moeda(n, "vDeducao");
-      s.vOutro = Moeda(n, "vOutro");
-      s.vDescIncond = Moeda(n, "vDescIncond");
-      s.vDescCond = Moeda(n, "vDescCond");
-      s.vISSRet = Moeda(n, "vISSRet");
-      // No special regime is written as no tag; "0" is its code.
-      std::string regime = Texto(n, "cRegTrib");
-      if (regime.empty()) regime = "0";
-      bool ok = false;
-      s.cRegTrib = conv::StrToRegTribISSQN(ok, regime);
+      LerCampo(s, n, campos::kDCompet);
+      LerCampos(s, n, campos::kISSQNtotDeducoes);
+      LerCampo(s, n, campos::kCRegTrib);
     }
   }
 
-  if (const TVozuXmlNode* n = Filho(ANode, "retTrib")) LerMoedas(t.retTrib, n, kRetTrib);
+  if (const TVozuXmlNode* n = Filho(ANode, "retTrib")) LerCampos(t.retTrib, n, campos::kRetTrib);
 
   LerISTot(t.ISTot, Filho(ANode, "ISTot"));
   LerIBSCBSTot(t.IBSCBSTot, Filho(ANode, "IBSCBSTot"));
-  t.vNFTot = Decimal(ANode, "vNFTot");
+  LerCampo(t, ANode, campos::kVNFTot);
 }
 
 void TNFeXmlReader::LerTransp(const TVozuXmlNode* ANode) {
