@@ -438,4 +438,194 @@ inline constexpr TDescricaoCampo<TTotal> kVNFTot{"vNFTot", "W60", F::fcDecimal2,
                                                  Membro<&TTotal::vNFTot>(),
                                                  "Valor Total da NF considerando os impostos por fora IBS, CBS e IS"};
 
+// ---- tax reform (IS, IBS and CBS); every value is a double ----
+
+inline constexpr TDescricaoCampo<TgDif> kGDif[] = {
+    {"pDif", "UB22", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgDif::pDif>(),
+     "Percentual do diferimento"},
+    {"vDif", "UB23", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgDif::vDif>(),
+     "Valor do Diferimento"},
+};
+
+inline constexpr TDescricaoCampo<TgRed> kGRed[] = {
+    {"pRedAliq", "UB27", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgRed::pRedAliq>(),
+     "Percentual da redução de alíquota"},
+    {"pAliqEfet", "UB28", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgRed::pAliqEfet>(),
+     "Aliquota Efetiva do IBS de competência das UF que será aplicada a Base de Cálculo"},
+};
+
+inline constexpr TDescricaoCampo<TgTribRegular> kGTribRegularValores[] = {
+    {"pAliqEfetRegIBSUF", "#58", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribRegular::pAliqEfetRegIBSUF>(),
+     "Valor da alíquota"},
+    {"vTribRegIBSUF", "#59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribRegular::vTribRegIBSUF>(),
+     "Valor do Tributo"},
+    {"pAliqEfetRegIBSMun", "#60", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribRegular::pAliqEfetRegIBSMun>(),
+     "Valor da alíquota"},
+    {"vTribRegIBSMun", "#61", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribRegular::vTribRegIBSMun>(),
+     "Valor do Tributo"},
+    {"pAliqEfetRegCBS", "#62", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribRegular::pAliqEfetRegCBS>(),
+     "Valor da alíquota"},
+    {"vTribRegCBS", "#63", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribRegular::vTribRegCBS>(),
+     "Valor do Tributo"},
+};
+
+inline constexpr TDescricaoCampo<TgTribCompraGov> kGTribCompraGov[] = {
+    {"pAliqIBSUF", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqIBSUF>(),
+     "Aliquota do IBS UF"},
+    {"vTribIBSUF", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribIBSUF>(),
+     "Valor da Tributação do IBS UF"},
+    {"pAliqIBSMun", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqIBSMun>(),
+     "Aliquota do IBS Municipal"},
+    {"vTribIBSMun", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribIBSMun>(),
+     "Valor da Tributação do IBS Municipal"},
+    {"pAliqCBS", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqCBS>(),
+     "Aliquota do CBS"},
+    {"vTribCBS", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribCBS>(),
+     "Valor da Tributação do CBS"},
+};
+
+inline constexpr TDescricaoCampo<TgMonoPadrao> kGMonoPadrao[] = {
+    {"qBCMono", "UB85", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoPadrao::qBCMono>(),
+     "Quantidade tributada"},
+    {"adRemIBS", "UB86", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoPadrao::adRemIBS>(),
+     "Alíquota ad rem do IBS"},
+    {"adRemCBS", "UB87", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoPadrao::adRemCBS>(),
+     "Alíqutoa ad rem da CBS"},
+    {"vIBSMono", "UB88", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoPadrao::vIBSMono>(),
+     "Valor do IBS monofásico"},
+    {"vCBSMono", "UB89", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoPadrao::vCBSMono>(),
+     "Valor da CBS monofásica"},
+};
+
+inline constexpr TDescricaoCampo<TgMonoReten> kGMonoReten[] = {
+    {"qBCMonoReten", "UB91", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoReten::qBCMonoReten>(),
+     "Quantidade tributada sujeita a retenção"},
+    {"adRemIBSReten", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoReten::adRemIBSReten>(),
+     "Alíquota ad rem do imposto sujeito a retenção"},
+    {"vIBSMonoReten", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoReten::vIBSMonoReten>(),
+     "Valor do IBS monofásico sujeito a retenção"},
+    {"adRemCBSReten", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoReten::adRemCBSReten>(),
+     "Alíquota ad rem do imposto sujeito a retenção"},
+    {"vCBSMonoReten", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoReten::vCBSMonoReten>(),
+     "Valor total da CBS monofásica sujeita a retenção"},
+};
+
+inline constexpr TDescricaoCampo<TgMonoRet> kGMonoRet[] = {
+    {"qBCMonoRet", "UB91", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoRet::qBCMonoRet>(),
+     "Quantidade tributada retida anteriormente"},
+    {"adRemIBSRet", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoRet::adRemIBSRet>(),
+     "Alíquota ad rem do imposto retido anteriormente"},
+    {"vIBSMonoRet", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoRet::vIBSMonoRet>(),
+     "Valor do IBS monofásico retido anteriormente"},
+    {"adRemCBSRet", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoRet::adRemCBSRet>(),
+     "Alíquota ad rem do imposto retido anteriormente"},
+    {"vCBSMonoRet", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoRet::vCBSMonoRet>(),
+     "Valor da CBS monofásica retida anteriormente"},
+};
+
+inline constexpr TDescricaoCampo<TgMonoDif> kGMonoDif[] = {
+    {"pDifIBS", "UB100", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoDif::pDifIBS>(),
+     "Percentual do diferimento do imposto monofásico"},
+    {"vIBSMonoDif", "UB101", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoDif::vIBSMonoDif>(),
+     "Valor do IBS mono diferido."},
+    {"pDifCBS", "UB102", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoDif::pDifCBS>(),
+     "Percentual do diferimento do imposto monofásico"},
+    {"vCBSMonoDif", "UB103", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoDif::vCBSMonoDif>(),
+     "Valor do CBS Mono diferido."},
+};
+
+inline constexpr TDescricaoCampo<TgIBSCBSMono> kGIBSCBSMonoTotais[] = {
+    {"vTotIBSMonoItem", "UB104", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSCBSMono::vTotIBSMonoItem>(),
+     "Total de IBS Monofásico."},
+    {"vTotCBSMonoItem", "UB105", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSCBSMono::vTotCBSMonoItem>(),
+     "Total da CBS Monofásica"},
+};
+
+inline constexpr TDescricaoCampo<TgTransfCred> kGTransfCred[] = {
+    {"vIBS", "UB85", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTransfCred::vIBS>(),
+     "Valor da IBS"},
+    {"vCBS", "UB86", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTransfCred::vCBS>(),
+     "Valor da CBS"},
+};
+
+inline constexpr TDescricaoCampo<TgAjusteCompet> kGAjusteCompetValores[] = {
+    {"vIBS", "UB113", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgAjusteCompet::vIBS>(),
+     "Valor da IBS"},
+    {"vCBS", "UB114", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgAjusteCompet::vCBS>(),
+     "Valor da CBS"},
+};
+
+// The item's and the total's: vIBSEstCred is limited to 7 characters.
+inline constexpr TDescricaoCampo<TgEstornoCred> kGEstornoCred[] = {
+    {"vIBSEstCred", "#1", F::fcDecimal2, 1, 7, 1, D::Formato, Membro<&TgEstornoCred::vIBSEstCred>(),
+     "Valor do IBS a ser estornado"},
+    {"vCBSEstCred", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgEstornoCred::vCBSEstCred>(),
+     "Valor do CBS a ser estornado"},
+};
+
+inline constexpr TDescricaoCampo<TgIBSUFTot> kGIBSUFTot[] = {
+    {"vDif", "W38", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vDif>(),
+     "Valor do Diferimento"},
+    {"vDevTrib", "W39", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vDevTrib>(),
+     "Valor do tributo devolvido"},
+    {"vIBSUF", "W41", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vIBSUF>(),
+     "Valor do IBS de competência da UF"},
+};
+
+inline constexpr TDescricaoCampo<TgIBSMunTot> kGIBSMunTot[] = {
+    {"vDif", "W43", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vDif>(),
+     "Valor do Diferimento"},
+    {"vDevTrib", "W44", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vDevTrib>(),
+     "Valor do tributo devolvido"},
+    {"vIBSMun", "W46", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vIBSMun>(),
+     "Valor do IBS de competência do Município"},
+};
+
+inline constexpr TDescricaoCampo<TgIBSTot> kGIBSTotValores[] = {
+    {"vIBS", "W48", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSTot::vIBS>(),
+     "Valor da IBS"},
+    {"vCredPres", "W48", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSTot::vCredPres>(),
+     "Valor do Crédito Presumido"},
+    {"vCredPresCondSus", "W49", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSTot::vCredPresCondSus>(),
+     "Valor do Crédito Presumido em condição suspensiva."},
+};
+
+inline constexpr TDescricaoCampo<TgCBSTot> kGCBSTot[] = {
+    {"vDif", "W53", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vDif>(),
+     "Valor do Diferimento"},
+    {"vDevTrib", "W54", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vDevTrib>(),
+     "Valor do tributo devolvido"},
+    {"vCBS", "W56", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCBS>(),
+     "Valor da CBS"},
+    {"vCredPres", "W56a", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCredPres>(),
+     "Valor total do crédito presumido"},
+    {"vCredPresCondSus", "W56b", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCredPresCondSus>(),
+     "Valor do Crédito Presumido em condição suspensiva."},
+};
+
+inline constexpr TDescricaoCampo<TgMono> kGMonoTot[] = {
+    {"vIBSMono", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMono>(),
+     "Valor do IBS monofásico"},
+    {"vCBSMono", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMono>(),
+     "Valor da CBS monofásica"},
+    {"vIBSMonoReten", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMonoReten>(),
+     "Valor do IBS monofásico sujeito a retenção"},
+    {"vCBSMonoReten", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMonoReten>(),
+     "Valor total da CBS monofásica sujeita a retenção"},
+    {"vIBSMonoRet", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMonoRet>(),
+     "Valor do IBS monofásico retido anteriormente"},
+    {"vCBSMonoRet", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMonoRet>(),
+     "Valor da CBS monofásica retida anteriormente"},
+};
+
+// gIBSCredPres and gCBSCredPres: the rate, then one of the two amounts.
+inline constexpr TDescricaoCampo<TgIBSCBSCredPres> kGIBSCBSCredPres[] = {
+    {"pCredPres", "UB57", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgIBSCBSCredPres::pCredPres>(),
+     "Percentual do Crédito Presumido"},
+    {"vCredPres", "UB58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSCBSCredPres::vCredPres>(),
+     "Valor do Crédito Presumido"},
+    {"vCredPresCondSus", "UB59", F::fcDecimal2, 1, 15, 1, D::Formato,
+     Membro<&TgIBSCBSCredPres::vCredPresCondSus>(), "Valor do Crédito Presumido em condição suspensiva."},
+};
+
 }  // namespace vero::documents::nfe::campos

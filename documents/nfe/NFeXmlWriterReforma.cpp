@@ -12,7 +12,9 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -32,34 +34,6 @@ constexpr std::string_view kDescClassTrib = "Código de Classificação Tributá
 constexpr std::string_view kDescRefNFe = "Chave de acesso das NF-e referenciadas";
 constexpr std::string_view kDescChaveDFe = "Chave de acesso do DF-e referenciado";
 
-// One number of a group, read through a member pointer.
-template <typename G>
-struct TCampoValor {
-  std::string_view tag;
-  std::string_view ID;
-  F formato;
-  int16_t min;
-  int16_t max;
-  int16_t ocorrencia;
-  double G::*valor;
-  std::string_view descricao;
-};
-
-template <typename G, size_t N>
-void AdicionarValores(TNFeXmlWriter& w, TVozuXmlNode& no, const G& grupo, const TCampoValor<G> (&campos)[N]) {
-  for (const TCampoValor<G>& c : campos)
-    no.AppendChild(w.AddCampo(c.formato, c.ID, c.tag, c.min, c.max, c.ocorrencia, grupo.*c.valor, c.descricao));
-}
-
-// A group made of its table's fields alone.
-template <typename G, size_t N>
-std::unique_ptr<TVozuXmlNode> GrupoDeValores(TNFeXmlWriter& w, std::string_view nome, const G& grupo,
-                                             const TCampoValor<G> (&campos)[N]) {
-  std::unique_ptr<TVozuXmlNode> no = w.CreateElement(nome);
-  AdicionarValores(w, *no, grupo, campos);
-  return no;
-}
-
 template <typename G, size_t N>
 bool AlgumAcimaDeZero(const G& grupo, double G::*const (&valores)[N]) {
   for (double G::*v : valores)
@@ -75,156 +49,19 @@ bool CompraGovernamental(const TgCompraGov& g) {
 // written as the epoch's month.
 std::string AnoMes(TDateTime data) { return data == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm", data); }
 
-// ---- field tables ----
+// ---- the presence tests ----
 
-constexpr TCampoValor<TgDif> kGDif[] = {
-    {"pDif", "UB22", F::fcDecimal4, 1, 7, kReq, &TgDif::pDif, "Percentual do diferimento"},
-    {"vDif", "UB23", F::fcDecimal2, 1, 15, kReq, &TgDif::vDif, "Valor do Diferimento"},
-};
-
-constexpr TCampoValor<TgRed> kGRed[] = {
-    {"pRedAliq", "UB27", F::fcDecimal4, 1, 7, kReq, &TgRed::pRedAliq, "Percentual da redução de alíquota"},
-    {"pAliqEfet", "UB28", F::fcDecimal4, 1, 7, kReq, &TgRed::pAliqEfet,
-     "Aliquota Efetiva do IBS de competência das UF que será aplicada a Base de Cálculo"},
-};
-
-constexpr TCampoValor<TgTribRegular> kGTribRegularValores[] = {
-    {"pAliqEfetRegIBSUF", "#58", F::fcDecimal4, 1, 7, kReq, &TgTribRegular::pAliqEfetRegIBSUF, "Valor da alíquota"},
-    {"vTribRegIBSUF", "#59", F::fcDecimal2, 1, 15, kReq, &TgTribRegular::vTribRegIBSUF, "Valor do Tributo"},
-    {"pAliqEfetRegIBSMun", "#60", F::fcDecimal4, 1, 7, kReq, &TgTribRegular::pAliqEfetRegIBSMun, "Valor da alíquota"},
-    {"vTribRegIBSMun", "#61", F::fcDecimal2, 1, 15, kReq, &TgTribRegular::vTribRegIBSMun, "Valor do Tributo"},
-    {"pAliqEfetRegCBS", "#62", F::fcDecimal4, 1, 7, kReq, &TgTribRegular::pAliqEfetRegCBS, "Valor da alíquota"},
-    {"vTribRegCBS", "#63", F::fcDecimal2, 1, 15, kReq, &TgTribRegular::vTribRegCBS, "Valor do Tributo"},
-};
-
-constexpr TCampoValor<TgTribCompraGov> kGTribCompraGov[] = {
-    {"pAliqIBSUF", "#1", F::fcDecimal4, 1, 7, kReq, &TgTribCompraGov::pAliqIBSUF, "Aliquota do IBS UF"},
-    {"vTribIBSUF", "#1", F::fcDecimal2, 1, 15, kReq, &TgTribCompraGov::vTribIBSUF, "Valor da Tributação do IBS UF"},
-    {"pAliqIBSMun", "#1", F::fcDecimal4, 1, 7, kReq, &TgTribCompraGov::pAliqIBSMun, "Aliquota do IBS Municipal"},
-    {"vTribIBSMun", "#1", F::fcDecimal2, 1, 15, kReq, &TgTribCompraGov::vTribIBSMun,
-     "Valor da Tributação do IBS Municipal"},
-    {"pAliqCBS", "#1", F::fcDecimal4, 1, 7, kReq, &TgTribCompraGov::pAliqCBS, "Aliquota do CBS"},
-    {"vTribCBS", "#1", F::fcDecimal2, 1, 15, kReq, &TgTribCompraGov::vTribCBS, "Valor da Tributação do CBS"},
-};
-
-constexpr TCampoValor<TgMonoPadrao> kGMonoPadrao[] = {
-    {"qBCMono", "UB85", F::fcDecimal4, 1, 15, kOpt, &TgMonoPadrao::qBCMono, "Quantidade tributada"},
-    {"adRemIBS", "UB86", F::fcDecimal4, 1, 7, kReq, &TgMonoPadrao::adRemIBS, "Alíquota ad rem do IBS"},
-    {"adRemCBS", "UB87", F::fcDecimal4, 1, 7, kReq, &TgMonoPadrao::adRemCBS, "Alíqutoa ad rem da CBS"},
-    {"vIBSMono", "UB88", F::fcDecimal2, 1, 15, kReq, &TgMonoPadrao::vIBSMono, "Valor do IBS monofásico"},
-    {"vCBSMono", "UB89", F::fcDecimal2, 1, 15, kReq, &TgMonoPadrao::vCBSMono, "Valor da CBS monofásica"},
-};
+// The values whose presence decides that a group is written.
 constexpr double TgMonoPadrao::*const kTesteMonoPadrao[] = {&TgMonoPadrao::adRemIBS, &TgMonoPadrao::adRemCBS,
                                                              &TgMonoPadrao::vIBSMono, &TgMonoPadrao::vCBSMono};
-
-constexpr TCampoValor<TgMonoReten> kGMonoReten[] = {
-    {"qBCMonoReten", "UB91", F::fcDecimal4, 1, 15, kOpt, &TgMonoReten::qBCMonoReten,
-     "Quantidade tributada sujeita a retenção"},
-    {"adRemIBSReten", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoReten::adRemIBSReten,
-     "Alíquota ad rem do imposto sujeito a retenção"},
-    {"vIBSMonoReten", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoReten::vIBSMonoReten,
-     "Valor do IBS monofásico sujeito a retenção"},
-    {"adRemCBSReten", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoReten::adRemCBSReten,
-     "Alíquota ad rem do imposto sujeito a retenção"},
-    {"vCBSMonoReten", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoReten::vCBSMonoReten,
-     "Valor total da CBS monofásica sujeita a retenção"},
-};
 constexpr double TgMonoReten::*const kTesteMonoReten[] = {&TgMonoReten::adRemIBSReten, &TgMonoReten::vIBSMonoReten,
                                                            &TgMonoReten::adRemCBSReten, &TgMonoReten::vCBSMonoReten};
-
-constexpr TCampoValor<TgMonoRet> kGMonoRet[] = {
-    {"qBCMonoRet", "UB91", F::fcDecimal4, 1, 15, kOpt, &TgMonoRet::qBCMonoRet,
-     "Quantidade tributada retida anteriormente"},
-    {"adRemIBSRet", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoRet::adRemIBSRet,
-     "Alíquota ad rem do imposto retido anteriormente"},
-    {"vIBSMonoRet", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoRet::vIBSMonoRet,
-     "Valor do IBS monofásico retido anteriormente"},
-    {"adRemCBSRet", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoRet::adRemCBSRet,
-     "Alíquota ad rem do imposto retido anteriormente"},
-    {"vCBSMonoRet", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoRet::vCBSMonoRet,
-     "Valor da CBS monofásica retida anteriormente"},
-};
 constexpr double TgMonoRet::*const kTesteMonoRet[] = {&TgMonoRet::adRemIBSRet, &TgMonoRet::vIBSMonoRet,
                                                        &TgMonoRet::adRemCBSRet, &TgMonoRet::vCBSMonoRet};
-
-constexpr TCampoValor<TgMonoDif> kGMonoDif[] = {
-    {"pDifIBS", "UB100", F::fcDecimal4, 1, 7, kReq, &TgMonoDif::pDifIBS,
-     "Percentual do diferimento do imposto monofásico"},
-    {"vIBSMonoDif", "UB101", F::fcDecimal2, 1, 15, kReq, &TgMonoDif::vIBSMonoDif, "Valor do IBS mono diferido."},
-    {"pDifCBS", "UB102", F::fcDecimal4, 1, 7, kReq, &TgMonoDif::pDifCBS,
-     "Percentual do diferimento do imposto monofásico"},
-    {"vCBSMonoDif", "UB103", F::fcDecimal2, 1, 15, kReq, &TgMonoDif::vCBSMonoDif, "Valor do CBS Mono diferido."},
-};
 constexpr double TgMonoDif::*const kTesteMonoDif[] = {&TgMonoDif::pDifIBS, &TgMonoDif::vIBSMonoDif,
                                                        &TgMonoDif::pDifCBS, &TgMonoDif::vCBSMonoDif};
-
-constexpr TCampoValor<TgIBSCBSMono> kGIBSCBSMonoTotais[] = {
-    {"vTotIBSMonoItem", "UB104", F::fcDecimal2, 1, 15, kReq, &TgIBSCBSMono::vTotIBSMonoItem,
-     "Total de IBS Monofásico."},
-    {"vTotCBSMonoItem", "UB105", F::fcDecimal2, 1, 15, kReq, &TgIBSCBSMono::vTotCBSMonoItem,
-     "Total da CBS Monofásica"},
-};
-
-constexpr TCampoValor<TgTransfCred> kGTransfCred[] = {
-    {"vIBS", "UB85", F::fcDecimal2, 1, 15, kReq, &TgTransfCred::vIBS, "Valor da IBS"},
-    {"vCBS", "UB86", F::fcDecimal2, 1, 15, kReq, &TgTransfCred::vCBS, "Valor da CBS"},
-};
-
-constexpr TCampoValor<TgAjusteCompet> kGAjusteCompetValores[] = {
-    {"vIBS", "UB113", F::fcDecimal2, 1, 15, kReq, &TgAjusteCompet::vIBS, "Valor da IBS"},
-    {"vCBS", "UB114", F::fcDecimal2, 1, 15, kReq, &TgAjusteCompet::vCBS, "Valor da CBS"},
-};
-
-// The item's and the total's: vIBSEstCred is limited to 7 characters.
-constexpr TCampoValor<TgEstornoCred> kGEstornoCred[] = {
-    {"vIBSEstCred", "#1", F::fcDecimal2, 1, 7, kReq, &TgEstornoCred::vIBSEstCred, "Valor do IBS a ser estornado"},
-    {"vCBSEstCred", "#1", F::fcDecimal2, 1, 15, kReq, &TgEstornoCred::vCBSEstCred, "Valor do CBS a ser estornado"},
-};
-
-// ---- totals ----
-
-constexpr TCampoValor<TgIBSUFTot> kGIBSUFTot[] = {
-    {"vDif", "W38", F::fcDecimal2, 1, 15, kReq, &TgIBSUFTot::vDif, "Valor do Diferimento"},
-    {"vDevTrib", "W39", F::fcDecimal2, 1, 15, kReq, &TgIBSUFTot::vDevTrib, "Valor do tributo devolvido"},
-    {"vIBSUF", "W41", F::fcDecimal2, 1, 15, kReq, &TgIBSUFTot::vIBSUF, "Valor do IBS de competência da UF"},
-};
-
-constexpr TCampoValor<TgIBSMunTot> kGIBSMunTot[] = {
-    {"vDif", "W43", F::fcDecimal2, 1, 15, kReq, &TgIBSMunTot::vDif, "Valor do Diferimento"},
-    {"vDevTrib", "W44", F::fcDecimal2, 1, 15, kReq, &TgIBSMunTot::vDevTrib, "Valor do tributo devolvido"},
-    {"vIBSMun", "W46", F::fcDecimal2, 1, 15, kReq, &TgIBSMunTot::vIBSMun, "Valor do IBS de competência do Município"},
-};
-
-constexpr TCampoValor<TgIBSTot> kGIBSTotValores[] = {
-    {"vIBS", "W48", F::fcDecimal2, 1, 15, kReq, &TgIBSTot::vIBS, "Valor da IBS"},
-    {"vCredPres", "W48", F::fcDecimal2, 1, 15, kReq, &TgIBSTot::vCredPres, "Valor do Crédito Presumido"},
-    {"vCredPresCondSus", "W49", F::fcDecimal2, 1, 15, kReq, &TgIBSTot::vCredPresCondSus,
-     "Valor do Crédito Presumido em condição suspensiva."},
-};
-
-constexpr TCampoValor<TgCBSTot> kGCBSTot[] = {
-    {"vDif", "W53", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vDif, "Valor do Diferimento"},
-    {"vDevTrib", "W54", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vDevTrib, "Valor do tributo devolvido"},
-    {"vCBS", "W56", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vCBS, "Valor da CBS"},
-    {"vCredPres", "W56a", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vCredPres, "Valor total do crédito presumido"},
-    {"vCredPresCondSus", "W56b", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vCredPresCondSus,
-     "Valor do Crédito Presumido em condição suspensiva."},
-};
 constexpr double TgCBSTot::*const kTesteCBSTot[] = {&TgCBSTot::vCBS, &TgCBSTot::vDif, &TgCBSTot::vDevTrib,
                                                      &TgCBSTot::vCredPres, &TgCBSTot::vCredPresCondSus};
-
-constexpr TCampoValor<TgMono> kGMonoTot[] = {
-    {"vIBSMono", "W58", F::fcDecimal2, 1, 15, kReq, &TgMono::vIBSMono, "Valor do IBS monofásico"},
-    {"vCBSMono", "W59", F::fcDecimal2, 1, 15, kReq, &TgMono::vCBSMono, "Valor da CBS monofásica"},
-    {"vIBSMonoReten", "W58", F::fcDecimal2, 1, 15, kReq, &TgMono::vIBSMonoReten,
-     "Valor do IBS monofásico sujeito a retenção"},
-    {"vCBSMonoReten", "W59", F::fcDecimal2, 1, 15, kReq, &TgMono::vCBSMonoReten,
-     "Valor total da CBS monofásica sujeita a retenção"},
-    {"vIBSMonoRet", "W58", F::fcDecimal2, 1, 15, kReq, &TgMono::vIBSMonoRet,
-     "Valor do IBS monofásico retido anteriormente"},
-    {"vCBSMonoRet", "W59", F::fcDecimal2, 1, 15, kReq, &TgMono::vCBSMonoRet,
-     "Valor da CBS monofásica retida anteriormente"},
-};
 constexpr double TgMono::*const kTesteMonoTot[] = {&TgMono::vIBSMono,      &TgMono::vCBSMono,
                                                     &TgMono::vIBSMonoReten, &TgMono::vCBSMonoReten,
                                                     &TgMono::vIBSMonoRet,   &TgMono::vCBSMonoRet};
@@ -399,7 +236,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCBS(const TgCBS& gCBS) {
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDif(const TgDif& gDif) {
   if (!(gDif.pDif > 0)) return nullptr;
-  return GrupoDeValores(*this, "gDif", gDif, kGDif);
+  return GerarGrupo(*this, "gDif", gDif, campos::kGDif, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDevTrib(const TgDevTrib& gDevTrib) {
@@ -413,7 +250,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDevTrib(const TgDevTrib& gDev
 // A government purchase always states its reduction, zero included.
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGRed(const TgRed& gRed) {
   if (!(gRed.pRedAliq > 0 || gRed.pAliqEfet > 0 || CompraGovernamental(nfe_->ide.gCompraGov))) return nullptr;
-  return GrupoDeValores(*this, "gRed", gRed, kGRed);
+  return GerarGrupo(*this, "gRed", gRed, campos::kGRed, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribRegular(const TgTribRegular& gTribRegular) {
@@ -423,13 +260,13 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribRegular(const TgTribRegul
       AddCampo(F::fcTexto, "#56", "CSTReg", 3, 3, kReq, dfeConv::CSTIBSCBSToStr(gTribRegular.CSTReg), kDescCST));
   no->AppendChild(
       AddCampo(F::fcTexto, "#57", "cClassTribReg", 6, 6, kReq, gTribRegular.cClassTribReg, kDescClassTrib));
-  AdicionarValores(*this, *no, gTribRegular, kGTribRegularValores);
+  GerarCampos(*this, *no, gTribRegular, campos::kGTribRegularValores, escrita::Contexto(*this));
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribCompraGov(const TgTribCompraGov& gTribCompraGov) {
   if (!CompraGovernamental(nfe_->ide.gCompraGov)) return nullptr;
-  return GrupoDeValores(*this, "gTribCompraGov", gTribCompraGov, kGTribCompraGov);
+  return GerarGrupo(*this, "gTribCompraGov", gTribCompraGov, campos::kGTribCompraGov, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSMono(const TgIBSCBSMono& gIBSCBSMono) {
@@ -438,39 +275,39 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSMono(const TgIBSCBSMono
   no->AppendChild(GerarGMonoReten(gIBSCBSMono.gMonoReten));
   no->AppendChild(GerarGMonoRet(gIBSCBSMono.gMonoRet));
   no->AppendChild(GerarGMonoDif(gIBSCBSMono.gMonoDif));
-  AdicionarValores(*this, *no, gIBSCBSMono, kGIBSCBSMonoTotais);
+  GerarCampos(*this, *no, gIBSCBSMono, campos::kGIBSCBSMonoTotais, escrita::Contexto(*this));
   return no;
 }
 
 // The quantities alone do not make a monophasic group.
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoPadrao(const TgMonoPadrao& gMonoPadrao) {
   if (!AlgumAcimaDeZero(gMonoPadrao, kTesteMonoPadrao)) return nullptr;
-  return GrupoDeValores(*this, "gMonoPadrao", gMonoPadrao, kGMonoPadrao);
+  return GerarGrupo(*this, "gMonoPadrao", gMonoPadrao, campos::kGMonoPadrao, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoReten(const TgMonoReten& gMonoReten) {
   if (!AlgumAcimaDeZero(gMonoReten, kTesteMonoReten)) return nullptr;
-  return GrupoDeValores(*this, "gMonoReten", gMonoReten, kGMonoReten);
+  return GerarGrupo(*this, "gMonoReten", gMonoReten, campos::kGMonoReten, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoRet(const TgMonoRet& gMonoRet) {
   if (!AlgumAcimaDeZero(gMonoRet, kTesteMonoRet)) return nullptr;
-  return GrupoDeValores(*this, "gMonoRet", gMonoRet, kGMonoRet);
+  return GerarGrupo(*this, "gMonoRet", gMonoRet, campos::kGMonoRet, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoDif(const TgMonoDif& gMonoDif) {
   if (!AlgumAcimaDeZero(gMonoDif, kTesteMonoDif)) return nullptr;
-  return GrupoDeValores(*this, "gMonoDif", gMonoDif, kGMonoDif);
+  return GerarGrupo(*this, "gMonoDif", gMonoDif, campos::kGMonoDif, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTransfCred(const TgTransfCred& gTransfCred) {
-  return GrupoDeValores(*this, "gTransfCred", gTransfCred, kGTransfCred);
+  return GerarGrupo(*this, "gTransfCred", gTransfCred, campos::kGTransfCred, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGAjusteCompet(const TgAjusteCompet& gAjusteCompet) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gAjusteCompet");
   no->AppendChild(AddCampo(F::fcTexto, "UB112", "competApur", 7, 7, kReq, AnoMes(gAjusteCompet.competApur), ""));
-  AdicionarValores(*this, *no, gAjusteCompet, kGAjusteCompetValores);
+  GerarCampos(*this, *no, gAjusteCompet, campos::kGAjusteCompetValores, escrita::Contexto(*this));
   return no;
 }
 
@@ -480,7 +317,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGEstornoCred(const TgEstornoCr
   const TIde& ide = nfe_->ide;
   const bool perdaEmEstoque = ide.mod == 55 && ide.tpNFDebito == TtpNFDebito::tdPerdaEmEstoque;
   if (!(gEstornoCred.vIBSEstCred > 0 || gEstornoCred.vCBSEstCred > 0 || perdaEmEstoque)) return nullptr;
-  return GrupoDeValores(*this, "gEstornoCred", gEstornoCred, kGEstornoCred);
+  return GerarGrupo(*this, "gEstornoCred", gEstornoCred, campos::kGEstornoCred, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresOper(const TgCredPresOper& gCredPresOper) {
@@ -501,14 +338,9 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSCredPres(const TgIBSCBS
                                                                   std::string_view Grupo) {
   if (!(CredPres.pCredPres > 0)) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement(Grupo);
-  no->AppendChild(AddCampo(F::fcDecimal4, "UB57", "pCredPres", 1, 7, kReq, CredPres.pCredPres,
-                           "Percentual do Crédito Presumido"));
-  if (CredPres.vCredPresCondSus > 0)
-    no->AppendChild(AddCampo(F::fcDecimal2, "UB59", "vCredPresCondSus", 1, 15, kReq, CredPres.vCredPresCondSus,
-                             "Valor do Crédito Presumido em condição suspensiva."));
-  else
-    no->AppendChild(AddCampo(F::fcDecimal2, "UB58", "vCredPres", 1, 15, kReq, CredPres.vCredPres,
-                             "Valor do Crédito Presumido"));
+  const auto& [pCredPres, vCredPres, vCredPresCondSus] = campos::kGIBSCBSCredPres;
+  no->AppendChild(GerarCampo(*this, pCredPres, CredPres));
+  no->AppendChild(GerarCampo(*this, CredPres.vCredPresCondSus > 0 ? vCredPresCondSus : vCredPres, CredPres));
   return no;
 }
 
@@ -567,31 +399,31 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSTot(const TgIBSTot& gIBS) 
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gIBS");
   no->AppendChild(GerarGIBSUFTot(gIBS.gIBSUF));
   no->AppendChild(GerarGIBSMunTot(gIBS.gIBSMun));
-  AdicionarValores(*this, *no, gIBS, kGIBSTotValores);
+  GerarCampos(*this, *no, gIBS, campos::kGIBSTotValores, escrita::Contexto(*this));
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSUFTot(const TgIBSUFTot& gIBSUF) {
-  return GrupoDeValores(*this, "gIBSUF", gIBSUF, kGIBSUFTot);
+  return GerarGrupo(*this, "gIBSUF", gIBSUF, campos::kGIBSUFTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSMunTot(const TgIBSMunTot& gIBSMun) {
-  return GrupoDeValores(*this, "gIBSMun", gIBSMun, kGIBSMunTot);
+  return GerarGrupo(*this, "gIBSMun", gIBSMun, campos::kGIBSMunTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCBSTot(const TgCBSTot& gCBS) {
   if (!AlgumAcimaDeZero(gCBS, kTesteCBSTot)) return nullptr;
-  return GrupoDeValores(*this, "gCBS", gCBS, kGCBSTot);
+  return GerarGrupo(*this, "gCBS", gCBS, campos::kGCBSTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoTot(const TgMono& gMono) {
   if (!AlgumAcimaDeZero(gMono, kTesteMonoTot)) return nullptr;
-  return GrupoDeValores(*this, "gMono", gMono, kGMonoTot);
+  return GerarGrupo(*this, "gMono", gMono, campos::kGMonoTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGEstornoCredTot(const TgEstornoCred& gEstornoCred) {
   if (!(gEstornoCred.vIBSEstCred > 0 || gEstornoCred.vCBSEstCred > 0)) return nullptr;
-  return GrupoDeValores(*this, "gEstornoCred", gEstornoCred, kGEstornoCred);
+  return GerarGrupo(*this, "gEstornoCred", gEstornoCred, campos::kGEstornoCred, escrita::Contexto(*this));
 }
 
 }  // namespace vero::documents::nfe
