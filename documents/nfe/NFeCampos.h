@@ -628,4 +628,143 @@ inline constexpr TDescricaoCampo<TgIBSCBSCredPres> kGIBSCBSCredPres[] = {
      Membro<&TgIBSCBSCredPres::vCredPresCondSus>(), "Valor do Crédito Presumido em condição suspensiva."},
 };
 
+// ---- specific products ----
+
+using TVeic = TveicProd;
+// Before 2.00 two fields had other tags and the last three did not exist;
+// the reader knows the current tags only.
+inline constexpr TDescricaoCampo<TVeic> kVeicProd[] = {
+    {"tpOp", "J02", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TVeic::tpOp, &convNFe::TipoOperacaoToStr, &convNFe::StrToTipoOperacao>(), "Tipo da operação"},
+    {"chassi", "J03", F::fcTexto, 17, 17, 1, D::Formato, Membro<&TVeic::chassi>(), "Número do chassi"},
+    {"cCor", "J04", F::fcTexto, 1, 4, 1, D::Formato, Membro<&TVeic::cCor>(), "Cor do Veículo"},
+    {"xCor", "J05", F::fcTexto, 1, 40, 1, D::Formato, Membro<&TVeic::xCor>(), "Descrição da Cor"},
+    {"pot", "J06", F::fcTexto, 1, 4, 1, D::Formato, Membro<&TVeic::pot>(), "Potência Motor"},
+    {"cilin", "J07", F::fcTexto, 4, 4, 1, D::Formato, Membro<&TVeic::cilin>(), "Cilindradas", 2.00},
+    {"CM3", "J07", F::fcTexto, 4, 4, 1, D::Formato, SoEscrita(Membro<&TVeic::cilin>()), "Cilindradas", 0, 2.00},
+    {"pesoL", "J08", F::fcTexto, 0, 9, 1, D::Formato, Membro<&TVeic::pesoL>(), "Peso Líquido (em kg)"},
+    {"pesoB", "J09", F::fcTexto, 0, 9, 1, D::Formato, Membro<&TVeic::pesoB>(), "Peso Bruto (em kg)"},
+    {"nSerie", "J10", F::fcTexto, 0, 9, 1, D::Formato, Membro<&TVeic::nSerie>(), "Número de série"},
+    {"tpComb", "J11", F::fcTexto, 1, 2, 1, D::Formato, Membro<&TVeic::tpComb>(), "Tipo de combustível"},
+    {"nMotor", "J12", F::fcTexto, 0, 21, 1, D::Formato, Membro<&TVeic::nMotor>(), "Número de Motor"},
+    {"CMT", "J13", F::fcTexto, 9, 9, 1, D::Formato, Membro<&TVeic::CMT>(), "Capacidade Máxima de Tração", 2.00},
+    {"CMKG", "J13", F::fcTexto, 9, 9, 1, D::Formato, SoEscrita(Membro<&TVeic::CMT>()), "Capacidade Máxima de Tração",
+     0, 2.00},
+    {"dist", "J14", F::fcTexto, 0, 4, 1, D::Formato, Membro<&TVeic::dist>(), "Distância entre os eixos"},
+    {"anoMod", "J16", F::fcInteiro, 0, 4, 1, D::Formato, Membro<&TVeic::anoMod>(), "Ano do Modelo de Fabricação"},
+    {"anoFab", "J17", F::fcInteiro, 0, 4, 1, D::Formato, Membro<&TVeic::anoFab>(), "Ano de Fabricação"},
+    {"tpPint", "J18", F::fcTexto, 0, 1, 1, D::Formato, Membro<&TVeic::tpPint>(), "Tipo de Pintura"},
+    {"tpVeic", "J19", F::fcInteiro, 0, 2, 1, D::Formato, Membro<&TVeic::tpVeic>(), "Tipo de Veículo"},
+    {"espVeic", "J20", F::fcInteiro, 0, 1, 1, D::Formato, Membro<&TVeic::espVeic>(), "Espécie de veículo"},
+    {"VIN", "J21", F::fcTexto, 0, 1, 1, D::Formato, Membro<&TVeic::VIN>(), "Condição do VIN"},
+    {"condVeic", "J22", F::fcTexto, 0, 1, 1, D::Formato,
+     Codigo<&TVeic::condVeic, &convNFe::CondicaoVeiculoToStr, &convNFe::StrToCondicaoVeiculo>(),
+     "Condições do Veículo"},
+    {"cMod", "J23", F::fcTexto, 0, 6, 1, D::Formato, Membro<&TVeic::cMod>(), "Modelo do Veículo"},
+    {"cCorDENATRAN", "J24", F::fcTexto, 0, 2, 1, D::Formato, Membro<&TVeic::cCorDENATRAN>(), "Código da Cor DENATRAN",
+     2.00},
+    {"lota", "J25", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&TVeic::lota>(), "Indicador de lotação", 2.00},
+    {"tpRest", "J26", F::fcInteiro, 1, 1, 1, D::Formato, Membro<&TVeic::tpRest>(), "Restrição", 2.00},
+};
+
+// From 4.00 the lot lives in rastro and the ANVISA code takes its place.
+using TMed = TMedCollectionItem;
+inline constexpr TDescricaoCampo<TMed> kMed[] = {
+    {"cProdANVISA", "K01a", F::fcTexto, 6, 13, 1, D::Formato, Membro<&TMed::cProdANVISA>(),
+     "Código de Produto da ANVISA", 4.00},
+    {"xMotivoIsencao", "K01b", F::fcTexto, 1, 255, 0, D::Formato, Membro<&TMed::xMotivoIsencao>(),
+     "Código de Produto da ANVISA", 4.00},
+    {"nLote", "K02", F::fcTexto, 1, 20, 1, D::Formato, Membro<&TMed::nLote>(), "Número do Lote do medicamento", 0,
+     4.00},
+    {"qLote", "K03", F::fcDecimal3, 0, 11, 1, D::Formato, Membro<&TMed::qLote>(),
+     "Quantidade de produto no Lote do medicamento", 0, 4.00},
+    {"dFab", "K04", F::fcData, 10, 10, 1, D::Formato, Data<&TMed::dFab>(), "Data de fabricação", 0, 4.00},
+    {"dVal", "K05", F::fcData, 10, 10, 1, D::Formato, Data<&TMed::dVal>(), "Data de validade", 0, 4.00},
+    {"vPMC", "K06", F::fcDecimal2, 0, 15, 1, D::Formato, Membro<&TMed::vPMC>(), "Preço Máximo ao Consumidor"},
+};
+
+using TArma = TArmaCollectionItem;
+inline constexpr TDescricaoCampo<TArma> kArma[] = {
+    {"tpArma", "L02", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TArma::tpArma, &convNFe::TipoArmaToStr, &convNFe::StrToTipoArma>(), "Indicador do tipo de arma de fogo"},
+    {"nSerie", "L03", F::fcTexto, 1, 15, 1, D::Formato, Membro<&TArma::nSerie>(), "Número de série"},
+    {"nCano", "L04", F::fcTexto, 1, 15, 1, D::Formato, Membro<&TArma::nCano>(), "Numero de série do cano"},
+    {"descr", "L05", F::fcTexto, 1, 256, 1, D::Formato, Membro<&TArma::descr>(), "Descrição completa"},
+};
+
+// The fuel group's own fields; which of them are written depends on the
+// version, the product and the values (the writer's code).
+inline constexpr TDescricaoCampo<TComb> kComb[] = {
+    {"cProdANP", "L102", F::fcInteiro, 9, 9, 1, D::Formato, Membro<&TComb::cProdANP>(), "Código do produto ANP"},
+    {"pMixGN", "L102a", F::fcDecimal4, 0, 6, 0, D::Formato, Membro<&TComb::pMixGN>(), "Percentual de Gás Natural"},
+    {"descANP", "LA03", F::fcTexto, 2, 95, 1, D::Formato, Membro<&TComb::descANP>(),
+     "Descrição do produto conforme ANP"},
+    {"pGLP", "LA03a", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGLP>(),
+     "Percentual do GLP derivado do petróleo no produto GLP"},
+    {"pGNn", "LA03b", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGNn>(),
+     "Percentual de Gás Natural Nacional – GLGNn para o produto GLP"},
+    {"pGNi", "LA03c", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGNi>(),
+     "Percentual de Gás Natural Importado – GLGNi para o produto GLP"},
+    {"vPart", "LA03d", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TComb::vPart>(), "Valor de partida"},
+    {"CODIF", "L103", F::fcEspecial, 0, 21, 1, D::Formato, Membro<&TComb::CODIF>(),
+     "Código de autorização / registro do CODIF"},
+    {"qTemp", "L104", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TComb::qTemp>(),
+     "Quantidade de combustível faturada à temperatura ambiente."},
+    {"UFCons", "L120", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TComb::UFCons>(), "Sigla da UF de consumo"},
+    {"pBio", "LA17", F::fcDecimal4, 1, 7, 0, D::Formato, Membro<&TComb::pBio>(),
+     "Percentual do índice de mistura do Biodiesel"},
+};
+
+inline constexpr TDescricaoCampo<TCIDE> kCIDE[] = {
+    {"qBCProd", "L106", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TCIDE::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "L107", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TCIDE::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vCIDE", "L108", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TCIDE::vCIDE>(), "Valor da CIDE"},
+};
+
+inline constexpr TDescricaoCampo<Tencerrante> kEncerrante[] = {
+    {"nBico", "LA12", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&Tencerrante::nBico>(),
+     "Número de identificação do bico"},
+    {"nBomba", "LA13", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&Tencerrante::nBomba>(),
+     "Número de identificação da bomba"},
+    {"nTanque", "LA14", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&Tencerrante::nTanque>(),
+     "Número de identificação do tanque"},
+    {"vEncIni", "LA15", F::fcDecimal3, 1, 15, 1, D::Formato, Membro<&Tencerrante::vEncIni>(),
+     "Valor do Encerrante no início do abastecimento"},
+    {"vEncFin", "LA16", F::fcDecimal3, 1, 15, 1, D::Formato, Membro<&Tencerrante::vEncFin>(),
+     "Valor do Encerrante no final do abastecimento"},
+};
+
+using TOrigComb = TorigCombCollectionItem;
+inline constexpr TDescricaoCampo<TOrigComb> kOrigComb[] = {
+    {"indImport", "LA19", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TOrigComb::indImport, &convNFe::indImportToStr, &convNFe::StrToindImport>(), ""},
+    {"cUFOrig", "LA20", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TOrigComb::cUFOrig>(), ""},
+    {"pOrig", "LA21", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TOrigComb::pOrig>(), ""},
+};
+
+inline constexpr TDescricaoCampo<TICMSComb> kICMSComb[] = {
+    {"vBCICMS", "L110", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vBCICMS>(), "BC do ICMS"},
+    {"vICMS", "L111", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vICMS>(), "Valor do ICMS"},
+    {"vBCICMSST", "L112", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vBCICMSST>(),
+     "BC do ICMS ST retido"},
+    {"vICMSST", "L113", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vICMSST>(),
+     "Valor do ICMS Substituição Tributaria"},
+};
+
+inline constexpr TDescricaoCampo<TICMSInter> kICMSInter[] = {
+    {"vBCICMSSTDest", "L115", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSInter::vBCICMSSTDest>(),
+     "BC do ICMS ST da UF de destino"},
+    {"vICMSSTDest", "L116", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSInter::vICMSSTDest>(),
+     "Valor do ICMS Substituição Tributaria da UF de Destino"},
+};
+
+inline constexpr TDescricaoCampo<TICMSCons> kICMSCons[] = {
+    {"vBCICMSSTCons", "L118", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSCons::vBCICMSSTCons>(),
+     "Valor do ICMS ST da UF de consumo"},
+    {"vICMSSTCons", "L119", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSCons::vICMSSTCons>(),
+     "Valor do ICMS Substituição Tributaria da UF de Consumo"},
+    {"UFCons", "L120", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TICMSCons::UFCons>(), "Sigla da UF de consumo"},
+};
+
 }  // namespace vero::documents::nfe::campos

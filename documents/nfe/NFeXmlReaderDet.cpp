@@ -183,103 +183,31 @@ void TNFeXmlReader::LerRastro(TDetCollectionItem& Item, const TVozuXmlNode* ANod
 
 void TNFeXmlReader::LerVeicProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TveicProd& v = Item.prod.veicProd;
-  v.tpOp = Codigo(convNFe::StrToTipoOperacao, ANode, "tpOp");
-  v.chassi = Texto(ANode, "chassi");
-  v.cCor = Texto(ANode, "cCor");
-  v.xCor = Texto(ANode, "xCor");
-  v.pot = Texto(ANode, "pot");
-  v.cilin = Texto(ANode, "cilin");
-  v.pesoL = Texto(ANode, "pesoL");
-  v.pesoB = Texto(ANode, "pesoB");
-  v.nSerie = Texto(ANode, "nSerie");
-  v.tpComb = Texto(ANode, "tpComb");
-  v.nMotor = Texto(ANode, "nMotor");
-  v.CMT = Texto(ANode, "CMT");
-  v.dist = Texto(ANode, "dist");
-  v.anoMod = Inteiro(ANode, "anoMod");
-  v.anoFab = Inteiro(ANode, "anoFab");
-  v.tpPint = Texto(ANode, "tpPint");
-  v.tpVeic = Inteiro(ANode, "tpVeic");
-  v.espVeic = Inteiro(ANode, "espVeic");
-  v.VIN = Texto(ANode, "VIN");
-  v.condVeic = Codigo(convNFe::StrToCondicaoVeiculo, ANode, "condVeic");
-  v.cMod = Texto(ANode, "cMod");
-  v.cCorDENATRAN = Texto(ANode, "cCorDENATRAN");
-  v.lota = Inteiro(ANode, "lota");
-  v.tpRest = Inteiro(ANode, "tpRest");
+  LerCampos(Item.prod.veicProd, ANode, campos::kVeicProd);
 }
 
 void TNFeXmlReader::LerMed(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TMedCollectionItem& m = *Item.prod.med.New();
-  m.cProdANVISA = Texto(ANode, "cProdANVISA");
-  m.xMotivoIsencao = Texto(ANode, "xMotivoIsencao");
-  m.nLote = Texto(ANode, "nLote");
-  m.qLote = Moeda(ANode, "qLote", F::fcDecimal3);
-  m.dFab = Data(ANode, "dFab");
-  m.dVal = Data(ANode, "dVal");
-  m.vPMC = Moeda(ANode, "vPMC");
+  LerCampos(*Item.prod.med.New(), ANode, campos::kMed);
 }
 
 void TNFeXmlReader::LerArma(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TArmaCollectionItem& a = *Item.prod.arma.New();
-  a.tpArma = Codigo(convNFe::StrToTipoArma, ANode, "tpArma");
-  a.nSerie = Texto(ANode, "nSerie");
-  a.nCano = Texto(ANode, "nCano");
-  a.descr = Texto(ANode, "descr");
+  LerCampos(*Item.prod.arma.New(), ANode, campos::kArma);
 }
 
 void TNFeXmlReader::LerComb(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TComb& c = Item.prod.comb;
-  c.cProdANP = Inteiro(ANode, "cProdANP");
-  c.pMixGN = Moeda(ANode, "pMixGN", F::fcDecimal4);
-  c.descANP = Texto(ANode, "descANP");
-  c.pGLP = Moeda(ANode, "pGLP", F::fcDecimal4);
-  c.pGNn = Moeda(ANode, "pGNn", F::fcDecimal4);
-  c.pGNi = Moeda(ANode, "pGNi", F::fcDecimal4);
-  c.vPart = Moeda(ANode, "vPart");
-  c.CODIF = Texto(ANode, "CODIF");
-  c.qTemp = Moeda(ANode, "qTemp", F::fcDecimal4);
-  c.UFCons = Texto(ANode, "UFCons");
+  LerCampos(c, ANode, campos::kComb);
   // The lower-case spelling some issuers use at the fuel group's level.
   c.ICMSCons.UFCons = Texto(ANode, "UFcons");
-  if (const TVozuXmlNode* cide = Filho(ANode, "CIDE")) {
-    c.CIDE.qBCProd = Moeda(cide, "qBCProd", F::fcDecimal4);
-    c.CIDE.vAliqProd = Moeda(cide, "vAliqProd", F::fcDecimal4);
-    c.CIDE.vCIDE = Moeda(cide, "vCIDE");
-  }
-  if (const TVozuXmlNode* enc = Filho(ANode, "encerrante")) {
-    c.encerrante.nBico = Inteiro(enc, "nBico");
-    c.encerrante.nBomba = Inteiro(enc, "nBomba");
-    c.encerrante.nTanque = Inteiro(enc, "nTanque");
-    c.encerrante.vEncIni = Moeda(enc, "vEncIni", F::fcDecimal3);
-    c.encerrante.vEncFin = Moeda(enc, "vEncFin", F::fcDecimal3);
-  }
-  c.pBio = Moeda(ANode, "pBio", F::fcDecimal4);
-  for (const TVozuXmlNode* o : Filhos(ANode, "origComb")) {
-    TorigCombCollectionItem& orig = *c.origComb.New();
-    orig.indImport = Codigo(convNFe::StrToindImport, o, "indImport");
-    orig.cUFOrig = Inteiro(o, "cUFOrig");
-    orig.pOrig = Moeda(o, "pOrig", F::fcDecimal4);
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSComb")) {
-    c.ICMSComb.vBCICMS = Moeda(n, "vBCICMS");
-    c.ICMSComb.vICMS = Moeda(n, "vICMS");
-    c.ICMSComb.vBCICMSST = Moeda(n, "vBCICMSST");
-    c.ICMSComb.vICMSST = Moeda(n, "vICMSST");
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSInter")) {
-    c.ICMSInter.vBCICMSSTDest = Moeda(n, "vBCICMSSTDest");
-    c.ICMSInter.vICMSSTDest = Moeda(n, "vICMSSTDest");
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSCons")) {
-    c.ICMSCons.vBCICMSSTCons = Moeda(n, "vBCICMSSTCons");
-    c.ICMSCons.vICMSSTCons = Moeda(n, "vICMSSTCons");
-    c.ICMSCons.UFCons = Texto(n, "UFCons");
-  }
+  if (const TVozuXmlNode* cide = Filho(ANode, "CIDE")) LerCampos(c.CIDE, cide, campos::kCIDE);
+  if (const TVozuXmlNode* enc = Filho(ANode, "encerrante")) LerCampos(c.encerrante, enc, campos::kEncerrante);
+  for (const TVozuXmlNode* o : Filhos(ANode, "origComb")) LerCampos(*c.origComb.New(), o, campos::kOrigComb);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSComb")) LerCampos(c.ICMSComb, n, campos::kICMSComb);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSInter")) LerCampos(c.ICMSInter, n, campos::kICMSInter);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSCons")) LerCampos(c.ICMSCons, n, campos::kICMSCons);
 }
 
 void TNFeXmlReader::LerImposto(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {

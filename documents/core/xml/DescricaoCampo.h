@@ -8,6 +8,7 @@
 // choices between groups and forms, computed values, conditions between
 // fields.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -86,16 +87,28 @@ constexpr TMembroCampo<descricao::GrupoDe<M>> Data() {
 }
 
 // A coded member through its pair of converters: ParaTexto(value) gives the
-// code; DeTexto(flag, text) reads it back. The flag is not looked at, so an
-// unknown code gives the converter's default.
+// code; DeTexto(flag, text) or DeTexto(text) reads it back. The flag is not
+// looked at, so an unknown code gives the converter's default.
 template <auto M, auto ParaTexto, auto DeTexto>
 constexpr TMembroCampo<descricao::GrupoDe<M>> Codigo() {
   using G = descricao::GrupoDe<M>;
   return {[](const G& g) { return TVariant(ParaTexto(g.*M)); },
           [](G& g, const TVariant& v) {
-            bool ok = false;
-            g.*M = DeTexto(ok, v.AsString());
+            if constexpr (std::is_invocable_v<decltype(DeTexto), std::string_view>) {
+              g.*M = DeTexto(v.AsString());
+            } else {
+              bool ok = false;
+              g.*M = DeTexto(ok, v.AsString());
+            }
           }};
+}
+
+// A field the writer writes and the reader leaves alone (an older spelling
+// of a tag read under its newer one, a value the reader works out itself).
+template <typename G>
+constexpr TMembroCampo<G> SoEscrita(TMembroCampo<G> m) {
+  m.Atribuir = nullptr;
+  return m;
 }
 
 // Where a rate field takes its format from.
@@ -129,9 +142,11 @@ struct TDescricaoCampo {
   TDecimaisCampo Decimais = TDecimaisCampo::Formato;
   TMembroCampo<G> Membro{};
   std::string_view Descricao{};
-  // The first layout version that has the field; 0 in every one. Only the
-  // writer looks at it: a reader takes what the text holds.
+  // The layout versions that have the field: from VersaoMinima (0, the
+  // first) up to, not including, VersaoLimite (0, none). Only the writer
+  // looks at them: a reader takes what the text holds.
   double VersaoMinima = 0;
+  double VersaoLimite = 0;
   // Room for the INI form of the group: the field's key, and other names
   // the key is read under, separated by "|".
   std::string_view ChaveINI{};
@@ -152,6 +167,20 @@ struct TContextoCampos {
   double Versao = 0;
 };
 
+// A table's field by its tag, found while compiling: a tag the table does
+// not have does not compile.
+template <typename G, size_t N>
+consteval const TDescricaoCampo<G>& CampoDe(const TDescricaoCampo<G> (&tabela)[N], std::string_view tag) {
+  for (const TDescricaoCampo<G>& c : tabela)
+    if (c.Tag == tag) return c;
+  throw "campo fora da tabela";
+}
+
+template <typename G>
+constexpr bool NaVersao(const TDescricaoCampo<G>& c, double versao) {
+  return versao >= c.VersaoMinima && (c.VersaoLimite == 0 || versao < c.VersaoLimite);
+}
+
 // The field's element from the group's value (AddCampo's rules), or null.
 template <typename G>
 std::unique_ptr<TVozuXmlNode> GerarCampo(TVozuXmlWriter& w, const TDescricaoCampo<G>& c, const G& grupo,
@@ -167,8 +196,7 @@ template <typename G>
 void GerarCampos(TVozuXmlWriter& w, TVozuXmlNode& no, const G& grupo, Tabela<G> campos,
                  const TContextoCampos& contexto = {}) {
   for (const TDescricaoCampo<G>& c : campos)
-    if (c.Membro.Valor != nullptr && contexto.Versao >= c.VersaoMinima)
-      no.AppendChild(GerarCampo(w, c, grupo, contexto));
+    if (c.Membro.Valor != nullptr && NaVersao(c, contexto.Versao)) no.AppendChild(GerarCampo(w, c, grupo, contexto));
 }
 
 // A group element made of its table's fields alone.
