@@ -9,8 +9,11 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfe/VozuNFeClasses.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfe::campos {
 
@@ -27,6 +30,15 @@ inline TIndicadorEx LerIndicadorEx(bool& ok, std::string_view texto) {
   if (texto == "0") return TIndicadorEx::tieNao;
   return TIndicadorEx::tieNenhum;
 }
+
+// A code read as a number: "01" and "1" are the same code.
+template <auto DeTexto>
+auto PorNumero(bool& ok, std::string_view texto) {
+  const int numero = vero::rtl::StrToIntDef(vero::foundation::OnlyNumber(texto), 0);
+  return DeTexto(ok, vero::rtl::IntToStr(numero));
+}
+
+using vero::foundation::OnlyNumber;
 
 // ---- ICMS ----
 
@@ -765,6 +777,135 @@ inline constexpr TDescricaoCampo<TICMSCons> kICMSCons[] = {
     {"vICMSSTCons", "L119", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSCons::vICMSSTCons>(),
      "Valor do ICMS Substituição Tributaria da UF de Consumo"},
     {"UFCons", "L120", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TICMSCons::UFCons>(), "Sigla da UF de consumo"},
+};
+
+// ---- the item and its product ----
+
+inline constexpr TDescricaoCampo<TDet> kInfAdProd{"infAdProd", "V01", F::fcTexto, 1, 500, 0, D::Formato,
+                                                  Membro<&TDet::infAdProd>(), "Informações adicionais do Produto"};
+inline constexpr TDescricaoCampo<TDet> kVItem{"vItem", "V01", F::fcDecimal2, 1, 15, 0, D::Formato,
+                                              Membro<&TDet::vItem>(), "Valor total do Item"};
+inline constexpr TDescricaoCampo<TImposto> kVTotTrib{"vTotTrib", "M02", F::fcDecimal2, 1, 15, 0, D::Formato,
+                                                     Membro<&TImposto::vTotTrib>(),
+                                                     "Valor Aproximado Total de Tributos"};
+
+inline constexpr std::string_view kDescCEST = "Código Identificador da Substitução Tributária";
+
+// The product's fields in the layout's order. Which are written, and the
+// unit values' format, are the writer's; the code from 4.00 on sits after
+// the CEST with its companions, before as a field of its own.
+inline constexpr TDescricaoCampo<TProd> kProd[] = {
+    {"cProd", "I02", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TProd::cProd>(), "Código do produto ou serviço"},
+    {"cEAN", "I03", F::fcTexto, 0, 14, 1, D::Formato, Membro<&TProd::cEAN>(), "Código de Barra do Item"},
+    {"cBarra", "I03a", F::fcTexto, 3, 30, 0, D::Formato, Membro<&TProd::cBarra>(),
+     "Código de Barras próprio ou de terceiros"},
+    {"xProd", "I04", F::fcTexto, 1, 120, 1, D::Formato, Membro<&TProd::xProd>(), "Descrição do Produto ou Serviço"},
+    {"NCM", "I05", F::fcTexto, 2, 8, 1, D::Formato, Membro<&TProd::NCM>(), "Código NCM"},
+    {"CEST", "I05c", F::fcTexto, 7, 7, 1, D::Formato, Ajustado<&TProd::CEST, &OnlyNumber>(), kDescCEST},
+    {"CEST", "I05w", F::fcTexto, 7, 7, 0, D::Formato, SoEscrita(Ajustado<&TProd::CEST, &OnlyNumber>()), kDescCEST},
+    {"tpCredPresIBSZFM", "I06", F::fcTexto, 1, 1, 0, D::Formato,
+     Codigo<&TProd::tpCredPresIBSZFM, &convNFe::TpCredPresIBSZFMToStr, &convNFe::StrToTpCredPresIBSZFM>(),
+     "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM"},
+    {"EXTIPI", "I06", F::fcTexto, 2, 3, 0, D::Formato, Membro<&TProd::EXTIPI>(), "EX_TIPI"},
+    {"CFOP", "I08", F::fcEspecial, 4, 4, 1, D::Formato, Ajustado<&TProd::CFOP, &OnlyNumber>(), "CFOP"},
+    {"uCom", "I09", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TProd::uCom>(), "Unidade Comercial"},
+    {"qCom", "I10", F::fcDecimal4, 0, 15, 1, D::Formato, Membro<&TProd::qCom>(), "Quantidade Comercial"},
+    {"vUnCom", "I10a", F::fcDecimal10, 0, 21, 1, D::Formato, Membro<&TProd::vUnCom>(),
+     "Valor Unitário de Comercialização"},
+    {"vProd", "I11", F::fcDecimal2, 0, 15, 1, D::Formato, Membro<&TProd::vProd>(),
+     "Valor Total Bruto dos Produtos ou Serviços"},
+    {"cEANTrib", "I12", F::fcTexto, 0, 14, 1, D::Formato, Membro<&TProd::cEANTrib>(),
+     "Código de Barra do Item Tributação"},
+    {"cBarraTrib", "I12a", F::fcTexto, 3, 30, 0, D::Formato, Membro<&TProd::cBarraTrib>(),
+     "Código de Barras próprio ou de terceiros (Tributação)"},
+    {"uTrib", "I13", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TProd::uTrib>(), "Unidade Tributável"},
+    {"qTrib", "I14", F::fcDecimal4, 0, 15, 1, D::Formato, Membro<&TProd::qTrib>(), "Quantidade Tributável"},
+    {"vUnTrib", "I14a", F::fcDecimal10, 0, 21, 1, D::Formato, Membro<&TProd::vUnTrib>(),
+     "Valor unitário de Tributação"},
+    {"vFrete", "I15", F::fcDecimal2, 0, 15, 0, D::Formato, Membro<&TProd::vFrete>(), "Valor Total do Frete"},
+    {"vSeg", "I16", F::fcDecimal2, 0, 15, 0, D::Formato, Membro<&TProd::vSeg>(), "Valor Total do Seguro"},
+    {"vDesc", "I17", F::fcDecimal2, 0, 15, 0, D::Formato, Membro<&TProd::vDesc>(), "Valor do desconto"},
+    {"vOutro", "I17a", F::fcDecimal2, 0, 15, 0, D::Formato, Membro<&TProd::vOutro>(), "Outras Despesas Acessórias"},
+    {"indTot", "I17b", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TProd::indTot, &convNFe::IndTotToStr, &convNFe::StrToIndTot>(), "Indicador de soma no total da NFe"},
+    {"indBemMovelUsado", "I17c", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TProd::indBemMovelUsado, &dfe::IndicadorExToStr, &conv::StrToIndicadorExFlag>(),
+     "Indicador de fornecimento de bem móvel usado"},
+    {"xPed", "I30", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TProd::xPed>(), "Pedido"},
+    {"nItemPed", "I31", F::fcTexto, 1, 6, 0, D::Formato, Ajustado<&TProd::nItemPed, &OnlyNumber>(),
+     "Item do Pedido de Compra da DI – adição"},
+    {"nFCI", "I70", F::fcTexto, 36, 36, 0, D::Formato, Membro<&TProd::nFCI>(), "Número de Controle da FCI"},
+    {"nRECOPI", "L109", F::fcTexto, 20, 20, 0, D::Formato, Membro<&TProd::nRECOPI>(), "Número do RECOPI"},
+};
+
+// The fields from 4.00 on that the reader takes only from a 4.00 note.
+inline constexpr TDescricaoCampo<TProd> kProd400[] = {
+    {"indEscala", "I05d", F::fcTexto, 1, 1, 0, D::Formato,
+     Codigo<&TProd::indEscala, &convNFe::IndEscalaToStr, &convNFe::StrToIndEscala>(),
+     "Indicador de Escala de Produção"},
+    {"CNPJFab", "I05e", F::fcTexto, 14, 14, 0, D::Formato, Membro<&TProd::CNPJFab>(),
+     "CNPJ do Fabricante da Mercadoria"},
+    {"cBenef", "I05f", F::fcTexto, 8, 10, 0, D::Formato, Membro<&TProd::cBenef>(),
+     "Código de Benefício Fiscal na UF aplicado ao item"},
+};
+
+inline constexpr TDescricaoCampo<TNVECollectionItem> kNVE{"NVE", "I05a", F::fcTexto, 6, 6, 0, D::Formato,
+                                                          Membro<&TNVECollectionItem::NVE>(),
+                                                          "Nomenclatura de Valor Aduaneiro e Estatística"};
+
+// From 3.00 the transport, intermediary and third-party fields sit between
+// the clearance date and the exporter; the buyer's CNPJ or CPF among them
+// is the writer's.
+using TDI = TDICollectionItem;
+inline constexpr TDescricaoCampo<TDI> kDI[] = {
+    {"nDI", "I19", F::fcTexto, 1, 15, 1, D::Formato, Membro<&TDI::nDI>(),
+     "Numero do Documento de Importação DI/DSI/DA"},
+    {"dDI", "I20", F::fcData, 10, 10, 1, D::Formato, Data<&TDI::dDI>(), "Data de registro da DI/DSI/DA"},
+    {"xLocDesemb", "I21", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TDI::xLocDesemb>(), "Local de Desembaraço"},
+    {"UFDesemb", "I22", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TDI::UFDesemb>(),
+     "Sigla da UF onde ocorreu o Desembaraço Aduaneiro"},
+    {"dDesemb", "I23", F::fcData, 10, 10, 1, D::Formato, Data<&TDI::dDesemb>(), "Data do Desembaraço Aduaneiro"},
+    {"tpViaTransp", "I23a", F::fcTexto, 2, 2, 1, D::Formato,
+     Codigo<&TDI::tpViaTransp, &convNFe::TipoViaTranspToStr, &PorNumero<&convNFe::StrToTipoViaTransp>>(),
+     "Via de Transporte Internacional"},
+    {"vAFRMM", "I23b", F::fcDecimal2, 0, 15, 0, D::Formato, Membro<&TDI::vAFRMM>(), "Valor da AFRMM"},
+    {"tpIntermedio", "I23c", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TDI::tpIntermedio, &convNFe::TipoIntermedioToStr, &PorNumero<&convNFe::StrToTipoIntermedio>>(),
+     "Forma de Importação"},
+    {"UFTerceiro", "I23e", F::fcTexto, 2, 2, 0, D::Formato, Membro<&TDI::UFTerceiro>(), "Sigla da UF"},
+    {"cExportador", "I24", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TDI::cExportador>(), "Código do exportador"},
+};
+
+using TAdi = TAdiCollectionItem;
+inline constexpr TDescricaoCampo<TAdi> kAdi[] = {
+    {"nAdicao", "I26", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&TAdi::nAdicao>(), "Numero da Adição"},
+    {"nSeqAdic", "I27", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&TAdi::nSeqAdic>(),
+     "Numero seqüencial do item dentro da adição"},
+    {"cFabricante", "I28", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TAdi::cFabricante>(), "Fabricante"},
+    {"vDescDI", "I29", F::fcDecimal2, 0, 15, 0, D::Formato, Membro<&TAdi::vDescDI>(),
+     "Valor do desconto do item da DI – adição"},
+    {"nDraw", "I29a", F::fcTexto, 9, 20, 0, D::Formato, Membro<&TAdi::nDraw>(), "Número do Drawback"},
+};
+
+using TDetExport = TdetExportCollectionItem;
+inline constexpr TDescricaoCampo<TDetExport> kNDrawExport{"nDraw", "I51", F::fcTexto, 9, 20, 0, D::Formato,
+                                                          Membro<&TDetExport::nDraw>(), "Número do Drawback"};
+// exportInd, inside detExport.
+inline constexpr TDescricaoCampo<TDetExport> kExportInd[] = {
+    {"nRE", "I53", F::fcTexto, 12, 12, 1, D::Formato, Membro<&TDetExport::nRE>(), "Número do Registro de Exportação"},
+    {"chNFe", "I54", F::fcEspecial, 44, 44, 1, D::Formato, Ajustado<&TDetExport::chNFe, &ExtrairChaveAcesso>(),
+     "Chave de acesso das NF-e referenciadas"},
+    {"qExport", "I55", F::fcDecimal4, 0, 15, 1, D::Formato, Membro<&TDetExport::qExport>(), "Qtde Exportada"},
+};
+
+using TRastro = TRastroCollectionItem;
+inline constexpr TDescricaoCampo<TRastro> kRastro[] = {
+    {"nLote", "I81", F::fcTexto, 1, 20, 1, D::Formato, Membro<&TRastro::nLote>(), "Número do Lote do medicamento"},
+    {"qLote", "I82", F::fcDecimal3, 0, 11, 1, D::Formato, Membro<&TRastro::qLote>(),
+     "Quantidade de produto no Lote do medicamento"},
+    {"dFab", "I83", F::fcData, 10, 10, 1, D::Formato, Data<&TRastro::dFab>(), "Data de fabricação"},
+    {"dVal", "I84", F::fcData, 10, 10, 1, D::Formato, Data<&TRastro::dVal>(), "Data de validade"},
+    {"cAgreg", "I85", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TRastro::cAgreg>(), "Código de Agregação"},
 };
 
 }  // namespace vero::documents::nfe::campos

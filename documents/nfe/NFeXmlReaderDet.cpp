@@ -3,18 +3,13 @@
 #include <string_view>
 
 #include "documents/core/VozuDFeConversao.h"
-#include "documents/core/vknConversao.h"
-#include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
-#include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfe {
 
 using namespace leitura;
-namespace conv = vknConversao;
-namespace convNFe = vknConversaoNFe;
 
 namespace {
 
@@ -46,13 +41,6 @@ void LerST(G& grupo, const TVozuXmlNode* ANode, const campos::TLeiauteST<G>& l) 
     LerCampo(grupo, ANode, *c);
 }
 
-template <typename T>
-T TipoPorInteiro(T (*Conversor)(bool&, std::string_view), const TVozuXmlNode* Pai, std::string_view Tag) {
-  // Read as a number: "01" and "1" are the same code.
-  bool ok = false;
-  return Conversor(ok, vero::rtl::IntToStr(Inteiro(Pai, Tag)));
-}
-
 }  // namespace
 
 void TNFeXmlReader::LerDet(const TVozuXmlNode* ANode) {
@@ -61,7 +49,7 @@ void TNFeXmlReader::LerDet(const TVozuXmlNode* ANode) {
   // Numbered by position; the nItem attribute is not trusted.
   item.prod.nItem = nfe_->det.Count();
 
-  item.infAdProd = Texto(ANode, "infAdProd");
+  LerCampo(item, ANode, campos::kInfAdProd);
   LerProd(item, Filho(ANode, "prod"));
   LerImposto(item, Filho(ANode, "imposto"));
   if (const TVozuXmlNode* devol = Filho(ANode, "impostoDevol")) {
@@ -69,7 +57,7 @@ void TNFeXmlReader::LerDet(const TVozuXmlNode* ANode) {
     if (const TVozuXmlNode* ipi = Filho(devol, "IPI")) LerCampo(item, ipi, campos::kVIPIDevol);
   }
   LerObsItem(item, Filho(ANode, "obsItem"));
-  item.vItem = Moeda(ANode, "vItem");
+  LerCampo(item, ANode, campos::kVItem);
   LerDFeReferenciado(item, Filho(ANode, "DFeReferenciado"));
 }
 
@@ -78,45 +66,17 @@ void TNFeXmlReader::LerProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode)
   TProd& p = Item.prod;
   const bool v4 = Versao() >= 4.0;
 
-  p.cProd = Texto(ANode, "cProd");
-  p.cEAN = Texto(ANode, "cEAN");
-  p.cBarra = Texto(ANode, "cBarra");
-  p.xProd = Texto(ANode, "xProd");
-  p.NCM = Texto(ANode, "NCM");
-  p.CEST = Texto(ANode, "CEST");
+  LerCampos(p, ANode, campos::kProd);
   if (v4) {
-    p.indEscala = Codigo(convNFe::StrToIndEscala, ANode, "indEscala");
-    p.CNPJFab = Texto(ANode, "CNPJFab");
-    p.cBenef = Texto(ANode, "cBenef");
+    LerCampos(p, ANode, campos::kProd400);
     for (const TVozuXmlNode* g : Filhos(ANode, "gCred")) {
+      // Found by local name, prefixed or not.
       TCredPresumidoCollectionItem& cred = *p.gCred.New();
       cred.cCredPresumido = TextoLocal(g, "cCredPresumido");
       cred.pCredPresumido = DecimalLocal(g, "pCredPresumido", F::fcDecimal4);
       cred.vCredPresumido = DecimalLocal(g, "vCredPresumido");
     }
   }
-  p.tpCredPresIBSZFM = convNFe::StrToTpCredPresIBSZFM(Texto(ANode, "tpCredPresIBSZFM"));
-  p.EXTIPI = Texto(ANode, "EXTIPI");
-  p.CFOP = Texto(ANode, "CFOP");
-  p.uCom = Texto(ANode, "uCom");
-  p.qCom = Moeda(ANode, "qCom", F::fcDecimal4);
-  p.vUnCom = Decimal(ANode, "vUnCom", F::fcDecimal10);
-  p.vProd = Moeda(ANode, "vProd");
-  p.cEANTrib = Texto(ANode, "cEANTrib");
-  p.cBarraTrib = Texto(ANode, "cBarraTrib");
-  p.uTrib = Texto(ANode, "uTrib");
-  p.qTrib = Moeda(ANode, "qTrib", F::fcDecimal4);
-  p.vUnTrib = Decimal(ANode, "vUnTrib", F::fcDecimal10);
-  p.vFrete = Moeda(ANode, "vFrete");
-  p.vSeg = Moeda(ANode, "vSeg");
-  p.vDesc = Moeda(ANode, "vDesc");
-  p.vOutro = Moeda(ANode, "vOutro");
-  p.indTot = Codigo(convNFe::StrToIndTot, ANode, "indTot");
-  p.xPed = Texto(ANode, "xPed");
-  p.nItemPed = Texto(ANode, "nItemPed");
-  p.nRECOPI = Texto(ANode, "nRECOPI");
-  p.nFCI = Texto(ANode, "nFCI");
-  p.indBemMovelUsado = Codigo(conv::StrToIndicadorExFlag, ANode, "indBemMovelUsado");
 
   for (const TVozuXmlNode* nve : Filhos(ANode, "NVE")) p.NVE.New()->NVE = LerConteudoTag(nve, F::fcTexto).AsString();
 
@@ -137,48 +97,22 @@ void TNFeXmlReader::LerProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode)
 void TNFeXmlReader::LerDI(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TDICollectionItem& di = *Item.prod.DI.New();
-  di.nDI = Texto(ANode, "nDI");
-  di.dDI = Data(ANode, "dDI");
-  di.xLocDesemb = Texto(ANode, "xLocDesemb");
-  di.UFDesemb = Texto(ANode, "UFDesemb");
-  di.dDesemb = Data(ANode, "dDesemb");
-  di.tpViaTransp = TipoPorInteiro(convNFe::StrToTipoViaTransp, ANode, "tpViaTransp");
-  di.vAFRMM = Moeda(ANode, "vAFRMM");
-  di.tpIntermedio = TipoPorInteiro(convNFe::StrToTipoIntermedio, ANode, "tpIntermedio");
+  LerCampos(di, ANode, campos::kDI);
   di.CNPJCPF = LerCNPJCPFNode(ANode);
-  di.UFTerceiro = Texto(ANode, "UFTerceiro");
-  di.cExportador = Texto(ANode, "cExportador");
-
   di.adi.Clear();
-  for (const TVozuXmlNode* a : Filhos(ANode, "adi")) {
-    TAdiCollectionItem& adi = *di.adi.New();
-    adi.nAdicao = Inteiro(a, "nAdicao");
-    adi.nSeqAdic = Inteiro(a, "nSeqAdic");
-    adi.cFabricante = Texto(a, "cFabricante");
-    adi.vDescDI = Moeda(a, "vDescDI");
-    adi.nDraw = Texto(a, "nDraw");
-  }
+  for (const TVozuXmlNode* a : Filhos(ANode, "adi")) LerCampos(*di.adi.New(), a, campos::kAdi);
 }
 
 void TNFeXmlReader::LerDetExport(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TdetExportCollectionItem& e = *Item.prod.detExport.New();
-  e.nDraw = Texto(ANode, "nDraw");
-  if (const TVozuXmlNode* ind = Filho(ANode, "exportInd")) {
-    e.nRE = Texto(ind, "nRE");
-    e.chNFe = Texto(ind, "chNFe");
-    e.qExport = Moeda(ind, "qExport", F::fcDecimal4);
-  }
+  LerCampo(e, ANode, campos::kNDrawExport);
+  if (const TVozuXmlNode* ind = Filho(ANode, "exportInd")) LerCampos(e, ind, campos::kExportInd);
 }
 
 void TNFeXmlReader::LerRastro(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TRastroCollectionItem& r = *Item.prod.rastro.New();
-  r.nLote = Texto(ANode, "nLote");
-  r.qLote = Moeda(ANode, "qLote", F::fcDecimal3);
-  r.dFab = Data(ANode, "dFab");
-  r.dVal = Data(ANode, "dVal");
-  r.cAgreg = Texto(ANode, "cAgreg");
+  LerCampos(*Item.prod.rastro.New(), ANode, campos::kRastro);
 }
 
 void TNFeXmlReader::LerVeicProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
@@ -213,7 +147,7 @@ void TNFeXmlReader::LerComb(TDetCollectionItem& Item, const TVozuXmlNode* ANode)
 void TNFeXmlReader::LerImposto(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TImposto& imp = Item.imposto;
-  imp.vTotTrib = Moeda(ANode, "vTotTrib");
+  LerCampo(imp, ANode, campos::kVTotTrib);
 
   if (const TVozuXmlNode* icms = Filho(ANode, "ICMS")) {
     for (std::string_view variante : kVariantesICMS) LerICMS(imp.ICMS, icms, variante);

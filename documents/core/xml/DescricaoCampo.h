@@ -103,6 +103,14 @@ constexpr TMembroCampo<descricao::GrupoDe<M>> Codigo() {
           }};
 }
 
+// A text member written through a filter (digits only, a key taken out of
+// a longer text); the reader keeps the text as it stands.
+template <auto M, auto Filtro>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Ajustado() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant(Filtro(g.*M)); }, [](G& g, const TVariant& v) { g.*M = v.AsString(); }};
+}
+
 // A field the writer writes and the reader leaves alone (an older spelling
 // of a tag read under its newer one, a value the reader works out itself).
 template <typename G>
@@ -167,12 +175,13 @@ struct TContextoCampos {
   double Versao = 0;
 };
 
-// A table's field by its tag, found while compiling: a tag the table does
-// not have does not compile.
+// A table's field by its tag (and its ID, for a tag the table has twice),
+// found while compiling: a field the table does not have does not compile.
 template <typename G, size_t N>
-consteval const TDescricaoCampo<G>& CampoDe(const TDescricaoCampo<G> (&tabela)[N], std::string_view tag) {
+consteval const TDescricaoCampo<G>& CampoDe(const TDescricaoCampo<G> (&tabela)[N], std::string_view tag,
+                                            std::string_view id = {}) {
   for (const TDescricaoCampo<G>& c : tabela)
-    if (c.Tag == tag) return c;
+    if (c.Tag == tag && (id.empty() || c.ID == id)) return c;
   throw "campo fora da tabela";
 }
 
