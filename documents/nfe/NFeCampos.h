@@ -4,6 +4,7 @@
 // sizes and member. What a table cannot say (which group or form a value
 // goes in, computed values) stays in the writer's and reader's own code.
 
+#include <string>
 #include <string_view>
 
 #include "documents/core/VozuDFeConversao.h"
@@ -907,5 +908,136 @@ inline constexpr TDescricaoCampo<TRastro> kRastro[] = {
     {"dVal", "I84", F::fcData, 10, 10, 1, D::Formato, Data<&TRastro::dVal>(), "Data de validade"},
     {"cAgreg", "I85", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TRastro::cAgreg>(), "Código de Agregação"},
 };
+
+// ---- transport, billing and payment ----
+
+// "ISENTO" goes as written; any other registration as its digits.
+inline std::string InscricaoEscrita(std::string_view IE) {
+  return vero::rtl::Trim(IE) == "ISENTO" ? std::string(IE) : OnlyNumber(IE);
+}
+
+// An integer member written as text of its digits ("0" included) and read
+// as a number.
+template <auto M>
+constexpr TMembroCampo<descricao::GrupoDe<M>> InteiroComoTexto() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant(std::to_string(g.*M)); },
+          [](G& g, const TVariant& v) {
+            const std::string texto = v.AsString();
+            g.*M = texto.empty() ? 0 : vero::rtl::StrToIntDef(OnlyNumber(texto), 0);
+          }};
+}
+
+inline constexpr TDescricaoCampo<TTransp> kModFrete{
+    "modFrete", "X02", F::fcTexto, 1, 1, 1, D::Formato,
+    Codigo<&TTransp::modFrete, &convNFe::ModalidadeFreteToStr, &convNFe::StrToModalidadeFrete>(),
+    "Modalidade do Frete"};
+inline constexpr TDescricaoCampo<TTransp> kVagaoBalsa[] = {
+    {"vagao", "X25a", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TTransp::vagao>(), "Identificação do vagão"},
+    {"balsa", "X25b", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TTransp::balsa>(), "Identificação da balsa"},
+};
+
+// The CNPJ or CPF ahead of these is the writer's; the reader cleans the
+// name of markup itself.
+inline constexpr TDescricaoCampo<TTransporta> kTransporta[] = {
+    {"xNome", "X06", F::fcTexto, 1, 60, 0, D::Formato, SoEscrita(Membro<&TTransporta::xNome>()),
+     "Razão social ou Nome"},
+    {"IE", "X07", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TTransporta::IE, &InscricaoEscrita>(),
+     "Inscrição Estadual"},
+    {"xEnder", "X08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TTransporta::xEnder>(), "Endereço Completo"},
+    {"xMun", "X09", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TTransporta::xMun>(), "Nome do município"},
+    {"UF", "X10", F::fcTexto, 1, 2, 0, D::Formato, Ajustado<&TTransporta::UF, &vero::rtl::Trim>(), "Sigla da UF"},
+};
+
+inline constexpr TDescricaoCampo<TretTransp> kRetTransp[] = {
+    {"vServ", "X12", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TretTransp::vServ>(),
+     "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"},
+    {"vBCRet", "X13", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TretTransp::vBCRet>(), "BC da Retenção do ICMS"},
+    {"pICMSRet", "X14", F::fcDecimal2, 1, 5, 1, D::Formato, Membro<&TretTransp::pICMSRet>(), "Alíquota da Retenção"},
+    {"vICMSRet", "X15", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TretTransp::vICMSRet>(), "Valor do ICMS Retido"},
+    {"CFOP", "X16", F::fcEspecial, 4, 4, 1, D::Formato, Ajustado<&TretTransp::CFOP, &OnlyNumber>(), "CFOP"},
+    {"cMunFG", "X17", F::fcTexto, 7, 7, 1, D::Formato, InteiroComoTexto<&TretTransp::cMunFG>(),
+     "Código do Município FG"},
+};
+
+// The vehicle and each trailer share the fields; only the IDs differ.
+template <typename G>
+struct TLeiauteVeiculo {
+  TDescricaoCampo<G> campos[3];
+};
+template <typename G>
+constexpr TLeiauteVeiculo<G> LeiauteVeiculo(std::string_view idPlaca, std::string_view idUF, std::string_view idRNTC) {
+  return {{{"placa", idPlaca, F::fcTexto, 6, 7, 1, D::Formato, Membro<&G::placa>(), "Placa do Veículo"},
+           {"UF", idUF, F::fcTexto, 2, 2, 0, D::Formato, Membro<&G::UF>(), "Sigla da UF"},
+           {"RNTC", idRNTC, F::fcTexto, 1, 20, 0, D::Formato, Membro<&G::RNTC>(),
+            "Registro Nacional de Transportador de Carga (ANTT)"}}};
+}
+inline constexpr TLeiauteVeiculo<TveicTransp> kVeicTransp = LeiauteVeiculo<TveicTransp>("X19", "X20", "X21");
+inline constexpr TLeiauteVeiculo<TReboqueCollectionItem> kReboque =
+    LeiauteVeiculo<TReboqueCollectionItem>("X23", "X24", "X25");
+
+using TVol = TVolCollectionItem;
+inline constexpr TDescricaoCampo<TVol> kVol[] = {
+    {"qVol", "X27", F::fcInteiro, 1, 15, 1, D::Formato, Membro<&TVol::qVol>(), "Quantidade de volumes transportados"},
+    {"esp", "X28", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TVol::esp>(), "Espécie dos volumes transportados"},
+    {"marca", "X29", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TVol::marca>(), "Marca dos volumes transportados"},
+    {"nVol", "X30", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TVol::nVol>(), "Numeração dos volumes transportados"},
+    {"pesoL", "X31", F::fcDecimal3, 1, 15, 0, D::Formato, Membro<&TVol::pesoL>(), "Peso Líquido (em kg)"},
+    {"pesoB", "X32", F::fcDecimal3, 1, 15, 0, D::Formato, Membro<&TVol::pesoB>(), "Peso Bruto (em kg)"},
+};
+inline constexpr TDescricaoCampo<TLacresCollectionItem> kLacres[] = {
+    {"nLacre", "X34", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TLacresCollectionItem::nLacre>(),
+     "Número dos Lacres"},
+};
+
+// Occurrences here are the optional ones; the writer makes the invoice's
+// and the instalments' required by version and options.
+inline constexpr TDescricaoCampo<TFat> kFat[] = {
+    {"nFat", "Y03", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TFat::nFat>(), "Número da fatura"},
+    {"vOrig", "Y04", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vOrig>(), "Valor Original da Fatura"},
+    {"vDesc", "Y05", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vDesc>(), "Valor do desconto"},
+    {"vLiq", "Y06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vLiq>(), "Valor Líquido da Fatura"},
+};
+using TDup = TDupCollectionItem;
+inline constexpr TDescricaoCampo<TDup> kDup[] = {
+    {"nDup", "Y08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDup::nDup>(), "Número da duplicata"},
+    {"dVenc", "Y09", F::fcData, 10, 10, 0, D::Formato, Data<&TDup::dVenc>(), "Data de vencimento"},
+    {"vDup", "Y10", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TDup::vDup>(), "Valor da duplicata"},
+};
+
+using TPag = TpagCollectionItem;
+// detPag (pag before 4.00); the card fields sit in card.
+inline constexpr TDescricaoCampo<TPag> kPag[] = {
+    {"indPag", "YA01b", F::fcTexto, 1, 1, 0, D::Formato,
+     Codigo<&TPag::indPag, &convNFe::IndicadorPagamentoToStr, &convNFe::StrToIndicadorPagamento>(),
+     "Indicador da forma de pagamento", 4.00},
+    {"tPag", "YA02", F::fcTexto, 2, 2, 1, D::Formato,
+     Codigo<&TPag::tPag, &convNFe::FormaPagamentoToStr, &convNFe::StrToFormaPagamento>(), "Forma de Pagamento"},
+    {"xPag", "YA02a", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TPag::xPag>(), "Descrição da forma de Pagamento"},
+    {"vPag", "YA03", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TPag::vPag>(), "Valor do Pagamento"},
+    {"dPag", "YA03a", F::fcData, 10, 10, 0, D::Formato, Data<&TPag::dPag>(),
+     "Data de pagamento do Documento de Arrecadação"},
+};
+inline constexpr TDescricaoCampo<TPag> kPagCNPJ[] = {
+    {"CNPJPag", "YA03c", F::fcTexto, 14, 14, 1, D::Formato, Membro<&TPag::CNPJPag>(),
+     "CNPJ Transacional do Pagamento"},
+    {"UFPag", "YA03d", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TPag::UFPag>(),
+     "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"},
+};
+inline constexpr TDescricaoCampo<TPag> kCard[] = {
+    {"tpIntegra", "YA04a", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TPag::tpIntegra, &dfe::tpIntegraToStr, &conv::StrToTpIntegra>(), "Tipo de Integração para pagamento"},
+    {"CNPJ", "YA05", F::fcTexto, 14, 14, 0, D::Formato, Membro<&TPag::CNPJ>(), "CNPJ(MF)"},
+    {"tBand", "YA06", F::fcTexto, 2, 2, 0, D::Formato,
+     Codigo<&TPag::tBand, &convNFe::BandeiraCartaoToStr, &convNFe::StrToBandeiraCartao>(),
+     "Bandeira da Operadora de Cartão"},
+    {"cAut", "YA07", F::fcTexto, 1, 128, 0, D::Formato, Membro<&TPag::cAut>(), "Número da Autorização"},
+    {"CNPJReceb", "YA07a", F::fcTexto, 14, 14, 0, D::Formato, Membro<&TPag::CNPJReceb>(),
+     "CNPJ do beneficiário do pagamento"},
+    {"idTermPag", "YA07b", F::fcTexto, 0, 40, 0, D::Formato, Membro<&TPag::idTermPag>(),
+     "Identificador do terminal de pagamento"},
+};
+inline constexpr TDescricaoCampo<TpagCollection> kVTroco{"vTroco", "YA09", F::fcDecimal2, 1, 15, 0, D::Formato,
+                                                         Membro<&TpagCollection::vTroco>(), "Valor do Pagamento"};
 
 }  // namespace vero::documents::nfe::campos

@@ -52,39 +52,19 @@ void TNFeXmlReader::LerTotal(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LerTransp(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TTransp& t = nfe_->transp;
-  t.modFrete = Codigo(convNFe::StrToModalidadeFrete, ANode, "modFrete");
-  t.vagao = Texto(ANode, "vagao");
-  t.balsa = Texto(ANode, "balsa");
+  LerCampo(t, ANode, campos::kModFrete);
+  LerCampos(t, ANode, campos::kVagaoBalsa);
 
   if (const TVozuXmlNode* n = Filho(ANode, "transporta")) {
     t.transporta.CNPJCPF = LerCNPJCPFNode(n);
     t.transporta.xNome = vero::foundation::ParseText(Texto(n, "xNome"), true, true);
-    t.transporta.IE = Texto(n, "IE");
-    t.transporta.xEnder = Texto(n, "xEnder");
-    t.transporta.xMun = Texto(n, "xMun");
-    t.transporta.UF = Texto(n, "UF");
+    LerCampos(t.transporta, n, campos::kTransporta);
   }
-  if (const TVozuXmlNode* n = Filho(ANode, "retTransp")) {
-    t.retTransp.vServ = Moeda(n, "vServ");
-    t.retTransp.vBCRet = Moeda(n, "vBCRet");
-    t.retTransp.pICMSRet = Moeda(n, "pICMSRet");
-    t.retTransp.vICMSRet = Moeda(n, "vICMSRet");
-    t.retTransp.CFOP = Texto(n, "CFOP");
-    t.retTransp.cMunFG = Inteiro(n, "cMunFG");
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "veicTransp")) {
-    t.veicTransp.placa = Texto(n, "placa");
-    t.veicTransp.UF = Texto(n, "UF");
-    t.veicTransp.RNTC = Texto(n, "RNTC");
-  }
+  if (const TVozuXmlNode* n = Filho(ANode, "retTransp")) LerCampos(t.retTransp, n, campos::kRetTransp);
+  if (const TVozuXmlNode* n = Filho(ANode, "veicTransp")) LerCampos(t.veicTransp, n, campos::kVeicTransp.campos);
 
   t.reboque.Clear();
-  for (const TVozuXmlNode* n : Filhos(ANode, "reboque")) {
-    TReboqueCollectionItem& r = *t.reboque.New();
-    r.placa = Texto(n, "placa");
-    r.UF = Texto(n, "UF");
-    r.RNTC = Texto(n, "RNTC");
-  }
+  for (const TVozuXmlNode* n : Filhos(ANode, "reboque")) LerCampos(*t.reboque.New(), n, campos::kReboque.campos);
 
   t.vol.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "vol")) LerVol(n);
@@ -93,14 +73,9 @@ void TNFeXmlReader::LerTransp(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LerVol(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TVolCollectionItem& v = *nfe_->transp.vol.New();
-  v.qVol = Inteiro(ANode, "qVol");
-  v.esp = Texto(ANode, "esp");
-  v.marca = Texto(ANode, "marca");
-  v.nVol = Texto(ANode, "nVol");
-  v.pesoL = Moeda(ANode, "pesoL", F::fcDecimal3);
-  v.pesoB = Moeda(ANode, "pesoB", F::fcDecimal3);
+  LerCampos(v, ANode, campos::kVol);
   v.lacres.Clear();
-  for (const TVozuXmlNode* l : Filhos(ANode, "lacres")) v.lacres.New()->nLacre = Texto(l, "nLacre");
+  for (const TVozuXmlNode* l : Filhos(ANode, "lacres")) LerCampos(*v.lacres.New(), l, campos::kLacres);
 }
 
 void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
@@ -108,19 +83,9 @@ void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
 
   if (const TVozuXmlNode* cobr = FilhoLocal(AInfNFe, "cobr")) {
     TCobr& c = nfe_->cobr;
-    if (const TVozuXmlNode* fat = FilhoLocal(cobr, "fat")) {
-      c.fat.nFat = Texto(fat, "nFat");
-      c.fat.vOrig = Moeda(fat, "vOrig");
-      c.fat.vDesc = Moeda(fat, "vDesc");
-      c.fat.vLiq = Moeda(fat, "vLiq");
-    }
+    if (const TVozuXmlNode* fat = FilhoLocal(cobr, "fat")) LerCampos(c.fat, fat, campos::kFat);
     c.dup.Clear();
-    for (const TVozuXmlNode* d : Filhos(cobr, "dup")) {
-      TDupCollectionItem& dup = *c.dup.New();
-      dup.nDup = Texto(d, "nDup");
-      dup.dVenc = Data(d, "dVenc");
-      dup.vDup = Moeda(d, "vDup");
-    }
+    for (const TVozuXmlNode* d : Filhos(cobr, "dup")) LerCampos(*c.dup.New(), d, campos::kDup);
   }
 
   // Layouts before 3.00 have no payment group.
@@ -131,7 +96,7 @@ void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
   if (Versao() >= 4.0) {
     if (const TVozuXmlNode* grupo = FilhoLocal(AInfNFe, "pag")) {
       entradas = FilhosLocal(grupo, "detPag");
-      pag.vTroco = Moeda(grupo, "vTroco");
+      LerCampo(pag, grupo, campos::kVTroco);
     }
   } else {
     // 3.x repeats pag itself, one per means of payment.
@@ -139,21 +104,9 @@ void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
   }
   for (const TVozuXmlNode* n : entradas) {
     TpagCollectionItem& p = *pag.New();
-    p.indPag = convNFe::StrToIndicadorPagamento(Texto(n, "indPag"));
-    p.tPag = Codigo(convNFe::StrToFormaPagamento, n, "tPag");
-    p.xPag = Texto(n, "xPag");
-    p.vPag = Moeda(n, "vPag");
-    p.dPag = Data(n, "dPag");
-    p.CNPJPag = Texto(n, "CNPJPag");
-    p.UFPag = Texto(n, "UFPag");
-    if (const TVozuXmlNode* card = Filho(n, "card")) {
-      p.tpIntegra = Codigo(conv::StrToTpIntegra, card, "tpIntegra");
-      p.CNPJ = Texto(card, "CNPJ");
-      p.tBand = Codigo(convNFe::StrToBandeiraCartao, card, "tBand");
-      p.cAut = Texto(card, "cAut");
-      p.CNPJReceb = Texto(card, "CNPJReceb");
-      p.idTermPag = Texto(card, "idTermPag");
-    }
+    LerCampos(p, n, campos::kPag);
+    LerCampos(p, n, campos::kPagCNPJ);
+    if (const TVozuXmlNode* card = Filho(n, "card")) LerCampos(p, card, campos::kCard);
   }
 }
 
