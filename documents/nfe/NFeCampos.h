@@ -911,8 +911,9 @@ inline constexpr TDescricaoCampo<TRastro> kRastro[] = {
 
 // ---- transport, billing and payment ----
 
-// "ISENTO" goes as written; any other registration as its digits.
-inline std::string InscricaoEscrita(std::string_view IE) {
+// The carrier's "ISENTO" (spaces around it allowed) goes as written; any
+// other registration as its digits.
+inline std::string InscricaoTransportadorEscrita(std::string_view IE) {
   return vero::rtl::Trim(IE) == "ISENTO" ? std::string(IE) : OnlyNumber(IE);
 }
 
@@ -942,7 +943,7 @@ inline constexpr TDescricaoCampo<TTransp> kVagaoBalsa[] = {
 inline constexpr TDescricaoCampo<TTransporta> kTransporta[] = {
     {"xNome", "X06", F::fcTexto, 1, 60, 0, D::Formato, SoEscrita(Membro<&TTransporta::xNome>()),
      "Razão social ou Nome"},
-    {"IE", "X07", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TTransporta::IE, &InscricaoEscrita>(),
+    {"IE", "X07", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TTransporta::IE, &InscricaoTransportadorEscrita>(),
      "Inscrição Estadual"},
     {"xEnder", "X08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TTransporta::xEnder>(), "Endereço Completo"},
     {"xMun", "X09", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TTransporta::xMun>(), "Nome do município"},
@@ -1039,5 +1040,123 @@ inline constexpr TDescricaoCampo<TPag> kCard[] = {
 };
 inline constexpr TDescricaoCampo<TpagCollection> kVTroco{"vTroco", "YA09", F::fcDecimal2, 1, 15, 0, D::Formato,
                                                          Membro<&TpagCollection::vTroco>(), "Valor do Pagamento"};
+
+// ---- issuer, recipient and places ----
+
+// "ISENTO" goes as written; any other registration as its digits.
+inline std::string InscricaoEscrita(std::string_view IE) {
+  return IE == "ISENTO" ? std::string(IE) : OnlyNumber(IE);
+}
+
+// Names are the reader's (it undoes a second escaping some issuers make);
+// the CNPJ or CPF and the address are groups of their own.
+inline constexpr TDescricaoCampo<TEmit> kEmit[] = {
+    {"xNome", "C03", F::fcTexto, 2, 60, 1, D::Formato, SoEscrita(Membro<&TEmit::xNome>()), "Razão social ou Nome"},
+    {"xFant", "C04", F::fcTexto, 1, 60, 0, D::Formato, SoEscrita(Membro<&TEmit::xFant>()), "Nome fantasia"},
+    {"IE", "C17", F::fcTexto, 0, 14, 1, D::Formato, Ajustado<&TEmit::IE, &InscricaoEscrita>(), "Inscrição Estadual"},
+    {"IEST", "C18", F::fcTexto, 2, 14, 0, D::Formato, Membro<&TEmit::IEST>(),
+     "Inscrição Estadual do Substituto tributário"},
+    {"IM", "C19", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TEmit::IM>(), "Inscrição Municipal"},
+    {"CNAE", "C20", F::fcTexto, 7, 7, 0, D::Formato, Membro<&TEmit::CNAE>(),
+     "Classificação Nacional de Atividades Econômicas"},
+    {"CRT", "C21", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TEmit::CRT, &convNFe::CRTToStr, &convNFe::StrToCRT>(),
+     "Código de Regime Tributário"},
+};
+
+// The addresses: the writer puts the city right (code, name and UF) and
+// pads the number when asked; the issuer's country is always Brazil.
+inline constexpr TDescricaoCampo<TenderEmit> kEnderEmit[] = {
+    {"xLgr", "C06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xLgr>(), "Logradouro"},
+    {"nro", "C07", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TenderEmit::nro>(), "Número do Logradouro"},
+    {"xCpl", "C08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::xCpl>(), "Complemento"},
+    {"xBairro", "C09", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xBairro>(), "Bairro"},
+    {"cMun", "C10", F::fcInteiro, 1, 7, 1, D::Formato, Membro<&TenderEmit::cMun>(), "Código IBGE do município"},
+    {"xMun", "C11", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xMun>(), "Nome do município"},
+    {"UF", "C12", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TenderEmit::UF>(), "Sigla da UF"},
+    {"CEP", "C13", F::fcInteiro, 8, 8, 1, D::Formato, Membro<&TenderEmit::CEP>(), "CEP"},
+    {"cPais", "C14", F::fcInteiro, 4, 4, 0, D::Formato, Membro<&TenderEmit::cPais>(), "Código do País"},
+    {"xPais", "C15", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::xPais>(), "Nome do País"},
+    {"fone", "C16", F::fcTexto, 6, 14, 0, D::Formato, Ajustado<&TenderEmit::fone, &OnlyNumber>(), "Telefone"},
+};
+inline constexpr TDescricaoCampo<TEnderDest> kEnderDest[] = {
+    {"xLgr", "E06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEnderDest::xLgr>(), "Logradouro"},
+    {"nro", "E07", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEnderDest::nro>(), "Número do Logradouro"},
+    {"xCpl", "E08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEnderDest::xCpl>(), "Complemento"},
+    {"xBairro", "E09", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEnderDest::xBairro>(), "Bairro"},
+    {"cMun", "E10", F::fcInteiro, 1, 7, 1, D::Formato, Membro<&TEnderDest::cMun>(), "Código IBGE do município"},
+    {"xMun", "E11", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEnderDest::xMun>(), "Nome do município"},
+    {"UF", "E12", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TEnderDest::UF>(), "Sigla da UF"},
+    {"CEP", "E13", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TEnderDest::CEP>(), "CEP"},
+    {"cPais", "E14", F::fcInteiro, 2, 4, 0, D::Formato, Membro<&TEnderDest::cPais>(), "Código do País"},
+    {"xPais", "E15", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TEnderDest::xPais>(), "Nome do País"},
+    {"fone", "E16", F::fcTexto, 6, 14, 0, D::Formato, Ajustado<&TEnderDest::fone, &OnlyNumber>(), "Telefone"},
+};
+
+inline constexpr TDescricaoCampo<TAvulsa> kAvulsa[] = {
+    {"CNPJ", "D02", F::fcTexto, 14, 14, 1, D::Formato, Membro<&TAvulsa::CNPJ>(), "CNPJ(MF)"},
+    {"xOrgao", "D03", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TAvulsa::xOrgao>(), "Orgão emitente"},
+    {"matr", "D04", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TAvulsa::matr>(), "Matrícula do agente"},
+    {"xAgente", "D05", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TAvulsa::xAgente>(), "Nome do agente"},
+    {"fone", "D06", F::fcTexto, 6, 14, 1, D::Formato, Ajustado<&TAvulsa::fone, &OnlyNumber>(), "Telefone"},
+    {"UF", "D07", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TAvulsa::UF>(), "Sigla da UF"},
+    {"nDAR", "D08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TAvulsa::nDAR>(),
+     "Número do Documento Arrecadação de Receita"},
+    {"dEmi", "D09", F::fcData, 10, 10, 0, D::Formato, Data<&TAvulsa::dEmi>(), "Data de emissão"},
+    {"vDAR", "D10", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TAvulsa::vDAR>(),
+     "Valor total constante no Documento de arrecadação de Receita"},
+    {"repEmi", "D11", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TAvulsa::repEmi>(), "Repartição Fiscal emitente"},
+    {"dPag", "D12", F::fcData, 10, 10, 0, D::Formato, Data<&TAvulsa::dPag>(),
+     "Data de pagamento do Documento de Arrecadação"},
+};
+
+// Which of these a recipient carries, and how often, is the writer's; the
+// reader takes the foreigner's document, the IE indicator and the
+// municipal registration from 3.00 on only.
+inline constexpr TDescricaoCampo<TDest> kDest[] = {
+    {"idEstrangeiro", "E03a", F::fcTexto, 0, 20, 1, D::Formato, Membro<&TDest::idEstrangeiro>(),
+     "Documento de Identificação do Estrangeiro"},
+    {"xNome", "E04", F::fcTexto, 2, 60, 1, D::Formato, SoEscrita(Membro<&TDest::xNome>()), "Razão social ou Nome"},
+    {"indIEDest", "E16a", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TDest::indIEDest, &dfe::indIEDestToStr, &conv::StrToIndIEDest>(), "Indicador da IE do Destinatário"},
+    {"IE", "E17", F::fcTexto, 0, 14, 1, D::Formato, Ajustado<&TDest::IE, &InscricaoEscrita>(), "Inscrição Estadual"},
+    {"ISUF", "E18", F::fcTexto, 8, 9, 0, D::Formato, Membro<&TDest::ISUF>(), "Inscrição na SUFRAMA"},
+    {"IM", "E18a", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TDest::IM>(), "Inscrição Municipal"},
+    {"email", "E19", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDest::email>(), "Endereço de E-mail"},
+};
+
+// Withdrawal (F) and delivery (G) places: the same fields after the CNPJ
+// or CPF; the IDs differ by their letter.
+inline constexpr TDescricaoCampo<TRetirada> kRetirada[] = {
+    {"xNome", "F02b", F::fcTexto, 2, 60, 0, D::Formato, SoEscrita(Membro<&TRetirada::xNome>()), "Razão social ou Nome"},
+    {"xLgr", "F03", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TRetirada::xLgr>(), "Logradouro"},
+    {"nro", "F04", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TRetirada::nro>(), "Número do Logradouro"},
+    {"xCpl", "F05", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TRetirada::xCpl>(), "Complemento"},
+    {"xBairro", "F06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TRetirada::xBairro>(), "Bairro"},
+    {"cMun", "F07", F::fcInteiro, 1, 7, 1, D::Formato, Membro<&TRetirada::cMun>(), "Código IBGE do município"},
+    {"xMun", "F08", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TRetirada::xMun>(), "Nome do município"},
+    {"UF", "F09", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TRetirada::UF>(), "Sigla da UF"},
+    {"CEP", "F10", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TRetirada::CEP>(), "CEP"},
+    {"cPais", "F11", F::fcInteiro, 1, 4, 0, D::Formato, Membro<&TRetirada::cPais>(), "Código do País"},
+    {"xPais", "F12", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TRetirada::xPais>(), "Nome do País"},
+    {"fone", "F13", F::fcTexto, 6, 14, 0, D::Formato, Ajustado<&TRetirada::fone, &OnlyNumber>(), "Telefone"},
+    {"email", "F14", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TRetirada::email>(), "Endereço de E-mail"},
+    {"IE", "F15", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TRetirada::IE, &OnlyNumber>(), "Inscrição Estadual"},
+};
+inline constexpr TDescricaoCampo<TEntrega> kEntrega[] = {
+    {"xNome", "G02b", F::fcTexto, 2, 60, 0, D::Formato, SoEscrita(Membro<&TEntrega::xNome>()), "Razão social ou Nome"},
+    {"xLgr", "G03", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xLgr>(), "Logradouro"},
+    {"nro", "G04", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEntrega::nro>(), "Número do Logradouro"},
+    {"xCpl", "G05", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEntrega::xCpl>(), "Complemento"},
+    {"xBairro", "G06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xBairro>(), "Bairro"},
+    {"cMun", "G07", F::fcInteiro, 1, 7, 1, D::Formato, Membro<&TEntrega::cMun>(), "Código IBGE do município"},
+    {"xMun", "G08", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xMun>(), "Nome do município"},
+    {"UF", "G09", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TEntrega::UF>(), "Sigla da UF"},
+    {"CEP", "G10", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TEntrega::CEP>(), "CEP"},
+    {"cPais", "G11", F::fcInteiro, 1, 4, 0, D::Formato, Membro<&TEntrega::cPais>(), "Código do País"},
+    {"xPais", "G12", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TEntrega::xPais>(), "Nome do País"},
+    {"fone", "G13", F::fcTexto, 6, 14, 0, D::Formato, Ajustado<&TEntrega::fone, &OnlyNumber>(), "Telefone"},
+    {"email", "G14", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEntrega::email>(), "Endereço de E-mail"},
+    {"IE", "G15", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TEntrega::IE, &OnlyNumber>(), "Inscrição Estadual"},
+};
 
 }  // namespace vero::documents::nfe::campos

@@ -4,6 +4,7 @@
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/core/xml/VozuXmlSignature.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
@@ -24,40 +25,18 @@ std::string Nome(const TVozuXmlNode* Pai, std::string_view Tag) {
 }
 
 template <typename TEndereco>
-void LerEndereco(TEndereco& Ender, const TVozuXmlNode* ANode) {
-  Ender.xLgr = Texto(ANode, "xLgr");
-  Ender.nro = Texto(ANode, "nro");
-  Ender.xCpl = Texto(ANode, "xCpl");
-  Ender.xBairro = Texto(ANode, "xBairro");
-  Ender.cMun = Inteiro(ANode, "cMun");
-  Ender.xMun = Texto(ANode, "xMun");
-  Ender.UF = Texto(ANode, "UF");
-  Ender.CEP = Inteiro(ANode, "CEP");
+void LerEndereco(TEndereco& Ender, const TVozuXmlNode* ANode, Tabela<TEndereco> Campos) {
+  LerCampos(Ender, ANode, Campos);
   // The layout lets a Brazilian address leave the country out.
-  Ender.cPais = Inteiro(ANode, "cPais");
   if (Ender.cPais == 0) Ender.cPais = 1058;
-  Ender.xPais = Texto(ANode, "xPais");
   if (Ender.xPais.empty()) Ender.xPais = "BRASIL";
-  Ender.fone = Texto(ANode, "fone");
 }
 
 template <typename TLocal>
-void LerLocal(TLocal& Local, const TVozuXmlNode* ANode) {
+void LerLocal(TLocal& Local, const TVozuXmlNode* ANode, Tabela<TLocal> Campos) {
   Local.CNPJCPF = LerCNPJCPFNode(ANode);
   Local.xNome = Nome(ANode, "xNome");
-  Local.xLgr = Texto(ANode, "xLgr");
-  Local.nro = Texto(ANode, "nro");
-  Local.xCpl = Texto(ANode, "xCpl");
-  Local.xBairro = Texto(ANode, "xBairro");
-  Local.cMun = Inteiro(ANode, "cMun");
-  Local.xMun = Texto(ANode, "xMun");
-  Local.UF = Texto(ANode, "UF");
-  Local.CEP = Inteiro(ANode, "CEP");
-  Local.cPais = Inteiro(ANode, "cPais");
-  Local.xPais = Texto(ANode, "xPais");
-  Local.fone = Texto(ANode, "fone");
-  Local.email = Texto(ANode, "email");
-  Local.IE = Texto(ANode, "IE");
+  LerCampos(Local, ANode, Campos);
 }
 
 }  // namespace
@@ -241,33 +220,18 @@ void TNFeXmlReader::LerEmit(const TVozuXmlNode* ANode) {
   emit.CNPJCPF = LerCNPJCPFNode(ANode);
   emit.xNome = Nome(ANode, "xNome");
   emit.xFant = Nome(ANode, "xFant");
-  emit.IE = Texto(ANode, "IE");
-  emit.IEST = Texto(ANode, "IEST");
-  emit.IM = Texto(ANode, "IM");
-  emit.CNAE = Texto(ANode, "CNAE");
-  emit.CRT = Codigo(convNFe::StrToCRT, ANode, "CRT");
+  LerCampos(emit, ANode, campos::kEmit);
   LerEnderEmit(Filho(ANode, "enderEmit"));
 }
 
 void TNFeXmlReader::LerEnderEmit(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerEndereco(nfe_->emit.enderEmit, ANode);
+  LerEndereco(nfe_->emit.enderEmit, ANode, campos::kEnderEmit);
 }
 
 void TNFeXmlReader::LerAvulsa(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TAvulsa& a = nfe_->avulsa;
-  a.CNPJ = Texto(ANode, "CNPJ");
-  a.xOrgao = Texto(ANode, "xOrgao");
-  a.matr = Texto(ANode, "matr");
-  a.xAgente = Texto(ANode, "xAgente");
-  a.fone = Texto(ANode, "fone");
-  a.UF = Texto(ANode, "UF");
-  a.nDAR = Texto(ANode, "nDAR");
-  a.dEmi = Data(ANode, "dEmi");
-  a.vDAR = Moeda(ANode, "vDAR");
-  a.repEmi = Texto(ANode, "repEmi");
-  a.dPag = Data(ANode, "dPag");
+  LerCampos(nfe_->avulsa, ANode, campos::kAvulsa);
 }
 
 void TNFeXmlReader::LerDest(const TVozuXmlNode* ANode) {
@@ -278,31 +242,31 @@ void TNFeXmlReader::LerDest(const TVozuXmlNode* ANode) {
     dest.indIEDest = VozuDFeConversao::TindIEDest::inNaoContribuinte;
     return;
   }
-  const double versao = Versao();
+  using campos::kDest;
+  const bool v3 = Versao() >= 3.0;
   dest.CNPJCPF = LerCNPJCPFNode(ANode);
-  if (versao >= 3.0) dest.idEstrangeiro = Texto(ANode, "idEstrangeiro");
   dest.xNome = Nome(ANode, "xNome");
-  if (versao >= 3.0) dest.indIEDest = Codigo(conv::StrToIndIEDest, ANode, "indIEDest");
-  dest.IE = Texto(ANode, "IE");
-  dest.ISUF = Texto(ANode, "ISUF");
-  if (versao >= 3.0) dest.IM = Texto(ANode, "IM");
-  dest.email = Texto(ANode, "email");
+  for (const TDescricaoCampo<TDest>& c : kDest) {
+    const bool desde300 = &c == &CampoDe(kDest, "idEstrangeiro") || &c == &CampoDe(kDest, "indIEDest") ||
+                          &c == &CampoDe(kDest, "IM");
+    if (c.Membro.Atribuir != nullptr && (v3 || !desde300)) LerCampo(dest, ANode, c);
+  }
   LerEnderDest(Filho(ANode, "enderDest"));
 }
 
 void TNFeXmlReader::LerEnderDest(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerEndereco(nfe_->dest.enderDest, ANode);
+  LerEndereco(nfe_->dest.enderDest, ANode, campos::kEnderDest);
 }
 
 void TNFeXmlReader::LerRetirada(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerLocal(nfe_->retirada, ANode);
+  LerLocal(nfe_->retirada, ANode, campos::kRetirada);
 }
 
 void TNFeXmlReader::LerEntrega(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerLocal(nfe_->entrega, ANode);
+  LerLocal(nfe_->entrega, ANode, campos::kEntrega);
 }
 
 void TNFeXmlReader::LerAgropecuario(const TVozuXmlNode* ANode) {

@@ -190,14 +190,22 @@ constexpr bool NaVersao(const TDescricaoCampo<G>& c, double versao) {
   return versao >= c.VersaoMinima && (c.VersaoLimite == 0 || versao < c.VersaoLimite);
 }
 
+// The field's element with a value the writer works out (a city put right
+// by the city table, a padded number); the description gives the rest.
+template <typename G>
+std::unique_ptr<TVozuXmlNode> GerarCampoValor(TVozuXmlWriter& w, const TDescricaoCampo<G>& c, const TVariant& valor,
+                                              const TContextoCampos& contexto = {}) {
+  if (c.Decimais == TDecimaisCampo::Taxa)
+    return w.AddCampo(contexto.FormatoTaxa, c.ID, c.Tag, contexto.MinTaxa, contexto.MaxTaxa, c.Ocorrencias, valor,
+                      c.Descricao);
+  return w.AddCampo(c.Formato, c.ID, c.Tag, c.Min, c.Max, c.Ocorrencias, valor, c.Descricao);
+}
+
 // The field's element from the group's value (AddCampo's rules), or null.
 template <typename G>
 std::unique_ptr<TVozuXmlNode> GerarCampo(TVozuXmlWriter& w, const TDescricaoCampo<G>& c, const G& grupo,
                                          const TContextoCampos& contexto = {}) {
-  if (c.Decimais == TDecimaisCampo::Taxa)
-    return w.AddCampo(contexto.FormatoTaxa, c.ID, c.Tag, contexto.MinTaxa, contexto.MaxTaxa, c.Ocorrencias,
-                      c.Membro.Valor(grupo), c.Descricao);
-  return w.AddCampo(c.Formato, c.ID, c.Tag, c.Min, c.Max, c.Ocorrencias, c.Membro.Valor(grupo), c.Descricao);
+  return GerarCampoValor(w, c, c.Membro.Valor(grupo), contexto);
 }
 
 // Every field of the table, in order, appended to the group's element.
