@@ -1159,4 +1159,123 @@ inline constexpr TDescricaoCampo<TEntrega> kEntrega[] = {
     {"IE", "G15", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TEntrega::IE, &OnlyNumber>(), "Inscrição Estadual"},
 };
 
+// ---- identification ----
+
+// A code of zero is kept as -2 (the key builder leaves 0 to be drawn).
+inline constexpr TMembroCampo<TIde> kCodigoNumerico{
+    [](const TIde& g) { return TVariant(g.cNF <= -2 ? 0 : g.cNF); },
+    [](TIde& g, const TVariant& v) {
+      const int cNF = v.AsInteger();
+      g.cNF = cNF == 0 ? -2 : cNF;
+    }};
+
+// The fields of ide read from every layout. The writer decides which are
+// written by version and values, and works out the dates with the State's
+// offset (the rows written only: the reader reads them as date-times).
+inline constexpr TDescricaoCampo<TIde> kIde[] = {
+    {"cUF", "B02", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TIde::cUF>(), "Código IBGE da UF"},
+    {"cNF", "B03", F::fcInteiro, 8, 8, 1, D::Formato, kCodigoNumerico, "Código do Documento Fiscal"},
+    {"natOp", "B04", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TIde::natOp>(), "Descrição da Natureza da Operação"},
+    {"indPag", "B05", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIde::indPag, &convNFe::IndicadorPagamentoToStr, &convNFe::StrToIndicadorPagamento>(),
+     "Indicador da forma de pagamento"},
+    {"mod", "B06", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TIde::mod>(), "Modelo do Documento Fiscal"},
+    {"serie", "B07", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&TIde::serie>(), "Série do Documento Fiscal"},
+    {"nNF", "B08", F::fcInteiro, 1, 9, 1, D::Formato, Membro<&TIde::nNF>(), "Numero do Documento Fiscal"},
+    {"dhEmi", "B09", F::fcTexto, 25, 25, 1, D::Formato, SoEscrita(Data<&TIde::dEmi>()), "Data de emissão"},
+    {"dhSaiEnt", "B10", F::fcTexto, 25, 25, 0, D::Formato, SoEscrita(Data<&TIde::dSaiEnt>()),
+     "Data de saída ou entrada da mercadoria/produto"},
+    {"dPrevEntrega", "B09", F::fcData, 10, 10, 0, D::Formato, Data<&TIde::dPrevEntrega>(),
+     "Data de previsão de entrega"},
+    {"tpNF", "B11", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::tpNF, &dfe::TipoNFeToStr, &conv::StrToTpNF>(),
+     "Tipo do Documento Fiscal"},
+    {"cMunFG", "B12", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TIde::cMunFG>(), "Código do Município FG"},
+    {"cMunFGIBS", "B12a", F::fcInteiro, 7, 7, 0, D::Formato, Membro<&TIde::cMunFGIBS>(),
+     "Código do Município de consumo, fato gerador do IBS / CBS"},
+    {"tpImp", "B21", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIde::tpImp, &dfe::TipoImpressaoToStr, &conv::StrToTpImp>(),
+     "Formato de Impressão do Documento Auxiliar"},
+    {"tpEmis", "B22", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::tpEmis, &conv::TpEmisToStr, &conv::StrToTpEmis>(),
+     "Tipo de Emissão"},
+    {"cDV", "B23", F::fcInteiro, 1, 1, 1, D::Formato, Membro<&TIde::cDV>(), "Digito Verificador"},
+    {"tpAmb", "B24", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::tpAmb, &conv::TpAmbToStr, &conv::StrToTpAmb>(),
+     "Identificação do Ambiente"},
+    {"finNFe", "B25", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIde::finNFe, &convNFe::FinalidadeNFeToStr, &convNFe::StrToFinalidadeNFe>(),
+     "Finalidade de emissão da NFe"},
+    {"procEmi", "B26", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIde::procEmi, &dfe::ProcessoEmissaoToStr, &conv::StrToProcEmi>(), "Processo de emissão do DF-e"},
+    {"verProc", "B27", F::fcTexto, 1, 20, 1, D::Formato, Membro<&TIde::verProc>(), "Versão do processo de emissão"},
+    {"dhCont", "B28", F::fcTexto, 25, 25, 1, D::Formato, SoEscrita(Data<&TIde::dhCont>()),
+     "Data e Hora da entrada em contingência"},
+    {"xJust", "B29", F::fcTexto, 1, 256, 1, D::Formato, Membro<&TIde::xJust>(),
+     "Justificativa da entrada em contingência"},
+};
+// Before 3.00 the entry into contingency goes without the offset.
+inline constexpr TDescricaoCampo<TIde> kDhCont200{"dhCont", "B28", F::fcTexto, 19, 19, 1, D::Formato,
+                                                  SoEscrita(Data<&TIde::dhCont>()),
+                                                  "Data e Hora da entrada em contingência"};
+// Read from 3.00 on only.
+inline constexpr TDescricaoCampo<TIde> kIde300[] = {
+    {"idDest", "B11a", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIde::idDest, &convNFe::DestinoOperacaoToStr, &convNFe::StrToDestinoOperacao>(), "Destino da Operação"},
+    {"indFinal", "B25a", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIde::indFinal, &convNFe::ConsumidorFinalToStr, &convNFe::StrToConsumidorFinal>(),
+     "Indicador de Operação com Consumidor Final"},
+    {"indPres", "B25b", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TIde::indPres, &convNFe::PresencaCompradorToStr, &convNFe::StrToPresencaComprador>(),
+     "Indicador de Presença do Consumidor Final"},
+};
+// Read from 4.00 on only.
+inline constexpr TDescricaoCampo<TIde> kIde400[] = {
+    {"tpNFDebito", "B25a", F::fcTexto, 2, 2, 0, D::Formato,
+     Codigo<&TIde::tpNFDebito, &convNFe::TpNFDebitoToStr, &convNFe::StrToTpNFDebito>(), "Tipo de Nota de Débito"},
+    {"tpNFCredito", "B25b", F::fcTexto, 2, 2, 0, D::Formato,
+     Codigo<&TIde::tpNFCredito, &convNFe::TpNFCreditoToStr, &convNFe::StrToTpNFCredito>(), "Tipo de Nota de Crédito"},
+    {"indIntermed", "B25b", F::fcTexto, 1, 1, 0, D::Formato,
+     Codigo<&TIde::indIntermed, &convNFe::IndIntermedToStr, &convNFe::StrToIndIntermed>(),
+     "Indicador de Intermediador/marketplace"},
+};
+// Read before 3.00 only.
+inline constexpr TDescricaoCampo<TIde> kIde200[] = {
+    {"dEmi", "B09", F::fcData, 10, 10, 1, D::Formato, Data<&TIde::dEmi>(), "Data de emissão"},
+    {"dSaiEnt", "B10", F::fcData, 10, 10, 0, D::Formato, Data<&TIde::dSaiEnt>(),
+     "Data de saída ou entrada da mercadoria/produto"},
+    {"hSaiEnt", "B10a", F::fcHora, 8, 8, 0, D::Formato, Data<&TIde::hSaiEnt>(),
+     "Hora de saída ou entrada da mercadoria/produto"},
+};
+
+// ---- referenced documents ----
+
+using TNFref = TNFrefCollectionItem;
+inline constexpr std::string_view kDescRefNFe = "Chave de acesso das NF-e referenciadas";
+inline constexpr TDescricaoCampo<TNFref> kRefNFe{"refNFe", "B13", F::fcEspecial, 44, 44, 1, D::Formato,
+                                                 Ajustado<&TNFref::refNFe, &ExtrairChaveAcesso>(), kDescRefNFe};
+inline constexpr TDescricaoCampo<TNFref> kRefNFeSig{"refNFeSig", "B13", F::fcEspecial, 44, 44, 1, D::Formato,
+                                                    Ajustado<&TNFref::refNFeSig, &ExtrairChaveAcesso>(), kDescRefNFe};
+inline constexpr TDescricaoCampo<TNFref> kRefCTe{"refCTe", "B20i", F::fcEspecial, 44, 44, 1, D::Formato,
+                                                 Ajustado<&TNFref::refCTe, &ExtrairChaveAcesso>(),
+                                                 "Chave de acesso do CT-e referenciado"};
+// The CNPJ between AAMM and mod is the writer's.
+inline constexpr TDescricaoCampo<TRefNF> kRefNF[] = {
+    {"cUF", "B15", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TRefNF::cUF>(), "Código IBGE da UF"},
+    {"AAMM", "B16", F::fcEspecial, 4, 4, 1, D::Formato, Membro<&TRefNF::AAMM>(), "Ano e Mês"},
+    {"CNPJ", "B17", F::fcEspecial, 14, 14, 1, D::Formato, Membro<&TRefNF::CNPJ>(), "CNPJ(MF)"},
+    {"mod", "B18", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TRefNF::mod>(), "Modelo do Documento Fiscal"},
+    {"serie", "B19", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&TRefNF::serie>(), "Série do Documento Fiscal"},
+    {"nNF", "B20", F::fcInteiro, 1, 9, 1, D::Formato, Membro<&TRefNF::nNF>(), "Numero do Documento Fiscal"},
+};
+// The CNPJ or CPF and the model (text of digits) are the writer's.
+inline constexpr TDescricaoCampo<TRefNFP> kRefNFP[] = {
+    {"cUF", "B20b", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TRefNFP::cUF>(), "Código IBGE da UF"},
+    {"AAMM", "B20c", F::fcEspecial, 4, 4, 1, D::Formato, Membro<&TRefNFP::AAMM>(), "Ano e Mês"},
+    {"IE", "B20f", F::fcTexto, 1, 14, 1, D::Formato, Membro<&TRefNFP::IE>(), "Inscrição Estadual"},
+    {"serie", "B20g", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&TRefNFP::serie>(), "Série do Documento Fiscal"},
+    {"nNF", "B20h", F::fcInteiro, 1, 9, 1, D::Formato, Membro<&TRefNFP::nNF>(), "Numero do Documento Fiscal"},
+};
+inline constexpr TDescricaoCampo<TRefECF> kRefECFMod{"mod", "B20k", F::fcTexto, 2, 2, 1, D::Formato,
+                                                     Codigo<&TRefECF::mod, &convNFe::ECFModRefToStr,
+                                                            &convNFe::StrToECFModRef>(),
+                                                     "Modelo do Documento Fiscal"};
+
 }  // namespace vero::documents::nfe::campos

@@ -124,46 +124,17 @@ void TNFeXmlReader::LerIde(const TVozuXmlNode* ANode) {
   TIde& ide = nfe_->ide;
   const double versao = Versao();
 
-  ide.cUF = Inteiro(ANode, "cUF");
-  ide.cNF = Inteiro(ANode, "cNF");
-  // A code given as zero is kept as zero by the key builder.
-  if (ide.cNF == 0) ide.cNF = -2;
-  ide.natOp = Texto(ANode, "natOp");
-  ide.indPag = convNFe::StrToIndicadorPagamento(Texto(ANode, "indPag"));
-  ide.mod = Inteiro(ANode, "mod");
-  ide.serie = Inteiro(ANode, "serie");
-  ide.nNF = Inteiro(ANode, "nNF");
+  LerCampos(ide, ANode, campos::kIde);
   if (versao >= 3.0) {
+    // Written as text with the State's offset; read back as date-times.
     ide.dEmi = DataHora(ANode, "dhEmi");
     ide.dSaiEnt = DataHora(ANode, "dhSaiEnt");
+    LerCampos(ide, ANode, campos::kIde300);
   } else {
-    ide.dEmi = Data(ANode, "dEmi");
-    ide.dSaiEnt = Data(ANode, "dSaiEnt");
-    ide.hSaiEnt = Hora(ANode, "hSaiEnt");
+    LerCampos(ide, ANode, campos::kIde200);
   }
-  ide.dPrevEntrega = Data(ANode, "dPrevEntrega");
-  ide.tpNF = Codigo(conv::StrToTpNF, ANode, "tpNF");
-  if (versao >= 3.0) ide.idDest = Codigo(convNFe::StrToDestinoOperacao, ANode, "idDest");
-  ide.cMunFG = Inteiro(ANode, "cMunFG");
-  ide.cMunFGIBS = Inteiro(ANode, "cMunFGIBS");
-  ide.tpImp = Codigo(conv::StrToTpImp, ANode, "tpImp");
-  ide.tpEmis = Codigo(conv::StrToTpEmis, ANode, "tpEmis");
-  ide.cDV = Inteiro(ANode, "cDV");
-  ide.tpAmb = Codigo(conv::StrToTpAmb, ANode, "tpAmb");
-  ide.finNFe = Codigo(convNFe::StrToFinalidadeNFe, ANode, "finNFe");
-  if (versao >= 4.0) {
-    ide.tpNFDebito = convNFe::StrToTpNFDebito(Texto(ANode, "tpNFDebito"));
-    ide.tpNFCredito = convNFe::StrToTpNFCredito(Texto(ANode, "tpNFCredito"));
-  }
-  if (versao >= 3.0) {
-    ide.indFinal = Codigo(convNFe::StrToConsumidorFinal, ANode, "indFinal");
-    ide.indPres = Codigo(convNFe::StrToPresencaComprador, ANode, "indPres");
-  }
-  if (versao >= 4.0) ide.indIntermed = Codigo(convNFe::StrToIndIntermed, ANode, "indIntermed");
-  ide.procEmi = Codigo(conv::StrToProcEmi, ANode, "procEmi");
-  ide.verProc = Texto(ANode, "verProc");
+  if (versao >= 4.0) LerCampos(ide, ANode, campos::kIde400);
   ide.dhCont = DataHora(ANode, "dhCont");
-  ide.xJust = Texto(ANode, "xJust");
 
   for (const TVozuXmlNode* ref : Filhos(ANode, "NFref")) LerNFref(ref);
   LergCompraGov(Filho(ANode, "gCompraGov"));
@@ -173,29 +144,18 @@ void TNFeXmlReader::LerIde(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LerNFref(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TNFrefCollectionItem& ref = *nfe_->ide.NFref.New();
-  ref.refNFe = Texto(ANode, "refNFe");
-  ref.refNFeSig = Texto(ANode, "refNFeSig");
-
-  if (const TVozuXmlNode* nf = Filho(ANode, "refNF")) {
-    ref.refNF.cUF = Inteiro(nf, "cUF");
-    ref.refNF.AAMM = Texto(nf, "AAMM");
-    ref.refNF.CNPJ = Texto(nf, "CNPJ");
-    ref.refNF.mod = Inteiro(nf, "mod");
-    ref.refNF.serie = Inteiro(nf, "serie");
-    ref.refNF.nNF = Inteiro(nf, "nNF");
-  }
+  LerCampo(ref, ANode, campos::kRefNFe);
+  LerCampo(ref, ANode, campos::kRefNFeSig);
+  if (const TVozuXmlNode* nf = Filho(ANode, "refNF")) LerCampos(ref.refNF, nf, campos::kRefNF);
   if (const TVozuXmlNode* nfp = Filho(ANode, "refNFP")) {
-    ref.refNFP.cUF = Inteiro(nfp, "cUF");
-    ref.refNFP.AAMM = Texto(nfp, "AAMM");
+    LerCampos(ref.refNFP, nfp, campos::kRefNFP);
     ref.refNFP.CNPJCPF = LerCNPJCPFNode(nfp);
-    ref.refNFP.IE = Texto(nfp, "IE");
+    // The model is kept as text of its number.
     ref.refNFP.mod = vero::rtl::IntToStr(Inteiro(nfp, "mod"));
-    ref.refNFP.serie = Inteiro(nfp, "serie");
-    ref.refNFP.nNF = Inteiro(nfp, "nNF");
   }
-  ref.refCTe = Texto(ANode, "refCTe");
+  LerCampo(ref, ANode, campos::kRefCTe);
   if (const TVozuXmlNode* ecf = Filho(ANode, "refECF")) {
-    ref.refECF.mod = Codigo(convNFe::StrToECFModRef, ecf, "mod");
+    LerCampo(ref.refECF, ecf, campos::kRefECFMod);
     ref.refECF.nECF = Texto(ecf, "nECF");
     ref.refECF.nCOO = Texto(ecf, "nCOO");
   }
