@@ -1278,4 +1278,103 @@ inline constexpr TDescricaoCampo<TRefECF> kRefECFMod{"mod", "B20k", F::fcTexto, 
                                                             &convNFe::StrToECFModRef>(),
                                                      "Modelo do Documento Fiscal"};
 
+// ---- closing groups ----
+
+inline constexpr TDescricaoCampo<TinfIntermed> kInfIntermed[] = {
+    {"CNPJ", "YB02", F::fcTexto, 14, 14, 1, D::Formato, Membro<&TinfIntermed::CNPJ>(),
+     "CNPJ do Intermediador da Transação"},
+    {"idCadIntTran", "YB03", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TinfIntermed::idCadIntTran>(),
+     "Nome do usuário ou identificação do perfil do vendedor no site do intermediador"},
+};
+
+inline constexpr TDescricaoCampo<TInfAdic> kInfAdic[] = {
+    {"infAdFisco", "Z02", F::fcTexto, 1, 2000, 0, D::Formato, Membro<&TInfAdic::infAdFisco>(),
+     "Informações adicionais de interesse do Fisco"},
+    {"infCpl", "Z03", F::fcTexto, 1, 5000, 0, D::Formato, Membro<&TInfAdic::infCpl>(),
+     "Informações complementares de interesse do Contribuinte"},
+};
+
+// obsCont and obsFisco of infAdic differ only in their IDs and texts; the
+// xCampo attribute is the writer's and the reader's own.
+template <typename G>
+struct TLeiauteObservacao {
+  std::string_view Tag;
+  std::string_view IDLimite;
+  std::string_view DescricaoLimite;
+  std::string_view IDxCampo;
+  TDescricaoCampo<G> xTexto;
+};
+inline constexpr TLeiauteObservacao<TobsContCollectionItem> kObsCont{
+    "obsCont", "Z04", "Observações de interesse do Contribuite", "ZO5",
+    {"xTexto", "Z06", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsContCollectionItem::xTexto>(),
+     "Conteúdo do Campo"}};
+inline constexpr TLeiauteObservacao<TobsFiscoCollectionItem> kObsFisco{
+    "obsFisco", "Z07", "Observações de interesse do Fisco", "ZO8",
+    {"xTexto", "Z09", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoCollectionItem::xTexto>(),
+     "Conteúdo do Campo"}};
+
+using TProcRef = TprocRefCollectionItem;
+inline constexpr TDescricaoCampo<TProcRef> kProcRef[] = {
+    {"nProc", "Z11", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TProcRef::nProc>(),
+     "Identificador do processo ou ato concessório"},
+    {"indProc", "Z12", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TProcRef::indProc, &convNFe::IndProcToStr, &convNFe::StrToIndProc>(), "Indicador da origem do processo"},
+    {"tpAto", "Z13", F::fcTexto, 2, 2, 0, D::Formato,
+     Codigo<&TProcRef::tpAto, &convNFe::TpAtoToStr, &convNFe::StrToTpAto>(), "Tipo do Ato Concessório"},
+};
+
+// 3.10 renamed the place fields and added the dispatch place.
+inline constexpr TDescricaoCampo<TExporta> kExporta[] = {
+    {"UFEmbarq", "ZA02", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TExporta::UFEmbarq>(),
+     "Sigla da UF onde ocorrerá o embarque dos produtos", 0, 3.10},
+    {"UFSaidaPais", "ZA02", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TExporta::UFSaidaPais>(),
+     "Sigla da UF onde ocorrerá o embarque dos produtos", 3.10},
+    {"xLocEmbarq", "ZA03", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TExporta::xLocEmbarq>(),
+     "Local onde ocorrerá o embarque dos produtos", 0, 3.10},
+    {"xLocExporta", "ZA03", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TExporta::xLocExporta>(),
+     "Local onde ocorrerá o embarque dos produtos", 3.10},
+    {"xLocDespacho", "ZA04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TExporta::xLocDespacho>(),
+     "Local de Despacho", 3.10},
+};
+
+inline constexpr TDescricaoCampo<TCompra> kCompra[] = {
+    {"xNEmp", "ZB02", F::fcTexto, 1, 22, 0, D::Formato, Membro<&TCompra::xNEmp>(), "Nota de Empenho"},
+    {"xPed", "ZB03", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TCompra::xPed>(), "Pedido"},
+    {"xCont", "ZB04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TCompra::xCont>(), "Contrato"},
+};
+
+// The daily supplies go after ref, the deductions after qTotGer.
+inline constexpr TDescricaoCampo<Tcana> kCana[] = {
+    {"safra", "ZC02", F::fcTexto, 4, 9, 0, D::Formato, Membro<&Tcana::safra>(), "Identificação da safra"},
+    {"ref", "ZC03", F::fcTexto, 4, 9, 0, D::Formato, Membro<&Tcana::ref>(), "Mês e ano de referência"},
+    {"qTotMes", "ZC07", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotMes>(), "Quantidade Total do Mês"},
+    {"qTotAnt", "ZC08", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotAnt>(),
+     "Quantidade Total Anterior"},
+    {"qTotGer", "ZC09", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotGer>(), "Quantidade Total Geral"},
+    {"vFor", "ZC13", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vFor>(), "Valor dos Fornecimentos"},
+    {"vTotDed", "ZC14", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vTotDed>(), "Valor Total da Dedução"},
+    {"vLiqFor", "ZC15", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vLiqFor>(),
+     "Valor Líquido dos Fornecimentos"},
+};
+inline constexpr TDescricaoCampo<TForDiaCollectionItem> kQtdeForDia{
+    "qtde", "ZC06", F::fcDecimal10, 11, 21, 1, D::Formato, Membro<&TForDiaCollectionItem::qtde>(), "Quantidade"};
+inline constexpr TDescricaoCampo<TDeducCollectionItem> kDeduc[] = {
+    {"xDed", "ZC11", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TDeducCollectionItem::xDed>(), "Descrição da Dedução"},
+    {"vDed", "ZC12", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TDeducCollectionItem::vDed>(), "Valor da Dedução"},
+};
+
+// The writer's CNPJ has its own rules; the code's identifier and hash come
+// from the writer (only the hash of the code is ever written).
+inline constexpr TDescricaoCampo<TinfRespTec> kInfRespTec[] = {
+    {"CNPJ", "#82", F::fcEspecial, 14, 14, 1, D::Formato, Membro<&TinfRespTec::CNPJ>(), "CNPJ(MF)"},
+    {"xContato", "#083", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TinfRespTec::xContato>(),
+     "Nome da pessoa a ser contatada"},
+    {"email", "#084", F::fcTexto, 6, 60, 1, D::Formato, Membro<&TinfRespTec::email>(), "Endereço de E-mail"},
+    {"fone", "#085", F::fcTexto, 7, 12, 1, D::Formato, Membro<&TinfRespTec::fone>(), "Telefone"},
+    {"idCSRT", "#086", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TinfRespTec::idCSRT>(),
+     "Identificador do código de segurança do responsável técnico"},
+    {"hashCSRT", "#087", F::fcTexto, 28, 28, 1, D::Formato, Membro<&TinfRespTec::hashCSRT>(),
+     "Hash do token do código de segurança do responsável técnico"},
+};
+
 }  // namespace vero::documents::nfe::campos

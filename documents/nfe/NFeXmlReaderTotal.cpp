@@ -112,65 +112,45 @@ void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
 
 void TNFeXmlReader::LerInfIntermed(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  nfe_->infIntermed.CNPJ = Texto(ANode, "CNPJ");
-  nfe_->infIntermed.idCadIntTran = Texto(ANode, "idCadIntTran");
+  LerCampos(nfe_->infIntermed, ANode, campos::kInfIntermed);
 }
 
 void TNFeXmlReader::LerInfAdic(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TInfAdic& a = nfe_->infAdic;
-  a.infAdFisco = Texto(ANode, "infAdFisco");
-  a.infCpl = Texto(ANode, "infCpl");
+  LerCampos(a, ANode, campos::kInfAdic);
 
   a.obsCont.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "obsCont")) {
     TobsContCollectionItem& o = *a.obsCont.New();
     o.xCampo = AtributoXCampo(n);
-    o.xTexto = Texto(n, "xTexto");
+    LerCampo(o, n, campos::kObsCont.xTexto);
   }
   a.obsFisco.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "obsFisco")) {
     TobsFiscoCollectionItem& o = *a.obsFisco.New();
     o.xCampo = AtributoXCampo(n);
-    o.xTexto = Texto(n, "xTexto");
+    LerCampo(o, n, campos::kObsFisco.xTexto);
   }
   a.procRef.Clear();
-  for (const TVozuXmlNode* n : Filhos(ANode, "procRef")) {
-    TprocRefCollectionItem& p = *a.procRef.New();
-    p.nProc = Texto(n, "nProc");
-    p.indProc = Codigo(convNFe::StrToIndProc, n, "indProc");
-    p.tpAto = Codigo(convNFe::StrToTpAto, n, "tpAto");
-  }
+  for (const TVozuXmlNode* n : Filhos(ANode, "procRef")) LerCampos(*a.procRef.New(), n, campos::kProcRef);
 }
 
 void TNFeXmlReader::LerExporta(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TExporta& e = nfe_->exporta;
-  e.UFEmbarq = Texto(ANode, "UFEmbarq");
-  e.xLocEmbarq = Texto(ANode, "xLocEmbarq");
-  e.UFSaidaPais = Texto(ANode, "UFSaidaPais");
-  e.xLocExporta = Texto(ANode, "xLocExporta");
-  e.xLocDespacho = Texto(ANode, "xLocDespacho");
+  // Both spellings of every layout.
+  LerCampos(nfe_->exporta, ANode, campos::kExporta);
 }
 
 void TNFeXmlReader::LerCompra(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  nfe_->compra.xNEmp = Texto(ANode, "xNEmp");
-  nfe_->compra.xPed = Texto(ANode, "xPed");
-  nfe_->compra.xCont = Texto(ANode, "xCont");
+  LerCampos(nfe_->compra, ANode, campos::kCompra);
 }
 
 void TNFeXmlReader::LerCana(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   Tcana& c = nfe_->cana;
-  c.safra = Texto(ANode, "safra");
-  c.ref = Texto(ANode, "ref");
-  c.qTotMes = Decimal(ANode, "qTotMes", F::fcDecimal10);
-  c.qTotAnt = Decimal(ANode, "qTotAnt", F::fcDecimal10);
-  c.qTotGer = Decimal(ANode, "qTotGer", F::fcDecimal10);
-  c.vFor = Moeda(ANode, "vFor");
-  c.vTotDed = Moeda(ANode, "vTotDed");
-  c.vLiqFor = Moeda(ANode, "vLiqFor");
+  LerCampos(c, ANode, campos::kCana);
 
   c.forDia.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "forDia")) {
@@ -179,25 +159,15 @@ void TNFeXmlReader::LerCana(const TVozuXmlNode* ANode) {
     // like any other text that is not a number.
     const TVozuXmlAttribute* dia = n->Attributes().Find("dia");
     f.dia = vero::rtl::StrToInt(dia == nullptr ? std::string() : dia->Content());
-    f.qtde = Moeda(n, "qtde", F::fcDecimal10);
+    LerCampo(f, n, campos::kQtdeForDia);
   }
   c.deduc.Clear();
-  for (const TVozuXmlNode* n : Filhos(ANode, "deduc")) {
-    TDeducCollectionItem& d = *c.deduc.New();
-    d.xDed = Texto(n, "xDed");
-    d.vDed = Moeda(n, "vDed");
-  }
+  for (const TVozuXmlNode* n : Filhos(ANode, "deduc")) LerCampos(*c.deduc.New(), n, campos::kDeduc);
 }
 
 void TNFeXmlReader::LerInfRespTec(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TinfRespTec& r = nfe_->infRespTec;
-  r.CNPJ = Texto(ANode, "CNPJ");
-  r.xContato = Texto(ANode, "xContato");
-  r.email = Texto(ANode, "email");
-  r.fone = Texto(ANode, "fone");
-  r.idCSRT = Inteiro(ANode, "idCSRT");
-  r.hashCSRT = Texto(ANode, "hashCSRT");
+  LerCampos(nfe_->infRespTec, ANode, campos::kInfRespTec);
 }
 
 void TNFeXmlReader::LerInfNFeSupl(const TVozuXmlNode* ANode) {
