@@ -13,6 +13,8 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfe/VozuNFeClasses.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -1376,5 +1378,140 @@ inline constexpr TDescricaoCampo<TinfRespTec> kInfRespTec[] = {
     {"hashCSRT", "#087", F::fcTexto, 28, 28, 1, D::Formato, Membro<&TinfRespTec::hashCSRT>(),
      "Hash do token do código de segurança do responsável técnico"},
 };
+
+// ---- tax reform: single fields and shared shapes ----
+
+inline constexpr std::string_view kDescCSTReforma = "Código da situação tributária ";
+inline constexpr std::string_view kDescClassTrib = "Código de Classificação Tributária do IBS e CBS";
+
+inline constexpr TDescricaoCampo<TgCompraGov> kGCompraGov[] = {
+    {"tpEnteGov", "B32", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TgCompraGov::tpEnteGov, &dfe::tpEnteGovToStr, &dfe::StrTotpEnteGov>(), "Tipo de Ente governamental"},
+    {"pRedutor", "B33", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgCompraGov::pRedutor>(),
+     "Percentual de redução de aliquota em compra governamental"},
+    {"tpOperGov", "B34", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TgCompraGov::tpOperGov, &dfe::tpOperGovToStr, &dfe::StrTotpOperGov>(),
+     "Tipo de Operação com o ente governamental"},
+};
+inline constexpr TDescricaoCampo<TgPagAntecipadoCollectionItem> kRefNFeAntecipado{
+    "refNFe", "BB02", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TgPagAntecipadoCollectionItem::refNFe>(),
+    kDescRefNFe};
+
+// IS: the codes, then the values when any is given (the unit pair only
+// with a unit or a quantity).
+inline constexpr TDescricaoCampo<TgIS> kIS[] = {
+    {"CSTIS", "UB03", F::fcTexto, 3, 3, 1, D::Formato, Membro<&TgIS::CSTIS>(), kDescCSTReforma},
+    {"cClassTribIS", "UB04", F::fcTexto, 6, 6, 1, D::Formato, Membro<&TgIS::cClassTribIS>(), kDescClassTrib},
+    {"vBCIS", "UB06", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIS::vBCIS>(),
+     "Valor da Base de Cálculo do Imposto Seletivo"},
+    {"pIS", "UB07", F::fcDecimal2, 1, 5, 1, D::Formato, Membro<&TgIS::pIS>(), "Alíquota do Imposto Seletivo"},
+    {"pISEspec", "UB08", F::fcDecimal2, 1, 5, 0, D::Formato, Membro<&TgIS::pISEspec>(),
+     "Alíquota específica por unidade de medida apropriada"},
+    {"uTrib", "UB09", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TgIS::uTrib>(), "Unidade Tributável"},
+    {"qTrib", "UB10", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgIS::qTrib>(), "Quantidade Tributável"},
+    {"vIS", "UB11", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIS::vIS>(), "Valor do Imposto Seletivo"},
+};
+
+// A donation is flagged with "1"; otherwise the field is left out.
+inline std::string DoacaoEscrita(TIndicadorEx valor) { return valor == TIndicadorEx::tieSim ? "1" : ""; }
+
+inline constexpr TDescricaoCampo<TIBSCBS> kIBSCBS[] = {
+    {"CST", "UB12", F::fcTexto, 3, 3, 1, D::Formato,
+     Codigo<&TIBSCBS::CST, &dfe::CSTIBSCBSToStr, &dfe::StrToCSTIBSCBS>(), kDescCSTReforma},
+    {"cClassTrib", "UB13", F::fcTexto, 6, 6, 1, D::Formato, Membro<&TIBSCBS::cClassTrib>(), kDescClassTrib},
+    {"indDoacao", "#3", F::fcTexto, 1, 1, 0, D::Formato,
+     Codigo<&TIBSCBS::indDoacao, &DoacaoEscrita, &conv::StrToIndicadorExFlag>(), "Informar quando doação"},
+};
+
+// The base goes before the UF's and the municipality's groups, the amount
+// after them.
+inline constexpr TDescricaoCampo<TgIBSCBS> kGIBSCBSVBC{"vBC", "UB16", F::fcDecimal2, 1, 15, 1, D::Formato,
+                                                       Membro<&TgIBSCBS::vBC>(), "Base de cálculo do IBS e da CBS"};
+inline constexpr TDescricaoCampo<TgIBSCBS> kGIBSCBSVIBS{"vIBS", "UB35", F::fcDecimal2, 1, 15, 1, D::Formato,
+                                                        Membro<&TgIBSCBS::vIBS>(), "Valor da IBS"};
+
+// gIBSUF, gIBSMun and gCBS share one shape: a rate, the deferral, returned
+// tax and reduction groups, then the amount.
+template <typename G>
+struct TFormaAliquota {
+  std::string_view grupo;
+  TDescricaoCampo<G> aliquota, valor;
+};
+inline constexpr TFormaAliquota<TgIBSUF> kFormaIBSUF{
+    "gIBSUF",
+    {"pIBSUF", "UB18", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgIBSUF::pIBSUF>(),
+     "Alíquota do IBS de competência das UF"},
+    {"vIBSUF", "UB35", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUF::vIBSUF>(),
+     "Valor do IBS de competência da UF"}};
+inline constexpr TFormaAliquota<TgIBSMun> kFormaIBSMun{
+    "gIBSMun",
+    {"pIBSMun", "UB18", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgIBSMun::pIBSMun>(),
+     "Alíquota do IBS de competência do Município"},
+    {"vIBSMun", "UB35", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMun::vIBSMun>(),
+     "Valor do IBS de competência do Município"}};
+inline constexpr TFormaAliquota<TgCBS> kFormaCBS{
+    "gCBS",
+    {"pCBS", "UB61", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgCBS::pCBS>(), "Alíquota da CBS"},
+    {"vCBS", "UB83", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBS::vCBS>(), "Valor da CBS"}};
+
+inline constexpr TDescricaoCampo<TgDevTrib> kGDevTrib[] = {
+    {"vDevTrib", "UB25", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgDevTrib::vDevTrib>(),
+     "Valor do tributo devolvido"},
+};
+
+inline constexpr TDescricaoCampo<TgTribRegular> kGTribRegularCodigos[] = {
+    {"CSTReg", "#56", F::fcTexto, 3, 3, 1, D::Formato,
+     Codigo<&TgTribRegular::CSTReg, &dfe::CSTIBSCBSToStr, &dfe::StrToCSTIBSCBS>(), kDescCSTReforma},
+    {"cClassTribReg", "#57", F::fcTexto, 6, 6, 1, D::Formato, Membro<&TgTribRegular::cClassTribReg>(),
+     kDescClassTrib},
+};
+
+inline constexpr TDescricaoCampo<TgCredPresOper> kGCredPresOper[] = {
+    {"vBCCredPres", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCredPresOper::vBCCredPres>(),
+     "Valor da Base de Cálculo do Crédito Presumido da Operação "},
+    {"cCredPres", "#1", F::fcTexto, 2, 2, 1, D::Formato,
+     Codigo<&TgCredPresOper::cCredPres, &dfe::cCredPresToStr, &dfe::StrTocCredPres>(),
+     "Código de Classificação do Crédito Presumido"},
+};
+
+// A month of assessment "YYYY-MM", held as its first day. An unset month
+// stays empty, so the required field is reported rather than written as the
+// epoch's month; anything read that is not such a month, no text included,
+// is refused by the date conversion.
+template <auto M>
+constexpr TMembroCampo<descricao::GrupoDe<M>> MesDeApuracao() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) {
+            return TVariant(g.*M == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm", g.*M));
+          },
+          [](G& g, const TVariant& v) { g.*M = vero::foundation::TextoParaDataHora(v.AsString() + "-01", "YYYY-MM-DD"); }};
+}
+
+inline constexpr TDescricaoCampo<TgAjusteCompet> kCompetApurAjuste{
+    "competApur", "UB112", F::fcTexto, 7, 7, 1, D::Formato, MesDeApuracao<&TgAjusteCompet::competApur>(), ""};
+inline constexpr TDescricaoCampo<TCredPresIBSZFM> kCompetApurZFM{
+    "competApur", "UB132", F::fcTexto, 7, 7, 1, D::Formato, MesDeApuracao<&TCredPresIBSZFM::competApur>(), ""};
+
+inline constexpr TDescricaoCampo<TCredPresIBSZFM> kGCredPresIBSZFM[] = {
+    {"tpCredPresIBSZFM", "UB133", F::fcTexto, 1, 15, 1, D::Formato,
+     Codigo<&TCredPresIBSZFM::tpCredPresIBSZFM, &convNFe::TpCredPresIBSZFMToStr,
+            &convNFe::StrToTpCredPresIBSZFM>(),
+     "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM"},
+    {"vCredPresIBSZFM", "UB134", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TCredPresIBSZFM::vCredPresIBSZFM>(),
+     "Valor do crédito presumido calculado sobre o saldo devedor apurado"},
+};
+
+inline constexpr TDescricaoCampo<TDFeReferenciado> kDFeReferenciado[] = {
+    {"chaveAcesso", "VB02", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TDFeReferenciado::chaveAcesso>(),
+     "Chave de acesso do DF-e referenciado"},
+    {"nItem", "VB03", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&TDFeReferenciado::nItem>(), "Numero do item"},
+};
+
+inline constexpr TDescricaoCampo<TISTot> kISTot[] = {
+    {"vIS", "W35", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TISTot::vIS>(), "Valor Total do Imposto Seletivo"},
+};
+inline constexpr TDescricaoCampo<TIBSCBSTot> kVBCIBSCBS{"vBCIBSCBS", "W35", F::fcDecimal2, 1, 15, 1, D::Formato,
+                                                        Membro<&TIBSCBSTot::vBCIBSCBS>(),
+                                                        "Valor total da BC do IBS e da CBS"};
 
 }  // namespace vero::documents::nfe::campos

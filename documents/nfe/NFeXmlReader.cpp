@@ -164,9 +164,7 @@ void TNFeXmlReader::LerNFref(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LergCompraGov(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TgCompraGov& g = nfe_->ide.gCompraGov;
-  g.tpEnteGov = VozuDFeConversao::StrTotpEnteGov(Texto(ANode, "tpEnteGov"));
-  g.pRedutor = Decimal(ANode, "pRedutor", F::fcDecimal4);
-  g.tpOperGov = VozuDFeConversao::StrTotpOperGov(Texto(ANode, "tpOperGov"));
+  LerCampos(g, ANode, campos::kGCompraGov);
 }
 
 void TNFeXmlReader::LergPagAntecipado(const TVozuXmlNode* ANode) {

@@ -211,14 +211,7 @@ void TNFeXmlReader::LerICMS(TICMS& ICMS, const TVozuXmlNode* AICMS, std::string_
 
 void TNFeXmlReader::LerIS(TgIS& IS, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  IS.CSTIS = Texto(ANode, "CSTIS");
-  IS.cClassTribIS = Texto(ANode, "cClassTribIS");
-  IS.vBCIS = Decimal(ANode, "vBCIS");
-  IS.pIS = Decimal(ANode, "pIS");
-  IS.pISEspec = Decimal(ANode, "pISEspec");
-  IS.uTrib = Texto(ANode, "uTrib");
-  IS.qTrib = Decimal(ANode, "qTrib", F::fcDecimal4);
-  IS.vIS = Decimal(ANode, "vIS");
+  LerCampos(IS, ANode, campos::kIS);
 }
 
 void TNFeXmlReader::LerObsItem(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
@@ -234,8 +227,7 @@ void TNFeXmlReader::LerObsItem(TDetCollectionItem& Item, const TVozuXmlNode* ANo
 
 void TNFeXmlReader::LerDFeReferenciado(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Item.DFeReferenciado.chaveAcesso = Texto(ANode, "chaveAcesso");
-  Item.DFeReferenciado.nItem = Inteiro(ANode, "nItem");
+  LerCampos(Item.DFeReferenciado, ANode, campos::kDFeReferenciado);
 }
 
 }  // namespace vero::documents::nfe

@@ -1,37 +1,17 @@
 // The NF-e reader's tax-reform groups (IBS, CBS and the selective tax), per
 // item and per document. Read in every layout version; all values double.
 
-#include "documents/core/VozuDFeConversao.h"
-#include "documents/core/vknConversao.h"
-#include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
-#include "foundation/dates/VozuUtilDateTime.h"
 
 namespace vero::documents::nfe {
 
 using namespace leitura;
-namespace core = VozuDFeConversao;
-
-namespace {
-
-constexpr F D2 = F::fcDecimal2;
-constexpr F D4 = F::fcDecimal4;
-
-// A month of assessment "YYYY-MM": the first day of that month. Anything
-// else, no text included, is refused by the date conversion.
-vero::rtl::TDateTime Competencia(const TVozuXmlNode* Pai) {
-  return vero::foundation::TextoParaDataHora(Texto(Pai, "competApur") + "-01", "YYYY-MM-DD");
-}
-
-}  // namespace
 
 void TNFeXmlReader::LerIBSCBS(TIBSCBS& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.CST = core::StrToCSTIBSCBS(Texto(ANode, "CST"));
-  Grupo.cClassTrib = Texto(ANode, "cClassTrib");
-  Grupo.indDoacao = Codigo(vknConversao::StrToIndicadorExFlag, ANode, "indDoacao");
+  LerCampos(Grupo, ANode, campos::kIBSCBS);
   LergIBSCBS(Grupo.gIBSCBS, Filho(ANode, "gIBSCBS"));
   LergIBSCBSMono(Grupo.gIBSCBSMono, Filho(ANode, "gIBSCBSMono"));
   LergTransfCred(Grupo.gTransfCred, Filho(ANode, "gTransfCred"));
@@ -43,10 +23,10 @@ void TNFeXmlReader::LerIBSCBS(TIBSCBS& Grupo, const TVozuXmlNode* ANode) {
 
 void TNFeXmlReader::LergIBSCBS(TgIBSCBS& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.vBC = Decimal(ANode, "vBC", D4);
+  LerCampo(Grupo, ANode, campos::kGIBSCBSVBC);
   LergIBSUF(Grupo.gIBSUF, Filho(ANode, "gIBSUF"));
   LergIBSMun(Grupo.gIBSMun, Filho(ANode, "gIBSMun"));
-  Grupo.vIBS = Decimal(ANode, "vIBS", D2);
+  LerCampo(Grupo, ANode, campos::kGIBSCBSVIBS);
   LergCBS(Grupo.gCBS, Filho(ANode, "gCBS"));
   LergTribRegular(Grupo.gTribRegular, Filho(ANode, "gTribRegular"));
   LergTribCompraGov(Grupo.gTribCompraGov, Filho(ANode, "gTribCompraGov"));
@@ -54,29 +34,29 @@ void TNFeXmlReader::LergIBSCBS(TgIBSCBS& Grupo, const TVozuXmlNode* ANode) {
 
 void TNFeXmlReader::LergIBSUF(TgIBSUF& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.pIBSUF = Decimal(ANode, "pIBSUF", D4);
+  LerCampo(Grupo, ANode, campos::kFormaIBSUF.aliquota);
   LergDif(Grupo.gDif, Filho(ANode, "gDif"));
   LergDevTrib(Grupo.gDevTrib, Filho(ANode, "gDevTrib"));
   LergRed(Grupo.gRed, Filho(ANode, "gRed"));
-  Grupo.vIBSUF = Decimal(ANode, "vIBSUF", D2);
+  LerCampo(Grupo, ANode, campos::kFormaIBSUF.valor);
 }
 
 void TNFeXmlReader::LergIBSMun(TgIBSMun& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.pIBSMun = Decimal(ANode, "pIBSMun", D4);
+  LerCampo(Grupo, ANode, campos::kFormaIBSMun.aliquota);
   LergDif(Grupo.gDif, Filho(ANode, "gDif"));
   LergDevTrib(Grupo.gDevTrib, Filho(ANode, "gDevTrib"));
   LergRed(Grupo.gRed, Filho(ANode, "gRed"));
-  Grupo.vIBSMun = Decimal(ANode, "vIBSMun", D2);
+  LerCampo(Grupo, ANode, campos::kFormaIBSMun.valor);
 }
 
 void TNFeXmlReader::LergCBS(TgCBS& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.pCBS = Decimal(ANode, "pCBS", D4);
+  LerCampo(Grupo, ANode, campos::kFormaCBS.aliquota);
   LergDif(Grupo.gDif, Filho(ANode, "gDif"));
   LergDevTrib(Grupo.gDevTrib, Filho(ANode, "gDevTrib"));
   LergRed(Grupo.gRed, Filho(ANode, "gRed"));
-  Grupo.vCBS = Decimal(ANode, "vCBS", D2);
+  LerCampo(Grupo, ANode, campos::kFormaCBS.valor);
 }
 
 void TNFeXmlReader::LergDif(TgDif& Grupo, const TVozuXmlNode* ANode) {
@@ -86,7 +66,7 @@ void TNFeXmlReader::LergDif(TgDif& Grupo, const TVozuXmlNode* ANode) {
 
 void TNFeXmlReader::LergDevTrib(TgDevTrib& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.vDevTrib = Decimal(ANode, "vDevTrib", D2);
+  LerCampos(Grupo, ANode, campos::kGDevTrib);
 }
 
 void TNFeXmlReader::LergRed(TgRed& Grupo, const TVozuXmlNode* ANode) {
@@ -96,8 +76,7 @@ void TNFeXmlReader::LergRed(TgRed& Grupo, const TVozuXmlNode* ANode) {
 
 void TNFeXmlReader::LergTribRegular(TgTribRegular& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.CSTReg = core::StrToCSTIBSCBS(Texto(ANode, "CSTReg"));
-  Grupo.cClassTribReg = Texto(ANode, "cClassTribReg");
+  LerCampos(Grupo, ANode, campos::kGTribRegularCodigos);
   LerCampos(Grupo, ANode, campos::kGTribRegularValores);
 }
 
@@ -138,7 +117,7 @@ void TNFeXmlReader::LergTransfCred(TgTransfCred& Grupo, const TVozuXmlNode* ANod
 
 void TNFeXmlReader::LergAjusteCompet(TgAjusteCompet& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.competApur = Competencia(ANode);
+  LerCampo(Grupo, ANode, campos::kCompetApurAjuste);
   LerCampos(Grupo, ANode, campos::kGAjusteCompetValores);
 }
 
@@ -148,8 +127,7 @@ void TNFeXmlReader::LergEstornoCred(TgEstornoCred& Grupo, const TVozuXmlNode* AN
 
 void TNFeXmlReader::LergCredPresOper(TgCredPresOper& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.vBCCredPres = Decimal(ANode, "vBCCredPres", D2);
-  Grupo.cCredPres = core::StrTocCredPres(Texto(ANode, "cCredPres"));
+  LerCampos(Grupo, ANode, campos::kGCredPresOper);
   LergIBSCBSCredPres(Grupo.gIBSCredPres, Filho(ANode, "gIBSCredPres"));
   LergIBSCBSCredPres(Grupo.gCBSCredPres, Filho(ANode, "gCBSCredPres"));
 }
@@ -160,19 +138,18 @@ void TNFeXmlReader::LergIBSCBSCredPres(TgIBSCBSCredPres& Grupo, const TVozuXmlNo
 
 void TNFeXmlReader::LergCredPresIBSZFM(TCredPresIBSZFM& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.competApur = Competencia(ANode);
-  Grupo.tpCredPresIBSZFM = vknConversaoNFe::StrToTpCredPresIBSZFM(Texto(ANode, "tpCredPresIBSZFM"));
-  Grupo.vCredPresIBSZFM = Decimal(ANode, "vCredPresIBSZFM", D2);
+  LerCampo(Grupo, ANode, campos::kCompetApurZFM);
+  LerCampos(Grupo, ANode, campos::kGCredPresIBSZFM);
 }
 
 void TNFeXmlReader::LerISTot(TISTot& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.vIS = Decimal(ANode, "vIS", D2);
+  LerCampos(Grupo, ANode, campos::kISTot);
 }
 
 void TNFeXmlReader::LerIBSCBSTot(TIBSCBSTot& Grupo, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Grupo.vBCIBSCBS = Decimal(ANode, "vBCIBSCBS", D2);
+  LerCampo(Grupo, ANode, campos::kVBCIBSCBS);
   LergIBSTot(Grupo.gIBS, Filho(ANode, "gIBS"));
   LergCBSTot(Grupo.gCBS, Filho(ANode, "gCBS"));
   LergMonoTot(Grupo.gMono, Filho(ANode, "gMono"));

@@ -22,18 +22,6 @@ namespace vero::documents::nfe {
 
 namespace {
 
-using F = TFormatoCampo;
-namespace dfeConv = VozuDFeConversao;
-namespace nfeConv = vknConversaoNFe;
-
-constexpr int16_t kReq = 1;
-constexpr int16_t kOpt = 0;
-
-constexpr std::string_view kDescCST = "Código da situação tributária ";
-constexpr std::string_view kDescClassTrib = "Código de Classificação Tributária do IBS e CBS";
-constexpr std::string_view kDescRefNFe = "Chave de acesso das NF-e referenciadas";
-constexpr std::string_view kDescChaveDFe = "Chave de acesso do DF-e referenciado";
-
 template <typename G, size_t N>
 bool AlgumAcimaDeZero(const G& grupo, double G::*const (&valores)[N]) {
   for (double G::*v : valores)
@@ -44,10 +32,6 @@ bool AlgumAcimaDeZero(const G& grupo, double G::*const (&valores)[N]) {
 bool CompraGovernamental(const TgCompraGov& g) {
   return g.tpEnteGov != TtpEnteGov::tcgNenhum && g.tpOperGov != TtpOperGov::togNenhum;
 }
-
-// An unset month stays empty, so the required field is reported rather than
-// written as the epoch's month.
-std::string AnoMes(TDateTime data) { return data == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm", data); }
 
 // ---- the presence tests ----
 
@@ -66,34 +50,15 @@ constexpr double TgMono::*const kTesteMonoTot[] = {&TgMono::vIBSMono,      &TgMo
                                                     &TgMono::vIBSMonoReten, &TgMono::vCBSMonoReten,
                                                     &TgMono::vIBSMonoRet,   &TgMono::vCBSMonoRet};
 
-// gIBSUF, gIBSMun and gCBS share one shape: a rate, the deferral, returned
-// tax and reduction groups, then the amount.
-struct TFormaAliquota {
-  std::string_view grupo;
-  std::string_view tagAliquota;
-  std::string_view IDAliquota;
-  std::string_view descAliquota;
-  std::string_view tagValor;
-  std::string_view IDValor;
-  std::string_view descValor;
-};
-
-constexpr TFormaAliquota kFormaIBSUF = {"gIBSUF",  "pIBSUF", "UB18", "Alíquota do IBS de competência das UF",
-                                        "vIBSUF", "UB35",   "Valor do IBS de competência da UF"};
-constexpr TFormaAliquota kFormaIBSMun = {"gIBSMun", "pIBSMun", "UB18", "Alíquota do IBS de competência do Município",
-                                         "vIBSMun", "UB35",    "Valor do IBS de competência do Município"};
-constexpr TFormaAliquota kFormaCBS = {"gCBS", "pCBS", "UB61", "Alíquota da CBS", "vCBS", "UB83", "Valor da CBS"};
-
 template <typename G>
-std::unique_ptr<TVozuXmlNode> GerarGrupoAliquota(TNFeXmlWriter& w, const TFormaAliquota& forma, const G& g,
-                                                 double aliquota, double valor) {
+std::unique_ptr<TVozuXmlNode> GerarGrupoAliquota(TNFeXmlWriter& w, const campos::TFormaAliquota<G>& forma,
+                                                 const G& g) {
   std::unique_ptr<TVozuXmlNode> no = w.CreateElement(forma.grupo);
-  no->AppendChild(
-      w.AddCampo(F::fcDecimal4, forma.IDAliquota, forma.tagAliquota, 1, 7, kReq, aliquota, forma.descAliquota));
+  no->AppendChild(GerarCampo(w, forma.aliquota, g));
   no->AppendChild(w.GerarGDif(g.gDif));
   no->AppendChild(w.GerarGDevTrib(g.gDevTrib));
   no->AppendChild(w.GerarGRed(g.gRed));
-  no->AppendChild(w.AddCampo(F::fcDecimal2, forma.IDValor, forma.tagValor, 1, 15, kReq, valor, forma.descValor));
+  no->AppendChild(GerarCampo(w, forma.valor, g));
   return no;
 }
 
@@ -130,44 +95,37 @@ TGrupoDoCST GrupoDoCST(TCSTIBSCBS cst) {
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCompraGov() {
   const TgCompraGov& g = nfe_->ide.gCompraGov;
   if (!CompraGovernamental(g)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gCompraGov");
-  no->AppendChild(AddCampo(F::fcTexto, "B32", "tpEnteGov", 1, 1, kReq, dfeConv::tpEnteGovToStr(g.tpEnteGov),
-                           "Tipo de Ente governamental"));
-  no->AppendChild(AddCampo(F::fcDecimal4, "B33", "pRedutor", 1, 7, kReq, g.pRedutor,
-                           "Percentual de redução de aliquota em compra governamental"));
-  no->AppendChild(AddCampo(F::fcTexto, "B34", "tpOperGov", 1, 1, kReq, dfeConv::tpOperGovToStr(g.tpOperGov),
-                           "Tipo de Operação com o ente governamental"));
-  return no;
+  return GerarGrupo(*this, "gCompraGov", g, campos::kGCompraGov);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGPagAntecipado() {
   const TgPagAntecipadoCollection& lista = nfe_->ide.gPagAntecipado;
-  AlertarMaximo("BB02", "refNFe", lista.Count(), 99, kDescRefNFe);
+  AlertarMaximo("BB02", "refNFe", lista.Count(), 99, campos::kDescRefNFe);
   if (lista.Count() == 0) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gPagAntecipado");
   for (const TgPagAntecipadoCollectionItem* item : lista)
-    no->AppendChild(AddCampo(F::fcTexto, "BB02", "refNFe", 44, 44, kReq, item->refNFe, kDescRefNFe));
+    no->AppendChild(GerarCampo(*this, campos::kRefNFeAntecipado, *item));
   return no;
 }
 
 // ---- item: IS ----
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIS(const TgIS& IS) {
+  using campos::kIS;
+  auto campo = [&](const TDescricaoCampo<TgIS>& c) { return GerarCampo(*this, c, IS); };
   std::unique_ptr<TVozuXmlNode> no = CreateElement("IS");
-  no->AppendChild(AddCampo(F::fcTexto, "UB03", "CSTIS", 3, 3, kReq, IS.CSTIS, kDescCST));
-  no->AppendChild(AddCampo(F::fcTexto, "UB04", "cClassTribIS", 6, 6, kReq, IS.cClassTribIS, kDescClassTrib));
+  no->AppendChild(campo(CampoDe(kIS, "CSTIS")));
+  no->AppendChild(campo(CampoDe(kIS, "cClassTribIS")));
   const bool comUnidade = !IS.uTrib.empty() || IS.qTrib > 0;
   if (!(IS.vBCIS > 0 || IS.pIS > 0 || comUnidade || IS.vIS > 0)) return no;
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB06", "vBCIS", 1, 15, kReq, IS.vBCIS,
-                           "Valor da Base de Cálculo do Imposto Seletivo"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB07", "pIS", 1, 5, kReq, IS.pIS, "Alíquota do Imposto Seletivo"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB08", "pISEspec", 1, 5, kOpt, IS.pISEspec,
-                           "Alíquota específica por unidade de medida apropriada"));
+  no->AppendChild(campo(CampoDe(kIS, "vBCIS")));
+  no->AppendChild(campo(CampoDe(kIS, "pIS")));
+  no->AppendChild(campo(CampoDe(kIS, "pISEspec")));
   if (comUnidade) {
-    no->AppendChild(AddCampo(F::fcTexto, "UB09", "uTrib", 1, 6, kReq, IS.uTrib, "Unidade Tributável"));
-    no->AppendChild(AddCampo(F::fcDecimal4, "UB10", "qTrib", 1, 15, kOpt, IS.qTrib, "Quantidade Tributável"));
+    no->AppendChild(campo(CampoDe(kIS, "uTrib")));
+    no->AppendChild(campo(CampoDe(kIS, "qTrib")));
   }
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB11", "vIS", 1, 15, kReq, IS.vIS, "Valor do Imposto Seletivo"));
+  no->AppendChild(campo(CampoDe(kIS, "vIS")));
   return no;
 }
 
@@ -177,10 +135,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIBSCBS(const TIBSCBS& IBSCBS) 
   if (IBSCBS.CST == TCSTIBSCBS::cstNenhum || IBSCBS.cClassTrib.empty()) return nullptr;
   const bool nfe = nfe_->ide.mod == 55;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("IBSCBS");
-  no->AppendChild(AddCampo(F::fcTexto, "UB12", "CST", 3, 3, kReq, dfeConv::CSTIBSCBSToStr(IBSCBS.CST), kDescCST));
-  no->AppendChild(AddCampo(F::fcTexto, "UB13", "cClassTrib", 6, 6, kReq, IBSCBS.cClassTrib, kDescClassTrib));
-  no->AppendChild(AddCampo(F::fcTexto, "#3", "indDoacao", 1, 1, kOpt,
-                           IBSCBS.indDoacao == TIndicadorEx::tieSim ? "1" : "", "Informar quando doação"));
+  GerarCampos(*this, *no, IBSCBS, campos::kIBSCBS);
   switch (GrupoDoCST(IBSCBS.CST)) {
     case TGrupoDoCST::IBSCBS:
       no->AppendChild(GerarGIBSCBS(IBSCBS.gIBSCBS));
@@ -211,11 +166,10 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIBSCBS(const TIBSCBS& IBSCBS) 
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBS(const TgIBSCBS& gIBSCBS) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gIBSCBS");
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "UB16", "vBC", 1, 15, kReq, gIBSCBS.vBC, "Base de cálculo do IBS e da CBS"));
+  no->AppendChild(GerarCampo(*this, campos::kGIBSCBSVBC, gIBSCBS));
   no->AppendChild(GerarGIBSUF(gIBSCBS.gIBSUF));
   no->AppendChild(GerarGIBSMun(gIBSCBS.gIBSMun));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB35", "vIBS", 1, 15, kReq, gIBSCBS.vIBS, "Valor da IBS"));
+  no->AppendChild(GerarCampo(*this, campos::kGIBSCBSVIBS, gIBSCBS));
   no->AppendChild(GerarGCBS(gIBSCBS.gCBS));
   no->AppendChild(GerarGTribRegular(gIBSCBS.gTribRegular));
   no->AppendChild(GerarGTribCompraGov(gIBSCBS.gTribCompraGov));
@@ -223,15 +177,15 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBS(const TgIBSCBS& gIBSCB
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSUF(const TgIBSUF& gIBSUF) {
-  return GerarGrupoAliquota(*this, kFormaIBSUF, gIBSUF, gIBSUF.pIBSUF, gIBSUF.vIBSUF);
+  return GerarGrupoAliquota(*this, campos::kFormaIBSUF, gIBSUF);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSMun(const TgIBSMun& gIBSMun) {
-  return GerarGrupoAliquota(*this, kFormaIBSMun, gIBSMun, gIBSMun.pIBSMun, gIBSMun.vIBSMun);
+  return GerarGrupoAliquota(*this, campos::kFormaIBSMun, gIBSMun);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCBS(const TgCBS& gCBS) {
-  return GerarGrupoAliquota(*this, kFormaCBS, gCBS, gCBS.pCBS, gCBS.vCBS);
+  return GerarGrupoAliquota(*this, campos::kFormaCBS, gCBS);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDif(const TgDif& gDif) {
@@ -241,10 +195,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDif(const TgDif& gDif) {
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDevTrib(const TgDevTrib& gDevTrib) {
   if (!(gDevTrib.vDevTrib > 0)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gDevTrib");
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "UB25", "vDevTrib", 1, 15, kReq, gDevTrib.vDevTrib, "Valor do tributo devolvido"));
-  return no;
+  return GerarGrupo(*this, "gDevTrib", gDevTrib, campos::kGDevTrib);
 }
 
 // A government purchase always states its reduction, zero included.
@@ -256,10 +207,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGRed(const TgRed& gRed) {
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribRegular(const TgTribRegular& gTribRegular) {
   if (gTribRegular.CSTReg == TCSTIBSCBS::cstNenhum) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gTribRegular");
-  no->AppendChild(
-      AddCampo(F::fcTexto, "#56", "CSTReg", 3, 3, kReq, dfeConv::CSTIBSCBSToStr(gTribRegular.CSTReg), kDescCST));
-  no->AppendChild(
-      AddCampo(F::fcTexto, "#57", "cClassTribReg", 6, 6, kReq, gTribRegular.cClassTribReg, kDescClassTrib));
+  GerarCampos(*this, *no, gTribRegular, campos::kGTribRegularCodigos);
   GerarCampos(*this, *no, gTribRegular, campos::kGTribRegularValores, escrita::Contexto(*this));
   return no;
 }
@@ -306,7 +254,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTransfCred(const TgTransfCred
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGAjusteCompet(const TgAjusteCompet& gAjusteCompet) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gAjusteCompet");
-  no->AppendChild(AddCampo(F::fcTexto, "UB112", "competApur", 7, 7, kReq, AnoMes(gAjusteCompet.competApur), ""));
+  no->AppendChild(GerarCampo(*this, campos::kCompetApurAjuste, gAjusteCompet));
   GerarCampos(*this, *no, gAjusteCompet, campos::kGAjusteCompetValores, escrita::Contexto(*this));
   return no;
 }
@@ -323,11 +271,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGEstornoCred(const TgEstornoCr
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresOper(const TgCredPresOper& gCredPresOper) {
   if (gCredPresOper.cCredPres == TcCredPres::cpNenhum) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gCredPresOper");
-  no->AppendChild(AddCampo(F::fcDecimal2, "#1", "vBCCredPres", 1, 15, kReq, gCredPresOper.vBCCredPres,
-                           "Valor da Base de Cálculo do Crédito Presumido da Operação "));
-  no->AppendChild(AddCampo(F::fcTexto, "#1", "cCredPres", 2, 2, kReq,
-                           dfeConv::cCredPresToStr(gCredPresOper.cCredPres),
-                           "Código de Classificação do Crédito Presumido"));
+  GerarCampos(*this, *no, gCredPresOper, campos::kGCredPresOper);
   no->AppendChild(GerarGIBSCBSCredPres(gCredPresOper.gIBSCredPres, "gIBSCredPres"));
   no->AppendChild(GerarGIBSCBSCredPres(gCredPresOper.gCBSCredPres, "gCBSCredPres"));
   return no;
@@ -347,13 +291,8 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSCredPres(const TgIBSCBS
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresIBSZFM(const TCredPresIBSZFM& gCredPresIBSZFM) {
   if (gCredPresIBSZFM.tpCredPresIBSZFM == TTpCredPresIBSZFM::tcpNenhum) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gCredPresIBSZFM");
-  no->AppendChild(AddCampo(F::fcTexto, "UB132", "competApur", 7, 7, kReq, AnoMes(gCredPresIBSZFM.competApur), ""));
-  no->AppendChild(AddCampo(F::fcTexto, "UB133", "tpCredPresIBSZFM", 1, 15, kReq,
-                           nfeConv::TpCredPresIBSZFMToStr(gCredPresIBSZFM.tpCredPresIBSZFM),
-                           "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito "
-                           "presumido na ZFM"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB134", "vCredPresIBSZFM", 1, 15, kReq, gCredPresIBSZFM.vCredPresIBSZFM,
-                           "Valor do crédito presumido calculado sobre o saldo devedor apurado"));
+  no->AppendChild(GerarCampo(*this, campos::kCompetApurZFM, gCredPresIBSZFM));
+  GerarCampos(*this, *no, gCredPresIBSZFM, campos::kGCredPresIBSZFM);
   return no;
 }
 
@@ -362,11 +301,11 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresIBSZFM(const TCredPre
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarDFeReferenciado(const TDFeReferenciado& DFeReferenciado) {
   if (vero::rtl::Trim(DFeReferenciado.chaveAcesso).empty()) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("DFeReferenciado");
-  no->AppendChild(
-      AddCampo(F::fcTexto, "VB02", "chaveAcesso", 44, 44, kReq, DFeReferenciado.chaveAcesso, kDescChaveDFe));
+  const auto& [chave, item] = campos::kDFeReferenciado;
+  no->AppendChild(GerarCampo(*this, chave, DFeReferenciado));
   if (!ValidarChaveAcesso(DFeReferenciado.chaveAcesso))
-    AdicionarAlerta("VB02", "chaveAcesso", kDescChaveDFe, err_msg_invalido);
-  no->AppendChild(AddCampo(F::fcInteiro, "VB03", "nItem", 1, 3, kOpt, DFeReferenciado.nItem, "Numero do item"));
+    AdicionarAlerta(chave.ID, chave.Tag, chave.Descricao, err_msg_invalido);
+  no->AppendChild(GerarCampo(*this, item, DFeReferenciado));
   return no;
 }
 
@@ -374,17 +313,13 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarDFeReferenciado(const TDFeRefe
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarISTot(const TISTot& ISTot) {
   if (!(ISTot.vIS > 0)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("ISTot");
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "W35", "vIS", 1, 15, kReq, ISTot.vIS, "Valor Total do Imposto Seletivo"));
-  return no;
+  return GerarGrupo(*this, "ISTot", ISTot, campos::kISTot);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIBSCBSTot(const TIBSCBSTot& IBSCBSTot) {
   if (!GerouIBSCBS) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("IBSCBSTot");
-  no->AppendChild(AddCampo(F::fcDecimal2, "W35", "vBCIBSCBS", 1, 15, kReq, IBSCBSTot.vBCIBSCBS,
-                           "Valor total da BC do IBS e da CBS"));
+  no->AppendChild(GerarCampo(*this, campos::kVBCIBSCBS, IBSCBSTot));
   no->AppendChild(GerarGIBSTot(IBSCBSTot.gIBS));
   no->AppendChild(GerarGCBSTot(IBSCBSTot.gCBS));
   no->AppendChild(GerarGMonoTot(IBSCBSTot.gMono));
