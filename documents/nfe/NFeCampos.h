@@ -1514,4 +1514,20 @@ inline constexpr TDescricaoCampo<TIBSCBSTot> kVBCIBSCBS{"vBCIBSCBS", "W35", F::f
                                                         Membro<&TIBSCBSTot::vBCIBSCBS>(),
                                                         "Valor total da BC do IBS e da CBS"};
 
+// ---- agricultural group ----
+
+// Read by local name: some issuers prefix these elements.
+using TDefensivo = TdefensivoCollectionItem;
+inline constexpr TDescricaoCampo<TDefensivo> kDefensivo[] = {
+    {"nReceituario", "ZF03", F::fcTexto, 1, 30, 1, D::Formato, Membro<&TDefensivo::nReceituario>(), ""},
+    {"CPFRespTec", "ZF03a", F::fcTexto, 1, 11, 1, D::Formato, Membro<&TDefensivo::CPFRespTec>(), ""},
+};
+// The guide's number (text of digits) is the writer's and the reader's own.
+inline constexpr TDescricaoCampo<TguiaTransito> kGuiaTransito[] = {
+    {"tpGuia", "ZF06", F::fcTexto, 0, 1, 1, D::Formato,
+     Codigo<&TguiaTransito::tpGuia, &convNFe::TpGuiaToStr, &convNFe::StrToTpGuia>(), ""},
+    {"UFGuia", "ZF05", F::fcTexto, 0, 2, 1, D::Formato, Membro<&TguiaTransito::UFGuia>(), ""},
+    {"serieGuia", "ZF07", F::fcTexto, 1, 9, 0, D::Formato, Membro<&TguiaTransito::serieGuia>(), ""},
+};
+
 }  // namespace vero::documents::nfe::campos

@@ -15,7 +15,6 @@ namespace vero::documents::nfe {
 
 using namespace leitura;
 namespace conv = vknConversao;
-namespace convNFe = vknConversaoNFe;
 
 namespace {
 
@@ -230,16 +229,11 @@ void TNFeXmlReader::LerEntrega(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LerAgropecuario(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   Tagropecuario& agro = nfe_->agropecuario;
-  for (const TVozuXmlNode* d : Filhos(ANode, "defensivo")) {
-    TdefensivoCollectionItem& item = *agro.defensivo.New();
-    item.nReceituario = TextoLocal(d, "nReceituario");
-    item.CPFRespTec = TextoLocal(d, "CPFRespTec");
-  }
+  for (const TVozuXmlNode* d : Filhos(ANode, "defensivo"))
+    LerCampos(*agro.defensivo.New(), d, campos::kDefensivo, TBuscaCampo::NomeLocal);
   if (const TVozuXmlNode* guia = FilhoLocal(ANode, "guiaTransito")) {
     TguiaTransito& g = agro.guiaTransito;
-    g.UFGuia = TextoLocal(guia, "UFGuia");
-    g.tpGuia = convNFe::StrToTpGuia(TextoLocal(guia, "tpGuia"));
-    g.serieGuia = TextoLocal(guia, "serieGuia");
+    LerCampos(g, guia, campos::kGuiaTransito, TBuscaCampo::NomeLocal);
     g.nGuia = vero::rtl::IntToStr(LerConteudoTag(FilhoLocal(guia, "nGuia"), F::fcInteiro).AsInteger());
   }
 }

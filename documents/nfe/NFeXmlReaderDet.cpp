@@ -69,13 +69,9 @@ void TNFeXmlReader::LerProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode)
   LerCampos(p, ANode, campos::kProd);
   if (v4) {
     LerCampos(p, ANode, campos::kProd400);
-    for (const TVozuXmlNode* g : Filhos(ANode, "gCred")) {
-      // Found by local name, prefixed or not.
-      TCredPresumidoCollectionItem& cred = *p.gCred.New();
-      cred.cCredPresumido = TextoLocal(g, "cCredPresumido");
-      cred.pCredPresumido = DecimalLocal(g, "pCredPresumido", F::fcDecimal4);
-      cred.vCredPresumido = DecimalLocal(g, "vCredPresumido");
-    }
+    // The credit's fields are found by local name, prefixed or not.
+    for (const TVozuXmlNode* g : Filhos(ANode, "gCred"))
+      LerCampos(*p.gCred.New(), g, campos::kGCred, TBuscaCampo::NomeLocal);
   }
 
   for (const TVozuXmlNode* nve : Filhos(ANode, "NVE")) p.NVE.New()->NVE = LerConteudoTag(nve, F::fcTexto).AsString();

@@ -13,8 +13,6 @@
 namespace vero::documents::nfe {
 
 using namespace leitura;
-namespace conv = vknConversao;
-namespace convNFe = vknConversaoNFe;
 
 namespace {
 

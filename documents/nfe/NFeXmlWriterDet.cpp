@@ -18,7 +18,6 @@ namespace vero::documents::nfe {
 
 namespace {
 
-using F = TFormatoCampo;
 namespace nfeConv = vknConversaoNFe;
 using vero::foundation::OnlyNumber;
 

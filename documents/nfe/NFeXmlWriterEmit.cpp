@@ -16,8 +16,6 @@ namespace vero::documents::nfe {
 
 namespace {
 
-using F = TFormatoCampo;
-namespace nfeConv = vknConversaoNFe;
 
 constexpr std::string_view kMaximoOcorrencias = "Número de ocorrências maior que o máximo permitido - Máximo ";
 constexpr std::string_view kXNomeHomologacao = "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
@@ -224,11 +222,8 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarAgropecuario() {
   const Tagropecuario& agro = nfe_->agropecuario;
   if (agro.defensivo.Count() > 0) {
     std::unique_ptr<TVozuXmlNode> no = CreateElement("agropecuario");
-    for (const TdefensivoCollectionItem* item : agro.defensivo) {
-      TVozuXmlNode* d = no->AppendChild(CreateElement("defensivo"));
-      d->AppendChild(AddCampo(F::fcTexto, "ZF03", "nReceituario", 1, 30, 1, item->nReceituario));
-      d->AppendChild(AddCampo(F::fcTexto, "ZF03a", "CPFRespTec", 1, 11, 1, item->CPFRespTec));
-    }
+    for (const TdefensivoCollectionItem* item : agro.defensivo)
+      no->AppendChild(GerarGrupo(*this, "defensivo", *item, campos::kDefensivo));
     if (agro.defensivo.Count() > kMaximoDefensivo)
       AdicionarAlerta("ZF02", "defensivo", "", std::string(kMaximoOcorrencias) + std::to_string(kMaximoDefensivo));
     return no;
@@ -237,9 +232,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarAgropecuario() {
   if (guia.tpGuia == TtpGuia::tpgNenhum) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("agropecuario");
   TVozuXmlNode* g = no->AppendChild(CreateElement("guiaTransito"));
-  g->AppendChild(AddCampo(F::fcTexto, "ZF06", "tpGuia", 0, 1, 1, nfeConv::TpGuiaToStr(guia.tpGuia)));
-  g->AppendChild(AddCampo(F::fcTexto, "ZF05", "UFGuia", 0, 2, 1, guia.UFGuia));
-  g->AppendChild(AddCampo(F::fcTexto, "ZF07", "serieGuia", 1, 9, 0, guia.serieGuia));
+  GerarCampos(*this, *g, guia, campos::kGuiaTransito);
   g->AppendChild(AddCampoInteiroDeTexto("ZF08", "nGuia", 1, 9, guia.nGuia, ""));
   return no;
 }

@@ -21,7 +21,6 @@ namespace {
 using F = TFormatoCampo;
 using C = TCSTIcms;
 using S = TCSOSNIcms;
-namespace nfeConv = vknConversaoNFe;
 namespace dfeConv = VozuDFeConversao;
 
 const TDescricaoCampo<TICMS>& Campo(std::string_view tag) {

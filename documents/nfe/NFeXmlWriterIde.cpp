@@ -15,7 +15,6 @@ namespace vero::documents::nfe {
 namespace {
 
 using F = TFormatoCampo;
-namespace nfeConv = vknConversaoNFe;
 
 constexpr std::string_view kMaximoOcorrencias = "Número de ocorrências maior que o máximo permitido - Máximo ";
 constexpr int kMaximoNFref = 999;

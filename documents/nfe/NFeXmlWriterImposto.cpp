@@ -19,9 +19,6 @@ namespace vero::documents::nfe {
 
 namespace {
 
-using F = TFormatoCampo;
-namespace nfeConv = vknConversaoNFe;
-namespace dfeConv = VozuDFeConversao;
 
 using campos::kCOFINS;
 using campos::kCOFINSST;

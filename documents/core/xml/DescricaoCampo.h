@@ -226,18 +226,26 @@ std::unique_ptr<TVozuXmlNode> GerarGrupo(TVozuXmlWriter& w, std::string_view tag
   return no;
 }
 
-// The field read from its child of the group's element by exact name; an
-// absent child gives the format's empty value.
+// How a field's element is found among the group's children: by its exact
+// name, or by its local name (a text whose elements may carry a prefix).
+enum class TBuscaCampo : uint8_t { Nome, NomeLocal };
+
+// The field read from its child of the group's element; an absent child
+// gives the format's empty value.
 template <typename G>
-void LerCampo(G& grupo, const TVozuXmlNode* pai, const TDescricaoCampo<G>& c) {
-  const TVozuXmlNode* filho = pai == nullptr ? nullptr : pai->ChildNodes().Find(c.Tag);
+void LerCampo(G& grupo, const TVozuXmlNode* pai, const TDescricaoCampo<G>& c,
+              TBuscaCampo busca = TBuscaCampo::Nome) {
+  const TVozuXmlNode* filho = nullptr;
+  if (pai != nullptr) filho = busca == TBuscaCampo::Nome ? pai->ChildNodes().Find(c.Tag) : pai->ChildNodes().FindLocal(c.Tag);
   c.Membro.Atribuir(grupo, LerConteudoTag(filho, c.Formato));
 }
 
+// Every field of the table the reader takes (the written-only rows are
+// left alone).
 template <typename G>
-void LerCampos(G& grupo, const TVozuXmlNode* pai, Tabela<G> campos) {
+void LerCampos(G& grupo, const TVozuXmlNode* pai, Tabela<G> campos, TBuscaCampo busca = TBuscaCampo::Nome) {
   for (const TDescricaoCampo<G>& c : campos)
-    if (c.Membro.Atribuir != nullptr) LerCampo(grupo, pai, c);
+    if (c.Membro.Atribuir != nullptr) LerCampo(grupo, pai, c, busca);
 }
 
 }  // namespace vero::documents
