@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,11 +22,7 @@ using C = TCSTIcms;
 using S = TCSOSNIcms;
 namespace dfeConv = VozuDFeConversao;
 
-const TDescricaoCampo<TICMS>& Campo(std::string_view tag) {
-  for (const TDescricaoCampo<TICMS>& c : campos::kICMS)
-    if (c.Tag == tag) return c;
-  throw std::logic_error("campo ICMS fora do catálogo: " + std::string(tag));
-}
+using campos::kICMS;
 
 // The text after "ICMS" in a normal-regime group name; empty leaves the
 // group named ICMS itself.
@@ -107,8 +102,8 @@ class TGeradorICMS {
 
   // The catalogue's field with the group's ID and occurrences; the value
   // comes through the field's member.
-  void Add(std::string_view id, std::string_view tag, int16_t ocorrencias, const TAjuste& ajuste = {}) {
-    TDescricaoCampo<TICMS> c = Campo(tag);
+  void Add(std::string_view id, const TDescricaoCampo<TICMS>& campo, int16_t ocorrencias, const TAjuste& ajuste = {}) {
+    TDescricaoCampo<TICMS> c = campo;
     c.ID = id;
     c.Ocorrencias = ocorrencias;
     if (ajuste.temFormato) {
@@ -126,14 +121,14 @@ class TGeradorICMS {
     return *grupo_;
   }
 
-  void Orig(int16_t ocorrencias) { Add("N11", "orig", ocorrencias); }
-  void CST() { Add("N12", "CST", 1); }
-  void ModBC(int16_t ocorrencias = 1) { Add("N13", "modBC", ocorrencias); }
+  void Orig(int16_t ocorrencias) { Add("N11", CampoDe(kICMS, "orig"), ocorrencias); }
+  void CST() { Add("N12", CampoDe(kICMS, "CST"), 1); }
+  void ModBC(int16_t ocorrencias = 1) { Add("N13", CampoDe(kICMS, "modBC"), ocorrencias); }
   void MotDesICMS(std::string_view id, int16_t ocorrencias, const TAjuste& ajuste = {}) {
-    Add(id, "motDesICMS", ocorrencias, ajuste);
+    Add(id, CampoDe(kICMS, "motDesICMS"), ocorrencias, ajuste);
   }
   void IndDeduzDeson(std::string_view id) {
-    Add(id, "indDeduzDeson", 0);
+    Add(id, CampoDe(kICMS, "indDeduzDeson"), 0);
   }
 
   // ---- tag-forcing rules ----
@@ -156,69 +151,69 @@ class TGeradorICMS {
   // ---- shared blocks ----
 
   void BlocoST(const TAjuste& ajustePMVAST = {}) {
-    Add("N18", "modBCST", 1);
-    Add("N19", "pMVAST", 0, ajustePMVAST);
-    Add("N20", "pRedBCST", 0);
-    Add("N21", "vBCST", 1);
-    Add("N22", "pICMSST", 1);
-    Add("N23", "vICMSST", 1);
+    Add("N18", CampoDe(kICMS, "modBCST"), 1);
+    Add("N19", CampoDe(kICMS, "pMVAST"), 0, ajustePMVAST);
+    Add("N20", CampoDe(kICMS, "pRedBCST"), 0);
+    Add("N21", CampoDe(kICMS, "vBCST"), 1);
+    Add("N22", CampoDe(kICMS, "pICMSST"), 1);
+    Add("N23", CampoDe(kICMS, "vICMSST"), 1);
   }
 
   void BlocoFCP(int16_t ocorrencias = 1, std::string_view idBC = "N17a", std::string_view idP = "N17b",
                 std::string_view idV = "N17c") {
     if (versao_ < 4.00 || !AlgumPositivo({icms_.vBCFCP, icms_.pFCP, icms_.vFCP})) return;
-    Add(idBC, "vBCFCP", ocorrencias);
-    Add(idP, "pFCP", ocorrencias);
-    Add(idV, "vFCP", ocorrencias);
+    Add(idBC, CampoDe(kICMS, "vBCFCP"), ocorrencias);
+    Add(idP, CampoDe(kICMS, "pFCP"), ocorrencias);
+    Add(idV, CampoDe(kICMS, "vFCP"), ocorrencias);
   }
 
   void BlocoFCPST(int16_t ocorrencias = 1) {
     if (versao_ < 4.00 || !AlgumPositivo({icms_.vBCFCPST, icms_.pFCPST, icms_.vFCPST})) return;
-    Add("N23a", "vBCFCPST", ocorrencias);
-    Add("N23b", "pFCPST", ocorrencias);
-    Add("N23d", "vFCPST", ocorrencias);
+    Add("N23a", CampoDe(kICMS, "vBCFCPST"), ocorrencias);
+    Add("N23b", CampoDe(kICMS, "pFCPST"), ocorrencias);
+    Add("N23d", CampoDe(kICMS, "vFCPST"), ocorrencias);
   }
 
   // The caller decides the group's version condition.
   void BlocoDesoneracao() {
     if (!Positivo(icms_.vICMSDeson)) return;
-    Add("N27a", "vICMSDeson", 1);
+    Add("N27a", CampoDe(kICMS, "vICMSDeson"), 1);
     MotDesICMS("N28", 1);
     if (versao_ >= 4.00) IndDeduzDeson("N28b");
   }
 
   void ParDesoneracaoST() {
     if (versao_ < 4.00 || !Positivo(icms_.vICMSSTDeson)) return;
-    Add("N33a", "vICMSSTDeson", 1);
-    Add("N33b", "motDesICMSST", 1);
+    Add("N33a", CampoDe(kICMS, "vICMSSTDeson"), 1);
+    Add("N33b", CampoDe(kICMS, "motDesICMSST"), 1);
   }
 
   void BlocoSTRetido() {
     const bool forcar = ForcarTagRejeicao938();
     if (!forcar && !AlgumPositivo({icms_.vBCSTRet, icms_.pST, icms_.vICMSSubstituto, icms_.vICMSSTRet})) return;
-    Add("N26", "vBCSTRet", 1);
+    Add("N26", CampoDe(kICMS, "vBCSTRet"), 1);
     if (versao_ >= 4.00) {
-      Add("N26.1", "pST", 1);
-      Add("N26b", "vICMSSubstituto", forcar ? 1 : 0);
+      Add("N26.1", CampoDe(kICMS, "pST"), 1);
+      Add("N26b", CampoDe(kICMS, "vICMSSubstituto"), forcar ? 1 : 0);
     }
-    Add("N27", "vICMSSTRet", 1);
+    Add("N27", CampoDe(kICMS, "vICMSSTRet"), 1);
   }
 
   void BlocoFCPSTRetido(std::string_view idBC = "N27a") {
     if (!AlgumPositivo({icms_.vBCFCPSTRet, icms_.pFCPSTRet, icms_.vFCPSTRet})) return;
-    Add(idBC, "vBCFCPSTRet", 1);
-    Add("N27b", "pFCPSTRet", 1);
-    Add("N27d", "vFCPSTRet", 1);
+    Add(idBC, CampoDe(kICMS, "vBCFCPSTRet"), 1);
+    Add("N27b", CampoDe(kICMS, "pFCPSTRet"), 1);
+    Add("N27d", CampoDe(kICMS, "vFCPSTRet"), 1);
   }
 
   void BlocoEfetivo() {
     if (!ForcarTagRejeicao906() &&
         !AlgumPositivo({icms_.pRedBCEfet, icms_.vBCEfet, icms_.pICMSEfet, icms_.vICMSEfet}))
       return;
-    Add("N34", "pRedBCEfet", 1);
-    Add("N35", "vBCEfet", 1);
-    Add("N36", "pICMSEfet", 1);
-    Add("N37", "vICMSEfet", 1);
+    Add("N34", CampoDe(kICMS, "pRedBCEfet"), 1);
+    Add("N35", CampoDe(kICMS, "vBCEfet"), 1);
+    Add("N36", CampoDe(kICMS, "pICMSEfet"), 1);
+    Add("N37", CampoDe(kICMS, "vICMSEfet"), 1);
   }
 
   bool TemOperacaoPropria(TCSTIcms valorProprio) const {
@@ -226,15 +221,15 @@ class TGeradorICMS {
   }
   void ParOperacaoPropria(TCSTIcms valorProprio) {
     if (!TemOperacaoPropria(valorProprio)) return;
-    Add("N25", "pBCOp", 1);
-    Add("N24", "UFST", 1);
+    Add("N25", CampoDe(kICMS, "pBCOp"), 1);
+    Add("N24", CampoDe(kICMS, "UFST"), 1);
   }
 
   void BlocoFCPDiferido() {
     if (versao_ < 4.00 || !AlgumPositivo({icms_.pFCPDif, icms_.vFCPDif, icms_.vFCPEfet})) return;
-    Add("N17d", "pFCPDif", 1);
-    Add("N17e", "vFCPDif", 1);
-    Add("N17f", "vFCPEfet", 0);
+    Add("N17d", CampoDe(kICMS, "pFCPDif"), 1);
+    Add("N17e", CampoDe(kICMS, "vFCPDif"), 1);
+    Add("N17f", CampoDe(kICMS, "vFCPEfet"), 0);
   }
 
   // ---- monophasic groups ----
@@ -245,36 +240,36 @@ class TGeradorICMS {
     CST();
     switch (icms_.CST) {
       case C::cst02:
-        Add("N15", "qBCMono", 1);
-        Add("N15", "adRemICMS", 1);
-        Add("N17", "vICMSMono", 1);
+        Add("N15", CampoDe(kICMS, "qBCMono"), 1);
+        Add("N15", CampoDe(kICMS, "adRemICMS"), 1);
+        Add("N17", CampoDe(kICMS, "vICMSMono"), 1);
         break;
       case C::cst15:
-        Add("N15", "qBCMono", 1);
-        Add("N15", "adRemICMS", 1);
-        Add("N17", "vICMSMono", 1);
-        Add("N15", "qBCMonoReten", 1);
-        Add("N15", "adRemICMSReten", 1);
-        Add("N17", "vICMSMonoReten", 1);
+        Add("N15", CampoDe(kICMS, "qBCMono"), 1);
+        Add("N15", CampoDe(kICMS, "adRemICMS"), 1);
+        Add("N17", CampoDe(kICMS, "vICMSMono"), 1);
+        Add("N15", CampoDe(kICMS, "qBCMonoReten"), 1);
+        Add("N15", CampoDe(kICMS, "adRemICMSReten"), 1);
+        Add("N17", CampoDe(kICMS, "vICMSMonoReten"), 1);
         if (icms_.qBCMono != Currency()) {
-          Add("N15", "pRedAdRem", 1);
-          Add("N33b", "motRedAdRem", 1);
+          Add("N15", CampoDe(kICMS, "pRedAdRem"), 1);
+          Add("N33b", CampoDe(kICMS, "motRedAdRem"), 1);
         }
         break;
       case C::cst53:
-        Add("N15", "qBCMono", 1);
-        Add("N15", "adRemICMS", 0);
-        Add("N15", "vICMSMonoOp", 0);
+        Add("N15", CampoDe(kICMS, "qBCMono"), 1);
+        Add("N15", CampoDe(kICMS, "adRemICMS"), 0);
+        Add("N15", CampoDe(kICMS, "vICMSMonoOp"), 0);
         // A full deferral reads as 100.00; any other rate keeps its four decimals.
-        Add("N15", "pDif", 0,
+        Add("N15", CampoDe(kICMS, "pDif"), 0,
             Formato(icms_.pDif == Currency::FromInt(100) ? F::fcDecimal2 : F::fcDecimal4, 1, 5));
-        Add("N43", "vICMSMonoDif", 0);
-        Add("N39", "vICMSMono", 0);
+        Add("N43", CampoDe(kICMS, "vICMSMonoDif"), 0);
+        Add("N39", CampoDe(kICMS, "vICMSMono"), 0);
         break;
       case C::cst61:
-        Add("N15", "qBCMonoRet", 1);
-        Add("N15", "adRemICMSRet", 1);
-        Add("N17", "vICMSMonoRet", 1);
+        Add("N15", CampoDe(kICMS, "qBCMonoRet"), 1);
+        Add("N15", CampoDe(kICMS, "adRemICMSRet"), 1);
+        Add("N17", CampoDe(kICMS, "vICMSMonoRet"), 1);
         break;
       default: break;
     }
@@ -309,21 +304,21 @@ class TGeradorICMS {
 
   void ICMS00() {
     ModBC();
-    Add("N15", "vBC", 1);
-    Add("N16", "pICMS", 1);
-    Add("N17", "vICMS", 1);
+    Add("N15", CampoDe(kICMS, "vBC"), 1);
+    Add("N16", CampoDe(kICMS, "pICMS"), 1);
+    Add("N17", CampoDe(kICMS, "vICMS"), 1);
     if (versao_ >= 4.00 && AlgumPositivo({icms_.pFCP, icms_.vFCP})) {
-      Add("N17b", "pFCP", 1);
-      Add("N17c", "vFCP", 1);
+      Add("N17b", CampoDe(kICMS, "pFCP"), 1);
+      Add("N17c", CampoDe(kICMS, "vFCP"), 1);
     }
   }
 
   void ICMS10() {
     ModBC();
-    Add("N15", "vBC", 1);
-    if (TemOperacaoPropria(C::cstPart10)) Add("N14", "pRedBC", 0, Formato(F::fcDecimal2, 1, 5));
-    Add("N16", "pICMS", 1);
-    Add("N17", "vICMS", 1);
+    Add("N15", CampoDe(kICMS, "vBC"), 1);
+    if (TemOperacaoPropria(C::cstPart10)) Add("N14", CampoDe(kICMS, "pRedBC"), 0, Formato(F::fcDecimal2, 1, 5));
+    Add("N16", CampoDe(kICMS, "pICMS"), 1);
+    Add("N17", CampoDe(kICMS, "vICMS"), 1);
     BlocoFCP();
     BlocoST();
     BlocoFCPST();
@@ -334,10 +329,10 @@ class TGeradorICMS {
 
   void ICMS20() {
     ModBC();
-    Add("N14", "pRedBC", 1);
-    Add("N15", "vBC", 1);
-    Add("N16", "pICMS", 1);
-    Add("N17", "vICMS", 1);
+    Add("N14", CampoDe(kICMS, "pRedBC"), 1);
+    Add("N15", CampoDe(kICMS, "vBC"), 1);
+    Add("N16", CampoDe(kICMS, "pICMS"), 1);
+    Add("N17", CampoDe(kICMS, "vICMS"), 1);
     BlocoFCP();
     if ((icms_.CST == C::cst20 && versao_ >= 3.10) || (icms_.CST == C::cstPart20 && versao_ >= 4.00))
       BlocoDesoneracao();
@@ -352,12 +347,12 @@ class TGeradorICMS {
   void ICMS40() {
     if (versao_ >= 3.10) {
       if (!Positivo(icms_.vICMSDeson)) return;
-      Add("N13a", "vICMSDeson", 1);
+      Add("N13a", CampoDe(kICMS, "vICMSDeson"), 1);
       MotDesICMS("N13b", 1);
       if (versao_ >= 4.00) IndDeduzDeson("N13c");
       return;
     }
-    Add("N17", "vICMS", 0);
+    Add("N17", CampoDe(kICMS, "vICMS"), 0);
     if (Positivo(icms_.vICMS)) MotDesICMS("N28", 0, Formato(F::fcTexto, 1, 1));
   }
 
@@ -365,22 +360,22 @@ class TGeradorICMS {
     const int uf = nfe_.ide.cUF;
     const int16_t porUF = (uf == 33 || uf == 35 || uf == 41) ? 1 : 0;
     if (icms_.modBC != TvknModalidadeBCIcms::dbiNenhum) ModBC(porUF);
-    Add("N14", "pRedBC", porUF);
-    Add("N14a", "cBenefRBC", 0);
-    Add("N15", "vBC", porUF);
-    Add("N16", "pICMS", porUF);
-    Add("N16a", "vICMSOp", porUF);
-    Add("N16b", "pDif", porUF);
-    Add("N16c", "vICMSDif", porUF);
-    Add("N17", "vICMS", porUF);
+    Add("N14", CampoDe(kICMS, "pRedBC"), porUF);
+    Add("N14a", CampoDe(kICMS, "cBenefRBC"), 0);
+    Add("N15", CampoDe(kICMS, "vBC"), porUF);
+    Add("N16", CampoDe(kICMS, "pICMS"), porUF);
+    Add("N16a", CampoDe(kICMS, "vICMSOp"), porUF);
+    Add("N16b", CampoDe(kICMS, "pDif"), porUF);
+    Add("N16c", CampoDe(kICMS, "vICMSDif"), porUF);
+    Add("N17", CampoDe(kICMS, "vICMS"), porUF);
     BlocoFCP();
     BlocoFCPDiferido();
   }
 
   void ICMS60() {
     if (versao_ < 2.00) {
-      Add("N21", "vBCST", 1);
-      Add("N23", "vICMSST", 1);
+      Add("N21", CampoDe(kICMS, "vBCST"), 1);
+      Add("N23", CampoDe(kICMS, "vICMSST"), 1);
       return;
     }
     BlocoSTRetido();
@@ -392,10 +387,10 @@ class TGeradorICMS {
 
   void ICMS70() {
     ModBC();
-    Add("N14", "pRedBC", 1);
-    Add("N15", "vBC", 1);
-    Add("N16", "pICMS", 1);
-    Add("N17", "vICMS", 1);
+    Add("N14", CampoDe(kICMS, "pRedBC"), 1);
+    Add("N15", CampoDe(kICMS, "vBC"), 1);
+    Add("N16", CampoDe(kICMS, "pICMS"), 1);
+    Add("N17", CampoDe(kICMS, "vICMS"), 1);
     BlocoFCP(1, "N23a", "N23b", "N23d");
     BlocoST();
     BlocoFCPST();
@@ -407,16 +402,16 @@ class TGeradorICMS {
     const bool cst90 = icms_.CST == C::cst90;
     if (AlgumPositivo({icms_.vBC, icms_.vICMS})) {
       ModBC();
-      Add("N15", "vBC", 1);
-      Add("N14", "pRedBC", 0);
-      Add("N14a", "cBenefRBC", 0);
-      Add("N16", "pICMS", 1);
+      Add("N15", CampoDe(kICMS, "vBC"), 1);
+      Add("N14", CampoDe(kICMS, "pRedBC"), 0);
+      Add("N14a", CampoDe(kICMS, "cBenefRBC"), 0);
+      Add("N16", CampoDe(kICMS, "pICMS"), 1);
       if (cst90 && versao_ >= 4.00 && AlgumPositivo({icms_.vICMSOp, icms_.pDif, icms_.vICMSDif})) {
-        Add("N16b", "vICMSOp", 1);
-        Add("N16c", "pDif", 1);
-        Add("N16d", "vICMSDif", 1);
+        Add("N16b", CampoDe(kICMS, "vICMSOp"), 1);
+        Add("N16c", CampoDe(kICMS, "pDif"), 1);
+        Add("N16d", CampoDe(kICMS, "vICMSDif"), 1);
       }
-      Add("N17", "vICMS", 1);
+      Add("N17", CampoDe(kICMS, "vICMS"), 1);
     }
     if (cst90) BlocoFCP(0);
     BlocoFCPDiferido();
@@ -429,21 +424,21 @@ class TGeradorICMS {
 
   void ICMSST() {
     const int16_t forcar = ForcarTagRejeicao938() ? 1 : 0;
-    Add("N26", "vBCSTRet", 1, Descricao("BC do ICMS ST retido"));
+    Add("N26", CampoDe(kICMS, "vBCSTRet"), 1, Descricao("BC do ICMS ST retido"));
     if (versao_ >= 4.00) {
-      Add("N26a", "pST", forcar);
-      Add("N26b", "vICMSSubstituto", forcar);
+      Add("N26a", CampoDe(kICMS, "pST"), forcar);
+      Add("N26b", CampoDe(kICMS, "vICMSSubstituto"), forcar);
     }
-    Add("N27", "vICMSSTRet", 1);
+    Add("N27", CampoDe(kICMS, "vICMSSTRet"), 1);
     if (AlgumPositivo({icms_.vBCFCPSTRet, icms_.pFCPSTRet, icms_.vFCPSTRet})) {
-      Add("N27a", "vBCFCPSTRet", 0, Descricao("Valor da Base de Cálculo do FCP"));
-      Add("N27b", "pFCPSTRet", 0,
+      Add("N27a", CampoDe(kICMS, "vBCFCPSTRet"), 0, Descricao("Valor da Base de Cálculo do FCP"));
+      Add("N27b", CampoDe(kICMS, "pFCPSTRet"), 0,
           Descricao("Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"));
-      Add("N27c", "vFCPSTRet", 0,
+      Add("N27c", CampoDe(kICMS, "vFCPSTRet"), 0,
           Descricao("Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"));
     }
-    Add("N31", "vBCSTDest", 1);
-    Add("N32", "vICMSSTDest", 1);
+    Add("N31", CampoDe(kICMS, "vBCSTDest"), 1);
+    Add("N32", CampoDe(kICMS, "vICMSSTDest"), 1);
     BlocoEfetivo();
   }
 
@@ -455,7 +450,7 @@ class TGeradorICMS {
     const bool origOpcional = csosn == S::csosn102 || csosn == S::csosn103 || csosn == S::csosn300 ||
                               csosn == S::csosn400 || csosn == S::csosn900;
     Orig(origOpcional ? 0 : 1);
-    Add("N12a", "CSOSN", 1);
+    Add("N12a", CampoDe(kICMS, "CSOSN"), 1);
     switch (csosn) {
       case S::csosn101: Credito(); break;
       case S::csosn201:
@@ -481,17 +476,17 @@ class TGeradorICMS {
   }
 
   void Credito() {
-    Add("N29", "pCredSN", 1);
-    Add("N30", "vCredICMSSN", 1);
+    Add("N29", CampoDe(kICMS, "pCredSN"), 1);
+    Add("N30", CampoDe(kICMS, "vCredICMSSN"), 1);
   }
 
   void ICMSSN900() {
     if (AlgumPositivo({icms_.vBC, icms_.vICMS})) {
       ModBC();
-      Add("N15", "vBC", 1);
-      Add("N14", "pRedBC", 0);
-      Add("N16", "pICMS", 1);
-      Add("N17", "vICMS", 1);
+      Add("N15", CampoDe(kICMS, "vBC"), 1);
+      Add("N14", CampoDe(kICMS, "pRedBC"), 0);
+      Add("N16", CampoDe(kICMS, "pICMS"), 1);
+      Add("N17", CampoDe(kICMS, "vICMS"), 1);
     }
     if (AlgumPositivo({icms_.vBCST, icms_.vICMSST})) BlocoST();
     BlocoFCPST();

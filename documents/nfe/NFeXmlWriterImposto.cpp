@@ -33,12 +33,12 @@ using campos::TLeiauteST;
 
 bool Positivo(Currency v) { return v > Currency(); }
 
-// A number of a group reached through its field, for the choices the
-// shared PIS and COFINS routines make.
-template <typename G>
-Currency Valor(const TDescricaoCampo<G>& c, const G& g) {
-  return Currency::FromDouble(c.Membro.Valor(g).AsDouble());
-}
+// The amounts the form of PIS and COFINS (and their ST forms) is chosen
+// by, exact as the note holds them; the fields written come from the
+// layouts.
+struct TValores {
+  Currency vBC, aliquota, valor, qBCProd, vAliqProd;
+};
 
 bool IPITributado(TvknCSTIpi cst) {
   using C = TvknCSTIpi;
@@ -51,12 +51,11 @@ bool IPITributado(TvknCSTIpi cst) {
 // values are given: logic, so it stays here; the fields come from the
 // layout.
 template <typename G>
-std::unique_ptr<TVozuXmlNode> GerarPISCOFINS(TNFeXmlWriter& w, const TLeiautePISCOFINS<G>& l, const G& v) {
+std::unique_ptr<TVozuXmlNode> GerarPISCOFINS(TNFeXmlWriter& w, const TLeiautePISCOFINS<G>& l, const G& v,
+                                             const TValores& valores) {
   const TContextoCampos ctx = escrita::Contexto(w);
-  const std::string CST = l.CST.Membro.Valor(v).AsString();
-  const Currency vBC = Valor(l.vBC, v), aliquota = Valor(l.aliquota, v), valor = Valor(l.valor, v),
-                 qBCProd = Valor(l.qBCProd, v), vAliqProd = Valor(l.vAliqProd, v);
-  const int codigo = vero::rtl::StrToIntDef(CST, -1);
+  const auto& [vBC, aliquota, valor, qBCProd, vAliqProd] = valores;
+  const int codigo = vero::rtl::StrToIntDef(l.CST.Membro.Valor(v).AsString(), -1);
   const bool zerado = vBC == Currency() && aliquota == Currency() && valor == Currency() &&
                       qBCProd == Currency() && vAliqProd == Currency();
   // Only the NF-e always carries the group; an NFC-e leaves out an empty
@@ -101,9 +100,8 @@ std::unique_ptr<TVozuXmlNode> GerarPISCOFINS(TNFeXmlWriter& w, const TLeiautePIS
 // ---- PIS-ST and COFINS-ST ----
 
 template <typename G>
-std::unique_ptr<TVozuXmlNode> GerarST(TNFeXmlWriter& w, const TLeiauteST<G>& l, const G& v) {
-  const Currency vBC = Valor(l.vBC, v), aliquota = Valor(l.aliquota, v), qBCProd = Valor(l.qBCProd, v),
-                 vAliqProd = Valor(l.vAliqProd, v), valor = Valor(l.valor, v);
+std::unique_ptr<TVozuXmlNode> GerarST(TNFeXmlWriter& w, const TLeiauteST<G>& l, const G& v, const TValores& valores) {
+  const auto& [vBC, aliquota, valor, qBCProd, vAliqProd] = valores;
   if (!Positivo(vBC) && !Positivo(aliquota) && !Positivo(qBCProd) && !Positivo(vAliqProd) && !Positivo(valor))
     return nullptr;
   const bool porValor = Positivo(vBC + aliquota);
@@ -193,22 +191,22 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarII(int Indice) {
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarPIS(int Indice) {
   const TPIS& p = nfe_->det[Indice]->imposto.PIS;
-  return GerarPISCOFINS(*this, kPIS, p);
+  return GerarPISCOFINS(*this, kPIS, p, {p.vBC, p.pPIS, p.vPIS, p.qBCProd, p.vAliqProd});
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarPISST(int Indice) {
   const TPISST& p = nfe_->det[Indice]->imposto.PISST;
-  return GerarST(*this, kPISST, p);
+  return GerarST(*this, kPISST, p, {p.vBC, p.pPIS, p.vPIS, p.qBCProd, p.vAliqProd});
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarCOFINS(int Indice) {
   const TCOFINS& c = nfe_->det[Indice]->imposto.COFINS;
-  return GerarPISCOFINS(*this, kCOFINS, c);
+  return GerarPISCOFINS(*this, kCOFINS, c, {c.vBC, c.pCOFINS, c.vCOFINS, c.qBCProd, c.vAliqProd});
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarCOFINSST(int Indice) {
   const TCOFINSST& c = nfe_->det[Indice]->imposto.COFINSST;
-  return GerarST(*this, kCOFINSST, c);
+  return GerarST(*this, kCOFINSST, c, {c.vBC, c.pCOFINS, c.vCOFINS, c.qBCProd, c.vAliqProd});
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarISSQN(int Indice) {

@@ -1,6 +1,8 @@
 // The specific-product groups of an item's prod: new vehicle (veicProd),
 // medicines (med), weapons (arma) and fuel (comb and its subgroups).
 
+#include <utility>
+
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlWriter.h"
@@ -62,8 +64,10 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarComb(int Indice) {
     no->AppendChild(campo(CampoDe(kComb, "descANP")));
     if (c.cProdANP == kCodigoGLP) {
       // A share of exactly 100 goes with two places and may be left out.
-      for (TDescricaoCampo<TComb> d : {CampoDe(kComb, "pGLP"), CampoDe(kComb, "pGNn"), CampoDe(kComb, "pGNi")}) {
-        if (Currency::FromDouble(d.Membro.Valor(c).AsDouble()).Raw() == kCem.Raw()) {
+      const std::pair<TDescricaoCampo<TComb>, Currency> partes[] = {
+          {CampoDe(kComb, "pGLP"), c.pGLP}, {CampoDe(kComb, "pGNn"), c.pGNn}, {CampoDe(kComb, "pGNi"), c.pGNi}};
+      for (auto [d, valor] : partes) {
+        if (valor.Raw() == kCem.Raw()) {
           d.Formato = F::fcDecimal2;
           d.Ocorrencias = 0;
         }
