@@ -55,7 +55,8 @@ std::unique_ptr<TVozuXmlNode> GerarPISCOFINS(TNFeXmlWriter& w, const TLeiautePIS
                                              const TValores& valores) {
   const TContextoCampos ctx = escrita::Contexto(w);
   const auto& [vBC, aliquota, valor, qBCProd, vAliqProd] = valores;
-  const int codigo = vero::rtl::StrToIntDef(l.CST.Membro.Valor(v).AsString(), -1);
+  const TVariant CST = l.CST.Membro.Valor(v);
+  const int codigo = vero::rtl::StrToIntDef(CST.AsString(), -1);
   const bool zerado = vBC == Currency() && aliquota == Currency() && valor == Currency() &&
                       qBCProd == Currency() && vAliqProd == Currency();
   // Only the NF-e always carries the group; an NFC-e leaves out an empty
@@ -63,7 +64,10 @@ std::unique_ptr<TVozuXmlNode> GerarPISCOFINS(TNFeXmlWriter& w, const TLeiautePIS
   const bool mesmoZerado = (codigo >= 4 && codigo <= 9) || codigo == 49 || codigo == 99;
   if (w.NFe().ide.mod != 55 && zerado && !mesmoZerado) return nullptr;
 
-  auto campo = [&](const TDescricaoCampo<G>& c) { return GerarCampo(w, c, v, ctx); };
+  // The code is worked out once, for the choice and for every form.
+  auto campo = [&](const TDescricaoCampo<G>& c) {
+    return &c == &l.CST ? GerarCampoValor(w, c, CST, ctx) : GerarCampo(w, c, v, ctx);
+  };
   std::unique_ptr<TVozuXmlNode> no = w.CreateElement(l.grupo);
   if (codigo == 1 || codigo == 2) {
     TVozuXmlNode* g = no->AppendChild(w.CreateElement(l.aliq));
