@@ -4,6 +4,7 @@
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/core/xml/VozuXmlSignature.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
@@ -14,7 +15,6 @@ namespace vero::documents::nfe {
 
 using namespace leitura;
 namespace conv = vknConversao;
-namespace convNFe = vknConversaoNFe;
 
 namespace {
 
@@ -32,40 +32,18 @@ std::string Nome(const TVozuXmlNode* Pai, std::string_view Tag) {
 }
 
 template <typename TEndereco>
-void LerEndereco(TEndereco& Ender, const TVozuXmlNode* ANode) {
-  Ender.xLgr = Texto(ANode, "xLgr");
-  Ender.nro = Texto(ANode, "nro");
-  Ender.xCpl = Texto(ANode, "xCpl");
-  Ender.xBairro = Texto(ANode, "xBairro");
-  Ender.cMun = Inteiro(ANode, "cMun");
-  Ender.xMun = Texto(ANode, "xMun");
-  Ender.UF = Texto(ANode, "UF");
-  Ender.CEP = Inteiro(ANode, "CEP");
+void LerEndereco(TEndereco& Ender, const TVozuXmlNode* ANode, Tabela<TEndereco> Campos) {
+  LerCampos(Ender, ANode, Campos);
   // The layout lets a Brazilian address leave the country out.
-  Ender.cPais = Inteiro(ANode, "cPais");
   if (Ender.cPais == 0) Ender.cPais = 1058;
-  Ender.xPais = Texto(ANode, "xPais");
   if (Ender.xPais.empty()) Ender.xPais = "BRASIL";
-  Ender.fone = Texto(ANode, "fone");
 }
 
 template <typename TLocal>
-void LerLocal(TLocal& Local, const TVozuXmlNode* ANode) {
+void LerLocal(TLocal& Local, const TVozuXmlNode* ANode, Tabela<TLocal> Campos) {
   Local.CNPJCPF = LerCNPJCPFNode(ANode);
   Local.xNome = Nome(ANode, "xNome");
-  Local.xLgr = Texto(ANode, "xLgr");
-  Local.nro = Texto(ANode, "nro");
-  Local.xCpl = Texto(ANode, "xCpl");
-  Local.xBairro = Texto(ANode, "xBairro");
-  Local.cMun = Inteiro(ANode, "cMun");
-  Local.xMun = Texto(ANode, "xMun");
-  Local.UF = Texto(ANode, "UF");
-  Local.CEP = Inteiro(ANode, "CEP");
-  Local.cPais = Inteiro(ANode, "cPais");
-  Local.xPais = Texto(ANode, "xPais");
-  Local.fone = Texto(ANode, "fone");
-  Local.email = Texto(ANode, "email");
-  Local.IE = Texto(ANode, "IE");
+  LerCampos(Local, ANode, Campos);
 }
 
 }  // namespace
@@ -153,46 +131,17 @@ void TNFeXmlReader::LerIde(const TVozuXmlNode* ANode) {
   TIde& ide = nfe_->ide;
   const double versao = Versao();
 
-  ide.cUF = Inteiro(ANode, "cUF");
-  ide.cNF = Inteiro(ANode, "cNF");
-  // A code given as zero is kept as zero by the key builder.
-  if (ide.cNF == 0) ide.cNF = -2;
-  ide.natOp = Texto(ANode, "natOp");
-  ide.indPag = convNFe::StrToIndicadorPagamento(Texto(ANode, "indPag"));
-  ide.mod = Inteiro(ANode, "mod");
-  ide.serie = Inteiro(ANode, "serie");
-  ide.nNF = Inteiro(ANode, "nNF");
+  LerCampos(ide, ANode, campos::kIde);
   if (versao >= 3.0) {
+    // Written as text with the State's offset; read back as date-times.
     ide.dEmi = DataHora(ANode, "dhEmi");
     ide.dSaiEnt = DataHora(ANode, "dhSaiEnt");
+    LerCampos(ide, ANode, campos::kIde300);
   } else {
-    ide.dEmi = Data(ANode, "dEmi");
-    ide.dSaiEnt = Data(ANode, "dSaiEnt");
-    ide.hSaiEnt = Hora(ANode, "hSaiEnt");
+    LerCampos(ide, ANode, campos::kIde200);
   }
-  ide.dPrevEntrega = Data(ANode, "dPrevEntrega");
-  ide.tpNF = Codigo(conv::StrToTpNF, ANode, "tpNF");
-  if (versao >= 3.0) ide.idDest = Codigo(convNFe::StrToDestinoOperacao, ANode, "idDest");
-  ide.cMunFG = Inteiro(ANode, "cMunFG");
-  ide.cMunFGIBS = Inteiro(ANode, "cMunFGIBS");
-  ide.tpImp = Codigo(conv::StrToTpImp, ANode, "tpImp");
-  ide.tpEmis = Codigo(conv::StrToTpEmis, ANode, "tpEmis");
-  ide.cDV = Inteiro(ANode, "cDV");
-  ide.tpAmb = Codigo(conv::StrToTpAmb, ANode, "tpAmb");
-  ide.finNFe = Codigo(convNFe::StrToFinalidadeNFe, ANode, "finNFe");
-  if (versao >= 4.0) {
-    ide.tpNFDebito = convNFe::StrToTpNFDebito(Texto(ANode, "tpNFDebito"));
-    ide.tpNFCredito = convNFe::StrToTpNFCredito(Texto(ANode, "tpNFCredito"));
-  }
-  if (versao >= 3.0) {
-    ide.indFinal = Codigo(convNFe::StrToConsumidorFinal, ANode, "indFinal");
-    ide.indPres = Codigo(convNFe::StrToPresencaComprador, ANode, "indPres");
-  }
-  if (versao >= 4.0) ide.indIntermed = Codigo(convNFe::StrToIndIntermed, ANode, "indIntermed");
-  ide.procEmi = Codigo(conv::StrToProcEmi, ANode, "procEmi");
-  ide.verProc = Texto(ANode, "verProc");
+  if (versao >= 4.0) LerCampos(ide, ANode, campos::kIde400);
   ide.dhCont = DataHora(ANode, "dhCont");
-  ide.xJust = Texto(ANode, "xJust");
 
   for (const TVozuXmlNode* ref : Filhos(ANode, "NFref")) LerNFref(ref);
   LergCompraGov(Filho(ANode, "gCompraGov"));
@@ -202,29 +151,18 @@ void TNFeXmlReader::LerIde(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LerNFref(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TNFrefCollectionItem& ref = *nfe_->ide.NFref.New();
-  ref.refNFe = Texto(ANode, "refNFe");
-  ref.refNFeSig = Texto(ANode, "refNFeSig");
-
-  if (const TVozuXmlNode* nf = Filho(ANode, "refNF")) {
-    ref.refNF.cUF = Inteiro(nf, "cUF");
-    ref.refNF.AAMM = Texto(nf, "AAMM");
-    ref.refNF.CNPJ = Texto(nf, "CNPJ");
-    ref.refNF.mod = Inteiro(nf, "mod");
-    ref.refNF.serie = Inteiro(nf, "serie");
-    ref.refNF.nNF = Inteiro(nf, "nNF");
-  }
+  LerCampo(ref, ANode, campos::kRefNFe);
+  LerCampo(ref, ANode, campos::kRefNFeSig);
+  if (const TVozuXmlNode* nf = Filho(ANode, "refNF")) LerCampos(ref.refNF, nf, campos::kRefNF);
   if (const TVozuXmlNode* nfp = Filho(ANode, "refNFP")) {
-    ref.refNFP.cUF = Inteiro(nfp, "cUF");
-    ref.refNFP.AAMM = Texto(nfp, "AAMM");
+    LerCampos(ref.refNFP, nfp, campos::kRefNFP);
     ref.refNFP.CNPJCPF = LerCNPJCPFNode(nfp);
-    ref.refNFP.IE = Texto(nfp, "IE");
+    // The model is kept as text of its number.
     ref.refNFP.mod = vero::rtl::IntToStr(Inteiro(nfp, "mod"));
-    ref.refNFP.serie = Inteiro(nfp, "serie");
-    ref.refNFP.nNF = Inteiro(nfp, "nNF");
   }
-  ref.refCTe = Texto(ANode, "refCTe");
+  LerCampo(ref, ANode, campos::kRefCTe);
   if (const TVozuXmlNode* ecf = Filho(ANode, "refECF")) {
-    ref.refECF.mod = Codigo(convNFe::StrToECFModRef, ecf, "mod");
+    LerCampo(ref.refECF, ecf, campos::kRefECFMod);
     ref.refECF.nECF = Texto(ecf, "nECF");
     ref.refECF.nCOO = Texto(ecf, "nCOO");
   }
@@ -233,9 +171,7 @@ void TNFeXmlReader::LerNFref(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LergCompraGov(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TgCompraGov& g = nfe_->ide.gCompraGov;
-  g.tpEnteGov = VozuDFeConversao::StrTotpEnteGov(Texto(ANode, "tpEnteGov"));
-  g.pRedutor = Decimal(ANode, "pRedutor", F::fcDecimal4);
-  g.tpOperGov = VozuDFeConversao::StrTotpOperGov(Texto(ANode, "tpOperGov"));
+  LerCampos(g, ANode, campos::kGCompraGov);
 }
 
 void TNFeXmlReader::LergPagAntecipado(const TVozuXmlNode* ANode) {
@@ -249,33 +185,18 @@ void TNFeXmlReader::LerEmit(const TVozuXmlNode* ANode) {
   emit.CNPJCPF = LerCNPJCPFNode(ANode);
   emit.xNome = Nome(ANode, "xNome");
   emit.xFant = Nome(ANode, "xFant");
-  emit.IE = Texto(ANode, "IE");
-  emit.IEST = Texto(ANode, "IEST");
-  emit.IM = Texto(ANode, "IM");
-  emit.CNAE = Texto(ANode, "CNAE");
-  emit.CRT = Codigo(convNFe::StrToCRT, ANode, "CRT");
+  LerCampos(emit, ANode, campos::kEmit);
   LerEnderEmit(Filho(ANode, "enderEmit"));
 }
 
 void TNFeXmlReader::LerEnderEmit(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerEndereco(nfe_->emit.enderEmit, ANode);
+  LerEndereco(nfe_->emit.enderEmit, ANode, campos::kEnderEmit);
 }
 
 void TNFeXmlReader::LerAvulsa(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TAvulsa& a = nfe_->avulsa;
-  a.CNPJ = Texto(ANode, "CNPJ");
-  a.xOrgao = Texto(ANode, "xOrgao");
-  a.matr = Texto(ANode, "matr");
-  a.xAgente = Texto(ANode, "xAgente");
-  a.fone = Texto(ANode, "fone");
-  a.UF = Texto(ANode, "UF");
-  a.nDAR = Texto(ANode, "nDAR");
-  a.dEmi = Data(ANode, "dEmi");
-  a.vDAR = Moeda(ANode, "vDAR");
-  a.repEmi = Texto(ANode, "repEmi");
-  a.dPag = Data(ANode, "dPag");
+  LerCampos(nfe_->avulsa, ANode, campos::kAvulsa);
 }
 
 void TNFeXmlReader::LerDest(const TVozuXmlNode* ANode) {
@@ -286,46 +207,41 @@ void TNFeXmlReader::LerDest(const TVozuXmlNode* ANode) {
     dest.indIEDest = VozuDFeConversao::TindIEDest::inNaoContribuinte;
     return;
   }
-  const double versao = Versao();
+  using campos::kDest;
+  const bool v3 = Versao() >= 3.0;
   dest.CNPJCPF = LerCNPJCPFNode(ANode);
-  if (versao >= 3.0) dest.idEstrangeiro = Texto(ANode, "idEstrangeiro");
   dest.xNome = Nome(ANode, "xNome");
-  if (versao >= 3.0) dest.indIEDest = Codigo(conv::StrToIndIEDest, ANode, "indIEDest");
-  dest.IE = Texto(ANode, "IE");
-  dest.ISUF = Texto(ANode, "ISUF");
-  if (versao >= 3.0) dest.IM = Texto(ANode, "IM");
-  dest.email = Texto(ANode, "email");
+  for (const TDescricaoCampo<TDest>& c : kDest) {
+    const bool desde300 = &c == &CampoDe(kDest, "idEstrangeiro") || &c == &CampoDe(kDest, "indIEDest") ||
+                          &c == &CampoDe(kDest, "IM");
+    if (c.Membro.Atribuir != nullptr && (v3 || !desde300)) LerCampo(dest, ANode, c);
+  }
   LerEnderDest(Filho(ANode, "enderDest"));
 }
 
 void TNFeXmlReader::LerEnderDest(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerEndereco(nfe_->dest.enderDest, ANode);
+  LerEndereco(nfe_->dest.enderDest, ANode, campos::kEnderDest);
 }
 
 void TNFeXmlReader::LerRetirada(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerLocal(nfe_->retirada, ANode);
+  LerLocal(nfe_->retirada, ANode, campos::kRetirada);
 }
 
 void TNFeXmlReader::LerEntrega(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  LerLocal(nfe_->entrega, ANode);
+  LerLocal(nfe_->entrega, ANode, campos::kEntrega);
 }
 
 void TNFeXmlReader::LerAgropecuario(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   Tagropecuario& agro = nfe_->agropecuario;
-  for (const TVozuXmlNode* d : Filhos(ANode, "defensivo")) {
-    TdefensivoCollectionItem& item = *agro.defensivo.New();
-    item.nReceituario = TextoLocal(d, "nReceituario");
-    item.CPFRespTec = TextoLocal(d, "CPFRespTec");
-  }
+  for (const TVozuXmlNode* d : Filhos(ANode, "defensivo"))
+    LerCampos(*agro.defensivo.New(), d, campos::kDefensivo, TBuscaCampo::NomeLocal);
   if (const TVozuXmlNode* guia = FilhoLocal(ANode, "guiaTransito")) {
     TguiaTransito& g = agro.guiaTransito;
-    g.UFGuia = TextoLocal(guia, "UFGuia");
-    g.tpGuia = convNFe::StrToTpGuia(TextoLocal(guia, "tpGuia"));
-    g.serieGuia = TextoLocal(guia, "serieGuia");
+    LerCampos(g, guia, campos::kGuiaTransito, TBuscaCampo::NomeLocal);
     g.nGuia = vero::rtl::IntToStr(LerConteudoTag(FilhoLocal(guia, "nGuia"), F::fcInteiro).AsInteger());
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The NF-e reader's field reads, shared by its group routines: a child by
-// its exact name and its content by kind, absent children giving the
-// kind's empty value.
+// The NF-e reader's helpers for what its group descriptions do not cover:
+// finding children, and the few reads that have rules of their own (names
+// unescaped twice, dates sent with an offset, the protocol).
 
 #include <string>
 #include <string_view>
@@ -9,7 +9,6 @@
 
 #include "documents/core/xml/FormatoCampo.h"
 #include "documents/core/xml/VozuXmlReader.h"
-#include "foundation/runtime/Currency.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfe::leitura {
@@ -32,30 +31,11 @@ inline std::vector<TVozuXmlNode*> FilhosLocal(const TVozuXmlNode* Pai, std::stri
 inline std::string Texto(const TVozuXmlNode* Pai, std::string_view Tag) {
   return LerConteudoTag(Filho(Pai, Tag), F::fcTexto).AsString();
 }
-inline std::string TextoLocal(const TVozuXmlNode* Pai, std::string_view Tag) {
-  return LerConteudoTag(FilhoLocal(Pai, Tag), F::fcTexto).AsString();
-}
 inline int Inteiro(const TVozuXmlNode* Pai, std::string_view Tag) {
   return LerConteudoTag(Filho(Pai, Tag), F::fcInteiro).AsInteger();
 }
-// The decimals only name the field's format; the text is parsed the same.
-inline double Decimal(const TVozuXmlNode* Pai, std::string_view Tag, F Formato = F::fcDecimal2) {
-  return LerConteudoTag(Filho(Pai, Tag), Formato).AsDouble();
-}
-inline double DecimalLocal(const TVozuXmlNode* Pai, std::string_view Tag, F Formato = F::fcDecimal2) {
-  return LerConteudoTag(FilhoLocal(Pai, Tag), Formato).AsDouble();
-}
-inline vero::rtl::Currency Moeda(const TVozuXmlNode* Pai, std::string_view Tag, F Formato = F::fcDecimal2) {
-  return vero::rtl::Currency::FromDouble(Decimal(Pai, Tag, Formato));
-}
-inline vero::rtl::TDateTime Data(const TVozuXmlNode* Pai, std::string_view Tag) {
-  return LerConteudoTag(Filho(Pai, Tag), F::fcData).AsDateTime();
-}
 inline vero::rtl::TDateTime DataHora(const TVozuXmlNode* Pai, std::string_view Tag) {
   return LerConteudoTag(Filho(Pai, Tag), F::fcDataHora).AsDateTime();
-}
-inline vero::rtl::TDateTime Hora(const TVozuXmlNode* Pai, std::string_view Tag) {
-  return LerConteudoTag(Filho(Pai, Tag), F::fcHora).AsDateTime();
 }
 
 // A code through a converter that reports through its flag; the flag is
@@ -64,30 +44,6 @@ template <typename T>
 T Codigo(T (*Conversor)(bool&, std::string_view), const TVozuXmlNode* Pai, std::string_view Tag) {
   bool ok = false;
   return Conversor(ok, Texto(Pai, Tag));
-}
-
-// Money fields of one group, read in table order.
-template <typename T>
-struct TCampoMoeda {
-  std::string_view Tag;
-  vero::rtl::Currency T::*Campo;
-  F Formato = F::fcDecimal2;
-};
-template <typename T, size_t N>
-void LerMoedas(T& Grupo, const TVozuXmlNode* Pai, const TCampoMoeda<T> (&Campos)[N]) {
-  for (const auto& c : Campos) Grupo.*(c.Campo) = Moeda(Pai, c.Tag, c.Formato);
-}
-
-// Tax-reform fields: doubles.
-template <typename T>
-struct TCampoDecimal {
-  std::string_view Tag;
-  double T::*Campo;
-  F Formato = F::fcDecimal2;
-};
-template <typename T, size_t N>
-void LerDecimais(T& Grupo, const TVozuXmlNode* Pai, const TCampoDecimal<T> (&Campos)[N]) {
-  for (const auto& c : Campos) Grupo.*(c.Campo) = Decimal(Pai, c.Tag, c.Formato);
 }
 
 }  // namespace vero::documents::nfe::leitura

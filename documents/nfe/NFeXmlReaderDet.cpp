@@ -3,17 +3,13 @@
 #include <string_view>
 
 #include "documents/core/VozuDFeConversao.h"
-#include "documents/core/vknConversao.h"
-#include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
-#include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfe {
 
 using namespace leitura;
-namespace conv = vknConversao;
-namespace convNFe = vknConversaoNFe;
 
 namespace {
 
@@ -24,22 +20,25 @@ constexpr std::string_view kVariantesICMS[] = {
     "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900", "ICMSPart", "ICMSST",
 };
 
-const TCampoMoeda<TICMSUFDest> kICMSUFDest[] = {
-    {"vBCUFDest", &TICMSUFDest::vBCUFDest},       {"vBCFCPUFDest", &TICMSUFDest::vBCFCPUFDest},
-    {"pFCPUFDest", &TICMSUFDest::pFCPUFDest},     {"pICMSUFDest", &TICMSUFDest::pICMSUFDest},
-    {"pICMSInter", &TICMSUFDest::pICMSInter},     {"pICMSInterPart", &TICMSUFDest::pICMSInterPart},
-    {"vFCPUFDest", &TICMSUFDest::vFCPUFDest},     {"vICMSUFDest", &TICMSUFDest::vICMSUFDest},
-    {"vICMSUFRemet", &TICMSUFDest::vICMSUFRemet},
-};
+// PIS and COFINS share their layout: each form present is read with the
+// fields it carries.
+template <typename G>
+void LerPISCOFINS(G& grupo, const TVozuXmlNode* ANode, const campos::TLeiautePISCOFINS<G>& l) {
+  if (ANode == nullptr) return;
+  if (const TVozuXmlNode* g = Filho(ANode, l.aliq))
+    for (const auto* c : {&l.CST, &l.vBC, &l.aliquota, &l.valor}) LerCampo(grupo, g, *c);
+  if (const TVozuXmlNode* g = Filho(ANode, l.qtde))
+    for (const auto* c : {&l.CST, &l.qBCProd, &l.vAliqProd, &l.valor}) LerCampo(grupo, g, *c);
+  if (const TVozuXmlNode* g = Filho(ANode, l.nt)) LerCampo(grupo, g, l.CST);
+  if (const TVozuXmlNode* g = Filho(ANode, l.outr))
+    for (const auto* c : {&l.CST, &l.vBC, &l.aliquota, &l.qBCProd, &l.vAliqProd, &l.valor}) LerCampo(grupo, g, *c);
+}
 
-const TCampoMoeda<TII> kII[] = {
-    {"vBC", &TII::vBC}, {"vDespAdu", &TII::vDespAdu}, {"vII", &TII::vII}, {"vIOF", &TII::vIOF}};
-
-template <typename T>
-T TipoPorInteiro(T (*Conversor)(bool&, std::string_view), const TVozuXmlNode* Pai, std::string_view Tag) {
-  // Read as a number: "01" and "1" are the same code.
-  bool ok = false;
-  return Conversor(ok, vero::rtl::IntToStr(Inteiro(Pai, Tag)));
+template <typename G>
+void LerST(G& grupo, const TVozuXmlNode* ANode, const campos::TLeiauteST<G>& l) {
+  if (ANode == nullptr) return;
+  for (const auto* c : {&l.vBC, &l.aliquota, &l.qBCProd, &l.vAliqProd, &l.valor, &l.indSoma})
+    LerCampo(grupo, ANode, *c);
 }
 
 }  // namespace
@@ -50,15 +49,15 @@ void TNFeXmlReader::LerDet(const TVozuXmlNode* ANode) {
   // Numbered by position; the nItem attribute is not trusted.
   item.prod.nItem = nfe_->det.Count();
 
-  item.infAdProd = Texto(ANode, "infAdProd");
+  LerCampo(item, ANode, campos::kInfAdProd);
   LerProd(item, Filho(ANode, "prod"));
   LerImposto(item, Filho(ANode, "imposto"));
   if (const TVozuXmlNode* devol = Filho(ANode, "impostoDevol")) {
-    item.pDevol = Moeda(devol, "pDevol");
-    if (const TVozuXmlNode* ipi = Filho(devol, "IPI")) item.vIPIDevol = Moeda(ipi, "vIPIDevol");
+    LerCampo(item, devol, campos::kPDevol);
+    if (const TVozuXmlNode* ipi = Filho(devol, "IPI")) LerCampo(item, ipi, campos::kVIPIDevol);
   }
   LerObsItem(item, Filho(ANode, "obsItem"));
-  item.vItem = Moeda(ANode, "vItem");
+  LerCampo(item, ANode, campos::kVItem);
   LerDFeReferenciado(item, Filho(ANode, "DFeReferenciado"));
 }
 
@@ -67,45 +66,13 @@ void TNFeXmlReader::LerProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode)
   TProd& p = Item.prod;
   const bool v4 = Versao() >= 4.0;
 
-  p.cProd = Texto(ANode, "cProd");
-  p.cEAN = Texto(ANode, "cEAN");
-  p.cBarra = Texto(ANode, "cBarra");
-  p.xProd = Texto(ANode, "xProd");
-  p.NCM = Texto(ANode, "NCM");
-  p.CEST = Texto(ANode, "CEST");
+  LerCampos(p, ANode, campos::kProd);
   if (v4) {
-    p.indEscala = Codigo(convNFe::StrToIndEscala, ANode, "indEscala");
-    p.CNPJFab = Texto(ANode, "CNPJFab");
-    p.cBenef = Texto(ANode, "cBenef");
-    for (const TVozuXmlNode* g : Filhos(ANode, "gCred")) {
-      TCredPresumidoCollectionItem& cred = *p.gCred.New();
-      cred.cCredPresumido = TextoLocal(g, "cCredPresumido");
-      cred.pCredPresumido = DecimalLocal(g, "pCredPresumido", F::fcDecimal4);
-      cred.vCredPresumido = DecimalLocal(g, "vCredPresumido");
-    }
+    LerCampos(p, ANode, campos::kProd400);
+    // The credit's fields are found by local name, prefixed or not.
+    for (const TVozuXmlNode* g : Filhos(ANode, "gCred"))
+      LerCampos(*p.gCred.New(), g, campos::kGCred, TBuscaCampo::NomeLocal);
   }
-  p.tpCredPresIBSZFM = convNFe::StrToTpCredPresIBSZFM(Texto(ANode, "tpCredPresIBSZFM"));
-  p.EXTIPI = Texto(ANode, "EXTIPI");
-  p.CFOP = Texto(ANode, "CFOP");
-  p.uCom = Texto(ANode, "uCom");
-  p.qCom = Moeda(ANode, "qCom", F::fcDecimal4);
-  p.vUnCom = Decimal(ANode, "vUnCom", F::fcDecimal10);
-  p.vProd = Moeda(ANode, "vProd");
-  p.cEANTrib = Texto(ANode, "cEANTrib");
-  p.cBarraTrib = Texto(ANode, "cBarraTrib");
-  p.uTrib = Texto(ANode, "uTrib");
-  p.qTrib = Moeda(ANode, "qTrib", F::fcDecimal4);
-  p.vUnTrib = Decimal(ANode, "vUnTrib", F::fcDecimal10);
-  p.vFrete = Moeda(ANode, "vFrete");
-  p.vSeg = Moeda(ANode, "vSeg");
-  p.vDesc = Moeda(ANode, "vDesc");
-  p.vOutro = Moeda(ANode, "vOutro");
-  p.indTot = Codigo(convNFe::StrToIndTot, ANode, "indTot");
-  p.xPed = Texto(ANode, "xPed");
-  p.nItemPed = Texto(ANode, "nItemPed");
-  p.nRECOPI = Texto(ANode, "nRECOPI");
-  p.nFCI = Texto(ANode, "nFCI");
-  p.indBemMovelUsado = Codigo(conv::StrToIndicadorExFlag, ANode, "indBemMovelUsado");
 
   for (const TVozuXmlNode* nve : Filhos(ANode, "NVE")) p.NVE.New()->NVE = LerConteudoTag(nve, F::fcTexto).AsString();
 
@@ -126,155 +93,57 @@ void TNFeXmlReader::LerProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode)
 void TNFeXmlReader::LerDI(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TDICollectionItem& di = *Item.prod.DI.New();
-  di.nDI = Texto(ANode, "nDI");
-  di.dDI = Data(ANode, "dDI");
-  di.xLocDesemb = Texto(ANode, "xLocDesemb");
-  di.UFDesemb = Texto(ANode, "UFDesemb");
-  di.dDesemb = Data(ANode, "dDesemb");
-  di.tpViaTransp = TipoPorInteiro(convNFe::StrToTipoViaTransp, ANode, "tpViaTransp");
-  di.vAFRMM = Moeda(ANode, "vAFRMM");
-  di.tpIntermedio = TipoPorInteiro(convNFe::StrToTipoIntermedio, ANode, "tpIntermedio");
+  LerCampos(di, ANode, campos::kDI);
   di.CNPJCPF = LerCNPJCPFNode(ANode);
-  di.UFTerceiro = Texto(ANode, "UFTerceiro");
-  di.cExportador = Texto(ANode, "cExportador");
-
   di.adi.Clear();
-  for (const TVozuXmlNode* a : Filhos(ANode, "adi")) {
-    TAdiCollectionItem& adi = *di.adi.New();
-    adi.nAdicao = Inteiro(a, "nAdicao");
-    adi.nSeqAdic = Inteiro(a, "nSeqAdic");
-    adi.cFabricante = Texto(a, "cFabricante");
-    adi.vDescDI = Moeda(a, "vDescDI");
-    adi.nDraw = Texto(a, "nDraw");
-  }
+  for (const TVozuXmlNode* a : Filhos(ANode, "adi")) LerCampos(*di.adi.New(), a, campos::kAdi);
 }
 
 void TNFeXmlReader::LerDetExport(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TdetExportCollectionItem& e = *Item.prod.detExport.New();
-  e.nDraw = Texto(ANode, "nDraw");
-  if (const TVozuXmlNode* ind = Filho(ANode, "exportInd")) {
-    e.nRE = Texto(ind, "nRE");
-    e.chNFe = Texto(ind, "chNFe");
-    e.qExport = Moeda(ind, "qExport", F::fcDecimal4);
-  }
+  LerCampo(e, ANode, campos::kNDrawExport);
+  if (const TVozuXmlNode* ind = Filho(ANode, "exportInd")) LerCampos(e, ind, campos::kExportInd);
 }
 
 void TNFeXmlReader::LerRastro(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TRastroCollectionItem& r = *Item.prod.rastro.New();
-  r.nLote = Texto(ANode, "nLote");
-  r.qLote = Moeda(ANode, "qLote", F::fcDecimal3);
-  r.dFab = Data(ANode, "dFab");
-  r.dVal = Data(ANode, "dVal");
-  r.cAgreg = Texto(ANode, "cAgreg");
+  LerCampos(*Item.prod.rastro.New(), ANode, campos::kRastro);
 }
 
 void TNFeXmlReader::LerVeicProd(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TveicProd& v = Item.prod.veicProd;
-  v.tpOp = Codigo(convNFe::StrToTipoOperacao, ANode, "tpOp");
-  v.chassi = Texto(ANode, "chassi");
-  v.cCor = Texto(ANode, "cCor");
-  v.xCor = Texto(ANode, "xCor");
-  v.pot = Texto(ANode, "pot");
-  v.cilin = Texto(ANode, "cilin");
-  v.pesoL = Texto(ANode, "pesoL");
-  v.pesoB = Texto(ANode, "pesoB");
-  v.nSerie = Texto(ANode, "nSerie");
-  v.tpComb = Texto(ANode, "tpComb");
-  v.nMotor = Texto(ANode, "nMotor");
-  v.CMT = Texto(ANode, "CMT");
-  v.dist = Texto(ANode, "dist");
-  v.anoMod = Inteiro(ANode, "anoMod");
-  v.anoFab = Inteiro(ANode, "anoFab");
-  v.tpPint = Texto(ANode, "tpPint");
-  v.tpVeic = Inteiro(ANode, "tpVeic");
-  v.espVeic = Inteiro(ANode, "espVeic");
-  v.VIN = Texto(ANode, "VIN");
-  v.condVeic = Codigo(convNFe::StrToCondicaoVeiculo, ANode, "condVeic");
-  v.cMod = Texto(ANode, "cMod");
-  v.cCorDENATRAN = Texto(ANode, "cCorDENATRAN");
-  v.lota = Inteiro(ANode, "lota");
-  v.tpRest = Inteiro(ANode, "tpRest");
+  LerCampos(Item.prod.veicProd, ANode, campos::kVeicProd);
 }
 
 void TNFeXmlReader::LerMed(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TMedCollectionItem& m = *Item.prod.med.New();
-  m.cProdANVISA = Texto(ANode, "cProdANVISA");
-  m.xMotivoIsencao = Texto(ANode, "xMotivoIsencao");
-  m.nLote = Texto(ANode, "nLote");
-  m.qLote = Moeda(ANode, "qLote", F::fcDecimal3);
-  m.dFab = Data(ANode, "dFab");
-  m.dVal = Data(ANode, "dVal");
-  m.vPMC = Moeda(ANode, "vPMC");
+  LerCampos(*Item.prod.med.New(), ANode, campos::kMed);
 }
 
 void TNFeXmlReader::LerArma(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TArmaCollectionItem& a = *Item.prod.arma.New();
-  a.tpArma = Codigo(convNFe::StrToTipoArma, ANode, "tpArma");
-  a.nSerie = Texto(ANode, "nSerie");
-  a.nCano = Texto(ANode, "nCano");
-  a.descr = Texto(ANode, "descr");
+  LerCampos(*Item.prod.arma.New(), ANode, campos::kArma);
 }
 
 void TNFeXmlReader::LerComb(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TComb& c = Item.prod.comb;
-  c.cProdANP = Inteiro(ANode, "cProdANP");
-  c.pMixGN = Moeda(ANode, "pMixGN", F::fcDecimal4);
-  c.descANP = Texto(ANode, "descANP");
-  c.pGLP = Moeda(ANode, "pGLP", F::fcDecimal4);
-  c.pGNn = Moeda(ANode, "pGNn", F::fcDecimal4);
-  c.pGNi = Moeda(ANode, "pGNi", F::fcDecimal4);
-  c.vPart = Moeda(ANode, "vPart");
-  c.CODIF = Texto(ANode, "CODIF");
-  c.qTemp = Moeda(ANode, "qTemp", F::fcDecimal4);
-  c.UFCons = Texto(ANode, "UFCons");
+  LerCampos(c, ANode, campos::kComb);
   // The lower-case spelling some issuers use at the fuel group's level.
   c.ICMSCons.UFCons = Texto(ANode, "UFcons");
-  if (const TVozuXmlNode* cide = Filho(ANode, "CIDE")) {
-    c.CIDE.qBCProd = Moeda(cide, "qBCProd", F::fcDecimal4);
-    c.CIDE.vAliqProd = Moeda(cide, "vAliqProd", F::fcDecimal4);
-    c.CIDE.vCIDE = Moeda(cide, "vCIDE");
-  }
-  if (const TVozuXmlNode* enc = Filho(ANode, "encerrante")) {
-    c.encerrante.nBico = Inteiro(enc, "nBico");
-    c.encerrante.nBomba = Inteiro(enc, "nBomba");
-    c.encerrante.nTanque = Inteiro(enc, "nTanque");
-    c.encerrante.vEncIni = Moeda(enc, "vEncIni", F::fcDecimal3);
-    c.encerrante.vEncFin = Moeda(enc, "vEncFin", F::fcDecimal3);
-  }
-  c.pBio = Moeda(ANode, "pBio", F::fcDecimal4);
-  for (const TVozuXmlNode* o : Filhos(ANode, "origComb")) {
-    TorigCombCollectionItem& orig = *c.origComb.New();
-    orig.indImport = Codigo(convNFe::StrToindImport, o, "indImport");
-    orig.cUFOrig = Inteiro(o, "cUFOrig");
-    orig.pOrig = Moeda(o, "pOrig", F::fcDecimal4);
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSComb")) {
-    c.ICMSComb.vBCICMS = Moeda(n, "vBCICMS");
-    c.ICMSComb.vICMS = Moeda(n, "vICMS");
-    c.ICMSComb.vBCICMSST = Moeda(n, "vBCICMSST");
-    c.ICMSComb.vICMSST = Moeda(n, "vICMSST");
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSInter")) {
-    c.ICMSInter.vBCICMSSTDest = Moeda(n, "vBCICMSSTDest");
-    c.ICMSInter.vICMSSTDest = Moeda(n, "vICMSSTDest");
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSCons")) {
-    c.ICMSCons.vBCICMSSTCons = Moeda(n, "vBCICMSSTCons");
-    c.ICMSCons.vICMSSTCons = Moeda(n, "vICMSSTCons");
-    c.ICMSCons.UFCons = Texto(n, "UFCons");
-  }
+  if (const TVozuXmlNode* cide = Filho(ANode, "CIDE")) LerCampos(c.CIDE, cide, campos::kCIDE);
+  if (const TVozuXmlNode* enc = Filho(ANode, "encerrante")) LerCampos(c.encerrante, enc, campos::kEncerrante);
+  for (const TVozuXmlNode* o : Filhos(ANode, "origComb")) LerCampos(*c.origComb.New(), o, campos::kOrigComb);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSComb")) LerCampos(c.ICMSComb, n, campos::kICMSComb);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSInter")) LerCampos(c.ICMSInter, n, campos::kICMSInter);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSCons")) LerCampos(c.ICMSCons, n, campos::kICMSCons);
 }
 
 void TNFeXmlReader::LerImposto(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TImposto& imp = Item.imposto;
-  imp.vTotTrib = Moeda(ANode, "vTotTrib");
+  LerCampo(imp, ANode, campos::kVTotTrib);
 
   if (const TVozuXmlNode* icms = Filho(ANode, "ICMS")) {
     for (std::string_view variante : kVariantesICMS) LerICMS(imp.ICMS, icms, variante);
@@ -291,120 +160,36 @@ void TNFeXmlReader::LerImposto(TDetCollectionItem& Item, const TVozuXmlNode* ANo
     }
   }
 
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSUFDest")) LerMoedas(imp.ICMSUFDest, n, kICMSUFDest);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSUFDest")) LerCampos(imp.ICMSUFDest, n, campos::kICMSUFDest);
 
   if (const TVozuXmlNode* ipi = Filho(ANode, "IPI")) {
+    using campos::kIPI;
     TIPI& i = imp.IPI;
-    i.clEnq = Texto(ipi, "clEnq");
-    i.CNPJProd = Texto(ipi, "CNPJProd");
-    i.cSelo = Texto(ipi, "cSelo");
-    i.qSelo = Inteiro(ipi, "qSelo");
-    i.cEnq = Texto(ipi, "cEnq");
+    for (const auto* c : {&kIPI.clEnq, &kIPI.CNPJProd, &kIPI.cSelo, &kIPI.qSelo, &kIPI.cEnq}) LerCampo(i, ipi, *c);
     // Without a CST the untaxed situation of the note's direction.
     if (nfe_->ide.tpNF == VozuDFeConversao::TTipoNFe::tnEntrada) i.CST = TvknCSTIpi::ipi53;
     else i.CST = TvknCSTIpi::ipi03;
-    if (const TVozuXmlNode* trib = Filho(ipi, "IPITrib")) {
-      i.CST = Codigo(convNFe::StrToCSTIPI, trib, "CST");
-      i.vBC = Moeda(trib, "vBC");
-      i.qUnid = Moeda(trib, "qUnid", F::fcDecimal4);
-      i.vUnid = Moeda(trib, "vUnid", F::fcDecimal4);
-      i.pIPI = Moeda(trib, "pIPI");
-      i.vIPI = Moeda(trib, "vIPI");
-    }
-    if (const TVozuXmlNode* nt = Filho(ipi, "IPINT")) i.CST = Codigo(convNFe::StrToCSTIPI, nt, "CST");
+    if (const TVozuXmlNode* trib = Filho(ipi, "IPITrib"))
+      for (const auto* c : {&kIPI.CST, &kIPI.vBC, &kIPI.qUnid, &kIPI.vUnid, &kIPI.pIPI, &kIPI.vIPI})
+        LerCampo(i, trib, *c);
+    if (const TVozuXmlNode* nt = Filho(ipi, "IPINT")) LerCampo(i, nt, kIPI.CST);
   }
 
-  if (const TVozuXmlNode* n = Filho(ANode, "II")) LerMoedas(imp.II, n, kII);
+  if (const TVozuXmlNode* n = Filho(ANode, "II")) LerCampos(imp.II, n, campos::kII);
 
-  if (const TVozuXmlNode* pis = Filho(ANode, "PIS")) {
-    TPIS& p = imp.PIS;
-    if (const TVozuXmlNode* g = Filho(pis, "PISAliq")) {
-      p.CST = Codigo(conv::StrToPISCST, g, "CST");
-      p.vBC = Moeda(g, "vBC");
-      p.pPIS = Moeda(g, "pPIS");
-      p.vPIS = Moeda(g, "vPIS");
-    }
-    if (const TVozuXmlNode* g = Filho(pis, "PISQtde")) {
-      p.CST = Codigo(conv::StrToPISCST, g, "CST");
-      p.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      p.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      p.vPIS = Moeda(g, "vPIS");
-    }
-    if (const TVozuXmlNode* g = Filho(pis, "PISNT")) p.CST = Codigo(conv::StrToPISCST, g, "CST");
-    if (const TVozuXmlNode* g = Filho(pis, "PISOutr")) {
-      p.CST = Codigo(conv::StrToPISCST, g, "CST");
-      p.vBC = Moeda(g, "vBC");
-      p.pPIS = Moeda(g, "pPIS");
-      p.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      p.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      p.vPIS = Moeda(g, "vPIS");
-    }
-  }
-
-  if (const TVozuXmlNode* g = Filho(ANode, "PISST")) {
-    TPISST& p = imp.PISST;
-    p.vBC = Moeda(g, "vBC");
-    p.pPIS = Moeda(g, "pPIS");
-    p.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-    p.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-    p.vPIS = Moeda(g, "vPIS");
-    p.indSomaPISST = Codigo(convNFe::StrToIndSomaPISST, g, "indSomaPISST");
-  }
-
-  if (const TVozuXmlNode* cofins = Filho(ANode, "COFINS")) {
-    TCOFINS& c = imp.COFINS;
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSAliq")) {
-      c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-      c.vBC = Moeda(g, "vBC");
-      c.pCOFINS = Moeda(g, "pCOFINS");
-      c.vCOFINS = Moeda(g, "vCOFINS");
-    }
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSQtde")) {
-      c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-      c.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      c.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      c.vCOFINS = Moeda(g, "vCOFINS");
-    }
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSNT")) c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-    if (const TVozuXmlNode* g = Filho(cofins, "COFINSOutr")) {
-      c.CST = Codigo(conv::StrToCOFINSCST, g, "CST");
-      c.vBC = Moeda(g, "vBC");
-      c.pCOFINS = Moeda(g, "pCOFINS");
-      c.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-      c.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-      c.vCOFINS = Moeda(g, "vCOFINS");
-    }
-  }
-
-  if (const TVozuXmlNode* g = Filho(ANode, "COFINSST")) {
-    TCOFINSST& c = imp.COFINSST;
-    c.vBC = Moeda(g, "vBC");
-    c.pCOFINS = Moeda(g, "pCOFINS");
-    c.qBCProd = Moeda(g, "qBCProd", F::fcDecimal4);
-    c.vAliqProd = Moeda(g, "vAliqProd", F::fcDecimal4);
-    c.vCOFINS = Moeda(g, "vCOFINS");
-    c.indSomaCOFINSST = Codigo(convNFe::StrToIndSomaCOFINSST, g, "indSomaCOFINSST");
-  }
+  LerPISCOFINS(imp.PIS, Filho(ANode, "PIS"), campos::kPIS);
+  LerST(imp.PISST, Filho(ANode, "PISST"), campos::kPISST);
+  LerPISCOFINS(imp.COFINS, Filho(ANode, "COFINS"), campos::kCOFINS);
+  LerST(imp.COFINSST, Filho(ANode, "COFINSST"), campos::kCOFINSST);
 
   if (const TVozuXmlNode* g = Filho(ANode, "ISSQN")) {
-    TISSQN& s = imp.ISSQN;
-    s.vBC = Moeda(g, "vBC");
-    s.vAliq = Moeda(g, "vAliq");
-    s.vISSQN = Moeda(g, "vISSQN");
-    s.cMunFG = Inteiro(g, "cMunFG");
-    s.cListServ = Texto(g, "cListServ");
-    s.cSitTrib = Codigo(convNFe::StrToISSQNcSitTrib, g, "cSitTrib");
-    s.vDeducao = Moeda(g, "vDeducao");
-    s.vOutro = Moeda(g, "vOutro");
-    s.vDescIncond = Moeda(g, "vDescIncond");
-    s.vDescCond = Moeda(g, "vDescCond");
-    s.vISSRet = Moeda(g, "vISSRet");
-    s.indISS = Codigo(convNFe::StrToIndISS, g, "indISS");
-    s.cServico = Texto(g, "cServico");
-    s.cMun = Inteiro(g, "cMun");
-    s.cPais = Inteiro(g, "cPais");
-    s.nProcesso = Texto(g, "nProcesso");
-    s.indIncentivo = Codigo(conv::StrToIndIncentivo, g, "indIncentivo");
+    using campos::kISSQN;
+    // Both spellings of the service item share the member: one read.
+    for (const auto* c : {&kISSQN.vBC, &kISSQN.vAliq, &kISSQN.vISSQN, &kISSQN.cMunFG, &kISSQN.cListServ,
+                          &kISSQN.cSitTrib, &kISSQN.vDeducao, &kISSQN.vOutro, &kISSQN.vDescIncond,
+                          &kISSQN.vDescCond, &kISSQN.vISSRet, &kISSQN.indISS, &kISSQN.cServico, &kISSQN.cMun,
+                          &kISSQN.cPais, &kISSQN.nProcesso, &kISSQN.indIncentivo})
+      LerCampo(imp.ISSQN, g, *c);
   }
 
   LerIS(imp.IS, Filho(ANode, "IS"));
@@ -414,102 +199,31 @@ void TNFeXmlReader::LerImposto(TDetCollectionItem& Item, const TVozuXmlNode* ANo
 void TNFeXmlReader::LerICMS(TICMS& ICMS, const TVozuXmlNode* AICMS, std::string_view Variante) {
   const TVozuXmlNode* n = Filho(AICMS, Variante);
   if (n == nullptr) return;
-  TICMS& i = ICMS;
-  i.orig = Codigo(conv::StrToOrig, n, "orig");
-  i.CST = Codigo(conv::StrToICMSCST, n, "CST");
-  i.CSOSN = Codigo(conv::StrToCSOSN, n, "CSOSN");
-  i.modBC = Codigo(convNFe::StrToModBC, n, "modBC");
-  i.pRedBC = Moeda(n, "pRedBC");
-  i.vBC = Moeda(n, "vBC");
-  i.pICMS = Moeda(n, "pICMS");
-  i.vICMSOp = Moeda(n, "vICMSOp");
-  i.pDif = Moeda(n, "pDif", F::fcDecimal4);
-  i.vICMSDif = Moeda(n, "vICMSDif");
-  i.vICMS = Moeda(n, "vICMS");
-  i.vBCFCP = Moeda(n, "vBCFCP");
-  i.pFCP = Moeda(n, "pFCP");
-  i.vFCP = Moeda(n, "vFCP");
-  i.modBCST = Codigo(convNFe::StrToModBCST, n, "modBCST");
-  i.pMVAST = Moeda(n, "pMVAST");
-  i.pRedBCST = Moeda(n, "pRedBCST");
-  i.vBCST = Moeda(n, "vBCST");
-  i.pICMSST = Moeda(n, "pICMSST");
-  i.vICMSST = Moeda(n, "vICMSST");
-  i.vBCFCPST = Moeda(n, "vBCFCPST");
-  i.pFCPST = Moeda(n, "pFCPST");
-  i.vFCPST = Moeda(n, "vFCPST");
-  i.UFST = Texto(n, "UFST");
-  i.pBCOp = Moeda(n, "pBCOp");
-  i.vBCSTRet = Moeda(n, "vBCSTRet");
-  i.vICMSSTRet = Moeda(n, "vICMSSTRet");
-  i.vICMSDeson = Moeda(n, "vICMSDeson");
-  i.vBCFCPSTRet = Moeda(n, "vBCFCPSTRet");
-  i.pFCPSTRet = Moeda(n, "pFCPSTRet");
-  i.vFCPSTRet = Moeda(n, "vFCPSTRet");
-  i.pST = Moeda(n, "pST", F::fcDecimal4);
-  i.motDesICMS = Codigo(convNFe::StrToMotDesICMS, n, "motDesICMS");
-  i.pCredSN = Moeda(n, "pCredSN");
-  i.vCredICMSSN = Moeda(n, "vCredICMSSN");
-  i.vBCSTDest = Moeda(n, "vBCSTDest");
-  i.vICMSSTDest = Moeda(n, "vICMSSTDest");
-  i.pRedBCEfet = Moeda(n, "pRedBCEfet");
-  i.vBCEfet = Moeda(n, "vBCEfet");
-  i.pICMSEfet = Moeda(n, "pICMSEfet");
-  i.vICMSEfet = Moeda(n, "vICMSEfet");
-  i.vICMSSubstituto = Moeda(n, "vICMSSubstituto");
-  i.vICMSSTDeson = Moeda(n, "vICMSSTDeson");
-  i.motDesICMSST = Codigo(convNFe::StrToMotDesICMS, n, "motDesICMSST");
-  i.pFCPDif = Moeda(n, "pFCPDif", F::fcDecimal4);
-  i.vFCPDif = Moeda(n, "vFCPDif");
-  i.vFCPEfet = Moeda(n, "vFCPEfet");
-  i.adRemICMS = Moeda(n, "adRemICMS", F::fcDecimal4);
-  i.vICMSMono = Moeda(n, "vICMSMono");
-  i.adRemICMSReten = Moeda(n, "adRemICMSReten", F::fcDecimal4);
-  i.vICMSMonoReten = Moeda(n, "vICMSMonoReten");
-  i.vICMSMonoDif = Moeda(n, "vICMSMonoDif");
-  i.adRemICMSRet = Moeda(n, "adRemICMSRet", F::fcDecimal4);
-  i.vICMSMonoRet = Moeda(n, "vICMSMonoRet");
-  i.qBCMono = Moeda(n, "qBCMono");
-  i.qBCMonoReten = Moeda(n, "qBCMonoReten");
-  i.pRedAdRem = Moeda(n, "pRedAdRem");
+  const TmotRedAdRem motivo = ICMS.motRedAdRem;
+  LerCampos(ICMS, n, campos::kICMS);
   // The reason only means something with a reduction.
-  if (i.pRedAdRem != vero::rtl::Currency()) i.motRedAdRem = Codigo(convNFe::StrToMotRedAdRem, n, "motRedAdRem");
-  i.qBCMonoRet = Moeda(n, "qBCMonoRet");
-  i.vICMSMonoOp = Moeda(n, "vICMSMonoOp");
-  const std::string deduz = Texto(n, "indDeduzDeson");
-  if (deduz == "1") i.indDeduzDeson = TIndicadorEx::tieSim;
-  else if (deduz == "0") i.indDeduzDeson = TIndicadorEx::tieNao;
-  else i.indDeduzDeson = TIndicadorEx::tieNenhum;
-  i.cBenefRBC = Texto(n, "cBenefRBC");
+  if (ICMS.pRedAdRem == vero::rtl::Currency()) ICMS.motRedAdRem = motivo;
 }
 
 void TNFeXmlReader::LerIS(TgIS& IS, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  IS.CSTIS = Texto(ANode, "CSTIS");
-  IS.cClassTribIS = Texto(ANode, "cClassTribIS");
-  IS.vBCIS = Decimal(ANode, "vBCIS");
-  IS.pIS = Decimal(ANode, "pIS");
-  IS.pISEspec = Decimal(ANode, "pISEspec");
-  IS.uTrib = Texto(ANode, "uTrib");
-  IS.qTrib = Decimal(ANode, "qTrib", F::fcDecimal4);
-  IS.vIS = Decimal(ANode, "vIS");
+  LerCampos(IS, ANode, campos::kIS);
 }
 
 void TNFeXmlReader::LerObsItem(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  auto ler = [](TobsItem& obs, const TVozuXmlNode* n) {
-    if (n == nullptr) return;
+  for (const campos::TLeiauteObs& l : campos::kObsItem) {
+    const TVozuXmlNode* n = Filho(ANode, l.grupo);
+    if (n == nullptr) continue;
+    TobsItem& obs = Item.*l.origem;
     if (const TVozuXmlAttribute* campo = n->Attributes().Find("xCampo")) obs.xCampo = campo->Content();
-    obs.xTexto = Texto(n, "xTexto");
-  };
-  ler(Item.obsCont, Filho(ANode, "obsCont"));
-  ler(Item.obsFisco, Filho(ANode, "obsFisco"));
+    LerCampo(obs, n, l.xTexto);
+  }
 }
 
 void TNFeXmlReader::LerDFeReferenciado(TDetCollectionItem& Item, const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  Item.DFeReferenciado.chaveAcesso = Texto(ANode, "chaveAcesso");
-  Item.DFeReferenciado.nItem = Inteiro(ANode, "nItem");
+  LerCampos(Item.DFeReferenciado, ANode, campos::kDFeReferenciado);
 }
 
 }  // namespace vero::documents::nfe

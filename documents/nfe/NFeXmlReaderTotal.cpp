@@ -3,6 +3,7 @@
 
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlReaderCampos.h"
 #include "documents/nfe/VozuNFeClasses.h"
@@ -12,48 +13,8 @@
 namespace vero::documents::nfe {
 
 using namespace leitura;
-namespace conv = vknConversao;
-namespace convNFe = vknConversaoNFe;
 
 namespace {
-
-const TCampoMoeda<TICMSTot> kICMSTot[] = {
-    {"vBC", &TICMSTot::vBC},
-    {"vICMS", &TICMSTot::vICMS},
-    {"vICMSDeson", &TICMSTot::vICMSDeson},
-    {"vFCPUFDest", &TICMSTot::vFCPUFDest},
-    {"vICMSUFDest", &TICMSTot::vICMSUFDest},
-    {"vICMSUFRemet", &TICMSTot::vICMSUFRemet},
-    {"vFCP", &TICMSTot::vFCP},
-    {"vBCST", &TICMSTot::vBCST},
-    {"vST", &TICMSTot::vST},
-    {"vFCPST", &TICMSTot::vFCPST},
-    {"vFCPSTRet", &TICMSTot::vFCPSTRet},
-    {"qBCMono", &TICMSTot::qBCMono},
-    {"vICMSMono", &TICMSTot::vICMSMono},
-    {"qBCMonoReten", &TICMSTot::qBCMonoReten},
-    {"vICMSMonoReten", &TICMSTot::vICMSMonoReten},
-    {"qBCMonoRet", &TICMSTot::qBCMonoRet},
-    {"vICMSMonoRet", &TICMSTot::vICMSMonoRet},
-    {"vProd", &TICMSTot::vProd},
-    {"vFrete", &TICMSTot::vFrete},
-    {"vSeg", &TICMSTot::vSeg},
-    {"vDesc", &TICMSTot::vDesc},
-    {"vII", &TICMSTot::vII},
-    {"vIPI", &TICMSTot::vIPI},
-    {"vIPIDevol", &TICMSTot::vIPIDevol},
-    {"vPIS", &TICMSTot::vPIS},
-    {"vCOFINS", &TICMSTot::vCOFINS},
-    {"vOutro", &TICMSTot::vOutro},
-    {"vNF", &TICMSTot::vNF},
-    {"vTotTrib", &TICMSTot::vTotTrib},
-};
-
-const TCampoMoeda<TretTrib> kRetTrib[] = {
-    {"vRetPIS", &TretTrib::vRetPIS},   {"vRetCOFINS", &TretTrib::vRetCOFINS}, {"vRetCSLL", &TretTrib::vRetCSLL},
-    {"vBCIRRF", &TretTrib::vBCIRRF},   {"vIRRF", &TretTrib::vIRRF},           {"vBCRetPrev", &TretTrib::vBCRetPrev},
-    {"vRetPrev", &TretTrib::vRetPrev},
-};
 
 // xCampo of an observation: empty without the attribute.
 std::string AtributoXCampo(const TVozuXmlNode* ANode) {
@@ -67,73 +28,41 @@ void TNFeXmlReader::LerTotal(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TTotal& t = nfe_->total;
 
-  if (const TVozuXmlNode* n = Filho(ANode, "ICMSTot")) LerMoedas(t.ICMSTot, n, kICMSTot);
+  if (const TVozuXmlNode* n = Filho(ANode, "ICMSTot")) LerCampos(t.ICMSTot, n, campos::kICMSTot);
 
   if (const TVozuXmlNode* n = Filho(ANode, "ISSQNtot")) {
     TISSQNtot& s = t.ISSQNtot;
-    s.vServ = Moeda(n, "vServ");
-    s.vBC = Moeda(n, "vBC");
-    s.vISS = Moeda(n, "vISS");
-    s.vPIS = Moeda(n, "vPIS");
-    s.vCOFINS = Moeda(n, "vCOFINS");
+    LerCampos(s, n, campos::kISSQNtotValores);
     if (Versao() >= 3.0) {
-      s.dCompet = Data(n, "dCompet");
-      s.vDeducao = Moeda(n, "vDeducao");
-      s.vOutro = Moeda(n, "vOutro");
-      s.vDescIncond = Moeda(n, "vDescIncond");
-      s.vDescCond = Moeda(n, "vDescCond");
-      s.vISSRet = Moeda(n, "vISSRet");
-      // No special regime is written as no tag; "0" is its code.
-      std::string regime = Texto(n, "cRegTrib");
-      if (regime.empty()) regime = "0";
-      bool ok = false;
-      s.cRegTrib = conv::StrToRegTribISSQN(ok, regime);
+      LerCampo(s, n, campos::kDCompet);
+      LerCampos(s, n, campos::kISSQNtotDeducoes);
+      LerCampo(s, n, campos::kCRegTrib);
     }
   }
 
-  if (const TVozuXmlNode* n = Filho(ANode, "retTrib")) LerMoedas(t.retTrib, n, kRetTrib);
+  if (const TVozuXmlNode* n = Filho(ANode, "retTrib")) LerCampos(t.retTrib, n, campos::kRetTrib);
 
   LerISTot(t.ISTot, Filho(ANode, "ISTot"));
   LerIBSCBSTot(t.IBSCBSTot, Filho(ANode, "IBSCBSTot"));
-  t.vNFTot = Decimal(ANode, "vNFTot");
+  LerCampo(t, ANode, campos::kVNFTot);
 }
 
 void TNFeXmlReader::LerTransp(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TTransp& t = nfe_->transp;
-  t.modFrete = Codigo(convNFe::StrToModalidadeFrete, ANode, "modFrete");
-  t.vagao = Texto(ANode, "vagao");
-  t.balsa = Texto(ANode, "balsa");
+  LerCampo(t, ANode, campos::kModFrete);
+  LerCampos(t, ANode, campos::kVagaoBalsa);
 
   if (const TVozuXmlNode* n = Filho(ANode, "transporta")) {
     t.transporta.CNPJCPF = LerCNPJCPFNode(n);
     t.transporta.xNome = vero::foundation::ParseText(Texto(n, "xNome"), true, true);
-    t.transporta.IE = Texto(n, "IE");
-    t.transporta.xEnder = Texto(n, "xEnder");
-    t.transporta.xMun = Texto(n, "xMun");
-    t.transporta.UF = Texto(n, "UF");
+    LerCampos(t.transporta, n, campos::kTransporta);
   }
-  if (const TVozuXmlNode* n = Filho(ANode, "retTransp")) {
-    t.retTransp.vServ = Moeda(n, "vServ");
-    t.retTransp.vBCRet = Moeda(n, "vBCRet");
-    t.retTransp.pICMSRet = Moeda(n, "pICMSRet");
-    t.retTransp.vICMSRet = Moeda(n, "vICMSRet");
-    t.retTransp.CFOP = Texto(n, "CFOP");
-    t.retTransp.cMunFG = Inteiro(n, "cMunFG");
-  }
-  if (const TVozuXmlNode* n = Filho(ANode, "veicTransp")) {
-    t.veicTransp.placa = Texto(n, "placa");
-    t.veicTransp.UF = Texto(n, "UF");
-    t.veicTransp.RNTC = Texto(n, "RNTC");
-  }
+  if (const TVozuXmlNode* n = Filho(ANode, "retTransp")) LerCampos(t.retTransp, n, campos::kRetTransp);
+  if (const TVozuXmlNode* n = Filho(ANode, "veicTransp")) LerCampos(t.veicTransp, n, campos::kVeicTransp.campos);
 
   t.reboque.Clear();
-  for (const TVozuXmlNode* n : Filhos(ANode, "reboque")) {
-    TReboqueCollectionItem& r = *t.reboque.New();
-    r.placa = Texto(n, "placa");
-    r.UF = Texto(n, "UF");
-    r.RNTC = Texto(n, "RNTC");
-  }
+  for (const TVozuXmlNode* n : Filhos(ANode, "reboque")) LerCampos(*t.reboque.New(), n, campos::kReboque.campos);
 
   t.vol.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "vol")) LerVol(n);
@@ -142,14 +71,9 @@ void TNFeXmlReader::LerTransp(const TVozuXmlNode* ANode) {
 void TNFeXmlReader::LerVol(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TVolCollectionItem& v = *nfe_->transp.vol.New();
-  v.qVol = Inteiro(ANode, "qVol");
-  v.esp = Texto(ANode, "esp");
-  v.marca = Texto(ANode, "marca");
-  v.nVol = Texto(ANode, "nVol");
-  v.pesoL = Moeda(ANode, "pesoL", F::fcDecimal3);
-  v.pesoB = Moeda(ANode, "pesoB", F::fcDecimal3);
+  LerCampos(v, ANode, campos::kVol);
   v.lacres.Clear();
-  for (const TVozuXmlNode* l : Filhos(ANode, "lacres")) v.lacres.New()->nLacre = Texto(l, "nLacre");
+  for (const TVozuXmlNode* l : Filhos(ANode, "lacres")) LerCampos(*v.lacres.New(), l, campos::kLacres);
 }
 
 void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
@@ -157,19 +81,9 @@ void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
 
   if (const TVozuXmlNode* cobr = FilhoLocal(AInfNFe, "cobr")) {
     TCobr& c = nfe_->cobr;
-    if (const TVozuXmlNode* fat = FilhoLocal(cobr, "fat")) {
-      c.fat.nFat = Texto(fat, "nFat");
-      c.fat.vOrig = Moeda(fat, "vOrig");
-      c.fat.vDesc = Moeda(fat, "vDesc");
-      c.fat.vLiq = Moeda(fat, "vLiq");
-    }
+    if (const TVozuXmlNode* fat = FilhoLocal(cobr, "fat")) LerCampos(c.fat, fat, campos::kFat);
     c.dup.Clear();
-    for (const TVozuXmlNode* d : Filhos(cobr, "dup")) {
-      TDupCollectionItem& dup = *c.dup.New();
-      dup.nDup = Texto(d, "nDup");
-      dup.dVenc = Data(d, "dVenc");
-      dup.vDup = Moeda(d, "vDup");
-    }
+    for (const TVozuXmlNode* d : Filhos(cobr, "dup")) LerCampos(*c.dup.New(), d, campos::kDup);
   }
 
   // Layouts before 3.00 have no payment group.
@@ -180,7 +94,7 @@ void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
   if (Versao() >= 4.0) {
     if (const TVozuXmlNode* grupo = FilhoLocal(AInfNFe, "pag")) {
       entradas = FilhosLocal(grupo, "detPag");
-      pag.vTroco = Moeda(grupo, "vTroco");
+      LerCampo(pag, grupo, campos::kVTroco);
     }
   } else {
     // 3.x repeats pag itself, one per means of payment.
@@ -188,85 +102,53 @@ void TNFeXmlReader::LerCobrPag(const TVozuXmlNode* AInfNFe) {
   }
   for (const TVozuXmlNode* n : entradas) {
     TpagCollectionItem& p = *pag.New();
-    p.indPag = convNFe::StrToIndicadorPagamento(Texto(n, "indPag"));
-    p.tPag = Codigo(convNFe::StrToFormaPagamento, n, "tPag");
-    p.xPag = Texto(n, "xPag");
-    p.vPag = Moeda(n, "vPag");
-    p.dPag = Data(n, "dPag");
-    p.CNPJPag = Texto(n, "CNPJPag");
-    p.UFPag = Texto(n, "UFPag");
-    if (const TVozuXmlNode* card = Filho(n, "card")) {
-      p.tpIntegra = Codigo(conv::StrToTpIntegra, card, "tpIntegra");
-      p.CNPJ = Texto(card, "CNPJ");
-      p.tBand = Codigo(convNFe::StrToBandeiraCartao, card, "tBand");
-      p.cAut = Texto(card, "cAut");
-      p.CNPJReceb = Texto(card, "CNPJReceb");
-      p.idTermPag = Texto(card, "idTermPag");
-    }
+    LerCampos(p, n, campos::kPag);
+    LerCampos(p, n, campos::kPagCNPJ);
+    if (const TVozuXmlNode* card = Filho(n, "card")) LerCampos(p, card, campos::kCard);
   }
 }
 
 void TNFeXmlReader::LerInfIntermed(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  nfe_->infIntermed.CNPJ = Texto(ANode, "CNPJ");
-  nfe_->infIntermed.idCadIntTran = Texto(ANode, "idCadIntTran");
+  LerCampos(nfe_->infIntermed, ANode, campos::kInfIntermed);
 }
 
 void TNFeXmlReader::LerInfAdic(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   TInfAdic& a = nfe_->infAdic;
-  a.infAdFisco = Texto(ANode, "infAdFisco");
-  a.infCpl = Texto(ANode, "infCpl");
+  LerCampos(a, ANode, campos::kInfAdic);
 
   a.obsCont.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "obsCont")) {
     TobsContCollectionItem& o = *a.obsCont.New();
     o.xCampo = AtributoXCampo(n);
-    o.xTexto = Texto(n, "xTexto");
+    LerCampo(o, n, campos::kObsCont.xTexto);
   }
   a.obsFisco.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "obsFisco")) {
     TobsFiscoCollectionItem& o = *a.obsFisco.New();
     o.xCampo = AtributoXCampo(n);
-    o.xTexto = Texto(n, "xTexto");
+    LerCampo(o, n, campos::kObsFisco.xTexto);
   }
   a.procRef.Clear();
-  for (const TVozuXmlNode* n : Filhos(ANode, "procRef")) {
-    TprocRefCollectionItem& p = *a.procRef.New();
-    p.nProc = Texto(n, "nProc");
-    p.indProc = Codigo(convNFe::StrToIndProc, n, "indProc");
-    p.tpAto = Codigo(convNFe::StrToTpAto, n, "tpAto");
-  }
+  for (const TVozuXmlNode* n : Filhos(ANode, "procRef")) LerCampos(*a.procRef.New(), n, campos::kProcRef);
 }
 
 void TNFeXmlReader::LerExporta(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TExporta& e = nfe_->exporta;
-  e.UFEmbarq = Texto(ANode, "UFEmbarq");
-  e.xLocEmbarq = Texto(ANode, "xLocEmbarq");
-  e.UFSaidaPais = Texto(ANode, "UFSaidaPais");
-  e.xLocExporta = Texto(ANode, "xLocExporta");
-  e.xLocDespacho = Texto(ANode, "xLocDespacho");
+  // Both spellings of every layout.
+  LerCampos(nfe_->exporta, ANode, campos::kExporta);
 }
 
 void TNFeXmlReader::LerCompra(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  nfe_->compra.xNEmp = Texto(ANode, "xNEmp");
-  nfe_->compra.xPed = Texto(ANode, "xPed");
-  nfe_->compra.xCont = Texto(ANode, "xCont");
+  LerCampos(nfe_->compra, ANode, campos::kCompra);
 }
 
 void TNFeXmlReader::LerCana(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
   Tcana& c = nfe_->cana;
-  c.safra = Texto(ANode, "safra");
-  c.ref = Texto(ANode, "ref");
-  c.qTotMes = Decimal(ANode, "qTotMes", F::fcDecimal10);
-  c.qTotAnt = Decimal(ANode, "qTotAnt", F::fcDecimal10);
-  c.qTotGer = Decimal(ANode, "qTotGer", F::fcDecimal10);
-  c.vFor = Moeda(ANode, "vFor");
-  c.vTotDed = Moeda(ANode, "vTotDed");
-  c.vLiqFor = Moeda(ANode, "vLiqFor");
+  LerCampos(c, ANode, campos::kCana);
 
   c.forDia.Clear();
   for (const TVozuXmlNode* n : Filhos(ANode, "forDia")) {
@@ -275,25 +157,15 @@ void TNFeXmlReader::LerCana(const TVozuXmlNode* ANode) {
     // like any other text that is not a number.
     const TVozuXmlAttribute* dia = n->Attributes().Find("dia");
     f.dia = vero::rtl::StrToInt(dia == nullptr ? std::string() : dia->Content());
-    f.qtde = Moeda(n, "qtde", F::fcDecimal10);
+    LerCampo(f, n, campos::kQtdeForDia);
   }
   c.deduc.Clear();
-  for (const TVozuXmlNode* n : Filhos(ANode, "deduc")) {
-    TDeducCollectionItem& d = *c.deduc.New();
-    d.xDed = Texto(n, "xDed");
-    d.vDed = Moeda(n, "vDed");
-  }
+  for (const TVozuXmlNode* n : Filhos(ANode, "deduc")) LerCampos(*c.deduc.New(), n, campos::kDeduc);
 }
 
 void TNFeXmlReader::LerInfRespTec(const TVozuXmlNode* ANode) {
   if (ANode == nullptr) return;
-  TinfRespTec& r = nfe_->infRespTec;
-  r.CNPJ = Texto(ANode, "CNPJ");
-  r.xContato = Texto(ANode, "xContato");
-  r.email = Texto(ANode, "email");
-  r.fone = Texto(ANode, "fone");
-  r.idCSRT = Inteiro(ANode, "idCSRT");
-  r.hashCSRT = Texto(ANode, "hashCSRT");
+  LerCampos(nfe_->infRespTec, ANode, campos::kInfRespTec);
 }
 
 void TNFeXmlReader::LerInfNFeSupl(const TVozuXmlNode* ANode) {

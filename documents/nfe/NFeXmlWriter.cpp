@@ -76,6 +76,8 @@ bool TNFeXmlWriter::GerarXml() {
   if (!nfe.infNFeSupl.qrCode.empty()) {
     std::string qrCode = nfe.infNFeSupl.qrCode;
     if (qrCode.find("?p=") == std::string::npos) qrCode = "<![CDATA[" + qrCode + "]]>";
+    // Written by hand: the QR code goes as raw text (a CDATA section built
+    // here), which the group descriptions do not express.
     TVozuXmlNode* supl = nfeElemento->AppendChild(CreateElement("infNFeSupl"));
     supl->AppendChild(AddCampo(TFormatoCampo::fcTexto, "ZX02", "qrCode", 60, 1000, 1, qrCode,
                                "Texto com o QR-Code impresso no DANFE NFC-e.", false));

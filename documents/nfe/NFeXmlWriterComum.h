@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/FormatoCampo.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "foundation/runtime/SysUtils.h"
@@ -13,6 +14,12 @@ namespace vero::documents::nfe::escrita {
 
 // Empty once trimmed: such a text counts as not given.
 inline bool EmBranco(std::string_view texto) { return vero::rtl::Trim(std::string(texto)).empty(); }
+
+// Rates follow the layout: four decimals from 3.10 on, two before.
+inline TContextoCampos Contexto(const TNFeXmlWriter& w) {
+  const TFormatoCampo taxa = w.TipoCampoPercentual;
+  return {taxa, 1, static_cast<int16_t>(taxa == TFormatoCampo::fcDecimal4 ? 7 : 5), w.NFe().infNFe.versao};
+}
 
 // The xCampo attribute of an observation (obsCont, obsFisco of the note or
 // of an item): checked trimmed (1 to 20 characters), written as given.

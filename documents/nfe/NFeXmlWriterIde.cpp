@@ -4,7 +4,9 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/vknConversao.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 
@@ -13,7 +15,6 @@ namespace vero::documents::nfe {
 namespace {
 
 using F = TFormatoCampo;
-namespace nfeConv = vknConversaoNFe;
 
 constexpr std::string_view kMaximoOcorrencias = "Número de ocorrências maior que o máximo permitido - Máximo ";
 constexpr int kMaximoNFref = 999;
@@ -46,91 +47,73 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::AddCampoInteiroDeTexto(std::string_
   return AddCampo(F::fcEspecial, ID, Tag, Min, Max, 1, Valor, Descricao);
 }
 
+// Which fields ide carries, and in which form the dates go, hangs on the
+// version and on the values; the fields themselves are the tables'.
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIde() {
+  using campos::kIde;
   const TNFe& nfe = *nfe_;
   const TIde& ide = nfe.ide;
   const double versao = nfe.infNFe.versao;
-  auto dataComFuso = [&](TDateTime valor) { return vero::foundation::DateTimeWithTimeZone(valor, ide.cUF); };
+  const TContextoCampos ctx = escrita::Contexto(*this);
+  auto campo = [&](const TDescricaoCampo<TIde>& c) { return GerarCampo(*this, c, ide, ctx); };
+  auto dataComFuso = [&](const TDescricaoCampo<TIde>& c, TDateTime valor) {
+    return GerarCampoValor(*this, c, vero::foundation::DateTimeWithTimeZone(valor, ide.cUF), ctx);
+  };
+  auto alertarInvalido = [&](const TDescricaoCampo<TIde>& c) {
+    AdicionarAlerta(c.ID, c.Tag, c.Descricao, err_msg_invalido);
+  };
 
   std::unique_ptr<TVozuXmlNode> no = CreateElement("ide");
-  no->AppendChild(AddCampo(F::fcInteiro, "B02", "cUF", 2, 2, 1, ide.cUF, "Código IBGE da UF"));
-  if (!CodigoUFValido(ide.cUF)) AdicionarAlerta("B02", "cUF", "Código IBGE da UF", err_msg_invalido);
-  // -2 and below mark a code of zero.
-  no->AppendChild(
-      AddCampo(F::fcInteiro, "B03", "cNF", 8, 8, 1, ide.cNF <= -2 ? 0 : ide.cNF, "Código do Documento Fiscal"));
-  no->AppendChild(AddCampo(F::fcTexto, "B04", "natOp", 1, 60, 1, ide.natOp, "Descrição da Natureza da Operação"));
-  if (versao < 4.00)
-    no->AppendChild(AddCampo(F::fcTexto, "B05", "indPag", 1, 1, 1, nfeConv::IndicadorPagamentoToStr(ide.indPag),
-                             "Indicador da forma de pagamento"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B06", "mod", 2, 2, 1, ide.mod, "Modelo do Documento Fiscal"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B07", "serie", 1, 3, 1, ide.serie, "Série do Documento Fiscal"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B08", "nNF", 1, 9, 1, ide.nNF, "Numero do Documento Fiscal"));
+  no->AppendChild(campo(CampoDe(kIde, "cUF")));
+  if (!CodigoUFValido(ide.cUF)) alertarInvalido(CampoDe(kIde, "cUF"));
+  no->AppendChild(campo(CampoDe(kIde, "cNF")));
+  no->AppendChild(campo(CampoDe(kIde, "natOp")));
+  if (versao < 4.00) no->AppendChild(campo(CampoDe(kIde, "indPag")));
+  no->AppendChild(campo(CampoDe(kIde, "mod")));
+  no->AppendChild(campo(CampoDe(kIde, "serie")));
+  no->AppendChild(campo(CampoDe(kIde, "nNF")));
   if (versao >= 3.00) {
-    no->AppendChild(AddCampo(F::fcTexto, "B09", "dhEmi", 25, 25, 1, dataComFuso(ide.dEmi), "Data de emissão"));
-    if (ide.mod == 55 && ide.dSaiEnt != 0)
-      no->AppendChild(AddCampo(F::fcTexto, "B10", "dhSaiEnt", 25, 25, 0, dataComFuso(ide.dSaiEnt),
-                               "Data de saída ou entrada da mercadoria/produto"));
+    no->AppendChild(dataComFuso(CampoDe(kIde, "dhEmi"), ide.dEmi));
+    if (ide.mod == 55 && ide.dSaiEnt != 0) no->AppendChild(dataComFuso(CampoDe(kIde, "dhSaiEnt"), ide.dSaiEnt));
   } else {
-    no->AppendChild(AddCampo(F::fcData, "B09", "dEmi", 10, 10, 1, TVariant::DataHora(ide.dEmi), "Data de emissão"));
-    no->AppendChild(AddCampo(F::fcData, "B10", "dSaiEnt", 10, 10, 0, TVariant::DataHora(ide.dSaiEnt),
-                             "Data de saída ou entrada da mercadoria/produto"));
-    if (ide.dSaiEnt > 0)
-      no->AppendChild(AddCampo(F::fcHora, "B10a", "hSaiEnt", 8, 8, 0, TVariant::DataHora(ide.hSaiEnt),
-                               "Hora de saída ou entrada da mercadoria/produto"));
+    no->AppendChild(GerarCampo(*this, CampoDe(campos::kIde200, "dEmi"), ide, ctx));
+    no->AppendChild(GerarCampo(*this, CampoDe(campos::kIde200, "dSaiEnt"), ide, ctx));
+    if (ide.dSaiEnt > 0) no->AppendChild(GerarCampo(*this, CampoDe(campos::kIde200, "hSaiEnt"), ide, ctx));
   }
-  no->AppendChild(AddCampo(F::fcData, "B09", "dPrevEntrega", 10, 10, 0, TVariant::DataHora(ide.dPrevEntrega),
-                           "Data de previsão de entrega"));
-  no->AppendChild(AddCampo(F::fcTexto, "B11", "tpNF", 1, 1, 1, VozuDFeConversao::TipoNFeToStr(ide.tpNF),
-                           "Tipo do Documento Fiscal"));
-  if (versao >= 3.00)
-    no->AppendChild(AddCampo(F::fcTexto, "B11a", "idDest", 1, 1, 1, nfeConv::DestinoOperacaoToStr(ide.idDest),
-                             "Destino da Operação"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B12", "cMunFG", 7, 7, 1, ide.cMunFG, "Código do Município FG"));
-  if (!CodigoMunicipioValido(ide.cMunFG))
-    AdicionarAlerta("B12", "cMunFG", "Código do Município FG", err_msg_invalido);
+  no->AppendChild(campo(CampoDe(kIde, "dPrevEntrega")));
+  no->AppendChild(campo(CampoDe(kIde, "tpNF")));
+  if (versao >= 3.00) no->AppendChild(campo(CampoDe(campos::kIde300, "idDest")));
+  no->AppendChild(campo(CampoDe(kIde, "cMunFG")));
+  if (!CodigoMunicipioValido(ide.cMunFG)) alertarInvalido(CampoDe(kIde, "cMunFG"));
   if (ide.cMunFGIBS > 0) {
-    constexpr std::string_view desc = "Código do Município de consumo, fato gerador do IBS / CBS";
-    no->AppendChild(AddCampo(F::fcInteiro, "B12a", "cMunFGIBS", 7, 7, 0, ide.cMunFGIBS, desc));
-    if (!CodigoMunicipioValido(ide.cMunFGIBS)) AdicionarAlerta("B12a", "cMunFGIBS", desc, err_msg_invalido);
+    no->AppendChild(campo(CampoDe(kIde, "cMunFGIBS")));
+    if (!CodigoMunicipioValido(ide.cMunFGIBS)) alertarInvalido(CampoDe(kIde, "cMunFGIBS"));
   }
   if (versao < 3.00)
     for (auto& ref : GerarNFref()) no->AppendChild(std::move(ref));
-  no->AppendChild(AddCampo(F::fcTexto, "B21", "tpImp", 1, 1, 1, VozuDFeConversao::TipoImpressaoToStr(ide.tpImp),
-                           "Formato de Impressão do Documento Auxiliar"));
-  no->AppendChild(
-      AddCampo(F::fcTexto, "B22", "tpEmis", 1, 1, 1, vknConversao::TpEmisToStr(ide.tpEmis), "Tipo de Emissão"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B23", "cDV", 1, 1, 1, ide.cDV, "Digito Verificador"));
-  no->AppendChild(AddCampo(F::fcTexto, "B24", "tpAmb", 1, 1, 1, vknConversao::TpAmbToStr(ide.tpAmb),
-                           "Identificação do Ambiente"));
-  no->AppendChild(AddCampo(F::fcTexto, "B25", "finNFe", 1, 1, 1, nfeConv::FinalidadeNFeToStr(ide.finNFe),
-                           "Finalidade de emissão da NFe"));
+  no->AppendChild(campo(CampoDe(kIde, "tpImp")));
+  no->AppendChild(campo(CampoDe(kIde, "tpEmis")));
+  no->AppendChild(campo(CampoDe(kIde, "cDV")));
+  no->AppendChild(campo(CampoDe(kIde, "tpAmb")));
+  no->AppendChild(campo(CampoDe(kIde, "finNFe")));
   if (versao >= 4.00 && ide.finNFe == TvknFinalidadeNFe::fnDebito)
-    no->AppendChild(AddCampo(F::fcTexto, "B25a", "tpNFDebito", 2, 2, 0, nfeConv::TpNFDebitoToStr(ide.tpNFDebito),
-                             "Tipo de Nota de Débito"));
+    no->AppendChild(campo(CampoDe(campos::kIde400, "tpNFDebito")));
   if (versao >= 4.00 && ide.finNFe == TvknFinalidadeNFe::fnCredito)
-    no->AppendChild(AddCampo(F::fcTexto, "B25b", "tpNFCredito", 2, 2, 0,
-                             nfeConv::TpNFCreditoToStr(ide.tpNFCredito), "Tipo de Nota de Crédito"));
+    no->AppendChild(campo(CampoDe(campos::kIde400, "tpNFCredito")));
   if (versao >= 3.00) {
-    no->AppendChild(AddCampo(F::fcTexto, "B25a", "indFinal", 1, 1, 1, nfeConv::ConsumidorFinalToStr(ide.indFinal),
-                             "Indicador de Operação com Consumidor Final"));
-    no->AppendChild(AddCampo(F::fcTexto, "B25b", "indPres", 1, 1, 1, nfeConv::PresencaCompradorToStr(ide.indPres),
-                             "Indicador de Presença do Consumidor Final"));
+    no->AppendChild(campo(CampoDe(campos::kIde300, "indFinal")));
+    no->AppendChild(campo(CampoDe(campos::kIde300, "indPres")));
   }
-  if (versao >= 4.00)
-    no->AppendChild(AddCampo(F::fcTexto, "B25b", "indIntermed", 1, 1, 0, nfeConv::IndIntermedToStr(ide.indIntermed),
-                             "Indicador de Intermediador/marketplace"));
-  no->AppendChild(AddCampo(F::fcTexto, "B26", "procEmi", 1, 1, 1,
-                           VozuDFeConversao::ProcessoEmissaoToStr(ide.procEmi), "Processo de emissão do DF-e"));
-  no->AppendChild(AddCampo(F::fcTexto, "B27", "verProc", 1, 20, 1, ide.verProc, "Versão do processo de emissão"));
+  if (versao >= 4.00) no->AppendChild(campo(CampoDe(campos::kIde400, "indIntermed")));
+  no->AppendChild(campo(CampoDe(kIde, "procEmi")));
+  no->AppendChild(campo(CampoDe(kIde, "verProc")));
   if (ide.dhCont > 0 || !ide.xJust.empty()) {
+    // From 3.00 with the State's offset; before, without it.
     if (versao >= 3.00)
-      no->AppendChild(AddCampo(F::fcTexto, "B28", "dhCont", 25, 25, 1, dataComFuso(ide.dhCont),
-                               "Data e Hora da entrada em contingência"));
+      no->AppendChild(dataComFuso(CampoDe(kIde, "dhCont"), ide.dhCont));
     else
-      no->AppendChild(AddCampo(F::fcTexto, "B28", "dhCont", 19, 19, 1, vero::foundation::DateTimeTodh(ide.dhCont),
-                               "Data e Hora da entrada em contingência"));
-    no->AppendChild(
-        AddCampo(F::fcTexto, "B29", "xJust", 1, 256, 1, ide.xJust, "Justificativa da entrada em contingência"));
+      no->AppendChild(GerarCampoValor(*this, campos::kDhCont200, vero::foundation::DateTimeTodh(ide.dhCont), ctx));
+    no->AppendChild(campo(CampoDe(kIde, "xJust")));
   }
   if (versao >= 3.00)
     for (auto& ref : GerarNFref()) no->AppendChild(std::move(ref));
@@ -159,56 +142,60 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarNFref() {
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNFe(const TNFrefCollectionItem& Item) {
-  constexpr std::string_view desc = "Chave de acesso das NF-e referenciadas";
+  using campos::kRefNFe;
   if (!Item.refNFe.empty()) {
-    auto no = AddCampo(F::fcEspecial, "B13", "refNFe", 44, 44, 1, ExtrairChaveAcesso(Item.refNFe), desc);
-    if (!ValidarChaveAcesso(Item.refNFe)) AdicionarAlerta("B13", "refNFe", desc, err_msg_invalido);
+    auto no = GerarCampo(*this, kRefNFe, Item);
+    if (!ValidarChaveAcesso(Item.refNFe)) AdicionarAlerta(kRefNFe.ID, kRefNFe.Tag, kRefNFe.Descricao, err_msg_invalido);
     return no;
   }
-  return AddCampo(F::fcEspecial, "B13", "refNFeSig", 44, 44, 1, ExtrairChaveAcesso(Item.refNFeSig), desc);
+  return GerarCampo(*this, campos::kRefNFeSig, Item);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNF(const TRefNF& refNF) {
   const double versao = nfe_->infNFe.versao;
+  using campos::kRefNF;
+  auto campo = [&](const TDescricaoCampo<TRefNF>& c) { return GerarCampo(*this, c, refNF); };
   std::unique_ptr<TVozuXmlNode> no = CreateElement("refNF");
-  no->AppendChild(AddCampo(F::fcInteiro, "B15", "cUF", 2, 2, 1, refNF.cUF, "Código IBGE da UF"));
+  no->AppendChild(campo(CampoDe(kRefNF, "cUF")));
   if (!CodigoUFValido(refNF.cUF)) AdicionarAlerta("B15", "cUF", "Código IBGE da UF", err_msg_invalido);
-  no->AppendChild(AddCampo(F::fcEspecial, "B16", "AAMM", 4, 4, 1, refNF.AAMM, "Ano e Mês"));
+  no->AppendChild(campo(CampoDe(kRefNF, "AAMM")));
   if (!AnoMesValido(refNF.AAMM)) AdicionarAlerta("B16", "AAMM", "Ano e Mês", "Periodo inválido");
+  // The CNPJ's own rules: digits only, and its check digits.
   no->AppendChild(AddCampoCNPJ("B17", refNF.CNPJ, 1058, true));
-  no->AppendChild(AddCampo(F::fcInteiro, "B18", "mod", 2, 2, 1, refNF.mod, "Modelo do Documento Fiscal"));
+  no->AppendChild(campo(CampoDe(kRefNF, "mod")));
   if (!ValidarModeloRefNF(refNF.mod, versao))
     AdicionarAlerta("B18", "mod", "Modelo do Documento Fiscal", "Modelo de documento inválido");
-  no->AppendChild(AddCampo(F::fcInteiro, "B19", "serie", 1, 3, 1, refNF.serie, "Série do Documento Fiscal"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B20", "nNF", 1, 9, 1, refNF.nNF, "Numero do Documento Fiscal"));
+  no->AppendChild(campo(CampoDe(kRefNF, "serie")));
+  no->AppendChild(campo(CampoDe(kRefNF, "nNF")));
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefNFP(const TRefNFP& refNFP) {
+  using campos::kRefNFP;
+  auto campo = [&](const TDescricaoCampo<TRefNFP>& c) { return GerarCampo(*this, c, refNFP); };
   std::unique_ptr<TVozuXmlNode> no = CreateElement("refNFP");
-  no->AppendChild(AddCampo(F::fcInteiro, "B20b", "cUF", 2, 2, 1, refNFP.cUF, "Código IBGE da UF"));
+  no->AppendChild(campo(CampoDe(kRefNFP, "cUF")));
   if (!CodigoUFValido(refNFP.cUF)) AdicionarAlerta("B20b", "cUF", "Código IBGE da UF", err_msg_invalido);
-  no->AppendChild(AddCampo(F::fcEspecial, "B20c", "AAMM", 4, 4, 1, refNFP.AAMM, "Ano e Mês"));
+  no->AppendChild(campo(CampoDe(kRefNFP, "AAMM")));
   if (!AnoMesValido(refNFP.AAMM)) AdicionarAlerta("B20c", "AAMM", "Ano e Mês", "Periodo inválido");
   no->AppendChild(AddCampoCNPJCPF("B20d", "B20e", refNFP.CNPJCPF, true, true));
-  no->AppendChild(AddCampo(F::fcTexto, "B20f", "IE", 1, 14, 1, refNFP.IE, "Inscrição Estadual"));
+  no->AppendChild(campo(CampoDe(kRefNFP, "IE")));
   no->AppendChild(AddCampoInteiroDeTexto("B20f", "mod", 2, 2, refNFP.mod, "Modelo do Documento Fiscal"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B20g", "serie", 1, 3, 1, refNFP.serie, "Série do Documento Fiscal"));
-  no->AppendChild(AddCampo(F::fcInteiro, "B20h", "nNF", 1, 9, 1, refNFP.nNF, "Numero do Documento Fiscal"));
+  no->AppendChild(campo(CampoDe(kRefNFP, "serie")));
+  no->AppendChild(campo(CampoDe(kRefNFP, "nNF")));
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefCTe(const std::string& refCTe) {
-  constexpr std::string_view desc = "Chave de acesso do CT-e referenciado";
-  auto no = AddCampo(F::fcEspecial, "B20i", "refCTe", 44, 44, 1, ExtrairChaveAcesso(refCTe), desc);
-  if (!ValidarChaveAcesso(refCTe)) AdicionarAlerta("B20i", "refCTe", desc, err_msg_invalido);
+  using campos::kRefCTe;
+  auto no = GerarCampoValor(*this, kRefCTe, ExtrairChaveAcesso(refCTe));
+  if (!ValidarChaveAcesso(refCTe)) AdicionarAlerta(kRefCTe.ID, kRefCTe.Tag, kRefCTe.Descricao, err_msg_invalido);
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRefECF(const TRefECF& refECF) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("refECF");
-  no->AppendChild(AddCampo(F::fcTexto, "B20k", "mod", 2, 2, 1, vknConversaoNFe::ECFModRefToStr(refECF.mod),
-                           "Modelo do Documento Fiscal"));
+  no->AppendChild(GerarCampo(*this, campos::kRefECFMod, refECF));
   no->AppendChild(AddCampoInteiroDeTexto("B20l", "nECF", 3, 3, refECF.nECF, "Número de ordem seqüencial do ECF"));
   no->AppendChild(AddCampoInteiroDeTexto("B20m", "nCOO", 6, 6, refECF.nCOO,
                                          "Número do Contador de Ordem de Operação - COO"));

@@ -12,53 +12,15 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfe {
 
 namespace {
-
-using F = TFormatoCampo;
-namespace dfeConv = VozuDFeConversao;
-namespace nfeConv = vknConversaoNFe;
-
-constexpr int16_t kReq = 1;
-constexpr int16_t kOpt = 0;
-
-constexpr std::string_view kDescCST = "Código da situação tributária ";
-constexpr std::string_view kDescClassTrib = "Código de Classificação Tributária do IBS e CBS";
-constexpr std::string_view kDescRefNFe = "Chave de acesso das NF-e referenciadas";
-constexpr std::string_view kDescChaveDFe = "Chave de acesso do DF-e referenciado";
-
-// One number of a group, read through a member pointer.
-template <typename G>
-struct TCampoValor {
-  std::string_view tag;
-  std::string_view ID;
-  F formato;
-  int16_t min;
-  int16_t max;
-  int16_t ocorrencia;
-  double G::*valor;
-  std::string_view descricao;
-};
-
-template <typename G, size_t N>
-void AdicionarValores(TNFeXmlWriter& w, TVozuXmlNode& no, const G& grupo, const TCampoValor<G> (&campos)[N]) {
-  for (const TCampoValor<G>& c : campos)
-    no.AppendChild(w.AddCampo(c.formato, c.ID, c.tag, c.min, c.max, c.ocorrencia, grupo.*c.valor, c.descricao));
-}
-
-// A group made of its table's fields alone.
-template <typename G, size_t N>
-std::unique_ptr<TVozuXmlNode> GrupoDeValores(TNFeXmlWriter& w, std::string_view nome, const G& grupo,
-                                             const TCampoValor<G> (&campos)[N]) {
-  std::unique_ptr<TVozuXmlNode> no = w.CreateElement(nome);
-  AdicionarValores(w, *no, grupo, campos);
-  return no;
-}
 
 template <typename G, size_t N>
 bool AlgumAcimaDeZero(const G& grupo, double G::*const (&valores)[N]) {
@@ -71,192 +33,32 @@ bool CompraGovernamental(const TgCompraGov& g) {
   return g.tpEnteGov != TtpEnteGov::tcgNenhum && g.tpOperGov != TtpOperGov::togNenhum;
 }
 
-// An unset month stays empty, so the required field is reported rather than
-// written as the epoch's month.
-std::string AnoMes(TDateTime data) { return data == 0 ? std::string() : vero::rtl::FormatDateTime("yyyy-mm", data); }
+// ---- the presence tests ----
 
-// ---- field tables ----
-
-constexpr TCampoValor<TgDif> kGDif[] = {
-    {"pDif", "UB22", F::fcDecimal4, 1, 7, kReq, &TgDif::pDif, "Percentual do diferimento"},
-    {"vDif", "UB23", F::fcDecimal2, 1, 15, kReq, &TgDif::vDif, "Valor do Diferimento"},
-};
-
-constexpr TCampoValor<TgRed> kGRed[] = {
-    {"pRedAliq", "UB27", F::fcDecimal4, 1, 7, kReq, &TgRed::pRedAliq, "Percentual da redução de alíquota"},
-    {"pAliqEfet", "UB28", F::fcDecimal4, 1, 7, kReq, &TgRed::pAliqEfet,
-     "Aliquota Efetiva do IBS de competência das UF que será aplicada a Base de Cálculo"},
-};
-
-constexpr TCampoValor<TgTribRegular> kGTribRegularValores[] = {
-    {"pAliqEfetRegIBSUF", "#58", F::fcDecimal4, 1, 7, kReq, &TgTribRegular::pAliqEfetRegIBSUF, "Valor da alíquota"},
-    {"vTribRegIBSUF", "#59", F::fcDecimal2, 1, 15, kReq, &TgTribRegular::vTribRegIBSUF, "Valor do Tributo"},
-    {"pAliqEfetRegIBSMun", "#60", F::fcDecimal4, 1, 7, kReq, &TgTribRegular::pAliqEfetRegIBSMun, "Valor da alíquota"},
-    {"vTribRegIBSMun", "#61", F::fcDecimal2, 1, 15, kReq, &TgTribRegular::vTribRegIBSMun, "Valor do Tributo"},
-    {"pAliqEfetRegCBS", "#62", F::fcDecimal4, 1, 7, kReq, &TgTribRegular::pAliqEfetRegCBS, "Valor da alíquota"},
-    {"vTribRegCBS", "#63", F::fcDecimal2, 1, 15, kReq, &TgTribRegular::vTribRegCBS, "Valor do Tributo"},
-};
-
-constexpr TCampoValor<TgTribCompraGov> kGTribCompraGov[] = {
-    {"pAliqIBSUF", "#1", F::fcDecimal4, 1, 7, kReq, &TgTribCompraGov::pAliqIBSUF, "Aliquota do IBS UF"},
-    {"vTribIBSUF", "#1", F::fcDecimal2, 1, 15, kReq, &TgTribCompraGov::vTribIBSUF, "Valor da Tributação do IBS UF"},
-    {"pAliqIBSMun", "#1", F::fcDecimal4, 1, 7, kReq, &TgTribCompraGov::pAliqIBSMun, "Aliquota do IBS Municipal"},
-    {"vTribIBSMun", "#1", F::fcDecimal2, 1, 15, kReq, &TgTribCompraGov::vTribIBSMun,
-     "Valor da Tributação do IBS Municipal"},
-    {"pAliqCBS", "#1", F::fcDecimal4, 1, 7, kReq, &TgTribCompraGov::pAliqCBS, "Aliquota do CBS"},
-    {"vTribCBS", "#1", F::fcDecimal2, 1, 15, kReq, &TgTribCompraGov::vTribCBS, "Valor da Tributação do CBS"},
-};
-
-constexpr TCampoValor<TgMonoPadrao> kGMonoPadrao[] = {
-    {"qBCMono", "UB85", F::fcDecimal4, 1, 15, kOpt, &TgMonoPadrao::qBCMono, "Quantidade tributada"},
-    {"adRemIBS", "UB86", F::fcDecimal4, 1, 7, kReq, &TgMonoPadrao::adRemIBS, "Alíquota ad rem do IBS"},
-    {"adRemCBS", "UB87", F::fcDecimal4, 1, 7, kReq, &TgMonoPadrao::adRemCBS, "Alíqutoa ad rem da CBS"},
-    {"vIBSMono", "UB88", F::fcDecimal2, 1, 15, kReq, &TgMonoPadrao::vIBSMono, "Valor do IBS monofásico"},
-    {"vCBSMono", "UB89", F::fcDecimal2, 1, 15, kReq, &TgMonoPadrao::vCBSMono, "Valor da CBS monofásica"},
-};
+// The values whose presence decides that a group is written.
 constexpr double TgMonoPadrao::*const kTesteMonoPadrao[] = {&TgMonoPadrao::adRemIBS, &TgMonoPadrao::adRemCBS,
                                                              &TgMonoPadrao::vIBSMono, &TgMonoPadrao::vCBSMono};
-
-constexpr TCampoValor<TgMonoReten> kGMonoReten[] = {
-    {"qBCMonoReten", "UB91", F::fcDecimal4, 1, 15, kOpt, &TgMonoReten::qBCMonoReten,
-     "Quantidade tributada sujeita a retenção"},
-    {"adRemIBSReten", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoReten::adRemIBSReten,
-     "Alíquota ad rem do imposto sujeito a retenção"},
-    {"vIBSMonoReten", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoReten::vIBSMonoReten,
-     "Valor do IBS monofásico sujeito a retenção"},
-    {"adRemCBSReten", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoReten::adRemCBSReten,
-     "Alíquota ad rem do imposto sujeito a retenção"},
-    {"vCBSMonoReten", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoReten::vCBSMonoReten,
-     "Valor total da CBS monofásica sujeita a retenção"},
-};
 constexpr double TgMonoReten::*const kTesteMonoReten[] = {&TgMonoReten::adRemIBSReten, &TgMonoReten::vIBSMonoReten,
                                                            &TgMonoReten::adRemCBSReten, &TgMonoReten::vCBSMonoReten};
-
-constexpr TCampoValor<TgMonoRet> kGMonoRet[] = {
-    {"qBCMonoRet", "UB91", F::fcDecimal4, 1, 15, kOpt, &TgMonoRet::qBCMonoRet,
-     "Quantidade tributada retida anteriormente"},
-    {"adRemIBSRet", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoRet::adRemIBSRet,
-     "Alíquota ad rem do imposto retido anteriormente"},
-    {"vIBSMonoRet", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoRet::vIBSMonoRet,
-     "Valor do IBS monofásico retido anteriormente"},
-    {"adRemCBSRet", "UB92", F::fcDecimal4, 1, 7, kReq, &TgMonoRet::adRemCBSRet,
-     "Alíquota ad rem do imposto retido anteriormente"},
-    {"vCBSMonoRet", "UB93", F::fcDecimal2, 1, 15, kReq, &TgMonoRet::vCBSMonoRet,
-     "Valor da CBS monofásica retida anteriormente"},
-};
 constexpr double TgMonoRet::*const kTesteMonoRet[] = {&TgMonoRet::adRemIBSRet, &TgMonoRet::vIBSMonoRet,
                                                        &TgMonoRet::adRemCBSRet, &TgMonoRet::vCBSMonoRet};
-
-constexpr TCampoValor<TgMonoDif> kGMonoDif[] = {
-    {"pDifIBS", "UB100", F::fcDecimal4, 1, 7, kReq, &TgMonoDif::pDifIBS,
-     "Percentual do diferimento do imposto monofásico"},
-    {"vIBSMonoDif", "UB101", F::fcDecimal2, 1, 15, kReq, &TgMonoDif::vIBSMonoDif, "Valor do IBS mono diferido."},
-    {"pDifCBS", "UB102", F::fcDecimal4, 1, 7, kReq, &TgMonoDif::pDifCBS,
-     "Percentual do diferimento do imposto monofásico"},
-    {"vCBSMonoDif", "UB103", F::fcDecimal2, 1, 15, kReq, &TgMonoDif::vCBSMonoDif, "Valor do CBS Mono diferido."},
-};
 constexpr double TgMonoDif::*const kTesteMonoDif[] = {&TgMonoDif::pDifIBS, &TgMonoDif::vIBSMonoDif,
                                                        &TgMonoDif::pDifCBS, &TgMonoDif::vCBSMonoDif};
-
-constexpr TCampoValor<TgIBSCBSMono> kGIBSCBSMonoTotais[] = {
-    {"vTotIBSMonoItem", "UB104", F::fcDecimal2, 1, 15, kReq, &TgIBSCBSMono::vTotIBSMonoItem,
-     "Total de IBS Monofásico."},
-    {"vTotCBSMonoItem", "UB105", F::fcDecimal2, 1, 15, kReq, &TgIBSCBSMono::vTotCBSMonoItem,
-     "Total da CBS Monofásica"},
-};
-
-constexpr TCampoValor<TgTransfCred> kGTransfCred[] = {
-    {"vIBS", "UB85", F::fcDecimal2, 1, 15, kReq, &TgTransfCred::vIBS, "Valor da IBS"},
-    {"vCBS", "UB86", F::fcDecimal2, 1, 15, kReq, &TgTransfCred::vCBS, "Valor da CBS"},
-};
-
-constexpr TCampoValor<TgAjusteCompet> kGAjusteCompetValores[] = {
-    {"vIBS", "UB113", F::fcDecimal2, 1, 15, kReq, &TgAjusteCompet::vIBS, "Valor da IBS"},
-    {"vCBS", "UB114", F::fcDecimal2, 1, 15, kReq, &TgAjusteCompet::vCBS, "Valor da CBS"},
-};
-
-// The item's and the total's: vIBSEstCred is limited to 7 characters.
-constexpr TCampoValor<TgEstornoCred> kGEstornoCred[] = {
-    {"vIBSEstCred", "#1", F::fcDecimal2, 1, 7, kReq, &TgEstornoCred::vIBSEstCred, "Valor do IBS a ser estornado"},
-    {"vCBSEstCred", "#1", F::fcDecimal2, 1, 15, kReq, &TgEstornoCred::vCBSEstCred, "Valor do CBS a ser estornado"},
-};
-
-// ---- totals ----
-
-constexpr TCampoValor<TgIBSUFTot> kGIBSUFTot[] = {
-    {"vDif", "W38", F::fcDecimal2, 1, 15, kReq, &TgIBSUFTot::vDif, "Valor do Diferimento"},
-    {"vDevTrib", "W39", F::fcDecimal2, 1, 15, kReq, &TgIBSUFTot::vDevTrib, "Valor do tributo devolvido"},
-    {"vIBSUF", "W41", F::fcDecimal2, 1, 15, kReq, &TgIBSUFTot::vIBSUF, "Valor do IBS de competência da UF"},
-};
-
-constexpr TCampoValor<TgIBSMunTot> kGIBSMunTot[] = {
-    {"vDif", "W43", F::fcDecimal2, 1, 15, kReq, &TgIBSMunTot::vDif, "Valor do Diferimento"},
-    {"vDevTrib", "W44", F::fcDecimal2, 1, 15, kReq, &TgIBSMunTot::vDevTrib, "Valor do tributo devolvido"},
-    {"vIBSMun", "W46", F::fcDecimal2, 1, 15, kReq, &TgIBSMunTot::vIBSMun, "Valor do IBS de competência do Município"},
-};
-
-constexpr TCampoValor<TgIBSTot> kGIBSTotValores[] = {
-    {"vIBS", "W48", F::fcDecimal2, 1, 15, kReq, &TgIBSTot::vIBS, "Valor da IBS"},
-    {"vCredPres", "W48", F::fcDecimal2, 1, 15, kReq, &TgIBSTot::vCredPres, "Valor do Crédito Presumido"},
-    {"vCredPresCondSus", "W49", F::fcDecimal2, 1, 15, kReq, &TgIBSTot::vCredPresCondSus,
-     "Valor do Crédito Presumido em condição suspensiva."},
-};
-
-constexpr TCampoValor<TgCBSTot> kGCBSTot[] = {
-    {"vDif", "W53", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vDif, "Valor do Diferimento"},
-    {"vDevTrib", "W54", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vDevTrib, "Valor do tributo devolvido"},
-    {"vCBS", "W56", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vCBS, "Valor da CBS"},
-    {"vCredPres", "W56a", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vCredPres, "Valor total do crédito presumido"},
-    {"vCredPresCondSus", "W56b", F::fcDecimal2, 1, 15, kReq, &TgCBSTot::vCredPresCondSus,
-     "Valor do Crédito Presumido em condição suspensiva."},
-};
 constexpr double TgCBSTot::*const kTesteCBSTot[] = {&TgCBSTot::vCBS, &TgCBSTot::vDif, &TgCBSTot::vDevTrib,
                                                      &TgCBSTot::vCredPres, &TgCBSTot::vCredPresCondSus};
-
-constexpr TCampoValor<TgMono> kGMonoTot[] = {
-    {"vIBSMono", "W58", F::fcDecimal2, 1, 15, kReq, &TgMono::vIBSMono, "Valor do IBS monofásico"},
-    {"vCBSMono", "W59", F::fcDecimal2, 1, 15, kReq, &TgMono::vCBSMono, "Valor da CBS monofásica"},
-    {"vIBSMonoReten", "W58", F::fcDecimal2, 1, 15, kReq, &TgMono::vIBSMonoReten,
-     "Valor do IBS monofásico sujeito a retenção"},
-    {"vCBSMonoReten", "W59", F::fcDecimal2, 1, 15, kReq, &TgMono::vCBSMonoReten,
-     "Valor total da CBS monofásica sujeita a retenção"},
-    {"vIBSMonoRet", "W58", F::fcDecimal2, 1, 15, kReq, &TgMono::vIBSMonoRet,
-     "Valor do IBS monofásico retido anteriormente"},
-    {"vCBSMonoRet", "W59", F::fcDecimal2, 1, 15, kReq, &TgMono::vCBSMonoRet,
-     "Valor da CBS monofásica retida anteriormente"},
-};
 constexpr double TgMono::*const kTesteMonoTot[] = {&TgMono::vIBSMono,      &TgMono::vCBSMono,
                                                     &TgMono::vIBSMonoReten, &TgMono::vCBSMonoReten,
                                                     &TgMono::vIBSMonoRet,   &TgMono::vCBSMonoRet};
 
-// gIBSUF, gIBSMun and gCBS share one shape: a rate, the deferral, returned
-// tax and reduction groups, then the amount.
-struct TFormaAliquota {
-  std::string_view grupo;
-  std::string_view tagAliquota;
-  std::string_view IDAliquota;
-  std::string_view descAliquota;
-  std::string_view tagValor;
-  std::string_view IDValor;
-  std::string_view descValor;
-};
-
-constexpr TFormaAliquota kFormaIBSUF = {"gIBSUF",  "pIBSUF", "UB18", "Alíquota do IBS de competência das UF",
-                                        "vIBSUF", "UB35",   "Valor do IBS de competência da UF"};
-constexpr TFormaAliquota kFormaIBSMun = {"gIBSMun", "pIBSMun", "UB18", "Alíquota do IBS de competência do Município",
-                                         "vIBSMun", "UB35",    "Valor do IBS de competência do Município"};
-constexpr TFormaAliquota kFormaCBS = {"gCBS", "pCBS", "UB61", "Alíquota da CBS", "vCBS", "UB83", "Valor da CBS"};
-
 template <typename G>
-std::unique_ptr<TVozuXmlNode> GerarGrupoAliquota(TNFeXmlWriter& w, const TFormaAliquota& forma, const G& g,
-                                                 double aliquota, double valor) {
+std::unique_ptr<TVozuXmlNode> GerarGrupoAliquota(TNFeXmlWriter& w, const campos::TFormaAliquota<G>& forma,
+                                                 const G& g) {
   std::unique_ptr<TVozuXmlNode> no = w.CreateElement(forma.grupo);
-  no->AppendChild(
-      w.AddCampo(F::fcDecimal4, forma.IDAliquota, forma.tagAliquota, 1, 7, kReq, aliquota, forma.descAliquota));
+  no->AppendChild(GerarCampo(w, forma.aliquota, g));
   no->AppendChild(w.GerarGDif(g.gDif));
   no->AppendChild(w.GerarGDevTrib(g.gDevTrib));
   no->AppendChild(w.GerarGRed(g.gRed));
-  no->AppendChild(w.AddCampo(F::fcDecimal2, forma.IDValor, forma.tagValor, 1, 15, kReq, valor, forma.descValor));
+  no->AppendChild(GerarCampo(w, forma.valor, g));
   return no;
 }
 
@@ -293,44 +95,37 @@ TGrupoDoCST GrupoDoCST(TCSTIBSCBS cst) {
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCompraGov() {
   const TgCompraGov& g = nfe_->ide.gCompraGov;
   if (!CompraGovernamental(g)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gCompraGov");
-  no->AppendChild(AddCampo(F::fcTexto, "B32", "tpEnteGov", 1, 1, kReq, dfeConv::tpEnteGovToStr(g.tpEnteGov),
-                           "Tipo de Ente governamental"));
-  no->AppendChild(AddCampo(F::fcDecimal4, "B33", "pRedutor", 1, 7, kReq, g.pRedutor,
-                           "Percentual de redução de aliquota em compra governamental"));
-  no->AppendChild(AddCampo(F::fcTexto, "B34", "tpOperGov", 1, 1, kReq, dfeConv::tpOperGovToStr(g.tpOperGov),
-                           "Tipo de Operação com o ente governamental"));
-  return no;
+  return GerarGrupo(*this, "gCompraGov", g, campos::kGCompraGov);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGPagAntecipado() {
   const TgPagAntecipadoCollection& lista = nfe_->ide.gPagAntecipado;
-  AlertarMaximo("BB02", "refNFe", lista.Count(), 99, kDescRefNFe);
+  AlertarMaximo("BB02", "refNFe", lista.Count(), 99, campos::kDescRefNFe);
   if (lista.Count() == 0) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gPagAntecipado");
   for (const TgPagAntecipadoCollectionItem* item : lista)
-    no->AppendChild(AddCampo(F::fcTexto, "BB02", "refNFe", 44, 44, kReq, item->refNFe, kDescRefNFe));
+    no->AppendChild(GerarCampo(*this, campos::kRefNFeAntecipado, *item));
   return no;
 }
 
 // ---- item: IS ----
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIS(const TgIS& IS) {
+  using campos::kIS;
+  auto campo = [&](const TDescricaoCampo<TgIS>& c) { return GerarCampo(*this, c, IS); };
   std::unique_ptr<TVozuXmlNode> no = CreateElement("IS");
-  no->AppendChild(AddCampo(F::fcTexto, "UB03", "CSTIS", 3, 3, kReq, IS.CSTIS, kDescCST));
-  no->AppendChild(AddCampo(F::fcTexto, "UB04", "cClassTribIS", 6, 6, kReq, IS.cClassTribIS, kDescClassTrib));
+  no->AppendChild(campo(CampoDe(kIS, "CSTIS")));
+  no->AppendChild(campo(CampoDe(kIS, "cClassTribIS")));
   const bool comUnidade = !IS.uTrib.empty() || IS.qTrib > 0;
   if (!(IS.vBCIS > 0 || IS.pIS > 0 || comUnidade || IS.vIS > 0)) return no;
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB06", "vBCIS", 1, 15, kReq, IS.vBCIS,
-                           "Valor da Base de Cálculo do Imposto Seletivo"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB07", "pIS", 1, 5, kReq, IS.pIS, "Alíquota do Imposto Seletivo"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB08", "pISEspec", 1, 5, kOpt, IS.pISEspec,
-                           "Alíquota específica por unidade de medida apropriada"));
+  no->AppendChild(campo(CampoDe(kIS, "vBCIS")));
+  no->AppendChild(campo(CampoDe(kIS, "pIS")));
+  no->AppendChild(campo(CampoDe(kIS, "pISEspec")));
   if (comUnidade) {
-    no->AppendChild(AddCampo(F::fcTexto, "UB09", "uTrib", 1, 6, kReq, IS.uTrib, "Unidade Tributável"));
-    no->AppendChild(AddCampo(F::fcDecimal4, "UB10", "qTrib", 1, 15, kOpt, IS.qTrib, "Quantidade Tributável"));
+    no->AppendChild(campo(CampoDe(kIS, "uTrib")));
+    no->AppendChild(campo(CampoDe(kIS, "qTrib")));
   }
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB11", "vIS", 1, 15, kReq, IS.vIS, "Valor do Imposto Seletivo"));
+  no->AppendChild(campo(CampoDe(kIS, "vIS")));
   return no;
 }
 
@@ -340,10 +135,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIBSCBS(const TIBSCBS& IBSCBS) 
   if (IBSCBS.CST == TCSTIBSCBS::cstNenhum || IBSCBS.cClassTrib.empty()) return nullptr;
   const bool nfe = nfe_->ide.mod == 55;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("IBSCBS");
-  no->AppendChild(AddCampo(F::fcTexto, "UB12", "CST", 3, 3, kReq, dfeConv::CSTIBSCBSToStr(IBSCBS.CST), kDescCST));
-  no->AppendChild(AddCampo(F::fcTexto, "UB13", "cClassTrib", 6, 6, kReq, IBSCBS.cClassTrib, kDescClassTrib));
-  no->AppendChild(AddCampo(F::fcTexto, "#3", "indDoacao", 1, 1, kOpt,
-                           IBSCBS.indDoacao == TIndicadorEx::tieSim ? "1" : "", "Informar quando doação"));
+  GerarCampos(*this, *no, IBSCBS, campos::kIBSCBS);
   switch (GrupoDoCST(IBSCBS.CST)) {
     case TGrupoDoCST::IBSCBS:
       no->AppendChild(GerarGIBSCBS(IBSCBS.gIBSCBS));
@@ -374,11 +166,10 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIBSCBS(const TIBSCBS& IBSCBS) 
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBS(const TgIBSCBS& gIBSCBS) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gIBSCBS");
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "UB16", "vBC", 1, 15, kReq, gIBSCBS.vBC, "Base de cálculo do IBS e da CBS"));
+  no->AppendChild(GerarCampo(*this, campos::kGIBSCBSVBC, gIBSCBS));
   no->AppendChild(GerarGIBSUF(gIBSCBS.gIBSUF));
   no->AppendChild(GerarGIBSMun(gIBSCBS.gIBSMun));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB35", "vIBS", 1, 15, kReq, gIBSCBS.vIBS, "Valor da IBS"));
+  no->AppendChild(GerarCampo(*this, campos::kGIBSCBSVIBS, gIBSCBS));
   no->AppendChild(GerarGCBS(gIBSCBS.gCBS));
   no->AppendChild(GerarGTribRegular(gIBSCBS.gTribRegular));
   no->AppendChild(GerarGTribCompraGov(gIBSCBS.gTribCompraGov));
@@ -386,50 +177,44 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBS(const TgIBSCBS& gIBSCB
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSUF(const TgIBSUF& gIBSUF) {
-  return GerarGrupoAliquota(*this, kFormaIBSUF, gIBSUF, gIBSUF.pIBSUF, gIBSUF.vIBSUF);
+  return GerarGrupoAliquota(*this, campos::kFormaIBSUF, gIBSUF);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSMun(const TgIBSMun& gIBSMun) {
-  return GerarGrupoAliquota(*this, kFormaIBSMun, gIBSMun, gIBSMun.pIBSMun, gIBSMun.vIBSMun);
+  return GerarGrupoAliquota(*this, campos::kFormaIBSMun, gIBSMun);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCBS(const TgCBS& gCBS) {
-  return GerarGrupoAliquota(*this, kFormaCBS, gCBS, gCBS.pCBS, gCBS.vCBS);
+  return GerarGrupoAliquota(*this, campos::kFormaCBS, gCBS);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDif(const TgDif& gDif) {
   if (!(gDif.pDif > 0)) return nullptr;
-  return GrupoDeValores(*this, "gDif", gDif, kGDif);
+  return GerarGrupo(*this, "gDif", gDif, campos::kGDif, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGDevTrib(const TgDevTrib& gDevTrib) {
   if (!(gDevTrib.vDevTrib > 0)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("gDevTrib");
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "UB25", "vDevTrib", 1, 15, kReq, gDevTrib.vDevTrib, "Valor do tributo devolvido"));
-  return no;
+  return GerarGrupo(*this, "gDevTrib", gDevTrib, campos::kGDevTrib);
 }
 
 // A government purchase always states its reduction, zero included.
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGRed(const TgRed& gRed) {
   if (!(gRed.pRedAliq > 0 || gRed.pAliqEfet > 0 || CompraGovernamental(nfe_->ide.gCompraGov))) return nullptr;
-  return GrupoDeValores(*this, "gRed", gRed, kGRed);
+  return GerarGrupo(*this, "gRed", gRed, campos::kGRed, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribRegular(const TgTribRegular& gTribRegular) {
   if (gTribRegular.CSTReg == TCSTIBSCBS::cstNenhum) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gTribRegular");
-  no->AppendChild(
-      AddCampo(F::fcTexto, "#56", "CSTReg", 3, 3, kReq, dfeConv::CSTIBSCBSToStr(gTribRegular.CSTReg), kDescCST));
-  no->AppendChild(
-      AddCampo(F::fcTexto, "#57", "cClassTribReg", 6, 6, kReq, gTribRegular.cClassTribReg, kDescClassTrib));
-  AdicionarValores(*this, *no, gTribRegular, kGTribRegularValores);
+  GerarCampos(*this, *no, gTribRegular, campos::kGTribRegularCodigos);
+  GerarCampos(*this, *no, gTribRegular, campos::kGTribRegularValores, escrita::Contexto(*this));
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTribCompraGov(const TgTribCompraGov& gTribCompraGov) {
   if (!CompraGovernamental(nfe_->ide.gCompraGov)) return nullptr;
-  return GrupoDeValores(*this, "gTribCompraGov", gTribCompraGov, kGTribCompraGov);
+  return GerarGrupo(*this, "gTribCompraGov", gTribCompraGov, campos::kGTribCompraGov, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSMono(const TgIBSCBSMono& gIBSCBSMono) {
@@ -438,39 +223,39 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSMono(const TgIBSCBSMono
   no->AppendChild(GerarGMonoReten(gIBSCBSMono.gMonoReten));
   no->AppendChild(GerarGMonoRet(gIBSCBSMono.gMonoRet));
   no->AppendChild(GerarGMonoDif(gIBSCBSMono.gMonoDif));
-  AdicionarValores(*this, *no, gIBSCBSMono, kGIBSCBSMonoTotais);
+  GerarCampos(*this, *no, gIBSCBSMono, campos::kGIBSCBSMonoTotais, escrita::Contexto(*this));
   return no;
 }
 
 // The quantities alone do not make a monophasic group.
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoPadrao(const TgMonoPadrao& gMonoPadrao) {
   if (!AlgumAcimaDeZero(gMonoPadrao, kTesteMonoPadrao)) return nullptr;
-  return GrupoDeValores(*this, "gMonoPadrao", gMonoPadrao, kGMonoPadrao);
+  return GerarGrupo(*this, "gMonoPadrao", gMonoPadrao, campos::kGMonoPadrao, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoReten(const TgMonoReten& gMonoReten) {
   if (!AlgumAcimaDeZero(gMonoReten, kTesteMonoReten)) return nullptr;
-  return GrupoDeValores(*this, "gMonoReten", gMonoReten, kGMonoReten);
+  return GerarGrupo(*this, "gMonoReten", gMonoReten, campos::kGMonoReten, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoRet(const TgMonoRet& gMonoRet) {
   if (!AlgumAcimaDeZero(gMonoRet, kTesteMonoRet)) return nullptr;
-  return GrupoDeValores(*this, "gMonoRet", gMonoRet, kGMonoRet);
+  return GerarGrupo(*this, "gMonoRet", gMonoRet, campos::kGMonoRet, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoDif(const TgMonoDif& gMonoDif) {
   if (!AlgumAcimaDeZero(gMonoDif, kTesteMonoDif)) return nullptr;
-  return GrupoDeValores(*this, "gMonoDif", gMonoDif, kGMonoDif);
+  return GerarGrupo(*this, "gMonoDif", gMonoDif, campos::kGMonoDif, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGTransfCred(const TgTransfCred& gTransfCred) {
-  return GrupoDeValores(*this, "gTransfCred", gTransfCred, kGTransfCred);
+  return GerarGrupo(*this, "gTransfCred", gTransfCred, campos::kGTransfCred, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGAjusteCompet(const TgAjusteCompet& gAjusteCompet) {
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gAjusteCompet");
-  no->AppendChild(AddCampo(F::fcTexto, "UB112", "competApur", 7, 7, kReq, AnoMes(gAjusteCompet.competApur), ""));
-  AdicionarValores(*this, *no, gAjusteCompet, kGAjusteCompetValores);
+  no->AppendChild(GerarCampo(*this, campos::kCompetApurAjuste, gAjusteCompet));
+  GerarCampos(*this, *no, gAjusteCompet, campos::kGAjusteCompetValores, escrita::Contexto(*this));
   return no;
 }
 
@@ -480,17 +265,13 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGEstornoCred(const TgEstornoCr
   const TIde& ide = nfe_->ide;
   const bool perdaEmEstoque = ide.mod == 55 && ide.tpNFDebito == TtpNFDebito::tdPerdaEmEstoque;
   if (!(gEstornoCred.vIBSEstCred > 0 || gEstornoCred.vCBSEstCred > 0 || perdaEmEstoque)) return nullptr;
-  return GrupoDeValores(*this, "gEstornoCred", gEstornoCred, kGEstornoCred);
+  return GerarGrupo(*this, "gEstornoCred", gEstornoCred, campos::kGEstornoCred, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresOper(const TgCredPresOper& gCredPresOper) {
   if (gCredPresOper.cCredPres == TcCredPres::cpNenhum) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gCredPresOper");
-  no->AppendChild(AddCampo(F::fcDecimal2, "#1", "vBCCredPres", 1, 15, kReq, gCredPresOper.vBCCredPres,
-                           "Valor da Base de Cálculo do Crédito Presumido da Operação "));
-  no->AppendChild(AddCampo(F::fcTexto, "#1", "cCredPres", 2, 2, kReq,
-                           dfeConv::cCredPresToStr(gCredPresOper.cCredPres),
-                           "Código de Classificação do Crédito Presumido"));
+  GerarCampos(*this, *no, gCredPresOper, campos::kGCredPresOper);
   no->AppendChild(GerarGIBSCBSCredPres(gCredPresOper.gIBSCredPres, "gIBSCredPres"));
   no->AppendChild(GerarGIBSCBSCredPres(gCredPresOper.gCBSCredPres, "gCBSCredPres"));
   return no;
@@ -501,27 +282,17 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSCBSCredPres(const TgIBSCBS
                                                                   std::string_view Grupo) {
   if (!(CredPres.pCredPres > 0)) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement(Grupo);
-  no->AppendChild(AddCampo(F::fcDecimal4, "UB57", "pCredPres", 1, 7, kReq, CredPres.pCredPres,
-                           "Percentual do Crédito Presumido"));
-  if (CredPres.vCredPresCondSus > 0)
-    no->AppendChild(AddCampo(F::fcDecimal2, "UB59", "vCredPresCondSus", 1, 15, kReq, CredPres.vCredPresCondSus,
-                             "Valor do Crédito Presumido em condição suspensiva."));
-  else
-    no->AppendChild(AddCampo(F::fcDecimal2, "UB58", "vCredPres", 1, 15, kReq, CredPres.vCredPres,
-                             "Valor do Crédito Presumido"));
+  const auto& [pCredPres, vCredPres, vCredPresCondSus] = campos::kGIBSCBSCredPres;
+  no->AppendChild(GerarCampo(*this, pCredPres, CredPres));
+  no->AppendChild(GerarCampo(*this, CredPres.vCredPresCondSus > 0 ? vCredPresCondSus : vCredPres, CredPres));
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresIBSZFM(const TCredPresIBSZFM& gCredPresIBSZFM) {
   if (gCredPresIBSZFM.tpCredPresIBSZFM == TTpCredPresIBSZFM::tcpNenhum) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gCredPresIBSZFM");
-  no->AppendChild(AddCampo(F::fcTexto, "UB132", "competApur", 7, 7, kReq, AnoMes(gCredPresIBSZFM.competApur), ""));
-  no->AppendChild(AddCampo(F::fcTexto, "UB133", "tpCredPresIBSZFM", 1, 15, kReq,
-                           nfeConv::TpCredPresIBSZFMToStr(gCredPresIBSZFM.tpCredPresIBSZFM),
-                           "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito "
-                           "presumido na ZFM"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "UB134", "vCredPresIBSZFM", 1, 15, kReq, gCredPresIBSZFM.vCredPresIBSZFM,
-                           "Valor do crédito presumido calculado sobre o saldo devedor apurado"));
+  no->AppendChild(GerarCampo(*this, campos::kCompetApurZFM, gCredPresIBSZFM));
+  GerarCampos(*this, *no, gCredPresIBSZFM, campos::kGCredPresIBSZFM);
   return no;
 }
 
@@ -530,11 +301,11 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCredPresIBSZFM(const TCredPre
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarDFeReferenciado(const TDFeReferenciado& DFeReferenciado) {
   if (vero::rtl::Trim(DFeReferenciado.chaveAcesso).empty()) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("DFeReferenciado");
-  no->AppendChild(
-      AddCampo(F::fcTexto, "VB02", "chaveAcesso", 44, 44, kReq, DFeReferenciado.chaveAcesso, kDescChaveDFe));
+  const auto& [chave, item] = campos::kDFeReferenciado;
+  no->AppendChild(GerarCampo(*this, chave, DFeReferenciado));
   if (!ValidarChaveAcesso(DFeReferenciado.chaveAcesso))
-    AdicionarAlerta("VB02", "chaveAcesso", kDescChaveDFe, err_msg_invalido);
-  no->AppendChild(AddCampo(F::fcInteiro, "VB03", "nItem", 1, 3, kOpt, DFeReferenciado.nItem, "Numero do item"));
+    AdicionarAlerta(chave.ID, chave.Tag, chave.Descricao, err_msg_invalido);
+  no->AppendChild(GerarCampo(*this, item, DFeReferenciado));
   return no;
 }
 
@@ -542,17 +313,13 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarDFeReferenciado(const TDFeRefe
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarISTot(const TISTot& ISTot) {
   if (!(ISTot.vIS > 0)) return nullptr;
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("ISTot");
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "W35", "vIS", 1, 15, kReq, ISTot.vIS, "Valor Total do Imposto Seletivo"));
-  return no;
+  return GerarGrupo(*this, "ISTot", ISTot, campos::kISTot);
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarIBSCBSTot(const TIBSCBSTot& IBSCBSTot) {
   if (!GerouIBSCBS) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("IBSCBSTot");
-  no->AppendChild(AddCampo(F::fcDecimal2, "W35", "vBCIBSCBS", 1, 15, kReq, IBSCBSTot.vBCIBSCBS,
-                           "Valor total da BC do IBS e da CBS"));
+  no->AppendChild(GerarCampo(*this, campos::kVBCIBSCBS, IBSCBSTot));
   no->AppendChild(GerarGIBSTot(IBSCBSTot.gIBS));
   no->AppendChild(GerarGCBSTot(IBSCBSTot.gCBS));
   no->AppendChild(GerarGMonoTot(IBSCBSTot.gMono));
@@ -567,31 +334,31 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSTot(const TgIBSTot& gIBS) 
   std::unique_ptr<TVozuXmlNode> no = CreateElement("gIBS");
   no->AppendChild(GerarGIBSUFTot(gIBS.gIBSUF));
   no->AppendChild(GerarGIBSMunTot(gIBS.gIBSMun));
-  AdicionarValores(*this, *no, gIBS, kGIBSTotValores);
+  GerarCampos(*this, *no, gIBS, campos::kGIBSTotValores, escrita::Contexto(*this));
   return no;
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSUFTot(const TgIBSUFTot& gIBSUF) {
-  return GrupoDeValores(*this, "gIBSUF", gIBSUF, kGIBSUFTot);
+  return GerarGrupo(*this, "gIBSUF", gIBSUF, campos::kGIBSUFTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGIBSMunTot(const TgIBSMunTot& gIBSMun) {
-  return GrupoDeValores(*this, "gIBSMun", gIBSMun, kGIBSMunTot);
+  return GerarGrupo(*this, "gIBSMun", gIBSMun, campos::kGIBSMunTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGCBSTot(const TgCBSTot& gCBS) {
   if (!AlgumAcimaDeZero(gCBS, kTesteCBSTot)) return nullptr;
-  return GrupoDeValores(*this, "gCBS", gCBS, kGCBSTot);
+  return GerarGrupo(*this, "gCBS", gCBS, campos::kGCBSTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGMonoTot(const TgMono& gMono) {
   if (!AlgumAcimaDeZero(gMono, kTesteMonoTot)) return nullptr;
-  return GrupoDeValores(*this, "gMono", gMono, kGMonoTot);
+  return GerarGrupo(*this, "gMono", gMono, campos::kGMonoTot, escrita::Contexto(*this));
 }
 
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarGEstornoCredTot(const TgEstornoCred& gEstornoCred) {
   if (!(gEstornoCred.vIBSEstCred > 0 || gEstornoCred.vCBSEstCred > 0)) return nullptr;
-  return GrupoDeValores(*this, "gEstornoCred", gEstornoCred, kGEstornoCred);
+  return GerarGrupo(*this, "gEstornoCred", gEstornoCred, campos::kGEstornoCred, escrita::Contexto(*this));
 }
 
 }  // namespace vero::documents::nfe

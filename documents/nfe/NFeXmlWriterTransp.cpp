@@ -1,21 +1,16 @@
 // Transport (transp with carrier, ICMS withholding, vehicle, trailers and
 // volumes), billing (cobr with fat and dup) and payment (pag) of infNFe.
 
-#include "documents/core/VozuDFeConversao.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
-#include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/nfe/NFeXmlWriterComum.h"
 #include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfe {
 
 namespace {
 
-using F = TFormatoCampo;
-namespace nfeConv = vknConversaoNFe;
-using vero::foundation::OnlyNumber;
 using vero::rtl::Trim;
 
 constexpr std::string_view kSiglaUF = "Sigla da UF";
@@ -25,20 +20,16 @@ constexpr int kMaximoPagamentos = 100;
 
 using escrita::EmBranco;
 
-// The vehicle and each trailer share the fields; only the IDs differ.
-struct TIdsVeiculo {
-  std::string_view placa, UF, RNTC;
-};
-constexpr TIdsVeiculo kIdsVeicTransp{"X19", "X20", "X21"};
-constexpr TIdsVeiculo kIdsReboque{"X23", "X24", "X25"};
-
+// The vehicle and each trailer: a UF given must be a valid one.
 template <typename TVeiculo>
-void PreencherVeiculo(TNFeXmlWriter& w, TVozuXmlNode& no, const TIdsVeiculo& ids, const TVeiculo& v) {
-  no.AppendChild(w.AddCampo(F::fcTexto, ids.placa, "placa", 6, 7, 1, v.placa, "Placa do Veículo"));
-  no.AppendChild(w.AddCampo(F::fcTexto, ids.UF, "UF", 2, 2, 0, v.UF, kSiglaUF));
-  if (!v.UF.empty() && !UFValida(v.UF)) w.AdicionarAlerta(ids.UF, "UF", kSiglaUF, err_msg_invalido);
-  no.AppendChild(w.AddCampo(F::fcTexto, ids.RNTC, "RNTC", 1, 20, 0, v.RNTC,
-                            "Registro Nacional de Transportador de Carga (ANTT)"));
+void PreencherVeiculo(TNFeXmlWriter& w, TVozuXmlNode& no, const campos::TLeiauteVeiculo<TVeiculo>& l,
+                      const TVeiculo& v) {
+  const TContextoCampos ctx = escrita::Contexto(w);
+  const auto& [placa, uf, rntc] = l.campos;
+  no.AppendChild(GerarCampo(w, placa, v, ctx));
+  no.AppendChild(GerarCampo(w, uf, v, ctx));
+  if (!v.UF.empty() && !UFValida(v.UF)) w.AdicionarAlerta(uf.ID, uf.Tag, uf.Descricao, err_msg_invalido);
+  no.AppendChild(GerarCampo(w, rntc, v, ctx));
 }
 
 }  // namespace
@@ -46,14 +37,13 @@ void PreencherVeiculo(TNFeXmlWriter& w, TVozuXmlNode& no, const TIdsVeiculo& ids
 std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarTransp() {
   const TTransp& transp = nfe_->transp;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("transp");
-  no->AppendChild(AddCampo(F::fcTexto, "X02", "modFrete", 1, 1, 1, nfeConv::ModalidadeFreteToStr(transp.modFrete),
-                           "Modalidade do Frete"));
+  const TContextoCampos ctx = escrita::Contexto(*this);
+  no->AppendChild(GerarCampo(*this, campos::kModFrete, transp, ctx));
   no->AppendChild(GerarTransporta());
   no->AppendChild(GerarRetTransp());
   no->AppendChild(GerarVeicTransp());
   for (auto& reboque : GerarReboque()) no->AppendChild(std::move(reboque));
-  no->AppendChild(AddCampo(F::fcTexto, "X25a", "vagao", 1, 20, 0, transp.vagao, "Identificação do vagão"));
-  no->AppendChild(AddCampo(F::fcTexto, "X25b", "balsa", 1, 20, 0, transp.balsa, "Identificação da balsa"));
+  GerarCampos(*this, *no, transp, campos::kVagaoBalsa, ctx);
   for (auto& vol : GerarVol()) no->AppendChild(std::move(vol));
   return no;
 }
@@ -65,19 +55,19 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarTransporta() {
     return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("transporta");
   if (!EmBranco(t.CNPJCPF)) no->AppendChild(AddCampoCNPJCPF("X04", "X05", t.CNPJCPF, true, true));
-  no->AppendChild(AddCampo(F::fcTexto, "X06", "xNome", 1, 60, 0, t.xNome, "Razão social ou Nome"));
-  if (Trim(t.IE) == "ISENTO") {
-    no->AppendChild(AddCampo(F::fcTexto, "X07", "IE", 2, 14, 0, t.IE, "Inscrição Estadual"));
-  } else {
-    no->AppendChild(AddCampo(F::fcTexto, "X07", "IE", 2, 14, 0, OnlyNumber(t.IE), "Inscrição Estadual"));
-    if (Opcoes().ValidarInscricoes && !t.IE.empty() && !IEValida(t.IE, t.UF))
-      AdicionarAlerta("X07", "IE", "Inscrição Estadual", err_msg_invalido);
-  }
-  no->AppendChild(AddCampo(F::fcTexto, "X08", "xEnder", 1, 60, 0, t.xEnder, "Endereço Completo"));
-  no->AppendChild(AddCampo(F::fcTexto, "X09", "xMun", 1, 60, 0, t.xMun, "Nome do município"));
+  const TContextoCampos ctx = escrita::Contexto(*this);
+  auto campo = [&](const TDescricaoCampo<TTransporta>& c) { return GerarCampo(*this, c, t, ctx); };
+  no->AppendChild(campo(CampoDe(campos::kTransporta, "xNome")));
+  const TDescricaoCampo<TTransporta>& ie = CampoDe(campos::kTransporta, "IE");
+  no->AppendChild(campo(ie));
+  if (Trim(t.IE) != "ISENTO" && Opcoes().ValidarInscricoes && !t.IE.empty() && !IEValida(t.IE, t.UF))
+    AdicionarAlerta(ie.ID, ie.Tag, ie.Descricao, err_msg_invalido);
+  no->AppendChild(campo(CampoDe(campos::kTransporta, "xEnder")));
+  no->AppendChild(campo(CampoDe(campos::kTransporta, "xMun")));
+  // A blank UF is left out altogether.
   const std::string uf = Trim(t.UF);
   if (!uf.empty()) {
-    no->AppendChild(AddCampo(F::fcTexto, "X10", "UF", 1, 2, 0, uf, kSiglaUF));
+    no->AppendChild(campo(CampoDe(campos::kTransporta, "UF")));
     if (!UFValida(uf)) AdicionarAlerta("X10", "UF", kSiglaUF, err_msg_invalido);
   }
   return no;
@@ -89,17 +79,9 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarRetTransp() {
   if (!(r.vServ > zero || r.vBCRet > zero || r.pICMSRet > zero || r.vICMSRet > zero || !EmBranco(r.CFOP) ||
         r.cMunFG > 0))
     return nullptr;
-  constexpr std::string_view kDescMunFG = "Código do Município FG";
-  std::unique_ptr<TVozuXmlNode> no = CreateElement("retTransp");
-  no->AppendChild(AddCampo(F::fcDecimal2, "X12", "vServ", 1, 15, 1, r.vServ.ToDouble(),
-                           "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do "
-                           "Serviço"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "X13", "vBCRet", 1, 15, 1, r.vBCRet.ToDouble(), "BC da Retenção do ICMS"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "X14", "pICMSRet", 1, 5, 1, r.pICMSRet.ToDouble(), "Alíquota da Retenção"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "X15", "vICMSRet", 1, 15, 1, r.vICMSRet.ToDouble(), "Valor do ICMS Retido"));
-  no->AppendChild(AddCampo(F::fcEspecial, "X16", "CFOP", 4, 4, 1, OnlyNumber(r.CFOP), "CFOP"));
-  no->AppendChild(AddCampo(F::fcTexto, "X17", "cMunFG", 7, 7, 1, std::to_string(r.cMunFG), kDescMunFG));
-  if (!CodigoMunicipioValido(r.cMunFG)) AdicionarAlerta("X17", "cMunFG", kDescMunFG, err_msg_invalido);
+  std::unique_ptr<TVozuXmlNode> no = GerarGrupo(*this, "retTransp", r, campos::kRetTransp, escrita::Contexto(*this));
+  const TDescricaoCampo<TretTransp>& mun = CampoDe(campos::kRetTransp, "cMunFG");
+  if (!CodigoMunicipioValido(r.cMunFG)) AdicionarAlerta(mun.ID, mun.Tag, mun.Descricao, err_msg_invalido);
   return no;
 }
 
@@ -107,7 +89,7 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarVeicTransp() {
   const TveicTransp& v = nfe_->transp.veicTransp;
   if (EmBranco(v.placa) && EmBranco(v.UF) && EmBranco(v.RNTC)) return nullptr;
   std::unique_ptr<TVozuXmlNode> no = CreateElement("veicTransp");
-  PreencherVeiculo(*this, *no, kIdsVeicTransp, v);
+  PreencherVeiculo(*this, *no, campos::kVeicTransp, v);
   return no;
 }
 
@@ -117,7 +99,7 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarReboque() {
   AlertarMaximo("X22", "reboque", lista.Count(), kMaximoReboques, "Reboque");
   for (const TReboqueCollectionItem* reboque : lista) {
     std::unique_ptr<TVozuXmlNode> no = CreateElement("reboque");
-    PreencherVeiculo(*this, *no, kIdsReboque, *reboque);
+    PreencherVeiculo(*this, *no, campos::kReboque, *reboque);
     result.push_back(std::move(no));
   }
   return result;
@@ -125,17 +107,10 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarReboque() {
 
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarVol() {
   const TVolCollection& lista = nfe_->transp.vol;
+  const TContextoCampos ctx = escrita::Contexto(*this);
   std::vector<std::unique_ptr<TVozuXmlNode>> result;
   for (int i = 0; i < lista.Count(); ++i) {
-    const TVolCollectionItem& vol = *lista[i];
-    std::unique_ptr<TVozuXmlNode> no = CreateElement("vol");
-    no->AppendChild(
-        AddCampo(F::fcInteiro, "X27", "qVol", 1, 15, 1, vol.qVol, "Quantidade de volumes transportados"));
-    no->AppendChild(AddCampo(F::fcTexto, "X28", "esp", 1, 60, 0, vol.esp, "Espécie dos volumes transportados"));
-    no->AppendChild(AddCampo(F::fcTexto, "X29", "marca", 1, 60, 0, vol.marca, "Marca dos volumes transportados"));
-    no->AppendChild(AddCampo(F::fcTexto, "X30", "nVol", 1, 60, 0, vol.nVol, "Numeração dos volumes transportados"));
-    no->AppendChild(AddCampo(F::fcDecimal3, "X31", "pesoL", 1, 15, 0, vol.pesoL.ToDouble(), "Peso Líquido (em kg)"));
-    no->AppendChild(AddCampo(F::fcDecimal3, "X32", "pesoB", 1, 15, 0, vol.pesoB.ToDouble(), "Peso Bruto (em kg)"));
+    std::unique_ptr<TVozuXmlNode> no = GerarGrupo(*this, "vol", *lista[i], campos::kVol, ctx);
     for (auto& lacre : GerarLacres(i)) no->AppendChild(std::move(lacre));
     result.push_back(std::move(no));
   }
@@ -143,12 +118,10 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarVol() {
 }
 
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarLacres(int IndiceVol) {
+  const TContextoCampos ctx = escrita::Contexto(*this);
   std::vector<std::unique_ptr<TVozuXmlNode>> result;
-  for (const TLacresCollectionItem* lacre : nfe_->transp.vol[IndiceVol]->lacres) {
-    std::unique_ptr<TVozuXmlNode> no = CreateElement("lacres");
-    no->AppendChild(AddCampo(F::fcTexto, "X34", "nLacre", 1, 60, 1, lacre->nLacre, "Número dos Lacres"));
-    result.push_back(std::move(no));
-  }
+  for (const TLacresCollectionItem* lacre : nfe_->transp.vol[IndiceVol]->lacres)
+    result.push_back(GerarGrupo(*this, "lacres", *lacre, campos::kLacres, ctx));
   return result;
 }
 
@@ -174,26 +147,28 @@ std::unique_ptr<TVozuXmlNode> TNFeXmlWriter::GerarFat() {
   const TFat& fat = nfe_->cobr.fat;
   if (!TemFatura(fat)) return nullptr;
   const int16_t ocorrencia = Opcoes().CamposFatObrigatorios && nfe_->infNFe.versao >= 4.00 ? 1 : 0;
+  const TContextoCampos ctx = escrita::Contexto(*this);
   std::unique_ptr<TVozuXmlNode> no = CreateElement("fat");
-  no->AppendChild(AddCampo(F::fcTexto, "Y03", "nFat", 1, 60, ocorrencia, fat.nFat, "Número da fatura"));
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "Y04", "vOrig", 1, 15, ocorrencia, fat.vOrig.ToDouble(), "Valor Original da Fatura"));
-  no->AppendChild(AddCampo(F::fcDecimal2, "Y05", "vDesc", 1, 15, ocorrencia, fat.vDesc.ToDouble(), "Valor do desconto"));
-  no->AppendChild(
-      AddCampo(F::fcDecimal2, "Y06", "vLiq", 1, 15, ocorrencia, fat.vLiq.ToDouble(), "Valor Líquido da Fatura"));
+  for (TDescricaoCampo<TFat> c : campos::kFat) {
+    c.Ocorrencias = ocorrencia;
+    no->AppendChild(GerarCampo(*this, c, fat, ctx));
+  }
   return no;
 }
 
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarDup() {
   const TDupCollection& lista = nfe_->cobr.dup;
   const int16_t ocorrencia = nfe_->infNFe.versao >= 4.00 ? 1 : 0;
+  const TContextoCampos ctx = escrita::Contexto(*this);
+  TDescricaoCampo<TDupCollectionItem> nDup = CampoDe(campos::kDup, "nDup");
+  TDescricaoCampo<TDupCollectionItem> dVenc = CampoDe(campos::kDup, "dVenc");
+  nDup.Ocorrencias = dVenc.Ocorrencias = ocorrencia;
   std::vector<std::unique_ptr<TVozuXmlNode>> result;
   for (const TDupCollectionItem* dup : lista) {
     std::unique_ptr<TVozuXmlNode> no = CreateElement("dup");
-    no->AppendChild(AddCampo(F::fcTexto, "Y08", "nDup", 1, 60, ocorrencia, dup->nDup, "Número da duplicata"));
-    no->AppendChild(
-        AddCampo(F::fcData, "Y09", "dVenc", 10, 10, ocorrencia, TVariant::DataHora(dup->dVenc), "Data de vencimento"));
-    no->AppendChild(AddCampo(F::fcDecimal2, "Y10", "vDup", 1, 15, 1, dup->vDup.ToDouble(), "Valor da duplicata"));
+    no->AppendChild(GerarCampo(*this, nDup, *dup, ctx));
+    no->AppendChild(GerarCampo(*this, dVenc, *dup, ctx));
+    no->AppendChild(GerarCampo(*this, CampoDe(campos::kDup, "vDup"), *dup, ctx));
     result.push_back(std::move(no));
   }
   AlertarMaximo("Y07", "dup", lista.Count(), kMaximoDuplicatas, "Numero do item");
@@ -203,6 +178,7 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarDup() {
 std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarPag() {
   const TpagCollection& lista = nfe_->pag;
   const bool versao400 = nfe_->infNFe.versao >= 4.00;
+  const TContextoCampos ctx = escrita::Contexto(*this);
   std::vector<std::unique_ptr<TVozuXmlNode>> result;
   // From 4.00 one pag holds every payment as a detPag; before, each
   // payment is a pag of its own.
@@ -210,35 +186,10 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarPag() {
   if (versao400) pag = CreateElement("pag");
 
   for (const TpagCollectionItem* p : lista) {
-    std::unique_ptr<TVozuXmlNode> no = CreateElement(versao400 ? "detPag" : "pag");
-    if (versao400)
-      no->AppendChild(AddCampo(F::fcTexto, "YA01b", "indPag", 1, 1, 0, nfeConv::IndicadorPagamentoToStr(p->indPag),
-                               "Indicador da forma de pagamento"));
-    no->AppendChild(
-        AddCampo(F::fcTexto, "YA02", "tPag", 2, 2, 1, nfeConv::FormaPagamentoToStr(p->tPag), "Forma de Pagamento"));
-    no->AppendChild(AddCampo(F::fcTexto, "YA02a", "xPag", 2, 60, 0, p->xPag, "Descrição da forma de Pagamento"));
-    no->AppendChild(AddCampo(F::fcDecimal2, "YA03", "vPag", 1, 15, 1, p->vPag.ToDouble(), "Valor do Pagamento"));
-    no->AppendChild(AddCampo(F::fcData, "YA03a", "dPag", 10, 10, 0, TVariant::DataHora(p->dPag),
-                             "Data de pagamento do Documento de Arrecadação"));
-    if (!p->CNPJPag.empty() || !p->UFPag.empty()) {
-      no->AppendChild(
-          AddCampo(F::fcTexto, "YA03c", "CNPJPag", 14, 14, 1, p->CNPJPag, "CNPJ Transacional do Pagamento"));
-      no->AppendChild(AddCampo(F::fcTexto, "YA03d", "UFPag", 2, 2, 1, p->UFPag,
-                               "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
-    }
-    if (p->tpIntegra != TtpIntegra::tiNaoInformado) {
-      TVozuXmlNode* card = no->AppendChild(CreateElement("card"));
-      card->AppendChild(AddCampo(F::fcTexto, "YA04a", "tpIntegra", 1, 1, 1,
-                                 VozuDFeConversao::tpIntegraToStr(p->tpIntegra), "Tipo de Integração para pagamento"));
-      card->AppendChild(AddCampo(F::fcTexto, "YA05", "CNPJ", 14, 14, 0, p->CNPJ, "CNPJ(MF)"));
-      card->AppendChild(AddCampo(F::fcTexto, "YA06", "tBand", 2, 2, 0, nfeConv::BandeiraCartaoToStr(p->tBand),
-                                 "Bandeira da Operadora de Cartão"));
-      card->AppendChild(AddCampo(F::fcTexto, "YA07", "cAut", 1, 128, 0, p->cAut, "Número da Autorização"));
-      card->AppendChild(
-          AddCampo(F::fcTexto, "YA07a", "CNPJReceb", 14, 14, 0, p->CNPJReceb, "CNPJ do beneficiário do pagamento"));
-      card->AppendChild(AddCampo(F::fcTexto, "YA07b", "idTermPag", 0, 40, 0, p->idTermPag,
-                                 "Identificador do terminal de pagamento"));
-    }
+    std::unique_ptr<TVozuXmlNode> no = GerarGrupo(*this, versao400 ? "detPag" : "pag", *p, campos::kPag, ctx);
+    if (!p->CNPJPag.empty() || !p->UFPag.empty()) GerarCampos(*this, *no, *p, campos::kPagCNPJ, ctx);
+    if (p->tpIntegra != TtpIntegra::tiNaoInformado)
+      no->AppendChild(GerarGrupo(*this, "card", *p, campos::kCard, ctx));
     if (versao400)
       pag->AppendChild(std::move(no));
     else
@@ -246,7 +197,7 @@ std::vector<std::unique_ptr<TVozuXmlNode>> TNFeXmlWriter::GerarPag() {
   }
 
   if (versao400) {
-    pag->AppendChild(AddCampo(F::fcDecimal2, "YA09", "vTroco", 1, 15, 0, lista.vTroco.ToDouble(), "Valor do Pagamento"));
+    pag->AppendChild(GerarCampo(*this, campos::kVTroco, lista, ctx));
     result.push_back(std::move(pag));
   }
   AlertarMaximo("YA01", "pag", lista.Count(), kMaximoPagamentos, "");

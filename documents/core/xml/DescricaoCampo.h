@@ -1,0 +1,251 @@
+#pragma once
+// A document group described once, as a constant table of its fields: the
+// writer walks the table through AddCampo (sizes, alerts, optional zeros,
+// formats) and the reader walks the same table through LerConteudoTag, so a
+// field's tag, format and member are written down in one place.
+//
+// A family keeps hand-written code only for what a table does not say:
+// choices between groups and forms, computed values, conditions between
+// fields.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "documents/core/xml/FormatoCampo.h"
+#include "documents/core/xml/Variant.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
+#include "documents/core/xml/VozuXmlWriter.h"
+#include "foundation/runtime/Currency.h"
+#include "foundation/runtime/DateTime.h"
+
+namespace vero::documents {
+
+// How a field's value is reached in its group: what the writer formats
+// and where the reader puts what it read. Either may be null (a field only
+// written, or only read).
+template <typename G>
+struct TMembroCampo {
+  TVariant (*Valor)(const G&) = nullptr;
+  void (*Atribuir)(G&, const TVariant&) = nullptr;
+};
+
+namespace descricao {
+
+template <typename P>
+struct TPonteiroMembro;
+template <typename G, typename T>
+struct TPonteiroMembro<T G::*> {
+  using Grupo = G;
+  using Tipo = T;
+};
+template <auto M>
+using GrupoDe = typename TPonteiroMembro<decltype(M)>::Grupo;
+template <auto M>
+using TipoDe = typename TPonteiroMembro<decltype(M)>::Tipo;
+
+}  // namespace descricao
+
+// A member by its type: money and numbers as doubles, texts, integers.
+// Dates are doubles too, so they have their own helper.
+template <auto M>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Membro() {
+  using G = descricao::GrupoDe<M>;
+  using T = descricao::TipoDe<M>;
+  TMembroCampo<G> m;
+  if constexpr (std::is_same_v<T, vero::rtl::Currency>) {
+    m.Valor = [](const G& g) { return TVariant((g.*M).ToDouble()); };
+    m.Atribuir = [](G& g, const TVariant& v) { g.*M = vero::rtl::Currency::FromDouble(v.AsDouble()); };
+  } else if constexpr (std::is_same_v<T, double>) {
+    m.Valor = [](const G& g) { return TVariant(g.*M); };
+    m.Atribuir = [](G& g, const TVariant& v) { g.*M = v.AsDouble(); };
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    m.Valor = [](const G& g) { return TVariant(g.*M); };
+    m.Atribuir = [](G& g, const TVariant& v) { g.*M = v.AsString(); };
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    m.Valor = [](const G& g) { return TVariant(g.*M); };
+    m.Atribuir = [](G& g, const TVariant& v) { g.*M = v.AsInt64(); };
+  } else {
+    static_assert(std::is_integral_v<T>, "membro sem conversão de campo");
+    m.Valor = [](const G& g) { return TVariant(static_cast<int>(g.*M)); };
+    m.Atribuir = [](G& g, const TVariant& v) { g.*M = static_cast<T>(v.AsInteger()); };
+  }
+  return m;
+}
+
+// A date or date-time member.
+template <auto M>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Data() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant::DataHora(g.*M); },
+          [](G& g, const TVariant& v) { g.*M = v.AsDateTime(); }};
+}
+
+// A coded member through its pair of converters: ParaTexto(value) gives the
+// code; DeTexto(flag, text) or DeTexto(text) reads it back. The flag is not
+// looked at, so an unknown code gives the converter's default.
+template <auto M, auto ParaTexto, auto DeTexto>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Codigo() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant(ParaTexto(g.*M)); },
+          [](G& g, const TVariant& v) {
+            if constexpr (std::is_invocable_v<decltype(DeTexto), std::string_view>) {
+              g.*M = DeTexto(v.AsString());
+            } else {
+              bool ok = false;
+              g.*M = DeTexto(ok, v.AsString());
+            }
+          }};
+}
+
+// A text member written through a filter (digits only, a key taken out of
+// a longer text); the reader keeps the text as it stands.
+template <auto M, auto Filtro>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Ajustado() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant(Filtro(g.*M)); }, [](G& g, const TVariant& v) { g.*M = v.AsString(); }};
+}
+
+// A field the writer writes and the reader leaves alone (an older spelling
+// of a tag read under its newer one, a value the reader works out itself).
+template <typename G>
+constexpr TMembroCampo<G> SoEscrita(TMembroCampo<G> m) {
+  m.Atribuir = nullptr;
+  return m;
+}
+
+// Where a rate field takes its format from.
+enum class TDecimaisCampo : uint8_t {
+  // The field's own format code and sizes.
+  Formato,
+  // The document's rate format and sizes (TContextoCampos), which change
+  // with the layout version.
+  Taxa,
+};
+
+// Room for a fixed-width layout (CNAB records, TXT layouts): the field's
+// first column (1-based), its width and its picture. Zero width: not laid
+// out.
+struct TLarguraFixa {
+  int16_t Posicao = 0;
+  int16_t Tamanho = 0;
+  std::string_view Picture{};
+};
+
+template <typename G>
+struct TDescricaoCampo {
+  std::string_view Tag{};
+  std::string_view ID{};
+  TFormatoCampo Formato = TFormatoCampo::fcTexto;
+  int16_t Min = 0;
+  int16_t Max = 0;
+  // 1 required, 0 optional (an empty value is left out), negative never
+  // written.
+  int16_t Ocorrencias = 0;
+  TDecimaisCampo Decimais = TDecimaisCampo::Formato;
+  TMembroCampo<G> Membro{};
+  std::string_view Descricao{};
+  // The layout versions that have the field: from VersaoMinima (0, the
+  // first) up to, not including, VersaoLimite (0, none). Only the writer
+  // looks at them: a reader takes what the text holds.
+  double VersaoMinima = 0;
+  double VersaoLimite = 0;
+  // Room for the INI form of the group: the field's key, and other names
+  // the key is read under, separated by "|".
+  std::string_view ChaveINI{};
+  std::string_view ApelidosINI{};
+  TLarguraFixa Fixo{};
+};
+
+// A group's table; the group's type comes from the group argument.
+template <typename G>
+using Tabela = std::type_identity_t<std::span<const TDescricaoCampo<G>>>;
+
+// What the document decides for all its fields.
+struct TContextoCampos {
+  TFormatoCampo FormatoTaxa = TFormatoCampo::fcDecimal2;
+  int16_t MinTaxa = 1;
+  int16_t MaxTaxa = 5;
+  // The document's layout version: fields of a later one are left out.
+  double Versao = 0;
+};
+
+// A table's field by its tag (and its ID, for a tag the table has twice),
+// found while compiling: a field the table does not have does not compile.
+template <typename G, size_t N>
+consteval const TDescricaoCampo<G>& CampoDe(const TDescricaoCampo<G> (&tabela)[N], std::string_view tag,
+                                            std::string_view id = {}) {
+  for (const TDescricaoCampo<G>& c : tabela)
+    if (c.Tag == tag && (id.empty() || c.ID == id)) return c;
+  throw "campo fora da tabela";
+}
+
+template <typename G>
+constexpr bool NaVersao(const TDescricaoCampo<G>& c, double versao) {
+  return versao >= c.VersaoMinima && (c.VersaoLimite == 0 || versao < c.VersaoLimite);
+}
+
+// The field's element with a value the writer works out (a city put right
+// by the city table, a padded number); the description gives the rest.
+template <typename G>
+std::unique_ptr<TVozuXmlNode> GerarCampoValor(TVozuXmlWriter& w, const TDescricaoCampo<G>& c, const TVariant& valor,
+                                              const TContextoCampos& contexto = {}) {
+  if (c.Decimais == TDecimaisCampo::Taxa)
+    return w.AddCampo(contexto.FormatoTaxa, c.ID, c.Tag, contexto.MinTaxa, contexto.MaxTaxa, c.Ocorrencias, valor,
+                      c.Descricao);
+  return w.AddCampo(c.Formato, c.ID, c.Tag, c.Min, c.Max, c.Ocorrencias, valor, c.Descricao);
+}
+
+// The field's element from the group's value (AddCampo's rules), or null.
+template <typename G>
+std::unique_ptr<TVozuXmlNode> GerarCampo(TVozuXmlWriter& w, const TDescricaoCampo<G>& c, const G& grupo,
+                                         const TContextoCampos& contexto = {}) {
+  return GerarCampoValor(w, c, c.Membro.Valor(grupo), contexto);
+}
+
+// Every field of the table, in order, appended to the group's element.
+template <typename G>
+void GerarCampos(TVozuXmlWriter& w, TVozuXmlNode& no, const G& grupo, Tabela<G> campos,
+                 const TContextoCampos& contexto = {}) {
+  for (const TDescricaoCampo<G>& c : campos)
+    if (c.Membro.Valor != nullptr && NaVersao(c, contexto.Versao)) no.AppendChild(GerarCampo(w, c, grupo, contexto));
+}
+
+// A group element made of its table's fields alone.
+template <typename G>
+std::unique_ptr<TVozuXmlNode> GerarGrupo(TVozuXmlWriter& w, std::string_view tag, const G& grupo,
+                                         Tabela<G> campos,
+                                         const TContextoCampos& contexto = {}) {
+  std::unique_ptr<TVozuXmlNode> no = w.CreateElement(tag);
+  GerarCampos(w, *no, grupo, campos, contexto);
+  return no;
+}
+
+// How a field's element is found among the group's children: by its exact
+// name, or by its local name (a text whose elements may carry a prefix).
+enum class TBuscaCampo : uint8_t { Nome, NomeLocal };
+
+// The field read from its child of the group's element; an absent child
+// gives the format's empty value.
+template <typename G>
+void LerCampo(G& grupo, const TVozuXmlNode* pai, const TDescricaoCampo<G>& c,
+              TBuscaCampo busca = TBuscaCampo::Nome) {
+  const TVozuXmlNode* filho = nullptr;
+  if (pai != nullptr) filho = busca == TBuscaCampo::Nome ? pai->ChildNodes().Find(c.Tag) : pai->ChildNodes().FindLocal(c.Tag);
+  c.Membro.Atribuir(grupo, LerConteudoTag(filho, c.Formato));
+}
+
+// Every field of the table the reader takes (the written-only rows are
+// left alone).
+template <typename G>
+void LerCampos(G& grupo, const TVozuXmlNode* pai, Tabela<G> campos, TBuscaCampo busca = TBuscaCampo::Nome) {
+  for (const TDescricaoCampo<G>& c : campos)
+    if (c.Membro.Atribuir != nullptr) LerCampo(grupo, pai, c, busca);
+}
+
+}  // namespace vero::documents
