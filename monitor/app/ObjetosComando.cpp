@@ -9,6 +9,7 @@
 #include "services/cep/VozuObjetoCEP.h"
 #include "services/ibge/VozuObjetoIBGE.h"
 #include "services/ncm/VozuObjetoNcm.h"
+#include "services/cnpj/VozuObjetoConsultaCNPJ.h"
 #include "services/cpf/VozuObjetoConsultaCPF.h"
 #include "services/sedex/VozuObjetoSedex.h"
 #include "services/mail/VozuObjetoEMail.h"
@@ -69,6 +70,11 @@ std::unique_ptr<TVozuObjeto> CPF(TMonitorConfig* config, const TComponentesJanel
   return std::make_unique<vero::services::TVozuObjetoConsultaCPF>(config, *componentes.CPF);
 }
 
+std::unique_ptr<TVozuObjeto> CNPJ(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.CNPJ) throw vero::rtl::Exception("Componente de CNPJ não criado");
+  return std::make_unique<vero::services::TVozuObjetoConsultaCNPJ>(config, *componentes.CNPJ);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -95,7 +101,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"DIS", DFeSemComandos},
     {"SEDEX", Sedex},
     {"ETQ", DFeSemComandos},
-    {"CNPJ", DFeSemComandos},
+    {"CNPJ", CNPJ},
     {"CPF", CPF},
     {"GNRE", DFeSemComandos},
     {"ESCPOS", EscPos},

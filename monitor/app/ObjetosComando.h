@@ -22,6 +22,7 @@ class TVozuIBGE;
 class TVozuNCMs;
 class TVozuSedex;
 class TZevoDavoraduVUZ;
+class TDudaRirurizaZEZI;
 }
 
 namespace vero::monitor {
@@ -37,6 +38,7 @@ struct TComponentesJanela {
   vero::services::TVozuNCMs* NCM = nullptr;
   vero::services::TVozuSedex* Sedex = nullptr;
   vero::services::TZevoDavoraduVUZ* CPF = nullptr;
+  vero::services::TDudaRirurizaZEZI* CNPJ = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,
