@@ -10,6 +10,7 @@
 #include "services/ncm/VozuNCMs.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
 #include "services/cpf/ZevoDavoraduVUZ.h"
+#include "services/gtin/VozuGTIN.h"
 #include "services/sedex/VozuSedex.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
@@ -112,6 +113,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fSedex = std::make_unique<vero::services::TVozuSedex>();
   fCPF = std::make_unique<vero::services::TZevoDavoraduVUZ>();
   fCNPJ = std::make_unique<vero::services::TDudaRirurizaZEZI>();
+  fGTIN = std::make_unique<vero::services::TVozuGTIN>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -210,12 +212,13 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fSedex.reset();
   fCPF.reset();
   fCNPJ.reset();
+  fGTIN.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get(), fCPF.get(), fCNPJ.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get(), fCPF.get(), fCNPJ.get(), fGTIN.get()})});
   }
 }
 

@@ -44,6 +44,7 @@ class TVozuIBGE;
 class TVozuNCMs;
 class TVozuSedex;
 class TDudaRirurizaZEZI;
+class TVozuGTIN;
 class TZevoDavoraduVUZ;
 }
 
@@ -318,6 +319,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::services::TVozuSedex> fSedex;
   std::unique_ptr<vero::services::TZevoDavoraduVUZ> fCPF;
   std::unique_ptr<vero::services::TDudaRirurizaZEZI> fCNPJ;
+  std::unique_ptr<vero::services::TVozuGTIN> fGTIN;
   // The services' sections of the store ("Email", "CEP") into their components.
   void AplicarConfiguracaoEmail();
   void AplicarConfiguracaoCEP();

@@ -7,6 +7,7 @@
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "services/cep/VozuObjetoCEP.h"
+#include "services/gtin/VozuObjetoGTIN.h"
 #include "services/ibge/VozuObjetoIBGE.h"
 #include "services/ncm/VozuObjetoNcm.h"
 #include "services/cnpj/VozuObjetoConsultaCNPJ.h"
@@ -75,6 +76,11 @@ std::unique_ptr<TVozuObjeto> CNPJ(TMonitorConfig* config, const TComponentesJane
   return std::make_unique<vero::services::TVozuObjetoConsultaCNPJ>(config, *componentes.CNPJ);
 }
 
+std::unique_ptr<TVozuObjeto> GTIN(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.GTIN) throw vero::rtl::Exception("Componente de GTIN não criado");
+  return std::make_unique<vero::services::TVozuObjetoGTIN>(config, *componentes.GTIN);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -109,7 +115,7 @@ constexpr TFamiliaComando kFamilias[] = {
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", SemComandos},
     {"BPE", DFeSemComandos},
-    {"GTIN", DFeSemComandos},
+    {"GTIN", GTIN},
     {"NFSE", DFeSemComandos},
     {"EXTRATOAPI", DFeSemComandos},
 };

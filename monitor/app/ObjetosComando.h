@@ -23,6 +23,7 @@ class TVozuNCMs;
 class TVozuSedex;
 class TZevoDavoraduVUZ;
 class TDudaRirurizaZEZI;
+class TVozuGTIN;
 }
 
 namespace vero::monitor {
@@ -39,6 +40,7 @@ struct TComponentesJanela {
   vero::services::TVozuSedex* Sedex = nullptr;
   vero::services::TZevoDavoraduVUZ* CPF = nullptr;
   vero::services::TDudaRirurizaZEZI* CNPJ = nullptr;
+  vero::services::TVozuGTIN* GTIN = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,
