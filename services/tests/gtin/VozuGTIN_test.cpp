@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "documents/core/dfe/VozuDFeException.h"
@@ -204,6 +205,18 @@ TEST_F(GTINTeste, StatusEArquivosSalvos) {
     if (e.is_regular_file()) nomes.insert(e.path().filename().string());
   EXPECT_EQ(nomes, (std::set<std::string>{"7891000100103-cons-gtin.xml", "7891000100103-cons-gtin-soap.xml",
                                           "7891000100103-gtin.xml", "7891000100103-gtin-soap.xml"}));
+}
+
+TEST_F(GTINTeste, TextoDoLog) {
+  Responder(Envelope(Ret("<NCM>2021000</NCM>", "SUCO")));
+  std::vector<std::string> linhas;
+  gtin_->OnGerarLog = [&](const std::string& linha, bool&) { linhas.push_back(linha); };
+  ASSERT_TRUE(gtin_->Consultar("7891000100103"));
+  const std::string esperado =
+      "Versão Layout: 1.00 \r\nGTIN: 7891000100103 \r\nVersão Aplicativo: SVRS2024 \r\nStatus Código: 9490 \r\n"
+      "Status Descrição: Consulta realizada com sucesso \r\nResposta: 06/05/2024 10:11:12 \r\nTipo GTIN: 13 \r\n"
+      "Produto: SUCO \r\nNCM: 02021000 \r\nCEST: 1700700 \r\n";
+  EXPECT_NE(std::find(linhas.begin(), linhas.end(), esperado), linhas.end()) << ::testing::PrintToString(linhas);
 }
 
 // A prepared request sent as it is to the address given.
