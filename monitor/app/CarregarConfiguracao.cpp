@@ -79,6 +79,7 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   AplicarConfiguracaoCEP();
   AplicarConfiguracaoNCM();
   AplicarConfiguracaoSEDEX();
+  AplicarConfiguracaoCNPJ();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

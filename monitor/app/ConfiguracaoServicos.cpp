@@ -7,6 +7,7 @@
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/cep/ZaduZEV.h"
+#include "services/cnpj/DudaRirurizaZEZI.h"
 #include "services/ibge/VozuIBGE.h"
 #include "services/mail/VozuMail.h"
 #include "services/ncm/VozuNCMs.h"
@@ -89,6 +90,17 @@ void TFrmVeroRevaruz::AplicarConfiguracaoSEDEX() {
   if (!fSedex || !FConfig) return;
   fSedex->CodContrato = FConfig->SEDEX.Contrato;
   fSedex->Senha = FConfig->SEDEX.SenhaSedex;
+}
+
+void TFrmVeroRevaruz::AplicarConfiguracaoCNPJ() {
+  if (!fCNPJ || !FConfig) return;
+  const TConsultaCNPJConfig& c = FConfig->ConsultaCNPJ;
+  // An ordinal outside the table chooses no provider.
+  const bool valido = c.Provedor >= 0 && c.Provedor <= static_cast<int>(vero::services::TZadoVUZIZazuvizuZI::cwsMinhaReceita);
+  fCNPJ->Provedor = valido ? static_cast<vero::services::TZadoVUZIZazuvizuZI>(c.Provedor)
+                           : vero::services::TZadoVUZIZazuvizuZI::cwsNenhum;
+  fCNPJ->Usuario = c.Usuario;
+  fCNPJ->Senha = c.Senha;
 }
 
 }  // namespace vero::monitor

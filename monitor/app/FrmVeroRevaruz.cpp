@@ -8,7 +8,9 @@
 #include "services/cep/ZaduZEV.h"
 #include "services/ibge/VozuIBGE.h"
 #include "services/ncm/VozuNCMs.h"
+#include "services/cnpj/DudaRirurizaZEZI.h"
 #include "services/cpf/ZevoDavoraduVUZ.h"
+#include "services/gtin/VozuGTIN.h"
 #include "services/sedex/VozuSedex.h"
 #include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
@@ -110,6 +112,8 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fNCM = std::make_unique<vero::services::TVozuNCMs>();
   fSedex = std::make_unique<vero::services::TVozuSedex>();
   fCPF = std::make_unique<vero::services::TZevoDavoraduVUZ>();
+  fCNPJ = std::make_unique<vero::services::TDudaRirurizaZEZI>();
+  fGTIN = std::make_unique<vero::services::TVozuGTIN>();
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -207,12 +211,14 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fNCM.reset();
   fSedex.reset();
   fCPF.reset();
+  fCNPJ.reset();
+  fGTIN.reset();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
   for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get(), fCPF.get()})});
+    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get(), fCPF.get(), fCNPJ.get(), fGTIN.get()})});
   }
 }
 

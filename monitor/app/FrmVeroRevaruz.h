@@ -43,6 +43,8 @@ class TZaduZEV;
 class TVozuIBGE;
 class TVozuNCMs;
 class TVozuSedex;
+class TDudaRirurizaZEZI;
+class TVozuGTIN;
 class TZevoDavoraduVUZ;
 }
 
@@ -316,11 +318,14 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::services::TVozuNCMs> fNCM;
   std::unique_ptr<vero::services::TVozuSedex> fSedex;
   std::unique_ptr<vero::services::TZevoDavoraduVUZ> fCPF;
+  std::unique_ptr<vero::services::TDudaRirurizaZEZI> fCNPJ;
+  std::unique_ptr<vero::services::TVozuGTIN> fGTIN;
   // The services' sections of the store ("Email", "CEP") into their components.
   void AplicarConfiguracaoEmail();
   void AplicarConfiguracaoCEP();
   void AplicarConfiguracaoNCM();
   void AplicarConfiguracaoSEDEX();
+  void AplicarConfiguracaoCNPJ();
   // The mail component's events: one log line per step, and the error of
   // a background send as an answer of its own.
   void ConectarEventosEmail();

@@ -7,8 +7,10 @@
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "services/cep/VozuObjetoCEP.h"
+#include "services/gtin/VozuObjetoGTIN.h"
 #include "services/ibge/VozuObjetoIBGE.h"
 #include "services/ncm/VozuObjetoNcm.h"
+#include "services/cnpj/VozuObjetoConsultaCNPJ.h"
 #include "services/cpf/VozuObjetoConsultaCPF.h"
 #include "services/sedex/VozuObjetoSedex.h"
 #include "services/mail/VozuObjetoEMail.h"
@@ -69,6 +71,16 @@ std::unique_ptr<TVozuObjeto> CPF(TMonitorConfig* config, const TComponentesJanel
   return std::make_unique<vero::services::TVozuObjetoConsultaCPF>(config, *componentes.CPF);
 }
 
+std::unique_ptr<TVozuObjeto> CNPJ(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.CNPJ) throw vero::rtl::Exception("Componente de CNPJ não criado");
+  return std::make_unique<vero::services::TVozuObjetoConsultaCNPJ>(config, *componentes.CNPJ);
+}
+
+std::unique_ptr<TVozuObjeto> GTIN(TMonitorConfig* config, const TComponentesJanela& componentes) {
+  if (!componentes.GTIN) throw vero::rtl::Exception("Componente de GTIN não criado");
+  return std::make_unique<vero::services::TVozuObjetoGTIN>(config, *componentes.GTIN);
+}
+
 // The generic object over the window the program registered.
 std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
@@ -95,7 +107,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"DIS", DFeSemComandos},
     {"SEDEX", Sedex},
     {"ETQ", DFeSemComandos},
-    {"CNPJ", DFeSemComandos},
+    {"CNPJ", CNPJ},
     {"CPF", CPF},
     {"GNRE", DFeSemComandos},
     {"ESCPOS", EscPos},
@@ -103,7 +115,7 @@ constexpr TFamiliaComando kFamilias[] = {
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", SemComandos},
     {"BPE", DFeSemComandos},
-    {"GTIN", DFeSemComandos},
+    {"GTIN", GTIN},
     {"NFSE", DFeSemComandos},
     {"EXTRATOAPI", DFeSemComandos},
 };

@@ -22,6 +22,8 @@ class TVozuIBGE;
 class TVozuNCMs;
 class TVozuSedex;
 class TZevoDavoraduVUZ;
+class TDudaRirurizaZEZI;
+class TVozuGTIN;
 }
 
 namespace vero::monitor {
@@ -37,6 +39,8 @@ struct TComponentesJanela {
   vero::services::TVozuNCMs* NCM = nullptr;
   vero::services::TVozuSedex* Sedex = nullptr;
   vero::services::TZevoDavoraduVUZ* CPF = nullptr;
+  vero::services::TDudaRirurizaZEZI* CNPJ = nullptr;
+  vero::services::TVozuGTIN* GTIN = nullptr;
 };
 
 using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,

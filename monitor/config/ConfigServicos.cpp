@@ -32,6 +32,12 @@ constexpr TChaveConfig kCEP[] = {
     {"CEP", "IBGEAcentos", Booleano, false, VERO_CAMPO_CONFIG(CEP.IBGEAcentos)},
 };
 
+constexpr TChaveConfig kConsultaCNPJ[] = {
+    {"ConsultaCNPJ", "Provedor", Inteiro, 0, VERO_CAMPO_CONFIG(ConsultaCNPJ.Provedor)},
+    {"ConsultaCNPJ", "Usuario", TextoCifrado, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Usuario)},
+    {"ConsultaCNPJ", "Senha", TextoCifrado, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Senha)},
+};
+
 constexpr TChaveConfig kNCM[] = {
     {"NCM", "DirNCMSalvar", Texto, "", VERO_CAMPO_CONFIG(NCM.DirNCMSalvar)},
     {"NCM", "DiasValidadeCache", Inteiro, 0, VERO_CAMPO_CONFIG(NCM.DiasValidadeCache)},
@@ -48,5 +54,6 @@ TTabelaChaves ChavesEmail() { return kEmail; }
 TTabelaChaves ChavesSEDEX() { return kSEDEX; }
 TTabelaChaves ChavesNCM() { return kNCM; }
 TTabelaChaves ChavesCEP() { return kCEP; }
+TTabelaChaves ChavesConsultaCNPJ() { return kConsultaCNPJ; }
 
 }  // namespace vero::monitor

@@ -43,6 +43,15 @@ struct TNCMConfig {
   int32_t DiasValidadeCache = 0;
 };
 
+// Section "ConsultaCNPJ": the company look-up's provider and token. Its
+// proxy keys are written by the look-up page and read from "CEP".
+struct TConsultaCNPJConfig {
+  // The provider's ordinal.
+  int32_t Provedor = 0;
+  std::string Usuario;
+  std::string Senha;
+};
+
 // Section "SEDEX": the postal freight provider's contract and key.
 struct TSEDEXConfig {
   std::string Contrato;
@@ -53,5 +62,6 @@ TTabelaChaves ChavesEmail();
 TTabelaChaves ChavesSEDEX();
 TTabelaChaves ChavesNCM();
 TTabelaChaves ChavesCEP();
+TTabelaChaves ChavesConsultaCNPJ();
 
 }  // namespace vero::monitor

@@ -27,7 +27,8 @@ namespace {
 // The groups in the order their sections first appear in the file.
 constexpr TGrupoChaves kGrupos[] = {
     ChavesVeroRevaruz, ChavesECF, ChavesCHQ, ChavesGAV, ChavesDIS, ChavesLCB,
-    ChavesRFD,         ChavesBAL, ChavesETQ, ChavesTC,  ChavesPosPrinter, ChavesEmail, ChavesCEP, ChavesNCM, ChavesSEDEX,
+    ChavesRFD,         ChavesBAL, ChavesETQ, ChavesTC,  ChavesPosPrinter, ChavesEmail, ChavesCEP, ChavesConsultaCNPJ,
+    ChavesNCM,         ChavesSEDEX,
 };
 
 // Whether anything stands at the name. Only a name that surely leads

@@ -94,6 +94,7 @@ class TMonitorConfig {
   TPosPrinterConfig PosPrinter;
   TEmailConfig Email;
   TCEPConfig CEP;
+  TConsultaCNPJConfig ConsultaCNPJ;
   TNCMConfig NCM;
   TSEDEXConfig SEDEX;
   std::unique_ptr<TFonteConfig> FonteLinhaItem;

@@ -25,7 +25,7 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "LCB",         "RFD",  "BAL",        "ETQ",    "TC",
                                                 "PosPrinter",  "Barras", "QRCode",   "Logo",   "Gaveta",
                                                 // the look-ups' and mail's sections the monitor applies at start
-                                                "Email",       "CEP",  "NCM",        "SEDEX"};
+                                                "Email",       "CEP",  "NCM",        "SEDEX",  "ConsultaCNPJ"};
 
 // The saved text is the expected text with lines added, and each added line
 // is a key of one of the monitor's own sections (or a header or blank line

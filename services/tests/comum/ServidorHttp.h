@@ -29,11 +29,16 @@ struct TResposta {
 
 class ServidorHttp {
  public:
-  explicit ServidorHttp(const fs::path& pasta) : pasta_(pasta / "http") {
+  explicit ServidorHttp(const fs::path& pasta) : ServidorHttp(pasta, {}) {}
+  // With a certificate, key and trusted client certificates (PEM files): TLS
+  // asking for a client certificate.
+  ServidorHttp(const fs::path& pasta, const std::vector<std::string>& tls) : pasta_(pasta / "http") {
     fs::create_directories(pasta_);
     const fs::path porta = pasta_ / "porta.txt";
     std::vector<std::string> argv = {VERO_PYTHON3, std::string(VERO_SERVICOS_TESTES_DIR) + "/comum/servidor_http.py",
                                      pasta_.string()};
+    argv.insert(argv.end(), tls.begin(), tls.end());
+    tls_ = tls.size() == 3;
     pid_ = IniciarProcesso(argv, porta);
     porta_ = LerPorta(porta);
   }
@@ -44,7 +49,7 @@ class ServidorHttp {
   int Porta() const { return porta_; }
   // Where respostas.json is read from.
   const fs::path& PastaRespostas() const { return pasta_; }
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+  std::string Base() const { return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(porta_); }
 
   void Responder(const std::vector<TResposta>& respostas) const {
     nlohmann::json j = nlohmann::json::array();
@@ -70,6 +75,7 @@ class ServidorHttp {
   fs::path pasta_;
   pid_t pid_ = -1;
   int porta_ = 0;
+  bool tls_ = false;
 };
 
 }  // namespace vero::services::teste

@@ -4,10 +4,15 @@ Serves the answers listed in <pasta>/respostas.json, read again on every
 request: a list of {"metodo", "caminho" (path with query, exact), "status",
 "corpo" (text), "tipo" (content type), "gzip"}. Every request is appended to
 <pasta>/pedidos.jsonl. Prints "PORT <n>" once it listens on 127.0.0.1.
+
+With three more arguments (certificate, key, trusted client certificates,
+all PEM) it speaks TLS and asks for a client certificate; each request then
+records the subject of the one presented ("" for none).
 """
 import gzip
 import json
 import os
+import ssl
 import sys
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -25,6 +30,10 @@ class Tratador(BaseHTTPRequestHandler):
         corpo = self.rfile.read(n).decode("latin-1") if n else ""
         pedido = {"metodo": self.command, "caminho": self.path,
                   "cabecalhos": {k.lower(): v for k, v in self.headers.items()}, "corpo": corpo}
+        if tls:
+            cert = self.connection.getpeercert()
+            pedido["certificado_cliente"] = ", ".join(
+                "%s=%s" % par for rdn in (cert or {}).get("subject", ()) for par in rdn)
         with open(os.path.join(pasta, "pedidos.jsonl"), "a") as f:
             f.write(json.dumps(pedido) + "\n")
         try:
@@ -52,6 +61,14 @@ class Tratador(BaseHTTPRequestHandler):
     do_POST = atender
 
 
+tls = len(sys.argv) > 4
 srv = ThreadingHTTPServer(("127.0.0.1", 0), Tratador)
+if tls:
+    contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    contexto.load_cert_chain(sys.argv[2], sys.argv[3])
+    contexto.load_verify_locations(sys.argv[4])
+    # Optional, so a request without one is recorded rather than cut off.
+    contexto.verify_mode = ssl.CERT_OPTIONAL
+    srv.socket = contexto.wrap_socket(srv.socket, server_side=True)
 print("PORT", srv.server_address[1], flush=True)
 srv.serve_forever()

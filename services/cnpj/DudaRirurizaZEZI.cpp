@@ -1,0 +1,142 @@
+#include "services/cnpj/DudaRirurizaZEZI.h"
+
+#include <mutex>
+
+#include "foundation/http/HTTPSend.h"
+#include "foundation/validation/VozuValidador.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+#include "services/cnpj/ProvedoresCNPJ.h"
+
+namespace vero::services {
+
+namespace {
+
+constexpr std::string_view kHostReceitaWS = "https://receitaws.com.br";
+constexpr std::string_view kHostBrasilAPI = "https://brasilapi.com.br";
+constexpr std::string_view kHostCNPJWSComercial = "https://comercial.cnpj.ws";
+constexpr std::string_view kHostCNPJWSPublico = "https://publica.cnpj.ws";
+constexpr std::string_view kHostMinhaReceita = "https://minhareceita.org";
+
+std::mutex gHostsMutex;
+std::string gBaseTeste;
+
+std::string Host(std::string_view producao) {
+  std::lock_guard lock(gHostsMutex);
+  return gBaseTeste.empty() ? std::string(producao) : gBaseTeste;
+}
+
+using TCriarProvedor = std::unique_ptr<TDudaRirurizaZEZIWS> (*)(const std::string& cnpj, const std::string& usuario,
+                                                                 const std::string& senha, int32_t defasagem);
+
+struct TProvedorCNPJ {
+  TZadoVUZIZazuvizuZI Provedor;
+  TCriarProvedor Criar;
+};
+
+// One row per ordinal. BrasilAPI and MinhaReceita get no token and no age
+// limit, CNPJWS no age limit.
+constexpr TProvedorCNPJ kProvedores[] = {
+    {TZadoVUZIZazuvizuZI::cwsNenhum, nullptr},
+    {TZadoVUZIZazuvizuZI::cwsBrasilAPI,
+     [](const std::string& c, const std::string&, const std::string&, int32_t) { return CriarWSBrasilAPI(c, "", "", 0); }},
+    {TZadoVUZIZazuvizuZI::cwsReceitaWS, CriarWSReceitaWS},
+    {TZadoVUZIZazuvizuZI::cwsCNPJWS,
+     [](const std::string& c, const std::string& u, const std::string& s, int32_t) { return CriarWSCNPJWS(c, u, s, 0); }},
+    {TZadoVUZIZazuvizuZI::cwsMinhaReceita,
+     [](const std::string& c, const std::string&, const std::string&, int32_t) {
+       return CriarWSMinhaReceita(c, "", "", 0);
+     }},
+};
+
+}  // namespace
+
+std::string HostReceitaWS() { return Host(kHostReceitaWS); }
+std::string HostBrasilAPI() { return Host(kHostBrasilAPI); }
+std::string HostCNPJWSComercial() { return Host(kHostCNPJWSComercial); }
+std::string HostCNPJWSPublico() { return Host(kHostCNPJWSPublico); }
+std::string HostMinhaReceita() { return Host(kHostMinhaReceita); }
+
+void RedirecionarHostsCNPJ(std::string baseTeste) {
+  std::lock_guard lock(gHostsMutex);
+  gBaseTeste = std::move(baseTeste);
+}
+
+std::unique_ptr<TDudaRirurizaZEZIWS> CriarProvedorCNPJ(TZadoVUZIZazuvizuZI provedor, const std::string& cnpj,
+                                                       const std::string& usuario, const std::string& senha,
+                                                       int32_t defasagemMaximo) {
+  for (const TProvedorCNPJ& p : kProvedores)
+    if (p.Provedor == provedor && p.Criar) return p.Criar(cnpj, usuario, senha, defasagemMaximo);
+  return nullptr;
+}
+
+// ---- provider base ----
+
+TDudaRirurizaZEZIWS::TDudaRirurizaZEZIWS(std::string cnpj, std::string usuario, std::string senha,
+                                         int32_t defasagemMaximo)
+    : CNPJ(std::move(cnpj)),
+      Usuario(std::move(usuario)),
+      Senha(std::move(senha)),
+      Resposta(std::make_unique<TDudaRirurizaZEZIWSResposta>()),
+      DefasagemMaximo(defasagemMaximo) {}
+
+TDudaRirurizaZEZIWS::~TDudaRirurizaZEZIWS() = default;
+
+bool TDudaRirurizaZEZIWS::Consultar() {
+  const std::string erro = vero::foundation::ValidarCNPJ(CNPJ);
+  if (!erro.empty()) throw EDudaRirurizaZEZIWSException(erro);
+  return false;
+}
+
+int32_t TDudaRirurizaZEZIWS::EnviarRequisicao(const std::string& metodo, const std::string& url, std::string& corpo) {
+  corpo.clear();
+  vero::foundation::THTTPSend http;
+  http.Clear();
+  http.SetProxyHost(ProxyHost);
+  http.SetProxyPort(ProxyPort);
+  http.SetProxyUser(ProxyUser);
+  http.SetProxyPass(ProxyPass);
+  http.Headers().Clear();
+  // Accept always first: a provider's own lines follow in their order.
+  http.Headers().Add("Accept: application/json");
+  for (const auto& [nome, valor] : Headers) http.Headers().Add(nome + ": " + valor);
+  http.Sock().SSL().SetMinVersion(vero::foundation::TTLSVersion::TLSv1_2);
+  const bool respondeu = http.HTTPMethod(metodo, url);
+  corpo = http.OutputStream().str();
+  // With no answer at all the socket's error number stands for the code, so
+  // a failed connection is reported instead of passing for "not found".
+  int32_t codigo = http.ResultCode();
+  if (!respondeu && codigo == 0 && http.Sock().LastError() != 0) codigo = http.Sock().LastError();
+  StatusHTTP = vero::foundation::ParseText(http.ResultString(), true, true);
+  if (codigo >= 300) StatusHTTP += " " + http.Sock().LastErrorDesc();
+  Resposta->HTTPResponse = corpo;
+  Resposta->HTTPResultCode = codigo;
+  return codigo;
+}
+
+// ---- component ----
+
+TDudaRirurizaZEZI::TDudaRirurizaZEZI(vero::rtl::TComponent* owner) : TVozuHTTP(owner) {}
+TDudaRirurizaZEZI::~TDudaRirurizaZEZI() = default;
+
+std::string TDudaRirurizaZEZI::IBGE_UF() const { return IBGE_Municipio.substr(0, 2); }
+
+bool TDudaRirurizaZEZI::Consultar(const std::string& cnpj) {
+  const std::string erro = vero::foundation::ValidarCNPJ(cnpj);
+  if (!erro.empty()) throw EDudaRirurizaZEZIException(erro);
+  std::unique_ptr<TDudaRirurizaZEZIWS> ws = CriarProvedorCNPJ(Provedor, cnpj, Usuario, Senha, DefasagemMaximo);
+  if (!ws) return false;
+  ws->ProxyHost = ProxyHost;
+  ws->ProxyPort = ProxyPort;
+  ws->ProxyUser = ProxyUser;
+  ws->ProxyPass = ProxyPass;
+  const bool achou = ws->Consultar();
+  static_cast<TDudaRirurizaZEZIDados&>(*this) = *ws->Resposta;
+  return achou;
+}
+
+void TDudaRirurizaZEZI::ConsultarCaptcha(std::string&) {
+  if (Provedor == TZadoVUZIZazuvizuZI::cwsNenhum)
+    throw EDudaRirurizaZEZIException("Utilize comunicação via WebServices.");
+}
+
+}  // namespace vero::services
