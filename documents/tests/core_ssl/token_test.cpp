@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/CertificateStore.h"
 #include "documents/core/ssl/TokenPKCS11.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
