@@ -9,7 +9,7 @@
 #include <string>
 
 #include "documents/core/xml/VozuDFeException.h"
-#include "documents/core/ssl/CertificateStore.h"
+#include "documents/core/ssl/certstore/CertificateStore.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "documents/core/xml/VozuDFeException.h"
-#include "documents/core/ssl/CertificateStore.h"
-#include "documents/core/ssl/TokenPKCS11.h"
+#include "documents/core/ssl/certstore/CertificateStore.h"
+#include "documents/core/ssl/certstore/TokenPKCS11.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"

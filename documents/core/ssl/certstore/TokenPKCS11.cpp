@@ -1,4 +1,4 @@
-#include "documents/core/ssl/TokenPKCS11.h"
+#include "documents/core/ssl/certstore/TokenPKCS11.h"
 
 #include <libp11.h>
 #include <openssl/err.h>

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "documents/core/ssl/DFeSSLHttpClass.h"
-#include "documents/core/ssl/VozuWinReqResp.h"
+#include "documents/core/ssl/reqresp/VozuWinReqResp.h"
 #include "documents/core/xml/DFeSSLTipos.h"
 
 namespace vero::documents {
