@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a source file includes across the libraries' declared order.
 
-The order is cmake/layers.txt. Every #include "..." of every .h and .cpp is
-checked against the library of the including file:
+The order is cmake/layers.txt. Every #include of a header of the tree, in every
+.h and .cpp, is checked against the library of the including file:
   - a library may include its own headers and those of the libraries its line
     in layers.txt names, and its CMakeLists lists exactly the libraries it
     includes (DEPS), no umbrella of a whole folder;
@@ -149,7 +149,7 @@ def test_allowed(unit):
 
 
 # --- the includes -----------------------------------------------------------
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 includes_of = {}
 
 
@@ -159,9 +159,11 @@ def includes(rel):
         text = open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace").read()
         for m in INCLUDE.finditer(text):
             line = text.count("\n", 0, m.start()) + 1
-            name = m.group(1)
-            # Quoted includes look beside the including file first.
-            for cand in (os.path.join(os.path.dirname(rel), name), name):
+            name = m.group(1) or m.group(2)
+            # Quoted includes look beside the including file first; a tree
+            # header in angle brackets counts as well.
+            cands = [name] if m.group(2) else [os.path.join(os.path.dirname(rel), name), name]
+            for cand in cands:
                 cand = os.path.normpath(cand).replace(os.sep, "/")
                 if os.path.isfile(os.path.join(ROOT, cand)):
                     out.append((line, name, cand))
