@@ -123,6 +123,14 @@ for name in order:
         error(f"cmake/layers.txt:{order[name][0]}: {name} is no target of the build")
 
 
+def may_use(unit):
+    # A library missing from layers.txt is reported once above; its DEPS
+    # stand in for its line so the rest of the report stays meaningful.
+    if unit in order:
+        return order[unit][1]
+    return sorted(project_libs(links.get(unit, ())))
+
+
 closures = {}
 
 
@@ -130,7 +138,7 @@ def closure(unit):
     if unit not in closures:
         closures[unit] = set()
         out = set()
-        for a in order.get(unit, (0, []))[1]:
+        for a in may_use(unit):
             out.add(a)
             out |= closure(a)
         closures[unit] = out
@@ -194,7 +202,7 @@ for rel in sources:
     elif is_test_code(unit):
         allowed = test_allowed(unit)
     else:
-        allowed = {unit} | set(order.get(unit, (0, []))[1])
+        allowed = {unit} | set(may_use(unit))
 
     pending = [(rel, line, name, target) for line, name, target in includes(rel)]
     seen = set()
@@ -214,11 +222,11 @@ for rel in sources:
                 # Another test's helper: what it includes counts as ours.
                 pending += [(target, l, n, t) for l, n, t in includes(target)]
             continue
+        if kinds.get(unit) == "library":
+            used.setdefault(unit, set()).add(tunit)
         if tunit not in allowed:
             error(f"{where}: {unit} includes \"{name}\" of {tunit}, "
                   f"across the order of cmake/layers.txt")
-        elif kinds.get(unit) == "library":
-            used.setdefault(unit, set()).add(tunit)
 
 for lib, d in sorted(libraries.items()):
     deps = project_libs(links.get(lib, ()))
