@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything (tests under AddressSanitizer and
+# Installs what is needed, checks that no header includes across the
+# libraries' order, builds everything (tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, benchmarks too), runs every test, then the
 # fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 bash scripts/install-deps.sh
+
+# No header includes across the libraries' order (cmake/layers.txt).
+python3 scripts/check-layers.py
 
 BUILD_DIR=${BUILD_DIR:-build-test}
 SANITIZE=${VERO_SANITIZE:-ON}

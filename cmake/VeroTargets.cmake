@@ -1,10 +1,16 @@
 # Helpers shared by every folder's CMakeLists.
 
-# vero_add_library(<target> [DEPS <targets...>])
-# A static library made of every .cpp in the calling folder.
+# vero_add_library(<target> [SOURCE_DIRS <sub-folders...>] [DEPS <targets...>])
+# A static library made of every .cpp in the calling folder and in the
+# sub-folders named by SOURCE_DIRS (parts of the same library, such as the
+# platform layers behind one of its interfaces).
 function(vero_add_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS;DEPS" ${ARGN})
+  set(_globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(dir IN LISTS ARG_SOURCE_DIRS)
+    list(APPEND _globs "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  endforeach()
+  file(GLOB _srcs CONFIGURE_DEPENDS ${_globs})
   if(_srcs)
     add_library(${target} STATIC ${_srcs})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "documents/core/dfe/VozuDFeWebService.h"
-#include "documents/core/ssl/DFeSSLTipos.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 #include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/DateTime.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "documents/core/dfe/VozuDFe.h"
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfe/VozuNFeConfiguracoes.h"
 
 namespace vero::documents::nfe {

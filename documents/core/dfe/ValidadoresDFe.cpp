@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "documents/core/dfe/ChaveAcesso.h"
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "documents/core/dfe/MailDFe.h"
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/dfe/VozuIntegrador.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/FormatSettings.h"

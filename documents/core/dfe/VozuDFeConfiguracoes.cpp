@@ -7,8 +7,8 @@
 
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/core/dfe/VozuDFe.h"
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/vknConversao.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/base/VozuException.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"

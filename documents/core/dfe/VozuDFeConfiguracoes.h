@@ -16,7 +16,7 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/dfe/ArquivosConf.h"
 #include "documents/core/dfe/ConfiguracoesRamo.h"
-#include "documents/core/ssl/DFeSSLTipos.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/IniFile.h"

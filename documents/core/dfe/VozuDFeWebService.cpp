@@ -2,10 +2,10 @@
 
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/core/xml/Gerador.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"

@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/xml/Gerador.h"
 #include "documents/core/xml/Leitor.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "documents/core/ssl/DFeSSLTipos.h"
 #include "documents/core/ssl/DadosCertificado.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 
 struct x509_st;  // X509
 

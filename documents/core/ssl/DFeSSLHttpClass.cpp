@@ -1,6 +1,6 @@
 #include "documents/core/ssl/DFeSSLHttpClass.h"
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents {

@@ -1,7 +1,7 @@
 #include "documents/core/ssl/DFeSendThread.h"
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/DFeSSLHttpClass.h"
+#include "documents/core/xml/VozuDFeException.h"
 
 namespace vero::documents {
 

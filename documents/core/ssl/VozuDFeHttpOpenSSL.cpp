@@ -1,8 +1,8 @@
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/OpenSSLExt.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents {

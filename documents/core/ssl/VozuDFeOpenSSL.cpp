@@ -8,9 +8,9 @@
 #include <istream>
 #include <vector>
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/OpenSSLExt.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 

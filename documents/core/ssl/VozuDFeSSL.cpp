@@ -5,13 +5,13 @@
 #include <sstream>
 #include <thread>
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/DFeSendThread.h"
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
-#include "documents/core/ssl/VozuDFeHttpWinApi.h"
 #include "documents/core/ssl/VozuDFeOpenSSL.h"
-#include "documents/core/ssl/VozuDFeStoreCrypt.h"
 #include "documents/core/ssl/VozuDFeXsLibXml2.h"
+#include "documents/core/ssl/certstore/VozuDFeStoreCrypt.h"
+#include "documents/core/ssl/reqresp/VozuDFeHttpWinApi.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"

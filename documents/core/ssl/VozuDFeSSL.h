@@ -14,9 +14,9 @@
 
 #include "documents/core/ssl/DFeSSLCryptClass.h"
 #include "documents/core/ssl/DFeSSLHttpClass.h"
-#include "documents/core/ssl/DFeSSLTipos.h"
 #include "documents/core/ssl/DFeSSLXmlSignClass.h"
 #include "documents/core/ssl/DadosCertificado.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 
 namespace vero::documents {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuLibXml2.h"
 #include "documents/core/xml/VozuXmlSignature.h"
 #include "foundation/runtime/SysUtils.h"

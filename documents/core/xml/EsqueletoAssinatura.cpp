@@ -1,6 +1,6 @@
 #include "documents/core/xml/EsqueletoAssinatura.h"
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlSignature.h"
 #include "foundation/crypto/VozuOpenSSLUtils.h"
 #include "foundation/runtime/SysUtils.h"

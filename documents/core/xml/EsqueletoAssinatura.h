@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "documents/core/ssl/DFeSSLTipos.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 
 namespace vero::documents {
 

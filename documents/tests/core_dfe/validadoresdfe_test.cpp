@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/dfe/vknUtil.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/system/VozuUtilFilesIO.h"

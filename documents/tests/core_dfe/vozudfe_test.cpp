@@ -11,8 +11,8 @@
 
 #include "PastaTemporaria.h"
 #include "documents/core/dfe/MailDFe.h"
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/dfe/VozuIntegrador.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents {

@@ -12,7 +12,7 @@
 #include "PastaTemporaria.h"
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/core/dfe/VozuDFe.h"
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/base/VozuException.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/system/VozuUtilFilesIO.h"

@@ -13,10 +13,10 @@
 
 #include "PastaTemporaria.h"
 #include "documents/core/dfe/VozuDFe.h"
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
-#include "documents/core/ssl/VozuDFeHttpWinApi.h"
+#include "documents/core/ssl/reqresp/VozuDFeHttpWinApi.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/tests/core_ssl/ServidorTeste.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::testes {

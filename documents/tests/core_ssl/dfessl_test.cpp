@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"
 #include "foundation/runtime/DateTime.h"

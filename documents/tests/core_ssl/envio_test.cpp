@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/DFeSendThread.h"
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
 #include "documents/core/ssl/VozuDFeSSL.h"

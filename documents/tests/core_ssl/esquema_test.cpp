@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"
 #include "foundation/runtime/SysUtils.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/OpenSSLExt.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
-#include "documents/core/ssl/VozuCurlReqResp.h"
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
-#include "documents/core/ssl/VozuDFeHttpWinApi.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/ssl/reqresp/VozuCurlReqResp.h"
+#include "documents/core/ssl/reqresp/VozuDFeHttpWinApi.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "testsupport/TLSVersionServer.h"
 
 namespace vero::documents {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
-#include "documents/core/ssl/CertificateStore.h"
+#include "documents/core/xml/VozuDFeException.h"
+#include "documents/core/ssl/certstore/CertificateStore.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"
 

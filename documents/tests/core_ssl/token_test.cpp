@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "documents/core/dfe/VozuDFeException.h"
-#include "documents/core/ssl/CertificateStore.h"
-#include "documents/core/ssl/TokenPKCS11.h"
+#include "documents/core/xml/VozuDFeException.h"
+#include "documents/core/ssl/certstore/CertificateStore.h"
+#include "documents/core/ssl/certstore/TokenPKCS11.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "SSLTestSupport.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "documents/core/ssl/VozuCurlReqResp.h"
-#include "documents/core/ssl/VozuDFeHttpWinApi.h"
+#include "documents/core/ssl/reqresp/VozuCurlReqResp.h"
+#include "documents/core/ssl/reqresp/VozuDFeHttpWinApi.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "ServidorTeste.h"
 #include "SSLTestSupport.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TesteXml.h"
-#include "documents/core/dfe/VozuDFeException.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::teste {

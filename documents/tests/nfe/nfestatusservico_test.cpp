@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ComponenteNFeTeste.h"
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 
 namespace vero::documents::nfe::testes {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfe/VozuNFe.h"
 
 namespace vero::documents::nfe {

@@ -1,10 +1,10 @@
-#include "documents/core/ssl/TokenPKCS11.h"
+#include "documents/core/ssl/certstore/TokenPKCS11.h"
 
 #include <libp11.h>
 #include <openssl/err.h>
 #include <openssl/x509.h>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/crypto/VozuOpenSSLUtils.h"
 #include "foundation/runtime/SysUtils.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "documents/core/ssl/TokenPKCS11.h"
 #include "documents/core/ssl/VozuDFeOpenSSL.h"
+#include "documents/core/ssl/certstore/TokenPKCS11.h"
 
 namespace vero::documents {
 

@@ -1,4 +1,4 @@
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "documents/core/ssl/VozuWinReqResp.h"
+#include "documents/core/ssl/reqresp/VozuWinReqResp.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "documents/core/ssl/DFeSSLHttpClass.h"
-#include "documents/core/ssl/DFeSSLTipos.h"
-#include "documents/core/ssl/VozuWinReqResp.h"
+#include "documents/core/ssl/reqresp/VozuWinReqResp.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 
 namespace vero::documents {
 

@@ -1,4 +1,4 @@
-#include "documents/core/ssl/VozuDFeStoreCrypt.h"
+#include "documents/core/ssl/certstore/VozuDFeStoreCrypt.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -10,10 +10,10 @@
 #include <mutex>
 #include <set>
 
-#include "documents/core/dfe/VozuDFeException.h"
-#include "documents/core/ssl/CertificateStore.h"
 #include "documents/core/ssl/OpenSSLExt.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/ssl/certstore/CertificateStore.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/crypto/VozuOpenSSLUtils.h"
 
 namespace vero::documents {

@@ -12,8 +12,8 @@
 
 namespace vero::documents {
 
-// Header-only, so that the security and XML layers below the component
-// layer can raise these without linking it.
+// Header-only, and in the lowest layer that raises them (the XML layer), so
+// the security and component layers above raise the same classes.
 
 namespace detail {
 

@@ -1,9 +1,9 @@
-#include "documents/core/ssl/VozuDFeHttpWinApi.h"
+#include "documents/core/ssl/reqresp/VozuDFeHttpWinApi.h"
 
 #include <sstream>
 
-#include "documents/core/ssl/VozuCurlReqResp.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/core/ssl/reqresp/VozuCurlReqResp.h"
 
 namespace vero::documents {
 

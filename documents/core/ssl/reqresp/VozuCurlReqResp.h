@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "documents/core/ssl/VozuWinReqResp.h"
+#include "documents/core/ssl/reqresp/VozuWinReqResp.h"
 
 namespace vero::foundation {
 class THTTPSend;

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "documents/core/ssl/DFeSSLTipos.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 #include "foundation/base/HttpHeader.h"
 #include "foundation/runtime/Exceptions.h"
 

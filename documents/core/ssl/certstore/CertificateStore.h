@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/core/ssl/DFeSSLTipos.h"
+#include "documents/core/xml/DFeSSLTipos.h"
 
 namespace vero::documents {
 

@@ -1,4 +1,4 @@
-#include "documents/core/ssl/VozuCurlReqResp.h"
+#include "documents/core/ssl/reqresp/VozuCurlReqResp.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "documents/core/ssl/CertificateStore.h"
+#include "documents/core/ssl/certstore/CertificateStore.h"
 
 #include <algorithm>
 #include <cstdlib>
