@@ -83,6 +83,11 @@ void TFrmVeroRevaruz::DescartarTomadas() {
 }
 
 void TFrmVeroRevaruz::ProcessarFilaComandos() {
+  // Called again while a command runs (a timer or a posted call served while
+  // it waits): the running processor takes what was queued, in its turn.
+  // Run here, a second command would overwrite the first one's parsed
+  // command and answer.
+  if (fFilaEmCurso > 0) return;
   // A stop asked meanwhile waits for the running command's answer.
   struct EmCurso {
     TFrmVeroRevaruz& janela;

@@ -88,6 +88,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void SairModoConfiguracao();
 
   // ---- queue and answers ----
+  // Runs the queue until it is empty; called while it runs (from a message
+  // served meanwhile) it returns at once and the running call takes what
+  // was queued.
   void ProcessarFilaComandos();
   void EnviarResposta(std::string resposta);
 
