@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <regex>
+#include <stdexcept>
 
 #include "JanelaTeste.h"
 #include "foundation/runtime/EventLoop.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::monitor {
 namespace {
@@ -90,6 +93,38 @@ TEST_F(FilaComandos, TimerAndPostedCallWhileACommandWaitsRunNothingInsideIt) {
   EXPECT_EQ(NoLog(log, "OK: ATIVO"), ativo + 1);
   EXPECT_GT(NoLog(log, "VOZU.Versao"), ativo + 1);
   EXPECT_LT(NoLog(log, "VOZU.Versao"), log.size());
+}
+
+// A command object that fails the way library code does: NFE.Hora with a
+// standard exception, NFE.Data with something that is no exception class.
+class TObjetoQueFalha : public TVozuObjeto {
+ public:
+  TObjetoQueFalha() : TVozuObjeto(nullptr) {}
+  void Executar(TVozuCmd& cmd) override {
+    if (vero::rtl::UpperCase(cmd.Metodo()) == "HORA") throw std::out_of_range("vector::_M_range_check");
+    throw 42;
+  }
+};
+
+TEST_F(FilaComandos, LibraryExceptionIsAnsweredWithOurWordsAndItsText) {
+  Iniciar();
+  RegistrarObjetoGenerico([](TMonitorConfig*) { return std::make_unique<TObjetoQueFalha>(); });
+
+  Entrada("ENT.TXT", "VOZU.Ativo\r\nNFE.Hora\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"),
+            (std::vector<std::string>{"OK: ATIVO", "ERRO: Erro inesperado: vector::_M_range_check"}));
+
+  std::filesystem::remove(Pasta() + "out/sai.txt");
+  Entrada("ENT.TXT", "NFE.Data\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"ERRO: Erro inesperado: exceção de tipo desconhecido"}));
+
+  // The run time's own exceptions keep their message as it is.
+  std::filesystem::remove(Pasta() + "out/sai.txt");
+  Entrada("ENT.TXT", "VOZU.NaoExiste\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"ERRO: Comando inválido (naoexiste)"}));
 }
 
 }  // namespace
