@@ -141,7 +141,9 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
 
     if (!comando.empty()) {
       StatusBar1.SetPanel(2, comando);
-      fRespostaEntregue = false;
+      // Set once the command has run: from then on a failure may come after
+      // its answer reached the channel.
+      bool respondendo = false;
       try {
         if (comando.find('.') == std::string::npos) comando = "VOZU." + comando;
         FCmd->SetComando(comando);
@@ -149,10 +151,11 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
         GravarLog(TextoComandoLog(comando, *FCmd));
         if (TVozuObjeto* objeto = ObjetoComando(FCmd->Objeto())) objeto->Executar(*FCmd);
         MostrarFila(mCmd, FFilaComandos, fFilaTomadas);
+        respondendo = true;
         EnviarResposta("OK: " + FCmd->Resposta());
         ProcessMessages();
       } catch (...) {
-        ResponderErro(std::current_exception());
+        ResponderErro(std::current_exception(), respondendo && fRespostaEntregue);
       }
       StatusBar1.SetPanel(2, "");
     }
@@ -160,11 +163,11 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
   }
 }
 
-void TFrmVeroRevaruz::ResponderErro(std::exception_ptr erro) {
+void TFrmVeroRevaruz::ResponderErro(std::exception_ptr erro, bool respondido) {
   try {
     // An answer that already reached its channel (the log failed after it)
     // gets no second one: the client would take that for its next command's.
-    if (!fRespostaEntregue) {
+    if (!respondido) {
       EnviarResposta("ERRO: " + MensagemDe(erro));
       return;
     }

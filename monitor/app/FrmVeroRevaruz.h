@@ -210,9 +210,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void DescartarTomadas();
   // The store's connection, idle and command-size limits into the server.
   void AplicarLimitesTCP();
-  // The "ERRO: " answer of a command that raised; when that cannot be given
-  // either, the application's exception handler hears of it.
-  void ResponderErro(std::exception_ptr erro);
+  // The "ERRO: " answer of a command that raised, unless its answer was
+  // given already; when that cannot be given either, the application's
+  // exception handler hears of it.
+  void ResponderErro(std::exception_ptr erro, bool respondido);
 
   TUiHost& fHost;
   TControles fControles;
@@ -299,7 +300,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The TXT input being answered, under its working name.
   std::string fArqEmExecucao;
   int fFilaEmCurso = 0;
-  // Set once EnviarResposta has handed its answer to the channel.
+  // Set once EnviarResposta has handed its answer to the channel, cleared
+  // when it starts.
   bool fRespostaEntregue = false;
   // Lines at the head of FFilaComandos already taken as commands.
   int fFilaTomadas = 0;

@@ -168,6 +168,28 @@ TEST_F(CanalTCP, LogThatCannotBeWrittenLeavesEveryBlockAnswered) {
   EXPECT_TRUE(Programa().Rodando());
 }
 
+// An answer that reached the client before its log line failed is the
+// only answer of its command: a second one would be read as the answer to
+// the client's next command.
+TEST_F(CanalTCP, AnswerSentBeforeTheLogFailedIsNotFollowedByAnother) {
+  const int porta = IniTCP("Comandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  const std::string chega = Home() + "chega.txt";
+  c->Comando("VOZU.LoadFromFile(" + chega + ",20)");
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find("chega.txt") != std::string::npos; }));
+  // While the command waits, its log goes bad, then its file comes.
+  std::filesystem::remove(Home() + "LOG.TXT");
+  std::filesystem::create_directory(Home() + "LOG.TXT");
+  GravarArquivo(chega, "conteudo");
+  EXPECT_EQ(c->Resposta(), "OK: conteudo\r\n\x03");
+
+  std::filesystem::remove(Home() + "LOG.TXT");
+  c->Comando("VOZU.Ativo");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+}
+
 TEST_F(CanalTCP, PortInUseIsLoggedReportedAndEndsTheProgram) {
   int ocupado = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
