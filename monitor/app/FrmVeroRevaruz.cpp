@@ -235,6 +235,7 @@ void TFrmVeroRevaruz::MinimizarAplicacao() {
 }
 
 void TFrmVeroRevaruz::ProcessMessages() {
+  if (fIniciando) return;
   vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
   if (loop.InLoopThread()) loop.ProcessMessages();
 }

@@ -300,6 +300,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The TXT input being answered, under its working name.
   std::string fArqEmExecucao;
   int fFilaEmCurso = 0;
+  // While Inicializar runs: ProcessMessages serves nothing.
+  bool fIniciando = false;
   // Set once EnviarResposta has handed its answer to the channel, cleared
   // when it starts.
   bool fRespostaEntregue = false;
