@@ -2,7 +2,8 @@
 # Installs what is needed, checks that no header includes across the
 # libraries' order, builds everything (tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, benchmarks too), runs every test, then the
-# fuzz targets for a bounded time.
+# TCP server's and the monitor's tests under ThreadSanitizer, then the fuzz
+# targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -25,6 +26,10 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 "$@"
+
+# The threads of the TCP server and the monitor under ThreadSanitizer, in a
+# build of their own.
+JOBS="$JOBS" bash scripts/tsan.sh
 
 # The command parser and the INI reader under libFuzzer, a bounded time each.
 JOBS="$JOBS" bash scripts/fuzz.sh

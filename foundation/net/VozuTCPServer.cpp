@@ -80,7 +80,7 @@ void TVozuTCPServerThread::Evento(void (TVozuTCPServerThread::*passo)()) {
 
 void TVozuTCPServerThread::CallOnConecta() {
   if (fDaemon) fServer->fThreadList.Add(this);
-  if (fServer->OnConecta) {
+  if (!fServer->fSemEventos.load() && fServer->OnConecta) {
     fEnviar.clear();
     fServer->OnConecta(fSock.get(), fEnviar);
   }
@@ -88,7 +88,9 @@ void TVozuTCPServerThread::CallOnConecta() {
 
 void TVozuTCPServerThread::CallOnRecebeDados() {
   fEnviar.clear();
-  if (fServer->OnRecebeDados) fServer->OnRecebeDados(fSock.get(), fRecebido, fEnviar);
+  if (!fServer->fSemEventos.load() && fServer->OnRecebeDados) {
+    fServer->OnRecebeDados(fSock.get(), fRecebido, fEnviar);
+  }
 }
 
 void TVozuTCPServerThread::CallOnDesConecta() {
@@ -114,7 +116,7 @@ void TVozuTCPServerThread::Execute() {
     fHandle = TTCPBlockSocket::INVALID_SOCKET;
     fSock->GetSins();
     fSock->Owner = this;
-    if (server.OnSaudacao && fSock->Socket() != TTCPBlockSocket::INVALID_SOCKET) {
+    if (!server.fSemEventos.load() && server.OnSaudacao && fSock->Socket() != TTCPBlockSocket::INVALID_SOCKET) {
       fEnviar.clear();
       server.OnSaudacao(fSock.get(), fEnviar);
       EnviarPendente();
@@ -166,7 +168,7 @@ void TVozuTCPServerThread::Execute() {
 
       {
         auto porta = server.PortaDeEventos();
-        if (server.OnRecebeDados) Evento(&TVozuTCPServerThread::CallOnRecebeDados);
+        if (!server.fSemEventos.load() && server.OnRecebeDados) Evento(&TVozuTCPServerThread::CallOnRecebeDados);
         if (!Terminated()) EnviarPendente();
       }
       ultimoEnvio = std::chrono::steady_clock::now();
@@ -279,14 +281,19 @@ TVozuTCPServer::TVozuTCPServer(vero::rtl::TComponent* owner) : TVozuComponent(ow
 }
 
 TVozuTCPServer::~TVozuTCPServer() {
-  fSemDesConecta.store(true);
+  Encerrar();
+  fDaemon.reset();
+  RecolherConexoes();
+}
+
+void TVozuTCPServer::Encerrar() {
+  fSemEventos.store(true);
   try {
     Desativar();
   } catch (...) {
+    // No handler runs any more, so nothing of ours raises here.
   }
   AguardarConexoes();
-  fDaemon.reset();
-  RecolherConexoes();
 }
 
 bool TVozuTCPServer::Ativo() const { return fDaemon && fDaemon->Enabled(); }
@@ -366,7 +373,7 @@ void TVozuTCPServer::Ativar() {
 }
 
 void TVozuTCPServer::DesConecta(vero::foundation::TTCPBlockSocket* socket, int erro, const std::string& desc) {
-  if (!fSemDesConecta.load() && OnDesConecta) OnDesConecta(socket, erro, desc);
+  if (!fSemEventos.load() && OnDesConecta) OnDesConecta(socket, erro, desc);
 }
 
 void TVozuTCPServer::Desativar() {

@@ -10,6 +10,9 @@
 //
 // Switching off and destruction wait for every connection thread to end,
 // serving their last events meanwhile when called on the main thread.
+// Encerrar does the same without raising any event: an owner calls it
+// before it changes the handlers or starts coming apart, since the
+// connection threads read them.
 //
 // A hostile or careless client must not bring the server down: connections
 // beyond MaxConexoes, or beyond what the descriptor limit leaves, are
@@ -122,6 +125,11 @@ class TVozuTCPServer : public TVozuComponent {
 
   void Ativar();
   void Desativar();
+  // Switches off for good: from the call on no event is raised (also after
+  // a later Ativar), and once it returns every connection thread has ended,
+  // so nothing reads the handlers any more. Called on the main thread
+  // outside this server's events.
+  void Encerrar();
   bool Ativo() const;
   void SetAtivo(bool value);
   // The listening socket (its local port tells where a server bound to
@@ -197,8 +205,8 @@ class TVozuTCPServer : public TVozuComponent {
   std::atomic<int> fMaxConexoes{0};
   std::atomic<int> fTempoOcioso{0};
   std::atomic<size_t> fTamanhoMaximoBloco{0};
-  // Set by the destructor: no disconnection event from then on.
-  std::atomic<bool> fSemDesConecta{false};
+  // Set by Encerrar: no event from then on.
+  std::atomic<bool> fSemEventos{false};
   // Depth of this server's events running on the main thread.
   std::atomic<int> fEventosNoLoop{0};
   std::mutex fPortaEventos;

@@ -56,11 +56,24 @@ void MostrarFila(TMemo& memo, const vero::rtl::TStringList& fila, int inicio) {
   for (int i = std::max(inicio, 0); i < fila.Count() && i < inicio + kMaxLinhasFilaTela; ++i) memo.Lines().Add(fila[i]);
 }
 
-// The whole message: what() stops at the first NUL byte, and a command
-// that carries one would see its answer cut there.
-std::string MensagemDe(const std::exception& e) {
-  if (const auto* r = dynamic_cast<const vero::rtl::Exception*>(&e)) return r->Message();
-  return e.what();
+// Put before the text of an exception that is not one of the run time's:
+// a library's own text ("stoi", "std::bad_alloc") tells the client little
+// on its own.
+constexpr const char* kErroInesperado = "Erro inesperado: ";
+
+// The message of an "ERRO: " answer. The run time's whole message: what()
+// stops at the first NUL byte, and a command that carries one would see its
+// answer cut there.
+std::string MensagemDe(std::exception_ptr erro) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const vero::rtl::Exception& e) {
+    return e.Message();
+  } catch (const std::exception& e) {
+    return kErroInesperado + std::string(e.what());
+  } catch (...) {
+    return kErroInesperado + std::string("exceção de tipo desconhecido");
+  }
 }
 
 // The answer data of the emulations: no "OK: ", "/" or ":".
@@ -83,6 +96,11 @@ void TFrmVeroRevaruz::DescartarTomadas() {
 }
 
 void TFrmVeroRevaruz::ProcessarFilaComandos() {
+  // Called again while a command runs (a timer or a posted call served while
+  // it waits): the running processor takes what was queued, in its turn.
+  // Run here, a second command would overwrite the first one's parsed
+  // command and answer.
+  if (fFilaEmCurso > 0) return;
   // A stop asked meanwhile waits for the running command's answer.
   struct EmCurso {
     TFrmVeroRevaruz& janela;
@@ -123,6 +141,9 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
 
     if (!comando.empty()) {
       StatusBar1.SetPanel(2, comando);
+      // Set once the command has run: from then on a failure may come after
+      // its answer reached the channel.
+      bool respondendo = false;
       try {
         if (comando.find('.') == std::string::npos) comando = "VOZU." + comando;
         FCmd->SetComando(comando);
@@ -130,10 +151,11 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
         GravarLog(TextoComandoLog(comando, *FCmd));
         if (TVozuObjeto* objeto = ObjetoComando(FCmd->Objeto())) objeto->Executar(*FCmd);
         MostrarFila(mCmd, FFilaComandos, fFilaTomadas);
+        respondendo = true;
         EnviarResposta("OK: " + FCmd->Resposta());
         ProcessMessages();
-      } catch (const std::exception& e) {
-        EnviarResposta("ERRO: " + MensagemDe(e));
+      } catch (...) {
+        ResponderErro(std::current_exception(), respondendo && fRespostaEntregue);
       }
       StatusBar1.SetPanel(2, "");
     }
@@ -141,7 +163,24 @@ void TFrmVeroRevaruz::ProcessarFilaComandos() {
   }
 }
 
+void TFrmVeroRevaruz::ResponderErro(std::exception_ptr erro, bool respondido) {
+  try {
+    // An answer that already reached its channel (the log failed after it)
+    // gets no second one: the client would take that for its next command's.
+    if (!respondido) {
+      EnviarResposta("ERRO: " + MensagemDe(erro));
+      return;
+    }
+  } catch (...) {
+    erro = std::current_exception();
+  }
+  // Nothing more can be told to the client; the log and the status bar hear
+  // of it, and the commands still queued are served all the same.
+  ApplicationProperties1Exception(erro);
+}
+
 void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
+  fRespostaEntregue = false;
   if (cbRetirarAcentosNaResposta.Checked()) resposta = vero::foundation::TiraAcentos(resposta);
 
   if (rbTCP.Checked() && FConexaoTCP != nullptr) FConexaoTCP->SendString(TextoParaTCP(resposta, false, chbTCPANSI.Checked()));
@@ -185,6 +224,7 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
     }
   }
 
+  fRespostaEntregue = true;
   pTopRespostas.SetText("Respostas Enviadas (" + std::to_string(mResp.Lines().Count()) + " linhas)");
   GravarLog(resposta);
 }

@@ -185,9 +185,12 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
 TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   // The components first, so that no event reaches a half-freed window.
   fTimer1.reset();
-  // OnSaudacao stays: connection threads read it, and it touches only what
-  // lives until the server is gone.
+  // Every connection thread ended before a handler changes: they read the
+  // handlers, and the handlers reach into this window.
+  fTcpServer->Encerrar();
+  fTCPServerTC->Encerrar();
   fTcpServer->OnConecta = nullptr;
+  fTcpServer->OnSaudacao = nullptr;
   fTcpServer->OnRecebeDados = nullptr;
   fTcpServer->OnDesConecta = nullptr;
   fTcpServer.reset();
@@ -261,6 +264,7 @@ void TFrmVeroRevaruz::MinimizarAplicacao() {
 }
 
 void TFrmVeroRevaruz::ProcessMessages() {
+  if (fIniciando) return;
   vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
   if (loop.InLoopThread()) loop.ProcessMessages();
 }

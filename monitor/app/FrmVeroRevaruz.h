@@ -98,6 +98,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void SairModoConfiguracao();
 
   // ---- queue and answers ----
+  // Runs the queue until it is empty; called while it runs (from a message
+  // served meanwhile) it returns at once and the running call takes what
+  // was queued.
   void ProcessarFilaComandos();
   void EnviarResposta(std::string resposta);
 
@@ -217,6 +220,10 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void DescartarTomadas();
   // The store's connection, idle and command-size limits into the server.
   void AplicarLimitesTCP();
+  // The "ERRO: " answer of a command that raised, unless its answer was
+  // given already; when that cannot be given either, the application's
+  // exception handler hears of it.
+  void ResponderErro(std::exception_ptr erro, bool respondido);
 
   TUiHost& fHost;
   TControles fControles;
@@ -303,6 +310,11 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The TXT input being answered, under its working name.
   std::string fArqEmExecucao;
   int fFilaEmCurso = 0;
+  // While Inicializar runs: ProcessMessages serves nothing.
+  bool fIniciando = false;
+  // Set once EnviarResposta has handed its answer to the channel, cleared
+  // when it starts.
+  bool fRespostaEntregue = false;
   // Lines at the head of FFilaComandos already taken as commands.
   int fFilaTomadas = 0;
   bool fEncerramentoPedido = false;

@@ -118,11 +118,20 @@ void TFrmVeroRevaruz::Inicializar() {
       }
     }
   };
+  // Nothing else runs until the start-up is over: its log lines would let a
+  // client's command (the server is on half way) or a channel tick run on
+  // a window still starting.
+  struct Iniciando {
+    bool& flag;
+    explicit Iniciando(bool& f) : flag(f) { flag = true; }
+    ~Iniciando() { flag = false; }
+  };
   fTimer1->SetEnabled(false);
   FPrimeiraExecucao = false;
   FMonitorarPasta = false;
   std::string problemas;
   Relato relato{*this, problemas};
+  Iniciando iniciando{fIniciando};
 
   FArqIni = vero::foundation::ApplicationPath() + "VeroRevaruz.ini";
   // A folder, a link to nowhere or a file we may not read stands at the

@@ -84,7 +84,11 @@ int ExecutarMonitor() {
       std::fprintf(stderr, "VeroRevaruz: nenhum canal de comandos aberto (Modo_TCP ou Modo_TXT em %s); encerrando\n",
                    (pasta + "VeroRevaruz.ini").c_str());
       codigo = 2;
-      loop.Post([&] { janela->PedirEncerramento(); });
+      // Served maybe only while the window is being freed (its servers wait
+      // for their connections serving the loop), when janela is empty.
+      loop.Post([&] {
+        if (janela) janela->PedirEncerramento();
+      });
     }
     std::fflush(stderr);
   };

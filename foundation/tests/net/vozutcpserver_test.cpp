@@ -519,6 +519,55 @@ TEST_F(TcpServerTest, DestroyingWhileOnRaisesNoDisconnection) {
   EXPECT_TRUE(second->ClosedByServer());
 }
 
+// Encerrar returns once every connection thread has ended, raising no event
+// meanwhile, so the owner may then change its handlers; under
+// ThreadSanitizer a thread still reading them would be a reported race.
+TEST_F(TcpServerTest, EncerrarEndsEveryConnectionBeforeTheHandlersChange) {
+  std::atomic<int> saudacoes{0};
+  server_->OnSaudacao = [&](TTCPBlockSocket*, std::string&) { ++saudacoes; };
+  server_->Ativar();
+  auto busy = Conectar();
+  auto idle = Conectar();
+  // One client keeps its connection thread reaching for the block handler.
+  std::atomic<bool> parar{false};
+  std::thread remetente([&] {
+    try {
+      while (!parar.load()) {
+        busy->Send(std::string("x") + kFim);
+        std::this_thread::sleep_for(1ms);
+      }
+    } catch (const std::exception&) {
+      // The server closed the connection.
+    }
+  });
+  ASSERT_TRUE(Esperar('R', 3));
+
+  server_->Encerrar();
+  server_->OnConecta = [this](TTCPBlockSocket* s, std::string&) { Registrar({'c', s, 0, "", {}}); };
+  server_->OnSaudacao = nullptr;
+  server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string&, std::string&) {
+    Registrar({'r', s, 0, "", {}});
+  };
+  server_->OnDesConecta = nullptr;
+  const size_t depois = Eventos().size();
+
+  EXPECT_FALSE(server_->Ativo());
+  EXPECT_TRUE(idle->ClosedByServer());
+  EXPECT_TRUE(busy->ClosedByServer());
+  parar.store(true);
+  remetente.join();
+  EXPECT_EQ(Contar('D'), 0);
+  EXPECT_EQ(saudacoes.load(), 2);
+
+  // Switched on again it serves connections but raises nothing.
+  server_->Ativar();
+  TestClient late(Porta());
+  late.Send(std::string("y") + kFim);
+  Servir(200ms);
+  EXPECT_EQ(Eventos().size(), depois);
+  EXPECT_EQ(late.Receive(1, 100), "");
+}
+
 TEST_F(TcpServerTest, SwitchingOffFromInsideAnEvent) {
   server_->OnRecebeDados = [this](TTCPBlockSocket* s, const std::string& recebido, std::string& enviar) {
     Registrar({'R', s, 0, recebido, {}});

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "JanelaTeste.h"
+#include "foundation/runtime/EventLoop.h"
 #include "monitor/app/AvisosConfiguracao.h"
 
 namespace vero::monitor {
@@ -84,6 +85,30 @@ TEST_F(Inicializar, TcpChannelLogsItsOpeningLines) {
   EXPECT_EQ(log[3], "Porta: [" + std::to_string(porta) + "]");
   EXPECT_EQ(log[4], "Log de comandos será gravado em: " + Pasta() + "LOG.TXT");
   EXPECT_EQ(Janela().TextoStatusMonitor(), "Monitorando Porta: " + std::to_string(porta));
+}
+
+// The start-up's log lines serve no message: a client's command (the
+// server is on half way through) or a channel tick would run on a window
+// still starting. What was handed over runs once the start-up is over.
+TEST_F(Inicializar, NothingHandedOverRunsInsideTheStartUp) {
+  const int porta = PortaLivre();
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(porta) + "\r\n");
+  bool iniciando = false;
+  bool rodou = false;
+  bool rodouIniciando = false;
+  vero::rtl::EventLoop::Main().Post([&] {
+    rodou = true;
+    rodouIniciando = iniciando;
+  });
+  iniciando = true;
+  Janela().DoVozuTimer();
+  iniciando = false;
+  ASSERT_TRUE(Janela().TcpServer().Ativo());
+  EXPECT_GE(LinhasLog().size(), 5u) << "the start-up wrote its log lines";
+  EXPECT_FALSE(rodou);
+  vero::rtl::EventLoop::Main().ProcessMessages();
+  EXPECT_TRUE(rodou);
+  EXPECT_FALSE(rodouIniciando);
 }
 
 TEST_F(Inicializar, PortInUseIsAProblemAndTheChannelStaysOff) {

@@ -1,12 +1,73 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "JanelaTeste.h"
+#include "foundation/runtime/EventLoop.h"
+#include "foundation/tests/net/TestClient.h"
 #include "monitor/app/ObjetosComando.h"
 
 namespace vero::monitor {
 namespace {
 
 using CicloJanela = teste::JanelaTeste;
+
+int PortaLivre() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+  socklen_t n = sizeof(a);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+// A window destroyed while a client keeps sending commands: its connection
+// threads end before the handlers that reach into the window go (under
+// ThreadSanitizer, one still reading them is a reported race), and the
+// client sees its connection closed.
+TEST_F(CicloJanela, DestroyedWhileAClientSendsEndsTheConnectionFirst) {
+  const int porta = PortaLivre();
+  EscreverIni("[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" + std::to_string(porta) + "\r\n");
+  Janela().DoVozuTimer();
+  ASSERT_TRUE(Janela().TcpServer().Ativo());
+
+  vero::testing::TestClient cliente(porta);
+  std::atomic<int> respostas{0};
+  std::atomic<bool> fechada{false};
+  std::thread conversa([&] {
+    try {
+      // The greeting, then one command after another.
+      for (std::string c; c != "\x03";) {
+        c = cliente.Receive(1);
+        if (c.empty()) throw std::runtime_error("no greeting");
+      }
+      for (;;) {
+        cliente.Send("VOZU.Ativo\r\n.\r\n");
+        if (cliente.Receive(10) != "OK: ATIVO\x03") break;
+        ++respostas;
+      }
+    } catch (const std::exception&) {
+      // Sending on a connection the window closed.
+    }
+    fechada.store(cliente.ClosedByServer());
+    vero::rtl::EventLoop::Main().WakeUp();
+  });
+
+  auto& laco = vero::rtl::EventLoop::Main();
+  EXPECT_TRUE(laco.WaitFor([&] { return respostas.load() >= 3; }, std::chrono::seconds(20)));
+  fJanela.reset();
+  conversa.join();
+  EXPECT_TRUE(fechada.load());
+}
 
 TEST_F(CicloJanela, CloseButtonMinimisesAShownWindowAndClosesAMinimisedOne) {
   Janela().Restaurar1Click();

@@ -143,6 +143,53 @@ TEST_F(CanalTCP, LogFileHasTheOpeningLinesCommandsAndAnswers) {
   }
 }
 
+// A log that cannot be written fails each command with its message, and
+// the connection stays: the blocks behind a failed answer are answered too.
+TEST_F(CanalTCP, LogThatCannotBeWrittenLeavesEveryBlockAnswered) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Comando("VOZU.Ativo");
+  ASSERT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find(" - OK: ATIVO\r\n") != std::string::npos; }));
+  // A folder where the log file was: every write to it fails from now on.
+  std::filesystem::remove(Home() + "LOG.TXT");
+  std::filesystem::create_directory(Home() + "LOG.TXT");
+
+  c->Enviar("VOZU.Ativo\r\n.\r\nVOZU.Versao\r\n.\r\n");
+  const std::string erro = "ERRO: Unable to create file \"" + Home() + "LOG.TXT\"\x03";
+  EXPECT_EQ(c->Resposta(), erro);
+  EXPECT_EQ(c->Resposta(), erro);
+
+  std::filesystem::remove(Home() + "LOG.TXT");
+  c->Comando("VOZU.Ativo");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  EXPECT_TRUE(Programa().Rodando());
+}
+
+// An answer that reached the client before its log line failed is the
+// only answer of its command: a second one would be read as the answer to
+// the client's next command.
+TEST_F(CanalTCP, AnswerSentBeforeTheLogFailedIsNotFollowedByAnother) {
+  const int porta = IniTCP("Comandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  const std::string chega = Home() + "chega.txt";
+  c->Comando("VOZU.LoadFromFile(" + chega + ",20)");
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find("chega.txt") != std::string::npos; }));
+  // While the command waits, its log goes bad, then its file comes.
+  std::filesystem::remove(Home() + "LOG.TXT");
+  std::filesystem::create_directory(Home() + "LOG.TXT");
+  GravarArquivo(chega, "conteudo");
+  EXPECT_EQ(c->Resposta(), "OK: conteudo\r\n\x03");
+
+  std::filesystem::remove(Home() + "LOG.TXT");
+  c->Comando("VOZU.Ativo");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+}
+
 TEST_F(CanalTCP, PortInUseIsLoggedReportedAndEndsTheProgram) {
   int ocupado = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the tests of the TCP server, the event loop and the monitor (the
+# program itself for its black-box tests) under ThreadSanitizer, in a build
+# of their own, and runs them. A data race reported by any test process, or
+# by a monitor a black-box test started, fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
+JOBS=${JOBS:-$(nproc)}
+TARGETS=(test_net test_runtime test_monitor_answer test_monitor_command test_monitor_config test_monitor_vozu
+         test_monitor_escpos test_monitor_app test_monitor_blackbox)
+
+cmake -S . -B "$BUILD_DIR" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug \
+  -DVERO_SANITIZE=OFF \
+  -DVERO_TSAN=ON \
+  -DVERO_BUILD_TESTS=ON \
+  -DVERO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j "$JOBS" -t "${TARGETS[@]}"
+
+# Reports go to files, one per process: a monitor started by a black-box
+# test writes there too, also when the test ends it by a signal.
+reports="$PWD/$BUILD_DIR/tsan-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+export TSAN_OPTIONS="log_path=$reports/report:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+
+status=0
+# Only what was built: the other folders' tests stand in ctest as NOT_BUILT.
+ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 -E '_NOT_BUILT$' || status=$?
+
+if compgen -G "$reports/report*" >/dev/null; then
+  echo "== ThreadSanitizer reports:"
+  cat "$reports"/report*
+  status=1
+fi
+exit "$status"
