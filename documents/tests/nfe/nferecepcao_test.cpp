@@ -153,6 +153,38 @@ TEST_F(Envio, ARepeatedNoteIsRejectedWithTheAuthoritysText) {
   EXPECT_TRUE(nfe.WebServices().Recepcao().Protocolo.empty());
 }
 
+TEST_F(Envio, SingleReceiptQueryOnlyReports) {
+  NovaNota();
+  nfe.Configuracoes().WebServices().SetAguardarConsultaRet(0);
+  ASSERT_TRUE(nfe.Enviar("4", false, false));
+  const std::string recibo = nfe.WebServices().Recepcao().Recibo();
+  const std::string chave = nfe.NotasFiscais().Items(0).NumID();
+  nfe.NotasFiscais().Clear();
+  NotaFiscal& outra = NovaNota();
+
+  TNFeRecibo& consulta = nfe.WebServices().Recibo();
+  consulta.Clear();
+  consulta.SetRecibo(recibo);
+  EXPECT_TRUE(consulta.Executar());
+  EXPECT_EQ(consulta.cStat, 104);
+  EXPECT_EQ(consulta.Msg, "Lote processado");
+  ASSERT_EQ(consulta.Retorno().ProtDFe.Count(), 1);
+  EXPECT_EQ(consulta.Retorno().ProtDFe.Items(0).chDFe, chave);
+  EXPECT_EQ(consulta.Retorno().ProtDFe.Items(0).cStat, 100);
+  EXPECT_EQ(outra.cStat(), 0);
+  EXPECT_EQ(nfe.Status(), TStatusNFe::snOcioso);
+  // Named by the batch's receipt once, by a time stamp the second time.
+  int pedidos = 0;
+  for (const auto& nome : Salvos())
+    if (nome.size() > 12 && nome.compare(nome.size() - 12, 12, "-ped-rec.xml") == 0) ++pedidos;
+  EXPECT_EQ(pedidos, 2);
+
+  consulta.Clear();
+  consulta.SetRecibo("351234567890123");
+  EXPECT_FALSE(consulta.Executar());
+  EXPECT_EQ(consulta.cStat, 106);
+}
+
 TEST_F(Envio, ReceiptQueryGivesUpAfterTheConfiguredTries) {
   NovaNota();
   auto& ws = nfe.Configuracoes().WebServices();
