@@ -4,6 +4,7 @@
 // it; the figures are read from the model at every call, nothing is cached.
 
 #include <cstdint>
+#include <string>
 
 #include "documents/nfe/VozuNFeClasses.h"
 
@@ -19,6 +20,17 @@ class TVozuDFeDANFeReport {
   static constexpr uint8_t cFreteSeguroTotal = 8;
 
   virtual ~TVozuDFeDANFeReport() = default;
+
+  // The printing forms override these; the base prints nothing. No note:
+  // the linked component's whole list.
+  virtual std::string ClassName() const { return "TVozuDFeDANFeReport"; }
+  virtual void ImprimirDANFE(const TNFe* /*ANFe*/) {}
+  virtual void ImprimirDANFEPDF(const TNFe* /*ANFe*/) {}
+  // The last PDF written.
+  const std::string& ArquivoPDF() const { return arquivoPDF_; }
+  // Which of the component's notes a PDF is for; the form decides whether
+  // it counts from 0 or 1.
+  int NumDocumento = 0;
 
   // Shows the ICMS relief (vICMSDeson) as part of the discount.
   bool ExibeICMSDesoneradoComoDesconto() const { return exibeICMSDesoneradoComoDesconto_; }
@@ -40,6 +52,9 @@ class TVozuDFeDANFeReport {
   vero::rtl::Currency DescontoItem(const TDetCollectionItem& Item) const;
 
   bool exibeICMSDesoneradoComoDesconto_ = false;
+
+ protected:
+  std::string arquivoPDF_;
 };
 
 }  // namespace vero::documents::nfe

@@ -1,6 +1,8 @@
 #include "documents/nfe/VozuNFe.h"
 
 #include "documents/core/vknConversao.h"
+#include "documents/nfe/VozuDFeDANFeReport.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -14,10 +16,31 @@ constexpr const char* cNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
 }  // namespace
 
 TVozuNFe::TVozuNFe(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {
+  fNotasFiscais = std::make_unique<TNotasFiscais>(this);
   fWebServices = std::make_unique<TWebServices>(this);
 }
 
-TVozuNFe::~TVozuNFe() { fWebServices.reset(); }
+TVozuNFe::~TVozuNFe() {
+  fNotasFiscais.reset();
+  fWebServices.reset();
+}
+
+bool TVozuNFe::Enviar(const std::string& ALote, bool Imprimir, bool Sincrono, bool Zipado) {
+  fWebServices->Recepcao().Clear();
+  fWebServices->RetRecepcao().Clear();
+  const int n = fNotasFiscais->Count();
+  if (n <= 0) GerarErro("ERRO: Nenhuma NF-e adicionada ao Lote");
+  if (n > 50)
+    GerarErro("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: " +
+              std::to_string(n));
+  fNotasFiscais->Assinar();
+  fNotasFiscais->Validar();
+  const bool resultado = fWebServices->Envia(ALote, Sincrono, Zipado);
+  if (Imprimir && fDANFE != nullptr)
+    for (int i = 0; i < fNotasFiscais->Count(); ++i)
+      if (fNotasFiscais->Items(i).Confirmada()) fNotasFiscais->Items(i).Imprimir();
+  return resultado;
+}
 
 std::unique_ptr<TConfiguracoes> TVozuNFe::CreateConfiguracoes() { return std::make_unique<TConfiguracoesNFe>(this); }
 

@@ -18,6 +18,8 @@ namespace vero::documents::nfe {
 
 class TWebServices;
 class TNFe;
+class TNotasFiscais;
+class TVozuDFeDANFeReport;
 
 class EVozuNFeException : public EVozuDFeException {
  public:
@@ -50,6 +52,19 @@ class TVozuNFe : public TVozuDFe {
 
   TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVozuDFe::Configuracoes()); }
   TWebServices& WebServices() { return *fWebServices; }
+  TNotasFiscais& NotasFiscais() { return *fNotasFiscais; }
+
+  // The linked printing form, not owned; the report's owner unlinks it
+  // before freeing it.
+  TVozuDFeDANFeReport* DANFE() const { return fDANFE; }
+  void SetDANFE(TVozuDFeDANFeReport* AValue) { fDANFE = AValue; }
+
+  // Signs, validates and sends the loaded notes; with Imprimir, prints the
+  // confirmed ones through the linked DANFE.
+  bool Enviar(const std::string& ALote, bool Imprimir = true, bool Sincrono = false, bool Zipado = false);
+  bool Enviar(int32_t ALote, bool Imprimir = true, bool Sincrono = false, bool Zipado = false) {
+    return Enviar(std::to_string(ALote), Imprimir, Sincrono, Zipado);
+  }
 
   TStatusNFe Status() const { return fStatus; }
   // Stored and reported through OnStatusChange only when it changes.
@@ -103,7 +118,9 @@ class TVozuNFe : public TVozuDFe {
 
  private:
   TStatusNFe fStatus = TStatusNFe::snOcioso;
+  std::unique_ptr<TNotasFiscais> fNotasFiscais;
   std::unique_ptr<TWebServices> fWebServices;
+  TVozuDFeDANFeReport* fDANFE = nullptr;
 };
 
 }  // namespace vero::documents::nfe

@@ -1,5 +1,7 @@
 #include "documents/nfe/VozuNFeWebServices.h"
 
+#include "documents/nfe/VozuNFe.h"
+
 #include "foundation/validation/VozuValidador.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -9,6 +11,9 @@ namespace vero::documents::nfe {
 
 TWebServices::TWebServices(TVozuNFe* AOwner) : fOwner(AOwner) {
   fStatusServico = std::make_unique<TNFeStatusServico>(fOwner);
+  fRecepcao = std::make_unique<TNFeRecepcao>(fOwner, fOwner->NotasFiscais());
+  fRetRecepcao = std::make_unique<TNFeRetRecepcao>(fOwner, fOwner->NotasFiscais());
+  fRecibo = std::make_unique<TNFeRecibo>(fOwner, fOwner->NotasFiscais());
   fInutilizacao = std::make_unique<TNFeInutilizacao>(fOwner);
   fConsultaCadastro = std::make_unique<TNFeConsultaCadastro>(fOwner);
   fAdministrarCSCNFCe = std::make_unique<TAdministrarCSCNFCe>(fOwner);
@@ -19,11 +24,31 @@ TWebServices::TWebServices(TVozuNFe* AOwner) : fOwner(AOwner) {
 // In the order of creation.
 TWebServices::~TWebServices() {
   fStatusServico.reset();
+  fRecepcao.reset();
+  fRetRecepcao.reset();
+  fRecibo.reset();
   fInutilizacao.reset();
   fConsultaCadastro.reset();
   fAdministrarCSCNFCe.reset();
   fDistribuicaoDFe.reset();
   fEnvioWebService.reset();
+}
+
+bool TWebServices::Envia(const std::string& ALote, bool ASincrono, bool AZipado) {
+  TNFeRecepcao& envio = *fRecepcao;
+  TNFeRetRecepcao& retorno = *fRetRecepcao;
+  envio.Clear();
+  retorno.Clear();
+  envio.SetLote(ALote);
+  envio.Sincrono = ASincrono;
+  envio.Zipado = AZipado;
+  if (!envio.Executar()) envio.GerarErro(envio.Msg);
+  // The argument decides, not the service's Sincrono, which an NFC-e always
+  // turns on.
+  if (ASincrono && (envio.Recibo().empty() || envio.cStat != 103)) return true;
+  retorno.SetRecibo(envio.Recibo());
+  if (!retorno.Executar()) retorno.GerarErro(retorno.Msg);
+  return true;
 }
 
 void TWebServices::Inutiliza(const std::string& ACNPJ, const std::string& AJustificativa, int32_t AAno,

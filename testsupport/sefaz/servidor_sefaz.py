@@ -18,7 +18,7 @@ rejection 215.
 Faults on request: PASTA/falhas.json maps a service name (lower case, no
 ".asmx") to {"modo": ..., "segundos": n}; modes: "vazio" (an empty body),
 "http500", "atraso" (answer after n seconds), "reset" (the connection is
-reset), "semTpAmb" (an answer without tpAmb), "sempre105" (a receipt
+reset), "semTpAmb" (a status or authorisation answer without tpAmb), "sempre105" (a receipt
 that is never processed), "foraDePrazo" (notes authorised with 150).
 Authorisation keeps state: a key authorised once gets 204, another key
 with the same number 539; the query answers from what was authorised. Every request is appended to
@@ -366,7 +366,8 @@ def autorizacao(msg, falha, corpo_texto=""):
         tp_amb = texto(notas[0], "tpAmb") or tp_amb
         c_uf = texto(notas[0], "cUF") or c_uf
     protocolos = [autorizar_nota(n, b, tp_amb, falha) for n, b in zip(notas, brutos)]
-    cab = f'<retEnviNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+    amb = "" if falha == "semTpAmb" else f"<tpAmb>{tp_amb}</tpAmb>"
+    cab = f'<retEnviNFe xmlns="{NS_NFE}" versao="4.00">{amb}<verAplic>{VER_APLIC}</verAplic>'
     if texto(msg, "indSinc") == "1":
         return (cab + f"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>{c_uf}</cUF>"
                 f"<dhRecbto>{agora()}</dhRecbto>{''.join(protocolos)}</retEnviNFe>")
@@ -474,7 +475,13 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 elemento = list(corpo_soap)[0]
                 registro["elemento"] = local(elemento.tag)
                 registro["namespace"] = elemento.tag[1:].split("}", 1)[0] if elemento.tag.startswith("{") else ""
-                msg = list(elemento)[0]
+                texto_msg = corpo.decode("utf-8", "replace")
+                if local(elemento.tag) == "nfeDadosMsgZip":
+                    # Base64 of the gzipped message, its declaration first.
+                    texto_msg = gzip.decompress(base64.b64decode(elemento.text or "")).decode("utf-8")
+                    msg = ET.fromstring(texto_msg.encode("utf-8"))
+                else:
+                    msg = list(elemento)[0]
                 # Mato Grosso's form: consultaCadastro/nfeDadosMsg/ConsCad.
                 if local(msg.tag) == "nfeDadosMsg":
                     registro["embrulho"] = "nfeDadosMsg"
@@ -489,7 +496,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 if not valido:
                     conteudo = rejeicao_schema(raiz, erro)
                 elif servico[2] in (inutilizacao, autorizacao):
-                    conteudo = servico[2](msg, modo, corpo.decode("utf-8", "replace"))
+                    conteudo = servico[2](msg, modo, texto_msg)
                 else:
                     conteudo = servico[2](msg, modo)
                 resposta = envelope(servico[0], servico[1], conteudo)

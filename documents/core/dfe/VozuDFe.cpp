@@ -270,10 +270,12 @@ void TVozuDFe::ObterArquivoSchema(const std::string& ANomeSchema, double& AVersa
 
   const std::string desejado =
       AVersao == 0 ? ANomeSchema + ".xsd" : ANomeSchema + fMarcaVersaoSchema + VersaoParaTexto(AVersao) + ".xsd";
+  // Schema names are matched ignoring case: the enumeration gives "Nfe"
+  // where the published file is "nfe_v4.00.xsd".
   std::string escolhido;
   for (int i = 0; i < fListaDeArquivosDeSchema->Count(); ++i) {
-    if ((*fListaDeArquivosDeSchema)[i] == desejado) {
-      escolhido = desejado;
+    if (vero::rtl::SameText((*fListaDeArquivosDeSchema)[i], desejado)) {
+      escolhido = (*fListaDeArquivosDeSchema)[i];
       encontrada = AVersao;
       break;
     }
@@ -282,7 +284,7 @@ void TVozuDFe::ObterArquivoSchema(const std::string& ANomeSchema, double& AVersa
     const std::string prefixo = ANomeSchema + fMarcaVersaoSchema;
     for (int i = 0; i < fListaDeArquivosDeSchema->Count(); ++i) {
       const std::string& nome = (*fListaDeArquivosDeSchema)[i];
-      if (nome.rfind(prefixo, 0) != 0) continue;
+      if (!vero::rtl::SameText(nome.substr(0, prefixo.size()), prefixo)) continue;
       const double versao = TextoParaVersao(ObterVersaoSchema(nome));
       if (versao > 0 && versao <= AVersao && versao > encontrada) {
         encontrada = versao;

@@ -13,6 +13,7 @@
 
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeWebServices.h"
+#include "foundation/dates/TimeZoneConf.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -21,9 +22,14 @@ namespace vero::documents::nfe::testes {
 class ComponenteNFe : public ::testing::Test {
  protected:
   void SetUp() override {
+    fFuso.Assign(vero::foundation::ConfigTimeZone());
     servidor.Reiniciar();
     Configurar(nfe, servidor.TabelaServicos());
   }
+
+  // Building and sending copy the component's zone into the shared one;
+  // the tests that follow in this process expect theirs.
+  void TearDown() override { vero::foundation::ConfigTimeZone().Assign(fFuso); }
 
   void Configurar(TVozuNFe& ANFe, const std::string& ATabela) {
     auto& conf = ANFe.Configuracoes();
@@ -73,6 +79,7 @@ class ComponenteNFe : public ::testing::Test {
 
  private:
   int fTabelas = 0;
+  vero::foundation::TTimeZoneConf fFuso;
 };
 
 }  // namespace vero::documents::nfe::testes
