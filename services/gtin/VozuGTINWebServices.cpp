@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "foundation/dates/VozuUtilDateTime.h"

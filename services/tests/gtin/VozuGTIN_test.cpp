@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <set>
 
-#include "documents/core/dfe/VozuDFeException.h"
+#include "documents/core/xml/VozuDFeException.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/IniFile.h"
 #include "monitor/config/VeroRevaruzConfig.h"
