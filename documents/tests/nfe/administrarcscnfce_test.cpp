@@ -90,7 +90,14 @@ TEST_F(CSC, ListAskAndRevokeAgainstTheAuthority) {
     EXPECT_EQ(p["cabecalho"]["versaoDados"], "1.00");
     EXPECT_EQ(p["cabecalho"]["cUF"], "35");
   }
-  EXPECT_NE(Salvo("ped-csc.xml").find("<indOp>3</indOp>"), std::string::npos);
+  // The three requests are saved under time stamps; when they fall in
+  // different seconds there are several files, the revocation the newest.
+  bool revogacaoSalva = false;
+  for (const auto& nome : Salvos())
+    if (nome.size() > 12 && nome.compare(nome.size() - 12, 12, "-ped-csc.xml") == 0)
+      revogacaoSalva = revogacaoSalva || vero::testsupport::ReadWholeFile(pasta.Path("salvos/" + nome))
+                                                 .find("<indOp>3</indOp>") != std::string::npos;
+  EXPECT_TRUE(revogacaoSalva);
 }
 
 TEST_F(CSC, AFailedCallGivesTheServicesMessage) {
