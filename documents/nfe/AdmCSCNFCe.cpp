@@ -8,10 +8,9 @@ namespace vero::documents::nfe {
 
 namespace {
 
-const TVozuXmlNode* Filho(const TVozuXmlNode* ANo, const char* ANome) { return ANo->ChildNodes().FindLocal(ANome); }
-std::string Texto(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcTexto).AsString();
-}
+// The shared readers of an answer's children, under this file's short names.
+constexpr auto& Filho = FilhoLocal;
+constexpr auto& Texto = LerTextoFilho;
 
 }  // namespace
 

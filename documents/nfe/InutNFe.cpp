@@ -12,15 +12,11 @@ namespace vero::documents::nfe {
 
 namespace {
 
-const TVozuXmlNode* Filho(const TVozuXmlNode* ANo, const char* ANome) {
-  return ANo == nullptr ? nullptr : ANo->ChildNodes().FindLocal(ANome);
-}
-std::string Texto(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcTexto).AsString();
-}
-int32_t Inteiro(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcInteiro).AsInteger();
-}
+// The shared readers of an answer's children, under this file's short names.
+constexpr auto& Filho = FilhoLocal;
+constexpr auto& Texto = LerTextoFilho;
+constexpr auto& Inteiro = LerInteiroFilho;
+
 std::string Zeros(int64_t AValor, int ATamanho) { return vero::foundation::IntToStrZero(AValor, ATamanho); }
 
 }  // namespace

@@ -18,9 +18,7 @@ using F = TFormatoCampo;
 inline const TVozuXmlNode* Filho(const TVozuXmlNode* Pai, std::string_view Tag) {
   return Pai == nullptr ? nullptr : Pai->ChildNodes().Find(Tag);
 }
-inline const TVozuXmlNode* FilhoLocal(const TVozuXmlNode* Pai, std::string_view Tag) {
-  return Pai == nullptr ? nullptr : Pai->ChildNodes().FindLocal(Tag);
-}
+// FilhoLocal, by local name in any namespace, is the XML reader's own.
 inline std::vector<TVozuXmlNode*> Filhos(const TVozuXmlNode* Pai, std::string_view Tag) {
   return Pai == nullptr ? std::vector<TVozuXmlNode*>{} : Pai->ChildNodes().FindAll(Tag);
 }

@@ -7,18 +7,12 @@ namespace vero::documents::nfe {
 
 namespace {
 
-const TVozuXmlNode* Filho(const TVozuXmlNode* ANo, const char* ANome) {
-  return ANo == nullptr ? nullptr : ANo->ChildNodes().FindLocal(ANome);
-}
-std::string Texto(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcTexto).AsString();
-}
-int32_t Inteiro(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcInteiro).AsInteger();
-}
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcDataHora).AsDateTime();
-}
+// The shared readers of an answer's children, under this file's short names.
+constexpr auto& Filho = FilhoLocal;
+constexpr auto& Texto = LerTextoFilho;
+constexpr auto& Inteiro = LerInteiroFilho;
+constexpr auto& DataHora = LerDataHoraFilho;
+
 VozuDFeConversao::TVozuTipoAmbiente Ambiente(const TVozuXmlNode* ANo) {
   return VozuDFeConversao::StrToTipoAmbiente(Texto(ANo, "tpAmb"));
 }

@@ -10,19 +10,12 @@ namespace vero::documents {
 
 namespace {
 
+// The shared readers of an answer's children, under this file's short names.
+constexpr auto& Conteudo = LerTextoFilho;
+constexpr auto& Inteiro = LerInteiroFilho;
+constexpr auto& DataHora = LerDataHoraFilho;
+
 constexpr const char* cNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
-
-std::string Conteudo(const TVozuXmlNode* ARaiz, const char* ANome) {
-  return vero::rtl::Trim(LerConteudoTag(ARaiz->ChildNodes().FindLocal(ANome), TFormatoCampo::fcTexto).AsString());
-}
-
-int32_t Inteiro(const TVozuXmlNode* ARaiz, const char* ANome) {
-  return LerConteudoTag(ARaiz->ChildNodes().FindLocal(ANome), TFormatoCampo::fcInteiro).AsInteger();
-}
-
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* ARaiz, const char* ANome) {
-  return LerConteudoTag(ARaiz->ChildNodes().FindLocal(ANome), TFormatoCampo::fcDataHora).AsDateTime();
-}
 
 }  // namespace
 

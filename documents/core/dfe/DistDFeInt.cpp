@@ -17,24 +17,16 @@ namespace vero::documents {
 
 namespace {
 
+// The shared readers of an answer's children, under this file's short names.
+constexpr auto& Filho = FilhoLocal;
+constexpr auto& Texto = LerTextoFilho;
+constexpr auto& Inteiro = LerInteiroFilho;
+constexpr auto& Decimal = LerDecimalFilho;
+constexpr auto& DataHora = LerDataHoraFilho;
+
 using VozuDFeConversao::TSchemaDFe;
 using VozuDFeConversao::TSituacaoDFe;
 
-const TVozuXmlNode* Filho(const TVozuXmlNode* ANo, std::string_view ANome) {
-  return ANo == nullptr ? nullptr : ANo->ChildNodes().FindLocal(ANome);
-}
-std::string Texto(const TVozuXmlNode* ANo, std::string_view ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcTexto).AsString();
-}
-int32_t Inteiro(const TVozuXmlNode* ANo, std::string_view ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcInteiro).AsInteger();
-}
-double Decimal(const TVozuXmlNode* ANo, std::string_view ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcDecimal2).AsDouble();
-}
-vero::rtl::TDateTime DataHora(const TVozuXmlNode* ANo, std::string_view ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcDataHora).AsDateTime();
-}
 std::string CNPJouCPF(const TVozuXmlNode* ANo) {
   const std::string cnpj = Texto(ANo, "CNPJ");
   return cnpj.empty() ? Texto(ANo, "CPF") : cnpj;

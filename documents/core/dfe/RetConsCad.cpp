@@ -9,18 +9,12 @@ namespace vero::documents {
 
 namespace {
 
-const TVozuXmlNode* Filho(const TVozuXmlNode* ANo, const char* ANome) {
-  return ANo == nullptr ? nullptr : ANo->ChildNodes().FindLocal(ANome);
-}
-std::string Texto(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcTexto).AsString();
-}
-int32_t Inteiro(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcInteiro).AsInteger();
-}
-vero::rtl::TDateTime Data(const TVozuXmlNode* ANo, const char* ANome) {
-  return LerConteudoTag(Filho(ANo, ANome), TFormatoCampo::fcData).AsDateTime();
-}
+// The shared readers of an answer's children, under this file's short names.
+constexpr auto& Filho = FilhoLocal;
+constexpr auto& Texto = LerTextoFilho;
+constexpr auto& Inteiro = LerInteiroFilho;
+constexpr auto& Data = LerDataFilho;
+
 // Only a value shorter than the width is filled; an empty one stays empty.
 std::string Preencher(const std::string& AValor, int ATamanho) {
   if (AValor.empty() || static_cast<int>(AValor.size()) >= ATamanho) return AValor;

@@ -9,9 +9,8 @@ namespace vero::documents {
 
 namespace {
 
-const TVozuXmlNode* Filho(const TVozuXmlNode* ANo, const char* ANome) {
-  return ANo == nullptr ? nullptr : ANo->ChildNodes().FindLocal(ANome);
-}
+// The shared readers of an answer's children, under this file's short names.
+constexpr auto& Filho = FilhoLocal;
 
 VozuDFeConversao::TVozuTipoAmbiente AmbienteLeitor(TLeitor& L) {
   bool ok = false;

@@ -102,4 +102,23 @@ TVozuXmlReader::TVozuXmlReader() : document_(std::make_unique<TVozuXmlDocument>(
 
 TVozuXmlReader::~TVozuXmlReader() = default;
 
+const TVozuXmlNode* FilhoLocal(const TVozuXmlNode* APai, std::string_view ANome) {
+  return APai == nullptr ? nullptr : APai->ChildNodes().FindLocal(ANome);
+}
+std::string LerTextoFilho(const TVozuXmlNode* APai, std::string_view ANome) {
+  return LerConteudoTag(FilhoLocal(APai, ANome), TFormatoCampo::fcTexto).AsString();
+}
+int32_t LerInteiroFilho(const TVozuXmlNode* APai, std::string_view ANome) {
+  return LerConteudoTag(FilhoLocal(APai, ANome), TFormatoCampo::fcInteiro).AsInteger();
+}
+double LerDecimalFilho(const TVozuXmlNode* APai, std::string_view ANome) {
+  return LerConteudoTag(FilhoLocal(APai, ANome), TFormatoCampo::fcDecimal2).AsDouble();
+}
+vero::rtl::TDateTime LerDataFilho(const TVozuXmlNode* APai, std::string_view ANome) {
+  return LerConteudoTag(FilhoLocal(APai, ANome), TFormatoCampo::fcData).AsDateTime();
+}
+vero::rtl::TDateTime LerDataHoraFilho(const TVozuXmlNode* APai, std::string_view ANome) {
+  return LerConteudoTag(FilhoLocal(APai, ANome), TFormatoCampo::fcDataHora).AsDateTime();
+}
+
 }  // namespace vero::documents

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "documents/core/xml/FormatoCampo.h"
 #include "documents/core/xml/Variant.h"
@@ -27,6 +28,15 @@ TVariant LerConteudoTag(const TVozuXmlNode* ANode, TFormatoCampo Tipo);
 std::string LerConteudoAtributo(const TVozuXmlAttribute* AAttribute);
 // The text of the child "CNPJ", or of "CPF" when that is blank.
 std::string LerCNPJCPFNode(const TVozuXmlNode* ANode);
+
+// The answers of the web services are read child by child, by local name in
+// any namespace; a missing parent or child reads as empty, 0 or no date.
+const TVozuXmlNode* FilhoLocal(const TVozuXmlNode* APai, std::string_view ANome);
+std::string LerTextoFilho(const TVozuXmlNode* APai, std::string_view ANome);
+int32_t LerInteiroFilho(const TVozuXmlNode* APai, std::string_view ANome);
+double LerDecimalFilho(const TVozuXmlNode* APai, std::string_view ANome);  // two decimals
+vero::rtl::TDateTime LerDataFilho(const TVozuXmlNode* APai, std::string_view ANome);
+vero::rtl::TDateTime LerDataHoraFilho(const TVozuXmlNode* APai, std::string_view ANome);
 
 class TVozuXmlReader {
  public:
