@@ -144,13 +144,18 @@ class Cliente {
 class Monitor {
  public:
   explicit Monitor(std::filesystem::path home) : home_(std::move(home)) {}
-  ~Monitor() { Matar(); }
+  ~Monitor() {
+    Matar();
+    std::error_code ignorado;
+    if (!copia_.empty()) std::filesystem::remove_all(copia_, ignorado);
+  }
   Monitor(const Monitor&) = delete;
   Monitor& operator=(const Monitor&) = delete;
 
   void Iniciar() {
     const std::string saida = (home_ / ("stderr-" + std::to_string(++inicios_) + ".txt")).string();
     stderr_ = saida;
+    const std::string programa = ProgramaAlcancavel();
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("VERO_HOME", home_.c_str(), 1);
@@ -166,7 +171,7 @@ class Monitor {
       ::dup2(nulo, 1);
       if (usuario_ >= 0 && (::setgid(static_cast<gid_t>(usuario_)) != 0 || ::setuid(static_cast<uid_t>(usuario_)) != 0))
         ::_exit(126);
-      ::execl(VERO_MONITOR_EXE, VERO_MONITOR_EXE, static_cast<char*>(nullptr));
+      ::execl(programa.c_str(), programa.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
   }
@@ -227,7 +232,25 @@ class Monitor {
   }
 
  private:
+  // Another user may not reach the build folder (a clone under /root): the
+  // program then runs from a copy in a folder anyone may read.
+  std::string ProgramaAlcancavel() {
+    if (usuario_ < 0) return VERO_MONITOR_EXE;
+    if (copia_.empty()) {
+      std::string modelo = (std::filesystem::temp_directory_path() / "vero-programa-XXXXXX").string();
+      if (::mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+      std::filesystem::permissions(modelo, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_read |
+                                               std::filesystem::perms::others_exec);
+      copia_ = modelo;
+      std::filesystem::copy_file(VERO_MONITOR_EXE, copia_ / "VeroRevaruz");
+    }
+    return (copia_ / "VeroRevaruz").string();
+  }
+
   std::filesystem::path home_;
+  std::filesystem::path copia_;
   std::string stderr_;
   pid_t pid_ = -1;
   std::optional<int> codigo_;
