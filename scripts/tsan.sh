@@ -20,10 +20,12 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
 cmake --build "$BUILD_DIR" -j "$JOBS" -t "${TARGETS[@]}"
 
 # Reports go to files, one per process: a monitor started by a black-box
-# test writes there too, also when the test ends it by a signal.
-reports="$PWD/$BUILD_DIR/tsan-reports"
-rm -rf "$reports"
-mkdir -p "$reports"
+# test writes there too, also when the test ends it by a signal, and also
+# one started as another user (so the folder is outside the clone, which
+# may sit where that user cannot reach, and open to every user).
+reports=$(mktemp -d "${TMPDIR:-/tmp}/vero-tsan-XXXXXX")
+chmod 1777 "$reports"
+trap 'rm -rf "$reports"' EXIT
 export TSAN_OPTIONS="log_path=$reports/report:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
 status=0

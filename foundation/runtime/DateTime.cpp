@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 
 namespace vero::rtl {
 
@@ -94,12 +95,12 @@ int64_t TimeToMs(int hour, int minute, int second, int millisecond) {
 
 // ---- the C library's zone ----
 
-struct tm LocalTm(int64_t unixSeconds) {
-  const time_t t = static_cast<time_t>(unixSeconds);
-  struct tm tmv {};
-  tzset();  // localtime_r alone may keep a zone read before TZ changed
-  localtime_r(&t, &tmv);
-  return tmv;
+// tzset() replaces the C library's zone under a lock of the library's own,
+// which thread checkers cannot see; one lock of ours around every use of
+// that zone keeps the threads visibly apart.
+std::mutex& ZonaDaBiblioteca() {
+  static std::mutex m;
+  return m;
 }
 
 // Local civil time (as a line) to its Unix milliseconds; DST resolved by mktime.
@@ -117,6 +118,7 @@ int64_t LocalLineToUnixMs(int64_t line, long* gmtoff) {
   tmv.tm_min = nn;
   tmv.tm_sec = ss;
   tmv.tm_isdst = -1;
+  std::lock_guard<std::mutex> trava(ZonaDaBiblioteca());
   tzset();
   const time_t t = mktime(&tmv);
   if (gmtoff) *gmtoff = tmv.tm_gmtoff;
@@ -124,6 +126,15 @@ int64_t LocalLineToUnixMs(int64_t line, long* gmtoff) {
 }
 
 }  // namespace
+
+struct tm LocalTm(int64_t unixSeconds) {
+  const time_t t = static_cast<time_t>(unixSeconds);
+  struct tm tmv {};
+  std::lock_guard<std::mutex> trava(ZonaDaBiblioteca());
+  tzset();  // localtime_r alone may keep a zone read before TZ changed
+  localtime_r(&t, &tmv);
+  return tmv;
+}
 
 // ---- the clock ----
 

@@ -9,6 +9,7 @@
 // 23:59:59.999 stays on its day, and a value within half a millisecond of
 // midnight belongs to the next day as 00:00:00.000.
 
+#include <ctime>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -111,6 +112,9 @@ TDateTime UnixToDateTime(int64_t seconds, bool returnUTC = true);
 // ---- local time and UTC (the C library's zone, TZ honoured) ----
 
 // Minutes to add to UTC to get local time now (-180 in Brasília).
+// The calendar fields of a Unix time in the process's zone (TZ read again),
+// safe beside other threads asking the same.
+struct tm LocalTm(int64_t unixSeconds);
 int LocalUTCOffsetMinutes();
 // The same for the offset in force at a given local time.
 int LocalUTCOffsetMinutes(TDateTime localTime);

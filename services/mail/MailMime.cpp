@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/CodePage.h"
@@ -40,9 +41,7 @@ std::vector<std::string_view> Pedacos(std::string_view texto, bool utf8) {
 }
 
 std::string Data822() {
-  const std::time_t agora = std::time(nullptr);
-  std::tm tm{};
-  ::localtime_r(&agora, &tm);
+  const std::tm tm = vero::rtl::LocalTm(static_cast<int64_t>(std::time(nullptr)));
   static constexpr const char* kDias[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr const char* kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
