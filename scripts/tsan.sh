@@ -26,7 +26,10 @@ cmake --build "$BUILD_DIR" -j "$JOBS" -t "${TARGETS[@]}"
 reports=$(mktemp -d "${TMPDIR:-/tmp}/vero-tsan-XXXXXX")
 chmod 1777 "$reports"
 trap 'rm -rf "$reports"' EXIT
-export TSAN_OPTIONS="log_path=$reports/report:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+# The suppressions beside them, for the same reason.
+cp scripts/tsan.supp "$reports/tsan.supp"
+chmod 644 "$reports/tsan.supp"
+export TSAN_OPTIONS="log_path=$reports/report:second_deadlock_stack=1:suppressions=$reports/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
 status=0
 # Only what was built: the other folders' tests stand in ctest as NOT_BUILT.
