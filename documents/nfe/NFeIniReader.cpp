@@ -430,7 +430,11 @@ void TNFeIniReader::LerFechamento(const TCustomIniFile& i) {
     LerCampos(i, s, *adic.procRef.New(), kProcRef);
   }
 
-  if (Informado(i, "exporta", "UFembarq|UFSaidaPais")) LerCampos(i, "exporta", FNFe->exporta, kExporta);
+  // Either State, not the first key present: the writer gives the older
+  // layout's key empty beside a filled exit State.
+  std::string uf;
+  if (LerChaves(i, "exporta", "UFembarq|UFSaidaPais", uf, true) && Preenchido(uf))
+    LerCampos(i, "exporta", FNFe->exporta, kExporta);
   if (NaoVazio(i, "compra", "xNEmp") || NaoVazio(i, "compra", "xPed") || NaoVazio(i, "compra", "xCont"))
     LerCampos(i, "compra", FNFe->compra, kCompra);
 
