@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/nfe/NFeIniReader.h"
+#include "documents/nfe/NFeIniWriter.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
@@ -99,5 +101,49 @@ void BM_LerAmostras(benchmark::State& state) {
   state.counters["amostras"] = static_cast<double>(textos.size());
 }
 BENCHMARK(BM_LerAmostras)->Unit(benchmark::kMillisecond);
+
+// The whole road of a note handed over as INI text: read into a fresh
+// model, written and signed; beside it the same note handed over as XML
+// text, read with the XML reader, written and signed.
+std::string NotaComChave(TNFe& nfe, int itens) {
+  nota::PreencherNotaComItens(nfe, itens);
+  TNFeXmlWriter escritor(nfe);
+  escritor.GerarXml();
+  return escritor.Document().SaveToXml();
+}
+
+void BM_IniParaNFeAssinada(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  TNFe origem;
+  NotaComChave(origem, static_cast<int>(state.range(0)));
+  const std::string ini = TNFeIniWriter(origem).GravarIni();
+  std::unique_ptr<TDFeSSL> ssl = Assinador();
+  for (auto _ : state) {
+    TNFe nfe;
+    TNFeIniReader leitor(&nfe);
+    leitor.LerIni(ini);
+    TNFeXmlWriter escritor(nfe);
+    escritor.GerarXml();
+    benchmark::DoNotOptimize(ssl->Assinar(escritor.Document().SaveToXml(), "NFe", "infNFe"));
+  }
+}
+BENCHMARK(BM_IniParaNFeAssinada)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_XmlParaNFeAssinada(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  TNFe origem;
+  const std::string xml = NotaComChave(origem, static_cast<int>(state.range(0)));
+  std::unique_ptr<TDFeSSL> ssl = Assinador();
+  for (auto _ : state) {
+    TNFe nfe;
+    TNFeXmlReader leitor(&nfe);
+    leitor.SetArquivo(xml);
+    leitor.LerXml();
+    TNFeXmlWriter escritor(nfe);
+    escritor.GerarXml();
+    benchmark::DoNotOptimize(ssl->Assinar(escritor.Document().SaveToXml(), "NFe", "infNFe"));
+  }
+}
+BENCHMARK(BM_XmlParaNFeAssinada)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,8 @@ NotaFiscal::NotaFiscal(TVozuNFe& AOwner, int AIndice) : fOwner(AOwner), fIndice(
   fNFe = std::make_unique<TNFe>();
   fWriter = std::make_unique<TNFeXmlWriter>(*fNFe);
   fReader = std::make_unique<TNFeXmlReader>(fNFe.get());
+  fIniReader = std::make_unique<TNFeIniReader>(fNFe.get());
+  fIniWriter = std::make_unique<TNFeIniWriter>(*fNFe);
 
   TConfiguracoesNFe& conf = Conf();
   TNFe& n = *fNFe;
@@ -74,6 +76,18 @@ const std::string& NotaFiscal::XMLAssinado() {
   if (fXMLAssinado.empty()) Assinar();
   return fXMLAssinado;
 }
+
+bool NotaFiscal::LerArqIni(const std::string& AIniString) {
+  TConfiguracoesNFe& conf = Conf();
+  fIniReader->VersaoDF = conf.Geral().VersaoDF();
+  fIniReader->Ambiente = conf.WebServices().AmbienteCodigo();
+  fIniReader->tpEmis = conf.Geral().FormaEmissaoCodigo();
+  fIniReader->LerIni(AIniString);
+  GerarXML();
+  return true;
+}
+
+std::string NotaFiscal::GerarNFeIni() const { return fIniWriter->GravarIni(); }
 
 std::string NotaFiscal::GerarXML() {
   const std::string idAnterior = fNFe->infNFe.Id;
@@ -392,6 +406,20 @@ bool TNotasFiscais::LoadFromFile(const std::string& CaminhoArquivo, bool AGerarN
     for (int i = antes; i < Count(); ++i) Items(i).SetNomeArq(CaminhoArquivo);
   return ok;
 }
+
+bool TNotasFiscais::LoadFromIni(const std::string& AIniString) {
+  NotaFiscal& nota = Add();
+  try {
+    nota.LerArqIni(AIniString);
+  } catch (...) {
+    // A note the INI could not fill is not left in the list to be sent.
+    fItens.pop_back();
+    throw;
+  }
+  return Count() > 0;
+}
+
+std::string TNotasFiscais::GerarIni() const { return fItens.empty() ? std::string() : fItens.front()->GerarNFeIni(); }
 
 bool TNotasFiscais::GravarXML(const std::string& PathNomeArquivo) {
   const std::string nome = vero::rtl::ExtractFileName(PathNomeArquivo);

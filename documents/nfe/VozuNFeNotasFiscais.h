@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "documents/nfe/NFeIniReader.h"
+#include "documents/nfe/NFeIniWriter.h"
 #include "documents/nfe/NFeXmlReader.h"
 #include "documents/nfe/NFeXmlWriter.h"
 #include "documents/nfe/VozuNFeClasses.h"
@@ -37,6 +39,10 @@ class NotaFiscal {
   bool ValidarAssinatura();
   bool ValidarRegrasdeNegocios();
   bool LerXML(const std::string& AXML);
+  // Reads the NF-e INI text (or file) into the model with the configured
+  // layout, environment and emission type, then builds the XML.
+  bool LerArqIni(const std::string& AIniString);
+  std::string GerarNFeIni() const;
   bool GravarXML(const std::string& NomeArquivo = "", const std::string& PathArquivo = "");
   bool GravarStream(std::ostream& AStream);
   std::string GerarTXT() const { return {}; }
@@ -83,6 +89,8 @@ class NotaFiscal {
   std::unique_ptr<TNFe> fNFe;
   std::unique_ptr<TNFeXmlWriter> fWriter;
   std::unique_ptr<TNFeXmlReader> fReader;
+  std::unique_ptr<TNFeIniReader> fIniReader;
+  std::unique_ptr<TNFeIniWriter> fIniWriter;
   std::string fXMLOriginal, fXMLAssinado, fAlertas;
   std::string fErroValidacao, fErroValidacaoCompleto, fErroRegrasdeNegocios;
   std::string fNomeArq;
@@ -107,6 +115,9 @@ class TNotasFiscais {
   void ImprimirPDF();
   bool LoadFromFile(const std::string& CaminhoArquivo, bool AGerarNFe = false);
   bool LoadFromString(const std::string& AXMLString, bool AGerarNFe = false);
+  bool LoadFromIni(const std::string& AIniString);
+  // The INI text of the first note; empty without notes.
+  std::string GerarIni() const;
   bool GravarXML(const std::string& PathNomeArquivo = "");
   bool GravarTXT(const std::string& PathNomeArquivo = "");
 

@@ -1,0 +1,200 @@
+// The INI layout both ways: every kind of note built in code goes model →
+// INI → model and must give the same INI and the same XML as its direct
+// path, the XML judged by the layout's published schema; every published
+// sample read from its XML goes through the INI and must give the same
+// canonical infNFe (xmllint --c14n) as written straight from the XML read.
+// The INI carries no signature and no protocol: infNFe is what is compared
+// for the samples.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/nfe/NFeIniReader.h"
+#include "documents/nfe/NFeIniWriter.h"
+#include "documents/nfe/NFeXmlReader.h"
+#include "documents/nfe/NFeXmlWriter.h"
+#include "documents/nfe/VozuNFe.h"
+#include "documents/tests/nfe/NotaDeTeste.h"
+#include "testsupport/AmostrasDFe.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::nfe {
+namespace {
+
+using namespace testes;
+using namespace vero::documents::testes;
+
+std::string LerDoIni(const std::string& ini, TNFe& nfe) {
+  TNFeIniReader leitor(&nfe);
+  leitor.LerIni(ini);
+  return {};
+}
+
+class IniDasNotas : public ::testing::TestWithParam<TipoDeNota> {};
+
+TEST_P(IniDasNotas, IdaEVoltaIgualEEsquemaAceito) {
+  const TipoDeNota& tipo = GetParam();
+  FusoDoEstado fuso;
+  TNFe nfe;
+  PreencherNota(nfe, tipo.modelo, tipo.versao);
+  tipo.montar(nfe);
+  TNFeXmlWriter escritor(nfe);
+  ASSERT_TRUE(GerarNota(escritor));
+  const std::string xml = escritor.Document().SaveToXml();
+  const std::string ini = TNFeIniWriter(nfe).GravarIni();
+
+  TNFe lida;
+  LerDoIni(ini, lida);
+  TNFeXmlWriter outro(lida);
+  ASSERT_TRUE(GerarNota(outro));
+  EXPECT_EQ(outro.Document().SaveToXml(), xml);
+  EXPECT_EQ(TNFeIniWriter(lida).GravarIni(), ini);
+
+  TDFeSSL ssl;
+  ssl.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+  ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  ssl.SetArquivoPFX(Certificado());
+  ssl.SetSenha("nfephp");
+  vero::testsupport::TToolSandbox caixa("nfe-ini-notas");
+  caixa.Write("nota.xml", ssl.Assinar(outro.Document().SaveToXml(), "NFe", "infNFe"));
+  const std::string pacote = tipo.versao >= 4.00 ? "PL_010_V1.30/nfe_v4.00.xsd" : "PL_009_V4/nfe_v3.10.xsd";
+  const std::string esquema = std::string(VERO_TESTDATA_DIR) + "/xsd-nfe/nfephp-org+sped-nfe/schemes/" + pacote;
+  const vero::testsupport::TToolResult valida =
+      caixa.Run("xmllint --nonet --noout --schema '" + esquema + "' nota.xml 2>&1");
+  EXPECT_EQ(valida.exitCode, 0) << valida.output << "\n" << ini;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, IniDasNotas, ::testing::ValuesIn(kTipos),
+                         [](const ::testing::TestParamInfo<TipoDeNota>& info) { return std::string(info.param.nome); });
+
+// The canonical text of a file, cut to its infNFe element.
+std::string InfNFeCanonico(vero::testsupport::TToolSandbox& caixa, const std::string& arquivo) {
+  const std::string c14n = caixa.Run("xmllint --c14n '" + caixa.Path(arquivo) + "'").output;
+  const size_t inicio = c14n.find("<infNFe");
+  const size_t fim = c14n.find("</infNFe>");
+  if (inicio == std::string::npos || fim == std::string::npos) return c14n;
+  return c14n.substr(inicio, fim + 9 - inicio);
+}
+
+void OpcoesDaAmostra(TNFeXmlWriter& w) {
+  w.Opcoes().RetirarAcentos = false;
+  w.Opcoes().RetirarEspacos = false;
+  w.Opcoes().CamposFatObrigatorios = false;
+}
+
+TEST(NFeIniIdaEVoltaTest, AmostrasPeloIniIguaisAoCaminhoDireto) {
+  std::vector<std::string> amostras;
+  for (const LinhaIndice& linha : LerIndice()) {
+    const std::string& raiz = linha.at("root");
+    if (linha.at("ns") != "http://www.portalfiscal.inf.br/nfe") continue;
+    if (raiz != "NFe" && raiz != "nfeProc") continue;
+    if (linha.at("skeleton_from_xsd") == "True" || linha.at("xsd_valid_in").empty()) continue;
+    amostras.push_back(linha.at("path"));
+  }
+  ASSERT_GE(amostras.size(), 15u);
+  vero::testsupport::TToolSandbox caixa("nfe-ini-amostras");
+  for (const std::string& amostra : amostras) {
+    SCOPED_TRACE(amostra);
+    TNFe nfe;
+    TNFeXmlReader leitor(&nfe);
+    leitor.SetArquivo(LerArquivo(PastaAmostras() + amostra));
+    ASSERT_TRUE(leitor.LerXml());
+    // The direct path; it also puts the key the note's fields make in Id.
+    TNFeXmlWriter direto(nfe);
+    OpcoesDaAmostra(direto);
+    ASSERT_TRUE(direto.GerarXml());
+    caixa.Write("direto.xml", direto.Document().SaveToXml());
+
+    const std::string ini = TNFeIniWriter(nfe).GravarIni();
+    TNFe lida;
+    LerDoIni(ini, lida);
+    TNFeXmlWriter peloIni(lida);
+    OpcoesDaAmostra(peloIni);
+    ASSERT_TRUE(peloIni.GerarXml());
+    caixa.Write("ini.xml", peloIni.Document().SaveToXml());
+    EXPECT_EQ(InfNFeCanonico(caixa, "ini.xml"), InfNFeCanonico(caixa, "direto.xml")) << ini;
+  }
+}
+
+// ---- the writer's own rules ----
+
+TEST(NFeIniWriterTest, ChaveInvalidaRecusada) {
+  FusoDoEstado fuso;
+  TNFe nfe;
+  PreencherNota(nfe, 55);
+  TNFeXmlWriter escritor(nfe);
+  ASSERT_TRUE(escritor.GerarXml());
+  const std::string certa = nfe.infNFe.Id;
+  for (const std::string& id : {std::string(), certa.substr(0, certa.size() - 1) +
+                                                   std::string(1, certa.back() == '0' ? '1' : '0')}) {
+    nfe.infNFe.Id = id;
+    try {
+      TNFeIniWriter(nfe).GravarIni();
+      FAIL() << id;
+    } catch (const EVozuNFeException& e) {
+      EXPECT_EQ(e.Message(), "NFe Inconsistente para gerar INI. Chave Inválida.");
+    }
+  }
+}
+
+TEST(NFeIniWriterTest, TextoSemLinhasVaziasComVersaoEOrdem) {
+  FusoDoEstado fuso;
+  for (double versao : {4.00, 3.10}) {
+    TNFe nfe;
+    PreencherNota(nfe, 55, versao);
+    TNFeXmlWriter escritor(nfe);
+    ASSERT_TRUE(escritor.GerarXml());
+    const std::string ini = TNFeIniWriter(nfe).GravarIni();
+    EXPECT_EQ(ini.rfind("[infNFe]\r\nID=" + nfe.infNFe.Id + "\r\nVersao=" + (versao == 4.00 ? "4" : "3,1") + "\r\n", 0),
+              0u)
+        << ini;
+    EXPECT_EQ(ini.find("\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(ini.substr(ini.size() - 2), "\r\n");
+    // Every line ends in CR LF: no bare LF.
+    for (size_t p = ini.find('\n'); p != std::string::npos; p = ini.find('\n', p + 1)) ASSERT_EQ(ini[p - 1], '\r');
+    EXPECT_NE(ini.find("[Identificacao]\r\ncUF=35\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("\r\ntpemis=1\r\n"), std::string::npos);
+    EXPECT_EQ(ini.find("[NFRef"), std::string::npos);
+    // No protocol yet: no procNFe section.
+    EXPECT_EQ(ini.find("[procNFe]"), std::string::npos);
+    // Written for every note, with or without data.
+    for (const char* s : {"[Transportador]", "[Fatura]", "[DadosAdicionais]", "[infIntermed]", "[cana]",
+                          "[infNFeSupl]", "[infRespTec]", "[CIDE001]", "[encerrante001]", "[ICMSComb001]",
+                          "[DFeReferenciado001]"})
+      EXPECT_NE(ini.find(s), std::string::npos) << s;
+  }
+}
+
+// The keys of the PIS section by tax situation, and the change on the
+// last payment only.
+TEST(NFeIniWriterTest, ChavesDoPISPorSituacaoETrocoNoUltimoPagamento) {
+  FusoDoEstado fuso;
+  TNFe nfe;
+  PreencherNota(nfe, 65);
+  *nfe.pag.New() = *nfe.pag[0];
+  nfe.pag.vTroco = Valor(2.5);
+  TNFeXmlWriter escritor(nfe);
+  ASSERT_TRUE(escritor.GerarXml());
+  struct Caso {
+    const char* cst;
+    std::string chaves;
+  };
+  for (const Caso& c : {Caso{"49", "[PIS001]\r\nCST=49\r\n[PISST001]"},
+                        Caso{"99", "[PIS001]\r\nCST=99\r\nvBC=100\r\npPIS=1,65\r\nqBCProd=0\r\nvAliqProd=0\r\nvPIS=1,65\r\n"},
+                        Caso{"01", "[PIS001]\r\nCST=01\r\nvBC=100\r\npPIS=1,65\r\nvPIS=1,65\r\n[COFINS001]"}}) {
+    bool ok = false;
+    nfe.det[0]->imposto.PIS.CST = vknConversao::StrToPISCST(ok, c.cst);
+    nfe.det[0]->imposto.PISST.vBC = Valor(c.cst == std::string("49") ? 1 : 0);
+    const std::string ini = TNFeIniWriter(nfe).GravarIni();
+    EXPECT_NE(ini.find(c.chaves), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[pag002]\r\ntPag="), std::string::npos);
+    EXPECT_EQ(ini.find("vTroco"), ini.rfind("vTroco"));
+    EXPECT_LT(ini.find("[pag002]"), ini.find("vTroco=2,5\r\n"));
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfe
