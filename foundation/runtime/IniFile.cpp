@@ -63,9 +63,14 @@ TCustomIniFile::TCustomIniFile(std::string fileName, bool cacheUpdates)
 
 const TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) const {
   if (name.empty() || IsComment(name)) return nullptr;
-  for (const Section& s : sections_)
-    if (!s.preamble && SameText(s.name, name)) return &s;
-  return nullptr;
+  auto found = index_.find(UpperCase(name));
+  return found == index_.end() ? nullptr : &sections_[found->second];
+}
+
+void TCustomIniFile::IndexSections() {
+  index_.clear();
+  for (size_t i = 0; i < sections_.size(); ++i)
+    if (!sections_[i].preamble) index_.emplace(UpperCase(sections_[i].name), i);
 }
 
 TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) {
@@ -98,6 +103,7 @@ void TCustomIniFile::WriteString(std::string_view section, std::string_view iden
     Section* s = FindSection(section);
     if (!s) {
       sections_.push_back(Section{false, std::string(section), {}});
+      index_.emplace(UpperCase(section), sections_.size() - 1);
       s = &sections_.back();
     }
     Entry* key = const_cast<Entry*>(FindKey(*s, ident));
@@ -213,6 +219,7 @@ void TCustomIniFile::EraseSection(std::string_view section) {
   const Section* s = FindSection(section);
   if (!s) return;
   sections_.erase(sections_.begin() + (s - sections_.data()));
+  IndexSections();
   MaybeUpdateFile();
 }
 
@@ -253,7 +260,7 @@ void TCustomIniFile::FillSectionList(const TStringList& lines) {
         current->entries.push_back(
             Entry{EntryKind::Key, Trim(std::string_view(line).substr(0, eq)), Trim(std::string_view(line).substr(eq + 1))});
     }
-  }
+  }  IndexSections();
 }
 
 void TCustomIniFile::RenderLines(TStringList& lines) const {
@@ -296,6 +303,7 @@ void TCustomIniFile::MaybeUpdateFile() {
 
 void TCustomIniFile::ReadIniValues() {
   sections_.clear();
+  index_.clear();
   writeBOM_ = false;
   if (!FileExists(fileName_)) return;
   TStringList lines;

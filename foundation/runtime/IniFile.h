@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/runtime/DateTime.h"
@@ -106,8 +107,14 @@ class TCustomIniFile {
   Section* FindSection(std::string_view name);
   static const Entry* FindKey(const Section& section, std::string_view ident);
   std::string Unquoted(const std::string& value) const;
+  // Rebuilds the name index after sections were removed or replaced.
+  void IndexSections();
 
   std::vector<Section> sections_;
+  // Upper-cased name -> position of the first section of that name; a
+  // note of a few hundred items has thousands of sections, and a scan per
+  // look-up made reading it quadratic.
+  std::unordered_map<std::string, size_t> index_;
   bool stripQuotes_ = true;
 };
 
