@@ -16,6 +16,7 @@
 #include "documents/core/xml/Variant.h"
 #include "documents/nfe/VozuNFeClasses.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfe {
 
@@ -46,16 +47,17 @@ struct TCampoTXT {
 
 // A code member read through its converter (with or without the success
 // flag, which is not looked at: an unknown code gives the converter's
-// first value).
+// first value). No code holds blanks, so the padding some producers put
+// behind a code is dropped rather than turning it into an unknown one.
 template <auto M, auto DeTexto>
 constexpr TMembroCampo<descricao::GrupoDe<M>> CodigoTXT() {
   using G = descricao::GrupoDe<M>;
   return {nullptr, [](G& g, const TVariant& v) {
             if constexpr (std::is_invocable_v<decltype(DeTexto), std::string_view>) {
-              g.*M = DeTexto(v.AsString());
+              g.*M = DeTexto(vero::rtl::Trim(v.AsString()));
             } else {
               bool ok = false;
-              g.*M = DeTexto(ok, v.AsString());
+              g.*M = DeTexto(ok, vero::rtl::Trim(v.AsString()));
             }
           }};
 }

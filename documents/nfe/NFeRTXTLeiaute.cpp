@@ -78,6 +78,9 @@ constexpr TLinhaLeiaute kLinhas[] = {
     {v110, "I|CProd|CEAN|XProd|NCM|EXTIPI|Genero|CFOP|UCom|QCom|VUnCom|VProd|CEANTrib|UTrib|QTrib|VUnTrib|VFrete|VSeg|VDesc"},
     {v200 | v310, "I|CProd|CEAN|XProd|NCM|EXTIPI|CFOP|UCom|QCom|VUnCom|VProd|CEANTrib|UTrib|QTrib|VUnTrib|VFrete|VSeg|VDesc|VOutro|indTot|xPed|nItemPed|nFCI"},
     {v400, "I|CProd|CEAN|XProd|NCM|EXTIPI|CFOP|UCom|QCom|VUnCom|VProd|CEANTrib|UTrib|QTrib|VUnTrib|VFrete|VSeg|VDesc|VOutro|indTot|xPed|nItemPed|nFCI|indEscala|CNPJFab|cBenef"},
+    // The later 4.00 form, with the benefit code after NCM and neither the
+    // scale indicator nor the maker's CNPJ.
+    {v400, "I|CProd|CEAN|XProd|NCM|cBenef|EXTIPI|CFOP|UCom|QCom|VUnCom|VProd|CEANTrib|UTrib|QTrib|VUnTrib|VFrete|VSeg|VDesc|VOutro|indTot|xPed|nItemPed|nFCI"},
     {v310 | v400, "I05a|NVE"},
     {v310 | v400, "I05c|CEST"},
     {v110 | v200, "I18|NDI|DDI|XLocDesemb|UFDesemb|DDesemb|CExportador"},
