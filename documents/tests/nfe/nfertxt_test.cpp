@@ -405,6 +405,52 @@ std::vector<CasoTXT> Casos() {
        "1058 BRASIL 0"},
       {"ProdutorSemReferencia", Nota("4.00", "BA13|11111111000111|\n"),
        [](const TNFe& n) { return std::to_string(n.ide.NFref.Count()); }, "0"},
+      {"VolumesComLacres", Nota("4.00", "X26|1|\nX33|A|\nX33|B|\nX26|2|\nX33|C|\nX33|D|\n"),
+       [](const TNFe& n) {
+         std::string r;
+         for (int i = 0; i < n.transp.vol.Count(); ++i)
+           for (int j = 0; j < n.transp.vol[i]->lacres.Count(); ++j) r += n.transp.vol[i]->lacres[j]->nLacre;
+         return std::to_string(n.transp.vol.Count()) + r;
+       },
+       "2ABCD"},
+      {"AdicoesNaDeclaracao", Nota("4.00", "H|1|\nI18|D1|\nI25|1|\nI18|D2|\nI25|2|\nI25|3|\n"),
+       [](const TNFe& n) {
+         const TDICollection& di = Item(n).prod.DI;
+         return std::to_string(di[0]->adi.Count()) + " " + std::to_string(di[1]->adi.Count()) + " " +
+                std::to_string(di[1]->adi[1]->nAdicao);
+       },
+       "1 2 3"},
+      {"ICMSRepasse", Nota("4.00", "H|1|\nN10b|0|60|\n"),
+       [](const TNFe& n) { return dfe::CSTICMSToStr(Item(n).imposto.ICMS.CST); }, dfe::CSTICMSToStr(dfe::TCSTIcms::cstRep60)},
+      {"VPISMantidoNa200", Nota("2.00", "H|1|\nQ05|99|1.65|\nQ07|10.00|1.00|2.00|\n"),
+       [](const TNFe& n) { return Num(Item(n).imposto.PIS.vPIS); }, "1.65"},
+      {"VPISTrocadoNa310", Nota("3.10", "H|1|\nQ05|99|1.65|\nQ07|10.00|1.00|2.00|\n"),
+       [](const TNFe& n) { return Num(Item(n).imposto.PIS.vPIS); }, "2"},
+      {"MisturaDeGasNa310", Nota("3.10", "H|1|\nLA|210203001|12,5|\n"),
+       [](const TNFe& n) { return std::to_string(Item(n).prod.comb.cProdANP) + " " + Num(Item(n).prod.comb.pMixGN); },
+       "210203001 12.5"},
+      {"L01SemLinhaNa310", Nota("3.10", "H|1|\nL01|210203001|X|\n"),
+       [](const TNFe& n) { return std::to_string(Item(n).prod.comb.cProdANP) + "/" + Item(n).prod.comb.CODIF; },
+       "0/"},
+      {"MedicamentoNa400", Nota("4.00", "H|1|\nK|1234567890123|isento|10.50|\n"),
+       [](const TNFe& n) {
+         const TMedCollectionItem& m = *Item(n).prod.med.Last();
+         return m.cProdANVISA + " " + m.xMotivoIsencao + " " + Num(m.vPMC) + " " + m.nLote;
+       },
+       "1234567890123 isento 10.5 "},
+      {"MedicamentoNa310", Nota("3.10", "H|1|\nK|L1|2|2024-01-02|2025-01-02|10.50|\n"),
+       [](const TNFe& n) {
+         const TMedCollectionItem& m = *Item(n).prod.med.Last();
+         return m.nLote + " " + Num(m.qLote) + " " + Num(m.dVal - EncodeDate(2025, 1, 2)) + " " + m.cProdANVISA;
+       },
+       "L1 2 0 "},
+      {"ISSQNNa200", Nota("2.00", "H|1|\nU|100.00|5.00|5.00|3550308|1401|T|\n"),
+       [](const TNFe& n) {
+         const TISSQN& i = Item(n).imposto.ISSQN;
+         return Num(i.vISSQN) + " " + std::to_string(i.cMunFG) + " " + i.cListServ + " " + std::to_string(i.cMun) +
+                " " + std::to_string(i.cPais);
+       },
+       "5 3550308 1401 0 0"},
       // The later 4.00 "B" carries indIntermed after indPres; the other
       // fields keep their meaning.
       {"IntermediadorNaB",
