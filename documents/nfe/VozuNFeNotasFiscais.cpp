@@ -255,7 +255,7 @@ void NotaFiscal::ImprimirPDF() {
   if (danfe == nullptr) throw EVozuNFeException(CreateTexto, "Componente DA" + NomeModelo(fNFe->ide.mod) + " não associado.");
   const std::string classe = danfe->ClassName();
   const bool deZero = classe == "TVozuNFeDANFCEFR" || classe == "TVozuNFeDANFEFR";
-  danfe->NumDocumento = deZero ? fIndice : fIndice + 1;
+  danfe->IndiceImpressao = deZero ? fIndice : fIndice + 1;
   danfe->ImprimirDANFEPDF(fNFe.get());
 }
 

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
 
 namespace vero::documents::nfe {
 namespace {
@@ -182,6 +188,132 @@ TEST_P(ValorLiquidoItemTest, SomaOsComponentesPedidos) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ValorLiquidoItemTest, ::testing::ValuesIn(kComponentes),
                          [](const auto& info) { return "Flags" + std::to_string(info.param.componentes); });
+
+}  // namespace
+}  // namespace vero::documents::nfe
+
+namespace vero::documents::nfe {
+namespace {
+
+std::string Erro(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(TVozuDFeDANFeReportLigacao, NosDoisSentidosEDesfeitaAoLiberar) {
+  TVozuNFe a, b;
+  {
+    TVozuDFeDANFeReport report;
+    report.SetVozuNFe(&a);
+    EXPECT_EQ(a.DANFE(), &report);
+    report.SetVozuNFe(&a);  // the same again changes nothing
+    EXPECT_EQ(a.DANFE(), &report);
+    report.SetVozuNFe(&b);
+    EXPECT_EQ(a.DANFE(), nullptr);
+    EXPECT_EQ(b.DANFE(), &report);
+    vero::rtl::TComponent outro;
+    EXPECT_EQ(Erro([&] { report.SetVozuNFe(&outro); }), "VozuDANFE.NFE deve ser do tipo TVozuNFe");
+    EXPECT_EQ(report.VozuNFe(), &b);
+  }
+  // a freed report leaves no link behind
+  EXPECT_EQ(b.DANFE(), nullptr);
+}
+
+TEST(TVozuDFeDANFeReportLigacao, ComponenteLiberadoLimpaALigacao) {
+  TVozuDFeDANFeReport report;
+  {
+    TVozuNFe nfe;
+    report.SetVozuNFe(&nfe);
+  }
+  EXPECT_EQ(report.VozuNFe(), nullptr);
+  EXPECT_EQ(report.QuebraDeLinha(), "|");
+}
+
+TEST(TVozuDFeDANFeReportEntradas, BaseNaoImplementa) {
+  TVozuDFeDANFeReport r;
+  std::ostringstream s;
+  const std::vector<std::pair<std::string, std::function<void()>>> casos = {
+      {"ImprimirDANFE", [&] { r.ImprimirDANFE(); }},
+      {"ImprimirDANFEResumido", [&] { r.ImprimirDANFEResumido(); }},
+      {"ImprimirDANFEPDF", [&] { r.ImprimirDANFEPDF(); }},
+      {"ImprimirDANFEPDF", [&] { r.ImprimirDANFEPDF(s); }},
+      {"ImprimirDANFEResumidoPDF", [&] { r.ImprimirDANFEResumidoPDF(s); }},
+      {"ImprimirEVENTO", [&] { r.ImprimirEVENTO(); }},
+      {"ImprimirEVENTOPDF", [&] { r.ImprimirEVENTOPDF(); }},
+      {"ImprimirINUTILIZACAO", [&] { r.ImprimirINUTILIZACAO(); }},
+      {"ImprimirINUTILIZACAOPDF", [&] { r.ImprimirINUTILIZACAOPDF(s); }},
+      {"ImprimirCupomVerde", [&] { r.ImprimirCupomVerde("", ""); }},
+  };
+  for (const auto& [nome, f] : casos) EXPECT_EQ(Erro(f), nome + " não implementado em: TVozuDFeDANFeReport");
+  // the cancelled print clears its flag also when printing fails
+  EXPECT_EQ(Erro([&] { r.ImprimirDANFECancelado(); }), "ImprimirDANFE não implementado em: TVozuDFeDANFeReport");
+  EXPECT_FALSE(r.Cancelada);
+}
+
+TEST(TVozuDFeDANFeReportTextos, Construtores) {
+  TVozuDFeDANFeReport r;
+  r.ImprimeCodigoEan = true;
+  EXPECT_EQ(r.ManterCodigo("SEM GTIN", " P1 "), "P1");
+  EXPECT_EQ(r.ManterCodigo("  ", "P1"), "P1");
+  EXPECT_EQ(r.ManterCodigo(" 7891234567895 ", "P1"), "7891234567895");
+  EXPECT_EQ(r.ManterDocumento("12345678000195"), " CNPJ: 12.345.678/0001-95");
+  EXPECT_EQ(r.ManterDocumento("12345678909"), " CPF: 123.456.789-09");
+  EXPECT_EQ(r.ManterDocumento(""), "");
+  EXPECT_EQ(r.ManterValorProduto(100, 10), "100,00");
+  r.ImprimeTotalLiquido = true;
+  EXPECT_EQ(r.ManterValorProduto(100, 10), "90,00");
+  EXPECT_EQ(r.ManterQuantidades(2, 0), "2,00");
+  EXPECT_EQ(r.ManterQuantidades(2, -1), "2,00");
+  EXPECT_EQ(r.ManterUnidades(" UN ", " KG"), "UN\r\nKG");
+  EXPECT_EQ(r.ManterCST(TvknCRT::crtSimplesNacional, TCSOSNIcms::csosn102, TCSTIcms::cst61), "61");
+  EXPECT_EQ(r.ManterCST(TvknCRT::crtSimplesNacional, TCSOSNIcms::csosn102, TCSTIcms::cst00), "102");
+  EXPECT_EQ(r.ManterCST(TvknCRT::crtRegimeNormal, TCSOSNIcms::csosn102, TCSTIcms::cst00), "00");
+  EXPECT_EQ(r.ManterValorTributosItem(3.5), "0,00");
+  r.ExibeTotalTributosItem = true;
+  EXPECT_EQ(r.ManterValorTributosItem(3.5), "3,50");
+}
+
+TEST(TVozuDFeDANFeReportTextos, ObservacoesEInfAdFisco) {
+  TVozuDFeDANFeReport r;
+  TNFe n;
+  auto* a = n.infAdic.obsCont.New();
+  a->xCampo = "A";
+  a->xTexto = "um";
+  auto* b = n.infAdic.obsCont.New();
+  b->xCampo = "B";
+  b->xTexto = "dois";
+  EXPECT_EQ(r.ManterInfContr(n), "A: um|B: dois| ");
+  r.ImprimeInfContr = false;
+  EXPECT_EQ(r.ManterInfContr(n), "");
+  n.infAdic.infAdFisco = "FISCO|";
+  n.infAdic.infCpl = "mais";
+  EXPECT_EQ(r.ManterInfAdFisco(n), "FISCO|");
+  n.infAdic.infAdFisco = "FISCO";
+  EXPECT_EQ(r.ManterInfAdFisco(n), "FISCO|");
+  auto* item = n.det.New();
+  item->prod.xProd = "CAFE";
+  item->prod.nItemPed = "7";
+  item->infAdProd = "LINHA1|linha2";
+  r.ImprimeXPedNItemPed = true;
+  EXPECT_EQ(r.ManterXPedNItemPed(n, 0), "\r\nN.Pedido =   N.Item = 7");
+  EXPECT_EQ(r.ManterXProd(n, 0), "CAFE\r\nLINHA1\r\nlinha2\r\nN.Pedido =   N.Item = 7");
+  EXPECT_EQ(r.ManterXProd(n, 1), "");
+}
+
+TEST(TVozuDFeDANFeReportPDF, IndiceZeroUsaAPrimeiraNota) {
+  TVozuNFe nfe;
+  TVozuDFeDANFeReport r;
+  r.SetVozuNFe(&nfe);
+  EXPECT_EQ(r.GetSeparadorPathPDF("/tmp/x/"), "/tmp/x/");  // no note: unchanged
+  nfe.NotasFiscais().Add().NFe().ide.mod = 65;
+  r.IndiceImpressao = 0;
+  r.GetSeparadorPathPDF(testing::TempDir());
+  EXPECT_EQ(r.IndiceImpressao, 1);
+}
 
 }  // namespace
 }  // namespace vero::documents::nfe

@@ -27,13 +27,13 @@ namespace {
 class DANFEFalso : public TVozuDFeDANFeReport {
  public:
   explicit DANFEFalso(std::string AClasse, std::string APDF = "") : fClasse(std::move(AClasse)) {
-    arquivoPDF_ = std::move(APDF);
+    SetArquivoPDF(APDF);
   }
   std::string ClassName() const override { return fClasse; }
   void ImprimirDANFE(const TNFe* ANFe) override { impressas.push_back(ANFe); }
   void ImprimirDANFEPDF(const TNFe* ANFe) override {
     pdfs.push_back(ANFe);
-    indices.push_back(NumDocumento);
+    indices.push_back(IndiceImpressao);
   }
   std::vector<const TNFe*> impressas, pdfs;
   std::vector<int> indices;
