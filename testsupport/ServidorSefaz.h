@@ -6,18 +6,15 @@
 // authority, faults on request and a record of the requests. One per test
 // program, started on first use.
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "testsupport/ProcessoServidor.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::testsupport {
@@ -50,10 +47,10 @@ class TServidorSefaz {
   std::string ArquivoAC() const { return fPasta.Path("ac.crt"); }
   // The client certificates the stand-in trusts (PEM), also the signers'.
   std::string ArquivoClientes() const { return fPasta.Path("clientes.pem"); }
-  int Porta() const { return fPortas[0]; }
-  int PortaCertificadoErrado() const { return fPortas[1]; }
+  int Porta() const { return fProcesso->Porta(0); }
+  int PortaCertificadoErrado() const { return fProcesso->Porta(1); }
   std::string URL(const std::string& AServico, bool ACertificadoErrado = false) const {
-    return "https://127.0.0.1:" + std::to_string(ACertificadoErrado ? fPortas[1] : fPortas[0]) + "/ws/" + AServico +
+    return "https://127.0.0.1:" + std::to_string(ACertificadoErrado ? fProcesso->Porta(1) : fProcesso->Porta(0)) + "/ws/" + AServico +
            ".asmx";
   }
 
@@ -102,18 +99,6 @@ class TServidorSefaz {
     return lista;
   }
 
-  ~TServidorSefaz() {
-    if (fEntrada >= 0) close(fEntrada);
-    if (fPid > 0) {
-      for (int i = 0; i < 40; ++i) {
-        if (waitpid(fPid, nullptr, WNOHANG) == fPid) return;
-        usleep(50000);
-      }
-      kill(fPid, SIGKILL);
-      waitpid(fPid, nullptr, 0);
-    }
-  }
-
  private:
   TServidorSefaz() : fPasta("vero-sefaz") {
     fPasta.Write("servidor.ext", "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n");
@@ -131,8 +116,6 @@ class TServidorSefaz {
                 " -nokeys -clcerts -out clientes.pem");
     Reiniciar();
 
-    int entrada[2], saida[2];
-    if (pipe(entrada) != 0 || pipe(saida) != 0) throw std::runtime_error("pipe failed");
     std::filesystem::path aqui(__FILE__);
     // A compiler cache may leave the path relative to the build folder,
     // where the compiler ran.
@@ -143,36 +126,15 @@ class TServidorSefaz {
     const std::string pasta = fPasta.Dir().string();
     const std::string xsd = PastaSchemasNFe();
     const std::string xsd010 = PastaSchemasNFe010();
-    fPid = fork();
-    if (fPid < 0) throw std::runtime_error("fork failed");
-    if (fPid == 0) {
-      dup2(entrada[0], STDIN_FILENO);
-      dup2(saida[1], STDOUT_FILENO);
-      close(entrada[0]);
-      close(entrada[1]);
-      close(saida[0]);
-      close(saida[1]);
-      execlp("python3", "python3", script.c_str(), pasta.c_str(), xsd.c_str(), xsd010.c_str(),
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(entrada[0]);
-    close(saida[1]);
-    fEntrada = entrada[1];
-    // The first line comes once both listeners are up; a slow start only
-    // delays it.
-    FILE* doServidor = fdopen(saida[0], "r");
-    char linha[128] = {};
-    const bool leu = fgets(linha, sizeof linha, doServidor) != nullptr;
-    fclose(doServidor);
-    if (!leu || std::sscanf(linha, "PORTAS %d %d", &fPortas[0], &fPortas[1]) != 2)
-      throw std::runtime_error("sefaz stand-in did not start");
+    // Both listeners are up once it tells their ports; it ends when its
+    // input closes.
+    fProcesso = std::make_unique<TProcessoServidor>(
+        std::vector<std::string>{"python3", script, pasta, xsd, xsd010}, fPasta.Dir() / "saida.txt", "PORTAS", true);
+    if (fProcesso->Portas().size() != 2) throw std::runtime_error("sefaz stand-in did not start");
   }
 
   TToolSandbox fPasta;
-  pid_t fPid = -1;
-  int fEntrada = -1;
-  int fPortas[2] = {0, 0};
+  std::unique_ptr<TProcessoServidor> fProcesso;
 };
 
 }  // namespace vero::testsupport

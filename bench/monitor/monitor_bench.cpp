@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/ToolSandbox.h"
+
 namespace {
 
 const std::string kPedido = "VOZU.Ativo\r\n.\r\n";
@@ -83,14 +85,10 @@ class Monitor {
       int status = 0;
       ::waitpid(pid_, &status, 0);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(home_, ec);
   }
 
  private:
   Monitor() {
-    home_ = std::filesystem::temp_directory_path() / ("vero-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home_);
     porta_ = PortaLivre();
     // No log file: the benchmark measures the channel, not the disk.
     std::ofstream(home_ / "VeroRevaruz.ini", std::ios::binary)
@@ -116,7 +114,8 @@ class Monitor {
     }
   }
 
-  std::filesystem::path home_;
+  vero::testsupport::TToolSandbox pasta_{"vero-bench"};
+  const std::filesystem::path& home_ = pasta_.Dir();
   int porta_ = 0;
   pid_t pid_ = -1;
 };

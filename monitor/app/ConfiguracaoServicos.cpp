@@ -15,6 +15,19 @@
 
 namespace vero::monitor {
 
+namespace {
+
+// The look-ups share the proxy of the section "CEP".
+template <class TComponenteHTTP>
+void AplicarProxy(TComponenteHTTP& http, const TCEPConfig& c) {
+  http.SetProxyHost(c.Proxy_Host);
+  http.SetProxyPort(c.Proxy_Port);
+  http.SetProxyUser(c.Proxy_User);
+  http.SetProxyPass(c.Proxy_Pass);
+}
+
+}  // namespace
+
 void TFrmVeroRevaruz::AplicarConfiguracaoEmail() {
   if (!fMail || !FConfig) return;
   const TEmailConfig& c = FConfig->Email;
@@ -73,7 +86,11 @@ void TFrmVeroRevaruz::AplicarConfiguracaoCEP() {
   fCEP->SetWebService(valido ? static_cast<vero::services::TZaduZEVWebService>(c.WebService)
                              : vero::services::TZaduZEVWebService::wsNenhum);
   fCEP->ChaveAcesso = c.Chave_BuscarCEP;
-  if (fIBGE) fIBGE->SetIgnorarCaixaEAcentos(c.IBGEAcentos);
+  AplicarProxy(*fCEP, c);
+  if (fIBGE) {
+    AplicarProxy(*fIBGE, c);
+    fIBGE->SetIgnorarCaixaEAcentos(c.IBGEAcentos);
+  }
 }
 
 void TFrmVeroRevaruz::AplicarConfiguracaoNCM() {
@@ -84,12 +101,14 @@ void TFrmVeroRevaruz::AplicarConfiguracaoNCM() {
   const std::string pasta = vero::rtl::Trim(c.DirNCMSalvar);
   fNCM->CacheArquivo = pasta.empty() ? std::string("VozuNCM.json") : vero::rtl::IncludeTrailingPathDelimiter(pasta) + "VozuNCM.json";
   fNCM->CacheDiasValidade = c.DiasValidadeCache;
+  AplicarProxy(*fNCM, FConfig->CEP);
 }
 
 void TFrmVeroRevaruz::AplicarConfiguracaoSEDEX() {
   if (!fSedex || !FConfig) return;
   fSedex->CodContrato = FConfig->SEDEX.Contrato;
   fSedex->Senha = FConfig->SEDEX.SenhaSedex;
+  AplicarProxy(*fSedex, FConfig->CEP);
 }
 
 void TFrmVeroRevaruz::AplicarConfiguracaoCNPJ() {
@@ -101,6 +120,10 @@ void TFrmVeroRevaruz::AplicarConfiguracaoCNPJ() {
                            : vero::services::TZadoVUZIZazuvizuZI::cwsNenhum;
   fCNPJ->Usuario = c.Usuario;
   fCNPJ->Senha = c.Senha;
+  fCNPJ->ProxyHost = c.Proxy_Host;
+  fCNPJ->ProxyPort = c.Proxy_Port;
+  fCNPJ->ProxyUser = c.Proxy_User;
+  fCNPJ->ProxyPass = c.Proxy_Pass;
 }
 
 }  // namespace vero::monitor

@@ -82,6 +82,7 @@ void DefinirPadroes(TMonitorConfig& config, TTabelaChaves tabela) {
 
 void LerChaves(TMonitorConfig& config, const vero::rtl::TCustomIniFile& ini, TTabelaChaves tabela) {
   for (const TChaveConfig& chave : tabela) {
+    if (chave.Uso == TUsoChave::GravadaSemLer) continue;
     std::visit(
         [&](auto* campo) {
           using T = std::remove_pointer_t<decltype(campo)>;
@@ -103,7 +104,7 @@ void LerChaves(TMonitorConfig& config, const vero::rtl::TCustomIniFile& ini, TTa
 
 void GravarChaves(TMonitorConfig& config, vero::rtl::TCustomIniFile& ini, TTabelaChaves tabela) {
   for (const TChaveConfig& chave : tabela) {
-    if (chave.Uso == TUsoChave::SoLida) continue;
+    if (chave.Uso == TUsoChave::SoLida || chave.Uso == TUsoChave::LidaSemGravar) continue;
     std::visit(
         [&](auto* campo) {
           using T = std::remove_pointer_t<decltype(campo)>;

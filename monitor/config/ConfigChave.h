@@ -32,6 +32,11 @@ enum class TUsoChave {
   LidaEGravada,
   // An older key: read when present, never written again.
   SoLida,
+  // A key read into a second field while another row writes it.
+  LidaSemGravar,
+  // Written from its field, never read: the field is read from another
+  // row's key.
+  GravadaSemLer,
 };
 
 // The field a row stands for; its type follows the row's type (both text

@@ -29,13 +29,26 @@ constexpr TChaveConfig kEmail[] = {
 constexpr TChaveConfig kCEP[] = {
     {"CEP", "WebService", Inteiro, 0, VERO_CAMPO_CONFIG(CEP.WebService)},
     {"CEP", "Chave_BuscarCEP", Texto, "", VERO_CAMPO_CONFIG(CEP.Chave_BuscarCEP)},
+    {"CEP", "Proxy_Host", Texto, "", VERO_CAMPO_CONFIG(CEP.Proxy_Host)},
+    {"CEP", "Proxy_Port", Texto, "", VERO_CAMPO_CONFIG(CEP.Proxy_Port)},
+    {"CEP", "Proxy_User", Texto, "", VERO_CAMPO_CONFIG(CEP.Proxy_User)},
     {"CEP", "IBGEAcentos", Booleano, false, VERO_CAMPO_CONFIG(CEP.IBGEAcentos)},
+    {"CEP", "Proxy_Pass", TextoCifrado, "", VERO_CAMPO_CONFIG(CEP.Proxy_Pass)},
 };
 
 constexpr TChaveConfig kConsultaCNPJ[] = {
     {"ConsultaCNPJ", "Provedor", Inteiro, 0, VERO_CAMPO_CONFIG(ConsultaCNPJ.Provedor)},
     {"ConsultaCNPJ", "Usuario", TextoCifrado, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Usuario)},
     {"ConsultaCNPJ", "Senha", TextoCifrado, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Senha)},
+    {"CEP", "Proxy_Host", Texto, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_Host), false, TUsoChave::LidaSemGravar},
+    {"CEP", "Proxy_Port", Texto, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_Port), false, TUsoChave::LidaSemGravar},
+    {"CEP", "Proxy_User", Texto, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_User), false, TUsoChave::LidaSemGravar},
+    {"CEP", "Proxy_Pass", TextoCifrado, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_Pass), false, TUsoChave::LidaSemGravar},
+    {"ConsultaCNPJ", "Proxy_Host", Texto, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_Host), false, TUsoChave::GravadaSemLer},
+    {"ConsultaCNPJ", "Proxy_Port", Texto, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_Port), false, TUsoChave::GravadaSemLer},
+    {"ConsultaCNPJ", "Proxy_User", Texto, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_User), false, TUsoChave::GravadaSemLer},
+    {"ConsultaCNPJ", "Proxy_Pass", TextoCifrado, "", VERO_CAMPO_CONFIG(ConsultaCNPJ.Proxy_Pass), false,
+     TUsoChave::GravadaSemLer},
 };
 
 constexpr TChaveConfig kNCM[] = {

@@ -34,7 +34,12 @@ struct TCEPConfig {
   // The provider's ordinal.
   int32_t WebService = 0;
   std::string Chave_BuscarCEP;
+  // The proxy of the look-ups.
+  std::string Proxy_Host;
+  std::string Proxy_Port;
+  std::string Proxy_User;
   bool IBGEAcentos = false;
+  std::string Proxy_Pass;
 };
 
 // Section "NCM": the NCM table's cache.
@@ -44,12 +49,17 @@ struct TNCMConfig {
 };
 
 // Section "ConsultaCNPJ": the company look-up's provider and token. Its
-// proxy keys are written by the look-up page and read from "CEP".
+// proxy is read from the keys of "CEP", so it is always the look-ups'
+// shared one, and written under "ConsultaCNPJ".
 struct TConsultaCNPJConfig {
   // The provider's ordinal.
   int32_t Provedor = 0;
   std::string Usuario;
   std::string Senha;
+  std::string Proxy_Host;
+  std::string Proxy_Port;
+  std::string Proxy_User;
+  std::string Proxy_Pass;
 };
 
 // Section "SEDEX": the postal freight provider's contract and key.

@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
 #include "documents/tests/nfe/EscritaTeste.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::nfe {
 namespace {
@@ -620,12 +619,8 @@ const EsquemaCaso kEsquemas[] = {
 
 class IdeEsquemaTest : public ::testing::TestWithParam<EsquemaCaso> {
  protected:
-  void SetUp() override {
-    pasta_ = fs::temp_directory_path() / ("vero_nfe_ide_" + std::to_string(::getpid()));
-    fs::create_directories(pasta_);
-  }
-  void TearDown() override { fs::remove_all(pasta_); }
-  fs::path pasta_;
+  vero::testsupport::TToolSandbox sandbox_{"vero_nfe_ide"};
+  const fs::path& pasta_ = sandbox_.Dir();
 };
 
 TEST_P(IdeEsquemaTest, IdeValidoNoEsquema) {

@@ -4,21 +4,19 @@
 // server and client certificates made by the openssl command in a temporary
 // folder. Started once per test program, on first use.
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "testsupport/ProcessoServidor.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::foundation::testing {
@@ -71,9 +69,9 @@ class THttpTestServer {
   // client.pfx (kClientPassword).
   std::string File(const std::string& AName) const { return dir_.File(AName); }
 
-  int PlainPort() const { return ports_[0]; }
-  int TLSPort() const { return ports_[1]; }
-  int MutualTLSPort() const { return ports_[2]; }
+  int PlainPort() const { return process_->Porta(0); }
+  int TLSPort() const { return process_->Porta(1); }
+  int MutualTLSPort() const { return process_->Porta(2); }
   std::string PlainURL(const std::string& APath = "/") const { return Base("http", "127.0.0.1", PlainPort()) + APath; }
   std::string TLSURL(const std::string& APath = "/") const { return Base("https", "127.0.0.1", TLSPort()) + APath; }
   std::string MutualTLSURL(const std::string& APath = "/") const {
@@ -93,18 +91,6 @@ class THttpTestServer {
     for (std::string line; std::getline(lines, line);)
       if (!line.empty()) result.push_back(nlohmann::json::parse(line));
     return result;
-  }
-
-  ~THttpTestServer() {
-    if (stdinFd_ >= 0) close(stdinFd_);
-    if (pid_ > 0) {
-      for (int i = 0; i < 40; ++i) {
-        if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-        usleep(50000);
-      }
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
   }
 
  private:
@@ -156,37 +142,16 @@ class THttpTestServer {
     WriteFileBytes(dir_.File("client-trust.pem"), ReadFileBytes(dir_.File("ca.crt")) + ReadFileBytes(dir_.File("sped.crt")));
   }
 
+  // The server ends when its input closes.
   void Start() {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
     const std::string script = std::string(VERO_TEST_SOURCE_DIR) + "/http_test_server.py";
-    pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      dup2(in[0], STDIN_FILENO);
-      dup2(out[1], STDOUT_FILENO);
-      close(in[0]);
-      close(in[1]);
-      close(out[0]);
-      close(out[1]);
-      execlp("python3", "python3", script.c_str(), dir_.Path().c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    stdinFd_ = in[1];
-    FILE* fromServer = fdopen(out[0], "r");
-    char line[128] = {};
-    const bool got = fgets(line, sizeof line, fromServer) != nullptr;
-    fclose(fromServer);
-    if (!got || std::sscanf(line, "PORTS %d %d %d", &ports_[0], &ports_[1], &ports_[2]) != 3)
-      throw std::runtime_error("test server did not start");
+    process_ = std::make_unique<vero::testsupport::TProcessoServidor>(
+        std::vector<std::string>{"python3", script, dir_.Path()}, dir_.Dir() / "ports.txt", "PORTS", true);
+    if (process_->Portas().size() != 3) throw std::runtime_error("test server did not start");
   }
 
   TTempDir dir_;
-  pid_t pid_ = -1;
-  int stdinFd_ = -1;
-  int ports_[3] = {0, 0, 0};
+  std::unique_ptr<vero::testsupport::TProcessoServidor> process_;
 };
 
 // The request's header lines that begin with APrefix (case-sensitive).

@@ -14,6 +14,7 @@
 #include "foundation/runtime/StringList.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/VeroRevaruzConfig.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::teste {
 
@@ -61,18 +62,14 @@ class JanelaTeste : public ::testing::Test {
     const char* antigo = std::getenv("VERO_HOME");
     if (antigo) fHomeAntigo = antigo;
     fTinhaHome = antigo != nullptr;
-    fPasta = std::filesystem::temp_directory_path() /
-             ("vero-app-" + std::to_string(::getpid()) + "-" +
-              NomeDoTeste());
-    std::filesystem::remove_all(fPasta);
-    std::filesystem::create_directories(fPasta);
+    fSandbox = std::make_unique<vero::testsupport::TToolSandbox>("vero-app-" + NomeDoTeste());
+    fPasta = fSandbox->Dir();
     ::setenv("VERO_HOME", fPasta.c_str(), 1);
   }
 
   void TearDown() override {
     fJanela.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(fPasta, ec);
+    fSandbox.reset();
     if (fTinhaHome) {
       ::setenv("VERO_HOME", fHomeAntigo.c_str(), 1);
     } else {
@@ -125,6 +122,7 @@ class JanelaTeste : public ::testing::Test {
   }
 
   THostGravador fHost;
+  std::unique_ptr<vero::testsupport::TToolSandbox> fSandbox;
   std::filesystem::path fPasta;
   std::unique_ptr<TFrmVeroRevaruz> fJanela;
 

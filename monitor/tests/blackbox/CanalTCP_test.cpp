@@ -8,6 +8,15 @@ namespace {
 
 using CanalTCP = CaixaPreta;
 
+// The version the build declares in the top-level CMakeLists.txt's
+// project() line, read here from the file itself.
+std::string VersaoDoProjeto() {
+  const std::string texto = LerArquivo(std::string(VERO_SOURCE_DIR) + "/CMakeLists.txt");
+  std::smatch m;
+  if (!std::regex_search(texto, m, std::regex(R"(project\(\s*VeroRevaruz\s+VERSION\s+([0-9.]+))"))) return "?";
+  return m[1];
+}
+
 TEST_F(CanalTCP, GreetingThenOneAnswerPerCommand) {
   const int porta = IniTCP();
   Programa().Iniciar();
@@ -15,7 +24,8 @@ TEST_F(CanalTCP, GreetingThenOneAnswerPerCommand) {
   ASSERT_TRUE(c);
   auto saudacao = c->Resposta();
   ASSERT_TRUE(saudacao);
-  EXPECT_TRUE(std::regex_match(*saudacao, std::regex("ZariDozuzezORUR Ver\\. [0-9.]+ - x64\r\n"
+  const std::string versao = std::regex_replace(VersaoDoProjeto(), std::regex("\\."), "\\.");
+  EXPECT_TRUE(std::regex_match(*saudacao, std::regex("ZariDozuzezORUR Ver\\. " + versao + " - x64\r\n"
                                                      "Conectado em: \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\r\n"
                                                      "Maquina: 127\\.0\\.0\\.1\r\n"
                                                      "Esperando por comandos\\.\x03")))
@@ -46,7 +56,7 @@ TEST_F(CanalTCP, NothingIsAnsweredBeforeTheTerminator) {
   EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
   auto versao = c->Resposta();
   ASSERT_TRUE(versao);
-  EXPECT_TRUE(std::regex_match(*versao, std::regex("OK: [0-9.]+\x03")));
+  EXPECT_EQ(*versao, "OK: " + VersaoDoProjeto() + "\x03");
 }
 
 TEST_F(CanalTCP, Byte3InsideAnAnswerIsRemoved) {

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/ToolSandbox.h"
+
 namespace vero::monitor::caixapreta {
 
 using namespace std::chrono_literals;
@@ -274,17 +276,13 @@ inline std::string NomeDoTeste() {
 class CaixaPreta : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = std::filesystem::temp_directory_path() /
-            ("vero-bb-" + std::to_string(::getpid()) + "-" +
-             NomeDoTeste());
-    std::filesystem::remove_all(home_);
-    std::filesystem::create_directories(home_);
+    pasta_ = std::make_unique<vero::testsupport::TToolSandbox>("vero-bb-" + NomeDoTeste());
+    home_ = pasta_->Dir();
     monitor_ = std::make_unique<Monitor>(home_);
   }
   void TearDown() override {
     monitor_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(home_, ec);
+    pasta_.reset();
   }
 
   std::string Home() const { return home_.string() + "/"; }
@@ -297,6 +295,7 @@ class CaixaPreta : public ::testing::Test {
   }
   Monitor& Programa() { return *monitor_; }
 
+  std::unique_ptr<vero::testsupport::TToolSandbox> pasta_;
   std::filesystem::path home_;
   std::unique_ptr<Monitor> monitor_;
 };

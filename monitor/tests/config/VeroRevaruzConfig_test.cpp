@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
@@ -153,6 +154,43 @@ TEST_F(VeroRevaruzConfigTest, OlderPasswordKeyIsReadButNeverWritten) {
   EXPECT_EQ(secao.find("\r\nSenha="), std::string::npos);
   EXPECT_EQ(texto.find("antiga"), std::string::npos);
   EXPECT_NE(texto.find("\r\nTCP_Porta=3500\r\n"), std::string::npos);
+}
+
+// The look-ups' proxy lives in "CEP"; the CNPJ look-up reads it from there
+// whatever "ConsultaCNPJ" holds, and both sections are written with it, the
+// password enciphered.
+TEST_F(VeroRevaruzConfigTest, LookUpProxyIsReadFromCEPAndWrittenUnderBoth) {
+  GravarTudo(ini,
+             "[CEP]\r\nProxy_Host=proxy.local\r\nProxy_Port=3128\r\nProxy_User=vero\r\n"
+             "[ConsultaCNPJ]\r\nProxy_Host=outro\r\nProxy_Port=1\r\nProxy_User=outro\r\n");
+  TMonitorConfig config(ini);
+  config.CarregarArquivo();
+  for (const auto& [host, porta, usuario] :
+       {std::tuple{config.CEP.Proxy_Host, config.CEP.Proxy_Port, config.CEP.Proxy_User},
+        std::tuple{config.ConsultaCNPJ.Proxy_Host, config.ConsultaCNPJ.Proxy_Port, config.ConsultaCNPJ.Proxy_User}}) {
+    EXPECT_EQ(host, "proxy.local");
+    EXPECT_EQ(porta, "3128");
+    EXPECT_EQ(usuario, "vero");
+  }
+
+  config.CEP.Proxy_Pass = "s3gr3d0";
+  config.ConsultaCNPJ.Proxy_Pass = "s3gr3d0";
+  config.SalvarArquivo();
+  const std::string texto = LerTudo(ini);
+  EXPECT_EQ(texto.find("s3gr3d0"), std::string::npos);
+  for (const char* secao : {"[CEP]", "[ConsultaCNPJ]"}) {
+    const auto inicio = texto.find(secao);
+    ASSERT_NE(inicio, std::string::npos) << secao;
+    const std::string corpo = texto.substr(inicio, texto.find("\r\n[", inicio) - inicio);
+    EXPECT_NE(corpo.find("\r\nProxy_Host=proxy.local\r\n"), std::string::npos) << corpo;
+    EXPECT_NE(corpo.find("\r\nProxy_Port=3128\r\n"), std::string::npos) << corpo;
+    EXPECT_NE(corpo.find("\r\nProxy_Pass="), std::string::npos) << corpo;
+  }
+
+  TMonitorConfig relida(ini);
+  relida.CarregarArquivo();
+  EXPECT_EQ(relida.CEP.Proxy_Pass, "s3gr3d0");
+  EXPECT_EQ(relida.ConsultaCNPJ.Proxy_Pass, "s3gr3d0");
 }
 
 // A text holding a line break must not smuggle keys into the file.
@@ -344,18 +382,25 @@ TEST_F(VeroRevaruzConfigTest, DefaultFileOnlyWhereNothingStands) {
   EXPECT_EQ(lida.ECF.Porta, "COM2");
 }
 
+// A key read into a second field (LidaSemGravar) is the one exception, and
+// another row must write it.
 TEST_F(VeroRevaruzConfigTest, EveryRowAgreesWithItsFieldAndNoKeyIsListedTwice) {
   TMonitorConfig config(ini);
-  std::vector<std::string> vistas;
+  std::vector<std::string> vistas, segundas;
   for (TGrupoChaves grupo : TMonitorConfig::Grupos()) {
     for (const TChaveConfig& c : grupo()) {
       EXPECT_TRUE(ChaveConsistente(config, c)) << c.Secao << " " << c.Chave;
       std::string nome = std::string(c.Secao) + "/" + std::string(c.Chave);
       for (char& ch : nome) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (c.Uso == TUsoChave::LidaSemGravar) {
+        segundas.push_back(nome);
+        continue;
+      }
       EXPECT_EQ(std::count(vistas.begin(), vistas.end(), nome), 0) << nome;
       vistas.push_back(nome);
     }
   }
+  for (const std::string& nome : segundas) EXPECT_EQ(std::count(vistas.begin(), vistas.end(), nome), 1) << nome;
 }
 
 }  // namespace

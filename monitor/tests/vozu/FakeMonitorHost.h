@@ -3,9 +3,6 @@
 // keeps the settings the commands give it and lets a test act while a
 // command waits.
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "monitor/command/VozuCmd.h"
 #include "monitor/vozu/VozuMonitorHost.h"
 #include "monitor/vozu/VozuObjetoVozu.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::teste {
 
@@ -125,27 +123,6 @@ class ComandosVozu {
     }
     return "(sem erro)";
   }
-};
-
-// A temporary folder of the test, removed with everything in it.
-class PastaTemporaria {
- public:
-  PastaTemporaria() {
-    char modelo[] = "/tmp/vero_vozu_XXXXXX";
-    if (mkdtemp(modelo) != nullptr) caminho_ = modelo;
-  }
-  ~PastaTemporaria() {
-    std::error_code ec;
-    if (!caminho_.empty()) std::filesystem::remove_all(caminho_, ec);
-  }
-  PastaTemporaria(const PastaTemporaria&) = delete;
-  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-
-  const std::string& Caminho() const { return caminho_; }
-  std::string operator/(const std::string& nome) const { return caminho_ + "/" + nome; }
-
- private:
-  std::string caminho_;
 };
 
 }  // namespace vero::monitor::teste

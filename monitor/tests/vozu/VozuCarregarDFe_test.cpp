@@ -64,9 +64,8 @@ void Gravar(const std::string& arquivo, const std::string& conteudo) {
 
 class CarregarDFe : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(pasta.Caminho().empty()); }
 
-  std::string Pasta() const { return pasta.Caminho() + "/"; }
+  std::string Pasta() const { return pasta.Dir().string() + "/"; }
 
   // The message and the exact class of the failure of a load.
   std::string Falha(const std::string& valor, bool retornarFalha = true) {
@@ -79,7 +78,7 @@ class CarregarDFe : public ::testing::Test {
     return "(sem erro)";
   }
 
-  teste::PastaTemporaria pasta;
+  vero::testsupport::TToolSandbox pasta{"vero_vozu"};
 };
 
 TEST_F(CarregarDFe, XmlTextIsLoadedDirectly) {

@@ -54,10 +54,9 @@ std::string Base64DaFerramenta(const std::string& arquivo) {
 
 class ComandosArquivo : public ::testing::Test, public teste::ComandosVozu {
  protected:
-  void SetUp() override { ASSERT_FALSE(pasta.Caminho().empty()); }
   std::string Em(const std::string& nome) const { return pasta / nome; }
 
-  teste::PastaTemporaria pasta;
+  vero::testsupport::TToolSandbox pasta{"vero_vozu"};
 };
 
 // ---- the permission ----
@@ -65,7 +64,7 @@ class ComandosArquivo : public ::testing::Test, public teste::ComandosVozu {
 TEST_F(ComandosArquivo, WithoutThePermissionNothingIsTouched) {
   Gravar(Em("a.txt"), "original");
   Gravar(Em("b.tmp"), "apagar?");
-  const std::set<std::string> antes = Conteudo(pasta.Caminho());
+  const std::set<std::string> antes = Conteudo(pasta.Dir().string());
   host.permitido = false;
 
   const std::string linhas[] = {
@@ -83,7 +82,7 @@ TEST_F(ComandosArquivo, WithoutThePermissionNothingIsTouched) {
   // Refused before waiting.
   EXPECT_LT(Relogio::now() - inicio, milliseconds(500));
   EXPECT_EQ(host.mensagensProcessadas, 0);
-  EXPECT_EQ(Conteudo(pasta.Caminho()), antes);
+  EXPECT_EQ(Conteudo(pasta.Dir().string()), antes);
 }
 
 // ---- savetofile and loadfromfile ----
@@ -291,7 +290,7 @@ TEST_F(ComandosArquivo, RunStartsTheProgramWithItsArguments) {
   EXPECT_EQ(Executar("VOZU.Run(/usr/bin/touch,\"\"\"" + comBlanco + "\"\" \"\"" + literal + "\"\"\",1)"), "");
   EXPECT_TRUE(Existe(comBlanco));
   EXPECT_TRUE(Existe(literal));
-  EXPECT_EQ(Conteudo(pasta.Caminho()).size(), 2u);
+  EXPECT_EQ(Conteudo(pasta.Dir().string()).size(), 2u);
 }
 
 TEST_F(ComandosArquivo, RunWithoutWaitingReturnsBeforeTheProgramEnds) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
-#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/tests/vozu/FakeMonitorHost.h"
@@ -17,6 +17,16 @@ namespace {
 using teste::ComandosVozu;
 using teste::FakeEnviaTeclas;
 using Chamadas = std::vector<std::string>;
+
+// The local time as the C library formats it, independent of the run time's
+// date routines.
+std::string AgoraPeloSistema(const char* formato) {
+  const std::time_t agora = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&agora, &local);
+  char texto[64];
+  return std::string(texto, std::strftime(texto, sizeof texto, formato, &local));
+}
 
 class VozuObjetoVozu : public ::testing::Test, public ComandosVozu {};
 
@@ -100,19 +110,18 @@ TEST_F(VozuObjetoVozu, RoundABNT) {
 TEST_F(VozuObjetoVozu, DateAndTimeOfNow) {
   struct Caso {
     const char* linha;
-    const char* formato;
+    const char* formato;  // strftime's form of the answer
   };
   const Caso casos[] = {
-      {"VOZU.DataHora", "dd/mm/yyyy hh:nn:ss"},
-      {"VOZU.Data", "dd/mm/yyyy"},
-      {"VOZU.Hora", "hh:nn:ss"},
+      {"VOZU.DataHora", "%d/%m/%Y %H:%M:%S"},
+      {"VOZU.Data", "%d/%m/%Y"},
+      {"VOZU.Hora", "%H:%M:%S"},
   };
   for (const Caso& c : casos) {
-    std::string antes = vero::rtl::FormatDateTime(c.formato, vero::rtl::Now());
-    std::string resposta = Executar(c.linha);
-    std::string depois = vero::rtl::FormatDateTime(c.formato, vero::rtl::Now());
-    EXPECT_TRUE(resposta == antes || resposta == depois) << c.linha << ": " << resposta;
-    EXPECT_EQ(resposta.size(), std::string_view(c.formato).size()) << resposta;
+    const std::string antes = AgoraPeloSistema(c.formato);
+    const std::string resposta = Executar(c.linha);
+    const std::string depois = AgoraPeloSistema(c.formato);
+    EXPECT_TRUE(resposta == antes || resposta == depois) << c.linha << ": " << resposta << " (" << antes << ")";
   }
 }
 
@@ -139,7 +148,7 @@ void ConferirPassos(ComandosVozu& vozu, const std::vector<CasoPassos>& casos) {
 }
 
 TEST_F(VozuObjetoVozu, SetCertificado) {
-  teste::PastaTemporaria pasta;
+  vero::testsupport::TToolSandbox pasta{"vero_vozu"};
   const std::string pfx = pasta / "cert.pfx";
   vero::rtl::TStringList().SaveToFile(pfx);
   const Chamadas depois = {"SalvarConfiguracao", "AplicarConfiguracaoDFe", "CarregarCertificado"};
@@ -196,18 +205,10 @@ TEST_F(VozuObjetoVozu, SetTimeZoneStoresTheManualZone) {
   EXPECT_EQ(host.timeZone.ModoDeteccao(), vero::foundation::TTimeZoneModoDeteccao::tzManual);
   EXPECT_EQ(host.timeZone.TimeZoneStr(), "-02:00");
 
-  // A zone the setting refuses fails the command, and nothing is saved.
-  std::string esperado;
-  try {
-    vero::foundation::TTimeZoneConf conf;
-    conf.SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzManual);
-    conf.SetTimeZoneStr("-25:00");
-  } catch (const std::exception& e) {
-    esperado = e.what();
-  }
-  ASSERT_FALSE(esperado.empty());
+  // A zone the setting refuses fails the command with the setting's
+  // message, and nothing is saved.
   host.chamadas.clear();
-  EXPECT_EQ(Erro("VOZU.SetTimeZone(2,-25:00)"), esperado);
+  EXPECT_EQ(Erro("VOZU.SetTimeZone(2,-25:00)"), "Hora deve estar entre -11 a +14. Ex: -03:00");
   EXPECT_EQ(host.chamadas, Chamadas{"DefinirTimeZone(2|-25:00)"});
   EXPECT_EQ(host.timeZone.TimeZoneStr(), "-02:00");
 }
@@ -272,9 +273,9 @@ TEST_F(GenericosDasFamilias, AFamilyHandsItsGenericNamesToTheGenericObject) {
   EXPECT_EQ(Executar(nfe, "NFE.Sair"), "Obrigado por usar o VeroRevaruz");
   EXPECT_EQ(host.chamadas, (Chamadas{"LimparComandoExibido", "FecharConexaoTCP"}));
 
-  std::string hora = Executar(nfe, "NFE.Hora");
-  EXPECT_EQ(hora.size(), 8u);
-  EXPECT_EQ(hora[2], ':');
+  const std::string antes = AgoraPeloSistema("%H:%M:%S");
+  const std::string hora = Executar(nfe, "NFE.Hora");
+  EXPECT_TRUE(hora == antes || hora == AgoraPeloSistema("%H:%M:%S")) << hora;
 
   // Not in the family's list.
   try {

@@ -2,11 +2,7 @@
 // Helpers of the services' tests: bounded waits, files, commands and a
 // temporary folder.
 
-#include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -66,40 +62,6 @@ class Pasta {
  private:
   fs::path caminho_;
 };
-
-// Starts argv with its standard output in the file; the process id.
-inline pid_t IniciarProcesso(std::vector<std::string> argv, const fs::path& saida) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int fd = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, 1);
-    std::vector<char*> c;
-    for (auto& a : argv) c.push_back(a.data());
-    c.push_back(nullptr);
-    ::execv(c[0], c.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
-inline void EncerrarProcesso(pid_t pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
-  int st = 0;
-  ::waitpid(pid, &st, 0);
-}
-
-// The port a stand-in printed as "PORT <n>" into its output file; 0 when
-// none came within the time.
-inline int LerPorta(const fs::path& saida) {
-  int porta = 0;
-  Esperar([&] {
-    const std::string t = Ler(saida);
-    if (t.starts_with("PORT ") && t.find('\n') != std::string::npos) porta = std::stoi(t.substr(5));
-    return porta > 0;
-  });
-  return porta;
-}
 
 // A command line run on a command object: its answer.
 template <class Objeto>

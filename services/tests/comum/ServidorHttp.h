@@ -2,16 +2,13 @@
 // The HTTP stand-in of the look-up tests (servidor_http.py): canned answers
 // by method and path, every request recorded.
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <fcntl.h>
-
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "services/tests/comum/Auxiliar.h"
+#include "testsupport/ProcessoServidor.h"
 
 namespace vero::services::teste {
 
@@ -39,10 +36,9 @@ class ServidorHttp {
                                      pasta_.string()};
     argv.insert(argv.end(), tls.begin(), tls.end());
     tls_ = tls.size() == 3;
-    pid_ = IniciarProcesso(argv, porta);
-    porta_ = LerPorta(porta);
+    processo_ = std::make_unique<vero::testsupport::TProcessoServidor>(argv, porta, "PORT");
+    porta_ = processo_->Porta();
   }
-  ~ServidorHttp() { EncerrarProcesso(pid_); }
   ServidorHttp(const ServidorHttp&) = delete;
   ServidorHttp& operator=(const ServidorHttp&) = delete;
 
@@ -73,7 +69,7 @@ class ServidorHttp {
 
  private:
   fs::path pasta_;
-  pid_t pid_ = -1;
+  std::unique_ptr<vero::testsupport::TProcessoServidor> processo_;
   int porta_ = 0;
   bool tls_ = false;
 };

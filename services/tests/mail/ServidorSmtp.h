@@ -3,21 +3,18 @@
 // folder of its own, and the readers of what it stored. Every wait polls
 // with a deadline.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "services/tests/comum/Auxiliar.h"
+#include "testsupport/ProcessoServidor.h"
 
 namespace vero::services::teste {
 
@@ -43,10 +40,9 @@ class ServidorSmtp {
     const fs::path porta = pasta / ("porta-" + std::to_string(++contador_) + ".txt");
     std::vector<std::string> argv = {VERO_PYTHON3, Script("servidor_smtp.py"), "--out", saida_.string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = IniciarProcesso(argv, porta);
-    porta_ = LerPorta(porta);
+    processo_ = std::make_unique<vero::testsupport::TProcessoServidor>(argv, porta, "PORT");
+    porta_ = processo_->Porta();
   }
-  ~ServidorSmtp() { EncerrarProcesso(pid_); }
   ServidorSmtp(const ServidorSmtp&) = delete;
   ServidorSmtp& operator=(const ServidorSmtp&) = delete;
 
@@ -72,7 +68,7 @@ class ServidorSmtp {
  private:
   inline static int contador_ = 0;
   fs::path saida_;
-  pid_t pid_ = -1;
+  std::unique_ptr<vero::testsupport::TProcessoServidor> processo_;
   int porta_ = 0;
 };
 
