@@ -1,0 +1,24 @@
+#pragma once
+// The NFE command object: the family's own names, one constant table of
+// name and command class, then the generic names it hands to a temporary
+// VOZU object. Its commands run against the NF-e component the window owns.
+
+#include "monitor/command/VozuObjetoDFe.h"
+
+namespace vero::documents::nfe {
+class TVozuNFe;
+}
+
+namespace vero::monitor::nfe {
+
+class TVozuObjetoNFe : public TVozuObjetoDFe {
+ public:
+  TVozuObjetoNFe(TMonitorConfig* config, vero::documents::nfe::TVozuNFe& nfe);
+
+  vero::documents::nfe::TVozuNFe& NFe() const { return *fNFe; }
+
+ private:
+  vero::documents::nfe::TVozuNFe* fNFe;
+};
+
+}  // namespace vero::monitor::nfe
