@@ -32,7 +32,11 @@ void AplicarBiblioteca(TFrmVeroRevaruz& janela, int32_t ordinal, E padrao, std::
   try {
     definir(static_cast<E>(ordinal));
   } catch (const std::exception& e) {
-    definir(padrao);
+    try {
+      definir(padrao);
+    } catch (const std::exception&) {
+      // Neither is available here: the component keeps what it had.
+    }
     janela.GravarLog(std::string(e.what()) + "\r\n" + "Será utilizado a configuração padrão SSL: " +
                      std::string(nomePadrao) + " !");
   }

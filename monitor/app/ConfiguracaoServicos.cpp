@@ -57,8 +57,10 @@ void ConectarEventosEmail(vero::services::TVozuMail& m, TFrmVeroRevaruz& janela)
     for (const auto& [s, linha] : kLinhas)
       if (s == status) janela.GravarLog(linha);
   };
-  m.OnMailException = [&janela](const vero::services::TVozuMail& mail, const std::exception& e, bool& throwIt) {
-    if (!mail.UseThread) return;
+  // The window's component decides, not the one the handler is given (a
+  // background send runs on a copy of its own).
+  m.OnMailException = [&janela, &m](const vero::services::TVozuMail&, const std::exception& e, bool& throwIt) {
+    if (!m.UseThread) return;
     throwIt = false;
     janela.EnviarResposta("ERRO: Erro ao Enviar email: (" + std::string(e.what()) + ")");
   };

@@ -232,7 +232,13 @@ void* TFrmVeroRevaruz::ComponenteFamilia(std::string_view familia) const {
 
 void TFrmVeroRevaruz::ConfigurarComponentes() {
   for (TFamiliaJanela& f : fFamilias) {
-    if (f.Familia->Configurar && f.Componente) f.Familia->Configurar(f.Componente.get(), *this);
+    if (!f.Familia->Configurar || !f.Componente) continue;
+    // Settings one component refuses must not keep the others unconfigured.
+    try {
+      f.Familia->Configurar(f.Componente.get(), *this);
+    } catch (const std::exception& e) {
+      GravarLog(std::string(f.Familia->Nome) + ": " + e.what());
+    }
   }
 }
 
