@@ -2,110 +2,54 @@
 
 #include <string>
 
-#include "documents/core/vknConversao.h"
-#include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
-#include "foundation/runtime/Exceptions.h"
-#include "foundation/runtime/FileUtils.h"
-#include "foundation/runtime/SysUtils.h"
-#include "monitor/config/VeroRevaruzConfig.h"
+#include "monitor/nfe/MetodosConfigNFe.h"
+#include "monitor/nfe/MetodosConsultaNFe.h"
+#include "monitor/nfe/MetodosDistribuicaoNFe.h"
+#include "monitor/nfe/MetodosDocumentoNFe.h"
 #include "monitor/nfe/NFeRespostas.h"
 
 namespace vero::monitor::nfe {
 
 namespace {
 
-using vero::rtl::Exception;
-
-class TMetodoNFe : public TVozuMetodo {
- public:
-  using TVozuMetodo::TVozuMetodo;
-
- protected:
-  TVozuObjetoNFe& Dono() const { return ObjetoComo<TVozuObjetoNFe>(); }
-  vero::documents::nfe::TVozuNFe& NFe() const { return Dono().NFe(); }
-  std::string Param(int i) const { return Cmd().Params(i); }
-  int ParamInt(int i, int padrao) const { return vero::rtl::StrToIntDef(vero::rtl::Trim(Param(i)), padrao); }
-  bool ParamBool(int i) const { return vero::rtl::StrToBoolDef(vero::rtl::Trim(Param(i)), false); }
-  TMonitorConfig& Config() const {
-    if (Dono().Config() == nullptr) throw Exception("Configuração do monitor não disponível");
-    return *Dono().Config();
-  }
-  // The record's message, a line break and its text.
-  void ResponderRegistro(const std::string& msg, const TVozuLibRespostaBase& registro) {
-    Cmd().SetResposta(msg + "\r\n" + registro.GerarTexto());
-  }
-};
-
-class TMetodoStatusServico : public TMetodoNFe {
- public:
-  using TMetodoNFe::TMetodoNFe;
-  void Execute() override {
-    NFe().WebServices().StatusServico().Executar();
-    TStatusServicoResposta r(Dono().GetTipoResposta(), TVozuLibCodificacao::codUTF8);
-    r.Processar(NFe());
-    ResponderRegistro(r.Msg, r);
-  }
-};
-
-class TMetodoSetAmbiente : public TMetodoNFe {
- public:
-  using TMetodoNFe::TMetodoNFe;
-  void Execute() override {
-    const int ambiente = ParamInt(0, 2);
-    if (ambiente < 1 || ambiente > 2) throw Exception("Ambiente Inválido: " + vero::rtl::IntToStr(ambiente));
-    Config().DFe.WebService.Ambiente = ambiente - 1;
-    Config().SalvarArquivo();
-  }
-};
-
-class TMetodoSetLogoMarca : public TMetodoNFe {
- public:
-  using TMetodoNFe::TMetodoNFe;
-  void Execute() override {
-    const std::string logo = Param(0);
-    const bool nfce = ParamBool(1);
-    if (!logo.empty() && !vero::rtl::FileExists(logo)) throw Exception("Arquivo não encontrado.");
-    (nfce ? Config().DFe.Geral.LogoMarcaNFCeSAT : Config().DFe.Geral.Logomarca) = logo;
-    Config().SalvarArquivo();
-  }
-};
-
-class TMetodoSetformaEmissao : public TMetodoNFe {
- public:
-  using TMetodoNFe::TMetodoNFe;
-  void Execute() override {
-    const std::string codigo = vero::rtl::IntToStr(ParamInt(0, 1));
-    bool ok = false;
-    const auto forma = vero::documents::vknConversao::StrToTpEmis(ok, codigo);
-    if (!ok) throw Exception("Forma de Emissão Inválida: " + codigo);
-    Config().DFe.WebService.FormaEmissaoNFe =
-        vero::rtl::StrToInt(vero::documents::vknConversao::TpEmisToStr(forma)) - 1;
-    Config().SalvarArquivo();
-  }
-};
-
-class TMetodoSetVersaoDF : public TMetodoNFe {
- public:
-  using TMetodoNFe::TMetodoNFe;
-  void Execute() override {
-    bool ok = false;
-    const auto versao = vero::documents::vknConversaoNFe::StrToVersaoDF(ok, Param(0));
-    if (!ok) throw Exception("Versão Inválida.");
-    Config().DFe.WebService.Versao = vero::documents::vknConversaoNFe::VersaoDFToStr(versao);
-    Config().SalvarArquivo();
-  }
-};
-
-// The names of the family's commands built so far, in the order of the
-// family's list; the generic names follow.
+// The family's commands built so far, in the order of the family's list;
+// the generic names follow.
 constexpr TVozuMetodoDef kMetodos[] = {
     {"statusservico", CriarMetodo<TMetodoStatusServico>},
+    {"validarnfe", CriarMetodo<TMetodoValidarNFe>},
+    {"assinarnfe", CriarMetodo<TMetodoAssinarNFe>},
+    {"enviarnfe", CriarMetodo<TMetodoEnviarNFe>},
+    {"recibonfe", CriarMetodo<TMetodoReciboNFe>},
+    {"inutilizarnfe", CriarMetodo<TMetodoInutilizarNFe>},
+    {"consultacadastro", CriarMetodo<TMetodoConsultaCadastro>},
     {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
     {"setlogomarca", CriarMetodo<TMetodoSetLogoMarca>},
     {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
     {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
+    {"fileexists", CriarMetodo<TMetodoFileExists>},
+    {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"gerarchave", CriarMetodo<TMetodoGeraChave>},
+    {"setmodelodf", CriarMetodo<TMetodoSetModeloDF>},
+    {"settoken", CriarMetodo<TMetodoSetToken>},
+    {"setcsc", CriarMetodo<TMetodoSetToken>},
+    {"setidtoken", CriarMetodo<TMetodoSetIdToken>},
+    {"setidcsc", CriarMetodo<TMetodoSetIdToken>},
+    {"cnpjcertificado", CriarMetodo<TMetodoCNPJCertificado>},
+    {"getpathnfe", CriarMetodo<TMetodoGetPathNFe>},
+    {"getpathcce", CriarMetodo<TMetodoGetPathCCe>},
+    {"getpathcan", CriarMetodo<TMetodoGetPathCan>},
+    {"getpathevento", CriarMetodo<TMetodoGetPathEvento>},
+    {"getpathinu", CriarMetodo<TMetodoGetPathInu>},
+    {"distribuicaodfeporchavenfe", CriarMetodo<TMetodoDistribuicaoDFePorChaveNFe>},
+    {"distribuicaodfepornsu", CriarMetodo<TMetodoDistribuicaoDFePorNSU>},
+    {"distribuicaodfeporultnsu", CriarMetodo<TMetodoDistribuicaoDFePorUltNSU>},
+    {"validarnferegranegocios", CriarMetodo<TMetodoValidarRegrasNegocios>},
+    {"distribuicaodfe", CriarMetodo<TMetodoDistribuicaoDFe>},
+    {"datavencimentocertificado", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"setresptecnico", CriarMetodo<TMetodoSetRespTecnico>},
 };
 
 constexpr std::string_view kGenericos[] = {
@@ -118,5 +62,25 @@ constexpr std::string_view kGenericos[] = {
 
 TVozuObjetoNFe::TVozuObjetoNFe(TMonitorConfig* config, vero::documents::nfe::TVozuNFe& nfe)
     : TVozuObjetoDFe(config, kMetodos, kGenericos), fNFe(&nfe) {}
+
+void TVozuObjetoNFe::EnviarLote(const std::string& lote, bool sincrono) {
+  auto& ws = fNFe->WebServices();
+  ws.Enviar().SetLote(lote);
+  ws.Enviar().Sincrono = sincrono;
+  if (fNFe->NotasFiscais().Count() > 0) DoValidarIntegrador(fNFe->NotasFiscais().Items(0).NFe().infNFe.Id);
+  ws.Enviar().Executar();
+  const std::string recibo = ws.Enviar().Recibo();
+  if (!recibo.empty()) {
+    ws.Retorno().SetRecibo(recibo);
+    ws.Retorno().Executar();
+  }
+  RespostaEnvioRetorno();
+}
+
+void TVozuObjetoNFe::RespostaEnvioRetorno() {
+  TEnvioRetornoResposta r(GetTipoResposta(), TVozuLibCodificacao::codUTF8);
+  r.Processar(*fNFe);
+  Cmd()->SetResposta(Cmd()->Resposta() + "\r\n" + r.GerarTexto());
+}
 
 }  // namespace vero::monitor::nfe
