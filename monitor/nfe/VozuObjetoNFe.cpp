@@ -37,7 +37,6 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"setcsc", CriarMetodo<TMetodoSetToken>},
     {"setidtoken", CriarMetodo<TMetodoSetIdToken>},
     {"setidcsc", CriarMetodo<TMetodoSetIdToken>},
-    {"cnpjcertificado", CriarMetodo<TMetodoCNPJCertificado>},
     {"getpathnfe", CriarMetodo<TMetodoGetPathNFe>},
     {"getpathcce", CriarMetodo<TMetodoGetPathCCe>},
     {"getpathcan", CriarMetodo<TMetodoGetPathCan>},

@@ -88,6 +88,12 @@ TEST_F(NFe, SettingsCommandsRefuseWhatIsOutOfRangeAndSaveTheRest) {
       {"NFE.SetVersaoDF(\"4.00\")", "OK: \x03"},
       {"NFE.SetLogoMarca()", "OK: \x03"},
       {"NFE.Foo", "ERRO: Comando inválido (foo)\x03"},
+      // The note is looked for as given, in the saving folder, and there
+      // under its key's file name.
+      {"NFE.AssinarNFe(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha-nfe.xml nao encontrado.\x03"},
+      {"NFE.ValidarNFe(<a>b</a>)", "ERRO: Erro ao carregar Nota Fiscal\x03"},
   };
   for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
   const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
@@ -267,6 +273,12 @@ TEST_F(NFe, LocalCommandsAnswerTheirValuesAndSaveTheirSettings) {
       {"NFE.SetRespTecnico(7,SEGREDO)", "OK: \x03"},
       {"NFE.SetRespTecnico(,)", "OK: \x03"},
       {"NFE.Foo", "ERRO: Comando inválido (foo)\x03"},
+      // The note is looked for as given, in the saving folder, and there
+      // under its key's file name.
+      {"NFE.AssinarNFe(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha-nfe.xml nao encontrado.\x03"},
+      {"NFE.ValidarNFe(<a>b</a>)", "ERRO: Erro ao carregar Nota Fiscal\x03"},
   };
   for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
   const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
