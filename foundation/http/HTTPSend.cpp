@@ -2,6 +2,7 @@
 
 #include "foundation/net/TCPBlockSocket.h"
 
+#include <cstdlib>
 #include <curl/curl.h>
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
@@ -267,7 +268,11 @@ struct THTTPSend::Impl {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
-    if (version->cainfo != nullptr) defaultCAInfo = version->cainfo;
+    // SSL_CERT_FILE names another bundle, as the TLS library itself reads it.
+    if (const char* arquivo = std::getenv("SSL_CERT_FILE"); arquivo != nullptr && *arquivo != '\0')
+      defaultCAInfo = arquivo;
+    else if (version->cainfo != nullptr)
+      defaultCAInfo = version->cainfo;
   }
   ~Impl() {
     if (curl != nullptr) curl_easy_cleanup(curl);

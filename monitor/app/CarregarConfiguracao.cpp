@@ -75,11 +75,7 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   for (std::string_view secao : kSecoesPosPrinter) CarregarSecaoMapa(*FConfig, fControles, secao);
   AtualizarTitulo();
 
-  AplicarConfiguracaoEmail();
-  AplicarConfiguracaoCEP();
-  AplicarConfiguracaoNCM();
-  AplicarConfiguracaoSEDEX();
-  AplicarConfiguracaoCNPJ();
+  ConfigurarComponentes();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {

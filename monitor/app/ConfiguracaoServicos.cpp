@@ -4,6 +4,7 @@
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/cep/ZaduZEV.h"
@@ -28,10 +29,8 @@ void AplicarProxy(TComponenteHTTP& http, const TCEPConfig& c) {
 
 }  // namespace
 
-void TFrmVeroRevaruz::AplicarConfiguracaoEmail() {
-  if (!fMail || !FConfig) return;
-  const TEmailConfig& c = FConfig->Email;
-  vero::services::TVozuMail& m = *fMail;
+void AplicarConfiguracaoEmail(vero::services::TVozuMail& m, TFrmVeroRevaruz& janela) {
+  const TEmailConfig& c = janela.Config().Email;
   m.FromName = c.NomeExibicao;
   m.From = c.Endereco;
   m.Host = c.Email;
@@ -51,9 +50,9 @@ void TFrmVeroRevaruz::AplicarConfiguracaoEmail() {
     m.SSLType = static_cast<vero::services::TSSLType>(c.SSLType);
 }
 
-void TFrmVeroRevaruz::ConectarEventosEmail() {
+void ConectarEventosEmail(vero::services::TVozuMail& m, TFrmVeroRevaruz& janela) {
   using vero::services::TMailStatus;
-  fMail->OnMailProcess = [this](const vero::services::TVozuMail& mail, TMailStatus status) {
+  m.OnMailProcess = [&janela](const vero::services::TVozuMail& mail, TMailStatus status) {
     static constexpr std::pair<TMailStatus, const char*> kLinhas[] = {
         {TMailStatus::pmsStartProcess, "Email: Iniciando processo de envio."},
         {TMailStatus::pmsConfigHeaders, "Email: Configurando o cabeçalho do e-mail."},
@@ -65,65 +64,63 @@ void TFrmVeroRevaruz::ConectarEventosEmail() {
         {TMailStatus::pmsDone, "Email: Enviado com sucesso"},
     };
     if (status == TMailStatus::pmsError) {
-      GravarLog(mail.LastSmtpError());
+      janela.GravarLog(mail.LastSmtpError());
       return;
     }
     for (const auto& [s, linha] : kLinhas)
-      if (s == status) GravarLog(linha);
+      if (s == status) janela.GravarLog(linha);
   };
-  fMail->OnMailException = [this](const vero::services::TVozuMail&, const std::exception& e, bool& throwIt) {
-    if (!fMail->UseThread) return;
+  // The window's component decides, not the one the handler is given (a
+  // background send runs on a copy of its own).
+  m.OnMailException = [&janela, &m](const vero::services::TVozuMail&, const std::exception& e, bool& throwIt) {
+    if (!m.UseThread) return;
     throwIt = false;
-    EnviarResposta("ERRO: Erro ao Enviar email: (" + std::string(e.what()) + ")");
+    janela.EnviarResposta("ERRO: Erro ao Enviar email: (" + std::string(e.what()) + ")");
   };
 }
 
-void TFrmVeroRevaruz::AplicarConfiguracaoCEP() {
-  if (!fCEP || !FConfig) return;
-  const TCEPConfig& c = FConfig->CEP;
+void AplicarConfiguracaoCEP(vero::services::TZaduZEV& cep, TFrmVeroRevaruz& janela) {
+  const TCEPConfig& c = janela.Config().CEP;
   // The configuration holds the ordinal; one outside the table chooses no provider.
   const bool valido = c.WebService >= 0 && c.WebService <= static_cast<int>(vero::services::TZaduZEVWebService::wsCepAwesomeAPI);
-  fCEP->SetWebService(valido ? static_cast<vero::services::TZaduZEVWebService>(c.WebService)
+  cep.SetWebService(valido ? static_cast<vero::services::TZaduZEVWebService>(c.WebService)
                              : vero::services::TZaduZEVWebService::wsNenhum);
-  fCEP->ChaveAcesso = c.Chave_BuscarCEP;
-  AplicarProxy(*fCEP, c);
-  if (fIBGE) {
-    AplicarProxy(*fIBGE, c);
-    fIBGE->SetIgnorarCaixaEAcentos(c.IBGEAcentos);
+  cep.ChaveAcesso = c.Chave_BuscarCEP;
+  AplicarProxy(cep, c);
+  if (auto* ibge = janela.Componente<vero::services::TVozuIBGE>("IBGE")) {
+    AplicarProxy(*ibge, c);
+    ibge->SetIgnorarCaixaEAcentos(c.IBGEAcentos);
   }
 }
 
-void TFrmVeroRevaruz::AplicarConfiguracaoNCM() {
-  if (!fNCM || !FConfig) return;
-  const TNCMConfig& c = FConfig->NCM;
+void AplicarConfiguracaoNCM(vero::services::TVozuNCMs& ncm, TFrmVeroRevaruz& janela) {
+  const TNCMConfig& c = janela.Config().NCM;
   // The cache goes to the configured folder; without one it stays beside
   // the program.
   const std::string pasta = vero::rtl::Trim(c.DirNCMSalvar);
-  fNCM->CacheArquivo = pasta.empty() ? std::string("VozuNCM.json") : vero::rtl::IncludeTrailingPathDelimiter(pasta) + "VozuNCM.json";
-  fNCM->CacheDiasValidade = c.DiasValidadeCache;
-  AplicarProxy(*fNCM, FConfig->CEP);
+  ncm.CacheArquivo = pasta.empty() ? std::string("VozuNCM.json") : vero::rtl::IncludeTrailingPathDelimiter(pasta) + "VozuNCM.json";
+  ncm.CacheDiasValidade = c.DiasValidadeCache;
+  AplicarProxy(ncm, janela.Config().CEP);
 }
 
-void TFrmVeroRevaruz::AplicarConfiguracaoSEDEX() {
-  if (!fSedex || !FConfig) return;
-  fSedex->CodContrato = FConfig->SEDEX.Contrato;
-  fSedex->Senha = FConfig->SEDEX.SenhaSedex;
-  AplicarProxy(*fSedex, FConfig->CEP);
+void AplicarConfiguracaoSEDEX(vero::services::TVozuSedex& sedex, TFrmVeroRevaruz& janela) {
+  sedex.CodContrato = janela.Config().SEDEX.Contrato;
+  sedex.Senha = janela.Config().SEDEX.SenhaSedex;
+  AplicarProxy(sedex, janela.Config().CEP);
 }
 
-void TFrmVeroRevaruz::AplicarConfiguracaoCNPJ() {
-  if (!fCNPJ || !FConfig) return;
-  const TConsultaCNPJConfig& c = FConfig->ConsultaCNPJ;
+void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRevaruz& janela) {
+  const TConsultaCNPJConfig& c = janela.Config().ConsultaCNPJ;
   // An ordinal outside the table chooses no provider.
   const bool valido = c.Provedor >= 0 && c.Provedor <= static_cast<int>(vero::services::TZadoVUZIZazuvizuZI::cwsMinhaReceita);
-  fCNPJ->Provedor = valido ? static_cast<vero::services::TZadoVUZIZazuvizuZI>(c.Provedor)
+  cnpj.Provedor = valido ? static_cast<vero::services::TZadoVUZIZazuvizuZI>(c.Provedor)
                            : vero::services::TZadoVUZIZazuvizuZI::cwsNenhum;
-  fCNPJ->Usuario = c.Usuario;
-  fCNPJ->Senha = c.Senha;
-  fCNPJ->ProxyHost = c.Proxy_Host;
-  fCNPJ->ProxyPort = c.Proxy_Port;
-  fCNPJ->ProxyUser = c.Proxy_User;
-  fCNPJ->ProxyPass = c.Proxy_Pass;
+  cnpj.Usuario = c.Usuario;
+  cnpj.Senha = c.Senha;
+  cnpj.ProxyHost = c.Proxy_Host;
+  cnpj.ProxyPort = c.Proxy_Port;
+  cnpj.ProxyUser = c.Proxy_User;
+  cnpj.ProxyPass = c.Proxy_Pass;
 }
 
 }  // namespace vero::monitor

@@ -4,15 +4,6 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/ObjetosComando.h"
-#include "devices/posprinter/VozuPosPrinter.h"
-#include "services/cep/ZaduZEV.h"
-#include "services/ibge/VozuIBGE.h"
-#include "services/ncm/VozuNCMs.h"
-#include "services/cnpj/DudaRirurizaZEZI.h"
-#include "services/cpf/ZevoDavoraduVUZ.h"
-#include "services/gtin/VozuGTIN.h"
-#include "services/sedex/VozuSedex.h"
-#include "services/mail/VozuMail.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/vozu/VozuObjetoVozu.h"
@@ -100,20 +91,8 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fTimer1->SetEnabled(false);
   fTimer1->SetInterval(200);
   fTimer1->SetOnTimer([this](vero::rtl::TComponent*) { DoVozuTimer(); });
-  fPosPrinter = std::make_unique<vero::devices::TVozuPosPrinter>();
-  fMail = std::make_unique<vero::services::TVozuMail>();
-  fMail->Host = "127.0.0.1";
-  fMail->Port = "25";
-  ConectarEventosEmail();
-  fCEP = std::make_unique<vero::services::TZaduZEV>();
-  fIBGE = std::make_unique<vero::services::TVozuIBGE>();
-  fIBGE->SetProxyPort("8080");
-  fIBGE->CacheArquivo = "VozuIBGE.txt";
-  fNCM = std::make_unique<vero::services::TVozuNCMs>();
-  fSedex = std::make_unique<vero::services::TVozuSedex>();
-  fCPF = std::make_unique<vero::services::TZevoDavoraduVUZ>();
-  fCNPJ = std::make_unique<vero::services::TDudaRirurizaZEZI>();
-  fGTIN = std::make_unique<vero::services::TVozuGTIN>();
+  for (const TFamiliaComando& familia : FamiliasComando())
+    fFamilias.push_back({&familia, familia.CriarComponente ? familia.CriarComponente(*this) : nullptr, nullptr});
   pConfig.SetVisible(false);
   bCancelar.SetVisible(false);
   bConfig.SetText("&Configurar");
@@ -200,29 +179,20 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   FCmd.reset();
   FFilaComandos.Clear();
   FListaPrecos.Clear();
-  for (std::string_view nome : OrdemLiberacao()) {
-    for (TObjetoFamilia& f : fObjetos) {
-      if (f.Nome == nome) f.Objeto.reset();
+  for (size_t ordem = 0; ordem < fFamilias.size(); ++ordem) {
+    for (TFamiliaJanela& f : fFamilias) {
+      if (f.Familia->OrdemLiberacao == static_cast<int>(ordem)) f.Objeto.reset();
     }
   }
-  fObjetos.clear();
   RegistrarObjetoGenerico({});
-  fPosPrinter.reset();
-  fMail.reset();
-  fCEP.reset();
-  fIBGE.reset();
-  fNCM.reset();
-  fSedex.reset();
-  fCPF.reset();
-  fCNPJ.reset();
-  fGTIN.reset();
+  // The components after every object over them, in the table's order.
+  for (TFamiliaJanela& f : fFamilias) f.Componente.reset();
+  fFamilias.clear();
   FConfig.reset();
 }
 
 void TFrmVeroRevaruz::CriarObjetosComando() {
-  for (const TFamiliaComando& familia : FamiliasComando()) {
-    fObjetos.push_back({familia.Nome, familia.Criar(FConfig.get(), TComponentesJanela{fPosPrinter.get(), fMail.get(), fCEP.get(), fIBGE.get(), fNCM.get(), fSedex.get(), fCPF.get(), fCNPJ.get(), fGTIN.get()})});
-  }
+  for (TFamiliaJanela& f : fFamilias) f.Objeto = f.Familia->CriarObjeto(FConfig.get(), f.Componente.get());
 }
 
 void TFrmVeroRevaruz::PreencherListasEscolha() {
@@ -247,13 +217,29 @@ void TFrmVeroRevaruz::PreencherListasEscolha() {
 }
 
 TVozuObjeto* TFrmVeroRevaruz::ObjetoComando(std::string_view objeto) const {
-  for (std::string_view nome : OrdemDespacho()) {
-    if (nome != objeto) continue;
-    for (const TObjetoFamilia& f : fObjetos) {
-      if (f.Nome == nome) return f.Objeto.get();
-    }
+  for (const TFamiliaJanela& f : fFamilias) {
+    if (f.Familia->Nome == objeto) return f.Objeto.get();
   }
   return nullptr;
+}
+
+void* TFrmVeroRevaruz::ComponenteFamilia(std::string_view familia) const {
+  for (const TFamiliaJanela& f : fFamilias) {
+    if (f.Familia->Nome == familia) return f.Componente.get();
+  }
+  return nullptr;
+}
+
+void TFrmVeroRevaruz::ConfigurarComponentes() {
+  for (TFamiliaJanela& f : fFamilias) {
+    if (!f.Familia->Configurar || !f.Componente) continue;
+    // Settings one component refuses must not keep the others unconfigured.
+    try {
+      f.Familia->Configurar(f.Componente.get(), *this);
+    } catch (const std::exception& e) {
+      GravarLog(std::string(f.Familia->Nome) + ": " + e.what());
+    }
+  }
 }
 
 void TFrmVeroRevaruz::SetWindowState(TWindowState estado) { fWindowState = estado; }
@@ -331,7 +317,9 @@ void TFrmVeroRevaruz::Encerrar1Click() {
 }
 
 void TFrmVeroRevaruz::DesativarEquipamentos() {
-  if (fPosPrinter) fPosPrinter->Desativar();
+  for (TFamiliaJanela& f : fFamilias) {
+    if (f.Familia->Desativar && f.Componente) f.Familia->Desativar(f.Componente.get());
+  }
   fTcpServer->SetAtivo(false);
   fTCPServerTC->SetAtivo(false);
 }

@@ -28,24 +28,15 @@
 #include "foundation/runtime/StringList.h"
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
+#include "monitor/app/ObjetosComando.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/app/UiHost.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/command/VozuObjeto.h"
 #include "monitor/vozu/VozuMonitorHost.h"
 
-namespace vero::devices {
-class TVozuPosPrinter;
-}
-namespace vero::services {
-class TVozuMail;
-class TZaduZEV;
-class TVozuIBGE;
-class TVozuNCMs;
-class TVozuSedex;
-class TDudaRirurizaZEZI;
-class TVozuGTIN;
-class TZevoDavoraduVUZ;
+namespace vero::documents::nfe {
+class TVozuNFe;
 }
 
 namespace vero::monitor {
@@ -157,7 +148,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void AjustarLinhasLog() override { AjustarLogs(); }
   std::string VersaoArquivoExe() const override;
   std::string ConverteEscapesHex(const std::string& texto) const override;
-  // The document components are not part of the window yet: these refuse.
+  // The document settings reach the store and the NF-e component.
   std::string ObterCertificados() override;
   void DescarregarCertificado() override;
   void DefinirCertificado(const std::string& ArquivoPFX, const std::string& NumeroSerie,
@@ -184,6 +175,13 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // The command object of a family, by parsed object name; nullptr for a
   // name outside the dispatch table.
   TVozuObjeto* ObjetoComando(std::string_view objeto) const;
+  // The component of a family, by its name; nullptr for a family without
+  // one. T must be the type its row creates.
+  void* ComponenteFamilia(std::string_view familia) const;
+  template <class T>
+  T* Componente(std::string_view familia) const {
+    return static_cast<T*>(ComponenteFamilia(familia));
+  }
   vero::foundation::TTCPBlockSocket* ConexaoTCP() const { return FConexaoTCP; }
   const vero::rtl::TStringList& FilaComandos() const { return FFilaComandos; }
   TWindowState WindowState() const { return fWindowState; }
@@ -202,11 +200,14 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   TTradutorEmulacao TradutorDaruma;
 
  private:
-  struct TObjetoFamilia {
-    std::string_view Nome;
+  struct TFamiliaJanela {
+    const TFamiliaComando* Familia;
+    TComponenteFamilia Componente;
     std::unique_ptr<TVozuObjeto> Objeto;
   };
 
+  // The NF-e family's component.
+  vero::documents::nfe::TVozuNFe& NFe() const;
   void SetWindowState(TWindowState estado);
   void MinimizarAplicacao();
   void ProcessMessages();
@@ -306,7 +307,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   int FDataListaPrecos = 0;
   int FUltimaUF = 0;
   vero::rtl::TStringList FCodigosCidades;
-  std::vector<TObjetoFamilia> fObjetos;
+  // One per row of FamiliasComando, in its order.
+  std::vector<TFamiliaJanela> fFamilias;
   // The TXT input being answered, under its working name.
   std::string fArqEmExecucao;
   int fFilaEmCurso = 0;
@@ -323,24 +325,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTcpServer;
   std::unique_ptr<vero::foundation::TVozuTCPServer> fTCPServerTC;
   std::unique_ptr<vero::rtl::TTimer> fTimer1;
-  std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
-  std::unique_ptr<vero::services::TVozuMail> fMail;
-  std::unique_ptr<vero::services::TZaduZEV> fCEP;
-  std::unique_ptr<vero::services::TVozuIBGE> fIBGE;
-  std::unique_ptr<vero::services::TVozuNCMs> fNCM;
-  std::unique_ptr<vero::services::TVozuSedex> fSedex;
-  std::unique_ptr<vero::services::TZevoDavoraduVUZ> fCPF;
-  std::unique_ptr<vero::services::TDudaRirurizaZEZI> fCNPJ;
-  std::unique_ptr<vero::services::TVozuGTIN> fGTIN;
-  // The services' sections of the store ("Email", "CEP") into their components.
-  void AplicarConfiguracaoEmail();
-  void AplicarConfiguracaoCEP();
-  void AplicarConfiguracaoNCM();
-  void AplicarConfiguracaoSEDEX();
-  void AplicarConfiguracaoCNPJ();
-  // The mail component's events: one log line per step, and the error of
-  // a background send as an answer of its own.
-  void ConectarEventosEmail();
+  // The store's settings into every family's component.
+  void ConfigurarComponentes();
 };
 
 }  // namespace vero::monitor

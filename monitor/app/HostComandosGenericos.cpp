@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/Exceptions.h"
+#include "monitor/answer/FormatarListas.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/MapaChaves.h"
 #include "monitor/app/VeroRevaruzUtil.h"
@@ -40,18 +42,49 @@ std::string TFrmVeroRevaruz::ConverteEscapesHex(const std::string& texto) const 
   return vero::monitor::ConverteEscapesHex(texto);
 }
 
-std::string TFrmVeroRevaruz::ObterCertificados() { SemComponentesDFe(); }
-void TFrmVeroRevaruz::DescarregarCertificado() { SemComponentesDFe(); }
-void TFrmVeroRevaruz::DefinirCertificado(const std::string&, const std::string&, const std::string&) {
-  SemComponentesDFe();
+vero::documents::nfe::TVozuNFe& TFrmVeroRevaruz::NFe() const {
+  auto* nfe = Componente<vero::documents::nfe::TVozuNFe>("NFE");
+  if (nfe == nullptr) SemComponentesDFe();
+  return *nfe;
 }
-void TFrmVeroRevaruz::AplicarConfiguracaoDFe() { SemComponentesDFe(); }
-void TFrmVeroRevaruz::CarregarCertificado() { SemComponentesDFe(); }
-void TFrmVeroRevaruz::DefinirUF(const std::string&) { SemComponentesDFe(); }
-void TFrmVeroRevaruz::DefinirAmbiente(bool) { SemComponentesDFe(); }
-void TFrmVeroRevaruz::DefinirTimeZone(vero::foundation::TTimeZoneModoDeteccao, const std::string&) {
-  SemComponentesDFe();
+
+std::string TFrmVeroRevaruz::ObterCertificados() { return FormatarListaCertificados(NFe().SSL()); }
+
+void TFrmVeroRevaruz::DescarregarCertificado() {
+  vero::documents::nfe::TVozuNFe& nfe = NFe();
+  nfe.Configuracoes().Geral().SetSSLLib(vero::documents::TSSLLib::libNone);
+  nfe.SSL().DescarregarCertificado();
 }
-void TFrmVeroRevaruz::AlterarModoTimeZone() { SemComponentesDFe(); }
+
+void TFrmVeroRevaruz::DefinirCertificado(const std::string& ArquivoPFX, const std::string& NumeroSerie,
+                                         const std::string& Senha) {
+  // The store keeps them: every later load hands them to every document component.
+  TDFeCertificadoConfig& c = FConfig->DFe.Certificado;
+  c.ArquivoPFX = ArquivoPFX;
+  c.NumeroSerie = NumeroSerie;
+  c.Senha = Senha;
+}
+
+void TFrmVeroRevaruz::AplicarConfiguracaoDFe() { ConfigurarComponentes(); }
+
+void TFrmVeroRevaruz::CarregarCertificado() { NFe().SSL().CarregarCertificado(); }
+
+void TFrmVeroRevaruz::DefinirUF(const std::string& UF) { FConfig->DFe.WebService.UF = UF; }
+
+void TFrmVeroRevaruz::DefinirAmbiente(bool Producao) { FConfig->DFe.WebService.Ambiente = Producao ? 0 : 1; }
+
+void TFrmVeroRevaruz::DefinirTimeZone(vero::foundation::TTimeZoneModoDeteccao Modo, const std::string& TimeZoneStr) {
+  vero::foundation::TTimeZoneConf& fuso = NFe().Configuracoes().WebServices().TimeZoneConf();
+  fuso.SetModoDeteccao(Modo);
+  // The component's setter refuses a bad text before the store keeps it.
+  fuso.SetTimeZoneStr(TimeZoneStr);
+  FConfig->DFe.WebService.TimeZoneMode = static_cast<int32_t>(Modo);
+  FConfig->DFe.WebService.TimeZoneStr = TimeZoneStr;
+}
+
+void TFrmVeroRevaruz::AlterarModoTimeZone() {
+  NFe().Configuracoes().WebServices().TimeZoneConf().SetModoDeteccao(
+      static_cast<vero::foundation::TTimeZoneModoDeteccao>(FConfig->DFe.WebService.TimeZoneMode));
+}
 
 }  // namespace vero::monitor

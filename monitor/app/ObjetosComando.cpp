@@ -1,151 +1,145 @@
 #include "monitor/app/ObjetosComando.h"
 
+#include "devices/posprinter/VozuPosPrinter.h"
+#include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/Exceptions.h"
-#include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
-#include "monitor/command/VozuObjetoDFe.h"
+#include "monitor/app/ConfiguracaoServicos.h"
+#include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/VeroRevaruzUtil.h"
+#include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
+#include "monitor/nfe/VozuObjetoNFe.h"
 #include "services/cep/VozuObjetoCEP.h"
-#include "services/gtin/VozuObjetoGTIN.h"
-#include "services/ibge/VozuObjetoIBGE.h"
-#include "services/ncm/VozuObjetoNcm.h"
+#include "services/cep/ZaduZEV.h"
+#include "services/cnpj/DudaRirurizaZEZI.h"
 #include "services/cnpj/VozuObjetoConsultaCNPJ.h"
 #include "services/cpf/VozuObjetoConsultaCPF.h"
-#include "services/sedex/VozuObjetoSedex.h"
+#include "services/cpf/ZevoDavoraduVUZ.h"
+#include "services/gtin/VozuGTIN.h"
+#include "services/gtin/VozuObjetoGTIN.h"
+#include "services/ibge/VozuIBGE.h"
+#include "services/ibge/VozuObjetoIBGE.h"
+#include "services/mail/VozuMail.h"
 #include "services/mail/VozuObjetoEMail.h"
+#include "services/ncm/VozuNCMs.h"
+#include "services/ncm/VozuObjetoNcm.h"
+#include "services/sedex/VozuObjetoSedex.h"
+#include "services/sedex/VozuSedex.h"
 
 namespace vero::monitor {
 
 namespace {
 
-// The generic names the NF-e family hands to a temporary VOZU object.
-constexpr std::string_view kGenericosNFe[] = {
-    "savetofile", "loadfromfile", "lerini", "setcertificado", "obtercertificados", "restaurar",
-    "ocultar",    "encerrarmonitor", "ativo", "datahora", "data", "hora", "exit", "bye", "fim", "sair",
-    "settimezone",
-};
+template <class T>
+TComponenteFamilia Criar(TFrmVeroRevaruz&) {
+  return std::make_shared<T>();
+}
 
-std::unique_ptr<TVozuObjeto> SemComandos(TMonitorConfig* config, const TComponentesJanela&) { return std::make_unique<TVozuObjeto>(config); }
+// A command object over a component of type C.
+template <class O, class C>
+std::unique_ptr<TVozuObjeto> Objeto(TMonitorConfig* config, void* componente) {
+  return std::make_unique<O>(config, *static_cast<C*>(componente));
+}
 
-std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config, const TComponentesJanela&) {
+template <class C, void (*F)(C&, TFrmVeroRevaruz&)>
+void Configurar(void* componente, TFrmVeroRevaruz& janela) {
+  F(*static_cast<C*>(componente), janela);
+}
+
+std::unique_ptr<TVozuObjeto> SemComandos(TMonitorConfig* config, void*) { return std::make_unique<TVozuObjeto>(config); }
+
+std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config, void*) {
   return std::make_unique<TVozuObjetoDFe>(config);
 }
 
-std::unique_ptr<TVozuObjeto> NFeGenericos(TMonitorConfig* config, const TComponentesJanela&) {
-  return std::make_unique<TVozuObjetoDFe>(config, std::span<const TVozuMetodoDef>{}, kGenericosNFe);
-}
-
-std::unique_ptr<TVozuObjeto> EscPos(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.PosPrinter) throw vero::rtl::Exception("Impressora ESC/POS não criada");
-  return std::make_unique<TVozuObjetoPosPrinter>(config, *componentes.PosPrinter);
-}
-
-std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.Mail) throw vero::rtl::Exception("Componente de e-mail não criado");
-  return std::make_unique<vero::services::TVozuObjetoEMail>(config, *componentes.Mail, CarregarIniDeTexto);
-}
-
-std::unique_ptr<TVozuObjeto> CEP(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.CEP) throw vero::rtl::Exception("Componente de CEP não criado");
-  return std::make_unique<vero::services::TVozuObjetoCEP>(config, *componentes.CEP);
-}
-
-std::unique_ptr<TVozuObjeto> IBGE(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.IBGE) throw vero::rtl::Exception("Componente de IBGE não criado");
-  return std::make_unique<vero::services::TVozuObjetoIBGE>(config, *componentes.IBGE);
-}
-
-std::unique_ptr<TVozuObjeto> NCM(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.NCM) throw vero::rtl::Exception("Componente de NCM não criado");
-  return std::make_unique<vero::services::TVozuObjetoNcm>(config, *componentes.NCM);
-}
-
-std::unique_ptr<TVozuObjeto> Sedex(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.Sedex) throw vero::rtl::Exception("Componente de SEDEX não criado");
-  return std::make_unique<vero::services::TVozuObjetoSedex>(config, *componentes.Sedex);
-}
-
-std::unique_ptr<TVozuObjeto> CPF(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.CPF) throw vero::rtl::Exception("Componente de CPF não criado");
-  return std::make_unique<vero::services::TVozuObjetoConsultaCPF>(config, *componentes.CPF);
-}
-
-std::unique_ptr<TVozuObjeto> CNPJ(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.CNPJ) throw vero::rtl::Exception("Componente de CNPJ não criado");
-  return std::make_unique<vero::services::TVozuObjetoConsultaCNPJ>(config, *componentes.CNPJ);
-}
-
-std::unique_ptr<TVozuObjeto> GTIN(TMonitorConfig* config, const TComponentesJanela& componentes) {
-  if (!componentes.GTIN) throw vero::rtl::Exception("Componente de GTIN não criado");
-  return std::make_unique<vero::services::TVozuObjetoGTIN>(config, *componentes.GTIN);
+std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
+  return std::make_unique<vero::services::TVozuObjetoEMail>(config, *static_cast<vero::services::TVozuMail*>(componente),
+                                                            CarregarIniDeTexto);
 }
 
 // The generic object over the window the program registered.
-std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, const TComponentesJanela&) {
+std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, void*) {
   const TVozuObjetoClass& generica = ObjetoGenerico();
   if (!generica) throw vero::rtl::Exception("Comandos genéricos não registrados");
   return generica(config);
 }
 
+TComponenteFamilia CriarMail(TFrmVeroRevaruz& janela) {
+  auto mail = std::make_shared<vero::services::TVozuMail>();
+  mail->Host = "127.0.0.1";
+  mail->Port = "25";
+  ConectarEventosEmail(*mail, janela);
+  return mail;
+}
+
+TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
+  auto ibge = std::make_shared<vero::services::TVozuIBGE>();
+  ibge->SetProxyPort("8080");
+  ibge->CacheArquivo = "VozuIBGE.txt";
+  return ibge;
+}
+
+void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
+
+using vero::devices::TVozuPosPrinter;
+using vero::documents::nfe::TVozuNFe;
+using vero::services::TDudaRirurizaZEZI;
+using vero::services::TVozuGTIN;
+using vero::services::TVozuIBGE;
+using vero::services::TVozuMail;
+using vero::services::TVozuNCMs;
+using vero::services::TVozuSedex;
+using vero::services::TZaduZEV;
+using vero::services::TZevoDavoraduVUZ;
+
+// Creation order is the row order; OrdemLiberacao gives the freeing order.
 constexpr TFamiliaComando kFamilias[] = {
-    {"VOZU", Vozu},
-    {"NFE", NFeGenericos},
-    {"CTE", DFeSemComandos},
-    {"MDFE", DFeSemComandos},
-    {"BOLETO", DFeSemComandos},
-    {"ESOCIAL", DFeSemComandos},
-    {"REINF", DFeSemComandos},
-    {"BAL", DFeSemComandos},
-    {"EMAIL", EMail},
-    {"CEP", CEP},
-    {"CHQ", DFeSemComandos},
-    {"GAV", DFeSemComandos},
-    {"IBGE", IBGE},
-    {"NCM", NCM},
-    {"LCB", DFeSemComandos},
-    {"DIS", DFeSemComandos},
-    {"SEDEX", Sedex},
-    {"ETQ", DFeSemComandos},
-    {"CNPJ", CNPJ},
-    {"CPF", CPF},
-    {"GNRE", DFeSemComandos},
-    {"ESCPOS", EscPos},
-    {"SAT", DFeSemComandos},
+    {"VOZU", nullptr, nullptr, nullptr, Vozu, 0},
+    {"NFE", Criar<TVozuNFe>, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, Objeto<vero::monitor::nfe::TVozuObjetoNFe, TVozuNFe>, 4, true},
+    {"CTE", nullptr, nullptr, nullptr, DFeSemComandos, 6, true},
+    {"MDFE", nullptr, nullptr, nullptr, DFeSemComandos, 3, true},
+    {"BOLETO", nullptr, nullptr, nullptr, DFeSemComandos, 5, true},
+    {"ESOCIAL", nullptr, nullptr, nullptr, DFeSemComandos, 7, true},
+    {"REINF", nullptr, nullptr, nullptr, DFeSemComandos, 8, true},
+    {"BAL", nullptr, nullptr, nullptr, DFeSemComandos, 9},
+    {"EMAIL", CriarMail, Configurar<TVozuMail, AplicarConfiguracaoEmail>, nullptr, EMail, 10, true},
+    {"CEP", Criar<TZaduZEV>, Configurar<TZaduZEV, AplicarConfiguracaoCEP>, nullptr,
+     Objeto<vero::services::TVozuObjetoCEP, TZaduZEV>, 11},
+    {"CHQ", nullptr, nullptr, nullptr, DFeSemComandos, 12},
+    {"GAV", nullptr, nullptr, nullptr, DFeSemComandos, 13},
+    {"IBGE", CriarIBGE, nullptr, nullptr, Objeto<vero::services::TVozuObjetoIBGE, TVozuIBGE>, 14},
+    {"NCM", Criar<TVozuNCMs>, Configurar<TVozuNCMs, AplicarConfiguracaoNCM>, nullptr,
+     Objeto<vero::services::TVozuObjetoNcm, TVozuNCMs>, 15},
+    {"LCB", nullptr, nullptr, nullptr, DFeSemComandos, 16},
+    {"DIS", nullptr, nullptr, nullptr, DFeSemComandos, 17},
+    {"SEDEX", Criar<TVozuSedex>, Configurar<TVozuSedex, AplicarConfiguracaoSEDEX>, nullptr,
+     Objeto<vero::services::TVozuObjetoSedex, TVozuSedex>, 18},
+    {"ETQ", nullptr, nullptr, nullptr, DFeSemComandos, 19},
+    {"CNPJ", Criar<TDudaRirurizaZEZI>, Configurar<TDudaRirurizaZEZI, AplicarConfiguracaoCNPJ>, nullptr,
+     Objeto<vero::services::TVozuObjetoConsultaCNPJ, TDudaRirurizaZEZI>, 20, true},
+    {"CPF", Criar<TZevoDavoraduVUZ>, nullptr, nullptr, Objeto<vero::services::TVozuObjetoConsultaCPF, TZevoDavoraduVUZ>,
+     21, true},
+    {"GNRE", nullptr, nullptr, nullptr, DFeSemComandos, 22, true},
+    {"ESCPOS", Criar<TVozuPosPrinter>, nullptr, DesativarPosPrinter, Objeto<TVozuObjetoPosPrinter, TVozuPosPrinter>,
+     23},
+    {"SAT", nullptr, nullptr, nullptr, DFeSemComandos, 1, true},
     // The fiscal printer's object is the one family object without hooks.
-    {"ECF", SemComandos},
-    {"BPE", DFeSemComandos},
-    {"GTIN", GTIN},
-    {"NFSE", DFeSemComandos},
-    {"EXTRATOAPI", DFeSemComandos},
-};
-
-constexpr std::string_view kDespacho[] = {
-    "VOZU", "ECF",   "GAV",  "CHQ", "DIS",  "LCB",     "BAL",   "ETQ",  "BOLETO", "CEP",
-    "IBGE", "EMAIL", "SEDEX", "CNPJ", "CPF", "NCM",     "NFE",   "CTE",  "MDFE",   "ESOCIAL",
-    "REINF", "GNRE", "SAT",  "BPE", "ESCPOS", "GTIN",  "NFSE",  "EXTRATOAPI",
-};
-
-constexpr std::string_view kLiberacao[] = {
-    "VOZU", "SAT", "ECF", "MDFE", "NFE", "BOLETO", "CTE", "ESOCIAL", "REINF", "BAL",
-    "EMAIL", "CEP", "CHQ", "GAV", "IBGE", "NCM", "LCB", "DIS", "SEDEX", "ETQ",
-    "CNPJ", "CPF", "GNRE", "ESCPOS", "BPE", "GTIN", "NFSE", "EXTRATOAPI",
-};
-
-constexpr std::string_view kFamiliasDocumento[] = {
-    "BOLETO", "EMAIL", "NFE", "SAT", "MDFE", "GNRE", "ESOCIAL", "REINF", "BPE", "CTE", "CNPJ", "NFSE", "CPF",
+    {"ECF", nullptr, nullptr, nullptr, SemComandos, 2},
+    {"BPE", nullptr, nullptr, nullptr, DFeSemComandos, 24, true},
+    {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
+     Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},
+    {"NFSE", nullptr, nullptr, nullptr, DFeSemComandos, 26, true},
+    {"EXTRATOAPI", nullptr, nullptr, nullptr, DFeSemComandos, 27},
 };
 
 }  // namespace
 
 std::span<const TFamiliaComando> FamiliasComando() { return kFamilias; }
-std::span<const std::string_view> OrdemDespacho() { return kDespacho; }
-std::span<const std::string_view> OrdemLiberacao() { return kLiberacao; }
-std::span<const std::string_view> FamiliasDocumento() { return kFamiliasDocumento; }
 
 bool IniciaComFamiliaDocumento(std::string_view texto) {
-  for (std::string_view prefixo : kFamiliasDocumento) {
-    if (vero::rtl::StartsText(prefixo, texto)) return true;
+  for (const TFamiliaComando& f : kFamilias) {
+    if (f.Documento && vero::rtl::StartsText(f.Nome, texto)) return true;
   }
   return false;
 }

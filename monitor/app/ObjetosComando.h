@@ -1,10 +1,12 @@
 #pragma once
-// The monitor's command families as tables: which command objects the main
-// window creates and in which order, where a parsed object name is sent,
-// and in which order the objects are freed. A family whose commands have
-// not come yet is served by a command object with no commands of its own
-// (and, for NFE, the generic names it hands to the VOZU object), so a line
-// of that family is refused with "Comando inválido (...)" rather than lost.
+// The monitor's command families as one table: a row per family with its
+// name, the component the window owns for it, how the store's settings
+// reach that component, the command object over it, the place of the
+// object in the order the window frees them, and whether a queued line of
+// the family carries a whole document. The window walks the rows: it names
+// no family of its own. A family whose commands have not come yet is served
+// by a command object with no commands of its own, so a line of that family
+// is refused with "Comando inválido (...)" rather than lost.
 
 #include <memory>
 #include <span>
@@ -12,55 +14,36 @@
 
 #include "monitor/command/VozuObjeto.h"
 
-namespace vero::devices {
-class TVozuPosPrinter;
-}
-namespace vero::services {
-class TVozuMail;
-class TZaduZEV;
-class TVozuIBGE;
-class TVozuNCMs;
-class TVozuSedex;
-class TZevoDavoraduVUZ;
-class TDudaRirurizaZEZI;
-class TVozuGTIN;
-}
-
 namespace vero::monitor {
 
 class TMonitorConfig;
+class TFrmVeroRevaruz;
 
-// The window's components that command objects drive.
-struct TComponentesJanela {
-  vero::devices::TVozuPosPrinter* PosPrinter = nullptr;
-  vero::services::TVozuMail* Mail = nullptr;
-  vero::services::TZaduZEV* CEP = nullptr;
-  vero::services::TVozuIBGE* IBGE = nullptr;
-  vero::services::TVozuNCMs* NCM = nullptr;
-  vero::services::TVozuSedex* Sedex = nullptr;
-  vero::services::TZevoDavoraduVUZ* CPF = nullptr;
-  vero::services::TDudaRirurizaZEZI* CNPJ = nullptr;
-  vero::services::TVozuGTIN* GTIN = nullptr;
-};
-
-using TCriarObjetoComando = std::unique_ptr<TVozuObjeto> (*)(TMonitorConfig* config,
-                                                              const TComponentesJanela& componentes);
+// A family's component as the window holds it; its row knows the type.
+using TComponenteFamilia = std::shared_ptr<void>;
 
 struct TFamiliaComando {
   std::string_view Nome;
-  TCriarObjetoComando Criar;
+  // The component, made when the window is built; nullptr for a family
+  // without one.
+  TComponenteFamilia (*CriarComponente)(TFrmVeroRevaruz& janela) = nullptr;
+  // The store's settings into the component, at every configuration load.
+  void (*Configurar)(void* componente, TFrmVeroRevaruz& janela) = nullptr;
+  // The device let go when the window closes.
+  void (*Desativar)(void* componente) = nullptr;
+  // The command object over the component (nullptr for none).
+  std::unique_ptr<TVozuObjeto> (*CriarObjeto)(TMonitorConfig* config, void* componente) = nullptr;
+  // Position in the order the window frees the command objects.
+  int OrdemLiberacao = 0;
+  // Commands carrying whole documents: a queue whose first item begins
+  // with the name (any case) is one command.
+  bool Documento = false;
 };
 
 // The 28 families in the order the window creates them.
 std::span<const TFamiliaComando> FamiliasComando();
-// The parsed object names in the order the queue processor tests them.
-std::span<const std::string_view> OrdemDespacho();
-// The order in which the window frees the objects.
-std::span<const std::string_view> OrdemLiberacao();
 
-// Families whose commands carry whole documents: a queue whose first item
-// begins with one of these names (any case) is one command.
-std::span<const std::string_view> FamiliasDocumento();
+// Whether the text begins with the name of a document family.
 bool IniciaComFamiliaDocumento(std::string_view texto);
 
 }  // namespace vero::monitor

@@ -13,6 +13,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "monitor/config/ConfigChave.h"
+#include "monitor/config/ConfigDFe.h"
 #include "monitor/config/ConfigMonitor.h"
 #include "monitor/config/ConfigServicos.h"
 
@@ -92,6 +93,7 @@ class TMonitorConfig {
   TETQConfig ETQ;
   TTCConfig TC;
   TPosPrinterConfig PosPrinter;
+  TDFeConfig DFe;
   TEmailConfig Email;
   TCEPConfig CEP;
   TConsultaCNPJConfig ConsultaCNPJ;

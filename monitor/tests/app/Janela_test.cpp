@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "JanelaTeste.h"
 #include "foundation/runtime/EventLoop.h"
@@ -87,14 +89,16 @@ TEST_F(CicloJanela, EncerrarClosesAShownWindow) {
 }
 
 TEST_F(CicloJanela, OneCommandObjectPerFamilyInEachTable) {
-  EXPECT_EQ(FamiliasComando().size(), 28u);
-  EXPECT_EQ(OrdemDespacho().size(), 28u);
-  EXPECT_EQ(OrdemLiberacao().size(), 28u);
-  for (std::string_view nome : OrdemDespacho()) {
-    EXPECT_NE(Janela().ObjetoComando(nome), nullptr) << nome;
-    EXPECT_TRUE(ObjetoPermitido(nome)) << nome;
-    EXPECT_NE(std::find(OrdemLiberacao().begin(), OrdemLiberacao().end(), nome), OrdemLiberacao().end()) << nome;
+  ASSERT_EQ(FamiliasComando().size(), 28u);
+  std::vector<int> ordens;
+  for (const TFamiliaComando& familia : FamiliasComando()) {
+    EXPECT_NE(Janela().ObjetoComando(familia.Nome), nullptr) << familia.Nome;
+    EXPECT_TRUE(ObjetoPermitido(familia.Nome)) << familia.Nome;
+    ordens.push_back(familia.OrdemLiberacao);
   }
+  // Every object has its own place in the freeing order.
+  std::sort(ordens.begin(), ordens.end());
+  for (int i = 0; i < static_cast<int>(ordens.size()); ++i) EXPECT_EQ(ordens[static_cast<size_t>(i)], i);
   EXPECT_EQ(Janela().ObjetoComando("FOO"), nullptr);
 }
 

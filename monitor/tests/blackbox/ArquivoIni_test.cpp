@@ -25,7 +25,10 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "LCB",         "RFD",  "BAL",        "ETQ",    "TC",
                                                 "PosPrinter",  "Barras", "QRCode",   "Logo",   "Gaveta",
                                                 // the look-ups' and mail's sections the monitor applies at start
-                                                "Email",       "CEP",  "NCM",        "SEDEX",  "ConsultaCNPJ"};
+                                                "Email",       "CEP",  "NCM",        "SEDEX",  "ConsultaCNPJ",
+                                                // the document settings it hands to the document components
+                                                "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
+                                                "Proxy", "NFCe", "NFe", "Arquivos"};
 
 // The saved text is the expected text with lines added, and each added line
 // is a key of one of the monitor's own sections (or a header or blank line
@@ -122,8 +125,9 @@ TEST_F(ArquivoIni, HandEditedFileSurvivesEverySavingCommand) {
   const size_t boleto = original.find("[BOLETO]");
   const size_t fimBoleto = original.find("[PosPrinter]");
   EXPECT_NE(terceiro.find(original.substr(boleto, fimBoleto - boleto)), std::string::npos);
-  const size_t nfe = original.find("[NFe]");
-  EXPECT_NE(terceiro.find(original.substr(nfe)), std::string::npos);
+  // ("NFe" is one of its document sections now: its lines are kept, checked above.)
+  const size_t propria = original.find("[Minha Seção]");
+  EXPECT_NE(terceiro.find(original.substr(propria)), std::string::npos);
 
   // Saving the same value again changes nothing at all.
   c->Comando("ESCPOS.SetCortaPapel(0)");

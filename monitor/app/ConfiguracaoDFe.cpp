@@ -1,0 +1,153 @@
+// The store's document settings into the document components: the part
+// every family shares, then the family's own.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "documents/core/dfe/VozuDFe.h"
+#include "documents/core/dfe/VozuDFeConfiguracoes.h"
+#include "documents/core/vknConversao.h"
+#include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/VozuNFeConfiguracoes.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+#include "monitor/app/ConfiguracaoServicos.h"
+#include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+#include "services/gtin/VozuGTIN.h"
+
+namespace vero::monitor {
+
+namespace {
+
+using namespace vero::documents;
+
+// A library the component refuses falls back to the default one, with a
+// line in the log; the push goes on.
+template <class E>
+void AplicarBiblioteca(TFrmVeroRevaruz& janela, int32_t ordinal, E padrao, std::string_view nomePadrao,
+                       const std::function<void(E)>& definir) {
+  try {
+    definir(static_cast<E>(ordinal));
+  } catch (const std::exception& e) {
+    try {
+      definir(padrao);
+    } catch (const std::exception&) {
+      // Neither is available here: the component keeps what it had.
+    }
+    janela.GravarLog(std::string(e.what()) + "\r\n" + "Será utilizado a configuração padrão SSL: " +
+                     std::string(nomePadrao) + " !");
+  }
+}
+
+// Waiting times below 1000 are seconds, from 1000 on milliseconds.
+uint32_t Milissegundos(int32_t valor) { return valor < 1000 ? static_cast<uint32_t>(valor) * 1000 : static_cast<uint32_t>(valor); }
+
+void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
+  const TDFeConfig& d = janela.Config().DFe;
+  TGeralConf& geral = conf.Geral();
+  geral.SetSalvar(d.Geral.Salvar);
+  AplicarBiblioteca<TSSLLib>(janela, d.Certificado.SSLLib, TSSLLib::libWinCrypt, "libWinCrypt",
+                             [&](TSSLLib v) { geral.SetSSLLib(v); });
+  AplicarBiblioteca<TSSLCryptLib>(janela, d.Certificado.CryptLib, TSSLCryptLib::cryWinCrypt, "cryWinCrypt",
+                                  [&](TSSLCryptLib v) { geral.SetSSLCryptLib(v); });
+  AplicarBiblioteca<TSSLHttpLib>(janela, d.Certificado.HttpLib, TSSLHttpLib::httpWinHttp, "httpWinHttp",
+                                 [&](TSSLHttpLib v) { geral.SetSSLHttpLib(v); });
+  AplicarBiblioteca<TSSLXmlSignLib>(janela, d.Certificado.XmlSignLib, TSSLXmlSignLib::xsLibXml2, "xsLibXml2",
+                                    [&](TSSLXmlSignLib v) { geral.SetSSLXmlSignLib(v); });
+  geral.SetValidarDigest(d.VozuNFeMonitor.ValidarDigest);
+  geral.SetRetirarAcentos(d.VozuNFeMonitor.RetirarAcentos);
+  geral.SetRetirarEspacos(d.VozuNFeMonitor.RetirarEspacos);
+
+  TCertificadosConf& cert = conf.Certificados();
+  cert.SetArquivoPFX(d.Certificado.ArquivoPFX);
+  cert.SetURLPFX(d.Certificado.URLPFX);
+  cert.SetNumeroSerie(d.Certificado.NumeroSerie);
+  cert.SetSenha(d.Certificado.Senha);
+  cert.SetVerificarValidade(d.Certificado.VerificarValidade);
+
+  TWebServicesConf& ws = conf.WebServices();
+  ws.SetUF(d.WebService.UF);
+  ws.SetAmbiente(d.WebService.Ambiente == 0 ? VozuDFeConversao::TVozuTipoAmbiente::taProducao
+                                            : VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
+  ws.SetSalvar(d.Geral.Salvar);
+  ws.SetTimeOut(d.VozuNFeMonitor.TimeoutWebService * 1000);
+  ws.SetAjustaAguardaConsultaRet(d.WebService.AjustarAut);
+  const int32_t modo = d.WebService.TimeZoneMode;
+  if (modo >= 0 && modo <= 2) ws.TimeZoneConf().SetModoDeteccao(static_cast<vero::foundation::TTimeZoneModoDeteccao>(modo));
+  ws.SetQuebradeLinha(vero::rtl::Trim(d.VozuNFeMonitor.QuebraDeLinha).empty() ? std::string("|")
+                                                                              : d.VozuNFeMonitor.QuebraDeLinha);
+  ws.TimeZoneConf().SetTimeZoneStr(d.WebService.TimeZoneStr);
+  if (!vero::rtl::Trim(d.WebService.Aguardar).empty())
+    ws.SetAguardarConsultaRet(Milissegundos(vero::rtl::StrToInt(vero::rtl::Trim(d.WebService.Aguardar))));
+  if (!vero::rtl::Trim(d.WebService.Tentativas).empty())
+    ws.SetTentativas(vero::rtl::StrToInt(vero::rtl::Trim(d.WebService.Tentativas)));
+  if (!vero::rtl::Trim(d.WebService.Intervalo).empty())
+    ws.SetIntervaloTentativas(Milissegundos(vero::rtl::StrToInt(vero::rtl::Trim(d.WebService.Intervalo))));
+  ws.SetProxyHost(d.Proxy.Host);
+  ws.SetProxyPort(d.Proxy.Porta);
+  ws.SetProxyUser(d.Proxy.User);
+  ws.SetProxyPass(d.Proxy.Pass);
+
+  TArquivosConf& arq = conf.Arquivos();
+  arq.SetSalvar(true);
+  arq.SetPathSalvar(d.Geral.PathSalvar);
+  arq.SetSepararPorMes(d.Arquivos.PastaMensal);
+  arq.SetAdicionarLiteral(d.Arquivos.AddLiteral);
+  arq.SetSepararPorCNPJ(d.Arquivos.SepararPorCNPJ);
+  arq.SetSepararPorModelo(d.Arquivos.SepararPorModelo);
+
+  conf.RespTec().SetCSRT(d.RespTecnico.CSRT);
+  if (!d.RespTecnico.idCSRT.empty()) conf.RespTec().SetIdCSRT(vero::rtl::StrToIntDef(d.RespTecnico.idCSRT, 0));
+}
+
+// The family's sub-folder of the schema folder, when it exists.
+void AplicarSchemas(TConfiguracoes& conf, TFrmVeroRevaruz& janela, const char* pastaFamilia) {
+  const std::string candidata =
+      vero::rtl::IncludeTrailingPathDelimiter(janela.Config().DFe.Arquivos.PathSchemasDFe) + pastaFamilia;
+  std::error_code erro;
+  if (std::filesystem::is_directory(candidata, erro)) conf.Arquivos().SetPathSchemas(candidata);
+}
+
+}  // namespace
+
+void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz& janela) {
+  using namespace vero::documents::nfe;
+  const TDFeConfig& d = janela.Config().DFe;
+  TConfiguracoesNFe& conf = nfe.Configuracoes();
+  // The CSC is enciphered in the component's own INI with the monitor's key.
+  conf.SetChaveCifraIni(janela.Config().ChaveCifra());
+  AplicarComum(conf, janela);
+
+  bool ok = false;
+  const auto forma = vknConversao::StrToTpEmis(ok, vero::rtl::IntToStr(d.WebService.FormaEmissaoNFe + 1));
+  if (ok) conf.Geral().SetFormaEmissao(forma);
+  const auto versao = vknConversaoNFe::StrToVersaoDF(ok, d.WebService.Versao);
+  if (ok) conf.Geral().SetVersaoDF(versao);
+  const auto versaoQR = vknConversaoNFe::StrToVersaoQrCode(ok, d.WebService.VersaoQRCode);
+  if (ok) conf.Geral().SetVersaoQRCode(versaoQR);
+  conf.Geral().SetAtualizarXMLCancelado(d.Arquivos.AtualizarXMLCancelado);
+  conf.Geral().SetIdCSC(d.NFCe.IdToken);
+  conf.Geral().SetCSC(d.NFCe.Token);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServices);
+  conf.Arquivos().SetEmissaoPathNFe(d.Arquivos.EmissaoPathNFe);
+  conf.Arquivos().SetSalvarEvento(d.Arquivos.SalvarCCeCanPathEvento);
+  conf.Arquivos().SetPathNFe(d.Arquivos.PathNFe);
+  conf.Arquivos().SetPathInu(d.Arquivos.PathInu);
+  conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  conf.Arquivos().SetSalvarApenasNFeProcessadas(d.Arquivos.SalvarApenasNFesAutorizadas);
+  conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
+
+  conf.Geral().SetCamposFatObrigatorios(d.WebService.CamposFatObrig);
+  AplicarSchemas(conf, janela, "NFe");
+}
+
+void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {
+  AplicarComum(gtin.Configuracoes(), janela);
+  AplicarSchemas(gtin.Configuracoes(), janela, "GTIN");
+}
+
+}  // namespace vero::monitor

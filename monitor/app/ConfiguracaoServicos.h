@@ -1,0 +1,36 @@
+#pragma once
+// The store's sections into the components of the families, at every
+// configuration load; a family's row in ObjetosComando names its routine.
+
+namespace vero::services {
+class TVozuMail;
+class TZaduZEV;
+class TVozuNCMs;
+class TVozuSedex;
+class TDudaRirurizaZEZI;
+class TVozuGTIN;
+}
+
+namespace vero::documents::nfe {
+class TVozuNFe;
+}
+
+namespace vero::monitor {
+
+class TFrmVeroRevaruz;
+
+void AplicarConfiguracaoEmail(vero::services::TVozuMail& mail, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoCEP(vero::services::TZaduZEV& cep, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoNCM(vero::services::TVozuNCMs& ncm, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoSEDEX(vero::services::TVozuSedex& sedex, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRevaruz& janela);
+// The document settings: the part every document family shares, then the
+// family's own.
+void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
+
+// The mail component's events: one log line per step, and the error of a
+// background send as an answer of its own.
+void ConectarEventosEmail(vero::services::TVozuMail& mail, TFrmVeroRevaruz& janela);
+
+}  // namespace vero::monitor

@@ -1,0 +1,59 @@
+#include "monitor/nfe/MetodosConsultaNFe.h"
+
+#include "documents/nfe/VozuNFeWebServices.h"
+#include "monitor/nfe/DFeRespostas.h"
+#include "monitor/nfe/NFeRespostas.h"
+
+namespace vero::monitor::nfe {
+
+void TMetodoStatusServico::Execute() {
+  Dono().DoValidarIntegrador("");
+  NFe().WebServices().StatusServico().Executar();
+  TStatusServicoResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
+  r.Processar(NFe());
+  ResponderRegistro(r.Msg, r);
+}
+
+void TMetodoReciboNFe::Execute() {
+  const std::string recibo = Param(0);
+  auto& servico = NFe().WebServices().Recibo();
+  servico.SetRecibo(recibo);
+  Dono().DoValidarIntegrador("");
+  servico.Executar();
+  TReciboResposta r("NFe", Tipo(), TVozuLibCodificacao::codUTF8);
+  r.Processar(servico.Retorno(), recibo);
+  ResponderRegistro(r.XMotivo, r);
+  // The file the service saved its answer in, named after the receipt.
+  if (NFe().Configuracoes().Geral().Salvar())
+    Acrescentar("\r\nArquivo=" + PathSalvar() + servico.GerarPrefixoArquivo() + "-pro-rec.xml");
+}
+
+void TMetodoConsultaCadastro::Execute() {
+  const bool porIE = ParamBool(2);
+  const std::string documento = Param(1);
+  auto& servico = NFe().WebServices().ConsultaCadastro();
+  servico.UF = Param(0);
+  if (porIE)
+    servico.SetIE(documento);
+  else if (documento.size() < 12)
+    servico.SetCPF(documento);
+  else
+    servico.SetCNPJ(documento);
+  Dono().DoValidarIntegrador("");
+  servico.Executar();
+  TConsultaCadastroResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
+  r.Processar(servico.RetConsCad());
+  ResponderRegistro(r.Msg, r);
+}
+
+void TMetodoInutilizarNFe::Execute() {
+  const int ano = ParamInt(2, 0), modelo = ParamInt(3, 0), serie = ParamInt(4, 0);
+  const int inicial = ParamInt(5, 0), final_ = ParamInt(6, 0);
+  Dono().DoValidarIntegrador(std::string(20, '0') + vero::rtl::IntToStr(modelo));
+  NFe().WebServices().Inutiliza(Param(0), Param(1), ano, modelo, serie, inicial, final_);
+  TInutilizarNFeResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
+  r.Processar(NFe());
+  ResponderRegistro(r.Msg, r);
+}
+
+}  // namespace vero::monitor::nfe

@@ -1,0 +1,190 @@
+#include "monitor/nfe/NFeRespostas.h"
+
+#include "documents/core/vknConversao.h"
+#include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "documents/nfe/VozuNFeWebServices.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::monitor::nfe {
+
+namespace conv = vero::documents::vknConversao;
+
+const TRttiClass& TLibNFeServiceResposta::StaticClassInfo() {
+  using T = TLibNFeServiceResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::Msg>("Msg"),
+      Publicado<&T::Versao>("Versao"),
+      Publicado<&T::tpAmb>("tpAmb"),
+      Publicado<&T::VerAplic>("VerAplic"),
+      Publicado<&T::CStat>("CStat"),
+      Publicado<&T::XMotivo>("XMotivo"),
+      Publicado<&T::CUF>("CUF"),
+      Publicado<&T::DhRecbto>("DhRecbto", cTipoTDateTime),
+  };
+  static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+TStatusServicoResposta::TStatusServicoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
+    : TLibNFeServiceResposta("Status", tipo, codificacao) {}
+
+void TStatusServicoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
+  const auto& s = nfe.WebServices().StatusServico();
+  Msg = s.Msg;
+  Versao = s.versao;
+  tpAmb = conv::TpAmbToStr(s.tpAmb);
+  VerAplic = s.verAplic;
+  CStat = s.cStat;
+  XMotivo = s.xMotivo;
+  CUF = s.cUF;
+  DhRecbto = s.dhRecbto;
+  TMed = s.TMed;
+  DhRetorno = s.dhRetorno;
+  XObs = s.xObs;
+}
+
+const TRttiClass& TStatusServicoResposta::StaticClassInfo() {
+  using T = TStatusServicoResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::TMed>("TMed"),
+      Publicado<&T::DhRetorno>("DhRetorno", cTipoTDateTime),
+      Publicado<&T::XObs>("XObs"),
+  };
+  static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+TInutilizarNFeResposta::TInutilizarNFeResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
+    : TLibNFeServiceResposta("Inutilizacao", tipo, codificacao) {}
+
+void TInutilizarNFeResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
+  const auto& s = nfe.WebServices().Inutilizacao();
+  Msg = s.Msg;
+  Versao = s.versao;
+  tpAmb = conv::TpAmbToStr(s.tpAmb);
+  VerAplic = s.verAplic;
+  CStat = s.cStat;
+  XMotivo = s.xMotivo;
+  CUF = s.cUF;
+  DhRecbto = s.dhRecbto;
+  NProt = s.nProt;
+  // Only a voided (or already voided) range has a processed document.
+  if (s.cStat == 102 || s.cStat == 563) {
+    NomeArquivo = s.NomeArquivo;
+    Xml = s.ProcInutNFe;
+  }
+}
+
+const TRttiClass& TInutilizarNFeResposta::StaticClassInfo() {
+  using T = TInutilizarNFeResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::NProt>("NProt"),
+      Publicado<&T::NomeArquivo>("NomeArquivo"),
+      Publicado<&T::Xml>("Xml"),
+  };
+  static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+TEnvioResposta::TEnvioResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
+    : TLibNFeServiceResposta("Envio", tipo, codificacao) {}
+
+void TEnvioResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
+  auto& s = nfe.WebServices().Enviar();
+  Msg = s.Msg;
+  Versao = s.versao;
+  tpAmb = conv::TpAmbToStr(s.tpAmb);
+  VerAplic = s.verAplic;
+  CStat = s.cStat;
+  XMotivo = s.xMotivo;
+  CUF = s.cUF;
+  DhRecbto = s.dhRecbto;
+  TMed = s.TMed;
+  NRec = s.Recibo();
+  NProt = s.Protocolo;
+  Retorno.reset();
+  auto& notas = nfe.NotasFiscais();
+  if (!s.Sincrono || notas.Count() == 0) return;
+  auto& nota = notas.Items(0);
+  const auto& p = nota.NFe().procNFe;
+  if (vero::rtl::Trim(p.nProt).empty()) return;
+  Retorno = std::make_unique<TRetornoItemResposta>(
+      "NFe" + vero::rtl::IntToStr(vero::documents::ExtrairNumeroChaveAcesso(p.chNFe)), Tipo(), Codificacao());
+  Retorno->Id = "ID" + p.nProt;
+  Retorno->tpAmb = conv::TpAmbToStr(p.tpAmb);
+  Retorno->verAplic = p.verAplic;
+  Retorno->chDFe = p.chNFe;
+  Retorno->dhRecbto = p.dhRecbto;
+  Retorno->nProt = p.nProt;
+  Retorno->digVal = p.digVal;
+  Retorno->cStat = p.cStat;
+  Retorno->xMotivo = p.xMotivo;
+  Retorno->XML = p.XML_Prot;
+  Retorno->NomeArq = nota.NomeArq();
+}
+
+const TRttiClass& TEnvioResposta::StaticClassInfo() {
+  using T = TEnvioResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::NProt>("NProt"),
+      Publicado<&T::NRec>("NRec"),
+      Publicado<&T::TMed>("TMed"),
+      Publicado<&T::Retorno>("Retorno"),
+  };
+  static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+const TRttiClass& TPathNFeResposta::StaticClassInfo() {
+  using T = TPathNFeResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::Arquivo>("Arquivo"),
+  };
+  static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+TEnvioRetornoResposta::TEnvioRetornoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
+    : TVozuLibRespostaBase("Resposta", tipo, codificacao),
+      EnvioResposta(std::make_unique<TEnvioResposta>(tipo, codificacao)) {}
+
+void TEnvioRetornoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
+  EnvioResposta->Processar(nfe);
+  RetornoResposta.reset();
+  NFe_Arq.Clear();
+  auto& ws = nfe.WebServices();
+  const std::string recibo = ws.Enviar().Recibo();
+  if (recibo.empty()) return;
+  auto& retorno = ws.Retorno();
+  RetornoResposta = std::make_unique<TRetornoResposta>("NFe", Tipo(), Codificacao());
+  RetornoResposta->Processar(retorno.Retorno(), retorno.Recibo(), retorno.Msg, retorno.Protocolo, retorno.ChaveNFe);
+  auto& notas = nfe.NotasFiscais();
+  const auto& protocolos = retorno.Retorno().ProtDFe;
+  for (int i = 0; i < protocolos.Count(); ++i) {
+    const std::string id = "NFe" + protocolos.Items(i).chDFe;
+    for (int j = 0; j < notas.Count(); ++j) {
+      auto& nota = notas.Items(j);
+      if (nota.NFe().infNFe.Id != id) continue;
+      auto arq = std::make_unique<TPathNFeResposta>(
+          "NFe_Arq" + vero::rtl::IntToStr(vero::documents::ExtrairNumeroChaveAcesso(protocolos.Items(i).chDFe)),
+          Tipo(), Codificacao());
+      arq->Arquivo = nota.NomeArq();
+      NFe_Arq.Add(std::move(arq));
+    }
+  }
+}
+
+const TRttiClass& TEnvioRetornoResposta::StaticClassInfo() {
+  using T = TEnvioRetornoResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::EnvioResposta>("EnvioResposta"),
+      Publicado<&T::NFe_Arq>("NFe_Arq"),
+      Publicado<&T::RetornoResposta>("RetornoResposta"),
+  };
+  static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+}  // namespace vero::monitor::nfe

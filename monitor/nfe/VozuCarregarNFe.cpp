@@ -1,0 +1,53 @@
+#include "monitor/nfe/VozuCarregarNFe.h"
+
+#include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::monitor::nfe {
+
+using vero::rtl::Exception;
+
+TVozuCarregarNFe::TVozuCarregarNFe(vero::documents::nfe::TVozuNFe& nfe, const std::string& texto,
+                                   bool retornaFalha)
+    : fNFe(nfe) {
+  if (texto.find('<') != std::string::npos && texto.find('>') != std::string::npos) {
+    CarregarDeTextoXML(texto);
+    return;
+  }
+  std::string erros;
+  auto tentar = [&](const std::string& nome) {
+    if (!nome.empty() && vero::rtl::FileExists(nome)) {
+      CarregarDeArquivo(nome);
+      return;
+    }
+    erros += "Arquivo " + nome + " nao encontrado.\r\n";
+  };
+  tentar(texto);
+  if (DocumentoCarregado(texto)) return;
+  tentar(fPathAlternativo1);
+  if (DocumentoCarregado(texto)) return;
+  tentar(fPathAlternativo2);
+  if (!DocumentoCarregado(texto) && retornaFalha) throw Exception(vero::rtl::TrimRight(erros));
+}
+
+void TVozuCarregarNFe::CarregarDeArquivo(const std::string& arquivo) {
+  if (!fNFe.NotasFiscais().LoadFromFile(arquivo, false))
+    throw Exception("Erro ao abrir o arquivo da Nota Fiscal: " + arquivo);
+}
+
+void TVozuCarregarNFe::CarregarDeTextoXML(const std::string& xml) {
+  if (!fNFe.NotasFiscais().LoadFromString(xml, false)) throw Exception("Erro ao carregar Nota Fiscal");
+}
+
+bool TVozuCarregarNFe::DocumentoCarregado(const std::string& texto) {
+  const bool carregado = fNFe.NotasFiscais().Count() > 0;
+  const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(fNFe.Configuracoes().Arquivos().PathSalvar());
+  if (fPathAlternativo1.empty()) fPathAlternativo1 = pasta + texto;
+  if (fPathAlternativo2.empty()) fPathAlternativo2 = pasta + texto + "-nfe.xml";
+  return carregado;
+}
+
+}  // namespace vero::monitor::nfe

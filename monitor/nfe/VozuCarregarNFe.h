@@ -1,0 +1,28 @@
+#pragma once
+// Loads the note a command names into the component's list: XML text as it
+// is, else the file, else the file in the saving folder, else that name
+// plus "-nfe.xml" there (a bare access key finds its saved note).
+
+#include <string>
+
+namespace vero::documents::nfe {
+class TVozuNFe;
+}
+
+namespace vero::monitor::nfe {
+
+class TVozuCarregarNFe {
+ public:
+  // Loads at once; with retornaFalha, nothing found raises the names tried.
+  TVozuCarregarNFe(vero::documents::nfe::TVozuNFe& nfe, const std::string& xmlOuArquivo, bool retornaFalha);
+
+ private:
+  void CarregarDeArquivo(const std::string& arquivo);
+  void CarregarDeTextoXML(const std::string& xml);
+  bool DocumentoCarregado(const std::string& texto);
+
+  vero::documents::nfe::TVozuNFe& fNFe;
+  std::string fPathAlternativo1, fPathAlternativo2;
+};
+
+}  // namespace vero::monitor::nfe

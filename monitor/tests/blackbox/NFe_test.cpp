@@ -1,0 +1,321 @@
+#include <regex>
+
+#include "Monitor.h"
+#include "testsupport/ServidorSefaz.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// The NFE family over TCP, against the stand-in of the tax authorities
+// named by a service-table file; the certificate comes with
+// NFE.SetCertificado, as a client would set it.
+class NFe : public CaixaPreta {
+ protected:
+  void SetUp() override {
+    CaixaPreta::SetUp();
+    servidor.Reiniciar();
+    GravarArquivo(Home() + "servicos.ini", servidor.TabelaServicos());
+    // The schema folder holds the family's sub-folder "NFe".
+    std::filesystem::create_directories(Home() + "esquemas");
+    std::filesystem::create_directory_symlink(vero::testsupport::PastaSchemasNFe(), Home() + "esquemas/NFe");
+  }
+
+  // The monitor on the TCP channel with the document settings of extra.
+  std::unique_ptr<Cliente> Iniciar(const std::string& extra = "", const std::string& monitor = "") {
+    const int porta = IniTCP(monitor + "[VozuNFeMonitor]\r\nArquivoWebServices=" + Home() +
+                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n"
+                             "[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n" + extra);
+    // The stand-in's authority, trusted the way the TLS library is told.
+    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
+    Programa().Iniciar();
+    auto c = Programa().Conectar(porta);
+    if (c && !c->Resposta()) return nullptr;
+    return c;
+  }
+
+  std::string Pedir(Cliente& c, const std::string& comando) {
+    c.Comando(comando);
+    return c.Resposta().value_or("<sem resposta>");
+  }
+
+  // The answer with the receipt time the stand-in gave replaced by a mark,
+  // once its form is checked.
+  static std::string SemHora(const std::string& texto) {
+    static const std::regex hora(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})");
+    return std::regex_replace(texto, hora, "<hora>");
+  }
+
+  std::string Certificado(Cliente& c) {
+    return Pedir(c, "NFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                        vero::testsupport::cSenhaClienteSefaz + "\")");
+  }
+
+  // Every date-time the stand-in stamped replaced by a mark.
+  static std::string SemHoras(const std::string& texto) {
+    static const std::regex hora(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})");
+    return std::regex_replace(texto, hora, "<hora>");
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+};
+
+TEST_F(NFe, StatusServicoWithTheCertificateSetOverTCP) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "NFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const std::string r = Pedir(*c, "NFE.StatusServico");
+  EXPECT_EQ(SemHora(r), "OK: Servico em Operacao\r\n\r\n[Status]\r\nCStat=107\r\nCUF=35\r\nDhRecbto=<hora>\r\n"
+                        "DhRetorno=\r\nMsg=Servico em Operacao\r\nTMed=1\r\nVerAplic=SP_NFE_PL009_V4\r\n"
+                        "Versao=4.00\r\nXMotivo=Servico em Operacao\r\nXObs=\r\ntpAmb=2\r\n\x03")
+      << r;
+  ASSERT_EQ(servidor.Pedidos().size(), 1u);
+  EXPECT_TRUE(servidor.Pedidos()[0]["valido"].get<bool>());
+}
+
+TEST_F(NFe, SettingsCommandsRefuseWhatIsOutOfRangeAndSaveTheRest) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::pair<std::string, std::string> casos[] = {
+      {"NFE.SetAmbiente(3)", "ERRO: Ambiente Inválido: 3\x03"},
+      {"NFE.SetformaEmissao(10)", "ERRO: Forma de Emissão Inválida: 10\x03"},
+      {"NFE.SetVersaoDF(4)", "ERRO: Versão Inválida.\x03"},
+      {"NFE.SetLogoMarca(" + Home() + "nao-existe.bmp)", "ERRO: Arquivo não encontrado.\x03"},
+      {"NFE.SetAmbiente(1)", "OK: \x03"},
+      {"NFE.SetformaEmissao", "OK: \x03"},
+      {"NFE.SetVersaoDF(\"4.00\")", "OK: \x03"},
+      {"NFE.SetLogoMarca()", "OK: \x03"},
+      {"NFE.Foo", "ERRO: Comando inválido (foo)\x03"},
+      // The note is looked for as given, in the saving folder, and there
+      // under its key's file name.
+      {"NFE.AssinarNFe(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha-nfe.xml nao encontrado.\x03"},
+      {"NFE.ValidarNFe(<a>b</a>)", "ERRO: Erro ao carregar Nota Fiscal\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
+  const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+  EXPECT_NE(ini.find("Ambiente=0\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Versao=4.00\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("FormaEmissaoNFe=0\r\n"), std::string::npos) << ini;
+}
+
+// Saving reloads the configuration into the component: after SetAmbiente(1)
+// the status request is for production.
+TEST_F(NFe, SetAmbienteReachesTheNextRequest) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "NFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  ASSERT_EQ(Pedir(*c, "NFE.Ambiente := 1"), "OK: \x03");
+  // The table names the stand-in for homologation only: the production
+  // section is looked for, and nothing is sent.
+  const std::string r = Pedir(*c, "NFE.StatusServico");
+  EXPECT_TRUE(r.starts_with("ERRO: Sessão \"NFe_SP_P\", não encontrada no arquivo")) << r;
+  EXPECT_TRUE(servidor.Pedidos().empty());
+}
+
+TEST_F(NFe, GenericDocumentCommandsReachTheComponent) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "VOZU.SetWebService(SP,3)"), "ERRO: Ambiente Inválido: 3\x03");
+  EXPECT_EQ(Pedir(*c, "VOZU.SetWebService(MG,1)"), "OK: WebService configurado MG\x03");
+  EXPECT_EQ(Pedir(*c, "NFE.SetTimeZone(2,-03:00)"), "OK: \x03");
+  EXPECT_EQ(Pedir(*c, "NFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const std::string certificados = Pedir(*c, "NFE.ObterCertificados");
+  EXPECT_TRUE(certificados.starts_with("OK: ")) << certificados;
+  EXPECT_TRUE(certificados.starts_with("OK: 1082E117E4D7811FCA45E4EDA0D757DD498C3F85|06.157.250/0001-16|"))
+      << certificados;
+  const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+  EXPECT_NE(ini.find("UF=MG\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("TimeZoneMode=2\r\nTimeZoneStr=-03:00\r\n"), std::string::npos) << ini;
+  // The password is kept enciphered.
+  EXPECT_EQ(ini.find(std::string("Senha=") + vero::testsupport::cSenhaClienteSefaz), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[Certificado]\r\n"), std::string::npos) << ini;
+}
+
+// The queries of the registry, of a receipt and the voiding of a range, in
+// INI, against the stand-in; refusals come before any request.
+TEST_F(NFe, RegistryReceiptAndVoidingAnswerTheirRecords) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  struct Caso {
+    std::string comando, resposta;
+  };
+  const Caso casos[] = {
+      {"NFE.ConsultaCadastro(SP,06157250000116)",
+       "OK: \r\n[ConsultaCadastro]\r\nCNPJ=06157250000116\r\nCPF=\r\nCStat=111\r\nCUF=35\r\nDhRecbto=\r\nIE=\r\n"
+       "Msg=\r\nUF=SP\r\nVerAplic=SP_NFE_PL009_V4\r\nVersao=2.00\r\nXMotivo=Consulta cadastro com uma ocorrencia\r\n"
+       "dhCons=<hora>\r\ntpAmb=\r\n\r\n[INFCAD001]\r\nCEP=01001000\r\nCNAE=4751201\r\nCNPJ=06157250000116\r\nCPF=\r\n"
+       "IE=123456789012\r\nIEAtual=\r\nIEUnica=\r\nUF=SP\r\narquivo=\r\ncMun=3550308\r\ncSit=1\r\ndBaixa=\r\n"
+       "dIniAtiv=01/03/2005\r\ndUltSit=10/01/2020\r\nnro=1\r\nxBairro=CENTRO\r\nxCpl=\r\nxFant=\r\nxLgr=RUA TESTE\r\n"
+       "xMun=SAO PAULO\r\nxNome=EMPRESA TESTE LTDA\r\nxRegApur=NORMAL - REGIME PERIODICO DE APURACAO\r\n\x03"},
+      {"NFE.ReciboNFe(351234567890123)",
+       "OK: Lote nao localizado\r\n[Retorno]\r\nCStat=106\r\nCUF=35\r\nVerAplic=SP_NFE_PL009_V4\r\nVersao=4.00\r\n"
+       "XMotivo=Lote nao localizado\r\nnRec=351234567890123\r\ntpAmb=2\r\n\r\nArquivo=" + Home() +
+           "salvos/351234567890123-pro-rec.xml\x03"},
+      {"NFE.InutilizarNFe(\"06.157.250/0001-17\",\"Numeracao pulada por erro\",26,55,1,10,12)",
+       "ERRO: CNPJ: 06157250000117, inválido.\x03"},
+      {"NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,55,1,10,12)", ""},
+      {"NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,55,1,10,12)",
+       "ERRO: Rejeicao: Ja existe pedido de Inutilizacao com a mesma faixa de inutilizacao\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) {
+    const std::string r = SemHoras(Pedir(*c, comando));
+    if (resposta.empty()) {
+      // The voided range: its record with the processed document saved.
+      EXPECT_TRUE(r.starts_with("OK: Inutilizacao de numero homologado\r\n[Inutilizacao]\r\nCStat=102\r\nCUF=35\r\n"
+                                "DhRecbto=<hora>\r\nMsg=Inutilizacao de numero homologado\r\nNProt=1352600"))
+          << r;
+      const std::smatch m = [&] {
+        std::smatch x;
+        std::regex_search(r, x, std::regex("NomeArquivo=([^\r]*)\r\n"));
+        return x;
+      }();
+      ASSERT_EQ(m.size(), 2u) << r;
+      EXPECT_TRUE(m[1].str().ends_with("-procInutNFe.xml")) << r;
+      EXPECT_NE(LerArquivo(m[1].str()).find("<cStat>102</cStat>"), std::string::npos);
+      EXPECT_NE(r.find("XMotivo=Inutilizacao de numero homologado\r\nXml=<?xml"), std::string::npos) << r;
+      EXPECT_TRUE(r.ends_with("</ProcInutNFe>\r\ntpAmb=2\r\n\x03")) << r;
+      continue;
+    }
+    EXPECT_EQ(r, resposta) << comando;
+  }
+  // The refused CNPJ reached no service: one registry, one receipt and two
+  // voiding requests.
+  EXPECT_EQ(servidor.Pedidos().size(), 4u);
+}
+
+// The distribution commands: the documents after an NSU as their four
+// kinds of items, nothing more to fetch; the refusals; and a saved answer
+// read back without the service.
+TEST_F(NFe, DistributionAnswersItsItemsAndRefusesABadDocument) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string chave = "35261206157250000116550010000000071000000070";
+  const std::pair<std::string, std::string> recusas[] = {
+      {"NFE.DistribuicaoDFePorChaveNFe(35,," + chave + ")", "ERRO: CNPJ/CPF  inválido.\x03"},
+      {"NFE.DistribuicaoDFePorNSU(35,06157250000117,1)", "ERRO: CNPJ/CPF 06157250000117 inválido.\x03"},
+      {"NFE.DistribuicaoDFe(35,,,,," + Home() + "nao-ha.xml)",
+       "ERRO: Arquivo não encontrado ou inacessível [" + Home() + "nao-ha.xml] \x03"},
+  };
+  for (const auto& [comando, resposta] : recusas) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
+  EXPECT_TRUE(servidor.Pedidos().empty());
+
+  const std::string r = SemHoras(Pedir(*c, "NFE.DistribuicaoDFePorUltNSU(35,06157250000116,2)"));
+  EXPECT_TRUE(r.starts_with("OK: \r\n[DistribuicaoDFe]\r\nCStat=138\r\nCUF=0\r\nDhRecbto=\r\n"
+                            "Msg=Documento localizado\r\nVerAplic=1.4.0\r\nVersao=1.01\r\nXMotivo=Documento localizado\r\n"))
+      << r;
+  EXPECT_NE(r.find("dhResp=<hora>\r\nindCont=0\r\nmaxNSU=000000000000005\r\ntpAmb=2\r\nultNSU=000000000000005\r\n"),
+            std::string::npos)
+      << r;
+  // NSU 3 is a full note, NSU 4 a processed event with its registration;
+  // NSU 5 belongs to another family.
+  EXPECT_NE(r.find("[ResDFe001]"), std::string::npos) << r;
+  EXPECT_EQ(r.find("[ResDFe002]"), std::string::npos) << r;
+  for (const char* secao : {"[ProEve001]\r\nCNPJ=11222333000181\r\n", "[InfEve001]\r\n"})
+    EXPECT_NE(r.find(secao), std::string::npos) << secao << r;
+  EXPECT_NE(r.find("chDFe=" + chave + "\r\ncteChvCte=\r\ncteDhRebcto=\r\ncteDhemi=\r\ncteModal=01\r\ncteNProt=\r\n"
+                   "descEvento=Cancelamento\r\ndhEmi=\r\ndhEvento=<hora>\r\n"),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("CStat=135\r\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("nProt=135260000000072\r\nnSeqEvento=1\r\nschema=procEventoNFe\r\ntpAmb=2\r\ntpEvento=110111\r\n"),
+            std::string::npos)
+      << r;
+
+  // More to fetch after NSU 1; the summaries of a note and of an event.
+  const std::string p = SemHoras(Pedir(*c, "NFE.DistribuicaoDFePorNSU(35,06157250000116,1)"));
+  EXPECT_NE(p.find("indCont=1\r\nmaxNSU=000000000000005\r\ntpAmb=2\r\nultNSU=000000000000001\r\n"), std::string::npos)
+      << p;
+  EXPECT_NE(p.find("[ResDFe001]\r\nCNPJ=\r\nCNPJCPF=11222333000181\r\n"), std::string::npos) << p;
+  EXPECT_NE(p.find("cSitNFe=1\r\nchDFe=" + chave), std::string::npos) << p;
+  EXPECT_NE(p.find("nProt=135260000000071\r\nnSeqEvento=0\r\nschema=resNFe\r\ntpAmb=\r\ntpEvento=\r\ntpNF=1\r\n"
+                   "vNF=150\r\n"),
+            std::string::npos)
+      << p;
+
+  // Nothing found: the answer still begins with the line break.
+  const std::string nada = SemHoras(Pedir(*c, "NFE.DistribuicaoDFePorChaveNFe(35,11222333000181," + chave + ")"));
+  EXPECT_TRUE(nada.starts_with("OK: \r\n[DistribuicaoDFe]\r\nCStat=137\r\n")) << nada;
+  EXPECT_TRUE(nada.ends_with("indCont=0\r\nmaxNSU=000000000000000\r\ntpAmb=2\r\nultNSU=000000000000000\r\n\x03"))
+      << nada;
+
+}
+
+// The commands that answer without the authority, and the settings they
+// save.
+TEST_F(NFe, LocalCommandsAnswerTheirValuesAndSaveTheirSettings) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  GravarArquivo(Home() + "existe.txt", "x");
+  const std::pair<std::string, std::string> casos[] = {
+      // A published note's key rebuilt from its fields.
+      {"NFE.GerarChave(35,92000749,55,1,47428,1,01/08/2018,34128745000152)",
+       "OK: 35180834128745000152550010000474281920007498\x03"},
+      {"NFE.GerarChave(35,x,55,1,47428,1,01/08/2018,34128745000152)", "ERRO: \"x\" is an invalid integer\x03"},
+      {"NFE.FileExists(" + Home() + "existe.txt)", "OK: \x03"},
+      {"NFE.FileExists(" + Home() + "nao.txt)", "ERRO: Arquivo " + Home() + "nao.txt não encontrado\x03"},
+      {"NFE.SetModeloDF(59)", "ERRO: Modelo Inválido: 59\x03"},
+      {"NFE.SetModeloDF", "ERRO: Modelo Inválido: 2\x03"},
+      {"NFE.ModeloDF := 65", "OK: \x03"},
+      {"NFE.SetCSC(CODIGO1,000001)", "OK: \x03"},
+      {"NFE.SetToken(CODIGO2)", "OK: \x03"},
+      {"NFE.SetIdCSC(000003)", "OK: \x03"},
+      {"NFE.SetRespTecnico(7,SEGREDO)", "OK: \x03"},
+      {"NFE.SetRespTecnico(,)", "OK: \x03"},
+      {"NFE.Foo", "ERRO: Comando inválido (foo)\x03"},
+      // The note is looked for as given, in the saving folder, and there
+      // under its key's file name.
+      {"NFE.AssinarNFe(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                     "salvos/nao-ha-nfe.xml nao encontrado.\x03"},
+      {"NFE.ValidarNFe(<a>b</a>)", "ERRO: Erro ao carregar Nota Fiscal\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
+  const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+  EXPECT_NE(ini.find("IdToken=000003\r\nToken=CODIGO2\r\n"), std::string::npos) << ini;
+  // The identifier stays, the code empties.
+  EXPECT_NE(ini.find("CSRT=\r\nidCSRT=7\r\n"), std::string::npos) << ini;
+  const std::string data = Pedir(*c, "NFE.DataVencimentoCertificado");
+  EXPECT_TRUE(std::regex_match(data, std::regex(R"(OK: \d{2}/\d{2}/\d{4}\x03)"))) << data;
+  EXPECT_EQ(Pedir(*c, "NFE.CertificadoDataVencimento"), data);
+  const std::string pasta = Pedir(*c, "NFE.GetPathInu");
+  EXPECT_TRUE(pasta.starts_with("OK: " + Home() + "Arqs/")) << pasta;
+  EXPECT_TRUE(pasta.ends_with("/Inu\x03")) << pasta;
+}
+
+// The registry answer once as XML.
+TEST_F(NFe, RegistryRecordInXML) {
+  auto c = Iniciar("", "TipoResposta=1\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = SemHoras(Pedir(*c, "NFE.ConsultaCadastro(SP,123456789012,1)"));
+  EXPECT_TRUE(r.starts_with("OK: \r\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ConsultaCadastro><CNPJ/><CPF/>"
+                            "<CStat>111</CStat><CUF>35</CUF><DhRecbto/><IE>123456789012</IE><Itens><INFCAD001>"))
+      << r;
+  EXPECT_NE(r.find("<INFCAD001><CEP>01001000</CEP><CNAE>4751201</CNAE><CNPJ>06157250000116</CNPJ>"), std::string::npos)
+      << r;
+}
+
+// The receipt answer once as JSON.
+TEST_F(NFe, ReceiptRecordInJSON) {
+  auto c = Iniciar("", "TipoResposta=2\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  EXPECT_EQ(Pedir(*c, "NFE.ReciboNFe(351234567890123)"),
+            "OK: Lote nao localizado\r\n{ \"Retorno\" : { \"CStat\" : 106, \"CUF\" : 35, \"VerAplic\" : "
+            "\"SP_NFE_PL009_V4\", \"Versao\" : \"4.00\", \"XMotivo\" : \"Lote nao localizado\", \"nRec\" : "
+            "\"351234567890123\", \"tpAmb\" : \"2\" } }\r\nArquivo=" + Home() + "salvos/351234567890123-pro-rec.xml\x03");
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
