@@ -120,8 +120,6 @@ class TNFeRecibo : public TNFeConsultaRecibo {
   void Clear() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
-  // Request and answer are filed under the receipt they ask about.
-  std::string GerarPrefixoArquivo() override { return Recibo(); }
 };
 
 // The first note of the list whose key is the protocol's; none: nullptr.

@@ -23,9 +23,8 @@ void TMetodoReciboNFe::Execute() {
   TReciboResposta r("NFe", Tipo(), TVozuLibCodificacao::codUTF8);
   r.Processar(servico.Retorno(), recibo);
   ResponderRegistro(r.XMotivo, r);
-  // The file the service saved its answer in, named after the receipt.
-  if (NFe().Configuracoes().Geral().Salvar())
-    Acrescentar("\r\nArquivo=" + PathSalvar() + servico.GerarPrefixoArquivo() + "-pro-rec.xml");
+  // The file the service really saved its answer in.
+  if (!servico.NomeArquivoResposta.empty()) Acrescentar("\r\nArquivo=" + PathSalvar() + servico.NomeArquivoResposta);
 }
 
 void TMetodoConsultaCadastro::Execute() {

@@ -125,9 +125,13 @@ void TDFeWebService::SalvarEnvio() {
 }
 
 void TDFeWebService::SalvarResposta() {
+  NomeArquivoResposta.clear();
   if (ArqResp.empty()) return;
   const std::string prefixo = GerarPrefixoArquivo();
-  if (Conf().Geral().Salvar()) DFe().GravarArquivo(prefixo + "-" + ArqResp + ".xml", RetWS, "", true);
+  if (Conf().Geral().Salvar()) {
+    DFe().GravarArquivo(prefixo + "-" + ArqResp + ".xml", RetWS, "", true);
+    NomeArquivoResposta = prefixo + "-" + ArqResp + ".xml";
+  }
   if (Conf().WebServices().Salvar()) DFe().GravarArquivo(prefixo + "-" + ArqResp + "-soap.xml", RetornoWS, "", true);
 }
 

@@ -66,6 +66,9 @@ class TDFeWebService {
   std::string DadosMsg, EnvelopeSoap, RetornoWS, RetWS, Msg;
   std::string URL, VersaoServico;
   std::string ArqEnv, ArqResp;
+  // The name the last answer was saved under (empty when it was not): the
+  // prefix is a time stamp, so callers cannot rebuild it afterwards.
+  std::string NomeArquivoResposta;
   std::string Servico, SoapAction, MimeType, AuthorizationHeader;
   bool ValidarStatusCode = true;
 

@@ -57,6 +57,18 @@ class NFe : public CaixaPreta {
     return std::regex_replace(texto, hora, "<hora>");
   }
 
+  // The saved-answer line must name a file that exists and holds the
+  // receipt's answer; it is replaced by a mark, since the name is a time
+  // stamp.
+  std::string ArquivoSalvo(const std::string& texto) {
+    static const std::regex arquivo("Arquivo=([^\r\x03]*-pro-rec\\.xml)");
+    std::smatch m;
+    if (!std::regex_search(texto, m, arquivo)) return texto;
+    EXPECT_TRUE(m[1].str().starts_with(Home() + "salvos/")) << m[1].str();
+    EXPECT_NE(LerArquivo(m[1].str()).find("<retConsReciNFe"), std::string::npos) << m[1].str();
+    return std::regex_replace(texto, arquivo, "Arquivo=<salvo>");
+  }
+
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
 };
 
@@ -158,8 +170,7 @@ TEST_F(NFe, RegistryReceiptAndVoidingAnswerTheirRecords) {
        "xMun=SAO PAULO\r\nxNome=EMPRESA TESTE LTDA\r\nxRegApur=NORMAL - REGIME PERIODICO DE APURACAO\r\n\x03"},
       {"NFE.ReciboNFe(351234567890123)",
        "OK: Lote nao localizado\r\n[Retorno]\r\nCStat=106\r\nCUF=35\r\nVerAplic=SP_NFE_PL009_V4\r\nVersao=4.00\r\n"
-       "XMotivo=Lote nao localizado\r\nnRec=351234567890123\r\ntpAmb=2\r\n\r\nArquivo=" + Home() +
-           "salvos/351234567890123-pro-rec.xml\x03"},
+       "XMotivo=Lote nao localizado\r\nnRec=351234567890123\r\ntpAmb=2\r\n\r\nArquivo=<salvo>\x03"},
       {"NFE.InutilizarNFe(\"06.157.250/0001-17\",\"Numeracao pulada por erro\",26,55,1,10,12)",
        "ERRO: CNPJ: 06157250000117, inválido.\x03"},
       {"NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,55,1,10,12)", ""},
@@ -167,7 +178,7 @@ TEST_F(NFe, RegistryReceiptAndVoidingAnswerTheirRecords) {
        "ERRO: Rejeicao: Ja existe pedido de Inutilizacao com a mesma faixa de inutilizacao\x03"},
   };
   for (const auto& [comando, resposta] : casos) {
-    const std::string r = SemHoras(Pedir(*c, comando));
+    const std::string r = ArquivoSalvo(SemHoras(Pedir(*c, comando)));
     if (resposta.empty()) {
       // The voided range: its record with the processed document saved.
       EXPECT_TRUE(r.starts_with("OK: Inutilizacao de numero homologado\r\n[Inutilizacao]\r\nCStat=102\r\nCUF=35\r\n"
@@ -311,10 +322,10 @@ TEST_F(NFe, ReceiptRecordInJSON) {
   auto c = Iniciar("", "TipoResposta=2\r\n");
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
-  EXPECT_EQ(Pedir(*c, "NFE.ReciboNFe(351234567890123)"),
+  EXPECT_EQ(ArquivoSalvo(Pedir(*c, "NFE.ReciboNFe(351234567890123)")),
             "OK: Lote nao localizado\r\n{ \"Retorno\" : { \"CStat\" : 106, \"CUF\" : 35, \"VerAplic\" : "
             "\"SP_NFE_PL009_V4\", \"Versao\" : \"4.00\", \"XMotivo\" : \"Lote nao localizado\", \"nRec\" : "
-            "\"351234567890123\", \"tpAmb\" : \"2\" } }\r\nArquivo=" + Home() + "salvos/351234567890123-pro-rec.xml\x03");
+            "\"351234567890123\", \"tpAmb\" : \"2\" } }\r\nArquivo=<salvo>\x03");
 }
 
 }  // namespace
