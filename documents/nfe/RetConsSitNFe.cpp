@@ -69,6 +69,14 @@ bool TRetConsSitNFe::LerXml() {
       retCancNFe.dhRecbto = DataHora(inf, "dhRecbto");
       retCancNFe.nProt = Texto(inf, "nProt");
     }
+
+    procEventoNFe = std::make_unique<TRetEventoNFeCollection>();
+    for (TVozuXmlNode* no : raiz->ChildNodes().FindAllLocal("procEventoNFe")) {
+      TRetEventoNFe& evento = procEventoNFe->New()->RetEventoNFe;
+      evento.XmlRetorno = no->OuterXml();
+      evento.XML = evento.XmlRetorno;
+      evento.LerXml();
+    }
     return true;
   } catch (const std::exception&) {
     return false;

@@ -1,13 +1,15 @@
 #pragma once
 // The situation answer of one NF-e (retConsSitNFe): status, authorisation
 // protocol and an older cancellation group. The authorisation's synchronous
-// answer is read with it too. Events of the answer are not read here.
+// answer is read with it too, and each processed event the note carries.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/dfe/ProcDFe.h"
+#include "documents/nfe/eventos/RetEnvEventoNFe.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfe {
@@ -38,6 +40,8 @@ class TRetConsSitNFe {
   TRetCancNFe retCancNFe;
   std::string nRec;
   std::string XMLprotNFe;
+  // Made anew by every read; null before the first.
+  std::unique_ptr<TRetEventoNFeCollection> procEventoNFe;
   std::string XmlRetorno;
 };
 

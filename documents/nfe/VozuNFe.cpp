@@ -4,7 +4,10 @@
 #include "documents/nfe/VozuDFeDANFeReport.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
+#include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 
 namespace vero::documents::nfe {
@@ -17,12 +20,75 @@ constexpr const char* cNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
 
 TVozuNFe::TVozuNFe(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {
   fNotasFiscais = std::make_unique<TNotasFiscais>(this);
+  fEventoNFe = std::make_unique<TEventoNFe>();
   fWebServices = std::make_unique<TWebServices>(this);
 }
 
 TVozuNFe::~TVozuNFe() {
   fNotasFiscais.reset();
+  fEventoNFe.reset();
   fWebServices.reset();
+}
+
+bool TVozuNFe::Consultar(const std::string& AChave, bool AExtrairEventos) {
+  TNFeConsulta& consulta = fWebServices->Consulta();
+  if (fNotasFiscais->Count() <= 0 && AChave.empty()) GerarErro("ERRO: Nenhuma Nota Fiscal Eletrônica ou Chave Informada!");
+  if (!AChave.empty()) {
+    fNotasFiscais->Clear();
+    consulta.SetchNFe(AChave);
+    consulta.ExtrairEventos = AExtrairEventos;
+    consulta.Executar();
+    return true;
+  }
+  for (int i = 0; i < fNotasFiscais->Count(); ++i) {
+    consulta.SetchNFe(fNotasFiscais->Items(i).NumID());
+    consulta.ExtrairEventos = AExtrairEventos;
+    consulta.Executar();
+  }
+  return true;
+}
+
+bool TVozuNFe::EnviarEvento(int64_t AidLote) {
+  TInfEventoCollection& eventos = fEventoNFe->Evento;
+  if (eventos.Count() <= 0) GerarErro("ERRO: Nenhum Evento adicionado ao Lote");
+  if (eventos.Count() > 20)
+    GerarErro("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: " +
+              std::to_string(eventos.Count()));
+  TNFeEnvEvento& envio = fWebServices->EnvEvento();
+  envio.idLote = AidLote;
+  for (int i = 0; i < eventos.Count(); ++i) {
+    TInfEvento& ev = eventos.Items(i)->InfEvento;
+    if (ev.nSeqEvento == 0) ev.nSeqEvento = 1;
+    ev.tpAmb = Configuracoes().WebServices().Ambiente();
+    if (fNotasFiscais->Count() <= 0) continue;
+    const std::string chave = ExtrairChaveAcesso(ev.chNFe);
+    NotaFiscal* nota = nullptr;
+    if (chave.empty()) {
+      nota = &fNotasFiscais->Items(0);
+    } else {
+      for (int j = 0; j < fNotasFiscais->Count() && nota == nullptr; ++j)
+        if (fNotasFiscais->Items(j).NumID() == chave) nota = &fNotasFiscais->Items(j);
+      // A handled error leaves the event with its own fields.
+      if (nota == nullptr) GerarErro("Não existe NFe com a chave [" + chave + "] carregada");
+    }
+    if (nota == nullptr) continue;
+    if (vero::rtl::Trim(ev.CNPJ).empty()) ev.CNPJ = nota->NFe().emit.CNPJCPF;
+    if (ev.chNFe.empty()) ev.chNFe = nota->NumID();
+    const bool cancela = ev.tpEvento == VozuDFeConversao::TVozuTipoEvento::teCancelamento ||
+                         ev.tpEvento == VozuDFeConversao::TVozuTipoEvento::teCancSubst;
+    if (cancela && vero::rtl::Trim(ev.detEvento.nProt).empty()) {
+      ev.detEvento.nProt = nota->NFe().procNFe.nProt;
+      if (ev.detEvento.nProt.empty()) {
+        TNFeConsulta& consulta = fWebServices->Consulta();
+        consulta.SetchNFe(ev.chNFe);
+        if (!consulta.Executar()) GerarErro(consulta.Msg);
+        ev.detEvento.nProt = consulta.nProt;
+      }
+    }
+  }
+  const bool resultado = envio.Executar();
+  if (!resultado) GerarErro(envio.Msg);
+  return resultado;
 }
 
 bool TVozuNFe::Enviar(const std::string& ALote, bool Imprimir, bool Sincrono, bool Zipado) {

@@ -17,6 +17,7 @@
 namespace vero::documents::nfe {
 
 class TWebServices;
+class TEventoNFe;
 class TNFe;
 class TNotasFiscais;
 class TVozuDFeDANFeReport;
@@ -53,6 +54,8 @@ class TVozuNFe : public TVozuDFe {
   TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVozuDFe::Configuracoes()); }
   TWebServices& WebServices() { return *fWebServices; }
   TNotasFiscais& NotasFiscais() { return *fNotasFiscais; }
+  // The batch EnviarEvento sends.
+  TEventoNFe& EventoNFe() { return *fEventoNFe; }
 
   // The linked printing form, not owned; the report's owner unlinks it
   // before freeing it.
@@ -65,6 +68,13 @@ class TVozuNFe : public TVozuDFe {
   bool Enviar(int32_t ALote, bool Imprimir = true, bool Sincrono = false, bool Zipado = false) {
     return Enviar(std::to_string(ALote), Imprimir, Sincrono, Zipado);
   }
+
+  // Queries the key (emptying the note list), or every loaded note when the
+  // key is empty.
+  bool Consultar(const std::string& AChave = "", bool AExtrairEventos = false);
+  // Completes each event from the loaded note of its key and sends the
+  // batch; a rejection raises with the service's message.
+  bool EnviarEvento(int64_t AidLote);
 
   TStatusNFe Status() const { return fStatus; }
   // Stored and reported through OnStatusChange only when it changes.
@@ -119,6 +129,7 @@ class TVozuNFe : public TVozuDFe {
  private:
   TStatusNFe fStatus = TStatusNFe::snOcioso;
   std::unique_ptr<TNotasFiscais> fNotasFiscais;
+  std::unique_ptr<TEventoNFe> fEventoNFe;
   std::unique_ptr<TWebServices> fWebServices;
   TVozuDFeDANFeReport* fDANFE = nullptr;
 };

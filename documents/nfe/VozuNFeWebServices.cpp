@@ -14,8 +14,10 @@ TWebServices::TWebServices(TVozuNFe* AOwner) : fOwner(AOwner) {
   fRecepcao = std::make_unique<TNFeRecepcao>(fOwner, fOwner->NotasFiscais());
   fRetRecepcao = std::make_unique<TNFeRetRecepcao>(fOwner, fOwner->NotasFiscais());
   fRecibo = std::make_unique<TNFeRecibo>(fOwner, fOwner->NotasFiscais());
+  fConsulta = std::make_unique<TNFeConsulta>(fOwner, fOwner->NotasFiscais());
   fInutilizacao = std::make_unique<TNFeInutilizacao>(fOwner);
   fConsultaCadastro = std::make_unique<TNFeConsultaCadastro>(fOwner);
+  fEnvEvento = std::make_unique<TNFeEnvEvento>(fOwner, fOwner->EventoNFe());
   fAdministrarCSCNFCe = std::make_unique<TAdministrarCSCNFCe>(fOwner);
   fDistribuicaoDFe = std::make_unique<TDistribuicaoDFe>(fOwner);
   fEnvioWebService = std::make_unique<TNFeEnvioWebService>(fOwner);
@@ -27,8 +29,10 @@ TWebServices::~TWebServices() {
   fRecepcao.reset();
   fRetRecepcao.reset();
   fRecibo.reset();
+  fConsulta.reset();
   fInutilizacao.reset();
   fConsultaCadastro.reset();
+  fEnvEvento.reset();
   fAdministrarCSCNFCe.reset();
   fDistribuicaoDFe.reset();
   fEnvioWebService.reset();

@@ -6,11 +6,13 @@
 
 #include "documents/nfe/AdministrarCSCNFCe.h"
 #include "documents/nfe/DistribuicaoDFe.h"
+#include "documents/nfe/NFeConsulta.h"
 #include "documents/nfe/NFeConsultaCadastro.h"
 #include "documents/nfe/NFeEnvioWebService.h"
 #include "documents/nfe/NFeInutilizacao.h"
 #include "documents/nfe/NFeRecepcao.h"
 #include "documents/nfe/NFeStatusServico.h"
+#include "documents/nfe/eventos/NFeEnvEvento.h"
 
 namespace vero::documents::nfe {
 
@@ -42,8 +44,10 @@ class TWebServices {
   // The names the monitor's NF-e commands use.
   TNFeRecepcao& Enviar() { return *fRecepcao; }
   TNFeRetRecepcao& Retorno() { return *fRetRecepcao; }
+  TNFeConsulta& Consulta() { return *fConsulta; }
   TNFeInutilizacao& Inutilizacao() { return *fInutilizacao; }
   TNFeConsultaCadastro& ConsultaCadastro() { return *fConsultaCadastro; }
+  TNFeEnvEvento& EnvEvento() { return *fEnvEvento; }
   TAdministrarCSCNFCe& AdministrarCSCNFCe() { return *fAdministrarCSCNFCe; }
   TDistribuicaoDFe& DistribuicaoDFe() { return *fDistribuicaoDFe; }
   TNFeEnvioWebService& EnvioWebService() { return *fEnvioWebService; }
@@ -54,8 +58,10 @@ class TWebServices {
   std::unique_ptr<TNFeRecepcao> fRecepcao;
   std::unique_ptr<TNFeRetRecepcao> fRetRecepcao;
   std::unique_ptr<TNFeRecibo> fRecibo;
+  std::unique_ptr<TNFeConsulta> fConsulta;
   std::unique_ptr<TNFeInutilizacao> fInutilizacao;
   std::unique_ptr<TNFeConsultaCadastro> fConsultaCadastro;
+  std::unique_ptr<TNFeEnvEvento> fEnvEvento;
   std::unique_ptr<TAdministrarCSCNFCe> fAdministrarCSCNFCe;
   std::unique_ptr<TDistribuicaoDFe> fDistribuicaoDFe;
   std::unique_ptr<TNFeEnvioWebService> fEnvioWebService;

@@ -21,7 +21,13 @@ Faults on request: PASTA/falhas.json maps a service name (lower case, no
 reset), "semTpAmb" (a status or authorisation answer without tpAmb), "sempre105" (a receipt
 that is never processed), "foraDePrazo" (notes authorised with 150).
 Authorisation keeps state: a key authorised once gets 204, another key
-with the same number 539; the query answers from what was authorised. Every request is appended to
+with the same number 539; the query answers from what was authorised and
+cancelled, with the note's processed events. Events: the batch is validated
+against envEvento, each detEvento against its event's own schema and each
+evento's signature with xmlsec1; each event gets 135 (registered and linked
+to an authorised note), 136 (registered, note unknown here), 155 (a
+cancellation with mode "foraDePrazo") or a rejection: 215 (detail schema),
+297 (signature), 573 (a second cancellation). Every request is appended to
 PASTA/pedidos.jsonl: path, headers, body, validation result. The server
 ends when its standard input closes.
 """
@@ -401,8 +407,96 @@ def consulta(msg, falha):
         return (cab + "<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
                 f"<cUF>35</cUF><dhRecbto>{agora()}</dhRecbto><chNFe>{chave}</chNFe></retConsSitNFe>")
     motivo = "Autorizado o uso da NF-e" if nota["cStat"] == "100" else "Autorizado o uso da NF-e, autorizacao fora de prazo"
-    return (cab + f"<cStat>{nota['cStat']}</cStat><xMotivo>{motivo}</xMotivo><cUF>35</cUF>"
-            f"<dhRecbto>{agora()}</dhRecbto><chNFe>{chave}</chNFe>{nota['prot']}</retConsSitNFe>")
+    c_stat = nota["cStat"]
+    if nota.get("cancelada"):
+        c_stat, motivo = "101", "Cancelamento de NF-e homologado"
+    with TRAVA:
+        procs = "".join(EVENTOS.get(chave, []))
+    return (cab + f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><cUF>35</cUF>"
+            f"<dhRecbto>{agora()}</dhRecbto><chNFe>{chave}</chNFe>{nota['prot']}{procs}</retConsSitNFe>")
+
+
+# Processed events by key, in the order they were registered.
+EVENTOS = {}
+
+
+def esquema_evento(codigo):
+    # The event's own schema; one package spells a name with a blank.
+    for pasta in (PASTA_XSD2, PASTA_XSD):
+        if not pasta:
+            continue
+        for nome in (f"e{codigo}_v1.00.xsd", f"e{codigo}_v1.00 .xsd"):
+            if os.path.exists(os.path.join(pasta, nome)):
+                return os.path.join(pasta, nome)
+    return None
+
+
+def detalhe_valido(evento_bruto, codigo):
+    achado = re.search(r"<detEvento[ >].*?</detEvento>", evento_bruto, re.S)
+    esquema = esquema_evento(codigo)
+    if not achado or esquema is None:
+        return False, "sem detEvento ou schema para " + codigo
+    det = achado.group(0)
+    det = re.sub(r"^<detEvento", f'<detEvento xmlns="{NS_NFE}"', det, count=1) if "xmlns=" not in det.split(">", 1)[0] else det
+    r = subprocess.run(["xmllint", "--noout", "--schema", esquema, "-"], input=det.encode("utf-8"), capture_output=True)
+    return r.returncode == 0, r.stderr.decode("utf-8", "replace")
+
+
+def evento_assinado(evento_bruto):
+    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False, encoding="utf-8") as f:
+        f.write(evento_bruto)
+        nome = f.name
+    try:
+        r = subprocess.run(["xmlsec1", "--verify", "--id-attr:Id", "infEvento",
+                            "--trusted-pem", os.path.join(PASTA, "clientes.pem"), nome], capture_output=True)
+        return r.returncode == 0
+    finally:
+        os.unlink(nome)
+
+
+def eventos(msg, falha, corpo_texto=""):
+    tp_amb = "2"
+    brutos = re.findall(r"<evento[ >].*?</evento>", corpo_texto, re.S)
+    rets = []
+    for bruto in brutos:
+        ev = ET.fromstring(bruto.encode("utf-8")) if "xmlns=" in bruto.split(">", 1)[0] else \
+            ET.fromstring(bruto.replace("<evento", f'<evento xmlns="{NS_NFE}"', 1).encode("utf-8"))
+        chave, codigo, seq = texto(ev, "chNFe"), texto(ev, "tpEvento"), texto(ev, "nSeqEvento")
+        tp_amb, c_orgao = texto(ev, "tpAmb") or tp_amb, texto(ev, "cOrgao")
+        valido, _ = detalhe_valido(bruto, codigo)
+        n_prot = ""
+        with TRAVA:
+            nota = NOTAS.get(chave)
+        cancela = codigo in ("110111", "110112")
+        if not valido:
+            c_stat, motivo = "215", "Rejeicao: Falha no schema XML"
+        elif not evento_assinado(bruto):
+            c_stat, motivo = "297", "Rejeicao: Assinatura difere do calculado"
+        elif cancela and nota is not None and nota.get("cancelada"):
+            c_stat, motivo = "573", "Rejeicao: Duplicidade de Evento"
+        elif nota is None:
+            c_stat, motivo = "136", "Evento registrado, mas nao vinculado a NF-e"
+        elif cancela and falha == "foraDePrazo":
+            c_stat, motivo = "155", "Cancelamento de NF-e homologado fora de prazo"
+        else:
+            c_stat, motivo = "135", "Evento registrado e vinculado a NF-e"
+        if c_stat in ("135", "136", "155"):
+            n_prot = novo_protocolo()
+        ret = (f'<retEvento versao="1.00"><infEvento><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
+               f"<cOrgao>{c_orgao}</cOrgao><cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><chNFe>{chave}</chNFe>"
+               f"<tpEvento>{codigo}</tpEvento><nSeqEvento>{seq}</nSeqEvento>"
+               + (f"<dhRegEvento>{agora()}</dhRegEvento><nProt>{n_prot}</nProt>" if n_prot else "")
+               + "</infEvento></retEvento>")
+        rets.append(ret)
+        if n_prot and nota is not None:
+            proc = f'<procEventoNFe versao="1.00" xmlns="{NS_NFE}">{bruto}{ret}</procEventoNFe>'
+            with TRAVA:
+                EVENTOS.setdefault(chave, []).append(proc)
+                if cancela:
+                    nota["cancelada"] = True
+    return (f'<retEnvEvento xmlns="{NS_NFE}" versao="1.00"><idLote>{texto(msg, "idLote")}</idLote>'
+            f"<tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic><cOrgao>35</cOrgao><cStat>128</cStat>"
+            f"<xMotivo>Lote de Evento Processado</xMotivo>{''.join(rets)}</retEnvEvento>")
 
 
 # Service (last part of the path) -> (WSDL name, answer element, handler).
@@ -415,6 +509,7 @@ SERVICOS = {
     "nferetautorizacao4": ("NFeRetAutorizacao4", "nfeResultMsg", recibo),
     "nfeconsultaprotocolo4": ("NFeConsultaProtocolo4", "nfeResultMsg", consulta),
     "nfedistribuicaodfe": ("NFeDistribuicaoDFe", "nfeDistDFeInteresseResult", distribuicao),
+    "nferecepcaoevento4": ("NFeRecepcaoEvento4", "nfeResultMsg", eventos),
 }
 
 
@@ -495,7 +590,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                 registro.update({"mensagem": raiz, "valido": valido, "erro": erro})
                 if not valido:
                     conteudo = rejeicao_schema(raiz, erro)
-                elif servico[2] in (inutilizacao, autorizacao):
+                elif servico[2] in (inutilizacao, autorizacao, eventos):
                     conteudo = servico[2](msg, modo, texto_msg)
                 else:
                     conteudo = servico[2](msg, modo)

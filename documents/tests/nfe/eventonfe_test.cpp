@@ -1,0 +1,187 @@
+// The event batch writer and readers without the network: signing the
+// published event requests again gives their digests and signatures byte
+// for byte, and the event INI layout's edge cases.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/core/dfe/ProcDFe.h"
+#include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/eventos/EventoNFe.h"
+#include "foundation/dates/TimeZoneConf.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::nfe::testes {
+namespace {
+
+using E = TVozuTipoEvento;
+
+struct TAmostra {
+  const char* Arquivo;
+};
+
+// The two event requests of the samples signed with the test certificate
+// (testdata/test-certs/PASSWORDS.md).
+const TAmostra kAmostras[] = {
+    {"exemplo_xml_sefazCancela.xml"},
+    {"exemplo_xml_request_sefazManifesta.xml"},
+};
+
+class Reassinatura : public ::testing::TestWithParam<TAmostra> {
+ protected:
+  void SetUp() override {
+    fFuso.Assign(vero::foundation::ConfigTimeZone());
+    // The samples carry Brasília time.
+    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
+  }
+  void TearDown() override { vero::foundation::ConfigTimeZone().Assign(fFuso); }
+  vero::foundation::TTimeZoneConf fFuso;
+};
+
+TEST_P(Reassinatura, SameDigestAndSignature) {
+  const std::string amostra = vero::testsupport::ReadWholeFile(
+      std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfephp-org+sped-nfe/tests/fixtures/xml/" + GetParam().Arquivo);
+  const size_t inicio = amostra.find("<envEvento");
+  const size_t termino = amostra.find("</envEvento>");
+  ASSERT_NE(termino, std::string::npos);
+  const std::string envEvento = amostra.substr(inicio, termino + 12 - inicio);
+  ASSERT_FALSE(envEvento.empty());
+
+  TEventoNFe lote;
+  ASSERT_TRUE(lote.LerXMLFromString(envEvento));
+  ASSERT_EQ(lote.Evento.Count(), 1);
+  // Written unsigned, as the sending service signs it.
+  lote.Evento.Items(0)->signature = TSignature();
+  lote.idLote = 123;
+  lote.Versao = "1.00";
+  ASSERT_TRUE(lote.GerarXml());
+  const size_t ini = lote.Xml.find("<evento ");
+  ASSERT_NE(ini, std::string::npos);
+  const std::string evento = lote.Xml.substr(ini, lote.Xml.rfind("</evento>") + 9 - ini);
+
+  TVozuNFe assinador;
+  auto& conf = assinador.Configuracoes();
+  conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
+  conf.Certificados().SetArquivoPFX(std::string(VERO_TESTDATA_DIR) +
+                                    "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/novo_test_certificate.pfx");
+  conf.Certificados().SetSenha("nfephp");
+  const std::string assinado = assinador.SSL().Assinar(evento, "evento", "infEvento");
+
+  const auto campo = [](const std::string& t, const std::string& tag) {
+    return TextoEntre(t, "<" + tag + ">", "</" + tag + ">");
+  };
+  EXPECT_EQ(campo(assinado, "DigestValue"), campo(amostra, "DigestValue"));
+  EXPECT_EQ(campo(assinado, "SignatureValue"), campo(amostra, "SignatureValue"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Amostras, Reassinatura, ::testing::ValuesIn(kAmostras));
+
+// ---- the event INI layout ----
+
+struct TCasoIni {
+  const char* Nome;
+  const char* Ini;
+  bool CCe;
+  int64_t idLote;
+  int Eventos;
+  std::function<void(const TEventoNFe&)> Conferir;
+};
+
+const TInfEvento& Ev(const TEventoNFe& l, int i) { return l.Evento.Items(i)->InfEvento; }
+
+const TCasoIni kCasosIni[] = {
+    {"SemEventoLoteDaCCe", "[CCE]\nidLote=42\n", false, 42, 0, nullptr},
+    {"ChaveFIM", "[EVENTO]\nidLote=5\n[EVENTO001]\nchNFe=FIM\n", false, 5, 0, nullptr},
+    {"SemLote", "[EVENTO001]\nchNFe=35261206157250000116550010000000071000000070\ntpEvento=110111\n", false, 0, 1,
+     [](const TEventoNFe& l) {
+       EXPECT_EQ(Ev(l, 0).tpEvento, E::teCancelamento);
+       EXPECT_EQ(Ev(l, 0).nSeqEvento, 1);
+       EXPECT_EQ(Ev(l, 0).versaoEvento, "1.00");
+       EXPECT_EQ(Ev(l, 0).detEvento.verAplic, "1.0");
+     }},
+    {"Lacuna", "[EVENTO001]\nchNFe=1\ntpEvento=110110\n[EVENTO003]\nchNFe=3\n", false, 0, 1, nullptr},
+    {"ModoCCe", "[EVENTO001]\nchNFe=1\ntpEvento=110111\n", true, 0, 1,
+     [](const TEventoNFe& l) {
+       EXPECT_EQ(Ev(l, 0).tpEvento, E::teCCe);
+       // A missing conditions text gives the correction letter's own.
+       EXPECT_EQ(Ev(l, 0).detEvento.xCondUso().size(), 525u);
+     }},
+    {"InsucessoSemOrgaoAutor", "[EVENTO001]\nchNFe=1\ntpEvento=110192\n[EVENTO002]\nchNFe=2\ntpEvento=110130\n", false,
+     0, 2,
+     [](const TEventoNFe& l) {
+       EXPECT_EQ(Ev(l, 0).detEvento.cOrgaoAutor, 92);
+       EXPECT_EQ(Ev(l, 1).detEvento.cOrgaoAutor, 0);
+     }},
+    {"ItemPedido", "[EVENTO001]\nchNFe=1\ntpEvento=111500\n[itemPedido001]\nnumItem=1\nqtdeItem=2.5\n"
+                   "[itemPedido002]\nqtdeItem=FIM\n[itemPedido003]\nqtdeItem=1\n[EVENTO002]\nchNFe=2\ntpEvento=111501\n",
+     false, 0, 2,
+     [](const TEventoNFe& l) {
+       ASSERT_EQ(Ev(l, 0).detEvento.itemPedido.Count(), 1);
+       EXPECT_DOUBLE_EQ(Ev(l, 0).detEvento.itemPedido.Items(0)->qtdeItem.ToDouble(), 2.5);
+       // Series are not numbered per event: both read the same sections.
+       EXPECT_EQ(Ev(l, 1).detEvento.itemPedido.Count(), 1);
+     }},
+    {"DetPagVirgula", "[EVENTO001]\nchNFe=1\ntpEvento=110750\n[detPag001]\nvPag=10,50\n", false, 0, 1,
+     [](const TEventoNFe& l) {
+       ASSERT_EQ(Ev(l, 0).detEvento.detPag.Count(), 1);
+       EXPECT_DOUBLE_EQ(Ev(l, 0).detEvento.detPag.Items(0)->vPag.ToDouble(), 10.5);
+       EXPECT_EQ(Ev(l, 0).detEvento.detPag.Items(0)->tPag, vknConversaoNFe::TvknFormaPagamento::fpDinheiro);
+     }},
+    {"SucessaoAceite", "[EVENTO001]\nchNFe=1\ntpEvento=212110\nindAceitacao=1\n", false, 0, 1,
+     [](const TEventoNFe& l) {
+       EXPECT_EQ(Ev(l, 0).detEvento.indAceitacao, VozuDFeConversao::TIndAceitacao::iaAceite);
+       EXPECT_EQ(Ev(l, 0).detEvento.tpAutor, TvknTipoAutor::taAutor8);
+     }},
+    {"CredPresSoIBS", "[EVENTO001]\nchNFe=1\ntpEvento=211110\n[gCredPres001]\nnItem=1\nvBC=100\n"
+                      "[gIBS001]\ncCredPres=05\npCredPres=1\n",
+     false, 0, 1,
+     [](const TEventoNFe& l) {
+       ASSERT_EQ(Ev(l, 0).detEvento.gCredPres.Count(), 1);
+       EXPECT_EQ(Ev(l, 0).detEvento.gCredPres.Items(0)->gIBS.cCredPres, VozuDFeConversao::TcCredPres::cp05);
+       EXPECT_EQ(Ev(l, 0).detEvento.gCredPres.Items(0)->gCBS.cCredPres, VozuDFeConversao::TcCredPres::cpNenhum);
+     }},
+};
+
+class LeituraIni : public ::testing::TestWithParam<TCasoIni> {};
+
+TEST_P(LeituraIni, Reads) {
+  const TCasoIni& c = GetParam();
+  TEventoNFe lote;
+  lote.Evento.New();  // emptied by the reader
+  ASSERT_TRUE(lote.LerFromIni(c.Ini, c.CCe));
+  EXPECT_EQ(lote.idLote, c.idLote);
+  ASSERT_EQ(lote.Evento.Count(), c.Eventos);
+  if (c.Conferir) c.Conferir(lote);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeituraIni, ::testing::ValuesIn(kCasosIni),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST(LeituraIniFalha, SucessaoSemAceiteRaisesAndKeepsEarlierEvents) {
+  TEventoNFe lote;
+  try {
+    lote.LerFromIni("[EVENTO001]\nchNFe=1\ntpEvento=110110\n[EVENTO002]\nchNFe=2\ntpEvento=212110\n");
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Valor string inválido para TIndAceitacao: ");
+  }
+  EXPECT_EQ(lote.Evento.Count(), 2);
+}
+
+TEST(NomeArquivoEvento, ByBatchOrByKeyAndUnknownTypeRaises) {
+  TEventoNFe lote;
+  lote.idLote = 15;
+  lote.Evento.New()->InfEvento.chNFe = "35261206157250000116550010000000071000000070";
+  EXPECT_EQ(lote.ObterNomeArquivo(E::teCCe), "15-cce.xml");
+  EXPECT_EQ(lote.ObterNomeArquivo(E::teEPECNFe), "35261206157250000116550010000000071000000070-ped-epec.xml");
+  try {
+    lote.ObterNomeArquivo(E::teCancGenerico);
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Obter nome do arquivo de Evento não Implementado!");
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfe::testes
