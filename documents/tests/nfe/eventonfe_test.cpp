@@ -143,9 +143,9 @@ const TCasoIni kCasosIni[] = {
      }},
 };
 
-class LeituraIni : public ::testing::TestWithParam<TCasoIni> {};
+class LeituraIniEvento : public ::testing::TestWithParam<TCasoIni> {};
 
-TEST_P(LeituraIni, Reads) {
+TEST_P(LeituraIniEvento, Reads) {
   const TCasoIni& c = GetParam();
   TEventoNFe lote;
   lote.Evento.New();  // emptied by the reader
@@ -155,10 +155,10 @@ TEST_P(LeituraIni, Reads) {
   if (c.Conferir) c.Conferir(lote);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeituraIni, ::testing::ValuesIn(kCasosIni),
+INSTANTIATE_TEST_SUITE_P(Casos, LeituraIniEvento, ::testing::ValuesIn(kCasosIni),
                          [](const auto& info) { return std::string(info.param.Nome); });
 
-TEST(LeituraIniFalha, SucessaoSemAceiteRaisesAndKeepsEarlierEvents) {
+TEST(LeituraIniEventoFalha, SucessaoSemAceiteRaisesAndKeepsEarlierEvents) {
   TEventoNFe lote;
   try {
     lote.LerFromIni("[EVENTO001]\nchNFe=1\ntpEvento=110110\n[EVENTO002]\nchNFe=2\ntpEvento=212110\n");
