@@ -230,3 +230,75 @@ TEST(RetornoCNAB, DuplicadosDaoOsMesmosTitulos) {
 
 }  // namespace
 }  // namespace vero::boleto::teste
+
+namespace vero::boleto::teste {
+namespace {
+
+// Each line with its trailing blanks removed, the header kept whole.
+std::string SemBrancosFinais(const std::string& texto) {
+  std::string saida;
+  std::stringstream ss(texto);
+  std::string linha;
+  bool primeira = true;
+  while (std::getline(ss, linha)) {
+    const bool cr = !linha.empty() && linha.back() == '\r';
+    if (cr) linha.pop_back();
+    if (!primeira) linha.erase(linha.find_last_not_of(' ') + 1);
+    saida += linha + (cr ? "\r\n" : "\n");
+    primeira = false;
+  }
+  return saida;
+}
+
+std::string SemCR(std::string texto) {
+  std::erase(texto, '\r');
+  return texto;
+}
+
+struct Amostra {
+  const char* path;
+  const char* layout;
+  const char* banco;
+};
+
+class VariantesDeRetorno : public ::testing::TestWithParam<Amostra> {};
+
+TEST_P(VariantesDeRetorno, BOMLFELinhasCurtasLeemOMesmo) {
+  const Amostra a = GetParam();
+  PastaTemporaria pasta;
+  const std::string base = ComCNPJValido(LerArquivo(kCnab + "/" + a.path), a.layout);
+  GravarArquivo(pasta.Arquivo("base.ret"), base);
+  TVidoZizave referencia;
+  LerComLayoutBase(referencia, a.banco, pasta.Arquivo("base.ret"));
+  ASSERT_GT(referencia.QuantidadeTitulos(), 0);
+
+  const std::pair<const char*, std::string> variantes[] = {
+      {"bom.ret", "\xEF\xBB\xBF" + base},
+      {"lf.ret", SemCR(base)},
+      {"curtas.ret", SemBrancosFinais(base)},
+  };
+  for (const auto& [nome, texto] : variantes) {
+    GravarArquivo(pasta.Arquivo(nome), texto);
+    TVidoZizave boleto;
+    ASSERT_NO_THROW(LerComLayoutBase(boleto, a.banco, pasta.Arquivo(nome))) << nome;
+    ASSERT_EQ(boleto.QuantidadeTitulos(), referencia.QuantidadeTitulos()) << nome;
+    for (int i = 0; i < boleto.QuantidadeTitulos(); ++i) {
+      TVozuTitulo* x = boleto.ListadeBoletos()->GetObject(i);
+      TVozuTitulo* y = referencia.ListadeBoletos()->GetObject(i);
+      EXPECT_EQ(x->NossoNumero(), y->NossoNumero()) << nome;
+      EXPECT_EQ(x->ValorDocumento(), y->ValorDocumento()) << nome;
+      EXPECT_EQ(x->Vencimento(), y->Vencimento()) << nome;
+      EXPECT_EQ(x->SeuNumero, y->SeuNumero) << nome;
+      EXPECT_EQ(x->NumeroDocumento, y->NumeroDocumento) << nome;
+    }
+    EXPECT_EQ(boleto.Cedente()->Nome, referencia.Cedente()->Nome) << nome;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amostras, VariantesDeRetorno,
+    ::testing::Values(Amostra{"eduardokum+laravel-boleto/tests/Retorno/files/cnab400/bradesco.ret", "400", "237"},
+                      Amostra{"andersondanilo+CnabPHP/tests/fixtures/cnab240/retorno_cnab240_caixa.ret", "240", "104"}));
+
+}  // namespace
+}  // namespace vero::boleto::teste
