@@ -15,7 +15,7 @@ namespace {
 std::string ZerosSeInteiro(const std::string& value, int largura) {
   int numero = 0;
   if (vero::rtl::TryStrToInt(vero::rtl::Trim(value), numero) && numero != 0)
-    return Poem_Zeros(numero, largura);
+    return ZerosEsquerda(numero, largura);
   return value;
 }
 }  // namespace

@@ -111,7 +111,7 @@ void TVozuTitulo::SetCarteira(const std::string& value) {
   fCarteira = value;
   int numero = 0;
   if (vero::rtl::TryStrToInt(vero::rtl::Trim(value), numero) && numero > 0)
-    fCarteira = Poem_Zeros(numero, fVidoZizave->Banco()->TamanhoCarteira());
+    fCarteira = ZerosEsquerda(numero, fVidoZizave->Banco()->TamanhoCarteira());
 }
 
 void TVozuTitulo::SetNossoNumero(const std::string& value) {
