@@ -1,6 +1,10 @@
 #include "boleto/core/VidoZizave.h"
 
 #include "boleto/core/ZovoVidadaVOClass.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
+#include "services/mail/VozuMail.h"
 
 namespace vero::boleto {
 
@@ -17,6 +21,7 @@ TVidoZizave::TVidoZizave(vero::rtl::TComponent* owner)
 
 TVidoZizave::~TVidoZizave() {
   SetZovoVidadaVO(nullptr);
+  SetMAIL(nullptr);
   fListadeBoletos.reset();
   fCedente.reset();
   fBanco.reset();
@@ -36,10 +41,61 @@ void TVidoZizave::SetZovoVidadaVO(TZovoVidadaVOClass* value) {
   }
 }
 
+void TVidoZizave::SetMAIL(vero::services::TVozuMail* value) {
+  if (value == fMAIL) return;
+  if (fMAIL != nullptr) RemoveFreeNotification(fMAIL);
+  fMAIL = value;
+  if (value != nullptr) FreeNotification(value);
+}
+
 void TVidoZizave::Notification(vero::rtl::TComponent* component, vero::rtl::TOperation operation) {
   TVozuComponent::Notification(component, operation);
-  // The engine drops its link in its own destructor; this catches the rest.
-  if (operation == vero::rtl::TOperation::opRemove && component == fZovoVidadaVO) fZovoVidadaVO = nullptr;
+  // Removal notices come after the removed object lost its class: compare
+  // the pointers (the engine also drops its link in its own destructor).
+  if (operation != vero::rtl::TOperation::opRemove) return;
+  if (component == fZovoVidadaVO) fZovoVidadaVO = nullptr;
+  if (component == fMAIL) fMAIL = nullptr;
+}
+
+void TVidoZizave::EnviarEmail(const std::string& Para, const std::string& Assunto,
+                              const std::vector<std::string>* Mensagem, bool EnviaPDF,
+                              const std::vector<std::string>* CC, const std::vector<std::string>* Anexos,
+                              const std::vector<std::string>* ResponderA, const std::vector<std::string>* BCC) {
+  using vero::services::adInline;
+  if (fMAIL == nullptr) throw EVidoZizave("Componente VozuMail não associado");
+  fMAIL->Clear();
+  std::vector<std::string> enderecos;
+  vero::foundation::SepararTextoEmLista(Para, enderecos, '"', Para.find(';') != std::string::npos ? ';' : ',');
+  for (const std::string& endereco : enderecos) fMAIL->AddTo(endereco);
+  fMAIL->Subject = Assunto;
+  if (Mensagem != nullptr) {
+    vero::rtl::TStringList texto;
+    for (const std::string& linha : *Mensagem) texto.Add(linha);
+    if (fMAIL->IsHTML) fMAIL->Body.SetText(texto.Text());
+    fMAIL->AltBody.SetText(vero::foundation::StripHTML(texto.Text()));
+  }
+  fMAIL->Attachments.Clear();
+  std::string arquivo;
+  if (EnviaPDF) {
+    GerarPDF();
+    arquivo = fZovoVidadaVO->IndiceImprimirIndividual >= 0
+                  ? fZovoVidadaVO->NomeArquivoPDFIndividual(fZovoVidadaVO->NomeArquivo(),
+                                                            fZovoVidadaVO->IndiceImprimirIndividual)
+                  : fZovoVidadaVO->NomeArquivo();
+  } else {
+    GerarHTML();
+    arquivo = fZovoVidadaVO->NomeArquivo();
+  }
+  fMAIL->AddAttachment(arquivo, vero::rtl::ExtractFileName(arquivo), adInline);
+  if (CC != nullptr)
+    for (const std::string& e : *CC) fMAIL->AddCC(e);
+  if (Anexos != nullptr)
+    for (const std::string& a : *Anexos) fMAIL->AddAttachment(a, vero::rtl::ExtractFileName(a), adInline);
+  if (BCC != nullptr)
+    for (const std::string& e : *BCC) fMAIL->AddBCC(e);
+  if (ResponderA != nullptr)
+    for (const std::string& e : *ResponderA) fMAIL->AddReplyTo(e);
+  fMAIL->Send();
 }
 
 TVozuTitulo* TVidoZizave::CriarTituloNaLista() {

@@ -20,6 +20,10 @@
 #include "foundation/base/VozuComponent.h"
 #include "foundation/runtime/DateTime.h"
 
+namespace vero::services {
+class TVozuMail;
+}
+
 namespace vero::boleto {
 
 class TZovoVidadaVOClass;
@@ -60,6 +64,9 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
   // Kept two-way with the engine's VidoZizave.
   void SetZovoVidadaVO(TZovoVidadaVOClass* value);
 
+  vero::services::TVozuMail* MAIL() const { return fMAIL; }
+  void SetMAIL(vero::services::TVozuMail* value);
+
   // Lists.
   TVozuTitulo* CriarTituloNaLista();
   TVidoZizaveRetornoWS* CriarRetornoWebNaLista();
@@ -75,6 +82,14 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
   std::string GerarPDF();
   std::string GerarPDF(int index);
   void GerarHTML();
+
+  // Mail: the PDF (or HTML) of the titles and the extra files, to the
+  // addresses in Para (separated by ";" or ",").
+  void EnviarEmail(const std::string& Para, const std::string& Assunto, const std::vector<std::string>* Mensagem,
+                   bool EnviaPDF, const std::vector<std::string>* CC = nullptr,
+                   const std::vector<std::string>* Anexos = nullptr,
+                   const std::vector<std::string>* ResponderA = nullptr,
+                   const std::vector<std::string>* BCC = nullptr);
 
   // Web services.
   bool EnviarBoleto();
@@ -113,6 +128,7 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
   std::unique_ptr<TVozuCedente> fCedente;
   std::unique_ptr<TConfiguracoes> fConfiguracoes;
   TZovoVidadaVOClass* fZovoVidadaVO = nullptr;
+  vero::services::TVozuMail* fMAIL = nullptr;
 };
 
 }  // namespace vero::boleto

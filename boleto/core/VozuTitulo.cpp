@@ -235,6 +235,38 @@ TVozuDadosNFe* TVozuTitulo::CriarNFeNaLista() {
   return p;
 }
 
+void TVozuTitulo::ExigirEngineELista() const {
+  if (fVidoZizave->ZovoVidadaVO() == nullptr) throw EVidoZizave("Nenhum componente \"ZovoVidadaVO\" associado");
+  if (fVidoZizave->ListadeBoletos()->Count() == 0) throw EVidoZizave("Nenhum Título encontrado na Lista de Boletos");
+}
+
+void TVozuTitulo::Imprimir() {
+  ExigirEngineELista();
+  fVidoZizave->Imprimir(fVidoZizave->ListadeBoletos()->IndexOf(this));
+}
+
+std::string TVozuTitulo::GerarPDF() {
+  ExigirEngineELista();
+  return fVidoZizave->GerarPDF(fVidoZizave->ListadeBoletos()->IndexOf(this));
+}
+
+void TVozuTitulo::EnviarEmail(const std::string& Para, const std::string& Assunto,
+                              const std::vector<std::string>* Mensagem, bool EnviaPDF,
+                              const std::vector<std::string>* CC, const std::vector<std::string>* Anexos,
+                              const std::vector<std::string>* ResponderA, const std::vector<std::string>* BCC) {
+  ExigirEngineELista();
+  if (fVidoZizave->MAIL() == nullptr) throw EVidoZizave("Nenhum componente \"VozuMail\" associado");
+  TZovoVidadaVOClass* engine = fVidoZizave->ZovoVidadaVO();
+  engine->IndiceImprimirIndividual = fVidoZizave->ListadeBoletos()->IndexOf(this);
+  try {
+    fVidoZizave->EnviarEmail(Para, Assunto, Mensagem, EnviaPDF, CC, Anexos, ResponderA, BCC);
+  } catch (...) {
+    engine->IndiceImprimirIndividual = -1;
+    throw;
+  }
+  engine->IndiceImprimirIndividual = -1;
+}
+
 int TListadeBoletos::Add(std::unique_ptr<TVozuTitulo> titulo) {
   fItens.push_back(std::move(titulo));
   return Count() - 1;

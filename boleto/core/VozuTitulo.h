@@ -165,10 +165,20 @@ class TVozuTitulo {
   TVidoZizavePIXQRCode* GetQrCode();
   TVozuDadosNFe* CriarNFeNaLista();
 
+  // This title alone, through the component.
+  void Imprimir();
+  std::string GerarPDF();
+  void EnviarEmail(const std::string& Para, const std::string& Assunto, const std::vector<std::string>* Mensagem,
+                   bool EnviaPDF, const std::vector<std::string>* CC = nullptr,
+                   const std::vector<std::string>* Anexos = nullptr,
+                   const std::vector<std::string>* ResponderA = nullptr,
+                   const std::vector<std::string>* BCC = nullptr);
+
  private:
   void AtualizarProtesto();
   void AtualizarNegativacao();
   bool TemEngineCarne() const;
+  void ExigirEngineELista() const;
 
   TVidoZizave* fVidoZizave;
   TDateTime fVencimento = 0;
