@@ -23,7 +23,8 @@ using namespace vero::foundation;
 using TC = TVozuTipoCobranca;
 
 namespace {
-constexpr std::array<std::pair<int, TVozuTipoCobranca>, 46> kTipoPorNumeroBanco{{
+// Bank numbers found in files; 637 and 643 need the complementary code.
+constexpr std::array<std::pair<int, TVozuTipoCobranca>, 48> kTipoPorNumeroBanco{{
     {1, TC::cobBancoDoBrasil},      {3, TC::cobBancoDaAmazonia},   {4, TC::cobBancoDoNordeste},
     {8, TC::cobSantander},          {33, TC::cobSantander},        {353, TC::cobSantander},
     {21, TC::cobBanestes},          {25, TC::cobBancoAlfa},        {41, TC::cobBanrisul},
@@ -39,11 +40,7 @@ constexpr std::array<std::pair<int, TVozuTipoCobranca>, 46> kTipoPorNumeroBanco{
     {399, TC::cobHSBC},             {403, TC::cobBancoCora},       {422, TC::cobBancoSafra},
     {457, TC::cobBancoUY3},         {461, TC::cobBancoAsaas},      {604, TC::cobBancoIndustrialBrasil},
     {633, TC::cobBancoRendimento},  {655, TC::cobBancoVotorantim}, {707, TC::cobDaycoval},
-    {745, TC::cobCitiBank},
-}};
-constexpr std::array<std::pair<int, TVozuTipoCobranca>, 2> kTipoPorNumeroBancoFim{{
-    {748, TC::cobSicred},
-    {756, TC::cobBancoob},
+    {745, TC::cobCitiBank},         {748, TC::cobSicred},          {756, TC::cobBancoob},
 }};
 
 // Lines ended by CR LF, LF or CR, as a text list reads them.
@@ -91,8 +88,6 @@ TVozuTipoCobranca TVidoZizave::ObterTipoCobranca(int ANumeroBanco, const std::st
     return complementar == 9 ? TC::cobBancoPineBradesco : TC::cobBancoPine;
   }
   for (const auto& [numero, tipo] : kTipoPorNumeroBanco)
-    if (numero == ANumeroBanco) return tipo;
-  for (const auto& [numero, tipo] : kTipoPorNumeroBancoFim)
     if (numero == ANumeroBanco) return tipo;
   throw EVidoZizave("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " +
                     std::to_string(ANumeroBanco));

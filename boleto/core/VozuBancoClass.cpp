@@ -40,6 +40,10 @@ std::string UmCaractere(const std::string& texto, const char* seVazio) {
 }
 }  // namespace
 
+std::string FormatarData(const std::string& formato, TDateTime data) {
+  return vero::rtl::FormatDateTime(formato, data, vero::rtl::TFormatSettings::BrazilianPortuguese());
+}
+
 std::string ZerosEsquerda(int64_t numero, int largura) {
   std::string texto = std::to_string(numero);
   if (static_cast<int>(texto.size()) < largura) texto.insert(0, static_cast<size_t>(largura) - texto.size(), '0');
@@ -203,7 +207,7 @@ std::string TVozuBancoClass::CodigoMoraJuros(TVozuTitulo* titulo) {
 
 std::string TVozuBancoClass::DataMoraJuros(TVozuTitulo* titulo, const std::string& formato) {
   if (titulo->ValorMoraJuros > 0 && titulo->DataMoraJuros > 0)
-    return vero::rtl::FormatDateTime(formato, titulo->DataMoraJuros);
+    return FormatarData(formato, titulo->DataMoraJuros);
   return ZerosDoFormato(formato);
 }
 
@@ -215,7 +219,7 @@ std::string TVozuBancoClass::CodigoDesconto(TVozuTitulo* titulo) {
 
 std::string TVozuBancoClass::DataDesconto(TVozuTitulo* titulo, const std::string& formato) {
   if (titulo->ValorDesconto > Currency{} && titulo->DataDesconto > 0)
-    return vero::rtl::FormatDateTime(formato, titulo->DataDesconto);
+    return FormatarData(formato, titulo->DataDesconto);
   return ZerosDoFormato(formato);
 }
 
@@ -223,7 +227,7 @@ std::string TVozuBancoClass::CodigoMulta(TVozuTitulo* titulo) { return titulo->P
 
 std::string TVozuBancoClass::DataMulta(TVozuTitulo* titulo, const std::string& formato) {
   if (titulo->PercentualMulta > 0)
-    return vero::rtl::FormatDateTime(formato, titulo->DataMulta > 0 ? titulo->DataMulta : titulo->Vencimento() + 1);
+    return FormatarData(formato, titulo->DataMulta > 0 ? titulo->DataMulta : titulo->Vencimento() + 1);
   return ZerosDoFormato(formato);
 }
 

@@ -22,6 +22,9 @@ class TVozuTitulo;
 // Characters a to b (1-based) of a line; positions past its end read as blanks.
 std::string CampoLinha(std::string_view linha, int de, int ate);
 
+// The date in the format with the Brazilian settings, whatever the process's.
+std::string FormatarData(const std::string& formato, vero::rtl::TDateTime data);
+
 // The number in decimal with leading zeros to the width; a longer number is not cut.
 std::string ZerosEsquerda(int64_t numero, int largura);
 

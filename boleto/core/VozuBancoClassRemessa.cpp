@@ -14,7 +14,6 @@
 namespace vero::boleto {
 
 using namespace vero::foundation;
-using vero::rtl::FormatDateTime;
 
 namespace {
 // Records inside one builder text are apart by the file's line break.
@@ -42,7 +41,7 @@ void TVozuBancoClass::MontarHeaderRemessa400(int numeroRemessa, std::vector<std:
   const vero::rtl::TDateTime data = boleto->DataArquivo != 0 ? boleto->DataArquivo : vero::rtl::Now();
   std::string registro = "01REMESSA01" + PadRight("COBRANCA", 15) + PadLeft(c->CodigoCedente, 20, '0') +
                          PadRight(c->Nome, 30) + ZerosEsquerda(Numero, 3) + PadRight(Nome, 15) +
-                         FormatDateTime("ddmmyy", data) + Space(7) + PadLeft(IdentificacaoSistema, 3) +
+                         FormatarData("ddmmyy", data) + Space(7) + PadLeft(IdentificacaoSistema, 3) +
                          ZerosEsquerda(numeroRemessa, 7) + Space(277) + "000001";
   remessa.push_back(vero::rtl::UpperCase(registro));
 }
@@ -81,8 +80,8 @@ std::string TVozuBancoClass::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string arquivo =
       banco + "0000" + "0" + Space(9) + CodigoTipoInscricao() + PadLeft(OnlyAlphaNum(c->CNPJCPF()), 14, '0') +
       FormataConvenio(20) + PadLeft(OnlyNumber(c->Agencia()), 5, '0') + FormataAgenciaDigito() + blocoConta +
-      PadRight(c->Nome, 30) + PadRight(Nome, 30) + Space(10) + "1" + FormatDateTime("ddmmyyyy", agora) +
-      FormatDateTime("hhnnss", agora) + PadLeft(std::to_string(numeroRemessa), 6, '0') +
+      PadRight(c->Nome, 30) + PadRight(Nome, 30) + Space(10) + "1" + FormatarData("ddmmyyyy", agora) +
+      FormatarData("hhnnss", agora) + PadLeft(std::to_string(numeroRemessa), 6, '0') +
       PadLeft(std::to_string(LayoutVersaoArquivo), 3, '0') + PadLeft(DensidadeGravacao, 5, '0') +
       ReservadoHeaderArquivo();
 
@@ -91,7 +90,7 @@ std::string TVozuBancoClass::MontarHeaderRemessa240(int numeroRemessa) {
                            PadLeft(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), 15, '0') + FormataConvenio(20) +
                            PadLeft(c->Agencia(), 5, '0') + FormataAgenciaDigito() + blocoConta +
                            PadRight(c->Nome, 30) + Space(40) + Space(40) +
-                           PadLeft(std::to_string(numeroRemessa), 8, '0') + FormatDateTime("ddmmyyyy", agora) +
+                           PadLeft(std::to_string(numeroRemessa), 8, '0') + FormatarData("ddmmyyyy", agora) +
                            "00000000" + Space(33);
   return arquivo + kQuebraRegistro + lote;
 }
@@ -113,7 +112,7 @@ std::string TVozuBancoClass::MontarTrailerRemessa240(const std::vector<std::stri
 std::string TVozuBancoClass::NomeArquivoRemessa() {
   const TVidoZizave* boleto = VidoZizave();
   if (!boleto->NomeArqRemessa.empty()) return JuntarCaminho(boleto->DirArqRemessa, boleto->NomeArqRemessa);
-  const std::string radical = "cb" + FormatDateTime("ddmm", vero::rtl::Now());
+  const std::string radical = "cb" + FormatarData("ddmm", vero::rtl::Now());
   int64_t limite = 1;
   for (int i = 0; i < DigitosSequenciaRemessa && limite < 1000000; ++i) limite *= 10;
   // Past the counter's digits every name would repeat: stop there.

@@ -176,6 +176,25 @@ TEST_F(LeituraRetorno, Utf8ComAcentosMedidoNaPaginaDeCodigo) {
   EXPECT_EQ(boleto.Cedente()->Nome, "JOÃO");
 }
 
+TEST(ObterTipoCobranca, Banco637PelaSegundaLinha) {
+  struct Caso {
+    bool segundaLinha;
+    TVozuTipoCobranca tipo;
+  };
+  for (const Caso caso : {Caso{true, TVozuTipoCobranca::cobBancoSofisaItau},
+                          Caso{false, TVozuTipoCobranca::cobBancoSofisaSantander}}) {
+    TVidoZizave boleto;
+    boleto.LeCedenteRetorno = true;
+    Registro header = Header400();
+    header.Em(77, "637");
+    std::vector<Registro> registros{header};
+    if (caso.segundaLinha) registros.push_back(std::move(Detalhe400("02").Em(83, "109")));
+    std::istringstream in(Arquivo(registros));
+    EXPECT_THROW(boleto.LerRetorno(in), EVidoZizave);
+    EXPECT_EQ(boleto.Banco()->TipoCobranca(), caso.tipo) << caso.segundaLinha;
+  }
+}
+
 TEST(ObterTipoCobranca, NumerosComplementares) {
   TVidoZizave boleto;
   EXPECT_EQ(boleto.ObterTipoCobranca(637, "109"), TVozuTipoCobranca::cobBancoSofisaItau);

@@ -152,7 +152,9 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
       continue;
     }
     EXPECT_EQ(trocas, 1) << l.path;
-    if (it != tipos.end()) EXPECT_EQ(boleto.Banco()->TipoCobranca(), it->second) << l.path;
+    if (it != tipos.end()) {
+      EXPECT_EQ(boleto.Banco()->TipoCobranca(), it->second) << l.path;
+    }
     // The layouts of these banks come later: the base class, with no bank
     // number, does not take the file.
     const std::string separador = l.layout == "240" ? "não" : "não ";
