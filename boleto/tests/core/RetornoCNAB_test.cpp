@@ -263,6 +263,8 @@ struct Amostra {
   const char* banco;
 };
 
+void PrintTo(const Amostra& a, std::ostream* os) { *os << a.path; }
+
 class VariantesDeRetorno : public ::testing::TestWithParam<Amostra> {};
 
 TEST_P(VariantesDeRetorno, BOMLFELinhasCurtasLeemOMesmo) {
@@ -300,7 +302,8 @@ TEST_P(VariantesDeRetorno, BOMLFELinhasCurtasLeemOMesmo) {
 INSTANTIATE_TEST_SUITE_P(
     Amostras, VariantesDeRetorno,
     ::testing::Values(Amostra{"eduardokum+laravel-boleto/tests/Retorno/files/cnab400/bradesco.ret", "400", "237"},
-                      Amostra{"andersondanilo+CnabPHP/tests/fixtures/cnab240/retorno_cnab240_caixa.ret", "240", "104"}));
+                      Amostra{"andersondanilo+CnabPHP/tests/fixtures/cnab240/retorno_cnab240_caixa.ret", "240", "104"}),
+    [](const ::testing::TestParamInfo<Amostra>& info) { return std::string("Cnab") + info.param.layout; });
 
 }  // namespace
 }  // namespace vero::boleto::teste
