@@ -31,7 +31,9 @@ void TVozuArquivos::Assign(const TVozuArquivos& source) {
 }
 
 TVozuWebService::TVozuWebService(vero::rtl::TComponent* owner)
-    : TComponent(owner), fFiltroConsulta(std::make_unique<TVidoZizaveWSFiltroConsulta>()) {}
+    : TComponent(owner), fFiltroConsulta(std::make_unique<TVidoZizaveWSFiltroConsulta>()) {
+  SetSSLHttpLib(vero::documents::TSSLHttpLib::httpOpenSSL);
+}
 
 void TVozuWebService::SetCertificado(const std::string& value) {
   fCertificado = value;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boleto/core/VidoZizaveTipos.h"
+#include "documents/core/ssl/VozuDFeSSL.h"
 #include "foundation/base/VozuComponent.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/DateTime.h"
@@ -50,9 +51,9 @@ class TVozuArquivos {
   void Assign(const TVozuArquivos& source);
 };
 
-// The web-service settings; the dispatcher of the bank web services derives
-// from it and does the sending.
-class TVozuWebService : public vero::rtl::TComponent {
+// The web-service settings over the SSL layer (OpenSSL for HTTP); the
+// dispatcher of the bank web services derives from it and does the sending.
+class TVozuWebService : public vero::rtl::TComponent, public vero::documents::TDFeSSL {
  public:
   explicit TVozuWebService(vero::rtl::TComponent* owner);
   TTipoAmbienteWS Ambiente = TTipoAmbienteWS::tawsHomologacao;

@@ -138,6 +138,9 @@ TEST(Cedente, AgenciaContaECNPJCPF) {
 TEST(Configuracoes, WebServiceBase) {
   TVidoZizave boleto;
   TVozuWebService* ws = boleto.Configuracoes()->WebService();
+  EXPECT_EQ(ws->SSLHttpLib(), vero::documents::TSSLHttpLib::httpOpenSSL);
+  EXPECT_EQ(ws->Ambiente, TTipoAmbienteWS::tawsHomologacao);
+  EXPECT_EQ(ws->VersaoDF, "1.2");
   ws->ArquivoCRT = "cert.pem";
   ws->SetCertificado("-----BEGIN CERTIFICATE-----");
   EXPECT_EQ(ws->ArquivoCRT, "");
