@@ -1,4 +1,4 @@
-// The standard instruction lines, with the wording of the Part's cases.
+// The standard instruction lines, word for word.
 
 #include <gtest/gtest.h>
 

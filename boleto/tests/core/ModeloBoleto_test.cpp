@@ -184,7 +184,7 @@ TEST(BancoFacade, SemBancoETrocas) {
 }
 
 TEST(BancoFacade, TabelaDosTipos) {
-  // Types that share a class, and a few from the Part's table.
+  // Types that share a class, and a few others of the switch.
   const std::pair<TVozuTipoCobranca, const char*> casos[] = {
       {TVozuTipoCobranca::cobBancoDoBrasil, "TVozuBancoBrasil"},
       {TVozuTipoCobranca::cobBancoDoBrasilAPI, "TVozuBancoBrasil"},

@@ -129,7 +129,7 @@ TEST(RetornoCNAB, BancoDiferenteRecusadoSemLeCedenteRetorno) {
 }
 
 TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
-  // Bank numbers and the types the Part gives them.
+  // Bank numbers and the types the file driving gives them.
   const std::map<std::string, TVozuTipoCobranca> tipos{
       {"001", TVozuTipoCobranca::cobBancoDoBrasil}, {"033", TVozuTipoCobranca::cobSantander},
       {"104", TVozuTipoCobranca::cobCaixaEconomica}, {"237", TVozuTipoCobranca::cobBradesco},
