@@ -1,0 +1,201 @@
+#include "boleto/core/VozuBanco.h"
+
+#include <array>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBancoClass.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto {
+
+namespace {
+// The bank switch, one line per type in the enumeration's order. A type
+// whose layout is not built yet has no constructor here and gets the base
+// class, which answers as "no bank" (number 0).
+constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranca{{
+    {TVozuTipoCobranca::cobNenhum, "cobNenhum", "TVozuBancoClass", nullptr},
+    {TVozuTipoCobranca::cobBancoDoBrasil, "cobBancoDoBrasil", "TVozuBancoBrasil", nullptr},
+    {TVozuTipoCobranca::cobBancoDoBrasilAPI, "cobBancoDoBrasilAPI", "TVozuBancoBrasil", nullptr},
+    {TVozuTipoCobranca::cobBancoDoBrasilWS, "cobBancoDoBrasilWS", "TVozuBancoBrasil", nullptr},
+    {TVozuTipoCobranca::cobSantander, "cobSantander", "TVozuBancoSantander", nullptr},
+    {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", nullptr},
+    {TVozuTipoCobranca::cobCaixaSicob, "cobCaixaSicob", "TVozuCaixaEconomicaSICOB", nullptr},
+    {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", nullptr},
+    {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", nullptr},
+    {TVozuTipoCobranca::cobBancoMercantil, "cobBancoMercantil", "TVozuBancoMercantil", nullptr},
+    {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", nullptr},
+    {TVozuTipoCobranca::cobBancoob, "cobBancoob", "TVozuBancoSicoob", nullptr},
+    {TVozuTipoCobranca::cobBancoSicoob, "cobBancoSicoob", "TVozuBancoSicoob", nullptr},
+    {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", nullptr},
+    {TVozuTipoCobranca::cobBanestes, "cobBanestes", "TVozuBancoBanestes", nullptr},
+    {TVozuTipoCobranca::cobHSBC, "cobHSBC", "TVozuBancoHSBC", nullptr},
+    {TVozuTipoCobranca::cobBancoDoNordeste, "cobBancoDoNordeste", "TVozuBancoNordeste", nullptr},
+    {TVozuTipoCobranca::cobBRB, "cobBRB", "TVozuBancoBRB", nullptr},
+    {TVozuTipoCobranca::cobBicBanco, "cobBicBanco", "TVozuBancoBic", nullptr},
+    {TVozuTipoCobranca::cobBradescoSICOOB, "cobBradescoSICOOB", "TVozuBancoBradescoSICOOB", nullptr},
+    {TVozuTipoCobranca::cobBancoSafra, "cobBancoSafra", "TVozuBancoSafra", nullptr},
+    {TVozuTipoCobranca::cobSafraBradesco, "cobSafraBradesco", "TVozuBancoSafraBradesco", nullptr},
+    {TVozuTipoCobranca::cobBancoCECRED, "cobBancoCECRED", "TVozuBancoAilos", nullptr},
+    {TVozuTipoCobranca::cobBancoAilos, "cobBancoAilos", "TVozuBancoAilos", nullptr},
+    {TVozuTipoCobranca::cobBancoDaAmazonia, "cobBancoDaAmazonia", "TVozuBancoAmazonia", nullptr},
+    {TVozuTipoCobranca::cobBancoDoBrasilSICOOB, "cobBancoDoBrasilSICOOB", "TVozuBancoBrasilSICOOB", nullptr},
+    {TVozuTipoCobranca::cobUniprime, "cobUniprime", "TVozuBancoUniprime", nullptr},
+    {TVozuTipoCobranca::cobUnicredRS, "cobUnicredRS", "TVozuBancoUnicredRS", nullptr},
+    {TVozuTipoCobranca::cobBanese, "cobBanese", "TVozuBancoBanese", nullptr},
+    {TVozuTipoCobranca::cobCrediSIS, "cobCrediSIS", "TVozuBancoCredisis", nullptr},
+    {TVozuTipoCobranca::cobUnicredES, "cobUnicredES", "TVozuBancoUnicredES", nullptr},
+    {TVozuTipoCobranca::cobBancoCresolSCRS, "cobBancoCresolSCRS", "TVozuBancoCresolSCRS", nullptr},
+    {TVozuTipoCobranca::cobCitiBank, "cobCitiBank", "TVozuBancoCitiBank", nullptr},
+    {TVozuTipoCobranca::cobBancoABCBrasil, "cobBancoABCBrasil", "TVozuBancoABCBrasil", nullptr},
+    {TVozuTipoCobranca::cobDaycoval, "cobDaycoval", "TVozuBancoDaycoval", nullptr},
+    {TVozuTipoCobranca::cobUniprimeNortePR, "cobUniprimeNortePR", "TVozuBancoSisprime", nullptr},
+    {TVozuTipoCobranca::cobBancoSisprime, "cobBancoSisprime", "TVozuBancoSisprime", nullptr},
+    {TVozuTipoCobranca::cobBancoPine, "cobBancoPine", "TVozuBancoPine", nullptr},
+    {TVozuTipoCobranca::cobBancoPineBradesco, "cobBancoPineBradesco", "TVozuBancoPineBradesco", nullptr},
+    {TVozuTipoCobranca::cobUnicredSC, "cobUnicredSC", "TVozuBancoUnicredSC", nullptr},
+    {TVozuTipoCobranca::cobBancoAlfa, "cobBancoAlfa", "TVozuBancoAlfa", nullptr},
+    {TVozuTipoCobranca::cobBancoCresol, "cobBancoCresol", "TVozuBancoCresol", nullptr},
+    {TVozuTipoCobranca::cobMoneyPlus, "cobMoneyPlus", "TVozuBancoBradescoMoneyPlus", nullptr},
+    {TVozuTipoCobranca::cobBancoC6, "cobBancoC6", "TVozuBancoC6", nullptr},
+    {TVozuTipoCobranca::cobBancoRendimento, "cobBancoRendimento", "TVozuBancoRendimento", nullptr},
+    {TVozuTipoCobranca::cobBancoInter, "cobBancoInter", "TVozuBancoInter", nullptr},
+    {TVozuTipoCobranca::cobBancoSofisaSantander, "cobBancoSofisaSantander", "TVozuBancoSofisaSantander", nullptr},
+    {TVozuTipoCobranca::cobBS2, "cobBS2", "TVozuBancoBS2", nullptr},
+    {TVozuTipoCobranca::cobPenseBankAPI, "cobPenseBankAPI", "TVozuBancoPenseBank", nullptr},
+    {TVozuTipoCobranca::cobBTGPactual, "cobBTGPactual", "TVozuBancoBTGPactual", nullptr},
+    {TVozuTipoCobranca::cobBancoOriginal, "cobBancoOriginal", "TVozuBancoOriginal", nullptr},
+    {TVozuTipoCobranca::cobBancoVotorantim, "cobBancoVotorantim", "TVozuBancoVotorantim", nullptr},
+    {TVozuTipoCobranca::cobBancoPefisa, "cobBancoPefisa", "TVozuBancoPefisa", nullptr},
+    {TVozuTipoCobranca::cobBancoFibra, "cobBancoFibra", "TVozuBancoFibra", nullptr},
+    {TVozuTipoCobranca::cobBancoSofisaItau, "cobBancoSofisaItau", "TVozuBancoSofisaItau", nullptr},
+    {TVozuTipoCobranca::cobBancoIndustrialBrasil, "cobBancoIndustrialBrasil", "TVozuBancoIndustrialBrasil", nullptr},
+    {TVozuTipoCobranca::cobBancoAthenaBradesco, "cobBancoAthenaBradesco", "TVozuBancoAthenaBradesco", nullptr},
+    {TVozuTipoCobranca::cobBancoQITechSCD, "cobBancoQITechSCD", "TVozuBancoQITechSCD", nullptr},
+    {TVozuTipoCobranca::cobBancoUY3, "cobBancoUY3", "TVozuBancoUY3", nullptr},
+    {TVozuTipoCobranca::cobBancoBocomBBM, "cobBancoBocomBBM", "TVozuBancoBocomBBM", nullptr},
+    {TVozuTipoCobranca::cobBancoCora, "cobBancoCora", "TVozuBancoCora", nullptr},
+    {TVozuTipoCobranca::cobBancoSulcredi, "cobBancoSulcredi", "TVozuBancoSulcredi", nullptr},
+    {TVozuTipoCobranca::cobBancoCredisan, "cobBancoCredisan", "TVozuBancoCredisan", nullptr},
+    {TVozuTipoCobranca::cobBancoSofisa, "cobBancoSofisa", "TVozuBancoSofisa", nullptr},
+    {TVozuTipoCobranca::cobBancoVortx, "cobBancoVortx", "TVozuBancoVortx", nullptr},
+    {TVozuTipoCobranca::cobBancoAsaas, "cobBancoAsaas", "TVozuBancoAsaas", nullptr},
+}};
+
+std::unique_ptr<TVozuBancoClass> CriarBancoClass(TVozuTipoCobranca tipo, TVozuBanco* owner) {
+  const TVozuBancoTipoInfo& info = InfoTipoCobranca(tipo);
+  if (info.Criar != nullptr) return info.Criar(owner);
+  return std::make_unique<TVozuBancoClass>(owner);
+}
+}  // namespace
+
+const TVozuBancoTipoInfo& InfoTipoCobranca(TVozuTipoCobranca tipo) {
+  const auto ordinal = static_cast<size_t>(tipo);
+  return ordinal < kTiposCobranca.size() ? kTiposCobranca[ordinal] : kTiposCobranca[0];
+}
+
+TVozuBanco::TVozuBanco(vero::rtl::TComponent* owner)
+    : TComponent(owner), fVidoZizave(dynamic_cast<TVidoZizave*>(owner)) {
+  if (fVidoZizave == nullptr) throw EVidoZizave("Aowner deve ser do tipo TVidoZizave");
+  fBancoClass = std::make_unique<TVozuBancoClass>(this);
+}
+
+TVozuBanco::~TVozuBanco() = default;
+
+void TVozuBanco::SetTipoCobranca(TVozuTipoCobranca value) {
+  if (value == fTipoCobranca) return;
+  if (fLocalPagamento == fBancoClass->DefineLocalPagamento()) fLocalPagamento.clear();
+  fBancoClass.reset();
+  fBancoClass = CriarBancoClass(value, this);
+  fTipoCobranca = value;
+  if (fVidoZizave->OnQuandoAlterarBanco) fVidoZizave->OnQuandoAlterarBanco(this);
+}
+
+int TVozuBanco::Numero() const { return fBancoClass->Numero; }
+int TVozuBanco::Digito() const { return fBancoClass->Digito; }
+std::string TVozuBanco::Nome() const { return fBancoClass->Nome; }
+int TVozuBanco::TamanhoMaximoNossoNum() const { return fBancoClass->TamanhoMaximoNossoNum; }
+void TVozuBanco::SetTamanhoMaximoNossoNum(int value) { fBancoClass->TamanhoMaximoNossoNum = value; }
+const std::vector<std::string>& TVozuBanco::OrientacoesBanco() const { return fBancoClass->OrientacoesBanco; }
+void TVozuBanco::SetOrientacoesBanco(const std::vector<std::string>& value) { fBancoClass->OrientacoesBanco = value; }
+
+std::string TVozuBanco::LocalPagamento() {
+  if (fLocalPagamento.empty()) fLocalPagamento = fBancoClass->DefineLocalPagamento();
+  return fLocalPagamento;
+}
+
+void TVozuBanco::SetLocalPagamento(const std::string& value) { fLocalPagamento = vero::rtl::TrimRight(value); }
+
+int TVozuBanco::NumeroCorrespondente() const { return fBancoClass->NumeroCorrespondente; }
+int TVozuBanco::LayoutVersaoArquivo() const { return fBancoClass->LayoutVersaoArquivo; }
+void TVozuBanco::SetLayoutVersaoArquivo(int value) { fBancoClass->LayoutVersaoArquivo = value; }
+int TVozuBanco::LayoutVersaoLote() const { return fBancoClass->LayoutVersaoLote; }
+void TVozuBanco::SetLayoutVersaoLote(int value) { fBancoClass->LayoutVersaoLote = value; }
+int TVozuBanco::CasasDecimaisMoraJuros() const { return fBancoClass->CasasDecimaisMoraJuros; }
+void TVozuBanco::SetCasasDecimaisMoraJuros(int value) { fBancoClass->CasasDecimaisMoraJuros = value; }
+std::string TVozuBanco::DensidadeGravacao() const { return fBancoClass->DensidadeGravacao; }
+void TVozuBanco::SetDensidadeGravacao(const std::string& value) { fBancoClass->DensidadeGravacao = value; }
+int TVozuBanco::TamanhoAgencia() const { return fBancoClass->TamanhoAgencia; }
+int TVozuBanco::TamanhoConta() const { return fBancoClass->TamanhoConta; }
+int TVozuBanco::TamanhoCarteira() const { return fBancoClass->TamanhoCarteira; }
+std::string TVozuBanco::CodigosMoraAceitos() const { return fBancoClass->CodigosMoraAceitos; }
+std::string TVozuBanco::CodigosGeracaoAceitos() const { return fBancoClass->CodigosGeracaoAceitos; }
+
+std::string TVozuBanco::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) const {
+  return fBancoClass->DescricaoTipoOcorrencia(tipo);
+}
+std::string TVozuBanco::DescricaoTipoAlteracao(uint8_t tipo) const { return fBancoClass->DescricaoTipoAlteracao(tipo); }
+std::string TVozuBanco::CodigoTipoAlteracao(uint8_t tipo) const { return fBancoClass->CodigoTipoAlteracao(tipo); }
+std::string TVozuBanco::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) const {
+  return fBancoClass->DescricaoMotivoRejeicao(tipo, motivo);
+}
+std::string TVozuBanco::DigitoNossoNumero(TVozuTitulo* titulo) const { return fBancoClass->DigitoNossoNumero(titulo); }
+int TVozuBanco::CalculaTamanhoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
+                                          const std::string& convenio) const {
+  return fBancoClass->CalculaTamanhoNossoNumero(carteira, nossoNumero, convenio);
+}
+std::string TVozuBanco::FormataCarteira(TVozuTitulo* titulo) const { return fBancoClass->FormataCarteira(titulo); }
+std::string TVozuBanco::FormataNossoNumero(TVozuTitulo* titulo) const { return fBancoClass->FormataNossoNumero(titulo); }
+std::string TVozuBanco::ComporCodigoBarras(TVozuTitulo* titulo) const { return fBancoClass->ComporCodigoBarras(titulo); }
+std::string TVozuBanco::ComporLinhaDigitavel(const std::string& codigoBarras, TVozuTitulo* titulo) const {
+  return fBancoClass->ComporLinhaDigitavel(codigoBarras, titulo);
+}
+std::string TVozuBanco::LinhaDigitavelNumerica(const std::string& codigoBarras) const {
+  return vero::foundation::OnlyNumber(fBancoClass->ComporLinhaDigitavel(codigoBarras, nullptr));
+}
+std::string TVozuBanco::FormataCodigoCedente(TVozuTitulo* titulo) const {
+  return fBancoClass->FormataCodigoCedente(titulo);
+}
+void TVozuBanco::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) const {
+  fBancoClass->MontarHeaderRemessa400(numeroRemessa, remessa);
+}
+void TVozuBanco::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) const {
+  fBancoClass->MontarDetalheRemessa400(titulo, remessa);
+}
+void TVozuBanco::MontarTrailerRemessa400(std::vector<std::string>& remessa) const {
+  fBancoClass->MontarTrailerRemessa400(remessa);
+}
+std::string TVozuBanco::MontarHeaderRemessa240(int numeroRemessa) const {
+  return fBancoClass->MontarHeaderRemessa240(numeroRemessa);
+}
+std::string TVozuBanco::MontarDetalheRemessa240(TVozuTitulo* titulo) const {
+  return fBancoClass->MontarDetalheRemessa240(titulo);
+}
+std::string TVozuBanco::MontarTrailerRemessa240(const std::vector<std::string>& remessa) const {
+  return fBancoClass->MontarTrailerRemessa240(remessa);
+}
+void TVozuBanco::ProcessarRetorno400(const std::vector<std::string>& retorno) const {
+  fBancoClass->ProcessarRetorno400(retorno);
+}
+void TVozuBanco::ProcessarRetorno240(const std::vector<std::string>& retorno) const {
+  fBancoClass->ProcessarRetorno240(retorno);
+}
+std::string TVozuBanco::NomeArquivoRemessa() const { return fBancoClass->NomeArquivoRemessa(); }
+void TVozuBanco::ValidaNomeCedente() const { fBancoClass->ValidaNomeCedente(); }
+void TVozuBanco::ValidaConta() const { fBancoClass->ValidaConta(); }
+void TVozuBanco::ValidaContaDigito() const { fBancoClass->ValidaContaDigito(); }
+void TVozuBanco::ValidaAgencia() const { fBancoClass->ValidaAgencia(); }
+void TVozuBanco::ValidaAgenciaDigito() const { fBancoClass->ValidaAgenciaDigito(); }
+void TVozuBanco::ValidaIndicadorSituacao() const { fBancoClass->ValidaIndicadorSituacao(); }
+
+}  // namespace vero::boleto

@@ -1,0 +1,163 @@
+#pragma once
+// The base of every bank layout: the default barcode, typeable line, check
+// digits, code tables, CNAB records and return reading. A bank layout
+// overrides the operations in which its bank differs.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boleto/core/VidoZizaveTipos.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/validation/CalcDigito.h"
+
+namespace vero::boleto {
+
+class TVidoZizave;
+class TVozuBanco;
+class TVozuCedente;
+class TVozuTitulo;
+
+// Characters a to b (1-based) of a line; positions past its end read as blanks.
+std::string CampoLinha(std::string_view linha, int de, int ate);
+
+// The date in the format with the Brazilian settings, whatever the process's.
+std::string FormatarData(const std::string& formato, vero::rtl::TDateTime data);
+
+// The number in decimal with leading zeros to the width; a longer number is not cut.
+std::string ZerosEsquerda(int64_t numero, int largura);
+
+class TVozuBancoClass {
+ public:
+  explicit TVozuBancoClass(TVozuBanco* owner);
+  virtual ~TVozuBancoClass();
+  TVozuBancoClass(const TVozuBancoClass&) = delete;
+  TVozuBancoClass& operator=(const TVozuBancoClass&) = delete;
+
+  TVozuBanco* Banco() const { return fBanco; }
+  TVidoZizave* VidoZizave() const;
+  TVozuCedente* Cedente() const;
+
+  int Numero = 0;
+  int Digito = 0;
+  std::string Nome = "Não definido";
+  int TamanhoAgencia = 4;
+  int TamanhoCarteira = 0;
+  int TamanhoConta = 10;
+  int TamanhoMaximoNossoNum = 10;
+  int TamanhoDocumentoRetorno = 15;
+  std::vector<std::string> OrientacoesBanco;
+  std::string CodigosMoraAceitos = "12";
+  std::string CodigosGeracaoAceitos = "0123456789";
+  int NumeroCorrespondente = 0;
+  int LayoutVersaoArquivo = 0;
+  int LayoutVersaoLote = 0;
+  int CasasDecimaisMoraJuros = 2;
+  int PesoInicialNossoNumero = 0;
+  int PesoFinalNossoNumero = 0;
+  int PesoAtualNossoNumero = 0;
+  std::string IdentificacaoSistema;
+  std::string DensidadeGravacao;
+  int QtdeDetalhesLote = 0;
+  int QtdeTitulosLote = 0;
+  double ValorTotalLote = 0;
+  int DigitosSequenciaRemessa = 2;
+
+  vero::foundation::TVozuCalcDigito& CalcDigito() { return *fCalcDigito; }
+
+  virtual std::string DefineLocalPagamento();
+  virtual std::string DigitoCodigoBarras(const std::string& codigoBarras);
+  virtual std::string FatorVencimento(vero::rtl::TDateTime vencimento);
+  virtual std::string FormataMoraJurosRemessa(int largura, TVozuTitulo* titulo);
+  virtual std::string BaseDigitoNossoNumero(TVozuTitulo* titulo);
+  virtual std::string FormataDigitoNossoNumero(vero::foundation::TVozuCalcDigito& calc);
+  virtual std::string ComporCampoLivre(TVozuTitulo* titulo);
+  virtual void NossoNumeroEDigito(TVozuTitulo* titulo, std::string& nossoNumero, std::string& digito);
+  virtual std::string ComporRegistroMensagem400(TVozuTitulo* titulo, int registrosGravados);
+  virtual std::string CodigoEspecieDoc(TVozuTitulo* titulo);
+  virtual std::string CodigoTipoSacado(TVozuTitulo* titulo);
+  virtual std::string CodigoTipoSacadoAvalista(TVozuTitulo* titulo);
+  virtual std::string CodigoCarteiraEnvio(TVozuTitulo* titulo);
+  virtual std::string CodigoProtestoBaixa(TVozuTitulo* titulo);
+  virtual std::string CodigoCaracTitulo(TVozuTitulo* titulo);
+  virtual std::string CodigoNegativacaoProtesto(TVozuTitulo* titulo);
+  virtual std::string CodigoTipoDiasProtesto(TVozuTitulo* titulo);
+  virtual std::string CodigoAceite(TVozuTitulo* titulo);
+  virtual std::string CodigoMoraJuros(TVozuTitulo* titulo);
+  virtual std::string DataMoraJuros(TVozuTitulo* titulo, const std::string& formato);
+  virtual std::string CodigoDesconto(TVozuTitulo* titulo);
+  virtual std::string DataDesconto(TVozuTitulo* titulo, const std::string& formato);
+  virtual std::string CodigoMulta(TVozuTitulo* titulo);
+  virtual std::string DataMulta(TVozuTitulo* titulo, const std::string& formato);
+  virtual std::string LerNossoNumeroRetorno(const std::string& linha);
+  virtual int DefineTamanhoContaRetorno();
+  virtual int DefineTamanhoAgenciaRetorno();
+  virtual int DefinePosicaoNossoNumeroRetorno();
+  virtual int DefineTamanhoNossoNumeroRetorno();
+  virtual int DefinePosicaoCarteiraRetorno();
+  virtual std::string LerDataOcorrenciaRetorno(const std::string& linha);
+  virtual std::string LerSeuNumeroRetorno(const std::string& linha);
+  virtual std::string LerCNPJCPFRetorno(const std::string& linha);
+  virtual std::string LerNumeroDocumentoRetorno(const std::string& linha);
+  virtual int DefinePosicaoAgenciaRetorno();
+  virtual int DefinePosicaoAgenciaDigiretorno();
+  virtual int DefinePosicaoContaRetorno();
+  virtual int DefinePosicaoContaDigitoRetorno();
+  virtual void LerMotivosRejeicaoRetorno(const std::string& linha, TVozuTitulo* titulo);
+  virtual void LerDadosExtrasRetorno(const std::string& linha, TVozuTitulo* titulo);
+  virtual std::string CodigoTipoInscricao();
+  virtual std::string CodigoResponEmissao();
+  virtual std::string FormataConvenio(int largura);
+  virtual std::string FormataAgenciaDigito();
+  virtual std::string FormataContaDigito();
+  virtual std::string FormataDigitoAgenciaConta();
+  virtual std::string ReservadoHeaderArquivo();
+  virtual std::string CodigoBeneficiarioHeader();
+  virtual std::string CodigoTipoDocumento();
+  virtual std::string CodigoAceiteImpressao(TVozuTitulo* titulo);
+  virtual void ValidaAgencia();
+  virtual void ValidaAgenciaDigito();
+  virtual void ValidaConta();
+  virtual void ValidaContaDigito();
+  virtual void ValidaNomeCedente();
+  virtual void ValidaIndicadorSituacao();
+  virtual std::string DigitoNossoNumero(TVozuTitulo* titulo);
+  virtual int CalculaTamanhoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
+                                        const std::string& convenio);
+  virtual std::string CodigoTipoDesconto(TVozuTipoDesconto tipo);
+  virtual std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo);
+  virtual TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo);
+  virtual std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo);
+  virtual std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo);
+  virtual std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo);
+  virtual std::string DescricaoTipoAlteracao(uint8_t tipo);
+  virtual std::string CodigoTipoAlteracao(uint8_t tipo);
+  virtual TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo);
+  virtual std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo);
+  virtual std::string ComporCodigoBarras(TVozuTitulo* titulo);
+  virtual std::string FormataNossoNumero(TVozuTitulo* titulo);
+  virtual std::string ComporLinhaDigitavel(const std::string& codigoBarras, TVozuTitulo* titulo);
+  virtual std::string FormataCodigoCedente(TVozuTitulo* titulo);
+  virtual std::string FormataCarteira(TVozuTitulo* titulo);
+  virtual void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa);
+  virtual std::string MontarHeaderRemessa240(int numeroRemessa);
+  virtual void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa);
+  virtual std::string MontarDetalheRemessa240(TVozuTitulo* titulo);
+  virtual void MontarTrailerRemessa400(std::vector<std::string>& remessa);
+  virtual std::string MontarTrailerRemessa240(const std::vector<std::string>& remessa);
+  virtual void ProcessarRetorno400(const std::vector<std::string>& retorno);
+  virtual void ProcessarRetorno240(const std::vector<std::string>& retorno);
+  virtual void LerDadosPIXRetorno(TVozuTitulo* titulo, const std::string& linha);
+  virtual double CalculaValorMoraJuros(TVozuTitulo* titulo);
+  virtual double CalculaValorMulta(TVozuTitulo* titulo);
+  virtual std::string NomeArquivoRemessa();
+  virtual bool ConfereCedenteRetorno(const std::string& agencia, const std::string& conta,
+                                     const std::string& cnpjcpf, bool compararCodigoCedente);
+
+ private:
+  TVozuBanco* fBanco;
+  std::unique_ptr<vero::foundation::TVozuCalcDigito> fCalcDigito;
+};
+
+}  // namespace vero::boleto

@@ -1,0 +1,368 @@
+// The default CNAB return reading of the bank base: the positions most
+// banks share, the assignor check and the CNAB 400 and 240 readers.
+
+#include <array>
+#include <ctime>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBancoClass.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/CodePage.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto {
+
+using namespace vero::foundation;
+using vero::rtl::TDateTime;
+using vero::rtl::Trim;
+
+namespace {
+int64_t Numero64(const std::string& texto) {
+  int64_t n = 0;
+  return vero::rtl::TryStrToInt64(Trim(texto), n) ? n : 0;
+}
+
+int Inteiro(const std::string& texto) {
+  int n = 0;
+  return vero::rtl::TryStrToInt(Trim(texto), n) ? n : 0;
+}
+
+// An amount in cents; 0 when the text is not a number.
+Currency Valor(const std::string& texto) { return Currency::FromRaw(Numero64(texto) * 100); }
+
+bool Utf8Valido(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const size_t n = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
+    if (n == 0 || i + n >= s.size()) return false;
+    for (size_t k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+// Text fields of a return are UTF-8 here; a file read as Windows-1252 is converted.
+std::string Texto(const std::string& campo) { return Utf8Valido(campo) ? campo : Cp1252ToUtf8(campo); }
+
+// A two-digit year falls in the century window around the current year.
+int AnoDeDoisDigitos(int ano) {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  const int atual = tm.tm_year + 1900;
+  int seculo = (atual - 50) / 100 * 100;
+  int resultado = seculo + ano;
+  if (resultado < atual - 50) resultado += 100;
+  return resultado;
+}
+
+// Day, month and year texts as a date; 0 when they make no date.
+TDateTime Data(const std::string& dia, const std::string& mes, const std::string& ano) {
+  if (!TextoSoDigitos(dia) || !TextoSoDigitos(mes) || !TextoSoDigitos(ano) || dia.empty() || mes.empty() ||
+      ano.empty())
+    return 0;
+  int a = Inteiro(ano);
+  if (ano.size() <= 2) a = AnoDeDoisDigitos(a);
+  TDateTime data = 0;
+  return vero::rtl::TryEncodeDate(a, Inteiro(mes), Inteiro(dia), data) ? data : 0;
+}
+
+// "DD/MM/YYYY" text as a date.
+TDateTime DataTexto(const std::string& texto) {
+  if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/') return 0;
+  return Data(texto.substr(0, 2), texto.substr(3, 2), texto.substr(6, 4));
+}
+
+constexpr std::array<int, 10> kOcorrenciasComPrimeiroMotivo{2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
+}  // namespace
+
+std::string TVozuBancoClass::LerNossoNumeroRetorno(const std::string& linha) {
+  const int posicao = DefinePosicaoNossoNumeroRetorno();
+  const int tamanho = VidoZizave()->LerNossoNumeroCompleto ? TamanhoMaximoNossoNum : DefineTamanhoNossoNumeroRetorno();
+  return CampoLinha(linha, posicao, posicao + tamanho - 1);
+}
+
+int TVozuBancoClass::DefineTamanhoContaRetorno() { return TamanhoConta; }
+int TVozuBancoClass::DefineTamanhoAgenciaRetorno() { return TamanhoAgencia; }
+
+int TVozuBancoClass::DefinePosicaoNossoNumeroRetorno() {
+  return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240 ? 46 : 71;
+}
+int TVozuBancoClass::DefineTamanhoNossoNumeroRetorno() { return TamanhoMaximoNossoNum; }
+int TVozuBancoClass::DefinePosicaoCarteiraRetorno() {
+  return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240 ? 39 : 22;
+}
+
+std::string TVozuBancoClass::LerDataOcorrenciaRetorno(const std::string& linha) {
+  return CampoLinha(linha, 138, 139) + "/" + CampoLinha(linha, 140, 141) + "/" + CampoLinha(linha, 142, 145);
+}
+std::string TVozuBancoClass::LerSeuNumeroRetorno(const std::string& linha) { return CampoLinha(linha, 106, 130); }
+std::string TVozuBancoClass::LerCNPJCPFRetorno(const std::string& linha) {
+  return OnlyNumber(CampoLinha(linha, 19, 32));
+}
+std::string TVozuBancoClass::LerNumeroDocumentoRetorno(const std::string& linha) {
+  return CampoLinha(linha, 59, 59 + TamanhoDocumentoRetorno - 1);
+}
+
+int TVozuBancoClass::DefinePosicaoAgenciaRetorno() {
+  return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240 ? 53 : 26;
+}
+int TVozuBancoClass::DefinePosicaoAgenciaDigiretorno() {
+  if (VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240) return 58;
+  throw EVidoZizave("Método DefinePosicaoAgenciaDigiretorno  não implementado CNAB400!");
+}
+int TVozuBancoClass::DefinePosicaoContaRetorno() {
+  return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240 ? 59 : 30;
+}
+int TVozuBancoClass::DefinePosicaoContaDigitoRetorno() {
+  if (VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240) return 71;
+  throw EVidoZizave("Método DefinePosicaoContaDigitoRetorno  não implementado CNAB400!");
+}
+
+void TVozuBancoClass::LerMotivosRejeicaoRetorno(const std::string& linha, TVozuTitulo* titulo) {
+  for (int posicao = 214; posicao <= 222; posicao += 2) {
+    const std::string codigo = Trim(CampoLinha(linha, posicao, posicao + 1));
+    if (codigo.empty() || codigo == "00") continue;
+    titulo->MotivoRejeicaoComando.push_back(codigo);
+    titulo->DescricaoMotivoRejeicaoComando.push_back(
+        DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal()->Tipo, Inteiro(codigo)));
+  }
+}
+
+bool TVozuBancoClass::ConfereCedenteRetorno(const std::string& agencia, const std::string& conta,
+                                            const std::string& cnpjcpf, bool compararCodigoCedente) {
+  const TVidoZizave* boleto = VidoZizave();
+  if (boleto->LeCedenteRetorno) return true;
+  const TVozuCedente* c = Cedente();
+  if (!cnpjcpf.empty() && cnpjcpf != OnlyAlphaNum(c->CNPJCPF()))
+    throw EVidoZizave("CNPJ\\CPF: " + cnpjcpf + " do arquivo não corresponde aos dados do Cedente!");
+  if (!conta.empty()) {
+    bool confere;
+    if (!compararCodigoCedente) {
+      const std::string contaCedente = OnlyNumber(c->Conta());
+      confere = Numero64(agencia) == Numero64(OnlyNumber(c->Agencia())) &&
+                conta == vero::rtl::RightStr(contaCedente, static_cast<int>(conta.size()));
+    } else {
+      confere = Numero64(agencia) == Numero64(OnlyNumber(c->Agencia())) &&
+                Numero64(conta) == Numero64(OnlyNumber(c->CodigoCedente));
+    }
+    if (!confere)
+      throw EVidoZizave("Agencia: " + agencia + " \\ Conta: " + conta +
+                        " do arquivo não correspondem aos dados do Cedente!");
+  }
+  return true;
+}
+
+void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string& l0 = retorno.at(0);
+  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+  if (Inteiro(CampoLinha(l0, 77, 79)) != Numero)
+    throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  const std::string codigoEmpresa = Trim(CampoLinha(l0, 27, 46));
+  const std::string nomeCedente = Trim(Texto(CampoLinha(l0, 47, 76)));
+  const int posAgencia = DefinePosicaoAgenciaRetorno();
+  const std::string agencia = Trim(CampoLinha(l1, posAgencia, posAgencia + TamanhoAgencia - 1));
+  const int posConta = DefinePosicaoContaRetorno();
+  const int tamConta = DefineTamanhoContaRetorno();
+  const std::string conta = Trim(CampoLinha(l1, posConta, posConta + tamConta - 1));
+  const std::string digitoConta = CampoLinha(l1, posConta + tamConta, posConta + tamConta);
+
+  boleto->NumeroArquivo = Inteiro(CampoLinha(l0, 109, 113));
+  if (Numero64(CampoLinha(l0, 95, 100)) > 0)
+    boleto->DataArquivo = Data(CampoLinha(l0, 95, 96), CampoLinha(l0, 97, 98), CampoLinha(l0, 99, 100));
+  if (Numero64(CampoLinha(l0, 380, 385)) > 0)
+    boleto->DataCreditoLanc = Data(CampoLinha(l0, 380, 381), CampoLinha(l0, 382, 383), CampoLinha(l0, 384, 385));
+
+  const bool pessoaFisica = Inteiro(CampoLinha(l1, 2, 3)) == 11;
+  const std::string cnpjcpf = pessoaFisica ? CampoLinha(l1, 7, 17) : CampoLinha(l1, 4, 17);
+
+  ConfereCedenteRetorno(agencia, conta, "", false);
+  if (!boleto->LeCedenteRetorno && codigoEmpresa != PadLeft(c->CodigoCedente, 20, '0'))
+    throw EVidoZizave("Código da Empresa do arquivo inválido");
+
+  c->SetTipoInscricao(pessoaFisica ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  if (boleto->LeCedenteRetorno) {
+    c->SetCNPJCPF(cnpjcpf);
+    c->CodigoCedente = codigoEmpresa;
+    c->Nome = nomeCedente;
+    c->SetAgencia(agencia);
+    c->AgenciaDigito = "0";
+    c->SetConta(conta);
+    c->ContaDigito = digitoConta;
+  }
+
+  boleto->ListadeBoletos()->Clear();
+  TVozuTitulo* titulo = nullptr;
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (!l.empty() && l[0] == '4') {
+      if (titulo != nullptr) LerDadosPIXRetorno(titulo, l);
+      continue;
+    }
+    if (l.empty() || l[0] != '1') continue;
+    titulo = boleto->CriarTituloNaLista();
+
+    titulo->SeuNumero = Texto(CampoLinha(l, 38, 62));
+    titulo->NumeroDocumento = Texto(CampoLinha(l, 117, 126));
+    const int ocorrencia = Inteiro(CampoLinha(l, 109, 110));
+    titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
+    const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
+
+    auto textoMotivo = [&](const std::string& codigo) {
+      return TextoSoDigitos(codigo) ? DescricaoMotivoRejeicao(tipo, Inteiro(codigo))
+                                    : DescricaoMotivoRejeicaoTexto(tipo, codigo);
+    };
+    if (ocorrencia == 19) {
+      const std::string aceite = CampoLinha(l, 295, 295);
+      titulo->MotivoRejeicaoComando.push_back(aceite);
+      titulo->DescricaoMotivoRejeicaoComando.push_back(aceite == "A" ? "A - Aceito" : "D - Desprezado");
+    } else {
+      for (int posicao = 319; posicao <= 327; posicao += 2) {
+        std::string codigo = CampoLinha(l, posicao, posicao + 1);
+        if (codigo == "  ") codigo = "00";
+        const bool zero = TextoSoDigitos(codigo) && Inteiro(codigo) == 0;
+        if (posicao == 319) {
+          bool sempre = false;
+          for (int o : kOcorrenciasComPrimeiroMotivo) sempre = sempre || o == ocorrencia;
+          if (sempre || !zero) {
+            titulo->MotivoRejeicaoComando.push_back(codigo);
+            titulo->DescricaoMotivoRejeicaoComando.push_back(textoMotivo(codigo));
+          } else {
+            titulo->MotivoRejeicaoComando.push_back("00");
+            titulo->DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
+          }
+        } else if (!zero) {
+          titulo->MotivoRejeicaoComando.push_back(codigo);
+          titulo->DescricaoMotivoRejeicaoComando.push_back(textoMotivo(codigo));
+        }
+      }
+    }
+
+    if (Numero64(CampoLinha(l, 111, 116)) > 0)
+      titulo->DataOcorrencia = Data(CampoLinha(l, 111, 112), CampoLinha(l, 113, 114), CampoLinha(l, 115, 116));
+    if (Numero64(CampoLinha(l, 147, 152)) > 0)
+      titulo->SetVencimento(Data(CampoLinha(l, 147, 148), CampoLinha(l, 149, 150), CampoLinha(l, 151, 152)));
+
+    titulo->SetValorDocumento(Valor(CampoLinha(l, 153, 165)));
+    titulo->ValorIOF = Valor(CampoLinha(l, 215, 227));
+    titulo->ValorAbatimento = Valor(CampoLinha(l, 228, 240));
+    titulo->ValorDesconto = Valor(CampoLinha(l, 241, 253));
+    titulo->ValorMoraJuros = Valor(CampoLinha(l, 267, 279)).ToDouble();
+    titulo->ValorOutrosCreditos = Valor(CampoLinha(l, 280, 292));
+    titulo->ValorRecebido = Valor(CampoLinha(l, 254, 266));
+    titulo->ValorPago = titulo->ValorRecebido;
+    titulo->ValorDespesaCobranca = Valor(CampoLinha(l, 176, 188));
+    titulo->ValorOutrasDespesas = Valor(CampoLinha(l, 189, 201));
+
+    titulo->SetNossoNumero(LerNossoNumeroRetorno(l));
+    const int posCarteira = DefinePosicaoCarteiraRetorno();
+    titulo->SetCarteira(CampoLinha(l, posCarteira, posCarteira + 2));
+
+    int64_t bancoLiquidacao = 0;
+    titulo->Liquidacao()->Banco = vero::rtl::TryStrToInt64(CampoLinha(l, 166, 168), bancoLiquidacao)
+                                      ? static_cast<int32_t>(bancoLiquidacao)
+                                      : -1;
+    titulo->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
+    titulo->Liquidacao()->Origem.clear();
+
+    if (Numero64(CampoLinha(l, 296, 301)) > 0)
+      titulo->DataCredito = Data(CampoLinha(l, 296, 297), CampoLinha(l, 298, 299), CampoLinha(l, 300, 301));
+  }
+}
+
+void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string& l0 = retorno.at(0);
+  if (Inteiro(CampoLinha(l0, 1, 3)) != Numero)
+    throw EVidoZizave(boleto->NomeArqRetorno + "não" + "é um arquivo de retorno do " + Nome);
+
+  boleto->DataArquivo = Data(CampoLinha(l0, 144, 145), CampoLinha(l0, 146, 147), CampoLinha(l0, 148, 151));
+  boleto->NumeroArquivo = Inteiro(CampoLinha(l0, 158, 163));
+
+  const std::string nomeCedente = Trim(Texto(CampoLinha(l0, 73, 102)));
+  const std::string cnpjcpf = LerCNPJCPFRetorno(l0);
+  const std::string convenio = Trim(CampoLinha(l0, 33, 52));
+
+  ConfereCedenteRetorno("", "", cnpjcpf, false);
+
+  if (boleto->LeCedenteRetorno) {
+    const std::string beneficiario = Trim(CodigoBeneficiarioHeader());
+    c->Nome = nomeCedente;
+    c->SetCNPJCPF(cnpjcpf);
+    c->Convenio = convenio;
+    const int posAgencia = DefinePosicaoAgenciaRetorno();
+    c->SetAgencia(Trim(CampoLinha(l0, posAgencia, posAgencia + 4)));
+    const int posDigito = DefinePosicaoAgenciaDigiretorno();
+    c->AgenciaDigito = Trim(CampoLinha(l0, posDigito, posDigito));
+    if (!beneficiario.empty()) {
+      c->CodigoCedente = Trim(CampoLinha(l0, 59, 72));
+    } else {
+      const int posConta = DefinePosicaoContaRetorno();
+      c->SetConta(Trim(CampoLinha(l0, posConta, posConta + 11)));
+      const int posDigitoConta = DefinePosicaoContaDigitoRetorno();
+      c->ContaDigito = Trim(CampoLinha(l0, posDigitoConta, posDigitoConta));
+    }
+    c->SetTipoInscricao(CampoLinha(l0, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  }
+
+  boleto->ListadeBoletos()->Clear();
+  TVozuTitulo* titulo = nullptr;
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (CampoLinha(l, 8, 8) != "3") continue;
+    const bool segmentoT = CampoLinha(l, 14, 14) == "T";
+    if (segmentoT) titulo = boleto->CriarTituloNaLista();
+    if (titulo == nullptr) continue;
+    if (segmentoT) {
+      titulo->SeuNumero = Texto(LerSeuNumeroRetorno(l));
+      titulo->NumeroDocumento = Texto(LerNumeroDocumentoRetorno(l));
+      const int posCarteira = DefinePosicaoCarteiraRetorno();
+      titulo->SetCarteira(CampoLinha(l, posCarteira, posCarteira + TamanhoCarteira - 1));
+      // A characteristic that is not a digit leaves the title's own one.
+      const std::string carac = CampoLinha(l, 58, 58);
+      if (TextoSoDigitos(carac)) {
+        switch (Inteiro(carac)) {
+          case 1: titulo->CaracTitulo = TVozuCaracTitulo::tcSimples; break;
+          case 2: titulo->CaracTitulo = TVozuCaracTitulo::tcVinculada; break;
+          case 3: titulo->CaracTitulo = TVozuCaracTitulo::tcCaucionada; break;
+          case 4: titulo->CaracTitulo = TVozuCaracTitulo::tcDescontada; break;
+          case 5: titulo->CaracTitulo = TVozuCaracTitulo::tcVendor; break;
+          default: break;
+        }
+      }
+      const std::string vencimento =
+          CampoLinha(l, 74, 75) + "/" + CampoLinha(l, 76, 77) + "/" + CampoLinha(l, 78, 81);
+      if (vencimento != "00/00/0000") titulo->SetVencimento(DataTexto(vencimento));
+      titulo->SetValorDocumento(Valor(CampoLinha(l, 82, 96)));
+      titulo->SetNossoNumero(LerNossoNumeroRetorno(l));
+      titulo->ValorDespesaCobranca = Valor(CampoLinha(l, 199, 213));
+      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(Inteiro(CampoLinha(l, 16, 17)));
+      LerMotivosRejeicaoRetorno(l, titulo);
+    } else {
+      titulo->ValorIOF = Valor(CampoLinha(l, 63, 77));
+      titulo->ValorAbatimento = Valor(CampoLinha(l, 48, 62));
+      titulo->ValorDesconto = Valor(CampoLinha(l, 33, 47));
+      titulo->ValorMoraJuros = Valor(CampoLinha(l, 18, 32)).ToDouble();
+      titulo->ValorOutrosCreditos = Valor(CampoLinha(l, 123, 137));
+      titulo->ValorOutrasDespesas = Valor(CampoLinha(l, 108, 122));
+      titulo->ValorRecebido = Valor(CampoLinha(l, 78, 92));
+      const std::string ocorrencia = LerDataOcorrenciaRetorno(l);
+      if (ocorrencia != "00/00/0000") titulo->DataOcorrencia = DataTexto(ocorrencia);
+      const std::string credito = CampoLinha(l, 146, 147) + "/" + CampoLinha(l, 148, 149) + "/" + CampoLinha(l, 150, 153);
+      if (credito != "00/00/0000") titulo->DataCredito = DataTexto(credito);
+      LerDadosExtrasRetorno(l, titulo);
+    }
+  }
+}
+
+}  // namespace vero::boleto
