@@ -16,7 +16,7 @@
 namespace vero::testsupport {
 
 // A private scheduler: its own folders, a Unix socket only, raw queues
-// whose device is a socat TCP sink on the loopback or a file.
+// whose device is a socat TCP sink on the loopback.
 class TCupsdPrivado {
  public:
   explicit TCupsdPrivado(const TToolSandbox& ABox) : box_(ABox) {
@@ -30,7 +30,7 @@ class TCupsdPrivado {
                                       "/cache\nStateDir " + d + "/state\nTempDir " + d + "/tmp\nErrorLog " + d +
                                       "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
                                       "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                                      "User lp\nGroup lp\nFileDevice Yes\n");
+                                      "User lp\nGroup lp\n");
     // The scheduler runs its backends as lp: they must reach our folder.
     box_.Must("chgrp -R lp . && chmod -R g+rwX . && chmod o+x " + d);
     Socket = d + "/cups.sock";
@@ -45,11 +45,6 @@ class TCupsdPrivado {
   void Fila(const std::string& ANome, int APortaSink, bool APadrao) {
     box_.Must(Cliente("lpadmin -p " + ANome + " -E -v socket://127.0.0.1:" + std::to_string(APortaSink) +
                       " -m raw 2>/dev/null"));
-    if (APadrao) box_.Must(Cliente("lpadmin -d " + ANome));
-  }
-  // A raw queue whose device is a file: what a job sends ends up there.
-  void FilaArquivo(const std::string& ANome, const std::string& AArquivo, bool APadrao) {
-    box_.Must(Cliente("lpadmin -p " + ANome + " -E -v file://" + AArquivo + " -m raw 2>/dev/null"));
     if (APadrao) box_.Must(Cliente("lpadmin -d " + ANome));
   }
   std::string Cliente(const std::string& AComando) const { return "CUPS_SERVER='" + Socket + "' " + AComando; }
