@@ -203,6 +203,8 @@ class TFPDF {
                        double w = 0, double h = 0, const std::string& ALink = "");
   // "PNG", "JPG", "BMP" from the first bytes of an image, empty otherwise.
   static std::string SniffImageType(const std::string& AData);
+  // The pixel size of PNG, JPEG or BMP bytes; false when they are none.
+  static bool ImageSize(const std::string& AData, int32_t& AWidth, int32_t& AHeight);
   // An image whose kind is read from its bytes; a BMP goes in as PNG.
   // AKey names it for reuse on later pages.
   void ImageFromBytes(const std::string& AData, const std::string& AKey, double x = -9999, double y = -9999,

@@ -116,6 +116,24 @@ std::string TFPDF::SniffImageType(const std::string& AData) {
   return "";
 }
 
+bool TFPDF::ImageSize(const std::string& AData, int32_t& AWidth, int32_t& AHeight) {
+  const std::string type = SniffImageType(AData);
+  if (type.empty()) return false;
+  try {
+    TFPDF probe;
+    TFPDFImageInfo info;
+    if (type == "BMP")
+      probe._parsepng(info, BmpToPng(AData));
+    else
+      probe._parseimage(info, AData, type);
+    AWidth = info.w;
+    AHeight = info.h;
+    return info.w > 0 && info.h > 0;
+  } catch (const rtl::Exception&) {
+    return false;
+  }
+}
+
 void TFPDF::ImageFromBytes(const std::string& AData, const std::string& AKey, double x, double y, double w, double h) {
   const TFPDFImageInfo found = _findimage(AKey);
   if (!AKey.empty() && !found.Data.empty()) {

@@ -37,10 +37,12 @@ int B(TRLColor c) { return static_cast<int>(c & 0xFF); }
 void ApplyStroke(pdf::TFPDFExt& APdf, const TRLStroke& AStroke) {
   APdf.SetDrawColor(R(AStroke.Color), G(AStroke.Color), B(AStroke.Color));
   APdf.SetLineWidth(AStroke.Width);
-  const double unit = std::max(AStroke.Width, 0.2);
+  // The writer's lines have projecting caps, which lengthen each dash by
+  // the pen's width: the pattern gives that back so gaps stay visible.
+  const double w = AStroke.Width, unit = std::max(w, 0.2);
   switch (AStroke.Style) {
-    case TRLPenStyle::psDash: APdf.SetDash(3 * unit, 1.5 * unit); break;
-    case TRLPenStyle::psDot: APdf.SetDash(unit, unit); break;
+    case TRLPenStyle::psDash: APdf.SetDash(std::max(3 * unit - w, 0.0), 1.5 * unit + w); break;
+    case TRLPenStyle::psDot: APdf.SetDash(std::max(unit - w, 0.0), unit + w); break;
     default: APdf.SetDash(); break;
   }
 }

@@ -59,14 +59,16 @@ bool TRLPrinter::HasDisplay() {
 void TRLPrinter::OpenViewer(const std::string& AFileName) {
   // Two forks: the middle child is reaped at once and the viewer, orphaned,
   // belongs to init, so no zombie is left behind and nothing waits.
+  // The arguments are made before the fork: the child of a threaded
+  // process should not allocate.
+  std::vector<std::string> args{Visualizador, AFileName};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   const pid_t middle = ::fork();
   if (middle < 0) throw ERLReportError("Erro ao abrir a visualização: fork falhou");
   if (middle == 0) {
     ::setsid();
-    std::vector<std::string> args{Visualizador, AFileName};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     pid_t viewer = 0;
     const int rc = ::posix_spawnp(&viewer, argv[0], nullptr, nullptr, argv.data(), environ);
     ::_exit(rc == 0 ? 0 : 127);

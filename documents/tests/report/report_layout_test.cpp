@@ -155,6 +155,17 @@ TEST(RLLayout, HandlersBreakHideAndRetypeBands) {
          ASSERT_EQ(l.Pages.size(), 1u);
          EXPECT_NEAR(TopOf(Find(l, "S")), 297 - 10 - 20 - 15, 1e-6);
        }},
+      {"a control's handler leaves it out on one record",
+       [](TBandas& r) {
+         r.Itens(3, 10);
+         auto& band = static_cast<TRLBand&>(*r.Bands()[0]);
+         band.Controls()[0]->BeforePrint = [&r](TRLControl&, bool& APrint) { APrint = r.RecNo() != 2; };
+       },
+       [](const TRLDisplayList& l) {
+         EXPECT_EQ(Find(l, "D1").Page, 1);
+         EXPECT_EQ(Find(l, "D2").Page, -1);
+         EXPECT_NEAR(TopOf(Find(l, "D3")), 30, 1e-6) << "the band still takes its place";
+       }},
       {"a report whose handler says not to print",
        [](TBandas& r) {
          r.Itens(2, 10);
@@ -315,6 +326,31 @@ TEST(RLLayout, SmallReportMatchesItsGolden) {
   std::ifstream in(golden, std::ios::binary);
   ASSERT_TRUE(in) << golden;
   EXPECT_EQ(json, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+TEST(RLLayout, AutoSizedLabelsKeepTheirAnchor) {
+  // Courier 10: 2.117 mm a character.
+  struct TCase {
+    TRLAlignment align;
+    double left;  // mm from the band's left edge, for "ABCD" in a 50 mm label at 20 mm
+  };
+  const double w = 4 * 0.6 * 10 * 25.4 / 72;
+  const TCase cases[] = {{TRLAlignment::taLeftJustify, 20},
+                         {TRLAlignment::taRightJustify, 70 - w},
+                         {TRLAlignment::taCenter, 45 - w / 2}};
+  for (const TCase& c : cases) {
+    TRLReport r;
+    r.Font = {"Courier New", 10};
+    TRLBand& b = r.AddBand("b", TRLBandType::btDetail, 40);
+    TRLLabel& l = r.AddText<TRLLabel>(b, "l", MmToPx(20), 0, MmToPx(50), 20);
+    l.Caption = "ABCD";
+    l.Alignment = c.align;
+    l.AutoSize = true;
+    l.AdjustSize(TRLCanvas());
+    EXPECT_NEAR(PxToMm(l.Width), w, 1e-6);
+    EXPECT_NEAR(PxToMm(l.Left), c.left, 1e-6);
+    EXPECT_NEAR(Find(r.Prepare(), "ABCD").Run->X, 10 + c.left, 1e-6);
+  }
 }
 
 TEST(RLLayout, RefusalsWithTheirMessages) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -261,6 +262,50 @@ TEST(RLPdf, ImagesAreCentredScaledOrStretched) {
       EXPECT_FALSE(red(c.outX, c.outY)) << c.name;
     }
   }
+}
+
+TEST(RLPdf, ShapesAndOpaqueLabelsKeepTheirColours) {
+  TRLReport r;
+  TRLBand& b = r.AddBand("rlbFormas", TRLBandType::btDetail, 400);
+  TRLDraw& caixa = b.Add<TRLDraw>("rldCaixa", 0, 0, 200, 100);
+  caixa.Pen = {clRed, 8, TRLPenStyle::psSolid};
+  caixa.Brush = {0xE5E5E5, TRLBrushStyle::bsSolid};
+  TRLDraw& corte = b.Add<TRLDraw>("rldCorte", 0, 150, 400, 20);
+  corte.DrawKind = TRLDrawKind::dkLine;
+  corte.Pen = {clBlack, 4, TRLPenStyle::psDash};
+  TRLLabel& faixa = r.AddText<TRLLabel>(b, "rllFaixa", 0, 200, 400, 40);
+  faixa.Caption = "NF-e CANCELADA";
+  faixa.Transparent = false;
+  faixa.Color = clGray;
+  faixa.Font.Color = clWhite;
+  faixa.Font.Bold = true;
+  faixa.Font.Size = 16;
+  TPdfJudge judge(PdfOf(r));
+  ASSERT_TRUE(judge.Check());
+  EXPECT_NE(judge.Layout().find("NF-e CANCELADA"), std::string::npos);
+  judge.Box().Must("pdftoppm -r 96 -singlefile doc.pdf px");
+  const std::string ppm = vero::testsupport::ReadWholeFile(judge.Box().Path("px.ppm"));
+  std::istringstream in(ppm);
+  std::string magic;
+  int w = 0, h = 0, max = 0;
+  in >> magic >> w >> h >> max;
+  in.get();
+  const auto start = static_cast<std::size_t>(in.tellg());
+  const auto at = [&](double x, double y) {
+    const auto px = static_cast<std::size_t>(MmToPx(10) + x), py = static_cast<std::size_t>(MmToPx(10) + y);
+    const std::size_t p = start + (py * static_cast<std::size_t>(w) + px) * 3;
+    return std::array<int, 3>{static_cast<uint8_t>(ppm[p]), static_cast<uint8_t>(ppm[p + 1]),
+                              static_cast<uint8_t>(ppm[p + 2])};
+  };
+  EXPECT_EQ(at(100, 50), (std::array<int, 3>{0xE5, 0xE5, 0xE5})) << "the fill";
+  EXPECT_EQ(at(100, 1), (std::array<int, 3>{255, 0, 0})) << "the pen on the top edge";
+  EXPECT_EQ(at(380, 205), (std::array<int, 3>{0x80, 0x80, 0x80})) << "the label's background, right of its text";
+  EXPECT_GT(at(5, 205)[1], 240) << "the white text on it (the N)";
+  // The dashed cut line: drawn and left out along its length.
+  int drawn = 0, gaps = 0;
+  for (int x = 0; x < 400; ++x) (at(x, 160)[0] < 100 ? drawn : gaps)++;
+  EXPECT_GT(drawn, 100);
+  EXPECT_GT(gaps, 50);
 }
 
 TEST(RLPdf, CharactersOutsideTheFontsAreReplacedAndTold) {

@@ -169,6 +169,18 @@ TEST(RLPrinter, PreviewOpensTheViewerWithoutWaiting) {
     plain.Visualizador = box.Path("viewer.sh");
     EXPECT_EQ(plain.Print(list, pdf), 2);
   }
+  {
+    TDisplay display(":99");
+    TRLPrinter missing(spooler);
+    missing.MostraPreview = true;
+    missing.Visualizador = box.Path("no-viewer");
+    try {
+      missing.Print(list, pdf);
+      FAIL();
+    } catch (const ERLReportError& e) {
+      EXPECT_EQ(e.Message(), "Erro ao abrir a visualização: " + box.Path("no-viewer") + " não pôde ser executado");
+    }
+  }
   // The viewer we started ends by itself; wait for it so the folder can go.
   Esperar([&] { return std::filesystem::exists(box.Path("closed")); });
 }
