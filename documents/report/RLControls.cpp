@@ -134,12 +134,16 @@ std::string TRLSystemInfo::Format(int APage, int ACount) const {
 }
 
 void TRLSystemInfo::Paint(TRLCanvas& ACanvas, double AX, double AY) {
-  std::string text;
-  if (!TextToPrint(text)) return;
+  // The page number is known now and its handler sees it; the count is
+  // known only after the last page, so there the handler may only veto.
+  std::string text = Info == TRLInfoType::itPageNumber ? Format(ACanvas.PageNumber, 0) : GetText();
+  bool printIt = true;
+  if (BeforeText) BeforeText(*this, text, printIt);
+  if (!printIt) return;
   PaintBackground(ACanvas, AX, AY);
   const double l = AX + PxToMm(Left), t = AY + PxToMm(Top), w = PxToMm(Width), h = PxToMm(Height);
   if (Info == TRLInfoType::itPageNumber)
-    ACanvas.TextInBox(Font, Format(ACanvas.PageNumber, 0), l, t, w, h, Alignment, Layout);
+    ACanvas.TextInBox(Font, text, l, t, w, h, Alignment, Layout);
   else
     ACanvas.AddPendingCount(*this, Font, l, t, w, h);
 }

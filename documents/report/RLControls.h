@@ -114,7 +114,9 @@ class TRLDBText : public TRLLabel {
 
 enum class TRLInfoType { itPageNumber, itLastPageNumber, itFullPageNumber };
 
-// Page number, page count or both ("1/3"), after Text as a prefix.
+// Page number, page count or both ("1/3"), after Text as a prefix. The
+// page number's BeforeText sees the finished text; with the count it can
+// only leave the control out (the count is known after the last page).
 class TRLSystemInfo : public TRLCustomText {
  public:
   using TRLCustomText::TRLCustomText;

@@ -166,6 +166,19 @@ TEST(RLLayout, HandlersBreakHideAndRetypeBands) {
          EXPECT_EQ(Find(l, "D2").Page, -1);
          EXPECT_NEAR(TopOf(Find(l, "D3")), 30, 1e-6) << "the band still takes its place";
        }},
+      {"a page number's handler sees the number",
+       [](TBandas& r) {
+         r.Itens(30, 10);
+         TRLBand& f = r.Banda("F", TRLBandType::btFooter, 10);
+         TRLSystemInfo& n = r.AddText<TRLSystemInfo>(f, "rlsPagina", 400, 0, 100, 20);
+         n.Text = "p";
+         n.BeforeText = [](TRLCustomText&, std::string& AText, bool&) { AText = "[" + AText + "]"; };
+       },
+       [](const TRLDisplayList& l) {
+         ASSERT_EQ(l.Pages.size(), 2u);
+         EXPECT_EQ(Find(l, "[p1]").Page, 1);
+         EXPECT_EQ(Find(l, "[p2]").Page, 2);
+       }},
       {"a report whose handler says not to print",
        [](TBandas& r) {
          r.Itens(2, 10);

@@ -31,6 +31,32 @@ std::string PdfOf(TRLReport& AReport, std::vector<std::string>* AAlerts = nullpt
   return filter.Render(AReport.Prepare());
 }
 
+// Page 1 rendered at 96 dpi, one pixel a form pixel; At reads a pixel of
+// the first band, which starts at the 10 mm margins.
+class TPixels96 {
+ public:
+  explicit TPixels96(const TPdfJudge& AJudge) {
+    AJudge.Box().Must("pdftoppm -r 96 -singlefile doc.pdf px");
+    ppm_ = vero::testsupport::ReadWholeFile(AJudge.Box().Path("px.ppm"));
+    std::istringstream in(ppm_);
+    std::string magic;
+    int h = 0, max = 0;
+    in >> magic >> w_ >> h >> max;
+    in.get();
+    start_ = static_cast<std::size_t>(in.tellg());
+  }
+  std::array<int, 3> At(double x, double y) const {
+    const auto px = static_cast<std::size_t>(MmToPx(10) + x), py = static_cast<std::size_t>(MmToPx(10) + y);
+    const std::size_t p = start_ + (py * static_cast<std::size_t>(w_) + px) * 3;
+    return {static_cast<uint8_t>(ppm_[p]), static_cast<uint8_t>(ppm_[p + 1]), static_cast<uint8_t>(ppm_[p + 2])};
+  }
+
+ private:
+  std::string ppm_;
+  int w_ = 0;
+  std::size_t start_ = 0;
+};
+
 TfrlTeste& ComItens(TfrlTeste& AForm, int AItens) {
   for (int i = 1; i <= AItens; ++i)
     AForm.dsItens.Append({std::to_string(1000 + i), "Produto número " + std::to_string(i), std::to_string(i) + ",00"});
@@ -243,19 +269,10 @@ TEST(RLPdf, ImagesAreCentredScaledOrStretched) {
     img.Stretch = c.stretch;
     TPdfJudge judge(PdfOf(r));
     ASSERT_TRUE(judge.Check()) << c.name;
-    judge.Box().Must("pdftoppm -r 96 -singlefile doc.pdf px");
-    const std::string ppm = vero::testsupport::ReadWholeFile(judge.Box().Path("px.ppm"));
-    std::istringstream in(ppm);
-    std::string magic;
-    int w = 0, h = 0, max = 0;
-    in >> magic >> w >> h >> max;
-    in.get();
-    const auto start = static_cast<std::size_t>(in.tellg());
-    // The band starts at the 10 mm margins: 37.8 pixels at 96 dpi.
+    const TPixels96 page(judge);
     const auto red = [&](double x, double y) {
-      const auto px = static_cast<std::size_t>(MmToPx(10) + x), py = static_cast<std::size_t>(MmToPx(10) + y);
-      const std::size_t p = start + (py * static_cast<std::size_t>(w) + px) * 3;
-      return static_cast<uint8_t>(ppm[p]) > 200 && static_cast<uint8_t>(ppm[p + 1]) < 60;
+      const auto c = page.At(x, y);
+      return c[0] > 200 && c[1] < 60;
     };
     EXPECT_TRUE(red(c.inX, c.inY)) << c.name;
     if (c.outX >= 0) {
@@ -283,20 +300,8 @@ TEST(RLPdf, ShapesAndOpaqueLabelsKeepTheirColours) {
   TPdfJudge judge(PdfOf(r));
   ASSERT_TRUE(judge.Check());
   EXPECT_NE(judge.Layout().find("NF-e CANCELADA"), std::string::npos);
-  judge.Box().Must("pdftoppm -r 96 -singlefile doc.pdf px");
-  const std::string ppm = vero::testsupport::ReadWholeFile(judge.Box().Path("px.ppm"));
-  std::istringstream in(ppm);
-  std::string magic;
-  int w = 0, h = 0, max = 0;
-  in >> magic >> w >> h >> max;
-  in.get();
-  const auto start = static_cast<std::size_t>(in.tellg());
-  const auto at = [&](double x, double y) {
-    const auto px = static_cast<std::size_t>(MmToPx(10) + x), py = static_cast<std::size_t>(MmToPx(10) + y);
-    const std::size_t p = start + (py * static_cast<std::size_t>(w) + px) * 3;
-    return std::array<int, 3>{static_cast<uint8_t>(ppm[p]), static_cast<uint8_t>(ppm[p + 1]),
-                              static_cast<uint8_t>(ppm[p + 2])};
-  };
+  const TPixels96 page(judge);
+  const auto at = [&](double x, double y) { return page.At(x, y); };
   EXPECT_EQ(at(100, 50), (std::array<int, 3>{0xE5, 0xE5, 0xE5})) << "the fill";
   EXPECT_EQ(at(100, 1), (std::array<int, 3>{255, 0, 0})) << "the pen on the top edge";
   EXPECT_EQ(at(380, 205), (std::array<int, 3>{0x80, 0x80, 0x80})) << "the label's background, right of its text";
