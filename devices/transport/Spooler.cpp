@@ -64,6 +64,31 @@ class TSpoolerCUPS : public ISpooler {
     return ADados.size();
   }
 
+  int ImprimirDocumento(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados,
+                        const std::string& AFormato, const TOpcoes& AOpcoes) override {
+    TConexao c(fServidor);
+    if (!c.Http()) throw vero::rtl::Exception("Erro Nenhuma impressora Padrão foi detectada");
+    cups_option_t* opcoes = nullptr;
+    int n = 0;
+    n = cupsAddOption("copies", std::to_string(AOpcoes.Copias < 1 ? 1 : AOpcoes.Copias).c_str(), n, &opcoes);
+    if (AOpcoes.UmLado) n = cupsAddOption("sides", "one-sided", n, &opcoes);
+    if (!AOpcoes.Midia.empty()) n = cupsAddOption("media", AOpcoes.Midia.c_str(), n, &opcoes);
+    const int job = cupsCreateJob(c.Http(), AImpressora.c_str(), ATitulo.c_str(), n, opcoes);
+    cupsFreeOptions(n, opcoes);
+    if (job == 0) throw vero::rtl::Exception("Erro ao criar o trabalho de impressão: " + std::string(cupsLastErrorString()));
+    if (cupsStartDocument(c.Http(), AImpressora.c_str(), job, ATitulo.c_str(), AFormato.c_str(), 1) !=
+        HTTP_STATUS_CONTINUE) {
+      std::string erro = cupsLastErrorString();
+      cupsCancelJob2(c.Http(), AImpressora.c_str(), job, 0);
+      throw vero::rtl::Exception("Erro ao iniciar o documento de impressão: " + erro);
+    }
+    const bool ok = cupsWriteRequestData(c.Http(), ADados.data(), ADados.size()) == HTTP_STATUS_CONTINUE;
+    const ipp_status_t fim = cupsFinishDocument(c.Http(), AImpressora.c_str());
+    if (!ok || fim > IPP_STATUS_OK_CONFLICTING)
+      throw vero::rtl::Exception("Erro ao enviar o documento de impressão: " + std::string(cupsLastErrorString()));
+    return job;
+  }
+
  private:
   std::vector<std::string> Listar(int& APadrao) {
     std::vector<std::string> nomes;
@@ -83,6 +108,15 @@ class TSpoolerCUPS : public ISpooler {
 
   std::string fServidor;
 };
+
+}  // namespace
+
+int ISpooler::ImprimirDocumento(const std::string&, const std::string&, const std::string&, const std::string&,
+                                const TOpcoes&) {
+  throw vero::rtl::Exception("Este spooler não imprime documentos, só dados RAW");
+}
+
+namespace {
 
 std::mutex gMutex;
 std::shared_ptr<ISpooler> gPadrao;

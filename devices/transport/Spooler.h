@@ -19,6 +19,16 @@ class ISpooler {
   virtual int ImpressoraPadrao() = 0;
   // One raw job; answers the bytes accepted.
   virtual size_t ImprimirRaw(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados) = 0;
+
+  // A document job (a PDF, AFormato its MIME type) with its options;
+  // answers the job's id. Spoolers of raw devices only refuse it.
+  struct TOpcoes {
+    int Copias = 1;
+    std::string Midia;     // "A4", "A5", "Custom.80x200mm"; empty: the printer's
+    bool UmLado = true;    // one-sided, never duplex
+  };
+  virtual int ImprimirDocumento(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados,
+                                const std::string& AFormato, const TOpcoes& AOpcoes);
 };
 
 // The spooler of CUPS (libcups). AServidor is a host name or the path of

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <istream>
@@ -124,6 +125,10 @@ using TFPDFPageInfo = std::map<std::string, std::string>;
 std::string GzCompress(const std::string& s);
 std::string GzDecompress(const std::string& s);
 
+// A BMP image (1, 4, 8, 24 or 32 bits, uncompressed) as PNG bytes (RGB, 8
+// bits a channel).
+std::string BmpToPng(const std::string& ABmp);
+
 // "%.Nf" with a decimal point; "FloatToStr": shortest form, 15 digits.
 std::string FormatFixed(double value, int decimals);
 std::string FloatToStrPoint(double value);
@@ -156,11 +161,32 @@ class TFPDF {
   void SetXY(double x, double y);
   void Ln(double h = -1);
   void Rect(double x, double y, double w, double h, const std::string& AStyle = "");
+  void Line(double x1, double y1, double x2, double y2);
+
+  // ---- colours and pen (components 0 to 255; one value alone is a grey) ----
+  void SetDrawColor(int r, int g = -1, int b = -1);
+  void SetFillColor(int r, int g = -1, int b = -1);
+  void SetTextColor(int r, int g = -1, int b = -1);
+  void SetLineWidth(double AWidth);
+
+  // ---- document information ----
+  void SetTitle(const std::string& ATitle);
+  void SetSubject(const std::string& ASubject);
+  void SetKeywords(const std::string& AKeywords);
+  void SetCreator(const std::string& ACreator);
+  void SetAuthor(const std::string& AAuthor);
+  // Text replaced by the number of pages in every page's content when the
+  // document is closed.
+  void AliasNbPages(const std::string& AAlias = "{nb}");
 
   // ---- fonts ----
   void SetFont(const std::string& AFamily, const std::string& AStyle = "", double ASize = 0);
   double GetStringWidth(const std::string& s) const;
   std::string ConvertTextToAnsi(const std::string& s) const;
+  // Off: a character Windows-1252 lacks is dropped. On: it becomes its base
+  // letter (\u0141 -> L), else "?", and OnAlert is told.
+  void SetCharFallback(bool AOn) { FCharFallback = AOn; }
+  std::function<void(const std::string&)> OnAlert;
 
   // ---- text ----
   virtual void Cell(double w, double h = 0, const std::string& txt = "", const std::string& border = "0",
@@ -175,6 +201,14 @@ class TFPDF {
                      const std::string& ALink = "");
   void ImageFromStream(std::istream& AStream, const std::string& AType, double x = -9999, double y = -9999,
                        double w = 0, double h = 0, const std::string& ALink = "");
+  // "PNG", "JPG", "BMP" from the first bytes of an image, empty otherwise.
+  static std::string SniffImageType(const std::string& AData);
+  // The pixel size of PNG, JPEG or BMP bytes; false when they are none.
+  static bool ImageSize(const std::string& AData, int32_t& AWidth, int32_t& AHeight);
+  // An image whose kind is read from its bytes; a BMP goes in as PNG.
+  // AKey names it for reuse on later pages.
+  void ImageFromBytes(const std::string& AData, const std::string& AKey, double x = -9999, double y = -9999,
+                      double w = 0, double h = 0);
 
   // ---- output ----
   void Close();
@@ -250,6 +284,7 @@ class TFPDF {
   void _parseimage(TFPDFImageInfo& AInfo, const std::string& AStream, const std::string& AType);
   void _parsejpg(TFPDFImageInfo& AInfo, const std::string& AStream);
   void _parsepng(TFPDFImageInfo& AInfo, const std::string& AStream);
+  void _setmetadata(const std::string& AName, const std::string& AValue);
   void _placeimage(const TFPDFImageInfo& AInfo, double x, double y, double w, double h, const std::string& ALink);
   TFPDFPageSize _getpagesize(TFPDFPageFormat AFormat) const;
 
@@ -308,6 +343,8 @@ class TFPDF {
   // Set while MultiCell draws its lines: their bytes are already in the
   // fonts' encoding and must not be converted again by a descendant's Cell.
   bool FTextIsAnsi = false;
+  bool FCharFallback = false;
+  std::string FAliasNbPages;
 
  private:
   void Construct(TFPDFOrientation AOrientation, TFPDFUnit AUnit, TFPDFPageSize ASize);

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "documents/pdf/FPDFBarcodes.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/qr/DelphiZXingQRCode.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -29,53 +30,46 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// I25 patterns of "0123456789AZ": n narrow, w wide.
-constexpr const char* kI25Chars = "0123456789AZ";
-constexpr const char* kI25Patterns[12] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw", "wnwnn",
-                                          "nwwnn", "nnnww", "wnnwn", "nwnwn", "nn",    "wn"};
-
 }  // namespace
 
 // ---- barcode ----
 
 void TFPDFScriptCodeI25::Code(const std::string& ACode, double x, double y, double AHeight, double ABaseWidth) {
-  std::string code = ACode;
-  const auto notBlank = [](char c) { return static_cast<unsigned char>(c) > ' '; };
-  code.erase(code.begin(), std::find_if(code.begin(), code.end(), notBlank));
-  code.erase(std::find_if(code.rbegin(), code.rend(), notBlank).base(), code.end());
-  code = Lower(code);
-  if (code.empty()) return;
   if (AHeight == 0) AHeight = 8;
   if (ABaseWidth == 0) ABaseWidth = 0.5;
   const double wide = ABaseWidth;
   const double narrow = ABaseWidth / 3;
-  if (code.size() % 2 != 0) code.insert(0, "0");
-  code = "AA" + code + "ZA";
-
-  const auto pattern = [&](char c) -> const char* {
-    const char* p = std::strchr(kI25Chars, c);
-    if (c == '\0' || p == nullptr) FWriter.Error(std::string("CodeI25, Invalid character: ") + c);
-    return kI25Patterns[p - kI25Chars];
-  };
-  for (std::size_t i = 0; i + 1 < code.size(); i += 2) {
-    const char* bars = pattern(code[i]);
-    const char* spaces = pattern(code[i + 1]);
-    std::string seq;
-    for (std::size_t k = 0; bars[k] != '\0'; ++k) {
-      seq += bars[k];
-      seq += spaces[k];
-    }
-    for (std::size_t k = 0; k < seq.size(); ++k) {
-      const double width = seq[k] == 'n' ? narrow : wide;
-      if (k % 2 == 0) FWriter.Rect(x, y, width, AHeight, "F");
-      x += width;
-    }
+  const std::vector<int> widths = I25Widths(ACode);
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    const double width = widths[k] == 1 ? narrow : wide;
+    if (k % 2 == 0) FWriter.Rect(x, y, width, AHeight, "F");
+    x += width;
   }
 }
 
 void TFPDFExt::CodeI25(const std::string& ACode, double x, double y, double AHeight, double ABaseWidth) {
   TFPDFScriptCodeI25 script(*this);
   script.Code(ACode, x, y, AHeight, ABaseWidth);
+}
+
+double TFPDFExt::Code128C(const std::string& ADigits, double x, double y, double AHeight, double AModule) {
+  if (AHeight == 0) AHeight = 8;
+  if (AModule == 0) AModule = 0.25;
+  const std::vector<int> widths = Code128CWidths(ADigits);
+  const double start = x;
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    const double width = widths[k] * AModule;
+    if (k % 2 == 0) Rect(x, y, width, AHeight, "F");
+    x += width;
+  }
+  return x - start;
+}
+
+void TFPDFExt::SetDash(double ABlack, double AWhite) {
+  if (ABlack > 0 || AWhite > 0)
+    _out("[" + FormatFixed(ABlack * Fk, 3) + " " + FormatFixed(AWhite * Fk, 3) + "] 0 d");
+  else
+    _out("[] 0 d");
 }
 
 // ---- rotation ----

@@ -36,6 +36,10 @@ class TFPDFExt : public TFPDF {
 
   void Rotate(double AAngle, double x = -1, double y = -1);
   void CodeI25(const std::string& ACode, double x, double y, double AHeight = 0, double ABaseWidth = 0);
+  // Code 128 set C of an even number of digits; answers the width drawn.
+  double Code128C(const std::string& ADigits, double x, double y, double AHeight = 0, double AModule = 0);
+  // Dashes of ABlack drawn and AWhite left out; both 0: solid lines again.
+  void SetDash(double ABlack = 0, double AWhite = 0);
   double QRCode(double x, double y, const std::string& AText, double AModuleSize = 0.5, uint8_t AEncoding = 0);
   void SetProtection(const TFPDFPermissions& APermissions, const std::string& AUserPass = "",
                      const std::string& AOwnerPass = "");

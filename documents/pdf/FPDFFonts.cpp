@@ -47,6 +47,39 @@ constexpr TUnicodeRun kZapfDingbatsMap[] = {
     {171, 9824, 0}, {172, 9312, 10}, {182, 10102, 31}, {213, 8594, 0}, {214, 8596, 2}, {216, 10136, 24}, {241, 10161, 14},
 };
 
+// Base letters of Latin Extended-A (U+0100 to U+017F); "?" where there is
+// none or Windows-1252 holds the letter itself.
+constexpr char kLatinExtABase[] =
+    "AaAaAaCcCcCcCcDd" "DdEeEeEeEeEeGgGg" "GgGgHhHhIiIiIiIi" "Ii??JjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOo" "Oo??RrRrRrSsSsSs" "??TtTtTtUuUuUuUu" "UuUuWwYy?ZzZz??s";
+
+// The base letter of a character Windows-1252 lacks; 0 when there is none.
+char BaseLetter(char32_t cp) {
+  if (cp >= 0x100 && cp <= 0x17F) {
+    const char c = kLatinExtABase[cp - 0x100];
+    return c == '?' ? 0 : c;
+  }
+  switch (cp) {  // Romanian comma-below letters
+    case 0x218: return 'S';
+    case 0x219: return 's';
+    case 0x21A: return 'T';
+    case 0x21B: return 't';
+    default: return 0;
+  }
+}
+
+// Core fonts under the names the forms give their fonts.
+struct TFontAlias {
+  const char* Name;
+  const char* Core;
+};
+constexpr TFontAlias kFontAliases[] = {
+    {"arial", "helvetica"},
+    {"times new roman", "times"},
+    {"courier new", "courier"},
+    {"lucida console", "courier"},
+};
+
 template <std::size_t N>
 void ApplyMap(TFPDFFont& f, const TUnicodeRun (&runs)[N]) {
   f.UnicodeStart.fill(-1);
@@ -140,7 +173,8 @@ void TFPDF::SetFont(const std::string& AFamily, const std::string& AStyle, doubl
   }
   if (style == "IB") style = "BI";
   if (ASize == 0) ASize = FFontSizePt;
-  if (family == "arial") family = "helvetica";
+  for (const TFontAlias& a : kFontAliases)
+    if (family == a.Name) family = a.Core;
   if (family == "symbol" || family == "zapfdingbats") style.clear();
   if (FFontFamily == family && FFontStyle == style && FFontSizePt == ASize) return;
 
@@ -181,7 +215,32 @@ double TFPDF::GetStringWidth(const std::string& s) const {
 
 // Characters Windows-1252 lacks, and bytes that are not UTF-8, are left out.
 std::string TFPDF::ConvertTextToAnsi(const std::string& s) const {
-  return FUTF8 ? foundation::Utf8ToCp1252(s) : s;
+  if (!FUTF8) return s;
+  if (!FCharFallback) return foundation::Utf8ToCp1252(s);
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    const std::string one = s.substr(i, len);
+    i += len;
+    std::string ansi = foundation::Utf8ToCp1252(one);
+    if (!ansi.empty()) {
+      out += ansi;
+      continue;
+    }
+    char32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
+    for (std::size_t k = 1; k < one.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(one[k]) & 0x3F);
+    // A combining mark after its letter: the letter alone is the base.
+    if (cp >= 0x300 && cp <= 0x36F) {
+      if (OnAlert) OnAlert("Caractere sem correspondente em Windows-1252 removido: " + one);
+      continue;
+    }
+    const char base = BaseLetter(cp);
+    out += base != 0 ? base : '?';
+    if (OnAlert) OnAlert("Caractere sem correspondente em Windows-1252 substituído: " + one + " por " + std::string(1, base != 0 ? base : '?'));
+  }
+  return out;
 }
 
 bool TFPDF::_isascii(const std::string& s) {

@@ -106,6 +106,13 @@ void TFPDF::_putpages() {
     ++n;
     for (TFPDFPageLink& pl : FPageLinks[static_cast<std::size_t>(i - 1)]) pl.n = ++n;
   }
+  if (!FAliasNbPages.empty()) {
+    const std::string total = std::to_string(FPage);
+    for (std::string& content : FPages)
+      for (std::size_t at = content.find(FAliasNbPages); at != std::string::npos;
+           at = content.find(FAliasNbPages, at + total.size()))
+        content.replace(at, FAliasNbPages.size(), total);
+  }
   for (int32_t i = 1; i <= FPage; ++i) _putpage(i);
 
   _newobj(1);

@@ -14,54 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/Processo.h"
+
 namespace vero::devices::testing {
 
-// A child process; stopped (SIGTERM, then waited for) with the object.
-class TProcesso {
- public:
-  explicit TProcesso(const std::vector<std::string>& AArgs) {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      std::vector<char*> argv;
-      for (const auto& a : AArgs) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execvp(argv[0], argv.data());
-      ::_exit(127);
-    }
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-  }
-  ~TProcesso() { Parar(); }
-  TProcesso(const TProcesso&) = delete;
-  TProcesso& operator=(const TProcesso&) = delete;
-  void Parar() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int st;
-      ::waitpid(pid_, &st, 0);
-      pid_ = -1;
-    }
-  }
-  pid_t Pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-};
-
-// Polls until the condition holds or the deadline passes; a busy machine
-// may take seconds to start a helper process.
-template <typename F>
-bool Esperar(F ACondicao, std::chrono::milliseconds APrazo = std::chrono::seconds(30)) {
-  const auto fim = std::chrono::steady_clock::now() + APrazo;
-  for (;;) {
-    if (ACondicao()) return true;
-    if (std::chrono::steady_clock::now() >= fim) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
-
-inline bool EsperarArquivo(const std::string& APath) {
-  return Esperar([&] { return std::filesystem::exists(APath); });
-}
+using vero::testsupport::Esperar;
+using vero::testsupport::EsperarArquivo;
+using vero::testsupport::TProcesso;
 
 // Two linked pseudo-terminals: what one end writes the other reads.
 class TParPty {

@@ -1,0 +1,157 @@
+#include "documents/report/RLPDFFilter.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "documents/pdf/FPDFExt.h"
+
+extern char** environ;
+
+namespace vero::documents::report {
+
+namespace {
+
+class TWriter : public pdf::TFPDFExt {
+ public:
+  explicit TWriter(rtl::TDateTime ANow)
+      : TFPDFExt(pdf::TFPDFOrientation::poPortrait, pdf::TFPDFUnit::puMM, pdf::TFPDFPageFormat::pfA4), FNow(ANow) {}
+
+ protected:
+  rtl::TDateTime _now() const override { return FNow; }
+
+ private:
+  rtl::TDateTime FNow;
+};
+
+int R(TRLColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+int G(TRLColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+int B(TRLColor c) { return static_cast<int>(c & 0xFF); }
+
+void ApplyStroke(pdf::TFPDFExt& APdf, const TRLStroke& AStroke) {
+  APdf.SetDrawColor(R(AStroke.Color), G(AStroke.Color), B(AStroke.Color));
+  APdf.SetLineWidth(AStroke.Width);
+  // The writer's lines have projecting caps, which lengthen each dash by
+  // the pen's width: the pattern gives that back so gaps stay visible.
+  const double w = AStroke.Width, unit = std::max(w, 0.2);
+  switch (AStroke.Style) {
+    case TRLPenStyle::psDash: APdf.SetDash(std::max(3 * unit - w, 0.0), 1.5 * unit + w); break;
+    case TRLPenStyle::psDot: APdf.SetDash(std::max(unit - w, 0.0), unit + w); break;
+    default: APdf.SetDash(); break;
+  }
+}
+
+struct TPainter {
+  pdf::TFPDFExt& Pdf;
+  void operator()(const TRLTextRun& t) const {
+    if (t.Text.empty()) return;
+    Pdf.SetFont(t.Font, std::string(t.Bold ? "B" : "") + (t.Italic ? "I" : ""), t.Size);
+    Pdf.SetTextColor(R(t.Color), G(t.Color), B(t.Color));
+    if (t.Angle != 0) Pdf.Rotate(t.Angle, t.X, t.Y);
+    Pdf.Text(t.X, t.Y, t.Text);
+    if (t.Angle != 0) Pdf.Rotate(0);
+  }
+  void operator()(const TRLRectItem& r) const {
+    if (r.Stroked) ApplyStroke(Pdf, r.Stroke);
+    if (r.Filled) Pdf.SetFillColor(R(r.Fill), G(r.Fill), B(r.Fill));
+    Pdf.Rect(r.X, r.Y, r.W, r.H, r.Stroked && r.Filled ? "DF" : r.Filled ? "F" : "D");
+  }
+  void operator()(const TRLLineItem& l) const {
+    ApplyStroke(Pdf, l.Stroke);
+    Pdf.Line(l.X1, l.Y1, l.X2, l.Y2);
+  }
+  void operator()(const TRLImageItem& i) const {
+    if (i.Data) Pdf.ImageFromBytes(*i.Data, i.Key, i.X, i.Y, i.W, i.H);
+  }
+};
+
+const std::string& Pick(const std::string& AOwn, const std::string& AList) { return AOwn.empty() ? AList : AOwn; }
+
+}  // namespace
+
+std::string TRLPDFFilter::Render(const TRLDisplayList& AList) const {
+  TWriter pdf(Now());
+  pdf.SetCharFallback(true);
+  pdf.OnAlert = OnAlert;
+  pdf.SetAutoPageBreak(false);
+  pdf.SetMargins(0, 0, 0);
+  const std::string title = Pick(DocumentInfo.Title, AList.Info.Title.empty() ? AList.JobName : AList.Info.Title);
+  if (!title.empty()) pdf.SetTitle(title);
+  if (const auto& v = Pick(DocumentInfo.Subject, AList.Info.Subject); !v.empty()) pdf.SetSubject(v);
+  if (const auto& v = Pick(DocumentInfo.KeyWords, AList.Info.KeyWords); !v.empty()) pdf.SetKeywords(v);
+  if (const auto& v = Pick(DocumentInfo.Creator, AList.Info.Creator); !v.empty()) pdf.SetCreator(v);
+  if (const auto& v = Pick(DocumentInfo.Author, AList.Info.Author); !v.empty()) pdf.SetAuthor(v);
+  for (const TRLPage& page : AList.Pages) {
+    const bool landscape = page.Width > page.Height;
+    pdf.AddPage(landscape ? pdf::TFPDFOrientation::poLandscape : pdf::TFPDFOrientation::poPortrait,
+                {std::min(page.Width, page.Height), std::max(page.Width, page.Height)}, pdf::TFPDFRotation::ro0);
+    TPainter painter{pdf};
+    for (const TRLItem& item : page.Items) std::visit(painter, item);
+  }
+  std::ostringstream out;
+  pdf.SaveToStream(out);
+  return out.str();
+}
+
+void TRLPDFFilter::FilterPages(const TRLDisplayList& AList) const {
+  const std::string bytes = Render(AList);
+  std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
+  if (!out) throw rtl::EFCreateError("Cannot create file \"" + FileName + "\"");
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw rtl::EWriteError("Stream write error");
+}
+
+void TRLPDFFilter::FilterPages(const TRLDisplayList& AList, std::ostream& AStream) const {
+  const std::string bytes = Render(AList);
+  AStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!AStream) throw rtl::EWriteError("Stream write error");
+}
+
+std::vector<std::string> RenderJPEG(const std::string& APdf, int ADpi) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vero-jpeg-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw ERLReportError("Erro ao criar pasta temporária para JPEG");
+  const std::filesystem::path dir = pattern;
+  struct TCleanup {
+    std::filesystem::path d;
+    ~TCleanup() {
+      std::error_code ignored;
+      std::filesystem::remove_all(d, ignored);
+    }
+  } cleanup{dir};
+  {
+    std::ofstream out(dir / "doc.pdf", std::ios::binary);
+    out.write(APdf.data(), static_cast<std::streamsize>(APdf.size()));
+    if (!out) throw ERLReportError("Erro ao gravar o PDF para JPEG");
+  }
+  const std::string in = (dir / "doc.pdf").string(), prefix = (dir / "page").string(), dpi = std::to_string(ADpi);
+  std::vector<std::string> args{"pdftoppm", "-jpeg", "-r", dpi, in, prefix};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, "pdftoppm", nullptr, nullptr, argv.data(), environ) != 0)
+    throw ERLReportError("pdftoppm não encontrado: instale poppler-utils");
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw ERLReportError("pdftoppm falhou ao gerar JPEG");
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".jpg") files.push_back(e.path());
+  // page-1.jpg, page-2.jpg … padded alike by pdftoppm, so names sort.
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> pages;
+  for (const auto& f : files) {
+    std::ifstream jpg(f, std::ios::binary);
+    pages.emplace_back(std::istreambuf_iterator<char>(jpg), std::istreambuf_iterator<char>());
+  }
+  return pages;
+}
+
+}  // namespace vero::documents::report
