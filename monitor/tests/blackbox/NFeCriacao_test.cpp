@@ -120,6 +120,20 @@ TEST_F(NFeCriacao, TXTNoteSignedValidatedAndReadBackAsINI) {
   EXPECT_TRUE(EsquemaAceita(arquivo)) << LerArquivo(arquivo);
 
   EXPECT_EQ(Pedir(*c, "NFE.ValidarNFe(" + arquivo + ")"), "OK: \x03");
+  // The sample's issue date is long past: the business rules refuse it.
+  const std::string regras = Pedir(*c, "NFE.ValidarNFeRegraNegocios(" + arquivo + ")");
+  EXPECT_TRUE(regras.starts_with("ERRO: Erro(s) nas Regras de negócios da NF-e: 2")) << regras;
+  // The folders of the issuer's notes and events, for a date not given.
+  const std::pair<std::string, std::string> pastas[] = {
+      {"NFE.GetPathNFe(,71780456000160,,55)", "NFe"},
+      {"NFE.GetPathCCe(71780456000160)", "Evento/CCe"},
+      {"NFE.GetPathCan(71780456000160)", "Evento/Cancelamento"},
+      {"NFE.GetPathEvento(110111,71780456000160)", "Evento/Cancelamento"},
+  };
+  for (const auto& [comando, fim] : pastas)
+    EXPECT_TRUE(std::regex_match(Pedir(*c, comando),
+                                 std::regex("OK: " + Home() + "Arqs/71780456000160/NFe/\\d{6}/" + fim + "\x03")))
+        << comando;
   // The bare key finds the note in the saving folder.
   const std::string assinado = Pedir(*c, "NFE.AssinarNFe(" + arquivo + ")");
   ASSERT_TRUE(assinado.starts_with("OK: ") && assinado.ends_with("-nfe.xml\x03")) << assinado;
