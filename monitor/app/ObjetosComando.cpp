@@ -53,6 +53,13 @@ std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config, void*) {
   return std::make_unique<TVozuObjetoDFe>(config);
 }
 
+// The NF-e commands read XML handed over in one line with its escapes.
+std::unique_ptr<TVozuObjeto> NFe(TMonitorConfig* config, void* componente) {
+  auto objeto = std::make_unique<vero::monitor::nfe::TVozuObjetoNFe>(config, *static_cast<vero::documents::nfe::TVozuNFe*>(componente));
+  objeto->OnConverteEscapesHex = [](const std::string& texto) { return ConverteEscapesHex(texto); };
+  return objeto;
+}
+
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
   return std::make_unique<vero::services::TVozuObjetoEMail>(config, *static_cast<vero::services::TVozuMail*>(componente),
                                                             CarregarIniDeTexto);
@@ -96,7 +103,7 @@ using vero::services::TZevoDavoraduVUZ;
 // Creation order is the row order; OrdemLiberacao gives the freeing order.
 constexpr TFamiliaComando kFamilias[] = {
     {"VOZU", nullptr, nullptr, nullptr, Vozu, 0},
-    {"NFE", Criar<TVozuNFe>, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, Objeto<vero::monitor::nfe::TVozuObjetoNFe, TVozuNFe>, 4, true},
+    {"NFE", Criar<TVozuNFe>, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
     {"CTE", nullptr, nullptr, nullptr, DFeSemComandos, 6, true},
     {"MDFE", nullptr, nullptr, nullptr, DFeSemComandos, 3, true},
     {"BOLETO", nullptr, nullptr, nullptr, DFeSemComandos, 5, true},

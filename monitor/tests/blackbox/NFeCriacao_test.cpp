@@ -1,0 +1,298 @@
+// The NFE commands that make, sign, validate, send and batch notes, over
+// TCP against the stand-in of the authorities. The notes come from the
+// published TXT sample; the signed files are judged by xmlsec1 and xmllint.
+
+#include <cstdlib>
+#include <regex>
+
+#include "Monitor.h"
+#include "testsupport/ServidorSefaz.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+const std::string kAmostraTXT =
+    std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfephp-org+sped-nfe/examples/fixtures/NFe_55_400_1.txt";
+
+// The sample as a note the 4.00 schema and the field checks take: a payment
+// group, the records it writes in an older order put in the 4.00 order, a
+// seven-digit town for the carrier's retention, the issuer's name within 60
+// characters, no pick-up and delivery places (they lack their country) and
+// a carrier's CNPJ with its check digits; nNF gives the note a number of its
+// own.
+std::string NotaTXT(int nNF) {
+  std::string texto = LerArquivo(kAmostraTXT);
+  auto trocar = [&texto](const std::string& de, const std::string& para) {
+    const size_t p = texto.find(de);
+    if (p == std::string::npos) throw std::runtime_error("amostra sem " + de);
+    texto.replace(p, de.size(), para);
+  };
+  trocar("Y07|1234-4|2017-11-02|124.20|\n", "Y07|1234-4|2017-11-02|124.20|\nYA|\nYA01|0|15|424.20|\n");
+  trocar("|SP|Guarulhos|\nX04", "|Guarulhos|SP|\nX04");
+  trocar("O|||||999|", "O||||999|");
+  trocar("|5111|12345678|", "|5111|3518800|");
+  trocar("PLASTFOAM                   IND. E       COM DE PLASTICOS LTDA", "PLASTFOAM IND. E COM DE PLASTICOS LTDA");
+  trocar("F|AV ELIAS ZUGAIB|367|B|CIDADE KEMEL|3539806|Poa|SP|\nF02|15648897000131|\n"
+         "G|RUA GUIOMAR NOVAES|543||JARAGUA|3550308|Sao Paulo|SP|\nG02|52297850000105|\n",
+         "");
+  trocar("X04|12345678901234|", "X04|71780456000160|");
+  trocar("|VENDA|55|1|2|", "|VENDA|55|1|" + std::to_string(nNF) + "|");
+  return texto;
+}
+
+int Executar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
+
+class NFeCriacao : public CaixaPreta {
+ protected:
+  void SetUp() override {
+    CaixaPreta::SetUp();
+    servidor.Reiniciar();
+    GravarArquivo(Home() + "servicos.ini", servidor.TabelaServicos());
+    std::filesystem::create_directories(Home() + "esquemas");
+    std::filesystem::create_directory_symlink(vero::testsupport::PastaSchemasNFe(), Home() + "esquemas/NFe");
+  }
+
+  std::unique_ptr<Cliente> Iniciar(const std::string& monitor = "", const std::string& geral = "") {
+    const int porta = IniTCP(monitor + "[VozuNFeMonitor]\r\nArquivoWebServices=" + Home() +
+                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n"
+                             "[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n" + geral);
+    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
+    Programa().Iniciar();
+    auto c = Programa().Conectar(porta);
+    if (c && !c->Resposta()) return nullptr;
+    return c;
+  }
+
+  std::string Pedir(Cliente& c, const std::string& comando) {
+    c.Comando(comando);
+    return c.Resposta().value_or("<sem resposta>");
+  }
+  std::string Certificado(Cliente& c, const std::string& pfx = vero::testsupport::CertificadoClienteSefaz(),
+                          const std::string& senha = vero::testsupport::cSenhaClienteSefaz) {
+    return Pedir(c, "NFE.SetCertificado(\"" + pfx + "\",\"" + senha + "\")");
+  }
+
+  // The signature holds for xmlsec1, with the certificate the file carries.
+  static bool AssinaturaConfere(const std::string& arquivo) {
+    return Executar("xmlsec1 --verify --insecure --id-attr:Id infNFe '" + arquivo + "'") == 0;
+  }
+  static bool EsquemaAceita(const std::string& arquivo) {
+    return Executar("xmllint --nonet --noout --schema '" + vero::testsupport::PastaSchemasNFe() + "nfe_v4.00.xsd' '" +
+                    arquivo + "'") == 0;
+  }
+
+  // The value of a key in an INI answer.
+  static std::string Chave(const std::string& texto, const std::string& chave) {
+    std::smatch m;
+    if (!std::regex_search(texto, m, std::regex("(^|\n)" + chave + "=([^\r]*)\r\n"))) return "<sem " + chave + ">";
+    return m[2];
+  }
+
+  // Every date-time, protocol number, receipt and digest the stand-in gave
+  // replaced by a mark.
+  static std::string SemVariaveis(const std::string& texto) {
+    std::string t = std::regex_replace(texto, std::regex(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})"), "<hora>");
+    t = std::regex_replace(t, std::regex(R"((NProt|nProt|NRec|nRec|Protocolo)=\d{15})"), "$1=<n>");
+    t = std::regex_replace(t, std::regex(R"((DigVal|digVal)=[A-Za-z0-9+/=]+)"), "$1=<d>");
+    t = std::regex_replace(t, std::regex(R"(ID\d{15})"), "ID<n>");
+    t = std::regex_replace(t, std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[-+]\d{2}:\d{2})"), "<iso>");
+    t = std::regex_replace(t, std::regex(R"(<nProt>\d{15}</nProt>)"), "<nProt><n></nProt>");
+    t = std::regex_replace(t, std::regex(R"(<digVal>[^<]*</digVal>)"), "<digVal><d></digVal>");
+    return t;
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+};
+
+// From TXT to a signed file, the same file checked, signed again and read
+// back as INI, and a note made from that INI.
+TEST_F(NFeCriacao, TXTNoteSignedValidatedAndReadBackAsINI) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  GravarArquivo(Home() + "nota.txt", NotaTXT(2));
+  const std::string r = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota.txt)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(r, m, std::regex("OK: (" + Home() + "salvos/(35\\d{42})-nfe\\.xml)\x03"))) << r;
+  const std::string arquivo = m[1], chave = m[2];
+  EXPECT_TRUE(AssinaturaConfere(arquivo)) << LerArquivo(arquivo);
+  EXPECT_TRUE(EsquemaAceita(arquivo)) << LerArquivo(arquivo);
+
+  EXPECT_EQ(Pedir(*c, "NFE.ValidarNFe(" + arquivo + ")"), "OK: \x03");
+  // The sample's issue date is long past: the business rules refuse it.
+  const std::string regras = Pedir(*c, "NFE.ValidarNFeRegraNegocios(" + arquivo + ")");
+  EXPECT_TRUE(regras.starts_with("ERRO: Erro(s) nas Regras de negócios da NF-e: 2")) << regras;
+  // The folders of the issuer's notes and events, for a date not given.
+  const std::pair<std::string, std::string> pastas[] = {
+      {"NFE.GetPathNFe(,71780456000160,,55)", "NFe"},
+      {"NFE.GetPathCCe(71780456000160)", "Evento/CCe"},
+      {"NFE.GetPathCan(71780456000160)", "Evento/Cancelamento"},
+      {"NFE.GetPathEvento(110111,71780456000160)", "Evento/Cancelamento"},
+  };
+  for (const auto& [comando, fim] : pastas)
+    EXPECT_TRUE(std::regex_match(Pedir(*c, comando),
+                                 std::regex("OK: " + Home() + "Arqs/71780456000160/NFe/\\d{6}/" + fim + "\x03")))
+        << comando;
+  // The bare key finds the note in the saving folder.
+  const std::string assinado = Pedir(*c, "NFE.AssinarNFe(" + arquivo + ")");
+  ASSERT_TRUE(assinado.starts_with("OK: ") && assinado.ends_with("-nfe.xml\x03")) << assinado;
+  const std::string arquivoAssinado = assinado.substr(4, assinado.size() - 5);
+  EXPECT_TRUE(AssinaturaConfere(arquivoAssinado)) << LerArquivo(arquivoAssinado);
+  // With saving off the general setting stays off: the next note still
+  // goes to Logs.
+  EXPECT_NE(LerArquivo(Home() + "VeroRevaruz.ini").find("[Geral]"), std::string::npos);
+
+  const std::string ini = Pedir(*c, "NFE.GerarIniNFe(" + arquivo + ")");
+  ASSERT_TRUE(ini.starts_with("OK: \r\n[")) << ini;
+  EXPECT_NE(ini.find("\r\nnNF=2\r\n"), std::string::npos) << ini;
+  const std::string textoIni = ini.substr(6, ini.size() - 7);
+  // The INI text is written where the configuration saves, replaced by the
+  // next note's, not appended to.
+  EXPECT_EQ(LerArquivo(Home() + "salvos/NFe.ini"), textoIni);
+  EXPECT_EQ(Pedir(*c, "NFE.LerNFe(" + arquivo + ")"), ini);
+  EXPECT_EQ(LerArquivo(Home() + "salvos/NFe.ini"), textoIni);
+  EXPECT_FALSE(std::filesystem::exists("NFe.ini"));
+
+  // The same note made from its INI, signed and validated, then unsigned.
+  GravarArquivo(Home() + "nota.ini", textoIni);
+  const std::string criada = Pedir(*c, "NFE.CriarNFe(" + Home() + "nota.ini)");
+  EXPECT_EQ(criada, "OK: " + Home() + "salvos/" + chave + "-nfe.xml\x03");
+  EXPECT_TRUE(AssinaturaConfere(arquivo)) << LerArquivo(arquivo);
+  const std::string semAssinar = Pedir(*c, "NFE.CriarNFe(" + Home() + "nota.ini,1,0)");
+  ASSERT_TRUE(semAssinar.starts_with("OK: " + Home() + "salvos/" + chave + "-nfe.xml\r\n<?xml")) << semAssinar;
+  EXPECT_EQ(semAssinar.find("<Signature"), std::string::npos) << semAssinar;
+  EXPECT_FALSE(AssinaturaConfere(arquivo));
+  EXPECT_TRUE(servidor.Pedidos().empty());
+}
+
+// Refusals with the Parts' texts; none reaches the authority.
+TEST_F(NFeCriacao, RefusalsNeverReachTheAuthority) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  GravarArquivo(Home() + "ruim.txt", "ISTO NAO E UMA NOTA\r\n");
+  std::filesystem::create_directories(Home() + "Lotes/Lote5");
+  const std::pair<std::string, std::string> casos[] = {
+      {"NFE.CriarNFeSEFAZ(" + Home() + "nao-ha.txt)", "ERRO: Arquivo " + Home() + "nao-ha.txt não encontrado.\x03"},
+      {"NFE.CriarEnviarNFeSEFAZ(" + Home() + "nao-ha.txt,1)",
+       "ERRO: Arquivo " + Home() + "nao-ha.txt não encontrado.\x03"},
+      {"NFE.AdicionarNFeSEFAZ(" + Home() + "ruim.txt,3)", "ERRO: Arquivo inválido!\x03"},
+      {"NFE.CriarEnviarNFeSEFAZ(" + Home() + "ruim.txt,1)", "ERRO: Arquivo inválido!\x03"},
+      {"NFE.EnviarLoteNFe(99)", "ERRO: Diretório não encontrado:" + Home() + "Lotes/Lote99\x03"},
+      {"NFE.EnviarLoteNFe( 5 )", "ERRO: Não foi encontrada nenhuma nota para o Lote: 5\x03"},
+      {"NFE.EnviarLoteNFe(../../etc)", "ERRO: Nome de lote inválido: ../../etc\x03"},
+      {"NFE.AdicionarNFeSEFAZ(" + Home() + "ruim.txt,a/b)", "ERRO: Nome de lote inválido: a/b\x03"},
+      {"NFE.EnviarNFe(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                    "salvos/nao-ha nao encontrado.\r\nArquivo " + Home() +
+                                    "salvos/nao-ha-nfe.xml nao encontrado.\x03"},
+      {"NFE.ValidarNFeRegraNegocios(<a>b</a>)", "ERRO: Erro ao carregar Nota Fiscal\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
+  EXPECT_FALSE(std::filesystem::exists(Home() + "Lotes/Lotea"));
+  EXPECT_TRUE(servidor.Pedidos().empty());
+}
+
+
+// The notes made here, sent: one synchronously from its XML file, one made
+// from TXT and one from INI and sent at once, two kept in a batch and sent
+// together asynchronously.
+TEST_F(NFeCriacao, SendingFromXMLTXTINIAndABatch) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  auto criar = [&](int nNF) {
+    GravarArquivo(Home() + "nota" + std::to_string(nNF) + ".txt", NotaTXT(nNF));
+    const std::string r = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota" + std::to_string(nNF) + ".txt)");
+    EXPECT_TRUE(r.starts_with("OK: ")) << r;
+    return r.substr(4, r.size() - 5);
+  };
+  auto chaveDe = [](const std::string& arquivo) {
+    const std::string nome = std::filesystem::path(arquivo).filename().string();
+    return nome.substr(0, 44);
+  };
+  auto iniDe = [&](const std::string& arquivo, const std::string& destino) {
+    const std::string ini = Pedir(*c, "NFE.GerarIniNFe(" + arquivo + ")");
+    GravarArquivo(destino, ini.substr(6, ini.size() - 7));
+  };
+
+  const std::string a = criar(11);
+  const std::string sinc = SemVariaveis(Pedir(*c, "NFE.EnviarNFe(" + a + ",0,0,0,,1)"));
+  const std::string k = chaveDe(a);
+  EXPECT_EQ(sinc, "OK: \r\n[Envio]\r\nCStat=100\r\nCUF=35\r\nDhRecbto=<hora>\r\nMsg=Autorizado o uso da NF-e\r\n"
+                  "NProt=<n>\r\nNRec=\r\nTMed=0\r\nVerAplic=SP_NFE_PL009_V4\r\nVersao=4.00\r\n"
+                  "XMotivo=Autorizado o uso da NF-e\r\ntpAmb=2\r\n\r\n[NFe11]\r\nId=ID<n>\r\nNomeArq=" + Home() +
+                      "Arqs/71780456000160/NFe/201502/NFe/" + k + "-nfe.xml\r\nXML=<protNFe versao=\"4.00\">"
+                      "<infProt Id=\"ID<n>\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" + k +
+                      "</chNFe><dhRecbto><iso></dhRecbto><nProt><n></nProt><digVal><d></digVal><cStat>100</cStat>"
+                      "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>\r\ncStat=100\r\nchDFe=" + k +
+                      "\r\ndhRecbto=<hora>\r\ndigVal=<d>\r\nnProt=<n>\r\ntpAmb=2\r\nverAplic=SP_NFE_PL009_V4\r\n"
+                      "xMotivo=Autorizado o uso da NF-e\r\n\x03")
+      << sinc;
+
+  // From TXT, sent asynchronously: the file's name first, then the sending,
+  // the receipt and the note's file.
+  GravarArquivo(Home() + "nota12.txt", NotaTXT(12));
+  const std::string assinc = SemVariaveis(Pedir(*c, "NFE.CriarEnviarNFeSEFAZ(" + Home() + "nota12.txt,5,0,0)"));
+  EXPECT_TRUE(assinc.starts_with("OK: " + Home() + "salvos/")) << assinc;
+  EXPECT_NE(assinc.find("[Envio]\r\nCStat=103\r\n"), std::string::npos) << assinc;
+  EXPECT_NE(assinc.find("[Retorno]\r\nCStat=104\r\n"), std::string::npos) << assinc;
+  EXPECT_NE(assinc.find("[NFe_Arq12]\r\nArquivo="), std::string::npos) << assinc;
+
+  // From INI, sent synchronously.
+  const std::string b = criar(13);
+  iniDe(b, Home() + "nota13.ini");
+  const std::string doIni = SemVariaveis(Pedir(*c, "NFE.CriarEnviarNFe(" + Home() + "nota13.ini,0,0,1)"));
+  EXPECT_TRUE(doIni.starts_with("OK: " + b + "\r\n\r\n[Envio]\r\nCStat=100\r\n")) << doIni;
+  EXPECT_NE(doIni.find("XMotivo=Autorizado o uso da NF-e\r\n"), std::string::npos) << doIni;
+
+  // A batch of two, one from TXT and one from INI, the name trimmed.
+  GravarArquivo(Home() + "nota14.txt", NotaTXT(14));
+  const std::string l1 = Pedir(*c, "NFE.AdicionarNFeSEFAZ(" + Home() + "nota14.txt, 7 )");
+  ASSERT_TRUE(std::regex_match(l1, std::regex("OK: " + Home() + "Lotes/Lote7/35\\d{42}-nfe\\.xml\x03"))) << l1;
+  EXPECT_TRUE(AssinaturaConfere(l1.substr(4, l1.size() - 5)));
+  iniDe(criar(15), Home() + "nota15.ini");
+  const std::string l2 = Pedir(*c, "NFE.AdicionarNFe(" + Home() + "nota15.ini,7)");
+  ASSERT_TRUE(std::regex_match(l2, std::regex("OK: " + Home() + "Lotes/Lote7/35\\d{42}-nfe\\.xml\x03"))) << l2;
+  const size_t antes = servidor.Pedidos().size();
+  const std::string lote = SemVariaveis(Pedir(*c, "NFE.EnviarLoteNFe(7)"));
+  EXPECT_TRUE(lote.starts_with("OK: \r\n[Envio]\r\nCStat=103\r\n")) << lote;
+  // Each authorised note is filed anew under the notes' folder.
+  const std::string notas = Home() + "Arqs/71780456000160/NFe/201502/NFe/";
+  for (const std::string& l : {l1, l2}) {
+    const std::string k = chaveDe(l.substr(4, l.size() - 5));
+    const std::string n = std::to_string(std::stoi(k.substr(25, 9)));
+    EXPECT_NE(lote.find("[NFe_Arq" + n + "]\r\nArquivo=" + notas + k + "-nfe.xml\r\n"), std::string::npos) << lote;
+    EXPECT_NE(lote.find("[NFe" + n + "]\r\nId=ID<n>\r\nNomeArq=\r\n"), std::string::npos) << lote;
+  }
+  EXPECT_NE(lote.find("\r\n[Retorno]\r\nCStat=104\r\nCUF=35\r\n"), std::string::npos) << lote;
+  // One sending and one receipt query for the batch.
+  EXPECT_EQ(servidor.Pedidos().size() - antes, 2u);
+  for (const auto& p : servidor.Pedidos()) EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
+}
+
+// The program's version, and the certificate's CNPJ where ICP-Brasil puts
+// it (an other name of the alternative names).
+TEST_F(NFeCriacao, VersionAndTheCertificatesCNPJ) {
+  const std::string pasta = Home() + "cert/";
+  std::filesystem::create_directories(pasta);
+  ASSERT_EQ(Executar("cd '" + pasta + "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout k.pem -out c.pem -days 2 "
+                     "-subj '/CN=EMPRESA TESTE' -addext 'subjectAltName=otherName:2.16.76.1.3.3;OCTETSTRING:11222333000181' "
+                     "&& openssl pkcs12 -export -inkey k.pem -in c.pem -out c.pfx -passout pass:teste"),
+            0);
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string cmake = LerArquivo(std::string(VERO_SOURCE_DIR) + "/CMakeLists.txt");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(cmake, m, std::regex(R"(project\(\s*VeroRevaruz\s+VERSION\s+([0-9.]+))")));
+  EXPECT_EQ(Pedir(*c, "NFE.Versao"), "OK: " + m[1].str() + "\x03");
+  ASSERT_EQ(Certificado(*c, pasta + "c.pfx", "teste"), "OK: \x03");
+  EXPECT_EQ(Pedir(*c, "NFE.CNPJCertificado"), "OK: 11222333000181\x03");
+  // The shared test certificate carries its number in an extension of its
+  // own and in a CN without ":", where ICP-Brasil certificates do not.
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  EXPECT_EQ(Pedir(*c, "NFE.CNPJCertificado"), "OK: \x03");
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
