@@ -25,7 +25,8 @@ std::string Erro(const std::string& s) { return "ERRO: " + s + "\x03"; }
 
 TEST_F(Perifericos, BalancaToledoPesaOuDizTimeout) {
   TParPty pty(Home());
-  TSimuladorBalanca sim(pty.B(), ENQ, STX + "02,500" + ETX);
+  // Protocol C (CR-ended): an ETX in the answer would end the TCP answer early.
+  TSimuladorBalanca sim(pty.B(), ENQ, STX + "02,500kg\r");
   const int porta = IniTCP("[BAL]\r\nModelo=2\r\nPorta=" + pty.A() + "\r\n");
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
@@ -41,14 +42,14 @@ TEST_F(Perifericos, BalancaToledoPesaOuDizTimeout) {
       {"BAL.SetIntervalo(500)", Erro("Comando inválido (setintervalo)")},
       {"BAL.Ativar", Ok("")},
       {"BAL.Ativo", Ok("True")},
-      {"BAL.UltimaResposta", Ok(STX + "02,500" + ETX)},
+      {"BAL.UltimaResposta", Ok(STX + "02,500kg\r")},
       {"BAL.Desativar", Ok("Balança desativada.")},
   };
   for (const auto& [cmd, esperado] : passos) {
     c->Comando(cmd);
     EXPECT_EQ(c->Resposta(), esperado) << cmd;
   }
-  sim.SetResposta(STX + "+III,III" + ETX);
+  sim.SetResposta(STX + "+III,III\r");
   c->Comando("BAL.LePeso");
   EXPECT_EQ(c->Resposta(), Ok("-1,000"));
   sim.SetResposta("");
