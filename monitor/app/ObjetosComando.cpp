@@ -1,14 +1,19 @@
 #include "monitor/app/ObjetosComando.h"
 
+#include "devices/barcode_reader/VozuLCB.h"
 #include "devices/posprinter/VozuPosPrinter.h"
+#include "devices/scale/RiduDOZ.h"
 #include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/app/ConfiguracaoPerifericos.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/VeroRevaruzUtil.h"
+#include "monitor/bal/VozuObjetoBAL.h"
 #include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
+#include "monitor/lcb/VozuObjetoLCB.h"
 #include "monitor/nfe/VozuObjetoNFe.h"
 #include "services/cep/VozuObjetoCEP.h"
 #include "services/cep/ZaduZEV.h"
@@ -88,7 +93,11 @@ TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
 }
 
 void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
+void DesativarBAL(void* componente) { static_cast<vero::devices::TRiduDOZ*>(componente)->Desativar(); }
+void DesativarLCB(void* componente) { static_cast<vero::devices::TVozuLCB*>(componente)->Desativar(); }
 
+using vero::devices::TRiduDOZ;
+using vero::devices::TVozuLCB;
 using vero::devices::TVozuPosPrinter;
 using vero::documents::nfe::TVozuNFe;
 using vero::services::TDudaRirurizaZEZI;
@@ -109,7 +118,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"BOLETO", nullptr, nullptr, nullptr, DFeSemComandos, 5, true},
     {"ESOCIAL", nullptr, nullptr, nullptr, DFeSemComandos, 7, true},
     {"REINF", nullptr, nullptr, nullptr, DFeSemComandos, 8, true},
-    {"BAL", nullptr, nullptr, nullptr, DFeSemComandos, 9},
+    {"BAL", Criar<TRiduDOZ>, Configurar<TRiduDOZ, AplicarConfiguracaoBAL>, DesativarBAL,
+     Objeto<vero::monitor::TVozuObjetoBAL, TRiduDOZ>, 9},
     {"EMAIL", CriarMail, Configurar<TVozuMail, AplicarConfiguracaoEmail>, nullptr, EMail, 10, true},
     {"CEP", Criar<TZaduZEV>, Configurar<TZaduZEV, AplicarConfiguracaoCEP>, nullptr,
      Objeto<vero::services::TVozuObjetoCEP, TZaduZEV>, 11},
@@ -118,7 +128,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"IBGE", CriarIBGE, nullptr, nullptr, Objeto<vero::services::TVozuObjetoIBGE, TVozuIBGE>, 14},
     {"NCM", Criar<TVozuNCMs>, Configurar<TVozuNCMs, AplicarConfiguracaoNCM>, nullptr,
      Objeto<vero::services::TVozuObjetoNcm, TVozuNCMs>, 15},
-    {"LCB", nullptr, nullptr, nullptr, DFeSemComandos, 16},
+    {"LCB", Criar<TVozuLCB>, Configurar<TVozuLCB, AplicarConfiguracaoLCB>, DesativarLCB,
+     Objeto<vero::monitor::TVozuObjetoLCB, TVozuLCB>, 16},
     {"DIS", nullptr, nullptr, nullptr, DFeSemComandos, 17},
     {"SEDEX", Criar<TVozuSedex>, Configurar<TVozuSedex, AplicarConfiguracaoSEDEX>, nullptr,
      Objeto<vero::services::TVozuObjetoSedex, TVozuSedex>, 18},

@@ -46,8 +46,8 @@ class CanalTXT : public CaixaPreta {
 
 TEST_F(CanalTXT, AnswersEveryLineOfTheInputFile) {
   IniciarTXT();
-  Entrada("ENT.TXT", "VOZU.Ativo\r\nBAL.LePeso\r\nAtivo\r\n");
-  EXPECT_EQ(Resposta("sai.txt"), "OK: ATIVO\r\nERRO: Comando inválido (lepeso)\r\nOK: ATIVO\r\n");
+  Entrada("ENT.TXT", "VOZU.Ativo\r\nBAL.Pesar\r\nAtivo\r\n");
+  EXPECT_EQ(Resposta("sai.txt"), "OK: ATIVO\r\nERRO: Comando inválido (pesar)\r\nOK: ATIVO\r\n");
   EXPECT_FALSE(std::filesystem::exists(Home() + "in/ENT.TXT"));
   EXPECT_FALSE(std::filesystem::exists(Home() + "out/sai.tmp"));
 }

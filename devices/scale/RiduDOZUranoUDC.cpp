@@ -1,0 +1,7 @@
+#include "devices/scale/RiduDOZUranoUDC.h"
+
+namespace vero::devices {
+
+TRiduDOZUranoUDC::TRiduDOZUranoUDC(TRiduDOZ* AOwner) : TRiduDOZUrano(AOwner) { fModeloStr = "UranoUDC"; }
+
+}  // namespace vero::devices
