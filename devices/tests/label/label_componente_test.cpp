@@ -142,6 +142,7 @@ TEST_F(Componente, ModeloEmUsoNaoMuda) {
   }
   EXPECT_EQ(log.back(), "- SetModelo. etqTSPL");
   EXPECT_EQ(etq_.ModeloStr(), "EPL2");
+  etq_.OnGravarLog = nullptr;
 }
 
 TEST_F(Componente, BarrasNaoSuportadas) {
