@@ -66,8 +66,7 @@ class TVozuETQ : public vero::foundation::TVozuComponent {
   void ImprimirImagem(int32_t MultiplicadorImagem, int32_t Vertical, int32_t Horizontal,
                       const std::string& NomeImagem);
   // AStream holds the image's bytes.
-  void CarregarImagem(const std::string& AStream, std::string& NomeImagem, bool Flipped = true,
-                      const std::string& Tipo = "BMP");
+  void CarregarImagem(const std::string& AStream, std::string& NomeImagem, bool Flipped, const std::string& Tipo);
   void CarregarImagem(const std::string& NomeArquivoImagem, std::string& NomeImagem, bool Flipped = true);
 
   // ---- published ----

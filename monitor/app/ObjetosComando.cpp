@@ -1,5 +1,6 @@
 #include "monitor/app/ObjetosComando.h"
 
+#include "devices/label/VozuETQ.h"
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/Exceptions.h"
@@ -7,8 +8,10 @@
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/VeroRevaruzUtil.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
+#include "monitor/etq/VozuObjetoETQ.h"
 #include "monitor/nfe/VozuObjetoNFe.h"
 #include "services/cep/VozuObjetoCEP.h"
 #include "services/cep/ZaduZEV.h"
@@ -80,6 +83,12 @@ TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
   return ibge;
 }
 
+void ConfigurarETQ(vero::devices::TVozuETQ& etq, TFrmVeroRevaruz& janela) {
+  AplicarConfiguracaoETQ(etq, janela.Config().ETQ);
+}
+
+void DesativarETQ(void* componente) { static_cast<vero::devices::TVozuETQ*>(componente)->Desativar(); }
+
 void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
 
 using vero::devices::TVozuPosPrinter;
@@ -115,7 +124,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"DIS", nullptr, nullptr, nullptr, DFeSemComandos, 17},
     {"SEDEX", Criar<TVozuSedex>, Configurar<TVozuSedex, AplicarConfiguracaoSEDEX>, nullptr,
      Objeto<vero::services::TVozuObjetoSedex, TVozuSedex>, 18},
-    {"ETQ", nullptr, nullptr, nullptr, DFeSemComandos, 19},
+    {"ETQ", Criar<vero::devices::TVozuETQ>, Configurar<vero::devices::TVozuETQ, ConfigurarETQ>, DesativarETQ,
+     Objeto<TVozuObjetoETQ, vero::devices::TVozuETQ>, 19},
     {"CNPJ", Criar<TDudaRirurizaZEZI>, Configurar<TDudaRirurizaZEZI, AplicarConfiguracaoCNPJ>, nullptr,
      Objeto<vero::services::TVozuObjetoConsultaCNPJ, TDudaRirurizaZEZI>, 20, true},
     {"CPF", Criar<TZevoDavoraduVUZ>, nullptr, nullptr, Objeto<vero::services::TVozuObjetoConsultaCPF, TZevoDavoraduVUZ>,
