@@ -1,6 +1,7 @@
 #include "monitor/app/ObjetosComando.h"
 
 #include "devices/barcode_reader/VozuLCB.h"
+#include "devices/label/VozuETQ.h"
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "devices/scale/RiduDOZ.h"
 #include "documents/nfe/VozuNFe.h"
@@ -12,7 +13,9 @@
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/bal/VozuObjetoBAL.h"
 #include "monitor/command/VozuObjetoDFe.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
+#include "monitor/etq/VozuObjetoETQ.h"
 #include "monitor/lcb/VozuObjetoLCB.h"
 #include "monitor/nfe/VozuObjetoNFe.h"
 #include "services/cep/VozuObjetoCEP.h"
@@ -92,6 +95,12 @@ TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
   return ibge;
 }
 
+void ConfigurarETQ(vero::devices::TVozuETQ& etq, TFrmVeroRevaruz& janela) {
+  AplicarConfiguracaoETQ(etq, janela.Config().ETQ);
+}
+
+void DesativarETQ(void* componente) { static_cast<vero::devices::TVozuETQ*>(componente)->Desativar(); }
+
 void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
 void DesativarBAL(void* componente) { static_cast<vero::devices::TRiduDOZ*>(componente)->Desativar(); }
 void DesativarLCB(void* componente) { static_cast<vero::devices::TVozuLCB*>(componente)->Desativar(); }
@@ -133,7 +142,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"DIS", nullptr, nullptr, nullptr, DFeSemComandos, 17},
     {"SEDEX", Criar<TVozuSedex>, Configurar<TVozuSedex, AplicarConfiguracaoSEDEX>, nullptr,
      Objeto<vero::services::TVozuObjetoSedex, TVozuSedex>, 18},
-    {"ETQ", nullptr, nullptr, nullptr, DFeSemComandos, 19},
+    {"ETQ", Criar<vero::devices::TVozuETQ>, Configurar<vero::devices::TVozuETQ, ConfigurarETQ>, DesativarETQ,
+     Objeto<TVozuObjetoETQ, vero::devices::TVozuETQ>, 19},
     {"CNPJ", Criar<TDudaRirurizaZEZI>, Configurar<TDudaRirurizaZEZI, AplicarConfiguracaoCNPJ>, nullptr,
      Objeto<vero::services::TVozuObjetoConsultaCNPJ, TDudaRirurizaZEZI>, 20, true},
     {"CPF", Criar<TZevoDavoraduVUZ>, nullptr, nullptr, Objeto<vero::services::TVozuObjetoConsultaCPF, TZevoDavoraduVUZ>,
