@@ -1,8 +1,12 @@
 #include "monitor/nfe/MetodosConsultaNFe.h"
 
+#include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "monitor/nfe/DFeRespostas.h"
+#include "monitor/nfe/NFeConsultaRespostas.h"
 #include "monitor/nfe/NFeRespostas.h"
+#include "monitor/nfe/VozuCarregarNFe.h"
 
 namespace vero::monitor::nfe {
 
@@ -12,6 +16,35 @@ void TMetodoStatusServico::Execute() {
   TStatusServicoResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
   r.Processar(NFe());
   ResponderRegistro(r.Msg, r);
+}
+
+void TMetodoConsultarNFe::Execute() {
+  const std::string documento = Param(0);
+  const bool extrairEventos = ParamBool(1);
+  auto& notas = NFe().NotasFiscais();
+  notas.Clear();
+  TVozuCarregarNFe carregar(NFe(), documento, false);
+  auto& servico = NFe().WebServices().Consulta();
+  servico.ExtrairEventos = extrairEventos;
+  const bool carregada = notas.Count() > 0;
+  std::string chave;
+  if (carregada)
+    chave = vero::documents::ExtrairChaveAcesso(notas.Items(0).NFe().infNFe.Id);
+  else if (documento.size() == 44 && vero::documents::ValidarChaveAcesso(documento))
+    chave = documento;
+  else
+    throw vero::rtl::Exception("Parâmetro inválido. Chave do NFe inválida ou arquivo não encontrado.");
+  servico.SetchNFe(chave);
+  Dono().DoValidarIntegrador(chave);
+  servico.Executar();
+  TConsultaNFeResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
+  r.Processar(NFe());
+  ResponderRegistro(r.Msg, r);
+  if (!carregada) {
+    if (NFe().Configuracoes().Geral().Salvar()) Acrescentar("\r\nArquivo=" + PathSalvar() + documento + "-sit.xml");
+  } else if (!notas.Items(0).NomeArq().empty()) {
+    Acrescentar("\r\nArquivo=" + notas.Items(0).NomeArq());
+  }
 }
 
 void TMetodoReciboNFe::Execute() {

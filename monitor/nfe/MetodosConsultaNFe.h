@@ -11,6 +11,12 @@ class TMetodoStatusServico : public TMetodoNFe {
   void Execute() override;
 };
 
+class TMetodoConsultarNFe : public TMetodoNFe {
+ public:
+  using TMetodoNFe::TMetodoNFe;
+  void Execute() override;
+};
+
 class TMetodoReciboNFe : public TMetodoNFe {
  public:
   using TMetodoNFe::TMetodoNFe;

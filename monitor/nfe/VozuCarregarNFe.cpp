@@ -2,6 +2,7 @@
 
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -47,6 +48,37 @@ bool TVozuCarregarNFe::DocumentoCarregado(const std::string& texto) {
   const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(fNFe.Configuracoes().Arquivos().PathSalvar());
   if (fPathAlternativo1.empty()) fPathAlternativo1 = pasta + texto;
   if (fPathAlternativo2.empty()) fPathAlternativo2 = pasta + texto + "-nfe.xml";
+  return carregado;
+}
+
+TVozuCarregarNFeEvento::TVozuCarregarNFeEvento(vero::documents::nfe::TVozuNFe& nfe, const std::string& texto)
+    : fNFe(nfe) {
+  auto& eventos = fNFe.EventoNFe();
+  if (texto.find('<') != std::string::npos && texto.find('>') != std::string::npos) {
+    if (!eventos.LerXMLFromString(texto)) throw Exception("Erro ao carregar Nota Fiscal");
+    return;
+  }
+  std::string erros;
+  auto tentar = [&](const std::string& nome) {
+    if (!nome.empty() && vero::rtl::FileExists(nome)) {
+      if (!eventos.LerXML(nome)) throw Exception("Erro ao abrir o arquivo da Nota Fiscal: " + nome);
+      return;
+    }
+    erros += "Arquivo " + nome + " nao encontrado.\r\n";
+  };
+  tentar(texto);
+  if (DocumentoCarregado(texto)) return;
+  tentar(fPathAlternativo1);
+  if (DocumentoCarregado(texto)) return;
+  tentar(fPathAlternativo2);
+  if (!DocumentoCarregado(texto)) throw Exception(vero::rtl::TrimRight(erros));
+}
+
+bool TVozuCarregarNFeEvento::DocumentoCarregado(const std::string& texto) {
+  const bool carregado = fNFe.EventoNFe().Evento.Count() > 0;
+  const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(fNFe.Configuracoes().Arquivos().PathSalvar());
+  if (fPathAlternativo1.empty()) fPathAlternativo1 = pasta + texto;
+  if (fPathAlternativo2.empty()) fPathAlternativo2 = pasta + texto + "-eve.xml";
   return carregado;
 }
 

@@ -26,3 +26,21 @@ class TVozuCarregarNFe {
 };
 
 }  // namespace vero::monitor::nfe
+
+namespace vero::monitor::nfe {
+
+// Loads an event document into the component's event batch the same way;
+// a bare name also finds that name plus "-eve.xml" in the saving folder.
+// Nothing found always raises.
+class TVozuCarregarNFeEvento {
+ public:
+  TVozuCarregarNFeEvento(vero::documents::nfe::TVozuNFe& nfe, const std::string& xmlOuArquivo);
+
+ private:
+  bool DocumentoCarregado(const std::string& texto);
+
+  vero::documents::nfe::TVozuNFe& fNFe;
+  std::string fPathAlternativo1, fPathAlternativo2;
+};
+
+}  // namespace vero::monitor::nfe

@@ -9,6 +9,7 @@
 #include "monitor/nfe/MetodosConsultaNFe.h"
 #include "monitor/nfe/MetodosDistribuicaoNFe.h"
 #include "monitor/nfe/MetodosDocumentoNFe.h"
+#include "monitor/nfe/MetodosEventoNFe.h"
 #include "monitor/nfe/NFeRespostas.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
 #include "monitor/nfe/MetodosCriacaoNFe.h"
@@ -32,10 +33,12 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"validarnfe", CriarMetodo<TMetodoValidarNFe>},
     {"assinarnfe", CriarMetodo<TMetodoAssinarNFe>},
     {"enviarnfe", CriarMetodo<TMetodoEnviarNFe>},
+    {"cancelarnfe", CriarMetodo<TMetodoCancelarNFe>},
     {"criarnfe", CriarMetodo<TMetodoCriarNFe>},
     {"criarenviarnfe", CriarMetodo<TMetodoCriarEnviarNFe>},
     {"adicionarnfe", CriarMetodo<TMetodoAdicionarNFe>},
     {"enviarlotenfe", CriarMetodo<TMetodoEnviarLoteNFe>},
+    {"consultarnfe", CriarMetodo<TMetodoConsultarNFe>},
     {"recibonfe", CriarMetodo<TMetodoReciboNFe>},
     {"inutilizarnfe", CriarMetodo<TMetodoInutilizarNFe>},
     {"consultacadastro", CriarMetodo<TMetodoConsultaCadastro>},
@@ -63,6 +66,9 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"distribuicaodfeporchavenfe", CriarMetodo<TMetodoDistribuicaoDFePorChaveNFe>},
     {"distribuicaodfepornsu", CriarMetodo<TMetodoDistribuicaoDFePorNSU>},
     {"distribuicaodfeporultnsu", CriarMetodo<TMetodoDistribuicaoDFePorUltNSU>},
+    {"enviarevento", CriarMetodo<TMetodoEnviarEvento>},
+    {"cartadecorrecao", CriarMetodo<TMetodoCartaCorrecao>},
+    {"xmlenviarevento", CriarMetodo<TMetodoXMLEnviarEvento>},
     {"validarnferegranegocios", CriarMetodo<TMetodoValidarRegrasNegocios>},
     {"criarnfesefaz", CriarMetodo<TMetodoCriarNFeSEFAZ>},
     {"criarenviarnfesefaz", CriarMetodo<TMetodoCriarEnviarNFeSEFAZ>},
