@@ -19,6 +19,7 @@ namespace vero::documents::nfe {
 class TWebServices;
 class TNFe;
 class TNotasFiscais;
+class TinutNFe;
 class TVozuDFeDANFeReport;
 
 class EVozuNFeException : public EVozuDFeException {
@@ -53,6 +54,9 @@ class TVozuNFe : public TVozuDFe {
   TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVozuDFe::Configuracoes()); }
   TWebServices& WebServices() { return *fWebServices; }
   TNotasFiscais& NotasFiscais() { return *fNotasFiscais; }
+  // The number-voiding record the voiding loaders fill and the voiding
+  // prints read.
+  TinutNFe& InutNFe() { return *fInutNFe; }
 
   // The linked printing form, not owned; the report's owner unlinks it
   // before freeing it.
@@ -120,6 +124,7 @@ class TVozuNFe : public TVozuDFe {
   TStatusNFe fStatus = TStatusNFe::snOcioso;
   std::unique_ptr<TNotasFiscais> fNotasFiscais;
   std::unique_ptr<TWebServices> fWebServices;
+  std::unique_ptr<TinutNFe> fInutNFe;
   TVozuDFeDANFeReport* fDANFE = nullptr;
 };
 
