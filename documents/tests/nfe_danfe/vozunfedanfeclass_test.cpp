@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "documents/nfe/VozuNFe.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfe::danfe {
@@ -351,6 +352,20 @@ TEST_F(DANFEClassTest, DadosAdicionais) {
             "PEDIDO: 77\r\n "
             "LINHA1\r\nLINHA2"
             "DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS\r\n");
+}
+
+// The marker is the linked component's; a "|" of the text then stays.
+TEST_F(DANFEClassTest, DadosAdicionaisComOMarcadorDoComponente) {
+  TVozuNFe nfe;
+  nfe.Configuracoes().WebServices().SetQuebradeLinha("#");
+  d.SetVozuNFe(&nfe);
+  nota.dest.ISUF = "200100100";
+  nota.infAdic.infCpl = "A#B|C";
+  nota.ide.tpEmis = TVozuTipoEmissao::teSVCRS;
+  EXPECT_EQ(d.ManterDadosAdicionais(nota),
+            "INSCRIÇÃO SUFRAMA: 200100100\r\nA\r\nB|C"
+            "DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS\r\n");
+  d.SetVozuNFe(static_cast<TVozuNFe*>(nullptr));
 }
 
 TEST(TVozuNFeDANFCEClassTest, UmaOuDuasLinhas) {
