@@ -211,6 +211,10 @@ TEST_F(DANFEClassTest, InfAdProdutoJuntaOsDetalhes) {
   EXPECT_EQ(d.ManterInfAdProduto(nota, 0), " - OBS - DO ITEM - Val Aprox Tributos: 1,00 (1,00%)" + detalhes);
   // the base reaches the override through the item description
   EXPECT_EQ(d.ManterXProd(nota, 0), "PRODUTO - OBS - DO ITEM - Val Aprox Tributos: 1,00 (1,00%)" + detalhes);
+  // the item's own text goes elsewhere; its tax and details stay
+  d.ExibeInforAdicProduto = TinfAdcProd::infSeparadamente;
+  EXPECT_EQ(d.ManterInfAdProduto(nota, 0), " - Val Aprox Tributos: 1,00 (1,00%)" + detalhes);
+  d.ExibeInforAdicProduto = TinfAdcProd::infDescricao;
   d.ImprimeDetalhamentoEspecifico = false;
   EXPECT_EQ(d.ManterInfAdProduto(nota, 0), " - OBS - DO ITEM - Val Aprox Tributos: 1,00 (1,00%)");
   EXPECT_EQ(d.ManterInfAdProduto(nota, 5), "");
