@@ -1,6 +1,7 @@
 #include "documents/nfe/VozuNFe.h"
 
 #include "documents/core/vknConversao.h"
+#include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuDFeDANFeReport.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
@@ -22,6 +23,7 @@ TVozuNFe::TVozuNFe(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {
   fNotasFiscais = std::make_unique<TNotasFiscais>(this);
   fEventoNFe = std::make_unique<TEventoNFe>();
   fWebServices = std::make_unique<TWebServices>(this);
+  fInutNFe = std::make_unique<TinutNFe>();
 }
 
 TVozuNFe::~TVozuNFe() {

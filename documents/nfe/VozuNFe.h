@@ -20,6 +20,7 @@ class TWebServices;
 class TEventoNFe;
 class TNFe;
 class TNotasFiscais;
+class TinutNFe;
 class TVozuDFeDANFeReport;
 
 class EVozuNFeException : public EVozuDFeException {
@@ -56,6 +57,9 @@ class TVozuNFe : public TVozuDFe {
   TNotasFiscais& NotasFiscais() { return *fNotasFiscais; }
   // The batch EnviarEvento sends.
   TEventoNFe& EventoNFe() { return *fEventoNFe; }
+  // The number-voiding record the voiding loaders fill and the voiding
+  // prints read.
+  TinutNFe& InutNFe() { return *fInutNFe; }
 
   // The linked printing form, not owned; the report's owner unlinks it
   // before freeing it.
@@ -131,6 +135,7 @@ class TVozuNFe : public TVozuDFe {
   std::unique_ptr<TNotasFiscais> fNotasFiscais;
   std::unique_ptr<TEventoNFe> fEventoNFe;
   std::unique_ptr<TWebServices> fWebServices;
+  std::unique_ptr<TinutNFe> fInutNFe;
   TVozuDFeDANFeReport* fDANFE = nullptr;
 };
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -197,6 +199,49 @@ void TVozuNFeDANFeESCPOS::ImprimirCupomVerde(const std::string& AQRCode, const s
   Buffer().Add("</ce>" + TagCondensado() + AMensagem);
   GerarRodape();
   Imprimir(1);
+}
+
+void TVozuNFeDANFeESCPOS::ImprimirINUTILIZACAO(const TNFe* ANFe) {
+  if (VozuNFe() == nullptr) throw vero::rtl::Exception("Componente VozuNFe não atribuído");
+  // The printer is the caller's to activate, but without one there is no
+  // buffer to write to.
+  if (fPosPrinter == nullptr) throw vero::rtl::Exception("Componente PosPrinter não associado");
+  fpNFe = ANFe;
+  if (fpNFe == nullptr && VozuNFe()->NotasFiscais().Count() > 0) fpNFe = &VozuNFe()->NotasFiscais().Items(0).NFe();
+  const TRetInutNFe& ret = VozuNFe()->InutNFe().RetInutNFe;
+  const std::string c = TagCondensado();
+  auto rotulo = [](const char* texto) { return vero::foundation::PadRight(texto, 18); };
+
+  Buffer().Add("</ce>" + c + "<n>" + QuebraLinhas("INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E", Colunas()) + "</n>");
+  Buffer().Add("</ae> Não possui valor fiscal, simples representação do fato indicado abaixo.");
+  Buffer().Add("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA");
+  Buffer().Add("</linha_simples>");
+  if (fpNFe != nullptr) {
+    if (UsarModoPagina() && ImprimeLogoLateral)
+      GerarCabecalhoLateral();
+    else
+      GerarCabecalho();
+    Buffer().Add("</linha_simples>");
+  }
+  const bool producao = ret.tpAmb == TVozuTipoAmbienteNFe::taProducao;
+  Buffer().Add("</fn></ce><n>INUTILIZAÇÃO</n>");
+  Buffer().Add("</fn></ae>" + rotulo("ÓRGÃO:") + std::to_string(ret.cUF));
+  Buffer().Add(rotulo("AMBIENTE:") + (producao ? "PRODUÇÃO" : "HOMOLOGAÇÃO - SEM VALOR FISCAL"));
+  Buffer().Add(rotulo("ANO:") + std::to_string(ret.ano));
+  Buffer().Add(rotulo("MODELO:") + std::to_string(ret.mod));
+  Buffer().Add(rotulo("SERIE:") + std::to_string(ret.serie));
+  Buffer().Add(rotulo("NUM. INUTILIZADA:") + std::to_string(ret.nNFIni) + " a " + std::to_string(ret.nNFFin));
+  Buffer().Add(rotulo("STATUS:") + std::to_string(ret.cStat) + " - " + ret.xMotivo);
+  Buffer().Add(rotulo("NÚM. PROTOCOLO:") + ret.nProt + " " +
+               vero::foundation::FormatDateTimeBr(ret.dhRecbto, "DD/MM/YYYY hh:nn:ss"));
+  Buffer().Add("</linha_simples>");
+  if (!ret.xJust.empty()) {
+    Buffer().Add("</fn></ce><n>JUSTIFICATIVA</n>");
+    Buffer().Add("</fn></ae>" + ret.xJust);
+    Buffer().Add("</linha_simples>");
+  }
+  GerarRodape();
+  Imprimir(NumCopias());
 }
 
 // ---- the sale receipt ----

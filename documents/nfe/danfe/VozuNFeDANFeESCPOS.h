@@ -25,10 +25,13 @@ class TVozuNFeDANFeESCPOS : public TVozuNFeDANFCEClass {
   void ImprimirDANFE(const TNFe* ANFe = nullptr) override;
   void ImprimirDANFECancelado(const TNFe* ANFe = nullptr) override;
   void ImprimirDANFEResumido(const TNFe* ANFe = nullptr) override;
+  // The component's voiding record; the caller activates the printer.
+  void ImprimirINUTILIZACAO(const TNFe* ANFe = nullptr) override;
   void ImprimirCupomVerde(const std::string& AQRCode, const std::string& AMensagem,
                           const TNFe* ANFe = nullptr) override;
   using TVozuDFeDANFeReport::ImprimirDANFEPDF;
   using TVozuDFeDANFeReport::ImprimirDANFEResumidoPDF;
+  using TVozuDFeDANFeReport::ImprimirINUTILIZACAOPDF;
 
   // Free text; the caller activates the printer.
   void ImprimirRelatorio(const std::vector<std::string>& ALinhas, int ACopias = 1, bool ACortaPapel = true,

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfe::danfe {
@@ -364,8 +366,13 @@ TEST_F(DANFeESCPOSTest, Falhas) {
   EXPECT_EQ(Erro([&] { semImpressora.ImprimirDANFE(&nota); }), "Componente PosPrinter não associado");
   EXPECT_EQ(Erro([&] { danfe.ImprimirDANFE(); }), "Componente VozuNFe não atribuído");
   EXPECT_EQ(Erro([&] { danfe.ImprimirDANFEPDF(&nota); }), "ImprimirDANFEPDF não implementado em: TVozuNFeDANFeESCPOS");
-  EXPECT_EQ(Erro([&] { danfe.ImprimirINUTILIZACAO(&nota); }),
-            "ImprimirINUTILIZACAO não implementado em: TVozuNFeDANFeESCPOS");
+  // the voiding record is the component's, also when a note is given
+  EXPECT_EQ(Erro([&] { danfe.ImprimirINUTILIZACAO(&nota); }), "Componente VozuNFe não atribuído");
+  TVozuNFe nfe;
+  semImpressora.SetVozuNFe(&nfe);
+  EXPECT_EQ(Erro([&] { semImpressora.ImprimirINUTILIZACAO(&nota); }), "Componente PosPrinter não associado");
+  EXPECT_EQ(Erro([&] { danfe.ImprimirINUTILIZACAOPDF(&nota); }),
+            "ImprimirINUTILIZACAOPDF não implementado em: TVozuNFeDANFeESCPOS");
   EXPECT_TRUE(enviados.empty());
 }
 
@@ -427,6 +434,92 @@ TEST_F(DANFeESCPOSTest, ItemEmUmaLinha) {
   EXPECT_TRUE(Tem(l, "</ae>002 P2 PAO      1 KG X 8,50 8,50"));
   // the rest of the description under its column
   EXPECT_TRUE(Tem(l, "       FRANCES"));
+}
+
+// The voiding of numbers 10 to 20 of series 1, homologated.
+class InutilizacaoTest : public DANFeESCPOSTest {
+ protected:
+  void SetUp() override {
+    DANFeESCPOSTest::SetUp();
+    SoTags(48);
+    danfe.SetSistema("");
+    danfe.SetVozuNFe(&nfe);
+    TRetInutNFe& r = nfe.InutNFe().RetInutNFe;
+    r.tpAmb = TVozuTipoAmbiente::taHomologacao;
+    r.cStat = 102;
+    r.xMotivo = "Inutilizacao de numero homologado";
+    r.cUF = 35;
+    r.ano = 24;
+    r.mod = 55;
+    r.serie = 1;
+    r.nNFIni = 10;
+    r.nNFFin = 20;
+    r.dhRecbto = vero::rtl::EncodeDateTime(2024, 5, 10, 9, 15, 0, 0);
+    r.nProt = "135240000000099";
+    p.Ativar();  // the caller's part
+  }
+  TVozuNFe nfe;
+};
+
+TEST_F(InutilizacaoTest, SemNotaTagPorTag) {
+  nfe.InutNFe().RetInutNFe.xJust = "FALHA NA NUMERACAO DO SISTEMA";
+  danfe.ImprimirINUTILIZACAO();
+  const std::vector<std::string> esperado = {
+      "</ce><n>INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E</n>",
+      "</ae> Não possui valor fiscal, simples representação do fato indicado abaixo.",
+      "CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA",
+      "</linha_simples>",
+      // no note: no issuer header
+      "</fn></ce><n>INUTILIZAÇÃO</n>",
+      "</fn></ae>ÓRGÃO:            35",
+      "AMBIENTE:         HOMOLOGAÇÃO - SEM VALOR FISCAL",
+      "ANO:              24",
+      "MODELO:           55",
+      "SERIE:            1",
+      "NUM. INUTILIZADA: 10 a 20",
+      "STATUS:           102 - Inutilizacao de numero homologado",
+      "NÚM. PROTOCOLO:   135240000000099 10/05/2024 09:15:00",
+      "</linha_simples>",
+      "</fn></ce><n>JUSTIFICATIVA</n>",
+      "</fn></ae>FALHA NA NUMERACAO DO SISTEMA",
+      "</linha_simples>",
+      "</corte>",
+  };
+  EXPECT_EQ(Impresso(), esperado);
+}
+
+TEST_F(InutilizacaoTest, NotaDoComponenteLevaOCabecalhoECopias) {
+  PreencherNota(nfe.NotasFiscais().Add().NFe());
+  nfe.NotasFiscais().Items(0).NFe().emit.xNome = "EMIT CARREGADO";
+  nfe.InutNFe().RetInutNFe.tpAmb = TVozuTipoAmbiente::taProducao;
+  danfe.SetNumCopias(2);
+  danfe.ImprimirINUTILIZACAO();
+  ASSERT_EQ(enviados.size(), 2u);
+  const auto l = Sem(enviados[0]);
+  EXPECT_EQ(Sem(enviados[1]), l);
+  const std::vector<std::string> inicio(l.begin(), l.begin() + 6);
+  const std::vector<std::string> esperado = {
+      "</ce><n>INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E</n>",
+      "</ae> Não possui valor fiscal, simples representação do fato indicado abaixo.",
+      "CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA",
+      "</linha_simples>",
+      "</zera></ce></lf></logo>",
+      "</ce>CNPJ: 12.345.678/0001-95 <n>EMIT CARREGADO</n>",
+  };
+  EXPECT_EQ(inicio, esperado);
+  EXPECT_TRUE(Tem(l, "AMBIENTE:         PRODUÇÃO"));
+  // without a justification its block is left out
+  EXPECT_FALSE(Contem(l, "JUSTIFICATIVA"));
+  EXPECT_EQ(l[l.size() - 2], "</linha_simples>");
+  EXPECT_EQ(l.back(), "</corte>");
+}
+
+TEST_F(InutilizacaoTest, NotaDadaEmVezDaDoComponente) {
+  nfe.NotasFiscais().Add().NFe().emit.xNome = "OUTRO EMITENTE";
+  danfe.ImprimirINUTILIZACAO(&nota);
+  const auto l = Impresso();
+  EXPECT_TRUE(Contem(l, "<n>LOJA EXEMPLO"));
+  EXPECT_FALSE(Contem(l, "OUTRO EMITENTE"));
 }
 
 }  // namespace
