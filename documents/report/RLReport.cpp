@@ -203,6 +203,7 @@ class TRLLayoutEngine {
     FCanvas.PageNumber = FNumber;
     R->FPageNumber = FNumber;
     FY = R->Margins.Top;
+    Emit(R->FBackground, FY);
     // Room for the footers as they stand now; their handlers run at the
     // page's end.
     double footers = 0;

@@ -59,6 +59,13 @@ class TRLReport {
   bool ResetPageNumber = false;
 
   TRLBand& AddBand(const std::string& AName, TRLBandType AType, double AHeight);
+  // A control behind the bands of every page (a watermark), placed from the
+  // page's top-left margin corner and painted before any band.
+  template <typename T>
+  T& AddBackground(const std::string& AName, double ALeft, double ATop, double AWidth, double AHeight) {
+    return FBackground.Add<T>(AName, ALeft, ATop, AWidth, AHeight);
+  }
+  const TRLBand& Background() const { return FBackground; }
   TRLSubDetail& AddSubDetail(const std::string& AName);
   const std::vector<std::unique_ptr<TRLCustomBand>>& Bands() const { return FBands; }
   // A text control of kind T with the report's font.
@@ -90,6 +97,7 @@ class TRLReport {
  private:
   friend class TRLLayoutEngine;
   std::vector<std::unique_ptr<TRLCustomBand>> FBands;
+  TRLBand FBackground{"", TRLBandType::btHeader, 0};
   int FPageNumber = 0;
   int FRecNo = 0;
   bool FNewPageAsked = false;

@@ -235,6 +235,31 @@ TEST(RLLayout, MemosGrowByWholeLinesAndTheirBandsWithThem) {
   }
 }
 
+// A watermark lies behind the bands: first on every page, placed from the
+// margins' corner whatever the bands above it, and it takes no room.
+TEST(RLLayout, BackgroundControlsPaintFirstOnEveryPage) {
+  TBandas r;
+  r.Banda("cab", TRLBandType::btHeader, 20);
+  r.Itens(40, 20);  // 40 bands of 20 mm: several pages
+  TRLDraw& marca = r.AddBackground<TRLDraw>("rliMarca", MmToPx(30), MmToPx(100), MmToPx(50), MmToPx(40));
+  const TRLDisplayList l = r.Prepare();
+  ASSERT_GT(l.Pages.size(), 2u);
+  for (const TRLPage& p : l.Pages) {
+    ASSERT_FALSE(p.Items.empty());
+    const auto* rect = std::get_if<TRLRectItem>(&p.Items.front());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_NEAR(rect->X, r.Margins.Left + 30, 1e-6);
+    EXPECT_NEAR(rect->Y, r.Margins.Top + 100, 1e-6);
+    EXPECT_NEAR(rect->W, 50, 1e-6);
+  }
+  // The header still starts at the top margin.
+  EXPECT_NEAR(TopOf(Find(l, "cab")), r.Margins.Top, 0.05);
+  // Hidden, it prints nowhere.
+  marca.Visible = false;
+  for (const TRLPage& p : r.Prepare().Pages)
+    for (const TRLItem& i : p.Items) EXPECT_EQ(std::get_if<TRLRectItem>(&i), nullptr);
+}
+
 TEST(RLLayout, ChainedReportsRestartPageNumbers) {
   struct TCase {
     bool reset;
