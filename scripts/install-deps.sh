@@ -14,7 +14,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   nlohmann-json3-dev
   libpcre2-dev
-  python3-aiosmtpd media-types
+  python3-aiosmtpd python3-num2words media-types
   libqrencode-dev
   zbar-tools
   poppler-utils qpdf

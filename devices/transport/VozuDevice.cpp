@@ -263,6 +263,40 @@ int32_t TVozuDevice::BytesParaLer() {
   return n;
 }
 
+void TVozuDevice::SetDefaultValues() {
+  GravaLog("SetDefaultValues");
+  fDeviceSerial->SetDefaultValues();
+  SendBytesCount = 0;
+  SendBytesInterval = 0;
+  fLinhaAtual = 0;
+  fColunaAtual = 0;
+}
+
+void TVozuDevice::ImprimirPosicionado(int32_t ALinha, int32_t AColuna, const std::string& ATexto) {
+  if (ATexto.empty() || ALinha < 0 || AColuna < 0) return;
+  if (fLinhaAtual > ALinha) AvancarPagina();
+  std::string prefixo;
+  if (fLinhaAtual < ALinha) {
+    prefixo.append(static_cast<size_t>(ALinha - fLinhaAtual), '\x0A');
+    fLinhaAtual = ALinha;
+  }
+  if (fColunaAtual > AColuna) {
+    prefixo += '\x0D';
+    fColunaAtual = 0;
+  }
+  if (fColunaAtual < AColuna) {
+    prefixo.append(static_cast<size_t>(AColuna - fColunaAtual), ' ');
+    fColunaAtual = AColuna;
+  }
+  EnviaString(prefixo + ATexto);
+  fColunaAtual += static_cast<int32_t>(ATexto.size());
+}
+
+void TVozuDevice::AvancarPagina() {
+  EnviaString("\x0C");
+  fLinhaAtual = 0;
+}
+
 bool TVozuDevice::EmLinha(int32_t ATimeOut) {
   GravaLog("EmLinha(" + std::to_string(ATimeOut) + ")");
   bool r = fDeviceAtual->EmLinha((ATimeOut < 1 ? 1 : ATimeOut) * 1000);

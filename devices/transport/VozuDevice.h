@@ -171,6 +171,18 @@ class TVozuDevice : public vero::rtl::TComponent {
   // The trace; messages carrying device data name their control bytes.
   void GravaLog(const std::string& AString, bool Traduz = false);
 
+  // Serial settings back to their defaults, byte counters and the
+  // positioned-printing line and column back to 0.
+  void SetDefaultValues();
+
+  // Positioned printing on a character printer: line feeds, a carriage
+  // return and blanks bring the head to (line, column) before the text.
+  int32_t LinhaAtual() const { return fLinhaAtual; }
+  int32_t ColunaAtual() const { return fColunaAtual; }
+  void ImprimirPosicionado(int32_t ALinha, int32_t AColuna, const std::string& ATexto);
+  // Form feed; the line count restarts at 0, the column is kept.
+  void AvancarPagina();
+
  private:
   std::string MontarParamsString(bool OnlyException);
   void SetDeviceAtual(TVozuDeviceType AValue);
@@ -189,6 +201,8 @@ class TVozuDevice : public vero::rtl::TComponent {
   int32_t fTimeOut = 3000;
   bool fAtivo = false;
   std::string fArqLOG;
+  int32_t fLinhaAtual = 0;
+  int32_t fColunaAtual = 0;
 };
 
 }  // namespace vero::devices
