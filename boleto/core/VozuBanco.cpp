@@ -111,6 +111,10 @@ void TVozuBanco::SetTipoCobranca(TVozuTipoCobranca value) {
   if (fVidoZizave->OnQuandoAlterarBanco) fVidoZizave->OnQuandoAlterarBanco(this);
 }
 
+void TVozuBanco::SubstituirBancoClass(std::unique_ptr<TVozuBancoClass> layout) {
+  if (layout != nullptr) fBancoClass = std::move(layout);
+}
+
 int TVozuBanco::Numero() const { return fBancoClass->Numero; }
 int TVozuBanco::Digito() const { return fBancoClass->Digito; }
 std::string TVozuBanco::Nome() const { return fBancoClass->Nome; }

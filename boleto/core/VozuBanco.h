@@ -46,6 +46,9 @@ class TVozuBanco : public vero::rtl::TComponent {
   void SetTamanhoMaximoNossoNum(int value);
   TVozuTipoCobranca TipoCobranca() const { return fTipoCobranca; }
   void SetTipoCobranca(TVozuTipoCobranca value);
+  // Puts a layout built outside the bank switch in place of the current
+  // one (a layout under test); the type stays as it was.
+  void SubstituirBancoClass(std::unique_ptr<TVozuBancoClass> layout);
   const std::vector<std::string>& OrientacoesBanco() const;
   void SetOrientacoesBanco(const std::vector<std::string>& value);
   // Computed from the bank when empty.
