@@ -167,6 +167,21 @@ bool AssinarComXmlSec(xmlDocPtr doc, xmlSecKeyPtr chave) {
 
 void SemMensagens(void*, xmlErrorPtr) {}
 
+// The note parsed and signed; its signed text, empty when it did not sign.
+std::string AssinarTextoComXmlSec(const std::string& AXml, xmlSecKeyPtr chave) {
+  xmlDocPtr doc = xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "nfe.xml", nullptr, XML_PARSE_NONET);
+  std::string r;
+  if (doc != nullptr && AssinarComXmlSec(doc, chave)) {
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemory(doc, &texto, &tamanho);
+    r.assign(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanho));
+    xmlFree(texto);
+  }
+  xmlFreeDoc(doc);
+  return r;
+}
+
 // Per note, as the component does: parse, sign, write the text, parse the
 // schema and validate the signed text against it.
 void BM_XmlSecELibXml2MesmaNota(benchmark::State& state) {
@@ -182,30 +197,34 @@ void BM_XmlSecELibXml2MesmaNota(benchmark::State& state) {
   escritor.GerarXml();
   const std::string xml = escritor.Document().SaveToXml();
   const std::string xsd = vero::testsupport::PastaSchemasNFe() + "nfe_v4.00.xsd";
+  // A reference that signs badly would time less than the real work: the
+  // xmlsec1 command judges one signature first.
+  {
+    vero::testsupport::TToolSandbox pasta("vero-bench-xmlsec");
+    pasta.Write("nfe.xml", AssinarTextoComXmlSec(xml, chave));
+    if (pasta.Run("xmlsec1 --verify --insecure --id-attr:Id infNFe nfe.xml").exitCode != 0) {
+      state.SkipWithError("xmlsec1 --verify refused the reference's signature");
+      return;
+    }
+  }
   for (auto _ : state) {
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "nfe.xml", nullptr, XML_PARSE_NONET);
-    const bool assinou = doc != nullptr && AssinarComXmlSec(doc, chave);
-    xmlChar* texto = nullptr;
-    int tamanho = 0;
-    if (assinou) xmlDocDumpMemory(doc, &texto, &tamanho);
-    xmlFreeDoc(doc);
-    if (!assinou) {
+    const std::string assinado = AssinarTextoComXmlSec(xml, chave);
+    if (assinado.empty()) {
       state.SkipWithError("libxmlsec1 did not sign");
       break;
     }
-    xmlDocPtr assinado =
-        xmlReadMemory(reinterpret_cast<const char*>(texto), tamanho, "nfe.xml", nullptr, XML_PARSE_NONET);
-    xmlFree(texto);
+    xmlDocPtr doc = xmlReadMemory(assinado.data(), static_cast<int>(assinado.size()), "nfe.xml", nullptr,
+                                  XML_PARSE_NONET);
     xmlSchemaParserCtxtPtr leitura = xmlSchemaNewParserCtxt(xsd.c_str());
     xmlSchemaSetParserStructuredErrors(leitura, SemMensagens, nullptr);
     xmlSchemaPtr schema = xmlSchemaParse(leitura);
     xmlSchemaValidCtxtPtr validacao = schema != nullptr ? xmlSchemaNewValidCtxt(schema) : nullptr;
     if (validacao != nullptr) xmlSchemaSetValidStructuredErrors(validacao, SemMensagens, nullptr);
-    const bool valido = validacao != nullptr && assinado != nullptr && xmlSchemaValidateDoc(validacao, assinado) == 0;
+    const bool valido = validacao != nullptr && doc != nullptr && xmlSchemaValidateDoc(validacao, doc) == 0;
     if (validacao != nullptr) xmlSchemaFreeValidCtxt(validacao);
     if (schema != nullptr) xmlSchemaFree(schema);
     xmlSchemaFreeParserCtxt(leitura);
-    xmlFreeDoc(assinado);
+    xmlFreeDoc(doc);
     if (!valido) {
       state.SkipWithError("the signed note failed the schema");
       break;
