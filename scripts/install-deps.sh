@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev openssl ca-certificates
-  libxml2-dev libxml2-utils xmlsec1
+  libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev
   softhsm2 libp11-dev libengine-pkcs11-openssl
   libcups2-dev cups-daemon cups-client cups libudev-dev libpng-dev
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "testsupport/PedidosGravados.h"
 #include "testsupport/ProcessoServidor.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -25,15 +25,7 @@ class TServidorProxy {
   int Porta() const { return fProcesso.Porta(); }
 
   // The requests so far, in order: {"metodo", "alvo", "autorizacao"}.
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> lista;
-    std::error_code erro;
-    if (!std::filesystem::exists(fPasta.Path("pedidos.jsonl"), erro)) return lista;
-    std::istringstream linhas(fPasta.Read("pedidos.jsonl"));
-    for (std::string linha; std::getline(linhas, linha);)
-      if (!linha.empty()) lista.push_back(nlohmann::json::parse(linha));
-    return lista;
-  }
+  std::vector<nlohmann::json> Pedidos() const { return LerPedidosGravados(fPasta.Path("pedidos.jsonl")); }
   void LimparPedidos() const { std::filesystem::remove(fPasta.Path("pedidos.jsonl")); }
 
  private:

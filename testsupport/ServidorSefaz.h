@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "testsupport/PedidosGravados.h"
 #include "testsupport/ProcessoServidor.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -89,15 +89,7 @@ class TServidorSefaz {
     fPasta.Write("pedidos.jsonl", "");
   }
 
-  std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> lista;
-    std::error_code erro;
-    if (!std::filesystem::exists(fPasta.Path("pedidos.jsonl"), erro)) return lista;
-    std::istringstream linhas(fPasta.Read("pedidos.jsonl"));
-    for (std::string linha; std::getline(linhas, linha);)
-      if (!linha.empty()) lista.push_back(nlohmann::json::parse(linha));
-    return lista;
-  }
+  std::vector<nlohmann::json> Pedidos() const { return LerPedidosGravados(fPasta.Path("pedidos.jsonl")); }
 
  private:
   TServidorSefaz() : fPasta("vero-sefaz") {

@@ -3,13 +3,30 @@
 // TLS with the client certificate, answer read), beside the bare transport
 // posting the same envelope, so the numbers read as the component's share.
 // The stand-in validates every message with xmllint, which both pay alike.
+//
+// A synchronous authorisation of a 1- and a 100-item note through the
+// component (write, sign, validate, send, read the answer, wrap as nfeProc)
+// beside libxmlsec1 signing and libxml2 schema validation of the same note,
+// the local share of that road done with the libraries directly.
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
 
+#include <memory>
 #include <string>
 
+#include "documents/nfe/NFeXmlWriter.h"
 #include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
+#include "documents/tests/nfe/NotaDeTeste.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -66,5 +83,154 @@ void BM_TransporteMesmoEnvelope(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TransporteMesmoEnvelope)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+
+namespace nota = vero::documents::nfe::testes;
+
+// The stand-in remembers every key it authorised: each note needs a number
+// of its own, or the answer is a duplicate (204) instead of 100.
+void PreencherNotaNova(TNFe& n, int itens) {
+  static int numero = 90000;
+  nota::PreencherNotaComItens(n, itens);
+  n.ide.nNF = ++numero;
+  n.ide.cNF = 30000000 + n.ide.nNF;
+  n.ide.tpAmb = VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  n.emit.CNPJCPF = vero::testsupport::cCNPJClienteSefaz;
+  n.dest.CNPJCPF = "11222333000181";
+}
+
+void BM_AutorizacaoSincrona(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  TVozuNFe& nfe = TAmbiente::Instancia().nfe;
+  const int itens = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    nfe.NotasFiscais().Clear();
+    NotaFiscal& nf = nfe.NotasFiscais().Add();
+    PreencherNotaNova(nf.NFe(), itens);
+    state.ResumeTiming();
+    if (!nfe.Enviar("1", false, true) || nf.cStat() != 100) {
+      state.SkipWithError(("not authorised: " + nf.Msg()).c_str());
+      break;
+    }
+    if (nf.XMLOriginal().find("<nfeProc ") == std::string::npos) {
+      state.SkipWithError("no nfeProc");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_AutorizacaoSincrona)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// libxmlsec1 with the same certificate, loaded once, as the component loads
+// it once.
+class TXmlSec {
+ public:
+  static TXmlSec& Instancia() {
+    static TXmlSec x;
+    return x;
+  }
+  xmlSecKeyPtr chave = nullptr;
+
+ private:
+  TXmlSec() {
+    xmlInitParser();
+    if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0) return;
+    chave = xmlSecCryptoAppKeyLoad(vero::testsupport::CertificadoClienteSefaz().c_str(), xmlSecKeyDataFormatPkcs12,
+                                   vero::testsupport::cSenhaClienteSefaz, nullptr, nullptr);
+  }
+};
+
+// Signs the NFe root's infNFe the way the authorities ask (enveloped,
+// inclusive C14N, RSA-SHA1, the certificate in KeyInfo).
+bool AssinarComXmlSec(xmlDocPtr doc, xmlSecKeyPtr chave) {
+  xmlNodePtr raiz = xmlDocGetRootElement(doc);
+  xmlNodePtr inf = xmlSecFindNode(raiz, BAD_CAST "infNFe", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
+  if (inf == nullptr) return false;
+  xmlAttrPtr id = xmlHasProp(inf, BAD_CAST "Id");
+  if (id == nullptr) return false;
+  xmlChar* valor = xmlNodeListGetString(doc, id->children, 1);
+  xmlAddID(nullptr, doc, valor, id);
+  const std::string uri = std::string("#") + reinterpret_cast<const char*>(valor);
+  xmlFree(valor);
+  xmlNodePtr sig = xmlSecTmplSignatureCreate(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
+  xmlAddChild(raiz, sig);
+  xmlNodePtr ref =
+      xmlSecTmplSignatureAddReference(sig, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.c_str(), nullptr);
+  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
+  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
+  xmlSecTmplX509DataAddCertificate(xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr)));
+  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+  ctx->signKey = xmlSecKeyDuplicate(chave);
+  const bool ok = ctx->signKey != nullptr && xmlSecDSigCtxSign(ctx, sig) == 0;
+  xmlSecDSigCtxDestroy(ctx);
+  return ok;
+}
+
+void SemMensagens(void*, xmlErrorPtr) {}
+
+// The note parsed and signed; its signed text, empty when it did not sign.
+std::string AssinarTextoComXmlSec(const std::string& AXml, xmlSecKeyPtr chave) {
+  xmlDocPtr doc = xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "nfe.xml", nullptr, XML_PARSE_NONET);
+  std::string r;
+  if (doc != nullptr && AssinarComXmlSec(doc, chave)) {
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemory(doc, &texto, &tamanho);
+    r.assign(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanho));
+    xmlFree(texto);
+  }
+  xmlFreeDoc(doc);
+  return r;
+}
+
+// Per note, as the component does: parse, sign, write the text, parse the
+// schema and validate the signed text against it.
+void BM_XmlSecELibXml2MesmaNota(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  xmlSecKeyPtr chave = TXmlSec::Instancia().chave;
+  if (chave == nullptr) {
+    state.SkipWithError("libxmlsec1 could not load the certificate");
+    return;
+  }
+  TNFe n;
+  PreencherNotaNova(n, static_cast<int>(state.range(0)));
+  TNFeXmlWriter escritor(n);
+  escritor.GerarXml();
+  const std::string xml = escritor.Document().SaveToXml();
+  const std::string xsd = vero::testsupport::PastaSchemasNFe() + "nfe_v4.00.xsd";
+  // A reference that signs badly would time less than the real work: the
+  // xmlsec1 command judges one signature first.
+  {
+    vero::testsupport::TToolSandbox pasta("vero-bench-xmlsec");
+    pasta.Write("nfe.xml", AssinarTextoComXmlSec(xml, chave));
+    if (pasta.Run("xmlsec1 --verify --insecure --id-attr:Id infNFe nfe.xml").exitCode != 0) {
+      state.SkipWithError("xmlsec1 --verify refused the reference's signature");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    const std::string assinado = AssinarTextoComXmlSec(xml, chave);
+    if (assinado.empty()) {
+      state.SkipWithError("libxmlsec1 did not sign");
+      break;
+    }
+    xmlDocPtr doc = xmlReadMemory(assinado.data(), static_cast<int>(assinado.size()), "nfe.xml", nullptr,
+                                  XML_PARSE_NONET);
+    xmlSchemaParserCtxtPtr leitura = xmlSchemaNewParserCtxt(xsd.c_str());
+    xmlSchemaSetParserStructuredErrors(leitura, SemMensagens, nullptr);
+    xmlSchemaPtr schema = xmlSchemaParse(leitura);
+    xmlSchemaValidCtxtPtr validacao = schema != nullptr ? xmlSchemaNewValidCtxt(schema) : nullptr;
+    if (validacao != nullptr) xmlSchemaSetValidStructuredErrors(validacao, SemMensagens, nullptr);
+    const bool valido = validacao != nullptr && doc != nullptr && xmlSchemaValidateDoc(validacao, doc) == 0;
+    if (validacao != nullptr) xmlSchemaFreeValidCtxt(validacao);
+    if (schema != nullptr) xmlSchemaFree(schema);
+    xmlSchemaFreeParserCtxt(leitura);
+    xmlFreeDoc(doc);
+    if (!valido) {
+      state.SkipWithError("the signed note failed the schema");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_XmlSecELibXml2MesmaNota)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

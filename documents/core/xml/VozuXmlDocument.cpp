@@ -33,6 +33,39 @@ std::string LocalDe(const std::string& nome) {
   return p == std::string::npos ? nome : nome.substr(p + 1);
 }
 
+// Name() and LocalName() compared in place: the readers look up every field
+// of a group among its children, and building each child's name for that
+// was a sixth of reading a note.
+std::string_view NomeXml(const xmlChar* s) {
+  return s == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(s));
+}
+
+const xmlChar* PrefixoDe(const _xmlNode* h) {
+  return h->type == XML_ELEMENT_NODE && h->ns != nullptr ? h->ns->prefix : nullptr;
+}
+
+bool NomeIgual(const TVozuXmlNode& n, std::string_view ANome) {
+  const _xmlNode* h = n.Handle();
+  const std::string_view nome = NomeXml(h->name);
+  const xmlChar* prefixo = PrefixoDe(h);
+  if (prefixo == nullptr) return ANome == nome;
+  const std::string_view p = NomeXml(prefixo);
+  return ANome.size() == p.size() + 1 + nome.size() && ANome.starts_with(p) && ANome[p.size()] == ':' &&
+         ANome.ends_with(nome);
+}
+
+bool NomeLocalIgual(const TVozuXmlNode& n, std::string_view ANome) {
+  const _xmlNode* h = n.Handle();
+  std::string_view nome = NomeXml(h->name);
+  // With a prefix the local part is the whole libxml2 name, as LocalDe
+  // cuts at the first ':', the prefix's own.
+  if (PrefixoDe(h) == nullptr) {
+    const auto p = nome.find(':');
+    if (p != std::string_view::npos) nome.remove_prefix(p + 1);
+  }
+  return ANome == nome;
+}
+
 }  // namespace
 
 // ---- save options ----
@@ -56,33 +89,33 @@ template class TVozuXmlList<TVozuXmlAttribute>;
 
 TVozuXmlNode* TVozuXMLNodeList::Find(std::string_view Name) const {
   for (const auto& n : items_)
-    if (n->Name() == Name) return n.get();
+    if (NomeIgual(*n, Name)) return n.get();
   return nullptr;
 }
 
 std::vector<TVozuXmlNode*> TVozuXMLNodeList::FindAll(std::string_view Name) const {
   std::vector<TVozuXmlNode*> r;
   for (const auto& n : items_)
-    if (n->Name() == Name) r.push_back(n.get());
+    if (NomeIgual(*n, Name)) r.push_back(n.get());
   return r;
 }
 
 TVozuXmlNode* TVozuXMLNodeList::FindLocal(std::string_view Name) const {
   for (const auto& n : items_)
-    if (n->LocalName() == Name) return n.get();
+    if (NomeLocalIgual(*n, Name)) return n.get();
   return nullptr;
 }
 
 std::vector<TVozuXmlNode*> TVozuXMLNodeList::FindAllLocal(std::string_view Name) const {
   std::vector<TVozuXmlNode*> r;
   for (const auto& n : items_)
-    if (n->LocalName() == Name) r.push_back(n.get());
+    if (NomeLocalIgual(*n, Name)) r.push_back(n.get());
   return r;
 }
 
 TVozuXmlNode* TVozuXMLNodeList::FindLocal(std::string_view Name, std::string_view NamespaceURI) const {
   for (const auto& n : items_)
-    if (n->LocalName() == Name && n->NamespaceURI() == NamespaceURI) return n.get();
+    if (NomeLocalIgual(*n, Name) && n->NamespaceURI() == NamespaceURI) return n.get();
   return nullptr;
 }
 

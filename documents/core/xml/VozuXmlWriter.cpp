@@ -80,12 +80,15 @@ std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampo(TFormatoCampo Tipo, std::
 
 void TVozuXmlWriter::AdicionarAlerta(std::string_view ID, std::string_view Tag, std::string_view Descricao,
                                      std::string_view Alerta) {
+  // Called for every field, nearly always with no alert: the line is only
+  // worth building for one that is kept.
+  if (Trim(Alerta).empty()) return;
   std::string linha = Opcoes().FormatoAlerta;
   linha = Troca(linha, "%TAG%", Tag);
   linha = Troca(linha, "%ID%", ID);
   linha = Troca(linha, "%MSG%", Alerta);
   linha = Troca(linha, "%DESCRICAO%", Trim(Descricao));
-  if (!Trim(Alerta).empty()) listaDeAlertas_.Add(linha);
+  listaDeAlertas_.Add(linha);
 }
 
 std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::GerarSignature(const TSignature& Signature) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/tests/comum/Auxiliar.h"
+#include "testsupport/PedidosGravados.h"
 #include "testsupport/ProcessoServidor.h"
 
 namespace vero::services::teste {
@@ -58,12 +59,7 @@ class ServidorHttp {
   }
   // The requests received so far, in order.
   std::vector<nlohmann::json> Pedidos() const {
-    std::vector<nlohmann::json> r;
-    std::ifstream in(pasta_ / "pedidos.jsonl");
-    std::string linha;
-    while (std::getline(in, linha))
-      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
-    return r;
+    return vero::testsupport::LerPedidosGravados(pasta_ / "pedidos.jsonl");
   }
   void LimparPedidos() const { fs::remove(pasta_ / "pedidos.jsonl"); }
 

@@ -21,6 +21,9 @@ pasta = sys.argv[1]
 
 class Tratador(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Headers and body leave in two writes; with Nagle the body waits for the
+    # client's delayed ACK of the headers, 40 ms on every kept-alive request.
+    disable_nagle_algorithm = True
 
     def log_message(self, *a):
         pass
