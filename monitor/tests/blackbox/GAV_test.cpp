@@ -47,15 +47,22 @@ TEST_F(GAV, ImpressoraComumPorArquivoESetters) {
       {"GAV.AberturaAntecipada", Ok("aaIgnorar")},
       {"GAV.Ativo", Ok("False")},
       {"GAV.AbreGaveta", Ok("")},
-      {"GAV.Ativo", Ok("False")},
-      {"GAV.GavetaAberta", Ok("False")},
-      {"GAV.SetModelo(1)", Erro("Comando inválido (setmodelo)")},
   };
   for (const auto& [cmd, esperado] : passos) {
     c->Comando(cmd);
     EXPECT_EQ(c->Resposta(), esperado) << cmd;
   }
+  // Read before the next command opens the file port again.
   EXPECT_EQ(LerArquivo(arquivo), std::string("\x1b\x70\x00\x19\xfa", 5));
+  const std::pair<std::string, std::string> depois[] = {
+      {"GAV.Ativo", Ok("False")},
+      {"GAV.GavetaAberta", Ok("False")},
+      {"GAV.SetModelo(1)", Erro("Comando inválido (setmodelo)")},
+  };
+  for (const auto& [cmd, esperado] : depois) {
+    c->Comando(cmd);
+    EXPECT_EQ(c->Resposta(), esperado) << cmd;
+  }
 
   // A value that is not a number keeps the interval, which is still saved.
   c->Comando("GAV.SetAberturaIntervalo(abc)");
