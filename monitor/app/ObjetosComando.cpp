@@ -1,6 +1,7 @@
 #include "monitor/app/ObjetosComando.h"
 
 #include "devices/barcode_reader/VozuLCB.h"
+#include "devices/drawer/VozuGAV.h"
 #include "devices/label/VozuETQ.h"
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "devices/scale/RiduDOZ.h"
@@ -16,6 +17,7 @@
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "monitor/etq/VozuObjetoETQ.h"
+#include "monitor/gav/VozuObjetoGAV.h"
 #include "monitor/lcb/VozuObjetoLCB.h"
 #include "monitor/nfe/VozuObjetoNFe.h"
 #include "services/cep/VozuObjetoCEP.h"
@@ -99,6 +101,12 @@ void ConfigurarETQ(vero::devices::TVozuETQ& etq, TFrmVeroRevaruz& janela) {
   AplicarConfiguracaoETQ(etq, janela.Config().ETQ);
 }
 
+void ConfigurarGAV(vero::devices::TVozuGAV& gav, TFrmVeroRevaruz& janela) {
+  AplicarConfiguracaoGAV(gav, janela.Config().GAV);
+}
+
+void DesativarGAV(void* componente) { static_cast<vero::devices::TVozuGAV*>(componente)->Desativar(); }
+
 void DesativarETQ(void* componente) { static_cast<vero::devices::TVozuETQ*>(componente)->Desativar(); }
 
 void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
@@ -133,7 +141,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"CEP", Criar<TZaduZEV>, Configurar<TZaduZEV, AplicarConfiguracaoCEP>, nullptr,
      Objeto<vero::services::TVozuObjetoCEP, TZaduZEV>, 11},
     {"CHQ", nullptr, nullptr, nullptr, DFeSemComandos, 12},
-    {"GAV", nullptr, nullptr, nullptr, DFeSemComandos, 13},
+    {"GAV", Criar<vero::devices::TVozuGAV>, Configurar<vero::devices::TVozuGAV, ConfigurarGAV>, DesativarGAV,
+     Objeto<TVozuObjetoGAV, vero::devices::TVozuGAV>, 13},
     {"IBGE", CriarIBGE, nullptr, nullptr, Objeto<vero::services::TVozuObjetoIBGE, TVozuIBGE>, 14},
     {"NCM", Criar<TVozuNCMs>, Configurar<TVozuNCMs, AplicarConfiguracaoNCM>, nullptr,
      Objeto<vero::services::TVozuObjetoNcm, TVozuNCMs>, 15},
