@@ -92,10 +92,8 @@ void TVozuSAT::SetModelo(TVozuSATModelo AValor) {
 void TVozuSAT::SetNomeDLL(const std::string& AValor) {
   if (AValor == fNomeDLL) return;
   std::string nome = vero::rtl::Trim(AValor);
-  if (nome.empty() || nome.back() == '/' || nome.back() == '\\') {
-    if (!nome.empty() && nome.back() != '/') nome += '/';
-    nome += "SAT.DLL";
-  }
+  // Empty, or a folder ending in its delimiter: the default file in it.
+  if (nome.empty() || nome.back() == '/' || nome.back() == '\\') nome += "SAT.DLL";
   fNomeDLL = nome;
 }
 
@@ -225,11 +223,11 @@ std::string TVozuSAT::ExecutarComando(const std::string& AComando, Chamada&& ACh
   return resposta;
 }
 
+// Our strings are UTF-8 throughout: an answer in another code page is
+// converted to it, any other is taken as it came.
 std::string TVozuSAT::DecodificarPaginaDeCodigoSAT(const std::string& ATexto) {
-  std::string texto = ATexto;
-  if (fConfig->PaginaDeCodigo != 0 && fConfig->PaginaDeCodigo != 65001)
-    texto = vero::foundation::TranslateString(texto, 65001, fConfig->PaginaDeCodigo);
-  return vero::foundation::VozuStr(texto);
+  if (fConfig->PaginaDeCodigo == 0 || fConfig->PaginaDeCodigo == 65001) return ATexto;
+  return vero::foundation::TranslateString(ATexto, 65001, fConfig->PaginaDeCodigo);
 }
 
 std::string TVozuSAT::AtivarSAT(int32_t subComando, const std::string& CNPJ, int32_t cUF) {

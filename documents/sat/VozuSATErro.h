@@ -1,5 +1,6 @@
 #pragma once
-// The exception of the whole SAT family.
+// The exception of the whole SAT family. Messages are UTF-8 already, so
+// they are stored as given.
 
 #include <string>
 

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // leading zeros and a session that is not a number
         CasoResposta{"abc|00010|m||", 0, 10, 0, "m", 0, "", 5},
         // a tax-authority code that is not a number
-        CasoResposta{"5|10000|ok|x1|y", 5, 10000, 0, "ok", 0, "y", 5}));
+        CasoResposta{"5|10000|ok|1a|y", 5, 10000, 0, "ok", 0, "y", 5}));
 
 TEST(RespostaSplit, ClearZeraTudo) {
   TVozuSATResposta r;

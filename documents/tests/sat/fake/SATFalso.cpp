@@ -65,7 +65,7 @@ const char* Responde(int32_t sessao, const std::string& corpo, const char* prefi
   }
   switch (modo) {
     case mOutraSessao:
-      texto = std::to_string(sessao + 1) + "|" + corpo;
+      texto = std::to_string((sessao + 7) % 1000000) + "|" + corpo;
       break;
     case mErro:
       texto = std::to_string(sessao) + "|" + prefixo + "099|Erro desconhecido||";
