@@ -5,12 +5,24 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "documents/sat/VozuSAT.h"
+#include "documents/sat/VozuSATErro.h"
 
 namespace vero::documents::sat::teste {
+
+// The message of the SAT error the action raises, "<nada>" when none.
+inline std::string Mensagem(const std::function<void()>& AAcao) {
+  try {
+    AAcao();
+  } catch (const EVozuSATErro& e) {
+    return e.Message();
+  }
+  return "<nada>";
+}
 
 enum ModoFalso { mNormal = 0, mOutraSessao = 1, mErro = 2, mVazio = 3, mAtraso = 4 };
 

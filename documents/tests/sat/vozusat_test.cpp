@@ -17,19 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using teste::ComponenteSAT;
+using teste::Mensagem;
 using teste::mAtraso;
 using teste::mErro;
 using teste::mOutraSessao;
 using teste::mVazio;
-
-std::string Mensagem(const std::function<void()>& AAcao) {
-  try {
-    AAcao();
-  } catch (const EVozuSATErro& e) {
-    return e.Message();
-  }
-  return "<nada>";
-}
 
 using Componente = ComponenteSAT;
 

@@ -14,15 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using teste::ComponenteSAT;
-
-std::string Mensagem(const std::function<void()>& AAcao) {
-  try {
-    AAcao();
-  } catch (const EVozuSATErro& e) {
-    return e.Message();
-  }
-  return "<nada>";
-}
+using teste::Mensagem;
 
 // A private copy of a fake, so that its image is loaded only by the
 // component and its release can be seen.
