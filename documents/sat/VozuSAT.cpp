@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/sat/VozuSATDinamico.h"
 #include "documents/sat/VozuSATErro.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -60,7 +61,8 @@ double VersaoOuMenosUm(std::string ATexto) {
 }  // namespace
 
 TVozuSAT::TVozuSAT()
-    : fConfig(std::make_unique<TVozuSATConfig>()),
+    : fSSL(std::make_unique<vero::documents::TDFeSSL>()),
+      fConfig(std::make_unique<TVozuSATConfig>(*this)),
       fConfigArquivos(std::make_unique<TVozuSATConfigArquivos>(*this)),
       fSATClass(std::make_unique<TVozuSATClass>(*this)) {}
 

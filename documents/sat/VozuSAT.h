@@ -16,6 +16,10 @@
 #include "documents/sat/VozuSATResposta.h"
 #include "foundation/runtime/DateTime.h"
 
+namespace vero::documents {
+class TDFeSSL;
+}
+
 namespace vero::documents::sat {
 
 class TVozuSAT {
@@ -30,6 +34,9 @@ class TVozuSAT {
   TVozuSATResposta& Resposta() { return fResposta; }
   TVozuSATStatus& Status() { return fStatus; }
   TVozuSATClass& SATClass() { return *fSATClass; }
+  // The signing back-ends the command layer uses for the software-house
+  // signature.
+  vero::documents::TDFeSSL& SSL() { return *fSSL; }
 
   // ---- settings ----
   TVozuSATModelo Modelo() const { return fModelo; }
@@ -98,6 +105,7 @@ class TVozuSAT {
   void GerarNumeroSessao();
   void LerStatus();
 
+  std::unique_ptr<vero::documents::TDFeSSL> fSSL;
   std::unique_ptr<TVozuSATConfig> fConfig;
   std::unique_ptr<TVozuSATConfigArquivos> fConfigArquivos;
   TVozuSATResposta fResposta;

@@ -1,5 +1,6 @@
 #include "documents/sat/VozuSATConfig.h"
 
+#include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/sat/VozuSAT.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -10,9 +11,14 @@ namespace vero::documents::sat {
 using vero::foundation::PathWithDelim;
 
 void TVozuSATConfig::Clear() {
-  const uint16_t pagina = PaginaDeCodigo;
-  *this = TVozuSATConfig();
-  PaginaDeCodigo = pagina;
+  TVozuSATConfig padrao(*fOwner);
+  padrao.PaginaDeCodigo = PaginaDeCodigo;
+  *this = padrao;
+}
+
+void TVozuSATConfig::SetXmlSignLib(vero::documents::TSSLXmlSignLib AValor) {
+  fOwner->SSL().SetSSLXmlSignLib(AValor);
+  fXmlSignLib = AValor;
 }
 
 void TVozuSATConfig::SetEhUTF8(bool AValor) {

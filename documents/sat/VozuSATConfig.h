@@ -21,7 +21,7 @@ using vero::documents::VozuDFeConversao::TVozuTipoAmbiente;
 
 class TVozuSATConfig {
  public:
-  TVozuSATConfig() = default;
+  explicit TVozuSATConfig(TVozuSAT& AOwner) : fOwner(&AOwner) {}
   // Restores the defaults, all but PaginaDeCodigo.
   void Clear();
 
@@ -43,9 +43,11 @@ class TVozuSATConfig {
   uint16_t PaginaDeCodigo = 0;
 
   vero::documents::TSSLXmlSignLib XmlSignLib() const { return fXmlSignLib; }
-  void SetXmlSignLib(vero::documents::TSSLXmlSignLib AValor) { fXmlSignLib = AValor; }
+  // Also selects the signing back-end of the component's SSL.
+  void SetXmlSignLib(vero::documents::TSSLXmlSignLib AValor);
 
  private:
+  TVozuSAT* fOwner;
   vero::documents::TSSLXmlSignLib fXmlSignLib = vero::documents::TSSLXmlSignLib::xsNone;
 };
 

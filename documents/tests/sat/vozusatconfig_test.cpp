@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/sat/VozuSAT.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -115,8 +116,11 @@ TEST(Config, PaginaDeCodigoEClear) {
   EXPECT_EQ(cfg.PaginaDeCodigo, 1252);
   cfg.emit_CNPJ = "1";
   cfg.ide_numeroCaixa = 3;
-  cfg.SetXmlSignLib(vero::documents::TSSLXmlSignLib::xsXmlSec);
+  cfg.SetXmlSignLib(vero::documents::TSSLXmlSignLib::xsLibXml2);
+  EXPECT_EQ(sat.SSL().SSLXmlSignLib(), vero::documents::TSSLXmlSignLib::xsLibXml2);
   cfg.Clear();
+  // Clear resets the setting alone; the back-end stays selected.
+  EXPECT_EQ(sat.SSL().SSLXmlSignLib(), vero::documents::TSSLXmlSignLib::xsLibXml2);
   EXPECT_EQ(cfg.PaginaDeCodigo, 1252);
   EXPECT_TRUE(cfg.emit_CNPJ.empty());
   EXPECT_EQ(cfg.ide_numeroCaixa, 0);
