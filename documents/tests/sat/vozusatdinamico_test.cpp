@@ -100,6 +100,17 @@ TEST_F(Driver, OperacoesDeVendaDoDriverPassamOsDadosIntactos) {
             "ConfigurarInterfaceDeRede|" + std::to_string(sat.numeroSessao()) + "|12345678|<config/>");
 }
 
+// A driver used before its library is loaded refuses instead of calling
+// through an empty entry.
+TEST_F(Driver, OperacaoSemBibliotecaCarregada) {
+  EXPECT_EQ(Mensagem([&] { sat.SATClass().ConsultarSAT(); }),
+            std::string("Erro ao carregar a função: ConsultarSAT na Biblioteca: ") + SATFALSO_SO);
+  sat.Inicializar();
+  sat.DesInicializar();
+  EXPECT_EQ(Mensagem([&] { sat.SATClass().ExtrairLogs(); }),
+            std::string("Erro ao carregar a função: ExtrairLogs na Biblioteca: ") + SATFALSO_SO);
+}
+
 TEST(DriverCarga, SemBloquearSATNaoInicializa) {
   TVozuSAT sat;
   sat.SetModelo(TVozuSATModelo::satDinamico_cdecl);
