@@ -540,18 +540,25 @@ std::string GetLastErrorAsHexaStr(uint32_t WinErro) {
   return IntToHex(code, 8);
 }
 
-namespace {
-
-void* OpenLibrary(std::string_view ANomeLib, int flags) {
+std::vector<std::string> NomesBibliotecaDLL(std::string_view ANomeLib) {
   std::string name(ANomeLib);
-  if (void* h = ::dlopen(name.c_str(), flags)) return h;
+  std::vector<std::string> names{name};
   if (EndsText(".dll", name)) {
     std::string base = ChangeFileExt(ExtractFileName(name), "");
     std::string dir = ExtractFilePath(NativePath(name));
     for (const std::string& candidate : {dir + "lib" + base + ".so", dir + base + ".so",
                                          dir + "lib" + LowerCase(base) + ".so", dir + LowerCase(base) + ".so"}) {
-      if (void* h = ::dlopen(candidate.c_str(), flags)) return h;
+      names.push_back(candidate);
     }
+  }
+  return names;
+}
+
+namespace {
+
+void* OpenLibrary(std::string_view ANomeLib, int flags) {
+  for (const std::string& candidate : NomesBibliotecaDLL(ANomeLib)) {
+    if (void* h = ::dlopen(candidate.c_str(), flags)) return h;
   }
   return nullptr;
 }

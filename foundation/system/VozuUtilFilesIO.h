@@ -119,6 +119,9 @@ std::vector<std::string> DividirLinhaDeComando(std::string_view ALinha);
 // "libX.so" and "X.so") and looks the function up; the library stays loaded.
 bool CarregarFuncaoDLL(std::string_view ANomeLib, std::string_view AMetodo, void*& AFuncao);
 bool DescarregarDLL(std::string_view ANomeLib);
+// The names CarregarFuncaoDLL tries for a library, in order: the name itself,
+// then for "X.dll" the shared-object forms beside it.
+std::vector<std::string> NomesBibliotecaDLL(std::string_view ANomeLib);
 
 // Direct I/O-port access (needs the right to use ioperm).
 uint8_t LerPorta(uint16_t APorta);

@@ -288,6 +288,13 @@ TEST(FilesIOSystem, AbrirEnderecoUsesTheDesktopOpener) {
   ::setenv("PATH", oldPath.c_str(), 1);
 }
 
+TEST(FilesIOSystem, LibraryNamesTried) {
+  EXPECT_EQ(NomesBibliotecaDLL("/opt/sat/SAT.DLL"),
+            (std::vector<std::string>{"/opt/sat/SAT.DLL", "/opt/sat/libSAT.so", "/opt/sat/SAT.so", "/opt/sat/libsat.so",
+                                      "/opt/sat/sat.so"}));
+  EXPECT_EQ(NomesBibliotecaDLL("libx.so"), (std::vector<std::string>{"libx.so"}));
+}
+
 TEST(FilesIOSystem, LibrariesAndPorts) {
   void* f = nullptr;
   EXPECT_TRUE(CarregarFuncaoDLL("libc.so.6", "strlen", f));

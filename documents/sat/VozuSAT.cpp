@@ -1,0 +1,385 @@
+#include "documents/sat/VozuSAT.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <exception>
+#include <random>
+#include <sstream>
+
+#include "documents/core/ssl/VozuDFeSSL.h"
+#include "documents/sat/VozuSATDinamico.h"
+#include "documents/sat/VozuSATErro.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/StringList.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuBase64.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::sat {
+
+namespace {
+
+// Process-wide, seeded again by every Inicializar.
+std::mt19937& GeradorSessao() {
+  static std::mt19937 gerador{std::random_device{}()};
+  return gerador;
+}
+
+std::string Texto(int32_t AValor) { return std::to_string(AValor); }
+
+// A device date field; one that is not a date reads as 0 rather than
+// failing the whole status.
+vero::rtl::TDateTime DataHoraOuZero(const std::string& ATexto) {
+  try {
+    return vero::foundation::TextoDTParaDataHora(ATexto);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+bool SoDigitos(const std::string& ATexto) {
+  return !ATexto.empty() &&
+         std::all_of(ATexto.begin(), ATexto.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// Either decimal separator; -1 when the text is not a number.
+double VersaoOuMenosUm(std::string ATexto) {
+  ATexto = vero::rtl::Trim(ATexto);
+  std::replace(ATexto.begin(), ATexto.end(), ',', '.');
+  if (ATexto.empty()) return -1;
+  std::istringstream in(ATexto);
+  in.imbue(std::locale::classic());
+  double valor = 0;
+  in >> valor;
+  if (in.fail() || !in.eof()) return -1;
+  return valor;
+}
+
+}  // namespace
+
+TVozuSAT::TVozuSAT()
+    : fSSL(std::make_unique<vero::documents::TDFeSSL>()),
+      fConfig(std::make_unique<TVozuSATConfig>(*this)),
+      fConfigArquivos(std::make_unique<TVozuSATConfigArquivos>(*this)),
+      fSATClass(std::make_unique<TVozuSATClass>(*this)) {}
+
+// The driver goes first: its destruction releases the library.
+TVozuSAT::~TVozuSAT() { fSATClass.reset(); }
+
+void TVozuSAT::SetModelo(TVozuSATModelo AValor) {
+  if (AValor == fModelo) return;
+  if (fInicializado) throw EVozuSATErro("Não é possível mudar o Modelo com o SAT Inicializado");
+  if (AValor == TVozuSATModelo::mfe_Integrador_XML)
+    throw EVozuSATErro("Componente VozuIntegrador não atribuido a VozuSAT");
+  const std::string arqLog = ArqLOG;
+  fSATClass.reset();
+  switch (AValor) {
+    case TVozuSATModelo::satDinamico_cdecl:
+      fSATClass = std::make_unique<TVozuSATDinamico_cdecl>(*this);
+      break;
+    case TVozuSATModelo::satDinamico_stdcall:
+      fSATClass = std::make_unique<TVozuSATDinamico_stdcall>(*this);
+      break;
+    default:
+      fSATClass = std::make_unique<TVozuSATClass>(*this);
+      break;
+  }
+  ArqLOG = arqLog;
+  fModelo = AValor;
+}
+
+void TVozuSAT::SetNomeDLL(const std::string& AValor) {
+  if (AValor == fNomeDLL) return;
+  std::string nome = vero::rtl::Trim(AValor);
+  // Empty, or a folder ending in its delimiter: the default file in it.
+  if (nome.empty() || nome.back() == '/' || nome.back() == '\\') nome += "SAT.DLL";
+  fNomeDLL = nome;
+}
+
+std::string TVozuSAT::GetcodigoDeAtivacao() {
+  std::string chave;
+  if (OnGetcodigoDeAtivacao) OnGetcodigoDeAtivacao(chave);
+  return chave;
+}
+
+std::string TVozuSAT::GetsignAC() {
+  std::string chave;
+  if (OnGetsignAC) OnGetsignAC(chave);
+  return chave;
+}
+
+void TVozuSAT::GravarLog(const std::string& ATexto) {
+  bool tratado = false;
+  if (OnGravarLog) OnGravarLog(ATexto, tratado);
+  if (tratado || ArqLOG.empty()) return;
+  vero::foundation::AnexarLinhaLog(
+      ArqLOG, vero::rtl::FormatDateTime("dd/mm/yy hh:nn:ss:zzz", vero::rtl::Now()) + " - " + ATexto, false);
+}
+
+void TVozuSAT::SetAguardandoResposta(bool AValor) {
+  fAguardandoResposta = AValor;
+  if (OnAguardandoRespostaChange) OnAguardandoRespostaChange(*this);
+}
+
+void TVozuSAT::Inicializar() {
+  if (fInicializado) return;
+  if (fModelo == TVozuSATModelo::satNenhum) throw EVozuSATErro("Modelo de SAT não definido");
+  fSATClass->Inicializar();
+  GeradorSessao().seed(static_cast<std::mt19937::result_type>(
+      std::chrono::steady_clock::now().time_since_epoch().count()));
+  GravarLog("VozuSAT.Inicializado");
+  fInicializado = true;
+  fAguardandoResposta = false;
+  fNomeModeloCFe = "CFe";
+  if (fConfig->infCFe_versaoDadosEnt <= 0) fConfig->infCFe_versaoDadosEnt = VerificarVersaoSAT(0);
+}
+
+void TVozuSAT::DesInicializar() {
+  if (!fInicializado) return;
+  fSATClass->DesInicializar();
+  GravarLog("VozuSAT.DesInicializado");
+  fInicializado = false;
+  fStatus.Clear();
+  fResposta.Clear();
+}
+
+void TVozuSAT::GerarNumeroSessao() {
+  fnumeroSessao = std::uniform_int_distribution<int32_t>(0, 999998)(GeradorSessao());
+  if (OnGetNumeroSessao) OnGetNumeroSessao(fnumeroSessao);
+}
+
+void TVozuSAT::IniciaComando() {
+  if (!fInicializado) throw EVozuSATErro("VozuSAT não foi inicializado corretamente");
+  if (fAguardandoResposta)
+    throw EVozuSATErro("SAT ocupado!\r\nAguardando resposta da sessão " + Texto(fnumeroSessao));
+  fSessaoAVerificar = 0;
+  // A mismatch that ran out of attempts must not poison the next command.
+  if (!fRecuperando) fTentativaValidarSessao = 0;
+  GerarNumeroSessao();
+  fRespostaComando.clear();
+  GravarLog("NumeroSessao: " + Texto(fnumeroSessao) + (fComando.empty() ? "" : " - Comando: " + fComando));
+  SetAguardandoResposta(true);
+}
+
+std::string TVozuSAT::FinalizaComando(const std::string& AResposta) {
+  fRespostaComando = DecodificarPaginaDeCodigoSAT(AResposta);
+  const std::string resultado = fRespostaComando;
+  SetAguardandoResposta(false);
+  fComando.clear();
+  GravarLog("NumeroSessao: " + Texto(fnumeroSessao) +
+            (fRespostaComando.empty() ? "" : " - Resposta:" + fRespostaComando));
+  fResposta.SetRetornoStr(fRespostaComando);
+
+  if (fResposta.numeroSessao != fnumeroSessao) {
+    if (fSessaoAVerificar >= 0 && fResposta.numeroSessao != fSessaoAVerificar) {
+      const int32_t recuperar = fSessaoAVerificar != 0 ? fSessaoAVerificar : fnumeroSessao;
+      const std::string erro = "ERRO: Sessao retornada pelo SAT [" + Texto(fResposta.numeroSessao) +
+                               "], diferente da enviada [" + Texto(fnumeroSessao) + "].";
+      GravarLog("   " + erro);
+      if (ValidarNumeroSessaoResposta) {
+        ++fTentativaValidarSessao;
+        if (fTentativaValidarSessao > NumeroTentativasValidarSessao) throw EVozuSATErro(erro);
+        GravarLog("   Consultando Sessao [" + Texto(recuperar) + "], tentativa: " + Texto(fTentativaValidarSessao));
+        const bool recuperando = fRecuperando;
+        fRecuperando = true;
+        std::string recuperada;
+        try {
+          recuperada = ConsultarNumeroSessao(recuperar);
+        } catch (...) {
+          fRecuperando = recuperando;
+          throw;
+        }
+        fRecuperando = recuperando;
+        // The caller gets its own session's answer, not the foreign one.
+        return recuperada;
+      }
+    } else if (fSessaoAVerificar > 0) {
+      GravarLog("   Sessao [" + Texto(fSessaoAVerificar) + "] recuperada com sucesso");
+    }
+  } else if (fResposta.codigoDeRetorno == 11003 && fSessaoAVerificar > 0 && fTentativaValidarSessao > 0) {
+    throw EVozuSATErro("ERRO: SAT nao respondeu a sessao [" + Texto(fSessaoAVerificar) + "]");
+  }
+
+  fTentativaValidarSessao = 0;
+  if (OnMensagemSEFAZ && (fResposta.codigoSEFAZ > 0 || !fResposta.mensagemSEFAZ.empty()))
+    OnMensagemSEFAZ(fResposta.codigoSEFAZ, fResposta.mensagemSEFAZ);
+  return resultado;
+}
+
+template <typename Chamada>
+std::string TVozuSAT::ExecutarComando(const std::string& AComando, Chamada&& AChamada) {
+  fComando = AComando;
+  IniciaComando();
+  std::string resposta;
+  std::exception_ptr erro;
+  try {
+    resposta = AChamada();
+  } catch (...) {
+    erro = std::current_exception();
+  }
+  resposta = FinalizaComando(resposta);
+  if (erro) std::rethrow_exception(erro);
+  return resposta;
+}
+
+// Our strings are UTF-8 throughout: an answer in another code page is
+// converted to it, any other is taken as it came.
+std::string TVozuSAT::DecodificarPaginaDeCodigoSAT(const std::string& ATexto) {
+  if (fConfig->PaginaDeCodigo == 0 || fConfig->PaginaDeCodigo == 65001) return ATexto;
+  return vero::foundation::TranslateString(ATexto, 65001, fConfig->PaginaDeCodigo);
+}
+
+std::string TVozuSAT::AtivarSAT(int32_t subComando, const std::string& CNPJ, int32_t cUF) {
+  const std::string cnpj = vero::foundation::OnlyNumber(CNPJ);
+  return ExecutarComando("AtivarSAT( " + Texto(subComando) + ", " + cnpj + ", " + Texto(cUF) + " )",
+                         [&] { return fSATClass->AtivarSAT(subComando, cnpj, cUF); });
+}
+
+std::string TVozuSAT::AssociarAssinatura(const std::string& CNPJvalue, const std::string& assinaturaCNPJs) {
+  const std::string cnpj = vero::foundation::OnlyNumber(CNPJvalue);
+  return ExecutarComando("AssociarAssinatura( " + cnpj + ", " + assinaturaCNPJs + " )",
+                         [&] { return fSATClass->AssociarAssinatura(cnpj, assinaturaCNPJs); });
+}
+
+std::string TVozuSAT::AtualizarSoftwareSAT() {
+  return ExecutarComando("AtualizarSoftwareSAT", [&] { return fSATClass->AtualizarSoftwareSAT(); });
+}
+
+std::string TVozuSAT::BloquearSAT() {
+  return ExecutarComando("BloquearSAT", [&] { return fSATClass->BloquearSAT(); });
+}
+
+std::string TVozuSAT::DesbloquearSAT() {
+  return ExecutarComando("DesbloquearSAT", [&] { return fSATClass->DesbloquearSAT(); });
+}
+
+std::string TVozuSAT::ComunicarCertificadoICPBRASIL(const std::string& certificado) {
+  return ExecutarComando("ComunicarCertificadoICPBRASIL( " + certificado + " )",
+                         [&] { return fSATClass->ComunicarCertificadoICPBRASIL(certificado); });
+}
+
+std::string TVozuSAT::ConsultarSAT() {
+  return ExecutarComando("ConsultarSAT", [&] {
+    std::string r;
+    if (OnConsultarSAT) OnConsultarSAT(r);
+    return r.empty() ? fSATClass->ConsultarSAT() : r;
+  });
+}
+
+std::string TVozuSAT::ConsultarStatusOperacional() {
+  std::string r = ExecutarComando("ConsultarStatusOperacional", [&] {
+    std::string e;
+    if (OnConsultaStatusOperacional) OnConsultaStatusOperacional(e);
+    return e.empty() ? fSATClass->ConsultarStatusOperacional() : e;
+  });
+  if (fResposta.codigoDeRetorno == 10000) LerStatus();
+  return r;
+}
+
+std::string TVozuSAT::ConsultarNumeroSessao(int32_t cNumeroDeSessao) {
+  return ExecutarComando("ConsultarNumeroSessao( " + Texto(cNumeroDeSessao) + " )", [&] {
+    fSessaoAVerificar = cNumeroDeSessao;
+    std::string e;
+    if (OnConsultarNumeroSessao) OnConsultarNumeroSessao(Texto(cNumeroDeSessao), e);
+    return e.empty() ? fSATClass->ConsultarNumeroSessao(cNumeroDeSessao) : e;
+  });
+}
+
+std::string TVozuSAT::ConsultarUltimaSessaoFiscal() {
+  return ExecutarComando("ConsultarUltimaSessaoFiscal", [&] {
+    fSessaoAVerificar = -1;
+    std::string e;
+    if (OnConsultarUltimaSessaoFiscal) OnConsultarUltimaSessaoFiscal(e);
+    return e.empty() ? fSATClass->ConsultarUltimaSessaoFiscal() : e;
+  });
+}
+
+std::string TVozuSAT::TrocarCodigoDeAtivacao(const std::string& codigoDeAtivacaoOuEmergencia, int32_t opcao,
+                                             const std::string& novoCodigo) {
+  return ExecutarComando("TrocarCodigoDeAtivacao( " + Texto(opcao) + " )", [&] {
+    return fSATClass->TrocarCodigoDeAtivacao(codigoDeAtivacaoOuEmergencia, opcao, novoCodigo);
+  });
+}
+
+void TVozuSAT::ExtrairLogs(std::ostream& AStream) {
+  ExecutarComando("ExtrairLogs", [&] {
+    std::string e;
+    if (OnExtrairLogs) OnExtrairLogs(e);
+    return e.empty() ? fSATClass->ExtrairLogs() : e;
+  });
+  if (fResposta.codigoDeRetorno == 15000 && fResposta.RetornoLst.size() > 5) {
+    const std::string bytes = vero::foundation::DecodeBase64(fResposta.RetornoLst[5]);
+    AStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+void TVozuSAT::ExtrairLogs(std::vector<std::string>& ALinhas) {
+  std::ostringstream fluxo;
+  ExtrairLogs(fluxo);
+  ALinhas.clear();
+  std::istringstream leitura(fluxo.str());
+  std::string linha;
+  while (std::getline(leitura, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    ALinhas.push_back(linha);
+  }
+}
+
+void TVozuSAT::ExtrairLogs(const std::string& NomeArquivo) {
+  if (NomeArquivo.empty()) throw EVozuSATErro("Nome para Arquivo de Log não especificado");
+  std::vector<std::string> linhas;
+  ExtrairLogs(linhas);
+  vero::rtl::TStringList lista;
+  for (const std::string& l : linhas) lista.Add(l);
+  lista.SaveToFile(NomeArquivo);
+}
+
+void TVozuSAT::LerStatus() {
+  const auto& lst = fResposta.RetornoLst;
+  // A short answer reads its missing fields as empty instead of past the end.
+  auto campo = [&lst](std::size_t i) { return i < lst.size() ? lst[i] : std::string(); };
+  fStatus.Clear();
+  fStatus.NSERIE = campo(5);
+  fStatus.LAN_MAC = campo(8);
+  fStatus.STATUS_LAN = TVozuSATStatus::StrToStatusLan(campo(13));
+  fStatus.NIVEL_BATERIA = TVozuSATStatus::StrToNivelBateria(campo(14));
+  fStatus.MT_TOTAL = campo(15);
+  fStatus.MT_USADA = campo(16);
+  fStatus.DH_ATUAL = DataHoraOuZero(campo(17));
+  fStatus.VER_SB = campo(18);
+  fStatus.VER_LAYOUT = campo(19);
+  fStatus.ULTIMO_CFe = campo(20);
+  fStatus.LISTA_INICIAL = campo(21);
+  std::size_t i = 22;
+  if (lst.size() > 27) fStatus.LISTA_FINAL = campo(i++);
+  fStatus.DH_CFe = DataHoraOuZero(campo(i++));
+  fStatus.DH_ULTIMA = DataHoraOuZero(campo(i++));
+  fStatus.CERT_EMISSAO = DataHoraOuZero(campo(i++));
+  fStatus.CERT_VENCIMENTO = DataHoraOuZero(campo(i++));
+  const std::string estado = vero::rtl::Trim(campo(i));
+  if (SoDigitos(estado)) {
+    // An ordinal beyond the table would make a value the type does not hold.
+    const int ordinal = vero::rtl::StrToIntDef(estado, 0);
+    fStatus.ESTADO_OPERACAO = ordinal >= 0 && ordinal <= static_cast<int>(TVozuSATEstadoOperacao::eoBloqueioDesativacao)
+                                  ? static_cast<TVozuSATEstadoOperacao>(ordinal)
+                                  : TVozuSATEstadoOperacao::eoDesbloqueado;
+  } else {
+    fStatus.ESTADO_OPERACAO = TVozuSATStatus::StrToEstadoOperacao(estado);
+  }
+}
+
+double TVozuSAT::VerificarVersaoSAT(double AVersao) {
+  ConsultarStatusOperacional();
+  if (fResposta.codigoDeRetorno != 10000)
+    throw EVozuSATErro("VerificarVersaoSAT: Erro ao ConsultarStatusOperacional");
+  const double versao = VersaoOuMenosUm(fStatus.VER_LAYOUT);
+  if (versao <= 0) throw EVozuSATErro("VerificarVersaoSAT: Falha ao ler versão do SAT");
+  if (AVersao > 0 && AVersao > versao)
+    throw EVozuSATErro("VerificarVersaoSAT: SAT não suporta a versão [" +
+                       vero::rtl::FormatFloat("0.00", AVersao) + "]");
+  return versao;
+}
+
+}  // namespace vero::documents::sat
