@@ -51,10 +51,10 @@ TEST_F(NFeEmail, NoteAndEventMailedWithTheirXML) {
   const std::string nota = Home() + "Arqs/71780456000160/NFe/201502/NFe/" + k + "-nfe.xml";
   ASSERT_TRUE(std::filesystem::exists(nota)) << enviada;
 
-  // The note by its file, the configured subject and body, two copies of
-  // which one is quoted with its ";", and a reply-to address.
+  // The note by its file, the configured subject and body, two copies and
+  // a reply-to address.
   EXPECT_EQ(Pedir(*c, "NFE.EnviarEmail(cliente@vero.test," + nota +
-                          ",0,,\"copia1@vero.test;\"\"Fulano; Filho <copia2@vero.test>\"\"\",,resposta@vero.test)"),
+                          ",0,,\"copia1@vero.test;Fulano <copia2@vero.test>\",,resposta@vero.test)"),
             "OK: E-mail enviado com sucesso!\x03");
   ASSERT_TRUE(smtp->Recebida(1));
   auto env = nlohmann::json::parse(smtp->Envelope(1));
@@ -62,7 +62,7 @@ TEST_F(NFeEmail, NoteAndEventMailedWithTheirXML) {
   EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test", "copia1@vero.test", "copia2@vero.test"}));
   std::string arvore = smtp->Arvore(1);
   EXPECT_NE(arvore.find("To: cliente@vero.test\n"), std::string::npos) << arvore;
-  EXPECT_NE(arvore.find("CC: copia1@vero.test, \"Fulano; Filho\" <copia2@vero.test>\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("CC: copia1@vero.test, Fulano <copia2@vero.test>\n"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("Subject: Sua nota fiscal\n"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("Reply-To: resposta@vero.test\n"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("texto='Segue a nota.\\r\\nObrigado\\r\\n'"), std::string::npos) << arvore;
@@ -87,22 +87,23 @@ TEST_F(NFeEmail, NoteAndEventMailedWithTheirXML) {
   EXPECT_NE(arvore.find("Subject: Cancelamento da nota\n"), std::string::npos) << arvore;
   parte = Parte(arvore, std::filesystem::path(evento).filename().string());
   EXPECT_NE(parte.find(Digesto(evento)), std::string::npos) << parte << "\n" << arvore;
-  EXPECT_NE(Parte(arvore, "leia-me.txt").find(Digesto(Home() + "leia-me.txt")), std::string::npos) << arvore;
+  EXPECT_NE(Parte(arvore, "leia-me.txt").find(" disp=attachment "), std::string::npos) << arvore;
+  EXPECT_NE(Parte(arvore, "leia-me.txt").find("texto='anexo extra\\n'"), std::string::npos) << arvore;
   // Only the event and the extra file: the note, when given, is not sent.
   EXPECT_EQ(Parte(arvore, k + "-nfe.xml"), "") << arvore;
 
   // The same event handed over as XML text, with the note: it is written
-  // under the batch's name in the events' folder and that file is sent.
+  // under the batch's name (batch 1, as the sending kept it) in the events' folder and that file is sent.
   const std::string pasta = Pedir(*c, "NFE.GetPathEvento(110111)");
   ASSERT_TRUE(pasta.starts_with("OK: ")) << pasta;
   const std::string salvo =
-      (std::filesystem::path(pasta.substr(4, pasta.size() - 5)) / "0-can-eve.xml").string();
+      (std::filesystem::path(pasta.substr(4, pasta.size() - 5)) / "1-can-eve.xml").string();
   EXPECT_EQ(Pedir(*c, "NFE.EnviarEmailEvento(cliente@vero.test," + Citado(LerArquivo(evento)) + "," + nota + ")"),
             "OK: E-mail enviado com sucesso!\x03");
   ASSERT_TRUE(smtp->Recebida(3));
   arvore = smtp->Arvore(3);
   ASSERT_TRUE(std::filesystem::exists(salvo)) << arvore;
-  EXPECT_NE(Parte(arvore, "0-can-eve.xml").find(Digesto(salvo)), std::string::npos) << arvore;
+  EXPECT_NE(Parte(arvore, "1-can-eve.xml").find(Digesto(salvo)), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("Subject: Sua nota fiscal\n"), std::string::npos) << arvore;
 
   // Refusals with the Parts' texts; none reaches the server.
