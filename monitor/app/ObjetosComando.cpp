@@ -11,6 +11,7 @@
 #include "monitor/app/ConfiguracaoPerifericos.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/MailDFeVozu.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/bal/VozuObjetoBAL.h"
 #include "monitor/command/VozuObjetoDFe.h"
@@ -82,12 +83,22 @@ std::unique_ptr<TVozuObjeto> Vozu(TMonitorConfig* config, void*) {
   return generica(config);
 }
 
+// The mail component and the NF-e component's link over it, freed
+// together; the family's component is the mail itself.
+struct TMailComLigacao {
+  vero::services::TVozuMail Mail;
+  TMailDFeVozu Ligacao{Mail};
+};
+
 TComponenteFamilia CriarMail(TFrmVeroRevaruz& janela) {
-  auto mail = std::make_shared<vero::services::TVozuMail>();
-  mail->Host = "127.0.0.1";
-  mail->Port = "25";
-  ConectarEventosEmail(*mail, janela);
-  return mail;
+  auto dono = std::make_shared<TMailComLigacao>();
+  vero::services::TVozuMail& mail = dono->Mail;
+  mail.Host = "127.0.0.1";
+  mail.Port = "25";
+  ConectarEventosEmail(mail, janela);
+  // NFE comes first in the table, so its component is there already.
+  if (auto* nfe = janela.Componente<vero::documents::nfe::TVozuNFe>("NFE")) nfe->SetMAIL(&dono->Ligacao);
+  return TComponenteFamilia(dono, &dono->Mail);
 }
 
 TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {

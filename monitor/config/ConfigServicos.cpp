@@ -24,6 +24,8 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "AttemptsMail", Inteiro, 3, VERO_CAMPO_CONFIG(Email.AttemptsMail)},
     {"Email", "TimeOutMail", Inteiro, 0, VERO_CAMPO_CONFIG(Email.TimeOutMail)},
     {"Email", "SSLType", Inteiro, 0, VERO_CAMPO_CONFIG(Email.SSLType)},
+    {"Email", "MensagemNFe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemNFe)},
+    {"Email", "AssuntoNFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFe)},
 };
 
 constexpr TChaveConfig kCEP[] = {

@@ -27,6 +27,9 @@ struct TEmailConfig {
   int32_t AttemptsMail = 0;
   int32_t TimeOutMail = 0;
   int32_t SSLType = 0;
+  // The NF-e mail's body (may hold \xHH escapes) and default subject.
+  std::string MensagemNFe;
+  std::string AssuntoNFe;
 };
 
 // Section "CEP": the postal-code look-up.

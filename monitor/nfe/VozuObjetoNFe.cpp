@@ -9,6 +9,7 @@
 #include "monitor/nfe/MetodosConsultaNFe.h"
 #include "monitor/nfe/MetodosDistribuicaoNFe.h"
 #include "monitor/nfe/MetodosDocumentoNFe.h"
+#include "monitor/nfe/MetodosEmailNFe.h"
 #include "monitor/nfe/MetodosEventoNFe.h"
 #include "monitor/nfe/NFeRespostas.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
@@ -76,6 +77,8 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"distribuicaodfe", CriarMetodo<TMetodoDistribuicaoDFe>},
     {"datavencimentocertificado", CriarMetodo<TMetodoCertificadoDataVencimento>},
     {"setresptecnico", CriarMetodo<TMetodoSetRespTecnico>},
+    {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
+    {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
 };
 
 constexpr std::string_view kGenericos[] = {

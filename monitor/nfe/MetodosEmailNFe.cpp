@@ -1,0 +1,131 @@
+#include "monitor/nfe/MetodosEmailNFe.h"
+
+#include <vector>
+
+#include "documents/nfe/VozuDFeDANFeReport.h"
+#include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "documents/nfe/eventos/EventoNFe.h"
+#include "foundation/runtime/StringList.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilMath.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "monitor/nfe/VozuCarregarNFe.h"
+
+namespace vero::monitor::nfe {
+
+using vero::rtl::Exception;
+using vero::rtl::TStringList;
+
+namespace {
+
+std::string Mensagem(const std::exception& e) {
+  const auto* rtl = dynamic_cast<const Exception*>(&e);
+  return rtl != nullptr ? rtl->Message() : std::string(e.what());
+}
+
+// The ";" list of a parameter; a part in double quotes keeps its ";".
+void Separar(const std::string& texto, TStringList& lista) {
+  std::vector<std::string> partes;
+  vero::foundation::SepararTextoEmLista(texto, partes, '"', ';');
+  for (const std::string& p : partes) lista.Add(p);
+}
+
+// The configured body with its \xHH escapes as bytes and the monitor's
+// variables replaced.
+void CorpoConfigurado(const TVozuObjetoNFe& dono, const TMonitorConfig& config, TStringList& corpo) {
+  corpo.SetText(dono.DoSubstituirVariaveis(vero::foundation::StringToBinaryString(config.Email.MensagemNFe)));
+}
+
+std::string RespostaEnvio(const TMonitorConfig& config) {
+  return config.Email.SegundoPlano ? "Enviando e-mail em segundo plano..." : "E-mail enviado com sucesso!";
+}
+
+[[noreturn]] void FalhaEnvio(const std::exception& e) { throw Exception("Erro ao enviar email\r\n" + Mensagem(e)); }
+
+// No PDF is made without the report object, and a mail that silently
+// lacked the PDF asked for would be reported as sent.
+vero::documents::nfe::TVozuDFeDANFeReport& DANFEExigido(vero::documents::nfe::TVozuNFe& nfe) {
+  if (nfe.DANFE() == nullptr) throw Exception("Componente DANFE não associado.");
+  return *nfe.DANFE();
+}
+
+}  // namespace
+
+void TMetodoEnviarEmail::Execute() {
+  const std::string para = Param(0), arquivo = Param(1), assunto = Param(3);
+  const bool pdf = ParamBool(2);
+  NFe().NotasFiscais().Clear();
+  TStringList corpo, copias, anexos, responderA;
+  TVozuCarregarNFe carregar(NFe(), arquivo, true);
+  Dono().DoConfiguraDANFe(true, "");
+  const TMonitorConfig& config = Config();
+  CorpoConfigurado(Dono(), config, corpo);
+  Separar(Param(4), copias);
+  Separar(Param(5), anexos);
+  Separar(Param(6), responderA);
+  try {
+    const std::string titulo = Dono().DoSubstituirVariaveis(assunto.empty() ? config.Email.AssuntoNFe : assunto);
+    if (pdf) DANFEExigido(NFe());
+    NFe().NotasFiscais().Items(0).EnviarEmail(para, titulo, &corpo, pdf, &copias, &anexos, &responderA);
+  } catch (const std::exception& e) {
+    FalhaEnvio(e);
+  }
+  Responder(RespostaEnvio(config));
+}
+
+void TMetodoEnviaremailEvento::Execute() {
+  const std::string para = Param(0), evento = Param(1), nota = Param(2), assunto = Param(4);
+  const bool pdf = ParamBool(3);
+  auto& lote = NFe().EventoNFe();
+  lote.Evento.Clear();
+  NFe().NotasFiscais().Clear();
+  TStringList corpo, copias, anexos, responderA;
+  TVozuCarregarNFeEvento carregarEvento(NFe(), evento);
+  if (!nota.empty()) {
+    TVozuCarregarNFe carregarNota(NFe(), nota, true);
+  }
+  Dono().DoConfiguraDANFe(true, "");
+
+  std::string arquivoPDF;
+  if (pdf) {
+    try {
+      auto& danfe = DANFEExigido(NFe());
+      auto& notas = NFe().NotasFiscais();
+      danfe.ImprimirEVENTOPDF(notas.Count() > 0 ? &notas.Items(0).NFe() : nullptr);
+      arquivoPDF = danfe.ArquivoPDF();
+      if (!vero::rtl::FileExists(arquivoPDF)) throw Exception("Arquivo " + arquivoPDF + " não encontrado.");
+    } catch (const std::exception& e) {
+      throw Exception("Erro ao criar o arquivo PDF. \r\n" + Mensagem(e));
+    }
+  }
+
+  const TMonitorConfig& config = Config();
+  CorpoConfigurado(Dono(), config, corpo);
+  Separar(Param(5), copias);
+  Separar(Param(6), anexos);
+  Separar(Param(7), responderA);
+
+  if (vero::foundation::TextoPareceXML(evento)) {
+    // An event handed over as text is mailed as the file it would be saved as.
+    const auto& primeiro = *lote.Evento.Items(0);
+    const auto tipo = primeiro.InfEvento.tpEvento;
+    const std::string arquivo = vero::rtl::IncludeTrailingPathDelimiter(
+                                    NFe().Configuracoes().Arquivos().GetPathEvento(tipo)) +
+                                lote.ObterNomeArquivo(tipo);
+    vero::foundation::GravarTextoArquivo(arquivo, primeiro.XmlEvento, false, false, true);
+    anexos.Add(arquivo);
+  } else {
+    anexos.Add(evento);
+  }
+  if (!arquivoPDF.empty()) anexos.Add(arquivoPDF);
+
+  try {
+    const std::string titulo = Dono().DoSubstituirVariaveis(assunto.empty() ? config.Email.AssuntoNFe : assunto);
+    NFe().EnviarEmail(para, titulo, &corpo, &copias, &anexos, nullptr, "", &responderA);
+  } catch (const std::exception& e) {
+    FalhaEnvio(e);
+  }
+  Responder(RespostaEnvio(config));
+}
+
+}  // namespace vero::monitor::nfe

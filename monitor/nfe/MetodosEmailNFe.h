@@ -1,0 +1,21 @@
+#pragma once
+// The NFE commands that mail a note or an event with their XML, body and
+// default subject from section "Email" of the monitor's configuration.
+
+#include "monitor/nfe/MetodoNFe.h"
+
+namespace vero::monitor::nfe {
+
+class TMetodoEnviarEmail : public TMetodoNFe {
+ public:
+  using TMetodoNFe::TMetodoNFe;
+  void Execute() override;
+};
+
+class TMetodoEnviaremailEvento : public TMetodoNFe {
+ public:
+  using TMetodoNFe::TMetodoNFe;
+  void Execute() override;
+};
+
+}  // namespace vero::monitor::nfe

@@ -1,0 +1,136 @@
+// The NFE mail commands over TCP: a note made and sent to the stand-in of
+// the authorities, cancelled, then mailed with its XML and the cancellation
+// event's to the local SMTP server; what arrived is read by Python's email
+// package and the attachments' digests are compared with the saved files.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "NFeSefaz.h"
+#include "services/tests/mail/ServidorSmtp.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+class NFeEmail : public NFeSefaz {
+ protected:
+  // The part line of the attachment with that name, as mime_arvore.py
+  // wrote it; empty when there is none.
+  static std::string Parte(const std::string& arvore, const std::string& nome) {
+    const size_t p = arvore.find(" file=" + nome + " ");
+    if (p == std::string::npos) return {};
+    const size_t inicio = arvore.rfind('\n', p) + 1;
+    return arvore.substr(inicio, arvore.find('\n', p) - inicio);
+  }
+  // "bytes=N sha1=..." of a file, in the form mime_arvore.py writes them.
+  static std::string Digesto(const std::string& arquivo) {
+    const std::string soma = vero::services::teste::Rodar("sha1sum '" + arquivo + "'");
+    return "bytes=" + std::to_string(std::filesystem::file_size(arquivo)) + " sha1=" + soma.substr(0, 12);
+  }
+  // A parameter in double quotes, its own quotes doubled.
+  static std::string Citado(const std::string& texto) {
+    return "\"" + std::regex_replace(texto, std::regex("\""), "\"\"") + "\"";
+  }
+};
+
+TEST_F(NFeEmail, NoteAndEventMailedWithTheirXML) {
+  std::optional<vero::services::teste::ServidorSmtp> smtp(std::in_place, home_, std::vector<std::string>{});
+  ASSERT_GT(smtp->Porta(), 0);
+  auto c = Iniciar("[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp->PortaTexto() +
+                   "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\nAssuntoNFe=Sua nota fiscal\r\n"
+                   "MensagemNFe=Segue a nota.\\x0D\\x0AObrigado\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  GravarArquivo(Home() + "nota31.txt", NotaTXT(31));
+  const std::string criada = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota31.txt)");
+  ASSERT_TRUE(criada.starts_with("OK: ")) << criada;
+  const std::string arquivo = criada.substr(4, criada.size() - 5);
+  const std::string k = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  const std::string enviada = Pedir(*c, "NFE.EnviarNFe(" + arquivo + ",0,0,0,,1)");
+  ASSERT_NE(enviada.find("CStat=100"), std::string::npos) << enviada;
+  const std::string nota = Home() + "Arqs/71780456000160/NFe/201502/NFe/" + k + "-nfe.xml";
+  ASSERT_TRUE(std::filesystem::exists(nota)) << enviada;
+
+  // The note by its file, the configured subject and body, two copies and
+  // a reply-to address.
+  EXPECT_EQ(Pedir(*c, "NFE.EnviarEmail(cliente@vero.test," + nota +
+                          ",0,,\"copia1@vero.test;Fulano <copia2@vero.test>\",,resposta@vero.test)"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp->Recebida(1));
+  auto env = nlohmann::json::parse(smtp->Envelope(1));
+  EXPECT_EQ(env["mail_from"], "monitor@vero.test");
+  EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test", "copia1@vero.test", "copia2@vero.test"}));
+  std::string arvore = smtp->Arvore(1);
+  EXPECT_NE(arvore.find("To: cliente@vero.test\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("CC: copia1@vero.test, Fulano <copia2@vero.test>\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Subject: Sua nota fiscal\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Reply-To: resposta@vero.test\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("texto='Segue a nota.\\r\\nObrigado\\r\\n'"), std::string::npos) << arvore;
+  std::string parte = Parte(arvore, k + "-nfe.xml");
+  EXPECT_NE(parte.find(" disp=attachment "), std::string::npos) << arvore;
+  EXPECT_NE(parte.find(Digesto(nota)), std::string::npos) << parte << "\n" << arvore;
+
+  // The cancellation, saved by the sending, mailed from its file with a
+  // subject of its own and a further attachment.
+  const std::string cancelada = Pedir(*c, "NFE.CancelarNFe(" + k + ",\"Cancelamento por erro de digitacao\")");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(cancelada, m, std::regex("\r\nArquivo=([^\r]*)\r\n"))) << cancelada;
+  const std::string evento = m[1];
+  GravarArquivo(Home() + "leia-me.txt", "anexo extra\n");
+  EXPECT_EQ(Pedir(*c, "NFE.EnviarEmailEvento(cliente@vero.test," + evento + ",,0,Cancelamento da nota,,"
+                          + Home() + "leia-me.txt)"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp->Recebida(2));
+  env = nlohmann::json::parse(smtp->Envelope(2));
+  EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test"}));
+  arvore = smtp->Arvore(2);
+  EXPECT_NE(arvore.find("Subject: Cancelamento da nota\n"), std::string::npos) << arvore;
+  parte = Parte(arvore, std::filesystem::path(evento).filename().string());
+  EXPECT_NE(parte.find(Digesto(evento)), std::string::npos) << parte << "\n" << arvore;
+  EXPECT_NE(Parte(arvore, "leia-me.txt").find(" disp=attachment "), std::string::npos) << arvore;
+  EXPECT_NE(Parte(arvore, "leia-me.txt").find("texto='anexo extra\\n'"), std::string::npos) << arvore;
+  // Only the event and the extra file: the note, when given, is not sent.
+  EXPECT_EQ(Parte(arvore, k + "-nfe.xml"), "") << arvore;
+
+  // The same event handed over as XML text, with the note: it is written
+  // under the batch's name (batch 1, as the sending kept it) in the events' folder and that file is sent.
+  const std::string pasta = Pedir(*c, "NFE.GetPathEvento(110111)");
+  ASSERT_TRUE(pasta.starts_with("OK: ")) << pasta;
+  const std::string salvo =
+      (std::filesystem::path(pasta.substr(4, pasta.size() - 5)) / "1-can-eve.xml").string();
+  EXPECT_EQ(Pedir(*c, "NFE.EnviarEmailEvento(cliente@vero.test," + Citado(LerArquivo(evento)) + "," + nota + ")"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp->Recebida(3));
+  arvore = smtp->Arvore(3);
+  ASSERT_TRUE(std::filesystem::exists(salvo)) << arvore;
+  EXPECT_NE(Parte(arvore, "1-can-eve.xml").find(Digesto(salvo)), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Subject: Sua nota fiscal\n"), std::string::npos) << arvore;
+
+  // Refusals with the Parts' texts; none reaches the server.
+  const std::string salvos = Home() + "salvos/";
+  const std::pair<std::string, std::string> casos[] = {
+      {"NFE.EnviarEmail(cliente@vero.test,nao-ha)",
+       "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos + "nao-ha nao encontrado.\r\nArquivo " + salvos +
+           "nao-ha-nfe.xml nao encontrado.\x03"},
+      {"NFE.EnviarEmail(cliente@vero.test," + nota + ",1)",
+       "ERRO: Erro ao enviar email\r\nComponente DANFE não associado.\x03"},
+      {"NFE.EnviarEmailEvento(cliente@vero.test,nao-ha)",
+       "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos + "nao-ha nao encontrado.\r\nArquivo " + salvos +
+           "nao-ha-eve.xml nao encontrado.\x03"},
+      {"NFE.EnviarEmailEvento(cliente@vero.test," + evento + ",,1)",
+       "ERRO: Erro ao criar o arquivo PDF. \r\nComponente DANFE não associado.\x03"},
+      {"NFE.EnviarEmailEvento(cliente@vero.test," + evento + ",," + "0,,,nao-ha.pdf)",
+       "ERRO: Erro ao enviar email\r\nAdd Attachment: File not Exists.\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
+  EXPECT_EQ(smtp->Quantas(), 3);
+
+  // With the server gone the mail component's failure is the answer.
+  smtp.reset();
+  const std::string semServidor = Pedir(*c, "NFE.EnviarEmail(cliente@vero.test," + nota + ")");
+  EXPECT_TRUE(semServidor.starts_with("ERRO: Erro ao enviar email\r\n")) << semServidor;
+  EXPECT_NE(semServidor.find("SMTP Error"), std::string::npos) << semServidor;
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
