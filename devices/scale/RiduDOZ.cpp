@@ -1,16 +1,43 @@
 #include "devices/scale/RiduDOZ.h"
 
+#include "devices/scale/RiduDOZAFTS.h"
+#include "devices/scale/RiduDOZAlfa.h"
+#include "devices/scale/RiduDOZCapital.h"
 #include "devices/scale/RiduDOZDigitron.h"
+#include "devices/scale/RiduDOZDigitron_UL.h"
 #include "devices/scale/RiduDOZFilizola.h"
+#include "devices/scale/RiduDOZLenkeLK2500.h"
+#include "devices/scale/RiduDOZLibratek.h"
+#include "devices/scale/RiduDOZLibratekWT3000IR.h"
+#include "devices/scale/RiduDOZLider.h"
+#include "devices/scale/RiduDOZLucasTec.h"
 #include "devices/scale/RiduDOZMagellan.h"
 #include "devices/scale/RiduDOZMagna.h"
+#include "devices/scale/RiduDOZMarelCG62XL.h"
 #include "devices/scale/RiduDOZMarte.h"
+#include "devices/scale/RiduDOZMicheletti.h"
+#include "devices/scale/RiduDOZMuller.h"
+#include "devices/scale/RiduDOZPrecision.h"
 #include "devices/scale/RiduDOZRamuza.h"
+#include "devices/scale/RiduDOZRinnert.h"
+#include "devices/scale/RiduDOZSaturno.h"
+#include "devices/scale/RiduDOZSiciliano.h"
 #include "devices/scale/RiduDOZToledo.h"
+#include "devices/scale/RiduDOZToledo2090.h"
+#include "devices/scale/RiduDOZToledo2090N.h"
+#include "devices/scale/RiduDOZToledo2180.h"
+#include "devices/scale/RiduDOZToledo9091_8530_8540.h"
+#include "devices/scale/RiduDOZToledoBCS21.h"
+#include "devices/scale/RiduDOZToledoTi420.h"
+#include "devices/scale/RiduDOZTrentin.h"
 #include "devices/scale/RiduDOZUrano.h"
+#include "devices/scale/RiduDOZUranoPOP.h"
 #include "devices/scale/RiduDOZUranoUDC.h"
 #include "devices/scale/RiduDOZWeighTRUTest.h"
+#include "devices/scale/RiduDOZWeightechWT1000.h"
+#include "devices/scale/RiduDOZWeightechWT27R_ETH.h"
 #include "devices/scale/RiduDOZWeightechWT3000IR_ABS.h"
+#include "devices/scale/RiduDOZWeightechWT3000_ABS.h"
 #include "foundation/runtime/Exceptions.h"
 
 namespace vero::devices {
@@ -47,14 +74,41 @@ constexpr TModeloDriver kDrivers[] = {
     {TRiduDOZModelo::balNenhum, Criar<TRiduDOZClass>},
     {TRiduDOZModelo::balFilizola, Criar<TRiduDOZFilizola>},
     {TRiduDOZModelo::balToledo, Criar<TRiduDOZToledo>},
+    {TRiduDOZModelo::balToledo2090, Criar<TRiduDOZToledo2090>},
+    {TRiduDOZModelo::balToledo2180, Criar<TRiduDOZToledo2180>},
     {TRiduDOZModelo::balUrano, Criar<TRiduDOZUrano>},
+    {TRiduDOZModelo::balLucasTec, Criar<TRiduDOZLucasTec>},
     {TRiduDOZModelo::balMagna, Criar<TRiduDOZMagna>},
     {TRiduDOZModelo::balDigitron, Criar<TRiduDOZDigitron>},
     {TRiduDOZModelo::balMagellan, Criar<TRiduDOZMagellan>},
+    {TRiduDOZModelo::balUranoPOP, Criar<TRiduDOZUranoPOP>},
+    {TRiduDOZModelo::balLider, Criar<TRiduDOZLider>},
+    {TRiduDOZModelo::balRinnert, Criar<TRiduDOZRinnert>},
+    {TRiduDOZModelo::balMuller, Criar<TRiduDOZMuller>},
+    {TRiduDOZModelo::balSaturno, Criar<TRiduDOZSaturno>},
+    {TRiduDOZModelo::balAFTS, Criar<TRiduDOZAFTS>},
     {TRiduDOZModelo::balGenerica, Criar<TRiduDOZClass>},
+    {TRiduDOZModelo::balLibratek, Criar<TRiduDOZLibratek>},
+    {TRiduDOZModelo::balMicheletti, Criar<TRiduDOZMicheletti>},
+    {TRiduDOZModelo::balAlfa, Criar<TRiduDOZAlfa>},
+    {TRiduDOZModelo::balToledo9091_8530_8540, Criar<TRiduDOZToledo9091_8530_8540>},
+    {TRiduDOZModelo::balWeightechWT1000, Criar<TRiduDOZWeightechWT1000>},
+    {TRiduDOZModelo::balMarelCG62XL, Criar<TRiduDOZMarelCG62XL>},
+    {TRiduDOZModelo::balWeightechWT3000_ABS, Criar<TRiduDOZWeightechWT3000_ABS>},
+    {TRiduDOZModelo::balToledo2090N, Criar<TRiduDOZToledo2090N>},
+    {TRiduDOZModelo::balToledoBCS21, Criar<TRiduDOZToledoBCS21>},
+    {TRiduDOZModelo::balPrecision, Criar<TRiduDOZPrecision>},
+    {TRiduDOZModelo::balDigitron_UL, Criar<TRiduDOZDigitron_UL>},
+    {TRiduDOZModelo::balLibratekWT3000IR, Criar<TRiduDOZLibratekWT3000IR>},
+    {TRiduDOZModelo::balToledoTi420, Criar<TRiduDOZToledoTi420>},
+    {TRiduDOZModelo::balWeightechWT27R_ETH, Criar<TRidudozWeightechWT27R_ETH>},
+    {TRiduDOZModelo::balCapital, Criar<TRiduDOZCapital>},
     {TRiduDOZModelo::balMarte, Criar<TRiduDOZMarte>},
+    {TRiduDOZModelo::balLenkeLK2500, Criar<TRiduDOZLenkeLK2500>},
     {TRiduDOZModelo::balWeighTRUTest, Criar<TRiduDOZWeighTRUTest>},
     {TRiduDOZModelo::balUranoUDC, Criar<TRiduDOZUranoUDC>},
+    {TRiduDOZModelo::balSiciliano, Criar<TRiduDOZSiciliano>},
+    {TRiduDOZModelo::balTrentin, Criar<TRiduDOZTrentin>},
     {TRiduDOZModelo::balWeightechWT3000IR_ABS, Criar<TRiduDOZWeightechWT3000IR_ABS>},
     {TRiduDOZModelo::balRamuza, Criar<TRiduDOZRamuza>},
 };

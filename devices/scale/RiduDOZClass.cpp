@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "devices/scale/RiduDOZ.h"
 #include "devices/transport/VozuDevice.h"
@@ -103,7 +104,7 @@ void TRiduDOZClass::Desativar() {
 
 void TRiduDOZClass::SolicitarPeso() { EnviarComando("\x05"); }
 
-void TRiduDOZClass::LeSerial(int32_t MillisecTimeOut) {
+void TRiduDOZClass::LerResposta(int32_t MillisecTimeOut) {
   fUltimoPesoLido = 0;
   fUltimaResposta.clear();
   try {
@@ -113,7 +114,59 @@ void TRiduDOZClass::LeSerial(int32_t MillisecTimeOut) {
   } catch (const std::exception&) {
     fUltimoPesoLido = kPesoErroLeitura;
   }
+}
+
+void TRiduDOZClass::LeSerial(int32_t MillisecTimeOut) {
+  LerResposta(MillisecTimeOut);
   LogResultado();
+}
+
+void TRiduDOZClass::LeSerialRepetida(int32_t MillisecTimeOut, int AVezes, bool AMensagemNoErro,
+                                     const std::string& ASeparador) {
+  fUltimoPesoLido = 0;
+  fUltimaResposta.clear();
+  try {
+    std::vector<double> leituras;
+    for (int i = 0; i < AVezes; ++i) {
+      fUltimaResposta = fpDevice->LeString(MillisecTimeOut, 0, "\r");
+      LogResposta();
+      leituras.push_back(InterpretarRepostaPeso(fUltimaResposta));
+    }
+    const std::size_t n = leituras.size();
+    const bool estavel = n >= 3 && leituras[n - 1] == leituras[n - 2] && leituras[n - 2] == leituras[n - 3];
+    fUltimoPesoLido = estavel ? leituras[n - 1] : kPesoInstavel;
+  } catch (const std::exception& e) {
+    fUltimoPesoLido = kPesoErroLeitura;
+    if (AMensagemNoErro) fUltimaResposta = e.what();
+  }
+  LogResultado(ASeparador);
+}
+
+std::string TRiduDOZClass::QuadroAteCR(const std::string& aResposta, int& APos) {
+  APos = vero::rtl::Pos("\x02", aResposta);
+  int q = vero::rtl::PosEx("\r", aResposta, APos + 1);
+  if (q == 0) q = int(aResposta.size()) + 1;
+  return APos > 0 ? vero::rtl::Copy(aResposta, APos, q - APos) : vero::rtl::Copy(aResposta, 1, q);
+}
+
+double TRiduDOZClass::LinhaDeTamanhoFixo(const std::string& aResposta, int ATamanho, int APosPeso, int ATamPeso) {
+  const int lf = vero::rtl::Pos("\n", aResposta);
+  const std::string linha = vero::rtl::Copy(aResposta, lf + 1, ATamanho);
+  if (int(linha.size()) != ATamanho) return 0;
+  if (linha[0] == '1') return kPesoInstavel;
+  const std::string campo = RegraSeparador(Trim(vero::rtl::Copy(linha, APosPeso, ATamPeso)));
+  return vero::rtl::StrToFloatDef(campo, 0);
+}
+
+double TRiduDOZClass::PesoAposCrase(const std::string& aResposta) {
+  const int p = vero::rtl::Pos("`", aResposta);
+  if (p == 0) return 0;
+  return vero::rtl::StrToFloatDef(RegraSeparador(Trim(vero::rtl::Copy(aResposta, p + 1, 6))), 0);
+}
+
+std::string TRiduDOZClass::CampoAposMais(const std::string& aResposta) {
+  const int p = vero::rtl::Pos("+", aResposta);
+  return p > 0 ? vero::rtl::Copy(aResposta, p + 1, 7) : aResposta;
 }
 
 double TRiduDOZClass::AguardarRespostaPeso(int32_t MillisecTimeOut, bool ReenviaSolicitacao) {

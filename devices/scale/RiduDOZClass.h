@@ -77,6 +77,24 @@ class TRiduDOZClass {
   void EnviarComando(const std::string& AComando, bool ALimpar = true, bool ALogar = true);
   static void Pausa(int32_t AMillisec);
 
+  // The base read without its result line, for drivers that only change
+  // that line.
+  void LerResposta(int32_t MillisecTimeOut);
+  // AVezes CR-ended answers, each logged and interpreted; stable only when
+  // the last three agree (the first ones flush a partial line), else -1.
+  void LeSerialRepetida(int32_t MillisecTimeOut, int AVezes, bool AMensagemNoErro, const std::string& ASeparador);
+  // From the first STX up to the first CR after it (excluded); APos is the
+  // STX's position, 0 when there is none (then from the start).
+  static std::string QuadroAteCR(const std::string& aResposta, int& APos);
+  // A line of ATamanho characters after the first LF; "1" first means
+  // unstable; the weight in ATamPeso characters from APosPeso.
+  static double LinhaDeTamanhoFixo(const std::string& aResposta, int ATamanho, int APosPeso, int ATamPeso);
+  // The six characters after the first grave accent as a decimal; 0
+  // without the accent or a number.
+  static double PesoAposCrase(const std::string& aResposta);
+  // The 7 characters after the first "+" (the whole answer without one).
+  static std::string CampoAposMais(const std::string& aResposta);
+
   std::string fModeloStr = "Generica";
   double fUltimoPesoLido = 0;
   std::string fUltimaResposta;

@@ -81,8 +81,103 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoRequisicao{"magna_P", M::balMagna, "P", "P", "\t 01,250 kg" + CR, 1.25},
         TCasoRequisicao{"uranoudc_eot", M::balUranoUDC, "\x04", "\x04", "PESO: 1,234 kg", 1.234},
         TCasoRequisicao{"trutest_RW", M::balWeighTRUTest, "{RW}", "{RW}", "[3.25]", 3.25},
-        TCasoRequisicao{"marte_D05", M::balMarte, "D05", ENQ + "D05", "P1500", 1.5}),
+        TCasoRequisicao{"marte_D05", M::balMarte, "D05", ENQ + "D05", "P1500", 1.5},
+        TCasoRequisicao{"uranopop_enq", M::balUranoPOP, ENQ, ENQ, "PESO L: 1,234 kg", 1.234},
+        TCasoRequisicao{"toledo2090_enq", M::balToledo2090, ENQ, ENQ, "X" + CR + STX + "0x00001250" + "00000", 1.25},
+        TCasoRequisicao{"siciliano_enq", M::balSiciliano, ENQ, ENQ, STX + "ABC 01,250XYZ" + ETX, 1.25},
+        TCasoRequisicao{"trentin_enq", M::balTrentin, ENQ, ENQ, STX + "A0001250" + CR, 1.25}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+struct TCasoLinhas {
+  const char* nome;
+  M modelo;
+  std::string linhas;
+  double peso;
+};
+
+class LinhasRepetidas : public ::testing::TestWithParam<TCasoLinhas> {};
+
+// The first lines only flush a partial one: the last three must agree.
+TEST_P(LinhasRepetidas, UltimasTresDecidem) {
+  const auto& c = GetParam();
+  PastaPty pasta;
+  TSimuladorBalanca sim(pasta.Pty().B(), ENQ, c.linhas);
+  TRiduDOZ bal;
+  bal.SetModelo(c.modelo);
+  bal.SetPorta(pasta.Pty().A());
+  EXPECT_DOUBLE_EQ(bal.LePeso(2000), c.peso);
+  EXPECT_EQ(sim.Recebido(), ENQ);
+}
+
+const std::string kLucas(const std::string& peso) { return STX + "L 0,000 kg L T 0,000 kg T B " + peso + " kg B " + CR; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modelos, LinhasRepetidas,
+    ::testing::Values(
+        TCasoLinhas{"lucastec_iguais", M::balLucasTec, "kg B " + CR + kLucas("1,200") + kLucas("1,200") + kLucas("1,200"),
+                    1.2},
+        TCasoLinhas{"lucastec_ultima_difere", M::balLucasTec,
+                    kLucas("9,000") + kLucas("1,200") + kLucas("1,200") + kLucas("1,250"), -1},
+        TCasoLinhas{"toledo2180_cinco_iguais", M::balToledo2180, "`01,250\r`01,250\r`01,250\r`01,250\r`01,250\r",
+                    1.25},
+        TCasoLinhas{"ti420_terceira_difere", M::balToledoTi420, "`01,250\r`01,250\r`01,200\r`01,250\r`01,250\r",
+                    -1}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(LeituraSerial, LucasTecSemRespostaGuardaAMensagem) {
+  PastaPty pasta;
+  TSimuladorBalanca sim(pasta.Pty().B(), ENQ, "");
+  TRiduDOZ bal;
+  bal.SetModelo(M::balLucasTec);
+  bal.SetPorta(pasta.Pty().A());
+  EXPECT_DOUBLE_EQ(bal.LePeso(300), -9);
+  EXPECT_FALSE(bal.UltimaResposta().empty());
+}
+
+// Scales that send by themselves: nothing is asked.
+TEST(LeituraSerial, SemPedido_PrecisionLenkeLider) {
+  for (M modelo : {M::balPrecision, M::balLenkeLK2500}) {
+    PastaPty pasta;
+    TSimuladorBalanca sim(pasta.Pty().B(), "nunca", "");
+    TRiduDOZ bal;
+    bal.SetModelo(modelo);
+    bal.SetPorta(pasta.Pty().A());
+    bal.Ativar();
+    sim.Enviar(modelo == M::balPrecision ? "S001250\r" : "00001250MS\r");
+    EXPECT_DOUBLE_EQ(bal.LePeso(3000), 1.25);
+    EXPECT_EQ(sim.Recebido(), "");
+    bal.Desativar();
+  }
+  PastaPty pasta;
+  TSimuladorBalanca sim(pasta.Pty().B(), "nunca", "");
+  TRiduDOZ bal;
+  bal.SetModelo(M::balLider);
+  bal.SetPorta(pasta.Pty().A());
+  bal.Ativar();
+  sim.Enviar("\x01" "001,250E" + STX);
+  EXPECT_DOUBLE_EQ(bal.LePeso(3000), 1.25);
+  EXPECT_EQ(sim.Recebido(), "");
+  bal.Desativar();
+}
+
+// Libratek waits for a weight above zero; with the fresh component's
+// positions (0 and 0) a stable answer has no field and is a failed reading.
+TEST(LeituraSerial, LibratekEsperaPesoPositivo) {
+  PastaPty pasta;
+  TSimuladorBalanca sim(pasta.Pty().B(), "nunca", "");
+  TRiduDOZ bal;
+  bal.SetModelo(M::balLibratek);
+  bal.SetPorta(pasta.Pty().A());
+  bal.Ativar();
+  sim.Enviar("ST,GS,001,250kg");
+  EXPECT_DOUBLE_EQ(bal.LePeso(500), -9);
+  bal.SetPosIni(7);
+  bal.SetPosFim(7);
+  sim.Enviar("ST,GS,001,250kg");
+  EXPECT_DOUBLE_EQ(bal.LePeso(3000), 1.25);
+  EXPECT_EQ(sim.Recebido(), "");
+  bal.Desativar();
+}
 
 TEST(LeituraSerial, BalancaMudaDa_Menos9ERespostaVazia) {
   PastaPty pasta;
