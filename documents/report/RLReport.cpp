@@ -23,7 +23,8 @@ double TRLPageSetup::PaperWidth() const {
   switch (PaperSize) {
     case TRLPaperSize::fpA4: return Orientation == TRLOrientation::poPortrait ? 210 : 297;
     case TRLPaperSize::fpA5: return Orientation == TRLOrientation::poPortrait ? 148 : 210;
-    case TRLPaperSize::fpRoll: return RollWidth;
+    case TRLPaperSize::fpRoll:
+    case TRLPaperSize::fpCustom: return RollWidth;
   }
   return 210;
 }
@@ -33,6 +34,7 @@ double TRLPageSetup::PaperHeight() const {
     case TRLPaperSize::fpA4: return Orientation == TRLOrientation::poPortrait ? 297 : 210;
     case TRLPaperSize::fpA5: return Orientation == TRLOrientation::poPortrait ? 210 : 148;
     case TRLPaperSize::fpRoll: return 0;
+    case TRLPaperSize::fpCustom: return CustomHeight;
   }
   return 297;
 }

@@ -21,13 +21,14 @@
 
 namespace vero::documents::report {
 
-enum class TRLPaperSize { fpA4, fpA5, fpRoll };
+enum class TRLPaperSize { fpA4, fpA5, fpRoll, fpCustom };
 enum class TRLOrientation { poPortrait, poLandscape };
 
 struct TRLPageSetup {
   TRLPaperSize PaperSize = TRLPaperSize::fpA4;
   TRLOrientation Orientation = TRLOrientation::poPortrait;
   double RollWidth = 80;  // mm, for rolls; their height follows the content
+  double CustomHeight = 400;  // mm, the height of fpCustom pages (RollWidth wide)
   double PaperWidth() const;
   double PaperHeight() const;  // 0 for a roll
 };

@@ -117,9 +117,10 @@ std::string TDFeReportFortes::DistribuirTexto(const std::string& ATexto, double 
   double largura = 0;
   while (largura < alvo && n < limite) {
     ++n;
-    largura = canvas.TextWidth(AFont, foundation::VozuStr(foundation::PadSpace(ATexto, n, "|", ' ', true)));
+    largura = canvas.TextWidth(AFont, foundation::PadSpace(ATexto, n, "|", ' ', true));
   }
-  return foundation::VozuStr(foundation::PadSpace(ATexto, n - 1, "|", ' ', true));
+  // The text is UTF-8 already; converting it again would garble its accents.
+  return foundation::PadSpace(ATexto, n - 1, "|", ' ', true);
 }
 
 void TDFeReportFortes::AjustarLogo(TRLImage& AImage, const TExpandeLogoMarcaConfig& AConfig) {
