@@ -240,13 +240,7 @@ TConsultaNFeResposta::TConsultaNFeResposta(TVozuLibRespostaTipo tipo, TVozuLibCo
 
 void TConsultaNFeResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& s = nfe.WebServices().Consulta();
-  Msg = s.Msg;
-  Versao = s.versao;
-  tpAmb = conv::TpAmbToStr(s.tpAmb);
-  VerAplic = s.verAplic;
-  CStat = s.cStat;
-  XMotivo = s.xMotivo;
-  CUF = s.cUF;
+  PreencherComuns(s);
   ChNFe = s.chNFe();
   DhRecbto = s.dhRecbto;
   NProt = s.nProt;

@@ -32,13 +32,7 @@ TStatusServicoResposta::TStatusServicoResposta(TVozuLibRespostaTipo tipo, TVozuL
 
 void TStatusServicoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& s = nfe.WebServices().StatusServico();
-  Msg = s.Msg;
-  Versao = s.versao;
-  tpAmb = conv::TpAmbToStr(s.tpAmb);
-  VerAplic = s.verAplic;
-  CStat = s.cStat;
-  XMotivo = s.xMotivo;
-  CUF = s.cUF;
+  PreencherComuns(s);
   DhRecbto = s.dhRecbto;
   TMed = s.TMed;
   DhRetorno = s.dhRetorno;
@@ -61,13 +55,7 @@ TInutilizarNFeResposta::TInutilizarNFeResposta(TVozuLibRespostaTipo tipo, TVozuL
 
 void TInutilizarNFeResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& s = nfe.WebServices().Inutilizacao();
-  Msg = s.Msg;
-  Versao = s.versao;
-  tpAmb = conv::TpAmbToStr(s.tpAmb);
-  VerAplic = s.verAplic;
-  CStat = s.cStat;
-  XMotivo = s.xMotivo;
-  CUF = s.cUF;
+  PreencherComuns(s);
   DhRecbto = s.dhRecbto;
   NProt = s.nProt;
   // Only a voided (or already voided) range has a processed document.
@@ -93,13 +81,7 @@ TEnvioResposta::TEnvioResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao co
 
 void TEnvioResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   auto& s = nfe.WebServices().Enviar();
-  Msg = s.Msg;
-  Versao = s.versao;
-  tpAmb = conv::TpAmbToStr(s.tpAmb);
-  VerAplic = s.verAplic;
-  CStat = s.cStat;
-  XMotivo = s.xMotivo;
-  CUF = s.cUF;
+  PreencherComuns(s);
   DhRecbto = s.dhRecbto;
   TMed = s.TMed;
   NRec = s.Recibo();

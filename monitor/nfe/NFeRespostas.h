@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "documents/core/vknConversao.h"
 #include "foundation/runtime/DateTime.h"
 #include "monitor/answer/VozuLibResposta.h"
 #include "monitor/nfe/DFeRespostas.h"
@@ -33,6 +34,19 @@ class TLibNFeServiceResposta : public TVozuLibRespostaBase {
   std::string XMotivo;
   int32_t CUF = 0;
   vero::rtl::TDateTime DhRecbto = 0;
+
+ protected:
+  // The fields every service answer shares, from the service's members.
+  template <class TServico>
+  void PreencherComuns(const TServico& s) {
+    Msg = s.Msg;
+    Versao = s.versao;
+    tpAmb = vero::documents::vknConversao::TpAmbToStr(s.tpAmb);
+    VerAplic = s.verAplic;
+    CStat = s.cStat;
+    XMotivo = s.xMotivo;
+    CUF = s.cUF;
+  }
 };
 
 // Section "Status".
