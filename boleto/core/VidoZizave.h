@@ -33,6 +33,9 @@ using TVozuWebServiceOnDepoisAutenticar =
     std::function<void(const std::string& AToken, TDateTime AValidadeToken)>;
 using TNotifyEvent = std::function<void(vero::rtl::TComponent* Sender)>;
 
+// The enumeration name of an occurrence kind, as the return INI writes it.
+std::string NomeTipoOcorrencia(TVozuTipoOcorrencia tipo);
+
 class TVidoZizave : public vero::foundation::TVozuComponent {
  public:
   explicit TVidoZizave(vero::rtl::TComponent* owner = nullptr);
@@ -94,6 +97,14 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
   // Web services.
   bool EnviarBoleto();
   bool GerarToken(std::string& AToken, TDateTime& AValidadeToken);
+
+  // The working set as INI text (or the name of a file holding it); true
+  // when anything but the switches and log settings was taken. Titles are
+  // added to the list.
+  bool LerTextoIni(const std::string& AIniBoletos);
+  // The return INI, written to ADir/ANomeArquivo ("Retorno.ini" when empty)
+  // unless both are empty; returns its text.
+  std::string GravarRetornoIni(const std::string& ADir, const std::string& ANomeArquivo, bool ASomenteDados = false);
 
   // Remittance and return files.
   std::string GerarRemessa(int NumeroRemessa);
