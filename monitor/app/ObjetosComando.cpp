@@ -1,6 +1,8 @@
 #include "monitor/app/ObjetosComando.h"
 
 #include "devices/barcode_reader/VozuLCB.h"
+#include "devices/cheque/ReviRIV.h"
+#include "devices/display/DaruDAR.h"
 #include "devices/drawer/VozuGAV.h"
 #include "devices/label/VozuETQ.h"
 #include "devices/posprinter/VozuPosPrinter.h"
@@ -14,7 +16,9 @@
 #include "monitor/app/MailDFeVozu.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/bal/VozuObjetoBAL.h"
+#include "monitor/chq/VozuObjetoCHQ.h"
 #include "monitor/command/VozuObjetoDFe.h"
+#include "monitor/dis/VozuObjetoDIS.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "monitor/etq/VozuObjetoETQ.h"
@@ -116,6 +120,18 @@ void ConfigurarGAV(vero::devices::TVozuGAV& gav, TFrmVeroRevaruz& janela) {
   AplicarConfiguracaoGAV(gav, janela.Config().GAV);
 }
 
+void ConfigurarCHQ(vero::devices::TReviRIV& chq, TFrmVeroRevaruz& janela) {
+  AplicarConfiguracaoCHQ(chq, janela.Config().CHQ);
+}
+
+void DesativarCHQ(void* componente) { static_cast<vero::devices::TReviRIV*>(componente)->Desativar(); }
+
+void ConfigurarDIS(vero::devices::TDaruDAR& dis, TFrmVeroRevaruz& janela) {
+  AplicarConfiguracaoDIS(dis, janela.Config().DIS);
+}
+
+void DesativarDIS(void* componente) { static_cast<vero::devices::TDaruDAR*>(componente)->Desativar(); }
+
 void DesativarGAV(void* componente) { static_cast<vero::devices::TVozuGAV*>(componente)->Desativar(); }
 
 void DesativarETQ(void* componente) { static_cast<vero::devices::TVozuETQ*>(componente)->Desativar(); }
@@ -151,7 +167,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"EMAIL", CriarMail, Configurar<TVozuMail, AplicarConfiguracaoEmail>, nullptr, EMail, 10, true},
     {"CEP", Criar<TZaduZEV>, Configurar<TZaduZEV, AplicarConfiguracaoCEP>, nullptr,
      Objeto<vero::services::TVozuObjetoCEP, TZaduZEV>, 11},
-    {"CHQ", nullptr, nullptr, nullptr, DFeSemComandos, 12},
+    {"CHQ", Criar<vero::devices::TReviRIV>, Configurar<vero::devices::TReviRIV, ConfigurarCHQ>, DesativarCHQ,
+     Objeto<TVozuObjetoCHQ, vero::devices::TReviRIV>, 12},
     {"GAV", Criar<vero::devices::TVozuGAV>, Configurar<vero::devices::TVozuGAV, ConfigurarGAV>, DesativarGAV,
      Objeto<TVozuObjetoGAV, vero::devices::TVozuGAV>, 13},
     {"IBGE", CriarIBGE, nullptr, nullptr, Objeto<vero::services::TVozuObjetoIBGE, TVozuIBGE>, 14},
@@ -159,7 +176,8 @@ constexpr TFamiliaComando kFamilias[] = {
      Objeto<vero::services::TVozuObjetoNcm, TVozuNCMs>, 15},
     {"LCB", Criar<TVozuLCB>, Configurar<TVozuLCB, AplicarConfiguracaoLCB>, DesativarLCB,
      Objeto<vero::monitor::TVozuObjetoLCB, TVozuLCB>, 16},
-    {"DIS", nullptr, nullptr, nullptr, DFeSemComandos, 17},
+    {"DIS", Criar<vero::devices::TDaruDAR>, Configurar<vero::devices::TDaruDAR, ConfigurarDIS>, DesativarDIS,
+     Objeto<TVozuObjetoDIS, vero::devices::TDaruDAR>, 17},
     {"SEDEX", Criar<TVozuSedex>, Configurar<TVozuSedex, AplicarConfiguracaoSEDEX>, nullptr,
      Objeto<vero::services::TVozuObjetoSedex, TVozuSedex>, 18},
     {"ETQ", Criar<vero::devices::TVozuETQ>, Configurar<vero::devices::TVozuETQ, ConfigurarETQ>, DesativarETQ,
