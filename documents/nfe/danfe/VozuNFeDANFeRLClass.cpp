@@ -10,6 +10,7 @@
 #include "documents/nfe/danfe/VozuNFeDAInutRLRetrato.h"
 #include "documents/nfe/danfe/VozuNFeDANFeEventoRLRetrato.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRL.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLRetrato.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
@@ -49,9 +50,17 @@ void TVozuNFeDANFeRL::SetExibeEAN(bool AValue) {
 }
 
 TVozuNFeDANFeRL::TCriarForm TVozuNFeDANFeRL::FormularioDANFE() const {
-  // The portrait, landscape, simplified and label layouts join this table
-  // as they are built.
-  return nullptr;
+  // The landscape, simplified and label layouts join as they are built;
+  // until then only the portrait type and the types without a layout of
+  // their own print, on the portrait form.
+  if (Etiqueta) return nullptr;
+  switch (TipoDANFE()) {
+    case TVozuTipoImpressao::tiPaisagem:
+    case TVozuTipoImpressao::tiSimplificado:
+      return nullptr;
+    default:
+      return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLRetrato>()); };
+  }
 }
 
 TVozuNFeDANFeRL::TCriarForm TVozuNFeDANFeRL::FormularioOuErro(const std::string& AOperacao) const {

@@ -1,0 +1,1421 @@
+#include "documents/nfe/danfe/VozuNFeDANFeRLRetrato.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/report/VozuDFeReportFortes.h"
+#include "documents/core/vknConversao.h"
+#include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/VozuNFe.h"
+#include "documents/nfe/danfe/VozuNFeDANFeFontes.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
+#include "documents/report/RLCanvas.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/validation/FormatarDocumento.h"
+
+namespace vero::documents::nfe::danfe {
+
+using namespace vero::documents::report;
+namespace conv = vero::documents::vknConversao;
+namespace convNFe = vero::documents::vknConversaoNFe;
+using VozuDFeConversao::TVozuTipoAmbiente;
+using VozuDFeConversao::TVozuTipoEmissao;
+
+namespace {
+
+constexpr double kLargura = 742;
+constexpr TRLColor kCinzaClaro = 0xDDDDDD;
+const char* const kRecebemosDe =
+    "RECEBEMOS DE %s OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL INDICADO AO LADO";
+const char* const kPortal = "www.nfe.fazenda.gov.br/portal";
+
+std::string Moeda(const rtl::Currency& AValor) { return foundation::FormatFloatBr(AValor.ToDouble()); }
+
+// "rua, 12 compl": the number left out when it is "0".
+std::string Logradouro(const std::string& AxLgr, const std::string& Anro, const std::string& AxCpl,
+                       const std::string& ASeparadorCpl) {
+  std::string s = AxLgr;
+  if (Anro != "0") s += ", " + Anro;
+  if (!AxCpl.empty()) s += ASeparadorCpl + AxCpl;
+  return s;
+}
+
+int CodigoTpEmis(TVozuTipoEmissao ATipo) { return static_cast<int>(ATipo) + 1; }
+
+// Item columns: header divider left edge and width, as designed.
+struct TColuna {
+  double Left, Width;
+};
+constexpr TColuna kColunas[] = {
+    {0, 54},    {54, 189},  {243, 39},  {282, 25},  {307, 23},  {330, 29},  {359, 45}, {404, 51},
+    {455, 53},  {508, 46},  {554, 55},  {609, 41},  {650, 40},  {690, 24},  {714, 26},
+};
+enum EColuna { cCodigo, cDescricao, cNCM, cCST, cCFOP, cUnidade, cQuant, cVUnit, cTotal, cDesc, cBase, cICMS, cIPI,
+               cAliqICMS, cAliqIPI };
+
+}  // namespace
+
+TRLLabel& TfrlDANFeRLRetrato::Texto(TRLBand& ABand, const std::string& ANome, const std::string& ACaption,
+                                    double ALeft, double ATop, double AWidth, double AHeight, double APx, bool ABold,
+                                    int ATag) {
+  TRLLabel& l = AddText<TRLLabel>(ABand, ANome, ALeft, ATop, AWidth, AHeight);
+  l.Caption = ACaption;
+  l.Font = FontePx(APx, ABold);
+  l.Tag = ATag;
+  fRotulos[ANome] = &l;
+  return l;
+}
+
+TRLLabel* TfrlDANFeRLRetrato::TituloBloco(TRLBand& ABand, const std::string& ANome, const std::string& ATexto) {
+  return &Texto(ABand, ANome, ATexto, 0, 0, kLargura, 12, 8, true, 30);
+}
+
+TRLLabel* TfrlDANFeRLRetrato::Celula(TBloco& B, int ALinha, const std::string& ANome, const std::string& ALegenda,
+                                     double ALeft, double AWidth) {
+  TRLDraw& q = B.Band->Add<TRLDraw>("RLDraw" + ANome, ALeft, 0, AWidth, 30);
+  TRLLabel& c = Texto(*B.Band, "RLLegenda" + ANome, ALegenda, ALeft + 2, 0, AWidth - 4, 9, 7, false, 10);
+  TRLLabel& v = Texto(*B.Band, ANome, "", ALeft + 3, 0, AWidth - 6, 14, 11, true, 703);
+  B.Celulas.push_back({ALinha, &q, &c, &v});
+  return &v;
+}
+
+void TfrlDANFeRLRetrato::PosicionarBloco(TBloco& B, int r) {
+  for (TCelula& c : B.Celulas) {
+    const double t = B.Topo + c.Linha * r;
+    c.Quadro->Top = t;
+    c.Quadro->Height = r;
+    c.Legenda->Top = t + 1;
+    c.Valor->Top = t + r - c.Valor->Height;
+  }
+  int linhas = 0;
+  for (const TCelula& c : B.Celulas) linhas = std::max(linhas, c.Linha + 1);
+  B.Band->Height = B.Topo + linhas * r + 2;
+}
+
+TfrlDANFeRLRetrato::TfrlDANFeRLRetrato() {
+  Name = "RLNFe";
+  Title = "Danfe Retrato";
+  Margins = {7, 7, 7, 7};
+  BeforePrint = Handler(&TfrlDANFeRLRetrato::RLNFeBeforePrint);
+  OnDataRecord = Handler(&TfrlDANFeRLRetrato::RLNFeDataRecord);
+  CriarCanhoto();
+  CriarEmitente();
+  CriarPartes();
+  CriarTotais();
+  CriarItens();
+  CriarRodape();
+  // The pick-up, delivery and ISSQN blocks keep their designed rows.
+  for (TBloco* b : {&fRetirada, &fEntrega, &fISSQN}) PosicionarBloco(*b, 30);
+  rliMarcaDagua1 = &AddBackground<TRLImage>("rliMarcaDagua1", (kLargura - 327) / 2, 670, 327, 234);
+  rliMarcaDagua1->Center = rliMarcaDagua1->Scaled = true;
+}
+
+void TfrlDANFeRLRetrato::CriarCanhoto() {
+  rlbReciboHeader = &AddBand("rlbReciboHeader", TRLBandType::btHeader, 57);
+  rlbReciboHeader->AutoExpand = true;
+  rlbReciboHeader->BeforePrint = Handler(&TfrlDANFeRLRetrato::rlbReciboHeaderBeforePrint);
+  TRLBand& b = *rlbReciboHeader;
+  b.Add<TRLDraw>("rliCanhoto", 0, 0, 740, 57);
+  rllRecebemosDe = &Texto(b, "rllRecebemosDe", kRecebemosDe, 3, 2, 596, 10, 7, false, 1);
+  rllResumo = &Texto(b, "rllResumo", "", 3, 13, 596, 10, 7, false, 0);
+  auto& l1 = b.Add<TRLDraw>("rliCanhoto1", 0, 25, 602, 1);
+  l1.DrawKind = TRLDrawKind::dkLine;
+  auto& l2 = b.Add<TRLDraw>("rliCanhoto2", 120, 25, 1, 32);
+  l2.DrawKind = TRLDrawKind::dkLine;
+  l2.Direction = TRLDrawDirection::ddVertical;
+  auto& l3 = b.Add<TRLDraw>("rliCanhoto3", 602, 0, 1, 57);
+  l3.DrawKind = TRLDrawKind::dkLine;
+  l3.Direction = TRLDrawDirection::ddVertical;
+  Texto(b, "rllDataRecebimento", "DATA DE RECEBIMENTO", 3, 28, 115, 9, 7, false, 10);
+  Texto(b, "rllIdentificacao", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 124, 28, 470, 9, 7, false, 10);
+  Texto(b, "rllNFe", "NF-e", 604, 4, 134, 16, 15, true, 0).Alignment = TRLAlignment::taCenter;
+  rllNumNF0 = &Texto(b, "rllNumNF0", "", 604, 22, 134, 15, 13, true, 0);
+  rllSERIE0 = &Texto(b, "rllSERIE0", "", 604, 38, 134, 15, 13, false, 0);
+  rllNumNF0->Alignment = rllSERIE0->Alignment = TRLAlignment::taCenter;
+  rlmDadosAdicionaisAuxiliar = &AddText<TRLMemo>(b, "rlmDadosAdicionaisAuxiliar", 0, 0, 458, 12);
+  rlmDadosAdicionaisAuxiliar->Font = {"Times New Roman", 9 * 0.75};
+  rlmDadosAdicionaisAuxiliar->Tag = 20;
+  rlmDadosAdicionaisAuxiliar->AutoSize = true;
+  rlmDadosAdicionaisAuxiliar->Visible = false;
+
+  rlbReciboHeaderBarra = &AddBand("rlbReciboHeaderBarra", TRLBandType::btHeader, 88);
+  rlbReciboHeaderBarra->BeforePrint = Handler(&TfrlDANFeRLRetrato::rlbReciboHeaderBeforePrint);
+  TRLBand& bb = *rlbReciboHeaderBarra;
+  bb.Add<TRLDraw>("rlBarraiCanhoto", 0, 0, 740, 88);
+  RLBarraRecebemosDe = &AddText<TRLMemo>(bb, "RLBarraRecebemosDe", 3, 1, 440, 12);
+  RLBarraResumo = &AddText<TRLMemo>(bb, "RLBarraResumo", 3, 16, 440, 12);
+  for (TRLMemo* m : {RLBarraRecebemosDe, RLBarraResumo}) {
+    m->Font = {"Courier New", 9 * 0.75};
+    m->Tag = 20;
+  }
+  auto& bl = bb.Add<TRLDraw>("rlBarraiCanhoto1", 0, 36, 740, 1);
+  bl.DrawKind = TRLDrawKind::dkLine;
+  Texto(bb, "rllBarraDataRecebimento", "DATA DE RECEBIMENTO", 3, 37, 115, 9, 7, false, 10);
+  Texto(bb, "rllBarraIdentificacao", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 124, 37, 300, 9, 7, false, 10);
+  Texto(bb, "rllBarraNFe", "NF-e", 450, 3, 40, 14, 12, true, 0);
+  Texto(bb, "rlBarraNumNF0", "", 490, 3, 110, 14, 12, true, 0);
+  Texto(bb, "rlBarraSERIE0", "", 600, 3, 138, 14, 12, false, 0);
+  RLBarraBarcode = &bb.Add<TRLBarcode>("RLBarraBarcode", 450, 39, 286, 40);
+  RLBarraBarcode->AutoFit = true;
+  rlbReciboHeaderBarra->Visible = false;
+
+  rlbDivisaoRecibo = &AddBand("rlbDivisaoRecibo", TRLBandType::btHeader, 16);
+  rlbDivisaoRecibo->BeforePrint = Handler(&TfrlDANFeRLRetrato::rlbReciboHeaderBeforePrint);
+  auto& d = rlbDivisaoRecibo->Add<TRLDraw>("rliDivisao", 0, 8, 740, 1);
+  d.DrawKind = TRLDrawKind::dkLine;
+  d.Pen.Style = TRLPenStyle::psDot;
+}
+
+void TfrlDANFeRLRetrato::CriarEmitente() {
+  rlbEmitente = &AddBand("rlbEmitente", TRLBandType::btHeader, 182);
+  rlbEmitente->BeforePrint = Handler(&TfrlDANFeRLRetrato::rlbEmitenteBeforePrint);
+  TRLBand& b = *rlbEmitente;
+  rliEmitente = &b.Add<TRLDraw>("rliEmitente", 0, 0, 273, 117);
+  Texto(b, "rllEmitente", "IDENTIFICAÇAO DO EMITENTE", 3, 2, 267, 9, 7, false, 10);
+  rliLogo = &b.Add<TRLImage>("rliLogo", 4, 14, 80, 80);
+  rliLogo->Center = rliLogo->Scaled = true;
+  rlmEmitente = &AddText<TRLMemo>(b, "rlmEmitente", 88, 14, 180, 28);
+  rlmEmitente->Font = FontePx(11, true);
+  rlmEmitente->Alignment = TRLAlignment::taCenter;
+  rlmEmitente->Tag = 4;
+  rlmEndereco = &AddText<TRLMemo>(b, "rlmEndereco", 88, 42, 180, 60);
+  rlmEndereco->Font = FontePx(9, true);
+  rlmEndereco->Tag = 703;
+
+  b.Add<TRLDraw>("rliTipoEntrada", 273, 0, 156, 117);
+  Texto(b, "rllDANFE", "DANFE", 275, 3, 152, 20, 19, true, 0).Alignment = TRLAlignment::taCenter;
+  Texto(b, "rllDocumento1", "DOCUMENTO AUXILIAR DA", 275, 24, 152, 10, 8, false, 0).Alignment =
+      TRLAlignment::taCenter;
+  Texto(b, "rllDocumento2", "NOTA FISCAL ELETRÔNICA", 275, 34, 152, 10, 8, false, 0).Alignment =
+      TRLAlignment::taCenter;
+  Texto(b, "rllTipoEntrada", "0 - ENTRADA", 285, 50, 90, 10, 8, false, 0);
+  Texto(b, "rllTipoSaida", "1 - SAÍDA", 285, 61, 90, 10, 8, false, 0);
+  b.Add<TRLDraw>("rliEntradaSaida", 390, 49, 22, 22);
+  rllEntradaSaida = &Texto(b, "rllEntradaSaida", "", 391, 51, 20, 18, 16, true, 0);
+  rllEntradaSaida->Alignment = TRLAlignment::taCenter;
+  rllNumNF1 = &Texto(b, "rllNumNF1", "", 275, 76, 152, 13, 11, true, 0);
+  rllSERIE1 = &Texto(b, "rllSERIE1", "", 275, 89, 152, 12, 10, false, 0);
+  rllNumNF1->Alignment = rllSERIE1->Alignment = TRLAlignment::taCenter;
+  auto& fl = AddText<TRLSystemInfo>(b, "rliFolha", 275, 102, 152, 12);
+  fl.Info = TRLInfoType::itFullPageNumber;
+  fl.Text = "fl. ";
+  fl.Font = FontePx(9, false);
+  fl.Alignment = TRLAlignment::taCenter;
+
+  rliChave = &b.Add<TRLDraw>("rliChave", 429, 0, 311, 117);
+  rllXmotivo = &Texto(b, "rllXmotivo", "", 431, 10, 307, 22, 19, true, 0);
+  rllXmotivo->Font.Color = clRed;
+  rllXmotivo->Alignment = TRLAlignment::taCenter;
+  // Narrower than the box: the quiet zones the readers need.
+  rlbCodigoBarras = &b.Add<TRLBarcode>("rlbCodigoBarras", 446, 3, 278, 40);
+  rlbCodigoBarras->AutoFit = true;
+  Texto(b, "rllChaveAcesso", "CHAVE DE ACESSO", 432, 46, 300, 9, 7, false, 10);
+  rllChave = &Texto(b, "rllChave", "", 432, 56, 305, 14, 11, true, 703);
+  rllChave->Alignment = TRLAlignment::taCenter;
+  rllDadosVariaveis1a = &Texto(b, "rllDadosVariaveis1a", "Consulta de autenticidade no portal nacional da NF-e",
+                               432, 74, 305, 11, 9, false, 704);
+  rllDadosVariaveis1b = &Texto(b, "rllDadosVariaveis1b", kPortal, 432, 86, 305, 11, 9, true, 704);
+  rllDadosVariaveis1c = &Texto(b, "rllDadosVariaveis1c", "ou no site da Sefaz Autorizadora", 432, 98, 305, 11, 9,
+                               false, 704);
+  for (TRLLabel* l : {rllDadosVariaveis1a, rllDadosVariaveis1b, rllDadosVariaveis1c})
+    l->Alignment = TRLAlignment::taCenter;
+  rlbCodigoBarrasFS = &b.Add<TRLBarcode>("rlbCodigoBarrasFS", 436, 74, 298, 40);
+  rlbCodigoBarrasFS->AutoFit = true;
+  rlbCodigoBarrasFS->Visible = false;
+
+  fIdent.Band = &b;
+  fIdent.Topo = 117;
+  rllNatOperacao = Celula(fIdent, 0, "rllNatOperacao", "NATUREZA DE OPERAÇÃO", 0, 429);
+  rllDadosVariaveis3 = Celula(fIdent, 0, "rllDadosVariaveis3", "PROTOCOLO DE AUTORIZAÇÃO DE USO", 429, 311);
+  rllDadosVariaveis3_Descricao = fIdent.Celulas.back().Legenda;
+  rllInscricaoEstadual = Celula(fIdent, 1, "rllInscricaoEstadual", "INSCRIÇÃO ESTADUAL", 0, 247);
+  rllInscrEstSubst = Celula(fIdent, 1, "rllInscrEstSubst", "INSCRIÇÃO ESTADUAL DO SUBST. TRIB.", 247, 246);
+  rllCNPJ = Celula(fIdent, 1, "rllCNPJ", "CNPJ / CPF", 493, 247);
+}
+
+void TfrlDANFeRLRetrato::CriarPartes() {
+  rlbDestinatario = &AddBand("rlbDestinatario", TRLBandType::btTitle, 108);
+  TituloBloco(*rlbDestinatario, "RLLabel15", "DESTINATÁRIO / REMETENTE");
+  fDest = {rlbDestinatario, 13, {}};
+  Celula(fDest, 0, "rllDestNome", "NOME / RAZÃO SOCIAL", 0, 450);
+  Celula(fDest, 0, "rllDestCNPJ", "CNPJ / CPF", 450, 170);
+  Celula(fDest, 0, "rllEmissao", "DATA DA EMISSÃO", 620, 120);
+  Celula(fDest, 1, "rllDestEndereco", "ENDEREÇO", 0, 360);
+  Celula(fDest, 1, "rllDestBairro", "BAIRRO / DISTRITO", 360, 170);
+  Celula(fDest, 1, "rllDestCEP", "CEP", 530, 90);
+  Celula(fDest, 1, "rllSaida", "DATA SAÍDA / ENTRADA", 620, 120);
+  Celula(fDest, 2, "rllDestCidade", "MUNICÍPIO", 0, 300);
+  Celula(fDest, 2, "rllDestFone", "FONE / FAX", 300, 130);
+  Celula(fDest, 2, "rllDestUF", "UF", 430, 40);
+  Celula(fDest, 2, "rllDestIE", "INSCRIÇÃO ESTADUAL", 470, 150);
+  Celula(fDest, 2, "rllHoraSaida", "HORA DA SAÍDA", 620, 120);
+
+  const auto local = [&](TRLBand*& ABand, TBloco& B, const std::string& ANome, const std::string& ATitulo,
+                         const std::string& P, const std::string& ACep) {
+    ABand = &AddBand(ANome, TRLBandType::btTitle, 112);
+    TituloBloco(*ABand, ANome + "Titulo", ATitulo);
+    B = {ABand, 13, {}};
+    Celula(B, 0, P + "Nome", "NOME / RAZÃO SOCIAL", 0, 450);
+    Celula(B, 0, P + "Documento", "CNPJ / CPF", 450, 150);
+    Celula(B, 0, P + "IE", "INSCRIÇÃO ESTADUAL", 600, 140);
+    Celula(B, 1, P + "Endereco", "ENDEREÇO", 0, 450);
+    Celula(B, 1, P + "Bairro", "BAIRRO / DISTRITO", 450, 190);
+    Celula(B, 1, ACep, "CEP", 640, 100);
+    Celula(B, 2, P + "Municipio", "MUNICÍPIO", 0, 450);
+    Celula(B, 2, P + "UF", "UF", 450, 50);
+    Celula(B, 2, P + "Telefone", "TELEFONE / FAX", 500, 240);
+  };
+  local(rlbRetirada, fRetirada, "rlbRetirada", "INFORMAÇÕES DO LOCAL DE RETIRADA", "RLLquadroRetirada",
+        "RLLquadroRetiradaCEP");
+  local(rlbEntrega, fEntrega, "rlbEntrega", "INFORMAÇÕES DO LOCAL DE ENTREGA", "RLLquadroEntrega",
+        "RLLquadroEntregaCep");
+}
+
+void TfrlDANFeRLRetrato::CriarTotais() {
+  rlbFaturaReal = &AddBand("rlbFaturaReal", TRLBandType::btTitle, 46);
+  TituloBloco(*rlbFaturaReal, "RLLabel9", "FATURA");
+  fFaturaReal = {rlbFaturaReal, 13, {}};
+  Celula(fFaturaReal, 0, "RlbDadoPagamento", "PAGAMENTO", 0, 260);
+  Celula(fFaturaReal, 0, "RlbDadoNumero", "NÚMERO", 260, 175);
+  Celula(fFaturaReal, 0, "RlbDadoValorOriginal", "VALOR ORIGINAL", 435, 102);
+  Celula(fFaturaReal, 0, "RlbDadoValorDesconto", "VALOR DESCONTO", 537, 111);
+  Celula(fFaturaReal, 0, "RlbDadoValorLiquido", "VALOR LÍQUIDO", 648, 92);
+  for (TCelula& c : fFaturaReal.Celulas) {
+    c.Valor->Font = FontePx(9, false);
+    c.Valor->Height = 12;
+    if (c.Valor->Name != "RlbDadoPagamento" && c.Valor->Name != "RlbDadoNumero")
+      c.Valor->Alignment = TRLAlignment::taRightJustify;
+  }
+  Rotulo("RlbDadoNumero")->Alignment = TRLAlignment::taCenter;
+  Rotulo("RlbDadoPagamento")->Caption = "01";
+
+  rlbFatura = &AddBand("rlbFatura", TRLBandType::btTitle, 230);
+  TituloBloco(*rlbFatura, "RLLabel10", "DUPLICATAS");
+  auto& f = rlbFatura->Add<TRLDraw>("rliFatura", 0, 13, 740, 27);
+  (void)f;
+  for (int c = 0; c < 4; ++c) {
+    const double x = c * 185;
+    Texto(*rlbFatura, "rllCabFatura" + std::to_string(c * 3 + 1), "Nº DUPLICATA", x + 3, 14, 70, 9, 7, true, 10);
+    Texto(*rlbFatura, "rllCabFatura" + std::to_string(c * 3 + 2), "VENC.", x + 75, 14, 50, 9, 7, true, 10);
+    Texto(*rlbFatura, "rllCabFatura" + std::to_string(c * 3 + 3), "VALOR", x + 125, 14, 57, 9, 7, true, 10)
+        .Alignment = TRLAlignment::taRightJustify;
+    if (c > 0) {
+      auto& d = rlbFatura->Add<TRLDraw>("rliFatura" + std::to_string(c), x, 13, 1, 27);
+      d.DrawKind = TRLDrawKind::dkLine;
+      d.Direction = TRLDrawDirection::ddVertical;
+    }
+  }
+  for (int n = 1; n <= 60; ++n) {
+    const double x = ((n - 1) % 4) * 185, y = 25 + ((n - 1) / 4) * 13;
+    Texto(*rlbFatura, "rllFatNum" + std::to_string(n), "", x + 3, y, 70, 12, 9, false, 703);
+    Texto(*rlbFatura, "rllFatData" + std::to_string(n), "", x + 75, y, 50, 12, 9, false, 703);
+    Texto(*rlbFatura, "rllFatValor" + std::to_string(n), "", x + 125, y, 57, 12, 9, false, 703).Alignment =
+        TRLAlignment::taRightJustify;
+  }
+
+  rlbPagamentoReal = &AddBand("rlbPagamentoReal", TRLBandType::btTitle, 88);
+  TituloBloco(*rlbPagamentoReal, "RLLabel11", "PAGAMENTO");
+  rlbPagamentoReal->Add<TRLDraw>("rliPagamentoReal", 0, 13, 740, 27);
+  for (int c = 0; c < 4; ++c) {
+    const double x = c * 185;
+    Texto(*rlbPagamentoReal, "RLPagCabDescricao" + std::to_string(c), "DESCRIÇÃO", x + 3, 14, 110, 9, 7, true, 10);
+    Texto(*rlbPagamentoReal, "RLPagCabValor" + std::to_string(c), "VALOR", x + 115, 14, 67, 9, 7, true, 10)
+        .Alignment = TRLAlignment::taRightJustify;
+    if (c > 0) {
+      auto& d = rlbPagamentoReal->Add<TRLDraw>("rliPagamentoReal" + std::to_string(c), x, 13, 1, 27);
+      d.DrawKind = TRLDrawKind::dkLine;
+      d.Direction = TRLDrawDirection::ddVertical;
+    }
+  }
+  for (int n = 0; n < 16; ++n) {
+    const double x = (n % 4) * 185, y = 25 + (n / 4) * 13;
+    Texto(*rlbPagamentoReal, "RLPagDescricao" + std::to_string(n), "", x + 3, y, 110, 12, 9, false, 703);
+    Texto(*rlbPagamentoReal, "RLPagValor" + std::to_string(n), "", x + 115, y, 67, 12, 9, false, 703).Alignment =
+        TRLAlignment::taRightJustify;
+  }
+
+  rlbImposto = &AddBand("rlbImposto", TRLBandType::btTitle, 79);
+  TituloBloco(*rlbImposto, "RLLabel12", "CÁLCULO DO IMPOSTO");
+  fImposto = {rlbImposto, 13, {}};
+  const char* const linha1[][2] = {{"rllBaseICMS", "BASE DE CÁLCULO DO ICMS"},
+                                   {"rllValorICMS", "VALOR DO ICMS"},
+                                   {"rllBaseICMSST", "BASE CÁLC. ICMS SUBST."},
+                                   {"rllValorICMSST", "VALOR DO ICMS SUBST."},
+                                   {"rllTotalTributos", "VALOR APROX. DOS TRIBUTOS"},
+                                   {"rllTotalProdutos", "VALOR TOTAL DOS PRODUTOS"}};
+  const char* const linha2[][2] = {{"rllValorFrete", "VALOR DO FRETE"},     {"rllValorSeguro", "VALOR DO SEGURO"},
+                                   {"rllDescontos", "DESCONTO"},            {"rllAcessorias", "OUTRAS DESP. ACESS."},
+                                   {"rllValorIPI", "VALOR DO IPI"},         {"rllTotalNF", "VALOR TOTAL DA NOTA"}};
+  for (int i = 0; i < 6; ++i) Celula(fImposto, 0, linha1[i][0], linha1[i][1], i * 123, i == 5 ? 125 : 123);
+  for (int i = 0; i < 6; ++i) Celula(fImposto, 1, linha2[i][0], linha2[i][1], i * 123, i == 5 ? 125 : 123);
+  for (TCelula& c : fImposto.Celulas) c.Valor->Alignment = TRLAlignment::taRightJustify;
+  fImposto.Celulas.back().Quadro->Brush = {kCinzaClaro, TRLBrushStyle::bsSolid};
+
+  rlbTransp = &AddBand("rlbTransp", TRLBandType::btTitle, 110);
+  TituloBloco(*rlbTransp, "RLLabel13", "TRANSPORTADOR / VOLUMES TRANSPORTADOS");
+  fTransp = {rlbTransp, 13, {}};
+  Celula(fTransp, 0, "rllTransNome", "RAZÃO SOCIAL", 0, 250);
+  Celula(fTransp, 0, "rllTransModFrete", "FRETE POR CONTA", 250, 110);
+  Celula(fTransp, 0, "rllTransCodigoANTT", "CÓDIGO ANTT", 360, 90);
+  Celula(fTransp, 0, "rllTransPlaca", "PLACA DO VEÍCULO", 450, 100);
+  Celula(fTransp, 0, "rllTransUFPlaca", "UF", 550, 40);
+  Celula(fTransp, 0, "rllTransCNPJ", "CNPJ / CPF", 590, 150);
+  Celula(fTransp, 1, "rllTransEndereco", "ENDEREÇO", 0, 360);
+  Celula(fTransp, 1, "rllTransCidade", "MUNICÍPIO", 360, 190);
+  Celula(fTransp, 1, "rllTransUF", "UF", 550, 40);
+  Celula(fTransp, 1, "rllTransIE", "INSCRIÇÃO ESTADUAL", 590, 150);
+  const char* const vol[][2] = {{"rllTransQTDE", "QUANTIDADE"},       {"rllTransEspecie", "ESPÉCIE"},
+                                {"rllTransMarca", "MARCA"},           {"rllTransNumeracao", "NUMERAÇÃO"},
+                                {"rllTransPesoBruto", "PESO BRUTO (Kg)"}, {"rllTransPesoLiq", "PESO LÍQUIDO (Kg)"}};
+  for (int i = 0; i < 6; ++i) rllCabVolume[i] = Celula(fTransp, 2, vol[i][0], vol[i][1], i * 123, i == 5 ? 125 : 123);
+  for (int i : {0, 4, 5}) rllCabVolume[i]->Alignment = TRLAlignment::taRightJustify;
+}
+
+void TfrlDANFeRLRetrato::CriarItens() {
+  rlbCanceladaDenegada = &AddBand("rlbCanceladaDenegada", TRLBandType::btColumnHeader, 30);
+  RLLCanceladaDenegada = &Texto(*rlbCanceladaDenegada, "RLLCanceladaDenegada", "", 0, 4, kLargura, 22, 16, true, 0);
+  RLLCanceladaDenegada->Font.Color = clWhite;
+  RLLCanceladaDenegada->Transparent = false;
+  RLLCanceladaDenegada->Color = clGray;
+  RLLCanceladaDenegada->Alignment = TRLAlignment::taCenter;
+
+  rlbAvisoContingencia = &AddBand("rlbAvisoContingencia", TRLBandType::btColumnHeader, 36);
+  rllAvisoContingencia = &Texto(*rlbAvisoContingencia, "rllAvisoContingencia", "", 0, 1, kLargura, 20, 16, true, 0);
+  rllAvisoContingencia->Font.Color = clWhite;
+  rllAvisoContingencia->Transparent = false;
+  rllAvisoContingencia->Color = clGray;
+  rllAvisoContingencia->Alignment = TRLAlignment::taCenter;
+  rllContingencia = &Texto(*rlbAvisoContingencia, "rllContingencia",
+                           "Data / Hora da entrada em contingência: 00/00/0000 00:00:00  Motivo: ", 0, 22, kLargura,
+                           12, 9, false, 0);
+
+  rlbCabecalhoItens = &AddBand("rlbCabecalhoItens", TRLBandType::btColumnHeader, 31);
+  rlbCabecalhoItens->AutoExpand = true;
+  rlbCabecalhoItens->PageBreaking = TRLPageBreaking::pbBeforePrint;
+  TRLBand& h = *rlbCabecalhoItens;
+  lblDadosDoProduto = TituloBloco(h, "lblDadosDoProduto", "DADOS DO PRODUTO / SERVIÇOS");
+  auto& faixa = h.Add<TRLDraw>("rliCabecalhoItens", 0, 12, 740, 19);
+  faixa.Brush = {kCinzaClaro, TRLBrushStyle::bsSolid};
+  const auto cab = [&](const std::string& ANome, const std::string& ATexto, EColuna c, double ATop) -> TRLLabel& {
+    TRLLabel& l = Texto(h, ANome, ATexto, kColunas[c].Left + 1, ATop, kColunas[c].Width - 2, 8, 7, false, 10);
+    l.Alignment = TRLAlignment::taCenter;
+    return l;
+  };
+  rlmCodProd = &AddText<TRLMemo>(h, "rlmCodProd", 1, 14, 52, 14);
+  rlmDescricaoProduto = &AddText<TRLMemo>(h, "rlmDescricaoProduto", 56, 18, 184, 7);
+  for (TRLMemo* m : {rlmCodProd, rlmDescricaoProduto}) {
+    m->Font = FontePx(7, false);
+    m->Alignment = TRLAlignment::taCenter;
+    m->Tag = 10;
+  }
+  cab("lblNCM", "NCM / SH", cNCM, 18);
+  lblCST1 = &cab("lblCST1", "", cCST, 14);
+  lblCST2 = &cab("lblCST2", "", cCST, 21);
+  cab("lblCFOP", "CFOP", cCFOP, 18);
+  cab("lblUnidade", "UNID.", cUnidade, 18);
+  lblQuantidade = &cab("lblQuantidade", "QUANT.", cQuant, 18);
+  lblValorUnitarioSup = &cab("lblValorUnitarioSup", "VALOR", cVUnit, 14);
+  lblValorUnitarioInf = &cab("lblValorUnitarioInf", "UNITÁRIO", cVUnit, 21);
+  lblValorTotalSup = &cab("lblValorTotalSup", "VALOR", cTotal, 14);
+  lblValorTotal = &cab("lblValorTotal", "TOTAL", cTotal, 21);
+  lblPercValorDesc = &cab("lblPercValorDesc", "VALOR", cDesc, 14);
+  lblPercValorDesc1 = &cab("lblPercValorDesc1", "DESC.", cDesc, 21);
+  cab("lblBaseICMS1", "BASE", cBase, 14);
+  cab("lblBaseICMS2", "CÁLC. ICMS", cBase, 21);
+  cab("lblValorICMS1", "VALOR", cICMS, 14);
+  cab("lblValorICMS2", "I.C.M.S.", cICMS, 21);
+  cab("lblValorIPI1", "VALOR", cIPI, 14);
+  cab("lblValorIPI2", "I.P.I.", cIPI, 21);
+  Texto(h, "lblAliquotas", "ALÍQUOTAS", 691, 14, 48, 8, 7, false, 10).Alignment = TRLAlignment::taCenter;
+  cab("lblAliqICMS", "ICMS", cAliqICMS, 21);
+  cab("lblAliqIPI", "IPI", cAliqIPI, 21);
+
+  subItens = &AddSubDetail("subItens");
+  subItens->OnDataRecord = Handler(&TfrlDANFeRLRetrato::subItensDataRecord);
+  rlbItens = &subItens->AddBand("rlbItens", TRLBandType::btDetail, 12);
+  rlbItens->AutoExpand = true;
+  rlbItens->BeforePrint = Handler(&TfrlDANFeRLRetrato::rlbItensBeforePrint);
+  TRLBand& r = *rlbItens;
+  FundoItem = &AddText<TRLLabel>(r, "FundoItem", 0, 0, 740, 12);
+  FundoItem->Visible = false;
+  for (std::size_t c = 0; c < std::size(kColunas); ++c) {
+    auto& dc = h.Add<TRLDraw>("rlsDivProd" + (c == 0 ? std::string() : std::to_string(c + 1)),
+                              c == 0 ? kColunas[1].Left : kColunas[c].Left, 12, 1, 19);
+    dc.DrawKind = TRLDrawKind::dkLine;
+    dc.Direction = TRLDrawDirection::ddVertical;
+    fDivCab.push_back(&dc);
+    auto& di = r.Add<TRLDraw>("LinhaItem" + std::to_string(c), dc.Left, 0, 1, 12);
+    di.DrawKind = TRLDrawKind::dkLine;
+    di.Direction = TRLDrawDirection::ddVertical;
+    fDivItem.push_back(&di);
+  }
+  fDivCab[0]->Visible = fDivItem[0]->Visible = false;  // the frame's own left edge
+  auto& dr = r.Add<TRLDraw>("LinhaDireita", 740, 0, 1, 12);
+  dr.DrawKind = TRLDrawKind::dkLine;
+  dr.Direction = TRLDrawDirection::ddVertical;
+  auto& fim = r.Add<TRLDraw>("LinhaFimItens", 0, 11, 741, 1);
+  fim.DrawKind = TRLDrawKind::dkLine;
+  fim.Pen.Color = 0xC0C0C0;
+  const auto memo = [&](const std::string& ANome, EColuna c, TRLAlignment AAlign) {
+    TRLMemo& m = AddText<TRLMemo>(r, ANome, kColunas[c].Left + 2, 1, kColunas[c].Width - 4, 10);
+    m.Font = FontePx(8, false);
+    m.Alignment = AAlign;
+    m.AutoSize = true;
+    m.Tag = 705;
+    return &m;
+  };
+  const auto rot = [&](const std::string& ANome, EColuna c, TRLAlignment AAlign) {
+    TRLLabel& l = Texto(r, ANome, "", kColunas[c].Left + 1, 1, kColunas[c].Width - 2, 10, 8, false, 705);
+    l.Alignment = AAlign;
+    return &l;
+  };
+  const auto esq = TRLAlignment::taLeftJustify, cen = TRLAlignment::taCenter, dir = TRLAlignment::taRightJustify;
+  txtCodigo = memo("txtCodigo", cCodigo, esq);
+  rlmDescricao = memo("rlmDescricao", cDescricao, esq);
+  txtNCM = rot("txtNCM", cNCM, cen);
+  txtCST = rot("txtCST", cCST, cen);
+  txtCFOP = rot("txtCFOP", cCFOP, cen);
+  txtUnidade = memo("txtUnidade", cUnidade, cen);
+  txtQuantidade = memo("txtQuantidade", cQuant, dir);
+  txtValorUnitario = memo("txtValorUnitario", cVUnit, dir);
+  txtValorTotal = rot("txtValorTotal", cTotal, dir);
+  txtValorDesconto = rot("txtValorDesconto", cDesc, dir);
+  txtBaseICMS = rot("txtBaseICMS", cBase, dir);
+  txtValorICMS = rot("txtValorICMS", cICMS, dir);
+  txtValorIPI = rot("txtValorIPI", cIPI, dir);
+  txtAliqICMS = rot("txtAliqICMS", cAliqICMS, dir);
+  txtAliqIPI = rot("txtAliqIPI", cAliqIPI, dir);
+
+  RLBandInfAd = &subItens->AddBand("RLBandInfAd", TRLBandType::btDetail, 12);
+  RLBandInfAd->AutoExpand = true;
+  RLMemoInfAd = &AddText<TRLMemo>(*RLBandInfAd, "RLMemoInfAd", 3, 1, 734, 10);
+  RLMemoInfAd->Font = FontePx(8, false);
+  RLMemoInfAd->AutoSize = true;
+  RLMemoInfAd->Tag = 705;
+  for (double x : {0.0, 740.0}) {
+    auto& l = RLBandInfAd->Add<TRLDraw>("RLDrawInfAd" + std::to_string(static_cast<int>(x)), x, 0, 1, 12);
+    l.DrawKind = TRLDrawKind::dkLine;
+    l.Direction = TRLDrawDirection::ddVertical;
+  }
+
+  rlbContinuacaoInformacoesComplementares =
+      &AddBand("rlbContinuacaoInformacoesComplementares", TRLBandType::btSummary, 41);
+  rlbContinuacaoInformacoesComplementares->AutoExpand = true;
+  rlbContinuacaoInformacoesComplementares->BeforePrint =
+      Handler(&TfrlDANFeRLRetrato::rlbContinuacaoInformacoesComplementaresBeforePrint);
+  TRLBand& c = *rlbContinuacaoInformacoesComplementares;
+  TituloBloco(c, "RLLabel16", "CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES");
+  rlmContinuacaoDadosAdicionais = &AddText<TRLMemo>(c, "rlmContinuacaoDadosAdicionais", 4, 16, 673, 20);
+  rlmContinuacaoDadosAdicionais->Font = {"Times New Roman", 9 * 0.75};
+  rlmContinuacaoDadosAdicionais->AutoSize = true;
+  rlmContinuacaoDadosAdicionais->Tag = 20;
+  for (const char* n : {"LinhaDCSuperior", "LinhaDCInferior"}) {
+    auto& l = c.Add<TRLDraw>(n, 0, 14, 741, 1);
+    l.DrawKind = TRLDrawKind::dkLine;
+  }
+  for (const char* n : {"LinhaDCEsquerda", "LinhaDCDireita"}) {
+    auto& l = c.Add<TRLDraw>(n, std::string(n) == "LinhaDCEsquerda" ? 0 : 740, 14, 1, 25);
+    l.DrawKind = TRLDrawKind::dkLine;
+    l.Direction = TRLDrawDirection::ddVertical;
+  }
+}
+
+void TfrlDANFeRLRetrato::CriarRodape() {
+  rlbISSQN = &AddBand("rlbISSQN", TRLBandType::btFooter, 52);
+  TituloBloco(*rlbISSQN, "RLLabel14", "CÁLCULO DO ISSQN");
+  fISSQN = {rlbISSQN, 13, {}};
+  Celula(fISSQN, 0, "rllISSQNInscricao", "INSCRIÇÃO MUNICIPAL", 0, 185);
+  Celula(fISSQN, 0, "rllISSQNValorServicos", "VALOR TOTAL DOS SERVIÇOS", 185, 185);
+  Celula(fISSQN, 0, "rllISSQNBaseCalculo", "BASE DE CÁLCULO DO ISSQN", 370, 185);
+  Celula(fISSQN, 0, "rllISSQNValorISSQN", "VALOR DO ISSQN", 555, 185);
+  for (int i = 1; i < 4; ++i) fISSQN.Celulas[i].Valor->Alignment = TRLAlignment::taRightJustify;
+
+  rlbDadosAdicionais = &AddBand("rlbDadosAdicionais", TRLBandType::btFooter, 169);
+  rlbDadosAdicionais->AlignToBottom = true;
+  rlbDadosAdicionais->BeforePrint = Handler(&TfrlDANFeRLRetrato::rlbDadosAdicionaisBeforePrint);
+  rlbDadosAdicionais->AfterPrint = Handler(&TfrlDANFeRLRetrato::rlbDadosAdicionaisAfterPrint);
+  TRLBand& b = *rlbDadosAdicionais;
+  TituloBloco(b, "RLLabel17", "DADOS ADICIONAIS");
+  b.Add<TRLDraw>("RLDraw50", 0, 13, 740, 136);
+  auto& div = b.Add<TRLDraw>("RLDraw51", 468, 13, 1, 136);
+  div.DrawKind = TRLDrawKind::dkLine;
+  div.Direction = TRLDrawDirection::ddVertical;
+  Texto(b, "RLLabel18", "INFORMAÇÕES COMPLEMENTARES", 3, 15, 300, 9, 7, true, 10);
+  Texto(b, "RLLabel19", "RESERVADO AO FISCO", 472, 15, 260, 9, 7, true, 10);
+  rlmDadosAdicionais = &AddText<TRLMemo>(b, "rlmDadosAdicionais", 4, 26, 458, 120);
+  rlmDadosFisco = &AddText<TRLMemo>(b, "rlmDadosFisco", 473, 26, 261, 120);
+  for (TRLMemo* m : {rlmDadosAdicionais, rlmDadosFisco}) {
+    m->Font = {"Times New Roman", 9 * 0.75};
+    m->Tag = 20;
+  }
+  rllHomologacao = &Texto(b, "rllHomologacao", "", 0, 80, kLargura, 20, 14, true, 0);
+  rllHomologacao->Font.Color = clGray;
+  rllHomologacao->Alignment = TRLAlignment::taCenter;
+  rllHomologacao->Visible = false;
+  rllUsuario = &Texto(b, "rllUsuario", "", 0, 152, 400, 12, 8, false, 0);
+  rllSistema = &Texto(b, "rllSistema", "", 400, 152, 340, 12, 8, false, 0);
+  rllSistema->Alignment = TRLAlignment::taRightJustify;
+}
+
+TRLLabel* TfrlDANFeRLRetrato::Rotulo(const std::string& ANome) const {
+  const auto it = fRotulos.find(ANome);
+  return it == fRotulos.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TfrlDANFeRLRetrato::RLNFeBeforePrint(TRLReport&, bool&) {
+  InicializarDados();
+  Title = ExtrairChaveAcesso(fpNFe->infNFe.Id);
+  if (fpDANFe->TamanhoLogoHeight == 0 && fpDANFe->TamanhoLogoWidth == 0 && fpDANFe->LogoemCima) {
+    rliLogo->SetBounds(8, 16, 258, 42);
+    rlmEmitente->SetBounds(8, 58, 255, 28);
+    rlmEndereco->SetBounds(8, 80, 255, 25);
+  }
+}
+
+void TfrlDANFeRLRetrato::RLNFeDataRecord(TRLReport&, int RecNo, bool& Eof) { Eof = RecNo > 1; }
+
+void TfrlDANFeRLRetrato::subItensDataRecord(TRLSubDetail&, int RecNo, bool& Eof) {
+  fpIndiceItem = RecNo - 1;
+  Eof = fpNFe->det.Count() < RecNo;
+}
+
+void TfrlDANFeRLRetrato::rlbReciboHeaderBeforePrint(TRLBand&, bool& PrintIt) { PrintIt = PageNumber() == 1; }
+
+void TfrlDANFeRLRetrato::rlbEmitenteBeforePrint(TRLBand&, bool&) {
+  if (PageNumber() <= 1) return;
+  rlbISSQN->Visible = false;
+  rlbDadosAdicionais->Visible = false;
+  if (fpTotalItens < 1) {
+    rlbCabecalhoItens->Visible = false;
+  } else {
+    rlbCabecalhoItens->Visible = true;
+    lblDadosDoProduto->Caption = "CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS";
+    rliMarcaDagua1->Top = 300;
+  }
+}
+
+void TfrlDANFeRLRetrato::rlbDadosAdicionaisBeforePrint(TRLBand&, bool&) {
+  // The bands' printed places are the layout's; their designed ones stand
+  // in: the item header under the header blocks, the footer at the bottom.
+  const double topoItens = rlbEmitente->Height + rlbDestinatario->Height + rlbImposto->Height + rlbTransp->Height;
+  const double topoDados = 1123 - MmToPx(Margins.Top + Margins.Bottom) - rlbDadosAdicionais->Height;
+  rliMarcaDagua1->Top =
+      static_cast<int>(topoDados - topoItens) / 2 + static_cast<int>(topoItens) - static_cast<int>(rliMarcaDagua1->Height) / 2;
+}
+
+void TfrlDANFeRLRetrato::rlbDadosAdicionaisAfterPrint(TRLBand&) {
+  // Page 1's footers are done: the next pages leave their room to the items.
+  rlbISSQN->Visible = false;
+  rlbDadosAdicionais->Visible = false;
+}
+
+void TfrlDANFeRLRetrato::rlbContinuacaoInformacoesComplementaresBeforePrint(TRLBand&, bool&) {
+  if (PageNumber() == 1 && !fpDANFe->ImprimeContinuacaoDadosAdicionaisPrimeiraPagina) NewPage();
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void TfrlDANFeRLRetrato::InicializarDados() {
+  const TNFe& n = *fpNFe;
+  TVozuNFeDANFeRL& d = *fpDANFe;
+  TDFeReportFortes::AjustarMargem(*this, d);
+  rlbCanceladaDenegada->Visible = false;
+  rlbItens->Height = std::max(d.EspacoEntreProdutos, 12);
+  if (!TDFeReportFortes::CarregarLogo(*rliLogo, d.Logo())) {
+    rlmEndereco->Left = rlmEmitente->Left = 4;
+    rlmEndereco->Width = rlmEmitente->Width = 265;
+  }
+  std::error_code ec;
+  if (!d.MarcadAgua.empty() && std::filesystem::is_regular_file(d.MarcadAgua, ec))
+    rliMarcaDagua1->LoadFromFile(d.MarcadAgua);
+
+  double linha = 15;
+  if (d.ExibeResumoCanhoto) {
+    rllResumo->Caption = !d.TextoResumoCanhoto.empty()
+                             ? d.TextoResumoCanhoto
+                             : "EMISSÃO: " + foundation::FormatDateBr(n.ide.dEmi) + "  -  " + "DEST. / REM.: " +
+                                   n.dest.xNome + "  -  " + "VALOR TOTAL: R$ " + Moeda(n.total.ICMSTot.vNF);
+    rllResumo->Visible = true;
+    linha = 25;
+  } else {
+    rllResumo->Visible = false;
+  }
+  TRLControl* c1 = rlbReciboHeader->FindControl("rliCanhoto1");
+  TRLControl* c2 = rlbReciboHeader->FindControl("rliCanhoto2");
+  c1->Top = linha;
+  c2->Top = linha;
+  c2->Height = 57 - linha;
+  Rotulo("rllDataRecebimento")->Top = Rotulo("rllIdentificacao")->Top = linha + 3;
+
+  rllSistema->Visible = !d.Sistema().empty();
+  rllSistema->Caption = d.Sistema();
+  rllUsuario->Visible = !d.Usuario().empty();
+  rllUsuario->Caption = "DATA / HORA DA IMPRESSÃO: " + foundation::FormatDateTimeBr(rtl::Now()) + " - " + d.Usuario();
+
+  const bool homologacao = n.ide.tpAmb == TVozuTipoAmbiente::taHomologacao;
+  rllHomologacao->Visible = homologacao;
+  rllHomologacao->Caption = homologacao ? "AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL" : "";
+
+  // Status texts: the first matching row applies.
+  rllDadosVariaveis3_Descricao->Visible = rllDadosVariaveis3->Visible = true;
+  rllXmotivo->Visible = true;
+  const int cStat = n.procNFe.cStat;
+  const int tpEmis = CodigoTpEmis(n.ide.tpEmis);
+  const auto status = [&](const std::string& ATexto, const std::string& ACaptionProtocolo) {
+    rllXmotivo->Caption = ATexto;
+    RLLCanceladaDenegada->Caption = ATexto;
+    rlbCanceladaDenegada->Visible = true;
+    rllDadosVariaveis3_Descricao->Caption = ACaptionProtocolo;
+  };
+  if (d.Cancelada) {
+    status("NF-e CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO");
+  } else if (cStat < 1 && (tpEmis == 1 || tpEmis == 3)) {
+    rllXmotivo->Caption = "NF-E NÃO ENVIADA PARA SEFAZ";
+    rllDadosVariaveis3_Descricao->Visible = rllDadosVariaveis3->Visible = false;
+    rllHomologacao->Visible = true;
+    rllHomologacao->Caption = "NF-e NÃO PROTOCOLADA NA SEFAZ - SEM VALOR FISCAL";
+  } else if (cStat < 1) {
+    rllXmotivo->Caption = "";
+  } else if (cStat == 100 || cStat == 150) {
+    rllXmotivo->Visible = false;
+  } else if (cStat == 101 || cStat == 135 || cStat == 151 || cStat == 155) {
+    status("NF-e CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO");
+  } else if (cStat == 110 || cStat == 205 || cStat == 301 || cStat == 302) {
+    status("NF-e DENEGADA", "PROTOCOLO DE DENEGAÇÃO DE USO");
+  } else {
+    rllXmotivo->Caption = n.procNFe.xMotivo;
+    rllDadosVariaveis3_Descricao->Visible = rllDadosVariaveis3->Visible = false;
+  }
+
+  AjustarColunasItens();
+
+  if (d.FormularioContinuo) {
+    for (const char* nome : {"rllRecebemosDe", "rllResumo", "rllDataRecebimento", "rllIdentificacao", "rllNFe",
+                             "rliCanhoto", "rliCanhoto1", "rliCanhoto2", "rliCanhoto3", "rliDivisao",
+                             "rliTipoEntrada", "rllDANFE", "rllDocumento1", "rllDocumento2", "rllTipoEntrada",
+                             "rllTipoSaida", "rllEmitente", "rliLogo", "rlmEmitente", "rlmEndereco", "rliEmitente",
+                             "rllChaveAcesso", "rliChave"})
+      for (TRLBand* b : {rlbReciboHeader, rlbDivisaoRecibo, rlbEmitente})
+        if (TRLControl* c = b->FindControl(nome)) c->Visible = false;
+  }
+
+  if (d.TamanhoLogoHeight == 0 && d.TamanhoLogoWidth == 0 && d.ExpandeLogoMarca()) {
+    rlmEmitente->Visible = rlmEndereco->Visible = false;
+    rliLogo->SetBounds(2, 14, 268, 101);
+    TDFeReportFortes::AjustarLogo(*rliLogo, d.ExpandeLogoMarcaConfig());
+  }
+
+  AplicarFontes();
+  AplicarAlturaLinhas();
+  PreencherDadosAdicionais();
+  PreencherIdentificacao();
+  PreencherEmitente();
+  PreencherDestinatario();
+  PreencherImpostos();
+  PreencherISSQN();
+  PreencherTransporte();
+  PreencherEntrega();
+  PreencherRetirada();
+  PreencherFatura();
+  PreencherDuplicatas();
+  PreencherPagamentos();
+  AjustarCabecalhoCST();
+  DividirDadosAdicionais();
+  PosicionarCanhoto();
+
+  if (rlbContinuacaoInformacoesComplementares->Visible) {
+    const TRLCanvas canvas;
+    TRLBand& c = *rlbContinuacaoInformacoesComplementares;
+    const double fundo = rlmContinuacaoDadosAdicionais->Top + rlmContinuacaoDadosAdicionais->PrintHeight(canvas);
+    TRLControl* sup = c.FindControl("LinhaDCSuperior");
+    TRLControl* inf = c.FindControl("LinhaDCInferior");
+    inf->Top = fundo + 2;
+    for (const char* lado : {"LinhaDCEsquerda", "LinhaDCDireita"}) {
+      TRLControl* l = c.FindControl(lado);
+      l->Top = sup->Top;
+      l->Height = inf->Top - sup->Top + 1;
+    }
+  }
+  fpTotalItens = n.det.Count();
+
+  if (d.ExpandirDadosAdicionaisAuto) {
+    const TRLCanvas canvas;
+    rlbDadosAdicionais->AutoExpand = true;
+    rlmDadosAdicionais->AutoSize = true;
+    TRLControl* moldura = rlbDadosAdicionais->FindControl("RLDraw50");
+    TRLControl* divisao = rlbDadosAdicionais->FindControl("RLDraw51");
+    const double altura =
+        rlmDadosAdicionais->Top + rlmDadosAdicionais->PrintHeight(canvas) - Rotulo("RLLabel18")->Top + 10;
+    moldura->Height = divisao->Height = std::max(altura, moldura->Height);
+    rllSistema->Top = rllUsuario->Top = moldura->Top + moldura->Height + 2;
+    rlbDadosAdicionais->Height = rllSistema->Top + rllSistema->Height + 2;
+  }
+}
+
+void TfrlDANFeRLRetrato::AplicarFontes() {
+  const TFonte& f = fpDANFe->Fonte();
+  rlmEmitente->Font.Size = f.TamanhoFonteRazaoSocial;
+  std::string nome;
+  switch (f.Nome) {
+    case TNomeFonte::nfCourierNew: nome = "Courier New"; break;
+    case TNomeFonte::nfArial: nome = "Arial"; break;
+    case TNomeFonte::nfTimesNewRoman: nome = "Times New Roman"; break;
+  }
+  const TRLCanvas canvas;
+  for (const auto& item : Bands()) {
+    auto* band = dynamic_cast<TRLBand*>(item.get());
+    if (band == nullptr) continue;  // the item sub-detail keeps its fonts
+    for (const auto& c : band->Controls()) {
+      auto* t = dynamic_cast<TRLCustomText*>(c.get());
+      if (t == nullptr) continue;
+      if (t->Tag == 703) {
+        t->Font.Bold = f.Negrito;
+        t->Font.Size = f.TamanhoFonteDemaisCampos;
+      } else if (t->Tag == 20) {
+        t->Font.Size = f.TamanhoFonteInformacoesComplementares;
+      }
+      if (f.Nome == TNomeFonte::nfCourierNew) {
+        t->Font.Name = nome;
+        if (t->Tag == 0 || t->Tag == 703 || t->Tag == 704) t->Font.Size = std::max(1.0, t->Font.Size - 1);
+      } else if (t->Tag != 20) {
+        t->Font.Name = nome;
+      }
+      if (t->Tag == 703 && t->Alignment == TRLAlignment::taLeftJustify) t->Width -= fpAjustePDF;
+    }
+  }
+  if (f.Nome == TNomeFonte::nfCourierNew) {
+    rllNumNF1->Font.Size -= 3;
+    rllNumNF1->Top += 1;
+    rllChave->Font.Size -= 1;
+  }
+  rlmEndereco->Font.Size = f.TamanhoFonteEndereco < 1 ? 7 : f.TamanhoFonteEndereco;
+}
+
+void TfrlDANFeRLRetrato::AplicarAlturaLinhas() {
+  const int r = fpDANFe->AltLinhaComun > 0 ? fpDANFe->AltLinhaComun : 30;
+  for (TBloco* b : {&fIdent, &fDest, &fFaturaReal, &fImposto, &fTransp}) PosicionarBloco(*b, r);
+  rlbEmitente->Height = fIdent.Topo + 2 * r + 2;
+}
+
+// ---------------------------------------------------------------------------
+// Title, issuer and parties
+
+void TfrlDANFeRLRetrato::PreencherIdentificacao() {
+  const TNFe& n = *fpNFe;
+  TVozuNFeDANFeRL& d = *fpDANFe;
+  const TRLCanvas canvas;
+  rllChave->Caption = FormatarChaveAcesso(n.infNFe.Id);
+  // The key text shrinks until it fits 10 pixels inside the key box.
+  const double limite = rliChave->Left + rliChave->Width - 10;
+  while (rllChave->Font.Size > 1 &&
+         rllChave->Left + (rllChave->Width + MmToPx(canvas.TextWidth(rllChave->Font, rllChave->Caption))) / 2 >
+             limite)
+    rllChave->Font.Size -= 1;
+  rlbCodigoBarras->Visible = true;
+  rlbCodigoBarras->Caption = ExtrairChaveAcesso(n.infNFe.Id);
+
+  const std::string numero = "Nº " + TextoNumeroNota(n, d.FormatarNumeroDocumento);
+  rllNumNF0->Caption = rllNumNF1->Caption = numero;
+  rllSERIE0->Caption = rllSERIE1->Caption = "SÉRIE " + foundation::FormatFloatBr(n.ide.serie, "000");
+  rllNatOperacao->Caption = n.ide.natOp;
+  rllEntradaSaida->Caption = conv::TpNFToStr(n.ide.tpNF);
+  Rotulo("rllEmissao")->Caption = foundation::FormatDateBr(n.ide.dEmi);
+  Rotulo("rllSaida")->Caption = n.ide.dSaiEnt == 0 ? "" : foundation::FormatDateBr(n.ide.dSaiEnt);
+  TRLLabel* hora = Rotulo("rllHoraSaida");
+  if (n.infNFe.versao != 2.00) {
+    const double frac = n.ide.dSaiEnt - std::floor(n.ide.dSaiEnt);
+    hora->Caption = frac == 0 ? "" : foundation::FormatDateTimeBr(n.ide.dSaiEnt, "hh:nn:ss");
+  } else {
+    hora->Caption = n.ide.hSaiEnt == 0 ? "" : foundation::FormatDateTimeBr(n.ide.hSaiEnt, "hh:nn:ss");
+  }
+
+  // A cancelled or denied note keeps its status caption.
+  if (!rlbCanceladaDenegada->Visible) rllDadosVariaveis3_Descricao->Caption = "PROTOCOLO DE AUTORIZAÇÃO DE USO";
+  const int tpEmis = CodigoTpEmis(n.ide.tpEmis);
+  rlbCodigoBarrasFS->Visible = tpEmis == 2 || tpEmis == 5;
+  rlbAvisoContingencia->Visible = tpEmis != 1;
+  rllAvisoContingencia->Caption = "DANFE em Contingência - Impresso em decorrência de problemas técnicos";
+  rllDadosVariaveis1a->Visible = rllDadosVariaveis1b->Visible = rllDadosVariaveis1c->Visible = false;
+  const auto protocolo = [&] {
+    if (!d.Protocolo.empty()) return d.Protocolo;
+    return n.procNFe.nProt + " " + (n.procNFe.dhRecbto == 0 ? "" : foundation::FormatDateTimeBr(n.procNFe.dhRecbto));
+  };
+  if (tpEmis == 2 || tpEmis == 5) {
+    rllDadosVariaveis3_Descricao->Caption = "DADOS DA NF-E";
+    const std::string chave = d.VozuNFe() != nullptr ? d.VozuNFe()->CalcularDadosContingencia(n) : "";
+    rlbCodigoBarrasFS->Caption = chave;
+    rllDadosVariaveis3->Caption = FormatarChaveAcesso(chave);
+  } else if (tpEmis == 4) {
+    rllDadosVariaveis1a->Visible = rllDadosVariaveis1b->Visible = true;
+    rlbAvisoContingencia->Visible = n.procNFe.nProt.empty();
+    if (rlbAvisoContingencia->Visible) {
+      rllAvisoContingencia->Caption =
+          "DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil";
+      rllDadosVariaveis3_Descricao->Caption = "NÚMERO DE REGISTRO DO EPEC";
+      if (!d.Protocolo.empty()) rllDadosVariaveis3->Caption = d.Protocolo;
+    } else {
+      rllDadosVariaveis3->Caption =
+          n.procNFe.nProt + " " + (n.procNFe.dhRecbto == 0 ? "" : foundation::FormatDateTimeBr(n.procNFe.dhRecbto));
+    }
+  } else if (tpEmis != 9) {
+    const bool portal = n.procNFe.cStat > 0;
+    rllDadosVariaveis1a->Visible = rllDadosVariaveis1b->Visible = rllDadosVariaveis1c->Visible = portal;
+    rllDadosVariaveis3->Caption = protocolo();
+  }
+  if (n.ide.dhCont > 0 && !n.ide.xJust.empty())
+    rllContingencia->Caption = "Data / Hora da entrada em contingência: " + foundation::FormatDateTimeBr(n.ide.dhCont) +
+                               " Motivo contingência: " + n.ide.xJust;
+}
+
+void TfrlDANFeRLRetrato::PreencherEmitente() {
+  const TEmit& e = fpNFe->emit;
+  TVozuNFeDANFeRL& d = *fpDANFe;
+  if (fpRecebemosDe.empty()) fpRecebemosDe = rllRecebemosDe->Caption;
+  rllRecebemosDe->Caption = rtl::StringReplace(fpRecebemosDe, "%s", e.xNome, rtl::rfReplaceAll);
+  const TenderEmit& en = e.enderEmit;
+  if (d.TamanhoLogoHeight == 0 && d.TamanhoLogoWidth == 0) {
+    rlmEmitente->AutoSize = rlmEndereco->AutoSize = false;
+    rllInscricaoEstadual->Caption = e.IE;
+    rllInscrEstSubst->Caption = e.IEST;
+    rllCNPJ->Caption = foundation::FormatarCNPJouCPF(e.CNPJCPF);
+    rlmEmitente->SetText(d.ManterNomeImpresso(e.xNome, e.xFant));
+    const TRLCanvas canvas;
+    rlmEndereco->Top = rlmEmitente->Top + rlmEmitente->Height;
+    rlmEndereco->Lines.clear();
+    std::string l1 = rtl::Trim(en.xLgr);
+    if (en.nro != "0") l1 += ", " + en.nro;
+    l1 += " " + rtl::Trim(en.xCpl) + " - " + rtl::Trim(en.xBairro) + " - CEP:" + foundation::FormatarCEP(en.CEP) +
+          " - " + en.xMun + " - " + en.UF;
+    rlmEndereco->Lines.push_back(l1);
+    rlmEndereco->Lines.push_back("TEL: " + foundation::FormatarFone(en.fone));
+    if (!d.Site().empty()) rlmEndereco->Lines.push_back(d.Site());
+    if (!d.Email().empty()) rlmEndereco->Lines.push_back(d.Email());
+    rlmEndereco->Height = rliEmitente->Height - rlmEndereco->Top - 15;
+    return;
+  }
+  rllCNPJ->Caption = foundation::FormatarCNPJ(e.CNPJCPF);
+  rllInscrEstSubst->Caption = e.IEST;
+  rllInscricaoEstadual->Caption = e.IE;
+  rlmEmitente->SetText(e.xNome);
+  std::string l = en.xLgr;
+  if (en.nro != "0") l += ", " + en.nro;
+  l += " " + en.xCpl + " - " + en.xBairro + " - " + en.xMun + " - " + en.UF + " - " + foundation::FormatarCEP(en.CEP) +
+       " - " + foundation::FormatarFone(en.fone) + " " + d.Site() + " " + d.Email();
+  rlmEndereco->AutoSize = true;
+  rlmEndereco->Lines = {l};
+  rliLogo->SetBounds(4, 3, d.TamanhoLogoWidth, d.TamanhoLogoHeight);
+  rlmEmitente->SetBounds(rliLogo->Left + rliLogo->Width + 2, 3, rliEmitente->Width - rliLogo->Width - 8,
+                         rlmEmitente->Height);
+  rlmEndereco->Left = 3;
+  rlmEndereco->Font.Size = d.Fonte().TamanhoFonteEndereco;
+  rlmEndereco->Top = rliLogo->Width == 0 ? rlmEmitente->Bottom() + 1 : rliLogo->Bottom() + 1;
+  if (d.LogoemCima) {
+    rliLogo->Stretch = true;
+    rliLogo->Center = false;
+    rliLogo->Left = std::trunc(rliEmitente->Width * 0.5) - std::trunc(rliLogo->Width * 0.5);
+    rliLogo->Top += d.RecuoLogo;
+    rlmEmitente->AutoSize = true;
+    rlmEmitente->SetBounds(rliEmitente->Left + 2, rliLogo->Bottom() + 3, rliEmitente->Width - 4, rlmEmitente->Height);
+    rlmEmitente->SetText(rtl::Trim(rlmEmitente->GetText()));
+    rlmEndereco->Alignment = TRLAlignment::taCenter;
+    rlmEndereco->Left = rlmEmitente->Left;
+    rlmEndereco->Width = rlmEmitente->Width;
+    rlmEndereco->Top = rlmEmitente->Bottom() + 5;
+  } else {
+    rlmEmitente->Left = 4;
+    rlmEmitente->Top = 12;
+    rliLogo->Stretch = true;
+    rliLogo->Center = false;
+    rliLogo->Left = 4;
+    rliLogo->Top = rlmEmitente->Bottom() + d.RecuoLogo + 5;
+    rlmEmitente->Width = rliEmitente->Width - 4;
+    rlmEmitente->Top += d.RecuoEmpresa;
+    rlmEndereco->Left = rliLogo->Left + rliLogo->Width + 5;
+    rlmEndereco->Top = rlmEmitente->Bottom() + 5;
+    rlmEmitente->SetText(rtl::Trim(rlmEmitente->GetText()));
+    rlmEndereco->Width = rliEmitente->Width - rlmEndereco->Left - 4;
+  }
+  if (d.RecuoEmpresa != 0) rlmEmitente->Top += d.RecuoEmpresa;
+  if (d.RecuoEndereco != 0) rlmEndereco->Top += d.RecuoEndereco;
+}
+
+void TfrlDANFeRLRetrato::PreencherDestinatario() {
+  const TDest& t = fpNFe->dest;
+  Rotulo("rllDestCNPJ")->Caption =
+      !t.idEstrangeiro.empty() ? t.idEstrangeiro : foundation::FormatarCNPJouCPF(t.CNPJCPF);
+  Rotulo("rllDestIE")->Caption = t.IE;
+  Rotulo("rllDestNome")->Caption = t.xNome;
+  Rotulo("rllDestEndereco")->Caption = Logradouro(t.enderDest.xLgr, t.enderDest.nro, t.enderDest.xCpl, " ");
+  Rotulo("rllDestBairro")->Caption = t.enderDest.xBairro;
+  Rotulo("rllDestCidade")->Caption = t.enderDest.xMun;
+  Rotulo("rllDestUF")->Caption = t.enderDest.UF;
+  Rotulo("rllDestCEP")->Caption = foundation::FormatarCEP(t.enderDest.CEP);
+  Rotulo("rllDestFone")->Caption = foundation::FormatarFone(t.enderDest.fone);
+}
+
+namespace {
+template <typename TLocal>
+void PreencherLocal(const TLocal& L, TRLBand& ABand, const std::string& P, const std::string& ACep,
+                    const std::function<TRLLabel*(const std::string&)>& ARotulo) {
+  ABand.Visible = !L.xLgr.empty();
+  if (!ABand.Visible) return;
+  ARotulo(P + "Nome")->Caption = L.xNome;
+  ARotulo(P + "Documento")->Caption = foundation::FormatarCNPJouCPF(L.CNPJCPF);
+  ARotulo(P + "IE")->Caption = L.IE;
+  ARotulo(P + "Endereco")->Caption = Logradouro(L.xLgr, L.nro, L.xCpl, " - ");
+  ARotulo(P + "Bairro")->Caption = L.xBairro;
+  ARotulo(ACep)->Caption = foundation::FormatarCEP(L.CEP);
+  ARotulo(P + "Municipio")->Caption = L.xMun;
+  ARotulo(P + "UF")->Caption = L.UF;
+  ARotulo(P + "Telefone")->Caption = foundation::FormatarFone(L.fone);
+}
+}  // namespace
+
+void TfrlDANFeRLRetrato::PreencherEntrega() {
+  PreencherLocal(fpNFe->entrega, *rlbEntrega, "RLLquadroEntrega", "RLLquadroEntregaCep",
+                 [this](const std::string& s) { return Rotulo(s); });
+}
+
+void TfrlDANFeRLRetrato::PreencherRetirada() {
+  PreencherLocal(fpNFe->retirada, *rlbRetirada, "RLLquadroRetirada", "RLLquadroRetiradaCEP",
+                 [this](const std::string& s) { return Rotulo(s); });
+}
+
+// ---------------------------------------------------------------------------
+// Invoice, payment, taxes, transport, ISSQN
+
+void TfrlDANFeRLRetrato::PreencherFatura() {
+  const TNFe& n = *fpNFe;
+  const bool exibe = fpDANFe->ExibeCampoFatura;
+  rlbFaturaReal->Visible = exibe;
+  TRLLabel* pag = Rotulo("RlbDadoPagamento");
+  if (n.infNFe.versao >= 4.00) {
+    Rotulo("RLLegendaRlbDadoPagamento")->Caption = "";
+    pag->Caption = "DADOS DA FATURA";
+    rlbFaturaReal->Visible = !n.cobr.fat.nFat.empty() && exibe;
+  } else {
+    const int ind = static_cast<int>(n.ide.indPag);
+    if (ind >= 0 && ind <= 2) {
+      pag->Caption = ind == 0 ? "PAGAMENTO A VISTA" : ind == 1 ? "PAGAMENTO A PRAZO" : "OUTROS";
+      rlbFaturaReal->Visible = !n.cobr.fat.nFat.empty() && exibe;
+    }
+  }
+  const char* const nomes[] = {"RlbDadoNumero", "RlbDadoValorOriginal", "RlbDadoValorDesconto",
+                               "RlbDadoValorLiquido"};
+  const char* const legendas[] = {"NÚMERO", "VALOR ORIGINAL", "VALOR DESCONTO", "VALOR LÍQUIDO"};
+  const double esquerdas[] = {264, 439, 541, 652};
+  const bool temFat = !n.cobr.fat.nFat.empty();
+  const std::string valores[] = {n.cobr.fat.nFat, Moeda(n.cobr.fat.vOrig), Moeda(n.cobr.fat.vDesc),
+                                 Moeda(n.cobr.fat.vLiq)};
+  for (int i = 0; i < 4; ++i) {
+    TRLLabel* leg = Rotulo(std::string("RLLegenda") + nomes[i]);
+    TRLLabel* val = Rotulo(nomes[i]);
+    leg->Caption = temFat ? legendas[i] : "";
+    val->Caption = temFat ? valores[i] : "";
+    if (temFat) {
+      val->Left += esquerdas[i] - leg->Left;  // the value follows its caption
+      leg->Left = esquerdas[i];
+    }
+  }
+}
+
+void TfrlDANFeRLRetrato::LimparRotulos(int ADe, int AAte, const std::string& APrefixo1, const std::string& APrefixo2,
+                                       const std::string& APrefixo3) {
+  for (int i = ADe; i <= AAte; ++i)
+    for (const std::string& p : {APrefixo1, APrefixo2, APrefixo3})
+      if (p != "VAZIO")
+        if (TRLLabel* l = Rotulo(p + std::to_string(i))) l->Caption = "";
+}
+
+namespace {
+// Frame and band heights of a grid of four cells a row.
+void CalcularAlturaQuadro(int ACelulas, TRLBand& ABand, const std::string& AQuadro, const std::string& ADivisoria) {
+  const int linhas = ACelulas / 4 + (ACelulas % 4 != 0 ? 1 : 0);
+  const double altura = linhas <= 1 ? 27 : 27 + 13 * (linhas - 1);
+  TRLControl* q = ABand.FindControl(AQuadro);
+  q->Height = altura;
+  ABand.Height = altura + 17;
+  for (int i = 1; i <= 3; ++i)
+    if (TRLControl* d = ABand.FindControl(ADivisoria + std::to_string(i))) {
+      d->Top = q->Top;
+      d->Height = altura;
+    }
+}
+}  // namespace
+
+void TfrlDANFeRLRetrato::PreencherDuplicatas() {
+  const TDupCollection& dup = fpNFe->cobr.dup;
+  rlbFatura->Visible = dup.Count() > 0 && fpDANFe->ExibeCampoDuplicata;
+  if (!rlbFatura->Visible) return;
+  LimparRotulos(1, 60, "rllFatNum", "rllFatData", "rllFatValor");
+  const int n = std::min(dup.Count(), 60);
+  for (int i = 0; i < n; ++i) {
+    const std::string k = std::to_string(i + 1);
+    Rotulo("rllFatNum" + k)->Caption = dup[i]->nDup;
+    Rotulo("rllFatData" + k)->Caption = foundation::FormatDateBr(dup[i]->dVenc);
+    Rotulo("rllFatValor" + k)->Caption = Moeda(dup[i]->vDup);
+  }
+  CalcularAlturaQuadro(n, *rlbFatura, "rliFatura", "rliFatura");
+}
+
+void TfrlDANFeRLRetrato::PreencherPagamentos() {
+  const TpagCollection& pag = fpNFe->pag;
+  rlbPagamentoReal->Visible =
+      fpDANFe->ExibeCampoDePagamento == TvknInformacoesDePagamento::eipQuadro && pag.Count() > 0;
+  if (!rlbPagamentoReal->Visible) return;
+  LimparRotulos(0, 15, "RLPagDescricao", "RLPagValor", "VAZIO");
+  const int n = std::min(pag.Count(), 16);
+  for (int i = 0; i < n; ++i) {
+    Rotulo("RLPagDescricao" + std::to_string(i))->Caption =
+        convNFe::FormaPagamentoToDescricao(pag[i]->tPag, pag[i]->xPag);
+    Rotulo("RLPagValor" + std::to_string(i))->Caption = Moeda(pag[i]->vPag);
+  }
+  CalcularAlturaQuadro(n, *rlbPagamentoReal, "rliPagamentoReal", "rliPagamentoReal");
+}
+
+void TfrlDANFeRLRetrato::PreencherImpostos() {
+  const TICMSTot& t = fpNFe->total.ICMSTot;
+  const std::pair<const char*, const rtl::Currency*> valores[] = {
+      {"rllBaseICMS", &t.vBC},       {"rllValorICMS", &t.vICMS},   {"rllBaseICMSST", &t.vBCST},
+      {"rllValorICMSST", &t.vST},    {"rllTotalTributos", &t.vTotTrib}, {"rllTotalProdutos", &t.vProd},
+      {"rllValorFrete", &t.vFrete},  {"rllValorSeguro", &t.vSeg},  {"rllDescontos", &t.vDesc},
+      {"rllAcessorias", &t.vOutro},  {"rllValorIPI", &t.vIPI},     {"rllTotalNF", &t.vNF}};
+  for (const auto& [nome, valor] : valores) Rotulo(nome)->Caption = Moeda(*valor);
+
+  // Row 1: five or six columns, the approximate taxes only when they print.
+  const bool tributos = t.vTotTrib.ToDouble() > 0 && fpDANFe->ImprimeTributos == TvknTributos::trbNormal;
+  std::vector<TCelula*> linha1;
+  for (TCelula& c : fImposto.Celulas)
+    if (c.Linha == 0) linha1.push_back(&c);
+  TCelula* aprox = linha1[4];
+  aprox->Quadro->Visible = aprox->Legenda->Visible = aprox->Valor->Visible = tributos;
+  const double largura = tributos ? 115 : 143;
+  // From the total-products column leftwards.
+  double ancora = tributos ? 460 : linha1[5]->Quadro->Left;
+  if (tributos) {
+    aprox->Quadro->Left = 460;
+    aprox->Quadro->Width = linha1[5]->Quadro->Left - 460;
+    aprox->Legenda->Left = 463;
+    aprox->Valor->Left = 467;
+    aprox->Valor->Width = aprox->Quadro->Width - 10;
+  }
+  for (int i = 3; i >= 0; --i) {
+    const double x = i == 0 ? 0 : ancora - largura - 1;
+    TCelula& c = *linha1[i];
+    c.Quadro->Left = x;
+    c.Quadro->Width = ancora - x;
+    c.Legenda->Left = x + 3;
+    c.Valor->Left = x + 7;
+    c.Valor->Width = (i == 0 ? ancora : largura) - 10;
+    ancora = x;
+  }
+}
+
+void TfrlDANFeRLRetrato::PreencherTransporte() {
+  const TTransp& tr = fpNFe->transp;
+  bool ok = false;
+  const auto versao = convNFe::DblToVersaoDF(ok, fpNFe->infNFe.versao);
+  Rotulo("rllTransModFrete")->Caption = convNFe::ModalidadeFreteToDescStr(tr.modFrete, versao);
+  Rotulo("rllTransCNPJ")->Caption = foundation::FormatarCNPJouCPF(tr.transporta.CNPJCPF);
+  Rotulo("rllTransNome")->Caption = tr.transporta.xNome;
+  Rotulo("rllTransIE")->Caption = tr.transporta.IE;
+  Rotulo("rllTransEndereco")->Caption = tr.transporta.xEnder;
+  Rotulo("rllTransCidade")->Caption = tr.transporta.xMun;
+  Rotulo("rllTransUF")->Caption = tr.transporta.UF;
+  Rotulo("rllTransCodigoANTT")->Caption = tr.veicTransp.RNTC;
+  Rotulo("rllTransPlaca")->Caption = tr.veicTransp.placa;
+  Rotulo("rllTransUFPlaca")->Caption = tr.veicTransp.UF;
+
+  const auto preencher = [&](TRLLabel* const* L, const TVolCollectionItem& v, bool AQtdeMinimaUm) {
+    L[0]->Caption = (AQtdeMinimaUm ? v.qVol >= 1 : v.qVol > 0) ? std::to_string(v.qVol) : "";
+    L[1]->Caption = v.esp;
+    L[2]->Caption = v.marca;
+    L[3]->Caption = v.nVol;
+    L[4]->Caption = v.pesoB.ToDouble() > 0 ? foundation::FormatFloatBr(v.pesoB.ToDouble(), foundation::FloatMask(3)) : "";
+    L[5]->Caption = v.pesoL.ToDouble() > 0 ? foundation::FormatFloatBr(v.pesoL.ToDouble(), foundation::FloatMask(3)) : "";
+  };
+  if (tr.vol.Count() == 0) {
+    for (TRLLabel* l : rllCabVolume) l->Caption = "";
+    return;
+  }
+  preencher(rllCabVolume, *tr.vol[0], false);
+  for (int k = 1; k < tr.vol.Count(); ++k) {
+    TRLLabel* novos[6];
+    for (int i = 0; i < 6; ++i) {
+      const TRLLabel& base = *rllCabVolume[i];
+      TRLLabel& l = rlbTransp->Add<TRLLabel>(base.Name + std::to_string(k), base.Left, base.Top + k * base.Height,
+                                            base.Width, base.Height);
+      l.Alignment = base.Alignment;
+      l.AutoSize = base.AutoSize;
+      l.Font = base.Font;
+      l.Tag = base.Tag;
+      fRotulos[l.Name] = &l;
+      fVolumesExtras.push_back(&l);
+      novos[i] = &l;
+    }
+    preencher(novos, *tr.vol[k], true);
+  }
+  // The frame of the volume row grows by one value line per further volume.
+  const double extra = (tr.vol.Count() - 1) * rllCabVolume[0]->Height;
+  for (TCelula& c : fTransp.Celulas)
+    if (c.Linha == 2) c.Quadro->Height += extra;
+  rlbTransp->Height += extra;
+}
+
+void TfrlDANFeRLRetrato::PreencherISSQN() {
+  const TISSQNtot& t = fpNFe->total.ISSQNtot;
+  const double soma = t.vServ.ToDouble() + t.vBC.ToDouble() + t.vISS.ToDouble();
+  rlbISSQN->Visible = fpDANFe->ExibeDadosISSQN || (soma > 0 && !fpNFe->emit.IM.empty());
+  if (!rlbISSQN->Visible) return;
+  Rotulo("rllISSQNInscricao")->Caption = fpNFe->emit.IM;
+  Rotulo("rllISSQNValorServicos")->Caption = Moeda(t.vServ);
+  Rotulo("rllISSQNBaseCalculo")->Caption = Moeda(t.vBC);
+  Rotulo("rllISSQNValorISSQN")->Caption = Moeda(t.vISS);
+}
+
+// ---------------------------------------------------------------------------
+// Items and additional data
+
+void TfrlDANFeRLRetrato::AjustarColunasItens() {
+  TVozuNFeDANFeRL& d = *fpDANFe;
+  // Code and description columns.
+  const double lcod = d.LarguraCodProd;
+  txtCodigo->Width = rlmCodProd->Width = lcod;
+  txtCodigo->Left = rlmCodProd->Left = 1;
+  fDivCab[cDescricao]->Left = fDivItem[cDescricao]->Left = lcod + 2;
+  rlmDescricaoProduto->Left = lcod + 4;
+  rlmDescricaoProduto->Width = fDivCab[cNCM]->Left - 3 - rlmDescricaoProduto->Left;
+  rlmDescricao->Left = fDivItem[cDescricao]->Left + 2;
+  rlmDescricao->Width = fDivItem[cNCM]->Left - fDivItem[cDescricao]->Left - 4;
+  const auto linhas = [](TRLMemo* m, double ADuas, const std::string& ACurto, const std::string& ALongo,
+                         double ACurtoAbaixo) {
+    if (m->Width < ADuas) {
+      m->Top = 14;
+      m->Height = 14;
+    } else {
+      m->Top = 18;
+      m->Height = 7;
+    }
+    m->SetText(m->Width < ACurtoAbaixo ? ACurto : ALongo);
+  };
+  linhas(rlmCodProd, 91, "CÓDIGO DO PROD. / SERV.", "CÓDIGO DO PRODUTO / SERVIÇO", 114);
+  linhas(rlmDescricaoProduto, 129, "DESCR. PROD. / SERV.", "DESCRIÇÃO DO PRODUTO / SERVIÇO", 73);
+
+  const bool desconto = d.ImprimirDescAcrescItem(fpNFe->total.ICMSTot.vDesc.ToDouble());
+  for (TRLControl* c : std::initializer_list<TRLControl*>{lblPercValorDesc, lblPercValorDesc1, txtValorDesconto,
+                                                          fDivCab[cDesc], fDivItem[cDesc]})
+    c->Visible = desconto;
+  const auto colocar = [](std::initializer_list<TRLControl*> AControles, double ALeft, double AWidth) {
+    for (TRLControl* c : AControles) {
+      c->Left = ALeft;
+      c->Width = AWidth;
+    }
+  };
+  if (desconto) {
+    colocar({lblQuantidade, txtQuantidade}, txtQuantidade->Left, 45);
+    fDivCab[cVUnit]->Left = fDivItem[cVUnit]->Left = 404;
+    colocar({lblValorUnitarioSup, lblValorUnitarioInf, txtValorUnitario}, 405, 50);
+    fDivCab[cTotal]->Left = fDivItem[cTotal]->Left = 455;
+    colocar({lblValorTotalSup, lblValorTotal, txtValorTotal}, 455, 52);
+  } else {
+    const double direita = txtValorDesconto->Left + txtValorDesconto->Width;
+    double w = std::trunc((direita - txtQuantidade->Left - 12) / 3);
+    double x = txtQuantidade->Left;
+    colocar({lblQuantidade, txtQuantidade}, x, w);
+    fDivCab[cVUnit]->Left = fDivItem[cVUnit]->Left = x + w + 2;
+    x += w + 4;
+    colocar({lblValorUnitarioSup, lblValorUnitarioInf, txtValorUnitario}, x, w);
+    fDivCab[cTotal]->Left = fDivItem[cTotal]->Left = x + w + 2;
+    x += w + 4;
+    if (x + w != direita) w = direita - x;
+    colocar({lblValorTotalSup, lblValorTotal, txtValorTotal}, x, w);
+  }
+  lblQuantidade->Caption = lblQuantidade->Width < 48 ? "QUANT." : "QUANTIDADE";
+  if (lblValorUnitarioInf->Width < 62) {
+    lblValorUnitarioSup->Visible = true;
+    lblValorUnitarioInf->Caption = "UNITÁRIO";
+    lblValorUnitarioInf->Top = 21;
+  } else {
+    lblValorUnitarioSup->Visible = false;
+    lblValorUnitarioInf->Caption = "VALOR UNITÁRIO";
+    lblValorUnitarioInf->Top = 18;
+  }
+  if (lblValorTotal->Width < 53) {
+    lblValorTotalSup->Visible = true;
+    lblValorTotal->Caption = "TOTAL";
+    lblValorTotal->Top = 21;
+  } else {
+    lblValorTotalSup->Visible = false;
+    lblValorTotal->Caption = "VALOR TOTAL";
+    lblValorTotal->Top = 18;
+  }
+}
+
+void TfrlDANFeRLRetrato::AjustarCabecalhoCST() {
+  switch (fpNFe->emit.CRT) {
+    case TvknCRT::crtSimplesExcessoReceita:
+    case TvknCRT::crtRegimeNormal:
+      lblCST1->Caption = "CST";
+      lblCST2->Caption = "";
+      break;
+    case TvknCRT::crtSimplesNacional:
+    case TvknCRT::crtMEI:
+      lblCST1->Caption = "CSOSN";
+      lblCST2->Caption = "/ CST";
+      break;
+  }
+  lblPercValorDesc->Caption = "DESCONTO";
+  lblPercValorDesc1->Caption = "";
+}
+
+void TfrlDANFeRLRetrato::rlbItensBeforePrint(TRLBand&, bool&) {
+  TVozuNFeDANFeRL& d = *fpDANFe;
+  const TDetCollectionItem& item = *fpNFe->det[fpIndiceItem];
+  const TProd& p = item.prod;
+  const TImposto& imp = item.imposto;
+  txtCodigo->SetText(d.ManterCodigo(p.cEAN, p.cProd));
+  rlmDescricao->SetText(rtl::StringReplace(d.ManterXProd(*fpNFe, fpIndiceItem), d.QuebraDeLinha(), "\r\n",
+                                           rtl::rfReplaceAll));
+  PreencherInfAdProduto(item.infAdProd);
+  txtNCM->Caption = p.NCM;
+  txtCST->Caption = imp.ISSQN.cListServ.empty()
+                        ? conv::OrigToStr(imp.ICMS.orig) + d.ManterCST(fpNFe->emit.CRT, imp.ICMS.CSOSN, imp.ICMS.CST)
+                        : "";
+  txtCFOP->Caption = p.CFOP;
+  const auto comercial = [&] {
+    txtUnidade->SetText(p.uCom);
+    txtQuantidade->SetText(d.FormatarQuantidade(p.qCom.ToDouble(), true));
+    txtValorUnitario->SetText(d.FormatarValorUnitario(p.vUnCom));
+  };
+  switch (d.ImprimeValor) {
+    case TImprimirUnidQtdeValor::iuComercial: comercial(); break;
+    case TImprimirUnidQtdeValor::iuTributavel:
+      txtUnidade->SetText(p.uTrib);
+      txtQuantidade->SetText(d.FormatarQuantidade(p.qTrib.ToDouble(), true));
+      txtValorUnitario->SetText(d.FormatarValorUnitario(p.vUnTrib));
+      break;
+    case TImprimirUnidQtdeValor::iuComercialETributavel:
+      if (p.uCom != p.uTrib) {
+        txtUnidade->SetText(d.ManterUnidades(p.uCom, p.uTrib));
+        txtQuantidade->SetText(d.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble()));
+        txtValorUnitario->SetText(d.ManterValoresUnitarios(p.vUnCom, p.vUnTrib));
+      } else {
+        comercial();
+      }
+      break;
+  }
+  txtValorTotal->Caption = Moeda(p.vProd);
+  txtValorDesconto->Caption = Moeda(p.vDesc);
+  txtBaseICMS->Caption = Moeda(imp.ICMS.vBC);
+  txtValorICMS->Caption = Moeda(imp.ICMS.vICMS);
+  txtValorIPI->Caption = Moeda(imp.IPI.vIPI);
+  txtAliqICMS->Caption = Moeda(imp.ICMS.pICMS);
+  txtAliqIPI->Caption = Moeda(imp.IPI.pIPI);
+
+  // The row's lines follow its printed height.
+  const TRLCanvas canvas;
+  double altura = rlbItens->Height;
+  for (TRLMemo* m : {txtCodigo, rlmDescricao, txtUnidade, txtQuantidade, txtValorUnitario})
+    altura = std::max(altura, m->Top + m->PrintHeight(canvas) + 1);
+  for (TRLDraw* l : fDivItem) l->Height = altura;
+  rlbItens->FindControl("LinhaDireita")->Height = altura;
+  rlbItens->FindControl("LinhaFimItens")->Top = altura - 1;
+  FundoItem->Visible = false;
+  if (d.AlternaCoresProdutos) {
+    FundoItem->Height = altura;
+    FundoItem->Transparent = false;
+    FundoItem->Color = fpCorDestaque;
+    FundoItem->Visible = fpIndiceItem % 2 == 1;
+  }
+}
+
+void TfrlDANFeRLRetrato::PreencherInfAdProduto(const std::string& AInfAdProd) {
+  const std::string texto =
+      rtl::StringReplace(rtl::Trim(AInfAdProd), fpDANFe->QuebraDeLinha(), "\r\n", rtl::rfReplaceAll);
+  RLMemoInfAd->SetText(texto);
+  RLBandInfAd->Visible = !texto.empty() && fpDANFe->ExibeInforAdicProduto == TinfAdcProd::infSeparadamente;
+  if (RLBandInfAd->Visible) {
+    const TRLCanvas canvas;
+    const double h = RLMemoInfAd->Top + RLMemoInfAd->PrintHeight(canvas) + 1;
+    for (const char* n : {"RLDrawInfAd0", "RLDrawInfAd740"}) RLBandInfAd->FindControl(n)->Height = h;
+  }
+}
+
+void TfrlDANFeRLRetrato::PreencherDadosAdicionais() {
+  rlmDadosAdicionaisAuxiliar->SetText(fpDANFe->ManterDadosAdicionais(*fpNFe));
+}
+
+void TfrlDANFeRLRetrato::DividirDadosAdicionais() {
+  const TRLCanvas canvas;
+  const auto cabe = [&] { return rlmDadosAdicionais->Height >= rlmDadosAdicionaisAuxiliar->PrintHeight(canvas); };
+  if (fpDANFe->ExpandirDadosAdicionaisAuto || cabe()) {
+    rlbContinuacaoInformacoesComplementares->Visible = false;
+  } else {
+    rlbContinuacaoInformacoesComplementares->Visible = true;
+    const std::string full = rlmDadosAdicionaisAuxiliar->GetText();
+    std::string atual = full;
+    std::size_t p = 0;
+    do {
+      const std::size_t q = atual.find_last_of(" \r\n");
+      p = q == std::string::npos ? 0 : q;  // 0-based: the cut's own position
+      atual = full.substr(0, p);
+      rlmDadosAdicionaisAuxiliar->SetText(atual);
+    } while (!atual.empty() && !cabe());
+    std::string resto = full.substr(std::min(p + 1, full.size()));
+    // A cut at CR LF leaves the LF at the continuation's start.
+    while (!resto.empty() && (resto.front() == '\n' || resto.front() == '\r')) resto.erase(0, 1);
+    rlmContinuacaoDadosAdicionais->SetText(resto);
+  }
+  rlmDadosAdicionais->SetText(rlmDadosAdicionaisAuxiliar->GetText());
+  rlmDadosFisco->Lines.clear();
+  rlmDadosFisco->SetText(fpNFe->procNFe.xMsg);
+}
+
+void TfrlDANFeRLRetrato::PosicionarCanhoto() {
+  TVozuNFeDANFeRL& d = *fpDANFe;
+  TRLBand* canhoto = rlbReciboHeader;
+  if (d.PosCanhotoLayout == TPosReciboLayout::prlBarra) {
+    rlbReciboHeader->Visible = false;
+    rlbReciboHeaderBarra->Visible = true;
+    rlbReciboHeaderBarra->Height = 65 + (d.ExibeResumoCanhoto ? 20 : 0);
+    canhoto = rlbReciboHeaderBarra;
+    // The bar stub's lines, barcode and texts.
+    TRLBand& b = *rlbReciboHeaderBarra;
+    TRLControl* moldura = b.FindControl("rlBarraiCanhoto");
+    moldura->Height = b.Height;
+    RLBarraRecebemosDe->Top = moldura->Top + 1;
+    RLBarraRecebemosDe->Lines = {rllRecebemosDe->Caption};
+    TRLControl* linha = b.FindControl("rlBarraiCanhoto1");
+    linha->Top = RLBarraResumo->Top + 10;
+    RLBarraBarcode->Caption = rlbCodigoBarras->Caption;
+    RLBarraBarcode->Height = rlbCodigoBarras->Height;
+    if (d.ExibeResumoCanhoto) {
+      RLBarraResumo->Top = RLBarraRecebemosDe->Top + 15;
+      RLBarraResumo->Lines = {rllResumo->Caption};
+      linha->Top = RLBarraResumo->Top + 20;
+    }
+    RLBarraResumo->Visible = d.ExibeResumoCanhoto;
+    for (const char* n : {"rllBarraDataRecebimento", "rllBarraIdentificacao"}) b.FindControl(n)->Top = linha->Top + 1;
+    RLBarraBarcode->Top = linha->Top + 3;
+    RLBarraBarcode->Height = std::min(RLBarraBarcode->Height, b.Height - RLBarraBarcode->Top - 2);
+    Rotulo("rlBarraNumNF0")->Caption = rllNumNF0->Caption;
+    Rotulo("rlBarraSERIE0")->Caption = rllSERIE0->Caption;
+  } else {
+    rlbReciboHeaderBarra->Visible = false;
+  }
+  (void)canhoto;
+  // The portrait form has no side stub; a footer stub is not laid out here
+  // and stays at the top.
+}
+
+}  // namespace vero::documents::nfe::danfe
