@@ -19,16 +19,24 @@ constexpr const char* cNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
 
 }  // namespace
 
+TCartaCorrecao::TCartaCorrecao() : fCCe(std::make_unique<TEventoNFe>()) {}
+TCartaCorrecao::~TCartaCorrecao() = default;
+
+// Owned objects are made and freed in one order: notes, correction-letter
+// holder, event batch, voiding request, services.
 TVozuNFe::TVozuNFe(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {
   fNotasFiscais = std::make_unique<TNotasFiscais>(this);
+  fCartaCorrecao = std::make_unique<TCartaCorrecao>();
   fEventoNFe = std::make_unique<TEventoNFe>();
-  fWebServices = std::make_unique<TWebServices>(this);
   fInutNFe = std::make_unique<TinutNFe>();
+  fWebServices = std::make_unique<TWebServices>(this);
 }
 
 TVozuNFe::~TVozuNFe() {
   fNotasFiscais.reset();
+  fCartaCorrecao.reset();
   fEventoNFe.reset();
+  fInutNFe.reset();
   fWebServices.reset();
 }
 

@@ -23,6 +23,21 @@ class TNotasFiscais;
 class TinutNFe;
 class TVozuDFeDANFeReport;
 
+// The correction-letter holder the component owns: one event batch of its
+// own, which no operation of the component uses.
+class TCartaCorrecao {
+ public:
+  TCartaCorrecao();
+  ~TCartaCorrecao();
+  TCartaCorrecao(const TCartaCorrecao&) = delete;
+  TCartaCorrecao& operator=(const TCartaCorrecao&) = delete;
+
+  TEventoNFe& CCe() { return *fCCe; }
+
+ private:
+  std::unique_ptr<TEventoNFe> fCCe;
+};
+
 class EVozuNFeException : public EVozuDFeException {
  public:
   using EVozuDFeException::EVozuDFeException;
@@ -55,6 +70,7 @@ class TVozuNFe : public TVozuDFe {
   TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVozuDFe::Configuracoes()); }
   TWebServices& WebServices() { return *fWebServices; }
   TNotasFiscais& NotasFiscais() { return *fNotasFiscais; }
+  TCartaCorrecao& CartaCorrecao() { return *fCartaCorrecao; }
   // The batch EnviarEvento sends.
   TEventoNFe& EventoNFe() { return *fEventoNFe; }
   // The number-voiding record the voiding loaders fill and the voiding
@@ -133,9 +149,10 @@ class TVozuNFe : public TVozuDFe {
  private:
   TStatusNFe fStatus = TStatusNFe::snOcioso;
   std::unique_ptr<TNotasFiscais> fNotasFiscais;
+  std::unique_ptr<TCartaCorrecao> fCartaCorrecao;
   std::unique_ptr<TEventoNFe> fEventoNFe;
-  std::unique_ptr<TWebServices> fWebServices;
   std::unique_ptr<TinutNFe> fInutNFe;
+  std::unique_ptr<TWebServices> fWebServices;
   TVozuDFeDANFeReport* fDANFE = nullptr;
 };
 
