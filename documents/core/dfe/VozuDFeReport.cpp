@@ -1,6 +1,7 @@
 #include "documents/core/dfe/VozuDFeReport.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -12,6 +13,20 @@ namespace vero::documents {
 namespace {
 
 int32_t Limitar(int32_t AValor, int32_t AMaximo) { return AValor < 0 ? 0 : (AValor > AMaximo ? AMaximo : AValor); }
+
+namespace fs = std::filesystem;
+
+// Component-wise, after "." and ".." are resolved: a name only shares a
+// text prefix with the folder is not inside it ("/pdf-x" and "/pdf/").
+bool DentroDaPasta(const fs::path& ANome, const fs::path& APasta) {
+  const fs::path n = ANome.lexically_normal();
+  fs::path r = APasta.lexically_normal();
+  if (!r.has_filename()) r = r.parent_path();  // the trailing delimiter
+  auto ni = n.begin();
+  for (auto ri = r.begin(); ri != r.end(); ++ri, ++ni)
+    if (ni == n.end() || *ni != *ri) return false;
+  return ni != n.end();
+}
 
 }  // namespace
 
@@ -41,9 +56,14 @@ TVozuDFeReport::~TVozuDFeReport() {
   fExpandeLogoMarcaConfig.reset();
 }
 
-std::string TVozuDFeReport::PathPDF() {
+std::string TVozuDFeReport::PastaRaizPDF() const {
   std::string pasta = vero::rtl::Trim(fPathPDF);
   if (pasta.empty()) pasta = vero::foundation::ApplicationPath() + "pdf" + vero::rtl::PathDelim;
+  return pasta;
+}
+
+std::string TVozuDFeReport::PathPDF() {
+  std::string pasta = PastaRaizPDF();
   if (fUsaSeparadorPathPDF) pasta = vero::rtl::IncludeTrailingPathDelimiter(GetSeparadorPathPDF(pasta));
   return pasta;
 }
@@ -60,15 +80,20 @@ void TVozuDFeReport::SetPathPDF(const std::string& AValue) {
   if (!arquivo.empty()) SetNomeDocumento(arquivo);
 }
 
+// A caller names the document, the configuration names the folder: a folder
+// in the name never moves the PDF folder. It is kept when it lies inside the
+// PDF folder (a relative one is taken under it), else the name is refused.
 void TVozuDFeReport::SetNomeDocumento(const std::string& AValue) {
   if (AValue == fNomeDocumento) return;
   std::string nome = vero::rtl::Trim(AValue);
-  const std::string pasta = vero::rtl::ExtractFilePath(nome);
-  if (!pasta.empty()) {
-    fPathPDF = vero::rtl::IncludeTrailingPathDelimiter(pasta);
-    nome = vero::rtl::ExtractFileName(nome);
+  if (!vero::rtl::ExtractFilePath(nome).empty()) {
+    const std::string raiz = PastaRaizPDF();
+    const fs::path caminho = fs::path(nome).is_absolute() ? fs::path(nome) : fs::path(raiz) / nome;
+    if (!DentroDaPasta(caminho, raiz))
+      throw vero::rtl::Exception("Erro ao gerar PDF. Arquivo: " + nome + " fora da pasta de PDF: " + raiz);
+    nome = caminho.lexically_normal().string();
   }
-  if (nome.empty()) return;
+  if (vero::rtl::ExtractFileName(nome).empty()) return;
   if (vero::rtl::ExtractFileExt(nome).empty()) nome += ".pdf";
   fNomeDocumento = nome;
 }

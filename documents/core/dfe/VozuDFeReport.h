@@ -68,6 +68,9 @@ class TVozuDFeReport : public vero::foundation::TVozuComponent {
   // The folder of exported PDFs: the program folder plus "pdf" when none was
   // set; through GetSeparadorPathPDF when UsaSeparadorPathPDF.
   std::string PathPDF();
+  // The configured folder alone, before any per-document sub-folders: no
+  // PDF is written outside it.
+  std::string PastaRaizPDF() const;
   // A full file name sets the folder and NomeDocumento.
   void SetPathPDF(const std::string& AValue);
   bool UsaSeparadorPathPDF() const { return fUsaSeparadorPathPDF; }

@@ -6,6 +6,7 @@
 #include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
@@ -155,10 +156,73 @@ void TVozuNFeDANFeESCPOS::ImprimirDANFE(const TNFe* ANFe) {
   GerarCupom(ANFe, false);
 }
 
-// The cancellation receipt reads the component's event batch, which this
-// build does not hold yet; failing here also keeps the base from calling
-// ImprimirDANFE again with Cancelada set.
-void TVozuNFeDANFeESCPOS::ImprimirDANFECancelado(const TNFe*) { GerarErroNaoImplementado("ImprimirDANFECancelado"); }
+void TVozuNFeDANFeESCPOS::ImprimirDANFECancelado(const TNFe* ANFe) {
+  if (ANFe == nullptr) {
+    if (VozuNFe() == nullptr) throw vero::rtl::Exception("Componente VozuNFe não atribuído");
+    if (VozuNFe()->NotasFiscais().Count() == 0)
+      throw vero::rtl::Exception("XML da NFe não informado, obrigatório para o modelo ESCPOS");
+    ANFe = &VozuNFe()->NotasFiscais().Items(0).NFe();
+  }
+  // The event batch is the component's, also when the note is given.
+  if (VozuNFe() == nullptr) throw vero::rtl::Exception("Componente VozuNFe não atribuído");
+  const TEventoNFe& lote = VozuNFe()->EventoNFe();
+  fpNFe = ANFe;
+  AtivarPosPrinter();
+  if (UsarModoPagina() && ImprimeLogoLateral)
+    GerarCabecalhoLateral();
+  else
+    GerarCabecalho();
+  const TInfEventoCollectionItem* evento = lote.Evento.Count() > 0 ? lote.Evento.Items(0) : nullptr;
+  if (evento != nullptr) GerarEvento(*evento);
+  Buffer().Add(GerarConsumidor(false));
+  if (evento != nullptr) GerarJustificativa(evento->InfEvento.detEvento);
+  Buffer().Add(GerarQRCode(TextoQRCode(), true));
+  GerarRodape();
+  Imprimir(NumCopias());
+}
+
+void TVozuNFeDANFeESCPOS::ImprimirEVENTO(const TNFe* ANFe) { ImprimirDANFECancelado(ANFe); }
+
+void TVozuNFeDANFeESCPOS::GerarEvento(const TInfEventoCollectionItem& AEvento) {
+  const TInfEvento& inf = AEvento.InfEvento;
+  const TRetInfEvento& ret = AEvento.RetInfEvento;
+  auto rotulo = [](const char* texto) { return vero::foundation::PadRight(texto, 11); };
+  Buffer().Add("</fn></ce><n>Nota Fiscal para Consumidor Final</n>");
+  Buffer().Add("Número: " + NumeroNota() + " Série: " + IntToStrZero(fpNFe->ide.serie, 3));
+  Buffer().Add("Emissão: " + DataHora(fpNFe->ide.dEmi) + "</n>");
+  if (fpNFe->total.ICMSTot.vNF.ToDouble() > 0)
+    Buffer().Add("Valor Documento: R$ " + FormatFloatBr(fpNFe->total.ICMSTot.vNF.ToDouble(), "0.00") + "</n>");
+  Buffer().Add(" ");
+  Buffer().Add(TagCondensado() + "CHAVE ACESSO");
+  Buffer().Add(FormatarChaveAcesso(ExtrairChaveAcesso(fpNFe->infNFe.Id)));
+  Buffer().Add("</linha_simples>");
+  Buffer().Add("</fn><n>EVENTO</n>");
+  Buffer().Add("</fn></ae>" + rotulo("Evento:") + inf.TipoEvento());
+  Buffer().Add(rotulo("Descrição:") + inf.DescricaoEvento());
+  Buffer().Add(rotulo("Orgão:") + std::to_string(inf.GetcOrgao()));
+  Buffer().Add(rotulo("Ambiente:") + (ret.tpAmb == VozuDFeConversao::TVozuTipoAmbiente::taProducao
+                                          ? "PRODUCAO"
+                                          : "HOMOLOGAÇÃO - SEM VALOR FISCAL"));
+  Buffer().Add(rotulo("Emissão:") + DataHora(inf.dhEvento));
+  Buffer().Add(rotulo("Sequencia:") + std::to_string(inf.nSeqEvento));
+  Buffer().Add(rotulo("Versão:") + inf.versaoEvento);
+  Buffer().Add(rotulo("Status:") + ret.xMotivo);
+  Buffer().Add(rotulo("Protocolo:") + ret.nProt);
+  Buffer().Add(rotulo("Registro:") + DataHora(ret.dhRegEvento));
+  Buffer().Add("</linha_simples>");
+}
+
+void TVozuNFeDANFeESCPOS::GerarJustificativa(const TDetEvento& ADetalhe) {
+  if (ADetalhe.xJust.empty() && !ADetalhe.xCorrecao.empty()) {
+    Buffer().Add("</linha_simples>");
+    Buffer().Add("</fn></ce><n>CORREÇÃO</n>");
+    Buffer().Add("</fn></ae>" + ADetalhe.xCorrecao);
+  } else if (!ADetalhe.xJust.empty()) {
+    Buffer().Add("</linha_simples>");
+    Buffer().Add("</fn></ce><n>JUSTIFICATIVA</n>");
+    Buffer().Add("</fn></ae>" + ADetalhe.xJust);
+  }
+}
 
 void TVozuNFeDANFeESCPOS::ImprimirDANFEResumido(const TNFe* ANFe) {
   AtivarPosPrinter();

@@ -9,6 +9,11 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/nfe/danfe/VozuNFeDANFEClass.h"
 
+namespace vero::documents::nfe {
+class TDetEvento;
+class TInfEventoCollectionItem;
+}  // namespace vero::documents::nfe
+
 namespace vero::documents::nfe::danfe {
 
 class TVozuNFeDANFeESCPOS : public TVozuNFeDANFCEClass {
@@ -23,7 +28,9 @@ class TVozuNFeDANFeESCPOS : public TVozuNFeDANFCEClass {
   bool SuportaCondensado = true;
 
   void ImprimirDANFE(const TNFe* ANFe = nullptr) override;
+  // The note with the first event of the component's batch.
   void ImprimirDANFECancelado(const TNFe* ANFe = nullptr) override;
+  void ImprimirEVENTO(const TNFe* ANFe = nullptr) override;
   void ImprimirDANFEResumido(const TNFe* ANFe = nullptr) override;
   // The component's voiding record; the caller activates the printer.
   void ImprimirINUTILIZACAO(const TNFe* ANFe = nullptr) override;
@@ -49,6 +56,8 @@ class TVozuNFeDANFeESCPOS : public TVozuNFeDANFCEClass {
   vero::devices::TVozuPosBuffer& Buffer();
 
   void GerarCupom(const TNFe* ANFe, bool AResumido);
+  void GerarEvento(const TInfEventoCollectionItem& AEvento);
+  void GerarJustificativa(const TDetEvento& ADetalhe);
   void GerarCabecalho();
   void GerarCabecalhoLateral();
   std::string LinhaLogo() const;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::documents {
@@ -79,15 +80,56 @@ TEST(VozuDFeReport, PdfFolderAndName) {
 
   r.SetNomeDocumento("danfe");
   EXPECT_EQ(r.NomeDocumento(), "danfe.pdf");
-  r.SetNomeDocumento(" /terceira/extrato.PDF ");
-  EXPECT_EQ(r.NomeDocumento(), "extrato.PDF");
-  EXPECT_EQ(r.PathPDF(), "/terceira/");
+  // A folder in the name no longer moves the PDF folder.
+  r.SetNomeDocumento(" /outra/extrato.PDF ");
+  EXPECT_EQ(r.NomeDocumento(), "/outra/extrato.PDF");
+  EXPECT_EQ(r.PathPDF(), "/outra/");
   r.SetNomeDocumento("");
-  EXPECT_EQ(r.NomeDocumento(), "extrato.PDF");
+  EXPECT_EQ(r.NomeDocumento(), "/outra/extrato.PDF");
   // A file name alone keeps the folder.
   r.SetPathPDF("so-nome.pdf");
-  EXPECT_EQ(r.PathPDF(), "/terceira/");
+  EXPECT_EQ(r.PathPDF(), "/outra/");
   EXPECT_EQ(r.NomeDocumento(), "so-nome.pdf");
+}
+
+// The caller's name stays inside the configured folder: a folder of its own
+// is taken under it, one that leads out is refused and changes nothing.
+TEST(VozuDFeReport, DocumentNameStaysInsidePdfFolder) {
+  struct TCaso {
+    const char* nome;
+    const char* guardado;  // empty: refused
+  };
+  const TCaso casos[] = {
+      {"nota", "nota.pdf"},
+      {"/saida/pdf/nota.pdf", "/saida/pdf/nota.pdf"},
+      {"/saida/pdf/mes/nota", "/saida/pdf/mes/nota.pdf"},
+      {"mes/nota.pdf", "/saida/pdf/mes/nota.pdf"},
+      {"mes/../nota.pdf", "/saida/pdf/nota.pdf"},
+      {"/tmp/x.pdf", ""},
+      {"/saida/pdf-outra/x.pdf", ""},
+      {"../x.pdf", ""},
+      {"mes/../../x.pdf", ""},
+      {"/saida/pdf/../x.pdf", ""},
+  };
+  for (const TCaso& c : casos) {
+    TVozuDFeReport r;
+    r.SetPathPDF("/saida/pdf");
+    r.SetNomeDocumento("anterior.pdf");
+    if (*c.guardado != '\0') {
+      r.SetNomeDocumento(c.nome);
+      EXPECT_EQ(r.NomeDocumento(), c.guardado) << c.nome;
+    } else {
+      try {
+        r.SetNomeDocumento(c.nome);
+        ADD_FAILURE() << c.nome << " accepted";
+      } catch (const vero::rtl::Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("Erro ao gerar PDF. Arquivo: ") + c.nome + " fora da pasta de PDF: /saida/pdf/");
+      }
+      EXPECT_EQ(r.NomeDocumento(), "anterior.pdf") << c.nome;
+    }
+    EXPECT_EQ(r.PathPDF(), "/saida/pdf/") << c.nome;
+  }
 }
 
 // A family's report that adds folders by document data.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfe::danfe {
@@ -520,6 +522,148 @@ TEST_F(InutilizacaoTest, NotaDadaEmVezDaDoComponente) {
   const auto l = Impresso();
   EXPECT_TRUE(Contem(l, "<n>LOJA EXEMPLO"));
   EXPECT_FALSE(Contem(l, "OUTRO EMITENTE"));
+}
+
+// The cancellation of the sale, registered in homologation.
+class CancelamentoTest : public DANFeESCPOSTest {
+ protected:
+  void SetUp() override {
+    DANFeESCPOSTest::SetUp();
+    SoTags(32);
+    danfe.SetSistema("");
+    danfe.SetVozuNFe(&nfe);
+  }
+  TInfEventoCollectionItem& Evento() {
+    TInfEventoCollectionItem& e = *nfe.EventoNFe().Evento.New();
+    e.InfEvento.chNFe = kChave;
+    e.InfEvento.tpEvento = TVozuTipoEvento::teCancelamento;
+    e.InfEvento.dhEvento = vero::rtl::EncodeDateTime(2024, 5, 10, 15, 0, 0, 0);
+    e.InfEvento.nSeqEvento = 1;
+    e.InfEvento.versaoEvento = "1.00";
+    e.InfEvento.detEvento.xJust = "Venda desfeita a pedido do cliente";
+    e.RetInfEvento.tpAmb = TVozuTipoAmbiente::taHomologacao;
+    e.RetInfEvento.xMotivo = "Evento registrado";
+    e.RetInfEvento.nProt = "135240000000077";
+    e.RetInfEvento.dhRegEvento = vero::rtl::EncodeDateTime(2024, 5, 10, 15, 0, 3, 0);
+    return e;
+  }
+  TVozuNFe nfe;
+};
+
+const std::vector<std::string> kCabecalho32 = {
+    "</zera></ce></lf></logo>",
+    "</ce>CNPJ: 12.345.678/0001-95 <n>LOJA ",
+    "EXEMPLO LTDA</n>",
+    "RUA A, 10  CENTRO SAO PAULO-SP ",
+    "01001-000",
+    "</ce></fn>I.E.: ISENTO",
+};
+
+std::vector<std::string> QRComProtocolo() {
+  return {
+      "</fn></linha_simples>",
+      "</ce>Consulta via leitor de QR Code",
+      "<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode_largura>4</qrcode_largura>"
+      "<qrcode>" + std::string(kURL) + "</qrcode>",
+      "Protocolo de Autorização",
+      "135240000000001 10/05/2024 14:30:05</fn>",
+      "</linha_simples>",
+      "</corte>",
+  };
+}
+
+std::vector<std::string> Concat(std::vector<std::vector<std::string>> partes) {
+  std::vector<std::string> out;
+  for (const auto& p : partes) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+TEST_F(CancelamentoTest, EventoTagPorTag) {
+  Evento();
+  danfe.ImprimirEVENTO(&nota);
+  const std::vector<std::string> evento = {
+      "</fn></ce><n>Nota Fiscal para Consumidor Final</n>",
+      "Número: 000000123 Série: 001",
+      "Emissão: 10/05/2024 14:30:00</n>",
+      "Valor Documento: R$ 18,50</n>",
+      " ",
+      "CHAVE ACESSO",
+      "3524 0512 3456 7800 0195 6500 1000 0001 2310 0000 1234",
+      "</linha_simples>",
+      "</fn><n>EVENTO</n>",
+      "</fn></ae>Evento:    110111",
+      "Descrição: Cancelamento",
+      "Orgão:     35",  // none stored: the key's State
+      "Ambiente:  HOMOLOGAÇÃO - SEM VALOR FISCAL",
+      "Emissão:   10/05/2024 15:00:00",
+      "Sequencia: 1",
+      "Versão:    1.00",
+      "Status:    Evento registrado",
+      "Protocolo: 135240000000077",
+      "Registro:  10/05/2024 15:00:03",
+      "</linha_simples>",
+      "CONSUMIDOR NÃO IDENTIFICADO",
+      "",
+      "</linha_simples>",
+      "</fn></ce><n>JUSTIFICATIVA</n>",
+      "</fn></ae>Venda desfeita a pedido do cliente",
+  };
+  EXPECT_EQ(Impresso(), Concat({kCabecalho32, evento, QRComProtocolo()}));
+}
+
+// The batch empty: header, consumer, QR code and closing lines alone.
+TEST_F(CancelamentoTest, SemEventoNemJustificativa) {
+  PreencherNota(nfe.NotasFiscais().Add().NFe());
+  danfe.ImprimirDANFECancelado();
+  EXPECT_EQ(Impresso(), Concat({kCabecalho32, {"CONSUMIDOR NÃO IDENTIFICADO", ""}, QRComProtocolo()}));
+}
+
+struct CasoJustificativa {
+  const char* xJust;
+  const char* xCorrecao;
+  std::vector<std::string> bloco;
+};
+
+class JustificativaTest : public CancelamentoTest, public ::testing::WithParamInterface<CasoJustificativa> {};
+
+TEST_P(JustificativaTest, Bloco) {
+  TInfEventoCollectionItem& e = Evento();
+  e.InfEvento.detEvento.xJust = GetParam().xJust;
+  e.InfEvento.detEvento.xCorrecao = GetParam().xCorrecao;
+  e.RetInfEvento.tpAmb = TVozuTipoAmbiente::taProducao;
+  danfe.SetNumCopias(2);
+  // Cancelada sends the sale print to the cancellation receipt.
+  danfe.Cancelada = true;
+  danfe.ImprimirDANFE(&nota);
+  ASSERT_EQ(enviados.size(), 2u);
+  const auto l = Sem(enviados[0]);
+  EXPECT_EQ(Sem(enviados[1]), l);
+  EXPECT_TRUE(Tem(l, "Ambiente:  PRODUCAO"));
+  const auto consumidor = std::find(l.begin(), l.end(), "CONSUMIDOR NÃO IDENTIFICADO");
+  ASSERT_NE(consumidor, l.end());
+  const std::vector<std::string> entre(consumidor + 2, l.end() - 7);
+  EXPECT_EQ(entre, GetParam().bloco);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cancelamento, JustificativaTest,
+    ::testing::Values(
+        CasoJustificativa{"", "Troca do CFOP", {"</linha_simples>", "</fn></ce><n>CORREÇÃO</n>", "</fn></ae>Troca do CFOP"}},
+        CasoJustificativa{"Erro de digitacao",
+                          "Troca do CFOP",
+                          {"</linha_simples>", "</fn></ce><n>JUSTIFICATIVA</n>", "</fn></ae>Erro de digitacao"}},
+        CasoJustificativa{"", "", {}}));
+
+TEST_F(CancelamentoTest, Falhas) {
+  TVozuNFeDANFeESCPOS semComponente;
+  semComponente.SetPosPrinter(&p);
+  EXPECT_EQ(Erro([&] { semComponente.ImprimirEVENTO(); }), "Componente VozuNFe não atribuído");
+  EXPECT_EQ(Erro([&] { semComponente.ImprimirDANFECancelado(&nota); }), "Componente VozuNFe não atribuído");
+  EXPECT_EQ(Erro([&] { danfe.ImprimirEVENTO(); }), "XML da NFe não informado, obrigatório para o modelo ESCPOS");
+  TVozuNFeDANFeESCPOS semImpressora;
+  semImpressora.SetVozuNFe(&nfe);
+  EXPECT_EQ(Erro([&] { semImpressora.ImprimirEVENTO(&nota); }), "Componente PosPrinter não associado");
+  EXPECT_TRUE(enviados.empty());
 }
 
 }  // namespace

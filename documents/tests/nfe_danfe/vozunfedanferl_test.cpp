@@ -117,6 +117,42 @@ TEST_F(TDANFeRL, CustomNameGivesEachEventItsOwnFile) {
   EXPECT_TRUE(fs::exists(pasta + "evento-2.pdf"));
 }
 
+// Names a caller gives: a folder of its own goes under the PDF folder, one
+// leading out is refused and the print keeps to the folder.
+TEST_F(TDANFeRL, CustomNameNeverLeavesThePdfFolder) {
+  Evento("ID110110" + kChave + "01", TVozuTipoEvento::teCCe);
+  const std::string fora = (fs::temp_directory_path() / ("vero-danferl-fora-" + std::to_string(::getpid()))).string();
+  fs::remove_all(fora);
+  const std::string padrao = pasta + "110110" + kChave + "01-procEventoNFe.pdf";
+  const fs::path acima = fs::path(pasta).parent_path().parent_path() / "x.pdf";
+  const bool acimaExistia = fs::exists(acima);
+  for (const std::string& nome : {fora + "/x.pdf", pasta + "../" + fs::path(fora).filename().string() + "/x.pdf",
+                                  std::string("../x.pdf")}) {
+    std::string erro;
+    try {
+      danfe.SetNomeDocumento(nome);
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro, "Erro ao gerar PDF. Arquivo: " + nome + " fora da pasta de PDF: " + pasta);
+    EXPECT_EQ(danfe.PathPDF(), pasta);
+    danfe.ImprimirEVENTOPDF();
+    EXPECT_EQ(danfe.ArquivoPDF(), padrao) << nome;
+    EXPECT_FALSE(fs::exists(fora)) << nome;
+    EXPECT_EQ(fs::exists(acima), acimaExistia) << nome;
+  }
+  EXPECT_TRUE(fs::exists(padrao));
+
+  danfe.SetNomeDocumento("mes/evento");
+  danfe.ImprimirEVENTOPDF();
+  EXPECT_EQ(danfe.ArquivoPDF(), pasta + "mes/evento.pdf");
+  EXPECT_TRUE(fs::is_regular_file(pasta + "mes/evento.pdf"));
+  danfe.SetNomeDocumento("simples.pdf");
+  danfe.ImprimirEVENTOPDF();
+  EXPECT_EQ(danfe.ArquivoPDF(), pasta + "simples.pdf");
+  EXPECT_TRUE(fs::is_regular_file(pasta + "simples.pdf"));
+}
+
 TEST_F(TDANFeRL, NumberVoidingPdf) {
   TinutNFe& inut = nfe.InutNFe();
   inut.ID = "ID35241234567800019555001000000010000000020";
