@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuDFeDANFeReport.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/eventos/EventoNFe.h"
@@ -116,6 +118,55 @@ void TMetodoEnviaremailEvento::Execute() {
     anexos.Add(arquivo);
   } else {
     anexos.Add(evento);
+  }
+  if (!arquivoPDF.empty()) anexos.Add(arquivoPDF);
+
+  try {
+    const std::string titulo = Dono().DoSubstituirVariaveis(assunto.empty() ? config.Email.AssuntoNFe : assunto);
+    NFe().EnviarEmail(para, titulo, &corpo, &copias, &anexos, nullptr, "", &responderA);
+  } catch (const std::exception& e) {
+    FalhaEnvio(e);
+  }
+  Responder(RespostaEnvio(config));
+}
+
+void TMetodoEnviaremailInutilizacao::Execute() {
+  const std::string para = Param(0), inutilizacao = Param(1), assunto = Param(3);
+  const bool pdf = ParamBool(2);
+  auto& inut = NFe().InutNFe();
+  // A voiding left by an earlier command must not pass for the one asked.
+  inut.ID.clear();
+  TStringList corpo, copias, anexos, responderA;
+  TVozuCarregarNFeInut carregar(NFe(), inutilizacao);
+  Dono().DoConfiguraDANFe(true, "");
+
+  std::string arquivoPDF;
+  if (pdf) {
+    try {
+      auto& danfe = DANFEExigido(NFe());
+      danfe.ImprimirINUTILIZACAOPDF();
+      arquivoPDF = vero::rtl::IncludeTrailingPathDelimiter(danfe.PathPDF()) +
+                   vero::documents::ExtrairChaveAcesso(inut.ID) + "-procInutNFe.pdf";
+    } catch (const std::exception& e) {
+      throw Exception("Erro ao criar o arquivo PDF. \r\n" + Mensagem(e));
+    }
+  }
+
+  const TMonitorConfig& config = Config();
+  CorpoConfigurado(Dono(), config, corpo);
+  Separar(Param(4), copias);
+  Separar(Param(5), anexos);
+  Separar(Param(6), responderA);
+
+  if (vero::foundation::TextoPareceXML(inutilizacao)) {
+    // The voiding handed over as text is mailed as the request file it names.
+    const std::string arquivo =
+        vero::rtl::IncludeTrailingPathDelimiter(NFe().Configuracoes().Arquivos().GetPathInu()) +
+        inut.NomeArquivoPedido();
+    vero::foundation::GravarTextoArquivo(arquivo, inutilizacao, false, false, true);
+    anexos.Add(arquivo);
+  } else {
+    anexos.Add(inutilizacao);
   }
   if (!arquivoPDF.empty()) anexos.Add(arquivoPDF);
 

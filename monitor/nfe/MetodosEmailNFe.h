@@ -1,5 +1,5 @@
 #pragma once
-// The NFE commands that mail a note or an event with their XML, body and
+// The NFE commands that mail a note, an event or a number voiding with their XML, body and
 // default subject from section "Email" of the monitor's configuration.
 
 #include "monitor/nfe/MetodoNFe.h"
@@ -13,6 +13,12 @@ class TMetodoEnviarEmail : public TMetodoNFe {
 };
 
 class TMetodoEnviaremailEvento : public TMetodoNFe {
+ public:
+  using TMetodoNFe::TMetodoNFe;
+  void Execute() override;
+};
+
+class TMetodoEnviaremailInutilizacao : public TMetodoNFe {
  public:
   using TMetodoNFe::TMetodoNFe;
   void Execute() override;

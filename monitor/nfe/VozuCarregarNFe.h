@@ -44,3 +44,21 @@ class TVozuCarregarNFeEvento {
 };
 
 }  // namespace vero::monitor::nfe
+
+namespace vero::monitor::nfe {
+
+// Loads a voiding document into the component's voiding record the same
+// way; a bare name also finds that name plus "-inu.xml" in the saving
+// folder. Nothing found always raises.
+class TVozuCarregarNFeInut {
+ public:
+  TVozuCarregarNFeInut(vero::documents::nfe::TVozuNFe& nfe, const std::string& xmlOuArquivo);
+
+ private:
+  bool DocumentoCarregado(const std::string& texto);
+
+  vero::documents::nfe::TVozuNFe& fNFe;
+  std::string fPathAlternativo1, fPathAlternativo2;
+};
+
+}  // namespace vero::monitor::nfe

@@ -79,6 +79,7 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"setresptecnico", CriarMetodo<TMetodoSetRespTecnico>},
     {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
     {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
+    {"enviaremailinutilizacao", CriarMetodo<TMetodoEnviaremailInutilizacao>},
 };
 
 constexpr std::string_view kGenericos[] = {

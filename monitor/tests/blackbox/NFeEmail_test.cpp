@@ -132,5 +132,71 @@ TEST_F(NFeEmail, NoteAndEventMailedWithTheirXML) {
   EXPECT_NE(semServidor.find("SMTP Error"), std::string::npos) << semServidor;
 }
 
+// A voided range mailed from the processed file the voiding saved, then
+// from that file's text, which is written under its request name in the
+// voidings' folder first.
+TEST_F(NFeEmail, VoidingMailedWithItsXML) {
+  vero::services::teste::ServidorSmtp smtp(home_, std::vector<std::string>{});
+  ASSERT_GT(smtp.Porta(), 0);
+  auto c = Iniciar("[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp.PortaTexto() +
+                   "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\nAssuntoNFe=Sua nota fiscal\r\n"
+                   "MensagemNFe=Segue a inutilizacao.\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string inutilizada =
+      Pedir(*c, "NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,55,1,20,22)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(inutilizada, m, std::regex("\r\nNomeArquivo=([^\r]*)\r\n"))) << inutilizada;
+  const std::string proc = m[1];
+  const std::string texto = LerArquivo(proc);
+  ASSERT_TRUE(std::regex_search(texto, m, std::regex("<infInut Id=\"ID(\\d{41})\""))) << texto;
+  const std::string id = m[1];
+
+  // From its file: attached as it is, with the subject and a copy given.
+  EXPECT_EQ(Pedir(*c, "NFE.EnviarEmailInutilizacao(cliente@vero.test," + proc +
+                          ",0,Inutilizacao da faixa,copia@vero.test,,resposta@vero.test)"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp.Recebida(1));
+  auto env = nlohmann::json::parse(smtp.Envelope(1));
+  EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test", "copia@vero.test"}));
+  std::string arvore = smtp.Arvore(1);
+  EXPECT_NE(arvore.find("Subject: Inutilizacao da faixa\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Reply-To: resposta@vero.test\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("texto='Segue a inutilizacao.\\r\\n'"), std::string::npos) << arvore;
+  const std::string parte = Parte(arvore, std::filesystem::path(proc).filename().string());
+  EXPECT_NE(parte.find(" disp=attachment "), std::string::npos) << arvore;
+  EXPECT_NE(parte.find(Digesto(proc)), std::string::npos) << parte << "\n" << arvore;
+
+  // From its text: the same bytes written as "<id>-ped-inu.xml" in the
+  // voidings' folder, and that file sent under the configured subject.
+  const std::string pasta = Pedir(*c, "NFE.GetPathInu");
+  ASSERT_TRUE(pasta.starts_with("OK: ")) << pasta;
+  const std::string salvo = (std::filesystem::path(pasta.substr(4, pasta.size() - 5)) / (id + "-ped-inu.xml")).string();
+  EXPECT_EQ(Pedir(*c, "NFE.EnviarEmailInutilizacao(cliente@vero.test," + Citado(texto) + ")"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp.Recebida(2));
+  arvore = smtp.Arvore(2);
+  ASSERT_TRUE(std::filesystem::exists(salvo)) << arvore;
+  EXPECT_EQ(LerArquivo(salvo), texto);
+  EXPECT_NE(Parte(arvore, id + "-ped-inu.xml").find(Digesto(salvo)), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Subject: Sua nota fiscal\n"), std::string::npos) << arvore;
+
+  // Refusals with the Parts' texts; none reaches the server. A voiding
+  // loaded before does not stand in for a file that is missing.
+  const std::string salvos = Home() + "salvos/";
+  const std::pair<std::string, std::string> casos[] = {
+      {"NFE.EnviarEmailInutilizacao(cliente@vero.test,nao-ha)",
+       "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos + "nao-ha nao encontrado.\r\nArquivo " + salvos +
+           "nao-ha-inu.xml nao encontrado.\x03"},
+      {"NFE.EnviarEmailInutilizacao(cliente@vero.test,<inutNFe>)", "ERRO: Erro ao carregar Nota Fiscal\x03"},
+      {"NFE.EnviarEmailInutilizacao(cliente@vero.test," + proc + ",1)",
+       "ERRO: Erro ao criar o arquivo PDF. \r\nComponente DANFE não associado.\x03"},
+      {"NFE.EnviarEmailInutilizacao(cliente@vero.test," + proc + ",0,,,nao-ha.pdf)",
+       "ERRO: Erro ao enviar email\r\nAdd Attachment: File not Exists.\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
+  EXPECT_EQ(smtp.Quantas(), 2);
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
