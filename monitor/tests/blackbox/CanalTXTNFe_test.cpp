@@ -24,63 +24,62 @@ class CanalTXTNFe : public NFeSefaz {
     ASSERT_TRUE(Esperar([&] { return Programa().Log().find("Respostas gravadas em:") != std::string::npos; }));
   }
 
-  // The commands as one input file, written aside and moved in; the answer
-  // file grows line by line, so a last "VOZU.Ativo" marks it complete and
-  // its answer is taken off again.
-  std::string Passo(const std::string& nome, const std::string& comandos) {
-    GravarArquivo(Home() + "in/escrevendo.tmp", comandos + "VOZU.Ativo\r\n");
+  // One command as one input file, written aside and moved in. A file
+  // whose first line names a document family is one command (its INI or
+  // XML may span lines), and its answer file appears only once the whole
+  // file is answered, so one NFE command a file and the file's appearance
+  // mark the answer complete.
+  std::string Passo(const std::string& nome, const std::string& comando) {
+    GravarArquivo(Home() + "in/escrevendo.tmp", comando + "\r\n");
     std::filesystem::rename(Home() + "in/escrevendo.tmp", Home() + "in/" + nome + ".TXT");
     const std::string resposta = Home() + "out/" + nome + "-resp.TXT";
-    const std::string fim = "OK: ATIVO\r\n";
-    if (!Esperar([&] { return std::filesystem::exists(resposta) && LerArquivo(resposta).ends_with(fim); }, 180000ms))
-      return "(incompleta) " + (std::filesystem::exists(resposta) ? LerArquivo(resposta) : std::string());
-    const std::string texto = LerArquivo(resposta);
-    return texto.substr(0, texto.size() - fim.size());
+    if (!Esperar([&] { return std::filesystem::exists(resposta); }, 180000ms)) return "(sem resposta)";
+    std::string texto = LerArquivo(resposta);
+    while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+    return texto;
   }
 };
 
-// Disabled: in this run the watched folder answered the first line and never
-// the note creation after it; to be looked into before it is switched on.
-TEST_F(CanalTXTNFe, DISABLED_NoteFromINISentAndCancelledThroughTheWatchedFolder) {
+TEST_F(CanalTXTNFe, NoteFromINISentAndCancelledThroughTheWatchedFolder) {
   IniciarPasta();
   GravarArquivo(Home() + "nota41.txt", NotaTXT(41));
-  const std::string criada =
-      Passo("PASSO1", "NFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                          vero::testsupport::cSenhaClienteSefaz + "\")\r\nNFE.CriarNFeSEFAZ(" + Home() +
-                          "nota41.txt)\r\n");
+  EXPECT_EQ(Passo("PASSO0", "NFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                                vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: ");
+  const std::string criada = Passo("PASSO1", "NFE.CriarNFeSEFAZ(" + Home() + "nota41.txt)");
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(criada, m, std::regex("OK: \r\nOK: (" + Home() + "salvos/(35\\d{42})-nfe\\.xml)\r\n")))
-      << criada;
+  ASSERT_TRUE(std::regex_match(criada, m, std::regex("OK: (" + Home() + "salvos/(35\\d{42})-nfe\\.xml)"))) << criada;
   const std::string xml = m[1], k = m[2];
 
   // The note read back as INI, from which it is made and sent at once.
-  const std::string ini = Passo("PASSO2", "NFE.GerarIniNFe(" + xml + ")\r\n");
+  const std::string ini = Passo("PASSO2", "NFE.GerarIniNFe(" + xml + ")");
   ASSERT_TRUE(ini.starts_with("OK: \r\n[")) << ini;
   GravarArquivo(Home() + "nota41.ini", ini.substr(6));
   std::filesystem::remove(xml);
-  const std::string enviada = SemVariaveis(Passo("PASSO3", "NFE.CriarEnviarNFe(" + Home() + "nota41.ini,0,0,1)\r\n"));
+  const std::string enviada = SemVariaveis(Passo("PASSO3", "NFE.CriarEnviarNFe(" + Home() + "nota41.ini,0,0,1)"));
   EXPECT_TRUE(enviada.starts_with("OK: " + xml + "\r\n\r\n[Envio]\r\nCStat=100\r\n")) << enviada;
   EXPECT_NE(enviada.find("XMotivo=Autorizado o uso da NF-e\r\n"), std::string::npos) << enviada;
   const std::string nota = Home() + "Arqs/71780456000160/NFe/201502/NFe/" + k + "-nfe.xml";
   ASSERT_TRUE(std::filesystem::exists(nota)) << enviada;
   EXPECT_TRUE(AssinaturaConfere(nota));
-  EXPECT_TRUE(EsquemaAceita(nota));
+  // Sent and authorised, it is kept as nfeProc.
+  EXPECT_EQ(Executar("xmllint --nonet --noout --schema '" + vero::testsupport::PastaSchemasNFe() +
+                     "procNFe_v4.00.xsd' '" + nota + "'"),
+            0);
 
-  // Cancelled by its key; an unknown key in the same file is refused on
-  // its own line and the next command still runs.
-  const std::string cancelada = SemVariaveis(Passo(
-      "PASSO4", "NFE.CancelarNFe(" + k + ",\"Cancelamento por erro de digitacao\")\r\nNFE.CancelarNFe(123,motivo)\r\n"
-                "VOZU.Ativo\r\n"));
+  // Cancelled by its key; an unknown key is refused with the Part's text.
+  const std::string cancelada = SemVariaveis(
+      Passo("PASSO4", "NFE.CancelarNFe(" + k + ",\"Cancelamento por erro de digitacao\")"));
   EXPECT_TRUE(cancelada.starts_with("OK: \r\n[Cancelamento]\r\nArquivo=")) << cancelada;
   EXPECT_NE(cancelada.find("\r\nCStat=135\r\n"), std::string::npos) << cancelada;
   EXPECT_NE(cancelada.find("\r\nchNFe=" + k + "\r\n"), std::string::npos) << cancelada;
-  EXPECT_TRUE(cancelada.ends_with("\r\nERRO: Chave 123 inválida.\r\nOK: ATIVO\r\n")) << cancelada;
+  EXPECT_EQ(Passo("PASSO5", "NFE.CancelarNFe(123,motivo)"), "ERRO: Chave 123 inválida.");
   ASSERT_TRUE(std::regex_search(cancelada, m, std::regex("\r\nArquivo=([^\r]*)\r\n"))) << cancelada;
   EXPECT_NE(LerArquivo(m[1]).find("<cStat>135</cStat>"), std::string::npos) << LerArquivo(m[1]);
 
   // Every input file was taken, and every request was one the authority's
   // schemas accept.
-  for (const char* passo : {"PASSO1", "PASSO2", "PASSO3", "PASSO4"})
+  for (const char* passo : {"PASSO0", "PASSO1", "PASSO2", "PASSO3", "PASSO4", "PASSO5"})
     EXPECT_FALSE(std::filesystem::exists(Home() + "in/" + passo + ".TXT")) << passo;
   for (const auto& p : servidor.Pedidos()) EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
 }
