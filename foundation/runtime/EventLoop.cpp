@@ -135,7 +135,11 @@ void EventLoop::RunItem(Item& item) {
     error = std::current_exception();
   }
   std::lock_guard lock(mutex_);
-  item.sync->error = error;
+  // Moved, not copied: the caller's thread then holds the only reference
+  // and frees the exception itself, instead of this thread dropping the
+  // last one after the caller read it (a hand-over no thread checker sees
+  // inside the C++ library's reference count).
+  item.sync->error = std::move(error);
   item.sync->done = true;
   // Under the lock: the caller frees its SyncCall as soon as it sees done.
   item.sync->cv.notify_one();

@@ -96,8 +96,9 @@ class Cliente {
   void Comando(const std::string& comando) { Enviar(comando + "\r\n.\r\n"); }
 
   // Bytes up to and including the next byte 3; nothing when the time runs
-  // out or the connection ends first.
-  std::optional<std::string> Resposta(std::chrono::milliseconds limite = 30000ms) {
+  // out or the connection ends first. The deadline is generous: a document
+  // command under ThreadSanitizer on a busy machine takes its time.
+  std::optional<std::string> Resposta(std::chrono::milliseconds limite = 120000ms) {
     const auto fim = Relogio::now() + limite;
     for (;;) {
       size_t etx = buffer_.find('\x03');
