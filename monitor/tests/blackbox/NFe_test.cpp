@@ -1,7 +1,6 @@
 #include <regex>
 
-#include "Monitor.h"
-#include "testsupport/ServidorSefaz.h"
+#include "NFeSefaz.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -9,54 +8,8 @@ namespace {
 // The NFE family over TCP, against the stand-in of the tax authorities
 // named by a service-table file; the certificate comes with
 // NFE.SetCertificado, as a client would set it.
-class NFe : public CaixaPreta {
+class NFe : public NFeSefaz {
  protected:
-  void SetUp() override {
-    CaixaPreta::SetUp();
-    servidor.Reiniciar();
-    GravarArquivo(Home() + "servicos.ini", servidor.TabelaServicos());
-    // The schema folder holds the family's sub-folder "NFe".
-    std::filesystem::create_directories(Home() + "esquemas");
-    std::filesystem::create_directory_symlink(vero::testsupport::PastaSchemasNFe(), Home() + "esquemas/NFe");
-  }
-
-  // The monitor on the TCP channel with the document settings of extra.
-  std::unique_ptr<Cliente> Iniciar(const std::string& extra = "", const std::string& monitor = "") {
-    const int porta = IniTCP(monitor + "[VozuNFeMonitor]\r\nArquivoWebServices=" + Home() +
-                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
-                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[WebService]\r\nUF=SP\r\nAmbiente=1\r\n"
-                             "[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n" + extra);
-    // The stand-in's authority, trusted the way the TLS library is told.
-    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c && !c->Resposta()) return nullptr;
-    return c;
-  }
-
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("<sem resposta>");
-  }
-
-  // The answer with the receipt time the stand-in gave replaced by a mark,
-  // once its form is checked.
-  static std::string SemHora(const std::string& texto) {
-    static const std::regex hora(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})");
-    return std::regex_replace(texto, hora, "<hora>");
-  }
-
-  std::string Certificado(Cliente& c) {
-    return Pedir(c, "NFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
-                        vero::testsupport::cSenhaClienteSefaz + "\")");
-  }
-
-  // Every date-time the stand-in stamped replaced by a mark.
-  static std::string SemHoras(const std::string& texto) {
-    static const std::regex hora(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})");
-    return std::regex_replace(texto, hora, "<hora>");
-  }
-
   // The saved-answer line must name a file that exists and holds the
   // receipt's answer; it is replaced by a mark, since the name is a time
   // stamp.
@@ -69,7 +22,11 @@ class NFe : public CaixaPreta {
     return std::regex_replace(texto, arquivo, "Arquivo=<salvo>");
   }
 
-  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  // Every date-time the stand-in stamped replaced by a mark.
+  static std::string SemHoras(const std::string& texto) {
+    static const std::regex hora(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})");
+    return std::regex_replace(texto, hora, "<hora>");
+  }
 };
 
 TEST_F(NFe, StatusServicoWithTheCertificateSetOverTCP) {
@@ -79,7 +36,7 @@ TEST_F(NFe, StatusServicoWithTheCertificateSetOverTCP) {
                           vero::testsupport::cSenhaClienteSefaz + "\")"),
             "OK: \x03");
   const std::string r = Pedir(*c, "NFE.StatusServico");
-  EXPECT_EQ(SemHora(r), "OK: Servico em Operacao\r\n\r\n[Status]\r\nCStat=107\r\nCUF=35\r\nDhRecbto=<hora>\r\n"
+  EXPECT_EQ(SemHoras(r), "OK: Servico em Operacao\r\n\r\n[Status]\r\nCStat=107\r\nCUF=35\r\nDhRecbto=<hora>\r\n"
                         "DhRetorno=\r\nMsg=Servico em Operacao\r\nTMed=1\r\nVerAplic=SP_NFE_PL009_V4\r\n"
                         "Versao=4.00\r\nXMotivo=Servico em Operacao\r\nXObs=\r\ntpAmb=2\r\n\x03")
       << r;
@@ -306,7 +263,7 @@ TEST_F(NFe, LocalCommandsAnswerTheirValuesAndSaveTheirSettings) {
 
 // The registry answer once as XML.
 TEST_F(NFe, RegistryRecordInXML) {
-  auto c = Iniciar("", "TipoResposta=1\r\n");
+  auto c = Iniciar("TipoResposta=1\r\n");
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
   const std::string r = SemHoras(Pedir(*c, "NFE.ConsultaCadastro(SP,123456789012,1)"));
@@ -319,7 +276,7 @@ TEST_F(NFe, RegistryRecordInXML) {
 
 // The receipt answer once as JSON.
 TEST_F(NFe, ReceiptRecordInJSON) {
-  auto c = Iniciar("", "TipoResposta=2\r\n");
+  auto c = Iniciar("TipoResposta=2\r\n");
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
   EXPECT_EQ(ArquivoSalvo(Pedir(*c, "NFE.ReciboNFe(351234567890123)")),
