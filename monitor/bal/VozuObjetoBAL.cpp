@@ -16,7 +16,6 @@ class TMetodoBAL : public TVozuMetodo {
 
  protected:
   vero::devices::TRiduDOZ& Bal() const { return ObjetoComo<TVozuObjetoBAL>().BAL(); }
-  void Responder(const std::string& r) const { Cmd().SetResposta(r); }
   static std::string Peso(double p) { return vero::rtl::FormatFloat("#####0.000", p); }
 };
 

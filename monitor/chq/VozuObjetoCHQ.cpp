@@ -23,8 +23,6 @@ class TMetodoCHQ : public TVozuMetodo {
  protected:
   TReviRIV& Chq() const { return ObjetoComo<TVozuObjetoCHQ>().CHQ(); }
   TMonitorConfig& Config() const { return *Objeto().Config(); }
-  std::string Texto(int i) const { return Cmd().Params(i); }
-  void Responder(const std::string& r) const { Cmd().SetResposta(r); }
 };
 
 #define VERO_METODO(Nome, Corpo)  \

@@ -76,6 +76,10 @@ void TVozuObjeto::ExecutarMetodo(int indice) {
 
 void TVozuMetodo::Execute() { throw vero::rtl::Exception(ClassName() + ".Execute, não implementado"); }
 
+std::string TVozuMetodo::Texto(int i) const { return fpCmd->Params(i); }
+
+void TVozuMetodo::Responder(const std::string& r) const { fpCmd->SetResposta(r); }
+
 std::string TVozuMetodo::ClassName() const {
   const char* mangled = typeid(*this).name();
   int status = 0;

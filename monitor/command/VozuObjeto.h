@@ -107,6 +107,11 @@ class TVozuMetodo {
   // The class's own name, without namespaces.
   std::string ClassName() const;
 
+ protected:
+  // The command's parameter i as written, and its answer.
+  std::string Texto(int i) const;
+  void Responder(const std::string& r) const;
+
  private:
   TVozuCmd* fpCmd;
   TVozuObjeto* fpObjeto;

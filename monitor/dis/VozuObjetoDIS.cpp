@@ -18,9 +18,7 @@ class TMetodoDIS : public TVozuMetodo {
 
  protected:
   TDaruDAR& Dis() const { return ObjetoComo<TVozuObjetoDIS>().DIS(); }
-  std::string Texto(int i) const { return Cmd().Params(i); }
   int32_t Inteiro(int i) const { return int32_t(vero::rtl::StrToInt(Texto(i))); }
-  void Responder(const std::string& r) const { Cmd().SetResposta(r); }
 };
 
 // A name outside its enumeration is refused, so nothing stores a value the

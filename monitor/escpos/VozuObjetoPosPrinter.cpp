@@ -29,12 +29,10 @@ class TMetodoPosPrinter : public TVozuMetodo {
  protected:
   TVozuPosPrinter& Pos() const { return ObjetoComo<TVozuObjetoPosPrinter>().PosPrinter(); }
   TMonitorConfig& Config() const { return *Objeto().Config(); }
-  std::string Texto(int i) const { return Cmd().Params(i); }
   // Integers are strict: the run-time library's conversion error otherwise.
   int32_t Inteiro(int i) const { return vero::rtl::StrToInt(Cmd().Params(i)); }
   // Logo values: anything that is not a number keeps the configured value.
   int32_t Logo(int i) const { return vero::rtl::StrToIntDef(Cmd().Params(i), -1); }
-  void Responder(const std::string& r) const { Cmd().SetResposta(r); }
 };
 
 #define VERO_METODO(Nome, Corpo)                \

@@ -24,10 +24,8 @@ class TMetodoETQ : public TVozuMetodo {
  protected:
   TVozuETQ& Etq() const { return ObjetoComo<TVozuObjetoETQ>().ETQ(); }
   TMonitorConfig& Config() const { return *Objeto().Config(); }
-  std::string Texto(int i) const { return Cmd().Params(i); }
   int32_t Inteiro(int i) const { return StrToInt(Cmd().Params(i)); }
   int32_t InteiroAparado(int i) const { return StrToInt(Trim(Cmd().Params(i))); }
-  void Responder(const std::string& r) const { Cmd().SetResposta(r); }
   // An ordinal outside the enumeration is refused, naming the value.
   template <class E, std::size_t N>
   E Ordinal(int i, const std::array<std::string_view, N>& nomes) const {

@@ -18,8 +18,6 @@ class TMetodoGAV : public TVozuMetodo {
  protected:
   TVozuGAV& Gav() const { return ObjetoComo<TVozuObjetoGAV>().GAV(); }
   TMonitorConfig& Config() const { return *Objeto().Config(); }
-  std::string Texto(int i) const { return Cmd().Params(i); }
-  void Responder(const std::string& r) const { Cmd().SetResposta(r); }
 };
 
 #define VERO_METODO(Nome, Corpo)  \

@@ -17,8 +17,6 @@ class TMetodoLCB : public TVozuMetodo {
  protected:
   vero::devices::TVozuLCB& Lcb() const { return ObjetoComo<TVozuObjetoLCB>().LCB(); }
   TMonitorConfig& Config() const { return *Objeto().Config(); }
-  std::string Texto(int i) const { return Cmd().Params(i); }
-  void Responder(const std::string& r) const { Cmd().SetResposta(r); }
 };
 
 #define VERO_METODO(Nome, Corpo)  \
