@@ -39,7 +39,7 @@ TvknTipoAutor Autor(const TMemIniFile& ini, const std::string& s, const char* de
 // A numbered series: the section's name, its width, the key whose absence
 // ends it.
 template <typename Ler>
-void Serie(const TMemIniFile& ini, const std::string& AGrupo, int ALargura, Ler ALer) {
+void Serie(const std::string& AGrupo, int ALargura, Ler ALer) {
   for (int n = 1;; ++n) {
     const std::string secao = AGrupo + Numero(n, ALargura);
     if (!ALer(secao, n)) break;
@@ -49,7 +49,7 @@ void Serie(const TMemIniFile& ini, const std::string& AGrupo, int ALargura, Ler 
 template <typename Item>
 void SerieReforma(const TMemIniFile& ini, const std::string& AGrupo, TListaEvento<Item>& ALista,
                   void (*AEstoque)(const TMemIniFile&, const std::string&, Item&)) {
-  Serie(ini, AGrupo, 3, [&](const std::string& secao, int n) {
+  Serie(AGrupo, 3, [&](const std::string& secao, int n) {
     const std::string nItem = ini.ReadString(secao, "nItem", "FIM");
     if (nItem == "FIM" || nItem.empty()) return false;
     Item* item = ALista.New();
@@ -110,7 +110,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
   switch (ev.tpEvento) {
     case E::tePedProrrog1:
     case E::tePedProrrog2:
-      Serie(ini, "itemPedido", 3, [&](const std::string& sec, int) {
+      Serie("itemPedido", 3, [&](const std::string& sec, int) {
         const std::string q = ini.ReadString(sec, "qtdeItem", "FIM");
         if (q == "FIM" || !TemDigito(q)) return false;
         TitemPedidoCollectionItem* item = det.itemPedido.New();
@@ -140,7 +140,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
       det.tpAutor = Autor(ini, s, "1");
       det.tpAutorizacao = vknConversaoNFe::StrToAutorizacao(ok, ini.ReadString(s, "tpAutorizacao", ""));
       if (!ok) det.tpAutorizacao = TAutorizacao::taNaoPermite;
-      Serie(ini, "autXML", 2, [&](const std::string& sec, int) {
+      Serie("autXML", 2, [&](const std::string& sec, int) {
         const std::string doc = vero::foundation::OnlyAlphaNum(ini.ReadString(sec, "CNPJCPF", "FIM"));
         if (doc == "FIM" || doc.empty()) return false;
         det.autXML.New()->CNPJCPF = doc;
@@ -164,7 +164,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
       det.cOrgaoAutor = ini.ReadInteger(s, "cOrgaoAutor", 92);
       break;
     case E::teConcFinanceira:
-      Serie(ini, "detPag", 3, [&](const std::string& sec, int) {
+      Serie("detPag", 3, [&](const std::string& sec, int) {
         const std::string v = ini.ReadString(sec, "vPag", "FIM");
         if (v == "FIM" || !TemDigito(v)) return false;
         TdetPagCollectionItem* p = det.detPag.New();
@@ -217,7 +217,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
       break;
     case E::teSolicApropCredPres:
       det.tpAutor = Autor(ini, s, "1");
-      Serie(ini, "gCredPres", 3, [&](const std::string& sec, int n) {
+      Serie("gCredPres", 3, [&](const std::string& sec, int n) {
         const std::string nItem = ini.ReadString(sec, "nItem", "FIM");
         if (nItem == "FIM" || nItem.empty()) return false;
         TgCredPresCollectionItem* item = det.gCredPres.New();
@@ -262,7 +262,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
       break;
     case E::teSolicApropCredBensServicos:
       det.tpAutor = Autor(ini, s, "1");
-      Serie(ini, "gCredito", 3, [&](const std::string& sec, int) {
+      Serie("gCredito", 3, [&](const std::string& sec, int) {
         const std::string nItem = ini.ReadString(sec, "nItem", "FIM");
         if (nItem == "FIM" || nItem.empty()) return false;
         TgCreditoCollectionItem* item = det.gCredito.New();

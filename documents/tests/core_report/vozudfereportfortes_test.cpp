@@ -135,8 +135,12 @@ TEST(DFeReportFortes, ReduzirFonteAteCaberShrinksToTheMinimumAtMost) {
     m.Font.Size = c.tamanhoInicial;
     m.Lines = {"Texto de uma linha que ocupa bastante"};
     TDFeReportFortes::ReduzirFonteAteCaber(m, c.minimo);
-    if (c.esperado >= 0) EXPECT_EQ(m.Font.Size, c.esperado) << c.largura;
-    if (c.menor) EXPECT_LT(m.Font.Size, c.tamanhoInicial);
+    if (c.esperado >= 0) {
+      EXPECT_EQ(m.Font.Size, c.esperado) << c.largura;
+    }
+    if (c.menor) {
+      EXPECT_LT(m.Font.Size, c.tamanhoInicial);
+    }
   }
 }
 

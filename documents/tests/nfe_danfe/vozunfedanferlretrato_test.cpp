@@ -303,7 +303,9 @@ TEST_F(TDANFeRetrato, PublishedSamplesPrint) {
     const std::string t = judge.Layout(1);
     EXPECT_NE(Pos(t, FormatarChaveAcesso(ExtrairChaveAcesso(n.infNFe.Id))), std::string::npos);
     EXPECT_NE(Pos(t, "DADOS DO PRODUTO / SERVIÇOS"), std::string::npos);
-    if (impressas < 3) EXPECT_NE(judge.Decode(1).find(ExtrairChaveAcesso(n.infNFe.Id)), std::string::npos);
+    if (impressas < 3) {
+      EXPECT_NE(judge.Decode(1).find(ExtrairChaveAcesso(n.infNFe.Id)), std::string::npos);
+    }
     ++impressas;
   }
   EXPECT_GT(impressas, 0);

@@ -7,9 +7,6 @@ namespace {
 
 using DIS = CaixaPreta;
 
-std::string Ok(const std::string& s) { return "OK: " + s + "\x03"; }
-std::string Erro(const std::string& s) { return "ERRO: " + s + "\x03"; }
-
 TEST_F(DIS, ComandosSemModelo) {
   const int porta = IniTCP("[DIS]\r\nModelo=0\r\nPorta=\r\n");
   Programa().Iniciar();

@@ -1,32 +1,12 @@
 // The GAV family on the real program over TCP: a drawer behind an ordinary
 // printer on a file port, and the two setters that write VeroRevaruz.ini.
 
-#include <sstream>
-
 #include "Monitor.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
 
 using GAV = CaixaPreta;
-
-std::string Ok(const std::string& s) { return "OK: " + s + "\x03"; }
-std::string Erro(const std::string& s) { return "ERRO: " + s + "\x03"; }
-
-// The value of one key in one section of an INI text ("(ausente)" when missing).
-std::string ValorIni(const std::string& texto, const std::string& secao, const std::string& chave) {
-  std::istringstream in(texto);
-  std::string linha, atual;
-  while (std::getline(in, linha)) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    if (linha.size() > 1 && linha.front() == '[' && linha.back() == ']') {
-      atual = linha.substr(1, linha.size() - 2);
-    } else if (atual == secao && linha.rfind(chave + "=", 0) == 0) {
-      return linha.substr(chave.size() + 1);
-    }
-  }
-  return "(ausente)";
-}
 
 TEST_F(GAV, ImpressoraComumPorArquivoESetters) {
   const std::string arquivo = Home() + "gaveta.prn";

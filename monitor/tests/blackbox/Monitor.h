@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +53,25 @@ inline void GravarArquivo(const std::string& nome, const std::string& texto) {
 }
 
 // A free loopback port: bound to 0, read back, released.
+// A whole answer over TCP, as the channel ends it.
+inline std::string Ok(const std::string& s) { return "OK: " + s + "\x03"; }
+inline std::string Erro(const std::string& s) { return "ERRO: " + s + "\x03"; }
+
+// The value of one key in one section of an INI text ("(ausente)" when missing).
+inline std::string ValorIni(const std::string& texto, const std::string& secao, const std::string& chave) {
+  std::istringstream in(texto);
+  std::string linha, atual;
+  while (std::getline(in, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (linha.size() > 1 && linha.front() == '[' && linha.back() == ']') {
+      atual = linha.substr(1, linha.size() - 2);
+    } else if (atual == secao && linha.rfind(chave + "=", 0) == 0) {
+      return linha.substr(chave.size() + 1);
+    }
+  }
+  return "(ausente)";
+}
+
 inline int PortaLivre() {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};

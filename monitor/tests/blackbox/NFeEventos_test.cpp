@@ -101,9 +101,9 @@ TEST_F(NFeEventos, QueryCancelCorrectAndQueryAgain) {
   // is the cancellation's.
   const std::string depois = Pedir(*c, "NFE.ConsultarNFe(" + arquivo + ")");
   EXPECT_TRUE(depois.starts_with("OK: Evento registrado e vinculado a NF-e\r\n[Consulta]\r\nCStat=101\r\n")) << depois;
-  for (const std::string& secao : {"[ProcEventoNFe001]", "[DetEvento001]", "[RetEvento001001]", "[ProcEventoNFe002]",
-                                   "[DetEvento002]", "[RetEvento002001]"})
-    EXPECT_NE(depois.find("\r\n" + secao + "\r\n"), std::string::npos) << secao << depois;
+  for (const char* secao : {"[ProcEventoNFe001]", "[DetEvento001]", "[RetEvento001001]", "[ProcEventoNFe002]",
+                             "[DetEvento002]", "[RetEvento002001]"})
+    EXPECT_NE(depois.find(std::string("\r\n") + secao + "\r\n"), std::string::npos) << secao << depois;
   EXPECT_EQ(depois.find("[InfCan]"), std::string::npos) << depois;
   EXPECT_NE(depois.find("\r\nxCorrecao=Correcao do endereco do destinatario\r\n"), std::string::npos) << depois;
   EXPECT_NE(depois.find("\r\nxJust=Cancelamento por erro de digitacao\r\n"), std::string::npos) << depois;

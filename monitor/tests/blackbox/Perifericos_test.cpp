@@ -20,9 +20,6 @@ using vero::devices::testing::TParPty;
 using vero::devices::testing::TSimuladorBalanca;
 const std::string STX = "\x02", ETX = "\x03", ENQ = "\x05";
 
-std::string Ok(const std::string& s) { return "OK: " + s + "\x03"; }
-std::string Erro(const std::string& s) { return "ERRO: " + s + "\x03"; }
-
 TEST_F(Perifericos, BalancaToledoPesaOuDizTimeout) {
   TParPty pty(Home());
   // Protocol C (CR-ended): an ETX in the answer would end the TCP answer early.
