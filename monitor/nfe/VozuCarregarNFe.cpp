@@ -1,5 +1,7 @@
 #include "monitor/nfe/VozuCarregarNFe.h"
 
+#include <functional>
+
 #include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
@@ -12,6 +14,28 @@ namespace vero::monitor::nfe {
 
 using vero::rtl::Exception;
 
+namespace {
+
+// The search every loader makes for a name that is no XML text: the name
+// as given, then the name in the saving folder, then that name plus the
+// kind's suffix there, until one loads. Nothing loaded: false, with the
+// names tried in erros.
+bool ProcurarArquivo(vero::documents::nfe::TVozuNFe& nfe, const std::string& nome, const std::string& sufixo,
+                     const std::function<void(const std::string&)>& carregar, const std::function<bool()>& carregado,
+                     std::string& erros) {
+  const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(nfe.Configuracoes().Arquivos().PathSalvar());
+  for (const std::string& tentativa : {nome, pasta + nome, pasta + nome + sufixo}) {
+    if (!tentativa.empty() && vero::rtl::FileExists(tentativa))
+      carregar(tentativa);
+    else
+      erros += "Arquivo " + tentativa + " nao encontrado.\r\n";
+    if (carregado()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TVozuCarregarNFe::TVozuCarregarNFe(vero::documents::nfe::TVozuNFe& nfe, const std::string& texto,
                                    bool retornaFalha)
     : fNFe(nfe) {
@@ -20,19 +44,10 @@ TVozuCarregarNFe::TVozuCarregarNFe(vero::documents::nfe::TVozuNFe& nfe, const st
     return;
   }
   std::string erros;
-  auto tentar = [&](const std::string& nome) {
-    if (!nome.empty() && vero::rtl::FileExists(nome)) {
-      CarregarDeArquivo(nome);
-      return;
-    }
-    erros += "Arquivo " + nome + " nao encontrado.\r\n";
-  };
-  tentar(texto);
-  if (DocumentoCarregado(texto)) return;
-  tentar(fPathAlternativo1);
-  if (DocumentoCarregado(texto)) return;
-  tentar(fPathAlternativo2);
-  if (!DocumentoCarregado(texto) && retornaFalha) throw Exception(vero::rtl::TrimRight(erros));
+  const bool achou = ProcurarArquivo(
+      fNFe, texto, "-nfe.xml", [this](const std::string& nome) { CarregarDeArquivo(nome); },
+      [this] { return fNFe.NotasFiscais().Count() > 0; }, erros);
+  if (!achou && retornaFalha) throw Exception(vero::rtl::TrimRight(erros));
 }
 
 void TVozuCarregarNFe::CarregarDeArquivo(const std::string& arquivo) {
@@ -44,14 +59,6 @@ void TVozuCarregarNFe::CarregarDeTextoXML(const std::string& xml) {
   if (!fNFe.NotasFiscais().LoadFromString(xml, false)) throw Exception("Erro ao carregar Nota Fiscal");
 }
 
-bool TVozuCarregarNFe::DocumentoCarregado(const std::string& texto) {
-  const bool carregado = fNFe.NotasFiscais().Count() > 0;
-  const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(fNFe.Configuracoes().Arquivos().PathSalvar());
-  if (fPathAlternativo1.empty()) fPathAlternativo1 = pasta + texto;
-  if (fPathAlternativo2.empty()) fPathAlternativo2 = pasta + texto + "-nfe.xml";
-  return carregado;
-}
-
 TVozuCarregarNFeEvento::TVozuCarregarNFeEvento(vero::documents::nfe::TVozuNFe& nfe, const std::string& texto)
     : fNFe(nfe) {
   auto& eventos = fNFe.EventoNFe();
@@ -60,27 +67,13 @@ TVozuCarregarNFeEvento::TVozuCarregarNFeEvento(vero::documents::nfe::TVozuNFe& n
     return;
   }
   std::string erros;
-  auto tentar = [&](const std::string& nome) {
-    if (!nome.empty() && vero::rtl::FileExists(nome)) {
-      if (!eventos.LerXML(nome)) throw Exception("Erro ao abrir o arquivo da Nota Fiscal: " + nome);
-      return;
-    }
-    erros += "Arquivo " + nome + " nao encontrado.\r\n";
-  };
-  tentar(texto);
-  if (DocumentoCarregado(texto)) return;
-  tentar(fPathAlternativo1);
-  if (DocumentoCarregado(texto)) return;
-  tentar(fPathAlternativo2);
-  if (!DocumentoCarregado(texto)) throw Exception(vero::rtl::TrimRight(erros));
-}
-
-bool TVozuCarregarNFeEvento::DocumentoCarregado(const std::string& texto) {
-  const bool carregado = fNFe.EventoNFe().Evento.Count() > 0;
-  const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(fNFe.Configuracoes().Arquivos().PathSalvar());
-  if (fPathAlternativo1.empty()) fPathAlternativo1 = pasta + texto;
-  if (fPathAlternativo2.empty()) fPathAlternativo2 = pasta + texto + "-eve.xml";
-  return carregado;
+  const bool achou = ProcurarArquivo(
+      fNFe, texto, "-eve.xml",
+      [&eventos](const std::string& nome) {
+        if (!eventos.LerXML(nome)) throw Exception("Erro ao abrir o arquivo da Nota Fiscal: " + nome);
+      },
+      [&eventos] { return eventos.Evento.Count() > 0; }, erros);
+  if (!achou) throw Exception(vero::rtl::TrimRight(erros));
 }
 
 TVozuCarregarNFeInut::TVozuCarregarNFeInut(vero::documents::nfe::TVozuNFe& nfe, const std::string& texto)
@@ -101,27 +94,13 @@ TVozuCarregarNFeInut::TVozuCarregarNFeInut(vero::documents::nfe::TVozuNFe& nfe, 
     return;
   }
   std::string erros;
-  auto tentar = [&](const std::string& nome) {
-    if (!nome.empty() && vero::rtl::FileExists(nome)) {
-      if (!ler(nome, true)) throw Exception("Erro ao abrir o arquivo da Nota Fiscal: " + nome);
-      return;
-    }
-    erros += "Arquivo " + nome + " nao encontrado.\r\n";
-  };
-  tentar(texto);
-  if (DocumentoCarregado(texto)) return;
-  tentar(fPathAlternativo1);
-  if (DocumentoCarregado(texto)) return;
-  tentar(fPathAlternativo2);
-  if (!DocumentoCarregado(texto)) throw Exception(vero::rtl::TrimRight(erros));
-}
-
-bool TVozuCarregarNFeInut::DocumentoCarregado(const std::string& texto) {
-  const bool carregado = !fNFe.InutNFe().ID.empty();
-  const std::string pasta = vero::rtl::IncludeTrailingPathDelimiter(fNFe.Configuracoes().Arquivos().PathSalvar());
-  if (fPathAlternativo1.empty()) fPathAlternativo1 = pasta + texto;
-  if (fPathAlternativo2.empty()) fPathAlternativo2 = pasta + texto + "-inu.xml";
-  return carregado;
+  const bool achou = ProcurarArquivo(
+      fNFe, texto, "-inu.xml",
+      [&ler](const std::string& nome) {
+        if (!ler(nome, true)) throw Exception("Erro ao abrir o arquivo da Nota Fiscal: " + nome);
+      },
+      [&inut] { return !inut.ID.empty(); }, erros);
+  if (!achou) throw Exception(vero::rtl::TrimRight(erros));
 }
 
 }  // namespace vero::monitor::nfe

@@ -19,10 +19,7 @@ class TVozuCarregarNFe {
  private:
   void CarregarDeArquivo(const std::string& arquivo);
   void CarregarDeTextoXML(const std::string& xml);
-  bool DocumentoCarregado(const std::string& texto);
-
   vero::documents::nfe::TVozuNFe& fNFe;
-  std::string fPathAlternativo1, fPathAlternativo2;
 };
 
 }  // namespace vero::monitor::nfe
@@ -37,10 +34,7 @@ class TVozuCarregarNFeEvento {
   TVozuCarregarNFeEvento(vero::documents::nfe::TVozuNFe& nfe, const std::string& xmlOuArquivo);
 
  private:
-  bool DocumentoCarregado(const std::string& texto);
-
   vero::documents::nfe::TVozuNFe& fNFe;
-  std::string fPathAlternativo1, fPathAlternativo2;
 };
 
 }  // namespace vero::monitor::nfe
@@ -55,10 +49,7 @@ class TVozuCarregarNFeInut {
   TVozuCarregarNFeInut(vero::documents::nfe::TVozuNFe& nfe, const std::string& xmlOuArquivo);
 
  private:
-  bool DocumentoCarregado(const std::string& texto);
-
   vero::documents::nfe::TVozuNFe& fNFe;
-  std::string fPathAlternativo1, fPathAlternativo2;
 };
 
 }  // namespace vero::monitor::nfe
