@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
