@@ -1,5 +1,6 @@
 #include "documents/sat/vknCFeCancR.h"
 
+#include "documents/sat/vknCFeR.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 
@@ -20,6 +21,7 @@ bool TCFeCancR::LerXml() {
   auto& L = fLeitor;
   auto& c = fCFeCanc;
   c.Clear();
+  L.SetArquivo(NormalizarTags(L.Arquivo()));
 
   if (!L.LerGrupo(1, "infCFe").empty()) {
     c.infCFe.ID = vero::rtl::StringReplace(vero::rtl::UpperCase(L.LerAtributo("Id").AsString()), "CFE", "",

@@ -45,12 +45,35 @@ void LerObservacoes(vero::documents::TLeitor& L, int ANivel, TobsFiscoCollection
   }
 }
 
+bool Branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 }  // namespace
+
+std::string NormalizarTags(const std::string& AXML) {
+  std::string r;
+  r.reserve(AXML.size());
+  bool tag = false;
+  char aspas = 0;
+  for (char c : AXML) {
+    if (tag && !aspas && Branco(c)) {
+      if (r.back() != ' ') r += ' ';
+      continue;
+    }
+    if (tag && (c == '"' || c == '\'')) aspas = aspas == c ? 0 : (aspas ? aspas : c);
+    if (!aspas) {
+      if (c == '<') tag = true;
+      if (c == '>') tag = false;
+    }
+    r += c;
+  }
+  return r;
+}
 
 bool TCFeR::LerXml() {
   auto& L = fLeitor;
   auto& cfe = fCFe;
-  const std::string texto = L.Arquivo();
+  const std::string texto = NormalizarTags(L.Arquivo());
+  L.SetArquivo(texto);
   const char aspas = texto.find("versao='") != std::string::npos ? '\'' : '"';
   if (texto.find("<nserieSAT>") != std::string::npos) cfe.Clear();
 

@@ -7,6 +7,10 @@
 
 namespace vero::documents::sat {
 
+// The text with every run of blanks and line breaks inside a tag made one
+// blank, so a start tag broken over lines is found like any other.
+std::string NormalizarTags(const std::string& AXML);
+
 class TCFeR {
  public:
   explicit TCFeR(TCFe& ACFe) : fCFe(ACFe) {}
