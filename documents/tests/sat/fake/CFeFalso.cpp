@@ -31,6 +31,9 @@ std::string Base64(const unsigned char* p, size_t n) {
 struct TChave {
   EVP_PKEY* chave = nullptr;
   std::string certificado;
+  TChave(const TChave&) = delete;
+  TChave& operator=(const TChave&) = delete;
+  ~TChave() { EVP_PKEY_free(chave); }
   TChave() {
     FILE* f = std::fopen(SATFALSO_PFX, "rb");
     if (!f) return;
