@@ -267,6 +267,51 @@ TEST_F(VendaSAT, CFeComoIniRelidoPeloLeitorDeIni) {
   EXPECT_EQ(cfe.obsFisco.Count(), 1);
 }
 
+// The answers as an event gives them: a sale without declaration gets the
+// UTF-8 one, a cancellation is loaded as it came.
+TEST_F(VendaSAT, DeclaracaoSoAcrescentadaAVenda) {
+  const std::string amostra = LerAmostra("enviardadosvenda/cfe-autorizado.xml");
+  const std::string semDeclaracao = amostra.substr(amostra.find("<CFe>"));
+  sat.OnEnviarDadosVenda = [&](const std::string&, std::string& r) {
+    r = std::to_string(sat.numeroSessao()) + "|06000|0000|ok|||" + vero::foundation::EncodeBase64(semDeclaracao);
+  };
+  sat.EnviarDadosVenda("<CFe/>");
+  EXPECT_EQ(sat.CFe().XMLOriginal, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + semDeclaracao);
+  EXPECT_EQ(sat.CFe().infCFe.ID, "35150708723218000186599000040190000215133408");
+
+  const std::string canc = LerAmostra("cancelarultimavenda/cfecanc-autorizado.xml");
+  const std::string cancSem = canc.substr(canc.find("<CFeCanc>"));
+  sat.OnCancelarUltimaVenda = [&](const std::string&, std::string& r) {
+    r = std::to_string(sat.numeroSessao()) + "|07000|0000|ok|||" + vero::foundation::EncodeBase64(cancSem);
+  };
+  sat.CancelarUltimaVenda("CFe1", "<CFeCanc/>");
+  EXPECT_EQ(sat.CFeCanc().XMLOriginal, cancSem);
+  EXPECT_EQ(sat.CFeCanc().infCFe.ID, "35150908723218000186599000040190000378585470");
+}
+
+TEST_F(VendaSAT, CFe2CFeCancCopiaOQueOPedidoLeva) {
+  sat.CFe().SetAsXMLString(LerAmostra("enviardadosvenda/cfe-autorizado.xml"));
+  sat.CFe().Dest.CNPJCPF = "12345678909";
+  sat.CFe2CFeCanc();
+  const auto& c = sat.CFeCanc();
+  EXPECT_EQ(c.infCFe.chCanc, "CFe35150708723218000186599000040190000215133408");
+  EXPECT_DOUBLE_EQ(c.infCFe.versao, 0.06);
+  EXPECT_DOUBLE_EQ(c.infCFe.DataHora, sat.CFe().ide.DataHora);
+  EXPECT_EQ(c.ide.CNPJ, "16716114000172");
+  EXPECT_EQ(c.ide.numeroCaixa, 2);
+  EXPECT_EQ(c.Dest.CNPJCPF, "12345678909");
+  // A cancellation holding signature values writes them only in full.
+  auto& assinada = sat.CFeCanc();
+  assinada.Signature.DigestValue = "ZHY=";
+  assinada.Signature.SignatureValue = "c2ln";
+  assinada.Signature.X509Certificate = "Y2VydA==";
+  EXPECT_EQ(assinada.GerarXML(true).find("Signature"), std::string::npos);
+  EXPECT_NE(assinada.GerarXML(false).find("<Signature xmlns="), std::string::npos);
+  // With nothing but the cancelled key, the file is named after its digits.
+  EXPECT_EQ(fs::path(sat.CalcCFeCancNomeArq("")).filename().string(),
+            "ADC35150708723218000186599000040190000215133408.xml");
+}
+
 TEST_F(VendaSAT, CFeSemItensNemPagamentosNoIni) {
   sat.InicializaCFe();
   const std::string ini = sat.GerarCFeIni();
