@@ -21,6 +21,106 @@ constexpr const char* cMaximoOcorrencias = "Número de ocorrências maior que o 
 double D(Money AValor) { return AValor.ToDouble(); }
 bool Positivo(Money AValor) { return AValor > Money(); }
 
+// One row of an element table: where it is written and how its value is
+// formatted and checked.
+enum class TParte : uint8_t { Ambas, Completo };
+
+template <typename Modelo>
+struct TElemento {
+  const char* ID;
+  const char* Tag;
+  F Formato;
+  int16_t Min;
+  int16_t Max;
+  int16_t Ocorrencias;
+  TParte Parte;
+  const char* Descricao;
+  TVariant (*Valor)(const Modelo&);
+};
+
+template <typename Modelo, size_t N>
+void GerarElementos(vero::documents::TGerador& g, const TElemento<Modelo> (&ATabela)[N], const Modelo& AModelo,
+                    bool ApenasTagsAplicacao) {
+  for (const auto& e : ATabela)
+    if (e.Parte == TParte::Ambas || !ApenasTagsAplicacao)
+      g.GerarCampo(e.Formato, e.ID, e.Tag, e.Min, e.Max, e.Ocorrencias, e.Valor(AModelo), e.Descricao);
+}
+
+TVariant Dia(vero::rtl::TDateTime v) { return TVariant::DataHora(v); }
+
+constexpr TParte cAmbas = TParte::Ambas;
+constexpr TParte cCompleto = TParte::Completo;
+
+// Group "ide" up to the software house's CNPJ, and after it.
+constexpr TElemento<Tide> kIdeAntesDoCNPJ[] = {
+    {"B03", "cNF", F::fcInteiro, 6, 6, 0, cCompleto, "Código do Documento Fiscal", [](const Tide& i) { return TVariant(i.cNF); }},
+    {"B04", "mod", F::fcInteiro, 2, 2, 0, cCompleto, "Modelo do Documento Fiscal", [](const Tide& i) { return TVariant(i.mod); }},
+    {"B05", "nserieSAT", F::fcInteiro, 9, 9, 0, cCompleto, "Série do Documento Fiscal",
+     [](const Tide& i) { return TVariant(i.nserieSAT); }},
+    {"B06", "nCFe", F::fcInteiro, 6, 6, 0, cCompleto, "Número do Cupom Fiscal Eletronico",
+     [](const Tide& i) { return TVariant(i.nCFe); }},
+    {"B07", "dEmi", F::fcDataCompacta, 8, 8, 0, cCompleto, "Data de emissão", [](const Tide& i) { return Dia(i.dEmi()); }},
+    {"B08", "hEmi", F::fcHoraCompacta, 6, 6, 0, cCompleto, "Hora de emissão", [](const Tide& i) { return Dia(i.hEmi()); }},
+    {"B09", "cDV", F::fcInteiro, 1, 1, 0, cCompleto, "Digito Verificador", [](const Tide& i) { return TVariant(i.cDV); }},
+    {"B10", "tpAmb", F::fcTexto, 1, 1, 0, cCompleto, "Identificação do Ambiente",
+     [](const Tide& i) { return TVariant(cnv::TpAmbToStr(i.tpAmb)); }},
+};
+constexpr TElemento<Tide> kIdeDepoisDoCNPJ[] = {
+    {"B12", "signAC", F::fcTexto, 1, 344, 1, cAmbas, "Assinatura do Aplicativo Comercial",
+     [](const Tide& i) { return TVariant(i.signAC); }},
+    {"B13", "assinaturaQRCODE", F::fcTexto, 344, 344, 0, cCompleto, "Assinatura Digital para uso em QRCODE",
+     [](const Tide& i) { return TVariant(i.assinaturaQRCODE); }},
+    {"B14", "numeroCaixa", F::fcInteiro, 3, 3, 1, cAmbas, "Número do Caixa ao qual o SAT está conectado",
+     [](const Tide& i) { return TVariant(i.numeroCaixa); }},
+};
+
+#define VERO_VALOR(Tipo, Campo) [](const Tipo& t) { return TVariant(t.Campo.ToDouble()); }
+
+constexpr TElemento<TICMSTot> kICMSTot[] = {
+    {"W03", "vICMS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do ICMS", VERO_VALOR(TICMSTot, vICMS)},
+    {"W04", "vProd", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor Total Bruto dos Produtos ou Serviços",
+     VERO_VALOR(TICMSTot, vProd)},
+    {"W05", "vDesc", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do desconto", VERO_VALOR(TICMSTot, vDesc)},
+    {"W06", "vPIS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS", VERO_VALOR(TICMSTot, vPIS)},
+    {"W07", "vCOFINS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS", VERO_VALOR(TICMSTot, vCOFINS)},
+    {"W08", "vPISST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS ST", VERO_VALOR(TICMSTot, vPISST)},
+    {"W09", "vCOFINSST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS ST", VERO_VALOR(TICMSTot, vCOFINSST)},
+    {"W10", "vOutro", F::fcDecimal2, 3, 15, 1, cCompleto, "Outras Despesas Acessórias", VERO_VALOR(TICMSTot, vOutro)},
+};
+
+constexpr TElemento<TISSQNtot> kISSQNtot[] = {
+    {"W13", "vBC", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor da BC do ICMS", VERO_VALOR(TISSQNtot, vBC)},
+    {"W14", "vISS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do Imposto sobre Serviço", VERO_VALOR(TISSQNtot, vISS)},
+    {"W15", "vPIS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS", VERO_VALOR(TISSQNtot, vPIS)},
+    {"W16", "vCOFINS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS", VERO_VALOR(TISSQNtot, vCOFINS)},
+    {"W17", "vPISST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS ST", VERO_VALOR(TISSQNtot, vPISST)},
+    {"W18", "vCOFINSST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS ST", VERO_VALOR(TISSQNtot, vCOFINSST)},
+};
+
+// Group "ISSQN" up to the city code, and after it.
+constexpr TElemento<TISSQN> kISSQNAteMunicipio[] = {
+    {"U02", "vDeducISSQN", F::fcDecimal2, 3, 15, 1, cAmbas, "Valor das deduções para ISSQN",
+     VERO_VALOR(TISSQN, vDeducISSQN)},
+    {"U03", "vBC", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor da Base de Cálculo do ISSQN", VERO_VALOR(TISSQN, vBC)},
+    {"U04", "vAliq", F::fcDecimal2, 5, 5, 1, cAmbas, "Alíquota", VERO_VALOR(TISSQN, vAliq)},
+    {"U05", "vISSQN", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do Imposto sobre Serviço de Qualquer Natureza",
+     VERO_VALOR(TISSQN, vISSQN)},
+    {"U06", "cMunFG", F::fcInteiro, 7, 7, 0, cAmbas, "Código do Município FG",
+     [](const TISSQN& i) { return TVariant(i.cMunFG); }},
+};
+constexpr TElemento<TISSQN> kISSQNDepoisMunicipio[] = {
+    {"U07", "cListServ", F::fcTexto, 5, 5, 0, cAmbas, "Lista Prestação de Serviços",
+     [](const TISSQN& i) { return TVariant(i.cListServ); }},
+    {"U08", "cServTribMun", F::fcTexto, 20, 20, 0, cAmbas, "Codigo de tributação pelo ISSQN do municipio",
+     [](const TISSQN& i) { return TVariant(i.cServTribMun); }},
+    {"U09", "cNatOp", F::fcInteiro, 2, 2, 1, cAmbas, "Natureza da Operação de ISSQN",
+     [](const TISSQN& i) { return TVariant(i.cNatOp); }},
+    {"U10", "indIncFisc", F::fcTexto, 1, 1, 1, cAmbas, "Indicador de Incentivo Fiscal do ISSQN",
+     [](const TISSQN& i) { return TVariant(cnv::IndIncentivoToStr(i.indIncFisc)); }},
+};
+
+#undef VERO_VALOR
+
 // An attribute value as the generator filters element texts.
 std::string Atributo(vero::documents::TGerador& g, const std::string& ATexto) {
   return vero::foundation::FiltrarTextoXML(g.Opcoes().RetirarEspacos, Trim(ATexto), g.Opcoes().RetirarAcentos, true,
@@ -125,25 +225,10 @@ void TCFeW::GerarIde() {
   if (!A) {
     g.GerarCampo(F::fcInteiro, "B02", "cUF", 2, 2, cOpcional, ide.cUF, "Código IBGE da UF");
     if (!vero::documents::CodigoUFValido(ide.cUF)) g.AdicionarAlerta("B02", "cUF", "", "Conteúdo inválido");
-    g.GerarCampo(F::fcInteiro, "B03", "cNF", 6, 6, cOpcional, ide.cNF, "Código do Documento Fiscal");
-    g.GerarCampo(F::fcInteiro, "B04", "mod", 2, 2, cOpcional, ide.mod, "Modelo do Documento Fiscal");
-    g.GerarCampo(F::fcInteiro, "B05", "nserieSAT", 9, 9, cOpcional, ide.nserieSAT, "Série do Documento Fiscal");
-    g.GerarCampo(F::fcInteiro, "B06", "nCFe", 6, 6, cOpcional, ide.nCFe, "Número do Cupom Fiscal Eletronico");
-    g.GerarCampo(F::fcDataCompacta, "B07", "dEmi", 8, 8, cOpcional, TVariant::DataHora(ide.dEmi()),
-                 "Data de emissão");
-    g.GerarCampo(F::fcHoraCompacta, "B08", "hEmi", 6, 6, cOpcional, TVariant::DataHora(ide.hEmi()),
-                 "Hora de emissão");
-    g.GerarCampo(F::fcInteiro, "B09", "cDV", 1, 1, cOpcional, ide.cDV, "Digito Verificador");
-    g.GerarCampo(F::fcTexto, "B10", "tpAmb", 1, 1, cOpcional, cnv::TpAmbToStr(ide.tpAmb),
-                 "Identificação do Ambiente");
   }
+  GerarElementos(g, kIdeAntesDoCNPJ, ide, A);
   g.GerarCampoCNPJCPF("B11", "B11", ide.CNPJ, true, true);
-  g.GerarCampo(F::fcTexto, "B12", "signAC", 1, 344, cObrigatorio, ide.signAC, "Assinatura do Aplicativo Comercial");
-  if (!A)
-    g.GerarCampo(F::fcTexto, "B13", "assinaturaQRCODE", 344, 344, cOpcional, ide.assinaturaQRCODE,
-                 "Assinatura Digital para uso em QRCODE");
-  g.GerarCampo(F::fcInteiro, "B14", "numeroCaixa", 3, 3, cObrigatorio, ide.numeroCaixa,
-               "Número do Caixa ao qual o SAT está conectado");
+  GerarElementos(g, kIdeDepoisDoCNPJ, ide, A);
   g.GerarGrupo("/ide");
 }
 
@@ -499,27 +584,13 @@ void TCFeW::GerarCOFINSST(const TCOFINSST& c) {
 void TCFeW::GerarISSQN(const TISSQN& i) {
   auto& g = fGerador;
   if (!(Positivo(i.vDeducISSQN) || Positivo(i.vBC) || Positivo(i.vAliq) || Positivo(i.vISSQN))) return;
-  const bool A = fApenasTagsAplicacao;
   g.GerarGrupo("ISSQN", "U01");
-  g.GerarCampo(F::fcDecimal2, "U02", "vDeducISSQN", 3, 15, cObrigatorio, D(i.vDeducISSQN),
-               "Valor das deduções para ISSQN");
-  if (!A)
-    g.GerarCampo(F::fcDecimal2, "U03", "vBC", 3, 15, cObrigatorio, D(i.vBC), "Valor da Base de Cálculo do ISSQN");
-  g.GerarCampo(F::fcDecimal2, "U04", "vAliq", 5, 5, cObrigatorio, D(i.vAliq), "Alíquota");
-  if (!A)
-    g.GerarCampo(F::fcDecimal2, "U05", "vISSQN", 3, 15, cObrigatorio, D(i.vISSQN),
-                 "Valor do Imposto sobre Serviço de Qualquer Natureza");
-  g.GerarCampo(F::fcInteiro, "U06", "cMunFG", 7, 7, cOpcional, i.cMunFG, "Código do Município FG");
+  GerarElementos(g, kISSQNAteMunicipio, i, fApenasTagsAplicacao);
   if (!vero::documents::CodigoMunicipioValido(i.cMunFG)) g.AdicionarAlerta("U06", "cMunFG", "", "Conteúdo inválido");
-  g.GerarCampo(F::fcTexto, "U07", "cListServ", 5, 5, cOpcional, i.cListServ, "Lista Prestação de Serviços");
   if (fOpcoes.ValidarListaServicos && !i.cListServ.empty() &&
       !vero::documents::ItemListaServicoValido(vero::rtl::StrToIntDef(vero::foundation::OnlyNumber(i.cListServ), 0)))
     g.AdicionarAlerta("U07", "cListServ", "", "Conteúdo inválido");
-  g.GerarCampo(F::fcTexto, "U08", "cServTribMun", 20, 20, cOpcional, i.cServTribMun,
-               "Codigo de tributação pelo ISSQN do municipio");
-  g.GerarCampo(F::fcInteiro, "U09", "cNatOp", 2, 2, cObrigatorio, i.cNatOp, "Natureza da Operação de ISSQN");
-  g.GerarCampo(F::fcTexto, "U10", "indIncFisc", 1, 1, cObrigatorio, cnv::IndIncentivoToStr(i.indIncFisc),
-               "Indicador de Incentivo Fiscal do ISSQN");
+  GerarElementos(g, kISSQNDepoisMunicipio, i, fApenasTagsAplicacao);
   g.GerarGrupo("/ISSQN");
 }
 
@@ -533,15 +604,7 @@ void TCFeW::GerarTotal() {
     if (Positivo(i.vICMS) || Positivo(i.vProd) || Positivo(i.vDesc) || Positivo(i.vPIS) || Positivo(i.vCOFINS) ||
         Positivo(i.vPISST) || Positivo(i.vCOFINSST) || Positivo(i.vOutro)) {
       g.GerarGrupo("ICMSTot", "W02");
-      g.GerarCampo(F::fcDecimal2, "W03", "vICMS", 3, 15, cObrigatorio, D(i.vICMS), "Valor do ICMS");
-      g.GerarCampo(F::fcDecimal2, "W04", "vProd", 3, 15, cObrigatorio, D(i.vProd),
-                   "Valor Total Bruto dos Produtos ou Serviços");
-      g.GerarCampo(F::fcDecimal2, "W05", "vDesc", 3, 15, cObrigatorio, D(i.vDesc), "Valor do desconto");
-      g.GerarCampo(F::fcDecimal2, "W06", "vPIS", 3, 15, cObrigatorio, D(i.vPIS), "Valor do PIS");
-      g.GerarCampo(F::fcDecimal2, "W07", "vCOFINS", 3, 15, cObrigatorio, D(i.vCOFINS), "Valor do COFINS");
-      g.GerarCampo(F::fcDecimal2, "W08", "vPISST", 3, 15, cObrigatorio, D(i.vPISST), "Valor do PIS ST");
-      g.GerarCampo(F::fcDecimal2, "W09", "vCOFINSST", 3, 15, cObrigatorio, D(i.vCOFINSST), "Valor do COFINS ST");
-      g.GerarCampo(F::fcDecimal2, "W10", "vOutro", 3, 15, cObrigatorio, D(i.vOutro), "Outras Despesas Acessórias");
+      GerarElementos(g, kICMSTot, i, A);
       g.GerarGrupo("/ICMSTot");
     }
     g.GerarCampo(F::fcDecimal2, "W11", "vCFe", 3, 15, cObrigatorio, D(t.vCFe), "Valor Total do CF-e");
@@ -549,12 +612,7 @@ void TCFeW::GerarTotal() {
     if (Positivo(s.vBC) || Positivo(s.vISS) || Positivo(s.vPIS) || Positivo(s.vCOFINS) || Positivo(s.vPISST) ||
         Positivo(s.vCOFINSST)) {
       g.GerarGrupo("ISSQNtot", "W12");
-      g.GerarCampo(F::fcDecimal2, "W13", "vBC", 3, 15, cObrigatorio, D(s.vBC), "Valor da BC do ICMS");
-      g.GerarCampo(F::fcDecimal2, "W14", "vISS", 3, 15, cObrigatorio, D(s.vISS), "Valor do Imposto sobre Serviço");
-      g.GerarCampo(F::fcDecimal2, "W15", "vPIS", 3, 15, cObrigatorio, D(s.vPIS), "Valor do PIS");
-      g.GerarCampo(F::fcDecimal2, "W16", "vCOFINS", 3, 15, cObrigatorio, D(s.vCOFINS), "Valor do COFINS");
-      g.GerarCampo(F::fcDecimal2, "W17", "vPISST", 3, 15, cObrigatorio, D(s.vPISST), "Valor do PIS ST");
-      g.GerarCampo(F::fcDecimal2, "W18", "vCOFINSST", 3, 15, cObrigatorio, D(s.vCOFINSST), "Valor do COFINS ST");
+      GerarElementos(g, kISSQNtot, s, A);
       g.GerarGrupo("/ISSQNtot");
     }
   }

@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Versoes, CFeWVersao,
                          ::testing::Values(CasoVersao{0.07, false, false, false, false, true, false},
                                            CasoVersao{0.08, true, false, false, false, false, true},
                                            CasoVersao{0.09, true, true, false, false, false, true},
-                                           CasoVersao{0.10, true, true, true, true, false, true}));
+                                           CasoVersao{0.10, true, true, true, true, false, true}),
+                         [](const auto& info) { return "V0" + std::to_string(static_cast<int>(info.param.versao * 100 + 0.5)); });
 
 TEST(CFeW, CombustivelTruncaEUsaTresDecimais) {
   for (const bool combustivel : {true, false}) {
@@ -200,6 +201,38 @@ TEST(CFeW, GruposDeImpostoPeloRegimeEPelaSituacao) {
     const std::string xml = cfe.GerarXML(false);
     EXPECT_NE(xml.find(k.icms), std::string::npos) << k.icms << "\n" << xml;
   }
+}
+
+TEST(CFeW, ItemDeServicoEscreveOISSQNNoLugarDoICMS) {
+  TCFe cfe;
+  auto& d = cfe.Det.New();
+  auto& i = d.Imposto.ISSQN;
+  i.cNatOp = 1;
+  i.vBC = M(10);
+  i.vAliq = M(5);
+  i.vISSQN = M(0.5);
+  i.cMunFG = 3550308;
+  i.cListServ = "01.01";
+  EXPECT_NE(cfe.GerarXML(false).find("<imposto><ISSQN><vDeducISSQN>0.00</vDeducISSQN><vBC>10.00</vBC>"
+                                     "<vAliq>005.00</vAliq><vISSQN>0.50</vISSQN><cMunFG>3550308</cMunFG>"
+                                     "<cListServ>01.01</cListServ><cNatOp>01</cNatOp><indIncFisc>2</indIncFisc>"
+                                     "</ISSQN><PIS>"),
+            std::string::npos)
+      << cfe.XMLOriginal;
+  EXPECT_NE(cfe.GerarXML(true).find("<ISSQN><vDeducISSQN>0.00</vDeducISSQN><vAliq>005.00</vAliq><cMunFG>3550308"
+                                    "</cMunFG><cListServ>01.01</cListServ><cNatOp>01</cNatOp>"),
+            std::string::npos)
+      << cfe.XMLOriginal;
+  // The service list is checked only when asked.
+  TCFeW w(cfe);
+  i.cMunFG = 3550308;
+  i.cListServ = "99.99";
+  w.Opcoes().ValidarListaServicos = true;
+  w.GerarXml(false);
+  bool alertou = false;
+  for (int k = 0; k < w.Gerador().ListaDeAlertas().Count(); ++k)
+    alertou |= w.Gerador().ListaDeAlertas()[k].find("cListServ") != std::string::npos;
+  EXPECT_TRUE(alertou);
 }
 
 TEST(CFeW, PISOutrComBaseEQuantidadeAlertaEEscreveQuantidade) {
