@@ -267,6 +267,26 @@ TEST_F(VendaSAT, CFeComoIniRelidoPeloLeitorDeIni) {
   EXPECT_EQ(cfe.obsFisco.Count(), 1);
 }
 
+TEST_F(VendaSAT, ConsultasDeSessaoRecarregamVendaECancelamento) {
+  sat.EnviarDadosVenda(LerAmostra("enviardadosvenda/cfe.xml"));
+  const int32_t sessaoVenda = sat.numeroSessao();
+  const std::string venda = sat.CFe().infCFe.ID;
+  sat.CFe().Clear();
+  sat.ConsultarUltimaSessaoFiscal();
+  EXPECT_EQ(sat.CFe().infCFe.ID, venda);
+
+  sat.CancelarUltimaVenda();
+  const std::string cancelamento = sat.CFeCanc().infCFe.ID;
+  sat.CFeCanc().Clear();
+  sat.CFe().Clear();
+  sat.ConsultarUltimaSessaoFiscal();
+  EXPECT_EQ(sat.CFeCanc().infCFe.ID, cancelamento);
+  EXPECT_EQ(sat.CFe().infCFe.ID, "");
+  sat.ConsultarNumeroSessao(sessaoVenda);
+  EXPECT_EQ(sat.CFe().infCFe.ID, venda);
+  ConfereAssinatura(sat.CFe().XMLOriginal);
+}
+
 // The answers as an event gives them: a sale without declaration gets the
 // UTF-8 one, a cancellation is loaded as it came.
 TEST_F(VendaSAT, DeclaracaoSoAcrescentadaAVenda) {
