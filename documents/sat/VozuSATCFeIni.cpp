@@ -15,203 +15,192 @@ using vero::rtl::TMemIniFile;
 
 std::string NNN(int n) { return vero::foundation::IntToStrZero(n, 3); }
 
-class TEscritorIni {
- public:
-  explicit TEscritorIni(TMemIniFile& AIni) : fIni(AIni) {}
-  void Texto(const std::string& S, const std::string& K, const std::string& V) { fIni.WriteString(S, K, V); }
-  void Inteiro(const std::string& S, const std::string& K, int64_t V) { fIni.WriteString(S, K, std::to_string(V)); }
-  void Valor(const std::string& S, const std::string& K, Money V) { fIni.WriteString(S, K, vero::rtl::CurrToStr(V)); }
-  void Real(const std::string& S, const std::string& K, double V) { fIni.WriteString(S, K, vero::rtl::FloatToStr(V)); }
+// The value forms: integer, money (up to four decimals), real, text as is.
+std::string I(int64_t v) { return std::to_string(v); }
+std::string V(Money v) { return vero::rtl::CurrToStr(v); }
+std::string R(Money v) { return vero::rtl::FloatToStr(v.ToDouble()); }
+std::string R(double v) { return vero::rtl::FloatToStr(v); }
 
- private:
-  TMemIniFile& fIni;
+// One key: its section (for the per-item groups, the prefix of the item's
+// section), its name and how its value is taken from the model.
+template <typename Modelo>
+struct TChave {
+  const char* Secao;
+  const char* Chave;
+  std::string (*Valor)(const Modelo&);
 };
 
-void EscreverItem(TEscritorIni& W, const TDetCollectionItem& det, const std::string& n) {
-  const std::string s = "Produto" + n;
-  const auto& p = det.Prod;
-  W.Texto(s, "cProd", p.cProd);
-  W.Texto(s, "cEAN", p.cEAN);
-  W.Texto(s, "xProd", p.xProd);
-  W.Texto(s, "NCM", p.NCM);
-  W.Texto(s, "CEST", p.CEST);
-  W.Texto(s, "CFOP", p.CFOP);
-  W.Texto(s, "uCom", p.uCom);
-  W.Valor(s, "qCom", Money::FromDouble(p.qCom));
-  W.Real(s, "vUnCom", p.vUnCom);
-  W.Valor(s, "vProd", p.vProd);
-  W.Texto(s, "indRegra", cnv::indRegraToStr(p.indRegra));
-  W.Valor(s, "vDesc", p.vDesc);
-  W.Valor(s, "vOutro", p.vOutro);
-  W.Valor(s, "vItem", p.vItem);
-  W.Valor(s, "vRatDesc", p.vRatDesc);
-  W.Valor(s, "vRatAcr", p.vRatAcr);
-  W.Inteiro(s, "cANP", p.cANP);
-  W.Valor(s, "vItem12741", det.Imposto.vItem12741);
-  W.Texto(s, "infAdProd", det.infAdProd);
+template <typename Modelo, size_t N>
+void Escrever(TMemIniFile& AIni, const TChave<Modelo> (&ATabela)[N], const Modelo& AModelo,
+              const std::string& ASufixo = "") {
+  for (const auto& k : ATabela) AIni.WriteString(k.Secao + ASufixo, k.Chave, k.Valor(AModelo));
 }
 
-// Named as the INI reader finds them: item and observation numbers.
-void EscreverObservacoesItem(TEscritorIni& W, const TDetCollectionItem& det, const std::string& n) {
-  for (int j = 0; j < det.Prod.obsFiscoDet.Count(); ++j) {
-    const std::string s = "OBSFISCODET" + n + NNN(j + 1);
-    W.Texto(s, "xCampoDet", det.Prod.obsFiscoDet.Item(j).xCampoDet);
-    W.Texto(s, "xTextoDet", det.Prod.obsFiscoDet.Item(j).xTextoDet);
+using C = TCFe;
+constexpr TChave<TCFe> kCabecalho[] = {
+    {"infCFe", "ID", [](const C& c) { return c.infCFe.ID; }},
+    {"infCFe", "VersaoDadosEnt", [](const C& c) { return V(c.infCFe.versaoDadosEnt); }},
+    {"infCFe", "versao", [](const C& c) { return V(c.infCFe.versao); }},
+    {"infCFe", "versaoSB", [](const C& c) { return I(c.infCFe.versaoSB); }},
+    {"Identificacao", "cUF", [](const C& c) { return I(c.ide.cUF); }},
+    {"Identificacao", "cNF", [](const C& c) { return I(c.ide.cNF); }},
+    {"Identificacao", "mod", [](const C& c) { return I(c.ide.mod); }},
+    {"Identificacao", "nserieSAT", [](const C& c) { return I(c.ide.nserieSAT); }},
+    {"Identificacao", "nCFe", [](const C& c) { return I(c.ide.nCFe); }},
+    {"Identificacao", "dhEmi", [](const C& c) { return vero::rtl::DateTimeToStr(c.ide.DataHora); }},
+    {"Identificacao", "cDV", [](const C& c) { return I(c.ide.cDV); }},
+    {"Identificacao", "tpAmb", [](const C& c) { return cnv::TpAmbToStr(c.ide.tpAmb); }},
+    {"Identificacao", "CNPJ", [](const C& c) { return c.ide.CNPJ; }},
+    {"Identificacao", "signAC", [](const C& c) { return c.ide.signAC; }},
+    {"Identificacao", "assinaturaQRCODE", [](const C& c) { return c.ide.assinaturaQRCODE; }},
+    {"Identificacao", "numeroCaixa", [](const C& c) { return I(c.ide.numeroCaixa); }},
+    {"Emitente", "CNPJ", [](const C& c) { return c.Emit.CNPJ; }},
+    {"Emitente", "xNome", [](const C& c) { return c.Emit.xNome; }},
+    {"Emitente", "xFant", [](const C& c) { return c.Emit.xFant; }},
+    {"Emitente", "xLgr", [](const C& c) { return c.Emit.EnderEmit.xLgr; }},
+    {"Emitente", "nro", [](const C& c) { return c.Emit.EnderEmit.nro; }},
+    {"Emitente", "xCpl", [](const C& c) { return c.Emit.EnderEmit.xCpl; }},
+    {"Emitente", "xBairro", [](const C& c) { return c.Emit.EnderEmit.xBairro; }},
+    {"Emitente", "xMun", [](const C& c) { return c.Emit.EnderEmit.xMun; }},
+    {"Emitente", "CEP", [](const C& c) { return I(c.Emit.EnderEmit.CEP); }},
+    {"Emitente", "IE", [](const C& c) { return c.Emit.IE; }},
+    {"Emitente", "IM", [](const C& c) { return c.Emit.IM; }},
+    {"Emitente", "cRegTrib", [](const C& c) { return cnv::RegTribToStr(c.Emit.cRegTrib); }},
+    {"Emitente", "cRegTribISSQN", [](const C& c) { return cnv::RegTribISSQNToStr(c.Emit.cRegTribISSQN); }},
+    {"Emitente", "indRatISSQN", [](const C& c) { return cnv::indRatISSQNToStr(c.Emit.indRatISSQN); }},
+    {"Destinatario", "CNPJCPF", [](const C& c) { return c.Dest.CNPJCPF; }},
+    {"Destinatario", "xNome", [](const C& c) { return c.Dest.xNome; }},
+    {"Entrega", "xLgr", [](const C& c) { return c.Entrega.xLgr; }},
+    {"Entrega", "nro", [](const C& c) { return c.Entrega.nro; }},
+    {"Entrega", "xCpl", [](const C& c) { return c.Entrega.xCpl; }},
+    {"Entrega", "xBairro", [](const C& c) { return c.Entrega.xBairro; }},
+    {"Entrega", "xMun", [](const C& c) { return c.Entrega.xMun; }},
+    {"Entrega", "UF", [](const C& c) { return c.Entrega.UF; }},
+};
+
+using D = TDetCollectionItem;
+constexpr TChave<D> kProduto[] = {
+    {"Produto", "cProd", [](const D& d) { return d.Prod.cProd; }},
+    {"Produto", "cEAN", [](const D& d) { return d.Prod.cEAN; }},
+    {"Produto", "xProd", [](const D& d) { return d.Prod.xProd; }},
+    {"Produto", "NCM", [](const D& d) { return d.Prod.NCM; }},
+    {"Produto", "CEST", [](const D& d) { return d.Prod.CEST; }},
+    {"Produto", "CFOP", [](const D& d) { return d.Prod.CFOP; }},
+    {"Produto", "uCom", [](const D& d) { return d.Prod.uCom; }},
+    // The money form: at most four decimals, the nearest value.
+    {"Produto", "qCom", [](const D& d) { return V(Money::FromDouble(d.Prod.qCom)); }},
+    {"Produto", "vUnCom", [](const D& d) { return R(d.Prod.vUnCom); }},
+    {"Produto", "vProd", [](const D& d) { return V(d.Prod.vProd); }},
+    {"Produto", "indRegra", [](const D& d) { return cnv::indRegraToStr(d.Prod.indRegra); }},
+    {"Produto", "vDesc", [](const D& d) { return V(d.Prod.vDesc); }},
+    {"Produto", "vOutro", [](const D& d) { return V(d.Prod.vOutro); }},
+    {"Produto", "vItem", [](const D& d) { return V(d.Prod.vItem); }},
+    {"Produto", "vRatDesc", [](const D& d) { return V(d.Prod.vRatDesc); }},
+    {"Produto", "vRatAcr", [](const D& d) { return V(d.Prod.vRatAcr); }},
+    {"Produto", "cANP", [](const D& d) { return I(d.Prod.cANP); }},
+    {"Produto", "vItem12741", [](const D& d) { return V(d.Imposto.vItem12741); }},
+    {"Produto", "infAdProd", [](const D& d) { return d.infAdProd; }},
+};
+
+// Every tax group of every item, whether it is taxed by ICMS or by ISSQN.
+using T = TImposto;
+constexpr TChave<T> kImpostos[] = {
+    {"ICMS", "orig", [](const T& t) { return cnv::OrigToStr(t.ICMS.orig); }},
+    {"ICMS", "CST", [](const T& t) { return cnv::ICMSCSTToStr(t.ICMS.CST); }},
+    {"ICMS", "CSOSN", [](const T& t) { return cnv::CSOSNToStr(t.ICMS.CSOSN); }},
+    {"ICMS", "pICMS", [](const T& t) { return V(t.ICMS.pICMS); }},
+    {"ICMS", "vICMS", [](const T& t) { return V(t.ICMS.vICMS); }},
+    {"PIS", "CST", [](const T& t) { return cnv::PISCSTToStr(t.PIS.CST); }},
+    {"PIS", "vBC", [](const T& t) { return V(t.PIS.vBC); }},
+    {"PIS", "pPIS", [](const T& t) { return V(t.PIS.pPIS); }},
+    {"PIS", "vPIS", [](const T& t) { return V(t.PIS.vPIS); }},
+    {"PIS", "qBCProd", [](const T& t) { return V(t.PIS.qBCProd); }},
+    {"PIS", "vAliqProd", [](const T& t) { return V(t.PIS.vAliqProd); }},
+    {"PISST", "vBc", [](const T& t) { return V(t.PISST.vBC); }},
+    {"PISST", "pPis", [](const T& t) { return V(t.PISST.pPIS); }},
+    {"PISST", "qBCProd", [](const T& t) { return V(t.PISST.qBCProd); }},
+    {"PISST", "vAliqProd", [](const T& t) { return V(t.PISST.vAliqProd); }},
+    {"PISST", "vPIS", [](const T& t) { return V(t.PISST.vPIS); }},
+    {"COFINS", "CST", [](const T& t) { return cnv::COFINSCSTToStr(t.COFINS.CST); }},
+    {"COFINS", "vBC", [](const T& t) { return V(t.COFINS.vBC); }},
+    {"COFINS", "pCOFINS", [](const T& t) { return V(t.COFINS.pCOFINS); }},
+    {"COFINS", "vCOFINS", [](const T& t) { return V(t.COFINS.vCOFINS); }},
+    {"COFINS", "vAliqProd", [](const T& t) { return V(t.COFINS.vAliqProd); }},
+    {"COFINS", "qBCProd", [](const T& t) { return V(t.COFINS.qBCProd); }},
+    {"COFINSST", "vBC", [](const T& t) { return V(t.COFINSST.vBC); }},
+    {"COFINSST", "pCOFINS", [](const T& t) { return V(t.COFINSST.pCOFINS); }},
+    {"COFINSST", "qBCProd", [](const T& t) { return V(t.COFINSST.qBCProd); }},
+    {"COFINSST", "vAliqProd", [](const T& t) { return V(t.COFINSST.vAliqProd); }},
+    {"COFINSST", "vCOFINS", [](const T& t) { return V(t.COFINSST.vCOFINS); }},
+    {"ISSQN", "vDeducISSQN", [](const T& t) { return V(t.ISSQN.vDeducISSQN); }},
+    {"ISSQN", "vBC", [](const T& t) { return V(t.ISSQN.vBC); }},
+    {"ISSQN", "vAliq", [](const T& t) { return V(t.ISSQN.vAliq); }},
+    {"ISSQN", "vISSQN", [](const T& t) { return V(t.ISSQN.vISSQN); }},
+    {"ISSQN", "cMunFG", [](const T& t) { return I(t.ISSQN.cMunFG); }},
+    {"ISSQN", "cListServ", [](const T& t) { return t.ISSQN.cListServ; }},
+    {"ISSQN", "cServTribMun", [](const T& t) { return t.ISSQN.cServTribMun; }},
+    {"ISSQN", "cNatOp", [](const T& t) { return I(t.ISSQN.cNatOp); }},
+    {"ISSQN", "indIncFisc", [](const T& t) { return cnv::IndIncentivoToStr(t.ISSQN.indIncFisc); }},
+};
+
+constexpr TChave<TCFe> kTotais[] = {
+    {"Total", "vICMS", [](const C& c) { return R(c.Total.ICMSTot.vICMS); }},
+    {"Total", "vProd", [](const C& c) { return R(c.Total.ICMSTot.vProd); }},
+    {"Total", "vDesc", [](const C& c) { return R(c.Total.ICMSTot.vDesc); }},
+    {"Total", "vPIS", [](const C& c) { return R(c.Total.ICMSTot.vPIS); }},
+    {"Total", "vCOFINS", [](const C& c) { return R(c.Total.ICMSTot.vCOFINS); }},
+    {"Total", "vPISST", [](const C& c) { return R(c.Total.ICMSTot.vPISST); }},
+    {"Total", "vCOFINSST", [](const C& c) { return R(c.Total.ICMSTot.vCOFINSST); }},
+    {"Total", "vOutro", [](const C& c) { return R(c.Total.ICMSTot.vOutro); }},
+    {"Total", "vCFe", [](const C& c) { return V(c.Total.vCFe); }},
+    // Also where the INI reader looks for them, so a read-back keeps them.
+    {"Total", "vCFeLei12741", [](const C& c) { return V(c.Total.vCFeLei12741); }},
+    {"Total", "vTroco", [](const C& c) { return V(c.Pagto.vTroco); }},
+    {"DescAcrEntr", "vDescSubtot", [](const C& c) { return V(c.Total.DescAcrEntr.vDescSubtot); }},
+    {"DescAcrEntr", "vAcresSubtot", [](const C& c) { return V(c.Total.DescAcrEntr.vAcresSubtot); }},
+    {"DescAcrEntr", "vCFeLei12741", [](const C& c) { return V(c.Total.vCFeLei12741); }},
+    {"ISSQNtot", "vBC", [](const C& c) { return V(c.Total.ISSQNtot.vBC); }},
+    {"ISSQNtot", "vISS", [](const C& c) { return V(c.Total.ISSQNtot.vISS); }},
+    {"ISSQNtot", "vPIS", [](const C& c) { return V(c.Total.ISSQNtot.vPIS); }},
+    {"ISSQNtot", "vCOFINS", [](const C& c) { return V(c.Total.ISSQNtot.vCOFINS); }},
+    {"ISSQNtot", "vPISST", [](const C& c) { return V(c.Total.ISSQNtot.vPISST); }},
+    {"ISSQNtot", "vCOFINSST", [](const C& c) { return V(c.Total.ISSQNtot.vCOFINSST); }},
+};
+
+void EscreverCFe(TMemIniFile& ini, const TCFe& cfe) {
+  Escrever(ini, kCabecalho, cfe);
+  for (int i = 0; i < cfe.Det.Count(); ++i) Escrever(ini, kProduto, cfe.Det.Item(i), NNN(i + 1));
+  // Named as the INI reader finds them: item and observation numbers.
+  for (int i = 0; i < cfe.Det.Count(); ++i) {
+    const auto& obs = cfe.Det.Item(i).Prod.obsFiscoDet;
+    for (int j = 0; j < obs.Count(); ++j) {
+      const std::string s = "OBSFISCODET" + NNN(i + 1) + NNN(j + 1);
+      ini.WriteString(s, "xCampoDet", obs.Item(j).xCampoDet);
+      ini.WriteString(s, "xTextoDet", obs.Item(j).xTextoDet);
+    }
   }
-}
-
-void EscreverImpostos(TEscritorIni& W, const TImposto& imp, const std::string& n) {
-  std::string s = "ICMS" + n;
-  W.Texto(s, "orig", cnv::OrigToStr(imp.ICMS.orig));
-  W.Texto(s, "CST", cnv::ICMSCSTToStr(imp.ICMS.CST));
-  W.Texto(s, "CSOSN", cnv::CSOSNToStr(imp.ICMS.CSOSN));
-  W.Valor(s, "pICMS", imp.ICMS.pICMS);
-  W.Valor(s, "vICMS", imp.ICMS.vICMS);
-
-  s = "PIS" + n;
-  W.Texto(s, "CST", cnv::PISCSTToStr(imp.PIS.CST));
-  W.Valor(s, "vBC", imp.PIS.vBC);
-  W.Valor(s, "pPIS", imp.PIS.pPIS);
-  W.Valor(s, "vPIS", imp.PIS.vPIS);
-  W.Valor(s, "qBCProd", imp.PIS.qBCProd);
-  W.Valor(s, "vAliqProd", imp.PIS.vAliqProd);
-
-  s = "PISST" + n;
-  W.Valor(s, "vBc", imp.PISST.vBC);
-  W.Valor(s, "pPis", imp.PISST.pPIS);
-  W.Valor(s, "qBCProd", imp.PISST.qBCProd);
-  W.Valor(s, "vAliqProd", imp.PISST.vAliqProd);
-  W.Valor(s, "vPIS", imp.PISST.vPIS);
-
-  s = "COFINS" + n;
-  W.Texto(s, "CST", cnv::COFINSCSTToStr(imp.COFINS.CST));
-  W.Valor(s, "vBC", imp.COFINS.vBC);
-  W.Valor(s, "pCOFINS", imp.COFINS.pCOFINS);
-  W.Valor(s, "vCOFINS", imp.COFINS.vCOFINS);
-  W.Valor(s, "vAliqProd", imp.COFINS.vAliqProd);
-  W.Valor(s, "qBCProd", imp.COFINS.qBCProd);
-
-  s = "COFINSST" + n;
-  W.Valor(s, "vBC", imp.COFINSST.vBC);
-  W.Valor(s, "pCOFINS", imp.COFINSST.pCOFINS);
-  W.Valor(s, "qBCProd", imp.COFINSST.qBCProd);
-  W.Valor(s, "vAliqProd", imp.COFINSST.vAliqProd);
-  W.Valor(s, "vCOFINS", imp.COFINSST.vCOFINS);
-
-  s = "ISSQN" + n;
-  const auto& i = imp.ISSQN;
-  W.Valor(s, "vDeducISSQN", i.vDeducISSQN);
-  W.Valor(s, "vBC", i.vBC);
-  W.Valor(s, "vAliq", i.vAliq);
-  W.Valor(s, "vISSQN", i.vISSQN);
-  W.Inteiro(s, "cMunFG", i.cMunFG);
-  W.Texto(s, "cListServ", i.cListServ);
-  W.Texto(s, "cServTribMun", i.cServTribMun);
-  W.Inteiro(s, "cNatOp", i.cNatOp);
-  W.Texto(s, "indIncFisc", cnv::IndIncentivoToStr(i.indIncFisc));
-}
-
-void Escrever(TEscritorIni& W, const TCFe& cfe) {
-  std::string s = "infCFe";
-  W.Texto(s, "ID", cfe.infCFe.ID);
-  W.Valor(s, "VersaoDadosEnt", cfe.infCFe.versaoDadosEnt);
-  W.Valor(s, "versao", cfe.infCFe.versao);
-  W.Inteiro(s, "versaoSB", cfe.infCFe.versaoSB);
-
-  s = "Identificacao";
-  const auto& ide = cfe.ide;
-  W.Inteiro(s, "cUF", ide.cUF);
-  W.Inteiro(s, "cNF", ide.cNF);
-  W.Inteiro(s, "mod", ide.mod);
-  W.Inteiro(s, "nserieSAT", ide.nserieSAT);
-  W.Inteiro(s, "nCFe", ide.nCFe);
-  W.Texto(s, "dhEmi", vero::rtl::DateTimeToStr(ide.DataHora));
-  W.Inteiro(s, "cDV", ide.cDV);
-  W.Texto(s, "tpAmb", cnv::TpAmbToStr(ide.tpAmb));
-  W.Texto(s, "CNPJ", ide.CNPJ);
-  W.Texto(s, "signAC", ide.signAC);
-  W.Texto(s, "assinaturaQRCODE", ide.assinaturaQRCODE);
-  W.Inteiro(s, "numeroCaixa", ide.numeroCaixa);
-
-  s = "Emitente";
-  const auto& e = cfe.Emit;
-  W.Texto(s, "CNPJ", e.CNPJ);
-  W.Texto(s, "xNome", e.xNome);
-  W.Texto(s, "xFant", e.xFant);
-  W.Texto(s, "xLgr", e.EnderEmit.xLgr);
-  W.Texto(s, "nro", e.EnderEmit.nro);
-  W.Texto(s, "xCpl", e.EnderEmit.xCpl);
-  W.Texto(s, "xBairro", e.EnderEmit.xBairro);
-  W.Texto(s, "xMun", e.EnderEmit.xMun);
-  W.Inteiro(s, "CEP", e.EnderEmit.CEP);
-  W.Texto(s, "IE", e.IE);
-  W.Texto(s, "IM", e.IM);
-  W.Texto(s, "cRegTrib", cnv::RegTribToStr(e.cRegTrib));
-  W.Texto(s, "cRegTribISSQN", cnv::RegTribISSQNToStr(e.cRegTribISSQN));
-  W.Texto(s, "indRatISSQN", cnv::indRatISSQNToStr(e.indRatISSQN));
-
-  W.Texto("Destinatario", "CNPJCPF", cfe.Dest.CNPJCPF);
-  W.Texto("Destinatario", "xNome", cfe.Dest.xNome);
-
-  s = "Entrega";
-  W.Texto(s, "xLgr", cfe.Entrega.xLgr);
-  W.Texto(s, "nro", cfe.Entrega.nro);
-  W.Texto(s, "xCpl", cfe.Entrega.xCpl);
-  W.Texto(s, "xBairro", cfe.Entrega.xBairro);
-  W.Texto(s, "xMun", cfe.Entrega.xMun);
-  W.Texto(s, "UF", cfe.Entrega.UF);
-
-  for (int i = 0; i < cfe.Det.Count(); ++i) EscreverItem(W, cfe.Det.Item(i), NNN(i + 1));
-  for (int i = 0; i < cfe.Det.Count(); ++i) EscreverObservacoesItem(W, cfe.Det.Item(i), NNN(i + 1));
-  for (int i = 0; i < cfe.Det.Count(); ++i) EscreverImpostos(W, cfe.Det.Item(i).Imposto, NNN(i + 1));
-
-  s = "Total";
-  const auto& t = cfe.Total;
-  W.Real(s, "vICMS", t.ICMSTot.vICMS.ToDouble());
-  W.Real(s, "vProd", t.ICMSTot.vProd.ToDouble());
-  W.Real(s, "vDesc", t.ICMSTot.vDesc.ToDouble());
-  W.Real(s, "vPIS", t.ICMSTot.vPIS.ToDouble());
-  W.Real(s, "vCOFINS", t.ICMSTot.vCOFINS.ToDouble());
-  W.Real(s, "vPISST", t.ICMSTot.vPISST.ToDouble());
-  W.Real(s, "vCOFINSST", t.ICMSTot.vCOFINSST.ToDouble());
-  W.Real(s, "vOutro", t.ICMSTot.vOutro.ToDouble());
-  W.Valor(s, "vCFe", t.vCFe);
-  // Also where the INI reader looks for them, so a read-back keeps them.
-  W.Valor(s, "vCFeLei12741", t.vCFeLei12741);
-  W.Valor(s, "vTroco", cfe.Pagto.vTroco);
-
-  s = "DescAcrEntr";
-  W.Valor(s, "vDescSubtot", t.DescAcrEntr.vDescSubtot);
-  W.Valor(s, "vAcresSubtot", t.DescAcrEntr.vAcresSubtot);
-  W.Valor(s, "vCFeLei12741", t.vCFeLei12741);
-
-  s = "ISSQNtot";
-  W.Valor(s, "vBC", t.ISSQNtot.vBC);
-  W.Valor(s, "vISS", t.ISSQNtot.vISS);
-  W.Valor(s, "vPIS", t.ISSQNtot.vPIS);
-  W.Valor(s, "vCOFINS", t.ISSQNtot.vCOFINS);
-  W.Valor(s, "vPISST", t.ISSQNtot.vPISST);
-  W.Valor(s, "vCOFINSST", t.ISSQNtot.vCOFINSST);
+  for (int i = 0; i < cfe.Det.Count(); ++i) Escrever(ini, kImpostos, cfe.Det.Item(i).Imposto, NNN(i + 1));
+  Escrever(ini, kTotais, cfe);
 
   for (int i = 0; i < cfe.Pagto.Count(); ++i) {
-    s = "pag" + NNN(i + 1);
+    const std::string s = "pag" + NNN(i + 1);
     const auto& mp = cfe.Pagto.Item(i);
-    W.Texto(s, "cMP", cnv::CodigoMPToStr(mp.cMP));
-    W.Valor(s, "vMP", mp.vMP);
-    W.Inteiro(s, "cAdmC", mp.cAdmC);
-    W.Texto(s, "cAut", mp.cAut);
-    W.Valor(s, "vTroco", cfe.Pagto.vTroco);
+    ini.WriteString(s, "cMP", cnv::CodigoMPToStr(mp.cMP));
+    ini.WriteString(s, "vMP", V(mp.vMP));
+    ini.WriteString(s, "cAdmC", I(mp.cAdmC));
+    ini.WriteString(s, "cAut", mp.cAut);
+    ini.WriteString(s, "vTroco", V(cfe.Pagto.vTroco));
   }
 
-  W.Texto("DadosAdicionais", "infCpl", cfe.InfAdic.infCpl);
+  ini.WriteString("DadosAdicionais", "infCpl", cfe.InfAdic.infCpl);
 
   // The list the document's layout keeps its observations in, the one the
   // INI reader fills back for that layout.
   const auto& obs = cfe.infCFe.versaoDadosEnt > Money::FromRaw(700) ? cfe.obsFisco : cfe.InfAdic.obsFisco;
   for (int i = 0; i < obs.Count(); ++i) {
-    s = "ObsFisco" + NNN(i + 1);
-    W.Texto(s, "xCampo", obs.Item(i).xCampo);
-    W.Texto(s, "xTexto", obs.Item(i).xTexto);
+    const std::string s = "ObsFisco" + NNN(i + 1);
+    ini.WriteString(s, "xCampo", obs.Item(i).xCampo);
+    ini.WriteString(s, "xTexto", obs.Item(i).xTexto);
   }
 }
 
@@ -219,8 +208,7 @@ void Escrever(TEscritorIni& W, const TCFe& cfe) {
 
 std::string TVozuSAT::GerarCFeIni() {
   TMemIniFile ini;
-  TEscritorIni escritor(ini);
-  Escrever(escritor, *fCFe);
+  EscreverCFe(ini, *fCFe);
   vero::rtl::TStringList linhas;
   ini.GetStrings(linhas);
   // No blank lines between sections.
