@@ -153,8 +153,7 @@ std::string TVozuSAT::TesteFimAFim(const std::string& dadosVenda) {
 void TVozuSAT::ProcessarRespostaVenda() {
   if (fResposta.codigoDeRetorno != 6000 || fResposta.RetornoLst.size() <= 6) return;
   std::string xml = vero::foundation::DecodeBase64(fResposta.RetornoLst[6]);
-  if (vero::foundation::ObtemDeclaracaoXML(xml).empty())
-    xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + xml;
+  if (vero::foundation::ObtemDeclaracaoXML(xml).empty()) xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + xml;
   fCFe->SetAsXMLString(xml);
   if (fConfigArquivos->SalvarCFe) {
     const std::string nome = CalcCFeNomeArq(fConfigArquivos->PastaCFeVenda(), "", "");

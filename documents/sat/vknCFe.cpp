@@ -30,13 +30,10 @@ class TLeitorIni {
   std::string Texto(const std::string& S, const std::string& K, const std::string& Def = "") const {
     return fIni.ReadString(S, K, Def);
   }
-  std::string Texto(const std::string& S, const std::string& K1, const std::string& K2,
-                    const std::string& Def) const {
+  std::string Texto(const std::string& S, const std::string& K1, const std::string& K2, const std::string& Def) const {
     return Existe(S, K1) ? Texto(S, K1) : Texto(S, K2, Def);
   }
-  int32_t Inteiro(const std::string& S, const std::string& K, int32_t Def) const {
-    return fIni.ReadInteger(S, K, Def);
-  }
+  int32_t Inteiro(const std::string& S, const std::string& K, int32_t Def) const { return fIni.ReadInteger(S, K, Def); }
   int32_t Inteiro(const std::string& S, const std::string& K1, const std::string& K2, int32_t Def) const {
     return Inteiro(S, K1, Inteiro(S, K2, Def));
   }
@@ -270,10 +267,10 @@ void LerIni(const TMemIniFile& ini, TCFe& cfe) {
   e.IE = L.Texto(s, "IE", e.IE);
   e.IM = L.Texto(s, "IM", e.IM);
   e.cRegTrib = Codigo<cnv::TvknRegTrib>(cnv::StrToRegTrib, L.Texto(s, "cRegTrib", cnv::RegTribToStr(e.cRegTrib)));
-  e.cRegTribISSQN = Codigo<cnv::TvknRegTribISSQN>(
-      cnv::StrToRegTribISSQN, L.Texto(s, "cRegTribISSQN", cnv::RegTribISSQNToStr(e.cRegTribISSQN)));
+  e.cRegTribISSQN = Codigo<cnv::TvknRegTribISSQN>(cnv::StrToRegTribISSQN,
+                                                  L.Texto(s, "cRegTribISSQN", cnv::RegTribISSQNToStr(e.cRegTribISSQN)));
   e.indRatISSQN = Codigo<cnv::TvknindRatISSQN>(cnv::StrToindRatISSQN,
-                                                L.Texto(s, "indRatISSQN", cnv::indRatISSQNToStr(e.indRatISSQN)));
+                                               L.Texto(s, "indRatISSQN", cnv::indRatISSQNToStr(e.indRatISSQN)));
   auto& end = e.EnderEmit;
   end.xLgr = L.Texto(s, "xLgr", "Logradouro", end.xLgr);
   end.nro = L.Texto(s, "nro", "Numero", end.nro);

@@ -67,8 +67,7 @@ bool TCFeCancR::LerXml() {
   }
 
   if (!L.LerGrupo(1, "dest").empty()) c.Dest.CNPJCPF = L.LerCNPJCPF();
-  if (!L.LerGrupo(1, "total").empty())
-    c.Total.vCFe = Money::FromDouble(L.LerCampo(F::fcDecimal2, "vCFe").AsDouble());
+  if (!L.LerGrupo(1, "total").empty()) c.Total.vCFe = Money::FromDouble(L.LerCampo(F::fcDecimal2, "vCFe").AsDouble());
 
   if (!L.LerGrupo(1, "infAdic").empty()) {
     for (int j = 1; !L.LerGrupo(2, "obsFisco", "", j).empty(); ++j) {

@@ -34,10 +34,10 @@ bool TCFeCancW::GerarXml(bool A) {
   g.GerarGrupo("CFeCanc");
   std::string abertura = "infCFe";
   if (!A) {
-    abertura += " versao=\"" +
-                vero::rtl::StringReplace(vero::rtl::FormatFloat("0.00", c.infCFe.versao), ",", ".",
-                                         vero::rtl::rfReplaceAll) +
-                "\" ";
+    abertura +=
+        " versao=\"" +
+        vero::rtl::StringReplace(vero::rtl::FormatFloat("0.00", c.infCFe.versao), ",", ".", vero::rtl::rfReplaceAll) +
+        "\" ";
     // The Id the device's signature refers to, as "#CFe" + key.
     abertura += " Id=\"" + IdCFe(c.infCFe.ID) + "\" ";
   }
@@ -56,15 +56,14 @@ bool TCFeCancW::GerarXml(bool A) {
   if (!A) {
     g.GerarCampo(F::fcInteiro, "B02", "cUF", 2, 2, cObrigatorio, ide.cUF, "Código IBGE da UF");
     if (!vero::documents::CodigoUFValido(ide.cUF)) g.AdicionarAlerta("B02", "cUF", "", "Conteúdo inválido");
-    g.GerarCampo(F::fcTexto, "B03", "cNF", 6, 6, cObrigatorio, vero::documents::vknUtil::PreencherZerosEsquerda(ide.cNF, 6),
-                 "Código do Documento Fiscal");
+    g.GerarCampo(F::fcTexto, "B03", "cNF", 6, 6, cObrigatorio,
+                 vero::documents::vknUtil::PreencherZerosEsquerda(ide.cNF, 6), "Código do Documento Fiscal");
     g.GerarCampo(F::fcInteiro, "B04", "mod", 2, 2, cObrigatorio, ide.mod, "Modelo do Documento Fiscal");
     g.GerarCampo(F::fcInteiro, "B05", "nserieSAT", 9, 9, cObrigatorio, ide.nserieSAT, "Série do Documento Fiscal");
     g.GerarCampo(F::fcInteiro, "B06", "nCFe", 6, 6, cObrigatorio, ide.nCFe, "Número do Cupom Fiscal Eletronico");
     g.GerarCampo(F::fcDataCompacta, "B07", "dEmi", 10, 10, cObrigatorio, TVariant::DataHora(ide.dEmi()),
                  "Data de emissão");
-    g.GerarCampo(F::fcHoraCompacta, "B08", "hEmi", 8, 8, cOpcional, TVariant::DataHora(ide.hEmi()),
-                 "Hora de emissão");
+    g.GerarCampo(F::fcHoraCompacta, "B08", "hEmi", 8, 8, cOpcional, TVariant::DataHora(ide.hEmi()), "Hora de emissão");
     g.GerarCampo(F::fcInteiro, "B09", "cDV", 1, 1, cObrigatorio, ide.cDV, "Digito Verificador");
   }
   g.GerarCampoCNPJCPF("B10", "B10", ide.CNPJ, true, true);
@@ -104,7 +103,8 @@ bool TCFeCancW::GerarXml(bool A) {
   g.GerarGrupo("/dest");
 
   g.GerarGrupo("total", "W01");
-  if (!A) g.GerarCampo(F::fcDecimal2, "W11", "vCFe", 1, 15, cObrigatorio, c.Total.vCFe.ToDouble(), "Valor Total do CF-e");
+  if (!A)
+    g.GerarCampo(F::fcDecimal2, "W11", "vCFe", 1, 15, cObrigatorio, c.Total.vCFe.ToDouble(), "Valor Total do CF-e");
   g.GerarGrupo("/total");
 
   if (c.InfAdic.obsFisco.Count() > 0) {

@@ -32,8 +32,7 @@ Money Versao(const std::string& ATexto, Money AAtual) {
 
 std::string Atributo(vero::documents::TLeitor& L, const char* ANome) { return L.LerAtributo(ANome).AsString(); }
 
-void LerObservacoes(vero::documents::TLeitor& L, int ANivel, TobsFiscoCollection& ALista,
-                    TobsFiscoCollection* ACopia) {
+void LerObservacoes(vero::documents::TLeitor& L, int ANivel, TobsFiscoCollection& ALista, TobsFiscoCollection* ACopia) {
   for (int j = 1; !L.LerGrupo(ANivel, "obsFisco", "", j).empty(); ++j) {
     auto& obs = ALista.New();
     obs.xCampo = Atributo(L, "xCampo");
@@ -79,7 +78,8 @@ bool TCFeR::LerXml() {
 
   std::string versaoLida;
   if (!L.LerGrupo(1, "infCFe").empty()) {
-    cfe.infCFe.ID = vero::rtl::StringReplace(vero::rtl::UpperCase(Atributo(L, "Id")), "CFE", "", vero::rtl::rfReplaceAll);
+    cfe.infCFe.ID =
+        vero::rtl::StringReplace(vero::rtl::UpperCase(Atributo(L, "Id")), "CFE", "", vero::rtl::rfReplaceAll);
     versaoLida = Atributo(L, "versao");
     cfe.infCFe.versao = Versao(versaoLida, cfe.infCFe.versao);
     cfe.infCFe.versaoSB = vero::rtl::StrToIntDef(Atributo(L, "versaoSB"), cfe.infCFe.versaoSB);
@@ -216,8 +216,7 @@ void TCFeR::LerDet(const std::string& AItens, char AAspas, Money V) {
   std::string resto = AItens;
   for (auto p = resto.find("<det nItem="); p != std::string::npos; p = resto.find("<det nItem=")) {
     const auto fimDet = resto.find("</det>", p);
-    const std::string item =
-        resto.substr(p, fimDet == std::string::npos ? std::string::npos : fimDet + 6 - p);
+    const std::string item = resto.substr(p, fimDet == std::string::npos ? std::string::npos : fimDet + 6 - p);
     L.SetArquivo("Item " + item);
 
     const auto a1 = item.find(AAspas, item.find("nItem=") + 6);

@@ -53,15 +53,20 @@ constexpr TParte cCompleto = TParte::Completo;
 
 // Group "ide" up to the software house's CNPJ, and after it.
 constexpr TElemento<Tide> kIdeAntesDoCNPJ[] = {
-    {"B03", "cNF", F::fcInteiro, 6, 6, 0, cCompleto, "Código do Documento Fiscal", [](const Tide& i) { return TVariant(i.cNF); }},
-    {"B04", "mod", F::fcInteiro, 2, 2, 0, cCompleto, "Modelo do Documento Fiscal", [](const Tide& i) { return TVariant(i.mod); }},
+    {"B03", "cNF", F::fcInteiro, 6, 6, 0, cCompleto, "Código do Documento Fiscal",
+     [](const Tide& i) { return TVariant(i.cNF); }},
+    {"B04", "mod", F::fcInteiro, 2, 2, 0, cCompleto, "Modelo do Documento Fiscal",
+     [](const Tide& i) { return TVariant(i.mod); }},
     {"B05", "nserieSAT", F::fcInteiro, 9, 9, 0, cCompleto, "Série do Documento Fiscal",
      [](const Tide& i) { return TVariant(i.nserieSAT); }},
     {"B06", "nCFe", F::fcInteiro, 6, 6, 0, cCompleto, "Número do Cupom Fiscal Eletronico",
      [](const Tide& i) { return TVariant(i.nCFe); }},
-    {"B07", "dEmi", F::fcDataCompacta, 8, 8, 0, cCompleto, "Data de emissão", [](const Tide& i) { return Dia(i.dEmi()); }},
-    {"B08", "hEmi", F::fcHoraCompacta, 6, 6, 0, cCompleto, "Hora de emissão", [](const Tide& i) { return Dia(i.hEmi()); }},
-    {"B09", "cDV", F::fcInteiro, 1, 1, 0, cCompleto, "Digito Verificador", [](const Tide& i) { return TVariant(i.cDV); }},
+    {"B07", "dEmi", F::fcDataCompacta, 8, 8, 0, cCompleto, "Data de emissão",
+     [](const Tide& i) { return Dia(i.dEmi()); }},
+    {"B08", "hEmi", F::fcHoraCompacta, 6, 6, 0, cCompleto, "Hora de emissão",
+     [](const Tide& i) { return Dia(i.hEmi()); }},
+    {"B09", "cDV", F::fcInteiro, 1, 1, 0, cCompleto, "Digito Verificador",
+     [](const Tide& i) { return TVariant(i.cDV); }},
     {"B10", "tpAmb", F::fcTexto, 1, 1, 0, cCompleto, "Identificação do Ambiente",
      [](const Tide& i) { return TVariant(cnv::TpAmbToStr(i.tpAmb)); }},
 };
@@ -133,10 +138,14 @@ bool GerarAssinatura(TVozuTagAssinatura AOpcao, const TSignature& s) {
   const bool assinada = !s.DigestValue.empty() && !s.SignatureValue.empty() && !s.X509Certificate.empty();
   const bool semValores = s.DigestValue.empty() && s.SignatureValue.empty() && s.X509Certificate.empty();
   switch (AOpcao) {
-    case TVozuTagAssinatura::taNunca: return false;
-    case TVozuTagAssinatura::taSempre: return true;
-    case TVozuTagAssinatura::taSomenteSeAssinada: return assinada;
-    case TVozuTagAssinatura::taSomenteParaNaoAssinada: return semValores;
+    case TVozuTagAssinatura::taNunca:
+      return false;
+    case TVozuTagAssinatura::taSempre:
+      return true;
+    case TVozuTagAssinatura::taSomenteSeAssinada:
+      return assinada;
+    case TVozuTagAssinatura::taSomenteParaNaoAssinada:
+      return semValores;
   }
   return false;
 }
@@ -149,7 +158,8 @@ std::string IdCFe(const std::string& AChave) {
 void GerarObservacoesFisco(vero::documents::TGerador& g, const TobsFiscoCollection& AObs, const char* AIdLista,
                            const char* AIdGrupo, const char* AIdTexto) {
   if (AObs.Count() > 10)
-    g.AdicionarAlerta(AIdLista, "obsFisco", "Observações de interesse do Fisco", std::string(cMaximoOcorrencias) + "10");
+    g.AdicionarAlerta(AIdLista, "obsFisco", "Observações de interesse do Fisco",
+                      std::string(cMaximoOcorrencias) + "10");
   for (const auto* obs : AObs) {
     const std::string campo = Trim(obs->xCampo);
     g.GerarGrupo("obsFisco xCampo=\"" + Atributo(g, campo) + "\"", AIdGrupo);
@@ -171,7 +181,9 @@ void GerarAssinaturaCFe(vero::documents::TGerador& g, TSignature& s, const std::
   g.GerarTexto(s.Gerador().ArquivoFormatoXML());
 }
 
-TCFeW::TCFeW(TCFe& ACFe) : fCFe(ACFe) { fGerador.SetTagsForaDoNivel("|?xml version|CFe xmlns|infCFe versao|obsCont|obsFisco|"); }
+TCFeW::TCFeW(TCFe& ACFe) : fCFe(ACFe) {
+  fGerador.SetTagsForaDoNivel("|?xml version|CFe xmlns|infCFe versao|obsCont|obsFisco|");
+}
 
 bool TCFeW::VersaoAoMenos(int64_t ADezMilesimos) const {
   return fCFe.infCFe.versaoDadosEnt >= Money::FromRaw(ADezMilesimos);
@@ -210,8 +222,7 @@ bool TCFeW::GerarXml(bool ApenasTagsAplicacao) {
   g.GerarGrupo("/infCFe");
 
   // The device signs: the application part never carries a signature.
-  if (!ApenasTagsAplicacao)
-    GerarAssinaturaCFe(g, fCFe.Signature, fCFe.infCFe.ID, fOpcoes.GerarTagAssinatura);
+  if (!ApenasTagsAplicacao) GerarAssinaturaCFe(g, fCFe.Signature, fCFe.infCFe.ID, fOpcoes.GerarTagAssinatura);
 
   g.GerarGrupo("/CFe");
   return g.ListaDeAlertas().Count() == 0;
@@ -324,8 +335,7 @@ void TCFeW::GerarProd(TDetCollectionItem& ADet) {
   g.GerarCampo(F::fcTexto, "I04", "xProd", 1, 120, cObrigatorio, p.xProd, "Descrição do Produto ou Serviço");
   g.GerarCampo(F::fcTexto, "I05", "NCM", 2, 8, v10 ? cObrigatorio : cOpcional, p.NCM, "Código NCM");
   if (VersaoAoMenos(800))
-    g.GerarCampo(F::fcTexto, "I05w", "CEST", 7, 7, cOpcional, p.CEST,
-                 "Código Identificador da Substitução Tributária");
+    g.GerarCampo(F::fcTexto, "I05w", "CEST", 7, 7, cOpcional, p.CEST, "Código Identificador da Substitução Tributária");
   g.GerarCampo(F::fcEspecial, "I06", "CFOP", 4, 4, cObrigatorio, vero::foundation::OnlyNumber(p.CFOP), "CFOP");
   g.GerarCampo(F::fcTexto, "I07", "uCom", 1, 6, cObrigatorio, p.uCom, "Unidade Comercial");
   g.GerarCampo(F::fcDecimal4, "I08", "qCom", 5, 15, cObrigatorio, p.qCom, "Quantidade Comercial");
@@ -342,8 +352,7 @@ void TCFeW::GerarProd(TDetCollectionItem& ADet) {
     g.GerarCampo(F::fcDecimal2, "I14", "vItem", 3, 15, cObrigatorio, D(p.vItem), "Valor líquido do Item");
     g.GerarCampo(F::fcDecimal2, "I15", "vRatDesc", 3, 15, cOpcional, D(p.vRatDesc),
                  "Rateio do desconto sobre subtotal");
-    g.GerarCampo(F::fcDecimal2, "I16", "vRatAcr", 3, 15, cOpcional, D(p.vRatAcr),
-                 "Rateio do acréscimo sobre subtotal");
+    g.GerarCampo(F::fcDecimal2, "I16", "vRatAcr", 3, 15, cOpcional, D(p.vRatAcr), "Rateio do acréscimo sobre subtotal");
   }
   for (const auto* obs : p.obsFiscoDet) {
     g.GerarGrupo("obsFiscoDet xCampoDet=\"" + Atributo(g, obs->xCampoDet) + "\"", "I18");
@@ -376,9 +385,12 @@ void TCFeW::GerarICMS(const TICMS& i) {
   using CS = cnv::TvknCSOSNIcms;
   using CI = cnv::TvknCSTIcms;
   const bool A = fApenasTagsAplicacao;
-  auto orig = [&] { g.GerarCampo(F::fcTexto, "N06", "Orig", 1, 1, cObrigatorio, cnv::OrigToStr(i.orig), "Origem da mercadoria"); };
+  auto orig = [&] {
+    g.GerarCampo(F::fcTexto, "N06", "Orig", 1, 1, cObrigatorio, cnv::OrigToStr(i.orig), "Origem da mercadoria");
+  };
   auto cst = [&] {
-    g.GerarCampo(F::fcTexto, "N07", "CST", 2, 2, cObrigatorio, cnv::ICMSCSTToStr(i.CST), "Código da situação tributária ");
+    g.GerarCampo(F::fcTexto, "N07", "CST", 2, 2, cObrigatorio, cnv::ICMSCSTToStr(i.CST),
+                 "Código da situação tributária ");
   };
   auto csosn = [&] {
     g.GerarCampo(F::fcTexto, "N10", "CSOSN", 3, 3, cObrigatorio, cnv::CSOSNToStr(i.CSOSN),
@@ -446,15 +458,46 @@ struct TGrupoContribuicao {
   const char* AlertaOutr;
 };
 
-constexpr TGrupoContribuicao kPIS{"PIS", "Q01", "PISAliq", "PISQtde", "PISNT", "PISSN", "PISOutr", "Q07", "Q08",
-                                  "pPIS", "Q09", "Alíquota do PIS (em percentual)", "Q11", "Q12", "vPIS", "Q10",
-                                  "Valor do PIS", 1, 1,
+constexpr TGrupoContribuicao kPIS{"PIS",
+                                  "Q01",
+                                  "PISAliq",
+                                  "PISQtde",
+                                  "PISNT",
+                                  "PISSN",
+                                  "PISOutr",
+                                  "Q07",
+                                  "Q08",
+                                  "pPIS",
+                                  "Q09",
+                                  "Alíquota do PIS (em percentual)",
+                                  "Q11",
+                                  "Q12",
+                                  "vPIS",
+                                  "Q10",
+                                  "Valor do PIS",
+                                  1,
+                                  1,
                                   "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> "
                                   "e <vAliqProd>"};
-constexpr TGrupoContribuicao kCOFINS{"COFINS", "S01", "COFINSAliq", "COFINSQtde", "COFINSNT", "COFINSSN",
-                                     "COFINSOutr", "S07", "S08", "pCOFINS", "S09",
-                                     "Alíquota da COFINS (em percentual)", "S11", "S12", "vCOFINS", "S10",
-                                     "Valor do COFINS", 5, 3,
+constexpr TGrupoContribuicao kCOFINS{"COFINS",
+                                     "S01",
+                                     "COFINSAliq",
+                                     "COFINSQtde",
+                                     "COFINSNT",
+                                     "COFINSSN",
+                                     "COFINSOutr",
+                                     "S07",
+                                     "S08",
+                                     "pCOFINS",
+                                     "S09",
+                                     "Alíquota da COFINS (em percentual)",
+                                     "S11",
+                                     "S12",
+                                     "vCOFINS",
+                                     "S10",
+                                     "Valor do COFINS",
+                                     5,
+                                     3,
                                      "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG "
                                      "<qBCProd> e <vAliqProd>"};
 
@@ -465,17 +508,30 @@ enum class TVariante { Aliq, Qtde, NT, SN, Outr };
 TVariante Variante(int AOrdinal) {
   // The code tables run 01..09, 49, 50...
   switch (AOrdinal) {
-    case 0: case 1: case 4: return TVariante::Aliq;
-    case 2: return TVariante::Qtde;
-    case 3: case 5: case 6: case 7: case 8: return TVariante::NT;
-    case 9: return TVariante::SN;
-    default: return TVariante::Outr;
+    case 0:
+    case 1:
+    case 4:
+      return TVariante::Aliq;
+    case 2:
+      return TVariante::Qtde;
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      return TVariante::NT;
+    case 9:
+      return TVariante::SN;
+    default:
+      return TVariante::Outr;
   }
 }
 
 void GerarContribuicao(vero::documents::TGerador& g, const TGrupoContribuicao& k, bool A, int AOrdinal,
                        const std::string& ACST, Money vBC, Money pAliq, Money qBCProd, Money vAliqProd, Money vValor) {
-  const auto cst = [&] { g.GerarCampo(F::fcTexto, k.IdCST, "CST", 2, 2, cObrigatorio, ACST, "Código da situação tributária "); };
+  const auto cst = [&] {
+    g.GerarCampo(F::fcTexto, k.IdCST, "CST", 2, 2, cObrigatorio, ACST, "Código da situação tributária ");
+  };
   const auto base = [&] {
     g.GerarCampo(F::fcDecimal2, k.IdvBC, "vBC", 3, 15, cObrigatorio, D(vBC), "Valor da BC do ICMS");
     g.GerarCampo(F::fcDecimal4, k.IdAliquota, k.TagAliquota, 5, 5, cObrigatorio, D(pAliq), k.DescAliquota);
@@ -542,8 +598,8 @@ void TCFeW::GerarPIS(const TPIS& p) {
 }
 
 void TCFeW::GerarCOFINS(const TCOFINS& c) {
-  GerarContribuicao(fGerador, kCOFINS, fApenasTagsAplicacao, static_cast<int>(c.CST), cnv::COFINSCSTToStr(c.CST),
-                    c.vBC, c.pCOFINS, c.qBCProd, c.vAliqProd, c.vCOFINS);
+  GerarContribuicao(fGerador, kCOFINS, fApenasTagsAplicacao, static_cast<int>(c.CST), cnv::COFINSCSTToStr(c.CST), c.vBC,
+                    c.pCOFINS, c.qBCProd, c.vAliqProd, c.vCOFINS);
 }
 
 void TCFeW::GerarPISST(const TPISST& p) {
@@ -558,15 +614,13 @@ void TCFeW::GerarPISST(const TPISST& p) {
     g.GerarCampo(F::fcDecimal4, "R04", "qBCProd", 5, 16, cOpcional, D(p.qBCProd), "BC da CIDE");
     g.GerarCampo(F::fcDecimal4, "R05", "vAliqProd", 5, 15, cOpcional, D(p.vAliqProd), "Valor da alíquota (em reais)");
   }
-  if (!fApenasTagsAplicacao)
-    g.GerarCampo(F::fcDecimal2, "R06", "vPIS", 3, 15, cObrigatorio, D(p.vPIS), "Valor do PIS");
+  if (!fApenasTagsAplicacao) g.GerarCampo(F::fcDecimal2, "R06", "vPIS", 3, 15, cObrigatorio, D(p.vPIS), "Valor do PIS");
   g.GerarGrupo("/PISST");
 }
 
 void TCFeW::GerarCOFINSST(const TCOFINSST& c) {
   auto& g = fGerador;
-  if (!(Positivo(c.vBC) || Positivo(c.pCOFINS) || Positivo(c.qBCProd) || Positivo(c.vAliqProd) ||
-        Positivo(c.vCOFINS)))
+  if (!(Positivo(c.vBC) || Positivo(c.pCOFINS) || Positivo(c.qBCProd) || Positivo(c.vAliqProd) || Positivo(c.vCOFINS)))
     return;
   g.GerarGrupo("COFINSST", "T01");
   if (!Positivo(c.qBCProd + c.vAliqProd)) {
@@ -638,7 +692,8 @@ void TCFeW::GerarPgto() {
                       std::string(cMaximoOcorrencias) + "10");
   for (const auto* mp : fCFe.Pagto) {
     g.GerarGrupo("MP", "WA02");
-    g.GerarCampo(F::fcTexto, "WA03", "cMP", 2, 2, cOpcional, cnv::CodigoMPToStr(mp->cMP), "Código do Meio de Pagamento");
+    g.GerarCampo(F::fcTexto, "WA03", "cMP", 2, 2, cOpcional, cnv::CodigoMPToStr(mp->cMP),
+                 "Código do Meio de Pagamento");
     g.GerarCampo(F::fcDecimal2, "WA04", "vMP", 3, 15, cObrigatorio, D(mp->vMP), "Valor do Meio de Pagamento");
     g.GerarCampo(F::fcInteiro, "WA05", "cAdmC", 3, 3, cOpcional, mp->cAdmC,
                  "Credenciadora de cartão de débito ou crédito");

@@ -78,8 +78,8 @@ std::string IdCFe(const std::string& AChave);
 
 // The observation groups "obsFisco" with their alerts; the three
 // identifiers are those of the list, the group and the text.
-void GerarObservacoesFisco(vero::documents::TGerador& AGerador, const TobsFiscoCollection& AObs,
-                           const char* AIdLista, const char* AIdGrupo, const char* AIdTexto);
+void GerarObservacoesFisco(vero::documents::TGerador& AGerador, const TobsFiscoCollection& AObs, const char* AIdLista,
+                           const char* AIdGrupo, const char* AIdTexto);
 
 // Appends the signature element after the signed group when the option asks
 // for it; its reference names the document's Id.

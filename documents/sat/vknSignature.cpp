@@ -53,8 +53,7 @@ bool TSignature::GerarXML() {
   g.GerarCampo(TFormatoCampo::fcTexto, "XS17", "DigestValue", 0, 999, 1, DigestValue, "Digest Value", false);
   g.GerarGrupo("/Reference");
   g.GerarGrupo("/SignedInfo");
-  g.GerarCampo(TFormatoCampo::fcTexto, "XS18", "SignatureValue", 0, 999, 1, SignatureValue, "Signature Value",
-               false);
+  g.GerarCampo(TFormatoCampo::fcTexto, "XS18", "SignatureValue", 0, 999, 1, SignatureValue, "Signature Value", false);
   g.GerarGrupo("KeyInfo", "XS19");
   g.GerarGrupo("X509Data", "XS20");
   g.GerarCampo(TFormatoCampo::fcTexto, "XS21", "X509Certificate", 0, 999, 1, X509Certificate, "X509 Certificate",

@@ -59,11 +59,11 @@ TEST(CFeW, ParteDaAplicacaoConfereComAAmostraNoANo) {
   const Strings esperadas = {
       "gerado: /CFe/infCFe/total/vCFeLei12741",
       "/CFe/infCFe/infAdic/infCpl: texto " + std::string("'Valores aproximados dos tributos:\\nFed R$   0,23 / Est R$ "
-                                                          "  0,36\\nFonte: IBPT (9oi3aC)\\n Balcao: Venda Balcao\\n "
-                                                          "TK: 100296906  SS: 100001680  VND: PATRI  OP\\n' / "
-                                                          "'Valores aproximados dos tributos:Fed R$   0,23 / Est R$ "
-                                                          "  0,36Fonte: IBPT (9oi3aC) Balcao: Venda Balcao TK: "
-                                                          "100296906  SS: 100001680  VND: PATRI  OP'"),
+                                                         "  0,36\\nFonte: IBPT (9oi3aC)\\n Balcao: Venda Balcao\\n "
+                                                         "TK: 100296906  SS: 100001680  VND: PATRI  OP\\n' / "
+                                                         "'Valores aproximados dos tributos:Fed R$   0,23 / Est R$ "
+                                                         "  0,36Fonte: IBPT (9oi3aC) Balcao: Venda Balcao TK: "
+                                                         "100296906  SS: 100001680  VND: PATRI  OP'"),
   };
   EXPECT_EQ(DiferencasXML(LerAmostra("enviardadosvenda/cfe.xml"), xml), esperadas) << xml;
   EXPECT_EQ(cfe.XMLOriginal, xml);
@@ -133,8 +133,7 @@ TEST_P(CFeWVersao, ElementosConformeOLeiaute) {
   EXPECT_EQ(xml.find("<cAut>AUT1</cAut>") != std::string::npos, k.cAut);
   EXPECT_EQ(xml.find("<cEAN>SEM GTIN</cEAN>") != std::string::npos, k.semGTIN);
   EXPECT_EQ(xml.find("<cANP>123456789</cANP>") != std::string::npos, k.cANP);
-  EXPECT_EQ(xml.find("<infAdic><obsFisco xCampo=\"c1\"><xTexto>t1</xTexto></obsFisco></infAdic>") !=
-                std::string::npos,
+  EXPECT_EQ(xml.find("<infAdic><obsFisco xCampo=\"c1\"><xTexto>t1</xTexto></obsFisco></infAdic>") != std::string::npos,
             k.obsNoInfAdic);
   EXPECT_EQ(xml.find("</infAdic><obsFisco xCampo=\"c2\"><xTexto>t2</xTexto></obsFisco></infCFe>") != std::string::npos,
             k.obsNoDocumento)
@@ -148,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Versoes, CFeWVersao,
                                            CasoVersao{0.08, true, false, false, false, false, true},
                                            CasoVersao{0.09, true, true, false, false, false, true},
                                            CasoVersao{0.10, true, true, true, true, false, true}),
-                         [](const auto& info) { return "V0" + std::to_string(static_cast<int>(info.param.versao * 100 + 0.5)); });
+                         [](const auto& info) {
+                           return "V0" + std::to_string(static_cast<int>(info.param.versao * 100 + 0.5));
+                         });
 
 TEST(CFeW, CombustivelTruncaEUsaTresDecimais) {
   for (const bool combustivel : {true, false}) {
@@ -161,8 +162,7 @@ TEST(CFeW, CombustivelTruncaEUsaTresDecimais) {
                                    : "<vUnCom>4.50</vUnCom><indRegra>A</indRegra>"),
               std::string::npos)
         << xml;
-    EXPECT_EQ(d.Prod.indRegra,
-              combustivel ? cnv::TvknindRegra::irTruncamento : cnv::TvknindRegra::irArredondamento);
+    EXPECT_EQ(d.Prod.indRegra, combustivel ? cnv::TvknindRegra::irTruncamento : cnv::TvknindRegra::irArredondamento);
   }
 }
 
@@ -178,7 +178,8 @@ TEST(CFeW, GruposDeImpostoPeloRegimeEPelaSituacao) {
   using CI = cnv::TvknCSTIcms;
   using CS = cnv::TvknCSOSNIcms;
   const Caso casos[] = {
-      {RT::RTSimplesNacional, CI::cst00, CS::csosn102, 0, "<ICMS><ICMSSN102><Orig>0</Orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>"},
+      {RT::RTSimplesNacional, CI::cst00, CS::csosn102, 0,
+       "<ICMS><ICMSSN102><Orig>0</Orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>"},
       {RT::RTSimplesNacional, CI::cst00, CS::csosn900, 0,
        "<ICMS><ICMSSN900><Orig>0</Orig><CSOSN>900</CSOSN><pICMS>1.00</pICMS><vICMS>0.50</vICMS></ICMSSN900></ICMS>"},
       {RT::RTSimplesNacional, CI::cst00, CS::csosn101, 0, "<ICMS></ICMS>"},

@@ -12,8 +12,8 @@
 #include "documents/sat/VozuSAT.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuBase64.h"
+#include "foundation/text/VozuUtilBase.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::sat {

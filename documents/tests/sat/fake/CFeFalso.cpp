@@ -193,11 +193,14 @@ std::string Assinar(const char* raiz, xmlNodePtr infCFe, const std::string& id) 
   const std::string corpo =
       "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"></CanonicalizationMethod>"
       "<SignatureMethod Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"></SignatureMethod>"
-      "<Reference URI=\"#" + id + "\"><Transforms>"
+      "<Reference URI=\"#" +
+      id +
+      "\"><Transforms>"
       "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"></Transform>"
       "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"></Transform></Transforms>"
       "<DigestMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"></DigestMethod>"
-      "<DigestValue>" + Sha256(grupo) + "</DigestValue></Reference>";
+      "<DigestValue>" +
+      Sha256(grupo) + "</DigestValue></Reference>";
   // SignedInfo as canonicalised inside Signature: the namespace is inherited.
   const std::string assinado = std::string("<SignedInfo xmlns=\"") + cDSig + "\">" + corpo + "</SignedInfo>";
   return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + raiz + ">" + grupo + "<Signature xmlns=\"" +
@@ -227,8 +230,8 @@ const char* cSerie = "900004019";
 const char* cUF = "35";
 
 // The identification a device adds before and after the point of sale's.
-void CompletarIde(xmlNodePtr ide, int nCFe, const std::string& cNF, const std::string& dEmi,
-                  const std::string& hEmi, int cDV, const std::string& qrcode, bool comAmbiente) {
+void CompletarIde(xmlNodePtr ide, int nCFe, const std::string& cNF, const std::string& dEmi, const std::string& hEmi,
+                  int cDV, const std::string& qrcode, bool comAmbiente) {
   InserirAntes(ide, Novo("cUF", cUF), {"CNPJ"});
   InserirAntes(ide, Novo("cNF", cNF), {"CNPJ"});
   InserirAntes(ide, Novo("mod", "59"), {"CNPJ"});
@@ -254,8 +257,8 @@ xmlNodePtr Endereco() {
 std::string Chave44(const std::string& cnpj, int nCFe, const std::string& cNF, const std::string& dEmi, int& cDV) {
   std::string cnpj14 = cnpj;
   if (cnpj14.size() < 14) cnpj14.insert(0, 14 - cnpj14.size(), '0');
-  const std::string sem = std::string(cUF) + dEmi.substr(2, 4) + cnpj14.substr(0, 14) + "59" + cSerie +
-                          Zeros(nCFe, 6) + cNF;
+  const std::string sem =
+      std::string(cUF) + dEmi.substr(2, 4) + cnpj14.substr(0, 14) + "59" + cSerie + Zeros(nCFe, 6) + cNF;
   cDV = Digito(sem);
   return sem + std::to_string(cDV);
 }
@@ -353,10 +356,9 @@ TDocumentoAssinado MontarCFe(const std::string& ADados, int ANumeroCFe) {
   InserirAntes(emit, Novo("cRegTrib", simples ? "1" : "3"), {"cRegTribISSQN", "indRatISSQN"});
 
   xmlNodePtr icmsTot = xmlNewNode(nullptr, X("ICMSTot"));
-  const std::pair<const char*, double> totais[] = {{"vICMS", vICMSTotal},   {"vProd", vProdTotal},
-                                                   {"vDesc", vDescTotal},   {"vPIS", vPISTotal},
-                                                   {"vCOFINS", vCOFINSTotal}, {"vPISST", 0},
-                                                   {"vCOFINSST", 0},        {"vOutro", vOutroTotal}};
+  const std::pair<const char*, double> totais[] = {
+      {"vICMS", vICMSTotal},     {"vProd", vProdTotal}, {"vDesc", vDescTotal}, {"vPIS", vPISTotal},
+      {"vCOFINS", vCOFINSTotal}, {"vPISST", 0},         {"vCOFINSST", 0},      {"vOutro", vOutroTotal}};
   for (const auto& [nome, valor] : totais) xmlAddChild(icmsTot, Novo(nome, Dec(valor, 2)));
   r.Valor = Dec(vCFe, 2);
   xmlNodePtr vcfe = Novo("vCFe", r.Valor);

@@ -14,7 +14,7 @@ struct TDocumentoAssinado {
   std::string Valor;  // vCFe as written
   std::string CNPJCPF;
   std::string AssinaturaQRCODE;
-  std::string Erro;   // why XML is empty
+  std::string Erro;  // why XML is empty
 };
 
 TDocumentoAssinado MontarCFe(const std::string& ADados, int ANumeroCFe);
