@@ -76,24 +76,74 @@ void LerEmissao(const TLeitorIni& L, Tide& ide) {
   if (vero::rtl::TryStrToTime(L.Texto(s, "hEmi"), v)) ide.SethEmi(v);
 }
 
+// An amount key of a group, with the key read when it is absent.
+template <typename Grupo>
+struct TValorIni {
+  const char* Chave;
+  const char* Alternativa;
+  Money Grupo::*Campo;
+};
+
+template <typename Grupo, size_t N>
+void LerValores(const TLeitorIni& L, const std::string& S, const TValorIni<Grupo> (&ATabela)[N], Grupo& AGrupo) {
+  for (const auto& k : ATabela) AGrupo.*(k.Campo) = L.Valor(S, k.Chave, k.Alternativa);
+}
+
+constexpr TValorIni<TICMS> kICMS[] = {{"pICMS", "Aliquota", &TICMS::pICMS}, {"vICMS", "Valor", &TICMS::vICMS}};
+constexpr TValorIni<TPIS> kPIS[] = {{"vBC", "ValorBase", &TPIS::vBC},
+                                    {"pPIS", "Aliquota", &TPIS::pPIS},
+                                    {"qBCProd", "Quantidade", &TPIS::qBCProd},
+                                    {"vAliqProd", "ValorAliquota", &TPIS::vAliqProd},
+                                    {"vPIS", "Valor", &TPIS::vPIS}};
+constexpr TValorIni<TPISST> kPISST[] = {{"vBC", "ValorBase", &TPISST::vBC},
+                                        {"pPis", "AliquotaPerc", &TPISST::pPIS},
+                                        {"qBCProd", "Quantidade", &TPISST::qBCProd},
+                                        {"vAliqProd", "AliquotaValor", &TPISST::vAliqProd},
+                                        {"vPIS", "ValorPISST", &TPISST::vPIS}};
+constexpr TValorIni<TCOFINS> kCOFINS[] = {{"vBC", "ValorBase", &TCOFINS::vBC},
+                                          {"pCOFINS", "Aliquota", &TCOFINS::pCOFINS},
+                                          {"qBCProd", "Quantidade", &TCOFINS::qBCProd},
+                                          {"vAliqProd", "ValorAliquota", &TCOFINS::vAliqProd},
+                                          {"vCOFINS", "Valor", &TCOFINS::vCOFINS}};
+constexpr TValorIni<TCOFINSST> kCOFINSST[] = {{"vBC", "ValorBase", &TCOFINSST::vBC},
+                                              {"pCOFINS", "AliquotaPerc", &TCOFINSST::pCOFINS},
+                                              {"qBCProd", "Quantidade", &TCOFINSST::qBCProd},
+                                              {"vAliqProd", "AliquotaValor", &TCOFINSST::vAliqProd},
+                                              {"vCOFINS", "ValorCOFINSST", &TCOFINSST::vCOFINS}};
+constexpr TValorIni<TISSQN> kISSQN[] = {{"vDeducISSQN", "", &TISSQN::vDeducISSQN},
+                                        {"vBC", "ValorBase", &TISSQN::vBC},
+                                        {"vAliq", "Aliquota", &TISSQN::vAliq},
+                                        {"vISSQN", "ValorISSQN", &TISSQN::vISSQN}};
+constexpr TValorIni<TProd> kProd[] = {{"vProd", "ValorTotal", &TProd::vProd}, {"vDesc", "ValorDesconto", &TProd::vDesc},
+                                      {"vOutro", "", &TProd::vOutro},         {"vItem", "", &TProd::vItem},
+                                      {"vRatDesc", "", &TProd::vRatDesc},     {"vRatAcr", "", &TProd::vRatAcr}};
+constexpr TValorIni<TICMSTot> kICMSTot[] = {{"vICMS", "ValorICMS", &TICMSTot::vICMS},
+                                            {"vProd", "ValorProduto", &TICMSTot::vProd},
+                                            {"vDesc", "ValorDesconto", &TICMSTot::vDesc},
+                                            {"vPIS", "ValorPIS", &TICMSTot::vPIS},
+                                            {"vCOFINS", "ValorCOFINS", &TICMSTot::vCOFINS},
+                                            {"vPISST", "ValorPISST", &TICMSTot::vPISST},
+                                            {"vCOFINSST", "ValorCOFINSST", &TICMSTot::vCOFINSST},
+                                            {"vOutro", "ValorOutrasDespesas", &TICMSTot::vOutro}};
+// Keys of section "Total", else of section "ISSQNtot".
+constexpr TValorIni<TISSQNtot> kISSQNtot[] = {
+    {"vBC", "ValorBaseISS", &TISSQNtot::vBC},        {"vISS", "ValorISSQN", &TISSQNtot::vISS},
+    {"vPIS", "ValorPISISS", &TISSQNtot::vPIS},       {"vCOFINS", "ValorCONFINSISS", &TISSQNtot::vCOFINS},
+    {"vPISST", "ValorPISISSST", &TISSQNtot::vPISST}, {"vCOFINSST", "ValorCONFINSISSST", &TISSQNtot::vCOFINSST}};
+
 void LerItemImpostos(const TLeitorIni& L, const std::string& n, TImposto& imp) {
   std::string s = "ICMS" + n;
   if (L.Existe(s, "CST") || L.Existe(s, "CSOSN")) {
     imp.ICMS.orig = Codigo<cnv::TvknOrigemMercadoria>(cnv::StrToOrig, L.Texto(s, "orig", "Origem", "0"));
     imp.ICMS.CST = Codigo<cnv::TvknCSTIcms>(cnv::StrToICMSCST, L.Texto(s, "CST", "00"));
     imp.ICMS.CSOSN = Codigo<cnv::TvknCSOSNIcms>(cnv::StrToCSOSN, L.Texto(s, "CSOSN", ""));
-    imp.ICMS.pICMS = L.Valor(s, "pICMS", "Aliquota");
-    imp.ICMS.vICMS = L.Valor(s, "vICMS", "Valor");
+    LerValores(L, s, kICMS, imp.ICMS);
   }
 
   s = "PIS" + n;
   if (L.Existe(s, "CST")) {
     imp.PIS.CST = Codigo<cnv::TvknCstPis>(cnv::StrToPISCST, L.Texto(s, "CST", "01"));
-    imp.PIS.vBC = L.Valor(s, "vBC", "ValorBase");
-    imp.PIS.pPIS = L.Valor(s, "pPIS", "Aliquota");
-    imp.PIS.qBCProd = L.Valor(s, "qBCProd", "Quantidade");
-    imp.PIS.vAliqProd = L.Valor(s, "vAliqProd", "ValorAliquota");
-    imp.PIS.vPIS = L.Valor(s, "vPIS", "Valor");
+    LerValores(L, s, kPIS, imp.PIS);
   }
 
   auto temST = [&L](const std::string& sec) {
@@ -101,41 +151,22 @@ void LerItemImpostos(const TLeitorIni& L, const std::string& n, TImposto& imp) {
            L.Existe(sec, "qBCProd");
   };
   s = "PISST" + n;
-  if (temST(s)) {
-    imp.PISST.vBC = L.Valor(s, "vBC", "ValorBase");
-    imp.PISST.pPIS = L.Valor(s, "pPis", "AliquotaPerc");
-    imp.PISST.qBCProd = L.Valor(s, "qBCProd", "Quantidade");
-    imp.PISST.vAliqProd = L.Valor(s, "vAliqProd", "AliquotaValor");
-    imp.PISST.vPIS = L.Valor(s, "vPIS", "ValorPISST");
-  }
+  if (temST(s)) LerValores(L, s, kPISST, imp.PISST);
 
   s = "COFINS" + n;
   if (L.Existe(s, "CST")) {
     imp.COFINS.CST = Codigo<cnv::TvknCstCofins>(cnv::StrToCOFINSCST, L.Texto(s, "CST", "01"));
-    imp.COFINS.vBC = L.Valor(s, "vBC", "ValorBase");
-    imp.COFINS.pCOFINS = L.Valor(s, "pCOFINS", "Aliquota");
-    imp.COFINS.qBCProd = L.Valor(s, "qBCProd", "Quantidade");
-    imp.COFINS.vAliqProd = L.Valor(s, "vAliqProd", "ValorAliquota");
-    imp.COFINS.vCOFINS = L.Valor(s, "vCOFINS", "Valor");
+    LerValores(L, s, kCOFINS, imp.COFINS);
   }
 
   s = "COFINSST" + n;
-  if (temST(s)) {
-    imp.COFINSST.vBC = L.Valor(s, "vBC", "ValorBase");
-    imp.COFINSST.pCOFINS = L.Valor(s, "pCOFINS", "AliquotaPerc");
-    imp.COFINSST.qBCProd = L.Valor(s, "qBCProd", "Quantidade");
-    imp.COFINSST.vAliqProd = L.Valor(s, "vAliqProd", "AliquotaValor");
-    imp.COFINSST.vCOFINS = L.Valor(s, "vCOFINS", "ValorCOFINSST");
-  }
+  if (temST(s)) LerValores(L, s, kCOFINSST, imp.COFINSST);
 }
 
 void LerItemISSQN(const TMemIniFile& ini, const TLeitorIni& L, const std::string& n, TISSQN& iss) {
   const std::string s = "ISSQN" + n;
   if (!ini.SectionExists(s)) return;
-  iss.vDeducISSQN = L.Valor(s, "vDeducISSQN");
-  iss.vBC = L.Valor(s, "vBC", "ValorBase");
-  iss.vAliq = L.Valor(s, "vAliq", "Aliquota");
-  iss.vISSQN = L.Valor(s, "vISSQN", "ValorISSQN");
+  LerValores(L, s, kISSQN, iss);
   iss.cMunFG = L.Inteiro(s, "cMunFG", "MunicipioFatoGerador", 0);
   iss.cListServ = L.Texto(s, "cListServ", "CodigoServico", "");
   iss.cServTribMun = L.Texto(s, "cServTribMun");
@@ -162,13 +193,8 @@ void LerItens(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
     p.Combustivel = L.Inteiro(s, "Combustivel", 0) == 1;
     p.qCom = L.Real(s, "qCom", "Quantidade");
     p.vUnCom = L.Real(s, "vUnCom", "ValorUnitario");
-    p.vProd = L.Valor(s, "vProd", "ValorTotal");
     p.indRegra = Codigo<cnv::TvknindRegra>(cnv::StrToindRegra, L.Texto(s, "indRegra", "A"));
-    p.vDesc = L.Valor(s, "vDesc", "ValorDesconto");
-    p.vOutro = L.Valor(s, "vOutro");
-    p.vItem = L.Valor(s, "vItem");
-    p.vRatDesc = L.Valor(s, "vRatDesc");
-    p.vRatAcr = L.Valor(s, "vRatAcr");
+    LerValores(L, s, kProd, p);
     det.Imposto.vItem12741 = L.Valor(s, "vItem12741", "vTotTrib");
 
     for (int j = 1;; ++j) {
@@ -187,22 +213,10 @@ void LerItens(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
 
 void LerTotais(const TLeitorIni& L, TTotal& t, TMPCollection& pagto) {
   const std::string s = "Total";
-  t.ICMSTot.vICMS = L.Valor(s, "vICMS", "ValorICMS");
-  t.ICMSTot.vProd = L.Valor(s, "vProd", "ValorProduto");
-  t.ICMSTot.vDesc = L.Valor(s, "vDesc", "ValorDesconto");
-  t.ICMSTot.vPIS = L.Valor(s, "vPIS", "ValorPIS");
-  t.ICMSTot.vCOFINS = L.Valor(s, "vCOFINS", "ValorCOFINS");
-  t.ICMSTot.vPISST = L.Valor(s, "vPISST", "ValorPISST");
-  t.ICMSTot.vCOFINSST = L.Valor(s, "vCOFINSST", "ValorCOFINSST");
-  t.ICMSTot.vOutro = L.Valor(s, "vOutro", "ValorOutrasDespesas");
+  LerValores(L, s, kICMSTot, t.ICMSTot);
   t.vCFe = L.Valor(s, "vCFe", "ValorNota");
   t.vCFeLei12741 = L.Valor(s, "vCFeLei12741", "vTotTrib");
-  t.ISSQNtot.vBC = L.Valor2(s, "vBC", "ISSQNtot", "ValorBaseISS");
-  t.ISSQNtot.vISS = L.Valor2(s, "vISS", "ISSQNtot", "ValorISSQN");
-  t.ISSQNtot.vPIS = L.Valor2(s, "vPIS", "ISSQNtot", "ValorPISISS");
-  t.ISSQNtot.vCOFINS = L.Valor2(s, "vCOFINS", "ISSQNtot", "ValorCONFINSISS");
-  t.ISSQNtot.vPISST = L.Valor2(s, "vPISST", "ISSQNtot", "ValorPISISSST");
-  t.ISSQNtot.vCOFINSST = L.Valor2(s, "vCOFINSST", "ISSQNtot", "ValorCONFINSISSST");
+  for (const auto& k : kISSQNtot) t.ISSQNtot.*(k.Campo) = L.Valor2(s, k.Chave, "ISSQNtot", k.Alternativa);
   t.DescAcrEntr.vAcresSubtot = L.Valor2(s, "vAcresSubtot", "DescAcrEntr", "vAcresSubtot");
   t.DescAcrEntr.vDescSubtot = L.Valor2(s, "vDescSubtot", "DescAcrEntr", "vDescSubtot");
   pagto.vTroco = L.Valor(s, "vTroco");
