@@ -63,6 +63,7 @@ vPIS=1.50
 vTroco=0,50
 [ISSQNtot]
 ValorPISISS=2.00
+ValorISSQN=3
 [DescAcrEntr]
 vDescSubtot=0.10
 [pag001]
@@ -112,6 +113,8 @@ TEST(CFeIni, LeAVendaComAsChavesAlternativas) {
   EXPECT_EQ(c.Total.ICMSTot.vPIS, M(1.5));
   EXPECT_EQ(c.Total.ISSQNtot.vPIS, M(1.5));
   EXPECT_EQ(c.Total.DescAcrEntr.vDescSubtot, M(0.1));
+  // Without the key in section Total, the ISSQN total comes from its own.
+  EXPECT_EQ(c.Total.ISSQNtot.vISS, M(3));
   EXPECT_EQ(c.Pagto.vTroco, M(0.5));
   ASSERT_EQ(c.Pagto.Count(), 2);
   EXPECT_EQ(c.Pagto.Item(1).cMP, cnv::TvknCodigoMP::mpCartaodeCredito);
