@@ -63,7 +63,9 @@ TVozuSAT::TVozuSAT()
     : fSSL(std::make_unique<vero::documents::TDFeSSL>()),
       fConfig(std::make_unique<TVozuSATConfig>(*this)),
       fConfigArquivos(std::make_unique<TVozuSATConfigArquivos>(*this)),
-      fSATClass(std::make_unique<TVozuSATClass>(*this)) {}
+      fSATClass(std::make_unique<TVozuSATClass>(*this)),
+      fCFe(std::make_unique<TCFe>()),
+      fCFeCanc(std::make_unique<TCFeCanc>()) {}
 
 // The driver goes first: its destruction releases the library.
 TVozuSAT::~TVozuSAT() { fSATClass.reset(); }
@@ -224,6 +226,10 @@ std::string TVozuSAT::ExecutarComando(const std::string& AComando, Chamada&& ACh
   return resposta;
 }
 
+std::string TVozuSAT::ExecutarComandoCFe(const std::string& AComando, const std::function<std::string()>& AChamada) {
+  return ExecutarComando(AComando, AChamada);
+}
+
 // Our strings are UTF-8 throughout: an answer in another code page is
 // converted to it, any other is taken as it came.
 std::string TVozuSAT::DecodificarPaginaDeCodigoSAT(const std::string& ATexto) {
@@ -279,21 +285,27 @@ std::string TVozuSAT::ConsultarStatusOperacional() {
 }
 
 std::string TVozuSAT::ConsultarNumeroSessao(int32_t cNumeroDeSessao) {
-  return ExecutarComando("ConsultarNumeroSessao( " + Texto(cNumeroDeSessao) + " )", [&] {
+  std::string r = ExecutarComando("ConsultarNumeroSessao( " + Texto(cNumeroDeSessao) + " )", [&] {
     fSessaoAVerificar = cNumeroDeSessao;
     std::string e;
     if (OnConsultarNumeroSessao) OnConsultarNumeroSessao(Texto(cNumeroDeSessao), e);
     return e.empty() ? fSATClass->ConsultarNumeroSessao(cNumeroDeSessao) : e;
   });
+  ProcessarRespostaVenda();
+  ProcessarRespostaCancelamento();
+  return r;
 }
 
 std::string TVozuSAT::ConsultarUltimaSessaoFiscal() {
-  return ExecutarComando("ConsultarUltimaSessaoFiscal", [&] {
+  std::string r = ExecutarComando("ConsultarUltimaSessaoFiscal", [&] {
     fSessaoAVerificar = -1;
     std::string e;
     if (OnConsultarUltimaSessaoFiscal) OnConsultarUltimaSessaoFiscal(e);
     return e.empty() ? fSATClass->ConsultarUltimaSessaoFiscal() : e;
   });
+  ProcessarRespostaVenda();
+  ProcessarRespostaCancelamento();
+  return r;
 }
 
 std::string TVozuSAT::TrocarCodigoDeAtivacao(const std::string& codigoDeAtivacaoOuEmergencia, int32_t opcao,

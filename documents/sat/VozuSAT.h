@@ -14,6 +14,8 @@
 #include "documents/sat/VozuSATClass.h"
 #include "documents/sat/VozuSATConfig.h"
 #include "documents/sat/VozuSATResposta.h"
+#include "documents/sat/vknCFe.h"
+#include "documents/sat/vknCFeCanc.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents {
@@ -37,6 +39,11 @@ class TVozuSAT {
   // The signing back-ends the command layer uses for the software-house
   // signature.
   vero::documents::TDFeSSL& SSL() { return *fSSL; }
+  // The current sale and cancellation, and the batches of each.
+  TCFe& CFe() { return *fCFe; }
+  TCFeCanc& CFeCanc() { return *fCFeCanc; }
+  TLoteCFeCollection& LoteCFe() { return fLoteCFe; }
+  TLoteCFeCancCollection& LoteCFeCanc() { return fLoteCFeCanc; }
 
   // ---- settings ----
   TVozuSATModelo Modelo() const { return fModelo; }
@@ -55,6 +62,8 @@ class TVozuSAT {
   std::function<void(const std::string& ALogLine, bool& Tratado)> OnGravarLog;
   std::function<void(TVozuSAT& Sender)> OnAguardandoRespostaChange;
   std::function<void(const std::string& ADados, std::string& ARetorno)> OnConsultarNumeroSessao;
+  std::function<void(const std::string& ADados, std::string& ARetorno)> OnEnviarDadosVenda;
+  std::function<void(const std::string& ADados, std::string& ARetorno)> OnCancelarUltimaVenda;
   std::function<void(std::string& ARetorno)> OnConsultaStatusOperacional;
   std::function<void(std::string& ARetorno)> OnExtrairLogs;
   std::function<void(std::string& ARetorno)> OnConsultarSAT;
@@ -88,6 +97,26 @@ class TVozuSAT {
   void ExtrairLogs(const std::string& NomeArquivo);
   void ExtrairLogs(std::vector<std::string>& ALinhas);
   void ExtrairLogs(std::ostream& AStream);
+  std::string EnviarDadosVenda(const std::string& dadosVenda);
+  // Sends the application part of CFe().
+  std::string EnviarDadosVenda();
+  std::string CancelarUltimaVenda(const std::string& chave, const std::string& dadosCancelamento);
+  // Cancels CFe() through CFeCanc().
+  std::string CancelarUltimaVenda();
+  std::string TesteFimAFim(const std::string& dadosVenda);
+
+  // ---- documents ----
+  // Clears the sale (the component's own when none is given) and fills what
+  // the settings know: software house, till, environment, issuer, layout.
+  void InicializaCFe(TCFe* ACFe = nullptr);
+  void CFe2CFeCanc();
+  std::string GerarCFeIni();
+  // The folder of the document (created when missing) plus the name, by
+  // default the prefix and the key, the suffix and the extension.
+  std::string CalcCFeNomeArq(const std::string& Pasta, const std::string& NomeArquivo = "",
+                             const std::string& Sufixo = "", const std::string& Extensao = ".xml");
+  std::string CalcCFeCancNomeArq(const std::string& Pasta, const std::string& NomeArquivo = "",
+                                 const std::string& Sufixo = "", const std::string& Extensao = ".xml");
 
   double VerificarVersaoSAT(double AVersao = 0);
   std::string DecodificarPaginaDeCodigoSAT(const std::string& ATexto);
@@ -98,6 +127,13 @@ class TVozuSAT {
  private:
   template <typename Chamada>
   std::string ExecutarComando(const std::string& AComando, Chamada&& AChamada);
+  std::string ExecutarComandoCFe(const std::string& AComando, const std::function<std::string()>& AChamada);
+  // What the answers carrying a CF-e leave in the documents and files.
+  void ProcessarRespostaVenda();
+  void ProcessarRespostaCancelamento();
+  void ProcessarRespostaTeste();
+  // The base name of a saved request: prefix, time and session.
+  std::string NomeEnvio();
   void IniciaComando();
   std::string FinalizaComando(const std::string& AResposta);
   void GravarLog(const std::string& ATexto);
@@ -111,6 +147,10 @@ class TVozuSAT {
   TVozuSATResposta fResposta;
   TVozuSATStatus fStatus;
   std::unique_ptr<TVozuSATClass> fSATClass;
+  std::unique_ptr<TCFe> fCFe;
+  std::unique_ptr<TCFeCanc> fCFeCanc;
+  TLoteCFeCollection fLoteCFe;
+  TLoteCFeCancCollection fLoteCFeCanc;
 
   TVozuSATModelo fModelo = TVozuSATModelo::satNenhum;
   std::string fNomeDLL;

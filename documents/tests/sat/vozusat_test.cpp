@@ -173,7 +173,10 @@ TEST_F(Componente, ZeroTentativasLevantaSemConsultar) {
 TEST_F(Componente, UltimaSessaoFiscalAceitaQualquerSessao) {
   sat.ValidarNumeroSessaoResposta = true;
   sat.Inicializar();
-  sat.SATClass().EnviarDadosVenda("<CFe/>");  // the device keeps it as its last fiscal session
+  // The device keeps it as its last fiscal session.
+  sat.SATClass().EnviarDadosVenda(
+      "<CFe><infCFe versaoDadosEnt=\"0.07\"><ide/><emit><CNPJ>08723218000186</CNPJ></emit><total/><pgto/>"
+      "</infCFe></CFe>");
   const std::string r = sat.ConsultarUltimaSessaoFiscal();
   EXPECT_NE(sat.Resposta().numeroSessao, sat.numeroSessao());
   EXPECT_EQ(sat.Resposta().codigoDeRetorno, 6000);

@@ -87,7 +87,9 @@ TEST_F(Driver, SemEventoOCodigoEhTextoVazioNuncaNulo) {
 TEST_F(Driver, OperacoesDeVendaDoDriverPassamOsDadosIntactos) {
   sat.Inicializar();
   auto& d = sat.SATClass();
-  const std::string xml = "<CFe> á </CFe>";
+  const std::string xml =
+      "<CFe><infCFe versaoDadosEnt=\"0.07\"><ide/><emit><CNPJ>08723218000186</CNPJ></emit><total/><pgto/>"
+      "<infAdic><infCpl> á </infCpl></infAdic></infCFe></CFe>";
   EXPECT_NE(d.EnviarDadosVenda(xml).find("|06000|0000|"), std::string::npos);
   EXPECT_EQ(falso.UltimaChamada(), "EnviarDadosVenda|" + std::to_string(sat.numeroSessao()) + "|12345678|" + xml);
   d.CancelarUltimaVenda("CFe123", "<CFeCanc/>");

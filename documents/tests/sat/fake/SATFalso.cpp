@@ -1,7 +1,8 @@
 // A SAT library of our own for the tests: the sixteen exports answer the way
 // a device does (pipe-delimited, the caller's session first), keep every
-// answer for ConsultarNumeroSessao, and a few extra exports steer it into
-// answering another session, an error code, an empty text or late.
+// answer for ConsultarNumeroSessao, sign the sales and cancellations they
+// receive, and a few extra exports steer it into answering another session,
+// an error code, an empty text or late.
 
 #include <chrono>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <map>
 #include <string>
 #include <thread>
+
+#include "CFeFalso.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ struct Estado {
   int atrasoMs = 0;
   int camposStatus = 28;
   std::string resposta;
+  int numeroCFe = 0;
+  satfalso::TDocumentoAssinado ultimaVenda;
 };
 
 Estado& E() {
@@ -156,7 +161,17 @@ const char* BloquearSAT(int32_t sessao, const char* codigo) {
 const char* CancelarUltimaVenda(int32_t sessao, const char* codigo, const char* chave, const char* dados) {
   Anota("CancelarUltimaVenda|" + std::to_string(sessao) + "|" + S(codigo) + "|" + S(chave) + "|" + S(dados));
   if (const char* r = ConfereCodigo(sessao, codigo, "07")) return r;
-  return Fiscal(sessao, "07000|0000|Cupom cancelado com sucesso|||" + Base64(S(dados)) + "|", "07");
+  Estado& e = E();
+  // Only the last sale can be cancelled.
+  if (!e.ultimaVenda.Chave.empty() && S(chave) != "CFe" + e.ultimaVenda.Chave)
+    return Fiscal(sessao, "07007|0000|Chave de acesso não corresponde ao último CF-e-SAT emitido|||", "07");
+  const auto canc = satfalso::MontarCFeCanc(S(dados), ++e.numeroCFe, e.ultimaVenda.XML);
+  if (canc.XML.empty()) return Fiscal(sessao, "07098|1999|" + canc.Erro + "|||", "07");
+  return Fiscal(sessao,
+                "07000|0000|Cupom cancelado com sucesso + conteúdo CF-e-SAT cancelado|||" + Base64(canc.XML) +
+                    "|20150911175921|CFe" + canc.Chave + "|" + canc.Valor + "|" + canc.CNPJCPF + "|" +
+                    canc.AssinaturaQRCODE,
+                "07");
 }
 
 const char* ComunicarCertificadoICPBRASIL(int32_t sessao, const char* codigo, const char* certificado) {
@@ -200,7 +215,15 @@ const char* DesbloquearSAT(int32_t sessao, const char* codigo) {
 const char* EnviarDadosVenda(int32_t sessao, const char* codigo, const char* dados) {
   Anota("EnviarDadosVenda|" + std::to_string(sessao) + "|" + S(codigo) + "|" + S(dados));
   if (const char* r = ConfereCodigo(sessao, codigo, "06")) return r;
-  return Fiscal(sessao, "06000|0000|Emitido com sucesso + conteúdo notas.|||" + Base64(S(dados)) + "|", "06");
+  Estado& e = E();
+  const auto cfe = satfalso::MontarCFe(S(dados), e.numeroCFe + 1);
+  if (cfe.XML.empty()) return Fiscal(sessao, "06010|1999|" + cfe.Erro + "|||", "06");
+  ++e.numeroCFe;
+  e.ultimaVenda = cfe;
+  return Fiscal(sessao,
+                "06000|0000|Emitido com sucesso + conteúdo notas.|||" + Base64(cfe.XML) + "|20150718154423|CFe" +
+                    cfe.Chave + "|" + cfe.Valor + "|" + cfe.CNPJCPF + "|" + cfe.AssinaturaQRCODE,
+                "06");
 }
 
 const char* ExtrairLogs(int32_t sessao, const char* codigo) {
