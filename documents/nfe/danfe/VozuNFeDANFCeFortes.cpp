@@ -83,15 +83,9 @@ void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bo
   SetArquivoPDF(form->RLPDFFilter1.FileName);
 }
 
-namespace {
-
-// A stream given without a buffer cannot take the PDF; writing a file in
-// its place would leave the caller reading nothing.
-void ExigirStream(std::ostream& AStream) {
+void ExigirStreamPDF(std::ostream& AStream) {
   if (AStream.rdbuf() == nullptr) throw vero::rtl::Exception("Stream do PDF não informado");
 }
-
-}  // namespace
 
 void TVozuNFeDANFCeFortes::ImprimirDANFE(const TNFe* ANFe) {
   EscolherNota(ANFe);
@@ -131,7 +125,7 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStream(AStream);
+  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
   ImprimirRelatorio(false, false, true, &AStream);
 }
@@ -142,7 +136,7 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEResumidoPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFEResumidoPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStream(AStream);
+  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
   ImprimirRelatorio(false, true, true, &AStream);
 }
@@ -155,7 +149,7 @@ void TVozuNFeDANFCeFortes::ImprimirEVENTOPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirEVENTOPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStream(AStream);
+  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
   ImprimirRelatorio(true, true, true, &AStream);
 }

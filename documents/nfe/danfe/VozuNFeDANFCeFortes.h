@@ -15,6 +15,10 @@ namespace vero::documents::nfe::danfe {
 
 class TVozuNFeDANFCeFortesFr;
 
+// A stream given without a buffer cannot take the PDF; writing a file in
+// its place would leave the caller reading nothing.
+void ExigirStreamPDF(std::ostream& AStream);
+
 class TVozuNFeDANFCeFortes : public TVozuNFeDANFCEClass {
  public:
   explicit TVozuNFeDANFCeFortes(vero::rtl::TComponent* AOwner = nullptr);
