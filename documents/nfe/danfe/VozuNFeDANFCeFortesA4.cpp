@@ -63,8 +63,11 @@ void TVozuNFeDANFCeFortesA4::ImprimirRelatorio(bool AResumido, bool AGerarPDF, s
     if (!*AStream) throw vero::rtl::Exception("Erro ao gravar o PDF no stream");
     return;
   }
-  const std::string nome = NomeDaVez(foundation::PathWithDelim(PathPDF()) + rtl::ChangeFileExt(form->Title, ".pdf"),
-                                     APosicao, !NomeDocumento().empty());
+  // A custom name may carry its folder (one inside the PDF folder).
+  const std::string titulo = rtl::ChangeFileExt(form->Title, ".pdf");
+  const std::string arquivo =
+      rtl::ExtractFilePath(titulo).empty() ? foundation::PathWithDelim(PathPDF()) + titulo : titulo;
+  const std::string nome = NomeDaVez(arquivo, APosicao, !NomeDocumento().empty());
   TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, *this, nome);
   form->RLPDFFilter1.FilterPages(paginas);
   SetArquivoPDF(form->RLPDFFilter1.FileName);
