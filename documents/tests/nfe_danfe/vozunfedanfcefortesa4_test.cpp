@@ -420,6 +420,47 @@ TEST_F(TDANFCeA4, FailuresOfThePrinter) {
   EXPECT_EQ(danfce.ArquivoPDF(), "");
 }
 
+class TSpoolerFalso : public devices::ISpooler {
+ public:
+  struct TJob {
+    std::string Impressora, Titulo, Dados;
+    TOpcoes Opcoes;
+  };
+  std::vector<TJob> Jobs;
+  bool Disponivel() override { return true; }
+  std::vector<std::string> Impressoras() override { return {"Balcao"}; }
+  int ImpressoraPadrao() override { return 0; }
+  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
+  int ImprimirDocumento(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados,
+                        const std::string&, const TOpcoes& AOpcoes) override {
+    Jobs.push_back({AImpressora, ATitulo, ADados, AOpcoes});
+    return static_cast<int>(Jobs.size());
+  }
+};
+
+TEST_F(TDANFCeA4, PrintingSendsTheA4PdfToTheSpooler) {
+  auto spooler = std::make_shared<TSpoolerFalso>();
+  danfce.Spooler = spooler;
+  danfce.SetNumCopias(2);
+  TNFe& n = nfe.NotasFiscais().Add().NFe();
+  NotaAutorizada(n);
+  danfce.ImprimirDANFE();
+  danfce.ImprimirDANFECancelado(&n);
+  EXPECT_FALSE(danfce.Cancelada);
+  ASSERT_EQ(spooler->Jobs.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& job = spooler->Jobs[i];
+    EXPECT_EQ(job.Impressora, "Balcao");
+    EXPECT_EQ(job.Opcoes.Midia, "A4");
+    EXPECT_EQ(job.Opcoes.Copias, 2);
+    EXPECT_TRUE(job.Opcoes.UmLado);
+    TPdfJudge judge(job.Dados);
+    ASSERT_TRUE(judge.Check());
+    EXPECT_EQ(judge.Layout(1).find("NF-e CANCELADA") != std::string::npos, i == 1);
+    EXPECT_EQ(judge.Decode(1), QR(n));
+  }
+}
+
 class TDANFCeA4Amostras : public TDANFCeA4, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TDANFCeA4Amostras, PublishedNfceSamplesPrintOnA4) {
