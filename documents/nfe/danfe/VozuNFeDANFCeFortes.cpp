@@ -8,6 +8,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFCeFortesFr.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/report/RLPrinter.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -42,7 +43,8 @@ void TVozuNFeDANFCeFortes::EscolherNota(const TNFe* ANFe) {
   fpNFe = &VozuNFe()->NotasFiscais().Items(0).NFe();
 }
 
-void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bool AGerarPDF, std::ostream* AStream) {
+void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bool AGerarPDF, std::ostream* AStream,
+                                             int APosicao) {
   auto form = std::make_unique<TVozuNFeDANFCeFortesFr>(*this);
   form->fpGerarPDF = AGerarPDF;
   form->fpResumido = AResumido || !ImprimeItens;
@@ -76,8 +78,10 @@ void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bo
     if (!*AStream) throw vero::rtl::Exception("Erro ao gravar o PDF no stream");
     return;
   }
-  const std::string nome = vero::foundation::DefinirNomeArquivo(
-      PathPDF(), ExtrairChaveAcesso(fpNFe->infNFe.Id) + "-nfe.pdf", NomeDocumento(), "pdf");
+  const std::string nome = NomeDaVez(vero::foundation::DefinirNomeArquivo(
+                                         PathPDF(), ExtrairChaveAcesso(fpNFe->infNFe.Id) + "-nfe.pdf", NomeDocumento(),
+                                         "pdf"),
+                                     APosicao, !NomeDocumento().empty());
   TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, *this, nome);
   form->RLPDFFilter1.FilterPages(paginas);
   SetArquivoPDF(form->RLPDFFilter1.FileName);
@@ -115,7 +119,7 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* ANFe) {
     for (int i = 0; i < notas.Count(); ++i) {
       IndiceImpressao = i + 1;
       fpNFe = &notas.Items(i).NFe();
-      ImprimirRelatorio(false, false, true, nullptr);
+      ImprimirRelatorio(false, false, true, nullptr, i + 1);
     }
   } catch (...) {
     IndiceImpressao = 0;
