@@ -244,7 +244,18 @@ TEST_F(TDANFCeA4, BlocksFollowThePageOrder) {
   NotaAutorizada(n);
   n.dest.xNome = "FULANO DE TAL";
   n.dest.CNPJCPF = "12345678909";
-  const std::string texto = TPdfJudge(PDF(n)).Layout(1);
+  const TPdfJudge judge(PDF(n));
+  // The stub's captions against its dividing line at 602 pixels, from the
+  // left margin (6 mm).
+  const auto palavras = judge.Words(1);
+  const auto* data = pdf::testing::FindWord(palavras, "DATA");
+  const auto* nfce = pdf::testing::FindWord(palavras, "NFC-e");
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(nfce, nullptr);
+  EXPECT_NEAR(data->xMin, 6 + 3 * 25.4 / 96, 0.5);
+  EXPECT_GT(nfce->xMin, 6 + 602 * 25.4 / 96);
+  EXPECT_LT(nfce->xMax, 6 + 718 * 25.4 / 96);
+  const std::string texto = judge.Layout(1);
   std::size_t anterior = 0;
   for (const std::string s : {"RECEBEMOS DE", "EMPRESA DE TESTE LTDA", "DANFE NFC-e", "Descrição do Produto",
                               "PRODUTO P001", "Quantidade Total de Itens:", "VALOR TOTAL :", "Forma de Pagamento",
