@@ -226,5 +226,39 @@ TEST_F(TDANFeEtiqueta, TheLabelReplacesOnlyThePortraitForm) {
   EXPECT_NE(t.find("DADOS DO PRODUTO / SERVIÇOS"), std::string::npos);
 }
 
+TEST_F(TDANFeEtiqueta, PublishedSamplesPrintAsLabels) {
+  std::ifstream index(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/INDEX.csv");
+  std::string linha;
+  std::getline(index, linha);
+  int impressas = 0;
+  while (std::getline(index, linha)) {
+    std::vector<std::string> campos;
+    std::stringstream ss(linha);
+    for (std::string c; std::getline(ss, c, ',');) campos.push_back(c);
+    if (campos.size() < 5 || campos[4] != "55" || (campos[1] != "nfeProc" && campos[1] != "NFe")) continue;
+    SCOPED_TRACE(campos[0]);
+    componente.NotasFiscais().Clear();
+    // A sample the reader rejects is no valid note to print.
+    try {
+      if (!componente.NotasFiscais().LoadFromFile(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/" + campos[0]))
+        continue;
+    } catch (const rtl::Exception&) {
+      continue;
+    }
+    const TNFe& n = componente.NotasFiscais().Items(0).NFe();
+    TPdfJudge judge(Pdf(n));
+    ASSERT_TRUE(judge.Check());
+    const std::string t = judge.Layout(1);
+    const std::string chave = ExtrairChaveAcesso(n.infNFe.Id);
+    EXPECT_NE(t.find(FormatarChaveAcesso(chave)), std::string::npos);
+    EXPECT_NE(t.find("DANFE Etiqueta"), std::string::npos);
+    if (impressas < 3) {
+      EXPECT_EQ(judge.Decode(1), "CODE-128:" + chave + "\n");
+    }
+    ++impressas;
+  }
+  EXPECT_GT(impressas, 0);
+}
+
 }  // namespace
 }  // namespace vero::documents::nfe::danfe::testing
