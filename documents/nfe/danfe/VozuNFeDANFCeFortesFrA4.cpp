@@ -43,8 +43,8 @@ bool Contingencia(const TNFe& n) { return n.ide.tpEmis != TVozuTipoEmissao::teNo
 struct TColuna {
   double Left, Width;
 };
-constexpr TColuna kCodigo{4, 70}, kDescricao{78, 250}, kQuantidade{330, 80}, kUnitario{412, 80},
-    kDesconto{494, 70}, kAcrescimo{566, 72}, kTotal{640, 74};
+constexpr TColuna kCodigo{4, 70}, kDescricao{78, 230}, kQuantidade{310, 76}, kUnitario{388, 84},
+    kDesconto{474, 72}, kAcrescimo{556, 80}, kTotal{640, 74};
 
 }  // namespace
 

@@ -98,7 +98,7 @@ TfrlDANFeRLEtiqueta::TfrlDANFeRLEtiqueta() {
   RLLabel17->Width = kLargura - 180;
   rllTipoEmissao = &rotulo(e, "rllTipoEmissao", "EMISSÃO NORMAL", 180, 25, kLargura - 180);
   rotulo(e, "RLLabelEntradaSaida", "0 - ENTRADA / 1 - SAÍDA", 180, 39, 125);
-  rllEntradaSaida = &rotulo(e, "rllEntradaSaida", "", 310, 39, 20);
+  rllEntradaSaida = &rotulo(e, "rllEntradaSaida", "", 296, 39, 20);
   rllEntradaSaida->Font.Bold = true;
   lblNumero = &rotulo(e, "lblNumero", "", 180, 53, kLargura - 180);
   rllEmissao = &rotulo(e, "rllEmissao", "", 180, 67, kLargura - 180);
