@@ -68,11 +68,12 @@ std::vector<std::string> TRLCanvas::Wrap(const TRLFont& AFont, const std::string
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= AText.size()) {
-    std::size_t end = AText.find('\n', start);
+    // CR LF, LF and a lone CR (the forms' line-break marker replaced) each
+    // end a line.
+    std::size_t end = AText.find_first_of("\r\n", start);
     if (end == std::string::npos) end = AText.size();
     std::string para = AText.substr(start, end - start);
-    if (!para.empty() && para.back() == '\r') para.pop_back();
-    start = end + 1;
+    start = end + (end + 1 < AText.size() && AText[end] == '\r' && AText[end + 1] == '\n' ? 2 : 1);
     if (!AWrap || TextWidth(AFont, para) <= AWidth) {
       lines.push_back(para);
       continue;

@@ -244,6 +244,7 @@ void TRLQRCode::Paint(TRLCanvas& ACanvas, double AX, double AY) {
   if (Text.empty()) return;
   foundation::TDelphiZXingQRCode qr;
   qr.SetMarginModules(1);
+  qr.SetEncodingMode(EncodingMode);
   qr.SetContent(pdf::TFPDF::_UTF8toUTF16(Text));
   const int n = qr.GetRowCount();
   if (n <= 0) return;

@@ -187,6 +187,9 @@ class TRLQRCode : public TRLControl {
   using TRLControl::TRLControl;
   std::string Text;
   TRLColor Color = clBlack;
+  // The encoder's mode: 0 chooses by the text; 5 is UTF-8 bytes without the
+  // byte-order mark that mode 4 puts in front.
+  uint8_t EncodingMode = 0;
   void Paint(TRLCanvas& ACanvas, double AX, double AY) override;
 };
 

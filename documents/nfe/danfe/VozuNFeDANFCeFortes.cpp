@@ -8,6 +8,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFCeFortesFr.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/report/RLPrinter.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -42,7 +43,8 @@ void TVozuNFeDANFCeFortes::EscolherNota(const TNFe* ANFe) {
   fpNFe = &VozuNFe()->NotasFiscais().Items(0).NFe();
 }
 
-void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bool AGerarPDF, std::ostream* AStream) {
+void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bool AGerarPDF, std::ostream* AStream,
+                                             int APosicao) {
   auto form = std::make_unique<TVozuNFeDANFCeFortesFr>(*this);
   form->fpGerarPDF = AGerarPDF;
   form->fpResumido = AResumido || !ImprimeItens;
@@ -76,22 +78,18 @@ void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bo
     if (!*AStream) throw vero::rtl::Exception("Erro ao gravar o PDF no stream");
     return;
   }
-  const std::string nome = vero::foundation::DefinirNomeArquivo(
-      PathPDF(), ExtrairChaveAcesso(fpNFe->infNFe.Id) + "-nfe.pdf", NomeDocumento(), "pdf");
+  const std::string nome = NomeDaVez(vero::foundation::DefinirNomeArquivo(
+                                         PathPDF(), ExtrairChaveAcesso(fpNFe->infNFe.Id) + "-nfe.pdf", NomeDocumento(),
+                                         "pdf"),
+                                     APosicao, !NomeDocumento().empty());
   TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, *this, nome);
   form->RLPDFFilter1.FilterPages(paginas);
   SetArquivoPDF(form->RLPDFFilter1.FileName);
 }
 
-namespace {
-
-// A stream given without a buffer cannot take the PDF; writing a file in
-// its place would leave the caller reading nothing.
-void ExigirStream(std::ostream& AStream) {
+void ExigirStreamPDF(std::ostream& AStream) {
   if (AStream.rdbuf() == nullptr) throw vero::rtl::Exception("Stream do PDF não informado");
 }
-
-}  // namespace
 
 void TVozuNFeDANFCeFortes::ImprimirDANFE(const TNFe* ANFe) {
   EscolherNota(ANFe);
@@ -121,7 +119,7 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* ANFe) {
     for (int i = 0; i < notas.Count(); ++i) {
       IndiceImpressao = i + 1;
       fpNFe = &notas.Items(i).NFe();
-      ImprimirRelatorio(false, false, true, nullptr);
+      ImprimirRelatorio(false, false, true, nullptr, i + 1);
     }
   } catch (...) {
     IndiceImpressao = 0;
@@ -131,7 +129,7 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStream(AStream);
+  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
   ImprimirRelatorio(false, false, true, &AStream);
 }
@@ -142,7 +140,7 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEResumidoPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFEResumidoPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStream(AStream);
+  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
   ImprimirRelatorio(false, true, true, &AStream);
 }
@@ -155,7 +153,7 @@ void TVozuNFeDANFCeFortes::ImprimirEVENTOPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirEVENTOPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStream(AStream);
+  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
   ImprimirRelatorio(true, true, true, &AStream);
 }

@@ -15,6 +15,10 @@ namespace vero::documents::nfe::danfe {
 
 class TVozuNFeDANFCeFortesFr;
 
+// A stream given without a buffer cannot take the PDF; writing a file in
+// its place would leave the caller reading nothing.
+void ExigirStreamPDF(std::ostream& AStream);
+
 class TVozuNFeDANFCeFortes : public TVozuNFeDANFCEClass {
  public:
   explicit TVozuNFeDANFCeFortes(vero::rtl::TComponent* AOwner = nullptr);
@@ -48,7 +52,8 @@ class TVozuNFeDANFCeFortes : public TVozuNFeDANFCEClass {
  private:
   friend class TVozuNFeDANFCeFortesFr;
   void EscolherNota(const TNFe* ANFe);
-  void ImprimirRelatorio(bool ACancelado, bool AResumido, bool AGerarPDF, std::ostream* AStream);
+  // APosicao numbers the notes of one all-notes export from 1 (0: one note).
+  void ImprimirRelatorio(bool ACancelado, bool AResumido, bool AGerarPDF, std::ostream* AStream, int APosicao = 0);
 
   std::unique_ptr<report::TRLFont> fFonteLinhaItem;
   const TNFe* fpNFe = nullptr;

@@ -126,13 +126,26 @@ std::string EnderecoEmitenteDANFCe(const TNFe& ANFe) {
   return s;
 }
 
+std::string EnderecoEntregaDANFCe(const TNFe& ANFe) {
+  const TEntrega& e = ANFe.entrega;
+  std::string end = Trim(e.xLgr);
+  if (!end.empty()) end += " " + Trim(e.nro);
+  for (const std::string* s : {&e.xCpl, &e.xBairro, &e.xMun, &e.UF}) end += " " + Trim(*s);
+  return Trim(end);
+}
+
+std::string SomenteURLQRCode(std::string ATexto) {
+  ATexto = Trim(ATexto);
+  if (ATexto.rfind("\xEF\xBB\xBF", 0) == 0) ATexto = Trim(ATexto.substr(3));
+  return ATexto;
+}
+
 std::string TextoQRCodeDANFCe(TVozuNFeDANFCeFortes& ADANFCe, const TNFe& ANFe) {
-  std::string texto = Trim(ANFe.infNFeSupl.qrCode);
+  std::string texto = SomenteURLQRCode(ANFe.infNFeSupl.qrCode);
   if (texto.empty()) {
     if (ADANFCe.VozuNFe() == nullptr) throw vero::rtl::Exception("Componente VozuNFe não atribuído");
-    texto = Trim(ADANFCe.VozuNFe()->ObterURLQRCode(ANFe));
+    texto = SomenteURLQRCode(ADANFCe.VozuNFe()->ObterURLQRCode(ANFe));
   }
-  if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto = Trim(texto.substr(3));
   return texto;
 }
 
@@ -611,10 +624,7 @@ void TVozuNFeDANFCeFortesFr::MontarVenda(double W) {
     if (!e.xLgr.empty()) {
       lObservacoes.Lines.push_back("INFORMAÇÕES SOBRE A ENTREGA");
       if (!e.xNome.empty()) lObservacoes.Lines.push_back(e.xNome);
-      std::string end = Trim(e.xLgr);
-      if (!end.empty()) end += " " + Trim(e.nro);
-      for (const std::string* s : {&e.xCpl, &e.xBairro, &e.xMun, &e.UF}) end += " " + Trim(*s);
-      end = Trim(end);
+      const std::string end = EnderecoEntregaDANFCe(n);
       if (!end.empty()) lObservacoes.Lines.push_back(end);
     }
     lObservacoes.Visible = !lObservacoes.Lines.empty();

@@ -17,8 +17,12 @@ class TVozuNFeDANFCeFortes;
 
 // The issuer's address line of both receipts.
 std::string EnderecoEmitenteDANFCe(const TNFe& ANFe);
-// The QR code's text: the note's, else the component's; the address alone,
-// without blanks or a byte-order mark around it.
+// The delivery address line of the receipts' observations; may be empty.
+std::string EnderecoEntregaDANFCe(const TNFe& ANFe);
+// A QR code's text as the address alone, without blanks or a byte-order
+// mark around it: phone readers pass whatever comes first into the URL.
+std::string SomenteURLQRCode(std::string ATexto);
+// The QR code's text: the note's, else the component's.
 std::string TextoQRCodeDANFCe(TVozuNFeDANFCeFortes& ADANFCe, const TNFe& ANFe);
 
 class TVozuNFeDANFCeFortesFr {

@@ -10,16 +10,13 @@
 #include "documents/nfe/danfe/VozuNFeDAInutRLRetrato.h"
 #include "documents/nfe/danfe/VozuNFeDANFeEventoRLRetrato.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRL.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLEtiqueta.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLRetrato.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::documents::nfe::danfe {
 
-namespace {
-
-// With a custom name, the second and later documents of one call get "-2",
-// "-3" ... before the extension, so none overwrites the one before.
 std::string NomeDaVez(const std::string& ANome, int APosicao, bool APersonalizado) {
   if (!APersonalizado || APosicao <= 1) return ANome;
   const std::string::size_type barra = ANome.find_last_of('/');
@@ -28,6 +25,8 @@ std::string NomeDaVez(const std::string& ANome, int APosicao, bool APersonalizad
   if (ponto == std::string::npos || (barra != std::string::npos && ponto < barra)) return ANome + sufixo;
   return ANome.substr(0, ponto) + sufixo + ANome.substr(ponto);
 }
+
+namespace {
 
 std::string Juntar(const std::string& AAntes, const std::string& ANome) {
   return AAntes.empty() ? ANome : AAntes + "\r\n" + ANome;
@@ -50,15 +49,15 @@ void TVozuNFeDANFeRL::SetExibeEAN(bool AValue) {
 }
 
 TVozuNFeDANFeRL::TCriarForm TVozuNFeDANFeRL::FormularioDANFE() const {
-  // The landscape, simplified and label layouts join as they are built;
-  // until then only the portrait type and the types without a layout of
-  // their own print, on the portrait form.
-  if (Etiqueta) return nullptr;
+  // The landscape and simplified layouts join as they are built; until
+  // then the other types print on the portrait form, or on the label form
+  // when the label setting is on.
   switch (TipoDANFE()) {
     case TVozuTipoImpressao::tiPaisagem:
     case TVozuTipoImpressao::tiSimplificado:
       return nullptr;
     default:
+      if (Etiqueta) return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLEtiqueta>()); };
       return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLRetrato>()); };
   }
 }

@@ -20,6 +20,10 @@ namespace vero::documents::nfe::danfe {
 
 class TfrlDANFeRL;
 
+// With a custom name, the second and later documents of one call get "-2",
+// "-3" ... before the extension, so none overwrites the one before.
+std::string NomeDaVez(const std::string& ANome, int APosicao, bool APersonalizado);
+
 enum class TNomeFonte : uint8_t { nfTimesNewRoman, nfCourierNew, nfArial };
 
 class TFonte : public vero::rtl::TComponent {

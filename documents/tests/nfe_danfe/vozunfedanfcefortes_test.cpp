@@ -264,6 +264,23 @@ TEST_F(TDANFCeFortes, EveryLoadedNoteGetsItsOwnValidPdf) {
   }
 }
 
+TEST_F(TDANFCeFortes, ACustomNameGivesEveryLoadedNoteAFileOfItsOwn) {
+  for (int i = 0; i < 2; ++i) {
+    TNFe& n = nfe.NotasFiscais().Add().NFe();
+    NotaAutorizada(n);
+    n.infNFe.Id = "NFe" + kChave.substr(0, 43) + std::to_string(i);
+    n.ide.nNF = 700 + i;
+  }
+  danfce.SetNomeDocumento("cupom.pdf");
+  danfce.ImprimirDANFEPDF();
+  EXPECT_EQ(danfce.ArquivoPDF(), pasta + "cupom-2.pdf");
+  for (const auto& [arquivo, numero] : {std::pair{"cupom.pdf", "000000700"}, std::pair{"cupom-2.pdf", "000000701"}}) {
+    TPdfJudge judge(Ler(pasta + arquivo));
+    ASSERT_TRUE(judge.Check()) << arquivo;
+    EXPECT_NE(judge.Layout(1).find("NFC-e nº " + std::string(numero)), std::string::npos) << arquivo;
+  }
+}
+
 TEST_F(TDANFCeFortes, FailuresOfThePrinter) {
   TVozuNFeDANFCeFortes solto;
   struct TFalha {

@@ -207,6 +207,9 @@ TEST(RLLayout, MemosGrowByWholeLinesAndTheirBandsWithThem) {
   const TCase cases[] = {
       {"uma linha", true, 1, 10},
       {"linha 1\nlinha 2\nlinha 3\nlinha 4", true, 4, 4 * line + 2},
+      // A lone carriage return (a line-break marker replaced) and CR LF
+      // each end one line.
+      {"linha 1\rlinha 2\r\nlinha 3", true, 3, 3 * line + 2},
       {"aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd", true, 2, 2 * line + 2},
       {"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true, 3, 3 * line + 2},
       // Without AutoSize the memo keeps its 8.5 mm and shows the whole lines
