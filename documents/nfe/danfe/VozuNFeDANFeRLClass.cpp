@@ -10,6 +10,7 @@
 #include "documents/nfe/danfe/VozuNFeDAInutRLRetrato.h"
 #include "documents/nfe/danfe/VozuNFeDANFeEventoRLRetrato.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRL.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLPaisagem.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLRetrato.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -50,15 +51,15 @@ void TVozuNFeDANFeRL::SetExibeEAN(bool AValue) {
 }
 
 TVozuNFeDANFeRL::TCriarForm TVozuNFeDANFeRL::FormularioDANFE() const {
-  // The landscape, simplified and label layouts join as they are built;
-  // until then only the portrait type and the types without a layout of
-  // their own print, on the portrait form.
-  if (Etiqueta) return nullptr;
+  // A layout not in this build gives nullptr; the portrait form prints
+  // every type without a layout of its own.
   switch (TipoDANFE()) {
     case TVozuTipoImpressao::tiPaisagem:
+      return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLPaisagem>()); };
     case TVozuTipoImpressao::tiSimplificado:
       return nullptr;
     default:
+      if (Etiqueta) return nullptr;
       return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLRetrato>()); };
   }
 }

@@ -367,6 +367,8 @@ void TfrlDANFeRLRetrato::CriarItens() {
   rlmDescricaoProduto = &AddText<TRLMemo>(h, "rlmDescricaoProduto", 56, 18, 184, 7);
   for (TRLMemo* m : {rlmCodProd, rlmDescricaoProduto}) {
     m->Font = FontePx(7, false);
+    // Whole lines of the layer are taller than the designed 7 pixels.
+    m->AutoSize = true;
     m->Alignment = TRLAlignment::taCenter;
     m->Tag = 10;
   }
@@ -892,10 +894,16 @@ void TfrlDANFeRLRetrato::AjustarCanhotoBarra() {
   linha->Top = RLBarraResumo->Top + 10;
   RLBarraBarcode->Caption = rlbCodigoBarras->Caption;
   RLBarraBarcode->Height = rlbCodigoBarras->Height;
+  // The memos show whole lines only: they take the height of their text
+  // in the font the font rule gave them, and what follows moves under it.
+  const TRLCanvas canvas;
+  RLBarraRecebemosDe->AutoSize = RLBarraResumo->AutoSize = true;
   if (d.ExibeResumoCanhoto) {
-    RLBarraResumo->Top = RLBarraRecebemosDe->Top + 15;
+    RLBarraResumo->Top = RLBarraRecebemosDe->Top + std::max(15.0, RLBarraRecebemosDe->PrintHeight(canvas));
     RLBarraResumo->Lines = {rllResumo->Caption};
-    linha->Top = RLBarraResumo->Top + 20;
+    linha->Top = RLBarraResumo->Top + std::max(20.0, RLBarraResumo->PrintHeight(canvas));
+  } else {
+    linha->Top = std::max(linha->Top, RLBarraRecebemosDe->Top + RLBarraRecebemosDe->PrintHeight(canvas));
   }
   RLBarraResumo->Visible = d.ExibeResumoCanhoto;
   for (const char* n : {"rllBarraDataRecebimento", "rllBarraIdentificacao"}) b.FindControl(n)->Top = linha->Top + 1;
