@@ -12,6 +12,7 @@
 #include "documents/nfe/danfe/VozuNFeDANFeRL.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLPaisagem.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLRetrato.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLSimplificado.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
@@ -57,7 +58,7 @@ TVozuNFeDANFeRL::TCriarForm TVozuNFeDANFeRL::FormularioDANFE() const {
     case TVozuTipoImpressao::tiPaisagem:
       return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLPaisagem>()); };
     case TVozuTipoImpressao::tiSimplificado:
-      return nullptr;
+      return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLSimplificado>()); };
     default:
       if (Etiqueta) return nullptr;
       return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLRetrato>()); };
