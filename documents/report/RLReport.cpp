@@ -75,7 +75,6 @@ class TRLLayoutEngine {
  public:
   TRLDisplayList Run(TRLReport& AFirst) {
     TRLDisplayList list;
-    list.JobName = AFirst.Title;
     std::size_t segment = 0;
     for (TRLReport* r = &AFirst; r != nullptr; r = r->NextReport) {
       if (r == &AFirst || r->ResetPageNumber) {
@@ -86,6 +85,8 @@ class TRLLayoutEngine {
       Layout(*r);
     }
     CloseSegment(segment);
+    // After the layout: the report's handler may have named it.
+    list.JobName = AFirst.Title;
     FCanvas.ResolveCounts(FPages);
     list.Pages = std::move(FPages);
     return list;

@@ -300,6 +300,50 @@ TEST_F(TDANFePaisagem, InstalmentGridRowsAndTitle) {
   }
 }
 
+// Takes the jobs instead of a printer.
+class TSpoolerDeTeste : public devices::ISpooler {
+ public:
+  struct TJob {
+    std::string impressora, titulo, dados;
+    TOpcoes opcoes;
+  };
+  std::vector<TJob> jobs;
+  bool Disponivel() override { return true; }
+  std::vector<std::string> Impressoras() override { return {"fila"}; }
+  int ImpressoraPadrao() override { return 0; }
+  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
+  int ImprimirDocumento(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados,
+                        const std::string&, const TOpcoes& AOpcoes) override {
+    jobs.push_back({AImpressora, ATitulo, ADados, AOpcoes});
+    return static_cast<int>(jobs.size());
+  }
+};
+
+TEST_F(TDANFePaisagem, LoadedNotesPrintAsOneLandscapeJobNumberedPerNote) {
+  auto spooler = std::make_shared<TSpoolerDeTeste>();
+  danfe.Spooler = spooler;
+  Nota(1);
+  TNFe& segunda = Nota(100);
+  segunda.ide.nNF = 4321;
+  danfe.ImprimirDANFE();
+  ASSERT_EQ(spooler->jobs.size(), 1u);
+  const auto& job = spooler->jobs[0];
+  EXPECT_EQ(job.titulo, kChave);
+  EXPECT_EQ(job.opcoes.Midia, "A4");
+  TPdfJudge judge(job.dados);
+  ASSERT_TRUE(judge.Check());
+  const auto caixas = judge.MediaBoxes();
+  ASSERT_GE(caixas.size(), 4u);
+  for (const auto& c : caixas) EXPECT_NEAR(c.x1 - c.x0, 841.9, 1);
+  const std::size_t segundas = caixas.size() - 1;
+  EXPECT_NE(Pos(judge.Layout(1), "FL. 1/1"), std::string::npos);
+  EXPECT_NE(Pos(judge.Layout(2), "FL. 1/" + std::to_string(segundas)), std::string::npos);
+  EXPECT_NE(Pos(judge.Layout(2), "Nº 000.004.321"), std::string::npos);
+  // Each note's first page carries its stub.
+  EXPECT_NE(Pos(judge.Layout(2), "RECEBEMOS DE"), std::string::npos);
+  EXPECT_EQ(Pos(judge.Layout(3), "RECEBEMOS DE"), std::string::npos);
+}
+
 TEST_F(TDANFePaisagem, PublishedSamplesPrintInLandscape) {
   std::ifstream index(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/INDEX.csv");
   ASSERT_TRUE(index.good());
