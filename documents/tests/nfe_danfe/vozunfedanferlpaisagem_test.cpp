@@ -272,6 +272,20 @@ TEST_F(TDANFePaisagem, ItemColumnsFollowTheSettings) {
     for (const std::string& s : c.ausentes) EXPECT_EQ(Pos(t, s), std::string::npos) << s;
     // The form turns the net total off for its own print only.
     EXPECT_EQ(danfe.ImprimeTotalLiquido, c.totalLiquido);
+    // With the EAN column the description starts after it.
+    const std::vector<TWord> w = judge.Words(1);
+    const TWord* codigo = FindWord(w, "P001");
+    ASSERT_NE(codigo, nullptr);
+    const TWord* descricao = nullptr;
+    for (const TWord& x : w)
+      if (x.text == "PRODUTO" && x.yMin > codigo->yMin - 1 && x.yMin < codigo->yMax) descricao = &x;
+    ASSERT_NE(descricao, nullptr);
+    if (const TWord* ean = FindWord(w, "7891234567895")) {
+      EXPECT_GT(ean->xMin, codigo->xMax);
+      EXPECT_GT(descricao->xMin, ean->xMax);
+    } else {
+      EXPECT_LT(descricao->xMin - codigo->xMin, (54 + 8) * kPx);
+    }
   }
 }
 
