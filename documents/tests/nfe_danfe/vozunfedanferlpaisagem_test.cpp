@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -311,6 +312,48 @@ TEST_F(TDANFePaisagem, InstalmentGridRowsAndTitle) {
     EXPECT_NE(FindWord(w, c.titulo), nullptr);
     EXPECT_NE(FindWord(w, "D" + std::to_string(100 + c.ultimaImpressa)), nullptr);
     EXPECT_EQ(FindWord(w, "D" + std::to_string(101 + c.ultimaImpressa)), nullptr);
+  }
+}
+
+// The form with its note and printer, laid out without a PDF.
+class TPaisagemDeTeste : public TfrlDANFeRLPaisagem {
+ public:
+  TPaisagemDeTeste(const TNFe& ANFe, TVozuNFeDANFeRL& ADANFe) {
+    fpNFe = &ANFe;
+    fpDANFe = &ADANFe;
+  }
+};
+
+TEST_F(TDANFePaisagem, AlternateItemsAreShadedInBothHalves) {
+  TNFe& n = Nota(6);
+  for (const bool alterna : {true, false}) {
+    SCOPED_TRACE(alterna);
+    danfe.AlternaCoresProdutos = alterna;
+    TPaisagemDeTeste form(n, danfe);
+    const report::TRLDisplayList l = form.Prepare();
+    ASSERT_EQ(l.Pages.size(), 1u);
+    std::vector<const report::TRLRectItem*> faixas;
+    std::map<std::string, double> linhas;  // item code -> baseline
+    for (const report::TRLItem& i : l.Pages[0].Items) {
+      if (const auto* r = std::get_if<report::TRLRectItem>(&i); r && r->Filled && r->Fill == 0xE5E5E5)
+        faixas.push_back(r);
+      if (const auto* t = std::get_if<report::TRLTextRun>(&i); t && std::regex_match(t->Text, std::regex("P\\d+")))
+        linhas[t->Text] = t->Y;
+    }
+    if (!alterna) {
+      EXPECT_TRUE(faixas.empty());
+      continue;
+    }
+    // Items 2, 4 and 6, each across both halves of the table.
+    ASSERT_EQ(faixas.size(), 6u);
+    for (const char* codigo : {"P1002", "P1004", "P1006"}) {
+      int cobrem = 0;
+      for (const auto* r : faixas)
+        if (linhas[codigo] > r->Y && linhas[codigo] < r->Y + r->H) ++cobrem;
+      EXPECT_EQ(cobrem, 2) << codigo;
+    }
+    for (const char* codigo : {"P001", "P1003", "P1005"})
+      for (const auto* r : faixas) EXPECT_FALSE(linhas[codigo] > r->Y && linhas[codigo] < r->Y + r->H) << codigo;
   }
 }
 
