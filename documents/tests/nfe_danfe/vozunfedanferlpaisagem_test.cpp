@@ -99,6 +99,7 @@ TEST_F(TDANFePaisagem, AuthorisedNoteOnOneLandscapePageWithTheStubBesideTheBands
         std::string("PROTOCOLO DE AUTORIZAÇÃO DE USO"), std::string("135250000012345"),
         std::string("BASE CÁLC. ICMS SUBSTITUIÇÃO"), std::string("OUTRAS DESPESAS ACESSÓRIAS"),
         std::string("VALOR APROXIMADO DOS TRIBUTOS"), std::string("RECEBEMOS DE " + n.emit.xNome),
+        std::string("DEST. / REM.: " + n.dest.xNome), std::string("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
         std::string("PRODUTO P1003"), std::string("PEDIDO 778")})
     EXPECT_NE(Pos(t, s), std::string::npos) << s;
   for (const std::string s : {"SÉRIE 001", "ou no site da Sefaz Autorizadora", "NF-e CANCELADA"})
@@ -118,6 +119,17 @@ TEST_F(TDANFePaisagem, AuthorisedNoteOnOneLandscapePageWithTheStubBesideTheBands
   const TWord* emitente = FindWord(w, "IDENTIFICAÇAO");
   ASSERT_NE(emitente, nullptr);
   EXPECT_NEAR(emitente->xMin, kMargem + kCanhotoMm + kDivisaoMm + 3 * kPx, 0.5);
+}
+
+TEST_F(TDANFePaisagem, LabelSettingKeepsTheLandscapeForm) {
+  TNFe& n = Nota(1);
+  danfe.Etiqueta = true;
+  TPdfJudge judge(Pdf(n));
+  ASSERT_TRUE(judge.Check());
+  const auto caixas = judge.MediaBoxes();
+  ASSERT_EQ(caixas.size(), 1u);
+  EXPECT_NEAR(caixas[0].x1 - caixas[0].x0, 841.9, 1);
+  EXPECT_NE(Pos(judge.Layout(1), "SÉRIE 1"), std::string::npos);
 }
 
 TEST_F(TDANFePaisagem, HundredItemsSpanPagesAndLaterPagesTakeTheStubsWidth) {
