@@ -56,12 +56,25 @@ TRLSubDetail& TRLReport::AddSubDetail(const std::string& AName) {
   return ref;
 }
 
+void TRLReport::MoveBand(const TRLCustomBand& ABand, const TRLCustomBand* AAfter) {
+  if (&ABand == AAfter) return;
+  const auto at = [&](const TRLCustomBand* ABusca) {
+    return std::find_if(FBands.begin(), FBands.end(), [&](const auto& b) { return b.get() == ABusca; });
+  };
+  auto from = at(&ABand);
+  if (from == FBands.end() || (AAfter != nullptr && at(AAfter) == FBands.end()))
+    throw ERLReportError("Banda \"" + ABand.Name + "\" não pertence ao relatório \"" + Name + "\"");
+  std::unique_ptr<TRLCustomBand> band = std::move(*from);
+  FBands.erase(from);
+  auto to = AAfter == nullptr ? FBands.begin() : std::next(at(AAfter));
+  FBands.insert(to, std::move(band));
+}
+
 // The first pass: bands and controls to pages of display items.
 class TRLLayoutEngine {
  public:
   TRLDisplayList Run(TRLReport& AFirst) {
     TRLDisplayList list;
-    list.JobName = AFirst.Title;
     std::size_t segment = 0;
     for (TRLReport* r = &AFirst; r != nullptr; r = r->NextReport) {
       if (r == &AFirst || r->ResetPageNumber) {
@@ -72,6 +85,8 @@ class TRLLayoutEngine {
       Layout(*r);
     }
     CloseSegment(segment);
+    // After the layout: the report's handler may have named it.
+    list.JobName = AFirst.Title;
     FCanvas.ResolveCounts(FPages);
     list.Pages = std::move(FPages);
     return list;
@@ -179,8 +194,9 @@ class TRLLayoutEngine {
     return h;
   }
 
-  void Emit(TRLBand& ABand, double AY) {
-    const double x = R->Margins.Left;
+  void Emit(TRLBand& ABand, double AY) { Emit(ABand, AY, PxToMm(R->BandsIndent)); }
+  void Emit(TRLBand& ABand, double AY, double AIndent) {
+    const double x = R->Margins.Left + AIndent;
     for (const auto& c : ABand.Controls()) {
       if (!c->Visible) continue;
       bool printIt = true;
@@ -205,7 +221,7 @@ class TRLLayoutEngine {
     FCanvas.PageNumber = FNumber;
     R->FPageNumber = FNumber;
     FY = R->Margins.Top;
-    Emit(R->FBackground, FY);
+    Emit(R->FBackground, FY, 0);
     // Room for the footers as they stand now; their handlers run at the
     // page's end.
     double footers = 0;

@@ -58,6 +58,10 @@ class TRLReport {
   TRLReport* NextReport = nullptr;
   // Its pages are numbered from 1 instead of following the report before.
   bool ResetPageNumber = false;
+  // Pixels between the left margin and the bands: room for controls of the
+  // background that run beside them (a side strip). May change while the
+  // report is laid out; a band prints where the value stands when it does.
+  double BandsIndent = 0;
 
   TRLBand& AddBand(const std::string& AName, TRLBandType AType, double AHeight);
   // A control behind the bands of every page (a watermark), placed from the
@@ -69,6 +73,10 @@ class TRLReport {
   const TRLBand& Background() const { return FBackground; }
   TRLSubDetail& AddSubDetail(const std::string& AName);
   const std::vector<std::unique_ptr<TRLCustomBand>>& Bands() const { return FBands; }
+  // Bands of one kind print in the order they stand: this moves ABand to
+  // right after AAfter (to the front when AAfter is nullptr), as when a band
+  // changes its kind at run time and must print after the ones it joins.
+  void MoveBand(const TRLCustomBand& ABand, const TRLCustomBand* AAfter);
   // A text control of kind T with the report's font.
   template <typename T>
   T& AddText(TRLBand& ABand, const std::string& AName, double ALeft, double ATop, double AWidth, double AHeight) {

@@ -11,7 +11,9 @@
 #include "documents/nfe/danfe/VozuNFeDANFeEventoRLRetrato.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRL.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLEtiqueta.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLPaisagem.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLRetrato.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLSimplificado.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
@@ -49,13 +51,13 @@ void TVozuNFeDANFeRL::SetExibeEAN(bool AValue) {
 }
 
 TVozuNFeDANFeRL::TCriarForm TVozuNFeDANFeRL::FormularioDANFE() const {
-  // The landscape and simplified layouts join as they are built; until
-  // then the other types print on the portrait form, or on the label form
-  // when the label setting is on.
+  // The label form only stands in for the portrait one: landscape and
+  // simplified keep their own layouts whatever the label setting says.
   switch (TipoDANFE()) {
     case TVozuTipoImpressao::tiPaisagem:
+      return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLPaisagem>()); };
     case TVozuTipoImpressao::tiSimplificado:
-      return nullptr;
+      return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLSimplificado>()); };
     default:
       if (Etiqueta) return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLEtiqueta>()); };
       return [] { return std::unique_ptr<TfrlDANFeRL>(std::make_unique<TfrlDANFeRLRetrato>()); };

@@ -34,19 +34,8 @@ constexpr TRLColor kCinzaClaro = 0xDDDDDD;
 const char* const kRecebemosDe =
     "RECEBEMOS DE %s OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL INDICADO AO LADO";
 const char* const kPortal = "www.nfe.fazenda.gov.br/portal";
-
-std::string Moeda(const rtl::Currency& AValor) { return foundation::FormatFloatBr(AValor.ToDouble()); }
-
-// "rua, 12 compl": the number left out when it is "0".
-std::string Logradouro(const std::string& AxLgr, const std::string& Anro, const std::string& AxCpl,
-                       const std::string& ASeparadorCpl) {
-  std::string s = AxLgr;
-  if (Anro != "0") s += ", " + Anro;
-  if (!AxCpl.empty()) s += ASeparadorCpl + AxCpl;
-  return s;
-}
-
-int CodigoTpEmis(TVozuTipoEmissao ATipo) { return static_cast<int>(ATipo) + 1; }
+// The invoice captions with a number: their left edges.
+constexpr double kEsquerdasFatura[] = {264, 439, 541, 652};
 
 // Item columns: header divider left edge and width, as designed.
 struct TColuna {
@@ -61,41 +50,8 @@ enum EColuna { cCodigo, cDescricao, cNCM, cCST, cCFOP, cUnidade, cQuant, cVUnit,
 
 }  // namespace
 
-TRLLabel& TfrlDANFeRLRetrato::Texto(TRLBand& ABand, const std::string& ANome, const std::string& ACaption,
-                                    double ALeft, double ATop, double AWidth, double AHeight, double APx, bool ABold,
-                                    int ATag) {
-  TRLLabel& l = AddText<TRLLabel>(ABand, ANome, ALeft, ATop, AWidth, AHeight);
-  l.Caption = ACaption;
-  l.Font = FontePx(APx, ABold);
-  l.Tag = ATag;
-  fRotulos[ANome] = &l;
-  return l;
-}
-
 TRLLabel* TfrlDANFeRLRetrato::TituloBloco(TRLBand& ABand, const std::string& ANome, const std::string& ATexto) {
   return &Texto(ABand, ANome, ATexto, 0, 0, kLargura, 12, 8, true, 30);
-}
-
-TRLLabel* TfrlDANFeRLRetrato::Celula(TBloco& B, int ALinha, const std::string& ANome, const std::string& ALegenda,
-                                     double ALeft, double AWidth) {
-  TRLDraw& q = B.Band->Add<TRLDraw>("RLDraw" + ANome, ALeft, 0, AWidth, 30);
-  TRLLabel& c = Texto(*B.Band, "RLLegenda" + ANome, ALegenda, ALeft + 2, 0, AWidth - 4, 9, 7, false, 10);
-  TRLLabel& v = Texto(*B.Band, ANome, "", ALeft + 3, 0, AWidth - 6, 14, 11, true, 703);
-  B.Celulas.push_back({ALinha, &q, &c, &v});
-  return &v;
-}
-
-void TfrlDANFeRLRetrato::PosicionarBloco(TBloco& B, int r) {
-  for (TCelula& c : B.Celulas) {
-    const double t = B.Topo + c.Linha * r;
-    c.Quadro->Top = t;
-    c.Quadro->Height = r;
-    c.Legenda->Top = t + 1;
-    c.Valor->Top = t + r - c.Valor->Height;
-  }
-  int linhas = 0;
-  for (const TCelula& c : B.Celulas) linhas = std::max(linhas, c.Linha + 1);
-  B.Band->Height = B.Topo + linhas * r + 2;
 }
 
 TfrlDANFeRLRetrato::TfrlDANFeRLRetrato() {
@@ -411,6 +367,8 @@ void TfrlDANFeRLRetrato::CriarItens() {
   rlmDescricaoProduto = &AddText<TRLMemo>(h, "rlmDescricaoProduto", 56, 18, 184, 7);
   for (TRLMemo* m : {rlmCodProd, rlmDescricaoProduto}) {
     m->Font = FontePx(7, false);
+    // Whole lines of the layer are taller than the designed 7 pixels.
+    m->AutoSize = true;
     m->Alignment = TRLAlignment::taCenter;
     m->Tag = 10;
   }
@@ -563,11 +521,6 @@ void TfrlDANFeRLRetrato::CriarRodape() {
   rllSistema->Alignment = TRLAlignment::taRightJustify;
 }
 
-TRLLabel* TfrlDANFeRLRetrato::Rotulo(const std::string& ANome) const {
-  const auto it = fRotulos.find(ANome);
-  return it == fRotulos.end() ? nullptr : it->second;
-}
-
 // ---------------------------------------------------------------------------
 // Handlers
 
@@ -581,27 +534,9 @@ void TfrlDANFeRLRetrato::RLNFeBeforePrint(TRLReport&, bool&) {
   }
 }
 
-void TfrlDANFeRLRetrato::RLNFeDataRecord(TRLReport&, int RecNo, bool& Eof) { Eof = RecNo > 1; }
-
-void TfrlDANFeRLRetrato::subItensDataRecord(TRLSubDetail&, int RecNo, bool& Eof) {
-  fpIndiceItem = RecNo - 1;
-  Eof = fpNFe->det.Count() < RecNo;
-}
-
 void TfrlDANFeRLRetrato::rlbReciboHeaderBeforePrint(TRLBand&, bool& PrintIt) { PrintIt = PageNumber() == 1; }
 
-void TfrlDANFeRLRetrato::rlbEmitenteBeforePrint(TRLBand&, bool&) {
-  if (PageNumber() <= 1) return;
-  rlbISSQN->Visible = false;
-  rlbDadosAdicionais->Visible = false;
-  if (fpTotalItens < 1) {
-    rlbCabecalhoItens->Visible = false;
-  } else {
-    rlbCabecalhoItens->Visible = true;
-    lblDadosDoProduto->Caption = "CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS";
-    rliMarcaDagua1->Top = 300;
-  }
-}
+void TfrlDANFeRLRetrato::rlbEmitenteBeforePrint(TRLBand&, bool&) { RegrasDePagina(); }
 
 void TfrlDANFeRLRetrato::rlbDadosAdicionaisBeforePrint(TRLBand&, bool&) {
   // The bands' printed places are the layout's; their designed ones stand
@@ -616,40 +551,24 @@ void TfrlDANFeRLRetrato::rlbDadosAdicionaisAfterPrint(TRLBand&) {
   // Page 1's footers are done: the next pages leave their room to the items.
   rlbISSQN->Visible = false;
   rlbDadosAdicionais->Visible = false;
-}
-
-void TfrlDANFeRLRetrato::rlbContinuacaoInformacoesComplementaresBeforePrint(TRLBand&, bool&) {
-  if (PageNumber() == 1 && !fpDANFe->ImprimeContinuacaoDadosAdicionaisPrimeiraPagina) NewPage();
+  for (TRLBand* b : {rlbReciboHeader, rlbReciboHeaderBarra, rlbDivisaoRecibo})
+    if (b->BandType == TRLBandType::btFooter) b->Visible = false;
 }
 
 // ---------------------------------------------------------------------------
 // Start-up
 
 void TfrlDANFeRLRetrato::InicializarDados() {
-  const TNFe& n = *fpNFe;
   TVozuNFeDANFeRL& d = *fpDANFe;
   TDFeReportFortes::AjustarMargem(*this, d);
   rlbCanceladaDenegada->Visible = false;
   rlbItens->Height = std::max(d.EspacoEntreProdutos, 12);
-  if (!TDFeReportFortes::CarregarLogo(*rliLogo, d.Logo())) {
+  if (!CarregarImagens()) {
     rlmEndereco->Left = rlmEmitente->Left = 4;
     rlmEndereco->Width = rlmEmitente->Width = 265;
   }
-  std::error_code ec;
-  if (!d.MarcadAgua.empty() && std::filesystem::is_regular_file(d.MarcadAgua, ec))
-    rliMarcaDagua1->LoadFromFile(d.MarcadAgua);
 
-  double linha = 15;
-  if (d.ExibeResumoCanhoto) {
-    rllResumo->Caption = !d.TextoResumoCanhoto.empty()
-                             ? d.TextoResumoCanhoto
-                             : "EMISSÃO: " + foundation::FormatDateBr(n.ide.dEmi) + "  -  " + "DEST. / REM.: " +
-                                   n.dest.xNome + "  -  " + "VALOR TOTAL: R$ " + Moeda(n.total.ICMSTot.vNF);
-    rllResumo->Visible = true;
-    linha = 25;
-  } else {
-    rllResumo->Visible = false;
-  }
+  const double linha = PreencherResumoCanhoto();
   TRLControl* c1 = rlbReciboHeader->FindControl("rliCanhoto1");
   TRLControl* c2 = rlbReciboHeader->FindControl("rliCanhoto2");
   c1->Top = linha;
@@ -657,57 +576,11 @@ void TfrlDANFeRLRetrato::InicializarDados() {
   c2->Height = 57 - linha;
   Rotulo("rllDataRecebimento")->Top = Rotulo("rllIdentificacao")->Top = linha + 3;
 
-  rllSistema->Visible = !d.Sistema().empty();
-  rllSistema->Caption = d.Sistema();
-  rllUsuario->Visible = !d.Usuario().empty();
-  rllUsuario->Caption = "DATA / HORA DA IMPRESSÃO: " + foundation::FormatDateTimeBr(rtl::Now()) + " - " + d.Usuario();
-
-  const bool homologacao = n.ide.tpAmb == TVozuTipoAmbiente::taHomologacao;
-  rllHomologacao->Visible = homologacao;
-  rllHomologacao->Caption = homologacao ? "AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL" : "";
-
-  // Status texts: the first matching row applies.
-  rllDadosVariaveis3_Descricao->Visible = rllDadosVariaveis3->Visible = true;
-  rllXmotivo->Visible = true;
-  const int cStat = n.procNFe.cStat;
-  const int tpEmis = CodigoTpEmis(n.ide.tpEmis);
-  const auto status = [&](const std::string& ATexto, const std::string& ACaptionProtocolo) {
-    rllXmotivo->Caption = ATexto;
-    RLLCanceladaDenegada->Caption = ATexto;
-    rlbCanceladaDenegada->Visible = true;
-    rllDadosVariaveis3_Descricao->Caption = ACaptionProtocolo;
-  };
-  if (d.Cancelada) {
-    status("NF-e CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO");
-  } else if (cStat < 1 && (tpEmis == 1 || tpEmis == 3)) {
-    rllXmotivo->Caption = "NF-E NÃO ENVIADA PARA SEFAZ";
-    rllDadosVariaveis3_Descricao->Visible = rllDadosVariaveis3->Visible = false;
-    rllHomologacao->Visible = true;
-    rllHomologacao->Caption = "NF-e NÃO PROTOCOLADA NA SEFAZ - SEM VALOR FISCAL";
-  } else if (cStat < 1) {
-    rllXmotivo->Caption = "";
-  } else if (cStat == 100 || cStat == 150) {
-    rllXmotivo->Visible = false;
-  } else if (cStat == 101 || cStat == 135 || cStat == 151 || cStat == 155) {
-    status("NF-e CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO");
-  } else if (cStat == 110 || cStat == 205 || cStat == 301 || cStat == 302) {
-    status("NF-e DENEGADA", "PROTOCOLO DE DENEGAÇÃO DE USO");
-  } else {
-    rllXmotivo->Caption = n.procNFe.xMotivo;
-    rllDadosVariaveis3_Descricao->Visible = rllDadosVariaveis3->Visible = false;
-  }
-
+  PreencherSistemaUsuario();
+  AplicarStatus();
   AjustarColunasItens();
 
-  if (d.FormularioContinuo) {
-    for (const char* nome : {"rllRecebemosDe", "rllResumo", "rllDataRecebimento", "rllIdentificacao", "rllNFe",
-                             "rliCanhoto", "rliCanhoto1", "rliCanhoto2", "rliCanhoto3", "rliDivisao",
-                             "rliTipoEntrada", "rllDANFE", "rllDocumento1", "rllDocumento2", "rllTipoEntrada",
-                             "rllTipoSaida", "rllEmitente", "rliLogo", "rlmEmitente", "rlmEndereco", "rliEmitente",
-                             "rllChaveAcesso", "rliChave"})
-      for (TRLBand* b : {rlbReciboHeader, rlbDivisaoRecibo, rlbEmitente})
-        if (TRLControl* c = b->FindControl(nome)) c->Visible = false;
-  }
+  if (d.FormularioContinuo) OcultarPreImpressos();
 
   if (d.TamanhoLogoHeight == 0 && d.TamanhoLogoWidth == 0 && d.ExpandeLogoMarca()) {
     rlmEmitente->Visible = rlmEndereco->Visible = false;
@@ -726,40 +599,17 @@ void TfrlDANFeRLRetrato::InicializarDados() {
   PreencherTransporte();
   PreencherEntrega();
   PreencherRetirada();
-  PreencherFatura();
+  PreencherFatura("PAGAMENTO A VISTA", kEsquerdasFatura);
   PreencherDuplicatas();
   PreencherPagamentos();
   AjustarCabecalhoCST();
   DividirDadosAdicionais();
   PosicionarCanhoto();
 
-  if (rlbContinuacaoInformacoesComplementares->Visible) {
-    const TRLCanvas canvas;
-    TRLBand& c = *rlbContinuacaoInformacoesComplementares;
-    const double fundo = rlmContinuacaoDadosAdicionais->Top + rlmContinuacaoDadosAdicionais->PrintHeight(canvas);
-    TRLControl* sup = c.FindControl("LinhaDCSuperior");
-    TRLControl* inf = c.FindControl("LinhaDCInferior");
-    inf->Top = fundo + 2;
-    for (const char* lado : {"LinhaDCEsquerda", "LinhaDCDireita"}) {
-      TRLControl* l = c.FindControl(lado);
-      l->Top = sup->Top;
-      l->Height = inf->Top - sup->Top + 1;
-    }
-  }
-  fpTotalItens = n.det.Count();
+  FecharQuadroContinuacao();
+  fpTotalItens = fpNFe->det.Count();
 
-  if (d.ExpandirDadosAdicionaisAuto) {
-    const TRLCanvas canvas;
-    rlbDadosAdicionais->AutoExpand = true;
-    rlmDadosAdicionais->AutoSize = true;
-    TRLControl* moldura = rlbDadosAdicionais->FindControl("RLDraw50");
-    TRLControl* divisao = rlbDadosAdicionais->FindControl("RLDraw51");
-    const double altura =
-        rlmDadosAdicionais->Top + rlmDadosAdicionais->PrintHeight(canvas) - Rotulo("RLLabel18")->Top + 10;
-    moldura->Height = divisao->Height = std::max(altura, moldura->Height);
-    rllSistema->Top = rllUsuario->Top = moldura->Top + moldura->Height + 2;
-    rlbDadosAdicionais->Height = rllSistema->Top + rllSistema->Height + 2;
-  }
+  if (d.ExpandirDadosAdicionaisAuto) ExpandirDadosAdicionais(10);
 }
 
 void TfrlDANFeRLRetrato::AplicarFontes() {
@@ -810,99 +660,16 @@ void TfrlDANFeRLRetrato::AplicarAlturaLinhas() {
 // ---------------------------------------------------------------------------
 // Title, issuer and parties
 
-void TfrlDANFeRLRetrato::PreencherIdentificacao() {
-  const TNFe& n = *fpNFe;
-  TVozuNFeDANFeRL& d = *fpDANFe;
-  const TRLCanvas canvas;
-  rllChave->Caption = FormatarChaveAcesso(n.infNFe.Id);
-  // The key text shrinks until it fits 10 pixels inside the key box.
-  const double limite = rliChave->Left + rliChave->Width - 10;
-  while (rllChave->Font.Size > 1 &&
-         rllChave->Left + (rllChave->Width + MmToPx(canvas.TextWidth(rllChave->Font, rllChave->Caption))) / 2 >
-             limite)
-    rllChave->Font.Size -= 1;
-  rlbCodigoBarras->Visible = true;
-  rlbCodigoBarras->Caption = ExtrairChaveAcesso(n.infNFe.Id);
-
-  const std::string numero = "Nº " + TextoNumeroNota(n, d.FormatarNumeroDocumento);
-  rllNumNF0->Caption = rllNumNF1->Caption = numero;
-  rllSERIE0->Caption = rllSERIE1->Caption = "SÉRIE " + foundation::FormatFloatBr(n.ide.serie, "000");
-  rllNatOperacao->Caption = n.ide.natOp;
-  rllEntradaSaida->Caption = conv::TpNFToStr(n.ide.tpNF);
-  Rotulo("rllEmissao")->Caption = foundation::FormatDateBr(n.ide.dEmi);
-  Rotulo("rllSaida")->Caption = n.ide.dSaiEnt == 0 ? "" : foundation::FormatDateBr(n.ide.dSaiEnt);
-  TRLLabel* hora = Rotulo("rllHoraSaida");
-  if (n.infNFe.versao != 2.00) {
-    const double frac = n.ide.dSaiEnt - std::floor(n.ide.dSaiEnt);
-    hora->Caption = frac == 0 ? "" : foundation::FormatDateTimeBr(n.ide.dSaiEnt, "hh:nn:ss");
-  } else {
-    hora->Caption = n.ide.hSaiEnt == 0 ? "" : foundation::FormatDateTimeBr(n.ide.hSaiEnt, "hh:nn:ss");
-  }
-
-  // A cancelled or denied note keeps its status caption.
-  if (!rlbCanceladaDenegada->Visible) rllDadosVariaveis3_Descricao->Caption = "PROTOCOLO DE AUTORIZAÇÃO DE USO";
-  const int tpEmis = CodigoTpEmis(n.ide.tpEmis);
-  rlbCodigoBarrasFS->Visible = tpEmis == 2 || tpEmis == 5;
-  rlbAvisoContingencia->Visible = tpEmis != 1;
-  rllAvisoContingencia->Caption = "DANFE em Contingência - Impresso em decorrência de problemas técnicos";
-  rllDadosVariaveis1a->Visible = rllDadosVariaveis1b->Visible = rllDadosVariaveis1c->Visible = false;
-  const auto protocolo = [&] {
-    if (!d.Protocolo.empty()) return d.Protocolo;
-    return n.procNFe.nProt + " " + (n.procNFe.dhRecbto == 0 ? "" : foundation::FormatDateTimeBr(n.procNFe.dhRecbto));
-  };
-  if (tpEmis == 2 || tpEmis == 5) {
-    rllDadosVariaveis3_Descricao->Caption = "DADOS DA NF-E";
-    const std::string chave = d.VozuNFe() != nullptr ? d.VozuNFe()->CalcularDadosContingencia(n) : "";
-    rlbCodigoBarrasFS->Caption = chave;
-    rllDadosVariaveis3->Caption = FormatarChaveAcesso(chave);
-  } else if (tpEmis == 4) {
-    rllDadosVariaveis1a->Visible = rllDadosVariaveis1b->Visible = true;
-    rlbAvisoContingencia->Visible = n.procNFe.nProt.empty();
-    if (rlbAvisoContingencia->Visible) {
-      rllAvisoContingencia->Caption =
-          "DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil";
-      rllDadosVariaveis3_Descricao->Caption = "NÚMERO DE REGISTRO DO EPEC";
-      if (!d.Protocolo.empty()) rllDadosVariaveis3->Caption = d.Protocolo;
-    } else {
-      rllDadosVariaveis3->Caption =
-          n.procNFe.nProt + " " + (n.procNFe.dhRecbto == 0 ? "" : foundation::FormatDateTimeBr(n.procNFe.dhRecbto));
-    }
-  } else if (tpEmis != 9) {
-    const bool portal = n.procNFe.cStat > 0;
-    rllDadosVariaveis1a->Visible = rllDadosVariaveis1b->Visible = rllDadosVariaveis1c->Visible = portal;
-    rllDadosVariaveis3->Caption = protocolo();
-  }
-  if (n.ide.dhCont > 0 && !n.ide.xJust.empty())
-    rllContingencia->Caption = "Data / Hora da entrada em contingência: " + foundation::FormatDateTimeBr(n.ide.dhCont) +
-                               " Motivo contingência: " + n.ide.xJust;
-}
-
 void TfrlDANFeRLRetrato::PreencherEmitente() {
-  const TEmit& e = fpNFe->emit;
   TVozuNFeDANFeRL& d = *fpDANFe;
-  if (fpRecebemosDe.empty()) fpRecebemosDe = rllRecebemosDe->Caption;
-  rllRecebemosDe->Caption = rtl::StringReplace(fpRecebemosDe, "%s", e.xNome, rtl::rfReplaceAll);
-  const TenderEmit& en = e.enderEmit;
   if (d.TamanhoLogoHeight == 0 && d.TamanhoLogoWidth == 0) {
-    rlmEmitente->AutoSize = rlmEndereco->AutoSize = false;
-    rllInscricaoEstadual->Caption = e.IE;
-    rllInscrEstSubst->Caption = e.IEST;
-    rllCNPJ->Caption = foundation::FormatarCNPJouCPF(e.CNPJCPF);
-    rlmEmitente->SetText(d.ManterNomeImpresso(e.xNome, e.xFant));
-    const TRLCanvas canvas;
-    rlmEndereco->Top = rlmEmitente->Top + rlmEmitente->Height;
-    rlmEndereco->Lines.clear();
-    std::string l1 = rtl::Trim(en.xLgr);
-    if (en.nro != "0") l1 += ", " + en.nro;
-    l1 += " " + rtl::Trim(en.xCpl) + " - " + rtl::Trim(en.xBairro) + " - CEP:" + foundation::FormatarCEP(en.CEP) +
-          " - " + en.xMun + " - " + en.UF;
-    rlmEndereco->Lines.push_back(l1);
-    rlmEndereco->Lines.push_back("TEL: " + foundation::FormatarFone(en.fone));
-    if (!d.Site().empty()) rlmEndereco->Lines.push_back(d.Site());
-    if (!d.Email().empty()) rlmEndereco->Lines.push_back(d.Email());
-    rlmEndereco->Height = rliEmitente->Height - rlmEndereco->Top - 15;
+    PreencherEmitentePadrao(true);
     return;
   }
+  const TEmit& e = fpNFe->emit;
+  const TenderEmit& en = e.enderEmit;
+  if (fpRecebemosDe.empty()) fpRecebemosDe = rllRecebemosDe->Caption;
+  rllRecebemosDe->Caption = rtl::StringReplace(fpRecebemosDe, "%s", e.xNome, rtl::rfReplaceAll);
   rllCNPJ->Caption = foundation::FormatarCNPJ(e.CNPJCPF);
   rllInscrEstSubst->Caption = e.IEST;
   rllInscricaoEstadual->Caption = e.IE;
@@ -949,148 +716,33 @@ void TfrlDANFeRLRetrato::PreencherEmitente() {
   if (d.RecuoEndereco != 0) rlmEndereco->Top += d.RecuoEndereco;
 }
 
-void TfrlDANFeRLRetrato::PreencherDestinatario() {
-  const TDest& t = fpNFe->dest;
-  Rotulo("rllDestCNPJ")->Caption =
-      !t.idEstrangeiro.empty() ? t.idEstrangeiro : foundation::FormatarCNPJouCPF(t.CNPJCPF);
-  Rotulo("rllDestIE")->Caption = t.IE;
-  Rotulo("rllDestNome")->Caption = t.xNome;
-  Rotulo("rllDestEndereco")->Caption = Logradouro(t.enderDest.xLgr, t.enderDest.nro, t.enderDest.xCpl, " ");
-  Rotulo("rllDestBairro")->Caption = t.enderDest.xBairro;
-  Rotulo("rllDestCidade")->Caption = t.enderDest.xMun;
-  Rotulo("rllDestUF")->Caption = t.enderDest.UF;
-  Rotulo("rllDestCEP")->Caption = foundation::FormatarCEP(t.enderDest.CEP);
-  Rotulo("rllDestFone")->Caption = foundation::FormatarFone(t.enderDest.fone);
-}
 
-namespace {
-template <typename TLocal>
-void PreencherLocal(const TLocal& L, TRLBand& ABand, const std::string& P, const std::string& ACep,
-                    const std::function<TRLLabel*(const std::string&)>& ARotulo) {
-  ABand.Visible = !L.xLgr.empty();
-  if (!ABand.Visible) return;
-  ARotulo(P + "Nome")->Caption = L.xNome;
-  ARotulo(P + "Documento")->Caption = foundation::FormatarCNPJouCPF(L.CNPJCPF);
-  ARotulo(P + "IE")->Caption = L.IE;
-  ARotulo(P + "Endereco")->Caption = Logradouro(L.xLgr, L.nro, L.xCpl, " - ");
-  ARotulo(P + "Bairro")->Caption = L.xBairro;
-  ARotulo(ACep)->Caption = foundation::FormatarCEP(L.CEP);
-  ARotulo(P + "Municipio")->Caption = L.xMun;
-  ARotulo(P + "UF")->Caption = L.UF;
-  ARotulo(P + "Telefone")->Caption = foundation::FormatarFone(L.fone);
-}
-}  // namespace
+void TfrlDANFeRLRetrato::PreencherEntrega() { PreencherLocal(true, *rlbEntrega); }
 
-void TfrlDANFeRLRetrato::PreencherEntrega() {
-  PreencherLocal(fpNFe->entrega, *rlbEntrega, "RLLquadroEntrega", "RLLquadroEntregaCep",
-                 [this](const std::string& s) { return Rotulo(s); });
-}
-
-void TfrlDANFeRLRetrato::PreencherRetirada() {
-  PreencherLocal(fpNFe->retirada, *rlbRetirada, "RLLquadroRetirada", "RLLquadroRetiradaCEP",
-                 [this](const std::string& s) { return Rotulo(s); });
-}
+void TfrlDANFeRLRetrato::PreencherRetirada() { PreencherLocal(false, *rlbRetirada); }
 
 // ---------------------------------------------------------------------------
 // Invoice, payment, taxes, transport, ISSQN
 
-void TfrlDANFeRLRetrato::PreencherFatura() {
-  const TNFe& n = *fpNFe;
-  const bool exibe = fpDANFe->ExibeCampoFatura;
-  rlbFaturaReal->Visible = exibe;
-  TRLLabel* pag = Rotulo("RlbDadoPagamento");
-  if (n.infNFe.versao >= 4.00) {
-    Rotulo("RLLegendaRlbDadoPagamento")->Caption = "";
-    pag->Caption = "DADOS DA FATURA";
-    rlbFaturaReal->Visible = !n.cobr.fat.nFat.empty() && exibe;
-  } else {
-    const int ind = static_cast<int>(n.ide.indPag);
-    if (ind >= 0 && ind <= 2) {
-      pag->Caption = ind == 0 ? "PAGAMENTO A VISTA" : ind == 1 ? "PAGAMENTO A PRAZO" : "OUTROS";
-      rlbFaturaReal->Visible = !n.cobr.fat.nFat.empty() && exibe;
-    }
-  }
-  const char* const nomes[] = {"RlbDadoNumero", "RlbDadoValorOriginal", "RlbDadoValorDesconto",
-                               "RlbDadoValorLiquido"};
-  const char* const legendas[] = {"NÚMERO", "VALOR ORIGINAL", "VALOR DESCONTO", "VALOR LÍQUIDO"};
-  const double esquerdas[] = {264, 439, 541, 652};
-  const bool temFat = !n.cobr.fat.nFat.empty();
-  const std::string valores[] = {n.cobr.fat.nFat, Moeda(n.cobr.fat.vOrig), Moeda(n.cobr.fat.vDesc),
-                                 Moeda(n.cobr.fat.vLiq)};
-  for (int i = 0; i < 4; ++i) {
-    TRLLabel* leg = Rotulo(std::string("RLLegenda") + nomes[i]);
-    TRLLabel* val = Rotulo(nomes[i]);
-    leg->Caption = temFat ? legendas[i] : "";
-    val->Caption = temFat ? valores[i] : "";
-    if (temFat) {
-      val->Left += esquerdas[i] - leg->Left;  // the value follows its caption
-      leg->Left = esquerdas[i];
-    }
-  }
-}
-
-void TfrlDANFeRLRetrato::LimparRotulos(int ADe, int AAte, const std::string& APrefixo1, const std::string& APrefixo2,
-                                       const std::string& APrefixo3) {
-  for (int i = ADe; i <= AAte; ++i)
-    for (const std::string& p : {APrefixo1, APrefixo2, APrefixo3})
-      if (p != "VAZIO")
-        if (TRLLabel* l = Rotulo(p + std::to_string(i))) l->Caption = "";
-}
-
-namespace {
-// Frame and band heights of a grid of four cells a row.
-void CalcularAlturaQuadro(int ACelulas, TRLBand& ABand, const std::string& AQuadro, const std::string& ADivisoria) {
-  const int linhas = ACelulas / 4 + (ACelulas % 4 != 0 ? 1 : 0);
-  const double altura = linhas <= 1 ? 27 : 27 + 13 * (linhas - 1);
-  TRLControl* q = ABand.FindControl(AQuadro);
-  q->Height = altura;
-  ABand.Height = altura + 17;
-  for (int i = 1; i <= 3; ++i)
-    if (TRLControl* d = ABand.FindControl(ADivisoria + std::to_string(i))) {
-      d->Top = q->Top;
-      d->Height = altura;
-    }
-}
-}  // namespace
 
 void TfrlDANFeRLRetrato::PreencherDuplicatas() {
-  const TDupCollection& dup = fpNFe->cobr.dup;
-  rlbFatura->Visible = dup.Count() > 0 && fpDANFe->ExibeCampoDuplicata;
+  rlbFatura->Visible = fpNFe->cobr.dup.Count() > 0 && fpDANFe->ExibeCampoDuplicata;
   if (!rlbFatura->Visible) return;
-  LimparRotulos(1, 60, "rllFatNum", "rllFatData", "rllFatValor");
-  const int n = std::min(dup.Count(), 60);
-  for (int i = 0; i < n; ++i) {
-    const std::string k = std::to_string(i + 1);
-    Rotulo("rllFatNum" + k)->Caption = dup[i]->nDup;
-    Rotulo("rllFatData" + k)->Caption = foundation::FormatDateBr(dup[i]->dVenc);
-    Rotulo("rllFatValor" + k)->Caption = Moeda(dup[i]->vDup);
-  }
-  CalcularAlturaQuadro(n, *rlbFatura, "rliFatura", "rliFatura");
+  const int n = PreencherCelulasDuplicatas(60);
+  CalcularAlturaQuadro(n, 4, 13, 17, *rlbFatura, "rliFatura", "rliFatura", 1, 3);
 }
 
 void TfrlDANFeRLRetrato::PreencherPagamentos() {
-  const TpagCollection& pag = fpNFe->pag;
   rlbPagamentoReal->Visible =
-      fpDANFe->ExibeCampoDePagamento == TvknInformacoesDePagamento::eipQuadro && pag.Count() > 0;
+      fpDANFe->ExibeCampoDePagamento == TvknInformacoesDePagamento::eipQuadro && fpNFe->pag.Count() > 0;
   if (!rlbPagamentoReal->Visible) return;
-  LimparRotulos(0, 15, "RLPagDescricao", "RLPagValor", "VAZIO");
-  const int n = std::min(pag.Count(), 16);
-  for (int i = 0; i < n; ++i) {
-    Rotulo("RLPagDescricao" + std::to_string(i))->Caption =
-        convNFe::FormaPagamentoToDescricao(pag[i]->tPag, pag[i]->xPag);
-    Rotulo("RLPagValor" + std::to_string(i))->Caption = Moeda(pag[i]->vPag);
-  }
-  CalcularAlturaQuadro(n, *rlbPagamentoReal, "rliPagamentoReal", "rliPagamentoReal");
+  const int n = PreencherCelulasPagamentos(16);
+  CalcularAlturaQuadro(n, 4, 13, 17, *rlbPagamentoReal, "rliPagamentoReal", "rliPagamentoReal", 1, 3);
 }
 
 void TfrlDANFeRLRetrato::PreencherImpostos() {
   const TICMSTot& t = fpNFe->total.ICMSTot;
-  const std::pair<const char*, const rtl::Currency*> valores[] = {
-      {"rllBaseICMS", &t.vBC},       {"rllValorICMS", &t.vICMS},   {"rllBaseICMSST", &t.vBCST},
-      {"rllValorICMSST", &t.vST},    {"rllTotalTributos", &t.vTotTrib}, {"rllTotalProdutos", &t.vProd},
-      {"rllValorFrete", &t.vFrete},  {"rllValorSeguro", &t.vSeg},  {"rllDescontos", &t.vDesc},
-      {"rllAcessorias", &t.vOutro},  {"rllValorIPI", &t.vIPI},     {"rllTotalNF", &t.vNF}};
-  for (const auto& [nome, valor] : valores) Rotulo(nome)->Caption = Moeda(*valor);
+  PreencherValoresImpostos();
 
   // Row 1: five or six columns, the approximate taxes only when they print.
   const bool tributos = t.vTotTrib.ToDouble() > 0 && fpDANFe->ImprimeTributos == TvknTributos::trbNormal;
@@ -1121,68 +773,6 @@ void TfrlDANFeRLRetrato::PreencherImpostos() {
   }
 }
 
-void TfrlDANFeRLRetrato::PreencherTransporte() {
-  const TTransp& tr = fpNFe->transp;
-  bool ok = false;
-  const auto versao = convNFe::DblToVersaoDF(ok, fpNFe->infNFe.versao);
-  Rotulo("rllTransModFrete")->Caption = convNFe::ModalidadeFreteToDescStr(tr.modFrete, versao);
-  Rotulo("rllTransCNPJ")->Caption = foundation::FormatarCNPJouCPF(tr.transporta.CNPJCPF);
-  Rotulo("rllTransNome")->Caption = tr.transporta.xNome;
-  Rotulo("rllTransIE")->Caption = tr.transporta.IE;
-  Rotulo("rllTransEndereco")->Caption = tr.transporta.xEnder;
-  Rotulo("rllTransCidade")->Caption = tr.transporta.xMun;
-  Rotulo("rllTransUF")->Caption = tr.transporta.UF;
-  Rotulo("rllTransCodigoANTT")->Caption = tr.veicTransp.RNTC;
-  Rotulo("rllTransPlaca")->Caption = tr.veicTransp.placa;
-  Rotulo("rllTransUFPlaca")->Caption = tr.veicTransp.UF;
-
-  const auto preencher = [&](TRLLabel* const* L, const TVolCollectionItem& v, bool AQtdeMinimaUm) {
-    L[0]->Caption = (AQtdeMinimaUm ? v.qVol >= 1 : v.qVol > 0) ? std::to_string(v.qVol) : "";
-    L[1]->Caption = v.esp;
-    L[2]->Caption = v.marca;
-    L[3]->Caption = v.nVol;
-    L[4]->Caption = v.pesoB.ToDouble() > 0 ? foundation::FormatFloatBr(v.pesoB.ToDouble(), foundation::FloatMask(3)) : "";
-    L[5]->Caption = v.pesoL.ToDouble() > 0 ? foundation::FormatFloatBr(v.pesoL.ToDouble(), foundation::FloatMask(3)) : "";
-  };
-  if (tr.vol.Count() == 0) {
-    for (TRLLabel* l : rllCabVolume) l->Caption = "";
-    return;
-  }
-  preencher(rllCabVolume, *tr.vol[0], false);
-  for (int k = 1; k < tr.vol.Count(); ++k) {
-    TRLLabel* novos[6];
-    for (int i = 0; i < 6; ++i) {
-      const TRLLabel& base = *rllCabVolume[i];
-      TRLLabel& l = rlbTransp->Add<TRLLabel>(base.Name + std::to_string(k), base.Left, base.Top + k * base.Height,
-                                            base.Width, base.Height);
-      l.Alignment = base.Alignment;
-      l.AutoSize = base.AutoSize;
-      l.Font = base.Font;
-      l.Tag = base.Tag;
-      fRotulos[l.Name] = &l;
-      fVolumesExtras.push_back(&l);
-      novos[i] = &l;
-    }
-    preencher(novos, *tr.vol[k], true);
-  }
-  // The frame of the volume row grows by one value line per further volume.
-  const double extra = (tr.vol.Count() - 1) * rllCabVolume[0]->Height;
-  for (TCelula& c : fTransp.Celulas)
-    if (c.Linha == 2) c.Quadro->Height += extra;
-  rlbTransp->Height += extra;
-}
-
-void TfrlDANFeRLRetrato::PreencherISSQN() {
-  const TISSQNtot& t = fpNFe->total.ISSQNtot;
-  const double soma = t.vServ.ToDouble() + t.vBC.ToDouble() + t.vISS.ToDouble();
-  rlbISSQN->Visible = fpDANFe->ExibeDadosISSQN || (soma > 0 && !fpNFe->emit.IM.empty());
-  if (!rlbISSQN->Visible) return;
-  Rotulo("rllISSQNInscricao")->Caption = fpNFe->emit.IM;
-  Rotulo("rllISSQNValorServicos")->Caption = Moeda(t.vServ);
-  Rotulo("rllISSQNBaseCalculo")->Caption = Moeda(t.vBC);
-  Rotulo("rllISSQNValorISSQN")->Caption = Moeda(t.vISS);
-}
-
 // ---------------------------------------------------------------------------
 // Items and additional data
 
@@ -1211,54 +801,8 @@ void TfrlDANFeRLRetrato::AjustarColunasItens() {
   linhas(rlmCodProd, 91, "CÓDIGO DO PROD. / SERV.", "CÓDIGO DO PRODUTO / SERVIÇO", 114);
   linhas(rlmDescricaoProduto, 129, "DESCR. PROD. / SERV.", "DESCRIÇÃO DO PRODUTO / SERVIÇO", 73);
 
-  const bool desconto = d.ImprimirDescAcrescItem(fpNFe->total.ICMSTot.vDesc.ToDouble());
-  for (TRLControl* c : std::initializer_list<TRLControl*>{lblPercValorDesc, lblPercValorDesc1, txtValorDesconto,
-                                                          fDivCab[cDesc], fDivItem[cDesc]})
-    c->Visible = desconto;
-  const auto colocar = [](std::initializer_list<TRLControl*> AControles, double ALeft, double AWidth) {
-    for (TRLControl* c : AControles) {
-      c->Left = ALeft;
-      c->Width = AWidth;
-    }
-  };
-  if (desconto) {
-    colocar({lblQuantidade, txtQuantidade}, txtQuantidade->Left, 45);
-    fDivCab[cVUnit]->Left = fDivItem[cVUnit]->Left = 404;
-    colocar({lblValorUnitarioSup, lblValorUnitarioInf, txtValorUnitario}, 405, 50);
-    fDivCab[cTotal]->Left = fDivItem[cTotal]->Left = 455;
-    colocar({lblValorTotalSup, lblValorTotal, txtValorTotal}, 455, 52);
-  } else {
-    const double direita = txtValorDesconto->Left + txtValorDesconto->Width;
-    double w = std::trunc((direita - txtQuantidade->Left - 12) / 3);
-    double x = txtQuantidade->Left;
-    colocar({lblQuantidade, txtQuantidade}, x, w);
-    fDivCab[cVUnit]->Left = fDivItem[cVUnit]->Left = x + w + 2;
-    x += w + 4;
-    colocar({lblValorUnitarioSup, lblValorUnitarioInf, txtValorUnitario}, x, w);
-    fDivCab[cTotal]->Left = fDivItem[cTotal]->Left = x + w + 2;
-    x += w + 4;
-    if (x + w != direita) w = direita - x;
-    colocar({lblValorTotalSup, lblValorTotal, txtValorTotal}, x, w);
-  }
-  lblQuantidade->Caption = lblQuantidade->Width < 48 ? "QUANT." : "QUANTIDADE";
-  if (lblValorUnitarioInf->Width < 62) {
-    lblValorUnitarioSup->Visible = true;
-    lblValorUnitarioInf->Caption = "UNITÁRIO";
-    lblValorUnitarioInf->Top = 21;
-  } else {
-    lblValorUnitarioSup->Visible = false;
-    lblValorUnitarioInf->Caption = "VALOR UNITÁRIO";
-    lblValorUnitarioInf->Top = 18;
-  }
-  if (lblValorTotal->Width < 53) {
-    lblValorTotalSup->Visible = true;
-    lblValorTotal->Caption = "TOTAL";
-    lblValorTotal->Top = 21;
-  } else {
-    lblValorTotalSup->Visible = false;
-    lblValorTotal->Caption = "VALOR TOTAL";
-    lblValorTotal->Top = 18;
-  }
+  AjustarColunasValores({fDivCab[cVUnit], fDivItem[cVUnit], fDivCab[cTotal], fDivItem[cTotal], fDivCab[cDesc],
+                         fDivItem[cDesc], 45, 404, 405, 50, 455, 455, 52, 21, 18});
 }
 
 void TfrlDANFeRLRetrato::AjustarCabecalhoCST() {
@@ -1292,35 +836,14 @@ void TfrlDANFeRLRetrato::rlbItensBeforePrint(TRLBand&, bool&) {
                         ? conv::OrigToStr(imp.ICMS.orig) + d.ManterCST(fpNFe->emit.CRT, imp.ICMS.CSOSN, imp.ICMS.CST)
                         : "";
   txtCFOP->Caption = p.CFOP;
-  const auto comercial = [&] {
-    txtUnidade->SetText(p.uCom);
-    txtQuantidade->SetText(d.FormatarQuantidade(p.qCom.ToDouble(), true));
-    txtValorUnitario->SetText(d.FormatarValorUnitario(p.vUnCom));
-  };
-  switch (d.ImprimeValor) {
-    case TImprimirUnidQtdeValor::iuComercial: comercial(); break;
-    case TImprimirUnidQtdeValor::iuTributavel:
-      txtUnidade->SetText(p.uTrib);
-      txtQuantidade->SetText(d.FormatarQuantidade(p.qTrib.ToDouble(), true));
-      txtValorUnitario->SetText(d.FormatarValorUnitario(p.vUnTrib));
-      break;
-    case TImprimirUnidQtdeValor::iuComercialETributavel:
-      if (p.uCom != p.uTrib) {
-        txtUnidade->SetText(d.ManterUnidades(p.uCom, p.uTrib));
-        txtQuantidade->SetText(d.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble()));
-        txtValorUnitario->SetText(d.ManterValoresUnitarios(p.vUnCom, p.vUnTrib));
-      } else {
-        comercial();
-      }
-      break;
-  }
-  txtValorTotal->Caption = Moeda(p.vProd);
-  txtValorDesconto->Caption = Moeda(p.vDesc);
-  txtBaseICMS->Caption = Moeda(imp.ICMS.vBC);
-  txtValorICMS->Caption = Moeda(imp.ICMS.vICMS);
-  txtValorIPI->Caption = Moeda(imp.IPI.vIPI);
-  txtAliqICMS->Caption = Moeda(imp.ICMS.pICMS);
-  txtAliqIPI->Caption = Moeda(imp.IPI.pIPI);
+  PreencherUnidadeQuantidadeValor(p);
+  txtValorTotal->Caption = MoedaDANFE(p.vProd);
+  txtValorDesconto->Caption = MoedaDANFE(p.vDesc);
+  txtBaseICMS->Caption = MoedaDANFE(imp.ICMS.vBC);
+  txtValorICMS->Caption = MoedaDANFE(imp.ICMS.vICMS);
+  txtValorIPI->Caption = MoedaDANFE(imp.IPI.vIPI);
+  txtAliqICMS->Caption = MoedaDANFE(imp.ICMS.pICMS);
+  txtAliqIPI->Caption = MoedaDANFE(imp.IPI.pIPI);
 
   // The row's lines follow its printed height.
   const TRLCanvas canvas;
@@ -1339,48 +862,6 @@ void TfrlDANFeRLRetrato::rlbItensBeforePrint(TRLBand&, bool&) {
   }
 }
 
-void TfrlDANFeRLRetrato::PreencherInfAdProduto(const std::string& AInfAdProd) {
-  const std::string texto =
-      rtl::StringReplace(rtl::Trim(AInfAdProd), fpDANFe->QuebraDeLinha(), "\r\n", rtl::rfReplaceAll);
-  RLMemoInfAd->SetText(texto);
-  RLBandInfAd->Visible = !texto.empty() && fpDANFe->ExibeInforAdicProduto == TinfAdcProd::infSeparadamente;
-  if (RLBandInfAd->Visible) {
-    const TRLCanvas canvas;
-    const double h = RLMemoInfAd->Top + RLMemoInfAd->PrintHeight(canvas) + 1;
-    for (const char* n : {"RLDrawInfAd0", "RLDrawInfAd740"}) RLBandInfAd->FindControl(n)->Height = h;
-  }
-}
-
-void TfrlDANFeRLRetrato::PreencherDadosAdicionais() {
-  rlmDadosAdicionaisAuxiliar->SetText(fpDANFe->ManterDadosAdicionais(*fpNFe));
-}
-
-void TfrlDANFeRLRetrato::DividirDadosAdicionais() {
-  const TRLCanvas canvas;
-  const auto cabe = [&] { return rlmDadosAdicionais->Height >= rlmDadosAdicionaisAuxiliar->PrintHeight(canvas); };
-  if (fpDANFe->ExpandirDadosAdicionaisAuto || cabe()) {
-    rlbContinuacaoInformacoesComplementares->Visible = false;
-  } else {
-    rlbContinuacaoInformacoesComplementares->Visible = true;
-    const std::string full = rlmDadosAdicionaisAuxiliar->GetText();
-    std::string atual = full;
-    std::size_t p = 0;
-    do {
-      const std::size_t q = atual.find_last_of(" \r\n");
-      p = q == std::string::npos ? 0 : q;  // 0-based: the cut's own position
-      atual = full.substr(0, p);
-      rlmDadosAdicionaisAuxiliar->SetText(atual);
-    } while (!atual.empty() && !cabe());
-    std::string resto = full.substr(std::min(p + 1, full.size()));
-    // A cut at CR LF leaves the LF at the continuation's start.
-    while (!resto.empty() && (resto.front() == '\n' || resto.front() == '\r')) resto.erase(0, 1);
-    rlmContinuacaoDadosAdicionais->SetText(resto);
-  }
-  rlmDadosAdicionais->SetText(rlmDadosAdicionaisAuxiliar->GetText());
-  rlmDadosFisco->Lines.clear();
-  rlmDadosFisco->SetText(fpNFe->procNFe.xMsg);
-}
-
 void TfrlDANFeRLRetrato::PosicionarCanhoto() {
   TVozuNFeDANFeRL& d = *fpDANFe;
   TRLBand* canhoto = rlbReciboHeader;
@@ -1388,34 +869,49 @@ void TfrlDANFeRLRetrato::PosicionarCanhoto() {
     rlbReciboHeader->Visible = false;
     rlbReciboHeaderBarra->Visible = true;
     rlbReciboHeaderBarra->Height = 65 + (d.ExibeResumoCanhoto ? 20 : 0);
+    AjustarCanhotoBarra();
     canhoto = rlbReciboHeaderBarra;
-    // The bar stub's lines, barcode and texts.
-    TRLBand& b = *rlbReciboHeaderBarra;
-    TRLControl* moldura = b.FindControl("rlBarraiCanhoto");
-    moldura->Height = b.Height;
-    RLBarraRecebemosDe->Top = moldura->Top + 1;
-    RLBarraRecebemosDe->Lines = {rllRecebemosDe->Caption};
-    TRLControl* linha = b.FindControl("rlBarraiCanhoto1");
-    linha->Top = RLBarraResumo->Top + 10;
-    RLBarraBarcode->Caption = rlbCodigoBarras->Caption;
-    RLBarraBarcode->Height = rlbCodigoBarras->Height;
-    if (d.ExibeResumoCanhoto) {
-      RLBarraResumo->Top = RLBarraRecebemosDe->Top + 15;
-      RLBarraResumo->Lines = {rllResumo->Caption};
-      linha->Top = RLBarraResumo->Top + 20;
-    }
-    RLBarraResumo->Visible = d.ExibeResumoCanhoto;
-    for (const char* n : {"rllBarraDataRecebimento", "rllBarraIdentificacao"}) b.FindControl(n)->Top = linha->Top + 1;
-    RLBarraBarcode->Top = linha->Top + 3;
-    RLBarraBarcode->Height = std::min(RLBarraBarcode->Height, b.Height - RLBarraBarcode->Top - 2);
-    Rotulo("rlBarraNumNF0")->Caption = rllNumNF0->Caption;
-    Rotulo("rlBarraSERIE0")->Caption = rllSERIE0->Caption;
   } else {
     rlbReciboHeaderBarra->Visible = false;
   }
-  (void)canhoto;
-  // The portrait form has no side stub; a footer stub is not laid out here
-  // and stays at the top.
+  // At the foot: page footers right under the additional data, the
+  // cutting line first. prEsquerda has no side stub here: it stays on top.
+  if (d.PosCanhoto == TPosRecibo::prRodape) {
+    rlbDivisaoRecibo->BandType = canhoto->BandType = TRLBandType::btFooter;
+    MoveBand(*rlbDivisaoRecibo, rlbDadosAdicionais);
+    MoveBand(*canhoto, rlbDivisaoRecibo);
+  }
+}
+
+void TfrlDANFeRLRetrato::AjustarCanhotoBarra() {
+  TVozuNFeDANFeRL& d = *fpDANFe;
+  TRLBand& b = *rlbReciboHeaderBarra;
+  TRLControl* moldura = b.FindControl("rlBarraiCanhoto");
+  moldura->Height = b.Height;
+  RLBarraRecebemosDe->Top = moldura->Top + 1;
+  RLBarraRecebemosDe->Lines = {rllRecebemosDe->Caption};
+  TRLControl* linha = b.FindControl("rlBarraiCanhoto1");
+  linha->Top = RLBarraResumo->Top + 10;
+  RLBarraBarcode->Caption = rlbCodigoBarras->Caption;
+  RLBarraBarcode->Height = rlbCodigoBarras->Height;
+  // The memos show whole lines only: they take the height of their text
+  // in the font the font rule gave them, and what follows moves under it.
+  const TRLCanvas canvas;
+  RLBarraRecebemosDe->AutoSize = RLBarraResumo->AutoSize = true;
+  if (d.ExibeResumoCanhoto) {
+    RLBarraResumo->Top = RLBarraRecebemosDe->Top + std::max(15.0, RLBarraRecebemosDe->PrintHeight(canvas));
+    RLBarraResumo->Lines = {rllResumo->Caption};
+    linha->Top = RLBarraResumo->Top + std::max(20.0, RLBarraResumo->PrintHeight(canvas));
+  } else {
+    linha->Top = std::max(linha->Top, RLBarraRecebemosDe->Top + RLBarraRecebemosDe->PrintHeight(canvas));
+  }
+  RLBarraResumo->Visible = d.ExibeResumoCanhoto;
+  for (const char* n : {"rllBarraDataRecebimento", "rllBarraIdentificacao"}) b.FindControl(n)->Top = linha->Top + 1;
+  RLBarraBarcode->Top = linha->Top + 3;
+  RLBarraBarcode->Height = std::min(RLBarraBarcode->Height, b.Height - RLBarraBarcode->Top - 2);
+  Rotulo("rlBarraNumNF0")->Caption = rllNumNF0->Caption;
+  Rotulo("rlBarraSERIE0")->Caption = rllSERIE0->Caption;
+
 }
 
 }  // namespace vero::documents::nfe::danfe

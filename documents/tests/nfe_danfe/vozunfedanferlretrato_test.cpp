@@ -269,12 +269,43 @@ TEST_F(TDANFeRetrato, LongAdditionalDataContinuesAfterTheItemsOnPageTwo) {
 
 TEST_F(TDANFeRetrato, LayoutsNotBuiltYetStillReportNotImplemented) {
   Nota(1);
-  danfe.SetTipoDANFE(TVozuTipoImpressao::tiPaisagem);
+  danfe.Etiqueta = true;
   try {
     danfe.ImprimirDANFEPDF();
     FAIL();
   } catch (const EVozuNFeException& e) {
     EXPECT_STREQ(e.what(), "ImprimirDANFEPDF não implementado em: TVozuNFeDANFeRL");
+  }
+}
+
+TEST_F(TDANFeRetrato, StubAtTheFootPrintsUnderTheAdditionalDataOfPageOneOnly) {
+  using pdf::testing::FindWord;
+  TNFe& n = Nota(100);
+  for (const auto layout : {TPosReciboLayout::prlPadrao, TPosReciboLayout::prlBarra}) {
+    SCOPED_TRACE(layout == TPosReciboLayout::prlPadrao ? "standard stub" : "bar stub");
+    danfe.PosCanhoto = TPosRecibo::prRodape;
+    danfe.PosCanhotoLayout = layout;
+    TPdfJudge judge(Pdf(n));
+    ASSERT_TRUE(judge.Check());
+    ASSERT_GE(judge.MediaBoxes().size(), 2u);
+    const auto w1 = judge.Words(1);
+    const auto* recebemos = FindWord(w1, "RECEBEMOS");
+    const auto* adicionais = FindWord(w1, "ADICIONAIS");
+    const auto* emitente = FindWord(w1, "IDENTIFICAÇAO");
+    ASSERT_TRUE(recebemos && adicionais && emitente);
+    // The issuer block opens the page; the stub closes it, under the footer.
+    EXPECT_NEAR(emitente->yMin, danfe.MargemSuperior() + 2 * 25.4 / 96, 1);
+    EXPECT_GT(recebemos->yMin, adicionais->yMax + 136 * 25.4 / 96);
+    const double stub = (layout == TPosReciboLayout::prlPadrao ? 57 : 85) * 25.4 / 96;
+    EXPECT_NEAR(recebemos->yMin, 297 - danfe.MargemInferior() - stub + 1 * 25.4 / 96, 1);
+    EXPECT_LE(recebemos->yMax, 297 - danfe.MargemInferior());
+    // Page 2 keeps no room for it: the items run down to the foot.
+    const auto w2 = judge.Words(2);
+    EXPECT_EQ(FindWord(w2, "RECEBEMOS"), nullptr);
+    double ultimo = 0;
+    for (const auto& x : w2)
+      if (x.text.rfind("P1", 0) == 0) ultimo = std::max(ultimo, x.yMax);
+    EXPECT_GT(ultimo, 297 - danfe.MargemInferior() - 10);
   }
 }
 

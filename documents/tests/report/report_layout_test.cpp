@@ -179,6 +179,56 @@ TEST(RLLayout, HandlersBreakHideAndRetypeBands) {
          EXPECT_EQ(Find(l, "[p1]").Page, 1);
          EXPECT_EQ(Find(l, "[p2]").Page, 2);
        }},
+      {"headers turned into footers and moved after the footer they join",
+       [](TBandas& r) {
+         TRLBand& h1 = r.Banda("H1", TRLBandType::btHeader, 20);
+         TRLBand& h2 = r.Banda("H2", TRLBandType::btHeader, 5);
+         r.Itens(1, 10);
+         TRLBand& f = r.Banda("F", TRLBandType::btFooter, 30);
+         r.BeforePrint = [&](TRLReport& ASelf, bool&) {
+           h1.BandType = h2.BandType = TRLBandType::btFooter;
+           ASelf.MoveBand(h2, &f);
+           ASelf.MoveBand(h1, &h2);
+         };
+       },
+       [](const TRLDisplayList& l) {
+         ASSERT_EQ(l.Pages.size(), 1u);
+         // F, then H2, then H1 down to the bottom margin.
+         EXPECT_NEAR(TopOf(Find(l, "F")), 297 - 10 - 55, 1e-6);
+         EXPECT_NEAR(TopOf(Find(l, "H2")), 297 - 10 - 25, 1e-6);
+         EXPECT_NEAR(TopOf(Find(l, "H1")), 297 - 10 - 20, 1e-6);
+         EXPECT_NEAR(TopOf(Find(l, "D1")), 10, 1e-6);
+       }},
+      {"a band moved to the front prints first of its kind",
+       [](TBandas& r) {
+         r.Banda("A", TRLBandType::btTitle, 10);
+         TRLBand& b = r.Banda("B", TRLBandType::btTitle, 10);
+         r.MoveBand(b, nullptr);
+       },
+       [](const TRLDisplayList& l) {
+         EXPECT_NEAR(TopOf(Find(l, "B")), 10, 1e-6);
+         EXPECT_NEAR(TopOf(Find(l, "A")), 20, 1e-6);
+       }},
+      {"bands indented beside a side strip, the indent dropped from page 2",
+       [](TBandas& r) {
+         r.Banda("H", TRLBandType::btHeader, 10);
+         r.Itens(40, 10);
+         r.BandsIndent = MmToPx(15);
+         r.AddBackground<TRLLabel>("rllFaixa", 0, 0, MmToPx(10), MmToPx(10)).Caption = "FAIXA";
+         r.Banda("F", TRLBandType::btFooter, 10).AfterPrint = [&r](TRLBand&) { r.BandsIndent = 0; };
+       },
+       [](const TRLDisplayList& l) {
+         ASSERT_EQ(l.Pages.size(), 2u);
+         const auto x = [&](const std::string& AText, int APage) {
+           for (const TFound& f : FindAll(l, AText))
+             if (f.Page == APage) return f.Run->X;
+           return -1.0;
+         };
+         EXPECT_NEAR(x("FAIXA", 1), 10, 1e-6) << "the background keeps the margin";
+         EXPECT_NEAR(x("H", 1), 25, 1e-6);
+         EXPECT_NEAR(x("D1", 1), 25, 1e-6);
+         EXPECT_NEAR(x("H", 2), 10, 1e-6);
+       }},
       {"a report whose handler says not to print",
        [](TBandas& r) {
          r.Itens(2, 10);
@@ -421,6 +471,16 @@ TEST(RLLayout, RefusalsWithTheirMessages) {
   } catch (const ERLReportError& e) {
     EXPECT_EQ(e.Message(), "Campo não encontrado: b");
   }
+  r.Name = "RLOutro";
+  TRLReport outro;
+  TRLBand& alheia = outro.AddBand("alheia", TRLBandType::btTitle, 10);
+  try {
+    r.MoveBand(alheia, nullptr);
+    FAIL();
+  } catch (const ERLReportError& e) {
+    EXPECT_EQ(e.Message(), "Banda \"alheia\" não pertence ao relatório \"RLOutro\"");
+  }
+  EXPECT_EQ(r.Bands().size(), 1u);
 }
 
 }  // namespace
