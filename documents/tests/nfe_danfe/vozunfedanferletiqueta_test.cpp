@@ -211,12 +211,15 @@ TEST_F(TDANFeEtiqueta, LogoShowsOnlyWithASize) {
 
 TEST_F(TDANFeEtiqueta, TheLabelReplacesOnlyThePortraitForm) {
   Nota();
+  // Landscape keeps its own form with the label setting on.
   danfe.SetTipoDANFE(TVozuTipoImpressao::tiPaisagem);
-  try {
-    danfe.ImprimirDANFEPDF();
-    FAIL();
-  } catch (const EVozuNFeException& e) {
-    EXPECT_STREQ(e.what(), "ImprimirDANFEPDF não implementado em: TVozuNFeDANFeRL");
+  danfe.ImprimirDANFEPDF();
+  {
+    TPdfJudge paisagem(Ler(danfe.ArquivoPDF()));
+    ASSERT_FALSE(paisagem.MediaBoxes().empty());
+    const auto caixa = paisagem.MediaBoxes()[0];
+    EXPECT_GT(caixa.x1 - caixa.x0, caixa.y1 - caixa.y0);
+    EXPECT_EQ(paisagem.Layout(1).find("DANFE Etiqueta"), std::string::npos);
   }
   danfe.SetTipoDANFE(TVozuTipoImpressao::tiRetrato);
   danfe.Etiqueta = false;

@@ -267,17 +267,6 @@ TEST_F(TDANFeRetrato, LongAdditionalDataContinuesAfterTheItemsOnPageTwo) {
   EXPECT_EQ(Pos(p2, "palavra" + std::to_string(c1.back()) + " "), std::string::npos);
 }
 
-TEST_F(TDANFeRetrato, LayoutsNotBuiltYetStillReportNotImplemented) {
-  Nota(1);
-  danfe.Etiqueta = true;
-  try {
-    danfe.ImprimirDANFEPDF();
-    FAIL();
-  } catch (const EVozuNFeException& e) {
-    EXPECT_STREQ(e.what(), "ImprimirDANFEPDF não implementado em: TVozuNFeDANFeRL");
-  }
-}
-
 TEST_F(TDANFeRetrato, StubAtTheFootPrintsUnderTheAdditionalDataOfPageOneOnly) {
   using pdf::testing::FindWord;
   TNFe& n = Nota(100);
