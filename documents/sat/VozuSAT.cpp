@@ -9,6 +9,7 @@
 
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/sat/VozuSATDinamico.h"
+#include "documents/sat/VozuSATMFe_integrador.h"
 #include "documents/sat/VozuSATErro.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/StringList.h"
@@ -71,7 +72,7 @@ TVozuSAT::~TVozuSAT() { fSATClass.reset(); }
 void TVozuSAT::SetModelo(TVozuSATModelo AValor) {
   if (AValor == fModelo) return;
   if (fInicializado) throw EVozuSATErro("Não é possível mudar o Modelo com o SAT Inicializado");
-  if (AValor == TVozuSATModelo::mfe_Integrador_XML)
+  if (AValor == TVozuSATModelo::mfe_Integrador_XML && fIntegrador == nullptr)
     throw EVozuSATErro("Componente VozuIntegrador não atribuido a VozuSAT");
   const std::string arqLog = ArqLOG;
   fSATClass.reset();
@@ -81,6 +82,9 @@ void TVozuSAT::SetModelo(TVozuSATModelo AValor) {
       break;
     case TVozuSATModelo::satDinamico_stdcall:
       fSATClass = std::make_unique<TVozuSATDinamico_stdcall>(*this);
+      break;
+    case TVozuSATModelo::mfe_Integrador_XML:
+      fSATClass = std::make_unique<TVozuSATMFe_integrador_XML>(*this);
       break;
     default:
       fSATClass = std::make_unique<TVozuSATClass>(*this);
@@ -143,6 +147,7 @@ void TVozuSAT::DesInicializar() {
   fInicializado = false;
   fStatus.Clear();
   fResposta.Clear();
+  fRede.Clear();
 }
 
 void TVozuSAT::GerarNumeroSessao() {
@@ -260,6 +265,16 @@ std::string TVozuSAT::ComunicarCertificadoICPBRASIL(const std::string& certifica
                          [&] { return fSATClass->ComunicarCertificadoICPBRASIL(certificado); });
 }
 
+std::string TVozuSAT::ConfigurarInterfaceDeRede(const std::string& dadosConfiguracao) {
+  std::string dados = dadosConfiguracao;
+  if (dados.empty())
+    dados = fRede.GetXMLString();
+  else
+    fRede.SetXMLString(dados);
+  return ExecutarComando("ConfigurarInterfaceDeRede( " + dados + " )",
+                         [&] { return fSATClass->ConfigurarInterfaceDeRede(dados); });
+}
+
 std::string TVozuSAT::ConsultarSAT() {
   return ExecutarComando("ConsultarSAT", [&] {
     std::string r;
@@ -342,7 +357,14 @@ void TVozuSAT::LerStatus() {
   auto campo = [&lst](std::size_t i) { return i < lst.size() ? lst[i] : std::string(); };
   fStatus.Clear();
   fStatus.NSERIE = campo(5);
+  bool ok = false;
+  fRede.tipoLan = StrToTipoLan(ok, campo(6));
+  fRede.lanIP = campo(7);
   fStatus.LAN_MAC = campo(8);
+  fRede.lanMask = campo(9);
+  fRede.lanGW = campo(10);
+  fRede.lanDNS1 = campo(11);
+  fRede.lanDNS2 = campo(12);
   fStatus.STATUS_LAN = TVozuSATStatus::StrToStatusLan(campo(13));
   fStatus.NIVEL_BATERIA = TVozuSATStatus::StrToNivelBateria(campo(14));
   fStatus.MT_TOTAL = campo(15);

@@ -14,10 +14,12 @@
 #include "documents/sat/VozuSATClass.h"
 #include "documents/sat/VozuSATConfig.h"
 #include "documents/sat/VozuSATResposta.h"
+#include "documents/sat/vknRede.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents {
 class TDFeSSL;
+class TVozuIntegrador;
 }
 
 namespace vero::documents::sat {
@@ -33,6 +35,7 @@ class TVozuSAT {
   TVozuSATConfigArquivos& ConfigArquivos() { return *fConfigArquivos; }
   TVozuSATResposta& Resposta() { return fResposta; }
   TVozuSATStatus& Status() { return fStatus; }
+  TRede& Rede() { return fRede; }
   TVozuSATClass& SATClass() { return *fSATClass; }
   // The signing back-ends the command layer uses for the software-house
   // signature.
@@ -47,6 +50,10 @@ class TVozuSAT {
   std::string ArqLOG;
   bool ValidarNumeroSessaoResposta = false;
   int32_t NumeroTentativasValidarSessao = 1;
+  // The state's Integrador, which the MF-e model needs; not owned. The
+  // owner of both clears the link before freeing the Integrador.
+  vero::documents::TVozuIntegrador* Integrador() const { return fIntegrador; }
+  void SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador) { fIntegrador = AIntegrador; }
 
   // ---- events ----
   std::function<void(std::string& Chave)> OnGetcodigoDeAtivacao;
@@ -80,6 +87,8 @@ class TVozuSAT {
   std::string DesbloquearSAT();
   std::string ConsultarSAT();
   std::string ComunicarCertificadoICPBRASIL(const std::string& certificado);
+  // An empty text sends Rede's XML; any other is loaded into Rede first.
+  std::string ConfigurarInterfaceDeRede(const std::string& dadosConfiguracao = "");
   std::string ConsultarStatusOperacional();
   std::string ConsultarNumeroSessao(int32_t cNumeroDeSessao);
   std::string ConsultarUltimaSessaoFiscal();
@@ -94,13 +103,14 @@ class TVozuSAT {
   std::string GetNomeModeloCFe() const { return fNomeModeloCFe; }
   std::string GetcodigoDeAtivacao();
   std::string GetsignAC();
+  // The component's log, which drivers also write their own lines to.
+  void GravarLog(const std::string& ATexto);
 
  private:
   template <typename Chamada>
   std::string ExecutarComando(const std::string& AComando, Chamada&& AChamada);
   void IniciaComando();
   std::string FinalizaComando(const std::string& AResposta);
-  void GravarLog(const std::string& ATexto);
   void SetAguardandoResposta(bool AValor);
   void GerarNumeroSessao();
   void LerStatus();
@@ -110,6 +120,8 @@ class TVozuSAT {
   std::unique_ptr<TVozuSATConfigArquivos> fConfigArquivos;
   TVozuSATResposta fResposta;
   TVozuSATStatus fStatus;
+  TRede fRede;
+  vero::documents::TVozuIntegrador* fIntegrador = nullptr;
   std::unique_ptr<TVozuSATClass> fSATClass;
 
   TVozuSATModelo fModelo = TVozuSATModelo::satNenhum;
