@@ -50,6 +50,9 @@ class TVozuSAT {
   std::string ArqLOG;
   bool ValidarNumeroSessaoResposta = false;
   int32_t NumeroTentativasValidarSessao = 1;
+  // A number the host keeps on the component (the monitor: the session
+  // number asked for the next command).
+  int32_t Tag = 0;
   // The state's Integrador, which the MF-e model needs; not owned. The
   // owner of both clears the link before freeing the Integrador.
   vero::documents::TVozuIntegrador* Integrador() const { return fIntegrador; }
