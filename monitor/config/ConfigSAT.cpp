@@ -15,7 +15,7 @@ constexpr TChaveConfig kSAT[] = {
     {"SAT", "Marca", Texto, "", VERO_CAMPO_CONFIG(SAT.SAT.Marca)},
     {"SAT", "ArqLog", Texto, "VozuSAT.log", VERO_CAMPO_CONFIG(SAT.SAT.ArqLog)},
     {"SAT", "NomeDLL", Texto, "SAT\\Emulador\\SAT.DLL", VERO_CAMPO_CONFIG(SAT.SAT.NomeDLL)},
-    {"SAT", "CodigoAtivacao", Texto, "123456", VERO_CAMPO_CONFIG(SAT.SAT.CodigoAtivacao)},
+    {"SAT", "CodigoAtivacao", Texto, "000000", VERO_CAMPO_CONFIG(SAT.SAT.CodigoAtivacao)},
     {"SAT", "CodigoUF", Texto, "35", VERO_CAMPO_CONFIG(SAT.SAT.CodigoUF)},
     {"SAT", "NumeroCaixa", Inteiro, 1, VERO_CAMPO_CONFIG(SAT.SAT.NumeroCaixa)},
     {"SAT", "Ambiente", Inteiro, 1, VERO_CAMPO_CONFIG(SAT.SAT.Ambiente)},
