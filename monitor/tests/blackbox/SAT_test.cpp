@@ -89,6 +89,10 @@ TEST_F(SAT, TabelaDeComandosRespostasInteiras) {
     EXPECT_EQ(NaSessao(*c, sessao, caso.comando), Ok(std::to_string(sessao) + "|" + caso.resposta)) << caso.comando;
   }
   EXPECT_EQ(Pedir(*c, "SAT.naoexiste"), Erro("Comando inválido (naoexiste)"));
+  // The generic names of the family's list run on the generic object; the
+  // others are not the family's.
+  EXPECT_EQ(Pedir(*c, "SAT.Ativo"), Ok("ATIVO"));
+  EXPECT_EQ(Pedir(*c, "SAT.obtercertificados"), Erro("Comando inválido (obtercertificados)"));
   // A CF-e command is refused until the CF-e model is there, not taken as done.
   EXPECT_EQ(Pedir(*c, "SAT.criarcfe(x)"), Erro("Comando inválido (criarcfe)"));
 }
