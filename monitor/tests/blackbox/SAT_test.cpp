@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "testsupport/Processo.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -251,6 +252,33 @@ TEST_F(SAT, AssinaturaDaSoftwareHouseConfereComACertificado) {
   const auto v = pasta.Run("openssl dgst -sha256 -verify chave.pem -signature assinatura.bin texto.txt");
   EXPECT_EQ(v.exitCode, 0) << v.output;
   EXPECT_EQ(v.output, "Verified OK\n");
+}
+
+// The MF-e model: every command a request file for the stand-in Integrador
+// watching the configured folders.
+TEST_F(SAT, MFePeloIntegrador) {
+  for (const char* p : {"in", "out", "registro"}) std::filesystem::create_directories(Home() + p);
+  vero::testsupport::TProcesso integrador(
+      {VERO_PYTHON3, VERO_INTEGRADOR_FALSO, Home() + "in", Home() + "out", Home() + "registro"});
+  ASSERT_TRUE(vero::testsupport::EsperarArquivo(Home() + "registro/pronto"));
+  const int porta = IniTCP();
+  Ini(LerArquivo(Home() + "VeroRevaruz.ini") + "[SAT]\r\nModelo=3\r\nCodigoAtivacao=987654\r\n[SATIntegrador]\r\nInput=" +
+      Home() + "in\r\nOutput=" + Home() + "out\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  c->Resposta();
+  ASSERT_EQ(Pedir(*c, "SAT.inicializar"), Ok("SAT inicializado"));
+  EXPECT_EQ(NaSessao(*c, 321, "SAT.consultarsat"), Ok("321|08000|MF-e em operação||"));
+  EXPECT_EQ(LerArquivo(Home() + "registro/pedido-1.txt"), "componente=MF-e\nmetodo=ConsultarMFe\nnumeroSessao=321\n");
+  EXPECT_EQ(NaSessao(*c, 322, "SAT.desbloquear"), Ok("322|17000|Equipamento MF-e será desbloqueado||"));
+  EXPECT_EQ(LerArquivo(Home() + "registro/pedido-2.txt"),
+            "componente=MF-e\nmetodo=DesbloquearMFe\nnumeroSessao=322\ncodigoDeAtivacao=987654\n");
+  const std::string status = Pedir(*c, "SAT.consultarstatusoperacional");
+  EXPECT_NE(status.find("\r\nVER_LAYOUT=00.08\r\n"), std::string::npos) << status;
+  EXPECT_NE(status.find("\r\nESTADO_OPERACAO=DESBLOQUEADO\r\n"), std::string::npos) << status;
+  // The Integrador's lines go to the SAT's log.
+  EXPECT_NE(LerArquivo(Home() + "VozuSAT.log").find("Sessão: 321, Resposta: "), std::string::npos);
 }
 
 }  // namespace
