@@ -229,8 +229,11 @@ TEST_F(SAT, ModelosDoArquivoAteAPrimeiraSecaoQueFalta) {
   EXPECT_EQ(Pedir(*c, "SAT.consultarmodelosat"), Ok("Alfa|Gama|"));
 }
 
-TEST_F(SAT, AssinaturaDaSoftwareHouseConfereComACertificado) {
-  auto c = Iniciar("", "", "[Certificado]\r\nCryptLib=1\r\n");
+// OpenSSL (1) and the certificate store (3, and any other code).
+class SATAssinatura : public SAT, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SATAssinatura, ConfereComOCertificado) {
+  auto c = Iniciar("", "", "[Certificado]\r\nCryptLib=" + std::to_string(GetParam()) + "\r\n");
   ASSERT_TRUE(c);
   EXPECT_EQ(Pedir(*c, "SAT.gerarassinaturasat(\"16716114000172\",\"08723218000186\")"),
             Erro("Certificado não foi informado!"));
@@ -253,6 +256,8 @@ TEST_F(SAT, AssinaturaDaSoftwareHouseConfereComACertificado) {
   EXPECT_EQ(v.exitCode, 0) << v.output;
   EXPECT_EQ(v.output, "Verified OK\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Bibliotecas, SATAssinatura, ::testing::Values(1, 3));
 
 // The MF-e model: every command a request file for the stand-in Integrador
 // watching the configured folders.
