@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/sat/VozuSATDinamico.h"
 #include "documents/sat/VozuSATMFe_integrador.h"
@@ -60,14 +61,44 @@ double VersaoOuMenosUm(std::string ATexto) {
 
 }  // namespace
 
+// A component of its own links the SAT to the Integrador, so that the
+// Integrador's removal clears the link.
+class TVigiaIntegrador : public vero::rtl::TComponent {
+ public:
+  explicit TVigiaIntegrador(TVozuSAT& ASAT) : fSAT(ASAT) {}
+
+ protected:
+  void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) override {
+    vero::rtl::TComponent::Notification(AComponent, Operation);
+    if (Operation == vero::rtl::TOperation::opRemove && AComponent == fSAT.fIntegrador) fSAT.IntegradorRemovido();
+  }
+
+ private:
+  TVozuSAT& fSAT;
+};
+
 TVozuSAT::TVozuSAT()
     : fSSL(std::make_unique<vero::documents::TDFeSSL>()),
       fConfig(std::make_unique<TVozuSATConfig>(*this)),
       fConfigArquivos(std::make_unique<TVozuSATConfigArquivos>(*this)),
+      fVigiaIntegrador(std::make_unique<TVigiaIntegrador>(*this)),
       fSATClass(std::make_unique<TVozuSATClass>(*this)) {}
 
-// The driver goes first: its destruction releases the library.
+// The driver goes first: its destruction releases the library (or gives
+// the Integrador its handlers back).
 TVozuSAT::~TVozuSAT() { fSATClass.reset(); }
+
+void TVozuSAT::SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador) {
+  if (AIntegrador == fIntegrador) return;
+  if (fIntegrador) fVigiaIntegrador->RemoveFreeNotification(fIntegrador);
+  fIntegrador = AIntegrador;
+  if (fIntegrador) fVigiaIntegrador->FreeNotification(fIntegrador);
+}
+
+void TVozuSAT::IntegradorRemovido() {
+  fIntegrador = nullptr;
+  if (auto* mfe = dynamic_cast<TVozuSATMFe_integrador_XML*>(fSATClass.get())) mfe->IntegradorRemovido();
+}
 
 void TVozuSAT::SetModelo(TVozuSATModelo AValor) {
   if (AValor == fModelo) return;

@@ -24,6 +24,8 @@ class TVozuIntegrador;
 
 namespace vero::documents::sat {
 
+class TVigiaIntegrador;
+
 class TVozuSAT {
  public:
   TVozuSAT();
@@ -54,9 +56,9 @@ class TVozuSAT {
   // number asked for the next command).
   int32_t Tag = 0;
   // The state's Integrador, which the MF-e model needs; not owned. The
-  // owner of both clears the link before freeing the Integrador.
+  // link is cleared when the Integrador is freed.
   vero::documents::TVozuIntegrador* Integrador() const { return fIntegrador; }
-  void SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador) { fIntegrador = AIntegrador; }
+  void SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador);
 
   // ---- events ----
   std::function<void(std::string& Chave)> OnGetcodigoDeAtivacao;
@@ -125,6 +127,10 @@ class TVozuSAT {
   TVozuSATStatus fStatus;
   TRede fRede;
   vero::documents::TVozuIntegrador* fIntegrador = nullptr;
+  // Hears of the Integrador's removal.
+  std::unique_ptr<TVigiaIntegrador> fVigiaIntegrador;
+  friend class TVigiaIntegrador;
+  void IntegradorRemovido();
   std::unique_ptr<TVozuSATClass> fSATClass;
 
   TVozuSATModelo fModelo = TVozuSATModelo::satNenhum;

@@ -9,9 +9,11 @@ namespace vero::documents::sat {
 
 namespace {
 
-vero::documents::TVozuIntegrador& IntegradorDe(TVozuSAT& ASAT) {
-  if (ASAT.Integrador() == nullptr) throw EVozuSATErro("Componente VozuIntegrador não atribuido a VozuSAT");
-  return *ASAT.Integrador();
+[[noreturn]] void SemIntegrador() { throw EVozuSATErro("Componente VozuIntegrador não atribuido a VozuSAT"); }
+
+vero::documents::TVozuIntegrador* IntegradorDe(TVozuSAT& ASAT) {
+  if (ASAT.Integrador() == nullptr) SemIntegrador();
+  return ASAT.Integrador();
 }
 
 std::string Texto(int32_t AValor) { return std::to_string(AValor); }
@@ -24,10 +26,10 @@ std::string CDATA(const std::string& AValor) {
 
 TVozuSATMFe_integrador_XML::TVozuSATMFe_integrador_XML(TVozuSAT& AOwner)
     : TVozuSATClass(AOwner), fIntegrador(IntegradorDe(AOwner)) {
-  fGetNumeroSessaoAnterior = fIntegrador.OnGetNumeroSessao;
-  fGravarLogAnterior = fIntegrador.OnGravarLog;
-  fIntegrador.OnGetNumeroSessao = [this](int& NumeroSessao) { NumeroSessao = fOwner.numeroSessao(); };
-  fIntegrador.OnGravarLog = [this](const std::string& ALinha, bool& Tratado) {
+  fGetNumeroSessaoAnterior = fIntegrador->OnGetNumeroSessao;
+  fGravarLogAnterior = fIntegrador->OnGravarLog;
+  fIntegrador->OnGetNumeroSessao = [this](int& NumeroSessao) { NumeroSessao = fOwner.numeroSessao(); };
+  fIntegrador->OnGravarLog = [this](const std::string& ALinha, bool& Tratado) {
     fOwner.GravarLog(ALinha);
     Tratado = true;
   };
@@ -35,8 +37,9 @@ TVozuSATMFe_integrador_XML::TVozuSATMFe_integrador_XML(TVozuSAT& AOwner)
 }
 
 TVozuSATMFe_integrador_XML::~TVozuSATMFe_integrador_XML() {
-  fIntegrador.OnGetNumeroSessao = fGetNumeroSessaoAnterior;
-  fIntegrador.OnGravarLog = fGravarLogAnterior;
+  if (!fIntegrador) return;
+  fIntegrador->OnGetNumeroSessao = fGetNumeroSessaoAnterior;
+  fIntegrador->OnGravarLog = fGravarLogAnterior;
 }
 
 std::string TVozuSATMFe_integrador_XML::AjustaComando(const std::string& Comando) {
@@ -49,11 +52,12 @@ std::string TVozuSATMFe_integrador_XML::AjustaComando(const std::string& Comando
 }
 
 std::string TVozuSATMFe_integrador_XML::Enviar(const char* AMetodo, std::initializer_list<TParametro> AParametros) {
-  fIntegrador.Limpar();
-  fIntegrador.Componente = "MF-e";
-  fIntegrador.NomeMetodo = AMetodo;
-  for (const TParametro& p : AParametros) fIntegrador.Parametros().Add(std::string(p.Nome) + "=" + p.Valor);
-  return fIntegrador.Enviar(true);
+  if (!fIntegrador) SemIntegrador();
+  fIntegrador->Limpar();
+  fIntegrador->Componente = "MF-e";
+  fIntegrador->NomeMetodo = AMetodo;
+  for (const TParametro& p : AParametros) fIntegrador->Parametros().Add(std::string(p.Nome) + "=" + p.Valor);
+  return fIntegrador->Enviar(true);
 }
 
 std::string TVozuSATMFe_integrador_XML::AssociarAssinatura(const std::string& CNPJvalue,

@@ -40,6 +40,9 @@ class TVozuSATMFe_integrador_XML : public TVozuSATClass {
   std::string TrocarCodigoDeAtivacao(const std::string& codigoDeAtivacaoOuEmergencia, int32_t opcao,
                                      const std::string& novoCodigo) override;
 
+  // The Integrador is gone: nothing to give back, and requests refused.
+  void IntegradorRemovido() { fIntegrador = nullptr; }
+
   // One line: line breaks out, runs of blanks down to one, no blank
   // between tags.
   static std::string AjustaComando(const std::string& Comando);
@@ -51,7 +54,7 @@ class TVozuSATMFe_integrador_XML : public TVozuSATClass {
   };
   std::string Enviar(const char* AMetodo, std::initializer_list<TParametro> AParametros);
 
-  vero::documents::TVozuIntegrador& fIntegrador;
+  vero::documents::TVozuIntegrador* fIntegrador;
   vero::documents::TIntegradorGetNumeroSessao fGetNumeroSessaoAnterior;
   vero::foundation::TVozuGravarLog fGravarLogAnterior;
 };

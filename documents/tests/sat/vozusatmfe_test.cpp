@@ -261,6 +261,25 @@ TEST(MFeCriacao, HandlersDoIntegradorVoltamAoLiberarODriver) {
   EXPECT_TRUE(logAnterior);
 }
 
+TEST(MFeCriacao, IntegradorLiberadoAntesDoSATDesfazOLaco) {
+  TVozuSAT sat;
+  sat.OnGetcodigoDeAtivacao = [](std::string& c) { c = "1"; };
+  {
+    vero::documents::TVozuIntegrador integrador;
+    sat.SetIntegrador(&integrador);
+    sat.SetModelo(TVozuSATModelo::mfe_Integrador_XML);
+    sat.Inicializar();
+  }
+  EXPECT_EQ(sat.Integrador(), nullptr);
+  EXPECT_EQ(Mensagem([&] { sat.ConsultarSAT(); }), "Componente VozuIntegrador não atribuido a VozuSAT");
+  EXPECT_FALSE(sat.AguardandoResposta());
+  sat.DesInicializar();
+  // Choosing the model again needs an Integrador again.
+  sat.SetModelo(TVozuSATModelo::satNenhum);
+  EXPECT_EQ(Mensagem([&] { sat.SetModelo(TVozuSATModelo::mfe_Integrador_XML); }),
+            "Componente VozuIntegrador não atribuido a VozuSAT");
+}
+
 struct CasoAjuste {
   const char* entrada;
   const char* saida;
