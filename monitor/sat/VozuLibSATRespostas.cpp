@@ -24,6 +24,72 @@ const TRttiClass& TPadraoSATResposta::StaticClassInfo() {
   return cClasse;
 }
 
+TRetornoConsultarSessao::TRetornoConsultarSessao(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao)
+    : TPadraoSATResposta("CFE", ATipo, ACodificacao) {}
+
+const TRttiClass& TRetornoConsultarSessao::StaticClassInfo() {
+  static constexpr TRttiProperty cPropriedades[] = {Publicado<&TRetornoConsultarSessao::nCFe>("nCFe")};
+  static constexpr TRttiClass cClasse{&TPadraoSATResposta::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+TRetornoConsultarSessaoCancelado::TRetornoConsultarSessaoCancelado(TVozuLibRespostaTipo ATipo,
+                                                                   TVozuLibCodificacao ACodificacao)
+    : TPadraoSATResposta("CANCELAMENTO", ATipo, ACodificacao) {}
+
+const TRttiClass& TRetornoConsultarSessaoCancelado::StaticClassInfo() {
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&TRetornoConsultarSessaoCancelado::nCFeCanc>("nCFeCanc")};
+  static constexpr TRttiClass cClasse{&TPadraoSATResposta::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+TRetornoCriarCFe::TRetornoCriarCFe(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao)
+    : TPadraoSATResposta("CFE", ATipo, ACodificacao) {}
+
+const TRttiClass& TRetornoCriarCFe::StaticClassInfo() {
+  static constexpr TRttiProperty cPropriedades[] = {Publicado<&TRetornoCriarCFe::nCFe>("nCFe")};
+  static constexpr TRttiClass cClasse{&TPadraoSATResposta::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+const TRttiClass& TRetornoComandoSAT::StaticClassInfo() {
+  using T = TRetornoComandoSAT;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::Resultado>("Resultado"),
+      Publicado<&T::NumeroSessao>("NumeroSessao"),
+      Publicado<&T::CodigoDeRetorno>("CodigoDeRetorno"),
+      Publicado<&T::RetornoStr>("RetornoStr"),
+  };
+  static constexpr TRttiClass cClasse{&TPadraoSATResposta::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
+TRetornoCancelarCFe::TRetornoCancelarCFe(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao)
+    : TRetornoComandoSAT("CANCELAMENTO", ATipo, ACodificacao) {}
+
+const TRttiClass& TRetornoCancelarCFe::StaticClassInfo() {
+  static constexpr TRttiClass cClasse{&TRetornoComandoSAT::StaticClassInfo, {}};
+  return cClasse;
+}
+
+TRetornoTesteFimaFim::TRetornoTesteFimaFim(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao)
+    : TRetornoComandoSAT("TESTEFIMAFIM", ATipo, ACodificacao) {}
+
+const TRttiClass& TRetornoTesteFimaFim::StaticClassInfo() {
+  static constexpr TRttiClass cClasse{&TRetornoComandoSAT::StaticClassInfo, {}};
+  return cClasse;
+}
+
+TRetornoEnvio::TRetornoEnvio(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao)
+    : TRetornoComandoSAT("ENVIO", ATipo, ACodificacao) {}
+
+const TRttiClass& TRetornoEnvio::StaticClassInfo() {
+  static constexpr TRttiProperty cPropriedades[] = {Publicado<&TRetornoEnvio::nCFe>("nCFe")};
+  static constexpr TRttiClass cClasse{&TRetornoComandoSAT::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
+
 TRetornoStatusSAT::TRetornoStatusSAT(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao)
     : TVozuLibRespostaBase("STATUSSAT", ATipo, ACodificacao) {}
 

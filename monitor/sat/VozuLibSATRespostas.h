@@ -2,6 +2,7 @@
 // The SAT family's answer records: each publishes its fields in a table
 // the monitor's serializer walks.
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/runtime/DateTime.h"
@@ -32,6 +33,64 @@ class TPadraoSATResposta : public TVozuLibResposta {
 
   std::string Arquivo;
   std::string XML;
+};
+
+// Section "CFE": the sale a session query found.
+class TRetornoConsultarSessao : public TPadraoSATResposta {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  TRetornoConsultarSessao(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  std::string nCFe;
+};
+
+// Section "CANCELAMENTO": the cancellation a session query found.
+class TRetornoConsultarSessaoCancelado : public TPadraoSATResposta {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  TRetornoConsultarSessaoCancelado(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  std::string nCFeCanc;
+};
+
+// Section "CFE": a CF-e built from INI text.
+class TRetornoCriarCFe : public TPadraoSATResposta {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  TRetornoCriarCFe(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  std::string nCFe;
+};
+
+// The device's answer to a command that sent a document: the text the
+// component returned and the last answer's session, code and text.
+class TRetornoComandoSAT : public TPadraoSATResposta {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  using TPadraoSATResposta::TPadraoSATResposta;
+  std::string Resultado;
+  int32_t NumeroSessao = 0;
+  int32_t CodigoDeRetorno = 0;
+  std::string RetornoStr;
+};
+
+// Section "CANCELAMENTO".
+class TRetornoCancelarCFe : public TRetornoComandoSAT {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  TRetornoCancelarCFe(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+};
+
+// Section "TESTEFIMAFIM".
+class TRetornoTesteFimaFim : public TRetornoComandoSAT {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  TRetornoTesteFimaFim(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+};
+
+// Section "ENVIO".
+class TRetornoEnvio : public TRetornoComandoSAT {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  TRetornoEnvio(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  int32_t nCFe = 0;
 };
 
 // Section "STATUSSAT": the device's operational status.
