@@ -7,8 +7,10 @@
 #include <random>
 #include <sstream>
 
+#include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/sat/VozuSATDinamico.h"
+#include "documents/sat/VozuSATMFe_integrador.h"
 #include "documents/sat/VozuSATErro.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/StringList.h"
@@ -59,21 +61,51 @@ double VersaoOuMenosUm(std::string ATexto) {
 
 }  // namespace
 
+// A component of its own links the SAT to the Integrador, so that the
+// Integrador's removal clears the link.
+class TVigiaIntegrador : public vero::rtl::TComponent {
+ public:
+  explicit TVigiaIntegrador(TVozuSAT& ASAT) : fSAT(ASAT) {}
+
+ protected:
+  void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) override {
+    vero::rtl::TComponent::Notification(AComponent, Operation);
+    if (Operation == vero::rtl::TOperation::opRemove && AComponent == fSAT.fIntegrador) fSAT.IntegradorRemovido();
+  }
+
+ private:
+  TVozuSAT& fSAT;
+};
+
 TVozuSAT::TVozuSAT()
     : fSSL(std::make_unique<vero::documents::TDFeSSL>()),
       fConfig(std::make_unique<TVozuSATConfig>(*this)),
       fConfigArquivos(std::make_unique<TVozuSATConfigArquivos>(*this)),
+      fVigiaIntegrador(std::make_unique<TVigiaIntegrador>(*this)),
       fSATClass(std::make_unique<TVozuSATClass>(*this)),
       fCFe(std::make_unique<TCFe>()),
       fCFeCanc(std::make_unique<TCFeCanc>()) {}
 
-// The driver goes first: its destruction releases the library.
+// The driver goes first: its destruction releases the library (or gives
+// the Integrador its handlers back).
 TVozuSAT::~TVozuSAT() { fSATClass.reset(); }
+
+void TVozuSAT::SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador) {
+  if (AIntegrador == fIntegrador) return;
+  if (fIntegrador) fVigiaIntegrador->RemoveFreeNotification(fIntegrador);
+  fIntegrador = AIntegrador;
+  if (fIntegrador) fVigiaIntegrador->FreeNotification(fIntegrador);
+}
+
+void TVozuSAT::IntegradorRemovido() {
+  fIntegrador = nullptr;
+  if (auto* mfe = dynamic_cast<TVozuSATMFe_integrador_XML*>(fSATClass.get())) mfe->IntegradorRemovido();
+}
 
 void TVozuSAT::SetModelo(TVozuSATModelo AValor) {
   if (AValor == fModelo) return;
   if (fInicializado) throw EVozuSATErro("Não é possível mudar o Modelo com o SAT Inicializado");
-  if (AValor == TVozuSATModelo::mfe_Integrador_XML)
+  if (AValor == TVozuSATModelo::mfe_Integrador_XML && fIntegrador == nullptr)
     throw EVozuSATErro("Componente VozuIntegrador não atribuido a VozuSAT");
   const std::string arqLog = ArqLOG;
   fSATClass.reset();
@@ -83,6 +115,9 @@ void TVozuSAT::SetModelo(TVozuSATModelo AValor) {
       break;
     case TVozuSATModelo::satDinamico_stdcall:
       fSATClass = std::make_unique<TVozuSATDinamico_stdcall>(*this);
+      break;
+    case TVozuSATModelo::mfe_Integrador_XML:
+      fSATClass = std::make_unique<TVozuSATMFe_integrador_XML>(*this);
       break;
     default:
       fSATClass = std::make_unique<TVozuSATClass>(*this);
@@ -145,6 +180,7 @@ void TVozuSAT::DesInicializar() {
   fInicializado = false;
   fStatus.Clear();
   fResposta.Clear();
+  fRede.Clear();
 }
 
 void TVozuSAT::GerarNumeroSessao() {
@@ -266,6 +302,16 @@ std::string TVozuSAT::ComunicarCertificadoICPBRASIL(const std::string& certifica
                          [&] { return fSATClass->ComunicarCertificadoICPBRASIL(certificado); });
 }
 
+std::string TVozuSAT::ConfigurarInterfaceDeRede(const std::string& dadosConfiguracao) {
+  std::string dados = dadosConfiguracao;
+  if (dados.empty())
+    dados = fRede.GetXMLString();
+  else
+    fRede.SetXMLString(dados);
+  return ExecutarComando("ConfigurarInterfaceDeRede( " + dados + " )",
+                         [&] { return fSATClass->ConfigurarInterfaceDeRede(dados); });
+}
+
 std::string TVozuSAT::ConsultarSAT() {
   return ExecutarComando("ConsultarSAT", [&] {
     std::string r;
@@ -354,7 +400,14 @@ void TVozuSAT::LerStatus() {
   auto campo = [&lst](std::size_t i) { return i < lst.size() ? lst[i] : std::string(); };
   fStatus.Clear();
   fStatus.NSERIE = campo(5);
+  bool ok = false;
+  fRede.tipoLan = StrToTipoLan(ok, campo(6));
+  fRede.lanIP = campo(7);
   fStatus.LAN_MAC = campo(8);
+  fRede.lanMask = campo(9);
+  fRede.lanGW = campo(10);
+  fRede.lanDNS1 = campo(11);
+  fRede.lanDNS2 = campo(12);
   fStatus.STATUS_LAN = TVozuSATStatus::StrToStatusLan(campo(13));
   fStatus.NIVEL_BATERIA = TVozuSATStatus::StrToNivelBateria(campo(14));
   fStatus.MT_TOTAL = campo(15);

@@ -16,13 +16,17 @@
 #include "documents/sat/VozuSATResposta.h"
 #include "documents/sat/vknCFe.h"
 #include "documents/sat/vknCFeCanc.h"
+#include "documents/sat/vknRede.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::documents {
 class TDFeSSL;
+class TVozuIntegrador;
 }
 
 namespace vero::documents::sat {
+
+class TVigiaIntegrador;
 
 class TVozuSAT {
  public:
@@ -35,6 +39,7 @@ class TVozuSAT {
   TVozuSATConfigArquivos& ConfigArquivos() { return *fConfigArquivos; }
   TVozuSATResposta& Resposta() { return fResposta; }
   TVozuSATStatus& Status() { return fStatus; }
+  TRede& Rede() { return fRede; }
   TVozuSATClass& SATClass() { return *fSATClass; }
   // The signing back-ends the command layer uses for the software-house
   // signature.
@@ -54,6 +59,13 @@ class TVozuSAT {
   std::string ArqLOG;
   bool ValidarNumeroSessaoResposta = false;
   int32_t NumeroTentativasValidarSessao = 1;
+  // A number the host keeps on the component (the monitor: the session
+  // number asked for the next command).
+  int32_t Tag = 0;
+  // The state's Integrador, which the MF-e model needs; not owned. The
+  // link is cleared when the Integrador is freed.
+  vero::documents::TVozuIntegrador* Integrador() const { return fIntegrador; }
+  void SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador);
 
   // ---- events ----
   std::function<void(std::string& Chave)> OnGetcodigoDeAtivacao;
@@ -89,6 +101,8 @@ class TVozuSAT {
   std::string DesbloquearSAT();
   std::string ConsultarSAT();
   std::string ComunicarCertificadoICPBRASIL(const std::string& certificado);
+  // An empty text sends Rede's XML; any other is loaded into Rede first.
+  std::string ConfigurarInterfaceDeRede(const std::string& dadosConfiguracao = "");
   std::string ConsultarStatusOperacional();
   std::string ConsultarNumeroSessao(int32_t cNumeroDeSessao);
   std::string ConsultarUltimaSessaoFiscal();
@@ -123,6 +137,8 @@ class TVozuSAT {
   std::string GetNomeModeloCFe() const { return fNomeModeloCFe; }
   std::string GetcodigoDeAtivacao();
   std::string GetsignAC();
+  // The component's log, which drivers also write their own lines to.
+  void GravarLog(const std::string& ATexto);
 
  private:
   template <typename Chamada>
@@ -136,7 +152,6 @@ class TVozuSAT {
   std::string NomeEnvio();
   void IniciaComando();
   std::string FinalizaComando(const std::string& AResposta);
-  void GravarLog(const std::string& ATexto);
   void SetAguardandoResposta(bool AValor);
   void GerarNumeroSessao();
   void LerStatus();
@@ -146,6 +161,12 @@ class TVozuSAT {
   std::unique_ptr<TVozuSATConfigArquivos> fConfigArquivos;
   TVozuSATResposta fResposta;
   TVozuSATStatus fStatus;
+  TRede fRede;
+  vero::documents::TVozuIntegrador* fIntegrador = nullptr;
+  // Hears of the Integrador's removal.
+  std::unique_ptr<TVigiaIntegrador> fVigiaIntegrador;
+  friend class TVigiaIntegrador;
+  void IntegradorRemovido();
   std::unique_ptr<TVozuSATClass> fSATClass;
   std::unique_ptr<TCFe> fCFe;
   std::unique_ptr<TCFeCanc> fCFeCanc;

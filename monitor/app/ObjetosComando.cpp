@@ -11,6 +11,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoPerifericos.h"
+#include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/MailDFeVozu.h"
@@ -25,6 +26,7 @@
 #include "monitor/gav/VozuObjetoGAV.h"
 #include "monitor/lcb/VozuObjetoLCB.h"
 #include "monitor/nfe/VozuObjetoNFe.h"
+#include "monitor/sat/VozuObjetoSAT.h"
 #include "services/cep/VozuObjetoCEP.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
@@ -136,6 +138,14 @@ void DesativarGAV(void* componente) { static_cast<vero::devices::TVozuGAV*>(comp
 
 void DesativarETQ(void* componente) { static_cast<vero::devices::TVozuETQ*>(componente)->Desativar(); }
 
+// The family's component is the SAT component inside its holder.
+TComponenteFamilia CriarSAT(TFrmVeroRevaruz& janela) {
+  auto dono = CriarComponenteSAT(janela);
+  return TComponenteFamilia(dono, &dono->SAT);
+}
+
+void DesativarSAT(void* componente) { static_cast<vero::documents::sat::TVozuSAT*>(componente)->DesInicializar(); }
+
 void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
 void DesativarBAL(void* componente) { static_cast<vero::devices::TRiduDOZ*>(componente)->Desativar(); }
 void DesativarLCB(void* componente) { static_cast<vero::devices::TVozuLCB*>(componente)->Desativar(); }
@@ -189,7 +199,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"GNRE", nullptr, nullptr, nullptr, DFeSemComandos, 22, true},
     {"ESCPOS", Criar<TVozuPosPrinter>, nullptr, DesativarPosPrinter, Objeto<TVozuObjetoPosPrinter, TVozuPosPrinter>,
      23},
-    {"SAT", nullptr, nullptr, nullptr, DFeSemComandos, 1, true},
+    {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT,
+     Objeto<vero::monitor::sat::TVozuObjetoSAT, vero::documents::sat::TVozuSAT>, 1, true},
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", nullptr, nullptr, nullptr, SemComandos, 2},
     {"BPE", nullptr, nullptr, nullptr, DFeSemComandos, 24, true},

@@ -15,6 +15,7 @@
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/ConfigDFe.h"
 #include "monitor/config/ConfigMonitor.h"
+#include "monitor/config/ConfigSAT.h"
 #include "monitor/config/ConfigServicos.h"
 
 namespace vero::rtl {
@@ -94,6 +95,7 @@ class TMonitorConfig {
   TTCConfig TC;
   TPosPrinterConfig PosPrinter;
   TDFeConfig DFe;
+  TSATConfig SAT;
   TEmailConfig Email;
   TCEPConfig CEP;
   TConsultaCNPJConfig ConsultaCNPJ;

@@ -28,7 +28,10 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "Email",       "CEP",  "NCM",        "SEDEX",  "ConsultaCNPJ",
                                                 // the document settings it hands to the document components
                                                 "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
-                                                "Proxy", "NFCe", "NFe", "Arquivos"};
+                                                "Proxy", "NFCe", "NFe", "Arquivos",
+                                                // the SAT family's
+                                                "SAT", "SATExtrato", "SATEmit", "SATFortes", "SATPrinter", "SATRede",
+                                                "SATSwH", "SATemail", "SATIntegrador"};
 
 // The saved text is the expected text with lines added, and each added line
 // is a key of one of the monitor's own sections (or a header or blank line

@@ -5,7 +5,9 @@
 // an error code, an empty text or late.
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -31,8 +33,17 @@ struct Estado {
   satfalso::TDocumentoAssinado ultimaVenda;
 };
 
+// A program that loads the library itself (the monitor under a black-box
+// test) is steered at load time: SATFALSO_MODO="modo,vezes,atrasoMs".
+Estado Inicial() {
+  Estado e;
+  if (const char* modo = std::getenv("SATFALSO_MODO"))
+    std::sscanf(modo, "%d,%d,%d", &e.modo, &e.vezes, &e.atrasoMs);
+  return e;
+}
+
 Estado& E() {
-  static Estado estado;
+  static Estado estado = Inicial();
   return estado;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The SAT family's component as the window holds it (the SAT component with
+// the Integrador its MF-e model works through) and the store's SAT sections
+// into it.
+
+#include <memory>
+
+#include "documents/core/dfe/VozuIntegrador.h"
+#include "documents/sat/VozuSAT.h"
+
+namespace vero::monitor {
+
+class TFrmVeroRevaruz;
+
+struct TSATComIntegrador {
+  // Declared first, freed last: the SAT's MF-e driver gives the Integrador
+  // its handlers back when it goes.
+  vero::documents::TVozuIntegrador Integrador;
+  vero::documents::sat::TVozuSAT SAT;
+};
+
+// The component with its events: activation code and software-house
+// signature from the store, the session number from its Tag.
+std::shared_ptr<TSATComIntegrador> CriarComponenteSAT(TFrmVeroRevaruz& janela);
+
+// ConfigurarSAT: model, log, library, cash register, environment, issuer
+// and software house, code page, layout version, folders, switches,
+// prefixes, the network settings and the Integrador's folders.
+void AplicarConfiguracaoSAT(vero::documents::sat::TVozuSAT& sat, TFrmVeroRevaruz& janela);
+
+// The session number the component draws is the Tag when one is set; the
+// Tag serves one command.
+void NumeroSessaoDoTag(vero::documents::sat::TVozuSAT& sat, int32_t& NumeroSessao);
+
+}  // namespace vero::monitor
