@@ -11,6 +11,7 @@
 #include "monitor/nfe/MetodosDocumentoNFe.h"
 #include "monitor/nfe/MetodosEmailNFe.h"
 #include "monitor/nfe/MetodosEventoNFe.h"
+#include "monitor/nfe/MetodosImpressaoNFe.h"
 #include "monitor/nfe/NFeRespostas.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
 #include "monitor/nfe/MetodosCriacaoNFe.h"
@@ -35,6 +36,10 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"assinarnfe", CriarMetodo<TMetodoAssinarNFe>},
     {"enviarnfe", CriarMetodo<TMetodoEnviarNFe>},
     {"cancelarnfe", CriarMetodo<TMetodoCancelarNFe>},
+    {"imprimirdanfe", CriarMetodo<TMetodoImprimirDaNFe>},
+    {"imprimirdanfepdf", CriarMetodo<TMetodoImprimirDaNFePDF>},
+    {"imprimirevento", CriarMetodo<TMetodoImprimirEvento>},
+    {"imprimireventopdf", CriarMetodo<TMetodoImprimirEventoPDF>},
     {"criarnfe", CriarMetodo<TMetodoCriarNFe>},
     {"criarenviarnfe", CriarMetodo<TMetodoCriarEnviarNFe>},
     {"adicionarnfe", CriarMetodo<TMetodoAdicionarNFe>},
@@ -48,6 +53,7 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
     {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
     {"lernfe", CriarMetodo<TMetodoLerNFe>},
+    {"nfetotxt", CriarMetodo<TMetodoNFeToTxt>},
     {"fileexists", CriarMetodo<TMetodoFileExists>},
     {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
     {"gerarchave", CriarMetodo<TMetodoGeraChave>},
@@ -58,6 +64,8 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"setidtoken", CriarMetodo<TMetodoSetIdToken>},
     {"setidcsc", CriarMetodo<TMetodoSetIdToken>},
     {"cnpjcertificado", CriarMetodo<TMetodoCNPJCertificado>},
+    {"imprimirinutilizacao", CriarMetodo<TMetodoImprimirInutilizacao>},
+    {"imprimirinutilizacaopdf", CriarMetodo<TMetodoImprimirInutilizacaoPDF>},
     {"getpathnfe", CriarMetodo<TMetodoGetPathNFe>},
     {"getpathcce", CriarMetodo<TMetodoGetPathCCe>},
     {"getpathcan", CriarMetodo<TMetodoGetPathCan>},
@@ -71,11 +79,13 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"cartadecorrecao", CriarMetodo<TMetodoCartaCorrecao>},
     {"xmlenviarevento", CriarMetodo<TMetodoXMLEnviarEvento>},
     {"validarnferegranegocios", CriarMetodo<TMetodoValidarRegrasNegocios>},
+    {"imprimirrelatorio", CriarMetodo<TMetodoImprimirRelatorio>},
     {"criarnfesefaz", CriarMetodo<TMetodoCriarNFeSEFAZ>},
     {"criarenviarnfesefaz", CriarMetodo<TMetodoCriarEnviarNFeSEFAZ>},
     {"adicionarnfesefaz", CriarMetodo<TMetodoAdicionarNFeSEFAZ>},
     {"distribuicaodfe", CriarMetodo<TMetodoDistribuicaoDFe>},
     {"datavencimentocertificado", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"settipoimpressao", CriarMetodo<TMetodoSetTipoImpressao>},
     {"setresptecnico", CriarMetodo<TMetodoSetRespTecnico>},
     {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
     {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},

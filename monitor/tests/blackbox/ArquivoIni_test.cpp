@@ -28,7 +28,8 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "Email",       "CEP",  "NCM",        "SEDEX",  "ConsultaCNPJ",
                                                 // the document settings it hands to the document components
                                                 "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
-                                                "Proxy", "NFCe", "NFe", "Arquivos"};
+                                                "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE",
+                                                "Arquivos"};
 
 // The saved text is the expected text with lines added, and each added line
 // is a key of one of the monitor's own sections (or a header or blank line
