@@ -204,7 +204,9 @@ void TMetodoImprimirRelatorio::Execute() {
   linhas.SetText(texto);
   std::vector<std::string> lista;
   for (int i = 0; i < linhas.Count(); ++i) lista.push_back(linhas[i]);
-  if (!pos.Device().Ativo()) pos.Device().Ativar();
+  // The printer refuses to print while inactive: opening the port alone
+  // would fail every report.
+  AtivarPosPrinter(pos);
   danfe->ImprimirRelatorio(lista, 1, true, true);
   danfe->SetPosPrinter(nullptr);
 }
