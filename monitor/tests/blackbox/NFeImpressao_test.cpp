@@ -241,6 +241,12 @@ TEST_F(NFeImpressao, NFCeOnTheReceiptPrinterAndAsPDF) {
     return relatorio.find("SEGUNDA") != std::string::npos;
   })) << relatorio;
   EXPECT_NE(relatorio.find("PRIMEIRA\n"), std::string::npos) << relatorio;
+
+  // The NFC-e's report is linked now: the print type is the NF-e's and
+  // stays as it was.
+  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nfce + ")").substr(0, 23), "OK: Arquivo criado em: ");
+  EXPECT_EQ(Pedir(*c, "NFE.SetTipoImpressao(2)"), Ok(""));
+  EXPECT_EQ(ValorIni(LerArquivo(Home() + "VeroRevaruz.ini"), "Geral", "DANFE"), "(ausente)");
   EXPECT_EQ(relatorio.find("PRIMEIRA SEGUNDA"), std::string::npos) << relatorio;
 }
 
