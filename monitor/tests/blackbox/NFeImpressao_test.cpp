@@ -77,6 +77,12 @@ TEST_F(NFeImpressao, DanfeEventAndVoidingAsPDF) {
     const std::string r = Pedir(*c, "NFE.ImprimirDANFEPDF(" + parametro + ")");
     EXPECT_EQ(r, Ok("Arquivo criado em: " + pdf + nota->chave + "-nfe.pdf")) << parametro;
   }
+  // The simplified layout is not among the forms: refused by name, and the
+  // choice is gone at the next command.
+  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nota->arquivo + ",,,0,1)"),
+            Erro("ImprimirDANFEPDF não implementado em: TVozuNFeDANFeRL"));
+  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nota->arquivo + ")"),
+            Ok("Arquivo criado em: " + pdf + nota->chave + "-nfe.pdf"));
   const std::string danfe = pdf + nota->chave + "-nfe.pdf";
   ASSERT_TRUE(std::filesystem::exists(danfe));
   EXPECT_TRUE(PDFValido(danfe));
