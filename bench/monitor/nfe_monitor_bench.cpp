@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/monitor/ProgramaMonitor.h"
+#include "bench/nfe_ws/AmbienteSefaz.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeConfiguracoes.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
@@ -105,22 +106,10 @@ void BM_CriarEnviarNFePeloMonitor(benchmark::State& state) {
 }
 BENCHMARK(BM_CriarEnviarNFePeloMonitor)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
-// The reference: the component configured as the monitor configures it.
+// The reference: the component in this process, set up for the stand-in.
 void BM_CriarEnviarNFeNoComponente(benchmark::State& state) {
   nota::FusoDoEstado fuso;
-  TServidorSefaz& servidor = TServidorSefaz::Instancia();
-  vero::testsupport::TToolSandbox pasta("vero-bench-nfe-componente");
-  TVozuNFe nfe;
-  auto& conf = nfe.Configuracoes();
-  conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-  conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-  conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-  conf.WebServices().SetUF("SP");
-  conf.WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
-  conf.Arquivos().SetIniServicos(pasta.Write("servicos.ini", servidor.TabelaServicos()));
-  conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-  conf.Arquivos().SetPathSchemas(vero::testsupport::PastaSchemasNFe());
-  nfe.SSL().SetArquivoCA(servidor.ArquivoAC());
+  TVozuNFe& nfe = TAmbienteSefaz::Instancia().nfe;
   for (auto _ : state) {
     state.PauseTiming();
     const std::string ini = NotaIni(static_cast<int>(state.range(0)));
