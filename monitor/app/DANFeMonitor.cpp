@@ -6,6 +6,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/ConfigChave.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/nfe/ImpressoraPosNFe.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 using namespace vero::documents::nfe;
 using namespace vero::documents::nfe::danfe;
-
-// An index the enumeration lacks stands for its first value.
-template <class E>
-E Indice(int32_t valor, E ultimo) {
-  return valor < 0 || valor > static_cast<int32_t>(ultimo) ? E{} : static_cast<E>(valor);
-}
 
 // The NFC-e logo: the configured file when it exists, else none.
 std::string LogoNFCe(const TDFeConfig& d) {
@@ -56,7 +51,7 @@ void AplicarRL(TVozuNFeDANFeRL& r, const TDFeConfig& d) {
   r.TextoResumoCanhoto = c.TextoResumoCanhoto;
   r.FormularioContinuo = c.PreImpresso;
   r.FormatarNumeroDocumento = c.ImprimeNNFFormatadoNFe;
-  r.Fonte().Nome = Indice(c.Fonte, TNomeFonte::nfArial);
+  r.Fonte().Nome = IndiceDaConfig(c.Fonte, TNomeFonte::nfArial);
   r.Fonte().TamanhoFonteDemaisCampos = c.FonteCampos;
   r.Fonte().TamanhoFonteEndereco = c.FonteEndereco;
   r.Fonte().TamanhoFonteInformacoesComplementares = c.FonteAdicionais;
@@ -67,18 +62,18 @@ void AplicarRL(TVozuNFeDANFeRL& r, const TDFeConfig& d) {
   r.QuebraLinhaEmDetalhamentos = c.QuebrarLinhasDetalheItens;
   r.EspacoEntreProdutos = c.EspacoEntreProdutos;
   r.AltLinhaComun = c.AlturaCampos;
-  r.PosCanhoto = Indice(c.LocalCanhoto, TPosRecibo::prEsquerda);
-  r.PosCanhotoLayout = Indice(c.LayoutCanhoto, TPosReciboLayout::prlBarra);
-  r.ImprimeValor = Indice(c.UNComercialETributavel, TImprimirUnidQtdeValor::iuComercialETributavel);
+  r.PosCanhoto = IndiceDaConfig(c.LocalCanhoto, TPosRecibo::prEsquerda);
+  r.PosCanhotoLayout = IndiceDaConfig(c.LayoutCanhoto, TPosReciboLayout::prlBarra);
+  r.ImprimeValor = IndiceDaConfig(c.UNComercialETributavel, TImprimirUnidQtdeValor::iuComercialETributavel);
   r.ImprimeDetalhamentoEspecifico = c.ImprimirDetalhamentoEspecifico;
   r.ExibeDadosDocReferenciados = c.ImprimirDadosDocReferenciados;
-  r.ExibeInforAdicProduto = Indice(c.ExibirBandInforAdicProduto, TinfAdcProd::infSeparadamente);
+  r.ExibeInforAdicProduto = IndiceDaConfig(c.ExibirBandInforAdicProduto, TinfAdcProd::infSeparadamente);
   r.LogoemCima = c.LogoEmCima;
   r.ExibeDadosInscricaoSuframa = c.ImprimeInscSuframa;
   r.ExpandirDadosAdicionaisAuto = c.ExpandirDadosAdicionaisAuto;
   r.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = c.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina;
-  r.ImprimeDescAcrescItem = Indice(c.ImprimeDescAcrescItemNFe, TvknImprimeDescAcrescItem::idaiComValor);
-  r.ExibeCampoDePagamento = Indice(c.ImprimirCampoFormaPagamento, TvknInformacoesDePagamento::eipQuadro);
+  r.ImprimeDescAcrescItem = IndiceDaConfig(c.ImprimeDescAcrescItemNFe, TvknImprimeDescAcrescItem::idaiComValor);
+  r.ExibeCampoDePagamento = IndiceDaConfig(c.ImprimirCampoFormaPagamento, TvknInformacoesDePagamento::eipQuadro);
   r.ImprimeXPedNItemPed = c.ImprimeXPedNitemPed;
   // The watermark and the protocol are the command's, never the last one's.
   r.MarcadAgua.clear();
@@ -90,7 +85,7 @@ void AplicarNFCe(TVozuNFeDANFCEClass& r, const TDFeConfig& d) {
   r.SetImprimeEmUmaLinha(d.NFCe.ImprimirItem1Linha);
   r.ImprimeQRCodeLateral = d.NFCe.QRCodeLateral;
   r.ImprimeNomeFantasia = d.NFCe.ImprimeNomeFantasia;
-  r.ImprimeTributos = Indice(d.NFCe.ImprimeTributos, TvknTributos::trbSeparadamente);
+  r.ImprimeTributos = IndiceDaConfig(d.NFCe.ImprimeTributos, TvknTributos::trbSeparadamente);
   r.ImprimeItens = d.NFCe.ImprimeItens;
   r.ImprimeLogoLateral = d.NFCe.LogoLateral;
   r.SetNumCopias(d.DANFE.CopiasNFCe);

@@ -1,21 +1,11 @@
 #include "monitor/nfe/ImpressoraPosNFe.h"
 
-#include <cstdint>
+#include "monitor/config/ConfigChave.h"
 
 namespace vero::monitor::nfe {
 
-namespace {
-
 using vero::devices::TVozuPosPaginaCodigo;
 using vero::devices::TVozuPosPrinterModelo;
-
-// An index the enumeration lacks stands for its first value.
-template <class E>
-E Indice(int32_t valor, E ultimo) {
-  return valor < 0 || valor > static_cast<int32_t>(ultimo) ? E{} : static_cast<E>(valor);
-}
-
-}  // namespace
 
 void AplicarPortaEModelo(vero::devices::TVozuPosPrinter& impressora, const TPosPrinterConfig& config) {
   // A printer kept open since an earlier print lets go of its old port.
@@ -23,7 +13,7 @@ void AplicarPortaEModelo(vero::devices::TVozuPosPrinter& impressora, const TPosP
     if (impressora.Ativo()) impressora.Desativar();
     impressora.Device().SetPorta(config.Porta);
   }
-  impressora.SetModelo(Indice(config.Modelo, TVozuPosPrinterModelo::ppExterno));
+  impressora.SetModelo(IndiceDaConfig(config.Modelo, TVozuPosPrinterModelo::ppExterno));
 }
 
 void AplicarConfiguracaoPosPrinter(vero::devices::TVozuPosPrinter& impressora, const TPosPrinterConfig& config) {
@@ -37,7 +27,7 @@ void AplicarConfiguracaoPosPrinter(vero::devices::TVozuPosPrinter& impressora, c
   impressora.SetLinhasBuffer(config.LinhasBuffer);
   impressora.SetTraduzirTags(config.TraduzirTags);
   impressora.SetIgnorarTags(config.IgnorarTags);
-  impressora.SetPaginaDeCodigo(Indice(config.PaginaDeCodigo, TVozuPosPaginaCodigo::pc1252));
+  impressora.SetPaginaDeCodigo(IndiceDaConfig(config.PaginaDeCodigo, TVozuPosPaginaCodigo::pc1252));
   impressora.SetControlePorta(config.ControlePorta);
 }
 
