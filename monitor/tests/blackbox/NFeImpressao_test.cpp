@@ -232,11 +232,24 @@ TEST_F(NFeImpressao, NFCeOnTheReceiptPrinterAndAsPDF) {
   const std::string qr = std::string("\x1D(k") + char(n & 0xFF) + char(n >> 8) + "1P0" + url;
   EXPECT_NE(impresso.find(qr), std::string::npos) << impresso;
 
-  const std::string r = Pedir(*c, "NFE.ImprimirDANFEPDF(" + nfce + ")");
-  const std::string pdf = PDFDaResposta(r);
-  ASSERT_TRUE(std::filesystem::exists(pdf)) << r;
-  EXPECT_TRUE(pdf.ends_with(chave + "-nfe.pdf")) << r;
-  EXPECT_TRUE(PDFValido(pdf));
+  // A note without protocol names its copy: the consumer's only when asked
+  // for, and the watermark parameter is the NF-e's alone.
+  EXPECT_NE(impresso.find("Via Empresa"), std::string::npos) << impresso;
+  const std::pair<std::string, std::string> vias[] = {{",,COPIA,1", "Via Consumidor"}, {",,COPIA,0", "Via Empresa"}};
+  for (const auto& [parametros, via] : vias) {
+    const std::string r = Pedir(*c, "NFE.ImprimirDANFEPDF(" + nfce + parametros + ")");
+    const std::string pdf = PDFDaResposta(r);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << r;
+    EXPECT_TRUE(pdf.ends_with(chave + "-nfe.pdf")) << r;
+    EXPECT_TRUE(PDFValido(pdf));
+    const std::string texto = TextoPDF(pdf);
+    EXPECT_NE(texto.find(via), std::string::npos) << parametros << texto;
+    EXPECT_EQ(texto.find("COPIA"), std::string::npos) << texto;
+  }
+  const size_t tamanho = LerArquivo(porta).size();
+  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFE(" + nfce + ",,,,,,1)"), Ok("DANFe Impresso com sucesso"));
+  ASSERT_TRUE(Esperar([&] { return LerArquivo(porta).find("Via Consumidor") != std::string::npos; }))
+      << LerArquivo(porta).substr(tamanho);
 
   // A free report on the same printer, "\x0A" breaking the line.
   // The report's own printer opens the port afresh.
