@@ -170,6 +170,8 @@ void ConfiguraDANFe(TNFeDoMonitor& nfe, const TMonitorConfig& config, bool gerar
   danfe->Protocolo.clear();
   if (danfe == &nfe.VozuNFeDANFeESCPOS1) {
     vero::monitor::nfe::AplicarConfiguracaoPosPrinter(nfe.VozuPosPrinter1, config.PosPrinter);
+    // The window's printer may open its port for each job instead.
+    nfe.VozuPosPrinter1.SetControlePorta(config.PosPrinter.ControlePorta);
   }
   AplicarComum(*danfe, d);
   if (auto* rl = dynamic_cast<TVozuNFeDANFeRL*>(danfe)) AplicarRL(*rl, d);

@@ -28,7 +28,6 @@ void AplicarConfiguracaoPosPrinter(vero::devices::TVozuPosPrinter& impressora, c
   impressora.SetTraduzirTags(config.TraduzirTags);
   impressora.SetIgnorarTags(config.IgnorarTags);
   impressora.SetPaginaDeCodigo(IndiceDaConfig(config.PaginaDeCodigo, TVozuPosPaginaCodigo::pc1252));
-  impressora.SetControlePorta(config.ControlePorta);
 }
 
 void AtivarPosPrinter(vero::devices::TVozuPosPrinter& impressora) {

@@ -10,7 +10,7 @@ namespace vero::monitor::nfe {
 // The port and the model alone.
 void AplicarPortaEModelo(vero::devices::TVozuPosPrinter& impressora, const TPosPrinterConfig& config);
 // Port, model, columns, spacing, buffer, lines between receipts, paper
-// cut, tag handling, code page and port control.
+// cut, tag handling and code page; the port control stays the printer's.
 void AplicarConfiguracaoPosPrinter(vero::devices::TVozuPosPrinter& impressora, const TPosPrinterConfig& config);
 // Opens the printer and its port unless the printer opens the port for
 // each job.

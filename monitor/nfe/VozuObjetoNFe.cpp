@@ -28,8 +28,7 @@ namespace vero::monitor::nfe {
 
 namespace {
 
-// The family's commands built so far, in the order of the family's list;
-// the generic names follow.
+// The family's own commands; the generic names follow.
 constexpr TVozuMetodoDef kMetodos[] = {
     {"statusservico", CriarMetodo<TMetodoStatusServico>},
     {"validarnfe", CriarMetodo<TMetodoValidarNFe>},
