@@ -47,6 +47,34 @@ int ModeloPrimeiraNota(TVozuNFe& nfe) {
   return notas.Count() > 0 ? notas.Items(0).NFe().ide.mod : 0;
 }
 
+// The watermark is the NF-e's, the consumer copy the NFC-e's; only the
+// NF-e DANFE has a simplified layout.
+void AjustarPorModelo(TVozuNFe& nfe, TVozuDFeDANFeReport& danfe, const std::string& marca, bool viaConsumidor,
+                      bool simplificado) {
+  const int modelo = ModeloPrimeiraNota(nfe);
+  if (modelo == 55) {
+    if (auto* rl = dynamic_cast<TVozuNFeDANFeRL*>(&danfe)) rl->MarcadAgua = marca;
+  } else if (modelo == 65) {
+    if (auto* nfce = dynamic_cast<TVozuNFeDANFCEClass*>(&danfe)) nfce->ViaConsumidor = viaConsumidor;
+  }
+  if (simplificado && dynamic_cast<TVozuNFeDANFEClass*>(&danfe) != nullptr)
+    danfe.SetTipoDANFE(vero::documents::nfe::TVozuTipoImpressao::tiSimplificado);
+}
+
+// The print between the window's hooks; the second runs also when the
+// print fails.
+template <class F>
+void ImprimirEntreGanchos(const TVozuObjetoNFe& dono, bool preview, F imprimir) {
+  dono.DoAntesDeImprimir(preview);
+  try {
+    imprimir();
+  } catch (...) {
+    dono.DoDepoisDeImprimir();
+    throw;
+  }
+  dono.DoDepoisDeImprimir();
+}
+
 // The report object made for one command, linked while it lives: the
 // component forgets it when it goes.
 template <class T>
@@ -76,22 +104,9 @@ void TMetodoImprimirDaNFe::Execute() {
   if (!impressora.empty()) danfe.SetImpressora(impressora);
   if (copias > 0) danfe.SetNumCopias(copias);
   danfe.Protocolo = vero::rtl::Trim(protocolo);
-  const int modelo = ModeloPrimeiraNota(NFe());
-  if (modelo == 55) {
-    if (auto* rl = dynamic_cast<TVozuNFeDANFeRL*>(&danfe)) rl->MarcadAgua = marca;
-  } else if (modelo == 65) {
-    if (auto* nfce = dynamic_cast<TVozuNFeDANFCEClass*>(&danfe)) nfce->ViaConsumidor = viaConsumidor;
-  }
-  if (simplificado && dynamic_cast<TVozuNFeDANFEClass*>(&danfe) != nullptr)
-    danfe.SetTipoDANFE(vero::documents::nfe::TVozuTipoImpressao::tiSimplificado);
-  Dono().DoAntesDeImprimir(ParamBool(4) || Config().DFe.DANFE.MostrarPreview);
-  try {
-    NFe().NotasFiscais().Imprimir();
-  } catch (...) {
-    Dono().DoDepoisDeImprimir();
-    throw;
-  }
-  Dono().DoDepoisDeImprimir();
+  AjustarPorModelo(NFe(), danfe, marca, viaConsumidor, simplificado);
+  ImprimirEntreGanchos(Dono(), ParamBool(4) || Config().DFe.DANFE.MostrarPreview,
+                       [&] { NFe().NotasFiscais().Imprimir(); });
   Responder("DANFe Impresso com sucesso");
 }
 
@@ -102,14 +117,8 @@ void TMetodoImprimirDaNFePDF::Execute() {
   TVozuCarregarNFe carregar(NFe(), arquivo, true);
   Dono().DoConfiguraDANFe(true, "");
   auto& danfe = DANFEExigido(NFe());
-  const int modelo = ModeloPrimeiraNota(NFe());
-  if (modelo == 55)
-    if (auto* rl = dynamic_cast<TVozuNFeDANFeRL*>(&danfe)) rl->MarcadAgua = marca;
   danfe.Protocolo = vero::rtl::Trim(protocolo);
-  if (modelo == 65)
-    if (auto* nfce = dynamic_cast<TVozuNFeDANFCEClass*>(&danfe)) nfce->ViaConsumidor = viaConsumidor;
-  if (simplificado && dynamic_cast<TVozuNFeDANFEClass*>(&danfe) != nullptr)
-    danfe.SetTipoDANFE(vero::documents::nfe::TVozuTipoImpressao::tiSimplificado);
+  AjustarPorModelo(NFe(), danfe, marca, viaConsumidor, simplificado);
   NFe().NotasFiscais().ImprimirPDF();
   Responder(PDFCriado(NFe()));
 }
@@ -122,18 +131,12 @@ void TMetodoImprimirEvento::Execute() {
   NFe().NotasFiscais().Clear();
   if (!nota.empty()) TVozuCarregarNFe carregarNota(NFe(), nota, true);
   auto danfe = DANFEDoComando<TVozuNFeDANFeRL>(NFe());
-  try {
-    Dono().DoConfiguraDANFe(false, vero::rtl::Trim(preview));
-    auto& atual = DANFEExigido(NFe());
-    if (!impressora.empty()) atual.SetImpressora(impressora);
-    if (copias > 0) atual.SetNumCopias(copias);
-    Dono().DoAntesDeImprimir(ParamBool(4) || Config().DFe.DANFE.MostrarPreview);
-    atual.ImprimirEVENTO(nullptr);
-  } catch (...) {
-    Dono().DoDepoisDeImprimir();
-    throw;
-  }
-  Dono().DoDepoisDeImprimir();
+  Dono().DoConfiguraDANFe(false, vero::rtl::Trim(preview));
+  auto& atual = DANFEExigido(NFe());
+  if (!impressora.empty()) atual.SetImpressora(impressora);
+  if (copias > 0) atual.SetNumCopias(copias);
+  ImprimirEntreGanchos(Dono(), ParamBool(4) || Config().DFe.DANFE.MostrarPreview,
+                       [&] { atual.ImprimirEVENTO(nullptr); });
   Responder("Evento Impresso com sucesso");
 }
 
@@ -165,18 +168,12 @@ void TMetodoImprimirInutilizacao::Execute() {
   } else {
     auto danfe = DANFEDoComando<TVozuNFeDANFeRL>(NFe());
     if (NFe().NotasFiscais().Count() > 0) NFe().NotasFiscais().Clear();
-    try {
-      Dono().DoConfiguraDANFe(false, vero::rtl::Trim(preview));
-      auto& atual = DANFEExigido(NFe());
-      if (!impressora.empty()) atual.SetImpressora(impressora);
-      if (copias > 0) atual.SetNumCopias(copias);
-      Dono().DoAntesDeImprimir(ParamBool(3) || Config().DFe.DANFE.MostrarPreview);
-      atual.ImprimirINUTILIZACAO(nullptr);
-    } catch (...) {
-      Dono().DoDepoisDeImprimir();
-      throw;
-    }
-    Dono().DoDepoisDeImprimir();
+    Dono().DoConfiguraDANFe(false, vero::rtl::Trim(preview));
+    auto& atual = DANFEExigido(NFe());
+    if (!impressora.empty()) atual.SetImpressora(impressora);
+    if (copias > 0) atual.SetNumCopias(copias);
+    ImprimirEntreGanchos(Dono(), ParamBool(3) || Config().DFe.DANFE.MostrarPreview,
+                         [&] { atual.ImprimirINUTILIZACAO(nullptr); });
   }
   Responder("Inutilização Impresso com sucesso");
 }
