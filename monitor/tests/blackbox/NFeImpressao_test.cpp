@@ -3,7 +3,9 @@
 // prints sent to a private CUPS scheduler and read back from its queue,
 // the receipt printer's DANFC-e read from its file port.
 
+#include <cctype>
 #include <regex>
+#include <sstream>
 
 #include "NFeSefaz.h"
 #include "services/tests/mail/ServidorSmtp.h"
@@ -178,11 +180,35 @@ TEST_F(NFeImpressao, PrintsReachTheSchedulerQueue) {
     EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
   };
 
+  // Name, copies, sides and media of the queue's jobs as the scheduler
+  // keeps them, one CSV line each, oldest first.
+  box.Write("trabalhos.test",
+            "{\n NAME \"trabalhos\"\n OPERATION Get-Jobs\n GROUP operation-attributes-tag\n"
+            " ATTR charset attributes-charset utf-8\n ATTR language attributes-natural-language en\n"
+            " ATTR uri printer-uri $uri\n ATTR name requesting-user-name $user\n ATTR keyword which-jobs all\n"
+            " ATTR keyword requested-attributes job-id,job-name,copies,sides,media\n STATUS successful-ok\n"
+            " DISPLAY job-id\n DISPLAY job-name\n DISPLAY copies\n DISPLAY sides\n DISPLAY media\n}\n");
+  const auto trabalhos = [&] {
+    std::string socket;
+    for (unsigned char ch : cupsd.Socket) {
+      static const char* hex = "0123456789ABCDEF";
+      if (std::isalnum(ch) || ch == '-' || ch == '.' || ch == '_') socket += static_cast<char>(ch);
+      else socket += std::string("%") + hex[ch >> 4] + hex[ch & 15];
+    }
+    std::vector<std::string> linhas;
+    std::istringstream in(box.Run("ipptool -c 'ipp://" + socket + "/printers/Balcao' trabalhos.test").output);
+    for (std::string l; std::getline(in, l);)
+      if (!l.empty() && std::isdigit(static_cast<unsigned char>(l[0]))) linhas.push_back(l.substr(l.find(',') + 1));
+    return linhas;
+  };
+
   EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFE(" + nota->arquivo + ",Balcao,2)"), Ok("DANFe Impresso com sucesso"));
   auto pdfs = impressos(2);
   ASSERT_EQ(pdfs.size(), 2u) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
   EXPECT_EQ(pdfs[0], pdfs[1]);
   julgar(pdfs[0], kEmitente);
+  // The copies asked for, one-sided, on the form's paper, under its name.
+  EXPECT_EQ(trabalhos(), std::vector<std::string>{"Danfe Retrato,2,one-sided,A4"});
 
   const std::string cancelada = Pedir(*c, "NFE.CancelarNFe(" + nota->chave + ",\"Cancelamento por erro de digitacao\")");
   std::smatch m;
@@ -202,6 +228,9 @@ TEST_F(NFeImpressao, PrintsReachTheSchedulerQueue) {
   pdfs = impressos(4);
   ASSERT_EQ(pdfs.size(), 4u);
   julgar(pdfs[3], "Numeracao pulada por erro");
+  // The DANFE's two copies did not stay for the prints after it.
+  EXPECT_EQ(trabalhos(), (std::vector<std::string>{"Danfe Retrato,2,one-sided,A4", "Relatorio,1,one-sided,A4",
+                                                   "Relatorio,1,one-sided,A4"}));
 }
 
 // With the receipt printer as the NFC-e's printing mode, the DANFC-e is
