@@ -290,11 +290,26 @@ TEST_F(NFeImpressao, NFCeOnTheReceiptPrinterAndAsPDF) {
   })) << relatorio;
   EXPECT_NE(relatorio.find("PRIMEIRA\n"), std::string::npos) << relatorio;
 
+  // An NFC-e voiding goes to the receipt printer too, on a printer of its
+  // own made for the command.
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string inutilizada =
+      Pedir(*c, "NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,65,1,30,32)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(inutilizada, m, std::regex("\r\nNomeArquivo=([^\r]*)\r\n"))) << inutilizada;
+  EXPECT_EQ(Pedir(*c, "NFE.ImprimirInutilizacao(" + std::string(m[1]) + ")"), Ok("Inutilização Impresso com sucesso"));
+  std::string voiding;
+  ASSERT_TRUE(Esperar([&] {
+    voiding = LerArquivo(porta);
+    return voiding.find("30 a 32") != std::string::npos;
+  })) << voiding;
+  EXPECT_TRUE(std::regex_search(voiding, std::regex("MODELO: +65"))) << voiding;
+
   // The NFC-e's report is linked now: the print type is the NF-e's and
   // stays as it was.
   EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nfce + ")").substr(0, 23), "OK: Arquivo criado em: ");
   EXPECT_EQ(Pedir(*c, "NFE.SetTipoImpressao(2)"), Ok(""));
-  EXPECT_EQ(ValorIni(LerArquivo(Home() + "VeroRevaruz.ini"), "Geral", "DANFE"), "(ausente)");
+  EXPECT_EQ(ValorIni(LerArquivo(Home() + "VeroRevaruz.ini"), "Geral", "DANFE"), "0");
   EXPECT_EQ(relatorio.find("PRIMEIRA SEGUNDA"), std::string::npos) << relatorio;
 }
 
