@@ -61,20 +61,6 @@ void AjustarPorModelo(TVozuNFe& nfe, TVozuDFeDANFeReport& danfe, const std::stri
     danfe.SetTipoDANFE(vero::documents::nfe::TVozuTipoImpressao::tiSimplificado);
 }
 
-// The print between the window's hooks; the second runs also when the
-// print fails.
-template <class F>
-void ImprimirEntreGanchos(const TVozuObjetoNFe& dono, bool preview, F imprimir) {
-  dono.DoAntesDeImprimir(preview);
-  try {
-    imprimir();
-  } catch (...) {
-    dono.DoDepoisDeImprimir();
-    throw;
-  }
-  dono.DoDepoisDeImprimir();
-}
-
 // The report object made for one command, linked while it lives: the
 // component forgets it when it goes.
 template <class T>
@@ -105,7 +91,7 @@ void TMetodoImprimirDaNFe::Execute() {
   if (copias > 0) danfe.SetNumCopias(copias);
   danfe.Protocolo = vero::rtl::Trim(protocolo);
   AjustarPorModelo(NFe(), danfe, marca, viaConsumidor, simplificado);
-  ImprimirEntreGanchos(Dono(), ParamBool(4) || Config().DFe.DANFE.MostrarPreview,
+  Dono().ImprimirEntreGanchos(ParamBool(4) || Config().DFe.DANFE.MostrarPreview,
                        [&] { NFe().NotasFiscais().Imprimir(); });
   Responder("DANFe Impresso com sucesso");
 }
@@ -135,7 +121,7 @@ void TMetodoImprimirEvento::Execute() {
   auto& atual = DANFEExigido(NFe());
   if (!impressora.empty()) atual.SetImpressora(impressora);
   if (copias > 0) atual.SetNumCopias(copias);
-  ImprimirEntreGanchos(Dono(), ParamBool(4) || Config().DFe.DANFE.MostrarPreview,
+  Dono().ImprimirEntreGanchos(ParamBool(4) || Config().DFe.DANFE.MostrarPreview,
                        [&] { atual.ImprimirEVENTO(nullptr); });
   Responder("Evento Impresso com sucesso");
 }
@@ -172,7 +158,7 @@ void TMetodoImprimirInutilizacao::Execute() {
     auto& atual = DANFEExigido(NFe());
     if (!impressora.empty()) atual.SetImpressora(impressora);
     if (copias > 0) atual.SetNumCopias(copias);
-    ImprimirEntreGanchos(Dono(), ParamBool(3) || Config().DFe.DANFE.MostrarPreview,
+    Dono().ImprimirEntreGanchos(ParamBool(3) || Config().DFe.DANFE.MostrarPreview,
                          [&] { atual.ImprimirINUTILIZACAO(nullptr); });
   }
   Responder("Inutilização Impresso com sucesso");

@@ -155,15 +155,19 @@ void TVozuObjetoNFe::AjustarDANFE(const std::string& impressora, int copias) {
   if (copias > 0) danfe->SetNumCopias(copias);
 }
 
-void TVozuObjetoNFe::ImprimirNota(vero::documents::nfe::NotaFiscal& nota, const std::string& preview) {
-  DoAntesDeImprimir(LidoComoVerdadeiro(preview));
+void TVozuObjetoNFe::ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const {
+  DoAntesDeImprimir(mostrarPreview);
   try {
-    nota.Imprimir();
+    imprimir();
   } catch (...) {
     DoDepoisDeImprimir();
     throw;
   }
   DoDepoisDeImprimir();
+}
+
+void TVozuObjetoNFe::ImprimirNota(vero::documents::nfe::NotaFiscal& nota, const std::string& preview) {
+  ImprimirEntreGanchos(LidoComoVerdadeiro(preview), [&] { nota.Imprimir(); });
 }
 
 void TVozuObjetoNFe::LinhaPDF(vero::documents::nfe::NotaFiscal& nota) {
