@@ -24,101 +24,14 @@
 #include <thread>
 #include <vector>
 
-#include "testsupport/ToolSandbox.h"
+#include "bench/monitor/ProgramaMonitor.h"
 
 namespace {
 
+using namespace vero::bench;
+
 const std::string kPedido = "VOZU.Ativo\r\n.\r\n";
 const std::string kResposta = "OK: ATIVO\x03";
-
-int Conectar(int porta) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(porta));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  const int um = 1;
-  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &um, sizeof um);
-  return fd;
-}
-
-// Up to and including the next byte 3; false when the peer closed.
-bool LerResposta(int fd, std::string& resposta) {
-  resposta.clear();
-  char c[512];
-  for (;;) {
-    const ssize_t n = ::recv(fd, c, sizeof c, 0);
-    if (n <= 0) return false;
-    resposta.append(c, static_cast<size_t>(n));
-    if (resposta.back() == '\x03') return true;
-  }
-}
-
-int PortaLivre() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
-
-// The monitor program in a home folder of its own, started on first use
-// and ended when the benchmarks are done.
-class Monitor {
- public:
-  static Monitor& Instancia() {
-    static Monitor m;
-    return m;
-  }
-  int Porta() const { return porta_; }
-  ~Monitor() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
-    }
-  }
-
- private:
-  Monitor() {
-    porta_ = PortaLivre();
-    // No log file: the benchmark measures the channel, not the disk.
-    std::ofstream(home_ / "VeroRevaruz.ini", std::ios::binary)
-        << "[VeroRevaruz]\r\nModo_TCP=1\r\nGravar_Log=0\r\nTCP_Porta=" << porta_ << "\r\n";
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setenv("VERO_HOME", home_.c_str(), 1);
-      const int nulo = ::open("/dev/null", O_RDWR);
-      ::dup2(nulo, 0);
-      ::dup2(nulo, 1);
-      ::dup2(nulo, 2);
-      ::execl(VERO_MONITOR_EXE, VERO_MONITOR_EXE, static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < fim) {
-      const int fd = Conectar(porta_);
-      if (fd >= 0) {
-        ::close(fd);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-
-  vero::testsupport::TToolSandbox pasta_{"vero-bench"};
-  const std::filesystem::path& home_ = pasta_.Dir();
-  int porta_ = 0;
-  pid_t pid_ = -1;
-};
 
 // A blocking echo: one thread per connection, a greeting, then one answer
 // per block ended by CR LF "." CR LF.
@@ -193,12 +106,12 @@ void IdaEVolta(benchmark::State& state, int porta) {
   ::close(fd);
 }
 
-void BM_MonitorAtivo(benchmark::State& state) { IdaEVolta(state, Monitor::Instancia().Porta()); }
+void BM_MonitorAtivo(benchmark::State& state) { IdaEVolta(state, ProgramaMonitor().Porta()); }
 void BM_EcoPlano(benchmark::State& state) { IdaEVolta(state, Eco::Instancia().Porta()); }
 
 // Started before the threads, so no benchmark thread starts the servers.
 void Preparar(const benchmark::State&) {
-  Monitor::Instancia();
+  ProgramaMonitor();
   Eco::Instancia();
 }
 

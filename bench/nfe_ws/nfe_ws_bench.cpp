@@ -27,6 +27,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "bench/nfe_ws/AmbienteSefaz.h"
 #include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -36,35 +37,8 @@ using namespace vero::documents;
 using namespace vero::documents::nfe;
 using vero::testsupport::TServidorSefaz;
 
-class TAmbiente {
- public:
-  static TAmbiente& Instancia() {
-    static TAmbiente a;
-    return a;
-  }
-  TVozuNFe nfe;
-
- private:
-  TAmbiente() {
-    TServidorSefaz& servidor = TServidorSefaz::Instancia();
-    auto& conf = nfe.Configuracoes();
-    conf.Geral().SetSSLLib(TSSLLib::libOpenSSL);
-    conf.Certificados().SetArquivoPFX(vero::testsupport::CertificadoClienteSefaz());
-    conf.Certificados().SetSenha(vero::testsupport::cSenhaClienteSefaz);
-    conf.WebServices().SetUF("SP");
-    conf.WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
-    conf.WebServices().SetTimeOut(60000);
-    conf.Geral().SetSalvar(false);
-    conf.Arquivos().SetIniServicos(pasta.Write("servicos.ini", servidor.TabelaServicos()));
-    conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
-    conf.Arquivos().SetPathSchemas(vero::testsupport::PastaSchemasNFe());
-    nfe.SSL().SetArquivoCA(servidor.ArquivoAC());
-  }
-  vero::testsupport::TToolSandbox pasta{"vero-bench-nfe-ws"};
-};
-
 void BM_StatusServicoIdaEVolta(benchmark::State& state) {
-  TVozuNFe& nfe = TAmbiente::Instancia().nfe;
+  TVozuNFe& nfe = vero::bench::TAmbienteSefaz::Instancia().nfe;
   for (auto _ : state) {
     if (!nfe.WebServices().StatusServico().Executar()) state.SkipWithError("status not in operation");
   }
@@ -73,7 +47,7 @@ BENCHMARK(BM_StatusServicoIdaEVolta)->Unit(benchmark::kMillisecond)->Iterations(
 
 // The same envelope through the security facade alone.
 void BM_TransporteMesmoEnvelope(benchmark::State& state) {
-  TVozuNFe& nfe = TAmbiente::Instancia().nfe;
+  TVozuNFe& nfe = vero::bench::TAmbienteSefaz::Instancia().nfe;
   TNFeStatusServico& status = nfe.WebServices().StatusServico();
   if (!status.Executar()) state.SkipWithError("status not in operation");
   const std::string envelope = status.EnvelopeSoap, url = status.URL, acao = status.SoapAction;
@@ -100,7 +74,7 @@ void PreencherNotaNova(TNFe& n, int itens) {
 
 void BM_AutorizacaoSincrona(benchmark::State& state) {
   nota::FusoDoEstado fuso;
-  TVozuNFe& nfe = TAmbiente::Instancia().nfe;
+  TVozuNFe& nfe = vero::bench::TAmbienteSefaz::Instancia().nfe;
   const int itens = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();

@@ -13,6 +13,7 @@
 #include "monitor/app/ConfiguracaoPerifericos.h"
 #include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/ConfiguracaoServicos.h"
+#include "monitor/app/DANFeMonitor.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/MailDFeVozu.h"
 #include "monitor/app/VeroRevaruzUtil.h"
@@ -70,10 +71,23 @@ std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config, void*) {
   return std::make_unique<TVozuObjetoDFe>(config);
 }
 
-// The NF-e commands read XML handed over in one line with its escapes.
+// The family's component is the NF-e component as a TVozuNFe, its report
+// objects beside it.
+TComponenteFamilia CriarNFe(TFrmVeroRevaruz&) {
+  auto dono = std::make_shared<TNFeDoMonitor>();
+  return TComponenteFamilia(dono, static_cast<vero::documents::nfe::TVozuNFe*>(dono.get()));
+}
+
+// The NF-e commands read XML handed over in one line with its escapes, and
+// have their report chosen and set up before every print.
 std::unique_ptr<TVozuObjeto> NFe(TMonitorConfig* config, void* componente) {
-  auto objeto = std::make_unique<vero::monitor::nfe::TVozuObjetoNFe>(config, *static_cast<vero::documents::nfe::TVozuNFe*>(componente));
+  auto& nfe = static_cast<TNFeDoMonitor&>(*static_cast<vero::documents::nfe::TVozuNFe*>(componente));
+  auto objeto = std::make_unique<vero::monitor::nfe::TVozuObjetoNFe>(config, nfe);
   objeto->OnConverteEscapesHex = [](const std::string& texto) { return ConverteEscapesHex(texto); };
+  if (config != nullptr)
+    objeto->OnConfiguraDANFe = [config, &nfe](bool gerarPDF, const std::string& preview) {
+      ConfiguraDANFe(nfe, *config, gerarPDF, preview);
+    };
   return objeto;
 }
 
@@ -166,7 +180,7 @@ using vero::services::TZevoDavoraduVUZ;
 // Creation order is the row order; OrdemLiberacao gives the freeing order.
 constexpr TFamiliaComando kFamilias[] = {
     {"VOZU", nullptr, nullptr, nullptr, Vozu, 0},
-    {"NFE", Criar<TVozuNFe>, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
+    {"NFE", CriarNFe, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
     {"CTE", nullptr, nullptr, nullptr, DFeSemComandos, 6, true},
     {"MDFE", nullptr, nullptr, nullptr, DFeSemComandos, 3, true},
     {"BOLETO", nullptr, nullptr, nullptr, DFeSemComandos, 5, true},

@@ -65,6 +65,13 @@ using TGrupoChaves = TTabelaChaves (*)();
 #define VERO_CAMPO_CONFIG(campo) \
   [](::vero::monitor::TMonitorConfig& c) -> ::vero::monitor::TCampoConfig { return &c.campo; }
 
+// A stored index as a value of the enumeration it counts (ultimo its last
+// value); an index the enumeration lacks stands for its first value.
+template <class E>
+constexpr E IndiceDaConfig(int32_t valor, E ultimo) {
+  return valor < 0 || valor > static_cast<int32_t>(ultimo) ? E{} : static_cast<E>(valor);
+}
+
 // Sets every field of the table to its default.
 void DefinirPadroes(TMonitorConfig& config, TTabelaChaves tabela);
 // Reads every key with the field's current value as default: an empty,

@@ -1,7 +1,8 @@
 #pragma once
 // The store's group for the electronic-document families: the sections
 // "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
-// "Proxy", "NFCe", "NFe" and "Arquivos". Each field bears the name of its
+// "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE" and
+// "Arquivos". Each field bears the name of its
 // INI key; the main window hands them to the document components.
 
 #include <cstdint>
@@ -117,6 +118,75 @@ struct TDFeNFCeConfig {
   bool ImprimeItens = true;
 };
 
+struct TDFeDANFCeConfig {
+  double MargemInf = 0.8;
+  double MargemSup = 0.8;
+  double MargemDir = 0.51;
+  double MargemEsq = 0.6;
+  double LarguraBobina = 302;
+  bool ImprimeNNFFormatadoNFCe = true;
+};
+
+struct TDFeDANFCeTipoPagtoConfig {
+  bool Tipo = true;
+  bool Bandeira = true;
+  bool Autorizacao = false;
+};
+
+// The NF-e printout; the indexes are ordinals of the DANFE settings'
+// enumerations.
+struct TDFeDANFEConfig {
+  int32_t Modelo = 0;
+  int32_t TamanhoPapel = 0;
+  std::string Site;
+  std::string Email;
+  std::string Fax;
+  bool ImpDescPorc = true;
+  bool MostrarPreview = false;
+  int32_t Copias = 1;
+  int32_t CopiasNFCe = 1;
+  int32_t LarguraCodigoProduto = 40;
+  int32_t EspacoEntreProdutos = 11;
+  int32_t FonteRazao = 8;
+  int32_t FonteEndereco = 7;
+  int32_t FonteCampos = 8;
+  int32_t FonteAdicionais = 8;
+  int32_t AlturaCampos = 30;
+  // The bottom margin.
+  double Margem = 7;
+  double MargemSup = 7;
+  double MargemDir = 5;
+  double MargemEsq = 9;
+  std::string PathPDF;
+  int32_t DecimaisQTD = 2;
+  int32_t DecimaisValor = 2;
+  bool ExibeResumo = false;
+  std::string TextoResumoCanhoto;
+  bool ImprimirTributosItem = false;
+  bool ImprimirValLiq = false;
+  int32_t UNComercialETributavel = 0;
+  bool PreImpresso = false;
+  bool MostrarStatus = false;
+  bool ExibirEAN = false;
+  bool ExibirCampoFatura = true;
+  bool ExpandirLogo = false;
+  int32_t Fonte = 0;
+  int32_t LocalCanhoto = 0;
+  int32_t LayoutCanhoto = 0;
+  bool QuebrarLinhasDetalheItens = false;
+  bool ImprimirDetalhamentoEspecifico = true;
+  bool ImprimirDadosDocReferenciados = true;
+  int32_t ExibirBandInforAdicProduto = 0;
+  int32_t ImprimeDescAcrescItemNFe = 0;
+  bool LogoEmCima = false;
+  bool ImprimeInscSuframa = true;
+  bool ImprimeNNFFormatadoNFe = true;
+  bool ExpandirDadosAdicionaisAuto = false;
+  bool ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = false;
+  int32_t ImprimirCampoFormaPagamento = 0;
+  bool ImprimeXPedNitemPed = false;
+};
+
 struct TDFeArquivosConfig {
   bool Salvar = true;
   bool PastaMensal = true;
@@ -148,6 +218,9 @@ struct TDFeConfig {
   TDFeProxyConfig Proxy;
   TDFeNFCeConfig NFCe;
   std::string CNPJContador;
+  TDFeDANFCeConfig DANFCe;
+  TDFeDANFCeTipoPagtoConfig DANFCeTipoPagto;
+  TDFeDANFEConfig DANFE;
   TDFeArquivosConfig Arquivos;
 };
 

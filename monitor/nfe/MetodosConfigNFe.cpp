@@ -2,6 +2,8 @@
 
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/nfe/VozuDFeDANFeReport.h"
+#include "documents/nfe/danfe/VozuNFeDANFEClass.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::monitor::nfe {
@@ -94,6 +96,16 @@ void TMetodoGetPathInu::Execute() { Responder(NFe().Configuracoes().Arquivos().G
 void TMetodoSetRespTecnico::Execute() {
   if (!Param(0).empty()) Config().DFe.RespTecnico.idCSRT = Param(0);
   Config().DFe.RespTecnico.CSRT = Param(1);
+  Config().SalvarArquivo();
+}
+
+void TMetodoSetTipoImpressao::Execute() {
+  const int codigo = ParamInt(0, 1);
+  // The receipt printers have one layout only: the setting is the NF-e's.
+  if (dynamic_cast<vero::documents::nfe::danfe::TVozuNFeDANFEClass*>(NFe().DANFE()) == nullptr) return;
+  bool ok = false;
+  NFe().DANFE()->SetTipoDANFE(conv::StrToTpImp(ok, vero::rtl::IntToStr(codigo)));
+  Config().DFe.Geral.DANFE = codigo - 1;
   Config().SalvarArquivo();
 }
 

@@ -28,5 +28,6 @@ VERO_METODO_NFE(TMetodoGetPathCan)
 VERO_METODO_NFE(TMetodoGetPathEvento)
 VERO_METODO_NFE(TMetodoGetPathInu)
 VERO_METODO_NFE(TMetodoSetRespTecnico)
+VERO_METODO_NFE(TMetodoSetTipoImpressao)
 
 }  // namespace vero::monitor::nfe

@@ -68,6 +68,20 @@ void TMetodoValidarRegrasNegocios::Execute() {
   if (!erros.empty()) throw Exception(erros);
 }
 
+void TMetodoNFeToTxt::Execute() {
+  auto& notas = NFe().NotasFiscais();
+  notas.Clear();
+  TVozuCarregarNFe carregar(NFe(), Param(0), true);
+  std::string arquivo = Param(1);
+  // A note handed over as XML has no file whose name the TXT could take:
+  // it goes to the saving folder's NFe.TXT, not to a hidden ".txt" here.
+  if (arquivo.empty() && !notas.Items(0).NomeArq().empty())
+    arquivo = vero::rtl::ChangeFileExt(notas.Items(0).NomeArq(), ".txt");
+  if (arquivo.empty()) arquivo = PathSalvar() + "NFe.TXT";
+  notas.GravarTXT(arquivo);
+  Responder(arquivo);
+}
+
 void TMetodoFileExists::Execute() {
   if (!vero::rtl::FileExists(Param(0))) throw Exception("Arquivo " + Param(0) + " não encontrado");
 }

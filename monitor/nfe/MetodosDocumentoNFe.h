@@ -11,6 +11,7 @@ VERO_METODO_NFE(TMetodoAssinarNFe)
 VERO_METODO_NFE(TMetodoValidarNFe)
 VERO_METODO_NFE(TMetodoValidarRegrasNegocios)
 VERO_METODO_NFE(TMetodoFileExists)
+VERO_METODO_NFE(TMetodoNFeToTxt)
 VERO_METODO_NFE(TMetodoCertificadoDataVencimento)
 VERO_METODO_NFE(TMetodoEnviarNFe)
 

@@ -11,6 +11,7 @@
 #include "monitor/nfe/MetodosDocumentoNFe.h"
 #include "monitor/nfe/MetodosEmailNFe.h"
 #include "monitor/nfe/MetodosEventoNFe.h"
+#include "monitor/nfe/MetodosImpressaoNFe.h"
 #include "monitor/nfe/NFeRespostas.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
 #include "monitor/nfe/MetodosCriacaoNFe.h"
@@ -27,14 +28,17 @@ namespace vero::monitor::nfe {
 
 namespace {
 
-// The family's commands built so far, in the order of the family's list;
-// the generic names follow.
+// The family's own commands; the generic names follow.
 constexpr TVozuMetodoDef kMetodos[] = {
     {"statusservico", CriarMetodo<TMetodoStatusServico>},
     {"validarnfe", CriarMetodo<TMetodoValidarNFe>},
     {"assinarnfe", CriarMetodo<TMetodoAssinarNFe>},
     {"enviarnfe", CriarMetodo<TMetodoEnviarNFe>},
     {"cancelarnfe", CriarMetodo<TMetodoCancelarNFe>},
+    {"imprimirdanfe", CriarMetodo<TMetodoImprimirDaNFe>},
+    {"imprimirdanfepdf", CriarMetodo<TMetodoImprimirDaNFePDF>},
+    {"imprimirevento", CriarMetodo<TMetodoImprimirEvento>},
+    {"imprimireventopdf", CriarMetodo<TMetodoImprimirEventoPDF>},
     {"criarnfe", CriarMetodo<TMetodoCriarNFe>},
     {"criarenviarnfe", CriarMetodo<TMetodoCriarEnviarNFe>},
     {"adicionarnfe", CriarMetodo<TMetodoAdicionarNFe>},
@@ -48,6 +52,7 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
     {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
     {"lernfe", CriarMetodo<TMetodoLerNFe>},
+    {"nfetotxt", CriarMetodo<TMetodoNFeToTxt>},
     {"fileexists", CriarMetodo<TMetodoFileExists>},
     {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
     {"gerarchave", CriarMetodo<TMetodoGeraChave>},
@@ -58,6 +63,8 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"setidtoken", CriarMetodo<TMetodoSetIdToken>},
     {"setidcsc", CriarMetodo<TMetodoSetIdToken>},
     {"cnpjcertificado", CriarMetodo<TMetodoCNPJCertificado>},
+    {"imprimirinutilizacao", CriarMetodo<TMetodoImprimirInutilizacao>},
+    {"imprimirinutilizacaopdf", CriarMetodo<TMetodoImprimirInutilizacaoPDF>},
     {"getpathnfe", CriarMetodo<TMetodoGetPathNFe>},
     {"getpathcce", CriarMetodo<TMetodoGetPathCCe>},
     {"getpathcan", CriarMetodo<TMetodoGetPathCan>},
@@ -71,11 +78,13 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"cartadecorrecao", CriarMetodo<TMetodoCartaCorrecao>},
     {"xmlenviarevento", CriarMetodo<TMetodoXMLEnviarEvento>},
     {"validarnferegranegocios", CriarMetodo<TMetodoValidarRegrasNegocios>},
+    {"imprimirrelatorio", CriarMetodo<TMetodoImprimirRelatorio>},
     {"criarnfesefaz", CriarMetodo<TMetodoCriarNFeSEFAZ>},
     {"criarenviarnfesefaz", CriarMetodo<TMetodoCriarEnviarNFeSEFAZ>},
     {"adicionarnfesefaz", CriarMetodo<TMetodoAdicionarNFeSEFAZ>},
     {"distribuicaodfe", CriarMetodo<TMetodoDistribuicaoDFe>},
     {"datavencimentocertificado", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"settipoimpressao", CriarMetodo<TMetodoSetTipoImpressao>},
     {"setresptecnico", CriarMetodo<TMetodoSetRespTecnico>},
     {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
     {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
@@ -146,15 +155,19 @@ void TVozuObjetoNFe::AjustarDANFE(const std::string& impressora, int copias) {
   if (copias > 0) danfe->SetNumCopias(copias);
 }
 
-void TVozuObjetoNFe::ImprimirNota(vero::documents::nfe::NotaFiscal& nota, const std::string& preview) {
-  DoAntesDeImprimir(LidoComoVerdadeiro(preview));
+void TVozuObjetoNFe::ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const {
+  DoAntesDeImprimir(mostrarPreview);
   try {
-    nota.Imprimir();
+    imprimir();
   } catch (...) {
     DoDepoisDeImprimir();
     throw;
   }
   DoDepoisDeImprimir();
+}
+
+void TVozuObjetoNFe::ImprimirNota(vero::documents::nfe::NotaFiscal& nota, const std::string& preview) {
+  ImprimirEntreGanchos(LidoComoVerdadeiro(preview), [&] { nota.Imprimir(); });
 }
 
 void TVozuObjetoNFe::LinhaPDF(vero::documents::nfe::NotaFiscal& nota) {

@@ -28,7 +28,8 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "Email",       "CEP",  "NCM",        "SEDEX",  "ConsultaCNPJ",
                                                 // the document settings it hands to the document components
                                                 "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
-                                                "Proxy", "NFCe", "NFe", "Arquivos",
+                                                "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE",
+                                                "Arquivos",
                                                 // the SAT family's
                                                 "SAT", "SATExtrato", "SATEmit", "SATFortes", "SATPrinter", "SATRede",
                                                 "SATSwH", "SATemail", "SATIntegrador"};

@@ -77,6 +77,13 @@ TEST_F(CanalTXTNFe, NoteFromINISentAndCancelledThroughTheWatchedFolder) {
   ASSERT_TRUE(std::regex_search(cancelada, m, std::regex("\r\nArquivo=([^\r]*)\r\n"))) << cancelada;
   EXPECT_NE(LerArquivo(m[1]).find("<cStat>135</cStat>"), std::string::npos) << LerArquivo(m[1]);
 
+  // The cancellation printed as PDF with its note, in the default PDF
+  // folder under the program's, separated as the saving folder is.
+  const std::string pdf = Home() + "PDF/71780456000160/NFe/201502/NFe/110111" + k + "01-procEventoNFe.pdf";
+  EXPECT_EQ(Passo("PASSO6", "NFE.ImprimirEventoPDF(" + std::string(m[1]) + "," + nota + ")"),
+            "OK: Arquivo criado em: " + pdf);
+  EXPECT_EQ(Executar("qpdf --check '" + pdf + "'"), 0);
+
   // Every input file was taken, and every request was one the authority's
   // schemas accept.
   for (const char* passo : {"PASSO0", "PASSO1", "PASSO2", "PASSO3", "PASSO4", "PASSO5"})

@@ -112,13 +112,9 @@ TEST_F(NFeEmail, NoteAndEventMailedWithTheirXML) {
       {"NFE.EnviarEmail(cliente@vero.test,nao-ha)",
        "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos + "nao-ha nao encontrado.\r\nArquivo " + salvos +
            "nao-ha-nfe.xml nao encontrado.\x03"},
-      {"NFE.EnviarEmail(cliente@vero.test," + nota + ",1)",
-       "ERRO: Erro ao enviar email\r\nComponente DANFE não associado.\x03"},
       {"NFE.EnviarEmailEvento(cliente@vero.test,nao-ha)",
        "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos + "nao-ha nao encontrado.\r\nArquivo " + salvos +
            "nao-ha-eve.xml nao encontrado.\x03"},
-      {"NFE.EnviarEmailEvento(cliente@vero.test," + evento + ",,1)",
-       "ERRO: Erro ao criar o arquivo PDF. \r\nComponente DANFE não associado.\x03"},
       {"NFE.EnviarEmailEvento(cliente@vero.test," + evento + ",," + "0,,,nao-ha.pdf)",
        "ERRO: Erro ao enviar email\r\nAdd Attachment: File not Exists.\x03"},
   };
@@ -189,8 +185,6 @@ TEST_F(NFeEmail, VoidingMailedWithItsXML) {
        "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos + "nao-ha nao encontrado.\r\nArquivo " + salvos +
            "nao-ha-inu.xml nao encontrado.\x03"},
       {"NFE.EnviarEmailInutilizacao(cliente@vero.test,<inutNFe>)", "ERRO: Erro ao carregar Nota Fiscal\x03"},
-      {"NFE.EnviarEmailInutilizacao(cliente@vero.test," + proc + ",1)",
-       "ERRO: Erro ao criar o arquivo PDF. \r\nComponente DANFE não associado.\x03"},
       {"NFE.EnviarEmailInutilizacao(cliente@vero.test," + proc + ",0,,,nao-ha.pdf)",
        "ERRO: Erro ao enviar email\r\nAdd Attachment: File not Exists.\x03"},
   };

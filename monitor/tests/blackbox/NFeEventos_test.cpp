@@ -148,5 +148,90 @@ TEST_F(NFeEventos, QueryCancelCorrectAndQueryAgain) {
   EXPECT_EQ(servidor.Pedidos().size() - antes, 2u);
 }
 
+// The cancellation and the correction letter answered in XML and in JSON:
+// the same records, each compared whole, the saved file, the processed
+// event's document and the times replaced by marks.
+TEST_F(NFeEventos, EventRecordsInXMLAndJSON) {
+  struct TCaso {
+    const char* tipo;
+    int nNF;
+    const char* arquivo;
+    const char* marcaArquivo;
+    const char* xml;
+    const char* marcaXML;
+    std::string (*cancelamento)(const std::string& k);
+    std::string (*carta)(const std::string& k);
+  };
+  const TCaso casos[] = {
+      {"1", 23, "<(Arquivo|arquivo)>[^<]+</(Arquivo|arquivo)>", "<$1><arq></$2>",
+       "<XML>&lt;\\?xml.*?procEventoNFe&gt;</XML>", "<XML><proc></XML>",
+       [](const std::string& k) {
+         return "OK: \r\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Cancelamento><Arquivo><arq></Arquivo><CNPJDest/>"
+                "<CStat>135</CStat><CUF>35</CUF><DhRecbto><hora></DhRecbto><Msg/><VerAplic>SP_NFE_PL009_V4</VerAplic>"
+                "<Versao>SP_NFE_PL009_V4</Versao><XML><proc></XML><XMotivo>Evento registrado e vinculado a NF-e"
+                "</XMotivo><chNFe>" + k + "</chNFe><emailDest/><nProt><n></nProt><nSeqEvento>1</nSeqEvento>"
+                "<tpAmb>2</tpAmb><tpEvento>110111</tpEvento><xEvento/></Cancelamento>\n\x03";
+       },
+       [](const std::string& k) {
+         return "OK: \r\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Evento><CStat>128</CStat><CUF>0</CUF><DhRecbto/>"
+                "<Itens><Evento001><CNPJDest/><CStat>135</CStat><Id/><VerAplic>SP_NFE_PL009_V4</VerAplic>"
+                "<XML><proc></XML><XMotivo>Evento registrado e vinculado a NF-e</XMotivo><arquivo><arq></arquivo>"
+                "<cOrgao>35</cOrgao><chNFe>" + k + "</chNFe><dhRegEvento><hora></dhRegEvento><digVal/><emailDest/>"
+                "<nProt><n></nProt><nSeqEvento>1</nSeqEvento><tpAmb>2</tpAmb><tpEvento>110110</tpEvento><xEvento/>"
+                "</Evento001></Itens><Msg/><VerAplic>SP_NFE_PL009_V4</VerAplic><Versao/>"
+                "<XMotivo>Lote de Evento Processado</XMotivo><cOrgao>35</cOrgao><DetEvento>"
+                "<descEvento>Carta de Correcao</descEvento><Itens/><nProtEvento/><verAplic>1.0</verAplic></DetEvento>"
+                "<idLote>7</idLote><tpAmb>2</tpAmb></Evento>\n\x03";
+       }},
+      {"2", 24, "\"(Arquivo|arquivo)\" : \"[^\"]+\"", "\"$1\" : \"<arq>\"",
+       "\"XML\" : \"<\\?xml.*?</procEventoNFe>\"", "\"XML\" : \"<proc>\"",
+       [](const std::string& k) {
+         return "OK: \r\n{ \"Cancelamento\" : { \"Arquivo\" : \"<arq>\", \"CNPJDest\" : \"\", \"CStat\" : 135, "
+                "\"CUF\" : 35, \"DhRecbto\" : \"<hora>\", \"Msg\" : \"\", \"VerAplic\" : \"SP_NFE_PL009_V4\", "
+                "\"Versao\" : \"SP_NFE_PL009_V4\", \"XML\" : \"<proc>\", \"XMotivo\" : \"Evento registrado e "
+                "vinculado a NF-e\", \"chNFe\" : \"" + k + "\", \"emailDest\" : \"\", \"nProt\" : \"<n>\", "
+                "\"nSeqEvento\" : 1, \"tpAmb\" : \"2\", \"tpEvento\" : \"110111\", \"xEvento\" : \"\" } }\x03";
+       },
+       [](const std::string& k) {
+         return "OK: \r\n{ \"Evento\" : { \"CStat\" : 128, \"CUF\" : 0, \"DhRecbto\" : \"\", \"Evento001\" : { "
+                "\"CNPJDest\" : \"\", \"CStat\" : 135, \"Id\" : \"\", \"VerAplic\" : \"SP_NFE_PL009_V4\", "
+                "\"XML\" : \"<proc>\", \"XMotivo\" : \"Evento registrado e vinculado a NF-e\", \"arquivo\" : \"<arq>\", "
+                "\"cOrgao\" : 35, \"chNFe\" : \"" + k + "\", \"dhRegEvento\" : \"<hora>\", \"digVal\" : \"\", "
+                "\"emailDest\" : \"\", \"nProt\" : \"<n>\", \"nSeqEvento\" : 1, \"tpAmb\" : \"2\", \"tpEvento\" : "
+                "\"110110\", \"xEvento\" : \"\" }, \"Msg\" : \"\", \"VerAplic\" : \"SP_NFE_PL009_V4\", \"Versao\" : "
+                "\"\", \"XMotivo\" : \"Lote de Evento Processado\", \"cOrgao\" : 35, \"DetEvento\" : { "
+                "\"descEvento\" : \"Carta de Correcao\", \"nProtEvento\" : \"\", \"verAplic\" : \"1.0\" }, "
+                "\"idLote\" : 7, \"tpAmb\" : \"2\" } }\x03";
+       }},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    auto c = Iniciar(std::string("TipoResposta=") + caso.tipo + "\r\n");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(Certificado(*c), "OK: \x03");
+    GravarArquivo(Home() + "nota.txt", NotaTXT(caso.nNF));
+    const std::string criada = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota.txt)");
+    ASSERT_TRUE(criada.starts_with("OK: ")) << criada;
+    const std::string arquivo = criada.substr(4, criada.size() - 5);
+    const std::string k = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+    const std::string enviada = Pedir(*c, "NFE.EnviarNFe(" + arquivo + ",0,0,0,,1)");
+    ASSERT_NE(enviada.find("Autorizado o uso da NF-e"), std::string::npos) << enviada;
+    const auto marcar = [&](const std::string& r) {
+      std::string t = std::regex_replace(r, std::regex(caso.arquivo), caso.marcaArquivo);
+      t = std::regex_replace(t, std::regex(caso.xml), caso.marcaXML);
+      t = std::regex_replace(t, std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)"), "<hora>");
+      return std::regex_replace(t, std::regex(R"(("nProt" : "|<nProt>)\d{15})"), "$1<n>");
+    };
+    EXPECT_EQ(marcar(Pedir(*c, "NFE.CancelarNFe(" + k + ",\"Cancelamento por erro de digitacao\")")),
+              caso.cancelamento(k));
+    GravarArquivo(Home() + "cce.ini", "[EVENTO]\r\nidLote=7\r\n[EVENTO001]\r\nchNFe=" + k +
+                                          "\r\ncOrgao=35\r\nCNPJ=71780456000160\r\ndhEvento=01/01/2026 10:00:00\r\n"
+                                          "tpEvento=110110\r\nnSeqEvento=1\r\n"
+                                          "xCorrecao=Correcao do endereco do destinatario\r\n");
+    EXPECT_EQ(marcar(Pedir(*c, "NFE.CartaDeCorrecao(" + Home() + "cce.ini)")), caso.carta(k));
+    Programa().Matar();
+  }
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
