@@ -145,7 +145,11 @@ bool TemQuebra(std::string_view s) { return s.find_first_of("\r\n") != std::stri
 std::string LerArquivo(const std::string& nome) {
   std::ifstream f(nome, std::ios::binary);
   if (!f) throw vero::rtl::EFOpenError("Cannot open file \"" + nome + "\"");
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  // In one piece: a character at a time took most of a send's time for an
+  // attachment of some hundred kilobytes.
+  std::ostringstream conteudo;
+  conteudo << f.rdbuf();
+  return std::move(conteudo).str();
 }
 
 long VersaoTLS(TSSLType t) {
