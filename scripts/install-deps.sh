@@ -17,6 +17,7 @@ PACKAGES=(
   python3-aiosmtpd python3-num2words media-types
   libqrencode-dev
   zbar-tools
+  nodejs
   poppler-utils qpdf
   python3
   gzip zip unzip
