@@ -17,6 +17,7 @@ PACKAGES=(
   python3-aiosmtpd python3-num2words media-types
   libqrencode-dev
   zbar-tools
+  nodejs
   poppler-utils qpdf
   python3
   gzip zip unzip
@@ -32,12 +33,21 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+# The npm packages the tests run offline (the ZPL renderer that judges the
+# label jobs), at the versions their lock files pin; installed again only
+# when the lock file changed.
+cd "$(dirname "$0")/.."
+for dir in devices/tests/label/zpl; do
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.vero-instalado" 2>/dev/null; then
+    npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
+    cp "$dir/package-lock.json" "$dir/node_modules/.vero-instalado"
+  fi
+done

@@ -1,10 +1,9 @@
 // Sends N messages with the given attachment to a local SMTP server, one
-// connection per message, the way the mail component sends them.
+// connection per message and the attachment read from its file for each,
+// the way the mail component sends them.
 const nodemailer = require("nodemailer");
-const fs = require("fs");
 
 const [porta, total, anexo] = process.argv.slice(2);
-const conteudo = fs.readFileSync(anexo);
 const transporte = nodemailer.createTransport({ host: "127.0.0.1", port: Number(porta), secure: false, ignoreTLS: true });
 
 (async () => {
@@ -14,7 +13,7 @@ const transporte = nodemailer.createTransport({ host: "127.0.0.1", port: Number(
       to: "cliente@vero.test",
       subject: "Nota fiscal " + i,
       text: "Segue a nota.",
-      attachments: [{ filename: "nota.pdf", content: conteudo }],
+      attachments: [{ filename: "nota.pdf", path: anexo }],
     });
   }
 })().catch((e) => {

@@ -13,6 +13,7 @@
 #include "devices/cheque/ReviRIVUrano.h"
 #include "devices/cheque/VozuECFCheque.h"
 #include "devices/transport/VozuDevice.h"
+#include "devices/transport/VozuDeviceLPT.h"
 #include "foundation/runtime/Exceptions.h"
 
 namespace vero::devices {
@@ -169,6 +170,16 @@ std::string TReviRIV::CMC7() const { return fRIV->CMC7(); }
 template <typename F>
 void TReviRIV::Temporariamente(F AOperacao) {
   const bool estava = fAtivo;
+  // Every command opens the port for itself: a file port restarted at each
+  // opening would keep only the last command's output.
+  TVozuDeviceLPT& arquivo = fDevice->DeviceLPT();
+  const bool recomecar = arquivo.RecomecarArquivo;
+  if (!estava) arquivo.RecomecarArquivo = false;
+  struct Restaurar {
+    TVozuDeviceLPT& a;
+    bool v;
+    ~Restaurar() { a.RecomecarArquivo = v; }
+  } restaurar{arquivo, recomecar};
   Ativar();
   try {
     AOperacao();

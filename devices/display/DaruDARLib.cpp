@@ -1,6 +1,7 @@
 #include "devices/display/DaruDARLib.h"
 
 #include <cstdint>
+#include <filesystem>
 
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -32,11 +33,23 @@ TDaruDARLib::~TDaruDARLib() {
   }
 }
 
+// The maker's library beside the program comes first, as the hosts these
+// libraries were written for search the program's folder first; then the
+// system's library path.
+std::string TDaruDARLib::ArquivoBiblioteca() const {
+  const std::string aoLado = vero::foundation::ApplicationPath() + fBiblioteca;
+  for (const std::string& nome : vero::foundation::NomesBibliotecaDLL(aoLado))
+    if (std::filesystem::is_regular_file(nome)) return aoLado;
+  return fBiblioteca;
+}
+
 void TDaruDARLib::CarregarBiblioteca() {
+  // Nothing loaded yet (the open call is always the first): look again.
+  if (!fEntradas[0]) fArquivo = ArquivoBiblioteca();
   for (std::size_t i = 0; i < fFuncoes.size(); ++i) {
     if (fEntradas[i]) continue;
     void* f = nullptr;
-    if (!vero::foundation::CarregarFuncaoDLL(fBiblioteca, fFuncoes[i], f) || !f)
+    if (!vero::foundation::CarregarFuncaoDLL(fArquivo, fFuncoes[i], f) || !f)
       throw EDaruDARErro(vero::rtl::Format("Erro ao carregar a função: %s na Biblioteca: %s",
                                            {std::string(fFuncoes[i]), fBiblioteca}));
     fEntradas[i] = f;
@@ -46,8 +59,9 @@ void TDaruDARLib::CarregarBiblioteca() {
 void TDaruDARLib::DescarregarBiblioteca() {
   if (!fEntradas[0]) return;
   AntesDeDescarregar();
-  vero::foundation::DescarregarDLL(fBiblioteca);
+  vero::foundation::DescarregarDLL(fArquivo);
   for (void*& e : fEntradas) e = nullptr;
+  fArquivo.clear();
 }
 
 void TDaruDARLib::Ativar() {

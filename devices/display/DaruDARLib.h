@@ -33,7 +33,10 @@ class TDaruDARLib : public TDaruDARClass {
   static std::string TextoAnsi(const std::string& ATexto);
 
  private:
+  std::string ArquivoBiblioteca() const;
   std::string fBiblioteca;
+  // The file the entry points came from, while any is loaded.
+  std::string fArquivo;
   std::vector<std::string_view> fFuncoes;
   std::vector<void*> fEntradas;
 };

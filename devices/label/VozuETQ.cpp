@@ -109,6 +109,8 @@ TVozuETQ::~TVozuETQ() {
 }
 
 void TVozuETQ::GravarLog(const std::string& AString, bool Traduz) {
+  // Nobody listens: the whole job is not translated for nothing.
+  if (!OnGravarLog && ArqLOG.empty()) return;
   std::string linha = Traduz ? vero::foundation::TranslateUnprintable(AString) : AString;
   bool tratado = false;
   if (OnGravarLog) OnGravarLog(linha, tratado);

@@ -85,7 +85,8 @@ void TVozuDeviceLPT::Conectar(const std::string& APorta, int32_t ATimeOutMilisse
   try {
     // Each activation starts an empty file; a FIFO or a device is no file
     // to delete.
-    if (Owner().DeviceType() == TVozuDeviceType::dtFile && IsRegularFile(vero::rtl::NativePath(nome))) {
+    if (RecomecarArquivo && Owner().DeviceType() == TVozuDeviceType::dtFile &&
+        IsRegularFile(vero::rtl::NativePath(nome))) {
       GravaLog("  DeleteFile(" + nome + ")");
       vero::rtl::DeleteFile(nome);
     }

@@ -64,6 +64,9 @@ class TVozuDeviceLPT : public TVozuDeviceClass {
   static constexpr int32_t CIntervaloVerificacao = 200;
 
   bool UsarFluxoArquivo = true;
+  // A file port starts empty at each activation; off, it goes on after
+  // what is already there.
+  bool RecomecarArquivo = true;
   bool UsarThread = false;
 
   // Writes directly: opens, writes in chunks with the device's pacing, closes.

@@ -488,6 +488,9 @@ bool THTTPSend::HTTPMethod(const std::string& AMethod, const std::string& AURL) 
   const std::string proxy = fProxyHost.empty() || fProxyPort.empty() ? fProxyHost : fProxyHost + ":" + fProxyPort;
   const bool withProxyUser = !fProxyHost.empty() && !fProxyUser.empty();
   curl_easy_setopt(curl, CURLOPT_PROXY, proxy.c_str());
+  // Only the exceptions given: libcurl would otherwise take no_proxy from
+  // the environment and send some requests around a configured proxy.
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, fProxyHost.empty() ? nullptr : fProxyExcecoes.c_str());
   curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, withProxyUser ? fProxyUser.c_str() : nullptr);
   curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, withProxyUser ? fProxyPass.c_str() : nullptr);
 

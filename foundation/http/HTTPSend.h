@@ -138,6 +138,10 @@ class THTTPSend {
   void SetProxyUser(const std::string& AValue) { fProxyUser = AValue; }
   const std::string& ProxyPass() const { return fProxyPass; }
   void SetProxyPass(const std::string& AValue) { fProxyPass = AValue; }
+  // Hosts that go around the proxy, in no_proxy's form. Empty: the proxy
+  // applies to every host, whatever no_proxy the environment holds.
+  const std::string& ProxyExcecoes() const { return fProxyExcecoes; }
+  void SetProxyExcecoes(const std::string& AValue) { fProxyExcecoes = AValue; }
 
   // Milliseconds that bound connecting and the whole exchange, each
   // counted once per request; 0 or less: no limit.
@@ -177,7 +181,7 @@ class THTTPSend {
   std::string fDocument;
   std::string fMimeType = "text/html";
   std::string fUserName, fPassword;
-  std::string fProxyHost, fProxyPort, fProxyUser, fProxyPass;
+  std::string fProxyHost, fProxyPort, fProxyUser, fProxyPass, fProxyExcecoes;
   int32_t fTimeout = 90000;
   int fResultCode = 0;
   std::string fResultString;

@@ -575,6 +575,22 @@ std::vector<std::string> DividirTextoEmArray(char ADelimiter, std::string_view A
   return SplitDelimited(AText, ADelimiter, '"', false);
 }
 
+std::vector<std::string> DividirForaDeAspas(std::string_view AText, char ADelimiter) {
+  std::vector<std::string> pieces;
+  bool quoted = false;
+  size_t start = 0;
+  for (size_t i = 0; i < AText.size(); ++i) {
+    if (AText[i] == '"') {
+      quoted = !quoted;
+    } else if (AText[i] == ADelimiter && !quoted) {
+      pieces.emplace_back(AText.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  pieces.emplace_back(AText.substr(start));
+  return pieces;
+}
+
 void SepararTextoEmLista(std::string_view AText, std::vector<std::string>& AStringList, char AQuoteChar,
                          char ADelimiter) {
   AStringList = SplitDelimited(AText, ADelimiter, AQuoteChar, true);

@@ -133,6 +133,10 @@ void RemoverLinhasVazias(std::vector<std::string>& AStringList);
 int DividirTextoEmLista(std::string_view AText, char ADelimiter, std::vector<std::string>& AStringList,
                         char AQuoteChar = '"');
 std::vector<std::string> DividirTextoEmArray(char ADelimiter, std::string_view AText);
+// The pieces of the text at each delimiter outside double quotes, as
+// written (quotes kept): an address list whose display names hold the
+// delimiter.
+std::vector<std::string> DividirForaDeAspas(std::string_view AText, char ADelimiter);
 // Replaces the list's contents by the pieces of the text.
 void SepararTextoEmLista(std::string_view AText, std::vector<std::string>& AStringList, char AQuoteChar = '"',
                          char ADelimiter = ';');

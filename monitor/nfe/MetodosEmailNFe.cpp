@@ -32,6 +32,13 @@ void Separar(const std::string& texto, TStringList& lista) {
   for (const std::string& p : partes) lista.Add(p);
 }
 
+// The ";" list of addresses. Quotes stay, so that a display name holding a
+// ";" reaches the mail component as one address and is not split again.
+void SepararEnderecos(const std::string& texto, TStringList& lista) {
+  if (texto.empty()) return;
+  for (const std::string& p : vero::foundation::DividirForaDeAspas(texto, ';')) lista.Add(vero::rtl::TrimLeft(p));
+}
+
 // The configured body with its \xHH escapes as bytes and the monitor's
 // variables replaced.
 void CorpoConfigurado(const TVozuObjetoNFe& dono, const TMonitorConfig& config, TStringList& corpo) {
@@ -62,9 +69,9 @@ void TMetodoEnviarEmail::Execute() {
   Dono().DoConfiguraDANFe(true, "");
   const TMonitorConfig& config = Config();
   CorpoConfigurado(Dono(), config, corpo);
-  Separar(Param(4), copias);
+  SepararEnderecos(Param(4), copias);
   Separar(Param(5), anexos);
-  Separar(Param(6), responderA);
+  SepararEnderecos(Param(6), responderA);
   try {
     const std::string titulo = Dono().DoSubstituirVariaveis(assunto.empty() ? config.Email.AssuntoNFe : assunto);
     if (pdf) DANFEExigido(NFe());
@@ -103,9 +110,9 @@ void TMetodoEnviaremailEvento::Execute() {
 
   const TMonitorConfig& config = Config();
   CorpoConfigurado(Dono(), config, corpo);
-  Separar(Param(5), copias);
+  SepararEnderecos(Param(5), copias);
   Separar(Param(6), anexos);
-  Separar(Param(7), responderA);
+  SepararEnderecos(Param(7), responderA);
 
   if (vero::foundation::TextoPareceXML(evento)) {
     // An event handed over as text is mailed as the file it would be saved as.
@@ -154,9 +161,9 @@ void TMetodoEnviaremailInutilizacao::Execute() {
 
   const TMonitorConfig& config = Config();
   CorpoConfigurado(Dono(), config, corpo);
-  Separar(Param(4), copias);
+  SepararEnderecos(Param(4), copias);
   Separar(Param(5), anexos);
-  Separar(Param(6), responderA);
+  SepararEnderecos(Param(6), responderA);
 
   if (vero::foundation::TextoPareceXML(inutilizacao)) {
     // The voiding handed over as text is mailed as the request file it names.

@@ -14,6 +14,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
 #include "services/mail/MailMime.h"
 #include "services/mail/SmtpCliente.h"
 
@@ -112,29 +113,31 @@ void ConfigurarLista(vero::rtl::TStringList& l) {
   l.SetQuoteChar('"');
 }
 
+// A piece wholly in double quotes is one address: the quotes only kept its
+// separators from splitting it.
+std::string SemAspasExternas(const std::string& p) {
+  if (p.size() < 2 || p.front() != '"' || p.back() != '"') return p;
+  const std::string dentro = p.substr(1, p.size() - 2);
+  const std::string sem = vero::rtl::StringReplace(dentro, "\"\"", "", vero::rtl::ReplaceFlag::ReplaceAll);
+  if (sem.find('"') != std::string::npos) return p;
+  return vero::rtl::StringReplace(dentro, "\"\"", "\"", vero::rtl::ReplaceFlag::ReplaceAll);
+}
+
 // The address forms shared by To, CC and Reply-To (and BCC without a name).
+// Separators inside a quoted display name do not split.
 void AdicionarEndereco(vero::rtl::TStringList& lista, const std::string& endereco, const std::string& nome) {
   if (!Trim(nome).empty()) {
     lista.Add("\"" + nome + "\" <" + endereco + ">");
     return;
   }
   const std::string e = Trim(endereco);
-  char sep = 0;
-  for (char c : {';', ',', '|'})
-    if (e.find(c) != std::string::npos) {
-      sep = c;
-      break;
-    }
-  if (!sep) {
-    lista.Add(e);
+  for (char sep : {';', ',', '|'}) {
+    const auto pedacos = vero::foundation::DividirForaDeAspas(e, sep);
+    if (pedacos.size() < 2) continue;
+    for (const std::string& p : pedacos) lista.Add(SemAspasExternas(p));
     return;
   }
-  vero::rtl::TStringList pedacos;
-  pedacos.SetDelimiter(sep);
-  pedacos.SetStrictDelimiter(true);
-  pedacos.SetQuoteChar('"');
-  pedacos.SetDelimitedText(e);
-  for (int i = 0; i < pedacos.Count(); ++i) lista.Add(pedacos[i]);
+  lista.Add(SemAspasExternas(e));
 }
 
 bool TemQuebra(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
@@ -142,7 +145,11 @@ bool TemQuebra(std::string_view s) { return s.find_first_of("\r\n") != std::stri
 std::string LerArquivo(const std::string& nome) {
   std::ifstream f(nome, std::ios::binary);
   if (!f) throw vero::rtl::EFOpenError("Cannot open file \"" + nome + "\"");
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  // In one piece: a character at a time took most of a send's time for an
+  // attachment of some hundred kilobytes.
+  std::ostringstream conteudo;
+  conteudo << f.rdbuf();
+  return std::move(conteudo).str();
 }
 
 long VersaoTLS(TSSLType t) {

@@ -17,6 +17,7 @@
 #include "devices/transport/VozuDevice.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/StringList.h"
 
 namespace vero::devices {
 namespace {
@@ -159,6 +160,27 @@ std::vector<TItem> Interpretar(const std::string& ABytes) {
   }
   fechar();
   return r;
+}
+
+// Each operation opens the port for itself: on a file port the output of
+// the earlier ones stays; an activation asked for starts the file again.
+TEST_F(TComponenteCheque, ArquivoGuardaASaidaDeCadaOperacao) {
+  const fs::path saida = dir_ / "linhas.prn";
+  std::ofstream(saida) << "anterior\r\n";
+  TReviRIV c;
+  c.SetModelo(TReviRIVModelo::chqImpressoraComum);
+  c.SetPorta("FILE:" + saida.string());
+  c.ImprimirLinha("um");
+  c.ImprimirLinha("dois");
+  vero::rtl::TStringList nenhuma;
+  c.ImprimirVerso(nenhuma);
+  EXPECT_EQ(Ler(saida), "anterior\r\num\r\ndois\r\n");
+  c.Ativar();
+  c.ImprimirLinha("tres");
+  c.Desativar();
+  EXPECT_EQ(Ler(saida), "tres\r\n");
+  c.ImprimirLinha("quatro");
+  EXPECT_EQ(Ler(saida), "tres\r\nquatro\r\n");
 }
 
 TEST_F(TComponenteCheque, ImpressoraComumSegueOLayoutDoBanco) {

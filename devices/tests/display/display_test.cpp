@@ -1,6 +1,6 @@
 // The customer display: keyboard drivers through a fake controller, a
-// missing maker library, and the Gertec serial bytes through a socat pair
-// decoded into a screen after every animation step.
+// missing maker library, and the Gertec and Smak serial bytes through a
+// socat pair decoded into a screen after every animation step.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -164,8 +164,49 @@ struct TelaGertec {
   }
 };
 
+// The Smak serial display's screen, 2 x 40: 0C clears, 1F and 1E clear
+// line 1 and line 2, 12 C L moves, 02 text 03 writes at the cursor; any
+// other byte is counted as garbage.
+struct TelaSmak {
+  std::vector<std::string> Linhas = std::vector<std::string>(2, std::string(40, ' '));
+  int L = 1, C = 1;
+  int Lixo = 0;
+  std::string Pendente;
+  void Alimentar(const std::string& bytes) {
+    Pendente += bytes;
+    std::size_t i = 0;
+    while (i < Pendente.size()) {
+      const unsigned char b = Pendente[i];
+      if (b == 0x0C) {
+        for (auto& l : Linhas) l.assign(40, ' ');
+        L = C = 1;
+        ++i;
+      } else if (b == 0x1F || b == 0x1E) {
+        Linhas[b == 0x1F ? 0 : 1].assign(40, ' ');
+        ++i;
+      } else if (b == 0x12) {
+        if (i + 2 >= Pendente.size()) break;
+        C = uint8_t(Pendente[i + 1]);
+        L = uint8_t(Pendente[i + 2]);
+        i += 3;
+      } else if (b == 0x02) {
+        const std::size_t fim = Pendente.find('\x03', i + 1);
+        if (fim == std::string::npos) break;
+        for (std::size_t k = i + 1; k < fim; ++k, ++C)
+          if (L >= 1 && L <= 2 && C >= 1 && C <= 40) Linhas[L - 1][C - 1] = Pendente[k];
+        i = fim + 1;
+      } else {
+        ++Lixo;
+        ++i;
+      }
+    }
+    Pendente.erase(0, i);
+  }
+};
+
 // Feeds the screen from the far end until line 1 shows the text.
-bool EsperarLinha(int fd, TelaGertec& tela, const std::string& esperado) {
+template <typename Tela>
+bool EsperarLinha(int fd, Tela& tela, const std::string& esperado) {
   const auto fim = Relogio::now() + std::chrono::seconds(5);
   while (Relogio::now() < fim) {
     if (tela.Linhas[0] == esperado && tela.Pendente.empty()) return true;
@@ -206,6 +247,47 @@ TEST(DisplaySerial, EntradaDaDireitaTelaAposCadaPasso) {
   EXPECT_TRUE(EsperarLinha(fd, tela, "ABD" + std::string(17, ' '))) << tela.Linhas[0];
   EXPECT_EQ(dis.Linha(1).Texto(), "ABD" + std::string(17, ' '));
   ::close(fd);
+}
+
+// Scrolling on the Smak serial display, the screen checked after every
+// tick against the positions the effect's rules give: a 44-character text
+// on 40 columns goes one column a tick and starts again at length + 3; the
+// "always" effect fills the gap with the text again after two blanks.
+TEST(DisplaySerial, SmakRolagemTelaAposCadaPasso) {
+  const std::string texto = "OFERTA DO DIA: CAFE 500G POR APENAS R$ 12,90";
+  ASSERT_EQ(texto.size(), 44u);
+  for (const auto efeito : {TDaruDAREfeitoRolar::rolParaEsquerda_Inicio, TDaruDAREfeitoRolar::rolParaEsquerda_Sempre}) {
+    testing::TParPty pty(::testing::TempDir());
+    const int fd = ::open(pty.B().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    TDaruDAR dis;
+    dis.SetModelo(M::disSmakSerial);
+    dis.SetPorta(pty.A());
+    EXPECT_EQ(dis.Colunas(), 40);
+    TelaSmak tela;
+    dis.LimparDisplay();
+    dis.ExibirLinha(1, texto);
+    ASSERT_TRUE(EsperarLinha(fd, tela, texto.substr(0, 40)));
+    dis.RolarLinha(1, efeito);
+    const bool sempre = efeito == TDaruDAREfeitoRolar::rolParaEsquerda_Sempre;
+    int posicao = 1;
+    for (int passo = 1; passo <= 50; ++passo) {
+      dis.PassoAnimacao();
+      if (++posicao >= int(texto.size()) + 3) posicao = 1;
+      std::string esperado = posicao <= int(texto.size()) ? texto.substr(std::size_t(posicao - 1), 40) : "";
+      if (sempre && esperado.size() < 40) esperado = (texto + "  " + texto).substr(std::size_t(posicao - 1), 40);
+      esperado.resize(40, ' ');
+      ASSERT_TRUE(EsperarLinha(fd, tela, esperado))
+          << int(efeito) << " passo " << passo << ": [" << tela.Linhas[0] << "] esperado [" << esperado << "]";
+    }
+    EXPECT_TRUE(dis.Trabalhando());
+    EXPECT_EQ(tela.Lixo, 0);
+    EXPECT_EQ(tela.Linhas[1], std::string(40, ' '));
+    dis.Parar();
+    dis.LimparLinha(1);
+    EXPECT_TRUE(EsperarLinha(fd, tela, std::string(40, ' ')));
+    ::close(fd);
+  }
 }
 
 }  // namespace

@@ -292,11 +292,22 @@ TProxy ProxyDoAmbiente() {
 
 void TWebServicesConf::AplicarProxy(TDFeSSL& ASSL) const {
   TProxy p{fProxyHost, fProxyPort, fProxyUser, fProxyPass};
-  if (fProxyHost.empty()) p = ProxyDoAmbiente();
+  // A proxy taken from the environment keeps the environment's exceptions;
+  // a configured one has none.
+  std::string excecoes;
+  if (fProxyHost.empty()) {
+    p = ProxyDoAmbiente();
+    for (const char* nome : {"no_proxy", "NO_PROXY"})
+      if (const char* v = std::getenv(nome); v && *v) {
+        excecoes = v;
+        break;
+      }
+  }
   ASSL.SetProxyHost(p.host);
   ASSL.SetProxyPort(p.port);
   ASSL.SetProxyUser(p.user);
   ASSL.SetProxyPass(p.pass);
+  ASSL.SetProxyExcecoes(p.host.empty() ? std::string() : excecoes);
 }
 
 void TWebServicesConf::SetTentativas(int32_t AValue) { fTentativas = AValue <= 0 ? 5 : AValue; }

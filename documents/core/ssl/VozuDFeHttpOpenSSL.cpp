@@ -65,6 +65,7 @@ void TDFeHttpOpenSSL::ConfigurarHTTP() {
   fHTTPSend.SetProxyPort(FpDFeSSL.ProxyPort());
   fHTTPSend.SetProxyUser(FpDFeSSL.ProxyUser());
   fHTTPSend.SetProxyPass(FpDFeSSL.ProxyPass());
+  fHTTPSend.SetProxyExcecoes(FpDFeSSL.ProxyExcecoes());
   fHTTPSend.SetMimeType(MimeType);
   fHTTPSend.Headers().AddHeader("User-Agent", std::string(cUserAgent));
   if (!SoapAction.empty()) fHTTPSend.Headers().Add("SOAPAction: \"" + SoapAction + "\"");

@@ -90,6 +90,7 @@ void TDFeSSL::Inicializar() {
   fProxyPort.clear();
   fProxyUser.clear();
   fProxyPass.clear();
+  fProxyExcecoes.clear();
   fTimeOut = 5000;
   fTimeOutPorThread = false;
   fNameSpaceURI.clear();

@@ -81,6 +81,9 @@ class TDFeSSL {
   void SetProxyUser(const std::string& AValue) { fProxyUser = AValue; }
   const std::string& ProxyPass() const { return fProxyPass; }
   void SetProxyPass(const std::string& AValue) { fProxyPass = AValue; }
+  // Hosts that go around the proxy (no_proxy's form); empty: none.
+  const std::string& ProxyExcecoes() const { return fProxyExcecoes; }
+  void SetProxyExcecoes(const std::string& AValue) { fProxyExcecoes = AValue; }
   // Milliseconds.
   int32_t TimeOut() const { return fTimeOut; }
   void SetTimeOut(int32_t AValue) { fTimeOut = AValue; }
@@ -168,7 +171,7 @@ class TDFeSSL {
   std::string fArquivoPFX, fDadosPFX, fURLPFX, fNumeroSerie;
   std::string fSenhaCifrada, fChaveSenha;
   std::string fBibliotecaPKCS11;
-  std::string fProxyHost, fProxyPort, fProxyUser, fProxyPass;
+  std::string fProxyHost, fProxyPort, fProxyUser, fProxyPass, fProxyExcecoes;
   int32_t fTimeOut = 5000;
   bool fTimeOutPorThread = false;
   std::string fNameSpaceURI;

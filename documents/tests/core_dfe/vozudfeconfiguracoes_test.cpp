@@ -567,9 +567,26 @@ class ProxyDoAmbiente : public ::testing::Test {
         unsetenv(nome.c_str());
     }
   }
-  static constexpr const char* kVariaveis[] = {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"};
+  static constexpr const char* kVariaveis[] = {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "no_proxy",
+                                               "NO_PROXY"};
   std::vector<std::pair<std::string, std::optional<std::string>>> salvas;
 };
+
+// The environment's proxy keeps the environment's exceptions; a configured
+// proxy has none.
+TEST_F(ProxyDoAmbiente, ExceptionsOnlyForTheEnvironmentsProxy) {
+  setenv("https_proxy", "http://proxy.env:3128", 1);
+  setenv("NO_PROXY", "intranet.local,.sefaz.test", 1);
+  TVozuDFe dfe;
+  EXPECT_EQ(dfe.SSL().ProxyHost(), "proxy.env");
+  EXPECT_EQ(dfe.SSL().ProxyExcecoes(), "intranet.local,.sefaz.test");
+  dfe.Configuracoes().WebServices().SetProxyHost("proxy.cfg");
+  EXPECT_EQ(dfe.SSL().ProxyExcecoes(), "");
+  unsetenv("https_proxy");
+  dfe.Configuracoes().WebServices().SetProxyHost("");
+  EXPECT_EQ(dfe.SSL().ProxyHost(), "");
+  EXPECT_EQ(dfe.SSL().ProxyExcecoes(), "");
+}
 
 TEST_F(ProxyDoAmbiente, FillsTheFacadeWhileTheConfigurationHasNone) {
   setenv("HTTP_PROXY", "http://outro:1", 1);

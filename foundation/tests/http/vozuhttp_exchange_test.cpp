@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -351,6 +352,28 @@ TEST_F(VozuHTTPExchange, ProxySettingsSendTheRequestThroughTheProxy) {
   EXPECT_EQ(requests[0]["target"], "http://servico.invalid/consulta?cep=01001000");
   EXPECT_EQ(HeaderLines(requests[0], "Proxy-Authorization"),
             std::vector<std::string>{"Proxy-Authorization: Basic dmVybzpzZWdyZWRv"});
+}
+
+// no_proxy in the environment does not send requests around a configured
+// proxy; only the exceptions given to the client do.
+TEST_F(VozuHTTPExchange, ProxyExceptionsAreOnlyTheOnesGiven) {
+  const char* antes = std::getenv("no_proxy");
+  const std::optional<std::string> salvo = antes ? std::optional<std::string>(antes) : std::nullopt;
+  setenv("no_proxy", "*", 1);
+  http.SetProxyHost("127.0.0.1");
+  http.SetProxyPort(std::to_string(server.PlainPort()));
+  const std::string alvo = server.PlainURL("/direto");
+  http.HTTPGet(alvo);
+  http.HTTPSend().SetProxyExcecoes("127.0.0.1");
+  http.HTTPGet(alvo);
+  if (salvo)
+    setenv("no_proxy", salvo->c_str(), 1);
+  else
+    unsetenv("no_proxy");
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0]["target"], alvo);  // the proxy's absolute form
+  EXPECT_EQ(requests[1]["target"], "/direto");
 }
 
 TEST_F(VozuHTTPExchange, RespIsUTF8FromTheTypeTheDeclarationOrTheHead) {

@@ -385,5 +385,21 @@ TEST(VozuUtilStrings, SepararTextoEmListaSkipsBlanksAfterDelimiters) {
   EXPECT_TRUE(list.empty());
 }
 
+TEST(VozuUtilStrings, DividirForaDeAspasKeepsQuotedDelimiters) {
+  const struct {
+    const char* texto;
+    Strings partes;
+  } casos[] = {
+      {"", {""}},
+      {"a;b", {"a", "b"}},
+      {"a;", {"a", ""}},
+      {"\"x;y\" <a>; b", {"\"x;y\" <a>", " b"}},
+      {"\"x;y <a>\";\"\"", {"\"x;y <a>\"", "\"\""}},
+      // An unclosed quote keeps the rest together.
+      {"a;\"b;c", {"a", "\"b;c"}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(DividirForaDeAspas(c.texto, ';'), c.partes) << c.texto;
+}
+
 }  // namespace
 }  // namespace vero::foundation

@@ -55,8 +55,13 @@ TEST_F(CHQ, ImpressoraComumPorArquivoESetters) {
     c->Comando(cmd);
     EXPECT_EQ(c->Resposta(), esperado) << cmd;
   }
+  EXPECT_EQ(LerArquivo(arquivo), "Pagavel em Sao Paulo\r\n");
+  c->Comando("CHQ.ImprimirLinha(\"Segunda\")");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  EXPECT_EQ(LerArquivo(arquivo), "Pagavel em Sao Paulo\r\nSegunda\r\n");
   c->Comando("CHQ.ImprimirVerso");
   EXPECT_EQ(c->Resposta(), Ok(""));
+  EXPECT_EQ(LerArquivo(arquivo), "Pagavel em Sao Paulo\r\nSegunda\r\n");
 
   c->Comando("CHQ.SetCidade(\"Sorocaba\")");
   EXPECT_EQ(c->Resposta(), Ok(""));

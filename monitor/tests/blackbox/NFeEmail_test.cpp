@@ -192,5 +192,34 @@ TEST_F(NFeEmail, VoidingMailedWithItsXML) {
   EXPECT_EQ(smtp.Quantas(), 2);
 }
 
+// Copies whose quoted display names hold the list's separators arrive as
+// one address each, named as written; a copy wholly in quotes too.
+TEST_F(NFeEmail, QuotedCopyNamesKeepTheirSeparators) {
+  vero::services::teste::ServidorSmtp smtp(home_, {});
+  ASSERT_GT(smtp.Porta(), 0);
+  auto c = Iniciar("[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp.PortaTexto() +
+                   "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  GravarArquivo(Home() + "nota33.txt", NotaTXT(33));
+  const std::string criada = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota33.txt)");
+  ASSERT_TRUE(criada.starts_with("OK: ")) << criada;
+  const std::string nota = criada.substr(4, criada.size() - 5);
+  const std::string copias =
+      "\"Fulano; Filho\" <copia1@vero.test>;\"Silva, Ana\" <copia2@vero.test>; \"Beltrano; Jr <copia3@vero.test>\";"
+      "copia4@vero.test";
+  EXPECT_EQ(Pedir(*c, "NFE.EnviarEmail(cliente@vero.test," + nota + ",0,Nota," + Citado(copias) + ")"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp.Recebida(1));
+  const auto env = nlohmann::json::parse(smtp.Envelope(1));
+  EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test", "copia1@vero.test", "copia2@vero.test",
+                                             "copia3@vero.test", "copia4@vero.test"}));
+  const std::string arvore = smtp.Arvore(1);
+  EXPECT_NE(arvore.find("CC: \"Fulano; Filho\" <copia1@vero.test>, \"Silva, Ana\" <copia2@vero.test>, "
+                        "\"Beltrano; Jr\" <copia3@vero.test>, copia4@vero.test\n"),
+            std::string::npos)
+      << arvore;
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta

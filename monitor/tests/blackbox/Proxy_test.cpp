@@ -11,9 +11,12 @@
 namespace vero::monitor::caixapreta {
 namespace {
 
-using Proxy = CaixaPreta;
+class Proxy : public CaixaPreta {
+ protected:
+  void Conferir();
+};
 
-TEST_F(Proxy, LookUpsGoThroughTheConfiguredProxy) {
+void Proxy::Conferir() {
   vero::testsupport::TServidorProxy proxy;
   // The store's key for enciphered values, for this start only.
   const std::string chave = "chave-do-teste";
@@ -49,6 +52,16 @@ TEST_F(Proxy, LookUpsGoThroughTheConfiguredProxy) {
     // base64 of "vero:s3gr3d0"
     EXPECT_EQ(pedidos[0]["autorizacao"], "Basic dmVybzpzM2dyM2Qw") << caso.comando;
   }
+}
+
+TEST_F(Proxy, LookUpsGoThroughTheConfiguredProxy) { Conferir(); }
+
+// The environment's exclusions are for proxies taken from the environment:
+// a proxy the user configured still sees every look-up.
+TEST_F(Proxy, NoProxyInTheEnvironmentDoesNotBypassIt) {
+  Programa().Ambiente("no_proxy", "*");
+  Programa().Ambiente("NO_PROXY", "*");
+  Conferir();
 }
 
 }  // namespace

@@ -388,6 +388,28 @@ TEST(MailUnidade, FormasDeEnderecoETentativas) {
   EXPECT_EQ(EnderecoDeEntrada("\"Nome\" <c@x.com>"), "c@x.com");
 }
 
+// A separator inside a quoted display name does not split; a piece wholly
+// in quotes is one address without them.
+TEST(MailUnidade, NomesEntreAspasGuardamSeusSeparadores) {
+  const struct {
+    const char* entrada;
+    const char* lista;
+  } casos[] = {
+      {"\"Fulano; Filho\" <a@x.com>", "\"Fulano; Filho\" <a@x.com>\r\n"},
+      {"\"Fulano; Filho\" <a@x.com>;b@x.com", "\"Fulano; Filho\" <a@x.com>\r\nb@x.com\r\n"},
+      {"\"Silva, Ana\" <a@x.com>", "\"Silva, Ana\" <a@x.com>\r\n"},
+      {"\"Silva, Ana\" <a@x.com>,\"B|C\" <b@x.com>", "\"Silva, Ana\" <a@x.com>\r\n\"B|C\" <b@x.com>\r\n"},
+      {"\"Fulano; Filho <a@x.com>\"", "Fulano; Filho <a@x.com>\r\n"},
+      {"\"a@x.com\";b@x.com", "a@x.com\r\nb@x.com\r\n"},
+      {"\"O \"\"Chefe\"\" <a@x.com>\"", "O \"Chefe\" <a@x.com>\r\n"},
+  };
+  for (const auto& c : casos) {
+    TVozuMail m;
+    m.AddCC(c.entrada);
+    EXPECT_EQ(m.Header().CCList.Text(), c.lista) << c.entrada;
+  }
+}
+
 TEST(MailUnidade, AnexoDeStreamEAssign) {
   TVozuMail m;
   const std::string bytes = "abc";
