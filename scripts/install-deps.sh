@@ -41,6 +41,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# Debian's nodejs comes without npm; other node builds carry their own.
+if ! command -v npm >/dev/null 2>&1; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
+fi
+
 # The npm packages the tests run offline (the ZPL renderer that judges the
 # label jobs), at the versions their lock files pin; installed again only
 # when the lock file changed.
