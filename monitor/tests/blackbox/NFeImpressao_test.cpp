@@ -79,13 +79,12 @@ TEST_F(NFeImpressao, DanfeEventAndVoidingAsPDF) {
     const std::string r = Pedir(*c, "NFE.ImprimirDANFEPDF(" + parametro + ")");
     EXPECT_EQ(r, Ok("Arquivo criado em: " + pdf + nota->chave + "-nfe.pdf")) << parametro;
   }
-  // The simplified layout is not among the forms: refused by name, and the
-  // choice is gone at the next command.
-  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nota->arquivo + ",,,0,1)"),
-            Erro("ImprimirDANFEPDF não implementado em: TVozuNFeDANFeRL"));
-  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nota->arquivo + ")"),
-            Ok("Arquivo criado em: " + pdf + nota->chave + "-nfe.pdf"));
+  // The simplified layout asked for one command is gone at the next one.
   const std::string danfe = pdf + nota->chave + "-nfe.pdf";
+  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nota->arquivo + ",,,0,1)"), Ok("Arquivo criado em: " + danfe));
+  EXPECT_NE(TextoPDF(danfe).find("Simplificado"), std::string::npos) << TextoPDF(danfe);
+  EXPECT_EQ(Pedir(*c, "NFE.ImprimirDANFEPDF(" + nota->arquivo + ")"), Ok("Arquivo criado em: " + danfe));
+  EXPECT_EQ(TextoPDF(danfe).find("Simplificado"), std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(danfe));
   EXPECT_TRUE(PDFValido(danfe));
   std::string texto = TextoPDF(danfe);
@@ -207,8 +206,8 @@ TEST_F(NFeImpressao, PrintsReachTheSchedulerQueue) {
   ASSERT_EQ(pdfs.size(), 2u) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
   EXPECT_EQ(pdfs[0], pdfs[1]);
   julgar(pdfs[0], kEmitente);
-  // The copies asked for, one-sided, on the form's paper, under its name.
-  EXPECT_EQ(trabalhos(), std::vector<std::string>{"Danfe Retrato,2,one-sided,A4"});
+  // The copies asked for, one-sided, on the form's paper, under the note's key.
+  EXPECT_EQ(trabalhos(), std::vector<std::string>{nota->chave + ",2,one-sided,A4"});
 
   const std::string cancelada = Pedir(*c, "NFE.CancelarNFe(" + nota->chave + ",\"Cancelamento por erro de digitacao\")");
   std::smatch m;
@@ -229,8 +228,8 @@ TEST_F(NFeImpressao, PrintsReachTheSchedulerQueue) {
   ASSERT_EQ(pdfs.size(), 4u);
   julgar(pdfs[3], "Numeracao pulada por erro");
   // The DANFE's two copies did not stay for the prints after it.
-  EXPECT_EQ(trabalhos(), (std::vector<std::string>{"Danfe Retrato,2,one-sided,A4", "Relatorio,1,one-sided,A4",
-                                                   "Relatorio,1,one-sided,A4"}));
+  EXPECT_EQ(trabalhos(), (std::vector<std::string>{nota->chave + ",2,one-sided,A4", "Relatorio,1,one-sided,A4",
+                                                   "Inutilização,1,one-sided,A4"}));
 }
 
 // With the receipt printer as the NFC-e's printing mode, the DANFC-e is
