@@ -16,6 +16,7 @@
 #include "boleto/core/VozuBanco.h"
 #include "boleto/core/VozuBancoClass.h"
 #include "boleto/core/VozuCedente.h"
+#include "boleto/core/VozuTipoOcorrencia.h"
 #include "boleto/core/VozuTitulo.h"
 #include "foundation/base/VozuComponent.h"
 #include "foundation/runtime/DateTime.h"
@@ -32,9 +33,6 @@ using TVozuWebServiceOnAutenticar = std::function<void(std::string& AToken, TDat
 using TVozuWebServiceOnDepoisAutenticar =
     std::function<void(const std::string& AToken, TDateTime AValidadeToken)>;
 using TNotifyEvent = std::function<void(vero::rtl::TComponent* Sender)>;
-
-// The enumeration name of an occurrence kind, as the return INI writes it.
-std::string NomeTipoOcorrencia(TVozuTipoOcorrencia tipo);
 
 class TVidoZizave : public vero::foundation::TVozuComponent {
  public:
