@@ -266,6 +266,12 @@ const TRttiClass& TSacadoAvalistaWeb::StaticClassInfo() {
 
 const std::vector<std::string> TRetornoTituloWeb::kVazia;
 
+std::string TRetornoTituloWeb::Juntar(const std::vector<std::string>& linhas) {
+  std::string r;
+  for (size_t i = 0; i < linhas.size(); ++i) r += (i ? "|" : "") + linhas[i];
+  return r;
+}
+
 TRetornoTituloWeb::TRetornoTituloWeb(int id, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("TITULORETORNO" + Numerado(id), tipo, codificacao),
       Sacado(id, tipo, codificacao),

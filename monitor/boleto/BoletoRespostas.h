@@ -159,10 +159,11 @@ class TRetornoTituloWeb : public TVozuLibRespostaBase {
   TDateTime DataProcessamento = 0;
   std::string NossoNumero, NossoNumeroCorrespondente, UsoBanco, Carteira, EspecieMod;
   Currency ValorDocumento;
-  // The web answer's own lists (the record does not own them).
-  const std::vector<std::string>& Mensagem() const { return *fMensagem; }
-  const std::vector<std::string>& Informativo() const { return *fInformativo; }
-  const std::vector<std::string>& Instrucoes() const { return *fInstrucoes; }
+  // The web answer's own lists (the record does not own them), written as
+  // their lines joined by "|": the writers take no arrays of texts.
+  std::string Mensagem() const { return Juntar(*fMensagem); }
+  std::string Informativo() const { return Juntar(*fInformativo); }
+  std::string Instrucoes() const { return Juntar(*fInstrucoes); }
   TSacadoWeb Sacado;
   TSacadoAvalistaWeb SacadoAvalista;
   TDateTime DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataDesconto2 = 0, DataMoraJuros = 0,
@@ -188,6 +189,7 @@ class TRetornoTituloWeb : public TVozuLibRespostaBase {
   int32_t LiquidadoBanco = 0;
 
  private:
+  static std::string Juntar(const std::vector<std::string>& linhas);
   static const std::vector<std::string> kVazia;
   const std::vector<std::string>* fMensagem = &kVazia;
   const std::vector<std::string>* fInformativo = &kVazia;

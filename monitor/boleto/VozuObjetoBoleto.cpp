@@ -191,7 +191,13 @@ class TMetodoBoleto : public TVozuMetodo {
     const TVozuLibRespostaTipo tipo = registros.front()->Tipo();
     std::string r;
     for (size_t i = 0; i < registros.size(); ++i) {
-      const std::string texto = registros.front()->Serializador().Serializar(*registros[i]);
+      std::string texto = registros.front()->Serializador().Serializar(*registros[i]);
+      // One document: the items' own declarations would make it ill-formed.
+      if (tipo == TVozuLibRespostaTipo::resXML && texto.starts_with("<?xml")) {
+        const size_t fim = texto.find("?>");
+        texto.erase(0, fim == std::string::npos ? 0 : fim + 2);
+        while (!texto.empty() && (texto.front() == '\r' || texto.front() == '\n')) texto.erase(0, 1);
+      }
       if (tipo == TVozuLibRespostaTipo::resJSON && i > 0) r += ",";
       r += texto;
     }
