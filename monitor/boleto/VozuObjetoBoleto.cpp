@@ -120,6 +120,13 @@ class TMetodoBoleto : public TVozuMetodo {
   bool Booleano(int i) const { return vero::rtl::StrToBoolDef(Trim(Texto(i)), false); }
   double Decimal(int i, double padrao) const { return vero::foundation::TextoParaFloatDef(Trim(Texto(i)), padrao); }
   TVozuLibRespostaTipo TipoResposta() const { return Objeto().GetTipoResposta(); }
+  // An operation outside TOperacao is refused, naming it.
+  TOperacao Operacao(int i, int32_t padrao) const {
+    const int32_t v = Inteiro(i, padrao);
+    if (v < 0 || v > static_cast<int32_t>(TOperacao::tpTicket))
+      throw Exception("Valor inválido para a chave Operacao: " + Trim(Texto(i)));
+    return TOperacao(v);
+  }
   // The engine or the component's own message.
   TZovoVidadaVOClass& Motor() const {
     if (Boleto().ZovoVidadaVO() == nullptr) throw Exception("MOTOR DE RELATÓRIO NÃO FOI SELECIONADO");
@@ -375,8 +382,8 @@ VERO_METODO(TMetodoEnviarEmailBoleto, {
   Responder(RespostaEmail());
 })
 VERO_METODO(TMetodoEnviarBoleto, {
-  Boleto().Configuracoes()->WebService()->Operacao = TOperacao(Inteiro(0, 0));
   try {
+    Boleto().Configuracoes()->WebService()->Operacao = Operacao(0, 0);
     Boleto().EnviarBoleto();
     std::vector<std::unique_ptr<TVozuLibRespostaBase>> registros;
     for (int i = 0; i < Boleto().ListadeBoletos()->Count(); ++i) {
@@ -391,9 +398,9 @@ VERO_METODO(TMetodoEnviarBoleto, {
 })
 VERO_METODO(TMetodoSetOperacaoWS, {
   try {
-    const int operacao = Inteiro(0, 1);
-    Boleto().Configuracoes()->WebService()->Operacao = TOperacao(operacao);
-    Cfg().Operacao = operacao;
+    const TOperacao operacao = Operacao(0, 1);
+    Boleto().Configuracoes()->WebService()->Operacao = operacao;
+    Cfg().Operacao = static_cast<int32_t>(operacao);
     Config().SalvarArquivo();
   } catch (const std::exception&) {
     throw Exception("Código ou Operação Inválido.");
@@ -657,7 +664,7 @@ void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
   TVozuWebService& ws = *b.Configuracoes()->WebService();
   if (c.Ambiente >= 0 && c.Ambiente <= static_cast<int>(TTipoAmbienteWS::tawsSandBox))
     ws.Ambiente = TTipoAmbienteWS(c.Ambiente);
-  ws.Operacao = TOperacao(c.Operacao);
+  if (c.Operacao >= 0 && c.Operacao <= static_cast<int>(TOperacao::tpTicket)) ws.Operacao = TOperacao(c.Operacao);
   ws.VersaoDF = c.VersaoDF;
   ws.SetTimeOut(c.TimeOut * 1000);
   ws.ArquivoKEY = c.ArquivoKEY;

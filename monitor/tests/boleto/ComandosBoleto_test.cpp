@@ -167,6 +167,13 @@ TEST_F(ComandosBoleto, MargensEOperacao) {
   EXPECT_EQ(Executar("BOLETO.SetOperacaoWS(3)"), "OK: ");
   EXPECT_EQ(boleto.Configuracoes()->WebService()->Operacao, vero::boleto::TOperacao::tpConsulta);
   EXPECT_EQ(ValorIni(ArquivoConfig(), "BOLETO", "Operacao"), "3");
+  // An operation outside the enumeration changes nothing.
+  EXPECT_EQ(Executar("BOLETO.SetOperacaoWS(10)"), "ERRO: Código ou Operação Inválido.");
+  EXPECT_EQ(Executar("BOLETO.SetOperacaoWS(-1)"), "ERRO: Código ou Operação Inválido.");
+  EXPECT_EQ(boleto.Configuracoes()->WebService()->Operacao, vero::boleto::TOperacao::tpConsulta);
+  EXPECT_EQ(ValorIni(ArquivoConfig(), "BOLETO", "Operacao"), "3");
+  EXPECT_EQ(Executar("BOLETO.EnviarBoleto(12)"), "ERRO: Falha ao Enviar Boleto. \r\nValor inválido para a chave Operacao: 12");
+  EXPECT_EQ(boleto.Configuracoes()->WebService()->Operacao, vero::boleto::TOperacao::tpConsulta);
 }
 
 TEST_F(ComandosBoleto, TokenEWebService) {
