@@ -77,7 +77,8 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
   // The bank's required-data checks, in order; the first failure raises.
   void ValidarDadosObrigatorios();
 
-  // Printing through the linked engine.
+  // Printing through the linked engine; raises without one.
+  void ExigirEngine() const;
   void Imprimir();
   void Imprimir(int index);
   std::string GerarPDF();
@@ -129,7 +130,6 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
 
  private:
   void LerRetornoLinhas(std::vector<std::string>& linhas, const std::string& nome);
-  void ExigirEngine() const;
 
   std::unique_ptr<TListadeBoletos> fListadeBoletos;
   std::unique_ptr<TListaVidoZizaveRetornoWS> fListaRetornoWeb;

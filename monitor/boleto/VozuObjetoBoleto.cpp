@@ -127,8 +127,13 @@ class TMetodoBoleto : public TVozuMetodo {
       throw Exception("Valor inválido para a chave Operacao: " + Trim(Texto(i)));
     return TOperacao(v);
   }
-  // The engine or the component's own message.
+  // The engine, or the component's own message without one.
   TZovoVidadaVOClass& Motor() const {
+    Boleto().ExigirEngine();
+    return *Boleto().ZovoVidadaVO();
+  }
+  // The engine the password commands need.
+  TZovoVidadaVOClass& MotorSelecionado() const {
     if (Boleto().ZovoVidadaVO() == nullptr) throw Exception("MOTOR DE RELATÓRIO NÃO FOI SELECIONADO");
     return *Boleto().ZovoVidadaVO();
   }
@@ -423,7 +428,7 @@ VERO_METODO(TMetodoConsultarTitulosPorPeriodo, {
   }
 })
 VERO_METODO(TMetodoGerarPDFComSenha, {
-  TZovoVidadaVOClass& m = Motor();
+  TZovoVidadaVOClass& m = MotorSelecionado();
   if (dynamic_cast<TVidoZizaveFPDF*>(&m) == nullptr)
     throw Exception("A Função GerarPDFComSenha() não funciona com o motor selecionado !");
   const std::string senha = Trim(Texto(0));
@@ -440,7 +445,7 @@ VERO_METODO(TMetodoGerarPDFComSenha, {
   m.CalcularNomeArquivoPDFIndividual = anterior;
 })
 VERO_METODO(TMetodoGerarPDFBoletoComSenha, {
-  TZovoVidadaVOClass& m = Motor();
+  TZovoVidadaVOClass& m = MotorSelecionado();
   if (dynamic_cast<TVidoZizaveFPDF*>(&m) == nullptr)
     throw Exception("A Função GerarPDFBoletoComSenha() não funciona com o motor selecionado !");
   const bool anterior = m.CalcularNomeArquivoPDFIndividual;

@@ -138,6 +138,12 @@ TEST_F(ComandosBoleto, SemMotorDeRelatorio) {
   boleto.SetZovoVidadaVO(nullptr);
   EXPECT_EQ(Executar("BOLETO.GerarPDFComSenha(senha)"), "ERRO: MOTOR DE RELATÓRIO NÃO FOI SELECIONADO");
   EXPECT_EQ(Executar("BOLETO.GerarPDFBoletoComSenha(0,senha)"), "ERRO: MOTOR DE RELATÓRIO NÃO FOI SELECIONADO");
+  // The other commands answer with the component's own message.
+  for (const char* comando : {"BOLETO.Imprimir", "BOLETO.ImprimirBoleto(0)", "BOLETO.GerarPDF", "BOLETO.SetMargem(1,1,1,1)"})
+    EXPECT_EQ(Executar(comando), comando == std::string("BOLETO.SetMargem(1,1,1,1)")
+                                     ? "ERRO: Código ou Operação Inválido."
+                                     : "ERRO: Nenhum componente \"ZovoVidadaVO\" associado")
+        << comando;
 }
 
 TEST_F(ComandosBoleto, MotorDeRelatorio) {
