@@ -17,6 +17,7 @@
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/boleto/BoletoRespostas.h"
+#include "monitor/command/ArquivoComum.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/mail/VozuMail.h"
 
@@ -250,6 +251,9 @@ VERO_METODO(TMetodoLerRetorno, {
   const std::string nome = Trim(Texto(1));
   Boleto().DirArqRetorno = dir;
   Boleto().NomeArqRetorno = nome;
+  if (!nome.empty())
+    VerificarArquivoComum(dir.empty() ? nome : vero::rtl::IncludeTrailingPathDelimiter(dir) + nome,
+                          TamanhoMaximoArquivo(Config().VeroRevaruz));
   Boleto().LerRetorno();
   std::string resposta;
   if (Booleano(3)) {
@@ -557,6 +561,9 @@ TVozuObjetoBoleto::~TVozuObjetoBoleto() {
 
 void TVozuObjetoBoleto::CarregarIniBoleto(const std::string& AIni) {
   TVidoZizave& b = *fpVidoZizave;
+  // A name rather than INI lines: only a regular file of bounded size.
+  if (AIni.find_first_of("\r\n=") == std::string::npos)
+    VerificarArquivoComum(Trim(AIni), TamanhoMaximoArquivo(Config()->VeroRevaruz));
   if (!b.LerTextoIni(AIni)) throw Exception("Erro ao ler arquivo de entrada ou parâmetro incorreto.");
   TBoletoConfig& c = Config()->BOLETO;
   const TVozuCedente& ced = *b.Cedente();

@@ -179,6 +179,17 @@ TEST_F(ComandosRetorno, MensagensDoArquivo) {
   EXPECT_EQ(LerRetorno(pasta, "", false, false), "ERRO: NomeArqRetorno deve ser informado.");
   EXPECT_EQ(LerRetorno(pasta, "FALTA.RET", false, false),
             "ERRO: Arquivo não encontrado:\r\n" + pasta + "/FALTA.RET");
+  // A client names a device or a file too big: nothing is read.
+  const std::string dispositivo = LerRetorno("/dev", "zero", false, false);
+  EXPECT_TRUE(dispositivo.starts_with("ERRO: ")) << dispositivo;
+  EXPECT_NE(dispositivo.find("/dev/zero"), std::string::npos) << dispositivo;
+  config->VeroRevaruz.TamanhoMaximoArquivo = 100;
+  const std::string grande = LerRetorno(pasta, "B.RET", false, false);
+  EXPECT_TRUE(grande.starts_with("ERRO: ")) << grande;
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+  const std::string ini = Executar("BOLETO.ConfigurarDados(/dev/zero)");
+  EXPECT_TRUE(ini.starts_with("ERRO: ")) << ini;
+  config->VeroRevaruz.TamanhoMaximoArquivo = 0;
   // Another bank's file is refused unless the assignor is read from it.
   boleto.LeCedenteRetorno = false;
   Copiar("andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-itau.ret", "I.RET");
