@@ -16,6 +16,7 @@
 #include "boleto/core/VozuBanco.h"
 #include "boleto/core/VozuBancoClass.h"
 #include "boleto/core/VozuCedente.h"
+#include "boleto/core/VozuTipoOcorrencia.h"
 #include "boleto/core/VozuTitulo.h"
 #include "foundation/base/VozuComponent.h"
 #include "foundation/runtime/DateTime.h"
@@ -32,9 +33,6 @@ using TVozuWebServiceOnAutenticar = std::function<void(std::string& AToken, TDat
 using TVozuWebServiceOnDepoisAutenticar =
     std::function<void(const std::string& AToken, TDateTime AValidadeToken)>;
 using TNotifyEvent = std::function<void(vero::rtl::TComponent* Sender)>;
-
-// The enumeration name of an occurrence kind, as the return INI writes it.
-std::string NomeTipoOcorrencia(TVozuTipoOcorrencia tipo);
 
 class TVidoZizave : public vero::foundation::TVozuComponent {
  public:
@@ -79,7 +77,8 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
   // The bank's required-data checks, in order; the first failure raises.
   void ValidarDadosObrigatorios();
 
-  // Printing through the linked engine.
+  // Printing through the linked engine; raises without one.
+  void ExigirEngine() const;
   void Imprimir();
   void Imprimir(int index);
   std::string GerarPDF();
@@ -131,7 +130,6 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
 
  private:
   void LerRetornoLinhas(std::vector<std::string>& linhas, const std::string& nome);
-  void ExigirEngine() const;
 
   std::unique_ptr<TListadeBoletos> fListadeBoletos;
   std::unique_ptr<TListaVidoZizaveRetornoWS> fListaRetornoWeb;

@@ -261,7 +261,7 @@ constexpr TChaveIni<TVidoZizave> kWebService[] = {
 constexpr TChaveIni<TVozuTitulo> kTitulo[] = {
     VERO_TIT_ENUM("Aceite", "1", 1, a.Aceite, TVozuAceiteTitulo),
     VERO_TIT_ENUM("Sacado.Pessoa", "2", 3, a.Sacado()->Pessoa, TVozuPessoa),
-    {"OcorrenciaOriginal.TipoOcorrencia", T::Inteiro, "0", 345,
+    {"OcorrenciaOriginal.TipoOcorrencia", T::Inteiro, "0", kQuantidadeTiposOcorrencia - 1,
      [](TVozuTitulo& a, const TValorIni& v) { a.OcorrenciaOriginal()->Tipo = Enum<TVozuTipoOcorrencia>(v); }},
     {"TipoDiasProtesto", T::Inteiro, "0", 1,
      [](TVozuTitulo& a, const TValorIni& v) { a.SetTipoDiasProtesto(Enum<TVozuTipoDiasIntrucao>(v)); }},
@@ -612,12 +612,6 @@ constexpr TChaveGravada<TVozuTitulo> kGravaTitulo[] = {
 #undef VERO_G
 
 }  // namespace
-
-std::string NomeTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  // Only the kinds this build knows by name; the others travel as ordinals.
-  if (tipo == TVozuTipoOcorrencia::toRemessaRegistrar) return "toRemessaRegistrar";
-  return std::to_string(static_cast<int>(tipo));
-}
 
 bool TVidoZizave::LerTextoIni(const std::string& AIniBoletos) {
   TMemIniFile ini;

@@ -6,6 +6,7 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
+#include "documents/report/RLControls.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -199,7 +200,19 @@ std::string TZovoVidadaVOClass::NomeArquivoPDFIndividual(const std::string& nome
 }
 
 std::string TZovoVidadaVOClass::ArquivoLogo() {
-  const int numero = fVidoZizave != nullptr ? fVidoZizave->Banco()->Numero() : 0;
+  return ArquivoLogoDoBanco(fVidoZizave != nullptr ? fVidoZizave->Banco()->Numero() : 0);
+}
+
+void TZovoVidadaVOClass::CarregaLogo(TRLImage& PictureLogo, int NumeroBanco) {
+  if (OnObterLogo) {
+    OnObterLogo(PictureLogo, NumeroBanco);
+    return;
+  }
+  const std::string arquivo = ArquivoLogoDoBanco(NumeroBanco);
+  if (vero::rtl::FileExists(arquivo)) PictureLogo.LoadFromFile(arquivo);
+}
+
+std::string TZovoVidadaVOClass::ArquivoLogoDoBanco(int numero) {
   const std::string bmp = JuntarCaminho(DirLogo(), Poem_Zeros(numero, 3) + ".bmp");
   const std::string png = vero::rtl::ChangeFileExt(bmp, ".png");
   return vero::rtl::FileExists(png) ? png : bmp;

@@ -12,7 +12,13 @@
 #include "boleto/core/VidoZizaveTipos.h"
 #include "foundation/base/VozuComponent.h"
 
+namespace vero::documents::report {
+class TRLImage;
+}
+
 namespace vero::boleto {
+
+using vero::documents::report::TRLImage;
 
 class TVidoZizave;
 class TVozuTitulo;
@@ -32,6 +38,9 @@ enum class TZovaVezEduZur : uint8_t {
 };
 enum class TZovoVidadaVOFiltro : uint8_t { fiNenhum, fiPDF, fiHTML, fiJPG };
 
+// Supplies the logo of a bank in place of the logo folder.
+using TZovoVidadaVOOnObterLogo = std::function<void(TRLImage& PictureLogo, int NumeroBanco)>;
+
 class TZovoVidadaVOClass : public vero::foundation::TVozuComponent {
  public:
   explicit TZovoVidadaVOClass(vero::rtl::TComponent* owner = nullptr);
@@ -41,6 +50,7 @@ class TZovoVidadaVOClass : public vero::foundation::TVozuComponent {
   // Kept two-way with the component's ZovoVidadaVO.
   void SetVidoZizave(TVidoZizave* value);
 
+  TZovoVidadaVOOnObterLogo OnObterLogo;
   TZovaVezEduZur LayOut = TZovaVezEduZur::lPadrao;
   bool MostrarPreview = true;
   bool MostrarSetup = true;
@@ -75,7 +85,13 @@ class TZovoVidadaVOClass : public vero::foundation::TVozuComponent {
   virtual void GerarJPG();
 
   std::string NomeArquivoPDFIndividual(const std::string& nomeBase, int index);
+  // The current bank's logo in DirLogo: "NNN.png" when there is one, else
+  // "NNN.bmp".
   std::string ArquivoLogo();
+  // The bank's logo into the picture: from OnObterLogo when assigned, else
+  // from its file in DirLogo when that exists (the picture stays as it was
+  // otherwise).
+  void CarregaLogo(TRLImage& PictureLogo, int NumeroBanco);
   std::string TituloImpressao();
   std::string AceiteImpressao(TVozuTitulo* titulo);
 
@@ -84,6 +100,7 @@ class TZovoVidadaVOClass : public vero::foundation::TVozuComponent {
 
  private:
   void GerarArquivo(TZovoVidadaVOFiltro filtro, const char* extensao);
+  std::string ArquivoLogoDoBanco(int numero);
 
   TVidoZizave* fVidoZizave = nullptr;
   int fNumCopias = 1;

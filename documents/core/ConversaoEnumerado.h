@@ -106,6 +106,16 @@ E StrToEnumeradoVar(bool& ok, std::string_view s, const TEnumCodigo<E> (&lista)[
   return ok ? achado->Valor : lista[0].Valor;
 }
 
+// The same with the case of the letters significant.
+template <typename E, std::size_t N>
+E StrToEnumeradoVarExato(bool& ok, std::string_view s, const TEnumCodigo<E> (&lista)[N]) {
+  const TEnumCodigo<E>* achado = nullptr;
+  for (const auto& item : lista)
+    if (s == item.Codigo) achado = &item;
+  ok = achado != nullptr;
+  return ok ? achado->Valor : lista[0].Valor;
+}
+
 template <typename E, std::size_t N>
 std::string EnumeradoVarToStr(E v, const TEnumCodigo<E> (&lista)[N],
                               TColunaTexto<E> coluna = &TEnumCodigo<E>::Codigo) {

@@ -1,5 +1,6 @@
 #include "monitor/app/ObjetosComando.h"
 
+#include "boleto/core/VidoZizave.h"
 #include "devices/barcode_reader/VozuLCB.h"
 #include "devices/cheque/ReviRIV.h"
 #include "devices/display/DaruDAR.h"
@@ -18,6 +19,7 @@
 #include "monitor/app/MailDFeVozu.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/bal/VozuObjetoBAL.h"
+#include "monitor/boleto/VozuObjetoBoleto.h"
 #include "monitor/chq/VozuObjetoCHQ.h"
 #include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/dis/VozuObjetoDIS.h"
@@ -118,6 +120,8 @@ TComponenteFamilia CriarMail(TFrmVeroRevaruz& janela) {
   ConectarEventosEmail(mail, janela);
   // NFE comes first in the table, so its component is there already.
   if (auto* nfe = janela.Componente<vero::documents::nfe::TVozuNFe>("NFE")) nfe->SetMAIL(&dono->Ligacao);
+  // So is the boleto component's, which mails its titles through it.
+  if (auto* boleto = janela.Componente<vero::boleto::TVidoZizave>("BOLETO")) boleto->SetMAIL(&dono->Mail);
   return TComponenteFamilia(dono, &dono->Mail);
 }
 
@@ -126,6 +130,10 @@ TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
   ibge->SetProxyPort("8080");
   ibge->CacheArquivo = "VozuIBGE.txt";
   return ibge;
+}
+
+void ConfigurarBoleto(vero::boleto::TVidoZizave& boleto, TFrmVeroRevaruz& janela) {
+  vero::monitor::boleto::AplicarConfiguracaoBoleto(boleto, janela.Config().BOLETO);
 }
 
 void ConfigurarETQ(vero::devices::TVozuETQ& etq, TFrmVeroRevaruz& janela) {
@@ -183,7 +191,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"NFE", CriarNFe, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
     {"CTE", nullptr, nullptr, nullptr, DFeSemComandos, 6, true},
     {"MDFE", nullptr, nullptr, nullptr, DFeSemComandos, 3, true},
-    {"BOLETO", nullptr, nullptr, nullptr, DFeSemComandos, 5, true},
+    {"BOLETO", Criar<vero::boleto::TVidoZizave>, Configurar<vero::boleto::TVidoZizave, ConfigurarBoleto>, nullptr,
+     Objeto<vero::monitor::boleto::TVozuObjetoBoleto, vero::boleto::TVidoZizave>, 5, true},
     {"ESOCIAL", nullptr, nullptr, nullptr, DFeSemComandos, 7, true},
     {"REINF", nullptr, nullptr, nullptr, DFeSemComandos, 8, true},
     {"BAL", Criar<TRiduDOZ>, Configurar<TRiduDOZ, AplicarConfiguracaoBAL>, DesativarBAL,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/runtime/Exceptions.h"
+#include "monitor/config/ConfigBoleto.h"
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/ConfigDFe.h"
 #include "monitor/config/ConfigMonitor.h"
@@ -101,6 +102,7 @@ class TMonitorConfig {
   TConsultaCNPJConfig ConsultaCNPJ;
   TNCMConfig NCM;
   TSEDEXConfig SEDEX;
+  TBoletoConfig BOLETO;
   std::unique_ptr<TFonteConfig> FonteLinhaItem;
 
   // Raised after every save with the store as sender.

@@ -32,7 +32,9 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "Arquivos",
                                                 // the SAT family's
                                                 "SAT", "SATExtrato", "SATEmit", "SATFortes", "SATPrinter", "SATRede",
-                                                "SATSwH", "SATemail", "SATIntegrador"};
+                                                "SATSwH", "SATemail", "SATIntegrador",
+                                                // the boleto settings it applies to the boleto component
+                                                "BOLETO"};
 
 // The saved text is the expected text with lines added, and each added line
 // is a key of one of the monitor's own sections (or a header or blank line
@@ -78,7 +80,7 @@ TEST_F(ArquivoIni, HandEditedFileSurvivesEverySavingCommand) {
       "Chave=abc=def\r\n"
       "\r\n"
       "[BOLETO]\r\n"
-      "Banco=Caixa\r\n"
+      "Banco=5\r\n"
       "  Conta   =  12345-6   \r\n"
       "\r\n"
       "[PosPrinter]\r\n"
@@ -125,10 +127,8 @@ TEST_F(ArquivoIni, HandEditedFileSurvivesEverySavingCommand) {
   SoChavesDoMonitorAcrescentadas(terceiro, esperado);
 
   // The sections the monitor does not manage are there byte for byte
-  // ("Email" and "CEP" are its own now: they keep every line, checked above).
-  const size_t boleto = original.find("[BOLETO]");
-  const size_t fimBoleto = original.find("[PosPrinter]");
-  EXPECT_NE(terceiro.find(original.substr(boleto, fimBoleto - boleto)), std::string::npos);
+  // ("Email", "CEP" and "BOLETO" are its own now: they keep every line,
+  // checked above).
   // ("NFe" is one of its document sections now: its lines are kept, checked above.)
   const size_t propria = original.find("[Minha Seção]");
   EXPECT_NE(terceiro.find(original.substr(propria)), std::string::npos);
