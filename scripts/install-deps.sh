@@ -17,7 +17,7 @@ PACKAGES=(
   python3-aiosmtpd python3-num2words media-types
   libqrencode-dev
   zbar-tools
-  poppler-utils qpdf
+  poppler-utils qpdf libpoppler-cpp-dev libjpeg62-turbo-dev
   python3
   gzip zip unzip
   socat netcat-openbsd
