@@ -201,8 +201,13 @@ std::string TZovoVidadaVOFortesFr::DataProcessamento() const {
   return Data(d == 0 ? vero::rtl::Date() : d);
 }
 
+// The masks' currency text ("R$ ") goes in front of the number: the
+// run-time's FormatFloat would put it among the digits.
 std::string TZovoVidadaVOFortesFr::Valor(const char* mascara) const {
-  return vero::foundation::FormatFloatBr(TituloAtual()->ValorDocumento().ToDouble(), mascara);
+  std::string prefixo, numero;
+  for (const char* c = mascara; *c != '\0'; ++c)
+    (std::string_view("#0,.").find(*c) == std::string_view::npos ? prefixo : numero) += *c;
+  return prefixo + vero::foundation::FormatFloatBr(TituloAtual()->ValorDocumento().ToDouble(), numero);
 }
 
 std::string TZovoVidadaVOFortesFr::ValorGuardado(const char* mascara) const {

@@ -15,6 +15,12 @@
 
 #include "documents/pdf/FPDFExt.h"
 
+// poppler finds the core fonts' substitutes through fontconfig, whose
+// process-wide configuration is never freed: not a leak of ours.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace vero::documents::report {
 
 namespace {
