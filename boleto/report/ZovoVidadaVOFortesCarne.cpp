@@ -331,7 +331,7 @@ void TZovoVidadaVOFortesFr::RLBand3BeforePrint() {
     DefinirLinhas("mmNomeSacadorAval4", {LinhaAvalista() + " " + EnderecoAvalista()});
   else
     DefinirLinhas("mmNomeSacadorAval4", {});
-  ConfigurarBarras(Como<TRLBarcode>("imgBarrasCarne"), 465);
+  ConfigurarBarras(Como<TRLBarcode>("imgBarrasCarne"));
   DefinirLinhas("txtOrientacoesBancoCarne", OrientacoesBanco());
 }
 

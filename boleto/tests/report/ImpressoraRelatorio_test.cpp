@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "boleto/report/ZovoVidadaVOFortes.h"
+#include "devices/transport/Spooler.h"
 #include "boleto/tests/core/BancoTeste.h"
 #include "boleto/tests/print/JuizesPDF.h"
 #include "foundation/runtime/DateTime.h"
@@ -50,6 +51,24 @@ std::string Ler(const std::string& arquivo) {
   std::ifstream in(arquivo, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+class TSpoolerFalso : public vero::devices::ISpooler {
+ public:
+  struct TJob {
+    std::string Impressora, Titulo, Dados, Formato;
+    TOpcoes Opcoes;
+  };
+  std::vector<TJob> Jobs;
+  bool Disponivel() override { return true; }
+  std::vector<std::string> Impressoras() override { return {"Escritorio", "Balcao"}; }
+  int ImpressoraPadrao() override { return 1; }
+  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
+  int ImprimirDocumento(const std::string& AImpressora, const std::string& ATitulo, const std::string& ADados,
+                        const std::string& AFormato, const TOpcoes& AOpcoes) override {
+    Jobs.push_back({AImpressora, ATitulo, ADados, AFormato, AOpcoes});
+    return static_cast<int>(Jobs.size());
+  }
+};
 
 class ImpressoraRelatorio : public ::testing::Test {
  protected:
@@ -201,8 +220,10 @@ TEST_F(ImpressoraRelatorio, PIXNoBlocoOuNaFicha) {
     std::erase_if(texto, [](char c) { return c == '\n' || c == ' '; });
     std::string semBrancos = emv;
     std::erase(semBrancos, ' ');
-    EXPECT_EQ(Contem(texto, semBrancos), layout == TZovaVezEduZur::lPadraoPIX) << juiz.Texto(1).substr(0, 3000);
-    if (layout == TZovaVezEduZur::lPadraoPIX) EXPECT_TRUE(Contem(texto, "R$1.150,25"));
+    EXPECT_EQ(Contem(texto, semBrancos), layout == TZovaVezEduZur::lPadraoPIX);
+    if (layout == TZovaVezEduZur::lPadraoPIX) {
+      EXPECT_TRUE(Contem(texto, "R$1.150,25"));
+    }
   }
 }
 
@@ -336,6 +357,82 @@ TEST_F(ImpressoraRelatorio, PreparoQueFalhaLevantaSemArquivo) {
   impressora.SetNomeArquivo(caixa.Path("boleto.jpg"));
   EXPECT_NE(Erro([&] { impressora.GerarJPG(); }), "(sem erro)");
   EXPECT_FALSE(std::filesystem::exists(caixa.Path("boleto001.jpeg")));
+}
+
+// Printing sends the job's PDF to the queue named, with the copies asked
+// for and the page's media; no copies asked leaves the queue's one.
+TEST_F(ImpressoraRelatorio, ImprimeNoSpooler) {
+  auto spooler = std::make_shared<TSpoolerFalso>();
+  impressora.Spooler = spooler;
+  impressora.Filtro = TZovoVidadaVOFiltro::fiNenhum;
+  impressora.MostrarPreview = false;
+  impressora.LayOut = TZovaVezEduZur::lCarneA5;
+  TVozuTitulo* t = NovoTitulo();
+  impressora.PrinterName = "Escritorio";
+  impressora.SetNumCopias(2);
+  impressora.Imprimir();
+  impressora.PrinterName.clear();
+  impressora.SetNumCopias(0);
+  impressora.Imprimir();
+  ASSERT_EQ(spooler->Jobs.size(), 2u);
+  EXPECT_EQ(spooler->Jobs[0].Impressora, "Escritorio");
+  EXPECT_EQ(spooler->Jobs[1].Impressora, "Balcao");
+  EXPECT_EQ(spooler->Jobs[0].Opcoes.Copias, 2);
+  EXPECT_EQ(spooler->Jobs[1].Opcoes.Copias, 1);
+  EXPECT_EQ(spooler->Jobs[0].Titulo, "boleto " + boleto.Banco()->Nome());
+  EXPECT_EQ(spooler->Jobs[0].Formato, "application/pdf");
+  EXPECT_EQ(spooler->Jobs[0].Opcoes.Midia, "A5");
+  const TJuizPDF juiz = Juiz(caixa.Write("job.pdf", spooler->Jobs[0].Dados));
+  EXPECT_TRUE(juiz.Integro());
+  EXPECT_EQ(juiz.Simbolos(1), std::vector<std::string>{"I2/5:" + Barras(t)});
+  EXPECT_FALSE(std::filesystem::exists(caixa.Path("boleto.pdf")));
+}
+
+// Without a desktop the preview is its PDF under NomeArquivo; nothing is
+// printed.
+TEST_F(ImpressoraRelatorio, PreviewSemTelaGravaOPDF) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string d = display ? display : "", w = wayland ? wayland : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  auto spooler = std::make_shared<TSpoolerFalso>();
+  impressora.Spooler = spooler;
+  impressora.Filtro = TZovoVidadaVOFiltro::fiNenhum;
+  impressora.MostrarPreview = true;
+  NovoTitulo();
+  impressora.Imprimir();
+  if (display) ::setenv("DISPLAY", d.c_str(), 1);
+  if (wayland) ::setenv("WAYLAND_DISPLAY", w.c_str(), 1);
+  EXPECT_TRUE(spooler->Jobs.empty());
+  const TJuizPDF juiz = Juiz(caixa.Path("boleto.pdf"));
+  EXPECT_TRUE(juiz.Integro());
+  EXPECT_EQ(juiz.Paginas(), 1);
+}
+
+// The CIP boxes show for Bradesco only; Banco do Brasil's receipt on top
+// adds the modality to the carteira.
+TEST_F(ImpressoraRelatorio, CIPDoBradescoEModalidadeDoBB) {
+  boleto.Banco()->CIP = "777";
+  impressora.LayOut = TZovaVezEduZur::lReciboTopo;
+  TVozuTitulo* t = NovoTitulo();
+  t->SetCarteira("17");
+  ASSERT_FALSE(t->Carteira().empty());
+  boleto.Cedente()->Modalidade = "019";
+  EXPECT_FALSE(Contem(Juiz(impressora.GerarPDF()).Texto(), "777"));
+  banco->Numero = 1;
+  const std::string bb = Juiz(impressora.GerarPDF()).Texto();
+  EXPECT_TRUE(Contem(bb, t->Carteira() + "/19")) << bb;
+  boleto.Cedente()->Modalidade = " ";
+  EXPECT_FALSE(Contem(Juiz(impressora.GerarPDF()).Texto(), t->Carteira() + "/"));
+
+  boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBradesco);
+  boleto.Banco()->SubstituirBancoClass(std::make_unique<TBancoTeste>(boleto.Banco(), 237, "1750000001234567890123456"));
+  for (TZovaVezEduZur layout : {TZovaVezEduZur::lPadrao, TZovaVezEduZur::lReciboTopo, TZovaVezEduZur::lFaturaDetal,
+                                TZovaVezEduZur::lCarne, TZovaVezEduZur::lCarneA5}) {
+    impressora.LayOut = layout;
+    EXPECT_TRUE(Contem(Juiz(impressora.GerarPDF()).Texto(), "777")) << static_cast<int>(layout);
+  }
 }
 
 TEST_F(ImpressoraRelatorio, ErrosDaBase) {
