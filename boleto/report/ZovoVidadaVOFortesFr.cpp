@@ -29,6 +29,15 @@ TZovoVidadaVOFortesFr::TZovoVidadaVOFortesFr(TZovoVidadaVOFortes* owner) : fImpr
   CriarLayoutTermica();
   CriarLayoutFaturaDetal();
   CriarLayoutServicos();
+  for (const TRLReport* r : {&LayoutBoleto, &BoletoCarne, &BoletoReciboTopo, &LayoutFaturaDetal, &LayoutTermica,
+                             &LayoutServicos, &LayoutCarneA5}) {
+    for (const auto& c : r->Background().Controls())
+      if (!c->Name.empty()) fControles.try_emplace(c->Name, c.get());
+    for (const auto& item : r->Bands())
+      if (const auto* banda = dynamic_cast<const TRLBand*>(item.get()))
+        for (const auto& c : banda->Controls())
+          if (!c->Name.empty()) fControles.try_emplace(c->Name, c.get());
+  }
   FormCreate();
 }
 
@@ -121,15 +130,9 @@ void TZovoVidadaVOFortesFr::CarregarQRCode(const std::string& texto, TRLQRCode& 
 // ---- controls by name ----
 
 TRLControl& TZovoVidadaVOFortesFr::Controle(const std::string& nome) const {
-  for (const TRLReport* r : {&LayoutBoleto, &BoletoCarne, &BoletoReciboTopo, &LayoutFaturaDetal, &LayoutTermica,
-                             &LayoutServicos, &LayoutCarneA5}) {
-    for (const auto& c : r->Background().Controls())
-      if (c->Name == nome) return *c;
-    for (const auto& item : r->Bands())
-      if (const auto* banda = dynamic_cast<const TRLBand*>(item.get()))
-        if (TRLControl* c = banda->FindControl(nome)) return *c;
-  }
-  throw ERLReportError("Controle não encontrado no formulário de boletos: " + nome);
+  const auto it = fControles.find(nome);
+  if (it == fControles.end()) throw ERLReportError("Controle não encontrado no formulário de boletos: " + nome);
+  return *it->second;
 }
 
 void TZovoVidadaVOFortesFr::Definir(const std::string& nome, const std::string& texto) const {

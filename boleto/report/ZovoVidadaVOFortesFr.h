@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "boleto/core/ZovoVidadaVOClass.h"
@@ -125,6 +126,8 @@ class TZovoVidadaVOFortesFr {
   void RLBandTituloServicosBeforePrint();
 
   TZovoVidadaVOFortes* fImpressora;
+  // Every named control of the seven reports, for the band handlers.
+  std::unordered_map<std::string, vero::documents::report::TRLControl*> fControles;
   int fIndiceRegistro = 0;
   std::unique_ptr<std::vector<std::string>> fInstrucoes;
   vero::documents::report::TRLReport* fImprimindo = nullptr;
