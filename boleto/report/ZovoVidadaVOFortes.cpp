@@ -53,19 +53,21 @@ void TZovoVidadaVOFortes::ImprimirRelatorio(std::ostream* stream) {
   if (!PrinterName.empty()) impressora.Impressora = PrinterName;
 
   if (Filtro == TZovoVidadaVOFiltro::fiNenhum) {
-    TRLDisplayList paginas = relatorio.Prepare();
-    paginas.JobName = tituloJob;
-    form->RLPDFFilter1.DocumentInfo.Title = relatorio.Title;
-    const std::string pdf = form->RLPDFFilter1.Render(paginas);
     if (MostrarPreview) {
       // Without a window the preview is its PDF, kept under NomeArquivo
       // (what the preview's save action would write); a desktop shows it.
+      relatorio.Title.clear();
+      TRLDisplayList paginas = relatorio.Prepare();
+      paginas.JobName = tituloJob;
       const std::string arquivo = NomeArquivo();
-      GravarArquivo(arquivo, pdf);
+      GravarArquivo(arquivo, form->RLPDFFilter1.Render(paginas));
       if (TRLPrinter::HasDisplay()) impressora.OpenViewer(arquivo);
       return;
     }
-    impressora.Print(paginas, pdf);
+    TRLDisplayList paginas = relatorio.Prepare();
+    paginas.JobName = tituloJob;
+    form->RLPDFFilter1.DocumentInfo.Title = relatorio.Title;
+    impressora.Print(paginas, form->RLPDFFilter1.Render(paginas));
     return;
   }
 
