@@ -104,16 +104,22 @@ void Grade(TDesenho& d, bool ficha) {
   d.Memo("", 2, 163, direita - 4, 11, 8).Lines = {"Instruções (Texto de responsabilidade do beneficiário.)"};
   d.Memo(n(cInstrucoes), 2, 176, 454, 95, 9);
   if (ficha) d.QR("imgQrCodePixLayoutBoleto", 474, 176, 90, 90);
-  const char* direitas[] = {"( - ) Desconto", "( - ) Outras Deducoes / Abatimento", "( + ) Mora / Multa / Juros",
-                            "( + ) Outros Acrescimos", "( = ) Valor Cobrado"};
-  const char* nomes[] = {"txtDesconto", "txtReferencia", "txtMoraMulta", "txtValorMoeda_", "txtValorCobrado"};
+  // The right-hand boxes beside the instructions; "Outros Acrescimos" has
+  // no value label and the reference label stays hidden.
+  struct TCaixa {
+    const char* Legenda;
+    const char* Nome;
+  };
+  constexpr TCaixa caixas[] = {{"( - ) Desconto", "txtDesconto"},
+                               {"( - ) Outras Deducoes / Abatimento", "txtReferencia"},
+                               {"( + ) Mora / Multa / Juros", "txtMoraMulta"},
+                               {"( + ) Outros Acrescimos", ""},
+                               {"( = ) Valor Cobrado", "txtValorCobrado"}};
   for (int i = 0; i < 5; ++i) {
-    const std::string sufixo = ficha ? "3" : "2";
-    std::string nome = std::string(nomes[i]) + sufixo;
-    if (i == 3) nome.clear();  // the form leaves "Outros Acrescimos" without a value label
-    TRLLabel& v = d.Campo(nome, direitas[i], direita, 162 + 26 * i, largura, 26, 9, false,
-                          TRLAlignment::taRightJustify);
-    if (i == 1) v.Visible = false;  // txtReferencia stays hidden
+    const std::string nome = *caixas[i].Nome == '\0' ? std::string() : caixas[i].Nome + std::string(ficha ? "3" : "2");
+    TRLLabel& v =
+        d.Campo(nome, caixas[i].Legenda, direita, 162 + 26 * i, largura, 26, 9, false, TRLAlignment::taRightJustify);
+    if (i == 1) v.Visible = false;
   }
 
   d.Quadro(0, 292, direita + largura, 64);

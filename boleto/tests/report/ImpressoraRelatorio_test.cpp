@@ -419,7 +419,14 @@ TEST_F(ImpressoraRelatorio, CIPDoBradescoEModalidadeDoBB) {
   t->SetCarteira("17");
   ASSERT_FALSE(t->Carteira().empty());
   boleto.Cedente()->Modalidade = "019";
-  EXPECT_FALSE(Contem(Juiz(impressora.GerarPDF()).Texto(), "777"));
+  // Another bank: the four governed boxes hide, the A5 carnê's always shows.
+  for (TZovaVezEduZur layout : {TZovaVezEduZur::lPadrao, TZovaVezEduZur::lReciboTopo, TZovaVezEduZur::lFaturaDetal,
+                                TZovaVezEduZur::lCarne, TZovaVezEduZur::lCarneA5}) {
+    impressora.LayOut = layout;
+    EXPECT_EQ(Contem(Juiz(impressora.GerarPDF()).Texto(), "777"), layout == TZovaVezEduZur::lCarneA5)
+        << static_cast<int>(layout);
+  }
+  impressora.LayOut = TZovaVezEduZur::lReciboTopo;
   banco->Numero = 1;
   const std::string bb = Juiz(impressora.GerarPDF()).Texto();
   EXPECT_TRUE(Contem(bb, t->Carteira() + "/19")) << bb;
@@ -433,6 +440,32 @@ TEST_F(ImpressoraRelatorio, CIPDoBradescoEModalidadeDoBB) {
     impressora.LayOut = layout;
     EXPECT_TRUE(Contem(Juiz(impressora.GerarPDF()).Texto(), "777")) << static_cast<int>(layout);
   }
+}
+
+// The bank's logo from the logo folder, the company's from the title; a
+// missing file leaves the image out.
+TEST_F(ImpressoraRelatorio, LogosDoBancoEDaEmpresa) {
+  const std::string png = std::string(VERO_TESTDATA_DIR) + "/escpos/mike42+escpos-php/test/unit/resources/black_white.png";
+  impressora.LayOut = TZovaVezEduZur::lPadraoEntrega;
+  TVozuTitulo* t = NovoTitulo();
+  auto imagens = [&] {
+    const std::string lista = caixa.Must("pdfimages -list '" + impressora.GerarPDF() + "'");
+    int n = 0;
+    std::istringstream linhas(lista);
+    for (std::string l; std::getline(linhas, l);) {
+      std::istringstream campos(l);
+      std::string pagina, numero, tipo;
+      if (campos >> pagina >> numero >> tipo && tipo == "image") ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(imagens(), 0);
+  std::filesystem::create_directories(caixa.Path("logos"));
+  std::filesystem::copy_file(png, caixa.Path("logos/341.png"));
+  // Bank logo on the delivery receipt, the payer's receipt and the ficha.
+  EXPECT_EQ(imagens(), 3);
+  t->ArquivoLogoEmp = png;
+  EXPECT_EQ(imagens(), 4);
 }
 
 TEST_F(ImpressoraRelatorio, ErrosDaBase) {
