@@ -1,5 +1,6 @@
 #include "boleto/report/ZovoVidadaVOFortes.h"
 
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 
@@ -15,12 +16,24 @@ using namespace vero::documents::report;
 
 namespace {
 
+// Written beside and renamed over the name: a write that fails (a full
+// disk) leaves the previous file whole instead of a truncated one.
 void GravarArquivo(const std::string& nome, const std::string& dados) {
-  std::ofstream out(nome, std::ios::binary | std::ios::trunc);
-  if (!out) throw vero::rtl::EFCreateError("Cannot create file \"" + nome + "\"");
-  out.write(dados.data(), static_cast<std::streamsize>(dados.size()));
-  out.close();
-  if (!out) throw vero::rtl::EWriteError("Stream write error");
+  const std::string temporario = nome + ".tmp";
+  {
+    std::ofstream out(temporario, std::ios::binary | std::ios::trunc);
+    if (!out) throw vero::rtl::EFCreateError("Cannot create file \"" + nome + "\"");
+    out.write(dados.data(), static_cast<std::streamsize>(dados.size()));
+    out.close();
+    if (!out) {
+      std::remove(temporario.c_str());
+      throw vero::rtl::EWriteError("Stream write error");
+    }
+  }
+  if (std::rename(temporario.c_str(), nome.c_str()) != 0) {
+    std::remove(temporario.c_str());
+    throw vero::rtl::EFCreateError("Cannot create file \"" + nome + "\"");
+  }
 }
 
 }  // namespace
@@ -99,7 +112,7 @@ void TZovoVidadaVOFortes::ImprimirRelatorio(std::ostream* stream) {
   if (stream != nullptr)
     form->RLPDFFilter1.FilterPages(paginas, *stream);
   else
-    form->RLPDFFilter1.FilterPages(paginas);
+    GravarArquivo(form->RLPDFFilter1.FileName, form->RLPDFFilter1.Render(paginas));
 }
 
 }  // namespace vero::boleto

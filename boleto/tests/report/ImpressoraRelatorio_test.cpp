@@ -468,6 +468,18 @@ TEST_F(ImpressoraRelatorio, LogosDoBancoEDaEmpresa) {
   EXPECT_EQ(imagens(), 4);
 }
 
+// A file that cannot be written leaves the previous one whole.
+TEST_F(ImpressoraRelatorio, FalhaDeGravacaoPreservaOAnterior) {
+  NovoTitulo();
+  caixa.Write("boleto.pdf", "documento anterior");
+  std::filesystem::create_directories(caixa.Path("boleto.pdf.tmp"));  // where the new one would be written
+  EXPECT_NE(Erro([&] { impressora.GerarPDF(); }), "(sem erro)");
+  EXPECT_EQ(Ler(caixa.Path("boleto.pdf")), "documento anterior");
+  std::filesystem::remove(caixa.Path("boleto.pdf.tmp"));
+  EXPECT_TRUE(Juiz(impressora.GerarPDF()).Integro());
+  EXPECT_FALSE(std::filesystem::exists(caixa.Path("boleto.pdf.tmp")));
+}
+
 TEST_F(ImpressoraRelatorio, ErrosDaBase) {
   EXPECT_EQ(Erro([&] { impressora.GerarPDF(); }), "Lista de Boletos está vazia");
   EXPECT_EQ(Erro([&] { impressora.GerarPDF(static_cast<std::ostream*>(nullptr)); }), "Stream não pode ser nulo");
