@@ -18,6 +18,7 @@
 #include "boleto/report/ZovoVidadaVOFortes.h"
 #include "devices/transport/Spooler.h"
 #include "boleto/tests/core/BancoTeste.h"
+#include "boleto/tests/print/AjudantesTeste.h"
 #include "boleto/tests/print/JuizesPDF.h"
 #include "foundation/runtime/DateTime.h"
 #include "testsupport/ToolSandbox.h"
@@ -27,25 +28,6 @@ namespace {
 
 using vero::rtl::EncodeDate;
 using vero::testsupport::TToolSandbox;
-
-std::string PayloadPIX(const char* id) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/pix/brcode_vectors.json");
-  if (!f) ADD_FAILURE() << "sem os vetores PIX";
-  for (const auto& v : nlohmann::json::parse(f))
-    if (v["id"] == id) return v["payload"];
-  ADD_FAILURE() << "sem o vetor " << id;
-  return {};
-}
-
-template <typename F>
-std::string Erro(F&& f) {
-  try {
-    f();
-  } catch (const vero::rtl::Exception& e) {
-    return e.Message();
-  }
-  return "(sem erro)";
-}
 
 std::string Ler(const std::string& arquivo) {
   std::ifstream in(arquivo, std::ios::binary);
