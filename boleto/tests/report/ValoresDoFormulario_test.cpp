@@ -184,5 +184,20 @@ TEST_F(ValoresDoFormulario, EnderecoLongoEmFonteMenor) {
   }
 }
 
+// A new scale resizes the form's bands, controls and fonts by its ratio to
+// the 96 pixels an inch of the design; off, the design stays.
+TEST_F(ValoresDoFormulario, EscalaDoFormulario) {
+  auto altura = [&](bool alterar, int escala) {
+    impressora.AlterarEscalaPadrao = alterar;
+    impressora.NovaEscala = escala;
+    TZovoVidadaVOFortesFr form(&impressora);
+    const auto& banda = dynamic_cast<const vero::documents::report::TRLBand&>(*form.LayoutBoleto.Bands()[3]);
+    return std::pair{banda.Height, form.Como<vero::documents::report::TRLLabel>("txtNumeroBanco2").Font.Size};
+  };
+  EXPECT_EQ(altura(false, 48), std::pair(425.0, 22.5));
+  EXPECT_EQ(altura(true, 96), std::pair(425.0, 22.5));
+  EXPECT_EQ(altura(true, 48), std::pair(212.5, 11.25));
+}
+
 }  // namespace
 }  // namespace vero::boleto::teste
