@@ -18,7 +18,7 @@ PACKAGES=(
   libqrencode-dev
   zbar-tools
   nodejs
-  poppler-utils qpdf
+  poppler-utils qpdf libpoppler-cpp-dev libjpeg62-turbo-dev
   python3
   gzip zip unzip
   socat netcat-openbsd

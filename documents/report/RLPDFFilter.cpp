@@ -1,18 +1,25 @@
 #include "documents/report/RLPDFFilter.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <jpeglib.h>
+#include <poppler-document.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
+#include <poppler-page.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "documents/pdf/FPDFExt.h"
 
-extern char** environ;
+// poppler finds the core fonts' substitutes through fontconfig, whose
+// process-wide configuration is never freed: not a leak of ours.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
 
 namespace vero::documents::report {
 
@@ -73,6 +80,48 @@ struct TPainter {
 
 const std::string& Pick(const std::string& AOwn, const std::string& AList) { return AOwn.empty() ? AList : AOwn; }
 
+// libjpeg reports errors by a callback that must not return: it throws,
+// and the compressor is destroyed by the guard on the way out.
+[[noreturn]] void JpegError(j_common_ptr AInfo) {
+  char text[JMSG_LENGTH_MAX];
+  (*AInfo->err->format_message)(AInfo, text);
+  throw ERLReportError(std::string("Erro ao gravar JPEG: ") + text);
+}
+
+std::string EncodeJPEG(const poppler::image& AImage, int AQuality) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  err.error_exit = JpegError;
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  struct TGuard {
+    jpeg_compress_struct& i;
+    unsigned char*& b;
+    ~TGuard() {
+      jpeg_destroy_compress(&i);
+      std::free(b);
+    }
+  } guard{info, buffer};
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(AImage.width());
+  info.image_height = static_cast<JDIMENSION>(AImage.height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, std::clamp(AQuality, 1, 100), TRUE);
+  jpeg_start_compress(&info, TRUE);
+  const char* data = AImage.const_data();
+  const int stride = AImage.bytes_per_row();
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(data + static_cast<std::ptrdiff_t>(info.next_scanline) * stride));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  return std::string(reinterpret_cast<const char*>(buffer), size);
+}
+
 }  // namespace
 
 std::string TRLPDFFilter::Render(const TRLDisplayList& AList) const {
@@ -113,43 +162,22 @@ void TRLPDFFilter::FilterPages(const TRLDisplayList& AList, std::ostream& AStrea
   if (!AStream) throw rtl::EWriteError("Stream write error");
 }
 
-std::vector<std::string> RenderJPEG(const std::string& APdf, int ADpi) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vero-jpeg-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw ERLReportError("Erro ao criar pasta temporária para JPEG");
-  const std::filesystem::path dir = pattern;
-  struct TCleanup {
-    std::filesystem::path d;
-    ~TCleanup() {
-      std::error_code ignored;
-      std::filesystem::remove_all(d, ignored);
-    }
-  } cleanup{dir};
-  {
-    std::ofstream out(dir / "doc.pdf", std::ios::binary);
-    out.write(APdf.data(), static_cast<std::streamsize>(APdf.size()));
-    if (!out) throw ERLReportError("Erro ao gravar o PDF para JPEG");
-  }
-  const std::string in = (dir / "doc.pdf").string(), prefix = (dir / "page").string(), dpi = std::to_string(ADpi);
-  std::vector<std::string> args{"pdftoppm", "-jpeg", "-r", dpi, in, prefix};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (::posix_spawnp(&pid, "pdftoppm", nullptr, nullptr, argv.data(), environ) != 0)
-    throw ERLReportError("pdftoppm não encontrado: instale poppler-utils");
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw ERLReportError("pdftoppm falhou ao gerar JPEG");
-  std::vector<std::filesystem::path> files;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".jpg") files.push_back(e.path());
-  // page-1.jpg, page-2.jpg … padded alike by pdftoppm, so names sort.
-  std::sort(files.begin(), files.end());
+std::vector<std::string> RenderJPEG(const std::string& APdf, int ADpi, int AQuality) {
+  std::unique_ptr<poppler::document> doc(
+      poppler::document::load_from_raw_data(APdf.data(), static_cast<int>(APdf.size())));
+  if (!doc || doc->is_locked()) throw ERLReportError("Erro ao ler o PDF para gerar JPEG");
+  poppler::page_renderer renderer;
+  renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
+  renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
+  renderer.set_paper_color(0xFFFFFFFF);  // pages on solid white
+  renderer.set_image_format(poppler::image::format_rgb24);
   std::vector<std::string> pages;
-  for (const auto& f : files) {
-    std::ifstream jpg(f, std::ios::binary);
-    pages.emplace_back(std::istreambuf_iterator<char>(jpg), std::istreambuf_iterator<char>());
+  for (int i = 0; i < doc->pages(); ++i) {
+    std::unique_ptr<poppler::page> page(doc->create_page(i));
+    if (!page) throw ERLReportError("Erro ao ler a página " + std::to_string(i + 1) + " do PDF para gerar JPEG");
+    const poppler::image img = renderer.render_page(page.get(), ADpi, ADpi);
+    if (!img.is_valid()) throw ERLReportError("Erro ao desenhar a página " + std::to_string(i + 1) + " em JPEG");
+    pages.push_back(EncodeJPEG(img, AQuality));
   }
   return pages;
 }

@@ -30,7 +30,8 @@ class TRLPDFFilter {
   virtual rtl::TDateTime Now() const { return rtl::Now(); }
 };
 
-// Pages of a PDF as JPEG images, rendered by poppler's pdftoppm.
-std::vector<std::string> RenderJPEG(const std::string& APdf, int ADpi = 150);
+// Pages of a PDF as JPEG images on white, rendered by poppler and
+// compressed by libjpeg with the quality given (1 to 100).
+std::vector<std::string> RenderJPEG(const std::string& APdf, int ADpi = 150, int AQuality = 75);
 
 }  // namespace vero::documents::report

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "boleto/tests/core/BancoTeste.h"
+#include "AjudantesTeste.h"
 #include "JuizesPDF.h"
 #include "boleto/print/VidoZizaveFPDF.h"
 #include "foundation/qr/DelphiZXingQRCode.h"
@@ -27,26 +28,6 @@ namespace {
 
 using vero::rtl::EncodeDate;
 using vero::testsupport::TToolSandbox;
-
-// A dynamic and a long static BR Code of the published vectors.
-std::string PayloadPIX(const char* id) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/pix/brcode_vectors.json");
-  if (!f) ADD_FAILURE() << "sem os vetores PIX";
-  for (const auto& v : nlohmann::json::parse(f))
-    if (v["id"] == id) return v["payload"];
-  ADD_FAILURE() << "sem o vetor " << id;
-  return {};
-}
-
-template <typename F>
-std::string Erro(F&& f) {
-  try {
-    f();
-  } catch (const vero::rtl::Exception& e) {
-    return e.Message();
-  }
-  return "(sem erro)";
-}
 
 class ImpressoraPDF : public ::testing::Test {
  protected:
