@@ -620,7 +620,8 @@ void TVozuSATExtratoFortesFr::MontarVenda(double W) {
     mObsContrib.Visible = !cfe.InfAdic.infCpl.empty();
     lTitLei12741.Visible = lValLei12741.Visible = cfe.Total.vCFeLei12741 > Money();
     lValLei12741.Caption = Valor(cfe.Total.vCFeLei12741);
-    lAsterisco.Visible = !ModoResumido;
+    // With the QR code beside the texts the note goes to its side panel.
+    lAsterisco.Visible = !ModoResumido && !E.ImprimeQRCodeLateral;
     Empilhar(B, fCanvas);
     B.Height += 6;
   };

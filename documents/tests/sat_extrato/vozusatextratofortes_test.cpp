@@ -270,5 +270,32 @@ TEST_F(ExtratoFortes, ImpressoraCopiasEFalhas) {
   EXPECT_TRUE(s.str().empty());
 }
 
+// The sales folder of the SAT commands: the whole file name as PathPDF
+// gives the folder and the document's name; the logo loaded as a picture
+// (as setlogomarca does) prints with it.
+TEST_F(ExtratoFortes, PDFNaPastaDeVendasComLogo) {
+  TCFe venda;
+  teste::PreencherVenda(venda);
+  const std::string logo = std::string(VERO_TESTDATA_DIR) + "/escpos/mike42+escpos-php/example/resources/tux.png";
+  extrato.PictureLogo().LoadFromFile(logo);
+  ASSERT_FALSE(extrato.PictureLogo().Empty());
+  extrato.Filtro = TVozuSATExtratoFiltro::fiPDF;
+  const std::string nome = pasta.Path("Vendas/08723218000186/AD" + venda.infCFe.ID + ".pdf");
+  extrato.SetPathPDF(nome);
+  extrato.ImprimirExtrato(&venda);
+  EXPECT_EQ(extrato.ArquivoPDF(), nome);
+  const std::string bytes = vero::testsupport::ReadWholeFile(nome);
+  TPdfJudge juiz(bytes);
+  ASSERT_TRUE(juiz.Check());
+  EXPECT_NE(juiz.Box().Must("qpdf --show-npages doc.pdf"), "");
+  EXPECT_NE(juiz.Box().Run("pdfimages -list doc.pdf").output.find("image"), std::string::npos);
+
+  extrato.LogoVisible = false;
+  std::stringstream s;
+  extrato.ImprimirExtrato(s, &venda);
+  TPdfJudge semLogo(s.str());
+  EXPECT_EQ(semLogo.Box().Run("pdfimages -list doc.pdf | tail -n +3").output, "");
+}
+
 }  // namespace
 }  // namespace vero::documents::sat
