@@ -149,8 +149,13 @@ void TVozuSATExtratoESCPOS::Imprimir(const std::function<void()>& AGerar) {
     AGerar();
     GerarFechamento();
   } catch (...) {
+    // Lines the printer already flushed on its own are gone; then nothing
+    // of the old content is put back.
+    bool intacto = buffer.Count() >= static_cast<int>(antes.size());
+    for (std::size_t i = 0; intacto && i < antes.size(); ++i) intacto = buffer.Strings(int(i)) == antes[i];
     buffer.Clear();
-    for (const std::string& l : antes) buffer.Add(l);
+    if (intacto)
+      for (const std::string& l : antes) buffer.Add(l);
     throw;
   }
   EnviarImpressao();
