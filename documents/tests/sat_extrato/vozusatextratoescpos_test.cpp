@@ -522,5 +522,22 @@ TEST_F(ExtratoESCPOS, Falhas) {
   EXPECT_TRUE(enviados.empty());
 }
 
+// The SAT component prints its own sale through the linked POS receipt.
+TEST_F(ExtratoESCPOS, PeloComponenteSAT) {
+  SoTags();
+  sat.SetExtrato(&extrato);
+  teste::PreencherVenda(sat.CFe());
+  sat.CFe().Dest.CNPJCPF = "08723218000186";
+  sat.ImprimirExtratoResumido();
+  const auto l = Impresso();
+  EXPECT_EQ(extrato.CFe(), &sat.CFe());
+  EXPECT_EQ(extrato.TipoExtrato(), 1);
+  // Page mode puts the consumer beside the QR code.
+  EXPECT_GE(Indice(l, p.ConfigurarRegiaoModoPagina(290, 0, 682, 325) +
+                          "</ce><c><n>Consumidor:</n> 08.723.218/0001-86"),
+            0);
+  EXPECT_TRUE(Contem(l, kChaveVenda + "|20150718154423|10.00|08723218000186|QRSIG==</qrcode>"));
+}
+
 }  // namespace
 }  // namespace vero::documents::sat
