@@ -7,17 +7,21 @@
 #include <random>
 #include <sstream>
 
+#include "documents/core/dfe/MailDFe.h"
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/sat/VozuSATDinamico.h"
 #include "documents/sat/VozuSATMFe_integrador.h"
 #include "documents/sat/VozuSATErro.h"
+#include "documents/sat/VozuSATExtratoClass.h"
+#include "foundation/runtime/Component.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::sat {
 
@@ -59,42 +63,120 @@ double VersaoOuMenosUm(std::string ATexto) {
   return valor;
 }
 
-}  // namespace
-
-// A component of its own links the SAT to the Integrador, so that the
-// Integrador's removal clears the link.
-class TVigiaIntegrador : public vero::rtl::TComponent {
+// Watches the linked components that may be freed before the SAT component.
+class TObservadorLigacoes : public vero::rtl::TComponent {
  public:
-  explicit TVigiaIntegrador(TVozuSAT& ASAT) : fSAT(ASAT) {}
+  explicit TObservadorLigacoes(std::function<void(vero::rtl::TComponent*)> ARemovido)
+      : fRemovido(std::move(ARemovido)) {}
 
  protected:
-  void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) override {
-    vero::rtl::TComponent::Notification(AComponent, Operation);
-    if (Operation == vero::rtl::TOperation::opRemove && AComponent == fSAT.fIntegrador) fSAT.IntegradorRemovido();
+  void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation AOperation) override {
+    vero::rtl::TComponent::Notification(AComponent, AOperation);
+    if (AOperation == vero::rtl::TOperation::opRemove) fRemovido(AComponent);
   }
 
  private:
-  TVozuSAT& fSAT;
+  std::function<void(vero::rtl::TComponent*)> fRemovido;
 };
+
+}  // namespace
 
 TVozuSAT::TVozuSAT()
     : fSSL(std::make_unique<vero::documents::TDFeSSL>()),
       fConfig(std::make_unique<TVozuSATConfig>(*this)),
       fConfigArquivos(std::make_unique<TVozuSATConfigArquivos>(*this)),
-      fVigiaIntegrador(std::make_unique<TVigiaIntegrador>(*this)),
       fSATClass(std::make_unique<TVozuSATClass>(*this)),
       fCFe(std::make_unique<TCFe>()),
-      fCFeCanc(std::make_unique<TCFeCanc>()) {}
+      fCFeCanc(std::make_unique<TCFeCanc>()),
+      fObservador(std::make_unique<TObservadorLigacoes>([this](vero::rtl::TComponent* AComponent) {
+        if (AComponent == static_cast<vero::rtl::TComponent*>(fMAIL)) fMAIL = nullptr;
+        if (AComponent == static_cast<vero::rtl::TComponent*>(fIntegrador)) IntegradorRemovido();
+      })) {}
 
 // The driver goes first: its destruction releases the library (or gives
-// the Integrador its handlers back).
-TVozuSAT::~TVozuSAT() { fSATClass.reset(); }
+// the Integrador its handlers back). The receipt must not keep pointing to
+// a component that is gone.
+TVozuSAT::~TVozuSAT() {
+  fSATClass.reset();
+  SetExtrato(nullptr);
+  SetMAIL(nullptr);
+}
+
+// ---- receipts and e-mail ----
+
+void TVozuSAT::SetExtrato(TVozuSATExtratoClass* AValor) {
+  if (AValor == fExtrato) return;
+  TVozuSATExtratoClass* antigo = fExtrato;
+  fExtrato = AValor;
+  if (antigo != nullptr && antigo->VozuSAT() == this) antigo->SetVozuSAT(nullptr);
+  if (AValor != nullptr) AValor->SetVozuSAT(this);
+}
+
+void TVozuSAT::VerificarExtrato() const {
+  if (fExtrato == nullptr) throw EVozuSATErro("Nenhum componente \"VozuSATExtrato\" associado");
+}
+
+void TVozuSAT::ImprimirExtrato() {
+  VerificarExtrato();
+  if (fCFe->infCFe.ID.empty()) throw EVozuSATErro("Nenhum CFe carregado na memória");
+  fExtrato->ImprimirExtrato();
+}
+
+void TVozuSAT::ImprimirExtratoResumido() {
+  VerificarExtrato();
+  if (fCFe->infCFe.ID.empty()) throw EVozuSATErro("Nenhum CFe carregado na memória");
+  fExtrato->ImprimirExtratoResumido();
+}
+
+void TVozuSAT::ImprimirExtratoCancelamento() {
+  VerificarExtrato();
+  if (fCFeCanc->infCFe.ID.empty() && fCFe->infCFe.ID.empty())
+    throw EVozuSATErro("Nenhum CFeCanc ou CFe carregado na memória");
+  fExtrato->ImprimirExtratoCancelamento();
+}
+
+void TVozuSAT::SetMAIL(vero::documents::TMailDFe* AValor) {
+  if (AValor == fMAIL) return;
+  if (fMAIL != nullptr) fObservador->RemoveFreeNotification(fMAIL);
+  fMAIL = AValor;
+  if (AValor != nullptr) fObservador->FreeNotification(AValor);
+}
+
+void TVozuSAT::EnviarEmail(const std::string& sPara, const std::string& sAssunto,
+                           const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
+                           const vero::rtl::TStringList* Anexos) {
+  if (fMAIL == nullptr) throw EVozuSATErro("Componente VozuMail não associado");
+  vero::rtl::TStringList anexos;
+  if (Anexos != nullptr) anexos.AddStrings(*Anexos);
+  std::istringstream xml(fCFe->AsXMLString());
+  // The prefix is fixed, whatever PrefixoArqCFe says.
+  EnviarEmail(sPara, sAssunto, "AD" + fCFe->infCFe.ID + ".xml", sMensagem, sCC, &anexos, &xml);
+}
+
+void TVozuSAT::EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& NomeArq,
+                           const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
+                           const vero::rtl::TStringList* Anexos, std::istream* AStream) {
+  if (fMAIL == nullptr) throw EVozuSATErro("Componente VozuMail não associado");
+  fMAIL->Clear();
+  fMAIL->AddTo(sPara, "");
+  fMAIL->SetSubject(sAssunto);
+  if (sMensagem != nullptr) {
+    fMAIL->SetMessageText(sMensagem->Text());
+    fMAIL->SetPlainText(vero::foundation::StripHTML(sMensagem->Text()));
+  }
+  if (AStream != nullptr) fMAIL->AddAttachment(*AStream, NomeArq, 0);
+  if (Anexos != nullptr)
+    for (int i = 0; i < Anexos->Count(); ++i) fMAIL->AddAttachmentFile((*Anexos)[i], "", 0);
+  if (sCC != nullptr)
+    for (int i = 0; i < sCC->Count(); ++i) fMAIL->AddCC((*sCC)[i], "");
+  fMAIL->Send();
+}
 
 void TVozuSAT::SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador) {
   if (AIntegrador == fIntegrador) return;
-  if (fIntegrador) fVigiaIntegrador->RemoveFreeNotification(fIntegrador);
+  if (fIntegrador) fObservador->RemoveFreeNotification(fIntegrador);
   fIntegrador = AIntegrador;
-  if (fIntegrador) fVigiaIntegrador->FreeNotification(fIntegrador);
+  if (fIntegrador) fObservador->FreeNotification(fIntegrador);
 }
 
 void TVozuSAT::IntegradorRemovido() {

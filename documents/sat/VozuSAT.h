@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,12 +22,18 @@
 
 namespace vero::documents {
 class TDFeSSL;
+class TMailDFe;
 class TVozuIntegrador;
-}
+}  // namespace vero::documents
+
+namespace vero::rtl {
+class TComponent;
+class TStringList;
+}  // namespace vero::rtl
 
 namespace vero::documents::sat {
 
-class TVigiaIntegrador;
+class TVozuSATExtratoClass;
 
 class TVozuSAT {
  public:
@@ -132,6 +139,29 @@ class TVozuSAT {
   std::string CalcCFeCancNomeArq(const std::string& Pasta, const std::string& NomeArquivo = "",
                                  const std::string& Sufixo = "", const std::string& Extensao = ".xml");
 
+  // ---- receipts and e-mail ----
+  // The receipt printer; either side of the link may be set, the other
+  // follows. Not owned.
+  TVozuSATExtratoClass* Extrato() const { return fExtrato; }
+  void SetExtrato(TVozuSATExtratoClass* AValor);
+  // The receipts of the component's own documents.
+  void ImprimirExtrato();
+  void ImprimirExtratoResumido();
+  void ImprimirExtratoCancelamento();
+  // Not owned; cleared when the mail component is freed.
+  vero::documents::TMailDFe* MAIL() const { return fMAIL; }
+  void SetMAIL(vero::documents::TMailDFe* AValor);
+  // The sale's XML goes attached as "AD" + key + ".xml". Any list may be
+  // absent.
+  void EnviarEmail(const std::string& sPara, const std::string& sAssunto,
+                   const vero::rtl::TStringList* sMensagem = nullptr, const vero::rtl::TStringList* sCC = nullptr,
+                   const vero::rtl::TStringList* Anexos = nullptr);
+  // The stream, when given, is attached under NomeArq; lists and stream may
+  // be absent.
+  void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& NomeArq,
+                   const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
+                   const vero::rtl::TStringList* Anexos, std::istream* AStream);
+
   double VerificarVersaoSAT(double AVersao = 0);
   std::string DecodificarPaginaDeCodigoSAT(const std::string& ATexto);
   std::string GetNomeModeloCFe() const { return fNomeModeloCFe; }
@@ -155,6 +185,7 @@ class TVozuSAT {
   void SetAguardandoResposta(bool AValor);
   void GerarNumeroSessao();
   void LerStatus();
+  void VerificarExtrato() const;
 
   std::unique_ptr<vero::documents::TDFeSSL> fSSL;
   std::unique_ptr<TVozuSATConfig> fConfig;
@@ -163,9 +194,6 @@ class TVozuSAT {
   TVozuSATStatus fStatus;
   TRede fRede;
   vero::documents::TVozuIntegrador* fIntegrador = nullptr;
-  // Hears of the Integrador's removal.
-  std::unique_ptr<TVigiaIntegrador> fVigiaIntegrador;
-  friend class TVigiaIntegrador;
   void IntegradorRemovido();
   std::unique_ptr<TVozuSATClass> fSATClass;
   std::unique_ptr<TCFe> fCFe;
@@ -185,6 +213,11 @@ class TVozuSAT {
   int32_t fTentativaValidarSessao = 0;
   // True while a recovery query runs inside another command.
   bool fRecuperando = false;
+
+  TVozuSATExtratoClass* fExtrato = nullptr;
+  vero::documents::TMailDFe* fMAIL = nullptr;
+  // Told when the linked mail component or Integrador is freed.
+  std::unique_ptr<vero::rtl::TComponent> fObservador;
 };
 
 }  // namespace vero::documents::sat
