@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,7 +22,12 @@
 
 namespace vero::documents {
 class TDFeSSL;
+class TMailDFe;
 class TVozuIntegrador;
+}
+
+namespace vero::rtl {
+class TStringList;
 }
 
 namespace vero::documents::sat {
@@ -66,6 +72,9 @@ class TVozuSAT {
   // link is cleared when the Integrador is freed.
   vero::documents::TVozuIntegrador* Integrador() const { return fIntegrador; }
   void SetIntegrador(vero::documents::TVozuIntegrador* AIntegrador);
+  // The e-mail link; not owned, and the host keeps it alive while linked.
+  vero::documents::TMailDFe* MAIL() const { return fMAIL; }
+  void SetMAIL(vero::documents::TMailDFe* AMail) { fMAIL = AMail; }
 
   // ---- events ----
   std::function<void(std::string& Chave)> OnGetcodigoDeAtivacao;
@@ -125,6 +134,17 @@ class TVozuSAT {
   void InicializaCFe(TCFe* ACFe = nullptr);
   void CFe2CFeCanc();
   std::string GerarCFeIni();
+
+  // ---- e-mail ----
+  // The sale's XML attached as "AD" + its key + ".xml"; any list may be
+  // absent.
+  void EnviarEmail(const std::string& sPara, const std::string& sAssunto,
+                   const vero::rtl::TStringList* sMensagem = nullptr, const vero::rtl::TStringList* sCC = nullptr,
+                   const vero::rtl::TStringList* Anexos = nullptr);
+  // The stream, when given, is attached first under NomeArq.
+  void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& NomeArq,
+                   const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
+                   const vero::rtl::TStringList* Anexos, std::istream* StreamCFe);
   // The folder of the document (created when missing) plus the name, by
   // default the prefix and the key, the suffix and the extension.
   std::string CalcCFeNomeArq(const std::string& Pasta, const std::string& NomeArquivo = "",
@@ -163,6 +183,7 @@ class TVozuSAT {
   TVozuSATStatus fStatus;
   TRede fRede;
   vero::documents::TVozuIntegrador* fIntegrador = nullptr;
+  vero::documents::TMailDFe* fMAIL = nullptr;
   // Hears of the Integrador's removal.
   std::unique_ptr<TVigiaIntegrador> fVigiaIntegrador;
   friend class TVigiaIntegrador;
