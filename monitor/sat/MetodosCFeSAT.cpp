@@ -141,7 +141,7 @@ void TMetodoTesteFimaFim::Execute() {
   // The test CF-e is unsigned by nature, and it completes the sale the
   // component prefilled from its settings.
   SAT().InicializaCFe();
-  Dono().CarregarDadosVenda(Param(0), "", false);
+  Dono().CarregarDadosVenda(Param(0), false);
   const std::string xml = SAT().CFe().GerarXML(true);
   const std::string resultado = SAT().TesteFimAFim(xml);
   Dono().ConferirResposta(resultado);

@@ -61,8 +61,7 @@ bool TemQuebraDeLinha(const std::string& texto) { return texto.find('\n') != std
 TVozuObjetoSAT::TVozuObjetoSAT(TMonitorConfig* config, vero::documents::sat::TVozuSAT& sat)
     : TVozuObjetoDFe(config, kMetodos, kGenericos), fSAT(&sat) {}
 
-void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, const std::string& /*ANomePDF*/,
-                                        bool Verificada) {
+void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, bool Verificada) {
   const std::string argumento = vero::rtl::Trim(AArquivoOuXML);
   if (argumento.empty()) throw Exception("Nenhum arquivo informado como parâmetro! ");
   auto& cfe = fSAT->CFe();

@@ -28,9 +28,9 @@ class TVozuObjetoSAT : public TVozuObjetoDFe {
 
   // The sale CF-e from a file or XML text: only one the SAT signed is
   // accepted. Verificada off loads into the model as it stands (the
-  // end-to-end test prefills it) and takes an unsigned CF-e.
-  void CarregarDadosVenda(const std::string& AArquivoOuXML, const std::string& ANomePDF = "",
-                          bool Verificada = true);
+  // end-to-end test prefills it) and takes an unsigned CF-e. The PDF
+  // name of the receipt commands joins with the receipt printers.
+  void CarregarDadosVenda(const std::string& AArquivoOuXML, bool Verificada = true);
   void CarregarDadosCancelamento(const std::string& AArquivoOuXML);
   // A new sale from INI text over the software house, till and issuer of
   // the configuration.
