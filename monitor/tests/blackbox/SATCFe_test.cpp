@@ -285,6 +285,20 @@ TEST_F(SATCFe, ObterIniDoCFe) {
   EXPECT_EQ(Pedir(*c, "SAT.obterinicfe(\"" + Home() + "naoexiste.xml\")").rfind("ERRO: ", 0), 0u);
 }
 
+TEST_F(SATCFe, ObterIniDeXMLDaAplicacaoPelaVersaoDosDados) {
+  auto c = IniciarCFe("0");
+  ASSERT_TRUE(c);
+  // Application XML carries no "versao": the layout of its data decides
+  // which groups of the later layouts are read.
+  std::string xml = LerArquivo(kAmostras + "enviardadosvenda/cfe.xml");
+  xml = std::regex_replace(xml, std::regex("versaoDadosEnt=\"0.06\""), "versaoDadosEnt=\"0.09\"");
+  xml = std::regex_replace(xml, std::regex("</CFOP>"), "</CFOP><CEST>2106900</CEST>");
+  xml = std::regex_replace(xml, std::regex("</vMP>"), "</vMP><cAdmC>005</cAdmC><cAut>99</cAut>");
+  const std::string r = Pedir(*c, "SAT.obterinicfe(\"" + xml + "\")");
+  EXPECT_NE(r.find("\r\nCEST=2106900\r\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("\r\ncAut=99\r\n"), std::string::npos) << r;
+}
+
 TEST_F(SATCFe, EnviarEmailComOCFeAnexado) {
   std::optional<vero::services::teste::ServidorSmtp> smtp(std::in_place, home_, std::vector<std::string>{});
   ASSERT_GT(smtp->Porta(), 0);
