@@ -265,6 +265,30 @@ TEST_F(SATCFe, SemRespostaDoEquipamento) {
             Erro("Nenhuma Resposta de Retorno! \r\nCodigoDeRetorno: 0 / Resultado: "));
 }
 
+TEST_F(SATCFe, RecusaDoEquipamentoNoRegistro) {
+  Programa().Ambiente("SATFALSO_MODO", "2,1,0");
+  auto c = IniciarCFe("1", "", "ValidarNumeroSessaoResposta=0\r\n");
+  ASSERT_TRUE(c);
+  // The device's error is the record's; nothing is saved as a sale.
+  EXPECT_EQ(Vender(*c, 8001), Ok(std::string("\r\n[ENVIO]\r\nArquivo=\r\nCodigoDeRetorno=6099\r\nNumeroSessao=8001\r\n"
+                                             "Resultado=8001|06099|Erro desconhecido||\r\n"
+                                             "RetornoStr=8001|06099|Erro desconhecido||\r\nXML=") +
+                                 kVendaXML + "\r\nnCFe=0\r\n"));
+  EXPECT_FALSE(fs::exists(Vendas()));
+}
+
+TEST_F(SATCFe, EmailEmSegundoPlano) {
+  std::optional<vero::services::teste::ServidorSmtp> smtp(std::in_place, home_, std::vector<std::string>{});
+  ASSERT_GT(smtp->Porta(), 0);
+  auto c = IniciarCFe("0", "", "",
+                      "[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp->PortaTexto() +
+                          "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\nSegundoPlano=1\r\n");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "SAT.enviaremailcfe(cliente@vero.test,\"" + kAmostras + "enviardadosvenda/cfe-autorizado.xml\")"),
+            Ok("Enviando e-mail em segundo plano..."));
+  EXPECT_TRUE(smtp->Recebida(1));
+}
+
 TEST_F(SATCFe, ObterIniDoCFe) {
   auto c = IniciarCFe("0");
   ASSERT_TRUE(c);
