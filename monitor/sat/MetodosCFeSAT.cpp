@@ -143,6 +143,9 @@ void TMetodoTesteFimaFim::Execute() {
   SAT().InicializaCFe();
   Dono().CarregarDadosVenda(Param(0), false);
   const std::string xml = SAT().CFe().GerarXML(true);
+  // The answer is loaded into the sale too: into the prefill again, or a
+  // device that returns application XML would leave every item twice.
+  SAT().InicializaCFe();
   const std::string resultado = SAT().TesteFimAFim(xml);
   Dono().ConferirResposta(resultado);
   TRetornoTesteFimaFim registro(Dono().GetTipoResposta(), kCodificacao);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -255,6 +256,13 @@ TEST_F(SATCFe, TesteFimAFimCompletaAVendaPreenchida) {
   EXPECT_NE(enviado.find("<xProd>TODDYNHO 200 ML</xProd>"), std::string::npos) << enviado;
   EXPECT_EQ(r, Ok("\r\n[TESTEFIMAFIM]\r\nArquivo=\r\nCodigoDeRetorno=9000\r\nNumeroSessao=7001\r\nResultado=" +
                   resultado + "\r\nRetornoStr=" + resultado + "\r\nXML=" + enviado + "\r\n"));
+  // The sale left in memory holds the test's one item, once.
+  const std::string envio = NaSessao(*c, 7002, "SAT.enviarcfe");
+  EXPECT_EQ(Chave(envio, "CodigoDeRetorno"), "6000") << envio;
+  const std::string vendido = Chave(envio, "XML");
+  const std::regex item("<det ");
+  EXPECT_EQ(std::distance(std::sregex_iterator(vendido.begin(), vendido.end(), item), std::sregex_iterator()), 1)
+      << envio;
 }
 
 TEST_F(SATCFe, SemRespostaDoEquipamento) {
