@@ -132,6 +132,7 @@ class TVozuSAT {
   void InicializaCFe(TCFe* ACFe = nullptr);
   void CFe2CFeCanc();
   std::string GerarCFeIni();
+
   // The folder of the document (created when missing) plus the name, by
   // default the prefix and the key, the suffix and the extension.
   std::string CalcCFeNomeArq(const std::string& Pasta, const std::string& NomeArquivo = "",

@@ -7,6 +7,7 @@
 
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/sat/VozuSAT.h"
+#include "monitor/app/MailDFeVozu.h"
 
 namespace vero::monitor {
 
@@ -17,6 +18,8 @@ struct TSATComIntegrador {
   // its handlers back when it goes.
   vero::documents::TVozuIntegrador Integrador;
   vero::documents::sat::TVozuSAT SAT;
+  // The SAT's e-mail link, when the program has a mail component.
+  std::unique_ptr<TMailDFeVozu> Mail;
 };
 
 // The component with its events: activation code and software-house

@@ -160,10 +160,23 @@ void DesativarGAV(void* componente) { static_cast<vero::devices::TVozuGAV*>(comp
 
 void DesativarETQ(void* componente) { static_cast<vero::devices::TVozuETQ*>(componente)->Desativar(); }
 
-// The family's component is the SAT component inside its holder.
+// The family's component is the SAT component inside its holder, which
+// also holds its e-mail link over the EMAIL family's mail (created before).
 TComponenteFamilia CriarSAT(TFrmVeroRevaruz& janela) {
   auto dono = CriarComponenteSAT(janela);
+  if (auto* mail = janela.Componente<vero::services::TVozuMail>("EMAIL")) {
+    dono->Mail = std::make_unique<TMailDFeVozu>(*mail);
+    dono->SAT.SetMAIL(dono->Mail.get());
+  }
   return TComponenteFamilia(dono, &dono->SAT);
+}
+
+// The SAT commands read XML handed over in one line with its escapes.
+std::unique_ptr<TVozuObjeto> SAT(TMonitorConfig* config, void* componente) {
+  auto objeto = std::make_unique<vero::monitor::sat::TVozuObjetoSAT>(
+      config, *static_cast<vero::documents::sat::TVozuSAT*>(componente));
+  objeto->OnConverteEscapesHex = [](const std::string& texto) { return ConverteEscapesHex(texto); };
+  return objeto;
 }
 
 void DesativarSAT(void* componente) { static_cast<vero::documents::sat::TVozuSAT*>(componente)->DesInicializar(); }
@@ -222,8 +235,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"GNRE", nullptr, nullptr, nullptr, DFeSemComandos, 22, true},
     {"ESCPOS", Criar<TVozuPosPrinter>, nullptr, DesativarPosPrinter, Objeto<TVozuObjetoPosPrinter, TVozuPosPrinter>,
      23},
-    {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT,
-     Objeto<vero::monitor::sat::TVozuObjetoSAT, vero::documents::sat::TVozuSAT>, 1, true},
+    {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT, SAT, 1,
+     true},
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", nullptr, nullptr, nullptr, SemComandos, 2},
     {"BPE", nullptr, nullptr, nullptr, DFeSemComandos, 24, true},

@@ -47,6 +47,10 @@ TMonitorConfig& TMetodoSAT::Config() const {
   return *Dono().Config();
 }
 
+void TMetodoSAT::ResponderRegistro(const TVozuLibRespostaBase& ARegistro) const {
+  Responder("\r\n" + ARegistro.GerarTexto() + Dono().DoTextoAdicionalResposta());
+}
+
 void TMetodoAtivar::Execute() {
   const std::string cnpj = Param(0);
   const std::string uf = Param(1);
@@ -112,7 +116,7 @@ void TMetodoConsultarStatusOperacional::Execute() {
   }
   TRetornoStatusSAT registro(Dono().GetTipoResposta(), TVozuLibCodificacao::codUTF8);
   registro.Preencher(SAT().Status());
-  Responder("\r\n" + registro.GerarTexto() + Dono().DoTextoAdicionalResposta());
+  ResponderRegistro(registro);
 }
 
 void TMetodoAtualizaSoftware::Execute() { Responder(SAT().AtualizarSoftwareSAT()); }

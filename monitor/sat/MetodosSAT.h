@@ -15,6 +15,10 @@ namespace vero::monitor {
 class TMonitorConfig;
 }
 
+namespace vero::monitor {
+class TVozuLibRespostaBase;
+}
+
 namespace vero::monitor::sat {
 
 class TVozuObjetoSAT;
@@ -29,6 +33,8 @@ class TMetodoSAT : public TVozuMetodo {
   TMonitorConfig& Config() const;
   std::string Param(int i) const { return Cmd().Params(i); }
   void Responder(const std::string& texto) const { Cmd().SetResposta(texto); }
+  // A line break, the record's text and the monitor's extra text.
+  void ResponderRegistro(const TVozuLibRespostaBase& ARegistro) const;
 };
 
 #define VERO_METODO_SAT(Nome)      \

@@ -1,13 +1,83 @@
 #include "monitor/sat/VozuLibSATRespostas.h"
 
+#include "documents/sat/VozuSAT.h"
 #include "documents/sat/VozuSATResposta.h"
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/text/VozuUtilBase.h"
 
 namespace vero::monitor::sat {
 
+using vero::documents::sat::TVozuSAT;
 using vero::documents::sat::TVozuSATStatus;
 
-void TVozuLibResposta::Processar(vero::documents::sat::TVozuSAT&) { throw vero::rtl::Exception("Abstract Error"); }
+namespace {
+
+// A file name that no longer names a file is not reported.
+std::string ArquivoExistente(const std::string& ANome) {
+  return !ANome.empty() && vero::rtl::FileExists(ANome) ? ANome : std::string();
+}
+
+}  // namespace
+
+std::string NomeArquivoCriado(TVozuSAT& ASAT) {
+  const auto& ide = ASAT.CFe().ide;
+  return ASAT.CalcCFeNomeArq(ASAT.ConfigArquivos().PastaEnvio(),
+                             vero::foundation::IntToStrZero(ide.numeroCaixa, 3) + "-" +
+                                 vero::foundation::IntToStrZero(ide.cNF, 6),
+                             "-satcfe", ".xml");
+}
+
+void TRetornoConsultarSessao::Processar(TVozuSAT& ASAT) {
+  auto& cfe = ASAT.CFe();
+  nCFe = std::to_string(cfe.ide.nCFe);
+  XML = cfe.AsXMLString();
+  Arquivo = cfe.NomeArquivo;
+}
+
+void TRetornoConsultarSessaoCancelado::Processar(TVozuSAT& ASAT) {
+  auto& canc = ASAT.CFeCanc();
+  nCFeCanc = std::to_string(canc.ide.nCFe);
+  XML = canc.AsXMLString();
+  Arquivo = canc.NomeArquivo;
+}
+
+void TRetornoCriarCFe::Processar(TVozuSAT& ASAT) {
+  auto& cfe = ASAT.CFe();
+  nCFe = std::to_string(cfe.ide.nCFe);
+  XML = cfe.AsXMLString();
+  Arquivo = NomeArquivoCriado(ASAT);
+  cfe.SaveToFile(Arquivo);
+}
+
+void TRetornoComandoSAT::PreencherResposta(TVozuSAT& ASAT) {
+  const auto& r = ASAT.Resposta();
+  NumeroSessao = r.numeroSessao;
+  CodigoDeRetorno = r.codigoDeRetorno;
+  RetornoStr = r.RetornoStr();
+}
+
+void TRetornoCancelarCFe::Processar(TVozuSAT& ASAT) {
+  PreencherResposta(ASAT);
+  auto& canc = ASAT.CFeCanc();
+  XML = canc.AsXMLString();
+  Arquivo = ArquivoExistente(canc.NomeArquivo);
+}
+
+void TRetornoTesteFimaFim::Processar(TVozuSAT& ASAT) {
+  PreencherResposta(ASAT);
+  XML = ASAT.CFe().AsXMLString();
+}
+
+void TRetornoEnvio::Processar(TVozuSAT& ASAT) {
+  PreencherResposta(ASAT);
+  auto& cfe = ASAT.CFe();
+  XML = cfe.AsXMLString();
+  nCFe = cfe.ide.nCFe;
+  Arquivo = ArquivoExistente(cfe.NomeArquivo);
+}
+
+void TVozuLibResposta::Processar(TVozuSAT&) { throw vero::rtl::Exception("Abstract Error"); }
 
 const TRttiClass& TVozuLibResposta::StaticClassInfo() {
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, {}};

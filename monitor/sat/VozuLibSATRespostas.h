@@ -40,6 +40,7 @@ class TRetornoConsultarSessao : public TPadraoSATResposta {
  public:
   VERO_PUBLISHED_PROPERTIES
   TRetornoConsultarSessao(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  void Processar(vero::documents::sat::TVozuSAT& ASAT) override;
   std::string nCFe;
 };
 
@@ -48,6 +49,7 @@ class TRetornoConsultarSessaoCancelado : public TPadraoSATResposta {
  public:
   VERO_PUBLISHED_PROPERTIES
   TRetornoConsultarSessaoCancelado(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  void Processar(vero::documents::sat::TVozuSAT& ASAT) override;
   std::string nCFeCanc;
 };
 
@@ -56,6 +58,8 @@ class TRetornoCriarCFe : public TPadraoSATResposta {
  public:
   VERO_PUBLISHED_PROPERTIES
   TRetornoCriarCFe(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  // Saves the CF-e under NomeArquivoCriado, whatever the saving settings.
+  void Processar(vero::documents::sat::TVozuSAT& ASAT) override;
   std::string nCFe;
 };
 
@@ -69,6 +73,10 @@ class TRetornoComandoSAT : public TPadraoSATResposta {
   int32_t NumeroSessao = 0;
   int32_t CodigoDeRetorno = 0;
   std::string RetornoStr;
+
+ protected:
+  // Session, code and text of the component's last answer.
+  void PreencherResposta(vero::documents::sat::TVozuSAT& ASAT);
 };
 
 // Section "CANCELAMENTO".
@@ -76,6 +84,8 @@ class TRetornoCancelarCFe : public TRetornoComandoSAT {
  public:
   VERO_PUBLISHED_PROPERTIES
   TRetornoCancelarCFe(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  // Resultado is the caller's.
+  void Processar(vero::documents::sat::TVozuSAT& ASAT) override;
 };
 
 // Section "TESTEFIMAFIM".
@@ -83,6 +93,8 @@ class TRetornoTesteFimaFim : public TRetornoComandoSAT {
  public:
   VERO_PUBLISHED_PROPERTIES
   TRetornoTesteFimaFim(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  // Resultado is the caller's.
+  void Processar(vero::documents::sat::TVozuSAT& ASAT) override;
 };
 
 // Section "ENVIO".
@@ -90,8 +102,14 @@ class TRetornoEnvio : public TRetornoComandoSAT {
  public:
   VERO_PUBLISHED_PROPERTIES
   TRetornoEnvio(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao);
+  // Resultado is the caller's.
+  void Processar(vero::documents::sat::TVozuSAT& ASAT) override;
   int32_t nCFe = 0;
 };
+
+// The file a CF-e built from INI is saved to: the folder of requests sent,
+// the till as 3 digits, "-", cNF as 6 digits and "-satcfe.xml".
+std::string NomeArquivoCriado(vero::documents::sat::TVozuSAT& ASAT);
 
 // Section "STATUSSAT": the device's operational status.
 class TRetornoStatusSAT : public TVozuLibRespostaBase {

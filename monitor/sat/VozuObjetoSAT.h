@@ -5,6 +5,9 @@
 // prepared before a command, so a device command before "inicializar" gets
 // the component's own refusal.
 
+#include <functional>
+#include <string>
+
 #include "monitor/command/VozuObjetoDFe.h"
 
 namespace vero::documents::sat {
@@ -18,6 +21,22 @@ class TVozuObjetoSAT : public TVozuObjetoDFe {
   TVozuObjetoSAT(TMonitorConfig* config, vero::documents::sat::TVozuSAT& sat);
 
   vero::documents::sat::TVozuSAT& SAT() const { return *fSAT; }
+
+  // The monitor's decoding of "\xHH" escapes in XML handed over in one
+  // line; without it the text is taken as it is.
+  std::function<std::string(const std::string&)> OnConverteEscapesHex;
+
+  // The sale CF-e from a file or XML text: only one the SAT signed is
+  // accepted. Verificada off loads into the model as it stands (the
+  // end-to-end test prefills it) and takes an unsigned CF-e. The PDF
+  // name of the receipt commands joins with the receipt printers.
+  void CarregarDadosVenda(const std::string& AArquivoOuXML, bool Verificada = true);
+  void CarregarDadosCancelamento(const std::string& AArquivoOuXML);
+  // A new sale from INI text over the software house, till and issuer of
+  // the configuration.
+  void CarregarCFeIni(const std::string& AIni);
+  // Refuses an empty answer or one without a return code.
+  void ConferirResposta(const std::string& AResultado) const;
 
  private:
   vero::documents::sat::TVozuSAT* fSAT;

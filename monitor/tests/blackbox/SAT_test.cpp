@@ -8,41 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Monitor.h"
+#include "SATCaixaPreta.h"
 #include "testsupport/Processo.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
-
-const std::string kCertificado =
-    std::string(VERO_TESTDATA_DIR) +
-    "/test-certs/nfephp-org+sped-nfe/tests/fixtures/certs/cert_cnpj_06157250000116_senha_minhasenha.pfx";
-
-class SAT : public CaixaPreta {
- protected:
-  // A monitor on the fake library, its SAT sections given by extra lines.
-  std::unique_ptr<Cliente> Iniciar(const std::string& secaoSAT = "", const std::string& outras = "",
-                                   const std::string& secoes = "") {
-    const int porta = IniTCP(outras);
-    std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
-    ini += "[SAT]\r\nModelo=1\r\nNomeDLL=" + std::string(SATFALSO_SO) + "\r\nCodigoAtivacao=12345678\r\n" + secaoSAT +
-           "[SATEmit]\r\nCNPJ=08.723.218/0001-86\r\n" + secoes;
-    Ini(ini);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c) c->Resposta();  // the greeting
-    return c;
-  }
-  static std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta().value_or("(sem resposta)");
-  }
-  // Sent under a session number of our own, so the answer is known whole.
-  static std::string NaSessao(Cliente& c, int sessao, const std::string& comando) {
-    EXPECT_EQ(Pedir(c, "SAT.setnumerosessao(" + std::to_string(sessao) + ")"), Ok(""));
-    return Pedir(c, comando);
-  }
-};
 
 TEST_F(SAT, AntesDeInicializarORecusaDoComponente) {
   auto c = Iniciar();
@@ -94,8 +64,9 @@ TEST_F(SAT, TabelaDeComandosRespostasInteiras) {
   // others are not the family's.
   EXPECT_EQ(Pedir(*c, "SAT.Ativo"), Ok("ATIVO"));
   EXPECT_EQ(Pedir(*c, "SAT.obtercertificados"), Erro("Comando inválido (obtercertificados)"));
-  // A CF-e command is refused until the CF-e model is there, not taken as done.
-  EXPECT_EQ(Pedir(*c, "SAT.criarcfe(x)"), Erro("Comando inválido (criarcfe)"));
+  // The receipt commands are not the family's until the receipt printers
+  // are there, rather than answering as if they had printed.
+  EXPECT_EQ(Pedir(*c, "SAT.imprimirextratovenda(x)"), Erro("Comando inválido (imprimirextratovenda)"));
 }
 
 TEST_F(SAT, ConferenciasDeCNPJForaDaHomologacao) {
