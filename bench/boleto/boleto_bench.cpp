@@ -47,7 +47,7 @@ const fs::path& Pasta() {
 
 bool TemReferencia(benchmark::State& state, const char* pacote) {
   if (fs::exists(std::string(VERO_BENCH_SOURCE_DIR) + "/node_modules/" + pacote)) return true;
-  state.SkipWithError((std::string(pacote) + " not installed: run npm install in bench/boleto").c_str());
+  state.SkipWithError((std::string(pacote) + " not installed: run npm ci in bench/boleto").c_str());
   return false;
 }
 

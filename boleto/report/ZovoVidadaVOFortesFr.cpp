@@ -323,7 +323,16 @@ void CarregarArquivo(TRLImage& imagem, const std::string& arquivo) {
 
 }  // namespace
 
-void TZovoVidadaVOFortesFr::LogoBanco(TRLImage& imagem) const { CarregarArquivo(imagem, fImpressora->ArquivoLogo()); }
+// Through the engine's own loading, so a handler set on OnObterLogo serves
+// this printer as it does the other; a broken picture leaves the image out.
+void TZovoVidadaVOFortesFr::LogoBanco(TRLImage& imagem) const {
+  imagem.Clear();
+  try {
+    fImpressora->CarregaLogo(imagem, fImpressora->VidoZizave()->Banco()->Numero());
+  } catch (const ERLReportError&) {
+    imagem.Clear();
+  }
+}
 
 void TZovoVidadaVOFortesFr::LogoEmpresa(TRLImage& imagem) const {
   CarregarArquivo(imagem, TituloAtual()->ArquivoLogoEmp);

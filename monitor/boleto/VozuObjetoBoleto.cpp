@@ -9,6 +9,7 @@
 #include "boleto/core/ZovoVidadaVOClass.h"
 #include "boleto/print/DezeVudezoVezizezazAvu.h"
 #include "boleto/print/VidoZizaveFPDF.h"
+#include "boleto/report/ZovoVidadaVOFortes.h"
 #include "documents/report/RLPrinter.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
@@ -31,8 +32,7 @@ using vero::rtl::Trim;
 namespace {
 
 // The engines by the number the configuration and SetMotorBoletoRelatorio
-// use. The report-form engine is not in this build yet: its row has no
-// constructor.
+// use.
 struct TMotorRelatorio {
   const char* Classe;
   TZovoVidadaVOClass* (*Criar)(TVidoZizave& boleto);
@@ -49,13 +49,12 @@ bool EhDoTipo(const TZovoVidadaVOClass* motor) {
 }
 
 constexpr TMotorRelatorio kMotores[] = {
-    {"TZovoVidadaVOFortes", nullptr, nullptr},
+    {"TZovoVidadaVOFortes", &Criar<TZovoVidadaVOFortes>, &EhDoTipo<TZovoVidadaVOFortes>},
     {"TVidoZizaveFPDF", &Criar<TVidoZizaveFPDF>, &EhDoTipo<TVidoZizaveFPDF>},
 };
-constexpr int kMotorPDF = 1;
 
 const TMotorRelatorio* Motor(int motor) {
-  if (motor < 0 || motor >= static_cast<int>(std::size(kMotores)) || kMotores[motor].Criar == nullptr) return nullptr;
+  if (motor < 0 || motor >= static_cast<int>(std::size(kMotores))) return nullptr;
   return &kMotores[motor];
 }
 
@@ -683,11 +682,12 @@ void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
   ws.ArquivoCRT = c.ArquivoCRT;
   ws.SetUseCertificateHTTP(c.CertificadoHTTP);
 
-  // The configured engine; the PDF writer's while the other is not built.
+  // The configured engine. A number outside the table keeps the engine the
+  // component has; with none yet, the default one, so printing still works.
   const TMotorRelatorio* motor = Motor(c.TipoMotorRelatorio);
-  if (motor == nullptr) motor = Motor(kMotorPDF);
   TZovoVidadaVOClass* atual = b.ZovoVidadaVO();
-  if (atual == nullptr || !motor->EhDoTipo(atual)) {
+  if (motor == nullptr && atual == nullptr) motor = Motor(TBoletoConfig{}.TipoMotorRelatorio);
+  if (motor != nullptr && (atual == nullptr || !motor->EhDoTipo(atual))) {
     atual = motor->Criar(b);
     TrocarMotor(b, atual);
   }

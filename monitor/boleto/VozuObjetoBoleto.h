@@ -54,12 +54,13 @@ class TVozuObjetoBoleto : public TVozuObjetoDFe {
 
 // The engines SetMotorBoletoRelatorio and TipoMotorRelatorio choose from:
 // 0 the report-form engine, 1 the PDF-writer engine. An engine owned by the
-// component; nullptr for a number without an engine in this build.
+// component; nullptr for a number outside the table.
 vero::boleto::TZovoVidadaVOClass* CriarMotorRelatorio(int motor, vero::boleto::TVidoZizave& boleto);
 
 // The stored settings of section BOLETO into the component, its bank and
 // its printing engine (created here when it has none or another kind).
-// Ordinals outside their enumeration leave the component's own value.
+// Ordinals outside their enumeration leave the component's own value (an
+// engine number outside the table too, the default engine when it has none).
 void AplicarConfiguracaoBoleto(vero::boleto::TVidoZizave& boleto, const TBoletoConfig& c);
 
 }  // namespace vero::monitor::boleto

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "boleto/report/ZovoVidadaVOFortes.h"
+#include "documents/report/RLControls.h"
 #include "devices/transport/Spooler.h"
 #include "boleto/tests/core/BancoTeste.h"
 #include "boleto/tests/print/AjudantesTeste.h"
@@ -448,6 +449,37 @@ TEST_F(ImpressoraRelatorio, LogosDoBancoEDaEmpresa) {
   EXPECT_EQ(imagens(), 3);
   t->ArquivoLogoEmp = png;
   EXPECT_EQ(imagens(), 4);
+}
+
+// A handler on OnObterLogo supplies the bank logo in place of the folder,
+// asked for by the bank's number; a picture it cannot give leaves it out.
+TEST_F(ImpressoraRelatorio, LogoDoBancoPeloManipulador) {
+  impressora.LayOut = TZovaVezEduZur::lPadraoEntrega;
+  NovoTitulo();
+  std::filesystem::create_directories(caixa.Path("logos"));
+  caixa.Write("logos/341.bmp", BitmapTeste(6, 4));  // the handler wins over the folder
+  std::vector<int> pedidos;
+  bool daFigura = true;
+  impressora.OnObterLogo = [&](vero::documents::report::TRLImage& figura, int numero) {
+    pedidos.push_back(numero);
+    if (daFigura) figura.LoadFromBytes(BitmapTeste(2, 9));
+  };
+  auto lista = [&] { return caixa.Must("pdfimages -list '" + impressora.GerarPDF() + "'"); };
+  const std::string comFigura = lista();
+  EXPECT_EQ(pedidos, std::vector<int>(3, 341));
+  int n = 0;
+  std::istringstream linhas(comFigura);
+  for (std::string l; std::getline(linhas, l);) {
+    std::istringstream campos(l);
+    std::string pagina, numero, tipo, largura, altura;
+    if (campos >> pagina >> numero >> tipo >> largura >> altura && tipo == "image") {
+      ++n;
+      EXPECT_EQ(largura + "x" + altura, "2x9") << l;
+    }
+  }
+  EXPECT_EQ(n, 3);
+  daFigura = false;
+  EXPECT_EQ(lista().find(" image "), std::string::npos);
 }
 
 // A file that cannot be written leaves the previous one whole.

@@ -123,6 +123,40 @@ TEST_F(Boleto, RetornosDoIndiceRecusados) {
   EXPECT_EQ(c->Resposta(), Erro("Arquivo não encontrado:\r\n" + Home() + "ret/NADA.RET"));
 }
 
+// The configured engine is the one in place at start (the password
+// commands work only on the PDF-writer engine), and the switch is written
+// back.
+TEST_F(Boleto, MotorDeRelatorio) {
+  const int porta = IniTCP();
+  Ini(LerArquivo(Home() + "VeroRevaruz.ini") + kCedente + "TipoMotorRelatorio=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("BOLETO.GerarPDFComSenha(senha)");
+  EXPECT_EQ(c->Resposta(), Erro("Lista de Boletos está vazia"));
+  c->Comando("BOLETO.SetMotorBoletoRelatorio(0)");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  EXPECT_EQ(ValorIni(LerArquivo(Home() + "VeroRevaruz.ini"), "BOLETO", "TipoMotorRelatorio"), "0");
+  c->Comando("BOLETO.GerarPDFComSenha(senha)");
+  EXPECT_EQ(c->Resposta(), Erro("A Função GerarPDFComSenha() não funciona com o motor selecionado !"));
+  c.reset();
+  Programa().Matar();
+
+  // Engine 0 from the file at start.
+  Programa().Iniciar();
+  c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("BOLETO.GerarPDFBoletoComSenha(0,senha)");
+  EXPECT_EQ(c->Resposta(), Erro("A Função GerarPDFBoletoComSenha() não funciona com o motor selecionado !"));
+  c->Comando("BOLETO.GerarPDF");
+  EXPECT_EQ(c->Resposta(), Erro("Lista de Boletos está vazia"));
+  c->Comando("BOLETO.SetMotorBoletoRelatorio(1)");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  EXPECT_EQ(ValorIni(LerArquivo(Home() + "VeroRevaruz.ini"), "BOLETO", "TipoMotorRelatorio"), "1");
+}
+
 TEST_F(Boleto, SenhaForaDoLog) {
   const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n");
   Programa().Iniciar();

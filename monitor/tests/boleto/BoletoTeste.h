@@ -46,6 +46,8 @@ class ComandosBoleto : public ::testing::Test {
     config = std::make_unique<TMonitorConfig>(caixa.Path("VeroRevaruz.ini"));
     config->DefinirValoresPadrao();
     config->BOLETO.DirArquivoBoleto = caixa.Path("saida");
+    // The PDF-writer engine: the password commands work only on it.
+    config->BOLETO.TipoMotorRelatorio = 1;
     std::filesystem::create_directories(caixa.Path("saida"));
     config->SalvarArquivo();
     AplicarConfiguracaoBoleto(boleto, config->BOLETO);

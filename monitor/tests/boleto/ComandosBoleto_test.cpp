@@ -3,15 +3,28 @@
 // output folders, tokens and the web-service commands.
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "BoletoTeste.h"
 #include "boleto/core/ZovoVidadaVOClass.h"
 #include "boleto/print/VidoZizaveFPDF.h"
+#include "boleto/report/ZovoVidadaVOFortes.h"
 
 namespace vero::monitor::boleto::teste {
 namespace {
 
+// The images of a "pdfimages -list" table.
+int ContarImagens(const std::string& lista) {
+  int n = 0;
+  std::istringstream linhas(lista);
+  for (std::string l; std::getline(linhas, l);) {
+    std::istringstream campos(l);
+    std::string pagina, numero, tipo;
+    if (campos >> pagina >> numero >> tipo && tipo == "image") ++n;
+  }
+  return n;
+}
 
 TEST_F(ComandosBoleto, Listas) {
   EXPECT_EQ(Executar("BOLETO.ListaCaractTitulo"),
@@ -146,21 +159,96 @@ TEST_F(ComandosBoleto, SemMotorDeRelatorio) {
         << comando;
 }
 
+// Both engines by number; a number outside the table changes nothing.
 TEST_F(ComandosBoleto, MotorDeRelatorio) {
   vero::boleto::TZovoVidadaVOClass* antes = boleto.ZovoVidadaVO();
   ASSERT_NE(dynamic_cast<vero::boleto::TVidoZizaveFPDF*>(antes), nullptr);
-  // 2 is no engine; 0 is not in this build.
-  for (const char* motor : {"2", "0", "-1"}) {
+  for (const char* motor : {"2", "-1"}) {
     EXPECT_EQ(Executar(std::string("BOLETO.SetMotorBoletoRelatorio(") + motor + ")"),
               "ERRO: Código ou Operação Inválido.");
     EXPECT_EQ(boleto.ZovoVidadaVO(), antes);
   }
-  EXPECT_EQ(Executar("BOLETO.SetMotorBoletoRelatorio(1)"), "OK: ");
-  EXPECT_NE(boleto.ZovoVidadaVO(), antes);
-  EXPECT_NE(dynamic_cast<vero::boleto::TVidoZizaveFPDF*>(boleto.ZovoVidadaVO()), nullptr);
-  EXPECT_EQ(ValorIni(ArquivoConfig(), "BOLETO", "TipoMotorRelatorio"), "1");
-  // The new engine keeps the configured output folder.
-  EXPECT_EQ(boleto.ZovoVidadaVO()->NomeArquivo(), caixa.Path("saida") + "/boleto.pdf");
+  struct Caso {
+    const char* numero;
+    bool relatorio;
+  } const casos[] = {{"0", true}, {"1", false}, {"0", true}};
+  for (const Caso& c : casos) {
+    antes = boleto.ZovoVidadaVO();
+    EXPECT_EQ(Executar(std::string("BOLETO.SetMotorBoletoRelatorio(") + c.numero + ")"), "OK: ");
+    vero::boleto::TZovoVidadaVOClass* motor = boleto.ZovoVidadaVO();
+    EXPECT_NE(motor, antes);
+    EXPECT_EQ(dynamic_cast<vero::boleto::TZovoVidadaVOFortes*>(motor) != nullptr, c.relatorio) << c.numero;
+    EXPECT_EQ(dynamic_cast<vero::boleto::TVidoZizaveFPDF*>(motor) != nullptr, !c.relatorio) << c.numero;
+    EXPECT_EQ(ValorIni(ArquivoConfig(), "BOLETO", "TipoMotorRelatorio"), c.numero);
+    // The new engine keeps the configured output folder.
+    EXPECT_EQ(motor->NomeArquivo(), caixa.Path("saida") + "/boleto.pdf");
+  }
+}
+
+// The engine the configuration names at start: row 0 is the report-form
+// engine; a number outside the table keeps the engine there is, or gives
+// the default one to a component with none.
+TEST_F(ComandosBoleto, MotorDaConfiguracao) {
+  enum Tipo { Nenhum, Formulario, PDF };
+  auto tipo = [&] {
+    vero::boleto::TZovoVidadaVOClass* m = boleto.ZovoVidadaVO();
+    if (m == nullptr) return Nenhum;
+    return dynamic_cast<vero::boleto::TZovoVidadaVOFortes*>(m) != nullptr ? Formulario : PDF;
+  };
+  struct Caso {
+    bool semMotor;
+    int numero;
+    Tipo esperado;
+  } const casos[] = {
+      {false, 0, Formulario}, {false, 1, PDF}, {false, 7, PDF}, {false, -1, PDF},
+      {true, 7, Formulario},  {true, 1, PDF},  {true, 0, Formulario},
+  };
+  for (const Caso& c : casos) {
+    ASSERT_EQ(Executar("BOLETO.SetMotorBoletoRelatorio(1)"), "OK: ");
+    if (c.semMotor) delete boleto.ZovoVidadaVO();
+    ASSERT_EQ(tipo(), c.semMotor ? Nenhum : PDF);
+    config->BOLETO.TipoMotorRelatorio = c.numero;
+    AplicarConfiguracaoBoleto(boleto, config->BOLETO);
+    EXPECT_EQ(tipo(), c.esperado) << c.semMotor << " " << c.numero;
+  }
+}
+
+// The report-form engine behind the commands: the PDF of the list, and the
+// password commands refused with their own messages.
+TEST_F(ComandosBoleto, MotorDoFormularioNosComandos) {
+  Executar("BOLETO.IncluirTitulos(" + Param(kIniCedente + IniTitulo("NF-7")) + ")");
+  ASSERT_EQ(Executar("BOLETO.SetMotorBoletoRelatorio(0)"), "OK: ");
+  EXPECT_EQ(Executar("BOLETO.GerarPDF"), "OK: ");
+  const std::string pdf = caixa.Path("saida/boleto.pdf");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string linha = Executar("BOLETO.RetornaLinhaDigitavel(0)").substr(4);
+  EXPECT_NE(caixa.Must("pdftotext -layout '" + pdf + "' -").find(linha), std::string::npos) << linha;
+  EXPECT_EQ(Executar("BOLETO.GerarPDFComSenha(segredo)"),
+            "ERRO: A Função GerarPDFComSenha() não funciona com o motor selecionado !");
+  EXPECT_EQ(Executar("BOLETO.GerarPDFBoletoComSenha(0,segredo)"),
+            "ERRO: A Função GerarPDFBoletoComSenha() não funciona com o motor selecionado !");
+  EXPECT_EQ(Executar("BOLETO.EnviarEmailBoleto(0,,,,segredo)"),
+            "ERRO: O Metodo EnviarEmailBoleto Com Senha não funciona com o motor selecionado !");
+}
+
+// The bank's logo from the configured logo folder on the report-form
+// engine's delivery layout: on the receipt, the payer's receipt and the
+// ficha.
+TEST_F(ComandosBoleto, LogoDaPastaConfiguradaNoFormulario) {
+  config->BOLETO.DirLogos = caixa.Path("logos");
+  config->BOLETO.Layout = static_cast<int32_t>(vero::boleto::TZovaVezEduZur::lPadraoEntrega);
+  Executar("BOLETO.IncluirTitulos(" + Param(kIniCedente + IniTitulo("NF-8")) + ")");
+  ASSERT_EQ(Executar("BOLETO.SetMotorBoletoRelatorio(0)"), "OK: ");
+  auto imagens = [&] {
+    EXPECT_EQ(Executar("BOLETO.GerarPDF"), "OK: ");
+    return ContarImagens(caixa.Must("pdfimages -list '" + caixa.Path("saida/boleto.pdf") + "'"));
+  };
+  EXPECT_EQ(imagens(), 0);
+  std::filesystem::create_directories(caixa.Path("logos"));
+  std::filesystem::copy_file(
+      std::string(VERO_TESTDATA_DIR) + "/escpos/mike42+escpos-php/test/unit/resources/black_white.png",
+      caixa.Path("logos/237.png"));
+  EXPECT_EQ(imagens(), 3);
 }
 
 TEST_F(ComandosBoleto, MargensEOperacao) {
