@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -151,10 +152,12 @@ TPGM LerPGM(const std::string& ABytes) {
   return ::testing::AssertionSuccess();
 }
 
-// A pixel counts as changed when its gray level moves by more than 64 of
-// 255 (anti-aliasing of a glyph edge moves less); a rendering passes while
-// at most 0.5% of its pixels changed, which a shifted line of text or a
-// lost rule exceeds, while a different FreeType version does not.
+// Tolerance: a pixel counts as changed when its gray level moves by more
+// than 64 of 255 (edge anti-aliasing from another FreeType moves less), and
+// a rendering fails when more than 0.5% of its pixels changed. The page
+// moved by one pixel changes 3.5-10% of them, so a shifted block, a lost
+// frame or another font fails; a single changed word may not, and that is
+// the JSON golden's to catch.
 constexpr int kLimiarPixel = 64;
 constexpr double kFracaoMaxima = 0.005;
 
@@ -183,9 +186,11 @@ constexpr double kFracaoMaxima = 0.005;
       ++diferentes;
   const double fracao = static_cast<double>(diferentes) / static_cast<double>(agora.px.size());
   if (fracao <= kFracaoMaxima) return ::testing::AssertionSuccess();
-  box.Write("now.pgm", pgm);
+  // Kept for a look beside the golden.
+  const std::string visto = (std::filesystem::temp_directory_path() / (ANome + ".now.pgm")).string();
+  std::ofstream(visto, std::ios::binary) << pgm;
   return ::testing::AssertionFailure() << ANome << ": " << diferentes << " of " << agora.px.size()
-                                       << " pixels differ (" << fracao * 100 << "%)";
+                                       << " pixels differ (" << fracao * 100 << "%), rendering in " << visto;
 }
 
 void NotaNFe(TNFe& n) {
