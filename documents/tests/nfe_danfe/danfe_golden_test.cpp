@@ -161,14 +161,15 @@ TPGM LerPGM(const std::string& ABytes) {
 constexpr int kLimiarPixel = 64;
 constexpr double kFracaoMaxima = 0.005;
 
-::testing::AssertionResult RasterIgualAoGolden(const std::string& APdf, const std::string& ANome) {
+// AGravar: this rendering is the one the update writes.
+::testing::AssertionResult RasterIgualAoGolden(const std::string& APdf, const std::string& ANome, bool AGravar = true) {
   TToolSandbox box("vero-raster");
   if (auto f = FontesDaRenderizacao(box); !f) return f;
   box.Write("doc.pdf", APdf);
   box.Must("pdftoppm -r 100 -gray -f 1 -l 1 -singlefile doc.pdf page");
   const std::string pgm = box.Read("page.pgm");
   const std::string arquivo = Golden(ANome);
-  if (Atualizar()) {
+  if (Atualizar() && AGravar) {
     box.Must("gzip -9n -c page.pgm > page.pgm.gz");
     std::ofstream(arquivo, std::ios::binary) << box.Read("page.pgm.gz");
   }
@@ -238,6 +239,10 @@ TEST_F(TGoldenDANFe, PortraitLayoutAndRenderingMatchTheirGoldens) {
   const TRLDisplayList l = Paginas<TfrlDANFeRLRetrato>();
   EXPECT_TRUE(IgualAoGolden(l.ToJSON(), "danfe-retrato.json"));
   EXPECT_TRUE(RasterIgualAoGolden(PDF(l), "danfe-retrato-p1.pgm.gz"));
+  // The export draws the same page.
+  std::stringstream exportado;
+  danfe.ImprimirDANFEPDF(exportado, &nota);
+  EXPECT_TRUE(RasterIgualAoGolden(exportado.str(), "danfe-retrato-p1.pgm.gz", false));
 }
 
 TEST_F(TGoldenDANFe, LandscapeSimplifiedAndLabelLayoutsMatchTheirGoldens) {
@@ -312,6 +317,8 @@ TEST(GoldenDANFCe, RollLayoutAndRenderingMatchTheirGoldens) {
   FixarHoraDaImpressao(l);
   EXPECT_TRUE(IgualAoGolden(l.ToJSON(), "danfce-bobina.json"));
   EXPECT_TRUE(RasterIgualAoGolden(PDF(l), "danfce-bobina.pgm.gz"));
+  // The form set up here is the one the export sets up.
+  EXPECT_TRUE(RasterIgualAoGolden(exportado.str(), "danfce-bobina.pgm.gz", false));
   danfce.SetVozuNFe(static_cast<TVozuNFe*>(nullptr));
 }
 
@@ -335,6 +342,7 @@ TEST(GoldenDANFCe, A4LayoutAndRenderingMatchTheirGoldens) {
   FixarHoraDaImpressao(l);
   EXPECT_TRUE(IgualAoGolden(l.ToJSON(), "danfce-a4.json"));
   EXPECT_TRUE(RasterIgualAoGolden(PDF(l), "danfce-a4-p1.pgm.gz"));
+  EXPECT_TRUE(RasterIgualAoGolden(exportado.str(), "danfce-a4-p1.pgm.gz", false));
   danfce.SetVozuNFe(static_cast<TVozuNFe*>(nullptr));
 }
 
