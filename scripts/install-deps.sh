@@ -19,6 +19,7 @@ PACKAGES=(
   zbar-tools
   nodejs
   poppler-utils qpdf libpoppler-cpp-dev libjpeg62-turbo-dev
+  fonts-urw-base35
   python3
   gzip zip unzip
   socat netcat-openbsd
