@@ -122,10 +122,24 @@ TEST_F(NFeImpressao, DanfeEventAndVoidingAsPDF) {
   texto = TextoPDF(pdfInut);
   EXPECT_NE(texto.find("Numeracao pulada por erro"), std::string::npos) << texto;
 
-  // NFeToTxt: the count line, in the file named after the note's.
+  // NFeToTxt: the count line and the note's records, in the file named
+  // after the note's; the TXT channel's own reader makes the same note of it.
   const std::string txt = std::filesystem::path(nota->arquivo).replace_extension(".txt").string();
   EXPECT_EQ(Pedir(*c, "NFE.NFeToTxt(" + nota->arquivo + ")"), Ok(txt));
-  EXPECT_EQ(LerArquivo(txt), "NOTA FISCAL|1\r\n");
+  const std::string conteudo = LerArquivo(txt);
+  EXPECT_TRUE(conteudo.starts_with("NOTA FISCAL|1\r\nA|4.00|NFe" + nota->chave + "|\r\nB|35|")) << conteudo;
+  EXPECT_TRUE(conteudo.ends_with("|\r\n")) << conteudo;
+  const std::string recriada = Pedir(*c, "NFE.CriarNFeSEFAZ(" + txt + ")");
+  ASSERT_TRUE(recriada.starts_with("OK: ")) << recriada;
+  const std::string arquivoRecriado = recriada.substr(4, recriada.size() - 5);
+  ASSERT_NE(arquivoRecriado, nota->arquivo);
+  const auto infNFe = [](const std::string& xml) {
+    const size_t i = xml.find("<infNFe"), f = xml.find("</infNFe>");
+    return i == std::string::npos || f == std::string::npos ? std::string() : xml.substr(i, f - i);
+  };
+  const std::string original = infNFe(LerArquivo(nota->arquivo));
+  ASSERT_FALSE(original.empty());
+  EXPECT_EQ(infNFe(LerArquivo(arquivoRecriado)), original);
 
   // Refusals with the Parts' texts, and no file left behind by them.
   const std::string salvos = Home() + "salvos/";
@@ -237,7 +251,7 @@ TEST_F(NFeImpressao, PrintsReachTheSchedulerQueue) {
 TEST_F(NFeImpressao, NFCeOnTheReceiptPrinterAndAsPDF) {
   const std::string porta = Home() + "cupom.prn";
   auto c = Iniciar("[PosPrinter]\r\nModelo=1\r\nPorta=" + porta + "\r\nColunas=48\r\n",
-                   "[NFCe]\r\nModelo=1\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
+                   "[NFCe]\r\nModelo=1\r\nModoImpressaoEvento=1\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
   ASSERT_TRUE(c);
   const std::string nfce =
       std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfephp-org+sped-nfe/tests/fixtures/xml/nfce_com_qrcode.xml";
@@ -310,6 +324,64 @@ TEST_F(NFeImpressao, NFCeOnTheReceiptPrinterAndAsPDF) {
   EXPECT_EQ(Pedir(*c, "NFE.SetTipoImpressao(2)"), Ok(""));
   EXPECT_EQ(ValorIni(LerArquivo(Home() + "VeroRevaruz.ini"), "Geral", "DANFE"), "0");
   EXPECT_EQ(relatorio.find("PRIMEIRA SEGUNDA"), std::string::npos) << relatorio;
+}
+
+// The NFC-e's page follows [NFCe] ModoImpressaoEvento: 0 an A4 sheet,
+// 1 the 80 mm roll; either way the QR code reads as the note's URL alone.
+class NFCePagina : public NFeImpressao {
+ protected:
+  // The first page's MediaBox as qpdf reports it: width and height in points.
+  std::pair<double, double> Caixa(const std::string& pdf) {
+    const std::string json = box.Run("qpdf --json '" + pdf + "'").output;
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex(R"re("/MediaBox":\s*\[\s*([-0-9.]+),\s*([-0-9.]+),\s*([-0-9.]+),\s*([-0-9.]+))re")))
+      return {0, 0};
+    return {std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2])};
+  }
+  std::string QR(const std::string& pdf) {
+    box.Run("rm -f '" + box.Path("pg.png") + "'");
+    box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
+    return box.Run("zbarimg --nodbus -q --raw '" + box.Path("pg.png") + "'").output;
+  }
+  // The PDF the command made with that setting.
+  std::string PDF(int modo) {
+    auto c = Iniciar("", "[NFCe]\r\nModelo=0\r\nModoImpressaoEvento=" + std::to_string(modo) +
+                             "\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
+    if (!c) return {};
+    const std::string r = Pedir(*c, "NFE.ImprimirDANFEPDF(" + kNFCe + ")");
+    const std::string pdf = PDFDaResposta(r);
+    EXPECT_TRUE(pdf.ends_with(kChave + "-nfe.pdf")) << r;
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << r;
+    return pdf;
+  }
+
+  const std::string kNFCe =
+      std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfephp-org+sped-nfe/tests/fixtures/xml/nfce_com_qrcode.xml";
+  const std::string kChave = "29181033657677000156650010001654399001654399";
+  const std::string kURL =
+      "http://hnfe.sefaz.ba.gov.br/servicos/nfce/modulos/geral/NFCEC_consulta_chave_acesso.aspx?p=" + kChave +
+      "|2|2|01|150.00|6d395a7251544b4d7876374131426c6e662f6e6d4e4756582b4e383d|1|9C886E1A36ADC68CAFDF114F3424CD30E8371631";
+};
+
+TEST_F(NFCePagina, A4SettingGivesAnA4Sheet) {
+  const std::string pdf = PDF(0);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_TRUE(PDFValido(pdf));
+  const auto [largura, altura] = Caixa(pdf);
+  EXPECT_NEAR(largura, 595.28, 1.0);
+  EXPECT_NEAR(altura, 841.89, 1.0);
+  EXPECT_EQ(QR(pdf), kURL + "\n");
+}
+
+TEST_F(NFCePagina, RollSettingGivesAn80mmStrip) {
+  const std::string pdf = PDF(1);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_TRUE(PDFValido(pdf));
+  const auto [largura, altura] = Caixa(pdf);
+  EXPECT_NEAR(largura, 80 * 72 / 25.4, 1.0);
+  EXPECT_GT(altura, largura);
+  EXPECT_NE(altura, 841.89);
+  EXPECT_EQ(QR(pdf), kURL + "\n");
 }
 
 // SetTipoImpressao changes the NF-e DANFE's layout and the stored choice.
