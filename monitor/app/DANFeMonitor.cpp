@@ -126,6 +126,7 @@ void AplicarA4(TVozuNFeDANFCeFortesA4& r, const TDFeConfig& d) {
   r.ImprimeNomeFantasia = d.NFCe.ImprimeNomeFantasia;
   r.ImprimeTributos = IndiceDaConfig(d.NFCe.ImprimeTributos, TvknTributos::trbSeparadamente);
   r.ImprimeItens = d.NFCe.ImprimeItens;
+  r.FormularioContinuo = d.DANFE.PreImpresso;
   r.ExibeInforAdicProduto = IndiceDaConfig(d.DANFE.ExibirBandInforAdicProduto, TinfAdcProd::infSeparadamente);
   r.SetNumCopias(d.DANFE.CopiasNFCe);
   r.SetLogo(LogoNFCe(d));

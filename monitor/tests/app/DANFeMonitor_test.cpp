@@ -175,6 +175,7 @@ TEST_F(DANFeMonitor, TheA4PageTakesTheDANFeMarginsAndTheNFCeOptions) {
   config.DFe.DANFE.MargemEsq = 3.5;
   config.DFe.DANFCe.MargemEsq = 0.25;
   config.DFe.DANFCe.ImprimeNNFFormatadoNFCe = false;
+  config.DFe.DANFE.PreImpresso = true;
   config.DFe.Geral.Logomarca = pasta.Write("logo-nfe.png", "x");
   config.DFe.Geral.LogoMarcaNFCeSAT = pasta.Path("nao-ha.png");
   Carregar(kNFCe);
@@ -189,6 +190,7 @@ TEST_F(DANFeMonitor, TheA4PageTakesTheDANFeMarginsAndTheNFCeOptions) {
   EXPECT_FALSE(a4.ImprimeItens);
   EXPECT_TRUE(a4.ImprimeCodigoEan);
   EXPECT_FALSE(a4.FormatarNumeroDocumento);
+  EXPECT_TRUE(a4.FormularioContinuo);
   EXPECT_EQ(a4.Logo(), "");
   EXPECT_TRUE(a4.Cancelada);
   EXPECT_FALSE(a4.MostraPreview());
