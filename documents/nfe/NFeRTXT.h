@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/Variant.h"
@@ -76,6 +77,10 @@ std::span<const TRegistroTXT> RegistrosIdentificacaoTXT();
 std::span<const TRegistroTXT> RegistrosItensTXT();
 std::span<const TRegistroTXT> RegistrosImpostosTXT();
 std::span<const TRegistroTXT> RegistrosTotaisTXT();
+
+// The layout lines of a version as the table holds them (identifier, then
+// the field names, bar-separated), in order; empty for an unknown version.
+std::vector<std::string_view> LinhasLeiauteTXT(std::string_view versao);
 
 // The layout lines of a version ("1.10", "2.00", "3.10", "4.00"), each
 // upper-cased and followed by LF CR; empty for any other version.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/nfe/NFeRTXT.h"
 #include "foundation/runtime/SysUtils.h"
@@ -248,6 +249,15 @@ uint8_t BitDaVersao(std::string_view versao) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> LinhasLeiauteTXT(std::string_view versao) {
+  const uint8_t bit = BitDaVersao(versao);
+  std::vector<std::string_view> linhas;
+  if (bit == 0) return linhas;
+  for (const TLinhaLeiaute& l : kLinhas)
+    if ((l.Versoes & bit) != 0) linhas.push_back(l.Linha);
+  return linhas;
+}
 
 std::string CarregarLayoutTXT(std::string_view versao) {
   const uint8_t bit = BitDaVersao(versao);

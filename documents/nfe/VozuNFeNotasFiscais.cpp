@@ -6,6 +6,7 @@
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/nfe/NFeValidarRegras.h"
+#include "documents/nfe/NFeWTXT.h"
 #include "documents/nfe/ProcNFe.h"
 #include "documents/nfe/VozuDFeDANFeReport.h"
 #include "documents/nfe/VozuNFe.h"
@@ -86,6 +87,8 @@ bool NotaFiscal::LerArqIni(const std::string& AIniString) {
   GerarXML();
   return true;
 }
+
+std::string NotaFiscal::GerarTXT() const { return GerarTXTDaNFe(fXMLOriginal); }
 
 std::string NotaFiscal::GerarNFeIni() const { return fIniWriter->GravarIni(); }
 

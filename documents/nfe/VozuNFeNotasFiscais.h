@@ -45,7 +45,8 @@ class NotaFiscal {
   std::string GerarNFeIni() const;
   bool GravarXML(const std::string& NomeArquivo = "", const std::string& PathArquivo = "");
   bool GravarStream(std::ostream& AStream);
-  std::string GerarTXT() const { return {}; }
+  // The note in the TXT layout the TXT reader reads (empty without XML).
+  std::string GerarTXT() const;
   void Imprimir();
   void ImprimirPDF();
   void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const vero::rtl::TStringList* sMensagem,

@@ -116,12 +116,33 @@ void AplicarRolo(TVozuNFeDANFCeFortes& r, const TMonitorConfig& config) {
   }
 }
 
+// The A4 DANFC-e takes the margins of the DANFE (the common step) and
+// the NFC-e options that its page has room for.
+void AplicarA4(TVozuNFeDANFCeFortesA4& r, const TDFeConfig& d) {
+  r.ImprimeDescAcrescItem = d.NFCe.ImprimirDescAcresItem;
+  r.ImprimeTotalLiquido = d.NFCe.ImprimirDescAcresItem;
+  r.FormatarNumeroDocumento = d.DANFCe.ImprimeNNFFormatadoNFCe;
+  r.ImprimeCodigoEan = d.NFCe.UsaCodigoEanImpressao;
+  r.ImprimeNomeFantasia = d.NFCe.ImprimeNomeFantasia;
+  r.ImprimeTributos = IndiceDaConfig(d.NFCe.ImprimeTributos, TvknTributos::trbSeparadamente);
+  r.ImprimeItens = d.NFCe.ImprimeItens;
+  r.FormularioContinuo = d.DANFE.PreImpresso;
+  r.ExibeInforAdicProduto = IndiceDaConfig(d.DANFE.ExibirBandInforAdicProduto, TinfAdcProd::infSeparadamente);
+  r.SetNumCopias(d.DANFE.CopiasNFCe);
+  r.SetLogo(LogoNFCe(d));
+  r.ViaConsumidor = false;
+}
+
+// [NFCe] ModoImpressaoEvento: 0 the A4 page, 1 the roll.
+constexpr int32_t kModoA4 = 0;
+
 bool Cancelada(int cStat) { return cStat == 101 || cStat == 151 || cStat == 155; }
 
 }  // namespace
 
 TNFeDoMonitor::TNFeDoMonitor() {
   VozuNFeDANFeRL1.SetVozuNFe(this);
+  VozuNFeDANFCeFortesA4_1.SetVozuNFe(this);
   VozuNFeDANFCeFortes1.SetVozuNFe(this);
   VozuNFeDANFeESCPOS1.SetVozuNFe(this);
   VozuNFeDANFeESCPOS1.SetPosPrinter(&VozuPosPrinter1);
@@ -148,9 +169,14 @@ void ConfiguraDANFe(TNFeDoMonitor& nfe, const TMonitorConfig& config, bool gerar
   } else {
     const TNFe& primeira = notas.Items(0).NFe();
     if (primeira.ide.mod == 65) {
-      // The A4 DANFC-e is not in this build: the roll serves either mode.
-      danfe = d.NFCe.Modelo == 0 || gerarPDF ? static_cast<TVozuDFeDANFeReport*>(&nfe.VozuNFeDANFCeFortes1)
-                                            : &nfe.VozuNFeDANFeESCPOS1;
+      // The report forms serve the PDF even when prints go to the receipt
+      // printer; the printing-mode setting picks the page.
+      if (d.NFCe.Modelo == 0 || gerarPDF)
+        danfe = d.NFCe.ModoImpressaoEvento == kModoA4
+                    ? static_cast<TVozuDFeDANFeReport*>(&nfe.VozuNFeDANFCeFortesA4_1)
+                    : static_cast<TVozuDFeDANFeReport*>(&nfe.VozuNFeDANFCeFortes1);
+      else
+        danfe = &nfe.VozuNFeDANFeESCPOS1;
       nfe.SetDANFE(danfe);
       danfe->SetImpressora(d.NFCe.ImpressoraPadrao);
     } else {
@@ -176,6 +202,7 @@ void ConfiguraDANFe(TNFeDoMonitor& nfe, const TMonitorConfig& config, bool gerar
   AplicarComum(*danfe, d);
   if (auto* rl = dynamic_cast<TVozuNFeDANFeRL*>(danfe)) AplicarRL(*rl, d);
   if (auto* rolo = dynamic_cast<TVozuNFeDANFCeFortes*>(danfe)) AplicarRolo(*rolo, config);
+  if (auto* a4 = dynamic_cast<TVozuNFeDANFCeFortesA4*>(danfe)) AplicarA4(*a4, d);
   if (auto* pos = dynamic_cast<TVozuNFeDANFeESCPOS*>(danfe)) {
     AplicarNFCe(*pos, d);
     pos->FormatarNumeroDocumento = d.DANFE.ImprimeNNFFormatadoNFe;

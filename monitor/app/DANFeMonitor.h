@@ -1,7 +1,7 @@
 #pragma once
 // The NF-e component as the window owns it: the component and the report
 // objects the window keeps beside it (the DANFE on report forms, the
-// DANFC-e on a roll and on the receipt printer with its printer), and the
+// DANFC-e on A4, on a roll and on the receipt printer with its printer), and the
 // hook that, before every print or PDF, links the one that fits the note
 // and gives it the printing settings of the configuration.
 
@@ -10,6 +10,7 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/danfe/VozuNFeDANFCeFortes.h"
+#include "documents/nfe/danfe/VozuNFeDANFCeFortesA4.h"
 #include "documents/nfe/danfe/VozuNFeDANFeESCPOS.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 
@@ -25,6 +26,7 @@ class TNFeDoMonitor : public vero::documents::nfe::TVozuNFe {
   ~TNFeDoMonitor() override;
 
   vero::documents::nfe::danfe::TVozuNFeDANFeRL VozuNFeDANFeRL1;
+  vero::documents::nfe::danfe::TVozuNFeDANFCeFortesA4 VozuNFeDANFCeFortesA4_1;
   vero::documents::nfe::danfe::TVozuNFeDANFCeFortes VozuNFeDANFCeFortes1;
   vero::devices::TVozuPosPrinter VozuPosPrinter1;
   vero::documents::nfe::danfe::TVozuNFeDANFeESCPOS VozuNFeDANFeESCPOS1;

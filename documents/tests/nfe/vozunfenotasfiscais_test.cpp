@@ -247,7 +247,12 @@ TEST_F(Notas, FileNamesAndFolders) {
 
   NovaNota(55, 99);
   ASSERT_TRUE(nfe.NotasFiscais().GravarTXT(pasta.Path("notas.txt")));
-  EXPECT_EQ(vero::testsupport::ReadWholeFile(pasta.Path("notas.txt")), "NOTA FISCAL|2\r\n");
+  // The count line, then each note's records; the new note has no XML yet,
+  // so it gives no lines.
+  const std::string txt = vero::testsupport::ReadWholeFile(pasta.Path("notas.txt"));
+  EXPECT_TRUE(txt.starts_with("NOTA FISCAL|2\r\nA|4.00|" + nota.NFe().infNFe.Id + "|\r\nB|35|")) << txt;
+  EXPECT_EQ(txt, "NOTA FISCAL|2\r\n" + nota.GerarTXT() + "\r\n");
+  EXPECT_EQ(txt.find("\nA|", txt.find("\nA|") + 1), std::string::npos) << txt;
   nfe.NotasFiscais().Clear();
   EXPECT_FALSE(nfe.NotasFiscais().GravarTXT(pasta.Path("vazio.txt")));
   EXPECT_FALSE(std::filesystem::exists(pasta.Path("vazio.txt")));

@@ -42,18 +42,24 @@ TEST_F(DANFeMonitor, TheReportFitsTheNoteAndThePrintingMode) {
   struct TCaso {
     const std::string* nota;
     int modo;
+    // [NFCe] ModoImpressaoEvento: 0 A4, 1 roll.
+    int pagina;
     bool pdf;
     const char* classe;
   };
   const TCaso casos[] = {
-      {&kNFe, 0, false, "TVozuNFeDANFeRL"},       {&kNFe, 1, false, "TVozuNFeDANFeRL"},
-      {&kNFe, 1, true, "TVozuNFeDANFeRL"},        {&kNFCe, 0, false, "TVozuNFeDANFCeFortes"},
-      {&kNFCe, 0, true, "TVozuNFeDANFCeFortes"},  {&kNFCe, 1, false, "TVozuNFeDANFeESCPOS"},
-      {&kNFCe, 1, true, "TVozuNFeDANFCeFortes"},
+      {&kNFe, 0, 1, false, "TVozuNFeDANFeRL"},        {&kNFe, 1, 1, false, "TVozuNFeDANFeRL"},
+      {&kNFe, 1, 1, true, "TVozuNFeDANFeRL"},         {&kNFe, 0, 0, true, "TVozuNFeDANFeRL"},
+      {&kNFCe, 0, 1, false, "TVozuNFeDANFCeFortes"},  {&kNFCe, 0, 1, true, "TVozuNFeDANFCeFortes"},
+      {&kNFCe, 0, 0, false, "TVozuNFeDANFCeFortesA4"}, {&kNFCe, 0, 0, true, "TVozuNFeDANFCeFortesA4"},
+      {&kNFCe, 1, 0, true, "TVozuNFeDANFCeFortesA4"},  {&kNFCe, 1, 0, false, "TVozuNFeDANFeESCPOS"},
+      {&kNFCe, 1, 1, false, "TVozuNFeDANFeESCPOS"},    {&kNFCe, 1, 1, true, "TVozuNFeDANFCeFortes"},
   };
   for (const TCaso& c : casos) {
-    SCOPED_TRACE(*c.nota + " modo " + std::to_string(c.modo) + (c.pdf ? " pdf" : ""));
+    SCOPED_TRACE(*c.nota + " modo " + std::to_string(c.modo) + " pagina " + std::to_string(c.pagina) +
+                 (c.pdf ? " pdf" : ""));
     config.DFe.NFCe.Modelo = c.modo;
+    config.DFe.NFCe.ModoImpressaoEvento = c.pagina;
     Carregar(*c.nota);
     ConfiguraDANFe(nfe, config, c.pdf, "");
     ASSERT_NE(nfe.DANFE(), nullptr);
@@ -140,6 +146,7 @@ TEST_F(DANFeMonitor, TheReceiptTakesTheNFCeSettingsAndItsOwnLogo) {
   config.DFe.DANFCeTipoPagto = {false, true, true};
   config.DFe.Geral.Logomarca = pasta.Write("logo-nfe.png", "x");
   config.DFe.Geral.LogoMarcaNFCeSAT = pasta.Path("nao-ha.png");
+  config.DFe.NFCe.ModoImpressaoEvento = 1;
   Carregar(kNFCe);
   ConfiguraDANFe(nfe, config, false, "");
   auto& rolo = nfe.VozuNFeDANFCeFortes1;
@@ -156,6 +163,37 @@ TEST_F(DANFeMonitor, TheReceiptTakesTheNFCeSettingsAndItsOwnLogo) {
   config.DFe.Geral.LogoMarcaNFCeSAT = pasta.Write("logo-nfce.png", "x");
   ConfiguraDANFe(nfe, config, false, "");
   EXPECT_EQ(rolo.Logo(), config.DFe.Geral.LogoMarcaNFCeSAT);
+}
+
+TEST_F(DANFeMonitor, TheA4PageTakesTheDANFeMarginsAndTheNFCeOptions) {
+  config.DFe.NFCe.ModoImpressaoEvento = 0;
+  config.DFe.NFCe.ImpressoraPadrao = "Balcao";
+  config.DFe.NFCe.ImprimeItens = false;
+  config.DFe.NFCe.UsaCodigoEanImpressao = true;
+  config.DFe.DANFE.CopiasNFCe = 2;
+  config.DFe.DANFE.Copias = 5;
+  config.DFe.DANFE.MargemEsq = 3.5;
+  config.DFe.DANFCe.MargemEsq = 0.25;
+  config.DFe.DANFCe.ImprimeNNFFormatadoNFCe = false;
+  config.DFe.DANFE.PreImpresso = true;
+  config.DFe.Geral.Logomarca = pasta.Write("logo-nfe.png", "x");
+  config.DFe.Geral.LogoMarcaNFCeSAT = pasta.Path("nao-ha.png");
+  Carregar(kNFCe);
+  nfe.NotasFiscais().Items(0).NFe().procNFe.cStat = 151;
+  ConfiguraDANFe(nfe, config, true, "");
+  auto& a4 = nfe.VozuNFeDANFCeFortesA4_1;
+  ASSERT_EQ(nfe.DANFE(), &a4);
+  EXPECT_EQ(a4.Impressora(), "Balcao");
+  EXPECT_EQ(a4.NumCopias(), 2);
+  // The page's margins are the DANFE's, not the roll's.
+  EXPECT_DOUBLE_EQ(a4.MargemEsquerda(), 3.5);
+  EXPECT_FALSE(a4.ImprimeItens);
+  EXPECT_TRUE(a4.ImprimeCodigoEan);
+  EXPECT_FALSE(a4.FormatarNumeroDocumento);
+  EXPECT_TRUE(a4.FormularioContinuo);
+  EXPECT_EQ(a4.Logo(), "");
+  EXPECT_TRUE(a4.Cancelada);
+  EXPECT_FALSE(a4.MostraPreview());
 }
 
 }  // namespace

@@ -122,10 +122,24 @@ TEST_F(NFeImpressao, DanfeEventAndVoidingAsPDF) {
   texto = TextoPDF(pdfInut);
   EXPECT_NE(texto.find("Numeracao pulada por erro"), std::string::npos) << texto;
 
-  // NFeToTxt: the count line, in the file named after the note's.
+  // NFeToTxt: the count line and the note's records, in the file named
+  // after the note's; the TXT channel's own reader makes the same note of it.
   const std::string txt = std::filesystem::path(nota->arquivo).replace_extension(".txt").string();
   EXPECT_EQ(Pedir(*c, "NFE.NFeToTxt(" + nota->arquivo + ")"), Ok(txt));
-  EXPECT_EQ(LerArquivo(txt), "NOTA FISCAL|1\r\n");
+  const std::string conteudo = LerArquivo(txt);
+  EXPECT_TRUE(conteudo.starts_with("NOTA FISCAL|1\r\nA|4.00|NFe" + nota->chave + "|\r\nB|35|")) << conteudo;
+  EXPECT_TRUE(conteudo.ends_with("|\r\n")) << conteudo;
+  const std::string recriada = Pedir(*c, "NFE.CriarNFeSEFAZ(" + txt + ")");
+  ASSERT_TRUE(recriada.starts_with("OK: ")) << recriada;
+  const std::string arquivoRecriado = recriada.substr(4, recriada.size() - 5);
+  ASSERT_NE(arquivoRecriado, nota->arquivo);
+  const auto infNFe = [](const std::string& xml) {
+    const size_t i = xml.find("<infNFe"), f = xml.find("</infNFe>");
+    return i == std::string::npos || f == std::string::npos ? std::string() : xml.substr(i, f - i);
+  };
+  const std::string original = infNFe(LerArquivo(nota->arquivo));
+  ASSERT_FALSE(original.empty());
+  EXPECT_EQ(infNFe(LerArquivo(arquivoRecriado)), original);
 
   // Refusals with the Parts' texts, and no file left behind by them.
   const std::string salvos = Home() + "salvos/";
@@ -237,7 +251,7 @@ TEST_F(NFeImpressao, PrintsReachTheSchedulerQueue) {
 TEST_F(NFeImpressao, NFCeOnTheReceiptPrinterAndAsPDF) {
   const std::string porta = Home() + "cupom.prn";
   auto c = Iniciar("[PosPrinter]\r\nModelo=1\r\nPorta=" + porta + "\r\nColunas=48\r\n",
-                   "[NFCe]\r\nModelo=1\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
+                   "[NFCe]\r\nModelo=1\r\nModoImpressaoEvento=1\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
   ASSERT_TRUE(c);
   const std::string nfce =
       std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfephp-org+sped-nfe/tests/fixtures/xml/nfce_com_qrcode.xml";
@@ -310,6 +324,85 @@ TEST_F(NFeImpressao, NFCeOnTheReceiptPrinterAndAsPDF) {
   EXPECT_EQ(Pedir(*c, "NFE.SetTipoImpressao(2)"), Ok(""));
   EXPECT_EQ(ValorIni(LerArquivo(Home() + "VeroRevaruz.ini"), "Geral", "DANFE"), "0");
   EXPECT_EQ(relatorio.find("PRIMEIRA SEGUNDA"), std::string::npos) << relatorio;
+}
+
+// The NFC-e's page follows [NFCe] ModoImpressaoEvento: 0 an A4 sheet,
+// 1 the 80 mm roll; either way the QR code reads as the note's URL alone.
+class NFCePagina : public NFeImpressao {
+ protected:
+  // The first page's MediaBox from qpdf's JSON (inherited from the page
+  // tree when the page has none): width and height in points.
+  std::pair<double, double> Caixa(const std::string& pdf) {
+    box.Write("caixa.py",
+              "import json,sys\n"
+              "d=json.load(sys.stdin)\n"
+              "o={k[4:]:v.get('value') for k,v in d['qpdf'][1].items() if k.startswith('obj:')}\n"
+              "p=o[d['pages'][0]['object']]\n"
+              "while '/MediaBox' not in p: p=o[p['/Parent']]\n"
+              "b=p['/MediaBox']\n"
+              "print(b[2]-b[0], b[3]-b[1])\n");
+    std::istringstream in(
+        box.Run("qpdf --json=2 --json-key=pages --json-key=qpdf '" + pdf + "' | " VERO_PYTHON3 " caixa.py").output);
+    double largura = 0, altura = 0;
+    in >> largura >> altura;
+    return {largura, altura};
+  }
+  std::string QR(const std::string& pdf) {
+    box.Run("rm -f '" + box.Path("pg.png") + "'");
+    box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
+    return box.Run("zbarimg --nodbus -q --raw '" + box.Path("pg.png") + "'").output;
+  }
+  // The PDF the command made with that setting.
+  std::string PDF(int modo) {
+    // The state's QR address, as the component's own table has it.
+    GravarArquivo(Home() + "servicos.ini", LerArquivo(Home() + "servicos.ini") + "\r\n[NFCe_BA_H]\r\nURL-QRCode=" +
+                                               kQRCodeBA + "\r\nURL-QRCode_2.00=" + kQRCodeBA + "\r\n");
+    auto c = Iniciar("[WebService]\r\nVersaoQRCode=2\r\n", "[NFCe]\r\nModelo=0\r\nModoImpressaoEvento=" + std::to_string(modo) +
+                             "\r\nIdToken=000001\r\nToken=" + kCSC + "\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
+    if (!c) return {};
+    const std::string r = Pedir(*c, "NFE.ImprimirDANFEPDF(" + kNFCe + ")");
+    const std::string pdf = PDFDaResposta(r);
+    EXPECT_TRUE(pdf.ends_with(kChave + "-nfe.pdf")) << r;
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << r;
+    return pdf;
+  }
+
+  const std::string kNFCe =
+      std::string(VERO_TESTDATA_DIR) + "/dfe-samples/nfephp-org+sped-nfe/tests/fixtures/xml/nfce_com_qrcode.xml";
+  const std::string kChave = "29181033657677000156650010001654399001654399";
+  const std::string kQRCodeBA = "http://hnfe.sefaz.ba.gov.br/servicos/nfce/qrcode.aspx";
+  const std::string kCSC = "0123456789ABCDEF0123456789ABCDEF";
+  // The URL the note carries.
+  const std::string kURL =
+      "http://hnfe.sefaz.ba.gov.br/servicos/nfce/modulos/geral/NFCEC_consulta_chave_acesso.aspx?p=" + kChave +
+      "|2|2|01|150.00|6d395a7251544b4d7876374131426c6e662f6e6d4e4756582b4e383d|1|9C886E1A36ADC68CAFDF114F3424CD30E8371631";
+};
+
+// The A4 form builds the note's URL itself from the state's address and the
+// configured CSC (offline form 2: day, total and the digest in hex, then
+// the token id and the SHA-1 of all that with the CSC).
+TEST_F(NFCePagina, A4SettingGivesAnA4Sheet) {
+  const std::string pdf = PDF(0);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_TRUE(PDFValido(pdf));
+  const auto [largura, altura] = Caixa(pdf);
+  EXPECT_NEAR(largura, 595.28, 0.5);
+  EXPECT_NEAR(altura, 841.89, 0.5);
+  const std::string p = kChave + "|2|2|01|150.00|6D395A7251544B4D7876374131426C6E662F6E6D4E4756582B4E383D|";
+  const std::string hash =
+      box.Run("printf '%s' '" + p + "1" + kCSC + "' | sha1sum | cut -c1-40 | tr a-f A-F").output;
+  EXPECT_EQ(QR(pdf), kQRCodeBA + "?p=" + p + "1|" + hash);
+}
+
+TEST_F(NFCePagina, RollSettingGivesAn80mmStrip) {
+  const std::string pdf = PDF(1);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_TRUE(PDFValido(pdf));
+  const auto [largura, altura] = Caixa(pdf);
+  EXPECT_NEAR(largura, 80 * 72 / 25.4, 0.5);
+  EXPECT_GT(altura, largura);
+  EXPECT_GT(std::abs(altura - 841.89), 1.0);
+  EXPECT_EQ(QR(pdf), kURL + "\n");
 }
 
 // SetTipoImpressao changes the NF-e DANFE's layout and the stored choice.
