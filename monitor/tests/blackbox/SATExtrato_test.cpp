@@ -236,6 +236,9 @@ TEST_F(SATExtrato, ExtratoNaImpressoraPOS) {
   const size_t antes = LerArquivo(porta).size();
   EXPECT_EQ(Pedir(*c, "SAT.imprimirextratoresumido(\"" + v.arquivo + "\")"), Ok(""));
   EXPECT_TRUE(Esperar([&] { return LerArquivo(porta).size() > antes; }));
+  // With the POS receipt current the logo is still kept.
+  EXPECT_EQ(Pedir(*c, "SAT.setlogomarca(" + kLogo + ")"), Ok(""));
+  EXPECT_NE(LerArquivo(Home() + "VeroRevaruz.ini").find("LogoMarcaNFCeSAT=" + kLogo), std::string::npos);
 }
 
 }  // namespace
