@@ -229,6 +229,26 @@ TEST_F(SATExtrato, ExtratoNaImpressoraPOS) {
   std::string agrupada;
   for (size_t i = 0; i < v.chave.size(); i += 4) agrupada += (i ? " " : "") + v.chave.substr(i, 4);
   EXPECT_NE(impresso.find(agrupada), std::string::npos) << impresso;
+  // The cancellation receipt carries the cancellation's own QR data; the
+  // MF-e print is the sale receipt again.
+  const std::string xmlCanc = LerArquivo(kAmostras + "cancelarultimavenda/cfecanc-autorizado.xml");
+  const std::string qrCanc = QRCancelamento(xmlCanc);
+  const size_t nc = qrCanc.size() + 3;
+  const std::string comandoCanc = std::string("\x1D(k") + char(nc & 0xFF) + char(nc >> 8) + "1P0" + qrCanc;
+  EXPECT_EQ(Pedir(*c, "SAT.imprimirextratocancelamento(\"" + v.arquivo + "\",\"" + kAmostras +
+                          "cancelarultimavenda/cfecanc-autorizado.xml\")"),
+            Ok(""));
+  EXPECT_TRUE(Esperar([&] { return LerArquivo(porta).find(comandoCanc) != std::string::npos; }));
+  auto vendasImpressas = [&] {
+    size_t n = 0;
+    const std::string p = LerArquivo(porta);
+    for (size_t i = p.find(comando); i != std::string::npos; i = p.find(comando, i + 1)) ++n;
+    return n;
+  };
+  const size_t vendas = vendasImpressas();
+  EXPECT_EQ(Pedir(*c, "SAT.gerarimpressaofiscalmfe(\"" + v.arquivo + "\")"), Ok(""));
+  EXPECT_TRUE(Esperar([&] { return vendasImpressas() > vendas; }));
+
   // A PDF still comes from the report form, whatever the printer chosen,
   // and the print after it is back on the POS printer.
   const std::string r = Pedir(*c, "SAT.gerarpdfextratovenda(\"" + v.arquivo + "\")");
