@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "SATCaixaPreta.h"
 #include "documents/sat/VozuSATExtratoClass.h"
 #include "documents/sat/vknCFe.h"
 #include "documents/sat/vknCFeCanc.h"
 #include "foundation/text/VozuBase64.h"
+#include "testsupport/CupsdPrivado.h"
+#include "testsupport/Processo.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
@@ -259,6 +263,45 @@ TEST_F(SATExtrato, ExtratoNaImpressoraPOS) {
   // With the POS receipt current the logo is still kept.
   EXPECT_EQ(Pedir(*c, "SAT.setlogomarca(" + kLogo + ")"), Ok(""));
   EXPECT_NE(LerArquivo(Home() + "VeroRevaruz.ini").find("LogoMarcaNFCeSAT=" + kLogo), std::string::npos);
+}
+
+// On the report form the receipt goes to the printer the command names,
+// else to the one of [SATPrinter], as the PDF the form made.
+TEST_F(SATExtrato, ExtratoNoFormularioVaiParaAFila) {
+  if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
+  vero::testsupport::TCupsdPrivado cupsd(box);
+  std::vector<std::unique_ptr<vero::testsupport::TProcesso>> sinks;
+  for (const char* fila : {"Balcao", "Caixa2"}) {
+    const int porta = PortaLivre();
+    sinks.push_back(std::make_unique<vero::testsupport::TProcesso>(std::vector<std::string>{
+        "socat", "-u", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
+        "OPEN:" + box.Path(std::string(fila) + ".out") + ",creat,append"}));
+    ASSERT_TRUE(Esperar([&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(porta)).exitCode == 0; }));
+    cupsd.Fila(fila, porta, false);
+  }
+  Programa().Ambiente("CUPS_SERVER", cupsd.Socket);
+  auto c = IniciarExtrato("[SATFortes]\r\nPreview=0\r\n[SATPrinter]\r\nName=Balcao\r\n");
+  ASSERT_TRUE(c);
+  const Venda v = Vender(*c, 6501);
+  const std::string emitente = Tag(v.xml, "<emit>.*?<xNome>([^<]+)</xNome>");
+  // The document a queue's device got, once it is whole.
+  const auto impresso = [&](const std::string& fila) {
+    std::string tudo;
+    Esperar([&] {
+      tudo = box.Read(fila + ".out");
+      return tudo.find("%PDF-") != std::string::npos && tudo.ends_with("%%EOF\n");
+    });
+    box.Write(fila + ".pdf", tudo.substr(std::min(tudo.find("%PDF-"), tudo.size())));
+    return box.Path(fila + ".pdf");
+  };
+  EXPECT_EQ(Pedir(*c, "SAT.imprimirextratovenda(\"" + v.arquivo + "\")"), Ok(""));
+  const std::string balcao = impresso("Balcao");
+  EXPECT_TRUE(PDFValido(balcao));
+  EXPECT_NE(TextoPDF(balcao).find(emitente), std::string::npos);
+  EXPECT_EQ(Pedir(*c, "SAT.imprimirextratoresumido(\"" + v.arquivo + "\",Caixa2)"), Ok(""));
+  const std::string caixa2 = impresso("Caixa2");
+  EXPECT_TRUE(PDFValido(caixa2));
+  EXPECT_NE(Codigos(caixa2).find(QRVenda(v.xml)), std::string::npos);
 }
 
 }  // namespace
