@@ -4,9 +4,12 @@
 #include <string>
 
 #include "documents/core/VozuDFeConversao.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/config/VeroRevaruzConfig.h"
+#include "monitor/nfe/ImpressoraPosNFe.h"
 
 namespace vero::monitor {
 
@@ -26,7 +29,73 @@ std::string Pasta(const std::string& base, const char* nome) {
   return vero::foundation::PathWithDelim(base) + nome;
 }
 
+// The item, EAN, QR-code and logo layout both receipt printers share.
+void AplicarLeiaute(TVozuSATExtratoClass& e, const TSATExtratoConfig& c) {
+  e.ImprimeDescAcrescItem = c.ImprimeDescAcrescItem;
+  e.ImprimeEmUmaLinha = c.ImprimeEmUmaLinha;
+  e.ImprimeCodigoEan = c.UsaCodigoEanImpressao;
+  e.ImprimeQRCodeLateral = c.QRCodeLateral;
+  e.ImprimeLogoLateral = c.LogoLateral;
+  e.SetMostraStatus(c.MostrarStatus);
+  auto& casas = e.CasasDecimais();
+  casas.SetFormato(c.FormatoDecimal == 1 ? vero::documents::TDetFormato::tdetMascara
+                                         : vero::documents::TDetFormato::tdetInteger);
+  casas.SetqCom(c.ExtratoDecimaisQTD);
+  casas.SetvUnCom(c.ExtratoDecimaisValor);
+  casas.SetMaskqCom(c.ExtratoMaskQTD);
+  casas.SetMaskvUnCom(c.ExtratoMaskValor);
+}
+
 }  // namespace
+
+TSATDoMonitor::TSATDoMonitor() {
+  ExtratoESCPOS.SetPosPrinter(&PosPrinter);
+  // The report form is the receipt printer until a print chooses.
+  ExtratoFortes.SetVozuSAT(this);
+}
+
+TSATDoMonitor::~TSATDoMonitor() {
+  SetExtrato(nullptr);
+  ExtratoESCPOS.SetPosPrinter(nullptr);
+}
+
+void PrepararImpressaoSAT(TSATDoMonitor& sat, const TMonitorConfig& config, const std::string& impressora,
+                          bool gerarPDF) {
+  const TSATConfig& c = config.SAT;
+  if (c.SATFortes.UsarFortes || gerarPDF) {
+    TVozuSATExtratoFortes& e = sat.ExtratoFortes;
+    e.SetVozuSAT(&sat);
+    e.LarguraBobina = c.SATFortes.Largura;
+    e.SetMargemSuperior(c.SATFortes.MargemTopo);
+    e.SetMargemInferior(c.SATFortes.MargemFundo);
+    e.SetMargemEsquerda(c.SATFortes.MargemEsquerda);
+    e.SetMargemDireita(c.SATFortes.MargemDireita);
+    e.SetMostraPreview(c.SATFortes.Preview && !gerarPDF);
+    AplicarLeiaute(e, c.SATExtrato);
+    e.Filtro = gerarPDF ? TVozuSATExtratoFiltro::fiPDF : TVozuSATExtratoFiltro::fiNenhum;
+    const std::string logo = vero::rtl::Trim(config.DFe.Geral.LogoMarcaNFCeSAT);
+    e.LogoVisible = !logo.empty() && vero::rtl::FileExists(logo);
+    if (e.LogoVisible)
+      e.PictureLogo().LoadFromFile(logo);
+    else
+      e.PictureLogo().Clear();
+    if (!impressora.empty())
+      e.SetImpressora(impressora);
+    else if (!c.SATPrinter.Name.empty())
+      e.SetImpressora(c.SATPrinter.Name);
+    return;
+  }
+  TVozuSATExtratoESCPOS& e = sat.ExtratoESCPOS;
+  e.SetVozuSAT(&sat);
+  vero::monitor::nfe::AplicarConfiguracaoPosPrinter(sat.PosPrinter, config.PosPrinter);
+  // The window's printer may open its port for each job instead.
+  sat.PosPrinter.SetControlePorta(config.PosPrinter.ControlePorta);
+  AplicarLeiaute(e, c.SATExtrato);
+  e.ImprimeChaveEmUmaLinha = Ordinal(c.SATExtrato.ImprimeChaveEmUmaLinha, TAutoSimNao::rNao, TAutoSimNao::rAuto);
+  e.ImprimeQRCode = true;
+  e.Filtro = TVozuSATExtratoFiltro::fiNenhum;
+  vero::monitor::nfe::AtivarPosPrinter(sat.PosPrinter);
+}
 
 void NumeroSessaoDoTag(TVozuSAT& sat, int32_t& NumeroSessao) {
   if (sat.Tag != 0) NumeroSessao = sat.Tag;

@@ -4,20 +4,38 @@
 // into it.
 
 #include <memory>
+#include <string>
 
+#include "devices/posprinter/VozuPosPrinter.h"
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/sat/VozuSAT.h"
+#include "documents/sat/extrato/VozuSATExtratoESCPOS.h"
+#include "documents/sat/extrato/VozuSATExtratoFortes.h"
 #include "monitor/app/MailDFeVozu.h"
 
 namespace vero::monitor {
 
 class TFrmVeroRevaruz;
+class TMonitorConfig;
+
+// The SAT component with the two receipt printers the window keeps beside
+// it. They are members of the derived class, so they unlink themselves
+// before the component goes.
+class TSATDoMonitor : public vero::documents::sat::TVozuSAT {
+ public:
+  TSATDoMonitor();
+  ~TSATDoMonitor();
+
+  vero::documents::sat::TVozuSATExtratoFortes ExtratoFortes;
+  vero::devices::TVozuPosPrinter PosPrinter;
+  vero::documents::sat::TVozuSATExtratoESCPOS ExtratoESCPOS;
+};
 
 struct TSATComIntegrador {
   // Declared first, freed last: the SAT's MF-e driver gives the Integrador
   // its handlers back when it goes.
   vero::documents::TVozuIntegrador Integrador;
-  vero::documents::sat::TVozuSAT SAT;
+  TSATDoMonitor SAT;
   // The SAT's e-mail link, when the program has a mail component.
   std::unique_ptr<TMailDFeVozu> Mail;
 };
@@ -30,6 +48,13 @@ std::shared_ptr<TSATComIntegrador> CriarComponenteSAT(TFrmVeroRevaruz& janela);
 // and software house, code page, layout version, folders, switches,
 // prefixes, the network settings and the Integrador's folders.
 void AplicarConfiguracaoSAT(vero::documents::sat::TVozuSAT& sat, TFrmVeroRevaruz& janela);
+
+// PrepararImpressaoSAT: before every receipt, links the report form (for a
+// PDF, or when the POS printer is not chosen) or the POS printer's receipt
+// and gives it the store's receipt settings. impressora: the command's
+// printer, empty for the configured one.
+void PrepararImpressaoSAT(TSATDoMonitor& sat, const TMonitorConfig& config, const std::string& impressora,
+                          bool gerarPDF);
 
 // The session number the component draws is the Tag when one is set; the
 // Tag serves one command.

@@ -168,14 +168,19 @@ TComponenteFamilia CriarSAT(TFrmVeroRevaruz& janela) {
     dono->Mail = std::make_unique<TMailDFeVozu>(*mail);
     dono->SAT.SetMAIL(dono->Mail.get());
   }
-  return TComponenteFamilia(dono, &dono->SAT);
+  return TComponenteFamilia(dono, static_cast<vero::documents::sat::TVozuSAT*>(&dono->SAT));
 }
 
-// The SAT commands read XML handed over in one line with its escapes.
+// The SAT commands read XML handed over in one line with its escapes, and
+// have their receipt printer chosen and set up before every print.
 std::unique_ptr<TVozuObjeto> SAT(TMonitorConfig* config, void* componente) {
-  auto objeto = std::make_unique<vero::monitor::sat::TVozuObjetoSAT>(
-      config, *static_cast<vero::documents::sat::TVozuSAT*>(componente));
+  auto& sat = static_cast<TSATDoMonitor&>(*static_cast<vero::documents::sat::TVozuSAT*>(componente));
+  auto objeto = std::make_unique<vero::monitor::sat::TVozuObjetoSAT>(config, sat);
   objeto->OnConverteEscapesHex = [](const std::string& texto) { return ConverteEscapesHex(texto); };
+  if (config != nullptr)
+    objeto->OnConfiguraExtratoSAT = [config, &sat](const std::string& impressora, bool gerarPDF) {
+      PrepararImpressaoSAT(sat, *config, impressora, gerarPDF);
+    };
   return objeto;
 }
 

@@ -1,12 +1,14 @@
 #include "monitor/sat/VozuObjetoSAT.h"
 
 #include "documents/sat/VozuSAT.h"
+#include "documents/sat/VozuSATExtratoClass.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/sat/MetodosCFeSAT.h"
+#include "monitor/sat/MetodosExtratoSAT.h"
 #include "monitor/sat/MetodosSAT.h"
 
 namespace vero::monitor::sat {
@@ -15,8 +17,7 @@ using vero::rtl::Exception;
 
 namespace {
 
-// The family's commands in the order of its list. Those that print a
-// receipt wait for the receipt printers.
+// The family's commands in the order of its list.
 constexpr TVozuMetodoDef kMetodos[] = {
     {"ativar", CriarMetodo<TMetodoAtivar>},
     {"inicializar", CriarMetodo<TMetodoInicializar>},
@@ -39,12 +40,19 @@ constexpr TVozuMetodoDef kMetodos[] = {
     {"criarenviarcfe", CriarMetodo<TMetodoCriarEnviarCFe>},
     {"enviarcfe", CriarMetodo<TMetodoEnviarCFe>},
     {"cancelarcfe", CriarMetodo<TMetodoCancelarCFe>},
+    {"imprimirextratovenda", CriarMetodo<TMetodoImprimirExtratoVenda>},
+    {"imprimirextratoresumido", CriarMetodo<TMetodoImprimirExtratoResumido>},
+    {"imprimirextratocancelamento", CriarMetodo<TMetodoImprimirExtratoCancelamento>},
+    {"gerarimpressaofiscalmfe", CriarMetodo<TMetodoGerarImpressaoFiscalMFe>},
     {"extrairlogs", CriarMetodo<TMetodoExtrairLog>},
     {"testefimafim", CriarMetodo<TMetodoTesteFimaFim>},
+    {"gerarpdfextratovenda", CriarMetodo<TMetodoGerarPDFExtratoVenda>},
     {"setnumerosessao", CriarMetodo<TMetodoSetNumeroSessao>},
+    {"setlogomarca", CriarMetodo<TMetodoSetLogoMarca>},
     {"gerarassinaturasat", CriarMetodo<TMetodoGerarAssinaturaSAT>},
     {"enviaremailcfe", CriarMetodo<TMetodoEnviarEmailCFe>},
     {"consultarmodelosat", CriarMetodo<TMetodoConsultarModeloSAT>},
+    {"gerarpdfextratocancelamento", CriarMetodo<TMetodoGerarPDFExtratoCancelamento>},
     {"consultarultimasessaofiscal", CriarMetodo<TMetodoConsultarUltimaSessaoFiscal>},
     {"obterinicfe", CriarMetodo<TMetodoObterIniCFe>},
 };
@@ -61,7 +69,8 @@ bool TemQuebraDeLinha(const std::string& texto) { return texto.find('\n') != std
 TVozuObjetoSAT::TVozuObjetoSAT(TMonitorConfig* config, vero::documents::sat::TVozuSAT& sat)
     : TVozuObjetoDFe(config, kMetodos, kGenericos), fSAT(&sat) {}
 
-void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, bool Verificada) {
+void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, bool Verificada,
+                                        const std::string& ANomePDF) {
   const std::string argumento = vero::rtl::Trim(AArquivoOuXML);
   if (argumento.empty()) throw Exception("Nenhum arquivo informado como parâmetro! ");
   auto& cfe = fSAT->CFe();
@@ -77,6 +86,14 @@ void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, bool V
   if (Verificada && cfe.Signature.DigestValue.empty())
     throw Exception(
         "Arquivo XML inválido, verifique se está passando o XML de retorno Assinado pelo SAT! ");
+  auto* extrato = fSAT->Extrato();
+  if (extrato != nullptr && extrato->Filtro == vero::documents::sat::TVozuSATExtratoFiltro::fiPDF) {
+    const std::string padrao = fSAT->CalcCFeNomeArq(fSAT->ConfigArquivos().PastaCFeVenda(), cfe.infCFe.ID, "", ".pdf");
+    // The sales folder is the PDF folder: a name the command gives lands
+    // there, and one outside it is refused rather than written anywhere.
+    extrato->SetPathPDF(vero::rtl::ExtractFilePath(padrao));
+    extrato->SetNomeDocumento(ANomePDF.empty() ? padrao : ANomePDF);
+  }
 }
 
 void TVozuObjetoSAT::CarregarDadosCancelamento(const std::string& AArquivoOuXML) {

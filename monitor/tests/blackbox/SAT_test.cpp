@@ -64,9 +64,10 @@ TEST_F(SAT, TabelaDeComandosRespostasInteiras) {
   // others are not the family's.
   EXPECT_EQ(Pedir(*c, "SAT.Ativo"), Ok("ATIVO"));
   EXPECT_EQ(Pedir(*c, "SAT.obtercertificados"), Erro("Comando inválido (obtercertificados)"));
-  // The receipt commands are not the family's until the receipt printers
-  // are there, rather than answering as if they had printed.
-  EXPECT_EQ(Pedir(*c, "SAT.imprimirextratovenda(x)"), Erro("Comando inválido (imprimirextratovenda)"));
+  // The receipt commands are the family's: they reach the CF-e loading.
+  for (const char* metodo : {"imprimirextratovenda", "imprimirextratoresumido", "imprimirextratocancelamento",
+                             "gerarimpressaofiscalmfe", "gerarpdfextratovenda", "gerarpdfextratocancelamento"})
+    EXPECT_EQ(Pedir(*c, std::string("SAT.") + metodo + "(x)"), Erro("Diretório ou XML: x inválido! ")) << metodo;
 }
 
 TEST_F(SAT, ConferenciasDeCNPJForaDaHomologacao) {
