@@ -14,6 +14,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 
 namespace vero::documents::nfe::danfe::testing {
@@ -25,24 +26,7 @@ using pdf::testing::TPdfJudge;
 using VozuDFeConversao::TVozuTipoAmbiente;
 using VozuDFeConversao::TVozuTipoEmissao;
 
-const std::string kChave = "35250312345678000195550010000012341123456780";
-
-std::string Ler(const std::string& AArquivo) {
-  std::ifstream in(AArquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Where each text first appears; npos when absent.
-std::size_t Pos(const std::string& ATexto, const std::string& AParte) { return ATexto.find(AParte); }
-
-// The item codes of a page, in the order they print.
-std::vector<int> Codigos(const std::string& ATexto) {
-  static const std::regex codigo(R"(\bP(\d{4})\b)");
-  std::vector<int> v;
-  for (auto it = std::sregex_iterator(ATexto.begin(), ATexto.end(), codigo); it != std::sregex_iterator(); ++it)
-    v.push_back(std::stoi((*it)[1].str()));
-  return v;
-}
+const std::string& kChave = kChaveNFe;
 
 class TDANFeRetrato : public ::testing::Test {
  protected:
@@ -60,19 +44,9 @@ class TDANFeRetrato : public ::testing::Test {
     fs::remove_all(pasta);
   }
   TNFe& Nota(int AItens) {
-    TNFe& n = componente.NotasFiscais().Add().NFe();
-    PreencherNotaComItens(n, AItens);
-    n.infNFe.Id = "NFe" + kChave;
-    n.procNFe.cStat = 100;
-    n.procNFe.nProt = "135250000012345";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    return n;
+    return NotaComItensAutorizada(componente, AItens);
   }
-  std::string Pdf(const TNFe& ANota) {
-    std::stringstream s;
-    danfe.ImprimirDANFEPDF(s, &ANota);
-    return s.str();
-  }
+  std::string Pdf(const TNFe& ANota) { return PdfDe(danfe, ANota); }
   std::string pasta;
   TVozuNFe componente;
   TVozuNFeDANFeRL danfe;
@@ -299,24 +273,10 @@ TEST_F(TDANFeRetrato, StubAtTheFootPrintsUnderTheAdditionalDataOfPageOneOnly) {
 }
 
 TEST_F(TDANFeRetrato, PublishedSamplesPrint) {
-  std::ifstream index(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/INDEX.csv");
-  std::string linha;
-  std::getline(index, linha);
   int impressas = 0;
-  while (std::getline(index, linha)) {
-    std::vector<std::string> campos;
-    std::stringstream ss(linha);
-    for (std::string c; std::getline(ss, c, ',');) campos.push_back(c);
-    if (campos.size() < 5 || campos[4] != "55" || (campos[1] != "nfeProc" && campos[1] != "NFe")) continue;
-    SCOPED_TRACE(campos[0]);
-    componente.NotasFiscais().Clear();
-    // A sample the reader rejects is no valid note to print.
-    try {
-      if (!componente.NotasFiscais().LoadFromFile(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/" + campos[0]))
-        continue;
-    } catch (const rtl::Exception&) {
-      continue;
-    }
+  for (const std::string& amostra : AmostrasNFe()) {
+    SCOPED_TRACE(amostra);
+    if (!CarregarAmostra(componente, amostra)) continue;
     const TNFe& n = componente.NotasFiscais().Items(0).NFe();
     TPdfJudge judge(Pdf(n));
     ASSERT_TRUE(judge.Check());

@@ -11,6 +11,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 
 namespace vero::documents::nfe::danfe::testing {
@@ -23,10 +24,8 @@ using pdf::testing::TWord;
 using VozuDFeConversao::TVozuTipoAmbiente;
 using VozuDFeConversao::TVozuTipoEmissao;
 
-const std::string kChave = "35250312345678000195550010000012341123456780";
+const std::string& kChave = kChaveNFe;
 constexpr double kPx = 25.4 / 96;
-
-std::size_t Pos(const std::string& ATexto, const std::string& AParte) { return ATexto.find(AParte); }
 
 class TDANFeSimplificado : public ::testing::Test {
  protected:
@@ -40,13 +39,7 @@ class TDANFeSimplificado : public ::testing::Test {
   void TearDown() override { danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr)); }
   TNFe& Nota(int AItens) {
     componente.NotasFiscais().Clear();
-    TNFe& n = componente.NotasFiscais().Add().NFe();
-    PreencherNotaComItens(n, AItens);
-    n.infNFe.Id = "NFe" + kChave;
-    n.procNFe.cStat = 100;
-    n.procNFe.nProt = "135250000012345";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    return n;
+    return NotaComItensAutorizada(componente, AItens);
   }
   void Parcelas(TNFe& ANota, int AQuantas) {
     for (int i = 1; i <= AQuantas; ++i) {
@@ -56,11 +49,7 @@ class TDANFeSimplificado : public ::testing::Test {
       d.vDup = Valor(10);
     }
   }
-  std::string Pdf(const TNFe& ANota) {
-    std::stringstream s;
-    danfe.ImprimirDANFEPDF(s, &ANota);
-    return s.str();
-  }
+  std::string Pdf(const TNFe& ANota) { return PdfDe(danfe, ANota); }
   TVozuNFe componente;
   TVozuNFeDANFeRL danfe;
 };
