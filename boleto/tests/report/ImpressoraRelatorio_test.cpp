@@ -72,25 +72,7 @@ class ImpressoraRelatorio : public ::testing::Test {
     impressora.SetNomeArquivo(caixa.Path("boleto.pdf"));
   }
 
-  TVozuTitulo* NovoTitulo() {
-    const int i = boleto.QuantidadeTitulos();
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetVencimento(EncodeDate(2025, 3, 10 + i));
-    t->SetValorDocumento(Currency::FromDouble(1150.25 + 10 * i));
-    t->DataDocumento = EncodeDate(2025, 2, 1);
-    t->DataProcessamento = EncodeDate(2025, 2, 2);
-    t->NumeroDocumento = "NF" + std::to_string(1000 + i);
-    t->SetNossoNumero(std::to_string(500 + i));
-    t->EspecieMod = "R$";
-    t->LocalPagamento = "Pagável em qualquer banco";
-    t->Sacado()->NomeSacado = "Pagador Número " + std::to_string(i + 1);
-    t->Sacado()->CNPJCPF = "12345678909";
-    t->Sacado()->Logradouro = "Avenida Brasil";
-    t->Sacado()->Numero = "55";
-    t->Sacado()->Cidade = "Curitiba";
-    t->Sacado()->UF = "PR";
-    return t;
-  }
+  TVozuTitulo* NovoTitulo() { return NovoTituloDeTeste(boleto, 1150.25); }
 
   std::string Barras(TVozuTitulo* t) { return boleto.Banco()->ComporCodigoBarras(t); }
   std::string Linha(TVozuTitulo* t) { return boleto.Banco()->ComporLinhaDigitavel(Barras(t), t); }
