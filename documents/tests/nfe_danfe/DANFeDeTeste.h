@@ -14,7 +14,9 @@
 
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/pdf/PdfJudges.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 
@@ -104,6 +106,56 @@ inline bool CarregarAmostra(TVozuNFe& AComponente, const std::string& AAmostra) 
     return false;
   }
 }
+
+// A status of the note or the print, and the texts page 1 must and must
+// not show with it.
+struct TCasoStatus {
+  const char* nome;
+  bool cancelada;
+  int cStat;
+  VozuDFeConversao::TVozuTipoEmissao tpEmis;
+  VozuDFeConversao::TVozuTipoAmbiente tpAmb;
+  std::vector<std::string> presentes, ausentes;
+};
+
+// The report-pack DANFE printing the component's notes into memory.
+class TDANFeRLTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    danfe.SetMostraPreview(false);
+    danfe.SetSistema("");
+    danfe.SetUsuario("");
+    danfe.SetVozuNFe(&componente);
+  }
+  void TearDown() override { danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr)); }
+  TNFe& Nota(int AItens) { return NotaComItensAutorizada(componente, AItens); }
+  std::string Pdf(const TNFe& ANota) { return PdfDe(danfe, ANota); }
+
+  // Each case on a note of one item, alone in the component.
+  template <std::size_t N>
+  void ConferirStatus(const TCasoStatus (&ACasos)[N]) {
+    for (const TCasoStatus& c : ACasos) {
+      SCOPED_TRACE(c.nome);
+      componente.NotasFiscais().Clear();
+      TNFe& n = NotaComItensAutorizada(componente, 1);
+      n.procNFe.cStat = c.cStat;
+      n.procNFe.xMotivo = "Rejeicao de teste";
+      n.ide.tpEmis = c.tpEmis;
+      n.ide.tpAmb = c.tpAmb;
+      danfe.Cancelada = c.cancelada;
+      const std::string bytes = Pdf(n);
+      danfe.Cancelada = false;
+      pdf::testing::TPdfJudge judge(bytes);
+      ASSERT_TRUE(judge.Check());
+      const std::string t = judge.Layout(1);
+      for (const std::string& s : c.presentes) EXPECT_NE(Pos(t, s), std::string::npos) << s;
+      for (const std::string& s : c.ausentes) EXPECT_EQ(Pos(t, s), std::string::npos) << s;
+    }
+  }
+
+  TVozuNFe componente;
+  TVozuNFeDANFeRL danfe;
+};
 
 // A call that must fail with exactly this message.
 struct TFalha {

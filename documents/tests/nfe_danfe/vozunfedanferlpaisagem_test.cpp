@@ -29,22 +29,12 @@ using VozuDFeConversao::TVozuTipoEmissao;
 
 const std::string& kChave = kChaveNFe;
 
-class TDANFePaisagem : public ::testing::Test {
+class TDANFePaisagem : public TDANFeRLTeste {
  protected:
   void SetUp() override {
-    danfe.SetMostraPreview(false);
-    danfe.SetSistema("");
-    danfe.SetUsuario("");
-    danfe.SetVozuNFe(&componente);
+    TDANFeRLTeste::SetUp();
     danfe.SetTipoDANFE(TVozuTipoImpressao::tiPaisagem);
   }
-  void TearDown() override { danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr)); }
-  TNFe& Nota(int AItens) {
-    return NotaComItensAutorizada(componente, AItens);
-  }
-  std::string Pdf(const TNFe& ANota) { return PdfDe(danfe, ANota); }
-  TVozuNFe componente;
-  TVozuNFeDANFeRL danfe;
   // The form takes the printer's margins.
   const double kMargem = danfe.MargemEsquerda();
 };
@@ -178,15 +168,7 @@ TEST_F(TDANFePaisagem, StubAtTheFootGoesToTheRightEdgeOfPageOne) {
 }
 
 TEST_F(TDANFePaisagem, StatusCaptionsFollowTheProtocol) {
-  struct TCaso {
-    const char* nome;
-    bool cancelada;
-    int cStat;
-    TVozuTipoEmissao tpEmis;
-    TVozuTipoAmbiente tpAmb;
-    std::vector<std::string> presentes, ausentes;
-  };
-  const TCaso casos[] = {
+  const TCasoStatus casos[] = {
       {"authorised", false, 100, TVozuTipoEmissao::teNormal, TVozuTipoAmbiente::taProducao,
        {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "Consulta de autenticidade"},
        {"NF-e CANCELADA", "NF-e DENEGADA", "HOMOLOGAÇÃO"}},
@@ -204,30 +186,7 @@ TEST_F(TDANFePaisagem, StatusCaptionsFollowTheProtocol) {
       {"contingency", false, 100, TVozuTipoEmissao::teSVCAN, TVozuTipoAmbiente::taProducao,
        {"DANFE em Contingência - Impresso em decorrência de problemas técnicos"}, {}},
   };
-  for (const TCaso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    componente.NotasFiscais().Clear();
-    TNFe& n = Nota(1);
-    n.procNFe.cStat = c.cStat;
-    n.procNFe.xMotivo = "Rejeicao de teste";
-    n.ide.tpEmis = c.tpEmis;
-    n.ide.tpAmb = c.tpAmb;
-    std::string bytes;
-    if (c.cancelada) {
-      std::stringstream s;
-      danfe.Cancelada = true;
-      danfe.ImprimirDANFEPDF(s, &n);
-      danfe.Cancelada = false;
-      bytes = s.str();
-    } else {
-      bytes = Pdf(n);
-    }
-    TPdfJudge judge(bytes);
-    ASSERT_TRUE(judge.Check());
-    const std::string t = judge.Layout(1);
-    for (const std::string& s : c.presentes) EXPECT_NE(Pos(t, s), std::string::npos) << s;
-    for (const std::string& s : c.ausentes) EXPECT_EQ(Pos(t, s), std::string::npos) << s;
-  }
+  ConferirStatus(casos);
 }
 
 TEST_F(TDANFePaisagem, ItemColumnsFollowTheSettings) {

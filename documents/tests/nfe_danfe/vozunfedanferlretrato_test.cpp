@@ -28,28 +28,19 @@ using VozuDFeConversao::TVozuTipoEmissao;
 
 const std::string& kChave = kChaveNFe;
 
-class TDANFeRetrato : public ::testing::Test {
+class TDANFeRetrato : public TDANFeRLTeste {
  protected:
   void SetUp() override {
     pasta = (fs::temp_directory_path() / ("vero-danferet-" + std::to_string(::getpid()))).string() + "/";
     fs::remove_all(pasta);
     danfe.SetPathPDF(pasta);
-    danfe.SetMostraPreview(false);
-    danfe.SetSistema("");
-    danfe.SetUsuario("");
-    danfe.SetVozuNFe(&componente);
+    TDANFeRLTeste::SetUp();
   }
   void TearDown() override {
-    danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr));
+    TDANFeRLTeste::TearDown();
     fs::remove_all(pasta);
   }
-  TNFe& Nota(int AItens) {
-    return NotaComItensAutorizada(componente, AItens);
-  }
-  std::string Pdf(const TNFe& ANota) { return PdfDe(danfe, ANota); }
   std::string pasta;
-  TVozuNFe componente;
-  TVozuNFeDANFeRL danfe;
 };
 
 TEST_F(TDANFeRetrato, AuthorisedNoteOnOneA4PageWithBlocksInOrderAndKeyBarcode) {
@@ -118,15 +109,7 @@ TEST_F(TDANFeRetrato, HundredItemsContinueInOrderOnTheNextPages) {
 }
 
 TEST_F(TDANFeRetrato, StatusTextsFollowTheProtocol) {
-  struct TCaso {
-    const char* nome;
-    bool cancelada;
-    int cStat;
-    TVozuTipoEmissao tpEmis;
-    TVozuTipoAmbiente tpAmb;
-    std::vector<std::string> presentes, ausentes;
-  };
-  const TCaso casos[] = {
+  const TCasoStatus casos[] = {
       {"cancelled by the print", true, 100, TVozuTipoEmissao::teNormal, TVozuTipoAmbiente::taProducao,
        {"NF-e CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO"}, {"PROTOCOLO DE AUTORIZAÇÃO DE USO"}},
       {"cancelled in homologation", false, 135, TVozuTipoEmissao::teNormal, TVozuTipoAmbiente::taHomologacao,
@@ -141,28 +124,7 @@ TEST_F(TDANFeRetrato, StatusTextsFollowTheProtocol) {
       {"contingency", false, 100, TVozuTipoEmissao::teSVCAN, TVozuTipoAmbiente::taProducao,
        {"DANFE em Contingência - Impresso em decorrência de problemas técnicos"}, {}},
   };
-  for (const TCaso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    componente.NotasFiscais().Clear();
-    TNFe& n = Nota(1);
-    n.procNFe.cStat = c.cStat;
-    n.procNFe.xMotivo = "Rejeicao de teste";
-    n.ide.tpEmis = c.tpEmis;
-    n.ide.tpAmb = c.tpAmb;
-    std::string bytes;
-    if (c.cancelada) {
-      danfe.Cancelada = true;
-      bytes = Pdf(n);
-      danfe.Cancelada = false;
-    } else {
-      bytes = Pdf(n);
-    }
-    TPdfJudge judge(bytes);
-    ASSERT_TRUE(judge.Check());
-    const std::string t = judge.Layout(1);
-    for (const std::string& s : c.presentes) EXPECT_NE(Pos(t, s), std::string::npos) << s;
-    for (const std::string& s : c.ausentes) EXPECT_EQ(Pos(t, s), std::string::npos) << s;
-  }
+  ConferirStatus(casos);
 }
 
 TEST_F(TDANFeRetrato, CancelledNoteShowsItsCaptionOnEveryPage) {

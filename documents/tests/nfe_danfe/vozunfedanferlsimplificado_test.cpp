@@ -27,16 +27,12 @@ using VozuDFeConversao::TVozuTipoEmissao;
 const std::string& kChave = kChaveNFe;
 constexpr double kPx = 25.4 / 96;
 
-class TDANFeSimplificado : public ::testing::Test {
+class TDANFeSimplificado : public TDANFeRLTeste {
  protected:
   void SetUp() override {
-    danfe.SetMostraPreview(false);
-    danfe.SetSistema("");
-    danfe.SetUsuario("");
-    danfe.SetVozuNFe(&componente);
+    TDANFeRLTeste::SetUp();
     danfe.SetTipoDANFE(TVozuTipoImpressao::tiSimplificado);
   }
-  void TearDown() override { danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr)); }
   TNFe& Nota(int AItens) {
     componente.NotasFiscais().Clear();
     return NotaComItensAutorizada(componente, AItens);
@@ -49,9 +45,6 @@ class TDANFeSimplificado : public ::testing::Test {
       d.vDup = Valor(10);
     }
   }
-  std::string Pdf(const TNFe& ANota) { return PdfDe(danfe, ANota); }
-  TVozuNFe componente;
-  TVozuNFeDANFeRL danfe;
 };
 
 TEST_F(TDANFeSimplificado, AuthorisedNoteOnTheNarrowPageInOrder) {
