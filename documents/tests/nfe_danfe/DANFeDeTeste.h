@@ -18,6 +18,7 @@
 #include "documents/tests/nfe/NotaDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 #include "foundation/runtime/DateTime.h"
+#include "testsupport/AmostrasDFe.h"
 #include "foundation/runtime/Exceptions.h"
 
 namespace vero::documents::nfe::danfe::testing {
@@ -78,20 +79,17 @@ std::string PdfDe(TForm& AForm, const TNFe& ANota) {
   return s.str();
 }
 
-inline std::string IndiceAmostras() { return std::string(VERO_TESTDATA_DIR) + "/dfe-samples/INDEX.csv"; }
+inline std::string IndiceAmostras() { return documents::testes::PastaAmostras() + "INDEX.csv"; }
 
 // The published model-55 notes (nfeProc or NFe) by file name.
 inline std::vector<std::string> AmostrasNFe() {
-  std::ifstream index(IndiceAmostras());
   std::vector<std::string> r;
-  std::string linha;
-  std::getline(index, linha);
-  while (std::getline(index, linha)) {
-    std::vector<std::string> campos;
-    std::stringstream ss(linha);
-    for (std::string c; std::getline(ss, c, ',');) campos.push_back(c);
-    if (campos.size() < 5 || campos[4] != "55" || (campos[1] != "nfeProc" && campos[1] != "NFe")) continue;
-    r.push_back(campos[0]);
+  for (const documents::testes::LinhaIndice& l : documents::testes::LerIndice()) {
+    const auto mod = l.find("mod"), raiz = l.find("root");
+    if (mod == l.end() || mod->second != "55" || raiz == l.end() ||
+        (raiz->second != "nfeProc" && raiz->second != "NFe"))
+      continue;
+    r.push_back(l.at("path"));
   }
   return r;
 }
@@ -101,7 +99,7 @@ inline std::vector<std::string> AmostrasNFe() {
 inline bool CarregarAmostra(TVozuNFe& AComponente, const std::string& AAmostra) {
   AComponente.NotasFiscais().Clear();
   try {
-    return AComponente.NotasFiscais().LoadFromFile(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/" + AAmostra);
+    return AComponente.NotasFiscais().LoadFromFile(documents::testes::PastaAmostras() + AAmostra);
   } catch (const rtl::Exception&) {
     return false;
   }
