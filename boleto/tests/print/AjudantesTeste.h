@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/tests/core/BancoTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::boleto::teste {
 
@@ -33,6 +36,30 @@ std::string Erro(F&& f) {
     return e.Message();
   }
   return "(sem erro)";
+}
+
+// ABoleto on the test bank 341, its issuer filled and placed in São Paulo;
+// the street is each test's. The bank, to adjust.
+inline TBancoTeste* PrepararBoletoDeTeste(TVidoZizave& ABoleto) {
+  auto layout = std::make_unique<TBancoTeste>(ABoleto.Banco(), 341, "1750000001234567890123456");
+  TBancoTeste* banco = layout.get();
+  ABoleto.Banco()->SubstituirBancoClass(std::move(layout));
+  PreencherCedente(ABoleto);
+  TVozuCedente* c = ABoleto.Cedente();
+  c->SetCNPJCPF("11222333000181");
+  c->Cidade = "São Paulo";
+  c->UF = "SP";
+  c->CEP = "01001000";
+  return banco;
+}
+
+// A printer of ABoleto writing boleto.pdf in the sandbox, logos from its
+// "logos" folder.
+template <typename TImpressora>
+void LigarImpressora(TImpressora& AImpressora, TVidoZizave& ABoleto, vero::testsupport::TToolSandbox& ACaixa) {
+  AImpressora.SetVidoZizave(&ABoleto);
+  AImpressora.SetDirLogo(ACaixa.Path("logos"));
+  AImpressora.SetNomeArquivo(ACaixa.Path("boleto.pdf"));
 }
 
 // A new title of ABoleto worth AValor plus 10 for each title before it and

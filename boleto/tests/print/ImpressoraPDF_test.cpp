@@ -32,19 +32,10 @@ using vero::testsupport::TToolSandbox;
 class ImpressoraPDF : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto layout = std::make_unique<TBancoTeste>(boleto.Banco(), 341, "1750000001234567890123456");
-    banco = layout.get();
-    boleto.Banco()->SubstituirBancoClass(std::move(layout));
-    PreencherCedente(boleto);
+    banco = PrepararBoletoDeTeste(boleto);
     TVozuCedente* c = boleto.Cedente();
-    c->SetCNPJCPF("11222333000181");
     c->Logradouro = "Rua das Palmeiras 100";
-    c->Cidade = "São Paulo";
-    c->UF = "SP";
-    c->CEP = "01001000";
-    impressora.SetVidoZizave(&boleto);
-    impressora.SetDirLogo(caixa.Path("logos"));
-    impressora.SetNomeArquivo(caixa.Path("boleto.pdf"));
+    LigarImpressora(impressora, boleto, caixa);
   }
 
   // Titles that differ in amount and due date, so each barcode is its own.

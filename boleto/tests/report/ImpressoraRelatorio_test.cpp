@@ -55,21 +55,12 @@ class TSpoolerFalso : public vero::devices::ISpooler {
 class ImpressoraRelatorio : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto layout = std::make_unique<TBancoTeste>(boleto.Banco(), 341, "1750000001234567890123456");
-    banco = layout.get();
-    boleto.Banco()->SubstituirBancoClass(std::move(layout));
-    PreencherCedente(boleto);
+    banco = PrepararBoletoDeTeste(boleto);
     TVozuCedente* c = boleto.Cedente();
-    c->SetCNPJCPF("11222333000181");
     c->Logradouro = "Rua das Palmeiras";
     c->NumeroRes = "100";
     c->Bairro = "Centro";
-    c->Cidade = "São Paulo";
-    c->UF = "SP";
-    c->CEP = "01001000";
-    impressora.SetVidoZizave(&boleto);
-    impressora.SetDirLogo(caixa.Path("logos"));
-    impressora.SetNomeArquivo(caixa.Path("boleto.pdf"));
+    LigarImpressora(impressora, boleto, caixa);
   }
 
   TVozuTitulo* NovoTitulo() { return NovoTituloDeTeste(boleto, 1150.25); }
