@@ -14,9 +14,9 @@ Money Dinheiro(vero::documents::TLeitor& L, const char* ATag) {
   return Money::FromDouble(L.LerCampo(F::fcDecimal2, ATag).AsDouble());
 }
 
-std::string Texto(vero::documents::TLeitor& L, const char* ATag) { return L.LerCampo(F::fcTexto, ATag).AsString(); }
-
-int32_t Inteiro(vero::documents::TLeitor& L, const char* ATag) { return L.LerCampo(F::fcInteiro, ATag).AsInteger(); }
+using leitura::Atributo;
+using leitura::Inteiro;
+using leitura::Texto;
 
 template <typename T, typename C>
 T Codigo(C AConversor, const std::string& ATexto) {
@@ -30,9 +30,42 @@ Money Versao(const std::string& ATexto, Money AAtual) {
   return Money::FromDouble(vero::foundation::TextoParaFloatDef(ATexto, 0));
 }
 
+bool Branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+namespace leitura {
+
+std::string Texto(vero::documents::TLeitor& L, const char* ATag) { return L.LerCampo(F::fcTexto, ATag).AsString(); }
+
+int32_t Inteiro(vero::documents::TLeitor& L, const char* ATag) { return L.LerCampo(F::fcInteiro, ATag).AsInteger(); }
+
 std::string Atributo(vero::documents::TLeitor& L, const char* ANome) { return L.LerAtributo(ANome).AsString(); }
 
-void LerObservacoes(vero::documents::TLeitor& L, int ANivel, TobsFiscoCollection& ALista, TobsFiscoCollection* ACopia) {
+std::string IdCFe(vero::documents::TLeitor& L) {
+  return vero::rtl::StringReplace(vero::rtl::UpperCase(Atributo(L, "Id")), "CFE", "", vero::rtl::rfReplaceAll);
+}
+
+vero::rtl::TDateTime DataEmissao(vero::documents::TLeitor& L) {
+  return L.LerCampo(F::fcDataCompacta, "dEmi").AsDateTime();
+}
+
+vero::rtl::TDateTime HoraEmissao(vero::documents::TLeitor& L) {
+  return L.LerCampo(F::fcHoraCompacta, "hEmi").AsDateTime();
+}
+
+void LerEnderEmit(vero::documents::TLeitor& L, int ANivel, TenderEmit& AEnder) {
+  if (L.LerGrupo(ANivel, "enderEmit").empty()) return;
+  AEnder.xLgr = Texto(L, "xLgr");
+  AEnder.nro = Texto(L, "nro");
+  AEnder.xCpl = Texto(L, "xCpl");
+  AEnder.xBairro = Texto(L, "xBairro");
+  AEnder.xMun = Texto(L, "xMun");
+  AEnder.CEP = Inteiro(L, "CEP");
+}
+
+void LerObservacoes(vero::documents::TLeitor& L, int ANivel, TobsFiscoCollection& ALista,
+                    TobsFiscoCollection* ACopia) {
   for (int j = 1; !L.LerGrupo(ANivel, "obsFisco", "", j).empty(); ++j) {
     auto& obs = ALista.New();
     obs.xCampo = Atributo(L, "xCampo");
@@ -44,9 +77,15 @@ void LerObservacoes(vero::documents::TLeitor& L, int ANivel, TobsFiscoCollection
   }
 }
 
-bool Branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+void LerSignature(vero::documents::TLeitor& L, const std::string& ADocumento, TSignature& ASignature) {
+  L.SetGrupo(ADocumento);
+  ASignature.URI = L.LerAtributo("Reference URI=").AsString();
+  ASignature.DigestValue = Texto(L, "DigestValue");
+  ASignature.SignatureValue = Texto(L, "SignatureValue");
+  ASignature.X509Certificate = Texto(L, "X509Certificate");
+}
 
-}  // namespace
+}  // namespace leitura
 
 std::string NormalizarTags(const std::string& AXML) {
   std::string r;
@@ -78,8 +117,7 @@ bool TCFeR::LerXml() {
 
   std::string versaoLida;
   if (!L.LerGrupo(1, "infCFe").empty()) {
-    cfe.infCFe.ID =
-        vero::rtl::StringReplace(vero::rtl::UpperCase(Atributo(L, "Id")), "CFE", "", vero::rtl::rfReplaceAll);
+    cfe.infCFe.ID = leitura::IdCFe(L);
     versaoLida = Atributo(L, "versao");
     cfe.infCFe.versao = Versao(versaoLida, cfe.infCFe.versao);
     cfe.infCFe.versaoSB = vero::rtl::StrToIntDef(Atributo(L, "versaoSB"), cfe.infCFe.versaoSB);
@@ -89,21 +127,13 @@ bool TCFeR::LerXml() {
   const Money V = versaoLida.empty() ? cfe.infCFe.versaoDadosEnt : cfe.infCFe.versao;
 
   if (!L.LerGrupo(1, "ide").empty()) {
-    auto& ide = cfe.ide;
-    ide.cUF = Inteiro(L, "cUF");
-    ide.cNF = Inteiro(L, "cNF");
-    const std::string mod = Texto(L, "mod");
-    if (!mod.empty()) ide.mod = vero::rtl::StrToIntDef(mod, ide.mod);
-    ide.nserieSAT = Inteiro(L, "nserieSAT");
-    ide.nCFe = Inteiro(L, "nCFe");
-    ide.SetdEmi(L.LerCampo(F::fcDataCompacta, "dEmi").AsDateTime());
-    ide.SethEmi(L.LerCampo(F::fcHoraCompacta, "hEmi").AsDateTime());
-    ide.cDV = Inteiro(L, "cDV");
-    ide.tpAmb = Codigo<cnv::TvknTipoAmbiente>(cnv::StrToTpAmb, Texto(L, "tpAmb"));
-    ide.CNPJ = Texto(L, "CNPJ");
-    ide.signAC = Texto(L, "signAC");
-    ide.assinaturaQRCODE = Texto(L, "assinaturaQRCODE");
-    ide.numeroCaixa = Inteiro(L, "numeroCaixa");
+    leitura::LerIde(
+        L, cfe.ide,
+        [&](Tide& ide) {
+          const std::string mod = Texto(L, "mod");
+          if (!mod.empty()) ide.mod = vero::rtl::StrToIntDef(mod, ide.mod);
+        },
+        [&](Tide& ide) { ide.tpAmb = Codigo<cnv::TvknTipoAmbiente>(cnv::StrToTpAmb, Texto(L, "tpAmb")); });
   }
 
   if (!L.LerGrupo(1, "emit").empty()) {
@@ -123,15 +153,7 @@ bool TCFeR::LerXml() {
     if (!c.empty()) e.cRegTribISSQN = Codigo<cnv::TvknRegTribISSQN>(cnv::StrToRegTribISSQN, c);
     c = Texto(L, "indRatISSQN");
     if (!c.empty()) e.indRatISSQN = Codigo<cnv::TvknindRatISSQN>(cnv::StrToindRatISSQN, c);
-    if (!L.LerGrupo(2, "enderEmit").empty()) {
-      auto& end = e.EnderEmit;
-      end.xLgr = Texto(L, "xLgr");
-      end.nro = Texto(L, "nro");
-      end.xCpl = Texto(L, "xCpl");
-      end.xBairro = Texto(L, "xBairro");
-      end.xMun = Texto(L, "xMun");
-      end.CEP = Inteiro(L, "CEP");
-    }
+    leitura::LerEnderEmit(L, 2, e.EnderEmit);
   }
 
   if (!L.LerGrupo(1, "dest").empty()) {
@@ -199,15 +221,11 @@ bool TCFeR::LerXml() {
 
   if (!L.LerGrupo(1, "infAdic").empty()) {
     cfe.InfAdic.infCpl = Texto(L, "infCpl");
-    if (V <= Money::FromRaw(700)) LerObservacoes(L, 2, cfe.InfAdic.obsFisco, &cfe.obsFisco);
+    if (V <= Money::FromRaw(700)) leitura::LerObservacoes(L, 2, cfe.InfAdic.obsFisco, &cfe.obsFisco);
   }
-  if (V >= Money::FromRaw(800)) LerObservacoes(L, 1, cfe.obsFisco, nullptr);
+  if (V >= Money::FromRaw(800)) leitura::LerObservacoes(L, 1, cfe.obsFisco, nullptr);
 
-  L.SetGrupo(texto);
-  cfe.Signature.URI = L.LerAtributo("Reference URI=").AsString();
-  cfe.Signature.DigestValue = Texto(L, "DigestValue");
-  cfe.Signature.SignatureValue = Texto(L, "SignatureValue");
-  cfe.Signature.X509Certificate = Texto(L, "X509Certificate");
+  leitura::LerSignature(L, texto, cfe.Signature);
   return true;
 }
 

@@ -56,42 +56,15 @@ class TSpoolerFalso : public vero::devices::ISpooler {
 class ImpressoraRelatorio : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto layout = std::make_unique<TBancoTeste>(boleto.Banco(), 341, "1750000001234567890123456");
-    banco = layout.get();
-    boleto.Banco()->SubstituirBancoClass(std::move(layout));
-    PreencherCedente(boleto);
+    banco = PrepararBoletoDeTeste(boleto);
     TVozuCedente* c = boleto.Cedente();
-    c->SetCNPJCPF("11222333000181");
     c->Logradouro = "Rua das Palmeiras";
     c->NumeroRes = "100";
     c->Bairro = "Centro";
-    c->Cidade = "São Paulo";
-    c->UF = "SP";
-    c->CEP = "01001000";
-    impressora.SetVidoZizave(&boleto);
-    impressora.SetDirLogo(caixa.Path("logos"));
-    impressora.SetNomeArquivo(caixa.Path("boleto.pdf"));
+    LigarImpressora(impressora, boleto, caixa);
   }
 
-  TVozuTitulo* NovoTitulo() {
-    const int i = boleto.QuantidadeTitulos();
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetVencimento(EncodeDate(2025, 3, 10 + i));
-    t->SetValorDocumento(Currency::FromDouble(1150.25 + 10 * i));
-    t->DataDocumento = EncodeDate(2025, 2, 1);
-    t->DataProcessamento = EncodeDate(2025, 2, 2);
-    t->NumeroDocumento = "NF" + std::to_string(1000 + i);
-    t->SetNossoNumero(std::to_string(500 + i));
-    t->EspecieMod = "R$";
-    t->LocalPagamento = "Pagável em qualquer banco";
-    t->Sacado()->NomeSacado = "Pagador Número " + std::to_string(i + 1);
-    t->Sacado()->CNPJCPF = "12345678909";
-    t->Sacado()->Logradouro = "Avenida Brasil";
-    t->Sacado()->Numero = "55";
-    t->Sacado()->Cidade = "Curitiba";
-    t->Sacado()->UF = "PR";
-    return t;
-  }
+  TVozuTitulo* NovoTitulo() { return NovoTituloDeTeste(boleto, 1150.25); }
 
   std::string Barras(TVozuTitulo* t) { return boleto.Banco()->ComporCodigoBarras(t); }
   std::string Linha(TVozuTitulo* t) { return boleto.Banco()->ComporLinhaDigitavel(Barras(t), t); }

@@ -7,6 +7,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/danfe/VozuNFeDANFCeFortes.h"
 #include "documents/nfe/danfe/VozuNFeDANFeFontes.h"
+#include "documents/report/RLConstrutores.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -38,23 +39,16 @@ std::string Substituir(std::string s, const std::string& de, const std::string& 
   return s;
 }
 
-// A full-width text that grows with its lines.
+// A full-width text that grows with its lines; rows are the font's
+// pixels and 3 more.
 TRLMemo& Memo(TRLBand& B, const std::string& AName, double W, double APx, bool ABold = false,
               TRLAlignment AAlign = TRLAlignment::taCenter) {
-  TRLMemo& m = B.Add<TRLMemo>(AName, 0, 0, W, APx + 3);
-  m.Font = FontePx(APx, ABold);
-  m.Alignment = AAlign;
-  m.AutoSize = true;
-  return m;
+  return MemoPx(B, AName, W, APx + 3, APx, ABold, AAlign);
 }
 
 TRLLabel& Rotulo(TRLBand& B, const std::string& AName, double ALeft, double W, double APx, bool ABold,
                  TRLAlignment AAlign, const std::string& ACaption = "") {
-  TRLLabel& l = B.Add<TRLLabel>(AName, ALeft, 0, W, APx + 3);
-  l.Font = FontePx(APx, ABold);
-  l.Alignment = AAlign;
-  l.Caption = ACaption;
-  return l;
+  return RotuloPx(B, AName, ALeft, W, APx + 3, APx, ABold, AAlign, ACaption);
 }
 
 TRLDraw& Linha(TRLBand& B, const std::string& AName, double W) {

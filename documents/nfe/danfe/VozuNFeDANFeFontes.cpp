@@ -4,13 +4,6 @@ namespace vero::documents::nfe::danfe {
 
 using namespace vero::documents::report;
 
-TRLFont FontePx(double APixels, bool ABold) {
-  TRLFont f;
-  f.Size = APixels * 72.0 / 96.0;
-  f.Bold = ABold;
-  return f;
-}
-
 namespace {
 
 void AplicarNaBanda(const TRLBand& ABand, const TFonte& AFonte) {

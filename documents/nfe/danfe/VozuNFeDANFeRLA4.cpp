@@ -33,6 +33,15 @@ int CodigoTpEmis(TVozuTipoEmissao ATipo) { return static_cast<int>(ATipo) + 1; }
 
 }  // namespace
 
+std::string NomeFonteDANFE(TNomeFonte ANome) {
+  switch (ANome) {
+    case TNomeFonte::nfCourierNew: return "Courier New";
+    case TNomeFonte::nfArial: return "Arial";
+    case TNomeFonte::nfTimesNewRoman: return "Times New Roman";
+  }
+  return {};
+}
+
 std::string MoedaDANFE(const rtl::Currency& AValor) { return foundation::FormatFloatBr(AValor.ToDouble()); }
 
 std::string LogradouroDANFE(const std::string& AxLgr, const std::string& Anro, const std::string& AxCpl,
@@ -100,6 +109,32 @@ void TfrlDANFeRLA4::subItensDataRecord(TRLSubDetail&, int RecNo, bool& Eof) {
 
 void TfrlDANFeRLA4::rlbContinuacaoInformacoesComplementaresBeforePrint(TRLBand&, bool&) {
   if (PageNumber() == 1 && !fpDANFe->ImprimeContinuacaoDadosAdicionaisPrimeiraPagina) NewPage();
+}
+
+void TfrlDANFeRLA4::CriarAvisos(double ALargura) {
+  rlbCanceladaDenegada = &AddBand("rlbCanceladaDenegada", TRLBandType::btColumnHeader, 30);
+  RLLCanceladaDenegada = &Texto(*rlbCanceladaDenegada, "RLLCanceladaDenegada", "", 0, 4, ALargura, 22, 16, true, 0);
+  RLLCanceladaDenegada->Font.Color = clWhite;
+  RLLCanceladaDenegada->Transparent = false;
+  RLLCanceladaDenegada->Color = clGray;
+  RLLCanceladaDenegada->Alignment = TRLAlignment::taCenter;
+
+  rlbAvisoContingencia = &AddBand("rlbAvisoContingencia", TRLBandType::btColumnHeader, 36);
+  rllAvisoContingencia = &Texto(*rlbAvisoContingencia, "rllAvisoContingencia", "", 0, 1, ALargura, 20, 16, true, 0);
+  rllAvisoContingencia->Font.Color = clWhite;
+  rllAvisoContingencia->Transparent = false;
+  rllAvisoContingencia->Color = clGray;
+  rllAvisoContingencia->Alignment = TRLAlignment::taCenter;
+  rllContingencia = &Texto(*rlbAvisoContingencia, "rllContingencia",
+                           "Data / Hora da entrada em contingência: 00/00/0000 00:00:00  Motivo: ", 0, 22, ALargura,
+                           12, 9, false, 0);
+}
+
+int TfrlDANFeRLA4::PosicionarBlocosCabecalho() {
+  const int r = fpDANFe->AltLinhaComun > 0 ? fpDANFe->AltLinhaComun : 30;
+  for (TBloco* b : {&fIdent, &fDest, &fFaturaReal, &fImposto, &fTransp}) PosicionarBloco(*b, r);
+  rlbEmitente->Height = fIdent.Topo + 2 * r + 2;
+  return r;
 }
 
 void TfrlDANFeRLA4::RegrasDePagina() {
@@ -578,6 +613,68 @@ void TfrlDANFeRLA4::AjustarColunasValores(const TColunasValores& A) {
     lblValorTotal->Caption = "VALOR TOTAL";
     lblValorTotal->Top = A.TopoUmaLinha;
   }
+}
+
+void TfrlDANFeRLA4::DistribuirLinhaImpostos(double AEsquerdaAprox, double ALarguraCom, double ALarguraSem) {
+  const TICMSTot& t = fpNFe->total.ICMSTot;
+  // Five or six columns, the approximate taxes only when they print.
+  const bool tributos = t.vTotTrib.ToDouble() > 0 && fpDANFe->ImprimeTributos == TvknTributos::trbNormal;
+  std::vector<TCelula*> linha1;
+  for (TCelula& c : fImposto.Celulas)
+    if (c.Linha == 0) linha1.push_back(&c);
+  TCelula* aprox = linha1[4];
+  aprox->Quadro->Visible = aprox->Legenda->Visible = aprox->Valor->Visible = tributos;
+  const double largura = tributos ? ALarguraCom : ALarguraSem;
+  // From the total-products column leftwards.
+  double ancora = tributos ? AEsquerdaAprox : linha1[5]->Quadro->Left;
+  if (tributos) {
+    aprox->Quadro->Left = AEsquerdaAprox;
+    aprox->Quadro->Width = linha1[5]->Quadro->Left - AEsquerdaAprox;
+    aprox->Legenda->Left = AEsquerdaAprox + 3;
+    aprox->Valor->Left = AEsquerdaAprox + 7;
+    aprox->Valor->Width = aprox->Quadro->Width - 10;
+  }
+  for (int i = 3; i >= 1; --i) {
+    const double x = ancora - largura - 1;
+    TCelula& c = *linha1[i];
+    c.Quadro->Left = x;
+    c.Quadro->Width = ancora - x;
+    c.Legenda->Left = x + 3;
+    c.Valor->Left = x + 7;
+    c.Valor->Width = largura - 10;
+    ancora = x;
+  }
+  // The first keeps its left edge and takes the rest.
+  TCelula& primeira = *linha1[0];
+  const double div0 = primeira.Quadro->Left;
+  primeira.Quadro->Width = ancora - div0;
+  primeira.Legenda->Left = div0 + 3;
+  primeira.Valor->Left = div0 + 7;
+  primeira.Valor->Width = ancora - div0 - 10;
+}
+
+bool TfrlDANFeRLA4::AjustarLegendaCST() {
+  switch (fpNFe->emit.CRT) {
+    case TvknCRT::crtSimplesExcessoReceita:
+    case TvknCRT::crtRegimeNormal:
+      lblCST1->Caption = "CST";
+      lblCST2->Caption = "";
+      return false;
+    case TvknCRT::crtSimplesNacional:
+    case TvknCRT::crtMEI:
+      lblCST1->Caption = "CSOSN";
+      lblCST2->Caption = "/ CST";
+      return true;
+  }
+  return false;
+}
+
+double TfrlDANFeRLA4::AlturaImpressaItem() const {
+  const TRLCanvas canvas;
+  double altura = rlbItens->Height;
+  for (TRLMemo* m : {txtCodigo, rlmDescricao, txtUnidade, txtQuantidade, txtValorUnitario})
+    altura = std::max(altura, m->Top + m->PrintHeight(canvas) + 1);
+  return altura;
 }
 
 void TfrlDANFeRLA4::PreencherUnidadeQuantidadeValor(const TProd& p) {

@@ -5,6 +5,7 @@
 // layout. Each form builds its own bands and places; where a routine
 // differs by a number or a text, the form passes it in.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "documents/nfe/danfe/VozuNFeDANFeRL.h"
 
 namespace vero::documents::nfe::danfe {
+
+enum class TNomeFonte : uint8_t;
 
 class TfrlDANFeRLA4 : public TfrlDANFeRL {
  public:
@@ -86,6 +89,10 @@ class TfrlDANFeRLA4 : public TfrlDANFeRL {
   void LimparRotulos(int ADe, int AAte, const std::string& APrefixo1, const std::string& APrefixo2,
                      const std::string& APrefixo3);
 
+  // The cancelled/denied band and the contingency notice band, across
+  // ALargura pixels.
+  void CriarAvisos(double ALargura);
+
   // Start-up steps both forms take alike.
   bool CarregarImagens();        // the logo (true when one loaded) and the watermark
   double PreencherResumoCanhoto();  // the stub's summary; the dividing row's place
@@ -98,6 +105,8 @@ class TfrlDANFeRLA4 : public TfrlDANFeRL {
   double ExpandirDadosAdicionais(double AFolga);
   // From page 2 on: the footers of page 1 hide, the item header continues.
   void RegrasDePagina();
+  // The blocks' rows at the configured height (30 unless set); the height.
+  int PosicionarBlocosCabecalho();
 
   // Blocks.
   virtual std::string TextoSerie() const;
@@ -113,12 +122,22 @@ class TfrlDANFeRLA4 : public TfrlDANFeRL {
   double CalcularAlturaQuadro(int ACelulas, int APorLinha, double APasso, double AExtra, report::TRLBand& ABand,
                               const std::string& AQuadro, const std::string& ADivisoria, int ADe, int AAte);
   void PreencherValoresImpostos();
+  // Row 1 of the tax block: the approximate-taxes cell from AEsquerdaAprox
+  // when it prints, and the four cells before it ALarguraCom or
+  // ALarguraSem wide, leftwards from it; the first takes what is left.
+  void DistribuirLinhaImpostos(double AEsquerdaAprox, double ALarguraCom, double ALarguraSem);
   void PreencherTransporte();
   void PreencherISSQN();
 
   // Items.
   void AjustarColunasValores(const TColunasValores& AColunas);
   void PreencherUnidadeQuantidadeValor(const TProd& AProd);
+  // The item row's captions "CST" or "CSOSN / CST" by the issuer's regime;
+  // true for CSOSN.
+  bool AjustarLegendaCST();
+  // The item row's height as printed: the band's, or more for the memos
+  // that grow with their text.
+  double AlturaImpressaItem() const;
   void PreencherInfAdProduto(const std::string& AInfAdProd);
   void PreencherDadosAdicionais();
   void DividirDadosAdicionais();
@@ -132,6 +151,8 @@ class TfrlDANFeRLA4 : public TfrlDANFeRL {
   std::vector<report::TRLLabel*> fVolumesExtras;
 };
 
+// The family name of a configured font.
+std::string NomeFonteDANFE(TNomeFonte ANome);
 // "1.234,56".
 std::string MoedaDANFE(const rtl::Currency& AValor);
 // "rua, 12<sep>compl": the number left out when it is "0".

@@ -396,22 +396,7 @@ void TfrlDANFeRLPaisagem::CriarTotais() {
 }
 
 void TfrlDANFeRLPaisagem::CriarItens() {
-  rlbCanceladaDenegada = &AddBand("rlbCanceladaDenegada", TRLBandType::btColumnHeader, 30);
-  RLLCanceladaDenegada = &Texto(*rlbCanceladaDenegada, "RLLCanceladaDenegada", "", 0, 4, kLargura, 22, 16, true, 0);
-  RLLCanceladaDenegada->Font.Color = clWhite;
-  RLLCanceladaDenegada->Transparent = false;
-  RLLCanceladaDenegada->Color = clGray;
-  RLLCanceladaDenegada->Alignment = TRLAlignment::taCenter;
-
-  rlbAvisoContingencia = &AddBand("rlbAvisoContingencia", TRLBandType::btColumnHeader, 36);
-  rllAvisoContingencia = &Texto(*rlbAvisoContingencia, "rllAvisoContingencia", "", 0, 1, kLargura, 20, 16, true, 0);
-  rllAvisoContingencia->Font.Color = clWhite;
-  rllAvisoContingencia->Transparent = false;
-  rllAvisoContingencia->Color = clGray;
-  rllAvisoContingencia->Alignment = TRLAlignment::taCenter;
-  rllContingencia = &Texto(*rlbAvisoContingencia, "rllContingencia",
-                           "Data / Hora da entrada em contingência: 00/00/0000 00:00:00  Motivo: ", 0, 22, kLargura,
-                           12, 9, false, 0);
+  CriarAvisos(kLargura);
 
   rlbCabecalhoItens = &AddBand("rlbCabecalhoItens", TRLBandType::btColumnHeader, 31);
   rlbCabecalhoItens->PageBreaking = TRLPageBreaking::pbBeforePrint;
@@ -741,10 +726,7 @@ void TfrlDANFeRLPaisagem::rlbItensBeforePrint(TRLBand&, bool&) {
   txtAliqIPI->Caption = MoedaDANFE(imp.IPI.pIPI);
 
   // The row's lines and backgrounds follow its printed height.
-  const TRLCanvas canvas;
-  double altura = rlbItens->Height;
-  for (TRLMemo* m : {txtCodigo, rlmDescricao, txtUnidade, txtQuantidade, txtValorUnitario})
-    altura = std::max(altura, m->Top + m->PrintHeight(canvas) + 1);
+  const double altura = AlturaImpressaItem();
   for (TPainel* P : {&pnlItens, &pnlItens1})
     for (TRLControl* c : P->Controles)
       if (auto* l = dynamic_cast<TRLDraw*>(c); l && l->Direction == TRLDrawDirection::ddVertical) l->Height = altura;
@@ -895,12 +877,7 @@ void TfrlDANFeRLPaisagem::InicializarDados() {
 void TfrlDANFeRLPaisagem::AplicarFontes() {
   const TFonte& f = fpDANFe->Fonte();
   rlmEmitente->Font.Size = f.TamanhoFonteRazaoSocial;
-  std::string nome;
-  switch (f.Nome) {
-    case TNomeFonte::nfCourierNew: nome = "Courier New"; break;
-    case TNomeFonte::nfArial: nome = "Arial"; break;
-    case TNomeFonte::nfTimesNewRoman: nome = "Times New Roman"; break;
-  }
+  const std::string nome = NomeFonteDANFE(f.Nome);
   const bool courier = f.Nome == TNomeFonte::nfCourierNew;
   const TRLCanvas canvas;
   // Controls in a half of the item table or a strip sit one level deeper
@@ -954,9 +931,7 @@ void TfrlDANFeRLPaisagem::AplicarFontes() {
 }
 
 void TfrlDANFeRLPaisagem::AplicarAlturaLinhas() {
-  const int r = fpDANFe->AltLinhaComun > 0 ? fpDANFe->AltLinhaComun : 30;
-  for (TBloco* b : {&fIdent, &fDest, &fFaturaReal, &fImposto, &fTransp}) PosicionarBloco(*b, r);
-  rlbEmitente->Height = fIdent.Topo + 2 * r + 2;
+  const int r = PosicionarBlocosCabecalho();
   // The invoice: captions on the grey strip, the values at the row's foot.
   TRLLabel* pag = Rotulo("RlbDadoPagamento");
   const double linhaLegendas = fFaturaReal.Celulas.front().Legenda->Bottom();
@@ -985,39 +960,8 @@ void TfrlDANFeRLPaisagem::AplicarAlturaLinhas() {
 // Blocks
 
 void TfrlDANFeRLPaisagem::PreencherImpostos() {
-  const TICMSTot& t = fpNFe->total.ICMSTot;
   PreencherValoresImpostos();
-  const bool tributos = t.vTotTrib.ToDouble() > 0 && fpDANFe->ImprimeTributos == TvknTributos::trbNormal;
-  std::vector<TCelula*> linha1;
-  for (TCelula& c : fImposto.Celulas)
-    if (c.Linha == 0) linha1.push_back(&c);
-  TCelula* aprox = linha1[4];
-  aprox->Quadro->Visible = aprox->Legenda->Visible = aprox->Valor->Visible = tributos;
-  const double largura = tributos ? 151 : 189;
-  double ancora = tributos ? 638 : linha1[5]->Quadro->Left;
-  if (tributos) {
-    aprox->Quadro->Left = 638;
-    aprox->Quadro->Width = linha1[5]->Quadro->Left - 638;
-    aprox->Legenda->Left = 641;
-    aprox->Valor->Left = 645;
-    aprox->Valor->Width = aprox->Quadro->Width - 10;
-  }
-  for (int i = 3; i >= 1; --i) {
-    const double x = ancora - largura - 1;
-    TCelula& c = *linha1[i];
-    c.Quadro->Left = x;
-    c.Quadro->Width = ancora - x;
-    c.Legenda->Left = x + 3;
-    c.Valor->Left = x + 7;
-    c.Valor->Width = largura - 10;
-    ancora = x;
-  }
-  TCelula& primeira = *linha1[0];
-  const double div0 = primeira.Quadro->Left;
-  primeira.Quadro->Width = ancora - div0;
-  primeira.Legenda->Left = div0 + 3;
-  primeira.Valor->Left = primeira.Legenda->Left + 4;
-  primeira.Valor->Width = ancora - div0 - 10;
+  DistribuirLinhaImpostos(638, 151, 189);
 }
 
 void TfrlDANFeRLPaisagem::PreencherDuplicatas() {
@@ -1051,20 +995,8 @@ void TfrlDANFeRLPaisagem::AjustarColunasItens() {
 }
 
 void TfrlDANFeRLPaisagem::AjustarCabecalhoCST() {
-  switch (fpNFe->emit.CRT) {
-    case TvknCRT::crtSimplesExcessoReceita:
-    case TvknCRT::crtRegimeNormal:
-      lblCST1->Caption = "CST";
-      lblCST2->Caption = "";
-      lblCST1->Font.Size = lblCST2->Font.Size = 5;
-      break;
-    case TvknCRT::crtSimplesNacional:
-    case TvknCRT::crtMEI:
-      lblCST1->Caption = "CSOSN";
-      lblCST2->Caption = "/ CST";
-      lblCST1->Font.Size = lblCST2->Font.Size = 4;
-      break;
-  }
+  const bool csosn = AjustarLegendaCST();
+  lblCST1->Font.Size = lblCST2->Font.Size = csosn ? 4 : 5;
   if (fpDANFe->ImprimeDescPorPercentual) {
     lblPercValorDesc->Caption = "PERC.(%)";
     fImprimeTotalLiquido = false;

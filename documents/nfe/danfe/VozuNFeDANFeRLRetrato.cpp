@@ -334,22 +334,7 @@ void TfrlDANFeRLRetrato::CriarTotais() {
 }
 
 void TfrlDANFeRLRetrato::CriarItens() {
-  rlbCanceladaDenegada = &AddBand("rlbCanceladaDenegada", TRLBandType::btColumnHeader, 30);
-  RLLCanceladaDenegada = &Texto(*rlbCanceladaDenegada, "RLLCanceladaDenegada", "", 0, 4, kLargura, 22, 16, true, 0);
-  RLLCanceladaDenegada->Font.Color = clWhite;
-  RLLCanceladaDenegada->Transparent = false;
-  RLLCanceladaDenegada->Color = clGray;
-  RLLCanceladaDenegada->Alignment = TRLAlignment::taCenter;
-
-  rlbAvisoContingencia = &AddBand("rlbAvisoContingencia", TRLBandType::btColumnHeader, 36);
-  rllAvisoContingencia = &Texto(*rlbAvisoContingencia, "rllAvisoContingencia", "", 0, 1, kLargura, 20, 16, true, 0);
-  rllAvisoContingencia->Font.Color = clWhite;
-  rllAvisoContingencia->Transparent = false;
-  rllAvisoContingencia->Color = clGray;
-  rllAvisoContingencia->Alignment = TRLAlignment::taCenter;
-  rllContingencia = &Texto(*rlbAvisoContingencia, "rllContingencia",
-                           "Data / Hora da entrada em contingência: 00/00/0000 00:00:00  Motivo: ", 0, 22, kLargura,
-                           12, 9, false, 0);
+  CriarAvisos(kLargura);
 
   rlbCabecalhoItens = &AddBand("rlbCabecalhoItens", TRLBandType::btColumnHeader, 31);
   rlbCabecalhoItens->AutoExpand = true;
@@ -615,12 +600,7 @@ void TfrlDANFeRLRetrato::InicializarDados() {
 void TfrlDANFeRLRetrato::AplicarFontes() {
   const TFonte& f = fpDANFe->Fonte();
   rlmEmitente->Font.Size = f.TamanhoFonteRazaoSocial;
-  std::string nome;
-  switch (f.Nome) {
-    case TNomeFonte::nfCourierNew: nome = "Courier New"; break;
-    case TNomeFonte::nfArial: nome = "Arial"; break;
-    case TNomeFonte::nfTimesNewRoman: nome = "Times New Roman"; break;
-  }
+  const std::string nome = NomeFonteDANFE(f.Nome);
   const TRLCanvas canvas;
   for (const auto& item : Bands()) {
     auto* band = dynamic_cast<TRLBand*>(item.get());
@@ -652,9 +632,7 @@ void TfrlDANFeRLRetrato::AplicarFontes() {
 }
 
 void TfrlDANFeRLRetrato::AplicarAlturaLinhas() {
-  const int r = fpDANFe->AltLinhaComun > 0 ? fpDANFe->AltLinhaComun : 30;
-  for (TBloco* b : {&fIdent, &fDest, &fFaturaReal, &fImposto, &fTransp}) PosicionarBloco(*b, r);
-  rlbEmitente->Height = fIdent.Topo + 2 * r + 2;
+  PosicionarBlocosCabecalho();
 }
 
 // ---------------------------------------------------------------------------
@@ -741,36 +719,8 @@ void TfrlDANFeRLRetrato::PreencherPagamentos() {
 }
 
 void TfrlDANFeRLRetrato::PreencherImpostos() {
-  const TICMSTot& t = fpNFe->total.ICMSTot;
   PreencherValoresImpostos();
-
-  // Row 1: five or six columns, the approximate taxes only when they print.
-  const bool tributos = t.vTotTrib.ToDouble() > 0 && fpDANFe->ImprimeTributos == TvknTributos::trbNormal;
-  std::vector<TCelula*> linha1;
-  for (TCelula& c : fImposto.Celulas)
-    if (c.Linha == 0) linha1.push_back(&c);
-  TCelula* aprox = linha1[4];
-  aprox->Quadro->Visible = aprox->Legenda->Visible = aprox->Valor->Visible = tributos;
-  const double largura = tributos ? 115 : 143;
-  // From the total-products column leftwards.
-  double ancora = tributos ? 460 : linha1[5]->Quadro->Left;
-  if (tributos) {
-    aprox->Quadro->Left = 460;
-    aprox->Quadro->Width = linha1[5]->Quadro->Left - 460;
-    aprox->Legenda->Left = 463;
-    aprox->Valor->Left = 467;
-    aprox->Valor->Width = aprox->Quadro->Width - 10;
-  }
-  for (int i = 3; i >= 0; --i) {
-    const double x = i == 0 ? 0 : ancora - largura - 1;
-    TCelula& c = *linha1[i];
-    c.Quadro->Left = x;
-    c.Quadro->Width = ancora - x;
-    c.Legenda->Left = x + 3;
-    c.Valor->Left = x + 7;
-    c.Valor->Width = (i == 0 ? ancora : largura) - 10;
-    ancora = x;
-  }
+  DistribuirLinhaImpostos(460, 115, 143);
 }
 
 // ---------------------------------------------------------------------------
@@ -806,18 +756,7 @@ void TfrlDANFeRLRetrato::AjustarColunasItens() {
 }
 
 void TfrlDANFeRLRetrato::AjustarCabecalhoCST() {
-  switch (fpNFe->emit.CRT) {
-    case TvknCRT::crtSimplesExcessoReceita:
-    case TvknCRT::crtRegimeNormal:
-      lblCST1->Caption = "CST";
-      lblCST2->Caption = "";
-      break;
-    case TvknCRT::crtSimplesNacional:
-    case TvknCRT::crtMEI:
-      lblCST1->Caption = "CSOSN";
-      lblCST2->Caption = "/ CST";
-      break;
-  }
+  AjustarLegendaCST();
   lblPercValorDesc->Caption = "DESCONTO";
   lblPercValorDesc1->Caption = "";
 }
@@ -846,10 +785,7 @@ void TfrlDANFeRLRetrato::rlbItensBeforePrint(TRLBand&, bool&) {
   txtAliqIPI->Caption = MoedaDANFE(imp.IPI.pIPI);
 
   // The row's lines follow its printed height.
-  const TRLCanvas canvas;
-  double altura = rlbItens->Height;
-  for (TRLMemo* m : {txtCodigo, rlmDescricao, txtUnidade, txtQuantidade, txtValorUnitario})
-    altura = std::max(altura, m->Top + m->PrintHeight(canvas) + 1);
+  const double altura = AlturaImpressaItem();
   for (TRLDraw* l : fDivItem) l->Height = altura;
   rlbItens->FindControl("LinhaDireita")->Height = altura;
   rlbItens->FindControl("LinhaFimItens")->Top = altura - 1;

@@ -8,6 +8,7 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/report/VozuDFeReportFortes.h"
 #include "documents/core/vknConversao.h"
+#include "documents/report/RLConstrutores.h"
 #include "documents/sat/extrato/VozuSATExtratoFortes.h"
 #include "documents/sat/vknCFe.h"
 #include "documents/sat/vknCFeCanc.h"
@@ -31,30 +32,15 @@ constexpr double kAlturaQRCode = 135;
 // Controls tagged so sit on the row of the control before them.
 constexpr int kMesmaLinha = 1;
 
-TRLFont FontePx(double APixels, bool ABold = false, const char* ANome = "Arial") {
-  TRLFont f;
-  f.Name = ANome;
-  f.Size = APixels * 72.0 / 96.0;
-  f.Bold = ABold;
-  return f;
-}
-
+// Rows are the font's pixels and 4 more.
 TRLMemo& Memo(TRLBand& B, const std::string& AName, double W, double APx, bool ABold = false,
               TRLAlignment AAlign = TRLAlignment::taCenter) {
-  TRLMemo& m = B.Add<TRLMemo>(AName, 0, 0, W, APx + 4);
-  m.Font = FontePx(APx, ABold);
-  m.Alignment = AAlign;
-  m.AutoSize = true;
-  return m;
+  return MemoPx(B, AName, W, APx + 4, APx, ABold, AAlign);
 }
 
 TRLLabel& Rotulo(TRLBand& B, const std::string& AName, double ALeft, double W, double APx, bool ABold,
                  TRLAlignment AAlign, const std::string& ACaption = "") {
-  TRLLabel& l = B.Add<TRLLabel>(AName, ALeft, 0, W, APx + 4);
-  l.Font = FontePx(APx, ABold);
-  l.Alignment = AAlign;
-  l.Caption = ACaption;
-  return l;
+  return RotuloPx(B, AName, ALeft, W, APx + 4, APx, ABold, AAlign, ACaption);
 }
 
 TRLDraw& Pontilhado(TRLBand& B, const std::string& AName, double W) {

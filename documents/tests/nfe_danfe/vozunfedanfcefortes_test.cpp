@@ -11,6 +11,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 #include "foundation/validation/FormatarDocumento.h"
 
@@ -22,26 +23,13 @@ using pdf::testing::kMmPerPt;
 using pdf::testing::TPdfJudge;
 using testes::Valor;
 
-const std::string kChave = "35250311222333000181650010000012341123456780";
+const std::string& kChave = kChaveNFCe;
 const std::string kURL =
     "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=35250311222333000181650010000012341123456780|2|2|1|"
     "ABCDEF0123";
 
-std::string Ler(const std::string& AArquivo) {
-  std::ifstream in(AArquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // An authorised NFC-e of one item paid in cash.
-void NotaAutorizada(TNFe& n) {
-  testes::PreencherNota(n, 65);
-  n.infNFe.Id = "NFe" + kChave;
-  n.infNFeSupl.qrCode = kURL;
-  n.infNFeSupl.urlChave = "www.nfce.fazenda.sp.gov.br/consulta";
-  n.procNFe.nProt = "135250000000001";
-  n.procNFe.cStat = 100;
-  n.procNFe.dhRecbto = rtl::EncodeDateTime(2025, 3, 10, 14, 30, 5, 0);
-}
+void NotaAutorizada(TNFe& n) { NFCeAutorizada(n, kURL); }
 
 class TDANFCeFortes : public ::testing::Test {
  protected:
@@ -57,11 +45,7 @@ class TDANFCeFortes : public ::testing::Test {
     danfce.SetVozuNFe(static_cast<TVozuNFe*>(nullptr));
     fs::remove_all(pasta);
   }
-  std::string PDF(const TNFe& n) {
-    std::stringstream s;
-    danfce.ImprimirDANFEPDF(s, &n);
-    return s.str();
-  }
+  std::string PDF(const TNFe& n) { return PdfDe(danfce, n); }
   std::string pasta;
   TVozuNFe nfe;
   TVozuNFeDANFCeFortes danfce;
@@ -283,11 +267,6 @@ TEST_F(TDANFCeFortes, ACustomNameGivesEveryLoadedNoteAFileOfItsOwn) {
 
 TEST_F(TDANFCeFortes, FailuresOfThePrinter) {
   TVozuNFeDANFCeFortes solto;
-  struct TFalha {
-    const char* nome;
-    std::function<void()> chamada;
-    std::string mensagem;
-  };
   std::ostream semBuffer(nullptr);
   std::stringstream destino;
   const TFalha falhas[] = {
@@ -296,14 +275,7 @@ TEST_F(TDANFCeFortes, FailuresOfThePrinter) {
        "Componente VozuNFe não atribuído"},
       {"StreamSemBuffer", [&] { solto.ImprimirDANFEPDF(semBuffer); }, "Stream do PDF não informado"},
   };
-  for (const TFalha& f : falhas) {
-    try {
-      f.chamada();
-      ADD_FAILURE() << f.nome;
-    } catch (const rtl::Exception& e) {
-      EXPECT_EQ(std::string(e.what()), f.mensagem) << f.nome;
-    }
-  }
+  ConferirFalhas(falhas);
   // The voiding entry points keep the base's failure.
   EXPECT_THROW(solto.ImprimirINUTILIZACAOPDF(), rtl::Exception);
 }

@@ -14,6 +14,7 @@
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 #include "foundation/validation/FormatarDocumento.h"
 
@@ -25,25 +26,12 @@ using pdf::testing::kMmPerPt;
 using pdf::testing::TPdfJudge;
 using testes::Valor;
 
-const std::string kChave = "35250311222333000181650010000012341123456780";
+const std::string& kChave = kChaveNFCe;
 // The note's own QR text, which the A4 form does not print.
 const std::string kQRDaNota = "https://outro.endereco.test/qrcode?p=nao-usar";
 
-std::string Ler(const std::string& AArquivo) {
-  std::ifstream in(AArquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // An authorised NFC-e of one item paid in cash, to an anonymous consumer.
-void NotaAutorizada(TNFe& n) {
-  testes::PreencherNota(n, 65);
-  n.infNFe.Id = "NFe" + kChave;
-  n.infNFeSupl.qrCode = kQRDaNota;
-  n.infNFeSupl.urlChave = "www.nfce.fazenda.sp.gov.br/consulta";
-  n.procNFe.nProt = "135250000000001";
-  n.procNFe.cStat = 100;
-  n.procNFe.dhRecbto = rtl::EncodeDateTime(2025, 3, 10, 14, 30, 5, 0);
-}
+void NotaAutorizada(TNFe& n) { NFCeAutorizada(n, kQRDaNota); }
 
 class TDANFCeA4 : public ::testing::Test {
  protected:
@@ -62,11 +50,7 @@ class TDANFCeA4 : public ::testing::Test {
     danfce.SetVozuNFe(static_cast<TVozuNFe*>(nullptr));
     fs::remove_all(pasta);
   }
-  std::string PDF(const TNFe& n) {
-    std::stringstream s;
-    danfce.ImprimirDANFEPDF(s, &n);
-    return s.str();
-  }
+  std::string PDF(const TNFe& n) { return PdfDe(danfce, n); }
   // The QR code as zbarimg reads it: the component's address alone.
   std::string QR(const TNFe& n) { return "QR-Code:" + nfe.ObterURLQRCode(n) + "\n"; }
   std::string pasta;
@@ -405,11 +389,6 @@ TEST_F(TDANFCeA4, FailuresOfThePrinter) {
   NotaAutorizada(n);
   std::ostream semBuffer(nullptr);
   std::stringstream destino;
-  struct TFalha {
-    const char* nome;
-    std::function<void()> chamada;
-    std::string mensagem;
-  };
   const std::string semComponente = "Componente VozuNFe não atribuí\u00ADdo";
   const TFalha falhas[] = {
       {"PdfWithANoteStillNeedsTheComponent", [&] { solto.ImprimirDANFEPDF(&n); }, semComponente},
@@ -420,14 +399,7 @@ TEST_F(TDANFCeA4, FailuresOfThePrinter) {
       {"Voidings", [&] { danfce.ImprimirINUTILIZACAOPDF(&n); },
        "ImprimirINUTILIZACAOPDF não implementado em: TVozuNFeDANFCeFortesA4"},
   };
-  for (const TFalha& f : falhas) {
-    try {
-      f.chamada();
-      ADD_FAILURE() << f.nome;
-    } catch (const rtl::Exception& e) {
-      EXPECT_EQ(std::string(e.what()), f.mensagem) << f.nome;
-    }
-  }
+  ConferirFalhas(falhas);
   EXPECT_EQ(danfce.ArquivoPDF(), "");
 }
 

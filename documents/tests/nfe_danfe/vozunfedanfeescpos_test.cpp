@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/tests/posprinter/EnviosGravados.h"
 #include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
@@ -100,11 +101,7 @@ bool Tem(const std::vector<std::string>& linhas, const std::string& linha) {
   return false;
 }
 
-bool Contem(const std::vector<std::string>& linhas, const std::string& trecho) {
-  for (const auto& l : linhas)
-    if (l.find(trecho) != std::string::npos) return true;
-  return false;
-}
+using vero::devices::test::Contem;
 
 // The printer writes to the null port; the sends are recorded. Without tag
 // translation and code page the sends are the receipt's tag text, its line
@@ -113,12 +110,8 @@ class DANFeESCPOSTest : public ::testing::Test {
  protected:
   void SetUp() override {
     p.SetModelo(TVozuPosPrinterModelo::ppEscPosEpson);
-    p.SetPorta("NULL");
+    vero::devices::test::GravarEnvios(p, enviados);
     p.SetControlePorta(true);
-    p.OnEnviarStringDevice = [this](const std::string& s, bool& tratado) {
-      enviados.push_back(s);
-      tratado = true;
-    };
     PreencherNota(nota);
     danfe.SetPosPrinter(&p);
   }

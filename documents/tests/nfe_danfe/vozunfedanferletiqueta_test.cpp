@@ -13,6 +13,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 
 namespace vero::documents::nfe::danfe::testing {
@@ -25,12 +26,7 @@ using pdf::testing::TPdfJudge;
 using VozuDFeConversao::TVozuTipoAmbiente;
 using VozuDFeConversao::TVozuTipoEmissao;
 
-const std::string kChave = "35250312345678000195550010000012341123456780";
-
-std::string Ler(const std::string& AArquivo) {
-  std::ifstream in(AArquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const std::string& kChave = kChaveNFe;
 
 // The issuer's column (the logo's and the memo's, left of the general
 // data), with every run of blanks and line breaks as one blank: the memo
@@ -63,18 +59,11 @@ class TDANFeEtiqueta : public ::testing::Test {
   TNFe& Nota() {
     TNFe& n = componente.NotasFiscais().Add().NFe();
     PreencherNota(n, 55);
-    n.infNFe.Id = "NFe" + kChave;
-    n.procNFe.cStat = 100;
-    n.procNFe.nProt = "135250000012345";
+    AutorizarNFe(n);
     n.procNFe.dhRecbto = rtl::EncodeDateTime(2025, 3, 10, 14, 30, 5, 0);
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
     return n;
   }
-  std::string Pdf(const TNFe& ANota) {
-    std::stringstream s;
-    danfe.ImprimirDANFEPDF(s, &ANota);
-    return s.str();
-  }
+  std::string Pdf(const TNFe& ANota) { return PdfDe(danfe, ANota); }
   std::string pasta;
   TVozuNFe componente;
   TVozuNFeDANFeRL danfe;
@@ -230,24 +219,10 @@ TEST_F(TDANFeEtiqueta, TheLabelReplacesOnlyThePortraitForm) {
 }
 
 TEST_F(TDANFeEtiqueta, PublishedSamplesPrintAsLabels) {
-  std::ifstream index(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/INDEX.csv");
-  std::string linha;
-  std::getline(index, linha);
   int impressas = 0;
-  while (std::getline(index, linha)) {
-    std::vector<std::string> campos;
-    std::stringstream ss(linha);
-    for (std::string c; std::getline(ss, c, ',');) campos.push_back(c);
-    if (campos.size() < 5 || campos[4] != "55" || (campos[1] != "nfeProc" && campos[1] != "NFe")) continue;
-    SCOPED_TRACE(campos[0]);
-    componente.NotasFiscais().Clear();
-    // A sample the reader rejects is no valid note to print.
-    try {
-      if (!componente.NotasFiscais().LoadFromFile(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/" + campos[0]))
-        continue;
-    } catch (const rtl::Exception&) {
-      continue;
-    }
+  for (const std::string& amostra : AmostrasNFe()) {
+    SCOPED_TRACE(amostra);
+    if (!CarregarAmostra(componente, amostra)) continue;
     const TNFe& n = componente.NotasFiscais().Items(0).NFe();
     TPdfJudge judge(Pdf(n));
     ASSERT_TRUE(judge.Check());

@@ -15,6 +15,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 
 namespace vero::documents::nfe::danfe::testing {
@@ -26,49 +27,17 @@ using pdf::testing::TPdfJudge;
 using VozuDFeConversao::TVozuTipoAmbiente;
 using VozuDFeConversao::TVozuTipoEmissao;
 
-const std::string kChave = "35250312345678000195550010000012341123456780";
+const std::string& kChave = kChaveNFe;
 
-class TDANFePaisagem : public ::testing::Test {
+class TDANFePaisagem : public TDANFeRLTeste {
  protected:
   void SetUp() override {
-    danfe.SetMostraPreview(false);
-    danfe.SetSistema("");
-    danfe.SetUsuario("");
-    danfe.SetVozuNFe(&componente);
+    TDANFeRLTeste::SetUp();
     danfe.SetTipoDANFE(TVozuTipoImpressao::tiPaisagem);
   }
-  void TearDown() override { danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr)); }
-  TNFe& Nota(int AItens) {
-    TNFe& n = componente.NotasFiscais().Add().NFe();
-    PreencherNotaComItens(n, AItens);
-    n.infNFe.Id = "NFe" + kChave;
-    n.procNFe.cStat = 100;
-    n.procNFe.nProt = "135250000012345";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    return n;
-  }
-  std::string Pdf(const TNFe& ANota) {
-    std::stringstream s;
-    danfe.ImprimirDANFEPDF(s, &ANota);
-    return s.str();
-  }
-  TVozuNFe componente;
-  TVozuNFeDANFeRL danfe;
   // The form takes the printer's margins.
   const double kMargem = danfe.MargemEsquerda();
 };
-
-// Where each text first appears; npos when absent.
-std::size_t Pos(const std::string& ATexto, const std::string& AParte) { return ATexto.find(AParte); }
-
-// The item codes of a page, in the order they print.
-std::vector<int> Codigos(const std::string& ATexto) {
-  static const std::regex codigo(R"(\bP(\d{4})\b)");
-  std::vector<int> v;
-  for (auto it = std::sregex_iterator(ATexto.begin(), ATexto.end(), codigo); it != std::sregex_iterator(); ++it)
-    v.push_back(std::stoi((*it)[1].str()));
-  return v;
-}
 
 using pdf::testing::FindWord;
 using pdf::testing::TWord;
@@ -199,15 +168,7 @@ TEST_F(TDANFePaisagem, StubAtTheFootGoesToTheRightEdgeOfPageOne) {
 }
 
 TEST_F(TDANFePaisagem, StatusCaptionsFollowTheProtocol) {
-  struct TCaso {
-    const char* nome;
-    bool cancelada;
-    int cStat;
-    TVozuTipoEmissao tpEmis;
-    TVozuTipoAmbiente tpAmb;
-    std::vector<std::string> presentes, ausentes;
-  };
-  const TCaso casos[] = {
+  const TCasoStatus casos[] = {
       {"authorised", false, 100, TVozuTipoEmissao::teNormal, TVozuTipoAmbiente::taProducao,
        {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "Consulta de autenticidade"},
        {"NF-e CANCELADA", "NF-e DENEGADA", "HOMOLOGAÇÃO"}},
@@ -225,30 +186,7 @@ TEST_F(TDANFePaisagem, StatusCaptionsFollowTheProtocol) {
       {"contingency", false, 100, TVozuTipoEmissao::teSVCAN, TVozuTipoAmbiente::taProducao,
        {"DANFE em Contingência - Impresso em decorrência de problemas técnicos"}, {}},
   };
-  for (const TCaso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    componente.NotasFiscais().Clear();
-    TNFe& n = Nota(1);
-    n.procNFe.cStat = c.cStat;
-    n.procNFe.xMotivo = "Rejeicao de teste";
-    n.ide.tpEmis = c.tpEmis;
-    n.ide.tpAmb = c.tpAmb;
-    std::string bytes;
-    if (c.cancelada) {
-      std::stringstream s;
-      danfe.Cancelada = true;
-      danfe.ImprimirDANFEPDF(s, &n);
-      danfe.Cancelada = false;
-      bytes = s.str();
-    } else {
-      bytes = Pdf(n);
-    }
-    TPdfJudge judge(bytes);
-    ASSERT_TRUE(judge.Check());
-    const std::string t = judge.Layout(1);
-    for (const std::string& s : c.presentes) EXPECT_NE(Pos(t, s), std::string::npos) << s;
-    for (const std::string& s : c.ausentes) EXPECT_EQ(Pos(t, s), std::string::npos) << s;
-  }
+  ConferirStatus(casos);
 }
 
 TEST_F(TDANFePaisagem, ItemColumnsFollowTheSettings) {
@@ -414,25 +352,11 @@ TEST_F(TDANFePaisagem, LoadedNotesPrintAsOneLandscapeJobNumberedPerNote) {
 }
 
 TEST_F(TDANFePaisagem, PublishedSamplesPrintInLandscape) {
-  std::ifstream index(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/INDEX.csv");
-  ASSERT_TRUE(index.good());
-  std::string linha;
-  std::getline(index, linha);
+  ASSERT_TRUE(std::ifstream(IndiceAmostras()).good());
   int impressas = 0;
-  while (std::getline(index, linha)) {
-    std::vector<std::string> campos;
-    std::stringstream ss(linha);
-    for (std::string c; std::getline(ss, c, ',');) campos.push_back(c);
-    if (campos.size() < 5 || campos[4] != "55" || (campos[1] != "nfeProc" && campos[1] != "NFe")) continue;
-    SCOPED_TRACE(campos[0]);
-    componente.NotasFiscais().Clear();
-    // A sample the reader rejects is no valid note to print.
-    try {
-      if (!componente.NotasFiscais().LoadFromFile(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/" + campos[0]))
-        continue;
-    } catch (const rtl::Exception&) {
-      continue;
-    }
+  for (const std::string& amostra : AmostrasNFe()) {
+    SCOPED_TRACE(amostra);
+    if (!CarregarAmostra(componente, amostra)) continue;
     const TNFe& n = componente.NotasFiscais().Items(0).NFe();
     TPdfJudge judge(Pdf(n));
     ASSERT_TRUE(judge.Check());

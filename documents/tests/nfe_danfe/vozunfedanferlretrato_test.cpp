@@ -14,6 +14,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 
 namespace vero::documents::nfe::danfe::testing {
@@ -25,57 +26,21 @@ using pdf::testing::TPdfJudge;
 using VozuDFeConversao::TVozuTipoAmbiente;
 using VozuDFeConversao::TVozuTipoEmissao;
 
-const std::string kChave = "35250312345678000195550010000012341123456780";
+const std::string& kChave = kChaveNFe;
 
-std::string Ler(const std::string& AArquivo) {
-  std::ifstream in(AArquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Where each text first appears; npos when absent.
-std::size_t Pos(const std::string& ATexto, const std::string& AParte) { return ATexto.find(AParte); }
-
-// The item codes of a page, in the order they print.
-std::vector<int> Codigos(const std::string& ATexto) {
-  static const std::regex codigo(R"(\bP(\d{4})\b)");
-  std::vector<int> v;
-  for (auto it = std::sregex_iterator(ATexto.begin(), ATexto.end(), codigo); it != std::sregex_iterator(); ++it)
-    v.push_back(std::stoi((*it)[1].str()));
-  return v;
-}
-
-class TDANFeRetrato : public ::testing::Test {
+class TDANFeRetrato : public TDANFeRLTeste {
  protected:
   void SetUp() override {
     pasta = (fs::temp_directory_path() / ("vero-danferet-" + std::to_string(::getpid()))).string() + "/";
     fs::remove_all(pasta);
     danfe.SetPathPDF(pasta);
-    danfe.SetMostraPreview(false);
-    danfe.SetSistema("");
-    danfe.SetUsuario("");
-    danfe.SetVozuNFe(&componente);
+    TDANFeRLTeste::SetUp();
   }
   void TearDown() override {
-    danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr));
+    TDANFeRLTeste::TearDown();
     fs::remove_all(pasta);
   }
-  TNFe& Nota(int AItens) {
-    TNFe& n = componente.NotasFiscais().Add().NFe();
-    PreencherNotaComItens(n, AItens);
-    n.infNFe.Id = "NFe" + kChave;
-    n.procNFe.cStat = 100;
-    n.procNFe.nProt = "135250000012345";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    return n;
-  }
-  std::string Pdf(const TNFe& ANota) {
-    std::stringstream s;
-    danfe.ImprimirDANFEPDF(s, &ANota);
-    return s.str();
-  }
   std::string pasta;
-  TVozuNFe componente;
-  TVozuNFeDANFeRL danfe;
 };
 
 TEST_F(TDANFeRetrato, AuthorisedNoteOnOneA4PageWithBlocksInOrderAndKeyBarcode) {
@@ -144,15 +109,7 @@ TEST_F(TDANFeRetrato, HundredItemsContinueInOrderOnTheNextPages) {
 }
 
 TEST_F(TDANFeRetrato, StatusTextsFollowTheProtocol) {
-  struct TCaso {
-    const char* nome;
-    bool cancelada;
-    int cStat;
-    TVozuTipoEmissao tpEmis;
-    TVozuTipoAmbiente tpAmb;
-    std::vector<std::string> presentes, ausentes;
-  };
-  const TCaso casos[] = {
+  const TCasoStatus casos[] = {
       {"cancelled by the print", true, 100, TVozuTipoEmissao::teNormal, TVozuTipoAmbiente::taProducao,
        {"NF-e CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DE CANCELAMENTO"}, {"PROTOCOLO DE AUTORIZAÇÃO DE USO"}},
       {"cancelled in homologation", false, 135, TVozuTipoEmissao::teNormal, TVozuTipoAmbiente::taHomologacao,
@@ -167,28 +124,7 @@ TEST_F(TDANFeRetrato, StatusTextsFollowTheProtocol) {
       {"contingency", false, 100, TVozuTipoEmissao::teSVCAN, TVozuTipoAmbiente::taProducao,
        {"DANFE em Contingência - Impresso em decorrência de problemas técnicos"}, {}},
   };
-  for (const TCaso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    componente.NotasFiscais().Clear();
-    TNFe& n = Nota(1);
-    n.procNFe.cStat = c.cStat;
-    n.procNFe.xMotivo = "Rejeicao de teste";
-    n.ide.tpEmis = c.tpEmis;
-    n.ide.tpAmb = c.tpAmb;
-    std::string bytes;
-    if (c.cancelada) {
-      danfe.Cancelada = true;
-      bytes = Pdf(n);
-      danfe.Cancelada = false;
-    } else {
-      bytes = Pdf(n);
-    }
-    TPdfJudge judge(bytes);
-    ASSERT_TRUE(judge.Check());
-    const std::string t = judge.Layout(1);
-    for (const std::string& s : c.presentes) EXPECT_NE(Pos(t, s), std::string::npos) << s;
-    for (const std::string& s : c.ausentes) EXPECT_EQ(Pos(t, s), std::string::npos) << s;
-  }
+  ConferirStatus(casos);
 }
 
 TEST_F(TDANFeRetrato, CancelledNoteShowsItsCaptionOnEveryPage) {
@@ -299,24 +235,10 @@ TEST_F(TDANFeRetrato, StubAtTheFootPrintsUnderTheAdditionalDataOfPageOneOnly) {
 }
 
 TEST_F(TDANFeRetrato, PublishedSamplesPrint) {
-  std::ifstream index(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/INDEX.csv");
-  std::string linha;
-  std::getline(index, linha);
   int impressas = 0;
-  while (std::getline(index, linha)) {
-    std::vector<std::string> campos;
-    std::stringstream ss(linha);
-    for (std::string c; std::getline(ss, c, ',');) campos.push_back(c);
-    if (campos.size() < 5 || campos[4] != "55" || (campos[1] != "nfeProc" && campos[1] != "NFe")) continue;
-    SCOPED_TRACE(campos[0]);
-    componente.NotasFiscais().Clear();
-    // A sample the reader rejects is no valid note to print.
-    try {
-      if (!componente.NotasFiscais().LoadFromFile(std::string(VERO_TESTDATA_DIR) + "/dfe-samples/" + campos[0]))
-        continue;
-    } catch (const rtl::Exception&) {
-      continue;
-    }
+  for (const std::string& amostra : AmostrasNFe()) {
+    SCOPED_TRACE(amostra);
+    if (!CarregarAmostra(componente, amostra)) continue;
     const TNFe& n = componente.NotasFiscais().Items(0).NFe();
     TPdfJudge judge(Pdf(n));
     ASSERT_TRUE(judge.Check());

@@ -11,6 +11,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "documents/tests/nfe_danfe/DANFeDeTeste.h"
 #include "documents/tests/pdf/PdfJudges.h"
 
 namespace vero::documents::nfe::danfe::testing {
@@ -23,30 +24,18 @@ using pdf::testing::TWord;
 using VozuDFeConversao::TVozuTipoAmbiente;
 using VozuDFeConversao::TVozuTipoEmissao;
 
-const std::string kChave = "35250312345678000195550010000012341123456780";
+const std::string& kChave = kChaveNFe;
 constexpr double kPx = 25.4 / 96;
 
-std::size_t Pos(const std::string& ATexto, const std::string& AParte) { return ATexto.find(AParte); }
-
-class TDANFeSimplificado : public ::testing::Test {
+class TDANFeSimplificado : public TDANFeRLTeste {
  protected:
   void SetUp() override {
-    danfe.SetMostraPreview(false);
-    danfe.SetSistema("");
-    danfe.SetUsuario("");
-    danfe.SetVozuNFe(&componente);
+    TDANFeRLTeste::SetUp();
     danfe.SetTipoDANFE(TVozuTipoImpressao::tiSimplificado);
   }
-  void TearDown() override { danfe.SetVozuNFe(static_cast<TVozuNFe*>(nullptr)); }
   TNFe& Nota(int AItens) {
     componente.NotasFiscais().Clear();
-    TNFe& n = componente.NotasFiscais().Add().NFe();
-    PreencherNotaComItens(n, AItens);
-    n.infNFe.Id = "NFe" + kChave;
-    n.procNFe.cStat = 100;
-    n.procNFe.nProt = "135250000012345";
-    n.procNFe.xMotivo = "Autorizado o uso da NF-e";
-    return n;
+    return NotaComItensAutorizada(componente, AItens);
   }
   void Parcelas(TNFe& ANota, int AQuantas) {
     for (int i = 1; i <= AQuantas; ++i) {
@@ -56,13 +45,6 @@ class TDANFeSimplificado : public ::testing::Test {
       d.vDup = Valor(10);
     }
   }
-  std::string Pdf(const TNFe& ANota) {
-    std::stringstream s;
-    danfe.ImprimirDANFEPDF(s, &ANota);
-    return s.str();
-  }
-  TVozuNFe componente;
-  TVozuNFeDANFeRL danfe;
 };
 
 TEST_F(TDANFeSimplificado, AuthorisedNoteOnTheNarrowPageInOrder) {

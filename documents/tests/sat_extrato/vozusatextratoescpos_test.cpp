@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CFeDeTeste.h"
+#include "devices/tests/posprinter/EnviosGravados.h"
 #include "documents/sat/VozuSAT.h"
 #include "documents/sat/VozuSATErro.h"
 
@@ -40,11 +41,7 @@ std::vector<std::string> Linhas(std::string texto) {
   }
 }
 
-bool Contem(const std::vector<std::string>& linhas, const std::string& trecho) {
-  for (const auto& l : linhas)
-    if (l.find(trecho) != std::string::npos) return true;
-  return false;
-}
+using vero::devices::test::Contem;
 
 int Indice(const std::vector<std::string>& linhas, const std::string& linha) {
   for (std::size_t i = 0; i < linhas.size(); ++i)
@@ -56,12 +53,8 @@ class ExtratoESCPOS : public ::testing::Test {
  protected:
   void SetUp() override {
     p.SetModelo(TVozuPosPrinterModelo::ppEscPosEpson);
-    p.SetPorta("NULL");
+    vero::devices::test::GravarEnvios(p, enviados);
     p.SetControlePorta(true);
-    p.OnEnviarStringDevice = [this](const std::string& s, bool& tratado) {
-      enviados.push_back(s);
-      tratado = true;
-    };
     teste::PreencherVenda(venda);
     teste::PreencherCancelamento(canc);
     extrato.SetPosPrinter(&p);
