@@ -4,6 +4,7 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -21,7 +22,7 @@ constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranc
     {TVozuTipoCobranca::cobSantander, "cobSantander", "TVozuBancoSantander", nullptr},
     {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", nullptr},
     {TVozuTipoCobranca::cobCaixaSicob, "cobCaixaSicob", "TVozuCaixaEconomicaSICOB", nullptr},
-    {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", nullptr},
+    {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", CriarBancoBradesco},
     {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", nullptr},
     {TVozuTipoCobranca::cobBancoMercantil, "cobBancoMercantil", "TVozuBancoMercantil", nullptr},
     {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", nullptr},
