@@ -256,7 +256,7 @@ constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
     {69, T::toRemessaCancelarRateioCredito, ""},
 };
 
-// Return codes of both layouts. 66 comes last so that the kind finds 06 first.
+// Return codes of both layouts; 66 is read as a settlement but never written.
 constexpr TOcorrenciaCNAB kRetornoComum[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
@@ -275,7 +275,7 @@ constexpr TOcorrenciaCNAB kRetornoComum[] = {
     {30, T::toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
     {35, T::toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {73, T::toRetornoConfirmacaoRecebPedidoNegativacao, "73-Confirmação Recebimento Pedido de Negativação"},
-    {66, T::toRetornoLiquidado, "06-Liquidação Normal"},
+    {66, T::toRetornoLiquidado, "06-Liquidação Normal", TSentidoOcorrenciaCNAB::Leitura},
 };
 
 constexpr TOcorrenciaCNAB kRetorno240[] = {

@@ -16,9 +16,9 @@ namespace {
 // class, which answers as "no bank" (number 0).
 constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranca{{
     {TVozuTipoCobranca::cobNenhum, "cobNenhum", "TVozuBancoClass", nullptr},
-    {TVozuTipoCobranca::cobBancoDoBrasil, "cobBancoDoBrasil", "TVozuBancoBrasil", nullptr},
-    {TVozuTipoCobranca::cobBancoDoBrasilAPI, "cobBancoDoBrasilAPI", "TVozuBancoBrasil", nullptr},
-    {TVozuTipoCobranca::cobBancoDoBrasilWS, "cobBancoDoBrasilWS", "TVozuBancoBrasil", nullptr},
+    {TVozuTipoCobranca::cobBancoDoBrasil, "cobBancoDoBrasil", "TVozuBancoBrasil", CriarBancoBrasil},
+    {TVozuTipoCobranca::cobBancoDoBrasilAPI, "cobBancoDoBrasilAPI", "TVozuBancoBrasil", CriarBancoBrasil},
+    {TVozuTipoCobranca::cobBancoDoBrasilWS, "cobBancoDoBrasilWS", "TVozuBancoBrasil", CriarBancoBrasil},
     {TVozuTipoCobranca::cobSantander, "cobSantander", "TVozuBancoSantander", nullptr},
     {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", nullptr},
     {TVozuTipoCobranca::cobCaixaSicob, "cobCaixaSicob", "TVozuCaixaEconomicaSICOB", nullptr},

@@ -10,5 +10,6 @@ class TVozuBanco;
 class TVozuBancoClass;
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
 
 }  // namespace vero::boleto

@@ -76,13 +76,13 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
 
 const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo) {
   for (const TOcorrenciaCNAB& o : tabela)
-    if (o.Codigo == codigo) return &o;
+    if (o.Codigo == codigo && o.Sentido != TSentidoOcorrenciaCNAB::Escrita) return &o;
   return nullptr;
 }
 
 const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB tabela, TVozuTipoOcorrencia tipo) {
   for (const TOcorrenciaCNAB& o : tabela)
-    if (o.Tipo == tipo) return &o;
+    if (o.Tipo == tipo && o.Sentido != TSentidoOcorrenciaCNAB::Leitura) return &o;
   return nullptr;
 }
 
@@ -95,6 +95,12 @@ const TMotivoCNAB* MotivoDoCodigo(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia
       return &m;
   }
   return nullptr;
+}
+
+bool TipoTemMotivos(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo) {
+  for (const TMotivoCNAB& m : tabela)
+    if (m.Tipo == tipo) return true;
+  return false;
 }
 
 }  // namespace vero::boleto

@@ -68,15 +68,22 @@ const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome);
 // EVidoZizave for a name the table lacks.
 std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
 
+// Which way a row of an occurrence table answers: a code some bank reads
+// as one kind but writes for another has a row for each way.
+enum class TSentidoOcorrenciaCNAB : uint8_t { Ambos, Leitura, Escrita };
+
 // An occurrence: the bank's code, the kind it stands for, its text.
 struct TOcorrenciaCNAB {
   int Codigo;
   TVozuTipoOcorrencia Tipo;
   std::string_view Texto;
+  TSentidoOcorrenciaCNAB Sentido = TSentidoOcorrenciaCNAB::Ambos;
 };
 using TTabelaOcorrenciasCNAB = std::span<const TOcorrenciaCNAB>;
 
+// The first row read for the code, or nullptr.
 const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo);
+// The first row written for the kind, or nullptr.
 const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB tabela, TVozuTipoOcorrencia tipo);
 
 // A reason text of one occurrence kind; codes that are not numbers (PIX
@@ -91,5 +98,7 @@ using TTabelaMotivosCNAB = std::span<const TMotivoCNAB>;
 // The reason of the kind whose code reads as the same number (so "7" and
 // "07" agree); a code that is no number must match exactly.
 const TMotivoCNAB* MotivoDoCodigo(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo, std::string_view codigo);
+// Whether the table has reasons for the kind at all.
+bool TipoTemMotivos(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo);
 
 }  // namespace vero::boleto

@@ -27,7 +27,7 @@ std::vector<Linha> Indice() {
 }
 
 // Bank codes whose layout the bank switch builds.
-const std::set<std::string> kBancosComLayout{"237"};
+const std::set<std::string> kBancosComLayout{"237", "001"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
@@ -80,7 +80,10 @@ std::string ComCNPJValido(std::string texto, const std::string& layout) {
 void LerComLayoutBase(TVidoZizave& boleto, const std::string& bancoCodigo, const std::string& caminho) {
   boleto.LeCedenteRetorno = true;
   boleto.Banco()->SetTipoCobranca(boleto.ObterTipoCobranca(std::stoi(bancoCodigo), "0"));
-  boleto.Banco()->BancoClass()->Numero = std::stoi(bancoCodigo);
+  // The base layout under the file's bank number, whatever layout the
+  // bank switch has for it.
+  boleto.Banco()->SubstituirBancoClass(
+      std::make_unique<TBancoTeste>(boleto.Banco(), std::stoi(bancoCodigo), std::string(25, '0')));
   boleto.NomeArqRetorno = caminho;
   boleto.LerRetorno();
 }
@@ -143,7 +146,10 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
       // A file whose assignor tax number is zeros stops where the
       // assignor takes it.
       const bool zeros = l.path == "eduardokum+laravel-boleto/exemplos/arquivos/bradesco.ret";
-      EXPECT_EQ(mensagem, zeros ? "CNPJ inválido." : "") << l.path;
+      std::string esperado = zeros ? "CNPJ inválido." : "";
+      // Banco do Brasil's readers are not there yet: its files are refused.
+      if (l.bankCode == "001") esperado = "Retorno CNAB" + l.layout + " do Banco do Brasil ainda não disponível";
+      EXPECT_EQ(mensagem, esperado) << l.path;
       continue;
     }
     const std::string separador = l.layout == "240" ? "não" : "não ";
