@@ -23,6 +23,9 @@ constexpr TOcorrenciaCNAB kRetornoComum[] = {
 };
 
 constexpr TOcorrenciaCNAB kRetorno240[] = {
+    {2, T::toRetornoRegistroConfirmado, "02 – Entrada confirmada"},
+    {3, T::toRetornoRegistroRecusado, "03 – Entrada Rejeitada"},
+    {4, T::toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
     {5, T::toRetornoTransferenciaCarteiraBaixa, "05 – Transferência de Carteira/Baixa"},
     {6, T::toRetornoLiquidado, "06 – Liquidação"},
     {9, T::toRetornoBaixaAutomatica, "09 – Baixa"},
@@ -46,11 +49,12 @@ constexpr TOcorrenciaCNAB kRetorno240[] = {
     {50, T::toRetornoChequePendenteCompensacao, "50 – Título pago com cheque pendente de compensação"},
     {85, T::toRetornoInclusaoNegativacao, "85 – Inclusão de Negativação"},
     {86, T::toRetornoExclusaoNegativacao, "86 – Exclusão de Negativação"},
-    {2, T::toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
-    {3, T::toRetornoComandoRecusado, "03-Comando recusado"},
 };
 
 constexpr TOcorrenciaCNAB kRetorno400[] = {
+    {2, T::toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
+    {3, T::toRetornoComandoRecusado, "03-Comando recusado"},
+    {5, T::toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
     {6, T::toRetornoLiquidado, "06-Liquidação Normal"},
     {7, T::toRetornoLiquidadoPorConta, "07-Liquidação por Conta"},
     {8, T::toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo"},

@@ -1,0 +1,306 @@
+// Banco do Brasil (001): the nosso número with the agreement and its digit,
+// the free field and barcode against the published vectors and the Part's
+// worked cases, the printed fields, and the occurrence and reason tables of
+// both layouts.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "boleto/banks/VozuBancoBrasil.h"
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBanco.h"
+#include "foundation/runtime/DateTime.h"
+
+namespace vero::boleto::teste {
+namespace {
+
+using vero::rtl::EncodeDate;
+using T = TVozuTipoOcorrencia;
+using L = TVozuLayoutRemessa;
+using TB = TVozuBancoBrasil;
+
+// The remainder of the weighted sum, weights 9 down to 2 from the right;
+// 10 is written X.
+std::string DigitoPelaRegra(const std::string& numero) {
+  int soma = 0, peso = 9;
+  for (auto it = numero.rbegin(); it != numero.rend(); ++it) {
+    soma += (*it - '0') * peso;
+    peso = peso == 2 ? 9 : peso - 1;
+  }
+  const int r = soma % 11;
+  return r < 10 ? std::to_string(r) : "X";
+}
+
+std::string Erro(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EVidoZizave& e) {
+    return e.Message();
+  }
+  return "";
+}
+
+class BancoBrasil : public ::testing::Test {
+ protected:
+  BancoBrasil() {
+    boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasil);
+    TVozuCedente* c = boleto.Cedente();
+    c->Nome = "Cedente de Teste";
+    c->SetAgencia("1234");
+    c->AgenciaDigito = "5";
+    c->SetConta("12345");
+    c->ContaDigito = "6";
+  }
+  TB& Banco() { return *static_cast<TB*>(boleto.Banco()->BancoClass()); }
+  TVozuTitulo* Titulo(const std::string& convenio, const std::string& carteira, const std::string& nosso) {
+    boleto.Cedente()->Convenio = convenio;
+    TVozuTitulo* t = boleto.CriarTituloNaLista();
+    t->SetCarteira(carteira);
+    t->SetNossoNumero(nosso);
+    t->SetVencimento(EncodeDate(2025, 3, 1));
+    t->SetValorDocumento(Currency::FromDouble(100));
+    return t;
+  }
+  TVidoZizave boleto;
+};
+
+TEST_F(BancoBrasil, TresTiposUmaClasse) {
+  for (TVozuTipoCobranca tipo : {TVozuTipoCobranca::cobBancoDoBrasil, TVozuTipoCobranca::cobBancoDoBrasilAPI,
+                                 TVozuTipoCobranca::cobBancoDoBrasilWS}) {
+    TVidoZizave b;
+    b.Banco()->SetTipoCobranca(tipo);
+    EXPECT_NE(dynamic_cast<TB*>(b.Banco()->BancoClass()), nullptr);
+    EXPECT_EQ(b.Banco()->Numero(), 1);
+    EXPECT_EQ(b.Banco()->Digito(), 9);
+    EXPECT_EQ(b.Banco()->Nome(), "Banco do Brasil");
+    EXPECT_EQ(b.Banco()->TamanhoConta(), 12);
+    EXPECT_EQ(b.Banco()->CodigosMoraAceitos(), "123");
+  }
+}
+
+TEST_F(BancoBrasil, VetoresPublicados) {
+  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
+  ASSERT_TRUE(f);
+  int vistos = 0, inconsistentes = 0, semNumero = 0;
+  for (const auto& v : nlohmann::json::parse(f)) {
+    if (v["bank_code"] != "001") continue;
+    ++vistos;
+    const auto& e = v["inputs"];
+    const std::string formatado = e["nossoNumeroFormatado"];
+    std::string valor = e["valorTitulo"];
+    if (!valor.empty() && valor.back() == 'd') valor.pop_back();
+    const std::string dia = e["anoMesDia"];
+    boleto.Cedente()->SetAgencia(v["account"]["Agencia"].get<std::string>());
+    boleto.Cedente()->SetConta(v["account"]["Conta"].get<std::string>());
+    // The number the title carries is the part after the agreement.
+    TVozuTitulo* t = Titulo(v["beneficiario_args"]["codigo"], v["account"]["CarteiraPadrao"],
+                            formatado.substr(formatado.size() - 10));
+    t->SetVencimento(EncodeDate(std::stoi(dia.substr(0, 4)), std::stoi(dia.substr(5, 2)), std::stoi(dia.substr(8, 2))));
+    t->SetValorDocumento(Currency::FromDouble(std::stod(valor)));
+    const std::string id = v["id"];
+    if (formatado.find_first_not_of('0') == std::string::npos) {
+      // Without a number the vectors leave the agreement out as well; ours
+      // keeps it in front of the zeros, as for any other number.
+      ++semNumero;
+      EXPECT_EQ(Banco().ComporCampoLivre(t), "000000" + v["beneficiario_args"]["codigo"].get<std::string>() +
+                                                 std::string(10, '0') + "11") << id;
+      continue;
+    }
+    EXPECT_EQ(Banco().ComporCampoLivre(t), v["campo_livre"]) << id;
+    EXPECT_EQ(boleto.Banco()->FormataNossoNumero(t), formatado) << id;
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    EXPECT_EQ(barras, v["barcode"]) << id;
+    const std::string linha = boleto.Banco()->ComporLinhaDigitavel(barras, t);
+    if (v["status"] == "inconsistent-upstream") {
+      // Its line does not belong to its barcode: ours follows the barcode.
+      ++inconsistentes;
+      EXPECT_NE(linha, v["linha_digitavel"]) << id;
+    } else {
+      EXPECT_EQ(linha, v["linha_digitavel"]) << id;
+    }
+  }
+  EXPECT_EQ(vistos, 18);
+  EXPECT_EQ(inconsistentes, 1);
+  EXPECT_EQ(semNumero, 3);
+}
+
+TEST_F(BancoBrasil, CasosDoConvenio) {
+  struct Caso {
+    const char *convenio, *carteira, *nosso;
+    int tamanho;
+    const char *completo, *impresso, *campoLivre;
+  };
+  const std::string agConta = "1234" "00012345";
+  for (const Caso& c : {
+           Caso{"1234567", "17", "123", 10, "12345670000000123", "12345670000000123", "0000001234567000000012317"},
+           Caso{"123456", "18", "12345678901234567", 17, "12345678901234567", "12345678901234567",
+                "1234561234567890123456721"},
+           Caso{"123456", "18", "123", 5, "12345600123", "12345600123-", nullptr},
+           Caso{"1234", "17", "1", 7, "12340000001", "12340000001-1", nullptr},
+           Caso{"1234", "17", "5678901", 7, "12345678901", "12345678901-X", nullptr},
+           Caso{"12345", "17", "42", 5, "01234500042", "01234500042-", nullptr},
+       }) {
+    TVozuTitulo* t = Titulo(c.convenio, c.carteira, c.nosso);
+    EXPECT_EQ(boleto.Banco()->CalculaTamanhoNossoNumero(c.carteira, c.nosso, ""), c.tamanho) << c.convenio;
+    const std::string impresso = boleto.Banco()->FormataNossoNumero(t);
+    const std::string esperado = c.impresso;
+    if (esperado.back() == '-') {
+      EXPECT_EQ(impresso, esperado + DigitoPelaRegra(c.completo)) << c.convenio << " " << c.nosso;
+    } else {
+      EXPECT_EQ(impresso, esperado) << c.convenio << " " << c.nosso;
+    }
+    if (std::string(c.completo).size() == 11) {
+      EXPECT_EQ(boleto.Banco()->DigitoNossoNumero(t), DigitoPelaRegra(c.completo)) << c.completo;
+    }
+    const std::string campo = c.campoLivre != nullptr ? c.campoLivre : std::string(c.completo) + agConta + c.carteira;
+    EXPECT_EQ(Banco().ComporCampoLivre(t), campo) << c.convenio << " " << c.nosso;
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    EXPECT_EQ(barras.size(), 44u);
+    EXPECT_EQ(barras.substr(5, 4), "1007") << "2025-03-01 in the restarted factor";
+  }
+}
+
+TEST_F(BancoBrasil, CampoLivreForaDaLarguraRecusado) {
+  // An 8-digit agreement leaves the number alone: no 25-digit free field.
+  TVozuTitulo* t = Titulo("12345678", "17", "123");
+  EXPECT_NE(Erro([&] { boleto.Banco()->ComporCodigoBarras(t); }).find("deve ter 25 dígitos"), std::string::npos);
+  // A three-digit carteira with a 4-digit agreement.
+  boleto.Cedente()->Convenio = "1234";
+  TVozuTitulo* u = boleto.CriarTituloNaLista();
+  u->SetCarteira("175");
+  u->SetNossoNumero("1");
+  EXPECT_NE(Erro([&] { boleto.Banco()->ComporCodigoBarras(u); }), "");
+}
+
+TEST_F(BancoBrasil, APIeImpressos) {
+  TVidoZizave b;
+  b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasilAPI);
+  b.Cedente()->Convenio = "1234567";
+  b.Cedente()->SetAgencia("1234");
+  b.Cedente()->SetConta("12345");
+  TVozuTitulo* t = b.CriarTituloNaLista();
+  t->SetCarteira("17");
+  t->SetNossoNumero("123");
+  t->SetVencimento(EncodeDate(2025, 3, 1));
+  EXPECT_EQ(b.Banco()->FormataNossoNumero(t), "00012345670000000123");
+  EXPECT_EQ(b.Banco()->ComporCodigoBarras(t).substr(19), "0000001234567000000012317");
+
+  TVozuCedente* c = boleto.Cedente();
+  c->Modalidade = "019";
+  TVozuTitulo* u = Titulo("1234", "17", "1");
+  EXPECT_EQ(boleto.Banco()->FormataCarteira(u), "17/019");
+  EXPECT_EQ(boleto.Banco()->FormataCodigoCedente(u), "1234-5/12345-6");
+  c->SetConta("0001234-5");
+  EXPECT_EQ(boleto.Banco()->FormataCodigoCedente(u), "1234-5/0-6");
+  EXPECT_EQ(Banco().ComporCampoLivre(u).substr(15, 8), "00012345");
+}
+
+TEST_F(BancoBrasil, ConvenioECarteiraExigidos) {
+  TVozuTitulo* t = boleto.CriarTituloNaLista();
+  EXPECT_EQ(Erro([&] { t->SetNossoNumero("1"); }), "Banco do Brasil requer que o Convênio do Cedente seja informado.");
+  boleto.Cedente()->Convenio = "1234";
+  EXPECT_EQ(Erro([&] { t->SetNossoNumero("1"); }),
+            "Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
+}
+
+TEST_F(BancoBrasil, OcorrenciasNosDoisSentidos) {
+  struct Caso {
+    L layout;
+    int codigo;
+    T lido;
+    const char* codigoEscrito;
+    const char* texto;
+  };
+  for (const Caso& c : {
+           Caso{L::c240, 2, T::toRetornoRegistroConfirmado, "02", "02 – Entrada confirmada"},
+           Caso{L::c240, 17, T::toRetornoLiquidadoSemRegistro, "17",
+                "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+           Caso{L::c240, 99, T::toRetornoOutrasOcorrencias, "02", "02 – Entrada confirmada"},
+           Caso{L::c240, 86, T::toRetornoExclusaoNegativacao, "86", "86 – Exclusão de Negativação"},
+           Caso{L::c400, 5, T::toRetornoLiquidadoSemRegistro, "05", "05-Liquidado sem registro"},
+           Caso{L::c400, 6, T::toRetornoLiquidado, "06", "06-Liquidação Normal"},
+           Caso{L::c400, 46, T::toRetornoChequePendenteCompensacao, "02", "02-Confirmação de Entrada de Título"},
+           Caso{L::c400, 17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "02",
+                "02-Confirmação de Entrada de Título"},
+           Caso{L::c400, 21, T::toRetornoRecebimentoInstrucaoAlterarNomeSacado, "02",
+                "02-Confirmação de Entrada de Título"},
+           Caso{L::c400, 26, T::toRetornoOutrasOcorrencias, "02", "02-Confirmação de Entrada de Título"},
+           Caso{L::c400, 85, T::toRetornoInclusaoNegativacao, "85", "85 – Inclusão de Negativação"},
+       }) {
+    boleto.LayoutRemessa = c.layout;
+    EXPECT_EQ(Banco().TipoOcorrenciaDoCodigo(c.codigo), c.lido) << c.codigo;
+    EXPECT_EQ(Banco().CodigoDoTipoOcorrencia(c.lido), c.codigoEscrito) << c.codigo;
+    EXPECT_EQ(boleto.Banco()->DescricaoTipoOcorrencia(c.lido), c.texto) << c.codigo;
+  }
+  boleto.LayoutRemessa = L::c400;
+  // Written kinds that read back as others.
+  EXPECT_EQ(Banco().CodigoDoTipoOcorrencia(T::toRetornoTituloPagoEmCheque), "46");
+  EXPECT_EQ(Banco().CodigoDoTipoOcorrencia(T::toRetornoNomeSacadoAlterado), "21");
+  EXPECT_EQ(Banco().CodigoDoTipoOcorrencia(T::toRetornoEntradaEmCartorio), "23");
+  EXPECT_EQ(boleto.Banco()->DescricaoTipoOcorrencia(T::toRetornoTituloPagoEmCheque),
+            "46-Título pago com cheque, aguardando compensação");
+  // Every row that answers both ways does so, per layout.
+  for (L layout : {L::c240, L::c400}) {
+    boleto.LayoutRemessa = layout;
+    for (const TOcorrenciaCNAB& o : TB::OcorrenciasRetorno(layout)) {
+      if (o.Sentido != TSentidoOcorrenciaCNAB::Ambos) continue;
+      EXPECT_EQ(Banco().TipoOcorrenciaDoCodigo(o.Codigo), o.Tipo) << o.Codigo;
+      EXPECT_EQ(std::stoi(Banco().CodigoDoTipoOcorrencia(o.Tipo)), o.Codigo) << o.Codigo;
+    }
+  }
+  for (const auto& [codigo, tipo] : std::vector<std::pair<int, T>>{
+           {31, T::toRemessaOutrasOcorrencias}, {1, T::toRemessaRegistrar}, {40, T::toRemessaAlterarModalidade},
+           {12, T::toRemessaAlterarNomeEnderecoSacado}, {99, T::toRemessaRegistrar}})
+    EXPECT_EQ(Banco().TipoOcorrenciaRemessaDoCodigo(codigo), tipo) << codigo;
+}
+
+TEST_F(BancoBrasil, TextosDosMotivos) {
+  struct Caso {
+    L layout;
+    T tipo;
+    int codigo;
+    const char* texto;
+  };
+  for (const Caso& c : {
+           Caso{L::c240, T::toRetornoBaixaAutomatica, 9, "09-Comandada banco"},
+           Caso{L::c240, T::toRetornoBaixaAutomatica, 14, "14-Protestado"},
+           Caso{L::c240, T::toRetornoBaixaAutomatica, 50, ""},
+           Caso{L::c240, T::toRetornoBaixaSolicitada, 20, "20 - Outros Motivos"},
+           Caso{L::c240, T::toRetornoBaixaSolicitada, 18, "18-Por alteração de carteira"},
+           Caso{L::c240, T::toRetornoRegistroConfirmado, 11, "11-Por via convencional"},
+           Caso{L::c240, T::toRetornoRegistroConfirmado, 5, "05 - Outros Motivos"},
+           Caso{L::c240, T::toRetornoRegistroRecusado, 104, "Pagador DDA"},
+           Caso{L::c240, T::toRetornoRegistroRecusado, 70, ""},
+           Caso{L::c240, T::toRetornoRegistroRecusado, 29, "29-Valor do desconto maior ou igual ao valor do titulo "},
+           Caso{L::c240, T::toRetornoExclusaoNegativacao, 15, "09-Exclusão negativação recusada - motivos diversos"},
+           Caso{L::c240, T::toRetornoExclusaoNegativacao, 9, "09-Exclusão negativação recusada - motivos diversos"},
+           Caso{L::c240, T::toRetornoInclusaoNegativacao, 15, "15-Negativação recusada - motivos diversos"},
+           Caso{L::c240, T::toRetornoTituloEmSer, 101, "10 - Outros Motivos"},
+           Caso{L::c400, T::toRetornoComandoRecusado, 78, ""},
+           Caso{L::c400, T::toRetornoComandoRecusado, 73, "73–Numero do controle do participante inválido"},
+           Caso{L::c400, T::toRetornoEntradaEmCartorio, 3, "03 - Outros Motivos"},
+           Caso{L::c400, T::toRetornoLiquidadoPorConta, 9, "09-Liquidação em cartório"},
+           Caso{L::c400, T::toRetornoTituloPagoEmCheque, 52, "52-Reembolso de título vendor ou descontado"},
+           Caso{L::c400, T::toRetornoBaixaAutomatica, 14, "14 - Outros Motivos"},
+       }) {
+    boleto.LayoutRemessa = c.layout;
+    EXPECT_EQ(boleto.Banco()->DescricaoMotivoRejeicao(c.tipo, c.codigo), c.texto) << c.codigo;
+  }
+}
+
+TEST_F(BancoBrasil, ArquivosCNABRecusadosAteHaverRegistros) {
+  TVozuTitulo* t = Titulo("1234567", "17", "1");
+  std::vector<std::string> remessa;
+  EXPECT_EQ(Erro([&] { boleto.Banco()->MontarDetalheRemessa400(t, remessa); }),
+            "Remessa CNAB400 do Banco do Brasil ainda não disponível");
+  EXPECT_TRUE(remessa.empty());
+  EXPECT_EQ(Erro([&] { boleto.Banco()->MontarDetalheRemessa240(t); }),
+            "Remessa CNAB240 do Banco do Brasil ainda não disponível");
+}
+
+}  // namespace
+}  // namespace vero::boleto::teste
