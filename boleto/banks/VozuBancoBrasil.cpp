@@ -713,17 +713,112 @@ std::string TVozuBancoBrasil::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, 
   return resultado;
 }
 
-// Until this bank's records are built, its files are refused rather than
-// written or read in the base layout, which the bank would not take.
+// Until these records are built, the files are refused rather than written
+// or read in the base layout, which the bank would not take.
 void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo*, std::vector<std::string>&) {
   throw EVidoZizave("Remessa CNAB400 do " + Nome + " ainda não disponível");
 }
 std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo*) {
   throw EVidoZizave("Remessa CNAB240 do " + Nome + " ainda não disponível");
 }
-void TVozuBancoBrasil::ProcessarRetorno400(const std::vector<std::string>&) {
-  throw EVidoZizave("Retorno CNAB400 do " + Nome + " ainda não disponível");
+void TVozuBancoBrasil::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  TVozuCedente* c = Cedente();
+  if (VidoZizave()->LeCedenteRetorno) {
+    const std::string& l0 = retorno.at(0);
+    c->Convenio = NumeroOuZero(CampoLinha(l0, 41, 46)) != 0 ? vero::rtl::Trim(CampoLinha(l0, 41, 46))
+                                                            : CampoLinha(l0, 150, 156);
+  }
+  LerRetorno400(retorno, vero::rtl::Trim(c->Convenio).size() > 6);
 }
+
+// One reader for both forms: agreements of up to 6 characters (details "1")
+// and of 7 (details "7", and "1" read the same way).
+void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bool convenio7) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const int tamanho = convenio7 ? 20 : 11;
+  TamanhoMaximoNossoNum = tamanho;
+  const std::string& l0 = retorno.at(0);
+  int64_t banco = -1;
+  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 77, 79)), banco)) banco = -1;
+  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
+  const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
+  const std::string agenciaDigito = CampoLinha(l0, 31, 31);
+  const std::string conta = vero::rtl::Trim(CampoLinha(l0, 32, 39));
+  const std::string contaDigito = CampoLinha(l0, 40, 40);
+  const std::string convenio = convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46);
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
+  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+
+  ConfereCedenteRetorno(agencia, conta, "", false);
+  if (boleto->LeCedenteRetorno) {
+    c->Nome = nome;
+    c->SetAgencia(agencia);
+    c->AgenciaDigito = agenciaDigito;
+    c->SetConta(conta);
+    c->ContaDigito = contaDigito;
+    c->CodigoCedente = convenio;
+    c->Convenio = convenio;
+  }
+  boleto->ListadeBoletos()->Clear();
+  TamanhoMaximoNossoNum = tamanho;
+
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    const char tipo = l.empty() ? ' ' : l[0];
+    if (!(tipo == '1' || (convenio7 && tipo == '7'))) continue;
+    TVozuTitulo* t = boleto->CriarTituloNaLista();
+    t->SeuNumero = convenio7 ? CampoLinha(l, 39, 63) : CampoLinha(l, 38, 62);
+    t->NumeroDocumento = CampoLinha(l, 117, 126);
+    const int codigo = static_cast<int>(NumeroOuZero(CampoLinha(l, 109, 110)));
+    t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(codigo);
+    if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
+      t->CodigoLiquidacao = convenio7 ? CampoLinha(l, 109, 110) : std::to_string(codigo);
+      t->CodigoLiquidacaoDescricao = DescricaoTipoOcorrencia(t->OcorrenciaOriginal()->Tipo);
+    }
+    const bool comMotivo =
+        (codigo >= 2 && codigo <= 10) || (convenio7 ? (codigo == 85 || codigo == 86) : codigo > 84);
+    if (comMotivo) {
+      // A reason that is no number reads as 0 instead of stopping the file.
+      const std::string motivo = convenio7 ? CampoLinha(l, 87, 88) : CampoLinha(l, 81, 82);
+      t->MotivoRejeicaoComando.push_back(motivo);
+      t->DescricaoMotivoRejeicaoComando.push_back(
+          DescricaoMotivoRejeicao(t->OcorrenciaOriginal()->Tipo, static_cast<int>(NumeroOuZero(motivo))));
+    }
+    t->DataOcorrencia = DataRetornoCNAB(l, 111);
+    t->SetVencimento(DataRetornoCNAB(l, 147));
+    t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
+    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
+    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
+    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
+    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
+    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
+    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
+    t->SetCarteira(CampoLinha(l, 107, 108));
+    if (convenio7 && tipo == '7') {
+      switch (NumeroOuZero(CampoLinha(l, 81, 81))) {
+        case 2: t->CaracTitulo = TVozuCaracTitulo::tcVinculada; break;
+        case 4: t->CaracTitulo = TVozuCaracTitulo::tcDescontada; break;
+        case 7: t->CaracTitulo = TVozuCaracTitulo::tcDiretaEspecial; break;
+        case 8: t->CaracTitulo = TVozuCaracTitulo::tcVendor; break;
+        default: t->CaracTitulo = TVozuCaracTitulo::tcSimples; break;
+      }
+    }
+    if (convenio7) {
+      t->SetNossoNumero(CampoLinha(l, 71, 80));
+    } else {
+      const int s = CalculaTamanhoNossoNumero(t->Carteira(), "", c->Convenio);
+      t->SetNossoNumero(s == 11 ? CampoLinha(l, 63, 73) : CampoLinha(l, 69, 73));
+    }
+    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
+    t->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 189, 201));
+    if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) t->DataCredito = DataRetornoCNAB(l, 176);
+  }
+  TamanhoMaximoNossoNum = 10;
+}
+
 void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>&) {
   throw EVidoZizave("Retorno CNAB240 do " + Nome + " ainda não disponível");
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Banco do Brasil (001): nosso número joined with the agreement and its
 // remainder digit, the free field by agreement length, the printed fields,
-// and the occurrence and reason tables of both layouts. The CNAB records of
-// this bank are not built yet: its remittance and return operations refuse
+// the occurrence and reason tables of both layouts, and the CNAB 400 return.
+// The remittances and the CNAB 240 return are not built yet: they refuse
 // instead of writing or reading the base layout's records.
 
 #include <string>
@@ -43,6 +43,7 @@ class TVozuBancoBrasil : public TVozuBancoClass {
 
  private:
   std::string NossoNumeroComConvenio(TVozuTitulo* titulo);
+  void LerRetorno400(const std::vector<std::string>& retorno, bool convenio7);
   bool NossoNumeroLivre(TVozuTitulo* titulo);
 };
 

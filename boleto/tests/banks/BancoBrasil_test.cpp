@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +16,7 @@
 #include "boleto/banks/VozuBancoBrasil.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::boleto::teste {
@@ -290,6 +294,115 @@ TEST_F(BancoBrasil, TextosDosMotivos) {
     boleto.LayoutRemessa = c.layout;
     EXPECT_EQ(boleto.Banco()->DescricaoMotivoRejeicao(c.tipo, c.codigo), c.texto) << c.codigo;
   }
+}
+
+// Record counts of the index of one record type ("7:1" → 1).
+int Registros(const Linha& l, const std::string& tipo) {
+  const size_t p = l.segmentos.find(" " + tipo + ":");
+  return p == std::string::npos ? 0 : std::stoi(l.segmentos.substr(p + tipo.size() + 2));
+}
+
+TEST_F(BancoBrasil, Retornos400DoIndice) {
+  int lidos = 0;
+  std::map<std::string, std::vector<std::string>> resumo;
+  for (const Linha& l : LerIndice()) {
+    if (l.bankCode != "001" || l.remessaRetorno != "retorno" || l.layout != "400") continue;
+    ++lidos;
+    TVidoZizave b;
+    b.LeCedenteRetorno = true;
+    b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasil);
+    b.NomeArqRetorno = kCnab + "/" + l.path;
+    ASSERT_NO_THROW(b.LerRetorno()) << l.path;
+    EXPECT_EQ(b.Cedente()->Convenio.size(), 7u) << "41-46 are zeros: the agreement comes from 150-156";
+    ASSERT_EQ(b.ListadeBoletos()->Count(), Registros(l, "7") + Registros(l, "1")) << l.path;
+    EXPECT_EQ(b.Banco()->TamanhoMaximoNossoNum(), 10);
+    std::ifstream f(b.NomeArqRetorno, std::ios::binary);
+    std::vector<std::string> detalhes;
+    for (std::string linha; std::getline(f, linha);)
+      if (!linha.empty() && (linha[0] == '7' || linha[0] == '1')) detalhes.push_back(linha);
+    std::vector<std::string>& titulos = resumo[l.path];
+    for (int i = 0; i < b.ListadeBoletos()->Count(); ++i) {
+      TVozuTitulo* t = b.ListadeBoletos()->GetObject(i);
+      const std::string& d = detalhes[static_cast<size_t>(i)];
+      EXPECT_EQ(t->GetNossoNumero(), d.substr(70, 10)) << l.path;
+      EXPECT_EQ(t->ValorDocumento().Raw(), std::stoll(d.substr(152, 13)) * 100) << l.path;
+      EXPECT_EQ(t->ValorRecebido.Raw(), std::stoll(d.substr(253, 13)) * 100) << l.path;
+      EXPECT_EQ(t->Carteira(), d.substr(106, 2)) << l.path;
+      EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, b.Banco()->BancoClass()->TipoOcorrenciaDoCodigo(std::stoi(d.substr(108, 2))));
+      titulos.push_back(t->GetNossoNumero() + "|" + std::to_string(t->ValorDocumento().Raw()) + "|" +
+                        std::to_string(t->DataOcorrencia) + "|" + std::to_string(static_cast<int>(t->CaracTitulo)));
+    }
+    if (!l.duplicateOf.empty() && resumo.count(l.duplicateOf) != 0) {
+      EXPECT_EQ(titulos, resumo[l.duplicateOf]) << l.path;
+    }
+  }
+  EXPECT_EQ(lidos, 3);
+}
+
+TEST_F(BancoBrasil, Retorno400DoIndiceEmDetalhe) {
+  boleto.LeCedenteRetorno = true;
+  boleto.NomeArqRetorno = kCnab + "/andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-bb.ret";
+  boleto.LerRetorno();
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1);
+  TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_EQ(boleto.Cedente()->Convenio, "1112245");
+  EXPECT_EQ(boleto.Cedente()->Nome, "EMPRESA TESTE");
+  EXPECT_EQ(t->GetNossoNumero(), "0000000290");
+  EXPECT_EQ(t->Carteira(), "18");
+  EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado);
+  EXPECT_EQ(t->CodigoLiquidacao, "06");
+  EXPECT_EQ(t->CodigoLiquidacaoDescricao, "06-Liquidação Normal");
+  EXPECT_EQ(t->DataOcorrencia, EncodeDate(2015, 9, 8));
+  EXPECT_EQ(t->ValorDocumento(), Currency::FromDouble(25));
+}
+
+// Puts text at 1-based position de of the line.
+void Por(std::string& linha, int de, const std::string& texto) { linha.replace(static_cast<size_t>(de - 1), texto.size(), texto); }
+
+TEST_F(BancoBrasil, Retorno400ConvenioDeSeis) {
+  boleto.Cedente()->Convenio = "1234";
+  std::string h(400, ' ');
+  Por(h, 1, "02RETORNO01COBRANCA");
+  Por(h, 27, "12345000123456");
+  Por(h, 41, "001234");
+  Por(h, 77, "001BANCODOBRASIL");
+  Por(h, 95, "0103250000042");
+  auto detalhe = [](const std::string& codigo, const std::string& motivo, const std::string& nosso) {
+    std::string d(400, '0');
+    Por(d, 1, "1");
+    Por(d, 38, std::string(25, ' '));
+    Por(d, 63, nosso);
+    Por(d, 81, motivo);
+    Por(d, 107, "17" + codigo + "020325");
+    Por(d, 117, "DOC-1     ");
+    Por(d, 147, "150325");
+    Por(d, 153, "0000000012345");
+    return d;
+  };
+  const std::string texto = h + "\r\n" + detalhe("03", "12", "12340000077") + "\r\n" +
+                            detalhe("02", "AB", "12340000078") + "\r\n" + "9" + std::string(399, ' ') + "\r\n";
+  std::istringstream entrada(texto);
+  boleto.LerRetorno(entrada);
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 2);
+  TVozuTitulo* a = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_EQ(a->OcorrenciaOriginal()->Tipo, T::toRetornoComandoRecusado);
+  EXPECT_EQ(a->MotivoRejeicaoComando, std::vector<std::string>{"12"});
+  EXPECT_EQ(a->DescricaoMotivoRejeicaoComando, std::vector<std::string>{"12-O Banco não tem agência na praça do sacado"});
+  EXPECT_EQ(a->GetNossoNumero(), "0000077");
+  EXPECT_EQ(a->Vencimento(), EncodeDate(2025, 3, 15));
+  EXPECT_EQ(a->ValorDocumento(), Currency::FromDouble(123.45));
+  EXPECT_EQ(boleto.NumeroArquivo, 42);
+  // A reason that is no number reads as 0 and the file goes on.
+  TVozuTitulo* b = boleto.ListadeBoletos()->GetObject(1);
+  EXPECT_EQ(b->MotivoRejeicaoComando, std::vector<std::string>{"AB"});
+  EXPECT_EQ(b->DescricaoMotivoRejeicaoComando, std::vector<std::string>{"00 - Outros Motivos"});
+  EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 10);
+  // Another bank's file.
+  Por(h, 77, "237");
+  boleto.NomeArqRetorno = "x.ret";
+  boleto.LeCedenteRetorno = true;
+  EXPECT_EQ(Erro([&] { boleto.Banco()->ProcessarRetorno400({h, "9"}); }),
+            "x.retnão é um arquivo de retorno do Banco do Brasil");
 }
 
 TEST_F(BancoBrasil, ArquivosCNABRecusadosAteHaverRegistros) {

@@ -147,8 +147,8 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
       // assignor takes it.
       const bool zeros = l.path == "eduardokum+laravel-boleto/exemplos/arquivos/bradesco.ret";
       std::string esperado = zeros ? "CNPJ inválido." : "";
-      // Banco do Brasil's readers are not there yet: its files are refused.
-      if (l.bankCode == "001") esperado = "Retorno CNAB" + l.layout + " do Banco do Brasil ainda não disponível";
+      // Banco do Brasil's CNAB 240 reader is not there yet: those files are refused.
+      if (l.bankCode == "001" && l.layout == "240") esperado = "Retorno CNAB240 do Banco do Brasil ainda não disponível";
       EXPECT_EQ(mensagem, esperado) << l.path;
       continue;
     }
