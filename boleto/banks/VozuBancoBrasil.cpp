@@ -11,6 +11,7 @@ namespace vero::boleto {
 using namespace vero::foundation;
 using T = TVozuTipoOcorrencia;
 using S = TSentidoOcorrenciaCNAB;
+using vero::rtl::TDateTime;
 
 namespace {
 // Codes both layouts know, consulted after the layout's own table.
@@ -819,8 +820,91 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
   TamanhoMaximoNossoNum = 10;
 }
 
-void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>&) {
-  throw EVidoZizave("Retorno CNAB240 do " + Nome + " ainda não disponível");
+// The nosso número of a segment T without the agreement the remittance put
+// in front of it.
+std::string TVozuBancoBrasil::NossoNumeroRetorno240(const std::string& convenio, const std::string& linha) {
+  const size_t l = convenio.size();
+  if (l == 6 && vero::rtl::Trim(CampoLinha(linha, 38, 57)).size() == 17) return CampoLinha(linha, 38, 54);
+  if (l <= 4) return CampoLinha(linha, 42, 48);
+  if (l <= 6) return CampoLinha(linha, 44, 48);
+  if (l == 7) return CampoLinha(linha, 45, 54);
+  return CampoLinha(linha, 38, 57);
+}
+
+void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string& l0 = retorno.at(0);
+  int64_t banco = -1;
+  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 1, 3)), banco)) banco = -1;
+  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  auto data = [](const std::string& linha, int de, TDateTime atual) {
+    return CampoLinha(linha, de, de + 7) == "00000000" ? atual : DataRetornoCNAB8(linha, de);
+  };
+  boleto->DataArquivo = data(l0, 144, boleto->DataArquivo);
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
+  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 73, 102)));
+  const bool fisica = CampoLinha(l0, 18, 18) == "1";
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(fisica ? CampoLinha(l0, 22, 32) : CampoLinha(l0, 19, 32));
+  const std::string convenio = vero::rtl::Trim(RemoveZerosEsquerda(CampoLinha(l0, 33, 41)));
+
+  ConfereCedenteRetorno("", "", cnpjcpf, false);
+  if (boleto->LeCedenteRetorno) {
+    c->SetTipoInscricao(NumeroOuZero(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
+                                                                  : TVozuPessoaCedente::pJuridica);
+    c->Nome = nome;
+    c->SetCNPJCPF(cnpjcpf);
+    c->Convenio = convenio;
+    c->SetAgencia(vero::rtl::Trim(CampoLinha(l0, 53, 57)));
+    c->AgenciaDigito = vero::rtl::Trim(CampoLinha(l0, 58, 58));
+    c->SetConta(vero::rtl::Trim(CampoLinha(l0, 59, 70)));
+    c->ContaDigito = vero::rtl::Trim(CampoLinha(l0, 71, 71));
+  }
+  boleto->ListadeBoletos()->Clear();
+  TamanhoMaximoNossoNum = 20;
+
+  TVozuTitulo* t = nullptr;
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (CampoLinha(l, 8, 8) != "3") continue;
+    const std::string segmento = CampoLinha(l, 14, 14);
+    if (segmento == "T") t = boleto->CriarTituloNaLista();
+    if (t == nullptr) continue;
+    if (segmento == "T") {
+      t->SeuNumero = CampoLinha(l, 106, 130);
+      t->NumeroDocumento = CampoLinha(l, 59, 73);
+      t->SetCarteira(CampoLinha(l, 58, 58));
+      t->SetVencimento(data(l, 74, t->Vencimento()));
+      t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 82, 96)));
+      t->SetNossoNumero(NossoNumeroRetorno240(c->Convenio, l));
+      t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 199, 213));
+      t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(CampoLinha(l, 16, 17))));
+      for (int p = 214; p <= 222; p += 2) {
+        const std::string motivo = CampoLinha(l, p, p + 1);
+        if (vero::rtl::Trim(motivo).empty()) continue;
+        t->MotivoRejeicaoComando.push_back(motivo);
+        // A1 to A9 stand for 101 to 109.
+        const int numero = (motivo[0] == 'A' && motivo[1] >= '1' && motivo[1] <= '9')
+                               ? 100 + (motivo[1] - '0')
+                               : static_cast<int>(NumeroOuZero(motivo));
+        t->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicao(t->OcorrenciaOriginal()->Tipo, numero));
+      }
+    } else if (segmento == "U") {
+      t->CodigoLiquidacao = CampoLinha(l, 16, 17);
+      t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 18, 32)).ToDouble();
+      t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 33, 47));
+      t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 48, 62));
+      t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 63, 77));
+      t->ValorPago = ValorRetornoCNAB(CampoLinha(l, 78, 92));
+      t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 93, 107));
+      t->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 108, 122));
+      t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 123, 137));
+      t->DataOcorrencia = data(l, 138, t->DataOcorrencia);
+      t->DataCredito = data(l, 146, t->DataCredito);
+    }
+  }
+  TamanhoMaximoNossoNum = 10;
 }
 
 }  // namespace vero::boleto

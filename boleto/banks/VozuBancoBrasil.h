@@ -1,9 +1,9 @@
 #pragma once
 // Banco do Brasil (001): nosso número joined with the agreement and its
 // remainder digit, the free field by agreement length, the printed fields,
-// the occurrence and reason tables of both layouts, and the CNAB 400 return.
-// The remittances and the CNAB 240 return are not built yet: they refuse
-// instead of writing or reading the base layout's records.
+// the occurrence and reason tables of both layouts, and the CNAB 400 and 240
+// returns. The remittances are not built yet: they refuse instead of
+// writing the base layout's records.
 
 #include <string>
 #include <vector>
@@ -44,6 +44,7 @@ class TVozuBancoBrasil : public TVozuBancoClass {
  private:
   std::string NossoNumeroComConvenio(TVozuTitulo* titulo);
   void LerRetorno400(const std::vector<std::string>& retorno, bool convenio7);
+  std::string NossoNumeroRetorno240(const std::string& convenio, const std::string& linha);
   bool NossoNumeroLivre(TVozuTitulo* titulo);
 };
 

@@ -33,6 +33,8 @@ std::string ZerosEsquerda(int64_t numero, int largura);
 // position (0 when it makes no date), an amount in cents (0 when not a
 // number) and a text field as UTF-8.
 vero::rtl::TDateTime DataRetornoCNAB(std::string_view linha, int de);
+// The same for a ddmmyyyy date.
+vero::rtl::TDateTime DataRetornoCNAB8(std::string_view linha, int de);
 vero::rtl::Currency ValorRetornoCNAB(const std::string& texto);
 std::string TextoRetornoCNAB(const std::string& campo);
 

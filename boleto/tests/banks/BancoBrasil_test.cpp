@@ -405,6 +405,52 @@ TEST_F(BancoBrasil, Retorno400ConvenioDeSeis) {
             "x.retnão é um arquivo de retorno do Banco do Brasil");
 }
 
+TEST_F(BancoBrasil, Retorno240) {
+  boleto.LeCedenteRetorno = true;
+  std::string h(240, ' ');
+  Por(h, 1, "00100000");
+  Por(h, 18, "212345678000195001234567");
+  Por(h, 53, "012345012345678901X");
+  Por(h, 73, "CEDENTE BB");
+  Por(h, 143, "201032025120000000077");
+  std::string lote(240, ' ');
+  Por(lote, 1, "00100011");
+  std::string t(240, ' ');
+  Por(t, 1, "0010001300001T 03");
+  Por(t, 38, "12345670000000077");
+  Por(t, 58, "7DOC-1");
+  Por(t, 74, "15032025000000000012345");
+  Por(t, 214, "A212");
+  std::string u(240, '0');
+  Por(u, 1, "0010001300002U 06");
+  Por(u, 138, "0203202500000000");
+  std::string trailer(240, ' ');
+  Por(trailer, 1, "00199999");
+  const std::string texto = h + "\r\n" + lote + "\r\n" + u + "\r\n" + t + "\r\n" + u + "\r\n" + trailer + "\r\n";
+  std::istringstream entrada(texto);
+  boleto.LerRetorno(entrada);
+  EXPECT_EQ(boleto.LayoutRemessa, L::c240);
+  EXPECT_EQ(boleto.Cedente()->Convenio, "1234567");
+  EXPECT_EQ(boleto.Cedente()->Nome, "CEDENTE BB");
+  EXPECT_EQ(boleto.NumeroArquivo, 77);
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1) << "the U before any T is skipped";
+  TVozuTitulo* a = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_EQ(a->GetNossoNumero(), "0000000077");
+  EXPECT_EQ(a->Carteira(), "07");
+  EXPECT_EQ(a->Vencimento(), EncodeDate(2025, 3, 15));
+  EXPECT_EQ(a->ValorDocumento(), Currency::FromDouble(123.45));
+  EXPECT_EQ(a->OcorrenciaOriginal()->Tipo, T::toRetornoRegistroRecusado);
+  EXPECT_EQ(a->MotivoRejeicaoComando, (std::vector<std::string>{"A2", "12"}));
+  EXPECT_EQ(a->DescricaoMotivoRejeicaoComando,
+            (std::vector<std::string>{"Rejeição da alteração dos dados do Pagador", "12-Tipo de documento invalido"}));
+  EXPECT_EQ(a->CodigoLiquidacao, "06");
+  EXPECT_EQ(a->DataOcorrencia, EncodeDate(2025, 3, 2));
+  EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 10);
+  boleto.NomeArqRetorno = "y.ret";
+  EXPECT_EQ(Erro([&] { boleto.Banco()->ProcessarRetorno240({"237" + h.substr(3), trailer}); }),
+            "y.retnão é um arquivo de retorno do Banco do Brasil");
+}
+
 TEST_F(BancoBrasil, ArquivosCNABRecusadosAteHaverRegistros) {
   TVozuTitulo* t = Titulo("1234567", "17", "1");
   std::vector<std::string> remessa;

@@ -146,10 +146,7 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
       // A file whose assignor tax number is zeros stops where the
       // assignor takes it.
       const bool zeros = l.path == "eduardokum+laravel-boleto/exemplos/arquivos/bradesco.ret";
-      std::string esperado = zeros ? "CNPJ inválido." : "";
-      // Banco do Brasil's CNAB 240 reader is not there yet: those files are refused.
-      if (l.bankCode == "001" && l.layout == "240") esperado = "Retorno CNAB240 do Banco do Brasil ainda não disponível";
-      EXPECT_EQ(mensagem, esperado) << l.path;
+      EXPECT_EQ(mensagem, zeros ? "CNPJ inválido." : "") << l.path;
       continue;
     }
     const std::string separador = l.layout == "240" ? "não" : "não ";
