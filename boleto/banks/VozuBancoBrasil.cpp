@@ -1,8 +1,12 @@
 #include "boleto/banks/VozuBancoBrasil.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "boleto/core/VozuBancosCriar.h"
+#include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -549,6 +553,126 @@ constexpr TMotivoCNAB kMotivos400[] = {
     {T::toRetornoTituloPagoEmCheque, "52", "52-Reembolso de título vendor ou descontado"},
 };
 
+using F = TFormatoCampoCNAB;
+
+// CNAB 400 detail: the head of the 7-character form, that of the forms of
+// up to 6 characters, and the tail both share.
+constexpr TCampoCNAB kDetalhe400Tipo7[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "7"},
+    {"TipoCedente", 2, 2, F::Numero},
+    {"CNPJCPFCedente", 4, 14, F::Numero},
+    {"Agencia", 18, 4, F::Numero},
+    {"AgenciaDigito", 22, 1, F::Texto},
+    {"Conta", 23, 8, F::Numero},
+    {"ContaDigito", 31, 1, F::Texto},
+    {"Convenio", 32, 7, F::Texto},
+    {"SeuNumero", 39, 25, F::Texto},
+    {"NossoNumero", 64, 17, F::Numero},
+    {"Zeros81", 81, 4, F::Numero, "0"},
+    {"", 85, 3, F::Texto},
+    {"IndicadorAvalista", 88, 1, F::Texto},
+    {"", 89, 3, F::Texto},
+    {"Variacao", 92, 3, F::Numero},
+    {"Zeros95", 95, 7, F::Numero, "0"},
+};
+constexpr TCampoCNAB kDetalhe400Tipo1[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "1"},
+    {"TipoCedente", 2, 2, F::Numero},
+    {"CNPJCPFCedente", 4, 14, F::Numero},
+    {"Agencia", 18, 4, F::Numero},
+    {"AgenciaDigito", 22, 1, F::Texto},
+    {"Conta", 23, 8, F::Numero},
+    {"ContaDigito", 31, 1, F::Texto},
+    {"Convenio", 32, 6, F::Texto},
+    {"SeuNumero", 38, 25, F::Texto},
+    {"NossoNumero", 63, 11, F::Texto},
+    {"DigitoNossoNumero", 74, 1, F::Texto},
+    {"Zeros75", 75, 4, F::Numero, "0"},
+    {"", 79, 3, F::Texto},
+    {"IndicadorAvalista", 82, 1, F::Texto},
+    {"", 83, 3, F::Texto},
+    {"Variacao", 86, 3, F::Numero},
+    {"Zeros89", 89, 13, F::Numero, "0"},
+};
+constexpr TCampoCNAB kDetalhe400Comum[] = {
+    {"TipoCobranca", 102, 5, F::Texto},
+    {"Carteira", 107, 2, F::Texto},
+    {"Comando", 109, 2, F::Numero},
+    {"NumeroDocumento", 111, 10, F::Texto},
+    {"Vencimento", 121, 6, F::Data},
+    {"ValorDocumento", 127, 13, F::Centavos},
+    {"Banco", 140, 3, F::Numero, "001"},
+    {"AgenciaCobradora", 143, 4, F::Numero, "0"},
+    {"", 147, 1, F::Texto},
+    {"EspecieDoc", 148, 2, F::Numero},
+    {"Aceite", 150, 1, F::Texto},
+    {"DataDocumento", 151, 6, F::Data},
+    {"Instrucoes", 157, 4, F::Texto},
+    {"ValorMora", 161, 13, F::Numero},
+    {"DataDesconto", 174, 6, F::Texto},
+    {"ValorDesconto", 180, 13, F::Centavos},
+    {"ValorIOF", 193, 13, F::Centavos},
+    {"ValorAbatimento", 206, 13, F::Centavos},
+    {"TipoSacado", 219, 2, F::Numero},
+    {"CNPJCPFSacado", 221, 14, F::Numero},
+    {"NomeSacado", 235, 37, F::Texto},
+    {"", 272, 3, F::Texto},
+    {"EnderecoSacado", 275, 40, F::Texto},
+    {"BairroSacado", 315, 12, F::Texto},
+    {"CEPSacado", 327, 8, F::Texto},
+    {"CidadeSacado", 335, 15, F::Texto},
+    {"UFSacado", 350, 2, F::Texto},
+    {"Observacao", 352, 40, F::Texto},
+    {"DiasProtesto", 392, 2, F::Texto},
+    {"PagamentoParcial", 394, 1, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+constexpr TCampoCNAB kMulta400[] = {
+    {"TipoRegistro", 1, 3, F::Numero, "599"},
+    {"CodigoMulta", 4, 1, F::Numero},
+    {"DataMulta", 5, 6, F::Data},
+    {"PercentualMulta", 11, 12, F::Numero},
+    {"DiasBaixa", 23, 3, F::Texto},
+    {"", 26, 369, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+constexpr TCampoCNAB kNegativacao400[] = {
+    {"TipoRegistro", 1, 3, F::Numero, "508"},
+    {"OrgaoNegativador", 4, 2, F::Numero},
+    {"", 6, 395, F::Texto},
+};
+
+// Movement codes of the CNAB 400 detail; any other kind registers ("01").
+constexpr TOcorrenciaCNAB kComando400[] = {
+    {2, T::toRemessaBaixar, ""},
+    {4, T::toRemessaConcederAbatimento, ""},
+    {5, T::toRemessaCancelarAbatimento, ""},
+    {31, T::toRemessaConcederDesconto, ""},
+    {32, T::toRemessaCancelarDesconto, ""},
+    {6, T::toRemessaAlterarVencimento, ""},
+    {9, T::toRemessaProtestar, ""},
+    {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
+    {10, T::toRemessaCancelarInstrucaoProtesto, ""},
+    {11, T::toRemessaDispensarJuros, ""},
+    {12, T::toRemessaAlterarNomeEnderecoSacado, ""},
+    {8, T::toRemessaAlterarNumeroControle, ""},
+    {7, T::toRemessaAlterarControleParticipante, ""},
+    {40, T::toRemessaAlterarModalidade, ""},
+    {36, T::toRemessaDispensarMulta, ""},
+    {39, T::toRemessaAlterarPrazoLimiteRecebimento, ""},
+    {38, T::toRemessaDispensarPrazoLimiteRecebimento, ""},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kEspecie400[] = {
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
+};
+
+std::string MaiusculasASCII(std::string texto) {
+  for (char& ch : texto)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return texto;
+}
+
 std::string OutrosMotivos(int motivo) { return PadLeft(std::to_string(motivo), 2, '0') + " - Outros Motivos"; }
 
 int64_t NumeroOuZero(const std::string& texto) {
@@ -714,14 +838,222 @@ std::string TVozuBancoBrasil::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, 
   return resultado;
 }
 
-// Until these records are built, the files are refused rather than written
-// or read in the base layout, which the bank would not take.
-void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo*, std::vector<std::string>&) {
-  throw EVidoZizave("Remessa CNAB400 do " + Nome + " ainda não disponível");
+TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Tipo7() { return kDetalhe400Tipo7; }
+TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Tipo1() { return kDetalhe400Tipo1; }
+TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Comum() { return kDetalhe400Comum; }
+TLayoutCNAB TVozuBancoBrasil::LayoutMulta400() { return kMulta400; }
+
+void TVozuBancoBrasil::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  const std::string convenio = vero::rtl::Trim(c->Convenio);
+  const bool a7 = convenio.size() > 6;
+  std::string nomeBanco;
+  for (char ch : Nome)
+    if (ch != ' ') nomeBanco += ch;
+  const std::string registro =
+      "01REMESSA01" + PadRight("COBRANCA", 15) + PadLeft(vero::rtl::RightStr(c->Agencia(), 4), 4, '0') +
+      PadRight(c->AgenciaDigito, 1) + PadLeft(vero::rtl::RightStr(c->Conta(), 8), 8, '0') + PadRight(c->ContaDigito, 1) +
+      (a7 ? std::string("000000") : PadLeft(convenio, 6, '0')) + PadRight(c->Nome, 30) + ZerosEsquerda(Numero, 3) +
+      PadRight(vero::rtl::UpperCase(nomeBanco), 15) + FormatarData("ddmmyy", vero::rtl::Now()) +
+      ZerosEsquerda(numeroRemessa, 7) + (a7 ? Space(22) + PadLeft(convenio, 7, '0') + Space(258) : Space(287)) +
+      "000001";
+  remessa.push_back(MaiusculasASCII(registro));
 }
+
+// The instruction field and the protest days of the detail; may clear the
+// title's instructions as the bank asks.
+void TVozuBancoBrasil::InstrucoesRemessa400(TVozuTitulo* t, const std::string& comando, std::string& w,
+                                            std::string& diasProtesto) {
+  auto semZeros = [](const std::string& s) {
+    const std::string r = vero::rtl::Trim(s);
+    return r == "00" ? std::string() : r;
+  };
+  auto pad = [](const std::string& s) { return PadLeft(s, 2, '0'); };
+  t->Instrucao1 = semZeros(t->Instrucao1);
+  t->Instrucao2 = semZeros(t->Instrucao2);
+  const std::string i1 = t->Instrucao1, i2 = t->Instrucao2;
+  if ((!i1.empty() || !i2.empty()) && i1 == i2) throw EVidoZizave("A Instrução1 não pode ser igual a Instrução2.");
+  std::string p;
+  if (i1 == "88" || i2 == "88") {
+    if (i1 == "06") t->Instrucao1 = "00";
+    if (i2 == "06") t->Instrucao2 = "00";
+    p = std::to_string(t->DiasDeProtesto());
+    w = pad(t->Instrucao1) + pad(t->Instrucao2);
+    diasProtesto = PadLeft(p, 2, '0');
+    return;
+  }
+  w = pad(i1) + pad(i2);
+  if (t->DataProtesto() > 0 && t->DataProtesto() > t->Vencimento()) {
+    p = "  ";
+    const int dias = static_cast<int>(std::floor(t->DataProtesto()) - std::floor(t->Vencimento()));
+    const bool corridos = t->TipoDiasProtesto() == TVozuTipoDiasIntrucao::diCorridos;
+    const int d = corridos ? dias : ContarDiasUteis(t->Vencimento(), t->DataProtesto());
+    if (d >= 3 && d <= 5) {
+      const std::string e = pad(std::to_string(d));
+      if (i1.empty() || i1 == e)
+        w = e + (i2 == e ? "00" : pad(i2));
+      else if (i2.empty() || i2 == e)
+        w = (i1 == e ? "00" : pad(i1)) + e;
+    } else {
+      if (i1.empty() || i1 == "06")
+        w = "06" + (i2 == "06" ? std::string("00") : pad(i2));
+      else if (i2.empty() || i2 == "06")
+        w = (i1 == "06" ? std::string("00") : pad(i1)) + "06";
+      p = std::to_string(dias);
+    }
+    const bool livre1 = i1.empty() || i1 == "06", livre2 = i2.empty() || i2 == "06";
+    if (corridos && dias >= 6 && (livre1 || livre2)) {
+      if (livre1) w = "06" + pad(i2);
+      if (livre2 && i1 != "06") w = pad(i1) + "06";
+      p = std::to_string(dias);
+    }
+  } else if (comando != "02") {
+    p = "  ";
+  }
+  auto prazo = [](const std::string& s) {
+    int64_t n = 0;
+    if (!vero::rtl::TryStrToInt64(s, n)) n = 0;
+    for (int v : {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45})
+      if (n == v) return true;
+    return false;
+  };
+  if (prazo(i1) || prazo(i2)) {
+    if (t->Instrucao1 == "06") t->Instrucao1 = "00";
+    if (t->Instrucao2 == "06") t->Instrucao2 = "00";
+    p = "  ";
+    w = pad(t->Instrucao1) + pad(t->Instrucao2);
+  }
+  diasProtesto = t->DiasDeNegativacao() > 0 ? pad(std::to_string(t->DiasDeNegativacao())) : PadLeft(p, 2, '0');
+}
+
+void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = t->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  const std::string convenio = vero::rtl::Trim(c->Convenio);
+  const bool a7 = convenio.size() > 6;
+
+  const int64_t k = NumeroOuZero(t->Carteira());
+  std::string nosso, digito;
+  if (k == 11 || k == 31 || k == 51 ||
+      ((k == 12 || k == 15 || k == 17) && c->ResponEmissao != TVozuResponEmissao::tbCliEmite)) {
+    nosso = std::string(20, '0');
+    digito = " ";
+  } else {
+    nosso = NossoNumeroComConvenio(t);
+    digito = DigitoNossoNumero(t);
+  }
+  const std::string convenio1 = convenio.size() == 4 ? PadLeft(convenio, 6, '0') : PadLeft(convenio, 6, ' ');
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kComando400, t->OcorrenciaOriginal()->Tipo);
+  const std::string comando = o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("01");
+  std::string especie;
+  for (const auto& [sigla, codigo] : kEspecie400)
+    if (t->EspecieDoc == sigla) especie = std::string(codigo);
+  // The collection kind reads the carteira as a number: refuse one that is not.
+  const int carteira = vero::rtl::StrToInt(vero::rtl::Trim(t->Carteira()));
+  std::string tipoCobranca = "     ";
+  if (carteira == 11 || carteira == 17) {
+    switch (c->CaracTitulo) {
+      case TVozuCaracTitulo::tcVinculada: tipoCobranca = "02VIN"; break;
+      case TVozuCaracTitulo::tcDescontada: tipoCobranca = "04DSC"; break;
+      case TVozuCaracTitulo::tcVendor: tipoCobranca = "08VDR"; break;
+      default: break;
+    }
+  }
+  std::string w, diasProtesto;
+  InstrucoesRemessa400(t, comando, w, diasProtesto);
+  std::string dataDesconto = "000000";
+  if (t->ValorDesconto > Currency{})
+    dataDesconto = t->DataDesconto <= 36526.0 ? "777777" : FormatarData("ddmmyy", t->DataDesconto);
+  const std::string tipoSacado =
+      s->Pessoa == TVozuPessoa::pFisica ? "01" : s->Pessoa == TVozuPessoa::pJuridica ? "02" : "00";
+  const std::string tipoCedente = c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "01" : "02";
+  std::string observacao;
+  if (!a->CNPJCPF.empty())
+    observacao = a->Pessoa == TVozuPessoa::pJuridica ? a->NomeAvalista.substr(0, 21) + " CNPJ" + a->CNPJCPF
+                                                     : a->NomeAvalista.substr(0, 25) + " CPF" + a->CNPJCPF;
+  if (!t->Mensagem.empty() && !vero::rtl::Trim(t->Mensagem[0]).empty()) observacao = t->Mensagem[0];
+  std::string diasBaixa = "   ";
+  if (comando == "01" || comando == "39") {
+    const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);
+    if (limite > t->Vencimento())
+      diasBaixa = ZerosEsquerda(static_cast<int64_t>(std::floor(limite) - std::floor(t->Vencimento())), 3);
+  }
+  if (comando == "39") {
+    t->Instrucao1 = "00";
+    t->Instrucao2 = "00";
+    w = "0000";
+    dataDesconto = diasBaixa + "000";
+  }
+  const std::string parcial =
+      a7 ? (t->TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
+  auto digitoOuBranco = [](const std::string& d) { return d.empty() ? std::string(" ") : d; };
+
+  TValoresCNAB valores{
+      {"TipoCedente", tipoCedente},
+      {"CNPJCPFCedente", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
+      {"Agencia", PadLeft(c->Agencia(), 4, '0')},
+      {"AgenciaDigito", digitoOuBranco(c->AgenciaDigito)},
+      {"Conta", vero::rtl::RightStr(c->Conta(), 8)},
+      {"ContaDigito", digitoOuBranco(c->ContaDigito)},
+      {"Convenio", a7 ? PadLeft(convenio, 7, ' ') : convenio1},
+      {"SeuNumero", t->SeuNumero},
+      {"NossoNumero", a7 ? nosso : PadLeft(nosso, 11, ' ')},
+      {"IndicadorAvalista", a->CNPJCPF.empty() ? " " : "A"},
+      {"Variacao", vero::rtl::Trim(c->Modalidade)},
+      {"TipoCobranca", tipoCobranca},
+      {"Carteira", t->Carteira()},
+      {"Comando", comando},
+      {"NumeroDocumento", t->NumeroDocumento},
+      {"Vencimento", TValorCNAB::Data(t->Vencimento())},
+      {"ValorDocumento", t->ValorDocumento()},
+      {"EspecieDoc", especie},
+      {"Aceite", t->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
+      {"DataDocumento", TValorCNAB::Data(t->DataDocumento)},
+      {"Instrucoes", w},
+      {"ValorMora", static_cast<int64_t>(std::nearbyint(t->ValorMoraJuros * 100.0))},
+      {"DataDesconto", dataDesconto},
+      {"ValorDesconto", t->ValorDesconto},
+      {"ValorIOF", t->ValorIOF},
+      {"ValorAbatimento", t->ValorAbatimento},
+      {"TipoSacado", tipoSacado},
+      {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+      {"NomeSacado", s->NomeSacado},
+      {"EnderecoSacado", vero::rtl::Trim(s->Logradouro) + ", " + vero::rtl::Trim(s->Numero) + ", " +
+                             vero::rtl::Trim(s->Complemento)},
+      {"BairroSacado", vero::rtl::Trim(s->Bairro)},
+      {"CEPSacado", PadLeft(OnlyNumber(s->CEP), 8, ' ')},
+      {"CidadeSacado", vero::rtl::Trim(s->Cidade)},
+      {"UFSacado", s->UF},
+      {"Observacao", observacao},
+      {"DiasProtesto", diasProtesto},
+      {"PagamentoParcial", parcial},
+      {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+  };
+  if (!a7) valores.emplace_back("DigitoNossoNumero", digito);
+  const std::string detalhe = a7 ? MontarRegistroCNAB({kDetalhe400Tipo7, kDetalhe400Comum}, 400, valores)
+                                 : MontarRegistroCNAB({kDetalhe400Tipo1, kDetalhe400Comum}, 400, valores);
+  remessa.push_back(MaiusculasASCII(detalhe));
+  if (comando != "01") return;
+  const bool multa = t->PercentualMulta > 0;
+  remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+      kMulta400, 400,
+      {{"CodigoMulta", multa ? (t->MultaValorFixo ? "1" : "2") : "9"},
+       {"DataMulta", TValorCNAB::Data(multa ? t->DataMulta : 0)},
+       {"PercentualMulta", static_cast<int64_t>(std::nearbyint(t->PercentualMulta * 100.0))},
+       {"DiasBaixa", diasBaixa},
+       {"Sequencia", static_cast<int64_t>(remessa.size()) + 1}})));
+  if (t->Instrucao1 == "88" || t->Instrucao2 == "88")
+    remessa.push_back(MaiusculasASCII(
+        MontarRegistroCNAB(kNegativacao400, 400, {{"OrgaoNegativador", vero::rtl::Trim(t->OrgaoNegativador)}})));
+}
+
+// Until the CNAB 240 records are built, those files are refused rather than
+// written in the base layout, which the bank would not take.
 std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo*) {
   throw EVidoZizave("Remessa CNAB240 do " + Nome + " ainda não disponível");
 }
+
 void TVozuBancoBrasil::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVozuCedente* c = Cedente();
   if (VidoZizave()->LeCedenteRetorno) {

@@ -74,6 +74,16 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
   return registro;
 }
 
+std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes) {
+  std::vector<TCampoCNAB> campos;
+  for (TLayoutCNAB parte : partes) campos.insert(campos.end(), parte.begin(), parte.end());
+  return campos;
+}
+
+std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores) {
+  return MontarRegistroCNAB(JuntarLayoutsCNAB(partes), tamanho, valores);
+}
+
 const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo) {
   for (const TOcorrenciaCNAB& o : tabela)
     if (o.Codigo == codigo && o.Sentido != TSentidoOcorrenciaCNAB::Escrita) return &o;

@@ -61,6 +61,9 @@ using TValoresCNAB = std::vector<std::pair<std::string_view, TValorCNAB>>;
 // exactly, when a value names no field, or when a field without a constant
 // gets no value.
 std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCNAB& valores);
+// A record whose table comes in parts (a form's own head, a shared tail).
+std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores);
+std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes);
 
 // The field of the table, or nullptr.
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome);

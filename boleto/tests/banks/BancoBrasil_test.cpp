@@ -451,12 +451,181 @@ TEST_F(BancoBrasil, Retorno240) {
             "y.retnão é um arquivo de retorno do Banco do Brasil");
 }
 
-TEST_F(BancoBrasil, ArquivosCNABRecusadosAteHaverRegistros) {
+std::string Campo(const std::string& linha, TLayoutCNAB cabeca, const char* nome) {
+  const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({cabeca, TB::LayoutDetalhe400Comum()});
+  return LerCampoCNAB(campos, nome, linha);
+}
+
+TEST_F(BancoBrasil, Remessa400DosDoisFormatos) {
+  struct Caso {
+    const char* convenio;
+    const char *convenioHeader, *convenioDetalhe, *nosso;
+    char tipo;
+  };
+  for (const Caso& c : {Caso{"1234567", "000000", "1234567", "12345670000000077", '7'},
+                        Caso{"1234", "001234", "001234", "12340000077", '1'},
+                        Caso{"12345", "012345", " 12345", "01234500077", '1'}}) {
+    TVidoZizave b;
+    b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasil);
+    b.Cedente()->Nome = "Cedente";
+    b.Cedente()->SetAgencia("1234");
+    b.Cedente()->SetConta("12345");
+    b.Cedente()->Convenio = c.convenio;
+    b.Cedente()->Modalidade = "19";
+    TVozuTitulo* t = b.CriarTituloNaLista();
+    t->SetCarteira("18");
+    t->SetNossoNumero("77");
+    t->SetVencimento(EncodeDate(2025, 3, 1));
+    t->SetValorDocumento(Currency::FromDouble(10));
+    std::vector<std::string> r;
+    b.Banco()->MontarHeaderRemessa400(3, r);
+    b.Banco()->MontarDetalheRemessa400(t, r);
+    ASSERT_EQ(r.size(), 3u) << "detail and fine record";
+    for (const std::string& l : r) EXPECT_EQ(l.size(), 400u);
+    EXPECT_EQ(r[0].substr(40, 6), c.convenioHeader);
+    EXPECT_EQ(r[0].substr(76, 18), "001BANCODOBRASIL  ");
+    EXPECT_EQ(r[0].substr(129, 7), c.tipo == '7' ? std::string("1234567") : std::string(7, ' '));
+    EXPECT_EQ(r[1][0], c.tipo);
+    const TLayoutCNAB cabeca = c.tipo == '7' ? TB::LayoutDetalhe400Tipo7() : TB::LayoutDetalhe400Tipo1();
+    EXPECT_EQ(Campo(r[1], cabeca, "Convenio"), c.convenioDetalhe);
+    if (c.tipo == '7') {
+      EXPECT_EQ(Campo(r[1], cabeca, "NossoNumero"), c.nosso);
+    } else {
+      EXPECT_EQ(Campo(r[1], cabeca, "NossoNumero") + Campo(r[1], cabeca, "DigitoNossoNumero"),
+                std::string(c.nosso) + DigitoPelaRegra(c.nosso));
+    }
+    EXPECT_EQ(Campo(r[1], cabeca, "Variacao"), "019");
+    EXPECT_EQ(Campo(r[1], cabeca, "Carteira"), "18");
+    EXPECT_EQ(Campo(r[1], cabeca, "Comando"), "01");
+    EXPECT_EQ(Campo(r[1], cabeca, "Vencimento"), "010325");
+    EXPECT_EQ(Campo(r[1], cabeca, "ValorDocumento"), "0000000001000");
+    EXPECT_EQ(Campo(r[1], cabeca, "EspecieDoc"), "01");
+    EXPECT_EQ(Campo(r[1], cabeca, "PagamentoParcial"), c.tipo == '7' ? "N" : " ");
+    EXPECT_EQ(Campo(r[1], cabeca, "Sequencia"), "000002");
+    EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "CodigoMulta", r[2]), "9");
+    EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "Sequencia", r[2]), "000003");
+  }
+}
+
+TEST_F(BancoBrasil, Remessa400Instrucoes) {
+  struct Caso {
+    const char *i1, *i2;
+    int diasProtesto;
+    TVozuTipoDiasIntrucao tipo;
+    const char *w, *dias, *novoI2;
+  };
+  for (const Caso& c : {Caso{"", "", 10, TVozuTipoDiasIntrucao::diCorridos, "0006", "10", ""},
+                        Caso{"", "", 4, TVozuTipoDiasIntrucao::diUteis, "0400", "  ", ""},
+                        Caso{"03", "06", 0, TVozuTipoDiasIntrucao::diCorridos, "0300", "  ", "00"},
+                        Caso{"", "", 0, TVozuTipoDiasIntrucao::diCorridos, "0000", "  ", ""}}) {
+    TVozuTitulo* t = Titulo("1234567", "18", "1");
+    t->Instrucao1 = c.i1;
+    t->Instrucao2 = c.i2;
+    t->SetTipoDiasProtesto(c.tipo);
+    // 2025-03-01 is a Saturday: 4 working days later is Thursday the 6th.
+    if (c.diasProtesto > 0)
+      t->SetDataProtesto(c.tipo == TVozuTipoDiasIntrucao::diUteis ? EncodeDate(2025, 3, 6)
+                                                                  : t->Vencimento() + c.diasProtesto);
+    std::vector<std::string> r;
+    boleto.Banco()->MontarDetalheRemessa400(t, r);
+    EXPECT_EQ(Campo(r[0], TB::LayoutDetalhe400Tipo7(), "Instrucoes"), c.w) << c.i1 << "/" << c.i2;
+    EXPECT_EQ(Campo(r[0], TB::LayoutDetalhe400Tipo7(), "DiasProtesto"), c.dias) << c.i1 << "/" << c.i2;
+    EXPECT_EQ(t->Instrucao2, c.novoI2);
+  }
+  TVozuTitulo* iguais = Titulo("1234567", "18", "2");
+  iguais->Instrucao1 = "07";
+  iguais->Instrucao2 = "07";
+  std::vector<std::string> r{"cabecalho"};
+  EXPECT_EQ(Erro([&] { boleto.Banco()->MontarDetalheRemessa400(iguais, r); }),
+            "A Instrução1 não pode ser igual a Instrução2.");
+  EXPECT_EQ(r.size(), 1u);
+}
+
+TEST_F(BancoBrasil, Remessa400RegistrosExtras) {
+  TVozuTitulo* t = Titulo("1234567", "18", "1");
+  t->EspecieDoc = "DMI";
+  t->Instrucao1 = "88";
+  t->OrgaoNegativador = "10";
+  t->Mensagem = {"primeira linha"};
+  t->Sacado()->SacadoAvalista()->CNPJCPF = "12345678909";
+  t->Sacado()->SacadoAvalista()->NomeAvalista = "Avalista";
+  t->PercentualMulta = 2;
+  t->DataMulta = EncodeDate(2025, 3, 2);
+  t->DataBaixa = EncodeDate(2025, 3, 31);
+  std::vector<std::string> r{"cabecalho"};
+  boleto.Banco()->MontarDetalheRemessa400(t, r);
+  ASSERT_EQ(r.size(), 4u);
+  const TLayoutCNAB c7 = TB::LayoutDetalhe400Tipo7();
+  EXPECT_EQ(Campo(r[1], c7, "EspecieDoc"), "00");
+  EXPECT_EQ(Campo(r[1], c7, "IndicadorAvalista"), "A");
+  EXPECT_EQ(Campo(r[1], c7, "Observacao"), "PRIMEIRA LINHA" + std::string(26, ' '));
+  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "CodigoMulta", r[2]), "2");
+  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "DataMulta", r[2]), "020325");
+  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "PercentualMulta", r[2]), "000000000200");
+  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "DiasBaixa", r[2]), "030");
+  EXPECT_EQ(r[3], "50810" + std::string(395, ' '));
+
+  TVozuTitulo* prazo = Titulo("1234567", "18", "2");
+  prazo->OcorrenciaOriginal()->Tipo = T::toRemessaAlterarPrazoLimiteRecebimento;
+  prazo->DataLimitePagto = prazo->Vencimento() + 15;
+  std::vector<std::string> s;
+  boleto.Banco()->MontarDetalheRemessa400(prazo, s);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(Campo(s[0], c7, "Comando"), "39");
+  EXPECT_EQ(Campo(s[0], c7, "Instrucoes"), "0000");
+  EXPECT_EQ(Campo(s[0], c7, "DataDesconto"), "015000");
+}
+
+TEST_F(BancoBrasil, Remessa400LidaDeVoltaPorUmRetorno) {
+  boleto.Cedente()->Convenio = "1234567";
+  for (const char* nosso : {"77", "1234567890"}) {
+    TVozuTitulo* t = Titulo("1234567", "18", nosso);
+    t->SetValorDocumento(Currency::FromDouble(1234.56));
+  }
+  std::ostringstream saida;
+  boleto.DirArqRemessa = ::testing::TempDir();
+  boleto.NomeArqRemessa = "bb.rem";
+  boleto.GerarRemessaStream(1, saida);
+  std::istringstream linhas(saida.str());
+  std::string retorno, l;
+  while (std::getline(linhas, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("01REMESSA", 0) == 0) {
+      std::string h = l;
+      Por(h, 1, "02RETORNO");
+      retorno += h + "\r\n";
+    } else if (!l.empty() && l[0] == '7') {
+      std::string d = l;
+      Por(d, 109, "02010325");
+      Por(d, 117, LerCampoCNAB(JuntarLayoutsCNAB({TB::LayoutDetalhe400Tipo7(), TB::LayoutDetalhe400Comum()}),
+                               "NumeroDocumento", l));
+      Por(d, 147, l.substr(120, 6) + l.substr(126, 13));
+      retorno += d + "\r\n";
+    } else if (!l.empty() && l[0] == '9') {
+      retorno += l + "\r\n";
+    }
+  }
+  TVidoZizave lido;
+  lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasil);
+  lido.Cedente()->Convenio = "1234567";
+  lido.Cedente()->SetAgencia("1234");
+  lido.Cedente()->SetConta("12345");
+  std::istringstream entrada(retorno);
+  lido.LerRetorno(entrada);
+  ASSERT_EQ(lido.ListadeBoletos()->Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TVozuTitulo* enviado = boleto.ListadeBoletos()->GetObject(i);
+    TVozuTitulo* recebido = lido.ListadeBoletos()->GetObject(i);
+    EXPECT_EQ(recebido->GetNossoNumero(), enviado->GetNossoNumero());
+    EXPECT_EQ(recebido->ValorDocumento(), enviado->ValorDocumento());
+    EXPECT_EQ(recebido->Vencimento(), enviado->Vencimento());
+    EXPECT_EQ(recebido->Carteira(), "18");
+    EXPECT_EQ(recebido->OcorrenciaOriginal()->Tipo, T::toRetornoRegistroConfirmado);
+  }
+}
+
+TEST_F(BancoBrasil, Remessa240RecusadaAteHaverRegistros) {
   TVozuTitulo* t = Titulo("1234567", "17", "1");
-  std::vector<std::string> remessa;
-  EXPECT_EQ(Erro([&] { boleto.Banco()->MontarDetalheRemessa400(t, remessa); }),
-            "Remessa CNAB400 do Banco do Brasil ainda não disponível");
-  EXPECT_TRUE(remessa.empty());
   EXPECT_EQ(Erro([&] { boleto.Banco()->MontarDetalheRemessa240(t); }),
             "Remessa CNAB240 do Banco do Brasil ainda não disponível");
 }
