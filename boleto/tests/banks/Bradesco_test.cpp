@@ -686,6 +686,39 @@ TEST_F(Bradesco, Remessa240LidaDeVoltaPorUmRetorno) {
   }
 }
 
+TEST_F(Bradesco, DadosPIXDoRetorno) {
+  boleto.Cedente()->Cidade = "Campinas";
+  boleto.Cedente()->CEP = "13000000";
+  std::string cabecalho(400, ' ');
+  Por(cabecalho, 1, "02RETORNO01COBRANCA");
+  Por(cabecalho, 27, std::string(13, '0') + "4466911");
+  Por(cabecalho, 77, "237BRADESCO");
+  auto detalhe = [](const std::string& nosso) {
+    std::string d(400, '0');
+    Por(d, 1, "1");
+    Por(d, 26, "12340012345");
+    Por(d, 71, nosso);
+    Por(d, 109, "02");
+    return d;
+  };
+  auto pix = [](const std::string& url, const std::string& txid) {
+    std::string l(400, ' ');
+    Por(l, 1, "4");
+    Por(l, 29, url);
+    Por(l, 106, txid);
+    return l;
+  };
+  const std::string texto = cabecalho + "\r\n" + detalhe("00000000001") + "\r\n" + pix("qr.exemplo.com/v2/abc", "TX123") + "\r\n" +
+                            detalhe("00000000002") + "\r\n" + pix("", "TX456") + "\r\n" + "9" +
+                            std::string(399, ' ') + "\r\n";
+  std::istringstream entrada(texto);
+  boleto.LerRetorno(entrada);
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 2);
+  TVozuTitulo* a = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_NE(a->GetQrCode()->emv.find("qr.exemplo.com/v2/abc"), std::string::npos);
+  EXPECT_EQ(boleto.ListadeBoletos()->GetObject(1)->GetQrCode()->emv, "") << "no location: untouched";
+}
+
 // The Bradesco remittance of the index: its detail read into a title,
 // written again, compared field by field.
 TEST_F(Bradesco, RemessaDoIndiceReescrita) {
