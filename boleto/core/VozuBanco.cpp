@@ -4,6 +4,7 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -15,13 +16,13 @@ namespace {
 // class, which answers as "no bank" (number 0).
 constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranca{{
     {TVozuTipoCobranca::cobNenhum, "cobNenhum", "TVozuBancoClass", nullptr},
-    {TVozuTipoCobranca::cobBancoDoBrasil, "cobBancoDoBrasil", "TVozuBancoBrasil", nullptr},
-    {TVozuTipoCobranca::cobBancoDoBrasilAPI, "cobBancoDoBrasilAPI", "TVozuBancoBrasil", nullptr},
-    {TVozuTipoCobranca::cobBancoDoBrasilWS, "cobBancoDoBrasilWS", "TVozuBancoBrasil", nullptr},
+    {TVozuTipoCobranca::cobBancoDoBrasil, "cobBancoDoBrasil", "TVozuBancoBrasil", CriarBancoBrasil},
+    {TVozuTipoCobranca::cobBancoDoBrasilAPI, "cobBancoDoBrasilAPI", "TVozuBancoBrasil", CriarBancoBrasil},
+    {TVozuTipoCobranca::cobBancoDoBrasilWS, "cobBancoDoBrasilWS", "TVozuBancoBrasil", CriarBancoBrasil},
     {TVozuTipoCobranca::cobSantander, "cobSantander", "TVozuBancoSantander", nullptr},
     {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", nullptr},
     {TVozuTipoCobranca::cobCaixaSicob, "cobCaixaSicob", "TVozuCaixaEconomicaSICOB", nullptr},
-    {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", nullptr},
+    {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", CriarBancoBradesco},
     {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", nullptr},
     {TVozuTipoCobranca::cobBancoMercantil, "cobBancoMercantil", "TVozuBancoMercantil", nullptr},
     {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", nullptr},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "boleto/core/VidoZizaveTipos.h"
+#include "foundation/runtime/Currency.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/validation/CalcDigito.h"
 
@@ -27,6 +28,15 @@ std::string FormatarData(const std::string& formato, vero::rtl::TDateTime data);
 
 // The number in decimal with leading zeros to the width; a longer number is not cut.
 std::string ZerosEsquerda(int64_t numero, int largura);
+
+// Shared by the return readers of the banks: the ddmmyy date at a line's
+// position (0 when it makes no date), an amount in cents (0 when not a
+// number) and a text field as UTF-8.
+vero::rtl::TDateTime DataRetornoCNAB(std::string_view linha, int de);
+// The same for a ddmmyyyy date.
+vero::rtl::TDateTime DataRetornoCNAB8(std::string_view linha, int de);
+vero::rtl::Currency ValorRetornoCNAB(const std::string& texto);
+std::string TextoRetornoCNAB(const std::string& campo);
 
 class TVozuBancoClass {
  public:

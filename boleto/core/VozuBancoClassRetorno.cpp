@@ -82,6 +82,15 @@ TDateTime DataTexto(const std::string& texto) {
 constexpr std::array<int, 10> kOcorrenciasComPrimeiroMotivo{2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
 }  // namespace
 
+TDateTime DataRetornoCNAB(std::string_view linha, int de) {
+  return Data(CampoLinha(linha, de, de + 1), CampoLinha(linha, de + 2, de + 3), CampoLinha(linha, de + 4, de + 5));
+}
+TDateTime DataRetornoCNAB8(std::string_view linha, int de) {
+  return Data(CampoLinha(linha, de, de + 1), CampoLinha(linha, de + 2, de + 3), CampoLinha(linha, de + 4, de + 7));
+}
+Currency ValorRetornoCNAB(const std::string& texto) { return Valor(texto); }
+std::string TextoRetornoCNAB(const std::string& campo) { return Texto(campo); }
+
 std::string TVozuBancoClass::LerNossoNumeroRetorno(const std::string& linha) {
   const int posicao = DefinePosicaoNossoNumeroRetorno();
   const int tamanho = VidoZizave()->LerNossoNumeroCompleto ? TamanhoMaximoNossoNum : DefineTamanhoNossoNumeroRetorno();

@@ -84,6 +84,8 @@ class TVozuSacado {
   std::string NomeSacado, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP, Email;
   // Written by some bank layouts.
   std::string Fone, Mensagem;
+  // A short notice to the payer.
+  std::string Aviso;
   std::string NomeAvalista() const { return fSacadoAvalista->NomeAvalista; }
 
  private:

@@ -90,6 +90,8 @@ class TVozuTitulo {
   TDateTime DataDesconto = 0, DataDesconto2 = 0, DataDesconto3 = 0;
   TVozuCodigoDesconto CodigoDesconto = TVozuCodigoDesconto::cdSemDesconto;
   Currency ValorAbatimento;
+  // Discount per day of early payment.
+  Currency ValorDescontoDiario;
   TDateTime DataAbatimento = 0;
   double ValorMoraJuros = 0;
   TDateTime DataMoraJuros = 0;

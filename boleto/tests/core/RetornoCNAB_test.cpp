@@ -7,55 +7,36 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BancoTeste.h"
+#include "IndiceCNAB.h"
 
 namespace vero::boleto::teste {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCnab = std::string(VERO_TESTDATA_DIR) + "/cnab";
-
-struct Linha {
-  std::string path, layout, remessaRetorno, bankCode, duplicateOf, notes, segmentos;
-};
-
 std::vector<Linha> Indice() {
-  std::ifstream f(kCnab + "/INDEX.csv");
-  std::string texto;
-  std::getline(f, texto);  // header
-  std::vector<Linha> linhas;
-  while (std::getline(f, texto)) {
-    std::vector<std::string> c;
-    std::stringstream ss(texto);
-    std::string campo;
-    while (std::getline(ss, campo, ',')) c.push_back(campo);
-    while (c.size() < 11) c.emplace_back();
-    linhas.push_back({c[0], c[1], c[2], c[3], c[8], c[9], c[10]});
-  }
+  std::vector<Linha> linhas = LerIndice();
   EXPECT_EQ(linhas.size(), 47u);
   return linhas;
 }
+
+// Bank codes whose layout the bank switch builds.
+const std::set<std::string> kBancosComLayout{"237", "001"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
 }
 
-// The detail count the index gives: type-1 records or T segments.
-int Detalhes(const Linha& l) {
-  const std::string chave = l.layout == "240" ? "T:" : "1:";
-  const size_t p = l.segmentos.find(chave);
-  return p == std::string::npos ? 0 : std::stoi(l.segmentos.substr(p + 2));
-}
-
 std::string Mensagem(TVidoZizave& boleto) {
   try {
     boleto.LerRetorno();
-  } catch (const EVidoZizave& e) {
+  } catch (const vero::rtl::Exception& e) {
     return e.Message();
   }
   return "";
@@ -99,7 +80,10 @@ std::string ComCNPJValido(std::string texto, const std::string& layout) {
 void LerComLayoutBase(TVidoZizave& boleto, const std::string& bancoCodigo, const std::string& caminho) {
   boleto.LeCedenteRetorno = true;
   boleto.Banco()->SetTipoCobranca(boleto.ObterTipoCobranca(std::stoi(bancoCodigo), "0"));
-  boleto.Banco()->BancoClass()->Numero = std::stoi(bancoCodigo);
+  // The base layout under the file's bank number, whatever layout the
+  // bank switch has for it.
+  boleto.Banco()->SubstituirBancoClass(
+      std::make_unique<TBancoTeste>(boleto.Banco(), std::stoi(bancoCodigo), std::string(25, '0')));
   boleto.NomeArqRetorno = caminho;
   boleto.LerRetorno();
 }
@@ -155,8 +139,16 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
     if (it != tipos.end()) {
       EXPECT_EQ(boleto.Banco()->TipoCobranca(), it->second) << l.path;
     }
-    // The layouts of these banks come later: the base class, with no bank
-    // number, does not take the file.
+    // Banks with a layout of their own read the file (their tests check
+    // what); the others are still the base class, with no bank number,
+    // which does not take the file.
+    if (kBancosComLayout.count(l.bankCode) != 0) {
+      // A file whose assignor tax number is zeros stops where the
+      // assignor takes it.
+      const bool zeros = l.path == "eduardokum+laravel-boleto/exemplos/arquivos/bradesco.ret";
+      EXPECT_EQ(mensagem, zeros ? "CNPJ inválido." : "") << l.path;
+      continue;
+    }
     const std::string separador = l.layout == "240" ? "não" : "não ";
     EXPECT_EQ(mensagem, boleto.NomeArqRetorno + separador + "é um arquivo de retorno do Não definido") << l.path;
   }

@@ -203,7 +203,8 @@ TEST_F(TextoIni, Recusas) {
 }
 
 TEST(TextoIniSemBanco, BancoSemLayoutERecusado) {
-  for (const char* texto : {"[Banco]\nNumero=237\n", "[Banco]\nIndiceVozu=7\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
+  // Santander (33, type 4) has no layout of its own yet.
+  for (const char* texto : {"[Banco]\nNumero=33\n", "[Banco]\nIndiceVozu=4\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
     TVidoZizave boleto;
     try {
       boleto.LerTextoIni(texto);

@@ -84,14 +84,15 @@ TEST_F(Boleto, ConfiguracaoGravadaPelosComandos) {
   EXPECT_EQ(c->Resposta(), Erro("Arquivo não encontrado."));
   c->Comando("BOLETO.InformarToken(abc,01/01/2027)");
   EXPECT_EQ(c->Resposta(), Ok("\r\nOK"));
+  // The default bank is Banco do Brasil, which numbers titles by the agreement.
   c->Comando("BOLETO.IncluirTitulos(\"[Titulo1]\r\nNumeroDocumento=1\r\n\",P)");
-  EXPECT_EQ(c->Resposta(), Erro("Banco não definido ou não implementado no VidoZizave!"));
+  EXPECT_EQ(c->Resposta(), Erro("Banco do Brasil requer que o Convênio do Cedente seja informado."));
   const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
   EXPECT_EQ(ValorIni(ini, "BOLETO", "Nome"), "Loja Vero");
   EXPECT_EQ(ValorIni(ini, "BOLETO", "CNPJCPF"), "11.222.333/0001-81");
   EXPECT_EQ(ValorIni(ini, "BOLETO", "CodCedente"), "778899");
   // Zero-filled to the bank's account length when it was set.
-  EXPECT_EQ(ValorIni(ini, "BOLETO", "Conta"), "0000098765");
+  EXPECT_EQ(ValorIni(ini, "BOLETO", "Conta"), "000000098765");
   EXPECT_EQ(ValorIni(ini, "BOLETO", "DigitoConta"), "1");
   EXPECT_EQ(ValorIni(ini, "BOLETO", "Operacao"), "4");
   EXPECT_EQ(ValorIni(ini, "BOLETO", "TipoMotorRelatorio"), "0");

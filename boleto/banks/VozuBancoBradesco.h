@@ -1,0 +1,57 @@
+#pragma once
+// Bradesco (237): nosso número with the "P" digit, the free field, the
+// CNAB 400 detail, message and guarantor records, the CNAB 240 segments P,
+// Q and R, and the occurrence and reason tables. Other layouts derive from
+// this one and keep what they do not replace.
+
+#include <string>
+#include <vector>
+
+#include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuRegistroCNAB.h"
+
+namespace vero::boleto {
+
+class TVozuBancoBradesco : public TVozuBancoClass {
+ public:
+  explicit TVozuBancoBradesco(TVozuBanco* owner);
+
+  std::string FormataDigitoNossoNumero(vero::foundation::TVozuCalcDigito& calc) override;
+  std::string ComporCampoLivre(TVozuTitulo* titulo) override;
+  void NossoNumeroEDigito(TVozuTitulo* titulo, std::string& nossoNumero, std::string& digito) override;
+  std::string FormataNossoNumero(TVozuTitulo* titulo) override;
+
+  void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
+  std::string ComporRegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) override;
+  std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
+  void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
+  void LerDadosPIXRetorno(TVozuTitulo* titulo, const std::string& linha) override;
+
+  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
+  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
+  // The base readers pass numeric codes here: the same texts, code in two digits.
+  std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
+
+  // The record tables, for readers and tests.
+  static TLayoutCNAB LayoutDetalhe400();
+  static TLayoutCNAB LayoutMensagem400();
+  static TLayoutCNAB LayoutAvalista400();
+  static TLayoutCNAB LayoutSegmentoP();
+  static TLayoutCNAB LayoutSegmentoQ();
+  static TLayoutCNAB LayoutSegmentoR();
+  // Return codes of the layout, looked up before the shared ones.
+  static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
+  static TTabelaOcorrenciasCNAB OcorrenciasRetornoComuns();
+
+ private:
+  std::string MontarRegistroDetalhe400(TVozuTitulo* titulo, int registrosGravados);
+  std::string MontarRegistroAvalista400(TVozuTitulo* titulo, int registrosGravados);
+  const TOcorrenciaCNAB* BuscarRetorno(int codigo);
+  const TOcorrenciaCNAB* BuscarRetornoDoTipo(TVozuTipoOcorrencia tipo);
+};
+
+}  // namespace vero::boleto

@@ -1,0 +1,15 @@
+#pragma once
+// The constructors of the bank layouts the bank switch names; each is
+// defined in its bank's unit under boleto/banks.
+
+#include <memory>
+
+namespace vero::boleto {
+
+class TVozuBanco;
+class TVozuBancoClass;
+
+std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
+
+}  // namespace vero::boleto

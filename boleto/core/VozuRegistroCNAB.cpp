@@ -1,0 +1,116 @@
+#include "boleto/core/VozuRegistroCNAB.h"
+
+#include <cmath>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBancoClass.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto {
+
+using namespace vero::foundation;
+
+namespace {
+// Left-aligned (texts) or right-aligned (numbers), cut to the width keeping
+// the first characters.
+std::string Ajustar(const std::string& texto, const TCampoCNAB& campo) {
+  if (campo.Formato == TFormatoCampoCNAB::Texto) return PadRight(texto, campo.Tamanho, ' ');
+  if (static_cast<int>(texto.size()) >= campo.Tamanho) return texto.substr(0, static_cast<size_t>(campo.Tamanho));
+  return std::string(static_cast<size_t>(campo.Tamanho) - texto.size(), '0') + texto;
+}
+
+std::string Formatar(const TValorCNAB& valor, const TCampoCNAB& campo) {
+  if (const auto* texto = std::get_if<std::string>(&valor.Valor)) return Ajustar(*texto, campo);
+  if (const auto* numero = std::get_if<int64_t>(&valor.Valor)) return Ajustar(std::to_string(*numero), campo);
+  if (const auto* quantia = std::get_if<Currency>(&valor.Valor)) {
+    const int64_t raw = quantia->Raw();
+    const int64_t centavos = raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
+    return Ajustar(std::to_string(centavos), campo);
+  }
+  const vero::rtl::TDateTime data = std::get<vero::rtl::TDateTime>(valor.Valor);
+  if (data <= 0) return std::string(static_cast<size_t>(campo.Tamanho), '0');
+  return Ajustar(FormatarData(campo.Tamanho == 8 ? "ddmmyyyy" : "ddmmyy", data), campo);
+}
+}  // namespace
+
+const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome) {
+  for (const TCampoCNAB& c : campos)
+    if (c.Nome == nome) return &c;
+  return nullptr;
+}
+
+std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  const TCampoCNAB* campo = CampoCNAB(campos, nome);
+  if (campo == nullptr) throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
+  return CampoLinha(linha, campo->Inicio, campo->Fim());
+}
+
+std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCNAB& valores) {
+  for (const auto& [nome, valor] : valores)
+    if (CampoCNAB(campos, nome) == nullptr)
+      throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
+  std::string registro;
+  registro.reserve(static_cast<size_t>(tamanho));
+  for (const TCampoCNAB& campo : campos) {
+    // Positions count characters: the file is written in a one-byte code page.
+    if (campo.Inicio != LengthNativeString(registro) + 1 || campo.Tamanho <= 0)
+      throw EVidoZizave("Registro CNAB com campo fora de posição: " + std::string(campo.Nome));
+    const TValorCNAB* valor = nullptr;
+    for (const auto& [nome, v] : valores)
+      if (nome == campo.Nome) valor = &v;
+    if (valor != nullptr) {
+      registro += Formatar(*valor, campo);
+    } else if (!campo.Constante.empty()) {
+      registro += Ajustar(std::string(campo.Constante), campo);
+    } else if (campo.Formato == TFormatoCampoCNAB::Texto && campo.Nome.empty()) {
+      registro += Space(campo.Tamanho);
+    } else {
+      throw EVidoZizave("Campo de registro CNAB sem valor: " + std::string(campo.Nome));
+    }
+  }
+  if (LengthNativeString(registro) != tamanho)
+    throw EVidoZizave("Registro CNAB com " + std::to_string(LengthNativeString(registro)) + " posições em vez de " +
+                      std::to_string(tamanho));
+  return registro;
+}
+
+std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes) {
+  std::vector<TCampoCNAB> campos;
+  for (TLayoutCNAB parte : partes) campos.insert(campos.end(), parte.begin(), parte.end());
+  return campos;
+}
+
+std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores) {
+  return MontarRegistroCNAB(JuntarLayoutsCNAB(partes), tamanho, valores);
+}
+
+const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo) {
+  for (const TOcorrenciaCNAB& o : tabela)
+    if (o.Codigo == codigo && o.Sentido != TSentidoOcorrenciaCNAB::Escrita) return &o;
+  return nullptr;
+}
+
+const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB tabela, TVozuTipoOcorrencia tipo) {
+  for (const TOcorrenciaCNAB& o : tabela)
+    if (o.Tipo == tipo && o.Sentido != TSentidoOcorrenciaCNAB::Leitura) return &o;
+  return nullptr;
+}
+
+const TMotivoCNAB* MotivoDoCodigo(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo, std::string_view codigo) {
+  const bool numerico = !codigo.empty() && TextoSoDigitos(codigo);
+  const int64_t numero = numerico ? std::stoll(std::string(codigo.substr(0, 18))) : -1;
+  for (const TMotivoCNAB& m : tabela) {
+    if (m.Tipo != tipo) continue;
+    if (numerico ? (TextoSoDigitos(m.Codigo) && std::stoll(std::string(m.Codigo)) == numero) : m.Codigo == codigo)
+      return &m;
+  }
+  return nullptr;
+}
+
+bool TipoTemMotivos(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo) {
+  for (const TMotivoCNAB& m : tabela)
+    if (m.Tipo == tipo) return true;
+  return false;
+}
+
+}  // namespace vero::boleto

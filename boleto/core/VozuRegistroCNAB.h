@@ -1,0 +1,107 @@
+#pragma once
+// CNAB records as data: each record is a constant table of fields walked by
+// one writer, and readers take their positions from the same tables, so a
+// field's place is written down once. Occurrence and reason tables are
+// constant arrays looked up in both directions.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "boleto/core/VidoZizaveTipos.h"
+#include "foundation/runtime/Currency.h"
+#include "foundation/runtime/DateTime.h"
+
+namespace vero::boleto {
+
+using vero::rtl::Currency;
+
+// How a field is written: a zero-filled number, a blank-filled text, a date
+// (ddmmyy in 6 positions, ddmmyyyy in 8, zeros without a date) or an amount
+// in cents, zero-filled.
+enum class TFormatoCampoCNAB : uint8_t { Numero, Texto, Data, Centavos };
+
+// One field: 1-based first position and width. A field with a constant takes
+// it when the record gives no value of its own.
+struct TCampoCNAB {
+  std::string_view Nome;
+  int Inicio;
+  int Tamanho;
+  TFormatoCampoCNAB Formato;
+  std::string_view Constante = {};
+  int Fim() const { return Inicio + Tamanho - 1; }
+};
+
+using TLayoutCNAB = std::span<const TCampoCNAB>;
+
+// A value for a field: text, an integer (numbers), an amount (cents) or a date.
+struct TValorCNAB {
+  std::variant<std::string, int64_t, Currency, vero::rtl::TDateTime> Valor;
+  TValorCNAB(std::string v) : Valor(std::move(v)) {}
+  TValorCNAB(const char* v) : Valor(std::string(v)) {}
+  TValorCNAB(int64_t v) : Valor(v) {}
+  TValorCNAB(int v) : Valor(static_cast<int64_t>(v)) {}
+  TValorCNAB(Currency v) : Valor(v) {}
+  static TValorCNAB Data(vero::rtl::TDateTime d) {
+    TValorCNAB v{int64_t{0}};
+    v.Valor = d;
+    return v;
+  }
+};
+
+using TValoresCNAB = std::vector<std::pair<std::string_view, TValorCNAB>>;
+
+// The record of the table filled with the values: every field filled and cut
+// to its width. Raises EVidoZizave when the fields do not tile 1..tamanho
+// exactly, when a value names no field, or when a field without a constant
+// gets no value.
+std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCNAB& valores);
+// A record whose table comes in parts (a form's own head, a shared tail).
+std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores);
+std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes);
+
+// The field of the table, or nullptr.
+const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome);
+// The characters of the named field in a line (blanks past its end); raises
+// EVidoZizave for a name the table lacks.
+std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+
+// Which way a row of an occurrence table answers: a code some bank reads
+// as one kind but writes for another has a row for each way.
+enum class TSentidoOcorrenciaCNAB : uint8_t { Ambos, Leitura, Escrita };
+
+// An occurrence: the bank's code, the kind it stands for, its text.
+struct TOcorrenciaCNAB {
+  int Codigo;
+  TVozuTipoOcorrencia Tipo;
+  std::string_view Texto;
+  TSentidoOcorrenciaCNAB Sentido = TSentidoOcorrenciaCNAB::Ambos;
+};
+using TTabelaOcorrenciasCNAB = std::span<const TOcorrenciaCNAB>;
+
+// The first row read for the code, or nullptr.
+const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo);
+// The first row written for the kind, or nullptr.
+const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB tabela, TVozuTipoOcorrencia tipo);
+
+// A reason text of one occurrence kind; codes that are not numbers (PIX
+// reasons) are kept as text.
+struct TMotivoCNAB {
+  TVozuTipoOcorrencia Tipo;
+  std::string_view Codigo;
+  std::string_view Texto;
+};
+using TTabelaMotivosCNAB = std::span<const TMotivoCNAB>;
+
+// The reason of the kind whose code reads as the same number (so "7" and
+// "07" agree); a code that is no number must match exactly.
+const TMotivoCNAB* MotivoDoCodigo(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo, std::string_view codigo);
+// Whether the table has reasons for the kind at all.
+bool TipoTemMotivos(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo);
+
+}  // namespace vero::boleto

@@ -1,0 +1,62 @@
+// The record writer over a field table: filling, cutting, pictures, and the
+// refusals that keep a record at its width.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuRegistroCNAB.h"
+#include "foundation/runtime/DateTime.h"
+
+namespace vero::boleto::teste {
+namespace {
+
+using F = TFormatoCampoCNAB;
+
+constexpr TCampoCNAB kRegistro[] = {
+    {"Tipo", 1, 1, F::Numero, "7"},   {"Numero", 2, 5, F::Numero}, {"Texto", 7, 6, F::Texto},
+    {"Data6", 13, 6, F::Data},        {"Data8", 19, 8, F::Data},   {"Valor", 27, 8, F::Centavos},
+    {"", 35, 3, F::Texto},            {"Zeros", 38, 3, F::Numero, "0"},
+};
+
+TEST(RegistroCNAB, PreencheECortaCadaCampo) {
+  const TValoresCNAB valores{{"Numero", 42},
+                             {"Texto", "abc"},
+                             {"Data6", TValorCNAB::Data(vero::rtl::EncodeDate(2025, 2, 22))},
+                             {"Data8", TValorCNAB::Data(vero::rtl::EncodeDate(2025, 2, 22))},
+                             {"Valor", Currency::FromDouble(12.345)}};
+  EXPECT_EQ(MontarRegistroCNAB(kRegistro, 40, valores), "700042abc   2202252202202500001235   000");
+  // Longer values keep their first characters; no date writes zeros.
+  const TValoresCNAB longos{{"Numero", "1234567"}, {"Texto", "abcdefgh"}, {"Data6", TValorCNAB::Data(0)},
+                            {"Data8", TValorCNAB::Data(0)},   {"Valor", int64_t{5}},  {"Tipo", "98"}};
+  EXPECT_EQ(MontarRegistroCNAB(kRegistro, 40, longos), "912345abcdef0000000000000000000005   000");
+}
+
+TEST(RegistroCNAB, Recusas) {
+  const TValoresCNAB completos{{"Numero", 1}, {"Texto", ""}, {"Data6", TValorCNAB::Data(0)},
+                               {"Data8", TValorCNAB::Data(0)}, {"Valor", int64_t{0}}};
+  // A table that does not reach the record's width.
+  EXPECT_THROW(MontarRegistroCNAB(kRegistro, 400, completos), EVidoZizave);
+  // A field without value or constant.
+  EXPECT_THROW(MontarRegistroCNAB(kRegistro, 40, {{"Numero", 1}}), EVidoZizave);
+  // A value for a field the table lacks.
+  TValoresCNAB extra = completos;
+  extra.emplace_back("Inexistente", 1);
+  EXPECT_THROW(MontarRegistroCNAB(kRegistro, 40, extra), EVidoZizave);
+  // Fields that overlap or leave a gap.
+  constexpr TCampoCNAB kSobreposto[] = {{"A", 1, 3, F::Numero, "1"}, {"B", 3, 2, F::Numero, "1"}};
+  EXPECT_THROW(MontarRegistroCNAB(kSobreposto, 4, {}), EVidoZizave);
+}
+
+TEST(RegistroCNAB, LeituraPelaMesmaTabela) {
+  const std::string linha = "700042abc   ";
+  EXPECT_EQ(LerCampoCNAB(kRegistro, "Numero", linha), "00042");
+  EXPECT_EQ(LerCampoCNAB(kRegistro, "Texto", linha), "abc   ");
+  // Past the end of a short line: blanks.
+  EXPECT_EQ(LerCampoCNAB(kRegistro, "Zeros", linha), "   ");
+  EXPECT_THROW(LerCampoCNAB(kRegistro, "Nenhum", linha), EVidoZizave);
+}
+
+}  // namespace
+}  // namespace vero::boleto::teste
