@@ -21,7 +21,10 @@ using Chamadas = std::vector<std::string>;
 // The local time as the C library formats it, independent of the run time's
 // date routines.
 std::string AgoraPeloSistema(const char* formato) {
-  const std::time_t agora = std::time(nullptr);
+  // Not std::time: glibc reads it from the coarse clock, which can still
+  // show the last second when the precise clock the run time reads has
+  // passed into the next one.
+  const std::time_t agora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&agora, &local);
   char texto[64];
