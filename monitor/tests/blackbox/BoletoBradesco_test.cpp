@@ -154,7 +154,14 @@ TEST_F(BoletoBradesco, TituloPDFRemessaERetorno) {
   }
   EXPECT_EQ(linhas, 3);
   EXPECT_EQ(arquivo.substr(0, 19), "01REMESSA01COBRANCA");
-  EXPECT_EQ(arquivo.substr(402 + 70, 11), "00000000456");
+  // The detail carries the title: nosso número and its digit, due date,
+  // amount in cents.
+  const std::string detalhe = arquivo.substr(402, 400);
+  EXPECT_EQ(detalhe.substr(0, 1), "1");
+  EXPECT_EQ(detalhe.substr(70, 12), "00000000456" + DigitoNossoNumero("0900000000456"));
+  EXPECT_EQ(detalhe.substr(120, 6), "200326");
+  EXPECT_EQ(detalhe.substr(126, 13), "0000000123456");
+  EXPECT_EQ(arquivo.substr(804, 1), "9");
 
   // The index's Bradesco return replaces the list: seven titles.
   const std::string ret = std::string(VERO_TESTDATA_DIR) +
@@ -169,6 +176,8 @@ TEST_F(BoletoBradesco, TituloPDFRemessaERetorno) {
   EXPECT_EQ(ValorIni(lido.substr(6), "TITULO2", "CodTipoOcorrencia"), "toRetornoLiquidado") << lido;
   EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("7"));
   EXPECT_TRUE(std::filesystem::exists(Home() + "ret/Retorno.ini"));
+  EXPECT_EQ(Pedir(*c, "BOLETO.LimparLista"), Ok(""));
+  EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("0"));
 }
 
 TEST_F(BoletoBradesco, PDFPorEmail) {
@@ -194,6 +203,15 @@ TEST_F(BoletoBradesco, PDFPorEmail) {
   box.Write("anexo.pdf", anexo);
   EXPECT_EQ(Executar("qpdf --check '" + box.Path("anexo.pdf") + "'"), 0);
   EXPECT_NE(TextoPDF(box.Path("anexo.pdf")).find(LinhaDigitavel(barras)), std::string::npos);
+  EXPECT_EQ(BarrasLidas(box.Path("anexo.pdf")), "I2/5:" + barras + "\n");
+  EXPECT_NE(arvore.find("Segue o boleto."), std::string::npos) << arvore;
+
+  // Action "E" of the inclusion mails the list to the first payer.
+  EXPECT_EQ(Pedir(*c, "BOLETO.LimparLista"), Ok(""));
+  EXPECT_EQ(Pedir(*c, std::string("BOLETO.IncluirTitulos(\"") + kTitulo + "\",E)", 60000ms),
+            Ok("E-mail enviado com sucesso!"));
+  ASSERT_TRUE(smtp.Recebida(2));
+  EXPECT_EQ(nlohmann::json::parse(smtp.Envelope(2))["rcpt_tos"], nlohmann::json({"pagador@vero.test"}));
 }
 
 }  // namespace
