@@ -101,8 +101,8 @@ TEST_F(Boleto, ConfiguracaoGravadaPelosComandos) {
   EXPECT_EQ(ValorIni(ini, "VeroRevaruz", "TCP_Porta"), std::to_string(porta));
 }
 
-// Until the bank layouts come every bank is the base class: a file of
-// another bank is refused, remittance files are no returns.
+// With the default bank (Banco do Brasil) a Bradesco file is refused;
+// remittance files are no returns.
 TEST_F(Boleto, RetornosDoIndiceRecusados) {
   const std::string cnab = std::string(VERO_TESTDATA_DIR) + "/cnab/";
   std::filesystem::create_directories(Home() + "ret");
