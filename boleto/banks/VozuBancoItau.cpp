@@ -523,6 +523,52 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoNegativacaoExpressaInformacional, "6643", "AR - DEVIDO A DEVOLUCAO DO COMUNICADO DO CORREIO"},
 };
 
+// Kind of document of a CNAB 400 return; any other number is "DV".
+struct TEspecieRetorno {
+  int Numero;
+  std::string_view Texto;
+};
+constexpr TEspecieRetorno kEspeciesRetorno[] = {
+    {0, "99"}, {1, "DM"}, {2, "NP"}, {3, "NS"}, {4, "ME"},  {5, "RC"},  {6, "CT"},
+    {7, "CS"}, {8, "DS"}, {9, "LC"}, {13, "ND"}, {15, "DD"}, {16, "EC"}, {17, "PS"},
+};
+
+// Liquidation channels of a CNAB 400 return.
+struct TCanalLiquidacao {
+  std::string_view Codigo, Texto;
+};
+constexpr TCanalLiquidacao kCanaisLiquidacao[] = {
+    {"AA", "CAIXA ELETRÔNICO BANCO ITAÚ"},
+    {"AC", "PAGAMENTO EM CARTÓRIO AUTOMATIZADO"},
+    {"AO", "ACERTO ONLINE"},
+    {"BC", "BANCOS CORRESPONDENTES"},
+    {"BF", "ITAÚ BANKFONE"},
+    {"BL", "ITAÚ BANKLINE"},
+    {"B0", "OUTROS BANCOS – RECEBIMENTO OFF-LINE"},
+    {"B1", "OUTROS BANCOS – PELO CÓDIGO DE BARRAS"},
+    {"B2", "OUTROS BANCOS – PELA LINHA DIGITÁVEL"},
+    {"B3", "OUTROS BANCOS – PELO AUTO ATENDIMENTO"},
+    {"B4", "OUTROS BANCOS – RECEBIMENTO EM CASA LOTÉRICA"},
+    {"B5", "OUTROS BANCOS – CORRESPONDENTE"},
+    {"B6", "OUTROS BANCOS – TELEFONE"},
+    {"B7", "OUTROS BANCOS – ARQUIVO ELETRÔNICO"},
+    {"CC", "AGÊNCIA ITAÚ – COM CHEQUE DE OUTRO BANCO ou (CHEQUE ITAÚ)"},
+    {"CI", "CORRESPONDENTE ITAÚ"},
+    {"CK", "SISPAG – SISTEMA DE CONTAS A PAGAR ITAÚ"},
+    {"CP", "AGÊNCIA ITAÚ – POR DÉBITO EM CONTA CORRENTE, CHEQUE ITAÚ OU DINHEIRO"},
+    {"DG", "AGÊNCIA ITAÚ – CAPTURADO EM OFF-LINE"},
+    {"LC", "PAGAMENTO EM CARTÓRIO DE PROTESTO COM CHEQUE"},
+    {"EA", "TERMINAL DE CAIXA"},
+    {"Q0", "AGENDAMENTO – PAGAMENTO AGENDADO VIA BANKLINE OU OUTRO CANAL ELETRÔNICO E LIQUIDADO NA DATA INDICADA"},
+    {"RA", "DIGITAÇÃO – REALIMENTAÇÃO AUTOMÁTICA"},
+    {"ST", "PAGAMENTO VIA SELTEC"},
+};
+
+int64_t NumeroOuZero(const std::string& texto) {
+  int64_t n = 0;
+  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
+}
+
 // The text of the first row for the code that is ever written.
 const TOcorrenciaCNAB* TextoDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo) {
   for (const TOcorrenciaCNAB& o : tabela)
@@ -677,9 +723,106 @@ struct TRestaurarTamanho {
 };
 }  // namespace
 
+std::string TVozuBancoItau::EspecieDocDoCodigo400(int numero) {
+  for (const TEspecieRetorno& e : kEspeciesRetorno)
+    if (e.Numero == numero) return std::string(e.Texto);
+  return "DV";
+}
+
+std::string TVozuBancoItau::DescricaoCodigoLiquidacao(const std::string& codigo) {
+  const std::string c = vero::rtl::Trim(codigo);
+  for (const TCanalLiquidacao& l : kCanaisLiquidacao)
+    if (vero::rtl::SameText(c, l.Codigo)) return std::string(l.Texto);
+  return {};
+}
+
 void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
-  TVozuBancoClass::ProcessarRetorno400(retorno);
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string& l0 = retorno.at(0);
+  int64_t banco = -1;
+  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 77, 79)), banco)) banco = -1;
+  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  // The assignor's tax number is on the first detail: without one there is
+  // nothing to read.
+  if (retorno.size() < 2)
+    throw EVidoZizave("O Arquivo de Retorno (" + boleto->NomeArqRetorno +
+                      ")\r\nestá vazio.\r\n Não há dados para processar");
+
+  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
+  const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
+  const std::string conta = vero::rtl::Trim(CampoLinha(l0, 33, 37));
+  const std::string contaDigito = CampoLinha(l0, 38, 38);
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 109, 113)));
+  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  boleto->DataCreditoLanc = DataRetornoCNAB(l0, 114);
+
+  const std::string& l1 = retorno[1];
+  const bool cpf = NumeroOuZero(CampoLinha(l1, 2, 3)) == 1;
+  const std::string cnpjcpf = cpf ? CampoLinha(l1, 7, 17) : CampoLinha(l1, 4, 17);
+
+  ConfereCedenteRetorno(agencia, conta, cnpjcpf, false);
+  c->SetTipoInscricao(cpf ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  c->Nome = nome;
+  c->SetCNPJCPF(cnpjcpf);
+  c->SetAgencia(agencia);
+  c->AgenciaDigito = "0";
+  c->SetConta(conta);
+  c->ContaDigito = contaDigito;
+  boleto->ListadeBoletos()->Clear();
+
+  TVozuTitulo* ultimo = nullptr;
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (l.empty()) continue;
+    if (l[0] == '3') {
+      if (ultimo != nullptr) ultimo->GetQrCode()->emv = vero::rtl::Trim(CampoLinha(l, 2, 391));
+      continue;
+    }
+    if (l[0] != '1') continue;
+    TVozuTitulo* t = boleto->CriarTituloNaLista();
+    ultimo = t;
+    t->SeuNumero = CampoLinha(l, 38, 62);
+    t->SetCarteira(CampoLinha(l, 83, 85));
+    t->SetNossoNumero(LerNossoNumeroRetorno(l));
+    const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(CampoLinha(l, 109, 110))));
+    t->OcorrenciaOriginal()->Tipo = tipo;
+    t->DataOcorrencia = DataRetornoCNAB(l, 111);
+    if (NumeroOuZero(CampoLinha(l, 111, 116)) != 0) t->DataBaixa = t->DataOcorrencia;
+    t->NumeroDocumento = CampoLinha(l, 117, 126);
+    t->SetVencimento(DataRetornoCNAB(l, 147));
+    t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
+    int64_t bancoLiquidacao = -1;
+    if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l, 166, 168)), bancoLiquidacao)) bancoLiquidacao = -1;
+    t->Liquidacao()->Banco = static_cast<int32_t>(bancoLiquidacao);
+    t->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
+    t->Liquidacao()->Origem.clear();
+    t->EspecieDoc = EspecieDocDoCodigo400(static_cast<int>(NumeroOuZero(CampoLinha(l, 174, 175))));
+    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 176, 188));
+    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
+    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
+    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
+    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
+    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
+    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
+    if (NumeroOuZero(CampoLinha(l, 296, 301)) != 0) t->DataCredito = DataRetornoCNAB(l, 296);
+    const bool motivoLongo = tipo == T::toRetornoAlegacaoDoSacado || tipo == T::toRetornoInstrucaoCancelada ||
+                             tipo == T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente;
+    std::vector<std::string> motivos;
+    if (motivoLongo) motivos.push_back(CampoLinha(l, 302, 305));
+    else
+      for (int de = 378; de <= 384; de += 2) motivos.push_back(CampoLinha(l, de, de + 1));
+    for (const std::string& m : motivos) {
+      const int64_t numero = NumeroOuZero(m);
+      if (numero == 0) continue;
+      t->MotivoRejeicaoComando.push_back(m);
+      t->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicao(tipo, static_cast<int>(numero)));
+    }
+    t->Sacado()->NomeSacado = CampoLinha(l, 325, 354);
+    t->CodigoLiquidacao = CampoLinha(l, 393, 394);
+    t->CodigoLiquidacaoDescricao = DescricaoCodigoLiquidacao(t->CodigoLiquidacao);
+  }
 }
 
 void TVozuBancoItau::ProcessarRetorno240(const std::vector<std::string>& retorno) {

@@ -1,7 +1,7 @@
 #pragma once
 // Itaú (341): nosso número with its modulo-10 digit, the free field, the
-// pieces of the shared CNAB 240 headers, and the occurrence and reason
-// tables.
+// pieces of the shared CNAB 240 headers, the CNAB 400 return reader, and
+// the occurrence and reason tables.
 
 #include <string>
 
@@ -45,6 +45,8 @@ class TVozuBancoItau : public TVozuBancoClass {
   // Protest, negativation or payment-limit date and days of the title the
   // remittance writers are composing.
   void DefinirProtestoNegativacao(TVozuTitulo* titulo);
+  static std::string EspecieDocDoCodigo400(int numero);
+  static std::string DescricaoCodigoLiquidacao(const std::string& codigo);
 
   std::string CodigoOcorrenciaAtual = "01";
   vero::rtl::TDateTime DataProtestoNegativacao = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -226,35 +227,217 @@ TEST_F(Itau, CodigosDaRemessaEDoTitulo) {
   EXPECT_EQ(Banco().DiasProtestoNegativacao, "4");
 }
 
+std::string LerArquivo(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Linhas(const std::string& texto) {
+  std::vector<std::string> linhas;
+  std::stringstream ss(texto);
+  std::string l;
+  while (std::getline(ss, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    linhas.push_back(l);
+  }
+  return linhas;
+}
+
+// Puts text at 1-based position de of the line.
+void Por(std::string& linha, int de, const std::string& texto) { linha.replace(static_cast<size_t>(de - 1), texto.size(), texto); }
+
+const std::string kRetornoItau = kCnab + "/andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-itau.ret";
+
+// CPF (11) or CNPJ (14) check digits by modulo 11.
+bool DocumentoValido(const std::string& numero) {
+  if (numero.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (numero.find_first_not_of('0') == std::string::npos) return false;
+  const bool cpf = numero.size() == 11;
+  auto digito = [&](size_t n) {
+    int soma = 0, peso = 2;
+    for (size_t i = n; i-- > 0;) {
+      soma += (numero[i] - '0') * peso;
+      peso = cpf ? peso + 1 : (peso == 9 ? 2 : peso + 1);
+    }
+    const int r = soma % 11;
+    return static_cast<char>('0' + (r < 2 ? 0 : 11 - r));
+  };
+  const size_t n = numero.size();
+  return (n == 11 || n == 14) && digito(n - 2) == numero[n - 2] && digito(n - 1) == numero[n - 1];
+}
+
+TEST_F(Itau, RetornosDoIndice) {
+  int lidos = 0, recusados = 0;
+  std::map<std::string, std::vector<std::string>> resumo;
+  for (const Linha& l : LerIndice()) {
+    if (l.bankCode != "341" || l.remessaRetorno != "retorno") continue;
+    ++lidos;
+    TVidoZizave b;
+    b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobItau);
+    b.LeCedenteRetorno = true;
+    b.NomeArqRetorno = kCnab + "/" + l.path;
+    const std::vector<std::string> arquivo = Linhas(LerArquivo(b.NomeArqRetorno));
+    // The assignor's setter refuses a tax number with wrong check digits.
+    const std::string inscricao = arquivo[1].substr(1, 2) == "01" ? arquivo[1].substr(6, 11) : arquivo[1].substr(3, 14);
+    if (!DocumentoValido(inscricao)) {
+      ++recusados;
+      EXPECT_THROW(b.LerRetorno(), vero::rtl::Exception) << l.path;
+      continue;
+    }
+    ASSERT_NO_THROW(b.LerRetorno()) << l.path;
+    ASSERT_EQ(b.ListadeBoletos()->Count(), Detalhes(l)) << l.path;
+    EXPECT_EQ(b.Cedente()->Agencia(), vero::rtl::Trim(arquivo[0].substr(26, 4))) << l.path;
+    std::vector<std::string> detalhes;
+    for (const std::string& linha : arquivo)
+      if (!linha.empty() && linha[0] == '1') detalhes.push_back(linha);
+    std::vector<std::string>& titulos = resumo[l.path];
+    for (int i = 0; i < b.ListadeBoletos()->Count(); ++i) {
+      TVozuTitulo* t = b.ListadeBoletos()->GetObject(i);
+      const std::string& d = detalhes[static_cast<size_t>(i)];
+      EXPECT_EQ(t->GetNossoNumero(), d.substr(85, 8)) << l.path << " " << i;
+      EXPECT_EQ(t->Carteira(), d.substr(82, 3)) << l.path << " " << i;
+      EXPECT_EQ(t->ValorDocumento().Raw(), std::stoll(d.substr(152, 13)) * 100) << l.path << " " << i;
+      EXPECT_EQ(t->ValorRecebido.Raw(), std::stoll(d.substr(253, 13)) * 100) << l.path << " " << i;
+      EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, b.Banco()->BancoClass()->TipoOcorrenciaDoCodigo(std::stoi(d.substr(108, 2))));
+      const int dia = std::stoi(d.substr(110, 2)), mes = std::stoi(d.substr(112, 2)), ano = std::stoi(d.substr(114, 2));
+      EXPECT_EQ(t->DataOcorrencia, EncodeDate(2000 + ano, mes, dia)) << l.path << " " << i;
+      EXPECT_EQ(t->CodigoLiquidacao, d.substr(392, 2)) << l.path << " " << i;
+      titulos.push_back(t->GetNossoNumero() + "|" + std::to_string(t->ValorDocumento().Raw()) + "|" +
+                        std::to_string(static_cast<int>(t->OcorrenciaOriginal()->Tipo)) + "|" +
+                        std::to_string(t->DataOcorrencia));
+    }
+    if (!l.duplicateOf.empty() && resumo.count(l.duplicateOf) != 0) {
+      EXPECT_EQ(titulos, resumo[l.duplicateOf]) << l.path;
+    }
+  }
+  EXPECT_EQ(lidos, 8);
+  EXPECT_LT(recusados, lidos);
+}
+
+// A synthetic file: header, the given details, trailer.
+std::string Retorno(const std::vector<std::string>& detalhes, bool trailer = true) {
+  std::string cabecalho(400, ' ');
+  Por(cabecalho, 1, "02RETORNO01COBRANCA");
+  Por(cabecalho, 27, "005700721920");
+  Por(cabecalho, 47, "CEDENTE DE TESTE");
+  Por(cabecalho, 77, "341BANCO ITAU SA");
+  Por(cabecalho, 95, "010325");
+  Por(cabecalho, 109, "00077");
+  Por(cabecalho, 114, "030325");
+  std::string texto = cabecalho + "\r\n";
+  for (const std::string& d : detalhes) texto += d + "\r\n";
+  if (trailer) texto += "9" + std::string(399, ' ') + "\r\n";
+  return texto;
+}
+
+std::string Detalhe(const char* ocorrencia) {
+  std::string d(400, ' ');
+  Por(d, 1, "10212345678000195");
+  Por(d, 83, "10900000123");
+  Por(d, 109, ocorrencia);
+  Por(d, 111, "020325");
+  Por(d, 147, "150325");
+  Por(d, 153, "0000000012345");
+  Por(d, 174, "10");
+  Por(d, 296, "000000");
+  Por(d, 302, "0000");
+  Por(d, 378, "00000000");
+  return d;
+}
+
+TEST_F(Itau, LeitorDoRetorno400) {
+  boleto.LeCedenteRetorno = true;
+  struct Caso {
+    const char* ocorrencia;
+    int de;
+    const char* motivos;
+    std::vector<std::string> codigos, textos;
+  };
+  for (const Caso& c : {
+           Caso{"06", 378, "00050012", {"05", "12"}, {"05 - Outros Motivos", "12 - Outros Motivos"}},
+           Caso{"57", 302, "1156", {"1156"}, {"NÃO PROTESTAR"}},
+           Caso{"57", 302, "0000", {}, {}},
+           Caso{"03", 378, "04000000", {"04"}, {"ESTADO -SIGLA DO ESTADO INVÁLIDA"}},
+           Caso{"57", 378, "11000000", {}, {}},
+       }) {
+    std::string d = Detalhe(c.ocorrencia);
+    Por(d, c.de, c.motivos);
+    std::istringstream entrada(Retorno({d}));
+    boleto.LerRetorno(entrada);
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1);
+    TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
+    EXPECT_EQ(t->MotivoRejeicaoComando, c.codigos) << c.ocorrencia << c.motivos;
+    EXPECT_EQ(t->DescricaoMotivoRejeicaoComando, c.textos) << c.ocorrencia << c.motivos;
+  }
+  TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_EQ(t->GetNossoNumero(), "00000123");
+  EXPECT_EQ(t->Carteira(), "109");
+  EXPECT_EQ(t->Vencimento(), EncodeDate(2025, 3, 15));
+  EXPECT_EQ(t->ValorDocumento(), Currency::FromDouble(123.45));
+  EXPECT_EQ(t->EspecieDoc, "DV");
+  EXPECT_EQ(t->DataCredito, 0);
+  EXPECT_EQ(boleto.NumeroArquivo, 77);
+  EXPECT_EQ(boleto.DataCreditoLanc, EncodeDate(2025, 3, 3));
+  EXPECT_EQ(boleto.Cedente()->CNPJCPF(), "12.345.678/0001-95");
+
+  // A PIX record before any detail changes nothing; after one it fills the last title.
+  std::string pix(400, ' ');
+  Por(pix, 1, "3EMV-DO-PIX");
+  // The one before carries the assignor's tax number where a detail would.
+  std::string pixAntes(400, ' ');
+  Por(pixAntes, 1, "30212345678000195");
+  std::istringstream comPix(Retorno({pixAntes, Detalhe("02"), pix}));
+  boleto.LerRetorno(comPix);
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1);
+  EXPECT_EQ(boleto.ListadeBoletos()->GetObject(0)->GetQrCode()->emv, "EMV-DO-PIX");
+  // Without its trailer the last detail is not read.
+  std::istringstream semTrailer(Retorno({Detalhe("02")}, false));
+  boleto.LerRetorno(semTrailer);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+
+  EXPECT_EQ(TI::EspecieDocDoCodigo400(0), "99");
+  EXPECT_EQ(TI::EspecieDocDoCodigo400(17), "PS");
+  EXPECT_EQ(TI::DescricaoCodigoLiquidacao(" bl "), "ITAÚ BANKLINE");
+  EXPECT_EQ(TI::DescricaoCodigoLiquidacao("ZZ"), "");
+
+  // Another bank's file, and a header alone.
+  boleto.NomeArqRetorno = "x.ret";
+  std::string outro = Retorno({Detalhe("02")});
+  outro.replace(76, 3, "237");
+  try {
+    boleto.Banco()->BancoClass()->ProcessarRetorno400(Linhas(outro));
+    ADD_FAILURE();
+  } catch (const EVidoZizave& e) {
+    EXPECT_STREQ(e.what(), "x.retnão é um arquivo de retorno do BANCO ITAU SA");
+  }
+  EXPECT_THROW(boleto.Banco()->BancoClass()->ProcessarRetorno400({Linhas(outro)[0].replace(76, 3, "341")}), EVidoZizave);
+}
+
 TEST_F(Itau, TamanhoDoNossoNumeroVoltaAOitoAposRetorno) {
-  std::ifstream f(kCnab + "/andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-itau.ret", std::ios::binary);
-  std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  ASSERT_GT(texto.size(), 400u);
-  // The company code in all 20 positions, so the shared reader accepts it.
-  texto.replace(26, 20, "00000000000000012345");
+  std::string d = Detalhe("06");
+  Por(d, 86, "000001237");
+  const std::string texto = Retorno({d});
   for (bool completo : {true, false}) {
     TVidoZizave b;
     b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobItau);
-    b.Cedente()->CodigoCedente = "12345";
-    b.Cedente()->SetAgencia("0111");
-    b.Cedente()->SetConta("12345");
-    b.Cedente()->ContaDigito = "0";
+    b.LeCedenteRetorno = true;
     b.LerNossoNumeroCompleto = completo;
     std::istringstream entrada(texto);
     b.LerRetorno(entrada);
-    ASSERT_GT(b.ListadeBoletos()->Count(), 0);
-    EXPECT_EQ(b.ListadeBoletos()->GetObject(0)->GetNossoNumero(), completo ? "002313270" : "00231327");
+    ASSERT_EQ(b.ListadeBoletos()->Count(), 1);
+    EXPECT_EQ(b.ListadeBoletos()->GetObject(0)->GetNossoNumero(), completo ? "000001237" : "00000123");
     EXPECT_EQ(b.Banco()->TamanhoMaximoNossoNum(), 8) << completo;
     // A later title is numbered with 8 digits again.
     TVozuTitulo* t = b.CriarTituloNaLista();
     t->SetNossoNumero("1");
     EXPECT_EQ(t->GetNossoNumero(), "00000001");
     // Also when the read fails: widened by a line read, then another
-    // company's file.
+    // assignor's file.
     auto* banco = static_cast<TI*>(b.Banco()->BancoClass());
-    EXPECT_EQ(banco->LerNossoNumeroRetorno(texto.substr(texto.find('\n') + 1, 400)), completo ? "002313270" : "00231327");
+    EXPECT_EQ(banco->LerNossoNumeroRetorno(d), completo ? "000001237" : "00000123");
     EXPECT_EQ(b.Banco()->TamanhoMaximoNossoNum(), completo ? 9 : 8);
-    b.Cedente()->CodigoCedente = "999";
+    b.LeCedenteRetorno = false;
+    b.Cedente()->SetAgencia("9999");
     std::istringstream outra(texto);
     EXPECT_THROW(b.LerRetorno(outra), EVidoZizave);
     EXPECT_EQ(b.Banco()->TamanhoMaximoNossoNum(), 8) << completo;
