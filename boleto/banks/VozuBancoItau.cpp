@@ -576,7 +576,7 @@ const TOcorrenciaCNAB* TextoDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo) 
   return nullptr;
 }
 
-// Delphi's Insert: the piece lands at the 1-based position, or at the end
+// The piece lands at the 1-based position, or at the end
 // of a shorter text.
 std::string Inserir(std::string texto, std::string_view peca, size_t posicao) {
   texto.insert(std::min(posicao - 1, texto.size()), peca);

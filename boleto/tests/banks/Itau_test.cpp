@@ -311,7 +311,7 @@ TEST_F(Itau, RetornosDoIndice) {
     }
   }
   EXPECT_EQ(lidos, 8);
-  EXPECT_LT(recusados, lidos);
+  EXPECT_EQ(recusados, 5);
 }
 
 // A synthetic file: header, the given details, trailer.
