@@ -23,7 +23,7 @@ constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranc
     {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", nullptr},
     {TVozuTipoCobranca::cobCaixaSicob, "cobCaixaSicob", "TVozuCaixaEconomicaSICOB", nullptr},
     {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", CriarBancoBradesco},
-    {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", nullptr},
+    {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", CriarBancoItau},
     {TVozuTipoCobranca::cobBancoMercantil, "cobBancoMercantil", "TVozuBancoMercantil", nullptr},
     {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", nullptr},
     {TVozuTipoCobranca::cobBancoob, "cobBancoob", "TVozuBancoSicoob", nullptr},

@@ -11,5 +11,6 @@ class TVozuBancoClass;
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
 
 }  // namespace vero::boleto

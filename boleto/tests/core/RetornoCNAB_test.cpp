@@ -27,7 +27,7 @@ std::vector<Linha> Indice() {
 }
 
 // Bank codes whose layout the bank switch builds.
-const std::set<std::string> kBancosComLayout{"237", "001"};
+const std::set<std::string> kBancosComLayout{"237", "001", "341"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
@@ -143,10 +143,16 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
     // what); the others are still the base class, with no bank number,
     // which does not take the file.
     if (kBancosComLayout.count(l.bankCode) != 0) {
-      // A file whose assignor tax number is zeros stops where the
-      // assignor takes it.
-      const bool zeros = l.path == "eduardokum+laravel-boleto/exemplos/arquivos/bradesco.ret";
-      EXPECT_EQ(mensagem, zeros ? "CNPJ inválido." : "") << l.path;
+      // A file whose assignor tax number is zeros or has wrong check
+      // digits stops where the assignor takes it.
+      static const std::set<std::string> invalidos{
+          "eduardokum+laravel-boleto/exemplos/arquivos/bradesco.ret",
+          "eduardokum+laravel-boleto/exemplos/arquivos/itau.ret",
+          "andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-itau.ret",
+          "openboleto+OpenCnabPHP/samples/retorno_cnab400_itau.ret",
+          "openboleto+OpenCnabPHP/samples/teste.ret",
+          "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/itau.ret"};
+      EXPECT_EQ(mensagem, invalidos.count(l.path) != 0 ? "CNPJ inválido." : "") << l.path;
       continue;
     }
     const std::string separador = l.layout == "240" ? "não" : "não ";

@@ -1,0 +1,66 @@
+#pragma once
+// Itaú (341): nosso número with its modulo-10 digit, the free field, the
+// pieces of the shared CNAB 240 headers, the CNAB 400 return reader, and
+// the occurrence and reason tables.
+
+#include <string>
+
+#include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuRegistroCNAB.h"
+
+namespace vero::boleto {
+
+class TVozuBancoItau : public TVozuBancoClass {
+ public:
+  explicit TVozuBancoItau(TVozuBanco* owner);
+
+  std::string BaseDigitoNossoNumero(TVozuTitulo* titulo) override;
+  std::string FormataNossoNumero(TVozuTitulo* titulo) override;
+  std::string ComporCampoLivre(TVozuTitulo* titulo) override;
+  std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
+  std::string FormataConvenio(int largura) override;
+  std::string FormataAgenciaDigito() override;
+  std::string FormataContaDigito() override;
+  std::string FormataDigitoAgenciaConta() override;
+  std::string ReservadoHeaderArquivo() override;
+  std::string CodigoEspecieDoc(TVozuTitulo* titulo) override;
+  std::string CodigoTipoSacado(TVozuTitulo* titulo) override;
+  std::string CodigoProtestoBaixa(TVozuTitulo* titulo) override;
+  std::string LerNossoNumeroRetorno(const std::string& linha) override;
+  int DefinePosicaoNossoNumeroRetorno() override;
+  int DefinePosicaoCarteiraRetorno() override;
+  void ValidaAgenciaDigito() override;
+  void ValidaIndicadorSituacao() override;
+  void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
+  void ProcessarRetorno240(const std::vector<std::string>& retorno) override;
+
+  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
+  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
+  std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
+
+  // Protest, negativation or payment-limit date and days of the title the
+  // remittance writers are composing.
+  void DefinirProtestoNegativacao(TVozuTitulo* titulo);
+  static std::string EspecieDocDoCodigo400(int numero);
+  static std::string DescricaoCodigoLiquidacao(const std::string& codigo);
+
+  std::string CodigoOcorrenciaAtual = "01";
+  vero::rtl::TDateTime DataProtestoNegativacao = 0;
+  std::string DiasProtestoNegativacao;
+
+  // Return codes of the layout, looked up before the shared ones.
+  static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
+  static TTabelaOcorrenciasCNAB OcorrenciasRetornoComuns();
+  static TTabelaMotivosCNAB Motivos();
+
+ private:
+  static constexpr int kTamanhoNossoNumero = 8;
+  const TOcorrenciaCNAB* BuscarRetorno(int codigo);
+  const TOcorrenciaCNAB* BuscarRetornoDoTipo(TVozuTipoOcorrencia tipo);
+};
+
+}  // namespace vero::boleto
