@@ -884,4 +884,14 @@ std::string TVozuBancoItau::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, in
   return DescricaoMotivoRejeicaoTexto(tipo, std::to_string(motivo));
 }
 
+// Until the remittance records are built, those files are refused rather
+// than written in the base layout, which the bank would not take.
+void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo*, std::vector<std::string>&) {
+  throw EVidoZizave("Remessa CNAB400 do " + Nome + " ainda não disponível");
+}
+
+std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo*) {
+  throw EVidoZizave("Remessa CNAB240 do " + Nome + " ainda não disponível");
+}
+
 }  // namespace vero::boleto

@@ -33,6 +33,8 @@ class TVozuBancoItau : public TVozuBancoClass {
   void ValidaIndicadorSituacao() override;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) override;
+  void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
+  std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
 
   std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
   TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;

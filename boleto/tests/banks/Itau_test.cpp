@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -561,6 +563,26 @@ TEST_F(Itau, TextosDosMotivos) {
   }
   const std::string universal = boleto.Banco()->DescricaoMotivoRejeicao(T::toRetornoChequeDevolvido, 35);
   EXPECT_NE(universal.find("(\"CHEQUE UNIVERSAL\")"), std::string::npos);
+}
+
+TEST_F(Itau, RemessaRecusadaSemArquivoAteHaverRegistros) {
+  Titulo("109", "12345678");
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("vero-itau-remessa-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directories(pasta);
+  boleto.DirArqRemessa = pasta.string();
+  for (const auto layout : {L::c400, L::c240}) {
+    boleto.LayoutRemessa = layout;
+    try {
+      boleto.GerarRemessa(1);
+      ADD_FAILURE() << "a remittance in the base layout was written";
+    } catch (const EVidoZizave& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Remessa CNAB") + (layout == L::c400 ? "400" : "240") +
+                                           " do BANCO ITAU SA ainda não disponível");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+  }
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace
