@@ -208,11 +208,7 @@ constexpr TCampoCNAB kSegmentoR[] = {
 };
 
 // Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
-struct TCodigoRemessa {
-  T Tipo;
-  std::string_view C240, C400;
-};
-constexpr TCodigoRemessa kCodigosRemessa[] = {
+constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
     {T::toRemessaBaixar, "02", "02"},
     {T::toRemessaConcederAbatimento, "04", "04"},
     {T::toRemessaCancelarAbatimento, "05", "05"},
@@ -970,10 +966,7 @@ void TVozuBancoBradesco::LerDadosPIXRetorno(TVozuTitulo* titulo, const std::stri
 }
 
 std::string TVozuBancoBradesco::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) {
-  const bool c240 = VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240;
-  for (const TCodigoRemessa& r : kCodigosRemessa)
-    if (r.Tipo == tipo) return std::string(c240 ? r.C240 : r.C400);
-  return "01";
+  return CodigoRemessaDoTipo(kCodigosRemessa, tipo, VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240, "01");
 }
 
 TVozuTipoOcorrencia TVozuBancoBradesco::TipoOcorrenciaRemessaDoCodigo(int codigo) {
@@ -982,13 +975,11 @@ TVozuTipoOcorrencia TVozuBancoBradesco::TipoOcorrenciaRemessaDoCodigo(int codigo
 }
 
 const TOcorrenciaCNAB* TVozuBancoBradesco::BuscarRetorno(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(OcorrenciasRetorno(VidoZizave()->LayoutRemessa), codigo);
-  return o != nullptr ? o : OcorrenciaDoCodigo(kRetornoComum, codigo);
+  return OcorrenciaDoCodigo(OcorrenciasRetorno(VidoZizave()->LayoutRemessa), kRetornoComum, codigo);
 }
 
 const TOcorrenciaCNAB* TVozuBancoBradesco::BuscarRetornoDoTipo(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(OcorrenciasRetorno(VidoZizave()->LayoutRemessa), tipo);
-  return o != nullptr ? o : OcorrenciaDoTipo(kRetornoComum, tipo);
+  return OcorrenciaDoTipo(OcorrenciasRetorno(VidoZizave()->LayoutRemessa), kRetornoComum, tipo);
 }
 
 TVozuTipoOcorrencia TVozuBancoBradesco::TipoOcorrenciaDoCodigo(int codigo) {

@@ -96,6 +96,24 @@ const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB tabela, TVozuTipo
   return nullptr;
 }
 
+const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB propria, TTabelaOcorrenciasCNAB comum, int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(propria, codigo);
+  return o != nullptr ? o : OcorrenciaDoCodigo(comum, codigo);
+}
+
+const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB propria, TTabelaOcorrenciasCNAB comum,
+                                        TVozuTipoOcorrencia tipo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(propria, tipo);
+  return o != nullptr ? o : OcorrenciaDoTipo(comum, tipo);
+}
+
+std::string CodigoRemessaDoTipo(std::span<const TCodigoRemessaCNAB> tabela, TVozuTipoOcorrencia tipo, bool c240,
+                                std::string_view padrao) {
+  for (const TCodigoRemessaCNAB& r : tabela)
+    if (r.Tipo == tipo) return std::string(c240 ? r.C240 : r.C400);
+  return std::string(padrao);
+}
+
 const TMotivoCNAB* MotivoDoCodigo(TTabelaMotivosCNAB tabela, TVozuTipoOcorrencia tipo, std::string_view codigo) {
   const bool numerico = !codigo.empty() && TextoSoDigitos(codigo);
   const int64_t numero = numerico ? std::stoll(std::string(codigo.substr(0, 18))) : -1;

@@ -88,6 +88,19 @@ using TTabelaOcorrenciasCNAB = std::span<const TOcorrenciaCNAB>;
 const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo);
 // The first row written for the kind, or nullptr.
 const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB tabela, TVozuTipoOcorrencia tipo);
+// The same, looking at a layout's own rows before the rows its layouts share.
+const TOcorrenciaCNAB* OcorrenciaDoCodigo(TTabelaOcorrenciasCNAB propria, TTabelaOcorrenciasCNAB comum, int codigo);
+const TOcorrenciaCNAB* OcorrenciaDoTipo(TTabelaOcorrenciasCNAB propria, TTabelaOcorrenciasCNAB comum,
+                                        TVozuTipoOcorrencia tipo);
+
+// A remittance instruction code of a kind in each layout.
+struct TCodigoRemessaCNAB {
+  TVozuTipoOcorrencia Tipo;
+  std::string_view C240, C400;
+};
+// The kind's code in the layout, or the bank's default for kinds not listed.
+std::string CodigoRemessaDoTipo(std::span<const TCodigoRemessaCNAB> tabela, TVozuTipoOcorrencia tipo, bool c240,
+                                std::string_view padrao);
 
 // A reason text of one occurrence kind; codes that are not numbers (PIX
 // reasons) are kept as text.
