@@ -1,0 +1,206 @@
+// The Bradesco (237) and Itaú (341) CNAB 400 layouts: a return of 10,000
+// details read and a remittance of 10,000 titles written, each beside
+// nodejs-cnab doing the same work in the same run. The reference runs under
+// node from this folder.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boleto/core/VidoZizave.h"
+#include "foundation/runtime/DateTime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vero::boleto;
+using vero::rtl::EncodeDate;
+
+constexpr int kQuantidade = 10000;
+
+struct TPasta {
+  fs::path Caminho = fs::temp_directory_path() / ("vero-bench-boleto-banks-" + std::to_string(::getpid()));
+  TPasta() { fs::create_directories(Caminho); }
+  ~TPasta() {
+    std::error_code ignorado;
+    fs::remove_all(Caminho, ignorado);
+  }
+};
+
+const fs::path& Pasta() {
+  static const TPasta p;
+  return p.Caminho;
+}
+
+bool TemReferencia(benchmark::State& state) {
+  if (fs::exists(std::string(VERO_BENCH_SOURCE_DIR) + "/node_modules/@banco-br/nodejs-cnab")) return true;
+  state.SkipWithError("nodejs-cnab not installed: run npm ci in bench/boleto_banks");
+  return false;
+}
+
+int Node(const std::string& script, const std::string& argumentos) {
+  // nodejs-cnab finds its layouts relative to the working folder.
+  const std::string cmd = std::string("cd '") + VERO_BENCH_SOURCE_DIR + "' && " + VERO_NODE + " '" + script + "' " +
+                          argumentos + " > /dev/null";
+  return std::system(cmd.c_str());
+}
+
+struct TBancoBench {
+  int Numero;
+  TVozuTipoCobranca Tipo;
+  const char* Carteira;
+  const char* AmostraRetorno;  // under testdata/cnab
+};
+
+constexpr TBancoBench kBradesco{237, TVozuTipoCobranca::cobBradesco, "09",
+                                "andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cb030400-bradesco.ret"};
+constexpr TBancoBench kItau{341, TVozuTipoCobranca::cobItau, "109",
+                            "andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-itau.ret"};
+
+std::unique_ptr<TVidoZizave> Componente(const TBancoBench& banco) {
+  auto boleto = std::make_unique<TVidoZizave>();
+  boleto->Banco()->SetTipoCobranca(banco.Tipo);
+  TVozuCedente* c = boleto->Cedente();
+  c->Nome = "Cedente de Teste";
+  c->SetCNPJCPF("11222333000181");
+  c->CodigoCedente = "4466911";
+  c->SetAgencia("1234");
+  c->AgenciaDigito = "5";
+  c->SetConta("12345");
+  c->ContaDigito = "6";
+  boleto->LayoutRemessa = TVozuLayoutRemessa::c400;
+  return boleto;
+}
+
+// The same titles nodejs-cnab writes in gerar_remessa.js.
+void Titulos(TVidoZizave& boleto, const TBancoBench& banco) {
+  for (int i = 0; i < kQuantidade; ++i) {
+    TVozuTitulo* t = boleto.CriarTituloNaLista();
+    t->SetCarteira(banco.Carteira);
+    t->SetNossoNumero(std::to_string(500 + (i % 100000)));
+    t->SetVencimento(EncodeDate(2025, 3, 1) + (i % 3000));
+    t->SetValorDocumento(Currency::FromDouble(10 + (i % 99991) * 0.37));
+    t->DataDocumento = EncodeDate(2025, 2, 1);
+    t->DataProcessamento = EncodeDate(2025, 2, 2);
+    t->NumeroDocumento = "NF" + std::to_string(1000 + i);
+    t->Sacado()->NomeSacado = "Pagador Numero " + std::to_string(i + 1);
+    t->Sacado()->CNPJCPF = "12345678909";
+    t->Sacado()->Logradouro = "Avenida Brasil 55";
+    t->Sacado()->Cidade = "Curitiba";
+    t->Sacado()->UF = "PR";
+  }
+}
+
+// The bank's sample return with its details repeated to 10,000, renumbered.
+std::string ArquivoRetorno(const TBancoBench& banco) {
+  const fs::path saida = Pasta() / ("retorno-" + std::to_string(banco.Numero) + ".ret");
+  if (fs::exists(saida)) return saida.string();
+  std::ifstream in(std::string(VERO_TESTDATA_DIR) + "/cnab/" + banco.AmostraRetorno);
+  std::vector<std::string> detalhes;
+  std::string cabecalho, trailer, linha;
+  while (std::getline(in, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (linha.size() < 400) continue;
+    if (linha[0] == '0') cabecalho = linha;
+    if (linha[0] == '1') detalhes.push_back(linha);
+    if (linha[0] == '9') trailer = linha;
+  }
+  // The samples' assignor tax numbers are not all valid, and the assignor's
+  // setter refuses those: each detail carries a valid CNPJ instead.
+  for (std::string& d : detalhes) d.replace(1, 16, "0211222333000181");
+  auto sequencia = [](std::string l, int n) {
+    const std::string s = std::to_string(n);
+    l.replace(394, 6, std::string(6 - s.size(), '0') + s);
+    return l;
+  };
+  std::ofstream out(saida, std::ios::binary);
+  out << cabecalho << "\r\n";
+  for (int i = 0; i < kQuantidade && !detalhes.empty(); ++i)
+    out << sequencia(detalhes[static_cast<std::size_t>(i) % detalhes.size()], i + 2) << "\r\n";
+  out << sequencia(trailer, kQuantidade + 2) << "\r\n";
+  return saida.string();
+}
+
+void LerRetorno(benchmark::State& state, const TBancoBench& banco) {
+  const fs::path arquivo = ArquivoRetorno(banco);
+  for (auto _ : state) {
+    auto boleto = Componente(banco);
+    boleto->LeCedenteRetorno = true;
+    boleto->DirArqRetorno = arquivo.parent_path().string();
+    boleto->NomeArqRetorno = arquivo.filename().string();
+    try {
+      boleto->LerRetorno();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every detail became a title");
+  }
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void NodeLerRetorno(benchmark::State& state, const TBancoBench& banco) {
+  if (!TemReferencia(state)) return;
+  const std::string arquivo = ArquivoRetorno(banco);
+  for (auto _ : state)
+    if (Node("ler_retorno.js", std::to_string(banco.Numero) + " '" + arquivo + "'") != 0)
+      state.SkipWithError("nodejs-cnab did not read every detail");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void GerarRemessa(benchmark::State& state, const TBancoBench& banco) {
+  auto boleto = Componente(banco);
+  Titulos(*boleto, banco);
+  boleto->DirArqRemessa = Pasta().string();
+  boleto->NomeArqRemessa = "remessa-" + std::to_string(banco.Numero) + ".rem";
+  for (auto _ : state) {
+    try {
+      boleto->GerarRemessa(1);
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+  }
+  // Header, the titles (with whatever records each bank adds) and trailer.
+  std::ifstream in(Pasta() / boleto->NomeArqRemessa);
+  int linhas = 0;
+  for (std::string l; std::getline(in, l);) ++linhas;
+  if (linhas < kQuantidade + 2) state.SkipWithError("the remittance lacks titles");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void NodeGerarRemessa(benchmark::State& state, const TBancoBench& banco) {
+  if (!TemReferencia(state)) return;
+  const std::string saida = (Pasta() / ("node-" + std::to_string(banco.Numero) + ".rem")).string();
+  for (auto _ : state)
+    if (Node("gerar_remessa.js", std::to_string(banco.Numero) + " " + std::to_string(kQuantidade) + " '" + saida +
+                                     "'") != 0)
+      state.SkipWithError("nodejs-cnab did not write every title");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void BM_Bradesco_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kBradesco); }
+void BM_NodejsCnab_Bradesco_LerRetorno400_10000(benchmark::State& s) { NodeLerRetorno(s, kBradesco); }
+void BM_Bradesco_GerarRemessa400_10000(benchmark::State& s) { GerarRemessa(s, kBradesco); }
+void BM_NodejsCnab_Bradesco_GerarRemessa400_10000(benchmark::State& s) { NodeGerarRemessa(s, kBradesco); }
+void BM_Itau_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kItau); }
+void BM_NodejsCnab_Itau_LerRetorno400_10000(benchmark::State& s) { NodeLerRetorno(s, kItau); }
+void BM_Itau_GerarRemessa400_10000(benchmark::State& s) { GerarRemessa(s, kItau); }
+void BM_NodejsCnab_Itau_GerarRemessa400_10000(benchmark::State& s) { NodeGerarRemessa(s, kItau); }
+
+BENCHMARK(BM_Bradesco_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Bradesco_LerRetorno400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bradesco_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Bradesco_GerarRemessa400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Itau_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Itau_LerRetorno400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Itau_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Itau_GerarRemessa400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
