@@ -95,7 +95,9 @@ void TVozuAAC::SetNomeArquivoAux(const std::string& AValor) {
   fDtHrArquivo = 0;
 }
 
-std::string TVozuAAC::NomeArquivoBAK() const { return vero::rtl::ChangeFileExt(fNomeCompleto, ".bak"); }
+std::string TVozuAAC::NomeArquivoBAK() const {
+  return fNomeCompleto.empty() ? std::string() : vero::rtl::ChangeFileExt(fNomeCompleto, ".bak");
+}
 
 void TVozuAAC::SetParams(const vero::rtl::TStringList& AValor) {
   fParams.Clear();
@@ -118,8 +120,12 @@ void TVozuAAC::AbrirArquivo() {
   fDtHrArquivo = vero::rtl::FileAge(fNomeCompleto);
   const std::string texto = Trim(DesCriptografar(vero::foundation::CarregarArquivo(fNomeCompleto)));
 
+  // Every file this component writes ends with its checksum line: a text
+  // without one was cut short or deciphered with another key.
   const size_t p = texto.rfind("CRC:");
-  if (!texto.empty() && p != std::string::npos) {
+  if (p == std::string::npos) {
+    fDtHrArquivo = 0;
+  } else {
     const int64_t lido = vero::rtl::StrToInt64Def(texto.substr(p + 4, 20), -999);
     if (static_cast<uint16_t>(lido) != vero::foundation::CalcularCRC16(std::string_view(texto).substr(0, p)))
       fDtHrArquivo = 0;
