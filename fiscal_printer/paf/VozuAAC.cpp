@@ -255,10 +255,20 @@ std::string TVozuAAC::MontarTextoArquivo() {
 
   ini.Secao("ECFs");
   const TVozuAACECFs& ecfs = fIdentPAF.ECFsAutorizados();
-  for (int i = 0; i < ecfs.Count(); ++i) ini.Valor(Chave4("ECF_", i), ecfs[i]->GetLinhaDados());
+  for (int i = 0; i < ecfs.Count(); ++i) {
+    // A "|" would shift the fields of the line and make the file unreadable.
+    if (ecfs[i]->NumSerie.find('|') != std::string::npos)
+      throw EVozuAAC("Número de série com \"|\" não pode ser gravado: " + ecfs[i]->NumSerie);
+    ini.Valor(Chave4("ECF_", i), ecfs[i]->GetLinhaDados());
+  }
 
   ini.Secao("Params");
-  for (int i = 0; i < fParams.Count(); ++i) ini.Valor(Chave4("L_", i), fParams[i]);
+  for (int i = 0; i < fParams.Count(); ++i) {
+    // Reading stops at this line: the lines after it would be lost.
+    if (fParams[i] == kFim) throw EVozuAAC("Linha de parâmetro \"*FIM*\" não pode ser gravada: L_" +
+                                           vero::foundation::IntToStrZero(i, 4));
+    ini.Valor(Chave4("L_", i), fParams[i]);
+  }
 
   if (GravarDadosSH && GravarDadosPAF) {
     ini.Secao("CHK");

@@ -349,7 +349,7 @@ TEST_F(AAC, LinhaDeImpressoraComDataInvalidaFalhaEMantemALista) {
   EXPECT_EQ(a->IdentPAF().ECFsAutorizados().Count(), 1);
 }
 
-TEST_F(AAC, QuebraDeLinhaNumValorERecusadaEOArquivoFica) {
+TEST_F(AAC, ValorQueOArquivoNaoDevolveERecusadoEOArquivoFica) {
   auto a = Outro();
   PreencherIdentificacao(*a);
   a->GravarArqRegistro();
@@ -366,6 +366,10 @@ TEST_F(AAC, QuebraDeLinhaNumValorERecusadaEOArquivoFica) {
        "Valor com quebra de linha não pode ser gravado em: [Params] L_0000"},
       {"serie da impressora", [](TVozuAAC& x) { NovoECF(x, "S\r1", 1, 1); },
        "Valor com quebra de linha não pode ser gravado em: [ECFs] ECF_0000"},
+      {"serie com separador", [](TVozuAAC& x) { NovoECF(x, "S|1", 1, 1); },
+       "Número de série com \"|\" não pode ser gravado: S|1"},
+      {"parametro que encerra a leitura", [](TVozuAAC& x) { x.Params().Add("a"); x.Params().Add("*FIM*"); },
+       "Linha de parâmetro \"*FIM*\" não pode ser gravada: L_0001"},
   };
   for (const auto& c : casos) {
     auto b = Outro();
