@@ -297,14 +297,15 @@ void TVozuAAC::GravarArqRegistro() {
   if (GravarDadosPAF && (paf.Nome.empty() || paf.Versao().empty()))
     throw EVozuAAC_ArquivoInvalido("PAF_Nome e/ou PAF_Versao não informados");
 
-  const std::string dados = Criptografar(MontarTextoArquivo());
   try {
+    const std::string dados = Criptografar(MontarTextoArquivo());
     if (CriarBAK) GuardarBAK(fNomeCompleto, NomeArquivoBAK());
     // Temporary file, flushed, renamed over the old one.
     vero::rtl::ReplaceFile(fNomeCompleto, dados);
     if (EfetuarFlush) SincronizarPasta(fNomeCompleto);
   } catch (...) {
-    // What is on disk no longer matches memory: the next check reads it.
+    // Memory may now hold what the disk does not: the next check reads the
+    // file again.
     fDtHrArquivo = 0;
     throw;
   }

@@ -577,6 +577,23 @@ TEST_F(AAC, AtualizarGTECFComTotalIgualNaoGravaNemRegistra) {
   EXPECT_DOUBLE_EQ(Outro()->AchaECF("BE0001")->ValorGT(), 1234567.89);
 }
 
+TEST_F(AAC, AtualizacaoQueNaoChegaAoDiscoNaoValeNaProximaVerificacao) {
+  auto a = Outro(false);
+  PreencherIdentificacao(*a);
+  NovoECF(*a, "BE0001", 1, 10);
+  a->GravarArqRegistro();
+  const std::string antes = box_.Read("paf.dat");
+
+  a->OnCrypt = [](const std::string&, std::string&) { throw vero::rtl::EWriteError("disco cheio"); };
+  EXPECT_THROW(a->AtualizarGTECF("BE0001", 20), vero::rtl::EWriteError);
+  EXPECT_EQ(box_.Read("paf.dat"), antes);
+
+  // The file still says 10, and so does the next check.
+  double gt = 20;
+  EXPECT_EQ(a->VerificarGTECF("BE0001", gt), -2);
+  EXPECT_DOUBLE_EQ(gt, 10);
+}
+
 TEST_F(AAC, SemGravarTodosOsECFsFicaSoOAtualizado) {
   auto a = Outro();
   PreencherIdentificacao(*a);
