@@ -939,7 +939,8 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
     const auto dias = static_cast<int64_t>(std::floor(titulo->DataProtesto()) - std::floor(titulo->Vencimento()));
     instrucoes = "P6" + ZerosEsquerda(Dias(dias, 2, titulo, "protesto"), 2);
   } else {
-    instrucoes = PadLeft(vero::rtl::Trim(titulo->Instrucao1), 2, '0') + PadLeft(vero::rtl::Trim(titulo->Instrucao2), 2, '0');
+    instrucoes = PadLeft(vero::rtl::Trim(titulo->Instrucao1), 2, '0') +
+                 PadLeft(vero::rtl::Trim(titulo->Instrucao2), 2, '0');
   }
 
   const std::string nosso = titulo->GetNossoNumero().substr(0, kTamanhoNossoNumero) + DigitoNossoNumero(titulo);
@@ -1082,13 +1083,16 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
 void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
-  const std::string& cabecalho = retorno.at(0);
+  // The assignor's inscription is on the second line: without one there is nothing to read.
+  auto vazio = [boleto] {
+    return EVidoZizave("O Arquivo de Retorno (" + boleto->NomeArqRetorno +
+                       ")\r\nestá vazio.\r\n Não há dados para processar");
+  };
+  if (retorno.empty()) throw vazio();
+  const std::string& cabecalho = retorno[0];
   if (NumeroOuPadrao(CampoLinha(cabecalho, 77, 79), -1) != Numero)
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-  // The assignor's inscription is on the second line: without one there is nothing to read.
-  if (retorno.size() < 2)
-    throw EVidoZizave("O Arquivo de Retorno (" + boleto->NomeArqRetorno +
-                      ")\r\nestá vazio.\r\n Não há dados para processar");
+  if (retorno.size() < 2) throw vazio();
 
   const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(cabecalho, 47, 76)));
   const std::string conta = vero::rtl::Trim(CampoLinha(cabecalho, 27, 37));

@@ -382,7 +382,8 @@ TEST_F(Banestes, Remessa240PosicaoAPosicao) {
                  {99, 138, Pad("linha tres", 40)},              {139, 218, B(80)}, {219, 240, B(22)}},
           "segment S");
 
-  Confere(r[6], {{9, 13, "00005"},     {14, 14, "P"},           {16, 17, "07"},  {38, 47, "00000005" + DigitosNossoNumero("00000005")},
+  Confere(r[6], {{9, 13, "00005"},     {14, 14, "P"},           {16, 17, "07"},
+                 {38, 47, "00000005" + DigitosNossoNumero("00000005")},
                  {58, 58, "0"},        {62, 62, "1"},           {107, 108, "99"}, {109, 109, "N"},
                  {110, 117, Z(8)},     {118, 118, "3"},         {119, 126, Z(8)}, {127, 141, "000000000000100"},
                  {142, 142, "7"},      {143, 150, Z(8)},        {221, 223, "300"}, {224, 227, "2000"}},
@@ -915,11 +916,13 @@ TEST_F(Banestes400, CedenteEVazios) {
   EXPECT_EQ(vero::foundation::OnlyNumber(boleto.Cedente()->CNPJCPF()), "12345678909");
 
   // A header alone has nothing to read.
-  try {
-    Ler({Cabecalho()});
-    ADD_FAILURE() << "header alone accepted";
-  } catch (const EVidoZizave& e) {
-    EXPECT_STREQ(e.what(), "O Arquivo de Retorno (ret.txt)\r\nestá vazio.\r\n Não há dados para processar");
+  for (const std::vector<std::string>& linhas : {std::vector<std::string>{Cabecalho()}, std::vector<std::string>{}}) {
+    try {
+      Ler(linhas);
+      ADD_FAILURE() << "header alone accepted";
+    } catch (const EVidoZizave& e) {
+      EXPECT_STREQ(e.what(), "O Arquivo de Retorno (ret.txt)\r\nestá vazio.\r\n Não há dados para processar");
+    }
   }
 }
 
@@ -936,7 +939,8 @@ TEST_F(Banestes400, Recusas) {
     std::vector<std::string> linhas;
     const char* mensagem;
   };
-  for (const Caso& c : {Caso{{cabecalhoCom(77, "237"), Detalhe(), "9"}, "ret.txtnão é um arquivo de retorno do Banestes"},
+  for (const Caso& c : {Caso{{cabecalhoCom(77, "237"), Detalhe(), "9"},
+                             "ret.txtnão é um arquivo de retorno do Banestes"},
                         Caso{{Cabecalho(), cnpjComZeros, "9"}, "CNPJ\\CPF do arquivo inválido"},
                         Caso{{cabecalhoCom(27, "345679"), Detalhe(), "9"}, "Agencia\\Conta do arquivo inválido"}}) {
     try {
