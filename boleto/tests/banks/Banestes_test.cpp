@@ -321,6 +321,7 @@ TEST_F(Banestes, Remessa240PosicaoAPosicao) {
   b->OcorrenciaOriginal()->Tipo = T::toRemessaConcederDesconto;
   b->CarteiraEnvio = TVozuCarteiraEnvio::tceBanco;
   b->Sacado()->SacadoAvalista()->Pessoa = TVozuPessoa::pOutras;
+  b->Sacado()->CEP = "1234";
   TVozuTitulo* c = Titulo("11", "6");
   c->SetValorDocumento(Currency::FromDouble(50));
   TVozuTitulo* d = Titulo("13", "7");
@@ -388,7 +389,7 @@ TEST_F(Banestes, Remessa240PosicaoAPosicao) {
                  {110, 117, Z(8)},     {118, 118, "3"},         {119, 126, Z(8)}, {127, 141, "000000000000100"},
                  {142, 142, "7"},      {143, 150, Z(8)},        {221, 223, "300"}, {224, 227, "2000"}},
           "second segment P");
-  Confere(r[7], {{154, 154, "0"}, {155, 169, Z(15)}}, "second segment Q");
+  Confere(r[7], {{129, 136, "00001234"}, {154, 154, "0"}, {155, 169, Z(15)}}, "second segment Q");
   Confere(r[8], {{18, 18, "0"}, {19, 26, Z(8)}, {66, 66, "1"}, {100, 179, B(80)}}, "second segment R");
   Confere(r[9], {{19, 218, B(200)}}, "second segment S");
   EXPECT_EQ(Em(r[10], 58, 58), "1") << "carteira 11";
