@@ -612,7 +612,6 @@ TLayoutCNAB TVozuBancoBanestes::LayoutHeader400() { return kHeader400; }
 TLayoutCNAB TVozuBancoBanestes::LayoutDetalhe400() { return kDetalhe400; }
 TLayoutCNAB TVozuBancoBanestes::LayoutTrailer400() { return kTrailer400; }
 TTabelaOcorrenciasCNAB TVozuBancoBanestes::OcorrenciasRetorno() { return kRetorno; }
-std::span<const TCodigoRemessaCNAB> TVozuBancoBanestes::CodigosRemessa() { return kCodigosRemessa; }
 TTabelaMotivosCNAB TVozuBancoBanestes::Motivos() { return kMotivos; }
 
 void TVozuBancoBanestes::ValidaAgenciaDigito() {}

@@ -4,7 +4,6 @@
 // the batch totals by carteira), the CNAB 400 remittance, both return
 // readers, and the occurrence and reason tables.
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -65,7 +64,6 @@ class TVozuBancoBanestes : public TVozuBancoClass {
   static TLayoutCNAB LayoutDetalhe400();
   static TLayoutCNAB LayoutTrailer400();
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno();
-  static std::span<const TCodigoRemessaCNAB> CodigosRemessa();
   static TTabelaMotivosCNAB Motivos();
 
  private:
