@@ -29,7 +29,7 @@ constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranc
     {TVozuTipoCobranca::cobBancoob, "cobBancoob", "TVozuBancoSicoob", nullptr},
     {TVozuTipoCobranca::cobBancoSicoob, "cobBancoSicoob", "TVozuBancoSicoob", nullptr},
     {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", nullptr},
-    {TVozuTipoCobranca::cobBanestes, "cobBanestes", "TVozuBancoBanestes", nullptr},
+    {TVozuTipoCobranca::cobBanestes, "cobBanestes", "TVozuBancoBanestes", CriarBancoBanestes},
     {TVozuTipoCobranca::cobHSBC, "cobHSBC", "TVozuBancoHSBC", nullptr},
     {TVozuTipoCobranca::cobBancoDoNordeste, "cobBancoDoNordeste", "TVozuBancoNordeste", nullptr},
     {TVozuTipoCobranca::cobBRB, "cobBRB", "TVozuBancoBRB", nullptr},

@@ -9,6 +9,7 @@ namespace vero::boleto {
 class TVozuBanco;
 class TVozuBancoClass;
 
+std::unique_ptr<TVozuBancoClass> CriarBancoBanestes(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);

@@ -1,0 +1,1162 @@
+#include "boleto/banks/VozuBancoBanestes.h"
+
+#include <array>
+#include <cmath>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBancosCriar.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto {
+
+using namespace vero::foundation;
+using F = TFormatoCampoCNAB;
+using T = TVozuTipoOcorrencia;
+using vero::rtl::TDateTime;
+
+namespace {
+constexpr const char* kQuebraRegistro = "\r\n";
+constexpr int kTamanhoNossoNumero = 8;
+constexpr int kTamanhoConta = 11;
+// Discount dates before this day are written as zeros in CNAB 400.
+constexpr double kInicio2000 = 36526.0;
+
+constexpr TCampoCNAB kHeaderArquivo240[] = {
+    {"Banco", 1, 3, F::Numero, "021"},
+    {"Lote", 4, 4, F::Numero, "0000"},
+    {"TipoRegistro", 8, 1, F::Numero, "0"},
+    {"", 9, 9, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 14, F::Numero},
+    {"", 33, 20, F::Texto},
+    {"Zeros53", 53, 5, F::Numero, "0"},
+    {"", 58, 1, F::Texto},
+    {"Conta", 59, 12, F::Numero},
+    {"Zero71", 71, 1, F::Numero, "0"},
+    {"Zero72", 72, 1, F::Numero, "0"},
+    {"NomeCedente", 73, 30, F::Texto},
+    {"NomeBanco", 103, 30, F::Texto, "BANESTES"},
+    {"", 133, 10, F::Texto},
+    {"CodigoRemessa", 143, 1, F::Numero, "1"},
+    {"DataGeracao", 144, 8, F::Data},
+    {"HoraGeracao", 152, 6, F::Numero},
+    {"NumeroRemessa", 158, 6, F::Numero},
+    {"VersaoLayout", 164, 3, F::Numero},
+    {"Densidade", 167, 5, F::Numero, "0"},
+    {"Literal", 172, 7, F::Texto, "REMESSA"},
+    {"", 179, 62, F::Texto},
+};
+
+constexpr TCampoCNAB kHeaderLote240[] = {
+    {"Banco", 1, 3, F::Numero, "021"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "1"},
+    {"Operacao", 9, 1, F::Texto, "R"},
+    {"Servico", 10, 2, F::Numero, "01"},
+    {"", 12, 2, F::Texto},
+    {"VersaoLote", 14, 3, F::Numero},
+    {"", 17, 1, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 15, F::Numero},
+    {"", 34, 20, F::Texto},
+    {"Zeros54", 54, 5, F::Numero, "0"},
+    {"", 59, 1, F::Texto},
+    {"Conta", 60, 12, F::Numero},
+    {"Zero72", 72, 1, F::Numero, "0"},
+    {"", 73, 1, F::Texto},
+    {"NomeCedente", 74, 30, F::Texto},
+    {"", 104, 40, F::Texto},
+    {"", 144, 40, F::Texto},
+    {"NumeroRemessa", 184, 8, F::Numero},
+    {"DataGravacao", 192, 8, F::Data},
+    {"DataCredito", 200, 8, F::Numero, "0"},
+    {"", 208, 33, F::Texto},
+};
+
+// The first fields every detail segment shares.
+constexpr TCampoCNAB kInicioSegmento[] = {
+    {"Banco", 1, 3, F::Numero, "021"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+};
+
+constexpr TCampoCNAB kSegmentoP[] = {
+    {"Zeros18", 18, 5, F::Numero, "0"},
+    {"", 23, 1, F::Texto},
+    {"Conta", 24, 12, F::Numero},
+    {"Zero36", 36, 1, F::Numero, "0"},
+    {"", 37, 1, F::Texto},
+    {"NossoNumero", 38, 10, F::Numero},
+    {"", 48, 10, F::Texto},
+    {"Carteira", 58, 1, F::Texto},
+    {"FormaCadastramento", 59, 1, F::Numero, "1"},
+    {"", 60, 1, F::Texto},
+    {"EmissaoBoleto", 61, 1, F::Numero},
+    {"DistribuicaoBoleto", 62, 1, F::Numero},
+    {"NumeroDocumento", 63, 15, F::Texto},
+    {"Vencimento", 78, 8, F::Data},
+    {"ValorDocumento", 86, 15, F::Centavos},
+    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
+    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
+    {"EspecieDoc", 107, 2, F::Numero},
+    {"Aceite", 109, 1, F::Texto},
+    {"DataDocumento", 110, 8, F::Data},
+    {"CodigoMora", 118, 1, F::Texto},
+    {"DataMora", 119, 8, F::Data},
+    {"ValorMora", 127, 15, F::Numero},
+    {"CodigoDesconto", 142, 1, F::Numero},
+    {"DataDesconto", 143, 8, F::Data},
+    {"ValorDesconto", 151, 15, F::Centavos},
+    {"ValorIOF", 166, 15, F::Centavos},
+    {"ValorAbatimento", 181, 15, F::Centavos},
+    {"SeuNumero", 196, 25, F::Texto},
+    {"CodigoProtesto", 221, 1, F::Numero},
+    {"DiasProtesto", 222, 2, F::Numero},
+    {"CodigoBaixa", 224, 1, F::Numero},
+    {"DiasBaixa", 225, 3, F::Numero},
+    {"Moeda", 228, 2, F::Numero, "09"},
+    {"Contrato", 230, 10, F::Numero, "0"},
+    {"", 240, 1, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoQ[] = {
+    {"TipoInscricaoSacado", 18, 1, F::Numero},
+    {"CNPJCPFSacado", 19, 15, F::Numero},
+    {"NomeSacado", 34, 40, F::Texto},
+    {"LogradouroSacado", 74, 40, F::Texto},
+    {"BairroSacado", 114, 15, F::Texto},
+    {"CEPSacado", 129, 8, F::Numero},
+    {"CidadeSacado", 137, 15, F::Texto},
+    {"UFSacado", 152, 2, F::Texto},
+    {"TipoInscricaoAvalista", 154, 1, F::Numero},
+    {"CNPJCPFAvalista", 155, 15, F::Numero},
+    {"NomeAvalista", 170, 40, F::Texto},
+    {"BancoCorrespondente", 210, 3, F::Numero, "0"},
+    {"", 213, 6, F::Texto},
+    {"Zeros219", 219, 2, F::Numero, "0"},
+    {"Zeros221", 221, 2, F::Numero, "0"},
+    {"", 223, 18, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoR[] = {
+    {"CodigoDesconto2", 18, 1, F::Numero},
+    {"DataDesconto2", 19, 8, F::Data},
+    {"ValorDesconto2", 27, 15, F::Centavos},
+    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
+    {"DataDesconto3", 43, 8, F::Numero, "0"},
+    {"ValorDesconto3", 51, 15, F::Numero, "0"},
+    {"CodigoMulta", 66, 1, F::Numero},
+    {"DataMulta", 67, 8, F::Data},
+    {"PercentualMulta", 75, 15, F::Numero},
+    {"", 90, 10, F::Texto},
+    {"Mensagem1", 100, 40, F::Texto},
+    {"Mensagem2", 140, 40, F::Texto},
+    {"", 180, 20, F::Texto},
+    {"Zeros200", 200, 8, F::Numero, "0"},
+    {"Zeros208", 208, 3, F::Numero, "0"},
+    {"Zeros211", 211, 5, F::Numero, "0"},
+    {"", 216, 1, F::Texto},
+    {"Zeros217", 217, 12, F::Numero, "0"},
+    {"Zero229", 229, 1, F::Numero, "0"},
+    {"Zero230", 230, 1, F::Numero, "0"},
+    {"Zero231", 231, 1, F::Numero, "0"},
+    {"", 232, 9, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoS[] = {
+    {"TipoImpressao", 18, 1, F::Numero, "3"},
+    {"Mensagem1", 19, 40, F::Texto},
+    {"Mensagem2", 59, 40, F::Texto},
+    {"Mensagem3", 99, 40, F::Texto},
+    {"Mensagem4", 139, 40, F::Texto},
+    {"Mensagem5", 179, 40, F::Texto},
+    {"", 219, 22, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerLote240[] = {
+    {"Banco", 1, 3, F::Numero, "021"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "5"},
+    {"", 9, 9, F::Texto},
+    {"QtdRegistrosLote", 18, 6, F::Numero},
+    {"QtdTitulosOutrasCarteiras", 24, 6, F::Numero},
+    {"ValorTitulosOutrasCarteiras", 30, 17, F::Centavos},
+    {"Zeros47", 47, 3, F::Numero, "0"},
+    {"Zeros50", 50, 6, F::Numero, "0"},
+    {"Zeros56", 56, 17, F::Numero, "0"},
+    {"Zeros73", 73, 3, F::Numero, "0"},
+    {"QtdTitulosCarteira13", 76, 6, F::Numero},
+    {"ValorTitulosCarteira13", 82, 17, F::Centavos},
+    {"Zeros99", 99, 3, F::Numero, "0"},
+    {"QtdTitulosCarteira01", 102, 6, F::Numero},
+    {"ValorTitulosCarteira01", 108, 17, F::Centavos},
+    {"Zeros125", 125, 3, F::Numero, "0"},
+    {"", 128, 113, F::Texto},
+};
+
+// Its counts are always zeros: the bank does not read them.
+constexpr TCampoCNAB kTrailerArquivo240[] = {
+    {"Banco", 1, 3, F::Numero, "021"},
+    {"Lote", 4, 4, F::Numero, "9999"},
+    {"TipoRegistro", 8, 1, F::Numero, "9"},
+    {"", 9, 9, F::Texto},
+    {"Zeros18", 18, 6, F::Numero, "0"},
+    {"Zeros24", 24, 6, F::Numero, "0"},
+    {"Zeros30", 30, 6, F::Numero, "0"},
+    {"", 36, 205, F::Texto},
+};
+
+constexpr TCampoCNAB kHeader400[] = {
+    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
+    {"Servico", 12, 15, F::Texto, "COBRANCA"},
+    {"Conta", 27, 11, F::Numero},
+    {"", 38, 9, F::Texto},
+    {"NomeCedente", 47, 30, F::Texto},
+    {"Banco", 77, 3, F::Numero, "021"},
+    {"NomeBanco", 80, 8, F::Texto, "BANESTES"},
+    {"", 88, 7, F::Texto},
+    {"DataGravacao", 95, 6, F::Data},
+    {"", 101, 294, F::Texto},
+    {"Sequencia", 395, 6, F::Numero, "000001"},
+};
+
+constexpr TCampoCNAB kDetalhe400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "1"},
+    {"TipoInscricao", 2, 2, F::Numero},
+    {"CNPJCPF", 4, 14, F::Numero},
+    {"Conta", 18, 11, F::Numero},
+    {"", 29, 9, F::Texto},
+    {"SeuNumero", 38, 25, F::Texto},
+    {"NossoNumero", 63, 10, F::Numero},
+    {"CodigoMulta", 73, 1, F::Numero},
+    {"PercentualMulta", 74, 9, F::Numero},
+    {"", 83, 6, F::Texto},
+    {"Zeros89", 89, 2, F::Numero, "0"},
+    {"Zeros91", 91, 2, F::Numero, "0"},
+    {"TipoAvalista", 93, 1, F::Numero},
+    {"CNPJCPFAvalista", 94, 14, F::Numero},
+    {"Carteira", 108, 1, F::Numero},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"NumeroDocumento", 111, 10, F::Texto},
+    {"Vencimento", 121, 6, F::Data},
+    {"Zeros127", 127, 3, F::Numero, "0"},
+    {"ValorDocumento", 130, 10, F::Centavos},
+    {"BancoCobrador", 140, 3, F::Numero, "021"},
+    {"AgenciaCobradora", 143, 5, F::Numero},
+    {"CodigoEmissao", 148, 2, F::Numero},
+    {"Aceite", 150, 1, F::Texto},
+    {"DataDocumento", 151, 6, F::Data},
+    {"Instrucoes", 157, 4, F::Texto},
+    {"CodigoMora", 161, 1, F::Numero},
+    {"ValorMora", 162, 12, F::Numero},
+    {"DataDesconto", 174, 6, F::Data},
+    {"ValorDesconto", 180, 13, F::Centavos},
+    {"ValorIOF", 193, 13, F::Centavos},
+    {"ValorAbatimento", 206, 13, F::Centavos},
+    {"TipoSacado", 219, 2, F::Numero},
+    {"CNPJCPFSacado", 221, 14, F::Numero},
+    {"NomeSacado", 235, 40, F::Texto},
+    {"EnderecoSacado", 275, 40, F::Texto},
+    {"BairroSacado", 315, 12, F::Texto},
+    {"CEPSacado", 327, 8, F::Texto},
+    {"CidadeSacado", 335, 15, F::Texto},
+    {"UFSacado", 350, 2, F::Texto},
+    {"Mensagem", 352, 40, F::Texto},
+    {"Zeros392", 392, 2, F::Numero, "0"},
+    {"Zero394", 394, 1, F::Numero, "0"},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kTrailer400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "9"},
+    {"", 2, 393, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+// Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
+constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
+    {T::toRemessaRegistrar, "01", "01"},
+    {T::toRemessaBaixar, "02", "02"},
+    {T::toRemessaConcederAbatimento, "04", "04"},
+    {T::toRemessaCancelarAbatimento, "05", "05"},
+    {T::toRemessaAlterarVencimento, "06", "06"},
+    {T::toRemessaConcederDesconto, "07", "12"},
+    {T::toRemessaCancelarDesconto, "08", "13"},
+    {T::toRemessaProtestar, "09", "09"},
+    {T::toRemessaCancelarInstrucaoProtestoBaixa, "10", "20"},
+    {T::toRemessaCancelarInstrucaoProtesto, "11", "18"},
+    {T::toRemessaAlterarJurosMora, "12", "17"},
+    {T::toRemessaNaoCobrarJurosMora, "13", "11"},
+    {T::toRemessaAlterarMulta, "14", "15"},
+    {T::toRemessaDispensarMulta, "15", "16"},
+    {T::toRemessaAlterarDesconto, "16", "14"},
+    {T::toRemessaAlterarValorAbatimento, "18", "19"},
+    {T::toRemessaAlterarNumeroTituloBeneficiario, "21", "01"},
+    {T::toRemessaAlterarDadosPagador, "23", "23"},
+    {T::toRemessaAlterarDadosSacadorAvalista, "24", "24"},
+    {T::toRemessaRecusaAlegacaoPagador, "30", "01"},
+    {T::toRemessaAlterarOutrosDados, "31", "01"},
+    {T::toRemessaAlterarDadosRateioCredito, "33", "01"},
+    {T::toRemessaPedidoCancelamentoDadosRateioCredito, "34", "01"},
+    {T::toRemessaPedidoDesagendamentoDebietoAutom, "35", "01"},
+    {T::toRemessaAlterarUsoEmpresa, "01", "07"},
+    {T::toRemessaAlterarSeuNumero, "01", "08"},
+    {T::toRemessaNaoProtestar, "01", "10"},
+};
+
+// Return codes, the same in both layouts.
+constexpr TOcorrenciaCNAB kRetorno[] = {
+    {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {4, T::toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira - Entrada"},
+    {5, T::toRetornoTransferenciaCarteiraBaixa, "05-Transferencia Carteira - Baixa"},
+    {6, T::toRetornoLiquidado, "06-Liquidação"},
+    {7, T::toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, T::toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, T::toRetornoBaixado, "09-Baixa"},
+    {11, T::toRetornoTituloEmSer, "11-Título em Carteira(Em Ser)"},
+    {12, T::toRetornoAbatimentoConcedido, "12-Confirmação do Recebimento de Instruções de Abatimento"},
+    {13, T::toRetornoAbatimentoCancelado, "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
+    {14, T::toRetornoVencimentoAlterado, "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de Recebimento de Instrução de Protesto"},
+    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
+    {21, T::toRetornoSegundaViaInstrumentoProtesto, "21-Solicitação de Segunda Via de Instrumento de Protesto"},
+    {22, T::toRetornoSegundaViaInstrumentoProtestoCartorio, "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
+    {23, T::toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
+    {24, T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, T::toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
+    {26, T::toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
+    {27, T::toRetornoDadosAlterados, "27-Confirmação do Pedido de Alteração Outros Dados"},
+    {28, T::toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
+    {29, T::toRetornoOcorrenciasDoSacado, "29-Ocorrência do Sacado"},
+    {30, T::toRetornoAlteracaoDadosRejeitados, "30-Alteração de Outros Dados Rejeitada"},
+    {33, T::toRetornoAcertoDadosRateioCredito, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, T::toRetornoCancelamentoDadosRateio, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, T::toRetornoDesagendamentoDebitoAutomatico, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
+    {40, T::toRetornoAlteracaoSeuNumero, "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
+    {42, T::toRetornoRecebimentoInstrucaoAlterarDados, "42-Confirmação da Alteração dos Dados do Sacado"},
+    {43, T::toRetornoAlterarSacadorAvalista, "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
+    {51, T::toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
+    {52, T::toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA Não Reconhecido pelo Sacado"},
+    {53, T::toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado pela CIP"},
+    {98, T::toRetornoProtestado, "98-Instrução de Protesto Processada"},
+    {99, T::toRetornoRemessaRejeitada, "99-Remessa Rejeitada"},
+};
+
+// The four reason lists, each kept under one kind; kMotivosDoTipo says
+// which list a kind reads.
+constexpr T R = T::toRetornoRegistroRecusado;
+constexpr T Tar = T::toRetornoDebitoTarifas;
+constexpr T B = T::toRetornoBaixado;
+constexpr T O = T::toRetornoOutrasOcorrencias;
+
+constexpr TMotivoCNAB kMotivos[] = {
+    {R, "01", "CODIGO DO BANCO INVALIDO"},
+    {R, "02", "CODIGO DO REGISTRO DETALHE INVALIDO"},
+    {R, "03", "CODIGO DE SEGMENTO INVALIDO"},
+    {R, "04", "CODIGO DE MOVIMENTO NÃO PERMITIDO PARA CARTEIRA"},
+    {R, "05", "CODIGO DE MOVIMENTO INVALIDO"},
+    {R, "06", "TIPO/NUMERO DE INCRIÇÃO DO CEDENTE INVALIDO"},
+    {R, "07", "AGENCIA/CONTA/DV INVALIDO"},
+    {R, "08", "NOSSO NUMERO INVALIDO"},
+    {R, "09", "NOSSO NUMERO DUPLICADO"},
+    {R, "10", "CARTEIRA INVALIDA"},
+    {R, "11", "FORMA DE CADASTRAMENTO DE TITULO INVALIDA"},
+    {R, "12", "TIPO DE DOCUMENTO INVALIDO"},
+    {R, "13", "IDENTIFICAÇÃO DA EMISSAO DE BOLETA INVALIDA"},
+    {R, "14", "IDENTIFICAÇÃO DA DISTRIBUIÇAO DA BOLETA INVALIDA"},
+    {R, "15", "CARACTERISTICAS DA COBRANÇA INCOMPATIVEIS"},
+    {R, "16", "DATA DE VENCIMENTO INVALIDA"},
+    {R, "17", "DATA DE VENCIMENTO ANTERIOR A DATA DE EMISSAO"},
+    {R, "18", "VENCIMENTO FORA DO PRAZO DE OPERAÇÃO"},
+    {R, "19", "TITULOS A CARGO DE BANCOS CORRESPODENTES COM VENCIMENTO INFERIOR A XX DIAS"},
+    {R, "20", "VALOR DO TITULO INVALIDO"},
+    {R, "21", "ESPECIE DO TITULO INVALIDO"},
+    {R, "22", "ESPECIE DO TITULO NAO PERMITIDO PARA A CARTEIRA"},
+    {R, "23", "ACEITE INVALIDO"},
+    {R, "24", "DATA DA EMISSÃO INVALIDA"},
+    {R, "25", "DATA DA EMISSÃO POSTERIOR A DATA DE ENTRADA"},
+    {R, "26", "CODIGO DE JUROS E MORA INVALIDO"},
+    {R, "27", "VALOR/TAXA JUROS INVALIDO"},
+    {R, "28", "CODIGO DO DESCONTO INVALIDO"},
+    {R, "29", "VALOR DO DESCONTO MAIOR OU IGUAL VALOR DO TITULO"},
+    {R, "30", "DESCONTO A CONCEDER NAO CONFERE"},
+    {R, "31", "CONCESSÃO DE DESCONTO - JA EXISTE DESCONTO ANTERIOR"},
+    {R, "32", "VALOR DO IOF INVALIDO"},
+    {R, "33", "VALOR DO ABATIMENTO INVALIDO"},
+    {R, "34", "VALOR DO ABATIMENTO MAIOR OU IGUAL AO TITULO"},
+    {R, "35", "VALOR A CONCEDER NAO CONFERE"},
+    {R, "36", "CONCESSÃO DE ABATIMENTO - JA EXISTE ABATIMENTO ANTERIOR"},
+    {R, "37", "CODIGO PARA PROTESTO INVALIDO"},
+    {R, "38", "PRAZO PARA PROTESTO INVALIDO"},
+    {R, "39", "PEDIDO DE PROTESTO NAO PERMITIDO PARA O TITULO"},
+    {R, "40", "TITULO COM ORDEM DE PROTESTO EMITIDA"},
+    {R, "41", "PEDIDO CANCELAMENTO/SUSTAÇÃO PARA TITULO SEM INSTRUÇÃO DE PROTESTO"},
+    {R, "42", "CODIGO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
+    {R, "43", "PRAZO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
+    {R, "44", "CODIGO DA MOEDA INVALIDO"},
+    {R, "45", "NOME DO SACADO NAO INFORMADO"},
+    {R, "46", "TIPO/NUMERO DE INSCRIÇÃO DO SACADO INVALIDO"},
+    {R, "47", "ENDEREÇO DO SACADO NÃO INFORMADO"},
+    {R, "48", "CEP INVALIDO"},
+    {R, "49", "CEP SEM PRAÇA DE COBRANÇA (NAO LOCALIZADO)"},
+    {R, "50", "CEP REFERENTE A UM BANCO CORRESPODENTE"},
+    {R, "51", "CEP INCOMPATIVEL COM A UNIDADE DA FEDERAÇÃO"},
+    {R, "52", "UNIDADE DA FEDERAÇÃO INVALIDA"},
+    {R, "53", "TIPO/NUMERO INSCRIÇÃO DO SACADOR/AVALISTA INVALIDO"},
+    {R, "54", "SACADOR AVALISTA NAO INFORMADO"},
+    {R, "55", "NOSSO NUMERO NO BANCO CORRESPODENTE NAO INFORMADO"},
+    {R, "56", "CODIGO DO BANCO CORRESPODENTE NAO INFORMADO"},
+    {R, "57", "CODIGO DA MULTA INVALIDO"},
+    {R, "58", "DATA DA MULTA INVALIDA"},
+    {R, "59", "VALOR PERCENTUAL DA MULTA INVALIDA"},
+    {R, "60", "MOVIMENTO PARA TITULO NAO CADASTRADO"},
+    {R, "61", "ALTERAÇÃO DA AGÊNCIA COBRADORA DV INVALIDO"},
+    {R, "62", "TIPO IMPRESSÃO INVALIDA"},
+    {R, "63", "ENTRADA TITULO JA CADASTRADO"},
+    {R, "64", "NUMERO LINHA INVALIDO"},
+    {R, "65", "CODIGO BANCO PARA DEBITO INVALIDO"},
+    {R, "66", "AGENCIA / CC /DV PARA DEBITO INVALIDO"},
+    {R, "67", "DADOS PARA DEBITO INCOMPATIVEL COM A IDENTIFICACAO DA EMISSAO DO BOLETO"},
+    {R, "68", "DEBITO AUTOMATICO AGENDADO"},
+    {R, "69", "DÉBITO NÃO AGENDADO - ERRO NOS DADOS DA REMESSA"},
+    {R, "70", "DÉBITO NÃO AGENDADO - SACADO NÃO CONSTA DO CADASTRO DE AUTORIZANTE"},
+    {R, "71", "DÉBITO NÃO AGENDADO - CEDENTE NÃO AUTORIZADO PELO SACADO"},
+    {R, "72", "DÉBITO NÃO AGENDADO - CEDENTE NÃO PARTICIPA DA MODALIDADE DÉBITO AUTOMÁTICO"},
+    {R, "73", "DÉBITO NÃO AGENDADO - CÓDIGO DE MOEDA DIFERENTE DE REAL (R$)"},
+    {R, "74", "DÉBITO NÃO AGENDADO - DATA VENCIMENTO INVÁLIDA"},
+    {R, "75", "DÉBITO NÃO AGENDADO, CONFORME SEU PEDIDO, TÍTULO NÃO REGISTRADO"},
+    {R, "76", "DÉBITO NÃO AGENDADO, TIPO/NUM. INSCRIÇÃO DO DEBITADO, INVÁLIDO"},
+    {R, "77", "TRANSFERÊNCIA PARA DESCONTO NÃO PERMITIDA PARA A CARTEIRA DO TÍTULO"},
+    {R, "78", "DATA INFERIOR OU IGUAL AO VENCIMENTO PARA DÉBITO AUTOMÁTICO"},
+    {R, "79", "DATA JUROS DE MORA INVÁLIDO"},
+    {R, "80", "DATA DO DESCONTO INVÁLIDA"},
+    {R, "81", "TENTATIVAS DE DÉBITO ESGOTADAS - BAIXADO"},
+    {R, "82", "TENTATIVAS DE DÉBITO ESGOTADAS - PENDENTE"},
+    {R, "83", "LIMITE EXCEDIDO"},
+    {R, "84", "NÚMERO AUTORIZAÇÃO INEXISTENTE"},
+    {R, "85", "TÍTULO COM PAGAMENTO VINCULADO"},
+    {R, "86", "SEU NÚMERO INVÁLIDO"},
+    {R, "92", "SACADO ELETRÔNICO - DDA"},
+    {R, "98", "ERRO NA FORMAÇÃO DO CARNÊ"},
+
+    {Tar, "01", "TARIFAS DE EXTRATO DE POSIÇÃO"},
+    {Tar, "02", "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
+    {Tar, "03", "TARIFA DE SUSTAÇÃO"},
+    {Tar, "04", "TARIFA DE PROTESTO"},
+    {Tar, "05", "TARIFA DE OUTRAS INSTRUÇOES"},
+    {Tar, "06", "TARIFA DE OUTRAS OCORRENCIAS"},
+    {Tar, "07", "TARIFA DE ENVIO DE DUPLICATA AO SACADO"},
+    {Tar, "08", "CUSTAS DE PROTESTO"},
+    {Tar, "09", "CUSTAS DE SUSTAÇÃO DE PROTESTO"},
+    {Tar, "10", "CUSTAS DE CARTÓRIO DISTRIBUIDOR"},
+    {Tar, "11", "CUSTAS DE EDITAL"},
+    {Tar, "12", "TARIFA SOBRE DEVOLUCAO E TITULO VENCIDO"},
+    {Tar, "13", "TARIFA SOBRE REGISTRO COBRADO NA BAIXA"},
+    {Tar, "14", "TARIFA SOBRE REAPRESENTAÇÃO AUTOMATICA"},
+    {Tar, "15", "TARIFA SOBRE RATEIO DE CRÉDITO"},
+    {Tar, "16", "TARIFA SOBRE INFORMAÇÃO VIA FAX"},
+    {Tar, "17", "TARIFA SOBRE PRORROGAÇÃO DE VENCIMENTO"},
+    {Tar, "18", "TARIFA SOBRE ALTERAÇÃO DE ABATIMENTO/DESCONTO"},
+    {Tar, "19", "TARIFA SOBRE ARQUIVO MENSAL"},
+    {Tar, "20", "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
+
+    {B, "01", "POR SALDO"},
+    {B, "02", "POR CONTA"},
+    {B, "03", "NO PROPRIO BANCO"},
+    {B, "04", "COMPENSAÇÃO ELETRONICA"},
+    {B, "05", "COMPENSAÇÃO CONVENCIONAL"},
+    {B, "06", "POR MEIO ELETRÔNICO"},
+    {B, "07", "DEPOIS DE FERIADO LOCAL"},
+    {B, "08", "EM CARTÓRIO"},
+    {B, "09", "COMANDADA BANCO"},
+    {B, "10", "COMANDADA CLIENTE ARQUIVO"},
+    {B, "11", "COMANDADA CLIENTE ONLINE"},
+    {B, "12", "DECURSO PRAZO CLIENTE"},
+    {B, "13", "DECURSO PRAZO BANCO"},
+    {B, "14", "PROTESTADO"},
+    {B, "15", "TITULO EXCLUIDO"},
+
+    {O, "01", "REMESSA EM DUPLICIDADE"},
+    {O, "02", "ERRO NA SEQUÊNCIA DO REGISTRO"},
+    {O, "03", "CÓDIGO DO BANCO INVÁLIDO"},
+    {O, "04", "CEDENTE NÃO CADASTRADO"},
+    {O, "05", "REGISTRO NÃO É HEADER"},
+    {O, "06", "ARQUIVO NAO É REMESSA"},
+    {O, "07", "SERVIÇO NÃO É COBRANCA"},
+    {O, "08", "CONTA CORRENTE DIFERENTE DO REGISTRO HEADER"},
+    {O, "09", "CÓDIGO DE OCORRÊNCIA INVÁLIDO"},
+    {O, "10", "ERRO NA SEQUÊNCIA DO LOTE"},
+    {O, "11", "NÚMERO DO LOTE DO REGISTRO DETALHES DIFERE DO REGISTRO DE HEADER"},
+    {O, "12", "FALTA REGISTRO DE TRAILLER DO ARQUIVO"},
+    {O, "13", "NÚMERO DO LOTE DO REGISTRO TRAILLER DIFERE DO REGISTRO DE HEADER"},
+    {O, "14", "ERRO NA QUANTIDADE DE REGISTRO DO LOTE"},
+    {O, "15", "NÚMERO DO LOTE DO REGISTRO TRAILLER INVÁLIDO"},
+    {O, "16", "ERRO NA QUANTIDADE DE LOTES DO ARQUIVO"},
+    {O, "17", "CÓDIGO DO SEGMENTO FORA DE ORDEM"},
+    {O, "18", "CÓDIGO DO REGISTRO FORA DE ORDEM"},
+    {O, "19", "CÓDIGO DO REGISTRO INVÁLIDO"},
+    {O, "99", "OUTROS MOTIVOS"},
+};
+
+struct TListaMotivos {
+  T Tipo;
+  T Lista;
+  // A code without a text reads "nn - Outros Motivos" rather than nothing.
+  bool OutrosMotivos;
+};
+constexpr TListaMotivos kMotivosDoTipo[] = {
+    {T::toRetornoRegistroConfirmado, R, true},
+    {T::toRetornoRegistroRecusado, R, true},
+    {T::toRetornoInstrucaoRejeitada, R, true},
+    {T::toRetornoAlteracaoDadosRejeitados, R, true},
+    {T::toRetornoDebitoTarifas, Tar, true},
+    {T::toRetornoTarifaOcorrencias, Tar, true},
+    {T::toRetornoBaixado, B, true},
+    {T::toRetornoLiquidado, B, true},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, B, true},
+    {T::toRetornoOutrasOcorrencias, O, false},
+};
+
+// Document kinds of CNAB 240, both ways: the code is the place in the list.
+constexpr std::array<std::string_view, 24> kEspecies240{
+    "CH", "DM", "DMI", "DS", "DSI", "DR", "LC", "NCC", "NCE", "NCI", "NCR", "NP",
+    "NPR", "TM", "TS", "NS", "RC", "FAT", "ND", "AP", "ME", "PC", "NF", "DD"};
+
+struct TEspecie400 {
+  int Codigo;
+  std::string_view Especie;
+};
+constexpr TEspecie400 kEspecies400[] = {
+    {1, "DM"}, {21, "DM"}, {2, "NP"},  {22, "NP"}, {3, "NS"},  {23, "NS"}, {4, "CS"},
+    {24, "CS"}, {5, "RC"}, {25, "RC"}, {10, "LC"}, {30, "LC"}, {11, "DS"}, {31, "DS"},
+};
+
+int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao) {
+  int64_t n = 0;
+  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : padrao;
+}
+
+int64_t Cents(double valor) { return std::llround(valor * 100.0); }
+
+std::string Mensagem(const TVozuTitulo* titulo, size_t linha) {
+  return linha < titulo->Mensagem.size() ? titulo->Mensagem[linha] : std::string();
+}
+
+std::string JuntarRegistros(const std::vector<std::string>& registros) {
+  std::string texto;
+  for (const std::string& r : registros) {
+    if (!texto.empty()) texto += kQuebraRegistro;
+    texto += r;
+  }
+  return texto;
+}
+
+// A day count wider than its field would be cut to its first digits and
+// read by the bank as another count: refused instead.
+int64_t Dias(int64_t dias, int largura, TVozuTitulo* titulo, const char* oque) {
+  int64_t limite = 1;
+  for (int i = 0; i < largura; ++i) limite *= 10;
+  if (dias >= limite)
+    throw EVidoZizave("Título " + vero::rtl::Trim(titulo->NumeroDocumento) + " (nosso número " +
+                      titulo->GetNossoNumero() + "): " + std::to_string(dias) + " dias de " + oque +
+                      " não cabem em " + std::to_string(largura) + " dígitos");
+  return dias;
+}
+}  // namespace
+
+std::unique_ptr<TVozuBancoClass> CriarBancoBanestes(TVozuBanco* owner) {
+  return std::make_unique<TVozuBancoBanestes>(owner);
+}
+
+TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  Numero = 21;
+  Digito = 3;
+  Nome = "Banestes";
+  TamanhoMaximoNossoNum = kTamanhoNossoNumero;
+  TamanhoAgencia = 3;
+  TamanhoConta = kTamanhoConta;
+  TamanhoCarteira = 2;
+  LayoutVersaoArquivo = 40;
+  LayoutVersaoLote = 40;
+  CodigosMoraAceitos = "01239";
+}
+
+TLayoutCNAB TVozuBancoBanestes::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
+TLayoutCNAB TVozuBancoBanestes::LayoutHeaderLote240() { return kHeaderLote240; }
+TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoP() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoP});
+  return campos;
+}
+TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoQ() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoQ});
+  return campos;
+}
+TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoR() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoR});
+  return campos;
+}
+TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoS() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoS});
+  return campos;
+}
+TLayoutCNAB TVozuBancoBanestes::LayoutTrailerLote240() { return kTrailerLote240; }
+TLayoutCNAB TVozuBancoBanestes::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
+TLayoutCNAB TVozuBancoBanestes::LayoutHeader400() { return kHeader400; }
+TLayoutCNAB TVozuBancoBanestes::LayoutDetalhe400() { return kDetalhe400; }
+TLayoutCNAB TVozuBancoBanestes::LayoutTrailer400() { return kTrailer400; }
+TTabelaOcorrenciasCNAB TVozuBancoBanestes::OcorrenciasRetorno() { return kRetorno; }
+TTabelaMotivosCNAB TVozuBancoBanestes::Motivos() { return kMotivos; }
+
+void TVozuBancoBanestes::ValidaAgenciaDigito() {}
+void TVozuBancoBanestes::ValidaContaDigito() {}
+
+std::string TVozuBancoBanestes::DigitoNossoNumero(TVozuTitulo* titulo) {
+  TVozuCalcDigito& calc = CalcDigito();
+  auto digito = [&calc](const std::string& documento) {
+    calc.CalculoPadrao();
+    calc.PesoFinal = 13;
+    calc.Documento = documento;
+    calc.Calcular();
+    return std::to_string(calc.Digito);
+  };
+  const std::string nosso = titulo->GetNossoNumero();
+  const std::string d1 = digito(nosso);
+  return d1 + digito(nosso + d1);
+}
+
+std::string TVozuBancoBanestes::FormataNossoNumero(TVozuTitulo* titulo) {
+  return titulo->GetNossoNumero() + "-" + DigitoNossoNumero(titulo);
+}
+
+std::string TVozuBancoBanestes::FormataCodigoCedente(TVozuTitulo*) {
+  return Cedente()->Agencia() + "/" + Cedente()->Conta();
+}
+
+std::string TVozuBancoBanestes::MontarCampoLivre(TVozuTitulo* titulo) {
+  const std::string nosso = titulo->GetNossoNumero().substr(0, kTamanhoNossoNumero);
+  const std::string conta = vero::rtl::Trim(Cedente()->Conta()).substr(0, kTamanhoConta);
+  const std::string modalidade = Cedente()->Modalidade.empty() ? std::string("4") : Cedente()->Modalidade;
+  // The check digits weigh fixed positions: a shorter or longer piece
+  // would move the fields and give a barcode no bank reads.
+  if (nosso.size() != kTamanhoNossoNumero || !TextoSoDigitos(nosso))
+    throw EVidoZizave("Nosso número \"" + nosso + "\" deve ter 8 dígitos no código de barras do " + Nome);
+  if (conta.size() != kTamanhoConta || !TextoSoDigitos(conta))
+    throw EVidoZizave("Conta \"" + conta + "\" deve ter 11 dígitos no código de barras do " + Nome);
+  if (modalidade.size() != 1 || !TextoSoDigitos(modalidade))
+    throw EVidoZizave("Modalidade \"" + modalidade + "\" deve ter 1 dígito no código de barras do " + Nome);
+  const std::string base = nosso + conta + modalidade + ZerosEsquerda(Numero, 3);
+
+  constexpr std::string_view kPesos10 = "21212121212121212121212";
+  int soma = 0;
+  for (size_t i = 0; i < 23; ++i) {
+    const int produto = (base[i] - '0') * (kPesos10[i] - '0');
+    soma += produto > 9 ? produto - 9 : produto;
+  }
+  int d1 = soma % 10 == 0 ? 0 : 10 - soma % 10;
+
+  constexpr std::string_view kPesos11 = "765432765432765432765432";
+  int d2 = 0;
+  for (;;) {
+    const std::string texto = base + std::to_string(d1);
+    soma = 0;
+    for (size_t i = 0; i < 24; ++i) soma += (texto[i] - '0') * (kPesos11[i] - '0');
+    const int resto = soma % 11;
+    if (resto != 1) {
+      d2 = resto == 0 ? 0 : 11 - resto;
+      break;
+    }
+    // A remainder of 1 has no digit: the first digit moves on and the
+    // second is computed again.
+    d1 = (d1 + 1) % 10;
+  }
+  return base + std::to_string(d1) + std::to_string(d2);
+}
+
+std::string TVozuBancoBanestes::ComporCampoLivre(TVozuTitulo* titulo) { return MontarCampoLivre(titulo); }
+
+// ---- occurrence and reason tables ----
+
+std::string TVozuBancoBanestes::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) {
+  return CodigoRemessaDoTipo(kCodigosRemessa, tipo, VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240, "01");
+}
+
+TVozuTipoOcorrencia TVozuBancoBanestes::TipoOcorrenciaDoCodigo(int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRetorno, codigo);
+  return o != nullptr ? o->Tipo : T::toRetornoOutrasOcorrencias;
+}
+
+std::string TVozuBancoBanestes::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kRetorno, tipo);
+  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("02");
+}
+
+std::string TVozuBancoBanestes::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRetorno, std::stoi(CodigoDoTipoOcorrencia(tipo)));
+  return std::string(o != nullptr ? o->Texto : std::string_view());
+}
+
+std::string TVozuBancoBanestes::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
+  for (const TListaMotivos& l : kMotivosDoTipo) {
+    if (l.Tipo != tipo) continue;
+    const TMotivoCNAB* m = MotivoDoCodigo(kMotivos, l.Lista, std::to_string(motivo));
+    if (m != nullptr) return std::string(m->Texto);
+    if (!l.OutrosMotivos) return {};
+    // Two digits: a zero before one digit, the first two of a longer code.
+    return PadLeft(std::to_string(motivo), 2, '0') + " - Outros Motivos";
+  }
+  return {};
+}
+
+// ---- CNAB 240 remittance ----
+
+void TVozuBancoBanestes::ZerarLote() {
+  QtdeDetalhesLote = 0;
+  QtdTitulosCarteira01 = QtdTitulosOutrasCarteiras = QtdTitulosCarteira13 = 0;
+  ValorTitulosCarteira01 = ValorTitulosOutrasCarteiras = ValorTitulosCarteira13 = Currency{};
+}
+
+std::string TVozuBancoBanestes::MontarHeaderRemessa240(int numeroRemessa) {
+  ZerarLote();
+  const TVozuCedente* c = Cedente();
+  const TDateTime agora = vero::rtl::Now();
+  const std::string inscricao = c->TipoInscricao() == TVozuPessoaCedente::pJuridica ? "2" : "1";
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
+  const std::string conta = OnlyNumber(c->Conta());
+  const std::string numero = OnlyNumber(std::to_string(numeroRemessa));
+  const std::string arquivo = MontarRegistroCNAB(kHeaderArquivo240, 240,
+                                                 {
+                                                     {"TipoInscricao", inscricao},
+                                                     {"CNPJCPF", cnpjcpf},
+                                                     {"Conta", conta},
+                                                     {"NomeCedente", c->Nome},
+                                                     {"DataGeracao", TValorCNAB::Data(agora)},
+                                                     {"HoraGeracao", FormatarData("hhnnss", agora)},
+                                                     {"NumeroRemessa", numero},
+                                                     {"VersaoLayout", LayoutVersaoArquivo},
+                                                 });
+  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+                                              {
+                                                  {"VersaoLote", LayoutVersaoLote},
+                                                  {"TipoInscricao", inscricao},
+                                                  {"CNPJCPF", cnpjcpf},
+                                                  {"Conta", conta},
+                                                  {"NomeCedente", c->Nome},
+                                                  {"NumeroRemessa", numero},
+                                                  {"DataGravacao", TValorCNAB::Data(agora)},
+                                              });
+  return arquivo + kQuebraRegistro + lote;
+}
+
+std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  const std::string& carteira = titulo->Carteira();
+  const int64_t numeroCarteira = NumeroOuPadrao(carteira, -1);
+
+  const std::string ocorrencia = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
+  const std::string conta = OnlyNumber(c->Conta());
+
+  std::string codigoCarteira = carteira.empty() ? std::string(" ") : carteira.substr(0, 1);
+  if (numeroCarteira == 1 || numeroCarteira == 11) codigoCarteira = "1";
+  else if (numeroCarteira == 13) codigoCarteira = "3";
+
+  std::string emissao = "4";
+  if (c->ResponEmissao == TVozuResponEmissao::tbCliEmite) emissao = "2";
+  else if (c->ResponEmissao == TVozuResponEmissao::tbBancoEmite) emissao = "1";
+
+  std::string especie = "99";
+  for (size_t i = 0; i < kEspecies240.size(); ++i)
+    if (titulo->EspecieDoc == kEspecies240[i]) especie = ZerosEsquerda(static_cast<int64_t>(i) + 1, 2);
+
+  const TDateTime dataMora = titulo->CodigoMora() == "3" ? 0 : titulo->DataMoraJuros;
+  auto semData = [](TVozuTipoDesconto tipo) {
+    return tipo == TVozuTipoDesconto::tdSemTipoDesconto || tipo == TVozuTipoDesconto::tdCancelaDesconto;
+  };
+
+  std::string protesto = "0";
+  switch (titulo->CodigoNegativacao) {
+    case TVozuCodigoNegativacao::cnProtestarCorrido: protesto = "1"; break;
+    case TVozuCodigoNegativacao::cnProtestarUteis: protesto = "2"; break;
+    case TVozuCodigoNegativacao::cnNaoProtestar: protesto = "3"; break;
+    case TVozuCodigoNegativacao::cnCancelamento: protesto = "9"; break;
+    default: break;
+  }
+  const bool baixa = titulo->DataBaixa > 0 && titulo->DataBaixa > titulo->Vencimento();
+  const int64_t diasBaixa = Dias(
+      baixa ? static_cast<int64_t>(std::floor(titulo->DataBaixa) - std::floor(titulo->Vencimento())) : 0, 3, titulo,
+      "baixa");
+  const int64_t diasProtesto = Dias(titulo->DiasDeProtesto(), 2, titulo, "protesto");
+
+  std::vector<std::string> segmentos;
+  segmentos.push_back(MontarRegistroCNAB(
+      LayoutSegmentoP(), 240,
+      {
+          {"NumeroRegistro", ++QtdeDetalhesLote},
+          {"Segmento", "P"},
+          {"Ocorrencia", ocorrencia},
+          {"Conta", conta},
+          {"NossoNumero", titulo->GetNossoNumero() + DigitoNossoNumero(titulo)},
+          {"Carteira", codigoCarteira},
+          {"EmissaoBoleto", emissao},
+          {"DistribuicaoBoleto", CodigoCarteiraEnvio(titulo)},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"EspecieDoc", especie},
+          {"Aceite", CodigoAceite(titulo)},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"CodigoMora", titulo->CodigoMora().empty() ? std::string(" ") : titulo->CodigoMora().substr(0, 1)},
+          {"DataMora", TValorCNAB::Data(dataMora)},
+          {"ValorMora", Cents(titulo->ValorMoraJuros)},
+          {"CodigoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},
+          {"DataDesconto", TValorCNAB::Data(semData(titulo->TipoDesconto) ? 0 : titulo->DataDesconto)},
+          {"ValorDesconto", titulo->ValorDesconto},
+          {"ValorIOF", titulo->ValorIOF},
+          {"ValorAbatimento", titulo->ValorAbatimento},
+          {"SeuNumero", titulo->SeuNumero},
+          {"CodigoProtesto", protesto},
+          {"DiasProtesto", diasProtesto},
+          {"CodigoBaixa", baixa ? "1" : "2"},
+          {"DiasBaixa", diasBaixa},
+      }));
+  segmentos.push_back(MontarRegistroCNAB(
+      LayoutSegmentoQ(), 240,
+      {
+          {"NumeroRegistro", ++QtdeDetalhesLote},
+          {"Segmento", "Q"},
+          {"Ocorrencia", ocorrencia},
+          {"TipoInscricaoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
+          {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+          {"NomeSacado", s->NomeSacado},
+          {"LogradouroSacado", s->Logradouro},
+          {"BairroSacado", s->Bairro},
+          {"CEPSacado", s->CEP},
+          {"CidadeSacado", s->Cidade},
+          {"UFSacado", s->UF},
+          {"TipoInscricaoAvalista", a->Pessoa == TVozuPessoa::pFisica     ? "1"
+                                    : a->Pessoa == TVozuPessoa::pJuridica ? "2"
+                                                                          : "0"},
+          {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
+          {"NomeAvalista", a->NomeAvalista},
+      }));
+  segmentos.push_back(MontarRegistroCNAB(
+      LayoutSegmentoR(), 240,
+      {
+          {"NumeroRegistro", ++QtdeDetalhesLote},
+          {"Segmento", "R"},
+          {"Ocorrencia", ocorrencia},
+          {"CodigoDesconto2", CodigoTipoDesconto(titulo->TipoDesconto2)},
+          {"DataDesconto2", TValorCNAB::Data(semData(titulo->TipoDesconto2) ? 0 : titulo->DataDesconto2)},
+          {"ValorDesconto2", titulo->ValorDesconto2},
+          {"CodigoMulta", titulo->CodigoMulta == TVozuCodigoMulta::cmValorFixo ? "1" : "2"},
+          {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
+          {"PercentualMulta", Cents(titulo->PercentualMulta)},
+          {"Mensagem1", Mensagem(titulo, 0)},
+          {"Mensagem2", Mensagem(titulo, 1)},
+      }));
+  segmentos.push_back(MontarRegistroCNAB(LayoutSegmentoS(), 240,
+                                         {
+                                             {"NumeroRegistro", ++QtdeDetalhesLote},
+                                             {"Segmento", "S"},
+                                             {"Ocorrencia", ocorrencia},
+                                             {"Mensagem1", Mensagem(titulo, 0)},
+                                             {"Mensagem2", Mensagem(titulo, 1)},
+                                             {"Mensagem3", Mensagem(titulo, 2)},
+                                             {"Mensagem4", Mensagem(titulo, 3)},
+                                             {"Mensagem5", Mensagem(titulo, 4)},
+                                         }));
+
+  // Counted once the records are built, so a refused title adds nothing.
+  if (carteira == "01") {
+    ++QtdTitulosCarteira01;
+    ValorTitulosCarteira01 += titulo->ValorDocumento();
+  } else if (carteira == "13" || numeroCarteira == 3) {
+    ++QtdTitulosCarteira13;
+    ValorTitulosCarteira13 += titulo->ValorDocumento();
+  } else {
+    ++QtdTitulosOutrasCarteiras;
+    ValorTitulosOutrasCarteiras += titulo->ValorDocumento();
+  }
+  return JuntarRegistros(segmentos);
+}
+
+std::string TVozuBancoBanestes::MontarTrailerRemessa240(const std::vector<std::string>&) {
+  const std::string lote = MontarRegistroCNAB(kTrailerLote240, 240,
+                                              {
+                                                  {"QtdRegistrosLote", QtdeDetalhesLote + 2},
+                                                  {"QtdTitulosOutrasCarteiras", QtdTitulosOutrasCarteiras},
+                                                  {"ValorTitulosOutrasCarteiras", ValorTitulosOutrasCarteiras},
+                                                  {"QtdTitulosCarteira13", QtdTitulosCarteira13},
+                                                  {"ValorTitulosCarteira13", ValorTitulosCarteira13},
+                                                  {"QtdTitulosCarteira01", QtdTitulosCarteira01},
+                                                  {"ValorTitulosCarteira01", ValorTitulosCarteira01},
+                                              });
+  return lote + kQuebraRegistro + MontarRegistroCNAB(kTrailerArquivo240, 240, {});
+}
+
+// ---- CNAB 400 remittance ----
+
+std::string TVozuBancoBanestes::ContaRemessa400() {
+  const TVozuCedente* c = Cedente();
+  const std::string conta = vero::rtl::Trim(c->Conta());
+  const std::string semPrimeiro = conta.size() > 1 ? conta.substr(1, kTamanhoConta) : std::string();
+  return OnlyNumber(semPrimeiro + vero::rtl::Trim(c->ContaDigito));
+}
+
+void TVozuBancoBanestes::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
+  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kHeader400, 400,
+                                                            {
+                                                                {"Conta", ContaRemessa400()},
+                                                                {"NomeCedente", Cedente()->Nome},
+                                                                {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
+                                                            })));
+}
+
+void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+
+  std::string tipoAvalista = "0";
+  if (!a->CNPJCPF.empty())
+    tipoAvalista = a->Pessoa == TVozuPessoa::pFisica ? "1" : a->Pessoa == TVozuPessoa::pJuridica ? "2" : "9";
+
+  // Bank-issued and pre-issued slips carry the same codes: the bank prints both.
+  const bool clienteEmite = c->ResponEmissao == TVozuResponEmissao::tbCliEmite ||
+                            c->ResponEmissao == TVozuResponEmissao::tbBancoNaoReemite;
+
+  std::string instrucoes;
+  if (titulo->DataProtesto() > 0 && titulo->DataProtesto() > titulo->Vencimento()) {
+    const auto dias = static_cast<int64_t>(std::floor(titulo->DataProtesto()) - std::floor(titulo->Vencimento()));
+    instrucoes = "P6" + ZerosEsquerda(Dias(dias, 2, titulo, "protesto"), 2);
+  } else {
+    instrucoes = PadLeft(vero::rtl::Trim(titulo->Instrucao1), 2, '0') +
+                 PadLeft(vero::rtl::Trim(titulo->Instrucao2), 2, '0');
+  }
+
+  const std::string nosso = titulo->GetNossoNumero().substr(0, kTamanhoNossoNumero) + DigitoNossoNumero(titulo);
+  std::string registro = MontarRegistroCNAB(
+      kDetalhe400, 400,
+      {
+          {"TipoInscricao", c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "01" : "02"},
+          {"CNPJCPF", PadRight(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), 14, '0')},
+          {"Conta", ContaRemessa400()},
+          {"SeuNumero", titulo->SeuNumero},
+          {"NossoNumero", PadRight(nosso, 10, '0')},
+          {"CodigoMulta", titulo->PercentualMulta > 0 ? "1" : "0"},
+          {"PercentualMulta", Cents(titulo->PercentualMulta)},
+          {"TipoAvalista", tipoAvalista},
+          {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
+          {"Carteira", std::to_string(NumeroOuPadrao(titulo->Carteira(), 0)).substr(0, 1)},
+          {"Ocorrencia", CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo)},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"AgenciaCobradora", clienteEmite ? "00501" : "00000"},
+          {"CodigoEmissao", clienteEmite ? "01" : "21"},
+          {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"Instrucoes", instrucoes},
+          {"CodigoMora", titulo->CodigoMoraJuros == TVozuCodigoJuros::cjValorDia ? "0" : "1"},
+          {"ValorMora", Cents(titulo->ValorMoraJuros)},
+          {"DataDesconto", TValorCNAB::Data(titulo->DataDesconto >= kInicio2000 ? titulo->DataDesconto : 0)},
+          {"ValorDesconto", titulo->ValorDesconto},
+          {"ValorIOF", titulo->ValorIOF},
+          {"ValorAbatimento", titulo->ValorAbatimento},
+          {"TipoSacado", CodigoTipoSacado(titulo)},
+          {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+          {"NomeSacado", s->NomeSacado},
+          {"EnderecoSacado", s->Logradouro + s->Numero},
+          {"BairroSacado", s->Bairro},
+          {"CEPSacado", s->CEP},
+          {"CidadeSacado", s->Cidade},
+          {"UFSacado", s->UF},
+          {"Mensagem", Mensagem(titulo, 0)},
+          {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+      });
+  remessa.push_back(vero::rtl::UpperCase(registro));
+}
+
+void TVozuBancoBanestes::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
+  remessa.push_back(MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
+}
+
+// ---- return readers ----
+
+void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  if (retorno.empty()) throw EVidoZizave(boleto->NomeArqRetorno + " está vazio.");
+  TVozuTitulo* titulo = nullptr;
+  for (const std::string& linha : retorno) {
+    if (linha.size() != 240) continue;
+    const char tipo = linha[7];
+    const char segmento = linha[13];
+    if (tipo == '0') {
+      if (NumeroOuPadrao(CampoLinha(linha, 1, 3), -1) != Numero)
+        throw EVidoZizave(boleto->NomeArqRetorno + " não é um arquivo do " + Nome);
+      if (boleto->LeCedenteRetorno) {
+        c->SetConta(std::to_string(NumeroOuPadrao(CampoLinha(linha, 59, 70), 0)));
+        c->Nome = TextoRetornoCNAB(CampoLinha(linha, 73, 102));
+        if (linha[17] == '1') {
+          c->SetTipoInscricao(TVozuPessoaCedente::pFisica);
+          c->SetCNPJCPF(CampoLinha(linha, 22, 32));
+        } else {
+          c->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+          c->SetCNPJCPF(CampoLinha(linha, 19, 32));
+        }
+      } else {
+        // Numbers, so leading zeros on either side do not matter.
+        if (NumeroOuPadrao(CampoLinha(linha, 19, 32), 0) != NumeroOuPadrao(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), -1))
+          throw EVidoZizave("CNPJ\\CPF do arquivo inválido.");
+        if (NumeroOuPadrao(CampoLinha(linha, 59, 70), 0) != NumeroOuPadrao(OnlyNumber(c->Conta()), -1))
+          throw EVidoZizave("Conta do arquivo inválida.");
+      }
+      const TDateTime data = DataRetornoCNAB8(linha, 144);
+      boleto->DataArquivo = data != 0 ? data : vero::rtl::Date();
+      boleto->ListadeBoletos()->Clear();
+      titulo = nullptr;
+    }
+    if (tipo == '1' && linha[8] != 'T')
+      throw EVidoZizave(boleto->NomeArqRetorno + " não é um arquivo de retorno.");
+    if (tipo == '3' && segmento == 'T') {
+      titulo = boleto->CriarTituloNaLista();
+      const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(CampoLinha(linha, 16, 17), 0)));
+      titulo->OcorrenciaOriginal()->Tipo = ocorrencia;
+      titulo->SetNossoNumero(CampoLinha(linha, 38, 45));
+      titulo->SetCarteira(CampoLinha(linha, 58, 58));
+      titulo->NumeroDocumento = CampoLinha(linha, 59, 73);
+      const TDateTime vencimento = DataRetornoCNAB8(linha, 74);
+      titulo->SetVencimento(vencimento != 0 ? vencimento : boleto->DataArquivo);
+      titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(linha, 82, 96)));
+      titulo->SeuNumero = CampoLinha(linha, 106, 130);
+      titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(linha, 199, 213));
+      TVozuSacado* s = titulo->Sacado();
+      const char pessoa = linha[132];
+      if (pessoa == '1') {
+        s->Pessoa = TVozuPessoa::pFisica;
+        s->CNPJCPF = CampoLinha(linha, 138, 148);
+      } else if (pessoa == '2') {
+        s->Pessoa = TVozuPessoa::pJuridica;
+        s->CNPJCPF = CampoLinha(linha, 135, 148);
+      } else {
+        s->Pessoa = TVozuPessoa::pOutras;
+        s->CNPJCPF = vero::rtl::Trim(CampoLinha(linha, 134, 148));
+      }
+      s->NomeSacado = TextoRetornoCNAB(CampoLinha(linha, 149, 188));
+      for (int de = 214; de <= 220; de += 2) {
+        const std::string motivo = CampoLinha(linha, de, de + 1);
+        if (vero::rtl::Trim(motivo).empty()) continue;
+        titulo->MotivoRejeicaoComando.push_back(motivo);
+        titulo->DescricaoMotivoRejeicaoComando.push_back(
+            Banco()->DescricaoMotivoRejeicao(ocorrencia, static_cast<int>(NumeroOuPadrao(motivo, 0))));
+      }
+      const int64_t especie = NumeroOuPadrao(CampoLinha(linha, 222, 223), -1);
+      if (especie >= 1 && especie <= static_cast<int64_t>(kEspecies240.size()))
+        titulo->EspecieDoc = std::string(kEspecies240[static_cast<size_t>(especie - 1)]);
+      else
+        titulo->EspecieDoc = especie == 32 ? "BDP" : "";
+    } else if (tipo == '3' && segmento == 'U' && titulo != nullptr) {
+      titulo->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(linha, 18, 32)).ToDouble();
+      titulo->ValorDesconto = ValorRetornoCNAB(CampoLinha(linha, 33, 47));
+      titulo->ValorAbatimento = ValorRetornoCNAB(CampoLinha(linha, 48, 62));
+      titulo->ValorIOF = ValorRetornoCNAB(CampoLinha(linha, 63, 77));
+      titulo->ValorPago = ValorRetornoCNAB(CampoLinha(linha, 78, 92));
+      titulo->ValorRecebido = ValorRetornoCNAB(CampoLinha(linha, 93, 107));
+      titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(linha, 108, 122));
+      titulo->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(linha, 123, 137));
+      const TDateTime ocorrida = DataRetornoCNAB8(linha, 138);
+      titulo->DataOcorrencia = ocorrida != 0 ? ocorrida : boleto->DataArquivo;
+    }
+  }
+}
+
+void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  // The assignor's inscription is on the second line: without one there is nothing to read.
+  auto vazio = [boleto] {
+    return EVidoZizave("O Arquivo de Retorno (" + boleto->NomeArqRetorno +
+                       ")\r\nestá vazio.\r\n Não há dados para processar");
+  };
+  if (retorno.empty()) throw vazio();
+  const std::string& cabecalho = retorno[0];
+  if (NumeroOuPadrao(CampoLinha(cabecalho, 77, 79), -1) != Numero)
+    throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  if (retorno.size() < 2) throw vazio();
+
+  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(cabecalho, 47, 76)));
+  const std::string conta = vero::rtl::Trim(CampoLinha(cabecalho, 27, 37));
+  boleto->DataArquivo = DataRetornoCNAB(cabecalho, 95);
+  const std::string& segunda = retorno[1];
+  const bool cpf = NumeroOuPadrao(CampoLinha(segunda, 2, 3), 0) == 1;
+  const std::string cnpjcpf = cpf ? CampoLinha(segunda, 7, 17) : CampoLinha(segunda, 4, 17);
+
+  if (!boleto->LeCedenteRetorno) {
+    if (cnpjcpf != OnlyCPFCNPJAlphaNum(c->CNPJCPF())) throw EVidoZizave("CNPJ\\CPF do arquivo inválido");
+    const std::string digitosConta = OnlyNumber(c->Conta());
+    const std::string direita =
+        digitosConta.size() > conta.size() ? digitosConta.substr(digitosConta.size() - conta.size()) : digitosConta;
+    if (conta != direita) throw EVidoZizave("Agencia\\Conta do arquivo inválido");
+  }
+  c->SetTipoInscricao(cpf ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  c->Nome = nome;
+  c->SetCNPJCPF(cnpjcpf);
+  c->SetConta(conta);
+  boleto->ListadeBoletos()->Clear();
+
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (l.empty() || l[0] != '1') continue;
+    TVozuTitulo* t = boleto->CriarTituloNaLista();
+    t->SeuNumero = CampoLinha(l, 38, 62);
+    t->NumeroDocumento = CampoLinha(l, 117, 126);
+    const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(CampoLinha(l, 109, 110), 0)));
+    t->OcorrenciaOriginal()->Tipo = ocorrencia;
+    for (int de = 319; de <= 327; de += 2) {
+      std::string motivo = CampoLinha(l, de, de + 1);
+      if (motivo == "  ") motivo = "00";
+      t->MotivoRejeicaoComando.push_back(motivo);
+      if (motivo != "00")
+        t->DescricaoMotivoRejeicaoComando.push_back(
+            Banco()->DescricaoMotivoRejeicao(ocorrencia, static_cast<int>(NumeroOuPadrao(motivo, 0))));
+    }
+    t->DataOcorrencia = DataRetornoCNAB(l, 111);
+    const std::string especie = CampoLinha(l, 174, 175);
+    if (especie == "  ") {
+      t->EspecieDoc = "99";
+    } else {
+      const int64_t codigo = NumeroOuPadrao(especie, 0);
+      t->EspecieDoc = "DV";
+      for (const TEspecie400& e : kEspecies400)
+        if (e.Codigo == codigo) t->EspecieDoc = std::string(e.Especie);
+    }
+    t->SetVencimento(DataRetornoCNAB(l, 147));
+    t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 156, 165)));
+    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
+    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
+    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
+    t->ValorPago = ValorRetornoCNAB(CampoLinha(l, 254, 266));
+    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
+    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
+    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266)) - ValorRetornoCNAB(CampoLinha(l, 176, 188));
+    t->SetNossoNumero(CampoLinha(l, 63, 70));
+    t->SetCarteira(CampoLinha(l, 108, 108));
+    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 176, 188));
+    if (NumeroOuPadrao(CampoLinha(l, 111, 116), 0) != 0) {
+      t->DataCredito = DataRetornoCNAB(l, 111);
+      t->DataBaixa = t->DataCredito;
+    }
+    t->CodigoLiquidacao = CampoLinha(l, 83, 84);
+  }
+}
+
+}  // namespace vero::boleto
