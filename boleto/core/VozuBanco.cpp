@@ -189,6 +189,9 @@ std::string TVozuBanco::MontarDetalheRemessa240(TVozuTitulo* titulo) const {
 std::string TVozuBanco::MontarTrailerRemessa240(const std::vector<std::string>& remessa) const {
   return fBancoClass->MontarTrailerRemessa240(remessa);
 }
+void TVozuBanco::NumerarRemessa240(std::vector<std::string>& remessa) const {
+  fBancoClass->NumerarRemessa240(remessa);
+}
 void TVozuBanco::ProcessarRetorno400(const std::vector<std::string>& retorno) const {
   fBancoClass->ProcessarRetorno400(retorno);
 }
