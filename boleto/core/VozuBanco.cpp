@@ -28,7 +28,7 @@ constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranc
     {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", nullptr},
     {TVozuTipoCobranca::cobBancoob, "cobBancoob", "TVozuBancoSicoob", nullptr},
     {TVozuTipoCobranca::cobBancoSicoob, "cobBancoSicoob", "TVozuBancoSicoob", nullptr},
-    {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", nullptr},
+    {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", CriarBancoBanrisul},
     {TVozuTipoCobranca::cobBanestes, "cobBanestes", "TVozuBancoBanestes", nullptr},
     {TVozuTipoCobranca::cobHSBC, "cobHSBC", "TVozuBancoHSBC", nullptr},
     {TVozuTipoCobranca::cobBancoDoNordeste, "cobBancoDoNordeste", "TVozuBancoNordeste", nullptr},
