@@ -919,6 +919,25 @@ TEST_F(Banrisul, Retorno240ComFalhas) {
   }
 }
 
+TEST_F(Banrisul, Retorno240DeCedentePessoaFisica) {
+  DoisTitulos();
+  std::vector<std::string> linhas = Linhas(Retorno240De(Remessa(L::c240), "02"));
+  Por(linhas[0], 18, "1");
+  Por(linhas[1], 19, "000012345678909");
+  TVidoZizave lido;
+  lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBanrisul);
+  lido.LayoutRemessa = L::c240;
+  lido.Cedente()->SetTipoInscricao(TVozuPessoaCedente::pFisica);
+  lido.Cedente()->SetCNPJCPF("12345678909");
+  lido.Cedente()->SetAgencia("1102");
+  lido.Cedente()->SetConta("900015046");
+  // The CPF is the last 11 of the 14 positions read.
+  ASSERT_NO_THROW(lido.Banco()->ProcessarRetorno240(linhas));
+  EXPECT_EQ(lido.Cedente()->TipoInscricao(), TVozuPessoaCedente::pFisica);
+  EXPECT_EQ(vero::foundation::OnlyNumber(lido.Cedente()->CNPJCPF()), "12345678909");
+  EXPECT_EQ(lido.ListadeBoletos()->Count(), 2);
+}
+
 TEST_F(Banrisul, OcorrenciasDeRetornoNosDoisSentidos) {
   struct Caso {
     L layout;
