@@ -545,14 +545,8 @@ int64_t NumeroOuZero(const std::string& texto) { return vero::rtl::StrToInt64Def
 
 std::string PrimeiroOuBranco(const std::string& texto) { return texto.empty() ? std::string(" ") : texto.substr(0, 1); }
 
-std::string Juntar(std::initializer_list<std::string> partes) {
-  std::string r;
-  for (const std::string& p : partes) {
-    if (!r.empty()) r += ' ';
-    r += p;
-  }
-  return r;
-}
+// Street, number and complement, a blank between each even when one is empty.
+std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
 
 std::string Registros(const std::vector<std::string>& registros) {
   std::string r;
@@ -904,7 +898,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                s->Pessoa == TVozuPessoa::pFisica ? "1" : s->Pessoa == TVozuPessoa::pJuridica ? "2" : "9"},
               {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
               {"NomeSacado", s->NomeSacado},
-              {"EnderecoSacado", Juntar({s->Logradouro, s->Numero, s->Complemento})},
+              {"EnderecoSacado", Endereco(s)},
               {"BairroSacado", s->Bairro},
               {"CEPSacado", OnlyNumber(RemoveString("-", s->CEP))},
               {"CidadeSacado", s->Cidade},
@@ -1177,7 +1171,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
           {"TipoSacado", CodigoTipoSacado(titulo)},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},
-          {"EnderecoSacado", Juntar({s->Logradouro, s->Numero, s->Complemento})},
+          {"EnderecoSacado", Endereco(s)},
           {"PercentualMulta", titulo->PercentualMulta > 0
                                   ? Poem_Zeros(static_cast<int64_t>(std::nearbyint(titulo->PercentualMulta * 10.0)), 3)
                                   : Space(3)},

@@ -541,6 +541,7 @@ TEST_F(Banrisul, Remessa400CampoACampo) {
   b->SetDataProtesto(b->Vencimento() + 10);
   b->Aceite = TVozuAceiteTitulo::atSim;
   b->OcorrenciaOriginal()->Tipo = T::toRemessaSustarProtesto;
+  b->Sacado()->Numero = "5";
 
   const std::vector<std::string> r = Remessa(L::c400);
   ASSERT_EQ(r.size(), 4u);
@@ -587,6 +588,8 @@ TEST_F(Banrisul, Remessa400CampoACampo) {
   EXPECT_EQ(C(e, 219, 220), "02");
   EXPECT_EQ(C(e, 322, 334), "   " "00" "00000000");
   EXPECT_EQ(C(e, 370, 371), "10");
+  // No street: the number still follows its blank.
+  EXPECT_EQ(C(e, 275, 314), " 5 " + std::string(37, ' '));
   EXPECT_EQ(C(e, 395, 400), "000003");
 
   EXPECT_EQ(C(r[3], 1, 40), "9" + std::string(26, ' ') + "0000000016025");
