@@ -50,7 +50,13 @@ void Por(std::string& linha, int de, const std::string& texto) {
   linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
 }
 
-std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
+// The day the records were written: the test's day, or the next one when
+// midnight passed while they were.
+::testing::AssertionResult DoDia(const std::string& campo, const char* formato, vero::rtl::TDateTime antes) {
+  if (campo == FormatarData(formato, antes) || campo == FormatarData(formato, vero::rtl::Now()))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << campo << " is not today in " << formato;
+}
 
 // The bank's control number: modulo 10 with weights 2, 1 from the right
 // (products above 9 less 9), then modulo 11 with weights 2 to 7 over the
@@ -272,6 +278,7 @@ TEST_F(Banrisul, CodigoDeBarrasApos2025) {
 
 TEST_F(Banrisul, Remessa240CampoACampo) {
   DoisTitulos();
+  const vero::rtl::TDateTime antes = vero::rtl::Now();
   const std::vector<std::string> r = Remessa(L::c240);
   ASSERT_EQ(r.size(), 9u);  // headers, P Q R, P Q, trailers
   const std::string& h = r[0];
@@ -284,7 +291,7 @@ TEST_F(Banrisul, Remessa240CampoACampo) {
   EXPECT_EQ(C(h, 73, 102), "Cedente de Teste" + std::string(14, ' '));
   EXPECT_EQ(C(h, 103, 132), "BANRISUL" + std::string(22, ' '));
   EXPECT_EQ(C(h, 133, 143), std::string(10, ' ') + "1");
-  EXPECT_EQ(C(h, 144, 151), Hoje("ddmmyyyy"));
+  EXPECT_TRUE(DoDia(C(h, 144, 151), "ddmmyyyy", antes));
   EXPECT_EQ(C(h, 158, 171), "00000104000000");
   EXPECT_EQ(C(h, 172, 240), std::string(69, ' '));
 
@@ -297,7 +304,7 @@ TEST_F(Banrisul, Remessa240CampoACampo) {
   EXPECT_EQ(C(lh, 74, 103), std::string(14, ' ') + "Cedente de Teste");
   EXPECT_EQ(C(lh, 104, 183), std::string(80, ' '));
   EXPECT_EQ(C(lh, 184, 191), "00000001");
-  EXPECT_EQ(C(lh, 192, 199), Hoje("ddmmyyyy"));
+  EXPECT_TRUE(DoDia(C(lh, 192, 199), "ddmmyyyy", antes));
   EXPECT_EQ(C(lh, 200, 240), std::string(8, '0') + std::string(33, ' '));
 
   const std::string& p = r[2];
@@ -543,6 +550,7 @@ TEST_F(Banrisul, Remessa400CampoACampo) {
   b->OcorrenciaOriginal()->Tipo = T::toRemessaSustarProtesto;
   b->Sacado()->Numero = "5";
 
+  const vero::rtl::TDateTime antes = vero::rtl::Now();
   const std::vector<std::string> r = Remessa(L::c400);
   ASSERT_EQ(r.size(), 4u);
   const std::string& h = r[0];
@@ -550,7 +558,7 @@ TEST_F(Banrisul, Remessa400CampoACampo) {
   EXPECT_EQ(C(h, 27, 39), "1102900015046");
   EXPECT_EQ(C(h, 40, 94), std::string(7, ' ') + "CEDENTE DE TESTE" + std::string(14, ' ') + "041BANRISUL" +
                               std::string(7, ' '));
-  EXPECT_EQ(C(h, 95, 100), Hoje("ddmmyy"));
+  EXPECT_TRUE(DoDia(C(h, 95, 100), "ddmmyy", antes));
   EXPECT_EQ(C(h, 101, 400), std::string(294, ' ') + "000001");
 
   const std::string& d = r[1];
