@@ -1142,14 +1142,16 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
   auto centavosOuBrancos = [](Currency valor, int largura) {
     return valor > Currency{} ? Poem_Zeros((valor.Raw() + 50) / 100, largura) : Space(largura);
   };
-  const std::string nosso = titulo->GetNossoNumero();
+  // A title read from a return holds its control digits too: they are
+  // computed again over the eight positions written.
+  const std::string nosso = PadRight(titulo->GetNossoNumero(), kTamanhoNossoNumero, '0');
   const std::string mensagem = !titulo->Mensagem.empty() ? titulo->Mensagem[0] : std::string();
   const std::string registro = MontarRegistroCNAB(
       kDetalhe400, 400,
       {
           {"Beneficiario", ChaveBeneficiario400()},
           {"SeuNumero", titulo->SeuNumero},
-          {"NossoNumero", PadRight(nosso, kTamanhoNossoNumero, '0')},
+          {"NossoNumero", nosso},
           {"DigitosNossoNumero", CalcularDigitosControle(nosso)},
           {"Mensagem", mensagem},
           {"Carteira", carteira},

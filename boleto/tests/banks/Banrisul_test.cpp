@@ -689,6 +689,13 @@ TEST_F(Banrisul, Remessa400LidaDeVoltaPorUmRetorno) {
   EXPECT_EQ(vero::rtl::Trim(lido.ListadeBoletos()->GetObject(1)->SeuNumero), "S2");
   // The read widened the nosso número to 10 for itself only.
   EXPECT_EQ(lido.Banco()->TamanhoMaximoNossoNum(), 8);
+  // Written again (a write-off, say), the titles read carry the same
+  // number and digits as first sent.
+  for (int i = 0; i < 2; ++i) {
+    std::vector<std::string> lista;
+    lido.Banco()->MontarDetalheRemessa400(lido.ListadeBoletos()->GetObject(i), lista);
+    EXPECT_EQ(C(lista.at(0), 63, 72), C(remessa[static_cast<size_t>(i + 1)], 63, 72));
+  }
 
   // A settlement carries no reasons.
   TVidoZizave liquidado;
