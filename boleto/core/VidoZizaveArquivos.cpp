@@ -132,7 +132,9 @@ std::string TVidoZizave::GerarRemessaStream(int NumeroRemessa, std::ostream& str
     remessa.push_back(fBanco->MontarHeaderRemessa240(NumeroRemessa));
     for (int i = 0; i < fListadeBoletos->Count(); ++i)
       remessa.push_back(fBanco->MontarDetalheRemessa240(fListadeBoletos->GetObject(i)));
-    remessa.push_back(fBanco->MontarTrailerRemessa240(remessa));
+    std::string trailer = fBanco->MontarTrailerRemessa240(remessa);
+    fBanco->NumerarRemessa240(remessa);
+    remessa.push_back(std::move(trailer));
   }
 
   std::string texto;

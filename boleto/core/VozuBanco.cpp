@@ -28,7 +28,7 @@ constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranc
     {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", nullptr},
     {TVozuTipoCobranca::cobBancoob, "cobBancoob", "TVozuBancoSicoob", nullptr},
     {TVozuTipoCobranca::cobBancoSicoob, "cobBancoSicoob", "TVozuBancoSicoob", nullptr},
-    {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", nullptr},
+    {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", CriarBancoBanrisul},
     {TVozuTipoCobranca::cobBanestes, "cobBanestes", "TVozuBancoBanestes", CriarBancoBanestes},
     {TVozuTipoCobranca::cobHSBC, "cobHSBC", "TVozuBancoHSBC", nullptr},
     {TVozuTipoCobranca::cobBancoDoNordeste, "cobBancoDoNordeste", "TVozuBancoNordeste", nullptr},
@@ -188,6 +188,9 @@ std::string TVozuBanco::MontarDetalheRemessa240(TVozuTitulo* titulo) const {
 }
 std::string TVozuBanco::MontarTrailerRemessa240(const std::vector<std::string>& remessa) const {
   return fBancoClass->MontarTrailerRemessa240(remessa);
+}
+void TVozuBanco::NumerarRemessa240(std::vector<std::string>& remessa) const {
+  fBancoClass->NumerarRemessa240(remessa);
 }
 void TVozuBanco::ProcessarRetorno400(const std::vector<std::string>& retorno) const {
   fBancoClass->ProcessarRetorno400(retorno);

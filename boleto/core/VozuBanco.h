@@ -91,6 +91,7 @@ class TVozuBanco : public vero::rtl::TComponent {
   std::string MontarHeaderRemessa240(int numeroRemessa) const;
   std::string MontarDetalheRemessa240(TVozuTitulo* titulo) const;
   std::string MontarTrailerRemessa240(const std::vector<std::string>& remessa) const;
+  void NumerarRemessa240(std::vector<std::string>& remessa) const;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) const;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) const;
   std::string NomeArquivoRemessa() const;

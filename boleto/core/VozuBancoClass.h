@@ -156,6 +156,9 @@ class TVozuBancoClass {
   virtual std::string MontarDetalheRemessa240(TVozuTitulo* titulo);
   virtual void MontarTrailerRemessa400(std::vector<std::string>& remessa);
   virtual std::string MontarTrailerRemessa240(const std::vector<std::string>& remessa);
+  // Called with the finished CNAB 240 list, trailer not yet added, for a
+  // layout that numbers its records once all are written.
+  virtual void NumerarRemessa240(std::vector<std::string>& remessa);
   virtual void ProcessarRetorno400(const std::vector<std::string>& retorno);
   virtual void ProcessarRetorno240(const std::vector<std::string>& retorno);
   virtual void LerDadosPIXRetorno(TVozuTitulo* titulo, const std::string& linha);

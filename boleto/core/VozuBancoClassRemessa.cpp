@@ -95,6 +95,8 @@ std::string TVozuBancoClass::MontarHeaderRemessa240(int numeroRemessa) {
   return arquivo + kQuebraRegistro + lote;
 }
 
+void TVozuBancoClass::NumerarRemessa240(std::vector<std::string>&) {}
+
 std::string TVozuBancoClass::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
   ZerarContadoresLote zerar{*this};
   if (QtdeDetalhesLote == 0) QtdeDetalhesLote = (static_cast<int>(remessa.size()) - 1) * 3;

@@ -13,5 +13,6 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBanestes(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner);
 
 }  // namespace vero::boleto

@@ -1,0 +1,1272 @@
+#include "boleto/banks/VozuBancoBanrisul.h"
+
+#include <cmath>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBancosCriar.h"
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto {
+
+using namespace vero::foundation;
+using F = TFormatoCampoCNAB;
+using T = TVozuTipoOcorrencia;
+using L = TSentidoOcorrenciaCNAB;
+using vero::rtl::TDateTime;
+using vero::rtl::Trim;
+
+namespace {
+constexpr const char* kQuebraRegistro = "\r\n";
+constexpr std::string_view kSemNumero = "*****";
+
+constexpr TCampoCNAB kHeaderArquivo240[] = {
+    {"Banco", 1, 3, F::Numero, "041"},
+    {"Lote", 4, 4, F::Numero, "0000"},
+    {"TipoRegistro", 8, 1, F::Numero, "0"},
+    {"", 9, 9, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 14, F::Numero},
+    {"Convenio", 33, 13, F::Numero},
+    {"", 46, 7, F::Texto},
+    {"Zero", 53, 1, F::Numero, "0"},
+    {"Agencia", 54, 4, F::Numero},
+    {"AgenciaDigito", 58, 1, F::Texto},
+    {"Conta", 59, 12, F::Numero},
+    {"ContaDigito", 71, 1, F::Texto},
+    {"", 72, 1, F::Texto},
+    {"NomeCedente", 73, 30, F::Texto},
+    {"NomeBanco", 103, 30, F::Texto},
+    {"", 133, 10, F::Texto},
+    {"Remessa", 143, 1, F::Numero, "1"},
+    {"DataHoraGeracao", 144, 14, F::Numero},
+    {"NumeroRemessa", 158, 6, F::Numero},
+    {"VersaoLayout", 164, 3, F::Numero},
+    {"Densidade", 167, 5, F::Numero, "00000"},
+    {"", 172, 69, F::Texto},
+};
+
+constexpr TCampoCNAB kHeaderLote240[] = {
+    {"Banco", 1, 3, F::Numero, "041"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "1"},
+    {"Operacao", 9, 1, F::Texto, "R"},
+    {"Servico", 10, 2, F::Numero, "01"},
+    {"Reservado12", 12, 2, F::Texto},
+    {"VersaoLote", 14, 3, F::Numero},
+    {"", 17, 1, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 15, F::Numero},
+    {"Convenio", 34, 13, F::Numero},
+    {"", 47, 7, F::Texto},
+    {"Agencia", 54, 5, F::Numero},
+    {"AgenciaDigito", 59, 1, F::Texto},
+    {"Conta", 60, 12, F::Numero},
+    {"ContaDigito", 72, 1, F::Texto},
+    {"", 73, 1, F::Texto},
+    {"NomeCedente", 74, 30, F::Texto},
+    {"", 104, 80, F::Texto},
+    {"NumeroRemessa", 184, 8, F::Numero},
+    {"DataGravacao", 192, 8, F::Numero},
+    {"DataCredito", 200, 8, F::Texto},
+    {"", 208, 33, F::Texto},
+};
+
+// Positions 1-17 of every detail segment; the trailer numbers them.
+constexpr TCampoCNAB kCabecalhoSegmento[] = {
+    {"Banco", 1, 3, F::Numero, "041"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Texto, kSemNumero},
+    {"Segmento", 14, 1, F::Texto},
+    {"", 15, 1, F::Texto},
+    {"Movimento", 16, 2, F::Numero},
+};
+
+constexpr TCampoCNAB kSegmentoP[] = {
+    {"Agencia", 18, 5, F::Numero},
+    {"AgenciaDigito", 23, 1, F::Texto},
+    {"Conta", 24, 12, F::Numero},
+    {"ContaDigito", 36, 1, F::Texto},
+    {"", 37, 1, F::Texto},
+    {"NossoNumero", 38, 10, F::Numero},
+    {"", 48, 10, F::Texto},
+    {"Carteira", 58, 1, F::Texto},
+    {"FormaCadastramento", 59, 1, F::Numero, "1"},
+    {"TipoDocumento", 60, 1, F::Numero},
+    {"EmissaoBoleto", 61, 1, F::Texto},
+    {"DistribuicaoBoleto", 62, 1, F::Texto},
+    {"NumeroDocumento", 63, 15, F::Texto},
+    {"Vencimento", 78, 8, F::Data},
+    {"ValorDocumento", 86, 15, F::Centavos},
+    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
+    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
+    {"EspecieDoc", 107, 2, F::Texto},
+    {"Aceite", 109, 1, F::Texto},
+    {"DataProcessamento", 110, 8, F::Data},
+    {"CodigoMora", 118, 1, F::Numero},
+    {"DataMora", 119, 8, F::Data},
+    {"ValorMora", 127, 15, F::Numero},
+    {"CodigoDesconto", 142, 1, F::Numero},
+    {"DataDesconto", 143, 8, F::Data},
+    {"ValorDesconto", 151, 15, F::Centavos},
+    {"ValorIOF", 166, 15, F::Centavos},
+    {"ValorAbatimento", 181, 15, F::Centavos},
+    {"SeuNumero", 196, 25, F::Texto},
+    {"Protesto", 221, 3, F::Numero},
+    {"CodigoBaixa", 224, 1, F::Texto},
+    {"DiasBaixa", 225, 3, F::Texto},
+    {"Moeda", 228, 2, F::Numero, "09"},
+    {"Contrato", 230, 10, F::Numero},
+    {"UsoLivre", 240, 1, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoQ[] = {
+    {"TipoInscricaoSacado", 18, 1, F::Numero},
+    {"CNPJCPFSacado", 19, 15, F::Numero},
+    {"NomeSacado", 34, 40, F::Texto},
+    {"EnderecoSacado", 74, 40, F::Texto},
+    {"BairroSacado", 114, 15, F::Texto},
+    {"CEPSacado", 129, 8, F::Numero},
+    {"CidadeSacado", 137, 15, F::Texto},
+    {"UFSacado", 152, 2, F::Texto},
+    {"Zeros154", 154, 16, F::Numero, "0"},
+    {"", 170, 40, F::Texto},
+    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
+    {"", 213, 28, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoR[] = {
+    {"CodigoDesconto2", 18, 1, F::Numero, "0"},
+    {"DataDesconto2", 19, 8, F::Numero, "0"},
+    {"ValorDesconto2", 27, 15, F::Numero, "0"},
+    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
+    {"DataDesconto3", 43, 8, F::Numero, "0"},
+    {"ValorDesconto3", 51, 15, F::Numero, "0"},
+    {"CodigoMulta", 66, 1, F::Numero},
+    {"DataMulta", 67, 8, F::Data},
+    {"ValorMulta", 75, 15, F::Numero},
+    {"", 90, 90, F::Texto},
+};
+constexpr TCampoCNAB kSegmentoRFimClassico[] = {
+    {"Zeros180", 180, 28, F::Numero, "0"},
+    {"", 208, 33, F::Texto},
+};
+constexpr TCampoCNAB kSegmentoRFimNovo[] = {
+    {"", 180, 20, F::Texto},
+    {"Zeros200", 200, 8, F::Numero, "0"},
+    {"Zeros208", 208, 3, F::Numero, "0"},
+    {"Zeros211", 211, 5, F::Numero, "0"},
+    {"", 216, 1, F::Texto},
+    {"Zeros217", 217, 12, F::Numero, "0"},
+    {"", 229, 2, F::Texto},
+    {"Zero231", 231, 1, F::Numero, "0"},
+    {"", 232, 9, F::Texto},
+};
+
+// PIX: the bank is told a key exists; the key itself is not sent.
+constexpr TCampoCNAB kSegmentoY04[] = {
+    {"Identificacao", 18, 2, F::Numero, "04"},
+    {"", 20, 61, F::Texto},
+    {"TipoChave", 81, 1, F::Numero, "5"},
+    {"", 82, 159, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoY52[] = {
+    {"Identificacao", 18, 2, F::Numero, "52"},
+    {"NumNFe1", 20, 15, F::Texto},
+    {"ValorNFe1", 35, 15, F::Centavos},
+    {"EmissaoNFe1", 50, 8, F::Data},
+    {"ChaveNFe1", 58, 44, F::Texto},
+    {"NumNFe2", 102, 15, F::Texto},
+    {"ValorNFe2", 117, 15, F::Centavos},
+    {"EmissaoNFe2", 132, 8, F::Data},
+    {"ChaveNFe2", 140, 44, F::Texto},
+    {"", 184, 57, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerLote240[] = {
+    {"Banco", 1, 3, F::Numero, "041"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "5"},
+    {"", 9, 9, F::Texto},
+    {"RegistrosLote", 18, 6, F::Numero},
+    {"TitulosLote", 24, 6, F::Numero},
+    {"ValorTotal", 30, 17, F::Numero},
+};
+constexpr TCampoCNAB kTrailerLoteFimAte59[] = {
+    {"Zeros47", 47, 77, F::Numero, "0"},
+    {"", 124, 117, F::Texto},
+};
+constexpr TCampoCNAB kTrailerLoteFimDe60[] = {
+    {"Zeros47", 47, 69, F::Numero, "0"},
+    {"", 116, 125, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerArquivo240[] = {
+    {"Banco", 1, 3, F::Numero, "041"},
+    {"Lote", 4, 4, F::Numero, "9999"},
+    {"TipoRegistro", 8, 1, F::Numero, "9"},
+    {"", 9, 9, F::Texto},
+    {"Lotes", 18, 6, F::Numero, "000001"},
+    {"RegistrosArquivo", 24, 6, F::Numero},
+    {"Contas", 30, 6, F::Numero, "000000"},
+    {"", 36, 205, F::Texto},
+};
+
+// The return's segments: only the fields read.
+constexpr TCampoCNAB kSegmentoT[] = {
+    {"Segmento", 14, 1, F::Texto},
+    {"Movimento", 16, 2, F::Texto},
+    {"Carteira", 58, 1, F::Texto},
+    {"NumeroDocumento", 59, 15, F::Texto},
+    {"Vencimento", 74, 8, F::Data},
+    {"ValorDocumento", 82, 15, F::Centavos},
+    {"SeuNumero", 106, 25, F::Texto},
+    {"TipoInscricaoSacado", 133, 1, F::Numero},
+    {"CNPJCPFSacado", 134, 15, F::Numero},
+    {"NomeSacado", 149, 40, F::Texto},
+    {"ValorDespesaCobranca", 199, 15, F::Centavos},
+    {"Motivos", 214, 10, F::Texto},
+};
+constexpr TCampoCNAB kSegmentoU[] = {
+    {"ValorMoraJuros", 18, 15, F::Centavos},
+    {"ValorDesconto", 33, 15, F::Centavos},
+    {"ValorAbatimento", 48, 15, F::Centavos},
+    {"ValorIOF", 63, 15, F::Centavos},
+    {"ValorPago", 78, 15, F::Centavos},
+    {"ValorRecebido", 93, 15, F::Centavos},
+    {"ValorOutrasDespesas", 108, 15, F::Centavos},
+    {"ValorOutrosCreditos", 123, 15, F::Centavos},
+    {"DataOcorrencia", 138, 8, F::Data},
+    {"DataCredito", 146, 8, F::Data},
+};
+constexpr TCampoCNAB kSegmentoYRetorno[] = {
+    {"URL", 82, 77, F::Texto},
+    {"TXID", 159, 35, F::Texto},
+};
+
+constexpr TCampoCNAB kHeader400[] = {
+    {"Identificacao", 1, 9, F::Texto, "01REMESSA"},
+    {"", 10, 17, F::Texto},
+    {"Beneficiario", 27, 13, F::Numero},
+    {"", 40, 7, F::Texto},
+    {"NomeCedente", 47, 30, F::Texto},
+    {"Banco", 77, 11, F::Texto, "041BANRISUL"},
+    {"", 88, 7, F::Texto},
+    {"DataGravacao", 95, 6, F::Data},
+    {"", 101, 294, F::Texto},
+    {"Sequencia", 395, 6, F::Numero, "000001"},
+};
+
+constexpr TCampoCNAB kDetalhe400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "1"},
+    {"", 2, 16, F::Texto},
+    {"Beneficiario", 18, 13, F::Numero},
+    {"", 31, 7, F::Texto},
+    {"SeuNumero", 38, 25, F::Texto},
+    {"NossoNumero", 63, 8, F::Texto},
+    {"DigitosNossoNumero", 71, 2, F::Texto},
+    {"Mensagem", 73, 32, F::Texto},
+    {"", 105, 3, F::Texto},
+    {"Carteira", 108, 1, F::Texto},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"NumeroDocumento", 111, 10, F::Texto},
+    {"Vencimento", 121, 6, F::Data},
+    {"ValorDocumento", 127, 13, F::Centavos},
+    {"Banco", 140, 3, F::Numero, "041"},
+    {"", 143, 5, F::Texto},
+    {"TipoEmissao", 148, 2, F::Numero},
+    {"Aceite", 150, 1, F::Texto},
+    {"DataDocumento", 151, 6, F::Data},
+    {"Instrucao1", 157, 2, F::Texto},
+    {"Instrucao2", 159, 2, F::Texto},
+    {"CodigoMora", 161, 1, F::Texto},
+    {"ValorMora", 162, 12, F::Texto},
+    {"DataDesconto", 174, 6, F::Texto},
+    {"ValorDesconto", 180, 13, F::Texto},
+    {"ValorIOF", 193, 13, F::Texto},
+    {"ValorAbatimento", 206, 13, F::Texto},
+    {"TipoSacado", 219, 2, F::Numero},
+    {"CNPJCPFSacado", 221, 14, F::Numero},
+    {"NomeSacado", 235, 35, F::Texto},
+    {"", 270, 5, F::Texto},
+    {"EnderecoSacado", 275, 40, F::Texto},
+    {"", 315, 7, F::Texto},
+    {"PercentualMulta", 322, 3, F::Texto},
+    {"DiasMora", 325, 2, F::Numero},
+    {"CEPSacado", 327, 8, F::Texto},
+    {"CidadeSacado", 335, 15, F::Texto},
+    {"UFSacado", 350, 2, F::Texto},
+    {"", 352, 18, F::Texto},
+    {"DiasProtestoBaixa", 370, 2, F::Texto},
+    {"", 372, 23, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kTrailer400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "9"},
+    {"", 2, 26, F::Texto},
+    {"ValorTotal", 28, 13, F::Centavos},
+    {"", 41, 354, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+// The return's detail and header: only the fields read.
+constexpr TCampoCNAB kRetornoHeader400[] = {
+    {"Banco", 77, 3, F::Numero},
+    {"Agencia", 27, 4, F::Texto},
+    {"Conta", 31, 9, F::Texto},
+    {"NomeCedente", 47, 30, F::Texto},
+    {"DataArquivo", 95, 6, F::Data},
+    {"NumeroArquivo", 386, 9, F::Numero},
+};
+constexpr TCampoCNAB kRetornoDetalhe400[] = {
+    {"SeuNumero", 38, 25, F::Texto},
+    {"NossoNumero", 63, 10, F::Numero},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"DataOcorrencia", 111, 6, F::Data},
+    {"NumeroDocumento", 117, 10, F::Texto},
+    {"Vencimento", 147, 6, F::Data},
+    {"ValorDocumento", 153, 13, F::Centavos},
+    {"ValorDespesaCobranca", 176, 13, F::Centavos},
+    {"ValorOutrasDespesas", 189, 13, F::Centavos},
+    {"ValorAbatimento", 228, 13, F::Centavos},
+    {"ValorDesconto", 241, 13, F::Centavos},
+    {"ValorRecebido", 254, 13, F::Centavos},
+    {"ValorMoraJuros", 267, 13, F::Centavos},
+    {"ValorOutrosCreditos", 280, 13, F::Centavos},
+    {"DataCredito", 296, 6, F::Data},
+    {"Motivos", 383, 10, F::Texto},
+};
+
+// Movement codes of the remittance: kind, CNAB 240, CNAB 400; any other kind is "01".
+constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
+    {T::toRemessaBaixar, "02", "02"},
+    {T::toRemessaConcederAbatimento, "04", "04"},
+    {T::toRemessaCancelarAbatimento, "05", "05"},
+    {T::toRemessaAlterarVencimento, "06", "06"},
+    {T::toRemessaProtestar, "09", "09"},
+    {T::toRemessaSustarProtesto, "01", "10"},
+    {T::toRemessaAlterarNumeroDiasProtesto, "01", "16"},
+    {T::toRemessaCancelarInstrucaoProtestoBaixa, "18", "01"},
+    {T::toRemessaCancelarInstrucaoProtesto, "19", "01"},
+    {T::toRemessaOutrasOcorrencias, "31", "01"},
+    {T::toRemessaAlterarJurosMora, "12", "01"},
+    {T::toRemessaAlterarMulta, "14", "01"},
+};
+
+// Remittance codes read back, both layouts; any other code registers.
+constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
+    {2, T::toRemessaBaixar, ""},
+    {4, T::toRemessaConcederAbatimento, ""},
+    {5, T::toRemessaCancelarAbatimento, ""},
+    {6, T::toRemessaAlterarVencimento, ""},
+    {9, T::toRemessaProtestar, ""},
+    {10, T::toRemessaSustarProtesto, ""},
+    {16, T::toRemessaAlterarNumeroDiasProtesto, ""},
+};
+
+// Each layout's return codes with that layout's texts: its own rows first,
+// then the codes both layouts share (same kinds, texts of the layout). Code
+// 7 reads as a partial settlement in CNAB 240 but that kind writes "02".
+constexpr TOcorrenciaCNAB kRetorno240[] = {
+    {4, T::toRetornoTransferenciaCarteira, "04–Reembolso e Transf. ou Transf. de Carteira"},
+    {5, T::toRetornoReembolsoDevolucaoDescontoVendor, "05–Reembolso e Devolucao Desconto e Vendor"},
+    {7, T::toRetornoLiquidadoParcialmente, "", L::Leitura},
+    {9, T::toRetornoBaixado, "09–Baixa"},
+    {11, T::toRetornoTituloEmSer, "11–Títulos em Carteira (em ser)"},
+    {15, T::toRetornoProtestoImediatoFalencia, "15–Confirmação de Protesto Imediato por Falencia"},
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17–Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {24, T::toRetornoReservado, "24–Reservado"},
+    {25, T::toRetornoBaixaPorProtesto, "25–Protestado e Baixado"},
+    {26, T::toRetornoInstrucaoRejeitada, "26–Instrução Rejeitada"},
+    {27, T::toRetornoDadosAlterados, "27–Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, T::toRetornoDebitoTarifas, "28–Débito de Tarifas/Custo"},
+    {30, T::toRetornoAlteracaoDadosRejeitados, "30–Alteração de Dados Rejeitada"},
+    {2, T::toRetornoRegistroConfirmado, "02–Entrada Confirmada"},
+    {3, T::toRetornoRegistroRecusado, "03–Entrada Rejeitada"},
+    {6, T::toRetornoLiquidado, "06–Liquidação"},
+    {12, T::toRetornoAbatimentoConcedido, "12–Confirmação Recebimento Instrução de Abatimento"},
+    {13, T::toRetornoAbatimentoCancelado, "13–Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, T::toRetornoVencimentoAlterado, "14–Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19–Confirmação Recebimento Instrução de Protesto"},
+    {20, T::toRetornoInstrucaoCancelada,
+     "20–Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, T::toRetornoEntradaEmCartorio, "23–Remessa a Cartório"},
+    {999, T::toRetornoEmTransito, "AB – Cobrança a Creditar (em trânsito)*"},
+};
+
+// Codes 9 and 11 have a text but no kind of their own in CNAB 400.
+constexpr TOcorrenciaCNAB kRetorno400[] = {
+    {4, T::toRetornoBaixaLiquidadoEdital, "04-Baixa de Título Liquidado por Edital"},
+    {7, T::toRetornoLiquidadoParcialmente, "07-Liquidação Parcial"},
+    {8, T::toRetornoLiquidadoSaldoRestante, "08-Baixa por Pagamento, Liquidação pelo Saldo"},
+    {10, T::toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções"},
+    {15, T::toRetornoLiquidadoEmCartorio, "15-Pagamento em Cartório"},
+    {16, T::toRetornoDadosAlterados, "16-Alteração de Dados"},
+    {18, T::toRetornoAlteracaoInstrucao, "18-Alteração de Instruções"},
+    {21, T::toRetornoAguardandoAutorizacaoProtestoEdital, "21-Aguardando Autorização para Protesto por Edital"},
+    {22, T::toRetornoProtestoSustado, "22-Protesto Sustado por Alteração de Vencimento e Prazo de Cartório"},
+    {25, T::toRetornoBaixadoPorDevolucao, "25-Devolução, Liquidado Anteriormente"},
+    {26, T::toRetornoDevolvidoPeloCartorio, "26-Devolvido pelo Cartório - Erro de Informação"},
+    {30, T::toRetornoCobrancaCreditar, "30-Cobrança a Creditar"},
+    {31, T::toRetornoTransitoPagoCartorio, "31-Título em Trânsito pago em Cartório"},
+    {32, T::toRetornoReembolsoTransferenciaDescontoVendor,
+     "32-Reembolso e Transferência Desconto e Vendor ou Carteira em Garantia"},
+    {33, T::toRetornoReembolsoDevolucaoDescontoVendor, "33-Reembolso e Devolução Desconto e Vendor"},
+    {34, T::toRetornoReembolsoNaoEfetuado, "34-Reembolso não Efetuado por Falta de Saldo"},
+    {40, T::toRetornoBaixaPorProtesto, "40-Baixa de Títulos Protestados"},
+    {41, T::toRetornoDespesasProtesto, "41-Despesas de Aponte"},
+    {42, T::toRetornoRecebimentoInstrucaoAlterarDados, "42-Alteração de Título"},
+    {43, T::toRetornoRelacaoDeTitulos, "43-Relação de Títulos"},
+    {44, T::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos, "44-Manutenção Mensal"},
+    {45, T::toRetornoSustacaoEnvioCartorio, "45-Sustação de Cartório e Envio de Título a Cartório"},
+    {46, T::toRetornoDebitoTarifas, "46-Fornecimento de Formulário Pré-Impresso"},
+    {47, T::toRetornoPagadorDDA, "47-Confirmação de Entrada-Pagador DDA"},
+    {68, T::toRetornoAcertoDadosRateioCredito, "68-Acerto dos Dados do Rateio de Crédito"},
+    {69, T::toRetornoCancelamentoDadosRateio, "69-Cancelamento dos Dados do Rateio"},
+    {2, T::toRetornoRegistroConfirmado, "02–Confirmação de entrada"},
+    {3, T::toRetornoRegistroRecusado, "03–Entrada Rejeitada"},
+    {6, T::toRetornoLiquidado, "06-Liquidação Normal"},
+    {12, T::toRetornoAbatimentoConcedido, "12-Concessão de Abatimento"},
+    {13, T::toRetornoAbatimentoCancelado, "13-Cancelamento de Abatimento"},
+    {14, T::toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de Instrução Protesto"},
+    {20, T::toRetornoInstrucaoCancelada, "20-Confirmação de Instrução para Sustar Protesto"},
+    {23, T::toRetornoEntradaEmCartorio, "23-Confirmação da Entrada em Cartório"},
+    {999, T::toRetornoEmTransito, ""},
+    {9, T::toRetornoOutrasOcorrencias, "09-Devolução Automática", L::Leitura},
+    {11, T::toRetornoOutrasOcorrencias, "11-Arquivo Levantamento", L::Leitura},
+};
+
+// Reasons per kind. The rejection list serves three kinds and the
+// settlement list two; they are held once under the first kind.
+constexpr TMotivoCNAB kMotivos[] = {
+    {T::toRetornoRegistroRecusado, "01", "01-Código do Banco inválido"},
+    {T::toRetornoRegistroRecusado, "02", "02-Agencia/Conta/Numero de controle - Invalido cobranca partilhada"},
+    {T::toRetornoRegistroRecusado, "04", "04-Código de movimento não permitido para a carteira"},
+    {T::toRetornoRegistroRecusado, "05", "05-Código de movimento inválido"},
+    {T::toRetornoRegistroRecusado, "08", "08-Nosso Número inválido"},
+    {T::toRetornoRegistroRecusado, "09", "09-Nosso Número duplicado"},
+    {T::toRetornoRegistroRecusado, "10", "10-Carteira inválida"},
+    {T::toRetornoRegistroRecusado, "15", "15-Características da cobrança incompatíveis - Analisar motivos(*)"},
+    {T::toRetornoRegistroRecusado, "16", "16-Data de vencimento inválida"},
+    {T::toRetornoRegistroRecusado, "17", "17-Data de vencimento anterior à data de emissão"},
+    {T::toRetornoRegistroRecusado, "18", "18-Vencimento fora do prazo de operação"},
+    {T::toRetornoRegistroRecusado, "20", "20-Valor do título inválido"},
+    {T::toRetornoRegistroRecusado, "21", "21-Espécie do título inválida"},
+    {T::toRetornoRegistroRecusado, "23", "23-Aceite inválido"},
+    {T::toRetornoRegistroRecusado, "24", "24-Data de emissão inválida"},
+    {T::toRetornoRegistroRecusado, "25", "25-Data de emissão posterior à data de entrada"},
+    {T::toRetornoRegistroRecusado, "26", "26-Código de juros de mora inválido"},
+    {T::toRetornoRegistroRecusado, "27", "27-Valor/taxa de juros de mora inválido"},
+    {T::toRetornoRegistroRecusado, "28", "28-Código do desconto inválido"},
+    {T::toRetornoRegistroRecusado, "29", "29-Valor do desconto maior ou igual ao valor do título"},
+    {T::toRetornoRegistroRecusado, "30", "30-Desconto a conceder não confere"},
+    {T::toRetornoRegistroRecusado, "32", "32-Valor do IOF inválido"},
+    {T::toRetornoRegistroRecusado, "33", "33-Valor do abatimento inválido"},
+    {T::toRetornoRegistroRecusado, "34", "34-Valor do abatimento maior ou igual ao valor do título"},
+    {T::toRetornoRegistroRecusado, "37",
+     "37-Código para protesto inválido - rejeita o título se o campo for diferente de branco,0,1 ou 3"},
+    {T::toRetornoRegistroRecusado, "38", "38-Prazo para protesto inválido"},
+    {T::toRetornoRegistroRecusado, "39",
+     "39-Pedido de protesto não permitido para o título - não permite protesto para as carteiras R,S,N e X"},
+    {T::toRetornoRegistroRecusado, "40", "40-Título com ordem de protesto emitida"},
+    {T::toRetornoRegistroRecusado, "41", "41-Pedido de cancelamento/sustação para título sem instrução de protesto"},
+    {T::toRetornoRegistroRecusado, "42",
+     "42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco,0,1 ou 2"},
+    {T::toRetornoRegistroRecusado, "43", "43-Prazo para baixa/devolução inválido"},
+    {T::toRetornoRegistroRecusado, "44", "44-Código da moeda inválido"},
+    {T::toRetornoRegistroRecusado, "45", "45-Nome do pagador não informado"},
+    {T::toRetornoRegistroRecusado, "46", "46-Tipo/número de inscrição do pagador inválidos"},
+    {T::toRetornoRegistroRecusado, "47", "47-Endereço do pagador não informado"},
+    {T::toRetornoRegistroRecusado, "48", "48-CEP inválido"},
+    {T::toRetornoRegistroRecusado, "49", "49-CEP sem praça de cobrança"},
+    {T::toRetornoRegistroRecusado, "50", "50-CEP referente a um banco correspondente"},
+    {T::toRetornoRegistroRecusado, "52", "52-Unidade da federação inválida"},
+    {T::toRetornoRegistroRecusado, "53", "53-Tipo/número de inscrição do sacador/avalista inválidos"},
+    {T::toRetornoRegistroRecusado, "54", "54-Sacador/avalista não informado"},
+    {T::toRetornoRegistroRecusado, "57", "57-Código da multa inválido"},
+    {T::toRetornoRegistroRecusado, "58", "58-Data da multa inválida"},
+    {T::toRetornoRegistroRecusado, "59", "59-Valor/percentual da multa inválido"},
+    {T::toRetornoRegistroRecusado, "60", "60-Movimento para título não cadastrado"},
+    {T::toRetornoRegistroRecusado, "62", "62-Tipo de impressão inválido - Segmento 3S - Analisar motivos(*)"},
+    {T::toRetornoRegistroRecusado, "63", "63-Entrada de título já cadastrado"},
+    {T::toRetornoRegistroRecusado, "79", "79-Data de juros de mora inválida"},
+    {T::toRetornoRegistroRecusado, "80", "80-Data do desconto inválida"},
+    {T::toRetornoRegistroRecusado, "81", "81-CEP do pagador inválido"},
+    {T::toRetornoRegistroRecusado, "83", "83-Número da nota fiscal inválido"},
+    {T::toRetornoRegistroRecusado, "84", "84-Valor da nota fiscal inválido"},
+    {T::toRetornoRegistroRecusado, "86", "86-Seu número inválido (para retorno de alteração)"},
+    {T::toRetornoBaixado, "AA", "Baixa por pagamento"},
+    {T::toRetornoBaixado, "09", "Comandado Banco"},
+    {T::toRetornoBaixado, "10", "Comandado cliente Arquivo"},
+    {T::toRetornoBaixado, "11", "Comandado cliente On-Line"},
+    {T::toRetornoBaixado, "12", "Decurso prazo - cliente"},
+    {T::toRetornoDebitoTarifas, "AA", "Tarifa de formulário Pré-Impresso"},
+    {T::toRetornoDebitoTarifas, "01", "Tarifa de extrato de posição"},
+    {T::toRetornoDebitoTarifas, "02", "Tarifa de manutenção de título vencido"},
+    {T::toRetornoDebitoTarifas, "03", "Tarifa de sustação e envio para cartório"},
+    {T::toRetornoDebitoTarifas, "04", "Tarifa de protesto"},
+    {T::toRetornoDebitoTarifas, "05", "Tarifa de outras instruções"},
+    {T::toRetornoDebitoTarifas, "06", "Tarifa de outras ocorrências(Registro/Liquidação)"},
+    {T::toRetornoDebitoTarifas, "07", "Tarifa de envio de duplicata ao sacado"},
+    {T::toRetornoDebitoTarifas, "08", "Custas de protesto"},
+    {T::toRetornoDebitoTarifas, "09", "Custas de Sustação de Protesto"},
+    {T::toRetornoDebitoTarifas, "10", "Custas do cartório distribuidor"},
+    {T::toRetornoDebitoTarifas, "11", "Reservado"},
+    {T::toRetornoLiquidado, "01", "Por saldo - Reservado"},
+    {T::toRetornoLiquidado, "02", "Por conta (parcial)"},
+    {T::toRetornoLiquidado, "03", "No próprio banco"},
+    {T::toRetornoLiquidado, "04", "Compensação Eletrônica"},
+    {T::toRetornoLiquidado, "05", "Compensação Convencional"},
+    {T::toRetornoLiquidado, "06", "Por meio Eletrônico"},
+    {T::toRetornoLiquidado, "07", "Reservado"},
+    {T::toRetornoLiquidado, "08", "Em Cartório"},
+    {T::toRetornoRegistroConfirmado, "A4", "Sacado DDA"},
+    {T::toRetornoTituloEmSer, "70", "Título não selecionado por erro no CNPJ/CPF ou endereço"},
+    {T::toRetornoTituloEmSer, "76", "Banco aguarda cópia autenticada do documento"},
+    {T::toRetornoTituloEmSer, "77", "Título selecionado falta seu número"},
+    {T::toRetornoTituloEmSer, "78", "Título rejeitado pelo cartório por estar irregular"},
+    {T::toRetornoTituloEmSer, "79", "Título não selecionado - praça não atendida"},
+    {T::toRetornoTituloEmSer, "80", "Cartório aguarda autorização para protestar por edital"},
+    {T::toRetornoTituloEmSer, "90", "Protesto sustado por solicitação do cedente"},
+    {T::toRetornoTituloEmSer, "91", "Protesto sustado por alteração no vencimento"},
+    {T::toRetornoTituloEmSer, "92", "Aponte cobrado de título sustado"},
+    {T::toRetornoTituloEmSer, "93", "Protesto sustado por alteração no prazo do protesto"},
+    {T::toRetornoTituloEmSer, "95", "Entidade Pública"},
+    {T::toRetornoTituloEmSer, "97", "Título em cartório"},
+};
+
+int64_t NumeroOuZero(const std::string& texto) { return vero::rtl::StrToInt64Def(Trim(texto), 0); }
+
+std::string PrimeiroOuBranco(const std::string& texto) { return texto.empty() ? std::string(" ") : texto.substr(0, 1); }
+
+// Street, number and complement, a blank between each even when one is empty.
+std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
+
+std::string Registros(const std::vector<std::string>& registros) {
+  std::string r;
+  for (const std::string& registro : registros) {
+    if (!r.empty()) r += kQuebraRegistro;
+    r += registro;
+  }
+  return r;
+}
+
+// A floating value in cents, halves to the even neighbour.
+int64_t CentavosDe(double valor) { return static_cast<int64_t>(std::nearbyint(valor * 100.0)); }
+
+int64_t DiasEntre(TDateTime de, TDateTime ate) {
+  return static_cast<int64_t>(std::llabs(static_cast<int64_t>(std::floor(ate) - std::floor(de))));
+}
+
+// A day count that does not fit its field is refused: cutting 150 to "15"
+// would tell the bank another term.
+std::string DiasNoCampo(TVozuTitulo* titulo, int64_t dias, int largura, const char* oque) {
+  const std::string texto = ZerosEsquerda(dias, largura);
+  if (static_cast<int>(texto.size()) > largura)
+    throw EVidoZizave("Título " + titulo->NumeroDocumento + ": " + std::to_string(dias) + " dias de " + oque +
+                      " não cabem em " + std::to_string(largura) + " posições");
+  return texto;
+}
+
+// A ddmmyyyy field of a return line, 0 when it makes no date.
+TDateTime Data8(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
+  const TCampoCNAB* c = CampoCNAB(campos, nome);
+  return DataRetornoCNAB8(linha, c->Inicio);
+}
+TDateTime Data6(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
+  const TCampoCNAB* c = CampoCNAB(campos, nome);
+  return DataRetornoCNAB(linha, c->Inicio);
+}
+Currency Valor(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
+  return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
+}
+
+// The nosso número is widened for one read; later titles, digits and
+// barcodes need the bank's own size back, also after a failed read.
+struct TRestaurarTamanho {
+  int& campo;
+  int valor;
+  ~TRestaurarTamanho() { campo = valor; }
+};
+}  // namespace
+
+std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner) {
+  return std::make_unique<TVozuBanrisul>(owner);
+}
+
+TVozuBanrisul::TVozuBanrisul(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  Digito = 8;
+  Nome = "Banrisul";
+  Numero = 41;
+  TamanhoMaximoNossoNum = kTamanhoNossoNumero;
+  TamanhoAgencia = 4;
+  TamanhoConta = 12;
+  TamanhoCarteira = 1;
+  LayoutVersaoArquivo = 40;
+  LayoutVersaoLote = 20;
+  CodigosMoraAceitos = "0123";
+  OrientacoesBanco.clear();
+  OrientacoesBanco.push_back("DUD       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200");
+}
+
+TLayoutCNAB TVozuBanrisul::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
+TLayoutCNAB TVozuBanrisul::LayoutHeaderLote240() { return kHeaderLote240; }
+TLayoutCNAB TVozuBanrisul::LayoutCabecalhoSegmento() { return kCabecalhoSegmento; }
+TLayoutCNAB TVozuBanrisul::LayoutSegmentoP() { return kSegmentoP; }
+TLayoutCNAB TVozuBanrisul::LayoutSegmentoQ() { return kSegmentoQ; }
+TLayoutCNAB TVozuBanrisul::LayoutSegmentoR() { return kSegmentoR; }
+TLayoutCNAB TVozuBanrisul::LayoutSegmentoY04() { return kSegmentoY04; }
+TLayoutCNAB TVozuBanrisul::LayoutSegmentoY52() { return kSegmentoY52; }
+TLayoutCNAB TVozuBanrisul::LayoutTrailerLote240() { return kTrailerLote240; }
+TLayoutCNAB TVozuBanrisul::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
+TLayoutCNAB TVozuBanrisul::LayoutHeader400() { return kHeader400; }
+TLayoutCNAB TVozuBanrisul::LayoutDetalhe400() { return kDetalhe400; }
+TLayoutCNAB TVozuBanrisul::LayoutTrailer400() { return kTrailer400; }
+TTabelaOcorrenciasCNAB TVozuBanrisul::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
+  if (layout == TVozuLayoutRemessa::c240) return kRetorno240;
+  return kRetorno400;
+}
+TTabelaOcorrenciasCNAB TVozuBanrisul::Ocorrencias() { return OcorrenciasRetorno(VidoZizave()->LayoutRemessa); }
+
+std::string TVozuBanrisul::CalcularDigitosControle(const std::string& texto) {
+  std::vector<int> digitos;
+  digitos.reserve(texto.size());
+  for (char ch : texto) digitos.push_back(vero::rtl::StrToInt(std::string(1, ch)));
+  int soma = 0, peso = 2;
+  for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
+    int produto = *it * peso;
+    if (produto > 9) produto -= 9;
+    soma += produto;
+    peso = peso == 2 ? 1 : 2;
+  }
+  int d1 = soma % 10 == 0 ? 0 : 10 - soma % 10;
+  for (;;) {
+    // D1 is the rightmost digit of the modulo-11 sum, weighted 2.
+    soma = d1 * 2;
+    peso = 3;
+    for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
+      soma += *it * peso;
+      peso = peso == 7 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    if (resto == 1) {
+      d1 = (d1 + 1) % 10;
+      continue;
+    }
+    const int d2 = resto == 0 ? 0 : 11 - resto;
+    return std::to_string(d1) + std::to_string(d2);
+  }
+}
+
+void TVozuBanrisul::ValidaAgenciaDigito() {}
+
+std::string TVozuBanrisul::ComporCampoLivre(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  std::string codigo = c->CodigoCedente;
+  if (LayoutNovo() && codigo.size() == 13) codigo = codigo.substr(4);
+  const std::string campo = std::string(c->ResponEmissao == TVozuResponEmissao::tbCliEmite ? "2" : "1") + "1" +
+                            PadLeft(Trim(c->Agencia()).substr(0, 4), 4, '0') + PadLeft(OnlyNumber(codigo), 7, '0') +
+                            PadLeft(titulo->GetNossoNumero(), kTamanhoNossoNumero, '0') + "40";
+  return campo + CalcularDigitosControle(campo);
+}
+
+std::string TVozuBanrisul::FormataNossoNumero(TVozuTitulo* titulo) {
+  const std::string nosso = PadLeft(titulo->GetNossoNumero(), kTamanhoNossoNumero, '0');
+  return nosso + "." + CalcularDigitosControle(nosso);
+}
+
+std::string TVozuBanrisul::FormataCodigoCedente(TVozuTitulo*) {
+  const TVozuCedente* c = Cedente();
+  const std::string& codigo = c->CodigoCedente;
+  if (LayoutNovo()) return codigo.size() == 13 ? codigo : c->Agencia() + codigo;
+  std::string texto = c->Agencia().substr(0, 4);
+  if (!c->AgenciaDigito.empty()) texto += "-" + c->AgenciaDigito;
+  return texto + "/" + codigo.substr(0, 7) + "-" + (codigo.size() > 7 ? codigo.substr(7, 2) : std::string());
+}
+
+// ---- tables ----
+
+TVozuTipoOcorrencia TVozuBanrisul::TipoOcorrenciaRemessaDoCodigo(int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRemessaDoCodigo, codigo);
+  return o != nullptr ? o->Tipo : T::toRemessaRegistrar;
+}
+
+TVozuTipoOcorrencia TVozuBanrisul::TipoOcorrenciaDoCodigo(int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Ocorrencias(), codigo);
+  return o != nullptr ? o->Tipo : T::toRetornoOutrasOcorrencias;
+}
+
+std::string TVozuBanrisul::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(Ocorrencias(), tipo);
+  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("02");
+}
+
+std::string TVozuBanrisul::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const int codigo = static_cast<int>(NumeroOuZero(CodigoDoTipoOcorrencia(tipo)));
+  for (const TOcorrenciaCNAB& o : Ocorrencias())
+    if (o.Codigo == codigo && !o.Texto.empty()) return std::string(o.Texto);
+  return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240 ? std::string() : "Outras ocorrências";
+}
+
+std::string TVozuBanrisul::DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) {
+  switch (tipo) {
+    case T::toRetornoInstrucaoRejeitada:
+    case T::toRetornoAlteracaoDadosRejeitados: tipo = T::toRetornoRegistroRecusado; break;
+    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: tipo = T::toRetornoLiquidado; break;
+    default: break;
+  }
+  const TMotivoCNAB* m = MotivoDoCodigo(kMotivos, tipo, Trim(motivo));
+  if (m != nullptr) return std::string(m->Texto);
+  return Poem_Zeros(NumeroOuZero(motivo), 2) + " - Outros Motivos";
+}
+
+// ---- CNAB 240 ----
+
+std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
+  const TVozuCedente* c = Cedente();
+  const TDateTime agora = vero::rtl::Now();
+  const std::string tipoInscricao = c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "1" : "2";
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
+  const std::string arquivo = MontarRegistroCNAB(kHeaderArquivo240, 240,
+                                                 {
+                                                     {"TipoInscricao", tipoInscricao},
+                                                     {"CNPJCPF", cnpjcpf},
+                                                     {"Convenio", OnlyNumber(c->Convenio)},
+                                                     {"Agencia", OnlyNumber(c->Agencia())},
+                                                     {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+                                                     {"Conta", OnlyNumber(c->Conta())},
+                                                     {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+                                                     {"NomeCedente", c->Nome},
+                                                     {"NomeBanco", vero::rtl::UpperCase(Nome)},
+                                                     {"DataHoraGeracao", FormatarData("ddmmyyyyhhnnss", agora)},
+                                                     {"NumeroRemessa", numeroRemessa},
+                                                     {"VersaoLayout", LayoutVersaoArquivo},
+                                                 });
+  const bool novo = LayoutNovo();
+  const std::string lote = MontarRegistroCNAB(
+      kHeaderLote240, 240,
+      {
+          {"Reservado12", novo ? "  " : "00"},
+          {"VersaoLote", LayoutVersaoLote},
+          {"TipoInscricao", tipoInscricao},
+          {"CNPJCPF", cnpjcpf},
+          {"Convenio", novo ? OnlyCPFCNPJAlphaNum(c->Convenio) : OnlyNumber(c->Convenio)},
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+          {"Conta", OnlyNumber(c->Conta())},
+          {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+          {"NomeCedente", novo ? c->Nome : PadLeft(c->Nome, 30, ' ')},
+          {"NumeroRemessa", numeroRemessa},
+          {"DataGravacao", FormatarData("ddmmyyyy", agora)},
+          {"DataCredito", novo ? std::string(8, ' ') : std::string(8, '0')},
+      });
+  return arquivo + kQuebraRegistro + lote;
+}
+
+std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const bool novo = LayoutNovo();
+  const std::string movimento = CodigoRemessaDoTipo(kCodigosRemessa, titulo->OcorrenciaOriginal()->Tipo, true, "01");
+
+  static constexpr std::pair<std::string_view, std::string_view> kEspecies[] = {
+      {"DM", "02"}, {"DMI", "03"}, {"DS", "04"}, {"DSI", "05"}, {"LC", "07"},
+      {"NP", "12"}, {"PC", "22"},  {"CC", "31"}, {"BDP", "32"}, {"OUTROS", "99"},
+  };
+  std::string especie = "02";
+  for (const auto& [nome, codigo] : kEspecies)
+    if (Trim(titulo->EspecieDoc) == nome) especie = std::string(codigo);
+
+  std::string carteira = "1", contrato;
+  switch (titulo->CaracTitulo) {
+    case TVozuCaracTitulo::tcSimples: contrato = "805076"; break;
+    case TVozuCaracTitulo::tcVinculada: carteira = "2"; break;
+    case TVozuCaracTitulo::tcCaucionada: carteira = "3"; break;
+    case TVozuCaracTitulo::tcDescontada: carteira = "4"; contrato = "603015"; break;
+    default: break;
+  }
+
+  std::string protesto = "000";
+  if (novo && titulo->CodigoNegativacao == TVozuCodigoNegativacao::cnNaoProtestar) {
+    protesto = "300";
+  } else {
+    const std::string dias = titulo->DataProtesto() > 0
+                                 ? DiasNoCampo(titulo, DiasEntre(titulo->Vencimento(), titulo->DataProtesto()), 2,
+                                               "protesto")
+                                 : std::string("00");
+    protesto = (dias == "00" ? "0" : "1") + dias;
+  }
+
+  // A blank left by an earlier write counts as empty, so the same title
+  // can be written again.
+  if (Trim(titulo->Instrucao2).empty()) {
+    titulo->Instrucao2 = titulo->DataBaixa > 0 && titulo->DataBaixa > titulo->Vencimento() ? "1" : " ";
+  } else {
+    const std::string codigo = Trim(titulo->Instrucao2);
+    if (codigo != "0" && codigo != "1" && codigo != "2")
+      throw vero::rtl::Exception("Código de Baixa/Devolução informado incorretamente!");
+  }
+  const std::string codigoBaixa = PadRight(Trim(titulo->Instrucao2), 1, ' ');
+  const std::string diasBaixa = titulo->DataBaixa > 0
+                                    ? DiasNoCampo(titulo, DiasEntre(titulo->Vencimento(), titulo->DataBaixa), 3,
+                                                  "baixa")
+                                    : std::string(3, ' ');
+
+  std::string codigoMora = "0";
+  TDateTime dataMora = 0;
+  int64_t valorMora = 0;
+  if (!novo) {
+    if (titulo->DataMoraJuros > 0) {
+      codigoMora = "1";
+      dataMora = titulo->DataMoraJuros;
+      valorMora = CentavosDe(titulo->ValorMoraJuros);
+    }
+  } else {
+    codigoMora = "3";
+    const int64_t tipo = NumeroOuZero(titulo->CodigoMora());
+    if (titulo->CaracTitulo != TVozuCaracTitulo::tcDescontada && titulo->ValorMoraJuros > 0 &&
+        (tipo == 1 || tipo == 2)) {
+      if (tipo == 2 && titulo->ValorMoraJuros > 99.99)
+        throw vero::rtl::Exception("Percentual ValorMoraJuros não pode ser maior que 99,99% !");
+      codigoMora = std::to_string(tipo);
+      dataMora = titulo->DataMoraJuros;
+      valorMora = CentavosDe(titulo->ValorMoraJuros);
+    }
+  }
+
+  const bool comDesconto = titulo->ValorDesconto > Currency{};
+  std::string distribuicao = "0";
+  if (novo) {
+    if (!c->PIX()->Chave.empty()) distribuicao = "P";
+    else distribuicao = c->IdentDistribuicao == TVozuIdentDistribuicao::tbClienteDistribui ? "2" : "1";
+  }
+
+  std::vector<std::string> segmentos;
+  auto cabecalho = [&movimento](const char* segmento) -> TValoresCNAB {
+    return {{"Segmento", segmento}, {"Movimento", movimento}};
+  };
+  auto com = [](TValoresCNAB valores, const TValoresCNAB& mais) {
+    valores.insert(valores.end(), mais.begin(), mais.end());
+    return valores;
+  };
+
+  segmentos.push_back(MontarRegistroCNAB(
+      {kCabecalhoSegmento, kSegmentoP}, 240,
+      com(cabecalho("P"),
+          {
+              {"Agencia", OnlyNumber(c->Agencia())},
+              {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+              {"Conta", OnlyNumber(c->Conta())},
+              {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+              {"NossoNumero", OnlyNumber(FormataNossoNumero(titulo))},
+              {"Carteira", carteira},
+              {"TipoDocumento", novo ? "1" : "0"},
+              {"EmissaoBoleto", c->ResponEmissao == TVozuResponEmissao::tbCliEmite ? "2" : "1"},
+              {"DistribuicaoBoleto", distribuicao},
+              {"NumeroDocumento", titulo->NumeroDocumento},
+              {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+              {"ValorDocumento", titulo->ValorDocumento()},
+              {"EspecieDoc", especie},
+              {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
+              {"DataProcessamento", TValorCNAB::Data(titulo->DataProcessamento)},
+              {"CodigoMora", codigoMora},
+              {"DataMora", TValorCNAB::Data(dataMora)},
+              {"ValorMora", valorMora},
+              {"CodigoDesconto", comDesconto ? (titulo->DataDesconto > 0 ? "1" : "3") : "0"},
+              {"DataDesconto", TValorCNAB::Data(comDesconto ? titulo->DataDesconto : 0)},
+              {"ValorDesconto", comDesconto ? titulo->ValorDesconto : Currency{}},
+              {"ValorIOF", titulo->ValorIOF},
+              {"ValorAbatimento", titulo->ValorAbatimento},
+              {"SeuNumero", titulo->SeuNumero.empty() ? titulo->NumeroDocumento : titulo->SeuNumero},
+              {"Protesto", protesto},
+              {"CodigoBaixa", codigoBaixa},
+              {"DiasBaixa", diasBaixa},
+              {"Contrato", novo ? contrato : std::string()},
+              {"UsoLivre", novo ? "1" : " "},
+          })));
+  segmentos.push_back(MontarRegistroCNAB(
+      {kCabecalhoSegmento, kSegmentoQ}, 240,
+      com(cabecalho("Q"),
+          {
+              {"TipoInscricaoSacado",
+               s->Pessoa == TVozuPessoa::pFisica ? "1" : s->Pessoa == TVozuPessoa::pJuridica ? "2" : "9"},
+              {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+              {"NomeSacado", s->NomeSacado},
+              {"EnderecoSacado", Endereco(s)},
+              {"BairroSacado", s->Bairro},
+              {"CEPSacado", OnlyNumber(RemoveString("-", s->CEP))},
+              {"CidadeSacado", s->Cidade},
+              {"UFSacado", s->UF},
+          })));
+  if (titulo->PercentualMulta > 0) {
+    const std::string multa = titulo->MultaValorFixo ? FloatToIntStr(titulo->PercentualMulta, 2)
+                                                     : FloatToIntStr(titulo->PercentualMulta, 1) + "0";
+    segmentos.push_back(MontarRegistroCNAB({kCabecalhoSegmento, kSegmentoR,
+                                            novo ? TLayoutCNAB(kSegmentoRFimNovo) : TLayoutCNAB(kSegmentoRFimClassico)},
+                                           240,
+                                           com(cabecalho("R"), {
+                                                                   {"CodigoMulta", titulo->MultaValorFixo ? "1" : "2"},
+                                                                   {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
+                                                                   {"ValorMulta", OnlyNumber(multa)},
+                                                               })));
+    ++ContadorSegmentoR;
+  }
+  if (!c->PIX()->Chave.empty()) {
+    segmentos.push_back(MontarRegistroCNAB({kCabecalhoSegmento, kSegmentoY04}, 240, cabecalho("Y")));
+    ++ContadorSegmentoY;
+  }
+  const TVozuListadeNFes* notas = titulo->ListaDadosNFe();
+  if (novo && notas->Count() > 0 && notas->GetObject(0)->ValorNFe > Currency{}) {
+    const TVozuDadosNFe* n1 = notas->GetObject(0);
+    const TVozuDadosNFe* n2 = notas->Count() > 1 ? notas->GetObject(1) : nullptr;
+    segmentos.push_back(MontarRegistroCNAB(
+        {kCabecalhoSegmento, kSegmentoY52}, 240,
+        com(cabecalho("Y"),
+            {
+                {"NumNFe1", n1->NumNFe},
+                {"ValorNFe1", n1->ValorNFe},
+                {"EmissaoNFe1", TValorCNAB::Data(n1->EmissaoNFe)},
+                {"ChaveNFe1", n1->ChaveNFe},
+                {"NumNFe2", n2 != nullptr ? n2->NumNFe : std::string()},
+                {"ValorNFe2", n2 != nullptr ? n2->ValorNFe : Currency{}},
+                {"EmissaoNFe2", TValorCNAB::Data(n2 != nullptr ? n2->EmissaoNFe : 0)},
+                {"ChaveNFe2", n2 != nullptr ? n2->ChaveNFe : std::string(44, '0')},
+            })));
+    ++ContadorSegmentoY;
+  }
+  return Registros(segmentos);
+}
+
+std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
+  const TCampoCNAB* valor = CampoCNAB(kSegmentoP, "ValorDocumento");
+  int64_t total = 0;
+  for (const std::string& entrada : remessa)
+    if (entrada.size() >= 14 && entrada[13] == 'P')
+      total += NumeroOuZero(CampoLinha(entrada, valor->Inicio, valor->Fim()));
+  const auto entradas = static_cast<int64_t>(remessa.size());
+  const int64_t opcionais = ContadorSegmentoR + ContadorSegmentoY;
+  const std::string lote = MontarRegistroCNAB(
+      {kTrailerLote240, LayoutVersaoLote < 60 ? TLayoutCNAB(kTrailerLoteFimAte59) : TLayoutCNAB(kTrailerLoteFimDe60)},
+      240,
+      {
+          {"RegistrosLote", 2 * entradas + opcionais},
+          {"TitulosLote", entradas - 1},
+          {"ValorTotal", total},
+      });
+  const std::string arquivo =
+      MontarRegistroCNAB(kTrailerArquivo240, 240, {{"RegistrosArquivo", 2 * (entradas + 1) + opcionais}});
+  ContadorSegmentoR = 0;
+  ContadorSegmentoY = 0;
+  return lote + kQuebraRegistro + arquivo;
+}
+
+// Only the sequence field of each record is numbered: a payer's name or a
+// document number holding asterisks stays as written.
+void TVozuBanrisul::NumerarRemessa240(std::vector<std::string>& remessa) {
+  const TCampoCNAB* campo = CampoCNAB(kCabecalhoSegmento, "NumeroRegistro");
+  const auto de = static_cast<size_t>(campo->Inicio - 1);
+  const auto largura = static_cast<size_t>(campo->Tamanho);
+  int64_t sequencia = 1;
+  for (std::string& entrada : remessa) {
+    size_t inicio = 0;
+    while (inicio < entrada.size()) {
+      size_t fim = entrada.find(kQuebraRegistro, inicio);
+      if (fim == std::string::npos) fim = entrada.size();
+      if (fim - inicio >= de + largura && entrada.compare(inicio + de, largura, kSemNumero) == 0)
+        entrada.replace(inicio + de, largura, ZerosEsquerda(sequencia++, static_cast<int>(largura)));
+      inicio = fim + 2;
+    }
+  }
+}
+
+void TVozuBanrisul::LerTitulo240(const std::string& t, const std::string& u, const std::string* y) {
+  TVozuTitulo* titulo = VidoZizave()->CriarTituloNaLista();
+  TVozuSacado* s = titulo->Sacado();
+  const std::string tipoSacado = LerCampoCNAB(kSegmentoT, "TipoInscricaoSacado", t);
+  s->Pessoa = tipoSacado == "1"   ? TVozuPessoa::pFisica
+              : tipoSacado == "2" ? TVozuPessoa::pJuridica
+                                  : TVozuPessoa::pOutras;
+  const int deCNPJ = s->Pessoa == TVozuPessoa::pFisica ? 138 : s->Pessoa == TVozuPessoa::pJuridica ? 135 : 134;
+  const TCampoCNAB* cnpj = CampoCNAB(kSegmentoT, "CNPJCPFSacado");
+  s->CNPJCPF = CampoLinha(t, deCNPJ, cnpj->Fim());
+  s->NomeSacado = Trim(TextoRetornoCNAB(LerCampoCNAB(kSegmentoT, "NomeSacado", t)));
+  titulo->NumeroDocumento = Trim(TextoRetornoCNAB(LerCampoCNAB(kSegmentoT, "NumeroDocumento", t)));
+  const std::string seuNumero = TextoRetornoCNAB(LerCampoCNAB(kSegmentoT, "SeuNumero", t));
+  titulo->SeuNumero = Trim(seuNumero).empty() ? titulo->NumeroDocumento : seuNumero;
+  titulo->SetCarteira(LerCampoCNAB(kSegmentoT, "Carteira", t));
+  titulo->SetNossoNumero(Trim(CampoLinha(t, 38, 38 + TamanhoMaximoNossoNum - 1)));
+  const TDateTime vencimento = Data8(kSegmentoT, "Vencimento", t);
+  if (vencimento == 0)
+    throw EVidoZizave("Vencimento inválido: \"" + LerCampoCNAB(kSegmentoT, "Vencimento", t) + "\"");
+  titulo->SetVencimento(vencimento);
+  titulo->SetValorDocumento(Valor(kSegmentoT, "ValorDocumento", t));
+  titulo->ValorDespesaCobranca = Valor(kSegmentoT, "ValorDespesaCobranca", t);
+  titulo->ValorMoraJuros = Valor(kSegmentoU, "ValorMoraJuros", u).ToDouble();
+  titulo->ValorDesconto = Valor(kSegmentoU, "ValorDesconto", u);
+  titulo->ValorAbatimento = Valor(kSegmentoU, "ValorAbatimento", u);
+  titulo->ValorIOF = Valor(kSegmentoU, "ValorIOF", u);
+  titulo->ValorPago = Valor(kSegmentoU, "ValorPago", u);
+  titulo->ValorRecebido = Valor(kSegmentoU, "ValorRecebido", u);
+  titulo->ValorOutrasDespesas = Valor(kSegmentoU, "ValorOutrasDespesas", u);
+  titulo->ValorOutrosCreditos = Valor(kSegmentoU, "ValorOutrosCreditos", u);
+  titulo->DataOcorrencia = Data8(kSegmentoU, "DataOcorrencia", u);
+  titulo->DataCredito = Data8(kSegmentoU, "DataCredito", u);
+  const std::string movimento = LerCampoCNAB(kSegmentoT, "Movimento", t);
+  const T tipo = TipoOcorrenciaDoCodigo(movimento == "AB" ? 999 : static_cast<int>(NumeroOuZero(movimento)));
+  titulo->OcorrenciaOriginal()->Tipo = tipo;
+  const std::string motivos = LerCampoCNAB(kSegmentoT, "Motivos", t);
+  for (size_t i = 0; i + 1 < motivos.size(); i += 2) {
+    const std::string par = motivos.substr(i, 2);
+    if (par == "  ") continue;
+    titulo->MotivoRejeicaoComando.push_back(par);
+    titulo->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicaoTexto(tipo, Trim(par)));
+  }
+  if (y != nullptr) {
+    const std::string url = Trim(LerCampoCNAB(kSegmentoYRetorno, "URL", *y));
+    if (!url.empty())
+      titulo->GetQrCode()->PIXQRCodeDinamico(url, Trim(LerCampoCNAB(kSegmentoYRetorno, "TXID", *y)), titulo);
+  }
+}
+
+void TVozuBanrisul::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string nomeBanco = vero::rtl::UpperCase(Nome);
+  const std::string& l0 = retorno.at(0);
+  if (vero::rtl::StrToInt(Trim(LerCampoCNAB(kHeaderArquivo240, "Banco", l0))) != Numero)
+    throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " + nomeBanco);
+  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+
+  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
+  const std::string convenio = Trim(LerCampoCNAB(kHeaderLote240, "Convenio", l1));
+  const std::string agencia = Trim(LerCampoCNAB(kHeaderLote240, "Agencia", l1));
+  const std::string agenciaDigito = Trim(LerCampoCNAB(kHeaderLote240, "AgenciaDigito", l1));
+  const std::string conta = Trim(LerCampoCNAB(kHeaderLote240, "Conta", l1));
+  const std::string contaDigito = Trim(LerCampoCNAB(kHeaderLote240, "ContaDigito", l1));
+  const bool pessoaFisica = NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "TipoInscricao", l0)) == 1;
+  // A CPF is the last 11 of the 14 positions; compared whole it would
+  // never match the assignor's.
+  std::string cnpjcpf = OnlyCPFCNPJAlphaNum(CampoLinha(l1, 20, 33));
+  if (pessoaFisica) cnpjcpf = vero::rtl::RightStr(cnpjcpf, 11);
+
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "NumeroRemessa", l0)));
+  boleto->DataArquivo = DataRetornoCNAB8(l0, CampoCNAB(kHeaderArquivo240, "DataHoraGeracao")->Inicio);
+  boleto->DataCreditoLanc = DataRetornoCNAB8(l1, CampoCNAB(kHeaderLote240, "DataCredito")->Inicio);
+
+  try {
+    ConfereCedenteRetorno(agencia, conta, cnpjcpf, false);
+    c->Nome = nome;
+    c->SetTipoInscricao(pessoaFisica ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+    c->SetCNPJCPF(cnpjcpf);
+    c->Convenio = convenio;
+    c->SetAgencia(agencia);
+    c->SetConta(conta);
+    c->AgenciaDigito = agenciaDigito;
+    c->ContaDigito = contaDigito;
+    boleto->ListadeBoletos()->Clear();
+
+    bool falhou = false;
+    const size_t n = retorno.size();
+    for (size_t i = 2; i + 3 < n; ++i) {
+      const std::string& t = retorno[i];
+      if (LerCampoCNAB(kSegmentoT, "Segmento", t) != "T") continue;
+      const std::string& u = retorno[i + 1];
+      const std::string* y = LerCampoCNAB(kSegmentoT, "Segmento", retorno[i + 2]) == "Y" ? &retorno[i + 2] : nullptr;
+      try {
+        LerTitulo240(t, u, y);
+      } catch (const std::exception&) {
+        falhou = true;
+      }
+    }
+    if (falhou) throw EVidoZizave("títulos com falha");
+  } catch (const std::exception&) {
+    throw EVidoZizave("Não foi possível realizar a leitura do arquivo de retorno \"" + boleto->NomeArqRetorno +
+                      "\" do(a) " + nomeBanco);
+  }
+}
+
+// ---- CNAB 400 ----
+
+std::string TVozuBanrisul::ChaveBeneficiario400() {
+  const TVozuCedente* c = Cedente();
+  return PadLeft(Trim(c->Agencia()).substr(0, 4) + OnlyNumber(c->CodigoCedente), 13, '0');
+}
+
+void TVozuBanrisul::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
+  ValorTotalTitulos = Currency{};
+  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kHeader400, 400,
+                                                            {
+                                                                {"Beneficiario", ChaveBeneficiario400()},
+                                                                {"NomeCedente", Cedente()->Nome},
+                                                                {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
+                                                            })));
+}
+
+void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TDateTime vencimento = titulo->Vencimento();
+
+  std::string tipoEmissao = "08";
+  if (c->ResponEmissao == TVozuResponEmissao::tbBancoEmite) tipoEmissao = "06";
+  else if (c->ResponEmissao == TVozuResponEmissao::tbBancoReemite) tipoEmissao = "04";
+  std::string carteira = "1";
+  if (titulo->CaracTitulo == TVozuCaracTitulo::tcVinculada) carteira = "C";
+  else if (titulo->CaracTitulo == TVozuCaracTitulo::tcVendor) carteira = "F";
+
+  if (titulo->CodigoMora().empty()) titulo->SetCodigoMora("0");
+  const bool protesto = titulo->DataProtesto() > 0 && titulo->DataProtesto() > vencimento;
+  const bool baixa = titulo->DataBaixa > 0 && titulo->DataBaixa > vencimento;
+  if (protesto) {
+    if (Trim(titulo->Instrucao1).empty()) titulo->Instrucao1 = "09";
+  } else if (baixa) {
+    if (Trim(titulo->Instrucao1).empty()) titulo->Instrucao1 = "15";
+  } else {
+    titulo->Instrucao1 = "23";
+  }
+  if (titulo->PercentualMulta > 0 && Trim(titulo->Instrucao2).empty()) titulo->Instrucao2 = "18";
+
+  std::string diasProtestoBaixa = "  ";
+  if (protesto) diasProtestoBaixa = DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataProtesto()), 2, "protesto");
+  else if (baixa) diasProtestoBaixa = DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataBaixa), 2, "baixa");
+  const bool moraPosterior = titulo->DataMoraJuros > 0 && titulo->DataMoraJuros > vencimento;
+  const std::string diasMora =
+      moraPosterior ? DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataMoraJuros), 2, "mora") : "00";
+
+  auto centavosOuBrancos = [](Currency valor, int largura) {
+    return valor > Currency{} ? Poem_Zeros((valor.Raw() + 50) / 100, largura) : Space(largura);
+  };
+  // A title read from a return holds its control digits too: they are
+  // computed again over the eight positions written.
+  const std::string nosso = PadRight(titulo->GetNossoNumero(), kTamanhoNossoNumero, '0');
+  const std::string mensagem = !titulo->Mensagem.empty() ? titulo->Mensagem[0] : std::string();
+  const std::string registro = MontarRegistroCNAB(
+      kDetalhe400, 400,
+      {
+          {"Beneficiario", ChaveBeneficiario400()},
+          {"SeuNumero", titulo->SeuNumero},
+          {"NossoNumero", nosso},
+          {"DigitosNossoNumero", CalcularDigitosControle(nosso)},
+          {"Mensagem", mensagem},
+          {"Carteira", carteira},
+          {"Ocorrencia", CodigoRemessaDoTipo(kCodigosRemessa, titulo->OcorrenciaOriginal()->Tipo, false, "01")},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(vencimento)},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"TipoEmissao", tipoEmissao},
+          {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"Instrucao1", PadLeft(Trim(titulo->Instrucao1), 2, ' ')},
+          {"Instrucao2", PadLeft(Trim(titulo->Instrucao2), 2, ' ')},
+          {"CodigoMora", Trim(titulo->CodigoMora()).substr(0, 1)},
+          {"ValorMora", titulo->ValorMoraJuros > 0 ? Poem_Zeros(CentavosDe(titulo->ValorMoraJuros), 12) : Space(12)},
+          {"DataDesconto", titulo->DataDesconto > 0 ? FormatarData("ddmmyy", titulo->DataDesconto) : Space(6)},
+          {"ValorDesconto", centavosOuBrancos(titulo->ValorDesconto, 13)},
+          {"ValorIOF", centavosOuBrancos(titulo->ValorIOF, 13)},
+          {"ValorAbatimento", centavosOuBrancos(titulo->ValorAbatimento, 13)},
+          {"TipoSacado", CodigoTipoSacado(titulo)},
+          {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+          {"NomeSacado", s->NomeSacado},
+          {"EnderecoSacado", Endereco(s)},
+          {"PercentualMulta", titulo->PercentualMulta > 0
+                                  ? Poem_Zeros(static_cast<int64_t>(std::nearbyint(titulo->PercentualMulta * 10.0)), 3)
+                                  : Space(3)},
+          {"DiasMora", diasMora},
+          {"CEPSacado", PadRight(OnlyNumber(s->CEP), 8, '0')},
+          {"CidadeSacado", s->Cidade},
+          {"UFSacado", s->UF},
+          {"DiasProtestoBaixa", diasProtestoBaixa},
+          {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+      });
+  remessa.push_back(vero::rtl::UpperCase(registro));
+  ValorTotalTitulos = ValorTotalTitulos + titulo->ValorDocumento();
+}
+
+void TVozuBanrisul::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
+  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kTrailer400, 400,
+                                                            {
+                                                                {"ValorTotal", ValorTotalTitulos},
+                                                                {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+                                                            })));
+}
+
+void TVozuBanrisul::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string& l0 = retorno.at(0);
+  if (NumeroOuZero(LerCampoCNAB(kRetornoHeader400, "Banco", l0)) != Numero)
+    throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " +
+                      vero::rtl::UpperCase(Nome));
+  // The file carries nosso número and its two control digits: 10 for the read only.
+  TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
+  TamanhoMaximoNossoNum = 10;
+
+  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kRetornoHeader400, "NomeCedente", l0)));
+  std::string agencia = Trim(LerCampoCNAB(kRetornoHeader400, "Agencia", l0));
+  std::string conta = Trim(LerCampoCNAB(kRetornoHeader400, "Conta", l0));
+  // A three-digit branch moves the account one position to the left.
+  if (OnlyNumber(agencia).size() + OnlyNumber(conta).size() == 12) {
+    agencia = Poem_Zeros(Trim(CampoLinha(l0, 27, 29)), 4);
+    conta = Trim(CampoLinha(l0, 30, 38));
+  }
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(kRetornoHeader400, "NumeroArquivo", l0)));
+  boleto->DataArquivo = Data6(kRetornoHeader400, "DataArquivo", l0);
+
+  if (!boleto->LeCedenteRetorno && (agencia != OnlyNumber(c->Agencia()) || conta != OnlyNumber(c->CodigoCedente)))
+    throw EVidoZizave("Agência\\Conta do arquivo inválido");
+
+  c->Nome = nome;
+  c->SetCNPJCPF("");
+  c->Convenio.clear();
+  c->SetAgencia(agencia);
+  c->SetConta(conta);
+  c->AgenciaDigito.clear();
+  c->ContaDigito.clear();
+  boleto->ListadeBoletos()->Clear();
+
+  const TLayoutCNAB d = kRetornoDetalhe400;
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (l.empty() || l[0] != '1') continue;
+    TVozuTitulo* t = boleto->CriarTituloNaLista();
+    t->SetNossoNumero(LerCampoCNAB(d, "NossoNumero", l));
+    t->SeuNumero = TextoRetornoCNAB(LerCampoCNAB(d, "SeuNumero", l));
+    t->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(d, "NumeroDocumento", l));
+    t->SetValorDocumento(Valor(d, "ValorDocumento", l));
+    t->ValorAbatimento = Valor(d, "ValorAbatimento", l);
+    t->ValorDesconto = Valor(d, "ValorDesconto", l);
+    t->ValorRecebido = Valor(d, "ValorRecebido", l);
+    t->ValorMoraJuros = Valor(d, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = Valor(d, "ValorOutrosCreditos", l);
+    t->ValorDespesaCobranca = Valor(d, "ValorDespesaCobranca", l);
+    t->ValorOutrasDespesas = Valor(d, "ValorOutrasDespesas", l);
+    if (NumeroOuZero(LerCampoCNAB(d, "Vencimento", l)) != 0) {
+      const TDateTime vencimento = Data6(d, "Vencimento", l);
+      if (vencimento == 0)
+        throw EVidoZizave("Vencimento inválido: \"" + LerCampoCNAB(d, "Vencimento", l) + "\"");
+      t->SetVencimento(vencimento);
+    }
+    if (NumeroOuZero(LerCampoCNAB(d, "DataCredito", l)) != 0) t->DataCredito = Data6(d, "DataCredito", l);
+    t->DataOcorrencia = Data6(d, "DataOcorrencia", l);
+    const int codigo = static_cast<int>(NumeroOuZero(LerCampoCNAB(d, "Ocorrencia", l)));
+    const T tipo = TipoOcorrenciaDoCodigo(codigo);
+    t->OcorrenciaOriginal()->Tipo = tipo;
+    if (codigo == 3 || codigo == 16 || codigo == 18) {
+      const std::string motivos = LerCampoCNAB(d, "Motivos", l);
+      for (size_t k = 0; k + 1 < motivos.size(); k += 2) {
+        const std::string par = motivos.substr(k, 2);
+        if (par == "  ") continue;
+        t->MotivoRejeicaoComando.push_back(par);
+        t->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicaoTexto(tipo, Trim(par)));
+      }
+    }
+  }
+}
+
+}  // namespace vero::boleto

@@ -1,0 +1,76 @@
+#pragma once
+// Banrisul (041): the two control digits of its numbers, the free field,
+// the printed beneficiary code, CNAB 240 and CNAB 400 remittances and
+// returns, and the occurrence and reason tables of both layouts. From file
+// layout version 103 on the beneficiary code may carry the branch (13
+// characters) and several CNAB 240 fields change.
+
+#include <string>
+#include <vector>
+
+#include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuRegistroCNAB.h"
+
+namespace vero::boleto {
+
+class TVozuBanrisul : public TVozuBancoClass {
+ public:
+  explicit TVozuBanrisul(TVozuBanco* owner);
+
+  // The bank's control number of a text of digits: a modulo-10 digit and a
+  // modulo-11 digit over the text and the first. Raises on a non-digit.
+  static std::string CalcularDigitosControle(const std::string& texto);
+
+  void ValidaAgenciaDigito() override;
+  std::string ComporCampoLivre(TVozuTitulo* titulo) override;
+  std::string FormataNossoNumero(TVozuTitulo* titulo) override;
+  std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
+
+  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
+  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
+
+  void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
+  void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
+  void MontarTrailerRemessa400(std::vector<std::string>& remessa) override;
+  std::string MontarHeaderRemessa240(int numeroRemessa) override;
+  std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
+  std::string MontarTrailerRemessa240(const std::vector<std::string>& remessa) override;
+  void NumerarRemessa240(std::vector<std::string>& remessa) override;
+  void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
+  void ProcessarRetorno240(const std::vector<std::string>& retorno) override;
+
+  // Optional CNAB 240 segments written since the last trailer.
+  int ContadorSegmentoR = 0;
+  int ContadorSegmentoY = 0;
+  // Amounts of the titles of the CNAB 400 remittance being written.
+  Currency ValorTotalTitulos;
+
+  // The record tables, for readers and tests.
+  static TLayoutCNAB LayoutHeaderArquivo240();
+  static TLayoutCNAB LayoutHeaderLote240();
+  // Positions 1-17 of every detail segment; the others start at 18.
+  static TLayoutCNAB LayoutCabecalhoSegmento();
+  static TLayoutCNAB LayoutSegmentoP();
+  static TLayoutCNAB LayoutSegmentoQ();
+  static TLayoutCNAB LayoutSegmentoR();
+  static TLayoutCNAB LayoutSegmentoY04();
+  static TLayoutCNAB LayoutSegmentoY52();
+  static TLayoutCNAB LayoutTrailerLote240();
+  static TLayoutCNAB LayoutTrailerArquivo240();
+  static TLayoutCNAB LayoutHeader400();
+  static TLayoutCNAB LayoutDetalhe400();
+  static TLayoutCNAB LayoutTrailer400();
+  static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
+
+ private:
+  static constexpr int kTamanhoNossoNumero = 8;
+  bool LayoutNovo() const { return LayoutVersaoArquivo >= 103; }
+  TTabelaOcorrenciasCNAB Ocorrencias();
+  std::string ChaveBeneficiario400();
+  void LerTitulo240(const std::string& t, const std::string& u, const std::string* y);
+};
+
+}  // namespace vero::boleto
