@@ -12,5 +12,6 @@ class TVozuBancoClass;
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner);
 
 }  // namespace vero::boleto
