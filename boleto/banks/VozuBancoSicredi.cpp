@@ -895,6 +895,13 @@ constexpr TMotivoCNAB kMotivos240[] = {
     {T::toRetornoLiquidado, "30", "30 - Liquidação no guichê de caixa em cheque"},
     {T::toRetornoLiquidado, "31", "31 - Liquidação em banco correspondente"},
     {T::toRetornoLiquidado, "61", "61 - Liquidação PIX "},
+    {T::toRetornoBaixado, "09", "09 - Comandada banco"},
+    {T::toRetornoBaixado, "10", "10 - Comandada cliente arquivo"},
+    {T::toRetornoBaixado, "11", "11 - Comandada cliente on-line"},
+    {T::toRetornoBaixado, "12", "12 - Decurso prazo - cliente"},
+    {T::toRetornoBaixado, "13", "13 - Decurso prazo - banco"},
+    {T::toRetornoBaixado, "14", "14 - Protestado"},
+    {T::toRetornoBaixado, "15", "15 - Título excluído"},
     {T::toRetornoDebitoTarifas, "01", "01 - Tarifa de extrato de posição"},
     {T::toRetornoDebitoTarifas, "02", "02 - Tarifa de manutenção de título vencido"},
     {T::toRetornoDebitoTarifas, "03", "03 - Tarifa de sustação"},
@@ -1025,7 +1032,7 @@ TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoURetorno() { return kSegmentoURetor
 bool TVozuBancoSicredi::Layout240() const { return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240; }
 
 std::string TVozuBancoSicredi::DefineLocalPagamento() {
-  return VozuStr("Pagável preferencialmente nas cooperativas de crédito do " + Nome);
+  return "Pagável preferencialmente nas cooperativas de crédito do " + Nome;
 }
 
 std::string TVozuBancoSicredi::PostoCedente() {
@@ -1164,7 +1171,7 @@ std::string TVozuBancoSicredi::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo)
   const int codigo = static_cast<int>(NumeroOuZero(CodigoDoTipoOcorrencia(tipo)));
   const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Layout240() ? TTabelaOcorrenciasCNAB(kOcorrencias240) : TTabelaOcorrenciasCNAB(kOcorrencias400),
                                                 kOcorrenciasComuns, codigo);
-  return o != nullptr ? VozuStr(o->Texto) : std::string();
+  return o != nullptr ? std::string(o->Texto) : std::string();
 }
 
 std::string TVozuBancoSicredi::CodigoTipoAlteracao(uint8_t tipo) {
@@ -1172,7 +1179,7 @@ std::string TVozuBancoSicredi::CodigoTipoAlteracao(uint8_t tipo) {
 }
 
 std::string TVozuBancoSicredi::DescricaoTipoAlteracao(uint8_t tipo) {
-  return tipo < std::size(kAlteracoes) ? VozuStr(kAlteracoes[tipo].Texto) : std::string();
+  return tipo < std::size(kAlteracoes) ? std::string(kAlteracoes[tipo].Texto) : std::string();
 }
 
 std::string TVozuBancoSicredi::DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) {
@@ -1184,14 +1191,14 @@ std::string TVozuBancoSicredi::DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia 
     const TMotivoCNAB* m = MotivoDoCodigo(kMotivos240, lista, motivo);
     // Write-offs also take the settlement reasons.
     if (m == nullptr && lista == T::toRetornoBaixado) m = MotivoDoCodigo(kMotivos240, T::toRetornoLiquidado, motivo);
-    return m != nullptr ? VozuStr(m->Texto) : VozuStr(padrao + " - Outros motivos");
+    return m != nullptr ? std::string(m->Texto) : padrao + " - Outros motivos";
   }
   const TMotivoCNAB* m = MotivoDoCodigo(kMotivos400, tipo, motivo);
-  if (m != nullptr) return VozuStr(m->Texto);
+  if (m != nullptr) return std::string(m->Texto);
   const bool rejeicaoNegativacao =
       tipo == T::toRetornoEntradaNegativacaoRejeitada || tipo == T::toRetornoExclusaoNegativacaoRejeitada;
   const bool listado = TipoTemMotivos(kMotivos400, tipo) && !rejeicaoNegativacao;
-  return VozuStr(padrao + (listado ? " - Outros Motivos" : " - Motivos não identificados"));
+  return padrao + (listado ? " - Outros Motivos" : " - Motivos não identificados");
 }
 
 std::string TVozuBancoSicredi::DefineCodigoMora(TVozuTitulo* titulo) {
