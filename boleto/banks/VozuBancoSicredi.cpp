@@ -1372,7 +1372,8 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
             {"NomeAvalista", TiraAcentos(a->NomeAvalista)},
             {"EnderecoAvalista", TiraAcentos(Juntar({a->Logradouro, a->Numero, a->Bairro, a->Complemento}, ","))},
             {"CidadeAvalista", TiraAcentos(a->Cidade)},
-            {"CEPAvalista", a->CEP},
+            // The digits: a stored "99999-999" would lose its last one.
+            {"CEPAvalista", OnlyNumber(a->CEP)},
             {"UFAvalista", a->UF},
             {"Sequencia", sequencia()},
         }));
