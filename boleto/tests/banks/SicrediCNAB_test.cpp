@@ -506,7 +506,12 @@ TEST_F(SicrediCNAB, RetornosDoIndice) {
     // Their tax numbers have wrong check digits: the assignor's setter refuses them.
     const std::string inscricao = Pos(arquivo[0], 32, 45);
     ASSERT_FALSE(DocumentoValido(inscricao) || DocumentoValido(inscricao.substr(3))) << l.path;
-    EXPECT_THROW(b.LerRetorno(), vero::rtl::Exception) << l.path;
+    try {
+      b.LerRetorno();
+      ADD_FAILURE() << l.path;
+    } catch (const vero::rtl::Exception& e) {
+      EXPECT_STREQ(e.what(), "CPF inválido !") << l.path;
+    }
     EXPECT_EQ(b.Banco()->TamanhoMaximoNossoNum(), 5) << l.path;
 
     // With a valid tax number in their header the details read.
