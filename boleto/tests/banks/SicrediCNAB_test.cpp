@@ -373,7 +373,7 @@ TEST_F(SicrediCNAB, Remessa400LidaDeVoltaPeloRetorno) {
   std::vector<Esperado> esperados;
   for (TVozuTitulo* t : {a, b}) {
     const std::string nn = boleto.Banco()->FormataNossoNumero(t);
-    // A species without a letter of its own goes as "A", which reads back as DMI.
+    // A document kind without a letter of its own goes as "A", which reads back as DMI.
     esperados.push_back({nn.substr(0, 2) + nn.substr(3, 6) + nn.substr(10, 1),
                          t->SeuNumero.empty() ? t->NumeroDocumento : t->SeuNumero,
                          t->EspecieDoc == "DR" ? "DR" : "DMI", t->Vencimento(), t->ValorDocumento(), t->ValorDesconto,
@@ -641,7 +641,7 @@ TEST_F(SicrediCNAB, Remessa240RegistroARegistro) {
   EXPECT_EQ(Pos(s, 66, 89), "2" "11032025" "000000000000200");
   EXPECT_EQ(Pos(s, 200, 240), std::string(8, '0') + "000" "00000" "0" + std::string(12, '0') + "  0" + std::string(9, ' '));
 
-  // The second title: sequences 4-6, species 99, street alone, negativation, exclusion code 9.
+  // The second title: sequences 4-6, document kind 99, street alone, negativation, exclusion code 9.
   EXPECT_EQ(Pos(r[5], 9, 17), "00004P 75");
   EXPECT_EQ(Pos(r[5], 107, 108), "99");
   EXPECT_EQ(Pos(r[5], 221, 223), "903");
