@@ -604,6 +604,10 @@ TEST_F(SicrediCNAB, Remessa240RegistroARegistro) {
   EXPECT_EQ(Pos(h, 33, 72), std::string(20, ' ') + "00100 00000006789037");
   EXPECT_EQ(Pos(h, 73, 142), "COOPERADO DE TESTE            SICREDI" + std::string(23, ' ') + std::string(10, ' '));
   EXPECT_EQ(Pos(h, 143, 151), "1" + Hoje("ddmmyyyy"));
+  const std::string hora = Pos(h, 152, 157);
+  EXPECT_TRUE(hora.find_first_not_of("0123456789") == std::string::npos && hora.substr(0, 2) < "24" &&
+              hora.substr(2, 2) < "60")
+      << hora;
   EXPECT_EQ(Pos(h, 158, 171), "000007" "081" "01600");
   EXPECT_EQ(Pos(h, 172, 240), std::string(69, ' '));
   const std::string& lote = r[1];
