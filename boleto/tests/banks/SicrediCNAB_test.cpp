@@ -892,6 +892,41 @@ TEST_F(SicrediCNAB, Retorno240RecusasECedente) {
   EXPECT_EQ(boleto.Cedente()->CNPJCPF(), "123.456.789-09");
 }
 
+// A layout whose occurrence table fails on the second title read.
+class SicrediQueFalha : public TS {
+ public:
+  using TS::TS;
+  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override {
+    if (++chamadas == 2) throw EVidoZizave("falha no meio da leitura");
+    return TS::TipoOcorrenciaDoCodigo(codigo);
+  }
+  int chamadas = 0;
+};
+
+TEST_F(SicrediCNAB, TamanhoDoNossoNumeroVoltaMesmoComFalha) {
+  for (const L layout : {L::c400, L::c240}) {
+    boleto.LayoutRemessa = layout;
+    boleto.ListadeBoletos()->Clear();
+    Titulo("1");
+    Titulo("2");
+    const std::vector<std::string> r = Remessa();
+    std::vector<std::string> retorno;
+    if (layout == L::c400) {
+      retorno = {CabecalhoRetorno400(r[0]), RetornoDe400(r[1], "06", "0000000000"),
+                 RetornoDe400(r[2], "06", "0000000000"), "9" + std::string(399, ' ')};
+    } else {
+      retorno = RetornoDe240(r, false);
+    }
+    boleto.Banco()->SubstituirBancoClass(std::make_unique<SicrediQueFalha>(boleto.Banco()));
+    EXPECT_THROW(Ler(retorno), EVidoZizave);
+    EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 5);
+    // The first title and the one being read when it failed stay in the list.
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
+    EXPECT_EQ(boleto.ListadeBoletos()->GetObject(0)->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado);
+    boleto.Banco()->SubstituirBancoClass(std::make_unique<TS>(boleto.Banco()));
+  }
+}
+
 TEST(SicrediRetorno, OutroBancoRecusadoPeloLeitor) {
   TVidoZizave boleto;
   boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobSicred);
