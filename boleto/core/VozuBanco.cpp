@@ -25,7 +25,7 @@ constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranc
     {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", CriarBancoBradesco},
     {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", CriarBancoItau},
     {TVozuTipoCobranca::cobBancoMercantil, "cobBancoMercantil", "TVozuBancoMercantil", nullptr},
-    {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", nullptr},
+    {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", CriarBancoSicredi},
     {TVozuTipoCobranca::cobBancoob, "cobBancoob", "TVozuBancoSicoob", nullptr},
     {TVozuTipoCobranca::cobBancoSicoob, "cobBancoSicoob", "TVozuBancoSicoob", nullptr},
     {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", CriarBancoBanrisul},

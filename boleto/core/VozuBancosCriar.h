@@ -14,5 +14,6 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner);
 
 }  // namespace vero::boleto

@@ -24,6 +24,9 @@ class TVozuOcorrencia {
  public:
   explicit TVozuOcorrencia(TVozuTitulo* titulo) : fTitulo(titulo) {}
   TVozuTipoOcorrencia Tipo = TVozuTipoOcorrencia::toRemessaRegistrar;
+  // Which datum an "alter other data" instruction changes (0 to 6); the
+  // bank gives its letter and text.
+  uint8_t TipoAlteracao = 0;
   // The bank's text for Tipo.
   std::string Descricao() const;
 

@@ -27,7 +27,7 @@ std::vector<Linha> Indice() {
 }
 
 // Bank codes whose layout the bank switch builds.
-const std::set<std::string> kBancosComLayout{"237", "001", "341", "041"};
+const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
@@ -152,6 +152,14 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
           "openboleto+OpenCnabPHP/samples/retorno_cnab400_itau.ret",
           "openboleto+OpenCnabPHP/samples/teste.ret",
           "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/itau.ret"};
+      // Sicredi takes a tax number that is no CNPJ for a CPF, which the setter refuses as well.
+      static const std::set<std::string> cpfInvalidos{
+          "BoletoNet+boletonet/src/Boleto.Net.Testes/BancoSicredi/RetornoSicredi.txt",
+          "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/sicredi.ret"};
+      if (cpfInvalidos.count(l.path) != 0) {
+        EXPECT_EQ(mensagem, "CPF inválido !") << l.path;
+        continue;
+      }
       EXPECT_EQ(mensagem, invalidos.count(l.path) != 0 ? "CNPJ inválido." : "") << l.path;
       continue;
     }

@@ -1,0 +1,1777 @@
+#include "boleto/banks/VozuBancoSicredi.h"
+
+#include <cmath>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VidoZizaveCaminhos.h"
+#include "boleto/core/VozuBanco.h"
+#include "boleto/core/VozuBancosCriar.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/validation/VozuValidador.h"
+
+namespace vero::boleto {
+
+using namespace vero::foundation;
+using F = TFormatoCampoCNAB;
+using T = TVozuTipoOcorrencia;
+using vero::rtl::TDateTime;
+
+namespace {
+constexpr const char* kQuebraRegistro = "\r\n";
+// Discount dates before this day are written as zeros.
+constexpr double kInicio2000 = 36526.0;
+constexpr int kTamanhoNossoNumero = 5;
+// The return files carry year, byte, sequence and digit.
+constexpr int kTamanhoNossoNumeroRetorno = 9;
+
+constexpr TCampoCNAB kHeader400[] = {
+    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
+    {"Servico", 12, 15, F::Texto, "COBRANCA"},
+    {"CodigoCedente", 27, 5, F::Numero},
+    {"CNPJCPF", 32, 14, F::Numero},
+    {"", 46, 31, F::Texto},
+    {"Banco", 77, 3, F::Numero, "748"},
+    {"NomeBanco", 80, 15, F::Texto, "SICREDI"},
+    {"DataArquivo", 95, 8, F::Texto},
+    {"", 103, 8, F::Texto},
+    {"NumeroRemessa", 111, 7, F::Numero},
+    {"", 118, 273, F::Texto},
+    {"Versao", 391, 4, F::Texto, "2.00"},
+    {"Sequencia", 395, 6, F::Numero, "000001"},
+};
+
+// Positions 1-274 of the main record; the tail (275-394) depends on the carteira.
+constexpr TCampoCNAB kDetalhe400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "1"},
+    {"Carteira", 2, 1, F::Texto},
+    {"Carteira3", 3, 1, F::Texto},
+    {"Impressao", 4, 1, F::Texto},
+    {"", 5, 1, F::Texto},
+    {"PIX", 6, 1, F::Texto},
+    {"", 7, 10, F::Texto},
+    {"Moeda", 17, 1, F::Texto, "A"},
+    {"TipoDesconto", 18, 1, F::Texto},
+    {"CodigoMora", 19, 1, F::Texto},
+    {"", 20, 28, F::Texto},
+    {"NossoNumero", 48, 9, F::Numero},
+    {"", 57, 1, F::Texto},
+    {"Posicao58", 58, 1, F::Texto},
+    {"", 59, 4, F::Texto},
+    {"DataInstrucao", 63, 8, F::Texto},
+    {"TipoAlteracao", 71, 1, F::Texto},
+    {"PostagemBanco", 72, 1, F::Texto},
+    {"", 73, 1, F::Texto},
+    {"Emissao", 74, 1, F::Texto},
+    {"Parcela", 75, 2, F::Texto},
+    {"TotalParcelas", 77, 2, F::Texto},
+    {"", 79, 4, F::Texto},
+    {"DescontoDiario", 83, 10, F::Centavos},
+    {"PercentualMulta", 93, 4, F::Numero},
+    {"", 97, 12, F::Texto},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"SeuNumero", 111, 10, F::Texto},
+    {"Vencimento", 121, 6, F::Data},
+    {"ValorDocumento", 127, 13, F::Centavos},
+    {"", 140, 9, F::Texto},
+    {"EspecieDoc", 149, 1, F::Texto},
+    {"Aceite", 150, 1, F::Texto},
+    {"DataDocumento", 151, 6, F::Data},
+    {"InstrucaoProtesto", 157, 2, F::Texto},
+    {"DiasProtesto", 159, 2, F::Texto},
+    {"JurosDia", 161, 13, F::Centavos},
+    {"DataDesconto", 174, 6, F::Data},
+    {"ValorDesconto", 180, 13, F::Centavos},
+    {"InstrucaoNegativacao", 193, 2, F::Texto},
+    {"DiasNegativacao", 195, 2, F::Texto},
+    {"Zeros197", 197, 9, F::Numero, "0"},
+    {"ValorAbatimento", 206, 13, F::Centavos},
+    {"TipoSacado", 219, 1, F::Texto},
+    {"Posicao220", 220, 1, F::Texto},
+    {"CNPJCPFSacado", 221, 14, F::Numero},
+    {"NomeSacado", 235, 40, F::Texto},
+};
+
+constexpr TCampoCNAB kCaudaA400[] = {
+    {"EnderecoSacado", 275, 40, F::Texto},
+    {"Zeros315", 315, 5, F::Numero, "0"},
+    {"Zeros320", 320, 6, F::Numero, "0"},
+    {"", 326, 1, F::Texto},
+    {"CEPSacado", 327, 8, F::Texto},
+    {"Zeros335", 335, 5, F::Numero, "0"},
+    {"CNPJCPFAvalista", 340, 14, F::Texto},
+    {"NomeAvalista", 354, 41, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kCaudaC400[] = {
+    {"EnderecoSacado", 275, 40, F::Texto},
+    {"Zeros315", 315, 5, F::Numero, "0"},
+    {"Zeros320", 320, 6, F::Numero, "0"},
+    {"", 326, 1, F::Texto},
+    {"CEPSacado", 327, 8, F::Texto},
+    {"CidadeSacado", 335, 25, F::Texto},
+    {"UFSacado", 360, 2, F::Texto},
+    {"Zeros362", 362, 5, F::Numero, "0"},
+    {"", 367, 28, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kMensagem400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "2"},
+    {"", 2, 11, F::Texto},
+    {"NossoNumero", 13, 9, F::Numero},
+    {"Mensagem1", 22, 80, F::Texto},
+    {"Mensagem2", 102, 80, F::Texto},
+    {"Mensagem3", 182, 80, F::Texto},
+    {"Mensagem4", 262, 80, F::Texto},
+    {"SeuNumero", 342, 10, F::Texto},
+    {"", 352, 43, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kInformativo400[] = {
+    {"TipoRegistro", 1, 2, F::Texto, "5E"},
+    {"CodigoCedente", 3, 5, F::Numero},
+    {"Identificacao", 8, 10, F::Texto},
+    {"", 18, 1, F::Texto},
+    {"Carteira", 19, 1, F::Texto},
+    {"NumeroLinha1", 20, 2, F::Numero},
+    {"Linha1", 22, 80, F::Texto},
+    {"NumeroLinha2", 102, 2, F::Numero},
+    {"Linha2", 104, 80, F::Texto},
+    {"NumeroLinha3", 184, 2, F::Numero},
+    {"Linha3", 186, 80, F::Texto},
+    {"NumeroLinha4", 266, 2, F::Numero},
+    {"Linha4", 268, 80, F::Texto},
+    {"", 348, 47, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kAvalista400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "6"},
+    {"NossoNumero", 2, 15, F::Texto},
+    {"SeuNumero", 17, 10, F::Texto},
+    {"Zeros27", 27, 5, F::Numero, "0"},
+    {"CNPJCPFAvalista", 32, 14, F::Numero},
+    {"NomeAvalista", 46, 41, F::Texto},
+    {"EnderecoAvalista", 87, 45, F::Texto},
+    {"CidadeAvalista", 132, 20, F::Texto},
+    {"CEPAvalista", 152, 8, F::Texto},
+    {"UFAvalista", 160, 2, F::Texto},
+    {"", 162, 233, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kDesconto400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "7"},
+    {"NossoNumero", 2, 15, F::Texto},
+    {"SeuNumero", 17, 10, F::Texto},
+    {"CNPJCPFSacado", 27, 14, F::Numero},
+    {"CNPJCPFAvalista", 41, 14, F::Numero},
+    {"DataDesconto2", 55, 6, F::Data},
+    {"ValorDesconto2", 61, 13, F::Centavos},
+    {"Zeros74", 74, 6, F::Numero, "0"},
+    {"Zeros80", 80, 13, F::Numero, "0"},
+    {"", 93, 302, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kPIX400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "8"},
+    {"NossoNumero", 2, 15, F::Texto},
+    {"", 17, 1, F::Texto},
+    {"PIX", 18, 1, F::Texto, "H"},
+    {"", 19, 12, F::Texto},
+    {"SeuNumero", 31, 10, F::Texto},
+    {"TxId", 41, 35, F::Texto},
+    {"", 76, 319, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kTrailer400[] = {
+    {"TipoRegistro", 1, 5, F::Texto, "91748"},
+    {"CodigoCedente", 6, 5, F::Numero},
+    {"", 11, 384, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+// What the CNAB 400 return reader takes from a type 1 record; the header is
+// read with the positions of the remittance header.
+constexpr TCampoCNAB kRetorno400[] = {
+    {"Carteira", 14, 1, F::Texto},
+    {"NossoNumero", 48, 9, F::Texto},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"DataOcorrencia", 111, 6, F::Data},
+    {"SeuNumero", 117, 10, F::Texto},
+    {"Vencimento", 147, 6, F::Data},
+    {"ValorDocumento", 153, 13, F::Centavos},
+    {"EspecieDoc", 175, 1, F::Texto},
+    {"ValorDespesaCobranca", 176, 13, F::Centavos},
+    {"ValorOutrasDespesas", 189, 13, F::Centavos},
+    {"ValorAbatimento", 228, 13, F::Centavos},
+    {"ValorDesconto", 241, 13, F::Centavos},
+    {"ValorRecebido", 254, 13, F::Centavos},
+    {"ValorMoraJuros", 267, 13, F::Centavos},
+    {"ValorOutrosCreditos", 280, 13, F::Centavos},
+    {"RespostaProtesto", 295, 1, F::Texto},
+    {"Motivos", 319, 10, F::Texto},
+    {"DataCredito", 329, 8, F::Texto},
+};
+
+constexpr TCampoCNAB kHeaderArquivo240[] = {
+    {"Controle", 1, 8, F::Texto, "74800000"},
+    {"", 9, 9, F::Texto},
+    {"TipoInscricao", 18, 1, F::Texto},
+    {"CNPJCPF", 19, 14, F::Numero},
+    {"", 33, 20, F::Texto},
+    {"Agencia", 53, 5, F::Numero},
+    {"", 58, 1, F::Texto},
+    {"Conta", 59, 12, F::Numero},
+    {"ContaDigito", 71, 1, F::Texto},
+    {"DigitoAgenciaConta", 72, 1, F::Texto},
+    {"Nome", 73, 30, F::Texto},
+    {"NomeBanco", 103, 30, F::Texto, "SICREDI"},
+    {"", 133, 10, F::Texto},
+    {"Remessa", 143, 1, F::Texto, "1"},
+    {"DataGeracao", 144, 8, F::Texto},
+    {"HoraGeracao", 152, 6, F::Texto},
+    {"NumeroRemessa", 158, 6, F::Numero},
+    {"VersaoLayout", 164, 3, F::Numero},
+    {"Densidade", 167, 5, F::Texto, "01600"},
+    {"", 172, 40, F::Texto},
+    {"", 212, 29, F::Texto},
+};
+
+constexpr TCampoCNAB kHeaderLote240[] = {
+    {"Banco", 1, 3, F::Texto, "748"},
+    {"Lote", 4, 4, F::Texto, "0001"},
+    {"TipoRegistro", 8, 1, F::Texto, "1"},
+    {"Operacao", 9, 1, F::Texto, "R"},
+    {"Servico", 10, 2, F::Texto, "01"},
+    {"", 12, 2, F::Texto},
+    {"VersaoLayout", 14, 3, F::Numero},
+    {"", 17, 1, F::Texto},
+    {"TipoInscricao", 18, 1, F::Texto},
+    {"CNPJCPF", 19, 15, F::Numero},
+    {"", 34, 20, F::Texto},
+    {"Agencia", 54, 5, F::Numero},
+    {"", 59, 1, F::Texto},
+    {"Conta", 60, 12, F::Numero},
+    {"ContaDigito", 72, 1, F::Texto},
+    {"DigitoAgenciaConta", 73, 1, F::Texto},
+    {"Nome", 74, 30, F::Texto},
+    {"", 104, 80, F::Texto},
+    {"NumeroRemessa", 184, 8, F::Numero},
+    {"DataGeracao", 192, 8, F::Texto},
+    {"DataCredito", 200, 8, F::Numero, "0"},
+    {"", 208, 33, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoP[] = {
+    {"Controle", 1, 8, F::Texto, "74800013"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "P"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"Agencia", 18, 5, F::Numero},
+    {"", 23, 1, F::Texto},
+    {"Conta", 24, 12, F::Numero},
+    {"ContaDigito", 36, 1, F::Texto},
+    {"", 37, 1, F::Texto},
+    {"NossoNumero", 38, 20, F::Texto},
+    {"Carteira", 58, 1, F::Texto, "1"},
+    {"FormaCadastramento", 59, 1, F::Texto, "1"},
+    {"TipoDocumento", 60, 1, F::Texto},
+    {"Emissao", 61, 2, F::Numero},
+    {"NumeroDocumento", 63, 15, F::Texto},
+    {"Vencimento", 78, 8, F::Data},
+    {"ValorDocumento", 86, 15, F::Centavos},
+    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
+    {"", 106, 1, F::Texto},
+    {"EspecieDoc", 107, 2, F::Numero},
+    {"Aceite", 109, 1, F::Texto},
+    {"DataDocumento", 110, 8, F::Data},
+    {"CodigoMora", 118, 1, F::Texto},
+    {"DataMora", 119, 8, F::Data},
+    {"ValorMora", 127, 15, F::Numero},
+    {"CodigoDesconto", 142, 1, F::Texto},
+    {"DataDesconto", 143, 8, F::Numero},
+    {"ValorDesconto", 151, 15, F::Centavos},
+    {"ValorIOF", 166, 15, F::Centavos},
+    {"ValorAbatimento", 181, 15, F::Centavos},
+    {"SeuNumero", 196, 25, F::Texto},
+    {"CodigoProtesto", 221, 1, F::Texto},
+    {"DiasProtesto", 222, 2, F::Texto},
+    {"CodigoBaixa", 224, 1, F::Texto, "1"},
+    {"DiasBaixa", 225, 3, F::Numero, "000"},
+    {"Moeda", 228, 2, F::Numero, "09"},
+    {"Contrato", 230, 10, F::Numero, "0"},
+    {"", 240, 1, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoQ[] = {
+    {"Controle", 1, 8, F::Texto, "74800013"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "Q"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"TipoInscricaoSacado", 18, 1, F::Texto},
+    {"CNPJCPFSacado", 19, 15, F::Texto},
+    {"NomeSacado", 34, 40, F::Texto},
+    {"EnderecoSacado", 74, 40, F::Texto},
+    {"BairroSacado", 114, 15, F::Texto},
+    {"CEPSacado", 129, 8, F::Numero},
+    {"CidadeSacado", 137, 15, F::Texto},
+    {"UFSacado", 152, 2, F::Texto},
+    {"TipoInscricaoAvalista", 154, 1, F::Texto},
+    {"CNPJCPFAvalista", 155, 15, F::Texto},
+    {"NomeAvalista", 170, 40, F::Texto},
+    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
+    {"", 213, 28, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoR[] = {
+    {"Controle", 1, 8, F::Texto, "74800013"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "R"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"CodigoDesconto2", 18, 1, F::Texto},
+    {"DataDesconto2", 19, 8, F::Data},
+    {"ValorDesconto2", 27, 15, F::Centavos},
+    {"CodigoDesconto3", 42, 1, F::Texto},
+    {"DataDesconto3", 43, 8, F::Data},
+    {"ValorDesconto3", 51, 15, F::Centavos},
+    {"CodigoMulta", 66, 1, F::Texto, "2"},
+    {"DataMulta", 67, 8, F::Data},
+    {"PercentualMulta", 75, 15, F::Numero},
+    {"", 90, 110, F::Texto},
+    {"Zeros200", 200, 8, F::Numero, "0"},
+    {"Zeros208", 208, 3, F::Numero, "0"},
+    {"Zeros211", 211, 5, F::Numero, "0"},
+    {"Zero216", 216, 1, F::Numero, "0"},
+    {"Zeros217", 217, 12, F::Numero, "0"},
+    {"", 229, 1, F::Texto},
+    {"", 230, 1, F::Texto},
+    {"Zero231", 231, 1, F::Numero, "0"},
+    {"", 232, 9, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoY[] = {
+    {"Controle", 1, 8, F::Texto, "74800013"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "Y"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Texto, "01"},
+    {"Identificacao", 18, 2, F::Texto, "04"},
+    {"", 20, 62, F::Texto},
+    {"ChavePIX", 82, 77, F::Texto},
+    {"TxId", 159, 35, F::Texto},
+    {"", 194, 47, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerLote240[] = {
+    {"Banco", 1, 3, F::Texto, "748"},
+    {"Lote", 4, 4, F::Texto, "0001"},
+    {"TipoRegistro", 8, 1, F::Texto, "5"},
+    {"", 9, 9, F::Texto},
+    {"QtdeRegistros", 18, 6, F::Numero},
+    {"Zeros24", 24, 6, F::Numero, "0"},
+    {"Zeros30", 30, 17, F::Numero, "0"},
+    {"Zeros47", 47, 6, F::Numero, "0"},
+    {"Zeros53", 53, 17, F::Numero, "0"},
+    {"Zeros70", 70, 6, F::Numero, "0"},
+    {"Zeros76", 76, 17, F::Numero, "0"},
+    {"Zeros93", 93, 6, F::Numero, "0"},
+    {"Zeros99", 99, 17, F::Numero, "0"},
+    {"", 116, 125, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerArquivo240[] = {
+    {"Banco", 1, 3, F::Texto, "748"},
+    {"Lote", 4, 4, F::Texto, "9999"},
+    {"TipoRegistro", 8, 1, F::Texto, "9"},
+    {"", 9, 9, F::Texto},
+    {"QtdeLotes", 18, 6, F::Texto, "000001"},
+    {"QtdeRegistros", 24, 6, F::Numero},
+    {"Zeros30", 30, 6, F::Numero, "0"},
+    {"", 36, 205, F::Texto},
+};
+
+// What the CNAB 240 return reader takes from the file header.
+constexpr TCampoCNAB kHeaderRetorno240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"TipoInscricao", 18, 1, F::Texto},
+    {"CNPJ", 19, 14, F::Texto},
+    {"CPF", 22, 11, F::Texto},
+    {"CodigoCedente", 33, 5, F::Texto},
+    {"Agencia", 54, 4, F::Texto},
+    {"AgenciaDigito", 58, 1, F::Texto},
+    {"Conta", 59, 12, F::Texto},
+    {"ContaDigito", 71, 1, F::Texto},
+    {"Nome", 73, 30, F::Texto},
+    {"DataArquivo", 144, 8, F::Data},
+    {"NumeroArquivo", 158, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kSegmentoTRetorno[] = {
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"NossoNumero", 38, 9, F::Texto},
+    {"Carteira", 58, 1, F::Texto},
+    {"NumeroDocumento", 59, 15, F::Texto},
+    {"Vencimento", 74, 8, F::Data},
+    {"ValorDocumento", 82, 15, F::Centavos},
+    {"SeuNumero", 106, 25, F::Texto},
+    {"TipoInscricaoSacado", 133, 1, F::Texto},
+    {"CNPJCPFSacado", 134, 15, F::Texto},
+    {"NomeSacado", 149, 40, F::Texto},
+    {"ValorDespesaCobranca", 199, 15, F::Centavos},
+    {"Motivos", 214, 10, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoURetorno[] = {
+    {"ValorMoraJuros", 18, 15, F::Centavos},
+    {"ValorDesconto", 33, 15, F::Centavos},
+    {"ValorAbatimento", 48, 15, F::Centavos},
+    {"ValorIOF", 63, 15, F::Centavos},
+    {"ValorPago", 78, 15, F::Centavos},
+    {"ValorRecebido", 93, 15, F::Centavos},
+    {"ValorOutrasDespesas", 108, 15, F::Centavos},
+    {"ValorOutrosCreditos", 123, 15, F::Centavos},
+    {"DataOcorrencia", 138, 8, F::Data},
+    {"DataCredito", 146, 8, F::Data},
+};
+
+// Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
+constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
+    {T::toRemessaBaixar, "02", "02"},
+    {T::toRemessaConcederAbatimento, "04", "04"},
+    {T::toRemessaCancelarAbatimento, "05", "05"},
+    {T::toRemessaConcederDesconto, "07", "01"},
+    {T::toRemessaCancelarDesconto, "08", "01"},
+    {T::toRemessaAlterarVencimento, "06", "06"},
+    {T::toRemessaProtestar, "09", "09"},
+    {T::toRemessaCancelarInstrucaoProtestoBaixa, "10", "18"},
+    {T::toRemessaCancelarInstrucaoProtesto, "11", "19"},
+    {T::toRemessaDispensarJuros, "13", "01"},
+    {T::toRemessaOutrasOcorrencias, "31", "31"},
+    {T::toRemessaNegativacaoSerasa, "45", "45"},
+    {T::toRemessaExcluirNegativacaoSerasa, "75", "75"},
+    {T::toRemessaAlterarJurosMora, "12", "01"},
+    {T::toRemessaAlterarDesconto, "16", "01"},
+    {T::toRemessaNaoConcederDesconto, "17", "01"},
+    {T::toRemessaExcluirNegativacaoSerasaBaixar, "76", "76"},
+};
+
+// Remittance codes read back, both layouts; any other code registers.
+constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
+    {2, T::toRemessaBaixar, ""},
+    {4, T::toRemessaConcederAbatimento, ""},
+    {5, T::toRemessaCancelarAbatimento, ""},
+    {6, T::toRemessaAlterarVencimento, ""},
+    {9, T::toRemessaProtestar, ""},
+    {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
+    {19, T::toRemessaCancelarInstrucaoProtesto, ""},
+    {31, T::toRemessaOutrasOcorrencias, ""},
+};
+
+// Return codes of both layouts. Code 9 reads as a write-off by file, and
+// both write-off kinds write it; code 10 reads as a write-off by the
+// cooperative but only CNAB 400 writes it back.
+constexpr TOcorrenciaCNAB kOcorrenciasComuns[] = {
+    {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, T::toRetornoLiquidado, "06-Liquidação"},
+    {9, T::toRetornoBaixadoViaArquivo, "09-Baixa"},
+    {9, T::toRetornoBaixado, "09-Baixa", TSentidoOcorrenciaCNAB::Escrita},
+    {10, T::toRetornoBaixadoInstAgencia, "", TSentidoOcorrenciaCNAB::Leitura},
+    {12, T::toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação do Recebimento Instrução de Abatimento"},
+    {13, T::toRetornoRecebimentoInstrucaoCancelarAbatimento,
+     "13-Confirmação do Recebimento Instrução de Cancelamento Abatimento"},
+    {14, T::toRetornoRecebimentoInstrucaoAlterarVencimento,
+     "14-Confirmação do Recebimento Instrução Alteração de Vencimento"},
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após Baixa ou Liquidação Título não Registrado"},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação do Recebimento Instrução de Protesto"},
+    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação do Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, T::toRetornoEntradaEmCartorio, "23-Entrada de Título em Cartório"},
+    {28, T::toRetornoDebitoTarifas, "28-Débito de Tarifas Custas"},
+    {30, T::toRetornoAlteracaoDadosRejeitados, "30-Alteração Rejeitada"},
+    {78, T::toRetornoConfRecPedidoNegativacao, "78-Confirmação de Recebimento de Pedido de Negativação"},
+    {79, T::toRetornoConfRecPedidoExclusaoNegativacao,
+     "79-Confirmação de Recebimento de Pedido Exclusão de Negativação"},
+    {80, T::toRetornoConfEntradaNegativacao, "80-Confirmação de Entrada de Negativação"},
+    {81, T::toRetornoEntradaNegativacaoRejeitada, "81-Entrada de Negativação Rejeitada"},
+    {82, T::toRetornoConfExclusaoNegativacao, "82-Confirmação de Exclusão de Negativação"},
+    {83, T::toRetornoExclusaoNegativacaoRejeitada, "83-Exclusão de Negativação Rejeitada"},
+    {84, T::toRetornoExcusaoNegativacaoOutrosMotivos, "84-Exclusão de Negativação por Outros Motivos"},
+    {85, T::toRetornoOcorrenciaInfOutrosMotivos, "85-Ocorrência Informacional por Outros Motivos"},
+};
+
+// 91 carries the text of 07: the bank prints it so.
+constexpr TOcorrenciaCNAB kOcorrencias240[] = {
+    {7, T::toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de desconto"},
+    {8, T::toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do desconto"},
+    {24, T::toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, T::toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
+    {26, T::toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
+    {27, T::toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {36, T::toRetornoBaixaRejeitada, "36-Baixa Rejeitada"},
+    {51, T::toRetornoTituloDDAReconhecidoPagador, "51-Título Dda Reconhecido Pelo Pagador"},
+    {52, T::toRetornoTituloDDANaoReconhecidoPagador, "52-Título Dda não Reconhecido Pelo Pagador"},
+    {91, T::toRetornoIntensaoPagamento, "07-Intenção de pagamento"},
+};
+
+constexpr TOcorrenciaCNAB kOcorrencias400[] = {
+    {7, T::toRetornoIntensaoPagamento, "07-Intenção de pagamento"},
+    {10, T::toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Cooperativa de Crédito"},
+    {15, T::toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {24, T::toRetornoEntradaRejeitaCEPIrregular, "24-Entrada Rejeitada Por Cep Irregular"},
+    {27, T::toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
+    {29, T::toRetornoRejeicaoSacado, "29-Rejeição do Pagador"},
+    {32, T::toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
+    {33, T::toRetornoAlteracaoDadosNovaEntrada, "33-Confirmação de Pedido de Alteração de Outros Dados"},
+    {34, T::toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção em Carteira"},
+    {35, T::toRetornoAceiteSacado, "35-Aceite do Pagador"},
+};
+
+struct TAlteracao {
+  std::string_view Codigo, Texto;
+};
+constexpr TAlteracao kAlteracoes[] = {
+    {"A", "Desconto"},
+    {"B", "Juros por dia"},
+    {"C", "Desconto por dia de antecipação "},
+    {"D", "Data limite para concessão de desconto"},
+    {"E", "Cancelamento de protesto automático "},
+    {"F", "Carteira de cobrança"},
+    {"G", "Cancelamento de negativação automática"},
+};
+
+constexpr TMotivoCNAB kMotivos400[] = {
+    {T::toRetornoAbatimentoCancelado, "00", "00-Ocorrência aceita, abatimento cancelado"},
+    {T::toRetornoAbatimentoConcedido, "00", "00-Ocorrência aceita, abatimento concedido"},
+    {T::toRetornoAlteracaoDadosNovaEntrada, "H4", "H4-Alteração de Carteira"},
+    {T::toRetornoAlteracaoDadosRejeitados, "C5", "C5-Título rejeitado pela centralizadora"},
+    {T::toRetornoAlteracaoDadosRejeitados, "C6", "C6-Título já liquidado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "C7", "C7-Título já baixado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "01", "01-Código do Banco inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "05", "05-Código da ocorrência não numérico"},
+    {T::toRetornoAlteracaoDadosRejeitados, "08", "08-Nosso número inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "15", "15-Agência\\Carteira\\Conta\\nosso número inválidos"},
+    {T::toRetornoAlteracaoDadosRejeitados, "28", "28-Não implementado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "29", "29-Valor do desconto maior/igual ao valor do título"},
+    {T::toRetornoAlteracaoDadosRejeitados, "33", "33-Valor do abatimento inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "34", "34-Valor do abatimento maior/igual ao valor do título"},
+    {T::toRetornoAlteracaoDadosRejeitados, "38", "38-Prazo para protesto inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "39", "39-Pedido de protesto não permitido para o título"},
+    {T::toRetornoAlteracaoDadosRejeitados, "40", "40-Título com ordem de protesto emitido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "60", "60-Movimento para título não cadastrado"},
+    {T::toRetornoBaixadoInstAgencia, "00", "00-Ocorrência aceita, baixado cfe. instruções na agência"},
+    {T::toRetornoBaixadoInstAgencia, "14", "14-Titulo protestado"},
+    {T::toRetornoBaixadoViaArquivo, "00", "00-Ocorrência aceita, baixado automaticamente via arquivo"},
+    {T::toRetornoBaixaRejeitada, "A1", "A1-Praça do sacado não cadastrada"},
+    {T::toRetornoBaixaRejeitada, "C6", "C6-Título já liquidado"},
+    {T::toRetornoBaixaRejeitada, "C5", "C5-Título rejeitado pela centralizadora"},
+    {T::toRetornoBaixaRejeitada, "C7", "C7-Título já baixado"},
+    {T::toRetornoBaixaRejeitada, "00", "00-Ocorrência aceita, baixa rejeitada"},
+    {T::toRetornoBaixaRejeitada, "07", "07-Agência\\Conta\\dígito inválidos"},
+    {T::toRetornoBaixaRejeitada, "08", "08-Nosso número inválido"},
+    {T::toRetornoBaixaRejeitada, "10", "10-Carteira inválida"},
+    {T::toRetornoBaixaRejeitada, "15", "15-Agência\\Carteira\\Conta\\nosso número inválidos"},
+    {T::toRetornoBaixaRejeitada, "40", "40-Título com ordem de protesto emitida"},
+    {T::toRetornoBaixaRejeitada, "60", "60-Movimento para título não cadastrado"},
+    {T::toRetornoDebitoTarifas, "A9", "A9-Tarifa de manutenção de título vencido"},
+    {T::toRetornoDebitoTarifas, "B1", "B1-Tarifa de baixa da carteira"},
+    {T::toRetornoDebitoTarifas, "B2", "B2-Não implementado"},
+    {T::toRetornoDebitoTarifas, "B3", "B3-Tarifa de registro de entrada do título"},
+    {T::toRetornoDebitoTarifas, "E1", "E1-Não implementado"},
+    {T::toRetornoDebitoTarifas, "F5", "F5-Tarifa de entrada na rede SICREDI"},
+    {T::toRetornoDebitoTarifas, "S4", "S4-Tarifa de inclusão negativação"},
+    {T::toRetornoDebitoTarifas, "S5", "S5-Tarifa de exclusão negativação"},
+    {T::toRetornoDebitoTarifas, "03", "03-Tarifa de sustação"},
+    {T::toRetornoDebitoTarifas, "04", "04-Tarifa de protesto"},
+    {T::toRetornoDebitoTarifas, "08", "08-Tarifa de custas de protesto"},
+    {T::toRetornoEntradaEmCartorio, "G2", "G2-Título aceito: sem a assinatura do sacado"},
+    {T::toRetornoEntradaEmCartorio, "G3", "G3-Título aceito: rasurado ou rasgado"},
+    {T::toRetornoEntradaEmCartorio, "G4", "G4-Título aceito: falta título(agência cedente deverá enviá-lo)"},
+    {T::toRetornoEntradaEmCartorio, "G6", "G6-Título aceito: sem endosso ou cedente irregular"},
+    {T::toRetornoEntradaEmCartorio, "G7", "G7-Título aceito: valor por extenso diferente do valor numérico"},
+    {T::toRetornoEntradaRejeitaCEPIrregular, "48", "48-CEP irregular"},
+    {T::toRetornoInstrucaoRejeitada, "A1", "A1-Praça do sacado não cadastrada"},
+    {T::toRetornoInstrucaoRejeitada, "A2", "A2-Tipo de cobrança do título divergente com a praça do sacado"},
+    {T::toRetornoInstrucaoRejeitada, "A4", "A4-Cedente não cadastrado ou possui CNPJ/CPF inválido"},
+    {T::toRetornoInstrucaoRejeitada, "A5", "A5-Sacado não cadastrado"},
+    {T::toRetornoInstrucaoRejeitada, "A6", "A6-Data da instrução/ocorrência inválida"},
+    {T::toRetornoInstrucaoRejeitada, "B4", "B4-Tipo de moeda inválido"},
+    {T::toRetornoInstrucaoRejeitada, "B5", "B5-Tipo de desconto/juros inválido"},
+    {T::toRetornoInstrucaoRejeitada, "B6", "B6-Mensagem padrão não cadastrada"},
+    {T::toRetornoInstrucaoRejeitada, "B7", "B7-Seu número inválido"},
+    {T::toRetornoInstrucaoRejeitada, "B8", "B8-Percentual de multa inválido"},
+    {T::toRetornoInstrucaoRejeitada, "B9", "B9-Valor ou percentual de juros inválido"},
+    {T::toRetornoInstrucaoRejeitada, "C4", "C4-Título ainda não foi confirmado pela centralizadora"},
+    {T::toRetornoInstrucaoRejeitada, "C5", "C5-Título rejeitado pela centralizadora"},
+    {T::toRetornoInstrucaoRejeitada, "C6", "C6-Título já liquidado"},
+    {T::toRetornoInstrucaoRejeitada, "C7", "C7-Título já baixado"},
+    {T::toRetornoInstrucaoRejeitada, "D2", "D2-Espécie de documento não permite protesto/negativação de título"},
+    {T::toRetornoInstrucaoRejeitada, "F3", "F3-Instrução inválida, este título está caucionado/descontado"},
+    {T::toRetornoInstrucaoRejeitada, "F7", "F7-Falta de comprovante de prestação de serviço"},
+    {T::toRetornoInstrucaoRejeitada, "F8", "F8-Nome do cedente incompleto/incorreto"},
+    {T::toRetornoInstrucaoRejeitada, "F9", "F9-CNPJ/CPF incompatível com o nome do sacado/sacador avalista"},
+    {T::toRetornoInstrucaoRejeitada, "G1", "G1-CNPJ/CPF do sacador incompatível com a espécie"},
+    {T::toRetornoInstrucaoRejeitada, "G5", "G5-Praça de pagamento incompatível com o endereço"},
+    {T::toRetornoInstrucaoRejeitada, "G8", "G8-Linha digitável maior que o valor do título"},
+    {T::toRetornoInstrucaoRejeitada, "G9", "G9-Tipo de endosso inválido"},
+    {T::toRetornoInstrucaoRejeitada, "H1", "H1-Nome do sacador incompleto/incorreto"},
+    {T::toRetornoInstrucaoRejeitada, "L3", "L3-Apresentante não aceita publicação de edital"},
+    {T::toRetornoInstrucaoRejeitada, "L4", "L4-Dados do sacado em branco ou inválido"},
+    {T::toRetornoInstrucaoRejeitada, "J8", "J8-Erro de preenchimento do título"},
+    {T::toRetornoInstrucaoRejeitada, "I9", "I9-Não previsto no manual"},
+    {T::toRetornoInstrucaoRejeitada, "K9", "K9-Título de outra jurisdição territorial"},
+    {T::toRetornoInstrucaoRejeitada, "A3", "A3-Cooperativa/agência depositária divergente: atualiza o cadastro de praças da Coop./agência beneficiária"},
+    {T::toRetornoInstrucaoRejeitada, "C8", "C8-Existe mesma instrução pendente de confirmação para este título"},
+    {T::toRetornoInstrucaoRejeitada, "C9", "C9-Instrução prévia de concessão de abatimento não existe ou não confirmada"},
+    {T::toRetornoInstrucaoRejeitada, "J3", "J3-Rua/Número inexistente no endereço"},
+    {T::toRetornoInstrucaoRejeitada, "D1", "D1-Título dentro do prazo de vencimento (em dia)"},
+    {T::toRetornoInstrucaoRejeitada, "K1", "K1-Título apresentado em duplicidade"},
+    {T::toRetornoInstrucaoRejeitada, "G4", "G4-Título aceito: Falta título (cooperativa/ag. beneficiária deverá enviá-lo)"},
+    {T::toRetornoInstrucaoRejeitada, "L6", "L6-Tipo de comando de instrução inválida para beneficiário pessoa física."},
+    {T::toRetornoInstrucaoRejeitada, "01", "01-Código do Banco inválido"},
+    {T::toRetornoInstrucaoRejeitada, "02", "02-Código do registro detalhe inválido"},
+    {T::toRetornoInstrucaoRejeitada, "03", "03-Código da ocorrência inválido"},
+    {T::toRetornoInstrucaoRejeitada, "04", "04-Código de ocorrência não permitida para a carteira"},
+    {T::toRetornoInstrucaoRejeitada, "05", "05-Código de ocorrência não numérico"},
+    {T::toRetornoInstrucaoRejeitada, "07", "07-Agência\\Conta\\dígito inválidos"},
+    {T::toRetornoInstrucaoRejeitada, "08", "08-Nosso número inválido"},
+    {T::toRetornoInstrucaoRejeitada, "10", "10-Carteira inválida"},
+    {T::toRetornoInstrucaoRejeitada, "15", "15-Agência\\Carteira\\Conta\\nosso número inválidos"},
+    {T::toRetornoInstrucaoRejeitada, "16", "16-Data de vencimento inválida"},
+    {T::toRetornoInstrucaoRejeitada, "17", "17-Data de vencimento anterior à data de emissão"},
+    {T::toRetornoInstrucaoRejeitada, "21", "21-Espécie do título inválida"},
+    {T::toRetornoInstrucaoRejeitada, "22", "22-Espécie não permitida para a carteira"},
+    {T::toRetornoInstrucaoRejeitada, "24", "24-Data de emissão inválida"},
+    {T::toRetornoInstrucaoRejeitada, "29", "29-Valor do desconto maior/igual ao valor do título"},
+    {T::toRetornoInstrucaoRejeitada, "31", "31-Concessão de desconto - existe desconto anterior"},
+    {T::toRetornoInstrucaoRejeitada, "33", "33-Valor do abatimento inválido"},
+    {T::toRetornoInstrucaoRejeitada, "34", "34-Valor do abatimento maior/igual ao valor do título"},
+    {T::toRetornoInstrucaoRejeitada, "36", "36-Concessão de abatimento - existe abatimento anterior"},
+    {T::toRetornoInstrucaoRejeitada, "38", "38-Prazo para protesto inválido"},
+    {T::toRetornoInstrucaoRejeitada, "39", "39-Pedido de protesto não permitido para o título"},
+    {T::toRetornoInstrucaoRejeitada, "40", "40-Título com ordem de protesto emitido"},
+    {T::toRetornoInstrucaoRejeitada, "41", "41-Pedido cancelamento/sustação sem instrução de protesto"},
+    {T::toRetornoInstrucaoRejeitada, "45", "45-Nome do sacado inválido"},
+    {T::toRetornoInstrucaoRejeitada, "46", "46-Tipo/número de inscrição do sacado inválidos"},
+    {T::toRetornoInstrucaoRejeitada, "47", "47-Endereço do sacado não informado"},
+    {T::toRetornoInstrucaoRejeitada, "60", "60-Movimento para título não cadastrado"},
+    {T::toRetornoLiquidado, "A8", "A8-Recebimento da liquidação fora da rede Sicredi - via compensação eletrônica"},
+    {T::toRetornoLiquidado, "C7", "C7-Título já baixado"},
+    {T::toRetornoLiquidado, "H5", "H5-Recebimento de liquidação fora da rede Sicredi - VLB Inferior - Via compensação"},
+    {T::toRetornoLiquidado, "H6", "H6-Recebimento de liquidação fora da rede Sicredi - VLB Superior - Via compensação"},
+    {T::toRetornoLiquidado, "H8", "H8-Recebimento de liquidação fora da rede Sicredi - Contingência Via Compe"},
+    {T::toRetornoLiquidado, "X1", "X1-Regularização centralizadora - Rede Sicredi"},
+    {T::toRetornoLiquidado, "X2", "X2-Regularização centralizadora - Compensação"},
+    {T::toRetornoLiquidado, "X3", "X3-Regularização centralizadora - Banco correspondente"},
+    {T::toRetornoLiquidado, "X4", "X4-Regularização centralizadora - VLB Inferior - via Compensação"},
+    {T::toRetornoLiquidado, "X5", "X5-Regularização centralizadora - VLB Superior - via Compensação"},
+    {T::toRetornoLiquidado, "X0", "X0-Pago com cheque"},
+    {T::toRetornoLiquidado, "X6", "X6-Pago com cheque - bloqueado 24 horas"},
+    {T::toRetornoLiquidado, "X7", "X7-Pago com cheque - bloqueado 48 horas"},
+    {T::toRetornoLiquidado, "X8", "X8-Pago com cheque - bloqueado 72 horas"},
+    {T::toRetornoLiquidado, "X9", "X9-Pago com cheque - bloqueado 96 horas"},
+    {T::toRetornoLiquidado, "XA", "XA-Pago com cheque - bloqueado 120 horas"},
+    {T::toRetornoLiquidado, "XB", "XB-Pago com cheque - bloqueado 144 horas"},
+    {T::toRetornoLiquidado, "C6", "C6-Título já Liquidado"},
+    {T::toRetornoLiquidado, "00", "00-Ocorrência aceita, liquidação normal"},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "A8", "A8-Recebimento da liquidação fora da rede Sicredi - via compensação eletrônica"},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "C6", "C6-Título já liquidado"},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "H5", "H5-Recebimento de liquidação fora da rede Sicredi - VLB Inferior - via compensação"},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "H6", "H6-Recebimento de liquidação fora da rede Sicredi - VLB Superior - via compensação"},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "H8", "H8-Recebimento de liquidação fora da rede Sicredi - Contingência via compe"},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "C7", "C7-Título já baixado"},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "00", "00-Ocorrência aceita, liquidação após baixa"},
+    {T::toRetornoLiquidadoEmCartorio, "00", "00-Ocorrência aceita, liquidação em cartório"},
+    {T::toRetornoOcorrenciasDoSacado, "M2", "M2-Não reconhecimento da dívida pelo sacado"},
+    {T::toRetornoRecebimentoInstrucaoProtestar, "A", "A-Aceito"},
+    {T::toRetornoRecebimentoInstrucaoProtestar, "D", "D-Desprezado"},
+    {T::toRetornoRecebimentoInstrucaoSustarProtesto, "00", "00-Ocorrência aceita, sustação de protesto"},
+    {T::toRetornoRegistroConfirmado, "00", "00-Ocorrência aceita, entrada confirmada"},
+    {T::toRetornoRegistroRecusado, "A1", "A1-Praça do sacado não cadastrada"},
+    {T::toRetornoRegistroRecusado, "A2", "A2-Tipo de cobrança do título divergente com a praça do sacado"},
+    {T::toRetornoRegistroRecusado, "A3", "A3-Agência depositária divergente: atualiza o cadastro de praças da agência cedente"},
+    {T::toRetornoRegistroRecusado, "A4", "A4-Beneficiário não cadastrado ou possui CNPJ/CPF inválido (Título emitido contendo Sacado e Emitente iguais)"},
+    {T::toRetornoRegistroRecusado, "B4", "B4-Tipo de moeda inválido"},
+    {T::toRetornoRegistroRecusado, "B5", "B5-Tipo de desconto/juros inválido"},
+    {T::toRetornoRegistroRecusado, "B6", "B6-Mensagem padrão não cadastrada"},
+    {T::toRetornoRegistroRecusado, "B7", "B7-Seu número inválido"},
+    {T::toRetornoRegistroRecusado, "B8", "B8-Percentual de multa inválido"},
+    {T::toRetornoRegistroRecusado, "B9", "B9-Valor ou percentual de juros inválido"},
+    {T::toRetornoRegistroRecusado, "C5", "C5-Título rejeitado pela centralizadora"},
+    {T::toRetornoRegistroRecusado, "C6", "C6-Título já liquidado"},
+    {T::toRetornoRegistroRecusado, "D5", "D5-Quantidade inválida no pedido de bloquetos pré-impressos da cobrança sem registro"},
+    {T::toRetornoRegistroRecusado, "D7", "D7-Cidade ou Estado do sacado não informado"},
+    {T::toRetornoRegistroRecusado, "F6", "F6-Nosso número/Número da parcela fora de sequência - total de parcelas inválido"},
+    {T::toRetornoRegistroRecusado, "H7", "H7-Espécie de documento necessita cedente ou avalista PJ"},
+    {T::toRetornoRegistroRecusado, "H9", "H9-Dados do título não conferem com disquete"},
+    {T::toRetornoRegistroRecusado, "I1", "I1-Sacado e sacador avalista são a mesma pessoa"},
+    {T::toRetornoRegistroRecusado, "I2", "I2-Aguardar um dia útil após o vencimento para protestar"},
+    {T::toRetornoRegistroRecusado, "I3", "I3-Data do vencimento rasurada"},
+    {T::toRetornoRegistroRecusado, "I4", "I4-Vencimento - extenso não confere com número"},
+    {T::toRetornoRegistroRecusado, "I5", "I5-Falta data de vencimento no título"},
+    {T::toRetornoRegistroRecusado, "I6", "I6-DM/DMI sem comprovante autenticado ou declaração"},
+    {T::toRetornoRegistroRecusado, "I7", "I7-Comprovante ilegível para conferência e microfilmagem"},
+    {T::toRetornoRegistroRecusado, "I8", "I8-Nome solicitado não confere com emitente ou sacado"},
+    {T::toRetornoRegistroRecusado, "I9", "I9-Confirmar se são 2 emitentes. Se sim, indicar os dados dos 2"},
+    {T::toRetornoRegistroRecusado, "J1", "J1-Endereço do sacado igual ao do sacador ou do portador"},
+    {T::toRetornoRegistroRecusado, "J2", "J2-Endereço do apresentante incompleto ou não informado"},
+    {T::toRetornoRegistroRecusado, "J3", "J3-Rua/número inexistente no endereço"},
+    {T::toRetornoRegistroRecusado, "J4", "J4-Falta endossodo favorecido para o apresentante"},
+    {T::toRetornoRegistroRecusado, "J5", "J5-Data da emissão rasurada"},
+    {T::toRetornoRegistroRecusado, "J6", "J6-Falta assinatura do sacador do título"},
+    {T::toRetornoRegistroRecusado, "J7", "J7-Nome do apresentante não informado/incompleto/incorreto"},
+    {T::toRetornoRegistroRecusado, "J8", "J8-Erro de preenchimento do título"},
+    {T::toRetornoRegistroRecusado, "J9", "J9-Título com direito de regresso vencido"},
+    {T::toRetornoRegistroRecusado, "K1", "K1-Título apresentado em duplicidade"},
+    {T::toRetornoRegistroRecusado, "K2", "K2-Título ja protestado"},
+    {T::toRetornoRegistroRecusado, "K3", "K3-Letra de cambio vencida - falta aceite do sacado"},
+    {T::toRetornoRegistroRecusado, "K4", "K4-Falta declaração do saldo assinada no título"},
+    {T::toRetornoRegistroRecusado, "K5", "K5-Contrato de cambio - Falta conta gráfica"},
+    {T::toRetornoRegistroRecusado, "K6", "K6-Ausência do documento físico"},
+    {T::toRetornoRegistroRecusado, "K7", "K7-Sacado falecido"},
+    {T::toRetornoRegistroRecusado, "K8", "K8-Sacado apresentou quitação do título"},
+    {T::toRetornoRegistroRecusado, "K9", "K9-Título de outra jurisdição territorial"},
+    {T::toRetornoRegistroRecusado, "L1", "L1-Título com emissão anterior a concordata do sacado"},
+    {T::toRetornoRegistroRecusado, "L2", "L2-Sacado consta na lista de falência"},
+    {T::toRetornoRegistroRecusado, "L3", "L3-Apresentante não aceita publicação de edital"},
+    {T::toRetornoRegistroRecusado, "L4", "L4-Dados do sacado em branco ou inválido"},
+    {T::toRetornoRegistroRecusado, "C1", "C1-Data limite para concessão de desconto inválida"},
+    {T::toRetornoRegistroRecusado, "C2", "C2-Aceite do título inválido"},
+    {T::toRetornoRegistroRecusado, "C3", "C3-Campo alterado na instrução “31 – alteração de outros dados” inválido"},
+    {T::toRetornoRegistroRecusado, "C4", "C4-Título ainda não foi confirmado pela centralizadora"},
+    {T::toRetornoRegistroRecusado, "C7", "C7-Título já baixado"},
+    {T::toRetornoRegistroRecusado, "C8", "C8-Existe mesma instrução pendente de confirmação para este título"},
+    {T::toRetornoRegistroRecusado, "C9", "C9-Instrução prévia de concessão de abatimento não existe ou não confirmada"},
+    {T::toRetornoRegistroRecusado, "A6", "A6-Data da instrução/ocorrência inválida"},
+    {T::toRetornoRegistroRecusado, "L7", "L7-Não permitido cadastro de boleto com negativação automática e protesto automático simultaneamente"},
+    {T::toRetornoRegistroRecusado, "D9", "D9-Registro mensagem para título não cadastrado"},
+    {T::toRetornoRegistroRecusado, "02", "02-Código do registro detalhe inválido"},
+    {T::toRetornoRegistroRecusado, "03", "03-Código da ocorrência inválido"},
+    {T::toRetornoRegistroRecusado, "04", "04-Código da ocorrência não permitida para a carteira"},
+    {T::toRetornoRegistroRecusado, "05", "05-Código de ocorrência não numérico"},
+    {T::toRetornoRegistroRecusado, "08", "08-Nosso número inválido"},
+    {T::toRetornoRegistroRecusado, "09", "09-Nosso número duplicado"},
+    {T::toRetornoRegistroRecusado, "10", "10-Carteira inválida"},
+    {T::toRetornoRegistroRecusado, "16", "16-Data de vencimento inválida"},
+    {T::toRetornoRegistroRecusado, "18", "18-Vencimento fora do prazo de operação"},
+    {T::toRetornoRegistroRecusado, "20", "20-Valor do título inválido"},
+    {T::toRetornoRegistroRecusado, "21", "21-Espécie do título inválida"},
+    {T::toRetornoRegistroRecusado, "22", "22-Espécie não permitida para a carteira"},
+    {T::toRetornoRegistroRecusado, "24", "24-Data de emissão inválida"},
+    {T::toRetornoRegistroRecusado, "38", "38-Prazo para protesto inválido"},
+    {T::toRetornoRegistroRecusado, "44", "44-Agência cedente não prevista"},
+    {T::toRetornoRegistroRecusado, "45", "45-Nome do sacado inválido"},
+    {T::toRetornoRegistroRecusado, "46", "46-Tipo/número de inscrição do sacado inválidos"},
+    {T::toRetornoRegistroRecusado, "47", "47-Endereco do sacado não informado"},
+    {T::toRetornoRegistroRecusado, "48", "48-CEP inválido"},
+    {T::toRetornoRegistroRecusado, "49", "49-Número de Inscrição do sacador/avalista inválido"},
+    {T::toRetornoRegistroRecusado, "50", "50-Sacador/avalista não informado"},
+    {T::toRetornoRegistroRecusado, "63", "63-Entrada para título já cadastrado"},
+    {T::toRetornoVencimentoAlterado, "00", "00-Ocorrência aceita, vencimento alterado"},
+    {T::toRetornoEntradaNegativacaoRejeitada, "S1", "S1 – Rejeitado pela empresa de negativação parceira."},
+    {T::toRetornoExclusaoNegativacaoRejeitada, "S1", "S1 – Rejeitado pela empresa de negativação parceira."},
+    {T::toRetornoExcusaoNegativacaoOutrosMotivos, "N1", "N1-Decurso de Prazo"},
+    {T::toRetornoExcusaoNegativacaoOutrosMotivos, "N2", "N2-Determinação Judicial"},
+    {T::toRetornoExcusaoNegativacaoOutrosMotivos, "N3", "N3-Solicitação de Empresa Conveniada"},
+    {T::toRetornoExcusaoNegativacaoOutrosMotivos, "N4", "N4-Devolução de Comunicado pelos Correios"},
+    {T::toRetornoExcusaoNegativacaoOutrosMotivos, "N5", "N5-Diversos"},
+    {T::toRetornoOcorrenciaInfOutrosMotivos, "N4", "N4-Devolução de Comunicado pelos Correios"},
+    {T::toRetornoOcorrenciaInfOutrosMotivos, "N5", "N5-Diversos"},
+    {T::toRetornoIntensaoPagamento, "H5", "H5-Recebimento de liquidação fora da rede Sicredi - VLB Inferior - Via compensação"},
+};
+constexpr TMotivoCNAB kMotivos240[] = {
+    {T::toRetornoAlteracaoDadosRejeitados, "01", "01 - Código do banco inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "02", "02 - Código do registro detalhe inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "03", "03 - Código do segmento inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "04", "04 - Código de movimento não permitido para carteira"},
+    {T::toRetornoAlteracaoDadosRejeitados, "05", "05 - Código de movimento inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "06", "06 - Tipo/Número de inscrição do cedente inválidos"},
+    {T::toRetornoAlteracaoDadosRejeitados, "07", "07 - Agência/Conta/DV inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "08", "08 - Nosso número inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "09", "09 - Nosso número duplicado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "10", "10 - Carteira inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "11", "11 - Forma de cadastramento do título inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "12", "12 - Tipo de documento inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "13", "13 - Identificação da emissão do bloqueto inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "14", "14 - Identificação da distribuição do bloqueto inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "15", "15 - Características da cobrança incompatíveis"},
+    {T::toRetornoAlteracaoDadosRejeitados, "16", "16 - Data de vencimento inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "17", "17 - Data de vencimento anterior à data de emissão"},
+    {T::toRetornoAlteracaoDadosRejeitados, "18", "18 - Vencimento fora do prazo de operação"},
+    {T::toRetornoAlteracaoDadosRejeitados, "19", "19 - Título a cargo de bancos correspondentes com vencimento inferior a XX dias"},
+    {T::toRetornoAlteracaoDadosRejeitados, "20", "20 - Valor do título inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "21", "21 - Espécie do título inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "22", "22 - Espécie do título não permitida para a carteira"},
+    {T::toRetornoAlteracaoDadosRejeitados, "23", "23 - Aceite inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "24", "24 - Data da emissão inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "25", "25 - Data da emissão posterior a data de entrada"},
+    {T::toRetornoAlteracaoDadosRejeitados, "26", "26 - Código de juros de mora inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "27", "27 - Valor/Taxa de juros de mora inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "28", "28 - Código do desconto inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "29", "29 - Valor do desconto maior ou igual ao valor do título"},
+    {T::toRetornoAlteracaoDadosRejeitados, "30", "30 - Desconto a conceder não confere"},
+    {T::toRetornoAlteracaoDadosRejeitados, "31", "31 - Concessão de desconto - já existe desconto anterior"},
+    {T::toRetornoAlteracaoDadosRejeitados, "32", "32 - Valor do IOF inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "33", "33 - Valor do abatimento inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "34", "34 - Valor do abatimento maior ou igual ao valor do título"},
+    {T::toRetornoAlteracaoDadosRejeitados, "35", "35 - Valor a conceder não confere"},
+    {T::toRetornoAlteracaoDadosRejeitados, "36", "36 - Concessão de abatimento - já existe abatimento aAnterior"},
+    {T::toRetornoAlteracaoDadosRejeitados, "37", "37 - Código para protesto inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "38", "38 - Prazo para protesto/negativação inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "39", "39 - Pedido de protesto não permitido para o título"},
+    {T::toRetornoAlteracaoDadosRejeitados, "40", "40 - Título com ordem de protesto/pedido de negativação emitido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "41", "41 - Pedido de cancelamento/sustação para títulos sem instrução de protesto"},
+    {T::toRetornoAlteracaoDadosRejeitados, "42", "42 - Código para baixa/devolução inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "43", "43 - Prazo para baixa/devolução inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "44", "44 - Código da moeda inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "45", "45 - Nome do sacado não informado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "46", "46 - Tipo/Número de inscrição do sacado inválidos"},
+    {T::toRetornoAlteracaoDadosRejeitados, "47", "47 - Endereço do sacado não informado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "48", "48 - CEP inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "49", "49 - CEP sem praça de cobrança (Não localizado)"},
+    {T::toRetornoAlteracaoDadosRejeitados, "50", "50 - CEP referente a um banco correspondente"},
+    {T::toRetornoAlteracaoDadosRejeitados, "51", "51 - CEP incompatível com a Unidade da Federação"},
+    {T::toRetornoAlteracaoDadosRejeitados, "52", "52 - Unidade da Federação inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "53", "53 - Tipo/Número de inscrição do sacador/avalista inválidos"},
+    {T::toRetornoAlteracaoDadosRejeitados, "54", "54 - Sacador/Avalista não informado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "55", "55 - Nosso número no banco correspondente não informado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "56", "56 - Código do banco correspondente não informado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "57", "57 - Código da multa inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "58", "58 - Data da multa inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "59", "59 - Valor/Percentual da multa inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "60", "60 - Movimento para título não cadastrado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "61", "61 - Alteração da agência cobradora/DV inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "62", "62 - Tipo de impressão inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "63", "63 - Entrada para título já cadastrado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "64", "64 - Número da linha inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "79", "79 - Data juros de mora inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "80", "80 - Data do desconto inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "84", "84 - Número autorização inexistente"},
+    {T::toRetornoAlteracaoDadosRejeitados, "85", "85 - Título com pagamento vinculado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "86", "86 - Seu Número inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "87", "87 - e-mail/SMS enviado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "88", "88 - e-mail Lido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "89", "89 - e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
+    {T::toRetornoAlteracaoDadosRejeitados, "90", "90 - e-mail devolvido - caixa postal cheia "},
+    {T::toRetornoAlteracaoDadosRejeitados, "91", "91 - e-mail/número do celular do sacado não informado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "92", "92 - Sacado optante por Bloqueto Eletrônico - e-mail não enviado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "93", "93 - Código para emissão de bloqueto não permite envio de e-mail "},
+    {T::toRetornoAlteracaoDadosRejeitados, "94", "94 - Código da Carteira inválido para envio e-mail"},
+    {T::toRetornoAlteracaoDadosRejeitados, "95", "95 - Contrato não permite o envio de e-mail"},
+    {T::toRetornoAlteracaoDadosRejeitados, "96", "96 - Número de contrato inválido"},
+    {T::toRetornoAlteracaoDadosRejeitados, "97", "97 - Rejeição da alteração do prazo limite de recebimento (a data deve ser informada no campo 28.3.p)"},
+    {T::toRetornoAlteracaoDadosRejeitados, "98", "98 - Rejeição de dispensa de prazo limite de recebimento"},
+    {T::toRetornoAlteracaoDadosRejeitados, "99", "99 - Rejeição da alteração do número do título dado pelo cedente"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A1", "A1 - Rejeição da alteração do número controle do participante"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A2", "A2 - Rejeição da alteração dos dados do sacado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A3", "A3 - Rejeição da alteração dos dados do sacador/avalista"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A4", "A4 - Sacado DDA"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A5", "A5 - Registro Rejeitado – Título já Liquidado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A6", "A6 -  Código do Convenente Inválido ou Encerrado"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A7", "A7 -  Título já se encontra na situação Pretendida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "A8", "A8 -  Valor do Abatimento inválido para cancelamento"},
+    {T::toRetornoAlteracaoDadosRejeitados, "P1", "P1 -  Confirmado COM QrCode"},
+    {T::toRetornoAlteracaoDadosRejeitados, "P2", "P2 -  Confirmado SEM QrCode"},
+    {T::toRetornoAlteracaoDadosRejeitados, "P3", "P3 -  Chave Inválida"},
+    {T::toRetornoAlteracaoDadosRejeitados, "P6", "P6 -  txid em duplicidade/invalido"},
+    {T::toRetornoLiquidado, "01", "01 - Por saldo"},
+    {T::toRetornoLiquidado, "02", "02 - Por conta"},
+    {T::toRetornoLiquidado, "03", "03 - Liquidação no guichê de caixa em dinheiro"},
+    {T::toRetornoLiquidado, "04", "04 - Compensação eletrônica"},
+    {T::toRetornoLiquidado, "05", "05 - Compensação convencional"},
+    {T::toRetornoLiquidado, "06", "06 - Por meio eletrônico"},
+    {T::toRetornoLiquidado, "07", "07 - Após feriado local"},
+    {T::toRetornoLiquidado, "08", "08 - Em cartório"},
+    {T::toRetornoLiquidado, "30", "30 - Liquidação no guichê de caixa em cheque"},
+    {T::toRetornoLiquidado, "31", "31 - Liquidação em banco correspondente"},
+    {T::toRetornoLiquidado, "61", "61 - Liquidação PIX "},
+    {T::toRetornoBaixado, "09", "09 - Comandada banco"},
+    {T::toRetornoBaixado, "10", "10 - Comandada cliente arquivo"},
+    {T::toRetornoBaixado, "11", "11 - Comandada cliente on-line"},
+    {T::toRetornoBaixado, "12", "12 - Decurso prazo - cliente"},
+    {T::toRetornoBaixado, "13", "13 - Decurso prazo - banco"},
+    {T::toRetornoBaixado, "14", "14 - Protestado"},
+    {T::toRetornoBaixado, "15", "15 - Título excluído"},
+    {T::toRetornoDebitoTarifas, "01", "01 - Tarifa de extrato de posição"},
+    {T::toRetornoDebitoTarifas, "02", "02 - Tarifa de manutenção de título vencido"},
+    {T::toRetornoDebitoTarifas, "03", "03 - Tarifa de sustação"},
+    {T::toRetornoDebitoTarifas, "04", "04 - Tarifa de protesto"},
+    {T::toRetornoDebitoTarifas, "05", "05 - Tarifa de outras instruções"},
+    {T::toRetornoDebitoTarifas, "06", "06 - Tarifa de outras ocorrências"},
+    {T::toRetornoDebitoTarifas, "08", "08 - Custas de protesto"},
+    {T::toRetornoDebitoTarifas, "09", "09 - Custas de sustação de protesto"},
+    {T::toRetornoDebitoTarifas, "10", "10 - Custas de cartório distribuidor"},
+    {T::toRetornoDebitoTarifas, "11", "11 - Custas de edital"},
+    {T::toRetornoDebitoTarifas, "12", "12 - Tarifa sobre devolução de título vencido"},
+    {T::toRetornoDebitoTarifas, "13", "13 - Tarifa sobre registro cobrada na baixa/liquidação"},
+    {T::toRetornoDebitoTarifas, "17", "17 - Tarifa sobre prorrogação de vencimento"},
+    {T::toRetornoDebitoTarifas, "18", "18 - Tarifa sobre alteração de abatimento/desconto"},
+    {T::toRetornoDebitoTarifas, "19", "19 - Tarifa sobre arquivo mensal (Em ser)"},
+    {T::toRetornoDebitoTarifas, "20", "20 - Tarifa sobre emissão de bloqueto pré-emitido pelo banco"},
+    {T::toRetornoDebitoTarifas, "S4", "S4 - Tarifa de Inclusão Negativação"},
+    {T::toRetornoDebitoTarifas, "S5", "S5 - Tarifa de Exclusão Negativação"},
+};
+
+// CNAB 240 kinds that read their reasons from another kind's list.
+constexpr std::pair<T, T> kMotivosCompartilhados240[] = {
+    {T::toRetornoInstrucaoRejeitada, T::toRetornoAlteracaoDadosRejeitados},
+    {T::toRetornoRegistroConfirmado, T::toRetornoAlteracaoDadosRejeitados},
+    {T::toRetornoRegistroRecusado, T::toRetornoAlteracaoDadosRejeitados},
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, T::toRetornoLiquidado},
+    {T::toRetornoBaixadoViaArquivo, T::toRetornoBaixado},
+};
+
+int64_t NumeroOuZero(const std::string& texto) {
+  int64_t n = 0;
+  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
+}
+
+std::string PrimeiroOuZero(const std::string& texto) {
+  const std::string t = vero::rtl::Trim(texto);
+  return t.empty() ? std::string("0") : t.substr(0, 1);
+}
+
+std::string Inscricao(const std::string& cnpjcpf) { return vero::rtl::UpperCase(OnlyAlphaNum(cnpjcpf)); }
+
+// A yyyymmdd date at a line's position, 0 when it makes no date.
+TDateTime DataAAAAMMDD(std::string_view linha, int de) {
+  const std::string t = CampoLinha(linha, de, de + 7);
+  if (!TextoSoDigitos(t)) return 0;
+  TDateTime d = 0;
+  return vero::rtl::TryEncodeDate(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2)), d)
+             ? d
+             : 0;
+}
+
+int64_t DiasEntre(TDateTime a, TDateTime b) {
+  return static_cast<int64_t>(std::fabs(std::floor(a) - std::floor(b)));
+}
+
+// The bank keeps the nosso número at its own length outside a return read,
+// failures included.
+struct TRestaurarTamanho {
+  TVozuBanco* banco;
+  int valor;
+  ~TRestaurarTamanho() { banco->SetTamanhoMaximoNossoNum(valor); }
+};
+
+// Two-digit day fields would keep only the first digits of a longer count.
+std::string DiasDoisDigitos(int64_t dias, const char* oque, const std::string& titulo) {
+  if (dias > 99)
+    throw EVidoZizave("Título " + vero::rtl::Trim(titulo) + ": " + oque + " em " + std::to_string(dias) +
+                      " dias não cabe no arquivo de remessa (máximo 99)");
+  return ZerosEsquerda(dias, 2);
+}
+
+std::string Juntar(std::initializer_list<std::string> partes, const char* separador) {
+  std::string r;
+  bool primeiro = true;
+  for (const std::string& p : partes) {
+    if (!primeiro) r += separador;
+    r += p;
+    primeiro = false;
+  }
+  return r;
+}
+
+std::string Linha(const std::vector<std::string>& linhas, size_t i) {
+  return i < linhas.size() ? linhas[i] : std::string();
+}
+}  // namespace
+
+std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner) {
+  return std::make_unique<TVozuBancoSicredi>(owner);
+}
+
+TVozuBancoSicredi::TVozuBancoSicredi(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  Numero = 748;
+  Digito = 10;
+  Nome = "Sicredi";
+  TamanhoMaximoNossoNum = kTamanhoNossoNumero;
+  TamanhoAgencia = 4;
+  TamanhoConta = 5;
+  TamanhoCarteira = 1;
+  CodigosMoraAceitos = "AB0123";
+  CodigosGeracaoAceitos = "023456789";
+  LayoutVersaoArquivo = 81;
+  LayoutVersaoLote = 40;
+}
+
+TLayoutCNAB TVozuBancoSicredi::LayoutHeader400() { return kHeader400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutDetalhe400() { return kDetalhe400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutCaudaA400() { return kCaudaA400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutCaudaC400() { return kCaudaC400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutMensagem400() { return kMensagem400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutInformativo400() { return kInformativo400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutAvalista400() { return kAvalista400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutDesconto400() { return kDesconto400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutPIX400() { return kPIX400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutTrailer400() { return kTrailer400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutRetorno400() { return kRetorno400; }
+TLayoutCNAB TVozuBancoSicredi::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
+TLayoutCNAB TVozuBancoSicredi::LayoutHeaderLote240() { return kHeaderLote240; }
+TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoP() { return kSegmentoP; }
+TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoQ() { return kSegmentoQ; }
+TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoR() { return kSegmentoR; }
+TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoY() { return kSegmentoY; }
+TLayoutCNAB TVozuBancoSicredi::LayoutTrailerLote240() { return kTrailerLote240; }
+TLayoutCNAB TVozuBancoSicredi::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
+TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoTRetorno() { return kSegmentoTRetorno; }
+TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoURetorno() { return kSegmentoURetorno; }
+
+bool TVozuBancoSicredi::Layout240() const { return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240; }
+
+std::string TVozuBancoSicredi::DefineLocalPagamento() {
+  return "Pagável preferencialmente nas cooperativas de crédito do " + Nome;
+}
+
+std::string TVozuBancoSicredi::PostoCedente() {
+  const std::string& posto = Cedente()->AgenciaDigito;
+  return OnlyAlpha(posto).empty() ? posto : std::string("00");
+}
+
+double TVozuBancoSicredi::PercentualMultaRemessa(TVozuTitulo* titulo) {
+  if (!titulo->MultaValorFixo) return titulo->PercentualMulta;
+  const double documento = titulo->ValorDocumento().ToDouble();
+  return documento > 0 ? titulo->PercentualMulta / documento * 100.0 : 0;
+}
+
+std::string TVozuBancoSicredi::DigitoNossoNumero(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  const std::string& geracao = titulo->CodigoGeracao();
+  std::string ano, byte;
+  if (c->ResponEmissao == TVozuResponEmissao::tbBancoEmite && geracao.size() == 3) {
+    ano = geracao.substr(0, 2);
+    byte = geracao.substr(2, 1);
+  } else {
+    ano = FormatarData("yy", titulo->DataDocumento);
+    byte = geracao;
+  }
+  const std::string sequencia = vero::rtl::RightStr(titulo->GetNossoNumero(), 5);
+  TVozuCalcDigito& calc = CalcDigito();
+  calc.CalculoPadrao();
+  calc.Documento = c->Agencia() + PadLeft(OnlyNumber(PostoCedente()), 2, '0') + PadLeft(c->CodigoCedente, 5, '0') +
+                   ano + byte + sequencia;
+  calc.Calcular();
+  return calc.Digito >= 10 ? std::string("0") : std::to_string(calc.Digito);
+}
+
+std::string TVozuBancoSicredi::FormataNossoNumero(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  const std::string nossoNumero = vero::rtl::Trim(titulo->GetNossoNumero());
+  const std::string& geracao = titulo->CodigoGeracao();
+  const bool bancoEmite = c->ResponEmissao == TVozuResponEmissao::tbBancoEmite;
+  if (bancoEmite && (nossoNumero.empty() || nossoNumero == "00000")) return {};
+  const std::string sequencia = vero::rtl::RightStr(titulo->GetNossoNumero(), 5);
+  if (bancoEmite && geracao.size() == 3)
+    return geracao.substr(0, 2) + "/" + geracao.substr(2, 1) + sequencia + "-" + DigitoNossoNumero(titulo);
+  return FormatarData("yy", titulo->DataDocumento) + "/" + geracao + sequencia + "-" + DigitoNossoNumero(titulo);
+}
+
+std::string TVozuBancoSicredi::DigitosNossoNumero(TVozuTitulo* titulo) { return OnlyNumber(FormataNossoNumero(titulo)); }
+
+std::string TVozuBancoSicredi::FormataCodigoCedente(TVozuTitulo*) {
+  const TVozuCedente* c = Cedente();
+  return c->Agencia() + "." + PadLeft(OnlyNumber(c->AgenciaDigito), 2, '0') + "." + PadLeft(c->CodigoCedente, 5, '0');
+}
+
+std::string TVozuBancoSicredi::ComporCampoLivre(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  const std::string modalidade = vero::rtl::Trim(c->Modalidade);
+  const std::string campo = (modalidade.empty() ? std::string("1") : modalidade.substr(0, 1)) + "1" +
+                            DigitosNossoNumero(titulo) + PadLeft(OnlyNumber(c->Agencia()), 4, '0') +
+                            PadLeft(OnlyNumber(PostoCedente()), 2, '0') +
+                            PadLeft(OnlyNumber(c->CodigoCedente), 5, '0') + "10";
+  TVozuCalcDigito& calc = CalcDigito();
+  calc.CalculoPadrao();
+  calc.PesoFinal = 9;
+  calc.Documento = campo;
+  calc.Calcular();
+  return campo + std::to_string(calc.Digito);
+}
+
+std::string TVozuBancoSicredi::ComporCodigoBarras(TVozuTitulo* titulo) {
+  // Without its nosso número the free field would be short.
+  if (FormataNossoNumero(titulo).empty())
+    throw EVidoZizave("Nosso número não informado: o código de barras de um título numerado pelo banco só pode ser "
+                      "composto depois que o banco o numerar");
+  return TVozuBancoClass::ComporCodigoBarras(titulo);
+}
+
+std::string TVozuBancoSicredi::DataDesconto(TVozuTitulo* titulo, const std::string& formato) {
+  const auto tipo = static_cast<unsigned>(titulo->TipoDesconto);
+  if (titulo->ValorDesconto > Currency{} && titulo->DataDesconto > 0 && (tipo == 1 || tipo == 2))
+    return FormatarData(formato, titulo->DataDesconto);
+  return std::string(formato.size(), '0');
+}
+
+std::string TVozuBancoSicredi::CodigoTipoDesconto(TVozuTipoDesconto tipo) {
+  if (Layout240()) return TVozuBancoClass::CodigoTipoDesconto(tipo);
+  const auto ordinal = static_cast<unsigned>(tipo);
+  return (ordinal == 2 || ordinal == 5 || ordinal == 6) ? "B" : "A";
+}
+
+int TVozuBancoSicredi::DefinePosicaoNossoNumeroRetorno() { return 48; }
+
+std::string TVozuBancoSicredi::LerNossoNumeroRetorno(const std::string& linha) {
+  const int posicao = DefinePosicaoNossoNumeroRetorno();
+  const int tamanho = VidoZizave()->LerNossoNumeroCompleto ? TamanhoMaximoNossoNum : TamanhoMaximoNossoNum - 1;
+  return CampoLinha(linha, posicao, posicao + tamanho - 1);
+}
+
+std::string TVozuBancoSicredi::NomeArquivoRemessa() {
+  const TVidoZizave* boleto = VidoZizave();
+  if (!boleto->NomeArqRemessa.empty()) return JuntarCaminho(boleto->DirArqRemessa, boleto->NomeArqRemessa);
+  const TDateTime hoje = vero::rtl::Now();
+  const int mes = std::stoi(FormatarData("mm", hoje));
+  const std::string letraMes = mes <= 9 ? std::to_string(mes) : std::string(1, "OND"[mes - 10]);
+  const std::string base = JuntarCaminho(
+      boleto->DirArqRemessa,
+      PadLeft(Cedente()->CodigoCedente, 5, '0').substr(0, 5) + letraMes + FormatarData("dd", hoje));
+  std::string nome = base + ".crm";
+  for (int i = 1; vero::rtl::FileExists(nome); ++i) {
+    const std::string prefixo = i <= 9 ? ".rm" : (i <= 99 ? ".m" : ".");
+    nome = base + prefixo + std::to_string(i);
+  }
+  return nome;
+}
+
+TVozuTipoOcorrencia TVozuBancoSicredi::TipoOcorrenciaRemessaDoCodigo(int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRemessaDoCodigo, codigo);
+  return o != nullptr ? o->Tipo : T::toRemessaRegistrar;
+}
+
+std::string TVozuBancoSicredi::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) {
+  return CodigoRemessaDoTipo(kCodigosRemessa, tipo, Layout240(), "01");
+}
+
+TVozuTipoOcorrencia TVozuBancoSicredi::TipoOcorrenciaDoCodigo(int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Layout240() ? TTabelaOcorrenciasCNAB(kOcorrencias240) : TTabelaOcorrenciasCNAB(kOcorrencias400),
+                                                kOcorrenciasComuns, codigo);
+  return o != nullptr ? o->Tipo : T::toRetornoOutrasOcorrencias;
+}
+
+std::string TVozuBancoSicredi::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const TOcorrenciaCNAB* o =
+      OcorrenciaDoTipo(Layout240() ? TTabelaOcorrenciasCNAB(kOcorrencias240) : TTabelaOcorrenciasCNAB(kOcorrencias400), kOcorrenciasComuns, tipo);
+  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("02");
+}
+
+std::string TVozuBancoSicredi::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const int codigo = static_cast<int>(NumeroOuZero(CodigoDoTipoOcorrencia(tipo)));
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Layout240() ? TTabelaOcorrenciasCNAB(kOcorrencias240) : TTabelaOcorrenciasCNAB(kOcorrencias400),
+                                                kOcorrenciasComuns, codigo);
+  return o != nullptr ? std::string(o->Texto) : std::string();
+}
+
+std::string TVozuBancoSicredi::CodigoTipoAlteracao(uint8_t tipo) {
+  return tipo < std::size(kAlteracoes) ? std::string(kAlteracoes[tipo].Codigo) : std::string(" ");
+}
+
+std::string TVozuBancoSicredi::DescricaoTipoAlteracao(uint8_t tipo) {
+  return tipo < std::size(kAlteracoes) ? std::string(kAlteracoes[tipo].Texto) : std::string();
+}
+
+std::string TVozuBancoSicredi::DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) {
+  const std::string padrao = PadLeft(motivo, 2, '0');
+  if (Layout240()) {
+    T lista = tipo;
+    for (const auto& [de, para] : kMotivosCompartilhados240)
+      if (de == tipo) lista = para;
+    const TMotivoCNAB* m = MotivoDoCodigo(kMotivos240, lista, motivo);
+    // Write-offs also take the settlement reasons.
+    if (m == nullptr && lista == T::toRetornoBaixado) m = MotivoDoCodigo(kMotivos240, T::toRetornoLiquidado, motivo);
+    return m != nullptr ? std::string(m->Texto) : padrao + " - Outros motivos";
+  }
+  const TMotivoCNAB* m = MotivoDoCodigo(kMotivos400, tipo, motivo);
+  if (m != nullptr) return std::string(m->Texto);
+  const bool rejeicaoNegativacao =
+      tipo == T::toRetornoEntradaNegativacaoRejeitada || tipo == T::toRetornoExclusaoNegativacaoRejeitada;
+  const bool listado = TipoTemMotivos(kMotivos400, tipo) && !rejeicaoNegativacao;
+  return padrao + (listado ? " - Outros Motivos" : " - Motivos não identificados");
+}
+
+std::string TVozuBancoSicredi::DefineCodigoMora(TVozuTitulo* titulo) {
+  std::string codigo = vero::rtl::Trim(titulo->CodigoMora());
+  if (codigo == "1" || codigo == "2") codigo = std::string(1, static_cast<char>(64 + (codigo[0] - '0')));
+  if (codigo != "A" && codigo != "B")
+    codigo = (titulo->CodigoMoraJuros == TVozuCodigoJuros::cjTaxaMensal ||
+              titulo->CodigoMoraJuros == TVozuCodigoJuros::cjTaxaDiaria)
+                 ? "B"
+                 : "A";
+  return codigo;
+}
+
+double TVozuBancoSicredi::ValorJurosDia(TVozuTitulo* titulo) {
+  switch (titulo->CodigoMoraJuros) {
+    case TVozuCodigoJuros::cjTaxaMensal:
+    case TVozuCodigoJuros::cjValorMensal: return titulo->ValorMoraJuros / 30.0;
+    case TVozuCodigoJuros::cjValorDia:
+    case TVozuCodigoJuros::cjTaxaDiaria: return titulo->ValorMoraJuros;
+    default: return 0;
+  }
+}
+
+void TVozuBancoSicredi::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(
+      kHeader400, 400,
+      {
+          {"CodigoCedente", c->CodigoCedente},
+          {"CNPJCPF", Inscricao(c->CNPJCPF())},
+          {"DataArquivo", FormatarData("yyyymmdd", vero::rtl::Now())},
+          {"NumeroRemessa", numeroRemessa},
+      })));
+}
+
+void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  const std::string n9 = DigitosNossoNumero(titulo);
+  const std::string k10 = PadRight(titulo->SeuNumero.empty() ? titulo->NumeroDocumento : titulo->SeuNumero, 10);
+  const std::string c2 = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
+  int64_t modalidade = 1;
+  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(c->Modalidade), modalidade)) modalidade = 1;
+  const bool a1 = modalidade == 1;
+  const std::string m = a1 ? "A" : "C";
+  const bool pix = !c->PIX()->Chave.empty();
+
+  // Protest and negativation from three days after the due date on.
+  auto instrucao = [&](TDateTime data, const char* oque, std::string& codigo, std::string& dias) {
+    codigo = "00";
+    dias = "00";
+    if (data > 0 && data >= titulo->Vencimento() + 3) {
+      codigo = "06";
+      dias = DiasDoisDigitos(DiasEntre(data, titulo->Vencimento()), oque, k10);
+    }
+  };
+  std::string p2, pd, g2, gd;
+  instrucao(titulo->DataProtesto(), "protesto", p2, pd);
+  instrucao(titulo->DataNegativacao(), "negativação", g2, gd);
+
+  const std::string& e = titulo->EspecieDoc;
+  std::string especie = "A";
+  for (const auto& [sigla, letra] : {std::pair{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"}, {"NS", "E"},
+                                     {"RC", "G"}, {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}})
+    if (e == sigla) especie = letra;
+  titulo->SetCodigoMora(DefineCodigoMora(titulo));
+  auto parcela = [titulo](int32_t valor) {
+    return titulo->TipoImpressao == 0 && valor > 0 ? ZerosEsquerda(valor, 2) : std::string("  ");
+  };
+  const TDateTime dataDesconto = titulo->DataDesconto >= kInicio2000 ? titulo->DataDesconto : 0;
+  const std::string avalista = Inscricao(a->CNPJCPF);
+
+  TValoresCNAB valores{
+      {"Carteira", m},
+      {"Carteira3", a1 ? "A" : ""},
+      {"Impressao", titulo->TipoImpressao == 0 ? "B" : "A"},
+      {"PIX", pix ? "H" : ""},
+      {"TipoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},
+      {"CodigoMora", vero::rtl::Trim(titulo->CodigoMora())},
+      {"NossoNumero", n9},
+      {"Posicao58", a1 ? "" : "B"},
+      {"DataInstrucao", a1 ? FormatarData("yyyymmdd", vero::rtl::Now()) : std::string()},
+      {"TipoAlteracao", a1 && c2 == "31" ? CodigoTipoAlteracao(titulo->OcorrenciaOriginal()->TipoAlteracao) : ""},
+      {"PostagemBanco", titulo->CarteiraEnvio == TVozuCarteiraEnvio::tceBanco ? "S" : "N"},
+      {"Emissao", !a1 ? ""
+                  : c->ResponEmissao == TVozuResponEmissao::tbCliEmite &&
+                            titulo->CarteiraEnvio == TVozuCarteiraEnvio::tceCedente
+                      ? "B"
+                      : "A"},
+      {"Parcela", parcela(titulo->Parcela())},
+      {"TotalParcelas", parcela(titulo->TotalParcelas())},
+      {"DescontoDiario", titulo->ValorDescontoDiario},
+      {"PercentualMulta", static_cast<int64_t>(std::llround(PercentualMultaRemessa(titulo) * 100.0))},
+      {"Ocorrencia", c2},
+      {"SeuNumero", k10},
+      {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+      {"ValorDocumento", titulo->ValorDocumento()},
+      {"EspecieDoc", especie},
+      {"Aceite", !a1 ? "" : titulo->Aceite == TVozuAceiteTitulo::atSim ? "S" : "N"},
+      {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+      {"InstrucaoProtesto", a1 ? p2 : ""},
+      {"DiasProtesto", a1 ? pd : ""},
+      {"JurosDia", Currency::FromRaw(std::llround(ValorJurosDia(titulo) * 100.0) * 100)},
+      {"DataDesconto", TValorCNAB::Data(dataDesconto)},
+      {"ValorDesconto", titulo->ValorDesconto},
+      {"InstrucaoNegativacao", a1 ? g2 : ""},
+      {"DiasNegativacao", a1 ? gd : ""},
+      {"ValorAbatimento", a1 ? titulo->ValorAbatimento : Currency{}},
+      {"TipoSacado", Inscricao(s->CNPJCPF).size() < 12 ? "1" : "2"},
+      {"Posicao220", a1 ? "0" : ""},
+      {"CNPJCPFSacado", Inscricao(s->CNPJCPF)},
+      {"NomeSacado", TiraAcentos(s->NomeSacado)},
+      {"CEPSacado", OnlyNumber(s->CEP)},
+      {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+  };
+  if (a1) {
+    valores.emplace_back("EnderecoSacado",
+                         TiraAcentos(Juntar({s->Logradouro, s->Numero, s->Bairro, s->Cidade, s->UF}, ",")));
+    valores.emplace_back("CNPJCPFAvalista", avalista.empty() ? std::string() : PadLeft(avalista, 14, '0'));
+    valores.emplace_back("NomeAvalista", TiraAcentos(a->NomeAvalista));
+  } else {
+    valores.emplace_back("EnderecoSacado", TiraAcentos(Juntar({s->Logradouro, s->Numero, s->Bairro}, ",")));
+    valores.emplace_back("CidadeSacado", TiraAcentos(s->Cidade));
+    valores.emplace_back("UFSacado", s->UF);
+  }
+  auto anexar = [&remessa](const std::string& registro) { remessa.push_back(vero::rtl::UpperCase(registro)); };
+  auto sequencia = [&remessa] { return static_cast<int64_t>(remessa.size()) + 1; };
+  anexar(MontarRegistroCNAB({TLayoutCNAB(kDetalhe400), a1 ? TLayoutCNAB(kCaudaA400) : TLayoutCNAB(kCaudaC400)}, 400,
+                            valores));
+
+  auto linha = [](const std::vector<std::string>& linhas, size_t i) { return Linha(linhas, i); };
+  if (!titulo->Mensagem.empty() && titulo->OcorrenciaOriginal()->Tipo != T::toRemessaBaixar) {
+    const std::vector<std::string>& msg = titulo->Mensagem;
+    anexar(MontarRegistroCNAB(kMensagem400, 400,
+                              {
+                                  {"NossoNumero", n9},
+                                  {"Mensagem1", linha(msg, 0)},
+                                  {"Mensagem2", linha(msg, 1)},
+                                  {"Mensagem3", linha(msg, 2)},
+                                  {"Mensagem4", linha(msg, 3)},
+                                  {"SeuNumero", k10},
+                                  {"Sequencia", sequencia()},
+                              }));
+  }
+  const std::vector<std::string>& info = titulo->Informativo;
+  for (size_t bloco = 0; bloco < 2 && bloco * 4 < info.size(); ++bloco) {
+    TValoresCNAB v{
+        {"CodigoCedente", c->CodigoCedente},
+        {"Identificacao", a1 ? k10 : PadLeft(n9, 10, '0')},
+        {"Carteira", bloco == 0 ? m : std::string("A")},
+        {"Sequencia", sequencia()},
+    };
+    static constexpr std::string_view kNumeros[] = {"NumeroLinha1", "NumeroLinha2", "NumeroLinha3", "NumeroLinha4"};
+    static constexpr std::string_view kLinhas[] = {"Linha1", "Linha2", "Linha3", "Linha4"};
+    for (size_t i = 0; i < 4; ++i) {
+      v.emplace_back(kNumeros[i], static_cast<int64_t>(bloco * 4 + i + 1));
+      v.emplace_back(kLinhas[i], linha(info, bloco * 4 + i));
+    }
+    anexar(MontarRegistroCNAB(kInformativo400, 400, v));
+  }
+  auto preenchido = [](const std::string& t) { return !vero::rtl::Trim(t).empty(); };
+  if (preenchido(a->NomeAvalista) && preenchido(a->CNPJCPF) && preenchido(a->Logradouro) && preenchido(a->CEP) &&
+      preenchido(a->UF) && preenchido(a->Cidade)) {
+    anexar(MontarRegistroCNAB(
+        kAvalista400, 400,
+        {
+            {"NossoNumero", PadLeft(n9, 15)},
+            {"SeuNumero", k10},
+            {"CNPJCPFAvalista", avalista},
+            {"NomeAvalista", TiraAcentos(a->NomeAvalista)},
+            {"EnderecoAvalista", TiraAcentos(Juntar({a->Logradouro, a->Numero, a->Bairro, a->Complemento}, ","))},
+            {"CidadeAvalista", TiraAcentos(a->Cidade)},
+            // The digits: a stored "99999-999" would lose its last one.
+            {"CEPAvalista", OnlyNumber(a->CEP)},
+            {"UFAvalista", a->UF},
+            {"Sequencia", sequencia()},
+        }));
+  }
+  if (titulo->ValorDesconto2 > Currency{} && titulo->DataDesconto2 > 0) {
+    anexar(MontarRegistroCNAB(
+        kDesconto400, 400,
+        {
+            {"NossoNumero", PadLeft(n9, 15)},
+            {"SeuNumero", k10},
+            {"CNPJCPFSacado", Inscricao(s->CNPJCPF)},
+            {"CNPJCPFAvalista", avalista},
+            {"DataDesconto2", TValorCNAB::Data(titulo->DataDesconto2 >= kInicio2000 ? titulo->DataDesconto2 : 0)},
+            {"ValorDesconto2", titulo->ValorDesconto2},
+            {"Sequencia", sequencia()},
+        }));
+  }
+  if (pix) {
+    anexar(MontarRegistroCNAB(kPIX400, 400,
+                              {
+                                  {"NossoNumero", n9},
+                                  {"SeuNumero", k10},
+                                  {"TxId", PadLeft(titulo->GetQrCode()->txId, 35)},
+                                  {"Sequencia", sequencia()},
+                              }));
+  }
+}
+
+void TVozuBancoSicredi::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
+  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kTrailer400, 400,
+                                                            {
+                                                                {"CodigoCedente", Cedente()->CodigoCedente},
+                                                                {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+                                                            })));
+}
+
+std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
+  const TVozuCedente* c = Cedente();
+  const TDateTime agora = vero::rtl::Now();
+  const std::string tipo = c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "1" : "2";
+  const std::string arquivo = MontarRegistroCNAB(
+      kHeaderArquivo240, 240,
+      {
+          {"TipoInscricao", tipo},
+          {"CNPJCPF", Inscricao(c->CNPJCPF())},
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"Conta", OnlyNumber(c->Conta())},
+          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"DigitoAgenciaConta", c->DigitoVerificadorAgenciaConta},
+          {"Nome", c->Nome},
+          {"DataGeracao", FormatarData("ddmmyyyy", agora)},
+          {"HoraGeracao", FormatarData("hhnnss", agora)},
+          {"NumeroRemessa", numeroRemessa},
+          {"VersaoLayout", LayoutVersaoArquivo},
+      });
+  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+                                              {
+                                                  {"VersaoLayout", LayoutVersaoLote},
+                                                  {"TipoInscricao", tipo},
+                                                  {"CNPJCPF", Inscricao(c->CNPJCPF())},
+                                                  {"Agencia", OnlyNumber(c->Agencia())},
+                                                  {"Conta", OnlyNumber(c->Conta())},
+                                                  {"ContaDigito", c->ContaDigito},
+                                                  {"DigitoAgenciaConta", c->DigitoVerificadorAgenciaConta},
+                                                  {"Nome", c->Nome},
+                                                  {"NumeroRemessa", numeroRemessa},
+                                                  {"DataGeracao", FormatarData("ddmmyyyy", agora)},
+                                              });
+  return vero::rtl::UpperCase(arquivo + kQuebraRegistro + lote);
+}
+
+std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  const std::string c2 = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
+  const bool pix = !c->PIX()->Chave.empty();
+  SegmentosPorTitulo = pix ? 4 : 3;
+  const int64_t primeiro = static_cast<int64_t>(SegmentosPorTitulo) * VidoZizave()->ListadeBoletos()->IndexOf(titulo);
+  const std::string identificacao = titulo->SeuNumero.empty() ? titulo->NumeroDocumento : titulo->SeuNumero;
+
+  static constexpr std::string_view kEspecies[] = {"DMI", "DSI", "DR", "LC", "NP", "NPR", "NS", "RC", "ND", "BP"};
+  static constexpr std::string_view kCodigosEspecie[] = {"03", "05", "06", "07", "12", "13", "16", "17", "19", "32"};
+  std::string especie = "99";
+  for (size_t i = 0; i < std::size(kEspecies); ++i)
+    if (titulo->EspecieDoc == kEspecies[i]) especie = std::string(kCodigosEspecie[i]);
+
+  std::string codigoProtesto = "3", diasProtesto = "00";
+  if (titulo->DataProtesto() > 0 && titulo->DataProtesto() > titulo->Vencimento()) {
+    codigoProtesto = "1";
+    diasProtesto = DiasDoisDigitos(DiasEntre(titulo->DataProtesto(), titulo->Vencimento()), "protesto", identificacao);
+  } else if (titulo->DataNegativacao() > 0 && titulo->DataNegativacao() >= titulo->Vencimento() + 3) {
+    codigoProtesto = "8";
+    diasProtesto =
+        DiasDoisDigitos(DiasEntre(titulo->DataNegativacao(), titulo->Vencimento()), "negativação", identificacao);
+  }
+  if (c2 == "75" || c2 == "76") codigoProtesto = "9";
+
+  std::string emissao;
+  switch (c->ResponEmissao) {
+    case TVozuResponEmissao::tbCliEmite: emissao = "22"; break;
+    case TVozuResponEmissao::tbBancoEmite: emissao = "11"; break;
+    case TVozuResponEmissao::tbBancoReemite: emissao = "41"; break;
+    case TVozuResponEmissao::tbBancoNaoReemite: emissao = "52"; break;
+    // The layout has no code for a pre-issued boleto: the base one.
+    default: emissao = CodigoResponEmissao(); break;
+  }
+  auto pessoa = [](TVozuPessoa p, const char* outra) {
+    return std::string(p == TVozuPessoa::pFisica ? "1" : p == TVozuPessoa::pJuridica ? "2" : outra);
+  };
+  auto inscricao15 = [](const std::string& cnpjcpf) {
+    const std::string i = Inscricao(cnpjcpf);
+    return i.empty() ? std::string(15, ' ') : PadLeft(i, 15, '0');
+  };
+  std::string endereco = s->Logradouro;
+  if (!s->Numero.empty()) endereco += ", " + s->Numero;
+  const double multa = PercentualMultaRemessa(titulo);
+  auto dataSe = [](Currency valor, TDateTime data) { return TValorCNAB::Data(valor > Currency{} ? data : 0); };
+
+  std::string texto = MontarRegistroCNAB(
+      kSegmentoP, 240,
+      {
+          {"NumeroRegistro", primeiro + 1},
+          {"Ocorrencia", c2},
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"Conta", OnlyNumber(c->Conta())},
+          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"NossoNumero", PadRight(DigitosNossoNumero(titulo), 20, '0')},
+          {"TipoDocumento", CodigoTipoDocumento()},
+          {"Emissao", emissao},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"EspecieDoc", especie},
+          {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"CodigoMora", CodigoMoraJuros(titulo)},
+          {"DataMora", TValorCNAB::Data(titulo->DataMoraJuros)},
+          {"ValorMora", static_cast<int64_t>(std::llround(titulo->ValorMoraJuros * 100.0))},
+          {"CodigoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},
+          {"DataDesconto", DataDesconto(titulo, "ddmmyyyy")},
+          {"ValorDesconto", titulo->ValorDesconto},
+          {"ValorIOF", titulo->ValorIOF},
+          {"ValorAbatimento", titulo->ValorAbatimento},
+          {"SeuNumero", titulo->SeuNumero},
+          {"CodigoProtesto", codigoProtesto},
+          {"DiasProtesto", diasProtesto},
+      });
+  texto += kQuebraRegistro;
+  texto += MontarRegistroCNAB(kSegmentoQ, 240,
+                              {
+                                  {"NumeroRegistro", primeiro + 2},
+                                  {"Ocorrencia", c2},
+                                  {"TipoInscricaoSacado", pessoa(s->Pessoa, "9")},
+                                  {"CNPJCPFSacado", inscricao15(s->CNPJCPF)},
+                                  {"NomeSacado", TiraAcentos(s->NomeSacado)},
+                                  {"EnderecoSacado", vero::rtl::Trim(endereco)},
+                                  {"BairroSacado", TiraAcentos(s->Bairro)},
+                                  {"CEPSacado", OnlyNumber(s->CEP)},
+                                  {"CidadeSacado", TiraAcentos(s->Cidade)},
+                                  {"UFSacado", PadLeft(s->UF, 2)},
+                                  {"TipoInscricaoAvalista", pessoa(a->Pessoa, "0")},
+                                  {"CNPJCPFAvalista", inscricao15(a->CNPJCPF)},
+                                  {"NomeAvalista", TiraAcentos(a->NomeAvalista)},
+                              });
+  texto += kQuebraRegistro;
+  texto += MontarRegistroCNAB(
+      kSegmentoR, 240,
+      {
+          {"NumeroRegistro", primeiro + 3},
+          {"Ocorrencia", c2},
+          {"CodigoDesconto2", CodigoTipoDesconto(titulo->TipoDesconto2)},
+          {"DataDesconto2", dataSe(titulo->ValorDesconto2, titulo->DataDesconto2)},
+          {"ValorDesconto2", titulo->ValorDesconto2},
+          {"CodigoDesconto3", CodigoTipoDesconto(titulo->TipoDesconto3)},
+          {"DataDesconto3", dataSe(titulo->ValorDesconto3, titulo->DataDesconto3)},
+          {"ValorDesconto3", titulo->ValorDesconto3},
+          {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
+          {"PercentualMulta", multa > 0 ? static_cast<int64_t>(std::llround(multa * 100.0)) : int64_t{0}},
+      });
+  if (!pix) return vero::rtl::UpperCase(texto);
+  texto += kQuebraRegistro;
+  texto += MontarRegistroCNAB(kSegmentoY, 240,
+                              {
+                                  {"NumeroRegistro", primeiro + 4},
+                                  {"ChavePIX", c->PIX()->Chave},
+                                  {"TxId", titulo->GetQrCode()->txId},
+                              });
+  return texto;
+}
+
+std::string TVozuBancoSicredi::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
+  const int64_t titulos = static_cast<int64_t>(remessa.size()) - 1;
+  return MontarRegistroCNAB(kTrailerLote240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 2}}) +
+         kQuebraRegistro +
+         MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 4}});
+}
+
+void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string l0 = Linha(retorno, 0);
+  auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeader400, campo, l0); };
+  int64_t banco = -1;
+  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(cabecalho("Banco")), banco)) banco = -1;
+  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  const std::string codigoCedente = vero::rtl::Trim(cabecalho("CodigoCedente"));
+  std::string inscricao = vero::rtl::Trim(cabecalho("CNPJCPF"));
+  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(cabecalho("NumeroRemessa")));
+  boleto->DataArquivo = DataAAAAMMDD(l0, CampoCNAB(kHeader400, "DataArquivo")->Inicio);
+  if (!boleto->LeCedenteRetorno && codigoCedente != OnlyNumber(c->CodigoCedente))
+    throw EVidoZizave("Agencia\\Conta do arquivo inválido");
+
+  c->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+  if (inscricao.substr(0, 10) != std::string(10, '0') && !ValidarCNPJ(inscricao).empty()) {
+    inscricao = CampoLinha(inscricao, 4, 14);
+    c->SetTipoInscricao(TVozuPessoaCedente::pFisica);
+  }
+  c->SetCNPJCPF(inscricao);
+  c->CodigoCedente = codigoCedente;
+
+  boleto->ListadeBoletos()->Clear();
+  TRestaurarTamanho restaurar{Banco(), kTamanhoNossoNumero};
+  Banco()->SetTamanhoMaximoNossoNum(kTamanhoNossoNumeroRetorno);
+
+  TVozuTitulo* ultimo = nullptr;
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (l.empty()) continue;
+    auto campo = [&l](std::string_view nome) { return LerCampoCNAB(kRetorno400, nome, l); };
+    auto valor = [&campo](std::string_view nome) { return ValorRetornoCNAB(campo(nome)); };
+    if (l[0] == '8') {
+      if (ultimo != nullptr) {
+        TVidoZizavePIXQRCode* qr = ultimo->GetQrCode();
+        qr->txId = CampoLinha(l, 21, 55);
+        qr->url = CampoLinha(l, 57, 133);
+        qr->emv = CampoLinha(l, 135, 390);
+      }
+      continue;
+    }
+    if (l[0] != '1') continue;
+    TVozuTitulo* t = boleto->CriarTituloNaLista();
+    ultimo = t;
+    t->SetCarteira(campo("Carteira"));
+    const bool completo = t->Carteira() == "1" || t->Carteira() == "A";
+    int motivosALer = 1;
+    if (!completo) {
+      t->SetNossoNumero(campo("NossoNumero"));
+    } else {
+      t->SetNossoNumero(LerNossoNumeroRetorno(l));
+      t->SetVencimento(DataRetornoCNAB(l, CampoCNAB(kRetorno400, "Vencimento")->Inicio));
+      const std::string especie = vero::rtl::Trim(campo("EspecieDoc"));
+      for (const auto& [letra, sigla] :
+           {std::pair{"", "OS"}, {"K", "OS"}, {"A", "DMI"}, {"B", "DR"}, {"C", "NP"}, {"D", "NR"}, {"E", "NS"},
+            {"G", "RC"}, {"H", "LC"}, {"I", "ND"}, {"J", "DSI"}})
+        if (especie == letra) t->EspecieDoc = sigla;
+      t->ValorDespesaCobranca = valor("ValorDespesaCobranca");
+      t->ValorOutrasDespesas = valor("ValorOutrasDespesas");
+      motivosALer = 5;
+    }
+    t->SeuNumero = campo("SeuNumero");
+    t->NumeroDocumento = t->SeuNumero;
+    t->SetValorDocumento(valor("ValorDocumento"));
+    t->ValorAbatimento = valor("ValorAbatimento");
+    t->ValorDesconto = valor("ValorDesconto");
+    t->ValorRecebido = valor("ValorRecebido");
+    t->ValorMoraJuros = valor("ValorMoraJuros").ToDouble();
+    t->ValorOutrosCreditos = valor("ValorOutrosCreditos");
+    const int posCredito = CampoCNAB(kRetorno400, "DataCredito")->Inicio;
+    if (NumeroOuZero(campo("DataCredito")) != 0) t->DataCredito = DataAAAAMMDD(l, posCredito);
+    const int64_t ocorrencia = NumeroOuZero(campo("Ocorrencia"));
+    const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(ocorrencia));
+    t->OcorrenciaOriginal()->Tipo = tipo;
+    t->DataOcorrencia = DataRetornoCNAB(l, CampoCNAB(kRetorno400, "DataOcorrencia")->Inicio);
+
+    if (ocorrencia == 19) {
+      const std::string resposta = campo("RespostaProtesto");
+      t->MotivoRejeicaoComando.push_back(resposta);
+      t->DescricaoMotivoRejeicaoComando.push_back(resposta == "A" ? "A - Aceito" : "D - Desprezado");
+      continue;
+    }
+    const std::string motivos = campo("Motivos");
+    for (int m = 0; m < motivosALer; ++m) {
+      const std::string codigo = motivos.substr(static_cast<size_t>(m) * 2, 2);
+      if (m > 0 && (codigo == "00" || vero::rtl::Trim(codigo).empty())) continue;
+      t->MotivoRejeicaoComando.push_back(codigo);
+      t->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicaoTexto(tipo, codigo));
+    }
+  }
+}
+
+void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string l0 = Linha(retorno, 0);
+  auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeaderRetorno240, campo, l0); };
+  int64_t banco = -1;
+  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(cabecalho("Banco")), banco)) banco = -1;
+  if (banco != Numero)
+    throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " +
+                      vero::rtl::UpperCase(Nome));
+
+  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(cabecalho("Nome")));
+  if (boleto->LeCedenteRetorno)
+    c->SetTipoInscricao(cabecalho("TipoInscricao") == "1" ? TVozuPessoaCedente::pFisica
+                                                           : TVozuPessoaCedente::pJuridica);
+  const std::string inscricao =
+      c->TipoInscricao() == TVozuPessoaCedente::pJuridica ? cabecalho("CNPJ") : cabecalho("CPF");
+  const std::string codigoCedente = cabecalho("CodigoCedente");
+  const std::string agencia = cabecalho("Agencia");
+  const std::string agenciaDigito = cabecalho("AgenciaDigito");
+  const std::string conta = cabecalho("Conta");
+  const std::string contaDigito = cabecalho("ContaDigito");
+
+  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(cabecalho("NumeroArquivo")));
+  boleto->DataArquivo = DataRetornoCNAB8(l0, CampoCNAB(kHeaderRetorno240, "DataArquivo")->Inicio);
+  const std::string lote = Linha(retorno, 1);
+  const std::string diaCredito = LerCampoCNAB(kHeaderLote240, "DataCredito", lote).substr(0, 2);
+  if (diaCredito != "00" && !vero::rtl::Trim(diaCredito).empty())
+    boleto->DataCreditoLanc = DataRetornoCNAB8(lote, CampoCNAB(kHeaderLote240, "DataCredito")->Inicio);
+
+  ConfereCedenteRetorno(agencia, codigoCedente, "", true);
+  c->Nome = nome;
+  if (inscricao.substr(0, 10) != std::string(10, '0')) c->SetCNPJCPF(inscricao);
+  c->CodigoCedente = codigoCedente;
+  c->SetAgencia(agencia);
+  c->AgenciaDigito = OnlyNumber(agenciaDigito);
+  c->SetConta(conta);
+  c->ContaDigito = contaDigito;
+  // The assignor keeps the person kind the file gave (or its own): a CPF
+  // is not made a company.
+
+  boleto->ListadeBoletos()->Clear();
+  TRestaurarTamanho restaurar{Banco(), kTamanhoNossoNumero};
+  Banco()->SetTamanhoMaximoNossoNum(kTamanhoNossoNumeroRetorno);
+
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& lt = retorno[i];
+    if (CampoLinha(lt, 14, 14) != "T") continue;
+    const std::string lu = Linha(retorno, i + 1);
+    const std::string ly = Linha(retorno, i + 2);
+    auto campoT = [&lt](std::string_view nome) { return LerCampoCNAB(kSegmentoTRetorno, nome, lt); };
+    auto campoU = [&lu](std::string_view nome) { return LerCampoCNAB(kSegmentoURetorno, nome, lu); };
+    auto valorU = [&campoU](std::string_view nome) { return ValorRetornoCNAB(campoU(nome)); };
+    TVozuTitulo* t = boleto->CriarTituloNaLista();
+    TVozuSacado* s = t->Sacado();
+    const std::string pessoa = campoT("TipoInscricaoSacado");
+    const std::string inscricaoSacado = campoT("CNPJCPFSacado");
+    if (pessoa == "1") {
+      s->Pessoa = TVozuPessoa::pFisica;
+      s->CNPJCPF = inscricaoSacado.substr(4);
+    } else if (pessoa == "2") {
+      s->Pessoa = TVozuPessoa::pJuridica;
+      s->CNPJCPF = inscricaoSacado.substr(1);
+    } else {
+      s->Pessoa = TVozuPessoa::pOutras;
+      s->CNPJCPF = inscricaoSacado;
+    }
+    s->NomeSacado = vero::rtl::Trim(TextoRetornoCNAB(campoT("NomeSacado")));
+    t->NumeroDocumento = vero::rtl::Trim(campoT("NumeroDocumento"));
+    t->SeuNumero = vero::rtl::Trim(campoT("SeuNumero"));
+    t->SetCarteira(campoT("Carteira"));
+    const std::string nossoNumero = campoT("NossoNumero");
+    t->SetNossoNumero(boleto->LerNossoNumeroCompleto ? nossoNumero : vero::rtl::Trim(nossoNumero.substr(0, 8)));
+    t->SetVencimento(DataRetornoCNAB8(lt, CampoCNAB(kSegmentoTRetorno, "Vencimento")->Inicio));
+    t->SetValorDocumento(ValorRetornoCNAB(campoT("ValorDocumento")));
+    t->ValorDespesaCobranca = ValorRetornoCNAB(campoT("ValorDespesaCobranca"));
+
+    t->ValorMoraJuros = valorU("ValorMoraJuros").ToDouble();
+    t->ValorDesconto = valorU("ValorDesconto");
+    t->ValorAbatimento = valorU("ValorAbatimento");
+    t->ValorIOF = valorU("ValorIOF");
+    t->ValorPago = valorU("ValorPago");
+    t->ValorRecebido = valorU("ValorRecebido");
+    t->ValorOutrasDespesas = valorU("ValorOutrasDespesas");
+    t->ValorOutrosCreditos = valorU("ValorOutrosCreditos");
+    t->DataOcorrencia = DataRetornoCNAB8(lu, CampoCNAB(kSegmentoURetorno, "DataOcorrencia")->Inicio);
+    const int posCredito = CampoCNAB(kSegmentoURetorno, "DataCredito")->Inicio;
+    t->DataCredito = vero::rtl::Trim(CampoLinha(lu, posCredito, posCredito + 1)).empty()
+                         ? t->DataOcorrencia
+                         : DataRetornoCNAB8(lu, posCredito);
+
+    const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(campoT("Ocorrencia"))));
+    t->OcorrenciaOriginal()->Tipo = tipo;
+    if (CampoLinha(ly, 14, 14) == "Y") {
+      const std::string url = vero::rtl::Trim(LerCampoCNAB(kSegmentoY, "ChavePIX", ly));
+      const std::string txId = vero::rtl::Trim(LerCampoCNAB(kSegmentoY, "TxId", ly));
+      if (!url.empty() && !txId.empty()) t->GetQrCode()->PIXQRCodeDinamico(url, txId, t);
+    }
+    const std::string motivos = campoT("Motivos");
+    for (size_t m = 0; m < 10; m += 2) {
+      const std::string codigo = motivos.substr(m, 2);
+      if (vero::rtl::Trim(codigo).empty()) continue;
+      t->MotivoRejeicaoComando.push_back(codigo);
+      t->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicaoTexto(tipo, codigo));
+    }
+  }
+}
+
+}  // namespace vero::boleto
