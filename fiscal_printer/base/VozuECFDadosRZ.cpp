@@ -4,7 +4,6 @@
 
 #include "fiscal_printer/base/VozuECFTipos.h"
 #include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilBase.h"
 
 namespace vero::fiscal_printer {
 
@@ -16,7 +15,12 @@ const char* const CRLF = "\r\n";
 
 std::string Valor(double AValor) { return FormatFloat("0.00", ArredondarECF(AValor, 2)); }
 
-std::string Zeros(int64_t AValor, int ADigitos) { return vero::foundation::IntToStrZero(AValor, ADigitos); }
+// Zero-filled to at least ADigitos; a wider number keeps all its digits.
+std::string Zeros(int64_t AValor, int ADigitos) {
+  std::string s = std::to_string(AValor);
+  if (s.size() < static_cast<size_t>(ADigitos)) s.insert(0, static_cast<size_t>(ADigitos) - s.size(), '0');
+  return s;
+}
 
 // The key of a table entry: its index filled to two, "_", its description.
 std::string ChaveTabela(const std::string& AIndice, const std::string& ADescricao) {
