@@ -547,7 +547,9 @@ void TVozuECFClass::ImprimeRelatorioGerencial(const TStringList& Relatorio, int3
 
 void TVozuECFClass::ImprimirLinhaALinha(const std::string& Texto, const std::string& Cmd) {
   const std::string texto = Texto.empty() ? std::string(static_cast<size_t>(std::max(Colunas, 0)), ' ') : Texto;
-  const std::string ajustado = vero::foundation::AjustaLinhas(texto, Colunas);
+  std::string ajustado = vero::foundation::AjustaLinhas(texto, Colunas);
+  // Every wrapped line ends with LF, the last one too.
+  if (!ajustado.empty() && ajustado.back() == '\n') ajustado.pop_back();
   size_t inicio = 0;
   for (;;) {
     const size_t p = ajustado.find('\n', inicio);
