@@ -350,7 +350,8 @@ void TVozuECFClass::PausarRelatorio(int32_t Via) {
     }
   } fim{*this};
   int ultimo = -1;
-  while (Relogio::now() < limite && FormMsgEstado == 1) {
+  // Only the key stops it: without a window (state 0) it lasts its time.
+  while (Relogio::now() < limite && FormMsgEstado != 3) {
     const int seg = SegundosAte(limite);
     if (seg != ultimo) {
       ultimo = seg;

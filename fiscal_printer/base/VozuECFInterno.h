@@ -22,10 +22,11 @@ inline std::string FormatOuMascara(const std::string& AMascara, std::initializer
 
 inline void Dormir(int AMilissegundos) { std::this_thread::sleep_for(std::chrono::milliseconds(AMilissegundos)); }
 
-// Whole seconds from now to ALimite (negative once it has passed).
+// Whole seconds from now to ALimite, a started second counted (a count-down
+// of 30 starts at 30); negative once it has passed.
 inline int SegundosAte(TVozuECFRelogio::time_point ALimite) {
   return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::seconds>(ALimite - TVozuECFRelogio::now()).count());
+      std::chrono::ceil<std::chrono::seconds>(ALimite - TVozuECFRelogio::now()).count());
 }
 
 }  // namespace vero::fiscal_printer::interno

@@ -381,6 +381,39 @@ TEST_F(ComandoTest, BaseWithoutEndOfAnswerTestSaysSo) {
   dono.driver = driver.get();
 }
 
+TEST_F(ComandoTest, WaitWindowShowsWorkingThenTheCountDown) {
+  ui.janela = true;
+  driver->ReTentar = false;
+  driver->SetTimeOut(3);
+  driver->TempoInicioMsg = 0;
+  std::vector<std::string> mensagens;
+  driver->OnMsgAguarde = [&](const std::string& m) {
+    if (mensagens.empty() || mensagens.back() != m) mensagens.push_back(m);
+  };
+  EXPECT_THROW(driver->EnviaComando("MUDO"), EVozuECFErro);
+  ASSERT_GE(mensagens.size(), 3u);
+  EXPECT_EQ(mensagens.front(), "Impressora está trabalhando");
+  EXPECT_EQ(mensagens[1], "Aguardando a resposta da Impressora: 1 segundos");
+  EXPECT_EQ(mensagens.back(), "");
+  EXPECT_EQ(ui.eventos.front(), "abre modal");
+  EXPECT_EQ(ui.eventos.back(), "fecha");
+}
+
+TEST_F(ComandoTest, WithoutMessagesInputIsBlockedWhileReadingAndReleasedFlushed) {
+  ui.janela = true;
+  driver->ExibeMensagem = false;
+  driver->TempoInicioMsg = 0;
+  driver->SetTimeOut(3);
+  EXPECT_EQ(driver->EnviaComando("ECO b"), "b");
+  EXPECT_EQ(ui.eventos, (std::vector<std::string>{"bloqueia", "libera limpa"}));
+  EXPECT_FALSE(driver->MouseTecladoBloqueado);
+  // No platform block: the window takes over.
+  ui.eventos.clear();
+  ui.podeBloquear = false;
+  EXPECT_EQ(driver->EnviaComando("ECO c"), "c");
+  EXPECT_EQ(ui.eventos, (std::vector<std::string>{"abre modal", "fecha"}));
+}
+
 TEST(GravaLogTest, HookHandlesAndTranslateOffKeepsControlBytes) {
   vero::testsupport::TToolSandbox box("vero-ecflog");
   TDonoFalso dono;
