@@ -37,6 +37,27 @@ TZARPRodapeAbastecimento* TZARPRodapeAbastecimentos::New() {
 
 TVozuECFRodape::TVozuECFRodape() { Limpar(); }
 
+void TVozuECFRodape::Assign(const TVozuECFRodape& AOrigem) {
+  if (&AOrigem == this) return;
+  PreVenda = AOrigem.PreVenda;
+  DavOs = AOrigem.DavOs;
+  Dav = AOrigem.Dav;
+  DavFarm = AOrigem.DavFarm;
+  NF = AOrigem.NF;
+  Placa = AOrigem.Placa;
+  QtdeKM = AOrigem.QtdeKM;
+  MinasLegal = AOrigem.MinasLegal;
+  CupomMania = AOrigem.CupomMania;
+  ParaibaLegal = AOrigem.ParaibaLegal;
+  fMD5 = AOrigem.fMD5;
+  fRestaurante = AOrigem.fRestaurante;
+  fNotaLegalDF = AOrigem.fNotaLegalDF;
+  fImposto = AOrigem.fImposto;
+  fPostoCombustivel.Clear();
+  for (const auto* a : AOrigem.fPostoCombustivel) *fPostoCombustivel.New() = *a;
+  fPostoCombustivel.Imprimir = AOrigem.fPostoCombustivel.Imprimir;
+}
+
 void TVozuECFRodape::SetMD5(const std::string& AValue) {
   if (AValue == fMD5) return;
   const std::string teste = UpperCase(AValue);

@@ -83,6 +83,9 @@ class TVozuECFRodape {
   TVozuECFRodape();
   TVozuECFRodape(const TVozuECFRodape&) = delete;
   TVozuECFRodape& operator=(const TVozuECFRodape&) = delete;
+  // Copies every field and the fuel supplies (the component keeps its
+  // footer across a change of driver).
+  void Assign(const TVozuECFRodape& AOrigem);
 
   std::string PreVenda;
   std::string DavOs;

@@ -101,5 +101,29 @@ TEST(RodapeTest, LimparKeepsWhatSpansCoupons) {
   EXPECT_TRUE(r.PostoCombustivel().Imprimir);
 }
 
+TEST(RodapeTest, AssignCopiesEverythingIncludingTheFuelList) {
+  TVozuECFRodape a;
+  a.SetMD5("MD5:abc");
+  a.Placa = "XYZ";
+  a.Restaurante().Mesa = "4";
+  a.Imposto().Texto = "t";
+  a.PostoCombustivel().New()->Volume = 10.5;
+  a.PostoCombustivel().Imprimir = true;
+  TVozuECFRodape b;
+  b.PostoCombustivel().New();
+  b.PostoCombustivel().New();
+  b.Assign(a);
+  EXPECT_EQ(b.MD5(), "abc");
+  EXPECT_EQ(b.Placa, "XYZ");
+  EXPECT_EQ(b.Restaurante().Mesa, "4");
+  EXPECT_EQ(b.Imposto().Texto, "t");
+  ASSERT_EQ(b.PostoCombustivel().Count(), 1);
+  EXPECT_EQ(b.PostoCombustivel()[0]->Volume, 10.5);
+  EXPECT_TRUE(b.PostoCombustivel().Imprimir);
+  // Its own copies: changing the source leaves it alone.
+  a.PostoCombustivel()[0]->Volume = 1;
+  EXPECT_EQ(b.PostoCombustivel()[0]->Volume, 10.5);
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer
