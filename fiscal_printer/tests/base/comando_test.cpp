@@ -32,12 +32,15 @@ class TDriverTeste : public TVozuECFClass {
  public:
   using TVozuECFClass::TVozuECFClass;
   int32_t timeOutDuranteComando = -1;
+  int fimImpressaoApos = 0;  // VerificaFimImpressao holds from this call on
+  int chamadasFimImpressao = 0;
   bool forcaForaDeLinha = false;
   int vezesForaDeLinha = 0;
 
   std::string EnviaComando_ECF(const std::string& cmd) override {
     timeOutDuranteComando = TimeOut();
     ComandoEnviado = cmd + "\r";
+    AguardaImpressao = fimImpressaoApos > 0;
     TransmiteComando(ComandoEnviado);
     LeResposta();
     std::string r = RespostaComando.substr(0, RespostaComando.size() - 1);
@@ -47,6 +50,9 @@ class TDriverTeste : public TVozuECFClass {
   }
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point&) override {
     return !Retorno.empty() && Retorno.back() == '\n';
+  }
+  bool VerificaFimImpressao(TVozuECFRelogio::time_point&) override {
+    return ++chamadasFimImpressao >= fimImpressaoApos;
   }
   bool EmLinha(int32_t t) override {
     if (forcaForaDeLinha && vezesForaDeLinha-- > 0) return false;
@@ -379,6 +385,16 @@ TEST_F(ComandoTest, BaseWithoutEndOfAnswerTestSaysSo) {
     EXPECT_EQ(e.Message(), "Erro Function VerificaFimLeitura não implementada em Base ");
   }
   dono.driver = driver.get();
+}
+
+TEST_F(ComandoTest, PrintingWaitPollsUntilThePrinterIsDone) {
+  driver->fimImpressaoApos = 3;
+  const auto inicio = Relogio::now();
+  EXPECT_EQ(driver->EnviaComando("ECO impresso"), "impresso");
+  EXPECT_EQ(driver->chamadasFimImpressao, 3);
+  // Two polls that said no, 200 ms apart.
+  EXPECT_GE(Relogio::now() - inicio, 400ms);
+  EXPECT_FALSE(driver->AguardaImpressao);
 }
 
 TEST_F(ComandoTest, WaitWindowShowsWorkingThenTheCountDown) {
