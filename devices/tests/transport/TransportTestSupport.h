@@ -1,6 +1,7 @@
 #pragma once
 // What the transport tests share: a socat pseudo-terminal pair, a process
 // started in the background and stopped by its id, and reading a trace.
+// The pair itself lives in testsupport/, for the fiscal-printer tests too.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/ParPty.h"
 #include "testsupport/Processo.h"
 
 namespace vero::devices::testing {
@@ -22,33 +24,6 @@ using vero::testsupport::Esperar;
 using vero::testsupport::EsperarArquivo;
 using vero::testsupport::TProcesso;
 
-// Two linked pseudo-terminals: what one end writes the other reads.
-class TParPty {
- public:
-  // The links go to a folder of their own under ADir: test programs run side
-  // by side, and a shared temporary folder gave two of them the same pair.
-  explicit TParPty(const std::string& ADir)
-      : dir_(PastaPropria(ADir)),
-        a_(dir_ + "/ttyA"),
-        b_(dir_ + "/ttyB"),
-        socat_({"socat", "pty,raw,echo=0,link=" + a_, "pty,raw,echo=0,link=" + b_}) {
-    // socat makes the second link once both ends are open; bytes written
-    // before it starts copying wait in the terminal's buffer.
-    if (!EsperarArquivo(a_) || !EsperarArquivo(b_)) throw std::runtime_error("socat did not start");
-  }
-  static std::string PastaPropria(const std::string& ADir) {
-    std::string modelo = ADir + "/vero-pty-XXXXXX";
-    if (!::mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp: " + modelo);
-    return modelo;
-  }
-
-  // The real /dev/pts names (the links start with the temporary folder).
-  std::string A() const { return std::filesystem::canonical(a_).string(); }
-  std::string B() const { return std::filesystem::canonical(b_).string(); }
-
- private:
-  std::string dir_, a_, b_;
-  TProcesso socat_;
-};
+using vero::testsupport::TParPty;
 
 }  // namespace vero::devices::testing
