@@ -12,5 +12,7 @@ class TVozuBancoClass;
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoAmazonia(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoMercantil(TVozuBanco* owner);
 
 }  // namespace vero::boleto
