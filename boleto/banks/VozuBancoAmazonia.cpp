@@ -810,8 +810,10 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
       titulo->SetCarteira(CampoLinha(l, 58, 58));
       if (CampoLinha(l, 74, 81) != "00000000") titulo->SetVencimento(DataRetornoCNAB8(l, 74));
       titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 82, 96)));
+      // The field ends at 57 whatever the agreement: past it lie the
+      // carteira and the document number.
       const int posicao = c->Convenio.size() == 6 ? 44 : 38;
-      titulo->SetNossoNumero(CampoLinha(l, posicao, posicao + TamanhoMaximoNossoNum - 1));
+      titulo->SetNossoNumero(CampoLinha(l, posicao, std::min(posicao + TamanhoMaximoNossoNum - 1, 57)));
       titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 199, 213));
       titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(NumeroEstrito(CampoLinha(l, 16, 17)));
       const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
