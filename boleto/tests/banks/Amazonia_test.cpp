@@ -291,6 +291,29 @@ TEST_F(Amazonia, NomeDoArquivoDeRemessa) {
   fs::remove_all(pasta);
 }
 
+TEST_F(Amazonia, RemessasSucessivasEmArquivosProprios) {
+  const fs::path pasta = fs::temp_directory_path() / ("vero-amazonia-arquivos-" + std::to_string(::getpid()));
+  fs::remove_all(pasta);
+  boleto.DirArqRemessa = pasta.string();
+  boleto.LayoutRemessa = L::c240;
+  Titulo("002", "1");
+  const std::string primeiro = boleto.GerarRemessa(1);
+  Titulo("002", "2");
+  const std::string segundo = boleto.GerarRemessa(2);
+  EXPECT_EQ(primeiro.substr(primeiro.size() - 4), ".001");
+  EXPECT_EQ(segundo.substr(segundo.size() - 4), ".002");
+  // The first file is still the one-title remittance, with CR LF ends.
+  for (const auto& [nome, titulos] : {std::pair{primeiro, 1}, std::pair{segundo, 2}}) {
+    std::ifstream f(nome, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> linhas = Linhas(texto);
+    ASSERT_EQ(linhas.size(), static_cast<size_t>(4 + 3 * titulos)) << nome;
+    EXPECT_EQ(texto.size(), linhas.size() * 242) << nome;
+    EXPECT_EQ(linhas[0].substr(157, 6), ZerosEsquerda(titulos, 6)) << nome;
+  }
+  fs::remove_all(pasta);
+}
+
 TEST_F(Amazonia, Remessa240PosicaoAPosicao) {
   boleto.Cedente()->ResponEmissao = TVozuResponEmissao::tbBancoEmite;
   boleto.Cedente()->Convenio = "12345";
@@ -415,8 +438,10 @@ TEST_F(Amazonia, Remessa240CasosDoNossoNumeroEDoEmissor) {
            Caso{"1234567", "002", "12345", R::tbBancoReemite, "0012345", "41"},
            // Carteira 001: no digit either.
            Caso{"1234", "001", "12345", R::tbBancoNaoReemite, "0012345", "52"},
-           // Seven significant digits keep their first seven characters.
-           Caso{"12345", "002", "1234567", R::tbCliEmite, "1234567", "22"},
+           // Seven significant digits and more are written whole, digit too.
+           Caso{"12345", "002", "1234567", R::tbCliEmite, "12345677", "22"},
+           Caso{"1234", "002", "1234567890123456", R::tbCliEmite,
+                "1234567890123456" + DigitoPelaRegra("1234567890123456"), "22"},
            // A kind without a code of its own writes the base's.
            Caso{"12345", "015", "0", R::tbBancoPreEmite, "000000 ", "02"},
            Caso{"12345", "015", "0", R::tbCliEmite, "0000000", "22"},
@@ -427,7 +452,8 @@ TEST_F(Amazonia, Remessa240CasosDoNossoNumeroEDoEmissor) {
     Titulo(c.carteira, c.nosso);
     const std::vector<std::string> r = Remessa();
     ASSERT_EQ(r.size(), 7u);
-    EXPECT_EQ(r[2].substr(37, 20), c.posicoes38 + Brancos(13)) << c.convenio << " " << c.nosso;
+    EXPECT_EQ(r[2].substr(37, 20), c.posicoes38 + Brancos(20 - static_cast<int>(c.posicoes38.size())))
+        << c.convenio << " " << c.nosso;
     EXPECT_EQ(r[2].substr(60, 2), c.emissor) << c.convenio << " " << c.nosso;
   }
 }
@@ -652,6 +678,7 @@ TEST_F(Amazonia, Remessa240LidaDeVoltaPorUmRetorno) {
   b->SetVencimento(EncodeDate(2026, 1, 15));
   b->SetValorDocumento(Currency::FromDouble(1234.56));
   b->NumeroDocumento = "B2";
+  Titulo("004", "1234567890123456")->NumeroDocumento = "C3";
   const std::vector<std::string> r = Remessa();
 
   // The return carries the header's assignor and, per title, what the
@@ -689,8 +716,8 @@ TEST_F(Amazonia, Remessa240LidaDeVoltaPorUmRetorno) {
   lido.Cedente()->Convenio = "1234";
   std::istringstream entrada(Arquivo(linhas));
   lido.LerRetorno(entrada);
-  ASSERT_EQ(lido.ListadeBoletos()->Count(), 2);
-  for (int i = 0; i < 2; ++i) {
+  ASSERT_EQ(lido.ListadeBoletos()->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
     TVozuTitulo* enviado = boleto.ListadeBoletos()->GetObject(i);
     TVozuTitulo* recebido = lido.ListadeBoletos()->GetObject(i);
     EXPECT_EQ(recebido->GetNossoNumero(), enviado->GetNossoNumero()) << i;
