@@ -15,5 +15,7 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoAmazonia(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoMercantil(TVozuBanco* owner);
 
 }  // namespace vero::boleto
