@@ -667,12 +667,6 @@ constexpr std::pair<std::string_view, std::string_view> kEspecie400[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
 };
 
-std::string MaiusculasASCII(std::string texto) {
-  for (char& ch : texto)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return texto;
-}
-
 std::string OutrosMotivos(int motivo) { return PadLeft(std::to_string(motivo), 2, '0') + " - Outros Motivos"; }
 
 int64_t NumeroOuZero(const std::string& texto) {

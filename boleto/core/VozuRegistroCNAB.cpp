@@ -33,6 +33,20 @@ std::string Formatar(const TValorCNAB& valor, const TCampoCNAB& campo) {
 }
 }  // namespace
 
+std::string MaiusculasASCII(std::string texto) {
+  for (char& ch : texto)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return texto;
+}
+
+std::string DiasRegistroCNAB(int64_t dias, int largura, const std::string& titulo) {
+  std::string texto = std::to_string(dias < 0 ? 0 : dias);
+  if (static_cast<int>(texto.size()) > largura)
+    throw EVidoZizave("Prazo de " + texto + " dias não cabe em " + std::to_string(largura) + " posições no título " +
+                      titulo);
+  return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
+}
+
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome) {
   for (const TCampoCNAB& c : campos)
     if (c.Nome == nome) return &c;

@@ -67,6 +67,14 @@ std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> par
 
 // The field of the table, or nullptr.
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome);
+// Upper case for CNAB records: only the letters a to z are raised, accented
+// bytes stay as they are.
+std::string MaiusculasASCII(std::string texto);
+
+// A day count zero-filled to the field's width. A count that does not fit
+// raises, naming the title, instead of being cut to its first digits.
+std::string DiasRegistroCNAB(int64_t dias, int largura, const std::string& titulo);
+
 // The characters of the named field in a line (blanks past its end); raises
 // EVidoZizave for a name the table lacks.
 std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);

@@ -58,5 +58,22 @@ TEST(RegistroCNAB, LeituraPelaMesmaTabela) {
   EXPECT_THROW(LerCampoCNAB(kRegistro, "Nenhum", linha), EVidoZizave);
 }
 
+TEST(RegistroCNAB, MaiusculasSoDeAaZ) {
+  EXPECT_EQ(MaiusculasASCII("rua ação 12b"), "RUA A\xC3\xA7\xC3\xA3O 12B");
+  EXPECT_EQ(MaiusculasASCII("ab\xE7z"), "AB\xE7Z") << "a Windows-1252 byte stays as it is";
+}
+
+TEST(RegistroCNAB, DiasQueNaoCabemSaoRecusados) {
+  EXPECT_EQ(DiasRegistroCNAB(5, 2, "T1"), "05");
+  EXPECT_EQ(DiasRegistroCNAB(99, 2, "T1"), "99");
+  EXPECT_EQ(DiasRegistroCNAB(120, 3, "T1"), "120");
+  try {
+    DiasRegistroCNAB(123, 2, "DOC-7");
+    ADD_FAILURE() << "123 days written in two positions";
+  } catch (const EVidoZizave& e) {
+    EXPECT_EQ(std::string(e.what()), "Prazo de 123 dias não cabe em 2 posições no título DOC-7");
+  }
+}
+
 }  // namespace
 }  // namespace vero::boleto::teste
