@@ -1257,11 +1257,6 @@ constexpr std::pair<int, int> kVersoes240[] = {{30, 20}, {40, 30}, {80, 40}, {82
                                                 {83, 42}, {84, 43}, {87, 45}};
 
 std::string DigitoOuZero(const std::string& digito) { return digito.empty() ? std::string("0") : digito; }
-
-std::string NomeTitulo240(TVozuTitulo* t) {
-  const std::string documento = vero::rtl::Trim(t->NumeroDocumento);
-  return documento.empty() ? t->GetNossoNumero() : documento;
-}
 }  // namespace
 
 TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
@@ -1364,7 +1359,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
     default: protesto = t->TipoDiasProtesto() == TVozuTipoDiasIntrucao::diCorridos ? "1" : "2"; break;
   }
   const int64_t dias = protesto == "8" ? t->DiasDeNegativacao() : protesto == "3" ? 0 : t->DiasDeProtesto();
-  const std::string diasProtesto = dias > 0 ? DiasRegistroCNAB(dias, 2, NomeTitulo240(t)) : std::string("00");
+  const std::string diasProtesto = dias > 0 ? DiasRegistroCNAB(dias, 2, t) : std::string("00");
   if (dias <= 0) protesto = "3";
 
   // 3. Movement.
@@ -1433,7 +1428,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
     const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);
     diasBaixa = limite > t->Vencimento()
                     ? DiasRegistroCNAB(static_cast<int64_t>(std::floor(limite) - std::floor(t->Vencimento())), 3,
-                                       NomeTitulo240(t))
+                                       t)
                     : std::string("000");
   }
 

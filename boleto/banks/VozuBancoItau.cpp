@@ -1138,12 +1138,6 @@ int64_t Centavos(double valor) { return std::llround(valor * 100.0); }
 int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
   return static_cast<int64_t>(std::floor(ate) - std::floor(de));
 }
-
-// A title in messages: its document number, else its nosso número.
-std::string NomeTitulo(TVozuTitulo* titulo) {
-  const std::string documento = vero::rtl::Trim(titulo->NumeroDocumento);
-  return documento.empty() ? titulo->GetNossoNumero() : documento;
-}
 }  // namespace
 
 TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return kHeader400; }
@@ -1163,7 +1157,7 @@ std::string TVozuBancoItau::DiasProtestoRemessa(TVozuTitulo* titulo) {
   if (DataProtestoNegativacao == 0 || DataProtestoNegativacao <= titulo->Vencimento()) return "00";
   int64_t dias = 0;
   if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(DiasProtestoNegativacao), dias)) dias = 0;
-  return DiasRegistroCNAB(dias, 2, NomeTitulo(titulo));
+  return DiasRegistroCNAB(dias, 2, titulo);
 }
 
 void TVozuBancoItau::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
@@ -1409,7 +1403,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DiasProtesto", DiasProtestoRemessa(titulo)},
           {"CodigoBaixa", baixa ? "1" : "0"},
           {"DiasBaixa", baixa ? DiasRegistroCNAB(DiasEntre(titulo->Vencimento(), titulo->DataBaixa), 2,
-                                                 NomeTitulo(titulo))
+                                                 titulo)
                               : std::string("00")},
       });
   ++QtdeDetalhesLote;

@@ -4,6 +4,7 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto {
@@ -39,11 +40,13 @@ std::string MaiusculasASCII(std::string texto) {
   return texto;
 }
 
-std::string DiasRegistroCNAB(int64_t dias, int largura, const std::string& titulo) {
+std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
   std::string texto = std::to_string(dias < 0 ? 0 : dias);
-  if (static_cast<int>(texto.size()) > largura)
+  if (static_cast<int>(texto.size()) > largura) {
+    const std::string documento = vero::rtl::Trim(titulo->NumeroDocumento);
     throw EVidoZizave("Prazo de " + texto + " dias não cabe em " + std::to_string(largura) + " posições no título " +
-                      titulo);
+                      (documento.empty() ? titulo->GetNossoNumero() : documento));
+  }
   return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
 }
 

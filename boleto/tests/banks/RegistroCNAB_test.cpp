@@ -64,15 +64,25 @@ TEST(RegistroCNAB, MaiusculasSoDeAaZ) {
 }
 
 TEST(RegistroCNAB, DiasQueNaoCabemSaoRecusados) {
-  EXPECT_EQ(DiasRegistroCNAB(5, 2, "T1"), "05");
-  EXPECT_EQ(DiasRegistroCNAB(99, 2, "T1"), "99");
-  EXPECT_EQ(DiasRegistroCNAB(120, 3, "T1"), "120");
-  try {
-    DiasRegistroCNAB(123, 2, "DOC-7");
-    ADD_FAILURE() << "123 days written in two positions";
-  } catch (const EVidoZizave& e) {
-    EXPECT_EQ(std::string(e.what()), "Prazo de 123 dias não cabe em 2 posições no título DOC-7");
-  }
+  TVidoZizave boleto;
+  TVozuTitulo* t = boleto.CriarTituloNaLista();
+  t->NumeroDocumento = " DOC-7 ";
+  EXPECT_EQ(DiasRegistroCNAB(5, 2, t), "05");
+  EXPECT_EQ(DiasRegistroCNAB(99, 2, t), "99");
+  EXPECT_EQ(DiasRegistroCNAB(120, 3, t), "120");
+  auto erro = [&](int64_t dias) {
+    try {
+      DiasRegistroCNAB(dias, 2, t);
+    } catch (const EVidoZizave& e) {
+      return std::string(e.what());
+    }
+    return std::string("written");
+  };
+  EXPECT_EQ(erro(123), "Prazo de 123 dias não cabe em 2 posições no título DOC-7");
+  // Without a document number the nosso número names it.
+  t->NumeroDocumento.clear();
+  t->SetNossoNumero("42");
+  EXPECT_EQ(erro(100), "Prazo de 100 dias não cabe em 2 posições no título " + t->GetNossoNumero());
 }
 
 }  // namespace
