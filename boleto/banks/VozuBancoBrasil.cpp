@@ -1272,6 +1272,8 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
   // A remittance stopped before its trailer must not leave its counts to this one.
   QtdSegmentosS = 0;
   QtdeDetalhesLote = 0;
+  QtdeTitulosLote = 0;
+  ValorTotalLote = 0;
   const TVidoZizave* boleto = VidoZizave();
   const TVozuCedente* c = Cedente();
   const std::string pessoa = c->TipoInscricao() == TVozuPessoaCedente::pJuridica ? "2" : "1";

@@ -963,6 +963,21 @@ TEST_F(ItauRemessa, Remessa240QuandoHaSegmentoR) {
   EXPECT_EQ(LerCampoCNAB(TI::LayoutSegmentoP(), "CodigoBaixa", baixa[0]), "0") << "a write-off date on the due date";
 }
 
+// A title refused halfway leaves nothing of its batch to the next file.
+TEST_F(ItauRemessa, Remessa240InterrompidaNaoDeixaContagens) {
+  boleto.LayoutRemessa = L::c240;
+  Titulo("109", "1");
+  TVozuTitulo* ruim = Titulo("109", "2");
+  ruim->DataBaixa = ruim->Vencimento() + 150;
+  EXPECT_THROW(Remessa(), EVidoZizave);
+  ruim->DataBaixa = 0;
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(r[2].substr(8, 5), "00001");
+  EXPECT_EQ(r[6].substr(17, 29), "000006000002" + std::string("00000000000060000"));
+  EXPECT_EQ(r[7].substr(23, 6), "000008");
+}
+
 TEST_F(ItauRemessa, Remessa400LidaDeVoltaPorUmRetorno) {
   TVozuTitulo* a = Titulo("109", "2");
   a->NumeroDocumento = "A1";
