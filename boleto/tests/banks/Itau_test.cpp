@@ -772,6 +772,14 @@ TEST_F(ItauRemessa, Carteira61ComMensagem) {
   EXPECT_EQ(r[2].substr(278, 116), std::string(116, ' '));
   EXPECT_EQ(r[3].substr(394), "000004");
 
+  // Four lines at most, each cut to 69 characters.
+  t->Mensagem = {std::string(68, 'a') + "bc", "2", "3", "4", "quinta"};
+  const std::vector<std::string> cinco = Remessa();
+  ConfereCampos(TI::LayoutMensagem62(), cinco[2],
+                {{"Mensagem1", std::string(68, 'A') + "B"}, {"Mensagem4", "4" + std::string(68, ' ')}});
+  EXPECT_EQ(cinco[2].find("QUINTA"), std::string::npos);
+  EXPECT_EQ(cinco.size(), 4u);
+
   // Without message lines the 61 stands alone.
   t->Mensagem.clear();
   EXPECT_EQ(Remessa().size(), 3u);
