@@ -610,13 +610,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoVencimentoAlterado, "P8", "P8-Alteração não Permitida - QR CODE Pago ou Cancelado"},
 };
 
-// Only the letters a to z are raised; accented bytes stay as they are.
-std::string MaiusculasASCII(std::string texto) {
-  for (char& ch : texto)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return texto;
-}
-
 int64_t NumeroOuZero(const std::string& texto) {
   int64_t n = 0;
   return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;

@@ -667,12 +667,6 @@ constexpr std::pair<std::string_view, std::string_view> kEspecie400[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
 };
 
-std::string MaiusculasASCII(std::string texto) {
-  for (char& ch : texto)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return texto;
-}
-
 std::string OutrosMotivos(int motivo) { return PadLeft(std::to_string(motivo), 2, '0') + " - Outros Motivos"; }
 
 int64_t NumeroOuZero(const std::string& texto) {
@@ -1048,10 +1042,497 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
         MontarRegistroCNAB(kNegativacao400, 400, {{"OrgaoNegativador", vero::rtl::Trim(t->OrgaoNegativador)}})));
 }
 
-// Until the CNAB 240 records are built, those files are refused rather than
-// written in the base layout, which the bank would not take.
-std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo*) {
-  throw EVidoZizave("Remessa CNAB240 do " + Nome + " ainda não disponível");
+namespace {
+constexpr TCampoCNAB kHeaderArquivo240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0000"},
+    {"TipoRegistro", 8, 1, F::Numero, "0"},
+    {"", 9, 9, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 14, F::Numero},
+    {"Convenio", 33, 9, F::Numero},
+    {"Produto", 42, 4, F::Numero, "0014"},
+    {"Carteira", 46, 2, F::Texto},
+    {"Variacao", 48, 3, F::Numero},
+    {"", 51, 2, F::Texto},
+    {"Agencia", 53, 5, F::Numero},
+    {"AgenciaDigito", 58, 1, F::Texto},
+    {"Conta", 59, 12, F::Numero},
+    {"ContaDigito", 71, 1, F::Texto},
+    {"", 72, 1, F::Texto},
+    {"NomeCedente", 73, 30, F::Texto},
+    {"NomeBanco", 103, 30, F::Texto},
+    {"", 133, 10, F::Texto},
+    {"Remessa", 143, 1, F::Numero, "1"},
+    {"DataGeracao", 144, 8, F::Numero},
+    {"HoraGeracao", 152, 6, F::Numero},
+    {"NumeroRemessa", 158, 6, F::Numero},
+    {"VersaoLayout", 164, 3, F::Numero},
+    {"Densidade", 167, 5, F::Numero, "00000"},
+    {"", 172, 20, F::Texto},
+    {"Zeros192", 192, 20, F::Numero, "0"},
+    {"", 212, 11, F::Texto},
+    {"CSP", 223, 3, F::Texto},
+    {"ZerosCSP", 226, 3, F::Texto},
+    {"", 229, 12, F::Texto},
+};
+
+constexpr TCampoCNAB kHeaderLote240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "1"},
+    {"Operacao", 9, 1, F::Texto, "R"},
+    {"Servico", 10, 2, F::Numero, "01"},
+    {"", 12, 2, F::Texto},
+    {"VersaoLayout", 14, 3, F::Numero},
+    {"", 17, 1, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 15, F::Numero},
+    {"Convenio", 34, 9, F::Numero},
+    {"Produto", 43, 4, F::Numero, "0014"},
+    {"Carteira", 47, 2, F::Texto},
+    {"Variacao", 49, 3, F::Numero},
+    {"Teste", 52, 2, F::Texto},
+    {"Agencia", 54, 5, F::Numero},
+    {"AgenciaDigito", 59, 1, F::Texto},
+    {"Conta", 60, 12, F::Numero},
+    {"ContaDigito", 72, 1, F::Texto},
+    {"", 73, 1, F::Texto},
+    {"NomeCedente", 74, 30, F::Texto},
+    {"", 104, 80, F::Texto},
+    {"NumeroRemessa", 184, 8, F::Numero},
+    {"DataGeracao", 192, 8, F::Numero},
+    {"Zeros200", 200, 8, F::Numero, "0"},
+    {"", 208, 33, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoP240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "P"},
+    {"", 15, 1, F::Texto},
+    {"Movimento", 16, 2, F::Numero},
+    {"Agencia", 18, 5, F::Numero},
+    {"AgenciaDigito", 23, 1, F::Texto},
+    {"Conta", 24, 12, F::Numero},
+    {"ContaDigito", 36, 1, F::Texto},
+    {"", 37, 1, F::Texto},
+    {"NossoNumero", 38, 20, F::Texto},
+    {"CodigoCarteira", 58, 1, F::Numero},
+    {"FormaCadastramento", 59, 1, F::Numero, "1"},
+    {"TipoDocumento", 60, 1, F::Numero},
+    {"EmissaoDistribuicao", 61, 2, F::Numero},
+    {"NumeroDocumento", 63, 15, F::Texto},
+    {"Vencimento", 78, 8, F::Data},
+    {"ValorDocumento", 86, 15, F::Centavos},
+    {"AgenciaCobradora", 101, 6, F::Texto, "00000 "},
+    {"EspecieDoc", 107, 2, F::Texto},
+    {"Aceite", 109, 1, F::Texto},
+    {"DataDocumento", 110, 8, F::Data},
+    {"CodigoMora", 118, 1, F::Texto},
+    {"DataMora", 119, 8, F::Numero},
+    {"ValorMora", 127, 15, F::Numero},
+    {"CodigoDesconto", 142, 1, F::Numero},
+    {"DataDesconto", 143, 8, F::Numero},
+    {"ValorDesconto", 151, 15, F::Centavos},
+    {"ValorIOF", 166, 15, F::Centavos},
+    {"ValorAbatimento", 181, 15, F::Centavos},
+    {"SeuNumero", 196, 25, F::Texto},
+    {"CodigoProtesto", 221, 1, F::Numero},
+    {"DiasProtesto", 222, 2, F::Numero},
+    {"CodigoBaixa", 224, 1, F::Numero, "0"},
+    {"DiasBaixa", 225, 3, F::Texto},
+    {"Moeda", 228, 2, F::Numero, "09"},
+    {"Contrato", 230, 10, F::Numero, "0"},
+    {"", 240, 1, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoQ240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "Q"},
+    {"", 15, 1, F::Texto},
+    {"Movimento", 16, 2, F::Numero},
+    {"TipoSacado", 18, 1, F::Numero},
+    {"CNPJCPFSacado", 19, 15, F::Numero},
+    {"NomeSacado", 34, 40, F::Texto},
+    {"EnderecoSacado", 74, 40, F::Texto},
+    {"BairroSacado", 114, 15, F::Texto},
+    {"CEPSacado", 129, 8, F::Numero},
+    {"CidadeSacado", 137, 15, F::Texto},
+    {"UFSacado", 152, 2, F::Texto},
+    {"TipoAvalista", 154, 1, F::Numero},
+    {"CNPJCPFAvalista", 155, 15, F::Numero},
+    {"NomeAvalista", 170, 40, F::Texto},
+    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
+    {"", 213, 28, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoR240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "R"},
+    {"", 15, 1, F::Texto},
+    {"Movimento", 16, 2, F::Numero},
+    {"CodigoDesconto2", 18, 1, F::Numero},
+    {"DataDesconto2", 19, 8, F::Numero},
+    {"ValorDesconto2", 27, 15, F::Centavos},
+    {"CodigoDesconto3", 42, 1, F::Numero},
+    {"DataDesconto3", 43, 8, F::Numero},
+    {"ValorDesconto3", 51, 15, F::Centavos},
+    {"CodigoMulta", 66, 1, F::Numero},
+    {"DataMulta", 67, 8, F::Data},
+    {"PercentualMulta", 75, 15, F::Numero},
+    {"", 90, 10, F::Texto},
+    {"Mensagem", 100, 40, F::Texto},
+    {"", 140, 60, F::Texto},
+    {"Zeros200", 200, 32, F::Numero, "0"},
+    {"", 232, 9, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoS240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "S"},
+    {"", 15, 1, F::Texto},
+    {"Movimento", 16, 2, F::Numero},
+    {"TipoImpressao", 18, 1, F::Numero, "8"},
+    {"Zeros19", 19, 2, F::Numero, "00"},
+    {"Email", 21, 140, F::Texto},
+    {"Zeros161", 161, 2, F::Numero, "00"},
+    {"", 163, 78, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerLote240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "5"},
+    {"", 9, 9, F::Texto},
+    {"QuantidadeRegistros", 18, 6, F::Numero},
+    {"Totais", 24, 92, F::Numero, "0"},
+    {"", 116, 125, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerArquivo240[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "9999"},
+    {"TipoRegistro", 8, 1, F::Numero, "9"},
+    {"", 9, 9, F::Texto},
+    {"QuantidadeLotes", 18, 6, F::Numero, "000001"},
+    {"QuantidadeRegistros", 24, 6, F::Numero},
+    {"", 30, 211, F::Texto},
+};
+
+// Movement codes of the CNAB 240 segments; any other kind registers ("01").
+constexpr TOcorrenciaCNAB kMovimento240[] = {
+    {2, T::toRemessaBaixar, ""},
+    {4, T::toRemessaConcederAbatimento, ""},
+    {5, T::toRemessaCancelarAbatimento, ""},
+    {7, T::toRemessaConcederDesconto, ""},
+    {8, T::toRemessaCancelarDesconto, ""},
+    {6, T::toRemessaAlterarVencimento, ""},
+    {9, T::toRemessaProtestar, ""},
+    {10, T::toRemessaCancelarInstrucaoProtesto, ""},
+    {31, T::toRemessaDispensarJuros, ""},
+    {12, T::toRemessaAlterarNomeEnderecoSacado, ""},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kEspecie240[] = {
+    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
+    {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
+    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
+    {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
+};
+
+// The layout versions the bank knows for the file and the matching batch versions.
+constexpr std::pair<int, int> kVersoes240[] = {{30, 20}, {40, 30}, {80, 40}, {82, 41},
+                                                {83, 42}, {84, 43}, {87, 45}};
+
+std::string DigitoOuZero(const std::string& digito) { return digito.empty() ? std::string("0") : digito; }
+}  // namespace
+
+TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutHeaderLote240() { return kHeaderLote240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoP() { return kSegmentoP240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoQ() { return kSegmentoQ240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoR() { return kSegmentoR240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoS() { return kSegmentoS240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutTrailerLote240() { return kTrailerLote240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
+
+std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
+  // A remittance stopped before its trailer must not leave its counts to this one.
+  QtdSegmentosS = 0;
+  QtdeDetalhesLote = 0;
+  QtdeTitulosLote = 0;
+  ValorTotalLote = 0;
+  const TVidoZizave* boleto = VidoZizave();
+  const TVozuCedente* c = Cedente();
+  const std::string pessoa = c->TipoInscricao() == TVozuPessoaCedente::pJuridica ? "2" : "1";
+  int versaoArquivo = 30, versaoLote = 20;
+  for (const auto& [arquivo, lote] : kVersoes240)
+    if (arquivo == LayoutVersaoArquivo) {
+      versaoArquivo = arquivo;
+      versaoLote = lote;
+    }
+  const bool csp = versaoArquivo == 30;
+  const std::string carteira =
+      boleto->ListadeBoletos()->Count() > 0 ? boleto->ListadeBoletos()->GetObject(0)->Carteira() : std::string();
+  const vero::rtl::TDateTime agora = vero::rtl::Now();
+  const std::string banco = ZerosEsquerda(Numero, 3);
+  const std::string arquivo = MontarRegistroCNAB(
+      kHeaderArquivo240, 240,
+      {
+          {"Banco", banco},
+          {"TipoInscricao", pessoa},
+          {"CNPJCPF", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
+          {"Convenio", c->Convenio},
+          {"Carteira", carteira},
+          {"Variacao", vero::rtl::Trim(c->Modalidade)},
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"Conta", OnlyNumber(c->Conta())},
+          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"NomeCedente", vero::rtl::UpperCase(TiraAcentos(c->Nome))},
+          {"NomeBanco", vero::rtl::UpperCase(Nome)},
+          {"DataGeracao", FormatarData("ddmmyyyy", agora)},
+          {"HoraGeracao", FormatarData("hhnnss", agora)},
+          {"NumeroRemessa", numeroRemessa},
+          {"VersaoLayout", versaoArquivo},
+          {"CSP", csp ? "CSP" : ""},
+          {"ZerosCSP", csp ? "000" : ""},
+      });
+  const std::string lote = MontarRegistroCNAB(
+      kHeaderLote240, 240,
+      {
+          {"Banco", banco},
+          {"VersaoLayout", versaoLote},
+          {"TipoInscricao", pessoa},
+          {"CNPJCPF", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
+          {"Convenio", c->Convenio},
+          {"Carteira", carteira},
+          {"Variacao", vero::rtl::Trim(c->Modalidade)},
+          {"Teste", boleto->Homologacao ? "TS" : ""},
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"Conta", OnlyNumber(c->Conta())},
+          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"NomeCedente", c->Nome},
+          {"NumeroRemessa", numeroRemessa},
+          {"DataGeracao", FormatarData("ddmmyyyy", agora)},
+      });
+  return arquivo + "\r\n" + lote;
+}
+
+std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = t->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  const int64_t k = NumeroOuZero(t->Carteira());
+  const size_t convenio = c->Convenio.size();
+
+  // 1. The nosso número, left to the bank to number on its own carteiras.
+  std::string nosso;
+  if ((k == 11 || k == 31 || k == 51 || k == 12 || k == 15 || k == 17) &&
+      c->ResponEmissao != TVozuResponEmissao::tbCliEmite && NumeroOuZero(t->GetNossoNumero()) == 0) {
+    nosso = std::string(20, '0');
+  } else {
+    nosso = NossoNumeroComConvenio(t);
+    const bool semDigito =
+        convenio == 7 || (convenio == 6 && CalculaTamanhoNossoNumero(t->Carteira(), t->GetNossoNumero(), "") == 17);
+    if (!semDigito) nosso += DigitoNossoNumero(t);
+  }
+
+  // 2. Protest or negativation.
+  std::string protesto;
+  switch (t->CodigoNegativacao) {
+    case TVozuCodigoNegativacao::cnProtestarCorrido: protesto = "1"; break;
+    case TVozuCodigoNegativacao::cnProtestarUteis: protesto = "2"; break;
+    case TVozuCodigoNegativacao::cnNaoProtestar: protesto = "3"; break;
+    case TVozuCodigoNegativacao::cnNegativar: protesto = "8"; break;
+    default: protesto = t->TipoDiasProtesto() == TVozuTipoDiasIntrucao::diCorridos ? "1" : "2"; break;
+  }
+  const int64_t dias = protesto == "8" ? t->DiasDeNegativacao() : protesto == "3" ? 0 : t->DiasDeProtesto();
+  const std::string diasProtesto = dias > 0 ? DiasRegistroCNAB(dias, 2, t) : std::string("00");
+  if (dias <= 0) protesto = "3";
+
+  // 3. Movement.
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kMovimento240, t->OcorrenciaOriginal()->Tipo);
+  const std::string movimento = o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("01");
+
+  // 4. The kind of document is kept on the title as its code.
+  for (const auto& [sigla, codigo] : kEspecie240)
+    if (t->EspecieDoc == sigla) {
+      t->EspecieDoc = std::string(codigo);
+      break;
+    }
+
+  // 6-7. Distribution and emission.
+  const bool email = t->CarteiraEnvio == TVozuCarteiraEnvio::tceBancoEmail;
+  std::string emissao;
+  switch (c->ResponEmissao) {
+    case TVozuResponEmissao::tbBancoEmite: emissao = email ? "13" : "11"; break;
+    case TVozuResponEmissao::tbBancoReemite: emissao = email ? "43" : "41"; break;
+    case TVozuResponEmissao::tbBancoNaoReemite: emissao = "52"; break;
+    default: emissao = "22"; break;
+  }
+
+  // 8. Carteira code from the title's characteristic.
+  std::string carac;
+  switch (t->CaracTitulo) {
+    case TVozuCaracTitulo::tcVinculada: carac = "2"; break;
+    case TVozuCaracTitulo::tcCaucionada: carac = "3"; break;
+    case TVozuCaracTitulo::tcDescontada: carac = "4"; break;
+    case TVozuCaracTitulo::tcVendor: carac = "5"; break;
+    case TVozuCaracTitulo::tcDiretaEspecial: carac = "7"; break;
+    default: carac = "1"; break;
+  }
+  std::string codigoCarteira = "7";
+  if ((k == 11 || k == 12) && carac == "1")
+    codigoCarteira = "1";
+  else if (((k == 11 || k == 17) && (carac == "2" || carac == "3")) || k == 31)
+    codigoCarteira = carac;
+  else if (((k == 11 || k == 17) && carac == "4") || k == 51)
+    codigoCarteira = carac;
+
+  // 9. Interest.
+  const bool mora = t->ValorMoraJuros > 0 && t->DataMoraJuros > 0;
+  const std::string dataMora = mora ? FormatarData("ddmmyyyy", t->DataMoraJuros) : std::string("00000000");
+  if (t->CodigoMora().empty()) t->SetCodigoMora(t->ValorMoraJuros > 0 ? "1" : "3");
+
+  // 10. Discounts.
+  std::string codigoDesconto = "0", dataDesconto = "00000000";
+  if (t->ValorDesconto > Currency{} && t->DataDesconto > 0) {
+    codigoDesconto = static_cast<int>(t->TipoDesconto) == 2 ? "2" : "1";
+    dataDesconto = FormatarData("ddmmyyyy", t->DataDesconto);
+  } else if (t->ValorDesconto > Currency{}) {
+    codigoDesconto = "3";
+  }
+  const std::string dataDesconto2 = t->ValorDesconto2 > Currency{} && t->DataDesconto2 > t->DataDesconto
+                                        ? FormatarData("ddmmyyyy", t->DataDesconto2)
+                                        : std::string("00000000");
+  const std::string dataDesconto3 = t->ValorDesconto3 > Currency{} && t->DataDesconto3 > t->DataDesconto2
+                                        ? FormatarData("ddmmyyyy", t->DataDesconto3)
+                                        : std::string("00000000");
+
+  // 11-13.
+  const std::string mensagem = !t->Mensagem.empty() ? t->Mensagem[0] : std::string();
+  std::string diasBaixa = "   ";
+  if (movimento == "01") {
+    const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);
+    diasBaixa = limite > t->Vencimento()
+                    ? DiasRegistroCNAB(static_cast<int64_t>(std::floor(limite) - std::floor(t->Vencimento())), 3,
+                                       t)
+                    : std::string("000");
+  }
+
+  // Records are numbered one after the other in the batch.
+  const std::string banco = ZerosEsquerda(Numero, 3);
+  auto centavosSe = [](Currency v) { return v > Currency{} ? v : Currency{}; };
+  std::string texto = MontarRegistroCNAB(
+      kSegmentoP240, 240,
+      {
+          {"Banco", banco},
+          {"NumeroRegistro", ++QtdeDetalhesLote},
+          {"Movimento", movimento},
+          {"Agencia", c->Agencia()},
+          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"Conta", c->Conta()},
+          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"NossoNumero", nosso},
+          {"CodigoCarteira", codigoCarteira},
+          {"TipoDocumento", CodigoTipoDocumento()},
+          {"EmissaoDistribuicao", emissao},
+          {"NumeroDocumento", t->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(t->Vencimento())},
+          {"ValorDocumento", t->ValorDocumento()},
+          {"EspecieDoc", t->EspecieDoc},
+          {"Aceite", t->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
+          {"DataDocumento", TValorCNAB::Data(t->DataDocumento)},
+          {"CodigoMora", vero::rtl::Trim(t->CodigoMora()).substr(0, 1)},
+          {"DataMora", dataMora},
+          {"ValorMora", t->ValorMoraJuros > 0 ? static_cast<int64_t>(std::nearbyint(t->ValorMoraJuros * 100.0))
+                                              : int64_t{0}},
+          {"CodigoDesconto", codigoDesconto},
+          {"DataDesconto", dataDesconto},
+          {"ValorDesconto", centavosSe(t->ValorDesconto)},
+          {"ValorIOF", t->ValorIOF},
+          {"ValorAbatimento", t->ValorAbatimento},
+          {"SeuNumero", t->SeuNumero},
+          {"CodigoProtesto", protesto},
+          {"DiasProtesto", diasProtesto},
+          {"DiasBaixa", diasBaixa},
+      });
+  texto += "\r\n";
+  texto += MontarRegistroCNAB(
+      kSegmentoQ240, 240,
+      {
+          {"Banco", banco},
+          {"NumeroRegistro", ++QtdeDetalhesLote},
+          {"Movimento", movimento},
+          {"TipoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
+          {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+          {"NomeSacado", s->NomeSacado},
+          {"EnderecoSacado", s->Logradouro + " " + s->Numero + " " + s->Complemento},
+          {"BairroSacado", s->Bairro},
+          {"CEPSacado", OnlyNumber(s->CEP)},
+          {"CidadeSacado", s->Cidade},
+          {"UFSacado", s->UF},
+          {"TipoAvalista", a->Pessoa == TVozuPessoa::pJuridica ? "2" : a->CNPJCPF.empty() ? "0" : "1"},
+          {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
+          {"NomeAvalista", a->NomeAvalista},
+      });
+  const bool multa = t->PercentualMulta > 0;
+  texto += "\r\n";
+  texto += MontarRegistroCNAB(
+      kSegmentoR240, 240,
+      {
+          {"Banco", banco},
+          {"NumeroRegistro", ++QtdeDetalhesLote},
+          {"Movimento", movimento},
+          {"CodigoDesconto2", codigoDesconto},
+          {"DataDesconto2", dataDesconto2},
+          {"ValorDesconto2", centavosSe(t->ValorDesconto2)},
+          {"CodigoDesconto3", codigoDesconto},
+          {"DataDesconto3", dataDesconto3},
+          {"ValorDesconto3", centavosSe(t->ValorDesconto3)},
+          {"CodigoMulta", !multa ? "0" : t->MultaValorFixo ? "1" : "2"},
+          {"DataMulta", TValorCNAB::Data(multa ? t->DataMulta : 0)},
+          {"PercentualMulta",
+           multa ? static_cast<int64_t>(std::nearbyint(t->PercentualMulta * 100.0)) : int64_t{0}},
+          {"Mensagem", mensagem},
+      });
+  if (email) {
+    ++QtdSegmentosS;
+    texto += "\r\n";
+    texto += MontarRegistroCNAB(kSegmentoS240, 240,
+                                {
+                                    {"Banco", banco},
+                                    {"NumeroRegistro", ++QtdeDetalhesLote},
+                                    {"Movimento", movimento},
+                                    {"Email", s->Email},
+                                });
+  }
+  return texto;
+}
+
+std::string TVozuBancoBrasil::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
+  const int64_t titulos = static_cast<int64_t>(remessa.size()) - 1;
+  const int64_t registros = 3 * titulos + QtdSegmentosS;
+  QtdSegmentosS = 0;
+  QtdeDetalhesLote = 0;
+  const std::string banco = ZerosEsquerda(Numero, 3);
+  return MontarRegistroCNAB(kTrailerLote240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 2}}) +
+         "\r\n" +
+         MontarRegistroCNAB(kTrailerArquivo240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
 }
 
 void TVozuBancoBrasil::ProcessarRetorno400(const std::vector<std::string>& retorno) {

@@ -1,9 +1,8 @@
 #pragma once
 // Banco do Brasil (001): nosso número joined with the agreement and its
 // remainder digit, the free field by agreement length, the printed fields,
-// the occurrence and reason tables of both layouts, the CNAB 400 remittance
-// and the CNAB 400 and 240 returns. The CNAB 240 remittance is not built
-// yet: it refuses instead of writing the base layout's records.
+// the occurrence and reason tables of both layouts, the CNAB 400 and 240
+// remittances and the CNAB 400 and 240 returns.
 
 #include <string>
 #include <vector>
@@ -36,7 +35,9 @@ class TVozuBancoBrasil : public TVozuBancoClass {
 
   void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
   void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
+  std::string MontarHeaderRemessa240(int numeroRemessa) override;
   std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
+  std::string MontarTrailerRemessa240(const std::vector<std::string>& remessa) override;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) override;
 
@@ -46,6 +47,15 @@ class TVozuBancoBrasil : public TVozuBancoClass {
   static TLayoutCNAB LayoutDetalhe400Tipo1();
   static TLayoutCNAB LayoutDetalhe400Comum();
   static TLayoutCNAB LayoutMulta400();
+  // The CNAB 240 records.
+  static TLayoutCNAB LayoutHeaderArquivo240();
+  static TLayoutCNAB LayoutHeaderLote240();
+  static TLayoutCNAB LayoutSegmentoP();
+  static TLayoutCNAB LayoutSegmentoQ();
+  static TLayoutCNAB LayoutSegmentoR();
+  static TLayoutCNAB LayoutSegmentoS();
+  static TLayoutCNAB LayoutTrailerLote240();
+  static TLayoutCNAB LayoutTrailerArquivo240();
 
  private:
   std::string NossoNumeroComConvenio(TVozuTitulo* titulo);

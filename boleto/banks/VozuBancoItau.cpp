@@ -875,14 +875,577 @@ std::string TVozuBancoItau::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, in
   return DescricaoMotivoRejeicaoTexto(tipo, std::to_string(motivo));
 }
 
-// Until the remittance records are built, those files are refused rather
-// than written in the base layout, which the bank would not take.
-void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo*, std::vector<std::string>&) {
-  throw EVidoZizave("Remessa CNAB400 do " + Nome + " ainda não disponível");
+namespace {
+using F = TFormatoCampoCNAB;
+
+constexpr TCampoCNAB kHeader400[] = {
+    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
+    {"Servico", 12, 15, F::Texto, "COBRANCA"},
+    {"Agencia", 27, 4, F::Numero},
+    {"Zeros31", 31, 2, F::Numero, "00"},
+    {"Conta", 33, 5, F::Numero},
+    {"ContaDigito", 38, 1, F::Texto},
+    {"", 39, 8, F::Texto},
+    {"NomeCedente", 47, 30, F::Texto},
+    {"Banco", 77, 3, F::Numero},
+    {"NomeBanco", 80, 15, F::Texto},
+    {"DataGravacao", 95, 6, F::Data},
+    {"", 101, 294, F::Texto},
+    {"Sequencia", 395, 6, F::Numero, "000001"},
+};
+
+constexpr TCampoCNAB kDetalhe400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "1"},
+    {"CodigoInscricao", 2, 2, F::Numero},
+    {"NumeroInscricao", 4, 14, F::Numero},
+    {"Agencia", 18, 4, F::Numero},
+    {"Zeros22", 22, 2, F::Numero, "00"},
+    {"Conta", 24, 5, F::Numero},
+    {"ContaDigito", 29, 1, F::Texto},
+    {"", 30, 4, F::Texto},
+    {"Zeros34", 34, 4, F::Numero, "0"},
+    {"SeuNumero", 38, 25, F::Texto},
+    {"NossoNumero", 63, 8, F::Numero},
+    {"Zeros71", 71, 13, F::Numero, "0"},
+    {"Carteira", 84, 3, F::Texto},
+    {"", 87, 21, F::Texto},
+    {"CodigoCarteira", 108, 1, F::Texto, "I"},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"NumeroDocumento", 111, 10, F::Texto},
+    {"Vencimento", 121, 6, F::Data},
+    {"ValorDocumento", 127, 13, F::Centavos},
+    {"Banco", 140, 3, F::Numero},
+    {"AgenciaCobradora", 143, 5, F::Numero, "0"},
+    {"EspecieDoc", 148, 2, F::Numero},
+    {"Aceite", 150, 1, F::Texto},
+    {"DataDocumento", 151, 6, F::Data},
+    {"Instrucao1", 157, 2, F::Numero},
+    {"Instrucao2", 159, 2, F::Numero},
+    {"ValorMora", 161, 13, F::Numero},
+    {"DataDesconto", 174, 6, F::Numero},
+    {"ValorDesconto", 180, 13, F::Centavos},
+    {"ValorIOF", 193, 13, F::Centavos},
+    {"ValorAbatimento", 206, 13, F::Centavos},
+    {"TipoSacado", 219, 2, F::Numero},
+    {"CNPJCPFSacado", 221, 14, F::Numero},
+    {"NomeSacado", 235, 30, F::Texto},
+    {"", 265, 10, F::Texto},
+    {"EnderecoSacado", 275, 40, F::Texto},
+    {"BairroSacado", 315, 12, F::Texto},
+    {"CEPSacado", 327, 8, F::Numero},
+    {"CidadeSacado", 335, 15, F::Texto},
+    {"UFSacado", 350, 2, F::Texto},
+    {"AvalistaOuMensagem", 352, 40, F::Texto},
+    {"DiasProtesto", 392, 2, F::Numero},
+    {"", 394, 1, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kMulta400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "2"},
+    {"CodigoMulta", 2, 1, F::Numero},
+    {"DataMulta", 3, 8, F::Data},
+    {"PercentualMulta", 11, 13, F::Numero},
+    {"", 24, 371, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kPIX400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "3"},
+    {"ChavePIX", 2, 77, F::Texto},
+    {"TxId", 79, 64, F::Texto},
+    {"", 143, 252, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+// The second and third discounts are blank, not zero, when there are none.
+constexpr TCampoCNAB kEmailAvalista400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "5"},
+    {"Email", 2, 120, F::Texto},
+    {"TipoAvalista", 122, 2, F::Numero},
+    {"CNPJCPFAvalista", 124, 14, F::Numero},
+    {"EnderecoAvalista", 138, 40, F::Texto},
+    {"BairroAvalista", 178, 12, F::Texto},
+    {"CEPAvalista", 190, 8, F::Numero},
+    {"CidadeAvalista", 198, 15, F::Texto},
+    {"UFAvalista", 213, 2, F::Texto},
+    {"", 215, 139, F::Texto},
+    {"DataDesconto2", 354, 6, F::Texto},
+    {"ValorDesconto2", 360, 13, F::Texto},
+    {"DataDesconto3", 373, 6, F::Texto},
+    {"ValorDesconto3", 379, 13, F::Texto},
+    {"", 392, 3, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kDetalhe61[] = {
+    {"TipoRegistro", 1, 2, F::Numero, "61"},
+    {"Agencia", 3, 4, F::Numero},
+    {"Zeros7", 7, 2, F::Numero, "00"},
+    {"Conta", 9, 5, F::Numero},
+    {"ContaDigito", 14, 1, F::Texto},
+    {"Carteira", 15, 3, F::Texto},
+    {"NossoNumero", 18, 8, F::Numero},
+    {"DigitoNossoNumero", 26, 1, F::Texto},
+    {"Zero27", 27, 1, F::Numero, "0"},
+    {"Moeda", 28, 4, F::Texto, "R$"},
+    {"ValorDocumento", 32, 13, F::Centavos},
+    {"SeuNumero", 45, 10, F::Texto},
+    {"Vencimento", 55, 6, F::Data},
+    {"EspecieDoc", 61, 2, F::Numero},
+    {"Aceite", 63, 1, F::Texto},
+    {"DataDocumento", 64, 6, F::Data},
+    {"TipoSacado", 70, 2, F::Numero},
+    {"CNPJCPFSacado", 72, 15, F::Numero},
+    {"NomeSacado", 87, 30, F::Texto},
+    {"", 117, 9, F::Texto},
+    {"EnderecoSacado", 126, 40, F::Texto},
+    {"BairroSacado", 166, 12, F::Texto},
+    {"CEPSacado", 178, 8, F::Numero},
+    {"CidadeSacado", 186, 15, F::Texto},
+    {"UFSacado", 201, 2, F::Texto},
+    {"NomeAvalista", 203, 30, F::Texto},
+    {"", 233, 4, F::Texto},
+    {"LocalPagamento", 237, 55, F::Texto},
+    {"", 292, 55, F::Texto},
+    {"Zeros347", 347, 2, F::Numero, "01"},
+    {"CNPJCPFAvalista", 349, 15, F::Texto},
+    {"", 364, 31, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+// Four message lines of 69; the record is blank-filled to the file's 400 so
+// its sequence stands where every other record has it.
+constexpr TCampoCNAB kMensagem62[] = {
+    {"TipoRegistro", 1, 2, F::Numero, "62"},
+    {"Mensagem1", 3, 69, F::Texto},
+    {"Mensagem2", 72, 69, F::Texto},
+    {"Mensagem3", 141, 69, F::Texto},
+    {"Mensagem4", 210, 69, F::Texto},
+    {"", 279, 116, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kSegmentoP[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "P"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"Zero18", 18, 1, F::Numero, "0"},
+    {"Agencia", 19, 4, F::Numero},
+    {"", 23, 1, F::Texto},
+    {"Zeros24", 24, 7, F::Numero, "0"},
+    {"Conta", 31, 5, F::Numero},
+    {"", 36, 1, F::Texto},
+    {"ContaDigito", 37, 1, F::Texto},
+    {"Carteira", 38, 3, F::Texto},
+    {"NossoNumero", 41, 8, F::Numero},
+    {"DigitoNossoNumero", 49, 1, F::Texto},
+    {"", 50, 8, F::Texto},
+    {"Zeros58", 58, 5, F::Numero, "0"},
+    {"NumeroDocumento", 63, 10, F::Texto},
+    {"", 73, 5, F::Texto},
+    {"Vencimento", 78, 8, F::Data},
+    {"ValorDocumento", 86, 15, F::Centavos},
+    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
+    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
+    {"EspecieDoc", 107, 2, F::Texto},
+    {"Aceite", 109, 1, F::Texto},
+    {"DataDocumento", 110, 8, F::Data},
+    {"Zero118", 118, 1, F::Numero, "0"},
+    {"DataMora", 119, 8, F::Numero},
+    {"ValorMora", 127, 15, F::Numero},
+    {"Zero142", 142, 1, F::Numero, "0"},
+    {"DataDesconto", 143, 8, F::Numero},
+    {"ValorDesconto", 151, 15, F::Centavos},
+    {"ValorIOF", 166, 15, F::Centavos},
+    {"ValorAbatimento", 181, 15, F::Centavos},
+    {"SeuNumero", 196, 25, F::Texto},
+    {"CodigoProtesto", 221, 1, F::Numero},
+    {"DiasProtesto", 222, 2, F::Numero},
+    {"CodigoBaixa", 224, 1, F::Numero},
+    {"DiasBaixa", 225, 2, F::Numero},
+    {"Zeros227", 227, 13, F::Numero, "0"},
+    {"", 240, 1, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoQ[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "Q"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"TipoSacado", 18, 1, F::Numero},
+    {"CNPJCPFSacado", 19, 15, F::Numero},
+    {"NomeSacado", 34, 30, F::Texto},
+    {"", 64, 10, F::Texto},
+    {"EnderecoSacado", 74, 40, F::Texto},
+    {"BairroSacado", 114, 15, F::Texto},
+    {"CEPSacado", 129, 8, F::Numero},
+    {"CidadeSacado", 137, 15, F::Texto},
+    {"UFSacado", 152, 2, F::Texto},
+    {"TipoAvalista", 154, 1, F::Numero},
+    {"CNPJCPFAvalista", 155, 15, F::Numero},
+    {"NomeAvalista", 170, 30, F::Texto},
+    {"", 200, 10, F::Texto},
+    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
+    {"", 213, 28, F::Texto},
+};
+
+constexpr TCampoCNAB kSegmentoR[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "R"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"Zero18", 18, 1, F::Numero, "0"},
+    {"DataDesconto2", 19, 8, F::Data},
+    {"ValorDesconto2", 27, 15, F::Centavos},
+    {"Zero42", 42, 1, F::Numero, "0"},
+    {"DataDesconto3", 43, 8, F::Data},
+    {"ValorDesconto3", 51, 15, F::Centavos},
+    {"CodigoMulta", 66, 1, F::Numero},
+    {"DataMulta", 67, 8, F::Data},
+    {"PercentualMulta", 75, 15, F::Numero},
+    {"", 90, 110, F::Texto},
+    {"Zeros200", 200, 8, F::Numero, "0"},
+    {"Zeros208", 208, 8, F::Numero, "0"},
+    {"", 216, 1, F::Texto},
+    {"Zeros217", 217, 12, F::Numero, "0"},
+    {"", 229, 2, F::Texto},
+    {"Zero231", 231, 1, F::Numero, "0"},
+    {"", 232, 9, F::Texto},
+};
+
+constexpr std::string_view kCarteiras61[] = {"102", "103", "107", "172", "173", "196"};
+
+constexpr const char* kQuebraRegistro = "\r\n";
+
+std::string Endereco(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
+  return logradouro + " " + numero + " " + complemento;
 }
 
-std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo*) {
-  throw EVidoZizave("Remessa CNAB240 do " + Nome + " ainda não disponível");
+int64_t Centavos(double valor) { return std::llround(valor * 100.0); }
+
+// Days apart of two dates, whole days.
+int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
+  return static_cast<int64_t>(std::floor(ate) - std::floor(de));
+}
+}  // namespace
+
+TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return kHeader400; }
+TLayoutCNAB TVozuBancoItau::LayoutDetalhe400() { return kDetalhe400; }
+TLayoutCNAB TVozuBancoItau::LayoutMulta400() { return kMulta400; }
+TLayoutCNAB TVozuBancoItau::LayoutPIX400() { return kPIX400; }
+TLayoutCNAB TVozuBancoItau::LayoutEmailAvalista400() { return kEmailAvalista400; }
+TLayoutCNAB TVozuBancoItau::LayoutDetalhe61() { return kDetalhe61; }
+TLayoutCNAB TVozuBancoItau::LayoutMensagem62() { return kMensagem62; }
+TLayoutCNAB TVozuBancoItau::LayoutSegmentoP() { return kSegmentoP; }
+TLayoutCNAB TVozuBancoItau::LayoutSegmentoQ() { return kSegmentoQ; }
+TLayoutCNAB TVozuBancoItau::LayoutSegmentoR() { return kSegmentoR; }
+
+// The protest or negativation days the records carry: only for a date
+// after the due date.
+std::string TVozuBancoItau::DiasProtestoRemessa(TVozuTitulo* titulo) {
+  if (DataProtestoNegativacao == 0 || DataProtestoNegativacao <= titulo->Vencimento()) return "00";
+  int64_t dias = 0;
+  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(DiasProtestoNegativacao), dias)) dias = 0;
+  return DiasRegistroCNAB(dias, 2, titulo);
+}
+
+void TVozuBancoItau::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+      kHeader400, 400,
+      {
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"Conta", c->Conta()},
+          {"ContaDigito", c->ContaDigito.empty() ? std::string("0") : c->ContaDigito},
+          {"NomeCedente", c->Nome},
+          {"Banco", Numero},
+          {"NomeBanco", Nome},
+          {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
+      })));
+}
+
+std::string TVozuBancoItau::CodigoInscricao400(TVozuTitulo* titulo) {
+  const std::string avalista = OnlyAlphaNum(titulo->Sacado()->SacadoAvalista()->CNPJCPF);
+  if (!avalista.empty()) return avalista.size() == 11 ? "3" : avalista.size() == 14 ? "4" : "9";
+  return Cedente()->TipoInscricao() == TVozuPessoaCedente::pFisica ? "1" : "2";
+}
+
+std::string TVozuBancoItau::ComporRegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) {
+  const std::vector<std::string>& m = titulo->Mensagem;
+  if (m.empty()) return {};
+  auto linha = [&m](size_t i) { return i < m.size() ? m[i] : std::string(); };
+  return MontarRegistroCNAB(kMensagem62, 400,
+                            {
+                                {"Mensagem1", linha(0)},
+                                {"Mensagem2", linha(1)},
+                                {"Mensagem3", linha(2)},
+                                {"Mensagem4", linha(3)},
+                                {"Sequencia", registrosGravados + 1},
+                            });
+}
+
+void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+
+  const std::string ocorrencia = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
+  const std::string aceite = CodigoAceite(titulo);
+  const std::string especie = CodigoEspecieDoc(titulo);
+  const std::string dataMora = DataMoraJuros(titulo, "ddmmyy");
+  const std::string dataDesconto = DataDesconto(titulo, "ddmmyy");
+  const std::string inscricao = CodigoInscricao400(titulo);
+  const std::string numeroInscricao =
+      (inscricao == "3" || inscricao == "4") ? OnlyAlphaNum(a->CNPJCPF) : OnlyAlphaNum(c->CNPJCPF());
+  const std::string tipoSacado = CodigoTipoSacado(titulo);
+  const std::string tipoAvalista = CodigoTipoSacadoAvalista(titulo);
+  CodigoProtestoBaixa(titulo);
+  DefinirProtestoNegativacao(titulo);
+
+  std::string mensagem;
+  for (const std::string& l : titulo->Mensagem) {
+    if (!mensagem.empty()) mensagem += ' ';
+    mensagem += vero::rtl::Trim(l);
+  }
+  mensagem = vero::rtl::Trim(mensagem);
+  const std::string i1 = PadLeft(vero::rtl::Trim(titulo->Instrucao1), 2, '0');
+  const std::string i2 = PadLeft(vero::rtl::Trim(titulo->Instrucao2), 2, '0');
+  std::string avalistaOuMensagem;
+  if (i1 == "94" || i2 == "94")
+    avalistaOuMensagem = mensagem.substr(0, std::min<size_t>(mensagem.size(), 30));
+  else if (i1 == "93" || i2 == "93")
+    avalistaOuMensagem = PadRight(mensagem, 30) + Space(4) + dataMora;
+  else
+    avalistaOuMensagem = PadRight(a->NomeAvalista, 30) + Space(4) + dataMora;
+
+  const std::string carteira = PadLeft(titulo->Carteira(), 3, ' ');
+  const std::string carteiraAparada = vero::rtl::Trim(titulo->Carteira());
+  const bool registro61 =
+      std::find(std::begin(kCarteiras61), std::end(kCarteiras61), carteiraAparada) != std::end(kCarteiras61);
+  const std::string endereco = Endereco(s->Logradouro, s->Numero, s->Complemento);
+  auto proximo = [&remessa] { return static_cast<int64_t>(remessa.size()) + 1; };
+
+  if (registro61) {
+    const std::string formatado = FormataNossoNumero(titulo);
+    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+        kDetalhe61, 400,
+        {
+            {"Agencia", OnlyNumber(c->Agencia())},
+            {"Conta", OnlyNumber(c->Conta())},
+            {"ContaDigito", c->ContaDigito.empty() ? std::string(" ") : c->ContaDigito},
+            {"Carteira", carteira},
+            {"NossoNumero", titulo->GetNossoNumero()},
+            {"DigitoNossoNumero", formatado.empty() ? std::string() : formatado.substr(formatado.size() - 1)},
+            {"ValorDocumento", titulo->ValorDocumento()},
+            {"SeuNumero", titulo->SeuNumero},
+            {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+            {"EspecieDoc", especie},
+            {"Aceite", aceite},
+            {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+            {"TipoSacado", tipoSacado},
+            {"CNPJCPFSacado", OnlyAlphaNum(s->CNPJCPF)},
+            {"NomeSacado", s->NomeSacado},
+            {"EnderecoSacado", endereco},
+            {"BairroSacado", s->Bairro},
+            {"CEPSacado", OnlyNumber(s->CEP)},
+            {"CidadeSacado", s->Cidade},
+            {"UFSacado", s->UF},
+            {"NomeAvalista", a->NomeAvalista},
+            {"LocalPagamento", TiraAcentos(titulo->LocalPagamento)},
+            {"CNPJCPFAvalista", PadRight(a->CNPJCPF, 15, '0')},
+            {"Sequencia", proximo()},
+        })));
+    const std::string registroMensagem = ComporRegistroMensagem400(titulo, static_cast<int>(remessa.size()));
+    if (!registroMensagem.empty()) remessa.push_back(MaiusculasASCII(registroMensagem));
+    return;
+  }
+
+  remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+      kDetalhe400, 400,
+      {
+          {"CodigoInscricao", inscricao},
+          {"NumeroInscricao", numeroInscricao},
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"Conta", OnlyNumber(c->Conta())},
+          {"ContaDigito", c->ContaDigito.empty() ? std::string(" ") : c->ContaDigito},
+          {"SeuNumero", titulo->SeuNumero},
+          {"NossoNumero", titulo->GetNossoNumero()},
+          {"Carteira", carteira},
+          {"Ocorrencia", ocorrencia},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"Banco", Numero},
+          {"EspecieDoc", especie},
+          {"Aceite", aceite},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"Instrucao1", i1},
+          {"Instrucao2", i2},
+          {"ValorMora", Centavos(titulo->ValorMoraJuros)},
+          {"DataDesconto", dataDesconto},
+          {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
+          {"ValorIOF", titulo->ValorIOF},
+          {"ValorAbatimento", titulo->ValorAbatimento},
+          {"TipoSacado", tipoSacado},
+          {"CNPJCPFSacado", OnlyAlphaNum(s->CNPJCPF)},
+          {"NomeSacado", s->NomeSacado},
+          {"EnderecoSacado", endereco},
+          {"BairroSacado", s->Bairro},
+          {"CEPSacado", OnlyNumber(s->CEP)},
+          {"CidadeSacado", s->Cidade},
+          {"UFSacado", s->UF},
+          {"AvalistaOuMensagem", avalistaOuMensagem},
+          {"DiasProtesto", DiasProtestoRemessa(titulo)},
+          {"Sequencia", proximo()},
+      })));
+  if (titulo->PercentualMulta > 0)
+    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+        kMulta400, 400,
+        {
+            {"CodigoMulta", titulo->MultaValorFixo ? "1" : "2"},
+            {"DataMulta", TValorCNAB::Data(titulo->DataMulta > 0 ? titulo->DataMulta : 0)},
+            {"PercentualMulta", Centavos(titulo->PercentualMulta)},
+            {"Sequencia", proximo()},
+        })));
+  const std::string chave = c->PIX()->Chave;
+  if (!chave.empty()) {
+    const std::string txId = titulo->GetQrCode()->txId;
+    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(kPIX400, 400,
+                                                         {
+                                                             {"ChavePIX", txId.empty() ? chave : std::string()},
+                                                             {"TxId", txId},
+                                                             {"Sequencia", proximo()},
+                                                         })));
+  }
+  if (!s->Email.empty() || !a->CNPJCPF.empty()) {
+    auto data = [](Currency valor, vero::rtl::TDateTime d) {
+      return valor > Currency{} ? FormatarData("ddmmyy", d) : Space(6);
+    };
+    auto valor = [](Currency v) {
+      return v > Currency{} ? ZerosEsquerda(std::llround(v.ToDouble() * 100.0), 13) : Space(13);
+    };
+    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+        kEmailAvalista400, 400,
+        {
+            {"Email", s->Email},
+            {"TipoAvalista", tipoAvalista},
+            {"CNPJCPFAvalista", OnlyAlphaNum(a->CNPJCPF)},
+            {"EnderecoAvalista", Endereco(a->Logradouro, a->Numero, a->Complemento)},
+            {"BairroAvalista", a->Bairro},
+            {"CEPAvalista", OnlyNumber(a->CEP)},
+            {"CidadeAvalista", a->Cidade},
+            {"UFAvalista", a->UF},
+            {"DataDesconto2", data(titulo->ValorDesconto2, titulo->DataDesconto2)},
+            {"ValorDesconto2", valor(titulo->ValorDesconto2)},
+            {"DataDesconto3", data(titulo->ValorDesconto3, titulo->DataDesconto3)},
+            {"ValorDesconto3", valor(titulo->ValorDesconto3)},
+            {"Sequencia", proximo()},
+        })));
+  }
+}
+
+std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  ++QtdeTitulosLote;
+  ++QtdeDetalhesLote;
+  CodigoOcorrenciaAtual = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
+  const std::string especie = CodigoEspecieDoc(titulo);
+  const std::string aceite = CodigoAceite(titulo);
+  const std::string protesto = CodigoNegativacaoProtesto(titulo);
+  DefinirProtestoNegativacao(titulo);
+  const std::string dataMora = DataMoraJuros(titulo, "ddmmyyyy");
+  const std::string dataDesconto = DataDesconto(titulo, "ddmmyyyy");
+  const std::string tipoSacado = CodigoTipoSacado(titulo);
+  const std::string tipoAvalista = CodigoTipoSacadoAvalista(titulo);
+  ValorTotalLote += titulo->ValorDocumento().ToDouble();
+
+  const bool baixa = titulo->DataBaixa != 0 && titulo->DataBaixa > titulo->Vencimento();
+  const std::string banco = ZerosEsquerda(Numero, 3);
+  std::string segmentos = MontarRegistroCNAB(
+      kSegmentoP, 240,
+      {
+          {"Banco", banco},
+          {"NumeroRegistro", QtdeDetalhesLote},
+          {"Ocorrencia", CodigoOcorrenciaAtual},
+          {"Agencia", OnlyNumber(c->Agencia())},
+          {"Conta", OnlyNumber(c->Conta())},
+          {"ContaDigito", c->ContaDigito},
+          {"Carteira", PadLeft(titulo->Carteira(), 3, ' ')},
+          {"NossoNumero", titulo->GetNossoNumero()},
+          {"DigitoNossoNumero", DigitoNossoNumero(titulo)},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"EspecieDoc", especie},
+          {"Aceite", aceite},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"DataMora", dataMora},
+          {"ValorMora", titulo->ValorMoraJuros > 0 ? Centavos(titulo->ValorMoraJuros) : int64_t{0}},
+          {"DataDesconto", dataDesconto},
+          {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
+          {"ValorIOF", titulo->ValorIOF},
+          {"ValorAbatimento", titulo->ValorAbatimento},
+          {"SeuNumero", titulo->SeuNumero},
+          {"CodigoProtesto", protesto},
+          {"DiasProtesto", DiasProtestoRemessa(titulo)},
+          {"CodigoBaixa", baixa ? "1" : "0"},
+          {"DiasBaixa", baixa ? DiasRegistroCNAB(DiasEntre(titulo->Vencimento(), titulo->DataBaixa), 2,
+                                                 titulo)
+                              : std::string("00")},
+      });
+  ++QtdeDetalhesLote;
+  segmentos += kQuebraRegistro;
+  segmentos += MontarRegistroCNAB(kSegmentoQ, 240,
+                                  {
+                                      {"Banco", banco},
+                                      {"NumeroRegistro", QtdeDetalhesLote},
+                                      {"Ocorrencia", CodigoOcorrenciaAtual},
+                                      {"TipoSacado", tipoSacado},
+                                      {"CNPJCPFSacado", OnlyAlphaNum(s->CNPJCPF)},
+                                      {"NomeSacado", s->NomeSacado},
+                                      {"EnderecoSacado", Endereco(s->Logradouro, s->Numero, s->Complemento)},
+                                      {"BairroSacado", s->Bairro},
+                                      {"CEPSacado", s->CEP},
+                                      {"CidadeSacado", s->Cidade},
+                                      {"UFSacado", s->UF},
+                                      {"TipoAvalista", tipoAvalista},
+                                      {"CNPJCPFAvalista", a->CNPJCPF},
+                                      {"NomeAvalista", a->NomeAvalista},
+                                  });
+  const bool multa = titulo->PercentualMulta > 0;
+  if (CodigoOcorrenciaAtual == "01" &&
+      (titulo->ValorDesconto2 > Currency{} || titulo->ValorDesconto3 > Currency{} || multa)) {
+    ++QtdeDetalhesLote;
+    segmentos += kQuebraRegistro;
+    segmentos += MontarRegistroCNAB(
+        kSegmentoR, 240,
+        {
+            {"Banco", banco},
+            {"NumeroRegistro", QtdeDetalhesLote},
+            {"Ocorrencia", CodigoOcorrenciaAtual},
+            {"DataDesconto2", TValorCNAB::Data(titulo->ValorDesconto2 > Currency{} ? titulo->DataDesconto2 : 0)},
+            {"ValorDesconto2", titulo->ValorDesconto2},
+            {"DataDesconto3", TValorCNAB::Data(titulo->ValorDesconto3 > Currency{} ? titulo->DataDesconto3 : 0)},
+            {"ValorDesconto3", titulo->ValorDesconto3},
+            {"CodigoMulta", !multa ? "0" : titulo->MultaValorFixo ? "1" : "2"},
+            {"DataMulta", TValorCNAB::Data(multa ? titulo->DataMulta : 0)},
+            {"PercentualMulta", multa ? Centavos(titulo->PercentualMulta) : int64_t{0}},
+        });
+  }
+  return segmentos;
 }
 
 }  // namespace vero::boleto

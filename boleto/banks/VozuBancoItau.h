@@ -1,7 +1,8 @@
 #pragma once
 // Itaú (341): nosso número with its modulo-10 digit, the free field, the
-// pieces of the shared CNAB 240 headers, the CNAB 400 return reader, and
-// the occurrence and reason tables.
+// pieces of the shared CNAB 240 headers, the CNAB 400 remittance records,
+// the CNAB 240 segments P, Q and R, the CNAB 400 return reader, and the
+// occurrence and reason tables.
 
 #include <string>
 
@@ -33,7 +34,9 @@ class TVozuBancoItau : public TVozuBancoClass {
   void ValidaIndicadorSituacao() override;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) override;
+  void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
   void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
+  std::string ComporRegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) override;
   std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
 
   std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
@@ -48,6 +51,9 @@ class TVozuBancoItau : public TVozuBancoClass {
   // remittance writers are composing.
   void DefinirProtestoNegativacao(TVozuTitulo* titulo);
   static std::string EspecieDocDoCodigo400(int numero);
+  // The inscription code of a CNAB 400 detail: the guarantor's kind when
+  // there is one, else the assignor's.
+  std::string CodigoInscricao400(TVozuTitulo* titulo);
   static std::string DescricaoCodigoLiquidacao(const std::string& codigo);
 
   std::string CodigoOcorrenciaAtual = "01";
@@ -58,11 +64,23 @@ class TVozuBancoItau : public TVozuBancoClass {
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
   static TTabelaOcorrenciasCNAB OcorrenciasRetornoComuns();
   static TTabelaMotivosCNAB Motivos();
+  // The record tables, for readers and tests.
+  static TLayoutCNAB LayoutHeader400();
+  static TLayoutCNAB LayoutDetalhe400();
+  static TLayoutCNAB LayoutMulta400();
+  static TLayoutCNAB LayoutPIX400();
+  static TLayoutCNAB LayoutEmailAvalista400();
+  static TLayoutCNAB LayoutDetalhe61();
+  static TLayoutCNAB LayoutMensagem62();
+  static TLayoutCNAB LayoutSegmentoP();
+  static TLayoutCNAB LayoutSegmentoQ();
+  static TLayoutCNAB LayoutSegmentoR();
 
  private:
   static constexpr int kTamanhoNossoNumero = 8;
   const TOcorrenciaCNAB* BuscarRetorno(int codigo);
   const TOcorrenciaCNAB* BuscarRetornoDoTipo(TVozuTipoOcorrencia tipo);
+  std::string DiasProtestoRemessa(TVozuTitulo* titulo);
 };
 
 }  // namespace vero::boleto

@@ -67,6 +67,11 @@ std::string TVozuBancoClass::ComporRegistroMensagem400(TVozuTitulo* titulo, int 
 }
 
 std::string TVozuBancoClass::MontarHeaderRemessa240(int numeroRemessa) {
+  // A remittance stopped before its trailer must not leave its counts to
+  // this one.
+  QtdeDetalhesLote = 0;
+  QtdeTitulosLote = 0;
+  ValorTotalLote = 0;
   TVozuCedente* c = Cedente();
   if (c->ContaDigito.size() > 1 && vero::rtl::Trim(c->DigitoVerificadorAgenciaConta).empty())
     c->DigitoVerificadorAgenciaConta = c->ContaDigito.substr(c->ContaDigito.size() - 1);

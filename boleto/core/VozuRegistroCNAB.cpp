@@ -4,6 +4,7 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto {
@@ -33,6 +34,22 @@ std::string Formatar(const TValorCNAB& valor, const TCampoCNAB& campo) {
 }
 }  // namespace
 
+std::string MaiusculasASCII(std::string texto) {
+  for (char& ch : texto)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return texto;
+}
+
+std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
+  std::string texto = std::to_string(dias < 0 ? 0 : dias);
+  if (static_cast<int>(texto.size()) > largura) {
+    const std::string documento = vero::rtl::Trim(titulo->NumeroDocumento);
+    throw EVidoZizave("Prazo de " + texto + " dias não cabe em " + std::to_string(largura) + " posições no título " +
+                      (documento.empty() ? titulo->GetNossoNumero() : documento));
+  }
+  return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
+}
+
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome) {
   for (const TCampoCNAB& c : campos)
     if (c.Nome == nome) return &c;
@@ -51,25 +68,30 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
       throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
   std::string registro;
   registro.reserve(static_cast<size_t>(tamanho));
+  // Positions count characters: the file is written in a one-byte code page.
+  // Each piece is measured once as it is added.
+  int caracteres = 0;
   for (const TCampoCNAB& campo : campos) {
-    // Positions count characters: the file is written in a one-byte code page.
-    if (campo.Inicio != LengthNativeString(registro) + 1 || campo.Tamanho <= 0)
+    if (campo.Inicio != caracteres + 1 || campo.Tamanho <= 0)
       throw EVidoZizave("Registro CNAB com campo fora de posição: " + std::string(campo.Nome));
     const TValorCNAB* valor = nullptr;
     for (const auto& [nome, v] : valores)
       if (nome == campo.Nome) valor = &v;
+    std::string peca;
     if (valor != nullptr) {
-      registro += Formatar(*valor, campo);
+      peca = Formatar(*valor, campo);
     } else if (!campo.Constante.empty()) {
-      registro += Ajustar(std::string(campo.Constante), campo);
+      peca = Ajustar(std::string(campo.Constante), campo);
     } else if (campo.Formato == TFormatoCampoCNAB::Texto && campo.Nome.empty()) {
-      registro += Space(campo.Tamanho);
+      peca = Space(campo.Tamanho);
     } else {
       throw EVidoZizave("Campo de registro CNAB sem valor: " + std::string(campo.Nome));
     }
+    caracteres += LengthNativeString(peca);
+    registro += peca;
   }
-  if (LengthNativeString(registro) != tamanho)
-    throw EVidoZizave("Registro CNAB com " + std::to_string(LengthNativeString(registro)) + " posições em vez de " +
+  if (caracteres != tamanho)
+    throw EVidoZizave("Registro CNAB com " + std::to_string(caracteres) + " posições em vez de " +
                       std::to_string(tamanho));
   return registro;
 }

@@ -19,6 +19,7 @@
 
 namespace vero::boleto {
 
+class TVozuTitulo;
 using vero::rtl::Currency;
 
 // How a field is written: a zero-filled number, a blank-filled text, a date
@@ -67,6 +68,15 @@ std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> par
 
 // The field of the table, or nullptr.
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome);
+// Upper case for CNAB records: only the letters a to z are raised, accented
+// bytes stay as they are.
+std::string MaiusculasASCII(std::string texto);
+
+// A day count zero-filled to the field's width. A count that does not fit
+// raises, naming the title by its document number (its nosso número
+// without one), instead of being cut to its first digits.
+std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo);
+
 // The characters of the named field in a line (blanks past its end); raises
 // EVidoZizave for a name the table lacks.
 std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);

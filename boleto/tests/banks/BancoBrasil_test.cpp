@@ -1,7 +1,8 @@
 // Banco do Brasil (001): the nosso número with the agreement and its digit,
 // the free field and barcode against the published vectors and the Part's
-// worked cases, the printed fields, and the occurrence and reason tables of
-// both layouts.
+// worked cases, the printed fields, the occurrence and reason tables of
+// both layouts, the CNAB 400 and 240 remittance records field by field, and
+// remittances read back through returns built from them.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,10 @@
 #include "boleto/banks/VozuBancoBrasil.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::boleto::teste {
 namespace {
@@ -356,9 +359,6 @@ TEST_F(BancoBrasil, Retorno400DoIndiceEmDetalhe) {
   EXPECT_EQ(t->ValorDocumento(), Currency::FromDouble(25));
 }
 
-// Puts text at 1-based position de of the line.
-void Por(std::string& linha, int de, const std::string& texto) { linha.replace(static_cast<size_t>(de - 1), texto.size(), texto); }
-
 TEST_F(BancoBrasil, Retorno400ConvenioDeSeis) {
   boleto.Cedente()->Convenio = "1234";
   std::string h(400, ' ');
@@ -624,10 +624,420 @@ TEST_F(BancoBrasil, Remessa400LidaDeVoltaPorUmRetorno) {
   }
 }
 
-TEST_F(BancoBrasil, Remessa240RecusadaAteHaverRegistros) {
-  TVozuTitulo* t = Titulo("1234567", "17", "1");
-  EXPECT_EQ(Erro([&] { boleto.Banco()->MontarDetalheRemessa240(t); }),
-            "Remessa CNAB240 do Banco do Brasil ainda não disponível");
+class BancoBrasil240 : public BancoBrasil {
+ protected:
+  BancoBrasil240() {
+    boleto.LayoutRemessa = L::c240;
+    TVozuCedente* c = boleto.Cedente();
+    c->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+    c->SetCNPJCPF("12345678000195");
+    c->Modalidade = "19";
+  }
+  std::vector<std::string> Remessa(int numero = 7) {
+    std::ostringstream saida;
+    boleto.DirArqRemessa = ::testing::TempDir();
+    boleto.NomeArqRemessa = "bb240.rem";
+    boleto.GerarRemessaStream(numero, saida);
+    return Linhas(saida.str());
+  }
+  std::string P(TVozuTitulo* t, const char* campo) {
+    return LerCampoCNAB(TB::LayoutSegmentoP(), campo, Linhas(Banco().MontarDetalheRemessa240(t))[0]);
+  }
+};
+
+std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
+
+TEST_F(BancoBrasil240, RemessaCampoACampo) {
+  boleto.Cedente()->Nome = "Cedente Ação";
+  TVozuTitulo* t = Titulo("1234567", "17", "123");
+  t->NumeroDocumento = "doc-1";
+  t->SeuNumero = "seu-1";
+  t->DataDocumento = EncodeDate(2025, 2, 1);
+  t->Aceite = TVozuAceiteTitulo::atSim;
+  t->ValorMoraJuros = 1.5;
+  t->DataMoraJuros = EncodeDate(2025, 3, 2);
+  t->ValorDesconto = Currency::FromDouble(2.5);
+  t->DataDesconto = EncodeDate(2025, 2, 20);
+  t->TipoDesconto = TVozuTipoDesconto::tdPercentualAteData;
+  t->ValorDesconto2 = Currency::FromDouble(1.25);
+  t->DataDesconto2 = EncodeDate(2025, 2, 25);
+  t->ValorIOF = Currency::FromDouble(0.1);
+  t->ValorAbatimento = Currency::FromDouble(1);
+  t->CodigoNegativacao = TVozuCodigoNegativacao::cnProtestarCorrido;
+  t->SetDiasDeProtesto(5);
+  t->PercentualMulta = 2;
+  t->DataMulta = EncodeDate(2025, 3, 2);
+  t->DataBaixa = t->Vencimento() + 30;
+  t->Mensagem = {"primeira", "segunda"};
+  TVozuSacado* s = t->Sacado();
+  s->Pessoa = TVozuPessoa::pJuridica;
+  s->CNPJCPF = "11.222.333/0001-81";
+  s->NomeSacado = "Pagador";
+  s->Logradouro = "Rua A";
+  s->Numero = "10";
+  s->Complemento = "ap 1";
+  s->Bairro = "Centro";
+  s->CEP = "01310-100";
+  s->Cidade = "Campinas";
+  s->UF = "SP";
+  s->SacadoAvalista()->CNPJCPF = "111.444.777-35";
+  s->SacadoAvalista()->NomeAvalista = "Avalista";
+  TVozuTitulo* mail = Titulo("1234567", "17", "124");
+  mail->CarteiraEnvio = TVozuCarteiraEnvio::tceBancoEmail;
+  mail->Sacado()->Email = "x@y.z";
+
+  const std::string antes = Hoje("ddmmyyyy");
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 11u) << "two headers, P Q R, P Q R S, two trailers";
+  for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
+  const std::string hoje = LerCampoCNAB(TB::LayoutHeaderArquivo240(), "DataGeracao", r[0]);
+  EXPECT_TRUE(hoje == antes || hoje == Hoje("ddmmyyyy")) << hoje;
+  ConfereCampos(TB::LayoutHeaderArquivo240(), r[0],
+                {{"Banco", "001"},
+                 {"Lote", "0000"},
+                 {"TipoRegistro", "0"},
+                 {"TipoInscricao", "2"},
+                 {"CNPJCPF", "12345678000195"},
+                 {"Convenio", "001234567"},
+                 {"Produto", "0014"},
+                 {"Carteira", "17"},
+                 {"Variacao", "019"},
+                 {"Agencia", "01234"},
+                 {"AgenciaDigito", "5"},
+                 {"Conta", "000000012345"},
+                 {"ContaDigito", "6"},
+                 {"NomeCedente", "CEDENTE ACAO" + std::string(18, ' ')},
+                 {"NomeBanco", "BANCO DO BRASIL" + std::string(15, ' ')},
+                 {"Remessa", "1"},
+                 {"NumeroRemessa", "000007"},
+                 {"VersaoLayout", "030"},
+                 {"Densidade", "00000"},
+                 {"Zeros192", std::string(20, '0')},
+                 {"CSP", "CSP"},
+                 {"ZerosCSP", "000"}},
+                "file header");
+  EXPECT_EQ(r[0].substr(8, 9) + r[0].substr(50, 2) + r[0].substr(71, 1) + r[0].substr(132, 10) + r[0].substr(171, 20) +
+                r[0].substr(211, 11) + r[0].substr(228, 12),
+            std::string(65, ' '));
+  ConfereCampos(TB::LayoutHeaderLote240(), r[1],
+                {{"Banco", "001"},
+                 {"Lote", "0001"},
+                 {"TipoRegistro", "1"},
+                 {"Operacao", "R"},
+                 {"Servico", "01"},
+                 {"VersaoLayout", "020"},
+                 {"TipoInscricao", "2"},
+                 {"CNPJCPF", "012345678000195"},
+                 {"Convenio", "001234567"},
+                 {"Produto", "0014"},
+                 {"Carteira", "17"},
+                 {"Variacao", "019"},
+                 {"Teste", "  "},
+                 {"Agencia", "01234"},
+                 {"AgenciaDigito", "5"},
+                 {"Conta", "000000012345"},
+                 {"ContaDigito", "6"},
+                 {"NomeCedente", "Cedente A\xE7\xE3o" + std::string(18, ' ')},
+                 {"NumeroRemessa", "00000007"},
+                 {"DataGeracao", hoje},
+                 {"Zeros200", "00000000"}},
+                "batch header");
+  ConfereCampos(TB::LayoutSegmentoP(), r[2],
+                {{"Banco", "001"},
+                 {"Lote", "0001"},
+                 {"TipoRegistro", "3"},
+                 {"NumeroRegistro", "00001"},
+                 {"Segmento", "P"},
+                 {"Movimento", "01"},
+                 {"Agencia", "01234"},
+                 {"AgenciaDigito", "5"},
+                 {"Conta", "000000012345"},
+                 {"ContaDigito", "6"},
+                 {"NossoNumero", "12345670000000123   "},
+                 {"CodigoCarteira", "7"},
+                 {"FormaCadastramento", "1"},
+                 {"TipoDocumento", "1"},
+                 {"EmissaoDistribuicao", "22"},
+                 {"NumeroDocumento", "doc-1" + std::string(10, ' ')},
+                 {"Vencimento", "01032025"},
+                 {"ValorDocumento", "000000000010000"},
+                 {"AgenciaCobradora", "00000 "},
+                 {"EspecieDoc", "02"},
+                 {"Aceite", "A"},
+                 {"DataDocumento", "01022025"},
+                 {"CodigoMora", "1"},
+                 {"DataMora", "02032025"},
+                 {"ValorMora", "000000000000150"},
+                 {"CodigoDesconto", "2"},
+                 {"DataDesconto", "20022025"},
+                 {"ValorDesconto", "000000000000250"},
+                 {"ValorIOF", "000000000000010"},
+                 {"ValorAbatimento", "000000000000100"},
+                 {"SeuNumero", "seu-1" + std::string(20, ' ')},
+                 {"CodigoProtesto", "1"},
+                 {"DiasProtesto", "05"},
+                 {"CodigoBaixa", "0"},
+                 {"DiasBaixa", "030"},
+                 {"Moeda", "09"},
+                 {"Contrato", std::string(10, '0')}},
+                "P");
+  EXPECT_EQ(t->EspecieDoc, "02") << "the title keeps the code";
+  EXPECT_EQ(t->CodigoMora(), "1");
+  ConfereCampos(TB::LayoutSegmentoQ(), r[3],
+                {{"NumeroRegistro", "00002"},
+                 {"Segmento", "Q"},
+                 {"Movimento", "01"},
+                 {"TipoSacado", "2"},
+                 {"CNPJCPFSacado", "011222333000181"},
+                 {"NomeSacado", "Pagador" + std::string(33, ' ')},
+                 {"EnderecoSacado", "Rua A 10 ap 1" + std::string(27, ' ')},
+                 {"BairroSacado", "Centro" + std::string(9, ' ')},
+                 {"CEPSacado", "01310100"},
+                 {"CidadeSacado", "Campinas" + std::string(7, ' ')},
+                 {"UFSacado", "SP"},
+                 {"TipoAvalista", "1"},
+                 {"CNPJCPFAvalista", "000011144477735"},
+                 {"NomeAvalista", "Avalista" + std::string(32, ' ')},
+                 {"BancoCorrespondente", "000"}},
+                "Q");
+  ConfereCampos(TB::LayoutSegmentoR(), r[4],
+                {{"NumeroRegistro", "00003"},
+                 {"Segmento", "R"},
+                 {"CodigoDesconto2", "2"},
+                 {"DataDesconto2", "25022025"},
+                 {"ValorDesconto2", "000000000000125"},
+                 {"CodigoDesconto3", "2"},
+                 {"DataDesconto3", "00000000"},
+                 {"ValorDesconto3", std::string(15, '0')},
+                 {"CodigoMulta", "2"},
+                 {"DataMulta", "02032025"},
+                 {"PercentualMulta", "000000000000200"},
+                 {"Mensagem", "primeira" + std::string(32, ' ')},
+                 {"Zeros200", std::string(32, '0')}},
+                "R");
+  EXPECT_EQ(r[4].substr(89, 10) + r[4].substr(139, 60) + r[4].substr(231, 9), std::string(79, ' '));
+  // The second title: mailed by the bank, so it has a segment S.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r[5 + i].substr(8, 6), ZerosEsquerda(4 + i, 5) + "PQRS"[i]);
+  ConfereCampos(TB::LayoutSegmentoQ(), r[6], {{"TipoAvalista", "0"}, {"CNPJCPFAvalista", std::string(15, '0')}});
+  ConfereCampos(TB::LayoutSegmentoR(), r[7], {{"CodigoDesconto2", "0"}, {"CodigoMulta", "0"}, {"DataMulta", "00000000"}});
+  ConfereCampos(TB::LayoutSegmentoS(), r[8],
+                {{"Movimento", "01"},
+                 {"TipoImpressao", "8"},
+                 {"Zeros19", "00"},
+                 {"Email", "x@y.z" + std::string(135, ' ')},
+                 {"Zeros161", "00"}},
+                "S");
+  ConfereCampos(TB::LayoutTrailerLote240(), r[9],
+                {{"Banco", "001"}, {"Lote", "0001"}, {"TipoRegistro", "5"}, {"QuantidadeRegistros", "000009"},
+                 {"Totais", std::string(92, '0')}});
+  ConfereCampos(TB::LayoutTrailerArquivo240(), r[10],
+                {{"Banco", "001"}, {"Lote", "9999"}, {"TipoRegistro", "9"}, {"QuantidadeLotes", "000001"},
+                 {"QuantidadeRegistros", "000011"}});
+  EXPECT_EQ(Banco().QtdSegmentosS, 0);
+
+  // Written again, the kind of document stays "02".
+  EXPECT_EQ(P(t, "EspecieDoc"), "02");
+}
+
+TEST_F(BancoBrasil240, NossoNumeroEEmissao) {
+  struct Caso {
+    const char *convenio, *carteira, *nosso;
+    TVozuResponEmissao emissao;
+    std::string campo;
+  };
+  for (const Caso& c : {
+           Caso{"1234567", "17", "123", TVozuResponEmissao::tbCliEmite, "12345670000000123   "},
+           Caso{"1234567", "17", "0", TVozuResponEmissao::tbBancoEmite, std::string(20, '0')},
+           Caso{"1234567", "18", "0", TVozuResponEmissao::tbBancoEmite, "12345670000000000   "},
+           Caso{"1234", "17", "1", TVozuResponEmissao::tbCliEmite, "12340000001" + DigitoPelaRegra("12340000001") + "        "},
+           Caso{"123456", "18", "12345678901234567", TVozuResponEmissao::tbCliEmite, "12345678901234567   "},
+           Caso{"123456", "18", "123", TVozuResponEmissao::tbCliEmite, "12345600123" + DigitoPelaRegra("12345600123") + "        "},
+       }) {
+    boleto.Cedente()->ResponEmissao = c.emissao;
+    TVozuTitulo* t = Titulo(c.convenio, c.carteira, c.nosso);
+    EXPECT_EQ(P(t, "NossoNumero"), c.campo) << c.convenio << " " << c.carteira << " " << c.nosso;
+  }
+  struct Emissao {
+    TVozuResponEmissao emissao;
+    TVozuCarteiraEnvio envio;
+    const char* codigo;
+  };
+  for (const Emissao& e : {Emissao{TVozuResponEmissao::tbCliEmite, TVozuCarteiraEnvio::tceBancoEmail, "22"},
+                           Emissao{TVozuResponEmissao::tbBancoEmite, TVozuCarteiraEnvio::tceBanco, "11"},
+                           Emissao{TVozuResponEmissao::tbBancoEmite, TVozuCarteiraEnvio::tceBancoEmail, "13"},
+                           Emissao{TVozuResponEmissao::tbBancoReemite, TVozuCarteiraEnvio::tceCedente, "41"},
+                           Emissao{TVozuResponEmissao::tbBancoReemite, TVozuCarteiraEnvio::tceBancoEmail, "43"},
+                           Emissao{TVozuResponEmissao::tbBancoNaoReemite, TVozuCarteiraEnvio::tceBancoEmail, "52"},
+                           Emissao{TVozuResponEmissao::tbBancoPreEmite, TVozuCarteiraEnvio::tceCedente, "22"}}) {
+    boleto.Cedente()->ResponEmissao = e.emissao;
+    TVozuTitulo* t = Titulo("1234567", "17", "5");
+    t->CarteiraEnvio = e.envio;
+    EXPECT_EQ(P(t, "EmissaoDistribuicao"), e.codigo);
+  }
+}
+
+TEST_F(BancoBrasil240, ProtestoCarteiraEMovimento) {
+  struct Protesto {
+    TVozuCodigoNegativacao codigo;
+    TVozuTipoDiasIntrucao tipo;
+    int protesto, negativacao;
+    const char* campo;
+  };
+  for (const Protesto& c : {Protesto{TVozuCodigoNegativacao::cnNegativar, TVozuTipoDiasIntrucao::diCorridos, 0, 0, "300"},
+                            Protesto{TVozuCodigoNegativacao::cnNegativar, TVozuTipoDiasIntrucao::diCorridos, 9, 5, "805"},
+                            Protesto{TVozuCodigoNegativacao::cnProtestarCorrido, TVozuTipoDiasIntrucao::diUteis, 10, 0, "110"},
+                            Protesto{TVozuCodigoNegativacao::cnProtestarUteis, TVozuTipoDiasIntrucao::diCorridos, 3, 0, "203"},
+                            Protesto{TVozuCodigoNegativacao::cnNaoProtestar, TVozuTipoDiasIntrucao::diCorridos, 10, 0, "300"},
+                            Protesto{TVozuCodigoNegativacao::cnNenhum, TVozuTipoDiasIntrucao::diUteis, 4, 0, "204"},
+                            Protesto{TVozuCodigoNegativacao::cnNenhum, TVozuTipoDiasIntrucao::diCorridos, 4, 0, "104"}}) {
+    TVozuTitulo* t = Titulo("1234567", "17", "5");
+    t->CodigoNegativacao = c.codigo;
+    t->SetTipoDiasProtesto(c.tipo);
+    t->SetDiasDeProtesto(c.protesto);
+    t->SetDiasDeNegativacao(c.negativacao);
+    EXPECT_EQ(P(t, "CodigoProtesto") + P(t, "DiasProtesto"), c.campo) << static_cast<int>(c.codigo);
+  }
+  // Two positions cannot hold 120 days: refused, not written "12".
+  TVozuTitulo* longo = Titulo("1234567", "17", "6");
+  longo->NumeroDocumento = "DOC-120";
+  longo->CodigoNegativacao = TVozuCodigoNegativacao::cnProtestarCorrido;
+  longo->SetDiasDeProtesto(120);
+  EXPECT_EQ(Erro([&] { Banco().MontarDetalheRemessa240(longo); }),
+            "Prazo de 120 dias não cabe em 2 posições no título DOC-120");
+
+  struct Carteira {
+    const char* carteira;
+    TVozuCaracTitulo carac;
+    const char* codigo;
+  };
+  for (const Carteira& c : {Carteira{"11", TVozuCaracTitulo::tcSimples, "1"}, Carteira{"12", TVozuCaracTitulo::tcSimples, "1"},
+                            Carteira{"17", TVozuCaracTitulo::tcVinculada, "2"}, Carteira{"11", TVozuCaracTitulo::tcCaucionada, "3"},
+                            Carteira{"31", TVozuCaracTitulo::tcSimples, "1"}, Carteira{"17", TVozuCaracTitulo::tcDescontada, "4"},
+                            Carteira{"51", TVozuCaracTitulo::tcVendor, "5"}, Carteira{"17", TVozuCaracTitulo::tcSimples, "7"},
+                            Carteira{"18", TVozuCaracTitulo::tcVinculada, "7"}}) {
+    TVozuTitulo* t = Titulo("1234567", c.carteira, "5");
+    t->CaracTitulo = c.carac;
+    EXPECT_EQ(P(t, "CodigoCarteira"), c.codigo) << c.carteira << " " << static_cast<int>(c.carac);
+  }
+
+  struct Movimento {
+    T tipo;
+    const char *codigo, *diasBaixa;
+  };
+  for (const Movimento& m : {Movimento{T::toRemessaRegistrar, "01", "015"}, Movimento{T::toRemessaBaixar, "02", "   "},
+                             Movimento{T::toRemessaConcederDesconto, "07", "   "},
+                             Movimento{T::toRemessaCancelarInstrucaoProtesto, "10", "   "},
+                             Movimento{T::toRemessaDispensarJuros, "31", "   "},
+                             Movimento{T::toRemessaAlterarNomeEnderecoSacado, "12", "   "},
+                             Movimento{T::toRemessaAlterarSeuNumero, "01", "015"}}) {
+    TVozuTitulo* t = Titulo("1234567", "17", "5");
+    t->OcorrenciaOriginal()->Tipo = m.tipo;
+    t->DataLimitePagto = t->Vencimento() + 15;
+    t->DataBaixa = t->Vencimento() + 3;
+    EXPECT_EQ(P(t, "Movimento"), m.codigo);
+    EXPECT_EQ(P(t, "DiasBaixa"), m.diasBaixa) << m.codigo;
+  }
+  TVozuTitulo* semPrazo = Titulo("1234567", "17", "5");
+  EXPECT_EQ(P(semPrazo, "DiasBaixa"), "000");
+}
+
+TEST_F(BancoBrasil240, VersoesDoLayout) {
+  Titulo("1234567", "17", "5");
+  struct Caso {
+    int versao;
+    const char *arquivo, *lote, *csp, *zeros;
+    bool homologacao;
+    const char* teste;
+  };
+  for (const Caso& c : {Caso{0, "030", "020", "CSP", "000", false, "  "}, Caso{50, "030", "020", "CSP", "000", true, "TS"},
+                        Caso{40, "040", "030", "   ", "   ", false, "  "}, Caso{84, "084", "043", "   ", "   ", false, "  "},
+                        Caso{87, "087", "045", "   ", "   ", true, "TS"}}) {
+    Banco().LayoutVersaoArquivo = c.versao;
+    boleto.Homologacao = c.homologacao;
+    const std::vector<std::string> h = Linhas(Banco().MontarHeaderRemessa240(1));
+    ASSERT_EQ(h.size(), 2u);
+    ConfereCampos(TB::LayoutHeaderArquivo240(), h[0], {{"VersaoLayout", c.arquivo}, {"CSP", c.csp}, {"ZerosCSP", c.zeros}});
+    ConfereCampos(TB::LayoutHeaderLote240(), h[1], {{"VersaoLayout", c.lote}, {"Teste", c.teste}});
+  }
+}
+
+// A remittance stopped before its trailer leaves no count to the next one,
+// and records are numbered one after the other.
+TEST_F(BancoBrasil240, ContagensDeUmaRemessaInterrompida) {
+  TVozuTitulo* t = Titulo("1234567", "17", "5");
+  t->CarteiraEnvio = TVozuCarteiraEnvio::tceBancoEmail;
+  Banco().MontarDetalheRemessa240(t);
+  EXPECT_EQ(Banco().QtdSegmentosS, 1);
+  t->CarteiraEnvio = TVozuCarteiraEnvio::tceCedente;
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[2].substr(8, 5), "00001");
+  EXPECT_EQ(r[5].substr(17, 6), "000005");
+  EXPECT_EQ(r[6].substr(23, 6), "000007");
+
+  // An e-mailed title first: the next title follows on without a repeat.
+  boleto.ListadeBoletos()->Clear();
+  Titulo("1234567", "17", "1")->CarteiraEnvio = TVozuCarteiraEnvio::tceBancoEmail;
+  Titulo("1234567", "17", "2");
+  const std::vector<std::string> s = Remessa();
+  ASSERT_EQ(s.size(), 11u);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(s[2 + i].substr(8, 6), ZerosEsquerda(i + 1, 5) + "PQRSPQR"[i]);
+  EXPECT_EQ(s[9].substr(17, 6), "000009");
+}
+
+TEST_F(BancoBrasil240, RemessaLidaDeVoltaPorUmRetorno) {
+  TVozuTitulo* a = Titulo("1234567", "17", "77");
+  a->NumeroDocumento = "A1";
+  TVozuTitulo* b = Titulo("1234567", "17", "1234567890");
+  b->NumeroDocumento = "B2";
+  b->SetVencimento(EncodeDate(2026, 1, 15));
+  b->SetValorDocumento(Currency::FromDouble(1234.56));
+  const std::vector<std::string> remessa = Remessa();
+  const TLayoutCNAB p = TB::LayoutSegmentoP();
+  std::string cabecalho = remessa[0];
+  Por(cabecalho, 143, "2");
+  std::string retorno = cabecalho + "\r\n" + remessa[1] + "\r\n";
+  for (const std::string& r : remessa) {
+    if (r.size() < 14 || r[13] != 'P') continue;
+    std::string t(240, ' ');
+    Por(t, 1, "00100013");
+    Por(t, 14, "T 06");
+    Por(t, 38, LerCampoCNAB(p, "NossoNumero", r));
+    Por(t, 58, "7");
+    Por(t, 59, LerCampoCNAB(p, "NumeroDocumento", r));
+    Por(t, 74, LerCampoCNAB(p, "Vencimento", r));
+    Por(t, 82, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(t, 214, "A212");
+    std::string u(240, '0');
+    Por(u, 1, "00100013");
+    Por(u, 14, "U 06");
+    Por(u, 78, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(u, 138, "0203202503032025");
+    retorno += t + "\r\n" + u + "\r\n";
+  }
+  retorno += remessa[remessa.size() - 2] + "\r\n" + remessa.back() + "\r\n";
+
+  TVidoZizave lido;
+  lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasil);
+  lido.Cedente()->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+  lido.Cedente()->SetCNPJCPF("12345678000195");
+  lido.Cedente()->Convenio = "1234567";
+  std::istringstream entrada(retorno);
+  lido.LerRetorno(entrada);
+  ASSERT_EQ(lido.ListadeBoletos()->Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TVozuTitulo* enviado = boleto.ListadeBoletos()->GetObject(i);
+    TVozuTitulo* recebido = lido.ListadeBoletos()->GetObject(i);
+    EXPECT_EQ(recebido->GetNossoNumero(), enviado->GetNossoNumero());
+    EXPECT_EQ(recebido->ValorDocumento(), enviado->ValorDocumento());
+    EXPECT_EQ(recebido->ValorPago, enviado->ValorDocumento());
+    EXPECT_EQ(recebido->Vencimento(), enviado->Vencimento());
+    EXPECT_EQ(vero::rtl::Trim(recebido->NumeroDocumento), enviado->NumeroDocumento);
+    EXPECT_EQ(recebido->DataOcorrencia, EncodeDate(2025, 3, 2));
+    EXPECT_EQ(recebido->DataCredito, EncodeDate(2025, 3, 3));
+    EXPECT_EQ(recebido->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(recebido->MotivoRejeicaoComando, (std::vector<std::string>{"A2", "12"}));
+  }
 }
 
 }  // namespace

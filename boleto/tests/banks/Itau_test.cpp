@@ -1,14 +1,15 @@
 // Itaú (341): numbering and barcode against the published vectors and the
 // rule itself, a title due after the factor restart, the nosso-número
-// length around return reads, and the occurrence and reason tables both
-// ways for both layouts.
+// length around return reads, the occurrence and reason tables both ways
+// for both layouts, the CNAB 400 and 240 remittance records field by field,
+// remittances read back through returns built from them, and the index's
+// remittances rewritten.
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -17,9 +18,11 @@
 #include "boleto/banks/VozuBancoItau.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/CodePage.h"
 
 namespace vero::boleto::teste {
 namespace {
@@ -228,25 +231,6 @@ TEST_F(Itau, CodigosDaRemessaEDoTitulo) {
   EXPECT_EQ(Banco().DataProtestoNegativacao, t->Vencimento() + 4);
   EXPECT_EQ(Banco().DiasProtestoNegativacao, "4");
 }
-
-std::string LerArquivo(const std::string& caminho) {
-  std::ifstream f(caminho, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::stringstream ss(texto);
-  std::string l;
-  while (std::getline(ss, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linhas.push_back(l);
-  }
-  return linhas;
-}
-
-// Puts text at 1-based position de of the line.
-void Por(std::string& linha, int de, const std::string& texto) { linha.replace(static_cast<size_t>(de - 1), texto.size(), texto); }
 
 const std::string kRetornoItau = kCnab + "/andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-itau.ret";
 
@@ -565,24 +549,644 @@ TEST_F(Itau, TextosDosMotivos) {
   EXPECT_NE(universal.find("(\"CHEQUE UNIVERSAL\")"), std::string::npos);
 }
 
-TEST_F(Itau, RemessaRecusadaSemArquivoAteHaverRegistros) {
-  Titulo("109", "12345678");
-  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("vero-itau-remessa-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(pasta);
-  std::filesystem::create_directories(pasta);
-  boleto.DirArqRemessa = pasta.string();
-  for (const auto layout : {L::c400, L::c240}) {
-    boleto.LayoutRemessa = layout;
-    try {
-      boleto.GerarRemessa(1);
-      ADD_FAILURE() << "a remittance in the base layout was written";
-    } catch (const EVidoZizave& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Remessa CNAB") + (layout == L::c400 ? "400" : "240") +
-                                           " do BANCO ITAU SA ainda não disponível");
-    }
-    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+
+// A title that fills every field the CNAB records carry.
+void Completo(TVozuTitulo* t) {
+  t->SeuNumero = "seu-1";
+  t->NumeroDocumento = "doc-1";
+  t->DataDocumento = EncodeDate(2025, 2, 1);
+  t->ValorMoraJuros = 1.5;
+  t->DataMoraJuros = EncodeDate(2025, 3, 2);
+  t->ValorDesconto = Currency::FromDouble(2.5);
+  t->DataDesconto = EncodeDate(2025, 2, 20);
+  t->ValorDesconto2 = Currency::FromDouble(1.25);
+  t->DataDesconto2 = EncodeDate(2025, 2, 25);
+  t->ValorIOF = Currency::FromDouble(0.1);
+  t->ValorAbatimento = Currency::FromDouble(1);
+  t->CodigoNegativacao = TVozuCodigoNegativacao::cnProtestarCorrido;
+  t->SetTipoDiasProtesto(TVozuTipoDiasIntrucao::diCorridos);
+  t->SetDataProtesto(t->Vencimento() + 5);
+  t->PercentualMulta = 2;
+  t->DataMulta = EncodeDate(2025, 3, 2);
+  t->DataBaixa = t->Vencimento() + 10;
+  TVozuSacado* s = t->Sacado();
+  s->Pessoa = TVozuPessoa::pFisica;
+  s->CNPJCPF = "123.456.789-09";
+  s->NomeSacado = "Pagador ção";
+  s->Logradouro = "Rua A";
+  s->Numero = "10";
+  s->Complemento = "ap 1";
+  s->Bairro = "Centro";
+  s->CEP = "01310100";
+  s->Cidade = "Campinas";
+  s->UF = "sp";
+  s->Email = "a@b.c";
+  TVozuSacadoAvalista* a = s->SacadoAvalista();
+  a->Pessoa = TVozuPessoa::pFisica;
+  a->CNPJCPF = "11144477735";
+  a->NomeAvalista = "Avalista com nome bem comprido de mais";
+  a->Logradouro = "Rua B";
+  a->Numero = "5";
+  a->Bairro = "Sul";
+  a->CEP = "13000-000";
+  a->Cidade = "Campinas";
+  a->UF = "SP";
+}
+
+class ItauRemessa : public Itau {
+ protected:
+  ItauRemessa() {
+    boleto.Cedente()->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+    boleto.Cedente()->SetCNPJCPF("12345678000195");
   }
-  std::filesystem::remove_all(pasta);
+  std::vector<std::string> Remessa(int numero = 1) {
+    std::ostringstream saida;
+    boleto.DirArqRemessa = ::testing::TempDir();
+    boleto.NomeArqRemessa = "itau.rem";
+    boleto.GerarRemessaStream(numero, saida);
+    return Linhas(saida.str());
+  }
+};
+
+std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
+
+TEST_F(ItauRemessa, Remessa400CampoACampo) {
+  boleto.Cedente()->PIX()->Chave = "chave@pix";
+  TVozuTitulo* t = Titulo("109", "12345678");
+  Completo(t);
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 6u) << "header, 1, 2, 3, 5, trailer";
+  for (const std::string& l : r) EXPECT_EQ(l.size(), 400u);
+  ConfereCampos(TI::LayoutHeader400(), r[0],
+                {{"Identificacao", "01REMESSA01"},
+                 {"Servico", "COBRANCA       "},
+                 {"Agencia", "0057"},
+                 {"Zeros31", "00"},
+                 {"Conta", "72192"},
+                 {"ContaDigito", "0"},
+                 {"NomeCedente", "CEDENTE DE TESTE" + std::string(14, ' ')},
+                 {"Banco", "341"},
+                 {"NomeBanco", "BANCO ITAU SA  "},
+                 {"Sequencia", "000001"}},
+                "header");
+  EXPECT_EQ(r[0].substr(38, 8), std::string(8, ' '));
+  EXPECT_EQ(r[0].substr(100, 294), std::string(294, ' '));
+  EXPECT_EQ(t->Instrucao1, "81") << "a protest date after the due date becomes the first instruction";
+  ConfereCampos(TI::LayoutDetalhe400(), r[1],
+                {{"TipoRegistro", "1"},
+                 {"CodigoInscricao", "03"},
+                 {"NumeroInscricao", "00011144477735"},
+                 {"Agencia", "0057"},
+                 {"Zeros22", "00"},
+                 {"Conta", "72192"},
+                 {"ContaDigito", "0"},
+                 {"Zeros34", "0000"},
+                 {"SeuNumero", "SEU-1" + std::string(20, ' ')},
+                 {"NossoNumero", "12345678"},
+                 {"Zeros71", std::string(13, '0')},
+                 {"Carteira", "109"},
+                 {"CodigoCarteira", "I"},
+                 {"Ocorrencia", "01"},
+                 {"NumeroDocumento", "DOC-1     "},
+                 {"Vencimento", "010325"},
+                 {"ValorDocumento", "0000000030000"},
+                 {"Banco", "341"},
+                 {"AgenciaCobradora", "00000"},
+                 {"EspecieDoc", "01"},
+                 {"Aceite", "N"},
+                 {"DataDocumento", "010225"},
+                 {"Instrucao1", "81"},
+                 {"Instrucao2", "00"},
+                 {"ValorMora", "0000000000150"},
+                 {"DataDesconto", "200225"},
+                 {"ValorDesconto", "0000000000250"},
+                 {"ValorIOF", "0000000000010"},
+                 {"ValorAbatimento", "0000000000100"},
+                 {"TipoSacado", "01"},
+                 {"CNPJCPFSacado", "00012345678909"},
+                 {"NomeSacado", "PAGADOR \xE7\xE3O" + std::string(19, ' ')},
+                 {"EnderecoSacado", "RUA A 10 AP 1" + std::string(27, ' ')},
+                 {"BairroSacado", "CENTRO      "},
+                 {"CEPSacado", "01310100"},
+                 {"CidadeSacado", "CAMPINAS       "},
+                 {"UFSacado", "SP"},
+                 {"AvalistaOuMensagem", "AVALISTA COM NOME BEM COMPRIDO    020325"},
+                 {"DiasProtesto", "05"},
+                 {"Sequencia", "000002"}},
+                "1");
+  EXPECT_EQ(r[1].substr(29, 4) + r[1].substr(86, 21) + r[1].substr(264, 10) + r[1].substr(393, 1), std::string(36, ' '));
+  ConfereCampos(TI::LayoutMulta400(), r[2],
+                {{"TipoRegistro", "2"},
+                 {"CodigoMulta", "2"},
+                 {"DataMulta", "02032025"},
+                 {"PercentualMulta", "0000000000200"},
+                 {"Sequencia", "000003"}},
+                "2");
+  ConfereCampos(TI::LayoutPIX400(), r[3],
+                {{"TipoRegistro", "3"},
+                 {"ChavePIX", "CHAVE@PIX" + std::string(68, ' ')},
+                 {"TxId", std::string(64, ' ')},
+                 {"Sequencia", "000004"}},
+                "3");
+  ConfereCampos(TI::LayoutEmailAvalista400(), r[4],
+                {{"TipoRegistro", "5"},
+                 {"Email", "A@B.C" + std::string(115, ' ')},
+                 {"TipoAvalista", "01"},
+                 {"CNPJCPFAvalista", "00011144477735"},
+                 {"EnderecoAvalista", "RUA B 5 " + std::string(32, ' ')},
+                 {"BairroAvalista", "SUL" + std::string(9, ' ')},
+                 {"CEPAvalista", "13000000"},
+                 {"CidadeAvalista", "CAMPINAS       "},
+                 {"UFAvalista", "SP"},
+                 {"DataDesconto2", "250225"},
+                 {"ValorDesconto2", "0000000000125"},
+                 {"DataDesconto3", std::string(6, ' ')},
+                 {"ValorDesconto3", std::string(13, ' ')},
+                 {"Sequencia", "000005"}},
+                "5");
+  EXPECT_EQ(r[5], "9" + std::string(393, ' ') + "000006");
+}
+
+TEST_F(ItauRemessa, CabecalhoNaoLevaONumeroDaRemessa) {
+  Titulo("109", "1");
+  const std::vector<std::string> a = Remessa(1), b = Remessa(4321);
+  const std::string hoje = Hoje("ddmmyy");
+  EXPECT_EQ(a[0], b[0]);
+  EXPECT_EQ(LerCampoCNAB(TI::LayoutHeader400(), "DataGravacao", a[0]), hoje);
+  boleto.Cedente()->ContaDigito = "";
+  std::vector<std::string> semDigito;
+  Banco().MontarHeaderRemessa400(1, semDigito);
+  EXPECT_EQ(LerCampoCNAB(TI::LayoutHeader400(), "ContaDigito", semDigito[0]), "0");
+}
+
+TEST_F(ItauRemessa, Carteira61ComMensagem) {
+  boleto.Cedente()->PIX()->Chave = "chave@pix";
+  TVozuTitulo* t = Titulo("102", "1");
+  Completo(t);
+  t->SeuNumero = "seunumero-longo";
+  t->LocalPagamento = "Pagável em qualquer banco";
+  t->Sacado()->SacadoAvalista()->CNPJCPF = "111.444.777-35";
+  t->Mensagem = {"linha um", "dois", "tres"};
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 4u) << "61 and 62 only: no fine, PIX or e-mail records";
+  ConfereCampos(TI::LayoutDetalhe61(), r[1],
+                {{"TipoRegistro", "61"},
+                 {"Agencia", "0057"},
+                 {"Zeros7", "00"},
+                 {"Conta", "72192"},
+                 {"ContaDigito", "0"},
+                 {"Carteira", "102"},
+                 {"NossoNumero", "00000001"},
+                 {"DigitoNossoNumero", DigitoPelaRegra("00577219210200000001")},
+                 {"Zero27", "0"},
+                 {"Moeda", "R$  "},
+                 {"ValorDocumento", "0000000030000"},
+                 {"SeuNumero", "SEUNUMERO-"},
+                 {"Vencimento", "010325"},
+                 {"EspecieDoc", "01"},
+                 {"Aceite", "N"},
+                 {"DataDocumento", "010225"},
+                 {"TipoSacado", "01"},
+                 {"CNPJCPFSacado", "000012345678909"},
+                 {"NomeSacado", "PAGADOR \xE7\xE3O" + std::string(19, ' ')},
+                 {"EnderecoSacado", "RUA A 10 AP 1" + std::string(27, ' ')},
+                 {"BairroSacado", "CENTRO      "},
+                 {"CEPSacado", "01310100"},
+                 {"CidadeSacado", "CAMPINAS       "},
+                 {"UFSacado", "SP"},
+                 {"NomeAvalista", "AVALISTA COM NOME BEM COMPRIDO"},
+                 {"LocalPagamento", "PAGAVEL EM QUALQUER BANCO" + std::string(30, ' ')},
+                 {"Zeros347", "01"},
+                 {"CNPJCPFAvalista", "111.444.777-350"},
+                 {"Sequencia", "000002"}},
+                "61");
+  ConfereCampos(TI::LayoutMensagem62(), r[2],
+                {{"TipoRegistro", "62"},
+                 {"Mensagem1", "LINHA UM" + std::string(61, ' ')},
+                 {"Mensagem2", "DOIS" + std::string(65, ' ')},
+                 {"Mensagem3", "TRES" + std::string(65, ' ')},
+                 {"Mensagem4", std::string(69, ' ')},
+                 {"Sequencia", "000003"}},
+                "62");
+  EXPECT_EQ(r[2].size(), 400u);
+  EXPECT_EQ(r[2].substr(278, 116), std::string(116, ' '));
+  EXPECT_EQ(r[3].substr(394), "000004");
+
+  // Four lines at most, each cut to 69 characters.
+  t->Mensagem = {std::string(68, 'a') + "bc", "2", "3", "4", "quinta"};
+  const std::vector<std::string> cinco = Remessa();
+  ConfereCampos(TI::LayoutMensagem62(), cinco[2],
+                {{"Mensagem1", std::string(68, 'A') + "B"}, {"Mensagem4", "4" + std::string(68, ' ')}});
+  EXPECT_EQ(cinco[2].find("QUINTA"), std::string::npos);
+  EXPECT_EQ(cinco.size(), 4u);
+
+  // Without message lines the 61 stands alone.
+  t->Mensagem.clear();
+  EXPECT_EQ(Remessa().size(), 3u);
+}
+
+TEST_F(ItauRemessa, InscricaoEAvalistaOuMensagem) {
+  struct Caso {
+    const char *i1, *i2;
+    std::vector<std::string> mensagem;
+    const char *avalista, *nomeAvalista;
+    std::string campo;
+    const char *codigo, *numero;
+  };
+  const std::string assignor = "12345678000195";
+  for (const Caso& c : {
+           Caso{"94", "", {"A", " B ", "C"}, "", "x", "A B C" + std::string(35, ' '), "02", "12345678000195"},
+           Caso{"", "93", {" um ", "dois"}, "", "", "UM DOIS" + std::string(27, ' ') + "000000", "02", "12345678000195"},
+           Caso{"", "", {"ignorada"}, "123.456.789-09", "Fulano", "FULANO" + std::string(28, ' ') + "000000", "03",
+                "00012345678909"},
+           Caso{"", "", {}, "123456789012", "", std::string(34, ' ') + "000000", "09", "12345678000195"},
+           Caso{"", "", {}, "11.222.333/0001-81", "", std::string(34, ' ') + "000000", "04", "11222333000181"},
+       }) {
+    TVozuTitulo* t = Titulo("109", "1");
+    t->Instrucao1 = c.i1;
+    t->Instrucao2 = c.i2;
+    t->Mensagem = c.mensagem;
+    t->Sacado()->SacadoAvalista()->CNPJCPF = c.avalista;
+    t->Sacado()->SacadoAvalista()->NomeAvalista = c.nomeAvalista;
+    std::vector<std::string> r{"cabecalho"};
+    Banco().MontarDetalheRemessa400(t, r);
+    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "AvalistaOuMensagem", r[1]), c.campo) << c.avalista;
+    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "CodigoInscricao", r[1]), c.codigo) << c.avalista;
+    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "NumeroInscricao", r[1]), c.numero) << c.avalista;
+    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "DataDesconto", r[1]), "000000");
+    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "ValorDesconto", r[1]), std::string(13, '0'));
+    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "DiasProtesto", r[1]), "00");
+  }
+}
+
+TEST_F(ItauRemessa, ChavePIXDaUmLugarAoTxId) {
+  boleto.Cedente()->PIX()->Chave = "chave@pix";
+  TVozuTitulo* t = Titulo("109", "1");
+  t->GetQrCode()->emv = "00020101";
+  t->GetQrCode()->txId = "tx1";
+  std::vector<std::string> r;
+  Banco().MontarDetalheRemessa400(t, r);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(LerCampoCNAB(TI::LayoutPIX400(), "ChavePIX", r[1]), std::string(77, ' '));
+  EXPECT_EQ(LerCampoCNAB(TI::LayoutPIX400(), "TxId", r[1]), "TX1" + std::string(61, ' '));
+}
+
+// Two positions cannot hold 120 days: the title is refused, not written "12".
+TEST_F(ItauRemessa, DiasQueNaoCabemRecusamOTitulo) {
+  TVozuTitulo* t = Titulo("109", "1");
+  t->NumeroDocumento = "DOC-9";
+  t->CodigoNegativacao = TVozuCodigoNegativacao::cnProtestarCorrido;
+  t->SetDataProtesto(t->Vencimento() + 120);
+  std::vector<std::string> r;
+  try {
+    Banco().MontarDetalheRemessa400(t, r);
+    ADD_FAILURE() << "written";
+  } catch (const EVidoZizave& e) {
+    EXPECT_EQ(std::string(e.what()), "Prazo de 120 dias não cabe em 2 posições no título DOC-9");
+  }
+  EXPECT_TRUE(r.empty());
+  boleto.LayoutRemessa = L::c240;
+  t->SetDataProtesto(0);
+  t->DataBaixa = t->Vencimento() + 100;
+  EXPECT_THROW(Banco().MontarDetalheRemessa240(t), EVidoZizave);
+}
+
+TEST_F(ItauRemessa, Remessa240Segmentos) {
+  boleto.LayoutRemessa = L::c240;
+  TVozuTitulo* t = Titulo("109", "12345678");
+  Completo(t);
+  t->Sacado()->CEP = "01310-100";
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 7u) << "two headers, P, Q, R, two trailers";
+  for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
+  ConfereCampos(TI::LayoutSegmentoP(), r[2],
+                {{"Banco", "341"},
+                 {"Lote", "0001"},
+                 {"TipoRegistro", "3"},
+                 {"NumeroRegistro", "00001"},
+                 {"Segmento", "P"},
+                 {"Ocorrencia", "01"},
+                 {"Zero18", "0"},
+                 {"Agencia", "0057"},
+                 {"Zeros24", "0000000"},
+                 {"Conta", "72192"},
+                 {"ContaDigito", "0"},
+                 {"Carteira", "109"},
+                 {"NossoNumero", "12345678"},
+                 {"DigitoNossoNumero", DigitoPelaRegra("00577219210912345678")},
+                 {"Zeros58", "00000"},
+                 {"NumeroDocumento", "doc-1     "},
+                 {"Vencimento", "01032025"},
+                 {"ValorDocumento", "000000000030000"},
+                 {"AgenciaCobradora", "00000"},
+                 {"DigitoAgenciaCobradora", "0"},
+                 {"EspecieDoc", "01"},
+                 {"Aceite", "N"},
+                 {"DataDocumento", "01022025"},
+                 {"Zero118", "0"},
+                 {"DataMora", "02032025"},
+                 {"ValorMora", "000000000000150"},
+                 {"Zero142", "0"},
+                 {"DataDesconto", "20022025"},
+                 {"ValorDesconto", "000000000000250"},
+                 {"ValorIOF", "000000000000010"},
+                 {"ValorAbatimento", "000000000000100"},
+                 {"SeuNumero", "seu-1" + std::string(20, ' ')},
+                 {"CodigoProtesto", "1"},
+                 {"DiasProtesto", "05"},
+                 {"CodigoBaixa", "1"},
+                 {"DiasBaixa", "10"},
+                 {"Zeros227", std::string(13, '0')}},
+                "P");
+  EXPECT_EQ(r[2].substr(14, 1) + r[2].substr(22, 1) + r[2].substr(35, 1) + r[2].substr(49, 8) + r[2].substr(72, 5) +
+                r[2].substr(239, 1),
+            std::string(17, ' '));
+  ConfereCampos(TI::LayoutSegmentoQ(), r[3],
+                {{"NumeroRegistro", "00002"},
+                 {"Segmento", "Q"},
+                 {"Ocorrencia", "01"},
+                 {"TipoSacado", "1"},
+                 {"CNPJCPFSacado", "000012345678909"},
+                 {"NomeSacado", "Pagador \xE7\xE3o" + std::string(19, ' ')},
+                 {"EnderecoSacado", "Rua A 10 ap 1" + std::string(27, ' ')},
+                 {"BairroSacado", "Centro" + std::string(9, ' ')},
+                 {"CEPSacado", "01310-10"},
+                 {"CidadeSacado", "Campinas       "},
+                 {"UFSacado", "sp"},
+                 {"TipoAvalista", "1"},
+                 {"CNPJCPFAvalista", "000011144477735"},
+                 {"NomeAvalista", "Avalista com nome bem comprido"},
+                 {"BancoCorrespondente", "000"}},
+                "Q");
+  ConfereCampos(TI::LayoutSegmentoR(), r[4],
+                {{"NumeroRegistro", "00003"},
+                 {"Segmento", "R"},
+                 {"Ocorrencia", "01"},
+                 {"Zero18", "0"},
+                 {"DataDesconto2", "25022025"},
+                 {"ValorDesconto2", "000000000000125"},
+                 {"DataDesconto3", "00000000"},
+                 {"ValorDesconto3", std::string(15, '0')},
+                 {"CodigoMulta", "2"},
+                 {"DataMulta", "02032025"},
+                 {"PercentualMulta", "000000000000200"},
+                 {"Zeros200", "00000000"},
+                 {"Zeros208", "00000000"},
+                 {"Zeros217", std::string(12, '0')},
+                 {"Zero231", "0"}},
+                "R");
+  EXPECT_EQ(r[5].substr(17, 6), "000005") << "records of the batch";
+  EXPECT_EQ(r[5].substr(23, 6), "000001") << "titles";
+  EXPECT_EQ(r[5].substr(29, 17), "00000000000030000");
+  EXPECT_EQ(r[6].substr(23, 6), "000007");
+}
+
+TEST_F(ItauRemessa, Remessa240QuandoHaSegmentoR) {
+  boleto.LayoutRemessa = L::c240;
+  for (int i = 0; i < 3; ++i) Titulo("109", std::to_string(i + 1))->SetValorDocumento(Currency::FromDouble(10.5));
+  std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 10u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(r[2 + i].substr(8, 5), ZerosEsquerda(i + 1, 5));
+    EXPECT_EQ(r[2 + i].substr(13, 1), i % 2 == 0 ? "P" : "Q");
+  }
+  EXPECT_EQ(r[8].substr(17, 6), "000008");
+  EXPECT_EQ(r[8].substr(23, 6), "000003");
+  EXPECT_EQ(r[8].substr(29, 17), "00000000000003150");
+  EXPECT_EQ(r[9].substr(23, 6), "000010");
+  TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
+  ConfereCampos(TI::LayoutSegmentoP(), r[2],
+                {{"DataMora", "00000000"}, {"ValorMora", std::string(15, '0')}, {"CodigoBaixa", "0"}, {"DiasBaixa", "00"}});
+
+  // With a fine: R for an entry, none for a write-off.
+  boleto.ListadeBoletos()->Clear();
+  t = Titulo("109", "1");
+  t->PercentualMulta = 1;
+  t->DataBaixa = t->Vencimento();
+  EXPECT_EQ(Linhas(Banco().MontarDetalheRemessa240(t)).size(), 3u);
+  t->OcorrenciaOriginal()->Tipo = T::toRemessaBaixar;
+  const std::vector<std::string> baixa = Linhas(Banco().MontarDetalheRemessa240(t));
+  ASSERT_EQ(baixa.size(), 2u);
+  EXPECT_EQ(LerCampoCNAB(TI::LayoutSegmentoP(), "Ocorrencia", baixa[0]), "02");
+  EXPECT_EQ(LerCampoCNAB(TI::LayoutSegmentoP(), "CodigoBaixa", baixa[0]), "0") << "a write-off date on the due date";
+}
+
+// A title refused halfway leaves nothing of its batch to the next file.
+TEST_F(ItauRemessa, Remessa240InterrompidaNaoDeixaContagens) {
+  boleto.LayoutRemessa = L::c240;
+  Titulo("109", "1");
+  TVozuTitulo* ruim = Titulo("109", "2");
+  ruim->DataBaixa = ruim->Vencimento() + 150;
+  EXPECT_THROW(Remessa(), EVidoZizave);
+  ruim->DataBaixa = 0;
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(r[2].substr(8, 5), "00001");
+  EXPECT_EQ(r[6].substr(17, 29), "000006000002" + std::string("00000000000060000"));
+  EXPECT_EQ(r[7].substr(23, 6), "000008");
+}
+
+TEST_F(ItauRemessa, Remessa400LidaDeVoltaPorUmRetorno) {
+  TVozuTitulo* a = Titulo("109", "2");
+  a->NumeroDocumento = "A1";
+  TVozuTitulo* b = Titulo("112", "12345678");
+  b->NumeroDocumento = "B2";
+  b->SetVencimento(EncodeDate(2026, 1, 15));
+  b->SetValorDocumento(Currency::FromDouble(1234.56));
+  const std::vector<std::string> remessa = Remessa();
+  const TLayoutCNAB d = TI::LayoutDetalhe400();
+  auto campo = [&d](const char* nome, const std::string& r) { return LerCampoCNAB(d, nome, r); };
+
+  std::string cabecalho = remessa[0];
+  Por(cabecalho, 1, "02RETORNO");
+  std::string retorno = cabecalho + "\r\n";
+  for (const std::string& r : remessa) {
+    if (r.empty() || r[0] != '1') continue;
+    std::string l(400, ' ');
+    Por(l, 1, r.substr(0, 17));
+    Por(l, 83, campo("Carteira", r));
+    Por(l, 86, campo("NossoNumero", r));
+    Por(l, 109, "06020325");
+    Por(l, 117, campo("NumeroDocumento", r));
+    Por(l, 147, campo("Vencimento", r));
+    Por(l, 153, campo("ValorDocumento", r));
+    Por(l, 254, campo("ValorDocumento", r));
+    retorno += l + "\r\n";
+  }
+  retorno += "9" + std::string(399, ' ') + "\r\n";
+
+  TVidoZizave lido;
+  lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobItau);
+  lido.Cedente()->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+  lido.Cedente()->SetCNPJCPF("12345678000195");
+  lido.Cedente()->SetAgencia("0057");
+  lido.Cedente()->SetConta("72192");
+  std::istringstream entrada(retorno);
+  lido.LerRetorno(entrada);
+  ASSERT_EQ(lido.ListadeBoletos()->Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TVozuTitulo* enviado = boleto.ListadeBoletos()->GetObject(i);
+    TVozuTitulo* recebido = lido.ListadeBoletos()->GetObject(i);
+    EXPECT_EQ(recebido->GetNossoNumero(), enviado->GetNossoNumero());
+    EXPECT_EQ(recebido->Carteira(), enviado->Carteira());
+    EXPECT_EQ(recebido->ValorDocumento(), enviado->ValorDocumento());
+    EXPECT_EQ(recebido->ValorRecebido, enviado->ValorDocumento());
+    EXPECT_EQ(recebido->Vencimento(), enviado->Vencimento());
+    EXPECT_EQ(vero::rtl::Trim(recebido->NumeroDocumento), enviado->NumeroDocumento);
+    EXPECT_EQ(recebido->DataOcorrencia, EncodeDate(2025, 3, 2));
+    EXPECT_EQ(recebido->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(lido.Banco()->FormataNossoNumero(recebido), boleto.Banco()->FormataNossoNumero(enviado));
+  }
+}
+
+TEST_F(ItauRemessa, Remessa240LidaDeVoltaPorUmRetorno) {
+  boleto.LayoutRemessa = L::c240;
+  TVozuTitulo* a = Titulo("109", "2");
+  a->NumeroDocumento = "A1";
+  TVozuTitulo* b = Titulo("112", "12345678");
+  b->NumeroDocumento = "B2";
+  b->SetVencimento(EncodeDate(2026, 1, 15));
+  b->SetValorDocumento(Currency::FromDouble(1234.56));
+  const std::vector<std::string> remessa = Remessa();
+  const TLayoutCNAB p = TI::LayoutSegmentoP();
+
+  std::string cabecalho = remessa[0];
+  Por(cabecalho, 143, "2");
+  std::string retorno = cabecalho + "\r\n";
+  for (const std::string& r : remessa) {
+    if (r.size() < 14 || r[13] != 'P') continue;
+    std::string t(240, ' ');
+    Por(t, 1, "34100013");
+    Por(t, 14, "T 06");
+    Por(t, 38, LerCampoCNAB(p, "Carteira", r));
+    Por(t, 41, LerCampoCNAB(p, "NossoNumero", r) + LerCampoCNAB(p, "DigitoNossoNumero", r));
+    Por(t, 59, LerCampoCNAB(p, "NumeroDocumento", r));
+    Por(t, 74, LerCampoCNAB(p, "Vencimento", r));
+    Por(t, 82, LerCampoCNAB(p, "ValorDocumento", r));
+    std::string u(240, '0');
+    Por(u, 1, "34100013");
+    Por(u, 14, "U 06");
+    Por(u, 78, LerCampoCNAB(p, "ValorDocumento", r));
+    retorno += t + "\r\n" + u + "\r\n";
+  }
+  retorno += remessa.back() + "\r\n";
+
+  TVidoZizave lido;
+  lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobItau);
+  lido.Cedente()->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+  lido.Cedente()->SetCNPJCPF("12345678000195");
+  std::istringstream entrada(retorno);
+  lido.LerRetorno(entrada);
+  ASSERT_EQ(lido.ListadeBoletos()->Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TVozuTitulo* enviado = boleto.ListadeBoletos()->GetObject(i);
+    TVozuTitulo* recebido = lido.ListadeBoletos()->GetObject(i);
+    EXPECT_EQ(recebido->GetNossoNumero(), enviado->GetNossoNumero());
+    EXPECT_EQ(recebido->Carteira(), enviado->Carteira());
+    EXPECT_EQ(recebido->ValorDocumento(), enviado->ValorDocumento());
+    EXPECT_EQ(recebido->Vencimento(), enviado->Vencimento());
+    EXPECT_EQ(vero::rtl::Trim(recebido->NumeroDocumento), enviado->NumeroDocumento);
+    EXPECT_EQ(recebido->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado);
+  }
+}
+
+// The Itaú remittances of the index: each detail read into a title through
+// our table, written again, compared field by field.
+TEST_F(ItauRemessa, RemessasDoIndiceReescritas) {
+  const TLayoutCNAB d = TI::LayoutDetalhe400(), h = TI::LayoutHeader400();
+  // Fields the other program fills otherwise, and why.
+  const std::map<std::string_view, const char*> diferencasDetalhe{
+      {"EspecieDoc", "00 there names no kind of document; a kind the table lacks is 99 here"},
+      {"DataDesconto", "the due date goes as discount date with no discount there; zeros here"},
+      {"AvalistaOuMensagem", "the due date goes as interest date with no interest there; zeros here"},
+  };
+  const std::map<std::string_view, const char*> diferencasHeader{
+      {"DataGravacao", "the day the file is written"},
+  };
+  auto confere = [](TLayoutCNAB layout, const std::string& deles, const std::string& nosso,
+                    const std::map<std::string_view, const char*>& diferencas, const std::string& onde) {
+    std::set<std::string_view> diferentes;
+    for (const TCampoCNAB& f : layout) {
+      if (f.Nome.empty()) {
+        EXPECT_EQ(CampoLinha(deles, f.Inicio, f.Fim()), CampoLinha(nosso, f.Inicio, f.Fim())) << onde << " " << f.Inicio;
+        continue;
+      }
+      const std::string a = LerCampoCNAB(layout, f.Nome, deles), b = LerCampoCNAB(layout, f.Nome, nosso);
+      if (a == b) continue;
+      diferentes.insert(f.Nome);
+      EXPECT_TRUE(diferencas.count(f.Nome) != 0) << onde << " " << f.Nome << ": \"" << a << "\" vs \"" << b << "\"";
+    }
+    for (const auto& [nome, porque] : diferencas) EXPECT_TRUE(diferentes.count(nome) != 0) << onde << " " << nome << " " << porque;
+  };
+  auto data = [](const std::string& v) {
+    return EncodeDate(2000 + std::stoi(v.substr(4, 2)), std::stoi(v.substr(2, 2)), std::stoi(v.substr(0, 2)));
+  };
+  std::map<std::string, std::pair<int, int>> comparados;
+  for (const Linha& l : LerIndice()) {
+    if (l.bankCode != "341" || l.remessaRetorno != "remessa") continue;
+    std::string bytes = LerArquivo(kCnab + "/" + l.path);
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+    int tomados = 0, recusados = 0;
+    TVidoZizave b;
+    b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobItau);
+    std::vector<std::string> arquivo;
+    // Records are 400 characters of the file's code page: a UTF-8 one is
+    // brought back to it, any other length is refused.
+    for (const std::string& linha : Linhas(bytes)) arquivo.push_back(vero::foundation::Utf8ToCp1252(linha));
+    ASSERT_EQ(arquivo[0].size(), 400u) << l.path;
+    const std::string& cab = arquivo[0];
+    TVozuCedente* c = b.Cedente();
+    c->Nome = vero::rtl::Trim(LerCampoCNAB(h, "NomeCedente", cab));
+    c->SetAgencia(LerCampoCNAB(h, "Agencia", cab));
+    c->SetConta(LerCampoCNAB(h, "Conta", cab));
+    c->ContaDigito = LerCampoCNAB(h, "ContaDigito", cab);
+    std::vector<std::string> nossa;
+    b.Banco()->MontarHeaderRemessa400(1, nossa);
+    confere(h, cab, nossa[0], diferencasHeader, l.path + " header");
+    for (size_t i = 1; i < arquivo.size(); ++i) {
+      const std::string& o = arquivo[i];
+      if (o.empty() || o[0] != '1') continue;
+      if (o.size() != 400) {
+        ++recusados;
+        continue;
+      }
+      ++tomados;
+      auto campo = [&](const char* nome) { return LerCampoCNAB(d, nome, o); };
+      c->SetTipoInscricao(campo("CodigoInscricao") == "01" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+      c->SetCNPJCPF(campo("NumeroInscricao"));
+      TVozuTitulo* t = b.CriarTituloNaLista();
+      t->SetCarteira(vero::rtl::Trim(campo("Carteira")));
+      t->SetNossoNumero(campo("NossoNumero"));
+      t->SeuNumero = vero::rtl::Trim(campo("SeuNumero"));
+      t->NumeroDocumento = vero::rtl::Trim(campo("NumeroDocumento"));
+      t->OcorrenciaOriginal()->Tipo = b.Banco()->BancoClass()->TipoOcorrenciaRemessaDoCodigo(std::stoi(campo("Ocorrencia")));
+      t->SetVencimento(data(campo("Vencimento")));
+      t->DataDocumento = data(campo("DataDocumento"));
+      t->SetValorDocumento(Currency::FromRaw(std::stoll(campo("ValorDocumento")) * 100));
+      t->Aceite = campo("Aceite") == "A" ? TVozuAceiteTitulo::atSim : TVozuAceiteTitulo::atNao;
+      t->Instrucao1 = campo("Instrucao1");
+      t->Instrucao2 = campo("Instrucao2");
+      t->Sacado()->Pessoa = campo("TipoSacado") == "01" ? TVozuPessoa::pFisica : TVozuPessoa::pJuridica;
+      t->Sacado()->CNPJCPF = campo("CNPJCPFSacado");
+      t->Sacado()->NomeSacado = vero::rtl::Trim(vero::foundation::Cp1252ToUtf8(campo("NomeSacado")));
+      t->Sacado()->Logradouro = vero::rtl::Trim(campo("EnderecoSacado"));
+      t->Sacado()->Bairro = vero::rtl::Trim(campo("BairroSacado"));
+      t->Sacado()->CEP = campo("CEPSacado");
+      t->Sacado()->Cidade = vero::rtl::Trim(campo("CidadeSacado"));
+      t->Sacado()->UF = campo("UFSacado");
+      t->Sacado()->SacadoAvalista()->NomeAvalista = vero::rtl::Trim(campo("AvalistaOuMensagem").substr(0, 30));
+      nossa.resize(i);
+      b.Banco()->MontarDetalheRemessa400(t, nossa);
+      ASSERT_EQ(nossa.size(), i + 1) << l.path << " " << i;
+      confere(d, o, vero::foundation::Utf8ToCp1252(nossa[i]), diferencasDetalhe, l.path + " " + std::to_string(i));
+    }
+    comparados[l.path] = {tomados, recusados};
+  }
+  const std::string pasta = "BoletoNet+boletonet/src/Boleto.Net.Testes/BancoItau/";
+  EXPECT_EQ(comparados[pasta + "REMESSA.txt"], std::make_pair(2, 0));
+  // One detail carries a signed amount one position too long.
+  EXPECT_EQ(comparados[pasta + "REMESSA_TESTES_FALHANDO.txt"], std::make_pair(1, 1));
+  EXPECT_EQ(comparados.size(), 2u);
 }
 
 }  // namespace

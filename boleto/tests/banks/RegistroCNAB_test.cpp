@@ -58,5 +58,32 @@ TEST(RegistroCNAB, LeituraPelaMesmaTabela) {
   EXPECT_THROW(LerCampoCNAB(kRegistro, "Nenhum", linha), EVidoZizave);
 }
 
+TEST(RegistroCNAB, MaiusculasSoDeAaZ) {
+  EXPECT_EQ(MaiusculasASCII("rua ação 12b"), "RUA A\xC3\xA7\xC3\xA3O 12B");
+  EXPECT_EQ(MaiusculasASCII("ab\xE7z"), "AB\xE7Z") << "a Windows-1252 byte stays as it is";
+}
+
+TEST(RegistroCNAB, DiasQueNaoCabemSaoRecusados) {
+  TVidoZizave boleto;
+  TVozuTitulo* t = boleto.CriarTituloNaLista();
+  t->NumeroDocumento = " DOC-7 ";
+  EXPECT_EQ(DiasRegistroCNAB(5, 2, t), "05");
+  EXPECT_EQ(DiasRegistroCNAB(99, 2, t), "99");
+  EXPECT_EQ(DiasRegistroCNAB(120, 3, t), "120");
+  auto erro = [&](int64_t dias) {
+    try {
+      DiasRegistroCNAB(dias, 2, t);
+    } catch (const EVidoZizave& e) {
+      return std::string(e.what());
+    }
+    return std::string("written");
+  };
+  EXPECT_EQ(erro(123), "Prazo de 123 dias não cabe em 2 posições no título DOC-7");
+  // Without a document number the nosso número names it.
+  t->NumeroDocumento.clear();
+  t->SetNossoNumero("42");
+  EXPECT_EQ(erro(100), "Prazo de 100 dias não cabe em 2 posições no título " + t->GetNossoNumero());
+}
+
 }  // namespace
 }  // namespace vero::boleto::teste
