@@ -11,6 +11,7 @@ class TVozuBancoClass;
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
 
 }  // namespace vero::boleto
