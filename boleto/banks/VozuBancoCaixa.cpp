@@ -1196,8 +1196,9 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
   const std::string conta = Trim(contaLonga ? CampoLinha(l0, 59, 64) : CampoLinha(l0, 59, 63));
   const std::string contaDigito = contaLonga ? CampoLinha(l0, 65, 65) : CampoLinha(l0, 64, 64);
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "NumeroRemessa", l0)));
-  boleto->DataArquivo = DataDeTresCampos(l1, 192, 194, 198);
-  boleto->DataCreditoLanc = DataDeTresCampos(l1, 200, 202, 206);
+  // Zeros leave the component's dates as they were.
+  if (const TDateTime data = DataDeTresCampos(l1, 192, 194, 198); data != 0) boleto->DataArquivo = data;
+  if (const TDateTime data = DataDeTresCampos(l1, 200, 202, 206); data != 0) boleto->DataCreditoLanc = data;
 
   c->SetTipoInscricao(CampoLinha(l0, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
   const std::string cnpjcpf = c->TipoInscricao() == TVozuPessoaCedente::pJuridica

@@ -1124,6 +1124,7 @@ TEST_F(Caixa, Retorno240SegmentoWEModalidades) {
     return l;
   };
   const std::string trailer = "10499999" + std::string(232, ' ');
+  boleto.DataCreditoLanc = EncodeDate(2020, 5, 5);
   boleto.Banco()->ProcessarRetorno240({cabecalho, lote, w("03", "08"), t("03", "00", "08"), w("03", "09"),
                                        w("26", "AB"), t("17", "21", "13"), t("30", "11", "00"), trailer});
   EXPECT_EQ(boleto.Cedente()->TipoInscricao(), TVozuPessoaCedente::pFisica);
@@ -1132,7 +1133,7 @@ TEST_F(Caixa, Retorno240SegmentoWEModalidades) {
   EXPECT_EQ(boleto.Cedente()->CodigoCedente, "1234567");
   EXPECT_EQ(boleto.NumeroArquivo, 12);
   EXPECT_EQ(boleto.DataArquivo, EncodeDate(2026, 2, 1));
-  EXPECT_EQ(boleto.DataCreditoLanc, 0);
+  EXPECT_EQ(boleto.DataCreditoLanc, EncodeDate(2020, 5, 5));  // zeros in the file
   ASSERT_EQ(boleto.ListadeBoletos()->Count(), 3);
   TVozuTitulo* a = boleto.ListadeBoletos()->GetObject(0);
   EXPECT_EQ(a->Carteira(), "");
