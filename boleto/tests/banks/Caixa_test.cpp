@@ -815,6 +815,10 @@ TEST_F(Caixa, Remessa400Casos) {
   multa->ValorMoraJuros = 1;
   multa->DataMoraJuros = EncodeDate(2025, 3, 12);
   EXPECT_EQ(Campo(detalhe(multa), 352, 357), "120325");
+  // Only the letters a to z are raised.
+  TVozuTitulo* nome = Titulo("RG", "1");
+  nome->Sacado()->NomeSacado = "joão ávila";
+  EXPECT_EQ(Campo(detalhe(nome), 235, 274).substr(0, 12), "JOãO áVILA");
   // Write-off days when there is no protest.
   TVozuTitulo* baixa = Titulo("RG", "1");
   baixa->DataBaixa = baixa->Vencimento() + 30;
