@@ -18,6 +18,7 @@
 #include "boleto/banks/VozuBancoCaixa.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/core/DigitoGeralBarras.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -33,25 +34,8 @@ using TC = TVozuCaixaEconomica;
 // Modulo 11 with weights 2 to 9 from the right; 11 minus the rest, where 10
 // and 11 give 0.
 std::string DigitoPelaRegra(const std::string& base) {
-  int soma = 0, peso = 2;
-  for (auto it = base.rbegin(); it != base.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
+  const int d = 11 - SomaPesos2a9(base) % 11;
   return std::to_string(d > 9 ? 0 : d);
-}
-
-// The barcode's own digit: the same weights, 0, 10 and 11 give 1.
-char DigitoGeral(const std::string& barras) {
-  const std::string corpo = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = corpo.rbegin(); it != corpo.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
 }
 
 std::string Campo(const std::string& linha, int de, int ate) {
@@ -253,12 +237,7 @@ TEST_F(Caixa, ExemploEDigitosPelaRegra) {
       const std::string base = "123123" + DigitoPelaRegra("123123") + completo.substr(2, 3) + completo[0] +
                                completo.substr(5, 3) + completo[1] + completo.substr(8);
       EXPECT_EQ(campo, base + DigitoPelaRegra(base)) << completo;
-      int soma = 0, peso = 2;
-      for (auto it = completo.rbegin(); it != completo.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-      }
-      if (soma % 11 == 1) ++restoDez;  // 11 - 1 = 10: written 0
+      if (SomaPesos2a9(completo) % 11 == 1) ++restoDez;  // 11 - 1 = 10: written 0
     }
   }
   EXPECT_GT(restoDez, 0);
@@ -284,7 +263,7 @@ TEST_F(Caixa, EnvioDoBancoEModoDeSeteDigitos) {
   EXPECT_TRUE(Banco().BeneficiarioSeteDigitos());
   std::string barras = boleto.Banco()->ComporCodigoBarras(t);
   EXPECT_EQ(barras.substr(19, 7), "1234567");
-  EXPECT_EQ(barras[4], DigitoGeral(barras));
+  EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
   boleto.Banco()->SetLayoutVersaoLote(30);
   boleto.Banco()->SetLayoutVersaoArquivo(7);
   EXPECT_EQ(boleto.Banco()->ComporCodigoBarras(t), barras);
@@ -301,7 +280,7 @@ TEST_F(Caixa, CodigoDeBarrasApos2025) {
   EXPECT_EQ(barras.substr(5, 4), "1007");
   EXPECT_EQ(barras.substr(9, 10), "0000123456");
   EXPECT_EQ(barras.substr(19), "1231235000100040000012345");
-  EXPECT_EQ(barras[4], DigitoGeral(barras));
+  EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
 }
 
 TEST_F(Caixa, CarteiraEModalidadeInvalidas) {
