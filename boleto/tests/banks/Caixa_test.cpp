@@ -1252,7 +1252,7 @@ TEST_F(Caixa, RetornosDoIndice) {
   }
   EXPECT_EQ(lidos, 6);
   EXPECT_EQ(recusados, 1);
-  EXPECT_GE(invalidos, 3);
+  EXPECT_EQ(invalidos, 3);
 }
 
 TEST_F(Caixa, RetornosDoIndiceEmDetalhe) {
