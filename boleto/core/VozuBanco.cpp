@@ -20,7 +20,7 @@ constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranc
     {TVozuTipoCobranca::cobBancoDoBrasilAPI, "cobBancoDoBrasilAPI", "TVozuBancoBrasil", CriarBancoBrasil},
     {TVozuTipoCobranca::cobBancoDoBrasilWS, "cobBancoDoBrasilWS", "TVozuBancoBrasil", CriarBancoBrasil},
     {TVozuTipoCobranca::cobSantander, "cobSantander", "TVozuBancoSantander", nullptr},
-    {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", nullptr},
+    {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", CriarBancoCaixa},
     {TVozuTipoCobranca::cobCaixaSicob, "cobCaixaSicob", "TVozuCaixaEconomicaSICOB", nullptr},
     {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", CriarBancoBradesco},
     {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", CriarBancoItau},

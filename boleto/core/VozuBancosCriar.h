@@ -12,6 +12,7 @@ class TVozuBancoClass;
 std::unique_ptr<TVozuBancoClass> CriarBancoBanestes(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner);
+std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner);
 std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner);

@@ -122,6 +122,8 @@ class TVozuTitulo {
   Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
   // Held for the bank layouts and web-service clients.
   std::string CodigoLiquidacao, CodigoLiquidacaoDescricao, UsoBanco, NossoNumeroAnterior, ChaveNFe;
+  // The settlement reason a return gives for a paid title, and its text.
+  std::string MotivoLiquidacao, DescricaoMotivoLiquidacao;
   std::vector<std::string> ListaDadosExtras;
   int32_t CodigoCanal = 0;
   double ValorTarifa = 0;

@@ -299,8 +299,9 @@ TEST_F(ComandosBoleto, BancoSelecionadoPeloNumero) {
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), vero::boleto::TVozuTipoCobranca::cobCaixaEconomica);
   // Selecting is not configuring.
   EXPECT_EQ(ValorIni(ArquivoConfig(), "BOLETO", "Banco"), "1");
-  EXPECT_EQ(Executar("BOLETO.TamNossoNumero(09)"), "OK: 10");
-  EXPECT_EQ(Executar("BOLETO.CodigosMoraAceitos"), "OK: 12");
+  // Caixa's own layout answers: the 15-digit nosso número, interest codes 1 to 3.
+  EXPECT_EQ(Executar("BOLETO.TamNossoNumero(09)"), "OK: 15");
+  EXPECT_EQ(Executar("BOLETO.CodigosMoraAceitos"), "OK: 123");
 }
 
 TEST_F(ComandosBoleto, ComandoDesconhecido) {

@@ -1,0 +1,1493 @@
+#include "boleto/banks/VozuBancoCaixa.h"
+
+#include <cmath>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBanco.h"
+#include "boleto/core/VozuBancosCriar.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto {
+
+using namespace vero::foundation;
+using F = TFormatoCampoCNAB;
+using T = TVozuTipoOcorrencia;
+using L = TVozuLayoutRemessa;
+using vero::rtl::TDateTime;
+using vero::rtl::Trim;
+
+namespace {
+constexpr const char* kQuebraRegistro = "\r\n";
+constexpr const char* kMensagemCarteira = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
+constexpr const char* kMensagemModalidade = "Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"";
+constexpr double kInicio2000 = 36526.0;  // 2000-01-01
+// Any date after the zero date, as the interest date test reads it.
+constexpr double kDataMinima = 0.00125;
+
+constexpr TCampoCNAB kHeaderArquivo240[] = {
+    {"Banco", 1, 3, F::Numero, "104"},
+    {"Lote", 4, 4, F::Numero, "0000"},
+    {"TipoRegistro", 8, 1, F::Numero, "0"},
+    {"", 9, 9, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 14, F::Numero},
+    {"Zeros33", 33, 20, F::Numero, "0"},
+    {"Agencia", 53, 5, F::Numero},
+    {"AgenciaDigito", 58, 1, F::Texto},
+    {"Beneficiario", 59, 7, F::Texto},
+    {"Zeros66", 66, 6, F::Numero, "0"},
+    {"Zero72", 72, 1, F::Numero, "0"},
+    {"NomeCedente", 73, 30, F::Texto},
+    {"NomeBanco", 103, 30, F::Texto, "CAIXA ECONOMICA FEDERAL"},
+    {"", 133, 10, F::Texto},
+    {"CodigoRemessa", 143, 1, F::Numero, "1"},
+    {"DataGeracao", 144, 8, F::Data},
+    {"HoraGeracao", 152, 6, F::Numero},
+    {"NumeroRemessa", 158, 6, F::Numero},
+    {"VersaoLayout", 164, 3, F::Numero},
+    {"Zeros167", 167, 5, F::Numero, "0"},
+    {"", 172, 20, F::Texto},
+    {"Ambiente", 192, 20, F::Texto},
+    {"", 212, 29, F::Texto},
+};
+
+constexpr TCampoCNAB kHeaderLote240[] = {
+    {"Banco", 1, 3, F::Numero, "104"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "1"},
+    {"Operacao", 9, 1, F::Texto, "R"},
+    {"Servico", 10, 2, F::Numero, "01"},
+    {"Zeros12", 12, 2, F::Numero, "00"},
+    {"VersaoLote", 14, 3, F::Numero},
+    {"", 17, 1, F::Texto},
+    {"TipoInscricao", 18, 1, F::Numero},
+    {"CNPJCPF", 19, 15, F::Numero},
+    {"Beneficiario", 34, 7, F::Texto},
+    {"Zeros41", 41, 13, F::Numero, "0"},
+    {"Agencia", 54, 5, F::Numero},
+    {"AgenciaDigito", 59, 1, F::Texto},
+    {"CodigoBeneficiario6", 60, 6, F::Numero},
+    {"Zeros66", 66, 7, F::Numero, "0"},
+    {"Zero73", 73, 1, F::Numero, "0"},
+    {"NomeCedente", 74, 30, F::Texto},
+    {"", 104, 40, F::Texto},
+    {"", 144, 40, F::Texto},
+    {"NumeroRemessa", 184, 8, F::Numero},
+    {"DataGravacao", 192, 8, F::Data},
+    {"Zeros200", 200, 8, F::Numero, "0"},
+    {"", 208, 33, F::Texto},
+};
+
+// The first fields of every detail segment; each segment's own fields follow.
+constexpr TCampoCNAB kInicioSegmento[] = {
+    {"Banco", 1, 3, F::Numero, "104"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto},
+    {"", 15, 1, F::Texto},
+    {"Movimento", 16, 2, F::Numero},
+};
+
+constexpr TCampoCNAB kCorpoP[] = {
+    {"Agencia", 18, 5, F::Numero},
+    {"AgenciaDigito", 23, 1, F::Texto},
+    {"Beneficiario", 24, 7, F::Texto},
+    {"Zeros31", 31, 10, F::Numero, "0"},
+    {"Modalidade", 41, 2, F::Numero},
+    {"NossoNumero", 43, 15, F::Numero},
+    {"CaracTitulo", 58, 1, F::Numero, "1"},
+    {"FormaCadastramento", 59, 1, F::Numero, "1"},
+    {"TipoDocumento", 60, 1, F::Numero, "2"},
+    {"Emissao", 61, 2, F::Numero},
+    {"NumeroDocumento", 63, 11, F::Texto},
+    {"", 74, 4, F::Texto},
+    {"Vencimento", 78, 8, F::Data},
+    {"ValorDocumento", 86, 15, F::Centavos},
+    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
+    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
+    {"EspecieDoc", 107, 2, F::Texto},
+    {"Aceite", 109, 1, F::Texto},
+    {"DataDocumento", 110, 8, F::Data},
+    {"CodigoMora", 118, 1, F::Texto},
+    {"DataMora", 119, 8, F::Numero},
+    {"ValorMora", 127, 15, F::Numero},
+    {"CodigoDesconto", 142, 1, F::Texto},
+    {"DataDesconto", 143, 8, F::Numero},
+    {"ValorDesconto", 151, 15, F::Centavos},
+    {"ValorIOF", 166, 15, F::Centavos},
+    {"ValorAbatimento", 181, 15, F::Centavos},
+    {"SeuNumero", 196, 25, F::Texto},
+    {"CodigoProtesto", 221, 1, F::Numero},
+    {"DiasProtesto", 222, 2, F::Numero},
+    {"CodigoBaixa", 224, 1, F::Numero},
+    {"DiasBaixa", 225, 3, F::Numero},
+    {"Moeda", 228, 2, F::Numero, "09"},
+    {"Zeros230", 230, 10, F::Numero, "0"},
+    {"", 240, 1, F::Texto},
+};
+
+constexpr TCampoCNAB kCorpoQ[] = {
+    {"TipoInscricaoSacado", 18, 1, F::Numero},
+    {"CNPJCPFSacado", 19, 15, F::Numero},
+    {"NomeSacado", 34, 40, F::Texto},
+    {"EnderecoSacado", 74, 40, F::Texto},
+    {"BairroSacado", 114, 15, F::Texto},
+    {"CEPSacado", 129, 8, F::Numero},
+    {"CidadeSacado", 137, 15, F::Texto},
+    {"UFSacado", 152, 2, F::Texto},
+    {"TipoInscricaoAvalista", 154, 1, F::Numero},
+    {"CNPJCPFAvalista", 155, 15, F::Numero},
+    {"NomeAvalista", 170, 40, F::Texto},
+    {"BancoCorrespondente", 210, 3, F::Texto},
+    {"", 213, 28, F::Texto},
+};
+
+constexpr TCampoCNAB kCorpoR[] = {
+    {"CodigoDesconto2", 18, 1, F::Numero, "0"},
+    {"DataDesconto2", 19, 8, F::Numero, "0"},
+    {"ValorDesconto2", 27, 15, F::Numero, "0"},
+    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
+    {"DataDesconto3", 43, 8, F::Numero, "0"},
+    {"ValorDesconto3", 51, 15, F::Numero, "0"},
+    {"CodigoMulta", 66, 1, F::Numero},
+    {"DataMulta", 67, 8, F::Numero},
+    {"ValorMulta", 75, 15, F::Numero},
+    {"", 90, 10, F::Texto},
+    {"Mensagens", 100, 80, F::Texto},
+    {"EmailSacado", 180, 50, F::Texto},
+    {"", 230, 11, F::Texto},
+};
+
+constexpr TCampoCNAB kCorpoS[] = {
+    {"TipoImpressao", 18, 1, F::Numero},
+    {"Mensagens", 19, 200, F::Texto},
+    {"", 219, 22, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerLote240[] = {
+    {"Banco", 1, 3, F::Numero, "104"},
+    {"Lote", 4, 4, F::Numero, "0001"},
+    {"TipoRegistro", 8, 1, F::Numero, "5"},
+    {"", 9, 9, F::Texto},
+    {"QtdeRegistrosLote", 18, 6, F::Numero},
+    {"QtdeTitulos", 24, 6, F::Numero},
+    {"ValorTotal", 30, 17, F::Numero},
+    {"Zeros47", 47, 6, F::Numero, "0"},
+    {"Zeros53", 53, 17, F::Numero, "0"},
+    {"Zeros70", 70, 6, F::Numero, "0"},
+    {"Zeros76", 76, 17, F::Numero, "0"},
+    {"", 93, 148, F::Texto},
+};
+
+constexpr TCampoCNAB kTrailerArquivo240[] = {
+    {"Banco", 1, 3, F::Numero, "104"},
+    {"Lote", 4, 4, F::Numero, "9999"},
+    {"TipoRegistro", 8, 1, F::Numero, "9"},
+    {"", 9, 9, F::Texto},
+    {"QtdeLotes", 18, 6, F::Numero, "000001"},
+    {"QtdeRegistros", 24, 6, F::Numero},
+    {"", 30, 211, F::Texto},
+};
+
+// Return segments: what the reader takes, blanks between.
+constexpr TCampoCNAB kCorpoT[] = {
+    {"", 18, 22, F::Texto},
+    {"Modalidade", 40, 2, F::Numero},
+    {"NossoNumero", 42, 15, F::Numero},
+    {"", 57, 2, F::Texto},
+    {"NumeroDocumento", 59, 11, F::Texto},
+    {"", 70, 4, F::Texto},
+    {"VencimentoDia", 74, 2, F::Numero},
+    {"VencimentoMes", 76, 2, F::Numero},
+    {"VencimentoSeculo", 78, 2, F::Numero},
+    {"VencimentoAno", 80, 2, F::Numero},
+    {"ValorDocumento", 82, 15, F::Centavos},
+    {"BancoCobrador", 97, 3, F::Numero},
+    {"AgenciaCobradora", 100, 5, F::Numero},
+    {"", 105, 1, F::Texto},
+    {"SeuNumero", 106, 25, F::Texto},
+    {"", 131, 2, F::Texto},
+    {"TipoInscricaoSacado", 133, 1, F::Numero},
+    {"CNPJCPFSacado", 134, 15, F::Numero},
+    {"NomeSacado", 149, 40, F::Texto},
+    {"", 189, 10, F::Texto},
+    {"ValorTarifa", 199, 15, F::Centavos},
+    {"Motivo", 214, 2, F::Numero},
+    {"FormaPagamento", 216, 2, F::Numero},
+    {"", 218, 23, F::Texto},
+};
+
+constexpr TCampoCNAB kCorpoU[] = {
+    {"ValorMoraJuros", 18, 15, F::Centavos},
+    {"ValorDesconto", 33, 15, F::Centavos},
+    {"ValorAbatimento", 48, 15, F::Centavos},
+    {"ValorIOF", 63, 15, F::Centavos},
+    {"ValorPago", 78, 15, F::Centavos},
+    {"ValorRecebido", 93, 15, F::Centavos},
+    {"ValorOutrasDespesas", 108, 15, F::Centavos},
+    {"ValorOutrosCreditos", 123, 15, F::Centavos},
+    {"DataOcorrencia", 138, 8, F::Data},
+    {"DataCredito", 146, 8, F::Data},
+    {"", 154, 87, F::Texto},
+};
+
+constexpr TCampoCNAB kCorpoW[] = {
+    {"", 18, 11, F::Texto},
+    {"Motivo", 29, 2, F::Texto},
+    {"", 31, 210, F::Texto},
+};
+
+constexpr TCampoCNAB kHeader400[] = {
+    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
+    {"Servico", 12, 15, F::Texto, "COBRANCA"},
+    {"Agencia", 27, 4, F::Numero},
+    {"CodigoBeneficiario", 31, 7, F::Texto},
+    {"", 38, 9, F::Texto},
+    {"NomeCedente", 47, 30, F::Texto},
+    {"Banco", 77, 3, F::Numero, "104"},
+    {"NomeBanco", 80, 15, F::Texto, "C ECON FEDERAL"},
+    {"DataGravacao", 95, 6, F::Data},
+    {"Versao", 101, 3, F::Texto},
+    {"", 104, 286, F::Texto},
+    {"NumeroRemessa", 390, 5, F::Numero},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kDetalhe400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "1"},
+    {"TipoInscricao", 2, 2, F::Numero},
+    {"CNPJCPF", 4, 14, F::Numero},
+    {"AgenciaBeneficiario", 18, 10, F::Numero},
+    {"Emissao", 28, 2, F::Numero},
+    {"Postagem", 30, 2, F::Numero, "00"},
+    {"SeuNumero", 32, 25, F::Texto},
+    {"Modalidade", 57, 2, F::Numero},
+    {"NossoNumero", 59, 15, F::Numero},
+    {"", 74, 3, F::Texto},
+    {"CodigoMora", 77, 1, F::Texto},
+    {"DataMora", 78, 6, F::Numero},
+    {"CodigoDesconto", 84, 1, F::Numero},
+    {"", 85, 22, F::Texto},
+    {"Carteira", 107, 2, F::Numero, "01"},
+    {"Instrucao", 109, 2, F::Numero},
+    {"NumeroDocumento", 111, 10, F::Texto},
+    {"Vencimento", 121, 6, F::Data},
+    {"ValorDocumento", 127, 13, F::Centavos},
+    {"Banco", 140, 3, F::Numero, "104"},
+    {"AgenciaCobradora", 143, 5, F::Numero, "00000"},
+    {"EspecieDoc", 148, 2, F::Numero},
+    {"Aceite", 150, 1, F::Texto},
+    {"DataDocumento", 151, 6, F::Data},
+    {"Instrucao1", 157, 2, F::Numero},
+    {"Instrucao2", 159, 2, F::Numero},
+    {"ValorMora", 161, 13, F::Numero},
+    {"DataDesconto", 174, 6, F::Numero},
+    {"ValorDesconto", 180, 13, F::Centavos},
+    {"ValorIOF", 193, 13, F::Centavos},
+    {"ValorAbatimento", 206, 13, F::Centavos},
+    {"TipoSacado", 219, 2, F::Numero},
+    {"CNPJCPFSacado", 221, 14, F::Numero},
+    {"NomeSacado", 235, 40, F::Texto},
+    {"EnderecoSacado", 275, 40, F::Texto},
+    {"BairroSacado", 315, 12, F::Texto},
+    {"CEPSacado", 327, 8, F::Numero},
+    {"CidadeSacado", 335, 15, F::Texto},
+    {"UFSacado", 350, 2, F::Texto},
+    {"DataMulta", 352, 6, F::Numero},
+    {"ValorMulta", 358, 10, F::Numero},
+    {"NomeAvalista", 368, 22, F::Texto},
+    {"Instrucao3", 390, 2, F::Numero},
+    {"Dias", 392, 2, F::Numero},
+    {"Moeda", 394, 1, F::Numero, "1"},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kMensagem400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "2"},
+    {"TipoInscricao", 2, 2, F::Numero},
+    {"CNPJCPF", 4, 14, F::Numero},
+    {"Agencia", 18, 4, F::Numero},
+    {"CodigoBeneficiario", 22, 7, F::Texto},
+    {"", 29, 28, F::Texto},
+    {"Modalidade", 57, 2, F::Numero},
+    {"NossoNumero", 59, 15, F::Numero},
+    {"", 74, 33, F::Texto},
+    {"Carteira", 107, 2, F::Numero, "01"},
+    {"Instrucao", 109, 2, F::Numero},
+    {"", 111, 29, F::Texto},
+    {"Banco", 140, 3, F::Numero, "104"},
+    {"Mensagens", 143, 240, F::Texto},
+    {"", 383, 12, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kTrailer400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "9"},
+    {"", 2, 393, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kRetorno400[] = {
+    {"TipoRegistro", 1, 1, F::Numero},
+    {"", 2, 30, F::Texto},
+    {"SeuNumero", 32, 25, F::Texto},
+    {"Modalidade", 57, 2, F::Numero},
+    {"NossoNumero", 59, 15, F::Numero},
+    {"", 74, 6, F::Texto},
+    {"Motivo", 80, 2, F::Numero},
+    {"", 82, 27, F::Texto},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"DataOcorrencia", 111, 6, F::Data},
+    {"NumeroDocumento", 117, 10, F::Texto},
+    {"", 127, 20, F::Texto},
+    {"Vencimento", 147, 6, F::Data},
+    {"ValorDocumento", 153, 13, F::Centavos},
+    {"", 166, 10, F::Texto},
+    {"ValorDespesaCobranca", 176, 13, F::Centavos},
+    {"", 189, 26, F::Texto},
+    {"ValorIOF", 215, 13, F::Centavos},
+    {"ValorAbatimento", 228, 13, F::Centavos},
+    {"ValorDesconto", 241, 13, F::Centavos},
+    {"ValorRecebido", 254, 13, F::Centavos},
+    {"ValorMoraJuros", 267, 13, F::Centavos},
+    {"ValorOutrosCreditos", 280, 13, F::Centavos},
+    {"", 293, 1, F::Texto},
+    {"DataCredito", 294, 6, F::Data},
+    {"", 300, 101, F::Texto},
+};
+
+// Remittance movement codes, both ways; 31 is also written for a change of
+// the return term, and 48 is read but never written.
+constexpr TOcorrenciaCNAB kRemessa[] = {
+    {1, T::toRemessaRegistrar, ""},
+    {2, T::toRemessaBaixar, ""},
+    {4, T::toRemessaConcederAbatimento, ""},
+    {5, T::toRemessaCancelarAbatimento, ""},
+    {6, T::toRemessaAlterarVencimento, ""},
+    {7, T::toRemessaConcederDesconto, ""},
+    {8, T::toRemessaCancelarDesconto, ""},
+    {9, T::toRemessaProtestar, ""},
+    {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
+    {11, T::toRemessaCancelarInstrucaoProtesto, ""},
+    {12, T::toRemessaAlterarJurosMora, ""},
+    {13, T::toRemessaDispensarJuros, ""},
+    {14, T::toRemessaAlterarMulta, ""},
+    {15, T::toRemessaDispensarMulta, ""},
+    {16, T::toRemessaAlterarDesconto, ""},
+    {17, T::toRemessaNaoConcederDesconto, ""},
+    {18, T::toRemessaAlterarValorAbatimento, ""},
+    {31, T::toRemessaAlterarNomeEnderecoSacado, ""},
+    {31, T::toRemessaAlterarPrazoDevolucao, "", TSentidoOcorrenciaCNAB::Escrita},
+    {33, T::toRemessaAlterarDadosRateioCredito, ""},
+    {34, T::toRemessaPedidoCancelamentoDadosRateioCredito, ""},
+    {37, T::toRemessaAlterarDadosPagador, ""},
+    {47, T::toRemessaAlterarValorTitulo, ""},
+    {48, T::toRemessaAlterarValorMinimo, "", TSentidoOcorrenciaCNAB::Leitura},
+};
+
+// The CNAB 400 detail's own instruction codes; any other kind enters the title.
+constexpr TOcorrenciaCNAB kInstrucao400[] = {
+    {2, T::toRemessaBaixar, ""},
+    {3, T::toRemessaConcederAbatimento, ""},
+    {4, T::toRemessaCancelarAbatimento, ""},
+    {5, T::toRemessaAlterarVencimento, ""},
+    {6, T::toRemessaAlterarUsoEmpresa, ""},
+    {7, T::toRemessaAlterarPrazoProtesto, ""},
+    {8, T::toRemessaAlterarPrazoDevolucao, ""},
+    {9, T::toRemessaAlterarOutrosDados, ""},
+    {10, T::toRemessaAlterarDadosEmissaoBloqueto, ""},
+    {11, T::toRemessaAlterarProtestoDevolucao, ""},
+    {12, T::toRemessaAlterarDevolucaoProtesto, ""},
+    {13, T::toRemessaAlterarValorTitulo, ""},
+};
+
+// Kinds reached from a code that has no code of their own are read-only rows.
+constexpr auto kSoLeitura = TSentidoOcorrenciaCNAB::Leitura;
+
+constexpr TOcorrenciaCNAB kRetorno240[] = {
+    {1, T::toRetornoSolicitacaoImpressaoTituloConfirmada, "01-Solicitação de Impressão de Títulos Confirmada"},
+    {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {4, T::toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
+    {5, T::toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
+    {6, T::toRetornoLiquidado, "06-Liquidação"},
+    {7, T::toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, T::toRetornoRecebimentoInstrucaoCancelarDesconto,
+     "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, T::toRetornoBaixado, "09-Baixa"},
+    {12, T::toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, T::toRetornoRecebimentoInstrucaoCancelarAbatimento,
+     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, T::toRetornoRecebimentoInstrucaoAlterarVencimento,
+     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "", kSoLeitura},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, T::toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
+    {24, T::toRetornoRetiradoDeCartorio, "24-Retirada de Cartório"},
+    {25, T::toRetornoBaixaPorProtesto, "25-Protestado e Baixado (Baixa por ter sido protestado)"},
+    {26, T::toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
+    {27, T::toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, T::toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
+    {30, T::toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
+    {35, T::toRetornoConfirmacaoInclusaoBancoSacado, "35-Confirmação de Inclusão Banco de Sacado"},
+    {36, T::toRetornoConfirmacaoAlteracaoBancoSacado, "36-Confirmação de Alteração Banco de Sacado"},
+    {37, T::toRetornoConfirmacaoExclusaoBancoSacado, "37-Confirmação de Exclusão Banco de Sacado"},
+    {38, T::toRetornoEmissaoBloquetoBancoSacado, "38-Emissão de Bloquetos de Banco de Sacado"},
+    {39, T::toRetornoManutencaoSacadoRejeitada, "39-Manutenção de Sacado Rejeitada"},
+    {40, T::toRetornoEntradaTituloBancoSacadoRejeitada, "40-Entrada de Título via Banco de Sacado Rejeitada"},
+    {41, T::toRetornoManutencaoBancoSacadoRejeitada, "41-Manutenção de Banco de Sacado Rejeitada"},
+    {44, T::toRetornoBaixaOuLiquidacaoEstornada, "44-Estorno de Baixa / Liquidação"},
+    {45, T::toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
+    {46, T::toRetornoLiquidadoOnLine, "46-Liquidação On-line"},
+    {47, T::toRetornoEstornoLiquidacaoOnLine, "47-Estorno de Liquidação On-line"},
+    {51, T::toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
+    {52, T::toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA Não Reconhecido pelo Sacado"},
+    {53, T::toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado pela CIP"},
+    {61, T::toRetornoConfirmacaoAlteracaoValorNominal, "61-Confirmação de Alteração do Valor Nominal do Título"},
+    {62, T::toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo,
+     "62-Confirmação de Alteração do Valor/Percentual Mínimo/Máximo"},
+};
+
+constexpr TOcorrenciaCNAB kRetorno400Ocorrencias[] = {
+    {1, T::toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
+    {2, T::toRetornoBaixaManualConfirmada, "02-Baixa Manual Confirmada"},
+    {3, T::toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
+    {4, T::toRetornoAbatimentoCancelado, "04-Abatimento Cancelado"},
+    {5, T::toRetornoVencimentoAlterado, "05-Vencimento Alterado"},
+    {6, T::toRetornoAlteracaoUsoCedente, "06-Uso da Empresa Alterado"},
+    {7, T::toRetornoPrazoProtestoAlterado, "07-Prazo de Protesto Alterado"},
+    {8, T::toRetornoPrazoDevolucaoAlterado, "08-Prazo de Devolução Alterado"},
+    {9, T::toRetornoDadosAlterados, "09-Alteração Confirmada"},
+    {10, T::toRetornoAlteracaoReemissaoBloquetoConfirmada, "10-Alteração com Reemissão de Bloqueto Confirmada"},
+    {11, T::toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada,
+     "11-Alteração da Opção de Protesto para Devolução Confirmada"},
+    {12, T::toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada,
+     "12-Alteração da Opção de Devolução para Protesto Confirmada"},
+    {20, T::toRetornoTituloEmSer, "20-Em Ser"},
+    {21, T::toRetornoLiquidado, "21-Liquidação"},
+    {22, T::toRetornoLiquidadoEmCartorio, "22-Liquidação em Cartório"},
+    {23, T::toRetornoBaixadoPorDevolucao, "23-Baixa por Devolução"},
+    {25, T::toRetornoBaixaPorProtesto, "25-Baixa por Protesto"},
+    {26, T::toRetornoEncaminhadoACartorio, "26-Título Enviado para Cartório"},
+    {27, T::toRetornoProtestoSustado, "27-Sustação de Protesto"},
+    {28, T::toRetornoEstornoProtesto, "28-Estorno de Protesto"},
+    {29, T::toRetornoProtestoOuSustacaoEstornado, "29-Estorno de Sustação de Protesto"},
+    {30, T::toRetornoRecebimentoInstrucaoAlterarDados, "30-Alteração de Título"},
+    {31, T::toRetornoTarifaDeManutencaoDeTitulosVencidos, "31-Tarifa sobre Título Vencido"},
+    {32, T::toRetornoOutrasTarifasAlteracao, "32-Outras Tarifas de Alteração"},
+    {33, T::toRetornoEstornoBaixaLiquidacao, "33-Estorno de Baixa / Liquidação"},
+    {34, T::toRetornoDebitoTarifas, "34-Tarifas Diversas"},
+    {51, T::toRetornoTituloDDAReconhecidoPagador, "", kSoLeitura},
+    {52, T::toRetornoTituloDDANaoReconhecidoPagador, "", kSoLeitura},
+    {53, T::toRetornoTituloDDARecusadoCIP, "", kSoLeitura},
+    {99, T::toRetornoRegistroRecusado, "99-Rejeição do Título"},
+};
+
+// Reason tables: code and text, kind unused.
+constexpr T kSemTipo = T::toTipoOcorrenciaNenhum;
+
+constexpr TOcorrenciaCNAB kRejeicao240[] = {
+    {1, kSemTipo, "01-Código do Banco Inválido"},
+    {2, kSemTipo, "02-Código do Registro Detalhe Inválido"},
+    {3, kSemTipo, "03-Código do Segmento Inválido"},
+    {4, kSemTipo, "04-Código de Movimento Não Permitido para Carteira"},
+    {5, kSemTipo, "05-Código de Movimento Inválido"},
+    {6, kSemTipo, "06-Tipo/Número de Inscrição do Cedente Inválidos"},
+    {7, kSemTipo, "07-Agência/Conta/DV Inválido"},
+    {8, kSemTipo, "08-Nosso Número Inválido"},
+    {9, kSemTipo, "09-Nosso Número Duplicado"},
+    {10, kSemTipo, "10-Carteira Inválida"},
+    {11, kSemTipo, "11-Forma de Cadastramento do Título Inválido"},
+    {12, kSemTipo, "12-Tipo de Documento Inválido"},
+    {13, kSemTipo, "13-Identificação da Emissão do Bloqueto Inválida"},
+    {14, kSemTipo, "14-Identificação da Distribuição do Bloqueto Inválida"},
+    {15, kSemTipo, "15-Características da Cobrança Incompatíveis"},
+    {16, kSemTipo, "16-Data de Vencimento Inválida"},
+    {17, kSemTipo, "17-Data de Vencimento Anterior a Data de Emissão"},
+    {18, kSemTipo, "18-Vencimento Fora do Prazo de Operação"},
+    {19, kSemTipo, "19-Título a Cargo de Bco Correspondentes c/ Vencto Inferior a XX Dias"},
+    {20, kSemTipo, "20-Valor do Título Inválido"},
+    {21, kSemTipo, "21-Espécie do Título Inválida"},
+    {22, kSemTipo, "22-Espécie do Título Não Permitida para a Carteira"},
+    {23, kSemTipo, "23-Aceite Inválido"},
+    {24, kSemTipo, "24-Data da Emissão Inválida"},
+    {25, kSemTipo, "25-Data da Emissão Posterior a Data de Entrada"},
+    {26, kSemTipo, "26-Código de Juros de Mora Inválido"},
+    {27, kSemTipo, "27-Valor/Taxa de Juros de Mora Inválido"},
+    {28, kSemTipo, "28-Código do Desconto Inválido"},
+    {29, kSemTipo, "29-Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {30, kSemTipo, "30-Desconto a Conceder Não Confere"},
+    {31, kSemTipo, "31-Concessão de Desconto - Já Existe Desconto Anterior"},
+    {32, kSemTipo, "32-Valor do IOF Inválido"},
+    {33, kSemTipo, "33-Valor do Abatimento Inválido"},
+    {34, kSemTipo, "34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {35, kSemTipo, "35-Valor a Conceder Não Confere"},
+    {36, kSemTipo, "36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
+    {37, kSemTipo, "37-Código para Protesto Inválido"},
+    {38, kSemTipo, "38-Prazo para Protesto Inválido"},
+    {39, kSemTipo, "39-Pedido de Protesto Não Permitido para o Título"},
+    {40, kSemTipo, "40-Título com Ordem de Protesto Emitida"},
+    {41, kSemTipo, "41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {42, kSemTipo, "42-Código para Baixa/Devolução Inválido"},
+    {43, kSemTipo, "43-Prazo para Baixa/Devolução Inválido"},
+    {44, kSemTipo, "44-Código da Moeda Inválido"},
+    {45, kSemTipo, "45-Nome do Sacado Não Informado"},
+    {46, kSemTipo, "46-Tipo/Número de Inscrição do Sacado Inválidos"},
+    {47, kSemTipo, "47-Endereço do Sacado Não Informado"},
+    {48, kSemTipo, "48-CEP Inválido"},
+    {49, kSemTipo, "49-CEP Sem Praça de Cobrança (Não Localizado)"},
+    {50, kSemTipo, "50-CEP Referente a um Banco Correspondente"},
+    {51, kSemTipo, "51-CEP incompatível com a Unidade da Federação"},
+    {52, kSemTipo, "52-Unidade da Federação Inválida"},
+    {53, kSemTipo, "53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
+    {54, kSemTipo, "54-Sacador/Avalista Não Informado"},
+    {55, kSemTipo, "55-Nosso Número no Banco Correspondente Não Informado"},
+    {56, kSemTipo, "56-Código do Banco Correspondente Não Informado"},
+    {57, kSemTipo, "57-Código da Multa Inválido"},
+    {58, kSemTipo, "58-Data da Multa Inválida"},
+    {59, kSemTipo, "59-Valor/Percentual da Multa Inválido"},
+    {60, kSemTipo,
+     "60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n\"Cedente não cadastrado\" "
+     "ou\r\n\"Agência Cedente não cadastrada ou desativada\""},
+    {61, kSemTipo, "61-Alteração da Agência Cobradora/DV Inválida"},
+    {62, kSemTipo, "62-Tipo de Impressão Inválido"},
+    {63, kSemTipo, "63-Entrada para Título já Cadastrado"},
+    {64, kSemTipo, "64-Número da Linha Inválido"},
+    {65, kSemTipo, "65-Código do Banco para Débito Inválido"},
+    {66, kSemTipo, "66-Agência/Conta/DV para Débito Inválido"},
+    {67, kSemTipo, "67-Dados para Débito Incompatíveis com a Identificação da Emissão do Bloqueto"},
+    {68, kSemTipo, "68-Débito Automático Agendado"},
+    {69, kSemTipo, "69-Débito Não Agendado - Erro nos Dados da Remessa"},
+    {70, kSemTipo, "70-Débito Não Agendado - Sacado Não Consta do Cadastro de Autorizante"},
+    {71, kSemTipo, "71-Débito Não Agendado - Cedente Não Autorizado pelo Sacado"},
+    {72, kSemTipo, "72-Débito Não Agendado - Cedente Não Participa da Modalidade Débito Automático"},
+    {73, kSemTipo, "73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
+    {74, kSemTipo, "74-Débito Não Agendado - Data de Vencimento Inválida"},
+    {75, kSemTipo, "75-Débito Não Agendado - Título Não Registrado"},
+    {76, kSemTipo, "76-Débito Não Agendado - Tipo/Número de Inscrição do Debitado Inválido"},
+    {77, kSemTipo, "77-Transferência para Desconto Não Permitida para a Carteira do Título"},
+    {78, kSemTipo, "78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
+    {79, kSemTipo, "79-Data de Juros de Mora Inválida"},
+    {80, kSemTipo, "80-Versão do Lay out do arquivo inválido"},
+    {81, kSemTipo, "81-Literal REMESSA-TESTE - Válido só p/ fase testes"},
+    {82, kSemTipo, "82-Literal REMESSA-TESTE - Obrigatório p/ fase testes"},
+    {83, kSemTipo, "83-Tipo de Pagamento Inválido"},
+    {84, kSemTipo, "84-Quantidade de Pagamentos Parciais Inválida"},
+    {85, kSemTipo, "85-Valor/Percentual Mínimo Inválido"},
+    {86, kSemTipo, "86-Valor/Percentual Máximo Inválido"},
+    {87, kSemTipo, "87-Número de Parcelas Inválido"},
+    {88, kSemTipo, "88-E-mail do Sacado Inválido"},
+    {89, kSemTipo, "89-Mensagem do Segmento S Inválida"},
+    {90, kSemTipo, "90-Número da Remessa Inválido"},
+    {91, kSemTipo, "91-Data de Geração do Arquivo Inválida"},
+    {92, kSemTipo, "92-Código do Beneficiário Inválido"},
+    {93, kSemTipo, "93-Lote de Serviço Inválido"},
+    {94, kSemTipo, "94-Quantidade de Registros do Lote Inválida"},
+    {95, kSemTipo, "95-Quantidade de Registros do Arquivo Inválida"},
+    {96, kSemTipo, "96-Número Sequencial do Registro Inválido"},
+    {97, kSemTipo, "97-Registro Trailer Inválido"},
+    {98, kSemTipo, "98-Registro Header Inválido"},
+    {99, kSemTipo, "99-Código de DDD inválido"},
+};
+
+constexpr TOcorrenciaCNAB kCanal240[] = {
+    {2, kSemTipo, "02-Casa Lotérica"},
+    {3, kSemTipo, "03-Agências CAIXA"},
+    {4, kSemTipo, "04-Compensação Eletrônica"},
+    {5, kSemTipo, "05-Compensação Convencional"},
+    {6, kSemTipo, "06-Internet Banking"},
+    {7, kSemTipo, "07-Correspondente Bancário"},
+    {8, kSemTipo, "08-Em Cartório"},
+    {9, kSemTipo, "09-Comandada Banco"},
+    {10, kSemTipo, "10-Comandada Cliente via Arquivo"},
+    {11, kSemTipo, "11-Comandada Cliente On-line"},
+    {12, kSemTipo, "12-Decurso Prazo - Cliente"},
+    {13, kSemTipo, "13-Decurso Prazo - Banco"},
+    {14, kSemTipo, "14-Protestado"},
+};
+
+constexpr TOcorrenciaCNAB kTarifa240[] = {
+    {1, kSemTipo, "01-Tarifa de Extrato de Posição"},
+    {2, kSemTipo, "02-Tarifa de Manutenção de Título Vencido"},
+    {3, kSemTipo, "03-Tarifa de Sustação"},
+    {4, kSemTipo, "04-Tarifa de Protesto"},
+    {5, kSemTipo, "05-Tarifa de Outras Instruções"},
+    {6, kSemTipo, "06-Tarifa de Outras Ocorrências"},
+    {7, kSemTipo, "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, kSemTipo, "08-Custas de Protesto"},
+    {9, kSemTipo, "09-Custas de Sustação de Protesto"},
+    {10, kSemTipo, "10-Custas de Cartório Distribuidor"},
+    {11, kSemTipo, "11-Custas de Edital"},
+    {12, kSemTipo, "12-Redisponibilização de Arquivo Retorno Eletrônico"},
+    {13, kSemTipo, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, kSemTipo, "14-Tarifa Sobre Reapresentação Automática"},
+    {15, kSemTipo, "15-Banco de Sacados"},
+    {16, kSemTipo, "16-Tarifa Sobre Informações Via Fax"},
+    {17, kSemTipo, "17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
+    {18, kSemTipo, "18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
+    {19, kSemTipo, "19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
+    {20, kSemTipo, "20-Emissão de Bloqueto Padrão CAIXA"},
+    {21, kSemTipo, "21-Emissão de Bloqueto/Carnê"},
+    {31, kSemTipo, "31-Emissão de Aviso de Vencido"},
+    {42, kSemTipo, "42-Alteração cadastral de dados do título - sem emissão de aviso"},
+    {45, kSemTipo, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
+};
+
+constexpr TOcorrenciaCNAB kCanal400[] = {
+    {2, kSemTipo, "02-Unidade Lotérica"},
+    {3, kSemTipo, "03-Agências CAIXA"},
+    {4, kSemTipo, "04-Compensação Eletrônica"},
+    {6, kSemTipo, "06-Internet Banking"},
+    {7, kSemTipo, "07-Correspondente CAIXAqui"},
+    {8, kSemTipo, "08-Em Cartório"},
+    {9, kSemTipo, "09-Comandada Banco"},
+    {10, kSemTipo, "10-Comandada Cliente via Arquivo"},
+    {11, kSemTipo, "11-Comandada Cliente On-line"},
+};
+
+constexpr TOcorrenciaCNAB kRejeicao400[] = {
+    {1, kSemTipo, "Remessa sem registro tipo 0"},
+    {2, kSemTipo, "Identificação inválida da Empresa na CAIXA"},
+    {3, kSemTipo, "Código de Ocorrência inválido"},
+    {4, kSemTipo, "Código de Ocorrência não permitido para a modalidade"},
+    {5, kSemTipo, "Número da remessa inválido"},
+    {6, kSemTipo, "Data de geração do arquivo inválida"},
+    {7, kSemTipo, "Tipo de inscrição da Empresa inválido"},
+    {8, kSemTipo, "Número de inscrição da Empresa inválido"},
+    {9, kSemTipo, "Tipo de inscrição do Sacado inválido"},
+    {10, kSemTipo, "Número de inscrição do Sacado inválido"},
+    {11, kSemTipo, "Nome do Sacado não informado"},
+    {12, kSemTipo, "Endereço do Sacado não informado"},
+    {13, kSemTipo, "CEP do Sacado inválido"},
+    {14, kSemTipo, "Cidade do Sacado não informada"},
+    {15, kSemTipo, "UF do Sacado inválida"},
+    {16, kSemTipo, "Identificação da empresa no Registro tipo 0 difere da identificação no Registro Tipo 1"},
+    {17, kSemTipo, "Código de emissão do bloqueto inválido"},
+    {18, kSemTipo, "Código de postagem do bloqueto inválido"},
+    {19, kSemTipo, "Modalidade de cobrança inválida"},
+    {20, kSemTipo, "Valor do título inválido"},
+    {21, kSemTipo, "Espécie do título inválida"},
+    {22, kSemTipo, "Aceite inválido"},
+    {23, kSemTipo, "Data de vencimento inválida"},
+    {24, kSemTipo, "Nosso Número inválido para Cobrança Registrada emissão Beneficiário (14)"},
+    {25, kSemTipo, "Dígito do Nosso Número não confere"},
+    {26, kSemTipo, "Nosso Número duplicado"},
+    {27, kSemTipo, "Data de emissão inválida"},
+    {28, kSemTipo, "Data de emissão posterior ao vencimento"},
+    {29, kSemTipo, "Código de juros de mora inválido"},
+    {30, kSemTipo, "Data de juros de mora inválida"},
+    {31, kSemTipo, "Valor de juros de mora inválido"},
+    {32, kSemTipo, "Código de desconto inválido"},
+    {33, kSemTipo, "Data de desconto inválida"},
+    {34, kSemTipo, "Valor do desconto inválido"},
+    {35, kSemTipo, "Valor do desconto maior ou igual ao valor do título"},
+    {36, kSemTipo, "Valor do IOF inválido"},
+    {37, kSemTipo, "Valor do abatimento inválido"},
+    {38, kSemTipo, "Valor do abatimento maior ou igual ao valor do título"},
+    {39, kSemTipo, "Código de instrução inválido"},
+    {40, kSemTipo, "Prazo de protesto inválido"},
+    {41, kSemTipo, "Prazo de devolução inválido"},
+    {42, kSemTipo, "Data da multa inválida"},
+    {43, kSemTipo, "Valor da multa inválido"},
+    {44, kSemTipo, "Nome do Sacador/Avalista inválido"},
+    {45, kSemTipo, "Título não cadastrado"},
+    {46, kSemTipo, "Título já baixado ou liquidado"},
+    {47, kSemTipo, "Alteração não permitida para título baixado"},
+    {48, kSemTipo, "Abatimento não permitido para o título"},
+    {49, kSemTipo, "Cancelamento de abatimento sem abatimento anterior"},
+    {50, kSemTipo, "Alteração de vencimento não permitida"},
+    {51, kSemTipo, "Pedido de protesto não permitido para o título"},
+    {52, kSemTipo, "Sustação de protesto não permitida"},
+    {53, kSemTipo, "Número do documento inválido"},
+    {54, kSemTipo, "Remessa sem registro tipo 9"},
+    {55, kSemTipo, "Quantidade de registros do arquivo inválida"},
+    {56, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
+    {57, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
+    {58, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
+    {59, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
+    {60, kSemTipo, "Código do banco inválido"},
+    {61, kSemTipo, "Nosso Número inválido para Cobrança Registrada emissão Banco (11)"},
+    {62, kSemTipo, "Nosso Número inválido para Cobrança Sem Registro"},
+    {63, kSemTipo, "Moeda inválida"},
+    {64, kSemTipo, "Tipo de registro inválido"},
+    {65, kSemTipo, "Registro de mensagem sem registro detalhe anterior"},
+    {66, kSemTipo, "Mensagem do bloqueto inválida"},
+    {67, kSemTipo, "E-mail do Sacado inválido"},
+    {68, kSemTipo, "Número de celular do Sacado inválido"},
+    {69, kSemTipo, "Envio de SMS não contratado"},
+    {70, kSemTipo, "Envio de e-mail não contratado"},
+    {71, kSemTipo, "Reenvio de SMS diferente de SMS ou SMS e postagem inválido"},
+};
+
+constexpr TOcorrenciaCNAB kTarifa400[] = {
+    {1, kSemTipo, "01-Entrada de Título"},
+    {2, kSemTipo, "02-Pedido de Baixa"},
+    {3, kSemTipo, "03-Concessão de Abatimento"},
+    {4, kSemTipo, "04-Cancelamento de Abatimento"},
+    {5, kSemTipo, "05-Alteração de Vencimento"},
+    {6, kSemTipo, "06-Alteração do uso da Empresa"},
+    {7, kSemTipo, "07-Alteração do Prazo de Protesto"},
+    {8, kSemTipo, "08-Alteração do Prazo de Devolução"},
+    {9, kSemTipo, "09-Alteração de outros dados"},
+    {10, kSemTipo, "10-Alt de dados c/ emissão / emissão de bloqueto"},
+    {11, kSemTipo, "11-Alteração da opção de Protesto para Devolução"},
+    {12, kSemTipo, "12-Alteração da opção de Devolução para Protesto"},
+};
+
+constexpr const char* kEspecies400[][2] = {
+    {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"},
+};
+
+int64_t NumeroOuZero(const std::string& texto) {
+  int64_t n = 0;
+  return vero::rtl::TryStrToInt64(Trim(texto), n) ? n : 0;
+}
+
+// A floating-point amount in cents, halves to the even neighbour.
+int64_t CentavosPar(double valor) { return std::llrint(valor * 100.0); }
+
+std::string PrimeiroOuZero(const std::string& texto) { return texto.empty() ? std::string("0") : texto.substr(0, 1); }
+
+// Exactly four characters: the rightmost four, a shorter branch zero-filled.
+std::string Agencia4(const std::string& agencia) {
+  return PadLeft(vero::rtl::RightStr(agencia, 4), 4, '0');
+}
+
+// A two-digit day count that does not fit is refused: cut to its first two
+// digits it would protest or write off on another day.
+int64_t DiasDoisDigitos(int64_t dias, TVozuTitulo* titulo) {
+  if (dias > 99)
+    throw EVidoZizave("Título " + Trim(titulo->NumeroDocumento) + ": prazo de " + std::to_string(dias) +
+                      " dias acima do máximo de 99");
+  return dias;
+}
+
+// "dd/mm/yy" from three places of a line, 0 when it reads zeros or no date.
+TDateTime DataDeTresCampos(const std::string& linha, int dia, int mes, int ano) {
+  const std::string texto = CampoLinha(linha, dia, dia + 1) + CampoLinha(linha, mes, mes + 1) + CampoLinha(linha, ano, ano + 1);
+  return texto == "000000" ? 0 : DataRetornoCNAB(texto, 1);
+}
+
+std::string Juntar(const std::vector<std::string>& segmentos) {
+  std::string texto;
+  for (const std::string& s : segmentos) {
+    if (!texto.empty()) texto += kQuebraRegistro;
+    texto += s;
+  }
+  return texto;
+}
+
+// Restores the nosso-número size on every way out of a return reading.
+struct TRestaurarTamanhoNossoNumero {
+  TVozuBancoClass& banco;
+  int valor;
+  ~TRestaurarTamanhoNossoNumero() {
+    banco.TamanhoMaximoNossoNum = valor;
+    banco.Banco()->SetTamanhoMaximoNossoNum(valor);
+  }
+};
+}  // namespace
+
+std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner) {
+  return std::make_unique<TVozuCaixaEconomica>(owner);
+}
+
+TVozuCaixaEconomica::TVozuCaixaEconomica(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  Digito = 0;
+  Nome = "Caixa Economica Federal";
+  Numero = 104;
+  TamanhoAgencia = 5;
+  TamanhoMaximoNossoNum = 15;
+  TamanhoCarteira = 2;
+  LayoutVersaoArquivo = 50;
+  LayoutVersaoLote = 30;
+  CodigosMoraAceitos = "123";
+  OrientacoesBanco.clear();
+  OrientacoesBanco.push_back(
+      "DUD CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+      "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+      "Ouvidoria: 0800 725 7474 - www.caixa.gov.br");
+}
+
+TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderLote240() { return kHeaderLote240; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoP() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoP});
+  return campos;
+}
+TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoQ() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoQ});
+  return campos;
+}
+TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoR() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoR});
+  return campos;
+}
+TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoS() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoS});
+  return campos;
+}
+TLayoutCNAB TVozuCaixaEconomica::LayoutTrailerLote240() { return kTrailerLote240; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoT() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoT});
+  return campos;
+}
+TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoU() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoU});
+  return campos;
+}
+TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoW() {
+  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoW});
+  return campos;
+}
+TLayoutCNAB TVozuCaixaEconomica::LayoutHeader400() { return kHeader400; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutDetalhe400() { return kDetalhe400; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutMensagem400() { return kMensagem400; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutTrailer400() { return kTrailer400; }
+TLayoutCNAB TVozuCaixaEconomica::LayoutRetorno400() { return kRetorno400; }
+TTabelaOcorrenciasCNAB TVozuCaixaEconomica::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
+  if (layout == L::c240) return kRetorno240;
+  return kRetorno400Ocorrencias;
+}
+TTabelaOcorrenciasCNAB TVozuCaixaEconomica::OcorrenciasRemessa() { return kRemessa; }
+TTabelaOcorrenciasCNAB TVozuCaixaEconomica::Ocorrencias() { return OcorrenciasRetorno(VidoZizave()->LayoutRemessa); }
+
+// ---- identity, nosso número and barcode
+
+bool TVozuCaixaEconomica::BeneficiarioSeteDigitos() const {
+  return (LayoutVersaoArquivo == 107 && LayoutVersaoLote == 67) || LayoutVersaoArquivo == 7;
+}
+
+std::string TVozuCaixaEconomica::CodigoBeneficiario() {
+  return PadLeft(Cedente()->CodigoCedente, BeneficiarioSeteDigitos() ? 7 : 6, '0');
+}
+
+std::string TVozuCaixaEconomica::DigitoCaixa(const std::string& digitos) {
+  TVozuCalcDigito& calc = CalcDigito();
+  calc.CalculoPadrao();
+  calc.PesoFinal = 2;
+  calc.PesoInicial = 9;
+  calc.Documento = digitos;
+  calc.Calcular();
+  return calc.Resto == 10 ? std::string("0") : std::to_string(calc.Resto);
+}
+
+std::string TVozuCaixaEconomica::DigitoCodigoBeneficiario(TVozuTitulo*) { return DigitoCaixa(CodigoBeneficiario()); }
+
+int TVozuCaixaEconomica::CodigoModalidade(const std::string& carteira, TVozuTitulo* titulo) {
+  const bool cedente = titulo->CarteiraEnvio == TVozuCarteiraEnvio::tceCedente;
+  if (carteira == "RG") return cedente ? 14 : 11;
+  if (carteira == "SR") return cedente ? 24 : 21;
+  throw vero::rtl::Exception(kMensagemCarteira);
+}
+
+std::string TVozuCaixaEconomica::ModalidadeNossoNumero(TVozuTitulo* titulo) {
+  return std::to_string(CodigoModalidade(titulo->Carteira(), titulo));
+}
+
+std::string TVozuCaixaEconomica::NossoNumeroCompleto(TVozuTitulo* titulo) {
+  const std::string modalidade = ModalidadeNossoNumero(titulo);
+  return modalidade + PadLeft(OnlyNumber(titulo->GetNossoNumero()), 15, '0');
+}
+
+std::string TVozuCaixaEconomica::CarteiraDaModalidade(int codigo) {
+  if (codigo == 11 || codigo == 14) return "RG";
+  if (codigo == 21 || codigo == 24) return "SR";
+  throw vero::rtl::Exception(kMensagemModalidade);
+}
+
+std::string TVozuCaixaEconomica::DigitoNossoNumero(TVozuTitulo* titulo) {
+  return DigitoCaixa(NossoNumeroCompleto(titulo));
+}
+
+std::string TVozuCaixaEconomica::FormataNossoNumero(TVozuTitulo* titulo) {
+  return NossoNumeroCompleto(titulo) + "-" + DigitoNossoNumero(titulo);
+}
+
+std::string TVozuCaixaEconomica::FormataCodigoCedente(TVozuTitulo* titulo) {
+  const TVozuCedente* c = Cedente();
+  return vero::rtl::RightStr(c->Agencia(), 4) + "/" + c->CodigoCedente + "-" + DigitoCodigoBeneficiario(titulo);
+}
+
+std::string TVozuCaixaEconomica::DefineLocalPagamento() {
+  return "Preferencialmente nas Casas Lotéricas até o valor limite";
+}
+
+std::string TVozuCaixaEconomica::CodigoAceiteImpressao(TVozuTitulo* titulo) {
+  return titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N";
+}
+
+void TVozuCaixaEconomica::ValidaAgenciaDigito() {}
+
+// The base barcode wraps this field with bank, currency, factor, amount and
+// its own digit; the nosso número is spread between the code and its digit.
+std::string TVozuCaixaEconomica::ComporCampoLivre(TVozuTitulo* titulo) {
+  const std::string n = NossoNumeroCompleto(titulo);
+  const std::string codigo = CodigoBeneficiario();
+  const std::string beneficiario = codigo.size() == 7 ? codigo : PadLeft(codigo, 6, '0') + DigitoCaixa(codigo);
+  const std::string campo = beneficiario + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) +
+                            n.substr(8, 9);
+  return campo + DigitoCaixa(campo);
+}
+
+// ---- occurrence and reason tables
+
+TVozuTipoOcorrencia TVozuCaixaEconomica::TipoOcorrenciaDoCodigo(int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Ocorrencias(), codigo);
+  return o != nullptr ? o->Tipo : T::toTipoOcorrenciaNenhum;
+}
+
+std::string TVozuCaixaEconomica::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(Ocorrencias(), tipo);
+  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string();
+}
+
+std::string TVozuCaixaEconomica::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  const std::string codigo = CodigoDoTipoOcorrencia(tipo);
+  if (codigo.empty()) return {};
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Ocorrencias(), std::stoi(codigo));
+  return o != nullptr ? std::string(o->Texto) : std::string();
+}
+
+TVozuTipoOcorrencia TVozuCaixaEconomica::TipoOcorrenciaRemessaDoCodigo(int codigo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRemessa, codigo);
+  return o != nullptr ? o->Tipo : T::toRemessaRegistrar;
+}
+
+std::string TVozuCaixaEconomica::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) {
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kRemessa, tipo);
+  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("01");
+}
+
+std::string TVozuCaixaEconomica::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
+  auto texto = [motivo](TTabelaOcorrenciasCNAB tabela, bool outros) {
+    const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(tabela, motivo);
+    if (o != nullptr) return std::string(o->Texto);
+    return outros ? ZerosEsquerda(motivo, 2) + " - Outros Motivos" : std::string();
+  };
+  if (VidoZizave()->LayoutRemessa == L::c240) {
+    switch (tipo) {
+      case T::toRetornoAlteracaoOutrosDadosRejeitada:
+      case T::toRetornoInstrucaoRejeitada:
+      case T::toRetornoRegistroConfirmado:
+      case T::toRetornoRegistroRecusado: return texto(kRejeicao240, true);
+      case T::toRetornoBaixado:
+      case T::toRetornoLiquidado: return texto(kCanal240, true);
+      case T::toRetornoDebitoTarifas: return texto(kTarifa240, true);
+      default: return {};
+    }
+  }
+  switch (tipo) {
+    case T::toRetornoBaixado:
+    case T::toRetornoLiquidado: return texto(kCanal400, true);
+    case T::toRetornoRegistroRecusado: return texto(kRejeicao400, false);
+    case T::toRetornoTarifaDeManutencaoDeTitulosVencidos: return texto(kTarifa400, false);
+    default: return {};
+  }
+}
+
+std::string TVozuCaixaEconomica::DescricaoCanalLiquidacao(int codigo) {
+  // The channel table's texts without their code prefix.
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kCanal240, codigo);
+  return o != nullptr ? std::string(o->Texto.substr(3)) : std::string();
+}
+
+// ---- CNAB 240
+
+std::string TVozuCaixaEconomica::MontarHeaderRemessa240(int numeroRemessa) {
+  // A remittance abandoned after some details must not leave its counts to this one.
+  QtdeRegistrosDetalhe = 0;
+  ValorTotalTitulos = 0;
+  const TVozuCedente* c = Cedente();
+  const TDateTime agora = vero::rtl::Now();
+  const std::string codigo = CodigoBeneficiario();
+  const std::string beneficiario = PadRight(codigo, 7, '0');
+  const std::string agencia = OnlyNumber(c->Agencia());
+  const std::string agenciaDigito = PrimeiroOuZero(c->AgenciaDigito);
+  const std::string tipoInscricao = CodigoTipoInscricao();
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
+
+  const std::string arquivo = MontarRegistroCNAB(
+      kHeaderArquivo240, 240,
+      {
+          {"TipoInscricao", tipoInscricao},
+          {"CNPJCPF", cnpjcpf},
+          {"Agencia", agencia},
+          {"AgenciaDigito", agenciaDigito},
+          {"Beneficiario", beneficiario},
+          {"NomeCedente", c->Nome},
+          {"DataGeracao", TValorCNAB::Data(agora)},
+          {"HoraGeracao", FormatarData("hhnnss", agora)},
+          {"NumeroRemessa", numeroRemessa},
+          {"VersaoLayout", LayoutVersaoArquivo},
+          {"Ambiente", VidoZizave()->Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
+      });
+  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+                                              {
+                                                  {"VersaoLote", LayoutVersaoLote},
+                                                  {"TipoInscricao", tipoInscricao},
+                                                  {"CNPJCPF", cnpjcpf},
+                                                  {"Beneficiario", beneficiario},
+                                                  {"Agencia", agencia},
+                                                  {"AgenciaDigito", agenciaDigito},
+                                                  {"CodigoBeneficiario6", codigo.size() == 6 ? codigo : "000000"},
+                                                  {"NomeCedente", c->Nome},
+                                                  {"NumeroRemessa", numeroRemessa},
+                                                  {"DataGravacao", TValorCNAB::Data(agora)},
+                                              });
+  return arquivo + kQuebraRegistro + lote;
+}
+
+std::string TVozuCaixaEconomica::MensagensSegmentoR(TVozuTitulo* titulo) {
+  const std::vector<std::string>& m = titulo->Mensagem;
+  if (m.empty()) return Space(80);
+  return PadRight(m[0], 40) + (m.size() > 1 ? PadRight(m[1], 40) : Space(40));
+}
+
+std::string TVozuCaixaEconomica::MensagensSegmentoS(TVozuTitulo* titulo) {
+  const std::vector<std::string>& m = titulo->Mensagem;
+  if (m.size() < 3) return Space(200);
+  std::string texto;
+  for (size_t i = 2; i < m.size() && i < 7; ++i) texto += PadRight(m[i], 40);
+  return PadRight(texto, 200);
+}
+
+std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
+  const std::string modalidade = ModalidadeNossoNumero(titulo);
+  const std::string nossoNumero = Trim(titulo->GetNossoNumero()).empty() ? std::string() : NossoNumeroCompleto(titulo);
+  const std::string movimento = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
+  std::string emissao;
+  switch (Cedente()->ResponEmissao) {
+    case TVozuResponEmissao::tbCliEmite: emissao = "20"; break;
+    case TVozuResponEmissao::tbBancoEmite: emissao = "11"; break;
+    case TVozuResponEmissao::tbBancoReemite: emissao = "41"; break;
+    case TVozuResponEmissao::tbBancoNaoReemite: emissao = "50"; break;
+    default: emissao = CodigoResponEmissao(); break;
+  }
+  const bool protesto = titulo->DataProtesto() != 0 && titulo->DiasDeProtesto() > 0;
+  const bool baixaAposVencimento = titulo->DataBaixa != 0 && titulo->DataBaixa > titulo->Vencimento();
+  const bool baixa = titulo->DataProtesto() == 0 || titulo->DataProtesto() <= titulo->Vencimento() ||
+                     baixaAposVencimento;
+  const int64_t diasProtesto = protesto ? DiasDoisDigitos(titulo->DiasDeProtesto(), titulo) : 0;
+  const int64_t diasBaixa = baixaAposVencimento ? vero::rtl::DaysBetween(titulo->Vencimento(), titulo->DataBaixa) : 0;
+  const bool mora = titulo->ValorMoraJuros > 0;
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  const std::string beneficiario = PadRight(CodigoBeneficiario(), 7, '0');
+  const std::string agencia = OnlyNumber(c->Agencia());
+  const std::string agenciaDigito = PrimeiroOuZero(c->AgenciaDigito);
+
+  ValorTotalTitulos += titulo->ValorDocumento().ToDouble();
+  std::vector<std::string> segmentos;
+  segmentos.push_back(MontarRegistroCNAB(
+      LayoutSegmentoP(), 240,
+      {
+          {"NumeroRegistro", ++QtdeRegistrosDetalhe},
+          {"Segmento", "P"},
+          {"Movimento", movimento},
+          {"Agencia", agencia},
+          {"AgenciaDigito", agenciaDigito},
+          {"Beneficiario", beneficiario},
+          {"Modalidade", modalidade},
+          {"NossoNumero", nossoNumero.empty() ? std::string(15, '0') : nossoNumero.substr(2)},
+          {"Emissao", emissao},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"EspecieDoc", CodigoEspecieDoc(titulo)},
+          {"Aceite", CodigoAceite(titulo)},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"CodigoMora", titulo->CodigoMora().empty() ? std::string(mora ? "1" : "3") : titulo->CodigoMora().substr(0, 1)},
+          {"DataMora", mora && titulo->DataMoraJuros != 0 ? FormatarData("ddmmyyyy", titulo->DataMoraJuros)
+                                                          : std::string("00000000")},
+          {"ValorMora", mora ? CentavosPar(titulo->ValorMoraJuros) : int64_t{0}},
+          {"CodigoDesconto", CodigoDesconto(titulo)},
+          {"DataDesconto", DataDesconto(titulo, "ddmmyyyy")},
+          {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
+          {"ValorIOF", titulo->ValorIOF},
+          {"ValorAbatimento", titulo->ValorAbatimento},
+          {"SeuNumero", titulo->SeuNumero.empty() ? titulo->NumeroDocumento : titulo->SeuNumero},
+          {"CodigoProtesto", protesto ? "1" : "3"},
+          {"DiasProtesto", diasProtesto},
+          {"CodigoBaixa", baixa ? "1" : "2"},
+          {"DiasBaixa", diasBaixa},
+      }));
+  const std::string endereco = s->Logradouro + " " + s->Numero + " " + s->Complemento;
+  std::string tipoAvalista = "0";
+  if (!a->NomeAvalista.empty()) tipoAvalista = a->Pessoa == TVozuPessoa::pJuridica ? "2" : "1";
+  segmentos.push_back(MontarRegistroCNAB(
+      LayoutSegmentoQ(), 240,
+      {
+          {"NumeroRegistro", ++QtdeRegistrosDetalhe},
+          {"Segmento", "Q"},
+          {"Movimento", movimento},
+          {"TipoInscricaoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
+          {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+          {"NomeSacado", s->NomeSacado},
+          {"EnderecoSacado", endereco},
+          {"BairroSacado", s->Bairro},
+          {"CEPSacado", OnlyNumber(s->CEP)},
+          {"CidadeSacado", s->Cidade},
+          {"UFSacado", s->UF},
+          {"TipoInscricaoAvalista", tipoAvalista},
+          {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
+          {"NomeAvalista", a->NomeAvalista},
+          {"BancoCorrespondente", LayoutVersaoArquivo == 50 ? "   " : "000"},
+      }));
+  std::string codigoMulta = "0";
+  if (titulo->PercentualMulta > 0) codigoMulta = titulo->MultaValorFixo ? "1" : "2";
+  segmentos.push_back(MontarRegistroCNAB(
+      LayoutSegmentoR(), 240,
+      {
+          {"NumeroRegistro", ++QtdeRegistrosDetalhe},
+          {"Segmento", "R"},
+          {"Movimento", movimento},
+          {"CodigoMulta", codigoMulta},
+          {"DataMulta", DataMulta(titulo, "ddmmyyyy")},
+          {"ValorMulta", titulo->PercentualMulta > 0 ? CentavosPar(titulo->PercentualMulta) : int64_t{0}},
+          {"Mensagens", MensagensSegmentoR(titulo)},
+          {"EmailSacado", s->Email},
+      }));
+  if (!titulo->Mensagem.empty()) {
+    segmentos.push_back(MontarRegistroCNAB(LayoutSegmentoS(), 240,
+                                           {
+                                               {"NumeroRegistro", ++QtdeRegistrosDetalhe},
+          {"Segmento", "S"},
+                                               {"Movimento", movimento},
+                                               {"TipoImpressao", titulo->Verso ? "2" : "3"},
+                                               {"Mensagens", MensagensSegmentoS(titulo)},
+                                           }));
+  }
+  return Juntar(segmentos);
+}
+
+std::string TVozuCaixaEconomica::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
+  const std::string lote =
+      MontarRegistroCNAB(kTrailerLote240, 240,
+                         {
+                             {"QtdeRegistrosLote", QtdeRegistrosDetalhe + 2},
+                             {"QtdeTitulos", static_cast<int64_t>(remessa.size()) - 1},
+                             {"ValorTotal", CentavosPar(ValorTotalTitulos)},
+                         });
+  const std::string arquivo =
+      MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", QtdeRegistrosDetalhe + 4}});
+  QtdeRegistrosDetalhe = 0;
+  ValorTotalTitulos = 0;
+  return lote + kQuebraRegistro + arquivo;
+}
+
+void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string& l0 = retorno.at(0);
+  if (CampoLinha(l0, 1, 3) != "104")
+    throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+
+  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
+  const std::string agencia = Trim(LerCampoCNAB(kHeaderArquivo240, "Agencia", l0));
+  const bool contaLonga = CampoLinha(l0, 164, 166) == "047";
+  const std::string conta = Trim(contaLonga ? CampoLinha(l0, 59, 64) : CampoLinha(l0, 59, 63));
+  const std::string contaDigito = contaLonga ? CampoLinha(l0, 65, 65) : CampoLinha(l0, 64, 64);
+  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "NumeroRemessa", l0)));
+  // Zeros leave the component's dates as they were.
+  if (const TDateTime data = DataDeTresCampos(l1, 192, 194, 198); data != 0) boleto->DataArquivo = data;
+  if (const TDateTime data = DataDeTresCampos(l1, 200, 202, 206); data != 0) boleto->DataCreditoLanc = data;
+
+  c->SetTipoInscricao(CampoLinha(l0, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  const std::string cnpjcpf = c->TipoInscricao() == TVozuPessoaCedente::pJuridica
+                                  ? vero::rtl::RightStr(Trim(CampoLinha(l1, 19, 33)), 14)
+                                  : vero::rtl::RightStr(Trim(CampoLinha(l1, 23, 33)), 11);
+  ConfereCedenteRetorno(agencia, conta + contaDigito, cnpjcpf, true);
+  if (boleto->LeCedenteRetorno) {
+    c->Nome = nome;
+    c->SetCNPJCPF(cnpjcpf);
+    c->SetAgencia(agencia);
+    c->AgenciaDigito = "0";
+    c->SetConta(conta);
+    c->ContaDigito = contaDigito;
+    c->CodigoCedente = conta + contaDigito;
+    c->SetTipoInscricao(CampoLinha(l1, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  }
+  boleto->ListadeBoletos()->Clear();
+
+  TVozuTitulo* titulo = nullptr;
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    const std::string segmento = CampoLinha(l, 14, 14);
+    if (segmento == "T") titulo = boleto->CriarTituloNaLista();
+    if (titulo == nullptr) continue;
+    if (segmento == "T") {
+      auto campo = [&l](std::string_view nome) { return LerCampoCNAB(LayoutSegmentoT(), nome, l); };
+      const std::string ocorrencia = campo("Movimento");
+      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(ocorrencia)));
+      const int64_t modalidade = NumeroOuZero(campo("Modalidade"));
+      titulo->SetCarteira(modalidade != 0 ? CarteiraDaModalidade(static_cast<int>(modalidade)) : std::string());
+      titulo->SetNossoNumero(campo("NossoNumero"));
+      titulo->NumeroDocumento = TextoRetornoCNAB(campo("NumeroDocumento"));
+      const TDateTime vencimento = DataDeTresCampos(l, 74, 76, 80);
+      if (vencimento != 0) titulo->SetVencimento(vencimento);
+      titulo->SetValorDocumento(ValorRetornoCNAB(campo("ValorDocumento")));
+      int64_t banco = 0;
+      if (!vero::rtl::TryStrToInt64(Trim(campo("BancoCobrador")), banco)) banco = -1;
+      titulo->Liquidacao()->Banco = static_cast<int32_t>(banco == 0 ? 104 : banco);
+      titulo->Liquidacao()->Agencia = campo("AgenciaCobradora");
+      titulo->Liquidacao()->Origem.clear();
+      titulo->SeuNumero = Trim(TextoRetornoCNAB(campo("SeuNumero")));
+      const std::string pessoa = campo("TipoInscricaoSacado");
+      if (pessoa == "0" || !TextoSoDigitos(pessoa)) titulo->Sacado()->Pessoa = TVozuPessoa::pOutras;
+      else if (pessoa == "1") titulo->Sacado()->Pessoa = TVozuPessoa::pFisica;
+      else if (pessoa == "2") titulo->Sacado()->Pessoa = TVozuPessoa::pJuridica;
+      titulo->Sacado()->CNPJCPF = campo("CNPJCPFSacado");
+      titulo->Sacado()->NomeSacado = TextoRetornoCNAB(campo("NomeSacado"));
+      titulo->ValorDespesaCobranca = ValorRetornoCNAB(campo("ValorTarifa"));
+      const std::string motivo = campo("Motivo");
+      if (ocorrencia == "06" || ocorrencia == "09" || ocorrencia == "17") {
+        titulo->MotivoLiquidacao = motivo;
+        titulo->DescricaoMotivoLiquidacao = DescricaoCanalLiquidacao(static_cast<int>(NumeroOuZero(motivo)));
+        const int64_t forma = NumeroOuZero(campo("FormaPagamento"));
+        titulo->Liquidacao()->FormaPagto = forma == 1 ? "Dinheiro" : forma == 2 ? "Cheque" : "";
+      } else if (ocorrencia == "02" || ocorrencia == "03" || ocorrencia == "26" || ocorrencia == "30") {
+        const int64_t codigo = NumeroOuZero(motivo);
+        if (codigo != 0) {
+          titulo->MotivoRejeicaoComando.push_back(std::to_string(codigo));
+          titulo->DescricaoMotivoRejeicaoComando.push_back(
+              DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal()->Tipo, static_cast<int>(codigo)));
+        }
+      }
+    } else if (segmento == "U") {
+      auto valor = [&l](std::string_view nome) { return ValorRetornoCNAB(LerCampoCNAB(LayoutSegmentoU(), nome, l)); };
+      titulo->ValorMoraJuros = valor("ValorMoraJuros").ToDouble();
+      titulo->ValorDesconto = valor("ValorDesconto");
+      titulo->ValorAbatimento = valor("ValorAbatimento");
+      titulo->ValorIOF = valor("ValorIOF");
+      titulo->ValorPago = valor("ValorPago");
+      titulo->ValorRecebido = valor("ValorRecebido");
+      titulo->ValorOutrasDespesas = valor("ValorOutrasDespesas");
+      titulo->ValorOutrosCreditos = valor("ValorOutrosCreditos");
+      if (NumeroOuZero(CampoLinha(l, 138, 143)) != 0) titulo->DataOcorrencia = DataRetornoCNAB8(l, 138);
+      if (NumeroOuZero(CampoLinha(l, 146, 151)) != 0) titulo->DataCredito = DataRetornoCNAB8(l, 146);
+    } else if (segmento == "W") {
+      const std::string motivo = LerCampoCNAB(LayoutSegmentoW(), "Motivo", l);
+      titulo->MotivoRejeicaoComando.push_back(motivo);
+      // A reason that is no number reads as 0 rather than losing the whole file.
+      const TVozuTipoOcorrencia tipo =
+          TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(LerCampoCNAB(LayoutSegmentoW(), "Movimento", l))));
+      titulo->DescricaoMotivoRejeicaoComando.push_back(
+          DescricaoMotivoRejeicao(tipo, static_cast<int>(NumeroOuZero(motivo))));
+    }
+  }
+}
+
+// ---- CNAB 400
+
+void TVozuCaixaEconomica::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  remessa.push_back(vero::rtl::UpperCase(
+      MontarRegistroCNAB(kHeader400, 400,
+                         {
+                             {"Agencia", Agencia4(c->Agencia())},
+                             {"CodigoBeneficiario", CodigoBeneficiario()},
+                             {"NomeCedente", c->Nome},
+                             {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
+                             {"Versao", BeneficiarioSeteDigitos() ? "007" : "   "},
+                             {"NumeroRemessa", numeroRemessa},
+                             {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+                         })));
+}
+
+void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
+  const std::string modalidade = ModalidadeNossoNumero(titulo);
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = titulo->Sacado();
+  const std::string nossoNumero =
+      CodigoModalidade(titulo->Carteira(), titulo) == 11 ? std::string(15, '0') : NossoNumeroCompleto(titulo).substr(2);
+  const bool mora = titulo->ValorMoraJuros > 0;
+  const std::string dataMora =
+      mora && titulo->DataMoraJuros >= kDataMinima ? FormatarData("ddmmyy", titulo->DataMoraJuros) : "000000";
+  std::string dataMulta = "000000";
+  if (titulo->PercentualMulta > 0)
+    dataMulta = titulo->DataMulta > 0 ? FormatarData("ddmmyy", titulo->DataMulta) : dataMora;
+  const TOcorrenciaCNAB* instrucao = OcorrenciaDoTipo(kInstrucao400, titulo->OcorrenciaOriginal()->Tipo);
+  const std::string codigoInstrucao = instrucao != nullptr ? ZerosEsquerda(instrucao->Codigo, 2) : "01";
+  std::string especie = "00";
+  for (const auto& [sigla, codigo] : kEspecies400)
+    if (titulo->EspecieDoc == sigla) especie = codigo;
+  std::string emissao;
+  switch (c->ResponEmissao) {
+    case TVozuResponEmissao::tbCliEmite: emissao = "20"; break;
+    case TVozuResponEmissao::tbBancoEmite: emissao = "11"; break;
+    default: emissao = CodigoResponEmissao(); break;
+  }
+  const bool protesto = titulo->DataProtesto() > 0 && titulo->DataProtesto() > titulo->Vencimento();
+  int64_t dias = 99;
+  if (protesto)
+    dias = DiasDoisDigitos(vero::rtl::DaysBetween(titulo->DataProtesto(), titulo->Vencimento()), titulo);
+  else if (titulo->DataBaixa > 0 && titulo->DataBaixa > titulo->Vencimento())
+    dias = DiasDoisDigitos(vero::rtl::DaysBetween(titulo->DataBaixa, titulo->Vencimento()), titulo);
+  std::string dataDesconto = "000000";
+  std::string codigoDesconto = "0";
+  if (titulo->ValorDesconto > Currency{}) {
+    dataDesconto = titulo->DataDesconto > kInicio2000 ? FormatarData("ddmmyy", titulo->DataDesconto) : "777777";
+    const auto ordinal = static_cast<unsigned>(titulo->TipoDesconto);
+    codigoDesconto = ordinal >= 1 && ordinal <= 6 ? std::to_string(ordinal) : "1";
+  }
+  std::string codigoMora = "5";
+  if (mora) {
+    if (!titulo->CodigoMora().empty()) codigoMora = titulo->CodigoMora().substr(0, 1);
+    else if (titulo->CodigoMoraJuros == TVozuCodigoJuros::cjValorDia) codigoMora = "1";
+    else if (titulo->CodigoMoraJuros == TVozuCodigoJuros::cjTaxaMensal) codigoMora = "3";
+  }
+  const std::string tipoInscricao = c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "01" : "02";
+  const std::string agenciaBeneficiario = BeneficiarioSeteDigitos()
+                                              ? "000" + CodigoBeneficiario()
+                                              : Agencia4(OnlyNumber(c->Agencia())) + CodigoBeneficiario();
+  const std::string endereco = Trim(s->Logradouro) + ", " + Trim(s->Numero) + " " + Trim(s->Complemento);
+  const double multa = titulo->ValorDocumento().ToDouble() * titulo->PercentualMulta / 100.0;
+
+  // Checked and computed before the title is touched.
+  titulo->Instrucao1 = protesto ? "01" : "02";
+  titulo->Instrucao2 = "00";
+  const int registrosGravados = static_cast<int>(remessa.size());
+  const std::string detalhe = MontarRegistroCNAB(
+      kDetalhe400, 400,
+      {
+          {"TipoInscricao", tipoInscricao},
+          {"CNPJCPF", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
+          {"AgenciaBeneficiario", agenciaBeneficiario},
+          {"Emissao", emissao},
+          {"SeuNumero", titulo->SeuNumero},
+          {"Modalidade", modalidade},
+          {"NossoNumero", nossoNumero},
+          {"CodigoMora", codigoMora},
+          {"DataMora", dataMora},
+          {"CodigoDesconto", codigoDesconto},
+          {"Instrucao", codigoInstrucao},
+          {"NumeroDocumento", titulo->NumeroDocumento},
+          {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
+          {"ValorDocumento", titulo->ValorDocumento()},
+          {"EspecieDoc", especie},
+          {"Aceite", CodigoAceite(titulo)},
+          {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
+          {"Instrucao1", Trim(titulo->Instrucao1)},
+          {"Instrucao2", Trim(titulo->Instrucao2)},
+          {"ValorMora", CentavosPar(titulo->ValorMoraJuros)},
+          {"DataDesconto", dataDesconto},
+          {"ValorDesconto", titulo->ValorDesconto},
+          {"ValorIOF", titulo->ValorIOF},
+          {"ValorAbatimento", titulo->ValorAbatimento},
+          {"TipoSacado", s->Pessoa == TVozuPessoa::pFisica ? "01" : "02"},
+          {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
+          {"NomeSacado", s->NomeSacado},
+          {"EnderecoSacado", endereco},
+          {"BairroSacado", s->Bairro},
+          {"CEPSacado", OnlyNumber(s->CEP)},
+          {"CidadeSacado", Trim(s->Cidade)},
+          {"UFSacado", s->UF},
+          {"DataMulta", dataMulta},
+          {"ValorMulta", CentavosPar(multa)},
+          {"NomeAvalista", s->NomeAvalista()},
+          {"Instrucao3", Trim(titulo->Instrucao3)},
+          {"Dias", dias},
+          {"Sequencia", registrosGravados + 1},
+      });
+  const std::string mensagem = RegistroMensagem400(titulo, registrosGravados);
+  remessa.push_back(vero::rtl::UpperCase(detalhe));
+  if (!mensagem.empty()) remessa.push_back(vero::rtl::UpperCase(mensagem));
+}
+
+std::string TVozuCaixaEconomica::RegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) {
+  const std::vector<std::string>& m = titulo->Mensagem;
+  if (m.empty()) return {};
+  const TVozuCedente* c = Cedente();
+  std::string linhas;
+  for (size_t i = 0; i < 6; ++i) linhas += PadRight(i < m.size() ? m[i] : std::string(), 40);
+  const TOcorrenciaCNAB* instrucao = OcorrenciaDoTipo(kInstrucao400, titulo->OcorrenciaOriginal()->Tipo);
+  return MontarRegistroCNAB(
+      kMensagem400, 400,
+      {
+          {"TipoInscricao", c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "01" : "02"},
+          {"CNPJCPF", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
+          {"Agencia", Agencia4(OnlyNumber(c->Agencia()))},
+          {"CodigoBeneficiario", CodigoBeneficiario()},
+          {"Modalidade", ModalidadeNossoNumero(titulo)},
+          {"NossoNumero", CodigoModalidade(titulo->Carteira(), titulo) == 11 ? std::string(15, '0')
+                                                                              : NossoNumeroCompleto(titulo).substr(2)},
+          {"Instrucao", instrucao != nullptr ? ZerosEsquerda(instrucao->Codigo, 2) : std::string("01")},
+          {"Mensagens", linhas},
+          {"Sequencia", registrosGravados + 2},
+      });
+}
+
+void TVozuCaixaEconomica::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
+  remessa.push_back(MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
+}
+
+void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  TRestaurarTamanhoNossoNumero restaurar{*this, 15};
+  TamanhoMaximoNossoNum = 15;
+  TVidoZizave* boleto = VidoZizave();
+  TVozuCedente* c = Cedente();
+  const std::string& l0 = retorno.at(0);
+  int64_t banco = -1;
+  if (!vero::rtl::TryStrToInt64(Trim(LerCampoCNAB(kHeader400, "Banco", l0)), banco)) banco = -1;
+  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeader400, "NomeCedente", l0)));
+  const std::string agencia = LerCampoCNAB(kHeader400, "Agencia", l0);
+  const std::string codigo = Trim(LerCampoCNAB(kHeader400, "CodigoBeneficiario", l0));
+  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(kHeader400, "NumeroRemessa", l0)));
+  if (CampoLinha(l0, 95, 100) != "000000") boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+
+  ConfereCedenteRetorno(agencia, codigo, "", true);
+  if (boleto->LeCedenteRetorno) {
+    c->Nome = nome;
+    c->SetAgencia(agencia);
+    c->CodigoCedente = codigo;
+  }
+  boleto->ListadeBoletos()->Clear();
+  Banco()->SetTamanhoMaximoNossoNum(15);
+
+  for (size_t i = 1; i + 1 < retorno.size(); ++i) {
+    const std::string& l = retorno[i];
+    if (l.empty() || (l[0] != '1' && l[0] != '7')) continue;
+    auto campo = [&l](std::string_view nome) { return LerCampoCNAB(kRetorno400, nome, l); };
+    TVozuTitulo* titulo = boleto->CriarTituloNaLista();
+    titulo->SeuNumero = TextoRetornoCNAB(campo("SeuNumero"));
+    const int64_t modalidade = NumeroOuZero(campo("Modalidade"));
+    titulo->SetCarteira(modalidade != 0 ? CarteiraDaModalidade(static_cast<int>(modalidade)) : std::string());
+    titulo->SetNossoNumero(campo("NossoNumero"));
+    const TVozuTipoOcorrencia tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(campo("Ocorrencia"))));
+    titulo->OcorrenciaOriginal()->Tipo = tipo;
+    if (CampoLinha(l, 111, 116) != "000000") titulo->DataOcorrencia = DataRetornoCNAB(l, 111);
+    titulo->NumeroDocumento = TextoRetornoCNAB(campo("NumeroDocumento"));
+    if (CampoLinha(l, 147, 152) != "000000") {
+      const TDateTime vencimento = DataRetornoCNAB(l, 147);
+      if (vencimento != 0) titulo->SetVencimento(vencimento);
+    }
+    titulo->SetValorDocumento(ValorRetornoCNAB(campo("ValorDocumento")));
+    titulo->ValorDespesaCobranca = ValorRetornoCNAB(campo("ValorDespesaCobranca"));
+    titulo->ValorIOF = ValorRetornoCNAB(campo("ValorIOF"));
+    titulo->ValorAbatimento = ValorRetornoCNAB(campo("ValorAbatimento"));
+    titulo->ValorDesconto = ValorRetornoCNAB(campo("ValorDesconto"));
+    titulo->ValorRecebido = ValorRetornoCNAB(campo("ValorRecebido"));
+    titulo->ValorMoraJuros = ValorRetornoCNAB(campo("ValorMoraJuros")).ToDouble();
+    titulo->ValorOutrosCreditos = ValorRetornoCNAB(campo("ValorOutrosCreditos"));
+    if (CampoLinha(l, 294, 299) != "000000") titulo->DataCredito = DataRetornoCNAB(l, 294);
+    if (tipo == T::toRetornoRegistroRecusado) {
+      const int64_t motivo = NumeroOuZero(campo("Motivo"));
+      if (motivo != 0) {
+        titulo->MotivoRejeicaoComando.push_back(std::to_string(motivo));
+        titulo->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicao(tipo, static_cast<int>(motivo)));
+      }
+    }
+  }
+}
+
+}  // namespace vero::boleto
