@@ -480,6 +480,10 @@ class TVozuECF : public vero::foundation::TVozuComponent, public EcfOwner {
   void DecodificarLista(vero::rtl::TStringList& Linhas);
   void LimparDocumento();
   void EnviaBlocoRelatorio(const std::string& ABloco, int32_t IndiceBMP);
+  // A table loaded in the middle of an operation leaves that operation's
+  // log text in place for the commands that follow.
+  std::string LogAtual() const { return fECF->ComandoLOG; }
+  void RestauraLog(const std::string& ALog);
   void TestaPorta();
   void ProcuraPorta();
   void RegistraTags();
@@ -501,6 +505,8 @@ class TVozuECF : public vero::foundation::TVozuComponent, public EcfOwner {
   TVozuECFEstado fEstadoAnterior = TVozuECFEstado::estNaoInicializada;
 
   EcfRfd* fRFD = nullptr;
+  vero::rtl::TComponent* fRFDComponente = nullptr;
+  vero::rtl::TComponent* fECFVirtualComponente = nullptr;
   TVozuAAC* fAAC = nullptr;
   TVozuEAD* fEAD = nullptr;
   EcfVirtual* fECFVirtual = nullptr;

@@ -182,11 +182,12 @@ void TVozuECF::SetECFVirtual(EcfVirtual* AValue) {
   if (fAtivo) throw EVozuECFErro("Não é possível mudar VozuECF.ECFVirtual com o componente ativo");
   if (AValue == fECFVirtual) return;
   EcfVirtual* antigo = fECFVirtual;
-  if (antigo) antigo->Componente().RemoveFreeNotification(this);
+  if (antigo) fECFVirtualComponente->RemoveFreeNotification(this);
   fECFVirtual = AValue;
+  fECFVirtualComponente = AValue ? &AValue->Componente() : nullptr;
   if (antigo && antigo->ECF() == this) antigo->SetECF(nullptr);
   if (fECFVirtual) {
-    fECFVirtual->Componente().FreeNotification(this);
+    fECFVirtualComponente->FreeNotification(this);
     if (fECFVirtual->ECF() != this) fECFVirtual->SetECF(this);
   }
   if (fModelo != TVozuECFModelo::ecfECFVirtual) return;
@@ -207,11 +208,12 @@ void TVozuECF::SetRFD(EcfRfd* AValue) {
   if (fAtivo) throw EVozuECFErro("Não é possível mudar VozuECF.RFD com o componente ativo");
   if (AValue == fRFD) return;
   EcfRfd* antigo = fRFD;
-  if (antigo) antigo->Componente().RemoveFreeNotification(this);
+  if (antigo) fRFDComponente->RemoveFreeNotification(this);
   fRFD = AValue;
+  fRFDComponente = AValue ? &AValue->Componente() : nullptr;
   if (antigo && antigo->ECF() == this) antigo->SetECF(nullptr);
   if (fRFD) {
-    fRFD->Componente().FreeNotification(this);
+    fRFDComponente->FreeNotification(this);
     if (fRFD->ECF() != this) fRFD->SetECF(this);
   }
 }
@@ -238,11 +240,17 @@ void TVozuECF::Notification(TComponent* AComponent, TOperation Operation) {
   TVozuComponent::Notification(AComponent, Operation);
   if (Operation != TOperation::opRemove || AComponent == nullptr) return;
   if (AComponent == fMemoBobina) fMemoBobina = nullptr;
-  if (fRFD && &fRFD->Componente() == AComponent) fRFD = nullptr;
+  // The partner is being destroyed: compare the component kept at link
+  // time, never call into it.
+  if (fRFD && fRFDComponente == AComponent) {
+    fRFD = nullptr;
+    fRFDComponente = nullptr;
+  }
   if (AComponent == fEAD) fEAD = nullptr;
   if (AComponent == fAAC) fAAC = nullptr;
-  if (fECFVirtual && &fECFVirtual->Componente() == AComponent) {
+  if (fECFVirtual && fECFVirtualComponente == AComponent) {
     fECFVirtual = nullptr;
+    fECFVirtualComponente = nullptr;
     // Its driver is going too: fall back to no model rather than keep a
     // dangling driver.
     if (EhDriverVirtual()) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "fiscal_printer/base/EcfOwner.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/StringList.h"
 
@@ -44,12 +45,10 @@ class EcfRfd {
 };
 
 // The software printer's component: the driver object it owns and the
-// component it serves.
-class EcfVirtual {
+// component it serves (ECF(), seen by the driver base).
+class EcfVirtual : public EcfVirtualOwner {
  public:
-  virtual ~EcfVirtual() = default;
   virtual vero::rtl::TComponent& Componente() = 0;
-  virtual TVozuECF* ECF() const = 0;
   virtual void SetECF(TVozuECF* AECF) = 0;
   virtual TVozuECFClass* ECFClass() = 0;
 };

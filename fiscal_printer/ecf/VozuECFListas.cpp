@@ -4,6 +4,8 @@
 
 #include "fiscal_printer/ecf/VozuECF.h"
 #include "fiscal_printer/ecf/VozuECFFormato.h"
+#include <functional>
+
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::fiscal_printer {
@@ -11,12 +13,35 @@ namespace vero::fiscal_printer {
 using namespace vero::rtl;
 using namespace formato;
 
+void TVozuECF::RestauraLog(const std::string& ALog) {
+  if (!ALog.empty()) fECF->ComandoLOG = ALog;
+}
+
+namespace {
+// Puts the caller's log text back when the load ends, also on error.
+class TGuardaLog {
+ public:
+  TGuardaLog(const std::string& ALog, std::function<void(const std::string&)> ARestaura)
+      : fLog(ALog), fRestaura(std::move(ARestaura)) {}
+  ~TGuardaLog() { fRestaura(fLog); }
+  TGuardaLog(const TGuardaLog&) = delete;
+  TGuardaLog& operator=(const TGuardaLog&) = delete;
+
+ private:
+  std::string fLog;
+  std::function<void(const std::string&)> fRestaura;
+};
+}  // namespace
+
+#define VERO_GUARDA_LOG TGuardaLog guarda(LogAtual(), [this](const std::string& l) { RestauraLog(l); })
+
 TVozuECFAliquotas& TVozuECF::Aliquotas() {
   SetComandoLOG("Aliquotas");
   return fECF->Aliquotas();
 }
 
 void TVozuECF::CarregaAliquotas() {
+  VERO_GUARDA_LOG;
   SetComandoLOG("CarregaAliquotas");
   fECF->CarregaAliquotas();
 }
@@ -42,6 +67,7 @@ void TVozuECF::ProgramaAliquota(double AAliquota, char Tipo, const std::string& 
 }
 
 void TVozuECF::CarregaTotalizadoresNaoTributados() {
+  VERO_GUARDA_LOG;
   SetComandoLOG("CarregaTotalizadoresNaoTributados");
   fECF->CarregaTotalizadoresNaoTributados();
 }
@@ -52,6 +78,7 @@ TVozuECFFormasPagamento& TVozuECF::FormasPagamento() {
 }
 
 void TVozuECF::CarregaFormasPagamento() {
+  VERO_GUARDA_LOG;
   SetComandoLOG("CarregaFormasPagamento");
   fECF->CarregaFormasPagamento();
   // A loader that built no list has nothing to decode (and asking for
@@ -93,6 +120,7 @@ TVozuECFRelatoriosGerenciais& TVozuECF::RelatoriosGerenciais() {
 }
 
 void TVozuECF::CarregaRelatoriosGerenciais() {
+  VERO_GUARDA_LOG;
   SetComandoLOG("CarregaRelatoriosGerenciais");
   fECF->CarregaRelatoriosGerenciais();
   if (!fECF->TemRelatoriosGerenciais()) return;
@@ -125,6 +153,7 @@ TVozuECFComprovantesNaoFiscais& TVozuECF::ComprovantesNaoFiscais() {
 }
 
 void TVozuECF::CarregaComprovantesNaoFiscais() {
+  VERO_GUARDA_LOG;
   SetComandoLOG("CarregaComprovantesNaoFiscais");
   fECF->CarregaComprovantesNaoFiscais();
   if (!fECF->TemComprovantesNaoFiscais()) return;
@@ -164,6 +193,7 @@ TVozuECFUnidadesMedida& TVozuECF::UnidadesMedida() {
 }
 
 void TVozuECF::CarregaUnidadesMedida() {
+  VERO_GUARDA_LOG;
   SetComandoLOG("CarregaUnidadesMedida");
   fECF->CarregaUnidadesMedida();
   if (!fECF->TemUnidadesMedida()) return;
