@@ -4,6 +4,7 @@
 // answers from scripted registers, a component that takes it for every
 // model, and a recorder in place of the RFD.
 
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -195,9 +196,28 @@ class TDriverFalso : public TVozuECFClass {
     Reg("LeituraMemoriaFiscalSerial", std::to_string(I) + "|" + std::to_string(F) + "|" + (S ? "1" : "0"));
     for (const auto& l : LinhasLeitura) Linhas.Add(l);
   }
+  void LeituraMemoriaFiscal(int32_t I, int32_t F, bool S) override {
+    Reg("LeituraMemoriaFiscal", std::to_string(I) + "|" + std::to_string(F) + "|" + (S ? "1" : "0"));
+  }
   void LeituraMFDSerial(int32_t I, int32_t F, TStringList& Linhas, TVozuECFTipoDocumentoSet) override {
     Reg("LeituraMFDSerial", std::to_string(I) + "|" + std::to_string(F));
     for (const auto& l : LinhasLeitura) Linhas.Add(l);
+  }
+
+  // Bytes a binary download leaves, or none.
+  std::string BinarioGerado;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override {
+    Reg("ArquivoMF_Binario_DLL", NomeArquivo);
+    GravaBinario(NomeArquivo);
+  }
+  void ArquivoMFD_Binario_DLL(int32_t Tipo, const std::string& NomeArquivo, const std::string& I,
+                              const std::string& F) override {
+    Reg("ArquivoMFD_Binario_DLL", std::to_string(Tipo) + "|" + NomeArquivo + "|" + I + "|" + F);
+    GravaBinario(NomeArquivo);
+  }
+  void GravaBinario(const std::string& NomeArquivo) {
+    if (BinarioGerado.empty()) return;
+    std::ofstream(NomeArquivo, std::ios::binary) << BinarioGerado;
   }
 
   void AbreRelatorioGerencial(int32_t Indice) override { Reg("AbreRelatorioGerencial", std::to_string(Indice)); }
