@@ -141,6 +141,8 @@ void TVozuECF::SetModelo(TVozuECFModelo AValue) {
   const auto onMsgRetentar = v.OnMsgRetentar;
   const auto onAguardando = v.OnAguardandoRespostaChange;
   const auto onGravarLog = v.OnGravarLog;
+  // The operator's screen belongs to the program, not to the model.
+  EcfUiHost* uiHost = &v.UiHost();
   const TVozuECFRodape& r = v.InfoRodapeCupom();
   const bool cupomMania = r.CupomMania, minasLegal = r.MinasLegal, paraibaLegal = r.ParaibaLegal,
              nlImprimir = r.NotaLegalDF().Imprimir, nlCredito = r.NotaLegalDF().ProgramaDeCredito,
@@ -187,6 +189,7 @@ void TVozuECF::SetModelo(TVozuECFModelo AValue) {
   n.OnMsgRetentar = onMsgRetentar;
   n.OnAguardandoRespostaChange = onAguardando;
   n.OnGravarLog = onGravarLog;
+  n.SetUiHost(uiHost);
   n.DescricaoGrande = descricaoGrande;
   n.IgnorarTagsFormatacao = ignorarTags;
   TVozuECFRodape& nr = n.InfoRodapeCupom();
@@ -256,6 +259,27 @@ void TVozuECF::Desativar() {
   fECF->Desativar();
   fAtivo = false;
   if (RFDAtivo()) fRFD->Desativar();
+}
+
+std::string TVozuECF::ExibeDadosImpressora() {
+  const bool estavaAtivo = fAtivo;
+  std::string texto;
+  try {
+    Ativar();
+    const std::string serie = NumSerie();
+    const std::string numECF = NumECF();
+    const TDateTime dataHora = DataHora();
+    texto = "Impressora: " + fECF->GetModeloStr() + "\r\n" + "Versão: " + NumVersao() + "\r\n" +
+            "Colunas: " + IntToStr(Colunas()) + "\r\n" + "\r\n" + "Numero de Serie: " + serie + "\r\n" +
+            "Numero do ECF: " + numECF + "\r\n" + "Data / Hora: " + FormatDateTime("dd/mm/yyyy hh:nn:ss ", dataHora);
+    // With nothing to show it on, the printer log keeps it.
+    if (!fECF->UiHost().Aviso(texto)) fECF->GravaLog(texto);
+  } catch (...) {
+    SetAtivo(estavaAtivo);
+    throw;
+  }
+  SetAtivo(estavaAtivo);
+  return texto;
 }
 
 // ---------------------------------------------------------------- registers

@@ -107,6 +107,9 @@ class TVozuECF : public vero::foundation::TVozuComponent, public EcfOwner {
   const std::string& ComandoLOG() const { return fECF->ComandoLOG; }
   void SetComandoLOG(const std::string& AValue);
   bool EmLinha(int32_t lTimeOut = 1);
+  // The test button's summary of the printer, shown through the operator's
+  // screen and returned; the active state is left as it was.
+  std::string ExibeDadosImpressora();
 
   // ================= registers =================
   vero::rtl::TDateTime DataHora() override;

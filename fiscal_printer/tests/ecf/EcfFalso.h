@@ -112,6 +112,11 @@ class TDriverFalso : public TVozuECFClass {
     };
     novo("01", "DINHEIRO", false);
     novo("02", "CARTAO", true);
+    if (!FPGExtra.empty()) novo("03", FPGExtra.c_str(), true);
+  }
+  std::string FPGExtra;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override {
+    Reg("ProgramaFormaPagamento", Descricao + "|" + (PermiteVinculado ? "1" : "0") + "|" + Posicao);
   }
   void CarregaComprovantesNaoFiscais() override {
     TVozuECFClass::CarregaComprovantesNaoFiscais();
