@@ -483,8 +483,8 @@ class TVozuECF : public vero::foundation::TVozuComponent, public EcfOwner {
   void DecodificarLista(vero::rtl::TStringList& Linhas);
   void LimparDocumento();
   void EnviaBlocoRelatorio(const std::string& ABloco, int32_t IndiceBMP);
-  // A table loaded in the middle of an operation leaves that operation's
-  // log text in place for the commands that follow.
+  // A table loaded, or a register read, in the middle of an operation
+  // leaves that operation's log text in place for the commands that follow.
   std::string LogAtual() const { return fECF->ComandoLOG; }
   void RestauraLog(const std::string& ALog);
   void TestaPorta();

@@ -262,8 +262,10 @@ void TVozuECF::CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
 void TVozuECF::SubtotalizaCupom(double DescontoAcrescimoArg, const std::string& MensagemRodape) {
   const double DescontoAcrescimo = ArredondarECF(DescontoAcrescimoArg, 2);
   fMensagemRodape = QuebrasParaLF(MensagemRodape);
-  SetComandoLOG("SubtotalizaCupom( " + Num(DescontoAcrescimo) + " , " + fMensagemRodape + " )");
+  const std::string log = "SubtotalizaCupom( " + Num(DescontoAcrescimo) + " , " + fMensagemRodape + " )";
+  SetComandoLOG(log);
   const double memoSubTotal = MemoAssigned() ? Subtotal() + DescontoAcrescimo : 0;
+  RestauraLog(log);
   VerificaAAC();
   fECF->AbreCupomOpcao = false;
 
@@ -291,9 +293,11 @@ void TVozuECF::EfetuaPagamento(const std::string& CodFormaPagtoArg, double Valor
       StringReplace(StringReplace(TrimRight(ObservacaoArg), "\r", "", rfReplaceAll), "\n", "", rfReplaceAll);
   const double Valor = ArredondarECF(ValorArg, 2);
 
-  SetComandoLOG("EfetuaPagamento( " + CodFormaPagto + " , " + Num(Valor) + " , " + Observacao + ", " +
-                Flag(ImprimeVinculado) + ", " + IntToStr(CodMeioPagamento) + " )");
+  const std::string log = "EfetuaPagamento( " + CodFormaPagto + " , " + Num(Valor) + " , " + Observacao + ", " +
+                          Flag(ImprimeVinculado) + ", " + IntToStr(CodMeioPagamento) + " )";
+  SetComandoLOG(log);
   const double memoTotalPago = MemoAssigned() ? TotalPago() + Valor : 0;
+  RestauraLog(log);
   VerificaAAC();
 
   TVozuECFFormaPagamento* fpg = AchaFPGIndice(CodFormaPagto);
@@ -376,6 +380,7 @@ void TVozuECF::CancelaCupom(int32_t NumCOOCancelar) {
     est = Estado();
     subtotal = Subtotal();
     coo = Poem_Zeros(StrToIntDef(Trim(NumCupom()), 0), 6);
+    RestauraLog("CancelaCupom");
   }
   if (OnAntesCancelaCupom) OnAntesCancelaCupom(*this);
   Guardado(OnErrorCancelaCupom, [&] { fECF->CancelaCupom(NumCOOCancelar); });

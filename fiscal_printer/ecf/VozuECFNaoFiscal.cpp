@@ -135,6 +135,7 @@ void TVozuECF::CancelaNaoFiscal() {
     est = Estado();
     subtotal = Subtotal();
     coo = Poem_Zeros(StrToIntDef(Trim(NumCupom()), 0), 6);
+    RestauraLog("CancelaNaoFiscal");
   }
   if (OnAntesCancelaNaoFiscal) OnAntesCancelaNaoFiscal(*this);
   Guardado(OnErrorCancelaNaoFiscal, [&] { fECF->CancelaNaoFiscal(); });
@@ -210,6 +211,7 @@ int32_t TVozuECF::EstornaCCD(bool Todos) {
   VerificaAAC();
   int32_t coo = -1, result = 0;
   if (MemoAssigned()) coo = StrToIntDef(Trim(NumCupom()), 0);
+  RestauraLog("EstornaCCD( " + Flag(Todos) + " )");
   if (OnAntesCancelaNaoFiscal) OnAntesCancelaNaoFiscal(*this);
   Guardado(OnErrorCancelaNaoFiscal, [&] { result = fECF->EstornaCCD(Todos); });
   if (MemoAssigned()) {

@@ -209,6 +209,7 @@ void TVozuECF::RelatorioGerencial(const TStringList& Relatorio, int32_t Vias, in
 void TVozuECF::FechaRelatorio() {
   SetComandoLOG("FechaRelatorio");
   const TVozuECFEstado antes = MemoAssigned() ? Estado() : TVozuECFEstado::estDesconhecido;
+  RestauraLog("FechaRelatorio");
   if (OnAntesFechaRelatorio) OnAntesFechaRelatorio(*this);
   Guardado(OnErrorFechaRelatorio, [&] { fECF->FechaRelatorio(); });
   if (MemoAssigned() && Estado() != antes) {

@@ -95,6 +95,21 @@ TEST_F(Bobina, PagamentosSomaETroco) {
   EXPECT_EQ(ops.back(), "efetuapagamento");
 }
 
+TEST_F(Bobina, LeiturasParaABobinaNaoTrocamOTextoDeLogDaOperacao) {
+  ecf.SubtotalizaCupom(0, "m");
+  EXPECT_EQ(drv().Ultima("SubtotalizaCupom")->Log, "SubtotalizaCupom( 0 , m )");
+  ecf.EfetuaPagamento("01", 1);
+  EXPECT_EQ(drv().Ultima("EfetuaPagamento")->Log, "EfetuaPagamento( 01 , 1 , , 0, 0 )");
+  ecf.CancelaCupom();
+  EXPECT_EQ(drv().Ultima("CancelaCupom")->Log, "CancelaCupom");
+  ecf.CancelaNaoFiscal();
+  EXPECT_EQ(drv().Ultima("CancelaNaoFiscal")->Log, "CancelaNaoFiscal");
+  ecf.EstornaCCD(false);
+  EXPECT_EQ(drv().Ultima("EstornaCCD")->Log, "EstornaCCD( 0 )");
+  ecf.FechaRelatorio();
+  EXPECT_EQ(drv().Ultima("FechaRelatorio")->Log, "FechaRelatorio");
+}
+
 TEST_F(Bobina, PagamentoUnicoExatoNaoSomaNemTroco) {
   ecf.MemoSubTotal = 10;
   drv().Pago = 0;

@@ -400,6 +400,7 @@ TEST(ModeloECF, TrocaDeModeloLevaOsAjustesListadosEReiniciaOsOutros) {
   e.SetModelo(TVozuECFModelo::ecfEpson);
   EXPECT_NE(&e.ECF(), antigo);
   EXPECT_EQ(e.Operador(), "Ana");
+  EXPECT_TRUE(e.IdentificarOperadorPendente);
   EXPECT_EQ(e.TimeOut(), 10);
   EXPECT_EQ(e.ECF().PaginaDeCodigo, 0);
   EXPECT_EQ(e.InfoRodapeCupom().MD5(), "ABC");
