@@ -84,6 +84,8 @@ class TDriverFalso : public TVozuECFClass {
   std::string GetNumSerie() override { return Serie; }
   std::string GetNumECF() override { return ECFNum; }
   std::string GetNumCRO() override { return CRO; }
+  std::string ClicheTexto;
+  std::string GetCliche() override { return ClicheTexto; }
   std::string GetIE() override { return IEtexto; }
   std::string GetCNPJ() override { return CNPJtexto; }
   vero::rtl::TDateTime GetDataHora() override { return Agora; }

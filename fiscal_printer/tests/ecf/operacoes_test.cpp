@@ -505,6 +505,33 @@ TEST(ModeloECF, AtivarComPortaProcurarNoVirtualRecusaSemPorta) {
   EXPECT_EQ(e.Modelo(), TVozuECFModelo::ecfNenhum);
 }
 
+TEST(ModeloECF, ImpressoraVirtualLiberadaNaoDeixaDriverPendurado) {
+  struct TVirtual : vero::rtl::TComponent, EcfVirtual {
+    TVozuECF* ligado = nullptr;
+    std::unique_ptr<TDriverFalso> driver{new TDriverFalso(this)};
+    vero::rtl::TComponent& Componente() override { return *this; }
+    EcfOwner* ECF() const override { return ligado; }
+    void SetECF(TVozuECF* A) override {
+      ligado = A;
+      if (A) A->SetECFVirtual(this);
+    }
+    TVozuECFClass* ECFClass() override { return driver.get(); }
+  };
+  TECFTeste e;
+  {
+    TVirtual v;
+    v.SetECF(&e);
+    e.SetModelo(TVozuECFModelo::ecfECFVirtual);
+    e.SetPorta("/dev/null");
+    e.Ativar();
+    e.Desativar();
+  }
+  EXPECT_EQ(e.ECFVirtual(), nullptr);
+  EXPECT_EQ(e.Modelo(), TVozuECFModelo::ecfNenhum);
+  EXPECT_EQ(e.ECF().GetModeloStr(), "Não Definido");
+  EXPECT_THROW(e.Ativar(), EVozuECFErro);
+}
+
 TEST(ModeloECF, FalhaDoRFDAoAtivarDeixaOComponenteInativo) {
   TECFTeste e;
   TRFDFalso rfd;
@@ -554,6 +581,16 @@ TEST_F(Operacoes, RegistrosSeVazioMantemOTextoDaOperacaoESempreOTrocam) {
   ecf.SetComandoLOG("");
   EXPECT_EQ(ecf.IE(), "123.456.789.012");
   EXPECT_EQ(ecf.ComandoLOG(), "IE");
+}
+
+TEST_F(Operacoes, ClicheSemNulosEArredondaDaMFD) {
+  ecf.ECF().PaginaDeCodigo = 850;
+  drv().ClicheTexto = std::string("Pra\x87" "a\0 Central", 14);
+  EXPECT_EQ(ecf.Cliche(), "Praça Central");
+  EXPECT_FALSE(ecf.Arredonda());
+  drv().MFD = true;
+  drv().ArredondaItemMFD = true;
+  EXPECT_TRUE(ecf.Arredonda());
 }
 
 TEST_F(Operacoes, MFAdicionalSoParaLetraFinal) {
