@@ -1,7 +1,5 @@
 #include "fiscal_printer/ecf/VozuECF.h"
 
-#include <array>
-
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/ecf/VozuECFFormato.h"
 #include "fiscal_printer/paf/VozuAAC.h"
@@ -12,33 +10,6 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using namespace formato;
-
-// ---------------------------------------------------------------- models
-
-namespace {
-
-using TCriaDriver = std::unique_ptr<TVozuECFClass> (*)(TComponent* AOwner);
-
-std::unique_ptr<TVozuECFClass> CriaBase(TComponent* AOwner) { return std::make_unique<TVozuECFClass>(AOwner); }
-
-// The driver each model makes. A model whose driver is not part of this
-// build has none and is refused; the software printer's driver belongs to
-// its own component.
-struct TModeloDriver {
-  TVozuECFModelo Modelo;
-  TCriaDriver Criar;
-};
-constexpr std::array<TModeloDriver, 1> kDrivers = {{
-    {TVozuECFModelo::ecfNenhum, &CriaBase},
-}};
-
-}  // namespace
-
-std::unique_ptr<TVozuECFClass> TVozuECF::CriarDriver(TVozuECFModelo AModelo) {
-  for (const auto& d : kDrivers)
-    if (d.Modelo == AModelo) return d.Criar(this);
-  throw EVozuECFErro("Modelo " + ModeloToStr(AModelo) + " não disponível");
-}
 
 // ---------------------------------------------------------------- creation
 
