@@ -132,6 +132,16 @@ TEST_F(Bobina, CancelamentoDepoisDoCupomFechadoMostraOCOO) {
   EXPECT_EQ(blocos, (std::vector<std::string>{sp(12) + "*** CUPOM CANCELADO ***" + sp(13), "TOTAL R$" + sp(35) + "45,50"}));
 }
 
+TEST_F(Bobina, ConsumidorNoRodapeDoDriverSoNaBobina) {
+  drv().IdentificaConsumidorRodape = true;
+  ecf.IdentificaConsumidor("123", "José", "Rua Ü");
+  EXPECT_EQ(ecf.Consumidor().Nome, "Jose");  // code page 0: accents go before the printer
+  ecf.FechaCupom("fim");
+  EXPECT_EQ(drv().Ultima("FechaCupom")->Args, "fim\n|0");
+  ASSERT_GE(blocos.size(), 2u);
+  EXPECT_EQ(blocos[0], "CPF/CNPJ consumidor: 123\r\nNome: Jose\r\nEndereco: Rua U");
+}
+
 TEST_F(Bobina, EstornoDeCCDListaOsCOOsParaTras) {
   drv().Cupom = "000100";
   drv().Estornados = 2;
