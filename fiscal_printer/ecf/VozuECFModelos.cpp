@@ -1,0 +1,36 @@
+// The drivers the models make: one line per driver of this build.
+
+#include <array>
+
+#include "fiscal_printer/ecf/VozuECF.h"
+
+namespace vero::fiscal_printer {
+
+using vero::rtl::TComponent;
+
+namespace {
+
+using TCriaDriver = std::unique_ptr<TVozuECFClass> (*)(TComponent* AOwner);
+
+std::unique_ptr<TVozuECFClass> CriaBase(TComponent* AOwner) { return std::make_unique<TVozuECFClass>(AOwner); }
+
+// The driver each model makes. A model whose driver is not part of this
+// build has none and is refused; the software printer's driver belongs to
+// its own component.
+struct TModeloDriver {
+  TVozuECFModelo Modelo;
+  TCriaDriver Criar;
+};
+constexpr std::array<TModeloDriver, 1> kDrivers = {{
+    {TVozuECFModelo::ecfNenhum, &CriaBase},
+}};
+
+}  // namespace
+
+std::unique_ptr<TVozuECFClass> TVozuECF::CriarDriver(TVozuECFModelo AModelo) {
+  for (const auto& d : kDrivers)
+    if (d.Modelo == AModelo) return d.Criar(this);
+  throw EVozuECFErro("Modelo " + ModeloToStr(AModelo) + " não disponível");
+}
+
+}  // namespace vero::fiscal_printer
