@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential g++ cmake ninja-build ccache pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libssl-dev openssl ca-certificates
   libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev
   softhsm2 libp11-dev libengine-pkcs11-openssl
