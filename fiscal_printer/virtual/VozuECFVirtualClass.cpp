@@ -78,7 +78,7 @@ void LerValor(const TCustomIniFile& AIni, const char* AChave, double& ACampo) {
 template <typename Novo>
 void LerTabela(const TCustomIniFile& AIni, const char* ASecao, Novo ANovo) {
   for (int i = 0;; ++i) {
-    const std::string v = AIni.ReadString(ASecao, Poem_Zeros(i, 2), kFim);
+    const std::string v = AIni.ReadString(ASecao, ChaveINI(i, 2), kFim);
     if (v == kFim) break;
     ANovo()->SetAsString(v);
   }
@@ -86,7 +86,7 @@ void LerTabela(const TCustomIniFile& AIni, const char* ASecao, Novo ANovo) {
 
 template <typename L>
 void GravarTabela(TCustomIniFile& AIni, const char* ASecao, const L& ALista) {
-  for (int i = 0; i < ALista.Count(); ++i) AIni.WriteString(ASecao, Poem_Zeros(i, 2), ALista[i]->GetAsString());
+  for (int i = 0; i < ALista.Count(); ++i) AIni.WriteString(ASecao, ChaveINI(i, 2), ALista[i]->GetAsString());
 }
 
 double Arredonda2(double AValor) { return ArredondarECF(AValor, 2); }
@@ -360,7 +360,8 @@ void TVozuECFVirtualClass::ClasstoINI(TStringList& ConteudoINI) {
   ini.WriteString(kVariaveis, "Operador", Operador);
   ini.WriteString(kVariaveis, "PAF", PAF);
   // Kept so the printer's identity survives a restart.
-  ini.WriteString(kVariaveis, "NumSerie", NumSerie);
+  // Quoted: the INI trims values, and the serial number ends in a blank.
+  ini.WriteString(kVariaveis, "NumSerie", "\"" + NumSerie + "\"");
 
   fCupom->GravarINI(ini);
 
@@ -448,7 +449,7 @@ void TVozuECFVirtualClass::AtivarVirtual() {
       const uint8_t seq = a->Sequencia;
       a->Assign(*antigas[i]);
       a->Sequencia = seq;
-      a->Indice = Poem_Zeros(novas.Count(), 2);
+      a->Indice = ChaveINI(novas.Count(), 2);
     }
     GravaArqINI();
   }

@@ -23,6 +23,7 @@ constexpr int kMaxPagamentos = 999;
 const char* const kFim = "*FIM*";
 
 std::string Num3(int32_t n) { return Poem_Zeros(n, 3); }
+std::string Chave3(int n) { return ChaveINI(n, 3); }
 
 [[noreturn]] void ForaDaFaixa(int32_t n) { throw EVozuECFErro("Item (" + Num3(n) + ") fora da Faixa."); }
 
@@ -347,13 +348,13 @@ void TVozuECFVirtualClassCupom::GravarINI(TCustomIniFile& AIni) const {
   AIni.WriteString("Cupom", "Subtotal", NumeroTexto(DeDezMilesimos(fSubtotal)));
   AIni.WriteString("Cupom", "SubTotalISSQN", NumeroTexto(DeDezMilesimos(fSubTotalISSQN)));
   AIni.WriteString("Cupom", "TotalPago", NumeroTexto(DeDezMilesimos(fTotalPago)));
-  for (int i = 0; i < fItens.Count(); ++i) AIni.WriteString("Cupom_Items", Num3(i), fItens[i]->GetAsString());
+  for (int i = 0; i < fItens.Count(); ++i) AIni.WriteString("Cupom_Items", Chave3(i), fItens[i]->GetAsString());
   for (int i = 0; i < fPagamentos.Count(); ++i)
-    AIni.WriteString("Cupom_Pagamentos", Num3(i), fPagamentos[i]->GetAsString());
+    AIni.WriteString("Cupom_Pagamentos", Chave3(i), fPagamentos[i]->GetAsString());
   for (int i = 0; i < fCNF.Count(); ++i)
-    AIni.WriteString("Cupom_Comprovantes_Nao_Fiscais", Poem_Zeros(i, 2), fCNF[i]->GetAsString());
+    AIni.WriteString("Cupom_Comprovantes_Nao_Fiscais", ChaveINI(i, 2), fCNF[i]->GetAsString());
   for (int i = 0; i < fAliquotas.Count(); ++i)
-    AIni.WriteString("Cupom_Aliquotas", Poem_Zeros(i, 2), fAliquotas[i]->GetAsString());
+    AIni.WriteString("Cupom_Aliquotas", ChaveINI(i, 2), fAliquotas[i]->GetAsString());
 }
 
 void TVozuECFVirtualClassCupom::LerINI(const TCustomIniFile& AIni) {
@@ -365,7 +366,7 @@ void TVozuECFVirtualClassCupom::LerINI(const TCustomIniFile& AIni) {
   // width ("99", "100"), so nothing the coupon wrote is left behind.
   auto lerSecao = [&](const char* ASecao, int ALargura, auto AFazer) {
     for (int i = 0;; ++i) {
-      const std::string v = AIni.ReadString(ASecao, Poem_Zeros(i, ALargura), kFim);
+      const std::string v = AIni.ReadString(ASecao, ChaveINI(i, ALargura), kFim);
       if (v == kFim) break;
       AFazer(v);
     }

@@ -3,13 +3,13 @@
 // its memory file.
 
 #include "fiscal_printer/virtual/VozuECFVirtualClass.h"
+#include "fiscal_printer/virtual/VozuECFVirtualTexto.h"
 #include "foundation/runtime/SysUtils.h"
-#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
-using vero::foundation::Poem_Zeros;
+using virtual_::ChaveINI;
 
 namespace {
 
@@ -97,7 +97,7 @@ void TVozuECFVirtualClass::ProgramaAliquota(double AAliquota, char Tipo, const s
     if (a->Aliquota == AAliquota && a->Tipo() == modelo.Tipo()) return;
   ComDesfazer([&] {
     auto* a = tabela.New();
-    a->Indice = Poem_Zeros(tabela.Count(), 2);
+    a->Indice = ChaveINI(tabela.Count(), 2);
     a->Aliquota = AAliquota;
     a->SetTipo(modelo.Tipo());
     GravaArqINI();
@@ -113,7 +113,7 @@ void TVozuECFVirtualClass::ProgramaFormaPagamento(std::string& Descricao, bool P
   ComDesfazer([&] {
     const int antes = tabela.Count();
     auto* f = tabela.New();
-    f->Indice = Poem_Zeros(antes, 2);
+    f->Indice = ChaveINI(antes, 2);
     f->Descricao = Descricao;
     f->PermiteVinculado = PermiteVinculado;
     GravaArqINI();
@@ -127,7 +127,7 @@ void TVozuECFVirtualClass::ProgramaRelatoriosGerenciais(std::string& Descricao, 
   if (ExisteDescricao(tabela, Descricao)) return;
   ComDesfazer([&] {
     auto* r = tabela.New();
-    r->Indice = Poem_Zeros(tabela.Count(), 2);
+    r->Indice = ChaveINI(tabela.Count(), 2);
     r->Descricao = Descricao;
     GravaArqINI();
   });
@@ -143,7 +143,7 @@ void TVozuECFVirtualClass::ProgramaComprovanteNaoFiscal(std::string& Descricao, 
   if (ExisteDescricao(tabela, Descricao)) return;
   ComDesfazer([&] {
     auto* c = tabela.New();
-    c->Indice = Poem_Zeros(tabela.Count(), 2);
+    c->Indice = ChaveINI(tabela.Count(), 2);
     c->Descricao = Descricao;
     c->PermiteVinculado = tipo == "V";
     GravaArqINI();

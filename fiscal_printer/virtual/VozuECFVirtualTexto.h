@@ -48,6 +48,14 @@ inline std::vector<std::string> CamposRegistro(const std::string& ATexto) {
   return campos;
 }
 
+// A section key: the position zero-padded to ALargura digits and never cut,
+// so position 100 is "100" and does not fall on "10".
+inline std::string ChaveINI(int APosicao, int ALargura) {
+  std::string s = std::to_string(APosicao);
+  if (static_cast<int>(s.size()) < ALargura) s.insert(0, static_cast<size_t>(ALargura) - s.size(), '0');
+  return s;
+}
+
 inline std::string JuntaCampos(std::initializer_list<std::string> ACampos) {
   std::string s;
   for (const auto& c : ACampos) s += c + "|";
