@@ -3,6 +3,9 @@
 
 #include "fiscal_printer/virtual/VozuECFVirtualClass.h"
 
+#include <type_traits>
+#include <vector>
+
 #include "fiscal_printer/base/VozuECFTipos.h"
 #include "fiscal_printer/virtual/VozuECFVirtual.h"
 #include "fiscal_printer/virtual/VozuECFVirtualTexto.h"
@@ -400,6 +403,18 @@ void NovasFormasIniciais(TVozuECFFormasPagamento& ALista) {
   dinheiro->PermiteVinculado = false;
 }
 
+// Copies of a table's entries, kept while the table is rebuilt.
+template <typename L>
+auto Copias(const L& ALista) {
+  using T = std::remove_pointer_t<decltype(ALista[0])>;
+  std::vector<std::unique_ptr<T>> copias;
+  for (const auto* e : ALista) {
+    copias.push_back(std::make_unique<T>());
+    copias.back()->Assign(*e);
+  }
+  return copias;
+}
+
 }  // namespace
 
 void TVozuECFVirtualClass::CriarMemoriaInicial() {
@@ -435,11 +450,7 @@ void TVozuECFVirtualClass::AtivarVirtual() {
   const bool convencaoAliquotas = aliquotas.Count() >= 6 && aliquotas[3]->Indice == "FS1" &&
                                   aliquotas[4]->Indice == "IS1" && aliquotas[5]->Indice == "NS1";
   if (!convencaoAliquotas) {
-    std::vector<std::unique_ptr<TVozuECFAliquota>> antigas;
-    for (auto* a : aliquotas) {
-      antigas.push_back(std::make_unique<TVozuECFAliquota>());
-      antigas.back()->Assign(*a);
-    }
+    const auto antigas = Copias(aliquotas);
     TVozuECFClass::CarregaAliquotas();
     auto& novas = Aliquotas();
     NovosNaoTributados(novas);
@@ -456,11 +467,7 @@ void TVozuECFVirtualClass::AtivarVirtual() {
 
   auto& formas = FormasPagamento();
   if (!(formas.Count() >= 2 && formas[0]->Indice == "00")) {
-    std::vector<std::unique_ptr<TVozuECFFormaPagamento>> antigas;
-    for (auto* f : formas) {
-      antigas.push_back(std::make_unique<TVozuECFFormaPagamento>());
-      antigas.back()->Assign(*f);
-    }
+    const auto antigas = Copias(formas);
     TVozuECFClass::CarregaFormasPagamento();
     auto& novas = FormasPagamento();
     NovasFormasIniciais(novas);

@@ -247,6 +247,8 @@ class TVozuECFVirtualClass : public TVozuECFClass {
   template <typename F>
   void ComDesfazer(F AAlteracoes);
   void VerificaItemVendido(int32_t& NumItem);
+  // The sale's state and VerificaItemVendido; item 0 becomes the last.
+  TVozuECFVirtualClassItemCupom* ItemEmVenda(int32_t& NumItem);
   void LogValor(const std::string& ANome, const std::string& AValor);
   // A rate's Total moved by AValor, rounded, never below 0.
   static void AjustaTotal(double& ATotal, double AValor);

@@ -62,6 +62,12 @@ void TVozuECFVirtualClass::VerificaItemVendido(int32_t& NumItem) {
     throw EVozuECFErro("Item (" + Num3(NumItem) + ") " + "fora da Faixa.");
 }
 
+TVozuECFVirtualClassItemCupom* TVozuECFVirtualClass::ItemEmVenda(int32_t& NumItem) {
+  if (Estado() != TVozuECFEstado::estVenda) throw EVozuECFErro(kNaoVenda);
+  VerificaItemVendido(NumItem);
+  return fCupom->Itens()[NumItem - 1];
+}
+
 // ---------------------------------------------------------------- day and document counters
 
 void TVozuECFVirtualClass::AbreDia() {
@@ -128,9 +134,7 @@ void TVozuECFVirtualClass::DescontoAcrescimoItemAnterior(double ValorDescontoAcr
                                                          const std::string& DescontoAcrescimo,
                                                          const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   GravaLog(ComandoLOG);
-  if (Estado() != TVozuECFEstado::estVenda) throw EVozuECFErro(kNaoVenda);
-  VerificaItemVendido(NumItem);
-  auto* item = fCupom->Itens()[NumItem - 1];
+  auto* item = ItemEmVenda(NumItem);
   if (item->DescAcres > 0) throw EVozuECFErro("Item (" + Num3(NumItem) + ") já recebeu Acréscimo.");
   if (item->DescAcres < 0) throw EVozuECFErro("Item (" + Num3(NumItem) + ") já recebeu Desconto.");
 
@@ -169,9 +173,7 @@ void TVozuECFVirtualClass::DescontoAcrescimoItemAnterior(double ValorDescontoAcr
 
 void TVozuECFVirtualClass::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) {
   GravaLog(ComandoLOG);
-  if (Estado() != TVozuECFEstado::estVenda) throw EVozuECFErro(kNaoVenda);
-  VerificaItemVendido(NumItem);
-  auto* item = fCupom->Itens()[NumItem - 1];
+  auto* item = ItemEmVenda(NumItem);
   if (item->DescAcres == 0) throw EVozuECFErro("Item (" + Num3(NumItem) + ") não possui Desconto ou Acréscimo.");
 
   ComDesfazer([&] {
@@ -196,9 +198,7 @@ void TVozuECFVirtualClass::CancelaDescontoAcrescimoItem(int32_t NumItem, const s
 
 void TVozuECFVirtualClass::CancelaItemVendido(int32_t NumItem) {
   GravaLog(ComandoLOG);
-  if (Estado() != TVozuECFEstado::estVenda) throw EVozuECFErro(kNaoVenda);
-  VerificaItemVendido(NumItem);
-  auto* item = fCupom->Itens()[NumItem - 1];
+  auto* item = ItemEmVenda(NumItem);
   if (item->Qtd == 0) throw EVozuECFErro("Item (" + Num3(NumItem) + ") já foi cancelado.");
 
   ComDesfazer([&] {
