@@ -27,6 +27,9 @@ class TECFVirtualTeste : public TVozuECFVirtualClass {
 
   TDateTime relogio = vero::rtl::EncodeDateTime(2026, 3, 10, 14, 30, 0, 0);
   std::vector<std::string> ganchos;
+  // A hook named here raises after recording its call, as a printer that
+  // fails halfway through a document.
+  std::string falharEm;
 
   void AvancaDias(int ADias) { relogio += ADias; }
 
@@ -39,6 +42,7 @@ class TECFVirtualTeste : public TVozuECFVirtualClass {
   void AbreDocumentoVirtual() override { ganchos.push_back("AbreDocumento COO=" + std::to_string(NumCupom)); }
   void VendeItemVirtual(TVozuECFVirtualClassItemCupom& Item) override {
     ganchos.push_back("VendeItem " + Item.GetAsString());
+    if (falharEm == "VendeItem") throw vero::rtl::Exception("papel acabou");
   }
   void CancelaItemVendidoVirtual(int32_t NumItem) override {
     ganchos.push_back("CancelaItemVendido " + std::to_string(NumItem));
@@ -60,7 +64,10 @@ class TECFVirtualTeste : public TVozuECFVirtualClass {
   void FechaCupomVirtual(const std::string& Observacao, int32_t IndiceBMP) override {
     ganchos.push_back("FechaCupom " + Observacao + " " + std::to_string(IndiceBMP));
   }
-  void CancelaCupomVirtual() override { ganchos.push_back("CancelaCupom"); }
+  void CancelaCupomVirtual() override {
+    ganchos.push_back("CancelaCupom");
+    if (falharEm == "CancelaCupom") throw vero::rtl::Exception("papel acabou");
+  }
   void LeituraXVirtual() override { ganchos.push_back("LeituraX"); }
   void ReducaoZVirtual(TDateTime DataHora) override {
     ganchos.push_back("ReducaoZ " + vero::rtl::FloatToStr(DataHora, vero::rtl::TFormatSettings::Invariant()));

@@ -355,5 +355,38 @@ TEST_F(Documentos, SangriaIssuesAWholeReceiptOrChangesNothing) {
   EXPECT_EQ(ecf.NumCupom, 2);
 }
 
+TEST_F(Documentos, AHookThatFailsUndoesTheWholeOperation) {
+  ecf.AbreCupom();
+  ecf.VendeItem("1", "A", "07", 1, 10);
+  const std::string antes = p.Memoria();
+  ecf.falharEm = "VendeItem";
+  EXPECT_EQ(MensagemDe([&] { ecf.VendeItem("2", "B", "07", 1, 5, 1, "UN", "$", "D"); }), "papel acabou");
+  EXPECT_EQ(ecf.Cupom().Itens().Count(), 1);
+  EXPECT_DOUBLE_EQ(ecf.GrandeTotal, 10);
+  EXPECT_DOUBLE_EQ(T18().Total, 10);
+  EXPECT_EQ(ecf.Cupom().Subtotal(), 100000);
+
+  ecf.falharEm = "CancelaCupom";
+  EXPECT_EQ(MensagemDe([&] { ecf.CancelaCupom(); }), "papel acabou");
+  EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estVenda);
+  EXPECT_EQ(ecf.CuponsCanceladosEmAberto, 0);
+  EXPECT_EQ(p.Memoria(), antes);
+}
+
+TEST_F(Documentos, ASurchargeOnANonFiscalReceiptLeavesTheGrandTotal) {
+  ecf.AbreNaoFiscal();
+  ecf.RegistraItemNaoFiscal("02", 50, "");
+  ecf.SubtotalizaNaoFiscal(5, "");
+  EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estPagamento);
+  EXPECT_DOUBLE_EQ(ecf.GetSubTotal(), 50) << "a receipt without rates takes no surcharge";
+  EXPECT_DOUBLE_EQ(ecf.GrandeTotal, 0);
+  EXPECT_DOUBLE_EQ(ecf.VendaBruta, 0);
+  EXPECT_DOUBLE_EQ(ecf.TotalAcrescimos, 0);
+  ecf.EfetuaPagamentoNaoFiscal("01", 50, "");
+  ecf.FechaNaoFiscal();
+  EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estLivre);
+  EXPECT_DOUBLE_EQ(Forma(1).Total, 50);
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::teste
