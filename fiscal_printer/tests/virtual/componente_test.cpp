@@ -133,7 +133,7 @@ class ECFFalso : public vero::rtl::TComponent, public EcfOwner, public EcfVincul
   TVozuECFConfigBarras barras;
 };
 
-TEST(ComponenteVirtual, LinkingFromEitherSideLinksBothWaysAndLendsTheDevice) {
+TEST(VirtualComponente, LinkingFromEitherSideLinksBothWaysAndLendsTheDevice) {
   {
     ECFFalso ecf;
     TComponenteTeste virt;
@@ -152,7 +152,7 @@ TEST(ComponenteVirtual, LinkingFromEitherSideLinksBothWaysAndLendsTheDevice) {
   }
 }
 
-TEST(ComponenteVirtual, LinkingAnotherPrinterComponentUnlinksTheFirst) {
+TEST(VirtualComponente, LinkingAnotherPrinterComponentUnlinksTheFirst) {
   ECFFalso primeiro, segundo;
   TComponenteTeste virt;
   virt.SetECF(&primeiro);
@@ -165,7 +165,7 @@ TEST(ComponenteVirtual, LinkingAnotherPrinterComponentUnlinksTheFirst) {
   EXPECT_EQ(virt.Driver().Device(), nullptr);
 }
 
-TEST(ComponenteVirtual, TheDriverActivatesWithoutOpeningTheLentPort) {
+TEST(VirtualComponente, TheDriverActivatesWithoutOpeningTheLentPort) {
   vero::testsupport::TToolSandbox pasta("vero-ecfvirtual");
   ECFFalso ecf;
   TComponenteTeste virt;
@@ -189,7 +189,7 @@ TEST(ComponenteVirtual, TheDriverActivatesWithoutOpeningTheLentPort) {
   EXPECT_EQ(virt.Driver().FormasPagamento()[1]->Descricao, "DINHEIRO");
 }
 
-TEST(ComponenteVirtual, DestroyingTheSoftwarePrinterStopsThePrinterComponentDrivingIt) {
+TEST(VirtualComponente, DestroyingTheSoftwarePrinterStopsThePrinterComponentDrivingIt) {
   vero::testsupport::TToolSandbox pasta("vero-ecfvirtual");
   ECFFalso ecf;
   auto virt = std::make_unique<TComponenteTeste>();
@@ -204,7 +204,7 @@ TEST(ComponenteVirtual, DestroyingTheSoftwarePrinterStopsThePrinterComponentDriv
   EXPECT_EQ(ecf.ECFVirtual(), nullptr);
 }
 
-TEST(ComponenteVirtual, DestroyingThePrinterComponentUnlinks) {
+TEST(VirtualComponente, DestroyingThePrinterComponentUnlinks) {
   TComponenteTeste virt;
   {
     ECFFalso ecf;
@@ -214,7 +214,7 @@ TEST(ComponenteVirtual, DestroyingThePrinterComponentUnlinks) {
   EXPECT_EQ(virt.Driver().Device(), nullptr);
 }
 
-TEST(ComponenteVirtual, HostEventsAreTheDriversFields) {
+TEST(VirtualComponente, HostEventsAreTheDriversFields) {
   TComponenteTeste virt;
   bool chamado = false;
   virt.QuandoImprimirLinha() = [&](const std::string&) { chamado = true; };

@@ -21,7 +21,7 @@ TVozuECFAliquota Aliquota(uint8_t ASequencia, double APercentual, char ATipo) {
   return a;
 }
 
-struct CupomTeste : ::testing::Test {
+struct VirtualCupom : ::testing::Test {
   TComponenteTeste componente;
   TVozuECFVirtualClassCupom& cupom = componente.Driver().Cupom();
   TVozuECFAliquota t18 = Aliquota(7, 18, 'T');
@@ -29,7 +29,7 @@ struct CupomTeste : ::testing::Test {
   TVozuECFAliquota s5 = Aliquota(9, 5, 'S');
 };
 
-TEST_F(CupomTeste, ItemTextHasNineBarredFieldsWithAPointWhateverTheProcessSeparator) {
+TEST_F(VirtualCupom, ItemTextHasNineBarredFieldsWithAPointWhateverTheProcessSeparator) {
   auto& fs = vero::rtl::DefaultFormatSettings();
   const char antes = fs.DecimalSeparator;
   fs.DecimalSeparator = ',';
@@ -39,7 +39,7 @@ TEST_F(CupomTeste, ItemTextHasNineBarredFieldsWithAPointWhateverTheProcessSepara
   EXPECT_EQ(texto, "1|789|ARROZ|2|3.5|0|UN|-1|6|");
 }
 
-TEST_F(CupomTeste, RecordTextsReadBackWithEitherSeparatorAndShortTextsChangeNothing) {
+TEST_F(VirtualCupom, RecordTextsReadBackWithEitherSeparatorAndShortTextsChangeNothing) {
   TVozuECFVirtualClassItemCupom item(&cupom);
   item.SetAsString("3|11|FEIJAO|1,5|2.25|-0,1|KG|4|6|");
   EXPECT_EQ(item.Sequencia, 3);
@@ -75,7 +75,7 @@ TEST_F(CupomTeste, RecordTextsReadBackWithEitherSeparatorAndShortTextsChangeNoth
   }
 }
 
-TEST_F(CupomTeste, SaleAndNonFiscalEntriesDoNotMix) {
+TEST_F(VirtualCupom, SaleAndNonFiscalEntriesDoNotMix) {
   cupom.AdicionaItem("1", "A", 1, 1, 0, t18, "UN", 0);
   EXPECT_EQ(MensagemDe([&] { cupom.AdicionaCNF(10000, "", 0); }), "Cupom de venda já iniciado");
   cupom.Limpar();
@@ -83,7 +83,7 @@ TEST_F(CupomTeste, SaleAndNonFiscalEntriesDoNotMix) {
   EXPECT_EQ(MensagemDe([&] { cupom.AdicionaItem("1", "A", 1, 1, 0, t18, "UN", 0); }), "Cupom Não Fiscal já iniciado");
 }
 
-TEST_F(CupomTeste, NineHundredNinetyNineItemsAndPaymentsAtMost) {
+TEST_F(VirtualCupom, NineHundredNinetyNineItemsAndPaymentsAtMost) {
   for (int i = 0; i < 999; ++i) cupom.AdicionaItem("1", "A", 1, 0.01, 0, t18, "UN", 0);
   EXPECT_EQ(cupom.Itens().Last()->Sequencia, 999);
   EXPECT_EQ(MensagemDe([&] { cupom.AdicionaItem("1", "A", 1, 0.01, 0, t18, "UN", 0); }),
@@ -93,14 +93,14 @@ TEST_F(CupomTeste, NineHundredNinetyNineItemsAndPaymentsAtMost) {
   EXPECT_EQ(MensagemDe([&] { cupom.AdicionaPagamento(0.01, "", 1); }), "Máximo de Pagamentos já atingido (999)");
 }
 
-TEST_F(CupomTeste, NegativePaymentIsStoredPositiveAndPaysNothing) {
+TEST_F(VirtualCupom, NegativePaymentIsStoredPositiveAndPaysNothing) {
   cupom.AdicionaPagamento(5, "", 1);
   auto* p = cupom.AdicionaPagamento(-2.5, "TROCO", 0);
   EXPECT_DOUBLE_EQ(p->ValorPago, 2.5);
   EXPECT_EQ(cupom.TotalPago(), 50000);
 }
 
-TEST_F(CupomTeste, CancelledItemKeepsItsPlaceAndIsLeftOutWhenReadBack) {
+TEST_F(VirtualCupom, CancelledItemKeepsItsPlaceAndIsLeftOutWhenReadBack) {
   cupom.AdicionaItem("1", "A", 2, 5, 0, t18, "UN", 0);
   cupom.AdicionaItem("2", "B", 1, 3, 0, t18, "UN", 0);
   cupom.CancelaItem(1);
@@ -119,7 +119,7 @@ TEST_F(CupomTeste, CancelledItemKeepsItsPlaceAndIsLeftOutWhenReadBack) {
   EXPECT_EQ(MensagemDe([&] { cupom.CancelaItem(3); }), "Item (003) fora da Faixa.");
 }
 
-TEST_F(CupomTeste, SubtotalDiscountSharesAndTheRestGoesToTheLargestRate) {
+TEST_F(VirtualCupom, SubtotalDiscountSharesAndTheRestGoesToTheLargestRate) {
   cupom.AdicionaItem("1", "A", 1, 100, 0, t18, "UN", 0);
   cupom.AdicionaItem("2", "B", 1, 50, 0, t7, "UN", 0);
   cupom.AplicaDescontoAcrescimoSubTotal(-100000);
@@ -133,7 +133,7 @@ TEST_F(CupomTeste, SubtotalDiscountSharesAndTheRestGoesToTheLargestRate) {
             "Desconto/Acrescimo de SubTotal já foi informado");
 }
 
-TEST_F(CupomTeste, RestOfAnEvenSplitGoesToTheGreaterRateThenTheEarlierOne) {
+TEST_F(VirtualCupom, RestOfAnEvenSplitGoesToTheGreaterRateThenTheEarlierOne) {
   struct Caso {
     double p1, p2;
     int recebe;
@@ -149,7 +149,7 @@ TEST_F(CupomTeste, RestOfAnEvenSplitGoesToTheGreaterRateThenTheEarlierOne) {
   }
 }
 
-TEST_F(CupomTeste, IssqnShareGoesToItsOwnTotals) {
+TEST_F(VirtualCupom, IssqnShareGoesToItsOwnTotals) {
   cupom.AdicionaItem("1", "A", 1, 100, 0, t18, "UN", 0);
   cupom.AdicionaItem("2", "S", 1, 100, 0, s5, "UN", 0);
   cupom.AplicaDescontoAcrescimoSubTotal(-20000);
@@ -158,7 +158,7 @@ TEST_F(CupomTeste, IssqnShareGoesToItsOwnTotals) {
   EXPECT_EQ(cupom.SubTotalISSQN(), 990000);
 }
 
-TEST_F(CupomTeste, EveryEntryIsReadBackPastAHundred) {
+TEST_F(VirtualCupom, EveryEntryIsReadBackPastAHundred) {
   for (int i = 0; i < 120; ++i) cupom.AdicionaCNF(10000, "E", i);
   TMemIniFile ini;
   cupom.GravarINI(ini);
@@ -176,7 +176,7 @@ TEST_F(CupomTeste, EveryEntryIsReadBackPastAHundred) {
   EXPECT_EQ(cupom.Aliquotas().Count(), 110);
 }
 
-TEST_F(CupomTeste, IniSectionsRebuildTheTotals) {
+TEST_F(VirtualCupom, IniSectionsRebuildTheTotals) {
   cupom.ChaveCupom = "K-1";
   cupom.AdicionaItem("1", "A", 3, 2.5, 0, t18, "UN", 0);
   cupom.AdicionaItem("2", "S", 1, 4, 0, s5, "UN", 0);

@@ -9,7 +9,7 @@
 namespace vero::fiscal_printer::teste {
 namespace {
 
-struct Documentos : ::testing::Test {
+struct VirtualDocumentos : ::testing::Test {
   ImpressoraVirtual p;
   TECFVirtualTeste& ecf = p.ecf;
 
@@ -29,7 +29,7 @@ struct Documentos : ::testing::Test {
   }
 };
 
-TEST_F(Documentos, SaleWithAPercentDiscountPaidWithChange) {
+TEST_F(VirtualDocumentos, SaleWithAPercentDiscountPaidWithChange) {
   VendaComDesconto();
   auto& item = *ecf.Cupom().Itens()[0];
   EXPECT_DOUBLE_EQ(item.TotalBruto(), 7.00);
@@ -63,14 +63,14 @@ TEST_F(Documentos, SaleWithAPercentDiscountPaidWithChange) {
   EXPECT_EQ(ecf.ganchos, esperados);
 }
 
-TEST_F(Documentos, ADiscountGivenAsAValuePassesNoPercentage) {
+TEST_F(VirtualDocumentos, ADiscountGivenAsAValuePassesNoPercentage) {
   ecf.AbreCupom();
   ecf.VendeItem("789", "ARROZ", "07", 2, 3.5, 0.70, "UN", "$", "D");
   EXPECT_DOUBLE_EQ(ecf.Cupom().Itens()[0]->DescAcres, -0.70);
   EXPECT_EQ(ecf.ganchos.back(), "DescontoAcrescimoItemAnterior 1 0");
 }
 
-TEST_F(Documentos, DiscountsAndSurchargesOfAHundredPercentAreRefused) {
+TEST_F(VirtualDocumentos, DiscountsAndSurchargesOfAHundredPercentAreRefused) {
   struct Caso {
     double valor;
     const char* letra;
@@ -91,7 +91,7 @@ TEST_F(Documentos, DiscountsAndSurchargesOfAHundredPercentAreRefused) {
   }
 }
 
-TEST_F(Documentos, ASurchargeMovesTheGrandTotalAndItsCancellationMovesItBack) {
+TEST_F(VirtualDocumentos, ASurchargeMovesTheGrandTotalAndItsCancellationMovesItBack) {
   ecf.AbreCupom();
   ecf.VendeItem("1", "A", "07", 1, 10);
   ecf.DescontoAcrescimoItemAnterior(1.5, "A", "$");
@@ -107,7 +107,7 @@ TEST_F(Documentos, ASurchargeMovesTheGrandTotalAndItsCancellationMovesItBack) {
             "Item (001) não possui Desconto ou Acréscimo.");
 }
 
-TEST_F(Documentos, ACancelledItemDiscountLeavesTheDiscountTotal) {
+TEST_F(VirtualDocumentos, ACancelledItemDiscountLeavesTheDiscountTotal) {
   ecf.AbreCupom();
   ecf.VendeItem("1", "A", "07", 1, 10, 2, "UN", "$", "D");
   ASSERT_DOUBLE_EQ(ecf.TotalDescontos, 2);
@@ -117,7 +117,7 @@ TEST_F(Documentos, ACancelledItemDiscountLeavesTheDiscountTotal) {
   EXPECT_DOUBLE_EQ(T18().Total, 10);
 }
 
-TEST_F(Documentos, ItemCancellationCountsAsCancelledInAnOpenCoupon) {
+TEST_F(VirtualDocumentos, ItemCancellationCountsAsCancelledInAnOpenCoupon) {
   ecf.AbreCupom();
   ecf.VendeItem("1", "A", "07", 1, 10, 1, "UN", "$", "D");
   ecf.VendeItem("2", "S", "08", 1, 4);
@@ -133,7 +133,7 @@ TEST_F(Documentos, ItemCancellationCountsAsCancelledInAnOpenCoupon) {
   EXPECT_EQ(MensagemDe([&] { ecf.CancelaItemVendido(3); }), "Item (003) fora da Faixa.");
 }
 
-TEST_F(Documentos, ClosingNeedsThePaidTotal) {
+TEST_F(VirtualDocumentos, ClosingNeedsThePaidTotal) {
   VendaComDesconto();
   ecf.EfetuaPagamento("01", 6.29, "");
   EXPECT_EQ(MensagemDe([&] { ecf.FechaCupom(); }), "Total Pago é inferior ao Total do Cupom");
@@ -142,7 +142,7 @@ TEST_F(Documentos, ClosingNeedsThePaidTotal) {
   EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estLivre);
 }
 
-TEST_F(Documentos, SaleRefusals) {
+TEST_F(VirtualDocumentos, SaleRefusals) {
   struct Caso {
     const char* nome;
     std::function<void()> acao;
@@ -179,7 +179,7 @@ TEST_F(Documentos, SaleRefusals) {
   for (const auto& c : pagando) EXPECT_EQ(MensagemDe(c.acao), c.esperado) << c.nome;
 }
 
-TEST_F(Documentos, SubtotalDiscountIsSharedOverTheRatesTotals) {
+TEST_F(VirtualDocumentos, SubtotalDiscountIsSharedOverTheRatesTotals) {
   ecf.ProgramaAliquota(7, 'T');  // "09"
   ecf.AbreCupom();
   ecf.VendeItem("1", "A", "07", 1, 100);
@@ -192,7 +192,7 @@ TEST_F(Documentos, SubtotalDiscountIsSharedOverTheRatesTotals) {
   EXPECT_DOUBLE_EQ(ecf.GrandeTotal, 150) << "a discount does not move the grand total";
 }
 
-TEST_F(Documentos, CancellingTheClosedCouponTakesANewNumber) {
+TEST_F(VirtualDocumentos, CancellingTheClosedCouponTakesANewNumber) {
   VendaComDesconto();
   ecf.EfetuaPagamento("01", 10, "");
   ecf.FechaCupom();
@@ -211,7 +211,7 @@ TEST_F(Documentos, CancellingTheClosedCouponTakesANewNumber) {
   EXPECT_EQ(ecf.ganchos, std::vector<std::string>{"CancelaCupom"});
 }
 
-TEST_F(Documentos, CancellingTheOpenCouponKeepsTheNumber) {
+TEST_F(VirtualDocumentos, CancellingTheOpenCouponKeepsTheNumber) {
   ecf.AbreCupom();
   ecf.VendeItem("1", "A", "07", 1, 10);
   ecf.VendeItem("2", "S", "08", 1, 4);
@@ -223,7 +223,7 @@ TEST_F(Documentos, CancellingTheOpenCouponKeepsTheNumber) {
   EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estLivre);
 }
 
-TEST_F(Documentos, TheHostMayRefuseACancellationAndNothingIsWritten) {
+TEST_F(VirtualDocumentos, TheHostMayRefuseACancellationAndNothingIsWritten) {
   VendaComDesconto();
   const std::string antes = p.Memoria();
   int32_t numero = -1;
@@ -240,7 +240,7 @@ TEST_F(Documentos, TheHostMayRefuseACancellationAndNothingIsWritten) {
   EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estPagamento);
 }
 
-TEST_F(Documentos, ZReductionZeroesTheDayAndKeepsTheCounters) {
+TEST_F(VirtualDocumentos, ZReductionZeroesTheDayAndKeepsTheCounters) {
   VendaComDesconto();
   ecf.EfetuaPagamento("01", 10, "");
   ecf.FechaCupom();
@@ -265,7 +265,7 @@ TEST_F(Documentos, ZReductionZeroesTheDayAndKeepsTheCounters) {
   EXPECT_EQ(MensagemDe([&] { ecf.ReducaoZ(); }), "Dia já foi fechado. Redução Z já emitida");
 }
 
-TEST_F(Documentos, ReductionAndReportsRefuseAnOpenDocument) {
+TEST_F(VirtualDocumentos, ReductionAndReportsRefuseAnOpenDocument) {
   ecf.AbreCupom();
   EXPECT_EQ(MensagemDe([&] { ecf.ReducaoZ(); }), "O Estado não é \"LIVRE\" Cancele o último Documento");
   EXPECT_EQ(MensagemDe([&] { ecf.AbreRelatorioGerencial(1); }), "O Estado não é \"LIVRE\"");
@@ -273,7 +273,7 @@ TEST_F(Documentos, ReductionAndReportsRefuseAnOpenDocument) {
   EXPECT_EQ(MensagemDe([&] { ecf.AbreRelatorioGerencial(5); }), "Relatório Gerencial 05 Inválido");
 }
 
-TEST_F(Documentos, ManagementReportZeroOpensReportOne) {
+TEST_F(VirtualDocumentos, ManagementReportZeroOpensReportOne) {
   ecf.AbreRelatorioGerencial(0);
   EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estRelatorio);
   EXPECT_EQ(ecf.RelatoriosGerenciais()[0]->Contador, 1);
@@ -284,7 +284,7 @@ TEST_F(Documentos, ManagementReportZeroOpensReportOne) {
   EXPECT_EQ(ecf.ganchos, (std::vector<std::string>{"AbreRelatorioGerencial 1", "AbreDocumento COO=1", "FechaRelatorio"}));
 }
 
-TEST_F(Documentos, LinkedReceiptNeedsAMethodThatAllowsItAndWasUsed) {
+TEST_F(VirtualDocumentos, LinkedReceiptNeedsAMethodThatAllowsItAndWasUsed) {
   std::string cartao = "CARTAO";
   ecf.ProgramaFormaPagamento(cartao, true);  // "02"
   std::string cheque = "CHEQUE";
@@ -307,7 +307,7 @@ TEST_F(Documentos, LinkedReceiptNeedsAMethodThatAllowsItAndWasUsed) {
   EXPECT_EQ(ecf.Estado(), TVozuECFEstado::estRelatorio);
 }
 
-TEST_F(Documentos, NonFiscalReceiptAndItsEntryCancellation) {
+TEST_F(VirtualDocumentos, NonFiscalReceiptAndItsEntryCancellation) {
   ecf.AbreNaoFiscal("123", "ANA", "RUA X");
   ecf.RegistraItemNaoFiscal("02", 50, "FUNDO");
   ecf.RegistraItemNaoFiscal("02", 20, "");
@@ -328,7 +328,7 @@ TEST_F(Documentos, NonFiscalReceiptAndItsEntryCancellation) {
   EXPECT_EQ(MensagemDe([&] { ecf.RegistraItemNaoFiscal("02", 1, ""); }), "Comprovante Não Fiscal não foi aberto");
 }
 
-TEST_F(Documentos, CancellingANonFiscalReceiptCountsItApart) {
+TEST_F(VirtualDocumentos, CancellingANonFiscalReceiptCountsItApart) {
   ecf.AbreNaoFiscal();
   ecf.RegistraItemNaoFiscal("01", 30, "");
   ecf.CancelaCupom();
@@ -338,7 +338,7 @@ TEST_F(Documentos, CancellingANonFiscalReceiptCountsItApart) {
   EXPECT_EQ(ecf.CuponsCanceladosEmAberto, 0);
 }
 
-TEST_F(Documentos, SangriaIssuesAWholeReceiptOrChangesNothing) {
+TEST_F(VirtualDocumentos, SangriaIssuesAWholeReceiptOrChangesNothing) {
   const std::string antes = p.Memoria();
   EXPECT_EQ(MensagemDe([&] { ecf.Sangria(10, "", "RETIRADA", "DINHEIRO", 0); }),
             "Não existe nenhum Comprovante Não Fiscal cadastrado como: \"RETIRADA\" ");
@@ -355,7 +355,7 @@ TEST_F(Documentos, SangriaIssuesAWholeReceiptOrChangesNothing) {
   EXPECT_EQ(ecf.NumCupom, 2);
 }
 
-TEST_F(Documentos, AHookThatFailsUndoesTheWholeOperation) {
+TEST_F(VirtualDocumentos, AHookThatFailsUndoesTheWholeOperation) {
   ecf.AbreCupom();
   ecf.VendeItem("1", "A", "07", 1, 10);
   const std::string antes = p.Memoria();
@@ -373,7 +373,7 @@ TEST_F(Documentos, AHookThatFailsUndoesTheWholeOperation) {
   EXPECT_EQ(p.Memoria(), antes);
 }
 
-TEST_F(Documentos, ASurchargeOnANonFiscalReceiptLeavesTheGrandTotal) {
+TEST_F(VirtualDocumentos, ASurchargeOnANonFiscalReceiptLeavesTheGrandTotal) {
   ecf.AbreNaoFiscal();
   ecf.RegistraItemNaoFiscal("02", 50, "");
   ecf.SubtotalizaNaoFiscal(5, "");

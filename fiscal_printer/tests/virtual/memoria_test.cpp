@@ -27,7 +27,7 @@ std::unique_ptr<TMemIniFile> LerIni(const std::string& ATexto) {
   return ini;
 }
 
-TEST(MemoriaVirtual, FirstActivationCreatesTheFirstMemoryInTheProgramFolder) {
+TEST(VirtualMemoria, FirstActivationCreatesTheFirstMemoryInTheProgramFolder) {
   vero::testsupport::TToolSandbox pasta("vero-ecfvirtual");
   ASSERT_EQ(::setenv("VERO_HOME", pasta.Dir().c_str(), 1), 0);
   TComponenteTeste componente;
@@ -54,7 +54,7 @@ TEST(MemoriaVirtual, FirstActivationCreatesTheFirstMemoryInTheProgramFolder) {
   ::unsetenv("VERO_HOME");
 }
 
-TEST(MemoriaVirtual, SerialNumberSurvivesARestartAndTheDayComesBackAtMidnight) {
+TEST(VirtualMemoria, SerialNumberSurvivesARestartAndTheDayComesBackAtMidnight) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   const std::string serie = p.ecf.NumSerie;
@@ -64,7 +64,7 @@ TEST(MemoriaVirtual, SerialNumberSurvivesARestartAndTheDayComesBackAtMidnight) {
   EXPECT_DOUBLE_EQ(outra->Driver().DiaMovimento, vero::rtl::EncodeDate(2026, 3, 10));
 }
 
-TEST(MemoriaVirtual, MemoryReloadedIsTheMemoryWritten) {
+TEST(VirtualMemoria, MemoryReloadedIsTheMemoryWritten) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   std::string desc = "CARTAO";
@@ -90,7 +90,7 @@ TEST(MemoriaVirtual, MemoryReloadedIsTheMemoryWritten) {
   EXPECT_EQ(linhas.Text(), escrita);
 }
 
-TEST(MemoriaVirtual, AmountsAreWrittenWithAPointAndReadWithEither) {
+TEST(VirtualMemoria, AmountsAreWrittenWithAPointAndReadWithEither) {
   auto& fs = vero::rtl::DefaultFormatSettings();
   const char antes = fs.DecimalSeparator;
   fs.DecimalSeparator = ',';
@@ -126,7 +126,7 @@ struct LimiteDeArquivo {
   ~LimiteDeArquivo() { ::setrlimit(RLIMIT_FSIZE, &antes); }
 };
 
-TEST(MemoriaVirtual, AFailedWriteKeepsTheOldFileAndUndoesTheOperation) {
+TEST(VirtualMemoria, AFailedWriteKeepsTheOldFileAndUndoesTheOperation) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   p.ecf.AbreCupom();
@@ -146,7 +146,7 @@ TEST(MemoriaVirtual, AFailedWriteKeepsTheOldFileAndUndoesTheOperation) {
   EXPECT_EQ(sobras, std::vector<std::string>{"zarpecf001.ini"}) << "no temporary file is left behind";
 }
 
-TEST(MemoriaVirtual, AReadOnlyFolderKeepsTheOldFile) {
+TEST(VirtualMemoria, AReadOnlyFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   ImpressoraVirtual p;
   p.ecf.Ativar();
@@ -158,7 +158,7 @@ TEST(MemoriaVirtual, AReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(p.ecf.Estado(), TVozuECFEstado::estLivre);
 }
 
-TEST(MemoriaVirtual, TheDayAfterAReductionAsksForXAndADayWithoutOneAsksForZ) {
+TEST(VirtualMemoria, TheDayAfterAReductionAsksForXAndADayWithoutOneAsksForZ) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   p.ecf.ReducaoZ();
@@ -185,7 +185,7 @@ TEST(MemoriaVirtual, TheDayAfterAReductionAsksForXAndADayWithoutOneAsksForZ) {
   EXPECT_EQ(p.ecf.ReducoesZ, 2);
 }
 
-TEST(MemoriaVirtual, AClockBehindTheDayRefusesDocuments) {
+TEST(VirtualMemoria, AClockBehindTheDayRefusesDocuments) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   p.ecf.AvancaDias(-1);
@@ -194,7 +194,7 @@ TEST(MemoriaVirtual, AClockBehindTheDayRefusesDocuments) {
   EXPECT_EQ(p.ecf.NumCCF, 0);
 }
 
-TEST(MemoriaVirtual, InactiveDriverAnswersNotInitialisedWithoutALogLine) {
+TEST(VirtualMemoria, InactiveDriverAnswersNotInitialisedWithoutALogLine) {
   ImpressoraVirtual p;
   EXPECT_EQ(p.ecf.GetEstado(), TVozuECFEstado::estNaoInicializada);
   EXPECT_TRUE(p.log.empty());
@@ -205,7 +205,7 @@ TEST(MemoriaVirtual, InactiveDriverAnswersNotInitialisedWithoutALogLine) {
   EXPECT_EQ(p.log, std::vector<std::string>{"GetEstado estLivre"});
 }
 
-TEST(MemoriaVirtual, HostMayReplaceAStateChange) {
+TEST(VirtualMemoria, HostMayReplaceAStateChange) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   p.ecf.GetEstado();
@@ -222,7 +222,7 @@ TEST(MemoriaVirtual, HostMayReplaceAStateChange) {
   EXPECT_NE(std::find(p.log.begin(), p.log.end(), "         Modificado: estLivre"), p.log.end());
 }
 
-TEST(MemoriaVirtual, AHostThatKeepsTheMemoryGetsItAndTheFileStaysMissing) {
+TEST(VirtualMemoria, AHostThatKeepsTheMemoryGetsItAndTheFileStaysMissing) {
   ImpressoraVirtual p;
   std::string guardado;
   int leituras = 0;
@@ -252,7 +252,7 @@ TEST(MemoriaVirtual, AHostThatKeepsTheMemoryGetsItAndTheFileStaysMissing) {
   EXPECT_EQ(p.ecf.ComprovantesNaoFiscais().Count(), 0);
 }
 
-TEST(MemoriaVirtual, AHostThatOnlyWritesMeetsTheMissingFileOnActivation) {
+TEST(VirtualMemoria, AHostThatOnlyWritesMeetsTheMissingFileOnActivation) {
   ImpressoraVirtual p;
   p.ecf.QuandoGravarArqINI = [&](TStringList&, bool& Tratado) { Tratado = true; };
   EXPECT_THROW(p.ecf.Ativar(), vero::rtl::Exception);
@@ -268,7 +268,7 @@ std::string Forma(const char* AIndice, const char* ADescricao, double ATotal) {
   return f.GetAsString();
 }
 
-TEST(MemoriaVirtual, AnOldRateTableIsBroughtToTheConventionOnActivation) {
+TEST(VirtualMemoria, AnOldRateTableIsBroughtToTheConventionOnActivation) {
   ImpressoraVirtual p;
   p.pasta.Write("zarpecf001.ini",
                 "[Variaveis]\r\nEstado=2\r\nNumCupom=40\r\n"
@@ -298,7 +298,7 @@ TEST(MemoriaVirtual, AnOldRateTableIsBroughtToTheConventionOnActivation) {
   EXPECT_NE(p.Memoria().find("06=7|07|18|T|100|"), std::string::npos) << "the rebuilt table is written";
 }
 
-TEST(MemoriaVirtual, ATableOfMoreThanAHundredEntriesReadsBackWhole) {
+TEST(VirtualMemoria, ATableOfMoreThanAHundredEntriesReadsBackWhole) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   for (int i = 1; i <= 100; ++i) p.ecf.ProgramaAliquota(i / 10.0, 'T');
@@ -310,14 +310,14 @@ TEST(MemoriaVirtual, ATableOfMoreThanAHundredEntriesReadsBackWhole) {
   EXPECT_DOUBLE_EQ(a[105]->Aliquota, 10);
 }
 
-TEST(MemoriaVirtual, AMalformedRecordDeactivates) {
+TEST(VirtualMemoria, AMalformedRecordDeactivates) {
   ImpressoraVirtual p;
   p.pasta.Write("zarpecf001.ini", "[Aliquotas]\r\n00=1|F1|x|T|0|\r\n");
   EXPECT_THROW(p.ecf.Ativar(), vero::rtl::EConvertError);
   EXPECT_FALSE(p.ecf.Ativo());
 }
 
-TEST(MemoriaVirtual, GettersAnswerFromTheMemoryAndLogTheirValue) {
+TEST(VirtualMemoria, GettersAnswerFromTheMemoryAndLogTheirValue) {
   ImpressoraVirtual p;
   p.ecf.Ativar();
   p.log.clear();
@@ -339,7 +339,7 @@ TEST(MemoriaVirtual, GettersAnswerFromTheMemoryAndLogTheirValue) {
 
 struct ECFNaoCompativel : vero::rtl::TComponent {};
 
-TEST(MemoriaVirtual, ComponentRefusesAnythingButAFiscalPrinterComponent) {
+TEST(VirtualMemoria, ComponentRefusesAnythingButAFiscalPrinterComponent) {
   TComponenteTeste c;
   ECFNaoCompativel outro;
   EXPECT_EQ(MensagemDe([&] { c.SetECF(&outro); }), "VozuVirtual.ECF deve ser do tipo TVozuECF");

@@ -8,7 +8,7 @@
 namespace vero::fiscal_printer::teste {
 namespace {
 
-struct Tabelas : ::testing::Test {
+struct VirtualTabelas : ::testing::Test {
   ImpressoraVirtual p;
   TECFVirtualTeste& ecf = p.ecf;
   int escritas = 0;
@@ -19,7 +19,7 @@ struct Tabelas : ::testing::Test {
   }
 };
 
-TEST_F(Tabelas, RatesAreProgrammedOnceByPercentageAndKind) {
+TEST_F(VirtualTabelas, RatesAreProgrammedOnceByPercentageAndKind) {
   ecf.ProgramaAliquota(18, 't');
   EXPECT_EQ(escritas, 1);
   ASSERT_EQ(ecf.Aliquotas().Count(), 7);
@@ -37,7 +37,7 @@ TEST_F(Tabelas, RatesAreProgrammedOnceByPercentageAndKind) {
   EXPECT_EQ(outra->Driver().Aliquotas().Count(), 8);
 }
 
-TEST_F(Tabelas, PaymentMethodsAreTrimmedCutAndFoundIgnoringCase) {
+TEST_F(VirtualTabelas, PaymentMethodsAreTrimmedCutAndFoundIgnoringCase) {
   std::string d = "  CARTAO  ";
   ecf.ProgramaFormaPagamento(d, false);
   EXPECT_EQ(d, "CARTAO") << "the trimmed text goes back to the caller";
@@ -61,7 +61,7 @@ TEST_F(Tabelas, PaymentMethodsAreTrimmedCutAndFoundIgnoringCase) {
   EXPECT_EQ(ecf.FormasPagamento().Count(), 5);
 }
 
-TEST_F(Tabelas, ReportsAndNonFiscalTypesNumberAfterTheirEntries) {
+TEST_F(VirtualTabelas, ReportsAndNonFiscalTypesNumberAfterTheirEntries) {
   std::string rg = "FECHAMENTO";
   ecf.ProgramaRelatoriosGerenciais(rg);
   EXPECT_EQ(ecf.RelatoriosGerenciais()[1]->Indice, "02");
@@ -90,7 +90,7 @@ TEST_F(Tabelas, ReportsAndNonFiscalTypesNumberAfterTheirEntries) {
   EXPECT_EQ(ecf.ComprovantesNaoFiscais().Count(), 5);
 }
 
-TEST_F(Tabelas, PafIdentificationAndOperatorAreSavedWithTheNextWrite) {
+TEST_F(VirtualTabelas, PafIdentificationAndOperatorAreSavedWithTheNextWrite) {
   struct Caso {
     const char* nome;
     const char* md5;
@@ -109,7 +109,7 @@ TEST_F(Tabelas, PafIdentificationAndOperatorAreSavedWithTheNextWrite) {
   EXPECT_EQ(outra->Driver().PAF, "PDV 1.0");
 }
 
-TEST_F(Tabelas, SummerTimeFlipsOnlyWhenItDiffers) {
+TEST_F(VirtualTabelas, SummerTimeFlipsOnlyWhenItDiffers) {
   ecf.MudaHorarioVerao(false);
   EXPECT_EQ(escritas, 0);
   ecf.MudaHorarioVerao(true);
@@ -122,12 +122,12 @@ TEST_F(Tabelas, SummerTimeFlipsOnlyWhenItDiffers) {
   EXPECT_FALSE(ecf.HorarioVerao) << "a failed write flips it back";
 }
 
-TEST_F(Tabelas, TagsStayAsText) {
+TEST_F(VirtualTabelas, TagsStayAsText) {
   EXPECT_EQ(ecf.TraduzirTag("<n>"), "<n>");
   EXPECT_EQ(ecf.TraduzirTagBloco("<ean13>", "789123456789"), "<ean13>789123456789</ean13>");
 }
 
-TEST_F(Tabelas, LoadingReadsTheWholeMemoryAgain) {
+TEST_F(VirtualTabelas, LoadingReadsTheWholeMemoryAgain) {
   ecf.NumCupom = 99;
   ecf.Aliquotas()[0]->Total = 5;
   ecf.CarregaFormasPagamento();
