@@ -342,6 +342,9 @@ void TVozuECFVirtualClassCupom::CancelaCNF(int32_t NumItem) {
 // ---------------------------------------------------------------- memory file
 
 void TVozuECFVirtualClassCupom::GravarINI(TCustomIniFile& AIni) const {
+  // The host's key is a value of its own line; a line break would forge keys.
+  if (ChaveCupom.find_first_of("\r\n") != std::string::npos)
+    throw EVozuECFErro("ChaveCupom não pode conter quebra de linha");
   AIni.WriteString("Variaveis", "ChaveCupom", ChaveCupom);
   AIni.WriteString("Cupom", "DescontoAcrescimo", NumeroTexto(DeDezMilesimos(fDescontoAcrescimo)));
   AIni.WriteString("Cupom", "DescontoAcrescimoISSQN", NumeroTexto(DeDezMilesimos(fDescontoAcrescimoISSQN)));

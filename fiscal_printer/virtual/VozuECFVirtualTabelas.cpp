@@ -38,6 +38,13 @@ bool ExisteDescricao(const L& ALista, const std::string& ADescricao) {
   return false;
 }
 
+// A value of its own INI line: a line break would end it there and start
+// a key of the caller's choosing.
+void VerificaLinhaUnica(const std::string& ATexto, const std::string& ANome) {
+  if (ATexto.find_first_of("\r\n") != std::string::npos)
+    throw EVozuECFErro(ANome + " não pode conter quebra de linha");
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- loading
@@ -154,11 +161,13 @@ void TVozuECFVirtualClass::ProgramaComprovanteNaoFiscal(std::string& Descricao, 
 
 void TVozuECFVirtualClass::IdentificaOperador(const std::string& Nome) {
   GravaLog(ComandoLOG);
+  VerificaLinhaUnica(Nome, "Operador");
   Operador = Nome;
 }
 
 void TVozuECFVirtualClass::IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) {
   GravaLog(ComandoLOG);
+  VerificaLinhaUnica(NomeVersao + MD5, "PAF");
   PAF = NomeVersao;
   if (!MD5.empty()) {
     if (!PAF.empty()) PAF += "|";

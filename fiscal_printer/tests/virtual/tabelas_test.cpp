@@ -109,6 +109,18 @@ TEST_F(VirtualTabelas, PafIdentificationAndOperatorAreSavedWithTheNextWrite) {
   EXPECT_EQ(outra->Driver().PAF, "PDV 1.0");
 }
 
+TEST_F(VirtualTabelas, TextsThatWouldBreakTheirMemoryLineAreRefused) {
+  EXPECT_EQ(MensagemDe([&] { ecf.IdentificaOperador("ANA\r\nEstado=6"); }),
+            "Operador não pode conter quebra de linha");
+  EXPECT_EQ(MensagemDe([&] { ecf.IdentificaPAF("PDV", "AB\nNumCupom=9"); }), "PAF não pode conter quebra de linha");
+  EXPECT_TRUE(ecf.Operador.empty());
+  ecf.Cupom().ChaveCupom = "K\nGrandeTotal=1000";
+  const std::string antes = p.Memoria();
+  EXPECT_EQ(MensagemDe([&] { ecf.AbreCupom(); }), "ChaveCupom não pode conter quebra de linha");
+  EXPECT_EQ(p.Memoria(), antes);
+  EXPECT_DOUBLE_EQ(ecf.GrandeTotal, 0);
+}
+
 TEST_F(VirtualTabelas, SummerTimeFlipsOnlyWhenItDiffers) {
   ecf.MudaHorarioVerao(false);
   EXPECT_EQ(escritas, 0);
