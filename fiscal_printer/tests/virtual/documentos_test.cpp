@@ -25,12 +25,15 @@ struct VirtualDocumentos : ::testing::Test {
   void VendaComDesconto() {
     ecf.AbreCupom();
     ecf.VendeItem("789", "ARROZ", "07", 2, 3.5, 10, "UN", "%", "D");
-    ecf.SubtotalizaCupom(0, "");
+    ecf.SubtotalizaCupom(0, "OBRIGADO");
   }
 };
 
 TEST_F(VirtualDocumentos, SaleWithAPercentDiscountPaidWithChange) {
+  ecf.Consumidor().Nome = "ANA";
+  ASSERT_FALSE(ecf.Consumidor().GetEnviado());
   VendaComDesconto();
+  EXPECT_TRUE(ecf.Consumidor().GetEnviado()) << "opening the coupon sends the consumer";
   auto& item = *ecf.Cupom().Itens()[0];
   EXPECT_DOUBLE_EQ(item.TotalBruto(), 7.00);
   EXPECT_DOUBLE_EQ(item.DescAcres, -0.70);
@@ -56,7 +59,7 @@ TEST_F(VirtualDocumentos, SaleWithAPercentDiscountPaidWithChange) {
       "AbreDocumento COO=1",
       "VendeItem 1|789|ARROZ|2|3.5|0|UN|-1|6|",
       "DescontoAcrescimoItemAnterior 1 10",
-      "SubtotalizaCupom ",
+      "SubtotalizaCupom OBRIGADO",
       "EfetuaPagamento 1|10||",
       "FechaCupom VOLTE\r\nSEMPRE 2",
   };
