@@ -1,0 +1,63 @@
+#pragma once
+// The software fiscal printer's component. A host places one, links it to
+// the fiscal-printer component and selects the software printer's model;
+// the fiscal-printer component then drives this component's driver. The
+// driver belongs to this component, never to the one it is linked to.
+
+#include <memory>
+
+#include "fiscal_printer/base/EcfOwner.h"
+#include "fiscal_printer/base/VozuECFTipos.h"
+#include "fiscal_printer/virtual/VozuECFVirtualClass.h"
+#include "foundation/base/VozuComponent.h"
+
+namespace vero::fiscal_printer {
+
+class TVozuECFVirtual;
+
+// What the link needs of the fiscal-printer component besides EcfOwner:
+// its side of the two-way link, its current driver and the two operations
+// it runs when the software printer goes away.
+class EcfVinculoVirtual {
+ public:
+  virtual ~EcfVinculoVirtual() = default;
+  virtual TVozuECFVirtual* ECFVirtual() const = 0;
+  virtual void SetECFVirtual(TVozuECFVirtual* AValue) = 0;
+  virtual TVozuECFClass* ECFClass() const = 0;
+  virtual void Desativar() = 0;
+  virtual void SetModelo(TVozuECFModelo AValue) = 0;
+};
+
+class TVozuECFVirtual : public vero::foundation::TVozuComponent, public EcfVirtualOwner {
+ public:
+  explicit TVozuECFVirtual(vero::rtl::TComponent* AOwner = nullptr);
+  ~TVozuECFVirtual() override;
+
+  // The linked fiscal-printer component, or none.
+  EcfOwner* ECF() const override;
+  vero::rtl::TComponent* ECFComponente() const { return fECF; }
+  // None, or a component that is a fiscal-printer component; anything else
+  // raises and changes nothing.
+  virtual void SetECF(vero::rtl::TComponent* AValue);
+
+  // The driver, made by CriaECFVirtualClass on first use (a constructor
+  // cannot reach a descendant's factory).
+  TVozuECFVirtualClass& ECFVirtualClass();
+
+  // The host events, kept in the driver.
+  TVozuECFVirtualQuandoCancelarCupom& QuandoCancelarCupom() { return ECFVirtualClass().QuandoCancelarCupom; }
+  TVozuECFVirtualLerGravarINI& QuandoGravarArqINI() { return ECFVirtualClass().QuandoGravarArqINI; }
+  TVozuECFVirtualLerGravarINI& QuandoLerArqINI() { return ECFVirtualClass().QuandoLerArqINI; }
+  TVozuECFVirtualQuandoMudarEstado& QuandoMudarEstado() { return ECFVirtualClass().QuandoMudarEstado; }
+  TVozuECFVirtualQuandoImprimirLinha& QuandoImprimirLinha() { return ECFVirtualClass().QuandoImprimirLinha; }
+
+ protected:
+  virtual std::unique_ptr<TVozuECFVirtualClass> CriaECFVirtualClass();
+  void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation AOperation) override;
+
+ private:
+  vero::rtl::TComponent* fECF = nullptr;
+  std::unique_ptr<TVozuECFVirtualClass> fECFVirtualClass;
+};
+
+}  // namespace vero::fiscal_printer
