@@ -163,6 +163,13 @@ bool TFrmVeroRevaruz::ExecutarEmulacao(const vero::rtl::TStringList& linhas) {
     if (fEncerramentoPedido) return true;
     std::string comandos;
     try {
+      // Counted as a running command: a stop asked meanwhile (activating a
+      // printer may wait) waits for it, and the queue runner posts it.
+      struct Traduzindo {
+        int& emCurso;
+        explicit Traduzindo(int& n) : emCurso(n) { ++emCurso; }
+        ~Traduzindo() { --emCurso; }
+      } traduzindo{fFilaEmCurso};
       comandos = tradutor(linhas[i]);
     } catch (...) {
       // The lines after it build on it (a payment after a refused discount):

@@ -233,6 +233,24 @@ TEST_F(CanalTXT, EmulatedLinesAreTranslatedInTurn) {
   EXPECT_EQ(Janela().FilaComandos().Count(), 0);
 }
 
+// A stop asked while a line is translated waits for it; the file is kept
+// with its lines not run, and the window has not closed under the tick.
+TEST_F(CanalTXT, AStopDuringATranslationKeepsTheFile) {
+  Iniciar("", "DARUMA.CMD", "DARUMA.CMD");
+  int chamadas = 0;
+  Janela().TradutorDaruma = [&](const std::string& linha) {
+    ++chamadas;
+    Janela().PedirEncerramento();
+    return linha;
+  };
+  Entrada("DARUMA.CMD", "VOZU.Ativo\r\nVOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(chamadas, 1);
+  EXPECT_EQ(Ler(Pasta() + "in/DARUMA.CMD.interrompido"), "VOZU.Ativo\r\nVOZU.Ativo\r\n");
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/DARUMA.RET"));
+  EXPECT_EQ(Janela().FilaComandos().Count(), 0);
+}
+
 // The program gives both emulations the fiscal-printer component: with no
 // model chosen its activation fails, and that is the answer.
 TEST_F(CanalTXT, TheProgramsTranslatorsReachTheFiscalPrinter) {
