@@ -86,7 +86,8 @@ std::vector<std::string> Argumentos(std::string_view AArgs, const std::vector<st
 std::string Peca(TVozuECF& AECF, std::string_view APeca, const std::vector<std::string>& ACampos) {
   const size_t doisPontos = APeca.find(':');
   const std::string_view nome = APeca.substr(0, doisPontos);
-  const std::string_view resto = doisPontos == std::string_view::npos ? std::string_view() : APeca.substr(doisPontos + 1);
+  const std::string_view resto =
+      doisPontos == std::string_view::npos ? std::string_view() : APeca.substr(doisPontos + 1);
 
   int n = 0;
   if (vero::rtl::TryStrToInt(std::string(nome), n)) {
@@ -249,7 +250,9 @@ std::string ExpandeTraducaoEmulacao(TVozuECF& AECF, const TTraducaoEmulacao& AEn
 
 std::string NumeroEmulacao(double AValor) { return vero::rtl::FloatToStr(AValor, Ponto()); }
 
-bool LeNumeroEmulacao(std::string_view ATexto, double& AValor) { return vero::rtl::TryStrToFloat(ATexto, AValor, Ponto()); }
+bool LeNumeroEmulacao(std::string_view ATexto, double& AValor) {
+  return vero::rtl::TryStrToFloat(ATexto, AValor, Ponto());
+}
 
 std::span<const TTraducaoEmulacao> TabelaBematech() { return kBematech; }
 
@@ -262,7 +265,9 @@ std::string TraduzTextoEmulacao(const std::string& ATexto,
   return r;
 }
 
-std::string ParametroBemafi(const std::string& ALinha, size_t n) { return CampoEmulacao(CamposEmulacao(ALinha, '|'), n); }
+std::string ParametroBemafi(const std::string& ALinha, size_t n) {
+  return CampoEmulacao(CamposEmulacao(ALinha, '|'), n);
+}
 
 std::string TVozuTradutorBematech::TraduzBemafi(const std::string& ATexto) {
   return TraduzTextoEmulacao(ATexto, [this](const std::string& l) { return TraduzLinhaBemafi(l); });

@@ -3,13 +3,16 @@
 // scripted values and records what it was asked: the translators reach the
 // printer only through the component.
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fiscal_printer/base/VozuECFClass.h"
 #include "fiscal_printer/ecf/VozuECF.h"
+#include "foundation/runtime/Exceptions.h"
 
 namespace vero::monitor::ecf::teste {
 
@@ -74,5 +77,28 @@ class TECFFalso : public vero::fiscal_printer::TVozuECF {
     return std::make_unique<TDriverFalso>(this);
   }
 };
+
+// A line and what it becomes, or the message it fails with.
+struct Caso {
+  const char* linha;
+  const char* saida;
+};
+struct CasoErro {
+  const char* linha;
+  const char* mensagem;
+};
+inline std::ostream& operator<<(std::ostream& os, const Caso& c) { return os << c.linha; }
+inline std::ostream& operator<<(std::ostream& os, const CasoErro& c) { return os << c.linha; }
+
+// The message of the run time's error the call raises; "(nenhum erro)"
+// when it raises none.
+inline std::string MensagemDoErro(const std::function<void()>& AChamada) {
+  try {
+    AChamada();
+  } catch (const vero::rtl::Exception& e) {
+    return e.Message();
+  }
+  return "(nenhum erro)";
+}
 
 }  // namespace vero::monitor::ecf::teste

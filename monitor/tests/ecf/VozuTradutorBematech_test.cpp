@@ -15,12 +15,9 @@ namespace {
 
 using teste::TECFFalso;
 
-struct Caso {
-  const char* linha;
-  const char* saida;
-};
-
-std::ostream& operator<<(std::ostream& os, const Caso& c) { return os << c.linha; }
+using teste::Caso;
+using teste::CasoErro;
+using teste::MensagemDoErro;
 
 class TraducaoBematech : public ::testing::TestWithParam<Caso> {};
 
@@ -75,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"002|Cartao|100", "ECF.AbreCupomVinculado( 000123 , 02 )"},
         Caso{"070|03|15.5|01", "ECF.NaoFiscalCompleto(03,15.5,01)"},
         Caso{"072|texto", "ECF.RelatorioGerencial(texto)"},
-        Caso{"035|001|100|Fulano|Cidade|01/01/26|obs", "ECF.ImprimeCheque( 001, 100, Fulano, Cidade, 01/01/26 , obs ) "}));
+        Caso{"035|001|100|Fulano|Cidade|01/01/26|obs",
+             "ECF.ImprimeCheque( 001, 100, Fulano, Cidade, 01/01/26 , obs ) "}));
 
 INSTANTIATE_TEST_SUITE_P(
     Leituras, TraducaoBematech,
@@ -127,12 +125,8 @@ TEST(TraducaoBematechAtivacao, AnInactivePrinterIsActivatedOnce) {
 
 TEST(TraducaoBematechAtivacao, AFailedActivationPropagates) {
   vero::fiscal_printer::TVozuECF semModelo;
-  try {
-    TVozuTradutorBematech(semModelo).TraduzLinhaBemafi("009");
-    FAIL() << "no error";
-  } catch (const vero::fiscal_printer::EVozuECFErro& e) {
-    EXPECT_EQ(e.Message(), "Modelo não definido");
-  }
+  EXPECT_EQ(MensagemDoErro([&] { TVozuTradutorBematech(semModelo).TraduzLinhaBemafi("009"); }),
+            "Modelo não definido");
 }
 
 // Each line reads the printer when it is translated: what ran before it
@@ -147,7 +141,8 @@ TEST(TraducaoBematechLeituras, LookUpsReadThePrinterAtTranslation) {
   EXPECT_EQ(t.TraduzLinhaBemafi("011"), "ECF.CancelaItemVendido( 8 )  ");
   // A value discount never divides by the subtotal, not even a zero one.
   ecf.Driver().subtotal = 0;
-  EXPECT_EQ(t.TraduzLinhaBemafi("089|1|A|FF|UN|1|2|100|$|2"), "ECF.VendeItem(\"1\", \"A\", \"FF\", 1, 1 ,2, \"UN\", \"$\" ) ");
+  EXPECT_EQ(t.TraduzLinhaBemafi("089|1|A|FF|UN|1|2|100|$|2"),
+            "ECF.VendeItem(\"1\", \"A\", \"FF\", 1, 1 ,2, \"UN\", \"$\" ) ");
   EXPECT_EQ(t.TraduzLinhaBemafi("040|A|%|10"), "ECF.SubtotalizaCupom( 0 )");
 }
 
@@ -162,23 +157,12 @@ TEST(TraducaoBematechNumeros, APointWhateverTheProgramsSeparator) {
   EXPECT_EQ(NumeroEmulacao(-2.5), "-2.5");
 }
 
-struct CasoErro {
-  const char* linha;
-  const char* mensagem;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoErro& c) { return os << c.linha; }
-
 class ErroBematech : public ::testing::TestWithParam<CasoErro> {};
 
 TEST_P(ErroBematech, TheLineFailsWithTheReason) {
   TECFFalso ecf;
-  try {
-    TVozuTradutorBematech(ecf).TraduzLinhaBemafi(GetParam().linha);
-    FAIL() << "no error for " << GetParam().linha;
-  } catch (const vero::rtl::Exception& e) {
-    EXPECT_EQ(e.Message(), GetParam().mensagem);
-  }
+  EXPECT_EQ(MensagemDoErro([&] { TVozuTradutorBematech(ecf).TraduzLinhaBemafi(GetParam().linha); }),
+            GetParam().mensagem);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,12 +11,9 @@ namespace {
 
 using teste::TECFFalso;
 
-struct Caso {
-  const char* linha;
-  const char* saida;
-};
-
-std::ostream& operator<<(std::ostream& os, const Caso& c) { return os << c.linha; }
+using teste::Caso;
+using teste::CasoErro;
+using teste::MensagemDoErro;
 
 class TraducaoDaruma : public ::testing::TestWithParam<Caso> {};
 
@@ -93,23 +90,11 @@ TEST(TraducaoDarumaConsumidor, Code1013SetsTheConsumerAndGivesABlank) {
   EXPECT_EQ(ecf.Consumidor().Endereco, "Rua A. 1");
 }
 
-struct CasoErro {
-  const char* linha;
-  const char* mensagem;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoErro& c) { return os << c.linha; }
-
 class ErroDaruma : public ::testing::TestWithParam<CasoErro> {};
 
 TEST_P(ErroDaruma, TheLineFailsWithTheReason) {
   TECFFalso ecf;
-  try {
-    TVozuTradutorDaruma(ecf).TraduzLinhaDaruma(GetParam().linha);
-    FAIL() << "no error for " << GetParam().linha;
-  } catch (const vero::rtl::Exception& e) {
-    EXPECT_EQ(e.Message(), GetParam().mensagem);
-  }
+  EXPECT_EQ(MensagemDoErro([&] { TVozuTradutorDaruma(ecf).TraduzLinhaDaruma(GetParam().linha); }), GetParam().mensagem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
