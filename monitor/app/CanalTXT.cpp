@@ -95,6 +95,8 @@ void TFrmVeroRevaruz::DoVozuTimer() {
     }
   } religar{*this};
 
+  // Emulated lines not yet run when a stop was asked.
+  bool emulacaoPendente = false;
   std::vector<std::string> arquivos;
   vero::foundation::ListarArquivos(MascaraEntradaTXT(FArqEntrada, FMonitorarPasta), arquivos, true, 1, 1);
   for (const std::string& arquivo : arquivos) {
@@ -123,16 +125,8 @@ void TFrmVeroRevaruz::DoVozuTimer() {
     linhas.SetText(texto);
 
     if (FModoEmulacao != 'A') {
-      const TTradutorEmulacao& tradutor = FModoEmulacao == 'B' ? TradutorBematech : TradutorDaruma;
-      if (!tradutor) {
-        FProcessando = true;
-        EnviarResposta(FModoEmulacao == 'B' ? "ERRO: Emulação Bematech não disponível"
-                                            : "ERRO: Emulação Daruma não disponível");
-        FProcessando = false;
-        linhas.Clear();
-      } else {
-        linhas.SetText(tradutor(linhas.Text()));
-      }
+      emulacaoPendente = ExecutarEmulacao(linhas);
+      linhas.Clear();
     }
     for (int i = 0; i < linhas.Count(); ++i) FFilaComandos.Add(linhas[i]);
   }
@@ -140,7 +134,7 @@ void TFrmVeroRevaruz::DoVozuTimer() {
   ProcessarFilaComandos();
 
   if (fArqEmExecucao.empty()) return;
-  if (FFilaComandos.Count() == 0) {
+  if (FFilaComandos.Count() == 0 && !emulacaoPendente) {
     vero::rtl::DeleteFile(fArqEmExecucao);
     fArqEmExecucao.clear();
   } else if (fEncerramentoPedido) {
@@ -151,6 +145,46 @@ void TFrmVeroRevaruz::DoVozuTimer() {
     FFilaComandos.Clear();
     ConcluirEntradaInterrompida(trabalho);
   }
+}
+
+bool TFrmVeroRevaruz::ExecutarEmulacao(const vero::rtl::TStringList& linhas) {
+  const TTradutorEmulacao& tradutor = FModoEmulacao == 'B' ? TradutorBematech : TradutorDaruma;
+  if (!tradutor) {
+    FProcessando = true;
+    EnviarResposta(FModoEmulacao == 'B' ? "ERRO: Emulação Bematech não disponível"
+                                        : "ERRO: Emulação Daruma não disponível");
+    FProcessando = false;
+    return false;
+  }
+  // Each line is translated when its turn comes and its commands run before
+  // the next is translated: its look-ups (subtotal, last item, COO) see what
+  // the lines before it did.
+  for (int i = 0; i < linhas.Count(); ++i) {
+    if (fEncerramentoPedido) return true;
+    std::string comandos;
+    try {
+      // Counted as a running command: a stop asked meanwhile (activating a
+      // printer may wait) waits for it, and the queue runner posts it.
+      struct Traduzindo {
+        int& emCurso;
+        explicit Traduzindo(int& n) : emCurso(n) { ++emCurso; }
+        ~Traduzindo() { --emCurso; }
+      } traduzindo{fFilaEmCurso};
+      comandos = tradutor(linhas[i]);
+    } catch (...) {
+      // The lines after it build on it (a payment after a refused discount):
+      // they are not translated.
+      FProcessando = true;
+      ResponderErro(std::current_exception(), false);
+      FProcessando = false;
+      return false;
+    }
+    vero::rtl::TStringList fila;
+    fila.SetText(comandos);
+    for (int j = 0; j < fila.Count(); ++j) FFilaComandos.Add(fila[j]);
+    ProcessarFilaComandos();
+  }
+  return false;
 }
 
 void TFrmVeroRevaruz::ConcluirEntradaInterrompida(const std::string& trabalho) {

@@ -51,9 +51,10 @@ class TMonitorConfig;
 // when the window is created.
 extern std::string VersaoMonitor;
 
-// Translates the whole text of a fiscal-printer emulation input file into
-// the monitor's ECF command lines.
-using TTradutorEmulacao = std::function<std::string(const std::string& texto)>;
+// Translates one line of a fiscal-printer emulation input file into the
+// monitor's ECF command lines (several joined by CR LF, none for an empty
+// text). Called when the line's turn to run comes.
+using TTradutorEmulacao = std::function<std::string(const std::string& linha)>;
 
 class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
  public:
@@ -106,6 +107,9 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // ---- TXT channel (and the start timer's first tick) ----
   void DoVozuTimer();
+  // The lines of an emulation input, each translated and run in turn; true
+  // when a stop left some of them not run.
+  bool ExecutarEmulacao(const vero::rtl::TStringList& linhas);
   // An input whose run was cut short: kept under another name, its answer
   // file completed with a note, both in the log.
   void ConcluirEntradaInterrompida(const std::string& trabalho);

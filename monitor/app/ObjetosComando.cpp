@@ -9,6 +9,7 @@
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "devices/scale/RiduDOZ.h"
 #include "documents/nfe/VozuNFe.h"
+#include "fiscal_printer/ecf/VozuECF.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoPerifericos.h"
@@ -23,6 +24,8 @@
 #include "monitor/chq/VozuObjetoCHQ.h"
 #include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/dis/VozuObjetoDIS.h"
+#include "monitor/ecf/VozuTradutorBematech.h"
+#include "monitor/ecf/VozuTradutorDaruma.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "monitor/etq/VozuObjetoETQ.h"
@@ -186,6 +189,22 @@ std::unique_ptr<TVozuObjeto> SAT(TMonitorConfig* config, void* componente) {
 
 void DesativarSAT(void* componente) { static_cast<vero::documents::sat::TVozuSAT*>(componente)->DesInicializar(); }
 
+// The fiscal-printer component, which the TXT channel's two emulations
+// also reach through their translators.
+TComponenteFamilia CriarECF(TFrmVeroRevaruz& janela) {
+  auto ecf = std::make_shared<vero::fiscal_printer::TVozuECF>();
+  auto* componente = ecf.get();
+  janela.TradutorBematech = [componente](const std::string& linha) {
+    return vero::monitor::ecf::TVozuTradutorBematech(*componente).TraduzLinhaBemafi(linha);
+  };
+  janela.TradutorDaruma = [componente](const std::string& linha) {
+    return vero::monitor::ecf::TVozuTradutorDaruma(*componente).TraduzLinhaDaruma(linha);
+  };
+  return ecf;
+}
+
+void DesativarECF(void* componente) { static_cast<vero::fiscal_printer::TVozuECF*>(componente)->Desativar(); }
+
 void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
 void DesativarBAL(void* componente) { static_cast<vero::devices::TRiduDOZ*>(componente)->Desativar(); }
 void DesativarLCB(void* componente) { static_cast<vero::devices::TVozuLCB*>(componente)->Desativar(); }
@@ -243,7 +262,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT, SAT, 1,
      true},
     // The fiscal printer's object is the one family object without hooks.
-    {"ECF", nullptr, nullptr, nullptr, SemComandos, 2},
+    {"ECF", CriarECF, nullptr, DesativarECF, SemComandos, 2},
     {"BPE", nullptr, nullptr, nullptr, DFeSemComandos, 24, true},
     {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},

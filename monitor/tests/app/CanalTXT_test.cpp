@@ -3,6 +3,10 @@
 #include <regex>
 
 #include "JanelaTeste.h"
+#include "fiscal_printer/ecf/VozuECF.h"
+#include "monitor/ecf/VozuTradutorBematech.h"
+#include "monitor/ecf/VozuTradutorDaruma.h"
+#include "monitor/tests/ecf/EcfFalso.h"
 #include "foundation/text/CodePage.h"
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/VeroRevaruzUtil.h"
@@ -175,7 +179,7 @@ TEST_P(Emulacao, AnswersInTheMakersFiles) {
   Janela().TradutorDaruma = tradutor;
   Entrada(c.entrada, "linha do fabricante\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(recebido, "linha do fabricante\r\n");
+  EXPECT_EQ(recebido, "linha do fabricante");
   if (*c.dados) {
     EXPECT_EQ(Respostas(c.arquivo), std::vector<std::string>{c.dados});
   } else if (*c.arquivo) {
@@ -205,11 +209,83 @@ TEST_F(CanalTXT, BematechDataLoseSlashesAndColons) {
 
 TEST_F(CanalTXT, EmulationWithoutTranslatorAnswersAnError) {
   Iniciar("", "DARUMA.CMD", "DARUMA.CMD");
+  Janela().TradutorDaruma = nullptr;
   Entrada("DARUMA.CMD", "x\r\n");
   Janela().DoVozuTimer();
   EXPECT_EQ(Respostas("DARUMA.RET"), std::vector<std::string>{"-27;006;000;000"});
   auto log = LinhasLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "ERRO: Emulação Daruma não disponível"), log.end());
+}
+
+// Each line is translated when its turn comes, after the answers of the
+// lines before it.
+TEST_F(CanalTXT, EmulatedLinesAreTranslatedInTurn) {
+  Iniciar("", "DARUMA.CMD", "DARUMA.CMD");
+  std::vector<std::string> vistos;
+  Janela().TradutorDaruma = [&](const std::string& linha) {
+    vistos.push_back(linha + " <- " + Ler(Pasta() + "out/DARUMA.RET"));
+    return linha;
+  };
+  Entrada("DARUMA.CMD", "VOZU.Ativo\r\nVOZU.Versao\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(vistos, (std::vector<std::string>{"VOZU.Ativo <- ", "VOZU.Versao <- 001;006;000;000;ATIVO\r\n"}));
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/DARUMA.CMD"));
+  EXPECT_EQ(Janela().FilaComandos().Count(), 0);
+}
+
+// A stop asked while a line is translated waits for it; the file is kept
+// with its lines not run, and the window has not closed under the tick.
+TEST_F(CanalTXT, AStopDuringATranslationKeepsTheFile) {
+  Iniciar("", "DARUMA.CMD", "DARUMA.CMD");
+  int chamadas = 0;
+  Janela().TradutorDaruma = [&](const std::string& linha) {
+    ++chamadas;
+    Janela().PedirEncerramento();
+    return linha;
+  };
+  Entrada("DARUMA.CMD", "VOZU.Ativo\r\nVOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(chamadas, 1);
+  EXPECT_EQ(Ler(Pasta() + "in/DARUMA.CMD.interrompido"), "VOZU.Ativo\r\nVOZU.Ativo\r\n");
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "out/DARUMA.RET"));
+  EXPECT_EQ(Janela().FilaComandos().Count(), 0);
+}
+
+// The program gives both emulations the fiscal-printer component: with no
+// model chosen its activation fails, and that is the answer.
+TEST_F(CanalTXT, TheProgramsTranslatorsReachTheFiscalPrinter) {
+  Iniciar("", "BEMAFI32.CMD", "BEMAFI32.CMD");
+  ASSERT_TRUE(Janela().TradutorBematech);
+  ASSERT_NE(Janela().Componente<vero::fiscal_printer::TVozuECF>("ECF"), nullptr);
+  Entrada("BEMAFI32.CMD", "003|123\r\n009\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("STATUS.TXT"), std::vector<std::string>{"0,0,0"});
+  auto log = LinhasLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ERRO: Modelo não definido"), 1) << "the second line is not tried";
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/BEMAFI32.CMD"));
+}
+
+// The real translator over a scripted printer: the commands run in order,
+// multi-command lines split, and a line whose look-up fails answers its
+// reason and stops the file there.
+TEST_F(CanalTXT, ATranslationFailureAnswersAndStopsTheFile) {
+  Iniciar("", "DARUMA.CMD", "DARUMA.CMD");
+  vero::monitor::ecf::teste::TECFFalso ecf;
+  Janela().TradutorDaruma = [&ecf](const std::string& linha) {
+    return vero::monitor::ecf::TVozuTradutorDaruma(ecf).TraduzLinhaDaruma(linha);
+  };
+  Entrada("DARUMA.CMD", "1413\r\n1019\r\n1008;Cheque;10\r\n1000;123\r\n");
+  Janela().DoVozuTimer();
+  // Two refused commands (the printer's command object is not there yet)
+  // and the failed translation; 1019 has no command, 1000 is not reached.
+  EXPECT_EQ(Respostas("DARUMA.RET"), std::vector<std::string>(3, "-27;006;000;000"));
+  auto log = LinhasLog();
+  auto pos = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) - log.begin(); };
+  ASSERT_LT(pos("ECF.CNPJ"), pos("ECF.IE"));
+  ASSERT_LT(pos("ECF.IE"), pos("ERRO: Forma de Pagamento: Cheque não encontrada"));
+  EXPECT_EQ(pos("ECF.AbreCupom(\"123\")"), static_cast<long>(log.size()));
+  EXPECT_TRUE(ecf.Ativo());
+  EXPECT_FALSE(std::filesystem::exists(Pasta() + "in/DARUMA.CMD"));
 }
 
 }  // namespace

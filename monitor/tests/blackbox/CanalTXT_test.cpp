@@ -37,6 +37,12 @@ class CanalTXT : public CaixaPreta {
            LerArquivo(Home() + "out/sai.tmp").find("OK: ATIVO") != std::string::npos;
   }
 
+  // The input and its working name are gone: the whole file has run.
+  bool Terminada(const std::string& nome) {
+    return !std::filesystem::exists(Home() + "in/" + nome) &&
+           !std::filesystem::exists(Home() + "in/" + nome + ".em-execucao");
+  }
+
   std::string Resposta(const std::string& nome) {
     const std::string arquivo = Home() + "out/" + nome;
     if (!Esperar([&] { return std::filesystem::exists(arquivo); })) return "(nenhuma)";
@@ -158,19 +164,23 @@ TEST_F(CanalTXT, WatchedFolderAnswersEachFile) {
   EXPECT_EQ(Resposta("PEDIDO-resp.TXT"), "OK: ATIVO\r\n");
 }
 
-// The emulation translators belong to the fiscal-printer family; until
-// they are there both modes answer with their error forms.
+// Both emulations reach the fiscal printer through their translators. With
+// no printer configured its activation fails: that is the first line's
+// answer, and the lines after it are not tried.
 TEST_F(CanalTXT, BematechEmulationAnswersItsStatusFile) {
   IniciarTXT("BEMAFI32.CMD");
-  Entrada("BEMAFI32.CMD", "qualquer\r\n");
+  Entrada("BEMAFI32.CMD", "003|123\r\n009\r\n");
+  ASSERT_TRUE(Esperar([&] { return Terminada("BEMAFI32.CMD"); }));
   EXPECT_EQ(Resposta("STATUS.TXT"), "0,0,0\r\n");
-  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ERRO: Emulação Bematech não disponível") != std::string::npos; }));
+  EXPECT_EQ(Contar(Programa().Log(), "ERRO: Modelo não definido"), 1u) << Programa().Log();
 }
 
 TEST_F(CanalTXT, DarumaEmulationAnswersItsReturnFile) {
   IniciarTXT("DARUMA.CMD");
-  Entrada("DARUMA.CMD", "qualquer\r\n");
+  Entrada("DARUMA.CMD", "daruma_fi_abrecupom;123\r\n1014\r\n");
+  ASSERT_TRUE(Esperar([&] { return Terminada("DARUMA.CMD"); }));
   EXPECT_EQ(Resposta("DARUMA.RET"), "-27;006;000;000\r\n");
+  EXPECT_EQ(Contar(Programa().Log(), "ERRO: Modelo não definido"), 1u) << Programa().Log();
 }
 
 TEST_F(CanalTXT, EqualFoldersInWatchedModeAreReportedAndNotWatched) {
