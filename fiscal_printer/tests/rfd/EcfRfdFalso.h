@@ -187,7 +187,12 @@ inline const TParChavesRFD& ChavesRFD() {
 // with the software house, taxpayer and user data a sale needs.
 class RFDComECF : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Criar(); }
+
+  // A new component and RFD over the same folder, as after a restart.
+  void Criar() {
+    ecf_.reset();
+    rfd_.reset();
     rfd_ = std::make_unique<TVozuRFD>();
     ecf_ = std::make_unique<TECFComFalso>();
     rfd_->SetDirRFD(box_.Path("RFD"));
