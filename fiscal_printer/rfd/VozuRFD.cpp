@@ -198,6 +198,12 @@ TVozuECF& TVozuRFD::ECFAtivo() {
   return *fECF;
 }
 
+// Before activation there is no printer folder: the files would land in
+// the working folder.
+void TVozuRFD::ExigeAtivo() const {
+  if (!fAtivo) throw EVozuException("VozuRFD não está Ativo");
+}
+
 void TVozuRFD::CriarDiretorio(const std::string& ADir, bool AForcar) {
   if (ADir.empty() || DirectoryExists(ADir)) return;
   bool criou = false;
@@ -417,6 +423,7 @@ void TVozuRFD::GravarLinhasLog(const std::string& AArquivo, const std::vector<st
 // ---------------------------------------------------------------- receipt flow
 
 void TVozuRFD::AbreCupom() {
+  ExigeAtivo();
   fCupom->Finalizar();
   if (Date() > fDiaMov) VerificarMudancaDia();
   TVozuECF& ecf = ECFAtivo();
@@ -431,6 +438,7 @@ void TVozuRFD::AbreCupom() {
 
 void TVozuRFD::VendeItem(const std::string& Codigo, const std::string& Descricao, double Qtd, double ValorUnit,
                          const std::string& Unidade, double ValorDescAcres, const std::string& Aliquota) {
+  ExigeAtivo();
   auto item = std::make_unique<TVozuRFDItemCupom>();
   item->Codigo = Codigo;
   item->Descricao = Descricao;
@@ -447,12 +455,14 @@ void TVozuRFD::VendeItem(const std::string& Codigo, const std::string& Descricao
 }
 
 void TVozuRFD::CancelaItemVendido(int NumItem) {
+  ExigeAtivo();
   if (NumItem < 1 || NumItem > static_cast<int>(fCupom->Itens.size())) return;
   fCupom->Itens[static_cast<size_t>(NumItem - 1)]->SetCancelado("S");
   fCupom->GravarINI();
 }
 
 void TVozuRFD::SubTotalizaCupom(double DescontoAcrescimo) {
+  ExigeAtivo();
   if (DescontoAcrescimo <= 0)
     fCupom->Desconto = -DescontoAcrescimo;
   else
@@ -463,6 +473,7 @@ void TVozuRFD::SubTotalizaCupom(double DescontoAcrescimo) {
 }
 
 void TVozuRFD::EfetuaPagamento(const std::string& Descricao, double Valor) {
+  ExigeAtivo();
   if (fCupom->Aberto()) {
     auto pag = std::make_unique<TVozuRFDPagamentoCupom>();
     pag->SetDescricao(Descricao);
@@ -484,6 +495,7 @@ void TVozuRFD::EfetuaPagamento(const std::string& Descricao, double Valor) {
 }
 
 void TVozuRFD::FechaCupom() {
+  ExigeAtivo();
   TVozuECF& ecf = ECFAtivo();
   if (ecf.Consumidor().GetAtribuido()) {
     fCupom->NomeConsumidor = ecf.DecodificarPaginaDeCodigoECF(ecf.Consumidor().Nome);
@@ -493,6 +505,7 @@ void TVozuRFD::FechaCupom() {
 }
 
 void TVozuRFD::CancelaCupom(int COO) {
+  ExigeAtivo();
   if (fCupom->Aberto() && COO == fCupom->COO) {
     fCupom->SetCancelado("S");
     fCupom->GravarINI();
@@ -524,6 +537,7 @@ void TVozuRFD::CancelaCupom(int COO) {
 }
 
 void TVozuRFD::Documento(const std::string& Denominacao) {
+  ExigeAtivo();
   fCupom->Finalizar();
   if (Date() > fDiaMov) VerificarMudancaDia();
   TVozuECF& ecf = ECFAtivo();
@@ -540,6 +554,7 @@ void TVozuRFD::Documento(const std::string& Denominacao) {
 }
 
 void TVozuRFD::ReducaoZ(const std::string& DadosReducaoZ) {
+  ExigeAtivo();
   fCupom->Finalizar();
   Documento("RZ");
   TVozuECF& ecf = ECFAtivo();

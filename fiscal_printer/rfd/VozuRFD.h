@@ -189,6 +189,7 @@ class TVozuRFD : public vero::foundation::TVozuComponent, public EcfRfd {
   void MarcaModelo(std::string& AMarca, std::string& AModelo);
   void RecalcularNomes();
   TVozuECF& ECFAtivo();
+  void ExigeAtivo() const;
 
   TVozuECF* fECF = nullptr;
   // Kept at link time: the printer component may be half destroyed when

@@ -86,6 +86,8 @@ void TVozuRFD::MarcaModelo(std::string& AMarca, std::string& AModelo) {
 }
 
 void TVozuRFD::GerarArquivoRFD() {
+  // Without a printer folder there is no day to close.
+  if (fDirLog.empty()) return;
   fCupom->Finalizar();
   bool haDados = FileExists(NomeLog("cupom.ini")) || FileExists(fArqDadosRZ);
   for (const TLogRFD& log : kLogs) haDados = haDados || FileExists(NomeLog(log.Arquivo));

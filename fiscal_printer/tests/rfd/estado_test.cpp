@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "EcfRfdFalso.h"
 
@@ -265,6 +267,34 @@ TEST_F(Estado, PastaPadraoENomeSemPastaFicamNaPastaDoPrograma) {
   } catch (const vero::foundation::EVozuException& e) {
     EXPECT_EQ(e.Message(), "DirRFD não pode ser modificado com o VozuRFD Ativo");
   }
+}
+
+TEST_F(Estado, SemAtivarNenhumaOperacaoGravaArquivos) {
+  const fs::path antes = fs::current_path();
+  fs::current_path(box_.Dir());
+  const std::vector<std::function<void()>> operacoes = {
+      [&] { rfd_->AbreCupom(); },
+      [&] { rfd_->VendeItem("1", "A", 1, 1, "UN", 0, "01T1800"); },
+      [&] { rfd_->SubTotalizaCupom(0); },
+      [&] { rfd_->EfetuaPagamento("DINHEIRO", 1); },
+      [&] { rfd_->FechaCupom(); },
+      [&] { rfd_->CancelaItemVendido(1); },
+      [&] { rfd_->CancelaCupom(1); },
+      [&] { rfd_->Documento("LX"); },
+      [&] { rfd_->ReducaoZ("[ECF]"); },
+  };
+  for (size_t i = 0; i < operacoes.size(); ++i) {
+    try {
+      operacoes[i]();
+      ADD_FAILURE() << "operação " << i << " sem ativar";
+    } catch (const vero::foundation::EVozuException& e) {
+      EXPECT_EQ(e.Message(), "VozuRFD não está Ativo") << i;
+    }
+  }
+  rfd_->GerarArquivoRFD();
+  const size_t arquivos = ArquivosNaPasta(box_.Dir().string());
+  fs::current_path(antes);
+  EXPECT_EQ(arquivos, 0u);
 }
 
 TEST_F(Estado, LigacaoNosDoisSentidos) {
