@@ -273,6 +273,19 @@ TEST_F(Venda, AssinaturaDoHostRecebeOArquivoDeTrabalhoAntesDeIrParaOLugar) {
   EXPECT_EQ(conteudo.substr(conteudo.size() - 21), "\r\nEADASSINADOPELOHOST");
 }
 
+TEST_F(Venda, ImpressoraQueTruncaCortaOTotalDoItemSemRuidoDePontoFlutuante) {
+  Driver().Arredondar = false;
+  Ativar();
+  ecf_->AbreCupom();
+  ecf_->VendeItem("1", "A", "18", 1.25, 3.99);  // 4.9875
+  ecf_->VendeItem("2", "B", "18", 1, 4.35);     // 4.35 * 100 is 434.99999999999994
+  ecf_->LeituraX();
+  const auto e15 = Linhas(LerArquivo(Log("e15.txt")));
+  ASSERT_EQ(e15.size(), 2u);
+  EXPECT_EQ(e15[0].substr(163, 14) + e15[0].substr(218, 3), Z("498", 14) + "T22");
+  EXPECT_EQ(e15[1].substr(163, 14) + e15[1].substr(218, 3), Z("435", 14) + "T22");
+}
+
 TEST_F(Venda, DiaSemNadaNaoGeraArquivo) {
   Ativar();
   rfd_->GerarArquivoRFD();
