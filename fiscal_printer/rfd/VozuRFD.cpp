@@ -34,13 +34,7 @@ std::string DataHoraINI(TDateTime AValue) {
 }
 
 TDateTime LerDataINI(const TMemIniFile& AIni, const char* ASecao, const char* AChave) {
-  const std::string texto = Trim(AIni.ReadString(ASecao, AChave, ""));
-  if (texto.empty()) return 0;
-  try {
-    return vero::foundation::TextoDTParaDataHora(texto);
-  } catch (const Exception&) {
-    return 0;
-  }
+  return LerDataRFD(AIni.ReadString(ASecao, AChave, ""));
 }
 
 // The last 11 characters of the serial number; beyond 8, as a name with
@@ -350,26 +344,13 @@ void TVozuRFD::LerINI() {
   NumUsuario = ini.ReadInteger("CONTRIBUINTE", "NumUsuario", -1);
   DataHoraCadastro = LerDataINI(ini, "CONTRIBUINTE", "DataHoraCadastro");
   CROCadastro = ini.ReadInteger("CONTRIBUINTE", "CROCadastro", -1);
-  const std::string gt = Trim(ini.ReadString("CONTRIBUINTE", "GTCadastro", ""));
-  GTCadastro = -1;
-  if (!gt.empty()) {
-    try {
-      GTCadastro = vero::foundation::TextoParaFloat(gt);
-    } catch (const Exception&) {
-    }
-  }
+  GTCadastro = LerDecimalRFD(ini.ReadString("CONTRIBUINTE", "GTCadastro", ""), -1);
 }
 
 void TVozuRFD::GravarINI() {
   const std::string arq = GetArqINI();
   if (arq.empty()) return;
-  // Line breaks would start new lines of the file.
-  auto texto = [](const std::string& v) {
-    std::string r = v;
-    for (char& c : r)
-      if (c == '\r' || c == '\n') c = ' ';
-    return r + " ";
-  };
+  auto texto = [](const std::string& v) { return SemQuebras(v) + " "; };
   TMemIniFile ini(arq);
   ini.WriteString("ECF", "DiaMov", vero::foundation::DtoS(fDiaMov));
   ini.WriteInteger("ECF", "CROAtual", CROAtual);

@@ -1,31 +1,13 @@
 #include "fiscal_printer/rfd/VozuRFDArquivos.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::fiscal_printer {
 
-namespace {
-
-// The rename is durable only once the folder's entry is on disk.
-void SincronizarPasta(const std::string& AArquivo) {
-  std::string pasta = vero::rtl::ExtractFileDir(vero::rtl::NativePath(AArquivo));
-  if (pasta.empty()) pasta = ".";
-  const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
-
 void GravarArquivoRFD(const std::string& AArquivo, std::string_view AConteudo) {
   vero::rtl::ReplaceFile(AArquivo, std::string(AConteudo));
-  SincronizarPasta(AArquivo);
 }
 
 void AcrescentarArquivoRFD(const std::string& AArquivo, std::string_view ATexto) {

@@ -1,8 +1,8 @@
 #pragma once
 // How the RFD component writes its files: never in place. The new content
 // goes to a temporary file beside the old one, is flushed and renamed over
-// it, and the folder is flushed too, so that after a crash either the old
-// file or the new one is there, whole.
+// it, so that after a crash either the old file or the new one is there,
+// whole.
 
 #include <string>
 #include <string_view>

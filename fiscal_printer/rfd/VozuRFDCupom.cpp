@@ -26,26 +26,10 @@ char SimNao(const std::string& AValue, const char* AMensagem) {
   return v[0];
 }
 
-// A line break inside an INI value would start a new line of the file.
-std::string ValorINI(const std::string& AValue) {
-  std::string r = AValue;
-  for (char& c : r)
-    if (c == '\r' || c == '\n') c = ' ';
-  return r;
-}
-
 std::string Decimal(double AValue) { return vero::foundation::FloatToString(AValue, '.'); }
 
-// Written with a point, read with either separator; what is no number
-// keeps the default.
 double LerDecimal(const TMemIniFile& AIni, const std::string& ASecao, const char* AChave, double ADefault) {
-  const std::string texto = Trim(AIni.ReadString(ASecao, AChave, ""));
-  if (texto.empty()) return ADefault;
-  try {
-    return vero::foundation::TextoParaFloat(texto);
-  } catch (const Exception&) {
-    return ADefault;
-  }
+  return LerDecimalRFD(AIni.ReadString(ASecao, AChave, ""), ADefault);
 }
 
 // A one-character value; empty keeps the default.
@@ -56,13 +40,8 @@ char LerCaractere(const TMemIniFile& AIni, const std::string& ASecao, const char
 
 vero::rtl::TDateTime LerData(const TMemIniFile& AIni, const std::string& ASecao, const char* AChave,
                              vero::rtl::TDateTime ADefault) {
-  const std::string texto = Trim(AIni.ReadString(ASecao, AChave, ""));
-  if (texto.empty()) return ADefault;
-  try {
-    return vero::foundation::TextoDTParaDataHora(texto);
-  } catch (const Exception&) {
-    return 0;
-  }
+  const std::string texto = AIni.ReadString(ASecao, AChave, "");
+  return Trim(texto).empty() ? ADefault : LerDataRFD(texto);
 }
 
 std::string SecaoItem(size_t AIndice) { return "Item_Cupom" + vero::foundation::Poem_Zeros(static_cast<int64_t>(AIndice), 3); }
@@ -190,24 +169,24 @@ void TVozuRFDCupom::GravarINI() {
   ini.WriteString(s, "OdemDA", std::string(1, OrdemDA));
   ini.WriteString(s, "Cancelado", std::string(1, fCancelado));
   ini.WriteString(s, "TotalLiquido", Decimal(TotalLiquido));
-  ini.WriteString(s, "NomeConsumidor", ValorINI(NomeConsumidor));
-  ini.WriteString(s, "DoctoConsumidor", ValorINI(DoctoConsumidor));
+  ini.WriteString(s, "NomeConsumidor", SemQuebras(NomeConsumidor));
+  ini.WriteString(s, "DoctoConsumidor", SemQuebras(DoctoConsumidor));
   for (size_t i = 0; i < Itens.size(); ++i) {
     const TVozuRFDItemCupom& item = *Itens[i];
     const std::string sec = SecaoItem(i);
-    ini.WriteString(sec, "Codigo", ValorINI(item.Codigo));
-    ini.WriteString(sec, "Descricao", ValorINI(item.Descricao));
+    ini.WriteString(sec, "Codigo", SemQuebras(item.Codigo));
+    ini.WriteString(sec, "Descricao", SemQuebras(item.Descricao));
     ini.WriteString(sec, "Qtd", Decimal(item.Qtd));
     ini.WriteString(sec, "ValorUnit", Decimal(item.ValorUnit));
-    ini.WriteString(sec, "Aliquota", ValorINI(item.Aliquota));
-    ini.WriteString(sec, "Unidade", ValorINI(item.Unidade));
+    ini.WriteString(sec, "Aliquota", SemQuebras(item.Aliquota));
+    ini.WriteString(sec, "Unidade", SemQuebras(item.Unidade));
     ini.WriteString(sec, "Desconto", Decimal(item.Desconto));
     ini.WriteString(sec, "Acrescimo", Decimal(item.Acrescimo));
     ini.WriteString(sec, "Cancelado", std::string(1, item.Cancelado()));
   }
   for (size_t i = 0; i < Pagamentos.size(); ++i) {
     const std::string sec = SecaoPagamento(i);
-    ini.WriteString(sec, "Descricao", ValorINI(Pagamentos[i]->Descricao()));
+    ini.WriteString(sec, "Descricao", SemQuebras(Pagamentos[i]->Descricao()));
     ini.WriteString(sec, "ValorPago", Decimal(Pagamentos[i]->ValorPago));
   }
   ini.Rename(fArqINI, false);

@@ -55,15 +55,7 @@ constexpr std::array<TTotalizadorRFD, 7> kTotalizadores = {{
 }};
 
 // A number of the Z data; 0 when missing or no number.
-double Valor(const std::string& ATexto) {
-  const std::string texto = Trim(ATexto);
-  if (texto.empty()) return 0;
-  try {
-    return vero::foundation::TextoParaFloat(texto);
-  } catch (const Exception&) {
-    return 0;
-  }
-}
+double Valor(const std::string& ATexto) { return LerDecimalRFD(ATexto, 0); }
 
 std::string Contador(const TMemIniFile& AIni, const char* AChave) {
   return IntToStr(StrToInt64Def(Trim(AIni.ReadString("ECF", AChave, "0")), 0));

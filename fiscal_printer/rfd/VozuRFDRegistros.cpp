@@ -6,8 +6,10 @@
 
 #include "fiscal_printer/base/VozuECFTipos.h"
 #include "foundation/base/VozuException.h"
+#include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/CodePage.h"
+#include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::fiscal_printer {
@@ -163,14 +165,14 @@ static_assert(Soma(kL14) == 145 && Soma(kL15) == 221 && Soma(kL16) == 44 && Soma
 static_assert(Soma(kE00) == 297 && Soma(kE01) == 166 && Soma(kE02) == 272 && Soma(kPrefixo) == 43);
 static_assert(3 + Soma(kPrefixo) + Soma(kE12) == 101 && 3 + Soma(kPrefixo) + Soma(kE13) == 72);
 
+}  // namespace
+
 std::string SemQuebras(std::string_view ATexto) {
   std::string r(ATexto);
   for (char& c : r)
     if (c == '\r' || c == '\n') c = ' ';
   return r;
 }
-
-}  // namespace
 
 const TLayoutRFD kLayoutL14{"L14", Soma(kL14), kL14};
 const TLayoutRFD kLayoutL15{"L15", Soma(kL15), kL15};
@@ -205,6 +207,26 @@ std::string MontarLinhaRFD(const TLayoutRFD& ALayout, std::initializer_list<std:
     ++valor;
   }
   return linha;
+}
+
+double LerDecimalRFD(std::string_view ATexto, double ADefault) {
+  const std::string texto = vero::rtl::Trim(ATexto);
+  if (texto.empty()) return ADefault;
+  try {
+    return vero::foundation::TextoParaFloat(texto);
+  } catch (const vero::rtl::Exception&) {
+    return ADefault;
+  }
+}
+
+vero::rtl::TDateTime LerDataRFD(std::string_view ATexto) {
+  const std::string texto = vero::rtl::Trim(ATexto);
+  if (texto.empty()) return 0;
+  try {
+    return vero::foundation::TextoDTParaDataHora(texto);
+  } catch (const vero::rtl::Exception&) {
+    return 0;
+  }
 }
 
 int64_t CentavosRFD(double AValor) { return InteiroComDecimais(AValor, 2); }

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/runtime/DateTime.h"
+
 namespace vero::fiscal_printer {
 
 enum class TTipoCampoRFD : uint8_t {
@@ -50,6 +52,16 @@ extern const TLayoutRFD kLayoutE13;
 // the program's UTF-8. Line breaks inside a text become blanks, so a value
 // never splits its line.
 std::string MontarLinhaRFD(const TLayoutRFD& ALayout, std::initializer_list<std::string_view> AValores);
+
+// Line breaks turned into blanks: a value never splits the line of a log
+// or of an INI file.
+std::string SemQuebras(std::string_view ATexto);
+
+// The state files' values read back. A decimal is written with a point and
+// read with either separator; ADefault for an empty text or no number.
+double LerDecimalRFD(std::string_view ATexto, double ADefault);
+// "yyyymmdd" or "yyyymmddhhnnss"; 0 for a text that is no date.
+vero::rtl::TDateTime LerDataRFD(std::string_view ATexto);
 
 // The amount in cents, the tie decided on the decimal value and going to
 // the even neighbour.
