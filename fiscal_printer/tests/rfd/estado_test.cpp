@@ -149,6 +149,33 @@ TEST_F(Estado, GravacaoQueFalhaDeixaOArquivoAnteriorInteiro) {
   EXPECT_FALSE(fs::exists(Log("cupom.ini")));
 }
 
+TEST_F(Estado, ReciboJaEmParteDosLogsNaoSeRepeteAoSerFinalizadoDeNovo) {
+  Ativar();
+  ecf_->AbreCupom();
+  ecf_->VendeItem("1", "A", "18", 1, 1.00);
+  ecf_->VendeItem("2", "B", "18", 1, 2.00);
+  ecf_->EfetuaPagamento("01", 3.00);
+  ecf_->FechaCupom();
+  const std::string cupom = LerArquivo(Log("cupom.ini"));
+  ecf_->LeituraX();
+  const std::string e15 = LerArquivo(Log("e15.txt")), e21 = LerArquivo(Log("e21.txt"));
+  // The run stopped after the item and payment logs: the receipt log and
+  // the removal of the state file did not happen.
+  fs::remove(Log("e14.txt"));
+  box_.Write("RFD/00011204.466/log/cupom.ini", cupom);
+  Criar();
+  ecf_->Ativar();
+  ASSERT_EQ(rfd_->Cupom().Itens.size(), 2u);
+
+  ecf_->LeituraX();
+  EXPECT_EQ(LerArquivo(Log("e15.txt")), e15);
+  EXPECT_EQ(LerArquivo(Log("e21.txt")), e21);
+  const auto e14 = Linhas(LerArquivo(Log("e14.txt")));
+  ASSERT_EQ(e14.size(), 1u);
+  EXPECT_EQ(e14[0].substr(0, 12), "000041000101");
+  EXPECT_FALSE(fs::exists(Log("cupom.ini")));
+}
+
 TEST_F(Estado, PastaDaImpressoraPeloNumeroDeSerie) {
   const std::pair<const char*, const char*> casos[] = {
       {"BE091010100011204466", "00011204.466"},
