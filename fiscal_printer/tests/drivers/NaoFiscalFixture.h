@@ -98,6 +98,9 @@ class NaoFiscalFixture : public ::testing::Test {
   }
 
   std::string Ini() const { return box / "VozuECF001.INI"; }
+  std::string LeIni(const std::string& ASecao, const std::string& AChave) const {
+    return vero::rtl::TMemIniFile(Ini()).ReadString(ASecao, AChave, "(nada)");
+  }
   std::string Buf() const { return box / "VozuECF001.BUF"; }
 
   vero::testsupport::TToolSandbox box;
