@@ -1,7 +1,12 @@
 // Receipts of the non-fiscal printer through the component: what reaches
 // the printer, compared whole, and the totals the state keeps.
 
+#include <atomic>
+
 #include "NaoFiscalFixture.h"
+#include "devices/transport/SerialPort.h"
+#include "devices/transport/VozuDevice.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::fiscal_printer::testing {
 namespace {
@@ -174,6 +179,8 @@ const TCasoItem kCasosItem[] = {
      "     DESCONTO     -25,00%     R$ -2,50      7,50"},
 };
 
+void PrintTo(const TCasoItem& c, std::ostream* os) { *os << c.Qtd << "x" << c.Preco << c.DescAcres << c.DA << c.Tipo; }
+
 class ItemTest : public NaoFiscalFixture, public ::testing::WithParamInterface<TCasoItem> {};
 
 TEST_P(ItemTest, ItemLine) {
@@ -188,7 +195,8 @@ TEST_P(ItemTest, ItemLine) {
   EXPECT_EQ(Consome(), esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ItemTest, ::testing::ValuesIn(kCasosItem));
+INSTANTIATE_TEST_SUITE_P(Casos, ItemTest, ::testing::ValuesIn(kCasosItem),
+                         [](const auto& AInfo) { return "Caso" + std::to_string(AInfo.index); });
 
 // Refusals raise before anything is printed or kept.
 TEST_F(NaoFiscalFixture, ReceiptRefusalsPrintNothing) {
@@ -251,6 +259,70 @@ TEST_F(NaoFiscalFixture, NonFiscalReceiptReachesThePrinterWhole) {
   EXPECT_EQ(ecf->NumCCF(), "000000");  // no fiscal receipt
   EXPECT_DOUBLE_EQ(D().ListaComprovantesNaoFiscais[0].TotalDia, 100);
   EXPECT_EQ(ecf->Estado(), TVozuECFEstado::estLivre);
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// Handshake lines a test sets by hand.
+class TLinhas : public vero::devices::IModemLines {
+ public:
+  std::atomic<bool> cts{false};
+  bool CTS(int) override { return cts; }
+  bool DSR(int) override { return true; }
+  void SetRTS(int, bool) override {}
+  void SetDTR(int, bool) override {}
+};
+
+// The printer holds CTS down: activation says it is not ready, and once
+// active a line that never gets through ends at the time-out instead of
+// holding the caller for ever.
+TEST_F(NaoFiscalFixture, BusyPrinterEndsAtTheTimeOut) {
+  Cria("pty");
+  auto linhas = std::make_shared<TLinhas>();
+  ecf->Device()->Serial().SetModemLines(linhas);
+  ecf->SetTimeOut(1);
+  try {
+    ecf->Ativar();
+    ADD_FAILURE() << "activated";
+  } catch (const EVozuECFErro& e) {
+    EXPECT_STREQ(e.what(), "Impressora: NaoFiscal não está pronta.");
+  }
+  EXPECT_FALSE(ecf->Ativo());
+  EXPECT_FALSE(ecf->Device()->Ativo());
+
+  linhas->cts = true;
+  ecf->Ativar();
+  linhas->cts = false;
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_THROW(ecf->LinhaRelatorioGerencial("linha"), EVozuECFTimeOut);
+  EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
+  EXPECT_FALSE(ecf->AguardandoResposta());
+}
+
+TEST_F(NaoFiscalFixture, PrinterDateAheadOfTheClockRefusesADocument) {
+  AtivaNova();
+  D().DiaMovimento = vero::rtl::Date() + 1;
+  try {
+    ecf->AbreCupom();
+    ADD_FAILURE() << "opened";
+  } catch (const EVozuECFErro& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Erro ! A Data da Impressora: ", 0), 0u) << e.what();
+  }
+  EXPECT_EQ(D().Estado(), TVozuECFEstado::estLivre);
+  EXPECT_EQ(D().NumCupom, 0);
+  EXPECT_EQ(D().NumCCF, 0);
+  EXPECT_EQ(Consome(), "");
+}
+
+// A command sent as such is printed as text in the printer's width.
+TEST_F(NaoFiscalFixture, CommandIsPrintedAsText) {
+  AtivaNova();
+  EXPECT_EQ(ecf->EnviaComando(std::string(50, 'a')), std::string(48, 'a') + "\naa\n");
+  EXPECT_EQ(Consome(), std::string(48, 'a') + "\naa\n");
 }
 
 }  // namespace

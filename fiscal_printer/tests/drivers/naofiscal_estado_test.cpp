@@ -91,6 +91,9 @@ struct TCasoAviso {
   size_t Perguntas;
   bool Ativo;
 };
+void PrintTo(const TCasoAviso& c, std::ostream* os) {
+  *os << (c.AvisoNoArquivo ? c.AvisoNoArquivo : "SemArquivo") << (c.Resposta ? "Sim" : "Nao");
+}
 class AvisoTest : public NaoFiscalFixture, public ::testing::WithParamInterface<TCasoAviso> {};
 
 TEST_P(AvisoTest, LegalNoticeAnswer) {
@@ -126,7 +129,12 @@ TEST_P(AvisoTest, LegalNoticeAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Respostas, AvisoTest,
                          ::testing::Values(TCasoAviso{true, nullptr, 1, true}, TCasoAviso{false, nullptr, 1, false},
-                                           TCasoAviso{false, "SIM", 1, false}, TCasoAviso{false, "NAO", 0, true}));
+                                           TCasoAviso{false, "SIM", 1, false}, TCasoAviso{false, "NAO", 0, true}),
+                         [](const auto& AInfo) {
+                           const TCasoAviso& c = AInfo.param;
+                           return std::string(c.AvisoNoArquivo ? c.AvisoNoArquivo : "SemArquivo") +
+                                  (c.Resposta ? "Sim" : "Nao");
+                         });
 
 TEST_F(NaoFiscalFixture, DeviceTagPicksThePrinter) {
   Cria();
@@ -186,6 +194,7 @@ struct TCasoDia {
   TVozuECFEstado NoArquivo;
   TVozuECFEstado Esperado;
 };
+void PrintTo(const TCasoDia& c, std::ostream* os) { *os << EstadoToStr(c.NoArquivo); }
 class DiaTest : public NaoFiscalFixture, public ::testing::WithParamInterface<TCasoDia> {};
 
 // A state file of yesterday: the day states, written back at once.
@@ -207,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoDia{TVozuECFEstado::estVenda, TVozuECFEstado::estRequerZ},
                       TCasoDia{TVozuECFEstado::estBloqueada, TVozuECFEstado::estRequerX},
                       TCasoDia{TVozuECFEstado::estRequerX, TVozuECFEstado::estRequerX},
-                      TCasoDia{TVozuECFEstado::estDesconhecido, TVozuECFEstado::estRequerZ}));
+                      TCasoDia{TVozuECFEstado::estDesconhecido, TVozuECFEstado::estRequerZ}),
+    [](const auto& AInfo) { return EstadoToStr(AInfo.param.NoArquivo); });
 
 // The program stops while the block of a document is being printed: the
 // state file already holds the new COO, the journal the block, and the

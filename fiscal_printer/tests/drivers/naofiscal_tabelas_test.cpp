@@ -39,6 +39,7 @@ struct TCasoAliquota {
   const char* Resultado;
   bool ComRegistro;
 };
+void PrintTo(const TCasoAliquota& c, std::ostream* os) { *os << c.Texto; }
 class AchaAliquotaTest : public NaoFiscalFixture, public ::testing::WithParamInterface<TCasoAliquota> {};
 
 TEST_P(AchaAliquotaTest, RateText) {
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Textos, AchaAliquotaTest,
                          ::testing::Values(TCasoAliquota{"F", "01", false}, TCasoAliquota{"FF", "01", false},
                                            TCasoAliquota{"N", "02", false}, TCasoAliquota{"I", "03", false},
                                            TCasoAliquota{"T4", "04", true}, TCasoAliquota{"T05", "05", true},
-                                           TCasoAliquota{"12", "05", true}));
+                                           TCasoAliquota{"12", "05", true}),
+                         [](const auto& AInfo) { return "Texto" + std::string(AInfo.param.Texto); });
 
 TEST_F(NaoFiscalFixture, PaymentMethodNamedIsProgrammed) {
   AtivaNova();
