@@ -1,7 +1,5 @@
 #include "fiscal_printer/ecf/VozuECF.h"
 
-#include <array>
-
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/ecf/VozuECFFormato.h"
