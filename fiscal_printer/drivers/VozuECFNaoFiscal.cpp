@@ -91,6 +91,56 @@ std::vector<std::string> LeLinhas(const TCustomIniFile& Ini, const char* ASecao)
   return r;
 }
 
+using T = TVozuECFNaoFiscal;
+
+// The keys of section Variaveis, in the order a new file receives them.
+enum class TTipoChave { Estado, Aviso, NumECF, Texto, Inteiro, Valor, Valor2, Data, Booleano };
+struct TChaveVariaveis {
+  const char* Chave;
+  TTipoChave Tipo;
+  std::string T::*Texto = nullptr;
+  int32_t T::*Inteiro = nullptr;
+  double T::*Valor = nullptr;  // also the date
+  bool T::*Booleano = nullptr;
+};
+constexpr TChaveVariaveis Txt(const char* c, std::string T::*m) { return {c, TTipoChave::Texto, m}; }
+constexpr TChaveVariaveis Int(const char* c, int32_t T::*m) { return {c, TTipoChave::Inteiro, nullptr, m}; }
+constexpr TChaveVariaveis Val(const char* c, double T::*m, TTipoChave t = TTipoChave::Valor) {
+  return {c, t, nullptr, nullptr, m};
+}
+
+const TChaveVariaveis kVariaveisChaves[] = {
+    {"Estado", TTipoChave::Estado},
+    {"Aviso_Legal", TTipoChave::Aviso},
+    {"NumECF", TTipoChave::NumECF, &T::NumECF},
+    Txt("IE", &T::IE),
+    Txt("CNPJ", &T::CNPJ),
+    Txt("PAF", &T::PAF),
+    Txt("IM", &T::IM),
+    Txt("NumSerie", &T::NumSerie),
+    Int("CRO", &T::CRO),
+    Int("NumCupom", &T::NumCupom),
+    Int("NumGNF", &T::NumGNF),
+    Int("NumGRG", &T::NumGRG),
+    Int("NumCDC", &T::NumCDC),
+    Int("NumCER", &T::NumCER),
+    Val("GrandeTotal", &T::GrandeTotal),
+    Val("VendaBruta", &T::VendaBruta),
+    Int("NumCCF", &T::NumCCF),
+    Val("DiaMovimento", &T::DiaMovimento, TTipoChave::Data),
+    {"HorarioVerao", TTipoChave::Booleano, nullptr, nullptr, nullptr, &T::HorarioVerao},
+    Int("ReducoesZ", &T::ReducoesZ),
+    Int("LeiturasX", &T::LeiturasX),
+    Int("COOInicial", &T::COOInicial),
+    Int("COOFinal", &T::COOFinal),
+    // Written as the registers report them: to the cent.
+    Val("SubTotal", &T::SubTotal, TTipoChave::Valor2),
+    Val("TotalPago", &T::TotalPago, TTipoChave::Valor2),
+    Int("CuponsCancelados", &T::CuponsCancelados),
+    Val("CuponsCanceladosTotal", &T::CuponsCanceladosTotal),
+    Txt("Operador", &TVozuECFClass::Operador),
+};
+
 }  // namespace
 
 namespace naofiscal {
@@ -271,38 +321,27 @@ void TVozuECFNaoFiscal::LeEstadoINI() {
   TMemIniFile ini(nome);
   if (ini.ReadString(kVariaveis, "Aviso_Legal", "SIM") == "SIM") ExibeAvisoLegal();
 
-  auto texto = [&](std::string& ACampo, const char* AChave) { ACampo = ini.ReadString(kVariaveis, AChave, ACampo); };
-  auto inteiro = [&](int32_t& ACampo, const char* AChave) { ACampo = ini.ReadInteger(kVariaveis, AChave, ACampo); };
-  auto valor = [&](double& ACampo, const char* AChave) { ACampo = LeValor(ini, kVariaveis, AChave, ACampo); };
-
-  if (NumECF.empty()) texto(NumECF, "NumECF");
-  texto(IE, "IE");
-  texto(CNPJ, "CNPJ");
-  texto(PAF, "PAF");
-  texto(IM, "IM");
-  const int estado = ini.ReadInteger(kVariaveis, "Estado", int(Estado()));
-  if (estado >= 0 && estado <= int(TVozuECFEstado::estNaoFiscal)) SetEstado(TVozuECFEstado(estado));
-  texto(NumSerie, "NumSerie");
-  inteiro(CRO, "CRO");
-  inteiro(NumCupom, "NumCupom");
-  inteiro(NumGNF, "NumGNF");
-  inteiro(NumGRG, "NumGRG");
-  inteiro(NumCDC, "NumCDC");
-  inteiro(NumCER, "NumCER");
-  valor(GrandeTotal, "GrandeTotal");
-  valor(VendaBruta, "VendaBruta");
-  inteiro(NumCCF, "NumCCF");
-  DiaMovimento = ini.ReadDate(kVariaveis, "DiaMovimento", DiaMovimento);
-  HorarioVerao = ini.ReadBool(kVariaveis, "HorarioVerao", HorarioVerao);
-  inteiro(ReducoesZ, "ReducoesZ");
-  inteiro(LeiturasX, "LeiturasX");
-  inteiro(COOInicial, "COOInicial");
-  inteiro(COOFinal, "COOFinal");
-  valor(SubTotal, "SubTotal");
-  valor(TotalPago, "TotalPago");
-  inteiro(CuponsCancelados, "CuponsCancelados");
-  valor(CuponsCanceladosTotal, "CuponsCanceladosTotal");
-  Operador = ini.ReadString(kVariaveis, "Operador", Operador);
+  // Each key with the field's current value as its default.
+  for (const TChaveVariaveis& k : kVariaveisChaves) {
+    switch (k.Tipo) {
+      case TTipoChave::Aviso: break;
+      case TTipoChave::Estado: {
+        const int estado = ini.ReadInteger(kVariaveis, k.Chave, int(Estado()));
+        if (estado >= 0 && estado <= int(TVozuECFEstado::estNaoFiscal)) SetEstado(TVozuECFEstado(estado));
+        break;
+      }
+      // The Tag names the printer unless the host named the file.
+      case TTipoChave::NumECF:
+        if ((this->*k.Texto).empty()) this->*k.Texto = ini.ReadString(kVariaveis, k.Chave, "");
+        break;
+      case TTipoChave::Texto: this->*k.Texto = ini.ReadString(kVariaveis, k.Chave, this->*k.Texto); break;
+      case TTipoChave::Inteiro: this->*k.Inteiro = ini.ReadInteger(kVariaveis, k.Chave, this->*k.Inteiro); break;
+      case TTipoChave::Valor:
+      case TTipoChave::Valor2: this->*k.Valor = LeValor(ini, kVariaveis, k.Chave, this->*k.Valor); break;
+      case TTipoChave::Data: this->*k.Valor = ini.ReadDate(kVariaveis, k.Chave, this->*k.Valor); break;
+      case TTipoChave::Booleano: this->*k.Booleano = ini.ReadBool(kVariaveis, k.Chave, this->*k.Booleano); break;
+    }
+  }
 
   Cabecalho = LeLinhas(ini, "Cabecalho");
   Cabecalho_Item = LeLinhas(ini, "Cabecalho_Item");
@@ -388,34 +427,19 @@ void TVozuECFNaoFiscal::GravaEstadoINI() {
   TMemIniFile ini(nome);
 
   const std::string aviso = ini.ReadString(kVariaveis, "Aviso_Legal", "SIM");
-  ini.WriteInteger(kVariaveis, "Estado", int(Estado()));
-  ini.WriteString(kVariaveis, "Aviso_Legal", aviso);
-  ini.WriteString(kVariaveis, "NumECF", NumECF);
-  ini.WriteString(kVariaveis, "IE", IE);
-  ini.WriteString(kVariaveis, "CNPJ", CNPJ);
-  ini.WriteString(kVariaveis, "PAF", PAF);
-  ini.WriteString(kVariaveis, "IM", IM);
-  ini.WriteString(kVariaveis, "NumSerie", NumSerie);
-  ini.WriteInteger(kVariaveis, "CRO", CRO);
-  ini.WriteInteger(kVariaveis, "NumCupom", NumCupom);
-  ini.WriteInteger(kVariaveis, "NumGNF", NumGNF);
-  ini.WriteInteger(kVariaveis, "NumGRG", NumGRG);
-  ini.WriteInteger(kVariaveis, "NumCDC", NumCDC);
-  ini.WriteInteger(kVariaveis, "NumCER", NumCER);
-  GravaValor(ini, kVariaveis, "GrandeTotal", GrandeTotal);
-  GravaValor(ini, kVariaveis, "VendaBruta", VendaBruta);
-  ini.WriteInteger(kVariaveis, "NumCCF", NumCCF);
-  ini.WriteDate(kVariaveis, "DiaMovimento", DiaMovimento);
-  ini.WriteBool(kVariaveis, "HorarioVerao", HorarioVerao);
-  ini.WriteInteger(kVariaveis, "ReducoesZ", ReducoesZ);
-  ini.WriteInteger(kVariaveis, "LeiturasX", LeiturasX);
-  ini.WriteInteger(kVariaveis, "COOInicial", COOInicial);
-  ini.WriteInteger(kVariaveis, "COOFinal", COOFinal);
-  GravaValor(ini, kVariaveis, "SubTotal", GetSubTotal());
-  GravaValor(ini, kVariaveis, "TotalPago", GetTotalPago());
-  ini.WriteInteger(kVariaveis, "CuponsCancelados", CuponsCancelados);
-  GravaValor(ini, kVariaveis, "CuponsCanceladosTotal", CuponsCanceladosTotal);
-  ini.WriteString(kVariaveis, "Operador", Operador);
+  for (const TChaveVariaveis& k : kVariaveisChaves) {
+    switch (k.Tipo) {
+      case TTipoChave::Estado: ini.WriteInteger(kVariaveis, k.Chave, int(Estado())); break;
+      case TTipoChave::Aviso: ini.WriteString(kVariaveis, k.Chave, aviso); break;
+      case TTipoChave::NumECF:
+      case TTipoChave::Texto: ini.WriteString(kVariaveis, k.Chave, this->*k.Texto); break;
+      case TTipoChave::Inteiro: ini.WriteInteger(kVariaveis, k.Chave, this->*k.Inteiro); break;
+      case TTipoChave::Valor: GravaValor(ini, kVariaveis, k.Chave, this->*k.Valor); break;
+      case TTipoChave::Valor2: GravaValor(ini, kVariaveis, k.Chave, Arred(this->*k.Valor)); break;
+      case TTipoChave::Data: ini.WriteDate(kVariaveis, k.Chave, this->*k.Valor); break;
+      case TTipoChave::Booleano: ini.WriteBool(kVariaveis, k.Chave, this->*k.Booleano); break;
+    }
+  }
 
   // The printer's layout is the user's to edit once the file exists.
   if (!existia) {
