@@ -234,6 +234,10 @@ class TVozuECFNaoFiscal : public TVozuECFClass {
   void MontaCabecalhoItem();
   void MontaRodape();
   void IniciaDocumento(bool NovoDia);
+  void GravaImprimeBuffer();
+  // Under a snapshot: the receipt lists cleared, the state set and a
+  // document started on the same day.
+  void AbreDocumento(TVozuECFEstado AEstado);
   double CalculaTotalItem(double Qtd, double ValorUnit) const;
   int32_t PosFormaPagamento(const std::string& Codigo) const;
   int32_t PosComprovanteNaoFiscal(const std::string& Codigo) const;

@@ -157,6 +157,12 @@ void TVozuECFNaoFiscal::IniciaDocumento(bool NovoDia) {
   std::vector<std::string> cabecalho;
   MontaCabecalho(cabecalho);
   ImprimeLista(cabecalho);
+  GravaImprimeBuffer();
+}
+
+void TVozuECFNaoFiscal::GravaImprimeBuffer() {
+  // The block is journaled and the state written before anything prints;
+  // the journal is emptied also when printing fails.
   try {
     GravaBuffer();
     GravaEstadoINI();
@@ -169,6 +175,16 @@ void TVozuECFNaoFiscal::IniciaDocumento(bool NovoDia) {
     throw;
   }
   ZeraBuffer();
+}
+
+void TVozuECFNaoFiscal::AbreDocumento(TVozuECFEstado AEstado) {
+  Protegido([&] {
+    LimpaListasCupom();
+    TotalPago = 0;
+    SubTotal = 0;
+    SetEstado(AEstado);
+    IniciaDocumento(false);
+  });
 }
 
 double TVozuECFNaoFiscal::CalculaTotalItem(double Qtd, double ValorUnit) const {
@@ -483,18 +499,7 @@ void TVozuECFNaoFiscal::CancelaCupom(int32_t) {
     LimpaListasCupom();
     SetEstado(TVozuECFEstado::estLivre);
     SubTotal = 0;
-    try {
-      GravaBuffer();
-      GravaEstadoINI();
-      ImprimeBuffer();
-    } catch (...) {
-      try {
-        ZeraBuffer();
-      } catch (...) {
-      }
-      throw;
-    }
-    ZeraBuffer();
+    GravaImprimeBuffer();
   });
 }
 
@@ -512,13 +517,7 @@ void TVozuECFNaoFiscal::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::st
     if (!Endereco.empty()) BufferLinhas.push_back(Direita("Endereco: " + Endereco));
     BufferLinhas.push_back(Regua('-'));
   }
-  Protegido([&] {
-    LimpaListasCupom();
-    TotalPago = 0;
-    SubTotal = 0;
-    SetEstado(TVozuECFEstado::estNaoFiscal);
-    IniciaDocumento(false);
-  });
+  AbreDocumento(TVozuECFEstado::estNaoFiscal);
 }
 
 void TVozuECFNaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, double AValor, const std::string& Obs) {

@@ -133,13 +133,7 @@ void TVozuECFNaoFiscal::AbreRelatorioGerencial(int32_t) {
   BufferLinhas.push_back(Centro("NAO E DOCUMENTO FISCAL"));
   BufferLinhas.push_back(ExpandidoCentro("RELATORIO GERENCIAL"));
   BufferLinhas.push_back("");
-  Protegido([&] {
-    LimpaListasCupom();
-    TotalPago = 0;
-    SubTotal = 0;
-    SetEstado(TVozuECFEstado::estRelatorio);
-    IniciaDocumento(false);
-  });
+  AbreDocumento(TVozuECFEstado::estRelatorio);
 }
 
 void TVozuECFNaoFiscal::LinhaRelatorioGerencial(const std::string& Linha, int32_t) {
@@ -179,13 +173,7 @@ void TVozuECFNaoFiscal::AbreCupomVinculado(const std::string& COO, const std::st
   b.push_back(Espalha("VALOR TOTAL DA COMPRA   R$:|" + Valor(GetSubTotal())));
   b.push_back(Espalha(PadRight(descricao, 23) + " R$:|" + Valor(AValor)));
   b.push_back("");
-  Protegido([&] {
-    LimpaListasCupom();
-    TotalPago = 0;
-    SubTotal = 0;
-    SetEstado(TVozuECFEstado::estRelatorio);
-    IniciaDocumento(false);
-  });
+  AbreDocumento(TVozuECFEstado::estRelatorio);
 }
 
 void TVozuECFNaoFiscal::FechaRelatorio() {
