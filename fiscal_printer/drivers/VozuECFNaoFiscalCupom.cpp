@@ -2,6 +2,7 @@
 // its journal, header and footer, the start of a document) and its fiscal
 // and non-fiscal receipts.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // receipt types: copied into the base tables the component reads, and
 // programmed on demand so that any description a caller names exists.
 
+#include <cctype>
+
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscalInterno.h"
 #include "foundation/runtime/SysUtils.h"
