@@ -321,6 +321,30 @@ TEST_F(FalhaTest, FailedNonFiscalEntryLeavesNoEntry) {
   EXPECT_DOUBLE_EQ(ecf->Subtotal(), 0);
 }
 
+TEST_F(FalhaTest, FailedCloseAndCancelKeepTheReceipt) {
+  AtivaEmPasta();
+  ecf->AbreCupom();
+  ecf->VendeItem("1", "CAFE", "F", 2, 5);
+  ecf->SubtotalizaCupom(0);
+  ecf->EfetuaPagamento("01", 10);
+  QuebraPasta();
+  EXPECT_ANY_THROW(ecf->FechaCupom(""));
+  EXPECT_EQ(D().Estado(), TVozuECFEstado::estPagamento);
+  EXPECT_DOUBLE_EQ(ecf->TotalPago(), 10);
+  EXPECT_ANY_THROW(ecf->CancelaCupom());
+  EXPECT_EQ(D().Estado(), TVozuECFEstado::estPagamento);
+  EXPECT_EQ(D().ListaItensCupom.size(), 1u);
+  EXPECT_EQ(D().CuponsCancelados, 0);
+  EXPECT_DOUBLE_EQ(D().ListaAliquotas[0].TotalDia, 10);
+  EXPECT_DOUBLE_EQ(D().ListaFormasPagamento[0].TotalDia, 10);
+  EXPECT_TRUE(D().BufferLinhas.empty());
+  // Programming fails the same way: no entry that the file does not hold.
+  std::string cheque = "CHEQUE";
+  EXPECT_ANY_THROW(ecf->ProgramaFormaPagamento(cheque));
+  EXPECT_EQ(D().ListaFormasPagamento.size(), 1u);
+  EXPECT_EQ(ecf->FormasPagamento().Count(), 1);
+}
+
 TEST_F(NaoFiscalFixture, DrawerAndCutCommandsComeFromTheFile) {
   AtivaNova();
   // A new file holds them empty: nothing goes out.
