@@ -27,5 +27,9 @@ bool TModemLinesIoctl::CTS(int AHandle) { return LineOn(AHandle, TIOCM_CTS); }
 bool TModemLinesIoctl::DSR(int AHandle) { return LineOn(AHandle, TIOCM_DSR); }
 void TModemLinesIoctl::SetRTS(int AHandle, bool AValue) { SetLine(AHandle, TIOCM_RTS, AValue); }
 void TModemLinesIoctl::SetDTR(int AHandle, bool AValue) { SetLine(AHandle, TIOCM_DTR, AValue); }
+bool TModemLinesIoctl::TemLinhas(int AHandle) {
+  int status = 0;
+  return ::ioctl(AHandle, TIOCMGET, &status) == 0;
+}
 
 }  // namespace vero::devices

@@ -143,6 +143,7 @@ void TSerialPort::Purge() { TBlockStream::Purge(); }
 
 bool TSerialPort::CTS() { return InstanceActive() && fLines->CTS(Handle()); }
 bool TSerialPort::DSR() { return InstanceActive() && fLines->DSR(Handle()); }
+bool TSerialPort::TemLinhasModem() { return InstanceActive() && fLines->TemLinhas(Handle()); }
 void TSerialPort::SetRTS(bool AValue) {
   if (InstanceActive()) fLines->SetRTS(Handle(), AValue);
 }

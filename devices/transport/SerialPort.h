@@ -21,6 +21,12 @@ class IModemLines {
   virtual bool DSR(int AHandle) = 0;
   virtual void SetRTS(int AHandle, bool AValue) = 0;
   virtual void SetDTR(int AHandle, bool AValue) = 0;
+  // False when the port has no modem lines to read (a pseudo-terminal):
+  // its handshake lines then say nothing about the far end.
+  virtual bool TemLinhas(int AHandle) {
+    (void)AHandle;
+    return true;
+  }
 };
 
 // The real lines, through TIOCMGET / TIOCMBIS / TIOCMBIC.
@@ -30,6 +36,7 @@ class TModemLinesIoctl : public IModemLines {
   bool DSR(int AHandle) override;
   void SetRTS(int AHandle, bool AValue) override;
   void SetDTR(int AHandle, bool AValue) override;
+  bool TemLinhas(int AHandle) override;
 };
 
 // Reasons handed to the status hook.
@@ -55,6 +62,8 @@ class TSerialPort : public TBlockStream {
   bool DSR();
   void SetRTS(bool AValue);
   void SetDTR(bool AValue);
+  // Whether the open port has modem lines at all.
+  bool TemLinhasModem();
 
   // The lines used from now on; null restores the real ones.
   void SetModemLines(std::shared_ptr<IModemLines> ALines);

@@ -146,6 +146,9 @@ class TVozuDevice : public vero::rtl::TComponent {
   std::string GetNomeDocumento();
   void SetNomeDocumento(const std::string& AValue);
   bool ProcessMessages = true;
+  // A free number for the component that owns the device (the non-fiscal
+  // printer picks its state file by it).
+  int64_t Tag = 0;
   THookSerialStatus OnStatus() const;
   void SetOnStatus(THookSerialStatus AValue);
   TVozuDeviceHookAtivar HookAtivar() const;

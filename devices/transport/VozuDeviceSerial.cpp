@@ -209,6 +209,9 @@ bool TVozuDeviceSerial::EmLinha(int32_t ATimeOutMilissegundos) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ATimeOutMilissegundos);
   while (true) {
     bool ok;
+    // A port without modem lines (a pseudo-terminal) cannot hold the data
+    // back: it is ready whenever it is open.
+    if (!fSerial->TemLinhasModem()) return true;
     switch (fHandShake) {
       case TVozuHandShake::hsRTS_CTS: ok = fSerial->CTS(); break;
       case TVozuHandShake::hsDTR_DSR: ok = fSerial->DSR(); break;

@@ -1,7 +1,6 @@
 // The drivers the models make: one line per driver of this build.
 
-#include <array>
-
+#include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 
 namespace vero::fiscal_printer {
@@ -13,6 +12,10 @@ namespace {
 using TCriaDriver = std::unique_ptr<TVozuECFClass> (*)(TComponent* AOwner);
 
 std::unique_ptr<TVozuECFClass> CriaBase(TComponent* AOwner) { return std::make_unique<TVozuECFClass>(AOwner); }
+template <typename T>
+std::unique_ptr<TVozuECFClass> Cria(TComponent* AOwner) {
+  return std::make_unique<T>(AOwner);
+}
 
 // The driver each model makes. A model whose driver is not part of this
 // build has none and is refused; the software printer's driver belongs to
@@ -21,9 +24,10 @@ struct TModeloDriver {
   TVozuECFModelo Modelo;
   TCriaDriver Criar;
 };
-constexpr std::array<TModeloDriver, 1> kDrivers = {{
+constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfNenhum, &CriaBase},
-}};
+    {TVozuECFModelo::ecfNaoFiscal, &Cria<TVozuECFNaoFiscal>},
+};
 
 }  // namespace
 

@@ -167,6 +167,20 @@ TEST_F(SerialTest, HandshakeLinesAndEmLinha) {
   EXPECT_FALSE(linhas->dtr);
 }
 
+// A pseudo-terminal has no modem lines: with a handshake set it must still
+// take data, or no printer on a pty pair could ever be reached.
+TEST_F(SerialTest, PseudoTerminalWithoutModemLinesIsReady) {
+  dev.SetPorta(par.A());
+  dev.Ativar();
+  EXPECT_FALSE(dev.Serial().TemLinhasModem());
+  for (auto hs : {TVozuHandShake::hsRTS_CTS, TVozuHandShake::hsDTR_DSR}) {
+    dev.SetHandShake(hs);
+    EXPECT_TRUE(dev.EmLinha(1));
+  }
+  dev.Desativar();
+  EXPECT_FALSE(dev.EmLinha(1));
+}
+
 TEST_F(SerialTest, MissingPortMessage) {
   dev.SetPorta("COM200");
   try {
