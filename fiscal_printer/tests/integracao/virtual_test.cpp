@@ -355,6 +355,21 @@ TEST(IntegracaoVinculo, FreeingTheComponentFirstKeepsTheSoftwarePrinterAndItsDri
   EXPECT_EQ(Centavos(outro.GrandeTotal()), 400);
 }
 
+TEST(IntegracaoVinculo, AComponentFreedWhileItsPrinterWillNotStopStillUnlinks) {
+  PastaDoPrograma home;
+  TVirtualRelogio virt;
+  {
+    TVozuECF ecf;
+    ecf.SetECFVirtual(&virt);
+    ecf.SetModelo(TVozuECFModelo::ecfECFVirtual);
+    ecf.Ativar();
+    virt.Driver().falharDesativar = true;
+  }
+  EXPECT_EQ(virt.ECF(), nullptr);
+  EXPECT_EQ(virt.Driver().Device(), nullptr);
+  virt.Driver().falharDesativar = false;
+}
+
 TEST(IntegracaoVinculo, ASoftwarePrinterHeldByAnActiveComponentDoesNotMove) {
   PastaDoPrograma home;
   TVozuECF ativo;
