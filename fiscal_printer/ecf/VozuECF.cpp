@@ -32,6 +32,9 @@ TVozuECF::~TVozuECF() {
     Desativar();
   } catch (...) {
   }
+  // Going away even when the printer would not stop: no partner may be
+  // refused its unlinking below.
+  fAtivo = false;
   // Unlink without touching the partners' own state beyond their link.
   if (fECFVirtual && fECFVirtual->ECF() == this) fECFVirtual->SetECF(nullptr);
   if (fRFD && fRFD->ECF() == this) fRFD->SetECF(nullptr);

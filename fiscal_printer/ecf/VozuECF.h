@@ -14,6 +14,7 @@
 
 #include "devices/transport/VozuTagProcessor.h"
 #include "fiscal_printer/base/EcfOwner.h"
+#include "fiscal_printer/base/EcfVinculoVirtual.h"
 #include "fiscal_printer/base/VozuECFClass.h"
 #include "fiscal_printer/ecf/VozuECFLigacoes.h"
 #include "foundation/base/VozuComponent.h"
@@ -53,19 +54,19 @@ using TVozuECFBobinaAdicionaLinhas = std::function<void(const std::string& Linha
 using TVozuECFPAFCalcEAD = std::function<void(const std::string& Arquivo)>;
 using TVozuECFPAFGetChave = std::function<void(std::string& Chave)>;
 
-class TVozuECF : public vero::foundation::TVozuComponent, public EcfOwner {
+class TVozuECF : public vero::foundation::TVozuComponent, public EcfVinculoVirtual {
  public:
   explicit TVozuECF(vero::rtl::TComponent* AOwner = nullptr);
   ~TVozuECF() override;
 
   // ================= life cycle and settings =================
   void Ativar();
-  void Desativar();
+  void Desativar() override;
   bool Ativo() const override { return fAtivo; }
   void SetAtivo(bool AValue);
 
   TVozuECFModelo Modelo() const override { return fModelo; }
-  void SetModelo(TVozuECFModelo AValue);
+  void SetModelo(TVozuECFModelo AValue) override;
   std::string ModeloStr();
 
   vero::devices::TVozuDevice* Device() override { return fDevice.get(); }
@@ -414,8 +415,10 @@ class TVozuECF : public vero::foundation::TVozuComponent, public EcfOwner {
   void SetAAC(TVozuAAC* AValue);
   TVozuEAD* EAD() const { return fEAD; }
   void SetEAD(TVozuEAD* AValue);
-  EcfVirtual* ECFVirtual() const { return fECFVirtual; }
-  void SetECFVirtual(EcfVirtual* AValue);
+  EcfVirtual* ECFVirtual() const override { return fECFVirtual; }
+  void SetECFVirtual(EcfVirtual* AValue) override;
+  // The driver driven now: the software printer's under ecfECFVirtual.
+  TVozuECFClass* ECFClass() const override { return fECF; }
   TVozuEAD& GetEADInterno();
   void VerificaGTAAC();
   void AtualizaGTAAC();
@@ -472,6 +475,9 @@ class TVozuECF : public vero::foundation::TVozuComponent, public EcfOwner {
 
  private:
   bool EhDriverVirtual() const;
+  // Under ecfECFVirtual, the linked software printer's driver, or no
+  // model when none is linked.
+  void TrocaDriverVirtual();
   void LiberarDriver();
   // The frame's guarded driver call: a failure reaches the error event,
   // which may mark it handled.

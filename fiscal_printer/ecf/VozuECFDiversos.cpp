@@ -185,11 +185,25 @@ void TVozuECF::SetECFVirtual(EcfVirtual* AValue) {
   if (antigo) fECFVirtualComponente->RemoveFreeNotification(this);
   fECFVirtual = AValue;
   fECFVirtualComponente = AValue ? &AValue->Componente() : nullptr;
-  if (antigo && antigo->ECF() == this) antigo->SetECF(nullptr);
-  if (fECFVirtual) {
-    fECFVirtualComponente->FreeNotification(this);
-    if (fECFVirtual->ECF() != this) fECFVirtual->SetECF(this);
+  try {
+    if (antigo && antigo->ECF() == this) antigo->SetECF(nullptr);
+    if (fECFVirtual) {
+      fECFVirtualComponente->FreeNotification(this);
+      if (fECFVirtual->ECF() != this) fECFVirtual->SetECF(this);
+    }
+  } catch (...) {
+    // A software printer that cannot come over (its component is active)
+    // is not kept half linked.
+    if (fECFVirtual) fECFVirtualComponente->RemoveFreeNotification(this);
+    fECFVirtual = nullptr;
+    fECFVirtualComponente = nullptr;
+    TrocaDriverVirtual();
+    throw;
   }
+  TrocaDriverVirtual();
+}
+
+void TVozuECF::TrocaDriverVirtual() {
   if (fModelo != TVozuECFModelo::ecfECFVirtual) return;
   TVozuECFClass* driver = fECFVirtual ? fECFVirtual->ECFClass() : nullptr;
   if (driver) {

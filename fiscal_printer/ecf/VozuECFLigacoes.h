@@ -1,20 +1,21 @@
 #pragma once
 // What the fiscal-printer component needs of the companions linked to it
-// and built elsewhere: the RFD files, the software printer's component and
-// the memo control that shows the tape image. Each is reached only through
-// these narrow interfaces, so the component works before they exist and
-// tests can put recorders in their place.
+// and built elsewhere: the RFD files and the memo control that shows the
+// tape image. Each is reached only through these narrow interfaces, so the
+// component works before they exist and tests can put recorders in their
+// place. The software printer's link sits lower, beside the driver base,
+// since the software printer reaches the component through it too.
 
 #include <string>
 
 #include "fiscal_printer/base/EcfOwner.h"
+#include "fiscal_printer/base/EcfVinculoVirtual.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/StringList.h"
 
 namespace vero::fiscal_printer {
 
 class TVozuECF;
-class TVozuECFClass;
 
 // The RFD component: mirrors every receipt into the signed day files.
 class EcfRfd {
@@ -42,15 +43,6 @@ class EcfRfd {
   virtual void CancelaItemVendido(int NumItem) = 0;
   virtual void CancelaCupom(int COO) = 0;
   virtual void ReducaoZ(const std::string& DadosReducaoZ) = 0;
-};
-
-// The software printer's component: the driver object it owns and the
-// component it serves (ECF(), seen by the driver base).
-class EcfVirtual : public EcfVirtualOwner {
- public:
-  virtual vero::rtl::TComponent& Componente() = 0;
-  virtual void SetECF(TVozuECF* AECF) = 0;
-  virtual TVozuECFClass* ECFClass() = 0;
 };
 
 // A memo control of the host's screen: the component adds each echoed

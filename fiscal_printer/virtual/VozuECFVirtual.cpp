@@ -6,25 +6,23 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 
-namespace {
-
-EcfVinculoVirtual* Vinculo(TComponent* AComponente) { return dynamic_cast<EcfVinculoVirtual*>(AComponente); }
-
-}  // namespace
-
 TVozuECFVirtual::TVozuECFVirtual(TComponent* AOwner) : TVozuComponent(AOwner) {}
 
 TVozuECFVirtual::~TVozuECFVirtual() {
-  if (fECF) {
-    EcfVinculoVirtual* ecf = Vinculo(fECF);
+  if (fVinculo) {
     // The fiscal-printer component must not keep driving a freed driver.
-    if (fECFVirtualClass && ecf->ECFClass() == fECFVirtualClass.get()) {
+    if (fECFVirtualClass && fVinculo->ECFClass() == fECFVirtualClass.get()) {
       try {
-        ecf->Desativar();
+        fVinculo->Desativar();
       } catch (...) {
       }
-      ecf->SetModelo(TVozuECFModelo::ecfNenhum);
+      try {
+        fVinculo->SetModelo(TVozuECFModelo::ecfNenhum);
+      } catch (...) {
+      }
     }
+    // A component that refuses to let go (still active) keeps its removal
+    // notice, which drops the link and the driver.
     try {
       SetECF(nullptr);
     } catch (...) {
@@ -42,36 +40,37 @@ TVozuECFVirtualClass& TVozuECFVirtual::ECFVirtualClass() {
   return *fECFVirtualClass;
 }
 
-EcfOwner* TVozuECFVirtual::ECF() const { return dynamic_cast<EcfOwner*>(fECF); }
+EcfOwner* TVozuECFVirtual::ECF() const { return fVinculo; }
 
 void TVozuECFVirtual::SetECF(TComponent* AValue) {
-  if (AValue && (!Vinculo(AValue) || !dynamic_cast<EcfOwner*>(AValue)))
-    throw Exception("VozuVirtual.ECF deve ser do tipo TVozuECF");
+  EcfVinculoVirtual* vinculo = dynamic_cast<EcfVinculoVirtual*>(AValue);
+  if (AValue && !vinculo) throw Exception("VozuVirtual.ECF deve ser do tipo TVozuECF");
   if (AValue == fECF) return;
 
-  // The field changes before either side is told, so the call back from
-  // the other component finds the link already made (or undone) and stops.
-  TComponent* anterior = fECF;
-  fECF = nullptr;
-  if (anterior) {
-    RemoveFreeNotification(anterior);
-    EcfVinculoVirtual* v = Vinculo(anterior);
-    if (v->ECFVirtual() == this) v->SetECFVirtual(nullptr);
+  // Each fiscal-printer component changes its side first: it refuses while
+  // active, before this side has changed, and its call back here finds the
+  // fields already made (or undone) and stops.
+  if (fVinculo && fVinculo->ECFVirtual() == this) fVinculo->SetECFVirtual(nullptr);
+  if (fECF) {
+    RemoveFreeNotification(fECF);
+    fECF = nullptr;
+    fVinculo = nullptr;
     if (fECFVirtualClass) fECFVirtualClass->SetDevice(nullptr);
   }
+  if (!vinculo) return;
+  if (vinculo->ECFVirtual() != this) vinculo->SetECFVirtual(this);
+  if (fECF == AValue) return;
   fECF = AValue;
-  if (fECF) {
-    FreeNotification(fECF);
-    EcfVinculoVirtual* v = Vinculo(fECF);
-    if (v->ECFVirtual() != this) v->SetECFVirtual(this);
-    ECFVirtualClass().SetDevice(dynamic_cast<EcfOwner*>(fECF)->Device());
-  }
+  fVinculo = vinculo;
+  FreeNotification(fECF);
+  ECFVirtualClass().SetDevice(fVinculo->Device());
 }
 
 void TVozuECFVirtual::Notification(TComponent* AComponent, TOperation AOperation) {
   TVozuComponent::Notification(AComponent, AOperation);
   if (AOperation == TOperation::opRemove && fECF && AComponent == fECF) {
     fECF = nullptr;
+    fVinculo = nullptr;
     if (fECFVirtualClass) fECFVirtualClass->SetDevice(nullptr);
   }
 }

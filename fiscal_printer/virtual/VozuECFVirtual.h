@@ -6,29 +6,14 @@
 
 #include <memory>
 
-#include "fiscal_printer/base/EcfOwner.h"
+#include "fiscal_printer/base/EcfVinculoVirtual.h"
 #include "fiscal_printer/base/VozuECFTipos.h"
 #include "fiscal_printer/virtual/VozuECFVirtualClass.h"
 #include "foundation/base/VozuComponent.h"
 
 namespace vero::fiscal_printer {
 
-class TVozuECFVirtual;
-
-// What the link needs of the fiscal-printer component besides EcfOwner:
-// its side of the two-way link, its current driver and the two operations
-// it runs when the software printer goes away.
-class EcfVinculoVirtual {
- public:
-  virtual ~EcfVinculoVirtual() = default;
-  virtual TVozuECFVirtual* ECFVirtual() const = 0;
-  virtual void SetECFVirtual(TVozuECFVirtual* AValue) = 0;
-  virtual TVozuECFClass* ECFClass() const = 0;
-  virtual void Desativar() = 0;
-  virtual void SetModelo(TVozuECFModelo AValue) = 0;
-};
-
-class TVozuECFVirtual : public vero::foundation::TVozuComponent, public EcfVirtualOwner {
+class TVozuECFVirtual : public vero::foundation::TVozuComponent, public EcfVirtual {
  public:
   explicit TVozuECFVirtual(vero::rtl::TComponent* AOwner = nullptr);
   ~TVozuECFVirtual() override;
@@ -38,7 +23,10 @@ class TVozuECFVirtual : public vero::foundation::TVozuComponent, public EcfVirtu
   vero::rtl::TComponent* ECFComponente() const { return fECF; }
   // None, or a component that is a fiscal-printer component; anything else
   // raises and changes nothing.
-  virtual void SetECF(vero::rtl::TComponent* AValue);
+  void SetECF(vero::rtl::TComponent* AValue) override;
+
+  vero::rtl::TComponent& Componente() override { return *this; }
+  TVozuECFClass* ECFClass() override { return &ECFVirtualClass(); }
 
   // The driver, made by CriaECFVirtualClass on first use (a constructor
   // cannot reach a descendant's factory).
@@ -56,7 +44,10 @@ class TVozuECFVirtual : public vero::foundation::TVozuComponent, public EcfVirtu
   void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation AOperation) override;
 
  private:
+  // The same link twice: the component for its removal notice, the
+  // interface for the calls.
   vero::rtl::TComponent* fECF = nullptr;
+  EcfVinculoVirtual* fVinculo = nullptr;
   std::unique_ptr<TVozuECFVirtualClass> fECFVirtualClass;
 };
 

@@ -477,9 +477,9 @@ TEST(ModeloECF, AtivarComPortaProcurarNoVirtualRecusaSemPorta) {
     std::unique_ptr<TDriverFalso> driver{new TDriverFalso(this)};
     vero::rtl::TComponent& Componente() override { return *this; }
     EcfOwner* ECF() const override { return ligado; }
-    void SetECF(TVozuECF* A) override {
-      ligado = A;
-      if (A) A->SetECFVirtual(this);
+    void SetECF(vero::rtl::TComponent* A) override {
+      ligado = dynamic_cast<TVozuECF*>(A);
+      if (ligado) ligado->SetECFVirtual(this);
     }
     TVozuECFClass* ECFClass() override { return driver.get(); }
   };
@@ -511,9 +511,9 @@ TEST(ModeloECF, ImpressoraVirtualLiberadaNaoDeixaDriverPendurado) {
     std::unique_ptr<TDriverFalso> driver{new TDriverFalso(this)};
     vero::rtl::TComponent& Componente() override { return *this; }
     EcfOwner* ECF() const override { return ligado; }
-    void SetECF(TVozuECF* A) override {
-      ligado = A;
-      if (A) A->SetECFVirtual(this);
+    void SetECF(vero::rtl::TComponent* A) override {
+      ligado = dynamic_cast<TVozuECF*>(A);
+      if (ligado) ligado->SetECFVirtual(this);
     }
     TVozuECFClass* ECFClass() override { return driver.get(); }
   };

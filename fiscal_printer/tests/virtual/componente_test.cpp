@@ -10,13 +10,14 @@
 namespace vero::fiscal_printer::teste {
 namespace {
 
-class ECFFalso : public vero::rtl::TComponent, public EcfOwner, public EcfVinculoVirtual {
+class ECFFalso : public vero::rtl::TComponent, public EcfVinculoVirtual {
  public:
   ECFFalso() { dispositivo.SetPorta("/dev/null"); }
   ~ECFFalso() override {
     if (fVirtual) {
-      TVozuECFVirtual* v = fVirtual;
+      EcfVirtual* v = fVirtual;
       fVirtual = nullptr;
+      fComponenteVirtual = nullptr;
       v->SetECF(nullptr);
     }
   }
@@ -27,17 +28,16 @@ class ECFFalso : public vero::rtl::TComponent, public EcfOwner, public EcfVincul
   int desativacoes = 0;
 
   // ---- the link ----
-  TVozuECFVirtual* ECFVirtual() const override { return fVirtual; }
-  void SetECFVirtual(TVozuECFVirtual* AValue) override {
+  EcfVirtual* ECFVirtual() const override { return fVirtual; }
+  void SetECFVirtual(EcfVirtual* AValue) override {
     if (AValue == fVirtual) return;
-    TVozuECFVirtual* anterior = fVirtual;
+    EcfVirtual* anterior = fVirtual;
+    if (anterior) RemoveFreeNotification(fComponenteVirtual);
     fVirtual = AValue;
-    if (anterior) {
-      RemoveFreeNotification(anterior);
-      if (anterior->ECFComponente() == this) anterior->SetECF(nullptr);
-    }
+    fComponenteVirtual = AValue ? &AValue->Componente() : nullptr;
+    if (anterior && anterior->ECF() == this) anterior->SetECF(nullptr);
     if (fVirtual) {
-      FreeNotification(fVirtual);
+      FreeNotification(fComponenteVirtual);
       fVirtual->SetECF(this);
     }
     SetModelo(modelo);
@@ -49,7 +49,7 @@ class ECFFalso : public vero::rtl::TComponent, public EcfOwner, public EcfVincul
   }
   void SetModelo(TVozuECFModelo AValue) override {
     modelo = AValue;
-    driver = (modelo == TVozuECFModelo::ecfECFVirtual && fVirtual) ? &fVirtual->ECFVirtualClass() : nullptr;
+    driver = (modelo == TVozuECFModelo::ecfECFVirtual && fVirtual) ? fVirtual->ECFClass() : nullptr;
   }
 
   // ---- what drivers read ----
@@ -122,14 +122,16 @@ class ECFFalso : public vero::rtl::TComponent, public EcfOwner, public EcfVincul
  protected:
   void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation AOperation) override {
     vero::rtl::TComponent::Notification(AComponent, AOperation);
-    if (AOperation == vero::rtl::TOperation::opRemove && AComponent == fVirtual) {
+    if (AOperation == vero::rtl::TOperation::opRemove && AComponent == fComponenteVirtual) {
       fVirtual = nullptr;
+      fComponenteVirtual = nullptr;
       SetModelo(modelo);
     }
   }
 
  private:
-  TVozuECFVirtual* fVirtual = nullptr;
+  EcfVirtual* fVirtual = nullptr;
+  vero::rtl::TComponent* fComponenteVirtual = nullptr;
   TVozuECFConfigBarras barras;
 };
 
