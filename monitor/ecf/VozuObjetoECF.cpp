@@ -231,11 +231,20 @@ constexpr TVozuMetodoDef kMetodos[] = {
 };
 static_assert(std::size(kMetodos) == 210);
 
-// Right-aligned in N: blanks on the left, the first N characters of a
-// longer text.
+// Right-aligned in N characters (not bytes: descriptions carry accents):
+// blanks on the left, the first N characters of a longer text.
 std::string Direita(const std::string& s, size_t n) {
-  if (s.size() >= n) return s.substr(0, n);
-  return std::string(n - s.size(), ' ') + s;
+  size_t caracteres = 0, corte = s.size();
+  for (size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // continuation byte
+    if (caracteres == n) {
+      corte = i;
+      break;
+    }
+    ++caracteres;
+  }
+  if (caracteres >= n) return s.substr(0, corte);
+  return std::string(n - caracteres, ' ') + s;
 }
 
 std::string Contador5(int32_t c) { return vero::foundation::IntToStrZero(c, 5); }
