@@ -18,10 +18,7 @@ int32_t TMetodoECF::InteiroDef(int i, int32_t Padrao) const { return vero::rtl::
 
 double TMetodoECF::Numero(int i) const { return vero::foundation::TextoParaFloat(Aparado(i)); }
 
-double TMetodoECF::NumeroDef0(int i) const {
-  const std::string t = Aparado(i);
-  return t.empty() ? 0 : vero::foundation::TextoParaFloat(t);
-}
+double TMetodoECF::NumeroDef0(int i) const { return vero::foundation::TextoParaFloatDef(Aparado(i), 0); }
 
 bool TMetodoECF::Booleano(int i) const { return vero::rtl::StrToBool(Texto(i)); }
 
