@@ -59,6 +59,7 @@ class TEcfGravador : public TVozuECFClass {
   // loaded by the Carrega* operations.
   std::vector<std::tuple<std::string, char, double, double>> TabelaAliquotas;
   std::vector<std::tuple<std::string, std::string, bool, double>> TabelaFormas;
+  std::vector<std::tuple<std::string, std::string, std::string>> TabelaCNF;  // index, description, payment
 
   template <typename... T>
   void Gravar(const std::string& nome, const T&... args) {
@@ -164,6 +165,16 @@ class TEcfGravador : public TVozuECFClass {
     Gravar("AchaFPGDescricao", d, exata, caso, acentos);
     return TVozuECFClass::AchaFPGDescricao(d, exata, caso, acentos);
   }
+  void CarregaComprovantesNaoFiscais() override {
+    Gravar("CarregaComprovantesNaoFiscais");
+    TVozuECFClass::CarregaComprovantesNaoFiscais();
+    for (const auto& [indice, descricao, forma] : TabelaCNF) {
+      auto* c = ComprovantesNaoFiscais().New();
+      c->Indice = indice;
+      c->Descricao = descricao;
+      c->FormaPagamento = forma;
+    }
+  }
   TVozuECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& d, bool exata, bool caso) override {
     Gravar("AchaCNFDescricao", d, exata, caso);
     return nullptr;
@@ -205,6 +216,25 @@ class TEcfGravador : public TVozuECFClass {
   void CancelaDescontoAcrescimoSubTotal(char t) override { Gravar("CancelaDescontoAcrescimoSubTotal", t); }
   void Sangria(double v, const std::string& o, const std::string& c, const std::string& f, int32_t b) override {
     Gravar("Sangria", v, o, c, f, b);
+  }
+  void EstornaPagamento(const std::string& a, const std::string& b, double v, const std::string& o) override {
+    Gravar("EstornaPagamento", a, b, v, o);
+  }
+  void NaoFiscalCompleto(const std::string& c, double v, const std::string& f, const std::string& o,
+                         int32_t b) override {
+    Gravar("NaoFiscalCompleto", c, v, f, o, b);
+  }
+  void RegistraItemNaoFiscal(const std::string& c, double v, const std::string& o) override {
+    Gravar("RegistraItemNaoFiscal", c, v, o);
+  }
+  void EfetuaPagamentoNaoFiscal(const std::string& c, double v, const std::string& o, bool i) override {
+    Gravar("EfetuaPagamentoNaoFiscal", c, v, o, i);
+  }
+  void FechaNaoFiscal(const std::string& o, int32_t b) override { Gravar("FechaNaoFiscal", o, b); }
+  void CancelaItemNaoFiscal(int32_t n) override { Gravar("CancelaItemNaoFiscal", n); }
+  int32_t EstornaCCD(bool t) override {
+    Gravar("EstornaCCD", t);
+    return 2;
   }
   void AbreNaoFiscal(const std::string& c, const std::string& n, const std::string& e) override {
     Gravar("AbreNaoFiscal", c, n, e);

@@ -64,7 +64,14 @@ struct CasoOperacao {
   const char* Chamada;  // the driver operation the command must reach
 };
 
-class Operacoes : public ObjetoECF, public ::testing::WithParamInterface<CasoOperacao> {};
+class Operacoes : public ObjetoECF, public ::testing::WithParamInterface<CasoOperacao> {
+ protected:
+  // The codes the component checks payments and non-fiscal items against.
+  void SetUp() override {
+    g().TabelaFormas = {{"01", "Dinheiro", false, 0}, {"02", "Cheque", true, 0}};
+    g().TabelaCNF = {{"03", "Recebimento", "01"}, {"04", "Sangria", ""}, {"05", "Suprimento", ""}};
+  }
+};
 
 TEST_P(Operacoes, ChegaAoDriverComOsParametrosConvertidos) {
   const CasoOperacao& c = GetParam();
@@ -134,7 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "ArquivoMFD_DLL(1|5|/tmp/x.txt|524288|1|0)"},
         CasoOperacao{"ECF.ArquivoMFD_DLL(01/12/2026,02/12/2026,/tmp/x.txt)",
                      "ArquivoMFD_DLLData(2026-12-01 00:00:00|2026-12-02 00:00:00|/tmp/x.txt|262144|1)"},
-        CasoOperacao{"ECF.IdentificaOperador(Maria)", "IdentificaOperador(Maria)"}));
+        CasoOperacao{"ECF.IdentificaOperador(Maria)", "IdentificaOperador(Maria)"},
+        CasoOperacao{"ECF.EfetuaPagamento(02,\"1.234,56\",obs,true)", "EfetuaPagamento(02|1234.56|obs|true|0)"},
+        CasoOperacao{"ECF.EfetuaPagamento(01,10)", "EfetuaPagamento(01|10||false|0)"},
+        CasoOperacao{"ECF.EstornaPagamento(01,02,5,troca)", "EstornaPagamento(01|02|5|troca)"},
+        CasoOperacao{"ECF.Sangria(\"50,5\",Troco,Retirada,Cheque)", "Sangria(50.5|Troco|Retirada|Cheque|0)"},
+        CasoOperacao{"ECF.NaoFiscalCompleto(03,20,01,obs)", "NaoFiscalCompleto(03|20|01|obs|0)"},
+        CasoOperacao{"ECF.RegistraItemNaoFiscal(03,\"7,25\")", "RegistraItemNaoFiscal(03|7.25|)"},
+        CasoOperacao{"ECF.CancelaItemNaoFiscal(2)", "CancelaItemNaoFiscal(2)"},
+        CasoOperacao{"ECF.EfetuaPagamentoNaoFiscal(01,20)", "EfetuaPagamentoNaoFiscal(01|20||false)"},
+        CasoOperacao{"ECF.FechaNaoFiscal(fim)", "FechaNaoFiscal(fim|0)"}));
+
+TEST_F(ObjetoECF, EstornaCCDRespondeONumero) {
+  EXPECT_EQ(Rodar("ECF.EstornaCCD"), "OK: 2");
+  EXPECT_TRUE(g().Chamou("EstornaCCD(true)"));
+  EXPECT_EQ(Rodar("ECF.EstornaCCD( 0 )"), "OK: 2");
+  EXPECT_TRUE(g().Chamou("EstornaCCD(false)"));
+}
 
 TEST_F(ObjetoECF, UmaLinhaImpressaTrocaBarraPorQuebra) {
   std::string resposta;
