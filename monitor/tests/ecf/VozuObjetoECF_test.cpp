@@ -221,6 +221,10 @@ TEST_F(ObjetoECF, AjustesLidosEEscritos) {
   const std::pair<const char*, const char*> casos[] = {
       {"ECF.SetTimeOut(7)", "OK: "},
       {"ECF.TimeOut", "OK: 7"},
+      // The assignment form reaches the "set" command.
+      {"ECF.TimeOut := 8", "OK: "},
+      {"ECF.TimeOut", "OK: 8"},
+      {"ECF.SetTimeOut(7)", "OK: "},
       {"ECF.SetMaxLinhasBuffer(12)", "OK: "},
       {"ECF.MaxLinhasBuffer", "OK: 12"},
       {"ECF.ArredondaItemMFD", "OK: False"},
