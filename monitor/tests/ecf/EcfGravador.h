@@ -273,6 +273,10 @@ class TEcfGravador : public TVozuECFClass {
     Gravar("LeituraMemoriaFiscalData", Data(a), Data(b), s);
   }
   void LeituraMemoriaFiscal(int32_t a, int32_t b, bool s) override { Gravar("LeituraMemoriaFiscal", a, b, s); }
+  void LeituraMFDSerial(int32_t a, int32_t b, TStringList& l, TVozuECFTipoDocumentoSet d) override {
+    Gravar("LeituraMFDSerial", a, b, static_cast<int32_t>(d));
+    for (const auto& s : LinhasLeitura) l.Add(s);
+  }
   void EspelhoMFD_DLL(int32_t a, int32_t b, const std::string& n, TVozuECFTipoDocumentoSet d) override {
     Gravar("EspelhoMFD_DLL", a, b, n, static_cast<int32_t>(d));
   }

@@ -181,6 +181,20 @@ TEST_F(ObjetoECF, NomeDeArquivoVazioEhOMetodoNaPastaDoPrograma) {
   EXPECT_EQ(objeto.TipoDocumentoMFD, TVozuECFTipoDocumento::docTodos);
 }
 
+// Without a file name a serial reading answers its lines; with one it
+// leaves them in the file and answers nothing.
+TEST_F(ObjetoECF, LeituraSerialNaRespostaOuNoArquivo) {
+  vero::testsupport::TToolSandbox pasta{"vero-ecf"};
+  EXPECT_EQ(Rodar("ECF.LeituraMFDSerial(1,5)"), "OK: LEITURA X\r\nCOO: 000123\r\n");
+  EXPECT_TRUE(g().Chamou("LeituraMFDSerial(1|5|262144)"));
+  const std::string mfd = pasta.Path("mfd.txt");
+  EXPECT_EQ(Rodar("ECF.LeituraMFDSerial(1,5," + mfd + ")"), "OK: ");
+  EXPECT_NE(vero::testsupport::ReadWholeFile(mfd).find("COO: 000123"), std::string::npos);
+  const std::string x = pasta.Path("x.txt");
+  EXPECT_EQ(Rodar("ECF.LeituraXSerial(" + x + ")"), "OK: ");
+  EXPECT_NE(vero::testsupport::ReadWholeFile(x).find("LEITURA X"), std::string::npos);
+}
+
 TEST_F(ObjetoECF, RespostasDosRegistradores) {
   g().Textos = {{"NumCupom", "000123"}, {"NumLoja", "001"}, {"NumSerie", "BE0123456789"}, {"CNPJ", " 11222333000181 "}};
   g().Valores = {{"SubTotal", 12.5}, {"GrandeTotal", 100}, {"NumUltimoItem", 7}, {"TotalPago", 1234.567}};
