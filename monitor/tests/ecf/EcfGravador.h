@@ -288,6 +288,10 @@ class TEcfGravador : public TVozuECFClass {
                       TVozuECFFinalizaArqMFD f) override {
     Gravar("ArquivoMFD_DLLData", Data(a), Data(b), n, static_cast<int32_t>(d), static_cast<int32_t>(f));
   }
+  void ArquivoMF_Binario_DLL(const std::string& n) override { Gravar("ArquivoMF_Binario_DLL", n); }
+  void ArquivoMFD_Binario_DLL(int32_t t, const std::string& n, const std::string& a, const std::string& b) override {
+    Gravar("ArquivoMFD_Binario_DLL", t, n, a, b);
+  }
   std::string RetornaInfoECF(const std::string& r) override {
     Gravar("RetornaInfoECF", r);
     return "valor de " + r;

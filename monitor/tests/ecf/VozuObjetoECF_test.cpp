@@ -195,6 +195,26 @@ TEST_F(ObjetoECF, LeituraSerialNaRespostaOuNoArquivo) {
   EXPECT_NE(vero::testsupport::ReadWholeFile(x).find("LEITURA X"), std::string::npos);
 }
 
+// The three names of each binary download do the same work.
+TEST_F(ObjetoECF, NomesDoArquivoBinarioSaoOMesmoComando) {
+  for (const char* m : {"PAFMF_ArqMF_Binario", "PafMF_ArquivoMF", "pafmf_arqmf"})
+    EXPECT_EQ(Rodar(std::string("ECF.") + m + "(/tmp/mf.bin)"), "ERRO: Componente VozuECF não está Ativo") << m;
+  ecf.Ativar();
+  for (const char* m : {"PAFMF_ArqMF_Binario", "PafMF_ArquivoMF", "pafmf_arqmf"}) {
+    std::string resposta;
+    const auto chamadas = ChamadasDe(std::string("ECF.") + m + "(/tmp/nao-gerado.bin)", resposta);
+    EXPECT_EQ(resposta, "ERRO: Arquivo MF: \"/tmp/nao-gerado.bin\" não foi gerado") << m;
+    EXPECT_EQ(chamadas, std::vector<std::string>{"ArquivoMF_Binario_DLL(/tmp/nao-gerado.bin)"}) << m;
+  }
+  for (const char* m : {"PAFMF_ArqMFD_Binario", "PafMF_ArquivoMFD", "pafmf_arqmfd"}) {
+    std::string resposta;
+    const auto chamadas = ChamadasDe(std::string("ECF.") + m + "(/tmp/nao-gerado.bin)", resposta);
+    EXPECT_EQ(resposta, "ERRO: Arquivo MFD: \"/tmp/nao-gerado.bin\" não foi gerado") << m;
+    // No dates: the whole memory.
+    EXPECT_EQ(chamadas, std::vector<std::string>{"ArquivoMFD_Binario_DLL(0|/tmp/nao-gerado.bin||)"}) << m;
+  }
+}
+
 TEST_F(ObjetoECF, RespostasDosRegistradores) {
   g().Textos = {{"NumCupom", "000123"}, {"NumLoja", "001"}, {"NumSerie", "BE0123456789"}, {"CNPJ", " 11222333000181 "}};
   g().Valores = {{"SubTotal", 12.5}, {"GrandeTotal", 100}, {"NumUltimoItem", 7}, {"TotalPago", 1234.567}};
