@@ -215,6 +215,20 @@ TEST_F(ObjetoECF, NomesDoArquivoBinarioSaoOMesmoComando) {
   }
 }
 
+// "-1" or "0", not a boolean; a time-out that is no number searches for 3
+// seconds.
+TEST_F(ObjetoECF, AcharRespondeMenosUmOuZero) {
+  std::vector<std::string> log;
+  g().OnGravarLog = [&](std::string& linha, bool& tratado) {
+    log.push_back(linha);
+    tratado = true;
+  };
+  EXPECT_EQ(Rodar("ECF.Achar(false,false,x)"), "OK: 0");
+  EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+  EXPECT_EQ(Rodar("ECF.Achar(true,false,x)"), "OK: -1");
+  EXPECT_NE(std::find(log.begin(), log.end(), "AcharPorta( 3 )"), log.end()) << ::testing::PrintToString(log);
+}
+
 TEST_F(ObjetoECF, RespostasDosRegistradores) {
   g().Textos = {{"NumCupom", "000123"}, {"NumLoja", "001"}, {"NumSerie", "BE0123456789"}, {"CNPJ", " 11222333000181 "}};
   g().Valores = {{"SubTotal", 12.5}, {"GrandeTotal", 100}, {"NumUltimoItem", 7}, {"TotalPago", 1234.567}};
