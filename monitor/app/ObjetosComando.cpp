@@ -26,6 +26,8 @@
 #include "monitor/dis/VozuObjetoDIS.h"
 #include "monitor/ecf/VozuTradutorBematech.h"
 #include "monitor/ecf/VozuTradutorDaruma.h"
+#include "monitor/ecf/ConfiguracaoECF.h"
+#include "monitor/ecf/VozuObjetoECF.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/escpos/VozuObjetoPosPrinter.h"
 #include "monitor/etq/VozuObjetoETQ.h"
@@ -69,8 +71,6 @@ template <class C, void (*F)(C&, TFrmVeroRevaruz&)>
 void Configurar(void* componente, TFrmVeroRevaruz& janela) {
   F(*static_cast<C*>(componente), janela);
 }
-
-std::unique_ptr<TVozuObjeto> SemComandos(TMonitorConfig* config, void*) { return std::make_unique<TVozuObjeto>(config); }
 
 std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config, void*) {
   return std::make_unique<TVozuObjetoDFe>(config);
@@ -203,7 +203,19 @@ TComponenteFamilia CriarECF(TFrmVeroRevaruz& janela) {
   return ecf;
 }
 
+void ConfigurarECF(vero::fiscal_printer::TVozuECF& ecf, TFrmVeroRevaruz& janela) {
+  // The software printer is linked here once its component lands; until
+  // then ecfECFVirtual is refused by the component and the refusal logged.
+  vero::monitor::ecf::AplicarConfiguracaoECF(ecf, janela.Config().ECF, [] { return nullptr; });
+}
+
 void DesativarECF(void* componente) { static_cast<vero::fiscal_printer::TVozuECF*>(componente)->Desativar(); }
+
+// No Bloco X component yet: its commands refuse.
+std::unique_ptr<TVozuObjeto> ECF(TMonitorConfig* config, void* componente) {
+  return std::make_unique<vero::monitor::ecf::TVozuObjetoECF>(
+      config, *static_cast<vero::fiscal_printer::TVozuECF*>(componente), nullptr);
+}
 
 void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
 void DesativarBAL(void* componente) { static_cast<vero::devices::TRiduDOZ*>(componente)->Desativar(); }
@@ -262,7 +274,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT, SAT, 1,
      true},
     // The fiscal printer's object is the one family object without hooks.
-    {"ECF", CriarECF, nullptr, DesativarECF, SemComandos, 2},
+    {"ECF", CriarECF, Configurar<vero::fiscal_printer::TVozuECF, ConfigurarECF>, DesativarECF, ECF, 2},
     {"BPE", nullptr, nullptr, nullptr, DFeSemComandos, 24, true},
     {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},

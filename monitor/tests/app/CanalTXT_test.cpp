@@ -83,12 +83,12 @@ TEST_F(CanalTXT, ALineWithoutPointRunsAsVozu) {
 
 TEST_F(CanalTXT, DeviceLinesRunOneByOneAndADocumentLineTakesTheRest) {
   Iniciar();
-  Entrada("ENT.TXT", "ECF.AbreCupom\r\nVOZU.Ativo\r\nnfe.statusservico\r\nVOZU.Ativo\r\n");
+  Entrada("ENT.TXT", "ECF.Modelo\r\nVOZU.Ativo\r\nnfe.statusservico\r\nVOZU.Ativo\r\n");
   Janela().DoVozuTimer();
   // The NF-e line and the one after it are one command: one answer, whose
   // text names the method with the line break inside.
   EXPECT_EQ(Ler(Pasta() + "out/sai.txt"),
-            "ERRO: Comando inválido (abrecupom)\r\nOK: ATIVO\r\n"
+            "OK: ecfNenhum\r\nOK: ATIVO\r\n"
             "ERRO: Comando inválido (statusservico\r\nvozu.ativo)\r\n");
   EXPECT_EQ(Janela().FilaComandos().Count(), 0);
 }

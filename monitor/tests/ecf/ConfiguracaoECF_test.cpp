@@ -1,0 +1,90 @@
+// The [ECF] section into the component: every setting lands, a printer
+// that was on is on again afterwards, and a refused model neither keeps
+// the other settings out nor goes unreported.
+
+#include "monitor/ecf/ConfiguracaoECF.h"
+
+#include <gtest/gtest.h>
+
+#include "EcfGravador.h"
+#include "monitor/config/ConfigMonitor.h"
+
+namespace vero::monitor::ecf::teste {
+namespace {
+
+TECFConfig Secao(int32_t modelo) {
+  TECFConfig c;
+  c.Modelo = modelo;
+  c.Porta = "/dev/null";
+  c.Timeout = 6;
+  c.IntervaloAposComando = 40;
+  c.MaxLinhasBuffer = 9;
+  c.PaginaCodigo = 1252;
+  c.LinhasEntreCupons = 2;
+  c.ArredondamentoPorQtd = true;
+  c.ArredondamentoItemMFD = true;
+  c.DescricaoGrande = true;
+  c.GavetaSinalInvertido = true;
+  c.IgnorarTagsFormatacao = true;
+  c.ControlePorta = true;
+  c.ArqLog = "ecf.log";
+  return c;
+}
+
+void ConferirAjustes(TVozuECF& ecf) {
+  TVozuECFClass& d = ecf.ECF();
+  EXPECT_EQ(ecf.Porta(), "/dev/null");
+  EXPECT_EQ(ecf.TimeOut(), 6);
+  EXPECT_EQ(d.IntervaloAposComando, 40);
+  EXPECT_EQ(d.MaxLinhasBuffer, 9);
+  EXPECT_EQ(d.PaginaDeCodigo, 1252);
+  EXPECT_EQ(d.LinhasEntreCupons, 2);
+  EXPECT_TRUE(d.ArredondaPorQtd);
+  EXPECT_TRUE(d.ArredondaItemMFD);
+  EXPECT_TRUE(d.DescricaoGrande);
+  EXPECT_TRUE(ecf.GavetaSinalInvertido);
+  EXPECT_TRUE(d.IgnorarTagsFormatacao);
+  EXPECT_TRUE(d.ControlePorta);
+  EXPECT_EQ(d.ArqLOG, "ecf.log");
+  EXPECT_FALSE(d.ExibeMensagem);
+  EXPECT_FALSE(d.BloqueiaMouseTeclado);
+}
+
+TEST(ConfiguracaoECF, ImpressoraLigadaVoltaLigadaComOsAjustes) {
+  TECFGravado ecf;
+  ecf.Ativar();
+  ASSERT_TRUE(ecf.Ativo());
+  ecf.Gravador().Chamadas.clear();
+  AplicarConfiguracaoECF(ecf, Secao(static_cast<int32_t>(TVozuECFModelo::ecfBematech)));
+  EXPECT_TRUE(ecf.Ativo());
+  // Switched off before the port changes, on again after.
+  const auto& c = ecf.Gravador().Chamadas;
+  const auto des = std::find(c.begin(), c.end(), "Desativar()");
+  ASSERT_NE(des, c.end());
+  EXPECT_NE(std::find(des, c.end(), "Ativar()"), c.end());
+  ConferirAjustes(ecf);
+}
+
+TEST(ConfiguracaoECF, ModeloRecusadoNaoBarraOsOutrosAjustes) {
+  struct Caso {
+    int32_t Modelo;
+    const char* Erro;
+  };
+  for (const Caso& caso : {Caso{static_cast<int32_t>(TVozuECFModelo::ecfDaruma), "Modelo ecfDaruma não disponível"},
+                           Caso{18, "Modelo de ECF inválido: 18"}, Caso{-1, "Modelo de ECF inválido: -1"},
+                           Caso{static_cast<int32_t>(TVozuECFModelo::ecfECFVirtual),
+                                "VozuECF.ECFVirtual não foi atribuido"}}) {
+    TECFGravado ecf;
+    try {
+      AplicarConfiguracaoECF(ecf, Secao(caso.Modelo), [] { return nullptr; });
+      ADD_FAILURE() << "model " << caso.Modelo << " accepted";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), caso.Erro);
+    }
+    EXPECT_EQ(ecf.Modelo(), TVozuECFModelo::ecfBematech) << caso.Modelo;
+    ConferirAjustes(ecf);
+  }
+}
+
+}  // namespace
+}  // namespace vero::monitor::ecf::teste
