@@ -460,8 +460,6 @@ struct TRestaurarTamanhoNossoNum {
   ~TRestaurarTamanhoNossoNum() { campo = TVozuBancoAmazonia::kTamanhoNossoNumero; }
 };
 
-int64_t NumeroCampo(const std::string& texto) { return vero::rtl::StrToInt64Def(Trim(texto), 0); }
-
 // A number field of a return: 0 unless every character is a digit.
 int NumeroEstrito(const std::string& campo) {
   return !campo.empty() && TextoSoDigitos(campo) ? vero::rtl::StrToIntDef(campo, 0) : 0;
@@ -645,7 +643,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const bool numeradaPeloBanco = std::find(kCarteirasNumeradasPeloBanco.begin(), kCarteirasNumeradasPeloBanco.end(),
                                            carteira) != kCarteirasNumeradasPeloBanco.end();
   if (numeradaPeloBanco && c->ResponEmissao != TVozuResponEmissao::tbCliEmite &&
-      NumeroCampo(titulo->GetNossoNumero()) == 0) {
+      NumeroOuZero(titulo->GetNossoNumero()) == 0) {
     nossoNumero = std::string(20, '0');
     digito = " ";
   } else {
@@ -777,7 +775,7 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   ExigirNumeroBanco(CampoLinha(l0, 1, 3), Numero, boleto->NomeArqRetorno, Nome);
 
   boleto->DataArquivo = DataRetornoCNAB8(l0, 144);
-  boleto->NumeroArquivo = static_cast<int>(NumeroCampo(CampoLinha(l0, 158, 163)));
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
   const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 73, 102)));
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(CampoLinha(l0, 19, 32));
   const std::string convenio = Trim(RemoveZerosEsquerda(CampoLinha(l0, 33, 52)));
@@ -793,7 +791,7 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
     c->SetConta(Trim(CampoLinha(l0, 59, 70)));
     c->ContaDigito = Trim(CampoLinha(l0, 71, 71));
   }
-  c->SetTipoInscricao(NumeroCampo(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
+  c->SetTipoInscricao(NumeroOuZero(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
                                                             : TVozuPessoaCedente::pJuridica);
 
   boleto->ListadeBoletos()->Clear();
@@ -870,7 +868,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
   const std::string codigo = Trim(convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46));
   boleto->DataArquivo = DataRetornoCNAB(l0, 95);
-  boleto->NumeroArquivo = static_cast<int>(NumeroCampo(CampoLinha(l0, 101, 107)));
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
 
   ConfereCedenteRetorno(agencia, conta, "", false);
   if (boleto->LeCedenteRetorno) {
@@ -897,7 +895,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
     titulo->SeuNumero = TextoRetornoCNAB(CampoLinha(l, seuNumero, seuNumero + 24));
     titulo->NumeroDocumento = TextoRetornoCNAB(CampoLinha(l, 117, 126));
     const std::string campoOcorrencia = CampoLinha(l, 109, 110);
-    const int ocorrencia = static_cast<int>(NumeroCampo(campoOcorrencia));
+    const int ocorrencia = static_cast<int>(NumeroOuZero(campoOcorrencia));
     titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
     const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
     if (std::find(kOcorrenciasLiquidacao400.begin(), kOcorrenciasLiquidacao400.end(), ocorrencia) !=
@@ -925,7 +923,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
     titulo->SetNossoNumero(CampoLinha(l, nossoDe, nossoAte));
     titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
     titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 189, 201));
-    if (NumeroCampo(CampoLinha(l, 176, 181)) != 0) titulo->DataCredito = DataRetornoCNAB(l, 176);
+    if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) titulo->DataCredito = DataRetornoCNAB(l, 176);
   }
 }
 

@@ -538,11 +538,6 @@ constexpr TEspecie400 kEspecies400[] = {
     {24, "CS"}, {5, "RC"}, {25, "RC"}, {10, "LC"}, {30, "LC"}, {11, "DS"}, {31, "DS"},
 };
 
-int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : padrao;
-}
-
 int64_t Cents(double valor) { return std::llround(valor * 100.0); }
 
 std::string Mensagem(const TVozuTitulo* titulo, size_t linha) {

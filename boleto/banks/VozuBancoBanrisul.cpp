@@ -541,8 +541,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoTituloEmSer, "97", "Título em cartório"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) { return vero::rtl::StrToInt64Def(Trim(texto), 0); }
-
 std::string PrimeiroOuBranco(const std::string& texto) { return texto.empty() ? std::string(" ") : texto.substr(0, 1); }
 
 // Street, number and complement, a blank between each even when one is empty.

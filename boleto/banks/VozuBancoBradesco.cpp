@@ -610,11 +610,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoVencimentoAlterado, "P8", "P8-Alteração não Permitida - QR CODE Pago ou Cancelado"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
 std::string PrimeiroOuZero(const std::string& texto) {
   const std::string t = vero::rtl::Trim(texto);
   return t.empty() ? std::string("0") : t.substr(0, 1);

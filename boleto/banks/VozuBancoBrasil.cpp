@@ -668,11 +668,6 @@ constexpr std::pair<std::string_view, std::string_view> kEspecie400[] = {
 };
 
 std::string OutrosMotivos(int motivo) { return PadLeft(std::to_string(motivo), 2, '0') + " - Outros Motivos"; }
-
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner) {
@@ -1553,8 +1548,7 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
   const int tamanho = convenio7 ? 20 : 11;
   TamanhoMaximoNossoNum = tamanho;
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 77, 79)), banco)) banco = -1;
+  const int64_t banco = NumeroOuPadrao(CampoLinha(l0, 77, 79), -1);
   if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
   const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
@@ -1648,8 +1642,7 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 1, 3)), banco)) banco = -1;
+  const int64_t banco = NumeroOuPadrao(CampoLinha(l0, 1, 3), -1);
   if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
   auto data = [](const std::string& linha, int de, TDateTime atual) {

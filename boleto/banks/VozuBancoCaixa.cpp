@@ -742,11 +742,6 @@ constexpr const char* kEspecies400[][2] = {
     {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(Trim(texto), n) ? n : 0;
-}
-
 // A floating-point amount in cents, halves to the even neighbour.
 int64_t CentavosPar(double valor) { return std::llrint(valor * 100.0); }
 
@@ -1234,8 +1229,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
       const TDateTime vencimento = DataDeTresCampos(l, 74, 76, 80);
       if (vencimento != 0) titulo->SetVencimento(vencimento);
       titulo->SetValorDocumento(ValorRetornoCNAB(campo("ValorDocumento")));
-      int64_t banco = 0;
-      if (!vero::rtl::TryStrToInt64(Trim(campo("BancoCobrador")), banco)) banco = -1;
+      const int64_t banco = NumeroOuPadrao(campo("BancoCobrador"), -1);
       titulo->Liquidacao()->Banco = static_cast<int32_t>(banco == 0 ? 104 : banco);
       titulo->Liquidacao()->Agencia = campo("AgenciaCobradora");
       titulo->Liquidacao()->Origem.clear();
@@ -1435,8 +1429,7 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(Trim(LerCampoCNAB(kHeader400, "Banco", l0)), banco)) banco = -1;
+  const int64_t banco = NumeroOuPadrao(LerCampoCNAB(kHeader400, "Banco", l0), -1);
   if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeader400, "NomeCedente", l0)));

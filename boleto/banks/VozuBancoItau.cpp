@@ -560,11 +560,6 @@ constexpr TCanalLiquidacao kCanaisLiquidacao[] = {
     {"ST", "PAGAMENTO VIA SELTEC"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
 // The text of the first row for the code that is ever written.
 const TOcorrenciaCNAB* TextoDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo) {
   for (const TOcorrenciaCNAB& o : tabela)
@@ -737,8 +732,7 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 77, 79)), banco)) banco = -1;
+  const int64_t banco = NumeroOuPadrao(CampoLinha(l0, 77, 79), -1);
   if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
   // The assignor's tax number is on the first detail: without one there is
   // nothing to read.
@@ -789,8 +783,7 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
     t->NumeroDocumento = CampoLinha(l, 117, 126);
     t->SetVencimento(DataRetornoCNAB(l, 147));
     t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    int64_t bancoLiquidacao = -1;
-    if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l, 166, 168)), bancoLiquidacao)) bancoLiquidacao = -1;
+    const int64_t bancoLiquidacao = NumeroOuPadrao(CampoLinha(l, 166, 168), -1);
     t->Liquidacao()->Banco = static_cast<int32_t>(bancoLiquidacao);
     t->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
     t->Liquidacao()->Origem.clear();
@@ -1155,8 +1148,7 @@ TLayoutCNAB TVozuBancoItau::LayoutSegmentoR() { return kSegmentoR; }
 // after the due date.
 std::string TVozuBancoItau::DiasProtestoRemessa(TVozuTitulo* titulo) {
   if (DataProtestoNegativacao == 0 || DataProtestoNegativacao <= titulo->Vencimento()) return "00";
-  int64_t dias = 0;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(DiasProtestoNegativacao), dias)) dias = 0;
+  const int64_t dias = NumeroOuZero(DiasProtestoNegativacao);
   return DiasRegistroCNAB(dias, 2, titulo);
 }
 

@@ -931,11 +931,6 @@ constexpr std::pair<T, T> kMotivosCompartilhados240[] = {
     {T::toRetornoBaixadoViaArquivo, T::toRetornoBaixado},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
 std::string PrimeiroOuZero(const std::string& texto) {
   const std::string t = vero::rtl::Trim(texto);
   return t.empty() ? std::string("0") : t.substr(0, 1);
@@ -1241,8 +1236,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
   const std::string n9 = DigitosNossoNumero(titulo);
   const std::string k10 = PadRight(titulo->SeuNumero.empty() ? titulo->NumeroDocumento : titulo->SeuNumero, 10);
   const std::string c2 = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
-  int64_t modalidade = 1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(c->Modalidade), modalidade)) modalidade = 1;
+  const int64_t modalidade = NumeroOuPadrao(c->Modalidade, 1);
   const bool a1 = modalidade == 1;
   const std::string m = a1 ? "A" : "C";
   const bool pix = !c->PIX()->Chave.empty();
@@ -1577,8 +1571,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
   TVozuCedente* c = Cedente();
   const std::string l0 = Linha(retorno, 0);
   auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeader400, campo, l0); };
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(cabecalho("Banco")), banco)) banco = -1;
+  const int64_t banco = NumeroOuPadrao(cabecalho("Banco"), -1);
   if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
   const std::string codigoCedente = vero::rtl::Trim(cabecalho("CodigoCedente"));
@@ -1671,8 +1664,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
   TVozuCedente* c = Cedente();
   const std::string l0 = Linha(retorno, 0);
   auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeaderRetorno240, campo, l0); };
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(cabecalho("Banco")), banco)) banco = -1;
+  const int64_t banco = NumeroOuPadrao(cabecalho("Banco"), -1);
   if (banco != Numero)
     throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " +
                       vero::rtl::UpperCase(Nome));

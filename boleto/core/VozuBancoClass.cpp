@@ -50,6 +50,13 @@ std::string ZerosEsquerda(int64_t numero, int largura) {
   return texto;
 }
 
+int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao) {
+  int64_t n = 0;
+  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : padrao;
+}
+
+int64_t NumeroOuZero(const std::string& texto) { return NumeroOuPadrao(texto, 0); }
+
 std::string CampoLinha(std::string_view linha, int de, int ate) {
   if (ate < de || de < 1) return {};
   std::string campo(static_cast<size_t>(ate - de + 1), ' ');

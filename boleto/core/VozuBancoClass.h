@@ -29,6 +29,11 @@ std::string FormatarData(const std::string& formato, vero::rtl::TDateTime data);
 // The number in decimal with leading zeros to the width; a longer number is not cut.
 std::string ZerosEsquerda(int64_t numero, int largura);
 
+// The whole number of a field, blanks around it ignored; the default (0)
+// when it is no number, so one odd field does not abort a whole read.
+int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao);
+int64_t NumeroOuZero(const std::string& texto);
+
 // Shared by the return readers of the banks: the ddmmyy date at a line's
 // position (0 when it makes no date), an amount in cents (0 when not a
 // number) and a text field as UTF-8.

@@ -19,11 +19,6 @@ namespace {
 // Records inside one builder text are apart by the file's line break.
 constexpr const char* kQuebraRegistro = "\r\n";
 
-int64_t NumeroDe(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
 // Restores the batch counters to zero on the way out of the trailer.
 struct ZerarContadoresLote {
   TVozuBancoClass& banco;
@@ -61,8 +56,8 @@ std::string TVozuBancoClass::ComporRegistroMensagem400(TVozuTitulo* titulo, int 
   };
   const TVozuCedente* c = Cedente();
   return "2" + linha(1) + linha(2) + linha(3) + linha(4) + "000000" + std::string(13, '0') +
-         std::string(6, '0') + std::string(13, '0') + Space(7) + ZerosEsquerda(NumeroDe(titulo->Carteira()), 3) +
-         ZerosEsquerda(NumeroDe(OnlyNumber(c->Agencia())), 5) + ZerosEsquerda(NumeroDe(OnlyNumber(c->Conta())), 7) +
+         std::string(6, '0') + std::string(13, '0') + Space(7) + ZerosEsquerda(NumeroOuZero(titulo->Carteira()), 3) +
+         ZerosEsquerda(NumeroOuZero(OnlyNumber(c->Agencia())), 5) + ZerosEsquerda(NumeroOuZero(OnlyNumber(c->Conta())), 7) +
          c->ContaDigito + nossoNumero + digito + ZerosEsquerda(registrosGravados + 1, 6);
 }
 
