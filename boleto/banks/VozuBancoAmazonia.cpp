@@ -453,13 +453,6 @@ constexpr TMotivosDe kMotivosCompartilhados[] = {
 // Return codes that settle the title in CNAB 400.
 constexpr std::array<int, 6> kOcorrenciasLiquidacao400{5, 6, 7, 8, 15, 46};
 
-// The bank's nosso-número length while a return is read goes back to the
-// constructor's on the way out, also when the read fails.
-struct TRestaurarTamanhoNossoNum {
-  int& campo;
-  ~TRestaurarTamanhoNossoNum() { campo = TVozuBancoAmazonia::kTamanhoNossoNumero; }
-};
-
 // A number field of a return: 0 unless every character is a digit.
 int NumeroEstrito(const std::string& campo) {
   return !campo.empty() && TextoSoDigitos(campo) ? vero::rtl::StrToIntDef(campo, 0) : 0;
@@ -795,7 +788,7 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
                                                             : TVozuPessoaCedente::pJuridica);
 
   boleto->ListadeBoletos()->Clear();
-  TRestaurarTamanhoNossoNum restaurar{TamanhoMaximoNossoNum};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TamanhoMaximoNossoNum = 20;
 
   TVozuTitulo* titulo = nullptr;
@@ -854,7 +847,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio7(const std::vector<std::str
 }
 
 void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::string>& retorno, bool convenio7) {
-  TRestaurarTamanhoNossoNum restaurar{TamanhoMaximoNossoNum};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TamanhoMaximoNossoNum = convenio7 ? 20 : 11;
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();

@@ -584,14 +584,6 @@ TDateTime Data6(TLayoutCNAB campos, std::string_view nome, const std::string& li
 Currency Valor(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
   return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
 }
-
-// The nosso número is widened for one read; later titles, digits and
-// barcodes need the bank's own size back, also after a failed read.
-struct TRestaurarTamanho {
-  int& campo;
-  int valor;
-  ~TRestaurarTamanho() { campo = valor; }
-};
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner) {
@@ -1202,7 +1194,7 @@ void TVozuBanrisul::ProcessarRetorno400(const std::vector<std::string>& retorno)
     throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " +
                       vero::rtl::UpperCase(Nome));
   // The file carries nosso número and its two control digits: 10 for the read only.
-  TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TamanhoMaximoNossoNum = 10;
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kRetornoHeader400, "NomeCedente", l0)));

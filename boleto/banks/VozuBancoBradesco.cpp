@@ -937,12 +937,8 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
 void TVozuBancoBradesco::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   // With the full nosso número the digit comes along: one more character.
-  struct Restaurar {
-    int& campo;
-    int valor;
-    ~Restaurar() { campo = valor; }
-  } restaurar{TamanhoMaximoNossoNum, TamanhoMaximoNossoNum};
-  if (VidoZizave()->LerNossoNumeroCompleto) TamanhoMaximoNossoNum = restaurar.valor + 1;
+  TRestaurarTamanhoNossoNum restaurar{*this, TamanhoMaximoNossoNum};
+  if (VidoZizave()->LerNossoNumeroCompleto) TamanhoMaximoNossoNum = restaurar.Valor() + 1;
   TVozuBancoClass::ProcessarRetorno400(retorno);
 }
 

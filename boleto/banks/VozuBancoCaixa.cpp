@@ -775,16 +775,6 @@ std::string Juntar(const std::vector<std::string>& segmentos) {
   }
   return texto;
 }
-
-// Restores the nosso-número size on every way out of a return reading.
-struct TRestaurarTamanhoNossoNumero {
-  TVozuBancoClass& banco;
-  int valor;
-  ~TRestaurarTamanhoNossoNumero() {
-    banco.TamanhoMaximoNossoNum = valor;
-    banco.Banco()->SetTamanhoMaximoNossoNum(valor);
-  }
-};
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner) {
@@ -1424,7 +1414,7 @@ void TVozuCaixaEconomica::MontarTrailerRemessa400(std::vector<std::string>& reme
 }
 
 void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& retorno) {
-  TRestaurarTamanhoNossoNumero restaurar{*this, 15};
+  TRestaurarTamanhoNossoNum restaurar{*this, 15};
   TamanhoMaximoNossoNum = 15;
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();

@@ -704,16 +704,6 @@ int TVozuBancoItau::DefinePosicaoCarteiraRetorno() {
 void TVozuBancoItau::ValidaAgenciaDigito() {}
 void TVozuBancoItau::ValidaIndicadorSituacao() {}
 
-namespace {
-// Reading a full nosso número widens it to 9 for the read only; later
-// titles, digits and barcodes need the 8 back, also after a failed read.
-struct TRestaurarTamanho {
-  int& campo;
-  int valor;
-  ~TRestaurarTamanho() { campo = valor; }
-};
-}  // namespace
-
 std::string TVozuBancoItau::EspecieDocDoCodigo400(int numero) {
   for (const TEspecieRetorno& e : kEspeciesRetorno)
     if (e.Numero == numero) return std::string(e.Texto);
@@ -728,7 +718,7 @@ std::string TVozuBancoItau::DescricaoCodigoLiquidacao(const std::string& codigo)
 }
 
 void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno) {
-  TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
@@ -815,7 +805,7 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
 }
 
 void TVozuBancoItau::ProcessarRetorno240(const std::vector<std::string>& retorno) {
-  TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TVozuBancoClass::ProcessarRetorno240(retorno);
 }
 

@@ -952,14 +952,6 @@ int64_t DiasEntre(TDateTime a, TDateTime b) {
   return static_cast<int64_t>(std::fabs(std::floor(a) - std::floor(b)));
 }
 
-// The bank keeps the nosso número at its own length outside a return read,
-// failures included.
-struct TRestaurarTamanho {
-  TVozuBanco* banco;
-  int valor;
-  ~TRestaurarTamanho() { banco->SetTamanhoMaximoNossoNum(valor); }
-};
-
 // Two-digit day fields would keep only the first digits of a longer count.
 std::string DiasDoisDigitos(int64_t dias, const char* oque, const std::string& titulo) {
   if (dias > 99)
@@ -1590,7 +1582,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
   c->CodigoCedente = codigoCedente;
 
   boleto->ListadeBoletos()->Clear();
-  TRestaurarTamanho restaurar{Banco(), kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   Banco()->SetTamanhoMaximoNossoNum(kTamanhoNossoNumeroRetorno);
 
   TVozuTitulo* ultimo = nullptr;
@@ -1700,7 +1692,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
   // is not made a company.
 
   boleto->ListadeBoletos()->Clear();
-  TRestaurarTamanho restaurar{Banco(), kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   Banco()->SetTamanhoMaximoNossoNum(kTamanhoNossoNumeroRetorno);
 
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {

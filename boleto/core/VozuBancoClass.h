@@ -178,4 +178,20 @@ class TVozuBancoClass {
   std::unique_ptr<vero::foundation::TVozuCalcDigito> fCalcDigito;
 };
 
+// Puts the bank's nosso-número length back when a return read that widened
+// it ends, also when the read fails: later nosso números, digits and
+// barcodes need the bank's own size.
+class TRestaurarTamanhoNossoNum {
+ public:
+  TRestaurarTamanhoNossoNum(TVozuBancoClass& banco, int valor) : fBanco(banco), fValor(valor) {}
+  ~TRestaurarTamanhoNossoNum() { fBanco.TamanhoMaximoNossoNum = fValor; }
+  TRestaurarTamanhoNossoNum(const TRestaurarTamanhoNossoNum&) = delete;
+  TRestaurarTamanhoNossoNum& operator=(const TRestaurarTamanhoNossoNum&) = delete;
+  int Valor() const { return fValor; }
+
+ private:
+  TVozuBancoClass& fBanco;
+  int fValor;
+};
+
 }  // namespace vero::boleto
