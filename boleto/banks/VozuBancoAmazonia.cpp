@@ -21,7 +21,6 @@ using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr const char* kCarteiraDistinta = "001";
 
 constexpr TCampoCNAB kHeaderArquivo[] = {
@@ -606,7 +605,7 @@ std::string TVozuBancoAmazonia::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numeroRemessa},
                                                   {"DataGravacao", TValorCNAB::Data(agora)},
                                               });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -735,7 +734,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                              {"DataMulta", TValorCNAB::Data(multa ? titulo->DataMoraJuros : 0)},
                              {"PercentualMulta", multa ? Centavos(titulo->PercentualMulta) : std::string("0")},
                          });
-  return p + kQuebraRegistro + q + kQuebraRegistro + r;
+  return p + kQuebraRegistroCNAB + q + kQuebraRegistroCNAB + r;
 }
 
 std::string TVozuBancoAmazonia::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
@@ -748,7 +747,7 @@ std::string TVozuBancoAmazonia::MontarTrailerRemessa240(const std::vector<std::s
       {{"Banco", banco},
        {"QtdeRegistros", 3 * titulos + 4},
        {"QtdeContas", TamanhoMaximoNossoNum == 20 ? std::string("000003") : std::string(6, ' ')}});
-  return lote + kQuebraRegistro + arquivo;
+  return lote + kQuebraRegistroCNAB + arquivo;
 }
 
 void TVozuBancoAmazonia::MontarHeaderRemessa400(int, std::vector<std::string>&) {

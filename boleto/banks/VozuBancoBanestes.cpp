@@ -16,7 +16,6 @@ using T = TVozuTipoOcorrencia;
 using vero::rtl::TDateTime;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr int kTamanhoNossoNumero = 8;
 constexpr int kTamanhoConta = 11;
 // Discount dates before this day are written as zeros in CNAB 400.
@@ -544,15 +543,6 @@ std::string Mensagem(const TVozuTitulo* titulo, size_t linha) {
   return linha < titulo->Mensagem.size() ? titulo->Mensagem[linha] : std::string();
 }
 
-std::string JuntarRegistros(const std::vector<std::string>& registros) {
-  std::string texto;
-  for (const std::string& r : registros) {
-    if (!texto.empty()) texto += kQuebraRegistro;
-    texto += r;
-  }
-  return texto;
-}
-
 // A day count wider than its field would be cut to its first digits and
 // read by the bank as another count: refused instead.
 int64_t Dias(int64_t dias, int largura, TVozuTitulo* titulo, const char* oque) {
@@ -746,7 +736,7 @@ std::string TVozuBancoBanestes::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numero},
                                                   {"DataGravacao", TValorCNAB::Data(agora)},
                                               });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -880,7 +870,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     ++QtdTitulosOutrasCarteiras;
     ValorTitulosOutrasCarteiras += titulo->ValorDocumento();
   }
-  return JuntarRegistros(segmentos);
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 std::string TVozuBancoBanestes::MontarTrailerRemessa240(const std::vector<std::string>&) {
@@ -894,7 +884,7 @@ std::string TVozuBancoBanestes::MontarTrailerRemessa240(const std::vector<std::s
                                                   {"QtdTitulosCarteira01", QtdTitulosCarteira01},
                                                   {"ValorTitulosCarteira01", ValorTitulosCarteira01},
                                               });
-  return lote + kQuebraRegistro + MontarRegistroCNAB(kTrailerArquivo240, 240, {});
+  return lote + kQuebraRegistroCNAB + MontarRegistroCNAB(kTrailerArquivo240, 240, {});
 }
 
 // ---- CNAB 400 remittance ----

@@ -19,7 +19,6 @@ using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr std::string_view kSemNumero = "*****";
 
 constexpr TCampoCNAB kHeaderArquivo240[] = {
@@ -546,15 +545,6 @@ std::string PrimeiroOuBranco(const std::string& texto) { return texto.empty() ? 
 // Street, number and complement, a blank between each even when one is empty.
 std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
 
-std::string Registros(const std::vector<std::string>& registros) {
-  std::string r;
-  for (const std::string& registro : registros) {
-    if (!r.empty()) r += kQuebraRegistro;
-    r += registro;
-  }
-  return r;
-}
-
 // A floating value in cents, halves to the even neighbour.
 int64_t CentavosDe(double valor) { return static_cast<int64_t>(std::nearbyint(valor * 100.0)); }
 
@@ -756,7 +746,7 @@ std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
           {"DataGravacao", FormatarData("ddmmyyyy", agora)},
           {"DataCredito", novo ? std::string(8, ' ') : std::string(8, '0')},
       });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -930,7 +920,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
             })));
     ++ContadorSegmentoY;
   }
-  return Registros(segmentos);
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
@@ -953,7 +943,7 @@ std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string
       MontarRegistroCNAB(kTrailerArquivo240, 240, {{"RegistrosArquivo", 2 * (entradas + 1) + opcionais}});
   ContadorSegmentoR = 0;
   ContadorSegmentoY = 0;
-  return lote + kQuebraRegistro + arquivo;
+  return lote + kQuebraRegistroCNAB + arquivo;
 }
 
 // Only the sequence field of each record is numbered: a payer's name or a
@@ -966,7 +956,7 @@ void TVozuBanrisul::NumerarRemessa240(std::vector<std::string>& remessa) {
   for (std::string& entrada : remessa) {
     size_t inicio = 0;
     while (inicio < entrada.size()) {
-      size_t fim = entrada.find(kQuebraRegistro, inicio);
+      size_t fim = entrada.find(kQuebraRegistroCNAB, inicio);
       if (fim == std::string::npos) fim = entrada.size();
       if (fim - inicio >= de + largura && entrada.compare(inicio + de, largura, kSemNumero) == 0)
         entrada.replace(inicio + de, largura, ZerosEsquerda(sequencia++, static_cast<int>(largura)));

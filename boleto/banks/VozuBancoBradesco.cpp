@@ -16,7 +16,6 @@ using T = TVozuTipoOcorrencia;
 using vero::rtl::TDateTime;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 // Discount dates before this day are written as zeros.
 constexpr double kInicio2000 = 36526.0;
 
@@ -927,12 +926,7 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                     : int64_t{0}},
         }));
   }
-  std::string resultado;
-  for (const std::string& segmento : segmentos) {
-    if (!resultado.empty()) resultado += kQuebraRegistro;
-    resultado += segmento;
-  }
-  return resultado;
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 void TVozuBancoBradesco::ProcessarRetorno400(const std::vector<std::string>& retorno) {

@@ -1324,7 +1324,7 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
           {"NumeroRemessa", numeroRemessa},
           {"DataGeracao", FormatarData("ddmmyyyy", agora)},
       });
-  return arquivo + "\r\n" + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
@@ -1466,7 +1466,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"DiasProtesto", diasProtesto},
           {"DiasBaixa", diasBaixa},
       });
-  texto += "\r\n";
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
       kSegmentoQ240, 240,
       {
@@ -1486,7 +1486,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"NomeAvalista", a->NomeAvalista},
       });
   const bool multa = t->PercentualMulta > 0;
-  texto += "\r\n";
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
       kSegmentoR240, 240,
       {
@@ -1507,7 +1507,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
       });
   if (email) {
     ++QtdSegmentosS;
-    texto += "\r\n";
+    texto += kQuebraRegistroCNAB;
     texto += MontarRegistroCNAB(kSegmentoS240, 240,
                                 {
                                     {"Banco", banco},
@@ -1526,7 +1526,7 @@ std::string TVozuBancoBrasil::MontarTrailerRemessa240(const std::vector<std::str
   QtdeDetalhesLote = 0;
   const std::string banco = ZerosEsquerda(Numero, 3);
   return MontarRegistroCNAB(kTrailerLote240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 2}}) +
-         "\r\n" +
+         kQuebraRegistroCNAB +
          MontarRegistroCNAB(kTrailerArquivo240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
 }
 

@@ -18,7 +18,6 @@ using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr const char* kMensagemCarteira = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 constexpr const char* kMensagemModalidade = "Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"";
 constexpr double kInicio2000 = 36526.0;  // 2000-01-01
@@ -766,15 +765,6 @@ TDateTime DataDeTresCampos(const std::string& linha, int dia, int mes, int ano) 
   const std::string texto = CampoLinha(linha, dia, dia + 1) + CampoLinha(linha, mes, mes + 1) + CampoLinha(linha, ano, ano + 1);
   return texto == "000000" ? 0 : DataRetornoCNAB(texto, 1);
 }
-
-std::string Juntar(const std::vector<std::string>& segmentos) {
-  std::string texto;
-  for (const std::string& s : segmentos) {
-    if (!texto.empty()) texto += kQuebraRegistro;
-    texto += s;
-  }
-  return texto;
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner) {
@@ -1025,7 +1015,7 @@ std::string TVozuCaixaEconomica::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numeroRemessa},
                                                   {"DataGravacao", TValorCNAB::Data(agora)},
                                               });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuCaixaEconomica::MensagensSegmentoR(TVozuTitulo* titulo) {
@@ -1149,7 +1139,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                                {"Mensagens", MensagensSegmentoS(titulo)},
                                            }));
   }
-  return Juntar(segmentos);
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 std::string TVozuCaixaEconomica::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
@@ -1164,7 +1154,7 @@ std::string TVozuCaixaEconomica::MontarTrailerRemessa240(const std::vector<std::
       MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", QtdeRegistrosDetalhe + 4}});
   QtdeRegistrosDetalhe = 0;
   ValorTotalTitulos = 0;
-  return lote + kQuebraRegistro + arquivo;
+  return lote + kQuebraRegistroCNAB + arquivo;
 }
 
 void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& retorno) {

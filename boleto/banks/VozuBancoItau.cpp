@@ -1109,8 +1109,6 @@ constexpr TCampoCNAB kSegmentoR[] = {
 
 constexpr std::string_view kCarteiras61[] = {"102", "103", "107", "172", "173", "196"};
 
-constexpr const char* kQuebraRegistro = "\r\n";
-
 std::string Endereco(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
   return logradouro + " " + numero + " " + complemento;
 }
@@ -1389,7 +1387,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                               : std::string("00")},
       });
   ++QtdeDetalhesLote;
-  segmentos += kQuebraRegistro;
+  segmentos += kQuebraRegistroCNAB;
   segmentos += MontarRegistroCNAB(kSegmentoQ, 240,
                                   {
                                       {"Banco", banco},
@@ -1411,7 +1409,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   if (CodigoOcorrenciaAtual == "01" &&
       (titulo->ValorDesconto2 > Currency{} || titulo->ValorDesconto3 > Currency{} || multa)) {
     ++QtdeDetalhesLote;
-    segmentos += kQuebraRegistro;
+    segmentos += kQuebraRegistroCNAB;
     segmentos += MontarRegistroCNAB(
         kSegmentoR, 240,
         {

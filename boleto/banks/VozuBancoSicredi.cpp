@@ -19,7 +19,6 @@ using T = TVozuTipoOcorrencia;
 using vero::rtl::TDateTime;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 // Discount dates before this day are written as zeros.
 constexpr double kInicio2000 = 36526.0;
 constexpr int kTamanhoNossoNumero = 5;
@@ -1428,7 +1427,7 @@ std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numeroRemessa},
                                                   {"DataGeracao", FormatarData("ddmmyyyy", agora)},
                                               });
-  return vero::rtl::UpperCase(arquivo + kQuebraRegistro + lote);
+  return vero::rtl::UpperCase(arquivo + kQuebraRegistroCNAB + lote);
 }
 
 std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -1508,7 +1507,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"CodigoProtesto", codigoProtesto},
           {"DiasProtesto", diasProtesto},
       });
-  texto += kQuebraRegistro;
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(kSegmentoQ, 240,
                               {
                                   {"NumeroRegistro", primeiro + 2},
@@ -1525,7 +1524,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                   {"CNPJCPFAvalista", inscricao15(a->CNPJCPF)},
                                   {"NomeAvalista", TiraAcentos(a->NomeAvalista)},
                               });
-  texto += kQuebraRegistro;
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
       kSegmentoR, 240,
       {
@@ -1541,7 +1540,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"PercentualMulta", multa > 0 ? static_cast<int64_t>(std::llround(multa * 100.0)) : int64_t{0}},
       });
   if (!pix) return vero::rtl::UpperCase(texto);
-  texto += kQuebraRegistro;
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(kSegmentoY, 240,
                               {
                                   {"NumeroRegistro", primeiro + 4},
@@ -1554,7 +1553,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 std::string TVozuBancoSicredi::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
   const int64_t titulos = static_cast<int64_t>(remessa.size()) - 1;
   return MontarRegistroCNAB(kTrailerLote240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 2}}) +
-         kQuebraRegistro +
+         kQuebraRegistroCNAB +
          MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 4}});
 }
 

@@ -7,6 +7,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuRegistroCNAB.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -16,9 +17,6 @@ namespace vero::boleto {
 using namespace vero::foundation;
 
 namespace {
-// Records inside one builder text are apart by the file's line break.
-constexpr const char* kQuebraRegistro = "\r\n";
-
 // Restores the batch counters to zero on the way out of the trailer.
 struct ZerarContadoresLote {
   TVozuBancoClass& banco;
@@ -92,7 +90,7 @@ std::string TVozuBancoClass::MontarHeaderRemessa240(int numeroRemessa) {
                            PadRight(c->Nome, 30) + Space(40) + Space(40) +
                            PadLeft(std::to_string(numeroRemessa), 8, '0') + FormatarData("ddmmyyyy", agora) +
                            "00000000" + Space(33);
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 void TVozuBancoClass::NumerarRemessa240(std::vector<std::string>&) {}
@@ -108,7 +106,7 @@ std::string TVozuBancoClass::MontarTrailerRemessa240(const std::vector<std::stri
                                   std::string(6, '0') + std::string(17, '0') + Space(8) + Space(117);
   const std::string trailerArquivo = banco + "9999" + "9" + Space(9) + "000001" +
                                      ZerosEsquerda(QtdeDetalhesLote + 4, 6) + "000000" + Space(205);
-  return trailerLote + kQuebraRegistro + trailerArquivo;
+  return trailerLote + kQuebraRegistroCNAB + trailerArquivo;
 }
 
 std::string TVozuBancoClass::NomeArquivoRemessa() {

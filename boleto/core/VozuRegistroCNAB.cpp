@@ -50,6 +50,15 @@ std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
   return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
 }
 
+std::string JuntarRegistrosCNAB(const std::vector<std::string>& registros) {
+  std::string texto;
+  for (const std::string& r : registros) {
+    if (!texto.empty()) texto += kQuebraRegistroCNAB;
+    texto += r;
+  }
+  return texto;
+}
+
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome) {
   for (const TCampoCNAB& c : campos)
     if (c.Nome == nome) return &c;

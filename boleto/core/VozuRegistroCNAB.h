@@ -66,6 +66,12 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
 std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores);
 std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes);
 
+// The line break between the records of one remittance text (a title's
+// segments, a header's two records); the file is split on it when written.
+inline constexpr const char* kQuebraRegistroCNAB = "\r\n";
+// The records one after the other, apart by that break.
+std::string JuntarRegistrosCNAB(const std::vector<std::string>& registros);
+
 // The field of the table, or nullptr.
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome);
 // Upper case for CNAB records: only the letters a to z are raised, accented
