@@ -34,11 +34,7 @@ std::string Formatar(const TValorCNAB& valor, const TCampoCNAB& campo) {
 }
 }  // namespace
 
-std::string MaiusculasASCII(std::string texto) {
-  for (char& ch : texto)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return texto;
-}
+std::string MaiusculasASCII(std::string texto) { return vero::rtl::UpperCase(texto); }
 
 std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
   std::string texto = std::to_string(dias < 0 ? 0 : dias);
