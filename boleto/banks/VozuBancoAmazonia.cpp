@@ -457,8 +457,6 @@ int NumeroEstrito(const std::string& campo) {
   return !campo.empty() && TextoSoDigitos(campo) ? vero::rtl::StrToIntDef(campo, 0) : 0;
 }
 
-std::string Centavos(double valor) { return std::to_string(std::llround(valor * 100.0)); }
-
 void ExigirNumeroBanco(const std::string& campo, int numero, const std::string& arquivo, const std::string& nome) {
   if (vero::rtl::StrToIntDef(Trim(campo), -1) != numero)
     throw EVidoZizave(arquivo + "não é um arquivo de retorno do " + nome);
@@ -693,7 +691,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"CodigoMora", mora ? "1" : "3"},
           {"DataMora", TValorCNAB::Data(mora ? titulo->DataMoraJuros : 0)},
-          {"ValorMora", mora ? Centavos(titulo->ValorMoraJuros) : std::string("0")},
+          {"ValorMora", mora ? std::to_string(CentesimosCNAB(titulo->ValorMoraJuros)) : std::string("0")},
           {"CodigoDesconto", desconto ? (titulo->DataDesconto > 0 ? "1" : "3") : "0"},
           {"DataDesconto", TValorCNAB::Data(desconto ? titulo->DataDesconto : 0)},
           {"ValorDesconto", desconto ? titulo->ValorDesconto : Currency{}},
@@ -732,7 +730,8 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                              {"Ocorrencia", ocorrencia},
                              {"CodigoMulta", multa ? "2" : "0"},
                              {"DataMulta", TValorCNAB::Data(multa ? titulo->DataMoraJuros : 0)},
-                             {"PercentualMulta", multa ? Centavos(titulo->PercentualMulta) : std::string("0")},
+                             {"PercentualMulta",
+                              multa ? std::to_string(CentesimosCNAB(titulo->PercentualMulta)) : std::string("0")},
                          });
   return p + kQuebraRegistroCNAB + q + kQuebraRegistroCNAB + r;
 }

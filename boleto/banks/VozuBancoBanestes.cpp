@@ -537,8 +537,6 @@ constexpr TEspecie400 kEspecies400[] = {
     {24, "CS"}, {5, "RC"}, {25, "RC"}, {10, "LC"}, {30, "LC"}, {11, "DS"}, {31, "DS"},
 };
 
-int64_t Cents(double valor) { return std::llround(valor * 100.0); }
-
 std::string Mensagem(const TVozuTitulo* titulo, size_t linha) {
   return linha < titulo->Mensagem.size() ? titulo->Mensagem[linha] : std::string();
 }
@@ -800,7 +798,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"CodigoMora", titulo->CodigoMora().empty() ? std::string(" ") : titulo->CodigoMora().substr(0, 1)},
           {"DataMora", TValorCNAB::Data(dataMora)},
-          {"ValorMora", Cents(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"CodigoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},
           {"DataDesconto", TValorCNAB::Data(semData(titulo->TipoDesconto) ? 0 : titulo->DataDesconto)},
           {"ValorDesconto", titulo->ValorDesconto},
@@ -843,7 +841,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"ValorDesconto2", titulo->ValorDesconto2},
           {"CodigoMulta", titulo->CodigoMulta == TVozuCodigoMulta::cmValorFixo ? "1" : "2"},
           {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
-          {"PercentualMulta", Cents(titulo->PercentualMulta)},
+          {"PercentualMulta", CentesimosCNAB(titulo->PercentualMulta)},
           {"Mensagem1", Mensagem(titulo, 0)},
           {"Mensagem2", Mensagem(titulo, 1)},
       }));
@@ -937,7 +935,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"SeuNumero", titulo->SeuNumero},
           {"NossoNumero", PadRight(nosso, 10, '0')},
           {"CodigoMulta", titulo->PercentualMulta > 0 ? "1" : "0"},
-          {"PercentualMulta", Cents(titulo->PercentualMulta)},
+          {"PercentualMulta", CentesimosCNAB(titulo->PercentualMulta)},
           {"TipoAvalista", tipoAvalista},
           {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
           {"Carteira", std::to_string(NumeroOuPadrao(titulo->Carteira(), 0)).substr(0, 1)},
@@ -951,7 +949,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucoes", instrucoes},
           {"CodigoMora", titulo->CodigoMoraJuros == TVozuCodigoJuros::cjValorDia ? "0" : "1"},
-          {"ValorMora", Cents(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", TValorCNAB::Data(titulo->DataDesconto >= kInicio2000 ? titulo->DataDesconto : 0)},
           {"ValorDesconto", titulo->ValorDesconto},
           {"ValorIOF", titulo->ValorIOF},

@@ -545,9 +545,6 @@ std::string PrimeiroOuBranco(const std::string& texto) { return texto.empty() ? 
 // Street, number and complement, a blank between each even when one is empty.
 std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
 
-// A floating value in cents, halves to the even neighbour.
-int64_t CentavosDe(double valor) { return static_cast<int64_t>(std::nearbyint(valor * 100.0)); }
-
 int64_t DiasEntre(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(std::llabs(static_cast<int64_t>(std::floor(ate) - std::floor(de))));
 }
@@ -805,7 +802,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     if (titulo->DataMoraJuros > 0) {
       codigoMora = "1";
       dataMora = titulo->DataMoraJuros;
-      valorMora = CentavosDe(titulo->ValorMoraJuros);
+      valorMora = CentesimosParCNAB(titulo->ValorMoraJuros);
     }
   } else {
     codigoMora = "3";
@@ -816,7 +813,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
         throw vero::rtl::Exception("Percentual ValorMoraJuros não pode ser maior que 99,99% !");
       codigoMora = std::to_string(tipo);
       dataMora = titulo->DataMoraJuros;
-      valorMora = CentavosDe(titulo->ValorMoraJuros);
+      valorMora = CentesimosParCNAB(titulo->ValorMoraJuros);
     }
   }
 
@@ -1145,7 +1142,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
           {"Instrucao1", PadLeft(Trim(titulo->Instrucao1), 2, ' ')},
           {"Instrucao2", PadLeft(Trim(titulo->Instrucao2), 2, ' ')},
           {"CodigoMora", Trim(titulo->CodigoMora()).substr(0, 1)},
-          {"ValorMora", titulo->ValorMoraJuros > 0 ? Poem_Zeros(CentavosDe(titulo->ValorMoraJuros), 12) : Space(12)},
+          {"ValorMora", titulo->ValorMoraJuros > 0 ? Poem_Zeros(CentesimosParCNAB(titulo->ValorMoraJuros), 12) : Space(12)},
           {"DataDesconto", titulo->DataDesconto > 0 ? FormatarData("ddmmyy", titulo->DataDesconto) : Space(6)},
           {"ValorDesconto", centavosOuBrancos(titulo->ValorDesconto, 13)},
           {"ValorIOF", centavosOuBrancos(titulo->ValorIOF, 13)},

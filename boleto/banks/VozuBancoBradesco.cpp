@@ -636,11 +636,10 @@ Currency MoraDiaria(TVozuTitulo* titulo) {
     case TVozuCodigoJuros::cjValorMensal: valor = titulo->ValorMoraJuros / 30.0; break;
     case TVozuCodigoJuros::cjTaxaDiaria: valor = static_cast<double>(produto) / 10000.0 / 100.0; break;
   }
-  if (std::llround(valor * 100.0) == 0 && titulo->ValorMoraJuros > 0) valor = titulo->ValorMoraJuros;
-  return Currency::FromRaw(std::llround(valor * 100.0) * 100);
+  if (CentesimosCNAB(valor) == 0 && titulo->ValorMoraJuros > 0) valor = titulo->ValorMoraJuros;
+  return Currency::FromRaw(CentesimosCNAB(valor) * 100);
 }
 
-Currency Centavos(double valor) { return Currency::FromRaw(std::llround(valor * 100.0) * 100); }
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner) {
@@ -742,7 +741,7 @@ std::string TVozuBancoBradesco::MontarRegistroDetalhe400(TVozuTitulo* titulo, in
           {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
           {"SeuNumero", titulo->SeuNumero},
           {"CodigoMulta", titulo->PercentualMulta > 0 ? "2" : "0"},
-          {"PercentualMulta", static_cast<int64_t>(std::llround(percentualMulta * 100.0))},
+          {"PercentualMulta", CentesimosCNAB(percentualMulta)},
           {"NossoNumero", nossoNumero},
           {"DigitoNossoNumero", digito},
           {"DescontoDiario", titulo->ValorDescontoDiario},
@@ -841,7 +840,7 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const bool baixa = titulo->DataBaixa != 0 && titulo->DataBaixa > titulo->Vencimento();
   const int64_t diasBaixa =
       baixa ? static_cast<int64_t>(std::floor(titulo->DataBaixa) - std::floor(titulo->Vencimento())) : 0;
-  const Currency mora = titulo->ValorMoraJuros > 0 ? Centavos(titulo->ValorMoraJuros) : Currency{};
+  const Currency mora = titulo->ValorMoraJuros > 0 ? Currency::FromRaw(CentesimosCNAB(titulo->ValorMoraJuros) * 100) : Currency{};
   const Currency desconto = titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{};
 
   std::vector<std::string> segmentos;
@@ -922,7 +921,7 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
             {"CodigoMulta", CodigoMulta(titulo)},
             {"DataMulta", DataMulta(titulo, "ddmmyyyy")},
             {"PercentualMulta", titulo->PercentualMulta > 0
-                                    ? static_cast<int64_t>(std::llround(titulo->PercentualMulta * 100.0))
+                                    ? CentesimosCNAB(titulo->PercentualMulta)
                                     : int64_t{0}},
         }));
   }

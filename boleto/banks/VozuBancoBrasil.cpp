@@ -1000,7 +1000,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
       {"Aceite", t->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
       {"DataDocumento", TValorCNAB::Data(t->DataDocumento)},
       {"Instrucoes", w},
-      {"ValorMora", static_cast<int64_t>(std::nearbyint(t->ValorMoraJuros * 100.0))},
+      {"ValorMora", CentesimosParCNAB(t->ValorMoraJuros)},
       {"DataDesconto", dataDesconto},
       {"ValorDesconto", t->ValorDesconto},
       {"ValorIOF", t->ValorIOF},
@@ -1029,7 +1029,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
       kMulta400, 400,
       {{"CodigoMulta", multa ? (t->MultaValorFixo ? "1" : "2") : "9"},
        {"DataMulta", TValorCNAB::Data(multa ? t->DataMulta : 0)},
-       {"PercentualMulta", static_cast<int64_t>(std::nearbyint(t->PercentualMulta * 100.0))},
+       {"PercentualMulta", CentesimosParCNAB(t->PercentualMulta)},
        {"DiasBaixa", diasBaixa},
        {"Sequencia", static_cast<int64_t>(remessa.size()) + 1}})));
   if (t->Instrucao1 == "88" || t->Instrucao2 == "88")
@@ -1454,7 +1454,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"DataDocumento", TValorCNAB::Data(t->DataDocumento)},
           {"CodigoMora", vero::rtl::Trim(t->CodigoMora()).substr(0, 1)},
           {"DataMora", dataMora},
-          {"ValorMora", t->ValorMoraJuros > 0 ? static_cast<int64_t>(std::nearbyint(t->ValorMoraJuros * 100.0))
+          {"ValorMora", t->ValorMoraJuros > 0 ? CentesimosParCNAB(t->ValorMoraJuros)
                                               : int64_t{0}},
           {"CodigoDesconto", codigoDesconto},
           {"DataDesconto", dataDesconto},
@@ -1502,7 +1502,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"CodigoMulta", !multa ? "0" : t->MultaValorFixo ? "1" : "2"},
           {"DataMulta", TValorCNAB::Data(multa ? t->DataMulta : 0)},
           {"PercentualMulta",
-           multa ? static_cast<int64_t>(std::nearbyint(t->PercentualMulta * 100.0)) : int64_t{0}},
+           multa ? CentesimosParCNAB(t->PercentualMulta) : int64_t{0}},
           {"Mensagem", mensagem},
       });
   if (email) {

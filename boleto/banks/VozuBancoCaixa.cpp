@@ -741,9 +741,6 @@ constexpr const char* kEspecies400[][2] = {
     {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"},
 };
 
-// A floating-point amount in cents, halves to the even neighbour.
-int64_t CentavosPar(double valor) { return std::llrint(valor * 100.0); }
-
 std::string PrimeiroOuZero(const std::string& texto) { return texto.empty() ? std::string("0") : texto.substr(0, 1); }
 
 // Exactly four characters: the rightmost four, a shorter branch zero-filled.
@@ -1081,7 +1078,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"CodigoMora", titulo->CodigoMora().empty() ? std::string(mora ? "1" : "3") : titulo->CodigoMora().substr(0, 1)},
           {"DataMora", mora && titulo->DataMoraJuros != 0 ? FormatarData("ddmmyyyy", titulo->DataMoraJuros)
                                                           : std::string("00000000")},
-          {"ValorMora", mora ? CentavosPar(titulo->ValorMoraJuros) : int64_t{0}},
+          {"ValorMora", mora ? CentesimosParCNAB(titulo->ValorMoraJuros) : int64_t{0}},
           {"CodigoDesconto", CodigoDesconto(titulo)},
           {"DataDesconto", DataDesconto(titulo, "ddmmyyyy")},
           {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
@@ -1125,7 +1122,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"Movimento", movimento},
           {"CodigoMulta", codigoMulta},
           {"DataMulta", DataMulta(titulo, "ddmmyyyy")},
-          {"ValorMulta", titulo->PercentualMulta > 0 ? CentavosPar(titulo->PercentualMulta) : int64_t{0}},
+          {"ValorMulta", titulo->PercentualMulta > 0 ? CentesimosParCNAB(titulo->PercentualMulta) : int64_t{0}},
           {"Mensagens", MensagensSegmentoR(titulo)},
           {"EmailSacado", s->Email},
       }));
@@ -1148,7 +1145,7 @@ std::string TVozuCaixaEconomica::MontarTrailerRemessa240(const std::vector<std::
                          {
                              {"QtdeRegistrosLote", QtdeRegistrosDetalhe + 2},
                              {"QtdeTitulos", static_cast<int64_t>(remessa.size()) - 1},
-                             {"ValorTotal", CentavosPar(ValorTotalTitulos)},
+                             {"ValorTotal", CentesimosParCNAB(ValorTotalTitulos)},
                          });
   const std::string arquivo =
       MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", QtdeRegistrosDetalhe + 4}});
@@ -1351,7 +1348,7 @@ void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucao1", Trim(titulo->Instrucao1)},
           {"Instrucao2", Trim(titulo->Instrucao2)},
-          {"ValorMora", CentavosPar(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", dataDesconto},
           {"ValorDesconto", titulo->ValorDesconto},
           {"ValorIOF", titulo->ValorIOF},
@@ -1365,7 +1362,7 @@ void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           {"CidadeSacado", Trim(s->Cidade)},
           {"UFSacado", s->UF},
           {"DataMulta", dataMulta},
-          {"ValorMulta", CentavosPar(multa)},
+          {"ValorMulta", CentesimosParCNAB(multa)},
           {"NomeAvalista", s->NomeAvalista()},
           {"Instrucao3", Trim(titulo->Instrucao3)},
           {"Dias", dias},

@@ -1113,8 +1113,6 @@ std::string Endereco(const std::string& logradouro, const std::string& numero, c
   return logradouro + " " + numero + " " + complemento;
 }
 
-int64_t Centavos(double valor) { return std::llround(valor * 100.0); }
-
 // Days apart of two dates, whole days.
 int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
   return static_cast<int64_t>(std::floor(ate) - std::floor(de));
@@ -1272,7 +1270,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucao1", i1},
           {"Instrucao2", i2},
-          {"ValorMora", Centavos(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", dataDesconto},
           {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
           {"ValorIOF", titulo->ValorIOF},
@@ -1295,7 +1293,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
         {
             {"CodigoMulta", titulo->MultaValorFixo ? "1" : "2"},
             {"DataMulta", TValorCNAB::Data(titulo->DataMulta > 0 ? titulo->DataMulta : 0)},
-            {"PercentualMulta", Centavos(titulo->PercentualMulta)},
+            {"PercentualMulta", CentesimosCNAB(titulo->PercentualMulta)},
             {"Sequencia", proximo()},
         })));
   const std::string chave = c->PIX()->Chave;
@@ -1313,7 +1311,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
       return valor > Currency{} ? FormatarData("ddmmyy", d) : Space(6);
     };
     auto valor = [](Currency v) {
-      return v > Currency{} ? ZerosEsquerda(std::llround(v.ToDouble() * 100.0), 13) : Space(13);
+      return v > Currency{} ? ZerosEsquerda(CentesimosCNAB(v.ToDouble()), 13) : Space(13);
     };
     remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
         kEmailAvalista400, 400,
@@ -1373,7 +1371,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"Aceite", aceite},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"DataMora", dataMora},
-          {"ValorMora", titulo->ValorMoraJuros > 0 ? Centavos(titulo->ValorMoraJuros) : int64_t{0}},
+          {"ValorMora", titulo->ValorMoraJuros > 0 ? CentesimosCNAB(titulo->ValorMoraJuros) : int64_t{0}},
           {"DataDesconto", dataDesconto},
           {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
           {"ValorIOF", titulo->ValorIOF},
@@ -1422,7 +1420,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
             {"ValorDesconto3", titulo->ValorDesconto3},
             {"CodigoMulta", !multa ? "0" : titulo->MultaValorFixo ? "1" : "2"},
             {"DataMulta", TValorCNAB::Data(multa ? titulo->DataMulta : 0)},
-            {"PercentualMulta", multa ? Centavos(titulo->PercentualMulta) : int64_t{0}},
+            {"PercentualMulta", multa ? CentesimosCNAB(titulo->PercentualMulta) : int64_t{0}},
         });
   }
   return segmentos;

@@ -1277,7 +1277,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
       {"Parcela", parcela(titulo->Parcela())},
       {"TotalParcelas", parcela(titulo->TotalParcelas())},
       {"DescontoDiario", titulo->ValorDescontoDiario},
-      {"PercentualMulta", static_cast<int64_t>(std::llround(PercentualMultaRemessa(titulo) * 100.0))},
+      {"PercentualMulta", CentesimosCNAB(PercentualMultaRemessa(titulo))},
       {"Ocorrencia", c2},
       {"SeuNumero", k10},
       {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
@@ -1287,7 +1287,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
       {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
       {"InstrucaoProtesto", a1 ? p2 : ""},
       {"DiasProtesto", a1 ? pd : ""},
-      {"JurosDia", Currency::FromRaw(std::llround(ValorJurosDia(titulo) * 100.0) * 100)},
+      {"JurosDia", Currency::FromRaw(CentesimosCNAB(ValorJurosDia(titulo)) * 100)},
       {"DataDesconto", TValorCNAB::Data(dataDesconto)},
       {"ValorDesconto", titulo->ValorDesconto},
       {"InstrucaoNegativacao", a1 ? g2 : ""},
@@ -1497,7 +1497,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"CodigoMora", CodigoMoraJuros(titulo)},
           {"DataMora", TValorCNAB::Data(titulo->DataMoraJuros)},
-          {"ValorMora", static_cast<int64_t>(std::llround(titulo->ValorMoraJuros * 100.0))},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"CodigoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},
           {"DataDesconto", DataDesconto(titulo, "ddmmyyyy")},
           {"ValorDesconto", titulo->ValorDesconto},
@@ -1537,7 +1537,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataDesconto3", dataSe(titulo->ValorDesconto3, titulo->DataDesconto3)},
           {"ValorDesconto3", titulo->ValorDesconto3},
           {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
-          {"PercentualMulta", multa > 0 ? static_cast<int64_t>(std::llround(multa * 100.0)) : int64_t{0}},
+          {"PercentualMulta", multa > 0 ? CentesimosCNAB(multa) : int64_t{0}},
       });
   if (!pix) return vero::rtl::UpperCase(texto);
   texto += kQuebraRegistroCNAB;

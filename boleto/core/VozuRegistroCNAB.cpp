@@ -46,6 +46,10 @@ std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
   return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
 }
 
+int64_t CentesimosCNAB(double valor) { return std::llround(valor * 100.0); }
+
+int64_t CentesimosParCNAB(double valor) { return std::llrint(valor * 100.0); }
+
 std::string JuntarRegistrosCNAB(const std::vector<std::string>& registros) {
   std::string texto;
   for (const std::string& r : registros) {

@@ -66,6 +66,12 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
 std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores);
 std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes);
 
+// A floating value (an amount, a rate) in hundredths for a number field:
+// halves away from zero, or to the even neighbour for the layouts that
+// round so.
+int64_t CentesimosCNAB(double valor);
+int64_t CentesimosParCNAB(double valor);
+
 // The line break between the records of one remittance text (a title's
 // segments, a header's two records); the file is split on it when written.
 inline constexpr const char* kQuebraRegistroCNAB = "\r\n";
