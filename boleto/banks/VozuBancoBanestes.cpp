@@ -747,7 +747,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const std::string ocorrencia = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
   const std::string conta = OnlyNumber(c->Conta());
 
-  std::string codigoCarteira = carteira.empty() ? std::string(" ") : carteira.substr(0, 1);
+  std::string codigoCarteira = PrimeiroOuPadrao(carteira, ' ');
   if (numeroCarteira == 1 || numeroCarteira == 11) codigoCarteira = "1";
   else if (numeroCarteira == 13) codigoCarteira = "3";
 
@@ -796,7 +796,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"EspecieDoc", especie},
           {"Aceite", CodigoAceite(titulo)},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
-          {"CodigoMora", titulo->CodigoMora().empty() ? std::string(" ") : titulo->CodigoMora().substr(0, 1)},
+          {"CodigoMora", PrimeiroOuPadrao(titulo->CodigoMora(), ' ')},
           {"DataMora", TValorCNAB::Data(dataMora)},
           {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"CodigoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},

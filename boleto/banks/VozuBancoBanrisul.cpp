@@ -540,8 +540,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoTituloEmSer, "97", "Título em cartório"},
 };
 
-std::string PrimeiroOuBranco(const std::string& texto) { return texto.empty() ? std::string(" ") : texto.substr(0, 1); }
-
 // Street, number and complement, a blank between each even when one is empty.
 std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
 
@@ -716,9 +714,9 @@ std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
                                                      {"CNPJCPF", cnpjcpf},
                                                      {"Convenio", OnlyNumber(c->Convenio)},
                                                      {"Agencia", OnlyNumber(c->Agencia())},
-                                                     {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+                                                     {"AgenciaDigito", PrimeiroOuPadrao(c->AgenciaDigito, ' ')},
                                                      {"Conta", OnlyNumber(c->Conta())},
-                                                     {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+                                                     {"ContaDigito", PrimeiroOuPadrao(c->ContaDigito, ' ')},
                                                      {"NomeCedente", c->Nome},
                                                      {"NomeBanco", vero::rtl::UpperCase(Nome)},
                                                      {"DataHoraGeracao", FormatarData("ddmmyyyyhhnnss", agora)},
@@ -735,9 +733,9 @@ std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
           {"CNPJCPF", cnpjcpf},
           {"Convenio", novo ? OnlyCPFCNPJAlphaNum(c->Convenio) : OnlyNumber(c->Convenio)},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+          {"AgenciaDigito", PrimeiroOuPadrao(c->AgenciaDigito, ' ')},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(c->ContaDigito, ' ')},
           {"NomeCedente", novo ? c->Nome : PadLeft(c->Nome, 30, ' ')},
           {"NumeroRemessa", numeroRemessa},
           {"DataGravacao", FormatarData("ddmmyyyy", agora)},
@@ -838,9 +836,9 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
       com(cabecalho("P"),
           {
               {"Agencia", OnlyNumber(c->Agencia())},
-              {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+              {"AgenciaDigito", PrimeiroOuPadrao(c->AgenciaDigito, ' ')},
               {"Conta", OnlyNumber(c->Conta())},
-              {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+              {"ContaDigito", PrimeiroOuPadrao(c->ContaDigito, ' ')},
               {"NossoNumero", OnlyNumber(FormataNossoNumero(titulo))},
               {"Carteira", carteira},
               {"TipoDocumento", novo ? "1" : "0"},

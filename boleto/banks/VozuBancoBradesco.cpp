@@ -609,11 +609,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoVencimentoAlterado, "P8", "P8-Alteração não Permitida - QR CODE Pago ou Cancelado"},
 };
 
-std::string PrimeiroOuZero(const std::string& texto) {
-  const std::string t = vero::rtl::Trim(texto);
-  return t.empty() ? std::string("0") : t.substr(0, 1);
-}
-
 std::string Juntar(std::initializer_list<std::string> partes) {
   std::string r;
   for (const std::string& p : partes) {
@@ -738,7 +733,7 @@ std::string TVozuBancoBradesco::MontarRegistroDetalhe400(TVozuTitulo* titulo, in
           {"Carteira", NumeroOuZero(titulo->Carteira())},
           {"Agencia", NumeroOuZero(OnlyNumber(c->Agencia()))},
           {"Conta", NumeroOuZero(OnlyNumber(c->Conta()))},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"SeuNumero", titulo->SeuNumero},
           {"CodigoMulta", titulo->PercentualMulta > 0 ? "2" : "0"},
           {"PercentualMulta", CentesimosCNAB(percentualMulta)},
@@ -851,9 +846,9 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"NumeroRegistro", ++QtdeDetalhesLote},
           {"Ocorrencia", ocorrencia},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", PrimeiroOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->AgenciaDigito), '0')},
           {"Conta", c->Conta()},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"Carteira", titulo->Carteira()},
           {"NossoNumero", titulo->GetNossoNumero()},
           {"DigitoNossoNumero", DigitoNossoNumero(titulo)},

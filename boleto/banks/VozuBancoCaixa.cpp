@@ -741,8 +741,6 @@ constexpr const char* kEspecies400[][2] = {
     {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"},
 };
 
-std::string PrimeiroOuZero(const std::string& texto) { return texto.empty() ? std::string("0") : texto.substr(0, 1); }
-
 // Exactly four characters: the rightmost four, a shorter branch zero-filled.
 std::string Agencia4(const std::string& agencia) {
   return PadLeft(vero::rtl::RightStr(agencia, 4), 4, '0');
@@ -980,7 +978,7 @@ std::string TVozuCaixaEconomica::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string codigo = CodigoBeneficiario();
   const std::string beneficiario = PadRight(codigo, 7, '0');
   const std::string agencia = OnlyNumber(c->Agencia());
-  const std::string agenciaDigito = PrimeiroOuZero(c->AgenciaDigito);
+  const std::string agenciaDigito = PrimeiroOuPadrao(c->AgenciaDigito, '0');
   const std::string tipoInscricao = CodigoTipoInscricao();
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
 
@@ -1053,7 +1051,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const TVozuSacadoAvalista* a = s->SacadoAvalista();
   const std::string beneficiario = PadRight(CodigoBeneficiario(), 7, '0');
   const std::string agencia = OnlyNumber(c->Agencia());
-  const std::string agenciaDigito = PrimeiroOuZero(c->AgenciaDigito);
+  const std::string agenciaDigito = PrimeiroOuPadrao(c->AgenciaDigito, '0');
 
   ValorTotalTitulos += titulo->ValorDocumento().ToDouble();
   std::vector<std::string> segmentos;
@@ -1075,7 +1073,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"EspecieDoc", CodigoEspecieDoc(titulo)},
           {"Aceite", CodigoAceite(titulo)},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
-          {"CodigoMora", titulo->CodigoMora().empty() ? std::string(mora ? "1" : "3") : titulo->CodigoMora().substr(0, 1)},
+          {"CodigoMora", PrimeiroOuPadrao(titulo->CodigoMora(), mora ? '1' : '3')},
           {"DataMora", mora && titulo->DataMoraJuros != 0 ? FormatarData("ddmmyyyy", titulo->DataMoraJuros)
                                                           : std::string("00000000")},
           {"ValorMora", mora ? CentesimosParCNAB(titulo->ValorMoraJuros) : int64_t{0}},

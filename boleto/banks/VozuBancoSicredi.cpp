@@ -930,11 +930,6 @@ constexpr std::pair<T, T> kMotivosCompartilhados240[] = {
     {T::toRetornoBaixadoViaArquivo, T::toRetornoBaixado},
 };
 
-std::string PrimeiroOuZero(const std::string& texto) {
-  const std::string t = vero::rtl::Trim(texto);
-  return t.empty() ? std::string("0") : t.substr(0, 1);
-}
-
 std::string Inscricao(const std::string& cnpjcpf) { return vero::rtl::UpperCase(OnlyAlphaNum(cnpjcpf)); }
 
 // A yyyymmdd date at a line's position, 0 when it makes no date.
@@ -1074,7 +1069,7 @@ std::string TVozuBancoSicredi::FormataCodigoCedente(TVozuTitulo*) {
 std::string TVozuBancoSicredi::ComporCampoLivre(TVozuTitulo* titulo) {
   const TVozuCedente* c = Cedente();
   const std::string modalidade = vero::rtl::Trim(c->Modalidade);
-  const std::string campo = (modalidade.empty() ? std::string("1") : modalidade.substr(0, 1)) + "1" +
+  const std::string campo = PrimeiroOuPadrao(modalidade, '1') + "1" +
                             DigitosNossoNumero(titulo) + PadLeft(OnlyNumber(c->Agencia()), 4, '0') +
                             PadLeft(OnlyNumber(PostoCedente()), 2, '0') +
                             PadLeft(OnlyNumber(c->CodigoCedente), 5, '0') + "10";
@@ -1406,7 +1401,7 @@ std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
           {"CNPJCPF", Inscricao(c->CNPJCPF())},
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"DigitoAgenciaConta", c->DigitoVerificadorAgenciaConta},
           {"Nome", c->Nome},
           {"DataGeracao", FormatarData("ddmmyyyy", agora)},
@@ -1485,7 +1480,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"Ocorrencia", c2},
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"NossoNumero", PadRight(DigitosNossoNumero(titulo), 20, '0')},
           {"TipoDocumento", CodigoTipoDocumento()},
           {"Emissao", emissao},

@@ -46,6 +46,10 @@ std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
   return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
 }
 
+std::string PrimeiroOuPadrao(std::string_view texto, char padrao) {
+  return texto.empty() ? std::string(1, padrao) : std::string(texto.substr(0, 1));
+}
+
 int64_t CentesimosCNAB(double valor) { return std::llround(valor * 100.0); }
 
 int64_t CentesimosParCNAB(double valor) { return std::llrint(valor * 100.0); }

@@ -66,6 +66,10 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
 std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores);
 std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes);
 
+// The first character of a text, or the default for an empty one, so a
+// one-position field (a branch or account digit) keeps its width.
+std::string PrimeiroOuPadrao(std::string_view texto, char padrao);
+
 // A floating value (an amount, a rate) in hundredths for a number field:
 // halves away from zero, or to the even neighbour for the layouts that
 // round so.
