@@ -774,7 +774,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   }
   const bool baixa = titulo->DataBaixa > 0 && titulo->DataBaixa > titulo->Vencimento();
   const int64_t diasBaixa = Dias(
-      baixa ? static_cast<int64_t>(std::floor(titulo->DataBaixa) - std::floor(titulo->Vencimento())) : 0, 3, titulo,
+      baixa ? DiasEntre(titulo->Vencimento(), titulo->DataBaixa) : 0, 3, titulo,
       "baixa");
   const int64_t diasProtesto = Dias(titulo->DiasDeProtesto(), 2, titulo, "protesto");
 
@@ -918,7 +918,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
 
   std::string instrucoes;
   if (titulo->DataProtesto() > 0 && titulo->DataProtesto() > titulo->Vencimento()) {
-    const auto dias = static_cast<int64_t>(std::floor(titulo->DataProtesto()) - std::floor(titulo->Vencimento()));
+    const auto dias = DiasEntre(titulo->Vencimento(), titulo->DataProtesto());
     instrucoes = "P6" + ZerosEsquerda(Dias(dias, 2, titulo, "protesto"), 2);
   } else {
     instrucoes = PadLeft(vero::rtl::Trim(titulo->Instrucao1), 2, '0') +

@@ -543,10 +543,6 @@ constexpr TMotivoCNAB kMotivos[] = {
 // Street, number and complement, a blank between each even when one is empty.
 std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
 
-int64_t DiasEntre(TDateTime de, TDateTime ate) {
-  return static_cast<int64_t>(std::llabs(static_cast<int64_t>(std::floor(ate) - std::floor(de))));
-}
-
 // A day count that does not fit its field is refused: cutting 150 to "15"
 // would tell the bank another term.
 std::string DiasNoCampo(TVozuTitulo* titulo, int64_t dias, int largura, const char* oque) {
@@ -772,7 +768,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     protesto = "300";
   } else {
     const std::string dias = titulo->DataProtesto() > 0
-                                 ? DiasNoCampo(titulo, DiasEntre(titulo->Vencimento(), titulo->DataProtesto()), 2,
+                                 ? DiasNoCampo(titulo, DistanciaDias(titulo->Vencimento(), titulo->DataProtesto()), 2,
                                                "protesto")
                                  : std::string("00");
     protesto = (dias == "00" ? "0" : "1") + dias;
@@ -789,7 +785,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   }
   const std::string codigoBaixa = PadRight(Trim(titulo->Instrucao2), 1, ' ');
   const std::string diasBaixa = titulo->DataBaixa > 0
-                                    ? DiasNoCampo(titulo, DiasEntre(titulo->Vencimento(), titulo->DataBaixa), 3,
+                                    ? DiasNoCampo(titulo, DistanciaDias(titulo->Vencimento(), titulo->DataBaixa), 3,
                                                   "baixa")
                                     : std::string(3, ' ');
 
@@ -1108,11 +1104,11 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
   if (titulo->PercentualMulta > 0 && Trim(titulo->Instrucao2).empty()) titulo->Instrucao2 = "18";
 
   std::string diasProtestoBaixa = "  ";
-  if (protesto) diasProtestoBaixa = DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataProtesto()), 2, "protesto");
-  else if (baixa) diasProtestoBaixa = DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataBaixa), 2, "baixa");
+  if (protesto) diasProtestoBaixa = DiasNoCampo(titulo, DistanciaDias(vencimento, titulo->DataProtesto()), 2, "protesto");
+  else if (baixa) diasProtestoBaixa = DiasNoCampo(titulo, DistanciaDias(vencimento, titulo->DataBaixa), 2, "baixa");
   const bool moraPosterior = titulo->DataMoraJuros > 0 && titulo->DataMoraJuros > vencimento;
   const std::string diasMora =
-      moraPosterior ? DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataMoraJuros), 2, "mora") : "00";
+      moraPosterior ? DiasNoCampo(titulo, DistanciaDias(vencimento, titulo->DataMoraJuros), 2, "mora") : "00";
 
   auto centavosOuBrancos = [](Currency valor, int largura) {
     return valor > Currency{} ? Poem_Zeros((valor.Raw() + 50) / 100, largura) : Space(largura);

@@ -834,7 +834,7 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const bool protesto = titulo->DataProtesto() != 0 && titulo->DiasDeProtesto() > 0;
   const bool baixa = titulo->DataBaixa != 0 && titulo->DataBaixa > titulo->Vencimento();
   const int64_t diasBaixa =
-      baixa ? static_cast<int64_t>(std::floor(titulo->DataBaixa) - std::floor(titulo->Vencimento())) : 0;
+      baixa ? DiasEntre(titulo->Vencimento(), titulo->DataBaixa) : 0;
   const Currency mora = titulo->ValorMoraJuros > 0 ? Currency::FromRaw(CentesimosCNAB(titulo->ValorMoraJuros) * 100) : Currency{};
   const Currency desconto = titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{};
 

@@ -874,7 +874,7 @@ void TVozuBancoBrasil::InstrucoesRemessa400(TVozuTitulo* t, const std::string& c
   w = pad(i1) + pad(i2);
   if (t->DataProtesto() > 0 && t->DataProtesto() > t->Vencimento()) {
     p = "  ";
-    const int dias = static_cast<int>(std::floor(t->DataProtesto()) - std::floor(t->Vencimento()));
+    const int dias = static_cast<int>(DiasEntre(t->Vencimento(), t->DataProtesto()));
     const bool corridos = t->TipoDiasProtesto() == TVozuTipoDiasIntrucao::diCorridos;
     const int d = corridos ? dias : ContarDiasUteis(t->Vencimento(), t->DataProtesto());
     if (d >= 3 && d <= 5) {
@@ -966,7 +966,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
   if (comando == "01" || comando == "39") {
     const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);
     if (limite > t->Vencimento())
-      diasBaixa = ZerosEsquerda(static_cast<int64_t>(std::floor(limite) - std::floor(t->Vencimento())), 3);
+      diasBaixa = ZerosEsquerda(DiasEntre(t->Vencimento(), limite), 3);
   }
   if (comando == "39") {
     t->Instrucao1 = "00";
@@ -1424,7 +1424,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
   if (movimento == "01") {
     const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);
     diasBaixa = limite > t->Vencimento()
-                    ? DiasRegistroCNAB(static_cast<int64_t>(std::floor(limite) - std::floor(t->Vencimento())), 3,
+                    ? DiasRegistroCNAB(DiasEntre(t->Vencimento(), limite), 3,
                                        t)
                     : std::string("000");
   }

@@ -1112,11 +1112,6 @@ constexpr std::string_view kCarteiras61[] = {"102", "103", "107", "172", "173", 
 std::string Endereco(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
   return logradouro + " " + numero + " " + complemento;
 }
-
-// Days apart of two dates, whole days.
-int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
-  return static_cast<int64_t>(std::floor(ate) - std::floor(de));
-}
 }  // namespace
 
 TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return kHeader400; }

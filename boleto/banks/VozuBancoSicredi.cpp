@@ -942,10 +942,6 @@ TDateTime DataAAAAMMDD(std::string_view linha, int de) {
              : 0;
 }
 
-int64_t DiasEntre(TDateTime a, TDateTime b) {
-  return static_cast<int64_t>(std::fabs(std::floor(a) - std::floor(b)));
-}
-
 // Two-digit day fields would keep only the first digits of a longer count.
 std::string DiasDoisDigitos(int64_t dias, const char* oque, const std::string& titulo) {
   if (dias > 99)
@@ -1233,7 +1229,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
     dias = "00";
     if (data > 0 && data >= titulo->Vencimento() + 3) {
       codigo = "06";
-      dias = DiasDoisDigitos(DiasEntre(data, titulo->Vencimento()), oque, k10);
+      dias = DiasDoisDigitos(DistanciaDias(data, titulo->Vencimento()), oque, k10);
     }
   };
   std::string p2, pd, g2, gd;
@@ -1444,11 +1440,11 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   std::string codigoProtesto = "3", diasProtesto = "00";
   if (titulo->DataProtesto() > 0 && titulo->DataProtesto() > titulo->Vencimento()) {
     codigoProtesto = "1";
-    diasProtesto = DiasDoisDigitos(DiasEntre(titulo->DataProtesto(), titulo->Vencimento()), "protesto", identificacao);
+    diasProtesto = DiasDoisDigitos(DistanciaDias(titulo->DataProtesto(), titulo->Vencimento()), "protesto", identificacao);
   } else if (titulo->DataNegativacao() > 0 && titulo->DataNegativacao() >= titulo->Vencimento() + 3) {
     codigoProtesto = "8";
     diasProtesto =
-        DiasDoisDigitos(DiasEntre(titulo->DataNegativacao(), titulo->Vencimento()), "negativação", identificacao);
+        DiasDoisDigitos(DistanciaDias(titulo->DataNegativacao(), titulo->Vencimento()), "negativação", identificacao);
   }
   if (c2 == "75" || c2 == "76") codigoProtesto = "9";
 

@@ -29,6 +29,11 @@ std::string FormatarData(const std::string& formato, vero::rtl::TDateTime data);
 // The number in decimal with leading zeros to the width; a longer number is not cut.
 std::string ZerosEsquerda(int64_t numero, int largura);
 
+// Whole days from one date to another, times of day ignored; negative when
+// the second comes first. DistanciaDias is the same without the sign.
+int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate);
+int64_t DistanciaDias(vero::rtl::TDateTime de, vero::rtl::TDateTime ate);
+
 // The whole number of a field, blanks around it ignored; the default (0)
 // when it is no number, so one odd field does not abort a whole read.
 int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao);
