@@ -714,7 +714,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"TipoInscricaoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", direita(s->NomeSacado, 40)},
-          {"EnderecoSacado", direita(s->Logradouro + " " + s->Numero + " " + s->Complemento, 40)},
+          {"EnderecoSacado", direita(EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento), 40)},
           {"BairroSacado", direita(s->Bairro, 15)},
           {"CEPSacado", PadLeft(s->CEP, 8, ' ')},
           {"CidadeSacado", direita(s->Cidade, 15)},

@@ -540,9 +540,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoTituloEmSer, "97", "Título em cartório"},
 };
 
-// Street, number and complement, a blank between each even when one is empty.
-std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
-
 // A day count that does not fit its field is refused: cutting 150 to "15"
 // would tell the bank another term.
 std::string DiasNoCampo(TVozuTitulo* titulo, int64_t dias, int largura, const char* oque) {
@@ -869,7 +866,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                s->Pessoa == TVozuPessoa::pFisica ? "1" : s->Pessoa == TVozuPessoa::pJuridica ? "2" : "9"},
               {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
               {"NomeSacado", s->NomeSacado},
-              {"EnderecoSacado", Endereco(s)},
+              {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
               {"BairroSacado", s->Bairro},
               {"CEPSacado", OnlyNumber(RemoveString("-", s->CEP))},
               {"CidadeSacado", s->Cidade},
@@ -1144,7 +1141,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
           {"TipoSacado", CodigoTipoSacado(titulo)},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},
-          {"EnderecoSacado", Endereco(s)},
+          {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
           {"PercentualMulta", titulo->PercentualMulta > 0
                                   ? Poem_Zeros(static_cast<int64_t>(std::nearbyint(titulo->PercentualMulta * 10.0)), 3)
                                   : Space(3)},

@@ -1476,7 +1476,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"TipoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},
-          {"EnderecoSacado", s->Logradouro + " " + s->Numero + " " + s->Complemento},
+          {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
           {"BairroSacado", s->Bairro},
           {"CEPSacado", OnlyNumber(s->CEP)},
           {"CidadeSacado", s->Cidade},

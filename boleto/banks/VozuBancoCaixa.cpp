@@ -1088,7 +1088,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"CodigoBaixa", baixa ? "1" : "2"},
           {"DiasBaixa", diasBaixa},
       }));
-  const std::string endereco = s->Logradouro + " " + s->Numero + " " + s->Complemento;
+  const std::string endereco = EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento);
   std::string tipoAvalista = "0";
   if (!a->NomeAvalista.empty()) tipoAvalista = a->Pessoa == TVozuPessoa::pJuridica ? "2" : "1";
   segmentos.push_back(MontarRegistroCNAB(

@@ -1108,10 +1108,6 @@ constexpr TCampoCNAB kSegmentoR[] = {
 };
 
 constexpr std::string_view kCarteiras61[] = {"102", "103", "107", "172", "173", "196"};
-
-std::string Endereco(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
-  return logradouro + " " + numero + " " + complemento;
-}
 }  // namespace
 
 TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return kHeader400; }
@@ -1206,7 +1202,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
   const std::string carteiraAparada = vero::rtl::Trim(titulo->Carteira());
   const bool registro61 =
       std::find(std::begin(kCarteiras61), std::end(kCarteiras61), carteiraAparada) != std::end(kCarteiras61);
-  const std::string endereco = Endereco(s->Logradouro, s->Numero, s->Complemento);
+  const std::string endereco = EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento);
   auto proximo = [&remessa] { return static_cast<int64_t>(remessa.size()) + 1; };
 
   if (registro61) {
@@ -1314,7 +1310,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
             {"Email", s->Email},
             {"TipoAvalista", tipoAvalista},
             {"CNPJCPFAvalista", OnlyAlphaNum(a->CNPJCPF)},
-            {"EnderecoAvalista", Endereco(a->Logradouro, a->Numero, a->Complemento)},
+            {"EnderecoAvalista", EnderecoCNAB(a->Logradouro, a->Numero, a->Complemento)},
             {"BairroAvalista", a->Bairro},
             {"CEPAvalista", OnlyNumber(a->CEP)},
             {"CidadeAvalista", a->Cidade},
@@ -1389,7 +1385,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                       {"TipoSacado", tipoSacado},
                                       {"CNPJCPFSacado", OnlyAlphaNum(s->CNPJCPF)},
                                       {"NomeSacado", s->NomeSacado},
-                                      {"EnderecoSacado", Endereco(s->Logradouro, s->Numero, s->Complemento)},
+                                      {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
                                       {"BairroSacado", s->Bairro},
                                       {"CEPSacado", s->CEP},
                                       {"CidadeSacado", s->Cidade},

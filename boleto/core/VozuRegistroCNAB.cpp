@@ -50,6 +50,10 @@ std::string PrimeiroOuPadrao(std::string_view texto, char padrao) {
   return texto.empty() ? std::string(1, padrao) : std::string(texto.substr(0, 1));
 }
 
+std::string EnderecoCNAB(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
+  return logradouro + " " + numero + " " + complemento;
+}
+
 int64_t CentesimosCNAB(double valor) { return std::llround(valor * 100.0); }
 
 int64_t CentesimosParCNAB(double valor) { return std::llrint(valor * 100.0); }

@@ -70,6 +70,10 @@ std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> par
 // one-position field (a branch or account digit) keeps its width.
 std::string PrimeiroOuPadrao(std::string_view texto, char padrao);
 
+// Street, number and complement of an address field, a blank between each
+// even when one is empty.
+std::string EnderecoCNAB(const std::string& logradouro, const std::string& numero, const std::string& complemento);
+
 // A floating value (an amount, a rate) in hundredths for a number field:
 // halves away from zero, or to the even neighbour for the layouts that
 // round so.
