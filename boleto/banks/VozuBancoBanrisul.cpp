@@ -550,18 +550,6 @@ std::string DiasNoCampo(TVozuTitulo* titulo, int64_t dias, int largura, const ch
   return texto;
 }
 
-// A ddmmyyyy field of a return line, 0 when it makes no date.
-TDateTime Data8(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
-  const TCampoCNAB* c = CampoCNAB(campos, nome);
-  return DataRetornoCNAB8(linha, c->Inicio);
-}
-TDateTime Data6(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
-  const TCampoCNAB* c = CampoCNAB(campos, nome);
-  return DataRetornoCNAB(linha, c->Inicio);
-}
-Currency Valor(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
-  return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner) {
@@ -969,22 +957,22 @@ void TVozuBanrisul::LerTitulo240(const std::string& t, const std::string& u, con
   titulo->SeuNumero = Trim(seuNumero).empty() ? titulo->NumeroDocumento : seuNumero;
   titulo->SetCarteira(LerCampoCNAB(kSegmentoT, "Carteira", t));
   titulo->SetNossoNumero(Trim(CampoLinha(t, 38, 38 + TamanhoMaximoNossoNum - 1)));
-  const TDateTime vencimento = Data8(kSegmentoT, "Vencimento", t);
+  const TDateTime vencimento = LerDataCNAB(kSegmentoT, "Vencimento", t);
   if (vencimento == 0)
     throw EVidoZizave("Vencimento inválido: \"" + LerCampoCNAB(kSegmentoT, "Vencimento", t) + "\"");
   titulo->SetVencimento(vencimento);
-  titulo->SetValorDocumento(Valor(kSegmentoT, "ValorDocumento", t));
-  titulo->ValorDespesaCobranca = Valor(kSegmentoT, "ValorDespesaCobranca", t);
-  titulo->ValorMoraJuros = Valor(kSegmentoU, "ValorMoraJuros", u).ToDouble();
-  titulo->ValorDesconto = Valor(kSegmentoU, "ValorDesconto", u);
-  titulo->ValorAbatimento = Valor(kSegmentoU, "ValorAbatimento", u);
-  titulo->ValorIOF = Valor(kSegmentoU, "ValorIOF", u);
-  titulo->ValorPago = Valor(kSegmentoU, "ValorPago", u);
-  titulo->ValorRecebido = Valor(kSegmentoU, "ValorRecebido", u);
-  titulo->ValorOutrasDespesas = Valor(kSegmentoU, "ValorOutrasDespesas", u);
-  titulo->ValorOutrosCreditos = Valor(kSegmentoU, "ValorOutrosCreditos", u);
-  titulo->DataOcorrencia = Data8(kSegmentoU, "DataOcorrencia", u);
-  titulo->DataCredito = Data8(kSegmentoU, "DataCredito", u);
+  titulo->SetValorDocumento(LerValorCNAB(kSegmentoT, "ValorDocumento", t));
+  titulo->ValorDespesaCobranca = LerValorCNAB(kSegmentoT, "ValorDespesaCobranca", t);
+  titulo->ValorMoraJuros = LerValorCNAB(kSegmentoU, "ValorMoraJuros", u).ToDouble();
+  titulo->ValorDesconto = LerValorCNAB(kSegmentoU, "ValorDesconto", u);
+  titulo->ValorAbatimento = LerValorCNAB(kSegmentoU, "ValorAbatimento", u);
+  titulo->ValorIOF = LerValorCNAB(kSegmentoU, "ValorIOF", u);
+  titulo->ValorPago = LerValorCNAB(kSegmentoU, "ValorPago", u);
+  titulo->ValorRecebido = LerValorCNAB(kSegmentoU, "ValorRecebido", u);
+  titulo->ValorOutrasDespesas = LerValorCNAB(kSegmentoU, "ValorOutrasDespesas", u);
+  titulo->ValorOutrosCreditos = LerValorCNAB(kSegmentoU, "ValorOutrosCreditos", u);
+  titulo->DataOcorrencia = LerDataCNAB(kSegmentoU, "DataOcorrencia", u);
+  titulo->DataCredito = LerDataCNAB(kSegmentoU, "DataCredito", u);
   const std::string movimento = LerCampoCNAB(kSegmentoT, "Movimento", t);
   const T tipo = TipoOcorrenciaDoCodigo(movimento == "AB" ? 999 : static_cast<int>(NumeroOuZero(movimento)));
   titulo->OcorrenciaOriginal()->Tipo = tipo;
@@ -1024,8 +1012,8 @@ void TVozuBanrisul::ProcessarRetorno240(const std::vector<std::string>& retorno)
   if (pessoaFisica) cnpjcpf = vero::rtl::RightStr(cnpjcpf, 11);
 
   boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "NumeroRemessa", l0)));
-  boleto->DataArquivo = DataRetornoCNAB8(l0, CampoCNAB(kHeaderArquivo240, "DataHoraGeracao")->Inicio);
-  boleto->DataCreditoLanc = DataRetornoCNAB8(l1, CampoCNAB(kHeaderLote240, "DataCredito")->Inicio);
+  boleto->DataArquivo = LerDataCNAB(kHeaderArquivo240, "DataHoraGeracao", l0);
+  boleto->DataCreditoLanc = LerDataCNAB(kHeaderLote240, "DataCredito", l1);
 
   try {
     ConfereCedenteRetorno(agencia, conta, cnpjcpf, false);
@@ -1184,7 +1172,7 @@ void TVozuBanrisul::ProcessarRetorno400(const std::vector<std::string>& retorno)
     conta = Trim(CampoLinha(l0, 30, 38));
   }
   boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(kRetornoHeader400, "NumeroArquivo", l0)));
-  boleto->DataArquivo = Data6(kRetornoHeader400, "DataArquivo", l0);
+  boleto->DataArquivo = LerDataCNAB(kRetornoHeader400, "DataArquivo", l0);
 
   if (!boleto->LeCedenteRetorno && (agencia != OnlyNumber(c->Agencia()) || conta != OnlyNumber(c->CodigoCedente)))
     throw EVidoZizave("Agência\\Conta do arquivo inválido");
@@ -1206,22 +1194,22 @@ void TVozuBanrisul::ProcessarRetorno400(const std::vector<std::string>& retorno)
     t->SetNossoNumero(LerCampoCNAB(d, "NossoNumero", l));
     t->SeuNumero = TextoRetornoCNAB(LerCampoCNAB(d, "SeuNumero", l));
     t->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(d, "NumeroDocumento", l));
-    t->SetValorDocumento(Valor(d, "ValorDocumento", l));
-    t->ValorAbatimento = Valor(d, "ValorAbatimento", l);
-    t->ValorDesconto = Valor(d, "ValorDesconto", l);
-    t->ValorRecebido = Valor(d, "ValorRecebido", l);
-    t->ValorMoraJuros = Valor(d, "ValorMoraJuros", l).ToDouble();
-    t->ValorOutrosCreditos = Valor(d, "ValorOutrosCreditos", l);
-    t->ValorDespesaCobranca = Valor(d, "ValorDespesaCobranca", l);
-    t->ValorOutrasDespesas = Valor(d, "ValorOutrasDespesas", l);
+    t->SetValorDocumento(LerValorCNAB(d, "ValorDocumento", l));
+    t->ValorAbatimento = LerValorCNAB(d, "ValorAbatimento", l);
+    t->ValorDesconto = LerValorCNAB(d, "ValorDesconto", l);
+    t->ValorRecebido = LerValorCNAB(d, "ValorRecebido", l);
+    t->ValorMoraJuros = LerValorCNAB(d, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(d, "ValorOutrosCreditos", l);
+    t->ValorDespesaCobranca = LerValorCNAB(d, "ValorDespesaCobranca", l);
+    t->ValorOutrasDespesas = LerValorCNAB(d, "ValorOutrasDespesas", l);
     if (NumeroOuZero(LerCampoCNAB(d, "Vencimento", l)) != 0) {
-      const TDateTime vencimento = Data6(d, "Vencimento", l);
+      const TDateTime vencimento = LerDataCNAB(d, "Vencimento", l);
       if (vencimento == 0)
         throw EVidoZizave("Vencimento inválido: \"" + LerCampoCNAB(d, "Vencimento", l) + "\"");
       t->SetVencimento(vencimento);
     }
-    if (NumeroOuZero(LerCampoCNAB(d, "DataCredito", l)) != 0) t->DataCredito = Data6(d, "DataCredito", l);
-    t->DataOcorrencia = Data6(d, "DataOcorrencia", l);
+    if (NumeroOuZero(LerCampoCNAB(d, "DataCredito", l)) != 0) t->DataCredito = LerDataCNAB(d, "DataCredito", l);
+    t->DataOcorrencia = LerDataCNAB(d, "DataOcorrencia", l);
     const int codigo = static_cast<int>(NumeroOuZero(LerCampoCNAB(d, "Ocorrencia", l)));
     const T tipo = TipoOcorrenciaDoCodigo(codigo);
     t->OcorrenciaOriginal()->Tipo = tipo;

@@ -1231,7 +1231,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
         }
       }
     } else if (segmento == "U") {
-      auto valor = [&l](std::string_view nome) { return ValorRetornoCNAB(LerCampoCNAB(LayoutSegmentoU(), nome, l)); };
+      auto valor = [&l](std::string_view nome) { return LerValorCNAB(LayoutSegmentoU(), nome, l); };
       titulo->ValorMoraJuros = valor("ValorMoraJuros").ToDouble();
       titulo->ValorDesconto = valor("ValorDesconto");
       titulo->ValorAbatimento = valor("ValorAbatimento");

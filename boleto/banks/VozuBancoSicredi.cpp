@@ -1600,7 +1600,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
       t->SetNossoNumero(campo("NossoNumero"));
     } else {
       t->SetNossoNumero(LerNossoNumeroRetorno(l));
-      t->SetVencimento(DataRetornoCNAB(l, CampoCNAB(kRetorno400, "Vencimento")->Inicio));
+      t->SetVencimento(LerDataCNAB(kRetorno400, "Vencimento", l));
       const std::string especie = vero::rtl::Trim(campo("EspecieDoc"));
       for (const auto& [letra, sigla] :
            {std::pair{"", "OS"}, {"K", "OS"}, {"A", "DMI"}, {"B", "DR"}, {"C", "NP"}, {"D", "NR"}, {"E", "NS"},
@@ -1623,7 +1623,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
     const int64_t ocorrencia = NumeroOuZero(campo("Ocorrencia"));
     const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(ocorrencia));
     t->OcorrenciaOriginal()->Tipo = tipo;
-    t->DataOcorrencia = DataRetornoCNAB(l, CampoCNAB(kRetorno400, "DataOcorrencia")->Inicio);
+    t->DataOcorrencia = LerDataCNAB(kRetorno400, "DataOcorrencia", l);
 
     if (ocorrencia == 19) {
       const std::string resposta = campo("RespostaProtesto");
@@ -1664,11 +1664,11 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
   const std::string contaDigito = cabecalho("ContaDigito");
 
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(cabecalho("NumeroArquivo")));
-  boleto->DataArquivo = DataRetornoCNAB8(l0, CampoCNAB(kHeaderRetorno240, "DataArquivo")->Inicio);
+  boleto->DataArquivo = LerDataCNAB(kHeaderRetorno240, "DataArquivo", l0);
   const std::string lote = Linha(retorno, 1);
   const std::string diaCredito = LerCampoCNAB(kHeaderLote240, "DataCredito", lote).substr(0, 2);
   if (diaCredito != "00" && !vero::rtl::Trim(diaCredito).empty())
-    boleto->DataCreditoLanc = DataRetornoCNAB8(lote, CampoCNAB(kHeaderLote240, "DataCredito")->Inicio);
+    boleto->DataCreditoLanc = LerDataCNAB(kHeaderLote240, "DataCredito", lote);
 
   ConfereCedenteRetorno(agencia, codigoCedente, "", true);
   c->Nome = nome;
@@ -1713,7 +1713,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
     t->SetCarteira(campoT("Carteira"));
     const std::string nossoNumero = campoT("NossoNumero");
     t->SetNossoNumero(boleto->LerNossoNumeroCompleto ? nossoNumero : vero::rtl::Trim(nossoNumero.substr(0, 8)));
-    t->SetVencimento(DataRetornoCNAB8(lt, CampoCNAB(kSegmentoTRetorno, "Vencimento")->Inicio));
+    t->SetVencimento(LerDataCNAB(kSegmentoTRetorno, "Vencimento", lt));
     t->SetValorDocumento(ValorRetornoCNAB(campoT("ValorDocumento")));
     t->ValorDespesaCobranca = ValorRetornoCNAB(campoT("ValorDespesaCobranca"));
 
@@ -1725,7 +1725,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
     t->ValorRecebido = valorU("ValorRecebido");
     t->ValorOutrasDespesas = valorU("ValorOutrasDespesas");
     t->ValorOutrosCreditos = valorU("ValorOutrosCreditos");
-    t->DataOcorrencia = DataRetornoCNAB8(lu, CampoCNAB(kSegmentoURetorno, "DataOcorrencia")->Inicio);
+    t->DataOcorrencia = LerDataCNAB(kSegmentoURetorno, "DataOcorrencia", lu);
     const int posCredito = CampoCNAB(kSegmentoURetorno, "DataCredito")->Inicio;
     t->DataCredito = vero::rtl::Trim(CampoLinha(lu, posCredito, posCredito + 1)).empty()
                          ? t->DataOcorrencia

@@ -79,6 +79,16 @@ std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_
   return CampoLinha(linha, campo->Inicio, campo->Fim());
 }
 
+vero::rtl::TDateTime LerDataCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  const TCampoCNAB* campo = CampoCNAB(campos, nome);
+  if (campo == nullptr) throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
+  return campo->Tamanho == 6 ? DataRetornoCNAB(linha, campo->Inicio) : DataRetornoCNAB8(linha, campo->Inicio);
+}
+
+Currency LerValorCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
+}
+
 std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCNAB& valores) {
   for (const auto& [nome, valor] : valores)
     if (CampoCNAB(campos, nome) == nullptr)

@@ -101,6 +101,12 @@ std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo);
 // EVidoZizave for a name the table lacks.
 std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
 
+// The named field of a return line as a date, ddmmyy when the field has 6
+// positions and ddmmyyyy from its start otherwise (0 when it makes no date),
+// or as an amount in cents (0 when it is no number).
+vero::rtl::TDateTime LerDataCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+Currency LerValorCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+
 // Which way a row of an occurrence table answers: a code some bank reads
 // as one kind but writes for another has a row for each way.
 enum class TSentidoOcorrenciaCNAB : uint8_t { Ambos, Leitura, Escrita };
