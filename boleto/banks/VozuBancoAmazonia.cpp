@@ -456,11 +456,6 @@ constexpr std::array<int, 6> kOcorrenciasLiquidacao400{5, 6, 7, 8, 15, 46};
 int NumeroEstrito(const std::string& campo) {
   return !campo.empty() && TextoSoDigitos(campo) ? vero::rtl::StrToIntDef(campo, 0) : 0;
 }
-
-void ExigirNumeroBanco(const std::string& campo, int numero, const std::string& arquivo, const std::string& nome) {
-  if (vero::rtl::StrToIntDef(Trim(campo), -1) != numero)
-    throw EVidoZizave(arquivo + "não é um arquivo de retorno do " + nome);
-}
 }  // namespace
 
 std::string CalculaRestoModulo11(std::string_view texto) {
@@ -763,7 +758,7 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ExigirNumeroBanco(CampoLinha(l0, 1, 3), Numero, boleto->NomeArqRetorno, Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
 
   boleto->DataArquivo = DataRetornoCNAB8(l0, 144);
   boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
@@ -850,7 +845,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ExigirNumeroBanco(CampoLinha(l0, 77, 79), Numero, boleto->NomeArqRetorno, Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
 
   const std::string agencia = Trim(CampoLinha(l0, 27, 30));
   const std::string agenciaDigito = CampoLinha(l0, 31, 31);

@@ -1072,8 +1072,7 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
   };
   if (retorno.empty()) throw vazio();
   const std::string& cabecalho = retorno[0];
-  if (NumeroOuPadrao(CampoLinha(cabecalho, 77, 79), -1) != Numero)
-    throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(cabecalho, 77, 79));
   if (retorno.size() < 2) throw vazio();
 
   const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(cabecalho, 47, 76)));

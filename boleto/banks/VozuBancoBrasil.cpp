@@ -1548,8 +1548,7 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
   const int tamanho = convenio7 ? 20 : 11;
   TamanhoMaximoNossoNum = tamanho;
   const std::string& l0 = retorno.at(0);
-  const int64_t banco = NumeroOuPadrao(CampoLinha(l0, 77, 79), -1);
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
 
   const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
   const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
@@ -1642,8 +1641,7 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  const int64_t banco = NumeroOuPadrao(CampoLinha(l0, 1, 3), -1);
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
 
   auto data = [](const std::string& linha, int de, TDateTime atual) {
     return CampoLinha(linha, de, de + 7) == "00000000" ? atual : DataRetornoCNAB8(linha, de);

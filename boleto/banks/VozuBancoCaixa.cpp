@@ -1404,8 +1404,7 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  const int64_t banco = NumeroOuPadrao(LerCampoCNAB(kHeader400, "Banco", l0), -1);
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(kHeader400, "Banco", l0));
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeader400, "NomeCedente", l0)));
   const std::string agencia = LerCampoCNAB(kHeader400, "Agencia", l0);

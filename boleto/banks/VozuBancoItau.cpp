@@ -722,8 +722,7 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  const int64_t banco = NumeroOuPadrao(CampoLinha(l0, 77, 79), -1);
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
   // The assignor's tax number is on the first detail: without one there is
   // nothing to read.
   if (retorno.size() < 2)

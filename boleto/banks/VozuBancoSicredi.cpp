@@ -1553,8 +1553,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
   TVozuCedente* c = Cedente();
   const std::string l0 = Linha(retorno, 0);
   auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeader400, campo, l0); };
-  const int64_t banco = NumeroOuPadrao(cabecalho("Banco"), -1);
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(cabecalho("Banco"));
 
   const std::string codigoCedente = vero::rtl::Trim(cabecalho("CodigoCedente"));
   std::string inscricao = vero::rtl::Trim(cabecalho("CNPJCPF"));

@@ -177,6 +177,8 @@ class TVozuBancoClass {
   virtual std::string NomeArquivoRemessa();
   virtual bool ConfereCedenteRetorno(const std::string& agencia, const std::string& conta,
                                      const std::string& cnpjcpf, bool compararCodigoCedente);
+  // Refuses a return whose bank field (the header's) is not this bank's number.
+  void ConfereNumeroBancoRetorno(const std::string& campo);
 
  private:
   TVozuBanco* fBanco;

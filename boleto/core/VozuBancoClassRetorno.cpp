@@ -163,6 +163,11 @@ bool TVozuBancoClass::ConfereCedenteRetorno(const std::string& agencia, const st
   return true;
 }
 
+void TVozuBancoClass::ConfereNumeroBancoRetorno(const std::string& campo) {
+  if (NumeroOuPadrao(campo, -1) != Numero)
+    throw EVidoZizave(VidoZizave()->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+}
+
 void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
