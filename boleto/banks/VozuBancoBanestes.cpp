@@ -537,10 +537,6 @@ constexpr TEspecie400 kEspecies400[] = {
     {24, "CS"}, {5, "RC"}, {25, "RC"}, {10, "LC"}, {30, "LC"}, {11, "DS"}, {31, "DS"},
 };
 
-std::string Mensagem(const TVozuTitulo* titulo, size_t linha) {
-  return linha < titulo->Mensagem.size() ? titulo->Mensagem[linha] : std::string();
-}
-
 // A day count wider than its field would be cut to its first digits and
 // read by the bank as another count: refused instead.
 int64_t Dias(int64_t dias, int largura, TVozuTitulo* titulo, const char* oque) {
@@ -842,19 +838,19 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"CodigoMulta", titulo->CodigoMulta == TVozuCodigoMulta::cmValorFixo ? "1" : "2"},
           {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
           {"PercentualMulta", CentesimosCNAB(titulo->PercentualMulta)},
-          {"Mensagem1", Mensagem(titulo, 0)},
-          {"Mensagem2", Mensagem(titulo, 1)},
+          {"Mensagem1", LinhaOuVazia(titulo->Mensagem, 0)},
+          {"Mensagem2", LinhaOuVazia(titulo->Mensagem, 1)},
       }));
   segmentos.push_back(MontarRegistroCNAB(LayoutSegmentoS(), 240,
                                          {
                                              {"NumeroRegistro", ++QtdeDetalhesLote},
                                              {"Segmento", "S"},
                                              {"Ocorrencia", ocorrencia},
-                                             {"Mensagem1", Mensagem(titulo, 0)},
-                                             {"Mensagem2", Mensagem(titulo, 1)},
-                                             {"Mensagem3", Mensagem(titulo, 2)},
-                                             {"Mensagem4", Mensagem(titulo, 3)},
-                                             {"Mensagem5", Mensagem(titulo, 4)},
+                                             {"Mensagem1", LinhaOuVazia(titulo->Mensagem, 0)},
+                                             {"Mensagem2", LinhaOuVazia(titulo->Mensagem, 1)},
+                                             {"Mensagem3", LinhaOuVazia(titulo->Mensagem, 2)},
+                                             {"Mensagem4", LinhaOuVazia(titulo->Mensagem, 3)},
+                                             {"Mensagem5", LinhaOuVazia(titulo->Mensagem, 4)},
                                          }));
 
   // Counted once the records are built, so a refused title adds nothing.
@@ -962,7 +958,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"CEPSacado", s->CEP},
           {"CidadeSacado", s->Cidade},
           {"UFSacado", s->UF},
-          {"Mensagem", Mensagem(titulo, 0)},
+          {"Mensagem", LinhaOuVazia(titulo->Mensagem, 0)},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       });
   remessa.push_back(vero::rtl::UpperCase(registro));

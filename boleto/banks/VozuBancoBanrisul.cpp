@@ -997,7 +997,7 @@ void TVozuBanrisul::ProcessarRetorno240(const std::vector<std::string>& retorno)
   const std::string& l0 = retorno.at(0);
   if (vero::rtl::StrToInt(Trim(LerCampoCNAB(kHeaderArquivo240, "Banco", l0))) != Numero)
     throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " + nomeBanco);
-  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+  const std::string l1 = LinhaOuVazia(retorno, 1);
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
   const std::string convenio = Trim(LerCampoCNAB(kHeaderLote240, "Convenio", l1));
@@ -1101,7 +1101,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
   // A title read from a return holds its control digits too: they are
   // computed again over the eight positions written.
   const std::string nosso = PadRight(titulo->GetNossoNumero(), kTamanhoNossoNumero, '0');
-  const std::string mensagem = !titulo->Mensagem.empty() ? titulo->Mensagem[0] : std::string();
+  const std::string mensagem = LinhaOuVazia(titulo->Mensagem, 0);
   const std::string registro = MontarRegistroCNAB(
       kDetalhe400, 400,
       {

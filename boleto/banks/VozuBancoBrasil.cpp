@@ -1419,7 +1419,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
                                         : std::string("00000000");
 
   // 11-13.
-  const std::string mensagem = !t->Mensagem.empty() ? t->Mensagem[0] : std::string();
+  const std::string mensagem = LinhaOuVazia(t->Mensagem, 0);
   std::string diasBaixa = "   ";
   if (movimento == "01") {
     const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);

@@ -1158,7 +1158,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
   const std::string& l0 = retorno.at(0);
   if (CampoLinha(l0, 1, 3) != "104")
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+  const std::string l1 = LinhaOuVazia(retorno, 1);
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
   const std::string agencia = Trim(LerCampoCNAB(kHeaderArquivo240, "Agencia", l0));

@@ -960,10 +960,6 @@ std::string Juntar(std::initializer_list<std::string> partes, const char* separa
   }
   return r;
 }
-
-std::string Linha(const std::vector<std::string>& linhas, size_t i) {
-  return i < linhas.size() ? linhas[i] : std::string();
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner) {
@@ -1306,16 +1302,15 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
   anexar(MontarRegistroCNAB({TLayoutCNAB(kDetalhe400), a1 ? TLayoutCNAB(kCaudaA400) : TLayoutCNAB(kCaudaC400)}, 400,
                             valores));
 
-  auto linha = [](const std::vector<std::string>& linhas, size_t i) { return Linha(linhas, i); };
   if (!titulo->Mensagem.empty() && titulo->OcorrenciaOriginal()->Tipo != T::toRemessaBaixar) {
     const std::vector<std::string>& msg = titulo->Mensagem;
     anexar(MontarRegistroCNAB(kMensagem400, 400,
                               {
                                   {"NossoNumero", n9},
-                                  {"Mensagem1", linha(msg, 0)},
-                                  {"Mensagem2", linha(msg, 1)},
-                                  {"Mensagem3", linha(msg, 2)},
-                                  {"Mensagem4", linha(msg, 3)},
+                                  {"Mensagem1", LinhaOuVazia(msg, 0)},
+                                  {"Mensagem2", LinhaOuVazia(msg, 1)},
+                                  {"Mensagem3", LinhaOuVazia(msg, 2)},
+                                  {"Mensagem4", LinhaOuVazia(msg, 3)},
                                   {"SeuNumero", k10},
                                   {"Sequencia", sequencia()},
                               }));
@@ -1332,7 +1327,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
     static constexpr std::string_view kLinhas[] = {"Linha1", "Linha2", "Linha3", "Linha4"};
     for (size_t i = 0; i < 4; ++i) {
       v.emplace_back(kNumeros[i], static_cast<int64_t>(bloco * 4 + i + 1));
-      v.emplace_back(kLinhas[i], linha(info, bloco * 4 + i));
+      v.emplace_back(kLinhas[i], LinhaOuVazia(info, bloco * 4 + i));
     }
     anexar(MontarRegistroCNAB(kInformativo400, 400, v));
   }
@@ -1551,7 +1546,7 @@ std::string TVozuBancoSicredi::MontarTrailerRemessa240(const std::vector<std::st
 void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
-  const std::string l0 = Linha(retorno, 0);
+  const std::string l0 = LinhaOuVazia(retorno, 0);
   auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeader400, campo, l0); };
   ConfereNumeroBancoRetorno(cabecalho("Banco"));
 
@@ -1643,7 +1638,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
 void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
-  const std::string l0 = Linha(retorno, 0);
+  const std::string l0 = LinhaOuVazia(retorno, 0);
   auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeaderRetorno240, campo, l0); };
   const int64_t banco = NumeroOuPadrao(cabecalho("Banco"), -1);
   if (banco != Numero)
@@ -1664,7 +1659,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
 
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(cabecalho("NumeroArquivo")));
   boleto->DataArquivo = LerDataCNAB(kHeaderRetorno240, "DataArquivo", l0);
-  const std::string lote = Linha(retorno, 1);
+  const std::string lote = LinhaOuVazia(retorno, 1);
   const std::string diaCredito = LerCampoCNAB(kHeaderLote240, "DataCredito", lote).substr(0, 2);
   if (diaCredito != "00" && !vero::rtl::Trim(diaCredito).empty())
     boleto->DataCreditoLanc = LerDataCNAB(kHeaderLote240, "DataCredito", lote);
@@ -1687,8 +1682,8 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& lt = retorno[i];
     if (CampoLinha(lt, 14, 14) != "T") continue;
-    const std::string lu = Linha(retorno, i + 1);
-    const std::string ly = Linha(retorno, i + 2);
+    const std::string lu = LinhaOuVazia(retorno, i + 1);
+    const std::string ly = LinhaOuVazia(retorno, i + 2);
     auto campoT = [&lt](std::string_view nome) { return LerCampoCNAB(kSegmentoTRetorno, nome, lt); };
     auto campoU = [&lu](std::string_view nome) { return LerCampoCNAB(kSegmentoURetorno, nome, lu); };
     auto valorU = [&campoU](std::string_view nome) { return ValorRetornoCNAB(campoU(nome)); };

@@ -51,6 +51,10 @@ std::string ZerosEsquerda(int64_t numero, int largura) {
   return texto;
 }
 
+std::string LinhaOuVazia(const std::vector<std::string>& linhas, size_t i) {
+  return i < linhas.size() ? linhas[i] : std::string();
+}
+
 int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
   return static_cast<int64_t>(std::floor(ate) - std::floor(de));
 }

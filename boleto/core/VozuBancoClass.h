@@ -29,6 +29,9 @@ std::string FormatarData(const std::string& formato, vero::rtl::TDateTime data);
 // The number in decimal with leading zeros to the width; a longer number is not cut.
 std::string ZerosEsquerda(int64_t numero, int largura);
 
+// The i-th line (of a file, of a title's messages), empty past the last.
+std::string LinhaOuVazia(const std::vector<std::string>& linhas, size_t i);
+
 // Whole days from one date to another, times of day ignored; negative when
 // the second comes first. DistanciaDias is the same without the sign.
 int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate);

@@ -172,7 +172,7 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+  const std::string l1 = LinhaOuVazia(retorno, 1);
   if (Inteiro(CampoLinha(l0, 77, 79)) != Numero)
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
