@@ -1,10 +1,13 @@
 #pragma once
 // Shared by the bank tests: a file's bytes, its lines without line ends,
-// text put at a 1-based position, and fields compared through a record table.
+// text read or put at 1-based positions, fields compared through a record
+// table or by their places, and the barcode's check digits written from the
+// rule itself, so composed barcodes are judged without the code under test.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,10 +38,60 @@ inline void Por(std::string& linha, int de, const std::string& texto) {
   linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
 }
 
+// Characters de to ate (1-based, inclusive) of a line.
+inline std::string Pos(const std::string& linha, int de, int ate) {
+  return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
+}
+
+inline std::string Brancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
+inline std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
+
 inline void ConfereCampos(TLayoutCNAB layout, const std::string& linha,
                           const std::map<std::string, std::string>& esperado, const std::string& registro = "") {
   for (const auto& [nome, valor] : esperado)
     EXPECT_EQ(LerCampoCNAB(layout, nome, linha), valor) << registro << " " << nome;
+}
+
+// Positions as the bank's record tables give them: first, width, content.
+struct CampoPosicao {
+  int de, largura;
+  std::string esperado;
+};
+inline void ConferePosicoes(const std::string& linha, size_t tamanho, const std::vector<CampoPosicao>& campos,
+                            const std::string& registro) {
+  ASSERT_EQ(linha.size(), tamanho) << registro;
+  for (const CampoPosicao& c : campos)
+    EXPECT_EQ(linha.substr(static_cast<size_t>(c.de - 1), static_cast<size_t>(c.largura)), c.esperado)
+        << registro << " " << c.de << "-" << c.de + c.largura - 1;
+}
+
+// Digits weighed 2, 3, ... 9, 2, ... from the right, summed.
+inline int SomaPesos2a9(const std::string& digitos) {
+  int soma = 0, peso = 2;
+  for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
+    soma += (*it - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  return soma;
+}
+
+// The barcode's own digit over the 43 others: 11 minus the rest, where 0,
+// 10 and 11 give 1.
+inline char DigitoGeralBarras(const std::string& barras) {
+  const int d = 11 - SomaPesos2a9(barras.substr(0, 4) + barras.substr(5)) % 11;
+  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
+}
+
+// Modulo 10 with weights 2, 1, ... from the right, products above 9 as the
+// sum of their digits; 10 minus the remainder, 10 being 0.
+inline char Modulo10(const std::string& campo) {
+  int soma = 0, peso = 2;
+  for (auto it = campo.rbegin(); it != campo.rend(); ++it) {
+    const int p = (*it - '0') * peso;
+    soma += p / 10 + p % 10;
+    peso = 3 - peso;
+  }
+  return static_cast<char>('0' + (10 - soma % 10) % 10);
 }
 
 }  // namespace vero::boleto::teste
