@@ -31,12 +31,8 @@ using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using TC = TVozuCaixaEconomica;
 
-// Modulo 11 with weights 2 to 9 from the right; 11 minus the rest, where 10
-// and 11 give 0.
-std::string DigitoPelaRegra(const std::string& base) {
-  const int d = 11 - SomaPesos2a9(base) % 11;
-  return std::to_string(d > 9 ? 0 : d);
-}
+// Modulo 11 with weights 2 to 9 from the right; remainders 0 and 1 give 0.
+std::string DigitoPelaRegra(const std::string& base) { return std::to_string(Modulo11(base)); }
 
 struct Posicao {
   int de, ate;

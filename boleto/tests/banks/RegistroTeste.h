@@ -82,6 +82,13 @@ inline char DigitoGeralBarras(const std::string& barras) {
   return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
 }
 
+// Modulo 11 over that sum: 11 minus the remainder, remainders 0 and 1
+// giving 0.
+inline int Modulo11(const std::string& digitos) {
+  const int resto = SomaPesos2a9(digitos) % 11;
+  return resto < 2 ? 0 : 11 - resto;
+}
+
 // Modulo 10 with weights 2, 1, ... from the right, products above 9 as the
 // sum of their digits; 10 minus the remainder, 10 being 0.
 inline char Modulo10(const std::string& campo) {
