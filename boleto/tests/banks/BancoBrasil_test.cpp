@@ -645,8 +645,6 @@ class BancoBrasil240 : public BancoBrasil {
   }
 };
 
-std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
-
 TEST_F(BancoBrasil240, RemessaCampoACampo) {
   boleto.Cedente()->Nome = "Cedente Ação";
   TVozuTitulo* t = Titulo("1234567", "17", "123");

@@ -111,10 +111,6 @@ class Banestes : public ::testing::Test {
   TVidoZizave boleto;
 };
 
-std::string Hoje(const char* formato) {
-  return vero::rtl::FormatDateTime(formato, vero::rtl::Now(), vero::rtl::TFormatSettings::BrazilianPortuguese());
-}
-
 TEST_F(Banestes, BancoDoSwitch) {
   EXPECT_NE(dynamic_cast<TB*>(boleto.Banco()->BancoClass()), nullptr);
   EXPECT_EQ(InfoTipoCobranca(TVozuTipoCobranca::cobBanestes).Classe, "TVozuBancoBanestes");

@@ -73,8 +73,6 @@ std::vector<std::string> LinhasNaoVazias(const std::string& texto) {
   return linhas;
 }
 
-std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
-
 // The message of the exception the call raises and whether it is the
 // boleto core's class.
 template <typename F>

@@ -588,8 +588,6 @@ class ItauRemessa : public Itau {
   }
 };
 
-std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
-
 TEST_F(ItauRemessa, Remessa400CampoACampo) {
   boleto.Cedente()->PIX()->Chave = "chave@pix";
   TVozuTitulo* t = Titulo("109", "12345678");

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "boleto/core/VozuBancoClass.h"
 #include "boleto/core/VozuRegistroCNAB.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::boleto::teste {
 
@@ -42,6 +44,10 @@ inline void Por(std::string& linha, int de, const std::string& texto) {
 inline std::string Pos(const std::string& linha, int de, int ate) {
   return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
 }
+
+// Today in a numeric format (ddmmyy, ddmmyyyy, yyyymmdd), as the records
+// write it.
+inline std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
 
 inline std::string Brancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
 inline std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }

@@ -29,8 +29,6 @@ using TS = TVozuBancoSicredi;
 
 const std::string kCNPJ = "12345678000195";
 
-std::string Hoje(const char* formato) { return vero::rtl::FormatDateTime(formato, vero::rtl::Now()); }
-
 // CPF (11) or CNPJ (14) check digits by modulo 11.
 bool DocumentoValido(const std::string& numero) {
   if (numero.find_first_not_of("0123456789") != std::string::npos) return false;
