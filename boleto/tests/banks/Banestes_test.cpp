@@ -95,12 +95,7 @@ class Banestes : public ::testing::Test {
   }
   TB& Banco() { return *static_cast<TB*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   std::vector<std::string> Remessa(int numero = 7) {
     std::ostringstream saida;

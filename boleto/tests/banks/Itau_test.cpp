@@ -48,12 +48,7 @@ class Itau : public ::testing::Test {
   }
   TI& Banco() { return *static_cast<TI*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   TVidoZizave boleto;
 };

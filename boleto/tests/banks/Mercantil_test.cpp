@@ -47,12 +47,7 @@ class Mercantil : public ::testing::Test {
   }
   TM& Banco() { return *static_cast<TM*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   // A title whose nosso número comes from the web answer as it stands.
   TVozuTitulo* TituloDaWeb(const std::string& carteira, const std::string& nossoNumero) {

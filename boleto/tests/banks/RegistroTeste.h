@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
 #include "boleto/core/VozuRegistroCNAB.h"
+#include "foundation/runtime/Currency.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::boleto::teste {
@@ -43,6 +45,17 @@ inline void Por(std::string& linha, int de, const std::string& texto) {
 // Characters de to ate (1-based, inclusive) of a line.
 inline std::string Pos(const std::string& linha, int de, int ate) {
   return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
+}
+
+// A title of the component's list with carteira and nosso número, due on
+// 2025-03-01 for 300.00: the plain title most bank tests start from.
+inline TVozuTitulo* TituloTeste(TVidoZizave& boleto, const std::string& carteira, const std::string& nossoNumero) {
+  TVozuTitulo* t = boleto.CriarTituloNaLista();
+  t->SetCarteira(carteira);
+  t->SetNossoNumero(nossoNumero);
+  t->SetVencimento(vero::rtl::EncodeDate(2025, 3, 1));
+  t->SetValorDocumento(vero::rtl::Currency::FromDouble(300));
+  return t;
 }
 
 // Today in a numeric format (ddmmyy, ddmmyyyy, yyyymmdd), as the records
