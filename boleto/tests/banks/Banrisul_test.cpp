@@ -161,14 +161,11 @@ TEST_F(Banrisul, DigitosDeControle) {
 }
 
 TEST_F(Banrisul, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   // The vectors' 13-character beneficiary codes carry the branch: the
   // newer file generation.
   boleto.Banco()->SetLayoutVersaoArquivo(103);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "041") continue;
+  for (const auto& v : VetoresDoBanco("041")) {
     ++vistos;
     const std::string id = v["id"];
     const auto& conta = v["account"];

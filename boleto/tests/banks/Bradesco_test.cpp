@@ -77,11 +77,8 @@ TEST_F(Bradesco, BancoDoSwitch) {
 }
 
 TEST_F(Bradesco, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "237") continue;
+  for (const auto& v : VetoresDoBanco("237")) {
     ++vistos;
     const auto& conta = v["account"];
     const auto& e = v["inputs"];

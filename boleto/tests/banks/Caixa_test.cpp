@@ -163,11 +163,8 @@ TEST_F(Caixa, BancoDoSwitch) {
 }
 
 TEST_F(Caixa, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "104") continue;
+  for (const auto& v : VetoresDoBanco("104")) {
     ++vistos;
     const std::string id = v["id"];
     const auto& conta = v["account"];

@@ -68,11 +68,8 @@ TEST_F(Itau, BancoDoSwitch) {
 }
 
 TEST_F(Itau, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0, listada = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "341") continue;
+  for (const auto& v : VetoresDoBanco("341")) {
     ++vistos;
     const auto& conta = v["account"];
     const auto& e = v["inputs"];

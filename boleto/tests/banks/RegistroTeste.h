@@ -5,6 +5,7 @@
 // rule itself, so composed barcodes are judged without the code under test.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -56,6 +57,17 @@ inline TVozuTitulo* TituloTeste(TVidoZizave& boleto, const std::string& carteira
   t->SetVencimento(vero::rtl::EncodeDate(2025, 3, 1));
   t->SetValorDocumento(vero::rtl::Currency::FromDouble(300));
   return t;
+}
+
+// The published vectors of one bank (their bank_code), from the test data.
+inline std::vector<nlohmann::json> VetoresDoBanco(const std::string& codigo) {
+  std::vector<nlohmann::json> vetores;
+  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
+  EXPECT_TRUE(f) << "boleto/boleto_vectors.json";
+  if (!f) return vetores;
+  for (const auto& v : nlohmann::json::parse(f))
+    if (v["bank_code"] == codigo) vetores.push_back(v);
+  return vetores;
 }
 
 // Today in a numeric format (ddmmyy, ddmmyyyy, yyyymmdd), as the records

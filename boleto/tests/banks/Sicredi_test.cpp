@@ -81,11 +81,8 @@ TEST_F(Sicredi, BancoDoSwitch) {
 }
 
 TEST_F(Sicredi, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "748") continue;
+  for (const auto& v : VetoresDoBanco("748")) {
     ++vistos;
     const auto& conta = v["account"];
     const auto& e = v["inputs"];
