@@ -976,15 +976,14 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
   }
   const std::string parcial =
       a7 ? (t->TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
-  auto digitoOuBranco = [](const std::string& d) { return d.empty() ? std::string(" ") : d; };
 
   TValoresCNAB valores{
       {"TipoCedente", tipoCedente},
       {"CNPJCPFCedente", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
       {"Agencia", PadLeft(c->Agencia(), 4, '0')},
-      {"AgenciaDigito", digitoOuBranco(c->AgenciaDigito)},
+      {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, " ")},
       {"Conta", vero::rtl::RightStr(c->Conta(), 8)},
-      {"ContaDigito", digitoOuBranco(c->ContaDigito)},
+      {"ContaDigito", TextoOuPadrao(c->ContaDigito, " ")},
       {"Convenio", a7 ? PadLeft(convenio, 7, ' ') : convenio1},
       {"SeuNumero", t->SeuNumero},
       {"NossoNumero", a7 ? nosso : PadLeft(nosso, 11, ' ')},
@@ -1250,8 +1249,6 @@ constexpr std::pair<std::string_view, std::string_view> kEspecie240[] = {
 // The layout versions the bank knows for the file and the matching batch versions.
 constexpr std::pair<int, int> kVersoes240[] = {{30, 20}, {40, 30}, {80, 40}, {82, 41},
                                                 {83, 42}, {84, 43}, {87, 45}};
-
-std::string DigitoOuZero(const std::string& digito) { return digito.empty() ? std::string("0") : digito; }
 }  // namespace
 
 TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
@@ -1293,9 +1290,9 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
           {"Carteira", carteira},
           {"Variacao", vero::rtl::Trim(c->Modalidade)},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, "0")},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NomeCedente", vero::rtl::UpperCase(TiraAcentos(c->Nome))},
           {"NomeBanco", vero::rtl::UpperCase(Nome)},
           {"DataGeracao", FormatarData("ddmmyyyy", agora)},
@@ -1317,9 +1314,9 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
           {"Variacao", vero::rtl::Trim(c->Modalidade)},
           {"Teste", boleto->Homologacao ? "TS" : ""},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, "0")},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NomeCedente", c->Nome},
           {"NumeroRemessa", numeroRemessa},
           {"DataGeracao", FormatarData("ddmmyyyy", agora)},
@@ -1439,9 +1436,9 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"NumeroRegistro", ++QtdeDetalhesLote},
           {"Movimento", movimento},
           {"Agencia", c->Agencia()},
-          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, "0")},
           {"Conta", c->Conta()},
-          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NossoNumero", nosso},
           {"CodigoCarteira", codigoCarteira},
           {"TipoDocumento", CodigoTipoDocumento()},

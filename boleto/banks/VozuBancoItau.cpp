@@ -1135,7 +1135,7 @@ void TVozuBancoItau::MontarHeaderRemessa400(int, std::vector<std::string>& remes
       {
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", c->Conta()},
-          {"ContaDigito", c->ContaDigito.empty() ? std::string("0") : c->ContaDigito},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NomeCedente", c->Nome},
           {"Banco", Numero},
           {"NomeBanco", Nome},
@@ -1211,7 +1211,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
         {
             {"Agencia", OnlyNumber(c->Agencia())},
             {"Conta", OnlyNumber(c->Conta())},
-            {"ContaDigito", c->ContaDigito.empty() ? std::string(" ") : c->ContaDigito},
+            {"ContaDigito", TextoOuPadrao(c->ContaDigito, " ")},
             {"Carteira", carteira},
             {"NossoNumero", titulo->GetNossoNumero()},
             {"DigitoNossoNumero", formatado.empty() ? std::string() : formatado.substr(formatado.size() - 1)},
@@ -1246,7 +1246,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
           {"NumeroInscricao", numeroInscricao},
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", c->ContaDigito.empty() ? std::string(" ") : c->ContaDigito},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, " ")},
           {"SeuNumero", titulo->SeuNumero},
           {"NossoNumero", titulo->GetNossoNumero()},
           {"Carteira", carteira},

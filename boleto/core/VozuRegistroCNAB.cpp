@@ -50,6 +50,10 @@ std::string PrimeiroOuPadrao(std::string_view texto, char padrao) {
   return texto.empty() ? std::string(1, padrao) : std::string(texto.substr(0, 1));
 }
 
+std::string TextoOuPadrao(const std::string& texto, std::string_view padrao) {
+  return texto.empty() ? std::string(padrao) : texto;
+}
+
 std::string EnderecoCNAB(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
   return logradouro + " " + numero + " " + complemento;
 }

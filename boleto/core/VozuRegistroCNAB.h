@@ -70,6 +70,10 @@ std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> par
 // one-position field (a branch or account digit) keeps its width.
 std::string PrimeiroOuPadrao(std::string_view texto, char padrao);
 
+// The whole text, or the default for an empty one (a digit field the
+// assignor left blank).
+std::string TextoOuPadrao(const std::string& texto, std::string_view padrao);
+
 // Street, number and complement of an address field, a blank between each
 // even when one is empty.
 std::string EnderecoCNAB(const std::string& logradouro, const std::string& numero, const std::string& complemento);
