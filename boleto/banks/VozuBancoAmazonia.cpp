@@ -21,7 +21,6 @@ using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr const char* kCarteiraDistinta = "001";
 
 constexpr TCampoCNAB kHeaderArquivo[] = {
@@ -453,25 +452,9 @@ constexpr TMotivosDe kMotivosCompartilhados[] = {
 // Return codes that settle the title in CNAB 400.
 constexpr std::array<int, 6> kOcorrenciasLiquidacao400{5, 6, 7, 8, 15, 46};
 
-// The bank's nosso-número length while a return is read goes back to the
-// constructor's on the way out, also when the read fails.
-struct TRestaurarTamanhoNossoNum {
-  int& campo;
-  ~TRestaurarTamanhoNossoNum() { campo = TVozuBancoAmazonia::kTamanhoNossoNumero; }
-};
-
-int64_t NumeroCampo(const std::string& texto) { return vero::rtl::StrToInt64Def(Trim(texto), 0); }
-
 // A number field of a return: 0 unless every character is a digit.
 int NumeroEstrito(const std::string& campo) {
   return !campo.empty() && TextoSoDigitos(campo) ? vero::rtl::StrToIntDef(campo, 0) : 0;
-}
-
-std::string Centavos(double valor) { return std::to_string(std::llround(valor * 100.0)); }
-
-void ExigirNumeroBanco(const std::string& campo, int numero, const std::string& arquivo, const std::string& nome) {
-  if (vero::rtl::StrToIntDef(Trim(campo), -1) != numero)
-    throw EVidoZizave(arquivo + "não é um arquivo de retorno do " + nome);
 }
 }  // namespace
 
@@ -615,7 +598,7 @@ std::string TVozuBancoAmazonia::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numeroRemessa},
                                                   {"DataGravacao", TValorCNAB::Data(agora)},
                                               });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -645,7 +628,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const bool numeradaPeloBanco = std::find(kCarteirasNumeradasPeloBanco.begin(), kCarteirasNumeradasPeloBanco.end(),
                                            carteira) != kCarteirasNumeradasPeloBanco.end();
   if (numeradaPeloBanco && c->ResponEmissao != TVozuResponEmissao::tbCliEmite &&
-      NumeroCampo(titulo->GetNossoNumero()) == 0) {
+      NumeroOuZero(titulo->GetNossoNumero()) == 0) {
     nossoNumero = std::string(20, '0');
     digito = " ";
   } else {
@@ -703,7 +686,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"CodigoMora", mora ? "1" : "3"},
           {"DataMora", TValorCNAB::Data(mora ? titulo->DataMoraJuros : 0)},
-          {"ValorMora", mora ? Centavos(titulo->ValorMoraJuros) : std::string("0")},
+          {"ValorMora", mora ? std::to_string(CentesimosCNAB(titulo->ValorMoraJuros)) : std::string("0")},
           {"CodigoDesconto", desconto ? (titulo->DataDesconto > 0 ? "1" : "3") : "0"},
           {"DataDesconto", TValorCNAB::Data(desconto ? titulo->DataDesconto : 0)},
           {"ValorDesconto", desconto ? titulo->ValorDesconto : Currency{}},
@@ -726,7 +709,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"TipoInscricaoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", direita(s->NomeSacado, 40)},
-          {"EnderecoSacado", direita(s->Logradouro + " " + s->Numero + " " + s->Complemento, 40)},
+          {"EnderecoSacado", direita(EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento), 40)},
           {"BairroSacado", direita(s->Bairro, 15)},
           {"CEPSacado", PadLeft(s->CEP, 8, ' ')},
           {"CidadeSacado", direita(s->Cidade, 15)},
@@ -742,9 +725,10 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                              {"Ocorrencia", ocorrencia},
                              {"CodigoMulta", multa ? "2" : "0"},
                              {"DataMulta", TValorCNAB::Data(multa ? titulo->DataMoraJuros : 0)},
-                             {"PercentualMulta", multa ? Centavos(titulo->PercentualMulta) : std::string("0")},
+                             {"PercentualMulta",
+                              multa ? std::to_string(CentesimosCNAB(titulo->PercentualMulta)) : std::string("0")},
                          });
-  return p + kQuebraRegistro + q + kQuebraRegistro + r;
+  return p + kQuebraRegistroCNAB + q + kQuebraRegistroCNAB + r;
 }
 
 std::string TVozuBancoAmazonia::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
@@ -757,7 +741,7 @@ std::string TVozuBancoAmazonia::MontarTrailerRemessa240(const std::vector<std::s
       {{"Banco", banco},
        {"QtdeRegistros", 3 * titulos + 4},
        {"QtdeContas", TamanhoMaximoNossoNum == 20 ? std::string("000003") : std::string(6, ' ')}});
-  return lote + kQuebraRegistro + arquivo;
+  return lote + kQuebraRegistroCNAB + arquivo;
 }
 
 void TVozuBancoAmazonia::MontarHeaderRemessa400(int, std::vector<std::string>&) {
@@ -774,10 +758,10 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ExigirNumeroBanco(CampoLinha(l0, 1, 3), Numero, boleto->NomeArqRetorno, Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
 
   boleto->DataArquivo = DataRetornoCNAB8(l0, 144);
-  boleto->NumeroArquivo = static_cast<int>(NumeroCampo(CampoLinha(l0, 158, 163)));
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
   const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 73, 102)));
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(CampoLinha(l0, 19, 32));
   const std::string convenio = Trim(RemoveZerosEsquerda(CampoLinha(l0, 33, 52)));
@@ -793,11 +777,11 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
     c->SetConta(Trim(CampoLinha(l0, 59, 70)));
     c->ContaDigito = Trim(CampoLinha(l0, 71, 71));
   }
-  c->SetTipoInscricao(NumeroCampo(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
+  c->SetTipoInscricao(NumeroOuZero(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
                                                             : TVozuPessoaCedente::pJuridica);
 
   boleto->ListadeBoletos()->Clear();
-  TRestaurarTamanhoNossoNum restaurar{TamanhoMaximoNossoNum};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TamanhoMaximoNossoNum = 20;
 
   TVozuTitulo* titulo = nullptr;
@@ -856,12 +840,12 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio7(const std::vector<std::str
 }
 
 void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::string>& retorno, bool convenio7) {
-  TRestaurarTamanhoNossoNum restaurar{TamanhoMaximoNossoNum};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TamanhoMaximoNossoNum = convenio7 ? 20 : 11;
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ExigirNumeroBanco(CampoLinha(l0, 77, 79), Numero, boleto->NomeArqRetorno, Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
 
   const std::string agencia = Trim(CampoLinha(l0, 27, 30));
   const std::string agenciaDigito = CampoLinha(l0, 31, 31);
@@ -870,7 +854,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
   const std::string codigo = Trim(convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46));
   boleto->DataArquivo = DataRetornoCNAB(l0, 95);
-  boleto->NumeroArquivo = static_cast<int>(NumeroCampo(CampoLinha(l0, 101, 107)));
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
 
   ConfereCedenteRetorno(agencia, conta, "", false);
   if (boleto->LeCedenteRetorno) {
@@ -897,7 +881,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
     titulo->SeuNumero = TextoRetornoCNAB(CampoLinha(l, seuNumero, seuNumero + 24));
     titulo->NumeroDocumento = TextoRetornoCNAB(CampoLinha(l, 117, 126));
     const std::string campoOcorrencia = CampoLinha(l, 109, 110);
-    const int ocorrencia = static_cast<int>(NumeroCampo(campoOcorrencia));
+    const int ocorrencia = static_cast<int>(NumeroOuZero(campoOcorrencia));
     titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
     const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
     if (std::find(kOcorrenciasLiquidacao400.begin(), kOcorrenciasLiquidacao400.end(), ocorrencia) !=
@@ -925,7 +909,7 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
     titulo->SetNossoNumero(CampoLinha(l, nossoDe, nossoAte));
     titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
     titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 189, 201));
-    if (NumeroCampo(CampoLinha(l, 176, 181)) != 0) titulo->DataCredito = DataRetornoCNAB(l, 176);
+    if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) titulo->DataCredito = DataRetornoCNAB(l, 176);
   }
 }
 

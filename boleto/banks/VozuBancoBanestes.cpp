@@ -16,7 +16,6 @@ using T = TVozuTipoOcorrencia;
 using vero::rtl::TDateTime;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr int kTamanhoNossoNumero = 8;
 constexpr int kTamanhoConta = 11;
 // Discount dates before this day are written as zeros in CNAB 400.
@@ -538,26 +537,6 @@ constexpr TEspecie400 kEspecies400[] = {
     {24, "CS"}, {5, "RC"}, {25, "RC"}, {10, "LC"}, {30, "LC"}, {11, "DS"}, {31, "DS"},
 };
 
-int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : padrao;
-}
-
-int64_t Cents(double valor) { return std::llround(valor * 100.0); }
-
-std::string Mensagem(const TVozuTitulo* titulo, size_t linha) {
-  return linha < titulo->Mensagem.size() ? titulo->Mensagem[linha] : std::string();
-}
-
-std::string JuntarRegistros(const std::vector<std::string>& registros) {
-  std::string texto;
-  for (const std::string& r : registros) {
-    if (!texto.empty()) texto += kQuebraRegistro;
-    texto += r;
-  }
-  return texto;
-}
-
 // A day count wider than its field would be cut to its first digits and
 // read by the bank as another count: refused instead.
 int64_t Dias(int64_t dias, int largura, TVozuTitulo* titulo, const char* oque) {
@@ -751,7 +730,7 @@ std::string TVozuBancoBanestes::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numero},
                                                   {"DataGravacao", TValorCNAB::Data(agora)},
                                               });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -764,7 +743,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const std::string ocorrencia = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
   const std::string conta = OnlyNumber(c->Conta());
 
-  std::string codigoCarteira = carteira.empty() ? std::string(" ") : carteira.substr(0, 1);
+  std::string codigoCarteira = PrimeiroOuPadrao(carteira, ' ');
   if (numeroCarteira == 1 || numeroCarteira == 11) codigoCarteira = "1";
   else if (numeroCarteira == 13) codigoCarteira = "3";
 
@@ -791,7 +770,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   }
   const bool baixa = titulo->DataBaixa > 0 && titulo->DataBaixa > titulo->Vencimento();
   const int64_t diasBaixa = Dias(
-      baixa ? static_cast<int64_t>(std::floor(titulo->DataBaixa) - std::floor(titulo->Vencimento())) : 0, 3, titulo,
+      baixa ? DiasEntre(titulo->Vencimento(), titulo->DataBaixa) : 0, 3, titulo,
       "baixa");
   const int64_t diasProtesto = Dias(titulo->DiasDeProtesto(), 2, titulo, "protesto");
 
@@ -813,9 +792,9 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"EspecieDoc", especie},
           {"Aceite", CodigoAceite(titulo)},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
-          {"CodigoMora", titulo->CodigoMora().empty() ? std::string(" ") : titulo->CodigoMora().substr(0, 1)},
+          {"CodigoMora", PrimeiroOuPadrao(titulo->CodigoMora(), ' ')},
           {"DataMora", TValorCNAB::Data(dataMora)},
-          {"ValorMora", Cents(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"CodigoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},
           {"DataDesconto", TValorCNAB::Data(semData(titulo->TipoDesconto) ? 0 : titulo->DataDesconto)},
           {"ValorDesconto", titulo->ValorDesconto},
@@ -858,20 +837,20 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"ValorDesconto2", titulo->ValorDesconto2},
           {"CodigoMulta", titulo->CodigoMulta == TVozuCodigoMulta::cmValorFixo ? "1" : "2"},
           {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
-          {"PercentualMulta", Cents(titulo->PercentualMulta)},
-          {"Mensagem1", Mensagem(titulo, 0)},
-          {"Mensagem2", Mensagem(titulo, 1)},
+          {"PercentualMulta", CentesimosCNAB(titulo->PercentualMulta)},
+          {"Mensagem1", LinhaOuVazia(titulo->Mensagem, 0)},
+          {"Mensagem2", LinhaOuVazia(titulo->Mensagem, 1)},
       }));
   segmentos.push_back(MontarRegistroCNAB(LayoutSegmentoS(), 240,
                                          {
                                              {"NumeroRegistro", ++QtdeDetalhesLote},
                                              {"Segmento", "S"},
                                              {"Ocorrencia", ocorrencia},
-                                             {"Mensagem1", Mensagem(titulo, 0)},
-                                             {"Mensagem2", Mensagem(titulo, 1)},
-                                             {"Mensagem3", Mensagem(titulo, 2)},
-                                             {"Mensagem4", Mensagem(titulo, 3)},
-                                             {"Mensagem5", Mensagem(titulo, 4)},
+                                             {"Mensagem1", LinhaOuVazia(titulo->Mensagem, 0)},
+                                             {"Mensagem2", LinhaOuVazia(titulo->Mensagem, 1)},
+                                             {"Mensagem3", LinhaOuVazia(titulo->Mensagem, 2)},
+                                             {"Mensagem4", LinhaOuVazia(titulo->Mensagem, 3)},
+                                             {"Mensagem5", LinhaOuVazia(titulo->Mensagem, 4)},
                                          }));
 
   // Counted once the records are built, so a refused title adds nothing.
@@ -885,7 +864,7 @@ std::string TVozuBancoBanestes::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     ++QtdTitulosOutrasCarteiras;
     ValorTitulosOutrasCarteiras += titulo->ValorDocumento();
   }
-  return JuntarRegistros(segmentos);
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 std::string TVozuBancoBanestes::MontarTrailerRemessa240(const std::vector<std::string>&) {
@@ -899,7 +878,7 @@ std::string TVozuBancoBanestes::MontarTrailerRemessa240(const std::vector<std::s
                                                   {"QtdTitulosCarteira01", QtdTitulosCarteira01},
                                                   {"ValorTitulosCarteira01", ValorTitulosCarteira01},
                                               });
-  return lote + kQuebraRegistro + MontarRegistroCNAB(kTrailerArquivo240, 240, {});
+  return lote + kQuebraRegistroCNAB + MontarRegistroCNAB(kTrailerArquivo240, 240, {});
 }
 
 // ---- CNAB 400 remittance ----
@@ -935,7 +914,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
 
   std::string instrucoes;
   if (titulo->DataProtesto() > 0 && titulo->DataProtesto() > titulo->Vencimento()) {
-    const auto dias = static_cast<int64_t>(std::floor(titulo->DataProtesto()) - std::floor(titulo->Vencimento()));
+    const auto dias = DiasEntre(titulo->Vencimento(), titulo->DataProtesto());
     instrucoes = "P6" + ZerosEsquerda(Dias(dias, 2, titulo, "protesto"), 2);
   } else {
     instrucoes = PadLeft(vero::rtl::Trim(titulo->Instrucao1), 2, '0') +
@@ -952,7 +931,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"SeuNumero", titulo->SeuNumero},
           {"NossoNumero", PadRight(nosso, 10, '0')},
           {"CodigoMulta", titulo->PercentualMulta > 0 ? "1" : "0"},
-          {"PercentualMulta", Cents(titulo->PercentualMulta)},
+          {"PercentualMulta", CentesimosCNAB(titulo->PercentualMulta)},
           {"TipoAvalista", tipoAvalista},
           {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
           {"Carteira", std::to_string(NumeroOuPadrao(titulo->Carteira(), 0)).substr(0, 1)},
@@ -966,7 +945,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucoes", instrucoes},
           {"CodigoMora", titulo->CodigoMoraJuros == TVozuCodigoJuros::cjValorDia ? "0" : "1"},
-          {"ValorMora", Cents(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", TValorCNAB::Data(titulo->DataDesconto >= kInicio2000 ? titulo->DataDesconto : 0)},
           {"ValorDesconto", titulo->ValorDesconto},
           {"ValorIOF", titulo->ValorIOF},
@@ -979,7 +958,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"CEPSacado", s->CEP},
           {"CidadeSacado", s->Cidade},
           {"UFSacado", s->UF},
-          {"Mensagem", Mensagem(titulo, 0)},
+          {"Mensagem", LinhaOuVazia(titulo->Mensagem, 0)},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       });
   remessa.push_back(vero::rtl::UpperCase(registro));
@@ -1089,8 +1068,7 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
   };
   if (retorno.empty()) throw vazio();
   const std::string& cabecalho = retorno[0];
-  if (NumeroOuPadrao(CampoLinha(cabecalho, 77, 79), -1) != Numero)
-    throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(cabecalho, 77, 79));
   if (retorno.size() < 2) throw vazio();
 
   const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(cabecalho, 47, 76)));

@@ -19,7 +19,6 @@ using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr std::string_view kSemNumero = "*****";
 
 constexpr TCampoCNAB kHeaderArquivo240[] = {
@@ -541,29 +540,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoTituloEmSer, "97", "Título em cartório"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) { return vero::rtl::StrToInt64Def(Trim(texto), 0); }
-
-std::string PrimeiroOuBranco(const std::string& texto) { return texto.empty() ? std::string(" ") : texto.substr(0, 1); }
-
-// Street, number and complement, a blank between each even when one is empty.
-std::string Endereco(const TVozuSacado* s) { return s->Logradouro + " " + s->Numero + " " + s->Complemento; }
-
-std::string Registros(const std::vector<std::string>& registros) {
-  std::string r;
-  for (const std::string& registro : registros) {
-    if (!r.empty()) r += kQuebraRegistro;
-    r += registro;
-  }
-  return r;
-}
-
-// A floating value in cents, halves to the even neighbour.
-int64_t CentavosDe(double valor) { return static_cast<int64_t>(std::nearbyint(valor * 100.0)); }
-
-int64_t DiasEntre(TDateTime de, TDateTime ate) {
-  return static_cast<int64_t>(std::llabs(static_cast<int64_t>(std::floor(ate) - std::floor(de))));
-}
-
 // A day count that does not fit its field is refused: cutting 150 to "15"
 // would tell the bank another term.
 std::string DiasNoCampo(TVozuTitulo* titulo, int64_t dias, int largura, const char* oque) {
@@ -574,26 +550,6 @@ std::string DiasNoCampo(TVozuTitulo* titulo, int64_t dias, int largura, const ch
   return texto;
 }
 
-// A ddmmyyyy field of a return line, 0 when it makes no date.
-TDateTime Data8(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
-  const TCampoCNAB* c = CampoCNAB(campos, nome);
-  return DataRetornoCNAB8(linha, c->Inicio);
-}
-TDateTime Data6(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
-  const TCampoCNAB* c = CampoCNAB(campos, nome);
-  return DataRetornoCNAB(linha, c->Inicio);
-}
-Currency Valor(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
-  return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
-}
-
-// The nosso número is widened for one read; later titles, digits and
-// barcodes need the bank's own size back, also after a failed read.
-struct TRestaurarTamanho {
-  int& campo;
-  int valor;
-  ~TRestaurarTamanho() { campo = valor; }
-};
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner) {
@@ -739,9 +695,9 @@ std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
                                                      {"CNPJCPF", cnpjcpf},
                                                      {"Convenio", OnlyNumber(c->Convenio)},
                                                      {"Agencia", OnlyNumber(c->Agencia())},
-                                                     {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+                                                     {"AgenciaDigito", PrimeiroOuPadrao(c->AgenciaDigito, ' ')},
                                                      {"Conta", OnlyNumber(c->Conta())},
-                                                     {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+                                                     {"ContaDigito", PrimeiroOuPadrao(c->ContaDigito, ' ')},
                                                      {"NomeCedente", c->Nome},
                                                      {"NomeBanco", vero::rtl::UpperCase(Nome)},
                                                      {"DataHoraGeracao", FormatarData("ddmmyyyyhhnnss", agora)},
@@ -758,15 +714,15 @@ std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
           {"CNPJCPF", cnpjcpf},
           {"Convenio", novo ? OnlyCPFCNPJAlphaNum(c->Convenio) : OnlyNumber(c->Convenio)},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+          {"AgenciaDigito", PrimeiroOuPadrao(c->AgenciaDigito, ' ')},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(c->ContaDigito, ' ')},
           {"NomeCedente", novo ? c->Nome : PadLeft(c->Nome, 30, ' ')},
           {"NumeroRemessa", numeroRemessa},
           {"DataGravacao", FormatarData("ddmmyyyy", agora)},
           {"DataCredito", novo ? std::string(8, ' ') : std::string(8, '0')},
       });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -797,7 +753,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     protesto = "300";
   } else {
     const std::string dias = titulo->DataProtesto() > 0
-                                 ? DiasNoCampo(titulo, DiasEntre(titulo->Vencimento(), titulo->DataProtesto()), 2,
+                                 ? DiasNoCampo(titulo, DistanciaDias(titulo->Vencimento(), titulo->DataProtesto()), 2,
                                                "protesto")
                                  : std::string("00");
     protesto = (dias == "00" ? "0" : "1") + dias;
@@ -814,7 +770,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   }
   const std::string codigoBaixa = PadRight(Trim(titulo->Instrucao2), 1, ' ');
   const std::string diasBaixa = titulo->DataBaixa > 0
-                                    ? DiasNoCampo(titulo, DiasEntre(titulo->Vencimento(), titulo->DataBaixa), 3,
+                                    ? DiasNoCampo(titulo, DistanciaDias(titulo->Vencimento(), titulo->DataBaixa), 3,
                                                   "baixa")
                                     : std::string(3, ' ');
 
@@ -825,7 +781,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     if (titulo->DataMoraJuros > 0) {
       codigoMora = "1";
       dataMora = titulo->DataMoraJuros;
-      valorMora = CentavosDe(titulo->ValorMoraJuros);
+      valorMora = CentesimosParCNAB(titulo->ValorMoraJuros);
     }
   } else {
     codigoMora = "3";
@@ -836,7 +792,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
         throw vero::rtl::Exception("Percentual ValorMoraJuros não pode ser maior que 99,99% !");
       codigoMora = std::to_string(tipo);
       dataMora = titulo->DataMoraJuros;
-      valorMora = CentavosDe(titulo->ValorMoraJuros);
+      valorMora = CentesimosParCNAB(titulo->ValorMoraJuros);
     }
   }
 
@@ -861,9 +817,9 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
       com(cabecalho("P"),
           {
               {"Agencia", OnlyNumber(c->Agencia())},
-              {"AgenciaDigito", PrimeiroOuBranco(c->AgenciaDigito)},
+              {"AgenciaDigito", PrimeiroOuPadrao(c->AgenciaDigito, ' ')},
               {"Conta", OnlyNumber(c->Conta())},
-              {"ContaDigito", PrimeiroOuBranco(c->ContaDigito)},
+              {"ContaDigito", PrimeiroOuPadrao(c->ContaDigito, ' ')},
               {"NossoNumero", OnlyNumber(FormataNossoNumero(titulo))},
               {"Carteira", carteira},
               {"TipoDocumento", novo ? "1" : "0"},
@@ -898,7 +854,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                s->Pessoa == TVozuPessoa::pFisica ? "1" : s->Pessoa == TVozuPessoa::pJuridica ? "2" : "9"},
               {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
               {"NomeSacado", s->NomeSacado},
-              {"EnderecoSacado", Endereco(s)},
+              {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
               {"BairroSacado", s->Bairro},
               {"CEPSacado", OnlyNumber(RemoveString("-", s->CEP))},
               {"CidadeSacado", s->Cidade},
@@ -940,7 +896,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
             })));
     ++ContadorSegmentoY;
   }
-  return Registros(segmentos);
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
@@ -963,7 +919,7 @@ std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string
       MontarRegistroCNAB(kTrailerArquivo240, 240, {{"RegistrosArquivo", 2 * (entradas + 1) + opcionais}});
   ContadorSegmentoR = 0;
   ContadorSegmentoY = 0;
-  return lote + kQuebraRegistro + arquivo;
+  return lote + kQuebraRegistroCNAB + arquivo;
 }
 
 // Only the sequence field of each record is numbered: a payer's name or a
@@ -976,7 +932,7 @@ void TVozuBanrisul::NumerarRemessa240(std::vector<std::string>& remessa) {
   for (std::string& entrada : remessa) {
     size_t inicio = 0;
     while (inicio < entrada.size()) {
-      size_t fim = entrada.find(kQuebraRegistro, inicio);
+      size_t fim = entrada.find(kQuebraRegistroCNAB, inicio);
       if (fim == std::string::npos) fim = entrada.size();
       if (fim - inicio >= de + largura && entrada.compare(inicio + de, largura, kSemNumero) == 0)
         entrada.replace(inicio + de, largura, ZerosEsquerda(sequencia++, static_cast<int>(largura)));
@@ -1001,22 +957,22 @@ void TVozuBanrisul::LerTitulo240(const std::string& t, const std::string& u, con
   titulo->SeuNumero = Trim(seuNumero).empty() ? titulo->NumeroDocumento : seuNumero;
   titulo->SetCarteira(LerCampoCNAB(kSegmentoT, "Carteira", t));
   titulo->SetNossoNumero(Trim(CampoLinha(t, 38, 38 + TamanhoMaximoNossoNum - 1)));
-  const TDateTime vencimento = Data8(kSegmentoT, "Vencimento", t);
+  const TDateTime vencimento = LerDataCNAB(kSegmentoT, "Vencimento", t);
   if (vencimento == 0)
     throw EVidoZizave("Vencimento inválido: \"" + LerCampoCNAB(kSegmentoT, "Vencimento", t) + "\"");
   titulo->SetVencimento(vencimento);
-  titulo->SetValorDocumento(Valor(kSegmentoT, "ValorDocumento", t));
-  titulo->ValorDespesaCobranca = Valor(kSegmentoT, "ValorDespesaCobranca", t);
-  titulo->ValorMoraJuros = Valor(kSegmentoU, "ValorMoraJuros", u).ToDouble();
-  titulo->ValorDesconto = Valor(kSegmentoU, "ValorDesconto", u);
-  titulo->ValorAbatimento = Valor(kSegmentoU, "ValorAbatimento", u);
-  titulo->ValorIOF = Valor(kSegmentoU, "ValorIOF", u);
-  titulo->ValorPago = Valor(kSegmentoU, "ValorPago", u);
-  titulo->ValorRecebido = Valor(kSegmentoU, "ValorRecebido", u);
-  titulo->ValorOutrasDespesas = Valor(kSegmentoU, "ValorOutrasDespesas", u);
-  titulo->ValorOutrosCreditos = Valor(kSegmentoU, "ValorOutrosCreditos", u);
-  titulo->DataOcorrencia = Data8(kSegmentoU, "DataOcorrencia", u);
-  titulo->DataCredito = Data8(kSegmentoU, "DataCredito", u);
+  titulo->SetValorDocumento(LerValorCNAB(kSegmentoT, "ValorDocumento", t));
+  titulo->ValorDespesaCobranca = LerValorCNAB(kSegmentoT, "ValorDespesaCobranca", t);
+  titulo->ValorMoraJuros = LerValorCNAB(kSegmentoU, "ValorMoraJuros", u).ToDouble();
+  titulo->ValorDesconto = LerValorCNAB(kSegmentoU, "ValorDesconto", u);
+  titulo->ValorAbatimento = LerValorCNAB(kSegmentoU, "ValorAbatimento", u);
+  titulo->ValorIOF = LerValorCNAB(kSegmentoU, "ValorIOF", u);
+  titulo->ValorPago = LerValorCNAB(kSegmentoU, "ValorPago", u);
+  titulo->ValorRecebido = LerValorCNAB(kSegmentoU, "ValorRecebido", u);
+  titulo->ValorOutrasDespesas = LerValorCNAB(kSegmentoU, "ValorOutrasDespesas", u);
+  titulo->ValorOutrosCreditos = LerValorCNAB(kSegmentoU, "ValorOutrosCreditos", u);
+  titulo->DataOcorrencia = LerDataCNAB(kSegmentoU, "DataOcorrencia", u);
+  titulo->DataCredito = LerDataCNAB(kSegmentoU, "DataCredito", u);
   const std::string movimento = LerCampoCNAB(kSegmentoT, "Movimento", t);
   const T tipo = TipoOcorrenciaDoCodigo(movimento == "AB" ? 999 : static_cast<int>(NumeroOuZero(movimento)));
   titulo->OcorrenciaOriginal()->Tipo = tipo;
@@ -1041,7 +997,7 @@ void TVozuBanrisul::ProcessarRetorno240(const std::vector<std::string>& retorno)
   const std::string& l0 = retorno.at(0);
   if (vero::rtl::StrToInt(Trim(LerCampoCNAB(kHeaderArquivo240, "Banco", l0))) != Numero)
     throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " + nomeBanco);
-  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+  const std::string l1 = LinhaOuVazia(retorno, 1);
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
   const std::string convenio = Trim(LerCampoCNAB(kHeaderLote240, "Convenio", l1));
@@ -1056,8 +1012,8 @@ void TVozuBanrisul::ProcessarRetorno240(const std::vector<std::string>& retorno)
   if (pessoaFisica) cnpjcpf = vero::rtl::RightStr(cnpjcpf, 11);
 
   boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "NumeroRemessa", l0)));
-  boleto->DataArquivo = DataRetornoCNAB8(l0, CampoCNAB(kHeaderArquivo240, "DataHoraGeracao")->Inicio);
-  boleto->DataCreditoLanc = DataRetornoCNAB8(l1, CampoCNAB(kHeaderLote240, "DataCredito")->Inicio);
+  boleto->DataArquivo = LerDataCNAB(kHeaderArquivo240, "DataHoraGeracao", l0);
+  boleto->DataCreditoLanc = LerDataCNAB(kHeaderLote240, "DataCredito", l1);
 
   try {
     ConfereCedenteRetorno(agencia, conta, cnpjcpf, false);
@@ -1133,11 +1089,11 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
   if (titulo->PercentualMulta > 0 && Trim(titulo->Instrucao2).empty()) titulo->Instrucao2 = "18";
 
   std::string diasProtestoBaixa = "  ";
-  if (protesto) diasProtestoBaixa = DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataProtesto()), 2, "protesto");
-  else if (baixa) diasProtestoBaixa = DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataBaixa), 2, "baixa");
+  if (protesto) diasProtestoBaixa = DiasNoCampo(titulo, DistanciaDias(vencimento, titulo->DataProtesto()), 2, "protesto");
+  else if (baixa) diasProtestoBaixa = DiasNoCampo(titulo, DistanciaDias(vencimento, titulo->DataBaixa), 2, "baixa");
   const bool moraPosterior = titulo->DataMoraJuros > 0 && titulo->DataMoraJuros > vencimento;
   const std::string diasMora =
-      moraPosterior ? DiasNoCampo(titulo, DiasEntre(vencimento, titulo->DataMoraJuros), 2, "mora") : "00";
+      moraPosterior ? DiasNoCampo(titulo, DistanciaDias(vencimento, titulo->DataMoraJuros), 2, "mora") : "00";
 
   auto centavosOuBrancos = [](Currency valor, int largura) {
     return valor > Currency{} ? Poem_Zeros((valor.Raw() + 50) / 100, largura) : Space(largura);
@@ -1145,7 +1101,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
   // A title read from a return holds its control digits too: they are
   // computed again over the eight positions written.
   const std::string nosso = PadRight(titulo->GetNossoNumero(), kTamanhoNossoNumero, '0');
-  const std::string mensagem = !titulo->Mensagem.empty() ? titulo->Mensagem[0] : std::string();
+  const std::string mensagem = LinhaOuVazia(titulo->Mensagem, 0);
   const std::string registro = MontarRegistroCNAB(
       kDetalhe400, 400,
       {
@@ -1165,7 +1121,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
           {"Instrucao1", PadLeft(Trim(titulo->Instrucao1), 2, ' ')},
           {"Instrucao2", PadLeft(Trim(titulo->Instrucao2), 2, ' ')},
           {"CodigoMora", Trim(titulo->CodigoMora()).substr(0, 1)},
-          {"ValorMora", titulo->ValorMoraJuros > 0 ? Poem_Zeros(CentavosDe(titulo->ValorMoraJuros), 12) : Space(12)},
+          {"ValorMora", titulo->ValorMoraJuros > 0 ? Poem_Zeros(CentesimosParCNAB(titulo->ValorMoraJuros), 12) : Space(12)},
           {"DataDesconto", titulo->DataDesconto > 0 ? FormatarData("ddmmyy", titulo->DataDesconto) : Space(6)},
           {"ValorDesconto", centavosOuBrancos(titulo->ValorDesconto, 13)},
           {"ValorIOF", centavosOuBrancos(titulo->ValorIOF, 13)},
@@ -1173,7 +1129,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
           {"TipoSacado", CodigoTipoSacado(titulo)},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},
-          {"EnderecoSacado", Endereco(s)},
+          {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
           {"PercentualMulta", titulo->PercentualMulta > 0
                                   ? Poem_Zeros(static_cast<int64_t>(std::nearbyint(titulo->PercentualMulta * 10.0)), 3)
                                   : Space(3)},
@@ -1204,7 +1160,7 @@ void TVozuBanrisul::ProcessarRetorno400(const std::vector<std::string>& retorno)
     throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " +
                       vero::rtl::UpperCase(Nome));
   // The file carries nosso número and its two control digits: 10 for the read only.
-  TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TamanhoMaximoNossoNum = 10;
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kRetornoHeader400, "NomeCedente", l0)));
@@ -1216,7 +1172,7 @@ void TVozuBanrisul::ProcessarRetorno400(const std::vector<std::string>& retorno)
     conta = Trim(CampoLinha(l0, 30, 38));
   }
   boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(kRetornoHeader400, "NumeroArquivo", l0)));
-  boleto->DataArquivo = Data6(kRetornoHeader400, "DataArquivo", l0);
+  boleto->DataArquivo = LerDataCNAB(kRetornoHeader400, "DataArquivo", l0);
 
   if (!boleto->LeCedenteRetorno && (agencia != OnlyNumber(c->Agencia()) || conta != OnlyNumber(c->CodigoCedente)))
     throw EVidoZizave("Agência\\Conta do arquivo inválido");
@@ -1238,22 +1194,22 @@ void TVozuBanrisul::ProcessarRetorno400(const std::vector<std::string>& retorno)
     t->SetNossoNumero(LerCampoCNAB(d, "NossoNumero", l));
     t->SeuNumero = TextoRetornoCNAB(LerCampoCNAB(d, "SeuNumero", l));
     t->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(d, "NumeroDocumento", l));
-    t->SetValorDocumento(Valor(d, "ValorDocumento", l));
-    t->ValorAbatimento = Valor(d, "ValorAbatimento", l);
-    t->ValorDesconto = Valor(d, "ValorDesconto", l);
-    t->ValorRecebido = Valor(d, "ValorRecebido", l);
-    t->ValorMoraJuros = Valor(d, "ValorMoraJuros", l).ToDouble();
-    t->ValorOutrosCreditos = Valor(d, "ValorOutrosCreditos", l);
-    t->ValorDespesaCobranca = Valor(d, "ValorDespesaCobranca", l);
-    t->ValorOutrasDespesas = Valor(d, "ValorOutrasDespesas", l);
+    t->SetValorDocumento(LerValorCNAB(d, "ValorDocumento", l));
+    t->ValorAbatimento = LerValorCNAB(d, "ValorAbatimento", l);
+    t->ValorDesconto = LerValorCNAB(d, "ValorDesconto", l);
+    t->ValorRecebido = LerValorCNAB(d, "ValorRecebido", l);
+    t->ValorMoraJuros = LerValorCNAB(d, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(d, "ValorOutrosCreditos", l);
+    t->ValorDespesaCobranca = LerValorCNAB(d, "ValorDespesaCobranca", l);
+    t->ValorOutrasDespesas = LerValorCNAB(d, "ValorOutrasDespesas", l);
     if (NumeroOuZero(LerCampoCNAB(d, "Vencimento", l)) != 0) {
-      const TDateTime vencimento = Data6(d, "Vencimento", l);
+      const TDateTime vencimento = LerDataCNAB(d, "Vencimento", l);
       if (vencimento == 0)
         throw EVidoZizave("Vencimento inválido: \"" + LerCampoCNAB(d, "Vencimento", l) + "\"");
       t->SetVencimento(vencimento);
     }
-    if (NumeroOuZero(LerCampoCNAB(d, "DataCredito", l)) != 0) t->DataCredito = Data6(d, "DataCredito", l);
-    t->DataOcorrencia = Data6(d, "DataOcorrencia", l);
+    if (NumeroOuZero(LerCampoCNAB(d, "DataCredito", l)) != 0) t->DataCredito = LerDataCNAB(d, "DataCredito", l);
+    t->DataOcorrencia = LerDataCNAB(d, "DataOcorrencia", l);
     const int codigo = static_cast<int>(NumeroOuZero(LerCampoCNAB(d, "Ocorrencia", l)));
     const T tipo = TipoOcorrenciaDoCodigo(codigo);
     t->OcorrenciaOriginal()->Tipo = tipo;

@@ -16,7 +16,6 @@ using T = TVozuTipoOcorrencia;
 using vero::rtl::TDateTime;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 // Discount dates before this day are written as zeros.
 constexpr double kInicio2000 = 36526.0;
 
@@ -610,16 +609,6 @@ constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoVencimentoAlterado, "P8", "P8-Alteração não Permitida - QR CODE Pago ou Cancelado"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
-std::string PrimeiroOuZero(const std::string& texto) {
-  const std::string t = vero::rtl::Trim(texto);
-  return t.empty() ? std::string("0") : t.substr(0, 1);
-}
-
 std::string Juntar(std::initializer_list<std::string> partes) {
   std::string r;
   for (const std::string& p : partes) {
@@ -642,11 +631,10 @@ Currency MoraDiaria(TVozuTitulo* titulo) {
     case TVozuCodigoJuros::cjValorMensal: valor = titulo->ValorMoraJuros / 30.0; break;
     case TVozuCodigoJuros::cjTaxaDiaria: valor = static_cast<double>(produto) / 10000.0 / 100.0; break;
   }
-  if (std::llround(valor * 100.0) == 0 && titulo->ValorMoraJuros > 0) valor = titulo->ValorMoraJuros;
-  return Currency::FromRaw(std::llround(valor * 100.0) * 100);
+  if (CentesimosCNAB(valor) == 0 && titulo->ValorMoraJuros > 0) valor = titulo->ValorMoraJuros;
+  return Currency::FromRaw(CentesimosCNAB(valor) * 100);
 }
 
-Currency Centavos(double valor) { return Currency::FromRaw(std::llround(valor * 100.0) * 100); }
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner) {
@@ -745,10 +733,10 @@ std::string TVozuBancoBradesco::MontarRegistroDetalhe400(TVozuTitulo* titulo, in
           {"Carteira", NumeroOuZero(titulo->Carteira())},
           {"Agencia", NumeroOuZero(OnlyNumber(c->Agencia()))},
           {"Conta", NumeroOuZero(OnlyNumber(c->Conta()))},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"SeuNumero", titulo->SeuNumero},
           {"CodigoMulta", titulo->PercentualMulta > 0 ? "2" : "0"},
-          {"PercentualMulta", static_cast<int64_t>(std::llround(percentualMulta * 100.0))},
+          {"PercentualMulta", CentesimosCNAB(percentualMulta)},
           {"NossoNumero", nossoNumero},
           {"DigitoNossoNumero", digito},
           {"DescontoDiario", titulo->ValorDescontoDiario},
@@ -846,8 +834,8 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const bool protesto = titulo->DataProtesto() != 0 && titulo->DiasDeProtesto() > 0;
   const bool baixa = titulo->DataBaixa != 0 && titulo->DataBaixa > titulo->Vencimento();
   const int64_t diasBaixa =
-      baixa ? static_cast<int64_t>(std::floor(titulo->DataBaixa) - std::floor(titulo->Vencimento())) : 0;
-  const Currency mora = titulo->ValorMoraJuros > 0 ? Centavos(titulo->ValorMoraJuros) : Currency{};
+      baixa ? DiasEntre(titulo->Vencimento(), titulo->DataBaixa) : 0;
+  const Currency mora = titulo->ValorMoraJuros > 0 ? Currency::FromRaw(CentesimosCNAB(titulo->ValorMoraJuros) * 100) : Currency{};
   const Currency desconto = titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{};
 
   std::vector<std::string> segmentos;
@@ -858,9 +846,9 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"NumeroRegistro", ++QtdeDetalhesLote},
           {"Ocorrencia", ocorrencia},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", PrimeiroOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->AgenciaDigito), '0')},
           {"Conta", c->Conta()},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"Carteira", titulo->Carteira()},
           {"NossoNumero", titulo->GetNossoNumero()},
           {"DigitoNossoNumero", DigitoNossoNumero(titulo)},
@@ -928,26 +916,17 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
             {"CodigoMulta", CodigoMulta(titulo)},
             {"DataMulta", DataMulta(titulo, "ddmmyyyy")},
             {"PercentualMulta", titulo->PercentualMulta > 0
-                                    ? static_cast<int64_t>(std::llround(titulo->PercentualMulta * 100.0))
+                                    ? CentesimosCNAB(titulo->PercentualMulta)
                                     : int64_t{0}},
         }));
   }
-  std::string resultado;
-  for (const std::string& segmento : segmentos) {
-    if (!resultado.empty()) resultado += kQuebraRegistro;
-    resultado += segmento;
-  }
-  return resultado;
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 void TVozuBancoBradesco::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   // With the full nosso número the digit comes along: one more character.
-  struct Restaurar {
-    int& campo;
-    int valor;
-    ~Restaurar() { campo = valor; }
-  } restaurar{TamanhoMaximoNossoNum, TamanhoMaximoNossoNum};
-  if (VidoZizave()->LerNossoNumeroCompleto) TamanhoMaximoNossoNum = restaurar.valor + 1;
+  TRestaurarTamanhoNossoNum restaurar{*this, TamanhoMaximoNossoNum};
+  if (VidoZizave()->LerNossoNumeroCompleto) TamanhoMaximoNossoNum = restaurar.Valor() + 1;
   TVozuBancoClass::ProcessarRetorno400(retorno);
 }
 

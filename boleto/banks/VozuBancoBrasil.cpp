@@ -668,11 +668,6 @@ constexpr std::pair<std::string_view, std::string_view> kEspecie400[] = {
 };
 
 std::string OutrosMotivos(int motivo) { return PadLeft(std::to_string(motivo), 2, '0') + " - Outros Motivos"; }
-
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner) {
@@ -879,7 +874,7 @@ void TVozuBancoBrasil::InstrucoesRemessa400(TVozuTitulo* t, const std::string& c
   w = pad(i1) + pad(i2);
   if (t->DataProtesto() > 0 && t->DataProtesto() > t->Vencimento()) {
     p = "  ";
-    const int dias = static_cast<int>(std::floor(t->DataProtesto()) - std::floor(t->Vencimento()));
+    const int dias = static_cast<int>(DiasEntre(t->Vencimento(), t->DataProtesto()));
     const bool corridos = t->TipoDiasProtesto() == TVozuTipoDiasIntrucao::diCorridos;
     const int d = corridos ? dias : ContarDiasUteis(t->Vencimento(), t->DataProtesto());
     if (d >= 3 && d <= 5) {
@@ -971,7 +966,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
   if (comando == "01" || comando == "39") {
     const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);
     if (limite > t->Vencimento())
-      diasBaixa = ZerosEsquerda(static_cast<int64_t>(std::floor(limite) - std::floor(t->Vencimento())), 3);
+      diasBaixa = ZerosEsquerda(DiasEntre(t->Vencimento(), limite), 3);
   }
   if (comando == "39") {
     t->Instrucao1 = "00";
@@ -981,15 +976,14 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
   }
   const std::string parcial =
       a7 ? (t->TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
-  auto digitoOuBranco = [](const std::string& d) { return d.empty() ? std::string(" ") : d; };
 
   TValoresCNAB valores{
       {"TipoCedente", tipoCedente},
       {"CNPJCPFCedente", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
       {"Agencia", PadLeft(c->Agencia(), 4, '0')},
-      {"AgenciaDigito", digitoOuBranco(c->AgenciaDigito)},
+      {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, " ")},
       {"Conta", vero::rtl::RightStr(c->Conta(), 8)},
-      {"ContaDigito", digitoOuBranco(c->ContaDigito)},
+      {"ContaDigito", TextoOuPadrao(c->ContaDigito, " ")},
       {"Convenio", a7 ? PadLeft(convenio, 7, ' ') : convenio1},
       {"SeuNumero", t->SeuNumero},
       {"NossoNumero", a7 ? nosso : PadLeft(nosso, 11, ' ')},
@@ -1005,7 +999,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
       {"Aceite", t->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
       {"DataDocumento", TValorCNAB::Data(t->DataDocumento)},
       {"Instrucoes", w},
-      {"ValorMora", static_cast<int64_t>(std::nearbyint(t->ValorMoraJuros * 100.0))},
+      {"ValorMora", CentesimosParCNAB(t->ValorMoraJuros)},
       {"DataDesconto", dataDesconto},
       {"ValorDesconto", t->ValorDesconto},
       {"ValorIOF", t->ValorIOF},
@@ -1034,7 +1028,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
       kMulta400, 400,
       {{"CodigoMulta", multa ? (t->MultaValorFixo ? "1" : "2") : "9"},
        {"DataMulta", TValorCNAB::Data(multa ? t->DataMulta : 0)},
-       {"PercentualMulta", static_cast<int64_t>(std::nearbyint(t->PercentualMulta * 100.0))},
+       {"PercentualMulta", CentesimosParCNAB(t->PercentualMulta)},
        {"DiasBaixa", diasBaixa},
        {"Sequencia", static_cast<int64_t>(remessa.size()) + 1}})));
   if (t->Instrucao1 == "88" || t->Instrucao2 == "88")
@@ -1255,8 +1249,6 @@ constexpr std::pair<std::string_view, std::string_view> kEspecie240[] = {
 // The layout versions the bank knows for the file and the matching batch versions.
 constexpr std::pair<int, int> kVersoes240[] = {{30, 20}, {40, 30}, {80, 40}, {82, 41},
                                                 {83, 42}, {84, 43}, {87, 45}};
-
-std::string DigitoOuZero(const std::string& digito) { return digito.empty() ? std::string("0") : digito; }
 }  // namespace
 
 TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
@@ -1298,9 +1290,9 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
           {"Carteira", carteira},
           {"Variacao", vero::rtl::Trim(c->Modalidade)},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, "0")},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NomeCedente", vero::rtl::UpperCase(TiraAcentos(c->Nome))},
           {"NomeBanco", vero::rtl::UpperCase(Nome)},
           {"DataGeracao", FormatarData("ddmmyyyy", agora)},
@@ -1322,14 +1314,14 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
           {"Variacao", vero::rtl::Trim(c->Modalidade)},
           {"Teste", boleto->Homologacao ? "TS" : ""},
           {"Agencia", OnlyNumber(c->Agencia())},
-          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, "0")},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NomeCedente", c->Nome},
           {"NumeroRemessa", numeroRemessa},
           {"DataGeracao", FormatarData("ddmmyyyy", agora)},
       });
-  return arquivo + "\r\n" + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
@@ -1424,12 +1416,12 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
                                         : std::string("00000000");
 
   // 11-13.
-  const std::string mensagem = !t->Mensagem.empty() ? t->Mensagem[0] : std::string();
+  const std::string mensagem = LinhaOuVazia(t->Mensagem, 0);
   std::string diasBaixa = "   ";
   if (movimento == "01") {
     const TDateTime limite = std::max(t->DataLimitePagto, t->DataBaixa);
     diasBaixa = limite > t->Vencimento()
-                    ? DiasRegistroCNAB(static_cast<int64_t>(std::floor(limite) - std::floor(t->Vencimento())), 3,
+                    ? DiasRegistroCNAB(DiasEntre(t->Vencimento(), limite), 3,
                                        t)
                     : std::string("000");
   }
@@ -1444,9 +1436,9 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"NumeroRegistro", ++QtdeDetalhesLote},
           {"Movimento", movimento},
           {"Agencia", c->Agencia()},
-          {"AgenciaDigito", DigitoOuZero(c->AgenciaDigito)},
+          {"AgenciaDigito", TextoOuPadrao(c->AgenciaDigito, "0")},
           {"Conta", c->Conta()},
-          {"ContaDigito", DigitoOuZero(c->ContaDigito)},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NossoNumero", nosso},
           {"CodigoCarteira", codigoCarteira},
           {"TipoDocumento", CodigoTipoDocumento()},
@@ -1459,7 +1451,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"DataDocumento", TValorCNAB::Data(t->DataDocumento)},
           {"CodigoMora", vero::rtl::Trim(t->CodigoMora()).substr(0, 1)},
           {"DataMora", dataMora},
-          {"ValorMora", t->ValorMoraJuros > 0 ? static_cast<int64_t>(std::nearbyint(t->ValorMoraJuros * 100.0))
+          {"ValorMora", t->ValorMoraJuros > 0 ? CentesimosParCNAB(t->ValorMoraJuros)
                                               : int64_t{0}},
           {"CodigoDesconto", codigoDesconto},
           {"DataDesconto", dataDesconto},
@@ -1471,7 +1463,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"DiasProtesto", diasProtesto},
           {"DiasBaixa", diasBaixa},
       });
-  texto += "\r\n";
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
       kSegmentoQ240, 240,
       {
@@ -1481,7 +1473,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"TipoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},
-          {"EnderecoSacado", s->Logradouro + " " + s->Numero + " " + s->Complemento},
+          {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
           {"BairroSacado", s->Bairro},
           {"CEPSacado", OnlyNumber(s->CEP)},
           {"CidadeSacado", s->Cidade},
@@ -1491,7 +1483,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"NomeAvalista", a->NomeAvalista},
       });
   const bool multa = t->PercentualMulta > 0;
-  texto += "\r\n";
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
       kSegmentoR240, 240,
       {
@@ -1507,12 +1499,12 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
           {"CodigoMulta", !multa ? "0" : t->MultaValorFixo ? "1" : "2"},
           {"DataMulta", TValorCNAB::Data(multa ? t->DataMulta : 0)},
           {"PercentualMulta",
-           multa ? static_cast<int64_t>(std::nearbyint(t->PercentualMulta * 100.0)) : int64_t{0}},
+           multa ? CentesimosParCNAB(t->PercentualMulta) : int64_t{0}},
           {"Mensagem", mensagem},
       });
   if (email) {
     ++QtdSegmentosS;
-    texto += "\r\n";
+    texto += kQuebraRegistroCNAB;
     texto += MontarRegistroCNAB(kSegmentoS240, 240,
                                 {
                                     {"Banco", banco},
@@ -1531,7 +1523,7 @@ std::string TVozuBancoBrasil::MontarTrailerRemessa240(const std::vector<std::str
   QtdeDetalhesLote = 0;
   const std::string banco = ZerosEsquerda(Numero, 3);
   return MontarRegistroCNAB(kTrailerLote240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 2}}) +
-         "\r\n" +
+         kQuebraRegistroCNAB +
          MontarRegistroCNAB(kTrailerArquivo240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
 }
 
@@ -1553,9 +1545,7 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
   const int tamanho = convenio7 ? 20 : 11;
   TamanhoMaximoNossoNum = tamanho;
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 77, 79)), banco)) banco = -1;
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
 
   const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
   const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
@@ -1648,9 +1638,7 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 1, 3)), banco)) banco = -1;
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
 
   auto data = [](const std::string& linha, int de, TDateTime atual) {
     return CampoLinha(linha, de, de + 7) == "00000000" ? atual : DataRetornoCNAB8(linha, de);

@@ -18,7 +18,6 @@ using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 constexpr const char* kMensagemCarteira = "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"";
 constexpr const char* kMensagemModalidade = "Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"";
 constexpr double kInicio2000 = 36526.0;  // 2000-01-01
@@ -742,16 +741,6 @@ constexpr const char* kEspecies400[][2] = {
     {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(Trim(texto), n) ? n : 0;
-}
-
-// A floating-point amount in cents, halves to the even neighbour.
-int64_t CentavosPar(double valor) { return std::llrint(valor * 100.0); }
-
-std::string PrimeiroOuZero(const std::string& texto) { return texto.empty() ? std::string("0") : texto.substr(0, 1); }
-
 // Exactly four characters: the rightmost four, a shorter branch zero-filled.
 std::string Agencia4(const std::string& agencia) {
   return PadLeft(vero::rtl::RightStr(agencia, 4), 4, '0');
@@ -771,25 +760,6 @@ TDateTime DataDeTresCampos(const std::string& linha, int dia, int mes, int ano) 
   const std::string texto = CampoLinha(linha, dia, dia + 1) + CampoLinha(linha, mes, mes + 1) + CampoLinha(linha, ano, ano + 1);
   return texto == "000000" ? 0 : DataRetornoCNAB(texto, 1);
 }
-
-std::string Juntar(const std::vector<std::string>& segmentos) {
-  std::string texto;
-  for (const std::string& s : segmentos) {
-    if (!texto.empty()) texto += kQuebraRegistro;
-    texto += s;
-  }
-  return texto;
-}
-
-// Restores the nosso-número size on every way out of a return reading.
-struct TRestaurarTamanhoNossoNumero {
-  TVozuBancoClass& banco;
-  int valor;
-  ~TRestaurarTamanhoNossoNumero() {
-    banco.TamanhoMaximoNossoNum = valor;
-    banco.Banco()->SetTamanhoMaximoNossoNum(valor);
-  }
-};
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner) {
@@ -1008,7 +978,7 @@ std::string TVozuCaixaEconomica::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string codigo = CodigoBeneficiario();
   const std::string beneficiario = PadRight(codigo, 7, '0');
   const std::string agencia = OnlyNumber(c->Agencia());
-  const std::string agenciaDigito = PrimeiroOuZero(c->AgenciaDigito);
+  const std::string agenciaDigito = PrimeiroOuPadrao(c->AgenciaDigito, '0');
   const std::string tipoInscricao = CodigoTipoInscricao();
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
 
@@ -1040,7 +1010,7 @@ std::string TVozuCaixaEconomica::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numeroRemessa},
                                                   {"DataGravacao", TValorCNAB::Data(agora)},
                                               });
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 std::string TVozuCaixaEconomica::MensagensSegmentoR(TVozuTitulo* titulo) {
@@ -1081,7 +1051,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const TVozuSacadoAvalista* a = s->SacadoAvalista();
   const std::string beneficiario = PadRight(CodigoBeneficiario(), 7, '0');
   const std::string agencia = OnlyNumber(c->Agencia());
-  const std::string agenciaDigito = PrimeiroOuZero(c->AgenciaDigito);
+  const std::string agenciaDigito = PrimeiroOuPadrao(c->AgenciaDigito, '0');
 
   ValorTotalTitulos += titulo->ValorDocumento().ToDouble();
   std::vector<std::string> segmentos;
@@ -1103,10 +1073,10 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"EspecieDoc", CodigoEspecieDoc(titulo)},
           {"Aceite", CodigoAceite(titulo)},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
-          {"CodigoMora", titulo->CodigoMora().empty() ? std::string(mora ? "1" : "3") : titulo->CodigoMora().substr(0, 1)},
+          {"CodigoMora", PrimeiroOuPadrao(titulo->CodigoMora(), mora ? '1' : '3')},
           {"DataMora", mora && titulo->DataMoraJuros != 0 ? FormatarData("ddmmyyyy", titulo->DataMoraJuros)
                                                           : std::string("00000000")},
-          {"ValorMora", mora ? CentavosPar(titulo->ValorMoraJuros) : int64_t{0}},
+          {"ValorMora", mora ? CentesimosParCNAB(titulo->ValorMoraJuros) : int64_t{0}},
           {"CodigoDesconto", CodigoDesconto(titulo)},
           {"DataDesconto", DataDesconto(titulo, "ddmmyyyy")},
           {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
@@ -1118,7 +1088,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"CodigoBaixa", baixa ? "1" : "2"},
           {"DiasBaixa", diasBaixa},
       }));
-  const std::string endereco = s->Logradouro + " " + s->Numero + " " + s->Complemento;
+  const std::string endereco = EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento);
   std::string tipoAvalista = "0";
   if (!a->NomeAvalista.empty()) tipoAvalista = a->Pessoa == TVozuPessoa::pJuridica ? "2" : "1";
   segmentos.push_back(MontarRegistroCNAB(
@@ -1150,7 +1120,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"Movimento", movimento},
           {"CodigoMulta", codigoMulta},
           {"DataMulta", DataMulta(titulo, "ddmmyyyy")},
-          {"ValorMulta", titulo->PercentualMulta > 0 ? CentavosPar(titulo->PercentualMulta) : int64_t{0}},
+          {"ValorMulta", titulo->PercentualMulta > 0 ? CentesimosParCNAB(titulo->PercentualMulta) : int64_t{0}},
           {"Mensagens", MensagensSegmentoR(titulo)},
           {"EmailSacado", s->Email},
       }));
@@ -1164,7 +1134,7 @@ std::string TVozuCaixaEconomica::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                                {"Mensagens", MensagensSegmentoS(titulo)},
                                            }));
   }
-  return Juntar(segmentos);
+  return JuntarRegistrosCNAB(segmentos);
 }
 
 std::string TVozuCaixaEconomica::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
@@ -1173,13 +1143,13 @@ std::string TVozuCaixaEconomica::MontarTrailerRemessa240(const std::vector<std::
                          {
                              {"QtdeRegistrosLote", QtdeRegistrosDetalhe + 2},
                              {"QtdeTitulos", static_cast<int64_t>(remessa.size()) - 1},
-                             {"ValorTotal", CentavosPar(ValorTotalTitulos)},
+                             {"ValorTotal", CentesimosParCNAB(ValorTotalTitulos)},
                          });
   const std::string arquivo =
       MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", QtdeRegistrosDetalhe + 4}});
   QtdeRegistrosDetalhe = 0;
   ValorTotalTitulos = 0;
-  return lote + kQuebraRegistro + arquivo;
+  return lote + kQuebraRegistroCNAB + arquivo;
 }
 
 void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& retorno) {
@@ -1188,7 +1158,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
   const std::string& l0 = retorno.at(0);
   if (CampoLinha(l0, 1, 3) != "104")
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+  const std::string l1 = LinhaOuVazia(retorno, 1);
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
   const std::string agencia = Trim(LerCampoCNAB(kHeaderArquivo240, "Agencia", l0));
@@ -1234,8 +1204,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
       const TDateTime vencimento = DataDeTresCampos(l, 74, 76, 80);
       if (vencimento != 0) titulo->SetVencimento(vencimento);
       titulo->SetValorDocumento(ValorRetornoCNAB(campo("ValorDocumento")));
-      int64_t banco = 0;
-      if (!vero::rtl::TryStrToInt64(Trim(campo("BancoCobrador")), banco)) banco = -1;
+      const int64_t banco = NumeroOuPadrao(campo("BancoCobrador"), -1);
       titulo->Liquidacao()->Banco = static_cast<int32_t>(banco == 0 ? 104 : banco);
       titulo->Liquidacao()->Agencia = campo("AgenciaCobradora");
       titulo->Liquidacao()->Origem.clear();
@@ -1262,7 +1231,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
         }
       }
     } else if (segmento == "U") {
-      auto valor = [&l](std::string_view nome) { return ValorRetornoCNAB(LerCampoCNAB(LayoutSegmentoU(), nome, l)); };
+      auto valor = [&l](std::string_view nome) { return LerValorCNAB(LayoutSegmentoU(), nome, l); };
       titulo->ValorMoraJuros = valor("ValorMoraJuros").ToDouble();
       titulo->ValorDesconto = valor("ValorDesconto");
       titulo->ValorAbatimento = valor("ValorAbatimento");
@@ -1377,7 +1346,7 @@ void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucao1", Trim(titulo->Instrucao1)},
           {"Instrucao2", Trim(titulo->Instrucao2)},
-          {"ValorMora", CentavosPar(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", dataDesconto},
           {"ValorDesconto", titulo->ValorDesconto},
           {"ValorIOF", titulo->ValorIOF},
@@ -1391,7 +1360,7 @@ void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           {"CidadeSacado", Trim(s->Cidade)},
           {"UFSacado", s->UF},
           {"DataMulta", dataMulta},
-          {"ValorMulta", CentavosPar(multa)},
+          {"ValorMulta", CentesimosParCNAB(multa)},
           {"NomeAvalista", s->NomeAvalista()},
           {"Instrucao3", Trim(titulo->Instrucao3)},
           {"Dias", dias},
@@ -1430,14 +1399,12 @@ void TVozuCaixaEconomica::MontarTrailerRemessa400(std::vector<std::string>& reme
 }
 
 void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& retorno) {
-  TRestaurarTamanhoNossoNumero restaurar{*this, 15};
+  TRestaurarTamanhoNossoNum restaurar{*this, 15};
   TamanhoMaximoNossoNum = 15;
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(Trim(LerCampoCNAB(kHeader400, "Banco", l0)), banco)) banco = -1;
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(kHeader400, "Banco", l0));
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeader400, "NomeCedente", l0)));
   const std::string agencia = LerCampoCNAB(kHeader400, "Agencia", l0);

@@ -560,11 +560,6 @@ constexpr TCanalLiquidacao kCanaisLiquidacao[] = {
     {"ST", "PAGAMENTO VIA SELTEC"},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
 // The text of the first row for the code that is ever written.
 const TOcorrenciaCNAB* TextoDoCodigo(TTabelaOcorrenciasCNAB tabela, int codigo) {
   for (const TOcorrenciaCNAB& o : tabela)
@@ -709,16 +704,6 @@ int TVozuBancoItau::DefinePosicaoCarteiraRetorno() {
 void TVozuBancoItau::ValidaAgenciaDigito() {}
 void TVozuBancoItau::ValidaIndicadorSituacao() {}
 
-namespace {
-// Reading a full nosso número widens it to 9 for the read only; later
-// titles, digits and barcodes need the 8 back, also after a failed read.
-struct TRestaurarTamanho {
-  int& campo;
-  int valor;
-  ~TRestaurarTamanho() { campo = valor; }
-};
-}  // namespace
-
 std::string TVozuBancoItau::EspecieDocDoCodigo400(int numero) {
   for (const TEspecieRetorno& e : kEspeciesRetorno)
     if (e.Numero == numero) return std::string(e.Texto);
@@ -733,13 +718,11 @@ std::string TVozuBancoItau::DescricaoCodigoLiquidacao(const std::string& codigo)
 }
 
 void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno) {
-  TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l0, 77, 79)), banco)) banco = -1;
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
   // The assignor's tax number is on the first detail: without one there is
   // nothing to read.
   if (retorno.size() < 2)
@@ -789,8 +772,7 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
     t->NumeroDocumento = CampoLinha(l, 117, 126);
     t->SetVencimento(DataRetornoCNAB(l, 147));
     t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    int64_t bancoLiquidacao = -1;
-    if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(CampoLinha(l, 166, 168)), bancoLiquidacao)) bancoLiquidacao = -1;
+    const int64_t bancoLiquidacao = NumeroOuPadrao(CampoLinha(l, 166, 168), -1);
     t->Liquidacao()->Banco = static_cast<int32_t>(bancoLiquidacao);
     t->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
     t->Liquidacao()->Origem.clear();
@@ -822,7 +804,7 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
 }
 
 void TVozuBancoItau::ProcessarRetorno240(const std::vector<std::string>& retorno) {
-  TRestaurarTamanho restaurar{TamanhoMaximoNossoNum, kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TVozuBancoClass::ProcessarRetorno240(retorno);
 }
 
@@ -1125,19 +1107,6 @@ constexpr TCampoCNAB kSegmentoR[] = {
 };
 
 constexpr std::string_view kCarteiras61[] = {"102", "103", "107", "172", "173", "196"};
-
-constexpr const char* kQuebraRegistro = "\r\n";
-
-std::string Endereco(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
-  return logradouro + " " + numero + " " + complemento;
-}
-
-int64_t Centavos(double valor) { return std::llround(valor * 100.0); }
-
-// Days apart of two dates, whole days.
-int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
-  return static_cast<int64_t>(std::floor(ate) - std::floor(de));
-}
 }  // namespace
 
 TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return kHeader400; }
@@ -1155,8 +1124,7 @@ TLayoutCNAB TVozuBancoItau::LayoutSegmentoR() { return kSegmentoR; }
 // after the due date.
 std::string TVozuBancoItau::DiasProtestoRemessa(TVozuTitulo* titulo) {
   if (DataProtestoNegativacao == 0 || DataProtestoNegativacao <= titulo->Vencimento()) return "00";
-  int64_t dias = 0;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(DiasProtestoNegativacao), dias)) dias = 0;
+  const int64_t dias = NumeroOuZero(DiasProtestoNegativacao);
   return DiasRegistroCNAB(dias, 2, titulo);
 }
 
@@ -1167,7 +1135,7 @@ void TVozuBancoItau::MontarHeaderRemessa400(int, std::vector<std::string>& remes
       {
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", c->Conta()},
-          {"ContaDigito", c->ContaDigito.empty() ? std::string("0") : c->ContaDigito},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, "0")},
           {"NomeCedente", c->Nome},
           {"Banco", Numero},
           {"NomeBanco", Nome},
@@ -1233,7 +1201,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
   const std::string carteiraAparada = vero::rtl::Trim(titulo->Carteira());
   const bool registro61 =
       std::find(std::begin(kCarteiras61), std::end(kCarteiras61), carteiraAparada) != std::end(kCarteiras61);
-  const std::string endereco = Endereco(s->Logradouro, s->Numero, s->Complemento);
+  const std::string endereco = EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento);
   auto proximo = [&remessa] { return static_cast<int64_t>(remessa.size()) + 1; };
 
   if (registro61) {
@@ -1243,7 +1211,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
         {
             {"Agencia", OnlyNumber(c->Agencia())},
             {"Conta", OnlyNumber(c->Conta())},
-            {"ContaDigito", c->ContaDigito.empty() ? std::string(" ") : c->ContaDigito},
+            {"ContaDigito", TextoOuPadrao(c->ContaDigito, " ")},
             {"Carteira", carteira},
             {"NossoNumero", titulo->GetNossoNumero()},
             {"DigitoNossoNumero", formatado.empty() ? std::string() : formatado.substr(formatado.size() - 1)},
@@ -1278,7 +1246,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
           {"NumeroInscricao", numeroInscricao},
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", c->ContaDigito.empty() ? std::string(" ") : c->ContaDigito},
+          {"ContaDigito", TextoOuPadrao(c->ContaDigito, " ")},
           {"SeuNumero", titulo->SeuNumero},
           {"NossoNumero", titulo->GetNossoNumero()},
           {"Carteira", carteira},
@@ -1292,7 +1260,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucao1", i1},
           {"Instrucao2", i2},
-          {"ValorMora", Centavos(titulo->ValorMoraJuros)},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", dataDesconto},
           {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
           {"ValorIOF", titulo->ValorIOF},
@@ -1315,7 +1283,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
         {
             {"CodigoMulta", titulo->MultaValorFixo ? "1" : "2"},
             {"DataMulta", TValorCNAB::Data(titulo->DataMulta > 0 ? titulo->DataMulta : 0)},
-            {"PercentualMulta", Centavos(titulo->PercentualMulta)},
+            {"PercentualMulta", CentesimosCNAB(titulo->PercentualMulta)},
             {"Sequencia", proximo()},
         })));
   const std::string chave = c->PIX()->Chave;
@@ -1333,7 +1301,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
       return valor > Currency{} ? FormatarData("ddmmyy", d) : Space(6);
     };
     auto valor = [](Currency v) {
-      return v > Currency{} ? ZerosEsquerda(std::llround(v.ToDouble() * 100.0), 13) : Space(13);
+      return v > Currency{} ? ZerosEsquerda(CentesimosCNAB(v.ToDouble()), 13) : Space(13);
     };
     remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
         kEmailAvalista400, 400,
@@ -1341,7 +1309,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
             {"Email", s->Email},
             {"TipoAvalista", tipoAvalista},
             {"CNPJCPFAvalista", OnlyAlphaNum(a->CNPJCPF)},
-            {"EnderecoAvalista", Endereco(a->Logradouro, a->Numero, a->Complemento)},
+            {"EnderecoAvalista", EnderecoCNAB(a->Logradouro, a->Numero, a->Complemento)},
             {"BairroAvalista", a->Bairro},
             {"CEPAvalista", OnlyNumber(a->CEP)},
             {"CidadeAvalista", a->Cidade},
@@ -1393,7 +1361,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"Aceite", aceite},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"DataMora", dataMora},
-          {"ValorMora", titulo->ValorMoraJuros > 0 ? Centavos(titulo->ValorMoraJuros) : int64_t{0}},
+          {"ValorMora", titulo->ValorMoraJuros > 0 ? CentesimosCNAB(titulo->ValorMoraJuros) : int64_t{0}},
           {"DataDesconto", dataDesconto},
           {"ValorDesconto", titulo->ValorDesconto > Currency{} ? titulo->ValorDesconto : Currency{}},
           {"ValorIOF", titulo->ValorIOF},
@@ -1407,7 +1375,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                               : std::string("00")},
       });
   ++QtdeDetalhesLote;
-  segmentos += kQuebraRegistro;
+  segmentos += kQuebraRegistroCNAB;
   segmentos += MontarRegistroCNAB(kSegmentoQ, 240,
                                   {
                                       {"Banco", banco},
@@ -1416,7 +1384,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                       {"TipoSacado", tipoSacado},
                                       {"CNPJCPFSacado", OnlyAlphaNum(s->CNPJCPF)},
                                       {"NomeSacado", s->NomeSacado},
-                                      {"EnderecoSacado", Endereco(s->Logradouro, s->Numero, s->Complemento)},
+                                      {"EnderecoSacado", EnderecoCNAB(s->Logradouro, s->Numero, s->Complemento)},
                                       {"BairroSacado", s->Bairro},
                                       {"CEPSacado", s->CEP},
                                       {"CidadeSacado", s->Cidade},
@@ -1429,7 +1397,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   if (CodigoOcorrenciaAtual == "01" &&
       (titulo->ValorDesconto2 > Currency{} || titulo->ValorDesconto3 > Currency{} || multa)) {
     ++QtdeDetalhesLote;
-    segmentos += kQuebraRegistro;
+    segmentos += kQuebraRegistroCNAB;
     segmentos += MontarRegistroCNAB(
         kSegmentoR, 240,
         {
@@ -1442,7 +1410,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
             {"ValorDesconto3", titulo->ValorDesconto3},
             {"CodigoMulta", !multa ? "0" : titulo->MultaValorFixo ? "1" : "2"},
             {"DataMulta", TValorCNAB::Data(multa ? titulo->DataMulta : 0)},
-            {"PercentualMulta", multa ? Centavos(titulo->PercentualMulta) : int64_t{0}},
+            {"PercentualMulta", multa ? CentesimosCNAB(titulo->PercentualMulta) : int64_t{0}},
         });
   }
   return segmentos;

@@ -133,9 +133,6 @@ constexpr TOcorrenciaCNAB kRetorno[] = {
     {85, T::toRetornoBaixaPorProtesto, "Baixa de título protestado"},
 };
 
-// Rates and percentages go in hundredths, halves to the even neighbour.
-int64_t CentesimosPar(double valor) { return std::llrint(valor * 100.0); }
-
 // Records go in capitals; only the letters a to z are raised.
 void Acrescentar(std::vector<std::string>& remessa, const std::string& registro) {
   remessa.push_back(vero::rtl::UpperCase(registro));
@@ -220,7 +217,7 @@ void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           kDetalhe400, 400,
           {
               {"CodigoMulta", multa ? "092" : "000"},
-              {"PercentualMulta", CentesimosPar(titulo->PercentualMulta)},
+              {"PercentualMulta", CentesimosParCNAB(titulo->PercentualMulta)},
               {"DataMulta", TValorCNAB::Data(titulo->Vencimento() + 1)},
               {"CodigoCedente", c->CodigoCedente},
               {"SeuNumero", titulo->SeuNumero},
@@ -235,7 +232,7 @@ void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
               {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
               {"Instrucao1", PadRight(titulo->Instrucao1, 2, '0')},
               {"Instrucao2", PadRight(titulo->Instrucao2, 2, '0')},
-              {"MoraDiaria", CentesimosPar(titulo->ValorMoraJuros)},
+              {"MoraDiaria", CentesimosParCNAB(titulo->ValorMoraJuros)},
               {"DataDesconto", TValorCNAB::Data(titulo->DataDesconto)},
               {"ValorDesconto", titulo->ValorDesconto},
               {"TipoSacado", CodigoTipoSacado(titulo)},

@@ -19,7 +19,6 @@ using T = TVozuTipoOcorrencia;
 using vero::rtl::TDateTime;
 
 namespace {
-constexpr const char* kQuebraRegistro = "\r\n";
 // Discount dates before this day are written as zeros.
 constexpr double kInicio2000 = 36526.0;
 constexpr int kTamanhoNossoNumero = 5;
@@ -931,16 +930,6 @@ constexpr std::pair<T, T> kMotivosCompartilhados240[] = {
     {T::toRetornoBaixadoViaArquivo, T::toRetornoBaixado},
 };
 
-int64_t NumeroOuZero(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
-std::string PrimeiroOuZero(const std::string& texto) {
-  const std::string t = vero::rtl::Trim(texto);
-  return t.empty() ? std::string("0") : t.substr(0, 1);
-}
-
 std::string Inscricao(const std::string& cnpjcpf) { return vero::rtl::UpperCase(OnlyAlphaNum(cnpjcpf)); }
 
 // A yyyymmdd date at a line's position, 0 when it makes no date.
@@ -952,18 +941,6 @@ TDateTime DataAAAAMMDD(std::string_view linha, int de) {
              ? d
              : 0;
 }
-
-int64_t DiasEntre(TDateTime a, TDateTime b) {
-  return static_cast<int64_t>(std::fabs(std::floor(a) - std::floor(b)));
-}
-
-// The bank keeps the nosso número at its own length outside a return read,
-// failures included.
-struct TRestaurarTamanho {
-  TVozuBanco* banco;
-  int valor;
-  ~TRestaurarTamanho() { banco->SetTamanhoMaximoNossoNum(valor); }
-};
 
 // Two-digit day fields would keep only the first digits of a longer count.
 std::string DiasDoisDigitos(int64_t dias, const char* oque, const std::string& titulo) {
@@ -982,10 +959,6 @@ std::string Juntar(std::initializer_list<std::string> partes, const char* separa
     primeiro = false;
   }
   return r;
-}
-
-std::string Linha(const std::vector<std::string>& linhas, size_t i) {
-  return i < linhas.size() ? linhas[i] : std::string();
 }
 }  // namespace
 
@@ -1088,7 +1061,7 @@ std::string TVozuBancoSicredi::FormataCodigoCedente(TVozuTitulo*) {
 std::string TVozuBancoSicredi::ComporCampoLivre(TVozuTitulo* titulo) {
   const TVozuCedente* c = Cedente();
   const std::string modalidade = vero::rtl::Trim(c->Modalidade);
-  const std::string campo = (modalidade.empty() ? std::string("1") : modalidade.substr(0, 1)) + "1" +
+  const std::string campo = PrimeiroOuPadrao(modalidade, '1') + "1" +
                             DigitosNossoNumero(titulo) + PadLeft(OnlyNumber(c->Agencia()), 4, '0') +
                             PadLeft(OnlyNumber(PostoCedente()), 2, '0') +
                             PadLeft(OnlyNumber(c->CodigoCedente), 5, '0') + "10";
@@ -1241,8 +1214,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
   const std::string n9 = DigitosNossoNumero(titulo);
   const std::string k10 = PadRight(titulo->SeuNumero.empty() ? titulo->NumeroDocumento : titulo->SeuNumero, 10);
   const std::string c2 = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
-  int64_t modalidade = 1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(c->Modalidade), modalidade)) modalidade = 1;
+  const int64_t modalidade = NumeroOuPadrao(c->Modalidade, 1);
   const bool a1 = modalidade == 1;
   const std::string m = a1 ? "A" : "C";
   const bool pix = !c->PIX()->Chave.empty();
@@ -1253,7 +1225,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
     dias = "00";
     if (data > 0 && data >= titulo->Vencimento() + 3) {
       codigo = "06";
-      dias = DiasDoisDigitos(DiasEntre(data, titulo->Vencimento()), oque, k10);
+      dias = DiasDoisDigitos(DistanciaDias(data, titulo->Vencimento()), oque, k10);
     }
   };
   std::string p2, pd, g2, gd;
@@ -1292,7 +1264,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
       {"Parcela", parcela(titulo->Parcela())},
       {"TotalParcelas", parcela(titulo->TotalParcelas())},
       {"DescontoDiario", titulo->ValorDescontoDiario},
-      {"PercentualMulta", static_cast<int64_t>(std::llround(PercentualMultaRemessa(titulo) * 100.0))},
+      {"PercentualMulta", CentesimosCNAB(PercentualMultaRemessa(titulo))},
       {"Ocorrencia", c2},
       {"SeuNumero", k10},
       {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
@@ -1302,7 +1274,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
       {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
       {"InstrucaoProtesto", a1 ? p2 : ""},
       {"DiasProtesto", a1 ? pd : ""},
-      {"JurosDia", Currency::FromRaw(std::llround(ValorJurosDia(titulo) * 100.0) * 100)},
+      {"JurosDia", Currency::FromRaw(CentesimosCNAB(ValorJurosDia(titulo)) * 100)},
       {"DataDesconto", TValorCNAB::Data(dataDesconto)},
       {"ValorDesconto", titulo->ValorDesconto},
       {"InstrucaoNegativacao", a1 ? g2 : ""},
@@ -1330,16 +1302,15 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
   anexar(MontarRegistroCNAB({TLayoutCNAB(kDetalhe400), a1 ? TLayoutCNAB(kCaudaA400) : TLayoutCNAB(kCaudaC400)}, 400,
                             valores));
 
-  auto linha = [](const std::vector<std::string>& linhas, size_t i) { return Linha(linhas, i); };
   if (!titulo->Mensagem.empty() && titulo->OcorrenciaOriginal()->Tipo != T::toRemessaBaixar) {
     const std::vector<std::string>& msg = titulo->Mensagem;
     anexar(MontarRegistroCNAB(kMensagem400, 400,
                               {
                                   {"NossoNumero", n9},
-                                  {"Mensagem1", linha(msg, 0)},
-                                  {"Mensagem2", linha(msg, 1)},
-                                  {"Mensagem3", linha(msg, 2)},
-                                  {"Mensagem4", linha(msg, 3)},
+                                  {"Mensagem1", LinhaOuVazia(msg, 0)},
+                                  {"Mensagem2", LinhaOuVazia(msg, 1)},
+                                  {"Mensagem3", LinhaOuVazia(msg, 2)},
+                                  {"Mensagem4", LinhaOuVazia(msg, 3)},
                                   {"SeuNumero", k10},
                                   {"Sequencia", sequencia()},
                               }));
@@ -1356,7 +1327,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
     static constexpr std::string_view kLinhas[] = {"Linha1", "Linha2", "Linha3", "Linha4"};
     for (size_t i = 0; i < 4; ++i) {
       v.emplace_back(kNumeros[i], static_cast<int64_t>(bloco * 4 + i + 1));
-      v.emplace_back(kLinhas[i], linha(info, bloco * 4 + i));
+      v.emplace_back(kLinhas[i], LinhaOuVazia(info, bloco * 4 + i));
     }
     anexar(MontarRegistroCNAB(kInformativo400, 400, v));
   }
@@ -1421,7 +1392,7 @@ std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
           {"CNPJCPF", Inscricao(c->CNPJCPF())},
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"DigitoAgenciaConta", c->DigitoVerificadorAgenciaConta},
           {"Nome", c->Nome},
           {"DataGeracao", FormatarData("ddmmyyyy", agora)},
@@ -1442,7 +1413,7 @@ std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numeroRemessa},
                                                   {"DataGeracao", FormatarData("ddmmyyyy", agora)},
                                               });
-  return vero::rtl::UpperCase(arquivo + kQuebraRegistro + lote);
+  return vero::rtl::UpperCase(arquivo + kQuebraRegistroCNAB + lote);
 }
 
 std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -1464,11 +1435,11 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   std::string codigoProtesto = "3", diasProtesto = "00";
   if (titulo->DataProtesto() > 0 && titulo->DataProtesto() > titulo->Vencimento()) {
     codigoProtesto = "1";
-    diasProtesto = DiasDoisDigitos(DiasEntre(titulo->DataProtesto(), titulo->Vencimento()), "protesto", identificacao);
+    diasProtesto = DiasDoisDigitos(DistanciaDias(titulo->DataProtesto(), titulo->Vencimento()), "protesto", identificacao);
   } else if (titulo->DataNegativacao() > 0 && titulo->DataNegativacao() >= titulo->Vencimento() + 3) {
     codigoProtesto = "8";
     diasProtesto =
-        DiasDoisDigitos(DiasEntre(titulo->DataNegativacao(), titulo->Vencimento()), "negativação", identificacao);
+        DiasDoisDigitos(DistanciaDias(titulo->DataNegativacao(), titulo->Vencimento()), "negativação", identificacao);
   }
   if (c2 == "75" || c2 == "76") codigoProtesto = "9";
 
@@ -1500,7 +1471,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"Ocorrencia", c2},
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", OnlyNumber(c->Conta())},
-          {"ContaDigito", PrimeiroOuZero(c->ContaDigito)},
+          {"ContaDigito", PrimeiroOuPadrao(vero::rtl::Trim(c->ContaDigito), '0')},
           {"NossoNumero", PadRight(DigitosNossoNumero(titulo), 20, '0')},
           {"TipoDocumento", CodigoTipoDocumento()},
           {"Emissao", emissao},
@@ -1512,7 +1483,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"CodigoMora", CodigoMoraJuros(titulo)},
           {"DataMora", TValorCNAB::Data(titulo->DataMoraJuros)},
-          {"ValorMora", static_cast<int64_t>(std::llround(titulo->ValorMoraJuros * 100.0))},
+          {"ValorMora", CentesimosCNAB(titulo->ValorMoraJuros)},
           {"CodigoDesconto", CodigoTipoDesconto(titulo->TipoDesconto)},
           {"DataDesconto", DataDesconto(titulo, "ddmmyyyy")},
           {"ValorDesconto", titulo->ValorDesconto},
@@ -1522,7 +1493,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"CodigoProtesto", codigoProtesto},
           {"DiasProtesto", diasProtesto},
       });
-  texto += kQuebraRegistro;
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(kSegmentoQ, 240,
                               {
                                   {"NumeroRegistro", primeiro + 2},
@@ -1539,7 +1510,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                   {"CNPJCPFAvalista", inscricao15(a->CNPJCPF)},
                                   {"NomeAvalista", TiraAcentos(a->NomeAvalista)},
                               });
-  texto += kQuebraRegistro;
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
       kSegmentoR, 240,
       {
@@ -1552,10 +1523,10 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataDesconto3", dataSe(titulo->ValorDesconto3, titulo->DataDesconto3)},
           {"ValorDesconto3", titulo->ValorDesconto3},
           {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
-          {"PercentualMulta", multa > 0 ? static_cast<int64_t>(std::llround(multa * 100.0)) : int64_t{0}},
+          {"PercentualMulta", multa > 0 ? CentesimosCNAB(multa) : int64_t{0}},
       });
   if (!pix) return vero::rtl::UpperCase(texto);
-  texto += kQuebraRegistro;
+  texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(kSegmentoY, 240,
                               {
                                   {"NumeroRegistro", primeiro + 4},
@@ -1568,18 +1539,16 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 std::string TVozuBancoSicredi::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
   const int64_t titulos = static_cast<int64_t>(remessa.size()) - 1;
   return MontarRegistroCNAB(kTrailerLote240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 2}}) +
-         kQuebraRegistro +
+         kQuebraRegistroCNAB +
          MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 4}});
 }
 
 void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
-  const std::string l0 = Linha(retorno, 0);
+  const std::string l0 = LinhaOuVazia(retorno, 0);
   auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeader400, campo, l0); };
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(cabecalho("Banco")), banco)) banco = -1;
-  if (banco != Numero) throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  ConfereNumeroBancoRetorno(cabecalho("Banco"));
 
   const std::string codigoCedente = vero::rtl::Trim(cabecalho("CodigoCedente"));
   std::string inscricao = vero::rtl::Trim(cabecalho("CNPJCPF"));
@@ -1597,7 +1566,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
   c->CodigoCedente = codigoCedente;
 
   boleto->ListadeBoletos()->Clear();
-  TRestaurarTamanho restaurar{Banco(), kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   Banco()->SetTamanhoMaximoNossoNum(kTamanhoNossoNumeroRetorno);
 
   TVozuTitulo* ultimo = nullptr;
@@ -1625,7 +1594,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
       t->SetNossoNumero(campo("NossoNumero"));
     } else {
       t->SetNossoNumero(LerNossoNumeroRetorno(l));
-      t->SetVencimento(DataRetornoCNAB(l, CampoCNAB(kRetorno400, "Vencimento")->Inicio));
+      t->SetVencimento(LerDataCNAB(kRetorno400, "Vencimento", l));
       const std::string especie = vero::rtl::Trim(campo("EspecieDoc"));
       for (const auto& [letra, sigla] :
            {std::pair{"", "OS"}, {"K", "OS"}, {"A", "DMI"}, {"B", "DR"}, {"C", "NP"}, {"D", "NR"}, {"E", "NS"},
@@ -1648,7 +1617,7 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
     const int64_t ocorrencia = NumeroOuZero(campo("Ocorrencia"));
     const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(ocorrencia));
     t->OcorrenciaOriginal()->Tipo = tipo;
-    t->DataOcorrencia = DataRetornoCNAB(l, CampoCNAB(kRetorno400, "DataOcorrencia")->Inicio);
+    t->DataOcorrencia = LerDataCNAB(kRetorno400, "DataOcorrencia", l);
 
     if (ocorrencia == 19) {
       const std::string resposta = campo("RespostaProtesto");
@@ -1669,10 +1638,9 @@ void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& reto
 void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
-  const std::string l0 = Linha(retorno, 0);
+  const std::string l0 = LinhaOuVazia(retorno, 0);
   auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeaderRetorno240, campo, l0); };
-  int64_t banco = -1;
-  if (!vero::rtl::TryStrToInt64(vero::rtl::Trim(cabecalho("Banco")), banco)) banco = -1;
+  const int64_t banco = NumeroOuPadrao(cabecalho("Banco"), -1);
   if (banco != Numero)
     throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " +
                       vero::rtl::UpperCase(Nome));
@@ -1690,11 +1658,11 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
   const std::string contaDigito = cabecalho("ContaDigito");
 
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(cabecalho("NumeroArquivo")));
-  boleto->DataArquivo = DataRetornoCNAB8(l0, CampoCNAB(kHeaderRetorno240, "DataArquivo")->Inicio);
-  const std::string lote = Linha(retorno, 1);
+  boleto->DataArquivo = LerDataCNAB(kHeaderRetorno240, "DataArquivo", l0);
+  const std::string lote = LinhaOuVazia(retorno, 1);
   const std::string diaCredito = LerCampoCNAB(kHeaderLote240, "DataCredito", lote).substr(0, 2);
   if (diaCredito != "00" && !vero::rtl::Trim(diaCredito).empty())
-    boleto->DataCreditoLanc = DataRetornoCNAB8(lote, CampoCNAB(kHeaderLote240, "DataCredito")->Inicio);
+    boleto->DataCreditoLanc = LerDataCNAB(kHeaderLote240, "DataCredito", lote);
 
   ConfereCedenteRetorno(agencia, codigoCedente, "", true);
   c->Nome = nome;
@@ -1708,14 +1676,14 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
   // is not made a company.
 
   boleto->ListadeBoletos()->Clear();
-  TRestaurarTamanho restaurar{Banco(), kTamanhoNossoNumero};
+  TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   Banco()->SetTamanhoMaximoNossoNum(kTamanhoNossoNumeroRetorno);
 
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& lt = retorno[i];
     if (CampoLinha(lt, 14, 14) != "T") continue;
-    const std::string lu = Linha(retorno, i + 1);
-    const std::string ly = Linha(retorno, i + 2);
+    const std::string lu = LinhaOuVazia(retorno, i + 1);
+    const std::string ly = LinhaOuVazia(retorno, i + 2);
     auto campoT = [&lt](std::string_view nome) { return LerCampoCNAB(kSegmentoTRetorno, nome, lt); };
     auto campoU = [&lu](std::string_view nome) { return LerCampoCNAB(kSegmentoURetorno, nome, lu); };
     auto valorU = [&campoU](std::string_view nome) { return ValorRetornoCNAB(campoU(nome)); };
@@ -1739,7 +1707,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
     t->SetCarteira(campoT("Carteira"));
     const std::string nossoNumero = campoT("NossoNumero");
     t->SetNossoNumero(boleto->LerNossoNumeroCompleto ? nossoNumero : vero::rtl::Trim(nossoNumero.substr(0, 8)));
-    t->SetVencimento(DataRetornoCNAB8(lt, CampoCNAB(kSegmentoTRetorno, "Vencimento")->Inicio));
+    t->SetVencimento(LerDataCNAB(kSegmentoTRetorno, "Vencimento", lt));
     t->SetValorDocumento(ValorRetornoCNAB(campoT("ValorDocumento")));
     t->ValorDespesaCobranca = ValorRetornoCNAB(campoT("ValorDespesaCobranca"));
 
@@ -1751,7 +1719,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
     t->ValorRecebido = valorU("ValorRecebido");
     t->ValorOutrasDespesas = valorU("ValorOutrasDespesas");
     t->ValorOutrosCreditos = valorU("ValorOutrosCreditos");
-    t->DataOcorrencia = DataRetornoCNAB8(lu, CampoCNAB(kSegmentoURetorno, "DataOcorrencia")->Inicio);
+    t->DataOcorrencia = LerDataCNAB(kSegmentoURetorno, "DataOcorrencia", lu);
     const int posCredito = CampoCNAB(kSegmentoURetorno, "DataCredito")->Inicio;
     t->DataCredito = vero::rtl::Trim(CampoLinha(lu, posCredito, posCredito + 1)).empty()
                          ? t->DataOcorrencia

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "boleto/core/VidoZizave.h"
@@ -49,6 +50,23 @@ std::string ZerosEsquerda(int64_t numero, int largura) {
   if (static_cast<int>(texto.size()) < largura) texto.insert(0, static_cast<size_t>(largura) - texto.size(), '0');
   return texto;
 }
+
+std::string LinhaOuVazia(const std::vector<std::string>& linhas, size_t i) {
+  return i < linhas.size() ? linhas[i] : std::string();
+}
+
+int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
+  return static_cast<int64_t>(std::floor(ate) - std::floor(de));
+}
+
+int64_t DistanciaDias(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) { return std::llabs(DiasEntre(de, ate)); }
+
+int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao) {
+  int64_t n = 0;
+  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : padrao;
+}
+
+int64_t NumeroOuZero(const std::string& texto) { return NumeroOuPadrao(texto, 0); }
 
 std::string CampoLinha(std::string_view linha, int de, int ate) {
   if (ate < de || de < 1) return {};

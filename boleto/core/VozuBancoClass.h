@@ -29,6 +29,19 @@ std::string FormatarData(const std::string& formato, vero::rtl::TDateTime data);
 // The number in decimal with leading zeros to the width; a longer number is not cut.
 std::string ZerosEsquerda(int64_t numero, int largura);
 
+// The i-th line (of a file, of a title's messages), empty past the last.
+std::string LinhaOuVazia(const std::vector<std::string>& linhas, size_t i);
+
+// Whole days from one date to another, times of day ignored; negative when
+// the second comes first. DistanciaDias is the same without the sign.
+int64_t DiasEntre(vero::rtl::TDateTime de, vero::rtl::TDateTime ate);
+int64_t DistanciaDias(vero::rtl::TDateTime de, vero::rtl::TDateTime ate);
+
+// The whole number of a field, blanks around it ignored; the default (0)
+// when it is no number, so one odd field does not abort a whole read.
+int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao);
+int64_t NumeroOuZero(const std::string& texto);
+
 // Shared by the return readers of the banks: the ddmmyy date at a line's
 // position (0 when it makes no date), an amount in cents (0 when not a
 // number) and a text field as UTF-8.
@@ -167,10 +180,28 @@ class TVozuBancoClass {
   virtual std::string NomeArquivoRemessa();
   virtual bool ConfereCedenteRetorno(const std::string& agencia, const std::string& conta,
                                      const std::string& cnpjcpf, bool compararCodigoCedente);
+  // Refuses a return whose bank field (the header's) is not this bank's number.
+  void ConfereNumeroBancoRetorno(const std::string& campo);
 
  private:
   TVozuBanco* fBanco;
   std::unique_ptr<vero::foundation::TVozuCalcDigito> fCalcDigito;
+};
+
+// Puts the bank's nosso-número length back when a return read that widened
+// it ends, also when the read fails: later nosso números, digits and
+// barcodes need the bank's own size.
+class TRestaurarTamanhoNossoNum {
+ public:
+  TRestaurarTamanhoNossoNum(TVozuBancoClass& banco, int valor) : fBanco(banco), fValor(valor) {}
+  ~TRestaurarTamanhoNossoNum() { fBanco.TamanhoMaximoNossoNum = fValor; }
+  TRestaurarTamanhoNossoNum(const TRestaurarTamanhoNossoNum&) = delete;
+  TRestaurarTamanhoNossoNum& operator=(const TRestaurarTamanhoNossoNum&) = delete;
+  int Valor() const { return fValor; }
+
+ private:
+  TVozuBancoClass& fBanco;
+  int fValor;
 };
 
 }  // namespace vero::boleto

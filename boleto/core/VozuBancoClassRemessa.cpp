@@ -7,6 +7,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuRegistroCNAB.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -16,14 +17,6 @@ namespace vero::boleto {
 using namespace vero::foundation;
 
 namespace {
-// Records inside one builder text are apart by the file's line break.
-constexpr const char* kQuebraRegistro = "\r\n";
-
-int64_t NumeroDe(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : 0;
-}
-
 // Restores the batch counters to zero on the way out of the trailer.
 struct ZerarContadoresLote {
   TVozuBancoClass& banco;
@@ -61,8 +54,8 @@ std::string TVozuBancoClass::ComporRegistroMensagem400(TVozuTitulo* titulo, int 
   };
   const TVozuCedente* c = Cedente();
   return "2" + linha(1) + linha(2) + linha(3) + linha(4) + "000000" + std::string(13, '0') +
-         std::string(6, '0') + std::string(13, '0') + Space(7) + ZerosEsquerda(NumeroDe(titulo->Carteira()), 3) +
-         ZerosEsquerda(NumeroDe(OnlyNumber(c->Agencia())), 5) + ZerosEsquerda(NumeroDe(OnlyNumber(c->Conta())), 7) +
+         std::string(6, '0') + std::string(13, '0') + Space(7) + ZerosEsquerda(NumeroOuZero(titulo->Carteira()), 3) +
+         ZerosEsquerda(NumeroOuZero(OnlyNumber(c->Agencia())), 5) + ZerosEsquerda(NumeroOuZero(OnlyNumber(c->Conta())), 7) +
          c->ContaDigito + nossoNumero + digito + ZerosEsquerda(registrosGravados + 1, 6);
 }
 
@@ -97,7 +90,7 @@ std::string TVozuBancoClass::MontarHeaderRemessa240(int numeroRemessa) {
                            PadRight(c->Nome, 30) + Space(40) + Space(40) +
                            PadLeft(std::to_string(numeroRemessa), 8, '0') + FormatarData("ddmmyyyy", agora) +
                            "00000000" + Space(33);
-  return arquivo + kQuebraRegistro + lote;
+  return arquivo + kQuebraRegistroCNAB + lote;
 }
 
 void TVozuBancoClass::NumerarRemessa240(std::vector<std::string>&) {}
@@ -113,7 +106,7 @@ std::string TVozuBancoClass::MontarTrailerRemessa240(const std::vector<std::stri
                                   std::string(6, '0') + std::string(17, '0') + Space(8) + Space(117);
   const std::string trailerArquivo = banco + "9999" + "9" + Space(9) + "000001" +
                                      ZerosEsquerda(QtdeDetalhesLote + 4, 6) + "000000" + Space(205);
-  return trailerLote + kQuebraRegistro + trailerArquivo;
+  return trailerLote + kQuebraRegistroCNAB + trailerArquivo;
 }
 
 std::string TVozuBancoClass::NomeArquivoRemessa() {

@@ -17,18 +17,13 @@ using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
-int64_t Numero64(const std::string& texto) {
-  int64_t n = 0;
-  return vero::rtl::TryStrToInt64(Trim(texto), n) ? n : 0;
-}
-
 int Inteiro(const std::string& texto) {
   int n = 0;
   return vero::rtl::TryStrToInt(Trim(texto), n) ? n : 0;
 }
 
 // An amount in cents; 0 when the text is not a number.
-Currency Valor(const std::string& texto) { return Currency::FromRaw(Numero64(texto) * 100); }
+Currency Valor(const std::string& texto) { return Currency::FromRaw(NumeroOuZero(texto) * 100); }
 
 bool Utf8Valido(const std::string& s) {
   size_t i = 0;
@@ -155,11 +150,11 @@ bool TVozuBancoClass::ConfereCedenteRetorno(const std::string& agencia, const st
     bool confere;
     if (!compararCodigoCedente) {
       const std::string contaCedente = OnlyNumber(c->Conta());
-      confere = Numero64(agencia) == Numero64(OnlyNumber(c->Agencia())) &&
+      confere = NumeroOuZero(agencia) == NumeroOuZero(OnlyNumber(c->Agencia())) &&
                 conta == vero::rtl::RightStr(contaCedente, static_cast<int>(conta.size()));
     } else {
-      confere = Numero64(agencia) == Numero64(OnlyNumber(c->Agencia())) &&
-                Numero64(conta) == Numero64(OnlyNumber(c->CodigoCedente));
+      confere = NumeroOuZero(agencia) == NumeroOuZero(OnlyNumber(c->Agencia())) &&
+                NumeroOuZero(conta) == NumeroOuZero(OnlyNumber(c->CodigoCedente));
     }
     if (!confere)
       throw EVidoZizave("Agencia: " + agencia + " \\ Conta: " + conta +
@@ -168,11 +163,16 @@ bool TVozuBancoClass::ConfereCedenteRetorno(const std::string& agencia, const st
   return true;
 }
 
+void TVozuBancoClass::ConfereNumeroBancoRetorno(const std::string& campo) {
+  if (NumeroOuPadrao(campo, -1) != Numero)
+    throw EVidoZizave(VidoZizave()->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+}
+
 void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  const std::string l1 = retorno.size() > 1 ? retorno[1] : std::string();
+  const std::string l1 = LinhaOuVazia(retorno, 1);
   if (Inteiro(CampoLinha(l0, 77, 79)) != Numero)
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
@@ -186,9 +186,9 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
   const std::string digitoConta = CampoLinha(l1, posConta + tamConta, posConta + tamConta);
 
   boleto->NumeroArquivo = Inteiro(CampoLinha(l0, 109, 113));
-  if (Numero64(CampoLinha(l0, 95, 100)) > 0)
+  if (NumeroOuZero(CampoLinha(l0, 95, 100)) > 0)
     boleto->DataArquivo = Data(CampoLinha(l0, 95, 96), CampoLinha(l0, 97, 98), CampoLinha(l0, 99, 100));
-  if (Numero64(CampoLinha(l0, 380, 385)) > 0)
+  if (NumeroOuZero(CampoLinha(l0, 380, 385)) > 0)
     boleto->DataCreditoLanc = Data(CampoLinha(l0, 380, 381), CampoLinha(l0, 382, 383), CampoLinha(l0, 384, 385));
 
   const bool pessoaFisica = Inteiro(CampoLinha(l1, 2, 3)) == 11;
@@ -256,9 +256,9 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
       }
     }
 
-    if (Numero64(CampoLinha(l, 111, 116)) > 0)
+    if (NumeroOuZero(CampoLinha(l, 111, 116)) > 0)
       titulo->DataOcorrencia = Data(CampoLinha(l, 111, 112), CampoLinha(l, 113, 114), CampoLinha(l, 115, 116));
-    if (Numero64(CampoLinha(l, 147, 152)) > 0)
+    if (NumeroOuZero(CampoLinha(l, 147, 152)) > 0)
       titulo->SetVencimento(Data(CampoLinha(l, 147, 148), CampoLinha(l, 149, 150), CampoLinha(l, 151, 152)));
 
     titulo->SetValorDocumento(Valor(CampoLinha(l, 153, 165)));
@@ -283,7 +283,7 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
     titulo->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
     titulo->Liquidacao()->Origem.clear();
 
-    if (Numero64(CampoLinha(l, 296, 301)) > 0)
+    if (NumeroOuZero(CampoLinha(l, 296, 301)) > 0)
       titulo->DataCredito = Data(CampoLinha(l, 296, 297), CampoLinha(l, 298, 299), CampoLinha(l, 300, 301));
   }
 }

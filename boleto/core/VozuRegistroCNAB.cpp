@@ -34,11 +34,7 @@ std::string Formatar(const TValorCNAB& valor, const TCampoCNAB& campo) {
 }
 }  // namespace
 
-std::string MaiusculasASCII(std::string texto) {
-  for (char& ch : texto)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return texto;
-}
+std::string MaiusculasASCII(std::string texto) { return vero::rtl::UpperCase(texto); }
 
 std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
   std::string texto = std::to_string(dias < 0 ? 0 : dias);
@@ -48,6 +44,31 @@ std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo) {
                       (documento.empty() ? titulo->GetNossoNumero() : documento));
   }
   return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
+}
+
+std::string PrimeiroOuPadrao(std::string_view texto, char padrao) {
+  return texto.empty() ? std::string(1, padrao) : std::string(texto.substr(0, 1));
+}
+
+std::string TextoOuPadrao(const std::string& texto, std::string_view padrao) {
+  return texto.empty() ? std::string(padrao) : texto;
+}
+
+std::string EnderecoCNAB(const std::string& logradouro, const std::string& numero, const std::string& complemento) {
+  return logradouro + " " + numero + " " + complemento;
+}
+
+int64_t CentesimosCNAB(double valor) { return std::llround(valor * 100.0); }
+
+int64_t CentesimosParCNAB(double valor) { return std::llrint(valor * 100.0); }
+
+std::string JuntarRegistrosCNAB(const std::vector<std::string>& registros) {
+  std::string texto;
+  for (const std::string& r : registros) {
+    if (!texto.empty()) texto += kQuebraRegistroCNAB;
+    texto += r;
+  }
+  return texto;
 }
 
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome) {
@@ -60,6 +81,16 @@ std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_
   const TCampoCNAB* campo = CampoCNAB(campos, nome);
   if (campo == nullptr) throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
   return CampoLinha(linha, campo->Inicio, campo->Fim());
+}
+
+vero::rtl::TDateTime LerDataCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  const TCampoCNAB* campo = CampoCNAB(campos, nome);
+  if (campo == nullptr) throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
+  return campo->Tamanho == 6 ? DataRetornoCNAB(linha, campo->Inicio) : DataRetornoCNAB8(linha, campo->Inicio);
+}
+
+Currency LerValorCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
 }
 
 std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCNAB& valores) {

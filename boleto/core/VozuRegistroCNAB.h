@@ -66,6 +66,30 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
 std::string MontarRegistroCNAB(std::initializer_list<TLayoutCNAB> partes, int tamanho, const TValoresCNAB& valores);
 std::vector<TCampoCNAB> JuntarLayoutsCNAB(std::initializer_list<TLayoutCNAB> partes);
 
+// The first character of a text, or the default for an empty one, so a
+// one-position field (a branch or account digit) keeps its width.
+std::string PrimeiroOuPadrao(std::string_view texto, char padrao);
+
+// The whole text, or the default for an empty one (a digit field the
+// assignor left blank).
+std::string TextoOuPadrao(const std::string& texto, std::string_view padrao);
+
+// Street, number and complement of an address field, a blank between each
+// even when one is empty.
+std::string EnderecoCNAB(const std::string& logradouro, const std::string& numero, const std::string& complemento);
+
+// A floating value (an amount, a rate) in hundredths for a number field:
+// halves away from zero, or to the even neighbour for the layouts that
+// round so.
+int64_t CentesimosCNAB(double valor);
+int64_t CentesimosParCNAB(double valor);
+
+// The line break between the records of one remittance text (a title's
+// segments, a header's two records); the file is split on it when written.
+inline constexpr const char* kQuebraRegistroCNAB = "\r\n";
+// The records one after the other, apart by that break.
+std::string JuntarRegistrosCNAB(const std::vector<std::string>& registros);
+
 // The field of the table, or nullptr.
 const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome);
 // Upper case for CNAB records: only the letters a to z are raised, accented
@@ -80,6 +104,12 @@ std::string DiasRegistroCNAB(int64_t dias, int largura, TVozuTitulo* titulo);
 // The characters of the named field in a line (blanks past its end); raises
 // EVidoZizave for a name the table lacks.
 std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+
+// The named field of a return line as a date, ddmmyy when the field has 6
+// positions and ddmmyyyy from its start otherwise (0 when it makes no date),
+// or as an amount in cents (0 when it is no number).
+vero::rtl::TDateTime LerDataCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+Currency LerValorCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
 
 // Which way a row of an occurrence table answers: a code some bank reads
 // as one kind but writes for another has a row for each way.

@@ -19,6 +19,7 @@
 #include "boleto/banks/VozuBancoAmazonia.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
@@ -45,61 +46,6 @@ std::string DigitoPelaRegra(const std::string& texto16) {
   return resto == 0 ? "0" : resto == 1 ? "X" : std::to_string(11 - resto);
 }
 
-// The barcode's own check digit by modulo 11, weights 2 to 9.
-char DigitoGeral(const std::string& barras) {
-  const std::string semDigito = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = semDigito.rbegin(); it != semDigito.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
-}
-
-// Modulo 10 with weights 2, 1, ... from the right, products above 9 as
-// the sum of their digits.
-char Modulo10(const std::string& campo) {
-  int soma = 0, peso = 2;
-  for (auto it = campo.rbegin(); it != campo.rend(); ++it) {
-    const int p = (*it - '0') * peso;
-    soma += p / 10 + p % 10;
-    peso = 3 - peso;
-  }
-  return static_cast<char>('0' + (10 - soma % 10) % 10);
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::stringstream ss(texto);
-  std::string l;
-  while (std::getline(ss, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linhas.push_back(l);
-  }
-  return linhas;
-}
-
-// Puts text at 1-based position de of the line.
-void Por(std::string& linha, int de, const std::string& texto) {
-  linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
-}
-
-// Positions as the bank's record tables give them: first, width, content.
-struct Campo {
-  int de, largura;
-  std::string esperado;
-};
-void ConferePosicoes(const std::string& linha, const std::vector<Campo>& campos, const std::string& registro) {
-  ASSERT_EQ(linha.size(), 240u) << registro;
-  for (const Campo& c : campos)
-    EXPECT_EQ(linha.substr(static_cast<size_t>(c.de - 1), static_cast<size_t>(c.largura)), c.esperado)
-        << registro << " " << c.de << "-" << c.de + c.largura - 1;
-}
-
-std::string Brancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
-
 class Amazonia : public ::testing::Test {
  protected:
   Amazonia() {
@@ -116,12 +62,7 @@ class Amazonia : public ::testing::Test {
   }
   TA& Banco() { return *static_cast<TA*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   std::vector<std::string> Remessa() {
     std::ostringstream saida;
@@ -255,7 +196,7 @@ TEST_F(Amazonia, CodigoDeBarrasDasDuasCarteirasApos2025) {
     EXPECT_EQ(barras.substr(5, 4), "1007");
     EXPECT_EQ(barras.substr(9, 10), "0000030000");
     EXPECT_EQ(barras.substr(19), c.campoLivre) << c.carteira;
-    EXPECT_EQ(barras[4], DigitoGeral(barras)) << c.carteira;
+    EXPECT_EQ(barras[4], DigitoGeralBarras(barras)) << c.carteira;
 
     const std::string linha = boleto.Banco()->ComporLinhaDigitavel(barras, t);
     const std::string campo1 = barras.substr(0, 4) + barras.substr(19, 5);
@@ -355,7 +296,7 @@ TEST_F(Amazonia, Remessa240PosicaoAPosicao) {
   const std::vector<std::string> r = Remessa();
   ASSERT_EQ(r.size(), 13u);
   const std::string hoje = FormatarData("ddmmyyyy", vero::rtl::Now());
-  ConferePosicoes(r[0],
+  ConferePosicoes(r[0], 240,
                   {{1, 3, "003"}, {4, 4, "0000"}, {8, 1, "0"}, {9, 9, Brancos(9)}, {18, 1, "2"},
                    {19, 14, "12345678000195"}, {33, 20, "12345" + Brancos(15)}, {53, 5, "00123"}, {58, 1, "4"},
                    {59, 12, "000000012345"}, {71, 1, "6"}, {72, 1, " "}, {73, 30, "Cedente de Teste" + Brancos(14)},
@@ -363,14 +304,14 @@ TEST_F(Amazonia, Remessa240PosicaoAPosicao) {
                    {144, 8, hoje}, {158, 6, "000007"}, {164, 3, "090"}, {167, 5, "00000"}, {172, 20, Brancos(20)},
                    {192, 20, "REMESSA-PRODUCAO    "}, {212, 29, Brancos(29)}},
                   "cabeçalho de arquivo");
-  ConferePosicoes(r[1],
+  ConferePosicoes(r[1], 240,
                   {{1, 3, "003"}, {4, 4, "0001"}, {8, 1, "1"}, {9, 1, "R"}, {10, 2, "01"}, {12, 2, "  "},
                    {14, 3, "047"}, {17, 1, " "}, {18, 1, "2"}, {19, 15, "012345678000195"},
                    {34, 20, "12345" + Brancos(15)}, {54, 5, "00123"}, {59, 1, "4"}, {60, 12, "000000012345"},
                    {72, 1, "6"}, {73, 1, " "}, {74, 30, "Cedente de Teste" + Brancos(14)}, {104, 80, Brancos(80)},
                    {184, 8, "00000007"}, {192, 8, hoje}, {200, 8, "00000000"}, {208, 33, Brancos(33)}},
                   "cabeçalho de lote");
-  ConferePosicoes(r[2],
+  ConferePosicoes(r[2], 240,
                   {{1, 3, "003"}, {4, 4, "0001"}, {8, 1, "3"}, {9, 5, "00001"}, {14, 1, "P"}, {15, 1, " "},
                    {16, 2, "09"}, {18, 5, "00123"}, {23, 1, "4"}, {24, 12, "000000012345"}, {36, 1, "6"},
                    {37, 1, " "}, {38, 20, "0123450" + Brancos(13)}, {58, 1, "2"}, {59, 1, "1"}, {60, 1, "1"},
@@ -381,14 +322,14 @@ TEST_F(Amazonia, Remessa240PosicaoAPosicao) {
                    {181, 15, "000000000000345"}, {196, 25, "SEU-1" + Brancos(20)}, {221, 1, "2"}, {222, 2, "03"},
                    {224, 1, "2"}, {225, 3, "000"}, {228, 2, "09"}, {230, 10, Zeros(10)}, {240, 1, " "}},
                   "P do primeiro");
-  ConferePosicoes(r[3],
+  ConferePosicoes(r[3], 240,
                   {{9, 5, "00002"}, {14, 1, "Q"}, {16, 2, "09"}, {18, 1, "2"}, {19, 15, "011222333000181"},
                    {34, 40, Brancos(30) + "Pagador Um"}, {74, 40, Brancos(23) + "Rua Avila 10 sl 2"},
                    {114, 15, Brancos(9) + "Centro"}, {129, 8, "66000-00"}, {137, 15, Brancos(10) + "Belem"},
                    {152, 2, "PA"}, {154, 1, "0"}, {155, 15, Zeros(15)}, {170, 40, Brancos(40)}, {210, 3, "000"},
                    {213, 28, Brancos(28)}},
                   "Q do primeiro");
-  ConferePosicoes(r[4],
+  ConferePosicoes(r[4], 240,
                   {{9, 5, "00003"}, {14, 1, "R"}, {16, 2, "09"}, {18, 1, "0"}, {19, 8, Zeros(8)},
                    {27, 15, Zeros(15)}, {42, 1, "0"}, {43, 8, Zeros(8)}, {51, 15, Zeros(15)}, {66, 1, "2"},
                    {67, 8, "10052024"}, {75, 15, "000000000000200"}, {90, 110, Brancos(110)}, {200, 8, Zeros(8)},
@@ -396,23 +337,23 @@ TEST_F(Amazonia, Remessa240PosicaoAPosicao) {
                    {232, 9, Brancos(9)}},
                   "R do primeiro");
   // Carteira 11 by the bank without number: zeros and a blank digit.
-  ConferePosicoes(r[5],
+  ConferePosicoes(r[5], 240,
                   {{9, 5, "00004"}, {16, 2, "01"}, {38, 20, "000000" + Brancos(14)}, {58, 1, "1"}, {107, 2, "12"},
                    {109, 1, "N"}, {110, 8, Zeros(8)}, {118, 1, "3"}, {119, 23, Zeros(23)}, {142, 1, "0"},
                    {143, 23, Zeros(23)}, {221, 1, "1"}, {222, 2, "10"}, {224, 1, "1"}, {225, 3, "030"}},
                   "P do segundo");
   EXPECT_EQ(r[7].substr(65, 24), "0" + Zeros(8) + Zeros(15));
-  ConferePosicoes(r[8],
+  ConferePosicoes(r[8], 240,
                   {{9, 5, "00007"}, {16, 2, "31"}, {38, 20, "0000010" + Brancos(13)}, {107, 2, "XX"},
                    {221, 1, "3"}, {222, 2, "00"}, {224, 1, "3"}, {225, 3, "030"}},
                   "P do terceiro");
   EXPECT_EQ(r[10].substr(8, 6), "00009R");
-  ConferePosicoes(r[11],
+  ConferePosicoes(r[11], 240,
                   {{1, 3, "003"}, {4, 4, "0001"}, {8, 1, "5"}, {9, 9, Brancos(9)}, {18, 6, "000011"},
                    {24, 92, "000000" + Zeros(17) + "000000" + Zeros(17) + "000000" + Zeros(17) + "000000" + Zeros(17)},
                    {116, 125, Brancos(125)}},
                   "trailer de lote");
-  ConferePosicoes(r[12],
+  ConferePosicoes(r[12], 240,
                   {{1, 3, "003"}, {4, 4, "9999"}, {8, 1, "9"}, {9, 9, Brancos(9)}, {18, 6, "000001"},
                    {24, 6, "000013"}, {30, 6, Brancos(6)}, {36, 205, Brancos(205)}},
                   "trailer de arquivo");

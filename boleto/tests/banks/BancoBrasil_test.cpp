@@ -90,11 +90,8 @@ TEST_F(BancoBrasil, TresTiposUmaClasse) {
 }
 
 TEST_F(BancoBrasil, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0, inconsistentes = 0, semNumero = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "001") continue;
+  for (const auto& v : VetoresDoBanco("001")) {
     ++vistos;
     const auto& e = v["inputs"];
     const std::string formatado = e["nossoNumeroFormatado"];
@@ -644,8 +641,6 @@ class BancoBrasil240 : public BancoBrasil {
     return LerCampoCNAB(TB::LayoutSegmentoP(), campo, Linhas(Banco().MontarDetalheRemessa240(t))[0]);
   }
 };
-
-std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
 
 TEST_F(BancoBrasil240, RemessaCampoACampo) {
   boleto.Cedente()->Nome = "Cedente Ação";

@@ -13,6 +13,7 @@
 #include "boleto/banks/VozuBancoBanestes.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -25,28 +26,7 @@ using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using TB = TVozuBancoBanestes;
 
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::stringstream ss(texto);
-  std::string l;
-  while (std::getline(ss, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linhas.push_back(l);
-  }
-  return linhas;
-}
-
-void Por(std::string& linha, int de, const std::string& texto) {
-  linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
-}
-
-std::string Em(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
-}
-
-std::string B(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string Z(int n) { return std::string(static_cast<size_t>(n), '0'); }
-std::string Pad(const std::string& s, int n) { return s + B(n - static_cast<int>(s.size())); }
+std::string Pad(const std::string& s, int n) { return s + Brancos(n - static_cast<int>(s.size())); }
 
 // A field of a record: first and last position (1-based, as the bank's
 // tables give them) and the characters expected there.
@@ -59,7 +39,7 @@ void Confere(const std::string& linha, const std::vector<Campo>& campos, const s
   ASSERT_GE(linha.size(), 240u) << registro;
   for (const Campo& c : campos) {
     ASSERT_EQ(static_cast<int>(c.valor.size()), c.ate - c.de + 1) << registro << " " << c.de << " (test table)";
-    EXPECT_EQ(Em(linha, c.de, c.ate), c.valor) << registro << " positions " << c.de << "-" << c.ate;
+    EXPECT_EQ(Pos(linha, c.de, c.ate), c.valor) << registro << " positions " << c.de << "-" << c.ate;
   }
 }
 
@@ -102,18 +82,6 @@ std::string CampoLivrePelaRegra(const std::string& nosso, const std::string& con
   }
 }
 
-// The barcode's own check digit by modulo 11, weights 2 to 9.
-char DigitoGeral(const std::string& barras) {
-  const std::string semDigito = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = semDigito.rbegin(); it != semDigito.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
-}
-
 class Banestes : public ::testing::Test {
  protected:
   Banestes() {
@@ -127,12 +95,7 @@ class Banestes : public ::testing::Test {
   }
   TB& Banco() { return *static_cast<TB*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   std::vector<std::string> Remessa(int numero = 7) {
     std::ostringstream saida;
@@ -142,10 +105,6 @@ class Banestes : public ::testing::Test {
   }
   TVidoZizave boleto;
 };
-
-std::string Hoje(const char* formato) {
-  return vero::rtl::FormatDateTime(formato, vero::rtl::Now(), vero::rtl::TFormatSettings::BrazilianPortuguese());
-}
 
 TEST_F(Banestes, BancoDoSwitch) {
   EXPECT_NE(dynamic_cast<TB*>(boleto.Banco()->BancoClass()), nullptr);
@@ -234,7 +193,7 @@ TEST_F(Banestes, CodigoDeBarrasApos2025) {
   const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
   ASSERT_EQ(barras.size(), 44u);
   // 2025-03-01 is 7 days into the restarted factor.
-  Confere(barras + B(200), {{1, 3, "021"},
+  Confere(barras + Brancos(200), {{1, 3, "021"},
                             {4, 4, "9"},
                             {6, 9, "1007"},
                             {10, 19, "0000123456"},
@@ -244,7 +203,7 @@ TEST_F(Banestes, CodigoDeBarrasApos2025) {
                             {40, 42, "021"},
                             {43, 44, "04"}},
           "barcode");
-  EXPECT_EQ(barras[4], DigitoGeral(barras));
+  EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
   const std::string linha = boleto.Banco()->ComporLinhaDigitavel(barras, t);
   // Worked out by hand from the modulo-10 rule of each field.
   EXPECT_EQ(barras, "02194100700001234560000123400012345678402104");
@@ -333,34 +292,34 @@ TEST_F(Banestes, Remessa240PosicaoAPosicao) {
   for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].size(), 240u) << i;
   const std::string nome = Pad("Cedente de Teste", 30);
 
-  Confere(r[0], {{1, 8, "02100000"},     {9, 17, B(9)},    {18, 18, "2"},        {19, 32, "12345678000195"},
-                 {33, 52, B(20)},        {53, 57, Z(5)},   {58, 58, " "},        {59, 70, "000012345678"},
+  Confere(r[0], {{1, 8, "02100000"},     {9, 17, Brancos(9)},    {18, 18, "2"},        {19, 32, "12345678000195"},
+                 {33, 52, Brancos(20)},        {53, 57, Zeros(5)},   {58, 58, " "},        {59, 70, "000012345678"},
                  {71, 72, "00"},         {73, 102, nome},  {103, 132, Pad("BANESTES", 30)},
-                 {133, 142, B(10)},      {143, 143, "1"},  {144, 151, Hoje("ddmmyyyy")},
-                 {158, 163, "000007"},   {164, 166, "040"}, {167, 171, Z(5)},    {172, 178, "REMESSA"},
-                 {179, 240, B(62)}},
+                 {133, 142, Brancos(10)},      {143, 143, "1"},  {144, 151, Hoje("ddmmyyyy")},
+                 {158, 163, "000007"},   {164, 166, "040"}, {167, 171, Zeros(5)},    {172, 178, "REMESSA"},
+                 {179, 240, Brancos(62)}},
           "file header");
-  EXPECT_TRUE(vero::foundation::TextoSoDigitos(Em(r[0], 152, 157)));
+  EXPECT_TRUE(vero::foundation::TextoSoDigitos(Pos(r[0], 152, 157)));
   Confere(r[1], {{1, 3, "021"},       {4, 7, "0001"},  {8, 8, "1"},         {9, 9, "R"},
-                 {10, 11, "01"},      {12, 13, B(2)},  {14, 16, "040"},     {17, 17, " "},
-                 {18, 18, "2"},       {19, 33, "012345678000195"},          {34, 53, B(20)},
-                 {54, 58, Z(5)},      {59, 59, " "},   {60, 71, "000012345678"}, {72, 72, "0"},
-                 {73, 73, " "},       {74, 103, nome}, {104, 183, B(80)},   {184, 191, "00000007"},
-                 {192, 199, Hoje("ddmmyyyy")},         {200, 207, Z(8)},    {208, 240, B(33)}},
+                 {10, 11, "01"},      {12, 13, Brancos(2)},  {14, 16, "040"},     {17, 17, " "},
+                 {18, 18, "2"},       {19, 33, "012345678000195"},          {34, 53, Brancos(20)},
+                 {54, 58, Zeros(5)},      {59, 59, " "},   {60, 71, "000012345678"}, {72, 72, "0"},
+                 {73, 73, " "},       {74, 103, nome}, {104, 183, Brancos(80)},   {184, 191, "00000007"},
+                 {192, 199, Hoje("ddmmyyyy")},         {200, 207, Zeros(8)},    {208, 240, Brancos(33)}},
           "batch header");
 
   Confere(r[2], {{1, 8, "02100013"},   {9, 13, "00001"},        {14, 14, "P"},   {15, 15, " "},
-                 {16, 17, "01"},       {18, 22, Z(5)},          {23, 23, " "},   {24, 35, "000012345678"},
-                 {36, 36, "0"},        {37, 37, " "},           {38, 47, "0000123439"}, {48, 57, B(10)},
+                 {16, 17, "01"},       {18, 22, Zeros(5)},          {23, 23, " "},   {24, 35, "000012345678"},
+                 {36, 36, "0"},        {37, 37, " "},           {38, 47, "0000123439"}, {48, 57, Brancos(10)},
                  {58, 58, "1"},        {59, 59, "1"},           {60, 60, " "},   {61, 61, "2"},
                  {62, 62, "2"},        {63, 77, Pad("doc-1", 15)}, {78, 85, "01032025"},
-                 {86, 100, "000000000030000"},                  {101, 105, Z(5)}, {106, 106, "0"},
+                 {86, 100, "000000000030000"},                  {101, 105, Zeros(5)}, {106, 106, "0"},
                  {107, 108, "02"},     {109, 109, "A"},         {110, 117, "01022025"}, {118, 118, "1"},
                  {119, 126, "02032025"}, {127, 141, "000000000000050"},     {142, 142, "1"},
-                 {143, 150, "20022025"}, {151, 165, "000000000001000"},     {166, 180, Z(15)},
+                 {143, 150, "20022025"}, {151, 165, "000000000001000"},     {166, 180, Zeros(15)},
                  {181, 195, "000000000000150"}, {196, 220, Pad("seu-1", 25)}, {221, 221, "1"},
                  {222, 223, "10"},     {224, 224, "1"},         {225, 227, "030"}, {228, 229, "09"},
-                 {230, 239, Z(10)},    {240, 240, " "}},
+                 {230, 239, Zeros(10)},    {240, 240, " "}},
           "segment P");
   Confere(r[3], {{1, 8, "02100013"},   {9, 13, "00002"},        {14, 14, "Q"},   {15, 15, " "},
                  {16, 17, "01"},       {18, 18, "2"},           {19, 33, "098765432000198"},
@@ -368,47 +327,47 @@ TEST_F(Banestes, Remessa240PosicaoAPosicao) {
                  {114, 128, Pad("Centro", 15)},                 {129, 136, "29000000"},
                  {137, 151, Pad("Vitoria", 15)},                {152, 153, "ES"}, {154, 154, "1"},
                  {155, 169, "000012345678909"},                 {170, 209, Pad("Avalista", 40)},
-                 {210, 212, "000"},    {213, 218, B(6)},        {219, 222, "0000"}, {223, 240, B(18)}},
+                 {210, 212, "000"},    {213, 218, Brancos(6)},        {219, 222, "0000"}, {223, 240, Brancos(18)}},
           "segment Q");
   Confere(r[4], {{1, 8, "02100013"},   {9, 13, "00003"},        {14, 14, "R"},   {16, 17, "01"},
                  {18, 18, "2"},        {19, 26, "25022025"},    {27, 41, "000000000000500"},
-                 {42, 42, "0"},        {43, 50, Z(8)},          {51, 65, Z(15)}, {66, 66, "2"},
-                 {67, 74, "02032025"}, {75, 89, "000000000000200"},          {90, 99, B(10)},
+                 {42, 42, "0"},        {43, 50, Zeros(8)},          {51, 65, Zeros(15)}, {66, 66, "2"},
+                 {67, 74, "02032025"}, {75, 89, "000000000000200"},          {90, 99, Brancos(10)},
                  {100, 139, Pad("linha um", 40)},               {140, 179, Pad("linha dois", 40)},
-                 {180, 199, B(20)},    {200, 207, Z(8)},        {208, 210, "000"}, {211, 215, Z(5)},
-                 {216, 216, " "},      {217, 228, Z(12)},       {229, 231, "000"}, {232, 240, B(9)}},
+                 {180, 199, Brancos(20)},    {200, 207, Zeros(8)},        {208, 210, "000"}, {211, 215, Zeros(5)},
+                 {216, 216, " "},      {217, 228, Zeros(12)},       {229, 231, "000"}, {232, 240, Brancos(9)}},
           "segment R");
   Confere(r[5], {{1, 8, "02100013"},   {9, 13, "00004"},        {14, 14, "S"},   {16, 17, "01"},
                  {18, 18, "3"},        {19, 58, Pad("linha um", 40)},            {59, 98, Pad("linha dois", 40)},
-                 {99, 138, Pad("linha tres", 40)},              {139, 218, B(80)}, {219, 240, B(22)}},
+                 {99, 138, Pad("linha tres", 40)},              {139, 218, Brancos(80)}, {219, 240, Brancos(22)}},
           "segment S");
 
   Confere(r[6], {{9, 13, "00005"},     {14, 14, "P"},           {16, 17, "07"},
                  {38, 47, "00000005" + DigitosNossoNumero("00000005")},
                  {58, 58, "0"},        {62, 62, "1"},           {107, 108, "99"}, {109, 109, "N"},
-                 {110, 117, Z(8)},     {118, 118, "3"},         {119, 126, Z(8)}, {127, 141, "000000000000100"},
-                 {142, 142, "7"},      {143, 150, Z(8)},        {221, 223, "300"}, {224, 227, "2000"}},
+                 {110, 117, Zeros(8)},     {118, 118, "3"},         {119, 126, Zeros(8)}, {127, 141, "000000000000100"},
+                 {142, 142, "7"},      {143, 150, Zeros(8)},        {221, 223, "300"}, {224, 227, "2000"}},
           "second segment P");
-  Confere(r[7], {{129, 136, "00001234"}, {154, 154, "0"}, {155, 169, Z(15)}}, "second segment Q");
-  Confere(r[8], {{18, 18, "0"}, {19, 26, Z(8)}, {66, 66, "1"}, {100, 179, B(80)}}, "second segment R");
-  Confere(r[9], {{19, 218, B(200)}}, "second segment S");
-  EXPECT_EQ(Em(r[10], 58, 58), "1") << "carteira 11";
-  EXPECT_EQ(Em(r[14], 58, 58), "3") << "carteira 13";
-  EXPECT_EQ(Em(r[17], 9, 13), "00016");
+  Confere(r[7], {{129, 136, "00001234"}, {154, 154, "0"}, {155, 169, Zeros(15)}}, "second segment Q");
+  Confere(r[8], {{18, 18, "0"}, {19, 26, Zeros(8)}, {66, 66, "1"}, {100, 179, Brancos(80)}}, "second segment R");
+  Confere(r[9], {{19, 218, Brancos(200)}}, "second segment S");
+  EXPECT_EQ(Pos(r[10], 58, 58), "1") << "carteira 11";
+  EXPECT_EQ(Pos(r[14], 58, 58), "3") << "carteira 13";
+  EXPECT_EQ(Pos(r[17], 9, 13), "00016");
 
-  Confere(r[18], {{1, 8, "02100015"},     {9, 17, B(9)},    {18, 23, "000018"},
+  Confere(r[18], {{1, 8, "02100015"},     {9, 17, Brancos(9)},    {18, 23, "000018"},
                   {24, 29, "000001"},     {30, 46, "00000000000005000"}, {47, 49, "000"},
-                  {50, 55, Z(6)},         {56, 72, Z(17)},  {73, 75, "000"},
+                  {50, 55, Zeros(6)},         {56, 72, Zeros(17)},  {73, 75, "000"},
                   {76, 81, "000002"},     {82, 98, "00000000000012025"}, {99, 101, "000"},
                   {102, 107, "000001"},   {108, 124, "00000000000030000"}, {125, 127, "000"},
-                  {128, 240, B(113)}},
+                  {128, 240, Brancos(113)}},
           "batch trailer");
-  Confere(r[19], {{1, 8, "02199999"}, {9, 17, B(9)}, {18, 35, Z(18)}, {36, 240, B(205)}}, "file trailer");
+  Confere(r[19], {{1, 8, "02199999"}, {9, 17, Brancos(9)}, {18, 35, Zeros(18)}, {36, 240, Brancos(205)}}, "file trailer");
 
   // The header starts the batch over: a second file counts from 1 again.
   const std::vector<std::string> outra = Remessa();
-  EXPECT_EQ(Em(outra[2], 9, 13), "00001");
-  EXPECT_EQ(Em(outra[18], 18, 29), "000018000001");
+  EXPECT_EQ(Pos(outra[2], 9, 13), "00001");
+  EXPECT_EQ(Pos(outra[18], 18, 29), "000018000001");
 }
 
 TEST_F(Banestes, Remessa400PosicaoAPosicao) {
@@ -454,14 +413,14 @@ TEST_F(Banestes, Remessa400PosicaoAPosicao) {
   ASSERT_EQ(r.size(), 4u);
   for (const std::string& l : r) EXPECT_EQ(l.size(), 400u);
   Confere(r[0], {{1, 11, "01REMESSA01"},    {12, 26, Pad("COBRANCA", 15)}, {27, 37, "01234567895"},
-                 {38, 46, B(9)},            {47, 76, Pad("CEDENTE DE TESTE", 30)},    {77, 79, "021"},
-                 {80, 87, "BANESTES"},      {88, 94, B(7)},  {95, 100, Hoje("ddmmyy")}, {101, 394, B(294)},
+                 {38, 46, Brancos(9)},            {47, 76, Pad("CEDENTE DE TESTE", 30)},    {77, 79, "021"},
+                 {80, 87, "BANESTES"},      {88, 94, Brancos(7)},  {95, 100, Hoje("ddmmyy")}, {101, 394, Brancos(294)},
                  {395, 400, "000001"}},
           "header");
   Confere(r[1], {{1, 1, "1"},              {2, 3, "01"},            {4, 17, "12345678909000"},
-                 {18, 28, "01234567895"},  {29, 37, B(9)},          {38, 62, Pad("SEU-1", 25)},
+                 {18, 28, "01234567895"},  {29, 37, Brancos(9)},          {38, 62, Pad("SEU-1", 25)},
                  {63, 72, "0000123439"},   {73, 73, "1"},           {74, 82, "000000200"},
-                 {83, 88, B(6)},           {89, 92, "0000"},        {93, 93, "2"},
+                 {83, 88, Brancos(6)},           {89, 92, "0000"},        {93, 93, "2"},
                  {94, 107, "12345678000195"},                       {108, 108, "1"},
                  {109, 110, "01"},         {111, 120, Pad("DOC-1", 10)}, {121, 126, "010325"},
                  {127, 129, "000"},        {130, 139, "0000030000"}, {140, 142, "021"},
@@ -474,11 +433,11 @@ TEST_F(Banestes, Remessa400PosicaoAPosicao) {
                  {335, 349, Pad("VITORIA", 15)},  {350, 351, "ES"}, {352, 391, Pad("LINHA UM", 40)},
                  {392, 394, "000"},        {395, 400, "000002"}},
           "first detail");
-  Confere(r[2], {{63, 72, "00000005" + DigitosNossoNumero("00000005")}, {73, 82, Z(10)}, {93, 107, Z(15)},
-                 {108, 108, "3"}, {109, 110, "12"}, {150, 150, "A"}, {151, 156, Z(6)}, {157, 160, "0600"},
-                 {161, 161, "0"}, {174, 179, Z(6)}, {219, 220, "99"}, {352, 391, B(40)}, {395, 400, "000003"}},
+  Confere(r[2], {{63, 72, "00000005" + DigitosNossoNumero("00000005")}, {73, 82, Zeros(10)}, {93, 107, Zeros(15)},
+                 {108, 108, "3"}, {109, 110, "12"}, {150, 150, "A"}, {151, 156, Zeros(6)}, {157, 160, "0600"},
+                 {161, 161, "0"}, {174, 179, Zeros(6)}, {219, 220, "99"}, {352, 391, Brancos(40)}, {395, 400, "000003"}},
           "second detail");
-  Confere(r[3], {{1, 1, "9"}, {2, 394, B(393)}, {395, 400, "000004"}}, "trailer");
+  Confere(r[3], {{1, 1, "9"}, {2, 394, Brancos(393)}, {395, 400, "000004"}}, "trailer");
 
   // The issue kinds: the bank's two codes, and pre-issued slips carry the
   // bank-issued ones so the record keeps its width.
@@ -496,7 +455,7 @@ TEST_F(Banestes, Remessa400PosicaoAPosicao) {
     Banco().MontarDetalheRemessa400(a, lista);
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(vero::foundation::LengthNativeString(lista[0]), 400);
-    EXPECT_EQ(Em(lista[0], 143, 149), e.codigos) << static_cast<int>(e.tipo);
+    EXPECT_EQ(Pos(lista[0], 143, 149), e.codigos) << static_cast<int>(e.tipo);
   }
 }
 
@@ -518,7 +477,7 @@ TEST_F(Banestes, DiasQueNaoCabemNoCampoRecusados) {
   t->DataBaixa = t->Vencimento() + 1000;
   EXPECT_THROW(Banco().MontarDetalheRemessa240(t), EVidoZizave);
   t->DataBaixa = t->Vencimento() + 999;
-  EXPECT_EQ(Em(Banco().MontarDetalheRemessa240(t), 221, 227), "399" "1999");
+  EXPECT_EQ(Pos(Banco().MontarDetalheRemessa240(t), 221, 227), "399" "1999");
 }
 
 // A return header of either layout for the test assignor.
@@ -557,33 +516,33 @@ TEST_F(Banestes, Remessa240LidaDeVoltaPorUmRetorno) {
   std::string retorno = Cabecalho240() + "\r\n" + Lote240() + "\r\n";
   for (size_t i = 0; i < remessa.size(); ++i) {
     const std::string& p = remessa[i];
-    if (Em(p, 8, 8) != "3" || Em(p, 14, 14) != "P") continue;
+    if (Pos(p, 8, 8) != "3" || Pos(p, 14, 14) != "P") continue;
     const std::string& q = remessa[i + 1];
     std::string t(240, ' ');
     Por(t, 1, "02100013");
     Por(t, 14, "T 06");
-    Por(t, 38, Em(p, 38, 45));
-    Por(t, 58, Em(p, 58, 58));
-    Por(t, 59, Em(p, 63, 77));
-    Por(t, 74, Em(p, 78, 85));
-    Por(t, 82, Em(p, 86, 100));
-    Por(t, 106, Em(p, 196, 220));
-    Por(t, 133, Em(q, 18, 18) + Em(q, 19, 33));
-    Por(t, 149, Em(q, 34, 73));
+    Por(t, 38, Pos(p, 38, 45));
+    Por(t, 58, Pos(p, 58, 58));
+    Por(t, 59, Pos(p, 63, 77));
+    Por(t, 74, Pos(p, 78, 85));
+    Por(t, 82, Pos(p, 86, 100));
+    Por(t, 106, Pos(p, 196, 220));
+    Por(t, 133, Pos(q, 18, 18) + Pos(q, 19, 33));
+    Por(t, 149, Pos(q, 34, 73));
     Por(t, 214, "02      ");
     std::string u(240, '0');
     Por(u, 1, "02100013");
     Por(u, 14, "U 06");
-    Por(u, 18, Em(p, 127, 141));
-    Por(u, 33, Em(p, 151, 165));
-    Por(u, 48, Em(p, 181, 195));
-    Por(u, 63, Em(p, 166, 180));
-    Por(u, 78, Em(p, 86, 100));
-    Por(u, 93, Em(p, 86, 100));
+    Por(u, 18, Pos(p, 127, 141));
+    Por(u, 33, Pos(p, 151, 165));
+    Por(u, 48, Pos(p, 181, 195));
+    Por(u, 63, Pos(p, 166, 180));
+    Por(u, 78, Pos(p, 86, 100));
+    Por(u, 93, Pos(p, 86, 100));
     Por(u, 138, "03032025");
     retorno += t + "\r\n" + u + "\r\n";
   }
-  retorno += "02100015" + B(232) + "\r\n" + "02199999" + B(232) + "\r\n";
+  retorno += "02100015" + Brancos(232) + "\r\n" + "02199999" + Brancos(232) + "\r\n";
 
   TVidoZizave lido;
   lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBanestes);
@@ -637,24 +596,24 @@ TEST_F(Banestes, Remessa400LidaDeVoltaPorUmRetorno) {
   std::string retorno = cabecalho + "\r\n";
   int sequencia = 1;
   for (const std::string& r : remessa) {
-    if (Em(r, 1, 1) != "1") continue;
+    if (Pos(r, 1, 1) != "1") continue;
     std::string l(400, ' ');
     Por(l, 1, "102");
     Por(l, 4, "12345678000195");
-    Por(l, 38, Em(r, 38, 62));
-    Por(l, 63, Em(r, 63, 70));
+    Por(l, 38, Pos(r, 38, 62));
+    Por(l, 63, Pos(r, 63, 70));
     Por(l, 83, "03");
-    Por(l, 108, Em(r, 108, 108));
+    Por(l, 108, Pos(r, 108, 108));
     Por(l, 109, "06" "030325");
-    Por(l, 117, Em(r, 111, 120));
-    Por(l, 147, Em(r, 121, 126));
-    Por(l, 156, Em(r, 130, 139));
+    Por(l, 117, Pos(r, 111, 120));
+    Por(l, 147, Pos(r, 121, 126));
+    Por(l, 156, Pos(r, 130, 139));
     Por(l, 174, "01" "0000000000150");
-    Por(l, 254, "000" + Em(r, 130, 139));
+    Por(l, 254, "000" + Pos(r, 130, 139));
     Por(l, 395, ZerosEsquerda(++sequencia, 6));
     retorno += l + "\r\n";
   }
-  retorno += "9" + B(393) + ZerosEsquerda(++sequencia, 6) + "\r\n";
+  retorno += "9" + Brancos(393) + ZerosEsquerda(++sequencia, 6) + "\r\n";
 
   TVidoZizave lido;
   lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBanestes);
@@ -723,7 +682,7 @@ TEST_F(Banestes240, LeitorCampoACampo) {
   Por(alheio, 1, "02100013");
   Por(alheio, 14, "U");
   Ler({Cabecalho240(), Lote240(), alheio, SegmentoT() + " ", SegmentoT().substr(1), SegmentoT(), SegmentoU(),
-       "02100015" + B(232)});
+       "02100015" + Brancos(232)});
   EXPECT_EQ(boleto.DataArquivo, EncodeDate(2025, 3, 2));
   ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1) << "U before T and lines of 239 or 241 characters are skipped";
   TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
@@ -765,7 +724,7 @@ TEST_F(Banestes240, LeitorCampoACampo) {
     ASSERT_EQ(c.pessoa.size(), 16u);
     std::string seg = SegmentoT();
     Por(seg, 133, c.pessoa);
-    Por(seg, 214, B(8) + c.especie);
+    Por(seg, 214, Brancos(8) + c.especie);
     Ler({Cabecalho240(), Lote240(), seg});
     ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1);
     TVozuTitulo* lido = boleto.ListadeBoletos()->GetObject(0);

@@ -15,6 +15,7 @@
 #include "boleto/banks/VozuBancoBanrisul.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
@@ -28,27 +29,6 @@ using vero::rtl::EncodeDate;
 using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using TR = TVozuBanrisul;
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::stringstream ss(texto);
-  std::string l;
-  while (std::getline(ss, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linhas.push_back(l);
-  }
-  return linhas;
-}
-
-// Characters de to ate (1-based) of a record.
-std::string C(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
-}
-
-// Puts text at 1-based position de of the line.
-void Por(std::string& linha, int de, const std::string& texto) {
-  linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
-}
 
 // The day the records were written: the test's day, or the next one when
 // midnight passed while they were.
@@ -79,18 +59,6 @@ std::string DigitosPelaRegra(const std::string& base) {
     }
     return std::to_string(d1) + std::to_string(resto == 0 ? 0 : 11 - resto);
   }
-}
-
-// The barcode's own check digit by modulo 11, weights 2 to 9.
-char DigitoGeral(const std::string& barras) {
-  const std::string semDigito = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = semDigito.rbegin(); it != semDigito.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
 }
 
 class Banrisul : public ::testing::Test {
@@ -193,14 +161,11 @@ TEST_F(Banrisul, DigitosDeControle) {
 }
 
 TEST_F(Banrisul, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   // The vectors' 13-character beneficiary codes carry the branch: the
   // newer file generation.
   boleto.Banco()->SetLayoutVersaoArquivo(103);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "041") continue;
+  for (const auto& v : VetoresDoBanco("041")) {
     ++vistos;
     const std::string id = v["id"];
     const auto& conta = v["account"];
@@ -273,7 +238,7 @@ TEST_F(Banrisul, CodigoDeBarrasApos2025) {
   EXPECT_EQ(barras.substr(5, 4), "1007");
   EXPECT_EQ(barras.substr(9, 10), "0000030000");
   EXPECT_EQ(barras.substr(19), "2111029000150000092744028");
-  EXPECT_EQ(barras[4], DigitoGeral(barras));
+  EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
 }
 
 TEST_F(Banrisul, Remessa240CampoACampo) {
@@ -282,77 +247,77 @@ TEST_F(Banrisul, Remessa240CampoACampo) {
   const std::vector<std::string> r = Remessa(L::c240);
   ASSERT_EQ(r.size(), 9u);  // headers, P Q R, P Q, trailers
   const std::string& h = r[0];
-  EXPECT_EQ(C(h, 1, 8), "04100000");
-  EXPECT_EQ(C(h, 9, 17), std::string(9, ' '));
-  EXPECT_EQ(C(h, 18, 32), "211222333000181");
-  EXPECT_EQ(C(h, 33, 45), "0000000012345");
-  EXPECT_EQ(C(h, 46, 58), std::string(7, ' ') + "01102 ");
-  EXPECT_EQ(C(h, 59, 72), "0009000150467 ");
-  EXPECT_EQ(C(h, 73, 102), "Cedente de Teste" + std::string(14, ' '));
-  EXPECT_EQ(C(h, 103, 132), "BANRISUL" + std::string(22, ' '));
-  EXPECT_EQ(C(h, 133, 143), std::string(10, ' ') + "1");
-  EXPECT_TRUE(DoDia(C(h, 144, 151), "ddmmyyyy", antes));
-  EXPECT_EQ(C(h, 158, 171), "00000104000000");
-  EXPECT_EQ(C(h, 172, 240), std::string(69, ' '));
+  EXPECT_EQ(Pos(h, 1, 8), "04100000");
+  EXPECT_EQ(Pos(h, 9, 17), std::string(9, ' '));
+  EXPECT_EQ(Pos(h, 18, 32), "211222333000181");
+  EXPECT_EQ(Pos(h, 33, 45), "0000000012345");
+  EXPECT_EQ(Pos(h, 46, 58), std::string(7, ' ') + "01102 ");
+  EXPECT_EQ(Pos(h, 59, 72), "0009000150467 ");
+  EXPECT_EQ(Pos(h, 73, 102), "Cedente de Teste" + std::string(14, ' '));
+  EXPECT_EQ(Pos(h, 103, 132), "BANRISUL" + std::string(22, ' '));
+  EXPECT_EQ(Pos(h, 133, 143), std::string(10, ' ') + "1");
+  EXPECT_TRUE(DoDia(Pos(h, 144, 151), "ddmmyyyy", antes));
+  EXPECT_EQ(Pos(h, 158, 171), "00000104000000");
+  EXPECT_EQ(Pos(h, 172, 240), std::string(69, ' '));
 
   const std::string& lh = r[1];
-  EXPECT_EQ(C(lh, 1, 17), "04100011R0100020 ");
-  EXPECT_EQ(C(lh, 18, 33), "2011222333000181");
-  EXPECT_EQ(C(lh, 34, 46), "0000000012345");
-  EXPECT_EQ(C(lh, 54, 73), "01102 0009000150467 ");
+  EXPECT_EQ(Pos(lh, 1, 17), "04100011R0100020 ");
+  EXPECT_EQ(Pos(lh, 18, 33), "2011222333000181");
+  EXPECT_EQ(Pos(lh, 34, 46), "0000000012345");
+  EXPECT_EQ(Pos(lh, 54, 73), "01102 0009000150467 ");
   // The classic generation right-aligns the name.
-  EXPECT_EQ(C(lh, 74, 103), std::string(14, ' ') + "Cedente de Teste");
-  EXPECT_EQ(C(lh, 104, 183), std::string(80, ' '));
-  EXPECT_EQ(C(lh, 184, 191), "00000001");
-  EXPECT_TRUE(DoDia(C(lh, 192, 199), "ddmmyyyy", antes));
-  EXPECT_EQ(C(lh, 200, 240), std::string(8, '0') + std::string(33, ' '));
+  EXPECT_EQ(Pos(lh, 74, 103), std::string(14, ' ') + "Cedente de Teste");
+  EXPECT_EQ(Pos(lh, 104, 183), std::string(80, ' '));
+  EXPECT_EQ(Pos(lh, 184, 191), "00000001");
+  EXPECT_TRUE(DoDia(Pos(lh, 192, 199), "ddmmyyyy", antes));
+  EXPECT_EQ(Pos(lh, 200, 240), std::string(8, '0') + std::string(33, ' '));
 
   const std::string& p = r[2];
-  EXPECT_EQ(C(p, 1, 17), "0410001300001P 01");
-  EXPECT_EQ(C(p, 18, 37), "01102 0009000150467 ");
-  EXPECT_EQ(C(p, 38, 47), "0000927422");
-  EXPECT_EQ(C(p, 48, 57), std::string(10, ' '));
-  EXPECT_EQ(C(p, 58, 62), "11020");
-  EXPECT_EQ(C(p, 63, 77), "DOC-1" + std::string(10, ' '));
-  EXPECT_EQ(C(p, 78, 85), "10032025");
-  EXPECT_EQ(C(p, 86, 100), "000000000015025");
-  EXPECT_EQ(C(p, 101, 117), "00000" "0" "02" "N" "01032025");
-  EXPECT_EQ(C(p, 118, 141), std::string(24, '0'));
-  EXPECT_EQ(C(p, 142, 165), std::string(24, '0'));
-  EXPECT_EQ(C(p, 166, 195), std::string(30, '0'));
-  EXPECT_EQ(C(p, 196, 220), "DOC-1" + std::string(20, ' '));
-  EXPECT_EQ(C(p, 221, 240), "000" " " "   " "09" "0000000000" " ");
+  EXPECT_EQ(Pos(p, 1, 17), "0410001300001P 01");
+  EXPECT_EQ(Pos(p, 18, 37), "01102 0009000150467 ");
+  EXPECT_EQ(Pos(p, 38, 47), "0000927422");
+  EXPECT_EQ(Pos(p, 48, 57), std::string(10, ' '));
+  EXPECT_EQ(Pos(p, 58, 62), "11020");
+  EXPECT_EQ(Pos(p, 63, 77), "DOC-1" + std::string(10, ' '));
+  EXPECT_EQ(Pos(p, 78, 85), "10032025");
+  EXPECT_EQ(Pos(p, 86, 100), "000000000015025");
+  EXPECT_EQ(Pos(p, 101, 117), "00000" "0" "02" "N" "01032025");
+  EXPECT_EQ(Pos(p, 118, 141), std::string(24, '0'));
+  EXPECT_EQ(Pos(p, 142, 165), std::string(24, '0'));
+  EXPECT_EQ(Pos(p, 166, 195), std::string(30, '0'));
+  EXPECT_EQ(Pos(p, 196, 220), "DOC-1" + std::string(20, ' '));
+  EXPECT_EQ(Pos(p, 221, 240), "000" " " "   " "09" "0000000000" " ");
 
   const std::string& q = r[3];
-  EXPECT_EQ(C(q, 1, 18), "0410001300002Q 011");
-  EXPECT_EQ(C(q, 19, 33), "000012345678909");
-  EXPECT_EQ(C(q, 34, 73), "Ana" + std::string(37, ' '));
-  EXPECT_EQ(C(q, 74, 113), "Rua A 10 Ap 1" + std::string(27, ' '));
-  EXPECT_EQ(C(q, 114, 128), "Centro" + std::string(9, ' '));
-  EXPECT_EQ(C(q, 129, 153), "90000000" "Porto Alegre   " "RS");
-  EXPECT_EQ(C(q, 154, 169), std::string(16, '0'));
-  EXPECT_EQ(C(q, 170, 209), std::string(40, ' '));
-  EXPECT_EQ(C(q, 210, 240), "000" + std::string(28, ' '));
+  EXPECT_EQ(Pos(q, 1, 18), "0410001300002Q 011");
+  EXPECT_EQ(Pos(q, 19, 33), "000012345678909");
+  EXPECT_EQ(Pos(q, 34, 73), "Ana" + std::string(37, ' '));
+  EXPECT_EQ(Pos(q, 74, 113), "Rua A 10 Ap 1" + std::string(27, ' '));
+  EXPECT_EQ(Pos(q, 114, 128), "Centro" + std::string(9, ' '));
+  EXPECT_EQ(Pos(q, 129, 153), "90000000" "Porto Alegre   " "RS");
+  EXPECT_EQ(Pos(q, 154, 169), std::string(16, '0'));
+  EXPECT_EQ(Pos(q, 170, 209), std::string(40, ' '));
+  EXPECT_EQ(Pos(q, 210, 240), "000" + std::string(28, ' '));
 
   const std::string& rr = r[4];
-  EXPECT_EQ(C(rr, 1, 17), "0410001300003R 01");
-  EXPECT_EQ(C(rr, 18, 65), std::string(48, '0'));
+  EXPECT_EQ(Pos(rr, 1, 17), "0410001300003R 01");
+  EXPECT_EQ(Pos(rr, 18, 65), std::string(48, '0'));
   // Percentage fine: one implied decimal and a 0.
-  EXPECT_EQ(C(rr, 66, 89), "2" "11032025" "000000000000200");
-  EXPECT_EQ(C(rr, 90, 179), std::string(90, ' '));
-  EXPECT_EQ(C(rr, 180, 240), std::string(28, '0') + std::string(33, ' '));
+  EXPECT_EQ(Pos(rr, 66, 89), "2" "11032025" "000000000000200");
+  EXPECT_EQ(Pos(rr, 90, 179), std::string(90, ' '));
+  EXPECT_EQ(Pos(rr, 180, 240), std::string(28, '0') + std::string(33, ' '));
 
-  EXPECT_EQ(C(r[5], 1, 17), "0410001300004P 01");
-  EXPECT_EQ(C(r[5], 38, 47), "0000001678");
-  EXPECT_EQ(C(r[5], 107, 108), "12");
-  EXPECT_EQ(C(r[5], 196, 220), "S2" + std::string(23, ' '));
-  EXPECT_EQ(C(r[6], 1, 18), "0410001300005Q 012");
+  EXPECT_EQ(Pos(r[5], 1, 17), "0410001300004P 01");
+  EXPECT_EQ(Pos(r[5], 38, 47), "0000001678");
+  EXPECT_EQ(Pos(r[5], 107, 108), "12");
+  EXPECT_EQ(Pos(r[5], 196, 220), "S2" + std::string(23, ' '));
+  EXPECT_EQ(Pos(r[6], 1, 18), "0410001300005Q 012");
 
-  EXPECT_EQ(C(r[7], 1, 17), "04100015" + std::string(9, ' '));
-  EXPECT_EQ(C(r[7], 18, 46), "000007" "000002" "00000000000016025");
-  EXPECT_EQ(C(r[7], 47, 240), std::string(77, '0') + std::string(117, ' '));
-  EXPECT_EQ(C(r[8], 1, 35), "04199999" + std::string(9, ' ') + "000001" "000009" "000000");
-  EXPECT_EQ(C(r[8], 36, 240), std::string(205, ' '));
+  EXPECT_EQ(Pos(r[7], 1, 17), "04100015" + std::string(9, ' '));
+  EXPECT_EQ(Pos(r[7], 18, 46), "000007" "000002" "00000000000016025");
+  EXPECT_EQ(Pos(r[7], 47, 240), std::string(77, '0') + std::string(117, ' '));
+  EXPECT_EQ(Pos(r[8], 1, 35), "04199999" + std::string(9, ' ') + "000001" "000009" "000000");
+  EXPECT_EQ(Pos(r[8], 36, 240), std::string(205, ' '));
   EXPECT_EQ(Banco().ContadorSegmentoR, 0);
   EXPECT_EQ(Banco().ContadorSegmentoY, 0);
 }
@@ -389,49 +354,49 @@ TEST_F(Banrisul, Remessa240GeracaoNovaComPIXENotas) {
   const std::vector<std::string> r = Remessa(L::c240);
   // A: P Q R Y04 Y52; B: P Q Y04 Y52.
   ASSERT_EQ(r.size(), 2u + 5u + 4u + 2u);
-  EXPECT_EQ(C(r[1], 12, 13), "  ");
-  EXPECT_EQ(C(r[1], 14, 16), "060");
-  EXPECT_EQ(C(r[1], 34, 46), "000000000AB12");
-  EXPECT_EQ(C(r[1], 74, 103), "Cedente de Teste" + std::string(14, ' '));
-  EXPECT_EQ(C(r[1], 200, 207), std::string(8, ' '));
+  EXPECT_EQ(Pos(r[1], 12, 13), "  ");
+  EXPECT_EQ(Pos(r[1], 14, 16), "060");
+  EXPECT_EQ(Pos(r[1], 34, 46), "000000000AB12");
+  EXPECT_EQ(Pos(r[1], 74, 103), "Cedente de Teste" + std::string(14, ' '));
+  EXPECT_EQ(Pos(r[1], 200, 207), std::string(8, ' '));
 
   const std::string& pa = r[2];
-  EXPECT_EQ(C(pa, 58, 62), "4112P");
+  EXPECT_EQ(Pos(pa, 58, 62), "4112P");
   // A discounted title sends no interest whatever its code.
-  EXPECT_EQ(C(pa, 118, 141), "3" + std::string(23, '0'));
-  EXPECT_EQ(C(pa, 221, 223), "300");
-  EXPECT_EQ(C(pa, 230, 240), "0000603015" "1");
-  EXPECT_EQ(C(r[4], 1, 17), "0410001300003R 01");
-  EXPECT_EQ(C(r[4], 180, 240), std::string(20, ' ') + std::string(11, '0') + std::string(5, '0') + " " +
+  EXPECT_EQ(Pos(pa, 118, 141), "3" + std::string(23, '0'));
+  EXPECT_EQ(Pos(pa, 221, 223), "300");
+  EXPECT_EQ(Pos(pa, 230, 240), "0000603015" "1");
+  EXPECT_EQ(Pos(r[4], 1, 17), "0410001300003R 01");
+  EXPECT_EQ(Pos(r[4], 180, 240), std::string(20, ' ') + std::string(11, '0') + std::string(5, '0') + " " +
                                    std::string(12, '0') + "  0" + std::string(9, ' '));
   const std::string& y04 = r[5];
-  EXPECT_EQ(C(y04, 1, 19), "0410001300004Y 0104");
-  EXPECT_EQ(C(y04, 20, 80), std::string(61, ' '));
-  EXPECT_EQ(C(y04, 81, 81), "5");
-  EXPECT_EQ(C(y04, 82, 240), std::string(159, ' '));
+  EXPECT_EQ(Pos(y04, 1, 19), "0410001300004Y 0104");
+  EXPECT_EQ(Pos(y04, 20, 80), std::string(61, ' '));
+  EXPECT_EQ(Pos(y04, 81, 81), "5");
+  EXPECT_EQ(Pos(y04, 82, 240), std::string(159, ' '));
   EXPECT_EQ(y04.find("chave"), std::string::npos);
   const std::string& y52 = r[6];
-  EXPECT_EQ(C(y52, 1, 19), "0410001300005Y 0152");
-  EXPECT_EQ(C(y52, 20, 34), "NF1" + std::string(12, ' '));
-  EXPECT_EQ(C(y52, 35, 57), "000000000001050" "01022025");
-  EXPECT_EQ(C(y52, 58, 101), std::string(43, '4') + "1");
-  EXPECT_EQ(C(y52, 102, 139), "NF2" + std::string(12, ' ') + "000000000002100" "02022025");
-  EXPECT_EQ(C(y52, 140, 183), std::string(43, '4') + "2");
-  EXPECT_EQ(C(y52, 184, 240), std::string(57, ' '));
+  EXPECT_EQ(Pos(y52, 1, 19), "0410001300005Y 0152");
+  EXPECT_EQ(Pos(y52, 20, 34), "NF1" + std::string(12, ' '));
+  EXPECT_EQ(Pos(y52, 35, 57), "000000000001050" "01022025");
+  EXPECT_EQ(Pos(y52, 58, 101), std::string(43, '4') + "1");
+  EXPECT_EQ(Pos(y52, 102, 139), "NF2" + std::string(12, ' ') + "000000000002100" "02022025");
+  EXPECT_EQ(Pos(y52, 140, 183), std::string(43, '4') + "2");
+  EXPECT_EQ(Pos(y52, 184, 240), std::string(57, ' '));
   EXPECT_EQ(y52.find("NF3"), std::string::npos);
 
   const std::string& pb = r[7];
-  EXPECT_EQ(C(pb, 1, 17), "0410001300006P 01");
-  EXPECT_EQ(C(pb, 58, 62), "1112P");
-  EXPECT_EQ(C(pb, 118, 141), "1" "02042025" "000000000010000");
-  EXPECT_EQ(C(pb, 230, 240), "0000805076" "1");
-  EXPECT_EQ(C(r[10], 1, 19), "0410001300009Y 0152");
-  EXPECT_EQ(C(r[10], 102, 183), std::string(15, ' ') + std::string(67, '0'));
+  EXPECT_EQ(Pos(pb, 1, 17), "0410001300006P 01");
+  EXPECT_EQ(Pos(pb, 58, 62), "1112P");
+  EXPECT_EQ(Pos(pb, 118, 141), "1" "02042025" "000000000010000");
+  EXPECT_EQ(Pos(pb, 230, 240), "0000805076" "1");
+  EXPECT_EQ(Pos(r[10], 1, 19), "0410001300009Y 0152");
+  EXPECT_EQ(Pos(r[10], 102, 183), std::string(15, ' ') + std::string(67, '0'));
 
   // 2 × 3 + 1 R + 4 Y; LayoutVersaoLote 60 ends in 69 zeros.
-  EXPECT_EQ(C(r[11], 18, 29), "000011" "000002");
-  EXPECT_EQ(C(r[11], 47, 240), std::string(69, '0') + std::string(125, ' '));
-  EXPECT_EQ(C(r[12], 24, 29), "000013");
+  EXPECT_EQ(Pos(r[11], 18, 29), "000011" "000002");
+  EXPECT_EQ(Pos(r[11], 47, 240), std::string(69, '0') + std::string(125, ' '));
+  EXPECT_EQ(Pos(r[12], 24, 29), "000013");
 }
 
 TEST_F(Banrisul, Remessa240CodigosDerivados) {
@@ -441,19 +406,19 @@ TEST_F(Banrisul, Remessa240CodigosDerivados) {
     const std::vector<std::string> r = Linhas(boleto.Banco()->MontarDetalheRemessa240(t));
     return r.at(0);
   };
-  EXPECT_EQ(C(p(), 9, 13), "*****");
+  EXPECT_EQ(Pos(p(), 9, 13), "*****");
   t->SetDataProtesto(t->Vencimento() + 5);
-  EXPECT_EQ(C(p(), 221, 223), "105");
+  EXPECT_EQ(Pos(p(), 221, 223), "105");
   t->SetDataProtesto(0);
-  EXPECT_EQ(C(p(), 221, 223), "000");
+  EXPECT_EQ(Pos(p(), 221, 223), "000");
   boleto.Banco()->SetLayoutVersaoArquivo(103);
   t->CodigoNegativacao = TVozuCodigoNegativacao::cnNaoProtestar;
-  EXPECT_EQ(C(p(), 221, 223), "300");
+  EXPECT_EQ(Pos(p(), 221, 223), "300");
   boleto.Banco()->SetLayoutVersaoArquivo(40);
 
   t->Instrucao2.clear();
   t->DataBaixa = t->Vencimento() + 30;
-  EXPECT_EQ(C(p(), 224, 227), "1030");
+  EXPECT_EQ(Pos(p(), 224, 227), "1030");
   EXPECT_EQ(t->Instrucao2, "1");
   t->Instrucao2 = "5";
   try {
@@ -465,9 +430,9 @@ TEST_F(Banrisul, Remessa240CodigosDerivados) {
   // The blank stored by a first write is taken again.
   t->Instrucao2.clear();
   t->DataBaixa = 0;
-  EXPECT_EQ(C(p(), 224, 227), "    ");
+  EXPECT_EQ(Pos(p(), 224, 227), "    ");
   EXPECT_EQ(t->Instrucao2, " ");
-  EXPECT_EQ(C(p(), 224, 227), "    ");
+  EXPECT_EQ(Pos(p(), 224, 227), "    ");
 
   boleto.Banco()->SetLayoutVersaoArquivo(103);
   t->DataMoraJuros = EncodeDate(2025, 3, 11);
@@ -480,15 +445,15 @@ TEST_F(Banrisul, Remessa240CodigosDerivados) {
     EXPECT_STREQ(e.what(), "Percentual ValorMoraJuros não pode ser maior que 99,99% !");
   }
   t->SetCodigoMora("1");
-  EXPECT_EQ(C(p(), 118, 141), "1" "11032025" "000000000010000");
+  EXPECT_EQ(Pos(p(), 118, 141), "1" "11032025" "000000000010000");
   t->SetCodigoMora("0");
-  EXPECT_EQ(C(p(), 118, 141), "3" + std::string(23, '0'));
+  EXPECT_EQ(Pos(p(), 118, 141), "3" + std::string(23, '0'));
 
   // Discount with and without a date.
   t->ValorDesconto = Currency::FromDouble(5);
-  EXPECT_EQ(C(p(), 142, 165), "3" "00000000" "000000000000500");
+  EXPECT_EQ(Pos(p(), 142, 165), "3" "00000000" "000000000000500");
   t->DataDesconto = EncodeDate(2025, 3, 5);
-  EXPECT_EQ(C(p(), 142, 165), "1" "05032025" "000000000000500");
+  EXPECT_EQ(Pos(p(), 142, 165), "1" "05032025" "000000000000500");
 
   // Movement codes.
   struct Caso {
@@ -502,7 +467,7 @@ TEST_F(Banrisul, Remessa240CodigosDerivados) {
                         Caso{T::toRemessaSustarProtesto, "01"}}) {
     t->OcorrenciaOriginal()->Tipo = c.tipo;
     for (const std::string& s : Linhas(boleto.Banco()->MontarDetalheRemessa240(t)))
-      EXPECT_EQ(C(s, 16, 17), c.codigo) << static_cast<int>(c.tipo);
+      EXPECT_EQ(Pos(s, 16, 17), c.codigo) << static_cast<int>(c.tipo);
   }
 }
 
@@ -511,10 +476,10 @@ TEST_F(Banrisul, AsteriscosDoTituloFicamNaRemessa) {
   boleto.ListadeBoletos()->GetObject(0)->NumeroDocumento = "*****";
   boleto.ListadeBoletos()->GetObject(1)->Sacado()->NomeSacado = "*****";
   const std::vector<std::string> r = Remessa(L::c240);
-  EXPECT_EQ(C(r[2], 9, 13), "00001");
-  EXPECT_EQ(C(r[2], 63, 67), "*****");
-  EXPECT_EQ(C(r[6], 9, 13), "00005");
-  EXPECT_EQ(C(r[6], 34, 38), "*****");
+  EXPECT_EQ(Pos(r[2], 9, 13), "00001");
+  EXPECT_EQ(Pos(r[2], 63, 67), "*****");
+  EXPECT_EQ(Pos(r[6], 9, 13), "00005");
+  EXPECT_EQ(Pos(r[6], 34, 38), "*****");
 }
 
 TEST_F(Banrisul, PrazosAcimaDoCampoSaoRecusados) {
@@ -532,7 +497,7 @@ TEST_F(Banrisul, PrazosAcimaDoCampoSaoRecusados) {
   EXPECT_TRUE(lista.empty());
   t->SetDataProtesto(t->Vencimento() + 99);
   boleto.Banco()->MontarDetalheRemessa400(t, lista);
-  EXPECT_EQ(C(lista.at(0), 370, 371), "99");
+  EXPECT_EQ(Pos(lista.at(0), 370, 371), "99");
 }
 
 TEST_F(Banrisul, Remessa400CampoACampo) {
@@ -554,60 +519,60 @@ TEST_F(Banrisul, Remessa400CampoACampo) {
   const std::vector<std::string> r = Remessa(L::c400);
   ASSERT_EQ(r.size(), 4u);
   const std::string& h = r[0];
-  EXPECT_EQ(C(h, 1, 26), "01REMESSA" + std::string(17, ' '));
-  EXPECT_EQ(C(h, 27, 39), "1102900015046");
-  EXPECT_EQ(C(h, 40, 94), std::string(7, ' ') + "CEDENTE DE TESTE" + std::string(14, ' ') + "041BANRISUL" +
+  EXPECT_EQ(Pos(h, 1, 26), "01REMESSA" + std::string(17, ' '));
+  EXPECT_EQ(Pos(h, 27, 39), "1102900015046");
+  EXPECT_EQ(Pos(h, 40, 94), std::string(7, ' ') + "CEDENTE DE TESTE" + std::string(14, ' ') + "041BANRISUL" +
                               std::string(7, ' '));
-  EXPECT_TRUE(DoDia(C(h, 95, 100), "ddmmyy", antes));
-  EXPECT_EQ(C(h, 101, 400), std::string(294, ' ') + "000001");
+  EXPECT_TRUE(DoDia(Pos(h, 95, 100), "ddmmyy", antes));
+  EXPECT_EQ(Pos(h, 101, 400), std::string(294, ' ') + "000001");
 
   const std::string& d = r[1];
-  EXPECT_EQ(C(d, 1, 37), "1" + std::string(16, ' ') + "1102900015046" + std::string(7, ' '));
-  EXPECT_EQ(C(d, 38, 62), "SEU-1" + std::string(20, ' '));
-  EXPECT_EQ(C(d, 63, 72), "0000927422");
+  EXPECT_EQ(Pos(d, 1, 37), "1" + std::string(16, ' ') + "1102900015046" + std::string(7, ' '));
+  EXPECT_EQ(Pos(d, 38, 62), "SEU-1" + std::string(20, ' '));
+  EXPECT_EQ(Pos(d, 63, 72), "0000927422");
   // The whole record is upper-cased; accented letters stay (the file is
   // written in Windows-1252).
-  EXPECT_EQ(C(d, 73, 104), "OBRIGADO PELA PREFER\xEANCIA       ");
-  EXPECT_EQ(C(d, 105, 110), "   101");
-  EXPECT_EQ(C(d, 111, 126), "DOC-1     100325");
-  EXPECT_EQ(C(d, 127, 147), "0000000015025" "041" "     ");
-  EXPECT_EQ(C(d, 148, 156), "08" "N" "010325");
+  EXPECT_EQ(Pos(d, 73, 104), "OBRIGADO PELA PREFER\xEANCIA       ");
+  EXPECT_EQ(Pos(d, 105, 110), "   101");
+  EXPECT_EQ(Pos(d, 111, 126), "DOC-1     100325");
+  EXPECT_EQ(Pos(d, 127, 147), "0000000015025" "041" "     ");
+  EXPECT_EQ(Pos(d, 148, 156), "08" "N" "010325");
   // No protest or write-off: 23 whatever the first instruction was; a fine
   // brings 18 into the second.
-  EXPECT_EQ(C(d, 157, 161), "2318" "0");
+  EXPECT_EQ(Pos(d, 157, 161), "2318" "0");
   EXPECT_EQ(a->Instrucao1, "23");
   EXPECT_EQ(a->CodigoMora(), "0");
-  EXPECT_EQ(C(d, 162, 173), "000000000033");
-  EXPECT_EQ(C(d, 174, 205), std::string(32, ' '));
-  EXPECT_EQ(C(d, 206, 218), "0000000000150");
-  EXPECT_EQ(C(d, 219, 234), "01" "00012345678909");
-  EXPECT_EQ(C(d, 235, 274), "ANA" + std::string(37, ' '));
-  EXPECT_EQ(C(d, 275, 314), "RUA A 10 AP 1" + std::string(27, ' '));
-  EXPECT_EQ(C(d, 315, 334), std::string(7, ' ') + "020" "03" "90000000");
-  EXPECT_EQ(C(d, 335, 351), "PORTO ALEGRE   RS");
-  EXPECT_EQ(C(d, 352, 394), std::string(43, ' '));
-  EXPECT_EQ(C(d, 395, 400), "000002");
+  EXPECT_EQ(Pos(d, 162, 173), "000000000033");
+  EXPECT_EQ(Pos(d, 174, 205), std::string(32, ' '));
+  EXPECT_EQ(Pos(d, 206, 218), "0000000000150");
+  EXPECT_EQ(Pos(d, 219, 234), "01" "00012345678909");
+  EXPECT_EQ(Pos(d, 235, 274), "ANA" + std::string(37, ' '));
+  EXPECT_EQ(Pos(d, 275, 314), "RUA A 10 AP 1" + std::string(27, ' '));
+  EXPECT_EQ(Pos(d, 315, 334), std::string(7, ' ') + "020" "03" "90000000");
+  EXPECT_EQ(Pos(d, 335, 351), "PORTO ALEGRE   RS");
+  EXPECT_EQ(Pos(d, 352, 394), std::string(43, ' '));
+  EXPECT_EQ(Pos(d, 395, 400), "000002");
 
   const std::string& e = r[2];
-  EXPECT_EQ(C(e, 63, 72), "0000001678");
-  EXPECT_EQ(C(e, 108, 110), "110");
-  EXPECT_EQ(C(e, 150, 150), "A");
-  EXPECT_EQ(C(e, 157, 162), "09  0 ");
-  EXPECT_EQ(C(e, 219, 220), "02");
-  EXPECT_EQ(C(e, 322, 334), "   " "00" "00000000");
-  EXPECT_EQ(C(e, 370, 371), "10");
+  EXPECT_EQ(Pos(e, 63, 72), "0000001678");
+  EXPECT_EQ(Pos(e, 108, 110), "110");
+  EXPECT_EQ(Pos(e, 150, 150), "A");
+  EXPECT_EQ(Pos(e, 157, 162), "09  0 ");
+  EXPECT_EQ(Pos(e, 219, 220), "02");
+  EXPECT_EQ(Pos(e, 322, 334), "   " "00" "00000000");
+  EXPECT_EQ(Pos(e, 370, 371), "10");
   // No street: the number still follows its blank.
-  EXPECT_EQ(C(e, 275, 314), " 5 " + std::string(37, ' '));
-  EXPECT_EQ(C(e, 395, 400), "000003");
+  EXPECT_EQ(Pos(e, 275, 314), " 5 " + std::string(37, ' '));
+  EXPECT_EQ(Pos(e, 395, 400), "000003");
 
-  EXPECT_EQ(C(r[3], 1, 40), "9" + std::string(26, ' ') + "0000000016025");
-  EXPECT_EQ(C(r[3], 41, 400), std::string(354, ' ') + "000004");
+  EXPECT_EQ(Pos(r[3], 1, 40), "9" + std::string(26, ' ') + "0000000016025");
+  EXPECT_EQ(Pos(r[3], 41, 400), std::string(354, ' ') + "000004");
 
   // The next remittance's header starts the total again.
   boleto.ListadeBoletos()->GetObject(0)->SetValorDocumento(Currency::FromDouble(1));
   boleto.ListadeBoletos()->GetObject(1)->SetValorDocumento(Currency::FromDouble(2));
   const std::vector<std::string> s = Remessa(L::c400);
-  EXPECT_EQ(C(s[3], 28, 40), "0000000000300");
+  EXPECT_EQ(Pos(s[3], 28, 40), "0000000000300");
 }
 
 TEST_F(Banrisul, Remessa400InstrucaoDeBaixa) {
@@ -617,9 +582,9 @@ TEST_F(Banrisul, Remessa400InstrucaoDeBaixa) {
   t->Instrucao2 = "07";
   std::vector<std::string> lista;
   boleto.Banco()->MontarDetalheRemessa400(t, lista);
-  EXPECT_EQ(C(lista.at(0), 157, 160), "1507");
-  EXPECT_EQ(C(lista.at(0), 322, 324), "025");
-  EXPECT_EQ(C(lista.at(0), 370, 371), "20");
+  EXPECT_EQ(Pos(lista.at(0), 157, 160), "1507");
+  EXPECT_EQ(Pos(lista.at(0), 322, 324), "025");
+  EXPECT_EQ(Pos(lista.at(0), 370, 371), "20");
 }
 
 // A return of 400 characters per line built at the Part's positions from
@@ -638,13 +603,13 @@ std::string Retorno400De(const std::vector<std::string>& remessa, const std::str
     if (r.empty() || r[0] != '1') continue;
     std::string linha(400, ' ');
     Por(linha, 1, "1");
-    Por(linha, 38, C(r, 38, 62));
-    Por(linha, 63, C(r, 63, 72));
+    Por(linha, 38, Pos(r, 38, 62));
+    Por(linha, 63, Pos(r, 63, 72));
     Por(linha, 109, ocorrencia + "140325");
-    Por(linha, 117, C(r, 111, 120));
-    Por(linha, 147, C(r, 121, 126));
-    Por(linha, 153, C(r, 127, 139));
-    Por(linha, 254, C(r, 127, 139));
+    Por(linha, 117, Pos(r, 111, 120));
+    Por(linha, 147, Pos(r, 121, 126));
+    Por(linha, 153, Pos(r, 127, 139));
+    Por(linha, 254, Pos(r, 127, 139));
     Por(linha, 296, "170325");
     Por(linha, 383, "0809  ");
     Por(linha, 395, ZerosEsquerda(++sequencia, 6));
@@ -694,7 +659,7 @@ TEST_F(Banrisul, Remessa400LidaDeVoltaPorUmRetorno) {
   for (int i = 0; i < 2; ++i) {
     std::vector<std::string> lista;
     lido.Banco()->MontarDetalheRemessa400(lido.ListadeBoletos()->GetObject(i), lista);
-    EXPECT_EQ(C(lista.at(0), 63, 72), C(remessa[static_cast<size_t>(i + 1)], 63, 72));
+    EXPECT_EQ(Pos(lista.at(0), 63, 72), Pos(remessa[static_cast<size_t>(i + 1)], 63, 72));
   }
 
   // A settlement carries no reasons.
@@ -804,11 +769,11 @@ std::string Retorno240De(const std::vector<std::string>& remessa, const std::str
     std::string t(240, ' ');
     Por(t, 1, "04100013");
     Por(t, 14, "T " + movimento);
-    Por(t, 38, C(r, 38, 47));
+    Por(t, 38, Pos(r, 38, 47));
     Por(t, 58, "1");
-    Por(t, 59, C(r, 63, 77));
-    Por(t, 74, C(r, 78, 100));
-    Por(t, 106, C(r, 196, 220));
+    Por(t, 59, Pos(r, 63, 77));
+    Por(t, 74, Pos(r, 78, 100));
+    Por(t, 106, Pos(r, 196, 220));
     Por(t, 133, "1" "0000" "12345678909");
     Por(t, 149, "PAGADOR");
     Por(t, 199, "000000000000250");
@@ -816,7 +781,7 @@ std::string Retorno240De(const std::vector<std::string>& remessa, const std::str
     std::string u(240, '0');
     Por(u, 1, "04100013");
     Por(u, 14, "U " + movimento);
-    Por(u, 93, C(r, 86, 100));
+    Por(u, 93, Pos(r, 86, 100));
     Por(u, 138, "1403202517032025");
     Por(u, 154, std::string(87, ' '));
     retorno += t + "\r\n" + u + "\r\n";
@@ -1031,7 +996,7 @@ TEST_F(Banrisul, OcorrenciasDeRemessa) {
     t->OcorrenciaOriginal()->Tipo = e.tipo;
     std::vector<std::string> lista;
     boleto.Banco()->MontarDetalheRemessa400(t, lista);
-    EXPECT_EQ(C(lista.at(0), 109, 110), e.codigo) << static_cast<int>(e.tipo);
+    EXPECT_EQ(Pos(lista.at(0), 109, 110), e.codigo) << static_cast<int>(e.tipo);
   }
 }
 

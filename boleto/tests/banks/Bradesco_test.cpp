@@ -16,6 +16,7 @@
 #include "boleto/banks/VozuBancoBradesco.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -27,22 +28,6 @@ using vero::rtl::EncodeDate;
 using T = TVozuTipoOcorrencia;
 using TB = TVozuBancoBradesco;
 
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::stringstream ss(texto);
-  std::string l;
-  while (std::getline(ss, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linhas.push_back(l);
-  }
-  return linhas;
-}
-
-std::string LerArquivo(const std::string& caminho) {
-  std::ifstream f(caminho, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
 // Modulo 11 with weights 2 to 7 from the right over carteira and nosso
 // número: remainder 0 gives "0", 1 gives "P", otherwise 11 minus it.
 std::string DigitoPelaRegra(const std::string& base) {
@@ -53,18 +38,6 @@ std::string DigitoPelaRegra(const std::string& base) {
   }
   const int resto = soma % 11;
   return resto == 0 ? "0" : resto == 1 ? "P" : std::to_string(11 - resto);
-}
-
-// The barcode's own check digit by modulo 11, weights 2 to 9.
-char DigitoGeral(const std::string& barras) {
-  const std::string semDigito = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = semDigito.rbegin(); it != semDigito.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
 }
 
 class Bradesco : public ::testing::Test {
@@ -81,12 +54,7 @@ class Bradesco : public ::testing::Test {
   }
   TB& Banco() { return *static_cast<TB*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   std::vector<std::string> Remessa() {
     std::ostringstream saida;
@@ -109,11 +77,8 @@ TEST_F(Bradesco, BancoDoSwitch) {
 }
 
 TEST_F(Bradesco, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "237") continue;
+  for (const auto& v : VetoresDoBanco("237")) {
     ++vistos;
     const auto& conta = v["account"];
     const auto& e = v["inputs"];
@@ -165,7 +130,7 @@ TEST_F(Bradesco, CampoLivreECodigoDeBarrasApos2025) {
   EXPECT_EQ(barras.substr(5, 4), "1007");
   EXPECT_EQ(barras.substr(9, 10), "0000030000");
   EXPECT_EQ(barras.substr(19), "1234090000000000200123450");
-  EXPECT_EQ(barras[4], DigitoGeral(barras));
+  EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
   // An account longer than 7 gives its last 7 characters.
   boleto.Cedente()->SetConta("123456789");
   EXPECT_EQ(Banco().ComporCampoLivre(t).substr(17, 7), "3456789");
@@ -577,9 +542,6 @@ TEST_F(Bradesco, NossoNumeroCompletoVoltaAoTamanho) {
   EXPECT_THROW(boleto.LerRetorno(), EVidoZizave);
   EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 11);
 }
-
-// Puts text at 1-based position de of the line.
-void Por(std::string& linha, int de, const std::string& texto) { linha.replace(static_cast<size_t>(de - 1), texto.size(), texto); }
 
 TEST_F(Bradesco, Remessa400LidaDeVoltaPorUmRetorno) {
   TVozuTitulo* a = Titulo("09", "2");

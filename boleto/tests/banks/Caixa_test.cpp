@@ -18,7 +18,7 @@
 #include "boleto/banks/VozuBancoCaixa.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
-#include "boleto/tests/core/DigitoGeralBarras.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -31,16 +31,8 @@ using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using TC = TVozuCaixaEconomica;
 
-// Modulo 11 with weights 2 to 9 from the right; 11 minus the rest, where 10
-// and 11 give 0.
-std::string DigitoPelaRegra(const std::string& base) {
-  const int d = 11 - SomaPesos2a9(base) % 11;
-  return std::to_string(d > 9 ? 0 : d);
-}
-
-std::string Campo(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
-}
+// Modulo 11 with weights 2 to 9 from the right; remainders 0 and 1 give 0.
+std::string DigitoPelaRegra(const std::string& base) { return std::to_string(Modulo11(base)); }
 
 struct Posicao {
   int de, ate;
@@ -53,7 +45,7 @@ void Confere(const std::string& registro, size_t tamanho, const std::vector<Posi
   ASSERT_EQ(registro.size(), tamanho) << nome;
   for (const Posicao& p : posicoes) {
     ASSERT_EQ(p.esperado.size(), static_cast<size_t>(p.ate - p.de + 1)) << nome << " " << p.de;
-    EXPECT_EQ(Campo(registro, p.de, p.ate), p.esperado) << nome << " " << p.de << "-" << p.ate;
+    EXPECT_EQ(Pos(registro, p.de, p.ate), p.esperado) << nome << " " << p.de << "-" << p.ate;
   }
 }
 
@@ -69,12 +61,8 @@ std::vector<std::string> Registros(const std::string& texto) {
   return r;
 }
 
-std::string LerArquivo(const std::string& caminho) {
-  std::ifstream f(caminho, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
+// The lines of a text without line ends, empty ones left out.
+std::vector<std::string> LinhasNaoVazias(const std::string& texto) {
   std::vector<std::string> linhas;
   std::stringstream ss(texto);
   std::string l;
@@ -84,13 +72,6 @@ std::vector<std::string> Linhas(const std::string& texto) {
   }
   return linhas;
 }
-
-// Puts text at 1-based position de of the line.
-void Por(std::string& linha, int de, const std::string& texto) {
-  linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
-}
-
-std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
 
 // The message of the exception the call raises and whether it is the
 // boleto core's class.
@@ -182,11 +163,8 @@ TEST_F(Caixa, BancoDoSwitch) {
 }
 
 TEST_F(Caixa, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "104") continue;
+  for (const auto& v : VetoresDoBanco("104")) {
     ++vistos;
     const std::string id = v["id"];
     const auto& conta = v["account"];
@@ -590,14 +568,14 @@ TEST_F(Caixa, Remessa240Casos) {
   boleto.Banco()->SetLayoutVersaoLote(67);
   boleto.Cedente()->CodigoCedente = "1234567";
   const std::vector<std::string> cabecalho = Registros(boleto.Banco()->MontarHeaderRemessa240(1));
-  EXPECT_EQ(Campo(cabecalho[0], 59, 65), "1234567");
-  EXPECT_EQ(Campo(cabecalho[0], 164, 166), "107");
-  EXPECT_EQ(Campo(cabecalho[0], 192, 211), "REMESSA-TESTE       ");
-  EXPECT_EQ(Campo(cabecalho[1], 14, 16), "067");
-  EXPECT_EQ(Campo(cabecalho[1], 34, 40), "1234567");
-  EXPECT_EQ(Campo(cabecalho[1], 60, 65), "000000");
+  EXPECT_EQ(Pos(cabecalho[0], 59, 65), "1234567");
+  EXPECT_EQ(Pos(cabecalho[0], 164, 166), "107");
+  EXPECT_EQ(Pos(cabecalho[0], 192, 211), "REMESSA-TESTE       ");
+  EXPECT_EQ(Pos(cabecalho[1], 14, 16), "067");
+  EXPECT_EQ(Pos(cabecalho[1], 34, 40), "1234567");
+  EXPECT_EQ(Pos(cabecalho[1], 60, 65), "000000");
   TVozuTitulo* t = Titulo("RG", "9");
-  EXPECT_EQ(Campo(Registros(boleto.Banco()->MontarDetalheRemessa240(t))[1], 210, 212), "000");
+  EXPECT_EQ(Pos(Registros(boleto.Banco()->MontarDetalheRemessa240(t))[1], 210, 212), "000");
 
   struct Caso {
     const char* especie;
@@ -606,7 +584,7 @@ TEST_F(Caixa, Remessa240Casos) {
   for (const Caso& c : {Caso{"dm", "02"}, Caso{"CPR", "25"}, Caso{"NF", "23"}, Caso{"XX", "99"}, Caso{"CH", "01"}}) {
     TVozuTitulo* u = Titulo("RG", "9");
     u->EspecieDoc = c.especie;
-    EXPECT_EQ(Campo(Registros(boleto.Banco()->MontarDetalheRemessa240(u))[0], 107, 108), c.codigo) << c.especie;
+    EXPECT_EQ(Pos(Registros(boleto.Banco()->MontarDetalheRemessa240(u))[0], 107, 108), c.codigo) << c.especie;
   }
   struct Emissao {
     TVozuResponEmissao resp;
@@ -619,33 +597,33 @@ TEST_F(Caixa, Remessa240Casos) {
     boleto.Cedente()->ResponEmissao = c.resp;
     const std::string p = Registros(boleto.Banco()->MontarDetalheRemessa240(Titulo("RG", "9")))[0];
     EXPECT_EQ(p.size(), 240u);
-    EXPECT_EQ(Campo(p, 61, 62), c.codigo);
+    EXPECT_EQ(Pos(p, 61, 62), c.codigo);
   }
   // Interest code: explicit, derived or none.
   TVozuTitulo* mora = Titulo("RG", "9");
   mora->ValorMoraJuros = 1;
   mora->SetCodigoMora("2");
-  EXPECT_EQ(Campo(Registros(boleto.Banco()->MontarDetalheRemessa240(mora))[0], 118, 126), "200000000");
+  EXPECT_EQ(Pos(Registros(boleto.Banco()->MontarDetalheRemessa240(mora))[0], 118, 126), "200000000");
   // Write-off ten days after the due date; protest after it with no write-off.
   TVozuTitulo* baixa = Titulo("RG", "9");
   baixa->DataBaixa = baixa->Vencimento() + 10;
-  EXPECT_EQ(Campo(Registros(boleto.Banco()->MontarDetalheRemessa240(baixa))[0], 221, 227), "3001010");
+  EXPECT_EQ(Pos(Registros(boleto.Banco()->MontarDetalheRemessa240(baixa))[0], 221, 227), "3001010");
   TVozuTitulo* protesto = Titulo("RG", "9");
   protesto->SetDataProtesto(protesto->Vencimento() + 5);
-  EXPECT_EQ(Campo(Registros(boleto.Banco()->MontarDetalheRemessa240(protesto))[0], 224, 224), "2");
+  EXPECT_EQ(Pos(Registros(boleto.Banco()->MontarDetalheRemessa240(protesto))[0], 224, 224), "2");
   // One or two message lines: an S segment with a blank text.
   TVozuTitulo* m = Titulo("RG", "9");
   m->Mensagem = {"Uma", "Duas"};
   const std::vector<std::string> seg = Registros(boleto.Banco()->MontarDetalheRemessa240(m));
   ASSERT_EQ(seg.size(), 4u);
-  EXPECT_EQ(Campo(seg[3], 14, 14), "S");
-  EXPECT_EQ(Campo(seg[3], 18, 218), "3" + std::string(200, ' '));
+  EXPECT_EQ(Pos(seg[3], 14, 14), "S");
+  EXPECT_EQ(Pos(seg[3], 18, 218), "3" + std::string(200, ' '));
   // A fixed fine.
   TVozuTitulo* multa = Titulo("RG", "9");
   multa->PercentualMulta = 7.5;
   multa->MultaValorFixo = true;
   multa->DataMulta = EncodeDate(2025, 3, 15);
-  EXPECT_EQ(Campo(Registros(boleto.Banco()->MontarDetalheRemessa240(multa))[2], 66, 89),
+  EXPECT_EQ(Pos(Registros(boleto.Banco()->MontarDetalheRemessa240(multa))[2], 66, 89),
             "115032025000000000000750");
   // A wrong carteira writes nothing and counts nothing.
   const int antes = Banco().QtdeRegistrosDetalhe;
@@ -675,10 +653,10 @@ TEST_F(Caixa, Remessa240AbandonadaNaoContaNaSeguinte) {
   Titulo("RG", "3")->SetValorDocumento(Currency::FromDouble(20));
   std::ostringstream saida;
   boleto.GerarRemessaStream(2, saida);
-  const std::vector<std::string> linhas = Linhas(saida.str());
+  const std::vector<std::string> linhas = LinhasNaoVazias(saida.str());
   ASSERT_EQ(linhas.size(), 7u);
-  EXPECT_EQ(Campo(linhas[5], 18, 46), "000005000001" "00000000000002000");
-  EXPECT_EQ(Campo(linhas[6], 24, 29), "000007");
+  EXPECT_EQ(Pos(linhas[5], 18, 46), "000005000001" "00000000000002000");
+  EXPECT_EQ(Pos(linhas[6], 24, 29), "000007");
 }
 
 TEST_F(Caixa, Remessa400CampoACampo) {
@@ -754,7 +732,7 @@ TEST_F(Caixa, Remessa400Casos) {
                            Especie{"LC", "06"}, Especie{"OU", "09"}, Especie{"CH", "00"}, Especie{"dm", "00"}}) {
     TVozuTitulo* t = Titulo("RG", "1");
     t->EspecieDoc = c.especie;
-    EXPECT_EQ(Campo(detalhe(t), 148, 149), c.codigo) << c.especie;
+    EXPECT_EQ(Pos(detalhe(t), 148, 149), c.codigo) << c.especie;
   }
   struct Mora {
     double valor;
@@ -769,7 +747,7 @@ TEST_F(Caixa, Remessa400Casos) {
     t->ValorMoraJuros = c.valor;
     t->SetCodigoMora(c.codigo);
     t->CodigoMoraJuros = c.tipo;
-    EXPECT_EQ(Campo(detalhe(t), 77, 77), c.esperado) << c.codigo;
+    EXPECT_EQ(Pos(detalhe(t), 77, 77), c.esperado) << c.codigo;
   }
   struct Desconto {
     TVozuTipoDesconto tipo;
@@ -785,33 +763,33 @@ TEST_F(Caixa, Remessa400Casos) {
     t->DataDesconto = EncodeDate(2025, 3, 1);
     t->TipoDesconto = c.tipo;
     const std::string d = detalhe(t);
-    EXPECT_EQ(Campo(d, 84, 84) + Campo(d, 174, 179), std::string(c.codigo) + "010325");
+    EXPECT_EQ(Pos(d, 84, 84) + Pos(d, 174, 179), std::string(c.codigo) + "010325");
   }
   // Fine without its own date takes the interest date; none at all writes zeros.
   TVozuTitulo* multa = Titulo("RG", "1");
   multa->PercentualMulta = 2;
-  EXPECT_EQ(Campo(detalhe(multa), 352, 367), "0000000000000300");
+  EXPECT_EQ(Pos(detalhe(multa), 352, 367), "0000000000000300");
   multa->ValorMoraJuros = 1;
   multa->DataMoraJuros = EncodeDate(2025, 3, 12);
-  EXPECT_EQ(Campo(detalhe(multa), 352, 357), "120325");
+  EXPECT_EQ(Pos(detalhe(multa), 352, 357), "120325");
   // Only the letters a to z are raised.
   TVozuTitulo* nome = Titulo("RG", "1");
   nome->Sacado()->NomeSacado = "joão ávila";
-  EXPECT_EQ(Campo(detalhe(nome), 235, 274).substr(0, 12), "JOãO áVILA");
+  EXPECT_EQ(Pos(detalhe(nome), 235, 274).substr(0, 12), "JOãO áVILA");
   // Write-off days when there is no protest.
   TVozuTitulo* baixa = Titulo("RG", "1");
   baixa->DataBaixa = baixa->Vencimento() + 30;
   const std::string b = detalhe(baixa);
-  EXPECT_EQ(Campo(b, 157, 160) + Campo(b, 392, 393), "020030");
+  EXPECT_EQ(Pos(b, 157, 160) + Pos(b, 392, 393), "020030");
   // Seven-digit mode.
   boleto.Banco()->SetLayoutVersaoArquivo(7);
   boleto.Cedente()->CodigoCedente = "7654321";
   const std::string sete = detalhe(Titulo("SR", "1"));
-  EXPECT_EQ(Campo(sete, 18, 27), "0007654321");
-  EXPECT_EQ(Campo(sete, 57, 58), "24");
+  EXPECT_EQ(Pos(sete, 18, 27), "0007654321");
+  EXPECT_EQ(Pos(sete, 57, 58), "24");
   std::vector<std::string> cabecalho;
   boleto.Banco()->MontarHeaderRemessa400(1, cabecalho);
-  EXPECT_EQ(Campo(cabecalho[0], 31, 37) + Campo(cabecalho[0], 101, 103), "7654321007");
+  EXPECT_EQ(Pos(cabecalho[0], 31, 37) + Pos(cabecalho[0], 101, 103), "7654321007");
   boleto.Banco()->SetLayoutVersaoArquivo(50);
   boleto.Cedente()->CodigoCedente = "123123";
   // A short branch still takes its four positions.
@@ -819,14 +797,14 @@ TEST_F(Caixa, Remessa400Casos) {
   boleto.Cedente()->SetAgencia("12");
   cabecalho.clear();
   boleto.Banco()->MontarHeaderRemessa400(1, cabecalho);
-  EXPECT_EQ(Campo(cabecalho[0], 27, 37), "0012123123 ");
+  EXPECT_EQ(Pos(cabecalho[0], 27, 37), "0012123123 ");
   EXPECT_EQ(cabecalho[0].size(), 400u);
   for (TVozuResponEmissao r : {TVozuResponEmissao::tbBancoReemite, TVozuResponEmissao::tbBancoNaoReemite,
                                TVozuResponEmissao::tbBancoPreEmite}) {
     boleto.Cedente()->ResponEmissao = r;
     const std::string d = detalhe(Titulo("RG", "1"));
     EXPECT_EQ(d.size(), 400u);
-    EXPECT_EQ(Campo(d, 28, 29), "0" + boleto.Banco()->BancoClass()->CodigoResponEmissao());
+    EXPECT_EQ(Pos(d, 28, 29), "0" + boleto.Banco()->BancoClass()->CodigoResponEmissao());
   }
   // Refusals: a wrong carteira touches nothing; a protest term past 99 days.
   const size_t antes = remessa.size();
@@ -855,26 +833,26 @@ std::string Retorno240DaRemessa(const std::vector<std::string>& remessa, const s
   std::string q;
   for (size_t i = 2; i < remessa.size(); ++i) {
     const std::string& r = remessa[i];
-    if (Campo(r, 14, 14) == "Q") q = r;
-    if (Campo(r, 14, 14) != "R") continue;
+    if (Pos(r, 14, 14) == "Q") q = r;
+    if (Pos(r, 14, 14) != "R") continue;
     const std::string& p = remessa[i - 2];
     std::string t(240, ' ');
     Por(t, 1, "10400013");
     Por(t, 9, ZerosEsquerda(++sequencia, 5) + "T " + ocorrencia);
-    Por(t, 40, Campo(p, 41, 42) + Campo(p, 43, 57));
-    Por(t, 59, Campo(p, 63, 73));
-    Por(t, 74, Campo(p, 78, 85));
-    Por(t, 82, Campo(p, 86, 100));
+    Por(t, 40, Pos(p, 41, 42) + Pos(p, 43, 57));
+    Por(t, 59, Pos(p, 63, 73));
+    Por(t, 74, Pos(p, 78, 85));
+    Por(t, 82, Pos(p, 86, 100));
     Por(t, 97, "00000000");
-    Por(t, 106, Campo(p, 196, 220));
-    Por(t, 133, Campo(q, 18, 33) + Campo(q, 34, 73));
+    Por(t, 106, Pos(p, 196, 220));
+    Por(t, 133, Pos(q, 18, 33) + Pos(q, 34, 73));
     Por(t, 199, "000000000000250");
     Por(t, 214, "0302");
     std::string u(240, ' ');
     Por(u, 1, "10400013");
     Por(u, 9, ZerosEsquerda(++sequencia, 5) + "U " + ocorrencia);
     Por(u, 18, std::string(60, '0'));
-    Por(u, 78, Campo(p, 86, 100) + Campo(p, 86, 100) + std::string(30, '0'));
+    Por(u, 78, Pos(p, 86, 100) + Pos(p, 86, 100) + std::string(30, '0'));
     Por(u, 138, "1103202512032025");
     texto += t + "\r\n" + u + "\r\n";
   }
@@ -891,7 +869,7 @@ TEST_F(Caixa, Remessa240LidaDeVoltaPorUmRetorno) {
   b->SeuNumero = "";
   std::ostringstream saida;
   boleto.GerarRemessaStream(5, saida);
-  const std::vector<std::string> remessa = Linhas(saida.str());
+  const std::vector<std::string> remessa = LinhasNaoVazias(saida.str());
   ASSERT_EQ(remessa.size(), 2u + 4u + 3u + 2u);
   std::stringstream retorno(Retorno240DaRemessa(remessa, "06"));
   TVidoZizave lido;
@@ -956,16 +934,16 @@ std::string Retorno400DaRemessa(const std::vector<std::string>& remessa, const s
     }
     std::string r(400, ' ');
     Por(r, 1, "1");
-    Por(r, 32, Campo(d, 32, 73));
+    Por(r, 32, Pos(d, 32, 73));
     Por(r, 80, motivo);
     Por(r, 109, ocorrencia + "150325");
-    Por(r, 117, Campo(d, 111, 120));
-    Por(r, 147, Campo(d, 121, 139));
+    Por(r, 117, Pos(d, 111, 120));
+    Por(r, 147, Pos(d, 121, 139));
     Por(r, 176, "0000000000175");
     Por(r, 215, std::string(65, '0'));
-    Por(r, 254, Campo(d, 127, 139));
+    Por(r, 254, Pos(d, 127, 139));
     Por(r, 294, "160325");
-    Por(r, 395, Campo(d, 395, 400));
+    Por(r, 395, Pos(d, 395, 400));
     texto += r + "\r\n";
   }
   return texto + remessa.back() + "\r\n";
@@ -979,9 +957,9 @@ TEST_F(Caixa, Remessa400LidaDeVoltaPorUmRetorno) {
   b->SetVencimento(EncodeDate(2026, 1, 31));
   std::ostringstream saida;
   boleto.GerarRemessaStream(9, saida);
-  const std::vector<std::string> remessa = Linhas(saida.str());
+  const std::vector<std::string> remessa = LinhasNaoVazias(saida.str());
   ASSERT_EQ(remessa.size(), 5u);
-  for (size_t i = 0; i < remessa.size(); ++i) EXPECT_EQ(Campo(remessa[i], 395, 400), ZerosEsquerda(static_cast<int64_t>(i) + 1, 6));
+  for (size_t i = 0; i < remessa.size(); ++i) EXPECT_EQ(Pos(remessa[i], 395, 400), ZerosEsquerda(static_cast<int64_t>(i) + 1, 6));
 
   TVidoZizave lido;
   lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobCaixaEconomica);
@@ -1183,13 +1161,13 @@ TEST_F(Caixa, RetornosDoIndice) {
       EXPECT_EQ(b.QuantidadeTitulos(), 0);
       // Read past that check, its W segment comes before any T: no title.
       b.LayoutRemessa = L::c240;
-      b.Banco()->ProcessarRetorno240(Linhas(LerArquivo(b.NomeArqRetorno)));
+      b.Banco()->ProcessarRetorno240(LinhasNaoVazias(LerArquivo(b.NomeArqRetorno)));
       EXPECT_EQ(b.QuantidadeTitulos(), 0);
       continue;
     }
     ++lidos;
-    const std::vector<std::string> original = Linhas(LerArquivo(b.NomeArqRetorno));
-    if (l.layout == "240" && !CNPJValido(vero::rtl::RightStr(vero::rtl::Trim(Campo(original[1], 19, 33)), 14))) {
+    const std::vector<std::string> original = LinhasNaoVazias(LerArquivo(b.NomeArqRetorno));
+    if (l.layout == "240" && !CNPJValido(vero::rtl::RightStr(vero::rtl::Trim(Pos(original[1], 19, 33)), 14))) {
       // The assignor's setter refuses the sample's tax number; a copy with a valid one is read.
       ++invalidos;
       EXPECT_EQ(Falha([&] { b.LerRetorno(); }).first, "CNPJ inválido.") << l.path;
@@ -1199,7 +1177,7 @@ TEST_F(Caixa, RetornosDoIndice) {
       ASSERT_NO_THROW(b.LerRetorno()) << l.path;
     }
     ASSERT_EQ(b.QuantidadeTitulos(), Detalhes(l)) << l.path;
-    const std::vector<std::string> arquivo = Linhas(LerArquivo(b.NomeArqRetorno));
+    const std::vector<std::string> arquivo = LinhasNaoVazias(LerArquivo(b.NomeArqRetorno));
     std::vector<std::string>& titulos = resumo[l.path];
     if (l.layout == "400") {
       EXPECT_EQ(b.LayoutRemessa, L::c400);
@@ -1207,9 +1185,9 @@ TEST_F(Caixa, RetornosDoIndice) {
       for (const std::string& d : arquivo) {
         if (d[0] != '1') continue;
         TVozuTitulo* t = b.ListadeBoletos()->GetObject(i++);
-        EXPECT_EQ(t->GetNossoNumero(), Campo(d, 59, 73));
-        EXPECT_EQ(t->ValorDocumento().Raw(), std::stoll(Campo(d, 153, 165)) * 100);
-        EXPECT_EQ(t->ValorRecebido.Raw(), std::stoll(Campo(d, 254, 266)) * 100);
+        EXPECT_EQ(t->GetNossoNumero(), Pos(d, 59, 73));
+        EXPECT_EQ(t->ValorDocumento().Raw(), std::stoll(Pos(d, 153, 165)) * 100);
+        EXPECT_EQ(t->ValorRecebido.Raw(), std::stoll(Pos(d, 254, 266)) * 100);
         titulos.push_back(t->GetNossoNumero() + "|" + std::to_string(t->ValorDocumento().Raw()));
       }
       continue;
@@ -1218,28 +1196,28 @@ TEST_F(Caixa, RetornosDoIndice) {
     int i = 0;
     for (size_t k = 1; k + 1 < arquivo.size(); ++k) {
       const std::string& s = arquivo[k];
-      if (Campo(s, 14, 14) != "T") continue;
+      if (Pos(s, 14, 14) != "T") continue;
       TVozuTitulo* t = b.ListadeBoletos()->GetObject(i++);
-      const std::string nosso = Campo(s, 42, 56);
+      const std::string nosso = Pos(s, 42, 56);
       EXPECT_EQ(t->GetNossoNumero(), nosso == std::string(15, ' ') ? std::string(15, '0') : nosso) << l.path;
-      EXPECT_EQ(t->ValorDocumento().Raw(), std::stoll(Campo(s, 82, 96)) * 100) << l.path;
-      EXPECT_EQ(t->ValorDespesaCobranca.Raw(), std::stoll(Campo(s, 199, 213)) * 100) << l.path;
+      EXPECT_EQ(t->ValorDocumento().Raw(), std::stoll(Pos(s, 82, 96)) * 100) << l.path;
+      EXPECT_EQ(t->ValorDespesaCobranca.Raw(), std::stoll(Pos(s, 199, 213)) * 100) << l.path;
       const std::string& u = arquivo[k + 1];
-      ASSERT_EQ(Campo(u, 14, 14), "U") << l.path;
-      EXPECT_EQ(t->ValorPago.Raw(), std::stoll(Campo(u, 78, 92)) * 100) << l.path;
-      EXPECT_EQ(t->DataOcorrencia, EncodeDate(std::stoi(Campo(u, 142, 145)), std::stoi(Campo(u, 140, 141)),
-                                              std::stoi(Campo(u, 138, 139))))
+      ASSERT_EQ(Pos(u, 14, 14), "U") << l.path;
+      EXPECT_EQ(t->ValorPago.Raw(), std::stoll(Pos(u, 78, 92)) * 100) << l.path;
+      EXPECT_EQ(t->DataOcorrencia, EncodeDate(std::stoi(Pos(u, 142, 145)), std::stoi(Pos(u, 140, 141)),
+                                              std::stoi(Pos(u, 138, 139))))
           << l.path;
-      if (Campo(s, 16, 17) == "06") {
+      if (Pos(s, 16, 17) == "06") {
         EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado) << l.path;
-        EXPECT_EQ(t->Vencimento(), EncodeDate(std::stoi(Campo(s, 78, 81)), std::stoi(Campo(s, 76, 77)),
-                                              std::stoi(Campo(s, 74, 75))))
+        EXPECT_EQ(t->Vencimento(), EncodeDate(std::stoi(Pos(s, 78, 81)), std::stoi(Pos(s, 76, 77)),
+                                              std::stoi(Pos(s, 74, 75))))
             << l.path;
-        EXPECT_EQ(t->MotivoLiquidacao, Campo(s, 214, 215)) << l.path;
+        EXPECT_EQ(t->MotivoLiquidacao, Pos(s, 214, 215)) << l.path;
         EXPECT_FALSE(t->DescricaoMotivoLiquidacao.empty()) << l.path;
         EXPECT_EQ(t->Liquidacao()->FormaPagto, "Dinheiro") << l.path;
-        EXPECT_EQ(t->DataCredito, EncodeDate(std::stoi(Campo(u, 150, 153)), std::stoi(Campo(u, 148, 149)),
-                                             std::stoi(Campo(u, 146, 147))))
+        EXPECT_EQ(t->DataCredito, EncodeDate(std::stoi(Pos(u, 150, 153)), std::stoi(Pos(u, 148, 149)),
+                                             std::stoi(Pos(u, 146, 147))))
             << l.path;
       }
       titulos.push_back(t->GetNossoNumero() + "|" + std::to_string(t->ValorDocumento().Raw()) + "|" +

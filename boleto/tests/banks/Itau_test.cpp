@@ -34,27 +34,7 @@ using TI = TVozuBancoItau;
 
 // Modulo 10 from the right with weights 2, 1, 2, ...; a product above 9
 // counts as the sum of its digits; 10 minus the remainder, 10 being 0.
-std::string DigitoPelaRegra(const std::string& base) {
-  int soma = 0, peso = 2;
-  for (auto it = base.rbegin(); it != base.rend(); ++it) {
-    const int p = (*it - '0') * peso;
-    soma += p / 10 + p % 10;
-    peso = 3 - peso;
-  }
-  return std::to_string((10 - soma % 10) % 10);
-}
-
-// The barcode's own check digit by modulo 11, weights 2 to 9.
-char DigitoGeral(const std::string& barras) {
-  const std::string semDigito = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = semDigito.rbegin(); it != semDigito.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
-}
+std::string DigitoPelaRegra(const std::string& base) { return std::string(1, Modulo10(base)); }
 
 class Itau : public ::testing::Test {
  protected:
@@ -68,12 +48,7 @@ class Itau : public ::testing::Test {
   }
   TI& Banco() { return *static_cast<TI*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   TVidoZizave boleto;
 };
@@ -93,11 +68,8 @@ TEST_F(Itau, BancoDoSwitch) {
 }
 
 TEST_F(Itau, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0, listada = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "341") continue;
+  for (const auto& v : VetoresDoBanco("341")) {
     ++vistos;
     const auto& conta = v["account"];
     const auto& e = v["inputs"];
@@ -125,7 +97,7 @@ TEST_F(Itau, VetoresPublicados) {
       EXPECT_EQ(barras.substr(0, 4) + barras.substr(5, 14), v["barcode"].get<std::string>().substr(0, 4) +
                                                                 v["barcode"].get<std::string>().substr(5, 14)) << id;
       EXPECT_EQ(barras.substr(19), campo) << id;
-      EXPECT_EQ(barras[4], DigitoGeral(barras)) << id;
+      EXPECT_EQ(barras[4], DigitoGeralBarras(barras)) << id;
       std::string impresso = e["nossoNumeroFormatado"];
       impresso.back() = digito[0];
       EXPECT_EQ(boleto.Banco()->FormataNossoNumero(t), impresso) << id;
@@ -179,7 +151,7 @@ TEST_F(Itau, CampoLivreECodigoDeBarrasApos2025) {
   EXPECT_EQ(barras.substr(5, 4), "1007");
   EXPECT_EQ(barras.substr(9, 10), "0000030000");
   EXPECT_EQ(barras.substr(19), "1099871234580057721920000");
-  EXPECT_EQ(barras[4], DigitoGeral(barras));
+  EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
 }
 
 TEST_F(Itau, CodigosDaRemessaEDoTitulo) {
@@ -607,8 +579,6 @@ class ItauRemessa : public Itau {
     return Linhas(saida.str());
   }
 };
-
-std::string Hoje(const char* formato) { return FormatarData(formato, vero::rtl::Now()); }
 
 TEST_F(ItauRemessa, Remessa400CampoACampo) {
   boleto.Cedente()->PIX()->Chave = "chave@pix";

@@ -16,6 +16,7 @@
 #include "boleto/banks/VozuBancoMercantil.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -29,56 +30,7 @@ using TM = TVozuBancoMercantil;
 namespace fs = std::filesystem;
 
 // Modulo 11 from the right with weights 2 to 9; remainders 0 and 1 give 0.
-std::string DigitoPelaRegra(const std::string& base) {
-  int soma = 0, peso = 2;
-  for (auto it = base.rbegin(); it != base.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return std::to_string(resto < 2 ? 0 : 11 - resto);
-}
-
-// The barcode's own check digit by modulo 11, weights 2 to 9.
-char DigitoGeral(const std::string& barras) {
-  const std::string semDigito = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = semDigito.rbegin(); it != semDigito.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::stringstream ss(texto);
-  std::string l;
-  while (std::getline(ss, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linhas.push_back(l);
-  }
-  return linhas;
-}
-
-void Por(std::string& linha, int de, const std::string& texto) {
-  linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
-}
-
-struct Campo {
-  int de, largura;
-  std::string esperado;
-};
-void ConferePosicoes(const std::string& linha, const std::vector<Campo>& campos, const std::string& registro) {
-  ASSERT_EQ(linha.size(), 400u) << registro;
-  for (const Campo& c : campos)
-    EXPECT_EQ(linha.substr(static_cast<size_t>(c.de - 1), static_cast<size_t>(c.largura)), c.esperado)
-        << registro << " " << c.de << "-" << c.de + c.largura - 1;
-}
-
-std::string Brancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
+std::string DigitoPelaRegra(const std::string& base) { return std::to_string(Modulo11(base)); }
 
 class Mercantil : public ::testing::Test {
  protected:
@@ -95,12 +47,7 @@ class Mercantil : public ::testing::Test {
   }
   TM& Banco() { return *static_cast<TM*>(boleto.Banco()->BancoClass()); }
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
-    TVozuTitulo* t = boleto.CriarTituloNaLista();
-    t->SetCarteira(carteira);
-    t->SetNossoNumero(nossoNumero);
-    t->SetVencimento(EncodeDate(2025, 3, 1));
-    t->SetValorDocumento(Currency::FromDouble(300));
-    return t;
+    return TituloTeste(boleto, carteira, nossoNumero);
   }
   // A title whose nosso número comes from the web answer as it stands.
   TVozuTitulo* TituloDaWeb(const std::string& carteira, const std::string& nossoNumero) {
@@ -179,7 +126,7 @@ TEST_F(Mercantil, CodigoDeBarrasApos2025) {
     EXPECT_EQ(barras.substr(19, 15), nosso);
     EXPECT_EQ(barras.substr(34, 9), "123450000");
     EXPECT_EQ(barras.substr(43), desconto ? "0" : "2");
-    EXPECT_EQ(barras[4], DigitoGeral(barras));
+    EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
   }
   // A carteira of three digits is brought to two: the barcode keeps 44.
   TVozuTitulo* longa = Titulo("123", "1");
@@ -218,14 +165,14 @@ TEST_F(Mercantil, Remessa400PosicaoAPosicao) {
   const std::vector<std::string> r = Remessa();
   ASSERT_EQ(r.size(), 4u);
   const std::string hoje = FormatarData("ddmmyy", vero::rtl::Now());
-  ConferePosicoes(r[0],
+  ConferePosicoes(r[0], 400,
                   {{1, 11, "01REMESSA01"}, {12, 15, "COBRANCA" + Brancos(7)}, {27, 4, "1234"},
                    {31, 15, "012345678000195"}, {46, 1, " "}, {47, 30, "CEDENTE DE TESTE" + Brancos(14)},
                    {77, 3, "389"}, {80, 15, "BANCO MERCANTIL"}, {95, 6, hoje}, {101, 281, Brancos(281)},
                    {382, 8, "01600   "}, {390, 5, "00012"}, {395, 6, "000001"}},
                   "cabeçalho");
   const std::string nosso = "12342201000123" + DigitoPelaRegra("12342201000123");
-  ConferePosicoes(r[1],
+  ConferePosicoes(r[1], 400,
                   {{1, 1, "1"}, {2, 3, "092"}, {5, 13, "0000000000212"}, {18, 6, "020325"}, {24, 5, Brancos(5)},
                    {29, 9, "000012345"}, {38, 25, Zeros(20) + "SEU-1"}, {63, 15, nosso}, {78, 5, Brancos(5)},
                    {83, 15, "012345678000195"}, {98, 10, "0000030000"}, {108, 1, "1"}, {109, 2, "02"},
@@ -239,11 +186,11 @@ TEST_F(Mercantil, Remessa400PosicaoAPosicao) {
                    {395, 6, "000002"}},
                   "detalhe do primeiro");
   // No fine: code and rate zeros, the day after the due date still there.
-  ConferePosicoes(r[2],
+  ConferePosicoes(r[2], 400,
                   {{2, 3, "000"}, {5, 13, Zeros(13)}, {18, 6, "020325"}, {109, 2, "08"}, {150, 1, "N"},
                    {151, 6, "000000"}, {157, 4, "0000"}, {174, 6, "000000"}, {219, 2, "99"}, {395, 6, "000003"}},
                   "detalhe do segundo");
-  ConferePosicoes(r[3], {{1, 1, "9"}, {2, 393, Brancos(393)}, {395, 6, "000004"}}, "trailer");
+  ConferePosicoes(r[3], 400, {{1, 1, "9"}, {2, 393, Brancos(393)}, {395, 6, "000004"}}, "trailer");
 }
 
 TEST_F(Mercantil, CodigosDeInstrucaoDaRemessa) {

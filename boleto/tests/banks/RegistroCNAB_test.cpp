@@ -1,11 +1,15 @@
 // The record writer over a field table: filling, cutting, pictures, and the
-// refusals that keep a record at its width.
+// refusals that keep a record at its width; the field conversions and the
+// nosso-número guard every bank layout shares.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBancoClass.h"
 #include "boleto/core/VozuRegistroCNAB.h"
 #include "foundation/runtime/DateTime.h"
 
@@ -83,6 +87,69 @@ TEST(RegistroCNAB, DiasQueNaoCabemSaoRecusados) {
   t->NumeroDocumento.clear();
   t->SetNossoNumero("42");
   EXPECT_EQ(erro(100), "Prazo de 100 dias não cabe em 2 posições no título " + t->GetNossoNumero());
+}
+
+TEST(RegistroCNAB, DataEValorLidosPeloNomeDoCampo) {
+  // 6 positions read ddmmyy, 8 (or a wider date-and-time field) ddmmyyyy
+  // from the field's start; what makes no date reads 0.
+  constexpr TCampoCNAB kRetorno[] = {
+      {"Data6", 1, 6, F::Data},
+      {"Data8", 7, 8, F::Data},
+      {"DataHora", 15, 14, F::Numero},
+      {"Valor", 29, 5, F::Centavos},
+  };
+  const std::string linha = "220225" "01032025" "02032025101500" "01234";
+  EXPECT_EQ(LerDataCNAB(kRetorno, "Data6", linha), vero::rtl::EncodeDate(2025, 2, 22));
+  EXPECT_EQ(LerDataCNAB(kRetorno, "Data8", linha), vero::rtl::EncodeDate(2025, 3, 1));
+  EXPECT_EQ(LerDataCNAB(kRetorno, "DataHora", linha), vero::rtl::EncodeDate(2025, 3, 2));
+  EXPECT_EQ(LerValorCNAB(kRetorno, "Valor", linha), Currency::FromDouble(12.34));
+  EXPECT_EQ(LerDataCNAB(kRetorno, "Data6", "000000"), 0);
+  EXPECT_EQ(LerDataCNAB(kRetorno, "Data8", std::string(6, ' ') + "31022025"), 0);
+  EXPECT_EQ(LerValorCNAB(kRetorno, "Valor", std::string(28, ' ') + "12a45"), Currency{});
+  EXPECT_THROW(LerDataCNAB(kRetorno, "Nenhum", linha), EVidoZizave);
+}
+
+TEST(RegistroCNAB, ConversoesDosCampos) {
+  struct Caso {
+    std::string texto;
+    int64_t zero, padrao;
+  };
+  for (const Caso& c : {Caso{" 0042 ", 42, 42}, Caso{"", 0, -1}, Caso{"   ", 0, -1}, Caso{"12a", 0, -1},
+                        Caso{"-7", -7, -7}})
+    EXPECT_TRUE(NumeroOuZero(c.texto) == c.zero && NumeroOuPadrao(c.texto, -1) == c.padrao) << "[" << c.texto << "]";
+  // Halves: away from zero, or to the even neighbour.
+  EXPECT_EQ(CentesimosCNAB(0.125), 13);
+  EXPECT_EQ(CentesimosParCNAB(0.125), 12);
+  EXPECT_EQ(CentesimosCNAB(2.5), 250);
+  EXPECT_EQ(PrimeiroOuPadrao("", '0'), "0");
+  EXPECT_EQ(PrimeiroOuPadrao("X7", '0'), "X");
+  EXPECT_EQ(TextoOuPadrao("", " "), " ");
+  EXPECT_EQ(TextoOuPadrao("12", " "), "12");
+  EXPECT_EQ(EnderecoCNAB("Rua A", "", "fundos"), "Rua A  fundos");
+  EXPECT_EQ(JuntarRegistrosCNAB({"P", "Q", "R"}), "P\r\nQ\r\nR");
+  EXPECT_EQ(LinhaOuVazia({"a", "b"}, 1), "b");
+  EXPECT_EQ(LinhaOuVazia({"a", "b"}, 2), "");
+}
+
+TEST(RegistroCNAB, DiasEntreDatasIgnoramAHora) {
+  const vero::rtl::TDateTime vencimento = vero::rtl::EncodeDate(2025, 3, 1) + 0.9;
+  const vero::rtl::TDateTime protesto = vero::rtl::EncodeDate(2025, 3, 11) + 0.1;
+  EXPECT_EQ(DiasEntre(vencimento, protesto), 10);
+  EXPECT_EQ(DiasEntre(protesto, vencimento), -10);
+  EXPECT_EQ(DistanciaDias(protesto, vencimento), 10);
+}
+
+TEST(RegistroCNAB, TamanhoDoNossoNumeroVoltaAoSairDaLeitura) {
+  TVidoZizave boleto;
+  TVozuBancoClass& banco = *boleto.Banco()->BancoClass();
+  banco.TamanhoMaximoNossoNum = 8;
+  try {
+    TRestaurarTamanhoNossoNum restaurar{banco, 8};
+    banco.TamanhoMaximoNossoNum = 20;
+    throw std::runtime_error("leitura interrompida");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(banco.TamanhoMaximoNossoNum, 8) << "also when the read fails";
 }
 
 }  // namespace

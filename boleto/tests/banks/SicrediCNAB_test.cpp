@@ -13,7 +13,7 @@
 #include "boleto/banks/VozuBancoSicredi.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
-#include "boleto/tests/banks/TextoCNAB.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -28,8 +28,6 @@ using L = TVozuLayoutRemessa;
 using TS = TVozuBancoSicredi;
 
 const std::string kCNPJ = "12345678000195";
-
-std::string Hoje(const char* formato) { return vero::rtl::FormatDateTime(formato, vero::rtl::Now()); }
 
 // CPF (11) or CNPJ (14) check digits by modulo 11.
 bool DocumentoValido(const std::string& numero) {
@@ -91,7 +89,7 @@ class SicrediCNAB : public ::testing::Test {
     boleto.DirArqRemessa = ::testing::TempDir();
     boleto.NomeArqRemessa = "sicredi.crm";
     boleto.GerarRemessaStream(7, saida);
-    return LinhasCNAB(saida.str());
+    return Linhas(saida.str());
   }
   void Ler(const std::vector<std::string>& linhas) {
     std::string texto;
@@ -321,34 +319,34 @@ TEST_F(SicrediCNAB, Remessa400CondicoesDosRegistros) {
 // A return line of type 1 made from a remittance's main record.
 std::string RetornoDe400(const std::string& d, const char* ocorrencia, const char* motivos) {
   std::string l(400, ' ');
-  PorNaLinha(l, 1, "1");
-  PorNaLinha(l, 14, "A");
-  PorNaLinha(l, 48, Pos(d, 48, 56));
-  PorNaLinha(l, 109, ocorrencia);
-  PorNaLinha(l, 111, "120325");
-  PorNaLinha(l, 117, Pos(d, 111, 120));
-  PorNaLinha(l, 147, Pos(d, 121, 126));
-  PorNaLinha(l, 153, Pos(d, 127, 139));
-  PorNaLinha(l, 175, Pos(d, 149, 149));
-  PorNaLinha(l, 176, "0000000000250" "0000000000100");
-  PorNaLinha(l, 228, Pos(d, 206, 218));
-  PorNaLinha(l, 241, Pos(d, 180, 192));
-  PorNaLinha(l, 254, Pos(d, 127, 139));
-  PorNaLinha(l, 267, Pos(d, 161, 173));
-  PorNaLinha(l, 280, "0000000000000");
-  PorNaLinha(l, 319, motivos);
-  PorNaLinha(l, 329, "20250313");
+  Por(l, 1, "1");
+  Por(l, 14, "A");
+  Por(l, 48, Pos(d, 48, 56));
+  Por(l, 109, ocorrencia);
+  Por(l, 111, "120325");
+  Por(l, 117, Pos(d, 111, 120));
+  Por(l, 147, Pos(d, 121, 126));
+  Por(l, 153, Pos(d, 127, 139));
+  Por(l, 175, Pos(d, 149, 149));
+  Por(l, 176, "0000000000250" "0000000000100");
+  Por(l, 228, Pos(d, 206, 218));
+  Por(l, 241, Pos(d, 180, 192));
+  Por(l, 254, Pos(d, 127, 139));
+  Por(l, 267, Pos(d, 161, 173));
+  Por(l, 280, "0000000000000");
+  Por(l, 319, motivos);
+  Por(l, 329, "20250313");
   return l;
 }
 
 std::string CabecalhoRetorno400(const std::string& h) {
   std::string l(400, ' ');
-  PorNaLinha(l, 1, "02RETORNO01COBRANCA");
-  PorNaLinha(l, 27, Pos(h, 27, 45));
-  PorNaLinha(l, 77, "748SICREDI");
-  PorNaLinha(l, 95, "20250312");
-  PorNaLinha(l, 111, "0000042");
-  PorNaLinha(l, 395, "000001");
+  Por(l, 1, "02RETORNO01COBRANCA");
+  Por(l, 27, Pos(h, 27, 45));
+  Por(l, 77, "748SICREDI");
+  Por(l, 95, "20250312");
+  Por(l, 111, "0000042");
+  Por(l, 395, "000001");
   return l;
 }
 
@@ -423,9 +421,9 @@ TEST_F(SicrediCNAB, Retorno400RegrasDoLeitor) {
   const std::string h = CabecalhoRetorno400(std::string(26, ' ') + "12345" + kCNPJ);
   const std::string trailer = "9" + std::string(399, ' ');
   std::string base(400, ' ');
-  PorNaLinha(base, 1, "1");
-  PorNaLinha(base, 14, "A");
-  PorNaLinha(base, 48, "251000017");
+  Por(base, 1, "1");
+  Por(base, 14, "A");
+  Por(base, 48, "251000017");
   struct Caso {
     const char* nome;
     const char* carteira;
@@ -444,10 +442,10 @@ TEST_F(SicrediCNAB, Retorno400RegrasDoLeitor) {
            Caso{"outra carteira lê um motivo", "3", "03", " ", "0708090000", {"07"}, {"07 - Outros Motivos"}},
        }) {
     std::string d = base;
-    PorNaLinha(d, 14, c.carteira);
-    PorNaLinha(d, 109, c.ocorrencia);
-    PorNaLinha(d, 295, c.protesto);
-    PorNaLinha(d, 319, c.motivos);
+    Por(d, 14, c.carteira);
+    Por(d, 109, c.ocorrencia);
+    Por(d, 295, c.protesto);
+    Por(d, 319, c.motivos);
     Ler({h, d, trailer});
     ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1) << c.nome;
     TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
@@ -459,10 +457,10 @@ TEST_F(SicrediCNAB, Retorno400RegrasDoLeitor) {
 
   // PIX records fill the title before them; one before any title is skipped.
   std::string pix(400, ' ');
-  PorNaLinha(pix, 1, "8");
-  PorNaLinha(pix, 21, "TX-1");
-  PorNaLinha(pix, 57, "pix.exemplo/loc/1");
-  PorNaLinha(pix, 135, "000201EMV");
+  Por(pix, 1, "8");
+  Por(pix, 21, "TX-1");
+  Por(pix, 57, "pix.exemplo/loc/1");
+  Por(pix, 135, "000201EMV");
   Ler({h, pix, base, pix, trailer});
   ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1);
   TVidoZizavePIXQRCode* qr = boleto.ListadeBoletos()->GetObject(0)->GetQrCode();
@@ -477,7 +475,7 @@ TEST_F(SicrediCNAB, Retorno400RegrasDoLeitor) {
 
   // Another beneficiary code, another bank.
   std::string outro = h;
-  PorNaLinha(outro, 27, "54321");
+  Por(outro, 27, "54321");
   try {
     Ler({outro, base, trailer});
     ADD_FAILURE();
@@ -501,7 +499,7 @@ TEST_F(SicrediCNAB, RetornosDoIndice) {
     b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobSicred);
     b.LeCedenteRetorno = true;
     b.NomeArqRetorno = kCnab + "/" + l.path;
-    std::vector<std::string> arquivo = LinhasCNAB(LerArquivoCNAB(b.NomeArqRetorno));
+    std::vector<std::string> arquivo = Linhas(LerArquivo(b.NomeArqRetorno));
     while (!arquivo.empty() && arquivo.back().empty()) arquivo.pop_back();
     // Their tax numbers have wrong check digits: the assignor's setter refuses them.
     const std::string inscricao = Pos(arquivo[0], 32, 45);
@@ -515,7 +513,7 @@ TEST_F(SicrediCNAB, RetornosDoIndice) {
     EXPECT_EQ(b.Banco()->TamanhoMaximoNossoNum(), 5) << l.path;
 
     // With a valid tax number in their header the details read.
-    PorNaLinha(arquivo[0], 32, kCNPJ);
+    Por(arquivo[0], 32, kCNPJ);
     std::string texto;
     for (const std::string& linha : arquivo) texto += linha + "\r\n";
     std::istringstream entrada(texto);
@@ -740,44 +738,44 @@ TEST_F(SicrediCNAB, Remessa240CodigosDoTitulo) {
 // and U segment (and Y with PIX data) per P segment.
 std::vector<std::string> RetornoDe240(const std::vector<std::string>& r, bool comY) {
   std::string h(240, ' ');
-  PorNaLinha(h, 1, "748");
-  PorNaLinha(h, 18, Pos(r[0], 18, 32));
-  PorNaLinha(h, 33, "12345");
-  PorNaLinha(h, 54, Pos(r[0], 54, 57) + "5" + Pos(r[0], 59, 71));
-  PorNaLinha(h, 73, Pos(r[0], 73, 102));
-  PorNaLinha(h, 143, "212032025");
-  PorNaLinha(h, 158, "000077");
+  Por(h, 1, "748");
+  Por(h, 18, Pos(r[0], 18, 32));
+  Por(h, 33, "12345");
+  Por(h, 54, Pos(r[0], 54, 57) + "5" + Pos(r[0], 59, 71));
+  Por(h, 73, Pos(r[0], 73, 102));
+  Por(h, 143, "212032025");
+  Por(h, 158, "000077");
   std::string lote(240, ' ');
-  PorNaLinha(lote, 1, "74800011T");
-  PorNaLinha(lote, 200, "14032025");
+  Por(lote, 1, "74800011T");
+  Por(lote, 200, "14032025");
   std::vector<std::string> linhas{h, lote};
   for (size_t i = 2; i + 1 < r.size(); ++i) {
     const std::string& p = r[i];
     if (Pos(p, 14, 14) != "P") continue;
     const std::string& q = r[i + 1];
     std::string t(240, ' ');
-    PorNaLinha(t, 1, "74800013");
-    PorNaLinha(t, 14, "T 06");
-    PorNaLinha(t, 38, Pos(p, 38, 46));
-    PorNaLinha(t, 58, "1" + Pos(p, 63, 77) + Pos(p, 78, 100));
-    PorNaLinha(t, 106, Pos(p, 196, 220));
-    PorNaLinha(t, 133, Pos(q, 18, 73));
-    PorNaLinha(t, 199, "000000000000180");
-    PorNaLinha(t, 214, "04  00    ");
+    Por(t, 1, "74800013");
+    Por(t, 14, "T 06");
+    Por(t, 38, Pos(p, 38, 46));
+    Por(t, 58, "1" + Pos(p, 63, 77) + Pos(p, 78, 100));
+    Por(t, 106, Pos(p, 196, 220));
+    Por(t, 133, Pos(q, 18, 73));
+    Por(t, 199, "000000000000180");
+    Por(t, 214, "04  00    ");
     std::string u(240, ' ');
-    PorNaLinha(u, 1, "74800013");
-    PorNaLinha(u, 14, "U 06");
-    PorNaLinha(u, 18, Pos(p, 127, 141) + Pos(p, 151, 165) + Pos(p, 181, 195) + Pos(p, 166, 180) + Pos(p, 86, 100) +
+    Por(u, 1, "74800013");
+    Por(u, 14, "U 06");
+    Por(u, 18, Pos(p, 127, 141) + Pos(p, 151, 165) + Pos(p, 181, 195) + Pos(p, 166, 180) + Pos(p, 86, 100) +
                           Pos(p, 86, 100) + "000000000000011" "000000000000022");
-    PorNaLinha(u, 138, "12032025");
+    Por(u, 138, "12032025");
     linhas.push_back(t);
     linhas.push_back(u);
     if (comY) {
       std::string y(240, ' ');
-      PorNaLinha(y, 1, "74800013");
-      PorNaLinha(y, 14, "Y 01");
-      PorNaLinha(y, 82, "pix.exemplo/cob/9");
-      PorNaLinha(y, 159, "TXID-9");
+      Por(y, 1, "74800013");
+      Por(y, 14, "Y 01");
+      Por(y, 82, "pix.exemplo/cob/9");
+      Por(y, 159, "TXID-9");
       linhas.push_back(y);
     }
   }
@@ -868,7 +866,7 @@ TEST_F(SicrediCNAB, Retorno240RecusasECedente) {
   boleto.NomeArqRetorno = "ret.ret";
   // Another branch or code than the assignor's.
   std::vector<std::string> outro = ret;
-  PorNaLinha(outro[0], 33, "99999");
+  Por(outro[0], 33, "99999");
   try {
     Ler(outro);
     ADD_FAILURE();
@@ -877,9 +875,9 @@ TEST_F(SicrediCNAB, Retorno240RecusasECedente) {
   }
   EXPECT_EQ(boleto.NumeroArquivo, 77);
   // A credit date comes from U when it has one; with LeCedenteRetorno the person kind from the file.
-  PorNaLinha(ret[3], 146, "13032025");
-  PorNaLinha(ret[0], 18, "1");
-  PorNaLinha(ret[0], 19, "00012345678909");
+  Por(ret[3], 146, "13032025");
+  Por(ret[0], 18, "1");
+  Por(ret[0], 19, "00012345678909");
   boleto.LeCedenteRetorno = true;
   boleto.Cedente()->CodigoCedente = "00000";
   Ler(ret);
@@ -932,7 +930,7 @@ TEST(SicrediRetorno, OutroBancoRecusadoPeloLeitor) {
   boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobSicred);
   boleto.NomeArqRetorno = "x.ret";
   std::vector<std::string> linhas(3, std::string(400, ' '));
-  PorNaLinha(linhas[0], 77, "237");
+  Por(linhas[0], 77, "237");
   EXPECT_THROW(boleto.Banco()->BancoClass()->ProcessarRetorno400(linhas), EVidoZizave);
   try {
     boleto.Banco()->BancoClass()->ProcessarRetorno400(linhas);

@@ -15,6 +15,7 @@
 #include "boleto/banks/VozuBancoSicredi.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -26,29 +27,6 @@ using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using TS = TVozuBancoSicredi;
 namespace fs = std::filesystem;
-
-// Modulo 11 from the right with weights 2 to 9; remainders 0 and 1 give 0.
-int Modulo11(const std::string& base) {
-  int soma = 0, peso = 2;
-  for (auto it = base.rbegin(); it != base.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int r = soma % 11;
-  return r < 2 ? 0 : 11 - r;
-}
-
-// The barcode's own digit: the same sum over the code without it; 0, 10 and 11 become 1.
-char DigitoGeral(const std::string& barras) {
-  const std::string semDigito = barras.substr(0, 4) + barras.substr(5);
-  int soma = 0, peso = 2;
-  for (auto it = semDigito.rbegin(); it != semDigito.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int d = 11 - soma % 11;
-  return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
-}
 
 // Days since 2000-07-03, modulo 9000, plus 1000.
 std::string Fator(vero::rtl::TDateTime vencimento) {
@@ -103,11 +81,8 @@ TEST_F(Sicredi, BancoDoSwitch) {
 }
 
 TEST_F(Sicredi, VetoresPublicados) {
-  std::ifstream f(std::string(VERO_TESTDATA_DIR) + "/boleto/boleto_vectors.json");
-  ASSERT_TRUE(f);
   int vistos = 0;
-  for (const auto& v : nlohmann::json::parse(f)) {
-    if (v["bank_code"] != "748") continue;
+  for (const auto& v : VetoresDoBanco("748")) {
     ++vistos;
     const auto& conta = v["account"];
     const auto& e = v["inputs"];
@@ -208,7 +183,7 @@ TEST_F(Sicredi, CodigoDeBarrasDepoisDoReinicioDoFator) {
     EXPECT_EQ(barras.substr(5, 4), Fator(vencimento));
     EXPECT_EQ(barras.substr(9, 10), "0000012345");
     EXPECT_EQ(barras.substr(19), Banco().ComporCampoLivre(t));
-    EXPECT_EQ(barras[4], DigitoGeral(barras));
+    EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
   }
   EXPECT_EQ(Fator(EncodeDate(2025, 2, 22)), "1000");
   EXPECT_EQ(boleto.Banco()->ComporCodigoBarras(Titulo("321")).substr(5, 4), "1016");
