@@ -276,9 +276,9 @@ TEST_F(CanalTXT, ATranslationFailureAnswersAndStopsTheFile) {
   };
   Entrada("DARUMA.CMD", "1413\r\n1019\r\n1008;Cheque;10\r\n1000;123\r\n");
   Janela().DoVozuTimer();
-  // Two refused commands (the printer's command object is not there yet)
-  // and the failed translation; 1019 has no command, 1000 is not reached.
-  EXPECT_EQ(Respostas("DARUMA.RET"), std::vector<std::string>(3, "-27;006;000;000"));
+  // The two commands answer (each success replaces the file) and the failed
+  // translation is appended; 1019 has no command, 1000 is not reached.
+  EXPECT_EQ(Respostas("DARUMA.RET"), (std::vector<std::string>{"001;006;000;000;", "-27;006;000;000"}));
   auto log = LinhasLog();
   auto pos = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) - log.begin(); };
   ASSERT_LT(pos("ECF.CNPJ"), pos("ECF.IE"));
