@@ -3,6 +3,7 @@
 #include <array>
 
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/ecf/VozuECFFormato.h"
 #include "fiscal_printer/paf/VozuAAC.h"
 #include "fiscal_printer/paf/VozuEAD.h"
@@ -20,6 +21,10 @@ namespace {
 using TCriaDriver = std::unique_ptr<TVozuECFClass> (*)(TComponent* AOwner);
 
 std::unique_ptr<TVozuECFClass> CriaBase(TComponent* AOwner) { return std::make_unique<TVozuECFClass>(AOwner); }
+template <class T>
+std::unique_ptr<TVozuECFClass> Cria(TComponent* AOwner) {
+  return std::make_unique<T>(AOwner);
+}
 
 // The driver each model makes. A model whose driver is not part of this
 // build has none and is refused; the software printer's driver belongs to
@@ -28,8 +33,9 @@ struct TModeloDriver {
   TVozuECFModelo Modelo;
   TCriaDriver Criar;
 };
-constexpr std::array<TModeloDriver, 1> kDrivers = {{
+constexpr std::array<TModeloDriver, 2> kDrivers = {{
     {TVozuECFModelo::ecfNenhum, &CriaBase},
+    {TVozuECFModelo::ecfBematech, &Cria<TVozuECFBematech>},
 }};
 
 }  // namespace
