@@ -158,7 +158,7 @@ TVozuECFEstado TVozuECFBematech::GetEstado() {
       const TDateTime movimento = GetDataMovimento();
       if (movimento > 0) {
         const TDateTime agora = GetDataHora();
-        if (DateOf(movimento) < DateOf(agora) && HoursBetween(agora, DateOf(movimento)) >= 2)
+        if (DateOf(movimento) < DateOf(agora) && HoursBetween(agora, DateOf(agora)) >= 2)
           e = TVozuECFEstado::estRequerZ;
       }
     }
@@ -599,9 +599,10 @@ std::string BematechTraduzirTagBloco(const std::string& ATag, const std::string&
   // model makes.
   const EcfOwner* dono = ECFDoDriver(&ADriver);
   const bool escECF = dono && dono->Modelo() == TVozuECFModelo::ecfEscECF;
-  const bool novaGeracao = escECF || StrToIntDef(Trim(ADriver.GetNumVersao()), 0) > 10000;
   std::string codigo = Conteudo;
   if (b->StartStop) {
+    // Only these two tags depend on the printer's generation.
+    const bool novaGeracao = escECF || StrToIntDef(Trim(ADriver.GetNumVersao()), 0) > 10000;
     if (!novaGeracao) return "";
     if (!escECF) {
       codigo = Trim(codigo);

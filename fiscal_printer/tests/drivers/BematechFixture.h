@@ -41,10 +41,12 @@ class BematechFixture {
     std::ifstream f(box.Dir() / "ecf.log", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
-  // The commands the printer took since the last call, start bytes dropped.
+  // The commands the printer took since the last call, start bytes dropped,
+  // without the status requests and register reads.
   std::vector<std::string> Novos() {
     std::vector<std::string> r;
-    for (const auto& c : sim->Comandos()) r.push_back(c.substr(1));
+    for (const auto& c : sim->Comandos())
+      if (c[1] != '\x13' && c[1] != '#') r.push_back(c.substr(1));
     sim->LimpaRegistro();
     return r;
   }

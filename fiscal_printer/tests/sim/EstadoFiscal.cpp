@@ -34,8 +34,7 @@ TEstadoFiscal::TEstadoFiscal() {
 
 bool TEstadoFiscal::RequerZ() const {
   if (Movimento.Vazia()) return false;
-  return Movimento.DiaJuliano() < fRelogio.DiaJuliano() &&
-         (fRelogio.DiaJuliano() - Movimento.DiaJuliano()) * 24 + fRelogio.Hora >= 2;
+  return Movimento.DiaJuliano() < fRelogio.DiaJuliano() && fRelogio.Hora >= 2;
 }
 
 int TEstadoFiscal::AbreDia() {
@@ -318,6 +317,15 @@ int TEstadoFiscal::LinhaRelatorio(const std::string& ATexto) {
     if (int e = AbreRelatorio(1)) return e;
   }
   Impresso.push_back(ATexto);
+  return ERR_OK;
+}
+
+int TEstadoFiscal::AbreVinculado() {
+  if (fCupomAberto || fNaoFiscalAberto || fRelatorioAberto) return ERR_CUPOM_ABERTO;
+  ++COO;
+  ++CDC;
+  fRelatorioAberto = true;
+  Impresso.push_back("COMPROVANTE DE CREDITO OU DEBITO");
   return ERR_OK;
 }
 

@@ -135,6 +135,8 @@ class TEstadoFiscal {
   int AbreRelatorio(int AIndice);
   int LinhaRelatorio(const std::string& ATexto);
   int FechaRelatorio();
+  // The linked receipt (closed as a report is).
+  int AbreVinculado();
   int LeituraX();
   int ReducaoZ();
 

@@ -482,16 +482,7 @@ std::string TSimBematech::Responde(const std::string& ACmd, int& AErro, bool& AV
       case 'S': AErro = e.AbreRelatorio(static_cast<int>(Num(p.substr(0, 2)))); return "";
       case 0x14: AErro = p.empty() ? e.AbreRelatorio(1) : e.LinhaRelatorio(p); return "";
       case 0x15: AErro = e.FechaRelatorio(); return "";
-      case 'B': {
-        if (e.RelatorioAberto() || e.CupomAberto()) {
-          AErro = ERR_CUPOM_ABERTO;
-          return "";
-        }
-        ++e.COO;
-        ++e.CDC;
-        e.Impresso.push_back("COMPROVANTE DE CREDITO OU DEBITO");
-        return "";
-      }
+      case 'B': AErro = e.AbreVinculado(); return "";
       case 'C': e.Impresso.push_back(p); return "";
       default: AErro = ERR_COMANDO_INVALIDO; return "";
     }
