@@ -6,6 +6,7 @@
 // Almost every reading rests on the numbered register command 35.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "fiscal_printer/base/VozuECFClass.h"
@@ -189,6 +190,28 @@ class TVozuECFBematech : public TVozuECFClass {
   void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, vero::rtl::TStringList& Linhas,
                         TVozuECFTipoDocumentoSet Documentos) override;
 
+  void EspelhoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void ArquivoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade,
+                      int32_t TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(int32_t TipoDownload, const std::string& NomeArquivo, const std::string& StrInicial,
+                              const std::string& StrFinal) override;
+  void PafMf_GerarCat52(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                        const std::string& DirArquivos, const std::string& NumeroSerie = "") override;
+
+  // The two key texts (256 hexadecimal characters each) handed to the
+  // maker library's mirror and file functions.
+  std::string ChaveDLL1;
+  std::string ChaveDLL2;
+  // "Cod.: n", and the code's text when it has one.
+  static std::string AnalisarRetornoDll(int32_t ACodigo);
+
   void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
   std::string RetornaInfoECF(const std::string& Registrador) override;
 
@@ -220,6 +243,20 @@ class TVozuECFBematech : public TVozuECFClass {
     } restaura{ReTentar, antes};
     return AFuncao();
   }
+
+  // ---- the maker library ----
+  std::string NomeDLL() const;
+  std::string ArquivoIniDLL() const;
+  void CarregaFuncaoDLL(const char* ANome, void*& APonteiro);
+  void CarregaFuncoesDLL();
+  void DescarregaFuncoesDLL();
+  void AbrePortaSerialDLL(const std::string& APasta);
+  void FechaPortaSerialDLL(bool AReativar);
+  void ConfiguraIniDLL(const std::string& APorta, const std::string& APasta);
+  // Runs AFuncao with the port handed to the library, and always gives it back.
+  void ComPortaDLL(const std::string& APasta, const std::function<void()>& AFuncao);
+  void VerificaArquivo(const std::string& AFuncao, const std::string& AArquivo);
+  void* fDLL[11] = {};
 
   int32_t fACK = 0;
   int32_t fST1 = 0;
