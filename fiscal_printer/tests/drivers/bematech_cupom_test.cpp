@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal_printer/tests/drivers/BematechFixture.h"
+#include "fiscal_printer/paf/VozuEAD.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace vero::fiscal_printer::testing {
@@ -475,6 +476,48 @@ TEST(BematechTags, Code39OnlyOnNewGenerationPrinters) {
   BematechFixture g(false);  // version 0320
   g.ecf.Ativar();
   EXPECT_EQ(BematechTraduzirTagBloco("<code39>", "ABC", g.ecf.ECF()), "");
+}
+
+// Memory readings written to files and signed: openssl judges the EAD line
+// against the bytes before it.
+TEST(BematechLeituras, ReadingsToFilesSignedByEad) {
+  BematechFixture f(true);
+  f.box.Must("openssl genrsa -traditional -out pri.pem 1024 2>/dev/null && openssl rsa -in pri.pem -pubout -out pub.pem 2>/dev/null");
+  const std::string pri = f.box.Must("cat pri.pem");
+  TVozuEAD ead;
+  ead.OnGetChavePrivada = [&](std::string& c) { c = pri; };
+  f.ecf.SetEAD(&ead);
+  f.ecf.Ativar();
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::string&)> gera;
+    const char* primeira;
+  } casos[] = {
+      {"lmf.txt", [&](const std::string& a) { f.ecf.PafMf_Lmfc_Espelho(1, 3, a); }, "LEITURA DA MEMORIA FISCAL"},
+      {"mfd.txt",
+       [&](const std::string& a) {
+         f.ecf.LeituraMFDSerial(10, 20, a, DocSet(TVozuECFTipoDocumento::docTodos));
+         f.ecf.AssinaArquivo(a);
+       },
+       "LEITURA DA MFD C"},
+  };
+  for (const auto& c : casos) {
+    const std::string arquivo = (f.box.Dir() / c.nome).string();
+    c.gera(arquivo);
+    const std::string texto = f.box.Must(std::string("cat ") + c.nome);
+    EXPECT_EQ(texto.rfind(c.primeira, 0), 0u) << texto;
+    const size_t p = texto.rfind("EAD");
+    ASSERT_NE(p, std::string::npos) << c.nome;
+    std::string hex = texto.substr(p + 3);
+    while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+    std::string assinatura;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      assinatura += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    f.box.Write("conteudo.bin", texto.substr(0, p));
+    f.box.Write("assinatura.bin", assinatura);
+    EXPECT_EQ(f.box.Must("openssl dgst -md5 -verify pub.pem -signature assinatura.bin conteudo.bin"), "Verified OK\n")
+        << c.nome;
+  }
 }
 
 }  // namespace
