@@ -520,5 +520,65 @@ TEST(BematechLeituras, ReadingsToFilesSignedByEad) {
   }
 }
 
+TEST(BematechLeituras, EscLastReductionFromTheDayOpeningBlock) {
+  BematechFixture f(false);
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "Item", "18", 1, 12.34);
+  f.ecf.SubtotalizaCupom(0);
+  f.ecf.EfetuaPagamento("01", 12.34);
+  f.ecf.FechaCupom();
+  f.ecf.ReducaoZ();
+  f.ecf.DadosUltimaReducaoZ();
+  TVozuECFDadosRZ& rz = f.ecf.ECF().DadosReducaoZClass();
+  Estado(f, [&](TEstadoFiscal& e) {
+    EXPECT_EQ(rz.NumCOO, e.Z.COO);
+    EXPECT_EQ(rz.NumCRZ, e.CRZ);
+    EXPECT_DOUBLE_EQ(rz.GrandeTotal, e.Z.GT / 100.0);
+    EXPECT_DOUBLE_EQ(rz.TodasAliquotas()[0]->Total, 12.34);
+    return 0;
+  });
+  // After the reduction the day starts from the COO that follows it.
+  EXPECT_EQ(f.ecf.NumCOOInicial(), std::to_string(Estado(f, [](TEstadoFiscal& e) { return e.Z.COO; }) + 1));
+}
+
+TEST(BematechLeituras, FirstCooOfTheDayIsTheSmallerOfTheTwoReadings) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  Estado(f, [](TEstadoFiscal& e) {
+    e.Z.COO = 1000;
+    e.COO = 1001;
+    return 0;
+  });
+  EXPECT_EQ(f.ecf.NumCOOInicial(), "001001");
+}
+
+TEST(BematechComandos, SwitchesAndPrinterCommands) {
+  BematechFixture esc(false);
+  esc.ecf.Ativar();
+  esc.Novos();
+  esc.ecf.ECF().AjustaImpactoAgulhas(0);
+  esc.ecf.ECF().AjustaImpactoAgulhas(7);
+  EXPECT_EQ(esc.Novos(), (std::vector<std::string>{"\x7C" "1", "\x7C" "3"}));
+
+  BematechFixture fs(true);
+  fs.ecf.Ativar();
+  EXPECT_THROW(fs.ecf.ECF().AjustaImpactoAgulhas(2), EVozuECFErro);
+  fs.Novos();
+  fs.ecf.ECF().MudaHorarioVerao(false);  // already off: nothing sent
+  fs.ecf.ECF().MudaHorarioVerao(true);
+  fs.ecf.ECF().MudaArredondamento(false);
+  fs.ecf.ECF().IdentificaPAF("VeroPDV 1.0", "0123456789abcdef");
+  EXPECT_EQ(fs.Novos(), (std::vector<std::string>{"\x12", std::string("'") + Nul(),
+                                                   ">@" + std::string("VeroPDV 1.0") + std::string(31, ' ') +
+                                                       "0123456789abcdef" + std::string(26, ' ')}));
+  EXPECT_EQ(fs.ecf.PAF().size(), 84u);
+  EXPECT_THROW(fs.ecf.ECF().ImprimeCheque("001", 10, "Fulano", "Cidade", rtl::EncodeDate(2026, 3, 1)), EVozuECFErro);
+  EXPECT_THROW(fs.ecf.ECF().AbreBilhetePassagem("A", "B", "L", "Ag", 0, "1", "2", static_cast<TVozuECFTipoBilhete>(9),
+                                                "SP", "", "", ""),
+               EVozuECFErro);
+  EXPECT_EQ(fs.ecf.NumCCDC(), "0000");
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
