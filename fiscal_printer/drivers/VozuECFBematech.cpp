@@ -80,7 +80,8 @@ const char* bematech::MensagemST3(int32_t ACodigo) {
 
 // ---------------------------------------------------------------- creation
 
-TVozuECFBematech::TVozuECFBematech(TComponent* AOwner) : TVozuECFClass(AOwner) {
+TVozuECFBematech::TVozuECFBematech(TComponent* AOwner)
+    : TVozuECFClass(AOwner), fModelosCheque(std::make_unique<vero::devices::TReviRIVModelos>()) {
   if (Device()) Device()->SetHandShake(vero::devices::TVozuHandShake::hsRTS_CTS);
   ModeloStr = "Bematech";
   RFDID = "BE";

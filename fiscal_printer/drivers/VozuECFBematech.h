@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "devices/cheque/ReviRIVModelos.h"
 #include "fiscal_printer/base/VozuECFClass.h"
 
 namespace vero::fiscal_printer {
@@ -17,13 +18,6 @@ namespace vero::fiscal_printer {
 // another driver of the same language can use them.
 std::string BematechTraduzirTag(const std::string& ATag);
 std::string BematechTraduzirTagBloco(const std::string& ATag, const std::string& Conteudo, TVozuECFClass& ADriver);
-
-// The bank cheque layouts the driver prints cheques with; empty until the
-// cheque-printer family provides them.
-struct TVozuECFModeloCheque {
-  int32_t Banco = 0;
-  uint8_t Posicoes[13] = {};
-};
 
 class TVozuECFBematech : public TVozuECFClass {
  public:
@@ -40,6 +34,8 @@ class TVozuECFBematech : public TVozuECFClass {
   int32_t ST3() const { return fST3; }
   int32_t ACK() const { return fACK; }
   std::string GetProp();
+  // The bank cheque layouts; created empty.
+  vero::devices::TReviRIVModelos& ModelosCheque() { return *fModelosCheque; }
 
   std::string GetNumVersao() override;
   vero::rtl::TDateTime GetDataHora() override;
@@ -279,7 +275,7 @@ class TVozuECFBematech : public TVozuECFClass {
   std::string fCNFPendente;
   std::string fFPGPendente;
   double fValorNaoFiscalPendente = 0;
-  std::vector<TVozuECFModeloCheque> fModelosCheque;
+  std::unique_ptr<vero::devices::TReviRIVModelos> fModelosCheque;
 };
 
 }  // namespace vero::fiscal_printer

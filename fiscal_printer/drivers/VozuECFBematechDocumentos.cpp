@@ -453,13 +453,17 @@ void TVozuECFBematech::CortaPapel(bool CorteParcial) {
 void TVozuECFBematech::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
                                      const std::string& Cidade, TDateTime Data, const std::string& Observacao) {
   const std::string banco = vero::foundation::IntToStrZero(StrToInt(Trim(Banco)), 3);
-  const TVozuECFModeloCheque* modelo = nullptr;
-  for (const auto& m : fModelosCheque)
-    if (m.Banco == StrToInt(banco)) modelo = &m;
+  const auto* modelo = fModelosCheque->AcharModeloBanco(banco);
   if (!modelo) throw EVozuECFErro("Modelo de cheque do Banco: " + banco + " não encontrado");
+  // The layout's numbers in the order the record declares them.
+  const int32_t numeros[13] = {modelo->LinhaExtenso1,   modelo->LinhaExtenso2, modelo->LinhaCidade,
+                               modelo->LinhaValor,      modelo->LinhaFavorecido, modelo->ColunaExtenso1,
+                               modelo->ColunaExtenso2,  modelo->ColunaCidade,  modelo->ColunaMes,
+                               modelo->ColunaValor,     modelo->ColunaDia,     modelo->ColunaFavorecido,
+                               modelo->ColunaAno};
   static constexpr int kOrdem[13] = {10, 6, 7, 12, 8, 11, 9, 13, 4, 1, 2, 5, 3};
   std::string posicoes;
-  for (int o : kOrdem) posicoes += static_cast<char>(modelo->Posicoes[o - 1]);
+  for (int o : kOrdem) posicoes += static_cast<char>(numeros[o - 1]);
   EnviaComando("9" + Digitos(std::fabs(Valor), 14, 100) + PadRight(Favorecido, 45) + PadLeft(Trim(Cidade), 27) +
                FormatDateTime("ddmmyyyy", Data) + posicoes + Observacao.substr(0, 120));
 }

@@ -573,11 +573,35 @@ TEST(BematechComandos, SwitchesAndPrinterCommands) {
                                                    ">@" + std::string("VeroPDV 1.0") + std::string(31, ' ') +
                                                        "0123456789abcdef" + std::string(26, ' ')}));
   EXPECT_EQ(fs.ecf.PAF().size(), 84u);
-  EXPECT_THROW(fs.ecf.ECF().ImprimeCheque("001", 10, "Fulano", "Cidade", rtl::EncodeDate(2026, 3, 1)), EVozuECFErro);
   EXPECT_THROW(fs.ecf.ECF().AbreBilhetePassagem("A", "B", "L", "Ag", 0, "1", "2", static_cast<TVozuECFTipoBilhete>(9),
                                                 "SP", "", "", ""),
                EVozuECFErro);
   EXPECT_EQ(fs.ecf.NumCCDC(), "0000");
+}
+
+TEST(BematechComandos, ChequeTakesTheBankLayoutInItsOrder) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  auto layout = std::make_unique<devices::TReviRIVModelos::TModelo>();
+  int32_t* campos[] = {&layout->LinhaExtenso1,  &layout->LinhaExtenso2,  &layout->LinhaCidade,
+                       &layout->LinhaValor,     &layout->LinhaFavorecido, &layout->ColunaExtenso1,
+                       &layout->ColunaExtenso2, &layout->ColunaCidade,   &layout->ColunaMes,
+                       &layout->ColunaValor,    &layout->ColunaDia,      &layout->ColunaFavorecido,
+                       &layout->ColunaAno};
+  for (int i = 0; i < 13; ++i) *campos[i] = i + 1;
+  layout->Banco = "001";
+  f.Driver().ModelosCheque().Add(std::move(layout));
+  f.Novos();
+  f.ecf.ECF().ImprimeCheque("1", -123.45, "Fulano", " Brasilia ", rtl::EncodeDate(2026, 3, 9), "Obs");
+  const std::string posicoes = {10, 6, 7, 12, 8, 11, 9, 13, 4, 1, 2, 5, 3};
+  EXPECT_EQ(f.Novos(), std::vector<std::string>{"9" "00000000012345" "Fulano" + std::string(39, ' ') +
+                                                std::string(19, ' ') + "Brasilia" + "09032026" + posicoes + "Obs"});
+  try {
+    f.ecf.ECF().ImprimeCheque("237", 1, "Fulano", "Cidade", rtl::EncodeDate(2026, 3, 9));
+    FAIL();
+  } catch (const EVozuECFErro& e) {
+    EXPECT_EQ(std::string(e.what()), "Modelo de cheque do Banco: 237 não encontrado");
+  }
 }
 
 }  // namespace

@@ -484,6 +484,7 @@ std::string TSimBematech::Responde(const std::string& ACmd, int& AErro, bool& AV
       case 0x15: AErro = e.FechaRelatorio(); return "";
       case 'B': AErro = e.AbreVinculado(); return "";
       case 'C': e.Impresso.push_back(p); return "";
+      case '9': e.Impresso.push_back("CHEQUE " + p.substr(0, 14)); return "";
       default: AErro = ERR_COMANDO_INVALIDO; return "";
     }
   } catch (const std::exception&) {
