@@ -506,8 +506,9 @@ TEST(BematechLeituras, ReadingsToFilesSignedByEad) {
     c.gera(arquivo);
     const std::string texto = f.box.Must(std::string("cat ") + c.nome);
     EXPECT_EQ(texto.rfind(c.primeira, 0), 0u) << texto;
-    const size_t p = texto.rfind("EAD");
-    ASSERT_NE(p, std::string::npos) << c.nome;
+    // The signature is the last line (its hex digits may spell "EAD" too).
+    const size_t p = texto.rfind("\nEAD") + 1;
+    ASSERT_NE(p, 0u) << c.nome;
     std::string hex = texto.substr(p + 3);
     while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
     std::string assinatura;
