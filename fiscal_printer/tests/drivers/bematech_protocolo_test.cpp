@@ -291,5 +291,21 @@ TEST(BematechImpressao, WaitsWhileThePrinterIsStillPrinting) {
   EXPECT_EQ(f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.GNF; }), 1);
 }
 
+TEST(BematechStatus, VariableAnswerWithErrorStatusEndsAtOnce) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  f.Driver().ReTentar = false;
+  f.ecf.SetTimeOut(5);
+  f.sim->ErroNoProximo(52);
+  rtl::TStringList linhas;
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_THROW(f.ecf.ECF().LeituraXSerial(linhas), EVozuECFSemResposta);
+  // No wait for an ETX that an error answer does not carry.
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
+  f.ecf.ECF().LeituraXSerial(linhas);
+  ASSERT_GE(linhas.Count(), 1);
+  EXPECT_EQ(linhas[0], "LEITURA X");
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
