@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "fiscal_printer/drivers/VozuECFBematech.h"
@@ -139,7 +140,13 @@ void TVozuECFBematech::VendeItem(const std::string& Codigo, const std::string& D
 
 void TVozuECFBematech::VendeItemEx(const std::vector<std::string>& Campos) {
   auto P = [&](int i) -> std::string { return i >= 1 && i <= static_cast<int>(Campos.size()) ? Campos[i - 1] : ""; };
-  auto N = [&](int i) { return StrToFloatDef(StringReplace(Trim(P(i)), ",", ".", rfReplaceAll), 0); };
+  // Numbers with either decimal separator.
+  auto N = [&](int i) {
+    const std::string t = StringReplace(Trim(P(i)), ",", ".", rfReplaceAll);
+    char* fim = nullptr;
+    const double v = std::strtod(t.c_str(), &fim);
+    return fim && *fim == '\0' ? v : 0.0;
+  };
   auto I = [&](int i) { return StrToIntDef(Trim(P(i)), 0); };
   auto pr = [&](int i, int n) { return PadRight(P(i), n); };
   auto d100 = [&](int i, int n) { return Digitos(N(i), n, 100); };

@@ -605,5 +605,32 @@ TEST(BematechComandos, ChequeTakesTheBankLayoutInItsOrder) {
   }
 }
 
+TEST(BematechCupom, ExtendedItemAndItsCodeFollowUp) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  std::vector<std::string> campos(53);
+  campos[0] = "123";          // P1 code
+  campos[1] = "Cafe";         // P2 description
+  campos[2] = "01";           // P3 rate
+  campos[3] = "2";            // P4 quantity
+  campos[4] = "3.5";          // P5 unit price
+  campos[6] = "KG";           // P7 unit
+  campos[10] = "7891234567895";  // P11 EAN
+  campos[11] = "3";           // P12 quantity decimals
+  campos[12] = "3";           // P13 price decimals
+  campos[52] = "12.345-6";    // P53: only its digits follow
+  f.Novos();
+  f.Driver().VendeItemEx(campos);
+  const auto cmds = f.Novos();
+  ASSERT_EQ(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0].substr(0, 167), "\x0A" + std::string("123") + std::string(11, ' ') + "7891234567895" + "Cafe" +
+                                        std::string(116, ' ') + "01" "KG" "0002000" "00003500");
+  EXPECT_EQ(cmds[1], ">_C" "001" "0123456");
+  EXPECT_EQ(Estado(f, [](TEstadoFiscal& e) { return e.Itens().at(0).Valor; }), 700);
+  campos[3] = "10000";
+  EXPECT_THROW(f.Driver().VendeItemEx(campos), EVozuECFCMDInvalido);
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing

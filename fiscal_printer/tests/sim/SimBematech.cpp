@@ -389,6 +389,12 @@ std::string TSimBematech::Responde(const std::string& ACmd, int& AErro, bool& AV
         AErro = e.VendeItem(aliq, qtd, preco, desc, acre, descr);
         return "";
       }
+      case 0x0A: {  // extended item: code 14, EAN 13, description 120, rate 2, unit 2, qty 7, price 8 (thousandths)
+        std::string descr = p.substr(27, 120);
+        while (!descr.empty() && descr.back() == ' ') descr.pop_back();
+        AErro = e.VendeItem(p.substr(147, 2), Num(p.substr(151, 7)), Num(p.substr(158, 8)), 0, 0, descr);
+        return "";
+      }
       case ']': {  // D|A, item 3, value 4 (percent) or 8 (amount)
         const bool acre = p[0] == 'A';
         const int item = static_cast<int>(Num(p.substr(1, 3)));
