@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "fiscal_printer/tests/drivers/BematechFixture.h"
 
@@ -187,6 +188,27 @@ TEST(BematechStatus, FsErrorCodesBecomeTheirMessages) {
       EXPECT_EQ(f.Driver().ST3(), c.codigo);
     }
   }
+}
+
+TEST(BematechStatus, EveryFsCodeOfTheTableHasItsOwnText) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  f.ecf.CarregaAliquotas();
+  std::set<std::string> textos;
+  for (int codigo = 1; codigo <= 218; ++codigo) {
+    if (codigo == 11) continue;  // out of paper: the paper handling has its own test
+    f.sim->ErroNoProximo(codigo);
+    try {
+      f.ecf.NumCupom();
+      ADD_FAILURE() << codigo << " passed";
+    } catch (const EVozuECFSemResposta& e) {
+      const std::string m = e.what();
+      EXPECT_EQ(m.find("Erro desconhecido ("), std::string::npos) << codigo;
+      textos.insert(m);
+    }
+  }
+  // Only 103 and 113 share a text.
+  EXPECT_EQ(textos.size(), 216u);
 }
 
 TEST(BematechStatus, FsCodeZeroIsNoErrorWhateverTheStatusBytes) {
