@@ -1,5 +1,6 @@
 // The drivers the models make: one line per driver of this build.
 
+#include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 
@@ -27,6 +28,7 @@ struct TModeloDriver {
 constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfNenhum, &CriaBase},
     {TVozuECFModelo::ecfNaoFiscal, &Cria<TVozuECFNaoFiscal>},
+    {TVozuECFModelo::ecfBematech, &Cria<TVozuECFBematech>},
 };
 
 }  // namespace

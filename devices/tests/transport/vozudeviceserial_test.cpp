@@ -144,6 +144,21 @@ TEST_F(SerialTest, NonStandardRatesAndMarkParityReachTheLine) {
   EXPECT_EQ(l.cflag & (PARODD | CMSPAR), 0u);
 }
 
+// A pseudo-terminal has no modem lines: with hardware flow it is still ready
+// (the real lines, not the fake ones).
+TEST_F(SerialTest, PortWithoutModemLinesIsReadyUnderEveryHandshake) {
+  dev.SetPorta(par.A());
+  dev.Ativar();
+  for (auto h : {TVozuHandShake::hsRTS_CTS, TVozuHandShake::hsDTR_DSR}) {
+    dev.SetHandShake(h);
+    EXPECT_TRUE(dev.EmLinha(1)) << static_cast<int>(h);
+  }
+  int outra = AbrirOutraPonta();
+  dev.EnviaString("ok");
+  EXPECT_EQ(Ler(outra, 2), "ok");
+  ::close(outra);
+}
+
 TEST_F(SerialTest, HandshakeLinesAndEmLinha) {
   auto linhas = std::make_shared<TLinhasFalsas>();
   dev.Serial().SetModemLines(linhas);
