@@ -1,7 +1,6 @@
 // The real modem lines, kept apart from the termios2 code of the serial
 // port (the kernel's termios headers and the C library's do not mix).
 
-#include <errno.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 
@@ -13,11 +12,7 @@ namespace {
 
 bool LineOn(int handle, int line) {
   int status = 0;
-  if (::ioctl(handle, TIOCMGET, &status) != 0) {
-    // A port without modem lines (a pseudo-terminal) cannot hold the
-    // other side back: its lines count as on.
-    return errno == ENOTTY || errno == EINVAL;
-  }
+  if (::ioctl(handle, TIOCMGET, &status) != 0) return false;
   return (status & line) != 0;
 }
 
