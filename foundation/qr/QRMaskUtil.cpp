@@ -13,7 +13,8 @@ struct TLineScores {
   int Rule3 = 0;
 };
 
-// Rules 1 and 3 over the columns of a row-major width x height block. The
+// Rules 1 and 3 over the columns of a row-major width x height block, for
+// a matrix with unwritten modules (255) too. The
 // matrix is read row after row, with the state of every column kept apart,
 // so the inner loop has no branch and no step depends on the one before:
 // the scoring is about half of the encoder's time, and data-dependent
@@ -80,11 +81,80 @@ std::vector<uint8_t> Transposed(const TByteMatrix& matrix) {
   return t;
 }
 
+// A finished symbol holds only 0 and 1: then each line across is a row of
+// bits, 64 lines to a word, and both rules are a few word operations per
+// step along the lines. lines[step * words + k] holds, in bit b, the
+// module at that step of line 64k + b.
+struct TBitLines {
+  int Lines = 0;
+  int Steps = 0;
+  int Words = 0;
+  std::vector<uint64_t> Dark;
+};
+
+TLineScores ScoreBitLines(const TBitLines& bits) {
+  TLineScores scores;
+  const auto words = static_cast<std::size_t>(bits.Words);
+  const auto dark = [&](int step, std::size_t k) { return bits.Dark[static_cast<std::size_t>(step) * words + k]; };
+  int64_t rule1 = 0;
+  int64_t rule3 = 0;
+  for (std::size_t k = 0; k < words; ++k) {
+    const int rest = bits.Lines - static_cast<int>(64 * k);
+    const uint64_t valid = rest >= 64 ? ~uint64_t{0} : (uint64_t{1} << rest) - 1;
+    const auto light = [&](int step) { return ~dark(step, k) & valid; };
+    // same[s]: the module at step s equals the one before it (none at 0).
+    std::vector<uint64_t> same(static_cast<std::size_t>(bits.Steps), 0);
+    for (int s = 1; s < bits.Steps; ++s) same[s] = ~(dark(s, k) ^ dark(s - 1, k)) & valid;
+    // Rule 1: a run of n >= 5 scores n - 2, that is one for every five
+    // equal modules ending at a step of it, and two more at the first.
+    for (int s = 4; s < bits.Steps; ++s) {
+      const uint64_t five = same[s] & same[s - 1] & same[s - 2] & same[s - 3];
+      rule1 += __builtin_popcountll(five) + 2 * __builtin_popcountll(five & ~same[s - 4]);
+    }
+    // Rule 3: 1011101 starting at j with four light after it (A, seen at
+    // j + 10) or before it (B, seen at j + 6), both counted once (AB).
+    for (int s = 10; s < bits.Steps; ++s) {
+      const uint64_t a = dark(s - 10, k) & light(s - 9) & dark(s - 8, k) & dark(s - 7, k) & dark(s - 6, k) &
+                         light(s - 5) & dark(s - 4, k) & light(s - 3) & light(s - 2) & light(s - 1) & light(s);
+      const uint64_t b = light(s - 10) & light(s - 9) & light(s - 8) & light(s - 7) & dark(s - 6, k) &
+                         light(s - 5) & dark(s - 4, k) & dark(s - 3, k) & dark(s - 2, k) & light(s - 1) & dark(s, k);
+      rule3 += __builtin_popcountll(a) + __builtin_popcountll(b);
+      if (s >= 14)
+        rule3 -= __builtin_popcountll(a & light(s - 14) & light(s - 13) & light(s - 12) & light(s - 11));
+    }
+  }
+  scores.Rule1 = static_cast<int>(rule1);
+  scores.Rule3 = static_cast<int>(40 * rule3);
+  return scores;
+}
+
 // Rows and columns both.
 TLineScores ScoreLines(const TByteMatrix& matrix) {
-  const TLineScores columns = ScoreColumns(matrix.Data(), matrix.GetWidth(), matrix.GetHeight());
+  const int width = matrix.GetWidth();
+  const int height = matrix.GetHeight();
+  const uint8_t* data = matrix.Data();
+  const std::size_t total = static_cast<std::size_t>(width) * height;
+  bool binary = true;
+  for (std::size_t i = 0; i < total; ++i) binary &= data[i] <= 1;
+  if (binary && total > 0) {
+    // columns: lines are columns, stepping down the rows; rows the other way
+    TBitLines columns{width, height, (width + 63) / 64, {}};
+    TBitLines rows{height, width, (height + 63) / 64, {}};
+    columns.Dark.assign(static_cast<std::size_t>(columns.Steps) * columns.Words, 0);
+    rows.Dark.assign(static_cast<std::size_t>(rows.Steps) * rows.Words, 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint64_t bit = data[static_cast<std::size_t>(y) * width + x];
+        columns.Dark[static_cast<std::size_t>(y) * columns.Words + x / 64] |= bit << (x % 64);
+        rows.Dark[static_cast<std::size_t>(x) * rows.Words + y / 64] |= bit << (y % 64);
+      }
+    const TLineScores c = ScoreBitLines(columns);
+    const TLineScores r = ScoreBitLines(rows);
+    return {c.Rule1 + r.Rule1, c.Rule3 + r.Rule3};
+  }
+  const TLineScores columns = ScoreColumns(data, width, height);
   const std::vector<uint8_t> t = Transposed(matrix);
-  const TLineScores rows = ScoreColumns(t.data(), matrix.GetHeight(), matrix.GetWidth());
+  const TLineScores rows = ScoreColumns(t.data(), height, width);
   return {columns.Rule1 + rows.Rule1, columns.Rule3 + rows.Rule3};
 }
 
