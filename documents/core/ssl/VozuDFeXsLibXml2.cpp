@@ -124,7 +124,9 @@ void SoEntidadesInternas(void* ACtx, const xmlChar* ANome, int ATipo, const xmlC
 
 // Unlike the XML layer's reader (LerXmlLibXml2), entities declared in the
 // document are replaced: a canonical form cannot hold entity references.
-TDoc LerXML(const std::string& AXML) {
+// A tree only read (AApenasLeitura) keeps short texts inside their nodes,
+// which saves an allocation per text but forbids changing them.
+TDoc LerXML(const std::string& AXML, bool AApenasLeitura = false) {
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (ctxt == nullptr) return nullptr;
   ctxt->sax->resolveEntity = SemEntidadeExterna;
@@ -135,7 +137,7 @@ TDoc LerXML(const std::string& AXML) {
   // (entities replaced, attribute defaults completed), per document.
   TDoc doc(xmlCtxtReadMemory(ctxt, AXML.data(), static_cast<int>(AXML.size()), nullptr, nullptr,
                              XML_PARSE_NOENT | XML_PARSE_DTDATTR | XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                 XML_PARSE_NOWARNING));
+                                 XML_PARSE_NOWARNING | (AApenasLeitura ? XML_PARSE_COMPACT : 0)));
   xmlFreeParserCtxt(ctxt);
   return doc;
 }
@@ -365,16 +367,47 @@ xmlNodePtr LocalizarPorId(xmlNodePtr ANo, const std::string& AAtributo, const st
 struct TSubArvore {
   xmlNodePtr Apice;
   xmlNodePtr Excluido;
+  // The last node answered: libxml2 asks for a node's attributes and
+  // namespaces right after the node, and for its children next.
+  xmlNodePtr Ultimo = nullptr;
+  int VisivelUltimo = 0;
 };
 
+// A node is visible when the nearest of the two on its way up is the
+// apex; the excluded node and its subtree are not, nor what lies outside
+// the apex.
 int NoVisivel(void* ADados, xmlNodePtr ANo, xmlNodePtr APai) {
-  const auto* sub = static_cast<const TSubArvore*>(ADados);
+  auto* sub = static_cast<TSubArvore*>(ADados);
   xmlNodePtr n = (ANo->type == XML_NAMESPACE_DECL || ANo->type == XML_ATTRIBUTE_NODE) ? APai : ANo;
-  for (; n != nullptr; n = n->parent) {
-    if (n == sub->Excluido) return 0;
-    if (n == sub->Apice) return 1;
+  if (n == nullptr) return 0;
+  if (n == sub->Ultimo) return sub->VisivelUltimo;
+  int visivel = 0;
+  if (n == sub->Excluido) {
+    visivel = 0;
+  } else if (n == sub->Apice) {
+    visivel = 1;
+  } else if (n->parent != nullptr && n->parent == sub->Ultimo) {
+    visivel = sub->VisivelUltimo;
+  } else {
+    for (xmlNodePtr p = n->parent; p != nullptr; p = p->parent) {
+      if (p == sub->Excluido) break;
+      if (p == sub->Apice) {
+        visivel = 1;
+        break;
+      }
+    }
   }
-  return 0;
+  // Only elements are asked about before their children.
+  if (n->type == XML_ELEMENT_NODE) {
+    sub->Ultimo = n;
+    sub->VisivelUltimo = visivel;
+  }
+  return visivel;
+}
+
+int AnexarTexto(void* ATexto, const char* ADados, int ATamanho) {
+  static_cast<std::string*>(ATexto)->append(ADados, static_cast<size_t>(ATamanho));
+  return ATamanho;
 }
 
 // Canonical XML 1.0 or Exclusive XML Canonicalization 1.0 of the node in
@@ -383,15 +416,15 @@ int NoVisivel(void* ADados, xmlNodePtr ANo, xmlNodePtr APai) {
 std::string Canonizar(xmlDocPtr ADoc, xmlNodePtr AApice, bool AExclusivo, xmlNodePtr AExcluido = nullptr,
                       bool AComentarios = false) {
   TSubArvore sub{AApice != nullptr ? AApice : reinterpret_cast<xmlNodePtr>(ADoc), AExcluido};
-  xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
+  // Written straight into the text, instead of into a buffer of libxml2's
+  // that grows by copying and is copied once more at the end.
+  std::string texto;
+  xmlOutputBufferPtr saida = xmlOutputBufferCreateIO(AnexarTexto, nullptr, &texto, nullptr);
   if (saida == nullptr) throw EVozuDFeException(cerrc14ntransformation);
   const int r = xmlC14NExecute(ADoc, NoVisivel, &sub, AExclusivo ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0, nullptr,
                                AComentarios ? 1 : 0, saida);
-  std::string texto;
-  if (r >= 0 && xmlOutputBufferGetContent(saida) != nullptr)
-    texto.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)), xmlOutputBufferGetSize(saida));
-  xmlOutputBufferClose(saida);
-  if (r < 0) throw EVozuDFeException(cerrc14ntransformation);
+  const int fechado = xmlOutputBufferClose(saida);
+  if (r < 0 || fechado < 0) throw EVozuDFeException(cerrc14ntransformation);
   return texto;
 }
 
@@ -623,7 +656,7 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
 
   bool resultado = false;
   try {
-    TDoc doc = LerXML(ConteudoXML);
+    TDoc doc = LerXML(ConteudoXML, true);
     if (!doc) throw TFalhaVerificacao(ErroLibXml2(cerrparsedoc));
     xmlNodePtr raiz = xmlDocGetRootElement(doc.get());
     if (raiz == nullptr) throw TFalhaVerificacao(std::string(cerrfindrootnode));
