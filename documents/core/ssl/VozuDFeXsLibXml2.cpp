@@ -230,7 +230,10 @@ class TCacheEsquemas {
     {
       std::lock_guard<std::mutex> trava(fTrava);
       auto it = fEntradas.find(AArquivo);
-      if (it != fEntradas.end() && Atual(it->second)) return it->second.Esquema;
+      if (it != fEntradas.end() && Atual(it->second)) {
+        it->second.Uso = ++fRelogio;
+        return it->second.Esquema;
+      }
     }
     const int64_t inicio = AgoraNs();
     TEntrada nova;
@@ -244,12 +247,22 @@ class TCacheEsquemas {
     for (const TVersaoArquivo& v : nova.Arquivos)
       if (v.Existe && v.ModificadoNs > inicio - cIdadeMinimaNs) return nova.Esquema;
     std::lock_guard<std::mutex> trava(fTrava);
+    // A bound on what a process that meets many schema files keeps: the
+    // one used longest ago goes.
+    if (fEntradas.size() >= cMaximoEntradas && fEntradas.find(AArquivo) == fEntradas.end()) {
+      auto antiga = fEntradas.begin();
+      for (auto it = fEntradas.begin(); it != fEntradas.end(); ++it)
+        if (it->second.Uso < antiga->second.Uso) antiga = it;
+      fEntradas.erase(antiga);
+    }
+    nova.Uso = ++fRelogio;
     fEntradas[AArquivo] = nova;
     return nova.Esquema;
   }
 
  private:
   static constexpr int64_t cIdadeMinimaNs = 2'000'000'000;
+  static constexpr size_t cMaximoEntradas = 32;
 
   static int64_t AgoraNs() {
     struct timespec t {};
@@ -260,6 +273,7 @@ class TCacheEsquemas {
   struct TEntrada {
     std::shared_ptr<xmlSchema> Esquema;
     std::vector<TVersaoArquivo> Arquivos;
+    uint64_t Uso = 0;
   };
 
   static bool Atual(const TEntrada& AEntrada) {
@@ -290,6 +304,7 @@ class TCacheEsquemas {
 
   std::mutex fTrava;
   std::map<std::string, TEntrada> fEntradas;
+  uint64_t fRelogio = 0;
 };
 
 // ---- finding elements ----

@@ -276,6 +276,31 @@ TEST(EsquemaCompilado, AFailedCompilationIsNotKept) {
   EXPECT_TRUE(ssl.Validar("<codigo>ABC</codigo>", esquema, msg)) << msg;
 }
 
+// More schema files than are kept compiled: each still answers by its own
+// text, the first ones again after the later ones pushed them out.
+TEST(EsquemaCompilado, ManySchemaFilesEachAnswerByTheirOwnText) {
+  TPastaTemp pasta;
+  TDFeSSL ssl;
+  ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  constexpr int kArquivos = 40;
+  for (int i = 1; i <= kArquivos; ++i) {
+    const std::string arquivo = pasta.Arquivo("e" + std::to_string(i) + ".xsd");
+    GravarArquivo(arquivo, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"codigo\">"
+                           "<xs:simpleType><xs:restriction base=\"xs:string\"><xs:maxLength value=\"" +
+                               std::to_string(i) + "\"/></xs:restriction></xs:simpleType></xs:element></xs:schema>");
+    Envelhecer(arquivo, 3600);
+  }
+  std::string msg;
+  for (int volta = 0; volta < 2; ++volta)
+    for (int i = 1; i <= kArquivos; ++i) {
+      const std::string arquivo = pasta.Arquivo("e" + std::to_string(i) + ".xsd");
+      EXPECT_TRUE(ssl.Validar("<codigo>" + std::string(static_cast<size_t>(i), 'x') + "</codigo>", arquivo, msg))
+          << i << msg;
+      EXPECT_FALSE(ssl.Validar("<codigo>" + std::string(static_cast<size_t>(i) + 1, 'x') + "</codigo>", arquivo, msg))
+          << i;
+    }
+}
+
 // One compiled NF-e schema shared by threads validating at once, each with
 // its own facade: every verdict and message as a lone caller gets them.
 TEST(EsquemaCompilado, ThreadsShareOneCompiledSchema) {
