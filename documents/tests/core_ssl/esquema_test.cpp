@@ -221,8 +221,12 @@ TEST(EsquemaCompilado, AChangedFileOfTheSetIsReadAgain) {
     EXPECT_TRUE(ssl.Validar("<codigo>ABC</codigo>", esquema, msg)) << msg;
 
     if (std::string(caso.Arquivo) == "tipos.xsd") {
+      // The schema named is written again too, and given back its time.
+      struct stat antes {};
+      ASSERT_EQ(stat(esquema.c_str(), &antes), 0);
       GravarEsquemaDeDoisArquivos(pasta, 5);
-      Envelhecer(esquema, 3600);  // the schema named keeps its date
+      const struct timespec t[2] = {antes.st_atim, antes.st_mtim};
+      ASSERT_EQ(utimensat(AT_FDCWD, esquema.c_str(), t, 0), 0);
     } else {
       GravarArquivo(esquema, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
                              "<xs:element name=\"codigo\" type=\"xs:string\"/></xs:schema>");
