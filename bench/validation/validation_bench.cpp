@@ -1,6 +1,6 @@
-// CPF and CNPJ validation: the free functions (a validator per call, as most
-// of the library uses them), one reused validator, and a plain modulus-11
-// loop as the reference for the bare arithmetic.
+// CPF and CNPJ validation: the free functions (as most of the library uses
+// them), one reused validator, and a plain modulus-11 loop per type as the
+// reference for the bare arithmetic.
 
 #include <benchmark/benchmark.h>
 
@@ -76,5 +76,38 @@ void BM_ReferenciaCPF(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CPFReferencia(kCPFs[i++ % kCPFs.size()]));
 }
 BENCHMARK(BM_ReferenciaCPF);
+
+// Reference: strip punctuation and check both CNPJ digits (letters weigh
+// their code minus 48) in one plain loop.
+bool CNPJReferencia(const std::string& texto) {
+  int d[14];
+  int n = 0;
+  for (char c : texto) {
+    if (c == '.' || c == '/' || c == '-') continue;
+    if (n == 14) return false;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+    d[n++] = c - '0';
+  }
+  if (n != 14) return false;
+  for (int k = 12; k <= 13; ++k) {
+    int soma = 0;
+    for (int i = 0; i < k; ++i) soma += d[i] * (2 + (k - 1 - i) % 8);
+    const int r = soma % 11;
+    if (d[k] != (r < 2 ? 0 : 11 - r)) return false;
+  }
+  return true;
+}
+
+void BM_ReferenciaCNPJ(benchmark::State& state) {
+  for (const std::string& cnpj : kCNPJs)
+    if (CNPJReferencia(cnpj) != vero::foundation::ValidarCNPJ(cnpj).empty()) {
+      state.SkipWithError(("the reference disagrees on " + cnpj).c_str());
+      return;
+    }
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(CNPJReferencia(kCNPJs[i++ % kCNPJs.size()]));
+}
+BENCHMARK(BM_ReferenciaCNPJ);
 
 }  // namespace

@@ -18,6 +18,10 @@ class TByteMatrix {
   void Set(int x, int y, int value) { FBytes[Index(x, y)] = static_cast<uint8_t>(value); }
   void Set(int x, int y, bool value) { FBytes[Index(x, y)] = value ? 1 : 0; }
   void Clear(uint8_t value) { FBytes.assign(FBytes.size(), value); }
+  // The modules row after row, for the scoring loops.
+  const uint8_t* Data() const { return FBytes.data(); }
+  // Inverts a written module (0 <-> 1) where invert is true.
+  void Invert(int x, int y, bool invert) { FBytes[Index(x, y)] ^= invert ? 1 : 0; }
 
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * FWidth + x; }

@@ -3,6 +3,8 @@
 #include "foundation/runtime/Utf8.h"
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "foundation/qr/QRMaskUtil.h"
 #include "foundation/qr/QRMatrixUtil.h"
@@ -22,6 +24,18 @@ constexpr int kAlphanumericTable[96] = {
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  44, -1, -1, -1, -1, -1,  // 0-9 :
     -1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,  // A-O
     25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, -1, -1, -1, -1, -1,  // P-Z
+};
+
+using TModules = std::vector<std::pair<uint8_t, uint8_t>>;
+
+// The mask as a constant, so that its formula is folded into the loop.
+template <int Mask>
+void ApplyMask(const TModules& modules, TByteMatrix& matrix) {
+  for (const auto& [x, y] : modules) matrix.Invert(x, y, TMaskUtil::GetDataMaskBit(Mask, x, y));
+}
+
+constexpr void (*kApplyMask[8])(const TModules&, TByteMatrix&) = {
+    ApplyMask<0>, ApplyMask<1>, ApplyMask<2>, ApplyMask<3>, ApplyMask<4>, ApplyMask<5>, ApplyMask<6>, ApplyMask<7>,
 };
 
 const TEncodingModeInfo* FindEncodingMode(int value) {
@@ -294,16 +308,35 @@ void TEncoder::InterleaveWithECBytes(const TBitArray& bits, int numTotalBytes, i
 
 int TEncoder::ChooseMaskPattern(const TBitArray& bits, const TErrorCorrectionLevel& ecLevel, const TVersion& version,
                                 TByteMatrix& matrix) {
+  // Only the data modules and the format bits differ from mask to mask:
+  // the symbol is laid out once without a mask and each trial inverts the
+  // data modules its mask selects.
+  TMatrixUtil util;
+  TByteMatrix layout(matrix.GetWidth(), matrix.GetHeight());
+  util.ClearMatrix(layout);
+  util.EmbedBasicPatterns(version, layout);
+  util.EmbedTypeInfo(ecLevel, 0, layout);
+  util.MaybeEmbedVersionInfo(version, layout);
+  TModules dataModules;
+  for (int y = 0; y < layout.GetHeight(); ++y)
+    for (int x = 0; x < layout.GetWidth(); ++x)
+      if (layout.Get(x, y) == -1) dataModules.emplace_back(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+  util.EmbedDataBits(bits, kNoMask, layout);
+  if (util.Failed()) FFailed = true;
+
   int minPenalty = INT_MAX;
   int bestMaskPattern = -1;
+  TByteMatrix trial = layout;
   for (int maskPattern = 0; maskPattern < 8; ++maskPattern) {
-    TMatrixUtil util;
-    util.BuildMatrix(bits, ecLevel, version, maskPattern, matrix);
+    if (maskPattern > 0) trial = layout;
+    kApplyMask[maskPattern](dataModules, trial);
+    util.EmbedTypeInfo(ecLevel, maskPattern, trial);
     if (util.Failed()) FFailed = true;
-    const int penalty = TMaskUtil::CalculateMaskPenalty(matrix);
+    const int penalty = TMaskUtil::CalculateMaskPenalty(trial);
     if (penalty < minPenalty) {
       minPenalty = penalty;
       bestMaskPattern = maskPattern;
+      matrix = trial;
     }
   }
   return bestMaskPattern;
@@ -353,14 +386,8 @@ void TEncoder::Encode(const std::u16string& content, int encodeOptions, const TE
   qrCode.SetVersion(version->GetVersionNumber());
 
   const int dimension = version->GetDimensionForVersion();
-  TByteMatrix trial(dimension, dimension);
-  const int maskPattern = ChooseMaskPattern(finalBits, ecLevel, *version, trial);
-  qrCode.SetMaskPattern(maskPattern);
-
   auto matrix = std::make_unique<TByteMatrix>(dimension, dimension);
-  TMatrixUtil util;
-  util.BuildMatrix(finalBits, ecLevel, *version, maskPattern, *matrix);
-  if (util.Failed()) FFailed = true;
+  qrCode.SetMaskPattern(ChooseMaskPattern(finalBits, ecLevel, *version, *matrix));
   if (!FFailed) qrCode.SetMatrix(std::move(matrix));
 }
 

@@ -90,7 +90,8 @@ class TEncoder {
   void InterleaveWithECBytes(const TBitArray& bits, int numTotalBytes, int numDataBytes, int numRSBlocks,
                              TBitArray& result);
   static std::vector<uint8_t> GenerateECBytes(const std::vector<uint8_t>& dataBytes, int numEcBytesInBlock);
-  // Tries every mask on matrix; the lowest penalty wins, the lower number on a tie.
+  // Tries every mask; the lowest penalty wins, the lower number on a tie.
+  // matrix is left holding the symbol under the winning mask.
   int ChooseMaskPattern(const TBitArray& bits, const TErrorCorrectionLevel& ecLevel, const TVersion& version,
                         TByteMatrix& matrix);
 

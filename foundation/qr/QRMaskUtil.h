@@ -5,6 +5,9 @@
 
 namespace vero::foundation::qr {
 
+// A mask number outside 0..7 inverts no module.
+inline constexpr int kNoMask = -1;
+
 class TMaskUtil {
  public:
   // Runs of five or more equal modules in rows and columns: 3 + (length - 5).

@@ -1,6 +1,7 @@
 #include "foundation/validation/VozuValidador.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/runtime/SysUtils.h"
@@ -128,6 +129,76 @@ bool DigitosIguais(const std::string& s) { return !s.empty() && s.find_first_not
 
 int Valor(char c) { return static_cast<int>(static_cast<unsigned char>(c)) - 48; }
 
+constexpr std::string_view kIgnorarPadrao = "./-";
+
+// The number without the characters to ignore, trimmed and in ASCII
+// capitals, in one pass; a CNPJ's 14 characters fit the string's own
+// buffer, so the common case allocates nothing.
+std::string Limpar(std::string_view texto, std::string_view ignorar) {
+  // The characters to ignore as a set of bits, instead of a search per character.
+  uint64_t ignorados[4] = {};
+  for (char c : ignorar) {
+    const auto b = static_cast<unsigned char>(c);
+    ignorados[b >> 6] |= uint64_t{1} << (b & 63);
+  }
+  // Short texts are put together on the stack and copied once.
+  char local[64];
+  std::string longo;
+  char* saida = local;
+  if (texto.size() > sizeof local) {
+    longo.resize(texto.size());
+    saida = longo.data();
+  }
+  size_t n = 0;
+  for (char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((ignorados[b >> 6] >> (b & 63)) & 1) continue;
+    // Only what follows the first character above a space is kept: the
+    // characters to ignore are taken out before trimming.
+    if (n == 0 && b <= ' ') continue;
+    saida[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  }
+  while (n > 0 && static_cast<unsigned char>(saida[n - 1]) <= ' ') --n;
+  if (saida == local) return std::string(local, n);
+  longo.resize(n);
+  return longo;
+}
+
+// The CNPJ-style check digits of the first 12 characters: weights 2 to 9
+// from the right, rdModulo11, letters weighing their code minus 48.
+void DigitosCNPJDe(std::string_view d, int& d1, int& d2) {
+  constexpr int kPesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  constexpr int kPesos2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
+  int soma1 = 0;
+  int soma2 = 0;
+  for (size_t i = 0; i < 12; ++i) {
+    const int v = Valor(d[i]);
+    soma1 += v * kPesos1[i];
+    soma2 += v * kPesos2[i];
+  }
+  const int r1 = soma1 % 11;
+  d1 = r1 < 2 ? 0 : 11 - r1;
+  soma2 += d1 * 2;
+  const int r2 = soma2 % 11;
+  d2 = r2 < 2 ? 0 : 11 - r2;
+}
+
+bool SoLetrasNumeros(std::string_view d) {
+  for (char c : d)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  return true;
+}
+
+// The message a cleaned CNPJ fails with (nullptr when it passes) and the
+// digits it should have.
+const char* FalhaCNPJ(std::string_view d, int& d1, int& d2) {
+  if (d.size() != 14 || !SoLetrasNumeros(d)) return kMsgCNPJTamanho;
+  if (d == "00000000000000") return kMsgCNPJInvalido;
+  DigitosCNPJDe(d, d1, d2);
+  if (Valor(d[12]) != d1 || Valor(d[13]) != d2) return kMsgCNPJInvalido;
+  return nullptr;
+}
+
 }  // namespace
 
 TVozuValidador::TVozuValidador(vero::rtl::TComponent* owner)
@@ -147,11 +218,7 @@ std::string TVozuValidador::GetMsgErro() const { return VozuStr(fMsgErro); }
 
 std::string TVozuValidador::LimpaDocto(const std::string& AString) const {
   if (fTipoDocto == TVozuValTipoDocto::docEmail) return vero::rtl::Trim(AString);
-  std::string resultado;
-  resultado.reserve(AString.size());
-  for (char c : AString)
-    if (fIgnorarChar.find(c) == std::string::npos) resultado += c;
-  return vero::rtl::Trim(vero::rtl::UpperCase(resultado));
+  return Limpar(AString, fIgnorarChar);
 }
 
 bool TVozuValidador::Validar() {
@@ -216,11 +283,7 @@ int TVozuValidador::DigitoPadrao(const std::string& documento) {
   return fCalcDigito->Digito;
 }
 
-void TVozuValidador::DigitosCNPJ(int& d1, int& d2) {
-  const std::string base = Copy(fDocumentoLimpo, 1, 12);
-  d1 = DigitoPadrao(base);
-  d2 = DigitoPadrao(base + std::to_string(d1));
-}
+void TVozuValidador::DigitosCNPJ(int& d1, int& d2) { DigitosCNPJDe(fDocumentoLimpo, d1, d2); }
 
 void TVozuValidador::AjustarPara(int tamanho) {
   if (fAjustarTamanho) fDocumentoLimpo = PadLeft(fDocumentoLimpo, tamanho, '0');
@@ -256,20 +319,14 @@ void TVozuValidador::ValidarCPF() {
 
 void TVozuValidador::ValidarCNPJ() {
   AjustarPara(14);
-  const std::string& d = fDocumentoLimpo;
-  if (d.size() != 14 || !TextoSoLetrasNumeros(d)) {
-    fMsgErro = kMsgCNPJTamanho;
-    return;
-  }
-  if (d == "00000000000000") {
-    fMsgErro = kMsgCNPJInvalido;
-    return;
-  }
-  int d1 = 0;
-  int d2 = 0;
-  DigitosCNPJ(d1, d2);
-  fDigitoApurado = std::to_string(d1) + std::to_string(d2);
-  if (fDigitoApurado != Copy(d, 13, 2)) FalhaDigito(kMsgCNPJInvalido, kSepDigitoSemAcento);
+  int d1 = -1;
+  int d2 = -1;
+  const char* falha = FalhaCNPJ(fDocumentoLimpo, d1, d2);
+  if (d1 >= 0) fDigitoApurado = std::to_string(d1) + std::to_string(d2);
+  if (falha != nullptr && d1 >= 0)  // the digits were computed: they differ
+    FalhaDigito(falha, kSepDigitoSemAcento);
+  else if (falha != nullptr)
+    fMsgErro = falha;
 }
 
 void TVozuValidador::ValidarUF() {
@@ -538,8 +595,19 @@ std::string ValidarCPF(const std::string& Documento) {
   return ValidarDocumento(TVozuValTipoDocto::docCPF, Documento);
 }
 
+// The validator's road for the defaults ValidarDocumento sets, without
+// building one: the library checks CNPJs on every note it reads.
 std::string ValidarCNPJ(const std::string& Documento) {
-  return ValidarDocumento(TVozuValTipoDocto::docCNPJ, Documento);
+  const std::string limpo = Limpar(Documento, kIgnorarPadrao);
+  if (limpo.empty()) return VozuStr(std::string(kNomesTipo[static_cast<size_t>(TVozuValTipoDocto::docCNPJ)]) + kMsgVazio);
+  int d1 = -1;
+  int d2 = -1;
+  if (const char* falha = FalhaCNPJ(limpo, d1, d2)) {
+    static const std::string tamanho = VozuStr(kMsgCNPJTamanho);
+    static const std::string invalido = VozuStr(kMsgCNPJInvalido);
+    return falha == kMsgCNPJTamanho ? tamanho : invalido;
+  }
+  return {};
 }
 
 std::string ValidarGTIN(const std::string& Documento) {

@@ -209,6 +209,12 @@ void TDFeOpenSSL::DescarregarCertificado() {
 bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& ADadosBase64) {
   DescarregarCertificado();
   OpenSSLExt::InitSSLInterface();
+  if (fPublico && ADadosBase64 == fPublicoBase64) {
+    X509_up_ref(fPublico.get());
+    fCertificado.reset(fPublico.get());
+    fDadosCertificado = fDadosPublico;
+    return true;
+  }
   const std::string der = vero::foundation::DecodeBase64(ADadosBase64);
   BIO* bio = BIO_new(BIO_s_mem());
   if (bio == nullptr) return false;
@@ -217,6 +223,10 @@ bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& ADadosBase64) {
   BIO_free_all(bio);
   if (!fCertificado) return false;
   LerDadosCertificado(fCertificado.get());
+  X509_up_ref(fCertificado.get());
+  fPublico.reset(fCertificado.get());
+  fPublicoBase64 = ADadosBase64;
+  fDadosPublico = fDadosCertificado;
   return true;
 }
 

@@ -53,6 +53,12 @@ class TDFeOpenSSL : public TDFeSSLCryptClass {
   std::string fVersao;
   bool fVersaoLida = false;
   bool fBibliotecaAntiga = false;
+  // The last public certificate read, kept parsed: checking the notes of
+  // one issuer reads the same certificate every time, and parsing it costs
+  // more than the signature check itself. Unloading leaves it.
+  std::string fPublicoBase64;
+  std::unique_ptr<x509_st, vero::foundation::TX509Free> fPublico;
+  TDadosCertificado fDadosPublico;
 };
 
 }  // namespace vero::documents

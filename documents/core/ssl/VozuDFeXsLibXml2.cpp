@@ -7,7 +7,13 @@
 #include <libxml/xmlsave.h>
 #include <libxml/xmlschemas.h>
 
+#include <sys/stat.h>
+#include <time.h>
+
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "documents/core/ssl/VozuDFeSSL.h"
@@ -16,6 +22,7 @@
 #include "documents/core/xml/VozuLibXml2.h"
 #include "documents/core/xml/VozuXmlSignature.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
@@ -117,7 +124,9 @@ void SoEntidadesInternas(void* ACtx, const xmlChar* ANome, int ATipo, const xmlC
 
 // Unlike the XML layer's reader (LerXmlLibXml2), entities declared in the
 // document are replaced: a canonical form cannot hold entity references.
-TDoc LerXML(const std::string& AXML) {
+// A tree only read (AApenasLeitura) keeps short texts inside their nodes,
+// which saves an allocation per text but forbids changing them.
+TDoc LerXML(const std::string& AXML, bool AApenasLeitura = false) {
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (ctxt == nullptr) return nullptr;
   ctxt->sax->resolveEntity = SemEntidadeExterna;
@@ -128,10 +137,175 @@ TDoc LerXML(const std::string& AXML) {
   // (entities replaced, attribute defaults completed), per document.
   TDoc doc(xmlCtxtReadMemory(ctxt, AXML.data(), static_cast<int>(AXML.size()), nullptr, nullptr,
                              XML_PARSE_NOENT | XML_PARSE_DTDATTR | XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                 XML_PARSE_NOWARNING));
+                                 XML_PARSE_NOWARNING | (AApenasLeitura ? XML_PARSE_COMPACT : 0)));
   xmlFreeParserCtxt(ctxt);
   return doc;
 }
+
+// ---- compiled schemas ----
+
+// What tells a file apart from its next version: a file rewritten in place
+// changes its modification time, one replaced by another its inode.
+struct TVersaoArquivo {
+  std::string Caminho;
+  bool Existe = false;
+  dev_t Dispositivo = 0;
+  ino_t Inode = 0;
+  off_t Tamanho = 0;
+  int64_t ModificadoNs = 0;
+
+  static TVersaoArquivo De(const std::string& ACaminho) {
+    TVersaoArquivo v;
+    v.Caminho = ACaminho;
+    struct stat st {};
+    if (stat(ACaminho.c_str(), &st) != 0) return v;
+    v.Existe = true;
+    v.Dispositivo = st.st_dev;
+    v.Inode = st.st_ino;
+    v.Tamanho = st.st_size;
+    v.ModificadoNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return v;
+  }
+  bool Igual(const TVersaoArquivo& AOutra) const {
+    return Existe == AOutra.Existe && Dispositivo == AOutra.Dispositivo && Inode == AOutra.Inode &&
+           Tamanho == AOutra.Tamanho && ModificadoNs == AOutra.ModificadoNs;
+  }
+};
+
+std::string PastaDe(const std::string& ACaminho) {
+  const size_t barra = ACaminho.rfind('/');
+  return barra == std::string::npos ? std::string() : ACaminho.substr(0, barra + 1);
+}
+
+// The files a schema is made of: itself and, through every
+// schemaLocation of its include, import and redefine elements, the files
+// they name, relative to the file that names them. Read as text: a
+// location inside a comment only adds one more file to watch.
+void ArquivosDoEsquema(const std::string& AArquivo, std::set<std::string>& AVistos,
+                       std::vector<TVersaoArquivo>& AArquivos) {
+  if (!AVistos.insert(AArquivo).second) return;
+  AArquivos.push_back(TVersaoArquivo::De(AArquivo));
+  if (!AArquivos.back().Existe) return;
+  std::string texto;
+  try {
+    texto = vero::foundation::CarregarArquivo(AArquivo);
+  } catch (const std::exception&) {
+    return;  // unreadable: libxml2 reports it when compiling
+  }
+  const std::string pasta = PastaDe(AArquivo);
+  for (size_t p = texto.find("schemaLocation"); p != std::string::npos; p = texto.find("schemaLocation", p + 1)) {
+    size_t q = texto.find_first_not_of(" \t\r\n", p + 14);
+    if (q == std::string::npos || texto[q] != '=') continue;
+    q = texto.find_first_not_of(" \t\r\n", q + 1);
+    if (q == std::string::npos || (texto[q] != '"' && texto[q] != '\'')) continue;
+    const size_t fim = texto.find(texto[q], q + 1);
+    if (fim == std::string::npos) break;
+    const std::string local = texto.substr(q + 1, fim - q - 1);
+    // Addresses are never fetched (no network), so they never change.
+    if (local.empty() || local.find("://") != std::string::npos) continue;
+    ArquivosDoEsquema(local[0] == '/' ? local : pasta + local, AVistos, AArquivos);
+  }
+}
+
+struct TEsquemaFree {
+  void operator()(xmlSchema* AEsquema) const { xmlSchemaFree(AEsquema); }
+};
+
+// A schema set is compiled once per file and kept for the process: the
+// compilation costs several times the validation itself. An entry is
+// compiled again when any of its files changed. A compiled schema is only
+// read while validating, each validation with a context of its own, so
+// several threads may share one.
+class TCacheEsquemas {
+ public:
+  static TCacheEsquemas& Instancia() {
+    static TCacheEsquemas cache;
+    return cache;
+  }
+
+  // The compiled schema of the file; null with the reason in AMsgErro
+  // when it does not compile (failures are not kept: the next call tries
+  // again and words the same message).
+  std::shared_ptr<xmlSchema> Obter(const std::string& AArquivo, std::string& AMsgErro) {
+    {
+      std::lock_guard<std::mutex> trava(fTrava);
+      auto it = fEntradas.find(AArquivo);
+      if (it != fEntradas.end() && Atual(it->second)) {
+        it->second.Uso = ++fRelogio;
+        return it->second.Esquema;
+      }
+    }
+    const int64_t inicio = AgoraNs();
+    TEntrada nova;
+    std::set<std::string> vistos;
+    ArquivosDoEsquema(AArquivo, vistos, nova.Arquivos);
+    nova.Esquema = Compilar(AArquivo, AMsgErro);
+    if (!nova.Esquema) return nullptr;
+    // File times move in clock ticks of some milliseconds: a file written
+    // just now may be written again within the same tick, with the same
+    // size, unseen. Such a set is not kept until its files are older.
+    for (const TVersaoArquivo& v : nova.Arquivos)
+      if (v.Existe && v.ModificadoNs > inicio - cIdadeMinimaNs) return nova.Esquema;
+    std::lock_guard<std::mutex> trava(fTrava);
+    // A bound on what a process that meets many schema files keeps: the
+    // one used longest ago goes.
+    if (fEntradas.size() >= cMaximoEntradas && fEntradas.find(AArquivo) == fEntradas.end()) {
+      auto antiga = fEntradas.begin();
+      for (auto it = fEntradas.begin(); it != fEntradas.end(); ++it)
+        if (it->second.Uso < antiga->second.Uso) antiga = it;
+      fEntradas.erase(antiga);
+    }
+    nova.Uso = ++fRelogio;
+    fEntradas[AArquivo] = nova;
+    return nova.Esquema;
+  }
+
+ private:
+  static constexpr int64_t cIdadeMinimaNs = 2'000'000'000;
+  static constexpr size_t cMaximoEntradas = 32;
+
+  static int64_t AgoraNs() {
+    struct timespec t {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  }
+
+  struct TEntrada {
+    std::shared_ptr<xmlSchema> Esquema;
+    std::vector<TVersaoArquivo> Arquivos;
+    uint64_t Uso = 0;
+  };
+
+  static bool Atual(const TEntrada& AEntrada) {
+    for (const TVersaoArquivo& v : AEntrada.Arquivos)
+      if (!v.Igual(TVersaoArquivo::De(v.Caminho))) return false;
+    return true;
+  }
+
+  static std::shared_ptr<xmlSchema> Compilar(const std::string& AArquivo, std::string& AMsgErro) {
+    xmlSchemaParserCtxtPtr contextoLeitura = xmlSchemaNewParserCtxt(AArquivo.c_str());
+    if (contextoLeitura == nullptr) {
+      AMsgErro = ErroLibXml2(cerrschemavalidationcontext);
+      return nullptr;
+    }
+    xmlSchemaSetParserStructuredErrors(contextoLeitura, SemMensagens, nullptr);
+    xmlSchemaPtr schema = nullptr;
+    {
+      TSilenciarLibXml2 silencio;
+      schema = xmlSchemaParse(contextoLeitura);
+    }
+    xmlSchemaFreeParserCtxt(contextoLeitura);
+    if (schema == nullptr) {
+      AMsgErro = ErroLibXml2(cerrinvalidschema);
+      return nullptr;
+    }
+    return std::shared_ptr<xmlSchema>(schema, TEsquemaFree());
+  }
+
+  std::mutex fTrava;
+  std::map<std::string, TEntrada> fEntradas;
+  uint64_t fRelogio = 0;
+};
 
 // ---- finding elements ----
 
@@ -208,16 +382,47 @@ xmlNodePtr LocalizarPorId(xmlNodePtr ANo, const std::string& AAtributo, const st
 struct TSubArvore {
   xmlNodePtr Apice;
   xmlNodePtr Excluido;
+  // The last node answered: libxml2 asks for a node's attributes and
+  // namespaces right after the node, and for its children next.
+  xmlNodePtr Ultimo = nullptr;
+  int VisivelUltimo = 0;
 };
 
+// A node is visible when the nearest of the two on its way up is the
+// apex; the excluded node and its subtree are not, nor what lies outside
+// the apex.
 int NoVisivel(void* ADados, xmlNodePtr ANo, xmlNodePtr APai) {
-  const auto* sub = static_cast<const TSubArvore*>(ADados);
+  auto* sub = static_cast<TSubArvore*>(ADados);
   xmlNodePtr n = (ANo->type == XML_NAMESPACE_DECL || ANo->type == XML_ATTRIBUTE_NODE) ? APai : ANo;
-  for (; n != nullptr; n = n->parent) {
-    if (n == sub->Excluido) return 0;
-    if (n == sub->Apice) return 1;
+  if (n == nullptr) return 0;
+  if (n == sub->Ultimo) return sub->VisivelUltimo;
+  int visivel = 0;
+  if (n == sub->Excluido) {
+    visivel = 0;
+  } else if (n == sub->Apice) {
+    visivel = 1;
+  } else if (n->parent != nullptr && n->parent == sub->Ultimo) {
+    visivel = sub->VisivelUltimo;
+  } else {
+    for (xmlNodePtr p = n->parent; p != nullptr; p = p->parent) {
+      if (p == sub->Excluido) break;
+      if (p == sub->Apice) {
+        visivel = 1;
+        break;
+      }
+    }
   }
-  return 0;
+  // Only elements are asked about before their children.
+  if (n->type == XML_ELEMENT_NODE) {
+    sub->Ultimo = n;
+    sub->VisivelUltimo = visivel;
+  }
+  return visivel;
+}
+
+int AnexarTexto(void* ATexto, const char* ADados, int ATamanho) {
+  static_cast<std::string*>(ATexto)->append(ADados, static_cast<size_t>(ATamanho));
+  return ATamanho;
 }
 
 // Canonical XML 1.0 or Exclusive XML Canonicalization 1.0 of the node in
@@ -226,15 +431,15 @@ int NoVisivel(void* ADados, xmlNodePtr ANo, xmlNodePtr APai) {
 std::string Canonizar(xmlDocPtr ADoc, xmlNodePtr AApice, bool AExclusivo, xmlNodePtr AExcluido = nullptr,
                       bool AComentarios = false) {
   TSubArvore sub{AApice != nullptr ? AApice : reinterpret_cast<xmlNodePtr>(ADoc), AExcluido};
-  xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
+  // Written straight into the text, instead of into a buffer of libxml2's
+  // that grows by copying and is copied once more at the end.
+  std::string texto;
+  xmlOutputBufferPtr saida = xmlOutputBufferCreateIO(AnexarTexto, nullptr, &texto, nullptr);
   if (saida == nullptr) throw EVozuDFeException(cerrc14ntransformation);
   const int r = xmlC14NExecute(ADoc, NoVisivel, &sub, AExclusivo ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0, nullptr,
                                AComentarios ? 1 : 0, saida);
-  std::string texto;
-  if (r >= 0 && xmlOutputBufferGetContent(saida) != nullptr)
-    texto.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)), xmlOutputBufferGetSize(saida));
-  xmlOutputBufferClose(saida);
-  if (r < 0) throw EVozuDFeException(cerrc14ntransformation);
+  const int fechado = xmlOutputBufferClose(saida);
+  if (r < 0 || fechado < 0) throw EVozuDFeException(cerrc14ntransformation);
   return texto;
 }
 
@@ -427,39 +632,23 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
     return false;
   }
 
+  const std::shared_ptr<xmlSchema> schema = TCacheEsquemas::Instancia().Obter(ArqSchema, MsgErro);
+  if (!schema) return false;
   bool valido = false;
-  xmlSchemaParserCtxtPtr contextoLeitura = xmlSchemaNewParserCtxt(ArqSchema.c_str());
-  xmlSchemaPtr schema = nullptr;
-  xmlSchemaValidCtxtPtr contextoValidacao = nullptr;
-  if (contextoLeitura == nullptr) {
-    MsgErro = ErroLibXml2(cerrschemavalidationcontext);
+  xmlSchemaValidCtxtPtr contextoValidacao = xmlSchemaNewValidCtxt(schema.get());
+  if (contextoValidacao == nullptr) {
+    MsgErro = ErroLibXml2(cerrcreateschemacontext);
   } else {
-    xmlSchemaSetParserStructuredErrors(contextoLeitura, SemMensagens, nullptr);
-    {
-      TSilenciarLibXml2 silencio;
-      schema = xmlSchemaParse(contextoLeitura);
-    }
-    if (schema == nullptr) {
-      MsgErro = ErroLibXml2(cerrinvalidschema);
+    xmlSchemaSetValidStructuredErrors(contextoValidacao, SemMensagens, nullptr);
+    xmlResetLastError();
+    if (xmlSchemaValidateDoc(contextoValidacao, doc.get()) == 0) {
+      valido = true;
     } else {
-      contextoValidacao = xmlSchemaNewValidCtxt(schema);
-      if (contextoValidacao == nullptr) {
-        MsgErro = ErroLibXml2(cerrcreateschemacontext);
-      } else {
-        xmlSchemaSetValidStructuredErrors(contextoValidacao, SemMensagens, nullptr);
-        xmlResetLastError();
-        if (xmlSchemaValidateDoc(contextoValidacao, doc.get()) == 0) {
-          valido = true;
-        } else {
-          MsgErro = ErroLibXml2("");
-          if (MsgErro.empty()) MsgErro = cerrnotidentfiedschema;
-        }
-      }
+      MsgErro = ErroLibXml2("");
+      if (MsgErro.empty()) MsgErro = cerrnotidentfiedschema;
     }
+    xmlSchemaFreeValidCtxt(contextoValidacao);
   }
-  if (contextoValidacao != nullptr) xmlSchemaFreeValidCtxt(contextoValidacao);
-  if (schema != nullptr) xmlSchemaFree(schema);
-  if (contextoLeitura != nullptr) xmlSchemaFreeParserCtxt(contextoLeitura);
   return valido;
 }
 
@@ -482,7 +671,7 @@ bool TDFeSSLXmlSignLibXml2::ValidarAssinatura(const std::string& ConteudoXML, st
 
   bool resultado = false;
   try {
-    TDoc doc = LerXML(ConteudoXML);
+    TDoc doc = LerXML(ConteudoXML, true);
     if (!doc) throw TFalhaVerificacao(ErroLibXml2(cerrparsedoc));
     xmlNodePtr raiz = xmlDocGetRootElement(doc.get());
     if (raiz == nullptr) throw TFalhaVerificacao(std::string(cerrfindrootnode));

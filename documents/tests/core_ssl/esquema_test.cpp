@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
@@ -174,6 +180,161 @@ TEST(EsquemaMensagens, WithoutTheLibxml2BackEndValidationIsRefused) {
   } catch (const EVozuDFeException& e) {
     EXPECT_EQ(e.Message(), "\"Validar\" não suportado em: TDFeSSLXmlSignClass");
   }
+}
+
+// ---- the compiled schemas kept between calls ----
+
+// A schema of two files: the element in the first, its type in the second.
+void GravarEsquemaDeDoisArquivos(const TPastaTemp& APasta, int ATamanhoMaximo) {
+  GravarArquivo(APasta.Arquivo("principal.xsd"),
+                "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:include schemaLocation=\"tipos.xsd\"/>"
+                "<xs:element name=\"codigo\" type=\"TCodigo\"/></xs:schema>");
+  GravarArquivo(APasta.Arquivo("tipos.xsd"),
+                "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:simpleType name=\"TCodigo\">"
+                "<xs:restriction base=\"xs:string\"><xs:maxLength value=\"" +
+                    std::to_string(ATamanhoMaximo) + "\"/></xs:restriction></xs:simpleType></xs:schema>");
+}
+
+// Dates the file back, as a file written long ago.
+void Envelhecer(const std::string& AArquivo, int ASegundos) {
+  const struct timespec t[2] = {{std::time(nullptr) - ASegundos, 0}, {std::time(nullptr) - ASegundos, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, AArquivo.c_str(), t, 0), 0) << AArquivo;
+}
+
+TEST(EsquemaCompilado, AChangedFileOfTheSetIsReadAgain) {
+  const struct {
+    const char* Nome;
+    const char* Arquivo;  // the one rewritten
+  } casos[] = {{"the schema named", "principal.xsd"}, {"a file it includes", "tipos.xsd"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    TPastaTemp pasta;
+    TDFeSSL ssl;
+    ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    const std::string esquema = pasta.Arquivo("principal.xsd");
+    GravarEsquemaDeDoisArquivos(pasta, 3);
+    Envelhecer(esquema, 3600);
+    Envelhecer(pasta.Arquivo("tipos.xsd"), 3600);
+    std::string msg;
+    EXPECT_FALSE(ssl.Validar("<codigo>ABCD</codigo>", esquema, msg));
+    EXPECT_NE(msg.find("maxLength"), std::string::npos) << msg;
+    EXPECT_TRUE(ssl.Validar("<codigo>ABC</codigo>", esquema, msg)) << msg;
+
+    if (std::string(caso.Arquivo) == "tipos.xsd") {
+      // The schema named is written again too, and given back its time.
+      struct stat antes {};
+      ASSERT_EQ(stat(esquema.c_str(), &antes), 0);
+      GravarEsquemaDeDoisArquivos(pasta, 5);
+      const struct timespec t[2] = {antes.st_atim, antes.st_mtim};
+      ASSERT_EQ(utimensat(AT_FDCWD, esquema.c_str(), t, 0), 0);
+    } else {
+      GravarArquivo(esquema, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                             "<xs:element name=\"codigo\" type=\"xs:string\"/></xs:schema>");
+    }
+    Envelhecer(pasta.Arquivo(caso.Arquivo), 1800);
+    EXPECT_TRUE(ssl.Validar("<codigo>ABCD</codigo>", esquema, msg)) << msg;
+    EXPECT_EQ(msg, "");
+  }
+}
+
+// Rewritten at once with the same size, the file may keep its time to the
+// nanosecond (times move in clock ticks): the new text must still be the
+// one that counts. The rewrite here is given back the old time outright.
+TEST(EsquemaCompilado, AFileRewrittenWithinTheSameClockTickIsReadAgain) {
+  TPastaTemp pasta;
+  TDFeSSL ssl;
+  ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  const std::string esquema = pasta.Arquivo("principal.xsd");
+  const std::string tipos = pasta.Arquivo("tipos.xsd");
+  GravarEsquemaDeDoisArquivos(pasta, 3);
+  struct stat antes[2] {};
+  ASSERT_EQ(stat(esquema.c_str(), &antes[0]), 0);
+  ASSERT_EQ(stat(tipos.c_str(), &antes[1]), 0);
+  std::string msg;
+  for (int tamanho : {3, 5, 3, 5}) {
+    GravarEsquemaDeDoisArquivos(pasta, tamanho);
+    for (int i = 0; i < 2; ++i) {
+      const struct timespec t[2] = {antes[i].st_atim, antes[i].st_mtim};
+      ASSERT_EQ(utimensat(AT_FDCWD, (i == 0 ? esquema : tipos).c_str(), t, 0), 0);
+    }
+    EXPECT_EQ(ssl.Validar("<codigo>ABCD</codigo>", esquema, msg), tamanho == 5) << msg;
+  }
+}
+
+TEST(EsquemaCompilado, AFailedCompilationIsNotKept) {
+  TPastaTemp pasta;
+  TDFeSSL ssl;
+  ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  const std::string esquema = pasta.Arquivo("principal.xsd");
+  GravarArquivo(esquema, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:include "
+                         "schemaLocation=\"tipos.xsd\"/><xs:element name=\"codigo\" type=\"TCodigo\"/></xs:schema>");
+  Envelhecer(esquema, 3600);
+  std::string msg;
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_FALSE(ssl.Validar("<codigo>ABC</codigo>", esquema, msg));
+    EXPECT_EQ(msg.rfind("Erro: Schema inválido --> ", 0), 0u) << msg;
+  }
+  GravarEsquemaDeDoisArquivos(pasta, 3);
+  Envelhecer(esquema, 3600);
+  Envelhecer(pasta.Arquivo("tipos.xsd"), 3600);
+  EXPECT_TRUE(ssl.Validar("<codigo>ABC</codigo>", esquema, msg)) << msg;
+}
+
+// More schema files than are kept compiled: each still answers by its own
+// text, the first ones again after the later ones pushed them out.
+TEST(EsquemaCompilado, ManySchemaFilesEachAnswerByTheirOwnText) {
+  TPastaTemp pasta;
+  TDFeSSL ssl;
+  ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  constexpr int kArquivos = 40;
+  for (int i = 1; i <= kArquivos; ++i) {
+    const std::string arquivo = pasta.Arquivo("e" + std::to_string(i) + ".xsd");
+    GravarArquivo(arquivo, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"codigo\">"
+                           "<xs:simpleType><xs:restriction base=\"xs:string\"><xs:maxLength value=\"" +
+                               std::to_string(i) + "\"/></xs:restriction></xs:simpleType></xs:element></xs:schema>");
+    Envelhecer(arquivo, 3600);
+  }
+  std::string msg;
+  for (int volta = 0; volta < 2; ++volta)
+    for (int i = 1; i <= kArquivos; ++i) {
+      const std::string arquivo = pasta.Arquivo("e" + std::to_string(i) + ".xsd");
+      EXPECT_TRUE(ssl.Validar("<codigo>" + std::string(static_cast<size_t>(i), 'x') + "</codigo>", arquivo, msg))
+          << i << msg;
+      EXPECT_FALSE(ssl.Validar("<codigo>" + std::string(static_cast<size_t>(i) + 1, 'x') + "</codigo>", arquivo, msg))
+          << i;
+    }
+}
+
+// One compiled NF-e schema shared by threads validating at once, each with
+// its own facade: every verdict and message as a lone caller gets them.
+TEST(EsquemaCompilado, ThreadsShareOneCompiledSchema) {
+  const std::string esquema = DadosTeste("xsd-nfe/nfephp-org+sped-nfe/schemes/PL_009_V4") + "/nfe_v4.00.xsd";
+  const std::string valida = NFeSemProtocolo();
+  const std::string invalida = ReplaceAll(ReplaceAll(valida, "<natOp>", "<natOpX>"), "</natOp>", "</natOpX>");
+  std::string msgInvalida;
+  {
+    TDFeSSL ssl;
+    ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+    ASSERT_FALSE(ssl.Validar(invalida, esquema, msgInvalida));
+    ASSERT_FALSE(msgInvalida.empty());
+  }
+  constexpr int kThreads = 6;
+  constexpr int kVezes = 8;
+  std::vector<int> erros(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      TDFeSSL ssl;
+      ssl.SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+      std::string msg;
+      for (int i = 0; i < kVezes; ++i) {
+        const bool deveSerValida = (i + t) % 2 == 0;
+        const bool valido = ssl.Validar(deveSerValida ? valida : invalida, esquema, msg);
+        if (valido != deveSerValida || msg != (deveSerValida ? std::string() : msgInvalida)) ++erros[t];
+      }
+    });
+  for (auto& th : threads) th.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(erros[t], 0) << "thread " << t;
 }
 
 }  // namespace

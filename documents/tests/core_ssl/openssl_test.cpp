@@ -262,6 +262,41 @@ TEST_F(OpenSSL, APublicCertificateIsRead) {
   EXPECT_FALSE(ssl.CarregarCertificadoPublico(""));
 }
 
+// The last public certificate is kept parsed: reading others in turn must
+// still give each one's record and key, never the kept one's.
+TEST_F(OpenSSL, PublicCertificatesReadInTurnAreEachTheirOwn) {
+  struct TCertificado {
+    std::string Der, Serie, Assinatura;
+  };
+  const std::string texto = "texto a assinar";
+  auto ler = [&](const std::string& APfx, const std::string& ASenha) {
+    TDFeSSL dono;
+    dono.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
+    dono.SetArquivoPFX(testes::Certificados(APfx));
+    dono.SetSenha(ASenha);
+    const std::string assinatura = dono.CalcularHash(texto, TSSLDgst::dgstSHA256, TSSLHashOutput::outBinary, true);
+    return TCertificado{dono.DadosCertificado().DERBase64(), dono.DadosCertificado().NumeroSerie(), assinatura};
+  };
+  const TCertificado a = ler("test_certificate.pfx", testes::cSenhaSped);
+  const TCertificado b = ler("cert_cnpj_06157250000116_senha_minhasenha.pfx", "minhasenha");
+  ASSERT_NE(a.Serie, b.Serie);
+
+  for (const TCertificado* c : {&a, &b, &a, &a, &b}) {
+    const TCertificado* outro = c == &a ? &b : &a;
+    ASSERT_TRUE(ssl.CarregarCertificadoPublico(c->Der));
+    EXPECT_EQ(ssl.DadosCertificado().NumeroSerie(), c->Serie);
+    EXPECT_EQ(ssl.DadosCertificado().DERBase64(), c->Der);
+    EXPECT_TRUE(ssl.ValidarHash(texto, TSSLDgst::dgstSHA256, c->Assinatura, true));
+    EXPECT_FALSE(ssl.ValidarHash(texto, TSSLDgst::dgstSHA256, outro->Assinatura, true));
+  }
+  // Unloading still unloads; a text that is no certificate is still refused.
+  ssl.DescarregarCertificado();
+  EXPECT_EQ(ssl.DadosCertificado().NumeroSerie(), "");
+  EXPECT_FALSE(ssl.CarregarCertificadoPublico(vero::foundation::EncodeBase64("não é um certificado")));
+  ASSERT_TRUE(ssl.CarregarCertificadoPublico(b.Der));
+  EXPECT_EQ(ssl.DadosCertificado().NumeroSerie(), b.Serie);
+}
+
 TEST_F(OpenSSL, StoreOperationsAreNotOffered) {
   EXPECT_EQ(ssl.CertContext(), nullptr);
   testes::EsperarErro([&] { ssl.LerCertificadosStore(); }, "\"LerCertificadosStore\" não suportado em: TDFeOpenSSL");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,47 @@ TEST(TMaskUtil, RowsAndColumnsBothCount) {
   // Row 0 and column 0 score 3 each; the runs of four light modules nothing.
   EXPECT_EQ(TMaskUtil::ApplyMaskPenaltyRule1(m), 6);
   EXPECT_EQ(TMaskUtil::ApplyMaskPenaltyRule2(m), 9 * 3);
+}
+
+// A finished symbol (only 0 and 1) is scored as rows of bits, 64 lines to
+// a word; a matrix with unwritten modules (255) byte by byte. An unwritten
+// row added above or below a finished matrix changes nothing for rule 3
+// (255 is neither dark nor light) and adds its own run to rule 1, so the
+// two ways can be held against each other, across word boundaries too.
+TEST(TMaskUtil, FinishedAndUnfinishedMatricesScoreAlike) {
+  std::mt19937 random(2718);
+  const struct {
+    int Width, Height;
+  } sizes[] = {{21, 21}, {61, 61}, {64, 64}, {65, 65}, {130, 9}, {9, 130}, {177, 177}, {4, 40}};
+  for (const auto& size : sizes) {
+    for (int density : {2, 3}) {  // one in two, or two in three, dark
+      SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " density " << density);
+      TByteMatrix m(size.Width, size.Height);
+      for (int y = 0; y < size.Height; ++y)
+        for (int x = 0; x < size.Width; ++x) m.Set(x, y, random() % density != 0 ? 1 : 0);
+      // A few finder-like stretches with light around them, so rule 3 has work.
+      for (int i = 0; i < 6 && size.Width >= 15; ++i) {
+        const int y = static_cast<int>(random() % size.Height);
+        const int x0 = static_cast<int>(random() % (size.Width - 14));
+        const char* kStretch = "000010111010000";
+        for (int j = 0; j < 15; ++j) m.Set(x0 + j, y, kStretch[j] == '1' ? 1 : 0);
+      }
+      const int rule1 = TMaskUtil::ApplyMaskPenaltyRule1(m);
+      const int rule3 = TMaskUtil::ApplyMaskPenaltyRule3(m);
+      const int unwrittenRun = size.Width >= 5 ? size.Width - 2 : 0;
+      for (bool above : {true, false}) {
+        TByteMatrix u(size.Width, size.Height + 1);
+        u.Clear(255);
+        for (int y = 0; y < size.Height; ++y)
+          for (int x = 0; x < size.Width; ++x) u.Set(x, y + (above ? 1 : 0), m.Get(x, y));
+        EXPECT_EQ(TMaskUtil::ApplyMaskPenaltyRule1(u), rule1 + unwrittenRun) << (above ? "above" : "below");
+        EXPECT_EQ(TMaskUtil::ApplyMaskPenaltyRule3(u), rule3) << (above ? "above" : "below");
+      }
+      if (size.Width >= 15) {
+        EXPECT_GT(rule3, 0);
+      }
+    }
+  }
 }
 
 TEST(TMaskUtil, BalanceRule) {

@@ -399,6 +399,41 @@ TEST(ValidarFuncoes, ShortcutsUseTheirType) {
   EXPECT_EQ(ValidarIE("251.040.852", "sc"), "UF inválido: sc");
 }
 
+// ValidarCNPJ takes a road of its own, without a validator: its answer
+// must be the one a validator with ValidarDocumento's settings gives, on
+// the cleaning and trimming edges too.
+TEST(ValidarFuncoes, ValidarCNPJAnswersAsAValidator) {
+  const struct {
+    std::string Texto;
+    std::string Mensagem;
+  } casos[] = {
+      {"11.222.333/0001-81", ""},
+      {"  11.222.333/0001-81 \t", ""},
+      {"\r\n11222333000181\r\n", ""},
+      {". 11222333000181 -", ""},
+      {"12.abc.345/01de-35", ""},
+      {"11 222 333 0001 81", "CNPJ deve ter 14 dígitos. (Apenas letras e números)"},
+      {"11.222.333/0001-8", "CNPJ deve ter 14 dígitos. (Apenas letras e números)"},
+      {"11.222.333/0001-811", "CNPJ deve ter 14 dígitos. (Apenas letras e números)"},
+      {"11.222.333/0001-8\xE7", "CNPJ deve ter 14 dígitos. (Apenas letras e números)"},
+      {std::string(70, '1') + " .", "CNPJ deve ter 14 dígitos. (Apenas letras e números)"},
+      {"00.000.000/0000-00", "CNPJ inválido."},
+      {"11.222.333/0001-82", "CNPJ inválido."},
+      {"12.ABC.345/01DE-3A", "CNPJ inválido."},
+      {"./-", "CNPJ não pode ser vazio."},
+      {" . \t", "CNPJ não pode ser vazio."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Texto);
+    TVozuValidador v;
+    v.SetTipoDocto(T::docCNPJ);
+    v.SetDocumento(c.Texto);
+    v.Validar();
+    EXPECT_EQ(v.MsgErro(), c.Mensagem);
+    EXPECT_EQ(ValidarCNPJ(c.Texto), c.Mensagem);
+  }
+}
+
 TEST(ValidarFuncoes, ValidarEmailLists) {
   EXPECT_EQ(ValidarEmail("fulano@empresa.com.br"), "");
   EXPECT_EQ(ValidarEmail("fulano@empresa.com.br;ciclano@empresa.com"), "");
