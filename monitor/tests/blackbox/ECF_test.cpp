@@ -80,23 +80,29 @@ TEST_F(ECF, SecaoECFChegaAoComponente) {
 // A model without its driver in this build is refused and logged, and the
 // rest of the section still reaches the component.
 TEST_F(ECF, ModeloIndisponivelFicaNoLogSemPerderOsOutrosAjustes) {
-  auto c = Iniciar("[ECF]\r\nModelo=2\r\nTimeout=5\r\nPorta=/dev/ttyS3\r\n");
+  auto c = Iniciar("[ECF]\r\nModelo=7\r\nTimeout=5\r\nPorta=/dev/ttyS3\r\n");
   ASSERT_TRUE(c);
   Conferir(*c, {
                    {"ECF.Modelo", Ok("ecfNenhum")},
                    {"ECF.TimeOut", Ok("5")},
                    {"ECF.Porta", Ok("/dev/ttyS3")},
                });
-  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ECF: Modelo ecfBematech não disponível") != std::string::npos; }))
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ECF: Modelo ecfYanco não disponível") != std::string::npos; }))
       << Programa().Log();
 }
 
-TEST_F(ECF, ImpressoraVirtualSemComponenteFicaNoLog) {
-  auto c = Iniciar("[ECF]\r\nModelo=17\r\n");
+// The program holds its own software printer, so its model is taken and
+// nothing is refused; the printer only asks for a port name.
+TEST_F(ECF, ImpressoraVirtualDoProgramaAceitaOModelo) {
+  auto c = Iniciar("[ECF]\r\nModelo=17\r\nPorta=\r\n");
   ASSERT_TRUE(c);
-  Conferir(*c, {{"ECF.Modelo", Ok("ecfNenhum")}});
-  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ECF: VozuECF.ECFVirtual não foi atribuido") != std::string::npos; }))
-      << Programa().Log();
+  Conferir(*c, {
+                   {"ECF.Modelo", Ok("ecfECFVirtual")},
+                   {"ECF.MODELOSTR", Ok("ECFVirtual")},
+                   {"ECF.Ativar", Erro("Porta não definida")},
+                   {"ECF.Ativo", Ok("False")},
+               });
+  EXPECT_EQ(Programa().Log().find("ECFVirtual não foi atribuido"), std::string::npos) << Programa().Log();
 }
 
 TEST_F(ECF, BlocoXSemComponenteRecusa) {
