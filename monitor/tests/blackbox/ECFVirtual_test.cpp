@@ -3,7 +3,8 @@
 // emulations with their status and return files. The printer's memory file
 // lands in the program's folder and outlives a restart.
 
-#include "Monitor.h"
+#include "CanalTXTCaixaPreta.h"
+#include "ECFCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -11,21 +12,9 @@ namespace {
 // The software printer opens no port, but the component wants one named.
 constexpr const char* kSecaoVirtual = "[ECF]\r\nModelo=17\r\nPorta=/dev/null\r\n";
 
-class ECFVirtual : public CaixaPreta {
+class ECFVirtual : public ECFCaixaPreta {
  protected:
-  std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP(kSecaoVirtual);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c) c->Resposta();
-    return c;
-  }
-  void Conferir(Cliente& c, const std::vector<std::pair<std::string, std::string>>& passos) {
-    for (const auto& [cmd, esperado] : passos) {
-      c.Comando(cmd);
-      EXPECT_EQ(c.Resposta(), esperado) << cmd;
-    }
-  }
+  std::unique_ptr<Cliente> Iniciar() { return ECFCaixaPreta::Iniciar(kSecaoVirtual); }
   std::string Memoria() { return LerArquivo(Home() + "zarpecf001.ini"); }
 };
 
@@ -108,25 +97,9 @@ TEST_F(ECFVirtual, MemoriaSobreviveAoReinicio) {
                });
 }
 
-class ECFVirtualTXT : public CaixaPreta {
+class ECFVirtualTXT : public CanalTXT {
  protected:
-  void IniciarTXT(const std::string& entrada) {
-    std::filesystem::create_directories(Home() + "in");
-    std::filesystem::create_directories(Home() + "out");
-    Ini("[VeroRevaruz]\r\nModo_TXT=1\r\nIntervalo=50\r\nTXT_Entrada=" + Home() + "in/" + entrada +
-        "\r\nTXT_Saida=" + Home() + "out/SAI.TXT\r\n" + kSecaoVirtual);
-    Programa().Iniciar();
-    ASSERT_TRUE(Esperar([&] { return Programa().Log().find("Respostas gravadas em:") != std::string::npos; }));
-  }
-  // Written under another name, then moved to the input name, as a client should.
-  void Entrada(const std::string& nome, const std::string& texto) {
-    GravarArquivo(Home() + "in/escrevendo.tmp", texto);
-    std::filesystem::rename(Home() + "in/escrevendo.tmp", Home() + "in/" + nome);
-  }
-  bool Terminada(const std::string& nome) {
-    return !std::filesystem::exists(Home() + "in/" + nome) &&
-           !std::filesystem::exists(Home() + "in/" + nome + ".em-execucao");
-  }
+  void IniciarTXT(const std::string& entrada) { CanalTXT::IniciarTXT(entrada, kSecaoVirtual); }
   // Runs one command file to its end and collects the named answer files
   // as a client does: read, then deleted.
   std::vector<std::string> Rodar(const std::string& nome, const std::string& texto,

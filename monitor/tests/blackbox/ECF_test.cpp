@@ -2,27 +2,12 @@
 // what runs without a printer: the [ECF] settings as the component got
 // them, the model, activation refusals, setters and invalid commands.
 
-#include "Monitor.h"
+#include "ECFCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
 
-class ECF : public CaixaPreta {
- protected:
-  std::unique_ptr<Cliente> Iniciar(const std::string& secaoECF = "") {
-    const int porta = IniTCP(secaoECF);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c) c->Resposta();
-    return c;
-  }
-  void Conferir(Cliente& c, const std::vector<std::pair<std::string, std::string>>& passos) {
-    for (const auto& [cmd, esperado] : passos) {
-      c.Comando(cmd);
-      EXPECT_EQ(c.Resposta(), esperado) << cmd;
-    }
-  }
-};
+using ECF = ECFCaixaPreta;
 
 TEST_F(ECF, ComponenteSemConfiguracaoRespondeSeusPadroes) {
   auto c = Iniciar();
