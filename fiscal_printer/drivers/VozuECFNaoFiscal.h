@@ -218,11 +218,6 @@ class TVozuECFNaoFiscal : public TVozuECFClass {
   void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo = "",
                                     const std::string& Posicao = "") override;
 
-  // The positions of the mask holding ALetra filled from ATexto: from its
-  // start, or from its end when Fim is set.
-  static std::string StuffMascaraItem(const std::string& Linha, const std::string& AMascaraItem, char Letra,
-                                      const std::string& TextoInserir, bool Fim = false);
-
  protected:
   // ---- the printing path ----
   void EnviaTexto(const std::string& Texto);

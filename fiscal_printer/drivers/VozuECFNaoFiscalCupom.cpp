@@ -8,6 +8,7 @@
 
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/VozuECFInterno.h"
+#include "fiscal_printer/base/VozuECFMascaraItem.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscalInterno.h"
 #include "foundation/runtime/IniFile.h"
@@ -192,27 +193,6 @@ double TVozuECFNaoFiscal::CalculaTotalItem(double Qtd, double ValorUnit) const {
   const double total = Qtd * ValorUnit;
   return ArredondaItemMFD ? vero::foundation::ArredondarABNT(total, -2, 0.00001)
                           : vero::foundation::TruncarDecimais(total, -2);
-}
-
-std::string TVozuECFNaoFiscal::StuffMascaraItem(const std::string& Linha, const std::string& AMascaraItem, char Letra,
-                                                const std::string& TextoInserir, bool Fim) {
-  std::string r(AMascaraItem.size(), ' ');
-  size_t k = Fim ? TextoInserir.size() : 0;
-  auto posicao = [&](size_t i) {
-    if (AMascaraItem[i] != Letra) {
-      r[i] = i < Linha.size() ? Linha[i] : ' ';
-    } else if (!Fim) {
-      r[i] = k < TextoInserir.size() ? TextoInserir[k++] : ' ';
-    } else {
-      r[i] = k > 0 ? TextoInserir[--k] : ' ';
-    }
-  };
-  if (Fim) {
-    for (size_t i = AMascaraItem.size(); i-- > 0;) posicao(i);
-  } else {
-    for (size_t i = 0; i < AMascaraItem.size(); ++i) posicao(i);
-  }
-  return r;
 }
 
 int32_t TVozuECFNaoFiscal::PosFormaPagamento(const std::string& Codigo) const {

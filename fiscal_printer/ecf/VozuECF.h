@@ -526,9 +526,4 @@ class TVozuECF : public vero::foundation::TVozuComponent, public EcfVinculoVirtu
 // the serial number's last five, "." and day, month, year as base-36 digits.
 std::string NomeArqCAT52(const std::string& CAT52ID, const std::string& NumSerie, vero::rtl::TDateTime DtMov);
 
-// The item line of the tape image: the positions of ALetra in AMascara
-// filled from ATexto (from its end when right-aligned).
-std::string StuffMascaraItem(const std::string& ALinha, const std::string& AMascara, char ALetra,
-                             const std::string& ATexto, bool AlinharDireita = false);
-
 }  // namespace vero::fiscal_printer

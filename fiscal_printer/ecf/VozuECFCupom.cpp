@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "fiscal_printer/base/VozuECFMascaraItem.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 #include "fiscal_printer/ecf/VozuECFFormato.h"
 #include "foundation/runtime/SysUtils.h"

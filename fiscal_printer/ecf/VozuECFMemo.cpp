@@ -191,22 +191,4 @@ void TVozuECF::MemoEfetuaPagamento(const std::string& Descricao, double Valor, c
   }
 }
 
-// ---------------------------------------------------------------- item mask
-
-std::string StuffMascaraItem(const std::string& ALinha, const std::string& AMascara, char ALetra,
-                             const std::string& ATexto, bool AlinharDireita) {
-  std::string result = ALinha;
-  if (result.size() < AMascara.size()) result.resize(AMascara.size(), ' ');
-  if (!AlinharDireita) {
-    size_t k = 0;
-    for (size_t i = 0; i < AMascara.size(); ++i)
-      if (AMascara[i] == ALetra) result[i] = k < ATexto.size() ? ATexto[k++] : ' ';
-  } else {
-    size_t k = ATexto.size();
-    for (size_t i = AMascara.size(); i-- > 0;)
-      if (AMascara[i] == ALetra) result[i] = k > 0 ? ATexto[--k] : ' ';
-  }
-  return result;
-}
-
 }  // namespace vero::fiscal_printer

@@ -10,6 +10,8 @@
 #include "devices/scale/RiduDOZ.h"
 #include "documents/nfe/VozuNFe.h"
 #include "fiscal_printer/ecf/VozuECF.h"
+#include "fiscal_printer/rfd/VozuRFD.h"
+#include "fiscal_printer/virtual/VozuECFVirtual.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoPerifericos.h"
@@ -189,24 +191,36 @@ std::unique_ptr<TVozuObjeto> SAT(TMonitorConfig* config, void* componente) {
 
 void DesativarSAT(void* componente) { static_cast<vero::documents::sat::TVozuSAT*>(componente)->DesInicializar(); }
 
-// The fiscal-printer component, which the TXT channel's two emulations
-// also reach through their translators.
+// The fiscal-printer component with the software printer it drives under
+// ecfECFVirtual (its memory file in the program's folder) and the RFD it
+// feeds. The partners are the first base, so the component is freed first
+// and unlinks from them while they still live.
+struct TParceirosECF {
+  vero::fiscal_printer::TVozuRFD RFD;
+  vero::fiscal_printer::TVozuECFVirtual Virtual;
+};
+struct TECFDoMonitor : TParceirosECF, vero::fiscal_printer::TVozuECF {};
+
+// The family's component is the fiscal-printer component, which the TXT
+// channel's two emulations also reach through their translators.
 TComponenteFamilia CriarECF(TFrmVeroRevaruz& janela) {
-  auto ecf = std::make_shared<vero::fiscal_printer::TVozuECF>();
-  auto* componente = ecf.get();
+  auto dono = std::make_shared<TECFDoMonitor>();
+  auto* componente = static_cast<vero::fiscal_printer::TVozuECF*>(dono.get());
   janela.TradutorBematech = [componente](const std::string& linha) {
     return vero::monitor::ecf::TVozuTradutorBematech(*componente).TraduzLinhaBemafi(linha);
   };
   janela.TradutorDaruma = [componente](const std::string& linha) {
     return vero::monitor::ecf::TVozuTradutorDaruma(*componente).TraduzLinhaDaruma(linha);
   };
-  return ecf;
+  return TComponenteFamilia(dono, componente);
 }
 
 void ConfigurarECF(vero::fiscal_printer::TVozuECF& ecf, TFrmVeroRevaruz& janela) {
-  // The software printer is linked here once its component lands; until
-  // then ecfECFVirtual is refused by the component and the refusal logged.
-  vero::monitor::ecf::AplicarConfiguracaoECF(ecf, janela.Config().ECF, [] { return nullptr; });
+  // The component's own RFD() and ECFVirtual() hide the partners' names.
+  TParceirosECF& dono = static_cast<TECFDoMonitor&>(ecf);
+  vero::monitor::ecf::AplicarConfiguracaoECF(
+      ecf, janela.Config().ECF, [&dono] { return &dono.Virtual; },
+      [&ecf, &dono, &janela] { vero::monitor::ecf::AplicarConfiguracaoRFD(ecf, dono.RFD, janela.Config().RFD); });
 }
 
 void DesativarECF(void* componente) { static_cast<vero::fiscal_printer::TVozuECF*>(componente)->Desativar(); }

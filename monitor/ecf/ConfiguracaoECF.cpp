@@ -4,7 +4,9 @@
 #include <string>
 
 #include "fiscal_printer/ecf/VozuECF.h"
+#include "fiscal_printer/rfd/VozuRFD.h"
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/ConfigMonitor.h"
 
@@ -18,7 +20,8 @@ constexpr int kModelos = static_cast<int>(TVozuECFModelo::ecfECFVirtual) + 1;
 
 }  // namespace
 
-void AplicarConfiguracaoECF(TVozuECF& ECF, const TECFConfig& c, const std::function<EcfVirtual*()>& ECFVirtual) {
+void AplicarConfiguracaoECF(TVozuECF& ECF, const TECFConfig& c, const std::function<EcfVirtual*()>& ECFVirtual,
+                            const std::function<void()>& Desligado) {
   const bool ativo = ECF.Ativo();
   ECF.Desativar();
 
@@ -53,8 +56,22 @@ void AplicarConfiguracaoECF(TVozuECF& ECF, const TECFConfig& c, const std::funct
   d.IgnorarTagsFormatacao = c.IgnorarTagsFormatacao;
   d.ControlePorta = c.ControlePorta;
   d.ArqLOG = c.ArqLog;
+  if (Desligado) Desligado();
 
   if (recusa) std::rethrow_exception(recusa);
+  if (ativo) ECF.Ativar();
+}
+
+void AplicarConfiguracaoRFD(TVozuECF& ECF, TVozuRFD& RFD, const TRFDConfig& c) {
+  const bool ativo = ECF.Ativo();
+  ECF.Desativar();
+  RFD.SetDirRFD(vero::rtl::Trim(c.DirRFD));
+  RFD.SetIgnoraEcfMfd(c.IgnoraECF_MFD);
+  ECF.SetRFD(c.GerarRFD ? &RFD : nullptr);
+  if (c.GerarRFD) {
+    const std::string arq = RFD.GetArqINI();
+    if (!arq.empty() && vero::rtl::FileExists(arq)) RFD.LerINI();
+  }
   if (ativo) ECF.Ativar();
 }
 

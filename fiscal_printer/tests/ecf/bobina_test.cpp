@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscal_printer/base/VozuECFMascaraItem.h"
 #include "fiscal_printer/tests/ecf/EcfFalso.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -264,6 +265,8 @@ TEST(MascaraItem, PreencheDaEsquerdaOuDaDireitaPelaMascara) {
   EXPECT_EQ(StuffMascaraItem("IIIQQQ", "IIIQQQ", 'I', "ABCDE"), "ABCQQQ");
   EXPECT_EQ(StuffMascaraItem("xx", "IIxQQ", 'Q', "Q1"), "xx Q1");
   EXPECT_EQ(StuffMascaraItem("IIQ", "IIQ", 'I', "Q"), "Q Q");
+  // The result is always as long as the mask.
+  EXPECT_EQ(StuffMascaraItem("abcdef", "IIQ", 'Q', "9"), "ab9");
 }
 
 }  // namespace

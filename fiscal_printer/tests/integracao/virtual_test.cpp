@@ -13,6 +13,7 @@
 
 #include "fiscal_printer/base/VozuECFErro.h"
 #include "fiscal_printer/ecf/VozuECF.h"
+#include "fiscal_printer/tests/virtual/VirtualTeste.h"
 #include "fiscal_printer/virtual/VozuECFVirtual.h"
 #include "fiscal_printer/virtual/VozuECFVirtualClass.h"
 #include "foundation/runtime/DateTime.h"
@@ -51,18 +52,6 @@ class TVirtualRelogio : public TVozuECFVirtual {
     return d;
   }
 };
-
-template <typename F>
-std::string MensagemDe(F AAcao) {
-  try {
-    AAcao();
-  } catch (const vero::rtl::Exception& e) {
-    return e.Message();
-  }
-  return "(nada)";
-}
-
-int64_t Centavos(double AValor) { return std::llround(AValor * 100); }
 
 // The program's folder is a fresh one, so the memory file lands there.
 struct PastaDoPrograma {

@@ -2,27 +2,12 @@
 // what runs without a printer: the [ECF] settings as the component got
 // them, the model, activation refusals, setters and invalid commands.
 
-#include "Monitor.h"
+#include "ECFCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
 
-class ECF : public CaixaPreta {
- protected:
-  std::unique_ptr<Cliente> Iniciar(const std::string& secaoECF = "") {
-    const int porta = IniTCP(secaoECF);
-    Programa().Iniciar();
-    auto c = Programa().Conectar(porta);
-    if (c) c->Resposta();
-    return c;
-  }
-  void Conferir(Cliente& c, const std::vector<std::pair<std::string, std::string>>& passos) {
-    for (const auto& [cmd, esperado] : passos) {
-      c.Comando(cmd);
-      EXPECT_EQ(c.Resposta(), esperado) << cmd;
-    }
-  }
-};
+using ECF = ECFCaixaPreta;
 
 TEST_F(ECF, ComponenteSemConfiguracaoRespondeSeusPadroes) {
   auto c = Iniciar();
@@ -91,12 +76,18 @@ TEST_F(ECF, ModeloIndisponivelFicaNoLogSemPerderOsOutrosAjustes) {
       << Programa().Log();
 }
 
-TEST_F(ECF, ImpressoraVirtualSemComponenteFicaNoLog) {
-  auto c = Iniciar("[ECF]\r\nModelo=17\r\n");
+// The program holds its own software printer, so its model is taken and
+// nothing is refused; the printer only asks for a port name.
+TEST_F(ECF, ImpressoraVirtualDoProgramaAceitaOModelo) {
+  auto c = Iniciar("[ECF]\r\nModelo=17\r\nPorta=\r\n");
   ASSERT_TRUE(c);
-  Conferir(*c, {{"ECF.Modelo", Ok("ecfNenhum")}});
-  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ECF: VozuECF.ECFVirtual não foi atribuido") != std::string::npos; }))
-      << Programa().Log();
+  Conferir(*c, {
+                   {"ECF.Modelo", Ok("ecfECFVirtual")},
+                   {"ECF.MODELOSTR", Ok("ECFVirtual")},
+                   {"ECF.Ativar", Erro("Porta não definida")},
+                   {"ECF.Ativo", Ok("False")},
+               });
+  EXPECT_EQ(Programa().Log().find("ECFVirtual não foi atribuido"), std::string::npos) << Programa().Log();
 }
 
 TEST_F(ECF, BlocoXSemComponenteRecusa) {

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "EcfGravador.h"
+#include "fiscal_printer/rfd/VozuRFD.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "testsupport/ToolSandbox.h"
 #include "monitor/config/ConfigMonitor.h"
 
 namespace vero::monitor::ecf::teste {
@@ -83,6 +86,58 @@ TEST(ConfiguracaoECF, ModeloRecusadoNaoBarraOsOutrosAjustes) {
     }
     EXPECT_EQ(ecf.Modelo(), TVozuECFModelo::ecfBematech) << caso.Modelo;
     ConferirAjustes(ecf);
+  }
+}
+
+// The hook runs while the printer is off, so a partner that refuses changes
+// under an active printer can be set there.
+TEST(ConfiguracaoECF, PassoDesligadoRodaComAImpressoraDesligada) {
+  TECFGravado ecf;
+  ecf.Ativar();
+  bool rodou = false;
+  AplicarConfiguracaoECF(ecf, Secao(static_cast<int32_t>(TVozuECFModelo::ecfBematech)), {}, [&] {
+    rodou = true;
+    EXPECT_FALSE(ecf.Ativo());
+  });
+  EXPECT_TRUE(rodou);
+  EXPECT_TRUE(ecf.Ativo());
+}
+
+TEST(ConfiguracaoECF, SecaoRFDLigaOuDesligaORegistro) {
+  vero::testsupport::TToolSandbox pasta("vero-rfd-config");
+  const std::string dir = pasta.Dir().string();
+  struct Caso {
+    bool Gerar;
+    std::string Dir;
+    bool IgnoraMFD;
+    std::string DirEsperado;  // empty: the program's own "RFD" folder
+  };
+  for (const Caso& caso : {Caso{true, dir + "/rfd/", true, dir + "/rfd"}, Caso{true, "  ", true, ""},
+                           Caso{false, dir + "/outro", false, dir + "/outro"}}) {
+    TVozuRFD rfd;
+    {
+      TECFGravado ecf;
+      ecf.Ativar();
+      TRFDConfig c;
+      c.GerarRFD = caso.Gerar;
+      c.DirRFD = caso.Dir;
+      c.IgnoraECF_MFD = caso.IgnoraMFD;
+      AplicarConfiguracaoRFD(ecf, rfd, c);
+      EXPECT_EQ(ecf.RFD() == &rfd, caso.Gerar) << caso.Dir;
+      EXPECT_EQ(rfd.ECF() == &ecf, caso.Gerar) << caso.Dir;
+      EXPECT_EQ(rfd.IgnoraEcfMfd(), caso.IgnoraMFD);
+      EXPECT_EQ(rfd.DirRFD(),
+                caso.DirEsperado.empty() ? vero::foundation::ApplicationPath() + "RFD" : caso.DirEsperado);
+      // The folder and the link are refused under an active printer: it
+      // was switched off around them and is on again.
+      EXPECT_TRUE(ecf.Ativo()) << caso.Dir;
+
+      // Turning the records off again drops the link both ways.
+      c.GerarRFD = false;
+      AplicarConfiguracaoRFD(ecf, rfd, c);
+      EXPECT_EQ(ecf.RFD(), nullptr);
+      EXPECT_EQ(rfd.ECF(), nullptr);
+    }
   }
 }
 
