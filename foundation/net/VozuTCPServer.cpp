@@ -52,7 +52,11 @@ void DevolverMemoriaLivre() {
 // ---- TVozuTCPServerThread ----
 
 TVozuTCPServerThread::TVozuTCPServerThread(TVozuTCPServerDaemon* daemon, int handle)
-    : fDaemon(daemon), fServer(daemon->Server()), fHandle(handle), fThread([this] { Execute(); }) {}
+    : fDaemon(daemon),
+      fServer(daemon->Server()),
+      fRecebimento(std::make_unique<TVozuTCPServerEvento>()),
+      fHandle(handle),
+      fThread([this] { Execute(); }) {}
 
 TVozuTCPServerThread::~TVozuTCPServerThread() {
   if (fThread.joinable()) fThread.join();
@@ -63,19 +67,17 @@ void TVozuTCPServerThread::Terminate() {
   fEvent.SetEvent();
 }
 
-void TVozuTCPServerThread::Evento(void (TVozuTCPServerThread::*passo)()) {
+void TVozuTCPServerThread::Evento(void (TVozuTCPServerThread::*passo)(), void (TVozuTCPServerThread::*depois)()) {
   if (!fServer->UsaSynchronize()) {
     (this->*passo)();
+    if (depois) (this->*depois)();
     return;
   }
-  vero::rtl::EventLoop::Main().Synchronize([this, passo] {
-    struct Profundidade {
-      std::atomic<int>& n;
-      explicit Profundidade(std::atomic<int>& v) : n(v) { ++n; }
-      ~Profundidade() { --n; }
-    } profundidade(fServer->fEventosNoLoop);
-    (this->*passo)();
-  });
+  TVozuTCPServerEvento evento;
+  evento.conexao = this;
+  evento.passo = passo;
+  evento.depois = depois;
+  fServer->NaVezDoLoop(evento);
 }
 
 void TVozuTCPServerThread::CallOnConecta() {
@@ -100,8 +102,7 @@ void TVozuTCPServerThread::CallOnDesConecta() {
 
 void TVozuTCPServerThread::EnviarPendente() {
   if (fEnviar.empty()) return;
-  fSock->SendString(fEnviar);
-  fErro = fSock->LastError();
+  fErro = fSock->SendString(fEnviar);
   // Sent once: a later block without a receive handler must not repeat it.
   fEnviar.clear();
 }
@@ -121,11 +122,7 @@ void TVozuTCPServerThread::Execute() {
       server.OnSaudacao(fSock.get(), fEnviar);
       EnviarPendente();
     }
-    {
-      auto porta = server.PortaDeEventos();
-      Evento(&TVozuTCPServerThread::CallOnConecta);
-      EnviarPendente();
-    }
+    Evento(&TVozuTCPServerThread::CallOnConecta, &TVozuTCPServerThread::EnviarPendente);
     auto ultimoEnvio = std::chrono::steady_clock::now();
     while (fErro == 0) {
       fEvent.ResetEvent();
@@ -166,12 +163,26 @@ void TVozuTCPServerThread::Execute() {
       }
       if (fErro != 0) break;
 
-      {
-        auto porta = server.PortaDeEventos();
-        if (!server.fSemEventos.load() && server.OnRecebeDados) Evento(&TVozuTCPServerThread::CallOnRecebeDados);
-        if (!Terminated()) EnviarPendente();
+      if (server.fSemEventos.load() || !server.OnRecebeDados) {
+        EnviarSeAtiva();
+        ultimoEnvio = std::chrono::steady_clock::now();
+      } else if (!server.UsaSynchronize()) {
+        Evento(&TVozuTCPServerThread::CallOnRecebeDados, &TVozuTCPServerThread::EnviarSeAtiva);
+        ultimoEnvio = std::chrono::steady_clock::now();
+      } else {
+        // Handed to the main thread, which answers the client itself; the
+        // client's next block (or a stop) is what wakes this thread, and by
+        // then the event has normally ended: it is not woken just to be told
+        // so (that cost every command a round of wake-ups).
+        TVozuTCPServerEvento& evento = *fRecebimento;
+        evento.conexao = this;
+        evento.passo = &TVozuTCPServerThread::CallOnRecebeDados;
+        evento.depois = &TVozuTCPServerThread::EnviarSeAtiva;
+        server.Enfileirar(evento);
+        if (!server.Concluido(evento) && !Terminated()) fSock->CanRead(server.WaitInterval(), &fEvent);
+        server.Aguardar(evento);
+        ultimoEnvio = evento.fim;
       }
-      ultimoEnvio = std::chrono::steady_clock::now();
       if (fRecebido.size() >= kBlocoGrande) {
         // Swapped out: assigning an empty string would keep the buffer.
         std::string().swap(fRecebido);
@@ -185,10 +196,7 @@ void TVozuTCPServerThread::Execute() {
 
   fTerminated.store(true);
   try {
-    if (fDaemon && !fDaemon->Terminated()) {
-      auto porta = server.PortaDeEventos();
-      Evento(&TVozuTCPServerThread::CallOnDesConecta);
-    }
+    if (fDaemon && !fDaemon->Terminated()) Evento(&TVozuTCPServerThread::CallOnDesConecta);
   } catch (...) {
   }
   // Out of the list before the socket goes, also when the event could not run.
@@ -282,6 +290,7 @@ TVozuTCPServer::TVozuTCPServer(vero::rtl::TComponent* owner) : TVozuComponent(ow
 
 TVozuTCPServer::~TVozuTCPServer() {
   Encerrar();
+  *fVivo = nullptr;
   fDaemon.reset();
   RecolherConexoes();
 }
@@ -409,9 +418,90 @@ void TVozuTCPServer::Desativar() {
   if (erro) std::rethrow_exception(erro);
 }
 
-std::unique_lock<std::mutex> TVozuTCPServer::PortaDeEventos() {
-  if (!UsaSynchronize()) return {};
-  return std::unique_lock<std::mutex>(fPortaEventos);
+void TVozuTCPServer::Enfileirar(TVozuTCPServerEvento& evento) {
+  bool postar;
+  {
+    std::lock_guard lock(fFilaMutex);
+    evento.feito = false;
+    evento.erro = nullptr;
+    fFila.push_back(&evento);
+    postar = !fDespachoPostado;
+    fDespachoPostado = true;
+  }
+  // One Despachar serves every event queued until it finds the queue empty.
+  if (postar) {
+    vero::rtl::EventLoop::Main().Post([vivo = fVivo] {
+      if (*vivo) (*vivo)->Despachar();
+    });
+  }
+}
+
+bool TVozuTCPServer::Concluido(TVozuTCPServerEvento& evento) {
+  std::lock_guard lock(fFilaMutex);
+  return evento.feito;
+}
+
+void TVozuTCPServer::Aguardar(TVozuTCPServerEvento& evento) {
+  vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
+  std::unique_lock lock(fFilaMutex);
+  while (!evento.feito) {
+    // A closed loop runs nothing any more: an event still queued then
+    // fails as a hand-over to a closed loop does.
+    if (!evento.cv.wait_for(lock, std::chrono::milliseconds(WaitInterval()), [&] { return evento.feito; }) &&
+        loop.Closed()) {
+      const auto it = std::find(fFila.begin(), fFila.end(), &evento);
+      if (it != fFila.end()) {
+        fFila.erase(it);
+        throw vero::rtl::Exception("Event loop closed");
+      }
+    }
+  }
+  std::exception_ptr erro = std::move(evento.erro);
+  evento.erro = nullptr;
+  lock.unlock();
+  if (erro) std::rethrow_exception(erro);
+}
+
+void TVozuTCPServer::Despachar() {
+  // Reached again from a message pump inside one of the events: the outer
+  // call goes on with the queue once that event has ended.
+  if (fDespachando) return;
+  fDespachando = true;
+  for (;;) {
+    TVozuTCPServerEvento* evento = nullptr;
+    {
+      std::lock_guard lock(fFilaMutex);
+      if (fFila.empty()) {
+        fDespachoPostado = false;
+        break;
+      }
+      evento = fFila.front();
+      fFila.pop_front();
+    }
+    std::exception_ptr erro;
+    ++fEventosNoLoop;
+    try {
+      TVozuTCPServerThread& conexao = *evento->conexao;
+      (conexao.*evento->passo)();
+      // Sent here, before the next event of any connection runs.
+      if (evento->depois) (conexao.*evento->depois)();
+    } catch (...) {
+      erro = std::current_exception();
+    }
+    --fEventosNoLoop;
+    const auto fim = std::chrono::steady_clock::now();
+    // A connection that did not wait for its event learns of the failure
+    // at once, not at its next block.
+    if (erro) evento->conexao->fEvent.SetEvent();
+    std::lock_guard lock(fFilaMutex);
+    // Moved: the waiting thread then holds the only reference.
+    evento->erro = std::move(erro);
+    evento->fim = fim;
+    evento->feito = true;
+    // Under the lock: the waiting thread frees the event once it sees it done.
+    evento->cv.notify_one();
+  }
+  fDespachando = false;
 }
 
 int TVozuTCPServer::ConexoesQueCabem() {

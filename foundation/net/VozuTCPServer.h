@@ -3,10 +3,11 @@
 // connection on a thread of its own, cuts the incoming bytes into blocks at
 // a terminator (or hands over each read as it comes) and reports connect,
 // block received and disconnect to its owner. By default the events run on
-// the main thread (the run time's event loop), one at a time, while the
-// connection thread waits; the text a handler leaves in Enviar is sent on
-// that connection before any other connection's event runs, so answers
-// always reach the client whose event produced them.
+// the main thread (the run time's event loop), one at a time and in the
+// order they came, while the connection thread waits; the text a handler
+// leaves in Enviar is sent on that connection before any other
+// connection's event runs, so answers always reach the client whose event
+// produced them.
 //
 // Switching off and destruction wait for every connection thread to end,
 // serving their last events meanwhile when called on the main thread.
@@ -21,6 +22,10 @@
 // 10060. Each connection costs two descriptors (its socket and its event).
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,6 +41,7 @@ namespace vero::foundation {
 
 class TVozuTCPServer;
 class TVozuTCPServerDaemon;
+struct TVozuTCPServerEvento;
 
 using TVozuTCPServerConecta = std::function<void(TTCPBlockSocket* TCPBlockSocket, std::string& Enviar)>;
 using TVozuTCPServerRecive =
@@ -62,14 +68,21 @@ class TVozuTCPServerThread {
   void CallOnConecta();
   void CallOnRecebeDados();
   void CallOnDesConecta();
-  // Runs a step through the main thread or here, as the server says.
-  void Evento(void (TVozuTCPServerThread::*passo)());
+  // Runs a step through the main thread or here, as the server says, and
+  // then depois (what the step left to send), before any other
+  // connection's event runs.
+  void Evento(void (TVozuTCPServerThread::*passo)(), void (TVozuTCPServerThread::*depois)() = nullptr);
   void EnviarPendente();
+  void EnviarSeAtiva() {
+    if (!Terminated()) EnviarPendente();
+  }
   bool Finalizada() const { return fFinalizada.load(); }
   std::thread::id Id() const { return fThread.get_id(); }
 
   TVozuTCPServerDaemon* fDaemon;
   TVozuTCPServer* fServer;
+  // The block received, on its way through the main thread.
+  std::unique_ptr<TVozuTCPServerEvento> fRecebimento;
   TSimpleEvent fEvent;
   std::unique_ptr<TTCPBlockSocket> fSock;
   std::string fRecebido;
@@ -79,6 +92,19 @@ class TVozuTCPServerThread {
   std::atomic<bool> fTerminated{false};
   std::atomic<bool> fFinalizada{false};
   std::thread fThread;  // last: starts once everything above is set
+};
+
+// An event of a connection waiting for its turn on the main thread: its
+// step, then what the step left to send. Guarded by the server's queue lock.
+struct TVozuTCPServerEvento {
+  TVozuTCPServerThread* conexao = nullptr;
+  void (TVozuTCPServerThread::*passo)() = nullptr;
+  void (TVozuTCPServerThread::*depois)() = nullptr;
+  bool feito = false;
+  std::exception_ptr erro;
+  // When the main thread finished it.
+  std::chrono::steady_clock::time_point fim{};
+  std::condition_variable cv;
 };
 
 // The listening thread: idles while the server is off, accepts while on.
@@ -190,9 +216,19 @@ class TVozuTCPServer : public TVozuComponent {
   // Waits until every connection thread but the caller's own has ended.
   void AguardarConexoes();
   void DesConecta(TTCPBlockSocket* socket, int erro, const std::string& desc);
-  // Held by a connection from the hand-over of an event until its answer
-  // is sent, while the events go through the main thread.
-  std::unique_lock<std::mutex> PortaDeEventos();
+  // Connection thread: queues the event for the main thread.
+  void Enfileirar(TVozuTCPServerEvento& evento);
+  bool Concluido(TVozuTCPServerEvento& evento);
+  // Connection thread: waits until the main thread has run the event; its
+  // exception comes back here.
+  void Aguardar(TVozuTCPServerEvento& evento);
+  void NaVezDoLoop(TVozuTCPServerEvento& evento) {
+    Enfileirar(evento);
+    Aguardar(evento);
+  }
+  // Main thread: runs the queued events in the order they came, each to
+  // its end before the next, as many as are waiting in one go.
+  void Despachar();
 
   std::string fIP = "0.0.0.0";
   std::string fPort = "0";
@@ -209,7 +245,17 @@ class TVozuTCPServer : public TVozuComponent {
   std::atomic<bool> fSemEventos{false};
   // Depth of this server's events running on the main thread.
   std::atomic<int> fEventosNoLoop{0};
-  std::mutex fPortaEventos;
+  // The events waiting for the main thread, first come first served: a
+  // queue instead of each connection handing its event over and waiting on
+  // a lock of its own turn, which cost every command a round of wake-ups
+  // and let a busy connection starve the others.
+  std::mutex fFilaMutex;
+  std::deque<TVozuTCPServerEvento*> fFila;
+  bool fDespachoPostado = false;  // a Despachar is on its way to the loop
+  bool fDespachando = false;      // main thread only
+  // Cleared when the server goes, so that a Despachar still on its way
+  // finds nothing to run.
+  std::shared_ptr<TVozuTCPServer*> fVivo = std::make_shared<TVozuTCPServer*>(this);
 
   TThreadList<TVozuTCPServerThread> fThreadList;
   std::mutex fConexoesMutex;
