@@ -64,28 +64,38 @@ class TVozuTCPServerThread {
 
  private:
   friend class TVozuTCPServer;
+  using TPasso = void (TVozuTCPServerThread::*)(TVozuTCPServerEvento&);
   void Execute();
-  void CallOnConecta();
-  void CallOnRecebeDados();
-  void CallOnDesConecta();
+  void CallOnConecta(TVozuTCPServerEvento&);
+  void CallOnRecebeDados(TVozuTCPServerEvento& evento);
+  void CallOnDesConecta(TVozuTCPServerEvento&);
   // Runs a step through the main thread or here, as the server says, and
   // then depois (what the step left to send), before any other
-  // connection's event runs.
-  void Evento(void (TVozuTCPServerThread::*passo)(), void (TVozuTCPServerThread::*depois)() = nullptr);
-  void EnviarPendente();
-  void EnviarSeAtiva() {
-    if (!Terminated()) EnviarPendente();
-  }
+  // connection's event runs; waits for both.
+  void Evento(TPasso passo, TPasso depois = nullptr);
+  void EnviarPendente(TVozuTCPServerEvento& evento);
+  void EnviarSeAtiva(TVozuTCPServerEvento& evento);
+  // The blocks handed to the main thread, oldest first: waits for the
+  // oldest and takes its outcome (its exception ends the connection).
+  TVozuTCPServerEvento& MaisAntigo();
+  void Recolher();
+  void RecolherProntos();
+  void RecolherTodos();
   bool Finalizada() const { return fFinalizada.load(); }
   std::thread::id Id() const { return fThread.get_id(); }
 
   TVozuTCPServerDaemon* fDaemon;
   TVozuTCPServer* fServer;
-  // The block received, on its way through the main thread.
-  std::unique_ptr<TVozuTCPServerEvento> fRecebimento;
+  // Blocks on their way through the main thread: at most two, the second
+  // received while the first one's event ends.
+  std::unique_ptr<TVozuTCPServerEvento> fRecebimentos[2];
+  int fProximo = 0;  // the slot the next block takes
+  int fEmVoo = 0;    // blocks handed over and not yet taken back
+  std::chrono::steady_clock::time_point fUltimoEnvio{};
+  // Set by the main thread when one of this connection's events failed.
+  std::atomic<bool> fFalhou{false};
   TSimpleEvent fEvent;
   std::unique_ptr<TTCPBlockSocket> fSock;
-  std::string fRecebido;
   std::string fEnviar;
   int fHandle;
   int fErro = 0;
@@ -98,8 +108,13 @@ class TVozuTCPServerThread {
 // step, then what the step left to send. Guarded by the server's queue lock.
 struct TVozuTCPServerEvento {
   TVozuTCPServerThread* conexao = nullptr;
-  void (TVozuTCPServerThread::*passo)() = nullptr;
-  void (TVozuTCPServerThread::*depois)() = nullptr;
+  void (TVozuTCPServerThread::*passo)(TVozuTCPServerEvento&) = nullptr;
+  void (TVozuTCPServerThread::*depois)(TVozuTCPServerEvento&) = nullptr;
+  // A received block: skipped once an earlier event of its connection failed.
+  bool descartavel = false;
+  std::string recebido;
+  // The end code of sending what the step left (0 when nothing failed).
+  int erroEnvio = 0;
   bool feito = false;
   std::exception_ptr erro;
   // When the main thread finished it.
