@@ -109,12 +109,13 @@ inline int PortaLivre() {
 // The monitor program in a home folder of its own, with the extra INI
 // text after its channel settings (preparar may fill the folder and add
 // settings that name it) and the extra environment, ended when the
-// benchmarks are done.
+// benchmarks are done. Another build of the program may stand in for it.
 class TProgramaMonitor {
  public:
   explicit TProgramaMonitor(const std::string& extraIni = "",
                             const std::vector<std::pair<std::string, std::string>>& ambiente = {},
-                            const std::function<std::string(const std::filesystem::path& home)>& preparar = {}) {
+                            const std::function<std::string(const std::filesystem::path& home)>& preparar = {},
+                            const std::string& programa = VERO_MONITOR_EXE) {
     porta_ = PortaLivre();
     const std::string dahome = preparar ? preparar(home_) : std::string();
     // No log file unless asked for: most benchmarks measure the channel,
@@ -125,7 +126,7 @@ class TProgramaMonitor {
         << "\r\n" << extraIni << dahome;
     std::vector<std::pair<std::string, std::string>> todoAmbiente{{"VERO_HOME", home_.string()}};
     todoAmbiente.insert(todoAmbiente.end(), ambiente.begin(), ambiente.end());
-    pid_ = IniciarPrograma(VERO_MONITOR_EXE, {}, todoAmbiente);
+    pid_ = IniciarPrograma(programa, {}, todoAmbiente);
     AguardarSaudacao(porta_, std::chrono::steady_clock::now() + std::chrono::seconds(10));
   }
   TProgramaMonitor(const TProgramaMonitor&) = delete;

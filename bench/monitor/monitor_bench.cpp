@@ -8,12 +8,17 @@
 //
 // The monitor runs its commands one at a time on its main thread, so the 50
 // connections share it; the echo has no such queue.
+//
+// With VERO_BENCH_MONITOR_ANTERIOR naming another build of the program (an
+// earlier version), its rounds run in between and its counters appear as
+// "anterior_...", so a change reads as before and after from one run.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -64,6 +69,17 @@ class TProgramaEco {
 TProgramaMonitor& MonitorComLog() {
   static TProgramaMonitor m(kComLog);
   return m;
+}
+
+const char* ProgramaAnterior() {
+  const char* p = std::getenv("VERO_BENCH_MONITOR_ANTERIOR");
+  return p && *p ? p : nullptr;
+}
+
+TProgramaMonitor* AnteriorComLog() {
+  if (!ProgramaAnterior()) return nullptr;
+  static TProgramaMonitor m(kComLog, {}, {}, ProgramaAnterior());
+  return &m;
 }
 
 TProgramaEco& Eco() {
@@ -138,44 +154,59 @@ void Fechar(const std::vector<int>& fds) {
   for (int fd : fds) ::close(fd);
 }
 
+// The medians of one side's rounds, and their ratios to the echo's.
+struct TLado {
+  std::vector<double> porSeg, p50, p99, razaoVazao, razaoP50;
+  void Somar(const TRodada& r, const TRodada& eco) {
+    porSeg.push_back(r.porSegundo);
+    p50.push_back(r.p50us);
+    p99.push_back(r.p99us);
+    razaoVazao.push_back(r.porSegundo / eco.porSegundo);
+    razaoP50.push_back(r.p50us / eco.p50us);
+  }
+  void Contar(benchmark::State& state, const std::string& nome, bool razoes) const {
+    state.counters[nome + "_req_s"] = Mediana(porSeg);
+    state.counters[nome + "_p50_us"] = Mediana(p50);
+    state.counters[nome + "_p99_us"] = Mediana(p99);
+    if (!razoes) return;
+    state.counters[nome + "_razao_vazao"] = Mediana(razaoVazao);
+    state.counters[nome + "_razao_p50"] = Mediana(razaoP50);
+  }
+};
+
 void BM_AtivoComLogContraEco(benchmark::State& state) {
   const int quantas = static_cast<int>(state.range(0));
   const std::vector<int> monitor = Conexoes(MonitorComLog().Porta(), quantas);
   const std::vector<int> eco = Conexoes(Eco().Porta(), quantas);
-  if (static_cast<int>(monitor.size()) != quantas || static_cast<int>(eco.size()) != quantas) {
+  const std::vector<int> anterior = AnteriorComLog() ? Conexoes(AnteriorComLog()->Porta(), quantas) : std::vector<int>();
+  if (static_cast<int>(monitor.size()) != quantas || static_cast<int>(eco.size()) != quantas ||
+      (AnteriorComLog() && static_cast<int>(anterior.size()) != quantas)) {
     state.SkipWithError("sem conexão");
     Fechar(monitor);
     Fechar(eco);
+    Fechar(anterior);
     return;
   }
-  std::vector<double> mPorSeg, ePorSeg, mP50, eP50, mP99, eP99, razaoVazao, razaoP50;
+  TLado ladoMonitor, ladoEco, ladoAnterior;
   for (auto _ : state) {
     const TRodada m = Rodada(monitor);
+    const TRodada a = anterior.empty() ? TRodada{} : Rodada(anterior);
     const TRodada e = Rodada(eco);
-    if (!m.ok || !e.ok) {
+    if (!m.ok || !e.ok || !a.ok) {
       state.SkipWithError("resposta inesperada");
       break;
     }
-    mPorSeg.push_back(m.porSegundo);
-    ePorSeg.push_back(e.porSegundo);
-    mP50.push_back(m.p50us);
-    eP50.push_back(e.p50us);
-    mP99.push_back(m.p99us);
-    eP99.push_back(e.p99us);
-    razaoVazao.push_back(m.porSegundo / e.porSegundo);
-    razaoP50.push_back(m.p50us / e.p50us);
-    state.SetIterationTime(2 * std::chrono::duration<double>(kDuracaoRodada).count());
+    ladoMonitor.Somar(m, e);
+    ladoEco.Somar(e, e);
+    if (!anterior.empty()) ladoAnterior.Somar(a, e);
+    state.SetIterationTime((anterior.empty() ? 2 : 3) * std::chrono::duration<double>(kDuracaoRodada).count());
   }
-  state.counters["monitor_req_s"] = Mediana(mPorSeg);
-  state.counters["eco_req_s"] = Mediana(ePorSeg);
-  state.counters["razao_vazao"] = Mediana(razaoVazao);
-  state.counters["monitor_p50_us"] = Mediana(mP50);
-  state.counters["eco_p50_us"] = Mediana(eP50);
-  state.counters["razao_p50"] = Mediana(razaoP50);
-  state.counters["monitor_p99_us"] = Mediana(mP99);
-  state.counters["eco_p99_us"] = Mediana(eP99);
+  ladoMonitor.Contar(state, "monitor", true);
+  ladoEco.Contar(state, "eco", false);
+  if (!anterior.empty()) ladoAnterior.Contar(state, "anterior", true);
   Fechar(monitor);
   Fechar(eco);
+  Fechar(anterior);
 }
 
 // From fork to the greeting on the first connection that gets one.
@@ -190,37 +221,52 @@ double MsAteSaudacao(const std::function<pid_t(int porta)>& iniciar, pid_t& pid)
 void BM_PartidaAteSaudacaoContraEco(benchmark::State& state) {
   vero::testsupport::TToolSandbox pasta{"vero-bench-partida"};
   const std::filesystem::path& home = pasta.Dir();
-  std::vector<double> mMs, eMs, razao;
-  for (auto _ : state) {
+  auto partida = [&](const std::string& programa) {
     pid_t pid = -1;
-    const double m = MsAteSaudacao(
+    const double ms = MsAteSaudacao(
         [&](int porta) {
           std::ofstream(home / "VeroRevaruz.ini", std::ios::binary | std::ios::trunc)
               << "[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" << porta << "\r\n" << kComLog;
-          return IniciarPrograma(VERO_MONITOR_EXE, {}, {{"VERO_HOME", home.string()}});
+          return IniciarPrograma(programa, {}, {{"VERO_HOME", home.string()}});
         },
         pid);
     EncerrarPrograma(pid);
+    return ms;
+  };
+  std::vector<double> mMs, aMs, eMs, razao, razaoAnterior;
+  for (auto _ : state) {
+    const double m = partida(VERO_MONITOR_EXE);
+    const double a = ProgramaAnterior() ? partida(ProgramaAnterior()) : 0;
+    pid_t pid = -1;
     const double e = MsAteSaudacao([](int porta) { return IniciarPrograma(VERO_ECO_EXE, {std::to_string(porta)}); },
                                    pid);
     EncerrarPrograma(pid);
-    if (m < 0 || e < 0) {
+    if (m < 0 || e < 0 || a < 0) {
       state.SkipWithError("o programa não respondeu");
       break;
     }
     mMs.push_back(m);
     eMs.push_back(e);
     razao.push_back(m / e);
-    state.SetIterationTime((m + e) / 1000);
+    if (ProgramaAnterior()) {
+      aMs.push_back(a);
+      razaoAnterior.push_back(a / e);
+    }
+    state.SetIterationTime((m + a + e) / 1000);
   }
   state.counters["monitor_ms"] = Mediana(mMs);
   state.counters["eco_ms"] = Mediana(eMs);
   state.counters["razao"] = Mediana(razao);
+  if (ProgramaAnterior()) {
+    state.counters["anterior_ms"] = Mediana(aMs);
+    state.counters["anterior_razao"] = Mediana(razaoAnterior);
+  }
 }
 
 // Started before any round, so no round pays for a start.
 void Preparar(const benchmark::State&) {
   MonitorComLog();
+  AnteriorComLog();
   Eco();
 }
 
