@@ -51,6 +51,49 @@ inline bool LerResposta(int fd, std::string& resposta) {
   }
 }
 
+// A program started with its arguments and extra environment, its standard
+// streams on /dev/null.
+inline pid_t IniciarPrograma(const std::string& programa, const std::vector<std::string>& argumentos,
+                             const std::vector<std::pair<std::string, std::string>>& ambiente = {}) {
+  std::vector<char*> argv{const_cast<char*>(programa.c_str())};
+  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    for (const auto& [nome, valor] : ambiente) ::setenv(nome.c_str(), valor.c_str(), 1);
+    const int nulo = ::open("/dev/null", O_RDWR);
+    ::dup2(nulo, 0);
+    ::dup2(nulo, 1);
+    ::dup2(nulo, 2);
+    ::execv(programa.c_str(), argv.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+inline void EncerrarPrograma(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+// Until a connection to the port gets its greeting (up to byte 3) or the
+// deadline passes; tried again every millisecond.
+inline bool AguardarSaudacao(int porta, std::chrono::steady_clock::time_point limite) {
+  std::string saudacao;
+  while (std::chrono::steady_clock::now() < limite) {
+    const int fd = Conectar(porta);
+    if (fd >= 0) {
+      const bool ok = LerResposta(fd, saudacao);
+      ::close(fd);
+      if (ok) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 inline int PortaLivre() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
@@ -66,49 +109,31 @@ inline int PortaLivre() {
 // The monitor program in a home folder of its own, with the extra INI
 // text after its channel settings (preparar may fill the folder and add
 // settings that name it) and the extra environment, ended when the
-// benchmarks are done.
+// benchmarks are done. Another build of the program may stand in for it.
 class TProgramaMonitor {
  public:
   explicit TProgramaMonitor(const std::string& extraIni = "",
                             const std::vector<std::pair<std::string, std::string>>& ambiente = {},
-                            const std::function<std::string(const std::filesystem::path& home)>& preparar = {}) {
+                            const std::function<std::string(const std::filesystem::path& home)>& preparar = {},
+                            const std::string& programa = VERO_MONITOR_EXE) {
     porta_ = PortaLivre();
     const std::string dahome = preparar ? preparar(home_) : std::string();
-    // No log file: the benchmark measures the channel, not the disk.
+    // No log file unless asked for: most benchmarks measure the channel,
+    // not the disk.
+    const bool comLog = extraIni.find("Gravar_Log=") != std::string::npos;
     std::ofstream(home_ / "VeroRevaruz.ini", std::ios::binary)
-        << "[VeroRevaruz]\r\nModo_TCP=1\r\nGravar_Log=0\r\nTCP_Porta=" << porta_ << "\r\n" << extraIni << dahome;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setenv("VERO_HOME", home_.c_str(), 1);
-      for (const auto& [nome, valor] : ambiente) ::setenv(nome.c_str(), valor.c_str(), 1);
-      const int nulo = ::open("/dev/null", O_RDWR);
-      ::dup2(nulo, 0);
-      ::dup2(nulo, 1);
-      ::dup2(nulo, 2);
-      ::execl(VERO_MONITOR_EXE, VERO_MONITOR_EXE, static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < fim) {
-      const int fd = Conectar(porta_);
-      if (fd >= 0) {
-        ::close(fd);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        << "[VeroRevaruz]\r\nModo_TCP=1\r\n" << (comLog ? "" : "Gravar_Log=0\r\n") << "TCP_Porta=" << porta_
+        << "\r\n" << extraIni << dahome;
+    std::vector<std::pair<std::string, std::string>> todoAmbiente{{"VERO_HOME", home_.string()}};
+    todoAmbiente.insert(todoAmbiente.end(), ambiente.begin(), ambiente.end());
+    pid_ = IniciarPrograma(programa, {}, todoAmbiente);
+    AguardarSaudacao(porta_, std::chrono::steady_clock::now() + std::chrono::seconds(10));
   }
   TProgramaMonitor(const TProgramaMonitor&) = delete;
   TProgramaMonitor& operator=(const TProgramaMonitor&) = delete;
   int Porta() const { return porta_; }
   const std::filesystem::path& Home() const { return home_; }
-  ~TProgramaMonitor() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
-    }
-  }
+  ~TProgramaMonitor() { EncerrarPrograma(pid_); }
 
  private:
   vero::testsupport::TToolSandbox pasta_{"vero-bench"};

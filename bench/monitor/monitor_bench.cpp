@@ -1,25 +1,25 @@
-// Round trip of VOZU.Ativo through the real monitor program over loopback,
-// on one connection and on 50 at once, beside a plain echo server (one
-// thread per connection) that cuts the same blocks and answers the same
-// bytes. The monitor runs every command on its main thread, so the 50
+// Round trips of VOZU.Ativo through the real monitor program over loopback,
+// with its command log on, on one connection and on 50 at once, and the
+// time from starting the program to its first greeting, each beside the
+// plain echo program (bench_monitor_eco: one thread per connection, the same
+// blocks and the same answer bytes). Each benchmark iteration is one round
+// of the monitor followed by one round of the echo, so both see the same
+// machine; the counters are the medians over the rounds and their ratios.
+//
+// The monitor runs its commands one at a time on its main thread, so the 50
 // connections share it; the echo has no such queue.
+//
+// With VERO_BENCH_MONITOR_ANTERIOR naming another build of the program (an
+// earlier version), its rounds run in between and its counters appear as
+// "anterior_...", so a change reads as before and after from one run.
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,95 +29,248 @@
 namespace {
 
 using namespace vero::bench;
+using Relogio = std::chrono::steady_clock;
 
 const std::string kPedido = "VOZU.Ativo\r\n.\r\n";
 const std::string kResposta = "OK: ATIVO\x03";
+const std::string kComLog = "Gravar_Log=1\r\nArquivo_Log=LOG.TXT\r\n";
+constexpr auto kDuracaoRodada = std::chrono::milliseconds(400);
 
-// A blocking echo: one thread per connection, a greeting, then one answer
-// per block ended by CR LF "." CR LF.
-class Eco {
+double Mediana(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+double Percentil(std::vector<double>& v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+// The echo program on a port of its own, ended with the benchmark.
+class TProgramaEco {
  public:
-  static Eco& Instancia() {
-    static Eco e;
-    return e;
+  TProgramaEco() : porta_(PortaLivre()) {
+    pid_ = IniciarPrograma(VERO_ECO_EXE, {std::to_string(porta_)});
+    AguardarSaudacao(porta_, Relogio::now() + std::chrono::seconds(10));
   }
+  ~TProgramaEco() { EncerrarPrograma(pid_); }
+  TProgramaEco(const TProgramaEco&) = delete;
+  TProgramaEco& operator=(const TProgramaEco&) = delete;
   int Porta() const { return porta_; }
 
  private:
-  Eco() {
-    escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(escuta_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(escuta_, 128);
-    socklen_t n = sizeof a;
-    ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &n);
-    porta_ = ntohs(a.sin_port);
-    std::thread([this] {
-      for (;;) {
-        const int fd = ::accept(escuta_, nullptr, nullptr);
-        if (fd < 0) return;
-        std::thread(Servir, fd).detach();
-      }
-    }).detach();
-  }
-
-  static void Servir(int fd) {
-    const int um = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &um, sizeof um);
-    const std::string saudacao = "Esperando por comandos.\x03";
-    ::send(fd, saudacao.data(), saudacao.size(), MSG_NOSIGNAL);
-    std::string buffer;
-    char c[4096];
-    for (;;) {
-      const size_t fim = buffer.find("\r\n.\r\n");
-      if (fim != std::string::npos) {
-        buffer.erase(0, fim + 5);
-        ::send(fd, kResposta.data(), kResposta.size(), MSG_NOSIGNAL);
-        continue;
-      }
-      const ssize_t n = ::recv(fd, c, sizeof c, 0);
-      if (n <= 0) break;
-      buffer.append(c, static_cast<size_t>(n));
-    }
-    ::close(fd);
-  }
-
-  int escuta_ = -1;
-  int porta_ = 0;
+  int porta_;
+  pid_t pid_;
 };
 
-void IdaEVolta(benchmark::State& state, int porta) {
-  const int fd = Conectar(porta);
-  std::string resposta;
-  if (fd < 0 || !LerResposta(fd, resposta)) {
+TProgramaMonitor& MonitorComLog() {
+  static TProgramaMonitor m(kComLog);
+  return m;
+}
+
+const char* ProgramaAnterior() {
+  const char* p = std::getenv("VERO_BENCH_MONITOR_ANTERIOR");
+  return p && *p ? p : nullptr;
+}
+
+TProgramaMonitor* AnteriorComLog() {
+  if (!ProgramaAnterior()) return nullptr;
+  static TProgramaMonitor m(kComLog, {}, {}, ProgramaAnterior());
+  return &m;
+}
+
+TProgramaEco& Eco() {
+  static TProgramaEco e;
+  return e;
+}
+
+struct TRodada {
+  double porSegundo = 0;
+  double p50us = 0;
+  double p99us = 0;
+  bool ok = true;
+};
+
+// Every connection sends a command, waits for its answer and sends the
+// next, for one round's time; all of them start together.
+TRodada Rodada(const std::vector<int>& conexoes) {
+  std::atomic<bool> comecar{false};
+  std::atomic<bool> parar{false};
+  std::atomic<bool> falhou{false};
+  std::vector<std::vector<double>> tempos(conexoes.size());
+  std::vector<std::thread> clientes;
+  for (size_t i = 0; i < conexoes.size(); ++i) {
+    clientes.emplace_back([&, i] {
+      tempos[i].reserve(1 << 16);
+      std::string resposta;
+      while (!comecar.load()) std::this_thread::yield();
+      while (!parar.load()) {
+        const auto antes = Relogio::now();
+        if (::send(conexoes[i], kPedido.data(), kPedido.size(), MSG_NOSIGNAL) !=
+                static_cast<ssize_t>(kPedido.size()) ||
+            !LerResposta(conexoes[i], resposta) || resposta != kResposta) {
+          falhou.store(true);
+          return;
+        }
+        tempos[i].push_back(std::chrono::duration<double, std::micro>(Relogio::now() - antes).count());
+      }
+    });
+  }
+  const auto inicio = Relogio::now();
+  comecar.store(true);
+  std::this_thread::sleep_for(kDuracaoRodada);
+  parar.store(true);
+  for (auto& c : clientes) c.join();
+  const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
+
+  std::vector<double> todos;
+  for (auto& t : tempos) todos.insert(todos.end(), t.begin(), t.end());
+  TRodada r;
+  r.ok = !falhou.load();
+  r.porSegundo = static_cast<double>(todos.size()) / segundos;
+  r.p50us = Percentil(todos, 0.50);
+  r.p99us = Percentil(todos, 0.99);
+  return r;
+}
+
+std::vector<int> Conexoes(int porta, int quantas) {
+  std::vector<int> fds;
+  std::string saudacao;
+  for (int i = 0; i < quantas; ++i) {
+    const int fd = Conectar(porta);
+    if (fd < 0 || !LerResposta(fd, saudacao)) {
+      if (fd >= 0) ::close(fd);
+      break;
+    }
+    fds.push_back(fd);
+  }
+  return fds;
+}
+
+void Fechar(const std::vector<int>& fds) {
+  for (int fd : fds) ::close(fd);
+}
+
+// The medians of one side's rounds, and their ratios to the echo's.
+struct TLado {
+  std::vector<double> porSeg, p50, p99, razaoVazao, razaoP50;
+  void Somar(const TRodada& r, const TRodada& eco) {
+    porSeg.push_back(r.porSegundo);
+    p50.push_back(r.p50us);
+    p99.push_back(r.p99us);
+    razaoVazao.push_back(r.porSegundo / eco.porSegundo);
+    razaoP50.push_back(r.p50us / eco.p50us);
+  }
+  void Contar(benchmark::State& state, const std::string& nome, bool razoes) const {
+    state.counters[nome + "_req_s"] = Mediana(porSeg);
+    state.counters[nome + "_p50_us"] = Mediana(p50);
+    state.counters[nome + "_p99_us"] = Mediana(p99);
+    if (!razoes) return;
+    state.counters[nome + "_razao_vazao"] = Mediana(razaoVazao);
+    state.counters[nome + "_razao_p50"] = Mediana(razaoP50);
+  }
+};
+
+void BM_AtivoComLogContraEco(benchmark::State& state) {
+  const int quantas = static_cast<int>(state.range(0));
+  const std::vector<int> monitor = Conexoes(MonitorComLog().Porta(), quantas);
+  const std::vector<int> eco = Conexoes(Eco().Porta(), quantas);
+  const std::vector<int> anterior = AnteriorComLog() ? Conexoes(AnteriorComLog()->Porta(), quantas) : std::vector<int>();
+  if (static_cast<int>(monitor.size()) != quantas || static_cast<int>(eco.size()) != quantas ||
+      (AnteriorComLog() && static_cast<int>(anterior.size()) != quantas)) {
     state.SkipWithError("sem conexão");
-    if (fd >= 0) ::close(fd);
+    Fechar(monitor);
+    Fechar(eco);
+    Fechar(anterior);
     return;
   }
+  TLado ladoMonitor, ladoEco, ladoAnterior;
   for (auto _ : state) {
-    if (::send(fd, kPedido.data(), kPedido.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(kPedido.size()) ||
-        !LerResposta(fd, resposta) || resposta != kResposta) {
+    const TRodada m = Rodada(monitor);
+    const TRodada a = anterior.empty() ? TRodada{} : Rodada(anterior);
+    const TRodada e = Rodada(eco);
+    if (!m.ok || !e.ok || !a.ok) {
       state.SkipWithError("resposta inesperada");
       break;
     }
+    ladoMonitor.Somar(m, e);
+    ladoEco.Somar(e, e);
+    if (!anterior.empty()) ladoAnterior.Somar(a, e);
+    state.SetIterationTime((anterior.empty() ? 2 : 3) * std::chrono::duration<double>(kDuracaoRodada).count());
   }
-  ::close(fd);
+  ladoMonitor.Contar(state, "monitor", true);
+  ladoEco.Contar(state, "eco", false);
+  if (!anterior.empty()) ladoAnterior.Contar(state, "anterior", true);
+  Fechar(monitor);
+  Fechar(eco);
+  Fechar(anterior);
 }
 
-void BM_MonitorAtivo(benchmark::State& state) { IdaEVolta(state, ProgramaMonitor().Porta()); }
-void BM_EcoPlano(benchmark::State& state) { IdaEVolta(state, Eco::Instancia().Porta()); }
+// From fork to the greeting on the first connection that gets one.
+double MsAteSaudacao(const std::function<pid_t(int porta)>& iniciar, pid_t& pid) {
+  const int porta = PortaLivre();
+  const auto antes = Relogio::now();
+  pid = iniciar(porta);
+  const bool ok = AguardarSaudacao(porta, antes + std::chrono::seconds(10));
+  return ok ? std::chrono::duration<double, std::milli>(Relogio::now() - antes).count() : -1;
+}
 
-// Started before the threads, so no benchmark thread starts the servers.
+void BM_PartidaAteSaudacaoContraEco(benchmark::State& state) {
+  vero::testsupport::TToolSandbox pasta{"vero-bench-partida"};
+  const std::filesystem::path& home = pasta.Dir();
+  auto partida = [&](const std::string& programa) {
+    pid_t pid = -1;
+    const double ms = MsAteSaudacao(
+        [&](int porta) {
+          std::ofstream(home / "VeroRevaruz.ini", std::ios::binary | std::ios::trunc)
+              << "[VeroRevaruz]\r\nModo_TCP=1\r\nTCP_Porta=" << porta << "\r\n" << kComLog;
+          return IniciarPrograma(programa, {}, {{"VERO_HOME", home.string()}});
+        },
+        pid);
+    EncerrarPrograma(pid);
+    return ms;
+  };
+  std::vector<double> mMs, aMs, eMs, razao, razaoAnterior;
+  for (auto _ : state) {
+    const double m = partida(VERO_MONITOR_EXE);
+    const double a = ProgramaAnterior() ? partida(ProgramaAnterior()) : 0;
+    pid_t pid = -1;
+    const double e = MsAteSaudacao([](int porta) { return IniciarPrograma(VERO_ECO_EXE, {std::to_string(porta)}); },
+                                   pid);
+    EncerrarPrograma(pid);
+    if (m < 0 || e < 0 || a < 0) {
+      state.SkipWithError("o programa não respondeu");
+      break;
+    }
+    mMs.push_back(m);
+    eMs.push_back(e);
+    razao.push_back(m / e);
+    if (ProgramaAnterior()) {
+      aMs.push_back(a);
+      razaoAnterior.push_back(a / e);
+    }
+    state.SetIterationTime((m + a + e) / 1000);
+  }
+  state.counters["monitor_ms"] = Mediana(mMs);
+  state.counters["eco_ms"] = Mediana(eMs);
+  state.counters["razao"] = Mediana(razao);
+  if (ProgramaAnterior()) {
+    state.counters["anterior_ms"] = Mediana(aMs);
+    state.counters["anterior_razao"] = Mediana(razaoAnterior);
+  }
+}
+
+// Started before any round, so no round pays for a start.
 void Preparar(const benchmark::State&) {
-  ProgramaMonitor();
-  Eco::Instancia();
+  MonitorComLog();
+  AnteriorComLog();
+  Eco();
 }
 
-BENCHMARK(BM_MonitorAtivo)->Setup(Preparar)->UseRealTime();
-BENCHMARK(BM_MonitorAtivo)->Setup(Preparar)->Threads(50)->UseRealTime();
-BENCHMARK(BM_EcoPlano)->Setup(Preparar)->UseRealTime();
-BENCHMARK(BM_EcoPlano)->Setup(Preparar)->Threads(50)->UseRealTime();
+BENCHMARK(BM_AtivoComLogContraEco)->Setup(Preparar)->Arg(1)->Arg(50)->Iterations(9)->UseManualTime();
+BENCHMARK(BM_PartidaAteSaudacaoContraEco)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

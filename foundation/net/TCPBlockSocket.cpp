@@ -405,24 +405,27 @@ std::string TTCPBlockSocket::RecvPacket(int timeoutMs, const TSimpleEvent* wake)
   return packet;
 }
 
-void TTCPBlockSocket::SendString(const std::string& data) {
+int TTCPBlockSocket::SendString(const std::string& data) {
   SetError(0);
   const int fd = AcquireFd();
   if (fd == INVALID_SOCKET) {
     SetError(kNotSocket);
-    return;
+    return kNotSocket;
   }
+  int erro = 0;
   size_t sent = 0;
   while (sent < data.size()) {
     const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
     if (n < 0) {
       if (errno == EINTR) continue;
-      SetErrno(errno);
+      erro = CodeOfErrno(errno);
+      SetError(erro);
       break;
     }
     sent += static_cast<size_t>(n);
   }
   ReleaseFd();
+  return erro;
 }
 
 void TTCPBlockSocket::ReleaseBuffer() { buffer_.shrink_to_fit(); }

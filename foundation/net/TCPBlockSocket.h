@@ -87,7 +87,9 @@ class TTCPBlockSocket {
                              size_t maxBlock = 0);
   // The buffered bytes, or else whatever one read gives within timeoutMs.
   std::string RecvPacket(int timeoutMs, const TSimpleEvent* wake = nullptr);
-  void SendString(const std::string& data);
+  // Also gives the error it leaves in LastError: another thread waiting on
+  // the same socket may overwrite that meanwhile.
+  int SendString(const std::string& data);
   // Gives the receive buffer's memory back once a large block is through.
   void ReleaseBuffer();
   // Ends a connection whose peer may still be sending: no more sending,

@@ -52,7 +52,11 @@ void DevolverMemoriaLivre() {
 // ---- TVozuTCPServerThread ----
 
 TVozuTCPServerThread::TVozuTCPServerThread(TVozuTCPServerDaemon* daemon, int handle)
-    : fDaemon(daemon), fServer(daemon->Server()), fHandle(handle), fThread([this] { Execute(); }) {}
+    : fDaemon(daemon),
+      fServer(daemon->Server()),
+      fRecebimentos{std::make_unique<TVozuTCPServerEvento>(), std::make_unique<TVozuTCPServerEvento>()},
+      fHandle(handle),
+      fThread([this] { Execute(); }) {}
 
 TVozuTCPServerThread::~TVozuTCPServerThread() {
   if (fThread.joinable()) fThread.join();
@@ -63,22 +67,21 @@ void TVozuTCPServerThread::Terminate() {
   fEvent.SetEvent();
 }
 
-void TVozuTCPServerThread::Evento(void (TVozuTCPServerThread::*passo)()) {
+void TVozuTCPServerThread::Evento(TPasso passo, TPasso depois) {
+  TVozuTCPServerEvento evento;
+  evento.conexao = this;
+  evento.passo = passo;
+  evento.depois = depois;
   if (!fServer->UsaSynchronize()) {
-    (this->*passo)();
-    return;
+    (this->*passo)(evento);
+    if (depois) (this->*depois)(evento);
+  } else {
+    fServer->NaVezDoLoop(evento);
   }
-  vero::rtl::EventLoop::Main().Synchronize([this, passo] {
-    struct Profundidade {
-      std::atomic<int>& n;
-      explicit Profundidade(std::atomic<int>& v) : n(v) { ++n; }
-      ~Profundidade() { --n; }
-    } profundidade(fServer->fEventosNoLoop);
-    (this->*passo)();
-  });
+  if (evento.erroEnvio != 0) fErro = evento.erroEnvio;
 }
 
-void TVozuTCPServerThread::CallOnConecta() {
+void TVozuTCPServerThread::CallOnConecta(TVozuTCPServerEvento&) {
   if (fDaemon) fServer->fThreadList.Add(this);
   if (!fServer->fSemEventos.load() && fServer->OnConecta) {
     fEnviar.clear();
@@ -86,24 +89,59 @@ void TVozuTCPServerThread::CallOnConecta() {
   }
 }
 
-void TVozuTCPServerThread::CallOnRecebeDados() {
+void TVozuTCPServerThread::CallOnRecebeDados(TVozuTCPServerEvento& evento) {
   fEnviar.clear();
   if (!fServer->fSemEventos.load() && fServer->OnRecebeDados) {
-    fServer->OnRecebeDados(fSock.get(), fRecebido, fEnviar);
+    fServer->OnRecebeDados(fSock.get(), evento.recebido, fEnviar);
   }
 }
 
-void TVozuTCPServerThread::CallOnDesConecta() {
+void TVozuTCPServerThread::CallOnDesConecta(TVozuTCPServerEvento&) {
   if (!fDaemon->Terminated()) fServer->fThreadList.Remove(this);
   fServer->DesConecta(fSock.get(), fErro, TTCPBlockSocket::GetErrorDesc(fErro));
 }
 
-void TVozuTCPServerThread::EnviarPendente() {
+void TVozuTCPServerThread::EnviarPendente(TVozuTCPServerEvento& evento) {
   if (fEnviar.empty()) return;
-  fSock->SendString(fEnviar);
-  fErro = fSock->LastError();
+  evento.erroEnvio = fSock->SendString(fEnviar);
   // Sent once: a later block without a receive handler must not repeat it.
   fEnviar.clear();
+}
+
+void TVozuTCPServerThread::EnviarSeAtiva(TVozuTCPServerEvento& evento) {
+  if (!Terminated()) EnviarPendente(evento);
+}
+
+TVozuTCPServerEvento& TVozuTCPServerThread::MaisAntigo() { return *fRecebimentos[(fProximo + 2 - fEmVoo) % 2]; }
+
+void TVozuTCPServerThread::Recolher() {
+  TVozuTCPServerEvento& evento = MaisAntigo();
+  --fEmVoo;
+  // Its end counted also when it failed: the connection then ends, and
+  // this block is done with.
+  struct Fim {
+    TVozuTCPServerThread& t;
+    TVozuTCPServerEvento& e;
+    ~Fim() {
+      if (e.erroEnvio != 0 && t.fErro == 0) t.fErro = e.erroEnvio;
+      if (e.recebido.size() >= kBlocoGrande) {
+        // Swapped out: assigning an empty string would keep the buffer.
+        std::string().swap(e.recebido);
+        t.fSock->ReleaseBuffer();
+        DevolverMemoriaLivre();
+      }
+    }
+  } fim{*this, evento};
+  fServer->Aguardar(evento);
+  fUltimoEnvio = evento.fim;
+}
+
+void TVozuTCPServerThread::RecolherProntos() {
+  while (fEmVoo > 0 && fServer->Concluido(MaisAntigo())) Recolher();
+}
+
+void TVozuTCPServerThread::RecolherTodos() {
+  while (fEmVoo > 0) Recolher();
 }
 
 void TVozuTCPServerThread::Execute() {
@@ -119,16 +157,19 @@ void TVozuTCPServerThread::Execute() {
     if (!server.fSemEventos.load() && server.OnSaudacao && fSock->Socket() != TTCPBlockSocket::INVALID_SOCKET) {
       fEnviar.clear();
       server.OnSaudacao(fSock.get(), fEnviar);
-      EnviarPendente();
+      if (!fEnviar.empty()) {
+        fErro = fSock->SendString(fEnviar);
+        fEnviar.clear();
+      }
     }
-    {
-      auto porta = server.PortaDeEventos();
-      Evento(&TVozuTCPServerThread::CallOnConecta);
-      EnviarPendente();
-    }
-    auto ultimoEnvio = std::chrono::steady_clock::now();
+    Evento(&TVozuTCPServerThread::CallOnConecta, &TVozuTCPServerThread::EnviarPendente);
+    fUltimoEnvio = std::chrono::steady_clock::now();
     while (fErro == 0) {
       fEvent.ResetEvent();
+      // The blocks the main thread has finished with; one that failed ends
+      // the connection here.
+      RecolherProntos();
+      if (fErro != 0) break;
       if (Terminated()) {
         fErro = -1;
       } else if (fSock->Socket() == TTCPBlockSocket::INVALID_SOCKET) {
@@ -147,16 +188,18 @@ void TVozuTCPServerThread::Execute() {
       const std::string terminador = server.TerminadorBytes();
       if (!fSock->HasBlock(terminador) && !fSock->CanRead(server.WaitInterval(), &fEvent)) {
         const auto ocioso = std::chrono::milliseconds(server.TempoOcioso());
-        if (ocioso.count() > 0 && !Terminated() && std::chrono::steady_clock::now() - ultimoEnvio >= ocioso) {
+        // Not idle while one of its blocks is being served.
+        if (ocioso.count() > 0 && fEmVoo == 0 && !Terminated() &&
+            std::chrono::steady_clock::now() - fUltimoEnvio >= ocioso) {
           fErro = kTempoEsgotado;
         }
         continue;
       }
       if (Terminated()) continue;
 
-      fRecebido = terminador.empty() ? fSock->RecvPacket(server.TimeOut(), &fEvent)
-                                     : fSock->RecvTerminated(server.TimeOut(), terminador, &fEvent,
-                                                             server.TamanhoMaximoBloco());
+      std::string bloco = terminador.empty() ? fSock->RecvPacket(server.TimeOut(), &fEvent)
+                                             : fSock->RecvTerminated(server.TimeOut(), terminador, &fEvent,
+                                                                     server.TamanhoMaximoBloco());
       fErro = fSock->LastError();
       if (fErro == kInterrompido) {
         // Woken by a stop request; what arrived stays buffered and the
@@ -166,29 +209,56 @@ void TVozuTCPServerThread::Execute() {
       }
       if (fErro != 0) break;
 
-      {
-        auto porta = server.PortaDeEventos();
-        if (!server.fSemEventos.load() && server.OnRecebeDados) Evento(&TVozuTCPServerThread::CallOnRecebeDados);
-        if (!Terminated()) EnviarPendente();
+      if (server.fSemEventos.load() || !server.OnRecebeDados || !server.UsaSynchronize()) {
+        // fEnviar is this thread's again only once the main thread is done.
+        RecolherTodos();
+        if (fErro != 0) break;
+        TVozuTCPServerEvento evento;
+        evento.recebido = std::move(bloco);
+        if (server.fSemEventos.load() || !server.OnRecebeDados) {
+          EnviarSeAtiva(evento);
+        } else {
+          CallOnRecebeDados(evento);
+          EnviarSeAtiva(evento);
+        }
+        if (evento.erroEnvio != 0) fErro = evento.erroEnvio;
+        fUltimoEnvio = std::chrono::steady_clock::now();
+        continue;
       }
-      ultimoEnvio = std::chrono::steady_clock::now();
-      if (fRecebido.size() >= kBlocoGrande) {
-        // Swapped out: assigning an empty string would keep the buffer.
-        std::string().swap(fRecebido);
-        fSock->ReleaseBuffer();
-        DevolverMemoriaLivre();
-      }
+      // Handed to the main thread, which answers the client itself. This
+      // thread is not woken to be told the block is done (that cost every
+      // command a round of wake-ups): it goes back to the socket, and the
+      // client's next block, which comes once the answer is out, goes into
+      // the second slot behind it; the main thread takes them in order.
+      if (fEmVoo == 2) Recolher();
+      if (fErro != 0) break;
+      TVozuTCPServerEvento& evento = *fRecebimentos[fProximo];
+      fProximo = (fProximo + 1) % 2;
+      ++fEmVoo;
+      evento.conexao = this;
+      evento.passo = &TVozuTCPServerThread::CallOnRecebeDados;
+      evento.depois = &TVozuTCPServerThread::EnviarSeAtiva;
+      evento.recebido = std::move(bloco);
+      evento.erroEnvio = 0;
+      evento.descartavel = true;
+      server.Enfileirar(evento);
     }
   } catch (...) {
     // Ends this connection only; the end below still runs.
   }
 
   fTerminated.store(true);
-  try {
-    if (fDaemon && !fDaemon->Terminated()) {
-      auto porta = server.PortaDeEventos();
-      Evento(&TVozuTCPServerThread::CallOnDesConecta);
+  // No block of ours may stay in the main thread's queue once this thread
+  // is gone; those behind a failed one are skipped there.
+  for (;;) {
+    try {
+      RecolherTodos();
+      break;
+    } catch (...) {
     }
+  }
+  try {
+    if (fDaemon && !fDaemon->Terminated()) Evento(&TVozuTCPServerThread::CallOnDesConecta);
   } catch (...) {
   }
   // Out of the list before the socket goes, also when the event could not run.
@@ -282,6 +352,7 @@ TVozuTCPServer::TVozuTCPServer(vero::rtl::TComponent* owner) : TVozuComponent(ow
 
 TVozuTCPServer::~TVozuTCPServer() {
   Encerrar();
+  *fVivo = nullptr;
   fDaemon.reset();
   RecolherConexoes();
 }
@@ -409,9 +480,97 @@ void TVozuTCPServer::Desativar() {
   if (erro) std::rethrow_exception(erro);
 }
 
-std::unique_lock<std::mutex> TVozuTCPServer::PortaDeEventos() {
-  if (!UsaSynchronize()) return {};
-  return std::unique_lock<std::mutex>(fPortaEventos);
+void TVozuTCPServer::Enfileirar(TVozuTCPServerEvento& evento) {
+  bool postar;
+  {
+    std::lock_guard lock(fFilaMutex);
+    evento.feito = false;
+    evento.erro = nullptr;
+    fFila.push_back(&evento);
+    postar = !fDespachoPostado;
+    fDespachoPostado = true;
+  }
+  // One Despachar serves every event queued until it finds the queue empty.
+  if (postar) {
+    vero::rtl::EventLoop::Main().Post([vivo = fVivo] {
+      if (*vivo) (*vivo)->Despachar();
+    });
+  }
+}
+
+bool TVozuTCPServer::Concluido(TVozuTCPServerEvento& evento) {
+  std::lock_guard lock(fFilaMutex);
+  return evento.feito;
+}
+
+void TVozuTCPServer::Aguardar(TVozuTCPServerEvento& evento) {
+  vero::rtl::EventLoop& loop = vero::rtl::EventLoop::Main();
+  std::unique_lock lock(fFilaMutex);
+  while (!evento.feito) {
+    // A closed loop runs nothing any more: an event still queued then
+    // fails as a hand-over to a closed loop does.
+    if (!evento.cv.wait_for(lock, std::chrono::milliseconds(WaitInterval()), [&] { return evento.feito; }) &&
+        loop.Closed()) {
+      const auto it = std::find(fFila.begin(), fFila.end(), &evento);
+      if (it != fFila.end()) {
+        fFila.erase(it);
+        throw vero::rtl::Exception("Event loop closed");
+      }
+    }
+  }
+  std::exception_ptr erro = std::move(evento.erro);
+  evento.erro = nullptr;
+  lock.unlock();
+  if (erro) std::rethrow_exception(erro);
+}
+
+void TVozuTCPServer::Despachar() {
+  // Reached again from a message pump inside one of the events: the outer
+  // call goes on with the queue once that event has ended.
+  if (fDespachando) return;
+  fDespachando = true;
+  for (;;) {
+    TVozuTCPServerEvento* evento = nullptr;
+    {
+      std::lock_guard lock(fFilaMutex);
+      if (fFila.empty()) {
+        fDespachoPostado = false;
+        break;
+      }
+      evento = fFila.front();
+      fFila.pop_front();
+    }
+    std::exception_ptr erro;
+    TVozuTCPServerThread& conexao = *evento->conexao;
+    // A block behind one whose event failed is not served: that failure
+    // ends its connection.
+    if (!(evento->descartavel && conexao.fFalhou)) {
+      ++fEventosNoLoop;
+      try {
+        (conexao.*evento->passo)(*evento);
+        // Sent here, before the next event of any connection runs.
+        if (evento->depois) (conexao.*evento->depois)(*evento);
+      } catch (...) {
+        erro = std::current_exception();
+      }
+      --fEventosNoLoop;
+    }
+    const auto fim = std::chrono::steady_clock::now();
+    if (erro) {
+      conexao.fFalhou = true;
+      // A connection that did not wait for its event learns of the
+      // failure at once, not at its next block.
+      conexao.fEvent.SetEvent();
+    }
+    std::lock_guard lock(fFilaMutex);
+    // Moved: the waiting thread then holds the only reference.
+    evento->erro = std::move(erro);
+    evento->fim = fim;
+    evento->feito = true;
+    // Under the lock: the waiting thread frees the event once it sees it done.
+    evento->cv.notify_one();
+  }
+  fDespachando = false;
 }
 
 int TVozuTCPServer::ConexoesQueCabem() {

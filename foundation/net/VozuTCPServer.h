@@ -3,10 +3,11 @@
 // connection on a thread of its own, cuts the incoming bytes into blocks at
 // a terminator (or hands over each read as it comes) and reports connect,
 // block received and disconnect to its owner. By default the events run on
-// the main thread (the run time's event loop), one at a time, while the
-// connection thread waits; the text a handler leaves in Enviar is sent on
-// that connection before any other connection's event runs, so answers
-// always reach the client whose event produced them.
+// the main thread (the run time's event loop), one at a time and in the
+// order they came, while the connection thread waits; the text a handler
+// leaves in Enviar is sent on that connection before any other
+// connection's event runs, so answers always reach the client whose event
+// produced them.
 //
 // Switching off and destruction wait for every connection thread to end,
 // serving their last events meanwhile when called on the main thread.
@@ -21,6 +22,10 @@
 // 10060. Each connection costs two descriptors (its socket and its event).
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,6 +41,7 @@ namespace vero::foundation {
 
 class TVozuTCPServer;
 class TVozuTCPServerDaemon;
+struct TVozuTCPServerEvento;
 
 using TVozuTCPServerConecta = std::function<void(TTCPBlockSocket* TCPBlockSocket, std::string& Enviar)>;
 using TVozuTCPServerRecive =
@@ -58,27 +64,62 @@ class TVozuTCPServerThread {
 
  private:
   friend class TVozuTCPServer;
+  using TPasso = void (TVozuTCPServerThread::*)(TVozuTCPServerEvento&);
   void Execute();
-  void CallOnConecta();
-  void CallOnRecebeDados();
-  void CallOnDesConecta();
-  // Runs a step through the main thread or here, as the server says.
-  void Evento(void (TVozuTCPServerThread::*passo)());
-  void EnviarPendente();
+  void CallOnConecta(TVozuTCPServerEvento&);
+  void CallOnRecebeDados(TVozuTCPServerEvento& evento);
+  void CallOnDesConecta(TVozuTCPServerEvento&);
+  // Runs a step through the main thread or here, as the server says, and
+  // then depois (what the step left to send), before any other
+  // connection's event runs; waits for both.
+  void Evento(TPasso passo, TPasso depois = nullptr);
+  void EnviarPendente(TVozuTCPServerEvento& evento);
+  void EnviarSeAtiva(TVozuTCPServerEvento& evento);
+  // The blocks handed to the main thread, oldest first: waits for the
+  // oldest and takes its outcome (its exception ends the connection).
+  TVozuTCPServerEvento& MaisAntigo();
+  void Recolher();
+  void RecolherProntos();
+  void RecolherTodos();
   bool Finalizada() const { return fFinalizada.load(); }
   std::thread::id Id() const { return fThread.get_id(); }
 
   TVozuTCPServerDaemon* fDaemon;
   TVozuTCPServer* fServer;
+  // Blocks on their way through the main thread: at most two, the second
+  // received while the first one's event ends.
+  std::unique_ptr<TVozuTCPServerEvento> fRecebimentos[2];
+  int fProximo = 0;  // the slot the next block takes
+  int fEmVoo = 0;    // blocks handed over and not yet taken back
+  std::chrono::steady_clock::time_point fUltimoEnvio{};
+  // Set by the main thread when one of this connection's events failed.
+  std::atomic<bool> fFalhou{false};
   TSimpleEvent fEvent;
   std::unique_ptr<TTCPBlockSocket> fSock;
-  std::string fRecebido;
   std::string fEnviar;
   int fHandle;
   int fErro = 0;
   std::atomic<bool> fTerminated{false};
   std::atomic<bool> fFinalizada{false};
   std::thread fThread;  // last: starts once everything above is set
+};
+
+// An event of a connection waiting for its turn on the main thread: its
+// step, then what the step left to send. Guarded by the server's queue lock.
+struct TVozuTCPServerEvento {
+  TVozuTCPServerThread* conexao = nullptr;
+  void (TVozuTCPServerThread::*passo)(TVozuTCPServerEvento&) = nullptr;
+  void (TVozuTCPServerThread::*depois)(TVozuTCPServerEvento&) = nullptr;
+  // A received block: skipped once an earlier event of its connection failed.
+  bool descartavel = false;
+  std::string recebido;
+  // The end code of sending what the step left (0 when nothing failed).
+  int erroEnvio = 0;
+  bool feito = false;
+  std::exception_ptr erro;
+  // When the main thread finished it.
+  std::chrono::steady_clock::time_point fim{};
+  std::condition_variable cv;
 };
 
 // The listening thread: idles while the server is off, accepts while on.
@@ -190,9 +231,19 @@ class TVozuTCPServer : public TVozuComponent {
   // Waits until every connection thread but the caller's own has ended.
   void AguardarConexoes();
   void DesConecta(TTCPBlockSocket* socket, int erro, const std::string& desc);
-  // Held by a connection from the hand-over of an event until its answer
-  // is sent, while the events go through the main thread.
-  std::unique_lock<std::mutex> PortaDeEventos();
+  // Connection thread: queues the event for the main thread.
+  void Enfileirar(TVozuTCPServerEvento& evento);
+  bool Concluido(TVozuTCPServerEvento& evento);
+  // Connection thread: waits until the main thread has run the event; its
+  // exception comes back here.
+  void Aguardar(TVozuTCPServerEvento& evento);
+  void NaVezDoLoop(TVozuTCPServerEvento& evento) {
+    Enfileirar(evento);
+    Aguardar(evento);
+  }
+  // Main thread: runs the queued events in the order they came, each to
+  // its end before the next, as many as are waiting in one go.
+  void Despachar();
 
   std::string fIP = "0.0.0.0";
   std::string fPort = "0";
@@ -209,7 +260,17 @@ class TVozuTCPServer : public TVozuComponent {
   std::atomic<bool> fSemEventos{false};
   // Depth of this server's events running on the main thread.
   std::atomic<int> fEventosNoLoop{0};
-  std::mutex fPortaEventos;
+  // The events waiting for the main thread, first come first served: a
+  // queue instead of each connection handing its event over and waiting on
+  // a lock of its own turn, which cost every command a round of wake-ups
+  // and let a busy connection starve the others.
+  std::mutex fFilaMutex;
+  std::deque<TVozuTCPServerEvento*> fFila;
+  bool fDespachoPostado = false;  // a Despachar is on its way to the loop
+  bool fDespachando = false;      // main thread only
+  // Cleared when the server goes, so that a Despachar still on its way
+  // finds nothing to run.
+  std::shared_ptr<TVozuTCPServer*> fVivo = std::make_shared<TVozuTCPServer*>(this);
 
   TThreadList<TVozuTCPServerThread> fThreadList;
   std::mutex fConexoesMutex;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 namespace vero::rtl {
 
@@ -103,6 +104,24 @@ std::mutex& ZonaDaBiblioteca() {
   return m;
 }
 
+// tzset(), which looks at the system's zone file each time it is called (a
+// file-system look-up that every log line paid): called again at once when
+// TZ changes, otherwise at most once a second, so a new system zone is
+// still seen within a second. Called with ZonaDaBiblioteca() held.
+void AtualizarZona() {
+  static bool comTZ = false;
+  static std::string ultimoTZ;
+  static time_t ultimaVez = -1;
+  const char* tz = std::getenv("TZ");
+  struct timespec agora {};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &agora);
+  if (ultimaVez == agora.tv_sec && comTZ == (tz != nullptr) && (!tz || ultimoTZ == tz)) return;
+  tzset();
+  comTZ = tz != nullptr;
+  ultimoTZ = tz ? tz : "";
+  ultimaVez = agora.tv_sec;
+}
+
 // Local civil time (as a line) to its Unix milliseconds; DST resolved by mktime.
 int64_t LocalLineToUnixMs(int64_t line, long* gmtoff) {
   const int64_t days = FloorDiv(line, MSecsPerDay);
@@ -119,7 +138,7 @@ int64_t LocalLineToUnixMs(int64_t line, long* gmtoff) {
   tmv.tm_sec = ss;
   tmv.tm_isdst = -1;
   std::lock_guard<std::mutex> trava(ZonaDaBiblioteca());
-  tzset();
+  AtualizarZona();
   const time_t t = mktime(&tmv);
   if (gmtoff) *gmtoff = tmv.tm_gmtoff;
   return static_cast<int64_t>(t) * 1000 + ms;
@@ -131,7 +150,7 @@ struct tm LocalTm(int64_t unixSeconds) {
   const time_t t = static_cast<time_t>(unixSeconds);
   struct tm tmv {};
   std::lock_guard<std::mutex> trava(ZonaDaBiblioteca());
-  tzset();  // localtime_r alone may keep a zone read before TZ changed
+  AtualizarZona();  // localtime_r alone may keep a zone read before TZ changed
   localtime_r(&t, &tmv);
   return tmv;
 }

@@ -86,6 +86,30 @@ std::string CarregarArquivo(std::string_view APathNome) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+namespace {
+
+// The text (and a line break) written whole, others kept from writing
+// meanwhile, as the shared-deny-write open did.
+void EscreverComTrava(int fd, std::string_view texto, bool quebraLinha) {
+  std::string data(texto);
+  if (quebraLinha) data += "\r\n";
+  ::flock(fd, LOCK_EX);
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t w = ::write(fd, data.data() + done, data.size() - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::flock(fd, LOCK_UN);
+      throw EWriteError("Stream write error (" + std::string(std::strerror(err)) + ")");
+    }
+    done += static_cast<size_t>(w);
+  }
+  ::flock(fd, LOCK_UN);
+}
+
+}  // namespace
+
 void GravarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString, bool AppendIfExists,
                         bool AddLineBreak, bool ForceDirectory) {
   if (ArqTXT.empty()) return;
@@ -100,24 +124,57 @@ void GravarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString,
   flags |= (AppendIfExists && exists) ? O_APPEND : O_TRUNC;
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
-  // Others are kept from writing while we do, as the shared-deny-write open did.
-  ::flock(fd, LOCK_EX);
-  std::string data(ABinaryString);
-  if (AddLineBreak) data += "\r\n";
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::flock(fd, LOCK_UN);
-      ::close(fd);
-      throw EWriteError("Stream write error (" + std::string(std::strerror(err)) + ")");
-    }
-    done += static_cast<size_t>(w);
+  try {
+    EscreverComTrava(fd, ABinaryString, AddLineBreak);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
-  ::flock(fd, LOCK_UN);
   ::close(fd);
+}
+
+TArquivoAnexavel::~TArquivoAnexavel() { Fechar(); }
+
+void TArquivoAnexavel::Fechar() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  nome_.clear();
+}
+
+bool TArquivoAnexavel::AindaENome() const {
+  struct stat st {};
+  return ::stat(nome_.c_str(), &st) == 0 && static_cast<unsigned long>(st.st_dev) == dev_ &&
+         static_cast<unsigned long>(st.st_ino) == ino_;
+}
+
+void TArquivoAnexavel::Anexar(std::string_view ArqTXT, std::string_view ABinaryString, bool AddLineBreak) {
+  if (ArqTXT.empty()) return;
+  std::string path = NativePath(ArqTXT);
+  if (fd_ >= 0 && (path != nome_ || !AindaENome())) Fechar();
+  if (fd_ < 0) {
+    // As GravarTextoArquivo: an existing file with nothing to add is left alone.
+    if (ABinaryString.empty() && FileExists(path)) return;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      ::close(fd);
+      throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
+    }
+    fd_ = fd;
+    nome_ = std::move(path);
+    dev_ = static_cast<unsigned long>(st.st_dev);
+    ino_ = static_cast<unsigned long>(st.st_ino);
+  } else if (ABinaryString.empty()) {
+    return;
+  }
+  try {
+    EscreverComTrava(fd_, ABinaryString, AddLineBreak);
+  } catch (...) {
+    // Opened afresh next time: the error may have been the file's.
+    Fechar();
+    throw;
+  }
 }
 
 void SalvarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString, bool ForceDirectory) {

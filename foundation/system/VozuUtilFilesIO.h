@@ -38,6 +38,34 @@ std::string DefinirNomeArquivo(std::string_view APath, std::string_view ANomePad
 std::string CarregarArquivo(std::string_view APathNome);
 void GravarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString, bool AppendIfExists = true,
                         bool AddLineBreak = true, bool ForceDirectory = false);
+// GravarTextoArquivo appending without creating folders, for a file that
+// gets line after line (a log): the file stays open between lines instead
+// of being opened for each. Every line is handed to the system (one
+// write) before Anexar returns, so nothing already written is lost when
+// the program ends abruptly. A file deleted, replaced or renamed meanwhile
+// is opened anew under its name, as it would be by GravarTextoArquivo. The
+// errors are GravarTextoArquivo's. One thread at a time.
+class TArquivoAnexavel {
+ public:
+  TArquivoAnexavel() = default;
+  ~TArquivoAnexavel();
+  TArquivoAnexavel(const TArquivoAnexavel&) = delete;
+  TArquivoAnexavel& operator=(const TArquivoAnexavel&) = delete;
+
+  void Anexar(std::string_view ArqTXT, std::string_view ABinaryString, bool AddLineBreak = true);
+  // Lets go of the file (before someone else rewrites it).
+  void Fechar();
+
+ private:
+  // Whether the open file is still the one the name stands for.
+  bool AindaENome() const;
+
+  std::string nome_;
+  int fd_ = -1;
+  unsigned long dev_ = 0;
+  unsigned long ino_ = 0;
+};
+
 void SalvarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString, bool ForceDirectory = false);
 void AnexarLinhaLog(std::string_view ArqTXT, std::string_view ABinaryString, bool Traduz = false);
 bool CopiarArquivo(std::string_view ArqOrigem, std::string_view ArqDestino, bool NaoSobrescrever = false);

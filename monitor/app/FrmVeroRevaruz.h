@@ -26,6 +26,7 @@
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/StringList.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
 #include "monitor/app/ObjetosComando.h"
@@ -107,6 +108,12 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
 
   // ---- TXT channel (and the start timer's first tick) ----
   void DoVozuTimer();
+  // The start timer's first tick run now, when it is still due: the
+  // program calls it as its event loop starts, so the channels open
+  // without waiting for the timer's interval.
+  void PrimeiroTique() {
+    if (FPrimeiraExecucao) DoVozuTimer();
+  }
   // The lines of an emulation input, each translated and run in turn; true
   // when a stop left some of them not run.
   bool ExecutarEmulacao(const vero::rtl::TStringList& linhas);
@@ -294,6 +301,8 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::string FArqEntrada;
   std::string FArqSaida;
   std::string FArqLog;
+  // FArqLog kept open between its lines.
+  vero::foundation::TArquivoAnexavel fArqLogAberto;
   std::string FArqLogComp;
   char FModoEmulacao = 'A';
   bool FEncerrar = false;

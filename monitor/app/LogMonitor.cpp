@@ -56,7 +56,8 @@ void TFrmVeroRevaruz::GravarLog(const std::string& original) {
     AdicionarLinhas(mResp, "Gerando Log em: " + CaminhoCompleto(edLogArq.Text()) + "\r\n" +
                                "O Log em tela é apresentado apenas com o VeroRevaruz aberto!");
   }
-  if (!FArqLog.empty()) GravarLinhaArquivo(FArqLog, texto, true, true, true);
+  // Kept open: opening the file for every line cost more than the command.
+  if (!FArqLog.empty()) fArqLogAberto.Anexar(FArqLog, LinhaComData(texto, vero::rtl::Now()), true);
   ProcessMessages();
 }
 
@@ -99,6 +100,7 @@ void TFrmVeroRevaruz::ReduzirArquivoLog(const std::string& arquivo, int maxLinha
   const int descartar = linhas.Count() - std::max(maxLinhas, 0);
   vero::rtl::TStringList mantidas;
   for (int i = descartar; i < linhas.Count(); ++i) mantidas.Add(linhas[i]);
+  if (arquivo == FArqLog) fArqLogAberto.Fechar();
   mantidas.SaveToFile(arquivo);
 }
 

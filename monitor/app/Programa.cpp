@@ -107,6 +107,10 @@ int ExecutarMonitor() {
     }
   });
 
+  // The first thing the loop serves: the start-up, ahead of the timer.
+  loop.Post([&janela] {
+    if (janela && !janela->Fechada()) janela->PrimeiroTique();
+  });
   loop.Run();
 
   fim.store(true);

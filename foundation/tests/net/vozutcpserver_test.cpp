@@ -454,6 +454,27 @@ TEST_F(TcpServerTest, HandlerExceptionEndsOnlyThatConnection) {
   EXPECT_EQ(server_->ThreadList().Count(), 2);
 }
 
+TEST_F(TcpServerTest, BlocksQueuedBehindAFailedEventAreNotServed) {
+  server_->OnRecebeDados = [&](TTCPBlockSocket* s, const std::string& recebido, std::string& enviar) {
+    Registrar({'R', s, 0, recebido, {}});
+    if (recebido == "falha") {
+      // A slow command: the blocks behind it are read meanwhile.
+      Servir(200ms);
+      throw vero::rtl::Exception("falhou");
+    }
+    enviar = "R:" + recebido + "\x03";
+  };
+  server_->Ativar();
+  auto client = Conectar();
+  client->Send(std::string("falha") + kFim + "depois" + kFim + "mais" + kFim);
+  ASSERT_TRUE(Esperar('D', 1));
+  EXPECT_TRUE(client->ClosedByServer());
+  std::string ordem;
+  for (const Evento& e : Eventos()) ordem += e.tipo + e.texto + " ";
+  EXPECT_EQ(ordem, "C Rfalha D ");
+  EXPECT_EQ(Eventos().back().erro, 0);
+}
+
 TEST_F(TcpServerTest, SwitchingOffReportsEveryConnectionAndJoinsThem) {
   server_->Ativar();
   const std::string porta = std::to_string(Porta());

@@ -337,3 +337,88 @@ TEST(FilesIOSystem, ForcarJanelaPrimeiroPlano) {
   EXPECT_FALSE(ForcarJanelaPrimeiroPlano(&stubborn));
   EXPECT_FALSE(ForcarJanelaPrimeiroPlano(nullptr));
 }
+
+// The log appender: the same file as GravarTextoArquivo appending gives,
+// whatever happens to the file between two lines.
+struct CasoAnexavel {
+  const char* nome;
+  // Done to the file (by its path) after the first line.
+  void (*entre)(const std::string& arquivo);
+  const char* esperado;        // the file under its name at the end
+  const char* esperadoAntigo;  // what is left under "antigo" ("" when nothing)
+};
+
+const CasoAnexavel kCasosAnexavel[] = {
+    {"NothingHappens", [](const std::string&) {}, "um\r\ndois\r\n", ""},
+    {"Deleted", [](const std::string& a) { fs::remove(a); }, "dois\r\n", ""},
+    {"ReplacedByRename",
+     [](const std::string& a) {
+       WriteAll(a + ".novo", "novo\r\n");
+       fs::rename(a + ".novo", a);
+     },
+     "novo\r\ndois\r\n", ""},
+    {"RenamedAway", [](const std::string& a) { fs::rename(a, fs::path(a).parent_path() / "antigo"); }, "dois\r\n",
+     "um\r\n"},
+    {"TruncatedInPlace", [](const std::string& a) { WriteAll(a, "curto\r\n"); }, "curto\r\ndois\r\n", ""},
+};
+
+class FilesIOAnexavel : public ::testing::TestWithParam<CasoAnexavel> {};
+
+TEST_P(FilesIOAnexavel, EachLineGoesToTheFileThatHasTheName) {
+  TempDir dir;
+  const std::string arquivo = (dir.Dir() / "LOG.TXT").string();
+  const std::string antigo = (dir.Dir() / "antigo").string();
+  TArquivoAnexavel log;
+  log.Anexar(arquivo, "um");
+  EXPECT_EQ(ReadAll(arquivo), "um\r\n");  // in the file before Anexar returned
+  GetParam().entre(arquivo);
+  log.Anexar(arquivo, "dois");
+  EXPECT_EQ(ReadAll(arquivo), GetParam().esperado);
+  EXPECT_EQ(fs::exists(antigo) ? ReadAll(antigo) : "", GetParam().esperadoAntigo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FilesIOAnexavel, ::testing::ValuesIn(kCasosAnexavel),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(FilesIOFiles, AnexavelKeepsTheRulesOfGravarTextoArquivo) {
+  TempDir dir;
+  const std::string arquivo = (dir.Dir() / "log.txt").string();
+  const std::string outro = (dir.Dir() / "outro.txt").string();
+  TArquivoAnexavel log;
+  log.Anexar(arquivo, "a", false);
+  log.Anexar(arquivo, "");  // an existing file gets nothing, not even the line break
+  log.Anexar(arquivo, "b");
+  EXPECT_EQ(ReadAll(arquivo), "ab\r\n");
+  // Another name is another file; the first keeps what it had.
+  log.Anexar(outro, "c");
+  EXPECT_EQ(ReadAll(outro), "c\r\n");
+  EXPECT_EQ(ReadAll(arquivo), "ab\r\n");
+  // No folder is created, and the error is GravarTextoArquivo's.
+  const std::string semPasta = (dir.Dir() / "nao" / "existe.txt").string();
+  try {
+    log.Anexar(semPasta, "z");
+    ADD_FAILURE() << "no error";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Unable to create file \"" + semPasta + "\"");
+  }
+  EXPECT_FALSE(fs::exists(dir.Dir() / "nao"));
+  // Working again once the name can be created.
+  log.Anexar(arquivo, "d");
+  EXPECT_EQ(ReadAll(arquivo), "ab\r\nd\r\n");
+}
+
+TEST(FilesIOFiles, AnexavelLosesNoLineWhenTheProgramDiesAbruptly) {
+  TempDir dir;
+  const std::string arquivo = (dir.Dir() / "log.txt").string();
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    TArquivoAnexavel log;
+    log.Anexar(arquivo, "primeira");
+    log.Anexar(arquivo, "segunda");
+    std::abort();  // no destructor, no flush
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadAll(arquivo), "primeira\r\nsegunda\r\n");
+}

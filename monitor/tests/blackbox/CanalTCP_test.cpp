@@ -153,6 +153,28 @@ TEST_F(CanalTCP, LogFileHasTheOpeningLinesCommandsAndAnswers) {
   }
 }
 
+// The log file moved away while the program runs (a rotation): the lines
+// that follow go to a new file under the configured name, none to the old one.
+TEST_F(CanalTCP, LogMovedAwayIsFollowedByANewFileUnderItsName) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Comando("VOZU.Ativo");
+  ASSERT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find(" - OK: ATIVO\r\n") != std::string::npos; }));
+  std::filesystem::rename(Home() + "LOG.TXT", Home() + "LOG.1");
+  const std::string antes = LerArquivo(Home() + "LOG.1");
+
+  c->Comando("VOZU.Versao");
+  ASSERT_TRUE(c->Resposta());
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find("\r\n") != Programa().Log().rfind("\r\n"); }));
+  const std::string carimbo = R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - )";
+  EXPECT_TRUE(std::regex_match(Programa().Log(), std::regex(carimbo + "VOZU\\.Versao\r\n" + carimbo + "OK: [^\r\n]*\r\n")))
+      << Programa().Log();
+  EXPECT_EQ(LerArquivo(Home() + "LOG.1"), antes);
+}
+
 // A log that cannot be written fails each command with its message, and
 // the connection stays: the blocks behind a failed answer are answered too.
 TEST_F(CanalTCP, LogThatCannotBeWrittenLeavesEveryBlockAnswered) {
