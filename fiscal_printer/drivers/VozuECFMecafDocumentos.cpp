@@ -128,7 +128,9 @@ void TVozuECFMecaf::EfetuaPagamento(const std::string& CodFormaPagto, double Val
 }
 
 void TVozuECFMecaf::FechaCupom(const std::string& Observacao, int32_t /*IndiceBMP*/) {
-  const std::string obs = vero::foundation::AjustaLinhas(TiraAcentos(Observacao), Colunas, 8, true);
+  // A blank observation sends none (not one blank line).
+  const std::string obs =
+      Trim(Observacao).empty() ? "" : vero::foundation::AjustaLinhas(TiraAcentos(Observacao), Colunas, 8, true);
   const int espera = vero::foundation::ContarOcorrencias(obs, "\n") + 7;
   EnviaComando("08S" + bematech::Digitos(static_cast<double>(obs.size()), 3, 1) + obs, espera);
   fVinculadoPendente = false;

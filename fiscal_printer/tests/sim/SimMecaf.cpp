@@ -301,7 +301,14 @@ std::string TSimMecaf::Responde(const std::string& c) {
     if (c == "150") return resultado(e.LeituraX());
     if (c == "151") return resultado(e.AbreRelatorio(1));
     if (c == "160") return resultado(e.ReducaoZ());
-    if (c.rfind("260", 0) == 0) return resultado(e.LinhaRelatorio(c.substr(3)));
+    if (c.rfind("260", 0) == 0) {
+      // Text lines print inside a non-fiscal receipt too.
+      if (e.NaoFiscalAberto()) {
+        e.Impresso.push_back(c.substr(3));
+        return ok;
+      }
+      return resultado(e.LinhaRelatorio(c.substr(3)));
+    }
     if (c.rfind("240", 0) == 0) {
       if (c != std::string("240\x14P")) return Erro(10);
       fGaveta = true;
@@ -376,10 +383,7 @@ std::string TSimMecaf::Responde(const std::string& c) {
             (resto[0] != '2' && resto[0] != '4'))
           return Erro(10);
       }
-      if (v == 0) {  // change, in the given method
-        e.Dia.Troco += e.TotalPago() - e.SubTotal();
-        return ok;
-      }
+      if (v == 0) return ok;  // change, in the given method; the closing books it
       return resultado(e.Pagamento(forma + 1, v));
     }
     if (n2 == "08") {
@@ -402,15 +406,16 @@ std::string TSimMecaf::Responde(const std::string& c) {
     }
     if (c == "25") return resultado(e.CancelaNaoFiscal());
     if (c == "20") return resultado(e.AbreVinculado());
+    const size_t tamanhoLeitura = n2 == "17" || n2 == "36" ? 14 : 10;
     if (n2 == "17" || n2 == "18") {
-      if (c.size() != 14) return Erro(10);
-      Num(c, 2, 12);
+      if (c.size() != tamanhoLeitura) return Erro(10);
+      Num(c, 2, tamanhoLeitura - 2);
       e.Impresso.push_back("LEITURA MF " + c.substr(2));
       return ok;
     }
     if (n2 == "36" || n2 == "37") {
-      if (c.size() != 14) return Erro(10);
-      Num(c, 2, 12);
+      if (c.size() != tamanhoLeitura) return Erro(10);
+      Num(c, 2, tamanhoLeitura - 2);
       return kOK + fTextoLeitura;
     }
     if (n2 == "27") {
