@@ -194,3 +194,77 @@ TEST(MecafProtocolo, ShortOrGarbledAnswersRaiseInsteadOfReadingZero) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// Each status bit the driver reads, from a status answer written by hand.
+TEST(MecafStatus, EveryStatusBitReachesItsGetter) {
+  MecafFixture f;
+  f.ecf.Ativar();
+  struct Caso {
+    std::string Resposta;  // "+", four characters, status 1, two unused, status 2, 3, 4
+    bool Gaveta, PoucoPapel, Verao, Cheque;
+  };
+  const Caso casos[] = {
+      {"+0000" "00" "00" "00" "00" "00", false, false, false, false},
+      {"+0000" "00" "00" "02" "00" "00", true, false, false, false},
+      {"+0000" "00" "00" "40" "00" "00", false, true, false, false},
+      {"+0000" "40" "00" "00" "00" "00", false, false, true, false},
+      {"+0000" "00" "00" "00" "04" "00", false, false, false, true},
+      {"+0000" "00" "FF" "BD" "FB" "FF", false, false, false, false},  // every other bit
+  };
+  for (const auto& c : casos) {
+    f.sim->RespostaNoProximo(c.Resposta);
+    EXPECT_EQ(f.ecf.GavetaAberta(), c.Gaveta) << c.Resposta;
+    f.sim->RespostaNoProximo(c.Resposta);
+    EXPECT_EQ(f.ecf.ECF().GetPoucoPapel(), c.PoucoPapel) << c.Resposta;
+    f.sim->RespostaNoProximo(c.Resposta);
+    EXPECT_EQ(f.ecf.HorarioVerao(), c.Verao) << c.Resposta;
+    f.sim->RespostaNoProximo(c.Resposta);
+    EXPECT_EQ(f.ecf.ECF().GetChequePronto(), c.Cheque) << c.Resposta;
+  }
+  // A status that is not hexadecimal is an error, not a free printer.
+  f.sim->RespostaNoProximo("+0000" "0G" "00" "00" "00" "00");
+  EXPECT_ANY_THROW(f.ecf.ECF().GetEstado());
+}
+
+TEST(MecafStatus, StateRulesInOrder) {
+  MecafFixture f;
+  f.ecf.Ativar();
+  struct Caso {
+    std::string Status;
+    TVozuECFEstado Estado;
+  };
+  // The report byte of register 84 is 00 in the simulated printer here.
+  const Caso casos[] = {
+      {"+0000" "21" "00" "00" "80" "02", TVozuECFEstado::estRequerZ},
+      {"+0000" "01" "00" "00" "80" "02", TVozuECFEstado::estRequerX},
+      {"+0000" "01" "00" "00" "00" "02", TVozuECFEstado::estPagamento},
+      {"+0000" "01" "00" "00" "00" "10", TVozuECFEstado::estPagamento},
+      {"+0000" "01" "00" "00" "00" "20", TVozuECFEstado::estPagamento},
+      {"+0000" "01" "00" "00" "00" "01", TVozuECFEstado::estVenda},
+      {"+0000" "00" "00" "00" "00" "FF", TVozuECFEstado::estLivre},
+  };
+  for (const auto& c : casos) {
+    f.sim->RespostaNoProximo(c.Status);
+    EXPECT_EQ(f.ecf.ECF().GetEstado(), c.Estado) << c.Status;
+  }
+  f.ecf.Desativar();
+  EXPECT_EQ(f.ecf.ECF().GetEstado(), TVozuECFEstado::estNaoInicializada);
+}
+
+TEST(MecafStatus, BalanceSignOfThePaidTotal) {
+  MecafFixture f;
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "X", "T00", 1, 50.00);
+  f.ecf.SubtotalizaCupom(0);
+  f.ecf.EfetuaPagamento("01", 20.00);
+  EXPECT_DOUBLE_EQ(f.ecf.TotalPago(), 20.00);  // register 97: 3000 and "-"
+  f.ecf.EfetuaPagamento("00", 40.00);
+  EXPECT_DOUBLE_EQ(f.ecf.TotalPago(), 60.00);  // 1000 and "+"
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
