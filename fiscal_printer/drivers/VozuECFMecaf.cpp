@@ -134,8 +134,12 @@ std::string TVozuECFMecaf::EnviaComando_ECF(const std::string& cmd) {
   Dormir(20);
   LeResposta();
 
+  // Line noise before the STX is dropped with it: stripping only the first
+  // byte would leave a "-" answer unseen and report the failure as success.
   const std::string& r = RespostaComando;
-  std::string resultado = r.size() >= 2 ? r.substr(1, r.size() - 2) : std::string();
+  const size_t stx = r.find(STX);
+  const size_t inicio = stx == std::string::npos ? 1 : stx + 1;
+  std::string resultado = r.size() >= inicio + 1 ? r.substr(inicio, r.size() - 1 - inicio) : std::string();
   // Positions 6-7 hold a code after "+" as well as after "-".
   int32_t codigo = 0;
   if (resultado.size() >= 7) codigo = StrToIntDef(resultado.substr(5, 2), 0);

@@ -119,6 +119,22 @@ TEST(MecafProtocolo, AnswerSplitByteByByteIsReadWhole) {
   EXPECT_EQ(f.ecf.NumCRZ(), "0017");
 }
 
+TEST(MecafProtocolo, NoiseBeforeTheFrameNeitherHidesAnErrorNorShiftsTheData) {
+  MecafFixture f;
+  f.ecf.Ativar();
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.COO = 42; });
+  f.sim->Falhar(sim::TFalhaMecaf::Lixo);
+  EXPECT_EQ(f.ecf.NumCupom(), "000042");
+  f.sim->Falhar(sim::TFalhaMecaf::Lixo);
+  f.sim->ErroNoProximo(22);
+  try {
+    f.ecf.LeituraX();
+    FAIL();
+  } catch (const EVozuECFSemResposta& e) {
+    EXPECT_EQ(std::string(e.what()), kPrefixo + "Necessário abrir cupom");
+  }
+}
+
 TEST(MecafProtocolo, SilenceEndsAtTheTimeOut) {
   MecafFixture f;
   f.ecf.Ativar();

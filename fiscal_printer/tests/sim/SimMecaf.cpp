@@ -148,7 +148,7 @@ void TSimMecaf::Loop() {
       if (quadro.size() < 4 || quadro[1] != ESC || quadro[2] != '$') continue;  // not a command frame
       const std::string cmd = quadro.substr(3, quadro.size() - 4);
       std::string resposta;
-      bool silencio = false, dividida = false;
+      bool silencio = false, dividida = false, lixo = false;
       {
         std::lock_guard<std::mutex> l(fMutex);
         fQuadros.push_back(quadro);
@@ -156,6 +156,7 @@ void TSimMecaf::Loop() {
         if (!fFalhas.empty()) {
           silencio = fFalhas.front() == TFalhaMecaf::Silencio;
           dividida = fFalhas.front() == TFalhaMecaf::Dividida;
+          lixo = fFalhas.front() == TFalhaMecaf::Lixo;
           fFalhas.pop_front();
         }
         if (fTemRespostaForcada) {
@@ -165,7 +166,7 @@ void TSimMecaf::Loop() {
           resposta = Responde(cmd);
         }
       }
-      if (!silencio) Escreve(std::string(1, STX) + resposta + ETX, dividida);
+      if (!silencio) Escreve((lixo ? std::string("\xFF\x00+-", 4) : std::string()) + STX + resposta + ETX, dividida);
     }
   }
 }

@@ -21,6 +21,7 @@ namespace vero::fiscal_printer::sim {
 enum class TFalhaMecaf {
   Silencio,  // the command is taken and nothing comes back
   Dividida,  // the answer byte by byte
+  Lixo,      // noise bytes in front of the answer's STX
 };
 
 class TSimMecaf {
