@@ -405,5 +405,32 @@ TEST(MecafTabelas, RatesMethodsAndReceiptTypesLoadAndProgram) {
   EXPECT_TRUE(f.Novos().empty());
 }
 
+TEST(MecafTabelas, ServiceFlagsOfBothBytesAndTheFirstFreeTotalizer) {
+  MecafFixture f;
+  f.sim->ComEstado([](TEstadoFiscal& e) {
+    e.Aliquotas = {{1700, true, 0}, {1200, false, 0}, {500, true, 0}};
+    for (int i = 3; i < 10; ++i) e.Aliquotas.push_back({100 * i, false, 0});
+    e.Aliquotas.push_back({250, true, 0});  // T10: the first byte's bit 2
+    e.Formas.clear();
+    return 0;
+  });
+  f.ecf.Ativar();
+  f.ecf.CarregaAliquotas();
+  std::string servicos;
+  for (auto* a : f.ecf.ECF().Aliquotas())
+    if (a->Tipo() == 'S') servicos += a->Indice + " ";
+  EXPECT_EQ(servicos, "T00 T02 T10 ");
+  // Without methods, the search from 00 takes 00.
+  f.ecf.CarregaFormasPagamento();
+  EXPECT_EQ(f.ecf.ECF().FormasPagamento().Count(), 0);
+  f.Novos();
+  std::string d = "Dinheiro";
+  f.ecf.ECF().ProgramaFormaPagamento(d, true, "0");
+  EXPECT_EQ(f.Novos(), std::vector<std::string>{"2900" + Pad("Dinheiro", 16)});
+  f.ecf.CarregaFormasPagamento();
+  ASSERT_EQ(f.ecf.ECF().FormasPagamento().Count(), 1);
+  EXPECT_EQ(f.ecf.ECF().FormasPagamento()[0]->Indice, "00");
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing

@@ -85,6 +85,11 @@ TEST(MecafProtocolo, LowPaperWarnsOncePerIntervalOnPlainAndDataAnswers) {
   for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(f.ecf.LeituraX());
   EXPECT_EQ(avisos, 1);
   EXPECT_TRUE(f.ecf.PoucoPapel());
+  // Opening a receipt starts the interval again.
+  f.ecf.AbreCupom();
+  EXPECT_EQ(avisos, 2);
+  f.ecf.CancelaCupom();
+  avisos = 1;
 
   // A data answer whose positions 6-7 read 01 warns as well.
   f.sim->SetPoucoPapel(false);
