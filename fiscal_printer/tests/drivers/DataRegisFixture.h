@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
@@ -47,11 +48,14 @@ class DataRegisFixture {
     Driver().ArqLOG = (box.Dir() / "ecf.log").string();
   }
   TVozuECFDataRegis& Driver() { return dynamic_cast<TVozuECFDataRegis&>(ecf->ECF()); }
-  // The commands the printer took since the last call, without the status requests.
+  // The commands the printer took since the last call, without the status
+  // requests and the register and table queries.
   std::vector<std::string> Novos() {
+    static const std::set<std::string> consultas = {"R", "C", "d", "l", "o", "V", "p", "L", "q", "W",
+                                                    "m", "PS", "PA", "gSN", "GSN", "Q", "f"};
     std::vector<std::string> r;
     for (const auto& c : sim->Comandos())
-      if (c != "R") r.push_back(c);
+      if (!consultas.count(c)) r.push_back(c);
     sim->LimpaRegistro();
     return r;
   }

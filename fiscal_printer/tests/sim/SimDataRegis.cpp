@@ -311,7 +311,8 @@ char TSimDataRegis::Executa(const std::string& c) {
     if (l == 'A' || l == 'v' || l == 'a' || l == 'w') {
       const bool tres = l == 'a' || l == 'w';
       if (p.size() != 57 + un + (tres ? 1 : 0)) return 'i';
-      if (tres && p.back() != 'A') return 'i';
+      if (tres && p[57] != 'A') return 'i';  // the closing flag, before the unit
+      const size_t posUn = tres ? 58 : 57;
       const std::string aliq = p.substr(36, 2);
       const int64_t qtd = Num(p.substr(38, 6));
       const int64_t preco = Num(p.substr(44, 9)) * (tres ? 1 : 10);
@@ -324,7 +325,7 @@ char TSimDataRegis::Executa(const std::string& c) {
       else if (idx == n + 1) cod = "II";
       else if (idx == n + 2) cod = "NN";
       else return 'T';
-      if (un && (Num(p.substr(57, 2)) < 1 || Num(p.substr(57, 2)) > static_cast<int64_t>(fUnidades.size()))) return 'U';
+      if (un && (Num(p.substr(posUn, 2)) < 1 || Num(p.substr(posUn, 2)) > static_cast<int64_t>(fUnidades.size()))) return 'U';
       if (!e.CupomAberto())
         if (int r = e.AbreCupom("")) return Letra(r);
       const int64_t bruto = (qtd * preco + 5000) / 10000;
