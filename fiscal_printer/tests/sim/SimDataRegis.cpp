@@ -232,7 +232,7 @@ bool TSimDataRegis::Consulta(const std::string& c, std::string& d) {
     Poe(d, 15, NumECF);
     Poe(d, 32, Pad(NumSerie, 7));
     Poe(d, 39, Pad(fVersao, 5));
-    Poe(d, 195, Pad(e.CNPJ, 20));
+    Poe(d, 195, Pad(e.CNPJ, 19));
     Poe(d, 214, Pad(e.IE, 20));
   } else if (c == "o") {
     d.clear();
@@ -258,6 +258,7 @@ bool TSimDataRegis::Consulta(const std::string& c, std::string& d) {
     Poe(d, 192, Dig(e.Dia.Descontos, 14));
     Poe(d, 206, std::string(24, '0'));
     for (const auto& a : e.Aliquotas) d += (a.ISS ? "S" : "T") + Dig(a.Centesimos, 4) + Dig(a.Total, 14) + std::string(14, '0');
+    for (int64_t t : {e.Dia.F, e.Dia.I, e.Dia.N}) d += "T0000" + Dig(t, 14) + std::string(14, '0');
     if (c == "GSN" && !V34()) d = "LEITURA X\n" + d;  // the reading in lines
   } else if (c == "C") {
     d = "S" + Dig(e.SubTotal() - e.TotalPago(), 14);
@@ -464,11 +465,9 @@ void TSimDataRegis::Trata(int ASeq, const std::string& ACmd) {
           resposta = resposta.substr(0, fim + 1);
         }
       } else {
-        char codigo = Executa(ACmd);
-        if (fErroProximo) {
-          codigo = fErroProximo;
-          fErroProximo = 0;
-        }
+        // a refused command does not run
+        char codigo = fErroProximo ? fErroProximo : Executa(ACmd);
+        fErroProximo = 0;
         fPendente = true;
         fCodigoPendente = codigo;
         resposta = std::string(1, ACK) + CR;
