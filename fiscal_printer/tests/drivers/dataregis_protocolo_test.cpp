@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "fiscal_printer/tests/drivers/BematechFixture.h"
 #include "fiscal_printer/tests/drivers/DataRegisFixture.h"
 
@@ -218,6 +220,16 @@ TEST(DataRegisLink, WaitsWhileThePrinterIsBusyPrinting) {
   // one fetch of the outcome, then the polls: three busy and one free
   EXPECT_GE(status, 4);
   EXPECT_EQ(f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.Impresso.back(); }), "LEITURA X");
+}
+
+TEST(DataRegisLink, PauseAfterACommandByVariant) {
+  DataRegisFixture f("01.03");
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estNaoInicializada);  // inactive: nothing sent
+  EXPECT_TRUE(f.sim->Comandos().empty());
+  f.ecf->Ativar();
+  const auto t0 = std::chrono::steady_clock::now();
+  f.Driver().AbreGaveta();
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
 }
 
 }  // namespace
