@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "devices/transport/SerialPort.h"
+#include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/tests/drivers/BematechFixture.h"
 #include "fiscal_printer/tests/drivers/DataRegisFixture.h"
 
@@ -220,6 +222,33 @@ TEST(DataRegisLink, WaitsWhileThePrinterIsBusyPrinting) {
   // one fetch of the outcome, then the polls: three busy and one free
   EXPECT_GE(status, 4);
   EXPECT_EQ(f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.Impresso.back(); }), "LEITURA X");
+}
+
+// Modem lines of a real port: DSR on, CTS as the test sets it, RTS recorded.
+class LinhasFalsas : public vero::devices::IModemLines {
+ public:
+  bool CTS(int) override { return cts; }
+  bool DSR(int) override { return true; }
+  void SetRTS(int, bool v) override { rts.push_back(v); }
+  void SetDTR(int, bool) override {}
+  bool cts = true;
+  std::vector<bool> rts;
+};
+
+TEST(DataRegisLink, RtsDropsWhenCtsIsOff) {
+  DataRegisFixture f;
+  auto linhas = std::make_shared<LinhasFalsas>();
+  f.Driver().Device()->Serial().SetModemLines(linhas);
+  f.ecf->Ativar();
+  linhas->rts.clear();
+  f.Driver().AbreGaveta();
+  EXPECT_TRUE(linhas->rts.empty());
+  linhas->cts = false;
+  f.Driver().AbreGaveta();
+  EXPECT_EQ(linhas->rts, std::vector<bool>{false});
+  // on line through DSR, the end-of-printing poll runs and finishes
+  f.sim->OcupadaPor(2);
+  EXPECT_NO_THROW(f.Driver().LeituraX());
 }
 
 TEST(DataRegisLink, PauseAfterACommandByVariant) {
