@@ -97,6 +97,31 @@ TEST(DataRegisRegistros, Variant03ReadsItsOwnRegisters) {
   EXPECT_THROW(d.LeituraMemoriaFiscal(EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 2)), EVozuECFErro);
 }
 
+TEST(DataRegisRegistros, Variant04UsesPAAndItsPaymentSlots) {
+  DataRegisFixture f("01.04");
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    e.CRO = 4;
+    e.Formas[1].Total = 1234;
+    return 0;
+  });
+  f.ecf->Ativar();
+  auto& d = f.Driver();
+  EXPECT_TRUE(d.EhVersao04());
+  EXPECT_EQ(d.GetNumCRO(), "004");
+  EXPECT_EQ(d.GetNumSerie(), "DR1234");
+  // 30-character slots with line feeds between them
+  d.CarregaFormasPagamento();
+  ASSERT_EQ(d.FormasPagamento().Count(), 2);
+  EXPECT_EQ(d.FormasPagamento()[1]->Indice, "01");
+  EXPECT_EQ(Trim(d.FormasPagamento()[1]->Descricao), "Cartao");
+  EXPECT_DOUBLE_EQ(d.FormasPagamento()[1]->Total, 12.34);
+  f.Novos();
+  std::string desc = "Vale";
+  d.ProgramaFormaPagamento(desc);
+  EXPECT_EQ(f.Novos().front(), "t01Vale          /");
+  EXPECT_EQ(d.FormasPagamento().Count(), 3);
+}
+
 TEST(DataRegisTabelas, RatesPaymentsAndNonFiscalTypes) {
   DataRegisFixture f;
   f.ecf->Ativar();

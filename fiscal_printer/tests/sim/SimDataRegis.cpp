@@ -274,8 +274,8 @@ bool TSimDataRegis::Consulta(const std::string& c, std::string& d) {
   } else if (c == "f" && V34()) {
     d.clear();
     for (size_t i = 0; i < e.Formas.size(); ++i)
-      d += Pad(Dig(static_cast<int64_t>(i), 2) + Pad(e.Formas[i].Descricao, 14) + " " + Dig(e.Formas[i].Total, 14), 30);
-    d = Pad(d, 960);
+      d += Dig(static_cast<int64_t>(i), 2) + Pad(e.Formas[i].Descricao, 14) + " " + Dig(e.Formas[i].Total, 13) + "\n";
+    d += std::string(30 * (32 - e.Formas.size()), ' ');
   } else if (c == "L" && !V34()) {
     d.clear();
     for (const auto& f : e.Formas) d += Pad(f.Descricao, 14) + (f.Vinculado ? "T" : "N") + Dig(f.Total, 14);
