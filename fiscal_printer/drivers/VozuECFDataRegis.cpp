@@ -566,7 +566,7 @@ void TVozuECFDataRegis::CarregaAliquotas() {
       }
     }
   } catch (...) {
-    TVozuECFClass::CarregaAliquotas();  // nothing half-read stays
+    DescartaAliquotas();
     throw;
   }
 }
@@ -630,7 +630,7 @@ void TVozuECFDataRegis::CarregaFormasPagamento() {
       }
     }
   } catch (...) {
-    TVozuECFClass::CarregaFormasPagamento();
+    DescartaFormasPagamento();
     throw;
   }
 }
@@ -666,7 +666,7 @@ void TVozuECFDataRegis::CarregaComprovantesNaoFiscais() {
       c->Total = Centavos(w.substr(i * 30 + 12, 14));
     }
   } catch (...) {
-    TVozuECFClass::CarregaComprovantesNaoFiscais();
+    DescartaComprovantesNaoFiscais();
     throw;
   }
 }
@@ -690,7 +690,7 @@ void TVozuECFDataRegis::CarregaUnidadesMedida() {
       u->Descricao = Trim(r.substr(i * 4 + 2, 2));
     }
   } catch (...) {
-    TVozuECFClass::CarregaUnidadesMedida();
+    DescartaUnidadesMedida();
     throw;
   }
 }

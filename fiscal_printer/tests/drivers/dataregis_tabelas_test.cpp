@@ -172,6 +172,20 @@ TEST(DataRegisTabelas, RatesPaymentsAndNonFiscalTypes) {
   EXPECT_TRUE(f.Novos().empty());
 }
 
+TEST(DataRegisTabelas, FailedLoadLeavesNoTableAndTheNextUseReloads) {
+  DataRegisFixture f;
+  f.ecf->Ativar();
+  auto& d = f.Driver();
+  f.sim->Falhar(sim::TFalhaDR::SomaErrada);
+  EXPECT_THROW(d.CarregaAliquotas(), EVozuECFSemResposta);
+  EXPECT_FALSE(d.TemAliquotas());
+  EXPECT_EQ(d.Aliquotas().Count(), 6);
+  f.sim->Falhar(sim::TFalhaDR::SomaErrada);
+  EXPECT_THROW(d.CarregaFormasPagamento(), EVozuECFSemResposta);
+  EXPECT_FALSE(d.TemFormasPagamento());
+  EXPECT_EQ(d.FormasPagamento().Count(), 2);
+}
+
 TEST(DataRegisTabelas, TaxTotalsOfTheNonTaxedRates) {
   DataRegisFixture f;
   f.sim->ComEstado([](sim::TEstadoFiscal& e) {
