@@ -441,6 +441,13 @@ class TVozuECFClass {
   virtual std::string DecodificarPaginaDeCodigoECF(const std::string& ATexto);
 
  protected:
+  // Drops a table, so that its next use loads it again: a load that failed
+  // half-way leaves no table rather than a short one.
+  void DescartaAliquotas() { fAliquotas.reset(); }
+  void DescartaFormasPagamento() { fFormasPagamento.reset(); }
+  void DescartaComprovantesNaoFiscais() { fComprovantesNaoFiscais.reset(); }
+  void DescartaUnidadesMedida() { fUnidadesMedida.reset(); }
+
   // The component that owns the driver (for the software printer's
   // driver: the component linked to it), or none.
   EcfOwner* Dono() const;

@@ -1,6 +1,7 @@
 // The drivers the models make: one line per driver of this build.
 
 #include "fiscal_printer/drivers/VozuECFBematech.h"
+#include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -31,6 +32,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfNaoFiscal, &Cria<TVozuECFNaoFiscal>},
     {TVozuECFModelo::ecfBematech, &Cria<TVozuECFBematech>},
     {TVozuECFModelo::ecfMecaf, &Cria<TVozuECFMecaf>},
+    {TVozuECFModelo::ecfDataRegis, &Cria<TVozuECFDataRegis>},
 };
 
 }  // namespace
