@@ -166,6 +166,10 @@ class TVozuECFClass {
   bool TemRelatoriosGerenciais() const { return fRelatoriosGerenciais != nullptr; }
   bool TemComprovantesNaoFiscais() const { return fComprovantesNaoFiscais != nullptr; }
   bool TemUnidadesMedida() const { return fUnidadesMedida != nullptr; }
+  // A loader that failed leaves its table unloaded, to be read again on next use.
+  void LiberaAliquotas() { fAliquotas.reset(); }
+  void LiberaFormasPagamento() { fFormasPagamento.reset(); }
+  void LiberaComprovantesNaoFiscais() { fComprovantesNaoFiscais.reset(); }
 
   // ---- the command path ----
   std::string EnviaComando(const std::string& cmd);
