@@ -19,7 +19,6 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using vero::foundation::PadRight;
-using vero::foundation::VozuStr;
 
 namespace {
 
@@ -124,7 +123,7 @@ std::string TVozuECFUrano::MensagemRetorno(int32_t ACodigo) {
   if (ACodigo == kRetornoOK) return "";
   for (const auto& r : kRetornos)
     if (r.Codigo == ACodigo) return r.Texto;
-  return "Erro retornado pelo ECF: " + vero::foundation::IntToStrZero(ACodigo, 2);
+  return std::string("Erro retornado pelo ECF: ") + (ACodigo < 10 ? "0" : "") + std::to_string(ACodigo);
 }
 
 std::string TVozuECFUrano::EnviaComando_ECF(const std::string& cmd) {
@@ -158,7 +157,7 @@ std::string TVozuECFUrano::EnviaComando_ECF(const std::string& cmd) {
   }
   const std::string texto = MensagemRetorno(codigo);
   if (!texto.empty()) {
-    const std::string erro = VozuStr("Erro retornado pela Impressora: " + ModeloStr + "\n\n" + texto);
+    const std::string erro = "Erro retornado pela Impressora: " + ModeloStr + "\n\n" + texto;
     if (codigo != kSemPapel) throw EVozuECFSemResposta(erro);
     DoOnErrorSemPapel();
     return resultado;
@@ -186,7 +185,7 @@ bool TVozuECFUrano::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::ti
 
 void TVozuECFUrano::Ativar() {
   if (Device() && !Device()->EhPortaSerial())
-    throw EVozuECFErro(VozuStr("A impressora: " + ModeloStr + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)"));
+    throw EVozuECFErro("A impressora: " + ModeloStr + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
   if (Device()) Device()->SetHandShake(vero::devices::TVozuHandShake::hsRTS_CTS);
   TVozuECFClass::Ativar();
   try {
@@ -195,7 +194,7 @@ void TVozuECFUrano::Ativar() {
     fNumCRO.clear();
     IdentificaConsumidorRodape = true;
     if (GetNumVersao().empty())
-      throw EVozuECFNaoInicializado(VozuStr("Erro inicializando a impressora " + ModeloStr));
+      throw EVozuECFNaoInicializado("Erro inicializando a impressora " + ModeloStr);
   } catch (...) {
     Desativar();
     throw;
@@ -221,7 +220,7 @@ double TVozuECFUrano::LeValorRegistrador(const std::string& Registrador) {
   if (p != std::string::npos) t[p] = ',';
   // A register that is not a number is a broken answer, not a zero.
   const double v = vero::foundation::TextoParaFloatDef(t, std::nan(""));
-  if (std::isnan(v)) throw EVozuECFErro(VozuStr("Resposta inválida do registrador " + Registrador + ": " + t));
+  if (std::isnan(v)) throw EVozuECFErro("Resposta inválida do registrador " + Registrador + ": " + t);
   return static_cast<double>(Arred(v * 100)) / 100;
 }
 
@@ -386,7 +385,7 @@ void TVozuECFUrano::VendeItem(const std::string& Codigo, const std::string& Desc
                               const std::string& DescontoAcrescimo, int32_t) {
   if (Qtd > 9999) throw EVozuECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == "A")
-    throw EVozuECFCMDInvalido(VozuStr("ECF " + ModeloStr + " não permite Acréscimo por Item"));
+    throw EVozuECFCMDInvalido("ECF " + ModeloStr + " não permite Acréscimo por Item");
   std::string qtd, preco, tipoQtd;
   if (Qtd == std::floor(Qtd)) {
     tipoQtd = "0";
@@ -507,7 +506,7 @@ void TVozuECFUrano::LinhaCupomVinculado(const std::string& Linha) { LinhaRelator
 void TVozuECFUrano::AbreCupomVinculado(const std::string&, const std::string& CodFormaPagto, const std::string&,
                                        double) {
   if (!AchaFPGIndice(CodFormaPagto))
-    throw EVozuECFErro(VozuStr("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada."));
+    throw EVozuECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   EnviaComando("4400000001" + kFim);
 }
 
