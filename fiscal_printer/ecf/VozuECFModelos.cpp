@@ -3,6 +3,7 @@
 #include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFUrano.h"
+#include "fiscal_printer/drivers/VozuECFYanco.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 
 namespace vero::fiscal_printer {
@@ -31,6 +32,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfNaoFiscal, &Cria<TVozuECFNaoFiscal>},
     {TVozuECFModelo::ecfBematech, &Cria<TVozuECFBematech>},
     {TVozuECFModelo::ecfUrano, &Cria<TVozuECFUrano>},
+    {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
 };
 
 }  // namespace

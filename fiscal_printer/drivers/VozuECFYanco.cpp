@@ -1,0 +1,211 @@
+// The Yanco driver: construction, activation, the framed exchange with its
+// acknowledgement and return codes, and the state file.
+
+#include "fiscal_printer/drivers/VozuECFYanco.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "devices/transport/SerialPort.h"
+#include "devices/transport/VozuDevice.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilBase.h"
+
+namespace vero::fiscal_printer {
+
+using namespace vero::rtl;
+
+namespace {
+
+constexpr char STX = 0x02;
+constexpr char ETX = 0x03;
+constexpr int32_t kACK = 0x14;
+constexpr int32_t kNAK = 0x15;
+const char* const kSecao = "Variaveis";
+const char* const kChave = "TotalPago";
+
+struct TRetorno {
+  const char* Codigo;
+  const char* Texto;
+};
+constexpr TRetorno kRetornos[] = {
+    {"31", "Função não permitida após totalização"},
+    {"32", "Função não permitida sem totalização"},
+    {"34", "Situação tributária inválida"},
+    {"35", "Campo numérico inválido"},
+    {"36", "Números não permitidos neste campo"},
+    {"37", "Mensagem inválida"},
+    {"38", "Tamanho Máximo do Valor Inválido"},
+    {"39", "Campo deve conter, no mínimo, um caractere"},
+    {"40", "Função inexistente"},
+    {"41", "Função não permitida sem inicio de operação Fiscal"},
+    {"42", "Função não permitida sem início de operação Não Fiscal"},
+    {"43", "Função não permitida durante operação Fiscal ou Não Fiscal"},
+    {"44", "Função não permitida sem início do Dia"},
+    {"45", "Função não permitida sem status de intervenção ou durante operação Fiscal ou Não-Fiscal"},
+    {"46", "Função não permitida com status de intervenção"},
+    {"47", "Função não permitida após o Início do Dia"},
+    {"48", "Não são permitidos mais comentários"},
+    {"49", "Não é permitido o Inicio do Dia após Redução Z"},
+    {"50", "Necessita Redução Z"},
+    {"51", "Hora / Data inválida"},
+    {"52", "Data menor que a da Memória Fiscal"},
+    {"53", "Última função não permite a execução deste comando"},
+    {"54", "Cupom aberto mas não finalizado"},
+    {"55", "Função não permitida sem abertura de Relatório X ou Z"},
+    {"56", "É permitido apenas quatro validações"},
+    {"57", "Tempo esgotado para este comando"},
+    {"62", "Memória Fiscal Esgotada"},
+    {"63", "Memória fiscal não disponível ou erro de leitura/gravação"},
+    {"64", "Equipamento necessita Intervenção Técnica"},
+    {"65", "Palavra de uso exclusivo do firmware fiscal"},
+    {"67", "Leitura da Memória Fiscal chegou ao fim"},
+    {"68", "Memória Fiscal não está esgotada"},
+    {"69", "Impressora de cheque não está pronta"},
+    {"70", "Impossível cancelar item"},
+    {"71", "Excedido limite de cupons não fiscais vinculados"},
+    {"EE", "Retorno da Impressora inválido."},
+};
+
+// The state file's amount is written with a point; a hand-edited comma
+// reads as well.
+double LeValor(const std::string& s) {
+  std::string t = Trim(s);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  return vero::foundation::TextoParaFloatDef(t, 0);
+}
+
+std::string EscreveValor(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+}  // namespace
+
+TVozuECFYanco::TVozuECFYanco(TComponent* AOwner) : TVozuECFClass(AOwner) {
+  if (Device()) Device()->SetHandShake(vero::devices::TVozuHandShake::hsRTS_CTS);
+  ModeloStr = "Yanco";
+  RFDID = "YA";
+  fArqINI = vero::foundation::ApplicationPath() + "VozuECFYanco.ini";
+  TIniFile ini(fArqINI);
+  fTotalPago = LeValor(ini.ReadString(kSecao, kChave, "0"));
+}
+
+TVozuECFYanco::~TVozuECFYanco() = default;
+
+std::string TVozuECFYanco::PreparaCmd(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  if (++fSeqComando > 9999) fSeqComando = 1;
+  std::string r = std::string(1, STX) + vero::foundation::IntToStrZero(fSeqComando, 4) + cmd + ETX;
+  uint32_t soma = 0;
+  for (unsigned char c : r) soma += c;
+  soma %= 65536;
+  r += static_cast<char>(soma / 256);
+  r += static_cast<char>(soma % 256);
+  return r;
+}
+
+std::string TVozuECFYanco::MensagemRetorno(const std::string& ACodigo) {
+  if (ACodigo == "00") return "";
+  if (ACodigo == "10") return "Fim de Papel";
+  for (const auto& r : kRetornos)
+    if (ACodigo == r.Codigo) return r.Texto;
+  return "Erro Código (" + ACodigo + ")";
+}
+
+void TVozuECFYanco::SomaTotalPago(double AValor) {
+  fTotalPago = AValor == 0 ? 0 : fTotalPago + AValor;
+  TIniFile ini(fArqINI);
+  ini.WriteString(kSecao, kChave, EscreveValor(fTotalPago));
+}
+
+double TVozuECFYanco::GetTotalPago() { return fTotalPago; }
+
+std::string TVozuECFYanco::EnviaComando_ECF(const std::string& cmd) {
+  fRetorno = "00";
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string pacote = PreparaCmd(cmd);
+
+  vero::devices::TVozuDevice& dev = *Device();
+  dev.Serial().DeadlockTimeout = 2000;
+  dev.Limpar();
+  int32_t ack = 0;
+  while (ack != kACK) {
+    try {
+      ack = 0;
+      const auto limite = TVozuECFRelogio::now() + std::chrono::seconds(std::min(TimeOut(), 5));
+      if (!TransmiteComando(pacote)) continue;
+      while (ack == 0 && TVozuECFRelogio::now() < limite) {
+        try {
+          ack = dev.LeByte(1500);
+        } catch (const std::exception&) {
+          ack = 0;
+        }
+      }
+      if (ack == 0) throw EVozuECFSemResposta("Impressora " + ModeloStr + " não responde (ACK = 0)");
+      if (ack == kNAK) throw EVozuECFSemResposta("Impressora " + ModeloStr + " não reconheceu o Comando");
+      if (ack != kACK) throw EVozuECFSemResposta("Erro. Resposta da Impressora " + ModeloStr + " inválida");
+    } catch (const EVozuECFSemResposta& e) {
+      try {
+        dev.Limpar();
+      } catch (...) {
+      }
+      const std::string texto = std::string(e.what()) +
+                                "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
+                                "experimente desligar a impressora durante 5 seg,\r\n"
+                                "liga-la novamente, e repetir a operação...";
+      if (!DoOnMsgRetentar(texto, "LerACK")) throw;
+      ack = 0;
+    }
+  }
+  ComandoEnviado = pacote;
+  LeResposta();
+
+  const std::string& r = RespostaComando;
+  const std::string resultado = r.size() > 10 ? r.substr(7, r.size() - 10) : "";
+  if (r.compare(0, 5, pacote, 0, 5) != 0)
+    fRetorno = "EE";
+  else if (resultado.size() == 2)
+    fRetorno = resultado;
+  const std::string texto = MensagemRetorno(fRetorno);
+  if (texto.empty()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(IntervaloAposComando));
+    return resultado;
+  }
+  if (fRetorno == "10") {
+    DoOnErrorSemPapel();
+    return resultado;
+  }
+  throw EVozuECFSemResposta("Erro retornado pela Impressora: " + ModeloStr + "\n\n" + texto);
+}
+
+bool TVozuECFYanco::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point&) {
+  return Retorno.size() >= 11 && Retorno[Retorno.size() - 3] == ETX;
+}
+
+void TVozuECFYanco::Ativar() {
+  if (Device() && !Device()->EhPortaSerial())
+    throw EVozuECFErro("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  if (Device()) Device()->SetHandShake(vero::devices::TVozuHandShake::hsRTS_CTS);
+  TVozuECFClass::Ativar();
+  try {
+    fCacheNumVersao.clear();
+    fCacheNumECF.clear();
+    fCacheNumCRO.clear();
+    fCacheNumCRZ.clear();
+    if (EnviaComando("1FVOZU") != "VOZU")
+      throw EVozuECFNaoInicializado("Erro inicializando a impressora " + ModeloStr);
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+}  // namespace vero::fiscal_printer

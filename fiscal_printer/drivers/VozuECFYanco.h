@@ -1,0 +1,51 @@
+#pragma once
+// The driver of the Yanco printers: text commands framed with STX, a
+// four-digit sequence, ETX and a 16-bit sum, acknowledged with one byte
+// (0x14) and answered in a frame that echoes the sequence. The amount paid
+// in the open receipt survives a restart in "VozuECFYanco.ini".
+
+#include <cstdint>
+#include <string>
+
+#include "fiscal_printer/base/VozuECFClass.h"
+
+namespace vero::fiscal_printer {
+
+class TVozuECFYanco : public TVozuECFClass {
+ public:
+  explicit TVozuECFYanco(vero::rtl::TComponent* AOwner);
+  ~TVozuECFYanco() override;
+
+  // Each packet takes the next sequence number; an empty command none.
+  std::string PreparaCmd(const std::string& cmd);
+  // The text of a return code; empty for "00".
+  static std::string MensagemRetorno(const std::string& ACodigo);
+  // 0 clears the amount paid, anything else adds to it; the state file is
+  // rewritten either way.
+  void SomaTotalPago(double AValor);
+  int32_t SeqComando() const { return fSeqComando; }
+  void SetSeqComando(int32_t AValue) { fSeqComando = AValue; }
+  const std::string& ArqINI() const { return fArqINI; }
+  // The return code of the last answer ("00", a printer code or "EE").
+  const std::string& Retorno() const { return fRetorno; }
+
+  double GetTotalPago() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
+  void Ativar() override;
+
+ private:
+  std::string fCacheNumVersao;
+  std::string fCacheNumECF;
+  std::string fCacheNumCRO;
+  std::string fCacheNumCRZ;
+  bool fEmPagamento = false;
+  int32_t fSeqComando = 0;
+  int32_t fContadorItens = 0;
+  bool fCupomAberto = false;
+  std::string fArqINI;
+  double fTotalPago = 0;
+  std::string fRetorno = "00";
+};
+
+}  // namespace vero::fiscal_printer

@@ -1,0 +1,217 @@
+// The Yanco link against the simulated printer: packets with sequence and
+// sum, the 0x14 acknowledgement and its retries, the answer frame and its
+// return codes, and the state file kept across a restart.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <memory>
+
+#include "fiscal_printer/drivers/VozuECFYanco.h"
+#include "fiscal_printer/ecf/VozuECF.h"
+#include "fiscal_printer/tests/sim/SimYanco.h"
+#include "foundation/runtime/IniFile.h"
+#include "testsupport/ParPty.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+using sim::TFalhaYanco;
+
+std::string Hex(const std::string& s) {
+  static const char* d = "0123456789ABCDEF";
+  std::string r;
+  for (unsigned char c : s) {
+    if (!r.empty()) r += ' ';
+    r += d[c >> 4];
+    r += d[c & 15];
+  }
+  return r;
+}
+
+// The program's folder is the sandbox, so the state file is the test's own.
+class YancoFixture {
+ public:
+  YancoFixture() : box("vero-yanco"), par(box.Dir().string()) {
+    sim = std::make_unique<sim::TSimYanco>(par.B());
+    Nova();
+  }
+  ~YancoFixture() {
+    try {
+      ecf->Desativar();
+    } catch (...) {
+    }
+  }
+  // A new component and driver, as after a restart of the program.
+  void Nova() {
+    if (ecf) ecf->Desativar();
+    ::setenv("VERO_HOME", box.Dir().c_str(), 1);
+    ecf = std::make_unique<TVozuECF>();
+    ecf->SetModelo(TVozuECFModelo::ecfYanco);
+    ::unsetenv("VERO_HOME");
+    ecf->SetPorta(par.A());
+    ecf->SetTimeOut(2);
+    Driver().IntervaloAposComando = 0;
+  }
+  TVozuECFYanco& Driver() { return dynamic_cast<TVozuECFYanco&>(ecf->ECF()); }
+
+  vero::testsupport::TToolSandbox box;
+  vero::testsupport::TParPty par;
+  std::unique_ptr<sim::TSimYanco> sim;
+  std::unique_ptr<TVozuECF> ecf;
+};
+
+std::string Erro(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(YancoPacote, SequenceAndSumHighByteFirst) {
+  TVozuECF ecf;
+  ecf.SetModelo(TVozuECFModelo::ecfYanco);
+  auto& d = dynamic_cast<TVozuECFYanco&>(ecf.ECF());
+  EXPECT_EQ(d.PreparaCmd(""), "");
+  EXPECT_EQ(d.SeqComando(), 0);
+  // 2 + 48·3 + 49 + 50 + 53 + 3 = 301 = 01 2D.
+  EXPECT_EQ(Hex(d.PreparaCmd("25")), "02 30 30 30 31 32 35 03 01 2D");
+  EXPECT_EQ(d.PreparaCmd("25").substr(1, 4), "0002");
+  d.SetSeqComando(9999);
+  EXPECT_EQ(d.PreparaCmd("25").substr(1, 4), "0001");
+  // A sum above 65535 keeps its low 16 bits.
+  const std::string p = d.PreparaCmd(std::string(300, '\xFF'));
+  unsigned s = 0;
+  for (size_t i = 0; i + 2 < p.size(); ++i) s += static_cast<unsigned char>(p[i]);
+  EXPECT_EQ(static_cast<unsigned char>(p[p.size() - 2]), (s % 65536) / 256);
+  EXPECT_EQ(static_cast<unsigned char>(p[p.size() - 1]), s % 256);
+}
+
+TEST(YancoPacote, ReturnCodeTexts) {
+  struct {
+    std::string codigo, texto;
+  } casos[] = {
+      {"00", ""},
+      {"31", "Função não permitida após totalização"},
+      {"57", "Tempo esgotado para este comando"},
+      {"71", "Excedido limite de cupons não fiscais vinculados"},
+      {"EE", "Retorno da Impressora inválido."},
+      {"33", "Erro Código (33)"},
+      {"66", "Erro Código (66)"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TVozuECFYanco::MensagemRetorno(c.codigo), c.texto) << c.codigo;
+}
+
+TEST(YancoPacote, EndOfAnswer) {
+  TVozuECF ecf;
+  ecf.SetModelo(TVozuECFModelo::ecfYanco);
+  auto& d = dynamic_cast<TVozuECFYanco&>(ecf.ECF());
+  TVozuECFRelogio::time_point t{};
+  struct {
+    std::string r;
+    bool fim;
+  } casos[] = {
+      {"\x02" "0001 0\x03" "ab", false},      // ten characters: never complete
+      {"\x02" "0001  00\x03" "ab", true},     // eleven, ETX third from the end
+      {"\x02" "0001  00\x03" "a", false},     // the sum not all here
+      {"\x02" "0001  00\x03\x03" "ab", true},
+  };
+  for (auto c : casos) EXPECT_EQ(d.VerificaFimLeitura(c.r, t), c.fim) << Hex(c.r);
+}
+
+TEST(YancoEnlace, ActivationProvesThePrinterByItsEcho) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  const auto p = f.sim->Pacotes();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].substr(0, 12), "\x02" "00011FVOZU\x03");
+  EXPECT_EQ(f.sim->SomasErradas(), 0);
+}
+
+TEST(YancoEnlace, AFileIsNotASerialPort) {
+  YancoFixture f;
+  f.ecf->SetPorta((f.box.Dir() / "saida.txt").string());
+  EXPECT_NE(Erro([&] { f.ecf->Ativar(); }).find("Esse modelo de impressora requer"), std::string::npos);
+  EXPECT_FALSE(f.ecf->Ativo());
+}
+
+TEST(YancoEnlace, ReturnCodesWrongSequenceAndPaperEnd) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  f.sim->RetornoNoProximo("57");
+  EXPECT_EQ(Erro([&] { f.Driver().EnviaComando("25"); }),
+            "Erro retornado pela Impressora: Yanco\n\nTempo esgotado para este comando");
+  f.sim->Falhar(TFalhaYanco::SequenciaErrada);
+  EXPECT_NE(Erro([&] { f.Driver().EnviaComando("25"); }).find("Retorno da Impressora inválido."), std::string::npos);
+  f.sim->RetornoNoProximo("10");
+  EXPECT_THROW(f.Driver().EnviaComando("25"), EVozuECFSemPapel);
+  // Data longer than two characters is no return code.
+  f.sim->Falhar(TFalhaYanco::Dividida);
+  EXPECT_EQ(f.Driver().EnviaComando("1FABCDEFG"), "ABCDEFG");
+  EXPECT_EQ(f.Driver().Retorno(), "00");
+}
+
+TEST(YancoEnlace, AcknowledgementFaultsAreOfferedForRetry) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  struct {
+    TFalhaYanco falha;
+    std::string texto;
+  } casos[] = {
+      {TFalhaYanco::SemAck, "Impressora Yanco não responde (ACK = 0)"},
+      {TFalhaYanco::Nak, "Impressora Yanco não reconheceu o Comando"},
+      {TFalhaYanco::AckInvalido, "Erro. Resposta da Impressora Yanco inválida"},
+  };
+  for (const auto& c : casos) {
+    // Declined: the fault reaches the caller.
+    std::vector<std::string> perguntas;
+    f.Driver().OnMsgRetentar = [&](const std::string& m, const std::string& s, bool& r) {
+      perguntas.push_back(s + "|" + m);
+      r = false;
+    };
+    f.sim->Falhar(c.falha);
+    const std::string e = Erro([&] { f.Driver().EnviaComando("25"); });
+    EXPECT_EQ(e, c.texto);
+    ASSERT_EQ(perguntas.size(), 1u);
+    EXPECT_EQ(perguntas[0].rfind("LerACK|" + c.texto + "\r\n\r\nSe o problema persistir", 0), 0u) << perguntas[0];
+
+    // Accepted: the same packet goes again and succeeds.
+    f.Driver().OnMsgRetentar = [](const std::string&, const std::string&, bool& r) { r = true; };
+    f.sim->Falhar(c.falha);
+    const size_t antes = f.sim->Pacotes().size();
+    EXPECT_EQ(f.Driver().EnviaComando("25"), "00");
+    const auto p = f.sim->Pacotes();
+    ASSERT_EQ(p.size(), antes + 2);
+    EXPECT_EQ(p[antes], p[antes + 1]);
+  }
+}
+
+TEST(YancoEstado, AmountPaidSurvivesARestart) {
+  YancoFixture f;
+  EXPECT_EQ(f.Driver().ArqINI(), (f.box.Dir() / "VozuECFYanco.ini").string());
+  f.Driver().SomaTotalPago(10.5);
+  f.Driver().SomaTotalPago(2);
+  f.Nova();
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalPago(), 12.50);
+  {
+    vero::rtl::TIniFile ini(f.Driver().ArqINI());
+    EXPECT_EQ(ini.ReadString("Variaveis", "TotalPago", ""), "12.50");
+  }
+  f.Driver().SomaTotalPago(0);
+  f.Nova();
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalPago(), 0);
+  // A hand-edited comma reads as well.
+  {
+    std::ofstream o(f.Driver().ArqINI(), std::ios::trunc);
+    o << "[Variaveis]\r\nTotalPago=3,25\r\n";
+  }
+  f.Nova();
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalPago(), 3.25);
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
