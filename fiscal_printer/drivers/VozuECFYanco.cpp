@@ -14,6 +14,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::fiscal_printer {
 
@@ -78,6 +79,30 @@ double LeValor(const std::string& s) {
   for (char& c : t)
     if (c == ',') c = '.';
   return vero::foundation::TextoParaFloatDef(t, 0);
+}
+
+// Characters APos (1-based) to APos + ATam - 1, or what of them the answer has.
+std::string Campo(const std::string& s, size_t APos, size_t ATam) {
+  return APos - 1 < s.size() ? s.substr(APos - 1, ATam) : "";
+}
+char Posicao(const std::string& s, size_t APos) { return APos - 1 < s.size() ? s[APos - 1] : '\0'; }
+
+// A digit field: blank reads 0; anything else that is no number is a broken
+// answer rather than a zero.
+int64_t Digitos(const std::string& ATexto) {
+  const std::string t = Trim(ATexto);
+  if (t.empty()) return 0;
+  int64_t v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') throw EVozuECFErro("Resposta inválida: " + t);
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+int NumeroDef(const std::string& s) {
+  int v = 0;
+  return TryStrToInt(Trim(s), v) ? v : 0;
 }
 
 std::string EscreveValor(double v) {
@@ -205,6 +230,145 @@ void TVozuECFYanco::Ativar() {
   } catch (...) {
     Desativar();
     throw;
+  }
+}
+
+// ---------------------------------------------------------------- registers
+
+double TVozuECFYanco::Dinheiro(const std::string& ARegistrador, size_t APular) {
+  const std::string r = EnviaComando("34" + ARegistrador);
+  return static_cast<double>(Digitos(r.size() > APular ? r.substr(APular) : "")) / 100;
+}
+
+TDateTime TVozuECFYanco::GetDataHora() {
+  const std::string d = EnviaComando("34071");
+  const size_t barra = d.find('/');
+  const size_t ini = barra == std::string::npos || barra < 2 ? 0 : barra - 2;
+  const std::string data = d.substr(ini, 8);
+  const TDateTime dia = EncodeDate(2000 + StrToInt(Campo(data, 7, 2)), StrToInt(Campo(data, 4, 2)),
+                                   StrToInt(Campo(data, 1, 2)));
+  const std::string h = EnviaComando("34070");
+  const size_t dp = h.find(':');
+  const int hora = dp == std::string::npos ? 0 : NumeroDef(h.substr(0, dp));
+  const int minuto = dp == std::string::npos ? 0 : NumeroDef(h.substr(dp + 1, 2));
+  return dia + EncodeTime(hora, minuto, 0, 0);
+}
+
+TDateTime TVozuECFYanco::GetDataMovimento() {
+  const std::string r = EnviaComando("25");
+  return EncodeDate(2000 + StrToInt(Campo(r, 49, 2)), StrToInt(Campo(r, 47, 2)), StrToInt(Campo(r, 45, 2)));
+}
+
+std::string TVozuECFYanco::GetNumCupom() { return EnviaComando("34077"); }
+std::string TVozuECFYanco::GetNumECF() {
+  if (fCacheNumECF.empty()) fCacheNumECF = EnviaComando("34076");
+  return fCacheNumECF;
+}
+std::string TVozuECFYanco::GetNumSerie() { return Campo(EnviaComando("2D0"), 8, 10); }
+std::string TVozuECFYanco::GetNumVersao() {
+  if (fCacheNumVersao.empty()) fCacheNumVersao = Campo(EnviaComando("2D0"), 18, 2);
+  return fCacheNumVersao;
+}
+std::string TVozuECFYanco::GetCNPJ() {
+  const std::string t = Trim(EnviaComando("34073"));
+  return Trim(t.size() > 2 ? t.substr(2) : "");
+}
+std::string TVozuECFYanco::GetIE() {
+  const std::string t = Trim(EnviaComando("34074"));
+  return Trim(t.size() > 2 ? t.substr(2) : "");
+}
+std::string TVozuECFYanco::GetNumCRO() {
+  if (fCacheNumCRO.empty()) fCacheNumCRO = Campo(EnviaComando("2E"), 750, 4);
+  return fCacheNumCRO;
+}
+std::string TVozuECFYanco::GetNumCRZ() {
+  if (fCacheNumCRZ.empty()) fCacheNumCRZ = Campo(EnviaComando("2E"), 755, 4);
+  return fCacheNumCRZ;
+}
+double TVozuECFYanco::GetSubTotal() { return Dinheiro("072"); }
+double TVozuECFYanco::GetGrandeTotal() { return Dinheiro("001"); }
+double TVozuECFYanco::GetVendaBruta() { return Dinheiro("003"); }
+double TVozuECFYanco::GetTotalAcrescimos() { return Dinheiro("004") + Dinheiro("005"); }
+double TVozuECFYanco::GetTotalDescontos() { return Dinheiro("006") + Dinheiro("007"); }
+double TVozuECFYanco::GetTotalCancelamentos() { return Dinheiro("008", 3); }
+double TVozuECFYanco::GetTotalSubstituicaoTributaria() { return Dinheiro("067"); }
+double TVozuECFYanco::GetTotalIsencao() { return Dinheiro("068"); }
+double TVozuECFYanco::GetTotalNaoTributado() { return Dinheiro("069"); }
+bool TVozuECFYanco::GetGavetaAberta() { return Posicao(EnviaComando("25"), 7) == '0'; }
+bool TVozuECFYanco::GetPoucoPapel() { return Posicao(EnviaComando("25"), 9) == '1'; }
+bool TVozuECFYanco::GetHorarioVerao() {
+  const std::string r = EnviaComando("34070");
+  return !r.empty() && r.back() == 'V';
+}
+
+TVozuECFEstado TVozuECFYanco::GetEstado() {
+  if (!Ativo()) {
+    SetEstado(TVozuECFEstado::estNaoInicializada);
+    return Estado();
+  }
+  SetEstado(TVozuECFEstado::estDesconhecido);
+  const std::string r = EnviaComando("25");
+  switch (Posicao(r, 3)) {
+    case '2': SetEstado(TVozuECFEstado::estLivre); break;
+    case '3': SetEstado(TVozuECFEstado::estRequerX); break;
+    case '4': SetEstado(TVozuECFEstado::estBloqueada); break;
+    default: break;
+  }
+  switch (Posicao(r, 11)) {
+    case '2': SetEstado(TVozuECFEstado::estVenda); break;
+    case '4': SetEstado(TVozuECFEstado::estPagamento); break;
+    default: break;
+  }
+  if (fEmPagamento) SetEstado(TVozuECFEstado::estPagamento);
+  return Estado();
+}
+
+// ---------------------------------------------------------------- tables
+
+void TVozuECFYanco::CarregaAliquotas() {
+  TVozuECFClass::CarregaAliquotas();
+  try {
+    const std::string r = EnviaComando("2E").substr(0, 80);
+    for (int n = 1; n <= 13; ++n) {
+      const double v = static_cast<double>(Digitos(Campo(r, 5 * (n - 1) + 2, 4))) / 100;
+      if (v <= 0) continue;
+      auto* a = Aliquotas().New();
+      a->Indice = vero::foundation::IntToStrZero(n, 2);
+      a->Aliquota = v;
+    }
+  } catch (...) {
+    LiberaAliquotas();
+    throw;
+  }
+}
+
+void TVozuECFYanco::LerTotaisAliquota() {
+  if (!TemAliquotas()) CarregaAliquotas();
+  for (int i = 0; i < Aliquotas().Count(); ++i)
+    Aliquotas()[i]->Total = Dinheiro(vero::foundation::IntToStrZero(i + 54, 3));
+}
+
+TVozuECFAliquota* TVozuECFYanco::AchaICMSAliquota(std::string& AAliquota) {
+  const char c = AAliquota.empty() ? ' ' : AAliquota[0];
+  switch (c) {
+    case 'F': AAliquota = "14"; return nullptr;
+    case 'I': AAliquota = "15"; return nullptr;
+    case 'N': AAliquota = "16"; return nullptr;
+    case 'T': AAliquota = vero::foundation::PadLeft(AAliquota.substr(1, 2), 2, '0'); return nullptr;
+    default: return TVozuECFClass::AchaICMSAliquota(AAliquota);
+  }
+}
+
+void TVozuECFYanco::CarregaFormasPagamento() {
+  const std::string r = EnviaComando("2E");
+  const std::string nomes = r.size() >= 98 ? r.substr(97) : "";
+  TVozuECFClass::CarregaFormasPagamento();
+  for (int n = 1; n <= 30; ++n) {
+    const std::string d = Trim(Campo(nomes, static_cast<size_t>(15 * n - 14), 15));
+    if (d.empty() || d == "---") continue;
+    auto* f = FormasPagamento().New();
+    f->Indice = vero::foundation::IntToStrZero(n, 2);
+    f->Descricao = d;
   }
 }
 

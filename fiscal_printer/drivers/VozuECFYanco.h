@@ -29,12 +29,44 @@ class TVozuECFYanco : public TVozuECFClass {
   // The return code of the last answer ("00", a printer code or "EE").
   const std::string& Retorno() const { return fRetorno; }
 
+  vero::rtl::TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumSerie() override;
+  std::string GetNumVersao() override;
+  double GetSubTotal() override;
   double GetTotalPago() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  vero::rtl::TDateTime GetDataMovimento() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCRZ() override;
+  double GetVendaBruta() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  TVozuECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  using TVozuECFClass::AchaICMSAliquota;
+  TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
+  void CarregaFormasPagamento() override;
+  // Set by the sale once the receipt is subtotalled or paid.
+  void SetEmPagamento(bool AValue) { fEmPagamento = AValue; }
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
   void Ativar() override;
 
  private:
+  // A money register ("34" + number) in hundredths.
+  double Dinheiro(const std::string& ARegistrador, size_t APular = 0);
   std::string fCacheNumVersao;
   std::string fCacheNumECF;
   std::string fCacheNumCRO;

@@ -127,7 +127,7 @@ TEST(YancoEnlace, ActivationProvesThePrinterByItsEcho) {
   YancoFixture f;
   f.ecf->Ativar();
   const auto p = f.sim->Pacotes();
-  ASSERT_EQ(p.size(), 1u);
+  ASSERT_GE(p.size(), 1u);  // the component may read the state after it
   EXPECT_EQ(p[0].substr(0, 12), "\x02" "00011FVOZU\x03");
   EXPECT_EQ(f.sim->SomasErradas(), 0);
 }
@@ -183,10 +183,107 @@ TEST(YancoEnlace, AcknowledgementFaultsAreOfferedForRetry) {
     f.Driver().OnMsgRetentar = [](const std::string&, const std::string&, bool& r) { r = true; };
     f.sim->Falhar(c.falha);
     const size_t antes = f.sim->Pacotes().size();
-    EXPECT_EQ(f.Driver().EnviaComando("25"), "00");
+    EXPECT_EQ(f.Driver().EnviaComando("1FECO"), "ECO");
     const auto p = f.sim->Pacotes();
     ASSERT_EQ(p.size(), antes + 2);
     EXPECT_EQ(p[antes], p[antes + 1]);
+  }
+}
+
+TEST(YancoRegistros, StatusCountersTotalsAndClock) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    e.SetRelogio({12, 5, 2024, 14, 37, 0});
+    e.Movimento = {12, 5, 2024};
+    e.HorarioVerao = true;
+    e.GT = 150000;
+    e.Dia.VendaBruta = 9876;
+    e.Dia.Cancelamentos = 1234;
+    e.Dia.Descontos = 50;
+    e.COO = 42;
+    e.CRO = 3;
+    e.CRZ = 17;
+    e.NumSerie = "YA12345678";
+    return 0;
+  });
+  EXPECT_DOUBLE_EQ(f.ecf->DataHora(), vero::rtl::EncodeDate(2024, 5, 12) + vero::rtl::EncodeTime(14, 37, 0, 0));
+  EXPECT_TRUE(f.ecf->HorarioVerao());
+  EXPECT_DOUBLE_EQ(f.ecf->DataMovimento(), vero::rtl::EncodeDate(2024, 5, 12));
+  EXPECT_DOUBLE_EQ(f.ecf->GrandeTotal(), 1500.00);
+  EXPECT_DOUBLE_EQ(f.ecf->VendaBruta(), 98.76);
+  EXPECT_DOUBLE_EQ(f.ecf->TotalCancelamentos(), 12.34);  // the three leading characters never count
+  EXPECT_DOUBLE_EQ(f.ecf->TotalDescontos(), 0.50);
+  EXPECT_EQ(f.ecf->NumCupom(), "000042");
+  EXPECT_EQ(f.ecf->NumCRO(), "0003");
+  EXPECT_EQ(f.ecf->NumCRZ(), "0017");
+  EXPECT_EQ(f.ecf->NumSerie(), "YA12345678");
+  EXPECT_EQ(f.ecf->NumVersao(), "21");
+  EXPECT_EQ(f.ecf->CNPJ(), "11.222.333/0001-81");
+  EXPECT_FALSE(f.ecf->PoucoPapel());
+  EXPECT_FALSE(f.ecf->GavetaAberta());
+  f.sim->PoucoPapel = true;
+  f.sim->GavetaAberta = true;
+  EXPECT_TRUE(f.ecf->PoucoPapel());
+  EXPECT_TRUE(f.ecf->GavetaAberta());
+}
+
+TEST(YancoRegistros, StateFromTheStatusAnswer) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estLivre);
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.AbreCupom(""); });
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estVenda);
+  f.Driver().SetEmPagamento(true);  // the driver's own flag wins over "2" at position 11
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estPagamento);
+  f.Driver().SetEmPagamento(false);
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.CancelaCupom(); });
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    e.Movimento = {14, 3, 2026};
+    e.SetRelogio({15, 3, 2026, 10, 0, 0});
+    return 0;
+  });
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estBloqueada);
+  f.Driver().Desativar();
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estNaoInicializada);
+}
+
+TEST(YancoRegistros, BrokenMoneyRegisterIsNoZero) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  f.sim->RetornoNoProximo("1A3");
+  EXPECT_THROW(f.Driver().GetGrandeTotal(), EVozuECFErro);
+}
+
+TEST(YancoTabelas, RatesAndPaymentMethods) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    e.Aliquotas = {{1800, false, 1000}, {700, false, 250}, {0, false, 0}};
+    e.Formas = {{"DINHEIRO", false, 0}, {"", false, 0}, {"CARTAO", true, 0}};
+    return 0;
+  });
+  f.Driver().LerTotaisAliquota();
+  auto& a = f.Driver().Aliquotas();
+  ASSERT_EQ(a.Count(), 2);
+  EXPECT_EQ(a[0]->Indice, "01");
+  EXPECT_DOUBLE_EQ(a[0]->Aliquota, 18.00);
+  EXPECT_DOUBLE_EQ(a[0]->Total, 10.00);
+  EXPECT_EQ(a[1]->Indice, "02");
+  EXPECT_DOUBLE_EQ(a[1]->Aliquota, 7.00);
+  EXPECT_DOUBLE_EQ(a[1]->Total, 2.50);
+
+  f.Driver().CarregaFormasPagamento();
+  auto& fp = f.Driver().FormasPagamento();
+  ASSERT_EQ(fp.Count(), 2);  // the blank slot is skipped, "---" too
+  EXPECT_EQ(fp[0]->Indice, "01");
+  EXPECT_EQ(fp[0]->Descricao, "DINHEIRO");
+  EXPECT_EQ(fp[1]->Indice, "03");
+
+  for (auto [texto, esperado] : {std::pair{"F", "14"}, {"I", "15"}, {"N", "16"}, {"T03", "03"}, {"T5", "05"}}) {
+    std::string t = texto;
+    EXPECT_EQ(f.Driver().AchaICMSAliquota(t), nullptr);
+    EXPECT_EQ(t, esperado);
   }
 }
 

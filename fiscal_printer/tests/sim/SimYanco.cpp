@@ -137,9 +137,75 @@ void TSimYanco::Trata(const std::string& APacote) {
   Escreve(Empacota(seq, dados), dividida);
 }
 
+namespace {
+std::string Z(int64_t v, int n) {
+  std::string s = std::to_string(v < 0 ? -v : v);
+  if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), '0');
+  return s;
+}
+std::string Em(std::string s, size_t pos, const std::string& v) {  // 1-based
+  if (s.size() < pos - 1 + v.size()) s.resize(pos - 1 + v.size(), ' ');
+  s.replace(pos - 1, v.size(), v);
+  return s;
+}
+}  // namespace
+
 std::string TSimYanco::Responde(const std::string& c) {
+  TEstadoFiscal& e = fEstado;
   if (c.rfind("1F", 0) == 0) return c.substr(2);  // the echo that proves the printer
-  if (c.rfind("25", 0) == 0) return "00";
+  if (c == "25") {
+    std::string r(50, '0');
+    r = Em(r, 3, e.RequerZ() ? "4" : "2");
+    r = Em(r, 7, GavetaAberta ? "0" : "1");
+    r = Em(r, 9, PoucoPapel ? "1" : "0");
+    r = Em(r, 11, e.EmPagamento() ? "4" : e.CupomAberto() ? "2" : "0");
+    const TData& m = e.Movimento.Vazia() ? e.Relogio() : e.Movimento;
+    return Em(r, 45, m.DDMMAA());
+  }
+  if (c == "2E") {
+    std::string r(758, ' ');
+    for (size_t n = 0; n < 13; ++n)
+      r = Em(r, 5 * n + 1, "T" + Z(n < e.Aliquotas.size() ? e.Aliquotas[n].Centesimos : 0, 4));
+    for (size_t n = 0; n < 30; ++n) {
+      std::string nome = n < e.Formas.size() ? e.Formas[n].Descricao : "---";
+      nome.resize(15, ' ');
+      r = Em(r, 98 + 15 * n, nome);
+    }
+    r = Em(r, 750, Z(e.CRO, 4));
+    return Em(r, 755, Z(e.CRZ, 4));
+  }
+  if (c == "2D0") return "YANCO  " + Em(std::string(10, ' '), 1, e.NumSerie.substr(0, 10)) + "21";
+  if (c.size() == 5 && c.rfind("34", 0) == 0) {
+    const int n = std::stoi(c.substr(2));
+    const auto& d = e.Dia;
+    switch (n) {
+      case 1: return Z(e.GT, 14);
+      case 3: return Z(d.VendaBruta, 14);
+      case 4: return Z(d.Acrescimos, 14);
+      case 5: return Z(0, 14);
+      case 6: return Z(d.Descontos, 14);
+      case 7: return Z(0, 14);
+      case 8: return "CAN" + Z(d.Cancelamentos, 14);
+      case 67: return Z(d.F, 14);
+      case 68: return Z(d.I, 14);
+      case 69: return Z(d.N, 14);
+      case 70: return Z(e.Relogio().Hora, 2) + ":" + Z(e.Relogio().Minuto, 2) + (e.HorarioVerao ? "V" : "");
+      case 71: {
+        const TData& t = e.Relogio();
+        return "DATA " + Z(t.Dia, 2) + "/" + Z(t.Mes, 2) + "/" + Z(t.Ano % 100, 2);
+      }
+      case 72: return Z(e.SubTotal(), 14);
+      case 73: return "CG" + e.CNPJ;
+      case 74: return "IE" + e.IE;
+      case 76: return Z(e.NumECF, 4);
+      case 77: return Z(e.COO, 6);
+      default: break;
+    }
+    if (n >= 54 && n <= 66) {
+      const size_t i = static_cast<size_t>(n - 54);
+      return Z(i < e.Aliquotas.size() ? e.Aliquotas[i].Total : 0, 14);
+    }
+  }
   return "40";  // unknown function
 }
 

@@ -46,6 +46,8 @@ class TSimYanco {
   std::vector<std::string> Comandos();
   int SomasErradas() const { return fSomasErradas; }
 
+  std::atomic<bool> PoucoPapel{false};
+  std::atomic<bool> GavetaAberta{false};
   // The answer data of one command.
   std::string Responde(const std::string& ACmd);
   // The answer packet around the data.
