@@ -4,6 +4,7 @@
 #include "fiscal_printer/drivers/VozuECFYanco.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -103,6 +104,18 @@ int64_t Digitos(const std::string& ATexto) {
 int NumeroDef(const std::string& s) {
   int v = 0;
   return TryStrToInt(Trim(s), v) ? v : 0;
+}
+
+// Halves to even, as the printer's fields are rounded.
+int64_t Arred(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+
+// A fixed-width digit field; a number that does not fit is refused before
+// anything is sent, so a wrong amount never reaches the fiscal memory.
+std::string Largura(int64_t AValor, int ATamanho) {
+  const std::string s = std::to_string(AValor);
+  if (AValor < 0 || static_cast<int>(s.size()) > ATamanho)
+    throw EVozuECFCMDInvalido("Valor " + s + " não cabe em " + std::to_string(ATamanho) + " dígitos");
+  return std::string(static_cast<size_t>(ATamanho) - s.size(), '0') + s;
 }
 
 std::string EscreveValor(double v) {
@@ -370,6 +383,75 @@ void TVozuECFYanco::CarregaFormasPagamento() {
     f->Indice = vero::foundation::IntToStrZero(n, 2);
     f->Descricao = d;
   }
+}
+
+// ---------------------------------------------------------------- sale
+
+void TVozuECFYanco::AbreCupom() {
+  EnviaComando("130", 40);
+  fContadorItens = 1;
+  fCupomAberto = true;
+}
+
+void TVozuECFYanco::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
+                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo, const std::string&,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t) {
+  if (Qtd > 9999) throw EVozuECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (!fCupomAberto) fContadorItens = 1;
+  const std::string descricao = vero::foundation::PadRight(
+      vero::foundation::IntToStrZero(fContadorItens, 3) + " " + Descricao.substr(0, 26), 30);
+  const std::string campos = vero::foundation::PadRight(Codigo, 13) + descricao +
+                             Largura(Arred(ValorUnitario * 1000), 9) + Largura(Arred(Qtd * 1000), 7) +
+                             Largura(Arred(ValorUnitario * Qtd * 1000), 12);
+  const bool desconto = DescontoAcrescimo == "D";
+  std::string ajuste;
+  if (ValorDescontoAcrescimo > 0)
+    ajuste = TipoDescontoAcrescimo == "%"
+                 ? std::string(12, '0') + Largura(Arred(ValorDescontoAcrescimo * 100), 4) + (desconto ? "1" : "3")
+                 : Largura(Arred(ValorDescontoAcrescimo * 1000), 12) + "0000" + (desconto ? "0" : "2");
+  EnviaComando("14" + campos + AliquotaECF + "0", 12);
+  ++fContadorItens;
+  fCupomAberto = true;
+  if (!ajuste.empty()) EnviaComando("18" + ajuste);
+}
+
+void TVozuECFYanco::CancelaItemVendido(int32_t NumItem) {
+  EnviaComando("35" + Largura(NumItem, 3) + std::string(20, ' '));
+}
+
+void TVozuECFYanco::SubtotalizaCupom(double DescontoAcrescimo, const std::string&) {
+  if (fEmPagamento) return;
+  if (DescontoAcrescimo != 0)
+    EnviaComando("1B" + Largura(Arred(std::fabs(DescontoAcrescimo) * 1000), 13) + "0000" +
+                 (DescontoAcrescimo < 0 ? "0" : "2"));
+  fEmPagamento = true;
+  SomaTotalPago(0);
+}
+
+void TVozuECFYanco::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string&, bool,
+                                    int32_t) {
+  EnviaComando("15" + CodFormaPagto + Largura(Arred(Valor * 1000), 13), 10);
+  SomaTotalPago(Valor);
+  fEmPagamento = true;
+}
+
+void TVozuECFYanco::FechaCupom(const std::string& Observacao, int32_t) {
+  std::string obs;
+  for (char c : Observacao)
+    if (c != '\n') obs += c;
+  EnviaComando("1600" + vero::foundation::PadRight(obs, 168), 40);
+  fCupomAberto = false;
+  fEmPagamento = false;
+  SomaTotalPago(0);
+  Device()->Limpar();
+}
+
+void TVozuECFYanco::CancelaCupom(int32_t) {
+  EnviaComando(Posicao(EnviaComando("25"), 11) == '1' ? "1E" : "1D", 40);
+  fCupomAberto = GetEstado() == TVozuECFEstado::estVenda;
+  if (GetSubTotal() > 0) fEmPagamento = true;
+  if (!fEmPagamento) SomaTotalPago(0);
 }
 
 }  // namespace vero::fiscal_printer

@@ -58,6 +58,18 @@ class TVozuECFYanco : public TVozuECFClass {
   using TVozuECFClass::AchaICMSAliquota;
   TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
   void CarregaFormasPagamento() override;
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo = 0, const std::string& Unidade = "",
+                 const std::string& TipoDescontoAcrescimo = "%", const std::string& DescontoAcrescimo = "D",
+                 int32_t CodDepartamento = -1) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void SubtotalizaCupom(double DescontoAcrescimo = 0, const std::string& MensagemRodape = "") override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao = "",
+                       bool ImprimeVinculado = false, int32_t CodMeioPagamento = 0) override;
+  void FechaCupom(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
+  void CancelaCupom(int32_t NumCOOCancelar = 0) override;
+  bool EmPagamento() const { return fEmPagamento; }
   // Set by the sale once the receipt is subtotalled or paid.
   void SetEmPagamento(bool AValue) { fEmPagamento = AValue; }
   std::string EnviaComando_ECF(const std::string& cmd) override;

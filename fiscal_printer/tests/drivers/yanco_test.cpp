@@ -287,6 +287,94 @@ TEST(YancoTabelas, RatesAndPaymentMethods) {
   }
 }
 
+// The sale commands since the last call (status and register reads left out).
+std::vector<std::string> Venda(sim::TSimYanco& s, size_t& desde) {
+  const auto c = s.Comandos();
+  std::vector<std::string> r;
+  for (size_t i = desde; i < c.size(); ++i)
+    if (c[i] != "25" && c[i].rfind("34", 0) != 0 && c[i] != "2E") r.push_back(c[i]);
+  desde = c.size();
+  return r;
+}
+
+TEST(YancoCupom, SaleEndToEnd) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  auto& d = f.Driver();
+  size_t desde = f.sim->Comandos().size();
+  d.AbreCupom();
+  d.VendeItem("789", "ARROZ", "01", 2, 3.50);
+  d.VendeItem("790", "FEIJAO CARIOCA TIPO 1 EMBALAGEM ECONOMICA", "02", 1, 10.00, 10, "", "%", "D");
+  d.VendeItem("791", "SAL", "14", 1, 2.00);
+  d.CancelaItemVendido(3);
+  d.SubtotalizaCupom(-2.50);
+  d.SubtotalizaCupom(-9.99);  // a second subtotal sends nothing
+  EXPECT_EQ(d.GetEstado(), TVozuECFEstado::estPagamento);
+  d.EfetuaPagamento("01", 10.00);
+  d.EfetuaPagamento("01", 10.00);
+  EXPECT_DOUBLE_EQ(d.GetTotalPago(), 20.00);
+  d.FechaCupom("linha um\nlinha dois");
+  EXPECT_DOUBLE_EQ(d.GetTotalPago(), 0);
+
+  const auto c = Venda(*f.sim, desde);
+  ASSERT_EQ(c.size(), 10u);
+  EXPECT_EQ(c[0], "130");
+  EXPECT_EQ(c[1], "14" "789" + std::string(10, ' ') + "001 ARROZ" + std::string(21, ' ') + "000003500" "0002000" +
+                      "000000007000" "01" "0");
+  EXPECT_EQ(c[2].substr(15, 30), "002 FEIJAO CARIOCA TIPO 1 EMBA");
+  EXPECT_EQ(c[3], "18" + std::string(12, '0') + "1000" "1");
+  EXPECT_EQ(c[4].substr(15, 4), "003 ");
+  EXPECT_EQ(c[5], "35003" + std::string(20, ' '));
+  EXPECT_EQ(c[6], "1B" "0000000002500" "0000" "0");
+  EXPECT_EQ(c[7], "1501" "0000000010000");
+  EXPECT_EQ(c[9].substr(0, 4 + 18), "1600linha umlinha dois");
+  EXPECT_EQ(c[9].size(), 4 + 168u);
+
+  // 7.00 + 10.00 − 1.00 − 2.50 = 13.50, paid 20.00.
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(e.Formas[0].Total, 2000);
+    EXPECT_EQ(e.Dia.VendaBruta - e.Dia.Descontos - e.Dia.Cancelamentos, 1350);
+    return 0;
+  });
+}
+
+TEST(YancoCupom, SurchargeByAmountRefusalsAndCancel) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  auto& d = f.Driver();
+  d.AbreCupom();
+  size_t desde = f.sim->Comandos().size();
+  d.VendeItem("1", "PAO", "01", 9999, 0.01, 1.25, "", "$", "A");
+  EXPECT_THROW(d.VendeItem("1", "PAO", "01", 9999.5, 1), EVozuECFCMDInvalido);
+  // An amount wider than its field is refused before it is sent.
+  EXPECT_THROW(d.VendeItem("1", "PAO", "01", 1, 1e9), EVozuECFCMDInvalido);
+  auto c = Venda(*f.sim, desde);
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[1], "18" "000000001250" "0000" "2");
+
+  d.CancelaCupom();
+  c = Venda(*f.sim, desde);
+  EXPECT_EQ(c, std::vector<std::string>{"1D"});
+  EXPECT_NE(d.GetEstado(), TVozuECFEstado::estVenda);
+  EXPECT_FALSE(d.EmPagamento());
+}
+
+TEST(YancoCupom, PaymentSurvivesARestartMidReceipt) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  f.Driver().AbreCupom();
+  f.Driver().VendeItem("1", "PAO", "01", 1, 30.00);
+  f.Driver().EfetuaPagamento("01", 10.00);
+  f.Nova();
+  f.ecf->Ativar();
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalPago(), 10.00);
+  // A failed payment adds nothing.
+  f.sim->RetornoNoProximo("35");
+  EXPECT_THROW(f.Driver().EfetuaPagamento("01", 5.00), EVozuECFSemResposta);
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalPago(), 10.00);
+}
+
 TEST(YancoEstado, AmountPaidSurvivesARestart) {
   YancoFixture f;
   EXPECT_EQ(f.Driver().ArqINI(), (f.box.Dir() / "VozuECFYanco.ini").string());

@@ -194,7 +194,7 @@ std::string TSimYanco::Responde(const std::string& c) {
         const TData& t = e.Relogio();
         return "DATA " + Z(t.Dia, 2) + "/" + Z(t.Mes, 2) + "/" + Z(t.Ano % 100, 2);
       }
-      case 72: return Z(e.SubTotal(), 14);
+      case 72: return Z(e.CupomAberto() ? e.SubTotal() : 0, 14);
       case 73: return "CG" + e.CNPJ;
       case 74: return "IE" + e.IE;
       case 76: return Z(e.NumECF, 4);
@@ -205,6 +205,62 @@ std::string TSimYanco::Responde(const std::string& c) {
       const size_t i = static_cast<size_t>(n - 54);
       return Z(i < e.Aliquotas.size() ? e.Aliquotas[i].Total : 0, 14);
     }
+  }
+  const auto ret = [](int erro) -> std::string {
+    switch (erro) {
+      case ERR_OK: return "00";
+      case ERR_CUPOM_ABERTO: return "43";
+      case ERR_CUPOM_FECHADO: return "41";
+      case ERR_ALIQUOTA_NAO_PROGRAMADA: return "34";
+      case ERR_NAO_TOTALIZADO: return "32";
+      case ERR_JA_SUBTOTALIZADO: return "31";
+      case ERR_ITEM_NAO_EXISTE:
+      case ERR_CANCELAMENTO_JA_EFETUADO: return "70";
+      case ERR_AGUARDANDO_RZ: return "50";
+      case ERR_FPG_NAO_PROGRAMADA: return "35";
+      default: return "53";
+    }
+  };
+  const auto num = [](const std::string& t) -> int64_t {
+    int64_t v = 0;
+    for (char ch : t) {
+      if (ch < '0' || ch > '9') throw std::invalid_argument(t);
+      v = v * 10 + (ch - '0');
+    }
+    return v;
+  };
+  try {
+    if (c == "130") return ret(e.AbreCupom(""));
+    if (c.rfind("14", 0) == 0 && c.size() >= 2 + 13 + 30 + 9 + 7 + 12 + 3) {
+      const int64_t preco = num(c.substr(45, 9)), qtd = num(c.substr(54, 7));
+      const std::string aliq = c.substr(73, c.size() - 74);
+      const std::string cod = aliq == "14" ? "FF" : aliq == "15" ? "II" : aliq == "16" ? "NN" : aliq;
+      return ret(e.VendeItem(cod, qtd, preco, 0, 0, c.substr(15, 30)));
+    }
+    if (c.rfind("18", 0) == 0 && c.size() == 2 + 12 + 4 + 1) {
+      const int n = e.NumUltimoItem();
+      if (n == 0) return "41";
+      const char k = c.back();
+      const int64_t base = e.Itens()[static_cast<size_t>(n - 1)].Valor;
+      const int64_t v = (k == '1' || k == '3') ? (base * num(c.substr(14, 4)) + 5000) / 10000 : num(c.substr(2, 12)) / 10;
+      return ret(e.DescontoItem(n, k == '2' || k == '3', v));
+    }
+    if (c.rfind("35", 0) == 0 && c.size() == 25) return ret(e.CancelaItem(static_cast<int>(num(c.substr(2, 3)))));
+    if (c.rfind("1B", 0) == 0 && c.size() == 2 + 13 + 4 + 1) {
+      const int64_t v = num(c.substr(2, 13)) / 10;
+      return ret(e.Subtotaliza(c.back() == '0' ? -v : v));
+    }
+    if (c.rfind("15", 0) == 0 && c.size() == 2 + 2 + 13) {
+      if (e.CupomAberto() && !e.EmPagamento()) e.Subtotaliza(0);
+      return ret(e.Pagamento(static_cast<int>(num(c.substr(2, 2))), num(c.substr(4, 13)) / 10));
+    }
+    if (c.rfind("1600", 0) == 0 && c.size() == 4 + 168) {
+      Fechamentos.push_back(c.substr(4));
+      return ret(e.FechaCupom(c.substr(4)));
+    }
+    if (c == "1D" || c == "1E") return ret(e.CancelaCupom());
+  } catch (const std::invalid_argument&) {
+    return "35";
   }
   return "40";  // unknown function
 }

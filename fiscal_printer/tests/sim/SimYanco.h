@@ -47,6 +47,7 @@ class TSimYanco {
   int SomasErradas() const { return fSomasErradas; }
 
   std::atomic<bool> PoucoPapel{false};
+  std::vector<std::string> Fechamentos;  // the closing messages, under the lock
   std::atomic<bool> GavetaAberta{false};
   // The answer data of one command.
   std::string Responde(const std::string& ACmd);
