@@ -12,6 +12,7 @@
 #include "devices/transport/VozuDevice.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -453,5 +454,80 @@ void TVozuECFYanco::CancelaCupom(int32_t) {
   if (GetSubTotal() > 0) fEmPagamento = true;
   if (!fEmPagamento) SomaTotalPago(0);
 }
+
+// ---------------------------------------------------------------- day and reports
+
+void TVozuECFYanco::AbreGaveta() {
+  EnviaComando("26");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+void TVozuECFYanco::LeituraX() {
+  if (Posicao(EnviaComando("25"), 3) == '3')
+    EnviaComando("121", 40);
+  else
+    EnviaComando("241" + vero::foundation::PadRight(Operador, 13), 40);
+}
+
+void TVozuECFYanco::ReducaoZ(TDateTime) { EnviaComando("221" + vero::foundation::PadRight(Operador, 13), 40); }
+
+void TVozuECFYanco::MudaHorarioVerao() { EnviaComando(GetHorarioVerao() ? "080" : "081"); }
+void TVozuECFYanco::MudaHorarioVerao(bool EHorarioVerao) {
+  if (GetHorarioVerao() != EHorarioVerao) MudaHorarioVerao();
+}
+
+void TVozuECFYanco::IdentificaOperador(const std::string& Nome) {
+  EnviaComando("11" + vero::foundation::PadRight(Nome, 13));
+}
+
+void TVozuECFYanco::AbreRelatorioGerencial(int32_t) {
+  if (Posicao(EnviaComando("25"), 3) == '3')
+    EnviaComando("120", 40);
+  else
+    EnviaComando("240" + std::string(13, ' '), 40);
+}
+
+void TVozuECFYanco::LinhaRelatorioGerencial(const std::string& Linha, int32_t) {
+  EnviaComando("2A0" + vero::foundation::PadRight(Linha, 46));
+}
+
+void TVozuECFYanco::AbreCupomVinculado(const std::string&, const std::string& CodFormaPagto, const std::string&,
+                                       double) {
+  if (!AchaFPGIndice(CodFormaPagto))
+    throw EVozuECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
+  EnviaComando("132", 40);
+}
+
+void TVozuECFYanco::LinhaCupomVinculado(const std::string& Linha) {
+  EnviaComando("2B0" + vero::foundation::PadRight(Linha, 46));
+}
+
+void TVozuECFYanco::FechaRelatorio() {
+  if (Posicao(EnviaComando("25"), 11) == '2')
+    EnviaComando("1600" + std::string(168, ' '), 40);
+  else
+    EnviaComando("2C", 40);
+}
+
+void TVozuECFYanco::LeituraMemoriaFiscal(TDateTime DataInicial, TDateTime DataFinal, bool) {
+  const int32_t espera = static_cast<int32_t>(DaysBetween(DataFinal, DataInicial) + 10);
+  EnviaComando("28" + FormatDateTime("ddmmyy", DataInicial) + FormatDateTime("ddmmyy", DataFinal) + "00000000" + "0",
+               espera);
+}
+
+void TVozuECFYanco::LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool) {
+  EnviaComando("28000000000000" + Largura(ReducaoInicial, 4) + Largura(ReducaoFinal, 4) + "1",
+               ReducaoFinal - ReducaoInicial + 10);
+}
+
+void TVozuECFYanco::LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, TStringList& Linhas,
+                                               bool) {
+  const int32_t espera = (ReducaoFinal - ReducaoInicial) / 5 + TimeOut();
+  Linhas.Clear();
+  Linhas.SetText(EnviaComando("2F", espera));
+}
+
+bool TVozuECFYanco::GetChequePronto() { return false; }
+void TVozuECFYanco::CancelaImpressaoCheque() {}
 
 }  // namespace vero::fiscal_printer

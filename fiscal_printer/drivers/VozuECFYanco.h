@@ -70,6 +70,26 @@ class TVozuECFYanco : public TVozuECFClass {
   void FechaCupom(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
   void CancelaCupom(int32_t NumCOOCancelar = 0) override;
   bool EmPagamento() const { return fEmPagamento; }
+
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  void IdentificaOperador(const std::string& Nome) override;
+  void AbreRelatorioGerencial(int32_t Indice = 0) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP = 0) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void FechaRelatorio() override;
+  void LeituraMemoriaFiscal(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                            bool Simplificada = false) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada = false) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, vero::rtl::TStringList& Linhas,
+                                  bool Simplificada = false) override;
+  bool GetChequePronto() override;
+  void CancelaImpressaoCheque() override;
   // Set by the sale once the receipt is subtotalled or paid.
   void SetEmPagamento(bool AValue) { fEmPagamento = AValue; }
   std::string EnviaComando_ECF(const std::string& cmd) override;

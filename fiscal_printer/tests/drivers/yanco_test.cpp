@@ -12,6 +12,7 @@
 #include "fiscal_printer/ecf/VozuECF.h"
 #include "fiscal_printer/tests/sim/SimYanco.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/StringList.h"
 #include "testsupport/ParPty.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -373,6 +374,71 @@ TEST(YancoCupom, PaymentSurvivesARestartMidReceipt) {
   f.sim->RetornoNoProximo("35");
   EXPECT_THROW(f.Driver().EfetuaPagamento("01", 5.00), EVozuECFSemResposta);
   EXPECT_DOUBLE_EQ(f.Driver().GetTotalPago(), 10.00);
+}
+
+TEST(YancoDia, ReadingsReportsAndOperator) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  auto& d = f.Driver();
+  d.Operador = "OPERADORA MARIA";  // longer than 13
+  size_t desde = f.sim->Comandos().size();
+  f.sim->RequerX = true;
+  EXPECT_EQ(d.GetEstado(), TVozuECFEstado::estRequerX);
+  d.LeituraX();
+  d.LeituraX();
+  d.AbreRelatorioGerencial();
+  d.LinhaRelatorioGerencial("Fechamento do caixa");
+  d.FechaRelatorio();
+  d.IdentificaOperador(d.Operador);
+  d.ReducaoZ();
+  d.LeituraMemoriaFiscal(5, 20);
+  d.LeituraMemoriaFiscal(vero::rtl::EncodeDate(2024, 3, 1), vero::rtl::EncodeDate(2024, 3, 31));
+  const auto c = Venda(*f.sim, desde);
+  const std::vector<std::string> esperado = {
+      "121",
+      "241OPERADORA MAR",
+      "240" + std::string(13, ' '),
+      "2A0Fechamento do caixa" + std::string(27, ' '),
+      "2C",
+      "11OPERADORA MAR",
+      "221OPERADORA MAR",
+      "280000000000000005" "0020" "1",
+      "28" "010324" "310324" "00000000" "0",
+  };
+  EXPECT_EQ(c, esperado);
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_EQ(e.CRZ, 1);
+    EXPECT_FALSE(e.RelatorioAberto());
+    return 0;
+  });
+}
+
+TEST(YancoDia, LinkedReceiptDaylightSavingAndSerialReading) {
+  YancoFixture f;
+  f.ecf->Ativar();
+  auto& d = f.Driver();
+  EXPECT_NE(Erro([&] { d.AbreCupomVinculado("", "09", "", 1); }).find("Forma de Pagamento: 09 não foi cadastrada."),
+            std::string::npos);
+  size_t desde = f.sim->Comandos().size();
+  d.AbreCupomVinculado("", "01", "", 1);
+  d.LinhaCupomVinculado("via do cliente");
+  d.FechaRelatorio();
+  d.MudaHorarioVerao(false);  // already off: only the time is read
+  d.MudaHorarioVerao(true);
+  EXPECT_TRUE(d.GetHorarioVerao());
+  const auto c = Venda(*f.sim, desde);
+  const std::vector<std::string> esperado = {"132", "2B0via do cliente" + std::string(32, ' '), "2C", "081"};
+  EXPECT_EQ(c, esperado);
+
+  f.sim->ComEstado([&](sim::TEstadoFiscal&) {
+    f.sim->LeituraMF = "LEITURA DA MEMORIA FISCAL\r\nZ 0005\r\nZ 0006";
+    return 0;
+  });
+  vero::rtl::TStringList linhas;
+  d.LeituraMemoriaFiscalSerial(5, 6, linhas);
+  ASSERT_EQ(linhas.Count(), 3);
+  EXPECT_EQ(linhas[2], "Z 0006");
+  EXPECT_FALSE(d.GetChequePronto());
 }
 
 TEST(YancoEstado, AmountPaidSurvivesARestart) {

@@ -155,7 +155,7 @@ std::string TSimYanco::Responde(const std::string& c) {
   if (c.rfind("1F", 0) == 0) return c.substr(2);  // the echo that proves the printer
   if (c == "25") {
     std::string r(50, '0');
-    r = Em(r, 3, e.RequerZ() ? "4" : "2");
+    r = Em(r, 3, e.RequerZ() ? "4" : RequerX ? "3" : "2");
     r = Em(r, 7, GavetaAberta ? "0" : "1");
     r = Em(r, 9, PoucoPapel ? "1" : "0");
     r = Em(r, 11, e.EmPagamento() ? "4" : e.CupomAberto() ? "2" : "0");
@@ -259,6 +259,23 @@ std::string TSimYanco::Responde(const std::string& c) {
       return ret(e.FechaCupom(c.substr(4)));
     }
     if (c == "1D" || c == "1E") return ret(e.CancelaCupom());
+    if (c == "121" || c.rfind("241", 0) == 0) {
+      RequerX = false;
+      return ret(e.LeituraX());
+    }
+    if (c.rfind("221", 0) == 0) return ret(e.ReducaoZ());
+    if (c == "26" || c.rfind("11", 0) == 0) return "00";
+    if (c == "080" || c == "081") {
+      e.HorarioVerao = c == "081";
+      return "00";
+    }
+    if (c == "120" || c == "240" + std::string(13, ' ')) return ret(e.AbreRelatorio(1));
+    if ((c.rfind("2A0", 0) == 0 || c.rfind("2B0", 0) == 0) && c.size() == 3 + 46)
+      return ret(e.LinhaRelatorio(c.substr(3)));
+    if (c == "132") return ret(e.AbreVinculado());
+    if (c == "2C") return ret(e.FechaRelatorio());
+    if (c.rfind("28", 0) == 0 && c.size() == 2 + 6 + 6 + 4 + 4 + 1) return "00";
+    if (c == "2F") return LeituraMF;
   } catch (const std::invalid_argument&) {
     return "35";
   }

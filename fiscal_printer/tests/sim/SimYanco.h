@@ -47,6 +47,8 @@ class TSimYanco {
   int SomasErradas() const { return fSomasErradas; }
 
   std::atomic<bool> PoucoPapel{false};
+  std::atomic<bool> RequerX{false};  // the day waits for its X reading
+  std::string LeituraMF;             // the answer of the serial reading, under the lock
   std::vector<std::string> Fechamentos;  // the closing messages, under the lock
   std::atomic<bool> GavetaAberta{false};
   // The answer data of one command.
