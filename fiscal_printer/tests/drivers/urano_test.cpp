@@ -338,3 +338,31 @@ TEST(UranoLeituras, XZAndTheWholeSerialReading) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// Through the component, as a program drives it: its checks, its rate look-up
+// ("F" becomes the printer's "16") and its logging around each driver step.
+TEST(UranoComponente, ReceiptWithChangeThroughTheComponent) {
+  UranoFixture f;
+  f.ecf.Ativar();
+  f.Novos();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("10", "Agua", "F", 2, 1.50);
+  f.ecf.SubtotalizaCupom(0.50);
+  f.ecf.EfetuaPagamento("00", 10.00);
+  f.ecf.FechaCupom("");
+  const auto c = f.Novos();
+  ASSERT_GE(c.size(), 5u);
+  EXPECT_EQ(c[1].substr(97, 2), "16");
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(e.Dia.F, 350);  // 3.00 and the 0.50 surcharge
+    EXPECT_EQ(e.Formas[0].Total, 1000);
+    return 0;
+  });
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
