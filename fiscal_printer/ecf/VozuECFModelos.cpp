@@ -4,6 +4,8 @@
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
+#include "fiscal_printer/drivers/VozuECFUrano.h"
+#include "fiscal_printer/drivers/VozuECFYanco.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 
 namespace vero::fiscal_printer {
@@ -33,6 +35,8 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfBematech, &Cria<TVozuECFBematech>},
     {TVozuECFModelo::ecfMecaf, &Cria<TVozuECFMecaf>},
     {TVozuECFModelo::ecfDataRegis, &Cria<TVozuECFDataRegis>},
+    {TVozuECFModelo::ecfUrano, &Cria<TVozuECFUrano>},
+    {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
 };
 
 }  // namespace
