@@ -75,6 +75,8 @@ constexpr TCodigo kCodigos[] = {
     {136, "Parâmetros de Venda de Produtos errados (", true},
     {141, "Parâmetros de Venda de Produtos errados (", true},
     {137, "Valor da Venda muito alto", false},
+    {138, "Relógio fora de operação (", true},
+    {148, "Relógio fora de operação (", true},
     {144, "Cupom Vinculado Pendente. Utilize a rotina CorrigeEstadoErro", false},
     {146, "Não há Cupom Vinculado pendente", false},
     {149, "Nenhuma forma de pagamento foi programada", false},
@@ -146,7 +148,12 @@ std::string TVozuECFSchalter::PreparaCmd(const std::string& cmd) {
 std::string TVozuECFSchalter::MensagemCodigo(uint8_t ACodigo) const {
   if (ACodigo == 0 || ACodigo == 27) return "";
   for (const auto& c : kCodigos)
-    if (c.Codigo == ACodigo) return c.ComNumero ? std::string(c.Texto) + IntToStr(ACodigo) + ")" : c.Texto;
+    if (c.Codigo == ACodigo) {
+      if (!c.ComNumero) return c.Texto;
+      // The clock's text goes on after the number.
+      const char* resto = (ACodigo == 138 || ACodigo == 148) ? "). Será necessária uma Intervenção Técnica." : ")";
+      return std::string(c.Texto) + IntToStr(ACodigo) + resto;
+    }
   return "Erro na impressora " + ModeloStr + " (" + IntToStr(ACodigo) + ")";
 }
 
