@@ -107,6 +107,10 @@ void TSimSchalter::CodigoNoProximo(uint8_t ACodigo, bool AInformacao) {
   fCodigoProximo = ACodigo;
   fCodigoInformacao = AInformacao;
 }
+void TSimSchalter::SilenciaDesde(uint8_t ACmd) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fSilenciaDesde = ACmd;
+}
 void TSimSchalter::SetPendentes(std::vector<TVinculadoPendente> APendentes) {
   std::lock_guard<std::mutex> l(fMutex);
   fPendentes = std::move(APendentes);
@@ -217,6 +221,8 @@ void TSimSchalter::Trata(const std::string& ABytes) {
     } else {
       const std::string cmd = ABytes.substr(2, ABytes.size() - 3);
       fComandos.push_back(cmd);
+      if (fSilenciaDesde >= 0 && static_cast<uint8_t>(cmd[0]) == fSilenciaDesde) fMudo = true;
+      if (fMudo) return;
       resposta = Responde(cmd);
     }
   }
@@ -234,6 +240,7 @@ void TSimSchalter::Trata(const std::string& ABytes) {
           if (resposta.size() > 1) resposta.back() = static_cast<char>(resposta.back() + 1);
           break;
         case TFalhaSchalter::Dividida: dividida = true; break;
+        case TFalhaSchalter::Nenhuma: break;
       }
     }
   }
@@ -361,7 +368,7 @@ std::string TSimSchalter::Responde(const std::string& c) {
     case 0xE7: {  // pending linked receipt of one slot
       if (!Num(campo(1, 2), v) || v > 29) return ok(ERR_PARAMETRO);
       TResposta r('\xE7', 67);
-      if (v < static_cast<int64_t>(fPendentes.size())) {
+      if (v < static_cast<int64_t>(fPendentes.size()) && fPendentes[static_cast<size_t>(v)].Pendente) {
         const auto& p = fPendentes[static_cast<size_t>(v)];
         r.Em(4, "S");
         r.Em(5, Z(p.Forma, 2));
@@ -467,12 +474,21 @@ std::string TSimSchalter::Responde(const std::string& c) {
       return ok(e.CancelaCupom());
     case 0xC7:  // cancel the last document
       if (e.NaoFiscalAberto()) return ok(e.CancelaNaoFiscal());
+      if (fVinculadoAberto >= 0 && !e.RelatorioAberto()) {  // a pending linked receipt just printed
+        fPendentes[static_cast<size_t>(fVinculadoAberto)].Pendente = false;
+        fVinculadoAberto = -1;
+        ++e.CFC;
+        return ok(ERR_OK);
+      }
       if (e.CupomAberto()) return std::string(1, 'Z');
       return ok(e.CancelaCupom());
     case 0xDD:  // open a non-fiscal receipt
       return abriu(e.AbreNaoFiscal());
     case 0xDE: {  // linked receipt: COO 6, type 2, cents 9
       if (c.size() != 1 + 6 + 2 + 9 || !Num(campo(1, 6), v) || !Num(campo(9, 9), w)) return std::string(1, 'Y');
+      fVinculadoAberto = -1;
+      for (size_t k = 0; k < fPendentes.size(); ++k)
+        if (fPendentes[k].Pendente && fPendentes[k].COO == v) fVinculadoAberto = static_cast<int>(k);
       return abriu(e.AbreVinculado());
     }
     case 0x10:

@@ -18,6 +18,7 @@
 namespace vero::fiscal_printer::sim {
 
 enum class TFalhaSchalter {
+  Nenhuma,      // answered normally (lets the faults behind it hit later commands)
   Silencio,     // nothing comes back
   SomaErrada,   // the data frame's last byte does not balance the sum
   Dividida,     // the answer byte by byte
@@ -42,12 +43,15 @@ class TSimSchalter {
   // The next command that is not an information request (or, with
   // AInformacao, the next command of any kind) answers this code.
   void CodigoNoProximo(uint8_t ACodigo, bool AInformacao = false);
+  // From the first command with this byte on, nothing is answered.
+  void SilenciaDesde(uint8_t ACmd);
   void SetPoucoPapel(bool AValue) { fPoucoPapel = AValue; }
   // Linked receipts still pending in the printer: slot, payment index, COO, cents.
   struct TVinculadoPendente {
     int Forma;
     int COO;
     int64_t Valor;
+    bool Pendente = true;
   };
   void SetPendentes(std::vector<TVinculadoPendente> APendentes);
   bool GavetaAberta() const { return fGaveta; }
@@ -81,11 +85,14 @@ class TSimSchalter {
   std::deque<TFalhaSchalter> fFalhas;
   int fCodigoProximo = -1;
   bool fCodigoInformacao = false;
+  int fSilenciaDesde = -1;
+  bool fMudo = false;
   std::atomic<bool> fPoucoPapel{false};
   std::atomic<bool> fGaveta{false};
   std::atomic<int> fSomasErradas{0};
   bool fSubtotalPedido = false;
   int fCOOInicial = 0;
+  int fVinculadoAberto = -1;  // the pending slot whose linked receipt was printed last
   std::vector<TVinculadoPendente> fPendentes;
   std::vector<std::string> fComandos;
   std::vector<std::string> fQuadros;
