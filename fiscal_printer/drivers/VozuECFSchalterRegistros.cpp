@@ -41,6 +41,12 @@ int64_t Numero(const std::string& ACampo, const std::string& AModelo) {
   return v;
 }
 
+// Decimal digits only (the conversion routines would take "x1" as hex).
+bool Decimal(const std::string& s, int& v) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  return TryStrToInt(s, v);
+}
+
 }  // namespace
 
 std::string TVozuECFSchalter::Status() { return Comando(std::string("\xDF  "), 8); }
@@ -294,10 +300,10 @@ void TVozuECFSchalter::ProgramaComprovanteNaoFiscal(std::string& Descricao, cons
     tipo = "DAC";
   } else {
     int n = 0;
-    if (TryStrToInt(Trim(tipo), n)) {
+    if (Decimal(Trim(tipo), n)) {
       fpg = n;
     } else if (const size_t v = tipo.find('V'); v != std::string::npos) {
-      if (!TryStrToInt(tipo.substr(v + 1, 2), n) || n < 0)
+      if (!Decimal(tipo.substr(v + 1, 2), n))
         throw EVozuECFErro("A impressora " + ModeloStr + " necessita como \r\n" +
                            "parâmetro o Indice de uma Forma de Pagamento para permitir \r\n" + "o Vinculado.\r\n\r\n" +
                            "Experimente passar para o parametro Tipo \r\n" +

@@ -107,6 +107,15 @@ void TSimSchalter::CodigoNoProximo(uint8_t ACodigo, bool AInformacao) {
   fCodigoProximo = ACodigo;
   fCodigoInformacao = AInformacao;
 }
+void TSimSchalter::RespostaNoProximo(const std::string& ABytes) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fTemRespostaForcada = true;
+  fRespostaForcada = ABytes;
+}
+void TSimSchalter::SetLetraEstado(char ALetra) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fLetraForcada = ALetra;
+}
 void TSimSchalter::SilenciaDesde(uint8_t ACmd) {
   std::lock_guard<std::mutex> l(fMutex);
   fSilenciaDesde = ACmd;
@@ -186,10 +195,11 @@ uint8_t TSimSchalter::Codigo(int e) const {
 }
 
 char TSimSchalter::LetraEstado() const {
+  if (fLetraForcada) return fLetraForcada;
   if (fEstado.RequerZ()) return 'q';
   if (fEstado.RelatorioAberto()) return 'z';
   if (fEstado.EmPagamento()) return '{';
-  if (fEstado.CupomAberto() || fEstado.NaoFiscalAberto()) return 'A';
+  if (fPreparado || fEstado.CupomAberto() || fEstado.NaoFiscalAberto()) return 'A';
   return 'L';
 }
 
@@ -206,6 +216,11 @@ void TSimSchalter::Trata(const std::string& ABytes) {
       const std::string linha = ABytes.substr(i + 2, cr - i - 2);
       fComandos.push_back("n" + linha);
       fTextos.push_back(linha);
+      if (fPreparado) {  // the header of a receipt
+        fPreparado = false;
+        fEstado.AbreCupom("");
+        if (fCOOInicial == 0) fCOOInicial = fEstado.COO;
+      }
       if (fEstado.RelatorioAberto()) fEstado.LinhaRelatorio(linha);
       else fEstado.Impresso.push_back(linha);
       i = cr + 1;
@@ -224,6 +239,10 @@ void TSimSchalter::Trata(const std::string& ABytes) {
       if (fSilenciaDesde >= 0 && static_cast<uint8_t>(cmd[0]) == fSilenciaDesde) fMudo = true;
       if (fMudo) return;
       resposta = Responde(cmd);
+      if (fTemRespostaForcada) {
+        fTemRespostaForcada = false;
+        resposta = fRespostaForcada;
+      }
     }
   }
   if (!fFalhas.empty()) {
@@ -260,6 +279,14 @@ std::string TSimSchalter::Responde(const std::string& c) {
     return std::string(1, static_cast<char>(code));
   }
   const auto ok = [&](int erro) { return std::string(1, static_cast<char>(Codigo(erro))); };
+  if (fPreparado && !informacao && cmd != 0x01) {
+    fPreparado = false;
+    if (cmd == 0x07) return ok(ERR_OK);  // nothing was printed yet
+    if (cmd != 0xDD && cmd != 0xDE) {
+      if (int er = e.AbreCupom(cmd == 0x05 ? Trim(campo(3, 29)) : "")) return ok(er);
+      if (fCOOInicial == 0) fCOOInicial = e.COO;
+    }
+  }
   const auto abriu = [&](int erro) {
     if (erro == ERR_OK && fCOOInicial == 0) fCOOInicial = e.COO;
     return ok(erro);
@@ -277,14 +304,14 @@ std::string TSimSchalter::Responde(const std::string& c) {
     case 0xE0: {  // counters, clock, totals
       TResposta r('\xE0', 73);
       r.Em(4, Z(e.NumECF, 4));
-      const bool fiscal = e.CupomAberto();
+      const bool fiscal = e.CupomAberto() || fPreparado;
       // Between documents the counter already shows the next number.
       r.Em(8, e.NaoFiscalAberto() ? "0" : fiscal ? "1" : "2");
-      r.Em(9, Z(fiscal || e.NaoFiscalAberto() ? e.COO : e.COO + 1, 6));
+      r.Em(9, Z((fiscal && !fPreparado) || e.NaoFiscalAberto() ? e.COO : e.COO + 1, 6));
       const TData& d = e.Relogio();
       r.Em(17, Z(d.Hora, 2) + Z(d.Minuto, 2) + Z(d.Segundo, 2));
       r.Em(23, Z(d.Dia, 2) + "/" + Z(d.Mes, 2) + "/" + Z(d.Ano % 100, 2));
-      r.Em(31, PadEsq(ValorSchalter(fiscal ? e.SubTotal() : 0), 21));
+      r.Em(31, PadEsq(ValorSchalter(e.CupomAberto() ? e.SubTotal() : 0), 21));
       r.Em(55, PadEsq(ValorSchalter(e.GT), 18));
       return r.Quadro();
     }
@@ -385,7 +412,10 @@ std::string TSimSchalter::Responde(const std::string& c) {
       return r.Quadro();
     }
     case 0x01:  // preparation before a document
-      return u(1) == 0x92 ? ok(ERR_OK) : ok(ERR_PARAMETRO);
+      if (u(1) != 0x92) return ok(ERR_PARAMETRO);
+      if (e.CupomAberto() || e.NaoFiscalAberto() || e.RelatorioAberto()) return ok(ERR_CUPOM_ABERTO);
+      fPreparado = true;
+      return ok(ERR_OK);
     case 0x05:  // consumer document
       if (c.size() != 32) return ok(ERR_PARAMETRO);
       e.Impresso.push_back("CONSUMIDOR " + Trim(campo(3, 29)));

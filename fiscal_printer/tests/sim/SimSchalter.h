@@ -43,6 +43,10 @@ class TSimSchalter {
   // The next command that is not an information request (or, with
   // AInformacao, the next command of any kind) answers this code.
   void CodigoNoProximo(uint8_t ACodigo, bool AInformacao = false);
+  // The next command of any kind gets these bytes as they are.
+  void RespostaNoProximo(const std::string& ABytes);
+  // The status answer shows this state letter (0: the model's own).
+  void SetLetraEstado(char ALetra);
   // From the first command with this byte on, nothing is answered.
   void SilenciaDesde(uint8_t ACmd);
   void SetPoucoPapel(bool AValue) { fPoucoPapel = AValue; }
@@ -86,11 +90,16 @@ class TSimSchalter {
   int fCodigoProximo = -1;
   bool fCodigoInformacao = false;
   int fSilenciaDesde = -1;
+  bool fTemRespostaForcada = false;
+  std::string fRespostaForcada;
+  char fLetraForcada = 0;
   bool fMudo = false;
   std::atomic<bool> fPoucoPapel{false};
   std::atomic<bool> fGaveta{false};
   std::atomic<int> fSomasErradas{0};
   bool fSubtotalPedido = false;
+  // After the preparation command: the next command says which document opens.
+  bool fPreparado = false;
   int fCOOInicial = 0;
   int fVinculadoAberto = -1;  // the pending slot whose linked receipt was printed last
   std::vector<TVinculadoPendente> fPendentes;
