@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "fiscal_printer/paf/VozuEAD.h"
 #include "fiscal_printer/tests/drivers/SchalterFixture.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FormatSettings.h"
@@ -334,6 +335,46 @@ TEST(SchalterLeituras, FiscalMemoryByReductionsAndDates) {
   EXPECT_EQ(c.at(1), "\x15\x01" "010326" "150326" + std::string(8, '0'));
   // A reduction number beyond four digits does not fit.
   EXPECT_THROW(f.ecf.LeituraMemoriaFiscal(1, 10000), EVozuECFCMDInvalido);
+}
+
+// Fiscal-memory readings written to files and signed: openssl judges the
+// EAD line against the bytes before it.
+TEST(SchalterLeituras, ReadingsToFilesSignedByEad) {
+  SchalterFixture f;
+  f.box.Must("openssl genrsa -traditional -out pri.pem 1024 2>/dev/null && openssl rsa -in pri.pem -pubout -out pub.pem 2>/dev/null");
+  const std::string pri = f.box.Must("cat pri.pem");
+  TVozuEAD ead;
+  ead.OnGetChavePrivada = [&](std::string& c) { c = pri; };
+  f.ecf.SetEAD(&ead);
+  f.ecf.Ativar();
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::string&)> gera;
+    const char* segunda;
+  } casos[] = {
+      {"crz.txt", [&](const std::string& a) { f.ecf.PafMf_Lmfc_Espelho(1, 3, a); }, "CRZ 0001 A 0003"},
+      {"datas.txt",
+       [&](const std::string& a) {
+         f.ecf.PafMf_Lmfc_EspelhoData(vero::rtl::EncodeDate(2026, 3, 1), vero::rtl::EncodeDate(2026, 3, 15), a);
+       },
+       "DATA 010326 A 150326"},
+  };
+  for (const auto& c : casos) {
+    c.gera((f.box.Dir() / c.nome).string());
+    const std::string texto = f.box.Must(std::string("cat ") + c.nome);
+    EXPECT_EQ(texto.rfind("LEITURA DA MEMORIA FISCAL\r\n" + std::string(c.segunda) + "\r\n", 0), 0u) << texto;
+    const size_t p = texto.rfind("\nEAD") + 1;
+    ASSERT_NE(p, 0u) << c.nome;
+    std::string hex = texto.substr(p + 3);
+    while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+    std::string assinatura;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      assinatura += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    f.box.Write("conteudo.bin", texto.substr(0, p));
+    f.box.Write("assinatura.bin", assinatura);
+    EXPECT_EQ(f.box.Must("openssl dgst -md5 -verify pub.pem -signature assinatura.bin conteudo.bin"), "Verified OK\n")
+        << c.nome;
+  }
 }
 
 TEST(SchalterLeituras, PendingLinkedReceiptsArePrintedAndCancelled) {
