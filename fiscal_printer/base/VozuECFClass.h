@@ -198,6 +198,11 @@ class TVozuECFClass {
   void InicializaDadosReducaoZ();
   // Sum of the non-taxed totalizers whose Indice is APrefixo and a digit.
   double SomaTotalizadoresNaoTributados(const std::string& APrefixo);
+  // Drop a table whose load failed half-way, so that its next use loads it
+  // again instead of trusting a partial list.
+  void DescartaAliquotas() { fAliquotas.reset(); }
+  void DescartaFormasPagamento() { fFormasPagamento.reset(); }
+  void DescartaComprovantesNaoFiscais() { fComprovantesNaoFiscais.reset(); }
 
   // ======== virtual operations, in the order of their slots ========
   virtual std::string GetModeloStr();

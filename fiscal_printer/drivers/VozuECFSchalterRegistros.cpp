@@ -172,6 +172,13 @@ double TVozuECFSchalter::GetTotalNaoTributado() { return Valor(Campo(GetDadosLei
 
 void TVozuECFSchalter::CarregaAliquotas() {
   TVozuECFClass::CarregaAliquotas();
+  struct Descarta {
+    TVozuECFSchalter& d;
+    bool ok = false;
+    ~Descarta() {
+      if (!ok) d.DescartaAliquotas();
+    }
+  } descarta{*this};
   for (int i = 0; i < 16; ++i) {
     const std::string r = Comando("\xE1" + Digitos(i, 2), 42);
     const double aliq = Valor(Campo(r, 5, 5, ModeloStr), ModeloStr);
@@ -182,6 +189,7 @@ void TVozuECFSchalter::CarregaAliquotas() {
     a->Total = Valor(Campo(r, 11, 16, ModeloStr), ModeloStr);
     if (Campo(r, 4, 1, ModeloStr) == "S") a->SetTipo('S');
   }
+  descarta.ok = true;
 }
 
 void TVozuECFSchalter::LerTotaisAliquota() { CarregaAliquotas(); }
@@ -239,6 +247,13 @@ void TVozuECFSchalter::CarregaFormasPagamento() {
     f->PermiteVinculado = false;
     return;
   }
+  struct Descarta {
+    TVozuECFSchalter& d;
+    bool ok = false;
+    ~Descarta() {
+      if (!ok) d.DescartaFormasPagamento();
+    }
+  } descarta{*this};
   for (int i = 0; i < 20; ++i) {
     const std::string r = Comando("\xE2" + Digitos(i, 2), 48);
     const std::string desc = Trim(Campo(r, 6, 20, ModeloStr));
@@ -249,6 +264,7 @@ void TVozuECFSchalter::CarregaFormasPagamento() {
     f->PermiteVinculado = Campo(r, 5, 1, ModeloStr) == "S";
     f->Total = Valor(Campo(r, 27, 20, ModeloStr), ModeloStr);
   }
+  descarta.ok = true;
 }
 
 void TVozuECFSchalter::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
@@ -274,6 +290,13 @@ void TVozuECFSchalter::ProgramaFormaPagamento(std::string& Descricao, bool Permi
 
 void TVozuECFSchalter::CarregaComprovantesNaoFiscais() {
   TVozuECFClass::CarregaComprovantesNaoFiscais();
+  struct Descarta {
+    TVozuECFSchalter& d;
+    bool ok = false;
+    ~Descarta() {
+      if (!ok) d.DescartaComprovantesNaoFiscais();
+    }
+  } descarta{*this};
   for (int i = 0; i < 20; ++i) {
     const std::string r = Comando("\xE3" + Digitos(i, 2), 124);
     const std::string desc = Trim(Campo(r, 5, 20, ModeloStr));
@@ -286,6 +309,7 @@ void TVozuECFSchalter::CarregaComprovantesNaoFiscais() {
     c->Contador = static_cast<int32_t>(Numero(Campo(r, 34, 6, ModeloStr), ModeloStr));
     c->Total = Valor(Campo(r, 48, 18, ModeloStr), ModeloStr);
   }
+  descarta.ok = true;
 }
 
 void TVozuECFSchalter::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }

@@ -222,6 +222,25 @@ TEST(SchalterTabelas, PaymentMethodsAndNonFiscalTypes) {
   }
 }
 
+TEST(SchalterTabelas, LoadFailingHalfWayLeavesNoTable) {
+  SchalterFixture f;
+  f.ecf.Ativar();
+  f.sim->Falhar(sim::TFalhaSchalter::Nenhuma, 3);
+  f.sim->Falhar(sim::TFalhaSchalter::SomaErrada);
+  EXPECT_THROW(f.Driver().CarregaAliquotas(), EVozuECFSemResposta);
+  EXPECT_FALSE(f.Driver().TemAliquotas());
+  // The next use loads the whole table again.
+  EXPECT_EQ(f.Driver().Aliquotas().Count(), 3);
+
+  f.sim->Falhar(sim::TFalhaSchalter::Nenhuma, 1);
+  f.sim->Falhar(sim::TFalhaSchalter::SomaErrada);
+  EXPECT_THROW(f.Driver().CarregaFormasPagamento(), EVozuECFSemResposta);
+  EXPECT_FALSE(f.Driver().TemFormasPagamento());
+  f.sim->Falhar(sim::TFalhaSchalter::SomaErrada);
+  EXPECT_THROW(f.Driver().CarregaComprovantesNaoFiscais(), EVozuECFSemResposta);
+  EXPECT_FALSE(f.Driver().TemComprovantesNaoFiscais());
+}
+
 TEST(SchalterTabelas, PaymentMethodWithoutLinkedReceipt) {
   SchalterFixture f;
   f.ecf.Ativar();
