@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal_printer/tests/drivers/SchalterFixture.h"
+#include "foundation/runtime/FormatSettings.h"
 
 namespace vero::fiscal_printer::testing {
 namespace {
@@ -193,6 +194,40 @@ TEST(SchalterEstado, StatusBitsAndVersionVariants) {
   SchalterFixture antiga("3.00");
   antiga.ecf.Ativar();
   EXPECT_FALSE(antiga.Driver().FirmwareNovo());
+}
+
+TEST(SchalterEstado, VersionInTheLocaleAndItsFallback) {
+  auto& fs = vero::rtl::DefaultFormatSettings();
+  const char antes = fs.DecimalSeparator;
+  fs.DecimalSeparator = ',';
+  {
+    SchalterFixture f("3.10");
+    f.ecf.Ativar();
+    EXPECT_EQ(f.ecf.NumVersao(), "3,10");
+    EXPECT_TRUE(f.Driver().FirmwareNovo());
+  }
+  fs.DecimalSeparator = antes;
+  // A refused version request reads as 2.04, the oldest command set.
+  SchalterFixture f("3.10");
+  f.ecf.Ativar();
+  f.sim->CodigoNoProximo(107, true);
+  EXPECT_EQ(f.ecf.NumVersao(), std::string("2") + antes + "04");
+  EXPECT_FALSE(f.Driver().FirmwareNovo());
+}
+
+TEST(SchalterCupom, OpeningWithoutDocumentSendsOnlyThePreparation) {
+  SchalterFixture f;
+  f.ecf.Ativar();
+  f.Novos();
+  f.ecf.AbreCupom();
+  const auto c = f.Novos();
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(Hex(c[0]), "01 92");
+  EXPECT_FALSE(f.ecf.ECF().Consumidor().Enviado);
+  // A name with the document is left for the footer.
+  f.ecf.CancelaCupom();
+  f.ecf.AbreCupom("12345678909", "Fulano");
+  EXPECT_FALSE(f.ecf.ECF().Consumidor().Enviado);
 }
 
 }  // namespace
