@@ -1,6 +1,7 @@
 // The drivers the models make: one line per driver of this build.
 
 #include "fiscal_printer/drivers/VozuECFBematech.h"
+#include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 
@@ -29,6 +30,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfNenhum, &CriaBase},
     {TVozuECFModelo::ecfNaoFiscal, &Cria<TVozuECFNaoFiscal>},
     {TVozuECFModelo::ecfBematech, &Cria<TVozuECFBematech>},
+    {TVozuECFModelo::ecfDaruma, &Cria<TVozuECFDaruma>},
 };
 
 }  // namespace

@@ -1,0 +1,145 @@
+#pragma once
+// The driver of the Daruma printers, in three dialects chosen at
+// activation: ESC commands ended by CR on the older printers (and the
+// FS-2000 variant of them), FS commands with a XOR checksum on the
+// printers with a detail memory. Answers start with ':' and end with CR.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fiscal_printer/base/VozuECFClass.h"
+
+namespace vero::fiscal_printer {
+
+// Formatting tags and barcodes in this printer language; free so that the
+// ESC/ECF driver can use them too.
+std::string DarumaTraduzirTag(const std::string& ATag);
+std::string DarumaTraduzirTagBloco(const std::string& ATag, const std::string& Conteudo, TVozuECFClass& ADriver);
+// The text of the reason byte of an ESC/ECF answer; only Byte2 counts.
+std::string DescricaoRetornoDaruma(uint8_t Byte1, uint8_t Byte2);
+
+class TVozuECFDaruma : public TVozuECFClass {
+ public:
+  explicit TVozuECFDaruma(vero::rtl::TComponent* AOwner);
+  ~TVozuECFDaruma() override;
+
+  // The frame of a command: FS and GS ACK commands with their XOR byte
+  // (and a 0x00 after it when it looks like a command start), others with CR.
+  static std::string PreparaCmd(const std::string& cmd);
+  // The answer from its last leading colon to its end, or empty while no
+  // CR follows that colon.
+  static std::string LimpaRetorno(const std::string& ARetorno);
+  static std::string ErroEstendidoTexto(int32_t ACodigo);
+  // The status table's text; empty for the paper-low code 21.
+  static std::string MensagemErro(int32_t ACodigo);
+  void ValidaIndiceBMP(int32_t& AIndiceBMP, const std::string& ATexto);
+
+  int32_t Erro() const { return fErro; }
+  int32_t ErroEstendido() const { return fErroEstendido; }
+  int32_t Aviso() const { return fAviso; }
+  uint8_t ModeloDaruma() const { return fModeloDaruma; }
+  const std::string& VersaoFirmware() const { return fVersaoFirmware; }
+  bool FS2000() const { return !MFD && fVersaoFirmware == "2000"; }
+  // The ESC reads of the FS-345 and later (not the FS-2000, not the FS-315).
+  bool CaminhoFS345() const;
+  bool EhMach() const { return AbreCupomOpcao && fModeloDaruma >= 9; }
+  std::string GetRet244();
+
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  std::string EnviaComando_ECF_Daruma(const std::string& cmd);
+  bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
+  bool VerificaFimImpressao(TVozuECFRelogio::time_point& TempoLimite) override;
+  void Ativar() override;
+  std::string RetornaInfoECF(const std::string& Registrador) override;
+
+  std::string GetNumVersao() override;
+  std::string GetSubModeloECF() override;
+  vero::rtl::TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumCCF() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumCRO() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCFC() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRZ() override;
+  TVozuECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override;
+  bool GetParamDescontoISSQN() override;
+  void AbreGaveta() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  void MudaArredondamento(bool Arredondar) override;
+
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo = 0, const std::string& Unidade = "",
+                 const std::string& TipoDescontoAcrescimo = "%", const std::string& DescontoAcrescimo = "D",
+                 int32_t CodDepartamento = -1) override;
+  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo = 0, const std::string& DescontoAcrescimo = "D",
+                                     const std::string& TipoDescontoAcrescimo = "%", int32_t NumItem = 0) override;
+  void SubtotalizaCupom(double DescontoAcrescimo = 0, const std::string& MensagemRodape = "") override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao = "",
+                       bool ImprimeVinculado = false, int32_t CodMeioPagamento = 0) override;
+  void FechaCupom(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
+  void CancelaCupom(int32_t NumCOOCancelar = 0) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+
+  void LeituraX() override;
+  void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
+  void FechaRelatorio() override;
+
+  std::string TraduzirTag(const std::string& ATag) override;
+  std::string TraduzirTagBloco(const std::string& ATag, const std::string& Conteudo) override;
+  void SetDecimaisPreco(int32_t AValue) override;
+  void SetDecimaisQtd(int32_t AValue) override;
+
+  // The attempts of the Z reduction when the printer keeps answering
+  // "CF aberto" after the cancellation.
+  static constexpr int kTentativasReducaoZ = 3;
+
+ private:
+  void ZeraDadosPagamento();
+  std::string PosicaoEm(const std::string& ATexto, int APos, int ATam) const;
+  void ReducaoZTentativa(vero::rtl::TDateTime DataHora, int ATentativa);
+
+  std::string fVersaoFirmware;
+  std::string fNumECFCache;
+  std::string fNumLojaCache;
+  std::string fUsuarioAtualCache;
+  std::string fNumCupomCache;
+  std::string fNumCCFCache;
+  int32_t fItensVendidos = 0;
+  double fSubTotalCache = 0.0;
+  char fArredondaCache = ' ';
+  double fSaldoAPagar = -987654.0;
+  bool fEmPagamento = false;
+  char fTipoRelatorioAberto = ' ';
+  bool fLendoSerial = false;
+  std::vector<std::string> fComandosRemover;
+  uint8_t fModeloDaruma = 0;
+  std::string fSubModelo;
+  std::string fRegistradoresCache;
+  std::string fNumCROCache;
+  int32_t fErro = 0;
+  int32_t fErroEstendido = 0;
+  int32_t fAviso = 0;
+};
+
+}  // namespace vero::fiscal_printer
