@@ -76,6 +76,7 @@ class TVozuECFDaruma : public TVozuECFClass {
   double GetTotalPago() override;
   double GetGrandeTotal() override;
   std::string GetNumCRZ() override;
+  int32_t GetNumUltimoItem() override;
   TVozuECFEstado GetEstado() override;
   bool GetGavetaAberta() override;
   bool GetPoucoPapel() override;

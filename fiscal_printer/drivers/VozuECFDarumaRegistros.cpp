@@ -125,6 +125,15 @@ std::string TVozuECFDaruma::GetNumCRZ() {
   return Trecho(GetRet244(), 42, 4);
 }
 
+int32_t TVozuECFDaruma::GetNumUltimoItem() {
+  if (MFD) return fItensVendidos > 0 ? fItensVendidos : static_cast<int32_t>(NumeroDeDigitos(RetornaInfoECF("58")));
+  if (FS2000()) {
+    const std::string a = EnviaComando(Esc('\xeb'));
+    return Comeca(a, ":") ? static_cast<int32_t>(NumeroDeDigitos(Trecho(a, 14, 3))) : 0;
+  }
+  return 0;
+}
+
 std::string TVozuECFDaruma::GetCNPJ() {
   if (MFD) return Trim(RetornaInfoECF("90"));
   if (!CaminhoFS345()) return "";

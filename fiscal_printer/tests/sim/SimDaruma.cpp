@@ -364,6 +364,12 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
       case 0xEB: erro = e.LeituraX(); break;
       case 0xEA: {
         p.Le(12);
+        if (fZComCFAberto > 0) {
+          --fZComCFAberto;
+          if (!e.CupomAberto()) e.AbreCupom("");  // a receipt that keeps coming back
+          erro = ERR_CUPOM_ABERTO;
+          break;
+        }
         erro = e.CupomAberto() ? ERR_CUPOM_ABERTO : e.ReducaoZ();
         break;
       }

@@ -45,6 +45,9 @@ class TSimDaruma {
   // The next commands (not status or register reads) answer with these
   // codes: the error, and on the FS dialect the extended error and warning.
   void ErroNoProximo(int AErro, int AEstendido = 0, int AAviso = 0, int AVezes = 1);
+  // The next AVezes Z reductions find a receipt open (opening one when
+  // none is) and answer "CF aberto".
+  void ReducaoZComCFAberto(int AVezes) { fZComCFAberto = AVezes; }
   // The next status answers report printing in progress.
   void ImprimindoPorStatus(int AVezes) { fImprimindo = AVezes; }
   void SetFirmware(const std::string& AValue);
@@ -84,6 +87,7 @@ class TSimDaruma {
   };
   std::deque<TErroForcado> fErros;
   std::atomic<int> fImprimindo{0};
+  std::atomic<int> fZComCFAberto{0};
   std::atomic<int> fSomasErradas{0};
   std::vector<std::string> fComandos;
   std::vector<std::string> fQuadros;
