@@ -102,6 +102,13 @@ class TVozuECFDaruma : public TVozuECFClass {
   void CancelaCupom(int32_t NumCOOCancelar = 0) override;
   void CancelaItemVendido(int32_t NumItem) override;
 
+  void CarregaAliquotas() override;
+  using TVozuECFClass::AchaICMSAliquota;
+  TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void CarregaFormasPagamento() override;
+  void CarregaComprovantesNaoFiscais() override;
+
   void LeituraX() override;
   void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
   void FechaRelatorio() override;

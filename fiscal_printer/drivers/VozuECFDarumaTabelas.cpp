@@ -1,354 +1,179 @@
-// The Daruma message tables: printer status codes, extended error codes and
-// the reason byte of the ESC/ECF answers.
+// The Daruma driver's tables: tax rates, non-taxed totalisers, payment
+// methods and non-fiscal receipt types, read from fixed-width slots.
 
+#include <cctype>
+
+#include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDarumaInterno.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
 
-namespace vero::fiscal_printer::daruma {
+namespace vero::fiscal_printer {
 
-const std::map<int32_t, const char*> kStatus = {
-    {1, "Comando disponível somente em modo de Intervenção Técnica"},
-    {2, "Erro gravando memória fiscal"},
-    {3, "Memória fiscal esgotada"},
-    {4, "Erro no relógio interno"},
-    {5, "Falha mecânica"},
-    {6, "Erro lendo memória fiscal"},
-    {10, "Documento sendo emitido"},
-    {11, "Documento não foi aberto"},
-    {12, "Não existe documento a cancelar"},
-    {13, "Erro nos parâmetros: Não numérico"},
-    {14, "Não há memória disponível para esta operação"},
-    {15, "Item a cancelar não encontrado"},
-    {16, "Erro de sintaxe no comando"},
-    {17, "Numeric overflow"},
-    {18, "Totalizador Tributário selecionado não possui aliquota definida"},
-    {19, "Memória fiscal vazia"},
-    {22, "Redução Z já foi emitida. ECF Bloqueado ate 00:00"},
-    {23, "Redução Z do dia anterior ainda pendente Efetue uma Redução Z."},
-    {24, "Valor de desconto ou acrescimo inválido"},
-    {25, "Caracter inválido nos Parâmetros"},
-    {30, "Comprovante NÃO Fiscal inválido ou não programado"},
-    {38, "Forma de pagamento selecionada não é‚ válida"},
-    {39, "Erro na sequência de fechamento do cupom fiscal"},
-    {41, "Data inválida. Data fornecida é inferior à última gravada na Memória Fiscal"},
-    {42, "Leitura X inicial ainda não foi emitida"},
-    {43, "Não pode mais emitir CNF Vinculado solicitado"},
-    {50, "Sem Papel"},
-    {61, "Queda de energia durante a emissão do Cupom Fiscal"},
-    {84, "Impressora não está respondendo"},
-};
+using namespace vero::rtl;
+using namespace daruma;
+using vero::foundation::IntToStrZero;
 
-const std::map<int32_t, const char*> kEstendido = {
-    {1, "ECF com falha mecânica"},
-    {2, "MF não conectada"},
-    {3, "MFD não conectada"},
-    {4, "MFD esgotada"},
-    {5, "Erro na comunicação com a MF"},
-    {6, "Erro na comunicação com a MFD"},
-    {7, "MF não inicializada"},
-    {8, "MFD não inicializada"},
-    {9, "MFD já inicializada"},
-    {10, "MFD foi substituída"},
-    {11, "MFD já cadastrada"},
-    {12, "Erro na inicialização da MFD"},
-    {13, "Faltam parâmetros de inicialização na MF"},
-    {14, "Comando não suportado"},
-    {15, "Superaquecimento da cabeça de impressão"},
-    {16, "Perda de dados da MT"},
-    {17, "Operação habilitada apenas em MIT"},
-    {18, "Operação habilitada apenas em modo fiscal"},
-    {19, "Data inexistente"},
-    {20, "Data inferior ao do último documento"},
-    {21, "Intervalo inconsistente"},
-    {22, "Não existem dados"},
-    {23, "Clichê de formato inválido"},
-    {24, "Erro no verificador da comunicação"},
-    {25, "Senha incorreta"},
-    {26, "Número de decimais para quantidade inválido"},
-    {27, "Número de decimais para valor unitário inválido"},
-    {28, "Tipo de impressão de FD inválido"},
-    {29, "Caracter não estampável"},
-    {30, "Caracter não estampável ou em branco"},
-    {31, "Caracteres não podem ser repetidos"},
-    {32, "Limite de itens atingido"},
-    {33, "Todos os totalizadores fiscais já estão programados"},
-    {34, "Totalizador fiscal já programado"},
-    {35, "Todos os totalizadores não fiscais já estão programados"},
-    {36, "Totalizador não fiscal já programado"},
-    {37, "Todos os relatórios gerenciais já estão programados"},
-    {38, "Relatório gerencial já programado"},
-    {39, "Meio de pagamento já programado"},
-    {40, "Índice inválido"},
-    {41, "Índice do meio de pagamento inválido"},
-    {42, "Erro gravando número de decimais na MF"},
-    {43, "Erro gravando moeda na MF"},
-    {44, "Erro gravando símbolos de decodificação do GT na MF"},
-    {45, "Erro gravando número de fabricação da MFD na MF"},
-    {46, "Erro gravando usuário na MF"},
-    {47, "Erro gravando GT do usuário anterior na MF"},
-    {48, "Erro gravando registro de marcação na MF"},
-    {49, "Erro gravando CRO na MF"},
-    {50, "Erro gravando impressão de FD na MF"},
-    {51, "Campo em branco ou zero não permitido"},
-    {52, "Campo reservado a gravação da moeda na MF esgotado"},
-    {53, "Campo reservado a gravação da tabela de GT na MF esgo"},
-    {54, "Campo reservado a gravação do NS da MFD na MF esgo"},
-    {55, "Campo reservado a gravação de usuário na MF esgotado"},
-    {56, "CNPJ inválido"},
-    {57, "CRZ e CRO em zero"},
-    {58, "Intervalo invertido"},
-    {59, "Utilize apenas 0 ou 1"},
-    {60, "Configuração permitida apenas imediatamente a RZ"},
-    {61, "Símbolo gráfico inválido"},
-    {62, "Falta pelo menos 1 campo no nome da moeda para chequ"},
-    {63, "Código supera o valor 255"},
-    {64, "Utilize valores entre 25 e 80"},
-    {65, "Utilize valores entre 1 e 15"},
-    {66, "Utilize valores entre 0 e 7250"},
-    {67, "Data informada não coincide com a data do ECF"},
-    {68, "Deve ajustar o relógio ( utilize o comando [FS] M <200> )"},
-    {69, "Erro ao ajustar o relógio"},
-    {70, "Capacidade da MF esgotada"},
-    {71, "Versão do SB gravado na MF incorreta"},
-    {72, "Fim do papel"},
-    {73, "Nenhum usuário programado"},
-    {74, "Utilize apenas dígitos numéricos"},
-    {75, "Campo não pode estar em zero"},
-    {76, "Campo não pode estar em branco"},
-    {77, "Valor da operação não pode ser zero"},
-    {78, "CF aberto"},
-    {79, "CNF aberto"},
-    {80, "CCD aberto"},
-    {81, "RG aberto"},
-    {82, "CF não aberto"},
-    {83, "CNF não aberto"},
-    {84, "CCD não aberto"},
-    {85, "RG não aberto"},
-    {86, "CCD ou RG não aberto"},
-    {87, "Documento já totalizado"},
-    {88, "RZ do movimento anterior pendente"},
-    {89, "Já emitiu RZ de hoje"},
-    {90, "Totalizador sem alíquota programada"},
-    {91, "Campo de código ausente"},
-    {92, "Campo de descrição ausente"},
-    {93, "VU ou quantidade em zero"},
-    {94, "Item ainda não vendido"},
-    {95, "Desconto ou acréscimo não pode ser zero"},
-    {96, "Item já possui desconto ou acréscimo"},
-    {97, "Ítem cancelado"},
-    {98, "Operação inibida por configuração"},
-    {99, "Opção não suportada"},
-    {100, "Desconto ou acréscimo supera valor bruto"},
-    {101, "Desconto ou acréscimo final de valor zero"},
-    {102, "Valor bruto zero"},
-    {103, "Overflow no valor do item"},
-    {104, "Overflou no valor do desconto ou acréscimo"},
-    {105, "Overflow na capacidade do documento"},
-    {106, "Overflow na capacidade do totalizador"},
-    {107, "Item não possui desconto"},
-    {108, "Item já possui desconto"},
-    {109, "Quantidade possui mais de 2 decimais"},
-    {110, "Valor unitário possui mais de 2 decimais"},
-    {111, "Quantidade a cancelar deve ser inferior a total"},
-    {112, "Campo de descrição deste item não mais presente na MT"},
-    {113, "Subtotal não possui desconto ou acréscimo"},
-    {114, "Não em fase de totalização"},
-    {115, "Não em fase de venda ou totalização"},
-    {116, "Mais de 1 desconto ou acréscimo não permitido"},
-    {117, "Valor do desconto ou acréscimo supera subtotal"},
-    {118, "Meio de pagamento não programado"},
-    {119, "Não em fase de pagamento ou totalização"},
-    {120, "Não em fase de finalização de documento"},
-    {121, "Já emitiu mais CCDs que poderia estornar"},
-    {122, "Último documento não é cancelável"},
-    {123, "Estorne CCDs"},
-    {124, "Último documento não foi CF"},
-    {125, "Último documento não foi CNF"},
-    {126, "Não pode cancelar"},
-    {127, "Pagamento não mais na MT"},
-    {128, "Já emitiu CCD deste pagamento"},
-    {129, "RG não programado"},
-    {130, "CNF não programado"},
-    {131, "Cópia não disponível"},
-    {132, "Já emitiu segunda via"},
-    {133, "Já emitiu reimpressão"},
-    {134, "Informações sobre o pagamento não disponíveis"},
-    {135, "Já emitiu todas as parcelas"},
-    {136, "Parcelamento somente na sequência"},
-    {137, "CCD não encontrado"},
-    {138, "Não pode utilizar SANGRIA ou SUPRIMENTO"},
-    {139, "Pagamento não admite CCD"},
-    {140, "Relógio inoperante"},
-    {141, "Usuário sem CNPJ"},
-    {142, "Usuário sem IM"},
-    {143, "Não se passou 1 hora após o fechamento do último documen"},
-    {144, "ECF OFF LINE"},
-    {145, "Documento em emissão"},
-    {146, "COO não coincide"},
-    {147, "Erro na autenticação"},
-    {148, "Erro na impressão de cheque"},
-    {149, "Data não pertence ao século XXI"},
-    {150, "Usuário já programado"},
-    {151, "Descrição do pagamento já utilizada"},
-    {152, "Descrição do totalizador já utilizada"},
-    {153, "Descrição do RG já utilizada"},
-    {154, "Já tem desconto após acréscimo ( ou vice versa )"},
-    {155, "Já programou 15 totalizadores para ICMS"},
-    {156, "Já programou 15 totalizadores para ISS"},
-    {157, "MFD com problemas"},
-    {158, "Razão social excede 48 caracteres"},
-    {159, "Nome fantasia excede 48 caracteres"},
-    {160, "Endereço excede 120 caracteres"},
-    {161, "Identificação do programa aplicativo ausente"},
-    {162, "Valor de desconto supera valor acumulado em totalizador"},
-    {163, "Número de parcelas no pagamento não pode exceder 24"},
-    {164, "MFD não cadastrada"},
-    {165, "Excedeu limite de impressão de FD ( capacidade na MF esgotada )"},
-    {166, "Efetivado é igual ao estornado"},
-    {167, "Símbolo da moeda já programado"},
-    {168, "UF inválida"},
-    {169, "UF já programada"},
-    {170, "Erro gravando UF"},
-    {171, "Leitor CMC-7 não instalado"},
-    {172, "Erro de leitura do código CMC-7"},
-    {173, "Autenticação não permitida"},
-    {174, "Operação somente com mecanismo matricial de impacto"},
-    {175, "Coordenadas de cheque inválidas"},
-    {176, "Impressão do verso do cheque somente após a impressão da frente"},
-    {177, "Indice do bitmap inválido"},
-    {178, "Bitmap de tamanho inválido"},
-    {179, "Última RZ a mais de 30 dias. Comando de RZ deve informar data correta"},
-    {184, "Parâmetro só pode ser \"A\" ou \"T\""},
-    {185, "Falta unidade do produto"},
-    {186, "Velocidade não permitida"},
-    {187, "Código repetido"},
-    {188, "Fora dos limites"},
-    {189, "Já identificou o consumidor"},
-    {190, "Número de Fabricação incorreto"},
-    {191, "Informação disponível não corresponde a MF informada"},
-    {192, "MF já em uso"},
-    {193, "Falha não recuperável durante a operação"},
-    {194, "Opção inválida"},
-    {195, "Parâmetros inválidos"},
-    {196, "Caracter HEXA inválido"},
-    {197, "Valor insuficiente de pagamento"},
-    {198, "IE inválido"},
-    {199, "IM inválido"},
-    {301, "CFBP Inibido"},
-};
+namespace {
 
-const std::map<int32_t, const char*> kRetornoEscECF = {
-    {1, "Falha mecânica reportada pela bios"},
-    {4, "MFD esgotada"},
-    {6, "MFD em falha (não responde)"},
-    {8, "MFD não inicializada"},
-    {9, "MFD já inicializada"},
-    {12, "Erro inicializando MFD"},
-    {13, "Faltam parâmetros obrigató ios na MF"},
-    {15, "Superaquecimento da cabeça térmica"},
-    {16, "Dados da MT inconsistentes"},
-    {17, "Operação permitida apenas em MIL"},
-    {18, "Operação permitida apenas em Modo Fiscal"},
-    {19, "Data inválida"},
-    {22, "Não existem dados no intervalo solicitado"},
-    {25, "Senha incorreta"},
-    {26, "Casas decimais para quantidade inválida"},
-    {27, "Casas decimais para valor unitário inválida"},
-    {28, "Tipo de reimpressão inválido (1=por Data  2=por COO)"},
-    {29, "Encontrado caracter não estampável"},
-    {40, "Índice inválido"},
-    {41, "Índice de pagamento inválido"},
-    {47, "Não pode utilizar totalizadores de entrada e saída em um mesmo CNF"},
-    {51, "Parâmetro não pode ser zero ou estar em branco"},
-    {56, "CNPJ inválido"},
-    {57, "MF vazia"},
-    {58, "Referência final inferior a referência inicial"},
-    {59, "Valores aceitos são 0 ou 1 apenas"},
-    {60, "Configuração permitida apenas imediatamente após a RZ"},
-    {67, "Data informada na RZ não pode ser aceita"},
-    {69, "Falha irrecuperável ao ajustar o relógio"},
-    {70, "MF esgotada"},
-    {71, "Versão do SB gravada na MF incorreta"},
-    {73, "Usuário não programado"},
-    {74, "Campo admite apenas valores numéricos"},
-    {75, "Encontrado campo em zero"},
-    {76, "Encontrado campo em branco"},
-    {77, "Valor da operação não pode ser zero"},
-    {82, "CF não está aberto"},
-    {83, "CNF não está aberto"},
-    {84, "CCD/ CCD Estorno não está aberto"},
-    {85, "RG não está aberto"},
-    {86, "Não existe CCD ou RG aberto"},
-    {90, "Carga tributária não programada"},
-    {91, "Campo do código vazio"},
-    {92, "Campo de descrição vazio"},
-    {93, "Valor unitário ou quantidade em zero"},
-    {94, "Ítem ainda nã   foi registrado"},
-    {95, "Desconto não pode   er zero"},
-    {97, "Item foi cancelado"},
-    {98, "Operação inibida por configuração"},
-    {99, "Opção inválida"},
-    {100, "Desconto supera valor bruto"},
-    {101, "Desconto final resulta em zero"},
-    {102, "Valor bruto resulta em zero"},
-    {103, "Overflow no valor do item"},
-    {104, "Overflow no valor do desconto"},
-    {105, "Overflow no valor do documento"},
-    {107, "Ítem não teve desconto"},
-    {108, "Ítem com desconto"},
-    {109, "Utilizado quantidade com mais de 2 decimais"},
-    {110, "Utilizado valor unitário com mais de 2 decimais"},
-    {111, "Quantidade a cancelar deve ser inferior à vendida"},
-    {113, "Subtotal não teve desconto"},
-    {114, "Não em estado de totalização"},
-    {115, "Não em estado de venda ou totalização"},
-    {116, "Permitido apenas 1 desconto e 1 acréscimo"},
-    {117, "Desconto supera subtotal"},
-    {118, "Pagamento não programado"},
-    {119, "Não em estado de pagamento ou totalização"},
-    {126, "Cancelamento não foi possível"},
-    {127, "Informação sobre o pagamento não mais disponível"},
-    {128, "Foram emididos CCDs relativos a este pagamento"},
-    {129, "RG não programado"},
-    {130, "Totalizador Não-Fiscal não programado"},
-    {131, "Segunda via não disponível"},
-    {132, "Já emitiu segunda via"},
-    {138, "Totalizador de Sangria e Suprimento inibidos neste CNF"},
-    {140, "Relógio está travado"},
-    {141, "Usuário sem CNPJ"},
-    {142, "Usuário sem IM"},
-    {143, "Nova configuração igual a atual"},
-    {146, "Documento especificado não foi encontrado"},
-    {149, "Século inválido"},
-    {150, "Usuário já programado"},
-    {151, "Pagamento já programado"},
-    {152, "Totalizador Não-Fiscal já programado"},
-    {153, "RG já programado"},
-    {155, "Atingiu limite de totalizadores de cada tipo"},
-    {157, "MFD em falha"},
-    {158, "Razão Social excede 40 caracteres"},
-    {159, "Nome Fantasia excede 40 caracteres"},
-    {160, "Endereço excede 120 caracteres"},
-    {166, "Efetivado igual ao estornado"},
-    {167, "Este símbolo da moeda já está programado"},
-    {176, "Informação programada é a mesma da atual"},
-    {177, "Utilize índice de 1 a 5"},
-    {178, "Tamanho da imagem inválido"},
-    {179, "Última data gravada a mais de 1 mês"},
-    {180, "Atingido o limite de documentos autorizados"},
-    {184, "Opção deve ser T ou A"},
-    {185, "Unidade de medida não encontrada"},
-    {194, "Seleção inválida"},
-    {196, "Chave não carregada"},
-    {197, "Chave inválida"},
-    {198, "IE inválida"},
-    {199, "IM inválida"},
-    {200, "Não é possível alterar dados"},
-    {201, "CPF ou CPNJ inválido"},
-    {202, "Capacidade de programação esgotada"},
-    {203, "Validade do comando expirada"},
-    {204, "Comando não pode ser executado"},
-    {205, "Comando não permitido"},
-    {206, "Inibido por comando"},
-};
+std::string Slot(const std::string& s, size_t APos, size_t ATam) {  // 1-based, clipped
+  return APos >= 1 && APos - 1 < s.size() ? s.substr(APos - 1, ATam) : std::string();
+}
+// An empty slot, or one whose second byte is 0xFF, holds nothing.
+bool Vazio(const std::string& ASlot) { return Trim(ASlot).empty() || (ASlot.size() > 1 && ASlot[1] == FF); }
+double DigitosOu(const std::string& s, double ADefault) {
+  const std::string t = Trim(s);
+  if (t.empty()) return ADefault;
+  for (char c : t)
+    if (c < '0' || c > '9') return ADefault;
+  return std::stod(t);
+}
 
-}  // namespace vero::fiscal_printer::daruma
+}  // namespace
+
+void TVozuECFDaruma::CarregaAliquotas() {
+  TVozuECFClass::CarregaAliquotas();
+  if (MFD) {
+    const std::string r = RetornaInfoECF("125");
+    int limite = 16;
+    for (int n = 16; n >= 1; --n)
+      if (DigitosOu(Slot(r, 5 * (n - 1) + 2, 4), 0) > 0) {
+        limite = n;
+        break;
+      }
+    for (int n = 1; n <= limite; ++n) {
+      const std::string slot = Slot(r, 5 * (n - 1) + 1, 5);
+      if (Vazio(slot)) continue;
+      auto* a = new TVozuECFAliquota();
+      a->Indice = IntToStrZero(n, 2);
+      a->Aliquota = Arred(DigitosOu(slot.substr(1), 0) / 100, 2);
+      a->SetTipo(slot[0] == '0' ? 'T' : 'S');
+      Aliquotas().Add(a);
+    }
+    return;
+  }
+  const std::string r = EnviaComando(std::string(1, ESC) + '\xe7');
+  const size_t menos = FS2000() ? 5 : 3;
+  std::string texto = r.size() > menos ? r.substr(2, r.size() - menos) : "";
+  while (!texto.empty()) {
+    const std::string slot = texto.substr(0, 5);
+    texto.erase(0, 5);
+    if (Vazio(slot)) continue;
+    const double taxa = DigitosOu(FS2000() ? Slot(slot, 1, 4) : Slot(slot, 2, 4), -1);
+    if (taxa < 0) continue;
+    auto* a = new TVozuECFAliquota();
+    a->Indice = std::string("T") + static_cast<char>(std::toupper(static_cast<unsigned char>(slot[0])));
+    a->Aliquota = Arred(taxa / 100, 2);
+    a->SetTipo(std::islower(static_cast<unsigned char>(slot[0])) ? 'S' : 'T');
+    Aliquotas().Add(a);
+  }
+}
+
+TVozuECFAliquota* TVozuECFDaruma::AchaICMSAliquota(std::string& AAliquota) {
+  if (!AAliquota.empty() && (AAliquota[0] == 'T' || AAliquota[0] == 't')) {
+    if (AAliquota.size() > 1 && std::isalpha(static_cast<unsigned char>(AAliquota[1])))
+      AAliquota = std::string("T") + static_cast<char>(std::toupper(static_cast<unsigned char>(AAliquota[1])));
+    else
+      AAliquota = "T" + std::string(2 - std::min<size_t>(2, Slot(AAliquota, 2, 2).size()), '0') + Slot(AAliquota, 2, 2);
+  }
+  TVozuECFAliquota* r = TVozuECFClass::AchaICMSAliquota(AAliquota);
+  if (!AAliquota.empty() && (AAliquota[0] == 'F' || AAliquota[0] == 'I' || AAliquota[0] == 'N')) {
+    if (!MFD) {
+      AAliquota = std::string(1, AAliquota[0]) + " ";
+    } else {
+      static const std::pair<const char*, const char*> kRegistros[] = {
+          {"F1", "17"}, {"F2", "18"}, {"I1", "19"}, {"I2", "20"}, {"N1", "21"},   {"N2", "22"},
+          {"FS1", "23"}, {"FS2", "24"}, {"IS1", "25"}, {"IS2", "26"}, {"NS1", "27"}, {"NS2", "28"}};
+      for (const auto& [codigo, registro] : kRegistros)
+        if (AAliquota == codigo) {
+          AAliquota = registro;
+          break;
+        }
+    }
+  }
+  return r;
+}
+
+void TVozuECFDaruma::CarregaTotalizadoresNaoTributados() {
+  TVozuECFClass::CarregaTotalizadoresNaoTributados();
+  if (!MFD) return;
+  auto& lista = TotalizadoresNaoTributados();
+  lista.Clear();
+  for (const char* i : {"F1", "F2", "I1", "I2", "N1", "N2"}) {
+    auto* t = lista.New();
+    t->Indice = i;
+    t->SetTipo('T');
+  }
+  for (const char* i : {"FS1", "FS2", "IS1", "IS2", "NS1", "NS2"}) {
+    auto* t = lista.New();
+    t->Indice = i;
+    t->SetTipo('S');
+  }
+}
+
+void TVozuECFDaruma::CarregaFormasPagamento() {
+  TVozuECFClass::CarregaFormasPagamento();
+  TVozuECFClass::CarregaComprovantesNaoFiscais();
+  if (MFD) {
+    const std::string fpg = RetornaInfoECF("126");
+    const std::string cnf = RetornaInfoECF("127");
+    for (int n = 1; n <= 20; ++n) {
+      const std::string s = Slot(fpg, 15 * (n - 1) + 1, 15);
+      if (Vazio(s)) continue;
+      auto* f = FormasPagamento().New();
+      f->Indice = IntToStrZero(n, 2);
+      f->Descricao = Trim(s);
+      f->PermiteVinculado = n != 1;
+    }
+    for (int n = 1; n <= 20; ++n) {
+      const std::string s = Slot(cnf, 15 * (n - 1) + 1, 15);
+      if (Vazio(s)) continue;
+      auto* c = ComprovantesNaoFiscais().New();
+      c->Indice = IntToStrZero(n, 2);
+      c->Descricao = Trim(s);
+      c->PermiteVinculado = false;
+    }
+    return;
+  }
+  if (FS2000()) {
+    const std::string r = EnviaComando(std::string(1, ESC) + '\xea');
+    for (int n = 1; n <= 32; ++n) {
+      const std::string s = Slot(Slot(r, 721, 704), 22 * (n - 1) + 1, 22);
+      if (Vazio(s)) continue;
+      auto* f = FormasPagamento().New();
+      f->Indice = IntToStrZero(n > 16 ? n + 34 : n, 2);
+      f->Descricao = Trim(Slot(s, 2, 17));
+      f->PermiteVinculado = s[0] == 'V';
+    }
+    for (int n = 1; n <= 16; ++n) {
+      const std::string s = Slot(Slot(r, 33, 352), 22 * (n - 1) + 1, 22);
+      if (Vazio(s)) continue;
+      auto* c = ComprovantesNaoFiscais().New();
+      c->Indice = std::string(1, static_cast<char>('A' + n - 1));
+      c->Descricao = Trim(s);
+    }
+    return;
+  }
+  const std::string r = EnviaComando(std::string(1, ESC) + '\xee');
+  for (int n = 1; n <= 16; ++n) {
+    const std::string letra(1, static_cast<char>('A' + n - 1));
+    const std::string s = Slot(Slot(r, 710, 288), 18 * (n - 1) + 1, 18);
+    if (!Vazio(s) && UpperCase(Trim(Slot(s, 2, 17))) != "PAGAMENTO TIPO " + letra) {
+      auto* f = FormasPagamento().New();
+      f->Indice = letra;
+      f->Descricao = Trim(Slot(s, 2, 17));
+      f->PermiteVinculado = s[0] == 'V';
+    }
+    const std::string c = Slot(Slot(r, 22, 352), 22 * (n - 1) + 1, 22);
+    if (!Vazio(c)) {
+      auto* t = ComprovantesNaoFiscais().New();
+      t->Indice = letra;
+      t->Descricao = Trim(Slot(c, 2, 21));
+      t->PermiteVinculado = false;
+    }
+  }
+}
+
+void TVozuECFDaruma::CarregaComprovantesNaoFiscais() { CarregaFormasPagamento(); }
+
+}  // namespace vero::fiscal_printer

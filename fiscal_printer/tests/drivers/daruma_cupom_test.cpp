@@ -193,3 +193,39 @@ TEST(DarumaEstado, StatesOfEachDialect) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+TEST(DarumaComponente, ReceiptThroughTheComponentWithTablesReadFromThePrinter) {
+  DarumaFixture f(sim::TDialetoDaruma::MFD);
+  f.ecf.Ativar();
+  f.ecf.AbreCupom("12345678909", "Fulano de Tal", "Rua A, 1");
+  f.ecf.VendeItem("789", "Arroz", "18", 2, 10.50, 0, "UN");  // rate 18 % is slot 01
+  f.ecf.VendeItem("790", "Feijao", "12", 1, 7.99);           // 12 % is slot 02
+  f.ecf.VendeItem("791", "Agua", "FF", 1, 2.00);             // substitution, register 17
+  EXPECT_THROW(f.ecf.VendeItem("792", "Errado", "7", 1, 1.00), EVozuECFErro);
+  f.ecf.SubtotalizaCupom(-1.00);
+  f.ecf.EfetuaPagamento("01", 40.00);
+  f.ecf.FechaCupom("Volte sempre");
+  const auto& aliq = f.Driver().Aliquotas();
+  ASSERT_EQ(aliq.Count(), 3);
+  EXPECT_EQ(aliq[2]->Tipo(), 'S');
+  EXPECT_DOUBLE_EQ(aliq[2]->Aliquota, 5.00);
+  ASSERT_GE(f.Driver().FormasPagamento().Count(), 2);
+  EXPECT_EQ(f.Driver().FormasPagamento()[0]->Descricao, "Dinheiro");
+  EXPECT_FALSE(f.Driver().FormasPagamento()[0]->PermiteVinculado);
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(e.Itens().size(), 3u);
+    if (e.Itens().size() != 3u) return 0;
+    EXPECT_EQ(e.Itens()[0].Aliquota, 0);
+    EXPECT_EQ(e.Itens()[1].Aliquota, 1);
+    EXPECT_EQ(e.Itens()[2].Aliquota, -1);
+    EXPECT_EQ(e.GT, 2100 + 799 + 200);
+    return 0;
+  });
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing

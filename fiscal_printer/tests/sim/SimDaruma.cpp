@@ -254,6 +254,23 @@ std::string TSimDaruma::Registrador(int n) {
     case 107: return Dig(e.NumECF, 3);
     case 108: return e.HorarioVerao ? "1" : "0";
     case 139: return "32";
+    case 125: {  // 16 slots: kind digit and rate
+      std::string r;
+      for (size_t i = 0; i < 16; ++i)
+        r += i < e.Aliquotas.size() ? std::string(e.Aliquotas[i].ISS ? "1" : "0") + Dig(e.Aliquotas[i].Centesimos, 4)
+                                    : std::string(5, ' ');
+      return r;
+    }
+    case 126: case 127: {  // 20 names of 15
+      std::string r;
+      for (size_t i = 0; i < 20; ++i) {
+        std::string nome;
+        if (n == 126 && i < e.Formas.size()) nome = e.Formas[i].Descricao;
+        if (n == 127 && i < e.CNFs.size()) nome = e.CNFs[i].Descricao;
+        r += Pad(nome, 15);
+      }
+      return r;
+    }
     default: return "0";
   }
 }
@@ -294,7 +311,11 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         break;
       }
       case 0xC9: case 0xCF: {
-        const std::string aliq = p.Le(2);
+        std::string aliq = p.Le(2);
+        // the non-taxed totalisers travel as their register numbers 17-28
+        static const char* kNaoTributados[] = {"FF", "FF", "II", "II", "NN", "NN", "SF", "SF", "SI", "SI", "SN", "SN"};
+        const int64_t codigo = Num(aliq);
+        if (codigo >= 17 && codigo <= 28) aliq = kNaoTributados[codigo - 17];
         const int64_t qtd = Num(p.Le(7));
         const int64_t preco = Num(p.Le(8));
         p.Le(12 + 2 + 14 + 3);
