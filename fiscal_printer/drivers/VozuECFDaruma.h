@@ -109,6 +109,22 @@ class TVozuECFDaruma : public TVozuECFClass {
   void CarregaFormasPagamento() override;
   void CarregaComprovantesNaoFiscais() override;
 
+  void AbreNaoFiscal(const std::string& CPF_CNPJ = "", const std::string& Nome = "",
+                     const std::string& Endereco = "") override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs = "") override;
+  void SubtotalizaNaoFiscal(double DescontoAcrescimo = 0, const std::string& MensagemRodape = "") override;
+  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao = "",
+                                bool ImprimeVinculado = false) override;
+  void FechaNaoFiscal(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
+  void CancelaNaoFiscal() override;
+  void CancelaItemNaoFiscal(int32_t NumItem) override;
+  void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+               const std::string& DescricaoFPG, int32_t IndiceBMP) override;
+  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+                  const std::string& DescricaoFPG, int32_t IndiceBMP) override;
+  void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
+                         const std::string& Obs = "", int32_t IndiceBMP = 0) override;
+
   void LeituraX() override;
   void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
   void FechaRelatorio() override;
@@ -126,6 +142,8 @@ class TVozuECFDaruma : public TVozuECFClass {
   void ZeraDadosPagamento();
   std::string PosicaoEm(const std::string& ATexto, int APos, int ATam) const;
   void ReducaoZTentativa(vero::rtl::TDateTime DataHora, int ATentativa);
+  // The cash movement of the FS dialect: withdrawal 0xE3, supply 0xEC.
+  void MovimentoCaixa(char AComando, double Valor, const std::string& Obs, int32_t IndiceBMP);
 
   std::string fVersaoFirmware;
   std::string fNumECFCache;

@@ -205,6 +205,8 @@ void TSimDaruma::Codigos(int AErroFiscal, int& AErro, int& AEstendido) {
     case ERR_NAO_TOTALIZADO: AErro = 39, AEstendido = 114; break;
     case ERR_AGUARDANDO_RZ: AErro = 23, AEstendido = 88; break;
     case ERR_CANCELAMENTO_JA_EFETUADO: AErro = 12, AEstendido = 122; break;
+    case ERR_SEM_CNF_ABERTO: AErro = 11, AEstendido = 83; break;
+    case ERR_CNF_NAO_PROGRAMADO: AErro = 30, AEstendido = 130; break;
     default: AErro = 16, AEstendido = 14; break;
   }
 }
@@ -382,6 +384,37 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         break;
       }
       case 0xF0: p.AteFF(); p.AteFF(); p.AteFF(); break;
+      case 0xDB: p.AteFF(); p.AteFF(); p.AteFF(); erro = e.AbreNaoFiscal(); break;
+      case 0xDC: {
+        const int cnf = static_cast<int>(Num(p.Le(2)));
+        const int64_t v = Num(p.Le(11));
+        p.Le(12);
+        erro = e.ItemNaoFiscal(cnf, v);
+        break;
+      }
+      case 0xDF: {
+        const char tipo = p.Le(1)[0];
+        const int64_t v = Num(p.Le(12));
+        erro = e.SubtotalNaoFiscal(tipo == '3' ? v : -v);
+        break;
+      }
+      case 0xE1: {
+        const int forma = static_cast<int>(Num(p.Le(2)));
+        const int64_t v = Num(p.Le(12));
+        p.AteFF();
+        erro = e.Pagamento(forma, v);
+        break;
+      }
+      case 0xE5: erro = e.CancelaNaoFiscal(); break;
+      case 0xE3: case 0xEC: {  // withdrawal, supply: a whole non-fiscal receipt
+        const int64_t v = Num(p.Le(11));
+        p.AteFF();
+        erro = e.AbreNaoFiscal();
+        if (!erro) erro = e.ItemNaoFiscal(byte == '\xe3' ? 29 : 30, v);
+        if (!erro) erro = e.Pagamento(1, v);
+        if (!erro) erro = e.FechaNaoFiscal();
+        break;
+      }
       case 0xEB: erro = e.LeituraX(); break;
       case 0xEA: {
         p.Le(12);
@@ -394,7 +427,15 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         erro = e.CupomAberto() ? ERR_CUPOM_ABERTO : e.ReducaoZ();
         break;
       }
-      case 0xE2: case 0xD6: case 0xE8: erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK; break;
+      case 0xE2:
+        if (e.NaoFiscalAberto()) {
+          p.AteFF();
+          erro = e.FechaNaoFiscal();
+        } else if (e.RelatorioAberto()) {
+          erro = e.FechaRelatorio();
+        }
+        break;
+      case 0xD6: case 0xE8: erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK; break;
       default: throw std::invalid_argument("command");
     }
   }
