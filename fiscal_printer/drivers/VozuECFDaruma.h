@@ -108,6 +108,9 @@ class TVozuECFDaruma : public TVozuECFClass {
   void CarregaTotalizadoresNaoTributados() override;
   void CarregaFormasPagamento() override;
   void CarregaComprovantesNaoFiscais() override;
+  // The linked non-fiscal types of the ESC dialect (none on the others).
+  TVozuECFComprovanteNaoFiscal* AchaCNFVinculadoDescricao(const std::string& Descricao);
+  TVozuECFComprovanteNaoFiscal* AchaCNFVinculadoIndice(const std::string& Indice);
 
   void AbreNaoFiscal(const std::string& CPF_CNPJ = "", const std::string& Nome = "",
                      const std::string& Endereco = "") override;
@@ -125,7 +128,30 @@ class TVozuECFDaruma : public TVozuECFClass {
   void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
                          const std::string& Obs = "", int32_t IndiceBMP = 0) override;
 
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+
   void LeituraX() override;
+  void LeituraXSerial(vero::rtl::TStringList& Linhas) override;
+  void AbreRelatorioGerencial(int32_t Indice = 0) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP = 0) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void AjustaImpactoAgulhas(int32_t NivelForca = 2) override;
+  void LeituraMemoriaFiscal(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                            bool Simplificada = false) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada = false) override;
+  void LeituraMemoriaFiscalSerial(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                                  vero::rtl::TStringList& Linhas, bool Simplificada = false) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, vero::rtl::TStringList& Linhas,
+                                  bool Simplificada = false) override;
+  // The pieces a report text is sent in, with the time-out of each (seconds).
+  struct TPedaco {
+    std::string Texto;
+    int32_t TimeOut;
+  };
+  std::vector<TPedaco> PedacosRelatorio(const std::string& ATexto) const;
   void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
   void FechaRelatorio() override;
 
@@ -144,6 +170,9 @@ class TVozuECFDaruma : public TVozuECFClass {
   void ReducaoZTentativa(vero::rtl::TDateTime DataHora, int ATentativa);
   // The cash movement of the FS dialect: withdrawal 0xE3, supply 0xEC.
   void MovimentoCaixa(char AComando, double Valor, const std::string& Obs, int32_t IndiceBMP);
+  void LeMemoriaFiscal(const std::string& AFaixa, int32_t ATimeOut, bool Simplificada);
+  void LeMemoriaFiscalSerial(const std::string& AFaixa, int32_t ATimeOut, bool Simplificada,
+                             vero::rtl::TStringList& Linhas);
 
   std::string fVersaoFirmware;
   std::string fNumECFCache;
@@ -159,6 +188,7 @@ class TVozuECFDaruma : public TVozuECFClass {
   char fTipoRelatorioAberto = ' ';
   bool fLendoSerial = false;
   std::vector<std::string> fComandosRemover;
+  std::unique_ptr<TVozuECFComprovantesNaoFiscais> fListaPagamentos;
   uint8_t fModeloDaruma = 0;
   std::string fSubModelo;
   std::string fRegistradoresCache;

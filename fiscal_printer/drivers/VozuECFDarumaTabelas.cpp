@@ -2,6 +2,7 @@
 // methods and non-fiscal receipt types, read from fixed-width slots.
 
 #include <cctype>
+#include <memory>
 
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDarumaInterno.h"
@@ -114,6 +115,7 @@ void TVozuECFDaruma::CarregaTotalizadoresNaoTributados() {
 void TVozuECFDaruma::CarregaFormasPagamento() {
   TVozuECFClass::CarregaFormasPagamento();
   TVozuECFClass::CarregaComprovantesNaoFiscais();
+  fListaPagamentos = std::make_unique<TVozuECFComprovantesNaoFiscais>();
   if (MFD) {
     const std::string fpg = RetornaInfoECF("126");
     const std::string cnf = RetornaInfoECF("127");
@@ -171,7 +173,29 @@ void TVozuECFDaruma::CarregaFormasPagamento() {
       t->Descricao = Trim(Slot(c, 2, 21));
       t->PermiteVinculado = false;
     }
+    const std::string v = Slot(Slot(r, 374, 336), 21 * (n - 1) + 1, 21);
+    if (!Vazio(v)) {
+      auto* t = fListaPagamentos->New();
+      t->Indice = letra;
+      t->Descricao = Trim(v);
+      t->PermiteVinculado = true;
+    }
   }
+}
+
+TVozuECFComprovanteNaoFiscal* TVozuECFDaruma::AchaCNFVinculadoDescricao(const std::string& Descricao) {
+  if (!fListaPagamentos) CarregaComprovantesNaoFiscais();
+  const std::string d = Trim(UpperCase(Descricao));
+  for (auto* c : *fListaPagamentos)
+    if (Trim(UpperCase(c->Descricao)) == d) return c;
+  return nullptr;
+}
+
+TVozuECFComprovanteNaoFiscal* TVozuECFDaruma::AchaCNFVinculadoIndice(const std::string& Indice) {
+  if (!fListaPagamentos) CarregaComprovantesNaoFiscais();
+  for (auto* c : *fListaPagamentos)
+    if (c->Indice == Indice) return c;
+  return nullptr;
 }
 
 void TVozuECFDaruma::CarregaComprovantesNaoFiscais() { CarregaFormasPagamento(); }

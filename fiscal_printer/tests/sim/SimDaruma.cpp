@@ -242,7 +242,15 @@ std::string TSimDaruma::Registrador(int n) {
     case 47: return Dig(e.SubTotal(), 12);
     case 48: return Dig(e.TotalPago(), 12);
     case 50: return Dig(e.COO > 0 ? e.COO - 1 : 0, 6);
-    case 56: return e.CupomAberto() ? "1" : e.NaoFiscalAberto() ? "2" : e.RelatorioAberto() ? "4" : "0";
+    case 56:
+      return e.CupomAberto() ? "1" : e.NaoFiscalAberto() ? "2" : e.RelatorioAberto() ? (fVinculado ? "3" : "4") : "0";
+    case 128: case 44: {  // 20 report names of 15, 20 counters of 4
+      std::string r;
+      for (size_t i = 0; i < 20; ++i)
+        r += n == 128 ? Pad(i < e.RGs.size() ? e.RGs[i].Descricao : "", 15)
+                      : Dig(i < e.RGs.size() ? e.RGs[i].Contador : 0, 4);
+      return r;
+    }
     case 57: return e.EmPagamento() ? (e.TotalPago() > 0 ? "3" : "2") : "1";
     case 58: return Dig(e.NumUltimoItem(), 3);
     case 66:
@@ -415,7 +423,35 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         if (!erro) erro = e.FechaNaoFiscal();
         break;
       }
-      case 0xEB: erro = e.LeituraX(); break;
+      case 0xEB: {
+        const char tipo = p.Le(1)[0];
+        erro = e.LeituraX();
+        // on the serial form the reading comes back, with print controls, up to 0xFF CR
+        if (!erro && tipo == '1')
+          dados = std::string("LEITURA X\x1bW1\r\nCOO: ") + Dig(e.COO, 6) + "\x0e\r\nGT: " + Dig(e.GT, 18) + FF;
+        break;
+      }
+      case 0xE9: {
+        const char tipo = p.Le(1)[0];
+        const std::string faixa = p.Le(12);
+        if (tipo == '0' || tipo == '1')
+          dados = std::string("LEITURA DA MEMORIA FISCAL\x1bG1\r\n") + (tipo == '0' ? "SIMPLIFICADA" : "COMPLETA") +
+                  "\r\n" + faixa.substr(0, 6) + " A " + faixa.substr(6) + FF;
+        else
+          e.Impresso.push_back("LEITURA DA MEMORIA FISCAL " + faixa);
+        break;
+      }
+      case 0xE6: erro = e.AbreRelatorio(static_cast<int>(Num(p.Le(2)))); break;
+      case 0xE7: case 0xD5: erro = e.LinhaRelatorio(p.AteFF()); break;
+      case 0xD4: {
+        p.Le(2 + 2 + 6 + 12);
+        p.AteFF();
+        p.AteFF();
+        p.AteFF();
+        erro = e.AbreVinculado();
+        if (!erro) fVinculado = true;
+        break;
+      }
       case 0xEA: {
         p.Le(12);
         if (fZComCFAberto > 0) {
@@ -435,7 +471,10 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
           erro = e.FechaRelatorio();
         }
         break;
-      case 0xD6: case 0xE8: erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK; break;
+      case 0xD6: case 0xE8:
+        erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK;
+        fVinculado = false;
+        break;
       default: throw std::invalid_argument("command");
     }
   }
@@ -520,6 +559,18 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     case 0xD0: p.Le(12); erro = e.ReducaoZ(); break;
     case 0xD4: erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK; break;
     case 0xC9: break;
+    case 0xE4: {  // 40 configuration positions, X keeps one
+      const std::string cfg = p.Le(40);
+      if (cfg[4] != 'X') e.Arredonda = cfg[4] == '1';
+      if (cfg[5] != 'X') e.HorarioVerao = cfg[5] == '1';
+      break;
+    }
+    case 0xE5: {
+      std::string b = ":XXXX";
+      b += e.Arredonda ? '1' : '0';
+      b += e.HorarioVerao ? '1' : '0';
+      return b + "X" + (e.HorarioVerao ? '1' : '0') + CR;  // the FS-2000 reads summer time at 9
+    }
     case 0xE6: {
       const TData& r = e.Relogio();
       return ":" + r.DDMMAAHHNNSS() + CR;

@@ -88,6 +88,7 @@ class TSimDaruma {
   std::deque<TErroForcado> fErros;
   std::atomic<int> fImprimindo{0};
   std::atomic<int> fZComCFAberto{0};
+  bool fVinculado = false;
   std::atomic<int> fSomasErradas{0};
   std::vector<std::string> fComandos;
   std::vector<std::string> fQuadros;
