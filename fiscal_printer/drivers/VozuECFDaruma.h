@@ -155,6 +155,19 @@ class TVozuECFDaruma : public TVozuECFClass {
   void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
   void FechaRelatorio() override;
 
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  std::string GetPAF() override;
+  vero::rtl::TDateTime GetDataHoraSB() override;
+  vero::rtl::TDateTime GetDataMovimento() override;
+  vero::rtl::TDateTime GetDataHoraUltimaReducaoZ() override;
+  void IdentificaOperador(const std::string& Nome) override;
+  bool DecodificaTexto(const std::string& Operacao, int32_t TipoDecodificacao, const std::string& Texto,
+                       std::string& Resposta) override;
+  void CortaPapel(bool CorteParcial = false) override;
+  void SegundaViaVinculado() override;
+  void ReimpressaoVinculado() override;
+
   std::string TraduzirTag(const std::string& ATag) override;
   std::string TraduzirTagBloco(const std::string& ATag, const std::string& Conteudo) override;
   void SetDecimaisPreco(int32_t AValue) override;

@@ -264,6 +264,16 @@ std::string TSimDaruma::Registrador(int n) {
     case 107: return Dig(e.NumECF, 3);
     case 108: return e.HorarioVerao ? "1" : "0";
     case 139: return "32";
+    case 70: return e.Movimento.Vazia() ? "01012000" : Dig(e.Movimento.Dia, 2) + Dig(e.Movimento.Mes, 2) + Dig(e.Movimento.Ano, 4);
+    case 85: return "01022025083000";
+    case 94: return Dig(e.Usuario, 2);
+    case 113: return "1";
+    case 131: return "PAF TESTE 1.0";
+    case 132: return "  LOJA DE TESTE  ";
+    case 154:
+      return e.UltimaZ.Vazia() ? "00000000000000"
+                               : Dig(e.UltimaZ.Dia, 2) + Dig(e.UltimaZ.Mes, 2) + Dig(e.UltimaZ.Ano, 4) +
+                                     Dig(e.UltimaZ.Hora, 2) + Dig(e.UltimaZ.Minuto, 2) + Dig(e.UltimaZ.Segundo, 2);
     case 125: {  // 16 slots: kind digit and rate
       std::string r;
       for (size_t i = 0; i < 16; ++i)
@@ -306,8 +316,12 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
   TEstadoFiscal& e = fEstado;
   int erro = ERR_OK;
   std::string dados;
-  if (classe == 'C') {
-    // Configuration: accepted without effect on the fiscal state.
+  if (classe == 'C' || classe == 'N') {
+    // Configuration and paper handling: accepted without effect on the fiscal state.
+  } else if (byte == '\xf4') {
+    const std::string op = p.Le(1);
+    const std::string texto = p.AteFF();
+    dados = (op == "V" ? std::string(texto == "ok" ? "1" : "0") : texto) + "00";
   } else if (classe != 'F') {
     throw std::invalid_argument("class");
   } else {
