@@ -77,6 +77,27 @@ class TVozuECFDaruma : public TVozuECFClass {
   double GetGrandeTotal() override;
   std::string GetNumCRZ() override;
   int32_t GetNumUltimoItem() override;
+  std::string GetNumCOOInicial() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalDescontos() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosOPNF() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalIsencao() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  void LerTotaisAliquota() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
+  std::string GetDadosUltimaReducaoZ() override;
   TVozuECFEstado GetEstado() override;
   bool GetGavetaAberta() override;
   bool GetPoucoPapel() override;
@@ -181,6 +202,9 @@ class TVozuECFDaruma : public TVozuECFClass {
   void ZeraDadosPagamento();
   std::string PosicaoEm(const std::string& ATexto, int APos, int ATam) const;
   void ReducaoZTentativa(vero::rtl::TDateTime DataHora, int ATentativa);
+  // An amount register of the FS dialect, or an ESC 0xF0 field on the
+  // FS-345 path, or 0.
+  double TotalRegistroOuF0(const char* ARegistro, int APosF0);
   // The cash movement of the FS dialect: withdrawal 0xE3, supply 0xEC.
   void MovimentoCaixa(char AComando, double Valor, const std::string& Obs, int32_t IndiceBMP);
   void LeMemoriaFiscal(const std::string& AFaixa, int32_t ATimeOut, bool Simplificada);

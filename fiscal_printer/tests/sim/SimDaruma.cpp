@@ -264,6 +264,45 @@ std::string TSimDaruma::Registrador(int n) {
     case 107: return Dig(e.NumECF, 3);
     case 108: return e.HorarioVerao ? "1" : "0";
     case 139: return "32";
+    case 3: {  // the rates' totals, 13 digits each, then the non-taxed ones from position 209
+      std::string r;
+      for (size_t i = 0; i < 16; ++i) r += Dig(i < e.Aliquotas.size() ? e.Aliquotas[i].Total : 0, 13);
+      for (int64_t v : {e.Dia.F, int64_t{0}, e.Dia.I, int64_t{0}, e.Dia.N, int64_t{0}}) r += Dig(v, 13);
+      return r + std::string(6 * 13, '0');
+    }
+    case 7: return Dig(e.Dia.Troco, 14);
+    case 11: return Dig(e.Dia.Descontos, 14);
+    case 12: return Dig(e.Dia.Acrescimos, 14);
+    case 13: return Dig(e.Dia.Cancelamentos, 14);
+    case 27: return Dig(e.COO, 6);
+    case 140: {  // the last Z reduction's block
+      const TReducaoZSim& z = e.Z;
+      auto zeros = [](size_t n) { return std::string(n, '0'); };
+      auto lista = [&](const std::vector<int64_t>& v, size_t k, int larg) {
+        std::string r;
+        for (size_t i = 0; i < k; ++i) r += Dig(i < v.size() ? v[i] : 0, larg);
+        return r;
+      };
+      auto listaInt = [&](const std::vector<int>& v, size_t k) {
+        std::string r;
+        for (size_t i = 0; i < k; ++i) r += Dig(i < v.size() ? v[i] : 0, 4);
+        return r;
+      };
+      std::string b = Dig(z.Movimento.Dia, 2) + Dig(z.Movimento.Mes, 2) + Dig(z.Movimento.Ano, 4);
+      b += Dig(z.GT, 18) + Dig(z.GT - z.Totais.VendaBruta, 18);
+      b += Dig(z.Totais.Descontos, 14) + zeros(14) + Dig(z.Totais.Cancelamentos, 14) + zeros(14);
+      b += Dig(z.Totais.Acrescimos, 14) + zeros(14);
+      b += lista(z.TotaisAliquota, 16, 14);
+      b += Dig(z.Totais.F, 14) + zeros(14) + Dig(z.Totais.I, 14) + zeros(14) + Dig(z.Totais.N, 14) + zeros(14);
+      b += zeros(6 * 14);
+      b += lista(z.TotaisCNF, 20, 14);
+      b += zeros(3 * 14) + zeros(80);                  // OPNF, then up to 922
+      b += Dig(z.CRO, 4) + Dig(z.CRZ, 4) + zeros(4);   // 923-934
+      b += Dig(z.COO, 6) + Dig(z.GNF, 6) + Dig(z.CCF, 6) + zeros(6) + Dig(z.GRG, 6) + Dig(z.CFD, 6);
+      b += zeros(14) + Dig(z.CFC, 4) + zeros(8) + Dig(z.NCN, 4) + Dig(z.CDC, 4);  // 971-1004
+      b += listaInt(z.ContadoresCNF, 20) + listaInt(z.ContadoresRG, 20);
+      return b;
+    }
     case 70: return e.Movimento.Vazia() ? "01012000" : Dig(e.Movimento.Dia, 2) + Dig(e.Movimento.Mes, 2) + Dig(e.Movimento.Ano, 4);
     case 85: return "01022025083000";
     case 94: return Dig(e.Usuario, 2);
