@@ -5,6 +5,7 @@
 // printers with a detail memory. Answers start with ':' and end with CR.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +190,20 @@ class TVozuECFDaruma : public TVozuECFClass {
   void SegundaViaVinculado() override;
   void ReimpressaoVinculado() override;
 
+  void EspelhoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void ArquivoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade,
+                      int32_t TipoContador) override;
+  void PafMf_GerarCat52(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                        const std::string& DirArquivos, const std::string& NumeroSerie = "") override;
+  static std::string GetDescricaoErroDLL(int32_t ACodigo);
+  static std::string DocumentosToStr(TVozuECFTipoDocumentoSet Documentos);
+
   std::string TraduzirTag(const std::string& ATag) override;
   std::string TraduzirTagBloco(const std::string& ATag, const std::string& Conteudo) override;
   void SetDecimaisPreco(int32_t AValue) override;
@@ -210,6 +225,23 @@ class TVozuECFDaruma : public TVozuECFClass {
   void LeMemoriaFiscal(const std::string& AFaixa, int32_t ATimeOut, bool Simplificada);
   void LeMemoriaFiscalSerial(const std::string& AFaixa, int32_t ATimeOut, bool Simplificada,
                              vero::rtl::TStringList& Linhas);
+
+  // ---- the maker library ----
+  std::string NomeDLL() const;
+  void CarregaFuncaoDLL(const char* ANome, void*& APonteiro);
+  void CarregaFuncoesDLL();
+  void DescarregaFuncoesDLL();
+  void ConfiguraRegistroDLL(const std::string& APasta);
+  // Loads and configures the library, hands the port over for AFuncao and
+  // always unloads it and gives the port back.
+  void ComDLL(const std::string& APasta, const std::function<void(bool AEstavaAtivo)>& AFuncao);
+  // The text file the library writes under its fixed name, copied to the
+  // file asked for.
+  void ArquivoTextoDLL(const std::string& NomeArquivo, const std::string& ATemporario,
+                       const std::function<int32_t(const std::string& APasta, bool AEstavaAtivo)>& AChamada,
+                       const std::function<std::string(int32_t ACodigo, bool AEstavaAtivo)>& AErroSemArquivo,
+                       bool AVerificaArquivo = true);
+  void* fDLL[9] = {};
 
   std::string fVersaoFirmware;
   std::string fNumECFCache;
