@@ -199,6 +199,15 @@ class TVozuECFDaruma : public TVozuECFClass {
   void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
                       TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade,
                       int32_t TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(int32_t TipoDownload, const std::string& NomeArquivo, const std::string& StrInicial,
+                              const std::string& StrFinal) override;
+  void ProgramarBitmapPromocional(int32_t Indice, const std::string& NomeArquivoBMP, int32_t Alinhamento = 0) override;
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
+  void LeituraMFDSerial(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                        vero::rtl::TStringList& Linhas, TVozuECFTipoDocumentoSet Documentos) override;
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, vero::rtl::TStringList& Linhas,
+                        TVozuECFTipoDocumentoSet Documentos) override;
   void PafMf_GerarCat52(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
                         const std::string& DirArquivos, const std::string& NumeroSerie = "") override;
   static std::string GetDescricaoErroDLL(int32_t ACodigo);

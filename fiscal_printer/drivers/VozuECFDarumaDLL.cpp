@@ -10,6 +10,7 @@
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDarumaInterno.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -106,7 +107,7 @@ std::string TVozuECFDaruma::GetDescricaoErroDLL(int32_t ACodigo) {
 
 std::string TVozuECFDaruma::DocumentosToStr(TVozuECFTipoDocumentoSet Documentos) {
   using D = TVozuECFTipoDocumento;
-  if (Documentos == 0 || (Documentos & DocSet(D::docTodos))) return std::string(31, '1');
+  if (Documentos == 0 || Documentos == DocSet(D::docTodos)) return std::string(31, '1');
   static const D kOrdem[] = {D::docRZ,           D::docLX,           D::docCF,         D::docCFBP,
                              D::docCupomAdicional, D::docCFCancelamento, D::docCCD,      D::docAdicionalCCD,
                              D::docSegViaCCD,    D::docReimpressaoCCD, D::docEstornoCCD, D::docCNF,
@@ -345,6 +346,94 @@ void TVozuECFDaruma::ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, cons
                GetDescricaoErroDLL(codigo) + "\r\nModo: " + (online(estavaAtivo) ? "On-Line" : "Off-Line") +
                "\r\nArquivo: \"" + temporario + "\" não gerado";
       });
+}
+
+void TVozuECFDaruma::ArquivoMF_Binario_DLL(const std::string& NomeArquivo) {
+  const std::string pasta = std::filesystem::path(NomeArquivo).has_parent_path() ? Pasta(NomeArquivo) : "";
+  ComDLL(pasta, [&](bool) {
+    std::error_code ec;
+    std::filesystem::remove(NomeArquivo, ec);
+    GravaLog("   xrEfetuarDownloadMF_ECF_Daruma");
+    Confere(Como<F1>(fDLL[fDownloadMF])(std::filesystem::path(NomeArquivo).filename().string().c_str()),
+            kNomes[fDownloadMF]);
+  });
+}
+
+void TVozuECFDaruma::ArquivoMFD_Binario_DLL(int32_t TipoDownload, const std::string& NomeArquivo,
+                                            const std::string& StrInicial, const std::string& StrFinal) {
+  std::string tipo = "COO", ini = "000001", fim = "999999";
+  if (TipoDownload == 1) tipo = "DATAM", ini = StrInicial, fim = StrFinal;
+  if (TipoDownload == 2) ini = StrInicial, fim = StrFinal;
+  const std::string pasta = std::filesystem::path(NomeArquivo).has_parent_path() ? Pasta(NomeArquivo) : "";
+  ComDLL(pasta, [&](bool) {
+    std::error_code ec;
+    std::filesystem::remove(NomeArquivo, ec);
+    GravaLog("   xrEfetuarDownloadMFD_ECF_Daruma");
+    Confere(Como<F4>(fDLL[fDownloadMFD])(tipo.c_str(), ini.c_str(), fim.c_str(),
+                                         std::filesystem::path(NomeArquivo).filename().string().c_str()),
+            kNomes[fDownloadMFD]);
+  });
+}
+
+void TVozuECFDaruma::ProgramarBitmapPromocional(int32_t Indice, const std::string& NomeArquivoBMP,
+                                                int32_t Alinhamento) {
+  if (!MFD) return;
+  if (Indice > 5) throw EVozuECFErro(VozuStr("Posição do Bitmap dever ser um número entre 1 e 5."));
+  if (Trim(NomeArquivoBMP).empty())
+    throw EVozuECFErro(VozuStr("Caminho para o arquivo de imagem não foi informado."));
+  if (!std::filesystem::exists(NomeArquivoBMP))
+    throw EVozuECFErro(VozuStr("Arquivo " + Aspas(NomeArquivoBMP) + ", não foi encontrado."));
+  if (UpperCase(std::filesystem::path(NomeArquivoBMP).extension().string()) != ".BMP")
+    throw EVozuECFErro(VozuStr("Arquivo " + Aspas(NomeArquivoBMP) + ", deve ser um arquivo do tipo bitmap."));
+  const std::string posicao = Format("%2.2d", {Indice});
+  // 2 is the centred alignment of the component's setting
+  const std::string alinhamento = Alinhamento == 2 ? "000" : "001";
+  ComDLL("", [&](bool) {
+    Confere(Como<F3>(fDLL[fCarregarBitmap])(NomeArquivoBMP.c_str(), posicao.c_str(), alinhamento.c_str()),
+            kNomes[fCarregarBitmap]);
+  });
+}
+
+void TVozuECFDaruma::IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) {
+  EnviaComando(std::string(1, FS) + "C" + '\xd6' + vero::foundation::PadRight(MD5, 42) +
+               vero::foundation::PadRight(NomeVersao, 42));
+  try {
+    CarregaFuncoesDLL();
+  } catch (const std::exception&) {
+    return;
+  }
+  try {
+    ConfiguraRegistroDLL("");
+    if (Como<F2>(fDLL[fAlterarValor])("ECF\\MensagemApl1", MD5.c_str()) == 1)
+      Como<F2>(fDLL[fAlterarValor])("ECF\\MensagemApl2", NomeVersao.c_str());
+  } catch (const std::exception&) {
+  }
+  DescarregaFuncoesDLL();
+}
+
+void TVozuECFDaruma::LeituraMFDSerial(TDateTime DataInicial, TDateTime DataFinal, TStringList& Linhas,
+                                      TVozuECFTipoDocumentoSet Documentos) {
+  fNumCupomCache.clear();
+  const int32_t t = static_cast<int32_t>(DaysBetween(DataFinal, DataInicial) * 30 + 20);
+  fLendoSerial = true;
+  const std::string r = EnviaComando(std::string(1, FS) + "R" + '\xc9' + "024" + FormatDateTime("ddmmyy", DataInicial) +
+                                         FormatDateTime("ddmmyy", DataFinal) + "11" + DocumentosToStr(Documentos),
+                                     t);
+  Linhas.Clear();
+  Linhas.SetText(vero::foundation::RemoveStrings(r, fComandosRemover));
+}
+
+void TVozuECFDaruma::LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, TStringList& Linhas,
+                                      TVozuECFTipoDocumentoSet Documentos) {
+  fNumCupomCache.clear();
+  const int32_t t = (COOFinal - COOInicial) * 5 + 20;
+  fLendoSerial = true;
+  const std::string r = EnviaComando(std::string(1, FS) + "R" + '\xc9' + "024" +
+                                         vero::foundation::IntToStrZero(COOInicial, 6) +
+                                         vero::foundation::IntToStrZero(COOFinal, 6) + "12" + DocumentosToStr(Documentos),
+                                     t);
+  Linhas.Clear();
+  Linhas.SetText(vero::foundation::RemoveStrings(r, fComandosRemover));
 }
 
 void TVozuECFDaruma::PafMf_GerarCat52(TDateTime DataInicial, TDateTime DataFinal, const std::string& DirArquivos,

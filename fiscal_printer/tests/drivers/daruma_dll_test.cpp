@@ -13,6 +13,7 @@
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/tests/drivers/DarumaFixture.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/StringList.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::fiscal_printer::testing {
@@ -150,12 +151,61 @@ TEST(DarumaDLL, MissingEntryPointIsALoadingError) {
   }
 }
 
+TEST(DarumaDLL, RawDownloadsBitmapAndApplicationIdentity) {
+  DarumaFixture f(TDialetoDaruma::MFD);
+  f.ecf.Ativar();
+  ComDLL d(f);
+  const fs::path destino = f.box.Dir() / "mfd.bin";
+  std::ofstream(destino) << "velho";
+  f.Driver().ArquivoMFD_Binario_DLL(0, destino.string(), "000100", "000200");
+  EXPECT_NE(d.Chamadas().find("rEfetuarDownloadMFD_ECF_Daruma|COO|000001|999999|mfd.bin"), std::string::npos);
+  EXPECT_FALSE(fs::exists(destino));  // the old file is deleted before the library writes its own
+  EXPECT_TRUE(f.ecf.Ativo());
+
+  EXPECT_THROW(f.Driver().ProgramarBitmapPromocional(6, "x.bmp"), EVozuECFErro);
+  EXPECT_THROW(f.Driver().ProgramarBitmapPromocional(1, "  "), EVozuECFErro);
+  const fs::path png = f.box.Dir() / "logo.png";
+  std::ofstream(png) << "x";
+  try {
+    f.Driver().ProgramarBitmapPromocional(1, png.string());
+    ADD_FAILURE();
+  } catch (const EVozuECFErro& e) {
+    EXPECT_EQ(e.what(), vero::foundation::VozuStr("Arquivo \"" + png.string() + "\", deve ser um arquivo do tipo bitmap."));
+  }
+  const fs::path bmp = f.box.Dir() / "logo.bmp";
+  std::ofstream(bmp) << "BM";
+  f.Driver().ProgramarBitmapPromocional(0, bmp.string(), 2);
+  EXPECT_NE(d.Chamadas().find("eCarregarBitmapPromocional_ECF_Daruma|" + bmp.string() + "|00|000"), std::string::npos);
+
+  f.Novos();
+  f.Driver().IdentificaPAF("PAF 1.0", "0123456789abcdef");
+  const auto c = f.Novos();
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0], "\x1c" "C\xd6" + vero::foundation::PadRight("0123456789abcdef", 42) +
+                      vero::foundation::PadRight("PAF 1.0", 42));
+  EXPECT_NE(d.Chamadas().find("regAlterarValor_Daruma|ECF\\MensagemApl2|PAF 1.0"), std::string::npos);
+}
+
+TEST(DarumaDLL, DetailMemoryReadThroughTheSerialPort) {
+  DarumaFixture f(TDialetoDaruma::MFD);
+  f.ecf.Ativar();
+  vero::rtl::TStringList l;
+  f.Driver().LeituraMFDSerial(100, 110, l, DocSet(TVozuECFTipoDocumento::docRZ));
+  EXPECT_NE(l.Text().find("MFD 12 000100-000110\r\n1" + std::string(17, '0') + std::string(13, '1')),
+            std::string::npos)
+      << l.Text();
+  EXPECT_EQ(l.Text().find('\x1b'), std::string::npos);
+}
+
 TEST(DarumaDLL, DocumentSetText) {
   using D = TVozuECFTipoDocumento;
   EXPECT_EQ(TVozuECFDaruma::DocumentosToStr(DocSet(D::docTodos)), std::string(31, '1'));
   EXPECT_EQ(TVozuECFDaruma::DocumentosToStr(0), std::string(31, '1'));
   EXPECT_EQ(TVozuECFDaruma::DocumentosToStr(DocSet(D::docRZ) | DocSet(D::docLX)),
             "11" + std::string(16, '0') + std::string(13, '1'));
+  // docTodos with another type: the types are listed one by one
+  EXPECT_EQ(TVozuECFDaruma::DocumentosToStr(DocSet(D::docTodos) | DocSet(D::docLX)),
+            "01" + std::string(16, '0') + std::string(13, '1'));
   EXPECT_EQ(TVozuECFDaruma::GetDescricaoErroDLL(-102), "Erro ao LER ou ESCREVER arquivo.");
   EXPECT_EQ(TVozuECFDaruma::GetDescricaoErroDLL(-11), "Erro desconhecido.");
 }

@@ -340,6 +340,11 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
   const char byte = ACmd[2];
   TLeitor p{ACmd, 3};
   if (classe == 'R') {
+    if (byte == '\xc9' && ACmd.compare(3, 3, "024") == 0) {  // the detail memory read out, up to 0xFF CR
+      p.Le(3);
+      const std::string ini = p.Le(6), fim = p.Le(6), kind = p.Le(2), docs = p.Le(31);
+      return std::string(":") + '\xc9' + "024" + "MFD " + kind + " " + ini + "-" + fim + "\x1b" "E\x01\r\n" + docs + FF + CR;
+    }
     if (byte != '\xc8') throw std::invalid_argument("read");
     const std::string cod = p.Le(3);
     return std::string(":") + '\xc8' + cod + Registrador(static_cast<int>(Num(cod))) + CR;
