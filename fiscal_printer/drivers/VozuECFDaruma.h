@@ -150,6 +150,18 @@ class TVozuECFDaruma : public TVozuECFClass {
   void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
                          const std::string& Obs = "", int32_t IndiceBMP = 0) override;
 
+  void ProgramaAliquota(double AAliquota, char Tipo = 'T', const std::string& Posicao = "") override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado = true,
+                              const std::string& Posicao = "") override;
+  void ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string& Posicao = "") override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo = "",
+                                    const std::string& Posicao = "") override;
+  void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) override;
+  void EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
+                        double Valor, const std::string& Observacao = "") override;
+  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override;
+  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto = "D") override;
+  void LegendaInmetroProximoItem() override;
   void CarregaRelatoriosGerenciais() override;
   void LerTotaisRelatoriosGerenciais() override;
 

@@ -187,6 +187,11 @@ std::string TSimDaruma::Responde(const std::string& ACmd) {
     if (ACmd.empty()) return "";
     if (ACmd[0] == GS) return ACmd.size() >= 2 ? StatusGS(ACmd[1]) : "";
     // The detail-memory models answer the older ESC queries with an empty answer.
+    if (ACmd.size() >= 2 && ACmd[0] == ESC && ACmd[1] == '\xdc') {  // tax rate: every dialect takes the ESC form
+      const bool iss = ACmd.size() > 2 && ACmd[2] == 'S';
+      const int erro = fEstado.ProgramaAliquota(static_cast<int>(Num(ACmd.substr(iss ? 3 : 2, 4))), iss);
+      return erro ? std::string(":E18\r") : std::string(":") + CR;
+    }
     if (fDialeto == TDialetoDaruma::MFD) return ACmd[0] == FS ? RespostaFS(ACmd) : std::string(":") + CR;
     return ACmd[0] == ESC ? RespostaESC(ACmd) : ":E16\r";
   } catch (const std::invalid_argument&) {
@@ -352,15 +357,30 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
   auto cabecalho = [&](int erro, int est, int aviso) {
     return std::string(":") + Dig(erro, 2) + Dig(est, 3) + Dig(aviso, 2) + byte;
   };
+  TEstadoFiscal& e = fEstado;
   if (!fErros.empty()) {
     const auto f = fErros.front();
     fErros.pop_front();
     return cabecalho(f.Erro, f.Estendido, f.Aviso) + CR;
   }
-  TEstadoFiscal& e = fEstado;
   int erro = ERR_OK;
   std::string dados;
-  if (classe == 'C' || classe == 'N') {
+  if (classe == 'C' && (byte == '\xcb' || byte == '\xcc' || byte == '\xcd')) {
+    const size_t pos = static_cast<size_t>(Num(p.Le(2)));
+    const std::string nome = p.Le(15);
+    size_t fim = nome.find_last_not_of(' ');
+    const std::string desc = fim == std::string::npos ? "" : nome.substr(0, fim + 1);
+    if (byte == '\xcb') {
+      if (e.Formas.size() < pos) e.Formas.resize(pos);
+      e.Formas[pos - 1] = {desc, true, 0};
+    } else if (byte == '\xcc') {
+      if (e.CNFs.size() < pos) e.CNFs.resize(pos);
+      e.CNFs[pos - 1] = {desc, 0, 0};
+    } else {
+      if (e.RGs.size() < pos) e.RGs.resize(pos);
+      e.RGs[pos - 1] = {desc, 0};
+    }
+  } else if (classe == 'C' || classe == 'N') {
     // Configuration and paper handling: accepted without effect on the fiscal state.
   } else if (byte == '\xf4') {
     const std::string op = p.Le(1);
@@ -647,6 +667,15 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
       return b + CR;
     }
     case 0xEC: return ":V" + e.NumSerie.substr(0, 8) + CR;
+    case 0xEE: {  // non-fiscal types from 22, linked types from 374, payment methods from 710
+      std::string b = Pad(":", 21);
+      for (size_t i = 0; i < 16; ++i) b += i < e.CNFs.size() ? "+" + Pad(e.CNFs[i].Descricao, 21) : std::string(22, ' ');
+      for (size_t i = 0; i < 16; ++i) b += i < e.Formas.size() && e.Formas[i].Vinculado ? Pad(e.Formas[i].Descricao, 21) : std::string(21, ' ');
+      for (size_t i = 0; i < 16; ++i)
+        b += i < e.Formas.size() ? std::string(e.Formas[i].Vinculado ? "V" : "X") + Pad(e.Formas[i].Descricao, 17)
+                                 : "X" + Pad("Pagamento Tipo " + std::string(1, static_cast<char>('A' + i)), 17);
+      return b + CR;
+    }
     case 0xEB: {
       if (!fs2000) throw std::invalid_argument("command");
       const char estado = e.CupomAberto() ? (e.EmPagamento() ? '7' : '1') : '0';
