@@ -162,6 +162,12 @@ class TVozuECFDaruma : public TVozuECFClass {
   void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override;
   void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto = "D") override;
   void LegendaInmetroProximoItem() override;
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     vero::rtl::TDateTime Data, const std::string& Observacao = "") override;
+  void CancelaImpressaoCheque() override;
+  void LerTotaisFormaPagamento() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  double GetTotalNaoFiscal() override;
   void CarregaRelatoriosGerenciais() override;
   void LerTotaisRelatoriosGerenciais() override;
 

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "devices/transport/VozuDevice.h"
+#include "foundation/runtime/DateTime.h"
+
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDarumaInterno.h"
 #include "foundation/runtime/SysUtils.h"
@@ -142,6 +145,124 @@ void TVozuECFDaruma::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::st
 
 void TVozuECFDaruma::LegendaInmetroProximoItem() {
   if (MFD) EnviaComando(FsC('\xd7') + "1");
+}
+
+}  // namespace vero::fiscal_printer
+
+namespace vero::fiscal_printer {
+
+using namespace vero::rtl;
+using namespace daruma;
+
+void TVozuECFDaruma::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+                                   const std::string& Cidade, TDateTime Data, const std::string& Observacao) {
+  using C = vero::devices::TVozuECFCHQEstado;
+  bool continuar = true;
+  DoOnChequeEstado(C::chqIdle, continuar);
+  const std::string banco = vero::foundation::IntToStrZero(StrToIntDef(Trim(Banco), 0), 3);
+  const std::string favorecido = Trim(Favorecido).substr(0, 65);
+  const std::string cidade = Trim(Cidade).substr(0, 25);
+  const std::string obs = Trim(Observacao).substr(0, 80);
+  const std::string valor = Digitos(std::fabs(Valor), 12, 100);
+  EnviaComando(Esc('\xbe') + "20");
+  EnviaComando(Esc('b') + banco);
+  EnviaComando(Esc('c') + cidade + FF);
+  EnviaComando(Esc('d') + FormatDateTime("ddmmyyyy", Data));
+  EnviaComando(Esc('f') + favorecido + FF);
+  AguardaImpressao = true;
+  continuar = true;
+  DoOnChequeEstado(C::chqPosicione, continuar);
+  if (!continuar) return CancelaImpressaoCheque();
+  continuar = true;
+  DoOnChequeEstado(C::chqImprimindo, continuar);
+  EnviaComando(Esc('v') + valor);
+  continuar = true;
+  DoOnChequeEstado(C::chqRetire, continuar);
+  if (!obs.empty()) {
+    AguardaImpressao = true;
+    continuar = true;
+    DoOnChequeEstado(C::chqAutenticacao, continuar);
+    if (continuar)
+      EnviaComando(Esc('t') + obs + FF);
+    else
+      CancelaImpressaoCheque();
+  }
+}
+
+void TVozuECFDaruma::CancelaImpressaoCheque() { EnviaComando(Esc('m') + "E"); }
+
+void TVozuECFDaruma::LerTotaisFormaPagamento() {
+  if (!TemFormasPagamento()) CarregaFormasPagamento();
+  if (!TemComprovantesNaoFiscais()) CarregaComprovantesNaoFiscais();
+  fRegistradoresCache.clear();
+  auto valor = [](const std::string& s, size_t p, size_t t) {
+    const std::string c = p >= 1 && p - 1 < s.size() ? s.substr(p - 1, t) : "";
+    try {
+      return Centavos(c);
+    } catch (const EVozuECFErro&) {
+      return 0.0;
+    }
+  };
+  if (MFD) {
+    int i = 0;
+    for (auto* f : FormasPagamento()) {
+      const std::string r = EnviaComando(std::string(1, FS) + "R" + '\xc9' + "009" + vero::foundation::IntToStrZero(++i, 2));
+      f->Total = valor(r, 6, 13);
+    }
+    i = 0;
+    for (auto* c : ComprovantesNaoFiscais()) {
+      const std::string r = EnviaComando(std::string(1, FS) + "R" + '\xc9' + "010" + vero::foundation::IntToStrZero(++i, 2));
+      c->Total = valor(r, 6, 13);
+    }
+    i = 0;
+    for (auto* c : ComprovantesNaoFiscais()) {
+      const std::string r = EnviaComando(std::string(1, FS) + "R" + '\xc9' + "011" + vero::foundation::IntToStrZero(++i, 2));
+      c->Contador = r.size() >= 9 ? StrToIntDef(r.substr(5, 4), 0) : 0;
+    }
+  } else if (FS2000()) {
+    const std::string r = EnviaComando(Esc('\xed'));
+    const std::string resto = r.size() >= 163 ? r.substr(162) : "";
+    int i = 0;
+    for (auto* f : FormasPagamento()) f->Total = valor(resto, static_cast<size_t>(14 * i++ + 1), 14);
+  } else if (CaminhoFS345()) {
+    const std::string r = GetRet244();
+    const std::string fpg = r.size() >= 50 ? r.substr(49, 224) : "";
+    int i = 0;
+    for (auto* f : FormasPagamento()) f->Total = valor(fpg, static_cast<size_t>(14 * i++ + 1), 14);
+    const std::string cnf = r.size() >= 288 ? r.substr(287, 224) : "";
+    i = 0;
+    for (auto* c : ComprovantesNaoFiscais()) {
+      if (!c->PermiteVinculado) {
+        c->Total = valor(cnf, static_cast<size_t>(18 * i + 1), 14);
+        c->Contador = static_cast<int32_t>(valor(cnf, static_cast<size_t>(18 * i + 15), 4) * 100);
+      }
+      ++i;
+    }
+    if (fListaPagamentos) {
+      const std::string vinc = r.size() >= 618 ? r.substr(617, 224) : "";
+      i = 0;
+      for (auto* c : *fListaPagamentos) {
+        if (c->PermiteVinculado) {
+          c->Total = valor(vinc, static_cast<size_t>(18 * i + 1), 14);
+          c->Contador = static_cast<int32_t>(valor(vinc, static_cast<size_t>(18 * i + 15), 4) * 100);
+        }
+        ++i;
+      }
+    }
+  }
+}
+
+void TVozuECFDaruma::LerTotaisComprovanteNaoFiscal() { LerTotaisFormaPagamento(); }
+
+double TVozuECFDaruma::GetTotalNaoFiscal() {
+  LerTotaisComprovanteNaoFiscal();
+  double semVinculo = 0, comVinculo = 0;
+  for (auto* c : ComprovantesNaoFiscais())
+    if (!c->PermiteVinculado) semVinculo += Arred(c->Total, 2);
+  if (fListaPagamentos)
+    for (auto* c : *fListaPagamentos)
+      if (c->PermiteVinculado) comVinculo += Arred(c->Total, 2);
+  return Arred(semVinculo + comVinculo, 2);
 }
 
 }  // namespace vero::fiscal_printer

@@ -91,3 +91,44 @@ TEST(DarumaTotais, EscDialectLeavesTheZDataEmptyAndTheFs315TotalsAtZero) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+TEST(DarumaTotais, PaymentAndNonFiscalTotalsOfTheFsDialect) {
+  DarumaFixture f(sim::TDialetoDaruma::MFD);
+  f.ecf.Ativar();
+  Venda(f);
+  f.ecf.NaoFiscalCompleto("01", 7.00, "01");
+  f.ecf.NaoFiscalCompleto("01", 3.50, "01");
+  auto& d = f.Driver();
+  EXPECT_DOUBLE_EQ(d.GetTotalNaoFiscal(), 10.50);
+  EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 2);
+  f.sim->ComEstado([&](sim::TEstadoFiscal& e) {
+    EXPECT_DOUBLE_EQ(d.FormasPagamento()[0]->Total, e.Formas[0].Total / 100.0);
+    return 0;
+  });
+}
+
+TEST(DarumaCheque, CommandsAndTheEventsBetweenThem) {
+  DarumaFixture f(sim::TDialetoDaruma::MFD);
+  f.ecf.Ativar();
+  std::vector<vero::devices::TVozuECFCHQEstado> eventos;
+  f.Driver().OnChequeEstado = [&](vero::devices::TVozuECFCHQEstado e, bool& c) {
+    eventos.push_back(e);
+    c = e != vero::devices::TVozuECFCHQEstado::chqAutenticacao;  // no authentication
+  };
+  f.Novos();
+  f.Driver().ImprimeCheque("1", -123.45, " Fulano ", "Brasilia", vero::rtl::EncodeDate(2026, 3, 15), "obs");
+  const auto c = f.Novos();
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_EQ(c[1], "\x1b" "b001");
+  EXPECT_EQ(c[3], "\x1b" "d15032026");
+  EXPECT_EQ(c[4], "\x1b" "fFulano\xff");
+  EXPECT_EQ(c[5], "\x1b" "v000000012345");
+  EXPECT_EQ(c[6], "\x1b" "mE");  // authentication refused: the cheque is cancelled
+  EXPECT_EQ(eventos.size(), 5u);
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing

@@ -344,7 +344,19 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
   const char classe = ACmd[1];
   const char byte = ACmd[2];
   TLeitor p{ACmd, 3};
+  TEstadoFiscal& e = fEstado;
   if (classe == 'R') {
+    if (byte == '\xc9' && ACmd.size() >= 8 && ACmd[3] == '0' && ACmd[4] == '1' && (ACmd[5] == '0' || ACmd[5] == '1')) {
+      // 010 totals and 011 counters of the non-fiscal types
+      const size_t i = static_cast<size_t>(Num(ACmd.substr(6, 2)));
+      const bool ok = i >= 1 && i <= e.CNFs.size();
+      const std::string v = ACmd[5] == '0' ? Dig(ok ? e.CNFs[i - 1].Total : 0, 13) : Dig(ok ? e.CNFs[i - 1].Contador : 0, 4);
+      return std::string(":") + '\xc9' + ACmd.substr(3, 3) + v + CR;
+    }
+    if (byte == '\xc9' && ACmd.compare(3, 3, "009") == 0) {
+      const size_t i = static_cast<size_t>(Num(ACmd.substr(6, 2)));
+      return std::string(":") + '\xc9' + "009" + Dig(i >= 1 && i <= e.Formas.size() ? e.Formas[i - 1].Total : 0, 13) + CR;
+    }
     if (byte == '\xc9' && ACmd.compare(3, 3, "024") == 0) {  // the detail memory read out, up to 0xFF CR
       p.Le(3);
       const std::string ini = p.Le(6), fim = p.Le(6), kind = p.Le(2), docs = p.Le(31);
@@ -357,7 +369,6 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
   auto cabecalho = [&](int erro, int est, int aviso) {
     return std::string(":") + Dig(erro, 2) + Dig(est, 3) + Dig(aviso, 2) + byte;
   };
-  TEstadoFiscal& e = fEstado;
   if (!fErros.empty()) {
     const auto f = fErros.front();
     fErros.pop_front();
