@@ -1,6 +1,7 @@
 // The drivers the models make: one line per driver of this build.
 
 #include "fiscal_printer/drivers/VozuECFBematech.h"
+#include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
@@ -39,6 +40,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfUrano, &Cria<TVozuECFUrano>},
     {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
     {TVozuECFModelo::ecfSchalter, &Cria<TVozuECFSchalter>},
+    {TVozuECFModelo::ecfDaruma, &Cria<TVozuECFDaruma>},
 };
 
 }  // namespace
