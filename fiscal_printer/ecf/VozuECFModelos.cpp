@@ -2,6 +2,7 @@
 
 #include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
+#include "fiscal_printer/drivers/VozuECFSweda.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 
 namespace vero::fiscal_printer {
@@ -29,6 +30,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfNenhum, &CriaBase},
     {TVozuECFModelo::ecfNaoFiscal, &Cria<TVozuECFNaoFiscal>},
     {TVozuECFModelo::ecfBematech, &Cria<TVozuECFBematech>},
+    {TVozuECFModelo::ecfSweda, &Cria<TVozuECFSweda>},
 };
 
 }  // namespace
