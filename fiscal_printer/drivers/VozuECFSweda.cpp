@@ -162,6 +162,11 @@ std::string TVozuECFSweda::EnviaComando_ECF(const std::string& cmd) {
   size_t ini = 0;
   while (ini < RespostaComando.size() && static_cast<unsigned char>(RespostaComando[ini]) < 33) ++ini;
   RespostaComando.erase(0, ini);
+  // A line end after the closing brace is no part of the answer: left on,
+  // it would make a link failure look like a status answer and end the
+  // printer's error text with "}" CR.
+  while (!RespostaComando.empty() && (RespostaComando.back() == '\n' || RespostaComando.back() == '\r'))
+    RespostaComando.pop_back();
   if (RespostaComando.empty()) RespostaComando = ".-0001^TIMEOUT";
   const std::string& r = RespostaComando;
 
@@ -343,6 +348,8 @@ void TVozuECFSweda::ColetaRelatorioSerial(const std::string& cmd, TStringList& L
   size_t p;
   while ((p = texto.find(".]}")) != std::string::npos) texto.erase(p, 3);
   while (!texto.empty()) {
+    // The line ends after the last piece are no line of the reading.
+    if (texto.find_first_not_of("\r\n\t ") == std::string::npos) break;
     size_t fim = texto.find('}');
     if (fim == std::string::npos) fim = texto.size();
     const size_t ini = texto.find(".+");
@@ -367,8 +374,13 @@ std::string TVozuECFSweda::Campo(const std::string& ATexto, int32_t APos, int32_
 }
 
 std::string TVozuECFSweda::Registro(const std::string& cmd, const std::string& APrefixo) {
-  const std::string r = EnviaComando(cmd);
-  return r.rfind(APrefixo, 0) == 0 ? r : "";
+  std::string r = EnviaComando(cmd);
+  if (r.rfind(APrefixo, 0) != 0) return "";
+  // The closing brace is no part of any field: a field that would reach it
+  // is missing from a short answer.
+  const size_t fim = r.rfind('}');
+  if (fim != std::string::npos) r.erase(fim);
+  return r;
 }
 
 double TVozuECFSweda::ValorRegistro(const std::string& cmd, int32_t APos, int32_t ATam) {

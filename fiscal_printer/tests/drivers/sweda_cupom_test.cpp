@@ -1,0 +1,165 @@
+// A whole Sweda receipt through the component against the simulated
+// printer: the command texts the printer took and the fiscal state left.
+
+#include <gtest/gtest.h>
+
+#include "foundation/runtime/SysUtils.h"
+
+#include "fiscal_printer/tests/drivers/SwedaFixture.h"
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+TEST(SwedaCupom, VendaDescontoPagamentoComTrocoEFechamento) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.Novos();
+  f.ecf.AbreCupom();
+  // 1.5 x 2.333 truncates to 3.49 on this printer; 10 % of it is 0.35.
+  f.ecf.VendeItem("789", "ARROZ", "T01", 1.5, 2.333, 10, "KG", "%", "D");
+  f.ecf.SubtotalizaCupom(-0.14);
+  f.ecf.EfetuaPagamento("01", 5.00);
+  f.ecf.FechaCupom("Obrigado");
+  const auto c = f.Novos();
+  ASSERT_GE(c.size(), 6u);
+  EXPECT_EQ(c[0], "17");
+  EXPECT_EQ(c[1], "01789          " "0001500" "000002333" "000000000349" "~" "ARROZ KG               " "T01");
+  EXPECT_EQ(c[2], "0210,00     000000000035");
+  EXPECT_EQ(c[3], "03        R$000000000014S");
+  EXPECT_EQ(c[4], "10");
+  EXPECT_EQ(c[5], "1001000000000500");
+  EXPECT_EQ(c.back().substr(0, 5), "12NN0");
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(e.COO, 1);
+    EXPECT_EQ(e.Dia.Troco, 500 - (349 - 35 - 14));
+    EXPECT_EQ(e.Aliquotas[0].Total, 349 - 35 - 14);
+  });
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estLivre);
+}
+
+TEST(SwedaCupom, RecusasAntesDeEnviar) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.Novos();
+  EXPECT_THROW(f.Driver().VendeItem("1", "X", "T01", 10000, 1), EVozuECFCMDInvalido);
+  EXPECT_THROW(f.Driver().VendeItem("1", "X", "T01", 1, 1, 0.5, "", "$", "A"), EVozuECFCMDInvalido);
+  // A total wider than its 12 digits is refused, not cut.
+  EXPECT_THROW(f.Driver().VendeItem("1", "X", "T01", 9999, 9999999), EVozuECFCMDInvalido);
+  EXPECT_THROW(f.Driver().DescontoAcrescimoItemAnterior(1, "A"), EVozuECFCMDInvalido);
+  EXPECT_TRUE(f.Novos().empty());
+}
+
+TEST(SwedaCupom, SegundoVinculadoNaGeracao2Recusado) {
+  SwedaFixture f('A', "1.A");
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "X", "T01", 1, 10);
+  f.ecf.SubtotalizaCupom(0);
+  f.Driver().EfetuaPagamento("02", 5, "", true);
+  f.Novos();
+  EXPECT_THROW(f.Driver().EfetuaPagamento("02", 5, "", true), EVozuECFErro);
+  EXPECT_TRUE(f.Novos().empty());
+}
+
+TEST(SwedaCupom, CancelaItemECupom) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "A", "T01", 1, 10);
+  f.ecf.VendeItem("2", "B", "T02", 1, 20);
+  f.ecf.CancelaItemVendido(1);
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_TRUE(e.Itens()[0].Cancelado); });
+  f.ecf.CancelaCupom();
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_FALSE(e.CupomAberto()); });
+  const auto c = f.Novos();
+  EXPECT_NE(std::find(c.begin(), c.end(), "04001"), c.end());
+  EXPECT_NE(std::find(c.begin(), c.end(), "05"), c.end());
+}
+
+TEST(SwedaCupom, RecusaDaImpressoraChegaAoChamador) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  try {
+    f.Driver().VendeItem("1", "A", "T09", 1, 10);
+    ADD_FAILURE();
+  } catch (const EVozuECFSemResposta& e) {
+    EXPECT_NE(std::string(e.what()).find("ALIQUOTA NAO PROGRAMADA"), std::string::npos);
+  }
+}
+
+TEST(SwedaTabelas, AliquotasFormasEComprovantes) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  auto& a = f.Driver().Aliquotas();
+  ASSERT_EQ(a.Count(), 3);
+  EXPECT_EQ(a[0]->Indice, "T01");
+  EXPECT_DOUBLE_EQ(a[0]->Aliquota, 18.0);
+  EXPECT_EQ(a[2]->Indice, "S03");
+  EXPECT_EQ(a[2]->Tipo(), 'S');
+  auto& fp = f.Driver().FormasPagamento();
+  ASSERT_EQ(fp.Count(), 2);
+  EXPECT_EQ(fp[0]->Descricao, "Dinheiro");
+  EXPECT_FALSE(fp[0]->PermiteVinculado);
+  EXPECT_TRUE(fp[1]->PermiteVinculado);
+  auto& cnf = f.Driver().ComprovantesNaoFiscais();
+  ASSERT_EQ(cnf.Count(), 3);
+  EXPECT_EQ(cnf[0]->Indice, "A ");
+  EXPECT_EQ(cnf[2]->Indice, "01");
+  EXPECT_EQ(f.Driver().AchaCNFDescricao("SUPRIMENTO"), cnf[1]);
+
+  std::string t = "TT01";
+  EXPECT_EQ(f.Driver().AchaICMSAliquota(t), a[0]);
+  t = "F1";
+  EXPECT_EQ(f.Driver().AchaICMSAliquota(t), nullptr);
+  EXPECT_EQ(t, "F  ");
+
+  f.Novos();
+  f.Driver().ProgramaAliquota(7, 'T');
+  EXPECT_EQ(f.Novos().back(), "33T040700");
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_EQ(e.Aliquotas[3].Centesimos, 700); });
+}
+
+TEST(SwedaRegistros, LidosDasPosicoes) {
+  SwedaFixture f('C', "1.2");
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    e.CRZ = 12;
+    e.COO = 41;
+    e.GT = 123456;
+  });
+  f.ecf.Ativar();
+  EXPECT_EQ(f.Driver().GetNumReducoesZRestantes(), "3681");
+  EXPECT_EQ(f.Driver().GetNumCupom(), "000041");
+  EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 1234.56);
+  EXPECT_EQ(f.Driver().GetNumCRO(), "0001");
+  EXPECT_EQ(vero::rtl::Trim(f.Driver().GetCNPJ()), "11.222.333/0001-81");
+  EXPECT_EQ(f.Driver().GetUsuarioAtual(), "0001");
+  EXPECT_EQ(f.Driver().GetNumGRG(), "");
+}
+
+TEST(SwedaRelatorios, LeituraXRelatorioEReducaoZ) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.Novos();
+  f.ecf.LeituraX();
+  f.Driver().AbreRelatorioGerencial(0);
+  f.Driver().LinhaRelatorioGerencial("TESTE");
+  f.Driver().FechaRelatorio();
+  f.Driver().PulaLinhas(15);
+  f.Driver().ReducaoZ(0);
+  const auto c = f.Novos();
+  ASSERT_GE(c.size(), 6u);
+  EXPECT_EQ(c[0], "13N");
+  EXPECT_EQ(c[1], "13S");
+  EXPECT_EQ(c[2], "080TESTE" + std::string(35, ' '));
+  EXPECT_EQ(c[3], "12NN");
+  EXPECT_EQ(c[4], "0899");
+  EXPECT_EQ(c[5], "14N");
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_EQ(e.CRZ, 1); });
+  EXPECT_THROW(f.Driver().AbreRelatorioGerencial(3), EVozuECFErro);
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
