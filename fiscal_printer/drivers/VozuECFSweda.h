@@ -89,7 +89,17 @@ class TVozuECFSweda : public TVozuECFClass {
   using TVozuECFClass::AchaICMSAliquota;
   TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
   void ProgramaAliquota(double AAliquota, char Tipo = 'T', const std::string& Posicao = "") override;
+  void LerTotaisAliquota() override;
   void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado = true,
+                              const std::string& Posicao = "") override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  void ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string& Posicao = "") override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo = "",
+                                    const std::string& Posicao = "") override;
   void CarregaComprovantesNaoFiscais() override;
   TVozuECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& Descricao, bool BuscaExata = false,
                                                  bool IgnorarCase = true) override;
@@ -128,6 +138,13 @@ class TVozuECFSweda : public TVozuECFClass {
   void PulaLinhas(int32_t NumLinhas = 0) override;
   void CortaPapel(bool CorteParcial = false) override;
   void AbreGaveta() override;
+  void RelatorioGerencial(const vero::rtl::TStringList& Relatorio, int32_t Vias, int32_t Indice) override;
+  void CupomVinculado(const vero::rtl::TStringList& Relatorio, int32_t Vias) override;
+  void CorrigeEstadoErro(bool ReducaoZ = true) override;
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     vero::rtl::TDateTime Data, const std::string& Observacao = "") override;
+  void CancelaImpressaoCheque() override;
+  std::string LeituraCMC7() override;
   void MudaHorarioVerao() override;
   void MudaHorarioVerao(bool EHorarioVerao) override;
   void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
@@ -152,6 +169,8 @@ class TVozuECFSweda : public TVozuECFClass {
   static std::string Campo(const std::string& ATexto, int32_t APos, int32_t ATam);
   double ValorRegistro(const std::string& cmd, int32_t APos, int32_t ATam);
   std::string Contador(const std::string& cmd, int32_t APos, int32_t ATam);
+  // The texts of "27" registers, each appended when it answers.
+  std::string TextoTotais(std::initializer_list<std::pair<const char*, std::pair<int, int>>> APartes);
   void DadosProprietario(std::string& ACNPJ, std::string& AIE, std::string& AIM, std::string& AUsuario);
   void ComandoItemDesconto(double AValorTexto, double ADesconto);
   std::string SufixoFechamento();

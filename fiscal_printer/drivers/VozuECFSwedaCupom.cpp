@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "fiscal_printer/drivers/VozuECFSweda.h"
+#include "fiscal_printer/base/VozuECFInterno.h"
 #include "fiscal_printer/drivers/VozuECFSwedaInterno.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -604,6 +605,122 @@ void TVozuECFSweda::LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, TStri
   Linhas.Clear();
   if (fGeracao == 5) ColetaRelatorioSerial("55" + IntToStrZero(COOInicial, 6) + IntToStrZero(COOFinal, 6) + "#", Linhas);
   Dorme(300);
+}
+
+}  // namespace vero::fiscal_printer
+
+// ---------------------------------------------------------------- copies, recovery, cheques
+
+namespace vero::fiscal_printer {
+
+namespace {
+std::string TextoVia(const std::string& AMascara, const std::string& ADoc, int32_t AVia) {
+  return interno::FormatOuMascara(AMascara, {ADoc, AVia});
+}
+}  // namespace
+
+void TVozuECFSweda::RelatorioGerencial(const TStringList& Relatorio, int32_t Vias, int32_t Indice) {
+  (void)Indice;
+  EcfOwner& ecf = DonoObrigatorio();
+  const bool antiga = fGeracao <= 2;
+  for (int32_t via = 1; via <= Vias; ++via) {
+    FormMsgPinta(TextoVia(antiga ? "Enviando %s  %dª Via " : MsgRelatorio, "Relatório Gerencial", via));
+    for (int i = 0; i < Relatorio.Count(); ++i) ecf.LinhaRelatorioGerencial(Relatorio[i].substr(0, Colunas), 0);
+    if (via < Vias) {
+      ecf.PulaLinhas(0);
+      ecf.CortaPapel(false);
+      if (!antiga) PausarRelatorio(via);
+    }
+  }
+  FormMsgPinta(antiga ? "Imprimindo Relatório Gerencial" : "Fechando Relatório Gerencial");
+  ecf.FechaRelatorio();
+}
+
+void TVozuECFSweda::CupomVinculado(const TStringList& Relatorio, int32_t Vias) {
+  if (fGeracao >= 3) {
+    TVozuECFClass::CupomVinculado(Relatorio, Vias);
+    return;
+  }
+  for (int32_t via = 1; via <= Vias; ++via) {
+    FormMsgPinta(TextoVia("Enviando %s  %dª Via ", "Cupom Vinculado", via));
+    for (int i = 0; i < Relatorio.Count(); ++i) LinhaCupomVinculado(Relatorio[i].substr(0, Colunas));
+    if (via < Vias) {
+      PulaLinhas(0);
+      AguardaImpressao = true;
+      EnviaComando("1900" + fDadosVinculado, 10);
+    }
+  }
+  // Each copy is its own linked receipt, each closed in turn.
+  for (int32_t resta = Vias; resta >= 1; --resta) {
+    FechaRelatorio();
+    if (resta > 1) PausarRelatorio(resta);
+  }
+}
+
+void TVozuECFSweda::CorrigeEstadoErro(bool ReducaoZ) {
+  TVozuECFClass::CorrigeEstadoErro(ReducaoZ);
+  try {
+    EnviaComando("35" + FormatDateTime("hhnnssddmmyy", Now()));
+  } catch (const std::exception&) {
+  }
+}
+
+void TVozuECFSweda::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+                                  const std::string& Cidade, TDateTime Data, const std::string& Observacao) {
+  if (!GetChequePronto()) throw EVozuECFErro("Cheque não está posicionado");
+  const int nBanco = StrToIntDef(Trim(Banco), 1);
+  const std::string banco = IntToStrZero(nBanco, 3);
+  const std::string valor = Valor12(Valor);
+  EnviaComando("44" + PadRight(Favorecido, 80) + PadRight(Cidade, 30) + PadRight("Real", 20) + PadRight("Reais", 20));
+  Dorme(300);
+  int ano, mes, dia;
+  DecodeDate(Data, ano, mes, dia);
+  const std::string cmd = "24" + banco + valor + " " + PadRight(Observacao, 120) + "4" + IntToStrZero(dia, 2) +
+                          IntToStrZero(mes, 2) + IntToStrZero(ano, 4);
+  const bool reTentar = ReTentar;
+  struct Restaura {
+    bool& r;
+    bool v;
+    ~Restaura() { r = v; }
+  } restaura{ReTentar, reTentar};
+  ReTentar = false;
+  auto inicio = TVozuECFRelogio::now();
+  AguardaImpressao = true;
+  EnviaComando(cmd, 25);
+  if (fGeracao == 2) {
+    inicio = TVozuECFRelogio::now();
+    AguardaImpressao = true;
+    EnviaComando(cmd, 25);
+  }
+  auto janela = std::chrono::seconds(25);
+  for (;;) {
+    bool presente = true;
+    while (presente && TVozuECFRelogio::now() - inicio < janela) {
+      Dorme(100);
+      try {
+        presente = GetChequePronto();
+      } catch (const std::exception&) {
+        presente = true;
+      }
+    }
+    if (!presente) break;
+    // Headless, the question answers Cancel and the wait ends.
+    if (!UiHost().Pergunta("Favor remover o cheque e pressionar OK")) break;
+    inicio = TVozuECFRelogio::now();
+    janela = std::chrono::seconds(5);
+  }
+}
+
+void TVozuECFSweda::CancelaImpressaoCheque() { EnviaComando("25"); }
+
+std::string TVozuECFSweda::LeituraCMC7() {
+  std::string res;
+  if (MFD && fGeracao == 5) {
+    const std::string r = EnviaComando("492", 13);
+    if (r.rfind(".{", 0) == 0 && r.size() >= 3) res = r.substr(2, r.size() - 3);
+  }
+  Dorme(100);
+  return res;
 }
 
 }  // namespace vero::fiscal_printer

@@ -163,3 +163,132 @@ TEST(SwedaRelatorios, LeituraXRelatorioEReducaoZ) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+TEST(SwedaTabelas, ProgramaFormaNaPosicaoEReleDaImpressora) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.Novos();
+  std::string d = "Cheque";
+  f.Driver().ProgramaFormaPagamento(d, false, "2");
+  const auto c = f.Novos();
+  // Generation 3: 16-character entries with their flag, the new one second.
+  const std::string esperado = "39" "NDinheiro       " "SCheque         " "SCartao         ";
+  EXPECT_NE(std::find(c.begin(), c.end(), esperado), c.end());
+  auto& fp = f.Driver().FormasPagamento();
+  ASSERT_EQ(fp.Count(), 3);
+  EXPECT_EQ(fp[1]->Descricao, "Cheque");
+  EXPECT_EQ(fp[1]->Indice, "02");
+  EXPECT_EQ(fp[2]->Indice, "03");
+}
+
+TEST(SwedaTabelas, FormaSemFlagNaGeracao2ETabelaCheia) {
+  SwedaFixture f('A', "1.1");
+  f.ecf.Ativar();
+  f.Novos();
+  std::string d = "Vale";
+  f.Driver().ProgramaFormaPagamento(d, false);
+  const auto c = f.Novos();
+  EXPECT_NE(std::find(c.begin(), c.end(), "39" "Dinheiro       " "Cartao         " "Vale           "), c.end());
+  for (int i = 0; i < 7; ++i) {
+    std::string n = "F" + std::to_string(i);
+    f.Driver().ProgramaFormaPagamento(n);
+  }
+  EXPECT_EQ(f.Driver().FormasPagamento().Count(), 10);
+  f.Novos();
+  std::string mais = "Demais";
+  EXPECT_THROW(f.Driver().ProgramaFormaPagamento(mais), EVozuECFErro);
+  EXPECT_TRUE(f.Novos().empty());
+}
+
+TEST(SwedaTabelas, ComprovanteNaoFiscalTipoInvalidoEProgramado) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  std::string d = "Troco";
+  EXPECT_THROW(f.Driver().ProgramaComprovanteNaoFiscal(d, "*"), EVozuECFErro);
+  f.Driver().ProgramaComprovanteNaoFiscal(d, "-");
+  auto& cnf = f.Driver().ComprovantesNaoFiscais();
+  ASSERT_EQ(cnf.Count(), 4);
+  EXPECT_EQ(cnf[3]->Descricao, "-Troco");
+  EXPECT_EQ(cnf[3]->Indice, "02");
+}
+
+TEST(SwedaTabelas, TotaisDasAliquotasEFormasDepoisDeUmaVenda) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "A", "T02", 2, 3.5);
+  f.ecf.SubtotalizaCupom(0);
+  f.ecf.EfetuaPagamento("02", 7);
+  f.ecf.FechaCupom("");
+  f.Driver().LerTotaisAliquota();
+  f.Driver().LerTotaisFormaPagamento();
+  EXPECT_DOUBLE_EQ(f.Driver().Aliquotas()[1]->Total, 7.0);
+  EXPECT_DOUBLE_EQ(f.Driver().Aliquotas()[0]->Total, 0.0);
+  EXPECT_DOUBLE_EQ(f.Driver().FormasPagamento()[1]->Total, 7.0);
+}
+
+TEST(SwedaTabelas, RelatoriosGerenciaisSoComMFD) {
+  SwedaFixture f('G', "1.0");
+  f.ecf.Ativar();
+  auto& rg = f.Driver().RelatoriosGerenciais();
+  ASSERT_EQ(rg.Count(), 1);
+  EXPECT_EQ(rg[0]->Descricao, "Geral");
+  std::string d = "Geral";
+  EXPECT_THROW(f.Driver().ProgramaRelatoriosGerenciais(d), EVozuECFErro);
+  d = "Fechamento";
+  f.Driver().ProgramaRelatoriosGerenciais(d);
+  ASSERT_EQ(f.Driver().RelatoriosGerenciais().Count(), 2);
+  EXPECT_EQ(f.Driver().RelatoriosGerenciais()[1]->Indice, "02");
+
+  SwedaFixture g('C', "1.2");
+  g.ecf.Ativar();
+  EXPECT_EQ(g.Driver().RelatoriosGerenciais().Count(), 0);
+  EXPECT_THROW(g.Driver().ProgramaRelatoriosGerenciais(d), EVozuECFErro);
+}
+
+TEST(SwedaVinculado, DuasViasNaGeracao1ReabreEFechaDuasVezes) {
+  SwedaFixture f('A', "0.9");
+  // Generation 1 polls the end of printing on the receipt counter of "271".
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { e.COO = 5; });
+  f.ecf.Ativar();
+  f.Driver().PausaRelatorio = 0;
+  f.Driver().ExibeMensagem = false;
+  f.Driver().AbreCupomVinculado("12", "02", "", 5);
+  EXPECT_EQ(f.Driver().DadosVinculado(), "001202");
+  f.Novos();
+  vero::rtl::TStringList l;
+  l.Add("LINHA");
+  f.Driver().CupomVinculado(l, 2);
+  const auto c = f.Novos();
+  const std::string linha = "080LINHA" + std::string(35, ' ');
+  ASSERT_GE(c.size(), 4u);
+  EXPECT_EQ(c[0], linha);
+  EXPECT_EQ(c[1], "089D7");
+  EXPECT_EQ(c[2], "1900001202");
+  EXPECT_EQ(c[3], linha);
+  EXPECT_EQ(std::count(c.begin(), c.end(), "12"), 2);
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_FALSE(e.RelatorioAberto()); });
+}
+
+TEST(SwedaCheque, SemChequeRecusaEComChequeImprimeEDesisteSemJanela) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  EXPECT_THROW(f.Driver().ImprimeCheque("1", 10, "Fulano", "Rio", vero::rtl::EncodeDate(2026, 3, 15)), EVozuECFErro);
+  f.sim->ChequeNaEstacao(1000000);
+  f.Novos();
+  const auto inicio = std::chrono::steady_clock::now();
+  f.Driver().ImprimeCheque("237", 12.5, "Fulano", "Rio", vero::rtl::EncodeDate(2026, 3, 15), "OBS");
+  // The cheque never leaves: after the 25 s window the headless question
+  // answers Cancel and the operation returns.
+  EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(25));
+  const auto c = f.Novos();
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0].substr(0, 2), "44");
+  EXPECT_EQ(c[1], "24237000000001250 " + std::string("OBS") + std::string(117, ' ') + "415032026");
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing

@@ -158,6 +158,16 @@ void TSimSweda::Escreve(const std::string& ABytes, bool ADividida) {
 
 // ---------------------------------------------------------------- answers
 
+int64_t TSimSweda::TotalAliquota(size_t i) const { return i < fEstado.Aliquotas.size() ? fEstado.Aliquotas[i].Total : 0; }
+int64_t TSimSweda::TotalForma(size_t i) const { return i < fEstado.Formas.size() ? fEstado.Formas[i].Total : 0; }
+std::string TSimSweda::TotalCNF(size_t i) const {
+  // Entries from the third on: the programmed types.
+  if (i >= fEstado.CNFs.size()) return std::string(16, '0');
+  return Z(fEstado.CNFs[i].Contador, 4) + Z(fEstado.CNFs[i].Total, 12);
+}
+
+bool TSimSweda::ComFlag() const { return fLetra >= 'F' || fVersao > "1.1"; }
+
 std::string TSimSweda::Ok(char ATipo, const std::string& ADados) {
   fSeq = (fSeq + 1) % 1000;
   fUltimoCodigo = std::string(1, ATipo) + Z(fSeq, 3);
@@ -186,12 +196,38 @@ std::string TSimSweda::Registro27(char L) {
       break;
     case '2': poe(8, P(e.NumSerie, 11)); poe(28, Z(0, 12)); poe(44, Z(0, 12)); break;
     case '3':
+      poe(94, "000" + Z(TotalAliquota(0), 12));
       poe(13, P(e.NumSerie, 9));
       poe(22, Z(e.Dia.I, 12));
       poe(34, Z(e.Dia.N, 12));
       poe(46, Z(e.Dia.F, 12));
       break;
-    case '7': poe(56, Z(e.Dia.Troco, 12)); break;
+    case '4':
+      for (size_t i = 0; i < 7; ++i) poe(8 + 15 * i, "000" + Z(TotalAliquota(1 + i), 12));
+      break;
+    case '5':
+      for (size_t i = 0; i < 7; ++i) poe(8 + 15 * i, "000" + Z(TotalAliquota(8 + i), 12));
+      break;
+    case '6':
+      for (size_t i = 0; i < 7; ++i) poe(8 + 16 * i, "0000" + Z(TotalForma(i), 12));
+      break;
+    case '7':
+      for (size_t i = 0; i < 3; ++i) poe(8 + 16 * i, "0000" + Z(TotalForma(7 + i), 12));
+      poe(56, Z(e.Dia.Troco, 12));
+      for (size_t i = 0; i < 2; ++i) poe(88 + 16 * i, TotalCNF(i));
+      break;
+    case '8': case '9': case 'A': case 'B': case 'C': case 'D': case 'E': {
+      const size_t base = 2 + std::string("89ABCDE").find(L) * 7;
+      for (size_t i = 0; i < (L == 'E' ? 6u : 7u); ++i) poe(8 + 16 * i, TotalCNF(base + i));
+      if (L == '9' && fVersao < "1.0") poe(116, Z(e.CRO, 4));
+      break;
+    }
+    case 'K':
+      for (size_t i = 0; i < 30; ++i) poe(8 + 4 * i, Z(i < e.RGs.size() ? e.RGs[i].Contador : 0, 4));
+      break;
+    case 'L':
+      for (size_t i = 0; i < 10; ++i) poe(8 + 12 * i, Z(TotalForma(10 + i), 12));
+      break;
     case 'F': {
       // The printer number sits inside the answer code (positions 4-6).
       poe(12, Z(e.Dia.Acrescimos, 12));
@@ -233,9 +269,13 @@ std::string TSimSweda::Tabela29(char L) {
   auto cnf = [&](size_t i) {
     if (i == 0) return P("-SANGRIA", 15);
     if (i == 1) return P("+SUPRIMENTO", 15);
-    if (i - 2 < e.CNFs.size()) return P("+" + e.CNFs[i - 2].Descricao, 15);
+    if (i - 2 < e.CNFs.size()) {
+      const std::string& d = e.CNFs[i - 2].Descricao;
+      return P(std::string("&+-").find(d.substr(0, 1)) != std::string::npos && !d.empty() ? d : "+" + d, 15);
+    }
     return std::string(15, ' ');
   };
+  auto rg = [&](size_t i) { return i < e.RGs.size() ? P(e.RGs[i].Descricao, 15) : std::string(15, ' '); };
   switch (L) {
     case 'H':
       poe(8, P(e.CNPJ, 22));
@@ -265,6 +305,10 @@ std::string TSimSweda::Tabela29(char L) {
         }
       }
       break;
+    case 'M': case 'N': case 'O':
+      for (size_t i = 0; i < 8; ++i) poe(8 + 15 * i, rg(std::string("MNO").find(L) * 8 + i));
+      break;
+    case 'P': for (size_t i = 0; i < 6; ++i) poe(8 + 15 * i, rg(24 + i)); break;
     case 'Q': for (size_t i = 0; i < 6; ++i) poe(8 + 16 * i, forma(10 + i)); break;
     case 'R': for (size_t i = 0; i < 4; ++i) poe(8 + 16 * i, forma(16 + i)); break;
     case '7': case '8': case '9': case 'A': case 'B': case 'C': case 'D': {
@@ -332,11 +376,18 @@ std::string TSimSweda::Responde(const std::string& c) {
   }
   if (c == "23") {
     std::string s = "0";
-    s += fOcupada > 0 ? "6" : "0";
+    // Position 5 is "0" with a cheque in place; position 4 "6" while printing.
+    s = fOcupada > 0 ? "6" : "0";
     if (fOcupada > 0) --fOcupada;
+    s += fChequePresente > 0 ? "0" : "1";
+    if (fChequePresente > 0 && fChequeImpresso) --fChequePresente;
     s += fPoucoPapel ? "5" : "0";
     fUltimoCodigo = "0" + s;
     return ".+" + fUltimoCodigo + "}";
+  }
+  if (c.rfind("24", 0) == 0 && c.size() > 20) {
+    fChequeImpresso = true;
+    return Ok('0', "");
   }
   const bool leitura = c.size() >= 2 && (c[0] == '2' && (c[1] == '7' || c[1] == '8' || c[1] == '9'));
   if (!leitura && c != "++" && c != "41") {
@@ -395,6 +446,9 @@ std::string TSimSweda::Responde(const std::string& c) {
       else if (e.NaoFiscalAberto()) {
         if (!e.EmPagamento()) e.SubtotalNaoFiscal(0);
         r = ok(e.FechaNaoFiscal());
+      } else if (fViasAbertas > 0) {
+        --fViasAbertas;
+        r = Ok('0', "");
       } else r = ok(e.FechaRelatorio());
       fPagando = false;
     } else if (op == "05") {
@@ -403,7 +457,18 @@ std::string TSimSweda::Responde(const std::string& c) {
     } else if (op == "04") {
       r = ok(e.CancelaItem(static_cast<int>(Num(c.substr(2, 3)))));
     } else if (op == "19") {
-      r = ok(c.rfind("1900", 0) == 0 && c.size() > 4 ? e.AbreVinculado() : e.AbreNaoFiscal());
+      if (c.rfind("1900", 0) == 0 && c.size() > 4) {
+        // The older printers open the next copy while one is still open;
+        // each is closed on its own.
+        if (e.RelatorioAberto()) {
+          ++fViasAbertas;
+          r = Ok('0', "");
+        } else {
+          r = ok(e.AbreVinculado());
+        }
+      } else {
+        r = ok(e.AbreNaoFiscal());
+      }
     } else if (op == "07") {
       const std::string cod = c.substr(2, 2);
       const int tot = cod == "A " ? 29 : cod == "B " ? 30 : static_cast<int>(Num(cod));
@@ -436,6 +501,38 @@ std::string TSimSweda::Responde(const std::string& c) {
       if (n < 1 || n > 15) return Erro(ERR_PARAMETRO);
       if (e.Aliquotas.size() < n) e.Aliquotas.resize(n);
       e.Aliquotas[n - 1] = a;
+      r = Ok('0', "");
+    } else if (op == "39") {
+      const size_t tam = ComFlag() ? 16 : 15;
+      std::vector<TFormaSim> novas;
+      for (size_t i = 2; i + tam <= c.size(); i += tam) {
+        const std::string ent = c.substr(i, tam);
+        TFormaSim f;
+        f.Vinculado = tam == 16 ? ent[0] != 'N' : true;
+        const std::string d = tam == 16 ? ent.substr(1) : ent;
+        f.Descricao = d.substr(0, d.find_last_not_of(' ') + 1);
+        novas.push_back(f);
+      }
+      if (novas.empty()) return Erro(ERR_PARAMETRO);
+      if (fLetra >= 'G') e.Formas.push_back(novas.front());
+      else e.Formas = novas;
+      r = Ok('0', "");
+    } else if (c.rfind("38N", 0) == 0) {
+      std::vector<TCNFSim> novos;
+      for (size_t i = 3; i + 15 <= c.size(); i += 15) {
+        const std::string ent = c.substr(i, 15);
+        TCNFSim n;
+        n.Descricao = ent.substr(0, ent.find_last_not_of(' ') + 1);
+        novos.push_back(n);
+      }
+      if (fLetra >= 'G') e.CNFs.insert(e.CNFs.end(), novos.begin(), novos.end());
+      else e.CNFs = novos;
+      r = Ok('0', "");
+    } else if (op == "32") {
+      TRGSim n;
+      const std::string d = c.substr(2);
+      n.Descricao = d.substr(0, d.find_last_not_of(' ') + 1);
+      e.RGs.push_back(n);
       r = Ok('0', "");
     } else if ((op == "15" || op == "16" || c == "13|" || op == "55" || op == "56") &&
                (c.back() == '|' || c.back() == '#' || c.find('|') != std::string::npos)) {

@@ -46,6 +46,11 @@ class TSimSweda {
   void SetSemPapel(bool AValue) { fSemPapel = AValue; }
   // The next AVezes short-status polls ("23") say the printer is busy.
   void OcupadaPor(int AVezes) { fOcupada = AVezes; }
+  // A cheque in place: it stays for AConsultas status reads after printing.
+  void ChequeNaEstacao(int AConsultas) {
+    fChequePresente = AConsultas;
+    fChequeImpresso = false;
+  }
   // Lines of the serial readings ("13|", "15…|", "16…|", "55…#", "56…#").
   void SetLinhasLeitura(std::vector<std::string> ALinhas, int APorBloco);
 
@@ -65,6 +70,11 @@ class TSimSweda {
   std::string Tabela29(char ALetra);
   std::string Estado28();
   std::string ProximoBloco();
+  int64_t TotalAliquota(size_t i) const;
+  int64_t TotalForma(size_t i) const;
+  std::string TotalCNF(size_t i) const;
+  // The table layouts with a link flag per payment method.
+  bool ComFlag() const;
 
   int fFd = -1;
   char fLetra;
@@ -80,12 +90,15 @@ class TSimSweda {
   std::atomic<bool> fPoucoPapel{false};
   std::atomic<bool> fSemPapel{false};
   std::atomic<int> fOcupada{0};
+  std::atomic<int> fChequePresente{0};
+  std::atomic<bool> fChequeImpresso{false};
   int fSeq = 0;
   std::string fUltimoCodigo = "0000";
   std::vector<std::string> fLinhas;
   int fPorBloco = 5;
   std::deque<std::string> fBlocos;
   bool fPagando = false;
+  int fViasAbertas = 0;
   std::vector<std::string> fComandos;
 };
 
