@@ -4,6 +4,7 @@
 // firmware generation found at activation picks most command variants.
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -162,7 +163,24 @@ class TVozuECFSweda : public TVozuECFClass {
   void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, vero::rtl::TStringList& Linhas,
                         TVozuECFTipoDocumentoSet Documentos) override;
 
+  // ---- files through the maker's library ----
+  void EspelhoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void ArquivoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade,
+                      int32_t TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+
  private:
+  void CarregaFuncoesDLL();
+  // Runs AChamadas with the port handed to the library, and always takes it back.
+  void ComPortaNaDLL(const std::function<void()>& AChamadas, bool AIgnoraErroAoReativar = false);
+  void DownloadMFParaReproducao(const std::string& NomeArquivo, const std::string& ATipo, const std::string& AIni,
+                                const std::string& AFim, const char* AErroReproducao);
   // A register answer when it starts with APrefixo; empty otherwise.
   std::string Registro(const std::string& cmd, const std::string& APrefixo);
   // Characters APos..APos+ATam-1 (1-based) of a text; what lies past its end is missing.
@@ -188,6 +206,11 @@ class TVozuECFSweda : public TVozuECFClass {
   uint8_t fGeracao = 0;
   // 0: no restriction on the end-of-printing poll.
   TVozuECFRelogio::time_point fProximaVerificacaoImpressao{};
+  void* fAbrePortaSerial = nullptr;
+  void* fDownloadMFD = nullptr;
+  void* fReproduzirMemoriaFiscalMFD = nullptr;
+  void* fFechaPortaSerial = nullptr;
+  void* fDownloadMF = nullptr;
 };
 
 }  // namespace vero::fiscal_printer
