@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "devices/transport/SerialPort.h"
+#include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/tests/drivers/SwedaFixture.h"
 
 namespace vero::fiscal_printer::testing {
@@ -174,6 +176,41 @@ TEST(SwedaLeituraSerial, MFDSoNaGeracao5) {
   f.Driver().LeituraMFDSerial(1, 2, l, {});
   EXPECT_EQ(l.Count(), 0);
   EXPECT_TRUE(f.Novos().empty());
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// Modem lines that record what the driver does with them.
+class TLinhasGravadas : public vero::devices::IModemLines {
+ public:
+  bool CTS(int) override { return true; }
+  bool DSR(int) override { return true; }
+  void SetRTS(int, bool v) override { rts.push_back(v); }
+  void SetDTR(int, bool v) override { dtr.push_back(v); }
+  std::vector<bool> rts, dtr;
+};
+
+TEST(SwedaLinhas, DTRCaiDuranteOEnvioESobeDepois) {
+  struct Caso {
+    vero::devices::TVozuHandShake HandShake;
+    bool PorDTR;
+  } casos[] = {{vero::devices::TVozuHandShake::hsDTR_DSR, true}, {vero::devices::TVozuHandShake::hsRTS_CTS, false}};
+  for (const auto& c : casos) {
+    SwedaFixture f('C', "1.2");
+    f.ecf.Ativar();
+    f.ecf.Device()->SetHandShake(c.HandShake);
+    auto linhas = std::make_shared<TLinhasGravadas>();
+    f.ecf.Device()->Serial().SetModemLines(linhas);
+    f.Driver().EnviaComando("42");
+    const auto& usada = c.PorDTR ? linhas->dtr : linhas->rts;
+    const auto& outra = c.PorDTR ? linhas->rts : linhas->dtr;
+    EXPECT_EQ(usada, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(outra.empty());
+  }
 }
 
 }  // namespace
