@@ -196,7 +196,7 @@ std::string TVozuECFSweda::EnviaComando_ECF(const std::string& cmd) {
       if (Campo(r, 9, 4) != fUltimoCodigoRetorno)
         DoOnMsgPoucoPapel("Papel acabando");
       else
-        erro = "FIM DE PAPEL" + erro;
+        erro = "FIM DE PAPEL";
     }
   } else if (r.rfind(".-", 0) == 0) {
     erro = r.size() > 7 ? r.substr(6, r.size() - 7) : "";

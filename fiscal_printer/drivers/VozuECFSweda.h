@@ -102,6 +102,9 @@ class TVozuECFSweda : public TVozuECFClass {
   void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo = "",
                                     const std::string& Posicao = "") override;
   void CarregaComprovantesNaoFiscais() override;
+  // The fixed types are "A " and "B ": a code given without its blank
+  // (the component trims codes) finds them too.
+  TVozuECFComprovanteNaoFiscal* AchaCNFIndice(const std::string& Indice) override;
   TVozuECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& Descricao, bool BuscaExata = false,
                                                  bool IgnorarCase = true) override;
 

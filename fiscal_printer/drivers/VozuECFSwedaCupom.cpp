@@ -176,6 +176,16 @@ void TVozuECFSweda::CarregaComprovantesNaoFiscais() {
   }
 }
 
+TVozuECFComprovanteNaoFiscal* TVozuECFSweda::AchaCNFIndice(const std::string& Indice) {
+  if (TVozuECFComprovanteNaoFiscal* c = TVozuECFClass::AchaCNFIndice(Indice)) return c;
+  const std::string procura = TrimRight(Indice);
+  if (procura.empty()) return nullptr;
+  auto& lista = ComprovantesNaoFiscais();
+  for (int i = 0; i < lista.Count(); ++i)
+    if (TrimRight(lista[i]->Indice) == procura) return lista[i];
+  return nullptr;
+}
+
 TVozuECFComprovanteNaoFiscal* TVozuECFSweda::AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
                                                              bool IgnorarCase) {
   auto& lista = ComprovantesNaoFiscais();
@@ -400,8 +410,14 @@ void TVozuECFSweda::CancelaItemVendido(int32_t NumItem) { EnviaComando("04" + In
 
 void TVozuECFSweda::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {}
 
-void TVozuECFSweda::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void TVozuECFSweda::RegistraItemNaoFiscal(const std::string& CodCNFArg, double Valor, const std::string& Obs) {
   (void)Obs;
+  // The code field is two characters wide: a trimmed "A" goes out as "A ".
+  std::string CodCNF = CodCNFArg;
+  try {
+    if (TVozuECFComprovanteNaoFiscal* c = AchaCNFIndice(CodCNFArg)) CodCNF = c->Indice;
+  } catch (const std::exception&) {
+  }
   const std::string valor = Valor12(Valor);
   if (GetEstado() != TVozuECFEstado::estNaoFiscal) {
     std::string grupo;

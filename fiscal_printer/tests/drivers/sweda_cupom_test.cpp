@@ -292,3 +292,68 @@ TEST(SwedaCheque, SemChequeRecusaEComChequeImprimeEDesisteSemJanela) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// A "28" answer of a generation 2+ printer: document flag at 10, the "!"
+// marker at 45 and its fields after it.
+std::string Resposta28(char AFlag, const std::string& ADoc, int64_t ASubtotal, int64_t ADevido, int64_t ANaoFiscal,
+                       char AX, char AZ) {
+  auto z = [](int64_t v, int n) {
+    std::string s = std::to_string(v);
+    return std::string(static_cast<size_t>(n) - s.size(), '0') + s;
+  };
+  std::string doc = ADoc;
+  doc.resize(8, ' ');
+  return ".+0000000" + std::string(1, AFlag) + doc + "00" + z(ASubtotal, 12) + std::string(12, ' ') + "!" +
+         "150326" + "1000" + "N" + std::string(40, ' ') + z(ADevido, 12) + z(ANaoFiscal, 12) + AX + AZ + "}";
+}
+
+TEST(SwedaEstado, TabelaDoRegistro28) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  struct Caso {
+    std::string Resposta;
+    TVozuECFEstado Estado;
+  } casos[] = {
+      {Resposta28('C', "", 0, 0, 0, 'N', 'N'), TVozuECFEstado::estLivre},
+      {Resposta28('E', "", 0, 0, 0, 'F', 'S'), TVozuECFEstado::estBloqueada},
+      {Resposta28('C', "", 0, 0, 0, 'F', 'F'), TVozuECFEstado::estRequerZ},
+      {Resposta28('C', "", 0, 0, 0, 'F', 'N'), TVozuECFEstado::estRequerX},
+      {Resposta28('A', "N.FISCAL", 0, 0, 500, 'N', 'N'), TVozuECFEstado::estNaoFiscal},
+      {Resposta28('A', "N.FISCAL", 0, 0, 0, 'N', 'N'), TVozuECFEstado::estRelatorio},
+      {Resposta28('A', "LEIT. X", 0, 0, 0, 'N', 'N'), TVozuECFEstado::estRelatorio},
+      {Resposta28('A', "VENDAS", 1000, 400, 0, 'N', 'N'), TVozuECFEstado::estPagamento},
+      {Resposta28('A', "VENDAS", 1000, 1000, 0, 'N', 'N'), TVozuECFEstado::estVenda},
+      {Resposta28('A', "OUTRO", 1000, 1000, 0, 'N', 'N'), TVozuECFEstado::estDesconhecido},
+      {".+0000}", TVozuECFEstado::estDesconhecido},
+  };
+  for (const auto& c : casos) {
+    f.sim->RespostaProxima(c.Resposta);
+    EXPECT_EQ(f.Driver().GetEstado(), c.Estado) << c.Resposta;
+  }
+  // A non-blank amount that is no number is a broken answer, not a zero.
+  std::string r = Resposta28('A', "VENDAS", 1000, 1000, 0, 'N', 'N');
+  r.replace(20, 3, "1x3");
+  f.sim->RespostaProxima(r);
+  EXPECT_THROW(f.Driver().GetEstado(), EVozuECFErro);
+}
+
+TEST(SwedaNaoFiscal, SangriaPeloComponente) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.Novos();
+  f.Driver().Sangria(12.34, "", "SANGRIA", "Dinheiro", 0);
+  const auto c = f.Novos();
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0], "19A ");
+  EXPECT_EQ(c[1], "07A 000000001234" + std::string(40, ' '));
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_FALSE(e.NaoFiscalAberto());
+    EXPECT_EQ(e.Dia.Sangria, 1234);
+  });
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing

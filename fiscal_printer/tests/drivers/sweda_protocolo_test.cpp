@@ -120,6 +120,17 @@ TEST(SwedaPapel, PoucoPapelAvisaEFimDePapelLevanta) {
   EXPECT_THROW(f.Driver().EnviaComando("42"), EVozuECFSemPapel);
   f.Driver().IgnoraSemPapel = true;
   EXPECT_NO_THROW(f.Driver().EnviaComando("42"));
+  // Paper end together with a status failure is the general error.
+  f.sim->SetSemPapel(false);
+  EXPECT_NO_THROW(f.Driver().EnviaComando("42"));
+  f.sim->RespostaProxima(".-P105  " + f.Driver().UltimoCodigoRetorno() + "}");
+  try {
+    f.Driver().EnviaComando("42");
+    ADD_FAILURE();
+  } catch (const EVozuECFSemResposta& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("\r\n\r\nFIM DE PAPEL\r\nVerifique:"), std::string::npos) << m;
+  }
 }
 
 TEST(SwedaLinha, LixoEDivididaAindaLidas) {
