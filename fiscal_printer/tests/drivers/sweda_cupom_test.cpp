@@ -139,8 +139,10 @@ TEST(SwedaRegistros, LidosDasPosicoes) {
   EXPECT_EQ(f.Driver().GetNumGRG(), "");
 }
 
+// On a thermal printer: the older ones hold the end-of-printing poll of a
+// reduction or report for 30 s.
 TEST(SwedaRelatorios, LeituraXRelatorioEReducaoZ) {
-  SwedaFixture f('C', "1.2");
+  SwedaFixture f('G', "1.0");
   f.ecf.Ativar();
   f.Novos();
   f.ecf.LeituraX();
@@ -154,7 +156,7 @@ TEST(SwedaRelatorios, LeituraXRelatorioEReducaoZ) {
   EXPECT_EQ(c[0], "13N");
   EXPECT_EQ(c[1], "13S");
   EXPECT_EQ(c[2], "080TESTE" + std::string(35, ' '));
-  EXPECT_EQ(c[3], "12NN");
+  EXPECT_EQ(c[3], "12N");
   EXPECT_EQ(c[4], "0899");
   EXPECT_EQ(c[5], "14N");
   f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_EQ(e.CRZ, 1); });
