@@ -226,3 +226,30 @@ TEST(SwedaLinhas, DTRCaiDuranteOEnvioESobeDepois) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// A printing command waits for the short status to stop saying busy.
+TEST(SwedaImpressao, EsperaOFimDaImpressaoPeloStatus) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  f.sim->LimpaRegistro();
+  f.sim->OcupadaPor(3);
+  f.Driver().AbreCupom();
+  const auto c = f.sim->Comandos();
+  const auto abre = std::find(c.begin(), c.end(), "17");
+  ASSERT_NE(abre, c.end());
+  // Three busy answers, then the one that lets the command end.
+  EXPECT_GE(std::count(abre, c.end(), "23"), 4);
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_TRUE(e.CupomAberto()); });
+  // The status register itself: paper low at position 6, cheque at 5.
+  f.sim->SetPoucoPapel(true);
+  EXPECT_TRUE(f.Driver().GetPoucoPapel());
+  f.sim->SetPoucoPapel(false);
+  EXPECT_FALSE(f.Driver().GetPoucoPapel());
+  EXPECT_FALSE(f.Driver().GetChequePronto());
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
