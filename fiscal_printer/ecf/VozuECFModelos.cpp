@@ -6,6 +6,7 @@
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFSchalter.h"
+#include "fiscal_printer/drivers/VozuECFSweda.h"
 #include "fiscal_printer/drivers/VozuECFUrano.h"
 #include "fiscal_printer/drivers/VozuECFYanco.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -41,6 +42,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
     {TVozuECFModelo::ecfSchalter, &Cria<TVozuECFSchalter>},
     {TVozuECFModelo::ecfDaruma, &Cria<TVozuECFDaruma>},
+    {TVozuECFModelo::ecfSweda, &Cria<TVozuECFSweda>},
 };
 
 }  // namespace
