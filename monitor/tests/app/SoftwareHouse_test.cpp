@@ -89,7 +89,9 @@ TEST_F(SoftwareHouse, GravaCifradoELeDeVolta) {
   ASSERT_FALSE(bruto.empty());
   // (Two or four digits may turn up in any hexadecimal text.)
   for (const TCampoPagina& c : kPagina)
-    if (std::string_view(c.Valor).size() > 5) EXPECT_EQ(bruto.find(c.Valor), std::string::npos) << c.Controle;
+    if (std::string_view(c.Valor).size() > 5) {
+      EXPECT_EQ(bruto.find(c.Valor), std::string::npos) << c.Controle;
+    }
   for (const std::string& claro : {std::string("BEGIN PRIVATE KEY"), std::string("MIIBVQ"), std::string("-----"),
                                   std::string(kVerificaSwH)})
     EXPECT_EQ(bruto.find(claro), std::string::npos) << claro;

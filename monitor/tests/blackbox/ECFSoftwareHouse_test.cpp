@@ -1,7 +1,8 @@
 // The software-house file on the real program: a "swh.ini" written under the
 // configuration password gives the RFD its SH_ data and its private key, so
-// a sale on the software printer leaves the record logs and a Z leaves the
-// day file signed with that key.
+// the sales on the simulated Bematech printer (the software printer keeps
+// no RFD) reach the record logs, and the day's close leaves the day file
+// signed with that key.
 
 #include <algorithm>
 #include <filesystem>
@@ -9,10 +10,13 @@
 #include <vector>
 
 #include "ECFCaixaPreta.h"
+#include "fiscal_printer/tests/sim/SimBematech.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/ArquivoSoftwareHouse.h"
 #include "monitor/config/ValorCifrado.h"
+#include "testsupport/ParPty.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -21,6 +25,18 @@ constexpr int kHashSenha = 40417;
 
 class ECFSoftwareHouse : public ECFCaixaPreta {
  protected:
+  void SetUp() override {
+    ECFCaixaPreta::SetUp();
+    par_ = std::make_unique<vero::testsupport::TParPty>(home_.string());
+    sim_ = std::make_unique<vero::fiscal_printer::sim::TSimBematech>(par_->B(), true);
+  }
+  void TearDown() override {
+    // The program lets go of the port before the printer goes away.
+    monitor_.reset();
+    sim_.reset();
+    par_.reset();
+    ECFCaixaPreta::TearDown();
+  }
   std::string DirRFD() { return Home() + "rfd"; }
 
   std::unique_ptr<Cliente> Iniciar() {
@@ -28,7 +44,8 @@ class ECFSoftwareHouse : public ECFCaixaPreta {
     vero::rtl::TMemIniFile senha;
     GravarValorCifrado(senha, "VeroRevaruz", "HashSenha", std::to_string(kHashSenha), ChaveCifraConfigurada());
     return ECFCaixaPreta::Iniciar("HashSenha=" + senha.ReadString("VeroRevaruz", "HashSenha", "") +
-                                  "\r\n[ECF]\r\nModelo=17\r\nPorta=/dev/null\r\n[RFD]\r\nGerarRFD=1\r\nDirRFD=" +
+                                  "\r\n[ECF]\r\nModelo=2\r\nPorta=" + par_->A() +
+                                  "\r\nTimeout=5\r\nIntervaloAposComando=0\r\n[RFD]\r\nGerarRFD=1\r\nDirRFD=" +
                                   DirRFD() + "\r\nIgnoraECF_MFD=0\r\n");
   }
 
@@ -44,6 +61,9 @@ class ECFSoftwareHouse : public ECFCaixaPreta {
     GravarDadosSwH(ini, kHashSenha, d, chavePrivada);
     ini.UpdateFile();
   }
+
+  std::unique_ptr<vero::testsupport::TParPty> par_;
+  std::unique_ptr<vero::fiscal_printer::sim::TSimBematech> sim_;
 
   std::vector<std::filesystem::path> Arquivos() {
     std::vector<std::filesystem::path> r;
@@ -70,7 +90,7 @@ TEST_F(ECFSoftwareHouse, VendaComRFDAssinadaPelaChaveDoArquivo) {
   // taxpayer and user data of its state file.
   Conferir(*c, {{"ECF.Ativar", Ok("")}});
   c->Comando("ECF.AbreCupom");
-  const std::string recusa = c->Resposta();
+  const std::string recusa = c->Resposta().value_or("(sem resposta)");
   EXPECT_EQ(recusa.find("Software House"), std::string::npos) << recusa;
   EXPECT_NE(recusa.find("VozuRFD.ini"), std::string::npos) << recusa;
 
@@ -86,6 +106,9 @@ TEST_F(ECFSoftwareHouse, VendaComRFDAssinadaPelaChaveDoArquivo) {
     ini.WriteString("CONTRIBUINTE", "NumUsuario", "1");
     ini.WriteString("CONTRIBUINTE", "DataHoraCadastro", "20200102030405");
     ini.WriteString("CONTRIBUINTE", "CROCadastro", "1");
+    // The printer's model in the identifier table (the printer gives only
+    // its maker).
+    ini.WriteString("ECF", "RFDID", "BE1");
     if (ini.ReadInteger("ECF", "CROAtual", 0) == 0) ini.WriteString("ECF", "CROAtual", "1");
     ini.UpdateFile();
   }
@@ -93,17 +116,31 @@ TEST_F(ECFSoftwareHouse, VendaComRFDAssinadaPelaChaveDoArquivo) {
   Conferir(*c, {
                    {"ECF.Ativar", Ok("")},
                    {"ECF.AbreCupom", Ok("")},
-                   {"ECF.VendeItem(789,ARROZ,FF,2,3.5)", Ok("")},
+                   {"ECF.VendeItem(789,ARROZ,18,2,3.5,0,UN)", Ok("")},
                    {"ECF.SubtotalizaCupom", Ok("")},
                    {"ECF.EfetuaPagamento(01,10)", Ok("")},
                    {"ECF.FechaCupom", Ok("")},
-                   {"ECF.ReducaoZ", Ok("")},
+                   // The next receipt moves the closed one into the logs.
+                   {"ECF.AbreCupom", Ok("")},
+                   {"ECF.VendeItem(790,FEIJAO,18,1,7.99,0,UN)", Ok("")},
+                   {"ECF.SubtotalizaCupom", Ok("")},
+                   {"ECF.EfetuaPagamento(01,10)", Ok("")},
+                   {"ECF.FechaCupom", Ok("")},
+                   {"ECF.Desativar", Ok("")},
                });
+  // The movement day as left by yesterday's run: the next activation
+  // closes that day with its signed file.
+  {
+    vero::rtl::TMemIniFile ini(estado.string());
+    ini.WriteString("ECF", "DiaMov", vero::rtl::FormatDateTime("yyyymmdd", vero::rtl::Date() - 1));
+    ini.UpdateFile();
+  }
+  Conferir(*c, {{"ECF.Ativar", Ok("")}});
 
-  // The receipt reached the day's logs, and the Z signed the day file.
+  // The receipts reached the day's logs, and the day's close signed the day
+  // file.
   std::vector<std::string> nomes;
   for (const auto& a : Arquivos()) nomes.push_back(a.filename().string());
-  for (const char* log : {"rfd.ini", "cupom.ini"}) (void)log;
   std::string dia, arqDia;
   for (const auto& a : Arquivos()) {
     const std::string t = LerArquivo(a.string());
@@ -146,7 +183,7 @@ TEST_F(ECFSoftwareHouse, ArquivoDeOutraSenhaNaoServe) {
   ASSERT_TRUE(c);
   Conferir(*c, {{"ECF.Ativar", Ok("")}});
   c->Comando("ECF.AbreCupom");
-  const std::string r = c->Resposta();
+  const std::string r = c->Resposta().value_or("(sem resposta)");
   EXPECT_NE(r.find("Dados da Software House incompletos"), std::string::npos) << r;
   EXPECT_NE(Programa().Log().find("Arquivo \"swh.ini\" inválido."), std::string::npos) << Programa().Log();
 }
