@@ -9,34 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "ECFCaixaPreta.h"
-#include "fiscal_printer/tests/sim/SimBematech.h"
+#include "ECFBematechCaixaPreta.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/ArquivoSoftwareHouse.h"
 #include "monitor/config/ValorCifrado.h"
-#include "testsupport/ParPty.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
 
 constexpr int kHashSenha = 40417;
 
-class ECFSoftwareHouse : public ECFCaixaPreta {
+class ECFSoftwareHouse : public ECFBematechCaixaPreta {
  protected:
-  void SetUp() override {
-    ECFCaixaPreta::SetUp();
-    par_ = std::make_unique<vero::testsupport::TParPty>(home_.string());
-    sim_ = std::make_unique<vero::fiscal_printer::sim::TSimBematech>(par_->B(), true);
-  }
-  void TearDown() override {
-    // The program lets go of the port before the printer goes away.
-    monitor_.reset();
-    sim_.reset();
-    par_.reset();
-    ECFCaixaPreta::TearDown();
-  }
   std::string DirRFD() { return Home() + "rfd"; }
 
   std::unique_ptr<Cliente> Iniciar() {
@@ -44,8 +30,7 @@ class ECFSoftwareHouse : public ECFCaixaPreta {
     vero::rtl::TMemIniFile senha;
     GravarValorCifrado(senha, "VeroRevaruz", "HashSenha", std::to_string(kHashSenha), ChaveCifraConfigurada());
     return ECFCaixaPreta::Iniciar("HashSenha=" + senha.ReadString("VeroRevaruz", "HashSenha", "") +
-                                  "\r\n[ECF]\r\nModelo=2\r\nPorta=" + par_->A() +
-                                  "\r\nTimeout=5\r\nIntervaloAposComando=0\r\n[RFD]\r\nGerarRFD=1\r\nDirRFD=" +
+                                  "\r\n" + SecaoECF() + "[RFD]\r\nGerarRFD=1\r\nDirRFD=" +
                                   DirRFD() + "\r\nIgnoraECF_MFD=0\r\n");
   }
 
@@ -62,10 +47,7 @@ class ECFSoftwareHouse : public ECFCaixaPreta {
     ini.UpdateFile();
   }
 
-  std::unique_ptr<vero::testsupport::TParPty> par_;
-  std::unique_ptr<vero::fiscal_printer::sim::TSimBematech> sim_;
-
-  std::vector<std::filesystem::path> Arquivos() {
+  std::vector<std::filesystem::path> ArquivosRFD() {
     std::vector<std::filesystem::path> r;
     if (!std::filesystem::exists(DirRFD())) return r;
     for (const auto& e : std::filesystem::recursive_directory_iterator(DirRFD()))
@@ -74,7 +56,7 @@ class ECFSoftwareHouse : public ECFCaixaPreta {
     return r;
   }
   std::filesystem::path Achar(const std::string& nome) {
-    for (const auto& a : Arquivos())
+    for (const auto& a : ArquivosRFD())
       if (a.filename() == nome) return a;
     return {};
   }
@@ -140,9 +122,9 @@ TEST_F(ECFSoftwareHouse, VendaComRFDAssinadaPelaChaveDoArquivo) {
   // The receipts reached the day's logs, and the day's close signed the day
   // file.
   std::vector<std::string> nomes;
-  for (const auto& a : Arquivos()) nomes.push_back(a.filename().string());
+  for (const auto& a : ArquivosRFD()) nomes.push_back(a.filename().string());
   std::string dia, arqDia;
-  for (const auto& a : Arquivos()) {
+  for (const auto& a : ArquivosRFD()) {
     const std::string t = LerArquivo(a.string());
     const size_t ead = t.rfind("\r\nEAD");
     if (ead != std::string::npos && a.extension() != ".ini") {
