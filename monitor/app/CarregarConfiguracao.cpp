@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <exception>
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -75,12 +76,24 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
   for (std::string_view secao : kSecoesPosPrinter) CarregarSecaoMapa(*FConfig, fControles, secao);
   AtualizarTitulo();
 
+  // 16. Software house. A file that fails its check is reported to the
+  // caller, but only after the components are configured: left unconfigured
+  // they would all stop over one bad file, while the RFD without its
+  // software-house data already refuses every receipt on its own.
+  std::exception_ptr swhInvalido;
+  try {
+    LerSoftwareHouse();
+  } catch (const std::exception&) {
+    swhInvalido = std::current_exception();
+  }
+
   ConfigurarComponentes();
 
   // 21. Tabs only when asked for.
   for (std::string_view pagina : kPaginasComAbas) {
     fControles.Obter<TPageControl>(pagina).SetShowTabs(cbAbas.Checked());
   }
+  if (swhInvalido) std::rethrow_exception(swhInvalido);
 }
 
 void TFrmVeroRevaruz::CarregarCanais() {

@@ -145,6 +145,19 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   // ---- configuration ----
   void CarregarConfiguracao(bool ConfigurarCanais) override;
 
+  // ---- software house ("swh.ini") ----
+  // The file into the software-house page and the RFD; a missing file
+  // reads nothing, one that fails its check raises.
+  void LerSoftwareHouse();
+  // The page into the RFD and the file; refused while RFD is on and no
+  // private key is at hand.
+  void GravarSoftwareHouse();
+  // The file's private key, or "" when there is none or it fails its check.
+  void LerChavePrivadaSwH(std::string& chave);
+  // The key for the signatures: the file's, else a PEM text in mRSAKey;
+  // raises when neither has one.
+  void VozuEAD1GetChavePrivada(std::string& chave);
+
   // ---- what the generic commands ask of the window ----
   bool ComandosRemotosPermitidos() const override;
   void ProcessarMensagens() override { ProcessMessages(); }

@@ -29,6 +29,8 @@ void TFrmVeroRevaruz::FecharConexaoTCP() {
 }
 
 void TFrmVeroRevaruz::SalvarConfiguracao() {
+  // May refuse the save (RFD on without a key) before the store is touched.
+  GravarSoftwareHouse();
   std::set<std::string_view> feitas;
   for (const TMapaChave& entrada : MapaChaves()) {
     if (feitas.insert(entrada.Secao).second) GravarSecaoMapa(*FConfig, fControles, entrada.Secao);

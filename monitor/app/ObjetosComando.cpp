@@ -212,6 +212,8 @@ TComponenteFamilia CriarECF(TFrmVeroRevaruz& janela) {
   janela.TradutorDaruma = [componente](const std::string& linha) {
     return vero::monitor::ecf::TVozuTradutorDaruma(*componente).TraduzLinhaDaruma(linha);
   };
+  // The RFD signs its files with the software house's key.
+  static_cast<TParceirosECF&>(*dono).RFD.SetOnGetKeyRSA([&janela](std::string& chave) { janela.VozuEAD1GetChavePrivada(chave); });
   return TComponenteFamilia(dono, componente);
 }
 
@@ -299,6 +301,11 @@ constexpr TFamiliaComando kFamilias[] = {
 }  // namespace
 
 std::span<const TFamiliaComando> FamiliasComando() { return kFamilias; }
+
+vero::fiscal_printer::TVozuRFD& RFDDaFamiliaECF(void* componente) {
+  TParceirosECF& dono = static_cast<TECFDoMonitor&>(*static_cast<vero::fiscal_printer::TVozuECF*>(componente));
+  return dono.RFD;
+}
 
 bool IniciaComFamiliaDocumento(std::string_view texto) {
   for (const TFamiliaComando& f : kFamilias) {

@@ -14,6 +14,10 @@
 
 #include "monitor/command/VozuObjeto.h"
 
+namespace vero::fiscal_printer {
+class TVozuRFD;
+}
+
 namespace vero::monitor {
 
 class TMonitorConfig;
@@ -45,5 +49,9 @@ std::span<const TFamiliaComando> FamiliasComando();
 
 // Whether the text begins with the name of a document family.
 bool IniciaComFamiliaDocumento(std::string_view texto);
+
+// The RFD the fiscal-printer family's component feeds (the component as
+// its row made it).
+vero::fiscal_printer::TVozuRFD& RFDDaFamiliaECF(void* componente);
 
 }  // namespace vero::monitor

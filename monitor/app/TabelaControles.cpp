@@ -126,6 +126,21 @@ constexpr TDefControle kControles[] = {
     {"edRFDDir", Edit, "RFD"},
     {"chRFDIgnoraMFD", CheckBox, "RFD"},
 
+    // Software house: its data and the private key that signs the fiscal
+    // record files, kept in "swh.ini" rather than in the store.
+    {"edSH_RazaoSocial", Edit, "SwHouse"},
+    {"edSH_COO", Edit, "SwHouse"},
+    {"edSH_CNPJ", Edit, "SwHouse"},
+    {"edSH_IE", Edit, "SwHouse"},
+    {"edSH_IM", Edit, "SwHouse"},
+    {"edSH_Aplicativo", Edit, "SwHouse"},
+    {"edSH_NumeroAP", Edit, "SwHouse"},
+    {"edSH_VersaoAP", Edit, "SwHouse"},
+    {"edSH_Linha1", Edit, "SwHouse"},
+    {"edSH_Linha2", Edit, "SwHouse"},
+    {"edSH_Site", Edit, "SwHouse"},
+    {"mRSAKey", Memo, "SwHouse"},
+
     // Scale.
     {"cbBALModelo", ComboBox, "BAL"},
     {"cbBALPorta", ComboBox, "BAL"},

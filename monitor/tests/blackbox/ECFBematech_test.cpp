@@ -3,11 +3,7 @@
 // pair, the program's [ECF] port is the other end. Answers are compared
 // whole and the sale judged by the simulated printer's own state.
 
-#include <algorithm>
-
-#include "ECFCaixaPreta.h"
-#include "fiscal_printer/tests/sim/SimBematech.h"
-#include "testsupport/ParPty.h"
+#include "ECFBematechCaixaPreta.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -15,40 +11,11 @@ namespace {
 using vero::fiscal_printer::sim::TEstadoFiscal;
 using vero::fiscal_printer::sim::TSimBematech;
 
-class ECFBematech : public ECFCaixaPreta {
+class ECFBematech : public ECFBematechCaixaPreta {
  protected:
-  void SetUp() override {
-    ECFCaixaPreta::SetUp();
-    par_ = std::make_unique<vero::testsupport::TParPty>(home_.string());
-    sim_ = std::make_unique<TSimBematech>(par_->B(), true);
-  }
-  void TearDown() override {
-    // The program lets go of the port before the printer goes away.
-    monitor_.reset();
-    sim_.reset();
-    par_.reset();
-    ECFCaixaPreta::TearDown();
-  }
   std::unique_ptr<Cliente> Iniciar(const std::string& outras = "") {
-    return ECFCaixaPreta::Iniciar("[ECF]\r\nModelo=2\r\nPorta=" + par_->A() +
-                                  "\r\nTimeout=5\r\nIntervaloAposComando=0\r\n" + outras);
+    return ECFCaixaPreta::Iniciar(SecaoECF() + outras);
   }
-  // The files under a folder, by their names relative to it.
-  static std::vector<std::string> Arquivos(const std::string& pasta) {
-    std::vector<std::string> r;
-    if (!std::filesystem::exists(pasta)) return r;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta))
-      if (e.is_regular_file()) r.push_back(std::filesystem::relative(e.path(), pasta).string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  template <class F>
-  auto Estado(F&& f) {
-    return sim_->ComEstado(std::forward<F>(f));
-  }
-
-  std::unique_ptr<vero::testsupport::TParPty> par_;
-  std::unique_ptr<TSimBematech> sim_;
 };
 
 TEST_F(ECFBematech, VendaCurtaEReducaoZ) {
