@@ -398,5 +398,99 @@ double TVozuECFFiscNET::GetTotalTroco() { return LeMoeda("TotalDiaTroco"); }
 double TVozuECFFiscNET::GetTotalAcrescimos() { return LeMoeda("TotalDiaAcrescimos"); }
 double TVozuECFFiscNET::GetTotalCancelamentos() { return LeMoeda("TotalDiaCancelamentosIcms"); }
 double TVozuECFFiscNET::GetTotalDescontos() { return LeMoeda("TotalDiaDescontos"); }
+double TVozuECFFiscNET::GetTotalSubstituicaoTributaria() { return LeMoeda("TotalDiaSubstituicaoTributariaICMS"); }
+double TVozuECFFiscNET::GetTotalNaoTributado() { return LeMoeda("TotalDiaNaoTributadoICMS"); }
+double TVozuECFFiscNET::GetTotalIsencao() { return LeMoeda("TotalDiaIsencaoICMS"); }
+
+// ---------------------------------------------------------------- state
+
+TVozuECFEstado TVozuECFFiscNET::GetEstado() {
+  using E = TVozuECFEstado;
+  SetEstado(E::estNaoInicializada);
+  if (!Ativo()) return Estado();
+  E e = E::estDesconhecido;
+  switch (LeInteiro("EstadoFiscal")) {
+    case 1: e = E::estLivre; break;
+    case 2: e = E::estVenda; break;
+    case 4:
+    case 8:
+    case 16: e = E::estPagamento; break;
+    case 32:
+    case 64: e = E::estRelatorio; break;
+    case 128: e = E::estNaoFiscal; break;
+    default: break;
+  }
+  if (EmPagamento && e == E::estVenda) e = E::estPagamento;
+  if (e == E::estDesconhecido || e == E::estLivre) {
+    const int64_t ind = LeInteiro("Indicadores");
+    if (ind & 32)
+      e = E::estBloqueada;
+    else if (ind & 128)
+      e = E::estRequerZ;
+  }
+  SetEstado(e);
+  return e;
+}
+
+bool TVozuECFFiscNET::GetGavetaAberta() { return LeIndicador("SensorGaveta"); }
+
+bool TVozuECFFiscNET::GetPoucoPapel() {
+  try {
+    return LeIndicador("SensorPoucoPapel");
+  } catch (const std::exception&) {
+    if (CacheNumVersao == "01.00.01") return false;  // that version has no such sensor
+    throw;
+  }
+}
+
+bool TVozuECFFiscNET::GetHorarioVerao() {
+  try {
+    return LeIndicador("HorarioVerao");
+  } catch (const std::exception&) {
+    if (CacheNumVersao == "01.00.01") return false;
+    throw;
+  }
+}
+
+namespace {
+
+TDateTime Data(const std::string& v) {
+  int d = 0, m = 0, a = 0;
+  TDateTime r = 0;
+  if (std::sscanf(v.c_str(), "%d/%d/%d", &d, &m, &a) != 3 || !TryEncodeDate(a, m, d, r))
+    throw EVozuECFErro("Data inválida: " + v);
+  return r;
+}
+
+TDateTime ComHora(TDateTime AData, const std::string& h) {
+  const auto parte = [&](size_t p) {
+    int n = 0;
+    if (h.size() < p + 2 || !TryStrToInt(h.substr(p, 2), n)) throw EVozuECFErro("Hora inválida: " + h);
+    return n;
+  };
+  TDateTime t = 0;
+  if (!TryEncodeTime(parte(0), parte(3), parte(6), 0, t)) throw EVozuECFErro("Hora inválida: " + h);
+  return std::floor(AData) + t;
+}
+
+}  // namespace
+
+TDateTime TVozuECFFiscNET::GetDataHora() {
+  FiscNETComando.SetNomeComando("LeData");
+  FiscNETComando.AddParamString("NomeData", "Data");
+  EnviaComando("");
+  const TDateTime d = Data(FiscNETResposta.Valor("ValorData"));
+  std::string h;
+  try {
+    FiscNETComando.SetNomeComando("LeHora");
+    FiscNETComando.AddParamString("NomeHora", "Hora");
+    EnviaComando("");
+    h = FiscNETResposta.Valor("ValorHora");
+  } catch (const std::exception&) {
+    if (CacheNumVersao != "01.00.01") throw;
+    h = FormatDateTime("hh:nn:ss", Now());  // that version keeps no clock register
+  }
+  return ComHora(d, h);
+}
 
 }  // namespace vero::fiscal_printer

@@ -113,6 +113,14 @@ class TVozuECFFiscNET : public TVozuECFClass {
   double GetTotalAcrescimos() override;
   double GetTotalCancelamentos() override;
   double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  TVozuECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  vero::rtl::TDateTime GetDataHora() override;
 
  private:
   std::string Contador(const std::string& Registrador, int Digitos);

@@ -177,13 +177,15 @@ TEST(FiscNETAtivar, WhatGoesOnTheWire) {
   FiscNETFixture f;
   f.ecf.Ativar();
   const auto cmds = f.sim->Comandos();
-  ASSERT_EQ(cmds.size(), 4u);
+  ASSERT_GE(cmds.size(), 4u);
   EXPECT_EQ(cmds[0].Pacote, "{1;LeTexto;NomeTexto=\"VersaoSW\";31}");
   EXPECT_EQ(cmds[1].Params, "NomeTexto=\"TextoLivre\"");
-  EXPECT_EQ(cmds[3].Seq, 4);
+  EXPECT_EQ(cmds[2].Params, "NomeTexto=\"Marca\"");
+  EXPECT_EQ(cmds[3].Params, "NomeTexto=\"Modelo\"");
+  for (size_t i = 0; i < cmds.size(); ++i) EXPECT_EQ(cmds[i].Seq, static_cast<int>(i + 1));
   f.ecf.Desativar();
   f.ecf.Ativar();  // the sequence runs on across activations
-  EXPECT_EQ(f.sim->Comandos()[4].Seq, 5);
+  EXPECT_EQ(f.sim->Comandos()[cmds.size()].Seq, static_cast<int>(cmds.size() + 1));
 }
 
 TEST(FiscNETAtivar, EmptyVersionSilenceAndFileRefused) {
@@ -310,6 +312,22 @@ TEST(FiscNETRegistros, UnknownRegisterIsThePrintersError) {
   f.ecf.Ativar();
   const std::string e = Erro([&] { f.Driver().LeInteiro("Inexistente"); });
   EXPECT_NE(e.find("Erro: 8000 - ErroCMDNomeInvalido"), std::string::npos) << e;
+}
+
+TEST(FiscNETEstado, StateSensorsAndClock) {
+  FiscNETFixture f;
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { e.SetRelogio({4, 3, 2026, 7, 5, 9}); });
+  EXPECT_EQ(f.ecf.Estado(), TVozuECFEstado::estNaoInicializada);  // not active: nothing sent
+  f.ecf.Ativar();
+  EXPECT_EQ(f.ecf.Estado(), TVozuECFEstado::estLivre);
+  f.sim->SetSensores(true, true, true);
+  EXPECT_EQ(f.ecf.Estado(), TVozuECFEstado::estBloqueada);
+  EXPECT_TRUE(f.ecf.GavetaAberta());
+  EXPECT_TRUE(f.ecf.PoucoPapel());
+  f.sim->SetSensores(false, false, false);
+  EXPECT_FALSE(f.ecf.GavetaAberta());
+  EXPECT_FALSE(f.ecf.PoucoPapel());
+  EXPECT_EQ(vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", f.ecf.DataHora()), "04/03/2026 07:05:09");
 }
 
 }  // namespace

@@ -139,7 +139,15 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
         {"GNF", e.GNF},   {"GRG", e.GRG},   {"CDC", e.CDC},   {"CFC", e.CFC},
         {"ECF", e.NumECF}, {"Loja", e.NumLoja}, {"ContadorProprietarios", e.Usuario},
         {"COOInicioDia", e.Z.COO + 1}, {"CRZRestantes", 3000 - e.CRZ},
-        {"ContadorDocUltimoItemVendido", e.NumUltimoItem()}};
+        {"ContadorDocUltimoItemVendido", e.NumUltimoItem()},
+        // 1 free, 2 sale, 4 payment, 32 report, 128 non-fiscal
+        {"EstadoFiscal", e.EmPagamento()       ? 4
+                         : e.CupomAberto()     ? 2
+                         : e.RelatorioAberto() ? 32
+                         : e.NaoFiscalAberto() ? 128
+                                               : 1},
+        // bit 5 blocked, bit 7 a Z reduction is due
+        {"Indicadores", (fBloqueada ? 32 : 0) | (e.RequerZ() ? 128 : 0)}};
     const auto it = ints.find(n);
     if (it == ints.end()) return erro(8000, "ErroCMDNomeInvalido", "Inteiro " + n + " inexistente");
     return ok("ValorInteiro=" + std::to_string(it->second));
@@ -169,9 +177,22 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
     if (it == m.end()) return erro(8000, "ErroCMDNomeInvalido", "Moeda " + n + " inexistente");
     return ok("ValorMoeda=" + Moeda(it->second));
   }
+  if (c.Nome == "LeData" && ParamFiscNET(c.Params, "NomeData") == "Data") {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d/%02d/%04d", e.Relogio().Dia, e.Relogio().Mes, e.Relogio().Ano);
+    return ok(std::string("ValorData=#") + b + "#");
+  }
+  if (c.Nome == "LeHora" && ParamFiscNET(c.Params, "NomeHora") == "Hora") {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d:%02d:%02d", e.Relogio().Hora, e.Relogio().Minuto, e.Relogio().Segundo);
+    return ok(std::string("ValorHora=#") + b + "#");
+  }
   if (c.Nome == "LeIndicador") {
     const std::string n = ParamFiscNET(c.Params, "NomeIndicador");
-    if (n == "HorarioVerao") return ok("ValorNumericoIndicador=" + std::string(e.HorarioVerao ? "1" : "0"));
+    const auto ind = [&](bool v) { return ok(std::string("ValorNumericoIndicador=") + (v ? "1" : "0")); };
+    if (n == "HorarioVerao") return ind(e.HorarioVerao);
+    if (n == "SensorGaveta") return ind(fGaveta);
+    if (n == "SensorPoucoPapel") return ind(fPoucoPapel);
     return erro(8000, "ErroCMDNomeInvalido", "Indicador " + n + " inexistente");
   }
   return erro(8000, "ErroCMDComandoInexistente", "Comando " + c.Nome + " inexistente");

@@ -50,6 +50,12 @@ class TSimFiscNET {
   void ErroNoProximo(int ACodigo, const std::string& ANome, const std::string& ACircunstancia);
   // Text registers (Marca, Modelo, VersaoSW, TextoLivre, ...).
   void SetTexto(const std::string& ANome, const std::string& AValor);
+  void SetSensores(bool AGaveta, bool APoucoPapel, bool ABloqueada) {
+    std::lock_guard<std::mutex> l(fMutex);
+    fGaveta = AGaveta;
+    fPoucoPapel = APoucoPapel;
+    fBloqueada = ABloqueada;
+  }
 
   std::vector<TComandoFiscNET> Comandos();
   void LimpaRegistro();
@@ -69,6 +75,7 @@ class TSimFiscNET {
   int fErroProximo = 0;
   std::string fNomeErro, fCircunstancia;
   std::map<std::string, std::string> fTextos;
+  bool fGaveta = false, fPoucoPapel = false, fBloqueada = false;
   std::vector<TComandoFiscNET> fComandos;
 };
 
