@@ -122,6 +122,20 @@ class TVozuECFFiscNET : public TVozuECFClass {
   bool GetHorarioVerao() override;
   vero::rtl::TDateTime GetDataHora() override;
 
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo = 0, const std::string& Unidade = "",
+                 const std::string& TipoDescontoAcrescimo = "%", const std::string& DescontoAcrescimo = "D",
+                 int32_t CodDepartamento = -1) override;
+  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo = 0, const std::string& DescontoAcrescimo = "D",
+                                     const std::string& TipoDescontoAcrescimo = "%", int32_t NumItem = 0) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void SubtotalizaCupom(double DescontoAcrescimo = 0, const std::string& MensagemRodape = "") override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao = "",
+                       bool ImprimeVinculado = false, int32_t CodMeioPagamento = 0) override;
+  void FechaCupom(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
+  void CancelaCupom(int32_t NumCOOCancelar = 0) override;
+
  private:
   std::string Contador(const std::string& Registrador, int Digitos);
 };

@@ -330,5 +330,58 @@ TEST(FiscNETEstado, StateSensorsAndClock) {
   EXPECT_EQ(vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", f.ecf.DataHora()), "04/03/2026 07:05:09");
 }
 
+// ---------------------------------------------------------------- receipt
+
+TEST(FiscNETCupom, SaleWithDiscountCancelledItemSurchargeAndChange) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  f.Driver().IdentificacaoPAF.clear();
+  f.sim->LimpaRegistro();
+  f.Driver().AbreCupom();
+  f.Driver().VendeItem("789", "Cafe", "0", 2, 10.5, 1, "UN", "$", "D");  // 21,00 - 1,00
+  f.Driver().VendeItem("790", "Pao", "-3", 1, 3, 0, "", "%", "D");
+  f.Driver().CancelaItemVendido(2);
+  f.Driver().SubtotalizaCupom(0.5);
+  EXPECT_EQ(f.ecf.Estado(), TVozuECFEstado::estPagamento);
+  EXPECT_DOUBLE_EQ(f.ecf.Subtotal(), 20.5);
+  f.Driver().EfetuaPagamento("-2", 30);
+  f.Driver().FechaCupom();
+  const int64_t gt = f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(e.COO, 1);
+    return e.GT;
+  });
+  EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal() * 100, static_cast<double>(gt));
+  std::vector<std::string> pacotes;
+  for (const auto& c : f.sim->Comandos())
+    if (c.Nome.rfind("Le", 0) != 0) pacotes.push_back(c.Nome + ";" + c.Params);
+  const std::vector<std::string> esperado = {
+      "AbreCupomFiscal;",
+      "VendeItem;CodAliquota=0 CodProduto=\"789\" NomeProduto=\"Cafe\" PrecoUnitario=10,5 Quantidade=2 "
+      "Unidade=\"UN\"",
+      "AcresceItemFiscal;Cancelar=f ValorAcrescimo=-1",
+      "VendeItem;CodAliquota=-3 CodProduto=\"790\" NomeProduto=\"Pao\" PrecoUnitario=3 Quantidade=1 "
+      "Unidade=\"\"",  // the blank unit travels empty
+      "CancelaItemFiscal;NumItem=2",
+      "AcresceSubtotal;Cancelar=f ValorAcrescimo=0,5",
+      "PagaCupom;CodMeioPagamento=-2 Valor=30",
+      "EncerraDocumento;",
+  };
+  EXPECT_EQ(pacotes, esperado);
+}
+
+TEST(FiscNETCupom, RefusalsAndCancel) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  EXPECT_THROW(f.Driver().VendeItem("1", "X", "T18", 1, 1), EVozuECFCMDInvalido);
+  EXPECT_THROW(f.Driver().EfetuaPagamento("DIN", 1), EVozuECFCMDInvalido);
+  EXPECT_THROW(f.Driver().VendeItem("1", "X", "0", 1, 1), EVozuECFSemResposta);  // no receipt open
+  f.Driver().AbreCupom();
+  f.Driver().VendeItem("1", "X", "0", 1, 1);
+  f.Driver().CancelaCupom();
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) { EXPECT_FALSE(e.CupomAberto()); });
+  EXPECT_EQ(f.ecf.Estado(), TVozuECFEstado::estLivre);
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing

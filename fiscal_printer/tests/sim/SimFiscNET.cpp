@@ -30,6 +30,17 @@ int Hex(char c) {
   return -1;
 }
 
+// A number parameter ("12,5") in thousandths.
+int64_t Milesimos(const std::string& v) {
+  const size_t p = v.find(',');
+  const bool neg = !v.empty() && v[0] == '-';
+  const std::string i = v.substr(neg ? 1 : 0, p == std::string::npos ? std::string::npos : p - (neg ? 1 : 0));
+  std::string d = p == std::string::npos ? "" : v.substr(p + 1);
+  d.resize(3, '0');
+  const int64_t r = std::stoll(i.empty() ? "0" : i) * 1000 + std::stoll(d.substr(0, 3));
+  return neg ? -r : r;
+}
+
 }  // namespace
 
 std::string TextoFiscNET(const std::string& t) {
@@ -195,6 +206,39 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
     if (n == "SensorPoucoPapel") return ind(fPoucoPapel);
     return erro(8000, "ErroCMDNomeInvalido", "Indicador " + n + " inexistente");
   }
+  const auto par = [&](const char* n) { return ParamFiscNET(c.Params, n); };
+  const auto estado = [&](int cod) {
+    return cod == ERR_OK ? ok("") : erro(8000 + cod, "ErroEstado" + std::to_string(cod), c.Nome);
+  };
+  if (c.Nome == "AbreCupomFiscal") return estado(e.AbreCupom(par("IdConsumidor")));
+  if (c.Nome == "VendeItem") {
+    const int a = std::stoi(par("CodAliquota"));
+    char cod[16];
+    std::snprintf(cod, sizeof cod, "%02d", a + 1);  // programmable codes count from 0
+    const std::string codigo = a == -2 ? "FF" : a == -3 ? "II" : a == -4 ? "NN" : cod;
+    return estado(e.VendeItem(codigo, Milesimos(par("Quantidade")), Milesimos(par("PrecoUnitario")), 0, 0,
+                              par("NomeProduto")));
+  }
+  if (c.Nome == "AcresceItemFiscal" && par("Cancelar") == "f" && !par("ValorAcrescimo").empty()) {
+    const int64_t v = Milesimos(par("ValorAcrescimo")) / 10;
+    return estado(e.DescontoItem(e.NumUltimoItem(), v > 0, v < 0 ? -v : v));
+  }
+  if (c.Nome == "CancelaItemFiscal") return estado(e.CancelaItem(std::stoi(par("NumItem"))));
+  if (c.Nome == "AcresceSubtotal") return estado(e.Subtotaliza(Milesimos(par("ValorAcrescimo")) / 10));
+  if (c.Nome == "PagaCupom") {
+    if (!e.EmPagamento()) {
+      const int r = e.Subtotaliza(0);
+      if (r != ERR_OK) return estado(r);
+    }
+    const int forma = std::stoi(par("CodMeioPagamento"));
+    return estado(e.Pagamento(forma == -2 ? 1 : forma + 1, Milesimos(par("Valor")) / 10));
+  }
+  if (c.Nome == "ImprimeTexto") {
+    e.Impresso.push_back(par("TextoLivre"));
+    return ok("");
+  }
+  if (c.Nome == "EncerraDocumento") return estado(e.FechaCupom(""));
+  if (c.Nome == "CancelaCupom") return estado(e.CancelaCupom());
   return erro(8000, "ErroCMDComandoInexistente", "Comando " + c.Nome + " inexistente");
 }
 
