@@ -383,5 +383,27 @@ TEST(FiscNETCupom, RefusalsAndCancel) {
   EXPECT_EQ(f.ecf.Estado(), TVozuECFEstado::estLivre);
 }
 
+TEST(FiscNETCupom, OlderFirmwareSaleCommandIsLearnedOnce) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  f.Driver().AbreCupom();
+  f.sim->LimpaRegistro();
+  f.sim->ErroNoProximo(8000, "ErroCMDComandoInexistente", "");
+  f.Driver().VendeItem("1", "X", "0", 1, 1);
+  f.Driver().VendeItem("2", "Y", "0", 1, 1);
+  std::vector<std::string> nomes;
+  for (const auto& c : f.sim->Comandos()) nomes.push_back(c.Nome);
+  EXPECT_EQ(nomes, (std::vector<std::string>{"VendeItem", "VendaDeItem", "VendaDeItem"}));
+  EXPECT_EQ(f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.NumUltimoItem(); }), 2);
+}
+
+TEST(FiscNETCupom, CancelFailureOtherThanAnOpenCreditReceiptPassesOn) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  f.sim->ErroNoProximo(8020, "ErroCMDCupomFechado", "");
+  const std::string e = Erro([&] { f.Driver().CancelaCupom(); });
+  EXPECT_NE(e.find("8020 - ErroCMDCupomFechado"), std::string::npos) << e;
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing

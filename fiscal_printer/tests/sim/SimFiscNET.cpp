@@ -211,7 +211,7 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
     return cod == ERR_OK ? ok("") : erro(8000 + cod, "ErroEstado" + std::to_string(cod), c.Nome);
   };
   if (c.Nome == "AbreCupomFiscal") return estado(e.AbreCupom(par("IdConsumidor")));
-  if (c.Nome == "VendeItem") {
+  if (c.Nome == "VendeItem" || c.Nome == "VendaDeItem") {
     const int a = std::stoi(par("CodAliquota"));
     char cod[16];
     std::snprintf(cod, sizeof cod, "%02d", a + 1);  // programmable codes count from 0
