@@ -122,6 +122,9 @@ class TVozuECFFiscNET : public TVozuECFClass {
   bool GetHorarioVerao() override;
   vero::rtl::TDateTime GetDataHora() override;
 
+  void CarregaAliquotas() override;
+  void CarregaFormasPagamento() override;
+
   void AbreCupom() override;
   void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
                  double ValorUnitario, double ValorDescontoAcrescimo = 0, const std::string& Unidade = "",

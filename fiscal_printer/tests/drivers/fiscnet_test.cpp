@@ -405,5 +405,33 @@ TEST(FiscNETCupom, CancelFailureOtherThanAnOpenCreditReceiptPassesOn) {
   EXPECT_NE(e.find("8020 - ErroCMDCupomFechado"), std::string::npos) << e;
 }
 
+// ---------------------------------------------------------------- tables
+
+TEST(FiscNETTabelas, RatesAndPaymentMethodsCarryThePrintersCodes) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  auto& al = f.Driver().Aliquotas();
+  ASSERT_EQ(al.Count(), 3);
+  EXPECT_EQ(al[0]->Indice, "0");
+  EXPECT_DOUBLE_EQ(al[0]->Aliquota, 18);
+  EXPECT_EQ(al[2]->Tipo(), 'S');
+  EXPECT_EQ(al[1]->Tipo(), 'T');
+  auto& fp = f.Driver().FormasPagamento();
+  ASSERT_EQ(fp.Count(), 2);
+  EXPECT_EQ(fp[0]->Indice, "-2");
+  EXPECT_EQ(fp[0]->Descricao, "Dinheiro");
+  EXPECT_EQ(fp[1]->Indice, "0");
+  EXPECT_TRUE(fp[1]->PermiteVinculado);
+}
+
+TEST(FiscNETTabelas, AFailedLoadLeavesTheTableUnloaded) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  f.sim->ErroNoProximo(9999, "ErroQualquer", "");
+  f.Driver().CarregaAliquotas();
+  EXPECT_FALSE(f.Driver().TemAliquotas());
+  EXPECT_EQ(f.Driver().Aliquotas().Count(), 3);  // loaded again on its next use
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing

@@ -210,6 +210,23 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
   const auto estado = [&](int cod) {
     return cod == ERR_OK ? ok("") : erro(8000 + cod, "ErroEstado" + std::to_string(cod), c.Nome);
   };
+  if (c.Nome == "LeAliquota") {
+    const int n = std::stoi(par("CodAliquotaProgramavel"));
+    if (n < 0 || n >= static_cast<int>(e.Aliquotas.size()))
+      return erro(8050, "ErroCMDAliquotaNaoCarregada", "");
+    const auto& a = e.Aliquotas[static_cast<size_t>(n)];
+    return ok("CodAliquotaProgramavel=" + std::to_string(n) + " PercentualAliquota=" + Moeda(a.Centesimos) +
+              " AliquotaICMS=" + (a.ISS ? "f" : "t"));
+  }
+  if (c.Nome == "LeMeioPagamento") {
+    const int n = std::stoi(par("CodMeioPagamentoProgram"));
+    const int i = n == -2 ? 0 : n + 1;  // -2 is the cash entry
+    if (i < 0 || i >= static_cast<int>(e.Formas.size()))
+      return erro(8060, "ErroCMDFormaPagamentoIndefinida", "");
+    const auto& f = e.Formas[static_cast<size_t>(i)];
+    return ok("CodMeioPagamentoProgram=" + std::to_string(n) + " NomeMeioPagamento=" + TextoFiscNET(f.Descricao) +
+              " PermiteVinculado=" + (f.Vinculado ? "t" : "f"));
+  }
   if (c.Nome == "AbreCupomFiscal") return estado(e.AbreCupom(par("IdConsumidor")));
   if (c.Nome == "VendeItem" || c.Nome == "VendaDeItem") {
     const int a = std::stoi(par("CodAliquota"));
@@ -231,7 +248,7 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
       if (r != ERR_OK) return estado(r);
     }
     const int forma = std::stoi(par("CodMeioPagamento"));
-    return estado(e.Pagamento(forma == -2 ? 1 : forma + 1, Milesimos(par("Valor")) / 10));
+    return estado(e.Pagamento(forma == -2 ? 1 : forma + 2, Milesimos(par("Valor")) / 10));
   }
   if (c.Nome == "ImprimeTexto") {
     e.Impresso.push_back(par("TextoLivre"));
