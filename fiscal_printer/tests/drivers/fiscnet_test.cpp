@@ -433,5 +433,20 @@ TEST(FiscNETTabelas, AFailedLoadLeavesTheTableUnloaded) {
   EXPECT_EQ(f.Driver().Aliquotas().Count(), 3);  // loaded again on its next use
 }
 
+TEST(FiscNETComponente, ReceiptWithChangeThroughTheComponent) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "Arroz", "18", 2, 5);
+  f.ecf.SubtotalizaCupom();
+  f.ecf.EfetuaPagamento("-2", 20);
+  f.ecf.FechaCupom();
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(e.Aliquotas[0].Total, 1000);  // the 18 % rate, code 0
+    EXPECT_EQ(e.COO, 1);
+  });
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
