@@ -3,6 +3,7 @@
 #include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
+#include "fiscal_printer/drivers/VozuECFFiscNET.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFSchalter.h"
@@ -39,6 +40,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfMecaf, &Cria<TVozuECFMecaf>},
     {TVozuECFModelo::ecfDataRegis, &Cria<TVozuECFDataRegis>},
     {TVozuECFModelo::ecfUrano, &Cria<TVozuECFUrano>},
+    {TVozuECFModelo::ecfFiscNET, &Cria<TVozuECFFiscNET>},
     {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
     {TVozuECFModelo::ecfSchalter, &Cria<TVozuECFSchalter>},
     {TVozuECFModelo::ecfDaruma, &Cria<TVozuECFDaruma>},
