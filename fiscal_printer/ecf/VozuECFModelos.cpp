@@ -2,6 +2,7 @@
 
 #include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
+#include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFUrano.h"
@@ -36,6 +37,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfMecaf, &Cria<TVozuECFMecaf>},
     {TVozuECFModelo::ecfDataRegis, &Cria<TVozuECFDataRegis>},
     {TVozuECFModelo::ecfUrano, &Cria<TVozuECFUrano>},
+    {TVozuECFModelo::ecfICash, &Cria<TVozuECFICash>},
     {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
 };
 

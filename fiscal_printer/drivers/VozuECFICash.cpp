@@ -1,0 +1,227 @@
+// The ICash driver: construction, activation, the packet and its sum, the
+// acknowledged exchange in both directions and the two status bytes.
+
+#include "fiscal_printer/drivers/VozuECFICash.h"
+
+#include <chrono>
+#include <thread>
+
+#include "devices/transport/SerialPort.h"
+#include "devices/transport/VozuDevice.h"
+
+namespace vero::fiscal_printer {
+
+using namespace vero::rtl;
+
+namespace {
+
+constexpr char STX = 0x02;
+constexpr char ETX = 0x03;
+constexpr char FF = 0x0C;
+constexpr int32_t kACK = 6;
+constexpr int32_t kNAK = 21;
+constexpr int kPausaSoStatus = 100;
+
+struct TTexto {
+  char Byte;
+  const char* Texto;
+};
+constexpr TTexto kEstados[] = {
+    {'0', "Em período de vendas"},
+    {'1', "Cupom Fiscal Aberto (Cabeçalho Impresso)"},
+    {'2', "Cupom Fiscal em Posição de Efetuar Venda"},
+    {'3', "Cupom Fiscal Totalizando Venda"},
+    {'4', "Cupom Fiscal Finalizando a Totalização (Formas de Pagamento)"},
+    {'5', "Cupom Fiscal com Totalização Finalizada"},
+    {'6', "Cupom Não Fiscal Aberto"},
+    {'7', "Cupom Não Fiscal em Posição de Efetuar Venda"},
+    {'8', "Cupom Não Fiscal Totalizando Venda"},
+    {'9', "Cupom Não Fiscal Finalizando a Totalização"},
+    {'A', "Cupom Não Fiscal com Totalização Finalizada"},
+    {'B', "Emitindo Relatório Gerencial"},
+    {'C', "Em Intervenção Técnica"},
+    {'D', "Dia já Encerrado"},
+    {'E', "Obrigatório Fechar Dia"},
+    {'F', "Comprovante de Crédito/Débito Aberto"},
+    {'G', "Comprovante de Estorno Crédito/Débito Aberto"},
+    {'H', "Fora de Período de Vendas"},
+};
+constexpr TTexto kErros[] = {
+    {'#', "Tamanho do Comando Inválido"},
+    {'$', "Comando Inválido"},
+    {'%', "O Comando deve ser executado após zerar toda a memória"},
+    {'&', "Não é após Redução Z"},
+    {'\'', "Erro de Cupom Aberto"},
+    {'(', "Dados Numéricos Inválidos"},
+    {')', "Data e Hora Inválida"},
+    {'*', "Comando já executado ou proibido"},
+    {'+', "Erro de Texto Inválido"},
+    {',', "Erro de Sequencia de Operação"},
+    {'-', "Erro de Parametro Inválido"},
+    {'/', "Necessário Programação Prévia"},
+    {'@', "Jumper de Intervenção na Posição Errada"},
+    {'C', "Redução Z do Dia já Realizada"},
+    {'D', "Efetuar Redução Z"},
+    {'O', "Erro não Definido!"},
+};
+
+// Restores the flag however the command ends.
+struct TFimLeituraSerial {
+  bool& Flag;
+  ~TFimLeituraSerial() { Flag = false; }
+};
+
+}  // namespace
+
+TVozuECFICash::TVozuECFICash(TComponent* AOwner) : TVozuECFClass(AOwner) {
+  if (Device()) Device()->SetHandShake(vero::devices::TVozuHandShake::hsNenhum);
+  // The consumer goes out in the driver's own command, not in the closing text.
+  IdentificaConsumidorRodape = true;
+  ModeloStr = "ICash";
+  RFDID = "IC";
+}
+
+TVozuECFICash::~TVozuECFICash() = default;
+
+std::string TVozuECFICash::PreparaCMD(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  std::string r = std::string(1, STX) + cmd + ETX;
+  uint32_t soma = 0;
+  for (unsigned char c : r) soma += c;
+  soma %= 65536;
+  r += static_cast<char>(soma / 256);
+  r += static_cast<char>(soma % 256);
+  return r;
+}
+
+std::string TVozuECFICash::LimpaStr(const std::string& s) {
+  std::string r = s;
+  for (char& c : r)
+    if (c == '\0') c = ' ';
+  return r;
+}
+
+std::string TVozuECFICash::TextoEstado(int32_t AByte) const {
+  if (AByte == 0) return "";
+  for (const auto& t : kEstados)
+    if (AByte == static_cast<unsigned char>(t.Byte)) return t.Texto;
+  return "Status retornado pelo ECF " + ModeloStr + ": " + std::to_string(AByte);
+}
+
+std::string TVozuECFICash::TextoErro(int32_t AByte) const {
+  if (AByte == ' ') return "";
+  for (const auto& t : kErros)
+    if (AByte == static_cast<unsigned char>(t.Byte)) return t.Texto;
+  return "Erro retornado pelo ECF " + ModeloStr + ": " + std::to_string(AByte);
+}
+
+std::string TVozuECFICash::EnviaComando_ECF(const std::string& cmd) {
+  TFimLeituraSerial fim{fLeituraSerial};
+  fUltimoACK = 0;
+  fStatusEstado = 0;
+  fStatusErro = 0;
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string pacote = PreparaCMD(cmd);
+
+  vero::devices::TVozuDevice& dev = *Device();
+  dev.Serial().DeadlockTimeout = 2000;
+  int falhas = 0;
+  while (fUltimoACK != kACK) {
+    try {
+      fUltimoACK = 0;
+      dev.Limpar();
+      if (!TransmiteComando(pacote)) continue;
+      try {
+        fUltimoACK = dev.LeByte(1500);
+      } catch (const std::exception&) {
+        fUltimoACK = 0;
+      }
+      if (fUltimoACK == 0) throw EVozuECFSemResposta("Impressora " + ModeloStr + " não responde (ACK = 0)");
+      if (fUltimoACK == kNAK)
+        throw EVozuECFSemResposta("Impressora " + ModeloStr + " não reconheceu o Comando\r\n (ACK = 21)");
+      if (fUltimoACK != kACK)
+        throw EVozuECFSemResposta("Erro. Resposta da Impressora " + ModeloStr + " inválida\r\n (ACK = " +
+                                  std::to_string(fUltimoACK) + ")");
+    } catch (const EVozuECFSemResposta& e) {
+      try {
+        dev.Limpar();
+      } catch (...) {
+      }
+      if (++falhas < 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        continue;
+      }
+      const std::string texto = std::string(e.what()) +
+                                "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
+                                "experimente desligar a impressora durante 5 seg,\r\n"
+                                "liga-la novamente, e repetir a operação...";
+      if (!DoOnMsgRetentar(texto, "LerACK")) throw;
+    }
+  }
+  ComandoEnviado = pacote;
+  LeResposta();
+
+  const std::string& r = RespostaComando;
+  const size_t n = r.size();
+  if (fLeituraSerial) {
+    if (n >= 2) fStatusEstado = static_cast<unsigned char>(r[n - 2]);
+    if (n >= 1) fStatusErro = static_cast<unsigned char>(r[n - 1]);
+  } else {
+    if (n >= 1) fStatusEstado = static_cast<unsigned char>(r[0]);
+    if (n >= 2) fStatusErro = static_cast<unsigned char>(r[1]);
+  }
+  const std::string resultado = n > 7 ? r.substr(5, n - 8) : "";
+  const std::string erro = TextoErro(fStatusErro);
+  if (!erro.empty())
+    throw EVozuECFSemResposta("Erro retornado pela Impressora: " + ModeloStr + "\r\n\r\nErro..: " + erro +
+                              "\r\nStatus: " + TextoEstado(fStatusEstado));
+  std::this_thread::sleep_for(std::chrono::milliseconds(IntervaloAposComando));
+  return resultado;
+}
+
+bool TVozuECFICash::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point&) {
+  const size_t L = Retorno.size();
+  if (L == 2) {
+    // Two bytes may also be the head of an answer that arrives in pieces:
+    // only a quiet line after them makes them the whole answer.
+    const auto fim = TVozuECFRelogio::now() + std::chrono::milliseconds(kPausaSoStatus);
+    while (TVozuECFRelogio::now() < fim) {
+      if (Device()->BytesParaLer() > 0) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  if (fLeituraSerial) return L > 3 && Retorno[L - 3] == FF;
+  // Eight bytes is an answer without data, which must complete too.
+  if (L >= 8 && Retorno[L - 3] == ETX) {
+    // Positions 3 to L are STX, the covered text, ETX and the sum.
+    if (PreparaCMD(Retorno.substr(3, L - 6)) == Retorno.substr(2)) {
+      Device()->EnviaString(std::string(1, static_cast<char>(kACK)));
+      return true;
+    }
+    Retorno.clear();
+    Device()->Limpar();
+    Device()->EnviaString(std::string(1, static_cast<char>(kNAK)));
+  }
+  return false;
+}
+
+void TVozuECFICash::Ativar() {
+  if (Device() && !Device()->EhPortaSerial())
+    throw EVozuECFErro("A impressora: " + ModeloStr + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TVozuECFClass::Ativar();
+  try {
+    if (GetNumVersao().empty()) throw EVozuECFNaoInicializado("Erro inicializando a impressora " + ModeloStr);
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+std::string TVozuECFICash::GetNumVersao() {
+  if (fCacheNumVersao.empty()) fCacheNumVersao = EnviaComando("67089");
+  return fCacheNumVersao;
+}
+
+}  // namespace vero::fiscal_printer
