@@ -8,6 +8,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::fiscal_printer {
 
@@ -64,6 +65,24 @@ constexpr TTexto kErros[] = {
     {'D', "Efetuar Redução Z"},
     {'O', "Erro não Definido!"},
 };
+
+// Characters APos (1-based) to APos + ATam - 1; an answer too short for
+// the field is a broken answer, not an empty value.
+std::string Campo(const std::string& s, size_t APos, size_t ATam) {
+  if (s.size() < APos - 1 + ATam) throw EVozuECFErro("Resposta inválida: " + s);
+  return s.substr(APos - 1, ATam);
+}
+
+// Hundredths: blank reads 0, anything else that is no number raises.
+double Dinheiro(const std::string& ATexto) {
+  const std::string t = vero::rtl::Trim(ATexto);
+  int64_t v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') throw EVozuECFErro("Resposta inválida: " + t);
+    v = v * 10 + (c - '0');
+  }
+  return static_cast<double>(v) / 100;
+}
 
 // Restores the flag however the command ends.
 struct TFimLeituraSerial {
@@ -222,6 +241,39 @@ void TVozuECFICash::Ativar() {
 std::string TVozuECFICash::GetNumVersao() {
   if (fCacheNumVersao.empty()) fCacheNumVersao = EnviaComando("67089");
   return fCacheNumVersao;
+}
+
+std::string TVozuECFICash::GetNumCupom() { return Campo(EnviaComando("67002"), 7, 6); }
+std::string TVozuECFICash::GetNumCRO() {
+  if (Trim(fCacheNumCRO).empty()) fCacheNumCRO = EnviaComando("67000");
+  return fCacheNumCRO;
+}
+double TVozuECFICash::GetGrandeTotal() { return Dinheiro(EnviaComando("67009")); }
+double TVozuECFICash::GetSubTotal() { return Dinheiro(Campo(EnviaComando("2E"), 1, 14)); }
+double TVozuECFICash::GetTotalPago() { return Dinheiro(Campo(EnviaComando("2E"), 29, 14)); }
+bool TVozuECFICash::GetGavetaAberta() { return Campo(EnviaComando("67082"), 1, 1) == "1"; }
+bool TVozuECFICash::GetPoucoPapel() { return Campo(EnviaComando("67082"), 2, 1) == "0"; }
+bool TVozuECFICash::GetHorarioVerao() { return Campo(EnviaComando("67082"), 3, 1) == "1"; }
+
+TVozuECFEstado TVozuECFICash::GetEstado() {
+  if (!Ativo()) {
+    SetEstado(TVozuECFEstado::estNaoInicializada);
+    return Estado();
+  }
+  EnviaComando("10");
+  TVozuECFEstado e = TVozuECFEstado::estDesconhecido;
+  switch (fStatusEstado) {
+    case '0': case 'H': e = TVozuECFEstado::estLivre; break;
+    case '1': case '2': e = TVozuECFEstado::estVenda; break;
+    case '3': case '4': case '5': e = TVozuECFEstado::estPagamento; break;
+    case '6': case '7': case '8': case '9': case 'A': e = TVozuECFEstado::estNaoFiscal; break;
+    case 'B': case 'F': e = TVozuECFEstado::estRelatorio; break;
+    case 'D': e = TVozuECFEstado::estBloqueada; break;
+    case 'E': e = TVozuECFEstado::estRequerZ; break;
+    default: break;
+  }
+  SetEstado(e);
+  return Estado();
 }
 
 }  // namespace vero::fiscal_printer

@@ -33,6 +33,15 @@ class TVozuECFICash : public TVozuECFClass {
   void SetLeituraSerial(bool AValue) { fLeituraSerial = AValue; }
 
   std::string GetNumVersao() override;
+  std::string GetNumCupom() override;
+  std::string GetNumCRO() override;
+  double GetGrandeTotal() override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+  TVozuECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
 
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;

@@ -174,8 +174,9 @@ TEST(ICashEnlace, ADamagedAnswerIsRefusedAndReadAgain) {
   ICashFixture f;
   f.ecf.Ativar();
   f.sim->Define("20", "XYZ");
-  f.Driver().EnviaComando("20");
-  const size_t antes = Confirmacoes(*f.sim, 0, 2).size();
+  // Every answer so far was a packet, so each was acknowledged once.
+  const size_t antes = f.sim->Comandos().size();
+  ASSERT_EQ(Confirmacoes(*f.sim, 0, antes), std::string(antes, '\x06'));
   f.sim->Falhar(TFalhaICash::SomaErrada);
   EXPECT_EQ(f.Driver().EnviaComando("20"), "XYZ");
   EXPECT_EQ(Hex(Confirmacoes(*f.sim, antes, 2)), "15 06");
@@ -245,6 +246,55 @@ TEST(ICashEnlace, SerialReadingEndsAtFfAndStatusBytes) {
   f.Driver().SetLeituraSerial(true);
   EXPECT_NE(Erro([&] { f.Driver().EnviaComando("40"); }).find("Erro de Parametro Inválido"), std::string::npos);
   EXPECT_FALSE(f.Driver().LeituraSerial());
+}
+
+TEST(ICashRegistros, CountersTotalsAndFlags) {
+  ICashFixture f;
+  f.ecf.Ativar();
+  f.sim->Define("67002", "000120000135");
+  f.sim->Define("67000", "0007");
+  f.sim->Define("67009", "00000123456789");
+  f.sim->Define("2E", "00000000012345" + std::string(14, ' ') + "00000000020000");
+  f.sim->Define("67082", "111");
+  EXPECT_EQ(f.Driver().GetNumCupom(), "000135");
+  EXPECT_EQ(f.Driver().GetNumCRO(), "0007");
+  EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 1234567.89);
+  EXPECT_DOUBLE_EQ(f.Driver().GetSubTotal(), 123.45);
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalPago(), 200.00);
+  EXPECT_TRUE(f.Driver().GetGavetaAberta());
+  EXPECT_FALSE(f.Driver().GetPoucoPapel());
+  EXPECT_TRUE(f.Driver().GetHorarioVerao());
+  f.sim->Define("67082", "000");
+  EXPECT_FALSE(f.Driver().GetGavetaAberta());
+  EXPECT_TRUE(f.Driver().GetPoucoPapel());
+  // A short or broken answer is no zero and no flag.
+  f.sim->Define("67082", "1");
+  EXPECT_THROW(f.Driver().GetPoucoPapel(), EVozuECFErro);
+  f.sim->Define("67009", "12A4");
+  EXPECT_THROW(f.Driver().GetGrandeTotal(), EVozuECFErro);
+  f.sim->Define("67009", "   ");
+  EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 0);
+}
+
+TEST(ICashRegistros, StateByteToState) {
+  ICashFixture f;
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estNaoInicializada);
+  f.ecf.Ativar();
+  struct {
+    char byte;
+    TVozuECFEstado estado;
+  } casos[] = {
+      {'0', TVozuECFEstado::estLivre},      {'H', TVozuECFEstado::estLivre},
+      {'2', TVozuECFEstado::estVenda},      {'4', TVozuECFEstado::estPagamento},
+      {'A', TVozuECFEstado::estNaoFiscal},  {'F', TVozuECFEstado::estRelatorio},
+      {'D', TVozuECFEstado::estBloqueada},  {'E', TVozuECFEstado::estRequerZ},
+      {'C', TVozuECFEstado::estDesconhecido},
+  };
+  for (const auto& c : casos) {
+    f.sim->Estado = c.byte;
+    EXPECT_EQ(f.Driver().GetEstado(), c.estado) << c.byte;
+    EXPECT_EQ(f.sim->Comandos().back(), "10");
+  }
 }
 
 }  // namespace
