@@ -8,6 +8,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::fiscal_printer {
@@ -244,6 +245,43 @@ std::string TVozuECFICash::GetNumVersao() {
 }
 
 std::string TVozuECFICash::GetNumCupom() { return Campo(EnviaComando("67002"), 7, 6); }
+TDateTime TVozuECFICash::GetDataHora() {
+  const std::string r = EnviaComando("67081");
+  return EncodeDate(StrToInt(Campo(r, 5, 4)), StrToInt(Campo(r, 3, 2)), StrToInt(Campo(r, 1, 2))) +
+         EncodeTime(StrToInt(Campo(r, 9, 2)), StrToInt(Campo(r, 11, 2)), StrToInt(Campo(r, 13, 2)), 0);
+}
+TDateTime TVozuECFICash::GetDataMovimento() {
+  const std::string r = EnviaComando("67083");
+  return EncodeDate(StrToInt(Campo(r, 5, 4)), StrToInt(Campo(r, 3, 2)), StrToInt(Campo(r, 1, 2)));
+}
+std::string TVozuECFICash::GetNumECF() {
+  if (Trim(fCacheNumECF).empty()) fCacheNumECF = EnviaComando("67086");
+  return fCacheNumECF;
+}
+std::string TVozuECFICash::GetNumLoja() {
+  if (Trim(fCacheNumLoja).empty()) fCacheNumLoja = EnviaComando("67085");
+  return fCacheNumLoja;
+}
+std::string TVozuECFICash::GetNumSerie() { return EnviaComando("67091"); }
+std::string TVozuECFICash::GetCNPJ() { return EnviaComando("67094"); }
+std::string TVozuECFICash::GetIE() { return EnviaComando("67095"); }
+std::string TVozuECFICash::GetNumCCF() { return EnviaComando("67004"); }
+std::string TVozuECFICash::GetNumGNF() { return EnviaComando("67003"); }
+std::string TVozuECFICash::GetNumGRG() { return EnviaComando("67005"); }
+std::string TVozuECFICash::GetNumCDC() { return EnviaComando("67008"); }
+std::string TVozuECFICash::GetNumCRZ() { return EnviaComando("67001"); }
+std::string TVozuECFICash::GetNumCOOInicial() { return Campo(EnviaComando("67002"), 1, 6); }
+double TVozuECFICash::GetVendaBruta() { return Dinheiro(EnviaComando("67010")); }
+double TVozuECFICash::GetTotalCancelamentos() { return Dinheiro(EnviaComando("67011")); }
+double TVozuECFICash::GetTotalDescontos() { return Dinheiro(EnviaComando("67012")); }
+double TVozuECFICash::GetTotalAcrescimos() { return Dinheiro(EnviaComando("67013")); }
+double TVozuECFICash::SomaPar(const char* APrimeiro, const char* ASegundo) {
+  return Dinheiro(Campo(EnviaComando(APrimeiro), 8, 13)) + Dinheiro(Campo(EnviaComando(ASegundo), 8, 13));
+}
+double TVozuECFICash::GetTotalSubstituicaoTributaria() { return SomaPar("67036", "67037"); }
+double TVozuECFICash::GetTotalIsencao() { return SomaPar("67038", "67039"); }
+double TVozuECFICash::GetTotalNaoTributado() { return SomaPar("67040", "67041"); }
+
 std::string TVozuECFICash::GetNumCRO() {
   if (Trim(fCacheNumCRO).empty()) fCacheNumCRO = EnviaComando("67000");
   return fCacheNumCRO;

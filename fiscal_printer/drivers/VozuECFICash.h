@@ -34,6 +34,27 @@ class TVozuECFICash : public TVozuECFClass {
 
   std::string GetNumVersao() override;
   std::string GetNumCupom() override;
+  vero::rtl::TDateTime GetDataHora() override;
+  vero::rtl::TDateTime GetDataMovimento() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCOOInicial() override;
+  double GetVendaBruta() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  bool GetArredonda() override { return true; }
   std::string GetNumCRO() override;
   double GetGrandeTotal() override;
   double GetSubTotal() override;
@@ -48,6 +69,8 @@ class TVozuECFICash : public TVozuECFClass {
   void Ativar() override;
 
  private:
+  // The two money registers of one kind of total, values at 8-20.
+  double SomaPar(const char* APrimeiro, const char* ASegundo);
   int32_t fUltimoACK = 0;
   int32_t fStatusEstado = 0;
   int32_t fStatusErro = 0;

@@ -12,6 +12,7 @@
 #include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 #include "fiscal_printer/tests/sim/SimICash.h"
+#include "foundation/runtime/DateTime.h"
 #include "testsupport/ParPty.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -274,6 +275,37 @@ TEST(ICashRegistros, CountersTotalsAndFlags) {
   EXPECT_THROW(f.Driver().GetGrandeTotal(), EVozuECFErro);
   f.sim->Define("67009", "   ");
   EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 0);
+}
+
+TEST(ICashRegistros, DatesTextsAndPairedTotals) {
+  ICashFixture f;
+  f.ecf.Ativar();
+  f.sim->Define("67081", "12052024143705");
+  f.sim->Define("67083", "11052024");
+  f.sim->Define("67002", "000120000135");
+  f.sim->Define("67086", "003");
+  f.sim->Define("67094", "12345678000199");
+  // Kind, rate text, blank, then the value at 8-20.
+  f.sim->Define("67036", "F 0,00 0000000001050");
+  f.sim->Define("67037", "F 0,00 0000000000025");
+  f.sim->Define("67038", "I 0,00 0000000000100");
+  f.sim->Define("67039", "I 0,00              ");
+  f.sim->Define("67011", "00000000000999");
+  EXPECT_EQ(f.Driver().GetDataHora(), vero::rtl::EncodeDate(2024, 5, 12) + vero::rtl::EncodeTime(14, 37, 5, 0));
+  EXPECT_EQ(f.Driver().GetDataMovimento(), vero::rtl::EncodeDate(2024, 5, 11));
+  EXPECT_EQ(f.Driver().GetNumCOOInicial(), "000120");
+  EXPECT_EQ(f.Driver().GetNumECF(), "003");
+  EXPECT_EQ(f.Driver().GetCNPJ(), "12345678000199");
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalSubstituicaoTributaria(), 10.75);
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalIsencao(), 1.00);
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalCancelamentos(), 9.99);
+  EXPECT_TRUE(f.Driver().GetArredonda());
+  // The printer number is read once.
+  f.sim->Define("67086", "999");
+  EXPECT_EQ(f.Driver().GetNumECF(), "003");
+  // A date part that is no number is refused.
+  f.sim->Define("67083", "1105XX24");
+  EXPECT_ANY_THROW(f.Driver().GetDataMovimento());
 }
 
 TEST(ICashRegistros, StateByteToState) {
