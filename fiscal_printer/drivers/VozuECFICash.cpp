@@ -4,12 +4,15 @@
 #include "fiscal_printer/drivers/VozuECFICash.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::fiscal_printer {
 
@@ -281,6 +284,55 @@ double TVozuECFICash::SomaPar(const char* APrimeiro, const char* ASegundo) {
 double TVozuECFICash::GetTotalSubstituicaoTributaria() { return SomaPar("67036", "67037"); }
 double TVozuECFICash::GetTotalIsencao() { return SomaPar("67038", "67039"); }
 double TVozuECFICash::GetTotalNaoTributado() { return SomaPar("67040", "67041"); }
+
+namespace {
+std::string Registro(int32_t ANumero) { return "67" + vero::foundation::IntToStrZero(ANumero, 3); }
+double Centavos2(double v) { return std::round(v * 100) / 100; }
+}  // namespace
+
+void TVozuECFICash::CarregaAliquotas() {
+  TVozuECFClass::CarregaAliquotas();
+  try {
+    for (int n = 1; n <= 17; ++n) {
+      const std::string r = EnviaComando(Registro(n + 18));
+      if (r.empty() || (r[0] != 'T' && r[0] != 'S')) continue;
+      std::string taxa = Trim(Campo(r, 2, 5));
+      for (char& c : taxa)
+        if (c == ',') c = '.';
+      const double total = Centavos2(Dinheiro(Campo(r, 8, 13)));
+      auto* a = Aliquotas().New();
+      a->Indice = std::string(1, r[0]) + vero::foundation::IntToStrZero(n, 2);
+      a->Aliquota = vero::foundation::TextoParaFloatDef(taxa, 0);
+      a->SetTipo(r[0]);
+      a->Total = total;
+    }
+  } catch (...) {
+    DescartaAliquotas();
+    throw;
+  }
+}
+void TVozuECFICash::LerTotaisAliquota() { CarregaAliquotas(); }
+
+void TVozuECFICash::CarregaFormasPagamento() {
+  TVozuECFClass::CarregaFormasPagamento();
+  try {
+    for (int n = 1; n <= 10; ++n) {
+      const std::string r = EnviaComando(Registro(n + 64));
+      const std::string d = Trim(r.size() > 15 ? r.substr(15, 15) : "");
+      if (d.empty()) continue;
+      const double total = Centavos2(Dinheiro(Campo(r, 1, 14)));
+      auto* f = FormasPagamento().New();
+      f->Indice = vero::foundation::IntToStrZero(n, 2);
+      f->Descricao = d;
+      f->Total = total;
+      f->PermiteVinculado = r.size() >= 31 && r[30] == '1';
+    }
+  } catch (...) {
+    DescartaFormasPagamento();
+    throw;
+  }
+}
+void TVozuECFICash::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
 
 std::string TVozuECFICash::GetNumCRO() {
   if (Trim(fCacheNumCRO).empty()) fCacheNumCRO = EnviaComando("67000");

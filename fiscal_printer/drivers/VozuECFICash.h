@@ -55,6 +55,10 @@ class TVozuECFICash : public TVozuECFClass {
   double GetTotalNaoTributado() override;
   double GetTotalIsencao() override;
   bool GetArredonda() override { return true; }
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
   std::string GetNumCRO() override;
   double GetGrandeTotal() override;
   double GetSubTotal() override;

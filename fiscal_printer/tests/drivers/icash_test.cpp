@@ -308,6 +308,36 @@ TEST(ICashRegistros, DatesTextsAndPairedTotals) {
   EXPECT_ANY_THROW(f.Driver().GetDataMovimento());
 }
 
+TEST(ICashTabelas, RatesAndPaymentMethodsWithTotals) {
+  ICashFixture f;
+  f.ecf.Ativar();
+  f.sim->Define("67019", "T18,00 0000000012345");
+  f.sim->Define("67021", "S05.00 0000000000100");
+  f.sim->Define("67022", "X      0000000000000");  // neither kind: skipped
+  f.sim->Define("67065", "00000000005000 Dinheiro       1");
+  f.sim->Define("67068", "00000000000250 Cartao         0");
+  f.Driver().LerTotaisAliquota();
+  auto& al = f.Driver().Aliquotas();
+  ASSERT_EQ(al.Count(), 2);
+  EXPECT_EQ(al[0]->Indice, "T01");
+  EXPECT_DOUBLE_EQ(al[0]->Aliquota, 18.00);
+  EXPECT_DOUBLE_EQ(al[0]->Total, 123.45);
+  EXPECT_EQ(al[1]->Indice, "S03");
+  EXPECT_DOUBLE_EQ(al[1]->Aliquota, 5.00);
+  f.Driver().LerTotaisFormaPagamento();
+  auto& fp = f.Driver().FormasPagamento();
+  ASSERT_EQ(fp.Count(), 2);
+  EXPECT_EQ(fp[0]->Indice, "01");
+  EXPECT_EQ(fp[0]->Descricao, "Dinheiro");
+  EXPECT_DOUBLE_EQ(fp[0]->Total, 50.00);
+  EXPECT_TRUE(fp[0]->PermiteVinculado);
+  EXPECT_EQ(fp[1]->Indice, "04");
+  EXPECT_FALSE(fp[1]->PermiteVinculado);
+  // A broken total fails the load instead of keeping half a table.
+  f.sim->Define("67021", "S05.00 00000000001X0");
+  EXPECT_THROW(f.Driver().CarregaAliquotas(), EVozuECFErro);
+}
+
 TEST(ICashRegistros, StateByteToState) {
   ICashFixture f;
   EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estNaoInicializada);
