@@ -334,6 +334,29 @@ void TVozuECFICash::CarregaFormasPagamento() {
 }
 void TVozuECFICash::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
 
+void TVozuECFICash::CarregaComprovantesNaoFiscais() {
+  TVozuECFClass::CarregaComprovantesNaoFiscais();
+  try {
+    for (int n = 1; n <= 20; ++n) {
+      const std::string r = EnviaComando(Registro(n + 44));
+      const std::string d = Trim(r.size() > 18 ? r.substr(18, 15) : "");
+      if (d.empty()) continue;
+      const double total = Centavos2(Dinheiro(Campo(r, 1, 13)));
+      int contador = 0;
+      if (!TryStrToInt(Trim(Campo(r, 15, 4)), contador)) contador = 0;
+      auto* c = ComprovantesNaoFiscais().New();
+      c->Indice = vero::foundation::IntToStrZero(n, 2);
+      c->Descricao = d;
+      c->Total = total;
+      c->Contador = contador;
+    }
+  } catch (...) {
+    DescartaComprovantesNaoFiscais();
+    throw;
+  }
+}
+void TVozuECFICash::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+
 std::string TVozuECFICash::GetNumCRO() {
   if (Trim(fCacheNumCRO).empty()) fCacheNumCRO = EnviaComando("67000");
   return fCacheNumCRO;

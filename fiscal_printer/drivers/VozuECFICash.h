@@ -59,6 +59,8 @@ class TVozuECFICash : public TVozuECFClass {
   void LerTotaisAliquota() override;
   void CarregaFormasPagamento() override;
   void LerTotaisFormaPagamento() override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
   std::string GetNumCRO() override;
   double GetGrandeTotal() override;
   double GetSubTotal() override;

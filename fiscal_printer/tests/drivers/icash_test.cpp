@@ -333,6 +333,16 @@ TEST(ICashTabelas, RatesAndPaymentMethodsWithTotals) {
   EXPECT_TRUE(fp[0]->PermiteVinculado);
   EXPECT_EQ(fp[1]->Indice, "04");
   EXPECT_FALSE(fp[1]->PermiteVinculado);
+  f.sim->Define("67046", "0000000001500 0012SANGRIA        ");
+  f.sim->Define("67047", "0000000000000 ABCDSUPRIMENTO    ");
+  f.Driver().LerTotaisComprovanteNaoFiscal();
+  auto& cn = f.Driver().ComprovantesNaoFiscais();
+  ASSERT_EQ(cn.Count(), 2);
+  EXPECT_EQ(cn[0]->Indice, "02");
+  EXPECT_EQ(cn[0]->Descricao, "SANGRIA");
+  EXPECT_DOUBLE_EQ(cn[0]->Total, 15.00);
+  EXPECT_EQ(cn[0]->Contador, 12);
+  EXPECT_EQ(cn[1]->Contador, 0);  // a counter that is no number reads 0
   // A broken total fails the load instead of keeping half a table.
   f.sim->Define("67021", "S05.00 00000000001X0");
   EXPECT_THROW(f.Driver().CarregaAliquotas(), EVozuECFErro);
