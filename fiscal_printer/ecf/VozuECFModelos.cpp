@@ -4,6 +4,7 @@
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFFiscNET.h"
+#include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFSchalter.h"
@@ -41,6 +42,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfDataRegis, &Cria<TVozuECFDataRegis>},
     {TVozuECFModelo::ecfUrano, &Cria<TVozuECFUrano>},
     {TVozuECFModelo::ecfFiscNET, &Cria<TVozuECFFiscNET>},
+    {TVozuECFModelo::ecfICash, &Cria<TVozuECFICash>},
     {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
     {TVozuECFModelo::ecfSchalter, &Cria<TVozuECFSchalter>},
     {TVozuECFModelo::ecfDaruma, &Cria<TVozuECFDaruma>},

@@ -1,0 +1,72 @@
+#pragma once
+// A simulated ICash printer on one end of a pseudo-terminal pair: it takes
+// packets of STX, a text command, ETX and a 16-bit sum (high byte first),
+// acknowledges each with ACK (NAK on a bad sum) and answers with a state
+// byte, an error byte and a packet of the same form, which it sends again
+// when the driver answers NAK. Commands marked as serial readings follow
+// their printed text with FF and the two status bytes again.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vero::fiscal_printer::sim {
+
+enum class TFalhaICash {
+  SemAck,        // nothing comes back
+  Nak,           // NAK (21)
+  AckInvalido,   // a byte that is neither
+  SomaErrada,    // the first answer carries a wrong sum
+  Dividida,      // the answer byte by byte
+  SoStatus,      // the two status bytes alone
+};
+
+class TSimICash {
+ public:
+  explicit TSimICash(const std::string& APorta);
+  ~TSimICash();
+  TSimICash(const TSimICash&) = delete;
+  TSimICash& operator=(const TSimICash&) = delete;
+
+  void Falhar(TFalhaICash AFalha, int AVezes = 1);
+  // The next command answers this error byte (blank = none).
+  void ErroNoProximo(char AErro);
+  // The state byte of every answer.
+  std::atomic<char> Estado{'0'};
+  // Answer data per command text; a command not listed answers no data.
+  void Define(const std::string& ACmd, const std::string& ADados, bool ALeituraSerial = false);
+
+  std::vector<std::string> Pacotes();
+  std::vector<std::string> Comandos();
+  int SomasErradas() const { return fSomasErradas; }
+  // The acknowledgement bytes the driver sent back, in order.
+  std::string Confirmacoes();
+
+  static std::string Empacota(char AEstado, char AErro, const std::string& ADados, bool ASomaErrada = false);
+
+ private:
+  void Loop();
+  void Trata(const std::string& APacote);
+  void Escreve(const std::string& ABytes, bool ADividida);
+  int fFd = -1;
+  std::thread fThread;
+  std::atomic<bool> fParar{false};
+  std::mutex fMutex;
+  std::deque<TFalhaICash> fFalhas;
+  char fErroProximo = ' ';
+  std::map<std::string, std::string> fDados;
+  std::set<std::string> fSeriais;
+  std::atomic<int> fSomasErradas{0};
+  std::vector<std::string> fPacotes;
+  std::vector<std::string> fComandos;
+  std::string fConfirmacoes;
+  std::string fUltimaResposta;  // sent again on the driver's NAK
+};
+
+}  // namespace vero::fiscal_printer::sim
