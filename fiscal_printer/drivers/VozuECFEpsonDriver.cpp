@@ -2,6 +2,7 @@
 
 #include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -40,6 +41,7 @@ TVozuECFEpson::TVozuECFEpson(TComponent* AOwner) : TVozuECFClass(AOwner) {
   ModeloStr = "Epson";
   RFDID = "EP";
   PaginaDeCodigo = 850;
+  Colunas = -1;
 }
 
 TVozuECFEpson::~TVozuECFEpson() = default;
@@ -127,6 +129,66 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
                               EpsonResposta.Retorno);
   }
   return "";
+}
+
+void TVozuECFEpson::Ativar() {
+  GravaLog("VozuDevice.Ativar");
+  UsaDLL = false;
+  try {
+    if (Device() && !Device()->EhPortaSerial())
+      throw EVozuECFErro("A impressora: " + ModeloStr + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
+    TVozuECFClass::Ativar();
+    try {
+      LerInfoInicial();
+    } catch (const std::exception& e) {
+      // A printer left at the other speed stays silent; try it once.
+      const int32_t baud = Device()->Baud();
+      if (!PrimeiroComando || std::string(e.what()).find("(ACK = 0)") == std::string::npos ||
+          (baud != 38400 && baud != 115200))
+        throw;
+      Device()->Desativar();
+      Device()->SetBaud(baud == 38400 ? 115200 : 38400);
+      Device()->Ativar();
+      LerInfoInicial();
+    }
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+void TVozuECFEpson::LerInfoInicial() {
+  const auto Inteiro = [](const std::vector<std::string>& p, size_t i, int32_t padrao) {
+    if (i >= p.size()) return padrao;
+    try {
+      size_t fim = 0;
+      const int32_t v = std::stoi(p[i], &fim);
+      return fim == p[i].size() ? v : padrao;
+    } catch (const std::exception&) {
+      return padrao;
+    }
+  };
+  const auto Campo = [this](size_t i) {
+    return i < EpsonResposta.Params.size() ? EpsonResposta.Params[i] : std::string();
+  };
+  try {
+    if (Colunas < 0) {
+      EpsonComando.SetComando("0905");
+      EnviaComando("");
+      PrimeiroComando = false;
+      Colunas = std::max(48, Inteiro(EpsonResposta.Params, 0, 0));
+      EpsonComando.SetComando("0585");
+      EnviaComando("");
+      SetDecimaisQtd(Inteiro(EpsonResposta.Params, 0, DecimaisQtd()));
+      SetDecimaisPreco(Inteiro(EpsonResposta.Params, 1, DecimaisPreco()));
+      EpsonComando.SetComando("090A");
+      EnviaComando("");
+      PossuiCheque = Campo(4) == "S";
+      PossuiCMC7 = Campo(14) == "S";
+    }
+  } catch (const std::exception& e) {
+    throw EVozuECFNaoInicializado("Erro inicializando a impressora " + ModeloStr + "\r\n" + e.what());
+  }
 }
 
 bool TVozuECFEpson::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) {

@@ -17,12 +17,18 @@ class TVozuECFEpson : public TVozuECFClass {
 
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
+  void Ativar() override;
+  // Columns, decimals and the cheque units, read once after creation.
+  void LerInfoInicial();
 
   TVozuECFEpsonComando EpsonComando;
   TVozuECFEpsonResposta EpsonResposta;
   bool UsaDLL = false;
   int32_t UltimoTamanhoResposta = 0;
   uint8_t UltimoByteRecebido = 0;
+  bool PrimeiroComando = true;
+  bool PossuiCheque = false;
+  bool PossuiCMC7 = false;
 };
 
 }  // namespace vero::fiscal_printer

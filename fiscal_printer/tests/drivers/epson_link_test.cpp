@@ -63,7 +63,9 @@ TEST_F(EpsonLink, CommandTextIsFramedAndAnswerFieldsRead) {
   EXPECT_EQ(D().EpsonResposta.Params, (std::vector<std::string>{"56", "x\x1Cy"}));
   EXPECT_EQ(D().EpsonResposta.Retorno, "0000");
   EXPECT_EQ(Erro("0A02\x1C" "0001\x1C" "a\x1C" "b\x03"), "");
-  EXPECT_EQ(sim->Comandos(), (std::vector<std::string>{"0905|0000", "0A02|0001|a|b\x03"}));
+  // The start-up reading comes first.
+  EXPECT_EQ(sim->Comandos(), (std::vector<std::string>{"0905|0000", "0585|0000", "090A|0000", "0905|0000",
+                                                       "0A02|0001|a|b\x03"}));
   EXPECT_EQ(Erro("\x1C"), "Comando Epson deve ter 4 Caracteres em Hexadecimal");
 }
 
@@ -124,6 +126,55 @@ TEST_F(EpsonLink, ReturnCodes) {
   EXPECT_EQ(Erro("0A0A"), "");
   EXPECT_EQ(semPapel, 1);
   EXPECT_EQ(Erro("0A0A"), "");
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+TEST_F(EpsonLink, ActivationReadsColumnsDecimalsAndChequeUnits) {
+  sim->SetDados("0905", {"42"});  // fewer than 48 still gives 48
+  sim->SetDados("0585", {"2", "x"});
+  std::vector<std::string> info(15, "N");
+  info[4] = "S";
+  sim->SetDados("090A", info);
+  D().Ativar();
+  EXPECT_EQ(D().Colunas, 48);
+  EXPECT_EQ(D().DecimaisQtd(), 2);
+  EXPECT_EQ(D().DecimaisPreco(), 3);  // "x" keeps the value
+  EXPECT_TRUE(D().PossuiCheque);
+  EXPECT_FALSE(D().PossuiCMC7);
+  EXPECT_EQ(sim->Comandos(), (std::vector<std::string>{"0905|0000", "0585|0000", "090A|0000"}));
+}
+
+TEST_F(EpsonLink, SilentFirstCommandSwitchesTheBaudRateOnce) {
+  sim->SetDados("0905", {"56"});
+  sim->Falhar(TFalhaEpson::Silencio);
+  D().Ativar();
+  EXPECT_EQ(D().Device()->Baud(), 115200);
+  EXPECT_EQ(D().Colunas, 56);
+  EXPECT_TRUE(D().Ativo());
+
+  D().Desativar();
+  TVozuECF outro;
+  outro.SetModelo(TVozuECFModelo::ecfEpson);
+  outro.SetPorta(par.A());
+  outro.SetTimeOut(1);
+  auto& d = dynamic_cast<TVozuECFEpson&>(outro.ECF());
+  d.OnMsgRetentar = [](const std::string&, const std::string&, bool& r) { r = false; };
+  // A refusal that is not silence is not a speed problem.
+  sim->Falhar(TFalhaEpson::Nak);
+  try {
+    d.Ativar();
+    FAIL() << "activation passed";
+  } catch (const EVozuECFNaoInicializado& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Erro inicializando a impressora Epson\r\nImpressora Epson não reconheceu o Comando\r\n (NACK)");
+  }
+  EXPECT_EQ(d.Device()->Baud(), 38400);
+  EXPECT_FALSE(d.Ativo());
 }
 
 }  // namespace

@@ -163,7 +163,16 @@ void TSimEpson::Trata(const std::string& AFrame) {
   if (falha == TFalhaEpson::AckInvalido) return Escreve("\x07");
   if (falha != TFalhaEpson::StxSemAck) Escreve("\x06");
   if (falha == TFalhaEpson::Intermediario) Escreve(Frame(0x80, ""));
-  if (falha == TFalhaEpson::SeqErrada) Escreve(Frame(static_cast<uint8_t>(seq ^ 0x01), conteudo));
+  if (falha == TFalhaEpson::SeqErrada) {
+    // The real answer only after the host acknowledged the stray one, so
+    // the two never arrive as one block.
+    Escreve(Frame(static_cast<uint8_t>(seq ^ 0x01), conteudo));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (char c = 0; c != '\x06' && std::chrono::steady_clock::now() < limite;) {
+      pollfd p{fFd, POLLIN, 0};
+      if (::poll(&p, 1, 20) > 0 && ::read(fFd, &c, 1) != 1) c = 0;
+    }
+  }
   if (falha == TFalhaEpson::Lixo) {
     std::string ruim = resposta;
     ruim[ruim.size() - 1] = ruim.back() == '0' ? '1' : '0';
