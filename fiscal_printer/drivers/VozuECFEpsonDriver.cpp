@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "devices/transport/SerialPort.h"
@@ -138,6 +139,9 @@ void TVozuECFEpson::Ativar() {
     if (Device() && !Device()->EhPortaSerial())
       throw EVozuECFErro("A impressora: " + ModeloStr + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
     TVozuECFClass::Ativar();
+    CacheSubModelo.clear();
+    CacheNumVersao.clear();
+    ZeraCache();
     try {
       LerInfoInicial();
     } catch (const std::exception& e) {
@@ -186,10 +190,73 @@ void TVozuECFEpson::LerInfoInicial() {
       PossuiCheque = Campo(4) == "S";
       PossuiCMC7 = Campo(14) == "S";
     }
+    EhFBIII = GetSubModeloECF().find("FBIII") != std::string::npos;
   } catch (const std::exception& e) {
     throw EVozuECFNaoInicializado("Erro inicializando a impressora " + ModeloStr + "\r\n" + e.what());
   }
 }
+
+void TVozuECFEpson::ZeraCache() {
+  CacheRet0906.clear();
+  CacheRet0907.clear();
+}
+
+std::string TVozuECFEpson::Bloco(const std::string& ACodigo, std::string& ACache) {
+  if (ACache.empty()) {
+    EpsonComando.SetComando(ACodigo);
+    EnviaComando("");
+    ACache = EpsonResposta.Resposta();
+  }
+  return ACache;
+}
+std::string TVozuECFEpson::GetRet0906() { return Bloco("0906", CacheRet0906); }
+std::string TVozuECFEpson::GetRet0907() { return Bloco("0907", CacheRet0907); }
+
+std::string TVozuECFEpson::CampoBloco(const std::string& ACodigo, std::string& ACache, size_t AIndice) {
+  EpsonResposta.SetResposta(Bloco(ACodigo, ACache));
+  // A short answer is a fault, not an empty register.
+  if (AIndice >= EpsonResposta.Params.size())
+    throw EVozuECFErro("Resposta Incompleta: campo " + std::to_string(AIndice) + " ausente no comando " + ACodigo);
+  return EpsonResposta.Params[AIndice];
+}
+
+double TVozuECFEpson::ValorBloco(size_t AIndice) {
+  const std::string t = CampoBloco("0906", CacheRet0906, AIndice);
+  if (t.find_first_not_of(' ') == std::string::npos) return 0;
+  const size_t ini = t.find_first_not_of(' ');
+  const std::string n = t.substr(ini, t.find_last_not_of(' ') + 1 - ini);
+  if (n.find_first_not_of("0123456789") != std::string::npos)
+    throw EVozuECFErro("Valor inválido na resposta: \"" + t + "\"");
+  const double v = std::stod(n);
+  // Cents to money, ties to even.
+  return std::nearbyint(v) / 100.0;
+}
+
+std::string TVozuECFEpson::GetRet0402(int32_t Indice) {
+  EpsonComando.SetComando("0402");
+  EnviaComando("");
+  const auto& p = EpsonResposta.Params;
+  std::string r;
+  if (!p.empty()) r = p[static_cast<size_t>(std::clamp<int32_t>(Indice, 0, static_cast<int32_t>(p.size()) - 1))];
+  CacheSubModelo = p.size() > 3 ? p[3] : "";
+  CacheNumVersao = p.size() > 5 ? p[5] : "";
+  return r;
+}
+std::string TVozuECFEpson::GetNumSerie() { return GetRet0402(0); }
+std::string TVozuECFEpson::GetSubModeloECF() {
+  if (CacheSubModelo.empty()) GetRet0402(0);
+  return CacheSubModelo;
+}
+std::string TVozuECFEpson::GetNumVersao() {
+  if (CacheNumVersao.empty()) GetNumSerie();
+  return CacheNumVersao;
+}
+std::string TVozuECFEpson::GetNumCupom() { return CampoBloco("0907", CacheRet0907, 0); }
+std::string TVozuECFEpson::GetNumCRZ() { return CampoBloco("0907", CacheRet0907, 1); }
+std::string TVozuECFEpson::GetNumCRO() { return CampoBloco("0907", CacheRet0907, 2); }
+std::string TVozuECFEpson::GetNumGNF() { return CampoBloco("0907", CacheRet0907, 3); }
+double TVozuECFEpson::GetGrandeTotal() { return ValorBloco(0); }
+double TVozuECFEpson::GetVendaBruta() { return ValorBloco(1); }
 
 bool TVozuECFEpson::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) {
   if (UsaDLL) return true;

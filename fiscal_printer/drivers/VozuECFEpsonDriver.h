@@ -21,6 +21,21 @@ class TVozuECFEpson : public TVozuECFClass {
   // Columns, decimals and the cheque units, read once after creation.
   void LerInfoInicial();
 
+  // Register blocks, kept until an operation changes the printer's data.
+  void ZeraCache();
+  std::string GetRet0906();
+  std::string GetRet0907();
+  std::string GetRet0402(int32_t Indice);
+  std::string GetNumSerie() override;
+  std::string GetSubModeloECF() override;
+  std::string GetNumVersao() override;
+  std::string GetNumCupom() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCRO() override;
+  std::string GetNumGNF() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+
   TVozuECFEpsonComando EpsonComando;
   TVozuECFEpsonResposta EpsonResposta;
   bool UsaDLL = false;
@@ -29,6 +44,13 @@ class TVozuECFEpson : public TVozuECFClass {
   bool PrimeiroComando = true;
   bool PossuiCheque = false;
   bool PossuiCMC7 = false;
+  bool EhFBIII = false;
+  std::string CacheRet0906, CacheRet0907, CacheSubModelo, CacheNumVersao;
+
+ private:
+  std::string Bloco(const std::string& ACodigo, std::string& ACache);
+  std::string CampoBloco(const std::string& ACodigo, std::string& ACache, size_t AIndice);
+  double ValorBloco(size_t AIndice);
 };
 
 }  // namespace vero::fiscal_printer

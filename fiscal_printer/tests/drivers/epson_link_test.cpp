@@ -64,8 +64,8 @@ TEST_F(EpsonLink, CommandTextIsFramedAndAnswerFieldsRead) {
   EXPECT_EQ(D().EpsonResposta.Retorno, "0000");
   EXPECT_EQ(Erro("0A02\x1C" "0001\x1C" "a\x1C" "b\x03"), "");
   // The start-up reading comes first.
-  EXPECT_EQ(sim->Comandos(), (std::vector<std::string>{"0905|0000", "0585|0000", "090A|0000", "0905|0000",
-                                                       "0A02|0001|a|b\x03"}));
+  EXPECT_EQ(sim->Comandos(), (std::vector<std::string>{"0905|0000", "0585|0000", "090A|0000", "0402|0000",
+                                                       "0905|0000", "0A02|0001|a|b\x03"}));
   EXPECT_EQ(Erro("\x1C"), "Comando Epson deve ter 4 Caracteres em Hexadecimal");
 }
 
@@ -146,7 +146,8 @@ TEST_F(EpsonLink, ActivationReadsColumnsDecimalsAndChequeUnits) {
   EXPECT_EQ(D().DecimaisPreco(), 3);  // "x" keeps the value
   EXPECT_TRUE(D().PossuiCheque);
   EXPECT_FALSE(D().PossuiCMC7);
-  EXPECT_EQ(sim->Comandos(), (std::vector<std::string>{"0905|0000", "0585|0000", "090A|0000"}));
+  EXPECT_EQ(sim->Comandos(), (std::vector<std::string>{"0905|0000", "0585|0000", "090A|0000", "0402|0000"}));
+  EXPECT_FALSE(D().EhFBIII);
 }
 
 TEST_F(EpsonLink, SilentFirstCommandSwitchesTheBaudRateOnce) {
@@ -175,6 +176,37 @@ TEST_F(EpsonLink, SilentFirstCommandSwitchesTheBaudRateOnce) {
   }
   EXPECT_EQ(d.Device()->Baud(), 38400);
   EXPECT_FALSE(d.Ativo());
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+TEST_F(EpsonLink, RegisterBlocksAreReadOnceAndCheckedField) {
+  sim->SetDados("0402", {"EP0123", "MFD01", "x", "TM-T81 FBIII", "y", "01.05.00"});
+  sim->SetDados("0907", {"000123", "0045", "0002", "000321"});
+  sim->SetDados("0906", {"000000012345", "  "});
+  D().Ativar();
+  EXPECT_TRUE(D().EhFBIII);
+  EXPECT_EQ(D().GetNumVersao(), "01.05.00");
+  EXPECT_EQ(D().GetNumSerie(), "EP0123");
+  EXPECT_EQ(D().GetNumCupom(), "000123");
+  EXPECT_EQ(D().GetNumCRZ(), "0045");
+  EXPECT_EQ(D().GetNumCRO(), "0002");
+  EXPECT_EQ(D().GetNumGNF(), "000321");
+  EXPECT_DOUBLE_EQ(D().GetGrandeTotal(), 123.45);
+  EXPECT_DOUBLE_EQ(D().GetVendaBruta(), 0);  // a blank field reads 0
+  const auto cmds = sim->Comandos();
+  EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "0907|0000"), 1);
+  EXPECT_EQ(std::count(cmds.begin(), cmds.end(), "0906|0000"), 1);
+  D().ZeraCache();
+  sim->SetDados("0907", {"000124"});
+  EXPECT_EQ(D().GetNumCupom(), "000124");
+  EXPECT_THROW(D().GetNumCRZ(), EVozuECFErro);  // the answer is short
+  sim->SetDados("0906", {"1", "12a"});
+  EXPECT_THROW(D().GetVendaBruta(), EVozuECFErro);  // not a number: no silent 0
 }
 
 }  // namespace
