@@ -258,6 +258,35 @@ std::string TVozuECFEpson::GetNumGNF() { return CampoBloco("0907", CacheRet0907,
 double TVozuECFEpson::GetGrandeTotal() { return ValorBloco(0); }
 double TVozuECFEpson::GetVendaBruta() { return ValorBloco(1); }
 
+std::string TVozuECFEpson::Campo0(const std::string& ACodigo) {
+  EpsonComando.SetComando(ACodigo);
+  EnviaComando("");
+  if (EpsonResposta.Params.empty()) throw EVozuECFErro("Resposta Incompleta: campo 0 ausente no comando " + ACodigo);
+  return EpsonResposta.Params[0];
+}
+
+vero::rtl::TDateTime TVozuECFEpson::GetDataHora() {
+  const std::string d = Campo0("0502");
+  const std::string h = EpsonResposta.Params.size() > 1 ? EpsonResposta.Params[1] : "";
+  const auto Num = [](const std::string& s, size_t i, size_t n) {
+    if (s.size() < i + n || s.substr(i, n).find_first_not_of("0123456789") != std::string::npos)
+      throw EVozuECFErro("Data/Hora inválida na resposta: \"" + s + "\"");
+    return std::stoi(s.substr(i, n));
+  };
+  vero::rtl::TDateTime r = 0;
+  if (!vero::rtl::TryEncodeDateTime(Num(d, 4, 4), Num(d, 2, 2), Num(d, 0, 2), Num(h, 0, 2), Num(h, 2, 2),
+                                    Num(h, 4, 2), 0, r))
+    throw EVozuECFErro("Data/Hora inválida na resposta: \"" + d + " " + h + "\"");
+  return r;
+}
+bool TVozuECFEpson::GetGavetaAberta() { return Campo0("0708") == "S"; }
+bool TVozuECFEpson::GetHorarioVerao() { return Campo0("0511") == "S"; }
+bool TVozuECFEpson::GetPoucoPapel() {
+  EpsonComando.SetComando("0001");
+  EnviaComando("");
+  return (EpsonResposta.StatusImpressora & 0x05) != 0;
+}
+
 bool TVozuECFEpson::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) {
   if (UsaDLL) return true;
   if (UltimoByteRecebido == STX) {

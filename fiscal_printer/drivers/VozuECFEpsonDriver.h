@@ -35,6 +35,10 @@ class TVozuECFEpson : public TVozuECFClass {
   std::string GetNumGNF() override;
   double GetGrandeTotal() override;
   double GetVendaBruta() override;
+  vero::rtl::TDateTime GetDataHora() override;
+  bool GetGavetaAberta() override;
+  bool GetHorarioVerao() override;
+  bool GetPoucoPapel() override;
 
   TVozuECFEpsonComando EpsonComando;
   TVozuECFEpsonResposta EpsonResposta;
@@ -51,6 +55,8 @@ class TVozuECFEpson : public TVozuECFClass {
   std::string Bloco(const std::string& ACodigo, std::string& ACache);
   std::string CampoBloco(const std::string& ACodigo, std::string& ACache, size_t AIndice);
   double ValorBloco(size_t AIndice);
+  // Field 0 of a command without parameters.
+  std::string Campo0(const std::string& ACodigo);
 };
 
 }  // namespace vero::fiscal_printer

@@ -211,3 +211,27 @@ TEST_F(EpsonLink, RegisterBlocksAreReadOnceAndCheckedField) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+TEST_F(EpsonLink, ClockDrawerDaylightAndPaper) {
+  D().Ativar();
+  sim->SetDados("0502", {"27122026", "140509"});
+  EXPECT_EQ(vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", D().GetDataHora()), "27/12/2026 14:05:09");
+  sim->SetDados("0502", {"32122026", "140509"});
+  EXPECT_THROW(D().GetDataHora(), EVozuECFErro);
+  sim->SetDados("0708", {"S"});
+  sim->SetDados("0511", {"N"});
+  EXPECT_TRUE(D().GetGavetaAberta());
+  EXPECT_FALSE(D().GetHorarioVerao());
+  // Bits 0 and 2 of the printer status mean little paper; bit 1 does not.
+  for (const auto& [status, pouco] : std::vector<std::pair<uint16_t, bool>>{
+           {0x0000, false}, {0x0001, true}, {0x0004, true}, {0x0002, false}, {0x1C02, false}, {0x0305, true}}) {
+    sim->SetStatusImpressora(status);
+    EXPECT_EQ(D().GetPoucoPapel(), pouco) << status;
+  }
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing

@@ -150,7 +150,8 @@ void TSimEpson::Trata(const std::string& AFrame) {
   }
   const uint16_t ret = fRetornoProximo;
   fRetornoProximo = 0;
-  std::string conteudo = std::string("\x00\x00", 2) + "\x1C" + std::string("\x00\x00", 2) + "\x1C\x1C" +
+  const uint16_t st = fStatus;
+  std::string conteudo = Escapa(std::string{static_cast<char>(st >> 8), static_cast<char>(st & 0xFF)}) + "\x1C" + std::string("\x00\x00", 2) + "\x1C\x1C" +
                          Escapa(std::string{static_cast<char>(ret >> 8), static_cast<char>(ret & 0xFF)});
   conteudo += "\x1C";
   for (const auto& c : fDados[codigo]) conteudo += "\x1C" + Escapa(c);

@@ -37,6 +37,7 @@ class TSimEpson {
   // Data fields answered to a command code (four hex digits).
   void SetDados(const std::string& ACodigo, const std::vector<std::string>& ACampos);
   void RetornoNoProximo(uint16_t ACodigo);
+  void SetStatusImpressora(uint16_t AStatus) { fStatus = AStatus; }
   // Code, extension (hex) and parameters of each command taken, joined by "|".
   std::vector<std::string> Comandos();
   int NaksRecebidos() const { return fNaks; }
@@ -49,6 +50,7 @@ class TSimEpson {
   std::thread fThread;
   std::atomic<bool> fParar{false};
   std::atomic<int> fNaks{0};
+  std::atomic<uint16_t> fStatus{0};
   std::mutex fMutex;
   std::deque<TFalhaEpson> fFalhas;
   std::map<std::string, std::vector<std::string>> fDados;
