@@ -3,6 +3,7 @@
 #include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
+#include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
 #include "fiscal_printer/drivers/VozuECFFiscNET.h"
 #include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
@@ -47,6 +48,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfSchalter, &Cria<TVozuECFSchalter>},
     {TVozuECFModelo::ecfDaruma, &Cria<TVozuECFDaruma>},
     {TVozuECFModelo::ecfSweda, &Cria<TVozuECFSweda>},
+    {TVozuECFModelo::ecfEpson, &Cria<TVozuECFEpson>},
 };
 
 }  // namespace

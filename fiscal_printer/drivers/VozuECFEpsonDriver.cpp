@@ -1,0 +1,328 @@
+// The Epson driver: the serial exchange of one command.
+
+#include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "devices/transport/SerialPort.h"
+#include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/base/VozuECFErro.h"
+
+namespace vero::fiscal_printer {
+
+using namespace vero::rtl;
+
+namespace {
+constexpr uint8_t STX = 0x02;
+constexpr uint8_t ACK = 0x06;
+constexpr uint8_t NAK = 0x15;
+const std::string kIntermediario = "\x02\x80\x03" "0085";
+
+bool Completa(const std::string& b) {
+  if (b.size() < 7 || static_cast<uint8_t>(b[0]) != STX) return false;
+  const size_t etx = b.rfind('\x03');
+  return etx != std::string::npos && etx == b.size() - 5;
+}
+}  // namespace
+
+TVozuECFEpson::TVozuECFEpson(TComponent* AOwner) : TVozuECFClass(AOwner) {
+  if (Device()) {
+    Device()->SetBaud(38400);
+    Device()->SetParity(vero::devices::TVozuSerialParity::pNone);
+    Device()->SetStop(vero::devices::TVozuSerialStop::s1);
+    Device()->SetData(8);
+    Device()->SetHandShake(vero::devices::TVozuHandShake::hsDTR_DSR);
+  }
+  MFD = true;
+  Termica = true;
+  IdentificaConsumidorRodape = true;
+  ModeloStr = "Epson";
+  RFDID = "EP";
+  PaginaDeCodigo = 850;
+  Colunas = -1;
+}
+
+TVozuECFEpson::~TVozuECFEpson() = default;
+
+std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
+  if (!cmd.empty()) {
+    std::vector<std::string> campos;
+    std::string campo;
+    for (char c : cmd) {
+      if (c == '\x1C') {
+        campos.push_back(campo);
+        campo.clear();
+      } else {
+        campo += c;
+      }
+    }
+    campos.push_back(campo);
+    if (campos.size() == 1) campos.push_back("0000");
+    EpsonComando.SetComando(campos[0]);
+    EpsonComando.SetExtensao(campos[1]);
+    for (size_t i = 2; i < campos.size(); ++i) EpsonComando.AddParamString(campos[i]);
+  }
+  EpsonResposta.SetResposta("");
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+
+  const std::string frame = EpsonComando.FrameEnvio();
+  UltimoTamanhoResposta = 0;
+  UltimoByteRecebido = 0;
+  const int32_t timeOutAnterior = TimeOut();
+  struct Restaura {
+    TVozuECFEpson& d;
+    int32_t t;
+    ~Restaura() {
+      d.SetTimeOut(t);
+      std::this_thread::sleep_for(std::chrono::milliseconds(d.IntervaloAposComando));
+    }
+  } restaura{*this, timeOutAnterior};
+  if (EpsonComando.TimeOut > TimeOut()) SetTimeOut(EpsonComando.TimeOut);
+
+  vero::devices::TVozuDevice& dev = *Device();
+  dev.Serial().DeadlockTimeout = 2000;
+  while (UltimoByteRecebido != STX && UltimoByteRecebido != ACK) {
+    try {
+      UltimoByteRecebido = 0;
+      dev.Limpar();
+      if (!TransmiteComando(frame)) continue;
+      ComandoEnviado = frame;
+      try {
+        UltimoByteRecebido = dev.LeByte(TimeOut() * 1000);
+      } catch (const std::exception&) {
+        UltimoByteRecebido = 0;
+      }
+      GravaLog("    RX <- ACK = " + std::to_string(UltimoByteRecebido));
+      if (UltimoByteRecebido == 0)
+        throw EVozuECFSemResposta("Impressora " + ModeloStr + " não responde (ACK = 0)");
+      if (UltimoByteRecebido == NAK)
+        throw EVozuECFSemResposta("Impressora " + ModeloStr + " não reconheceu o Comando\r\n (NACK)");
+      if (UltimoByteRecebido != STX && UltimoByteRecebido != ACK)
+        throw EVozuECFSemResposta("Erro. Resposta da Impressora " + ModeloStr + " inválida\r\n (ACK = " +
+                                  std::to_string(UltimoByteRecebido) + ")");
+    } catch (const std::exception& e) {
+      dev.Limpar();
+      if (!DoOnMsgRetentar(std::string(e.what()) +
+                               "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
+                               "experimente desligar a impressora durante 5 seg,\r\n"
+                               "liga-la novamente, e repetir a operação...",
+                           "LerACK"))
+        throw;
+    }
+  }
+  LeResposta();
+
+  const std::string desc = EpsonResposta.DescRetorno();
+  if (!desc.empty()) {
+    const std::string erro =
+        "Erro retornado pela Impressora: " + ModeloStr + "\r\n\r\nErro: " + EpsonResposta.Retorno + " - " + desc;
+    if (EpsonResposta.Retorno == "0304")
+      DoOnErrorSemPapel();
+    else
+      throw EVozuECFSemResposta(erro);
+  } else if (!EpsonResposta.Retorno.empty() && EpsonResposta.Retorno != "0000") {
+    // A code the table does not know is still a refusal, not a success.
+    throw EVozuECFSemResposta("Erro retornado pela Impressora: " + ModeloStr + "\r\n\r\nErro: " +
+                              EpsonResposta.Retorno);
+  }
+  return "";
+}
+
+void TVozuECFEpson::Ativar() {
+  GravaLog("VozuDevice.Ativar");
+  UsaDLL = false;
+  try {
+    if (Device() && !Device()->EhPortaSerial())
+      throw EVozuECFErro("A impressora: " + ModeloStr + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
+    TVozuECFClass::Ativar();
+    CacheSubModelo.clear();
+    CacheNumVersao.clear();
+    ZeraCache();
+    try {
+      LerInfoInicial();
+    } catch (const std::exception& e) {
+      // A printer left at the other speed stays silent; try it once.
+      const int32_t baud = Device()->Baud();
+      if (!PrimeiroComando || std::string(e.what()).find("(ACK = 0)") == std::string::npos ||
+          (baud != 38400 && baud != 115200))
+        throw;
+      Device()->Desativar();
+      Device()->SetBaud(baud == 38400 ? 115200 : 38400);
+      Device()->Ativar();
+      LerInfoInicial();
+    }
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+void TVozuECFEpson::LerInfoInicial() {
+  const auto Inteiro = [](const std::vector<std::string>& p, size_t i, int32_t padrao) {
+    if (i >= p.size()) return padrao;
+    try {
+      size_t fim = 0;
+      const int32_t v = std::stoi(p[i], &fim);
+      return fim == p[i].size() ? v : padrao;
+    } catch (const std::exception&) {
+      return padrao;
+    }
+  };
+  const auto Campo = [this](size_t i) {
+    return i < EpsonResposta.Params.size() ? EpsonResposta.Params[i] : std::string();
+  };
+  try {
+    if (Colunas < 0) {
+      EpsonComando.SetComando("0905");
+      EnviaComando("");
+      PrimeiroComando = false;
+      Colunas = std::max(48, Inteiro(EpsonResposta.Params, 0, 0));
+      EpsonComando.SetComando("0585");
+      EnviaComando("");
+      SetDecimaisQtd(Inteiro(EpsonResposta.Params, 0, DecimaisQtd()));
+      SetDecimaisPreco(Inteiro(EpsonResposta.Params, 1, DecimaisPreco()));
+      EpsonComando.SetComando("090A");
+      EnviaComando("");
+      PossuiCheque = Campo(4) == "S";
+      PossuiCMC7 = Campo(14) == "S";
+    }
+    EhFBIII = GetSubModeloECF().find("FBIII") != std::string::npos;
+  } catch (const std::exception& e) {
+    throw EVozuECFNaoInicializado("Erro inicializando a impressora " + ModeloStr + "\r\n" + e.what());
+  }
+}
+
+void TVozuECFEpson::ZeraCache() {
+  CacheRet0906.clear();
+  CacheRet0907.clear();
+}
+
+std::string TVozuECFEpson::Bloco(const std::string& ACodigo, std::string& ACache) {
+  if (ACache.empty()) {
+    EpsonComando.SetComando(ACodigo);
+    EnviaComando("");
+    ACache = EpsonResposta.Resposta();
+  }
+  return ACache;
+}
+std::string TVozuECFEpson::GetRet0906() { return Bloco("0906", CacheRet0906); }
+std::string TVozuECFEpson::GetRet0907() { return Bloco("0907", CacheRet0907); }
+
+std::string TVozuECFEpson::CampoBloco(const std::string& ACodigo, std::string& ACache, size_t AIndice) {
+  EpsonResposta.SetResposta(Bloco(ACodigo, ACache));
+  // A short answer is a fault, not an empty register.
+  if (AIndice >= EpsonResposta.Params.size())
+    throw EVozuECFErro("Resposta Incompleta: campo " + std::to_string(AIndice) + " ausente no comando " + ACodigo);
+  return EpsonResposta.Params[AIndice];
+}
+
+double TVozuECFEpson::ValorBloco(size_t AIndice) {
+  const std::string t = CampoBloco("0906", CacheRet0906, AIndice);
+  if (t.find_first_not_of(' ') == std::string::npos) return 0;
+  const size_t ini = t.find_first_not_of(' ');
+  const std::string n = t.substr(ini, t.find_last_not_of(' ') + 1 - ini);
+  if (n.find_first_not_of("0123456789") != std::string::npos)
+    throw EVozuECFErro("Valor inválido na resposta: \"" + t + "\"");
+  const double v = std::stod(n);
+  // Cents to money, ties to even.
+  return std::nearbyint(v) / 100.0;
+}
+
+std::string TVozuECFEpson::GetRet0402(int32_t Indice) {
+  EpsonComando.SetComando("0402");
+  EnviaComando("");
+  const auto& p = EpsonResposta.Params;
+  std::string r;
+  if (!p.empty()) r = p[static_cast<size_t>(std::clamp<int32_t>(Indice, 0, static_cast<int32_t>(p.size()) - 1))];
+  CacheSubModelo = p.size() > 3 ? p[3] : "";
+  CacheNumVersao = p.size() > 5 ? p[5] : "";
+  return r;
+}
+std::string TVozuECFEpson::GetNumSerie() { return GetRet0402(0); }
+std::string TVozuECFEpson::GetSubModeloECF() {
+  if (CacheSubModelo.empty()) GetRet0402(0);
+  return CacheSubModelo;
+}
+std::string TVozuECFEpson::GetNumVersao() {
+  if (CacheNumVersao.empty()) GetNumSerie();
+  return CacheNumVersao;
+}
+std::string TVozuECFEpson::GetNumCupom() { return CampoBloco("0907", CacheRet0907, 0); }
+std::string TVozuECFEpson::GetNumCRZ() { return CampoBloco("0907", CacheRet0907, 1); }
+std::string TVozuECFEpson::GetNumCRO() { return CampoBloco("0907", CacheRet0907, 2); }
+std::string TVozuECFEpson::GetNumGNF() { return CampoBloco("0907", CacheRet0907, 3); }
+double TVozuECFEpson::GetGrandeTotal() { return ValorBloco(0); }
+double TVozuECFEpson::GetVendaBruta() { return ValorBloco(1); }
+
+std::string TVozuECFEpson::Campo0(const std::string& ACodigo) {
+  EpsonComando.SetComando(ACodigo);
+  EnviaComando("");
+  if (EpsonResposta.Params.empty()) throw EVozuECFErro("Resposta Incompleta: campo 0 ausente no comando " + ACodigo);
+  return EpsonResposta.Params[0];
+}
+
+vero::rtl::TDateTime TVozuECFEpson::GetDataHora() {
+  const std::string d = Campo0("0502");
+  const std::string h = EpsonResposta.Params.size() > 1 ? EpsonResposta.Params[1] : "";
+  const auto Num = [](const std::string& s, size_t i, size_t n) {
+    if (s.size() < i + n || s.substr(i, n).find_first_not_of("0123456789") != std::string::npos)
+      throw EVozuECFErro("Data/Hora inválida na resposta: \"" + s + "\"");
+    return std::stoi(s.substr(i, n));
+  };
+  vero::rtl::TDateTime r = 0;
+  if (!vero::rtl::TryEncodeDateTime(Num(d, 4, 4), Num(d, 2, 2), Num(d, 0, 2), Num(h, 0, 2), Num(h, 2, 2),
+                                    Num(h, 4, 2), 0, r))
+    throw EVozuECFErro("Data/Hora inválida na resposta: \"" + d + " " + h + "\"");
+  return r;
+}
+bool TVozuECFEpson::GetGavetaAberta() { return Campo0("0708") == "S"; }
+bool TVozuECFEpson::GetHorarioVerao() { return Campo0("0511") == "S"; }
+bool TVozuECFEpson::GetPoucoPapel() {
+  EpsonComando.SetComando("0001");
+  EnviaComando("");
+  return (EpsonResposta.StatusImpressora & 0x05) != 0;
+}
+
+bool TVozuECFEpson::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) {
+  if (UsaDLL) return true;
+  if (UltimoByteRecebido == STX) {
+    Retorno.insert(Retorno.begin(), static_cast<char>(STX));
+    UltimoByteRecebido = 0;
+  }
+  bool completa = Completa(Retorno);
+  if (static_cast<int32_t>(Retorno.size()) > UltimoTamanhoResposta) {
+    TempoLimite = TVozuECFRelogio::now() + std::chrono::seconds(TimeOut());
+    UltimoTamanhoResposta = static_cast<int32_t>(Retorno.size());
+  }
+  if (completa && Retorno.rfind(kIntermediario, 0) == 0) {
+    Retorno.erase(0, kIntermediario.size());
+    UltimoTamanhoResposta = static_cast<int32_t>(Retorno.size());
+    completa = Completa(Retorno);
+    GravaLog(std::string(16, ' ') + "RI" + (completa ? "+" : "-"));
+  }
+  if (!completa) return false;
+  try {
+    EpsonResposta.SetResposta(Retorno);
+    Device()->EnviaString(std::string(1, static_cast<char>(ACK)));
+    if (EpsonResposta.Seq != EpsonComando.Seq) {
+      GravaLog("   Sequencia de Resposta (" + std::to_string(EpsonResposta.Seq) + ")diferente da enviada (" +
+               std::to_string(EpsonComando.Seq) + "). Bloco Desprezado: " + Retorno);
+      Retorno.clear();
+      return false;
+    }
+  } catch (const std::exception& e) {
+    GravaLog(std::string("   ") + e.what());
+    GravaLog("   Pacote Inválido, NACK enviado: " + Retorno);
+    Device()->Limpar();
+    Device()->EnviaString(std::string(1, static_cast<char>(NAK)));
+    Retorno.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vero::fiscal_printer
