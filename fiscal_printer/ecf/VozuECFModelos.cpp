@@ -4,6 +4,7 @@
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
+#include "fiscal_printer/drivers/VozuECFQuattro.h"
 #include "fiscal_printer/drivers/VozuECFUrano.h"
 #include "fiscal_printer/drivers/VozuECFYanco.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -37,6 +38,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfDataRegis, &Cria<TVozuECFDataRegis>},
     {TVozuECFModelo::ecfUrano, &Cria<TVozuECFUrano>},
     {TVozuECFModelo::ecfYanco, &Cria<TVozuECFYanco>},
+    {TVozuECFModelo::ecfQuattro, &Cria<TVozuECFQuattro>},
 };
 
 }  // namespace

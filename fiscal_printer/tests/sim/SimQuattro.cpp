@@ -1,0 +1,104 @@
+#include "fiscal_printer/tests/sim/SimQuattro.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace vero::fiscal_printer::sim {
+
+namespace {
+constexpr char ESC = 0x1B;
+}
+
+TSimQuattro::TSimQuattro(const std::string& APorta) {
+  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
+  termios t{};
+  ::tcgetattr(fFd, &t);
+  ::cfmakeraw(&t);
+  ::tcsetattr(fFd, TCSANOW, &t);
+  fThread = std::thread([this] { Loop(); });
+}
+
+TSimQuattro::~TSimQuattro() {
+  fParar = true;
+  if (fThread.joinable()) fThread.join();
+  if (fFd >= 0) ::close(fFd);
+}
+
+void TSimQuattro::Proximas(const std::vector<std::string>& ARespostas) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fProximas.assign(ARespostas.begin(), ARespostas.end());
+}
+void TSimQuattro::SetBlocos(const std::vector<std::string>& ABlocos) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fBlocos.assign(ABlocos.begin(), ABlocos.end());
+}
+std::vector<std::string> TSimQuattro::Comandos() {
+  std::lock_guard<std::mutex> l(fMutex);
+  return fComandos;
+}
+
+std::string TSimQuattro::Recusa(int ACodigo, const std::string& ATexto) {
+  char cod[8];
+  std::snprintf(cod, sizeof cod, "%3d", ACodigo);
+  return ".-0001" + ATexto + cod + "}";
+}
+
+std::string TSimQuattro::Responde(const std::string& ACmd) {
+  if (!fProximas.empty()) {
+    std::string r = fProximas.front();
+    fProximas.pop_front();
+    return r;
+  }
+  if (ACmd == "5604") return ".+0401.05}";
+  if (ACmd == "23") return ".+0000}";
+  if (ACmd == "41") return ".+0000}";
+  if (ACmd == "++" || ACmd.rfind("5", 0) == 0 || ACmd.rfind("1", 0) == 0) {
+    if (!fBlocos.empty()) {
+      std::string r = fBlocos.front();
+      fBlocos.pop_front();
+      return r;
+    }
+  }
+  return Recusa(77);
+}
+
+void TSimQuattro::Loop() {
+  std::string buf;
+  while (!fParar) {
+    pollfd p{fFd, POLLIN, 0};
+    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
+      char tmp[4096];
+      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
+      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+    }
+    for (;;) {
+      const size_t ini = buf.find(std::string(1, ESC) + ".");
+      if (ini == std::string::npos) break;
+      const size_t fim = buf.find('}', ini + 2);
+      if (fim == std::string::npos) break;
+      const std::string cmd = buf.substr(ini + 2, fim - ini - 2);
+      buf.erase(0, fim + 1);
+      std::string r;
+      {
+        std::lock_guard<std::mutex> l(fMutex);
+        fComandos.push_back(cmd);
+        r = Responde(cmd);
+      }
+      size_t feito = 0;
+      while (feito < r.size()) {
+        const ssize_t n = ::write(fFd, r.data() + feito, r.size() - feito);
+        if (n > 0) feito += static_cast<size_t>(n);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+  }
+}
+
+}  // namespace vero::fiscal_printer::sim
