@@ -21,6 +21,35 @@ class TVozuECFQuattro : public TVozuECFClass {
   static std::string MensagemErro(int32_t ACodigo);
 
   std::string GetNumVersao() override;
+  std::string GetNumCupom() override;
+  std::string GetNumCCF() override;
+  std::string GetNumCRO() override;
+  std::string GetNumECF() override;
+  std::string GetNumSerie() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCOOInicial() override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalIsencao() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalSubstituicaoTributaria() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  TVozuECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override;
+  // Characters APos (1-based) to APos + ATam - 1 of an answer; a short
+  // answer is a broken one, never a shorter field.
+  static std::string Campo(const std::string& R, size_t APos, size_t ATam);
+  // A field of cents; blank reads 0, anything else that is no number raises.
+  static double Centavos(const std::string& ACampo);
 
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
@@ -38,6 +67,10 @@ class TVozuECFQuattro : public TVozuECFClass {
   bool EmPagamento = false;
   vero::rtl::TStringList FormatosCheque;
   std::string ArquivoFormatoCheque;
+
+ private:
+  std::string Proprietario(bool ACNPJ);
+  double Campo271(size_t APos, size_t ATam);
 };
 
 }  // namespace vero::fiscal_printer

@@ -4,14 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "fiscal_printer/drivers/VozuECFQuattro.h"
-#include "fiscal_printer/ecf/VozuECF.h"
-#include "fiscal_printer/tests/sim/SimQuattro.h"
+#include "fiscal_printer/tests/drivers/QuattroFixture.h"
 #include "foundation/runtime/StringList.h"
-#include "testsupport/ParPty.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace vero::fiscal_printer::testing {
 namespace {
@@ -22,30 +17,6 @@ using vero::rtl::TStringList;
 const std::string kVerifique =
     "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";
 const std::string kPrefixo = "Erro retornado pela Impressora: Quattro\r\n\r\n";
-
-class QuattroFixture {
- public:
-  QuattroFixture() : box("vero-quattro"), par(box.Dir().string()), sim(std::make_unique<TSimQuattro>(par.B())) {
-    ecf.SetModelo(TVozuECFModelo::ecfQuattro);
-    ecf.SetPorta(par.A());
-    ecf.SetTimeOut(2);
-    Driver().IntervaloAposComando = 0;
-    Driver().ReTentar = false;
-    Driver().ArqLOG = (box.Dir() / "ecf.log").string();
-  }
-  ~QuattroFixture() {
-    try {
-      ecf.Desativar();
-    } catch (...) {
-    }
-  }
-  TVozuECFQuattro& Driver() { return dynamic_cast<TVozuECFQuattro&>(ecf.ECF()); }
-
-  vero::testsupport::TToolSandbox box;
-  vero::testsupport::TParPty par;
-  std::unique_ptr<TSimQuattro> sim;
-  TVozuECF ecf;
-};
 
 std::string Erro(const std::function<void()>& f) {
   try {
@@ -95,7 +66,6 @@ TEST(QuattroAtivar, ReadsTheVersion) {
   int leituras = 0;
   for (const auto& c : f.sim->Comandos()) leituras += c == "5604";
   EXPECT_EQ(leituras, 1);
-  EXPECT_EQ(f.Driver().UltimoCodigoRetorno, "0401");
 }
 
 TEST(QuattroAtivar, AFileIsNotASerialPort) {
@@ -137,10 +107,11 @@ TEST(QuattroRespostas, ErrorsOfEachAnswerClass) {
 
 TEST(QuattroRespostas, PaperLowOnlyNotifiesPaperEndRaises) {
   QuattroFixture f;
-  f.ecf.Ativar();  // last success code "0401"
-  f.sim->Proximas({".-P005  0000}"});
+  f.ecf.Ativar();
+  f.sim->Proximas({".+0401X}", ".-P005  0000}", ".-P005  0401}"});
+  f.Driver().EnviaComando("28");
+  EXPECT_EQ(f.Driver().UltimoCodigoRetorno, "0401");
   EXPECT_EQ(f.Driver().EnviaComando("28"), ".-P005  0000}");
-  f.sim->Proximas({".-P005  0401}"});
   EXPECT_THROW(f.Driver().EnviaComando("28"), EVozuECFSemPapel);
   f.sim->Proximas({TSimQuattro::Recusa(68)});
   EXPECT_THROW(f.Driver().EnviaComando("28"), EVozuECFSemPapel);

@@ -39,6 +39,20 @@ void TSimQuattro::SetBlocos(const std::vector<std::string>& ABlocos) {
   std::lock_guard<std::mutex> l(fMutex);
   fBlocos.assign(ABlocos.begin(), ABlocos.end());
 }
+void TSimQuattro::SetResposta(const std::string& ACmd, const std::string& AResposta) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fRespostas[ACmd] = AResposta;
+}
+
+std::string TSimQuattro::Monta(const std::string& APrefixo, size_t ATam, const std::vector<TCampo>& ACampos) {
+  std::string r = APrefixo + std::string(ATam > APrefixo.size() ? ATam - APrefixo.size() : 0, ' ');
+  for (const auto& c : ACampos) {
+    if (r.size() < c.Pos - 1 + c.Texto.size()) r.resize(c.Pos - 1 + c.Texto.size(), ' ');
+    r.replace(c.Pos - 1, c.Texto.size(), c.Texto);
+  }
+  return r + "}";
+}
+
 std::vector<std::string> TSimQuattro::Comandos() {
   std::lock_guard<std::mutex> l(fMutex);
   return fComandos;
@@ -56,8 +70,14 @@ std::string TSimQuattro::Responde(const std::string& ACmd) {
     fProximas.pop_front();
     return r;
   }
+  if (auto it = fRespostas.find(ACmd); it != fRespostas.end()) return it->second;
   if (ACmd == "5604") return ".+0401.05}";
   if (ACmd == "23") return ".+0000}";
+  // An idle printer: no document, not in payment, day open.
+  if (ACmd == "28") return Monta(".+0000", 130, {{10, "!"}});
+  if (ACmd == "5608") return ".+08NN}";
+  if (ACmd == "5606") return ".+06N}";
+  if (ACmd == "5605") return ".+05N}";
   if (ACmd == "41") return ".+0000}";
   if (ACmd == "++" || ACmd.rfind("5", 0) == 0 || ACmd.rfind("1", 0) == 0) {
     if (!fBlocos.empty()) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +28,16 @@ class TSimQuattro {
   // A refusal in the printer's layout.
   static std::string Recusa(int ACodigo, const std::string& ATexto = "ERRO:");
 
+  // The standing answer of a register or query command.
+  void SetResposta(const std::string& ACmd, const std::string& AResposta);
+  // A text of ATam characters (blanks) beginning APrefixo with each field
+  // at its 1-based position, then "}": registers as the printer lays them out.
+  struct TCampo {
+    size_t Pos;
+    std::string Texto;
+  };
+  static std::string Monta(const std::string& APrefixo, size_t ATam, const std::vector<TCampo>& ACampos);
+
   std::vector<std::string> Comandos();
 
  private:
@@ -39,6 +50,7 @@ class TSimQuattro {
   std::deque<std::string> fProximas;
   std::deque<std::string> fBlocos;
   std::vector<std::string> fComandos;
+  std::map<std::string, std::string> fRespostas;
 };
 
 }  // namespace vero::fiscal_printer::sim
