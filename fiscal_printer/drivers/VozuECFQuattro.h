@@ -51,6 +51,23 @@ class TVozuECFQuattro : public TVozuECFClass {
   // A field of cents; blank reads 0, anything else that is no number raises.
   static double Centavos(const std::string& ACampo);
 
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo = 0, const std::string& Unidade = "",
+                 const std::string& TipoDescontoAcrescimo = "%", const std::string& DescontoAcrescimo = "D",
+                 int32_t CodDepartamento = -1) override;
+  void SubtotalizaCupom(double DescontoAcrescimo = 0, const std::string& MensagemRodape = "") override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao = "",
+                       bool ImprimeVinculado = false, int32_t CodMeioPagamento = 0) override;
+  void FechaCupom(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
+  void CancelaCupom(int32_t NumCOOCancelar = 0) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
+  void FechaRelatorio() override;
+  void PulaLinhas(int32_t NumLinhas = 0) override;
+
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
   bool VerificaFimImpressao(TVozuECFRelogio::time_point& TempoLimite) override;
