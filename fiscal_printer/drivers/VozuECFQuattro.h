@@ -67,6 +67,20 @@ class TVozuECFQuattro : public TVozuECFClass {
   void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
   void FechaRelatorio() override;
   void PulaLinhas(int32_t NumLinhas = 0) override;
+  void AbreNaoFiscal(const std::string& CPF_CNPJ = "", const std::string& Nome = "",
+                     const std::string& Endereco = "") override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs = "") override;
+  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao = "",
+                                bool ImprimeVinculado = false) override;
+  void FechaNaoFiscal(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
+  void AbreRelatorioGerencial(int32_t Indice = 0) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP = 0) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  void MudaArredondamento(bool Arredondar) override;
 
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
@@ -86,6 +100,7 @@ class TVozuECFQuattro : public TVozuECFClass {
   std::string ArquivoFormatoCheque;
 
  private:
+  std::string ComandoPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao);
   std::string Proprietario(bool ACNPJ);
   double Campo271(size_t APos, size_t ATam);
 };

@@ -88,7 +88,7 @@ void TVozuECFQuattro::SubtotalizaCupom(double DescontoAcrescimo, const std::stri
 
 void TVozuECFQuattro::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
                                       bool, int32_t) {
-  EnviaComando("10" + CodFormaPagto + Digitos(Valor * 100, 12) + "{" + Observacao.substr(0, 80), 5, 5);
+  EnviaComando(ComandoPagamento(CodFormaPagto, Valor, Observacao), 5, 5);
   EmPagamento = true;
 }
 
@@ -123,6 +123,50 @@ void TVozuECFQuattro::FechaRelatorio() {
     AguardaImpressao = true;
     EnviaComando("12", 10);
   }
+}
+
+std::string TVozuECFQuattro::ComandoPagamento(const std::string& CodFormaPagto, double Valor,
+                                              const std::string& Observacao) {
+  return "10" + CodFormaPagto + Digitos(Valor * 100, 12) + "{" + Observacao.substr(0, 80);
+}
+
+void TVozuECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {
+  EnviaComando("19", 5);
+}
+
+void TVozuECFQuattro::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string&) {
+  EnviaComando("07" + CodCNF + Digitos(Valor * 100, 12), 3);
+}
+
+void TVozuECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+                                               const std::string& Observacao, bool) {
+  EnviaComando(ComandoPagamento(CodFormaPagto, Valor, Observacao), 5, 5);
+}
+
+void TVozuECFQuattro::FechaNaoFiscal(const std::string&, int32_t) { EnviaComando("12", 10); }
+
+void TVozuECFQuattro::AbreRelatorioGerencial(int32_t) {
+  AguardaImpressao = true;
+  EnviaComando("13S", 50);
+}
+
+void TVozuECFQuattro::LinhaRelatorioGerencial(const std::string& Linha, int32_t) { ImprimirLinhaALinha(Linha, "080"); }
+
+void TVozuECFQuattro::LinhaCupomVinculado(const std::string& Linha) { LinhaRelatorioGerencial(Linha, 0); }
+
+void TVozuECFQuattro::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, const std::string&,
+                                         double) {
+  AguardaImpressao = true;
+  EnviaComando("1900" + Digitos(StrToInt(Trim(COO)), 4) + CodFormaPagto, 10);
+}
+
+void TVozuECFQuattro::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
+
+void TVozuECFQuattro::MudaHorarioVerao(bool EHorarioVerao) { EnviaComando(EHorarioVerao ? "36S" : "36N", 3); }
+
+void TVozuECFQuattro::MudaArredondamento(bool Arredondar) {
+  EnviaComando(Arredondar ? "5701S" : "5701N", 3);
+  ModoArredondamento = ' ';
 }
 
 void TVozuECFQuattro::PulaLinhas(int32_t NumLinhas) {

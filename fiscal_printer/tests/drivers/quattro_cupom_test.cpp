@@ -110,5 +110,43 @@ TEST(QuattroCupom, CancelInPaymentPaysClosesAndCancelsAgain) {
   EXPECT_EQ(Novos(f, visto), (std::vector<std::string>{"05", "1001000000001234", "12", "05"}));
 }
 
+TEST(QuattroCupom, NonFiscalReportAndLinkedReceipt) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  auto& d = f.Driver();
+  size_t visto = f.sim->Comandos().size();
+  d.AbreNaoFiscal();
+  d.RegistraItemNaoFiscal("11", 12.34);
+  d.EfetuaPagamentoNaoFiscal("01", 12.34, "troco");
+  d.FechaNaoFiscal();
+  d.AbreRelatorioGerencial();
+  d.LinhaRelatorioGerencial("abc");
+  d.AbreCupomVinculado("123", "02", "", 0);
+  d.LinhaCupomVinculado("x");
+  EXPECT_EQ(Novos(f, visto), (std::vector<std::string>{"19", "0711000000001234", "1001000000001234{troco", "12",
+                                                       "13S", "080abc" + std::string(37, ' '), "1900012302",
+                                                       "080x" + std::string(39, ' ')}));
+  EXPECT_FALSE(d.EmPagamento);  // the non-fiscal payment leaves it
+  EXPECT_ANY_THROW(d.AbreCupomVinculado("12a", "02", "", 0));
+}
+
+TEST(QuattroCupom, SettingsAndTheRoundingReadAgain) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  auto& d = f.Driver();
+  f.sim->SetResposta("5610", ".+10S}");
+  EXPECT_TRUE(d.GetArredonda());
+  d.MudaArredondamento(false);
+  f.sim->SetResposta("5610", ".+10N}");
+  EXPECT_FALSE(d.GetArredonda());
+  size_t visto = f.sim->Comandos().size();
+  d.MudaHorarioVerao();  // the default "28" has no daylight-saving flag
+  d.MudaHorarioVerao(false);
+  EXPECT_EQ(Novos(f, visto), (std::vector<std::string>{"36S", "36N"}));
+  int n = 0;
+  for (const auto& c : f.sim->Comandos()) n += c == "5701N";
+  EXPECT_EQ(n, 1);
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
