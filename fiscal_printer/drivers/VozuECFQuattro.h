@@ -82,6 +82,12 @@ class TVozuECFQuattro : public TVozuECFClass {
   void MudaHorarioVerao(bool EHorarioVerao) override;
   void MudaArredondamento(bool Arredondar) override;
 
+  void CarregaAliquotas() override;
+  using TVozuECFClass::AchaICMSAliquota;
+  TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
+  void CarregaFormasPagamento() override;
+  void CarregaComprovantesNaoFiscais() override;
+
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
   bool VerificaFimImpressao(TVozuECFRelogio::time_point& TempoLimite) override;

@@ -1,0 +1,82 @@
+// The Quattro tables read from the name registers at the printer's positions.
+
+#include <gtest/gtest.h>
+
+#include "fiscal_printer/tests/drivers/QuattroFixture.h"
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+using sim::TSimQuattro;
+
+std::string Entrada(const std::string& indice, const std::string& taxa) {
+  return indice + "     " + taxa + "    ";  // 16 characters: index, blanks, rate at 9..12
+}
+
+TEST(QuattroTabelas, RatesFromThreeRegisters) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  // entries 1-4 in "293" from 49, entry 8 in "294" (its 4th, from 8 + 48)
+  f.sim->SetResposta("293", TSimQuattro::Monta(".+T", 112,
+                                               {{49, Entrada("T01", "1800")},
+                                                {65, Entrada("S02", "0500")},
+                                                {81, Entrada("T00", "1200")},
+                                                {97, Entrada("X04", "0700")}}));
+  f.sim->SetResposta("294", TSimQuattro::Monta(".+T", 119, {{56, Entrada("T08", "0250")}}));
+  f.sim->SetResposta("295", TSimQuattro::Monta(".+T", 116, {}));
+  auto& d = f.Driver();
+  d.CarregaAliquotas();
+  ASSERT_EQ(d.Aliquotas().Count(), 3);
+  EXPECT_EQ(d.Aliquotas()[0]->Indice, "T01");
+  EXPECT_DOUBLE_EQ(d.Aliquotas()[0]->Aliquota, 18.00);
+  EXPECT_EQ(d.Aliquotas()[1]->Tipo(), 'S');
+  EXPECT_EQ(d.Aliquotas()[2]->Indice, "T08");
+  EXPECT_DOUBLE_EQ(d.Aliquotas()[2]->Aliquota, 2.50);
+
+  struct {
+    std::string texto, depois;
+    bool acha;
+  } casos[] = {{"T1", "T01", true}, {"TT01", "T01", true}, {"S2", "S02", true},
+               {"FS1", "F  ", false}, {"I", "I  ", false}, {"T09", "T09", false}};
+  for (auto c : casos) {
+    TVozuECFAliquota* a = d.AchaICMSAliquota(c.texto);
+    EXPECT_EQ(a != nullptr, c.acha) << c.depois;
+    if (a) {
+      EXPECT_EQ(a->Indice, c.depois);
+    }
+    if (!c.acha && c.depois.size() == 3 && c.depois[1] == ' ') {
+      EXPECT_EQ(c.texto, c.depois);
+    }
+  }
+}
+
+TEST(QuattroTabelas, PaymentMethodsAndNonFiscalTypes) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  f.sim->SetResposta("295", TSimQuattro::Monta(".+T", 116, {{72, "DINHEIRO"}, {87, "$CARTAO"}}));
+  f.sim->SetResposta("296", TSimQuattro::Monta(".+T", 112, {{8 + 15, "CHEQUE"}}));
+  f.sim->SetResposta("297", TSimQuattro::Monta(".+T", 127,
+                                               {{8, "SANGRIA"}, {23, std::string(15, '-')}, {38, "SUPRIMENTO"}}));
+  f.sim->SetResposta("298", ".-0001ERRO: 19}");
+  f.sim->SetResposta("299", TSimQuattro::Monta(".+T", 67, {}));
+  auto& d = f.Driver();
+  d.CarregaFormasPagamento();
+  ASSERT_EQ(d.FormasPagamento().Count(), 3);
+  EXPECT_EQ(d.FormasPagamento()[0]->Indice, "01");
+  EXPECT_FALSE(d.FormasPagamento()[0]->PermiteVinculado);
+  EXPECT_EQ(d.FormasPagamento()[1]->Descricao, "$CARTAO");
+  EXPECT_TRUE(d.FormasPagamento()[1]->PermiteVinculado);
+  EXPECT_EQ(d.FormasPagamento()[2]->Indice, "05");
+  // a refused register raises and leaves no half table behind
+  EXPECT_THROW(d.CarregaComprovantesNaoFiscais(), EVozuECFErro);
+  EXPECT_FALSE(d.TemComprovantesNaoFiscais());
+  f.sim->SetResposta("298", TSimQuattro::Monta(".+T", 127, {}));
+  d.CarregaComprovantesNaoFiscais();
+  ASSERT_EQ(d.ComprovantesNaoFiscais().Count(), 2);
+  EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Indice, "11");
+  EXPECT_EQ(d.ComprovantesNaoFiscais()[1]->Indice, "13");
+  EXPECT_EQ(d.ComprovantesNaoFiscais()[1]->Descricao, "SUPRIMENTO");
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
