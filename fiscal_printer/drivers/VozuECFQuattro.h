@@ -87,6 +87,11 @@ class TVozuECFQuattro : public TVozuECFClass {
   TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
   void CarregaFormasPagamento() override;
   void CarregaComprovantesNaoFiscais() override;
+  void ProgramaAliquota(double AAliquota, char Tipo = 'T', const std::string& Posicao = "") override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado = true,
+                              const std::string& Posicao = "") override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo = "",
+                                    const std::string& Posicao = "") override;
 
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;

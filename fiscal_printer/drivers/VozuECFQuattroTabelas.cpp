@@ -1,6 +1,10 @@
 // The Quattro tables: tax rates, payment methods and non-fiscal receipt
 // types, read from the printer's name registers.
 
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
 #include "fiscal_printer/drivers/VozuECFQuattro.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -93,6 +97,49 @@ void TVozuECFQuattro::CarregaComprovantesNaoFiscais() {
     DescartaComprovantesNaoFiscais();
     throw;
   }
+}
+
+void TVozuECFQuattro::ProgramaAliquota(double AAliquota, char Tipo, const std::string& Posicao) {
+  const int64_t v = static_cast<int64_t>(std::nearbyint(AAliquota * 100));
+  if (v < 0 || v > 9999) throw EVozuECFCMDInvalido("Alíquota inválida: " + std::to_string(AAliquota));
+  const char tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(Tipo))) == 'S' ? 'S' : 'T';
+  CarregaAliquotas();
+  int pos = StrToIntDef(Trim(Posicao), 0);
+  if (pos < 1 || pos > 15) {
+    pos = 0;
+    for (int n = 1; n <= 15 && pos == 0; ++n) {
+      const std::string nn = vero::foundation::IntToStrZero(n, 2);
+      if (!AchaICMSIndice("T" + nn) && !AchaICMSIndice("S" + nn)) pos = n;
+    }
+    if (pos == 0) throw EVozuECFErro("Não há espaço para programar novas Aliquotas");
+  }
+  EnviaComando(std::string("33") + tipo + vero::foundation::IntToStrZero(pos, 2) + vero::foundation::IntToStrZero(v, 4));
+  auto* a = Aliquotas().New();
+  a->Indice = std::string(1, tipo) + vero::foundation::IntToStrZero(pos, 2);
+  a->Aliquota = AAliquota;
+  a->SetTipo(tipo);
+}
+
+// The new entry's index is the printer's, read back, not the list's count.
+void TVozuECFQuattro::ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string&) {
+  std::string nome = PermiteVinculado ? "$" + Descricao : Descricao;
+  nome = vero::foundation::PadRight(nome, 15);
+  EnviaComando("37" + nome);
+  Descricao = nome;
+  DescartaFormasPagamento();
+  CarregaFormasPagamento();
+}
+
+void TVozuECFQuattro::ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                                   const std::string&) {
+  std::string tipo = Trim(Tipo);
+  if (tipo.empty()) tipo = "+";
+  if (tipo != "&" && tipo != "+" && tipo != "-")
+    throw EVozuECFErro("Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n"
+                       "+  Entrada de Recursos\r\n-  Saida de Recursos");
+  EnviaComando("38N" + vero::foundation::PadRight(tipo + Descricao, 15));
+  DescartaComprovantesNaoFiscais();
+  CarregaComprovantesNaoFiscais();
 }
 
 }  // namespace vero::fiscal_printer

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fiscal_printer/tests/drivers/QuattroFixture.h"
 
 namespace vero::fiscal_printer::testing {
@@ -76,6 +78,32 @@ TEST(QuattroTabelas, PaymentMethodsAndNonFiscalTypes) {
   EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Indice, "11");
   EXPECT_EQ(d.ComprovantesNaoFiscais()[1]->Indice, "13");
   EXPECT_EQ(d.ComprovantesNaoFiscais()[1]->Descricao, "SUPRIMENTO");
+}
+
+TEST(QuattroTabelas, ProgrammingTakesTheFirstFreePlaceAndReadsBack) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  f.sim->SetResposta("293", TSimQuattro::Monta(".+T", 112, {{49, Entrada("T01", "1800")}, {65, Entrada("S02", "0500")}}));
+  f.sim->SetResposta("294", TSimQuattro::Monta(".+T", 119, {}));
+  f.sim->SetResposta("295", TSimQuattro::Monta(".+T", 116, {{72, "DINHEIRO"}, {102, "$CARTAO"}}));
+  f.sim->SetResposta("296", TSimQuattro::Monta(".+T", 112, {}));
+  auto& d = f.Driver();
+  d.ProgramaAliquota(7, 't', "0");
+  auto c = f.sim->Comandos();
+  EXPECT_NE(std::find(c.begin(), c.end(), "33T030700"), c.end());
+  ASSERT_NE(d.AchaICMSIndice("T03"), nullptr);
+  EXPECT_THROW(d.ProgramaAliquota(100, 'T'), EVozuECFCMDInvalido);
+
+  std::string nome = "CARTAO";
+  d.ProgramaFormaPagamento(nome, true);
+  c = f.sim->Comandos();
+  EXPECT_NE(std::find(c.begin(), c.end(), "37$CARTAO        "), c.end());
+  auto* fp = d.AchaFPGDescricao("$CARTAO");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(fp->Indice, "03");  // the printer's place, not the list's count of 2
+
+  std::string cnf = "X";
+  EXPECT_THROW(d.ProgramaComprovanteNaoFiscal(cnf, "*"), EVozuECFErro);
 }
 
 }  // namespace
