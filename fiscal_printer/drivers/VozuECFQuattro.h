@@ -21,6 +21,8 @@ class TVozuECFQuattro : public TVozuECFClass {
   static std::string MensagemErro(int32_t ACodigo);
 
   std::string GetNumVersao() override;
+  vero::rtl::TDateTime GetDataHora() override;
+  vero::rtl::TDateTime GetDataMovimento() override;
   std::string GetNumCupom() override;
   std::string GetNumCCF() override;
   std::string GetNumCRO() override;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fiscal_printer/drivers/VozuECFQuattro.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::fiscal_printer {
@@ -21,7 +22,32 @@ std::string Zeros(const std::string& ACampo, int ATam) {
   return b;
 }
 
+// Two-digit day, month and year; a date the printer cannot hold is a broken answer.
+TDateTime Data(const std::string& ddmmyy) {
+  TDateTime d = 0;
+  const int ano = StrToIntDef(ddmmyy.substr(4, 2), -1);
+  if (ano < 0 || !TryEncodeDate(2000 + ano, StrToIntDef(ddmmyy.substr(2, 2), 0), StrToIntDef(ddmmyy.substr(0, 2), 0), d))
+    throw EVozuECFErro("Resposta inválida: data \"" + ddmmyy + "\"");
+  return d;
+}
+
 }  // namespace
+
+TDateTime TVozuECFQuattro::GetDataHora() {
+  const std::string r = EnviaComando("28");
+  const size_t p = r.find('!');
+  if (p == std::string::npos) return 0;
+  const std::string c = Campo(r, p + 2, 10);
+  const int h = StrToIntDef(c.substr(6, 2), -1), n = StrToIntDef(c.substr(8, 2), -1);
+  if (h < 0 || h > 23 || n < 0 || n > 59) throw EVozuECFErro("Resposta inválida: hora \"" + c + "\"");
+  return Data(c.substr(0, 6)) + EncodeTime(h, n, 0, 0);
+}
+
+TDateTime TVozuECFQuattro::GetDataMovimento() {
+  const std::string r = EnviaComando("271");
+  if (r.rfind(".+C", 0) != 0) return Date();
+  return Data(Campo(r, 8, 6));
+}
 
 std::string TVozuECFQuattro::Campo(const std::string& R, size_t APos, size_t ATam) {
   if (APos == 0 || R.size() < APos - 1 + ATam)

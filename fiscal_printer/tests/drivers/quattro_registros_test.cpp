@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal_printer/tests/drivers/QuattroFixture.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::fiscal_printer::testing {
 namespace {
@@ -137,6 +138,17 @@ TEST(QuattroRegistros, OwnerRegisteredLast) {
   EXPECT_EQ(f.ecf.CNPJ(), "33.333.333/0001-33");
   EXPECT_EQ(f.ecf.IE(), "IE-TRES");
   for (const auto& c : f.sim->Comandos()) EXPECT_NE(c, "29C");
+}
+
+TEST(QuattroRegistros, ClockAndMovementDate) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  f.sim->SetResposta("28", TSimQuattro::Monta(".+0000", 130, {{10, "!2712261745"}}));
+  f.sim->SetResposta("271", TSimQuattro::Monta(".+C", 130, {{8, "261226"}}));
+  EXPECT_EQ(vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", f.ecf.DataHora()), "27/12/2026 17:45:00");
+  EXPECT_EQ(vero::rtl::FormatDateTime("dd/mm/yyyy", f.Driver().GetDataMovimento()), "26/12/2026");
+  f.sim->SetResposta("271", TSimQuattro::Monta(".+C", 130, {{8, "321326"}}));
+  EXPECT_THROW(f.Driver().GetDataMovimento(), EVozuECFErro);
 }
 
 }  // namespace
