@@ -88,6 +88,9 @@ class TVozuECFQuattro : public TVozuECFClass {
   using TVozuECFClass::AchaICMSAliquota;
   TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
   void CarregaFormasPagamento() override;
+  void LerTotaisAliquota() override;
+  void LerTotaisFormaPagamento() override;
+  void LerTotaisComprovanteNaoFiscal() override;
   void CarregaComprovantesNaoFiscais() override;
   void ProgramaAliquota(double AAliquota, char Tipo = 'T', const std::string& Posicao = "") override;
   void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado = true,

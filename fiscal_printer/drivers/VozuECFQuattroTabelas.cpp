@@ -18,11 +18,12 @@ namespace {
 
 // The registers of one table, each sent only after the previous one was
 // of the expected kind.
-std::string Junta(TVozuECFQuattro& d, std::initializer_list<std::tuple<const char*, size_t, size_t>> APartes) {
+std::string Junta(TVozuECFQuattro& d, std::initializer_list<std::tuple<const char*, size_t, size_t>> APartes,
+                  const char* APrefixo = ".+T") {
   std::string t;
   for (const auto& [cmd, de, ate] : APartes) {
     const std::string r = d.EnviaComando(cmd);
-    if (r.rfind(".+T", 0) != 0) break;
+    if (r.rfind(APrefixo, 0) != 0) break;
     t += TVozuECFQuattro::Campo(r, de, ate - de + 1);
   }
   return t;
@@ -96,6 +97,32 @@ void TVozuECFQuattro::CarregaComprovantesNaoFiscais() {
   } catch (...) {
     DescartaComprovantesNaoFiscais();
     throw;
+  }
+}
+
+void TVozuECFQuattro::LerTotaisAliquota() {
+  if (!TemAliquotas()) CarregaAliquotas();
+  const std::string t =
+      Junta(*this, {{"272", 95, 109}, {"273", 8, 122}, {"274", 8, 122}, {"275", 8, 122}}, ".+C");
+  for (int i = 0; i < Aliquotas().Count(); ++i)
+    Aliquotas()[i]->Total = Centavos(Campo(t, static_cast<size_t>(i) * 15 + 4, 12));
+}
+
+void TVozuECFQuattro::LerTotaisFormaPagamento() {
+  if (!TemFormasPagamento()) CarregaFormasPagamento();
+  const std::string t = Junta(*this, {{"275", 8, 126}, {"276", 8, 55}}, ".+C");
+  for (int i = 0; i < FormasPagamento().Count(); ++i)
+    FormasPagamento()[i]->Total = Centavos(Campo(t, static_cast<size_t>(i) * 16 + 5, 12));
+}
+
+void TVozuECFQuattro::LerTotaisComprovanteNaoFiscal() {
+  if (!TemComprovantesNaoFiscais()) CarregaComprovantesNaoFiscais();
+  const std::string t =
+      Junta(*this, {{"276", 56, 119}, {"277", 8, 119}, {"278", 8, 119}, {"279", 8, 67}}, ".+C");
+  for (int i = 0; i < ComprovantesNaoFiscais().Count(); ++i) {
+    const std::string b = Campo(t, static_cast<size_t>(i) * 16 + 1, 16);
+    ComprovantesNaoFiscais()[i]->Contador = StrToIntDef(Trim(b.substr(0, 4)), 0);
+    ComprovantesNaoFiscais()[i]->Total = Centavos(b.substr(4, 12));
   }
 }
 

@@ -80,6 +80,30 @@ TEST(QuattroTabelas, PaymentMethodsAndNonFiscalTypes) {
   EXPECT_EQ(d.ComprovantesNaoFiscais()[1]->Descricao, "SUPRIMENTO");
 }
 
+TEST(QuattroTabelas, TotalsInTheOrderOfTheTables) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  f.sim->SetResposta("293", TSimQuattro::Monta(".+T", 112, {{49, Entrada("T01", "1800")}, {65, Entrada("S02", "0500")}}));
+  f.sim->SetResposta("294", TSimQuattro::Monta(".+T", 119, {}));
+  f.sim->SetResposta("295", TSimQuattro::Monta(".+T", 116, {{72, "DINHEIRO"}, {87, "CHEQUE"}}));
+  f.sim->SetResposta("296", TSimQuattro::Monta(".+T", 112, {}));
+  // rate blocks of 15 from "272" character 95; amounts at 4..15 of each
+  f.sim->SetResposta("272", TSimQuattro::Monta(".+C", 109, {{98, "000000001050"}}));
+  f.sim->SetResposta("273", TSimQuattro::Monta(".+C", 122, {{11, "000000000200"}}));
+  f.sim->SetResposta("274", TSimQuattro::Monta(".+C", 122, {}));
+  // payment blocks of 16 from "275" character 8; amounts at 5..16 of each
+  f.sim->SetResposta("275", TSimQuattro::Monta(".+C", 126, {{12, "000000003000"}, {28, "000000000001"}}));
+  f.sim->SetResposta("276", TSimQuattro::Monta(".+C", 119, {}));
+  auto& d = f.Driver();
+  d.LerTotaisAliquota();
+  ASSERT_EQ(d.Aliquotas().Count(), 2);
+  EXPECT_DOUBLE_EQ(d.Aliquotas()[0]->Total, 10.50);
+  EXPECT_DOUBLE_EQ(d.Aliquotas()[1]->Total, 2.00);
+  d.LerTotaisFormaPagamento();
+  EXPECT_DOUBLE_EQ(d.FormasPagamento()[0]->Total, 30.00);
+  EXPECT_DOUBLE_EQ(d.FormasPagamento()[1]->Total, 0.01);
+}
+
 TEST(QuattroTabelas, ProgrammingTakesTheFirstFreePlaceAndReadsBack) {
   QuattroFixture f;
   f.ecf.Ativar();
