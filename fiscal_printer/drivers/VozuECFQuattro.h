@@ -98,6 +98,15 @@ class TVozuECFQuattro : public TVozuECFClass {
   void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo = "",
                                     const std::string& Posicao = "") override;
 
+  void LeituraXSerial(vero::rtl::TStringList& Linhas) override;
+  void LeituraMemoriaFiscal(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                            bool Simplificada = false) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada = false) override;
+  void LeituraMemoriaFiscalSerial(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                                  vero::rtl::TStringList& Linhas, bool Simplificada = false) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, vero::rtl::TStringList& Linhas,
+                                  bool Simplificada = false) override;
+
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
   bool VerificaFimImpressao(TVozuECFRelogio::time_point& TempoLimite) override;

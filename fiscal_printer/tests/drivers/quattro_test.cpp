@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "fiscal_printer/tests/drivers/QuattroFixture.h"
+#include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
 
 namespace vero::fiscal_printer::testing {
@@ -158,6 +160,24 @@ TEST(QuattroRelatorio, AFailedFirstCommandEndsTheTransferAndRaises) {
   EXPECT_EQ(Erro([&] { f.Driver().ColetaRelatorioSerial("1501", l); }),
             kPrefixo + "Comando não pode ser realizado neste modo de operação.");
   EXPECT_EQ(f.sim->Comandos().back(), "41");
+}
+
+TEST(QuattroRelatorio, FiscalMemoryReadingsCommandTexts) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  f.sim->SetBlocos({".+0000Z 1}", ".+0000Z 2}.]}"});
+  TStringList l;
+  f.Driver().LeituraMemoriaFiscalSerial(1, 12, l, false);
+  ASSERT_EQ(l.Count(), 2);
+  EXPECT_EQ(l[1], "Z 2");
+  f.Driver().LeituraMemoriaFiscal(vero::rtl::EncodeDate(2026, 12, 1), vero::rtl::EncodeDate(2026, 12, 27), false);
+  f.sim->SetBlocos({".+0000X}", ".]}"});
+  f.Driver().LeituraXSerial(l);
+  EXPECT_EQ(l.Count(), 1);
+  const auto c = f.sim->Comandos();
+  for (const char* esperado : {"1500010012|", "16011226271226", "13|"})
+    EXPECT_NE(std::find(c.begin(), c.end(), esperado), c.end()) << esperado;
+  EXPECT_THROW(f.Driver().LeituraMemoriaFiscal(1, 10000, false), EVozuECFCMDInvalido);
 }
 
 }  // namespace

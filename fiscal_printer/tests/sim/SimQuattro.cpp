@@ -88,7 +88,7 @@ std::string TSimQuattro::Responde(const std::string& ACmd) {
   }
   // Document and setting commands are taken as done.
   static const char* const kAceitos[] = {"01", "02", "03", "04", "05", "07", "08", "10", "11", "12",
-                                         "13", "14", "17", "19", "21", "33", "35", "36", "37", "38", "57"};
+                                         "13", "14", "15", "16", "17", "19", "21", "33", "35", "36", "37", "38", "57"};
   for (const char* c : kAceitos)
     if (ACmd.rfind(c, 0) == 0) return ".+0000}";
   return Recusa(77);
