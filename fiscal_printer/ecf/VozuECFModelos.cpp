@@ -8,6 +8,7 @@
 #include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
+#include "fiscal_printer/drivers/VozuECFQuattro.h"
 #include "fiscal_printer/drivers/VozuECFSchalter.h"
 #include "fiscal_printer/drivers/VozuECFSweda.h"
 #include "fiscal_printer/drivers/VozuECFUrano.h"
@@ -49,6 +50,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfDaruma, &Cria<TVozuECFDaruma>},
     {TVozuECFModelo::ecfSweda, &Cria<TVozuECFSweda>},
     {TVozuECFModelo::ecfEpson, &Cria<TVozuECFEpson>},
+    {TVozuECFModelo::ecfQuattro, &Cria<TVozuECFQuattro>},
 };
 
 }  // namespace

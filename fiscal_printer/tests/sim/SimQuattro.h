@@ -1,0 +1,56 @@
+#pragma once
+// A simulated Quattro printer on one end of a pseudo-terminal pair: it takes
+// ESC "." ... "}" commands and answers ".+" texts, refusals ".-" with a
+// three-digit code before "}", and status answers ".-P". Answers can be
+// queued to inject faults; a long reading is served in "++" blocks.
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vero::fiscal_printer::sim {
+
+class TSimQuattro {
+ public:
+  explicit TSimQuattro(const std::string& APorta);
+  ~TSimQuattro();
+  TSimQuattro(const TSimQuattro&) = delete;
+  TSimQuattro& operator=(const TSimQuattro&) = delete;
+
+  // The next commands get these answers as they are ("" = silence).
+  void Proximas(const std::vector<std::string>& ARespostas);
+  // The reading that a command answers in blocks; the last ends ".]}".
+  void SetBlocos(const std::vector<std::string>& ABlocos);
+  // A refusal in the printer's layout.
+  static std::string Recusa(int ACodigo, const std::string& ATexto = "ERRO:");
+
+  // The standing answer of a register or query command.
+  void SetResposta(const std::string& ACmd, const std::string& AResposta);
+  // A text of ATam characters (blanks) beginning APrefixo with each field
+  // at its 1-based position, then "}": registers as the printer lays them out.
+  struct TCampo {
+    size_t Pos;
+    std::string Texto;
+  };
+  static std::string Monta(const std::string& APrefixo, size_t ATam, const std::vector<TCampo>& ACampos);
+
+  std::vector<std::string> Comandos();
+
+ private:
+  void Loop();
+  std::string Responde(const std::string& ACmd);
+  int fFd = -1;
+  std::thread fThread;
+  std::atomic<bool> fParar{false};
+  std::mutex fMutex;
+  std::deque<std::string> fProximas;
+  std::deque<std::string> fBlocos;
+  std::vector<std::string> fComandos;
+  std::map<std::string, std::string> fRespostas;
+};
+
+}  // namespace vero::fiscal_printer::sim
