@@ -1,8 +1,5 @@
 #include "fiscal_printer/tests/sim/SimMecaf.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -70,23 +67,14 @@ std::string Erro(int c) { return "-0000" + D(c, 2); }
 
 }  // namespace
 
-TSimMecaf::TSimMecaf(const std::string& APorta, const std::string& AVersao) : fVersao(Pad(AVersao, 7)) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
+TSimMecaf::TSimMecaf(const std::string& APorta, const std::string& AVersao)
+    : TSimPorta(APorta), fVersao(Pad(AVersao, 7)) {
   fEstado.CancelaExigeItem = true;
   fEstado.NumSerie = "MC01234567";
-  fThread = std::thread([this] { Loop(); });
+  Inicia();
 }
 
-TSimMecaf::~TSimMecaf() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimMecaf::~TSimMecaf() { Para(); }
 
 void TSimMecaf::Falhar(TFalhaMecaf AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -109,11 +97,6 @@ void TSimMecaf::SetTextoLeitura(const std::string& ATexto) {
   fTextoLeitura = ATexto;
 }
 
-std::vector<std::string> TSimMecaf::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
-
 std::vector<std::string> TSimMecaf::Quadros() {
   std::lock_guard<std::mutex> l(fMutex);
   return fQuadros;
@@ -125,67 +108,40 @@ void TSimMecaf::LimpaRegistro() {
   fQuadros.clear();
 }
 
-void TSimMecaf::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimMecaf::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t stx = buf.find(STX);
+    if (stx == std::string::npos) {
+      buf.clear();
+      break;
     }
-    for (;;) {
-      const size_t stx = buf.find(STX);
-      if (stx == std::string::npos) {
-        buf.clear();
-        break;
+    buf.erase(0, stx);
+    const size_t etx = buf.find(ETX);
+    if (etx == std::string::npos) break;
+    const std::string quadro = buf.substr(0, etx + 1);
+    buf.erase(0, etx + 1);
+    if (quadro.size() < 4 || quadro[1] != ESC || quadro[2] != '$') continue;  // not a command frame
+    const std::string cmd = quadro.substr(3, quadro.size() - 4);
+    std::string resposta;
+    bool silencio = false, dividida = false, lixo = false;
+    {
+      std::lock_guard<std::mutex> l(fMutex);
+      fQuadros.push_back(quadro);
+      fComandos.push_back(cmd);
+      if (!fFalhas.empty()) {
+        silencio = fFalhas.front() == TFalhaMecaf::Silencio;
+        dividida = fFalhas.front() == TFalhaMecaf::Dividida;
+        lixo = fFalhas.front() == TFalhaMecaf::Lixo;
+        fFalhas.pop_front();
       }
-      buf.erase(0, stx);
-      const size_t etx = buf.find(ETX);
-      if (etx == std::string::npos) break;
-      const std::string quadro = buf.substr(0, etx + 1);
-      buf.erase(0, etx + 1);
-      if (quadro.size() < 4 || quadro[1] != ESC || quadro[2] != '$') continue;  // not a command frame
-      const std::string cmd = quadro.substr(3, quadro.size() - 4);
-      std::string resposta;
-      bool silencio = false, dividida = false, lixo = false;
-      {
-        std::lock_guard<std::mutex> l(fMutex);
-        fQuadros.push_back(quadro);
-        fComandos.push_back(cmd);
-        if (!fFalhas.empty()) {
-          silencio = fFalhas.front() == TFalhaMecaf::Silencio;
-          dividida = fFalhas.front() == TFalhaMecaf::Dividida;
-          lixo = fFalhas.front() == TFalhaMecaf::Lixo;
-          fFalhas.pop_front();
-        }
-        if (fTemRespostaForcada) {
-          resposta = fRespostaForcada;
-          fTemRespostaForcada = false;
-        } else {
-          resposta = Responde(cmd);
-        }
+      if (fTemRespostaForcada) {
+        resposta = fRespostaForcada;
+        fTemRespostaForcada = false;
+      } else {
+        resposta = Responde(cmd);
       }
-      if (!silencio) Escreve((lixo ? std::string("\xFF\x00+-", 4) : std::string()) + STX + resposta + ETX, dividida);
     }
-  }
-}
-
-void TSimMecaf::Escreve(const std::string& ABytes, bool ADividida) {
-  if (!ADividida) {
-    size_t feito = 0;
-    while (feito < ABytes.size()) {
-      const ssize_t n = ::write(fFd, ABytes.data() + feito, ABytes.size() - feito);
-      if (n > 0)
-        feito += static_cast<size_t>(n);
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return;
-  }
-  for (char c : ABytes) {
-    while (::write(fFd, &c, 1) != 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!silencio) Escreve((lixo ? std::string("\xFF\x00+-", 4) : std::string()) + STX + resposta + ETX, dividida);
   }
 }
 

@@ -9,12 +9,10 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -24,19 +22,11 @@ enum class TFalhaMecaf {
   Lixo,      // noise bytes in front of the answer's STX
 };
 
-class TSimMecaf {
+class TSimMecaf : public TSimPorta {
  public:
   // AVersao: the seven characters of register 47.
   TSimMecaf(const std::string& APorta, const std::string& AVersao);
-  ~TSimMecaf();
-  TSimMecaf(const TSimMecaf&) = delete;
-  TSimMecaf& operator=(const TSimMecaf&) = delete;
-
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
+  ~TSimMecaf() override;
 
   void Falhar(TFalhaMecaf AFalha, int AVezes = 1);
   // The next command (not a read) answers "-" with this code.
@@ -51,25 +41,18 @@ class TSimMecaf {
   bool GavetaAberta() const { return fGaveta; }
 
   // Every command received (the text inside the frame), and every frame whole.
-  std::vector<std::string> Comandos();
   std::vector<std::string> Quadros();
-  void LimpaRegistro();
+  void LimpaRegistro() override;
 
   // The answer text of a command, and whether it is a read (no code of its own).
   std::string Responde(const std::string& ACmd);
 
  private:
-  void Loop();
-  void Escreve(const std::string& ABytes, bool ADividida);
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   std::string Registrador(int n);
   std::string Status() const;
 
-  int fFd = -1;
   std::string fVersao;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalhaMecaf> fFalhas;
   int fErroProximo = -1;  // none
   std::string fRespostaForcada;
@@ -80,7 +63,6 @@ class TSimMecaf {
   std::atomic<bool> fGaveta{false};
   bool fChequePronto = false;
   std::string fTextoLeitura;
-  std::vector<std::string> fComandos;
   std::vector<std::string> fQuadros;
 };
 

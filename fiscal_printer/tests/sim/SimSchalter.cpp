@@ -1,8 +1,5 @@
 #include "fiscal_printer/tests/sim/SimSchalter.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,23 +77,14 @@ std::string TSimSchalter::Quadro(const std::string& ADados) {
   return r;
 }
 
-TSimSchalter::TSimSchalter(const std::string& APorta, const std::string& AVersao) : fVersao(AVersao) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
+TSimSchalter::TSimSchalter(const std::string& APorta, const std::string& AVersao)
+    : TSimPorta(APorta), fVersao(AVersao) {
   // This printer numbers its tables from 00, the shared model from 1.
   fEstado.NumSerie = "SC00012345";
-  fThread = std::thread([this] { Loop(); });
+  Inicia(15);
 }
 
-TSimSchalter::~TSimSchalter() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimSchalter::~TSimSchalter() { Para(); }
 
 void TSimSchalter::Falhar(TFalhaSchalter AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -124,10 +112,6 @@ void TSimSchalter::SetPendentes(std::vector<TVinculadoPendente> APendentes) {
   std::lock_guard<std::mutex> l(fMutex);
   fPendentes = std::move(APendentes);
 }
-std::vector<std::string> TSimSchalter::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 std::vector<std::string> TSimSchalter::Quadros() {
   std::lock_guard<std::mutex> l(fMutex);
   return fQuadros;
@@ -143,38 +127,12 @@ void TSimSchalter::LimpaRegistro() {
   fTextos.clear();
 }
 
-void TSimSchalter::Escreve(const std::string& ABytes, bool ADividida) {
-  size_t i = 0;
-  while (i < ABytes.size() && !fParar) {
-    const size_t n = ADividida ? 1 : ABytes.size() - i;
-    const ssize_t w = ::write(fFd, ABytes.data() + i, n);
-    if (w > 0) {
-      i += static_cast<size_t>(w);
-      if (ADividida) ::usleep(2000);
-    } else {
-      pollfd p{fFd, POLLOUT, 0};
-      ::poll(&p, 1, 10);
-    }
-  }
-}
-
 // A frame ends when the bytes stop coming: the protocol has no length, and
 // the host writes each frame whole.
-void TSimSchalter::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    const int r = ::poll(&p, 1, buf.empty() ? 50 : 15);
-    if (r > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
-      continue;
-    }
-    if (buf.empty()) continue;
-    Trata(buf);
-    buf.clear();
-  }
+void TSimSchalter::Recebe(std::string& ABuffer, bool AQuieto) {
+  if (!AQuieto) return;
+  Trata(ABuffer);
+  ABuffer.clear();
 }
 
 uint8_t TSimSchalter::Codigo(int e) const {

@@ -8,12 +8,10 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -25,19 +23,11 @@ enum class TFalhaSchalter {
   StatusMudo,   // the next end-of-printing status request goes unanswered
 };
 
-class TSimSchalter {
+class TSimSchalter : public TSimPorta {
  public:
   // AVersao: the firmware version the identification answer reports.
   TSimSchalter(const std::string& APorta, const std::string& AVersao = "3.10");
-  ~TSimSchalter();
-  TSimSchalter(const TSimSchalter&) = delete;
-  TSimSchalter& operator=(const TSimSchalter&) = delete;
-
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
+  ~TSimSchalter() override;
 
   void Falhar(TFalhaSchalter AFalha, int AVezes = 1);
   // The next command that is not an information request (or, with
@@ -62,10 +52,9 @@ class TSimSchalter {
 
   // Every command received (frame stripped: command byte and fields; text
   // lines as "n" + text), and the frames whose sum did not balance.
-  std::vector<std::string> Comandos();
   std::vector<std::string> Quadros();
   int SomasErradas() const { return fSomasErradas; }
-  void LimpaRegistro();
+  void LimpaRegistro() override;
   // Lines printed by "n" outside any report, and every free text line.
   std::vector<std::string> Textos();
 
@@ -73,19 +62,13 @@ class TSimSchalter {
   static std::string Quadro(const std::string& ADados);
 
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(const std::string& ABytes);
   std::string Responde(const std::string& ACmd);
-  void Escreve(const std::string& ABytes, bool ADividida);
   uint8_t Codigo(int AErroFiscal) const;
   char LetraEstado() const;
 
-  int fFd = -1;
   std::string fVersao;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalhaSchalter> fFalhas;
   int fCodigoProximo = -1;
   bool fCodigoInformacao = false;
@@ -103,7 +86,6 @@ class TSimSchalter {
   int fCOOInicial = 0;
   int fVinculadoAberto = -1;  // the pending slot whose linked receipt was printed last
   std::vector<TVinculadoPendente> fPendentes;
-  std::vector<std::string> fComandos;
   std::vector<std::string> fQuadros;
   std::vector<std::string> fTextos;
 };
