@@ -1,12 +1,5 @@
 #include "fiscal_printer/tests/sim/SimDaruma.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
 
@@ -62,21 +55,11 @@ uint8_t XorDaruma(const std::string& ABytes) {
 }
 
 TSimDaruma::TSimDaruma(const std::string& APorta, TDialetoDaruma ADialeto, const std::string& AModeloMFD)
-    : fDialeto(ADialeto), fModeloMFD(AModeloMFD) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
-  fThread = std::thread([this] { Loop(); });
+    : TSimPorta(APorta), fDialeto(ADialeto), fModeloMFD(AModeloMFD) {
+  Inicia(30);
 }
 
-TSimDaruma::~TSimDaruma() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimDaruma::~TSimDaruma() { Para(); }
 
 void TSimDaruma::Falhar(TFalhaDaruma AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -93,10 +76,6 @@ void TSimDaruma::SetFirmware(const std::string& AValue) {
   fFirmware = AValue;
 }
 
-std::vector<std::string> TSimDaruma::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 std::vector<std::string> TSimDaruma::Quadros() {
   std::lock_guard<std::mutex> l(fMutex);
   return fQuadros;
@@ -109,51 +88,31 @@ void TSimDaruma::LimpaRegistro() {
 
 // The frames carry no length: a command ends at a pause of the line (the
 // driver writes each frame at once), then by its CR or its checksum.
-void TSimDaruma::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    const int pr = ::poll(&p, 1, 30);
-    if (pr > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
-      continue;
+void TSimDaruma::Recebe(std::string& buf, bool AQuieto) {
+  if (!AQuieto) return;
+  std::string quadro;
+  quadro.swap(buf);
+  std::string cmd;
+  const bool comXor = quadro[0] == FS || (quadro.size() >= 2 && quadro[0] == GS && quadro[1] == 0x06);
+  if (comXor) {
+    std::string q = quadro;
+    if (q.size() >= 3 && q.back() == '\0' && q[0] == FS) {
+      const char s = q[q.size() - 2];
+      if ((s == 0x1B || s == 0x1C || s == 0x1D) && XorDaruma(q.substr(0, q.size() - 2)) == static_cast<uint8_t>(s))
+        q.pop_back();
     }
-    if (buf.empty()) continue;
-    std::string quadro;
-    quadro.swap(buf);
-    std::string cmd;
-    const bool comXor = quadro[0] == FS || (quadro.size() >= 2 && quadro[0] == GS && quadro[1] == 0x06);
-    if (comXor) {
-      std::string q = quadro;
-      if (q.size() >= 3 && q.back() == '\0' && q[0] == FS) {
-        const char s = q[q.size() - 2];
-        if ((s == 0x1B || s == 0x1C || s == 0x1D) && XorDaruma(q.substr(0, q.size() - 2)) == static_cast<uint8_t>(s))
-          q.pop_back();
-      }
-      if (q.size() < 2 || XorDaruma(q.substr(0, q.size() - 1)) != static_cast<uint8_t>(q.back())) {
-        ++fSomasErradas;
-        std::lock_guard<std::mutex> l(fMutex);
-        fQuadros.push_back(quadro);
-        continue;  // a bad checksum goes unanswered
-      }
-      cmd = q.substr(0, q.size() - 1);
-    } else {
-      if (quadro.back() != CR) continue;
-      cmd = quadro.substr(0, quadro.size() - 1);
+    if (q.size() < 2 || XorDaruma(q.substr(0, q.size() - 1)) != static_cast<uint8_t>(q.back())) {
+      ++fSomasErradas;
+      std::lock_guard<std::mutex> l(fMutex);
+      fQuadros.push_back(quadro);
+      return;  // a bad checksum goes unanswered
     }
-    Trata(cmd, quadro);
+    cmd = q.substr(0, q.size() - 1);
+  } else {
+    if (quadro.back() != CR) return;
+    cmd = quadro.substr(0, quadro.size() - 1);
   }
-}
-
-void TSimDaruma::Escreve(const std::string& ABytes, bool ADividida) {
-  for (size_t feito = 0; feito < ABytes.size();) {
-    const size_t n = ADividida ? 1 : ABytes.size() - feito;
-    const ssize_t w = ::write(fFd, ABytes.data() + feito, n);
-    if (w > 0) feito += static_cast<size_t>(w);
-    if (ADividida || w <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  Trata(cmd, quadro);
 }
 
 void TSimDaruma::Trata(const std::string& ACmd, const std::string& AQuadro) {
@@ -161,7 +120,7 @@ void TSimDaruma::Trata(const std::string& ACmd, const std::string& AQuadro) {
   bool temFalha = false;
   {
     std::lock_guard<std::mutex> l(fMutex);
-    fComandos.push_back(ACmd);
+    Registra(ACmd);
     fQuadros.push_back(AQuadro);
     const bool status = ACmd.size() >= 1 && ACmd[0] == GS;
     if (!status && !fFalhas.empty()) {
