@@ -587,6 +587,18 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
       break;
     }
     case 0xCD: erro = e.CancelaItem(static_cast<int>(Num(p.Le(3)))); break;
+    case 0xD1: {  // S/s read out up to 0xFF, X/x printed; two reductions or two dates
+      const char tipo = p.Le(1)[0];
+      const std::string faixa = p.Le(12);
+      if (tipo == 'S' || tipo == 's')
+        dados = std::string("LEITURA DA MEMORIA FISCAL\x1bW1\r\n") + (tipo == 'S' ? "SIMPLIFICADA" : "COMPLETA") +
+                "\x0e\r\n" + faixa.substr(0, 6) + " A " + faixa.substr(6) + FF;
+      else if (tipo == 'X' || tipo == 'x')
+        e.Impresso.push_back("LEITURA DA MEMORIA FISCAL " + faixa);
+      else
+        throw std::invalid_argument("reading");
+      break;
+    }
     case 0xF1: {
       const char tipo = p.Le(1)[0];
       const int64_t v = Num(p.Le(12));
