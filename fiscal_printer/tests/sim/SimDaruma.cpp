@@ -553,10 +553,100 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
   }
   auto aliquota = [](const std::string& a) {
     if (a.size() == 2 && a[0] == 'T' && a[1] >= 'A' && a[1] <= 'P') return Dig(a[1] - 'A' + 1, 2);
+    if (a == "F " || a == "I " || a == "N ") return std::string(2, a[0]);  // the non-taxed totalizers
     return a;
+  };
+  // The CNF types and payment methods go by letter on these dialects.
+  auto letra = [](const std::string& a) {
+    return a.size() == 1 && a[0] >= 'A' && a[0] <= 'P' ? a[0] - 'A' + 1 : static_cast<int>(Num(a));
   };
   int erro = ERR_OK;
   std::string dados;
+  // A non-fiscal receipt of these dialects closes itself once paid in full.
+  auto fechaPago = [&]() {
+    if (!erro && e.NaoFiscalAberto()) e.FechaNaoFiscal();
+  };
+  if (fs2000) {
+    bool tratado = true;
+    switch (byte) {
+      case 0xCA: {  // rate, code 18, discount field 10, price 10 (x1000), quantity 8 (x1000), unit 2, text
+        const std::string aliq = aliquota(p.Le(2));
+        p.Le(18);
+        const std::string campo = p.Le(10);
+        const int64_t preco = Num(p.Le(10));
+        const int64_t qtd = Num(p.Le(8));
+        p.Le(2);
+        const std::string desc = p.AteFF();
+        const int64_t bruto = (qtd * preco + 5000) / 10000;
+        int64_t desconto = 0, acrescimo = 0;
+        if (campo != std::string(10, '0')) {
+          const char tipo = campo[0];
+          const int64_t v = tipo == '0' || tipo == '2' ? (bruto * Num(campo.substr(6, 4)) + 5000) / 10000
+                                                       : Num(campo.substr(1, 9));
+          (tipo == '0' || tipo == '1' ? desconto : acrescimo) = v;
+        }
+        erro = e.VendeItem(aliq, qtd, preco, desconto, acrescimo, desc);
+        break;
+      }
+      case 0xCC: erro = e.CancelaItem(static_cast<int>(Num(p.Le(3)))); break;
+      case 0xCE: {
+        const char tipo = p.Le(1)[0];
+        const int64_t v = Num(p.Le(12));
+        erro = e.Subtotaliza(tipo == '3' ? v : -v);
+        break;
+      }
+      case 0xCF: {
+        const int forma = letra(p.Le(2));
+        const int64_t v = Num(p.Le(12));
+        p.AteFF();
+        erro = e.Pagamento(forma, v);
+        fechaPago();
+        break;
+      }
+      case 0xD0: p.Le(153); break;  // the consumer, before the close
+      case 0xD1:
+        if (e.CupomAberto()) erro = e.FechaCupom(p.AteFF());
+        else tratado = false;  // a reading of the fiscal memory
+        break;
+      case 0xD3: erro = e.CancelaCupom(); break;
+      case 0xD6: erro = e.AbreRelatorio(1); break;
+      case 0xD7: {
+        std::string linha = ACmd.substr(2);
+        if (!linha.empty() && linha.back() == '\n') linha.pop_back();
+        erro = e.LinhaRelatorio(linha);
+        break;
+      }
+      case 0xD8: erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK; break;
+      case 0xE7: break;  // no rate the driver could index: the sales go to the non-taxed totalizers
+      case 0xEA: {  // non-fiscal types at 33-384, payment methods at 721-1424, 22 characters each
+        std::string b = Pad(std::string(":") + '\xea' + "00", 32);
+        for (size_t i = 0; i < 16; ++i) b += Pad(i < e.CNFs.size() ? e.CNFs[i].Descricao : "", 22);
+        b = Pad(b, 720);
+        for (size_t i = 0; i < 32; ++i)
+          b += i < e.Formas.size() ? Pad(std::string(e.Formas[i].Vinculado ? "V" : "X") + e.Formas[i].Descricao, 22)
+                                   : std::string(22, ' ');
+        return b + CR;
+      }
+      case 0xED: {  // 7-12 first COO of the day, 55-60 the Z counter, from 163 the payment methods, 14 each
+        std::string b = Pad(std::string(":") + '\xed' + "00", 6) + Dig(e.Z.COO + 1, 6);
+        b = Pad(b, 54) + Dig(e.CRZ, 6);
+        b = Pad(b, 162);
+        for (const auto& f : e.Formas) b += Dig(f.Total, 14);
+        return b + CR;
+      }
+      case 0xFA: erro = e.LeituraX(); break;
+      case 0xFC: p.Le(12); erro = e.ReducaoZ(); break;
+      default: tratado = false;
+    }
+    if (tratado) {
+      if (erro) {
+        int c = 0, est = 0;
+        Codigos(erro, c, est);
+        return erroEsc(c);
+      }
+      return ok(dados);
+    }
+  }
   switch (byte) {
     case 0xC3:
       return fDialeto == TDialetoDaruma::FS345 ? ":10043\r" : fDialeto == TDialetoDaruma::FS315 ? ":10033\r"
@@ -587,6 +677,28 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
       break;
     }
     case 0xCD: erro = e.CancelaItem(static_cast<int>(Num(p.Le(3)))); break;
+    case 0xD3: erro = e.AbreRelatorio(1); break;
+    case 0xD5: {
+      std::string linha = ACmd.substr(2);
+      if (!linha.empty() && linha.back() == '\n') linha.pop_back();
+      erro = e.LinhaRelatorio(linha);
+      break;
+    }
+    case 0xD9: {  // a whole non-fiscal item: type, 13 zeros, value 12, observation
+      const int cnf = letra(p.Le(1));
+      p.Le(13);
+      const int64_t v = Num(p.Le(12));
+      p.AteFF();
+      erro = e.AbreNaoFiscal();
+      if (!erro) erro = e.ItemNaoFiscal(cnf, v);
+      break;
+    }
+    case 0xE7: {  // rates: a letter (lower case for the service tax) and the rate in 4 digits
+      std::string b(1, '\xe7');
+      for (size_t i = 0; i < e.Aliquotas.size() && i < 16; ++i)
+        b += static_cast<char>((e.Aliquotas[i].ISS ? 'a' : 'A') + i) + Dig(e.Aliquotas[i].Centesimos, 4);
+      return ok(b);
+    }
     case 0xD1: {  // S/s read out up to 0xFF, X/x printed; two reductions or two dates
       const char tipo = p.Le(1)[0];
       const std::string faixa = p.Le(12);
@@ -611,6 +723,7 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
       const int64_t v = Num(p.Le(12));
       p.AteFF();
       erro = e.Pagamento(forma, v);
+      fechaPago();
       break;
     }
     case 0xF3: erro = e.FechaCupom(p.AteFF()); break;
@@ -633,10 +746,10 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     }
     case 0xE6: {
       const TData& r = e.Relogio();
-      return ":" + r.DDMMAAHHNNSS() + CR;
+      return fs2000 ? ok(r.DDMMAAHHNNSS()) : ":" + r.DDMMAAHHNNSS() + CR;
     }
     case 0xEF: {
-      const char estado = e.CupomAberto() ? '1' : e.RelatorioAberto() ? '0' : '4';
+      const char estado = e.CupomAberto() || e.NaoFiscalAberto() ? '1' : e.RelatorioAberto() ? '0' : '4';
       std::string b = std::string(":") + ESC + '\xef' + Dig(e.NumECF, 4) + estado + Dig(e.COO, 6);
       b = Pad(b, 28) + Dig(e.CupomAberto() ? e.SubTotal() : 0, 14) + Dig(e.GT, 18);
       return b + CR;
@@ -660,7 +773,7 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     }
     case 0xEB: {
       if (!fs2000) throw std::invalid_argument("command");
-      const char estado = e.CupomAberto() ? (e.EmPagamento() ? '7' : '1') : '0';
+      const char estado = e.CupomAberto() ? (e.EmPagamento() ? '7' : '1') : e.RelatorioAberto() ? '2' : '0';
       std::string b = std::string(":") + '\xeb' + "00" + "00" + estado + Dig(e.COO, 6) + Dig(e.NumUltimoItem(), 3);
       b = Pad(b, 28) + Dig(e.CupomAberto() ? e.SubTotal() : 0, 12) + Dig(e.GT, 18);
       return b + CR;
