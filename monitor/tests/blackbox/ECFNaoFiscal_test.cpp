@@ -35,9 +35,11 @@ class ECFNaoFiscal : public ECFCaixaPreta {
   std::unique_ptr<Cliente> Iniciar() {
     return ECFCaixaPreta::Iniciar("[ECF]\r\nModelo=1\r\nPorta=" + Impressora() + "\r\nIntervaloAposComando=0\r\n");
   }
-  // What reached the printer since the last call.
+  // What reached the printer since the last call. A printer file is made
+  // anew by each activation of the port.
   std::string Impresso() {
     const std::string tudo = std::filesystem::exists(Impressora()) ? LerArquivo(Impressora()) : "";
+    if (tudo.size() < lidos_) lidos_ = 0;
     std::string novo = tudo.substr(std::min(lidos_, tudo.size()));
     lidos_ = tudo.size();
     return SemHora(novo);
@@ -195,6 +197,50 @@ TEST_F(ECFNaoFiscal, DiaCompletoImpressoInteiro) {
   const std::string ini = LerArquivo(Home() + "VozuECF001.INI");
   EXPECT_NE(ini.find("ReducoesZ=1"), std::string::npos) << ini;
   EXPECT_EQ(LerArquivo(Home() + "VozuECF001.BUF"), "");
+}
+
+// The program dies (SIGKILL) in the middle of a receipt: every item it
+// answered OK for is in the state file, and the next program goes on with
+// the same receipt and closes it.
+TEST_F(ECFNaoFiscal, ProgramaMortoNoMeioDoCupomContinuaODocumento) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  Ativar(*c);
+  Conferir(*c, {
+                   {"ECF.AbreCupom", Ok("")},
+                   {"ECF.VendeItem(1,CAFE,F,2,7.25)", Ok("")},
+                   {"ECF.VendeItem(2,PAO,I,1,3.00,1,UN,$,D)", Ok("")},
+               });
+  c.reset();
+  Programa().Matar();
+  Impresso();
+
+  c = Iniciar();
+  ASSERT_TRUE(c);
+  Conferir(*c, {
+                   {"ECF.Ativar", Ok("")},
+                   {"ECF.Estado", Ok("estVenda")},
+                   {"ECF.Subtotal", Ok("16,5")},
+                   {"ECF.VendeItem(3,LEITE,F,1,4.00)", Ok("")},
+                   {"ECF.SubtotalizaCupom(0)", Ok("")},
+                   {"ECF.EfetuaPagamento(01,20.50)", Ok("")},
+                   {"ECF.FechaCupom", Ok("")},
+                   {"ECF.NumCupom", Ok("000001")},
+                   {"ECF.Estado", Ok("estLivre")},
+               });
+  // The new program starts the printer again and prints the rest of the
+  // same receipt: the third item, its total, and the footer.
+  const std::string resto = Impresso();
+  EXPECT_EQ(resto.rfind("\x1b@\x0f", 0), 0u) << resto;
+  EXPECT_NE(resto.find(Linhas({"003 3             LEITE                         ",
+                               "      1        UNx4,00        FF           4,00"})),
+            std::string::npos)
+      << resto;
+  EXPECT_NE(resto.find(Linhas({"\x0eTOTAL  R$          20,50\x14"})), std::string::npos) << resto;
+  EXPECT_EQ(resto.find("COO:000002"), std::string::npos) << resto;
+  const std::string ini = LerArquivo(Home() + "VozuECF001.INI");
+  EXPECT_NE(ini.find("GrandeTotal=21.5"), std::string::npos) << ini;  // gross, before the item discount
+  EXPECT_NE(ini.find("NumCupom=1"), std::string::npos) << ini;
 }
 
 }  // namespace
