@@ -174,7 +174,9 @@ void TVozuECFBematech::DescontoAcrescimoItemAnterior(double ValorDescontoAcresci
   if (!fProtocoloEstendido) ErroNaoImplementado("DescontoAcrescimoItemAnterior");
   const std::string valor = TipoDescontoAcrescimo == "%" ? Digitos(ValorDescontoAcrescimo, 4, 100)
                                                          : Digitos(ValorDescontoAcrescimo, 8, 100);
-  EnviaComando("]" + std::string(DescontoAcrescimo == "A" ? "A" : "D") + Digitos(NumItem, 3, 1) + valor);
+  // Item 0 is the caller's "the last one"; the printer wants a real number.
+  const int32_t item = NumItem > 0 ? NumItem : GetNumUltimoItem();
+  EnviaComando("]" + std::string(DescontoAcrescimo == "A" ? "A" : "D") + Digitos(item, 3, 1) + valor);
 }
 
 void TVozuECFBematech::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) {

@@ -2,18 +2,20 @@
 // Helpers shared by the Bematech driver's source files.
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <typeinfo>
 
 #include "fiscal_printer/base/VozuECFErro.h"
-#include "foundation/text/VozuUtilBase.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "foundation/text/VozuUtilMath.h"
 
 namespace vero::fiscal_printer::bematech {
 
+using campos::Arred;
+using campos::Digitos;
+using campos::NumeroDeDigitos;
 using vero::foundation::BitLigado;
 
 // The extended error codes of the FS dialect, from 1.
@@ -239,33 +241,6 @@ inline constexpr std::array<const char*, 218> kST3 = {
 };
 // The text of an extended error code; none beyond the table.
 const char* MensagemST3(int32_t ACodigo);
-
-// The value times AFator, rounded half to even, as ADigitos digits; a value
-// that does not fit its field is refused before anything is sent.
-inline std::string Digitos(double AValor, int ADigitos, double AFator) {
-  const double v = std::nearbyint(AValor * AFator * 1e6) / 1e6;  // float noise off
-  const double n = std::nearbyint(v);
-  if (n < 0 || n >= std::pow(10.0, ADigitos))
-    throw EVozuECFCMDInvalido("Valor " + std::to_string(AValor) + " não cabe em " + std::to_string(ADigitos) +
-                              " dígitos");
-  return vero::foundation::IntToStrZero(static_cast<int64_t>(n), ADigitos);
-}
-
-inline double Arred(double AValor, int ADecimais) {
-  const double f = std::pow(10.0, ADecimais);
-  return std::round(AValor * f + (AValor >= 0 ? 1e-9 : -1e-9)) / f;
-}
-
-// A digit text as a number: blank reads 0, anything else not a number raises.
-inline double NumeroDeDigitos(const std::string& ATexto) {
-  std::string t;
-  for (char c : ATexto)
-    if (c != ' ') t += c;
-  if (t.empty()) return 0;
-  for (char c : t)
-    if (c < '0' || c > '9') throw EVozuECFErro("Resposta inválida da impressora: \"" + ATexto + "\"");
-  return std::stod(t);
-}
 
 inline std::string NomeExcecao(const std::exception& e) {
   if (dynamic_cast<const EVozuECFSemResposta*>(&e)) return "EVozuECFSemResposta";

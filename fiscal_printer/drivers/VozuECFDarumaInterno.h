@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fiscal_printer/base/VozuECFErro.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "foundation/text/VozuUtilBase.h"
 
 namespace vero::fiscal_printer::daruma {
@@ -33,10 +34,7 @@ inline std::string Digitos(double AValor, int ADigitos, double AFator = 1.0) {
   return vero::foundation::IntToStrZero(static_cast<int64_t>(n), ADigitos);
 }
 
-inline double Arred(double AValor, int ADecimais) {
-  const double f = std::pow(10.0, ADecimais);
-  return std::round(AValor * f + (AValor >= 0 ? 1e-9 : -1e-9)) / f;
-}
+using campos::Arred;
 
 // A digit field of an answer: blank reads 0, a sign is allowed in front,
 // anything else that is no number raises.

@@ -10,7 +10,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
-#include "fiscal_printer/drivers/VozuECFBematechInterno.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "fiscal_printer/drivers/VozuECFDataRegisInterno.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -22,8 +22,8 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using namespace dataregis;
-using bematech::Digitos;
-using bematech::NumeroDeDigitos;
+using campos::Digitos;
+using campos::NumeroDeDigitos;
 using vero::foundation::IntToStrZero;
 using vero::foundation::PadLeft;
 using vero::foundation::PadRight;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fiscal_printer/drivers/VozuECFBematechInterno.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFDataRegisInterno.h"
 #include "foundation/runtime/DateTime.h"
@@ -21,7 +21,7 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using namespace dataregis;
-using bematech::Digitos;
+using campos::Digitos;
 using vero::foundation::IntToStrZero;
 using vero::foundation::PadLeft;
 using vero::foundation::PadRight;

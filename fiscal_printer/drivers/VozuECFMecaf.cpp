@@ -12,7 +12,7 @@
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/VozuECFInterno.h"
-#include "fiscal_printer/drivers/VozuECFBematechInterno.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -209,7 +209,7 @@ std::string TVozuECFMecaf::Campo(const std::string& AResposta, int APos, int ATa
 }
 
 int64_t TVozuECFMecaf::Numero(const std::string& AResposta, int APos, int ATamanho) {
-  return static_cast<int64_t>(bematech::NumeroDeDigitos(Campo(AResposta, APos, ATamanho)));
+  return static_cast<int64_t>(campos::NumeroDeDigitos(Campo(AResposta, APos, ATamanho)));
 }
 
 double TVozuECFMecaf::Valor(const std::string& AResposta, int APos, int ATamanho) {
@@ -319,7 +319,7 @@ double TVozuECFMecaf::GetTotalPago() {
   if (!ComecaComMais(r)) return 0;
   const double saldo = Valor(r, 6, 15);
   const double sub = GetSubTotal();
-  return bematech::Arred(r.back() == '-' ? sub - saldo : sub + saldo, 2);
+  return campos::Arred(r.back() == '-' ? sub - saldo : sub + saldo, 2);
 }
 
 double TVozuECFMecaf::GetGrandeTotal() { return ValorRegistrador(39, 6, 19); }
@@ -413,7 +413,7 @@ void TVozuECFMecaf::CarregaAliquotas() {
   for (int n = 0; n < 16; ++n) taxas[static_cast<size_t>(n)] = Numero(r, 6 + 4 * n, 4);
   TVozuECFClass::CarregaAliquotas();
   for (int n = 0; n < 16; ++n) {
-    const double taxa = bematech::Arred(static_cast<double>(taxas[static_cast<size_t>(n)]) / 100.0, 2);
+    const double taxa = campos::Arred(static_cast<double>(taxas[static_cast<size_t>(n)]) / 100.0, 2);
     if (taxa <= 0) continue;
     auto* a = Aliquotas().New();
     a->Indice = "T" + IntToStrZero(n, 2);
@@ -449,7 +449,7 @@ TVozuECFAliquota* TVozuECFMecaf::AchaICMSAliquota(std::string& AAliquota) {
 }
 
 void TVozuECFMecaf::ProgramaAliquota(double AAliquota, char Tipo, const std::string& Posicao) {
-  const std::string valor = bematech::Digitos(AAliquota, 4, 100);
+  const std::string valor = campos::Digitos(AAliquota, 4, 100);
   Tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(Tipo)));
   const std::string flag = Tipo == 'S' ? "001" : "000";
   CarregaAliquotas();

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fiscal_printer/base/VozuECFInterno.h"
-#include "fiscal_printer/drivers/VozuECFBematechInterno.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -23,7 +23,7 @@ using vero::foundation::TiraAcentos;
 namespace {
 
 // An amount in cents in a field of ADigitos; one that does not fit is refused.
-std::string Centavos(double AValor, int ADigitos = 15) { return bematech::Digitos(AValor, ADigitos, 100); }
+std::string Centavos(double AValor, int ADigitos = 15) { return campos::Digitos(AValor, ADigitos, 100); }
 
 std::string Sem15Zeros() { return std::string(15, '0'); }
 
@@ -56,14 +56,14 @@ void TVozuECFMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
 
   std::string prefixo, qtd, preco;
   if (EhVersaoNova()) {
-    qtd = bematech::Digitos(Qtd, 6, 1000);
+    qtd = campos::Digitos(Qtd, 6, 1000);
     prefixo = DescricaoGrande ? "" : "-";
     preco = Centavos(ValorUnitario, 11);
   } else {
-    qtd = bematech::Digitos(Qtd, 7, 1000);
-    if (bematech::Arred(ValorUnitario, 2) != bematech::Arred(ValorUnitario, 6)) {
+    qtd = campos::Digitos(Qtd, 7, 1000);
+    if (campos::Arred(ValorUnitario, 2) != campos::Arred(ValorUnitario, 6)) {
       prefixo = "H";
-      preco = bematech::Digitos(ValorUnitario, 11, 1000);
+      preco = campos::Digitos(ValorUnitario, 11, 1000);
     } else {
       prefixo = "G";
       preco = Centavos(ValorUnitario, 11);
@@ -71,7 +71,7 @@ void TVozuECFMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
   }
 
   const std::string desconto = TipoDescontoAcrescimo == "%"
-                                   ? "%" + bematech::Digitos(ValorDescontoAcrescimo, 4, 100)
+                                   ? "%" + campos::Digitos(ValorDescontoAcrescimo, 4, 100)
                                    : "&" + Centavos(ValorDescontoAcrescimo);
 
   std::string descricao = TiraAcentos(TrimRight(Descricao).substr(0, 190));
@@ -93,7 +93,7 @@ void TVozuECFMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
 }
 
 void TVozuECFMecaf::CancelaItemVendido(int32_t NumItem) {
-  EnviaComando("12" + bematech::Digitos(NumItem, 3, 1), 1);
+  EnviaComando("12" + campos::Digitos(NumItem, 3, 1), 1);
 }
 
 void TVozuECFMecaf::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
@@ -132,7 +132,7 @@ void TVozuECFMecaf::FechaCupom(const std::string& Observacao, int32_t /*IndiceBM
   const std::string obs =
       Trim(Observacao).empty() ? "" : vero::foundation::AjustaLinhas(TiraAcentos(Observacao), Colunas, 8, true);
   const int espera = vero::foundation::ContarOcorrencias(obs, "\n") + 7;
-  EnviaComando("08S" + bematech::Digitos(static_cast<double>(obs.size()), 3, 1) + obs, espera);
+  EnviaComando("08S" + campos::Digitos(static_cast<double>(obs.size()), 3, 1) + obs, espera);
   fVinculadoPendente = false;
 }
 

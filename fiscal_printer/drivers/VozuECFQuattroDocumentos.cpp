@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "fiscal_printer/drivers/VozuECFQuattro.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -22,13 +23,7 @@ int64_t Arred(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
 
 // A fixed-width digit field; a number that does not fit is refused before
 // anything is sent, so a wrong amount never reaches the fiscal memory.
-std::string Digitos(double AValor, int ATamanho) {
-  const int64_t n = Arred(AValor);
-  const std::string s = std::to_string(n);
-  if (n < 0 || static_cast<int>(s.size()) > ATamanho)
-    throw EVozuECFCMDInvalido("Valor " + s + " não cabe em " + std::to_string(ATamanho) + " dígitos");
-  return std::string(static_cast<size_t>(ATamanho) - s.size(), '0') + s;
-}
+std::string Digitos(double AValor, int ATamanho) { return campos::Digitos(Arred(AValor), ATamanho); }
 
 }  // namespace
 

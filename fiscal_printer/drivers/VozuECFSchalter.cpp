@@ -107,13 +107,6 @@ double schalter::Valor(const std::string& ACampo, const std::string& AModelo) {
   return v;
 }
 
-std::string schalter::Digitos(int64_t AValor, int32_t ATam) {
-  std::string s = IntToStr(AValor);
-  if (AValor < 0 || static_cast<int32_t>(s.size()) > ATam)
-    throw EVozuECFCMDInvalido("Valor " + s + " não cabe em " + IntToStr(ATam) + " dígitos");
-  return std::string(static_cast<size_t>(ATam) - s.size(), '0') + s;
-}
-
 int64_t schalter::Centavos(double AValor) {
   const double x = std::round(AValor * 100 * 1e6) / 1e6;  // drop floating-point noise first
   return static_cast<int64_t>(std::nearbyint(x));         // default mode: halves to even

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fiscal_printer/base/VozuECFErro.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 
 namespace vero::fiscal_printer::schalter {
 
@@ -18,7 +19,7 @@ std::string Campo(const std::string& AResposta, int32_t APos, int32_t ATam, cons
 // decimals; blank is 0, anything else that is no number raises.
 double Valor(const std::string& ACampo, const std::string& AModelo);
 // A whole number in exactly ATam digits, refused when it does not fit.
-std::string Digitos(int64_t AValor, int32_t ATam);
+using campos::Digitos;
 // Value x 100, halves to even.
 int64_t Centavos(double AValor);
 

@@ -9,6 +9,7 @@
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/EcfOwner.h"
+#include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
@@ -91,12 +92,7 @@ int64_t Arred(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
 
 // A fixed-width digit field; a number that does not fit is refused before
 // anything is sent, so a wrong amount never reaches the fiscal memory.
-std::string Digitos(int64_t AValor, int ATamanho) {
-  const std::string s = std::to_string(AValor);
-  if (AValor < 0 || static_cast<int>(s.size()) > ATamanho)
-    throw EVozuECFCMDInvalido("Valor " + s + " não cabe em " + std::to_string(ATamanho) + " dígitos");
-  return std::string(static_cast<size_t>(ATamanho) - s.size(), '0') + s;
-}
+using campos::Digitos;
 
 std::string Reg2(int32_t n) { return vero::foundation::IntToStrZero(n, 2); }
 

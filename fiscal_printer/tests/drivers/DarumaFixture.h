@@ -3,7 +3,9 @@
 // pseudo-terminal pair and the simulated Daruma printer on the other.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -54,6 +56,29 @@ class DarumaFixture {
   std::unique_ptr<sim::TSimDaruma> sim;
   TVozuECF ecf;
 };
+
+#ifdef VERO_FAKE_DARUMA_DIR
+// The stand-in of the maker's library copied into the fixture's folder and
+// named as the driver's library folder; its calls are logged to a file.
+struct DarumaComDLL {
+  explicit DarumaComDLL(DarumaFixture& f, const char* APasta = VERO_FAKE_DARUMA_DIR)
+      : dll(f.box.Dir() / "dll"), log(dll / "chamadas.log") {
+    std::filesystem::create_directories(dll);
+    std::filesystem::copy_file(std::filesystem::path(APasta) / "libDarumaFrameWork.so", dll / "libDarumaFrameWork.so");
+    ::setenv("FAKE_DARUMA_LOG", log.c_str(), 1);
+    f.Driver().PathDLL = dll.string();
+  }
+  ~DarumaComDLL() {
+    for (const char* v : {"FAKE_DARUMA_LOG", "FAKE_DARUMA_SEMARQUIVO", "FAKE_DARUMA_RET_rGerarEspelhoMFD_ECF_Daruma"})
+      ::unsetenv(v);
+  }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::filesystem::path dll, log;
+};
+#endif
 
 inline std::string HexD(const std::string& s) {
   static const char* d = "0123456789ABCDEF";

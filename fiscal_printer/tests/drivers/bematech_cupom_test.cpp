@@ -165,6 +165,30 @@ TEST(BematechCupom, RoundedItemFormFallsBackWhenThePrinterLacksIt) {
   EXPECT_EQ(Estado(f, [](TEstadoFiscal& e) { return e.NumUltimoItem(); }), 2);
 }
 
+// Without an item number the discount or surcharge goes to the last item
+// sold, asked of the printer (register 12), never to an item "000".
+TEST(BematechCupom, ItemDiscountWithoutNumberGoesToTheLastItem) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "Arroz", "18", 1, 10.00);
+  f.ecf.VendeItem("2", "Feijao", "18", 1, 20.00);
+  f.Novos();
+  f.ecf.DescontoAcrescimoItemAnterior(10, "D", "%");
+  f.ecf.DescontoAcrescimoItemAnterior(0.50, "A", "$", 0);
+  const auto cmds = f.Novos();
+  ASSERT_GE(cmds.size(), 2u);
+  EXPECT_EQ(cmds.back(), "]A002" "00000050");
+  EXPECT_NE(std::find(cmds.begin(), cmds.end(), "]D002" "1000"), cmds.end()) << ::testing::PrintToString(cmds);
+  Estado(f, [](TEstadoFiscal& e) {
+    EXPECT_EQ(e.Itens()[0].Liquido(), 1000);
+    EXPECT_EQ(e.Itens()[1].Desconto, 200);  // 10 % of 20.00
+    EXPECT_EQ(e.Itens()[1].Acrescimo, 50);
+    return 0;
+  });
+  EXPECT_DOUBLE_EQ(f.ecf.Subtotal(), 28.50);
+}
+
 TEST(BematechCupom, FieldsThatDoNotFitAreRefusedBeforeSending) {
   BematechFixture f(true);
   f.ecf.Ativar();

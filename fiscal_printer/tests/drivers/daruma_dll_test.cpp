@@ -27,20 +27,7 @@ std::string Le(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-struct ComDLL {
-  explicit ComDLL(DarumaFixture& f, const char* APasta = VERO_FAKE_DARUMA_DIR) : dll(f.box.Dir() / "dll"), log(dll / "chamadas.log") {
-    fs::create_directories(dll);
-    fs::copy_file(fs::path(APasta) / "libDarumaFrameWork.so", dll / "libDarumaFrameWork.so");
-    ::setenv("FAKE_DARUMA_LOG", log.c_str(), 1);
-    f.Driver().PathDLL = dll.string();
-  }
-  ~ComDLL() {
-    for (const char* v : {"FAKE_DARUMA_LOG", "FAKE_DARUMA_SEMARQUIVO", "FAKE_DARUMA_RET_rGerarEspelhoMFD_ECF_Daruma"})
-      ::unsetenv(v);
-  }
-  std::string Chamadas() const { return Le(log); }
-  fs::path dll, log;
-};
+using ComDLL = DarumaComDLL;
 
 TEST(DarumaDLL, MirrorByCooIsCopiedToTheFileAskedForAndThePortComesBack) {
   DarumaFixture f(TDialetoDaruma::MFD);

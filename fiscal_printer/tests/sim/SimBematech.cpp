@@ -1,13 +1,6 @@
 #include "fiscal_printer/tests/sim/SimBematech.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
 
@@ -95,22 +88,12 @@ std::string BcdDeDigitos(const std::string& d) {
 
 std::string Bcd(int64_t AValor, int ABytes) { return BcdDeDigitos(Digitos(AValor, 2 * ABytes)); }
 
-TSimBematech::TSimBematech(const std::string& APorta, bool AFS) : fFS(AFS) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
+TSimBematech::TSimBematech(const std::string& APorta, bool AFS) : TSimPorta(APorta), fFS(AFS) {
   fEstado.CancelaExigeItem = !AFS;
-  fThread = std::thread([this] { Loop(); });
+  Inicia();
 }
 
-TSimBematech::~TSimBematech() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimBematech::~TSimBematech() { Para(); }
 
 void TSimBematech::Falhar(TFalha AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -130,11 +113,6 @@ void TSimBematech::StatusNoProximo(uint8_t AST1, uint8_t AST2) {
   fST2Forcado = AST2;
 }
 
-std::vector<std::string> TSimBematech::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
-
 std::vector<std::string> TSimBematech::Quadros() {
   std::lock_guard<std::mutex> l(fMutex);
   return fQuadros;
@@ -146,51 +124,24 @@ void TSimBematech::LimpaRegistro() {
   fQuadros.clear();
 }
 
-void TSimBematech::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimBematech::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t stx = buf.find(STX);
+    if (stx == std::string::npos) {
+      buf.clear();
+      break;
     }
-    for (;;) {
-      const size_t stx = buf.find(STX);
-      if (stx == std::string::npos) {
-        buf.clear();
-        break;
-      }
-      buf.erase(0, stx);
-      if (buf.size() < 3) break;
-      const size_t n = static_cast<uint8_t>(buf[1]) + 256u * static_cast<uint8_t>(buf[2]);
-      if (n < 3) {  // not a frame: drop the STX
-        buf.erase(0, 1);
-        continue;
-      }
-      if (buf.size() < 3 + n) break;
-      const std::string quadro = buf.substr(0, 3 + n);
-      buf.erase(0, 3 + n);
-      Trata(quadro);
+    buf.erase(0, stx);
+    if (buf.size() < 3) break;
+    const size_t n = static_cast<uint8_t>(buf[1]) + 256u * static_cast<uint8_t>(buf[2]);
+    if (n < 3) {  // not a frame: drop the STX
+      buf.erase(0, 1);
+      continue;
     }
-  }
-}
-
-void TSimBematech::Escreve(const std::string& ABytes, bool ADividida) {
-  if (!ADividida) {
-    size_t feito = 0;
-    while (feito < ABytes.size()) {
-      const ssize_t n = ::write(fFd, ABytes.data() + feito, ABytes.size() - feito);
-      if (n > 0)
-        feito += static_cast<size_t>(n);
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return;
-  }
-  for (char c : ABytes) {
-    while (::write(fFd, &c, 1) != 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (buf.size() < 3 + n) break;
+    const std::string quadro = buf.substr(0, 3 + n);
+    buf.erase(0, 3 + n);
+    Trata(quadro);
   }
 }
 
@@ -240,7 +191,7 @@ void TSimBematech::Trata(const std::string& AQuadro) {
     Escreve(std::string(1, NAK), false);
     return;
   }
-  fComandos.push_back(cmd);
+  Registra(cmd);
 
   int erro = 0;
   bool variavel = false;

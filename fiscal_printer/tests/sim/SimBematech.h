@@ -8,12 +8,10 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -27,21 +25,12 @@ enum class TFalha {
   Ocupada,       // the next status request (19) goes unanswered
 };
 
-class TSimBematech {
+class TSimBematech : public TSimPorta {
  public:
   // AFS: the FS dialect of the printers with a detail memory (a thermal
   // MFD model); else the ESC dialect of the older ones.
   TSimBematech(const std::string& APorta, bool AFS);
-  ~TSimBematech();
-  TSimBematech(const TSimBematech&) = delete;
-  TSimBematech& operator=(const TSimBematech&) = delete;
-
-  // The state, under the simulator's lock.
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
+  ~TSimBematech() override;
 
   // Faults of the next commands, in order.
   void Falhar(TFalha AFalha, int AVezes = 1);
@@ -53,31 +42,24 @@ class TSimBematech {
   void SetPoucoPapel(bool AValue) { fPoucoPapel = AValue; }
   void SetSemPapel(bool AValue) { fSemPapel = AValue; }
 
-  // Every command received whole (start byte and parameters, no frame),
-  // and every frame with a bad sum.
-  std::vector<std::string> Comandos();
+  // Every command received whole (start byte and parameters, no frame) is
+  // in Comandos(); every frame, a bad sum included, in Quadros().
   std::vector<std::string> Quadros();
   int SomasErradas() const { return fSomasErradas; }
-  void LimpaRegistro();
+  void LimpaRegistro() override;
 
   // The answer bytes of a register read and other commands: the data part
   // (a fixed length per command) and the error code; exposed for tests.
   std::string Responde(const std::string& ACmd, int& AErro, bool& AVariavel);
 
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(const std::string& AQuadro);
-  void Escreve(const std::string& ABytes, bool ADividida);
   std::string Registrador(int n, int& AErro);
   std::string BlocoTotalizadores() const;
   std::string DadosUltimaZ() const;
 
-  int fFd = -1;
   bool fFS;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalha> fFalhas;
   int fErroProximo = 0;
   uint8_t fST1Extra = 0;
@@ -86,7 +68,6 @@ class TSimBematech {
   std::atomic<bool> fPoucoPapel{false};
   std::atomic<bool> fSemPapel{false};
   std::atomic<int> fSomasErradas{0};
-  std::vector<std::string> fComandos;
   std::vector<std::string> fQuadros;
 };
 

@@ -1,12 +1,5 @@
 #include "fiscal_printer/tests/sim/SimDaruma.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
 
@@ -62,21 +55,11 @@ uint8_t XorDaruma(const std::string& ABytes) {
 }
 
 TSimDaruma::TSimDaruma(const std::string& APorta, TDialetoDaruma ADialeto, const std::string& AModeloMFD)
-    : fDialeto(ADialeto), fModeloMFD(AModeloMFD) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
-  fThread = std::thread([this] { Loop(); });
+    : TSimPorta(APorta), fDialeto(ADialeto), fModeloMFD(AModeloMFD) {
+  Inicia(30);
 }
 
-TSimDaruma::~TSimDaruma() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimDaruma::~TSimDaruma() { Para(); }
 
 void TSimDaruma::Falhar(TFalhaDaruma AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -93,10 +76,6 @@ void TSimDaruma::SetFirmware(const std::string& AValue) {
   fFirmware = AValue;
 }
 
-std::vector<std::string> TSimDaruma::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 std::vector<std::string> TSimDaruma::Quadros() {
   std::lock_guard<std::mutex> l(fMutex);
   return fQuadros;
@@ -109,51 +88,31 @@ void TSimDaruma::LimpaRegistro() {
 
 // The frames carry no length: a command ends at a pause of the line (the
 // driver writes each frame at once), then by its CR or its checksum.
-void TSimDaruma::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    const int pr = ::poll(&p, 1, 30);
-    if (pr > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
-      continue;
+void TSimDaruma::Recebe(std::string& buf, bool AQuieto) {
+  if (!AQuieto) return;
+  std::string quadro;
+  quadro.swap(buf);
+  std::string cmd;
+  const bool comXor = quadro[0] == FS || (quadro.size() >= 2 && quadro[0] == GS && quadro[1] == 0x06);
+  if (comXor) {
+    std::string q = quadro;
+    if (q.size() >= 3 && q.back() == '\0' && q[0] == FS) {
+      const char s = q[q.size() - 2];
+      if ((s == 0x1B || s == 0x1C || s == 0x1D) && XorDaruma(q.substr(0, q.size() - 2)) == static_cast<uint8_t>(s))
+        q.pop_back();
     }
-    if (buf.empty()) continue;
-    std::string quadro;
-    quadro.swap(buf);
-    std::string cmd;
-    const bool comXor = quadro[0] == FS || (quadro.size() >= 2 && quadro[0] == GS && quadro[1] == 0x06);
-    if (comXor) {
-      std::string q = quadro;
-      if (q.size() >= 3 && q.back() == '\0' && q[0] == FS) {
-        const char s = q[q.size() - 2];
-        if ((s == 0x1B || s == 0x1C || s == 0x1D) && XorDaruma(q.substr(0, q.size() - 2)) == static_cast<uint8_t>(s))
-          q.pop_back();
-      }
-      if (q.size() < 2 || XorDaruma(q.substr(0, q.size() - 1)) != static_cast<uint8_t>(q.back())) {
-        ++fSomasErradas;
-        std::lock_guard<std::mutex> l(fMutex);
-        fQuadros.push_back(quadro);
-        continue;  // a bad checksum goes unanswered
-      }
-      cmd = q.substr(0, q.size() - 1);
-    } else {
-      if (quadro.back() != CR) continue;
-      cmd = quadro.substr(0, quadro.size() - 1);
+    if (q.size() < 2 || XorDaruma(q.substr(0, q.size() - 1)) != static_cast<uint8_t>(q.back())) {
+      ++fSomasErradas;
+      std::lock_guard<std::mutex> l(fMutex);
+      fQuadros.push_back(quadro);
+      return;  // a bad checksum goes unanswered
     }
-    Trata(cmd, quadro);
+    cmd = q.substr(0, q.size() - 1);
+  } else {
+    if (quadro.back() != CR) return;
+    cmd = quadro.substr(0, quadro.size() - 1);
   }
-}
-
-void TSimDaruma::Escreve(const std::string& ABytes, bool ADividida) {
-  for (size_t feito = 0; feito < ABytes.size();) {
-    const size_t n = ADividida ? 1 : ABytes.size() - feito;
-    const ssize_t w = ::write(fFd, ABytes.data() + feito, n);
-    if (w > 0) feito += static_cast<size_t>(w);
-    if (ADividida || w <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  Trata(cmd, quadro);
 }
 
 void TSimDaruma::Trata(const std::string& ACmd, const std::string& AQuadro) {
@@ -161,7 +120,7 @@ void TSimDaruma::Trata(const std::string& ACmd, const std::string& AQuadro) {
   bool temFalha = false;
   {
     std::lock_guard<std::mutex> l(fMutex);
-    fComandos.push_back(ACmd);
+    Registra(ACmd);
     fQuadros.push_back(AQuadro);
     const bool status = ACmd.size() >= 1 && ACmd[0] == GS;
     if (!status && !fFalhas.empty()) {
@@ -594,10 +553,100 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
   }
   auto aliquota = [](const std::string& a) {
     if (a.size() == 2 && a[0] == 'T' && a[1] >= 'A' && a[1] <= 'P') return Dig(a[1] - 'A' + 1, 2);
+    if (a == "F " || a == "I " || a == "N ") return std::string(2, a[0]);  // the non-taxed totalizers
     return a;
+  };
+  // The CNF types and payment methods go by letter on these dialects.
+  auto letra = [](const std::string& a) {
+    return a.size() == 1 && a[0] >= 'A' && a[0] <= 'P' ? a[0] - 'A' + 1 : static_cast<int>(Num(a));
   };
   int erro = ERR_OK;
   std::string dados;
+  // A non-fiscal receipt of these dialects closes itself once paid in full.
+  auto fechaPago = [&]() {
+    if (!erro && e.NaoFiscalAberto()) e.FechaNaoFiscal();
+  };
+  if (fs2000) {
+    bool tratado = true;
+    switch (byte) {
+      case 0xCA: {  // rate, code 18, discount field 10, price 10 (x1000), quantity 8 (x1000), unit 2, text
+        const std::string aliq = aliquota(p.Le(2));
+        p.Le(18);
+        const std::string campo = p.Le(10);
+        const int64_t preco = Num(p.Le(10));
+        const int64_t qtd = Num(p.Le(8));
+        p.Le(2);
+        const std::string desc = p.AteFF();
+        const int64_t bruto = (qtd * preco + 5000) / 10000;
+        int64_t desconto = 0, acrescimo = 0;
+        if (campo != std::string(10, '0')) {
+          const char tipo = campo[0];
+          const int64_t v = tipo == '0' || tipo == '2' ? (bruto * Num(campo.substr(6, 4)) + 5000) / 10000
+                                                       : Num(campo.substr(1, 9));
+          (tipo == '0' || tipo == '1' ? desconto : acrescimo) = v;
+        }
+        erro = e.VendeItem(aliq, qtd, preco, desconto, acrescimo, desc);
+        break;
+      }
+      case 0xCC: erro = e.CancelaItem(static_cast<int>(Num(p.Le(3)))); break;
+      case 0xCE: {
+        const char tipo = p.Le(1)[0];
+        const int64_t v = Num(p.Le(12));
+        erro = e.Subtotaliza(tipo == '3' ? v : -v);
+        break;
+      }
+      case 0xCF: {
+        const int forma = letra(p.Le(2));
+        const int64_t v = Num(p.Le(12));
+        p.AteFF();
+        erro = e.Pagamento(forma, v);
+        fechaPago();
+        break;
+      }
+      case 0xD0: p.Le(153); break;  // the consumer, before the close
+      case 0xD1:
+        if (e.CupomAberto()) erro = e.FechaCupom(p.AteFF());
+        else tratado = false;  // a reading of the fiscal memory
+        break;
+      case 0xD3: erro = e.CancelaCupom(); break;
+      case 0xD6: erro = e.AbreRelatorio(1); break;
+      case 0xD7: {
+        std::string linha = ACmd.substr(2);
+        if (!linha.empty() && linha.back() == '\n') linha.pop_back();
+        erro = e.LinhaRelatorio(linha);
+        break;
+      }
+      case 0xD8: erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK; break;
+      case 0xE7: break;  // no rate the driver could index: the sales go to the non-taxed totalizers
+      case 0xEA: {  // non-fiscal types at 33-384, payment methods at 721-1424, 22 characters each
+        std::string b = Pad(std::string(":") + '\xea' + "00", 32);
+        for (size_t i = 0; i < 16; ++i) b += Pad(i < e.CNFs.size() ? e.CNFs[i].Descricao : "", 22);
+        b = Pad(b, 720);
+        for (size_t i = 0; i < 32; ++i)
+          b += i < e.Formas.size() ? Pad(std::string(e.Formas[i].Vinculado ? "V" : "X") + e.Formas[i].Descricao, 22)
+                                   : std::string(22, ' ');
+        return b + CR;
+      }
+      case 0xED: {  // 7-12 first COO of the day, 55-60 the Z counter, from 163 the payment methods, 14 each
+        std::string b = Pad(std::string(":") + '\xed' + "00", 6) + Dig(e.Z.COO + 1, 6);
+        b = Pad(b, 54) + Dig(e.CRZ, 6);
+        b = Pad(b, 162);
+        for (const auto& f : e.Formas) b += Dig(f.Total, 14);
+        return b + CR;
+      }
+      case 0xFA: erro = e.LeituraX(); break;
+      case 0xFC: p.Le(12); erro = e.ReducaoZ(); break;
+      default: tratado = false;
+    }
+    if (tratado) {
+      if (erro) {
+        int c = 0, est = 0;
+        Codigos(erro, c, est);
+        return erroEsc(c);
+      }
+      return ok(dados);
+    }
+  }
   switch (byte) {
     case 0xC3:
       return fDialeto == TDialetoDaruma::FS345 ? ":10043\r" : fDialeto == TDialetoDaruma::FS315 ? ":10033\r"
@@ -628,6 +677,40 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
       break;
     }
     case 0xCD: erro = e.CancelaItem(static_cast<int>(Num(p.Le(3)))); break;
+    case 0xD3: erro = e.AbreRelatorio(1); break;
+    case 0xD5: {
+      std::string linha = ACmd.substr(2);
+      if (!linha.empty() && linha.back() == '\n') linha.pop_back();
+      erro = e.LinhaRelatorio(linha);
+      break;
+    }
+    case 0xD9: {  // a whole non-fiscal item: type, 13 zeros, value 12, observation
+      const int cnf = letra(p.Le(1));
+      p.Le(13);
+      const int64_t v = Num(p.Le(12));
+      p.AteFF();
+      erro = e.AbreNaoFiscal();
+      if (!erro) erro = e.ItemNaoFiscal(cnf, v);
+      break;
+    }
+    case 0xE7: {  // rates: a letter (lower case for the service tax) and the rate in 4 digits
+      std::string b(1, '\xe7');
+      for (size_t i = 0; i < e.Aliquotas.size() && i < 16; ++i)
+        b += static_cast<char>((e.Aliquotas[i].ISS ? 'a' : 'A') + i) + Dig(e.Aliquotas[i].Centesimos, 4);
+      return ok(b);
+    }
+    case 0xD1: {  // S/s read out up to 0xFF, X/x printed; two reductions or two dates
+      const char tipo = p.Le(1)[0];
+      const std::string faixa = p.Le(12);
+      if (tipo == 'S' || tipo == 's')
+        dados = std::string("LEITURA DA MEMORIA FISCAL\x1bW1\r\n") + (tipo == 'S' ? "SIMPLIFICADA" : "COMPLETA") +
+                "\x0e\r\n" + faixa.substr(0, 6) + " A " + faixa.substr(6) + FF;
+      else if (tipo == 'X' || tipo == 'x')
+        e.Impresso.push_back("LEITURA DA MEMORIA FISCAL " + faixa);
+      else
+        throw std::invalid_argument("reading");
+      break;
+    }
     case 0xF1: {
       const char tipo = p.Le(1)[0];
       const int64_t v = Num(p.Le(12));
@@ -640,6 +723,7 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
       const int64_t v = Num(p.Le(12));
       p.AteFF();
       erro = e.Pagamento(forma, v);
+      fechaPago();
       break;
     }
     case 0xF3: erro = e.FechaCupom(p.AteFF()); break;
@@ -662,10 +746,10 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     }
     case 0xE6: {
       const TData& r = e.Relogio();
-      return ":" + r.DDMMAAHHNNSS() + CR;
+      return fs2000 ? ok(r.DDMMAAHHNNSS()) : ":" + r.DDMMAAHHNNSS() + CR;
     }
     case 0xEF: {
-      const char estado = e.CupomAberto() ? '1' : e.RelatorioAberto() ? '0' : '4';
+      const char estado = e.CupomAberto() || e.NaoFiscalAberto() ? '1' : e.RelatorioAberto() ? '0' : '4';
       std::string b = std::string(":") + ESC + '\xef' + Dig(e.NumECF, 4) + estado + Dig(e.COO, 6);
       b = Pad(b, 28) + Dig(e.CupomAberto() ? e.SubTotal() : 0, 14) + Dig(e.GT, 18);
       return b + CR;
@@ -689,7 +773,7 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     }
     case 0xEB: {
       if (!fs2000) throw std::invalid_argument("command");
-      const char estado = e.CupomAberto() ? (e.EmPagamento() ? '7' : '1') : '0';
+      const char estado = e.CupomAberto() ? (e.EmPagamento() ? '7' : '1') : e.RelatorioAberto() ? '2' : '0';
       std::string b = std::string(":") + '\xeb' + "00" + "00" + estado + Dig(e.COO, 6) + Dig(e.NumUltimoItem(), 3);
       b = Pad(b, 28) + Dig(e.CupomAberto() ? e.SubTotal() : 0, 12) + Dig(e.GT, 18);
       return b + CR;

@@ -9,12 +9,10 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -27,19 +25,11 @@ enum class TFalhaDaruma {
   SemCR,         // the answer stops before its CR
 };
 
-class TSimDaruma {
+class TSimDaruma : public TSimPorta {
  public:
   // AModeloMFD: the model code of register 082 on the MFD dialect.
   TSimDaruma(const std::string& APorta, TDialetoDaruma ADialeto, const std::string& AModeloMFD = "010053");
-  ~TSimDaruma();
-  TSimDaruma(const TSimDaruma&) = delete;
-  TSimDaruma& operator=(const TSimDaruma&) = delete;
-
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
+  ~TSimDaruma() override;
 
   void Falhar(TFalhaDaruma AFalha, int AVezes = 1);
   // The next commands (not status or register reads) answer with these
@@ -52,20 +42,19 @@ class TSimDaruma {
   void ImprimindoPorStatus(int AVezes) { fImprimindo = AVezes; }
   void SetFirmware(const std::string& AValue);
 
-  // Every command received whole (no CR, no checksum), and how many FS
-  // frames came with a wrong checksum.
-  std::vector<std::string> Comandos();
+  // Every command received whole (no CR, no checksum) is in Comandos();
+  // every frame in Quadros(); and how many FS frames came with a wrong
+  // checksum.
   std::vector<std::string> Quadros();
   int SomasErradas() const { return fSomasErradas; }
-  void LimpaRegistro();
+  void LimpaRegistro() override;
 
   // The answer to one command (exposed for the tests of the codec).
   std::string Responde(const std::string& ACmd);
 
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(const std::string& ACmd, const std::string& AQuadro);
-  void Escreve(const std::string& ABytes, bool ADividida);
   std::string RespostaFS(const std::string& ACmd);
   std::string RespostaESC(const std::string& ACmd);
   std::string Registrador(int n);
@@ -73,14 +62,9 @@ class TSimDaruma {
   // The printer's codes for a state error: status code and extended code.
   static void Codigos(int AErroFiscal, int& AErro, int& AEstendido);
 
-  int fFd = -1;
   TDialetoDaruma fDialeto;
   std::string fModeloMFD;
   std::string fFirmware = "010400";
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalhaDaruma> fFalhas;
   struct TErroForcado {
     int Erro, Estendido, Aviso;
@@ -90,7 +74,6 @@ class TSimDaruma {
   std::atomic<int> fZComCFAberto{0};
   bool fVinculado = false;
   std::atomic<int> fSomasErradas{0};
-  std::vector<std::string> fComandos;
   std::vector<std::string> fQuadros;
 };
 

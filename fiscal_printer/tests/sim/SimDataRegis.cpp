@@ -1,11 +1,5 @@
 #include "fiscal_printer/tests/sim/SimDataRegis.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
@@ -58,21 +52,12 @@ char Letra(int e) {
 
 }  // namespace
 
-TSimDataRegis::TSimDataRegis(const std::string& APorta, const std::string& AVersao) : fVersao(AVersao) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
-  fThread = std::thread([this] { Loop(); });
+TSimDataRegis::TSimDataRegis(const std::string& APorta, const std::string& AVersao)
+    : TSimPorta(APorta), fVersao(AVersao) {
+  Inicia();
 }
 
-TSimDataRegis::~TSimDataRegis() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimDataRegis::~TSimDataRegis() { Para(); }
 
 bool TSimDataRegis::V34() const {
   const std::string f = fVersao.substr(fVersao.size() - 2);
@@ -95,10 +80,6 @@ void TSimDataRegis::SetLeituraSerial(const std::string& ATexto) {
   std::lock_guard<std::mutex> l(fMutex);
   fLeituraSerial = ATexto;
 }
-std::vector<std::string> TSimDataRegis::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 std::vector<int> TSimDataRegis::Sequencias() {
   std::lock_guard<std::mutex> l(fMutex);
   return fSequencias;
@@ -113,57 +94,30 @@ void TSimDataRegis::LimpaRegistro() {
   fSequencias.clear();
 }
 
-void TSimDataRegis::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimDataRegis::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t ini = buf.find(static_cast<char>(INICIO));
+    if (ini == std::string::npos) {
+      for (char c : buf)
+        if (c == EOT) ++fEots;
+      buf.clear();
+      break;
     }
-    for (;;) {
-      const size_t ini = buf.find(static_cast<char>(INICIO));
-      if (ini == std::string::npos) {
-        for (char c : buf)
-          if (c == EOT) ++fEots;
-        buf.clear();
-        break;
-      }
-      for (size_t i = 0; i < ini; ++i)
-        if (buf[i] == EOT) ++fEots;
-      buf.erase(0, ini);
-      if (buf.size() < 4) break;
-      const size_t n = static_cast<uint8_t>(buf[3]);
-      if (buf.size() < 5 + n) break;
-      const std::string quadro = buf.substr(0, 5 + n);
-      buf.erase(0, 5 + n);
-      unsigned soma = 0;
-      for (size_t i = 2; i < 4 + n; ++i) soma += static_cast<uint8_t>(quadro[i]);
-      if (static_cast<uint8_t>(quadro[4 + n]) != soma % 256) {
-        ++fSomasErradas;
-        continue;
-      }
-      Trata(static_cast<uint8_t>(quadro[1]), quadro.substr(2, 1) + quadro.substr(4, n));
+    for (size_t i = 0; i < ini; ++i)
+      if (buf[i] == EOT) ++fEots;
+    buf.erase(0, ini);
+    if (buf.size() < 4) break;
+    const size_t n = static_cast<uint8_t>(buf[3]);
+    if (buf.size() < 5 + n) break;
+    const std::string quadro = buf.substr(0, 5 + n);
+    buf.erase(0, 5 + n);
+    unsigned soma = 0;
+    for (size_t i = 2; i < 4 + n; ++i) soma += static_cast<uint8_t>(quadro[i]);
+    if (static_cast<uint8_t>(quadro[4 + n]) != soma % 256) {
+      ++fSomasErradas;
+      continue;
     }
-  }
-}
-
-void TSimDataRegis::Escreve(const std::string& ABytes) {
-  if (!fDividida) {
-    size_t feito = 0;
-    while (feito < ABytes.size()) {
-      const ssize_t n = ::write(fFd, ABytes.data() + feito, ABytes.size() - feito);
-      if (n > 0)
-        feito += static_cast<size_t>(n);
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return;
-  }
-  for (char c : ABytes) {
-    while (::write(fFd, &c, 1) != 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Trata(static_cast<uint8_t>(quadro[1]), quadro.substr(2, 1) + quadro.substr(4, n));
   }
 }
 
@@ -432,9 +386,10 @@ char TSimDataRegis::Executa(const std::string& c) {
 
 void TSimDataRegis::Trata(int ASeq, const std::string& ACmd) {
   std::string resposta;
+  bool dividida = false;
   {
     std::lock_guard<std::mutex> l(fMutex);
-    fComandos.push_back(ACmd);
+    Registra(ACmd);
     fSequencias.push_back(ASeq);
     TFalhaDR falha{};
     bool comFalha = false;
@@ -444,7 +399,7 @@ void TSimDataRegis::Trata(int ASeq, const std::string& ACmd) {
       fFalhas.pop_front();
       comFalha = true;
     }
-    fDividida = comFalha && falha == TFalhaDR::Dividida;
+    dividida = comFalha && falha == TFalhaDR::Dividida;
     if (comFalha && falha == TFalhaDR::Silencio) return;
     if (comFalha && falha == TFalhaDR::Eot) {
       resposta = std::string(1, EOT) + CR;
@@ -477,7 +432,7 @@ void TSimDataRegis::Trata(int ASeq, const std::string& ACmd) {
     if (comFalha && falha == TFalhaDR::Lixo && resposta.size() > 2)
       resposta.insert(2, std::string("\x01\x02\x7f", 3));
   }
-  Escreve(resposta);
+  Escreve(resposta, dividida);
 }
 
 }  // namespace vero::fiscal_printer::sim

@@ -9,12 +9,10 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -29,19 +27,11 @@ enum class TFalhaDR {
   LetraErrada,   // a query answered with another letter in the header
 };
 
-class TSimDataRegis {
+class TSimDataRegis : public TSimPorta {
  public:
   // AVersao: the firmware version, its last two digits the variant.
   TSimDataRegis(const std::string& APorta, const std::string& AVersao = "01.05");
-  ~TSimDataRegis();
-  TSimDataRegis(const TSimDataRegis&) = delete;
-  TSimDataRegis& operator=(const TSimDataRegis&) = delete;
-
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
+  ~TSimDataRegis() override;
 
   void Falhar(TFalhaDR AFalha, int AVezes = 1);
   // The next command that is not a query ends with this return code.
@@ -55,23 +45,21 @@ class TSimDataRegis {
   // The data of the next serial reading ("IS").
   void SetLeituraSerial(const std::string& ATexto);
 
-  // Every command taken whole (letter and parameters), status requests
-  // included, and their sequence bytes.
-  std::vector<std::string> Comandos();
+  // Comandos(): every command taken whole (letter and parameters), status
+  // requests included; Sequencias(): their sequence bytes.
   std::vector<int> Sequencias();
   std::vector<std::string> Cheques();
   int EotsRecebidos() const { return fEots; }
   int SomasErradas() const { return fSomasErradas; }
-  void LimpaRegistro();
+  void LimpaRegistro() override;
 
   std::string NumSerie = "DR12345";
   std::string NumECF = "007";
   std::string Operador;
 
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(int ASeq, const std::string& ACmd);
-  void Escreve(const std::string& ABytes);
   std::string Quadros(int ASeq, char ALetra, const std::string& ADados, bool ASomaErrada);
   // A query's data, or false when the command is not a query.
   bool Consulta(const std::string& ACmd, std::string& ADados);
@@ -80,12 +68,7 @@ class TSimDataRegis {
   bool V34() const;
   bool V56() const;
 
-  int fFd = -1;
   std::string fVersao;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalhaDR> fFalhas;
   char fErroProximo = 0;
   bool fPendente = false;
@@ -97,11 +80,9 @@ class TSimDataRegis {
   std::atomic<int> fSomasErradas{0};
   size_t fTamanhoQuadro = 64;
   std::string fLeituraSerial;
-  std::vector<std::string> fComandos;
   std::vector<int> fSequencias;
   std::vector<std::string> fCheques;
   std::vector<std::string> fUnidades = {"UN", "KG"};
-  bool fDividida = false;
 };
 
 }  // namespace vero::fiscal_printer::sim

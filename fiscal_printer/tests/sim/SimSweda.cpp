@@ -1,12 +1,5 @@
 #include "fiscal_printer/tests/sim/SimSweda.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
 
@@ -60,24 +53,14 @@ const char* TextoErro(int c) {
 }  // namespace
 
 TSimSweda::TSimSweda(const std::string& APorta, char ALetra, const std::string& AVersao)
-    : fLetra(ALetra), fVersao(AVersao) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
+    : TSimPorta(APorta), fLetra(ALetra), fVersao(AVersao) {
   // Letters A..E with a version of 1.0 or 1.1 round; the others truncate.
   fEstado.Arredonda = false;
   fEstado.NumSerie = "SW0312345678";
-  fThread = std::thread([this] { Loop(); });
+  Inicia();
 }
 
-TSimSweda::~TSimSweda() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimSweda::~TSimSweda() { Para(); }
 
 void TSimSweda::Falhar(TFalhaSweda AFalha) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -97,62 +80,34 @@ void TSimSweda::SetLinhasLeitura(std::vector<std::string> ALinhas, int APorBloco
   fLinhas = std::move(ALinhas);
   fPorBloco = APorBloco;
 }
-std::vector<std::string> TSimSweda::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
-void TSimSweda::LimpaRegistro() {
-  std::lock_guard<std::mutex> l(fMutex);
-  fComandos.clear();
-}
 
-void TSimSweda::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimSweda::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t ini = buf.find(std::string(1, ESC) + ".");
+    if (ini == std::string::npos) {
+      if (buf.size() > 1) buf.erase(0, buf.size() - 1);
+      break;
     }
-    for (;;) {
-      const size_t ini = buf.find(std::string(1, ESC) + ".");
-      if (ini == std::string::npos) {
-        if (buf.size() > 1) buf.erase(0, buf.size() - 1);
-        break;
+    const size_t fim = buf.find('}', ini);
+    if (fim == std::string::npos) break;
+    const std::string cmd = buf.substr(ini + 2, fim - ini - 2);
+    buf.erase(0, fim + 1);
+    std::unique_lock<std::mutex> l(fMutex);
+    Registra(cmd);
+    bool dividida = false, lixo = false;
+    if (!fFalhas.empty()) {
+      const TFalhaSweda f = fFalhas.front();
+      if (f != TFalhaSweda::SemBloco || cmd == "++") {
+        fFalhas.pop_front();
+        if (f == TFalhaSweda::Silencio || f == TFalhaSweda::SemBloco) continue;
+        dividida = f == TFalhaSweda::Dividida;
+        lixo = f == TFalhaSweda::Lixo;
       }
-      const size_t fim = buf.find('}', ini);
-      if (fim == std::string::npos) break;
-      const std::string cmd = buf.substr(ini + 2, fim - ini - 2);
-      buf.erase(0, fim + 1);
-      std::unique_lock<std::mutex> l(fMutex);
-      fComandos.push_back(cmd);
-      bool dividida = false, lixo = false;
-      if (!fFalhas.empty()) {
-        const TFalhaSweda f = fFalhas.front();
-        if (f != TFalhaSweda::SemBloco || cmd == "++") {
-          fFalhas.pop_front();
-          if (f == TFalhaSweda::Silencio || f == TFalhaSweda::SemBloco) continue;
-          dividida = f == TFalhaSweda::Dividida;
-          lixo = f == TFalhaSweda::Lixo;
-        }
-      }
-      std::string r = Responde(cmd);
-      l.unlock();
-      if (lixo) r = std::string("\x01\x05\x1F  ", 5) + r;
-      Escreve(r + "\r\n", dividida);
     }
-  }
-}
-
-void TSimSweda::Escreve(const std::string& ABytes, bool ADividida) {
-  size_t feito = 0;
-  while (feito < ABytes.size()) {
-    const size_t n = ADividida ? 1 : ABytes.size() - feito;
-    const ssize_t w = ::write(fFd, ABytes.data() + feito, n);
-    if (w > 0) feito += static_cast<size_t>(w);
-    else std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (ADividida) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    std::string r = Responde(cmd);
+    l.unlock();
+    if (lixo) r = std::string("\x01\x05\x1F  ", 5) + r;
+    Escreve(r + "\r\n", dividida);
   }
 }
 

@@ -6,12 +6,10 @@
 
 #include <atomic>
 #include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -22,20 +20,12 @@ enum class TFalhaSweda {
   SemBloco,   // the next "++" goes unanswered
 };
 
-class TSimSweda {
+class TSimSweda : public TSimPorta {
  public:
   // ALetra: the model letter of register "271"; AVersao: the firmware
   // version of "27G" ("1.2" makes a letter-A..E printer generation 3).
   TSimSweda(const std::string& APorta, char ALetra, const std::string& AVersao);
-  ~TSimSweda();
-  TSimSweda(const TSimSweda&) = delete;
-  TSimSweda& operator=(const TSimSweda&) = delete;
-
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
+  ~TSimSweda() override;
 
   void Falhar(TFalhaSweda AFalha);
   // The next command is refused with this text.
@@ -54,16 +44,13 @@ class TSimSweda {
   // Lines of the serial readings ("13|", "15…|", "16…|", "55…#", "56…#").
   void SetLinhasLeitura(std::vector<std::string> ALinhas, int APorBloco);
 
-  // Every command text received, in order (no ESC "." and "}").
-  std::vector<std::string> Comandos();
-  void LimpaRegistro();
+  // Comandos(): every command text received, in order (no ESC "." and "}").
 
   // The answer to one command text; exposed for the byte tables.
   std::string Responde(const std::string& ACmd);
 
  private:
-  void Loop();
-  void Escreve(const std::string& ABytes, bool ADividida);
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   std::string Ok(char ATipo, const std::string& ADados);
   std::string Erro(int ACodigo);
   std::string Registro27(char ALetra);
@@ -76,13 +63,8 @@ class TSimSweda {
   // The table layouts with a link flag per payment method.
   bool ComFlag() const;
 
-  int fFd = -1;
   char fLetra;
   std::string fVersao;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalhaSweda> fFalhas;
   std::string fRecusa;
   std::string fRespostaForcada;
@@ -99,7 +81,6 @@ class TSimSweda {
   std::deque<std::string> fBlocos;
   bool fPagando = false;
   int fViasAbertas = 0;
-  std::vector<std::string> fComandos;
 };
 
 }  // namespace vero::fiscal_printer::sim
