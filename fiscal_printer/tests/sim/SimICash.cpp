@@ -1,12 +1,5 @@
 #include "fiscal_printer/tests/sim/SimICash.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
 
@@ -21,21 +14,9 @@ std::string Soma(const std::string& s) {
 }
 }  // namespace
 
-TSimICash::TSimICash(const std::string& APorta) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
-  fThread = std::thread([this] { Loop(); });
-}
+TSimICash::TSimICash(const std::string& APorta) : TSimPorta(APorta) { Inicia(); }
 
-TSimICash::~TSimICash() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimICash::~TSimICash() { Para(); }
 
 void TSimICash::Falhar(TFalhaICash AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -54,10 +35,6 @@ std::vector<std::string> TSimICash::Pacotes() {
   std::lock_guard<std::mutex> l(fMutex);
   return fPacotes;
 }
-std::vector<std::string> TSimICash::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 std::string TSimICash::Confirmacoes() {
   std::lock_guard<std::mutex> l(fMutex);
   return fConfirmacoes;
@@ -71,44 +48,25 @@ std::string TSimICash::Empacota(char AEstado, char AErro, const std::string& ADa
   return std::string{AEstado, AErro} + p + s;
 }
 
-void TSimICash::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
-    }
-    for (;;) {
-      // The driver's own acknowledgements of our answers.
-      while (!buf.empty() && buf[0] != STX) {
-        std::string resposta;
-        {
-          std::lock_guard<std::mutex> l(fMutex);
-          fConfirmacoes += buf[0];
-          if (buf[0] == NAK) resposta = fUltimaResposta;
-        }
-        buf.erase(0, 1);
-        if (!resposta.empty()) Escreve(resposta, false);
+void TSimICash::Recebe(std::string& buf, bool) {
+  for (;;) {
+    // The driver's own acknowledgements of our answers.
+    while (!buf.empty() && buf[0] != STX) {
+      std::string resposta;
+      {
+        std::lock_guard<std::mutex> l(fMutex);
+        fConfirmacoes += buf[0];
+        if (buf[0] == NAK) resposta = fUltimaResposta;
       }
-      if (buf.empty()) break;
-      const size_t etx = buf.find(ETX);
-      if (etx == std::string::npos || buf.size() < etx + 3) break;
-      const std::string pacote = buf.substr(0, etx + 3);
-      buf.erase(0, etx + 3);
-      Trata(pacote);
+      buf.erase(0, 1);
+      if (!resposta.empty()) Escreve(resposta);
     }
-  }
-}
-
-void TSimICash::Escreve(const std::string& ABytes, bool ADividida) {
-  const size_t passo = ADividida ? 1 : ABytes.size();
-  size_t feito = 0;
-  while (feito < ABytes.size()) {
-    const ssize_t n = ::write(fFd, ABytes.data() + feito, std::min(passo, ABytes.size() - feito));
-    if (n > 0) feito += static_cast<size_t>(n);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ADividida ? 3 : (n > 0 ? 0 : 1)));
+    if (buf.empty()) break;
+    const size_t etx = buf.find(ETX);
+    if (etx == std::string::npos || buf.size() < etx + 3) break;
+    const std::string pacote = buf.substr(0, etx + 3);
+    buf.erase(0, etx + 3);
+    Trata(pacote);
   }
 }
 
@@ -142,7 +100,7 @@ void TSimICash::Trata(const std::string& APacote) {
       case TFalhaICash::SoStatus: soStatus = true; break;
     }
   }
-  fComandos.push_back(cmd);
+  Registra(cmd);
   const char erro = fErroProximo;
   fErroProximo = ' ';
   const auto it = fDados.find(cmd);

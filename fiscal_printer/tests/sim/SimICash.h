@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -27,12 +27,10 @@ enum class TFalhaICash {
   SoStatus,      // the two status bytes alone
 };
 
-class TSimICash {
+class TSimICash : public TSimPorta {
  public:
   explicit TSimICash(const std::string& APorta);
-  ~TSimICash();
-  TSimICash(const TSimICash&) = delete;
-  TSimICash& operator=(const TSimICash&) = delete;
+  ~TSimICash() override;
 
   void Falhar(TFalhaICash AFalha, int AVezes = 1);
   // The next command answers this error byte (blank = none).
@@ -43,7 +41,6 @@ class TSimICash {
   void Define(const std::string& ACmd, const std::string& ADados, bool ALeituraSerial = false);
 
   std::vector<std::string> Pacotes();
-  std::vector<std::string> Comandos();
   int SomasErradas() const { return fSomasErradas; }
   // The acknowledgement bytes the driver sent back, in order.
   std::string Confirmacoes();
@@ -51,20 +48,14 @@ class TSimICash {
   static std::string Empacota(char AEstado, char AErro, const std::string& ADados, bool ASomaErrada = false);
 
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(const std::string& APacote);
-  void Escreve(const std::string& ABytes, bool ADividida);
-  int fFd = -1;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
   std::deque<TFalhaICash> fFalhas;
   char fErroProximo = ' ';
   std::map<std::string, std::string> fDados;
   std::set<std::string> fSeriais;
   std::atomic<int> fSomasErradas{0};
   std::vector<std::string> fPacotes;
-  std::vector<std::string> fComandos;
   std::string fConfirmacoes;
   std::string fUltimaResposta;  // sent again on the driver's NAK
 };

@@ -1,13 +1,6 @@
 #include "fiscal_printer/tests/sim/SimQuattro.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
 
@@ -15,21 +8,9 @@ namespace {
 constexpr char ESC = 0x1B;
 }
 
-TSimQuattro::TSimQuattro(const std::string& APorta) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
-  fThread = std::thread([this] { Loop(); });
-}
+TSimQuattro::TSimQuattro(const std::string& APorta) : TSimPorta(APorta) { Inicia(); }
 
-TSimQuattro::~TSimQuattro() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimQuattro::~TSimQuattro() { Para(); }
 
 void TSimQuattro::Proximas(const std::vector<std::string>& ARespostas) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -53,10 +34,6 @@ std::string TSimQuattro::Monta(const std::string& APrefixo, size_t ATam, const s
   return r + "}";
 }
 
-std::vector<std::string> TSimQuattro::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 
 std::string TSimQuattro::Recusa(int ACodigo, const std::string& ATexto) {
   char cod[8];
@@ -94,35 +71,21 @@ std::string TSimQuattro::Responde(const std::string& ACmd) {
   return Recusa(77);
 }
 
-void TSimQuattro::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimQuattro::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t ini = buf.find(std::string(1, ESC) + ".");
+    if (ini == std::string::npos) break;
+    const size_t fim = buf.find('}', ini + 2);
+    if (fim == std::string::npos) break;
+    const std::string cmd = buf.substr(ini + 2, fim - ini - 2);
+    buf.erase(0, fim + 1);
+    std::string r;
+    {
+      std::lock_guard<std::mutex> l(fMutex);
+      Registra(cmd);
+      r = Responde(cmd);
     }
-    for (;;) {
-      const size_t ini = buf.find(std::string(1, ESC) + ".");
-      if (ini == std::string::npos) break;
-      const size_t fim = buf.find('}', ini + 2);
-      if (fim == std::string::npos) break;
-      const std::string cmd = buf.substr(ini + 2, fim - ini - 2);
-      buf.erase(0, fim + 1);
-      std::string r;
-      {
-        std::lock_guard<std::mutex> l(fMutex);
-        fComandos.push_back(cmd);
-        r = Responde(cmd);
-      }
-      size_t feito = 0;
-      while (feito < r.size()) {
-        const ssize_t n = ::write(fFd, r.data() + feito, r.size() - feito);
-        if (n > 0) feito += static_cast<size_t>(n);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-    }
+    Escreve(r);
   }
 }
 

@@ -4,22 +4,19 @@
 // three-digit code before "}", and status answers ".-P". Answers can be
 // queued to inject faults; a long reading is served in "++" blocks.
 
-#include <atomic>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
-class TSimQuattro {
+class TSimQuattro : public TSimPorta {
  public:
   explicit TSimQuattro(const std::string& APorta);
-  ~TSimQuattro();
-  TSimQuattro(const TSimQuattro&) = delete;
-  TSimQuattro& operator=(const TSimQuattro&) = delete;
+  ~TSimQuattro() override;
 
   // The next commands get these answers as they are ("" = silence).
   void Proximas(const std::vector<std::string>& ARespostas);
@@ -38,18 +35,11 @@ class TSimQuattro {
   };
   static std::string Monta(const std::string& APrefixo, size_t ATam, const std::vector<TCampo>& ACampos);
 
-  std::vector<std::string> Comandos();
-
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   std::string Responde(const std::string& ACmd);
-  int fFd = -1;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
   std::deque<std::string> fProximas;
   std::deque<std::string> fBlocos;
-  std::vector<std::string> fComandos;
   std::map<std::string, std::string> fRespostas;
 };
 
