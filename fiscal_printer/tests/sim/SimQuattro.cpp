@@ -63,6 +63,15 @@ std::string TSimQuattro::Responde(const std::string& ACmd) {
       return r;
     }
   }
+  // Cheque fields; the print command needs a bank, "S" and a layout.
+  if (ACmd.rfind("59", 0) == 0 && ACmd.size() >= 4 && ACmd[2] == '0' && ACmd[3] >= '1' && ACmd[3] <= '8')
+    return ".+0000}";
+  if (ACmd.rfind("5909", 0) == 0) {
+    const bool valido = ACmd.size() > 8 && ACmd[7] == 'S' &&
+                        ACmd.find_first_not_of("0123456789", 8) == std::string::npos &&
+                        ACmd.substr(4, 3).find_first_not_of("0123456789") == std::string::npos;
+    return valido ? ".+0000}" : Recusa(93);
+  }
   // Document and setting commands are taken as done.
   static const char* const kAceitos[] = {"01", "02", "03", "04", "05", "07", "08", "10", "11", "12",
                                          "13", "14", "15", "16", "17", "19", "21", "33", "35", "36", "37", "38", "57"};
