@@ -2,7 +2,8 @@
 // A simulated Quattro printer on one end of a pseudo-terminal pair: it takes
 // ESC "." ... "}" commands and answers ".+" texts, refusals ".-" with a
 // three-digit code before "}", and status answers ".-P". Answers can be
-// queued to inject faults; a long reading is served in "++" blocks.
+// queued to inject faults; a long reading is served in "++" blocks. With
+// the fiscal state on, documents and registers follow the shared state.
 
 #include <deque>
 #include <map>
@@ -15,7 +16,9 @@ namespace vero::fiscal_printer::sim {
 
 class TSimQuattro : public TSimPorta {
  public:
-  explicit TSimQuattro(const std::string& APorta);
+  // AComEstado: documents, registers and tables follow the fiscal state
+  // (answers set or queued still come first).
+  explicit TSimQuattro(const std::string& APorta, bool AComEstado = false);
   ~TSimQuattro() override;
 
   // The next commands get these answers as they are ("" = silence).
@@ -38,6 +41,12 @@ class TSimQuattro : public TSimPorta {
  private:
   void Recebe(std::string& ABuffer, bool AQuieto) override;
   std::string Responde(const std::string& ACmd);
+  // The answer of a command on the fiscal state; empty when it is none of them.
+  std::string Executa(const std::string& ACmd);
+  std::string Registrador(const std::string& ACmd);
+  bool fComEstado = false;
+  bool fVinculado = false;  // the open report is a linked receipt
+  bool fGaveta = false;
   std::deque<std::string> fProximas;
   std::deque<std::string> fBlocos;
   std::map<std::string, std::string> fRespostas;
