@@ -154,7 +154,9 @@ std::string TVozuECFICash::EnviaComando_ECF(const std::string& cmd) {
   while (fUltimoACK != kACK) {
     try {
       fUltimoACK = 0;
-      dev.Limpar();
+      // Input only: the acknowledgement of the previous answer may still
+      // be on its way to the printer, and a full purge would drop it.
+      dev.LimparEntrada();
       if (!TransmiteComando(pacote)) continue;
       try {
         fUltimoACK = dev.LeByte(1500);
@@ -169,7 +171,7 @@ std::string TVozuECFICash::EnviaComando_ECF(const std::string& cmd) {
                                   std::to_string(fUltimoACK) + ")");
     } catch (const EVozuECFSemResposta& e) {
       try {
-        dev.Limpar();
+        dev.LimparEntrada();
       } catch (...) {
       }
       if (++falhas < 3) {
@@ -225,7 +227,7 @@ bool TVozuECFICash::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::ti
       return true;
     }
     Retorno.clear();
-    Device()->Limpar();
+    Device()->LimparEntrada();
     Device()->EnviaString(std::string(1, static_cast<char>(kNAK)));
   }
   return false;
