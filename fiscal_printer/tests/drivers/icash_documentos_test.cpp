@@ -304,6 +304,13 @@ TEST(ICashDia, SerialReadingsAsLines) {
   EXPECT_EQ(linhas[0], "LEITURA X");
   EXPECT_EQ(linhas[1], "TOTAL  10,00");
   f.Novos();
+  // A reading cut mid-transfer is no reading: the list keeps nothing of it.
+  f.sim->Falhar(sim::TFalhaICash::Cortada);
+  linhas.Clear();
+  EXPECT_THROW(f.Driver().LeituraXSerial(linhas), EVozuECFTimeOut);
+  EXPECT_EQ(linhas.Count(), 0);
+  EXPECT_FALSE(f.Driver().LeituraSerial());
+  f.Novos();
   f.Driver().LeituraMemoriaFiscalSerial(1, 9, linhas);
   EXPECT_EQ(f.Novos(), Lista{"660"});
   EXPECT_EQ(linhas.Count(), 2);

@@ -88,7 +88,7 @@ void TSimICash::Trata(const std::string& APacote) {
     return;
   }
   const std::string cmd = APacote.substr(1, n - 4);
-  bool dividida = false, somaErrada = false, soStatus = false;
+  bool dividida = false, somaErrada = false, soStatus = false, cortada = false;
   if (!fFalhas.empty()) {
     const TFalhaICash f = fFalhas.front();
     fFalhas.pop_front();
@@ -105,6 +105,7 @@ void TSimICash::Trata(const std::string& APacote) {
       case TFalhaICash::SomaErrada: somaErrada = true; break;
       case TFalhaICash::Dividida: dividida = true; break;
       case TFalhaICash::SoStatus: soStatus = true; break;
+      case TFalhaICash::Cortada: cortada = true; break;
     }
   }
   Registra(cmd);
@@ -135,6 +136,7 @@ void TSimICash::Trata(const std::string& APacote) {
   }
   l.unlock();
   Escreve(std::string(1, ACK), false);
+  if (cortada) resposta.resize(resposta.size() / 2);
   Escreve(resposta, dividida);
 }
 

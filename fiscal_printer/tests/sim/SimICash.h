@@ -25,6 +25,7 @@ enum class TFalhaICash {
   SomaErrada,    // the first answer carries a wrong sum
   Dividida,      // the answer byte by byte
   SoStatus,      // the two status bytes alone
+  Cortada,       // the first half of the answer, then silence
 };
 
 class TSimICash : public TSimPorta {
