@@ -257,6 +257,11 @@ void TVozuDevice::Limpar() {
   fDeviceAtual->Limpar();
 }
 
+void TVozuDevice::LimparEntrada() {
+  GravaLog("LimparEntrada");
+  fDeviceAtual->LimparEntrada();
+}
+
 int32_t TVozuDevice::BytesParaLer() {
   int32_t n = fDeviceAtual->BytesParaLer();
   GravaLog("BytesParaLer: " + std::to_string(n));

@@ -94,6 +94,8 @@ class TVozuDevice : public vero::rtl::TComponent {
   std::string LeString(int32_t ATimeOut = 0, int32_t NumBytes = 0, const std::string& Terminador = "");
   uint8_t LeByte(int32_t ATimeOut = 0);
   void Limpar();
+  // Drops the pending input only; bytes still being sent go out.
+  void LimparEntrada();
   int32_t BytesParaLer();
   bool EmLinha(int32_t ATimeOut = 1);
 

@@ -38,6 +38,8 @@ class TVozuDeviceClass {
   virtual std::string LeString(int32_t ATimeOut = 0, int32_t NumBytes = 0, const std::string& Terminador = "");
   virtual uint8_t LeByte(int32_t ATimeOut = 0);
   virtual void Limpar();
+  // Only the incoming side; kinds without the distinction purge both.
+  virtual void LimparEntrada() { Limpar(); }
 
   TVozuDevice& Owner() const { return *fpOwner; }
   const std::string& Porta() const { return fpPorta; }

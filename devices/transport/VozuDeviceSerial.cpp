@@ -202,6 +202,7 @@ std::string TVozuDeviceSerial::LeString(int32_t ATimeOut, int32_t NumBytes, cons
 
 uint8_t TVozuDeviceSerial::LeByte(int32_t ATimeOut) { return fSerial->RecvByte(ATimeOut); }
 void TVozuDeviceSerial::Limpar() { fSerial->Purge(); }
+void TVozuDeviceSerial::LimparEntrada() { fSerial->PurgeEntrada(); }
 int32_t TVozuDeviceSerial::BytesParaLer() { return fSerial->WaitingDataEx(); }
 
 bool TVozuDeviceSerial::EmLinha(int32_t ATimeOutMilissegundos) {

@@ -40,6 +40,7 @@ class TVozuDeviceSerial : public TVozuDeviceClass {
   std::string LeString(int32_t ATimeOut = 0, int32_t NumBytes = 0, const std::string& Terminador = "") override;
   uint8_t LeByte(int32_t ATimeOut = 0) override;
   void Limpar() override;
+  void LimparEntrada() override;
 
   void SetDefaultValues();
   void ConfigurarSerial();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "devices/transport/SerialPort.h"
@@ -153,7 +154,9 @@ std::string TVozuECFICash::EnviaComando_ECF(const std::string& cmd) {
   while (fUltimoACK != kACK) {
     try {
       fUltimoACK = 0;
-      dev.Limpar();
+      // Input only: the acknowledgement of the previous answer may still
+      // be on its way to the printer, and a full purge would drop it.
+      dev.LimparEntrada();
       if (!TransmiteComando(pacote)) continue;
       try {
         fUltimoACK = dev.LeByte(1500);
@@ -168,7 +171,7 @@ std::string TVozuECFICash::EnviaComando_ECF(const std::string& cmd) {
                                   std::to_string(fUltimoACK) + ")");
     } catch (const EVozuECFSemResposta& e) {
       try {
-        dev.Limpar();
+        dev.LimparEntrada();
       } catch (...) {
       }
       if (++falhas < 3) {
@@ -224,7 +227,7 @@ bool TVozuECFICash::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::ti
       return true;
     }
     Retorno.clear();
-    Device()->Limpar();
+    Device()->LimparEntrada();
     Device()->EnviaString(std::string(1, static_cast<char>(kNAK)));
   }
   return false;
@@ -356,6 +359,79 @@ void TVozuECFICash::CarregaComprovantesNaoFiscais() {
   }
 }
 void TVozuECFICash::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+
+TVozuECFAliquota* TVozuECFICash::AchaICMSAliquota(std::string& AAliquota) {
+  if (AAliquota.rfind("TT", 0) == 0) AAliquota.erase(0, 1);
+  std::string codigo;
+  if (!AAliquota.empty()) {
+    const auto doisDigitos = [&] { return vero::foundation::PadLeft(AAliquota.substr(1, 2), 2, '0'); };
+    switch (AAliquota[0]) {
+      case 'F': codigo = "F1"; break;
+      case 'I': codigo = "I1"; break;
+      case 'N': codigo = "N1"; break;
+      case 'S': AAliquota = "TS" + doisDigitos(); break;
+      case 'T': AAliquota = "TT" + doisDigitos(); break;
+      default: break;
+    }
+  }
+  if (!codigo.empty()) {
+    AAliquota = vero::foundation::PadRight(codigo, 7);
+    return nullptr;
+  }
+  TVozuECFAliquota* a = TVozuECFClass::AchaICMSAliquota(AAliquota);
+  if (a) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%05.2f", a->Aliquota);
+    std::string taxa = b;
+    for (char& c : taxa)
+      if (c == '.') c = ',';
+    AAliquota = std::string(1, a->Tipo()) + taxa + "%";
+  }
+  return a;
+}
+
+void TVozuECFICash::ProgramaAliquota(double, char, const std::string&) {
+  throw EVozuECFErro("ECF " + ModeloStr + " só permite programação de Aliquotas em Estado de Intervenção técnica.");
+}
+
+namespace {
+// The first index from 1 to AMaximo that no entry uses: slots may have gaps,
+// and the count plus one could name a slot in use and overwrite it.
+template <class TLista>
+std::string PrimeiraPosicaoLivre(TLista& ALista, int AMaximo, const char* AQue) {
+  for (int n = 1; n <= AMaximo; ++n) {
+    const std::string indice = vero::foundation::IntToStrZero(n, 2);
+    bool usado = false;
+    for (int i = 0; i < ALista.Count(); ++i)
+      if (ALista[i]->Indice == indice) usado = true;
+    if (!usado) return indice;
+  }
+  throw EVozuECFErro(std::string("Não há posição livre para programar ") + AQue);
+}
+}  // namespace
+
+void TVozuECFICash::ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) {
+  std::string pos = Posicao;
+  if (pos.empty()) {
+    CarregaFormasPagamento();
+    pos = PrimeiraPosicaoLivre(FormasPagamento(), 10, "a Forma de Pagamento");
+  }
+  EnviaComando("0A" + pos + vero::foundation::PadRight(Descricao, 15) + (PermiteVinculado ? "1" : "0"));
+  CarregaFormasPagamento();
+}
+
+void TVozuECFICash::ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                                 const std::string& Posicao) {
+  std::string pos = Posicao;
+  if (pos.empty()) {
+    CarregaComprovantesNaoFiscais();
+    pos = PrimeiraPosicaoLivre(ComprovantesNaoFiscais(), 20, "o Comprovante Não Fiscal");
+  }
+  const std::string tipo = Tipo.empty() ? "+" : Tipo;
+  EnviaComando("09" + pos + (tipo == "+" ? "1" : "2") + vero::foundation::PadRight(Descricao, 15));
+  // Read back, so the new type is there with the printer's own index.
+  CarregaComprovantesNaoFiscais();
+}
 
 std::string TVozuECFICash::GetNumCRO() {
   if (Trim(fCacheNumCRO).empty()) fCacheNumCRO = EnviaComando("67000");

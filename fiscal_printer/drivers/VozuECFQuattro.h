@@ -107,6 +107,15 @@ class TVozuECFQuattro : public TVozuECFClass {
   void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, vero::rtl::TStringList& Linhas,
                                   bool Simplificada = false) override;
 
+  // Cheques: the layout digits of each bank come from the layout file.
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+                     const std::string& Cidade, vero::rtl::TDateTime Data,
+                     const std::string& Observacao = "") override;
+  void CancelaImpressaoCheque() override;
+  bool GetChequePronto() override { return true; }
+  std::string AchaModeloBanco(const std::string& Banco);
+  void CarregaFormatoCheque();
+
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
   bool VerificaFimImpressao(TVozuECFRelogio::time_point& TempoLimite) override;

@@ -9,12 +9,8 @@
 #include <thread>
 #include <memory>
 
-#include "fiscal_printer/drivers/VozuECFICash.h"
-#include "fiscal_printer/ecf/VozuECF.h"
-#include "fiscal_printer/tests/sim/SimICash.h"
+#include "fiscal_printer/tests/drivers/ICashFixture.h"
 #include "foundation/runtime/DateTime.h"
-#include "testsupport/ParPty.h"
-#include "testsupport/ToolSandbox.h"
 
 namespace vero::fiscal_printer::testing {
 namespace {
@@ -50,29 +46,6 @@ std::string Confirmacoes(sim::TSimICash& s, size_t ADesde, size_t ATamanho) {
   const std::string c = s.Confirmacoes();
   return c.size() > ADesde ? c.substr(ADesde) : "";
 }
-
-class ICashFixture {
- public:
-  ICashFixture() : box("vero-icash"), par(box.Dir().string()), sim(std::make_unique<sim::TSimICash>(par.B())) {
-    sim->Define("67089", "010203");
-    ecf.SetModelo(TVozuECFModelo::ecfICash);
-    ecf.SetPorta(par.A());
-    ecf.SetTimeOut(2);
-    Driver().IntervaloAposComando = 0;
-  }
-  ~ICashFixture() {
-    try {
-      ecf.Desativar();
-    } catch (...) {
-    }
-  }
-  TVozuECFICash& Driver() { return dynamic_cast<TVozuECFICash&>(ecf.ECF()); }
-
-  vero::testsupport::TToolSandbox box;
-  vero::testsupport::TParPty par;
-  std::unique_ptr<sim::TSimICash> sim;
-  TVozuECF ecf;
-};
 
 TEST(ICashPacote, SumOfStxTextEtxHighByteFirst) {
   EXPECT_EQ(TVozuECFICash::PreparaCMD(""), "");
@@ -311,6 +284,12 @@ TEST(ICashRegistros, DatesTextsAndPairedTotals) {
 TEST(ICashTabelas, RatesAndPaymentMethodsWithTotals) {
   ICashFixture f;
   f.ecf.Ativar();
+  // Only the slots defined below hold anything.
+  f.sim->ComEstado([](sim::TEstadoFiscal& e) {
+    e.Aliquotas.clear();
+    e.Formas.clear();
+    e.CNFs.clear();
+  });
   f.sim->Define("67019", "T18,00 0000000012345");
   f.sim->Define("67021", "S05.00 0000000000100");
   f.sim->Define("67022", "X      0000000000000");  // neither kind: skipped

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -25,47 +25,59 @@ enum class TFalhaICash {
   SomaErrada,    // the first answer carries a wrong sum
   Dividida,      // the answer byte by byte
   SoStatus,      // the two status bytes alone
+  Cortada,       // the first half of the answer, then silence
 };
 
-class TSimICash {
+class TSimICash : public TSimPorta {
  public:
   explicit TSimICash(const std::string& APorta);
-  ~TSimICash();
-  TSimICash(const TSimICash&) = delete;
-  TSimICash& operator=(const TSimICash&) = delete;
+  ~TSimICash() override;
 
   void Falhar(TFalhaICash AFalha, int AVezes = 1);
   // The next command answers this error byte (blank = none).
   void ErroNoProximo(char AErro);
-  // The state byte of every answer.
-  std::atomic<char> Estado{'0'};
-  // Answer data per command text; a command not listed answers no data.
+  // The state byte of every answer; 0 = the one of the fiscal state.
+  std::atomic<char> Estado{0};
+  std::atomic<bool> PoucoPapel{false};
+  // Answer data per command text, ahead of the fiscal state; a command
+  // neither listed nor known answers "Comando Inválido".
   void Define(const std::string& ACmd, const std::string& ADados, bool ALeituraSerial = false);
 
   std::vector<std::string> Pacotes();
-  std::vector<std::string> Comandos();
   int SomasErradas() const { return fSomasErradas; }
   // The acknowledgement bytes the driver sent back, in order.
   std::string Confirmacoes();
 
+  // The text blocks of "23", "33" and "41", and the "2C" fields, as sent.
+  std::vector<std::string> Textos();
+  std::vector<std::string> Consumidores();
+  // The printed text of the serial readings "650" and "660".
+  void SetTextoLeitura(const std::string& ATexto);
+  bool GavetaAberta() const { return fGaveta; }
+
   static std::string Empacota(char AEstado, char AErro, const std::string& ADados, bool ASomaErrada = false);
 
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(const std::string& APacote);
-  void Escreve(const std::string& ABytes, bool ADividida);
-  int fFd = -1;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
+  // Runs a command on the fiscal state: its error byte (blank = done), its
+  // answer data, and whether it answers as a serial reading.
+  char Executa(const std::string& ACmd, std::string& ADados, bool& ASerial);
+  std::string Registrador(int n);
+  char EstadoDoModelo() const;
   std::deque<TFalhaICash> fFalhas;
   char fErroProximo = ' ';
   std::map<std::string, std::string> fDados;
   std::set<std::string> fSeriais;
   std::atomic<int> fSomasErradas{0};
   std::vector<std::string> fPacotes;
-  std::vector<std::string> fComandos;
   std::string fConfirmacoes;
+  std::vector<std::string> fTextos;
+  std::vector<std::string> fConsumidores;
+  std::string fTextoLeitura = "LEITURA\r\n";
+  std::string fOperador;
+  std::atomic<bool> fGaveta{false};
+  bool fVinculado = false;  // the open report is a linked receipt
   std::string fUltimaResposta;  // sent again on the driver's NAK
 };
 

@@ -1,13 +1,7 @@
 #include "fiscal_printer/tests/sim/SimQuattro.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
-#include <stdexcept>
 
 namespace vero::fiscal_printer::sim {
 
@@ -15,21 +9,11 @@ namespace {
 constexpr char ESC = 0x1B;
 }
 
-TSimQuattro::TSimQuattro(const std::string& APorta) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
-  fThread = std::thread([this] { Loop(); });
+TSimQuattro::TSimQuattro(const std::string& APorta, bool AComEstado) : TSimPorta(APorta), fComEstado(AComEstado) {
+  Inicia();
 }
 
-TSimQuattro::~TSimQuattro() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimQuattro::~TSimQuattro() { Para(); }
 
 void TSimQuattro::Proximas(const std::vector<std::string>& ARespostas) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -53,10 +37,6 @@ std::string TSimQuattro::Monta(const std::string& APrefixo, size_t ATam, const s
   return r + "}";
 }
 
-std::vector<std::string> TSimQuattro::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 
 std::string TSimQuattro::Recusa(int ACodigo, const std::string& ATexto) {
   char cod[8];
@@ -71,6 +51,10 @@ std::string TSimQuattro::Responde(const std::string& ACmd) {
     return r;
   }
   if (auto it = fRespostas.find(ACmd); it != fRespostas.end()) return it->second;
+  if (fComEstado) {
+    const std::string r = Executa(ACmd);
+    if (!r.empty()) return r;
+  }
   if (ACmd == "5604") return ".+0401.05}";
   if (ACmd == "23") return ".+0000}";
   // An idle printer: no document, not in payment, day open.
@@ -86,6 +70,15 @@ std::string TSimQuattro::Responde(const std::string& ACmd) {
       return r;
     }
   }
+  // Cheque fields; the print command needs a bank, "S" and a layout.
+  if (ACmd.rfind("59", 0) == 0 && ACmd.size() >= 4 && ACmd[2] == '0' && ACmd[3] >= '1' && ACmd[3] <= '8')
+    return ".+0000}";
+  if (ACmd.rfind("5909", 0) == 0) {
+    const bool valido = ACmd.size() > 8 && ACmd[7] == 'S' &&
+                        ACmd.find_first_not_of("0123456789", 8) == std::string::npos &&
+                        ACmd.substr(4, 3).find_first_not_of("0123456789") == std::string::npos;
+    return valido ? ".+0000}" : Recusa(93);
+  }
   // Document and setting commands are taken as done.
   static const char* const kAceitos[] = {"01", "02", "03", "04", "05", "07", "08", "10", "11", "12",
                                          "13", "14", "15", "16", "17", "19", "21", "33", "35", "36", "37", "38", "57"};
@@ -94,36 +87,223 @@ std::string TSimQuattro::Responde(const std::string& ACmd) {
   return Recusa(77);
 }
 
-void TSimQuattro::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimQuattro::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t ini = buf.find(std::string(1, ESC) + ".");
+    if (ini == std::string::npos) break;
+    const size_t fim = buf.find('}', ini + 2);
+    if (fim == std::string::npos) break;
+    const std::string cmd = buf.substr(ini + 2, fim - ini - 2);
+    buf.erase(0, fim + 1);
+    std::string r;
+    {
+      std::lock_guard<std::mutex> l(fMutex);
+      Registra(cmd);
+      r = Responde(cmd);
     }
-    for (;;) {
-      const size_t ini = buf.find(std::string(1, ESC) + ".");
-      if (ini == std::string::npos) break;
-      const size_t fim = buf.find('}', ini + 2);
-      if (fim == std::string::npos) break;
-      const std::string cmd = buf.substr(ini + 2, fim - ini - 2);
-      buf.erase(0, fim + 1);
-      std::string r;
-      {
-        std::lock_guard<std::mutex> l(fMutex);
-        fComandos.push_back(cmd);
-        r = Responde(cmd);
-      }
-      size_t feito = 0;
-      while (feito < r.size()) {
-        const ssize_t n = ::write(fFd, r.data() + feito, r.size() - feito);
-        if (n > 0) feito += static_cast<size_t>(n);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+    Escreve(r);
+  }
+}
+
+namespace {
+
+std::string Z(int64_t v, size_t n) {
+  std::string s = std::to_string(v < 0 ? -v : v);
+  if (s.size() < n) s.insert(0, n - s.size(), '0');
+  return s.substr(s.size() - n);
+}
+std::string Pad(const std::string& s, size_t n) {
+  std::string r = s.substr(0, n);
+  r.resize(n, ' ');
+  return r;
+}
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+struct TCampoInvalido {};
+int64_t Num(const std::string& s, size_t APos, size_t ATam) {
+  if (s.size() < APos + ATam) throw TCampoInvalido{};
+  int64_t v = 0;
+  for (size_t i = APos; i < APos + ATam; ++i) {
+    if (s[i] < '0' || s[i] > '9') throw TCampoInvalido{};
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+// The printer's codes for what the shared state refuses.
+int CodigoQuattro(int AErro) {
+  switch (AErro) {
+    case ERR_CUPOM_ABERTO: return 17;
+    case ERR_CUPOM_FECHADO:
+    case ERR_SEM_CNF_ABERTO: return 28;
+    case ERR_ALIQUOTA_NAO_PROGRAMADA: return 10;
+    case ERR_DESCONTO_MAIOR:
+    case ERR_DESCONTO_ITEM_MAIOR: return 18;
+    case ERR_FPG_NAO_PROGRAMADA: return 55;
+    case ERR_CNF_NAO_PROGRAMADO: return 57;
+    case ERR_AGUARDANDO_RZ: return 44;
+    case ERR_ITEM_NAO_EXISTE: return 83;
+    case ERR_CANCELAMENTO_JA_EFETUADO: return 60;
+    case ERR_JA_SUBTOTALIZADO: return 59;
+    case ERR_NAO_TOTALIZADO: return 62;
+    default: return 19;
+  }
+}
+
+// A text of ATam blanks after APrefixo with the fields at their 1-based places.
+std::string Campos(const std::string& APrefixo, size_t ATam, const std::vector<TSimQuattro::TCampo>& ACampos) {
+  return TSimQuattro::Monta(APrefixo, ATam, ACampos);
+}
+
+// AText cut in chunks of ATam, the Nth (from 0), padded.
+std::string Pedaco(const std::string& ATexto, size_t AInicio, size_t ATam) {
+  return Pad(AInicio < ATexto.size() ? ATexto.substr(AInicio, ATam) : "", ATam);
+}
+
+}  // namespace
+
+std::string TSimQuattro::Registrador(const std::string& c) {
+  const TEstadoFiscal& e = fEstado;
+  const TData& r = e.Relogio();
+  const TData mov = e.Movimento.Vazia() ? TData{r.Dia, r.Mes, r.Ano} : e.Movimento;
+  // Rate entries (16 characters), payment names (15), non-fiscal names (15).
+  std::string aliquotas, totaisAliquota, nomesFpg, totaisFpg, nomesCnf, totaisCnf;
+  for (size_t i = 0; i < 15; ++i) {
+    if (i < e.Aliquotas.size()) {
+      const TAliquotaSim& a = e.Aliquotas[i];
+      aliquotas += Pad(std::string(a.ISS ? "S" : "T") + Z(static_cast<int64_t>(i) + 1, 2), 8) + Z(a.Centesimos, 4) + "    ";
+      totaisAliquota += "   " + Z(a.Total, 12);
+    } else {
+      aliquotas += std::string(16, ' ');
     }
   }
+  for (size_t i = 0; i < 10; ++i) {
+    const bool tem = i < e.Formas.size() && !e.Formas[i].Descricao.empty();
+    nomesFpg += tem ? Pad((e.Formas[i].Vinculado ? "$" : "") + e.Formas[i].Descricao, 15) : std::string(15, ' ');
+    totaisFpg += "    " + Z(tem ? e.Formas[i].Total : 0, 12);
+  }
+  for (size_t i = 0; i < 20; ++i) {
+    const bool tem = i < e.CNFs.size() && !e.CNFs[i].Descricao.empty();
+    nomesCnf += tem ? Pad(e.CNFs[i].Descricao, 15) : std::string(15, '-');
+    if (tem) totaisCnf += Z(e.CNFs[i].Contador, 4) + Z(e.CNFs[i].Total, 12);
+  }
+  if (c == "28") {
+    const int64_t subtotal = e.CupomAberto() ? e.SubTotal() : 0;
+    const int64_t falta = e.CupomAberto() ? std::max<int64_t>(subtotal - e.TotalPago(), 0) : 0;
+    return Campos(".+" + Z(e.NumUltimoItem(), 4), 130,
+                  {{7, "!" + Z(r.Dia, 2) + Z(r.Mes, 2) + Z(r.Ano, 2) + Z(r.Hora, 2) + Z(r.Minuto, 2)},
+                   {18, e.RequerZ() ? "F" : " "},
+                   {19, Z(subtotal, 12)},
+                   {54, e.HorarioVerao ? "S" : "N"},
+                   {100, Z(falta, 12)}});
+  }
+  if (c == "5608") return std::string(".+08") + (e.EmPagamento() ? "SN" : "NN") + "}";
+  if (c == "5606") {
+    const bool aberto = e.CupomAberto() || e.NaoFiscalAberto() || (e.RelatorioAberto() && fVinculado);
+    return std::string(".+06") + (aberto ? "S" : "N") + (e.CupomAberto() ? "S" : "N") +
+           (e.RelatorioAberto() && fVinculado ? "S" : "N") + "}";
+  }
+  if (c == "5605") return std::string(".+05") + (e.RelatorioAberto() && !fVinculado ? "S" : "N") + "}";
+  if (c == "5609") return ".+09" + Z(e.COO, 4) + "}";
+  if (c == "5601") return ".+01" + Z(e.CRZ, 4) + "}";
+  if (c == "5602") return ".+02" + Z(e.CRO, 4) + "}";
+  if (c == "5610") return std::string(".+10") + (e.Arredonda ? "S" : "N") + "}";
+  if (c == "27") return ".+C" + Z(e.NumECF, 3) + "}";
+  if (c == "22") return std::string(".+G") + (fGaveta ? "100" : "000") + "}";
+  if (c == "271")
+    return Campos(".+C", 130,
+                  {{8, Z(mov.Dia, 2) + Z(mov.Mes, 2) + Z(mov.Ano, 2)},
+                   {14, Z(e.Z.COO + 1, 4)},
+                   {20, Z(e.GT, 17)},
+                   {45, Z(e.Dia.VendaBruta, 12)},
+                   {61, Z(e.Dia.Cancelamentos, 12)},
+                   {77, Z(0, 12)},
+                   {93, Z(e.Dia.Descontos, 12)},
+                   {121, Z(e.CCF, 4)}});
+  if (c == "272")
+    return Campos(".+C", 130,
+                  {{19, Z(e.Dia.I, 12)}, {31, Z(e.Dia.N, 12)}, {43, Z(e.Dia.F, 12)},
+                   {95, Pedaco(totaisAliquota, 0, 15)}});
+  if (c == "273") return Campos(".+C", 130, {{8, Pedaco(totaisAliquota, 15, 115)}});
+  if (c == "274") return Campos(".+C", 130, {{8, Pedaco(totaisAliquota, 130, 115)}});
+  if (c == "275") return Campos(".+C", 130, {{8, Pedaco(totaisFpg, 0, 119)}});
+  if (c == "276") return Campos(".+C", 130, {{8, Pedaco(totaisFpg, 119, 48)}, {56, Pedaco(totaisCnf, 0, 64)}});
+  if (c == "277") return Campos(".+C", 130, {{8, Pedaco(totaisCnf, 64, 112)}});
+  if (c == "278") return Campos(".+C", 130, {{8, Pedaco(totaisCnf, 176, 112)}});
+  if (c == "279") return Campos(".+C", 130, {{8, Pedaco(totaisCnf, 288, 60)}, {76, Z(e.Dia.Acrescimos, 12)}});
+  if (c == "293") return Campos(".+T", 130, {{49, Pedaco(aliquotas, 0, 64)}});
+  if (c == "294") return Campos(".+T", 130, {{8, Pedaco(aliquotas, 64, 112)}});
+  if (c == "295") return Campos(".+T", 130, {{8, Pedaco(aliquotas, 176, 64)}, {72, Pedaco(nomesFpg, 0, 45)}});
+  if (c == "296") return Campos(".+T", 130, {{8, Pedaco(nomesFpg, 45, 105)}});
+  if (c == "297") return Campos(".+T", 130, {{8, Pedaco(nomesCnf, 0, 120)}});
+  if (c == "298") return Campos(".+T", 130, {{8, Pedaco(nomesCnf, 120, 120)}});
+  if (c == "299") return Campos(".+T", 130, {{8, Pedaco(nomesCnf, 240, 60)}});
+  return "";
+}
+
+std::string TSimQuattro::Executa(const std::string& c) {
+  TEstadoFiscal& e = fEstado;
+  const auto r = [](int AErro) { return AErro == ERR_OK ? std::string(".+0000}") : Recusa(CodigoQuattro(AErro)); };
+  const auto comeca = [&](const char* p) { return c.rfind(p, 0) == 0; };
+  try {
+    if (std::string reg = Registrador(c); !reg.empty()) return reg;
+    if (c == "17" || (comeca("17") && c.size() == 22)) return r(e.AbreCupom(c.size() > 2 ? Trim(c.substr(2)) : ""));
+    if (comeca("01")) {
+      // code 13, quantity 7, unit price 9, 12 blanks, "~", description 23, tax code 3.
+      if (c.size() < 70 || c[43] != '~') return Recusa(85);
+      const std::string taxa = c.substr(67, 3);
+      std::string codigo;
+      if (taxa == "F  ") codigo = "FF";
+      else if (taxa == "I  ") codigo = "II";
+      else if (taxa == "N  ") codigo = "NN";
+      else if (taxa[0] == 'T' || taxa[0] == 'S') codigo = taxa.substr(1, 2);
+      else return Recusa(9);
+      return r(e.VendeItem(codigo, Num(c, 15, 7), Num(c, 22, 9), 0, 0, Trim(c.substr(44, 23))));
+    }
+    if (comeca("02") && c.size() == 24) return r(e.DescontoItem(e.NumUltimoItem(), false, Num(c, 12, 12)));
+    if (comeca("04") && c.size() == 5) return r(e.CancelaItem(static_cast<int>(Num(c, 2, 3))));
+    if (comeca("03") && c.size() == 24) return r(e.Subtotaliza(-Num(c, 12, 12)));
+    if (comeca("11") && c.size() == 19) return r(e.Subtotaliza(Num(c, 8, 11)));
+    if (comeca("10") && c.size() >= 17 && c[16] == '{') {
+      if (e.CupomAberto() && !e.EmPagamento())
+        if (const int x = e.Subtotaliza(0)) return r(x);
+      return r(e.Pagamento(static_cast<int>(Num(c, 2, 2)), Num(c, 4, 12)));
+    }
+    if (comeca("12")) {
+      if (e.NaoFiscalAberto()) return r(e.FechaNaoFiscal());
+      if (e.RelatorioAberto() && fVinculado) return r(e.FechaRelatorio());
+      return r(e.FechaCupom(c.substr(2)));
+    }
+    if (c == "05") return r(e.CancelaCupom());
+    if (c == "19") return r(e.AbreNaoFiscal());
+    if (comeca("07") && c.size() == 16) return r(e.ItemNaoFiscal(static_cast<int>(Num(c, 2, 2)) - 10, Num(c, 4, 12)));
+    if (c == "13S") {
+      fVinculado = false;
+      return r(e.AbreRelatorio(1));
+    }
+    if (comeca("080")) return r(e.RelatorioAberto() ? e.LinhaRelatorio(c.substr(3)) : ERR_CUPOM_FECHADO);
+    if (c == "08") return r(e.RelatorioAberto() && !fVinculado ? e.FechaRelatorio() : ERR_CUPOM_FECHADO);
+    if (comeca("1900") && c.size() == 10) {
+      fVinculado = true;
+      return r(e.AbreVinculado());
+    }
+    if (c == "13N") return r(e.LeituraX());
+    if (c == "14N") {
+      if (!e.UltimaZ.Vazia() && e.Movimento.Vazia() && e.UltimaZ.DiaJuliano() == e.Relogio().DiaJuliano())
+        return Recusa(45);
+      return r(e.ReducaoZ());
+    }
+    if (c == "21") {
+      fGaveta = true;
+      return r(ERR_OK);
+    }
+  } catch (const TCampoInvalido&) {
+    return Recusa(3);
+  }
+  return "";
 }
 
 }  // namespace vero::fiscal_printer::sim

@@ -2,24 +2,24 @@
 // A simulated Quattro printer on one end of a pseudo-terminal pair: it takes
 // ESC "." ... "}" commands and answers ".+" texts, refusals ".-" with a
 // three-digit code before "}", and status answers ".-P". Answers can be
-// queued to inject faults; a long reading is served in "++" blocks.
+// queued to inject faults; a long reading is served in "++" blocks. With
+// the fiscal state on, documents and registers follow the shared state.
 
-#include <atomic>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
-class TSimQuattro {
+class TSimQuattro : public TSimPorta {
  public:
-  explicit TSimQuattro(const std::string& APorta);
-  ~TSimQuattro();
-  TSimQuattro(const TSimQuattro&) = delete;
-  TSimQuattro& operator=(const TSimQuattro&) = delete;
+  // AComEstado: documents, registers and tables follow the fiscal state
+  // (answers set or queued still come first).
+  explicit TSimQuattro(const std::string& APorta, bool AComEstado = false);
+  ~TSimQuattro() override;
 
   // The next commands get these answers as they are ("" = silence).
   void Proximas(const std::vector<std::string>& ARespostas);
@@ -38,18 +38,17 @@ class TSimQuattro {
   };
   static std::string Monta(const std::string& APrefixo, size_t ATam, const std::vector<TCampo>& ACampos);
 
-  std::vector<std::string> Comandos();
-
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   std::string Responde(const std::string& ACmd);
-  int fFd = -1;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
+  // The answer of a command on the fiscal state; empty when it is none of them.
+  std::string Executa(const std::string& ACmd);
+  std::string Registrador(const std::string& ACmd);
+  bool fComEstado = false;
+  bool fVinculado = false;  // the open report is a linked receipt
+  bool fGaveta = false;
   std::deque<std::string> fProximas;
   std::deque<std::string> fBlocos;
-  std::vector<std::string> fComandos;
   std::map<std::string, std::string> fRespostas;
 };
 

@@ -1,10 +1,5 @@
 #include "fiscal_printer/tests/sim/SimUrano.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -70,22 +65,12 @@ uint8_t RetornoUrano(int e) {
   }
 }
 
-TSimUrano::TSimUrano(const std::string& APorta) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
+TSimUrano::TSimUrano(const std::string& APorta) : TSimPorta(APorta) {
   fEstado.NumSerie = "UR0306BR000000012345";
-  fThread = std::thread([this] { Loop(); });
+  Inicia();
 }
 
-TSimUrano::~TSimUrano() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimUrano::~TSimUrano() { Para(); }
 
 void TSimUrano::Falhar(TFalhaUrano AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -99,68 +84,41 @@ void TSimUrano::SetLeituraMF(const std::string& ATexto) {
   std::lock_guard<std::mutex> l(fMutex);
   fLeituraMF = ATexto;
 }
-std::vector<std::string> TSimUrano::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
-void TSimUrano::LimpaRegistro() {
-  std::lock_guard<std::mutex> l(fMutex);
-  fComandos.clear();
-}
 
-void TSimUrano::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimUrano::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t ini = buf.find(std::string(1, ESC) + "f");
+    if (ini == std::string::npos) {
+      if (!buf.empty() && buf.back() != ESC) buf.clear();
+      break;
     }
-    for (;;) {
-      const size_t ini = buf.find(std::string(1, ESC) + "f");
-      if (ini == std::string::npos) {
-        if (!buf.empty() && buf.back() != ESC) buf.clear();
-        break;
-      }
-      buf.erase(0, ini);
-      const size_t fim = buf.find(kFim, 2);
-      if (fim == std::string::npos) break;
-      const std::string cmd = buf.substr(2, fim + kFim.size() - 2);
-      buf.erase(0, fim + kFim.size());
+    buf.erase(0, ini);
+    const size_t fim = buf.find(kFim, 2);
+    if (fim == std::string::npos) break;
+    const std::string cmd = buf.substr(2, fim + kFim.size() - 2);
+    buf.erase(0, fim + kFim.size());
 
-      std::unique_lock<std::mutex> l(fMutex);
-      fComandos.push_back(cmd);
-      const bool bruto = cmd == "23" + kFim || cmd.rfind("27", 0) == 0;
-      bool dividida = false, curta = false;
-      if (!fFalhas.empty()) {
-        const TFalhaUrano f = fFalhas.front();
-        fFalhas.pop_front();
-        if (f == TFalhaUrano::Silencio) continue;
-        dividida = f == TFalhaUrano::Dividida;
-        curta = f == TFalhaUrano::Curta;
-      }
-      std::string r;
-      if (fRetornoProximo && !bruto) {
-        r = std::string(1, static_cast<char>(fRetornoProximo));
-        fRetornoProximo = 0;
-      } else {
-        r = Responde(cmd);
-      }
-      l.unlock();
-      if (curta) r = r.substr(0, 1 + (r.size() - 1) / 2);
-      Escreve(r, dividida);
+    std::unique_lock<std::mutex> l(fMutex);
+    Registra(cmd);
+    const bool bruto = cmd == "23" + kFim || cmd.rfind("27", 0) == 0;
+    bool dividida = false, curta = false;
+    if (!fFalhas.empty()) {
+      const TFalhaUrano f = fFalhas.front();
+      fFalhas.pop_front();
+      if (f == TFalhaUrano::Silencio) continue;
+      dividida = f == TFalhaUrano::Dividida;
+      curta = f == TFalhaUrano::Curta;
     }
-  }
-}
-
-void TSimUrano::Escreve(const std::string& ABytes, bool ADividida) {
-  const size_t passo = ADividida ? 1 : ABytes.size();
-  size_t feito = 0;
-  while (feito < ABytes.size()) {
-    const ssize_t n = ::write(fFd, ABytes.data() + feito, std::min(passo, ABytes.size() - feito));
-    if (n > 0) feito += static_cast<size_t>(n);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ADividida ? 3 : (n > 0 ? 0 : 1)));
+    std::string r;
+    if (fRetornoProximo && !bruto) {
+      r = std::string(1, static_cast<char>(fRetornoProximo));
+      fRetornoProximo = 0;
+    } else {
+      r = Responde(cmd);
+    }
+    l.unlock();
+    if (curta) r = r.substr(0, 1 + (r.size() - 1) / 2);
+    Escreve(r, dividida);
   }
 }
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -22,18 +22,10 @@ enum class TFalhaUrano {
   Curta,     // the return code and half the data, then silence
 };
 
-class TSimUrano {
+class TSimUrano : public TSimPorta {
  public:
   explicit TSimUrano(const std::string& APorta);
-  ~TSimUrano();
-  TSimUrano(const TSimUrano&) = delete;
-  TSimUrano& operator=(const TSimUrano&) = delete;
-
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
+  ~TSimUrano() override;
 
   void Falhar(TFalhaUrano AFalha, int AVezes = 1);
   // The next command (not a status or "27" request) answers this code.
@@ -42,27 +34,18 @@ class TSimUrano {
   // The text of the serial fiscal-memory reading, sent in pieces.
   void SetLeituraMF(const std::string& ATexto);
 
-  // Every command received (without ESC "f"), in order.
-  std::vector<std::string> Comandos();
-  void LimpaRegistro();
+  // Comandos(): every command received (without ESC "f"), in order.
 
   // The answer to one command; exposed for the codec tests.
   std::string Responde(const std::string& ACmd);
 
  private:
-  void Loop();
-  void Escreve(const std::string& ABytes, bool ADividida);
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   std::string Registrador(int n);
-  int fFd = -1;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalhaUrano> fFalhas;
   int fRetornoProximo = 0;
   std::atomic<bool> fPoucoPapel{false};
   std::string fLeituraMF;
-  std::vector<std::string> fComandos;
 };
 
 // The Urano return byte for an error of the fiscal state.

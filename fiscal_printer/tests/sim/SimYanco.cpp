@@ -1,10 +1,5 @@
 #include "fiscal_printer/tests/sim/SimYanco.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <stdexcept>
 
@@ -21,21 +16,9 @@ std::string Soma(const std::string& s) {
 }
 }  // namespace
 
-TSimYanco::TSimYanco(const std::string& APorta) {
-  fFd = ::open(APorta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fFd < 0) throw std::runtime_error("simulator: cannot open " + APorta);
-  termios t{};
-  ::tcgetattr(fFd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fFd, TCSANOW, &t);
-  fThread = std::thread([this] { Loop(); });
-}
+TSimYanco::TSimYanco(const std::string& APorta) : TSimPorta(APorta) { Inicia(); }
 
-TSimYanco::~TSimYanco() {
-  fParar = true;
-  if (fThread.joinable()) fThread.join();
-  if (fFd >= 0) ::close(fFd);
-}
+TSimYanco::~TSimYanco() { Para(); }
 
 void TSimYanco::Falhar(TFalhaYanco AFalha, int AVezes) {
   std::lock_guard<std::mutex> l(fMutex);
@@ -49,48 +32,25 @@ std::vector<std::string> TSimYanco::Pacotes() {
   std::lock_guard<std::mutex> l(fMutex);
   return fPacotes;
 }
-std::vector<std::string> TSimYanco::Comandos() {
-  std::lock_guard<std::mutex> l(fMutex);
-  return fComandos;
-}
 
 std::string TSimYanco::Empacota(const std::string& ASeq, const std::string& ADados) {
   const std::string r = std::string(1, STX) + ASeq + "  " + ADados + ETX;
   return r + Soma(r);
 }
 
-void TSimYanco::Loop() {
-  std::string buf;
-  while (!fParar) {
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
-      char tmp[4096];
-      const ssize_t n = ::read(fFd, tmp, sizeof tmp);
-      if (n > 0) buf.append(tmp, static_cast<size_t>(n));
+void TSimYanco::Recebe(std::string& buf, bool) {
+  for (;;) {
+    const size_t stx = buf.find(STX);
+    if (stx == std::string::npos) {
+      buf.clear();
+      break;
     }
-    for (;;) {
-      const size_t stx = buf.find(STX);
-      if (stx == std::string::npos) {
-        buf.clear();
-        break;
-      }
-      buf.erase(0, stx);
-      const size_t etx = buf.find(ETX);
-      if (etx == std::string::npos || buf.size() < etx + 3) break;
-      const std::string pacote = buf.substr(0, etx + 3);
-      buf.erase(0, etx + 3);
-      Trata(pacote);
-    }
-  }
-}
-
-void TSimYanco::Escreve(const std::string& ABytes, bool ADividida) {
-  const size_t passo = ADividida ? 1 : ABytes.size();
-  size_t feito = 0;
-  while (feito < ABytes.size()) {
-    const ssize_t n = ::write(fFd, ABytes.data() + feito, std::min(passo, ABytes.size() - feito));
-    if (n > 0) feito += static_cast<size_t>(n);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ADividida ? 3 : (n > 0 ? 0 : 1)));
+    buf.erase(0, stx);
+    const size_t etx = buf.find(ETX);
+    if (etx == std::string::npos || buf.size() < etx + 3) break;
+    const std::string pacote = buf.substr(0, etx + 3);
+    buf.erase(0, etx + 3);
+    Trata(pacote);
   }
 }
 
@@ -124,7 +84,7 @@ void TSimYanco::Trata(const std::string& APacote) {
       case TFalhaYanco::Dividida: dividida = true; break;
     }
   }
-  fComandos.push_back(cmd);
+  Registra(cmd);
   std::string dados;
   if (!fRetornoProximo.empty()) {
     dados = fRetornoProximo;

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "fiscal_printer/tests/sim/EstadoFiscal.h"
+#include "fiscal_printer/tests/sim/SimPorta.h"
 
 namespace vero::fiscal_printer::sim {
 
@@ -25,25 +25,17 @@ enum class TFalhaYanco {
   Dividida,        // the answer byte by byte
 };
 
-class TSimYanco {
+class TSimYanco : public TSimPorta {
  public:
   explicit TSimYanco(const std::string& APorta);
-  ~TSimYanco();
-  TSimYanco(const TSimYanco&) = delete;
-  TSimYanco& operator=(const TSimYanco&) = delete;
+  ~TSimYanco() override;
 
-  template <class F>
-  auto ComEstado(F&& AFuncao) {
-    std::lock_guard<std::mutex> l(fMutex);
-    return AFuncao(fEstado);
-  }
   void Falhar(TFalhaYanco AFalha, int AVezes = 1);
   // The next command answers this two-character return code.
   void RetornoNoProximo(const std::string& ACodigo);
 
   // Every packet received whole, and every command (the text alone).
   std::vector<std::string> Pacotes();
-  std::vector<std::string> Comandos();
   int SomasErradas() const { return fSomasErradas; }
 
   std::atomic<bool> PoucoPapel{false};
@@ -57,19 +49,12 @@ class TSimYanco {
   static std::string Empacota(const std::string& ASeq, const std::string& ADados);
 
  private:
-  void Loop();
+  void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(const std::string& APacote);
-  void Escreve(const std::string& ABytes, bool ADividida);
-  int fFd = -1;
-  std::thread fThread;
-  std::atomic<bool> fParar{false};
-  std::mutex fMutex;
-  TEstadoFiscal fEstado;
   std::deque<TFalhaYanco> fFalhas;
   std::string fRetornoProximo;
   std::atomic<int> fSomasErradas{0};
   std::vector<std::string> fPacotes;
-  std::vector<std::string> fComandos;
 };
 
 }  // namespace vero::fiscal_printer::sim

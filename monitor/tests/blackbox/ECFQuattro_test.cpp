@@ -1,0 +1,58 @@
+// The ECF family on the real program over TCP with the Quattro model, the
+// simulated printer on the other end of a pseudo-terminal pair: a sale with
+// item discount, cancelled item, subtotal discount and change, the
+// cancellation of the last receipt, a non-fiscal receipt, the X and Z
+// readings, judged by the whole answers and the printer's own state.
+
+#include "ECFCaixaPreta.h"
+#include "fiscal_printer/tests/sim/SimQuattro.h"
+#include "testsupport/ParPty.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+using vero::fiscal_printer::sim::TEstadoFiscal;
+
+class ECFQuattro : public ECFCaixaPreta {};
+
+TEST_F(ECFQuattro, DiaCompletoPeloProgramaReal) {
+  vero::testsupport::TParPty par(Home());
+  vero::fiscal_printer::sim::TSimQuattro sim(par.B(), true);
+  auto c = Iniciar("[ECF]\r\nModelo=11\r\nPorta=" + par.A() + "\r\nTimeout=3\r\nIntervaloAposComando=0\r\n");
+  ASSERT_TRUE(c);
+  Conferir(*c, {
+                   {"ECF.Modelo", Ok("ecfQuattro")},
+                   {"ECF.Ativar", Ok("")},
+                   {"ECF.ModeloStr", Ok("Quattro")},
+                   {"ECF.AbreCupom", Ok("")},
+                   {"ECF.VendeItem(789,Arroz,T01,2,5.00,10,UN,%,D)", Ok("")},
+                   {"ECF.VendeItem(790,Queijo,T02,1.5,2.00)", Ok("")},
+                   {"ECF.CancelaItemVendido(2)", Ok("")},
+                   {"ECF.SubtotalizaCupom(-1.00)", Ok("")},
+                   {"ECF.Subtotal", Ok("8")},
+                   {"ECF.EfetuaPagamento(01,20.00)", Ok("")},
+                   {"ECF.FechaCupom(Obrigado)", Ok("")},
+                   {"ECF.Estado", Ok("estLivre")},
+                   {"ECF.NumCupom", Ok("000001")},
+                   {"ECF.GrandeTotal", Ok("13")},
+                   {"ECF.CancelaCupom", Ok("")},
+                   {"ECF.NaoFiscalCompleto(11,12.34,01)", Ok("")},
+                   {"ECF.LeituraX", Ok("")},
+                   {"ECF.ReducaoZ", Ok("")},
+                   {"ECF.NumCRZ", Ok("0001")},
+               });
+  sim.ComEstado([](TEstadoFiscal& e) {
+    // The receipt, its cancellation, the non-fiscal receipt, the X and the Z.
+    EXPECT_EQ(e.COO, 5);
+    EXPECT_EQ(e.CFC, 1);
+    EXPECT_EQ(e.Z.Totais.Troco, 1200);
+    EXPECT_EQ(e.Z.Totais.Descontos, 100 + 100);
+    EXPECT_EQ(e.Z.Totais.Cancelamentos, 300 + 800);
+    EXPECT_EQ(e.Z.TotaisCNF[0], 1234);
+    EXPECT_FALSE(e.CupomAberto());
+    return 0;
+  });
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
