@@ -13,6 +13,7 @@
 #include "devices/transport/VozuDeviceSerial.h"
 #include "fiscal_printer/drivers/VozuECFNCRInterno.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilMath.h"
 
 namespace vero::fiscal_printer {
 
@@ -156,8 +157,11 @@ void TVozuECFNCRResposta::SetResposta(const std::string& AResposta) {
   if (AResposta.size() < 6) throw EVozuECFErro("Resposta inválida. Resposta curta demais.");
   const std::string soma(1, AResposta.back());
   const std::string corpo = AResposta.substr(1, AResposta.size() - 2);
+  // The bytes are written out (\xNN): a raw NUL would cut the message.
   if (CalcCheckSum(corpo) != soma[0])
-    throw EVozuECFErro(corpo + " | " + AResposta + "Resposta inválida. CheckSum da Resposta não está correto.");
+    throw EVozuECFErro(vero::foundation::BinaryStringToString(corpo) + " | " +
+                       vero::foundation::BinaryStringToString(AResposta) +
+                       "Resposta inválida. CheckSum da Resposta não está correto.");
   const size_t len = static_cast<size_t>(static_cast<unsigned char>(AResposta[3])) * 256 +
                      static_cast<unsigned char>(AResposta[4]);
   if (AResposta.size() < len + 6) throw EVozuECFErro("Resposta inválida. Resposta curta demais.");
