@@ -239,14 +239,31 @@ void TVozuECFNCR::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
 void TVozuECFNCR::MudaHorarioVerao(bool EHorarioVerao) { Envia("11", {EHorarioVerao ? "1" : "0"}); }
 
 void TVozuECFNCR::CorrigeEstadoErro(bool ReducaoZ) {
-  TVozuECFClass::CorrigeEstadoErro(ReducaoZ);
-  try {
-    if (GetEstado() != TVozuECFEstado::estLivre) {
-      Envia("20");
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The generic recovery gives up with an error on a state it cannot
+  // mend; the printer's own command is still tried before that error
+  // reaches the caller.
+  auto comando20 = [this] {
+    try {
+      if (GetEstado() != TVozuECFEstado::estLivre) {
+        Envia("20");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      }
+    } catch (...) {
     }
-  } catch (...) {
+  };
+  try {
+    TVozuECFClass::CorrigeEstadoErro(ReducaoZ);
+  } catch (const EVozuECFErro&) {
+    comando20();
+    bool livre = false;
+    try {
+      livre = GetEstado() == TVozuECFEstado::estLivre;
+    } catch (...) {
+    }
+    if (!livre) throw;
+    return;
   }
+  comando20();
 }
 
 void TVozuECFNCR::LeituraMemoriaFiscal(TDateTime DataInicial, TDateTime DataFinal, bool Simplificada) {
