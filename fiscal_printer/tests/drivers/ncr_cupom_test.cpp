@@ -179,6 +179,28 @@ TEST(NCRCupom, LinkedReceiptIssuedAndReversedWithTheReceipt) {
   }
 }
 
+TEST(NCRCupom, LinkedReceiptWithTwoCopies) {
+  NCRFixture f;
+  f.ecf.Ativar();
+  f.Driver().PausaRelatorio = 0;
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "Item", "18", 1, 12);
+  f.ecf.SubtotalizaCupom();
+  f.ecf.EfetuaPagamento("02", 12);
+  f.ecf.FechaCupom();
+  f.Novos();
+  vero::rtl::TStringList linhas;
+  linhas.Add("CARTAO DE CREDITO");
+  linhas.Add("VALOR 12,00");
+  f.ecf.CupomVinculado("", "02", 12, linhas, 2);
+  EXPECT_EQ(f.Novos(), (Cmds{"224", "225|1", "210|01|1|0", "204|CARTAO DE CREDITO", "204|VALOR 12,00", "205|7",
+                             "204|", "204|", "204|", "204|CARTAO DE CREDITO", "204|VALOR 12,00", "22"}));
+  const auto [cdc, relatorio] =
+      f.sim->ComEstado([](TEstadoFiscal& e) { return std::make_pair(e.CDC, e.RelatorioAberto()); });
+  EXPECT_EQ(cdc, 1);
+  EXPECT_FALSE(relatorio);
+}
+
 TEST(NCRNaoFiscal, CompleteWithdrawalAndSupply) {
   NCRFixture f;
   f.ecf.Ativar();
