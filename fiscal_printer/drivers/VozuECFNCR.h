@@ -178,6 +178,9 @@ class TVozuECFNCR : public TVozuECFClass {
   double Dinheiro(const std::string& ACmd, const std::string& ARegistrador);
   std::string Contador(const std::string& ACmd, const std::string& ARegistrador);
   void LimpaCaches();
+  void CarregaAliquotasLidas();
+  void CarregaFormasLidas();
+  void CarregaCNFLidos();
 
   std::string fCacheNumLoja;
   std::string fCacheCNPJ;

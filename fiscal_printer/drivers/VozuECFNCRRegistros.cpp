@@ -232,7 +232,17 @@ TVozuECFEstado TVozuECFNCR::GetEstado() {
 // ---------------------------------------------------------------- tax rates
 
 void TVozuECFNCR::CarregaAliquotas() {
-  // Everything is read before the list is rebuilt: a failure keeps no half list.
+  // Everything is read before the list is rebuilt; a failure leaves no list,
+  // so the next use reads it again instead of trusting a short or old one.
+  try {
+    CarregaAliquotasLidas();
+  } catch (...) {
+    DescartaAliquotas();
+    throw;
+  }
+}
+
+void TVozuECFNCR::CarregaAliquotasLidas() {
   Envia("160", {"1"});
   const int64_t n = ncr::Numero(NCRResposta.Campo(0));
   std::vector<TVozuECFAliquota> lidas;
@@ -263,6 +273,15 @@ void TVozuECFNCR::ProgramaAliquota(double AAliquota, char Tipo, const std::strin
 // ---------------------------------------------------------------- payment methods
 
 void TVozuECFNCR::CarregaFormasPagamento() {
+  try {
+    CarregaFormasLidas();
+  } catch (...) {
+    DescartaFormasPagamento();
+    throw;
+  }
+}
+
+void TVozuECFNCR::CarregaFormasLidas() {
   Envia("167");
   const int64_t n = ncr::Numero(NCRResposta.Campo(0));
   Envia("168");
@@ -313,6 +332,15 @@ void TVozuECFNCR::ProgramaFormaPagamento(std::string& Descricao, bool PermiteVin
 // ---------------------------------------------------------------- non-fiscal receipt types
 
 void TVozuECFNCR::CarregaComprovantesNaoFiscais() {
+  try {
+    CarregaCNFLidos();
+  } catch (...) {
+    DescartaComprovantesNaoFiscais();
+    throw;
+  }
+}
+
+void TVozuECFNCR::CarregaCNFLidos() {
   Envia("163");
   const int64_t n = ncr::Numero(NCRResposta.Campo(0));
   Envia("164");

@@ -205,6 +205,14 @@ TEST(NCRTabelas, PaymentMethodsReadAndProgrammed) {
   EXPECT_FALSE(fp[0]->PermiteVinculado);
   EXPECT_EQ(fp[1]->Indice, "02");
   EXPECT_TRUE(fp[1]->PermiteVinculado);
+  // A load that fails leaves no list, so the next use reads it again.
+  f.sim->ErroNoProximo(17, 11);
+  EXPECT_THROW(f.ecf.CarregaFormasPagamento(), EVozuECFSemResposta);
+  EXPECT_FALSE(f.Driver().TemFormasPagamento());
+  f.sim->ErroNoProximo(17, 2);
+  EXPECT_THROW(f.ecf.CarregaAliquotas(), EVozuECFSemResposta);
+  EXPECT_FALSE(f.Driver().TemAliquotas());
+  EXPECT_EQ(f.ecf.FormasPagamento().Count(), 2);
   f.Todos();
 
   // Positions 01 and 02 are taken, as the printer writes them: the search
