@@ -17,7 +17,7 @@ double Dinheiro(const std::string& ACampo);
 vero::rtl::TDateTime Data(const std::string& ACampo);
 // The shortest decimal text of the number, with the decimal comma.
 std::string NumeroTexto(double AValor);
-// The message of a printer refusal of class 12 code 15 ("not in a document").
+// Whether the error is the printer's refusal 012/015: no document open.
 bool EhRepouso(const std::exception& E);
 
 }  // namespace vero::fiscal_printer::ncr

@@ -58,7 +58,7 @@ class TSimNCR : public TSimPorta {
   // Commands as "number|param|param|...", packets whole, in order; the
   // bytes that came alone (SYN, ENQ) are not recorded.
   std::vector<std::string> Pacotes();
-  // How many SYN bytes and how many times a packet was executed.
+  // How many SYN bytes came.
   int Sincronismos() const { return fSincronismos; }
   void LimpaRegistro() override;
 
