@@ -7,6 +7,7 @@
 #include "fiscal_printer/drivers/VozuECFFiscNET.h"
 #include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
+#include "fiscal_printer/drivers/VozuECFNCR.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscal.h"
 #include "fiscal_printer/drivers/VozuECFQuattro.h"
 #include "fiscal_printer/drivers/VozuECFSchalter.h"
@@ -51,6 +52,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfSweda, &Cria<TVozuECFSweda>},
     {TVozuECFModelo::ecfEpson, &Cria<TVozuECFEpson>},
     {TVozuECFModelo::ecfQuattro, &Cria<TVozuECFQuattro>},
+    {TVozuECFModelo::ecfNCR, &Cria<TVozuECFNCR>},
 };
 
 }  // namespace

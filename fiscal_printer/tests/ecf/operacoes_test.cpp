@@ -451,10 +451,10 @@ TEST(ModeloECF, ModeloSemDriverNestaVersaoERecusadoSemMudarNada) {
   TVozuECF e;
   TVozuECFClass* antes = &e.ECF();
   try {
-    e.SetModelo(TVozuECFModelo::ecfNCR);
+    e.SetModelo(TVozuECFModelo::ecfSwedaSTX);
     FAIL();
   } catch (const EVozuECFErro& x) {
-    EXPECT_STREQ(x.what(), "Modelo ecfNCR não disponível");
+    EXPECT_STREQ(x.what(), "Modelo ecfSwedaSTX não disponível");
   }
   EXPECT_EQ(&e.ECF(), antes);
   EXPECT_EQ(e.Modelo(), TVozuECFModelo::ecfNenhum);
