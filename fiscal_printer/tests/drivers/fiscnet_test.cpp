@@ -311,7 +311,7 @@ TEST(FiscNETRegistros, UnknownRegisterIsThePrintersError) {
   FiscNETFixture f;
   f.ecf.Ativar();
   const std::string e = Erro([&] { f.Driver().LeInteiro("Inexistente"); });
-  EXPECT_NE(e.find("Erro: 8000 - ErroCMDNomeInvalido"), std::string::npos) << e;
+  EXPECT_NE(e.find("Erro: 11017 - ErroProtNomeRegistrador"), std::string::npos) << e;
 }
 
 TEST(FiscNETEstado, StateSensorsAndClock) {
