@@ -241,8 +241,8 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
     else if (n == "CNPJ") v = e.CNPJ;
     else if (n == "IE") v = e.IE;
     else if (n == "IM") v = e.IM;
+    else if (fTextos.count(n)) v = fTextos[n];  // a test's own text wins
     else if (n == "DadosUltimaReducaoZ") v = DadosUltimaZ();
-    else if (fTextos.count(n)) v = fTextos[n];
     else return nenhum(n);
     return ok("ValorTexto=" + TextoFiscNET(v));
   }
@@ -405,6 +405,8 @@ std::string TSimFiscNET::Responde(const TComandoFiscNET& c) {
     }
     return estado(e.DescontoItem(item, v > 0, v < 0 ? -v : v));
   }
+  if (c.Nome == "AcresceItemFiscal")
+    return estado(e.CancelaDescontoItem(par("NumItem").empty() ? e.NumUltimoItem() : inteiro("NumItem")));
   if (c.Nome == "CancelaItemFiscal") return estado(e.CancelaItem(inteiro("NumItem")));
   if (c.Nome == "AcresceSubtotal") return estado(e.Subtotaliza(Milesimos(par("ValorAcrescimo")) / 10));
   if (c.Nome == "PagaCupom") {
