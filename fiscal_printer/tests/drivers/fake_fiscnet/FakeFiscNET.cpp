@@ -4,7 +4,8 @@
 // file unless $FAKE_FISCNET_SEMARQUIVO names the entry, and returns the
 // next code of the comma list $FAKE_FISCNET_RET_<entry> (the last one
 // repeats), else its success code. The port opening tries the port named in
-// $FAKE_FISCNET_PORTA and logs whether the driver had let it go.
+// $FAKE_FISCNET_PORTA; it and the entries that take the port log whether
+// the driver had let the port go.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,16 +62,32 @@ void Gera(const char* arquivo, const char* nome, const std::string& conteudo) {
 
 int gPorta = -1;
 
+// Whether the process still holds the port named in $FAKE_FISCNET_PORTA:
+// the driver must have closed it before the library takes it.
+std::string EstadoPorta() {
+  const char* p = std::getenv("FAKE_FISCNET_PORTA");
+  if (!p) return "sem porta";
+  const std::string alvo = p;
+  for (int fd = 0; fd < 1024; ++fd) {
+    if (fd == gPorta) continue;
+    char ligacao[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(link.c_str(), ligacao, sizeof ligacao - 1);
+    if (n <= 0) continue;
+    ligacao[n] = '\0';
+    if (alvo == ligacao) return "ocupada";
+  }
+  return "livre";
+}
+
 }  // namespace
 
 extern "C" {
 
 int Elgin_AbrePortaSerial() {
-  std::string estado = "sem porta";
-  if (const char* p = std::getenv("FAKE_FISCNET_PORTA")) {
+  const std::string estado = EstadoPorta();
+  if (const char* p = std::getenv("FAKE_FISCNET_PORTA"))
     if (gPorta < 0) gPorta = ::open(p, O_RDWR | O_NOCTTY | O_NONBLOCK);
-    estado = gPorta >= 0 ? "livre" : "ocupada";
-  }
   Anota("Elgin_AbrePortaSerial|" + estado);
   return Retorno("Elgin_AbrePortaSerial", 1);
 }
@@ -118,7 +135,8 @@ int Elgin_GeraArquivoATO17Binario(const char* mem, const char* arq, const char* 
 }
 
 int DLLReadLeMemorias(const char* porta, const char* arq, const char* serie, char c) {
-  Anota("DLLReadLeMemorias|" + T(porta) + "|" + T(arq) + "|" + T(serie) + "|" + std::string(1, c));
+  Anota("DLLReadLeMemorias|" + T(porta) + "|" + T(arq) + "|" + T(serie) + "|" + std::string(1, c) + "|" +
+        EstadoPorta());
   const int r = Retorno("DLLReadLeMemorias", 0);
   if (r == 0) Gera(arq, "DLLReadLeMemorias", "MEMORIA " + T(serie));
   return r;
@@ -135,7 +153,8 @@ int DLLATO17GeraArquivo(const char* mem, const char* arq, const char* ini, const
 
 #define FAKE_GERA(NOME)                                                                                      \
   int NOME(const char* porta, const char* modelo, const char* arq, const char* ini, const char* fim) {       \
-    Anota(std::string(#NOME "|") + T(porta) + "|" + T(modelo) + "|" + T(arq) + "|" + T(ini) + "|" + T(fim)); \
+    Anota(std::string(#NOME "|") + T(porta) + "|" + T(modelo) + "|" + T(arq) + "|" + T(ini) + "|" + T(fim) + \
+          "|" + EstadoPorta());                                                                             \
     const int r = Retorno(#NOME, 0);                                                                         \
     if (r == 0) Gera(arq, #NOME, "E01 " #NOME "\n");                                                         \
     return r;                                                                                                \
