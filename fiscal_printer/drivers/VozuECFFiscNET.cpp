@@ -595,17 +595,27 @@ namespace {
 
 // A money field of the Z text: cents, -1 when no number (so the total stays
 // "not reported" unless ADefault is given).
+// A blank field is "no number" as the layout says; anything else that is no
+// number is a broken answer, not a total.
+std::string Campo(const std::string& T, size_t APos, size_t ATam) {
+  const std::string c = Trim(T.substr(APos - 1, ATam));
+  int64_t v = 0;
+  if (!c.empty() && !Numero(c, v))
+    throw EVozuECFErro("Dados da última Redução Z inválidos na posição " + std::to_string(APos) + ": " + c);
+  return c;
+}
+
 double CampoMoeda(const std::string& T, size_t APos, size_t ATam, double ADefault = -1) {
   if (APos == 0 || APos - 1 + ATam > T.size()) return ADefault;
   int64_t v = 0;
-  const std::string c = Trim(T.substr(APos - 1, ATam));
-  if (!Numero(c, v)) return ADefault < 0 ? -0.01 : ADefault;
+  // "Not reported" is -1 itself: -1 cent would be written out as a total.
+  if (!Numero(Campo(T, APos, ATam), v)) return ADefault;
   return static_cast<double>(v) / 100.0;
 }
 
 bool CampoInteiro(const std::string& T, size_t APos, size_t ATam, int64_t& AValor) {
   if (APos == 0 || APos - 1 + ATam > T.size()) return false;
-  return Numero(Trim(T.substr(APos - 1, ATam)), AValor);
+  return Numero(Campo(T, APos, ATam), AValor);
 }
 
 // "ddmmyy" at APos; false when no valid date.

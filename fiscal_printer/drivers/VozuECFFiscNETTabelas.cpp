@@ -44,7 +44,8 @@ void TVozuECFFiscNET::CarregaAliquotas() {
       }
       auto* a = Aliquotas().New();
       a->Indice = FiscNETResposta.Valor("CodAliquotaProgramavel");
-      a->Aliquota = vero::foundation::TextoParaFloatDef(FiscNETResposta.Valor("PercentualAliquota"), 0);
+      // A rate that is no number stops the load rather than reading as 0 %.
+      a->Aliquota = vero::foundation::TextoParaFloat(FiscNETResposta.Valor("PercentualAliquota"));
       const char t = Primeira(FiscNETResposta.Valor("AliquotaICMS"));
       a->SetTipo(t == 'F' || t == 'N' ? 'S' : 'T');
     }

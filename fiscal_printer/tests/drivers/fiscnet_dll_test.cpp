@@ -260,3 +260,49 @@ TEST(FiscNETCotepe, ReturnCodeTexts) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// The signed file's body and its signature bytes, split at the EAD line.
+std::pair<std::string, std::string> Assinatura(const std::string& ATexto) {
+  const size_t ead = ATexto.rfind("\nEAD");
+  if (ead == std::string::npos) return {};
+  std::string hex = ATexto.substr(ead + 4);
+  while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return {ATexto.substr(0, ead + 1), bytes};
+}
+
+// The readings and library files as the application files them: signed with
+// its key, judged by openssl against the public half.
+TEST_F(FiscNETDLL, ReadingsAndLibraryFilesSignedByEAD) {
+  f.box.Must("openssl genrsa -out pri.pem 1024 2>/dev/null && openssl rsa -in pri.pem -pubout -out pub.pem 2>/dev/null");
+  const std::string chave = f.box.Read("pri.pem");
+  f.ecf.OnPAFGetKeyRSA = [&](std::string& c) { c = chave; };
+  Ativa("urano");
+  f.sim->SetTextoLeitura("LEITURA DA MEMORIA FISCAL\r\nCRZ 0001\r\n");
+  const auto d1 = vero::rtl::EncodeDate(2026, 3, 1), d2 = vero::rtl::EncodeDate(2026, 3, 11);
+  const std::string lmfc = Pasta() + "lmfc.txt", mfd = Pasta() + "mfd.txt", cotepe = Pasta() + "cotepe.txt";
+  f.ecf.PafMf_Lmfc_Espelho(1, 1, lmfc);
+  f.sim->SetTextoLeitura("FITA DETALHE\r\nCOO 000001\r\n");
+  f.ecf.PafMf_Mfd_Espelho(1, 1, mfd);
+  f.ecf.PafMf_Mfd_Cotepe1704Data(d1, d2, cotepe);
+  for (const auto& [arquivo, conteudo] : {std::pair{lmfc, std::string("CRZ 0001")}, std::pair{mfd, std::string("COO 000001")},
+                                          std::pair{cotepe, std::string("E01MFD")}}) {
+    std::ifstream in(arquivo, std::ios::binary);
+    const auto [corpo, assinatura] = Assinatura(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_EQ(assinatura.size(), 128u) << arquivo;
+    EXPECT_NE(corpo.find(conteudo), std::string::npos) << arquivo;
+    f.box.Write("corpo.txt", corpo);
+    f.box.Write("assinatura.bin", assinatura);
+    EXPECT_EQ(f.box.Must("openssl dgst -md5 -verify pub.pem -signature assinatura.bin corpo.txt"), "Verified OK\n")
+        << arquivo;
+  }
+  PortaDeVolta();
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing

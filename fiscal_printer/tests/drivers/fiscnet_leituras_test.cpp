@@ -113,6 +113,21 @@ TEST(FiscNETReducaoZ, LayoutOf468CharactersCountsPositionsInTheTextAsRead) {
   EXPECT_EQ(Centavos(ini["OutrasICMS"]["TotalISSQN"]), 0);
 }
 
+TEST(FiscNETReducaoZ, AFieldThatIsNoNumberIsABrokenAnswer) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  std::string t(602, '0');
+  t.replace(20, 14, "    12X4567890");  // cancellations
+  f.sim->SetTexto("DadosUltimaReducaoZ", t);
+  EXPECT_EQ(MensagemDe([&] { f.Driver().GetDadosUltimaReducaoZ(); }),
+            "Dados da última Redução Z inválidos na posição 21: 12X4567890");
+  t.replace(20, 14, std::string(14, ' '));  // blank: not reported
+  f.sim->SetTexto("DadosUltimaReducaoZ", t);
+  const auto ini = Ini(f.Driver().GetDadosUltimaReducaoZ());
+  EXPECT_EQ(ini.at("Totalizadores").count("TotalCancelamentos"), 0u);
+  EXPECT_EQ(Centavos(ini.at("Totalizadores").at("GrandeTotal")), 0);
+}
+
 TEST(FiscNETRegistros, DayLastReductionRoundingAndLastDocument) {
   FiscNETFixture f;
   f.ecf.Ativar();
