@@ -251,6 +251,10 @@ std::string TVozuECFFiscNET::EnviaComando_ECF(const std::string& cmd) {
   std::string erro;
   try {
     FiscNETResposta.SetResposta(RespostaComando);
+    // A late answer to an earlier command is not this command's answer.
+    if (FiscNETResposta.Seq != FiscNETComando.Seq)
+      throw EVozuECFErro("Num.Identificação " + std::to_string(FiscNETResposta.Seq) + " não corresponde ao comando " +
+                         std::to_string(FiscNETComando.Seq));
     if (FiscNETResposta.CodRetorno > 0)
       erro = "Erro: " + std::to_string(FiscNETResposta.CodRetorno) + " - " + FiscNETResposta.Valor("NomeErro") +
              "\n" + FiscNETResposta.Valor("Circunstancia");

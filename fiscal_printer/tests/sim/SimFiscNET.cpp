@@ -595,6 +595,12 @@ void TSimFiscNET::Recebe(std::string& buf, bool) {
     if (falha && f == TFalhaFiscNET::Lixo) r = "\x05zz" + r;
     if (falha && f == TFalhaFiscNET::Cortada) r = r.substr(0, 6) + r.substr(r.size() / 2);
     if (falha && f == TFalhaFiscNET::SemNumero) r = RespostaFiscNET(c.Seq, "x1", "");
+    if (falha && f == TFalhaFiscNET::SeqErrada) {
+      TComandoFiscNET outro = c;
+      outro.Seq = c.Seq == 1 ? 250 : c.Seq - 1;
+      std::lock_guard<std::mutex> l(fMutex);
+      r = Responde(outro);
+    }
     Escreve(r, falha && f == TFalhaFiscNET::Dividida);
   }
 }

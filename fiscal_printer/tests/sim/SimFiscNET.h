@@ -20,6 +20,7 @@ enum class TFalhaFiscNET {
   Lixo,       // noise, then the answer
   Cortada,    // the answer without its middle, length field kept
   SemNumero,  // the return-code field is not a number
+  SeqErrada,  // the answer carries another sequence number
 };
 
 struct TComandoFiscNET {
