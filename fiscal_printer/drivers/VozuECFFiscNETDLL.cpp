@@ -305,7 +305,12 @@ void TVozuECFFiscNET::ArquivoMFD_DLL(TDateTime DataInicial, TDateTime DataFinal,
 }
 
 void TVozuECFFiscNET::ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
-                                     TVozuECFTipoDocumentoSet, TVozuECFFinalizaArqMFD Finalidade, int32_t) {
+                                     TVozuECFTipoDocumentoSet, TVozuECFFinalizaArqMFD Finalidade,
+                                     int32_t TipoContador) {
+  // The libraries take receipt numbers only: a range of reductions read as
+  // receipt numbers would give another file under the asked name.
+  if (TipoContador != 0)
+    throw EVozuECFCMDInvalido("Tipo de contador não suportado por " + ModeloStr + ", tipo válido: COO");
   const std::string serie = GetNumSerie();
   int u = 1;
   if (MarcaDLL() == kElgin && !TryStrToInt(GetUsuarioAtual(), u)) u = 1;

@@ -180,6 +180,11 @@ TEST_F(FiscNETDLL, OtherBrandsUseTheReadingAndCotepeLibraries) {
     PortaDeVolta();
   }
   EXPECT_FALSE(fs::exists(arq));  // deleted before the library writes it
+  // A range of reductions is no range of receipts: refused before any call.
+  fs::remove(log);
+  EXPECT_EQ(MensagemDe([&] { f.Driver().ArquivoMFD_DLL(1, 2, arq, 0, Fin::finMF, 1); }),
+            "Tipo de contador não suportado por " + f.Driver().ModeloStr + ", tipo válido: COO");
+  EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(FiscNETDLL, DataRegisByDatesByReceiptsAndTheCat52Name) {
