@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/EcfOwner.h"

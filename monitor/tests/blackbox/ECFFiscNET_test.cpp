@@ -169,5 +169,31 @@ TEST_F(ECFFiscNET, DayOfReceiptsEndToEnd) {
   Conferir(*c, {{"ECF.AbreCupom", Ok("")}, {"ECF.CancelaCupom", Ok("")}});
 }
 
+TEST_F(ECFFiscNET, ReadingsCollectedFromTheSerialLine) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  Conferir(*c, {{"ECF.Ativar", Ok("")}});
+  // In two pieces, with the printer's bold sequences and a 48-dash rule.
+  const std::string regua(48, '-');
+  sim_->SetTextoLeitura("\x1B" "E1LEITURA X\x1B" "E0\r\n" + regua + "\r\nTOTAL 0,00\r\n", 30);
+  const std::string x = Texto(*c, "ECF.LeituraXSerial");
+  EXPECT_EQ(x.substr(0, 4), "OK: ");
+  EXPECT_NE(x.find("LEITURA X"), std::string::npos) << x;
+  EXPECT_NE(x.find("TOTAL 0,00"), std::string::npos) << x;
+  EXPECT_EQ(x.find('\x1B'), std::string::npos) << x;
+
+  sim_->SetTextoLeitura("FITA DETALHE\r\nCOO 000001\r\n");
+  const std::string arquivo = Home() + "mfd.txt";
+  Conferir(*c, {{"ECF.LeituraMFDSerial(1,5," + arquivo + ")", Ok("")}});
+  const std::string mfd = LerArquivo(arquivo);
+  EXPECT_EQ(mfd.rfind("FITA DETALHE", 0), 0u) << mfd;
+  EXPECT_NE(mfd.find("COO 000001"), std::string::npos) << mfd;
+  const auto cmds = sim_->Comandos();
+  bool pedido = false;
+  for (const auto& k : cmds)
+    if (k.Nome == "EmiteLeituraFitaDetalhe" && k.Params == "COOFinal=5 COOInicial=1 Destino=\"S\"") pedido = true;
+  EXPECT_TRUE(pedido);
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
