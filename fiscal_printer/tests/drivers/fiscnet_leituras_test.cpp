@@ -348,3 +348,52 @@ TEST(FiscNETTags, FormattingAndBarcodesByModel) {
 
 }  // namespace
 }  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// The first firmware has no paper-low, summer-time or clock register: those
+// read as off (the clock as the computer's time); later ones pass the error.
+TEST(FiscNETRegistros, FirstFirmwareLacksSensorsAndClock) {
+  for (const std::string versao : {"01.00.01", "01.00.05"}) {
+    FiscNETFixture f;
+    f.sim->SetTexto("VersaoSW", versao);
+    f.ecf.Ativar();
+    const bool antiga = versao == "01.00.01";
+    const std::function<void()> leituras[] = {[&] { EXPECT_FALSE(f.Driver().GetPoucoPapel()); },
+                                              [&] { EXPECT_FALSE(f.Driver().GetHorarioVerao()); }};
+    for (const auto& le : leituras) {
+      f.sim->ErroNoComando("LeIndicador", 11017, "ErroProtNomeRegistrador");
+      if (antiga)
+        le();
+      else
+        EXPECT_THROW(le(), EVozuECFSemResposta);
+    }
+    f.sim->ErroNoComando("LeHora", 11017, "ErroProtNomeRegistrador");
+    if (antiga) {
+      const double agora = vero::rtl::Now();
+      const double lida = f.Driver().GetDataHora();
+      EXPECT_EQ(vero::rtl::FormatDateTime("dd/mm/yyyy", lida), "15/03/2026");  // the printer's date
+      EXPECT_NEAR(lida - std::floor(lida), agora - std::floor(agora), 5.0 / 86400);
+    } else {
+      EXPECT_THROW(f.Driver().GetDataHora(), EVozuECFSemResposta);
+    }
+  }
+}
+
+TEST(FiscNETCupom, ItemTextsAreCutToTheirFields) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  f.Driver().AbreCupom();
+  f.sim->LimpaRegistro();
+  f.Driver().VendeItem(std::string(60, '7'), std::string(250, 'd'), "0", 1.5, 2.25, 0, "K");
+  const std::string p = f.sim->Comandos().at(0).Params;
+  EXPECT_EQ(sim::ParamFiscNET(p, "CodProduto"), std::string(48, '7'));
+  EXPECT_EQ(sim::ParamFiscNET(p, "NomeProduto"), std::string(200, 'd'));
+  EXPECT_EQ(sim::ParamFiscNET(p, "Unidade"), "K");  // padded to two, the blank trimmed on the wire
+  EXPECT_EQ(sim::ParamFiscNET(p, "Quantidade"), "1,5");
+  EXPECT_EQ(sim::ParamFiscNET(p, "PrecoUnitario"), "2,25");
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
