@@ -446,6 +446,7 @@ class TVozuECFClass {
   void DescartaAliquotas() { fAliquotas.reset(); }
   void DescartaFormasPagamento() { fFormasPagamento.reset(); }
   void DescartaComprovantesNaoFiscais() { fComprovantesNaoFiscais.reset(); }
+  void DescartaRelatoriosGerenciais() { fRelatoriosGerenciais.reset(); }
   void DescartaUnidadesMedida() { fUnidadesMedida.reset(); }
 
   // The component that owns the driver (for the software printer's

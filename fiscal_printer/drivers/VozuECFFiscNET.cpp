@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/base/EcfOwner.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FormatSettings.h"
 #include "foundation/runtime/StringList.h"
@@ -249,6 +251,10 @@ std::string TVozuECFFiscNET::EnviaComando_ECF(const std::string& cmd) {
   std::string erro;
   try {
     FiscNETResposta.SetResposta(RespostaComando);
+    // A late answer to an earlier command is not this command's answer.
+    if (FiscNETResposta.Seq != FiscNETComando.Seq)
+      throw EVozuECFErro("Num.Identificação " + std::to_string(FiscNETResposta.Seq) + " não corresponde ao comando " +
+                         std::to_string(FiscNETComando.Seq));
     if (FiscNETResposta.CodRetorno > 0)
       erro = "Erro: " + std::to_string(FiscNETResposta.CodRetorno) + " - " + FiscNETResposta.Valor("NomeErro") +
              "\n" + FiscNETResposta.Valor("Circunstancia");
@@ -401,6 +407,17 @@ double TVozuECFFiscNET::GetTotalDescontos() { return LeMoeda("TotalDiaDescontos"
 double TVozuECFFiscNET::GetTotalSubstituicaoTributaria() { return LeMoeda("TotalDiaSubstituicaoTributariaICMS"); }
 double TVozuECFFiscNET::GetTotalNaoTributado() { return LeMoeda("TotalDiaNaoTributadoICMS"); }
 double TVozuECFFiscNET::GetTotalIsencao() { return LeMoeda("TotalDiaIsencaoICMS"); }
+double TVozuECFFiscNET::GetTotalAcrescimosISSQN() { return LeMoeda("TotalDiaAcrescimosISSQN"); }
+double TVozuECFFiscNET::GetTotalCancelamentosISSQN() { return LeMoeda("TotalDiaCancelamentosISSQN"); }
+double TVozuECFFiscNET::GetTotalDescontosISSQN() { return LeMoeda("TotalDiaDescontosISSQN"); }
+double TVozuECFFiscNET::GetTotalIsencaoISSQN() { return LeMoeda("TotalDiaIsencaoISSQN"); }
+double TVozuECFFiscNET::GetTotalNaoTributadoISSQN() { return LeMoeda("TotalDiaNaoTributadoISSQN"); }
+double TVozuECFFiscNET::GetTotalSubstituicaoTributariaISSQN() {
+  return LeMoeda("TotalDiaSubstituicaoTributariaISSQN");
+}
+double TVozuECFFiscNET::GetTotalAcrescimosOPNF() { return LeMoeda("TotalDiaAcrescimosNaoFiscais"); }
+double TVozuECFFiscNET::GetTotalCancelamentosOPNF() { return LeMoeda("TotalDiaCancelamentosNaoFiscais"); }
+double TVozuECFFiscNET::GetTotalDescontosOPNF() { return LeMoeda("TotalDiaDescontosNaoFiscais"); }
 
 // ---------------------------------------------------------------- state
 
@@ -433,6 +450,53 @@ TVozuECFEstado TVozuECFFiscNET::GetEstado() {
 }
 
 bool TVozuECFFiscNET::GetGavetaAberta() { return LeIndicador("SensorGaveta"); }
+bool TVozuECFFiscNET::GetChequePronto() { return LeIndicador("SensorCheque"); }
+
+bool TVozuECFFiscNET::GetArredonda() {
+  if (CacheArredondamento < 0) {
+    try {
+      CacheArredondamento = static_cast<int32_t>(LeInteiro("Arredondamento"));
+    } catch (const std::exception& e) {
+      // A printer without the register does not round; not asked again.
+      if (std::string(e.what()).find("ErroProtNomeRegistrador") == std::string::npos) throw;
+      CacheArredondamento = 1;
+    }
+  }
+  return CacheArredondamento == 0 || CacheArredondamento == 2;
+}
+
+bool TVozuECFFiscNET::GetParamDescontoISSQN() {
+  try {
+    return LeInteiro("PermiteISS") == 15;
+  } catch (const std::exception& e) {
+    if (std::string(e.what()).find("ErroProtNomeRegistrador") == std::string::npos) throw;
+    return false;
+  }
+}
+
+TVozuECFTipoDocumento TVozuECFFiscNET::GetTipoUltimoDocumento() {
+  using D = TVozuECFTipoDocumento;
+  switch (LeInteiro("TipoUltimoDocEmitido")) {
+    case 1: return D::docLX;
+    case 2: return D::docRZ;
+    case 3: return D::docCF;
+    case 4:
+    case 5:
+    case 6: return D::docCNF;
+    case 7:
+    case 8: return D::docCFCancelamento;
+    case 9: return D::docCNFCancelamento;
+    case 10: return D::docCupomAdicional;
+    case 11: return D::docLMF;
+    case 12:
+    case 13:
+    case 14: return D::docCCD;
+    case 15: return D::docRG;
+    case 16: return D::docEstornoPagto;
+    case 17: return D::docEstornoCCD;
+    default: return D::docNenhum;
+  }
+}
 
 bool TVozuECFFiscNET::GetPoucoPapel() {
   try {
@@ -491,6 +555,164 @@ TDateTime TVozuECFFiscNET::GetDataHora() {
     h = FormatDateTime("hh:nn:ss", Now());  // that version keeps no clock register
   }
   return ComHora(d, h);
+}
+
+TDateTime TVozuECFFiscNET::GetDataMovimento() {
+  FiscNETComando.SetNomeComando("LeIndicador");
+  FiscNETComando.AddParamString("NomeIndicador", "DiaAberto");
+  FiscNETComando.TimeOut = 15;
+  EnviaComando("");
+  const bool aberto = FiscNETResposta.Valor("ValorTextoIndicador") == "1";
+  const bool fechado = LeIndicador("DiaFechado", true);
+  FiscNETComando.SetNomeComando("LeData");
+  FiscNETComando.AddParamString("NomeData", aberto || fechado ? "DataAbertura" : "Data");
+  EnviaComando("");
+  return Data(FiscNETResposta.Valor("ValorData"));
+}
+
+TDateTime TVozuECFFiscNET::GetDataHoraUltimaReducaoZ() {
+  const std::string n = std::to_string(NumeroCRZ());
+  FiscNETComando.SetNomeComando("LeData");
+  FiscNETComando.AddParamString("NomeData", "DataReducao[" + n + "]");
+  EnviaComando("");
+  const TDateTime d = Data(FiscNETResposta.Valor("ValorData"));
+  try {
+    FiscNETComando.SetNomeComando("LeHora");
+    FiscNETComando.AddParamString("NomeHora", "HoraReducao[" + n + "]");
+    EnviaComando("");
+  } catch (const std::exception& e) {
+    if (std::string(e.what()).find("11000") == std::string::npos) throw;
+    return d;  // the printer keeps no time for that reduction
+  }
+  return ComHora(d, FiscNETResposta.Valor("ValorHora"));
+}
+
+int32_t TVozuECFFiscNET::NumeroCRZ() {
+  int n = 0;
+  EcfOwner* dono = Dono();
+  return TryStrToInt(Trim(dono ? dono->NumCRZ() : GetNumCRZ()), n) ? n : 0;
+}
+
+// ---------------------------------------------------------------- Z data
+
+namespace {
+
+// A money field of the Z text: cents, -1 when no number (so the total stays
+// "not reported" unless ADefault is given).
+// A blank field is "no number" as the layout says; anything else that is no
+// number is a broken answer, not a total.
+std::string Campo(const std::string& T, size_t APos, size_t ATam) {
+  const std::string c = Trim(T.substr(APos - 1, ATam));
+  int64_t v = 0;
+  if (!c.empty() && !Numero(c, v))
+    throw EVozuECFErro("Dados da última Redução Z inválidos na posição " + std::to_string(APos) + ": " + c);
+  return c;
+}
+
+double CampoMoeda(const std::string& T, size_t APos, size_t ATam, double ADefault = -1) {
+  if (APos == 0 || APos - 1 + ATam > T.size()) return ADefault;
+  int64_t v = 0;
+  // "Not reported" is -1 itself: -1 cent would be written out as a total.
+  if (!Numero(Campo(T, APos, ATam), v)) return ADefault;
+  return static_cast<double>(v) / 100.0;
+}
+
+bool CampoInteiro(const std::string& T, size_t APos, size_t ATam, int64_t& AValor) {
+  if (APos == 0 || APos - 1 + ATam > T.size()) return false;
+  return Numero(Campo(T, APos, ATam), AValor);
+}
+
+// "ddmmyy" at APos; false when no valid date.
+bool CampoData(const std::string& T, size_t APos, TDateTime& AData) {
+  int64_t d = 0, m = 0, a = 0;
+  if (!CampoInteiro(T, APos, 2, d) || !CampoInteiro(T, APos + 2, 2, m) || !CampoInteiro(T, APos + 4, 2, a))
+    return false;
+  return TryEncodeDate(static_cast<int>(a + 2000), static_cast<int>(m), static_cast<int>(d), AData);
+}
+
+}  // namespace
+
+std::string TVozuECFFiscNET::GetDadosUltimaReducaoZ() {
+  InicializaDadosReducaoZ();
+  TVozuECFDadosRZ& rz = DadosReducaoZClass();
+  TVozuECFAliquotas& aliquotas = Aliquotas();
+  TVozuECFComprovantesNaoFiscais& naoFiscais = ComprovantesNaoFiscais();
+  EcfOwner* dono = Dono();
+  const auto guarda = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception&) {
+      // a register this printer does not give stays "not reported"
+    }
+  };
+  int32_t n = 0;
+  guarda([&] {
+    n = NumeroCRZ();
+    rz.NumCRZ = n;
+  });
+  guarda([&] {
+    int c = 0;
+    rz.NumCRO = TryStrToInt(Trim(dono ? dono->NumCRO() : GetNumCRO()), c) ? c : 0;
+  });
+  guarda([&] { rz.DataHoraEmissao = GetDataHoraUltimaReducaoZ(); });
+  guarda([&] { rz.VendaBruta = LeMoeda("VendaBrutaReducao[" + std::to_string(n) + "]"); });
+
+  const std::string T = LeTexto("DadosUltimaReducaoZ");
+  int64_t v = 0;
+  if (Trim(T).size() == 468) {
+    if (CampoInteiro(T, 451, 6, v)) rz.NumCOO = static_cast<int32_t>(v);
+    TDateTime d = 0;
+    if (CampoData(T, 463, d)) {
+      rz.DataHoraEmissao = d;
+      rz.SetDataMovimento(d);
+    }
+    rz.GrandeTotal = CampoMoeda(T, 3, 18);
+    rz.TotalCancelamentos = CampoMoeda(T, 21, 14);
+    rz.TotalDescontos = CampoMoeda(T, 35, 14);
+    rz.TotalAcrescimos = CampoMoeda(T, 63, 14);
+    rz.VendaBruta = CampoMoeda(T, 77, 14);
+    rz.TotalSubstituicaoTributaria = CampoMoeda(T, 395, 14);
+    rz.TotalIsencao = CampoMoeda(T, 409, 14);
+    rz.TotalNaoTributado = CampoMoeda(T, 423, 14);
+    rz.VendaLiquida = rz.VendaBruta - rz.TotalDescontos - rz.TotalCancelamentos;
+    rz.TotalISSQN = 0;
+    for (int i = 0; i < aliquotas.Count(); ++i) {
+      auto* a = new TVozuECFAliquota();
+      a->Assign(*aliquotas[i]);
+      a->Total = CampoMoeda(T, 155 + 14 * static_cast<size_t>(i), 14, 0);
+      rz.AdicionaAliquota(a);
+    }
+  } else {
+    rz.GrandeTotal = CampoMoeda(T, 3, 18);
+    rz.TotalCancelamentos = CampoMoeda(T, 21, 14);
+    rz.TotalDescontos = CampoMoeda(T, 35, 14);
+    for (int i = 0; i < aliquotas.Count(); ++i) {
+      int k = i;
+      if (!TryStrToInt(Trim(aliquotas[i]->Indice), k)) k = i;
+      auto* a = new TVozuECFAliquota();
+      a->Assign(*aliquotas[i]);
+      a->Total = k >= 0 && k < 16 ? CampoMoeda(T, 113 + 14 * static_cast<size_t>(k), 14, 0) : 0;
+      rz.AdicionaAliquota(a);
+    }
+    rz.TotalSubstituicaoTributaria = CampoMoeda(T, 337, 14);
+    rz.TotalIsencao = CampoMoeda(T, 351, 14);
+    rz.TotalNaoTributado = CampoMoeda(T, 365, 14);
+    for (int i = 0; i < naoFiscais.Count() && i < 9; ++i) {
+      auto* c = new TVozuECFComprovanteNaoFiscal();
+      c->Assign(*naoFiscais[i]);
+      c->Total = CampoMoeda(T, 407 + 14 * static_cast<size_t>(i), 14, 0);
+      c->Contador = CampoInteiro(T, 533 + 4 * static_cast<size_t>(i), 4, v) ? static_cast<int32_t>(v) : 0;
+      rz.TotalizadoresNaoFiscais().Add(c);
+    }
+    if (T.size() > 569) rz.NumCOO = CampoInteiro(T, 569, 6, v) ? static_cast<int32_t>(v) : 0;
+    if (T.size() > 587) {
+      TDateTime d = 0;
+      rz.SetDataMovimento(CampoData(T, 583, d) ? d : 0);
+    }
+    if (T.size() > 589) rz.TotalAcrescimos = CampoMoeda(T, 589, 14);
+  }
+  rz.CalculaValoresVirtuais();
+  return rz.MontaDadosReducaoZ();
 }
 
 }  // namespace vero::fiscal_printer

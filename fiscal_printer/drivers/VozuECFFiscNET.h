@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,14 +117,44 @@ class TVozuECFFiscNET : public TVozuECFClass {
   double GetTotalSubstituicaoTributaria() override;
   double GetTotalNaoTributado() override;
   double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
   TVozuECFEstado GetEstado() override;
   bool GetGavetaAberta() override;
   bool GetPoucoPapel() override;
   bool GetHorarioVerao() override;
+  bool GetChequePronto() override;
+  bool GetArredonda() override;
+  bool GetParamDescontoISSQN() override;
+  TVozuECFTipoDocumento GetTipoUltimoDocumento() override;
   vero::rtl::TDateTime GetDataHora() override;
+  vero::rtl::TDateTime GetDataMovimento() override;
+  vero::rtl::TDateTime GetDataHoraUltimaReducaoZ() override;
+  std::string GetDadosUltimaReducaoZ() override;
 
   void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  using TVozuECFClass::AchaICMSAliquota;
+  TVozuECFAliquota* AchaICMSAliquota(std::string& AAliquota) override;
+  void ProgramaAliquota(double AAliquota, char Tipo = 'T', const std::string& Posicao = "") override;
   void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado = true,
+                              const std::string& Posicao = "") override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  void ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string& Posicao = "") override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo = "",
+                                    const std::string& Posicao = "") override;
 
   void AbreCupom() override;
   void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
@@ -138,9 +169,105 @@ class TVozuECFFiscNET : public TVozuECFClass {
                        bool ImprimeVinculado = false, int32_t CodMeioPagamento = 0) override;
   void FechaCupom(const std::string& Observacao = "", int32_t IndiceBMP = 0) override;
   void CancelaCupom(int32_t NumCOOCancelar = 0) override;
+  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto = "D") override;
+  int32_t EstornaCCD(bool Todos = true) override;
+
+  void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
+                         const std::string& Obs = "", int32_t IndiceBMP = 0) override;
+  void AbreNaoFiscal(const std::string& CPF_CNPJ = "", const std::string& Nome = "",
+                     const std::string& Endereco = "") override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs = "") override;
+
+  void AbreRelatorioGerencial(int32_t Indice = 0) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP = 0) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void FechaRelatorio() override;
+
+  // Device operations, identification and tags.
+  void AbreGaveta() override;
+  void PulaLinhas(int32_t NumLinhas = 0) override;
+  void CortaPapel(bool CorteParcial = false) override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  void CorrigeEstadoErro(bool ReducaoZ = true) override;
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+                     const std::string& Cidade, vero::rtl::TDateTime Data,
+                     const std::string& Observacao = "") override;
+  void CancelaImpressaoCheque() override;
+  std::string LeituraCMC7() override;
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
+  std::string TraduzirTag(const std::string& ATag) override;
+  std::string TraduzirTagBloco(const std::string& ATag, const std::string& Conteudo) override;
+
+  // Readings.
+  void LeituraX() override;
+  void LeituraXSerial(vero::rtl::TStringList& Linhas) override;
+  void ReducaoZ(vero::rtl::TDateTime DataHora = 0) override;
+  void LeituraMemoriaFiscal(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                            bool Simplificada = false) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada = false) override;
+  void LeituraMemoriaFiscalSerial(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                                  vero::rtl::TStringList& Linhas, bool Simplificada = false) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, vero::rtl::TStringList& Linhas,
+                                  bool Simplificada = false) override;
+  void LeituraMFDSerial(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                        vero::rtl::TStringList& Linhas, TVozuECFTipoDocumentoSet Documentos) override;
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, vero::rtl::TStringList& Linhas,
+                        TVozuECFTipoDocumentoSet Documentos) override;
+  // The printer's document-kind numbers of the set, comma-separated; empty for all.
+  static std::string DocumentosToStr(TVozuECFTipoDocumentoSet Documentos);
+  // A captured reading without formatting, wrapped to its own width.
+  std::string AjustaLeitura(const std::string& AString) const;
+
+  // Files through the maker libraries.
+  void EspelhoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                      const std::string& NomeArquivo, TVozuECFTipoDocumentoSet Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void ArquivoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                      const std::string& NomeArquivo, TVozuECFTipoDocumentoSet Documentos,
+                      TVozuECFFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade,
+                      int32_t TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(int32_t TipoDownload, const std::string& NomeArquivo, const std::string& StrInicial,
+                              const std::string& StrFinal) override;
+  static std::string GetErroAtoCotepe1704(int32_t ACodigo);
+
+  // The maker libraries' entry points, unset until loaded.
+  void* xElgin_AbrePortaSerial = nullptr;
+  void* xElgin_FechaPortaSerial = nullptr;
+  void* xElgin_DownloadMFD = nullptr;
+  void* xElgin_FormatoDadosMFD = nullptr;
+  void* xElgin_LeMemoriasBinario = nullptr;
+  void* xElgin_GeraArquivoATO17Binario = nullptr;
+  void* xDLLReadLeMemorias = nullptr;
+  void* xDLLATO17GeraArquivo = nullptr;
+  void* xGera_AtoCotepe1704_Periodo_MF = nullptr;
+  void* xGera_AtoCotepe1704_Periodo_MFD = nullptr;
+  void* xGera_PAF = nullptr;
 
  private:
   std::string Contador(const std::string& Registrador, int Digitos);
+  // The component's CRZ as a number, 0 when none.
+  int32_t NumeroCRZ();
+  // Finds the first register index of a table's day totals ("11017" skips).
+  int32_t PrimeiroIndice(const std::string& ARegistrador);
+  // Collects a reading the printer sends to the serial line.
+  void CapturaLeitura(vero::rtl::TStringList& Linhas, int APausaMs);
+  // The library's brand: 0 dataregis/termoprinter, 1 elgin, 2 any other.
+  int MarcaDLL() const;
+  void CarregaFuncoesDLL();
+  void AbrePortaSerialDLL(const std::string& Porta, const std::string& Path);
+  // Runs AChamadas with the port handed to the library; Ativo comes back
+  // whatever happens.
+  void ComPortaNaDLL(const std::function<void()>& AChamadas);
+  // The raw fiscal memory (AMF) or strip journal through a temporary file.
+  void ImagemMemoria(bool AMF, const std::string& NomeArquivo, const std::string& StrInicial,
+                     const std::string& StrFinal);
 };
 
 }  // namespace vero::fiscal_printer

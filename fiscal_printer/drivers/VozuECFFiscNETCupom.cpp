@@ -1,6 +1,10 @@
-// The FiscNET fiscal receipt: open, items, subtotal, payments, close, cancel.
+// The FiscNET documents: the fiscal receipt (open, items, subtotal,
+// payments, close, cancel, credit/debit reversals), the non-fiscal receipt,
+// the linked receipt and the management report.
 
 #include <string>
+
+#include "fiscal_printer/base/EcfOwner.h"
 
 #include "fiscal_printer/drivers/VozuECFFiscNET.h"
 #include "foundation/runtime/SysUtils.h"
@@ -169,6 +173,165 @@ void TVozuECFFiscNET::CancelaCupom(int32_t) {
   }
   if (!erro.empty()) throw EVozuECFErro(erro);
   EmPagamento = false;
+  FechaRelatorio();  // a report left open
+}
+
+void TVozuECFFiscNET::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string&) {
+  FiscNETComando.SetNomeComando("AcresceItemFiscal");
+  FiscNETComando.AddParamBool("Cancelar", true);
+  if (NumItem > 0) FiscNETComando.AddParamInteger("NumItem", NumItem);
+  EnviaComando("");
+}
+
+int32_t TVozuECFFiscNET::EstornaCCD(bool Todos) {
+  if (GetTipoUltimoDocumento() != TVozuECFTipoDocumento::docCCD) return 0;
+  int coo = 0;
+  if (!TryStrToInt(GetNumCupom(), coo)) coo = 0;
+  int32_t estornados = 0;
+  bool parar = !Todos;
+  do {
+    try {
+      FiscNETComando.SetNomeComando("EstornaCreditoDebito");
+      FiscNETComando.AddParamInteger("COO", coo);
+      EnviaComando("");
+      FiscNETComando.SetNomeComando("EncerraDocumento");
+      FiscNETComando.AddParamString("Operador", Operador);
+      EnviaComando("");
+      --coo;
+      ++estornados;
+    } catch (const EVozuECFErro& e) {
+      // The document before is no credit or debit receipt: done.
+      if (!Contem(e, "ErroCMDCOOInvalido")) throw;
+      parar = true;
+    }
+  } while (!parar);
+  return estornados;
+}
+
+// ---------------------------------------------------------------- non-fiscal
+
+void TVozuECFFiscNET::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
+                                        const std::string& Obs, int32_t) {
+  EcfOwner& ecf = DonoObrigatorio();
+  ecf.AbreNaoFiscal("", "", "");
+  try {
+    ecf.RegistraItemNaoFiscal(CodCNF, Valor, "");
+    try {
+      ecf.SubtotalizaNaoFiscal(0, "");
+      ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
+    } catch (const std::exception&) {
+      // the closing below reports a receipt left unpaid
+    }
+    try {
+      ecf.FechaNaoFiscal(Obs, 0);
+    } catch (const std::exception&) {
+      ecf.FechaNaoFiscal("", 0);
+    }
+  } catch (...) {
+    try {
+      ecf.CancelaNaoFiscal();
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+void TVozuECFFiscNET::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome,
+                                    const std::string& Endereco) {
+  FiscNETComando.SetNomeComando("AbreCupomNaoFiscal");
+  FiscNETComando.AddParamString("IdConsumidor", CPF_CNPJ.substr(0, 29));
+  FiscNETComando.AddParamString("NomeConsumidor", Nome.substr(0, 30));
+  FiscNETComando.AddParamString("EnderecoConsumidor", Endereco.substr(0, 80));
+  FiscNETComando.TimeOut = 5;
+  EnviaComando("");
+}
+
+void TVozuECFFiscNET::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string&) {
+  int codigo = 0;
+  if (!TryStrToInt(Trim(CodCNF), codigo))
+    throw EVozuECFCMDInvalido("'" + CodCNF + "' is not a valid integer value");
+  FiscNETComando.SetNomeComando("EmiteItemNaoFiscal");
+  FiscNETComando.AddParamInteger("CodNaoFiscal", codigo);
+  FiscNETComando.AddParamDouble("Valor", Valor);
+  FiscNETComando.TimeOut = 5;
+  EnviaComando("");
+}
+
+// ---------------------------------------------------------------- reports
+
+void TVozuECFFiscNET::AbreRelatorioGerencial(int32_t Indice) {
+  if (Indice == 0) {
+    try {
+      FiscNETComando.SetNomeComando("LeGerencial");
+      FiscNETComando.AddParamInteger("CodGerencial", 0);
+      EnviaComando("");
+    } catch (const std::exception&) {
+      // report type 0 is not defined yet: define it
+      FiscNETComando.SetNomeComando("DefineGerencial");
+      FiscNETComando.AddParamInteger("CodGerencial", 0);
+      FiscNETComando.AddParamString("DescricaoGerencial", "Relatorio Gerencial");
+      FiscNETComando.AddParamString("NomeGerencial", "Relatorio Gerencial");
+      EnviaComando("");
+    }
+  }
+  FiscNETComando.SetNomeComando("AbreGerencial");
+  FiscNETComando.AddParamInteger("CodGerencial", Indice);
+  FiscNETComando.TimeOut = 5;
+  EnviaComando("");
+}
+
+void TVozuECFFiscNET::LinhaRelatorioGerencial(const std::string& Linha, int32_t) {
+  const std::string texto = vero::foundation::AjustaLinhas(Linha, Colunas);
+  size_t ini = 0;
+  while (ini < texto.size()) {
+    const std::string resto = texto.substr(ini);
+    size_t p = resto.size();
+    if (p > 492) {
+      const size_t lf = resto.substr(0, 492).rfind('\n');
+      p = lf == std::string::npos ? 0 : lf + 1;
+    }
+    if (p == 0) p = static_cast<size_t>(Colunas);
+    const std::string bloco = resto.substr(0, p);
+    int linhas = 0;
+    for (char c : bloco)
+      if (c == '\n') ++linhas;
+    const int l = linhas / 4;
+    AguardaImpressao = l > 3;
+    FiscNETComando.SetNomeComando("ImprimeTexto");
+    FiscNETComando.AddParamString("TextoLivre", bloco);
+    FiscNETComando.TimeOut = l;
+    EnviaComando("");
+    // A block cut at the line width leaves that line's own break behind.
+    if (p == static_cast<size_t>(Colunas) && !bloco.empty() && bloco.back() != '\n' && p < resto.size() &&
+        resto[p] == '\n')
+      ++p;
+    ini += p;
+  }
+}
+
+void TVozuECFFiscNET::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                                         const std::string&, double Valor) {
+  if (!AchaFPGIndice(CodFormaPagto))
+    throw EVozuECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
+  int forma = 0, coo = 0;
+  if (!TryStrToInt(Trim(CodFormaPagto), forma)) forma = 0;
+  if (!TryStrToInt(Trim(COO), coo)) coo = 0;
+  FiscNETComando.SetNomeComando("AbreCreditoDebito");
+  FiscNETComando.AddParamInteger("CodMeioPagamento", forma);
+  FiscNETComando.AddParamInteger("COO", coo);
+  FiscNETComando.AddParamDouble("Valor", Valor);
+  FiscNETComando.TimeOut = 5;
+  EnviaComando("");
+}
+
+void TVozuECFFiscNET::LinhaCupomVinculado(const std::string& Linha) { LinhaRelatorioGerencial(Linha, 0); }
+
+void TVozuECFFiscNET::FechaRelatorio() {
+  if (GetEstado() != TVozuECFEstado::estRelatorio) return;
+  FiscNETComando.SetNomeComando("EncerraDocumento");
+  FiscNETComando.AddParamString("Operador", Operador);
+  FiscNETComando.TimeOut = 5;
+  EnviaComando("");
 }
 
 }  // namespace vero::fiscal_printer

@@ -2,8 +2,10 @@
 // A fiscal-printer component with the FiscNET model on one end of a
 // pseudo-terminal pair and the simulated printer on the other.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fiscal_printer/drivers/VozuECFFiscNET.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -12,6 +14,24 @@
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::fiscal_printer::testing {
+
+// The message of what AFuncao raises; empty when nothing.
+inline std::string MensagemDe(const std::function<void()>& AFuncao) {
+  try {
+    AFuncao();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// "name;params" of every command received but the register reads.
+inline std::vector<std::string> Operacoes(sim::TSimFiscNET& ASim) {
+  std::vector<std::string> r;
+  for (const auto& c : ASim.Comandos())
+    if (c.Nome.rfind("Le", 0) != 0) r.push_back(c.Nome + ";" + c.Params);
+  return r;
+}
 
 class FiscNETFixture {
  public:

@@ -254,6 +254,14 @@ TEST(FiscNETEnlace, FaultsOnTheLine) {
   e = Erro([&] { f.Driver().LeInteiro("COO"); });
   EXPECT_NE(e.find("Resposta do ECF inválida"), std::string::npos) << e;
 
+  // An answer to the command before is not taken for this one.
+  f.sim->Falhar(TFalhaFiscNET::SeqErrada);
+  e = Erro([&] { f.Driver().LeInteiro("COO"); });
+  const int seq = f.Driver().FiscNETComando.Seq;
+  EXPECT_EQ(e, "Erro retornado pela Impressora: " + f.Driver().ModeloStr + "\r\n\r\nResposta do ECF inválida\r\n" +
+                   "Num.Identificação " + std::to_string(seq - 1) + " não corresponde ao comando " +
+                   std::to_string(seq));
+
   f.Driver().ReTentar = false;
   f.sim->Falhar(TFalhaFiscNET::Silencio);
   EXPECT_THROW(f.Driver().LeInteiro("COO"), EVozuECFErro);
@@ -311,7 +319,7 @@ TEST(FiscNETRegistros, UnknownRegisterIsThePrintersError) {
   FiscNETFixture f;
   f.ecf.Ativar();
   const std::string e = Erro([&] { f.Driver().LeInteiro("Inexistente"); });
-  EXPECT_NE(e.find("Erro: 8000 - ErroCMDNomeInvalido"), std::string::npos) << e;
+  EXPECT_NE(e.find("Erro: 11017 - ErroProtNomeRegistrador"), std::string::npos) << e;
 }
 
 TEST(FiscNETEstado, StateSensorsAndClock) {

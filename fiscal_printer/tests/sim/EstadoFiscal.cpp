@@ -113,6 +113,20 @@ int TEstadoFiscal::DescontoItem(int ANumero, bool AAcrescimo, int64_t AValor) {
   return ERR_OK;
 }
 
+int TEstadoFiscal::CancelaDescontoItem(int ANumero) {
+  if (!fCupomAberto) return ERR_CUPOM_FECHADO;
+  if (fTotalizado) return ERR_JA_SUBTOTALIZADO;
+  if (ANumero < 1 || ANumero > static_cast<int>(fItens.size()) || fItens[ANumero - 1].Cancelado)
+    return ERR_ITEM_NAO_EXISTE;
+  TItem& i = fItens[ANumero - 1];
+  Dia.Descontos -= i.Desconto;
+  Dia.Acrescimos -= i.Acrescimo;
+  Dia.VendaBruta -= i.Acrescimo;
+  GT -= i.Acrescimo;
+  i.Desconto = i.Acrescimo = 0;
+  return ERR_OK;
+}
+
 int TEstadoFiscal::CancelaItem(int ANumero) {
   if (!fCupomAberto) return ERR_CUPOM_FECHADO;
   if (fTotalizado) return ERR_JA_SUBTOTALIZADO;
