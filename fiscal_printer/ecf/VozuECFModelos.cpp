@@ -4,6 +4,7 @@
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
+#include "fiscal_printer/drivers/VozuECFEscECF.h"
 #include "fiscal_printer/drivers/VozuECFFiscNET.h"
 #include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
@@ -51,6 +52,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfSweda, &Cria<TVozuECFSweda>},
     {TVozuECFModelo::ecfEpson, &Cria<TVozuECFEpson>},
     {TVozuECFModelo::ecfQuattro, &Cria<TVozuECFQuattro>},
+    {TVozuECFModelo::ecfEscECF, &Cria<TVozuECFEscECF>},
 };
 
 }  // namespace
