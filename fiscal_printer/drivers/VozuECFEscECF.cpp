@@ -172,6 +172,7 @@ double TVozuECFEscECF::Valor2(const std::string& ARegistrador) {
 
 void TVozuECFEscECF::Ativar() {
   LimpaIdentificacao();
+  ModeloStr = "EscECF";
   MFD = true;
   Termica = true;
   Colunas = 48;
@@ -200,6 +201,8 @@ void TVozuECFEscECF::Ativar() {
     SetDecimaisPreco(static_cast<int32_t>(std::min<int64_t>(InteiroOu(campo(12), 2), 3)));
     SetDecimaisQtd(static_cast<int32_t>(std::min<int64_t>(InteiroOu(campo(13), 3), 3)));
     fNumVersao = Trim(campo(14));
+    // The base class's own messages name the model by this field.
+    ModeloStr = GetModeloStr();
 
     if (IsBematech()) {
       if (MaxLinhasBuffer == 0) MaxLinhasBuffer = 5;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
@@ -165,7 +166,8 @@ void TVozuECFEscECFComando::SetCMD(uint8_t ACMD) {
 }
 
 void TVozuECFEscECFComando::AddParamString(const std::string& AString) {
-  const std::string texto = TrimRight(AString);
+  std::string texto = AString;
+  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
   std::string guardado;
   guardado.reserve(texto.size());
   for (const char c : texto) {
@@ -379,13 +381,20 @@ std::string TVozuECFEscECFProtocolo::EnviaComando_ECF(const std::string& ACmd) {
 
   const int32_t timeOutAnterior = ECF.TimeOut();
   if (cmd.TimeOut > timeOutAnterior) ECF.SetTimeOut(cmd.TimeOut);
+  // A failed exchange also uses up its number: the next command must not
+  // pass for a repetition of this one and get its answer.
   struct Restaura {
     TVozuECFEscECFProtocolo& p;
     int32_t t;
+    bool enviado = false;
     ~Restaura() {
       try {
         p.ECF.SetTimeOut(t);
       } catch (...) {
+      }
+      if (enviado && std::uncaught_exceptions() > 0) {
+        auto& c = p.ECF.EscECFComando();
+        c.SEQ = static_cast<uint8_t>(c.SEQ + 1);
       }
       p.Reenvios = 0;
     }
@@ -398,6 +407,7 @@ std::string TVozuECFEscECFProtocolo::EnviaComando_ECF(const std::string& ACmd) {
     serial.Purge();
     if (ECF.TransmiteComando(quadro)) ECF.ComandoEnviado = quadro;
   }
+  restaura.enviado = true;
   ECF.LeResposta();
 
   ECF.GravaLog("            Resposta: SEQ:" + N(resp.SEQ) + " CMD:" + N(resp.CMD) + " EXT:" + N(resp.EXT) +
@@ -405,6 +415,7 @@ std::string TVozuECFEscECFProtocolo::EnviaComando_ECF(const std::string& ACmd) {
                    resp.BRS + "\" CHK:" + N(resp.CHK),
                true);
   cmd.SEQ = static_cast<uint8_t>(cmd.SEQ + 1);
+  restaura.enviado = false;
 
   std::string erro;
   if (resp.CAT > 0) {
