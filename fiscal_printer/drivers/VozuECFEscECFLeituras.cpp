@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "fiscal_printer/base/VozuECFInterno.h"
 #include "fiscal_printer/drivers/VozuECFEscECF.h"
@@ -39,8 +40,9 @@ double ValorTexto(const std::string& s) {
   std::string r;
   for (const char c : t)
     if (c != '.') r += c == ',' ? '.' : c;
-  double v = 0;
-  return TryStrToFloat(r, v) ? std::round(v * 100) / 100 : -1;
+  char* fim = nullptr;
+  const double v = std::strtod(r.c_str(), &fim);
+  return r.empty() || *fim != '\0' ? -1 : std::round(v * 100) / 100;
 }
 
 }  // namespace
@@ -136,7 +138,9 @@ double TVozuECFEscECF::ValorTotalizador(const std::vector<std::string>& ACampos,
       std::string t = taxa;
       for (auto& c : t)
         if (c == ',') c = '.';
-      if (!TryStrToFloat(t, lida)) continue;
+      char* fim = nullptr;
+      lida = std::strtod(t.c_str(), &fim);
+      if (fim == t.c_str() || *fim != '\0') continue;
     }
     if (std::round(lida * 100) == std::round(AAliquota * 100)) return ValorOu(ACampos[i + 2]);
   }

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
 
 #include "fiscal_printer/drivers/VozuECFEscECF.h"
 #include "fiscal_printer/drivers/VozuECFEscECFInterno.h"
@@ -49,14 +50,15 @@ void TVozuECFEscECF::CarregaAliquotas() {
   RetornaInfoECF("5");
   const auto campos = fResposta->Params;
   PorGrupo(campos, 4, [&](const std::string* f, size_t g) {
-    auto* a = new TVozuECFAliquota();
+    auto a = std::make_unique<TVozuECFAliquota>();
     const char tipo = f[1].empty() ? 'T' : static_cast<char>(std::toupper(static_cast<unsigned char>(f[1][0])));
     a->Indice = std::string(1, tipo) + f[0];
     a->Aliquota = static_cast<double>(Inteiro(vero::foundation::OnlyNumber(f[2]))) / 100.0;
     a->Total = escecf::Valor(f[3]);
     a->SetTipo(tipo);
-    Aliquotas().Add(a);
-    a->Sequencia = static_cast<uint8_t>(g);
+    auto* p = a.get();
+    Aliquotas().Add(std::move(a));
+    p->Sequencia = static_cast<uint8_t>(g);
   });
 }
 

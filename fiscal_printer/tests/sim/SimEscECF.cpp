@@ -339,8 +339,9 @@ std::string TSimEscECF::Registrador(const std::string& AReg) {
                    "0", "IS1", "0", "NS1", "0"});
   if (AReg == "14|0" || AReg == "7|0") {
     std::vector<std::string> c;
+    // Payment methods go by their bare numbers.
     for (size_t i = 0; i < e.Formas.size(); ++i) {
-      c.push_back(idx(static_cast<int>(i) + 1));
+      c.push_back(std::to_string(i + 1));
       if (AReg == "14|0") {
         c.push_back(e.Formas[i].Descricao);
         c.push_back(e.Formas[i].Vinculado ? "1" : "0");
@@ -490,17 +491,19 @@ TSimEscECF::TResultado TSimEscECF::Executa(uint8_t ACMD, const std::vector<std::
     }
     case 16: {
       if (const int x = e.AbreNaoFiscal()) return erro(x);
+      fTotalNaoFiscal = 0;
       return abertura();
     }
     case 17: {
       if (const int x = e.ItemNaoFiscal(static_cast<int>(Num(P, 0)), Num(P, 1))) return erro(x);
+      fTotalNaoFiscal += Num(P, 1);
       res.BRS = Campos({"1", std::to_string(Num(P, 1))});
       return res;
     }
     case 18: {
       if (!e.NaoFiscalAberto()) return erro(ERR_SEM_CNF_ABERTO);
       if (e.TotalPago() == 0)
-        if (const int x = e.Pagamento(1, e.SubTotal())) return erro(x);
+        if (const int x = e.Pagamento(1, fTotalNaoFiscal)) return erro(x);
       if (const int x = e.FechaNaoFiscal()) return erro(x);
       return fecho();
     }

@@ -88,6 +88,7 @@ class TSimEscECF : public TSimPorta {
   std::vector<std::string> fQuadros;
   int fSincronismos = 0;
   std::string fOperador;
+  int64_t fTotalNaoFiscal = 0;  // the open non-fiscal receipt's items
 };
 
 }  // namespace vero::fiscal_printer::sim
