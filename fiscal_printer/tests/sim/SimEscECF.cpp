@@ -421,6 +421,7 @@ TSimEscECF::TResultado TSimEscECF::Executa(uint8_t ACMD, const std::vector<std::
     }
     case 1: {
       if (const int x = e.AbreCupom(Txt(P, 0))) return erro(x);
+      fCCDs = 0;
       return abertura();
     }
     case 2: {
@@ -485,7 +486,7 @@ TSimEscECF::TResultado TSimEscECF::Executa(uint8_t ACMD, const std::vector<std::
       return abertura();
     }
     case 7: {
-      if (Num(P, 0) != e.COO) return erro(ERR_PARAMETRO);
+      if (Num(P, 0) < 1 || Num(P, 0) > e.COO) return erro(ERR_PARAMETRO);
       if (const int x = e.CancelaCupom()) return erro(x);
       return abertura();
     }
@@ -522,6 +523,7 @@ TSimEscECF::TResultado TSimEscECF::Executa(uint8_t ACMD, const std::vector<std::
     }
     case 8: {
       if (const int x = e.AbreVinculado()) return erro(x);
+      ++fCCDs;
       res.BRS = Campos({std::to_string(e.COO), Data8(r) + Hora6(r), std::to_string(e.GT), e.NumSerie, Txt(P, 0), "1", "0"});
       return res;
     }
@@ -534,7 +536,15 @@ TSimEscECF::TResultado TSimEscECF::Executa(uint8_t ACMD, const std::vector<std::
       return fecho();
     }
     case 13: {
-      if (e.CDC < 1) return erro(ERR_PARAMETRO);
+      // The reversal prints as a voucher of its own, closed like a report.
+      if (fCCDs < 1) {
+        res.CAT = 7;
+        res.RET = Ret(6);
+        return res;
+      }
+      if (const int x = e.AbreVinculado()) return erro(x);
+      --fCCDs;
+      res.BRS = Campos({std::to_string(e.COO), Data8(r) + Hora6(r), std::to_string(e.GT), e.NumSerie, "1", "1"});
       return res;
     }
     case 14: case 15: return res;

@@ -88,7 +88,8 @@ class TSimEscECF : public TSimPorta {
   std::vector<std::string> fQuadros;
   int fSincronismos = 0;
   std::string fOperador;
-  int64_t fTotalNaoFiscal = 0;  // the open non-fiscal receipt's items
+  int64_t fTotalNaoFiscal = 0;
+  int fCCDs = 0;  // vouchers of the last coupon not yet reversed  // the open non-fiscal receipt's items
 };
 
 }  // namespace vero::fiscal_printer::sim
