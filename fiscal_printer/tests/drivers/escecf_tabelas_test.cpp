@@ -321,5 +321,94 @@ TEST(EscECFLeituras, ZDataFailures) {
   }
 }
 
+
+TEST(EscECFLeituras, EpsonCountersFromTheirOwnRegister) {
+  EscECFFixture f("EPSON");
+  f.sim->SetRegistro("1|4", "4|1|");
+  f.sim->SetRegistro("5|0", "01|T|1800|0|");
+  f.sim->SetRegistro("17|1", "1|15032026|15032026100000|1|1|2|||0|0|0|0|0|0|T|1800|1000|");
+  // Every group count 0 up to the non-taxed entries: two of ICMS, one of ISSQN.
+  std::vector<std::string> c(49, "0");
+  c[11] = "7";
+  c[14] = "8";
+  c[15] = "9";
+  c[16] = "10";
+  c[17] = "11";
+  c[19] = "12";
+  c[22] = "123456";
+  c[41] = "2";
+  c[42] = "F1";
+  c[43] = "N1";
+  c[44] = "500";
+  c[45] = "250";
+  c[46] = "1";
+  c[47] = "IS1";
+  c[48] = "100";
+  std::string dados;
+  for (const auto& x : c) dados += x + "|";
+  f.sim->SetRegistro("99|30&1", dados);
+  f.ecf.Ativar();
+  f.ecf.DadosUltimaReducaoZ();
+  auto& rz = f.Driver().DadosReducaoZClass();
+  EXPECT_EQ(rz.NumGNF, 7);
+  EXPECT_EQ(rz.NumCCF, 8);
+  EXPECT_EQ(rz.NumCFD, 9);
+  EXPECT_EQ(rz.NumCCDC, 10);
+  EXPECT_EQ(rz.NumGRG, 11);
+  EXPECT_EQ(rz.NumCFC, 12);
+  EXPECT_DOUBLE_EQ(rz.GrandeTotal, 1234.56);
+  EXPECT_DOUBLE_EQ(rz.TotalSubstituicaoTributaria, 5.00);
+  EXPECT_DOUBLE_EQ(rz.TotalNaoTributado, 2.50);
+  EXPECT_DOUBLE_EQ(rz.TotalIsencaoISSQN, 1.00);
+  EXPECT_DOUBLE_EQ(rz.TodasAliquotas()[0]->Total, 10.00);
+  // A register cut short raises instead of reading past its end.
+  f.sim->SetRegistro("99|30&1", "0|0|0|0|0|");
+  EXPECT_THROW(f.ecf.DadosUltimaReducaoZ(), EVozuECFErro);
+}
+
+// A Bematech whose register describes another reduction is read from the
+// printed fiscal-memory reading.
+TEST(EscECFLeituras, BematechFallsBackToTheMemoryText) {
+  auto col = [](const std::string& a, const std::string& b) {
+    std::string l = a;
+    l.resize(24, ' ');
+    return l + b;
+  };
+  std::string linha = "0001";
+  linha.resize(11, ' ');
+  linha += "002  000000123  15/03/2026 10:00:00";
+  const std::string texto = "MEMORIA FISCAL\nCRZ   CRO  COO    DATA\n" + linha + "\n\n000005 1.234,56\n" +
+                            col("DT=10,00", "AT=2,00") + "\n" + col("T18,00%=100,00", "F1=5,00") + "\n" +
+                            col("DT=99,00", "F2=1,50") + "\n" + std::string(40, '-') + "\n" +
+                            col("CT=77,00", "") + "\n";
+  EscECFFixture f("BEMATECH");
+  f.sim->SetRegistro("1|4", "4|1|");
+  f.sim->SetRegistro("5|0", "01|T|1800|0|");
+  f.sim->SetRegistro("17|1", "9|15032026|15032026100000|1|1|2|||0|0|0|0|0|0|");
+  f.sim->SetTextoMemoria(texto);
+  f.ecf.Ativar();
+  const std::string ini = f.ecf.DadosUltimaReducaoZ();
+  EXPECT_NE(ini.find("[ECF]"), std::string::npos);
+  auto& rz = f.Driver().DadosReducaoZClass();
+  EXPECT_EQ(rz.NumCRZ, 1);
+  EXPECT_EQ(rz.NumCRO, 2);
+  EXPECT_EQ(rz.NumCOO, 123);
+  EXPECT_EQ(rz.DataMovimento(), rtl::EncodeDate(2026, 3, 15));
+  EXPECT_EQ(rz.NumCFC, 5);
+  EXPECT_DOUBLE_EQ(rz.VendaBruta, 1234.56);
+  EXPECT_DOUBLE_EQ(rz.TotalDescontos, 10.00);  // each key once: the second DT is ignored
+  EXPECT_DOUBLE_EQ(rz.TotalAcrescimos, 2.00);
+  EXPECT_LT(rz.TotalCancelamentos, 0.001);       // past the dashes: not read
+  EXPECT_DOUBLE_EQ(rz.TotalSubstituicaoTributaria, 6.50);
+  ASSERT_EQ(rz.TodasAliquotas().Count(), 1);
+  EXPECT_DOUBLE_EQ(rz.TodasAliquotas()[0]->Total, 100.00);
+
+  // Without the header the record keeps its initial values.
+  f.sim->SetTextoMemoria("NADA AQUI\n");
+  const std::string vazio = f.ecf.DadosUltimaReducaoZ();
+  EXPECT_NE(vazio.find("[ECF]"), std::string::npos);
+  EXPECT_EQ(f.Driver().DadosReducaoZClass().NumCRZ, -1);
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing

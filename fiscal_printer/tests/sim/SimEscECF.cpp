@@ -115,6 +115,10 @@ void TSimEscECF::SetRegistro(const std::string& ARegistro, const std::string& AD
   std::lock_guard<std::mutex> l(fMutex);
   fRegistros.emplace_back(ARegistro, ADados);
 }
+void TSimEscECF::SetTextoMemoria(const std::string& ATexto) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fTextoMemoria = ATexto;
+}
 bool TSimEscECF::GavetaAberta() {
   std::lock_guard<std::mutex> l(fMutex);
   return fGaveta;
@@ -558,7 +562,9 @@ TSimEscECF::TResultado TSimEscECF::Executa(uint8_t ACMD, const std::vector<std::
       return res;
     }
     case 22: {
-      if (Num(P, 0) == 1) res.BRS = Campos({"MEMORIA FISCAL\n", "CRZ " + std::to_string(e.CRZ) + "\n"});
+      if (Num(P, 0) == 1)
+        res.BRS = fTextoMemoria.empty() ? Campos({"MEMORIA FISCAL\n", "CRZ " + std::to_string(e.CRZ) + "\n"})
+                                        : Campos({fTextoMemoria});
       return res;
     }
     case 6: fGaveta = true; return res;

@@ -51,6 +51,8 @@ class TSimEscECF : public TSimPorta {
   // final "|" → data).
   void SetRegistro(const std::string& ARegistro, const std::string& ADados);
   bool GavetaAberta();
+  // The text of the serial fiscal-memory reading (command 22).
+  void SetTextoMemoria(const std::string& ATexto);
 
   // Every frame received whole, and every command run as "CMD|p1|p2|...|".
   std::vector<std::string> Quadros();
@@ -89,7 +91,8 @@ class TSimEscECF : public TSimPorta {
   int fSincronismos = 0;
   std::string fOperador;
   int64_t fTotalNaoFiscal = 0;
-  int fCCDs = 0;  // vouchers of the last coupon not yet reversed  // the open non-fiscal receipt's items
+  int fCCDs = 0;
+  std::string fTextoMemoria;  // vouchers of the last coupon not yet reversed  // the open non-fiscal receipt's items
 };
 
 }  // namespace vero::fiscal_printer::sim
