@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFEpson.h"
 #include "fiscal_printer/tests/drivers/EscECFFixture.h"
@@ -332,6 +334,48 @@ TEST(EscECFLink, SynchronisationGivesUpQuietlyAndTheCommandStillGoesOut) {
   f.sim->Falhar(TFalhaEscECF::SemSincronismo, 2);
   EXPECT_EQ(f.Driver().GetNumSerie(), "EE0123456789");
   EXPECT_TRUE(f.Driver().EscECFProtocolo().Sincronizado);
+}
+
+
+// A printer that stays busy on a reading is polled until the busy answers
+// have taken the whole time-out; Bematech and Daruma units then get the
+// frame again, which they answer without running it twice.
+TEST(EscECFLink, EndlessBusyAnswersOnReadingsResendTheFrame) {
+  const struct {
+    const char* Fabricante;
+    bool Reenvia;
+  } casos[] = {{"BEMATECH", true}, {"OUTRA", false}};
+  for (const auto& k : casos) {
+    EscECFFixture f(k.Fabricante);
+    f.ecf.SetTimeOut(1);
+    f.ecf.Ativar();
+    f.sim->LimpaRegistro();
+    f.sim->Falhar(TFalhaEscECF::OcupadoDepois, 25);
+    EXPECT_EQ(f.Driver().GetNumSerie(), "EE0123456789") << k.Fabricante;
+    const auto quadros = f.sim->Quadros();
+    ASSERT_FALSE(quadros.empty());
+    const auto iguais = std::count(quadros.begin(), quadros.end(), quadros.back());
+    EXPECT_EQ(iguais, k.Reenvia ? 2 : 1) << k.Fabricante;
+    EXPECT_EQ(f.sim->Comandos().size(), 1u) << k.Fabricante;  // run once
+  }
+}
+
+// Every reason the command set names has its text, under its category.
+TEST(EscECFProtocolo, EveryReasonOfTheTableHasItsText) {
+  EscECFFixture f;
+  const int motivos[] = {0, 1, 6, 1, 4, 14, 13, 14, 1, 17, 1, 2, 0, 4, 7, 2};
+  for (int cat = 1; cat <= 15; ++cat) {
+    int comTexto = 0;
+    for (int m = 1; m <= 30; ++m) {
+      TVozuECFEscECFResposta r;
+      r.SetResposta(std::string(1, 0x15) + static_cast<char>(cat) + static_cast<char>(m) + std::string(3, '\0'));
+      const std::string t = f.Driver().TraduzErroMsg(r);
+      ASSERT_EQ(t.rfind("Categoria: " + std::to_string(cat) + "-", 0), 0u) << t;
+      EXPECT_GT(t.find("\r\nMotivo: "), std::string("Categoria: 1-").size()) << t;  // a category text
+      if (t.find("Motivo: " + std::to_string(m) + "-") != std::string::npos) ++comTexto;
+    }
+    EXPECT_EQ(comTexto, motivos[cat]) << cat;
+  }
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ void TSimEscECF::Recebe(std::string& buf, bool) {
           fSemStatus = false;
           continue;
         }
-        if (fOcupadoDepois) {
-          fOcupadoDepois = false;
+        if (fOcupadoDepois > 0) {
+          --fOcupadoDepois;
           saida = std::string(1, DC1) + '\0' + Ret(0);
         } else if (fIntermediaria && n == 0) {
           fIntermediaria = false;
@@ -243,7 +243,13 @@ void TSimEscECF::Recebe(std::string& buf, bool) {
             de = k + 1;
           }
           if (temFalha && f == TFalhaEscECF::SemStatus) fSemStatus = true;
-          if (temFalha && f == TFalhaEscECF::OcupadoDepois) fOcupadoDepois = true;
+          if (temFalha && f == TFalhaEscECF::OcupadoDepois) {
+            fOcupadoDepois = 1;
+            while (!fFalhas.empty() && fFalhas.front() == TFalhaEscECF::OcupadoDepois) {
+              fFalhas.pop_front();
+              ++fOcupadoDepois;
+            }
+          }
           if (temFalha && f == TFalhaEscECF::Intermediaria) fIntermediaria = true;
           fUltimoSeq = seq;
           fUltimoCMD = cmd;

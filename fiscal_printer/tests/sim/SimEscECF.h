@@ -23,7 +23,7 @@ enum class TFalhaEscECF {
   Silencio,        // the frame is taken and nothing comes back
   SemStatus,       // the first status request after the ACK goes unanswered
   OcupadoAntes,    // DC1 instead of the ACK
-  OcupadoDepois,   // DC1 to the first status request
+  OcupadoDepois,   // DC1 to a status request (queued n times: n requests in a row)
   Intermediaria,   // an intermediate answer before the final one
   SequenciaErrada, // the answer carries another sequence number
   SomaErrada,      // the answer's sum is wrong
@@ -85,7 +85,8 @@ class TSimEscECF : public TSimPorta {
   bool fTemErro = false, fErroNAK = false;
   TResultado fErro;
   bool fPoucoPapel = false, fSemPapel = false, fGaveta = false;
-  bool fSemStatus = false, fOcupadoDepois = false, fIntermediaria = false;
+  bool fSemStatus = false, fIntermediaria = false;
+  int fOcupadoDepois = 0;  // busy answers still to give to status requests
   std::vector<std::pair<std::string, std::string>> fRegistros;
   std::vector<std::string> fQuadros;
   int fSincronismos = 0;
