@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/tests/drivers/EscECFFixture.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::fiscal_printer::testing {
 namespace {
@@ -177,6 +181,46 @@ TEST(EscECFFabricantes, MakerDriverHandOverRestoresTheDevice) {
   f.ecf.Ativar();
   EXPECT_THROW(f.Driver().ArquivoMF_Binario_DLL("x"), EVozuECFErro);
   EXPECT_TRUE(f.Driver().Ativo());
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// A Bematech unit's detail-memory mirror runs through the Bematech driver
+// and its library (the stand-in of the test tree), on the same port.
+TEST(EscECFFabricantes, DetailMirrorThroughTheMakersLibrary) {
+  namespace fs = std::filesystem;
+  EscECFFixture f("BEMATECH");
+  const fs::path dll = f.box.Dir() / "dll";
+  fs::create_directories(dll);
+  fs::copy_file(fs::path(VERO_FAKE_BEMAFI_DIR) / "libBemafi64.so", dll / "libBemafi64.so");
+  const fs::path log = f.box.Dir() / "fake.log";
+  ::setenv("FAKE_BEMAFI_LOG", log.c_str(), 1);
+  ::setenv("FAKE_BEMAFI_INI", (dll / "BemaFi64.INI").c_str(), 1);
+  std::ofstream(dll / "BemaFi64.INI") << "[Sistema]\n";  // configured only when present
+  f.ecf.Ativar();
+  f.Driver().PathDLL = dll.string();
+  const fs::path saida = f.box.Dir() / "espelho.txt";
+  f.Driver().EspelhoMFD_DLL(rtl::EncodeDate(2026, 3, 1), rtl::EncodeDate(2026, 3, 2), saida.string(), 0);
+  std::ifstream in(saida);
+  std::string conteudo((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(conteudo, "FAKE EspelhoMFD\n");
+  std::ifstream l(log);
+  std::string linhas((std::istreambuf_iterator<char>(l)), {});
+  EXPECT_NE(linhas.find("EspelhoMFD|" + saida.string() + "|01/03/2026|02/03/2026|"), std::string::npos) << linhas;
+  std::ifstream i(dll / "BemaFi64.INI");
+  std::string ini((std::istreambuf_iterator<char>(i)), {});
+  // The library is told it talks to a unit in the single protocol, on our port.
+  EXPECT_NE(ini.find("ProtocoloUnico=1"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Porta=" + f.par.A()), std::string::npos) << ini;
+  // The ESC/ECF driver is back on its port.
+  EXPECT_TRUE(f.Driver().Ativo());
+  EXPECT_EQ(f.Driver().GetNumSerie(), "EE0123456789");
+  ::unsetenv("FAKE_BEMAFI_LOG");
+  ::unsetenv("FAKE_BEMAFI_INI");
 }
 
 }  // namespace
