@@ -421,16 +421,16 @@ TVozuECFEstado TVozuECFEscECF::GetEstado() {
   if (!pronto) {
     if (estado == E::estVenda && fEmPagamento) estado = E::estPagamento;
     if (estado == E::estDesconhecido || estado == E::estLivre) {
-      if (InteiroOu(RetornaInfoECF("16|4"), 0) == 3) estado = E::estBloqueada;
+      if (Inteiro(RetornaInfoECF("16|4")) == 3) estado = E::estBloqueada;
     }
     if (estado == E::estLivre || estado == E::estBloqueada) {
       RetornaInfoECF("8");
-      const int64_t f2 = InteiroOu(Campo(2), 0);
+      const int64_t f2 = Inteiro(Campo(2));
       if (f2 == 2) {
         estado = E::estRequerZ;
         if (IsBematech()) {
           RetornaInfoECF("99|10");
-          if (InteiroOu(Campo(1), 0) & 0x08) estado = E::estBloqueada;
+          if (Inteiro(Campo(1)) & 0x08) estado = E::estBloqueada;
         }
       } else if (estado == E::estBloqueada && f2 == 0 && IsEpson()) {
         RetornaInfoECF("99|21");

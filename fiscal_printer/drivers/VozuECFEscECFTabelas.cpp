@@ -124,7 +124,7 @@ void TVozuECFEscECF::LerTotaisFormaPagamento() {
   RetornaInfoECF("7");
   const auto campos = fResposta->Params;
   PorGrupo(campos, 2, [&](const std::string* f, size_t) {
-    if (auto* p = AchaFPGIndice(IntToStr(InteiroOu(f[0], 0)))) p->Total = escecf::Valor(f[1]);
+    if (auto* p = AchaFPGIndice(IntToStr(Inteiro(f[0])))) p->Total = escecf::Valor(f[1]);
   });
 }
 

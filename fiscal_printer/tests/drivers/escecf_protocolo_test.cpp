@@ -337,6 +337,18 @@ TEST(EscECFLink, SynchronisationGivesUpQuietlyAndTheCommandStillGoesOut) {
 }
 
 
+TEST(EscECFLink, IntermediateAnswerIsFollowedByTheNextStatusNumber) {
+  EscECFFixture f;
+  f.ecf.Ativar();
+  f.sim->LimpaRegistro();
+  f.sim->Falhar(TFalhaEscECF::Intermediaria);
+  f.Driver().AbreGaveta();
+  EXPECT_EQ(f.sim->PedidosStatus(), (std::vector<int>{0, 1}));
+  f.sim->LimpaRegistro();
+  f.Driver().AbreGaveta();
+  EXPECT_EQ(f.sim->PedidosStatus(), (std::vector<int>{0}));
+}
+
 // A printer that stays busy on a reading is polled until the busy answers
 // have taken the whole time-out; Bematech and Daruma units then get the
 // frame again, which they answer without running it twice.

@@ -183,6 +183,10 @@ TEST(EscECFRegistros, StateFromTheStatusRegisters) {
     f.sim->SetRegistro("8|0", k.Dia);
     EXPECT_EQ(f.Driver().GetEstado(), k.Estado) << k.Codigo << " " << k.Bloqueio << " " << k.Dia;
   }
+  // A damaged lock field is not read as "not locked".
+  f.sim->SetRegistro("16|5", "0");
+  f.sim->SetRegistro("16|4", "x");
+  EXPECT_THROW(f.Driver().GetEstado(), EVozuECFErro);
 }
 
 TEST(EscECFInfo, InformationFileSurvivesOnlyWithTheSameGrossSale) {

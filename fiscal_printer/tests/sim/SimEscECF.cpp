@@ -131,6 +131,11 @@ void TSimEscECF::LimpaRegistro() {
   std::lock_guard<std::mutex> l(fMutex);
   fComandos.clear();
   fQuadros.clear();
+  fPedidos.clear();
+}
+std::vector<int> TSimEscECF::PedidosStatus() {
+  std::lock_guard<std::mutex> l(fMutex);
+  return fPedidos;
 }
 int TSimEscECF::Sincronismos() {
   std::lock_guard<std::mutex> l(fMutex);
@@ -163,6 +168,7 @@ void TSimEscECF::Recebe(std::string& buf, bool) {
       bool dividida = false;
       {
         std::lock_guard<std::mutex> l(fMutex);
+        fPedidos.push_back(n);
         if (!fAguardaStatus) continue;
         if (fSemStatus) {
           fSemStatus = false;

@@ -59,6 +59,8 @@ class TSimEscECF : public TSimPorta {
   void LimpaRegistro() override;
   // Synchronisations answered.
   int Sincronismos();
+  // The number of every status request, in order.
+  std::vector<int> PedidosStatus();
 
   // The bytes of a full answer (public for byte-exact tests).
   static std::string Resposta(uint8_t ASEQ, uint8_t ACMD, uint8_t AEXT, uint8_t ACAT, const std::string& ARET,
@@ -90,6 +92,7 @@ class TSimEscECF : public TSimPorta {
   std::vector<std::pair<std::string, std::string>> fRegistros;
   std::vector<std::string> fQuadros;
   int fSincronismos = 0;
+  std::vector<int> fPedidos;
   std::string fOperador;
   int64_t fTotalNaoFiscal = 0;
   int fCCDs = 0;
