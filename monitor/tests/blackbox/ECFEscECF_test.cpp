@@ -102,5 +102,47 @@ TEST_F(ECFEscECF, VendaRelatorioEReducaoPeloProgramaReal) {
   });
 }
 
+
+TEST_F(ECFEscECF, VinculadoETabelasPeloProgramaReal) {
+  vero::testsupport::TParPty par(Home());
+  vero::fiscal_printer::sim::TSimEscECF sim(par.B());
+  const int porta = IniTCP("[ECF]\r\nModelo=16\r\nPorta=" + par.A() + "\r\nTimeout=3\r\nIntervaloAposComando=0\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  c->Resposta();
+  const std::vector<std::pair<std::string, std::string>> passos = {
+      {"ECF.Ativar", Ok("")},
+      {"ECF.AbreCupom", Ok("")},
+      {"ECF.VendeItem(1,Item,18,1,20.00)", Ok("")},
+      {"ECF.EfetuaPagamento(2,20.00)", Ok("")},
+      {"ECF.FechaCupom", Ok("")},
+      {"ECF.AbreCupomVinculado(1,2,,20.00)", Ok("")},
+      {"ECF.LinhaCupomVinculado(Comprovante do cartao)", Ok("")},
+      {"ECF.FechaRelatorio", Ok("")},
+      {"ECF.SegundaViaVinculado", Ok("")},
+      {"ECF.EstornaCCD", Ok("1")},
+      {"ECF.ProgramaFormaPagamento(Cheque pré-datado,1)", Ok("")},
+  };
+  for (const auto& [cmd, esperado] : passos) {
+    c->Comando(cmd);
+    EXPECT_EQ(c->Resposta(), esperado) << cmd;
+  }
+  c->Comando("ECF.CarregaFormasPagamento");
+  const std::string formas = c->Resposta().value_or("");
+  EXPECT_NE(formas.find("Cartao"), std::string::npos) << formas;
+  EXPECT_NE(formas.find("Cheque pre-data"), std::string::npos) << formas;  // accents off, 15 characters
+  c->Comando("ECF.CarregaAliquotas");
+  const std::string aliquotas = c->Resposta().value_or("");
+  EXPECT_NE(aliquotas.find("T01"), std::string::npos) << aliquotas;
+  EXPECT_NE(aliquotas.find("S03"), std::string::npos) << aliquotas;
+  sim.ComEstado([](TEstadoFiscal& e) {
+    EXPECT_EQ(e.CDC, 2);  // the voucher and its reversal
+    EXPECT_EQ(e.Formas.size(), 3u);
+    EXPECT_EQ(e.Formas[2].Descricao, "Cheque pre-data");
+    return 0;
+  });
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
