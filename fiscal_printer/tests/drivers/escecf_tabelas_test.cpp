@@ -414,5 +414,23 @@ TEST(EscECFLeituras, BematechFallsBackToTheMemoryText) {
   EXPECT_EQ(f.Driver().DadosReducaoZClass().NumCRZ, -1);
 }
 
+
+// The reduction waits its own 120 s however short the driver's time-out;
+// a reading that takes as long fails at the driver's.
+TEST(EscECFLeituras, ReductionWaitsLongerThanTheDriversTimeOut) {
+  EscECFFixture f;
+  f.ecf.SetTimeOut(1);
+  f.ecf.Ativar();
+  f.sim->Falhar(sim::TFalhaEscECF::Demorada);
+  f.Driver().ReducaoZ();
+  f.sim->ComEstado([](TEstadoFiscal& e) {
+    EXPECT_EQ(e.CRZ, 1);
+    return 0;
+  });
+  EXPECT_EQ(f.ecf.TimeOut(), 1);  // given back after the command
+  f.sim->Falhar(sim::TFalhaEscECF::Demorada);
+  EXPECT_THROW(f.Driver().LeituraMemoriaFiscal(1, 1), EVozuECFTimeOut);
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer::testing

@@ -174,6 +174,7 @@ void TSimEscECF::Recebe(std::string& buf, bool) {
           fSemStatus = false;
           continue;
         }
+        if (std::chrono::steady_clock::now() < fProntaEm) continue;
         if (fOcupadoDepois > 0) {
           --fOcupadoDepois;
           saida = std::string(1, DC1) + '\0' + Ret(0);
@@ -249,6 +250,8 @@ void TSimEscECF::Recebe(std::string& buf, bool) {
             de = k + 1;
           }
           if (temFalha && f == TFalhaEscECF::SemStatus) fSemStatus = true;
+          if (temFalha && f == TFalhaEscECF::Demorada)
+            fProntaEm = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
           if (temFalha && f == TFalhaEscECF::OcupadoDepois) {
             fOcupadoDepois = 1;
             while (!fFalhas.empty() && fFalhas.front() == TFalhaEscECF::OcupadoDepois) {

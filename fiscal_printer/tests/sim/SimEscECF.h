@@ -10,6 +10,7 @@
 // Tax rates are the state's rates 01.., payment methods 01.., non-fiscal
 // receipt kinds 01.., report kinds 01...
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -31,6 +32,7 @@ enum class TFalhaEscECF {
   Dividida,        // the answer byte by byte
   PerdeSincronismo,// category 15 reason 1: the host must synchronise again
   SemSincronismo,  // SYN goes unanswered
+  Demorada,        // the answer is ready 2.5 s after the frame; status requests before go unanswered
 };
 
 class TSimEscECF : public TSimPorta {
@@ -88,7 +90,8 @@ class TSimEscECF : public TSimPorta {
   TResultado fErro;
   bool fPoucoPapel = false, fSemPapel = false, fGaveta = false;
   bool fSemStatus = false, fIntermediaria = false;
-  int fOcupadoDepois = 0;  // busy answers still to give to status requests
+  int fOcupadoDepois = 0;
+  std::chrono::steady_clock::time_point fProntaEm{};  // busy answers still to give to status requests
   std::vector<std::pair<std::string, std::string>> fRegistros;
   std::vector<std::string> fQuadros;
   int fSincronismos = 0;
