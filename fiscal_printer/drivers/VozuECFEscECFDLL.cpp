@@ -82,6 +82,7 @@ std::string TVozuECFEscECFProtocoloEpsonDLL::EnviaComando_ECF(const std::string&
   if (!ACmd.empty()) PreparaCmd(ACmd);
   auto& resp = ECF.EscECFResposta();
   resp.Clear(true);
+  ECF.EscECFComando().Comando();  // the same limits as on the serial port
   const std::string texto = TextoComando();
   fBuffer[0] = '\0';
   fBuffer[kTamanhoBuffer] = '\0';

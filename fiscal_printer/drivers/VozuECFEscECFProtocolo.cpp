@@ -245,12 +245,9 @@ void TVozuECFEscECFResposta::SetResposta(const std::string& AValue) {
   Clear(true);
   if (AValue.empty()) return;
   if (AValue.size() == 6 || AValue[0] == DC1 || AValue[0] == NAK) {
-    if (AValue.size() < 6)
-      throw EVozuECFSemResposta("Tamanho de Resposta muito curto: " + N(static_cast<int64_t>(AValue.size())) +
-                                " bytes");
     fResposta = AValue;
-    CAT = Byte(AValue, 1);
-    RET.SetTexto(AValue.substr(2, 4));
+    CAT = AValue.size() > 1 ? Byte(AValue, 1) : 0;
+    RET.SetTexto(AValue.size() > 2 ? AValue.substr(2, 4) : "");
     return;
   }
   if (AValue.size() < 12)

@@ -84,6 +84,11 @@ TEST(EscECFDLL, CommandTextAndAnswerFields) {
   d.EscECFComando().AddParamString(std::string("A\0B", 3));
   EXPECT_EQ(dll.TextoComando(), "09|A[NULL]B|");
 
+  // Text over the frame's limit is refused here too, never cut.
+  d.EscECFComando().SetCMD(9);
+  d.EscECFComando().AddParamString(std::string(600, 'x'));
+  EXPECT_THROW(d.EnviaRecord(), EVozuECFCMDInvalido);
+
   t.f.sim->SetRegistro("15|4", "");
   EXPECT_EQ(d.GetNumSerie(), "");
   EXPECT_TRUE(d.EscECFResposta().Params.empty());

@@ -128,6 +128,12 @@ TEST(EscECFResposta, AnswerFormsAreParsed) {
   } catch (const EVozuECFSemResposta& e) {
     EXPECT_STREQ(e.what(), "Tamanho de Resposta muito curto: 7 bytes");
   }
+  try {
+    r.SetResposta(std::string("\x11\x05\x01", 3));  // a busy answer cut short
+    FAIL();
+  } catch (const EVozuECFErro& e) {
+    EXPECT_STREQ(e.what(), "RET deve ter tamanho de 4 bytes");
+  }
   TVozuECFEscECFRET ret;
   EXPECT_THROW(ret.SetTexto("abc"), EVozuECFErro);
 }
