@@ -181,7 +181,9 @@ TEST(EscECFCupom, ClosingTextLineEndsByMaker) {
 TEST(EscECFRelatorio, ManagementReportGoesInBlocksWithTheirWait) {
   EscECFFixture f("BEMATECH");
   f.ecf.Ativar();
+  f.Novos();
   f.Driver().AbreRelatorioGerencial(0);
+  EXPECT_EQ(f.Novos(), (std::vector<std::string>{"12|1|"}));  // index 0 opens report 1
   std::string texto;
   for (int i = 0; i < 30; ++i) texto += std::string(48, static_cast<char>('a' + i % 26)) + "\n";
   f.Novos();
@@ -248,6 +250,15 @@ TEST(EscECFRelatorio, LinkedVouchersPickTheirPayment) {
   f.Driver().SegundaViaVinculado();
   f.Driver().ReimpressaoVinculado();
   EXPECT_EQ(f.Novos(), (std::vector<std::string>{"14|", "15|"}));
+
+  // A single payment: sequence 1 without looking at the entries.
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "Item", "18", 1, 5.00);
+  f.ecf.EfetuaPagamento("2", 5.00);
+  f.ecf.FechaCupom();
+  f.Novos();
+  f.Driver().AbreCupomVinculado("", "2", "", 99.00);
+  EXPECT_EQ(f.Novos(), (std::vector<std::string>{"8|1|2|1|1||||"}));
 }
 
 TEST(EscECFRelatorio, ProgramIdentificationIsPaddedAndCut) {

@@ -220,6 +220,14 @@ TEST(EscECFLink, ActivationSynchronisesAndIdentifies) {
     EXPECT_EQ(static_cast<uint8_t>(todos[i][1]), static_cast<uint8_t>(todos[i - 1][1] + 1)) << i;
 }
 
+TEST(EscECFLink, DecimalsFieldsWithLettersReadTheirDefaults) {
+  EscECFFixture f;
+  f.sim->SetDecimais("A", "1");
+  f.ecf.Ativar();
+  EXPECT_EQ(f.Driver().DecimaisPreco(), 2);
+  EXPECT_EQ(f.Driver().DecimaisQtd(), 1);
+}
+
 TEST(EscECFLink, VersionRulesAndMakers) {
   const struct {
     const char* Fabricante;
