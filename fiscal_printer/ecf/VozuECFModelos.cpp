@@ -4,6 +4,7 @@
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
+#include "fiscal_printer/drivers/VozuECFEscECF.h"
 #include "fiscal_printer/drivers/VozuECFFiscNET.h"
 #include "fiscal_printer/drivers/VozuECFICash.h"
 #include "fiscal_printer/drivers/VozuECFMecaf.h"
@@ -53,6 +54,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfEpson, &Cria<TVozuECFEpson>},
     {TVozuECFModelo::ecfQuattro, &Cria<TVozuECFQuattro>},
     {TVozuECFModelo::ecfNCR, &Cria<TVozuECFNCR>},
+    {TVozuECFModelo::ecfEscECF, &Cria<TVozuECFEscECF>},
 };
 
 }  // namespace
