@@ -214,6 +214,8 @@ TComponenteFamilia CriarECF(TFrmVeroRevaruz& janela) {
   };
   // The RFD signs its files with the software house's key.
   static_cast<TParceirosECF&>(*dono).RFD.SetOnGetKeyRSA([&janela](std::string& chave) { janela.VozuEAD1GetChavePrivada(chave); });
+  // So do the component's own signatures (ECF.AssinaArquivo, the PAF files).
+  componente->OnPAFGetKeyRSA = [&janela](std::string& chave) { janela.VozuEAD1GetChavePrivada(chave); };
   return TComponenteFamilia(dono, componente);
 }
 

@@ -170,5 +170,41 @@ TEST_F(ECFSoftwareHouse, ArquivoDeOutraSenhaNaoServe) {
   EXPECT_NE(Programa().Log().find("Arquivo \"swh.ini\" inválido."), std::string::npos) << Programa().Log();
 }
 
+// The component's own signatures take the same key: a file signed by
+// ECF.AssinaArquivo verifies under the software house's public key, and
+// without any key the command says which key is missing.
+TEST_F(ECFSoftwareHouse, AssinaArquivoComAChaveDoArquivo) {
+  pasta_->Must("openssl genrsa -out pri.pem 1024 2>/dev/null && openssl rsa -in pri.pem -pubout -out pub.pem");
+  GravarSwH(pasta_->Read("pri.pem"));
+  pasta_->Write("relatorio.txt", "LINHA 1\r\nLINHA 2\r\n");
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  Conferir(*c, {{"ECF.AssinaArquivo(" + pasta_->Path("relatorio.txt") + ")", Ok("")}});
+  const std::string t = pasta_->Read("relatorio.txt");
+  const size_t ead = t.rfind("EAD");
+  ASSERT_NE(ead, std::string::npos) << t;
+  EXPECT_EQ(t.substr(0, ead), "LINHA 1\r\nLINHA 2\r\n");
+  std::string assinatura = t.substr(ead + 3);
+  while (!assinatura.empty() && (assinatura.back() == '\n' || assinatura.back() == '\r')) assinatura.pop_back();
+  ASSERT_EQ(assinatura.size(), 256u) << assinatura;
+  std::string bytes;
+  for (size_t i = 0; i < assinatura.size(); i += 2)
+    bytes.push_back(static_cast<char>(std::stoi(assinatura.substr(i, 2), nullptr, 16)));
+  pasta_->Write("assinatura.bin", bytes);
+  pasta_->Write("conteudo.txt", t.substr(0, ead));
+  EXPECT_EQ(pasta_->Must("openssl dgst -md5 -verify pub.pem -signature assinatura.bin conteudo.txt"), "Verified OK\n");
+}
+
+TEST_F(ECFSoftwareHouse, AssinaArquivoSemChaveDizQualFalta) {
+  pasta_->Write("relatorio.txt", "LINHA 1\r\n");
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  c->Comando("ECF.AssinaArquivo(" + pasta_->Path("relatorio.txt") + ")");
+  const std::string r = c->Resposta().value_or("(sem resposta)");
+  EXPECT_EQ(r.rfind("ERRO: ", 0), 0u) << r;
+  EXPECT_NE(r.find("Chave RSA Privada não especificada."), std::string::npos) << r;
+  EXPECT_EQ(pasta_->Read("relatorio.txt"), "LINHA 1\r\n");
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
