@@ -20,7 +20,7 @@ using namespace std::string_literals;
 
 class EpsonLink : public ::testing::Test {
  protected:
-  EpsonLink() : box("vero-epson"), par(box.Dir().string()), sim(std::make_unique<sim::TSimEpson>(par.B())) {
+  EpsonLink() : box("vero-epson"), par(box.Dir().string()), sim(std::make_unique<sim::TSimEpson>(par.B(), false)) {
     ecf.SetModelo(TVozuECFModelo::ecfEpson);
     ecf.SetPorta(par.A());
     ecf.SetTimeOut(1);
