@@ -447,6 +447,7 @@ class TVozuECFClass {
   void DescartaFormasPagamento() { fFormasPagamento.reset(); }
   void DescartaComprovantesNaoFiscais() { fComprovantesNaoFiscais.reset(); }
   void DescartaUnidadesMedida() { fUnidadesMedida.reset(); }
+  void DescartaRelatoriosGerenciais() { fRelatoriosGerenciais.reset(); }
 
   // The component that owns the driver (for the software printer's
   // driver: the component linked to it), or none.

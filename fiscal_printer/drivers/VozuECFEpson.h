@@ -21,6 +21,25 @@ std::string RemoveEsc(const std::string& Campo);
 // Text of a return code (class, detail); empty means no error text.
 std::string DescricaoRetornoEpson(uint8_t Byte1, uint8_t Byte2);
 
+class TVozuECFClass;
+
+// Print attributes the text tags switch; each driver object keeps its own,
+// so that two components never share them.
+struct TEpsonTags {
+  bool Negrito = false;
+  bool Expandido = false;
+  bool Sublinhado = false;
+};
+
+// ESC and the whole new attribute set for "<n>", "</n>", "<e>", "</e>",
+// "<s>", "</s>"; any other tag gives nothing. AECFClass tells how the
+// printer is reached (through the maker's library, 0 is sent as 32).
+std::string EpsonTraduzirTag(const std::string& ATag, TVozuECFClass& AECFClass, TEpsonTags& ATags);
+// Barcodes and QR code; AEscECF: the caller is an ESC/ECF driver, whose
+// CODE128 needs the "{B" set and whose barcodes end with a zero byte.
+std::string EpsonTraduzirTagBloco(const std::string& ATag, const std::string& Conteudo, TVozuECFClass& AECFClass,
+                                  bool AEscECF = false);
+
 class TVozuECFEpsonComando {
  public:
   // Advances the sequence, clears parameters and extension.
