@@ -325,7 +325,9 @@ TSimEpson::TResposta TSimEpson::Responde(const std::string& c, const std::string
     return Ok({D(e.COO, 6), D(e.CRZ, 4), D(e.CRO, 4), D(e.GNF, 6), D(e.CDC, 4), D(e.GNFC, 6), D(e.GRG, 6),
                D(e.CCF, 6), D(e.CFC, 4), D(e.CFD, 6), "0", D(e.NCN, 4), D(fCOOUltimoCupom, 6)});
   if (c == "080A")
-    return Ok({DDMMAAAA(e.Movimento), "000000", DDMMAAAA(e.UltimaZ), HHNNSS(e.UltimaZ), D(e.Z.COO + 1, 6), "", "",
+    // Without an open day the printer reports its clock.
+    return Ok({DDMMAAAA(e.Movimento.Vazia() ? agora : e.Movimento), e.Movimento.Vazia() ? HHNNSS(agora) : "000000",
+               DDMMAAAA(e.UltimaZ), HHNNSS(e.UltimaZ), D(e.Z.COO + 1, 6), "", "",
                D(3000 - e.CRZ, 4)});
   if (c == "0908") return Ok({std::to_string(fUltimoDoc)});
   if (c == "0903") return Ok({std::to_string(e.NumUltimoItem())});
@@ -348,11 +350,13 @@ TSimEpson::TResposta TSimEpson::Responde(const std::string& c, const std::string
   if (c == "0540") return R(e.ProgramaAliquota(static_cast<int>(Num(p, 0)), x == "0001"));
   if (c == "0901") {
     if (x == "0002") return Ok({std::to_string(e.RGs.size())});
-    return Ok({std::to_string(e.Formas.size())});
+    return Ok({std::to_string(std::count_if(e.Formas.begin(), e.Formas.end(),
+                                            [](const TFormaSim& f) { return !f.Descricao.empty(); }))});
   }
   if (c == "050D") {
     const int64_t i = Num(p, 0);
-    if (i < 1 || i > static_cast<int64_t>(e.Formas.size())) return Falha(0x090C);
+    if (i < 1 || i > static_cast<int64_t>(e.Formas.size()) || e.Formas[static_cast<size_t>(i - 1)].Descricao.empty())
+      return Falha(0x090C);
     const TFormaSim& f = e.Formas[static_cast<size_t>(i - 1)];
     return Ok({f.Descricao, f.Vinculado ? "S" : "N"});
   }
