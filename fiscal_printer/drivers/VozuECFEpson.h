@@ -18,6 +18,8 @@ std::string EpsonCheckSum(const std::string& Dados);
 std::string InsertEsc(const std::string& Campo);
 // Drops the ESC in front of one of those bytes; the byte stays as data.
 std::string RemoveEsc(const std::string& Campo);
+// Doubles every backslash of a path that has no double backslash yet.
+std::string AjustarPathParaDLL(const std::string& APath);
 // Text of a return code (class, detail); empty means no error text.
 std::string DescricaoRetornoEpson(uint8_t Byte1, uint8_t Byte2);
 
@@ -56,6 +58,9 @@ class TVozuECFEpsonComando {
   void AddParamDateTime(vero::rtl::TDateTime Valor, char Tipo);
 
   std::string FrameEnvio() const;
+  // The text form the maker's library takes: hexadecimal code and
+  // extension and the parameters, joined by "|" ("|" inside becomes "/").
+  std::string FrameEnvioDLL() const;
 
   std::vector<std::string> Params;
   uint8_t Seq = 0x81;

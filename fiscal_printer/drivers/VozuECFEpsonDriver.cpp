@@ -69,6 +69,11 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
   EpsonResposta.SetResposta("");
   ComandoEnviado.clear();
   RespostaComando.clear();
+  if (UsaDLL) {
+    EnviaComandoDLL();
+    VerificaRetorno();
+    return "";
+  }
 
   const std::string frame = EpsonComando.FrameEnvio();
   UltimoTamanhoResposta = 0;
@@ -116,7 +121,11 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
     }
   }
   LeResposta();
+  VerificaRetorno();
+  return "";
+}
 
+void TVozuECFEpson::VerificaRetorno() {
   const std::string desc = EpsonResposta.DescRetorno();
   if (!desc.empty()) {
     const std::string erro =
@@ -130,14 +139,18 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
     throw EVozuECFSemResposta("Erro retornado pela Impressora: " + ModeloStr + "\r\n\r\nErro: " +
                               EpsonResposta.Retorno);
   }
-  return "";
 }
 
 void TVozuECFEpson::Ativar() {
   GravaLog("VozuDevice.Ativar");
   UsaDLL = false;
   try {
-    if (Device() && !Device()->EhPortaSerial())
+    if (Device() && Device()->EhPortaHook()) {
+      CarregaFuncoesDLL();
+      PaginaDeCodigo = 852;
+      AbrePortaDLL();
+      UsaDLL = true;
+    } else if (Device() && !Device()->EhPortaSerial())
       throw EVozuECFErro("A impressora: " + ModeloStr + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
     TVozuECFClass::Ativar();
     for (std::string* c : {&CacheSubModelo, &CacheNumVersao, &CacheNumECF, &CacheNumLoja, &CacheCNPJ, &CacheIE,
@@ -161,6 +174,17 @@ void TVozuECFEpson::Ativar() {
     Desativar();
     throw;
   }
+}
+
+void TVozuECFEpson::Desativar() {
+  if (UsaDLL && Ativo()) {
+    try {
+      FechaPortaDLL(false);
+    } catch (const std::exception&) {
+      // the port is given up anyway
+    }
+  }
+  TVozuECFClass::Desativar();
 }
 
 void TVozuECFEpson::LerInfoInicial() {

@@ -19,6 +19,7 @@ class TVozuECFEpson : public TVozuECFClass {
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;
   void Ativar() override;
+  void Desativar() override;
   // Columns, decimals and the cheque units, read once after creation.
   void LerInfoInicial();
 
@@ -177,6 +178,25 @@ class TVozuECFEpson : public TVozuECFClass {
   void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, vero::rtl::TStringList& Linhas,
                                   bool Simplificada = false) override;
 
+  void EspelhoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                      const std::string& NomeArquivo, TVozuECFTipoDocumentoSet Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos) override;
+  void ArquivoMFD_DLL(vero::rtl::TDateTime DataInicial, vero::rtl::TDateTime DataFinal,
+                      const std::string& NomeArquivo, TVozuECFTipoDocumentoSet Documentos,
+                      TVozuECFFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      TVozuECFTipoDocumentoSet Documentos, TVozuECFFinalizaArqMFD Finalidade,
+                      int32_t TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(int32_t TipoDownload, const std::string& NomeArquivo, const std::string& StrInicial,
+                              const std::string& StrFinal) override;
+
+  // ---- the maker's library
+  void CarregaFuncoesDLL();
+  void AbrePortaDLL();
+  void FechaPortaDLL(bool AReativar);
+
   // ---- text tags
   std::string TraduzirTag(const std::string& ATag) override;
   std::string TraduzirTagBloco(const std::string& ATag, const std::string& Conteudo) override;
@@ -196,6 +216,15 @@ class TVozuECFEpson : public TVozuECFClass {
   std::string ArqPosCheque = "poscheque.dat";
   std::string NomePAF, MD5PAF;
   std::string CacheRet0906, CacheRet0907, CacheRet080A, CacheSubModelo, CacheNumVersao;
+  // The library's entry points, resolved on first use.
+  void* xEPSON_Obter_Dados_MF_MFD = nullptr;
+  void* xEPSON_Serial_Abrir_Porta = nullptr;
+  void* xEPSON_Serial_Fechar_Porta = nullptr;
+  void* xEPSON_Send_From_FileEXX = nullptr;
+  void* xEPSON_Obter_Arquivos_Binarios = nullptr;
+  void* xEPSON_Obter_Arquivo_Binario_MF = nullptr;
+  void* xEPSON_Obter_Arquivo_Binario_MFD = nullptr;
+  void* xEPSON_Config_Habilita_EAD = nullptr;
   std::string CacheNumECF, CacheNumLoja, CacheCNPJ, CacheIE, CacheIM, CacheCliche, CacheUsuarioAtual;
 
  private:
@@ -216,6 +245,15 @@ class TVozuECFEpson : public TVozuECFClass {
   void BlocoConsumidor(const std::string& AExtensao);
   // The observation wrapped to the columns, as the 8 lines of 0A22.
   void EnviaLinhasObservacao(const std::string& Observacao);
+  // The printer's return code: a text of the table raises, "0304" is the paper out.
+  void VerificaRetorno();
+  // One command through the library.
+  void EnviaComandoDLL();
+  // The frame of the library file readings: port through the library,
+  // generated file AGerado copied over ANomeArquivo.
+  void ObtemDadosDLL(const std::string& AInicio, const std::string& AFim, int32_t ATipoFaixa, int32_t ADocumentos,
+                     int32_t ATipoArquivo, int32_t AFinalidade, const std::string& ANomeArquivo,
+                     const std::string& AFinal, bool AComAspas);
   void LeituraMFSerial(const std::string& APrimeiro, const std::string& AProximo,
                        const std::vector<std::string>& AParams, vero::rtl::TStringList& Linhas);
 };

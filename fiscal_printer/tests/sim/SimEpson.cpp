@@ -143,8 +143,6 @@ std::string TSimEpson::Operador() {
   return fOperador;
 }
 
-uint16_t TSimEpson::StatusImpressora() { return fStatus; }
-
 uint16_t TSimEpson::StatusFiscal() {
   if (!fComEstado) return 0;
   uint16_t s = 0xC000;  // fiscal mode, in operation
@@ -175,6 +173,12 @@ TSimEpson::TResposta TSimEpson::Executa(const std::string& ACodigo, const std::s
     r.Retorno = fRetornoProximo;
     fRetornoProximo = 0;
   }
+  r.StatusImpressora = fStatus;
+  if (ACodigo == "0001" && !fSequenciaStatus.empty()) {
+    r.StatusImpressora = fSequenciaStatus.front();
+    if (fSequenciaStatus.size() > 1) fSequenciaStatus.erase(fSequenciaStatus.begin());
+  }
+  r.StatusFiscal = StatusFiscal();
   return r;
 }
 
@@ -227,17 +231,7 @@ void TSimEpson::Trata(const std::string& AFrame) {
     }
   }
   const TResposta r = Executa(codigo, extensao, params);
-  uint16_t stImp, stFis;
-  {
-    std::lock_guard<std::mutex> l(fMutex);
-    stImp = fStatus;
-    if (codigo == "0001" && !fSequenciaStatus.empty()) {
-      stImp = fSequenciaStatus.front();
-      if (fSequenciaStatus.size() > 1) fSequenciaStatus.erase(fSequenciaStatus.begin());
-    }
-    stFis = StatusFiscal();
-  }
-  std::string conteudo = Palavra(stImp) + FS + Palavra(stFis) + FS + FS + Palavra(r.Retorno) + FS;
+  std::string conteudo = Palavra(r.StatusImpressora) + FS + Palavra(r.StatusFiscal) + FS + FS + Palavra(r.Retorno) + FS;
   for (const auto& c : r.Campos) conteudo += FS + Escapa(c);
 
   const std::string resposta = Frame(seq, conteudo);

@@ -62,13 +62,15 @@ class TSimEpson : public TSimPorta {
   struct TResposta {
     uint16_t Retorno = 0;
     std::vector<std::string> Campos;
+    uint16_t StatusImpressora = 0;  // the words after the command
+    uint16_t StatusFiscal = 0;
   };
   TResposta Executa(const std::string& ACodigo, const std::string& AExtensao,
                     const std::vector<std::string>& AParams);
-  uint16_t StatusImpressora();
-  uint16_t StatusFiscal();
 
  private:
+  // Call with fMutex held.
+  uint16_t StatusFiscal();
   void Recebe(std::string& ABuffer, bool AQuieto) override;
   void Trata(const std::string& AFrame);
   TResposta Responde(const std::string& c, const std::string& x, const std::vector<std::string>& p);
