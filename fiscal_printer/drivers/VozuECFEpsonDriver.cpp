@@ -228,6 +228,14 @@ bool TVozuECFEpson::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::ti
     Retorno.insert(Retorno.begin(), static_cast<char>(STX));
     UltimoByteRecebido = 0;
   }
+  // Noise on the line before the answer would keep it from ever being
+  // complete: the answer starts at its STX.
+  const size_t stx = Retorno.find(static_cast<char>(STX));
+  if (stx != 0 && !Retorno.empty()) {
+    GravaLog("   Bytes antes do STX desprezados: " + Retorno.substr(0, stx), true);
+    Retorno.erase(0, stx);
+    UltimoTamanhoResposta = std::min<int32_t>(UltimoTamanhoResposta, static_cast<int32_t>(Retorno.size()));
+  }
   bool completa = Completa(Retorno);
   if (static_cast<int32_t>(Retorno.size()) > UltimoTamanhoResposta) {
     TempoLimite = TVozuECFRelogio::now() + std::chrono::seconds(TimeOut());

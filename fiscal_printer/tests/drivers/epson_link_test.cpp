@@ -73,7 +73,7 @@ TEST_F(EpsonLink, FaultsThatTheLinkRecoversFrom) {
   Ativa();
   sim->SetDados("0906", {"OK"});
   for (auto f : {TFalhaEpson::StxSemAck, TFalhaEpson::Intermediario, TFalhaEpson::Lixo, TFalhaEpson::SeqErrada,
-                 TFalhaEpson::Dividida}) {
+                 TFalhaEpson::Dividida, TFalhaEpson::LixoAntes}) {
     EXPECT_EQ(Erro("0906"), "") << static_cast<int>(f);
     sim->Falhar(f);
     EXPECT_EQ(Erro("0906"), "") << static_cast<int>(f);

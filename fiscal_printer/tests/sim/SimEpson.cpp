@@ -241,6 +241,7 @@ void TSimEpson::Trata(const std::string& AFrame) {
   if (falha == TFalhaEpson::AckInvalido) return Escreve("\x07");
   if (falha != TFalhaEpson::StxSemAck) Escreve(std::string(1, ACK));
   if (falha == TFalhaEpson::Intermediario) Escreve(Frame(0x80, ""));
+  if (falha == TFalhaEpson::LixoAntes) Escreve(std::string("\xFF\x00\x11", 3));
   if (falha == TFalhaEpson::SeqErrada) {
     // The real answer only after the host acknowledged the stray one, so
     // the two never arrive as one block.

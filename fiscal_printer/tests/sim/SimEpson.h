@@ -30,6 +30,7 @@ enum class TFalhaEpson {
   Lixo,           // the answer frame damaged once (bad sum), good on NAK
   SeqErrada,      // a stray answer with another sequence first
   Dividida,       // the answer byte by byte
+  LixoAntes,      // noise bytes between the ACK and the answer
 };
 
 class TSimEpson : public TSimPorta {
