@@ -335,14 +335,13 @@ TVozuECFEstado TVozuECFEpson::GetEstado() {
   }
   const int32_t fiscal = EpsonResposta.StatusFiscal;
   if ((fiscal & 0xC000) != 0xC000) return Estado();
-  const std::string modo = EpsonResposta.Params.empty() ? "" : EpsonResposta.Params[0];
+  const std::string modo = Campo(0);
   TVozuECFEstado r = TVozuECFEstado::estDesconhecido;
   switch (fiscal & 0x0F) {
     case 0x1: {
       Prepara("0A0A");
       Envia();
-      const std::string fase = EpsonResposta.Params.size() > 10 ? EpsonResposta.Params[10] : "";
-      r = (Subtotalizado || fase >= "2") ? TVozuECFEstado::estPagamento : TVozuECFEstado::estVenda;
+      r = (Subtotalizado || Campo(10) >= "2") ? TVozuECFEstado::estPagamento : TVozuECFEstado::estVenda;
       break;
     }
     case 0x8: r = TVozuECFEstado::estNaoFiscal; break;

@@ -264,6 +264,10 @@ TEST(EpsonCupom, XZAndTheNextDay) {
   // One hour ahead of the printer's clock becomes the clock plus 5 minutes.
   f.ecf.ReducaoZ(vero::rtl::EncodeDateTime(2026, 3, 15, 11, 0, 0, 0));
   EXPECT_EQ(f.Novos(), (V{"0802|0000", "0801|0001|15032026|100500"}));
+  // A printer that asks for its X gets the other command.
+  f.sim->SetRequerX(true);
+  f.ecf.LeituraX();
+  EXPECT_EQ(f.Novos(), V{"0805|0000"});
   EXPECT_EQ(f.ecf.NumCRZ(), "0001");
   // The next day: selling needs the day's Z first.
   f.Estado([](TEstadoFiscal& e) {
