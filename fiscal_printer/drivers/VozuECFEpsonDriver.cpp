@@ -97,6 +97,8 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
       dev.Limpar();
       if (!TransmiteComando(frame)) continue;
       ComandoEnviado = frame;
+      if (dev.HandShake() == vero::devices::TVozuHandShake::hsDTR_DSR) dev.Serial().SetDTR(true);
+      if (!dev.Serial().CTS()) dev.Serial().SetRTS(false);
       try {
         UltimoByteRecebido = dev.LeByte(TimeOut() * 1000);
       } catch (const std::exception&) {
