@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "fiscal_printer/tests/drivers/EpsonFixture.h"
 #include "foundation/runtime/DateTime.h"
@@ -324,6 +325,50 @@ TEST(EpsonCupom, DrawerPaperCutDaylightAndOperator) {
   f.Driver().IdentificaOperador(" maria da silva santo ");  // the same operator, in other letters
   EXPECT_EQ(f.Novos(), V{"0550|0001|Maria da Silva Santo"});
   EXPECT_EQ(f.sim->Operador(), "Maria da Silva Santo");
+}
+
+TEST(EpsonCupom, RecoveriesTheFailuresAskFor) {
+  EpsonFixture f;
+  f.ecf.Ativar();
+  // A receipt with linked receipts is cancelled after their reversal.
+  f.ecf.AbreCupom();
+  f.ecf.VendeItem("1", "X", "T01", 1, 30.00);
+  f.ecf.EfetuaPagamento("2", 30.00);
+  f.ecf.FechaCupom();
+  f.ecf.AbreCupomVinculado("", "2", 30.00);
+  f.ecf.FechaRelatorio();
+  f.Novos();
+  f.sim->RetornoNoProximo(0x0A15);
+  f.Driver().CancelaCupom();
+  EXPECT_EQ(f.Novos(), (V{"0A18|0008|1", "0E30|0001||||2", "0E06|0001", "0A18|0008|1"}));
+
+  // The printer refusing the closing lines of a non-fiscal receipt closes it without them.
+  f.Driver().PausaRelatorio = 0;
+  f.Novos();
+  f.sim->RetornoNoComando("0A22", 0x0A27);
+  f.Driver().NaoFiscalCompleto("3", 5.00, "1", "Obrigado");
+  EXPECT_EQ(f.Novos(), (V{"0E01|0000|", "0E15|0000|3|500", "0E1A|0000|1|500||", "0A22|0000|Obrigado|||||||",
+                          "0E06|0001"}));
+  f.Estado([](TEstadoFiscal& e) {
+    EXPECT_EQ(e.CNFs[0].Total, 500);
+    EXPECT_FALSE(e.NaoFiscalAberto());
+    return 0;
+  });
+  // Any other failure cancels the document.
+  f.Driver().NaoFiscalCompleto("3", 5.00, "1", "");
+  f.Novos();
+  f.sim->RetornoNoComando("0E15", 0x0E15);
+  EXPECT_THROW(f.Driver().NaoFiscalCompleto("3", 5.00, "1", ""), EVozuECFSemResposta);
+  EXPECT_EQ(f.Novos(), (V{"0E01|0000|", "0E15|0000|3|500", "0E18|0008|1"}));
+}
+
+TEST(EpsonCupom, OperatorChangeThatNeverEndsIsATimeOut) {
+  EpsonFixture f;
+  f.ecf.Ativar();
+  f.sim->SetDados("0907", {""});  // the printer keeps answering no counters
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_THROW(f.Driver().IdentificaOperador("Outro"), EVozuECFTimeOut);
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
 }
 
 }  // namespace

@@ -121,6 +121,10 @@ void TSimEpson::RetornoNoProximo(uint16_t ACodigo) {
   std::lock_guard<std::mutex> l(fMutex);
   fRetornoProximo = ACodigo;
 }
+void TSimEpson::RetornoNoComando(const std::string& AComando, uint16_t ACodigo) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fRetornoComando[AComando] = ACodigo;
+}
 void TSimEpson::SetSubModelo(const std::string& ASubModelo) {
   std::lock_guard<std::mutex> l(fMutex);
   fSubModelo = ASubModelo;
@@ -160,7 +164,13 @@ TSimEpson::TResposta TSimEpson::Executa(const std::string& ACodigo, const std::s
   Registra(reg);
   TResposta r;
   const auto d = fDados.find(ACodigo);
-  if (d != fDados.end()) {
+  if (const auto rc = fRetornoComando.find(ACodigo); rc != fRetornoComando.end() && !fRetornoProximo) {
+    fRetornoProximo = rc->second;
+    fRetornoComando.erase(rc);
+  }
+  if (fRetornoProximo) {
+    // A refused command changes nothing.
+  } else if (d != fDados.end()) {
     r.Campos = d->second;
   } else if (fComEstado) {
     try {

@@ -43,7 +43,10 @@ class TSimEpson : public TSimPorta {
   void Falhar(TFalhaEpson AFalha);
   // Data fields answered to a command code (four hex digits), whatever the state.
   void SetDados(const std::string& ACodigo, const std::vector<std::string>& ACampos);
+  // The next command is refused with this code and changes nothing.
   void RetornoNoProximo(uint16_t ACodigo);
+  // The next command of that code (four hex digits) is refused the same way.
+  void RetornoNoComando(const std::string& AComando, uint16_t ACodigo);
   // Bits OR-ed into the printer status word of every answer.
   void SetStatusImpressora(uint16_t AStatus) { fStatus = AStatus; }
   void SetSubModelo(const std::string& ASubModelo);
@@ -85,6 +88,7 @@ class TSimEpson : public TSimPorta {
   std::deque<TFalhaEpson> fFalhas;
   std::map<std::string, std::vector<std::string>> fDados;
   uint16_t fRetornoProximo = 0;
+  std::map<std::string, uint16_t> fRetornoComando;
   std::string fUltimaResposta;
   std::string fSubModelo = "TM-T88 FB";
   std::string fConsumidor;
