@@ -9,6 +9,7 @@
 #include "fiscal_printer/base/EcfOwner.h"
 #include "fiscal_printer/base/VozuECFErro.h"
 #include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -19,19 +20,6 @@ using namespace vero::rtl;
 using vero::foundation::AjustaLinhas;
 
 namespace {
-
-bool Contem(const std::exception& e, const char* ATexto) { return std::string(e.what()).find(ATexto) != std::string::npos; }
-
-std::string Apara(const std::string& s) {
-  const size_t i = s.find_first_not_of(' ');
-  if (i == std::string::npos) return "";
-  return s.substr(i, s.find_last_not_of(' ') + 1 - i);
-}
-
-std::string Maiusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // Characters ABegin (0-based) to ABegin+ALen of a text, empty past its end.
 std::string Trecho(const std::string& s, size_t ABegin, size_t ALen) {
@@ -66,7 +54,7 @@ void TVozuECFEpson::BlocoConsumidor(const std::string& AExtensao) {
 }
 
 void TVozuECFEpson::EnviaLinhasObservacao(const std::string& Observacao) {
-  if (Apara(Observacao).empty()) return;
+  if (Trim(Observacao).empty()) return;
   std::vector<std::string> linhas = Linhas(Observacao, Colunas);
   linhas.resize(8);
   Prepara("0A22");
@@ -93,7 +81,7 @@ void TVozuECFEpson::VendeItem(const std::string& Codigo, const std::string& Desc
                               const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
                               const std::string& DescontoAcrescimo, int32_t) {
   const std::string codigo = vero::foundation::OnlyAlphaNum(Codigo.substr(0, 14));
-  const std::string unidade = Apara(vero::foundation::OnlyAlphaNum(Unidade).substr(0, 3));
+  const std::string unidade = Trim(vero::foundation::OnlyAlphaNum(Unidade).substr(0, 3));
   const std::string descricao = Descricao.substr(0, 233);
   if (!EhFBIII) {
     // These printers cut the item total instead of rounding it.
@@ -199,7 +187,7 @@ void TVozuECFEpson::CancelaCupom(int32_t NumCOOCancelar) {
     Informa("SubTotal", 0);
     Informa("ValorCancelado", 1);
   } catch (const std::exception& e) {
-    if (Contem(e, "0A15")) {
+    if (ContainsText(e.what(), "0A15")) {
       // The linked receipts go first.
       EstornaCCD(true);
       CancelaCupom(NumCOOCancelar);
@@ -256,7 +244,7 @@ void TVozuECFEpson::NaoFiscalCompleto(const std::string& CodCNF, double Valor, c
     try {
       Fecha(Obs);
     } catch (const std::exception& e) {
-      if (!Contem(e, "0A27")) throw;
+      if (!ContainsText(e.what(), "0A27")) throw;
       Fecha("");  // the printer refuses the promotional lines here
     }
   } catch (...) {
@@ -269,7 +257,7 @@ void TVozuECFEpson::NaoFiscalCompleto(const std::string& CodCNF, double Valor, c
 }
 
 void TVozuECFEpson::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) {
-  if (!Apara(CPF_CNPJ).empty()) Consumidor().AtribuiConsumidor(CPF_CNPJ, Nome, Endereco);
+  if (!Trim(CPF_CNPJ).empty()) Consumidor().AtribuiConsumidor(CPF_CNPJ, Nome, Endereco);
   if (Consumidor().GetAtribuido()) BlocoConsumidor("0001");
   Prepara("0E01");
   EpsonComando.AddParamString("");
@@ -335,7 +323,7 @@ void TVozuECFEpson::CancelaItemNaoFiscal(int32_t NumItem) {
 
 void TVozuECFEpson::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
                                const std::string& DescricaoFPG, int32_t IndiceBMP) {
-  const std::string d = Maiusculas(Apara(DescricaoCNF)) == "SUPRIMENTO" ? "FUNDO DE TROCO" : DescricaoCNF;
+  const std::string d = UpperCase(Trim(DescricaoCNF)) == "SUPRIMENTO" ? "FUNDO DE TROCO" : DescricaoCNF;
   TVozuECFClass::Suprimento(Valor, Obs, d, DescricaoFPG, IndiceBMP);
 }
 
@@ -378,7 +366,7 @@ void TVozuECFEpson::LinhaRelatorioGerencial(const std::string& Linha, int32_t) {
       Envia();
     } catch (const std::exception& e) {
       // A document full of lines is closed before the error is reported.
-      if (Contem(e, "0E01")) FechaRelatorio();
+      if (ContainsText(e.what(), "0E01")) FechaRelatorio();
       throw;
     }
   }
@@ -455,9 +443,9 @@ void TVozuECFEpson::ReducaoZ(TDateTime DataHora) {
     }
     Envia();
   } catch (const std::exception& e) {
-    if (Contem(e, "0107") || Contem(e, "0503")) {
+    if (ContainsText(e.what(), "0107") || ContainsText(e.what(), "0503")) {
       ReducaoZ(0);
-    } else if (Contem(e, "0102")) {
+    } else if (ContainsText(e.what(), "0102")) {
       CancelaCupom();
       ReducaoZ(DataHora);
     } else {
@@ -499,11 +487,11 @@ void TVozuECFEpson::MudaHorarioVerao(bool) {
 void TVozuECFEpson::IdentificaOperador(const std::string& Nome) {
   std::string atual;
   try {
-    atual = Maiusculas(Apara(Campo0("0551")));
+    atual = UpperCase(Trim(Campo0("0551")));
   } catch (const std::exception&) {
     atual.clear();
   }
-  if (atual == Maiusculas(Apara(Nome))) return;
+  if (atual == UpperCase(Trim(Nome))) return;
   try {
     Prepara("0550", "0001");
     EpsonComando.AddParamString(Nome.substr(0, 20));

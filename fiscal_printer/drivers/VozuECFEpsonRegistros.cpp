@@ -6,6 +6,7 @@
 
 #include "fiscal_printer/base/VozuECFErro.h"
 #include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::fiscal_printer {
@@ -13,14 +14,6 @@ namespace vero::fiscal_printer {
 using namespace vero::rtl;
 
 namespace {
-
-std::string Apara(const std::string& s) {
-  const size_t i = s.find_first_not_of(' ');
-  if (i == std::string::npos) return "";
-  return s.substr(i, s.find_last_not_of(' ') + 1 - i);
-}
-
-bool Contem(const std::exception& e, const char* ATexto) { return std::string(e.what()).find(ATexto) != std::string::npos; }
 
 int Digitos(const std::string& s, size_t i, size_t n) {
   if (s.size() < i + n || s.substr(i, n).find_first_not_of("0123456789") != std::string::npos)
@@ -54,7 +47,7 @@ std::string TVozuECFEpson::Campo(size_t AIndice) const {
 }
 
 int64_t TVozuECFEpson::NumeroCampo(size_t AIndice) const {
-  const std::string t = Apara(Campo(AIndice));
+  const std::string t = Trim(Campo(AIndice));
   if (t.empty()) return 0;
   const bool negativo = t[0] == '-';
   const std::string n = negativo ? t.substr(1) : t;
@@ -132,8 +125,8 @@ std::string TVozuECFEpson::GetNumLoja() {
   if (CacheNumLoja.empty()) {
     Prepara("0507");
     Envia();
-    const std::string cliche = Apara(Campo(0)), cnpj = Apara(Campo(5)), ie = Apara(Campo(6)), im = Apara(Campo(7)),
-                      ecf = Campo(8), loja = vero::foundation::OnlyNumber(Campo(9)), usuario = Apara(Campo(11));
+    const std::string cliche = Trim(Campo(0)), cnpj = Trim(Campo(5)), ie = Trim(Campo(6)), im = Trim(Campo(7)),
+                      ecf = Campo(8), loja = vero::foundation::OnlyNumber(Campo(9)), usuario = Trim(Campo(11));
     CacheCliche = cliche;
     CacheCNPJ = cnpj;
     CacheIE = ie;
@@ -234,7 +227,7 @@ int32_t TVozuECFEpson::GetNumUltimoItem() {
     Envia();
     r = static_cast<int32_t>(NumeroCampo(0));
   } catch (const std::exception& e) {
-    if (!Contem(e, "0102")) throw;
+    if (!ContainsText(e.what(), "0102")) throw;
     return 0;
   }
   Informacoes().AddCampo("NumUltItem", std::to_string(r));
@@ -244,7 +237,7 @@ int32_t TVozuECFEpson::GetNumUltimoItem() {
 double TVozuECFEpson::GetSubTotal() {
   if (const auto* i = Informacoes().FindCampo("SubTotal")) {
     try {
-      return static_cast<double>(std::stoll(Apara(i->AsString()))) / 100.0;
+      return static_cast<double>(std::stoll(Trim(i->AsString()))) / 100.0;
     } catch (const std::exception&) {
       // an unreadable value is asked again
     }
@@ -330,7 +323,7 @@ TVozuECFEstado TVozuECFEpson::GetEstado() {
     Prepara("0810");
     Envia();
   } catch (const std::exception& e) {
-    if (Contem(e, "0106")) return Estado();  // technical intervention
+    if (ContainsText(e.what(), "0106")) return Estado();  // technical intervention
     throw;
   }
   const int32_t fiscal = EpsonResposta.StatusFiscal;

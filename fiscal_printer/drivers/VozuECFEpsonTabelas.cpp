@@ -13,23 +13,6 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 
-namespace {
-
-bool Contem(const std::exception& e, const char* ATexto) { return std::string(e.what()).find(ATexto) != std::string::npos; }
-
-std::string Apara(const std::string& s) {
-  const size_t i = s.find_first_not_of(' ');
-  if (i == std::string::npos) return "";
-  return s.substr(i, s.find_last_not_of(' ') + 1 - i);
-}
-
-std::string Maiusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- tax rates
 
 void TVozuECFEpson::CarregaAliquotas() {
@@ -63,7 +46,7 @@ void TVozuECFEpson::ProgramaAliquota(double AAliquota, char Tipo, const std::str
 }
 
 TVozuECFAliquota* TVozuECFEpson::AchaICMSAliquota(std::string& AAliquota) {
-  const std::string inicio = Maiusculas(AAliquota.substr(0, 2));
+  const std::string inicio = UpperCase(AAliquota.substr(0, 2));
   if (inicio == "SF") AAliquota = "FS" + AAliquota.substr(2);
   else if (inicio == "SN") AAliquota = "NS" + AAliquota.substr(2);
   else if (inicio == "SI") AAliquota = "IS" + AAliquota.substr(2);
@@ -84,7 +67,7 @@ void TVozuECFEpson::CarregaFormasPagamento() {
     try {
       Prepara("0901");
       Envia();
-      const std::string t = Apara(Campo(0));
+      const std::string t = Trim(Campo(0));
       int64_t v = 0;
       if (TryStrToInt64(t, v)) quantas = v;
     } catch (const std::exception&) {
@@ -99,7 +82,7 @@ void TVozuECFEpson::CarregaFormasPagamento() {
         EpsonComando.AddParamInteger(i);
         Envia();
       } catch (const std::exception& e) {
-        if (Contem(e, "090C")) continue;
+        if (ContainsText(e.what(), "090C")) continue;
         throw;
       }
       auto f = std::make_unique<TVozuECFFormaPagamento>();
@@ -126,7 +109,7 @@ void TVozuECFEpson::LerTotaisFormaPagamento() {
 }
 
 void TVozuECFEpson::ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) {
-  int pos = StrToIntDef(Apara(Posicao), 0);
+  int pos = StrToIntDef(Trim(Posicao), 0);
   if (pos < 1 || pos > 20) {
     pos = 0;
     for (int i = 2; i <= 20 && pos == 0; ++i)
@@ -159,7 +142,7 @@ void TVozuECFEpson::CarregaComprovantesNaoFiscais() {
         EpsonComando.AddParamInteger(i);
         Envia();
       } catch (const std::exception& e) {
-        if (Contem(e, "0701")) continue;
+        if (ContainsText(e.what(), "0701")) continue;
         throw;
       }
       if (EpsonResposta.Params.size() <= 2) continue;
@@ -189,7 +172,7 @@ void TVozuECFEpson::ProgramaComprovanteNaoFiscal(std::string& Descricao, const s
 TVozuECFComprovanteNaoFiscal* TVozuECFEpson::AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
                                                              bool IgnorarCase) {
   // The printer's name for the cash supply.
-  const std::string d = Maiusculas(Apara(Descricao)) == "SUPRIMENTO" ? "FUNDO DE TROCO" : Descricao;
+  const std::string d = UpperCase(Trim(Descricao)) == "SUPRIMENTO" ? "FUNDO DE TROCO" : Descricao;
   return TVozuECFClass::AchaCNFDescricao(d, BuscaExata, IgnorarCase);
 }
 
@@ -221,7 +204,7 @@ void TVozuECFEpson::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciai
 
 void TVozuECFEpson::ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string&) {
   CarregaRelatoriosGerenciais();
-  Descricao = Apara(Descricao).substr(0, 15);
+  Descricao = Trim(Descricao).substr(0, 15);
   if (AchaRGDescricao(Descricao, true, true))
     throw EVozuECFErro("Relatório Gerencial (" + Descricao + ") já existe.");
   Prepara("0570");
