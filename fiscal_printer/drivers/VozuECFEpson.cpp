@@ -2,6 +2,7 @@
 
 #include "fiscal_printer/drivers/VozuECFEpson.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -347,6 +348,49 @@ std::string TVozuECFEpsonComando::FrameEnvio() const {
   return f + EpsonCheckSum(f);
 }
 
+std::string TVozuECFEpsonComando::FrameEnvioDLL() const {
+  const auto Hex = [](const std::string& ABytes) {
+    std::string r;
+    for (unsigned char c : ABytes) r += Hex2(c);
+    return r;
+  };
+  std::string f = Hex(RemoveEsc(FComando)) + "|" + Hex(RemoveEsc(FExtensao));
+  for (const auto& p : Params) {
+    std::string t = RemoveEsc(p);
+    for (char& c : t)
+      if (c == '|') c = '/';
+    f += "|" + t;
+  }
+  return f;
+}
+
+std::string AjustarPathParaDLL(const std::string& APath) {
+  if (APath.find('\\') == std::string::npos || APath.find("\\\\") != std::string::npos) return APath;
+  std::string r;
+  for (char c : APath) {
+    r += c;
+    if (c == '\\') r += c;
+  }
+  return r;
+}
+
+namespace {
+
+// Four hexadecimal digits of a library status buffer.
+int32_t HexStatus(const std::string& AStatus, size_t APos) {
+  const std::string t = AStatus.substr(APos, 4);
+  if (t.size() != 4) throw EVozuECFErro("'" + t + "' is not a valid integer value");
+  int32_t v = 0;
+  for (char c : t) {
+    const int d = HexDigito(c);
+    if (d < 0) throw EVozuECFErro("'" + t + "' is not a valid integer value");
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+}  // namespace
+
 void TVozuECFEpsonResposta::SetResposta(const std::string& Valor) {
   Params.clear();
   Seq = 0;
@@ -357,6 +401,26 @@ void TVozuECFEpsonResposta::SetResposta(const std::string& Valor) {
   FResposta.clear();
   if (Valor.empty()) return;
   FResposta = Valor;
+  if (Valor.size() >= 23 && Valor.compare(20, 3, "|:|") == 0) {
+    // The maker's library: a status part and "|"-separated fields, unescaped.
+    const std::string status = Valor.substr(0, 20);
+    StatusImpressora = HexStatus(status, 8);
+    StatusFiscal = HexStatus(status, 12);
+    Retorno = status.substr(16, 4);
+    for (char& c : Retorno) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string dados = Valor.substr(23);
+    size_t ini = 0;
+    while (ini < dados.size()) {
+      const size_t bar = dados.find('|', ini);
+      if (bar == std::string::npos) {
+        Params.push_back(dados.substr(ini));
+        break;
+      }
+      Params.push_back(dados.substr(ini, bar - ini));
+      ini = bar + 1;
+    }
+    return;
+  }
   const size_t n = Valor.size();
   if (Valor[0] != STX) throw EVozuECFErro("Resposta inválida. Não inicia com STX (02)");
   if (n < 5 || Valor[n - 5] != ETX) throw EVozuECFErro("Resposta inválida. Não finaliza com ETX (03)");

@@ -18,8 +18,29 @@ std::string EpsonCheckSum(const std::string& Dados);
 std::string InsertEsc(const std::string& Campo);
 // Drops the ESC in front of one of those bytes; the byte stays as data.
 std::string RemoveEsc(const std::string& Campo);
+// Doubles every backslash of a path that has no double backslash yet.
+std::string AjustarPathParaDLL(const std::string& APath);
 // Text of a return code (class, detail); empty means no error text.
 std::string DescricaoRetornoEpson(uint8_t Byte1, uint8_t Byte2);
+
+class TVozuECFClass;
+
+// Print attributes the text tags switch; each driver object keeps its own,
+// so that two components never share them.
+struct TEpsonTags {
+  bool Negrito = false;
+  bool Expandido = false;
+  bool Sublinhado = false;
+};
+
+// ESC and the whole new attribute set for "<n>", "</n>", "<e>", "</e>",
+// "<s>", "</s>"; any other tag gives nothing. AECFClass tells how the
+// printer is reached (through the maker's library, 0 is sent as 32).
+std::string EpsonTraduzirTag(const std::string& ATag, TVozuECFClass& AECFClass, TEpsonTags& ATags);
+// Barcodes and QR code; AEscECF: the caller is an ESC/ECF driver, whose
+// CODE128 needs the "{B" set and whose barcodes end with a zero byte.
+std::string EpsonTraduzirTagBloco(const std::string& ATag, const std::string& Conteudo, TVozuECFClass& AECFClass,
+                                  bool AEscECF = false);
 
 class TVozuECFEpsonComando {
  public:
@@ -37,6 +58,9 @@ class TVozuECFEpsonComando {
   void AddParamDateTime(vero::rtl::TDateTime Valor, char Tipo);
 
   std::string FrameEnvio() const;
+  // The text form the maker's library takes: hexadecimal code and
+  // extension and the parameters, joined by "|" ("|" inside becomes "/").
+  std::string FrameEnvioDLL() const;
 
   std::vector<std::string> Params;
   uint8_t Seq = 0x81;

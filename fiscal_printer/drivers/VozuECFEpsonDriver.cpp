@@ -43,6 +43,7 @@ TVozuECFEpson::TVozuECFEpson(TComponent* AOwner) : TVozuECFClass(AOwner) {
   RFDID = "EP";
   PaginaDeCodigo = 850;
   Colunas = -1;
+  ZeraCache(true);
 }
 
 TVozuECFEpson::~TVozuECFEpson() = default;
@@ -68,6 +69,11 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
   EpsonResposta.SetResposta("");
   ComandoEnviado.clear();
   RespostaComando.clear();
+  if (UsaDLL) {
+    EnviaComandoDLL();
+    VerificaRetorno();
+    return "";
+  }
 
   const std::string frame = EpsonComando.FrameEnvio();
   UltimoTamanhoResposta = 0;
@@ -91,6 +97,8 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
       dev.Limpar();
       if (!TransmiteComando(frame)) continue;
       ComandoEnviado = frame;
+      if (dev.HandShake() == vero::devices::TVozuHandShake::hsDTR_DSR) dev.Serial().SetDTR(true);
+      if (!dev.Serial().CTS()) dev.Serial().SetRTS(false);
       try {
         UltimoByteRecebido = dev.LeByte(TimeOut() * 1000);
       } catch (const std::exception&) {
@@ -115,7 +123,11 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
     }
   }
   LeResposta();
+  VerificaRetorno();
+  return "";
+}
 
+void TVozuECFEpson::VerificaRetorno() {
   const std::string desc = EpsonResposta.DescRetorno();
   if (!desc.empty()) {
     const std::string erro =
@@ -129,19 +141,24 @@ std::string TVozuECFEpson::EnviaComando_ECF(const std::string& cmd) {
     throw EVozuECFSemResposta("Erro retornado pela Impressora: " + ModeloStr + "\r\n\r\nErro: " +
                               EpsonResposta.Retorno);
   }
-  return "";
 }
 
 void TVozuECFEpson::Ativar() {
   GravaLog("VozuDevice.Ativar");
   UsaDLL = false;
   try {
-    if (Device() && !Device()->EhPortaSerial())
+    if (Device() && Device()->EhPortaHook()) {
+      CarregaFuncoesDLL();
+      PaginaDeCodigo = 852;
+      AbrePortaDLL();
+      UsaDLL = true;
+    } else if (Device() && !Device()->EhPortaSerial())
       throw EVozuECFErro("A impressora: " + ModeloStr + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
     TVozuECFClass::Ativar();
-    CacheSubModelo.clear();
-    CacheNumVersao.clear();
-    ZeraCache();
+    for (std::string* c : {&CacheSubModelo, &CacheNumVersao, &CacheNumECF, &CacheNumLoja, &CacheCNPJ, &CacheIE,
+                           &CacheIM, &CacheCliche, &CacheUsuarioAtual})
+      c->clear();
+    ZeraCache(true);
     try {
       LerInfoInicial();
     } catch (const std::exception& e) {
@@ -159,6 +176,17 @@ void TVozuECFEpson::Ativar() {
     Desativar();
     throw;
   }
+}
+
+void TVozuECFEpson::Desativar() {
+  if (UsaDLL && Ativo()) {
+    try {
+      FechaPortaDLL(false);
+    } catch (const std::exception&) {
+      // the port is given up anyway
+    }
+  }
+  TVozuECFClass::Desativar();
 }
 
 void TVozuECFEpson::LerInfoInicial() {
@@ -196,102 +224,19 @@ void TVozuECFEpson::LerInfoInicial() {
   }
 }
 
-void TVozuECFEpson::ZeraCache() {
-  CacheRet0906.clear();
-  CacheRet0907.clear();
-}
-
-std::string TVozuECFEpson::Bloco(const std::string& ACodigo, std::string& ACache) {
-  if (ACache.empty()) {
-    EpsonComando.SetComando(ACodigo);
-    EnviaComando("");
-    ACache = EpsonResposta.Resposta();
-  }
-  return ACache;
-}
-std::string TVozuECFEpson::GetRet0906() { return Bloco("0906", CacheRet0906); }
-std::string TVozuECFEpson::GetRet0907() { return Bloco("0907", CacheRet0907); }
-
-std::string TVozuECFEpson::CampoBloco(const std::string& ACodigo, std::string& ACache, size_t AIndice) {
-  EpsonResposta.SetResposta(Bloco(ACodigo, ACache));
-  // A short answer is a fault, not an empty register.
-  if (AIndice >= EpsonResposta.Params.size())
-    throw EVozuECFErro("Resposta Incompleta: campo " + std::to_string(AIndice) + " ausente no comando " + ACodigo);
-  return EpsonResposta.Params[AIndice];
-}
-
-double TVozuECFEpson::ValorBloco(size_t AIndice) {
-  const std::string t = CampoBloco("0906", CacheRet0906, AIndice);
-  if (t.find_first_not_of(' ') == std::string::npos) return 0;
-  const size_t ini = t.find_first_not_of(' ');
-  const std::string n = t.substr(ini, t.find_last_not_of(' ') + 1 - ini);
-  if (n.find_first_not_of("0123456789") != std::string::npos)
-    throw EVozuECFErro("Valor inválido na resposta: \"" + t + "\"");
-  const double v = std::stod(n);
-  // Cents to money, ties to even.
-  return std::nearbyint(v) / 100.0;
-}
-
-std::string TVozuECFEpson::GetRet0402(int32_t Indice) {
-  EpsonComando.SetComando("0402");
-  EnviaComando("");
-  const auto& p = EpsonResposta.Params;
-  std::string r;
-  if (!p.empty()) r = p[static_cast<size_t>(std::clamp<int32_t>(Indice, 0, static_cast<int32_t>(p.size()) - 1))];
-  CacheSubModelo = p.size() > 3 ? p[3] : "";
-  CacheNumVersao = p.size() > 5 ? p[5] : "";
-  return r;
-}
-std::string TVozuECFEpson::GetNumSerie() { return GetRet0402(0); }
-std::string TVozuECFEpson::GetSubModeloECF() {
-  if (CacheSubModelo.empty()) GetRet0402(0);
-  return CacheSubModelo;
-}
-std::string TVozuECFEpson::GetNumVersao() {
-  if (CacheNumVersao.empty()) GetNumSerie();
-  return CacheNumVersao;
-}
-std::string TVozuECFEpson::GetNumCupom() { return CampoBloco("0907", CacheRet0907, 0); }
-std::string TVozuECFEpson::GetNumCRZ() { return CampoBloco("0907", CacheRet0907, 1); }
-std::string TVozuECFEpson::GetNumCRO() { return CampoBloco("0907", CacheRet0907, 2); }
-std::string TVozuECFEpson::GetNumGNF() { return CampoBloco("0907", CacheRet0907, 3); }
-double TVozuECFEpson::GetGrandeTotal() { return ValorBloco(0); }
-double TVozuECFEpson::GetVendaBruta() { return ValorBloco(1); }
-
-std::string TVozuECFEpson::Campo0(const std::string& ACodigo) {
-  EpsonComando.SetComando(ACodigo);
-  EnviaComando("");
-  if (EpsonResposta.Params.empty()) throw EVozuECFErro("Resposta Incompleta: campo 0 ausente no comando " + ACodigo);
-  return EpsonResposta.Params[0];
-}
-
-vero::rtl::TDateTime TVozuECFEpson::GetDataHora() {
-  const std::string d = Campo0("0502");
-  const std::string h = EpsonResposta.Params.size() > 1 ? EpsonResposta.Params[1] : "";
-  const auto Num = [](const std::string& s, size_t i, size_t n) {
-    if (s.size() < i + n || s.substr(i, n).find_first_not_of("0123456789") != std::string::npos)
-      throw EVozuECFErro("Data/Hora inválida na resposta: \"" + s + "\"");
-    return std::stoi(s.substr(i, n));
-  };
-  vero::rtl::TDateTime r = 0;
-  if (!vero::rtl::TryEncodeDateTime(Num(d, 4, 4), Num(d, 2, 2), Num(d, 0, 2), Num(h, 0, 2), Num(h, 2, 2),
-                                    Num(h, 4, 2), 0, r))
-    throw EVozuECFErro("Data/Hora inválida na resposta: \"" + d + " " + h + "\"");
-  return r;
-}
-bool TVozuECFEpson::GetGavetaAberta() { return Campo0("0708") == "S"; }
-bool TVozuECFEpson::GetHorarioVerao() { return Campo0("0511") == "S"; }
-bool TVozuECFEpson::GetPoucoPapel() {
-  EpsonComando.SetComando("0001");
-  EnviaComando("");
-  return (EpsonResposta.StatusImpressora & 0x05) != 0;
-}
-
 bool TVozuECFEpson::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) {
   if (UsaDLL) return true;
   if (UltimoByteRecebido == STX) {
     Retorno.insert(Retorno.begin(), static_cast<char>(STX));
     UltimoByteRecebido = 0;
+  }
+  // Noise on the line before the answer would keep it from ever being
+  // complete: the answer starts at its STX.
+  const size_t stx = Retorno.find(static_cast<char>(STX));
+  if (stx != 0 && !Retorno.empty()) {
+    GravaLog("   Bytes antes do STX desprezados: " + Retorno.substr(0, stx), true);
+    Retorno.erase(0, stx);
+    UltimoTamanhoResposta = std::min<int32_t>(UltimoTamanhoResposta, static_cast<int32_t>(Retorno.size()));
   }
   bool completa = Completa(Retorno);
   if (static_cast<int32_t>(Retorno.size()) > UltimoTamanhoResposta) {

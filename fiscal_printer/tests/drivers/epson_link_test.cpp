@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "devices/transport/SerialPort.h"
+#include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/VozuECFErro.h"
 #include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -20,7 +22,7 @@ using namespace std::string_literals;
 
 class EpsonLink : public ::testing::Test {
  protected:
-  EpsonLink() : box("vero-epson"), par(box.Dir().string()), sim(std::make_unique<sim::TSimEpson>(par.B())) {
+  EpsonLink() : box("vero-epson"), par(box.Dir().string()), sim(std::make_unique<sim::TSimEpson>(par.B(), false)) {
     ecf.SetModelo(TVozuECFModelo::ecfEpson);
     ecf.SetPorta(par.A());
     ecf.SetTimeOut(1);
@@ -73,7 +75,7 @@ TEST_F(EpsonLink, FaultsThatTheLinkRecoversFrom) {
   Ativa();
   sim->SetDados("0906", {"OK"});
   for (auto f : {TFalhaEpson::StxSemAck, TFalhaEpson::Intermediario, TFalhaEpson::Lixo, TFalhaEpson::SeqErrada,
-                 TFalhaEpson::Dividida}) {
+                 TFalhaEpson::Dividida, TFalhaEpson::LixoAntes}) {
     EXPECT_EQ(Erro("0906"), "") << static_cast<int>(f);
     sim->Falhar(f);
     EXPECT_EQ(Erro("0906"), "") << static_cast<int>(f);
@@ -231,6 +233,37 @@ TEST_F(EpsonLink, ClockDrawerDaylightAndPaper) {
     sim->SetStatusImpressora(status);
     EXPECT_EQ(D().GetPoucoPapel(), pouco) << status;
   }
+}
+
+}  // namespace
+}  // namespace vero::fiscal_printer::testing
+
+namespace vero::fiscal_printer::testing {
+namespace {
+
+// Modem lines of a real port: CTS as the test sets it, DTR and RTS recorded.
+class LinhasFalsas : public vero::devices::IModemLines {
+ public:
+  bool CTS(int) override { return cts; }
+  bool DSR(int) override { return true; }
+  void SetRTS(int, bool v) override { rts.push_back(v); }
+  void SetDTR(int, bool v) override { dtr.push_back(v); }
+  bool cts = true;
+  std::vector<bool> rts, dtr;
+};
+
+TEST_F(EpsonLink, EachFrameRaisesDtrAndDropsRtsWhenCtsIsOff) {
+  auto linhas = std::make_shared<LinhasFalsas>();
+  D().Device()->Serial().SetModemLines(linhas);
+  Ativa();
+  linhas->rts.clear();
+  linhas->dtr.clear();
+  EXPECT_EQ(Erro("0001"), "");
+  EXPECT_EQ(linhas->dtr, std::vector<bool>{true});
+  EXPECT_TRUE(linhas->rts.empty());
+  linhas->cts = false;
+  EXPECT_EQ(Erro("0001"), "");
+  EXPECT_EQ(linhas->rts, std::vector<bool>{false});
 }
 
 }  // namespace

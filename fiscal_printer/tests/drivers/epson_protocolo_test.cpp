@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <numeric>
 #include <string>
 
@@ -191,6 +193,34 @@ TEST(EpsonRetorno, TextsOfTheTable) {
       {0xFE, 0xFF, ""},
   };
   for (const auto& c : casos) EXPECT_EQ(DescricaoRetornoEpson(c.b1, c.b2), c.texto) << int(c.b1) << "/" << int(c.b2);
+}
+
+TEST(EpsonRetorno, ExactlyTheListedPairsHaveATextAndAllOthersPass) {
+  // Per class, the detail bytes that carry a text, in hexadecimal.
+  const std::pair<int, std::string> listados[] = {
+      {0x00, "010203"},
+      {0x01, "010206070809"},
+      {0x02, "0102030405060708090A0B0C0D0E0F10111213141516"},
+      {0x03, "0102030405060708090A0B0C0E"},
+      {0x04, "0102"},
+      {0x05, "010203040508090C0D0E0F10131415161718191A1B1C1D1E1F2021"},
+      {0x06, "010506070809"},
+      {0x07, "01020304"},
+      {0x08, "0102030405060708090A0B0C0D0E0F"},
+      {0x09, "0102030405060708090C0F101112131415"},
+      {0x0A, "0102030405060708090A0B0C0E0F1112131415161718191A1B1C1D1E1F202122232425262728292A2B"},
+      {0x0E, "0102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E"},
+      {0x12, "01020304050607"},
+      {0xFF, "FF"},
+  };
+  std::set<int> comTexto;
+  for (const auto& [classe, detalhes] : listados)
+    for (size_t i = 0; i < detalhes.size(); i += 2) comTexto.insert(classe * 256 + std::stoi(detalhes.substr(i, 2), nullptr, 16));
+  ASSERT_EQ(comTexto.size(), 194u);
+  for (int par = 0; par < 65536; ++par)
+    EXPECT_EQ(!DescricaoRetornoEpson(static_cast<uint8_t>(par >> 8), static_cast<uint8_t>(par & 0xFF)).empty(),
+              comTexto.count(par) == 1)
+        << std::hex << par;
 }
 
 }  // namespace
