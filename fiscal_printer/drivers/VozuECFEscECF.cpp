@@ -496,6 +496,7 @@ void TVozuECFEscECF::IdentificaOperador(const std::string& Nome) {
 std::string TVozuECFEscECF::TraduzirTag(const std::string& ATag) {
   if (IsBematech()) return BematechTraduzirTag(ATag);
   if (IsDaruma()) return DarumaTraduzirTag(ATag);
+  if (IsEpson()) return EpsonTraduzirTag(ATag, *this, fTagsEpson);
   return TVozuECFClass::TraduzirTag(ATag);
 }
 
@@ -505,6 +506,8 @@ std::string TVozuECFEscECF::TraduzirTagBloco(const std::string& ATag, const std:
     r = BematechTraduzirTagBloco(ATag, Conteudo, *this);
   else if (IsDaruma())
     r = DarumaTraduzirTagBloco(ATag, Conteudo, *this);
+  else if (IsEpson())
+    r = EpsonTraduzirTagBloco(ATag, Conteudo, *this, true);
   else
     r = TVozuECFClass::TraduzirTagBloco(ATag, Conteudo);
   if (IsDaruma()) return r;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fiscal_printer/base/VozuECFClass.h"
+#include "fiscal_printer/drivers/VozuECFEpson.h"
 
 namespace vero::fiscal_printer {
 
@@ -350,6 +351,8 @@ class TVozuECFEscECF : public TVozuECFClass {
   std::unique_ptr<TVozuECFEscECFProtocolo> fProtocolo;
   std::string fFabricante, fSubModelo, fNumECF, fNumVersao;
   std::string fNumCRO, fNumLoja, fPAF, fPortaSalva;
+  // Print attributes an Epson unit's tags have switched on.
+  TEpsonTags fTagsEpson;
   vero::rtl::TDateTime fDataHoraSB = 0;
   bool fEmPagamento = false;
 };

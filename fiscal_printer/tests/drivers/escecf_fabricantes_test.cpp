@@ -63,7 +63,7 @@ TEST(EscECFFabricantes, OperatorIsSentOnlyWhenItChanges) {
 
 TEST(EscECFFabricantes, TagBlocksKeepTheirControlBytesEscaped) {
   const std::string ean = "7891234567895";
-  for (const std::string fabricante : {"BEMATECH", "DARUMA", "OUTRA"}) {
+  for (const std::string fabricante : {"BEMATECH", "DARUMA", "EPSON", "OUTRA"}) {
     EscECFFixture f(fabricante);
     f.ecf.Ativar();
     auto& d = f.Driver();
@@ -75,6 +75,17 @@ TEST(EscECFFabricantes, TagBlocksKeepTheirControlBytesEscaped) {
     } else if (fabricante == "DARUMA") {
       cru = DarumaTraduzirTagBloco("<ean13>", ean, d);
       EXPECT_EQ(d.TraduzirTag("<n>"), DarumaTraduzirTag("<n>"));
+    } else if (fabricante == "EPSON") {
+      cru = EpsonTraduzirTagBloco("<ean13>", ean, d, true);
+      // The attributes accumulate in the driver: bold, then bold and
+      // expanded, then expanded alone.
+      TEpsonTags t;
+      EXPECT_EQ(d.TraduzirTag("<n>"), EpsonTraduzirTag("<n>", d, t));
+      EXPECT_EQ(d.TraduzirTag("<e>"), EpsonTraduzirTag("<e>", d, t));
+      EXPECT_EQ(d.TraduzirTag("</n>"), EpsonTraduzirTag("</n>", d, t));
+      EXPECT_FALSE(t.Negrito);
+      EXPECT_TRUE(t.Expandido);
+      EXPECT_NE(d.TraduzirTag("<s>"), d.TVozuECFClass::TraduzirTag("<s>"));
     } else {
       cru = d.TVozuECFClass::TraduzirTagBloco("<ean13>", ean);
     }
@@ -82,10 +93,11 @@ TEST(EscECFFabricantes, TagBlocksKeepTheirControlBytesEscaped) {
       EXPECT_EQ(r, cru);
       continue;
     }
-    const auto controles = std::count(cru.begin(), cru.end(), '\0') + std::count(cru.begin(), cru.end(), '\n');
+    const auto controles = std::count(cru.begin(), cru.end(), '\0') + std::count(cru.begin(), cru.end(), '\n') +
+                           (fabricante == "EPSON" ? std::count(cru.begin(), cru.end(), '\r') : 0);
     EXPECT_EQ(r.size(), cru.size() + static_cast<size_t>(controles)) << fabricante;
     for (size_t i = 0; i < r.size(); ++i)
-      if (r[i] == '\0' || r[i] == '\n') {
+      if (r[i] == '\0' || r[i] == '\n' || (fabricante == "EPSON" && r[i] == '\r')) {
         ASSERT_GT(i, 0u);
         EXPECT_EQ(r[i - 1], '\x1b') << fabricante << " at " << i;
       }
