@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimBematech.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <cstdio>
 
@@ -7,18 +8,6 @@ namespace vero::fiscal_printer::sim {
 namespace {
 
 constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06, NAK = 0x15, ESC = 0x1B, FS = 0x1C;
-
-std::string Digitos(int64_t v, int n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), '0');
-  return s.substr(s.size() - static_cast<size_t>(n));
-}
-
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
 
 int64_t Num(const std::string& s) {
   int64_t v = 0;
@@ -454,7 +443,7 @@ std::string TSimBematech::Registrador(int n, int& AErro) {
   const TReg info = TabelaRegistrador(n);
   const TEstadoFiscal& e = fEstado;
   auto bcd = [&](int64_t v) { return Bcd(v, info.Bytes); };
-  auto raw = [&](const std::string& s) { return Pad(s, static_cast<size_t>(info.Bytes)); };
+  auto raw = [&](const std::string& s) { return Preenche(s, static_cast<size_t>(info.Bytes)); };
   // The FS-only registers do not exist on the older printers.
   if (!fFS && n >= 40 && n != 253 && n != 254) {
     AErro = ERR_COMANDO_INVALIDO;
@@ -463,7 +452,7 @@ std::string TSimBematech::Registrador(int n, int& AErro) {
   switch (n) {
     case 0: return raw(e.NumSerie.substr(0, 15));
     case 1: return bcd(320);
-    case 2: return raw(Pad(e.CNPJ, 18) + e.IE);
+    case 2: return raw(Preenche(e.CNPJ, 18) + e.IE);
     case 3: return bcd(e.GT);
     case 4: return bcd(e.Dia.Cancelamentos);
     case 5: return bcd(e.Dia.Descontos);
@@ -504,7 +493,7 @@ std::string TSimBematech::Registrador(int n, int& AErro) {
       std::string d(1925, '\0');
       for (size_t i = 0; i < e.Formas.size() && i < 50; ++i) {
         const size_t k = i + 1;
-        d.replace(16 * k - 15, 16, Pad(e.Formas[i].Descricao, 16));
+        d.replace(16 * k - 15, 16, Preenche(e.Formas[i].Descricao, 16));
         d.replace(10 * k + 824 - 1, 10, Bcd(e.Formas[i].Total * 100, 10));
       }
       d.replace(1343, 10, Bcd(e.Dia.Troco * 100, 10));
@@ -514,7 +503,7 @@ std::string TSimBematech::Registrador(int n, int& AErro) {
       std::string d;
       for (size_t i = 0; i < 50; ++i) {
         if (i < e.CNFs.size() && !e.CNFs[i].Descricao.empty())
-          d += Bcd(e.CNFs[i].Contador, 2) + Bcd(e.CNFs[i].Total * 100, 10) + Pad(e.CNFs[i].Descricao, 19);
+          d += Bcd(e.CNFs[i].Contador, 2) + Bcd(e.CNFs[i].Total * 100, 10) + Preenche(e.CNFs[i].Descricao, 19);
         else
           d += Bcd(0, 12) + std::string(19, ' ');
       }
@@ -536,7 +525,7 @@ std::string TSimBematech::Registrador(int n, int& AErro) {
       for (size_t i = 0; i < 20; ++i) {
         const size_t k = i + 1;
         const TFormaSim* f = i < e.Formas.size() ? &e.Formas[i] : nullptr;
-        d.replace(16 * k - 16, 16, Pad(f ? f->Descricao : "", 16));
+        d.replace(16 * k - 16, 16, Preenche(f ? f->Descricao : "", 16));
         d.replace(7 * k + 314 - 1, 7, Bcd(f ? f->Total : 0, 7));
         d[600 + k - 1] = f && f->Vinculado ? 'U' : ' ';
       }
@@ -546,7 +535,7 @@ std::string TSimBematech::Registrador(int n, int& AErro) {
       std::string d;
       for (size_t i = 0; i < 30; ++i) {
         const TRGSim* r = i < e.RGs.size() ? &e.RGs[i] : nullptr;
-        d += Bcd(r ? r->Contador : 0, 2) + Pad(r ? r->Descricao : "", 17);
+        d += Bcd(r ? r->Contador : 0, 2) + Preenche(r ? r->Descricao : "", 17);
       }
       return d;
     }
@@ -558,7 +547,7 @@ std::string TSimBematech::Registrador(int n, int& AErro) {
     case 57: return bcd(e.NCN);
     case 58: return raw(e.NumSerie);
     case 59: return bcd(1234);
-    case 60: return raw(Pad("BEMATECH", 15) + "MP-4000 TH FI");
+    case 60: return raw(Preenche("BEMATECH", 15) + "MP-4000 TH FI");
     case 65: {
       uint8_t b = 0;
       if (e.NaoFiscalAberto()) b |= 0x01;

@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimDaruma.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 
 namespace vero::fiscal_printer::sim {
@@ -8,16 +9,6 @@ namespace {
 constexpr char ESC = 0x1B, FS = 0x1C, GS = 0x1D, CR = 0x0D;
 constexpr char FF = static_cast<char>(0xFF);
 
-std::string Dig(int64_t v, int n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), '0');
-  return s.substr(s.size() - static_cast<size_t>(n));
-}
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
 int64_t Num(const std::string& s) {
   int64_t v = 0;
   for (char c : s) {
@@ -194,93 +185,93 @@ std::string TSimDaruma::Registrador(int n) {
   const TEstadoFiscal& e = fEstado;
   const TData& r = e.Relogio();
   switch (n) {
-    case 1: return Dig(e.GT, 18);
-    case 2: return Dig(e.GTInicial, 18);
-    case 23: return Dig(e.CRO, 4);
-    case 24: return Dig(e.CRZ, 4);
-    case 25: return Dig(9999 - e.CRZ, 4);
-    case 26: return Dig(e.COO, 6);
-    case 28: return Dig(e.GNF, 6);
-    case 30: return Dig(e.CCF, 6);
+    case 1: return Digitos(e.GT, 18);
+    case 2: return Digitos(e.GTInicial, 18);
+    case 23: return Digitos(e.CRO, 4);
+    case 24: return Digitos(e.CRZ, 4);
+    case 25: return Digitos(9999 - e.CRZ, 4);
+    case 26: return Digitos(e.COO, 6);
+    case 28: return Digitos(e.GNF, 6);
+    case 30: return Digitos(e.CCF, 6);
     case 46: return e.CupomAberto() || e.COO > 0 ? "1" : "0";
-    case 47: return Dig(e.SubTotal(), 12);
-    case 48: return Dig(e.TotalPago(), 12);
-    case 50: return Dig(e.COO > 0 ? e.COO - 1 : 0, 6);
+    case 47: return Digitos(e.SubTotal(), 12);
+    case 48: return Digitos(e.TotalPago(), 12);
+    case 50: return Digitos(e.COO > 0 ? e.COO - 1 : 0, 6);
     case 56:
       return e.CupomAberto() ? "1" : e.NaoFiscalAberto() ? "2" : e.RelatorioAberto() ? (fVinculado ? "3" : "4") : "0";
     case 128: case 44: {  // 20 report names of 15, 20 counters of 4
       std::string r;
       for (size_t i = 0; i < 20; ++i)
-        r += n == 128 ? Pad(i < e.RGs.size() ? e.RGs[i].Descricao : "", 15)
-                      : Dig(i < e.RGs.size() ? e.RGs[i].Contador : 0, 4);
+        r += n == 128 ? Preenche(i < e.RGs.size() ? e.RGs[i].Descricao : "", 15)
+                      : Digitos(i < e.RGs.size() ? e.RGs[i].Contador : 0, 4);
       return r;
     }
     case 57: return e.EmPagamento() ? (e.TotalPago() > 0 ? "3" : "2") : "1";
-    case 58: return Dig(e.NumUltimoItem(), 3);
+    case 58: return Digitos(e.NumUltimoItem(), 3);
     case 66:
-      return Dig(r.Dia, 2) + Dig(r.Mes, 2) + Dig(r.Ano, 4) + Dig(r.Hora, 2) + Dig(r.Minuto, 2) + Dig(r.Segundo, 2);
+      return Digitos(r.Dia, 2) + Digitos(r.Mes, 2) + Digitos(r.Ano, 4) + Digitos(r.Hora, 2) + Digitos(r.Minuto, 2) + Digitos(r.Segundo, 2);
     case 77: case 78: return e.NumSerie;
     case 82: return fModeloMFD;
     case 83: return fFirmware;
-    case 90: return Pad(e.CNPJ, 20);
-    case 91: return Pad(e.IE, 20);
-    case 92: return "00000" + Pad(e.IM, 20);
-    case 107: return Dig(e.NumECF, 3);
+    case 90: return Preenche(e.CNPJ, 20);
+    case 91: return Preenche(e.IE, 20);
+    case 92: return "00000" + Preenche(e.IM, 20);
+    case 107: return Digitos(e.NumECF, 3);
     case 108: return e.HorarioVerao ? "1" : "0";
     case 139: return "32";
     case 3: {  // the rates' totals, 13 digits each, then the non-taxed ones from position 209
       std::string r;
-      for (size_t i = 0; i < 16; ++i) r += Dig(i < e.Aliquotas.size() ? e.Aliquotas[i].Total : 0, 13);
-      for (int64_t v : {e.Dia.F, int64_t{0}, e.Dia.I, int64_t{0}, e.Dia.N, int64_t{0}}) r += Dig(v, 13);
+      for (size_t i = 0; i < 16; ++i) r += Digitos(i < e.Aliquotas.size() ? e.Aliquotas[i].Total : 0, 13);
+      for (int64_t v : {e.Dia.F, int64_t{0}, e.Dia.I, int64_t{0}, e.Dia.N, int64_t{0}}) r += Digitos(v, 13);
       return r + std::string(6 * 13, '0');
     }
-    case 7: return Dig(e.Dia.Troco, 14);
-    case 11: return Dig(e.Dia.Descontos, 14);
-    case 12: return Dig(e.Dia.Acrescimos, 14);
-    case 13: return Dig(e.Dia.Cancelamentos, 14);
-    case 27: return Dig(e.COO, 6);
+    case 7: return Digitos(e.Dia.Troco, 14);
+    case 11: return Digitos(e.Dia.Descontos, 14);
+    case 12: return Digitos(e.Dia.Acrescimos, 14);
+    case 13: return Digitos(e.Dia.Cancelamentos, 14);
+    case 27: return Digitos(e.COO, 6);
     case 140: {  // the last Z reduction's block
       const TReducaoZSim& z = e.Z;
       auto zeros = [](size_t n) { return std::string(n, '0'); };
       auto lista = [&](const std::vector<int64_t>& v, size_t k, int larg) {
         std::string r;
-        for (size_t i = 0; i < k; ++i) r += Dig(i < v.size() ? v[i] : 0, larg);
+        for (size_t i = 0; i < k; ++i) r += Digitos(i < v.size() ? v[i] : 0, larg);
         return r;
       };
       auto listaInt = [&](const std::vector<int>& v, size_t k) {
         std::string r;
-        for (size_t i = 0; i < k; ++i) r += Dig(i < v.size() ? v[i] : 0, 4);
+        for (size_t i = 0; i < k; ++i) r += Digitos(i < v.size() ? v[i] : 0, 4);
         return r;
       };
-      std::string b = Dig(z.Movimento.Dia, 2) + Dig(z.Movimento.Mes, 2) + Dig(z.Movimento.Ano, 4);
-      b += Dig(z.GT, 18) + Dig(z.GT - z.Totais.VendaBruta, 18);
-      b += Dig(z.Totais.Descontos, 14) + zeros(14) + Dig(z.Totais.Cancelamentos, 14) + zeros(14);
-      b += Dig(z.Totais.Acrescimos, 14) + zeros(14);
+      std::string b = Digitos(z.Movimento.Dia, 2) + Digitos(z.Movimento.Mes, 2) + Digitos(z.Movimento.Ano, 4);
+      b += Digitos(z.GT, 18) + Digitos(z.GT - z.Totais.VendaBruta, 18);
+      b += Digitos(z.Totais.Descontos, 14) + zeros(14) + Digitos(z.Totais.Cancelamentos, 14) + zeros(14);
+      b += Digitos(z.Totais.Acrescimos, 14) + zeros(14);
       b += lista(z.TotaisAliquota, 16, 14);
-      b += Dig(z.Totais.F, 14) + zeros(14) + Dig(z.Totais.I, 14) + zeros(14) + Dig(z.Totais.N, 14) + zeros(14);
+      b += Digitos(z.Totais.F, 14) + zeros(14) + Digitos(z.Totais.I, 14) + zeros(14) + Digitos(z.Totais.N, 14) + zeros(14);
       b += zeros(6 * 14);
       b += lista(z.TotaisCNF, 20, 14);
       b += zeros(3 * 14) + zeros(80);                  // OPNF, then up to 922
-      b += Dig(z.CRO, 4) + Dig(z.CRZ, 4) + zeros(4);   // 923-934
-      b += Dig(z.COO, 6) + Dig(z.GNF, 6) + Dig(z.CCF, 6) + zeros(6) + Dig(z.GRG, 6) + Dig(z.CFD, 6);
-      b += zeros(14) + Dig(z.CFC, 4) + zeros(8) + Dig(z.NCN, 4) + Dig(z.CDC, 4);  // 971-1004
+      b += Digitos(z.CRO, 4) + Digitos(z.CRZ, 4) + zeros(4);   // 923-934
+      b += Digitos(z.COO, 6) + Digitos(z.GNF, 6) + Digitos(z.CCF, 6) + zeros(6) + Digitos(z.GRG, 6) + Digitos(z.CFD, 6);
+      b += zeros(14) + Digitos(z.CFC, 4) + zeros(8) + Digitos(z.NCN, 4) + Digitos(z.CDC, 4);  // 971-1004
       b += listaInt(z.ContadoresCNF, 20) + listaInt(z.ContadoresRG, 20);
       return b;
     }
-    case 70: return e.Movimento.Vazia() ? "01012000" : Dig(e.Movimento.Dia, 2) + Dig(e.Movimento.Mes, 2) + Dig(e.Movimento.Ano, 4);
+    case 70: return e.Movimento.Vazia() ? "01012000" : Digitos(e.Movimento.Dia, 2) + Digitos(e.Movimento.Mes, 2) + Digitos(e.Movimento.Ano, 4);
     case 85: return "01022025083000";
-    case 94: return Dig(e.Usuario, 2);
+    case 94: return Digitos(e.Usuario, 2);
     case 113: return "1";
     case 131: return "PAF TESTE 1.0";
     case 132: return "  LOJA DE TESTE  ";
     case 154:
       return e.UltimaZ.Vazia() ? "00000000000000"
-                               : Dig(e.UltimaZ.Dia, 2) + Dig(e.UltimaZ.Mes, 2) + Dig(e.UltimaZ.Ano, 4) +
-                                     Dig(e.UltimaZ.Hora, 2) + Dig(e.UltimaZ.Minuto, 2) + Dig(e.UltimaZ.Segundo, 2);
+                               : Digitos(e.UltimaZ.Dia, 2) + Digitos(e.UltimaZ.Mes, 2) + Digitos(e.UltimaZ.Ano, 4) +
+                                     Digitos(e.UltimaZ.Hora, 2) + Digitos(e.UltimaZ.Minuto, 2) + Digitos(e.UltimaZ.Segundo, 2);
     case 125: {  // 16 slots: kind digit and rate
       std::string r;
       for (size_t i = 0; i < 16; ++i)
-        r += i < e.Aliquotas.size() ? std::string(e.Aliquotas[i].ISS ? "1" : "0") + Dig(e.Aliquotas[i].Centesimos, 4)
+        r += i < e.Aliquotas.size() ? std::string(e.Aliquotas[i].ISS ? "1" : "0") + Digitos(e.Aliquotas[i].Centesimos, 4)
                                     : std::string(5, ' ');
       return r;
     }
@@ -290,7 +281,7 @@ std::string TSimDaruma::Registrador(int n) {
         std::string nome;
         if (n == 126 && i < e.Formas.size()) nome = e.Formas[i].Descricao;
         if (n == 127 && i < e.CNFs.size()) nome = e.CNFs[i].Descricao;
-        r += Pad(nome, 15);
+        r += Preenche(nome, 15);
       }
       return r;
     }
@@ -309,12 +300,12 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
       // 010 totals and 011 counters of the non-fiscal types
       const size_t i = static_cast<size_t>(Num(ACmd.substr(6, 2)));
       const bool ok = i >= 1 && i <= e.CNFs.size();
-      const std::string v = ACmd[5] == '0' ? Dig(ok ? e.CNFs[i - 1].Total : 0, 13) : Dig(ok ? e.CNFs[i - 1].Contador : 0, 4);
+      const std::string v = ACmd[5] == '0' ? Digitos(ok ? e.CNFs[i - 1].Total : 0, 13) : Digitos(ok ? e.CNFs[i - 1].Contador : 0, 4);
       return std::string(":") + '\xc9' + ACmd.substr(3, 3) + v + CR;
     }
     if (byte == '\xc9' && ACmd.compare(3, 3, "009") == 0) {
       const size_t i = static_cast<size_t>(Num(ACmd.substr(6, 2)));
-      return std::string(":") + '\xc9' + "009" + Dig(i >= 1 && i <= e.Formas.size() ? e.Formas[i - 1].Total : 0, 13) + CR;
+      return std::string(":") + '\xc9' + "009" + Digitos(i >= 1 && i <= e.Formas.size() ? e.Formas[i - 1].Total : 0, 13) + CR;
     }
     if (byte == '\xc9' && ACmd.compare(3, 3, "024") == 0) {  // the detail memory read out, up to 0xFF CR
       p.Le(3);
@@ -326,7 +317,7 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
     return std::string(":") + '\xc8' + cod + Registrador(static_cast<int>(Num(cod))) + CR;
   }
   auto cabecalho = [&](int erro, int est, int aviso) {
-    return std::string(":") + Dig(erro, 2) + Dig(est, 3) + Dig(aviso, 2) + byte;
+    return std::string(":") + Digitos(erro, 2) + Digitos(est, 3) + Digitos(aviso, 2) + byte;
   };
   if (!fErros.empty()) {
     const auto f = fErros.front();
@@ -365,7 +356,7 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         p.AteFF();
         p.AteFF();
         erro = e.AbreCupom(doc);
-        dados = Dig(e.COO, 6) + Dig(e.CCF, 6);
+        dados = Digitos(e.COO, 6) + Digitos(e.CCF, 6);
         break;
       }
       case 0xC9: case 0xCF: {
@@ -380,7 +371,7 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         if (byte == '\xcf') p.Le(1);
         const std::string desc = p.AteFF();
         erro = e.VendeItem(aliq, qtd, preco * 10, 0, 0, desc);
-        if (!erro) dados = Dig(e.NumUltimoItem(), 3) + " " + Dig(e.Itens().back().Liquido(), 11);
+        if (!erro) dados = Digitos(e.NumUltimoItem(), 3) + " " + Digitos(e.Itens().back().Liquido(), 11);
         break;
       }
       case 0xCA: {
@@ -406,14 +397,14 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
                               ? e.Itens()[static_cast<size_t>(item - 1)].Liquido()
                               : 0;
         erro = e.CancelaItem(item);
-        dados = Dig(item, 3) + Dig(v, 11);
+        dados = Digitos(item, 3) + Digitos(v, 11);
         break;
       }
       case 0xCE: {
         const char tipo = p.Le(1)[0];
         const int64_t v = Num(p.Le(12));
         erro = e.Subtotaliza(tipo == '3' ? v : -v);
-        dados = Dig(e.SubTotal(), 12);
+        dados = Digitos(e.SubTotal(), 12);
         break;
       }
       case 0xD1: {
@@ -422,7 +413,7 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         p.AteFF();
         erro = e.Pagamento(forma, v);
         const int64_t saldo = e.SubTotal() - e.TotalPago();
-        dados = std::string(saldo >= 0 ? "+" : "-") + Dig(saldo, 12);
+        dados = std::string(saldo >= 0 ? "+" : "-") + Digitos(saldo, 12);
         break;
       }
       case 0xD2: {
@@ -430,13 +421,13 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         const std::string obs = p.AteFF();
         const int64_t total = e.SubTotal();
         erro = e.FechaCupom(obs);
-        dados = Dig(e.COO, 6) + Dig(total, 12);
+        dados = Digitos(e.COO, 6) + Digitos(total, 12);
         break;
       }
       case 0xD3: {
         const int64_t v = e.CupomAberto() ? e.SubTotal() : 0;
         erro = e.CancelaCupom();
-        dados = Dig(e.COO, 6) + Dig(e.CCF, 6) + Dig(v, 12);
+        dados = Digitos(e.COO, 6) + Digitos(e.CCF, 6) + Digitos(v, 12);
         break;
       }
       case 0xF0: p.AteFF(); p.AteFF(); p.AteFF(); break;
@@ -476,7 +467,7 @@ std::string TSimDaruma::RespostaFS(const std::string& ACmd) {
         erro = e.LeituraX();
         // on the serial form the reading comes back, with print controls, up to 0xFF CR
         if (!erro && tipo == '1')
-          dados = std::string("LEITURA X\x1bW1\r\nCOO: ") + Dig(e.COO, 6) + "\x0e\r\nGT: " + Dig(e.GT, 18) + FF;
+          dados = std::string("LEITURA X\x1bW1\r\nCOO: ") + Digitos(e.COO, 6) + "\x0e\r\nGT: " + Digitos(e.GT, 18) + FF;
         break;
       }
       case 0xE9: {
@@ -541,7 +532,7 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
   TEstadoFiscal& e = fEstado;
   const bool fs2000 = fDialeto == TDialetoDaruma::FS2000;
   auto erroEsc = [&](int c) {
-    return fs2000 ? std::string(":") + static_cast<char>(byte) + Dig(c, 2) + CR : ":E" + Dig(c, 2) + CR;
+    return fs2000 ? std::string(":") + static_cast<char>(byte) + Digitos(c, 2) + CR : ":E" + Digitos(c, 2) + CR;
   };
   auto ok = [&](const std::string& d) {
     return fs2000 ? std::string(":") + static_cast<char>(byte) + "00" + d + CR : ":" + d + CR;
@@ -552,7 +543,7 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     return erroEsc(f.Erro);
   }
   auto aliquota = [](const std::string& a) {
-    if (a.size() == 2 && a[0] == 'T' && a[1] >= 'A' && a[1] <= 'P') return Dig(a[1] - 'A' + 1, 2);
+    if (a.size() == 2 && a[0] == 'T' && a[1] >= 'A' && a[1] <= 'P') return Digitos(a[1] - 'A' + 1, 2);
     if (a == "F " || a == "I " || a == "N ") return std::string(2, a[0]);  // the non-taxed totalizers
     return a;
   };
@@ -619,19 +610,19 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
       case 0xD8: erro = e.RelatorioAberto() ? e.FechaRelatorio() : ERR_OK; break;
       case 0xE7: break;  // no rate the driver could index: the sales go to the non-taxed totalizers
       case 0xEA: {  // non-fiscal types at 33-384, payment methods at 721-1424, 22 characters each
-        std::string b = Pad(std::string(":") + '\xea' + "00", 32);
-        for (size_t i = 0; i < 16; ++i) b += Pad(i < e.CNFs.size() ? e.CNFs[i].Descricao : "", 22);
-        b = Pad(b, 720);
+        std::string b = Preenche(std::string(":") + '\xea' + "00", 32);
+        for (size_t i = 0; i < 16; ++i) b += Preenche(i < e.CNFs.size() ? e.CNFs[i].Descricao : "", 22);
+        b = Preenche(b, 720);
         for (size_t i = 0; i < 32; ++i)
-          b += i < e.Formas.size() ? Pad(std::string(e.Formas[i].Vinculado ? "V" : "X") + e.Formas[i].Descricao, 22)
+          b += i < e.Formas.size() ? Preenche(std::string(e.Formas[i].Vinculado ? "V" : "X") + e.Formas[i].Descricao, 22)
                                    : std::string(22, ' ');
         return b + CR;
       }
       case 0xED: {  // 7-12 first COO of the day, 55-60 the Z counter, from 163 the payment methods, 14 each
-        std::string b = Pad(std::string(":") + '\xed' + "00", 6) + Dig(e.Z.COO + 1, 6);
-        b = Pad(b, 54) + Dig(e.CRZ, 6);
-        b = Pad(b, 162);
-        for (const auto& f : e.Formas) b += Dig(f.Total, 14);
+        std::string b = Preenche(std::string(":") + '\xed' + "00", 6) + Digitos(e.Z.COO + 1, 6);
+        b = Preenche(b, 54) + Digitos(e.CRZ, 6);
+        b = Preenche(b, 162);
+        for (const auto& f : e.Formas) b += Digitos(f.Total, 14);
         return b + CR;
       }
       case 0xFA: erro = e.LeituraX(); break;
@@ -696,7 +687,7 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     case 0xE7: {  // rates: a letter (lower case for the service tax) and the rate in 4 digits
       std::string b(1, '\xe7');
       for (size_t i = 0; i < e.Aliquotas.size() && i < 16; ++i)
-        b += static_cast<char>((e.Aliquotas[i].ISS ? 'a' : 'A') + i) + Dig(e.Aliquotas[i].Centesimos, 4);
+        b += static_cast<char>((e.Aliquotas[i].ISS ? 'a' : 'A') + i) + Digitos(e.Aliquotas[i].Centesimos, 4);
       return ok(b);
     }
     case 0xD1: {  // S/s read out up to 0xFF, X/x printed; two reductions or two dates
@@ -750,32 +741,32 @@ std::string TSimDaruma::RespostaESC(const std::string& ACmd) {
     }
     case 0xEF: {
       const char estado = e.CupomAberto() || e.NaoFiscalAberto() ? '1' : e.RelatorioAberto() ? '0' : '4';
-      std::string b = std::string(":") + ESC + '\xef' + Dig(e.NumECF, 4) + estado + Dig(e.COO, 6);
-      b = Pad(b, 28) + Dig(e.CupomAberto() ? e.SubTotal() : 0, 14) + Dig(e.GT, 18);
+      std::string b = std::string(":") + ESC + '\xef' + Digitos(e.NumECF, 4) + estado + Digitos(e.COO, 6);
+      b = Preenche(b, 28) + Digitos(e.CupomAberto() ? e.SubTotal() : 0, 14) + Digitos(e.GT, 18);
       return b + CR;
     }
     case 0xF4: {
-      std::string b = std::string(":") + ESC + '\xf4' + Dig(e.COO - (e.COO > 0 ? 1 : 0), 6);
-      b = Pad(b, 15) + Dig(e.GNF, 6);
-      b = Pad(b, 37) + Dig(e.CRO, 4) + Dig(e.CRZ, 4);
-      b = Pad(b, 273) + Dig(e.Dia.Troco, 14);
+      std::string b = std::string(":") + ESC + '\xf4' + Digitos(e.COO - (e.COO > 0 ? 1 : 0), 6);
+      b = Preenche(b, 15) + Digitos(e.GNF, 6);
+      b = Preenche(b, 37) + Digitos(e.CRO, 4) + Digitos(e.CRZ, 4);
+      b = Preenche(b, 273) + Digitos(e.Dia.Troco, 14);
       return b + CR;
     }
     case 0xEC: return ":V" + e.NumSerie.substr(0, 8) + CR;
     case 0xEE: {  // non-fiscal types from 22, linked types from 374, payment methods from 710
-      std::string b = Pad(":", 21);
-      for (size_t i = 0; i < 16; ++i) b += i < e.CNFs.size() ? "+" + Pad(e.CNFs[i].Descricao, 21) : std::string(22, ' ');
-      for (size_t i = 0; i < 16; ++i) b += i < e.Formas.size() && e.Formas[i].Vinculado ? Pad(e.Formas[i].Descricao, 21) : std::string(21, ' ');
+      std::string b = Preenche(":", 21);
+      for (size_t i = 0; i < 16; ++i) b += i < e.CNFs.size() ? "+" + Preenche(e.CNFs[i].Descricao, 21) : std::string(22, ' ');
+      for (size_t i = 0; i < 16; ++i) b += i < e.Formas.size() && e.Formas[i].Vinculado ? Preenche(e.Formas[i].Descricao, 21) : std::string(21, ' ');
       for (size_t i = 0; i < 16; ++i)
-        b += i < e.Formas.size() ? std::string(e.Formas[i].Vinculado ? "V" : "X") + Pad(e.Formas[i].Descricao, 17)
-                                 : "X" + Pad("Pagamento Tipo " + std::string(1, static_cast<char>('A' + i)), 17);
+        b += i < e.Formas.size() ? std::string(e.Formas[i].Vinculado ? "V" : "X") + Preenche(e.Formas[i].Descricao, 17)
+                                 : "X" + Preenche("Pagamento Tipo " + std::string(1, static_cast<char>('A' + i)), 17);
       return b + CR;
     }
     case 0xEB: {
       if (!fs2000) throw std::invalid_argument("command");
       const char estado = e.CupomAberto() ? (e.EmPagamento() ? '7' : '1') : e.RelatorioAberto() ? '2' : '0';
-      std::string b = std::string(":") + '\xeb' + "00" + "00" + estado + Dig(e.COO, 6) + Dig(e.NumUltimoItem(), 3);
-      b = Pad(b, 28) + Dig(e.CupomAberto() ? e.SubTotal() : 0, 12) + Dig(e.GT, 18);
+      std::string b = std::string(":") + '\xeb' + "00" + "00" + estado + Digitos(e.COO, 6) + Digitos(e.NumUltimoItem(), 3);
+      b = Preenche(b, 28) + Digitos(e.CupomAberto() ? e.SubTotal() : 0, 12) + Digitos(e.GT, 18);
       return b + CR;
     }
     default: throw std::invalid_argument("command");

@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimDataRegis.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <stdexcept>
 
@@ -8,18 +9,6 @@ namespace {
 
 constexpr char EOT = 4, ACK = 6, BS = 8, CR = 13, SUB = 26;
 constexpr unsigned char INICIO = 254;
-
-std::string Dig(int64_t v, int n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), '0');
-  return s.substr(s.size() - static_cast<size_t>(n));
-}
-
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
 
 int64_t Num(const std::string& s) {
   int64_t v = 0;
@@ -168,79 +157,79 @@ std::string TSimDataRegis::StatusDados(char ACodigo) {
 bool TSimDataRegis::Consulta(const std::string& c, std::string& d) {
   const TEstadoFiscal& e = fEstado;
   const TData& r = e.Relogio();
-  const std::string data = Dig(r.Dia, 2) + "/" + Dig(r.Mes, 2) + "/" + Dig(r.Ano % 100, 2);
-  const std::string hora = Dig(r.Hora, 2) + ":" + Dig(r.Minuto, 2);
+  const std::string data = Digitos(r.Dia, 2) + "/" + Digitos(r.Mes, 2) + "/" + Digitos(r.Ano % 100, 2);
+  const std::string hora = Digitos(r.Hora, 2) + ":" + Digitos(r.Minuto, 2);
   const std::string dst = e.HorarioVerao ? "V" : "N";
   if (c == "d") {
-    d = V34() ? data + " " + hora + dst + Dig(e.COO, 6) : data + dst + hora + Dig(e.COO, 6) + Dig(e.GT, 16);
+    d = V34() ? data + " " + hora + dst + Digitos(e.COO, 6) : data + dst + hora + Digitos(e.COO, 6) + Digitos(e.GT, 16);
   } else if ((c == "PS" && fVersao.substr(fVersao.size() - 2) == "03") ||
              (c == "PA" && fVersao.substr(fVersao.size() - 2) == "04")) {
     d.clear();
-    Poe(d, 1, Pad(fVersao, 5));
+    Poe(d, 1, Preenche(fVersao, 5));
     Poe(d, 7, NumECF);
-    Poe(d, 14, Pad(NumSerie, 6));
-    Poe(d, 141, Pad(e.CNPJ, 20));
-    Poe(d, 161, Pad(e.IE, 20));
+    Poe(d, 14, Preenche(NumSerie, 6));
+    Poe(d, 141, Preenche(e.CNPJ, 20));
+    Poe(d, 161, Preenche(e.IE, 20));
   } else if (c == "l" && !V34()) {
     d.clear();
     Poe(d, 15, NumECF);
-    Poe(d, 32, Pad(NumSerie, 7));
-    Poe(d, 39, Pad(fVersao, 5));
-    Poe(d, 195, Pad(e.CNPJ, 19));
-    Poe(d, 214, Pad(e.IE, 20));
+    Poe(d, 32, Preenche(NumSerie, 7));
+    Poe(d, 39, Preenche(fVersao, 5));
+    Poe(d, 195, Preenche(e.CNPJ, 19));
+    Poe(d, 214, Preenche(e.IE, 20));
   } else if (c == "o") {
     d.clear();
-    Poe(d, 1, Dig(e.CRO, 3));
-    Poe(d, 4, Dig(e.CRZ, 4));
-    Poe(d, 8, Dig(e.CCF, 6));
-    Poe(d, 38, Dig(e.Z.COO + 1, 6));
+    Poe(d, 1, Digitos(e.CRO, 3));
+    Poe(d, 4, Digitos(e.CRZ, 4));
+    Poe(d, 8, Digitos(e.CCF, 6));
+    Poe(d, 38, Digitos(e.Z.COO + 1, 6));
   } else if (c == "V") {
     d.clear();
-    Poe(d, 33, Dig(e.Dia.VendaBruta, 16));
-    Poe(d, 49, Dig(e.Dia.Cancelamentos, 14));
-    Poe(d, 63, Dig(e.Dia.Acrescimos, 14));
-    Poe(d, 77, Dig(e.Dia.Descontos, 14));
-    Poe(d, 91, Dig(0, 14) + Dig(0, 14) + Dig(0, 14));
+    Poe(d, 33, Digitos(e.Dia.VendaBruta, 16));
+    Poe(d, 49, Digitos(e.Dia.Cancelamentos, 14));
+    Poe(d, 63, Digitos(e.Dia.Acrescimos, 14));
+    Poe(d, 77, Digitos(e.Dia.Descontos, 14));
+    Poe(d, 91, Digitos(0, 14) + Digitos(0, 14) + Digitos(0, 14));
   } else if (c == "gSN" || c == "GSN") {
     d.clear();
-    Poe(d, 88, Dig(e.CRZ, 6));
-    Poe(d, 94, Dig(e.Z.COO + 1, 6));
-    Poe(d, 118, Dig(e.GT, 16));
-    Poe(d, 150, Dig(e.Dia.VendaBruta, 14));
-    Poe(d, 164, Dig(e.Dia.Cancelamentos, 14));
-    Poe(d, 178, Dig(e.Dia.Acrescimos, 14));
-    Poe(d, 192, Dig(e.Dia.Descontos, 14));
+    Poe(d, 88, Digitos(e.CRZ, 6));
+    Poe(d, 94, Digitos(e.Z.COO + 1, 6));
+    Poe(d, 118, Digitos(e.GT, 16));
+    Poe(d, 150, Digitos(e.Dia.VendaBruta, 14));
+    Poe(d, 164, Digitos(e.Dia.Cancelamentos, 14));
+    Poe(d, 178, Digitos(e.Dia.Acrescimos, 14));
+    Poe(d, 192, Digitos(e.Dia.Descontos, 14));
     Poe(d, 206, std::string(24, '0'));
-    for (const auto& a : e.Aliquotas) d += (a.ISS ? "S" : "T") + Dig(a.Centesimos, 4) + Dig(a.Total, 14) + std::string(14, '0');
-    for (int64_t t : {e.Dia.F, e.Dia.I, e.Dia.N}) d += "T0000" + Dig(t, 14) + std::string(14, '0');
+    for (const auto& a : e.Aliquotas) d += (a.ISS ? "S" : "T") + Digitos(a.Centesimos, 4) + Digitos(a.Total, 14) + std::string(14, '0');
+    for (int64_t t : {e.Dia.F, e.Dia.I, e.Dia.N}) d += "T0000" + Digitos(t, 14) + std::string(14, '0');
     if (c == "GSN" && !V34()) d = "LEITURA X\n" + d;  // the reading in lines
   } else if (c == "C") {
-    d = "S" + Dig(e.SubTotal() - e.TotalPago(), 14);
+    d = "S" + Digitos(e.SubTotal() - e.TotalPago(), 14);
   } else if (c == "Q" && V34()) {
-    d = Dig(static_cast<int64_t>(e.Aliquotas.size()) + 3, 2);
-    for (const auto& a : e.Aliquotas) d += (a.ISS ? "S" : "T") + Dig(a.Centesimos, 4);
+    d = Digitos(static_cast<int64_t>(e.Aliquotas.size()) + 3, 2);
+    for (const auto& a : e.Aliquotas) d += (a.ISS ? "S" : "T") + Digitos(a.Centesimos, 4);
     d += "F0000I0000N0000";
   } else if (c == "p" && !V34()) {
     d.clear();
-    for (const auto& a : e.Aliquotas) d += (a.ISS ? "S" : "T") + Dig(a.Centesimos, 4) + Dig(a.Total, 14);
-    d += "F0000" + Dig(e.Dia.F, 14) + "I0000" + Dig(e.Dia.I, 14) + "N0000" + Dig(e.Dia.N, 14);
+    for (const auto& a : e.Aliquotas) d += (a.ISS ? "S" : "T") + Digitos(a.Centesimos, 4) + Digitos(a.Total, 14);
+    d += "F0000" + Digitos(e.Dia.F, 14) + "I0000" + Digitos(e.Dia.I, 14) + "N0000" + Digitos(e.Dia.N, 14);
     d += std::string(14, '0');
   } else if (c == "f" && V34()) {
     d.clear();
     for (size_t i = 0; i < e.Formas.size(); ++i)
-      d += Dig(static_cast<int64_t>(i), 2) + Pad(e.Formas[i].Descricao, 14) + " " + Dig(e.Formas[i].Total, 13) + "\n";
+      d += Digitos(static_cast<int64_t>(i), 2) + Preenche(e.Formas[i].Descricao, 14) + " " + Digitos(e.Formas[i].Total, 13) + "\n";
     d += std::string(30 * (32 - e.Formas.size()), ' ');
   } else if (c == "L" && !V34()) {
     d.clear();
-    for (const auto& f : e.Formas) d += Pad(f.Descricao, 14) + (f.Vinculado ? "T" : "N") + Dig(f.Total, 14);
+    for (const auto& f : e.Formas) d += Preenche(f.Descricao, 14) + (f.Vinculado ? "T" : "N") + Digitos(f.Total, 14);
   } else if (c == "q" && !V34()) {
     d.clear();
   } else if (c == "W" && !V34()) {
     d.clear();
-    for (const auto& n : e.CNFs) d += Pad(n.Descricao, 12) + Dig(n.Total, 14) + Dig(n.Contador, 4);
+    for (const auto& n : e.CNFs) d += Preenche(n.Descricao, 12) + Digitos(n.Total, 14) + Digitos(n.Contador, 4);
   } else if (c == "m" && V56()) {
     d.clear();
-    for (size_t i = 0; i < fUnidades.size(); ++i) d += Dig(static_cast<int64_t>(i + 1), 2) + Pad(fUnidades[i], 2);
+    for (size_t i = 0; i < fUnidades.size(); ++i) d += Digitos(static_cast<int64_t>(i + 1), 2) + Preenche(fUnidades[i], 2);
   } else if (c.rfind("IS", 0) == 0 && c.size() == 14 && !V34()) {
     d = fLeituraSerial;
   } else {
@@ -275,7 +264,7 @@ char TSimDataRegis::Executa(const std::string& c) {
       const int idx = static_cast<int>(Num(aliq));
       std::string cod;
       const int n = static_cast<int>(e.Aliquotas.size());
-      if (idx < n) cod = Dig(idx + 1, 2);
+      if (idx < n) cod = Digitos(idx + 1, 2);
       else if (idx == n) cod = "FF";
       else if (idx == n + 1) cod = "II";
       else if (idx == n + 2) cod = "NN";

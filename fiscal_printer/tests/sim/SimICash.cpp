@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimICash.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <cstdio>
 
@@ -142,33 +143,6 @@ void TSimICash::Trata(const std::string& APacote) {
 
 namespace {
 
-std::string Z(int64_t v, size_t n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (s.size() < n) s.insert(0, n - s.size(), '0');
-  return s.substr(s.size() - n);
-}
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-// A digit field at APos (0-based) of ATam characters; anything else is the
-// printer's "Dados Numéricos Inválidos".
-struct TCampoInvalido {};
-int64_t Num(const std::string& s, size_t APos, size_t ATam) {
-  if (s.size() < APos + ATam) throw TCampoInvalido{};
-  int64_t v = 0;
-  for (size_t i = APos; i < APos + ATam; ++i) {
-    if (s[i] < '0' || s[i] > '9') throw TCampoInvalido{};
-    v = v * 10 + (s[i] - '0');
-  }
-  return v;
-}
 // "18,00" from 1800.
 std::string Taxa(int ACentesimos) {
   char b[16];
@@ -212,39 +186,39 @@ char TSimICash::EstadoDoModelo() const {
 
 std::string TSimICash::Registrador(int n) {
   const TEstadoFiscal& e = fEstado;
-  const auto par = [](char AKind, int64_t AValor) { return std::string(1, AKind) + " 0,00 " + Z(AValor, 13); };
+  const auto par = [](char AKind, int64_t AValor) { return std::string(1, AKind) + " 0,00 " + Digitos(AValor, 13); };
   if (n >= 19 && n <= 35) {
     const size_t i = static_cast<size_t>(n - 19);
     if (i >= e.Aliquotas.size()) return std::string(20, ' ');
     const TAliquotaSim& a = e.Aliquotas[i];
-    return std::string(a.ISS ? "S" : "T") + Taxa(a.Centesimos) + " " + Z(a.Total, 13);
+    return std::string(a.ISS ? "S" : "T") + Taxa(a.Centesimos) + " " + Digitos(a.Total, 13);
   }
   if (n >= 45 && n <= 64) {
     const size_t i = static_cast<size_t>(n - 45);
-    if (i >= e.CNFs.size()) return Z(0, 13) + " " + Z(0, 4) + std::string(15, ' ');
-    return Z(e.CNFs[i].Total, 13) + " " + Z(e.CNFs[i].Contador, 4) + Pad(e.CNFs[i].Descricao, 15);
+    if (i >= e.CNFs.size()) return Digitos(0, 13) + " " + Digitos(0, 4) + std::string(15, ' ');
+    return Digitos(e.CNFs[i].Total, 13) + " " + Digitos(e.CNFs[i].Contador, 4) + Preenche(e.CNFs[i].Descricao, 15);
   }
   if (n >= 65 && n <= 74) {
     const size_t i = static_cast<size_t>(n - 65);
-    if (i >= e.Formas.size()) return Z(0, 14) + " " + std::string(15, ' ') + "0";
+    if (i >= e.Formas.size()) return Digitos(0, 14) + " " + std::string(15, ' ') + "0";
     const TFormaSim& f = e.Formas[i];
-    return Z(f.Total, 14) + " " + Pad(f.Descricao, 15) + (f.Vinculado ? "1" : "0");
+    return Digitos(f.Total, 14) + " " + Preenche(f.Descricao, 15) + (f.Vinculado ? "1" : "0");
   }
   const TData& r = e.Relogio();
   const TData mov = e.Movimento.Vazia() ? TData{r.Dia, r.Mes, r.Ano} : e.Movimento;
   switch (n) {
-    case 0: return Z(e.CRO, 4);
-    case 1: return Z(e.CRZ, 4);
-    case 2: return Z(e.Z.COO + 1, 6) + Z(e.COO, 6);
-    case 3: return Z(e.GNF, 6);
-    case 4: return Z(e.CCF, 6);
-    case 5: return Z(e.GRG, 6);
-    case 8: return Z(e.CDC, 4);
-    case 9: return Z(e.GT, 18);
-    case 10: return Z(e.Dia.VendaBruta, 14);
-    case 11: return Z(e.Dia.Cancelamentos, 14);
-    case 12: return Z(e.Dia.Descontos, 14);
-    case 13: return Z(e.Dia.Acrescimos, 14);
+    case 0: return Digitos(e.CRO, 4);
+    case 1: return Digitos(e.CRZ, 4);
+    case 2: return Digitos(e.Z.COO + 1, 6) + Digitos(e.COO, 6);
+    case 3: return Digitos(e.GNF, 6);
+    case 4: return Digitos(e.CCF, 6);
+    case 5: return Digitos(e.GRG, 6);
+    case 8: return Digitos(e.CDC, 4);
+    case 9: return Digitos(e.GT, 18);
+    case 10: return Digitos(e.Dia.VendaBruta, 14);
+    case 11: return Digitos(e.Dia.Cancelamentos, 14);
+    case 12: return Digitos(e.Dia.Descontos, 14);
+    case 13: return Digitos(e.Dia.Acrescimos, 14);
     case 36: return par('F', e.Dia.F);
     case 37: return par('F', 0);
     case 38: return par('I', e.Dia.I);
@@ -252,13 +226,13 @@ std::string TSimICash::Registrador(int n) {
     case 40: return par('N', e.Dia.N);
     case 41: return par('N', 0);
     case 81:
-      return Z(r.Dia, 2) + Z(r.Mes, 2) + Z(r.Ano, 4) + Z(r.Hora, 2) + Z(r.Minuto, 2) + Z(r.Segundo, 2);
+      return Digitos(r.Dia, 2) + Digitos(r.Mes, 2) + Digitos(r.Ano, 4) + Digitos(r.Hora, 2) + Digitos(r.Minuto, 2) + Digitos(r.Segundo, 2);
     case 82: return std::string(fGaveta ? "1" : "0") + (PoucoPapel ? "0" : "1") + (e.HorarioVerao ? "1" : "0");
-    case 83: return Z(mov.Dia, 2) + Z(mov.Mes, 2) + Z(mov.Ano, 4);
-    case 85: return Z(e.NumLoja, 4);
-    case 86: return Z(e.NumECF, 4);
+    case 83: return Digitos(mov.Dia, 2) + Digitos(mov.Mes, 2) + Digitos(mov.Ano, 4);
+    case 85: return Digitos(e.NumLoja, 4);
+    case 86: return Digitos(e.NumECF, 4);
     case 89: return "010203";
-    case 90: return Pad(fOperador, 10);
+    case 90: return Preenche(fOperador, 10);
     case 91: return e.NumSerie;
     case 94: return e.CNPJ;
     case 95: return e.IE;
@@ -272,11 +246,11 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
   try {
     if (c == "10" || c == "44" || c.rfind("44", 0) == 0) return ' ';
     if (c.size() == 5 && c.rfind("67", 0) == 0) {
-      ADados = Registrador(static_cast<int>(Num(c, 2, 3)));
+      ADados = Registrador(static_cast<int>(NumCampo(c, 2, 3)));
       return ' ';
     }
     if (c == "2E") {
-      ADados = Z(e.CupomAberto() ? e.SubTotal() : 0, 14) + std::string(14, ' ') + Z(e.TotalPago(), 14);
+      ADados = Digitos(e.CupomAberto() ? e.SubTotal() : 0, 14) + std::string(14, ' ') + Digitos(e.TotalPago(), 14);
       return ' ';
     }
     if (c == "200") return r(e.AbreCupom(""));
@@ -288,11 +262,11 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
     if (c.rfind("21", 0) == 0) {
       // code 14, description 28, quantity 7, unit 3, price 8, decimals 1, rate 7.
       if (c.size() != 2 + 14 + 28 + 7 + 3 + 8 + 1 + 7) return '#';
-      const int64_t qtd = Num(c, 44, 7);
-      const int64_t casas = Num(c, 62, 1);
+      const int64_t qtd = NumCampo(c, 44, 7);
+      const int64_t casas = NumCampo(c, 62, 1);
       if (casas != 2 && casas != 3) return '(';
-      const int64_t preco = Num(c, 54, 8) * (casas == 2 ? 10 : 1);
-      const std::string taxa = Trim(c.substr(63, 7));
+      const int64_t preco = NumCampo(c, 54, 8) * (casas == 2 ? 10 : 1);
+      const std::string taxa = Apara(c.substr(63, 7));
       std::string codigo;
       if (taxa == "F1") codigo = "FF";
       else if (taxa == "I1") codigo = "II";
@@ -300,27 +274,27 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
       else {
         for (size_t i = 0; i < e.Aliquotas.size(); ++i)
           if (std::string(e.Aliquotas[i].ISS ? "S" : "T") + Taxa(e.Aliquotas[i].Centesimos) + "%" == taxa)
-            codigo = Z(static_cast<int64_t>(i) + 1, 2);
+            codigo = Digitos(static_cast<int64_t>(i) + 1, 2);
         if (codigo.empty()) return '/';
       }
-      if (char x = r(e.VendeItem(codigo, qtd, preco, 0, 0, Trim(c.substr(16, 28)))); x != ' ') return x;
-      ADados = Z(e.NumUltimoItem(), 3);
+      if (char x = r(e.VendeItem(codigo, qtd, preco, 0, 0, Apara(c.substr(16, 28)))); x != ' ') return x;
+      ADados = Digitos(e.NumUltimoItem(), 3);
       return ' ';
     }
     if (c.rfind("26", 0) == 0) {
       if (c.size() != 2 + 1 + 4 + 12 + 3) return '#';
-      const int64_t tipo = Num(c, 2, 1), pct = Num(c, 3, 4), valor = Num(c, 7, 12);
-      const int item = static_cast<int>(Num(c, 19, 3));
+      const int64_t tipo = NumCampo(c, 2, 1), pct = NumCampo(c, 3, 4), valor = NumCampo(c, 7, 12);
+      const int item = static_cast<int>(NumCampo(c, 19, 3));
       if (tipo < 1 || tipo > 4) return '-';
       if (item < 1 || item > static_cast<int>(e.Itens().size())) return '-';
       const int64_t base = e.Itens()[static_cast<size_t>(item) - 1].Valor;
       const int64_t v = (tipo == 1 || tipo == 3) ? (base * pct + 5000) / 10000 : valor;
       return r(e.DescontoItem(item, tipo >= 3, v));
     }
-    if (c.rfind("25", 0) == 0) return c.size() == 5 ? r(e.CancelaItem(static_cast<int>(Num(c, 2, 3)))) : '#';
+    if (c.rfind("25", 0) == 0) return c.size() == 5 ? r(e.CancelaItem(static_cast<int>(NumCampo(c, 2, 3)))) : '#';
     if (c.rfind("27", 0) == 0 || c.rfind("37", 0) == 0) {
       if (c.size() != 2 + 1 + 4 + 12) return '#';
-      const int64_t tipo = Num(c, 2, 1), valor = Num(c, 7, 12);
+      const int64_t tipo = NumCampo(c, 2, 1), valor = NumCampo(c, 7, 12);
       if (tipo != 2 && tipo != 4) return '-';
       const int64_t sinal = tipo == 2 ? -valor : valor;
       return r(c[0] == '2' ? e.Subtotaliza(sinal) : e.SubtotalNaoFiscal(sinal));
@@ -330,7 +304,7 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
       // The first payment ends the sale when no subtotal came.
       if (c[0] == '2' && e.CupomAberto() && !e.EmPagamento())
         if (char x = r(e.Subtotaliza(0)); x != ' ') return x;
-      return r(e.Pagamento(static_cast<int>(Num(c, 2, 2)), Num(c, 4, 13)));
+      return r(e.Pagamento(static_cast<int>(NumCampo(c, 2, 2)), NumCampo(c, 4, 13)));
     }
     if (c.rfind("23", 0) == 0 || c.rfind("33", 0) == 0) {
       if (c.size() != 2 + 4 * 49) return '#';
@@ -343,15 +317,15 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
     if (c == "30") return r(e.AbreNaoFiscal());
     if (c.rfind("31", 0) == 0) {
       if (c.size() != 2 + 12 + 2) return '#';
-      return r(e.ItemNaoFiscal(static_cast<int>(Num(c, 14, 2)), Num(c, 2, 12)));
+      return r(e.ItemNaoFiscal(static_cast<int>(NumCampo(c, 14, 2)), NumCampo(c, 2, 12)));
     }
     if (c == "18") return r(e.FechaNaoFiscal());
     if (c == "38") return r(e.CancelaNaoFiscal());
     if (c == "39") return e.NaoFiscalAberto() ? ',' : ' ';
     if (c.rfind("41", 0) == 0) {
       if (c.size() != 2 + 2 + 2 + 13 && c.size() != 2 + 2 + 2 + 13 + 4 * 49) return '#';
-      const int cnf = static_cast<int>(Num(c, 2, 2)), fpg = static_cast<int>(Num(c, 4, 2));
-      const int64_t valor = Num(c, 6, 13);
+      const int cnf = static_cast<int>(NumCampo(c, 2, 2)), fpg = static_cast<int>(NumCampo(c, 4, 2));
+      const int64_t valor = NumCampo(c, 6, 13);
       if (char x = r(e.AbreNaoFiscal()); x != ' ') return x;
       char x = r(e.ItemNaoFiscal(cnf, valor));
       if (x == ' ') x = r(e.Pagamento(fpg, valor));
@@ -385,7 +359,7 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
     }
     if (c.rfind("70", 0) == 0) {
       if (c.size() != 12) return '#';
-      fOperador = Trim(c.substr(2));
+      fOperador = Apara(c.substr(2));
       return ' ';
     }
     if (c == "5601") {
@@ -398,7 +372,7 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
     }
     if (c.rfind("47", 0) == 0) {
       if (c.size() < 2 + 2 + 2 + 13) return '#';
-      const int fpg = static_cast<int>(Num(c, 2, 2));
+      const int fpg = static_cast<int>(NumCampo(c, 2, 2));
       if (fpg < 1 || fpg > static_cast<int>(e.Formas.size())) return '/';
       fVinculado = true;
       return r(e.AbreVinculado());
@@ -411,17 +385,17 @@ char TSimICash::Executa(const std::string& c, std::string& ADados, bool& ASerial
     if (c.rfind("55", 0) == 0) return c.size() == 2 + 8 + 8 + 1 ? ' ' : '#';
     if (c.rfind("0A", 0) == 0) {
       if (c.size() != 2 + 2 + 15 + 1) return '#';
-      const size_t pos = static_cast<size_t>(Num(c, 2, 2));
+      const size_t pos = static_cast<size_t>(NumCampo(c, 2, 2));
       if (pos < 1 || pos > 10) return '-';
       if (e.Formas.size() < pos) e.Formas.resize(pos);
-      e.Formas[pos - 1] = {Trim(c.substr(4, 15)), c[19] == '1', 0};
+      e.Formas[pos - 1] = {Apara(c.substr(4, 15)), c[19] == '1', 0};
       return ' ';
     }
     if (c.rfind("09", 0) == 0) {
       if (c.size() != 2 + 2 + 1 + 15) return '#';
-      const int pos = static_cast<int>(Num(c, 2, 2));
+      const int pos = static_cast<int>(NumCampo(c, 2, 2));
       if (pos < 1 || pos > 20) return '-';
-      return r(e.ProgramaCNF(pos, Trim(c.substr(5, 15))));
+      return r(e.ProgramaCNF(pos, Apara(c.substr(5, 15))));
     }
   } catch (const TCampoInvalido&) {
     return '(';

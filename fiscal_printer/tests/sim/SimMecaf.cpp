@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimMecaf.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <unistd.h>
 
@@ -29,18 +30,6 @@ int CodigoMecaf(int AErro) {
   }
 }
 
-std::string D(int64_t v, int n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), '0');
-  return s.substr(s.size() - static_cast<size_t>(n));
-}
-
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
-
 std::string Hex2(int v) {
   char b[4];
   std::snprintf(b, sizeof b, "%02X", v & 0xFF);
@@ -63,12 +52,12 @@ int64_t Num(const std::string& s, size_t pos, size_t n) {
 
 const std::string kOK = "+0000";
 
-std::string Erro(int c) { return "-0000" + D(c, 2); }
+std::string Erro(int c) { return "-0000" + Digitos(c, 2); }
 
 }  // namespace
 
 TSimMecaf::TSimMecaf(const std::string& APorta, const std::string& AVersao)
-    : TSimPorta(APorta), fVersao(Pad(AVersao, 7)) {
+    : TSimPorta(APorta), fVersao(Preenche(AVersao, 7)) {
   fEstado.CancelaExigeItem = true;
   fEstado.NumSerie = "MC01234567";
   Inicia();
@@ -164,7 +153,7 @@ std::string TSimMecaf::Status() const {
 std::string TSimMecaf::Registrador(int n) {
   TEstadoFiscal& e = fEstado;
   if (n >= 0 && n <= 15)
-    return kOK + D(n < static_cast<int>(e.Aliquotas.size()) ? e.Aliquotas[static_cast<size_t>(n)].Total : 0, 15);
+    return kOK + Digitos(n < static_cast<int>(e.Aliquotas.size()) ? e.Aliquotas[static_cast<size_t>(n)].Total : 0, 15);
   if (n >= 50 && n <= 81) {
     std::string desc;
     int64_t total = 0;
@@ -175,25 +164,25 @@ std::string TSimMecaf::Registrador(int n) {
       desc = e.CNFs[static_cast<size_t>(n - 66)].Descricao;
       total = e.CNFs[static_cast<size_t>(n - 66)].Total;
     }
-    return kOK + Pad(desc, 16) + D(total, 15);
+    return kOK + Preenche(desc, 16) + Digitos(total, 15);
   }
   int relatorio = 0;
   switch (n) {
-    case 32: return kOK + D(e.Dia.I, 15);
-    case 33: return kOK + D(e.Dia.N, 15);
-    case 34: return kOK + D(e.Dia.F, 15);
-    case 36: return kOK + D(e.Dia.Descontos, 15);
-    case 37: return kOK + D(e.Dia.Acrescimos, 15);
-    case 38: return kOK + D(e.Dia.Cancelamentos, 15);
-    case 39: return kOK + D(e.GT, 19);
-    case 40: return kOK + D(e.Dia.VendaBruta, 19);
-    case 41: return kOK + D(e.COO, 6);
-    case 42: return kOK + D(e.CRZ, 4);
-    case 43: return kOK + D(e.CRO, 4);
+    case 32: return kOK + Digitos(e.Dia.I, 15);
+    case 33: return kOK + Digitos(e.Dia.N, 15);
+    case 34: return kOK + Digitos(e.Dia.F, 15);
+    case 36: return kOK + Digitos(e.Dia.Descontos, 15);
+    case 37: return kOK + Digitos(e.Dia.Acrescimos, 15);
+    case 38: return kOK + Digitos(e.Dia.Cancelamentos, 15);
+    case 39: return kOK + Digitos(e.GT, 19);
+    case 40: return kOK + Digitos(e.Dia.VendaBruta, 19);
+    case 41: return kOK + Digitos(e.COO, 6);
+    case 42: return kOK + Digitos(e.CRZ, 4);
+    case 43: return kOK + Digitos(e.CRO, 4);
     case 47: return kOK + fVersao;
-    case 48: return kOK + D(e.NumECF, 6);
-    case 49: return kOK + Pad(e.NumSerie, 10);
-    case 82: return kOK + D(e.CCF, 6) + D(e.Z.COO + 1, 6);
+    case 48: return kOK + Digitos(e.NumECF, 6);
+    case 49: return kOK + Preenche(e.NumSerie, 10);
+    case 82: return kOK + Digitos(e.CCF, 6) + Digitos(e.Z.COO + 1, 6);
     case 83: return kOK + e.UltimaZ.DDMMAA();
     case 84:
       if (e.RelatorioAberto()) relatorio |= 0x01;
@@ -205,12 +194,12 @@ std::string TSimMecaf::Registrador(int n) {
         if (e.Aliquotas[i].ISS) (i < 8 ? baixas : altas) |= 1 << (i % 8);
       return kOK + "00" + Hex2(altas) + Hex2(baixas);
     }
-    case 87: return kOK + D(0, 45);
-    case 88: return kOK + Pad(e.CNPJ, 18) + Pad(e.IE, 15);
-    case 96: return kOK + D(e.SubTotal(), 15);
+    case 87: return kOK + Digitos(0, 45);
+    case 88: return kOK + Preenche(e.CNPJ, 18) + Preenche(e.IE, 15);
+    case 96: return kOK + Digitos(e.SubTotal(), 15);
     case 97: {
       const int64_t saldo = e.TotalPago() - e.SubTotal();
-      return kOK + D(saldo, 15) + (saldo < 0 ? "-" : "+");
+      return kOK + Digitos(saldo, 15) + (saldo < 0 ? "-" : "+");
     }
     default: return Erro(2);
   }
@@ -237,11 +226,11 @@ std::string TSimMecaf::Responde(const std::string& c) {
   }
   if (c == "30") {
     std::string r = kOK;
-    for (size_t i = 0; i < 16; ++i) r += D(i < e.Aliquotas.size() ? e.Aliquotas[i].Centesimos : 0, 4);
+    for (size_t i = 0; i < 16; ++i) r += Digitos(i < e.Aliquotas.size() ? e.Aliquotas[i].Centesimos : 0, 4);
     return r;
   }
   if (c == "31") {
-    std::string r = kOK + std::string(346, '0') + D(e.GNF, 4);
+    std::string r = kOK + std::string(346, '0') + Digitos(e.GNF, 4);
     return r;
   }
 
@@ -298,7 +287,7 @@ std::string TSimMecaf::Responde(const std::string& c) {
       const std::string aliq = c.substr(p, fimAliq - p);
       std::string codigo;
       if (aliq.size() == 3 && aliq[0] == 'T')
-        codigo = D(Num(aliq, 1, 2) + 1, 2);
+        codigo = Digitos(Num(aliq, 1, 2) + 1, 2);
       else if (aliq == "F00" || aliq == "FF")
         codigo = "FF";
       else if (aliq == "I00" || aliq == "II")

@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimNCR.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,18 +36,6 @@ int ErroNCR(int AErro, const TEstadoFiscal& e) {
     case ERR_JA_SUBTOTALIZADO: return E(13, 3);
     default: return E(10, 0);
   }
-}
-
-std::string D(int64_t v, size_t n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (s.size() < n) s.insert(0, n - s.size(), '0');
-  return s.substr(s.size() - n);
-}
-
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
 }
 
 struct TErroParam {};
@@ -237,15 +226,15 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
                        ACmd == 30 || ACmd == 42 || ACmd == 201 || ACmd == 204 || ACmd == 210 || ACmd == 232;
   if (imprime && fSemPapel) return E(21, 64);
   auto erro = [&](int x) { return ErroNCR(x, e); };
-  auto dinheiro = [](int64_t v) { return D(v, 18); };
+  auto dinheiro = [](int64_t v) { return Digitos(v, 18); };
   const TData& h = e.Relogio();
   switch (ACmd) {
-    case 1: R = Pad(e.NumSerie, 20) + "1" + Pad("NCR", 20) + Pad("7197", 7) + Pad("", 20) + Pad("", 19) + "000000" +
+    case 1: R = Preenche(e.NumSerie, 20) + "1" + Preenche("NCR", 20) + Preenche("7197", 7) + Preenche("", 20) + Preenche("", 19) + "000000" +
                 "000000" + "0";
       return 0;
-    case 3: R = D(e.NumLoja, 3) + Pad(e.CNPJ, 20) + Pad(e.IE, 20) + Pad(e.IM, 20) + D(0, 18) + "000000000000" + "0";
+    case 3: R = Digitos(e.NumLoja, 3) + Preenche(e.CNPJ, 20) + Preenche(e.IE, 20) + Preenche(e.IM, 20) + Digitos(0, 18) + "000000000000" + "0";
       return 0;
-    case 7: R = D(e.NumECF, 3); return 0;
+    case 7: R = Digitos(e.NumECF, 3); return 0;
     case 11: {
       const bool entra = par(0) == "1";
       if (entra && e.HorarioVerao) return E(16, 3);
@@ -253,7 +242,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       e.HorarioVerao = entra;
       return 0;
     }
-    case 12: R = h.DDMMAA() + D(h.Hora, 2) + D(h.Minuto, 2) + D(h.Segundo, 2) + (e.HorarioVerao ? "1" : "0");
+    case 12: R = h.DDMMAA() + Digitos(h.Hora, 2) + Digitos(h.Minuto, 2) + Digitos(h.Segundo, 2) + (e.HorarioVerao ? "1" : "0");
       return 0;
     case 17: {
       if (e.Movimento.Vazia() && !e.UltimaZ.Vazia() && e.UltimaZ.DiaJuliano() == h.DiaJuliano()) return E(9, 255);
@@ -321,7 +310,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       if (tipo == "1") {
         const int64_t taxa = Cent(par(7));
         for (size_t i = 0; i < e.Aliquotas.size() && aliquota.empty(); ++i)
-          if (e.Aliquotas[i].Centesimos == taxa) aliquota = D(static_cast<int64_t>(i) + 1, 2);
+          if (e.Aliquotas[i].Centesimos == taxa) aliquota = Digitos(static_cast<int64_t>(i) + 1, 2);
         if (aliquota.empty()) return E(18, 0);
       } else if (tipo == "2") {
         aliquota = "II";
@@ -365,7 +354,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       fPagamentos.push_back({forma, valor, false, false});
       return 0;
     }
-    case 60: R = "0" + e.Z.Movimento.DDMMAA() + "000000" + "000000" + "0" + "0000" + "000000" + "000" + D(0, 18) + "000000";
+    case 60: R = "0" + e.Z.Movimento.DDMMAA() + "000000" + "000000" + "0" + "0000" + "000000" + "000" + Digitos(0, 18) + "000000";
       return 0;
     case 63: R = fIntervencao ? "1" : "0"; return 0;
     case 64: {
@@ -412,7 +401,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       const int64_t taxa = Cent(par(1));
       for (const auto& a : e.Aliquotas)
         if (a.Centesimos == taxa) {
-          R = D(taxa, 18) + dinheiro(a.Total);
+          R = Digitos(taxa, 18) + dinheiro(a.Total);
           return 0;
         }
       return E(17, 2);
@@ -426,7 +415,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
     case 76: {
       const int c = Int(par(0));
       if (c < 1 || c > static_cast<int>(e.CNFs.size())) return E(17, 6);
-      R = D(e.CNFs[static_cast<size_t>(c - 1)].Contador, 6) + dinheiro(e.CNFs[static_cast<size_t>(c - 1)].Total);
+      R = Digitos(e.CNFs[static_cast<size_t>(c - 1)].Contador, 6) + dinheiro(e.CNFs[static_cast<size_t>(c - 1)].Total);
       return 0;
     }
     case 100: {
@@ -453,7 +442,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       int n = 0;
       for (const auto& a : e.Aliquotas) n += a.ISS ? 0 : 1;
       // The ICMS rates only; the ISS ones are another list.
-      R = D(par(0) == "1" ? n : static_cast<int64_t>(e.Aliquotas.size()) - n, 2);
+      R = Digitos(par(0) == "1" ? n : static_cast<int64_t>(e.Aliquotas.size()) - n, 2);
       return 0;
     }
     case 161: {
@@ -462,7 +451,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       for (const auto& a : e.Aliquotas) {
         if (a.ISS) continue;
         if (++k == n) {
-          R = D(a.Centesimos, 4) + "000000" + "000000" + "0";
+          R = Digitos(a.Centesimos, 4) + "000000" + "000000" + "0";
           return 0;
         }
       }
@@ -471,13 +460,13 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
     case 162: {
       const int n = Int(par(0));
       if (n < 1 || n > static_cast<int>(e.CNFs.size())) return E(17, 6);
-      R = Pad(e.CNFs[static_cast<size_t>(n - 1)].Descricao, 15) + "000000" + "000000" + "0";
+      R = Preenche(e.CNFs[static_cast<size_t>(n - 1)].Descricao, 15) + "000000" + "000000" + "0";
       return 0;
     }
     case 163: {
       int n = 0;
       for (const auto& c : e.CNFs) n += c.Descricao.empty() ? 0 : 1;
-      R = D(n, 2);
+      R = Digitos(n, 2);
       return 0;
     }
     case 164: fEnumCNF = 0; return 0;
@@ -485,19 +474,19 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       while (fEnumCNF < static_cast<int>(e.CNFs.size()) && e.CNFs[static_cast<size_t>(fEnumCNF)].Descricao.empty())
         ++fEnumCNF;
       if (fEnumCNF >= static_cast<int>(e.CNFs.size())) return E(17, 7);
-      R = D(++fEnumCNF, 2);
+      R = Digitos(++fEnumCNF, 2);
       return 0;
     case 166: {
       const int n = Int(par(0));
       if (n < 1 || n > static_cast<int>(e.Formas.size())) return E(17, 10);
       const TFormaSim& f = e.Formas[static_cast<size_t>(n - 1)];
-      R = std::string(f.Vinculado ? "1" : "0") + Pad(f.Descricao, 15) + "000000" + "000000" + "0";
+      R = std::string(f.Vinculado ? "1" : "0") + Preenche(f.Descricao, 15) + "000000" + "000000" + "0";
       return 0;
     }
     case 167: {
       int n = 0;
       for (const auto& f : e.Formas) n += f.Descricao.empty() ? 0 : 1;
-      R = D(n, 2);
+      R = Digitos(n, 2);
       return 0;
     }
     case 168: fEnumFormas = 0; return 0;
@@ -506,11 +495,11 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
              e.Formas[static_cast<size_t>(fEnumFormas)].Descricao.empty())
         ++fEnumFormas;
       if (fEnumFormas >= static_cast<int>(e.Formas.size())) return E(17, 11);
-      R = D(++fEnumFormas, 2);
+      R = Digitos(++fEnumFormas, 2);
       return 0;
     case 187:
       R = "001" + std::string("0") + (fPossuiCheque ? "1" : "0") + "0" + "0" + (fPossuiCMC7 ? "1" : "0") + "0" + "0" +
-          "0" + "000" + "0" + D(fColunas, 2) + "0000";
+          "0" + "000" + "0" + Digitos(fColunas, 2) + "0000";
       return 0;
     case 189: R = "01" + std::string("02") + "03" + "000000" + "000000" + "0"; return 0;
     case 201: return erro(e.ItemNaoFiscal(Int(par(0)), Cent(par(2))));
@@ -557,14 +546,14 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       else if (r == "03") v = e.CRZ;
       else if (r == "05") v = e.CCF;
       else return E(3, 0);
-      R = D(v, 6);
+      R = Digitos(v, 6);
       return 0;
     }
-    case 221: R = D(e.Z.COO, 6); return 0;
+    case 221: R = Digitos(e.Z.COO, 6); return 0;
     case 224: {
       int ccd = 0;
       for (const auto& p : fPagamentos) ccd += p.Vinculado ? 1 : 0;
-      R = D(static_cast<int64_t>(fPagamentos.size()), 4) + D(ccd, 4) + D(static_cast<int64_t>(fPagamentos.size()), 4);
+      R = Digitos(static_cast<int64_t>(fPagamentos.size()), 4) + Digitos(ccd, 4) + Digitos(static_cast<int64_t>(fPagamentos.size()), 4);
       return 0;
     }
     case 225: {
@@ -573,7 +562,7 @@ int TSimNCR::Executa(int ACmd, const std::vector<std::string>& P, std::string& R
       const TPagamento& p = fPagamentos[static_cast<size_t>(s - 1)];
       const bool permite = e.Formas[static_cast<size_t>(p.Forma - 1)].Vinculado;
       const char estado = p.Vinculado && !p.Estornado ? '2' : permite && !p.Vinculado ? '1' : '0';
-      R = D(s, 2) + "01" + std::string(1, estado) + D(p.Forma, 2) + dinheiro(p.Valor);
+      R = Digitos(s, 2) + "01" + std::string(1, estado) + Digitos(p.Forma, 2) + dinheiro(p.Valor);
       return 0;
     }
     case 232:

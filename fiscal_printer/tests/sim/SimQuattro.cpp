@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimQuattro.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -107,32 +108,6 @@ void TSimQuattro::Recebe(std::string& buf, bool) {
 
 namespace {
 
-std::string Z(int64_t v, size_t n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (s.size() < n) s.insert(0, n - s.size(), '0');
-  return s.substr(s.size() - n);
-}
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-struct TCampoInvalido {};
-int64_t Num(const std::string& s, size_t APos, size_t ATam) {
-  if (s.size() < APos + ATam) throw TCampoInvalido{};
-  int64_t v = 0;
-  for (size_t i = APos; i < APos + ATam; ++i) {
-    if (s[i] < '0' || s[i] > '9') throw TCampoInvalido{};
-    v = v * 10 + (s[i] - '0');
-  }
-  return v;
-}
-
 // The printer's codes for what the shared state refuses.
 int CodigoQuattro(int AErro) {
   switch (AErro) {
@@ -160,7 +135,7 @@ std::string Campos(const std::string& APrefixo, size_t ATam, const std::vector<T
 
 // AText cut in chunks of ATam, the Nth (from 0), padded.
 std::string Pedaco(const std::string& ATexto, size_t AInicio, size_t ATam) {
-  return Pad(AInicio < ATexto.size() ? ATexto.substr(AInicio, ATam) : "", ATam);
+  return Preenche(AInicio < ATexto.size() ? ATexto.substr(AInicio, ATam) : "", ATam);
 }
 
 }  // namespace
@@ -174,31 +149,31 @@ std::string TSimQuattro::Registrador(const std::string& c) {
   for (size_t i = 0; i < 15; ++i) {
     if (i < e.Aliquotas.size()) {
       const TAliquotaSim& a = e.Aliquotas[i];
-      aliquotas += Pad(std::string(a.ISS ? "S" : "T") + Z(static_cast<int64_t>(i) + 1, 2), 8) + Z(a.Centesimos, 4) + "    ";
-      totaisAliquota += "   " + Z(a.Total, 12);
+      aliquotas += Preenche(std::string(a.ISS ? "S" : "T") + Digitos(static_cast<int64_t>(i) + 1, 2), 8) + Digitos(a.Centesimos, 4) + "    ";
+      totaisAliquota += "   " + Digitos(a.Total, 12);
     } else {
       aliquotas += std::string(16, ' ');
     }
   }
   for (size_t i = 0; i < 10; ++i) {
     const bool tem = i < e.Formas.size() && !e.Formas[i].Descricao.empty();
-    nomesFpg += tem ? Pad((e.Formas[i].Vinculado ? "$" : "") + e.Formas[i].Descricao, 15) : std::string(15, ' ');
-    totaisFpg += "    " + Z(tem ? e.Formas[i].Total : 0, 12);
+    nomesFpg += tem ? Preenche((e.Formas[i].Vinculado ? "$" : "") + e.Formas[i].Descricao, 15) : std::string(15, ' ');
+    totaisFpg += "    " + Digitos(tem ? e.Formas[i].Total : 0, 12);
   }
   for (size_t i = 0; i < 20; ++i) {
     const bool tem = i < e.CNFs.size() && !e.CNFs[i].Descricao.empty();
-    nomesCnf += tem ? Pad(e.CNFs[i].Descricao, 15) : std::string(15, '-');
-    if (tem) totaisCnf += Z(e.CNFs[i].Contador, 4) + Z(e.CNFs[i].Total, 12);
+    nomesCnf += tem ? Preenche(e.CNFs[i].Descricao, 15) : std::string(15, '-');
+    if (tem) totaisCnf += Digitos(e.CNFs[i].Contador, 4) + Digitos(e.CNFs[i].Total, 12);
   }
   if (c == "28") {
     const int64_t subtotal = e.CupomAberto() ? e.SubTotal() : 0;
     const int64_t falta = e.CupomAberto() ? std::max<int64_t>(subtotal - e.TotalPago(), 0) : 0;
-    return Campos(".+" + Z(e.NumUltimoItem(), 4), 130,
-                  {{7, "!" + Z(r.Dia, 2) + Z(r.Mes, 2) + Z(r.Ano, 2) + Z(r.Hora, 2) + Z(r.Minuto, 2)},
+    return Campos(".+" + Digitos(e.NumUltimoItem(), 4), 130,
+                  {{7, "!" + Digitos(r.Dia, 2) + Digitos(r.Mes, 2) + Digitos(r.Ano, 2) + Digitos(r.Hora, 2) + Digitos(r.Minuto, 2)},
                    {18, e.RequerZ() ? "F" : " "},
-                   {19, Z(subtotal, 12)},
+                   {19, Digitos(subtotal, 12)},
                    {54, e.HorarioVerao ? "S" : "N"},
-                   {100, Z(falta, 12)}});
+                   {100, Digitos(falta, 12)}});
   }
   if (c == "5608") return std::string(".+08") + (e.EmPagamento() ? "SN" : "NN") + "}";
   if (c == "5606") {
@@ -207,25 +182,25 @@ std::string TSimQuattro::Registrador(const std::string& c) {
            (e.RelatorioAberto() && fVinculado ? "S" : "N") + "}";
   }
   if (c == "5605") return std::string(".+05") + (e.RelatorioAberto() && !fVinculado ? "S" : "N") + "}";
-  if (c == "5609") return ".+09" + Z(e.COO, 4) + "}";
-  if (c == "5601") return ".+01" + Z(e.CRZ, 4) + "}";
-  if (c == "5602") return ".+02" + Z(e.CRO, 4) + "}";
+  if (c == "5609") return ".+09" + Digitos(e.COO, 4) + "}";
+  if (c == "5601") return ".+01" + Digitos(e.CRZ, 4) + "}";
+  if (c == "5602") return ".+02" + Digitos(e.CRO, 4) + "}";
   if (c == "5610") return std::string(".+10") + (e.Arredonda ? "S" : "N") + "}";
-  if (c == "27") return ".+C" + Z(e.NumECF, 3) + "}";
+  if (c == "27") return ".+C" + Digitos(e.NumECF, 3) + "}";
   if (c == "22") return std::string(".+G") + (fGaveta ? "100" : "000") + "}";
   if (c == "271")
     return Campos(".+C", 130,
-                  {{8, Z(mov.Dia, 2) + Z(mov.Mes, 2) + Z(mov.Ano, 2)},
-                   {14, Z(e.Z.COO + 1, 4)},
-                   {20, Z(e.GT, 17)},
-                   {45, Z(e.Dia.VendaBruta, 12)},
-                   {61, Z(e.Dia.Cancelamentos, 12)},
-                   {77, Z(0, 12)},
-                   {93, Z(e.Dia.Descontos, 12)},
-                   {121, Z(e.CCF, 4)}});
+                  {{8, Digitos(mov.Dia, 2) + Digitos(mov.Mes, 2) + Digitos(mov.Ano, 2)},
+                   {14, Digitos(e.Z.COO + 1, 4)},
+                   {20, Digitos(e.GT, 17)},
+                   {45, Digitos(e.Dia.VendaBruta, 12)},
+                   {61, Digitos(e.Dia.Cancelamentos, 12)},
+                   {77, Digitos(0, 12)},
+                   {93, Digitos(e.Dia.Descontos, 12)},
+                   {121, Digitos(e.CCF, 4)}});
   if (c == "272")
     return Campos(".+C", 130,
-                  {{19, Z(e.Dia.I, 12)}, {31, Z(e.Dia.N, 12)}, {43, Z(e.Dia.F, 12)},
+                  {{19, Digitos(e.Dia.I, 12)}, {31, Digitos(e.Dia.N, 12)}, {43, Digitos(e.Dia.F, 12)},
                    {95, Pedaco(totaisAliquota, 0, 15)}});
   if (c == "273") return Campos(".+C", 130, {{8, Pedaco(totaisAliquota, 15, 115)}});
   if (c == "274") return Campos(".+C", 130, {{8, Pedaco(totaisAliquota, 130, 115)}});
@@ -233,7 +208,7 @@ std::string TSimQuattro::Registrador(const std::string& c) {
   if (c == "276") return Campos(".+C", 130, {{8, Pedaco(totaisFpg, 119, 48)}, {56, Pedaco(totaisCnf, 0, 64)}});
   if (c == "277") return Campos(".+C", 130, {{8, Pedaco(totaisCnf, 64, 112)}});
   if (c == "278") return Campos(".+C", 130, {{8, Pedaco(totaisCnf, 176, 112)}});
-  if (c == "279") return Campos(".+C", 130, {{8, Pedaco(totaisCnf, 288, 60)}, {76, Z(e.Dia.Acrescimos, 12)}});
+  if (c == "279") return Campos(".+C", 130, {{8, Pedaco(totaisCnf, 288, 60)}, {76, Digitos(e.Dia.Acrescimos, 12)}});
   if (c == "293") return Campos(".+T", 130, {{49, Pedaco(aliquotas, 0, 64)}});
   if (c == "294") return Campos(".+T", 130, {{8, Pedaco(aliquotas, 64, 112)}});
   if (c == "295") return Campos(".+T", 130, {{8, Pedaco(aliquotas, 176, 64)}, {72, Pedaco(nomesFpg, 0, 45)}});
@@ -250,7 +225,7 @@ std::string TSimQuattro::Executa(const std::string& c) {
   const auto comeca = [&](const char* p) { return c.rfind(p, 0) == 0; };
   try {
     if (std::string reg = Registrador(c); !reg.empty()) return reg;
-    if (c == "17" || (comeca("17") && c.size() == 22)) return r(e.AbreCupom(c.size() > 2 ? Trim(c.substr(2)) : ""));
+    if (c == "17" || (comeca("17") && c.size() == 22)) return r(e.AbreCupom(c.size() > 2 ? Apara(c.substr(2)) : ""));
     if (comeca("01")) {
       // code 13, quantity 7, unit price 9, 12 blanks, "~", description 23, tax code 3.
       if (c.size() < 70 || c[43] != '~') return Recusa(85);
@@ -261,16 +236,16 @@ std::string TSimQuattro::Executa(const std::string& c) {
       else if (taxa == "N  ") codigo = "NN";
       else if (taxa[0] == 'T' || taxa[0] == 'S') codigo = taxa.substr(1, 2);
       else return Recusa(9);
-      return r(e.VendeItem(codigo, Num(c, 15, 7), Num(c, 22, 9), 0, 0, Trim(c.substr(44, 23))));
+      return r(e.VendeItem(codigo, NumCampo(c, 15, 7), NumCampo(c, 22, 9), 0, 0, Apara(c.substr(44, 23))));
     }
-    if (comeca("02") && c.size() == 24) return r(e.DescontoItem(e.NumUltimoItem(), false, Num(c, 12, 12)));
-    if (comeca("04") && c.size() == 5) return r(e.CancelaItem(static_cast<int>(Num(c, 2, 3))));
-    if (comeca("03") && c.size() == 24) return r(e.Subtotaliza(-Num(c, 12, 12)));
-    if (comeca("11") && c.size() == 19) return r(e.Subtotaliza(Num(c, 8, 11)));
+    if (comeca("02") && c.size() == 24) return r(e.DescontoItem(e.NumUltimoItem(), false, NumCampo(c, 12, 12)));
+    if (comeca("04") && c.size() == 5) return r(e.CancelaItem(static_cast<int>(NumCampo(c, 2, 3))));
+    if (comeca("03") && c.size() == 24) return r(e.Subtotaliza(-NumCampo(c, 12, 12)));
+    if (comeca("11") && c.size() == 19) return r(e.Subtotaliza(NumCampo(c, 8, 11)));
     if (comeca("10") && c.size() >= 17 && c[16] == '{') {
       if (e.CupomAberto() && !e.EmPagamento())
         if (const int x = e.Subtotaliza(0)) return r(x);
-      return r(e.Pagamento(static_cast<int>(Num(c, 2, 2)), Num(c, 4, 12)));
+      return r(e.Pagamento(static_cast<int>(NumCampo(c, 2, 2)), NumCampo(c, 4, 12)));
     }
     if (comeca("12")) {
       if (e.NaoFiscalAberto()) return r(e.FechaNaoFiscal());
@@ -279,7 +254,7 @@ std::string TSimQuattro::Executa(const std::string& c) {
     }
     if (c == "05") return r(e.CancelaCupom());
     if (c == "19") return r(e.AbreNaoFiscal());
-    if (comeca("07") && c.size() == 16) return r(e.ItemNaoFiscal(static_cast<int>(Num(c, 2, 2)) - 10, Num(c, 4, 12)));
+    if (comeca("07") && c.size() == 16) return r(e.ItemNaoFiscal(static_cast<int>(NumCampo(c, 2, 2)) - 10, NumCampo(c, 4, 12)));
     if (c == "13S") {
       fVinculado = false;
       return r(e.AbreRelatorio(1));

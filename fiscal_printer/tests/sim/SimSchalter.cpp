@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimSchalter.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <unistd.h>
 
@@ -11,18 +12,6 @@ namespace vero::fiscal_printer::sim {
 namespace {
 
 constexpr char ESC = 0x1B, EOT = 0x04;
-
-std::string Z(int64_t v, int n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), '0');
-  return s.substr(s.size() - static_cast<size_t>(n));
-}
-
-std::string Pad(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
 
 std::string PadEsq(const std::string& s, size_t n) {
   return s.size() >= n ? s.substr(s.size() - n) : std::string(n - s.size(), ' ') + s;
@@ -66,7 +55,7 @@ std::string ValorSchalter(int64_t c) {
   if (neg) c = -c;
   std::string inteiro = std::to_string(c / 100);
   for (int i = static_cast<int>(inteiro.size()) - 3; i > 0; i -= 3) inteiro.insert(static_cast<size_t>(i), ".");
-  return (neg ? "-" : "") + inteiro + "," + Z(c % 100, 2);
+  return (neg ? "-" : "") + inteiro + "," + Digitos(c % 100, 2);
 }
 
 std::string TSimSchalter::Quadro(const std::string& ADados) {
@@ -261,14 +250,14 @@ std::string TSimSchalter::Responde(const std::string& c) {
     }
     case 0xE0: {  // counters, clock, totals
       TResposta r('\xE0', 73);
-      r.Em(4, Z(e.NumECF, 4));
+      r.Em(4, Digitos(e.NumECF, 4));
       const bool fiscal = e.CupomAberto() || fPreparado;
       // Between documents the counter already shows the next number.
       r.Em(8, e.NaoFiscalAberto() ? "0" : fiscal ? "1" : "2");
-      r.Em(9, Z((fiscal && !fPreparado) || e.NaoFiscalAberto() ? e.COO : e.COO + 1, 6));
+      r.Em(9, Digitos((fiscal && !fPreparado) || e.NaoFiscalAberto() ? e.COO : e.COO + 1, 6));
       const TData& d = e.Relogio();
-      r.Em(17, Z(d.Hora, 2) + Z(d.Minuto, 2) + Z(d.Segundo, 2));
-      r.Em(23, Z(d.Dia, 2) + "/" + Z(d.Mes, 2) + "/" + Z(d.Ano % 100, 2));
+      r.Em(17, Digitos(d.Hora, 2) + Digitos(d.Minuto, 2) + Digitos(d.Segundo, 2));
+      r.Em(23, Digitos(d.Dia, 2) + "/" + Digitos(d.Mes, 2) + "/" + Digitos(d.Ano % 100, 2));
       r.Em(31, PadEsq(ValorSchalter(e.CupomAberto() ? e.SubTotal() : 0), 21));
       r.Em(55, PadEsq(ValorSchalter(e.GT), 18));
       return r.Quadro();
@@ -276,24 +265,24 @@ std::string TSimSchalter::Responde(const std::string& c) {
     case 0xE4: {  // identification
       TResposta r('\xE4', 53);
       r.Em(31, fVersao.substr(0, 4));
-      r.Em(36, Pad(e.NumSerie, 10));
+      r.Em(36, Preenche(e.NumSerie, 10));
       return r.Quadro();
     }
     case 0xE5: {  // user data
       if (!Num(campo(1, 2), v) || v != e.Usuario) return ok(ERR_PARAMETRO);
       TResposta r('\xE5', 268);
-      r.Em(151, Z(e.NumLoja, 4));
-      r.Em(161, Pad(e.CNPJ, 18));
-      r.Em(180, Pad(e.IE, 15));
+      r.Em(151, Digitos(e.NumLoja, 4));
+      r.Em(161, Preenche(e.CNPJ, 18));
+      r.Em(180, Preenche(e.IE, 15));
       return r.Quadro();
     }
     case 0x12: {  // X-reading data
       TResposta r('\x12', 748);
-      r.Em(4, Z(e.CRZ + 1, 4));
+      r.Em(4, Digitos(e.CRZ + 1, 4));
       const TData m = e.Movimento.Vazia() ? e.Relogio() : e.Movimento;
-      r.Em(8, Z(m.Dia, 2) + "/" + Z(m.Mes, 2) + "/" + Z(m.Ano % 100, 2));
-      r.Em(16, Z(e.CRO, 4));
-      r.Em(20, Z(fCOOInicial, 6));
+      r.Em(8, Digitos(m.Dia, 2) + "/" + Digitos(m.Mes, 2) + "/" + Digitos(m.Ano % 100, 2));
+      r.Em(16, Digitos(e.CRO, 4));
+      r.Em(20, Digitos(fCOOInicial, 6));
       r.Em(38, PadEsq(ValorSchalter(e.Dia.Cancelamentos), 21));
       r.Em(59, PadEsq(ValorSchalter(e.Dia.Descontos), 21));
       r.Em(80, PadEsq(ValorSchalter(e.Dia.Acrescimos), 21));
@@ -309,7 +298,7 @@ std::string TSimSchalter::Responde(const std::string& c) {
       if (v < static_cast<int64_t>(e.Aliquotas.size())) {
         const auto& a = e.Aliquotas[static_cast<size_t>(v)];
         r.Em(4, a.ISS ? "S" : "T");
-        r.Em(5, Z(a.Centesimos / 100, 2) + "," + Z(a.Centesimos % 100, 2));
+        r.Em(5, Digitos(a.Centesimos / 100, 2) + "," + Digitos(a.Centesimos % 100, 2));
         r.Em(11, PadEsq(ValorSchalter(a.Total), 16));
       } else {
         r.Em(5, "00,00");
@@ -323,7 +312,7 @@ std::string TSimSchalter::Responde(const std::string& c) {
         const auto& f = e.Formas[static_cast<size_t>(v)];
         r.Em(4, "S");
         r.Em(5, f.Vinculado ? "S" : "N");
-        r.Em(6, Pad(f.Descricao, 20));
+        r.Em(6, Preenche(f.Descricao, 20));
         r.Em(27, PadEsq(ValorSchalter(f.Total), 20));
       } else {
         r.Em(4, "N");
@@ -336,14 +325,14 @@ std::string TSimSchalter::Responde(const std::string& c) {
       if (v < static_cast<int64_t>(e.CNFs.size()) && !e.CNFs[static_cast<size_t>(v)].Descricao.empty()) {
         const auto& n = e.CNFs[static_cast<size_t>(v)];
         r.Em(4, "S");
-        r.Em(5, Pad(n.Descricao, 20));
+        r.Em(5, Preenche(n.Descricao, 20));
         // A type named after a payment method is linked to it.
         int forma = -1;
         for (size_t k = 0; k < e.Formas.size(); ++k)
           if (Trim(e.Formas[k].Descricao) == Trim(n.Descricao)) forma = static_cast<int>(k);
         r.Em(30, forma >= 0 ? "S" : "N");
-        r.Em(31, forma >= 0 ? Z(forma, 2) : "-1");
-        r.Em(34, Z(n.Contador, 6));
+        r.Em(31, forma >= 0 ? Digitos(forma, 2) : "-1");
+        r.Em(34, Digitos(n.Contador, 6));
         r.Em(48, PadEsq(ValorSchalter(n.Total), 18));
       } else {
         r.Em(4, "N");
@@ -356,9 +345,9 @@ std::string TSimSchalter::Responde(const std::string& c) {
       if (v < static_cast<int64_t>(fPendentes.size()) && fPendentes[static_cast<size_t>(v)].Pendente) {
         const auto& p = fPendentes[static_cast<size_t>(v)];
         r.Em(4, "S");
-        r.Em(5, Z(p.Forma, 2));
+        r.Em(5, Digitos(p.Forma, 2));
         r.Em(8, PadEsq(ValorSchalter(p.Valor), 20));
-        r.Em(50, Z(p.COO, 6));
+        r.Em(50, Digitos(p.COO, 6));
       } else {
         r.Em(4, "N");
       }
@@ -366,7 +355,7 @@ std::string TSimSchalter::Responde(const std::string& c) {
     }
     case 0xE8: {  // last item
       TResposta r('\xE8', 10);
-      r.Em(6, Z(e.NumUltimoItem(), 3));
+      r.Em(6, Digitos(e.NumUltimoItem(), 3));
       return r.Quadro();
     }
     case 0x01:  // preparation before a document
@@ -390,7 +379,7 @@ std::string TSimSchalter::Responde(const std::string& c) {
       int64_t ia = 0;
       std::string codigo;
       if (Num(aliq, ia) && ia >= 16 && ia <= 18) codigo = ia == 16 ? "FF" : ia == 17 ? "II" : "NN";
-      else if (Num(aliq, ia) && ia < 16) codigo = Z(ia + 1, 2);
+      else if (Num(aliq, ia) && ia < 16) codigo = Digitos(ia + 1, 2);
       else return std::string(1, static_cast<char>(92));
       if (!e.CupomAberto()) {
         if (int er = e.AbreCupom("")) return ok(er);
@@ -416,7 +405,7 @@ std::string TSimSchalter::Responde(const std::string& c) {
       std::string codigo;
       const std::string aliq = campo(88, std::string::npos);
       if (Num(aliq, ia) && ia >= 12 && ia <= 14) codigo = ia == 12 ? "FF" : ia == 13 ? "II" : "NN";
-      else if (Num(aliq, ia) && ia < 12) codigo = Z(ia + 1, 2);
+      else if (Num(aliq, ia) && ia < 12) codigo = Digitos(ia + 1, 2);
       else return std::string(1, static_cast<char>(92));
       if (!e.CupomAberto()) {
         if (int er = e.AbreCupom("")) return ok(er);

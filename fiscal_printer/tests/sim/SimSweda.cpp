@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimSweda.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 
 namespace vero::fiscal_printer::sim {
@@ -6,18 +7,6 @@ namespace vero::fiscal_printer::sim {
 namespace {
 
 constexpr char ESC = 0x1B;
-
-std::string Z(int64_t v, int n) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), '0');
-  return s.substr(s.size() - static_cast<size_t>(n));
-}
-
-std::string P(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
-}
 
 int64_t Num(const std::string& s) {
   if (s.empty()) throw std::invalid_argument("empty number");
@@ -118,18 +107,18 @@ int64_t TSimSweda::TotalForma(size_t i) const { return i < fEstado.Formas.size()
 std::string TSimSweda::TotalCNF(size_t i) const {
   // Entries from the third on: the programmed types.
   if (i >= fEstado.CNFs.size()) return std::string(16, '0');
-  return Z(fEstado.CNFs[i].Contador, 4) + Z(fEstado.CNFs[i].Total, 12);
+  return Digitos(fEstado.CNFs[i].Contador, 4) + Digitos(fEstado.CNFs[i].Total, 12);
 }
 
 bool TSimSweda::ComFlag() const { return fLetra >= 'F' || fVersao > "1.1"; }
 
 std::string TSimSweda::Ok(char ATipo, const std::string& ADados) {
   fSeq = (fSeq + 1) % 1000;
-  fUltimoCodigo = std::string(1, ATipo) + Z(fSeq, 3);
+  fUltimoCodigo = std::string(1, ATipo) + Digitos(fSeq, 3);
   return ".+" + fUltimoCodigo + ADados + "}";
 }
 
-std::string TSimSweda::Erro(int ACodigo) { return ".-0" + Z(ACodigo, 3) + TextoErro(ACodigo) + "}"; }
+std::string TSimSweda::Erro(int ACodigo) { return ".-0" + Digitos(ACodigo, 3) + TextoErro(ACodigo) + "}"; }
 
 std::string TSimSweda::Registro27(char L) {
   TEstadoFiscal& e = fEstado;
@@ -138,68 +127,68 @@ std::string TSimSweda::Registro27(char L) {
   switch (L) {
     case '1':
       poe(8, e.Movimento.Vazia() ? e.Relogio().DDMMAA() : e.Movimento.DDMMAA());
-      poe(14, Z(e.COO, 4));
-      poe(20, Z(e.GT, 17));
-      poe(41, Z(e.CRZ, 4));
-      poe(45, Z(e.Dia.VendaBruta, 12));
-      poe(61, Z(e.Dia.Cancelamentos, 12));
-      poe(77, Z(0, 12));
-      poe(93, Z(e.Dia.Descontos, 12));
-      poe(117, Z(e.GNF, 4));
-      poe(121, Z(e.CCF, 4));
+      poe(14, Digitos(e.COO, 4));
+      poe(20, Digitos(e.GT, 17));
+      poe(41, Digitos(e.CRZ, 4));
+      poe(45, Digitos(e.Dia.VendaBruta, 12));
+      poe(61, Digitos(e.Dia.Cancelamentos, 12));
+      poe(77, Digitos(0, 12));
+      poe(93, Digitos(e.Dia.Descontos, 12));
+      poe(117, Digitos(e.GNF, 4));
+      poe(121, Digitos(e.CCF, 4));
       poe(125, std::string(1, fLetra));
       break;
-    case '2': poe(8, P(e.NumSerie, 11)); poe(28, Z(0, 12)); poe(44, Z(0, 12)); break;
+    case '2': poe(8, Preenche(e.NumSerie, 11)); poe(28, Digitos(0, 12)); poe(44, Digitos(0, 12)); break;
     case '3':
-      poe(94, "000" + Z(TotalAliquota(0), 12));
-      poe(13, P(e.NumSerie, 9));
-      poe(22, Z(e.Dia.I, 12));
-      poe(34, Z(e.Dia.N, 12));
-      poe(46, Z(e.Dia.F, 12));
+      poe(94, "000" + Digitos(TotalAliquota(0), 12));
+      poe(13, Preenche(e.NumSerie, 9));
+      poe(22, Digitos(e.Dia.I, 12));
+      poe(34, Digitos(e.Dia.N, 12));
+      poe(46, Digitos(e.Dia.F, 12));
       break;
     case '4':
-      for (size_t i = 0; i < 7; ++i) poe(8 + 15 * i, "000" + Z(TotalAliquota(1 + i), 12));
+      for (size_t i = 0; i < 7; ++i) poe(8 + 15 * i, "000" + Digitos(TotalAliquota(1 + i), 12));
       break;
     case '5':
-      for (size_t i = 0; i < 7; ++i) poe(8 + 15 * i, "000" + Z(TotalAliquota(8 + i), 12));
+      for (size_t i = 0; i < 7; ++i) poe(8 + 15 * i, "000" + Digitos(TotalAliquota(8 + i), 12));
       break;
     case '6':
-      for (size_t i = 0; i < 7; ++i) poe(8 + 16 * i, "0000" + Z(TotalForma(i), 12));
+      for (size_t i = 0; i < 7; ++i) poe(8 + 16 * i, "0000" + Digitos(TotalForma(i), 12));
       break;
     case '7':
-      for (size_t i = 0; i < 3; ++i) poe(8 + 16 * i, "0000" + Z(TotalForma(7 + i), 12));
-      poe(56, Z(e.Dia.Troco, 12));
+      for (size_t i = 0; i < 3; ++i) poe(8 + 16 * i, "0000" + Digitos(TotalForma(7 + i), 12));
+      poe(56, Digitos(e.Dia.Troco, 12));
       for (size_t i = 0; i < 2; ++i) poe(88 + 16 * i, TotalCNF(i));
       break;
     case '8': case '9': case 'A': case 'B': case 'C': case 'D': case 'E': {
       const size_t base = 2 + std::string("89ABCDE").find(L) * 7;
       for (size_t i = 0; i < (L == 'E' ? 6u : 7u); ++i) poe(8 + 16 * i, TotalCNF(base + i));
-      if (L == '9' && fVersao < "1.0") poe(116, Z(e.CRO, 4));
+      if (L == '9' && fVersao < "1.0") poe(116, Digitos(e.CRO, 4));
       break;
     }
     case 'K':
-      for (size_t i = 0; i < 30; ++i) poe(8 + 4 * i, Z(i < e.RGs.size() ? e.RGs[i].Contador : 0, 4));
+      for (size_t i = 0; i < 30; ++i) poe(8 + 4 * i, Digitos(i < e.RGs.size() ? e.RGs[i].Contador : 0, 4));
       break;
     case 'L':
-      for (size_t i = 0; i < 10; ++i) poe(8 + 12 * i, Z(TotalForma(10 + i), 12));
+      for (size_t i = 0; i < 10; ++i) poe(8 + 12 * i, Digitos(TotalForma(10 + i), 12));
       break;
     case 'F': {
       // The printer number sits inside the answer code (positions 4-6).
-      poe(12, Z(e.Dia.Acrescimos, 12));
-      poe(44, Z(0, 12));
+      poe(12, Digitos(e.Dia.Acrescimos, 12));
+      poe(44, Digitos(0, 12));
       fSeq = (fSeq + 1) % 1000;
-      fUltimoCodigo = "C" + Z(e.NumECF, 3);
+      fUltimoCodigo = "C" + Digitos(e.NumECF, 3);
       return ".+" + fUltimoCodigo + d + "}";
     }
-    case 'G': poe(8, Z(e.COO, 4)); poe(16, Z(e.CRO, 4)); poe(28, P(fVersao, 3)); break;
+    case 'G': poe(8, Digitos(e.COO, 4)); poe(16, Digitos(e.CRO, 4)); poe(28, Preenche(fVersao, 3)); break;
     case 'H':
-      poe(8, P(e.NumSerie, 20));
-      poe(28, P(fVersao, 12));
-      poe(49, Z(e.GNF, 6));
-      poe(55, Z(e.GRG, 6));
-      poe(61, Z(e.CCF, 6));
-      poe(73, Z(e.COO, 6));
-      poe(79, Z(e.CDC, 4));
+      poe(8, Preenche(e.NumSerie, 20));
+      poe(28, Preenche(fVersao, 12));
+      poe(49, Digitos(e.GNF, 6));
+      poe(55, Digitos(e.GRG, 6));
+      poe(61, Digitos(e.CCF, 6));
+      poe(73, Digitos(e.COO, 6));
+      poe(79, Digitos(e.CDC, 4));
       break;
     default: break;
   }
@@ -213,29 +202,29 @@ std::string TSimSweda::Tabela29(char L) {
   const bool mfd = fLetra >= 'F';
   auto aliq = [&](size_t i) {
     if (i >= e.Aliquotas.size()) return std::string(7, ' ');
-    return std::string(e.Aliquotas[i].ISS ? "S" : "T") + Z(static_cast<int64_t>(i) + 1, 2) +
-           Z(e.Aliquotas[i].Centesimos, 4);
+    return std::string(e.Aliquotas[i].ISS ? "S" : "T") + Digitos(static_cast<int64_t>(i) + 1, 2) +
+           Digitos(e.Aliquotas[i].Centesimos, 4);
   };
   auto forma = [&](size_t i) {
     if (i >= e.Formas.size()) return std::string(16, ' ');
-    return std::string(e.Formas[i].Vinculado ? "S" : "N") + P(e.Formas[i].Descricao, 15);
+    return std::string(e.Formas[i].Vinculado ? "S" : "N") + Preenche(e.Formas[i].Descricao, 15);
   };
   // Non-fiscal entries: A and B are the fixed withdrawal and supply.
   auto cnf = [&](size_t i) {
-    if (i == 0) return P("-SANGRIA", 15);
-    if (i == 1) return P("+SUPRIMENTO", 15);
+    if (i == 0) return Preenche("-SANGRIA", 15);
+    if (i == 1) return Preenche("+SUPRIMENTO", 15);
     if (i - 2 < e.CNFs.size()) {
       const std::string& d = e.CNFs[i - 2].Descricao;
-      return P(std::string("&+-").find(d.substr(0, 1)) != std::string::npos && !d.empty() ? d : "+" + d, 15);
+      return Preenche(std::string("&+-").find(d.substr(0, 1)) != std::string::npos && !d.empty() ? d : "+" + d, 15);
     }
     return std::string(15, ' ');
   };
-  auto rg = [&](size_t i) { return i < e.RGs.size() ? P(e.RGs[i].Descricao, 15) : std::string(15, ' '); };
+  auto rg = [&](size_t i) { return i < e.RGs.size() ? Preenche(e.RGs[i].Descricao, 15) : std::string(15, ' '); };
   switch (L) {
     case 'H':
-      poe(8, P(e.CNPJ, 22));
-      poe(30, P(e.IE, 21));
-      poe(51, P(e.IM, 16));
+      poe(8, Preenche(e.CNPJ, 22));
+      poe(30, Preenche(e.IE, 21));
+      poe(51, Preenche(e.IM, 16));
       break;
     case '3': for (size_t i = 0; i < 4; ++i) poe(49 + 7 * i, aliq(i)); break;
     case '4': for (size_t i = 0; i < 7; ++i) poe(8 + 7 * i, aliq(4 + i)); break;
@@ -283,7 +272,7 @@ std::string TSimSweda::Estado28() {
   const size_t f = antiga ? 7 : 10;
   std::string d(3, '0');
   auto poe = [&](size_t pos, const std::string& t) { Poe(d, pos - 3, t); };
-  poe(7, Z(e.NumUltimoItem(), 3));
+  poe(7, Digitos(e.NumUltimoItem(), 3));
   std::string flag = "C", doc = "";
   int64_t naoFiscal = 0;
   if (e.CupomAberto()) {
@@ -298,18 +287,18 @@ std::string TSimSweda::Estado28() {
     doc = "N.FISCAL";
   }
   poe(f, flag);
-  poe(f + 1, P(doc, 8));
+  poe(f + 1, Preenche(doc, 8));
   poe(f + 9, "00");
   const size_t p = 45;
   const int64_t sub = e.CupomAberto() ? e.SubTotal() : 0;
-  poe(p - 24, Z(sub, 12));
+  poe(p - 24, Digitos(sub, 12));
   poe(p, "!");
   poe(p + 1, e.Relogio().DDMMAA());
-  poe(p + 7, Z(e.Relogio().Hora, 2) + Z(e.Relogio().Minuto, 2));
+  poe(p + 7, Digitos(e.Relogio().Hora, 2) + Digitos(e.Relogio().Minuto, 2));
   poe(p + 11, e.HorarioVerao ? "S" : "N");
   const int64_t devido = fPagando ? std::max<int64_t>(0, sub - e.TotalPago()) : sub;
-  poe(p + 52, Z(devido, 12));
-  poe(p + 64, Z(naoFiscal, 12));
+  poe(p + 52, Digitos(devido, 12));
+  poe(p + 64, Digitos(naoFiscal, 12));
   poe(p + 76, "N");
   poe(p + 77, e.RequerZ() ? "F" : "N");
   return Ok('0', d.substr(3));
@@ -439,7 +428,7 @@ std::string TSimSweda::Responde(const std::string& c) {
       if (!descr.empty()) {
         idx = 0;
         for (size_t i = 0; i < e.RGs.size(); ++i)
-          if (P(e.RGs[i].Descricao, 15) == P(descr, 15)) idx = static_cast<int>(i) + 1;
+          if (Preenche(e.RGs[i].Descricao, 15) == Preenche(descr, 15)) idx = static_cast<int>(i) + 1;
       }
       r = ok(e.AbreRelatorio(idx));
     } else if (c.rfind("080", 0) == 0) {

@@ -1,4 +1,5 @@
 #include "fiscal_printer/tests/sim/SimUrano.h"
+#include "fiscal_printer/tests/sim/SimCampos.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,11 +27,6 @@ int64_t Num(const std::string& s) {
 
 std::string Dir(const std::string& s, size_t n) {  // right-aligned in n
   return s.size() >= n ? s.substr(0, n) : std::string(n - s.size(), ' ') + s;
-}
-std::string Esq(const std::string& s, size_t n) {
-  std::string r = s.substr(0, n);
-  r.resize(n, ' ');
-  return r;
 }
 // An amount in cents as the registers show it: a point before the cents.
 std::string Valor(int64_t c) {
@@ -142,9 +138,9 @@ std::string TSimUrano::Registrador(int n) {
     case 24: return cont(e.CRZ);
     case 25: return txt(e.NumSerie);
     case 26: return cont(e.NumECF);
-    case 27: return Esq(Dois(e.Relogio().Dia) + "/" + Dois(e.Relogio().Mes) + "/" + Dois(e.Relogio().Ano), 21);
+    case 27: return Preenche(Dois(e.Relogio().Dia) + "/" + Dois(e.Relogio().Mes) + "/" + Dois(e.Relogio().Ano), 21);
     case 28:
-      return Esq(Dois(e.Relogio().Hora) + ":" + Dois(e.Relogio().Minuto) + ":" + Dois(e.Relogio().Segundo), 21);
+      return Preenche(Dois(e.Relogio().Hora) + ":" + Dois(e.Relogio().Minuto) + ":" + Dois(e.Relogio().Segundo), 21);
     case 30: return txt(e.CNPJ);
     case 31: return txt(e.IE);
     case 32: return Valor(e.GT - e.Dia.VendaBruta);
@@ -159,11 +155,11 @@ std::string TSimUrano::Registrador(int n) {
     const size_t i = static_cast<size_t>(n - 34);
     if (i >= e.Aliquotas.size()) return Dir("0,00", 21);
     const int c = e.Aliquotas[i].Centesimos;
-    return Esq(Dois(c / 100) + "," + Dois(c % 100), 21);
+    return Preenche(Dois(c / 100) + "," + Dois(c % 100), 21);
   }
   if (n >= 42 && n <= 51) {
     const size_t i = static_cast<size_t>(n - 42);
-    return Esq(i < e.Formas.size() ? e.Formas[i].Descricao : "", 21);
+    return Preenche(i < e.Formas.size() ? e.Formas[i].Descricao : "", 21);
   }
   if (n >= 52 && n <= 61) {
     const size_t i = static_cast<size_t>(n - 52);
@@ -171,7 +167,7 @@ std::string TSimUrano::Registrador(int n) {
   }
   if (n >= 62 && n <= 76) {
     const size_t i = static_cast<size_t>(n - 62);
-    return Esq(i < e.CNFs.size() ? e.CNFs[i].Descricao : "", 21);
+    return Preenche(i < e.CNFs.size() ? e.CNFs[i].Descricao : "", 21);
   }
   return std::string(21, ' ');
 }
