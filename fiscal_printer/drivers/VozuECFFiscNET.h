@@ -265,6 +265,12 @@ class TVozuECFFiscNET : public TVozuECFClass {
   // Runs AChamadas with the port handed to the library; Ativo comes back
   // whatever happens.
   void ComPortaNaDLL(const std::function<void()>& AChamadas);
+  void GeraATO17Elgin(const std::string& APorta, const std::string& APasta, const std::string& ASerie,
+                      const std::string& AArquivo, const std::string& AIni, const std::string& AFim, char AIntervalo,
+                      const std::string& AUsuario, const std::string& ATipo);
+  void GeraATO17Leitura(const std::string& APorta, const std::string& APasta, const std::string& ASerie,
+                        const std::string& AArquivo, const std::string& AIni, const std::string& AFim, char AIntervalo,
+                        const std::string& ATipo);
   // The raw fiscal memory (AMF) or strip journal through a temporary file.
   void ImagemMemoria(bool AMF, const std::string& NomeArquivo, const std::string& StrInicial,
                      const std::string& StrFinal);

@@ -252,6 +252,37 @@ void TVozuECFFiscNET::EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const
   });
 }
 
+// The ATO 17 file through the Elgin library: its binary memory image first,
+// then the file from it. AIntervalo: 'D' dates, 'C' receipt numbers.
+void TVozuECFFiscNET::GeraATO17Elgin(const std::string& APorta, const std::string& APasta, const std::string& ASerie,
+                                     const std::string& AArquivo, const std::string& AIni, const std::string& AFim,
+                                     char AIntervalo, const std::string& AUsuario, const std::string& ATipo) {
+  AbrePortaSerialDLL(APorta, APasta);
+  PortaDaDLL dll{xElgin_FechaPortaSerial, true};
+  const std::string mem = APasta + "Memoria.tdm";
+  int32_t r = Como<FLeMemoriasBinario>(xElgin_LeMemoriasBinario)(mem.c_str(), ASerie.c_str(), true);
+  if (r != 1) throw EVozuECFErro("Erro ao executar Elgin_LeMemoriasBinario." + Cod(r));
+  if (!vero::foundation::FilesExists(mem))
+    throw EVozuECFErro("Erro na execução de Elgin_LeMemoriasBinario.\r\nArquivo binário não gerado!");
+  r = Como<FGeraATO17Binario>(xElgin_GeraArquivoATO17Binario)(mem.c_str(), AArquivo.c_str(), AIni.c_str(), AFim.c_str(),
+                                                              AIntervalo, AUsuario.c_str(), ATipo.c_str());
+  if (r != 1) throw EVozuECFErro("Erro ao executar Elgin_GeraArquivoATO17Binario." + Cod(r));
+}
+
+// The same through the reading library and its ATO 17 companion.
+// AIntervalo: 'M' dates, 'C' receipt numbers.
+void TVozuECFFiscNET::GeraATO17Leitura(const std::string& APorta, const std::string& APasta, const std::string& ASerie,
+                                       const std::string& AArquivo, const std::string& AIni, const std::string& AFim,
+                                       char AIntervalo, const std::string& ATipo) {
+  const std::string mem = APasta + "Vozu.TDM";
+  Apaga(AArquivo);
+  int32_t r = Como<FReadLeMemorias>(xDLLReadLeMemorias)(APorta.c_str(), mem.c_str(), ASerie.c_str(), '1');
+  if (r != 0) throw EVozuECFErro("Erro ao executar DLLReadLeMemorias." + CodTexto(r));
+  r = Como<FATO17GeraArquivo>(xDLLATO17GeraArquivo)(mem.c_str(), AArquivo.c_str(), AIni.c_str(), AFim.c_str(),
+                                                    AIntervalo, "1", ATipo.c_str());
+  if (r != 0) throw EVozuECFErro("Erro ao executar DLLATO17GeraArquivo." + CodTexto(r));
+}
+
 void TVozuECFFiscNET::ArquivoMFD_DLL(TDateTime DataInicial, TDateTime DataFinal, const std::string& NomeArquivo,
                                      TVozuECFTipoDocumentoSet, TVozuECFFinalizaArqMFD Finalidade) {
   const std::string serie = GetNumSerie();
@@ -277,30 +308,13 @@ void TVozuECFFiscNET::ArquivoMFD_DLL(TDateTime DataInicial, TDateTime DataFinal,
         if (!fs::exists(arquivo)) NaoGerado("Gera_AtoCotepe1704_Periodo_MFD", "Arquivo: ", arquivo);
         break;
       }
-      case kElgin: {
-        const std::string ini = FormatDateTime("yyyymmdd", DataInicial), fim = FormatDateTime("yyyymmdd", DataFinal);
-        AbrePortaSerialDLL(porta, pasta);
-        PortaDaDLL dll{xElgin_FechaPortaSerial, true};
-        const std::string mem = pasta + "Memoria.tdm";
-        int32_t r = Como<FLeMemoriasBinario>(xElgin_LeMemoriasBinario)(mem.c_str(), serie.c_str(), true);
-        if (r != 1) throw EVozuECFErro("Erro ao executar Elgin_LeMemoriasBinario." + Cod(r));
-        if (!vero::foundation::FilesExists(mem))
-          throw EVozuECFErro("Erro na execução de Elgin_LeMemoriasBinario.\r\nArquivo binário não gerado!");
-        r = Como<FGeraATO17Binario>(xElgin_GeraArquivoATO17Binario)(mem.c_str(), arquivo.c_str(), ini.c_str(),
-                                                                    fim.c_str(), 'D', usuario.c_str(), tipo.c_str());
-        if (r != 1) throw EVozuECFErro("Erro ao executar Elgin_GeraArquivoATO17Binario." + Cod(r));
+      case kElgin:
+        GeraATO17Elgin(porta, pasta, serie, arquivo, FormatDateTime("yyyymmdd", DataInicial),
+                       FormatDateTime("yyyymmdd", DataFinal), 'D', usuario, tipo);
         break;
-      }
-      default: {
-        const std::string ini = FormatDateTime("yyyymmdd", DataInicial), fim = FormatDateTime("yyyymmdd", DataFinal);
-        const std::string mem = pasta + "Vozu.TDM";
-        Apaga(arquivo);
-        int32_t r = Como<FReadLeMemorias>(xDLLReadLeMemorias)(porta.c_str(), mem.c_str(), serie.c_str(), '1');
-        if (r != 0) throw EVozuECFErro("Erro ao executar DLLReadLeMemorias." + CodTexto(r));
-        r = Como<FATO17GeraArquivo>(xDLLATO17GeraArquivo)(mem.c_str(), arquivo.c_str(), ini.c_str(), fim.c_str(), 'M',
-                                                          "1", tipo.c_str());
-        if (r != 0) throw EVozuECFErro("Erro ao executar DLLATO17GeraArquivo." + CodTexto(r));
-      }
+      default:
+        GeraATO17Leitura(porta, pasta, serie, arquivo, FormatDateTime("yyyymmdd", DataInicial),
+                         FormatDateTime("yyyymmdd", DataFinal), 'M', tipo);
     }
   });
 }
@@ -328,28 +342,11 @@ void TVozuECFFiscNET::ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, con
         if (!fs::exists(NomeArquivo)) NaoGerado("Gera_PAF", ": ", NomeArquivo);
         break;
       }
-      case kElgin: {
-        AbrePortaSerialDLL(porta, pasta);
-        PortaDaDLL dll{xElgin_FechaPortaSerial, true};
-        const std::string mem = pasta + "Memoria.tdm";
-        int32_t r = Como<FLeMemoriasBinario>(xElgin_LeMemoriasBinario)(mem.c_str(), serie.c_str(), true);
-        if (r != 1) throw EVozuECFErro("Erro ao executar Elgin_LeMemoriasBinario." + Cod(r));
-        if (!vero::foundation::FilesExists(mem))
-          throw EVozuECFErro("Erro na execução de Elgin_LeMemoriasBinario.\r\nArquivo binário não gerado!");
-        r = Como<FGeraATO17Binario>(xElgin_GeraArquivoATO17Binario)(mem.c_str(), NomeArquivo.c_str(), ini.c_str(),
-                                                                    fim.c_str(), 'C', usuario.c_str(), tipo.c_str());
-        if (r != 1) throw EVozuECFErro("Erro ao executar Elgin_GeraArquivoATO17Binario." + Cod(r));
+      case kElgin:
+        GeraATO17Elgin(porta, pasta, serie, NomeArquivo, ini, fim, 'C', usuario, tipo);
         break;
-      }
-      default: {
-        const std::string mem = pasta + "Vozu.TDM";
-        Apaga(NomeArquivo);
-        int32_t r = Como<FReadLeMemorias>(xDLLReadLeMemorias)(porta.c_str(), mem.c_str(), serie.c_str(), '1');
-        if (r != 0) throw EVozuECFErro("Erro ao executar DLLReadLeMemorias." + CodTexto(r));
-        r = Como<FATO17GeraArquivo>(xDLLATO17GeraArquivo)(mem.c_str(), NomeArquivo.c_str(), ini.c_str(), fim.c_str(),
-                                                          'C', "1", tipo.c_str());
-        if (r != 0) throw EVozuECFErro("Erro ao executar DLLATO17GeraArquivo." + CodTexto(r));
-      }
+      default:
+        GeraATO17Leitura(porta, pasta, serie, NomeArquivo, ini, fim, 'C', tipo);
     }
   });
 }
