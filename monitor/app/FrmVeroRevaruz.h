@@ -321,6 +321,17 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   bool FEncerrar = false;
   int FHashSenha = -1;
   vero::foundation::TTCPBlockSocket* FConexaoTCP = nullptr;
+  // While the command server runs a batch of events, a TCP answer and its
+  // log line wait for the next line logged (the next command's, written
+  // before that command runs) or for the end of the batch: the two lines go
+  // in one write, then the answer, so each line is in the file before its
+  // answer leaves and a command never waits for the next one.
+  bool AdiarSaida() const;
+  void EnviarRespostasAdiadas();
+  void DescarregarSaida();
+  void GravarLinhaLog(const std::string& texto, bool adiar);
+  std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> fRespostasAdiadas;
+  bool fDescarregando = false;
   // The answer options as the connection threads may read them, taken on
   // the main thread (AplicarOpcoesSaudacao).
   std::atomic<bool> fSaudacaoSemAcentos{false};

@@ -1,7 +1,12 @@
 // The monitor log: one time-stamped line per entry in the log file, and the
 // on-screen log while the window is open.
 
+#include <exception>
+#include <utility>
+#include <vector>
+
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FrmVeroRevaruz.h"
@@ -43,7 +48,9 @@ void AdicionarLinhas(TMemo& memo, const std::string& texto) {
 
 }  // namespace
 
-void TFrmVeroRevaruz::GravarLog(const std::string& original) {
+void TFrmVeroRevaruz::GravarLog(const std::string& original) { GravarLinhaLog(original, false); }
+
+void TFrmVeroRevaruz::GravarLinhaLog(const std::string& original, bool adiar) {
   if (original.empty() || !cbLog.Checked()) return;
   const std::string texto = TextoVisivel(original);
 
@@ -57,8 +64,51 @@ void TFrmVeroRevaruz::GravarLog(const std::string& original) {
                                "O Log em tela é apresentado apenas com o VeroRevaruz aberto!");
   }
   // Kept open: opening the file for every line cost more than the command.
-  if (!FArqLog.empty()) fArqLogAberto.Anexar(FArqLog, LinhaComData(texto, vero::rtl::Now()), true);
+  if (!FArqLog.empty()) {
+    if (adiar) {
+      fArqLogAberto.Adiar(FArqLog, LinhaComData(texto, vero::rtl::Now()), true);
+    } else {
+      // The answers held back go once their lines, written with this one, are in.
+      struct Enviar {
+        TFrmVeroRevaruz& janela;
+        ~Enviar() { janela.EnviarRespostasAdiadas(); }
+      } enviar{*this};
+      fArqLogAberto.Anexar(FArqLog, LinhaComData(texto, vero::rtl::Now()), true);
+    }
+  }
   ProcessMessages();
+}
+
+bool TFrmVeroRevaruz::AdiarSaida() const {
+  return !fDescarregando && cbLog.Checked() && !FArqLog.empty() && fTcpServer &&
+         vero::rtl::EventLoop::Main().InLoopThread() && fTcpServer->EmLote();
+}
+
+void TFrmVeroRevaruz::EnviarRespostasAdiadas() {
+  if (fRespostasAdiadas.empty()) return;
+  std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> respostas;
+  respostas.swap(fRespostasAdiadas);
+  for (auto& [socket, texto] : respostas) socket->SendString(texto);
+}
+
+void TFrmVeroRevaruz::DescarregarSaida() {
+  if (fDescarregando) return;
+  fDescarregando = true;
+  struct Fim {
+    bool& b;
+    ~Fim() { b = false; }
+  } fim{fDescarregando};
+  std::exception_ptr erroLog;
+  try {
+    fArqLogAberto.Descarregar();
+  } catch (...) {
+    erroLog = std::current_exception();
+  }
+  // The commands have run: their answers go out even when their lines
+  // could not be written, and the failure is told as any other of the log's
+  // after an answer.
+  EnviarRespostasAdiadas();
+  if (erroLog) ApplicationProperties1Exception(erroLog);
 }
 
 void TFrmVeroRevaruz::GravarLinhaArquivo(const std::string& arquivo, const std::string& texto, bool anexar,
@@ -88,6 +138,8 @@ void TFrmVeroRevaruz::AjustarLogs() {
 }
 
 void TFrmVeroRevaruz::ReduzirArquivoLog(const std::string& arquivo, int maxLinhas) {
+  // Read with every line already logged.
+  if (arquivo == FArqLog) fArqLogAberto.Descarregar();
   if (!vero::rtl::FileExists(arquivo)) return;
   vero::rtl::TStringList linhas;
   linhas.LoadFromFile(arquivo);
