@@ -215,9 +215,7 @@ void TArquivoAnexavel::Adiar(std::string_view ArqTXT, std::string_view ABinarySt
     return;
   }
   if (adiadas_.empty()) {
-    // Looked at again when written; an open file needs no look now.
-    std::string path = NativePath(ArqTXT);
-    if (fd_ < 0 || path != nome_) Abrir(path, ArqTXT, false);
+    Abrir(NativePath(ArqTXT), ArqTXT, false);
     nomeAdiadas_ = std::string(ArqTXT);
   }
   adiadas_ += ABinaryString;

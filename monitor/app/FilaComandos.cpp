@@ -183,12 +183,10 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
   fRespostaEntregue = false;
   if (cbRetirarAcentosNaResposta.Checked()) resposta = vero::foundation::TiraAcentos(resposta);
 
-  bool adiada = false;
   if (rbTCP.Checked() && FConexaoTCP != nullptr) {
     std::string texto = TextoParaTCP(resposta, false, chbTCPANSI.Checked());
     if (AdiarSaida()) {
-      fRespostasAdiadas.emplace_back(FConexaoTCP, std::move(texto));
-      adiada = true;
+      fSaida.AdiarResposta(FConexaoTCP, std::move(texto));
     } else {
       FConexaoTCP->SendString(texto);
     }
@@ -237,7 +235,7 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
 
   fRespostaEntregue = true;
   pTopRespostas.SetText("Respostas Enviadas (" + std::to_string(mResp.Lines().Count()) + " linhas)");
-  GravarLinhaLog(resposta, adiada);
+  GravarLog(resposta);
 }
 
 }  // namespace vero::monitor

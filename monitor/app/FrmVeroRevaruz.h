@@ -13,6 +13,7 @@
 // (CarregarConfiguracao.cpp).
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
 #include "monitor/app/ObjetosComando.h"
+#include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/app/UiHost.h"
 #include "monitor/command/VozuCmd.h"
@@ -316,21 +318,17 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::string FArqLog;
   // FArqLog kept open between its lines.
   vero::foundation::TArquivoAnexavel fArqLogAberto;
+  // Gone before the log it writes to.
+  TSaidaAdiada fSaida{fArqLogAberto, std::chrono::milliseconds(2)};
   std::string FArqLogComp;
   char FModoEmulacao = 'A';
   bool FEncerrar = false;
   int FHashSenha = -1;
   vero::foundation::TTCPBlockSocket* FConexaoTCP = nullptr;
-  // While the command server runs a batch of events, a TCP answer and its
-  // log line wait for the next line logged (the next command's, written
-  // before that command runs) or for the end of the batch: the two lines go
-  // in one write, then the answer, so each line is in the file before its
-  // answer leaves and a command never waits for the next one.
+  // While the command server runs a batch of events, their log lines and
+  // TCP answers are held in fSaida until the batch ends (DescarregarSaida).
   bool AdiarSaida() const;
-  void EnviarRespostasAdiadas();
   void DescarregarSaida();
-  void GravarLinhaLog(const std::string& texto, bool adiar);
-  std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> fRespostasAdiadas;
   bool fDescarregando = false;
   // The answer options as the connection threads may read them, taken on
   // the main thread (AplicarOpcoesSaudacao).

@@ -48,9 +48,7 @@ void AdicionarLinhas(TMemo& memo, const std::string& texto) {
 
 }  // namespace
 
-void TFrmVeroRevaruz::GravarLog(const std::string& original) { GravarLinhaLog(original, false); }
-
-void TFrmVeroRevaruz::GravarLinhaLog(const std::string& original, bool adiar) {
+void TFrmVeroRevaruz::GravarLog(const std::string& original) {
   if (original.empty() || !cbLog.Checked()) return;
   const std::string texto = TextoVisivel(original);
 
@@ -64,16 +62,14 @@ void TFrmVeroRevaruz::GravarLinhaLog(const std::string& original, bool adiar) {
                                "O Log em tela é apresentado apenas com o VeroRevaruz aberto!");
   }
   // Kept open: opening the file for every line cost more than the command.
+  // During a batch of TCP commands the lines wait for its end, with the
+  // answers (fSaida).
   if (!FArqLog.empty()) {
-    if (adiar) {
-      fArqLogAberto.Adiar(FArqLog, LinhaComData(texto, vero::rtl::Now()), true);
+    const std::string linha = LinhaComData(texto, vero::rtl::Now());
+    if (AdiarSaida()) {
+      fSaida.AdiarLinha(FArqLog, linha);
     } else {
-      // The answers held back go once their lines, written with this one, are in.
-      struct Enviar {
-        TFrmVeroRevaruz& janela;
-        ~Enviar() { janela.EnviarRespostasAdiadas(); }
-      } enviar{*this};
-      fArqLogAberto.Anexar(FArqLog, LinhaComData(texto, vero::rtl::Now()), true);
+      fSaida.AnexarLinha(FArqLog, linha);
     }
   }
   ProcessMessages();
@@ -84,13 +80,6 @@ bool TFrmVeroRevaruz::AdiarSaida() const {
          vero::rtl::EventLoop::Main().InLoopThread() && fTcpServer->EmLote();
 }
 
-void TFrmVeroRevaruz::EnviarRespostasAdiadas() {
-  if (fRespostasAdiadas.empty()) return;
-  std::vector<std::pair<vero::foundation::TTCPBlockSocket*, std::string>> respostas;
-  respostas.swap(fRespostasAdiadas);
-  for (auto& [socket, texto] : respostas) socket->SendString(texto);
-}
-
 void TFrmVeroRevaruz::DescarregarSaida() {
   if (fDescarregando) return;
   fDescarregando = true;
@@ -98,17 +87,13 @@ void TFrmVeroRevaruz::DescarregarSaida() {
     bool& b;
     ~Fim() { b = false; }
   } fim{fDescarregando};
-  std::exception_ptr erroLog;
   try {
-    fArqLogAberto.Descarregar();
+    fSaida.Descarregar();
   } catch (...) {
-    erroLog = std::current_exception();
+    // The commands have run and their answers went: the failure is told
+    // as any other of the log's after an answer.
+    ApplicationProperties1Exception(std::current_exception());
   }
-  // The commands have run: their answers go out even when their lines
-  // could not be written, and the failure is told as any other of the log's
-  // after an answer.
-  EnviarRespostasAdiadas();
-  if (erroLog) ApplicationProperties1Exception(erroLog);
 }
 
 void TFrmVeroRevaruz::GravarLinhaArquivo(const std::string& arquivo, const std::string& texto, bool anexar,
@@ -139,7 +124,7 @@ void TFrmVeroRevaruz::AjustarLogs() {
 
 void TFrmVeroRevaruz::ReduzirArquivoLog(const std::string& arquivo, int maxLinhas) {
   // Read with every line already logged.
-  if (arquivo == FArqLog) fArqLogAberto.Descarregar();
+  if (arquivo == FArqLog) fSaida.DescarregarLinhas();
   if (!vero::rtl::FileExists(arquivo)) return;
   vero::rtl::TStringList linhas;
   linhas.LoadFromFile(arquivo);
@@ -152,7 +137,7 @@ void TFrmVeroRevaruz::ReduzirArquivoLog(const std::string& arquivo, int maxLinha
   const int descartar = linhas.Count() - std::max(maxLinhas, 0);
   vero::rtl::TStringList mantidas;
   for (int i = descartar; i < linhas.Count(); ++i) mantidas.Add(linhas[i]);
-  if (arquivo == FArqLog) fArqLogAberto.Fechar();
+  if (arquivo == FArqLog) fSaida.FecharLog();
   mantidas.SaveToFile(arquivo);
 }
 

@@ -207,6 +207,25 @@ TEST_F(CanalTCP, EveryAnswerOfManyClientsIsLoggedBeforeItArrives) {
   }
 }
 
+// Two commands sent together, the second waiting seconds without serving
+// messages: the first one's answer does not wait for the second, and the
+// second's line is in the log while it waits.
+TEST_F(CanalTCP, AnswerDoesNotWaitForALongCommandSentBehindIt) {
+  const int porta = IniTCP("Comandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  const std::string falta = Home() + "nunca.bin";
+  const auto inicio = Relogio::now();
+  c->Enviar("VOZU.Ativo\r\n.\r\nVOZU.EncodeBase64(" + falta + ",5)\r\n.\r\n");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  EXPECT_LT(Relogio::now() - inicio, 2500ms);
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find(" - VOZU.EncodeBase64(" + falta + ",5)\r\n") != std::string::npos; }));
+  EXPECT_LT(Relogio::now() - inicio, 4000ms) << "the line came only with the answer";
+  EXPECT_EQ(c->Resposta(), "ERRO: Arquivo " + falta + " não existe.\x03");
+  EXPECT_GE(Relogio::now() - inicio, 4500ms);
+}
+
 // The log file moved away while the program runs (a rotation): the lines
 // that follow go to a new file under the configured name, none to the old one.
 TEST_F(CanalTCP, LogMovedAwayIsFollowedByANewFileUnderItsName) {
