@@ -2,8 +2,6 @@
 // on-screen log while the window is open.
 
 #include <exception>
-#include <utility>
-#include <vector>
 
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/EventLoop.h"
