@@ -109,6 +109,8 @@ TEST(CanonicoInclusivo, SameBytesAsLibXml2OnEveryElementOfTheSamples) {
       xmlFreeDoc(doc);
     }
   }
+  RecordProperty("arquivos", arquivos);
+  RecordProperty("comparados", comparados);
   EXPECT_GE(arquivos, 100);
   EXPECT_GE(comparados, 10000);
 }
