@@ -529,17 +529,44 @@ void TVozuTCPServer::Despachar() {
   // call goes on with the queue once that event has ended.
   if (fDespachando) return;
   fDespachando = true;
+  std::vector<std::pair<TVozuTCPServerEvento*, std::exception_ptr>> lote;
+  lote.reserve(kEventosPorLote);
+  auto inicio = std::chrono::steady_clock::now();
   for (;;) {
+    // A long run ends before the next event, so what it held back does not
+    // wait long for the rest.
+    if (!lote.empty() &&
+        (lote.size() >= kEventosPorLote || std::chrono::steady_clock::now() - inicio >= kTempoPorLote)) {
+      ConcluirLote(lote);
+    }
     TVozuTCPServerEvento* evento = nullptr;
     {
-      std::lock_guard lock(fFilaMutex);
+      std::unique_lock lock(fFilaMutex);
       if (fFila.empty()) {
+        if (!lote.empty()) {
+          // Events that come meanwhile are taken by the next run.
+          lock.unlock();
+          ConcluirLote(lote);
+          // A client that got its answer sends its next block at once:
+          // waiting a moment for it here costs less than going to sleep
+          // and being woken for it (and its connection posts nothing
+          // while this call is known to be on its way).
+          const auto ate = std::chrono::steady_clock::now() + kEsperaPorMais;
+          lock.lock();
+          while (fFila.empty() && std::chrono::steady_clock::now() < ate) {
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+          }
+          continue;
+        }
         fDespachoPostado = false;
         break;
       }
       evento = fFila.front();
       fFila.pop_front();
     }
+    if (lote.empty()) inicio = std::chrono::steady_clock::now();
     std::exception_ptr erro;
     TVozuTCPServerThread& conexao = *evento->conexao;
     // A block behind one whose event failed is not served: that failure
@@ -555,14 +582,28 @@ void TVozuTCPServer::Despachar() {
       }
       --fEventosNoLoop;
     }
-    const auto fim = std::chrono::steady_clock::now();
     if (erro) {
       conexao.fFalhou = true;
       // A connection that did not wait for its event learns of the
       // failure at once, not at its next block.
       conexao.fEvent.SetEvent();
     }
-    std::lock_guard lock(fFilaMutex);
+    lote.emplace_back(evento, std::move(erro));
+  }
+  fDespachando = false;
+}
+
+void TVozuTCPServer::ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, std::exception_ptr>>& lote) {
+  if (!fSemEventos.load() && OnLoteConcluido) {
+    try {
+      OnLoteConcluido();
+    } catch (...) {
+      // The events are done all the same.
+    }
+  }
+  const auto fim = std::chrono::steady_clock::now();
+  std::lock_guard lock(fFilaMutex);
+  for (auto& [evento, erro] : lote) {
     // Moved: the waiting thread then holds the only reference.
     evento->erro = std::move(erro);
     evento->fim = fim;
@@ -570,7 +611,7 @@ void TVozuTCPServer::Despachar() {
     // Under the lock: the waiting thread frees the event once it sees it done.
     evento->cv.notify_one();
   }
-  fDespachando = false;
+  lote.clear();
 }
 
 int TVozuTCPServer::ConexoesQueCabem() {

@@ -31,6 +31,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/VozuComponent.h"
@@ -219,6 +220,22 @@ class TVozuTCPServer : public TVozuComponent {
   TVozuTCPServerConecta OnSaudacao;
   TVozuTCPServerDesConecta OnDesConecta;
   TVozuTCPServerRecive OnRecebeDados;
+  // Runs on the main thread after a run of events that were waiting
+  // together, before their connections learn that they are done (so each
+  // connection's socket is still there): an owner that held back what its
+  // handlers had to write and send during the run lets it go here. A run
+  // ends when the queue is empty, after kEventosPorLote events or once it
+  // has taken kTempoPorLote. Its exceptions are ignored; like the events,
+  // it is not raised once Encerrar has been called.
+  std::function<void()> OnLoteConcluido;
+  // Whether this server's events are being run on the main thread now (and
+  // OnLoteConcluido is still to come). Main thread only.
+  bool EmLote() const { return fDespachando; }
+  static constexpr size_t kEventosPorLote = 64;
+  static constexpr std::chrono::microseconds kTempoPorLote{1000};
+  // How long the main thread looks for more events after a run before it
+  // goes back to the loop.
+  static constexpr std::chrono::microseconds kEsperaPorMais{100};
 
  private:
   friend class TVozuTCPServerThread;
@@ -244,6 +261,9 @@ class TVozuTCPServer : public TVozuComponent {
   // Main thread: runs the queued events in the order they came, each to
   // its end before the next, as many as are waiting in one go.
   void Despachar();
+  // Main thread: the end of a run (OnLoteConcluido), then its events marked
+  // done for the connections waiting on them.
+  void ConcluirLote(std::vector<std::pair<TVozuTCPServerEvento*, std::exception_ptr>>& lote);
 
   std::string fIP = "0.0.0.0";
   std::string fPort = "0";

@@ -133,12 +133,27 @@ void GravarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString,
   ::close(fd);
 }
 
-TArquivoAnexavel::~TArquivoAnexavel() { Fechar(); }
+TArquivoAnexavel::~TArquivoAnexavel() {
+  try {
+    Descarregar();
+  } catch (...) {
+    // Nobody left to tell.
+  }
+  Soltar();
+}
 
-void TArquivoAnexavel::Fechar() {
+void TArquivoAnexavel::Soltar() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   nome_.clear();
+}
+
+void TArquivoAnexavel::Fechar() {
+  struct Solta {
+    TArquivoAnexavel& a;
+    ~Solta() { a.Soltar(); }
+  } solta{*this};
+  Descarregar();
 }
 
 bool TArquivoAnexavel::AindaENome() const {
@@ -147,34 +162,71 @@ bool TArquivoAnexavel::AindaENome() const {
          static_cast<unsigned long>(st.st_ino) == ino_;
 }
 
+bool TArquivoAnexavel::Abrir(const std::string& path, std::string_view ArqTXT, bool vazio) {
+  if (fd_ >= 0 && (path != nome_ || !AindaENome())) Soltar();
+  if (fd_ >= 0) return !vazio;
+  // As GravarTextoArquivo: an existing file with nothing to add is left alone.
+  if (vazio && FileExists(path)) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
+  }
+  fd_ = fd;
+  nome_ = path;
+  dev_ = static_cast<unsigned long>(st.st_dev);
+  ino_ = static_cast<unsigned long>(st.st_ino);
+  return true;
+}
+
 void TArquivoAnexavel::Anexar(std::string_view ArqTXT, std::string_view ABinaryString, bool AddLineBreak) {
   if (ArqTXT.empty()) return;
-  std::string path = NativePath(ArqTXT);
-  if (fd_ >= 0 && (path != nome_ || !AindaENome())) Fechar();
-  if (fd_ < 0) {
-    // As GravarTextoArquivo: an existing file with nothing to add is left alone.
-    if (ABinaryString.empty() && FileExists(path)) return;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-      ::close(fd);
-      throw EFCreateError("Unable to create file \"" + std::string(ArqTXT) + "\"");
+  if (!adiadas_.empty()) {
+    if (ArqTXT != nomeAdiadas_) {
+      Descarregar();
+    } else {
+      // Those held back came first, in the same write.
+      std::string texto;
+      texto.swap(adiadas_);
+      texto += ABinaryString;
+      if (AddLineBreak && !ABinaryString.empty()) texto += "\r\n";
+      Anexar(ArqTXT, texto, false);
+      return;
     }
-    fd_ = fd;
-    nome_ = std::move(path);
-    dev_ = static_cast<unsigned long>(st.st_dev);
-    ino_ = static_cast<unsigned long>(st.st_ino);
-  } else if (ABinaryString.empty()) {
-    return;
   }
+  if (!Abrir(NativePath(ArqTXT), ArqTXT, ABinaryString.empty())) return;
   try {
     EscreverComTrava(fd_, ABinaryString, AddLineBreak);
   } catch (...) {
     // Opened afresh next time: the error may have been the file's.
-    Fechar();
+    Soltar();
     throw;
   }
+}
+
+void TArquivoAnexavel::Adiar(std::string_view ArqTXT, std::string_view ABinaryString, bool AddLineBreak) {
+  if (ArqTXT.empty()) return;
+  // Nothing to add has rules of its own (a missing file still gets the
+  // line break), and another name is another file: both as Anexar.
+  if (ABinaryString.empty() || (!adiadas_.empty() && ArqTXT != nomeAdiadas_)) {
+    Anexar(ArqTXT, ABinaryString, AddLineBreak);
+    return;
+  }
+  if (adiadas_.empty()) {
+    Abrir(NativePath(ArqTXT), ArqTXT, false);
+    nomeAdiadas_ = std::string(ArqTXT);
+  }
+  adiadas_ += ABinaryString;
+  if (AddLineBreak) adiadas_ += "\r\n";
+}
+
+void TArquivoAnexavel::Descarregar() {
+  if (adiadas_.empty()) return;
+  std::string texto;
+  texto.swap(adiadas_);
+  Anexar(nomeAdiadas_, texto, false);
 }
 
 void SalvarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString, bool ForceDirectory) {

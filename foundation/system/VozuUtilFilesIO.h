@@ -45,6 +45,11 @@ void GravarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString,
 // the program ends abruptly. A file deleted, replaced or renamed meanwhile
 // is opened anew under its name, as it would be by GravarTextoArquivo. The
 // errors are GravarTextoArquivo's. One thread at a time.
+//
+// Adiar holds a line back instead, to go out in one write with the next
+// line Anexar writes, or by Descarregar: a line that may wait for the next
+// one costs no write of its own. The lines keep their order; Fechar and the
+// destructor write what is held back too.
 class TArquivoAnexavel {
  public:
   TArquivoAnexavel() = default;
@@ -53,17 +58,33 @@ class TArquivoAnexavel {
   TArquivoAnexavel& operator=(const TArquivoAnexavel&) = delete;
 
   void Anexar(std::string_view ArqTXT, std::string_view ABinaryString, bool AddLineBreak = true);
-  // Lets go of the file (before someone else rewrites it).
+  // The first line held back opens the file (or finds it gone and opens it
+  // anew) as Anexar would, so that a name that cannot be written fails
+  // here; the later ones only join it.
+  void Adiar(std::string_view ArqTXT, std::string_view ABinaryString, bool AddLineBreak = true);
+  // Writes the lines held back, in one write; they are gone from here also
+  // when that fails.
+  void Descarregar();
+  bool TemAdiadas() const { return !adiadas_.empty(); }
+  // Writes what is held back and lets go of the file (before someone else
+  // rewrites it).
   void Fechar();
 
  private:
   // Whether the open file is still the one the name stands for.
   bool AindaENome() const;
+  // The file under its name, open; false when there was nothing to do (an
+  // existing file and nothing to add).
+  bool Abrir(const std::string& path, std::string_view ArqTXT, bool vazio);
+  void Soltar();
 
   std::string nome_;
   int fd_ = -1;
   unsigned long dev_ = 0;
   unsigned long ino_ = 0;
+  // Held back for nomeAdiadas_ (the name as given).
+  std::string adiadas_;
+  std::string nomeAdiadas_;
 };
 
 void SalvarTextoArquivo(std::string_view ArqTXT, std::string_view ABinaryString, bool ForceDirectory = false);

@@ -1,7 +1,7 @@
 // The TCP command channel: the command server's three events. The server
-// hands them to the main thread one at a time, and holds back every other
-// connection's events until the running one has been answered, so an
-// answer always reaches the client whose block produced it.
+// hands them to the main thread one at a time, each to its end before the
+// next; an answer is sent on the socket of the block that produced it (at
+// once, or at the end of the server's run of events, see TSaidaAdiada).
 
 #include <algorithm>
 #include <climits>

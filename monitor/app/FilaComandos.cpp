@@ -183,9 +183,18 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
   fRespostaEntregue = false;
   if (cbRetirarAcentosNaResposta.Checked()) resposta = vero::foundation::TiraAcentos(resposta);
 
-  if (rbTCP.Checked() && FConexaoTCP != nullptr) FConexaoTCP->SendString(TextoParaTCP(resposta, false, chbTCPANSI.Checked()));
+  if (rbTCP.Checked() && FConexaoTCP != nullptr) {
+    std::string texto = TextoParaTCP(resposta, false, chbTCPANSI.Checked());
+    if (AdiarSaida()) {
+      fSaida.AdiarResposta(FConexaoTCP, std::move(texto));
+    } else {
+      FConexaoTCP->SendString(texto);
+    }
+  }
 
   if (rbTXT.Checked()) {
+    // The answer files are not held back: the lines before them go first.
+    DescarregarSaida();
     if (FProcessando || FModoEmulacao != 'A') vero::foundation::ApagarArquivoComEspera(FArqRespostaTmp);
     // Answers the client has not collected yet stay in front of the new ones.
     if (vero::rtl::FileExists(FArqResposta)) vero::rtl::RenameFile(FArqResposta, FArqRespostaTmp);

@@ -86,6 +86,7 @@ TFrmVeroRevaruz::TFrmVeroRevaruz(TUiHost& host)
   fTcpServer->OnDesConecta = [this](vero::foundation::TTCPBlockSocket* s, int erro, std::string desc) {
     TcpServerDesConecta(s, erro, std::move(desc));
   };
+  fTcpServer->OnLoteConcluido = [this] { DescarregarSaida(); };
   fTCPServerTC = std::make_unique<vero::foundation::TVozuTCPServer>();
   fTimer1 = std::make_unique<vero::rtl::TTimer>();
   fTimer1->SetEnabled(false);
@@ -172,6 +173,7 @@ TFrmVeroRevaruz::~TFrmVeroRevaruz() {
   fTcpServer->OnSaudacao = nullptr;
   fTcpServer->OnRecebeDados = nullptr;
   fTcpServer->OnDesConecta = nullptr;
+  fTcpServer->OnLoteConcluido = nullptr;
   fTcpServer.reset();
   fTCPServerTC.reset();
 

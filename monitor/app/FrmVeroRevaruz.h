@@ -13,6 +13,7 @@
 // (CarregarConfiguracao.cpp).
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 #include "monitor/app/CanalTXT.h"
 #include "monitor/app/Controles.h"
 #include "monitor/app/ObjetosComando.h"
+#include "monitor/app/SaidaAdiada.h"
 #include "monitor/app/TabelaControles.h"
 #include "monitor/app/UiHost.h"
 #include "monitor/command/VozuCmd.h"
@@ -316,11 +318,18 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   std::string FArqLog;
   // FArqLog kept open between its lines.
   vero::foundation::TArquivoAnexavel fArqLogAberto;
+  // Gone before the log it writes to.
+  TSaidaAdiada fSaida{fArqLogAberto, std::chrono::milliseconds(2)};
   std::string FArqLogComp;
   char FModoEmulacao = 'A';
   bool FEncerrar = false;
   int FHashSenha = -1;
   vero::foundation::TTCPBlockSocket* FConexaoTCP = nullptr;
+  // While the command server runs a batch of events, their log lines and
+  // TCP answers are held in fSaida until the batch ends (DescarregarSaida).
+  bool AdiarSaida() const;
+  void DescarregarSaida();
+  bool fDescarregando = false;
   // The answer options as the connection threads may read them, taken on
   // the main thread (AplicarOpcoesSaudacao).
   std::atomic<bool> fSaudacaoSemAcentos{false};

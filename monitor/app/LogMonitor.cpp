@@ -1,7 +1,10 @@
 // The monitor log: one time-stamped line per entry in the log file, and the
 // on-screen log while the window is open.
 
+#include <exception>
+
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FrmVeroRevaruz.h"
@@ -57,8 +60,38 @@ void TFrmVeroRevaruz::GravarLog(const std::string& original) {
                                "O Log em tela é apresentado apenas com o VeroRevaruz aberto!");
   }
   // Kept open: opening the file for every line cost more than the command.
-  if (!FArqLog.empty()) fArqLogAberto.Anexar(FArqLog, LinhaComData(texto, vero::rtl::Now()), true);
+  // During a batch of TCP commands the lines wait for its end, with the
+  // answers (fSaida).
+  if (!FArqLog.empty()) {
+    const std::string linha = LinhaComData(texto, vero::rtl::Now());
+    if (AdiarSaida()) {
+      fSaida.AdiarLinha(FArqLog, linha);
+    } else {
+      fSaida.AnexarLinha(FArqLog, linha);
+    }
+  }
   ProcessMessages();
+}
+
+bool TFrmVeroRevaruz::AdiarSaida() const {
+  return !fDescarregando && cbLog.Checked() && !FArqLog.empty() && fTcpServer &&
+         vero::rtl::EventLoop::Main().InLoopThread() && fTcpServer->EmLote();
+}
+
+void TFrmVeroRevaruz::DescarregarSaida() {
+  if (fDescarregando) return;
+  fDescarregando = true;
+  struct Fim {
+    bool& b;
+    ~Fim() { b = false; }
+  } fim{fDescarregando};
+  try {
+    fSaida.Descarregar();
+  } catch (...) {
+    // The commands have run and their answers went: the failure is told
+    // as any other of the log's after an answer.
+    ApplicationProperties1Exception(std::current_exception());
+  }
 }
 
 void TFrmVeroRevaruz::GravarLinhaArquivo(const std::string& arquivo, const std::string& texto, bool anexar,
@@ -88,6 +121,8 @@ void TFrmVeroRevaruz::AjustarLogs() {
 }
 
 void TFrmVeroRevaruz::ReduzirArquivoLog(const std::string& arquivo, int maxLinhas) {
+  // Read with every line already logged.
+  if (arquivo == FArqLog) fSaida.DescarregarLinhas();
   if (!vero::rtl::FileExists(arquivo)) return;
   vero::rtl::TStringList linhas;
   linhas.LoadFromFile(arquivo);
@@ -100,7 +135,7 @@ void TFrmVeroRevaruz::ReduzirArquivoLog(const std::string& arquivo, int maxLinha
   const int descartar = linhas.Count() - std::max(maxLinhas, 0);
   vero::rtl::TStringList mantidas;
   for (int i = descartar; i < linhas.Count(); ++i) mantidas.Add(linhas[i]);
-  if (arquivo == FArqLog) fArqLogAberto.Fechar();
+  if (arquivo == FArqLog) fSaida.FecharLog();
   mantidas.SaveToFile(arquivo);
 }
 

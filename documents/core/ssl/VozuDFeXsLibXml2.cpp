@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+#include "documents/core/ssl/CanonicoInclusivo.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/core/xml/VozuDFeException.h"
@@ -430,6 +431,9 @@ int AnexarTexto(void* ATexto, const char* ADados, int ATamanho) {
 // verifier computes it.
 std::string Canonizar(xmlDocPtr ADoc, xmlNodePtr AApice, bool AExclusivo, xmlNodePtr AExcluido = nullptr,
                       bool AComentarios = false) {
+  std::string proprio;
+  // The common case written in one pass; the rest by libxml2.
+  if (!AExclusivo && !AComentarios && CanonizarInclusivo(ADoc, AApice, AExcluido, proprio)) return proprio;
   TSubArvore sub{AApice != nullptr ? AApice : reinterpret_cast<xmlNodePtr>(ADoc), AExcluido};
   // Written straight into the text, instead of into a buffer of libxml2's
   // that grows by copying and is copied once more at the end.

@@ -7,12 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/tests/net/TestClient.h"
@@ -655,6 +657,67 @@ TEST_F(TcpServerTest, OtherConnectionsWaitWhileAnEventRuns) {
   for (const Evento& e : Eventos()) ordem += e.tipo;
   EXPECT_EQ(ordem, "CRECRE");
 }
+
+// A handler may hold its answer back for the end of the run of events it
+// came in (several clients at once share runs): the answers sent there
+// reach their clients, and every event ran inside a run.
+class TcpServerLotes : public TcpServerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TcpServerLotes, AnswersHeldBackGoOutAtTheEndOfTheirRun) {
+  const auto pausa = std::chrono::milliseconds(GetParam());
+  std::vector<std::pair<TTCPBlockSocket*, std::string>> retidas;
+  std::vector<size_t> porLote;
+  std::atomic<int> foraDoLote{0};
+  server_->OnRecebeDados = [&](TTCPBlockSocket* s, const std::string& recebido, std::string&) {
+    if (!server_->EmLote()) ++foraDoLote;
+    std::this_thread::sleep_for(pausa);
+    retidas.emplace_back(s, "OK: " + recebido + "\x03");
+  };
+  server_->OnLoteConcluido = [&] {
+    porLote.push_back(retidas.size());
+    for (auto& [s, texto] : retidas) s->SendString(texto);
+    retidas.clear();
+  };
+  server_->Ativar();
+  constexpr int kClients = 12, kRequests = 20;
+  std::atomic<int> terminados{0}, certos{0};
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      TestClient client(Porta());
+      for (int r = 0; r < kRequests; ++r) {
+        const std::string pedido = "cliente " + std::to_string(c) + " pedido " + std::to_string(r);
+        client.Send(pedido + kFim);
+        const std::string esperado = "OK: " + pedido + "\x03";
+        if (client.Receive(esperado.size()) == esperado) ++certos;
+      }
+      ++terminados;
+      EventLoop::Main().WakeUp();
+    });
+  }
+  EXPECT_TRUE(EventLoop::Main().WaitFor([&] { return terminados.load() == kClients; }, 30000ms));
+  for (auto& t : clients) t.join();
+  EXPECT_EQ(certos.load(), kClients * kRequests);
+  EXPECT_EQ(foraDoLote.load(), 0);
+  EXPECT_FALSE(server_->EmLote());
+  EXPECT_TRUE(retidas.empty());
+  size_t total = 0;
+  size_t maior = 0;
+  for (size_t n : porLote) {
+    total += n;
+    maior = std::max(maior, n);
+  }
+  EXPECT_EQ(total, static_cast<size_t>(kClients * kRequests));
+  EXPECT_LE(maior, TVozuTCPServer::kEventosPorLote);
+  // An event longer than a run may take ends its run: an answer held back
+  // never waits for the events behind it.
+  if (pausa >= TVozuTCPServer::kTempoPorLote) {
+    EXPECT_EQ(maior, 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TcpServerLotes, ::testing::Values(0, 2),
+                         [](const auto& info) { return info.param ? "LongEvents" : "ShortEvents"; });
 
 // Many clients at once, with the events on the main thread or on each
 // connection's thread.

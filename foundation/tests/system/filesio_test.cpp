@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
@@ -421,4 +424,92 @@ TEST(FilesIOFiles, AnexavelLosesNoLineWhenTheProgramDiesAbruptly) {
   ASSERT_EQ(::waitpid(filho, &status, 0), filho);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ReadAll(arquivo), "primeira\r\nsegunda\r\n");
+}
+
+// Lines held back by Adiar: in the file only once Anexar, Descarregar,
+// Fechar or the destructor writes them, in their order, under the name the
+// file has then.
+struct PassoAdiavel {
+  char op;           // 'D' Adiar, 'A' Anexar, 'F' Descarregar, 'C' Fechar, 'R' rename a away, 'X' destroy
+  char arquivo;      // 'a' or 'b'
+  const char* texto;
+  const char* temA;  // a's content after the step (nullptr: missing)
+};
+
+struct CasoAdiavel {
+  const char* nome;
+  std::vector<PassoAdiavel> passos;
+  const char* antigo;  // what was renamed away ("" when nothing)
+};
+
+const CasoAdiavel kCasosAdiavel[] = {
+    {"HeldUntilTheNextLineWhichShareItsWrite",
+     {{'D', 'a', "um", ""}, {'D', 'a', "dois", ""}, {'A', 'a', "tres", "um\r\ndois\r\ntres\r\n"}},
+     ""},
+    {"WrittenByDescarregarOnce",
+     {{'D', 'a', "um", ""}, {'F', 'a', "", "um\r\n"}, {'F', 'a', "", "um\r\n"}, {'A', 'a', "dois", "um\r\ndois\r\n"}},
+     ""},
+    {"WrittenByFechar", {{'D', 'a', "um", ""}, {'C', 'a', "", "um\r\n"}, {'D', 'a', "dois", "um\r\n"}}, ""},
+    {"WrittenByTheDestructor", {{'D', 'a', "um", ""}, {'X', 'a', "", "um\r\n"}}, ""},
+    {"AnotherNameWritesTheFirstFileAtOnce", {{'D', 'a', "um", ""}, {'D', 'b', "dois", "um\r\n"}}, ""},
+    {"AnotherNameByAnexarToo", {{'D', 'a', "um", ""}, {'A', 'b', "dois", "um\r\n"}}, ""},
+    {"NothingToAddIsAnexarsRule", {{'D', 'a', "", "\r\n"}, {'D', 'a', "", "\r\n"}}, ""},
+    {"EmptyAnexarAfterHeldLinesWritesThemOnly", {{'D', 'a', "um", ""}, {'A', 'a', "", "um\r\n"}}, ""},
+    {"RenamedAwayWhileHeldGoesUnderTheName",
+     {{'A', 'a', "um", "um\r\n"}, {'D', 'a', "dois", "um\r\n"}, {'R', 'a', "", nullptr}, {'F', 'a', "", "dois\r\n"}},
+     "um\r\n"},
+};
+
+class FilesIOAdiavel : public ::testing::TestWithParam<CasoAdiavel> {};
+
+TEST_P(FilesIOAdiavel, HeldBackLinesKeepTheirOrderAndFile) {
+  TempDir dir;
+  const std::string a = (dir.Dir() / "a.txt").string();
+  const std::string b = (dir.Dir() / "b.txt").string();
+  const std::string antigo = (dir.Dir() / "antigo").string();
+  auto log = std::make_unique<TArquivoAnexavel>();
+  int i = 0;
+  for (const PassoAdiavel& p : GetParam().passos) {
+    const std::string& nome = p.arquivo == 'a' ? a : b;
+    switch (p.op) {
+      case 'D': log->Adiar(nome, p.texto); break;
+      case 'A': log->Anexar(nome, p.texto); break;
+      case 'F': log->Descarregar(); break;
+      case 'C': log->Fechar(); break;
+      case 'R': fs::rename(a, antigo); break;
+      case 'X': log.reset(); break;
+    }
+    if (p.temA == nullptr) {
+      EXPECT_FALSE(fs::exists(a)) << "step " << i;
+    } else {
+      EXPECT_EQ(fs::exists(a) ? ReadAll(a) : "(missing)", p.temA) << "step " << i;
+    }
+    ++i;
+  }
+  if (log) log->Fechar();
+  EXPECT_EQ(fs::exists(antigo) ? ReadAll(antigo) : "", GetParam().antigo);
+  if (fs::exists(b)) {
+    EXPECT_EQ(ReadAll(b), "dois\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FilesIOAdiavel, ::testing::ValuesIn(kCasosAdiavel),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(FilesIOFiles, AdiarFailsAtOnceOnANameThatCannotBeWritten) {
+  TempDir dir;
+  const std::string semPasta = (dir.Dir() / "nao" / "existe.txt").string();
+  const std::string arquivo = (dir.Dir() / "log.txt").string();
+  TArquivoAnexavel log;
+  try {
+    log.Adiar(semPasta, "z");
+    ADD_FAILURE() << "no error";
+  } catch (const vero::rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "Unable to create file \"" + semPasta + "\"");
+  }
+  EXPECT_FALSE(log.TemAdiadas());
+  // Nothing of the failed line comes later.
+  log.Adiar(arquivo, "a");
+  log.Descarregar();
+  EXPECT_EQ(ReadAll(arquivo), "a\r\n");
 }

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "Monitor.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/CodePage.h"
 
 namespace vero::monitor::caixapreta {
@@ -151,6 +152,78 @@ TEST_F(CanalTCP, LogFileHasTheOpeningLinesCommandsAndAnswers) {
         R"(Porta: \[)" + std::to_string(porta) + R"(\])", std::string(R"(VOZU\.Ativo)"), std::string("OK: ATIVO")}) {
     EXPECT_TRUE(std::regex_search(log, std::regex("(^|\r\n)" + carimbo + linha + "\r\n"))) << linha << "\n" << log;
   }
+}
+
+// Many clients at once, so that the program serves several commands in one
+// go: each client finds its command's line and its answer's line in the
+// log by the time the answer reaches it, and the log holds every client's
+// lines in the order its commands went.
+TEST_F(CanalTCP, EveryAnswerOfManyClientsIsLoggedBeforeItArrives) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  constexpr int kClientes = 8;
+  constexpr int kComandos = 25;
+  std::vector<std::unique_ptr<Cliente>> clientes;
+  for (int i = 0; i < kClientes; ++i) {
+    clientes.push_back(Programa().Conectar(porta));
+    ASSERT_TRUE(clientes.back() && clientes.back()->Resposta());
+  }
+  // A method no object has: answered at once, and both lines name it.
+  auto metodo = [](int c, int n) { return "Cliente" + std::to_string(c) + "Pedido" + std::to_string(n); };
+  auto linhaComando = [&](int c, int n) { return " - BAL." + metodo(c, n) + "\r\n"; };
+  auto resposta = [&](int c, int n) { return "ERRO: Comando inválido (" + vero::rtl::LowerCase(metodo(c, n)) + ")"; };
+  std::vector<std::string> falhas(kClientes);
+  std::vector<std::thread> threads;
+  for (int c = 0; c < kClientes; ++c) {
+    threads.emplace_back([&, c] {
+      for (int n = 0; n < kComandos && falhas[c].empty(); ++n) {
+        clientes[c]->Comando("BAL." + metodo(c, n));
+        const auto veio = clientes[c]->Resposta();
+        const std::string log = Programa().Log();
+        if (veio != resposta(c, n) + "\x03") {
+          falhas[c] = "answer " + veio.value_or("(none)");
+        } else if (log.find(linhaComando(c, n)) == std::string::npos ||
+                   log.find(" - " + resposta(c, n) + "\r\n") == std::string::npos) {
+          falhas[c] = "not logged before its answer: " + resposta(c, n);
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (int c = 0; c < kClientes; ++c) EXPECT_EQ(falhas[c], "") << "client " << c;
+
+  // Each client's lines once each, in its order: command, answer, next command...
+  const std::string log = Programa().Log();
+  for (int c = 0; c < kClientes; ++c) {
+    size_t pos = 0;
+    for (int n = 0; n < kComandos; ++n) {
+      for (const std::string& linha : {linhaComando(c, n), " - " + resposta(c, n) + "\r\n"}) {
+        const size_t achou = log.find(linha, pos);
+        ASSERT_NE(achou, std::string::npos) << "client " << c << " line " << linha << " missing or out of order";
+        EXPECT_EQ(log.find(linha, achou + 1), std::string::npos) << "logged twice: " << linha;
+        pos = achou + linha.size();
+      }
+    }
+  }
+}
+
+// Two commands sent together, the second waiting seconds without serving
+// messages: the first one's answer does not wait for the second, and the
+// second's line is in the log while it waits.
+TEST_F(CanalTCP, AnswerDoesNotWaitForALongCommandSentBehindIt) {
+  const int porta = IniTCP("Comandos_Remotos=1\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  const std::string falta = Home() + "nunca.bin";
+  const auto inicio = Relogio::now();
+  c->Enviar("VOZU.Ativo\r\n.\r\nVOZU.EncodeBase64(" + falta + ",5)\r\n.\r\n");
+  EXPECT_EQ(c->Resposta(), "OK: ATIVO\x03");
+  EXPECT_LT(Relogio::now() - inicio, 2500ms);
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find(" - VOZU.EncodeBase64(" + falta + ",5)\r\n") != std::string::npos; }));
+  EXPECT_LT(Relogio::now() - inicio, 4000ms) << "the line came only with the answer";
+  EXPECT_EQ(c->Resposta(), "ERRO: Arquivo " + falta + " não existe.\x03");
+  EXPECT_GE(Relogio::now() - inicio, 4500ms);
 }
 
 // The log file moved away while the program runs (a rotation): the lines
