@@ -4,10 +4,11 @@
 // a terminator (or hands over each read as it comes) and reports connect,
 // block received and disconnect to its owner. By default the events run on
 // the main thread (the run time's event loop), one at a time and in the
-// order they came, while the connection thread waits; the text a handler
-// leaves in Enviar is sent on that connection before any other
-// connection's event runs, so answers always reach the client whose event
-// produced them.
+// order they came, in runs of at most kEventosPorLote events or
+// kTempoPorLote; the connection thread goes on reading meanwhile. The text
+// a handler leaves in Enviar goes out on that connection, so answers always
+// reach the client whose event produced them; an owner that holds its
+// answers back until OnLoteConcluido sends them there.
 //
 // Switching off and destruction wait for every connection thread to end,
 // serving their last events meanwhile when called on the main thread.
