@@ -11,6 +11,7 @@
 #include "fiscal_printer/drivers/VozuECFQuattro.h"
 #include "fiscal_printer/drivers/VozuECFSchalter.h"
 #include "fiscal_printer/drivers/VozuECFSweda.h"
+#include "fiscal_printer/drivers/VozuECFSwedaSTX.h"
 #include "fiscal_printer/drivers/VozuECFUrano.h"
 #include "fiscal_printer/drivers/VozuECFYanco.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -51,6 +52,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfSweda, &Cria<TVozuECFSweda>},
     {TVozuECFModelo::ecfEpson, &Cria<TVozuECFEpson>},
     {TVozuECFModelo::ecfQuattro, &Cria<TVozuECFQuattro>},
+    {TVozuECFModelo::ecfSwedaSTX, &Cria<TVozuECFSwedaSTX>},
 };
 
 }  // namespace
