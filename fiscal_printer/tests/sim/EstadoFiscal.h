@@ -119,6 +119,8 @@ class TEstadoFiscal {
                 int64_t ADesconto, int64_t AAcrescimo, const std::string& ADescricao);
   int DescontoItem(int ANumero, bool AAcrescimo, int64_t AValor);
   int CancelaItem(int ANumero);
+  // Takes back the discount (or the surcharge) of an item.
+  int CancelaDescontoItem(int ANumero, bool AAcrescimo);
   int Subtotaliza(int64_t AValorComSinal);
   int Pagamento(int AForma, int64_t AValor);
   int FechaCupom(const std::string& ATexto);
