@@ -237,22 +237,28 @@ void TVozuECFSwedaSTX::Ativar() {
   Colunas = 56;
   MFD = true;
   Termica = true;
+  // A register's data ends at its ETX (an answer in two blocks carries the
+  // last one's framing after it).
+  auto dados = [this](const char* AReg) {
+    const std::string r = RetornaInfoECF(AReg);
+    return r.substr(0, r.find(ETX));
+  };
   try {
-    const std::string i1 = RetornaInfoECF("I1");
+    const std::string i1 = dados("I1");
     Revisao = i1.size() >= 82 ? Trim(i1.substr(81, 1)) : "";
     if (Revisao.empty()) throw EVozuECFNaoInicializado("Erro inicializando a impressora " + ModeloStr);
 
-    const std::string h2 = RetornaInfoECF("H2");
+    const std::string h2 = dados("H2");
     int32_t decimais = 0;
     if (h2.size() >= 10 && h2[9] == 'S') decimais += 2;
     if (h2.size() >= 11 && h2[10] == 'S') decimais += 1;
     fDecimaisPreco = decimais;
 
-    const std::string u2 = RetornaInfoECF("U2");
+    const std::string u2 = dados("U2");
     if (!u2.empty() && u2[0] >= '0' && u2[0] <= '9') fDecimaisQtd = u2[0] - '0';
 
     try {
-      const std::string r2 = RetornaInfoECF("R2");
+      const std::string r2 = dados("R2");
       const std::string sa = r2.size() >= 36 && r2[35] == 'A' ? r2.substr(36, 2) : r2.substr(40, 2);
       const int32_t a = StrToInt(Trim(sa));
       const int32_t b = StrToInt(Trim(r2.substr(44, 4)));

@@ -367,7 +367,7 @@ std::string TVozuECFSwedaSTX::LeituraCMC7() {
   const size_t p = RespostaComando.find("!0110");
   if (p != std::string::npos) {
     // 1-based: from p + 12 through e - 2, e the ETX after p + 12.
-    const size_t ini = p + 11;
+    const size_t ini = p + 12;
     const size_t etx = RespostaComando.find(ETX, ini);
     if (etx != std::string::npos && etx >= ini + 1) resultado = RespostaComando.substr(ini, etx - 1 - ini);
   }

@@ -21,6 +21,10 @@ namespace {
 
 constexpr char ETX = 0x03;
 
+// A register's own data: an answer that came in several blocks carries the
+// framing of the last one after the first ETX, and no field reaches past it.
+std::string Dados(const std::string& s) { return s.substr(0, s.find(ETX)); }
+
 std::string Sub(const std::string& s, size_t APos, size_t ATamanho) {
   if (APos < 1 || APos > s.size()) return "";
   return s.substr(APos - 1, ATamanho);
@@ -100,13 +104,15 @@ std::string TVozuECFSwedaSTX::Campo(const std::string& ARegistrador, const std::
 
 std::string TVozuECFSwedaSTX::CampoRegistrador(const std::string& ARegistrador, size_t APos, size_t ATamanho,
                                                bool ATrim) {
-  const std::string c = Campo(ARegistrador, RetornaInfoECF(ARegistrador), APos, ATamanho);
+  const std::string c = Campo(ARegistrador, Dados(RetornaInfoECF(ARegistrador)), APos, ATamanho);
   return ATrim ? Trim(c) : c;
 }
 
 double TVozuECFSwedaSTX::ValorRegistrador(const std::string& ARegistrador, size_t APos, size_t ATamanho) {
-  const std::string r = Trim(RetornaInfoECF(ARegistrador));
-  return static_cast<double>(Numero(Campo(ARegistrador, r, APos, ATamanho), ARegistrador)) / 100.0;
+  // The field must be there; blanks trimmed off its ends read 0.
+  const std::string dados = Dados(RetornaInfoECF(ARegistrador));
+  Campo(ARegistrador, dados, APos, ATamanho);
+  return static_cast<double>(Numero(Sub(Trim(dados), APos, ATamanho), ARegistrador)) / 100.0;
 }
 
 // ---------------------------------------------------------------- command 34
@@ -169,27 +175,27 @@ bool TVozuECFSwedaSTX::GetPoucoPapel() {
 // ---------------------------------------------------------------- getters
 
 TDateTime TVozuECFSwedaSTX::GetDataHora() {
-  const std::string r = Trim(RetornaInfoECF("I8"));
+  const std::string r = Trim(Dados(RetornaInfoECF("I8")));
   return DataHoraEstrita(Dig(r, 1, 2), Dig(r, 4, 2), Dig(r, 7, 4), Dig(r, 12, 2), Dig(r, 15, 2), Dig(r, 18, 2));
 }
 
 bool TVozuECFSwedaSTX::GetHorarioVerao() {
-  const std::string r = Trim(RetornaInfoECF("I8"));
+  const std::string r = Trim(Dados(RetornaInfoECF("I8")));
   return UpperCase(Campo("I8", r, 20, 1)) == "V";
 }
 
 TDateTime TVozuECFSwedaSTX::GetDataHoraSB() {
-  const std::string r = Trim(RetornaInfoECF("J1"));
+  const std::string r = Trim(Dados(RetornaInfoECF("J1")));
   return DataHoraEstrita(Dig(r, 10, 2), Dig(r, 13, 2), Dig(r, 16, 4), Dig(r, 21, 2), Dig(r, 24, 2), Dig(r, 27, 2));
 }
 
 TDateTime TVozuECFSwedaSTX::GetDataMovimento() {
-  const std::string r = Trim(RetornaInfoECF("A2"));
+  const std::string r = Trim(Dados(RetornaInfoECF("A2")));
   return DataHoraEstrita(Dig(r, 22, 2), Dig(r, 25, 2), Dig(r, 28, 4), 0, 0, 0);
 }
 
 TDateTime TVozuECFSwedaSTX::GetDataHoraUltimaReducaoZ() {
-  const std::string r = Trim(RetornaInfoECF("A2"));
+  const std::string r = Trim(Dados(RetornaInfoECF("A2")));
   return DataHoraEstrita(Dig(r, 1, 2), Dig(r, 4, 2), Dig(r, 7, 4), Dig(r, 12, 2), Dig(r, 15, 2), Dig(r, 18, 2));
 }
 
@@ -250,7 +256,7 @@ double TVozuECFSwedaSTX::GetTotalPago() {
 }
 
 int32_t TVozuECFSwedaSTX::GetNumUltimoItem() {
-  const std::string r = Trim(RetornaInfoECF("L2"));
+  const std::string r = Trim(Dados(RetornaInfoECF("L2")));
   return static_cast<int32_t>(Numero(Campo("L2", r, 1, 4), "L2"));
 }
 
@@ -353,7 +359,7 @@ void TVozuECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
   TVozuECFClass::CarregaTotalizadoresNaoTributados();
   auto& lista = TotalizadoresNaoTributados();
   lista.Clear();
-  const std::string h8 = RetornaInfoECF("H8");
+  const std::string h8 = Dados(RetornaInfoECF("H8"));
   auto conta = [&](size_t p, int padrao) {
     return h8.size() > p && h8[p] >= '0' && h8[p] <= '9' ? h8[p] - '0' : padrao;
   };
@@ -370,8 +376,8 @@ void TVozuECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
 
 void TVozuECFSwedaSTX::LerTotaisTotalizadoresNaoTributados() {
   if (!TemTotalizadoresNaoTributados()) CarregaTotalizadoresNaoTributados();
-  const std::string d1 = Trim(RetornaInfoECF("D1"));
-  const std::string e1 = Trim(RetornaInfoECF("E1"));
+  const std::string d1 = Trim(Dados(RetornaInfoECF("D1")));
+  const std::string e1 = Trim(Dados(RetornaInfoECF("E1")));
   struct TPos {
     const char* Nome;
     size_t Pos;
@@ -389,7 +395,7 @@ void TVozuECFSwedaSTX::CarregaFormasPagamento() {
   TVozuECFClass::CarregaFormasPagamento();
   try {
     const std::string b4 = RemoveNulos(RetornaInfoECF("B4"));
-    const std::string b2 = RetornaInfoECF("B2");
+    const std::string b2 = Dados(RetornaInfoECF("B2"));
     for (size_t i = 0; i < b4.size() / 21; ++i) {
       auto f = std::make_unique<TVozuECFFormaPagamento>();
       f->Indice = IntToStrZero(static_cast<int64_t>(i + 1), 2);
@@ -446,8 +452,8 @@ void TVozuECFSwedaSTX::CarregaComprovantesNaoFiscais() {
 
 void TVozuECFSwedaSTX::LerTotaisComprovanteNaoFiscal() {
   if (!TemComprovantesNaoFiscais()) CarregaComprovantesNaoFiscais();
-  const std::string c2 = RetornaInfoECF("C2");
-  const std::string c8 = RetornaInfoECF("C8");
+  const std::string c2 = Dados(RetornaInfoECF("C2"));
+  const std::string c8 = Dados(RetornaInfoECF("C8"));
   for (int32_t i = 0; i < ComprovantesNaoFiscais().Count(); ++i) {
     auto& c = *ComprovantesNaoFiscais().Items(i);
     c.Total = Slot(*this, "C2", c2, 13 * static_cast<size_t>(i) + 1, 13) / 100.0;

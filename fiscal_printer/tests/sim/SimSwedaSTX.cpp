@@ -129,9 +129,10 @@ void TSimSwedaSTX::ErroNoProximo(int ACodigo, bool AExclamacao) {
   fErroExclamacao = AExclamacao;
 }
 
-void TSimSwedaSTX::RespostaNoProximo(const std::string& ADados) {
+void TSimSwedaSTX::RespostaNoProximo(const std::string& ADados, const std::string& APrefixo) {
   std::lock_guard<std::mutex> l(fMutex);
   fRespostaForcada = ADados;
+  fPrefixoForcado = APrefixo;
   fTemRespostaForcada = true;
 }
 
@@ -381,7 +382,7 @@ std::vector<TSimSwedaSTX::TBloco> TSimSwedaSTX::Responde(const std::string& c) {
     return r;
   };
 
-  if (fTemRespostaForcada) {
+  if (fTemRespostaForcada && c.rfind(fPrefixoForcado, 0) == 0) {
     fTemRespostaForcada = false;
     return {{'+', "0000", fRespostaForcada}};
   }
@@ -447,9 +448,13 @@ std::vector<TSimSwedaSTX::TBloco> TSimSwedaSTX::Responde(const std::string& c) {
     if (n == "05") return resultado(e.CancelaItem(f.size() > 1 ? std::atoi(f[1].c_str()) : 0));
     if (n == "54" || n == "55") {
       const int64_t v = Decimal(f.size() > 1 ? f[1] : "", 2);
+      if (e.NaoFiscalAberto()) return resultado(e.SubtotalNaoFiscal(n == "54" ? v : -v));
       return resultado(e.Subtotaliza(n == "54" ? v : -v));
     }
-    if (n == "64") return resultado(e.EmPagamento() ? ERR_OK : e.Subtotaliza(0));
+    if (n == "64") {
+      if (e.NaoFiscalAberto()) return {ok};
+      return resultado(e.EmPagamento() ? ERR_OK : e.Subtotaliza(0));
+    }
     if (n == "06") {
       if (f.size() < 3) return erro(23);
       return resultado(e.Pagamento(std::atoi(f[1].c_str()), Decimal(f[2], 2)));

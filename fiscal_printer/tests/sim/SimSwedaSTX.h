@@ -46,8 +46,9 @@ class TSimSwedaSTX : public TSimPorta {
   // The next command that is not a reading answers "-" with this code
   // (or, with AExclamacao, a "!" block with it).
   void ErroNoProximo(int ACodigo, bool AExclamacao = false);
-  // The next answer's data is exactly this (a "+" block with code 0000).
-  void RespostaNoProximo(const std::string& ADados);
+  // The next answer to a command beginning with APrefixo has exactly this
+  // data (one "+" block with code 0000).
+  void RespostaNoProximo(const std::string& ADados, const std::string& APrefixo = "");
   // A wrong sum on every block of the next answer.
   void CheckSumSempreErrado(bool AValue) { fSempreErrado = AValue; }
   void SetPoucoPapel(bool AValue) { fPoucoPapel = AValue; }
@@ -88,6 +89,7 @@ class TSimSwedaSTX : public TSimPorta {
   int fErroProximo = -1;
   bool fErroExclamacao = false;
   std::string fRespostaForcada;
+  std::string fPrefixoForcado;
   bool fTemRespostaForcada = false;
   std::atomic<bool> fSempreErrado{false};
   std::atomic<bool> fPoucoPapel{false};
