@@ -2,6 +2,7 @@
 // A fiscal-printer component with the Sweda STX model on one end of a
 // pseudo-terminal pair and the simulated printer on the other.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class SwedaSTXFixture {
     ecf.SetPorta(par.A());
     ecf.SetTimeOut(2);
     Driver().IntervaloAposComando = 0;
-    Driver().ArqLOG = (box.Dir() / "ecf.log").string();
+    Driver().ArqLOG = std::getenv("SWEDASTX_LOG") ? std::getenv("SWEDASTX_LOG") : (box.Dir() / "ecf.log").string();
   }
   ~SwedaSTXFixture() {
     try {

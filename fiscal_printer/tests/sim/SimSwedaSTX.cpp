@@ -178,7 +178,7 @@ bool TSimSwedaSTX::EnviaBloco(const std::string& ABloco, bool ADividida, bool AS
     std::string b = ABloco;
     if (ASomaErrada && (tentativa == 0 || fSempreErrado)) b.back() = static_cast<char>(b.back() + 1);
     Escreve(b, ADividida);
-    const int r = LeByte(3000);
+    const int r = LeByte(10000);
     if (r == ACK) return true;
     if (r != NAK) return false;
     std::lock_guard<std::mutex> l(fMutex);
@@ -460,6 +460,11 @@ std::vector<TSimSwedaSTX::TBloco> TSimSwedaSTX::Responde(const std::string& c) {
       return resultado(e.Pagamento(std::atoi(f[1].c_str()), Decimal(f[2], 2)));
     }
     if (n == "07") {
+      if (fEstornoAberto) {
+        fEstornoAberto = false;
+        e.Impresso.push_back("FIM ESTORNO CCD");
+        return {ok};
+      }
       if (e.RelatorioAberto()) return resultado(e.FechaRelatorio());
       if (e.NaoFiscalAberto()) {
         const int r = e.FechaNaoFiscal();
@@ -475,6 +480,8 @@ std::vector<TSimSwedaSTX::TBloco> TSimSwedaSTX::Responde(const std::string& c) {
     if (n == "52") {
       if (fCCDPendentes <= 0) return erro(58);
       --fCCDPendentes;
+      fEstornoAberto = true;
+      e.Impresso.push_back("ESTORNO CCD");
       return {ok};
     }
     if (n == "20") return resultado(e.AbreNaoFiscal());

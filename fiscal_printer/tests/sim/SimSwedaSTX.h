@@ -97,6 +97,7 @@ class TSimSwedaSTX : public TSimPorta {
   std::atomic<bool> fGaveta{false};
   std::atomic<int> fOcupado{0};
   int fCCDPendentes = 0;
+  bool fEstornoAberto = false;  // a reversal of a linked receipt, closed by 07
   std::vector<std::string> fTextoLeitura;
   std::string fCMC7;
   std::vector<std::pair<std::string, std::string>> fRegistradores;
