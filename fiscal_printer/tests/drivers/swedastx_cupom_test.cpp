@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fiscal_printer/paf/VozuEAD.h"
 #include "fiscal_printer/tests/drivers/SwedaSTXFixture.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
@@ -360,6 +361,37 @@ TEST(SwedaSTXTags, StyleTagsAndBarcodes) {
   }
   d.Revisao = "F";
   EXPECT_EQ(d.TraduzirTagBloco("<code128>", "ABC"), STX + "10|J|ABC|1|16|2|0|A|0" + ETX);
+}
+
+TEST(SwedaSTXLeituras, DetailTapeReadingToAFileSignedByEad) {
+  SwedaSTXFixture f;
+  f.box.Must(
+      "openssl genrsa -traditional -out pri.pem 1024 2>/dev/null && openssl rsa -in pri.pem -pubout -out pub.pem "
+      "2>/dev/null");
+  const std::string pri = f.box.Must("cat pri.pem");
+  TVozuEAD ead;
+  ead.OnGetChavePrivada = [&](std::string& c) { c = pri; };
+  f.ecf.SetEAD(&ead);
+  f.ecf.Ativar();
+  f.sim->SetTextoLeitura({"MEMORIA DE FITA-DETALHE", "COO 000001 A 000003", "FIM"});
+  const std::string arquivo = (f.box.Dir() / "mfd.txt").string();
+  f.Novos();
+  f.ecf.LeituraMFDSerial(1, 3, arquivo, DocSet(TVozuECFTipoDocumento::docTodos));
+  f.ecf.AssinaArquivo(arquivo);
+  EXPECT_EQ(f.Novos(), V{"44|1|3||TXT|CPWIN"});
+
+  const std::string texto = f.box.Must("cat mfd.txt");
+  EXPECT_EQ(texto.rfind("MEMORIA DE FITA-DETALHE\r\nCOO 000001 A 000003\r\nFIM\r\n", 0), 0u) << texto;
+  const size_t p = texto.rfind("\nEAD") + 1;
+  ASSERT_NE(p, 0u);
+  std::string hex = texto.substr(p + 3);
+  while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+  std::string assinatura;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    assinatura += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  f.box.Write("conteudo.bin", texto.substr(0, p));
+  f.box.Write("assinatura.bin", assinatura);
+  EXPECT_EQ(f.box.Must("openssl dgst -md5 -verify pub.pem -signature assinatura.bin conteudo.bin"), "Verified OK\n");
 }
 
 }  // namespace
