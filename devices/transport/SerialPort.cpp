@@ -141,6 +141,11 @@ void TSerialPort::DiscardSystemInput() { ::ioctl(Handle(), TCFLSH, TCIOFLUSH); }
 
 void TSerialPort::Purge() { TBlockStream::Purge(); }
 
+void TSerialPort::PurgeEntrada() {
+  fBuffer.clear();
+  if (InstanceActive()) ::ioctl(Handle(), TCFLSH, TCIFLUSH);
+}
+
 bool TSerialPort::CTS() { return InstanceActive() && fLines->CTS(Handle()); }
 bool TSerialPort::DSR() { return InstanceActive() && fLines->DSR(Handle()); }
 bool TSerialPort::TemLinhasModem() { return InstanceActive() && fLines->TemLinhas(Handle()); }

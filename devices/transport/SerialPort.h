@@ -57,6 +57,9 @@ class TSerialPort : public TBlockStream {
   void Config(int32_t ABaud, int32_t ABits, char AParity, int AStop, bool ASoftFlow, bool AHardFlow);
   void CloseSocket() override;
   void Purge() override;
+  // Drops what was received, but not what is still on its way out (a
+  // reply byte just written, which a whole purge would lose).
+  void PurgeEntrada();
 
   bool CTS();
   bool DSR();

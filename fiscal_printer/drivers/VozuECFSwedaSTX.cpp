@@ -364,8 +364,12 @@ std::string TVozuECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   vero::devices::TVozuDevice& dev = *Device();
   dev.Serial().DeadlockTimeout = 2000;
   int32_t falhas = 0;
+  // Purges drop what came in, never the reply to the last block that may
+  // still be on its way out: without it the printer would not take the
+  // next packet.
+  auto purga = [&dev] { dev.Serial().PurgeEntrada(); };
   for (;;) {
-    dev.Limpar();
+    purga();
     if (!TransmiteComando(pacote)) continue;
     try {
       uint8_t ack = 0;
@@ -383,7 +387,7 @@ std::string TVozuECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
       throw EVozuECFSemResposta("Erro. Resposta da Impressora " + ModeloStr + " inválida\r\n (ACK = " +
                                 IntToStr(ack) + ")");
     } catch (const EVozuECFSemResposta& e) {
-      dev.Limpar();
+      purga();
       ++falhas;
       if (falhas < 3) {
         Dorme(100);
@@ -497,7 +501,7 @@ bool TVozuECFSwedaSTX::VerificaFimImpressao(TVozuECFRelogio::time_point& TempoLi
   try {
     vero::devices::TVozuDevice& dev = *Device();
     const std::string pacote = PreparaCmd("34");
-    dev.Limpar();
+    dev.Serial().PurgeEntrada();
     dev.EnviaString(pacote);
     GravaLog("   " + Hora() + " TX -> (Status) " + vero::foundation::TranslateUnprintable(pacote));
     uint8_t ack = 0;
