@@ -274,6 +274,13 @@ void TVozuECFSwedaSTX::Ativar() {
 
 // ---------------------------------------------------------------- link
 
+std::string TVozuECFSwedaSTX::DigitosFixos(int64_t AValor, int32_t ATamanho) {
+  const std::string s = std::to_string(AValor);
+  if (AValor < 0 || static_cast<int32_t>(s.size()) > ATamanho)
+    throw EVozuECFCMDInvalido("Valor " + s + " não cabe em " + std::to_string(ATamanho) + " dígitos");
+  return std::string(static_cast<size_t>(ATamanho) - s.size(), '0') + s;
+}
+
 uint8_t TVozuECFSwedaSTX::CalcCheckSum(const std::string& ATexto) {
   uint32_t soma = 0;
   for (char c : ATexto) soma += static_cast<uint8_t>(c);

@@ -52,6 +52,9 @@ class TVozuECFSwedaSTX : public TVozuECFClass {
   static std::string RemoveNulos(const std::string& Str);
   static std::string ExtraiRetornoLeituras(const std::string& Retorno);
   static std::string DescricaoErroDLL(int32_t NErro);
+  // A fixed-width digit field; a number that does not fit is refused, so a
+  // wrong range or index never reaches the printer.
+  static std::string DigitosFixos(int64_t AValor, int32_t ATamanho);
 
   uint8_t NumeroSequencia = 42;
   std::string Revisao;

@@ -18,7 +18,6 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using vero::foundation::FormatFloatBr;
-using vero::foundation::IntToStrZero;
 using vero::foundation::PadRight;
 
 namespace {
@@ -137,7 +136,7 @@ void TVozuECFSwedaSTX::AbreNaoFiscal(const std::string&, const std::string&, con
 }
 
 void TVozuECFSwedaSTX::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string&) {
-  const std::string indice = IntToStrZero(StrToInt(Trim(CodCNF)), 2);
+  const std::string indice = DigitosFixos(StrToInt(Trim(CodCNF)), 2);
   TVozuECFComprovanteNaoFiscal* c = AchaCNFIndice(indice);
   if (!c) throw EVozuECFErro("Indice não encontrado!");
   EnviaComando("21|" + Trim(CodificarPaginaDeCodigoECF(c->Descricao)) + "|" + FormatFloatBr(Valor, "#0.00"));
@@ -228,7 +227,7 @@ void TVozuECFSwedaSTX::CorrigeEstadoErro(bool ReducaoZ) {
 
 void TVozuECFSwedaSTX::AbreRelatorioGerencial(int32_t Indice) {
   if (Indice <= 2) Indice = 2;
-  TVozuECFRelatorioGerencial* rg = AchaRGIndice(IntToStrZero(Indice, 2));
+  TVozuECFRelatorioGerencial* rg = AchaRGIndice(DigitosFixos(Indice, 2));
   if (!rg) throw EVozuECFErro("Relatório Gerencial: " + IntToStr(Indice) + " não foi cadastrado.");
   const std::string descricao = Esq(CodificarPaginaDeCodigoECF(rg->Descricao), 15);
   AguardaImpressao = true;
@@ -342,7 +341,7 @@ void TVozuECFSwedaSTX::MudaHorarioVerao(bool EHorarioVerao) { EnviaComando(EHora
 
 void TVozuECFSwedaSTX::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
                                      const std::string& Cidade, TDateTime Data, const std::string& Observacao) {
-  EnviaComando("14|" + IntToStrZero(StrToIntDef(Trim(Banco), 1), 3) + "|" + FormatFloatBr(Valor, "#0.00") + "|" +
+  EnviaComando("14|" + DigitosFixos(StrToIntDef(Trim(Banco), 1), 3) + "|" + FormatFloatBr(Valor, "#0.00") + "|" +
                PadRight("Real", 20) + "|" + PadRight("Reais", 20) + "|" + PadRight(Favorecido, 80) + "|" +
                PadRight(Cidade, 30) + "|" + FormatDateTime("dd/mm/yyyy", Data) + "|N|N|" + Observacao);
 }

@@ -18,7 +18,6 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 namespace fs = std::filesystem;
-using vero::foundation::IntToStrZero;
 
 namespace {
 
@@ -137,9 +136,9 @@ void TVozuECFSwedaSTX::EspelhoMFD_DLL(TDateTime DataInicial, TDateTime DataFinal
 
 void TVozuECFSwedaSTX::EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
                                       TVozuECFTipoDocumentoSet) {
+  const std::string ini = DigitosFixos(COOInicial, 6), fim = DigitosFixos(COOFinal, 6);
   ComPortaNaDLL([&] {
-    ExigeUm(Como<FDownloadMFD>(xECF_DownloadMFD)(NomeArquivo.c_str(), "2", IntToStrZero(COOInicial, 6).c_str(),
-                                                  IntToStrZero(COOFinal, 6).c_str(), "0"),
+    ExigeUm(Como<FDownloadMFD>(xECF_DownloadMFD)(NomeArquivo.c_str(), "2", ini.c_str(), fim.c_str(), "0"),
             "Erro ao executar ECF_DownloadMFD.");
   });
   ExigeArquivo(NomeArquivo, "ECF_DownloadMFD");
@@ -166,11 +165,11 @@ void TVozuECFSwedaSTX::ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, co
                                       int32_t TipoContador) {
   const int tam = TipoContador == 1 ? 4 : 7;
   const std::string tipo = Finalidade == TVozuECFFinalizaArqMFD::finTDM ? "3" : "2";
+  const std::string ini = DigitosFixos(ContInicial, tam), fim = DigitosFixos(ContFinal, tam);
   ComPortaNaDLL([&] {
     const std::string imagem = ImagemMF(xECF_DownloadMF, NomeArquivo, Finalidade);
-    ExigeUm(Como<FReproduzir>(xECF_ReproduzirMemoriaFiscalMFD)(
-                tipo.c_str(), IntToStrZero(ContInicial, tam).c_str(), IntToStrZero(ContFinal, tam).c_str(),
-                NomeArquivo.c_str(), imagem.c_str()),
+    ExigeUm(Como<FReproduzir>(xECF_ReproduzirMemoriaFiscalMFD)(tipo.c_str(), ini.c_str(), fim.c_str(),
+                                                                NomeArquivo.c_str(), imagem.c_str()),
             "Erro ao executar xECF_ReproduzirMemoriaFiscalMFD.");
   });
   ExigeArquivo(NomeArquivo, "ECF_DownloadMFD");

@@ -195,6 +195,12 @@ TEST(SwedaSTXRelatorio, ReportOpeningAndBlocksOfAThermalPrinter) {
     return 0;
   });
   EXPECT_EQ(Erro([&] { d.AbreRelatorioGerencial(9); }), "Relatório Gerencial: 9 não foi cadastrado.");
+  // An index that does not fit two digits is no other report.
+  EXPECT_EQ(Erro([&] { d.AbreRelatorioGerencial(102); }), "Valor 102 não cabe em 2 dígitos");
+  EXPECT_EQ(Erro([&] { d.RegistraItemNaoFiscal("103", 1); }), "Valor 103 não cabe em 2 dígitos");
+  EXPECT_EQ(Erro([&] { d.ImprimeCheque("1000", 1, "X", "Y", EncodeDate(2026, 3, 15)); }),
+            "Valor 1000 não cabe em 3 dígitos");
+  EXPECT_TRUE(f.Novos().empty());
 }
 
 TEST(SwedaSTXRelatorio, LinkedReceiptWithCopiesThroughTheComponent) {

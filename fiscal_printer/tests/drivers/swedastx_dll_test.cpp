@@ -181,6 +181,17 @@ TEST_F(SwedaSTXDLL, FailuresCloseTheLibrarysPortAndRestoreTheDriver) {
   EXPECT_EQ(f.Driver().GetNumCRZ(), "0000");
 }
 
+TEST_F(SwedaSTXDLL, CountersThatDoNotFitAreRefusedBeforeTheLibraryIsCalled) {
+  Ativa();
+  const std::string arq = pasta + "x.txt";
+  EXPECT_EQ(Erro([&] { f.Driver().EspelhoMFD_DLL(1, 1234567, arq, 0); }), "Valor 1234567 não cabe em 6 dígitos");
+  EXPECT_EQ(Erro([&] { f.Driver().ArquivoMFD_DLL(1, 12345, arq, 0, TVozuECFFinalizaArqMFD::finMFD, 1); }),
+            "Valor 12345 não cabe em 4 dígitos");
+  EXPECT_EQ(Erro([&] { f.Driver().EspelhoMFD_DLL(-1, 2, arq, 0); }), "Valor -1 não cabe em 6 dígitos");
+  EXPECT_FALSE(fs::exists(log));
+  EXPECT_TRUE(f.Driver().Ativo());
+}
+
 TEST(SwedaSTXDLLAusente, MissingLibraryNamesTheEntryPoint) {
   SwedaSTXFixture f;
   f.Driver().PathDLL = f.box.Dir().string();
