@@ -2,7 +2,8 @@
 // simulated printer on the other end of a pseudo-terminal pair: a sale with
 // discounts, surcharge and a cancelled item, change, the cancellation of
 // the last receipt, supply and withdrawal, a management report, the X and
-// the Z, and the reduction's data judged by the printer's own totals.
+// the Z, the reduction's data judged by the printer's own totals, and the next
+// day.
 
 #include "Monitor.h"
 #include "fiscal_printer/tests/sim/SimSwedaSTX.h"
@@ -79,6 +80,35 @@ TEST_F(ECFSwedaSTX, DiaCompletoPeloTCP) {
         "TotalNaoFiscal = " + Reais(7000), "01T1800 = " + Reais(z.TotaisAliquota[0]),
         "02T1200 = " + Reais(z.TotaisAliquota[1])})
     EXPECT_NE(dados->find("\r\n" + linha + "\r\n"), std::string::npos) << linha << "\n" << *dados;
+
+  // The next day opens with its first sale; a day left open asks for its Z.
+  impressora.ComEstado([](vero::fiscal_printer::sim::TEstadoFiscal& e) {
+    e.SetRelogio({16, 3, 2026, 8, 0, 0});
+    return 0;
+  });
+  const std::vector<std::pair<std::string, std::string>> diaSeguinte = {
+      {"ECF.AbreCupom", Ok("")},
+      {"ECF.VendeItem(1,ARROZ,18,1,5)", Ok("")},
+      {"ECF.SubtotalizaCupom", Ok("")},
+      {"ECF.EfetuaPagamento(01,5)", Ok("")},
+      {"ECF.FechaCupom", Ok("")},
+      {"ECF.DataMovimento", Ok("16/03/26")},
+      {"ECF.NumCRZ", Ok("0001")},
+  };
+  for (const auto& [cmd, esperado] : diaSeguinte) {
+    c->Comando(cmd);
+    const auto r = c->Resposta();
+    ASSERT_TRUE(r) << cmd;
+    EXPECT_EQ(*r, esperado) << cmd;
+  }
+  impressora.ComEstado([](vero::fiscal_printer::sim::TEstadoFiscal& e) {
+    e.SetRelogio({17, 3, 2026, 9, 0, 0});
+    return 0;
+  });
+  c->Comando("ECF.Estado");
+  EXPECT_EQ(c->Resposta().value_or(""), Ok("estRequerZ"));
+  c->Comando("ECF.AbreCupom");
+  EXPECT_EQ(c->Resposta().value_or("").substr(0, 6), "ERRO: ");
 }
 
 }  // namespace
