@@ -23,6 +23,7 @@ class SwedaSTXFixture {
     ecf.SetPorta(par.A());
     ecf.SetTimeOut(2);
     Driver().IntervaloAposComando = 0;
+    // SWEDASTX_LOG keeps the driver's log of a run for a look afterwards.
     Driver().ArqLOG = std::getenv("SWEDASTX_LOG") ? std::getenv("SWEDASTX_LOG") : (box.Dir() / "ecf.log").string();
   }
   ~SwedaSTXFixture() {
