@@ -13,6 +13,7 @@
 #include "fiscal_printer/drivers/VozuECFQuattro.h"
 #include "fiscal_printer/drivers/VozuECFSchalter.h"
 #include "fiscal_printer/drivers/VozuECFSweda.h"
+#include "fiscal_printer/drivers/VozuECFSwedaSTX.h"
 #include "fiscal_printer/drivers/VozuECFUrano.h"
 #include "fiscal_printer/drivers/VozuECFYanco.h"
 #include "fiscal_printer/ecf/VozuECF.h"
@@ -55,6 +56,7 @@ constexpr TModeloDriver kDrivers[] = {
     {TVozuECFModelo::ecfQuattro, &Cria<TVozuECFQuattro>},
     {TVozuECFModelo::ecfNCR, &Cria<TVozuECFNCR>},
     {TVozuECFModelo::ecfEscECF, &Cria<TVozuECFEscECF>},
+    {TVozuECFModelo::ecfSwedaSTX, &Cria<TVozuECFSwedaSTX>},
 };
 
 }  // namespace

@@ -77,6 +77,22 @@ TEST_F(SerialTest, WritesAndReadsThroughAPseudoTerminal) {
   dev.Desativar();
 }
 
+TEST_F(SerialTest, InputPurgeKeepsWhatIsOnItsWayOut) {
+  dev.SetPorta(par.A());
+  dev.Ativar();
+  int outra = AbrirOutraPonta();
+  ASSERT_EQ(::write(outra, "ABCDEF", 6), 6);
+  EXPECT_EQ(dev.LeByte(1000), 'A');  // the rest may wait in the stream's buffer
+  // Sent right before the purge, as a reply is before the next packet.
+  dev.Serial().SendByte(0x06);
+  dev.Serial().PurgeEntrada();
+  EXPECT_EQ(Ler(outra, 1), "\x06");
+  ASSERT_EQ(::write(outra, "Z", 1), 1);
+  EXPECT_EQ(dev.LeByte(1000), 'Z');
+  ::close(outra);
+  dev.Desativar();
+}
+
 TEST_F(SerialTest, ChunksFollowSendBytesCount) {
   TToolSandbox logbox("vero-serial-log");
   dev.SetArqLOG(logbox.Path("t.log"));

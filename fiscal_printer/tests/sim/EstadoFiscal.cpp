@@ -113,17 +113,30 @@ int TEstadoFiscal::DescontoItem(int ANumero, bool AAcrescimo, int64_t AValor) {
   return ERR_OK;
 }
 
-int TEstadoFiscal::CancelaDescontoItem(int ANumero) {
+int TEstadoFiscal::CancelaDescontoItem(int ANumero, bool AAcrescimo) {
   if (!fCupomAberto) return ERR_CUPOM_FECHADO;
-  if (fTotalizado) return ERR_JA_SUBTOTALIZADO;
   if (ANumero < 1 || ANumero > static_cast<int>(fItens.size()) || fItens[ANumero - 1].Cancelado)
     return ERR_ITEM_NAO_EXISTE;
   TItem& i = fItens[ANumero - 1];
-  Dia.Descontos -= i.Desconto;
-  Dia.Acrescimos -= i.Acrescimo;
-  Dia.VendaBruta -= i.Acrescimo;
-  GT -= i.Acrescimo;
-  i.Desconto = i.Acrescimo = 0;
+  int64_t& v = AAcrescimo ? i.Acrescimo : i.Desconto;
+  if (v == 0) return ERR_SEM_ITEM;
+  if (AAcrescimo) {
+    GT -= v;
+    Dia.VendaBruta -= v;
+    Dia.Acrescimos -= v;
+  } else {
+    Dia.Descontos -= v;
+  }
+  v = 0;
+  return ERR_OK;
+}
+
+int TEstadoFiscal::CancelaDescontoItem(int ANumero) {
+  if (fCupomAberto && fTotalizado) return ERR_JA_SUBTOTALIZADO;
+  for (const bool acrescimo : {false, true}) {
+    const int r = CancelaDescontoItem(ANumero, acrescimo);
+    if (r != ERR_OK && r != ERR_SEM_ITEM) return r;
+  }
   return ERR_OK;
 }
 

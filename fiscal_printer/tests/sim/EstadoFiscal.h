@@ -119,7 +119,9 @@ class TEstadoFiscal {
                 int64_t ADesconto, int64_t AAcrescimo, const std::string& ADescricao);
   int DescontoItem(int ANumero, bool AAcrescimo, int64_t AValor);
   int CancelaItem(int ANumero);
-  // Takes back the discount and surcharge of an item.
+  // Takes back the discount (or the surcharge) of an item.
+  int CancelaDescontoItem(int ANumero, bool AAcrescimo);
+  // Both of them; nothing to take back is no error.
   int CancelaDescontoItem(int ANumero);
   int Subtotaliza(int64_t AValorComSinal);
   int Pagamento(int AForma, int64_t AValor);
