@@ -447,14 +447,29 @@ TEST(ModeloECF, RecusasDaTrocaDeModeloEDasCasasDecimais) {
   EXPECT_EQ(e.TempoInicioMsg(), 5);
 }
 
-TEST(ModeloECF, ModeloSemDriverNestaVersaoERecusadoSemMudarNada) {
+TEST(ModeloECF, TodoModeloTemSeuDriver) {
+  // The software printer's driver belongs to its own component.
+  for (int m = static_cast<int>(TVozuECFModelo::ecfNaoFiscal); m < static_cast<int>(TVozuECFModelo::ecfECFVirtual);
+       ++m) {
+    TVozuECF e;
+    TVozuECFClass* antes = &e.ECF();
+    const auto modelo = static_cast<TVozuECFModelo>(m);
+    EXPECT_NO_THROW(e.SetModelo(modelo)) << ModeloToStr(modelo);
+    EXPECT_EQ(e.Modelo(), modelo);
+    EXPECT_NE(&e.ECF(), antes) << ModeloToStr(modelo);
+  }
+}
+
+TEST(ModeloECF, ModeloSemDriverERecusadoSemMudarNada) {
   TVozuECF e;
   TVozuECFClass* antes = &e.ECF();
   try {
-    e.SetModelo(TVozuECFModelo::ecfSwedaSTX);
+    e.SetModelo(static_cast<TVozuECFModelo>(static_cast<int>(TVozuECFModelo::ecfECFVirtual) + 1));
     FAIL();
   } catch (const EVozuECFErro& x) {
-    EXPECT_STREQ(x.what(), "Modelo ecfSwedaSTX não disponível");
+    const std::string t = x.what();
+    EXPECT_EQ(t.rfind("Modelo ", 0), 0u) << t;
+    EXPECT_NE(t.find(" não disponível"), std::string::npos) << t;
   }
   EXPECT_EQ(&e.ECF(), antes);
   EXPECT_EQ(e.Modelo(), TVozuECFModelo::ecfNenhum);

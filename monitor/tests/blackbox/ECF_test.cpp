@@ -62,17 +62,17 @@ TEST_F(ECF, SecaoECFChegaAoComponente) {
                });
 }
 
-// A model without its driver in this build is refused and logged, and the
-// rest of the section still reaches the component.
-TEST_F(ECF, ModeloIndisponivelFicaNoLogSemPerderOsOutrosAjustes) {
-  auto c = Iniciar("[ECF]\r\nModelo=15\r\nTimeout=5\r\nPorta=/dev/ttyS3\r\n");
+// A model the program does not know is refused and logged, and the rest
+// of the section still reaches the component.
+TEST_F(ECF, ModeloRecusadoFicaNoLogSemPerderOsOutrosAjustes) {
+  auto c = Iniciar("[ECF]\r\nModelo=18\r\nTimeout=5\r\nPorta=/dev/ttyS3\r\n");
   ASSERT_TRUE(c);
   Conferir(*c, {
                    {"ECF.Modelo", Ok("ecfNenhum")},
                    {"ECF.TimeOut", Ok("5")},
                    {"ECF.Porta", Ok("/dev/ttyS3")},
                });
-  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ECF: Modelo ecfSwedaSTX não disponível") != std::string::npos; }))
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ECF: Modelo de ECF inválido: 18") != std::string::npos; }))
       << Programa().Log();
 }
 

@@ -73,8 +73,7 @@ TEST(ConfiguracaoECF, ModeloRecusadoNaoBarraOsOutrosAjustes) {
     int32_t Modelo;
     const char* Erro;
   };
-  for (const Caso& caso : {Caso{static_cast<int32_t>(TVozuECFModelo::ecfSwedaSTX), "Modelo ecfSwedaSTX não disponível"},
-                           Caso{18, "Modelo de ECF inválido: 18"}, Caso{-1, "Modelo de ECF inválido: -1"},
+  for (const Caso& caso : {Caso{18, "Modelo de ECF inválido: 18"}, Caso{-1, "Modelo de ECF inválido: -1"},
                            Caso{static_cast<int32_t>(TVozuECFModelo::ecfECFVirtual),
                                 "VozuECF.ECFVirtual não foi atribuido"}}) {
     TECFGravado ecf;
