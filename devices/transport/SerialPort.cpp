@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "foundation/runtime/SysUtils.h"
 
@@ -137,7 +139,17 @@ int32_t TSerialPort::PendingInSystem() {
   return 0;
 }
 
-void TSerialPort::DiscardSystemInput() { ::ioctl(Handle(), TCFLSH, TCIOFLUSH); }
+// Input is dropped; output only when the line is stuck. What was just
+// written (the reply to the last answer, say) is given the write limit to
+// leave, so a purge never eats the last byte of a working exchange.
+void TSerialPort::DiscardSystemInput() {
+  const auto limite =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(std::min<int32_t>(DeadlockTimeout, 2000));
+  int n = 0;
+  while (::ioctl(Handle(), TIOCOUTQ, &n) == 0 && n > 0 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ::ioctl(Handle(), TCFLSH, n > 0 ? TCIOFLUSH : TCIFLUSH);
+}
 
 void TSerialPort::Purge() { TBlockStream::Purge(); }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "TransportTestSupport.h"
 #include "devices/transport/VozuDevice.h"
@@ -83,6 +85,10 @@ TEST_F(SerialTest, InputPurgeKeepsWhatIsOnItsWayOut) {
   int outra = AbrirOutraPonta();
   ASSERT_EQ(::write(outra, "ABCDEF", 6), 6);
   EXPECT_EQ(dev.LeByte(1000), 'A');  // the rest may wait in the stream's buffer
+  // All of it in before the purge, or a late byte would be read for the "Z".
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (dev.BytesParaLer() < 5 && std::chrono::steady_clock::now() < fim) std::this_thread::yield();
+  ASSERT_EQ(dev.BytesParaLer(), 5);
   // Sent right before the purge, as a reply is before the next packet.
   dev.Serial().SendByte(0x06);
   dev.Serial().PurgeEntrada();
