@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the monitor (Release) and starts it in its
-# own home folder.
+# Installs what the program needs (not the test tools), builds the monitor
+# (Release) and starts it in its own home folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 bash scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERO_BUILD_TESTS=OFF -DVERO_BUILD_BENCH=OFF
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${JOBS:-$(nproc)}"
 
 HOME_DIR=${VERO_HOME:-$PWD/data}
 mkdir -p "$HOME_DIR"

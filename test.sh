@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-bash scripts/install-deps.sh
+bash scripts/install-test-deps.sh
 
 # No header includes across the libraries' order (cmake/layers.txt).
 python3 scripts/check-layers.py

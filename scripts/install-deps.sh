@@ -1,31 +1,48 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing need.
+# Installs the Debian packages that building and running the monitor need.
 # Safe to run again: packages already present are left alone.
+# With --tests it also installs what the tests, their judges and the
+# benchmarks need on top (scripts/install-test-deps.sh calls it that way).
 set -euo pipefail
 
 PACKAGES=(
-  build-essential g++ cmake ninja-build ccache pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  build-essential g++ cmake ninja-build ccache pkg-config
   libssl-dev openssl ca-certificates
-  libxml2-dev libxml2-utils xmlsec1 libxmlsec1-dev
-  softhsm2 libp11-dev libengine-pkcs11-openssl
-  libcups2-dev cups-daemon cups-client cups libudev-dev libpng-dev
-  zlib1g-dev libzip-dev zipcmp zipmerge ziptool
+  libxml2-dev
+  libp11-dev libengine-pkcs11-openssl
+  libcups2-dev libudev-dev libpng-dev
+  zlib1g-dev libzip-dev
   libcurl4-openssl-dev
   nlohmann-json3-dev
   libpcre2-dev
-  python3-aiosmtpd python3-num2words media-types
-  libqrencode-dev
-  zbar-tools
-  nodejs
-  poppler-utils qpdf libpoppler-cpp-dev libjpeg62-turbo-dev
-  fonts-urw-base35
-  python3
-  gzip zip unzip
-  socat netcat-openbsd
-  stress-ng
-  clang libclang-rt-14-dev
+  media-types
+  libpoppler-cpp-dev libjpeg62-turbo-dev
 )
+
+if [ "${1:-}" = "--tests" ]; then
+  PACKAGES+=(
+    git
+    libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+    libxml2-utils xmlsec1 libxmlsec1-dev
+    softhsm2
+    cups-daemon cups-client cups
+    zipcmp zipmerge ziptool
+    python3 python3-aiosmtpd python3-num2words
+    libqrencode-dev
+    zbar-tools
+    nodejs
+    poppler-utils qpdf
+    fonts-urw-base35
+    gzip zip unzip
+    socat netcat-openbsd
+    stress-ng
+    clang libclang-rt-14-dev
+  )
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -35,27 +52,6 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-
-# Debian's nodejs comes without npm; other node builds carry their own.
-if ! command -v npm >/dev/null 2>&1; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
-fi
-
-# The npm packages the tests run offline (the ZPL renderer that judges the
-# label jobs), at the versions their lock files pin; installed again only
-# when the lock file changed.
-cd "$(dirname "$0")/.."
-for dir in devices/tests/label/zpl; do
-  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.vero-instalado" 2>/dev/null; then
-    npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
-    cp "$dir/package-lock.json" "$dir/node_modules/.vero-instalado"
-  fi
-done

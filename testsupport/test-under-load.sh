@@ -13,7 +13,7 @@ ROUNDS=${1:-3}
 BUILD_DIR=${2:-${BUILD_DIR:-build-test}}
 CORES=$(nproc)
 [ -f "$BUILD_DIR/CTestTestfile.cmake" ] || { echo "no test build in $BUILD_DIR: run ./test.sh first" >&2; exit 2; }
-command -v stress-ng >/dev/null || { echo "stress-ng is missing: bash scripts/install-deps.sh" >&2; exit 2; }
+command -v stress-ng >/dev/null || { echo "stress-ng is missing: bash scripts/install-test-deps.sh" >&2; exit 2; }
 
 # One busy worker per core for as long as the rounds take.
 stress-ng --cpu 0 --cpu-method matrixprod --quiet &

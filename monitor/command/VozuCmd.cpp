@@ -1,6 +1,5 @@
 #include "monitor/command/VozuCmd.h"
 
-#include <optional>
 #include <vector>
 
 #include "foundation/runtime/Exceptions.h"
@@ -104,10 +103,14 @@ void TVozuCmd::LerParametros(std::string l) {
   struct Busca {
     const std::string& texto;
     char c;
-    std::optional<size_t> achado{};
+    bool buscado = false;
+    size_t achado = 0;
     size_t Proximo(size_t de) {
-      if (!achado || *achado < de) achado = texto.find(c, de);
-      return *achado;
+      if (!buscado || achado < de) {
+        achado = texto.find(c, de);
+        buscado = true;
+      }
+      return achado;
     }
   };
   Busca aspas{l, '"'};

@@ -341,8 +341,10 @@ TEST_F(TcpServerTest, SilentConnectionEndsAfterTheIdleTime) {
   server_->SetTempoOcioso(300);
   server_->SetWaitInterval(50);
   server_->Ativar();
-  auto client = Conectar();
+  // Taken before the connection exists: the server's idle clock starts
+  // somewhere after the accept, and the connect event may reach us later.
   const auto start = std::chrono::steady_clock::now();
+  auto client = Conectar();
   ASSERT_TRUE(Esperar('D', 1));
   EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
   EXPECT_EQ(Eventos().back().erro, 10060);

@@ -91,8 +91,9 @@ TEST_F(CanalTCP, UnfinishedBlockEndsTheConnectionAtTheTimeOut) {
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
-  c->Enviar("VOZU.Ativo");
+  // Before the send: the program's wait starts once the bytes arrive.
   const auto inicio = Relogio::now();
+  c->Enviar("VOZU.Ativo");
   EXPECT_TRUE(c->Encerrada(5000ms));
   EXPECT_GE(Relogio::now() - inicio, 400ms);
   EXPECT_TRUE(Esperar([&] { return Programa().Log().find("ALERTA: Fim da Conexão com: 127.0.0.1") != std::string::npos; }));

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what the program needs and, on top, what the tests, their judges
+# and the benchmarks need, with the npm packages the tests run offline.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh --tests
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+# Debian's nodejs comes without npm; other node builds carry their own.
+if ! command -v npm >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
+fi
+
+# The ZPL renderer that judges the label jobs, at the versions its lock file
+# pins; installed again only when the lock file changed.
+for dir in devices/tests/label/zpl; do
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.vero-instalado" 2>/dev/null; then
+    npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
+    cp "$dir/package-lock.json" "$dir/node_modules/.vero-instalado"
+  fi
+done
