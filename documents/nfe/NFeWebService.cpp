@@ -77,6 +77,26 @@ void TNFeWebService::FinalizarServico() {
   NFe().SetStatus(TStatusNFe::snOcioso);
 }
 
+void TNFeWebService::ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida) {
+  const std::string recebida = vero::rtl::Trim(ARecebida);
+  if (recebida.empty()) return;
+  std::string pedidas;
+  for (const std::string& p : APedidas) {
+    if (vero::rtl::Trim(p) == recebida) return;
+    pedidas += (pedidas.empty() ? "" : ", ") + vero::rtl::Trim(p);
+  }
+  throw EVozuNFeException(CreateTexto, "Resposta de outro documento: " +
+                                           std::string(APedidas.size() > 1 ? "chaves pedidas " : "chave pedida ") +
+                                           pedidas + ", chave recebida " + recebida + ".");
+}
+
+void TNFeWebService::ConferirReciboDaResposta(const std::string& APedido, const std::string& ARecebido) {
+  const std::string recebido = vero::rtl::Trim(ARecebido);
+  if (recebido.empty() || recebido == vero::rtl::Trim(APedido)) return;
+  throw EVozuNFeException(CreateTexto, "Resposta de outro lote: recibo pedido " + vero::rtl::Trim(APedido) +
+                                           ", recibo recebido " + recebido + ".");
+}
+
 TvknModeloDF TNFeWebService::ExtrairModeloChaveAcesso(const std::string& AChaveNFe) {
   if (!vero::rtl::Trim(AChaveNFe).empty()) {
     bool ok = false;
