@@ -21,6 +21,7 @@ PACKAGES=(
   poppler-utils qpdf libpoppler-cpp-dev libjpeg62-turbo-dev
   fonts-urw-base35
   python3
+  tzdata
   gzip zip unzip
   socat netcat-openbsd
   stress-ng

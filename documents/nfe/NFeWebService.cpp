@@ -1,5 +1,7 @@
 #include "documents/nfe/NFeWebService.h"
 
+#include <algorithm>
+
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "foundation/runtime/SysUtils.h"
@@ -80,14 +82,17 @@ void TNFeWebService::FinalizarServico() {
 void TNFeWebService::ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida) {
   const std::string recebida = vero::rtl::Trim(ARecebida);
   if (recebida.empty()) return;
-  std::string pedidas;
+  std::vector<std::string> pedidas;
   for (const std::string& p : APedidas) {
-    if (vero::rtl::Trim(p) == recebida) return;
-    pedidas += (pedidas.empty() ? "" : ", ") + vero::rtl::Trim(p);
+    const std::string chave = vero::rtl::Trim(p);
+    if (chave == recebida) return;
+    if (std::find(pedidas.begin(), pedidas.end(), chave) == pedidas.end()) pedidas.push_back(chave);
   }
+  std::string lista;
+  for (const std::string& p : pedidas) lista += (lista.empty() ? "" : ", ") + p;
   throw EVozuNFeException(CreateTexto, "Resposta de outro documento: " +
-                                           std::string(APedidas.size() > 1 ? "chaves pedidas " : "chave pedida ") +
-                                           pedidas + ", chave recebida " + recebida + ".");
+                                           std::string(pedidas.size() > 1 ? "chaves pedidas " : "chave pedida ") +
+                                           lista + ", chave recebida " + recebida + ".");
 }
 
 void TNFeWebService::ConferirReciboDaResposta(const std::string& APedido, const std::string& ARecebido) {
