@@ -28,6 +28,7 @@ if [ "${1:-}" = "--tests" ]; then
     cups-daemon cups-client cups
     zipcmp zipmerge ziptool
     python3 python3-aiosmtpd python3-num2words
+    tzdata
     libqrencode-dev
     zbar-tools
     nodejs

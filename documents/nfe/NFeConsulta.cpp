@@ -142,6 +142,18 @@ bool TNFeConsulta::TratarResposta() {
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();
 
+  // An answer about another key must not settle this one's situation.
+  ConferirChaveDaResposta({fchNFe}, retorno.chNFe);
+  ConferirChaveDaResposta({fchNFe}, retorno.protNFe.chDFe);
+  ConferirChaveDaResposta({fchNFe}, retorno.retCancNFe.chNFe);
+  if (retorno.procEventoNFe)
+    for (int i = 0; i < retorno.procEventoNFe->Count(); ++i) {
+      const TRetEventoNFe& evento = retorno.procEventoNFe->Items(i)->RetEventoNFe;
+      ConferirChaveDaResposta({fchNFe}, evento.InfEvento.chNFe);
+      for (int j = 0; j < evento.retEvento.Count(); ++j)
+        ConferirChaveDaResposta({fchNFe}, evento.retEvento.Items(j)->chNFe);
+    }
+
   versao = retorno.versao;
   tpAmb = retorno.tpAmb;
   verAplic = retorno.verAplic;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ConsultasDFe.h"
 #include "documents/core/dfe/VozuIntegrador.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
 #include "foundation/compress/ViveZorizize.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -78,6 +81,17 @@ void DefinirURLLote(TVozuNFe& ANFe, TNotasFiscais& ANotas, TvknVersaoDF AVersaoD
                         AtpAmb == VozuDFeConversao::TVozuTipoAmbiente::taHomologacao,
                         vknConversaoNFe::LayOutToServico(ALayout), versao, AURL, AServico, ASoapAction);
   AVersaoServico = vero::foundation::FloatToString(versao, '.', "0.00");
+}
+
+// The dhRecbto child of the answer's root.
+vero::rtl::TDateTime DhRecbtoDaRaiz(const std::string& AResposta) {
+  try {
+    TVozuXmlDocument documento;
+    documento.LoadFromXml(AResposta);
+    return LerDataHoraFilho(documento.Root(), "dhRecbto");
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 }  // namespace
@@ -240,7 +254,8 @@ bool TNFeRecepcao::TratarResposta() {
     cStat = r.cStat;
     xMotivo = r.xMotivo;
     cUF = r.cUF;
-    dhRecbto = r.infRec.dhRecbto;
+    // Servers put dhRecbto beside infRec, not in it.
+    dhRecbto = r.infRec.dhRecbto != 0 ? r.infRec.dhRecbto : DhRecbtoDaRaiz(RetWS);
     TMed = r.infRec.tMed;
     Msg = xMotivo;
     fRecibo = r.infRec.nRec;
@@ -254,6 +269,12 @@ bool TNFeRecepcao::TratarResposta() {
   TRetConsSitNFe& r = *fRetornoSincrono;
   r.XmlRetorno = texto;
   r.LerXml();
+  // The protocol must be of a note of this batch.
+  if (fNotasFiscais.Count() > 0) {
+    std::vector<std::string> chaves;
+    for (int i = 0; i < fNotasFiscais.Count(); ++i) chaves.push_back(fNotasFiscais.Items(i).NumID());
+    ConferirChaveDaResposta(chaves, r.protNFe.chDFe);
+  }
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
@@ -298,7 +319,7 @@ std::string TNFeRecepcao::GerarMsgLog() {
   return Linha("Versão Layout: ", r.versao) + Linha("Ambiente: ", Ambiente(r.tpAmb)) +
          Linha("Versão Aplicativo: ", r.verAplic) + Linha("Status Código: ", std::to_string(r.cStat)) +
          Linha("Status Descrição: ", r.xMotivo) + Linha("UF: ", vero::foundation::CodigoUFparaUF(r.cUF)) +
-         Linha("Recibo: ", r.infRec.nRec) + Linha("Recebimento: ", DataHoraLog(r.infRec.dhRecbto)) +
+         Linha("Recibo: ", r.infRec.nRec) + Linha("Recebimento: ", DataHoraLog(dhRecbto)) +
          Linha("Tempo Médio: ", std::to_string(r.infRec.tMed));
 }
 
@@ -384,6 +405,7 @@ void TNFeConsultaRecibo::LerResposta() {
   TRetConsReciDFe& r = *fRetorno;
   r.Leitor.SetArquivo(vero::foundation::ConverteXMLtoNativeString(vero::foundation::ParseText(RetWS)));
   r.LerXml();
+  ConferirReciboDaResposta(Recibo(), r.nRec);
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;

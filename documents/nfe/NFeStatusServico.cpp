@@ -1,12 +1,16 @@
 #include "documents/nfe/NFeStatusServico.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
 #include "documents/core/dfe/ConsultasDFe.h"
 #include "documents/core/dfe/VozuIntegrador.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/core/xml/VozuXmlReader.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
@@ -47,6 +51,29 @@ bool EstaNoHorarioDeVerao(const std::string& AUF, vero::rtl::TDateTime ADataHora
   vero::rtl::TDateTime fim = Domingo(inicioTemporada + 1, 2, 3);
   if (inicioTemporada + 1 == 2012 || inicioTemporada + 1 == 2015) fim += 7;
   return ADataHora >= inicio && ADataHora < fim;
+}
+
+// The answer's dhRecbto as written, with its zone.
+std::string TextoDhRecbto(const std::string& AResposta) {
+  try {
+    TVozuXmlDocument documento;
+    documento.LoadFromXml(AResposta);
+    return vero::rtl::Trim(LerTextoFilho(documento.Root(), "dhRecbto"));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// Minutes between the received time and now, as instants: the received
+// wall-clock time is moved to UTC by the answer's own zone, so the host's
+// zone plays no part. A time without a zone is taken as the host's.
+int64_t MinutosAteAgora(const std::string& ATexto, vero::rtl::TDateTime ARecebido) {
+  if (!vero::foundation::TemTimeZone(ATexto)) return vero::rtl::MinutesBetween(vero::rtl::Now(), ARecebido);
+  const vero::rtl::TDateTime recebidoUTC =
+      ARecebido + static_cast<double>(vero::foundation::MinutosParaUTC(ATexto)) / vero::rtl::MinsPerDay;
+  const int64_t agora =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return vero::rtl::MinutesBetween(vero::rtl::UnixToDateTime(agora), recebidoUTC);
 }
 
 }  // namespace
@@ -128,7 +155,7 @@ bool TNFeStatusServico::TratarResposta() {
 
   dhRecbto = retorno.dhRecbto;
   if (URL.find(cHostSVRS) != std::string::npos && dhRecbto != 0 &&
-      std::llabs(vero::rtl::MinutesBetween(vero::rtl::Now(), dhRecbto)) > 50 &&
+      std::llabs(MinutosAteAgora(TextoDhRecbto(RetWS), dhRecbto)) > 50 &&
       !EstaNoHorarioDeVerao(vero::foundation::CodigoUFparaUF(cUF), dhRecbto))
     dhRecbto = vero::rtl::IncHour(dhRecbto, -1);
 

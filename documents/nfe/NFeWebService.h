@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "documents/core/dfe/VozuDFeWebService.h"
 #include "documents/core/xml/DFeSSLTipos.h"
@@ -36,6 +37,11 @@ class TNFeWebService : public TDFeWebService {
   TLayOut Layout = TLayOut::LayNfeStatusServico;
 
  protected:
+  // An answer that names another document or batch than the one asked for
+  // is refused (EVozuNFeException); one without the field passes.
+  static void ConferirChaveDaResposta(const std::vector<std::string>& APedidas, const std::string& ARecebida);
+  static void ConferirReciboDaResposta(const std::string& APedido, const std::string& ARecebido);
+
   TVozuNFe& NFe() { return *FPNFe; }
   TConfiguracoesNFe& ConfiguracoesNFe() { return FPNFe->Configuracoes(); }
   bool Homologacao();

@@ -19,7 +19,10 @@ Faults on request: PASTA/falhas.json maps a service name (lower case, no
 ".asmx") to {"modo": ..., "segundos": n}; modes: "vazio" (an empty body),
 "http500", "atraso" (answer after n seconds), "reset" (the connection is
 reset), "semTpAmb" (a status or authorisation answer without tpAmb), "sempre105" (a receipt
-that is never processed), "foraDePrazo" (notes authorised with 150).
+that is never processed), "foraDePrazo" (notes authorised with 150), "dhRecbto" (a status
+answer whose dhRecbto is the fault's "texto"), "outraChave" (the query answers for the
+fault's "chave"; the authorisation's protocols and the events' answers name that key),
+"outroRecibo" (the receipt query answers for the fault's "recibo").
 Authorisation keeps state: a key authorised once gets 204, another key
 with the same number 539; the query answers from what was authorised and
 cancelled, with the note's processed events. Events: the batch is validated
@@ -56,6 +59,8 @@ PASTA_XSD = sys.argv[2]
 # layout), tried when the first refuses it.
 PASTA_XSD2 = sys.argv[3] if len(sys.argv) > 3 else ""
 TRAVA = threading.Lock()
+# The fault of the request being answered, for the modes that carry values.
+PEDIDO = threading.local()
 
 NS_SOAP = "http://www.w3.org/2003/05/soap-envelope"
 NS_NFE = "http://www.portalfiscal.inf.br/nfe"
@@ -73,6 +78,10 @@ ESQUEMAS = {
     "envEvento": "envEvento_v1.00.xsd",
     "distDFeInt": "distDFeInt_v1.01.xsd",
 }
+
+
+def falha_do_pedido():
+    return getattr(PEDIDO, "falha", {})
 
 
 def agora():
@@ -116,7 +125,8 @@ def status(msg, falha):
     amb = "" if falha == "semTpAmb" else f"<tpAmb>{tp_amb}</tpAmb>"
     return (f'<retConsStatServ xmlns="{NS_NFE}" versao="4.00">{amb}<verAplic>{VER_APLIC}</verAplic>'
             f"<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>{c_uf}</cUF>"
-            f"<dhRecbto>{agora()}</dhRecbto><tMed>1</tMed></retConsStatServ>")
+            f"<dhRecbto>{falha_do_pedido().get('texto', '') if falha == 'dhRecbto' else agora()}</dhRecbto>"
+            f"<tMed>1</tMed></retConsStatServ>")
 
 
 def rejeicao_schema(raiz, erro):
@@ -372,6 +382,9 @@ def autorizacao(msg, falha, corpo_texto=""):
         tp_amb = texto(notas[0], "tpAmb") or tp_amb
         c_uf = texto(notas[0], "cUF") or c_uf
     protocolos = [autorizar_nota(n, b, tp_amb, falha) for n, b in zip(notas, brutos)]
+    if falha == "outraChave":
+        protocolos = [re.sub(r"<chNFe>\d*</chNFe>", f"<chNFe>{falha_do_pedido().get('chave', '')}</chNFe>", p)
+                      for p in protocolos]
     amb = "" if falha == "semTpAmb" else f"<tpAmb>{tp_amb}</tpAmb>"
     cab = f'<retEnviNFe xmlns="{NS_NFE}" versao="4.00">{amb}<verAplic>{VER_APLIC}</verAplic>'
     if texto(msg, "indSinc") == "1":
@@ -381,11 +394,13 @@ def autorizacao(msg, falha, corpo_texto=""):
     with TRAVA:
         RECIBOS[n_rec] = protocolos
     return (cab + f"<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>{c_uf}</cUF>"
-            f"<infRec><nRec>{n_rec}</nRec><tMed>1</tMed></infRec></retEnviNFe>")
+            f"<dhRecbto>{agora()}</dhRecbto><infRec><nRec>{n_rec}</nRec><tMed>1</tMed></infRec></retEnviNFe>")
 
 
 def recibo(msg, falha):
     tp_amb, n_rec = texto(msg, "tpAmb"), texto(msg, "nRec")
+    if falha == "outroRecibo":
+        n_rec = falha_do_pedido().get("recibo", "")
     cab = (f'<retConsReciNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
            f"<nRec>{n_rec}</nRec>")
     if falha == "sempre105":
@@ -400,6 +415,8 @@ def recibo(msg, falha):
 
 def consulta(msg, falha):
     tp_amb, chave = texto(msg, "tpAmb"), texto(msg, "chNFe")
+    if falha == "outraChave":
+        chave = falha_do_pedido().get("chave", "")
     cab = f'<retConsSitNFe xmlns="{NS_NFE}" versao="4.00"><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
     with TRAVA:
         nota = NOTAS.get(chave)
@@ -482,8 +499,9 @@ def eventos(msg, falha, corpo_texto=""):
             c_stat, motivo = "135", "Evento registrado e vinculado a NF-e"
         if c_stat in ("135", "136", "155"):
             n_prot = novo_protocolo()
+        eco = falha_do_pedido().get("chave", "") if falha == "outraChave" else chave
         ret = (f'<retEvento versao="1.00"><infEvento><tpAmb>{tp_amb}</tpAmb><verAplic>{VER_APLIC}</verAplic>'
-               f"<cOrgao>{c_orgao}</cOrgao><cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><chNFe>{chave}</chNFe>"
+               f"<cOrgao>{c_orgao}</cOrgao><cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><chNFe>{eco}</chNFe>"
                f"<tpEvento>{codigo}</tpEvento><nSeqEvento>{seq}</nSeqEvento>"
                + (f"<dhRegEvento>{agora()}</dhRegEvento><nProt>{n_prot}</nProt>" if n_prot else "")
                + "</infEvento></retEvento>")
@@ -555,6 +573,7 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         except FileNotFoundError:
             falha = {}
         modo = falha.get("modo", "")
+        PEDIDO.falha = falha
 
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200

@@ -274,6 +274,11 @@ bool TNFeEnvEvento::TratarResposta() {
   xMotivo = EventoRetorno->xMotivo;
   tpAmb = EventoRetorno->tpAmb;
   Msg = xMotivo;
+  // Each answer must be for the key of an event sent.
+  std::vector<std::string> chaves;
+  for (int i = 0; i < fEventoNFe.Evento.Count(); ++i) chaves.push_back(fEventoNFe.Evento.Items(i)->InfEvento.chNFe);
+  for (int j = 0; j < EventoRetorno->retEvento.Count(); ++j)
+    ConferirChaveDaResposta(chaves, EventoRetorno->retEvento.Items(j)->chNFe);
   if (cStat != 128) return false;
 
   const std::vector<std::string> enviados = Eventos(DadosMsg);

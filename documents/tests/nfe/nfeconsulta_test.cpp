@@ -97,6 +97,63 @@ TEST_F(Consulta, PrefixedKeyIsStoredBareAndAWrongDigitRaises) {
   EXPECT_EQ(nfe.WebServices().Consulta().cStat, 100);
 }
 
+// B's cancellation must not be reported as A's.
+TEST_F(Consulta, AnAnswerForAnotherKeyIsRefused) {
+  const std::string a = Autorizar(905);
+  const std::string b = Autorizar(906);
+  ASSERT_TRUE(nfe.Consultar(b));
+  TInfEvento& ev = nfe.EventoNFe().Evento.New()->InfEvento;
+  ev.chNFe = b;
+  ev.dhEvento = vero::rtl::Now();
+  ev.tpEvento = TVozuTipoEvento::teCancelamento;
+  ev.detEvento.nProt = nfe.WebServices().Consulta().nProt;
+  ev.detEvento.xJust = "Cancelamento por erro de digitacao";
+  ASSERT_TRUE(nfe.EnviarEvento(13));
+  ASSERT_EQ(nfe.EventoNFe().Evento.Items(0)->RetInfEvento.cStat, 135);
+
+  servidor.DefinirFalhas({{"nfeconsultaprotocolo4", {{"modo", "outraChave"}, {"chave", b}}}});
+  TNFeConsulta& consulta = nfe.WebServices().Consulta();
+  try {
+    nfe.Consultar(a);
+    FAIL() << "taken";
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message(), "Resposta de outro documento: chave pedida " + a + ", chave recebida " + b + ".");
+  }
+  EXPECT_EQ(consulta.cStat, 0);
+  EXPECT_TRUE(consulta.nProt.empty());
+  EXPECT_EQ(nfe.Status(), TStatusNFe::snOcioso);
+
+  // An answer whose key is empty names no other document.
+  servidor.DefinirFalhas({{"nfeconsultaprotocolo4", {{"modo", "outraChave"}, {"chave", ""}}}});
+  nfe.Consultar(a);
+  EXPECT_EQ(consulta.cStat, 217);
+
+  servidor.DefinirFalhas(nlohmann::json::object());
+  ASSERT_TRUE(nfe.Consultar(a));
+  EXPECT_EQ(consulta.cStat, 100);
+}
+
+TEST_F(Consulta, AnEventAnswerForAnotherKeyIsRefused) {
+  const std::string a = Autorizar(907);
+  const std::string outra = "35261206157250000116550010000000071000000070";
+  ASSERT_TRUE(nfe.Consultar(a));
+  TInfEvento& ev = nfe.EventoNFe().Evento.New()->InfEvento;
+  ev.chNFe = a;
+  ev.dhEvento = vero::rtl::Now();
+  ev.tpEvento = TVozuTipoEvento::teCancelamento;
+  ev.detEvento.nProt = nfe.WebServices().Consulta().nProt;
+  ev.detEvento.xJust = "Cancelamento por erro de digitacao";
+  servidor.DefinirFalhas({{"nferecepcaoevento4", {{"modo", "outraChave"}, {"chave", outra}}}});
+  try {
+    nfe.EnviarEvento(14);
+    FAIL() << "taken";
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message(), "Resposta de outro documento: chave pedida " + a + ", chave recebida " + outra + ".");
+  }
+  EXPECT_EQ(nfe.EventoNFe().Evento.Items(0)->RetInfEvento.cStat, 0);
+  EXPECT_TRUE(nfe.EventoNFe().Evento.Items(0)->RetInfEvento.nProt.empty());
+}
+
 TEST_F(Consulta, NothingToQueryRaises) {
   try {
     nfe.Consultar("");

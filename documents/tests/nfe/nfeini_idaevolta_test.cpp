@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,162 @@ TEST(NFeIniWriterTest, ChavesDoPISPorSituacaoETrocoNoUltimoPagamento) {
     EXPECT_EQ(ini.find("vTroco"), ini.rfind("vTroco"));
     EXPECT_LT(ini.find("[pag002]"), ini.find("vTroco=2,5\r\n"));
   }
+}
+
+// ---- the item's IBS and CBS groups ----
+
+// The section names of the text, in order.
+std::vector<std::string> Secoes(const std::string& AIni) {
+  std::vector<std::string> nomes;
+  for (size_t p = AIni.find('['); p != std::string::npos; p = AIni.find("\n[", p + 1)) {
+    const size_t ini = AIni[p] == '[' ? p + 1 : p + 2;
+    nomes.push_back(AIni.substr(ini, AIni.find(']', ini) - ini));
+  }
+  return nomes;
+}
+
+// The lines of one section (without the header), as written.
+std::string Secao(const std::string& AIni, const std::string& ANome) {
+  const size_t p = AIni.find("[" + ANome + "]\r\n");
+  if (p == std::string::npos) return "<sem " + ANome + ">";
+  const size_t ini = p + ANome.size() + 4;
+  const size_t fim = AIni.find("\r\n[", ini);
+  return AIni.substr(ini, fim == std::string::npos ? std::string::npos : fim + 2 - ini);
+}
+
+// Only the sections of the item's IBS/CBS groups, in the order written.
+std::vector<std::string> GruposIBSCBS(const std::string& AIni) {
+  static const std::vector<std::string> grupos = {
+      "IBSCBS",      "gIBSCBS",     "gIBSUF",       "gIBSMun",       "gCBS",          "gTribRegular",
+      "gTribCompraGov", "gIBSCBSMono", "gMonoPadrao", "gMonoReten",   "gMonoRet",      "gMonoDif",
+      "gTransfCred", "gAjusteCompet", "gEstornoCred", "gCredPresOper", "gIBSCredPres", "gCBSCredPres",
+      "gCredPresIBSZFM"};
+  std::vector<std::string> achados;
+  for (const std::string& s : Secoes(AIni))
+    for (const std::string& g : grupos)
+      if (s == g + "001") achados.push_back(g);
+  return achados;
+}
+
+// A note of the model with one item of the situation and a classification.
+std::string IniDoItem(int AModelo, const std::string& ACST, const std::function<void(TIBSCBS&)>& AAjuste = {}) {
+  TNFe nfe;
+  PreencherNota(nfe, AModelo);
+  TNFeXmlWriter escritor(nfe);
+  EXPECT_TRUE(escritor.GerarXml());
+  TIBSCBS& ibs = nfe.det[0]->imposto.IBSCBS;
+  EXPECT_TRUE(VozuDFeConversao::TryStrToCSTIBSCBS(ibs.CST, ACST)) << ACST;
+  ibs.cClassTrib = "000001";
+  if (AAjuste) AAjuste(ibs);
+  return TNFeIniWriter(nfe).GravarIni();
+}
+
+struct Situacao {
+  const char* cst;
+  std::vector<std::string> nfe;   // the groups written for model 55
+  std::vector<std::string> nfce;  // for model 65
+};
+
+TEST(NFeIniWriterTest, IBSCBSGroupsBySituationAndModel) {
+  FusoDoEstado fuso;
+  using V = std::vector<std::string>;
+  const V geral = {"IBSCBS", "gIBSCBS", "gIBSUF", "gIBSMun", "gCBS", "gCredPresIBSZFM"};
+  const V nada = {"IBSCBS", "gCredPresIBSZFM"};
+  const V mono = {"IBSCBS", "gIBSCBSMono", "gMonoPadrao", "gMonoReten", "gMonoRet", "gMonoDif", "gCredPresIBSZFM"};
+  const Situacao casos[] = {
+      {"000", geral, geral},
+      {"200", geral, geral},
+      {"220", geral, geral},
+      {"510", geral, geral},
+      {"515", geral, nada},
+      {"550", geral, nada},
+      {"830", geral, nada},
+      {"620", mono, mono},
+      {"800", {"IBSCBS", "gTransfCred", "gCredPresIBSZFM"}, nada},
+      {"811", {"IBSCBS", "gAjusteCompet", "gCredPresIBSZFM"}, nada},
+      {"010", nada, nada},
+      {"011", nada, nada},
+      {"221", nada, nada},
+      {"222", nada, nada},
+      {"400", nada, nada},
+      {"410", nada, nada},
+      {"810", nada, nada},
+      {"820", nada, nada},
+  };
+  for (const Situacao& c : casos) {
+    for (int modelo : {55, 65}) {
+      const std::string ini = IniDoItem(modelo, c.cst);
+      EXPECT_EQ(GruposIBSCBS(ini), modelo == 55 ? c.nfe : c.nfce) << c.cst << " modelo " << modelo;
+      EXPECT_EQ(Secao(ini, "IBSCBS001").rfind(std::string("CST=") + c.cst + "\r\ncClassTrib=000001\r\n", 0), 0u)
+          << Secao(ini, "IBSCBS001");
+    }
+  }
+}
+
+TEST(NFeIniWriterTest, IBSCBSWithoutClassificationWritesNothing) {
+  FusoDoEstado fuso;
+  const std::string ini = IniDoItem(55, "000", [](TIBSCBS& ibs) { ibs.cClassTrib.clear(); });
+  EXPECT_EQ(ini.find("IBSCBS001]"), std::string::npos) << ini;
+  EXPECT_TRUE(GruposIBSCBS(ini).empty());
+}
+
+TEST(NFeIniWriterTest, IBSCBSOptionalGroupsAndTheirValues) {
+  FusoDoEstado fuso;
+  using V = std::vector<std::string>;
+  // Without presumed credit: the unset competence, an empty type, zero.
+  EXPECT_EQ(Secao(IniDoItem(55, "000"), "gCredPresIBSZFM001"),
+            "competApur=30/12/1899\r\ntpCredPresIBSZFM=\r\nvCredPresIBSZFM=0\r\n");
+
+  // The regular and public-purchase groups by their rates, the reversal by
+  // its values, the credit subgroups by their rates.
+  const std::string completo = IniDoItem(55, "000", [](TIBSCBS& ibs) {
+    ibs.gIBSCBS.gTribRegular.pAliqEfetRegIBSUF = 0.5;
+    ibs.gIBSCBS.gTribCompraGov.pAliqCBS = 0.2;
+    ibs.gEstornoCred.vCBSEstCred = 1.25;
+    ibs.gCredPresOper.cCredPres = VozuDFeConversao::TcCredPres::cp01;
+    ibs.gCredPresOper.vBCCredPres = 100;
+    ibs.gCredPresOper.gIBSCredPres.pCredPres = 2;
+    ibs.gCredPresOper.gIBSCredPres.vCredPres = 5;
+    ibs.gCredPresOper.gIBSCredPres.vCredPresCondSus = 7;
+    ibs.gCredPresOper.gCBSCredPres.pCredPres = 3;
+  });
+  EXPECT_EQ(GruposIBSCBS(completo), (V{"IBSCBS", "gIBSCBS", "gIBSUF", "gIBSMun", "gCBS", "gTribRegular",
+                                       "gTribCompraGov", "gEstornoCred", "gCredPresOper", "gIBSCredPres",
+                                       "gCBSCredPres"}));
+  EXPECT_EQ(Secao(completo, "gEstornoCred001"), "vIBSEstCred=0\r\nvCBSEstCred=1,25\r\n");
+  EXPECT_EQ(Secao(completo, "gCredPresOper001"), "vBCCredPres=100\r\ncCredPres=01\r\n");
+  // A positive credit: its value, never the suspended one; a zero credit:
+  // the suspended one, also when zero.
+  EXPECT_EQ(Secao(completo, "gIBSCredPres001"), "pCredPres=2\r\nvCredPres=5\r\n");
+  EXPECT_EQ(Secao(completo, "gCBSCredPres001"), "pCredPres=3\r\nvCredPresCondSus=0\r\n");
+
+  // A credit subgroup without a rate is left out; so are the rate groups.
+  const std::string semTaxas = IniDoItem(55, "000", [](TIBSCBS& ibs) {
+    ibs.gEstornoCred.vIBSEstCred = 0.5;
+    ibs.gCredPresOper.cCredPres = VozuDFeConversao::TcCredPres::cp02;
+    ibs.gCredPresOper.gCBSCredPres.pCredPres = 1;
+  });
+  EXPECT_EQ(GruposIBSCBS(semTaxas), (V{"IBSCBS", "gIBSCBS", "gIBSUF", "gIBSMun", "gCBS", "gEstornoCred",
+                                       "gCredPresOper", "gCBSCredPres"}));
+
+  // On an NFC-e, 550 keeps only the credit sections after IBSCBS.
+  const std::string nfce = IniDoItem(65, "550", [](TIBSCBS& ibs) { ibs.gEstornoCred.vIBSEstCred = 1; });
+  EXPECT_EQ(GruposIBSCBS(nfce), (V{"IBSCBS", "gEstornoCred", "gCredPresIBSZFM"}));
+
+  // 620: the four single-phase sections, also when zero.
+  const std::string mono = IniDoItem(65, "620");
+  EXPECT_EQ(Secao(mono, "gMonoPadrao001"), "qBCMono=0\r\nadRemIBS=0\r\nadRemCBS=0\r\nvIBSMono=0\r\nvCBSMono=0\r\n");
+  EXPECT_EQ(Secao(mono, "gMonoReten001"),
+            "qBCMonoReten=0\r\nadRemIBSReten=0\r\nvIBSMonoReten=0\r\nadRemCBSReten=0\r\nvCBSMonoReten=0\r\n");
+  EXPECT_EQ(Secao(mono, "gMonoRet001"),
+            "qBCMonoRet=0\r\nadRemIBSRet=0\r\nvIBSMonoRet=0\r\nadRemCBSRet=0\r\nvCBSMonoRet=0\r\n");
+  EXPECT_EQ(Secao(mono, "gMonoDif001"), "pDifIBS=0\r\nvIBSMonoDif=0\r\npDifCBS=0\r\nvCBSMonoDif=0\r\n");
+  EXPECT_EQ(Secao(mono, "gIBSCBSMono001"), "vTotIBSMonoItem=0\r\nvTotCBSMonoItem=0\r\n");
+
+  // The other groups' keys in the Part's order.
+  EXPECT_EQ(Secao(IniDoItem(55, "800", [](TIBSCBS& ibs) { ibs.gTransfCred.vIBS = 1.5; }), "gTransfCred001"),
+            "vIBS=1,5\r\nvCBS=0\r\n");
+  EXPECT_EQ(Secao(IniDoItem(55, "000"), "gIBSCBS001"), "vBC=0\r\nvIBS=0\r\n");
 }
 
 }  // namespace

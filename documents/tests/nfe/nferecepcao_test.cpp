@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ComponenteNFeTeste.h"
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::documents::nfe::testes {
 namespace {
@@ -254,6 +258,83 @@ TEST_F(Envio, ZippedBatchGoesInTheZipElementWithTheZipAction) {
   EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0]["erro"];
   EXPECT_EQ(envio.cStat, 100) << envio.Msg;
   EXPECT_TRUE(nota.Confirmada());
+}
+
+// The time of an accepted batch is the answer's, beside its receipt.
+TEST_F(Envio, AsynchronousSendingTakesTheTimeBesideTheReceipt) {
+  NovaNota();
+  nfe.Configuracoes().WebServices().SetAguardarConsultaRet(0);
+  const vero::rtl::TDateTime antes = vero::rtl::IncSecond(vero::rtl::Now(), -1);
+  std::vector<std::string> log;
+  nfe.OnGerarLog = [&](const std::string& AMsg, bool&) { log.push_back(AMsg); };
+  ASSERT_TRUE(nfe.Enviar("21", false, false));
+  TNFeRecepcao& envio = nfe.WebServices().Recepcao();
+  EXPECT_EQ(envio.cStat, 103);
+  const std::string resposta = Salvo("rec.xml", "21");
+  const std::string dh = Campo(resposta, "dhRecbto");
+  // Beside infRec, as the authorities write it; none inside.
+  ASSERT_FALSE(dh.empty()) << resposta;
+  EXPECT_EQ(Campo(TextoEntre(resposta, "<infRec>", "</infRec>"), "dhRecbto"), "");
+  EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", envio.dhRecbto), dh.substr(0, 19));
+  // The stand-in writes Brasília time: after a moment before the sending
+  // (given the host's offset from Brasília's).
+  const double deslocamento = (-180 - vero::rtl::LocalUTCOffsetMinutes()) / 1440.0;
+  EXPECT_GE(envio.dhRecbto, antes + deslocamento) << dh;
+  const std::string esperada = "Recebimento: " + vero::foundation::FormatDateTimeBr(envio.dhRecbto) + " \r\n";
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(esperada) != std::string::npos; }))
+      << esperada;
+}
+
+// An answer that names another note or another batch is refused, and
+// settles nothing.
+TEST_F(Envio, ASynchronousAnswerForAnotherNoteIsRefused) {
+  NotaFiscal& nota = NovaNota();
+  nota.Assinar();
+  const std::string outra = "35261206157250000116550010000000071000000070";
+  servidor.DefinirFalhas({{"nfeautorizacao4", {{"modo", "outraChave"}, {"chave", outra}}}});
+  try {
+    nfe.Enviar("22", false, true);
+    FAIL() << "taken";
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message(), "Resposta de outro documento: chave pedida " + nota.NumID() + ", chave recebida " + outra + ".");
+  }
+  EXPECT_FALSE(nota.Confirmada());
+  EXPECT_TRUE(nfe.WebServices().Recepcao().Protocolo.empty());
+  EXPECT_EQ(nfe.Status(), TStatusNFe::snOcioso);
+}
+
+TEST_F(Envio, AReceiptAnswerForAnotherBatchIsRefused) {
+  NovaNota();
+  nfe.Configuracoes().WebServices().SetAguardarConsultaRet(0);
+  ASSERT_TRUE(nfe.Enviar("23", false, false));
+  const std::string primeiro = nfe.WebServices().Recepcao().Recibo();
+
+  // The single query.
+  TNFeRecibo& consulta = nfe.WebServices().Recibo();
+  consulta.Clear();
+  consulta.SetRecibo("351234567890123");
+  servidor.DefinirFalhas({{"nferetautorizacao4", {{"modo", "outroRecibo"}, {"recibo", primeiro}}}});
+  try {
+    consulta.Executar();
+    FAIL() << "taken";
+  } catch (const EVozuDFeException& e) {
+    EXPECT_EQ(e.Message(), "Resposta de outro lote: recibo pedido 351234567890123, recibo recebido " + primeiro + ".");
+  }
+
+  // The query after a sending: the first batch's protocols reach no note.
+  nfe.NotasFiscais().Clear();
+  NotaFiscal& nota = NovaNota();
+  try {
+    nfe.Enviar("24", false, false);
+    FAIL() << "taken";
+  } catch (const EVozuDFeException& e) {
+    const std::string segundo = nfe.WebServices().Recepcao().Recibo();
+    ASSERT_NE(segundo, primeiro);
+    EXPECT_EQ(e.Message(), "Resposta de outro lote: recibo pedido " + segundo + ", recibo recebido " + primeiro + ".");
+  }
+  EXPECT_FALSE(nota.Confirmada());
+  EXPECT_TRUE(nfe.WebServices().RetRecepcao().ChaveNFe.empty());
+  EXPECT_EQ(nfe.Status(), TStatusNFe::snOcioso);
 }
 
 struct Falha {

@@ -139,7 +139,8 @@ TEST_F(NFeCriacao, SendingFromXMLTXTINIAndABatch) {
   GravarArquivo(Home() + "nota12.txt", NotaTXT(12));
   const std::string assinc = SemVariaveis(Pedir(*c, "NFE.CriarEnviarNFeSEFAZ(" + Home() + "nota12.txt,5,0,0)"));
   EXPECT_TRUE(assinc.starts_with("OK: " + Home() + "salvos/")) << assinc;
-  EXPECT_NE(assinc.find("[Envio]\r\nCStat=103\r\n"), std::string::npos) << assinc;
+  // The time of the batch's receipt, which the answer gives beside infRec.
+  EXPECT_NE(assinc.find("[Envio]\r\nCStat=103\r\nCUF=35\r\nDhRecbto=<hora>\r\n"), std::string::npos) << assinc;
   EXPECT_NE(assinc.find("[Retorno]\r\nCStat=104\r\n"), std::string::npos) << assinc;
   EXPECT_NE(assinc.find("[NFe_Arq12]\r\nArquivo="), std::string::npos) << assinc;
 
@@ -160,7 +161,7 @@ TEST_F(NFeCriacao, SendingFromXMLTXTINIAndABatch) {
   ASSERT_TRUE(std::regex_match(l2, std::regex("OK: " + Home() + "Lotes/Lote7/35\\d{42}-nfe\\.xml\x03"))) << l2;
   const size_t antes = servidor.Pedidos().size();
   const std::string lote = SemVariaveis(Pedir(*c, "NFE.EnviarLoteNFe(7)"));
-  EXPECT_TRUE(lote.starts_with("OK: \r\n[Envio]\r\nCStat=103\r\n")) << lote;
+  EXPECT_TRUE(lote.starts_with("OK: \r\n[Envio]\r\nCStat=103\r\nCUF=35\r\nDhRecbto=<hora>\r\n")) << lote;
   // Each authorised note is filed anew under the notes' folder.
   const std::string notas = Home() + "Arqs/71780456000160/NFe/201502/NFe/";
   for (const std::string& l : {l1, l2}) {

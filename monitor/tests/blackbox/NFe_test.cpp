@@ -1,4 +1,8 @@
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <regex>
+#include <string>
 
 #include "NFeSefaz.h"
 
@@ -284,6 +288,101 @@ TEST_F(NFe, ReceiptRecordInJSON) {
             "\"SP_NFE_PL009_V4\", \"Versao\" : \"4.00\", \"XMotivo\" : \"Lote nao localizado\", \"nRec\" : "
             "\"351234567890123\", \"tpAmb\" : \"2\" } }\r\nArquivo=<salvo>\x03");
 }
+
+// ---- answers checked against the request ----
+
+// Two notes authorised, the second cancelled; a query for the first that
+// the authority answers with the second's situation is an error.
+TEST_F(NFe, AQueryAnsweredForAnotherNoteIsAnError) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  auto autorizada = [&](int nNF) {
+    GravarArquivo(Home() + "nota" + std::to_string(nNF) + ".txt", NotaTXT(nNF));
+    const std::string criada = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota" + std::to_string(nNF) + ".txt)");
+    EXPECT_TRUE(criada.starts_with("OK: ")) << criada;
+    const std::string arquivo = criada.substr(4, criada.size() - 5);
+    const std::string enviada = Pedir(*c, "NFE.EnviarNFe(" + arquivo + ",0,0,0,,1)");
+    EXPECT_NE(enviada.find("CStat=100"), std::string::npos) << enviada;
+    return std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  };
+  const std::string a = autorizada(71);
+  const std::string b = autorizada(72);
+  const std::string cancelada = Pedir(*c, "NFE.CancelarNFe(" + b + ",\"Cancelamento por erro de digitacao\")");
+  ASSERT_NE(cancelada.find("CStat=135"), std::string::npos) << cancelada;
+
+  servidor.DefinirFalhas({{"nfeconsultaprotocolo4", {{"modo", "outraChave"}, {"chave", b}}}});
+  EXPECT_EQ(Pedir(*c, "NFE.ConsultarNFe(" + a + ")"),
+            "ERRO: Resposta de outro documento: chave pedida " + a + ", chave recebida " + b + ".\x03");
+  // The monitor keeps serving, and the right answer is taken.
+  servidor.DefinirFalhas(nlohmann::json::object());
+  const std::string certa = Pedir(*c, "NFE.ConsultarNFe(" + a + ")");
+  EXPECT_TRUE(certa.starts_with("OK: Autorizado o uso da NF-e\r\n[Consulta]\r\nCStat=100\r\nCUF=35\r\nChNFe=" + a))
+      << certa;
+}
+
+TEST_F(NFe, AReceiptAnsweredForAnotherBatchIsAnError) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  servidor.DefinirFalhas({{"nferetautorizacao4", {{"modo", "outroRecibo"}, {"recibo", "359999999999999"}}}});
+  EXPECT_EQ(Pedir(*c, "NFE.ReciboNFe(351234567890123)"),
+            "ERRO: Resposta de outro lote: recibo pedido 351234567890123, recibo recebido 359999999999999.\x03");
+}
+
+// ---- the status time on hosts of other zones ----
+
+// Now in Brasília time, as the authority writes it, and as the monitor
+// prints it.
+struct AgoraEmBrasilia {
+  std::string iso, impresso;
+};
+AgoraEmBrasilia Brasilia() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) - 3 * 3600;
+  std::tm campos{};
+  gmtime_r(&t, &campos);
+  char iso[32], impresso[32];
+  std::strftime(iso, sizeof iso, "%Y-%m-%dT%H:%M:%S-03:00", &campos);
+  std::strftime(impresso, sizeof impresso, "%d/%m/%Y %H:%M:%S", &campos);
+  return {iso, impresso};
+}
+
+class NFeFuso : public NFe, public ::testing::WithParamInterface<const char*> {};
+
+// The shared authority of Rio Grande do Sul gets its hour corrected only
+// when its instant is off: a right time stays right whatever the host's
+// zone.
+TEST_P(NFeFuso, StatusTimeOfTheSharedAuthorityStaysTheAnswers) {
+  std::string tabela = servidor.TabelaServicos();
+  for (size_t p = tabela.find("/ws/NFeStatusServico4.asmx"); p != std::string::npos;
+       p = tabela.find("/ws/NFeStatusServico4.asmx", p + 40))
+    tabela.replace(p, 0, "/svrs.rs.gov.br");
+  GravarArquivo(Home() + "servicos.ini", tabela);
+  Programa().Ambiente("TZ", GetParam());
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+
+  // The monitor runs in the zone asked for: its clock reads that zone's time.
+  const std::time_t agora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const long deslocamento = std::string(GetParam()) == "UTC" ? 0 : -3 * 3600;
+  const std::string relogio = Pedir(*c, "VOZU.DataHora");
+  std::tm lido{};
+  ASSERT_NE(strptime(relogio.c_str(), "OK: %d/%m/%Y %H:%M:%S", &lido), nullptr) << relogio;
+  EXPECT_LE(std::labs(static_cast<long>(timegm(&lido) - agora) - deslocamento), 120) << relogio;
+
+  const AgoraEmBrasilia resposta = Brasilia();
+  servidor.DefinirFalhas({{"nfestatusservico4", {{"modo", "dhRecbto"}, {"texto", resposta.iso}}}});
+  const std::string r = Pedir(*c, "NFE.StatusServico");
+  EXPECT_NE(r.find("\r\nDhRecbto=" + resposta.impresso + "\r\n"), std::string::npos) << resposta.iso << "\n" << r;
+  const auto pedidos = servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0]["caminho"].get<std::string>().find("/svrs.rs.gov.br/"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fusos, NFeFuso, ::testing::Values("UTC", "America/Sao_Paulo"), [](const auto& info) {
+  return std::string(info.param) == "UTC" ? std::string("UTC") : std::string("SaoPaulo");
+});
 
 }  // namespace
 }  // namespace vero::monitor::caixapreta
