@@ -275,8 +275,6 @@ void TVozuSAT::IniciaComando() {
   if (fAguardandoResposta)
     throw EVozuSATErro("SAT ocupado!\r\nAguardando resposta da sessão " + Texto(fnumeroSessao));
   fSessaoAVerificar = 0;
-  // A mismatch that ran out of attempts must not poison the next command.
-  if (!fRecuperando) fTentativaValidarSessao = 0;
   GerarNumeroSessao();
   fRespostaComando.clear();
   GravarLog("NumeroSessao: " + Texto(fnumeroSessao) + (fComando.empty() ? "" : " - Comando: " + fComando));
@@ -302,18 +300,11 @@ std::string TVozuSAT::FinalizaComando(const std::string& AResposta) {
         ++fTentativaValidarSessao;
         if (fTentativaValidarSessao > NumeroTentativasValidarSessao) throw EVozuSATErro(erro);
         GravarLog("   Consultando Sessao [" + Texto(recuperar) + "], tentativa: " + Texto(fTentativaValidarSessao));
-        const bool recuperando = fRecuperando;
-        fRecuperando = true;
-        std::string recuperada;
-        try {
-          recuperada = ConsultarNumeroSessao(recuperar);
-        } catch (...) {
-          fRecuperando = recuperando;
-          throw;
-        }
-        fRecuperando = recuperando;
-        // The caller gets its own session's answer, not the foreign one.
-        return recuperada;
+        // The query is a command of its own: it loads and saves what it
+        // finds, and its answer is left in Resposta. This command keeps the
+        // text it received.
+        ConsultarNumeroSessao(recuperar);
+        return resultado;
       }
     } else if (fSessaoAVerificar > 0) {
       GravarLog("   Sessao [" + Texto(fSessaoAVerificar) + "] recuperada com sucesso");

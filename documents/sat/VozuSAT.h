@@ -211,9 +211,9 @@ class TVozuSAT {
   std::string fComando;
   std::string fNomeModeloCFe = "CFe";
   int32_t fSessaoAVerificar = 0;
+  // Back to 0 only when an answer is accepted: a mismatch that ran out of
+  // attempts keeps its count into the following commands.
   int32_t fTentativaValidarSessao = 0;
-  // True while a recovery query runs inside another command.
-  bool fRecuperando = false;
 
   TVozuSATExtratoClass* fExtrato = nullptr;
   vero::documents::TMailDFe* fMAIL = nullptr;

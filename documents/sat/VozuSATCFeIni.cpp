@@ -153,9 +153,6 @@ constexpr TChave<TCFe> kTotais[] = {
     {"Total", "vCOFINSST", [](const C& c) { return R(c.Total.ICMSTot.vCOFINSST); }},
     {"Total", "vOutro", [](const C& c) { return R(c.Total.ICMSTot.vOutro); }},
     {"Total", "vCFe", [](const C& c) { return V(c.Total.vCFe); }},
-    // Also where the INI reader looks for them, so a read-back keeps them.
-    {"Total", "vCFeLei12741", [](const C& c) { return V(c.Total.vCFeLei12741); }},
-    {"Total", "vTroco", [](const C& c) { return V(c.Pagto.vTroco); }},
     {"DescAcrEntr", "vDescSubtot", [](const C& c) { return V(c.Total.DescAcrEntr.vDescSubtot); }},
     {"DescAcrEntr", "vAcresSubtot", [](const C& c) { return V(c.Total.DescAcrEntr.vAcresSubtot); }},
     {"DescAcrEntr", "vCFeLei12741", [](const C& c) { return V(c.Total.vCFeLei12741); }},
@@ -194,9 +191,9 @@ void EscreverCFe(TMemIniFile& ini, const TCFe& cfe) {
 
   ini.WriteString("DadosAdicionais", "infCpl", cfe.InfAdic.infCpl);
 
-  // The list the document's layout keeps its observations in, the one the
-  // INI reader fills back for that layout.
-  const auto& obs = cfe.infCFe.versaoDadosEnt > Money::FromRaw(700) ? cfe.obsFisco : cfe.InfAdic.obsFisco;
+  // Those of infAdic only: the document-level list of the later layouts
+  // is not part of the export.
+  const auto& obs = cfe.InfAdic.obsFisco;
   for (int i = 0; i < obs.Count(); ++i) {
     const std::string s = "ObsFisco" + NNN(i + 1);
     ini.WriteString(s, "xCampo", obs.Item(i).xCampo);

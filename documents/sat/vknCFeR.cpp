@@ -115,16 +115,15 @@ bool TCFeR::LerXml() {
   const char aspas = texto.find("versao='") != std::string::npos ? '\'' : '"';
   if (texto.find("<nserieSAT>") != std::string::npos) cfe.Clear();
 
-  std::string versaoLida;
   if (!L.LerGrupo(1, "infCFe").empty()) {
     cfe.infCFe.ID = leitura::IdCFe(L);
-    versaoLida = Atributo(L, "versao");
-    cfe.infCFe.versao = Versao(versaoLida, cfe.infCFe.versao);
+    cfe.infCFe.versao = Versao(Atributo(L, "versao"), cfe.infCFe.versao);
     cfe.infCFe.versaoSB = vero::rtl::StrToIntDef(Atributo(L, "versaoSB"), cfe.infCFe.versaoSB);
     cfe.infCFe.versaoDadosEnt = Versao(Atributo(L, "versaoDadosEnt"), cfe.infCFe.versaoDadosEnt);
   }
-  // Application XML has no "versao": its layout is the one of its data.
-  const Money V = versaoLida.empty() ? cfe.infCFe.versaoDadosEnt : cfe.infCFe.versao;
+  // The signed document's version gates what is read; application XML,
+  // which has none, reads under the version the model already holds.
+  const Money V = cfe.infCFe.versao;
 
   if (!L.LerGrupo(1, "ide").empty()) {
     leitura::LerIde(

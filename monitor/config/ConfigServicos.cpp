@@ -59,7 +59,7 @@ constexpr TChaveConfig kNCM[] = {
 };
 
 constexpr TChaveConfig kSEDEX[] = {
-    {"SEDEX", "Contrato", TextoCifrado, "", VERO_CAMPO_CONFIG(SEDEX.Contrato)},
+    {"SEDEX", "Contrato", Texto, "", VERO_CAMPO_CONFIG(SEDEX.Contrato)},
     {"SEDEX", "SenhaSedex", TextoCifrado, "", VERO_CAMPO_CONFIG(SEDEX.SenhaSedex)},
 };
 

@@ -138,10 +138,8 @@ void TMetodoCancelarCFe::Execute() {
 }
 
 void TMetodoTesteFimaFim::Execute() {
-  // The test CF-e is unsigned by nature, and it completes the sale the
-  // component prefilled from its settings.
   SAT().InicializaCFe();
-  Dono().CarregarDadosVenda(Param(0), false);
+  Dono().CarregarDadosVenda(Param(0));
   const std::string xml = SAT().CFe().GerarXML(true);
   // The answer is loaded into the sale too: into the prefill again, or a
   // device that returns application XML would leave every item twice.

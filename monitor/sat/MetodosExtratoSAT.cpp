@@ -58,14 +58,14 @@ void TMetodoGerarImpressaoFiscalMFe::Execute() { ImprimirVenda(Dono(), Param(0),
 
 void TMetodoGerarPDFExtratoVenda::Execute() {
   Dono().DoConfiguraExtratoSAT("", true);
-  Dono().CarregarDadosVenda(Param(0), true, Param(1));
+  Dono().CarregarDadosVenda(Param(0), Param(1));
   SAT().ImprimirExtrato();
   ResponderPDF(*this, Dono(), SAT().Extrato()->CFe()->AsXMLString());
 }
 
 void TMetodoGerarPDFExtratoCancelamento::Execute() {
   Dono().DoConfiguraExtratoSAT("", true);
-  Dono().CarregarDadosVenda(Param(0), true, Param(2));
+  Dono().CarregarDadosVenda(Param(0), Param(2));
   Dono().CarregarDadosCancelamento(Param(1));
   SAT().ImprimirExtratoCancelamento();
   ResponderPDF(*this, Dono(), SAT().Extrato()->CFeCanc()->AsXMLString());

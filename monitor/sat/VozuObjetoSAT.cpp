@@ -69,12 +69,11 @@ bool TemQuebraDeLinha(const std::string& texto) { return texto.find('\n') != std
 TVozuObjetoSAT::TVozuObjetoSAT(TMonitorConfig* config, vero::documents::sat::TVozuSAT& sat)
     : TVozuObjetoDFe(config, kMetodos, kGenericos), fSAT(&sat) {}
 
-void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, bool Verificada,
-                                        const std::string& ANomePDF) {
+void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, const std::string& ANomePDF) {
   const std::string argumento = vero::rtl::Trim(AArquivoOuXML);
   if (argumento.empty()) throw Exception("Nenhum arquivo informado como parâmetro! ");
   auto& cfe = fSAT->CFe();
-  if (Verificada) cfe.Clear();
+  cfe.Clear();
   // A text with a line break is XML even when a file of that name exists.
   if (!TemQuebraDeLinha(AArquivoOuXML) && vero::rtl::FileExists(argumento)) {
     if (!cfe.LoadFromFile(argumento)) throw Exception("Falha ao carregar o arquivo " + argumento + "! ");
@@ -83,7 +82,7 @@ void TVozuObjetoSAT::CarregarDadosVenda(const std::string& AArquivoOuXML, bool V
   } else {
     throw Exception("Diretório ou XML: " + argumento + " inválido! ");
   }
-  if (Verificada && cfe.Signature.DigestValue.empty())
+  if (cfe.Signature.DigestValue.empty())
     throw Exception(
         "Arquivo XML inválido, verifique se está passando o XML de retorno Assinado pelo SAT! ");
   auto* extrato = fSAT->Extrato();

@@ -27,12 +27,9 @@ class TVozuObjetoSAT : public TVozuObjetoDFe {
   std::function<std::string(const std::string&)> OnConverteEscapesHex;
 
   // The sale CF-e from a file or XML text: only one the SAT signed is
-  // accepted. Verificada off loads into the model as it stands (the
-  // end-to-end test prefills it) and takes an unsigned CF-e. A receipt
-  // printer set for PDF is given ANomePDF, or the CF-e's name in the
-  // sales folder.
-  void CarregarDadosVenda(const std::string& AArquivoOuXML, bool Verificada = true,
-                          const std::string& ANomePDF = "");
+  // accepted. A receipt printer set for PDF is given ANomePDF, or the
+  // CF-e's name in the sales folder.
+  void CarregarDadosVenda(const std::string& AArquivoOuXML, const std::string& ANomePDF = "");
   void CarregarDadosCancelamento(const std::string& AArquivoOuXML);
   // A new sale from INI text over the software house, till and issuer of
   // the configuration.

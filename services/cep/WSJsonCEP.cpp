@@ -57,19 +57,18 @@ class TVozuWSJsonCEP : public TZaduZEVWSClass {
     Owner().HTTPGet(fUrl + vero::foundation::OnlyNumber(cep));
     try {
       const json o = json::parse(vero::foundation::ParseText(Owner().RespHTTP(), true, Owner().RespIsUTF8()));
-      // An answer without a postal code is no address.
-      if (!Valor(o, fMapa->CEP).empty()) {
-        TZaduZEVEndereco& e = Owner().Enderecos.New();
-        e.CEP = Valor(o, fMapa->CEP);
-        e.Logradouro = Valor(o, fMapa->Logradouro);
-        e.Complemento = Valor(o, fMapa->Complemento);
-        e.Bairro = Valor(o, fMapa->Bairro);
-        e.Municipio = Valor(o, fMapa->Municipio);
-        e.UF = Valor(o, fMapa->UF);
-        e.IBGE_Municipio = Valor(o, fMapa->IBGE);
-        e.Longitude = Valor(o, fMapa->Longitude);
-        e.Latitude = Valor(o, fMapa->Latitude);
-      }
+      // One address whatever the object holds: an answer without members
+      // gives one whose fields are all empty.
+      TZaduZEVEndereco& e = Owner().Enderecos.New();
+      e.CEP = Valor(o, fMapa->CEP);
+      e.Logradouro = Valor(o, fMapa->Logradouro);
+      e.Complemento = Valor(o, fMapa->Complemento);
+      e.Bairro = Valor(o, fMapa->Bairro);
+      e.Municipio = Valor(o, fMapa->Municipio);
+      e.UF = Valor(o, fMapa->UF);
+      e.IBGE_Municipio = Valor(o, fMapa->IBGE);
+      e.Longitude = Valor(o, fMapa->Longitude);
+      e.Latitude = Valor(o, fMapa->Latitude);
     } catch (const json::exception& e) {
       BuscaEfetuada();
       throw EZaduZEVException(std::string("Resposta inválida do WebService: ") + e.what());

@@ -74,8 +74,7 @@ class TVozuWSViaCEP : public TZaduZEVWSClass {
       if (!texto.starts_with("[")) texto = "[" + texto + "]";
       const json lista = json::parse(texto);
       for (const json& o : lista) {
-        // {"erro": true} for an unknown code is no address.
-        if (Membro(o, "cep").empty()) continue;
+        // Every element is one address, also {"erro": true}.
         TZaduZEVEndereco& e = Owner().Enderecos.New();
         e.CEP = Membro(o, "cep");
         e.Logradouro = Membro(o, "logradouro");

@@ -97,16 +97,14 @@ VERO_METODO_EMAIL(TMetodoNovo, false, {
       m.Port = cfg->ReadString("EMAIL", "Porta", s.Port);
       m.SetSSL = cfg->ReadBool("EMAIL", "ExigeSSL", s.SetSSL);
       m.SetTLS = cfg->ReadBool("EMAIL", "ExigeTLS", s.SetTLS);
+      // Nothing is checked: an ordinal outside the enumeration or a name
+      // that is none of the charsets keeps the saved value.
       const int ssl = cfg->ReadInteger("EMAIL", "SSLType", static_cast<int>(s.SSLType));
-      // An ordinal outside the enumeration is refused, naming key and value.
-      if (ssl < 0 || ssl >= kSSLTypeCount)
-        throw vero::rtl::Exception("Valor inválido para SSLType: " + std::to_string(ssl));
-      m.SSLType = static_cast<TSSLType>(ssl);
+      m.SSLType = ssl >= 0 && ssl < kSSLTypeCount ? static_cast<TSSLType>(ssl) : s.SSLType;
       const std::string cod = cfg->ReadString("EMAIL", "Codificacao", "");
       if (!cod.empty()) {
         TMimeChar c{};
-        if (!TryMimeCharFromIdent(cod, c)) throw vero::rtl::Exception("Valor inválido para Codificacao: " + cod);
-        m.DefaultCharset = c;
+        m.DefaultCharset = TryMimeCharFromIdent(cod, c) ? c : s.DefaultCharset;
       }
     }
   } else {

@@ -167,22 +167,21 @@ bool TVozuSedex::LerArqIni(const std::string& iniOuArquivo) {
   vero::rtl::TMemIniFile ini;
   vero::foundation::CarregarIniTextoOuArquivo(iniOuArquivo, ini);
   const char* s = "SEDEX";
+  // A text that is not a number reads as 0, as an absent key does.
   auto decimal = [&](const char* chave) {
     const std::string t = Trim(ini.ReadString(s, chave, ""));
     if (t.empty()) return 0.0;
     std::string n = vero::rtl::StringReplace(t, ",", ".", vero::rtl::ReplaceFlag::ReplaceAll);
     char* fim = nullptr;
     const double v = std::strtod(n.c_str(), &fim);
-    if (fim && *fim != '\0') throw EVozuSedexException("Valor inválido para " + std::string(chave) + ": " + t);
+    if (fim == n.c_str() || *fim != '\0' || !std::isfinite(v)) return 0.0;
     return v;
   };
-  // Out-of-range ordinals are refused by name, before anything changes.
-  const int servico = ini.ReadInteger(s, "Servico", 0);
-  if (servico < 0 || servico >= kTpServicoCount)
-    throw EVozuSedexException("Valor inválido para Servico: " + std::to_string(servico));
-  const int formato = ini.ReadInteger(s, "Formato", 0);
-  if (formato < 0 || formato >= kTpFormatoCount)
-    throw EVozuSedexException("Valor inválido para Formato: " + std::to_string(formato));
+  // An ordinal outside its enumeration reads as the key's default.
+  int servico = ini.ReadInteger(s, "Servico", 0);
+  if (servico < 0 || servico >= kTpServicoCount) servico = 0;
+  int formato = ini.ReadInteger(s, "Formato", 0);
+  if (formato < 0 || formato >= kTpFormatoCount) formato = 0;
   const double peso = decimal("Peso"), altura = decimal("Altura"), largura = decimal("Largura"),
                comprimento = decimal("Comprimento"), diametro = decimal("Diametro"), valor = decimal("ValorDeclarado");
   CepOrigem = OnlyNumber(ini.ReadString(s, "CepOrigem", ""));

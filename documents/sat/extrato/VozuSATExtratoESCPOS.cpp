@@ -364,12 +364,12 @@ void TVozuSATExtratoESCPOS::GerarPagamentos() {
   if (cfe.Pagto.vTroco > Money()) Adicionar(PadSpace("Troco R$|" + Valor(cfe.Pagto.vTroco), N, "|"));
 }
 
-// The list printed is the one tested: the reader fills it for every layout.
+// The block opens for the observations of infAdic or for Simples
+// Nacional; the lines printed are those of the document-level list.
 void TVozuSATExtratoESCPOS::GerarObservacoesFisco() {
   const TCFe& cfe = *CFe();
   const bool simples = cfe.Emit.cRegTrib == cnv::TvknRegTrib::RTSimplesNacional;
-  if (cfe.obsFisco.Count() == 0 && !simples) return;
-  Adicionar("</ae><c> ");
+  if (cfe.InfAdic.obsFisco.Count() > 0 || simples) Adicionar("</ae><c> ");
   if (simples) Adicionar("ICMS a ser recolhido conforme LC 123/2006 - Simples Nacional");
   for (const TobsFiscoCollectionItem* obs : cfe.obsFisco) Adicionar(obs->xCampo + "-" + obs->xTexto);
 }

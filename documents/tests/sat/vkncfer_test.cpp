@@ -116,32 +116,44 @@ TEST(CFeR, XMLDaAplicacaoSeSomaAoModeloEGuardaOEmitente) {
   EXPECT_EQ(c.Pagto.Item(0).vMP, M(2000));
 }
 
-// Application XML carries no "versao": its data's layout version gates
-// what is read.
-TEST(CFeR, XMLDaAplicacaoUsaAVersaoDosDadosNosLimites) {
+// Only "versao" gates the version-dependent fields, never
+// "versaoDadosEnt": an application XML, which has no "versao", reads under
+// the version the model already holds.
+TEST(CFeR, AVersaoDoDocumentoDecideOQueELido) {
   const std::string xml =
-      "<CFe><infCFe versaoDadosEnt=\"0.08\"><ide/><emit/><dest/><det nItem=\"1\"><prod><cProd>1</cProd>"
+      "<CFe><infCFe VERSOES><ide/><emit/><dest/><det nItem=\"1\"><prod><cProd>1</cProd>"
       "<CEST>1234567</CEST><indRegra>T</indRegra></prod><imposto/></det><total/><pgto><MP><cMP>03</cMP>"
-      "<vMP>1.00</vMP><cAut>A1</cAut></MP></pgto><obsFisco xCampo=\"c\"><xTexto>t</xTexto></obsFisco></infCFe></CFe>";
-  TCFe c;
-  c.SetAsXMLString(xml);
-  ASSERT_EQ(c.Det.Count(), 1);
-  EXPECT_EQ(c.Det.Item(0).Prod.CEST, "1234567");
-  EXPECT_TRUE(c.Det.Item(0).Prod.Combustivel);
-  ASSERT_EQ(c.obsFisco.Count(), 1);
-  EXPECT_EQ(c.obsFisco.Item(0).xTexto, "t");
-  EXPECT_EQ(c.Pagto.Item(0).cAut, "");
-
-  TCFe c9;
-  c9.SetAsXMLString(vero::rtl::StringReplace(xml, "0.08", "0.09", vero::rtl::rfReplaceAll));
-  EXPECT_EQ(c9.Pagto.Item(0).cAut, "A1");
-
-  // A signed document's own "versao" still decides.
-  TCFe c7;
-  c7.SetAsXMLString(vero::rtl::StringReplace(xml, "versaoDadosEnt=\"0.08\"", "versao=\"0.07\" versaoDadosEnt=\"0.08\"",
-                                             vero::rtl::rfReplaceAll));
-  EXPECT_EQ(c7.Det.Item(0).Prod.CEST, "");
-  EXPECT_EQ(c7.obsFisco.Count(), 0);
+      "<vMP>1.00</vMP><cAut>A1</cAut></MP></pgto><infAdic><obsFisco xCampo=\"i\"><xTexto>interna</xTexto>"
+      "</obsFisco></infAdic></infCFe></CFe>";
+  struct Caso {
+    const char* versoes;  // attributes of infCFe
+    double versaoDoModelo;  // infCFe.versao before reading
+    const char* CEST;
+    const char* cAut;
+    int obsInfAdic;  // InfAdic.obsFisco: read there up to 0.07 only
+  };
+  const Caso casos[] = {
+      // Application XML into a cleared model: version 0.
+      {"versaoDadosEnt=\"0.08\"", 0, "", "", 1},
+      {"versaoDadosEnt=\"0.09\"", 0, "", "", 1},
+      // Application XML into a model that holds a version.
+      {"versaoDadosEnt=\"0.07\"", 0.09, "1234567", "A1", 0},
+      // A signed document's own "versao".
+      {"versao=\"0.07\" versaoDadosEnt=\"0.09\"", 0, "", "", 1},
+      {"versao=\"0.08\" versaoDadosEnt=\"0.07\"", 0, "1234567", "", 0},
+      {"versao=\"0.09\" versaoDadosEnt=\"0.07\"", 0, "1234567", "A1", 0},
+  };
+  for (const Caso& k : casos) {
+    TCFe c;
+    c.infCFe.versao = M(k.versaoDoModelo);
+    c.SetAsXMLString(vero::rtl::StringReplace(xml, "VERSOES", k.versoes, vero::rtl::rfReplaceAll));
+    ASSERT_EQ(c.Det.Count(), 1) << k.versoes;
+    EXPECT_EQ(c.Det.Item(0).Prod.CEST, k.CEST) << k.versoes << " " << k.versaoDoModelo;
+    EXPECT_TRUE(c.Det.Item(0).Prod.Combustivel) << k.versoes;
+    ASSERT_EQ(c.Pagto.Count(), 1) << k.versoes;
+    EXPECT_EQ(c.Pagto.Item(0).cAut, k.cAut) << k.versoes << " " << k.versaoDoModelo;
+    EXPECT_EQ(c.InfAdic.obsFisco.Count(), k.obsInfAdic) << k.versoes << " " << k.versaoDoModelo;
+  }
 }
 
 TEST(CFeR, AspasSimplesNosItens) {

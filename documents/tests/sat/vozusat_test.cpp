@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -123,8 +124,11 @@ TEST_F(Componente, RecuperaASessaoEnviadaPorConsulta) {
   sat.OnGetNumeroSessao = [&](int32_t& n) { n = proxima++; };
   falso.Modo(mOutraSessao, 1, 0);
   const std::string r = sat.BloquearSAT();
-  // The recovered answer is the command's own, replayed by the device.
-  EXPECT_EQ(r, "100|16000|Equipamento SAT será bloqueado||");
+  // The command keeps the text it received; the query's answer, the one
+  // the device kept for session 100, is left in the component.
+  EXPECT_EQ(r, "107|16000|Equipamento SAT será bloqueado||");
+  EXPECT_EQ(sat.RespostaComando(), "100|16000|Equipamento SAT será bloqueado||");
+  EXPECT_EQ(sat.Resposta().numeroSessao, 100);
   EXPECT_EQ(sat.numeroSessao(), 101);
   EXPECT_EQ(falso.UltimaChamada(), "ConsultarNumeroSessao|101|12345678|100");
   EXPECT_TRUE(Logou("   ERRO: Sessao retornada pelo SAT [107], diferente da enviada [100]."));
@@ -143,9 +147,51 @@ TEST_F(Componente, SegundaSessaoEstranhaNaConsultaLevantaErro) {
   // The query replays session 200 as 207: neither its own 201 nor 200.
   EXPECT_EQ(Mensagem([&] { sat.BloquearSAT(); }), "ERRO: Sessao retornada pelo SAT [207], diferente da enviada [201].");
   EXPECT_FALSE(sat.AguardandoResposta());
-  // The attempts start again with the next command.
-  falso.Modo(mOutraSessao, 1, 0);
-  EXPECT_EQ(sat.DesbloquearSAT(), "202|17000|Equipamento SAT será desbloqueado||");
+}
+
+// The attempt count goes back to 0 only when an answer is accepted, so
+// after an exhausted recovery the next mismatch raises at once and a query
+// the device does not know raises too.
+TEST_F(Componente, TentativasSeguemAteUmaRespostaAceita) {
+  sat.ValidarNumeroSessaoResposta = true;
+  sat.Inicializar();
+  int32_t proxima = 200;
+  sat.OnGetNumeroSessao = [&](int32_t& n) { n = proxima++; };
+  struct Passo {
+    const char* descricao;
+    int outrasSessoes;  // answers the fake gives under another session
+    std::function<std::string()> comando;
+    std::string resposta;  // "" when the command raises
+    std::string erro;
+    std::string ultimaChamada;
+  };
+  const Passo passos[] = {
+      {"recovery whose query is foreign too", 2, [&] { return sat.BloquearSAT(); }, "",
+       "ERRO: Sessao retornada pelo SAT [207], diferente da enviada [201].", "ConsultarNumeroSessao|201|12345678|200"},
+      {"next mismatch, no query", 1, [&] { return sat.DesbloquearSAT(); }, "",
+       "ERRO: Sessao retornada pelo SAT [209], diferente da enviada [202].", "DesbloquearSAT|202|12345678"},
+      {"query of an unknown session", 0, [&] { return sat.ConsultarNumeroSessao(999); }, "",
+       "ERRO: SAT nao respondeu a sessao [999]", "ConsultarNumeroSessao|203|12345678|999"},
+      {"an accepted answer", 0, [&] { return sat.ConsultarSAT(); }, "204|08000|SAT em operação||", "",
+       "ConsultarSAT|204"},
+      {"a fresh recovery keeps the foreign text", 1, [&] { return sat.ConsultarSAT(); },
+       "212|08000|SAT em operação||", "", "ConsultarNumeroSessao|206|12345678|205"},
+      {"unknown session after the count is back to 0", 0, [&] { return sat.ConsultarNumeroSessao(999); },
+       "207|11003|Sessão não existe||", "", "ConsultarNumeroSessao|207|12345678|999"},
+  };
+  for (const Passo& p : passos) {
+    falso.Modo(mOutraSessao, p.outrasSessoes, 0);
+    std::string resposta;
+    const std::string erro = Mensagem([&] { resposta = p.comando(); });
+    if (p.erro.empty()) {
+      EXPECT_EQ(erro, "<nada>") << p.descricao;
+      EXPECT_EQ(resposta, p.resposta) << p.descricao;
+    } else {
+      EXPECT_EQ(erro, p.erro) << p.descricao;
+    }
+    EXPECT_EQ(falso.UltimaChamada(), p.ultimaChamada) << p.descricao;
+    EXPECT_FALSE(sat.AguardandoResposta()) << p.descricao;
+  }
 }
 
 TEST_F(Componente, SessaoDesconhecidaNaRecuperacao) {

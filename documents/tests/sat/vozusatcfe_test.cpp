@@ -257,14 +257,29 @@ TEST_F(VendaSAT, CFeComoIniRelidoPeloLeitorDeIni) {
   EXPECT_EQ(relido.Det.Item(0).Prod.obsFiscoDet.Item(0).xTextoDet, "texto");
   ASSERT_EQ(relido.Pagto.Count(), 2);
   EXPECT_EQ(relido.Pagto.Item(1).cMP, cnv::TvknCodigoMP::mpCartaodeDebito);
-  // Written where the reader looks for them as well.
-  EXPECT_EQ(relido.Pagto.vTroco, troco);
-  EXPECT_EQ(relido.Total.vCFeLei12741, Money::FromDouble(0.42));
-  ASSERT_EQ(relido.obsFisco.Count(), 1);
-  EXPECT_EQ(relido.obsFisco.Item(0).xTexto, "xTexto1");
+  // The export's layout is its own: the change goes only into the payment
+  // sections and the law-12741 total into "DescAcrEntr", where the INI
+  // reader does not look for them.
+  EXPECT_FALSE(arquivo.ValueExists("Total", "vTroco"));
+  EXPECT_FALSE(arquivo.ValueExists("Total", "vCFeLei12741"));
+  EXPECT_DOUBLE_EQ(vero::foundation::TextoParaFloatDef(arquivo.ReadString("DescAcrEntr", "vCFeLei12741", ""), 0), 0.42);
+  EXPECT_EQ(relido.Pagto.vTroco, Money());
+  EXPECT_EQ(relido.Total.vCFeLei12741, Money());
+  // The document-level observations are not written; those of infAdic are.
+  EXPECT_FALSE(arquivo.SectionExists("ObsFisco001"));
+  EXPECT_EQ(relido.obsFisco.Count(), 0);
   EXPECT_EQ(relido.InfAdic.obsFisco.Count(), 0);
+  auto& interna = cfe.InfAdic.obsFisco.New();
+  interna.xCampo = "campoInf";
+  interna.xTexto = "textoInf";
+  vero::rtl::TMemIniFile comInfAdic;
+  comInfAdic.LoadFromText(sat.GerarCFeIni());
+  EXPECT_EQ(comInfAdic.ReadString("ObsFisco001", "xCampo", ""), "campoInf");
+  EXPECT_EQ(comInfAdic.ReadString("ObsFisco001", "xTexto", ""), "textoInf");
+  EXPECT_FALSE(comInfAdic.SectionExists("ObsFisco002"));
   // The export leaves the document as it was.
   EXPECT_EQ(cfe.obsFisco.Count(), 1);
+  EXPECT_EQ(cfe.InfAdic.obsFisco.Count(), 1);
 }
 
 TEST_F(VendaSAT, ConsultasDeSessaoRecarregamVendaECancelamento) {

@@ -118,7 +118,8 @@ TEST_F(ExtratoESCPOS, VendaLinhaPorLinha) {
       "</ae></fn> ",
       "Dinheiro                                   20,00",
       "Troco R$                                   10,00",
-      "</ae><c> ",
+      // The sale's observation is in the document-level list only, which
+      // opens no block of its own.
       "xCampo1-xTexto1",
       "</ae></fn> ",
       "OBSERVAÇÕES DO CONTRIBUINTE",
@@ -350,23 +351,26 @@ TEST_F(ExtratoESCPOS, HomologacaoComBlocoDeTeste) {
   EXPECT_EQ(std::vector<std::string>(l.begin() + titulo + 1, l.begin() + titulo + 8), teste);
 }
 
-// What decides the fiscal observations block: the list printed, which the
-// reader fills for every layout, and the Simples Nacional regime.
+// What opens the fiscal observations block: observations in infAdic (the
+// layouts up to 0.07) or the Simples Nacional regime; the lines printed are
+// those of the document-level list, also when nothing opened the block.
 struct CasoObsFisco {
   const char* nome;
   bool simples;
-  bool observacao;
+  bool observacao;  // in the document-level list
+  bool emInfAdic;   // in infAdic too
   std::vector<std::string> bloco;  // empty: no block
 };
 
 const CasoObsFisco kObsFisco[] = {
-    {"ObservacaoSoNaListaDoDocumento", false, true, {"</ae><c> ", "xCampo1-xTexto1", "</ae></fn> "}},
-    {"SimplesSemObservacao", true, false,
+    {"ObservacaoSoNaListaDoDocumento", false, true, false, {"xCampo1-xTexto1", "</ae></fn> "}},
+    {"ObservacaoTambemEmInfAdic", false, true, true, {"</ae><c> ", "xCampo1-xTexto1", "</ae></fn> "}},
+    {"SimplesSemObservacao", true, false, false,
      {"</ae><c> ", "ICMS a ser recolhido conforme LC 123/2006 - Simples Nacional", "</ae></fn> "}},
-    {"SimplesComObservacao", true, true,
+    {"SimplesComObservacao", true, true, false,
      {"</ae><c> ", "ICMS a ser recolhido conforme LC 123/2006 - Simples Nacional", "xCampo1-xTexto1",
       "</ae></fn> "}},
-    {"NadaANotar", false, false, {}},
+    {"NadaANotar", false, false, false, {}},
 };
 
 class ObsFisco : public ExtratoESCPOS, public ::testing::WithParamInterface<CasoObsFisco> {};
@@ -376,6 +380,11 @@ TEST_P(ObsFisco, Bloco) {
   SoTags();
   venda.Emit.cRegTrib = c.simples ? cnv::TvknRegTrib::RTSimplesNacional : cnv::TvknRegTrib::RTRegimeNormal;
   ASSERT_EQ(venda.InfAdic.obsFisco.Count(), 0);
+  if (c.emInfAdic) {
+    auto& o = venda.InfAdic.obsFisco.New();
+    o.xCampo = "xCampo1";
+    o.xTexto = "xTexto1";
+  }
   if (!c.observacao) venda.obsFisco.Clear();
   const auto l = Venda();
   const int troco = Indice(l, "Troco R$                                   10,00");

@@ -239,21 +239,26 @@ TEST_F(SATCFe, RecusasAoCarregarOCFe) {
   EXPECT_EQ(Pedir(*c, "SAT.carregardadosvenda(\"" + linha + "\")"), Ok(""));
 }
 
-TEST_F(SATCFe, TesteFimAFimCompletaAVendaPreenchida) {
+// The end-to-end test loads its CF-e as every sale command does: only one
+// the SAT signed, over a cleared model, so the issuer sent is the
+// document's own and not the configuration's.
+TEST_F(SATCFe, TesteFimAFimSoComCFeAssinado) {
   auto c = IniciarCFe("0");
   ASSERT_TRUE(c);
-  // The test CF-e is not signed, and what it leaves out of the issuer the
-  // sale prefilled from the configuration gives.
-  std::string teste = LerArquivo(kAmostras + "enviardadosvenda/cfe.xml");
-  teste = std::regex_replace(teste, std::regex("<IE>[^<]*</IE>|<IM>[^<]*</IM>"), "");
-  GravarArquivo(Home() + "teste.xml", teste);
-  const std::string r = NaSessao(*c, 7001, "SAT.testefimafim(\"" + Home() + "teste.xml\")");
+  GravarArquivo(Home() + "teste.xml", LerArquivo(kAmostras + "enviardadosvenda/cfe.xml"));
+  EXPECT_EQ(NaSessao(*c, 7000, "SAT.testefimafim(\"" + Home() + "teste.xml\")"),
+            Erro("Arquivo XML inválido, verifique se está passando o XML de retorno Assinado pelo SAT! "));
+
+  const std::string r =
+      NaSessao(*c, 7001, "SAT.testefimafim(\"" + kAmostras + "enviardadosvenda/cfe-autorizado.xml\")");
   const std::string resultado = Chave(r, "Resultado");
   ASSERT_EQ(resultado.rfind("7001|09000|Emitido com sucesso|||", 0), 0u) << r;
   std::string campo = resultado.substr(std::string("7001|09000|Emitido com sucesso|||").size());
   const std::string enviado = vero::foundation::DecodeBase64(campo.substr(0, campo.find('|')));
-  EXPECT_NE(enviado.find("<IE>123456789012</IE><IM>987654</IM>"), std::string::npos) << enviado;
+  EXPECT_NE(enviado.find("<IE>149626224113</IE><IM>123123</IM>"), std::string::npos) << enviado;
+  EXPECT_EQ(enviado.find("123456789012"), std::string::npos) << enviado;
   EXPECT_NE(enviado.find("<xProd>TODDYNHO 200 ML</xProd>"), std::string::npos) << enviado;
+  EXPECT_EQ(enviado.find("<Signature"), std::string::npos) << enviado;
   EXPECT_EQ(r, Ok("\r\n[TESTEFIMAFIM]\r\nArquivo=\r\nCodigoDeRetorno=9000\r\nNumeroSessao=7001\r\nResultado=" +
                   resultado + "\r\nRetornoStr=" + resultado + "\r\nXML=" + enviado + "\r\n"));
   // The sale left in memory holds the test's one item, once.
@@ -317,18 +322,23 @@ TEST_F(SATCFe, ObterIniDoCFe) {
   EXPECT_EQ(Pedir(*c, "SAT.obterinicfe(\"" + Home() + "naoexiste.xml\")").rfind("ERRO: ", 0), 0u);
 }
 
-TEST_F(SATCFe, ObterIniDeXMLDaAplicacaoPelaVersaoDosDados) {
+// Only the document's "versao" lets the reader take the groups of the later
+// layouts: application XML, which has none, is read as a cleared model's
+// version, whatever its "versaoDadosEnt".
+TEST_F(SATCFe, ObterIniPelaVersaoDoDocumento) {
   auto c = IniciarCFe("0");
   ASSERT_TRUE(c);
-  // Application XML carries no "versao": the layout of its data decides
-  // which groups of the later layouts are read.
   std::string xml = LerArquivo(kAmostras + "enviardadosvenda/cfe.xml");
   xml = std::regex_replace(xml, std::regex("versaoDadosEnt=\"0.06\""), "versaoDadosEnt=\"0.09\"");
   xml = std::regex_replace(xml, std::regex("</CFOP>"), "</CFOP><CEST>2106900</CEST>");
   xml = std::regex_replace(xml, std::regex("</vMP>"), "</vMP><cAdmC>005</cAdmC><cAut>99</cAut>");
-  const std::string r = Pedir(*c, "SAT.obterinicfe(\"" + xml + "\")");
-  EXPECT_NE(r.find("\r\nCEST=2106900\r\n"), std::string::npos) << r;
-  EXPECT_NE(r.find("\r\ncAut=99\r\n"), std::string::npos) << r;
+  const std::string aplicacao = Pedir(*c, "SAT.obterinicfe(\"" + xml + "\")");
+  EXPECT_NE(aplicacao.find("\r\nCEST=\r\n"), std::string::npos) << aplicacao;
+  EXPECT_NE(aplicacao.find("\r\ncAut=\r\n"), std::string::npos) << aplicacao;
+  xml = std::regex_replace(xml, std::regex("versaoDadosEnt=\"0.09\""), "versao=\"0.09\" versaoDadosEnt=\"0.09\"");
+  const std::string documento = Pedir(*c, "SAT.obterinicfe(\"" + xml + "\")");
+  EXPECT_NE(documento.find("\r\nCEST=2106900\r\n"), std::string::npos) << documento;
+  EXPECT_NE(documento.find("\r\ncAut=99\r\n"), std::string::npos) << documento;
 }
 
 TEST_F(SATCFe, EnviarEmailComOCFeAnexado) {

@@ -143,15 +143,34 @@ TEST_F(SAT, RespostaDeOutraSessaoRecuperadaPelaConsulta) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
   ASSERT_EQ(Pedir(*c, "SAT.inicializar"), Ok("SAT inicializado"));
-  // The device answered session 507; the component asked for 500 and
-  // answers what the device kept for it.
-  EXPECT_EQ(NaSessao(*c, 500, "SAT.consultarsat"), Ok("500|08000|SAT em operação||"));
+  // The device answered session 507; the component queried session 500,
+  // and the command still answers the text it received.
+  EXPECT_EQ(NaSessao(*c, 500, "SAT.consultarsat"), Ok("507|08000|SAT em operação||"));
   const std::string log = LerArquivo(Home() + "VozuSAT.log");
   EXPECT_NE(log.find("ERRO: Sessao retornada pelo SAT [507], diferente da enviada [500]."), std::string::npos) << log;
   EXPECT_NE(log.find("Consultando Sessao [500], tentativa: 1"), std::string::npos) << log;
   EXPECT_NE(log.find("Sessao [500] recuperada com sucesso"), std::string::npos) << log;
   // The next command starts its own count.
   EXPECT_EQ(NaSessao(*c, 600, "SAT.consultarsat"), Ok("600|08000|SAT em operação||"));
+}
+
+// A recovery that ran out of attempts leaves its count to the next
+// command, whose mismatch then fails without a query.
+TEST_F(SAT, TentativasEsgotadasValemParaOComandoSeguinte) {
+  Programa().Ambiente("SATFALSO_MODO", "1,3,0");
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "SAT.inicializar"), Ok("SAT inicializado"));
+  const std::string primeira = NaSessao(*c, 500, "SAT.consultarsat");
+  EXPECT_TRUE(std::regex_match(primeira, std::regex("ERRO: ERRO: Sessao retornada pelo SAT \\[507\\], diferente da "
+                                                     "enviada \\[[0-9]+\\]\\.\x03")))
+      << primeira;
+  EXPECT_EQ(NaSessao(*c, 600, "SAT.consultarsat"),
+            Erro("ERRO: Sessao retornada pelo SAT [607], diferente da enviada [600]."));
+  const std::string log = LerArquivo(Home() + "VozuSAT.log");
+  EXPECT_EQ(log.find("Consultando Sessao [600]"), std::string::npos) << log;
+  // An accepted answer puts the count back to 0.
+  EXPECT_EQ(NaSessao(*c, 700, "SAT.consultarsat"), Ok("700|08000|SAT em operação||"));
 }
 
 TEST_F(SAT, SemValidarSessaoAOutraSessaoPassa) {

@@ -193,6 +193,52 @@ TEST_F(VeroRevaruzConfigTest, LookUpProxyIsReadFromCEPAndWrittenUnderBoth) {
   EXPECT_EQ(relida.ConsultaCNPJ.Proxy_Pass, "s3gr3d0");
 }
 
+// The look-up and mail sections keep their secrets enciphered in the file
+// and every other value as it is, the contract code of the postal service
+// among them.
+TEST_F(VeroRevaruzConfigTest, OnlyTheSecretsOfTheServiceSectionsAreEnciphered) {
+  TMonitorConfig config(ini);
+  config.CriarArquivoPadrao();
+  struct Caso {
+    const char* secao;
+    const char* chave;
+    std::string* campo;
+    bool cifrado;
+  } const casos[] = {
+      {"SEDEX", "Contrato", &config.SEDEX.Contrato, false},
+      {"SEDEX", "SenhaSedex", &config.SEDEX.SenhaSedex, true},
+      {"CEP", "Chave_BuscarCEP", &config.CEP.Chave_BuscarCEP, false},
+      {"CEP", "Proxy_User", &config.CEP.Proxy_User, false},
+      {"CEP", "Proxy_Pass", &config.CEP.Proxy_Pass, true},
+      {"Email", "Usuario", &config.Email.Usuario, true},
+      {"Email", "Senha", &config.Email.Senha, true},
+      {"Email", "Endereco", &config.Email.Endereco, false},
+  };
+  int n = 0;
+  for (const Caso& c : casos) *c.campo = "valor" + std::to_string(++n) + "x";
+  config.SalvarArquivo();
+  const std::string texto = LerTudo(ini);
+  n = 0;
+  for (const Caso& c : casos) {
+    const std::string valor = "valor" + std::to_string(++n) + "x";
+    const auto inicio = texto.find(std::string("[") + c.secao + "]");
+    ASSERT_NE(inicio, std::string::npos) << c.secao;
+    const std::string corpo = texto.substr(inicio, texto.find("\r\n[", inicio) - inicio);
+    const auto linha = corpo.find(std::string("\r\n") + c.chave + "=");
+    ASSERT_NE(linha, std::string::npos) << c.secao << " " << c.chave;
+    const std::string escrito = corpo.substr(linha + 3 + std::string(c.chave).size(),
+                                             corpo.find("\r\n", linha + 2) - linha - 3 - std::string(c.chave).size());
+    if (c.cifrado)
+      EXPECT_NE(escrito, valor) << c.chave;
+    else
+      EXPECT_EQ(escrito, valor) << c.chave;
+  }
+  TMonitorConfig relida(ini);
+  relida.CarregarArquivo();
+  EXPECT_EQ(relida.SEDEX.Contrato, "valor1x");
+  EXPECT_EQ(relida.SEDEX.SenhaSedex, "valor2x");
+}
+
 // A text holding a line break must not smuggle keys into the file.
 TEST_F(VeroRevaruzConfigTest, LineBreaksInATextCannotAddKeys) {
   TMonitorConfig config(ini);

@@ -58,7 +58,8 @@ const CasoJson kJson[] = {
      R"({"cep":"01310-100","logradouro":"Avenida Paulista","complemento":"lado par","bairro":"Bela Vista",
          "localidade":"São Paulo","uf":"SP","ibge":"3550308"})",
      Quantidade(1) + Endereco(1, "01310-100", "", "Avenida Paulista", "lado par", "Bela Vista", "São Paulo", "SP", "3550308")},
-    {"viacep_erro", WS::wsViaCep, "CEP.BuscarPorCEP(99999999)", "/ws/99999999/json", R"({"erro": true})", Quantidade(0)},
+    {"viacep_erro", WS::wsViaCep, "CEP.BuscarPorCEP(99999999)", "/ws/99999999/json", R"({"erro": true})",
+     Quantidade(1) + Endereco(1, "", "", "", "", "", "", "", "")},
     {"viacep_por_rua", WS::wsViaCep, "CEP.BuscarPorLogradouro(São Paulo,Avenida,Avenida Paulista,SP)",
      "/ws/sp/sao%20paulo/avenida%20paulista/json",
      R"([{"cep":"01310-100","logradouro":"Avenida Paulista","bairro":"Bela Vista","localidade":"São Paulo","uf":"SP",
@@ -86,7 +87,13 @@ const CasoJson kJson[] = {
          "city_ibge":"3550308","lat":"-23.56","lng":"-46.65"})",
      Quantidade(1) + Endereco(1, "01310100", "", "Avenida Paulista", "", "Bela Vista", "São Paulo", "SP", "3550308")},
     {"awesomeapi_sem_cep", WS::wsCepAwesomeAPI, "CEP.BuscarPorCEP(01310100)", "/json/01310100",
-     R"({"code":"not_found","message":"O CEP 01310100 nao foi encontrado"})", Quantidade(0)},
+     R"({"code":"not_found","message":"O CEP 01310100 nao foi encontrado"})",
+     Quantidade(1) + Endereco(1, "", "", "", "", "", "", "", "")},
+    {"opencep_sem_cep", WS::wsOpenCep, "CEP.BuscarPorCEP(01310100)", "/v1/01310100", R"({"erro":"nao encontrado"})",
+     Quantidade(1) + Endereco(1, "", "", "", "", "", "", "", "")},
+    {"brasilapi_sem_cep", WS::wsBrasilAPI, "CEP.BuscarPorCEP(01310100)", "/api/cep/v2/01310100",
+     R"({"name":"CepPromiseError","message":"Todos os serviços de CEP retornaram erro."})",
+     Quantidade(1) + Endereco(1, "", "", "", "", "", "", "", "")},
 };
 
 class ProvedorJson : public SoapJson, public ::testing::WithParamInterface<CasoJson> {};

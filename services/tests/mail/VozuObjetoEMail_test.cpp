@@ -111,12 +111,29 @@ TEST_F(EMailTeste, NovoSemParametroComRemetenteInvalido) {
   EXPECT_EQ(Erro("EMAIL.Novo"), "Host SMTP não informado!");
 }
 
-TEST_F(EMailTeste, ValoresDeEnumeracaoForaDaFaixaSaoRecusados) {
-  EXPECT_EQ(Erro("EMAIL.Novo(\"[EMAIL]\nSSLType=9\n\")"), "Valor inválido para SSLType: 9");
-  EXPECT_EQ(Erro("EMAIL.Novo(\"[EMAIL]\nCodificacao=UTF8\n\")"), "Valor inválido para Codificacao: UTF8");
-  Executar("EMAIL.Novo(\"[EMAIL]\nCodificacao=CP1252\nSSLType=6\n\")");
-  EXPECT_EQ(mail_.DefaultCharset, static_cast<TMimeChar>(15));
-  EXPECT_EQ(mail_.SSLType, TSSLType::LT_TLSv1_3);
+// The INI of Novo is not checked: an SSL type outside its list or a name
+// that is no charset keeps the saved setting.
+TEST_F(EMailTeste, ValoresDeEnumeracaoForaDaFaixaMantemOsSalvos) {
+  struct Caso {
+    const char* ini;
+    TSSLType ssl;
+    TMimeChar charset;
+  } const casos[] = {
+      {"SSLType=6\nCodificacao=CP1252", TSSLType::LT_TLSv1_3, static_cast<TMimeChar>(15)},
+      {"SSLType=9", TSSLType::LT_TLSv1_2, TMimeChar::UTF_8},
+      {"SSLType=-1", TSSLType::LT_TLSv1_2, TMimeChar::UTF_8},
+      {"SSLType=TLS", TSSLType::LT_TLSv1_2, TMimeChar::UTF_8},
+      {"Codificacao=UTF8", TSSLType::LT_TLSv1_2, TMimeChar::UTF_8},
+      {"SSLType=99\nCodificacao=nenhuma", TSSLType::LT_TLSv1_2, TMimeChar::UTF_8},
+  };
+  for (const auto& c : casos) {
+    mail_.SSLType = TSSLType::LT_TLSv1_2;
+    mail_.DefaultCharset = TMimeChar::UTF_8;
+    objeto_.SetIniciado(false);
+    EXPECT_EQ(Executar(std::string("EMAIL.Novo(\"[EMAIL]\n") + c.ini + "\n\")"), "Novo E-mail iniciado!") << c.ini;
+    EXPECT_EQ(mail_.SSLType, c.ssl) << c.ini;
+    EXPECT_EQ(mail_.DefaultCharset, c.charset) << c.ini;
+  }
 }
 
 TEST_F(EMailTeste, NovoComIniEnviaComOutroRemetenteEDepoisRestaura) {

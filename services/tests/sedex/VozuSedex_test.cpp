@@ -89,10 +89,60 @@ TEST_F(SedexTeste, ErrosDoFrete) {
   sedex_.Servico = TVozuTpServico::Tps40215SEDEX10;
   EXPECT_EQ(Erro("SEDEX.Consultar"),
             "Tipo de Serviço Inválido ou desativado pelo provedor, valido somente 04510 PAC / 04014 Sedex");
-  EXPECT_EQ(Erro("SEDEX.Consultar(\"[SEDEX]\nServico=22\n\")"), "Valor inválido para Servico: 22");
-  EXPECT_EQ(Erro("SEDEX.Consultar(\"[SEDEX]\nFormato=3\n\")"), "Valor inválido para Formato: 3");
-  EXPECT_EQ(Erro("SEDEX.Consultar(\"[SEDEX]\nPeso=1kg\n\")"), "Valor inválido para Peso: 1kg");
   EXPECT_TRUE(servidor_->Pedidos().empty());
+}
+
+// Every key of the INI replaces its setting; a key that is absent, an
+// ordinal outside its list and a number that is no number all read as the
+// key's default.
+TEST_F(SedexTeste, IniLidoComOsPadroesDasChaves) {
+  struct Caso {
+    const char* linha;
+    TVozuTpServico servico;
+    TVozuTpFormato formato;
+    double peso, altura, largura, comprimento, diametro, valor;
+  } const casos[] = {
+      {"CepOrigem=01310100", TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+      {"Servico=1", TVozuTpServico::Tps04014SEDEX, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+      {"Servico=21", TVozuTpServico::Tps03298PACContrato, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+      {"Servico=22", TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+      {"Servico=-1", TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+      {"Servico=SEDEX", TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+      {"Formato=2", TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfEnvelope, 0, 0, 0, 0, 0, 0},
+      {"Formato=3", TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+      {"Peso=0,3\nAltura=2.5\nLargura=11\nComprimento=16\nDiametro=4,25\nValorDeclarado=12.50",
+       TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfCaixaPacote, 0.3, 2.5, 11, 16, 4.25, 12.5},
+      {"Peso=1kg\nAltura=abc\nLargura=1,2,3\nComprimento=-\nDiametro=nan\nValorDeclarado=R$ 10",
+       TVozuTpServico::Tps04510PAC, TVozuTpFormato::TpfCaixaPacote, 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : casos) {
+    sedex_.Servico = TVozuTpServico::Tps40215SEDEX10;
+    sedex_.Formato = TVozuTpFormato::TpfRoloPrisma;
+    sedex_.Peso = sedex_.Altura = sedex_.Largura = sedex_.Comprimento = sedex_.Diametro = sedex_.ValorDeclarado = 9;
+    ASSERT_TRUE(sedex_.LerArqIni(std::string("[SEDEX]\n") + c.linha + "\n")) << c.linha;
+    EXPECT_EQ(sedex_.Servico, c.servico) << c.linha;
+    EXPECT_EQ(sedex_.Formato, c.formato) << c.linha;
+    EXPECT_DOUBLE_EQ(sedex_.Peso, c.peso) << c.linha;
+    EXPECT_DOUBLE_EQ(sedex_.Altura, c.altura) << c.linha;
+    EXPECT_DOUBLE_EQ(sedex_.Largura, c.largura) << c.linha;
+    EXPECT_DOUBLE_EQ(sedex_.Comprimento, c.comprimento) << c.linha;
+    EXPECT_DOUBLE_EQ(sedex_.Diametro, c.diametro) << c.linha;
+    EXPECT_DOUBLE_EQ(sedex_.ValorDeclarado, c.valor) << c.linha;
+  }
+}
+
+// Through the command: a service outside the list quotes PAC, and a weight
+// that is no number is sent as 0.
+TEST_F(SedexTeste, ConsultarComValoresForaDaListaCotaPAC) {
+  const std::string pac = "/ws/json-frete/01310100/13010001/0/1/1/1/k";
+  servidor_->Responder({{"GET", pac, 200, R"({"valorpac":"10,00","prazopac":"3"})"}});
+  sedex_.Senha = "k";
+  EXPECT_EQ(Executar("SEDEX.Consultar(\"[SEDEX]\nCepOrigem=01310100\nCepDestino=13010001\nServico=22\nFormato=3\n"
+                     "Peso=1kg\nAltura=1\nLargura=1\nComprimento=1\n\")"),
+            Consulta("10", 3));
+  const auto pedidos = servidor_->Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0]["caminho"], pac);
 }
 
 const char* kPagina =
