@@ -124,7 +124,7 @@ constexpr TCampoTXT<TPag> kPag310[] = {
     {"cAut", tctTexto, Membro<&TPag::cAut>()},
 };
 constexpr TCampoTXT<TPag> kPag[] = {
-    {"indPag", tctTexto, CodigoTXT<&TPag::indPag, &convNFe::StrToIndicadorPagamento>()},
+    {"indPag", tctTexto, CodigoTXT<&TPag::indPag, &convNFe::StrToIndPag>()},
     {"tPag", tctTexto, CodigoTXT<&TPag::tPag, &convNFe::StrToFormaPagamento>()},
     {"vPag", tctDecimal, Membro<&TPag::vPag>()},
 };

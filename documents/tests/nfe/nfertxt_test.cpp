@@ -383,6 +383,13 @@ std::vector<CasoTXT> Casos() {
        "Erro ao ler o campo cMunFG do registro X11: esperado um número. Conteúdo inválido = "},
       {"MunicipioDaRetencaoComLetras", Nota("4.00", "X11|1|1|1|1|5352|SP01|\n"), nada,
        "Erro ao ler o campo cMunFG do registro X11: esperado um número. Conteúdo inválido = SP01"},
+      // A payment indicator outside its codes is the first one, no error.
+      {"IndicadorDePagamentoDesconhecidoNa310", Nota("3.10", "B|35|1|VENDA|7|55|1|1|\n"),
+       [](const TNFe& n) { return convNFe::IndPagToStr(n.ide.indPag); }, "0"},
+      {"IndicadorDePagamentoVazioNa310", Nota("3.10", "B|35|1|VENDA||55|1|1|\n"),
+       [](const TNFe& n) { return convNFe::IndPagToStr(n.ide.indPag) + "|"; }, "|"},
+      {"IndicadorDoPagamentoDesconhecido", Nota("4.00", "YA01|9|01|10.00|\n"),
+       [](const TNFe& n) { return convNFe::IndPagToStr(n.pag.Last()->indPag) + " " + Num(n.pag.Last()->vPag); }, "0 10"},
       {"MunicipioDaRetencao", Nota("4.00", "X11|1|1|1|1|5352|3550308|\n"),
        [](const TNFe& n) { return std::to_string(n.transp.retTransp.cMunFG); }, "3550308"},
       {"CampoPeloNomeNa110", Nota("1.10", "H|1|\nN10|0|10|3|100.00|20.00|\n"),

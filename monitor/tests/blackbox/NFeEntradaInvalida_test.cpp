@@ -19,12 +19,15 @@ class NFeEntradaInvalida : public NFeSefaz {
   static std::string CriarINI(const std::string& texto) { return "NFE.CriarNFe(\"" + texto + "\")"; }
   static std::string Erro(const std::string& texto) { return "ERRO: " + texto + "\x03"; }
 
-  // A valid note of the published sample with one record line changed.
-  static std::string AmostraCom(int nNF, const std::string& de, const std::string& para) {
+  // A valid note of the published sample with some record lines changed.
+  static std::string AmostraCom(int nNF, std::initializer_list<std::pair<std::string, std::string>> trocas) {
     std::string texto = NotaTXT(nNF);
-    const size_t p = texto.find(de);
-    if (p == std::string::npos) throw std::runtime_error("amostra sem " + de);
-    return texto.replace(p, de.size(), para);
+    for (const auto& [de, para] : trocas) {
+      const size_t p = texto.find(de);
+      if (p == std::string::npos) throw std::runtime_error("amostra sem " + de);
+      texto.replace(p, de.size(), para);
+    }
+    return texto;
   }
 };
 
@@ -71,17 +74,19 @@ TEST_F(NFeEntradaInvalida, EveryBadInputGetsItsWholeAnswer) {
 }
 
 // Where the layout reads an empty number as 0 or as a default, the note is
-// made: an empty volume count in TXT counts 0 volumes, an empty town of the
-// identification in INI takes the issuer's.
+// made: an empty volume count in TXT counts 0 volumes, a payment indicator
+// outside its codes is the first one, an empty town of the identification
+// in INI takes the issuer's.
 TEST_F(NFeEntradaInvalida, EmptyNumbersTheLayoutAllowsStillMakeTheNote) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
-  const std::string r = Pedir(*c, CriarTXT(AmostraCom(7, "X26|1|caixa", "X26||caixa")));
+  const std::string r = Pedir(*c, CriarTXT(AmostraCom(7, {{"X26|1|caixa", "X26||caixa"}, {"YA01|0|", "YA01|7|"}})));
   std::smatch m;
   ASSERT_TRUE(std::regex_match(r, m, std::regex("OK: (" + Home() + "salvos/35\\d{42}-nfe\\.xml)\x03"))) << r;
   const std::string xml = LerArquivo(m[1]);
   EXPECT_NE(xml.find("<vol><qVol>0</qVol><esp>caixa</esp>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<detPag><indPag>0</indPag><tPag>15</tPag>"), std::string::npos) << xml;
   EXPECT_TRUE(EsquemaAceita(m[1])) << xml;
 
   const std::string ini = Pedir(*c, "NFE.GerarIniNFe(" + m[1].str() + ")");
