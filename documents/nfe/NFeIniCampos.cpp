@@ -22,17 +22,25 @@ void CadaChave(std::string_view chaves, F&& f) {
 }  // namespace
 
 bool LerChaves(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaves,
-               std::string& valor, bool soNaoVazio) {
+               std::string& valor, bool soNaoVazio, std::string_view* lida) {
   bool achou = false;
   CadaChave(chaves, [&](std::string_view chave) {
     if (chave.empty() || !ini.ValueExists(secao, chave)) return false;
     std::string v = ini.ReadString(secao, chave, "");
     if (soNaoVazio && v.empty()) return false;
     valor = std::move(v);
+    if (lida != nullptr) *lida = chave;
     achou = true;
     return true;
   });
   return achou;
+}
+
+void FalhaChave(std::string_view secao, std::string_view chave, std::string_view esperado, std::string_view texto) {
+  const bool feminino = esperado.starts_with("uma ");
+  throw vero::rtl::Exception("Erro ao ler a chave " + std::string(chave) + " da seção " + std::string(secao) +
+                             (feminino ? ": esperada " : ": esperado ") + std::string(esperado) +
+                             ". Conteúdo inválido = " + std::string(texto));
 }
 
 TVariant ValorIni(TTipoIni tipo, const std::string& texto, std::string_view padrao) {

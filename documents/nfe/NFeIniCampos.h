@@ -15,6 +15,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/nfe/NFeCampos.h"
 #include "documents/nfe/VozuNFeClasses.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/IniFile.h"
 
 namespace vero::documents::nfe::ini {
@@ -93,9 +94,13 @@ consteval TMembroCampo<G> DaLinha(const TDescricaoCampo<G> (&tabela)[N], std::st
 // ---- the walkers ----
 
 // The first of the row's keys present in the section (its value may be
-// empty), or false.
+// empty), or false; lida, when given, gets that key.
 bool LerChaves(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaves,
-               std::string& valor, bool soNaoVazio = false);
+               std::string& valor, bool soNaoVazio = false, std::string_view* lida = nullptr);
+// The error of a value the layout gives no text for: the key, its section
+// and what it should have held.
+[[noreturn]] void FalhaChave(std::string_view secao, std::string_view chave, std::string_view esperado,
+                             std::string_view texto);
 // The text of one key (the first of the row's keys) as the row's kind reads it.
 TVariant ValorIni(TTipoIni tipo, const std::string& texto, std::string_view padrao);
 std::string TextoIni(TTipoIni tipo, const TVariant& valor);
@@ -106,12 +111,25 @@ void LerCampos(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& 
   for (const TCampoIni<G>& c : campos) {
     if ((c.Marcas & miSoEscrita) != 0 || c.Membro.Atribuir == nullptr) continue;
     std::string texto;
-    if (!LerChaves(ini, secao, c.Chaves, texto, (c.Marcas & miLerSoNaoVazio) != 0)) {
+    std::string_view chave = c.Chaves.substr(0, c.Chaves.find('|'));
+    if (!LerChaves(ini, secao, c.Chaves, texto, (c.Marcas & miLerSoNaoVazio) != 0, &chave)) {
       if ((c.Marcas & miLerSoNaoVazio) != 0) continue;
       texto = std::string(c.Padrao);
     }
     if (texto.empty() && (c.Marcas & miVazioEhPadrao) != 0) texto = std::string(c.Padrao);
-    c.Membro.Atribuir(grupo, ValorIni(c.Tipo, texto, c.Padrao));
+    TVariant valor;
+    try {
+      valor = ValorIni(c.Tipo, texto, c.Padrao);
+    } catch (const vero::rtl::EConvertError&) {
+      // Numbers and strict integers fail with the layout's own texts.
+      if (c.Tipo != TTipoIni::Data && c.Tipo != TTipoIni::DataHora && c.Tipo != TTipoIni::DataHoraFixa) throw;
+      FalhaChave(secao, chave, "uma data", texto);
+    }
+    try {
+      c.Membro.Atribuir(grupo, valor);
+    } catch (const vero::rtl::EConvertError&) {
+      FalhaChave(secao, chave, "um número", texto);
+    }
   }
 }
 

@@ -68,7 +68,8 @@ bool TNFeRTXT::LerTxt() {
       primeira.find("NOTAFISCAL|") == std::string::npos)
     return false;
 
-  // A header alone fails here with the list's index error.
+  if (conteudo_.Count() < 2)
+    throw vero::rtl::Exception("Erro ao ler o registro A: esperada na segunda linha a versão do leiaute");
   const std::string segunda = conteudo_[1];
   const std::string versao = Parte(segunda, 3, 4);
   if (kVersoes.find("|" + versao + "|") == std::string_view::npos) return false;
@@ -165,6 +166,16 @@ std::string TNFeRTXT::ExtrairCampo(std::string_view nome) const {
   }
   const size_t fim = registro_.find('|', inicio);
   return registro_.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+}
+
+void TNFeRTXT::FalhaForaDeOrdem(std::string_view abertura) const {
+  throw vero::rtl::Exception("Erro ao ler o registro " + id_ + ": esperado antes dele um registro " +
+                             std::string(abertura));
+}
+
+void TNFeRTXT::FalhaNumero(std::string_view campo, const std::string& texto) const {
+  throw vero::rtl::Exception("Erro ao ler o campo " + std::string(campo) + " do registro " + id_ +
+                             ": esperado um número. Conteúdo inválido = " + texto);
 }
 
 TVariant TNFeRTXT::LerCampo(TTipoCampoTXT tipo, std::string_view nome) const {

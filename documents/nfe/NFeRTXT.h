@@ -16,6 +16,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/Variant.h"
 #include "documents/nfe/VozuNFeClasses.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -118,13 +119,33 @@ class TNFeRTXT {
   // The note's layout version as a number (1.1, 2.0, 3.1, 4.0).
   double Versao() const { return nfe_.infNFe.versao; }
 
-  // Every field of the table that the version reads, into the group.
+  // Every field of the table that the version reads, into the group. A
+  // text that the member cannot take as its number ends the reading with
+  // the field and the record named.
   template <typename G>
   void LerCampos(G& grupo, std::type_identity_t<std::span<const TCampoTXT<G>>> campos) const {
     for (const TCampoTXT<G>& c : campos)
-      if (Versao() >= c.VersaoMinima && (c.VersaoLimite == 0 || Versao() < c.VersaoLimite))
-        c.Membro.Atribuir(grupo, LerCampo(c.Tipo, c.Nome));
+      if (Versao() >= c.VersaoMinima && (c.VersaoLimite == 0 || Versao() < c.VersaoLimite)) {
+        const TVariant valor = LerCampo(c.Tipo, c.Nome);
+        try {
+          c.Membro.Atribuir(grupo, valor);
+        } catch (const vero::rtl::EConvertError&) {
+          FalhaNumero(c.Nome, valor.AsString());
+        }
+      }
   }
+
+  // The last element of the collection the current record completes. When
+  // there is none, the record came before the one that opens it (abertura)
+  // and the reading ends naming both.
+  template <typename L>
+  auto& Ultimo(L& lista, std::string_view abertura) const {
+    if (lista.Count() == 0) FalhaForaDeOrdem(abertura);
+    return *lista.Last();
+  }
+
+  [[noreturn]] void FalhaForaDeOrdem(std::string_view abertura) const;
+  [[noreturn]] void FalhaNumero(std::string_view campo, const std::string& texto) const;
 
  private:
   // The layout line of the current record: the first naming its identifier,

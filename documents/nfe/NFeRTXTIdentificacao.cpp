@@ -18,7 +18,7 @@ constexpr TCampoTXT<TIde> kIde[] = {
     {"cUF", tctInteiro, Membro<&TIde::cUF>()},
     {"cNF", tctInteiro, Membro<&TIde::cNF>()},
     {"natOp", tctTexto, Membro<&TIde::natOp>()},
-    {"indPag", tctTexto, CodigoTXT<&TIde::indPag, &convNFe::StrToIndicadorPagamento>(), 0, 4.0},
+    {"indPag", tctTexto, CodigoTXT<&TIde::indPag, &convNFe::StrToIndPag>(), 0, 4.0},
     {"mod", tctInteiro, Membro<&TIde::mod>()},
     {"serie", tctInteiro, Membro<&TIde::serie>()},
     {"nNF", tctInteiro, Membro<&TIde::nNF>()},

@@ -192,7 +192,7 @@ constexpr TCampoTXT<TISSQN> kISSQN[] = {
     {"cSitTrib", tctTexto, CodigoTXT<&TISSQN::cSitTrib, &convNFe::StrToISSQNcSitTrib>()},
 };
 
-TImposto& Imposto(TNFe& n) { return n.det.Last()->imposto; }
+TImposto& Imposto(const TNFeRTXT& r, TNFe& n) { return r.Ultimo(n.det, "H").imposto; }
 
 Currency Decimal(const TNFeRTXT& r, std::string_view nome) {
   return Currency::FromDouble(r.LerCampo(tctDecimal, nome).AsDouble());
@@ -206,7 +206,7 @@ void LerVIPISeHouver(const TNFeRTXT& r, TIPI& ipi) {
 }
 
 void LerICMS(TNFeRTXT& r, TNFe& n) {
-  TICMS& icms = Imposto(n).ICMS;
+  TICMS& icms = Imposto(r, n).ICMS;
   r.LerCampos(icms, kICMS);
   if (r.ID() == "N10A") {
     if (icms.CST == TCSTIcms::cst10) icms.CST = TCSTIcms::cstPart10;
@@ -219,42 +219,42 @@ void LerICMS(TNFeRTXT& r, TNFe& n) {
 
 constexpr TRegistroTXT kRegistros[] = {
     {"N02 N03 N04 N05 N06 N07 N08 N09 N10 N10A N10B N10C N10D N10E N10F N10G N10H", &LerICMS},
-    {"NA", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).ICMSUFDest, kICMSUFDest); }},
-    {"O", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).IPI, kIPIEnquadramento); }},
-    {"O07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).IPI, kIPITrib); }},
-    {"O08", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).IPI, kIPICST); }},
+    {"NA", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).ICMSUFDest, kICMSUFDest); }},
+    {"O", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).IPI, kIPIEnquadramento); }},
+    {"O07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).IPI, kIPITrib); }},
+    {"O08", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).IPI, kIPICST); }},
     {"O10",
      [](TNFeRTXT& r, TNFe& n) {
-       r.LerCampos(Imposto(n).IPI, kIPIAliquota);
-       LerVIPISeHouver(r, Imposto(n).IPI);
+       r.LerCampos(Imposto(r, n).IPI, kIPIAliquota);
+       LerVIPISeHouver(r, Imposto(r, n).IPI);
      }},
     {"O11",
      [](TNFeRTXT& r, TNFe& n) {
-       r.LerCampos(Imposto(n).IPI, kIPIUnidade);
-       LerVIPISeHouver(r, Imposto(n).IPI);
+       r.LerCampos(Imposto(r, n).IPI, kIPIUnidade);
+       LerVIPISeHouver(r, Imposto(r, n).IPI);
      }},
-    {"P", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).II, kII); }},
-    {"Q02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PIS, TFormasPIS::kAliquota); }},
-    {"Q03", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PIS, TFormasPIS::kQuantidade); }},
-    {"Q04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PIS, TFormasPIS::kSituacao); }},
-    {"Q05", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PIS, TFormasPIS::kSituacaoValor); }},
-    {"Q07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PIS, kPISOutrAliquota); }},
-    {"Q10", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PIS, kPISOutrQuantidade); }},
-    {"R", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PISST, TFormasPISST::kValor); }},
-    {"R02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PISST, TFormasPISST::kAliquota); }},
-    {"R04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).PISST, TFormasPISST::kQuantidade); }},
-    {"S02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINS, TFormasCOFINS::kAliquota); }},
-    {"S03", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINS, TFormasCOFINS::kQuantidade); }},
-    {"S04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINS, TFormasCOFINS::kSituacao); }},
-    {"S05", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINS, TFormasCOFINS::kSituacaoValor); }},
-    {"S07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINS, kCOFINSOutrAliquota); }},
-    {"S09", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINS, kCOFINSOutrQuantidade); }},
-    {"T", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINSST, TFormasCOFINSST::kValor); }},
-    {"T02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINSST, TFormasCOFINSST::kAliquota); }},
-    {"T04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).COFINSST, TFormasCOFINSST::kQuantidade); }},
-    {"U", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(n).ISSQN, kISSQN); }},
-    {"UA", [](TNFeRTXT& r, TNFe& n) { n.det.Last()->pDevol = Decimal(r, "pDevol"); }},
-    {"UA3 UA03", [](TNFeRTXT& r, TNFe& n) { n.det.Last()->vIPIDevol = Decimal(r, "vIPIDevol"); }},
+    {"P", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).II, kII); }},
+    {"Q02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PIS, TFormasPIS::kAliquota); }},
+    {"Q03", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PIS, TFormasPIS::kQuantidade); }},
+    {"Q04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PIS, TFormasPIS::kSituacao); }},
+    {"Q05", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PIS, TFormasPIS::kSituacaoValor); }},
+    {"Q07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PIS, kPISOutrAliquota); }},
+    {"Q10", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PIS, kPISOutrQuantidade); }},
+    {"R", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PISST, TFormasPISST::kValor); }},
+    {"R02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PISST, TFormasPISST::kAliquota); }},
+    {"R04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).PISST, TFormasPISST::kQuantidade); }},
+    {"S02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINS, TFormasCOFINS::kAliquota); }},
+    {"S03", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINS, TFormasCOFINS::kQuantidade); }},
+    {"S04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINS, TFormasCOFINS::kSituacao); }},
+    {"S05", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINS, TFormasCOFINS::kSituacaoValor); }},
+    {"S07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINS, kCOFINSOutrAliquota); }},
+    {"S09", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINS, kCOFINSOutrQuantidade); }},
+    {"T", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINSST, TFormasCOFINSST::kValor); }},
+    {"T02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINSST, TFormasCOFINSST::kAliquota); }},
+    {"T04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).COFINSST, TFormasCOFINSST::kQuantidade); }},
+    {"U", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Imposto(r, n).ISSQN, kISSQN); }},
+    {"UA", [](TNFeRTXT& r, TNFe& n) { r.Ultimo(n.det, "H").pDevol = Decimal(r, "pDevol"); }},
+    {"UA3 UA03", [](TNFeRTXT& r, TNFe& n) { r.Ultimo(n.det, "H").vIPIDevol = Decimal(r, "vIPIDevol"); }},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The TXT item records, from the item opener "H" to the item's
 // approximate tax total "M". Every record but "H" works on the last item,
-// so one before the first "H" ends the reading with the list's error.
+// so one before the first "H" ends the reading.
 
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/NFeRTXT.h"
@@ -177,7 +177,7 @@ constexpr TCampoTXT<TICMSCons> kICMSCons[] = {
     {"UFcons", tctTexto, Membro<&TICMSCons::UFCons>()},
 };
 
-TProd& Prod(TNFe& n) { return n.det.Last()->prod; }
+TProd& Prod(const TNFeRTXT& r, TNFe& n) { return r.Ultimo(n.det, "H").prod; }
 std::string Texto(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tctTexto, nome).AsString(); }
 
 constexpr TRegistroTXT kRegistros[] = {
@@ -187,27 +187,27 @@ constexpr TRegistroTXT kRegistros[] = {
        item->prod.nItem = n.det.Count();
        item->infAdProd = Texto(r, "infAdProd");
      }},
-    {"I", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n), kProd); }},
-    {"I05A", [](TNFeRTXT& r, TNFe& n) { Prod(n).NVE.New()->NVE = Texto(r, "NVE"); }},
-    {"I05C", [](TNFeRTXT& r, TNFe& n) { Prod(n).CEST = Texto(r, "CEST"); }},
-    {"I18", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(n).DI.New(), kDI); }},
-    {"I25", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(n).DI.Last()->adi.New(), kAdi); }},
-    {"I50", [](TNFeRTXT& r, TNFe& n) { Prod(n).detExport.New()->nDraw = Texto(r, "nDraw"); }},
-    {"I52", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(n).detExport.Last(), kExportInd); }},
-    {"I80", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(n).rastro.New(), kRastro); }},
-    {"J JA", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n).veicProd, kVeicProd); }},
-    {"K", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(n).med.New(), kMed); }},
-    {"L", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(n).arma.New(), kArma); }},
-    {"L01 LA", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n).comb, kComb); }},
-    {"L105 LA07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n).comb.CIDE, kCIDE); }},
-    {"LA1 LA11", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n).comb.encerrante, kEncerrante); }},
-    {"LB", [](TNFeRTXT& r, TNFe& n) { Prod(n).nRECOPI = Texto(r, "nRECOPI"); }},
-    {"L109", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n).comb.ICMSComb, kICMSComb); }},
-    {"L114", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n).comb.ICMSInter, kICMSInter); }},
-    {"L117", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(n).comb.ICMSCons, kICMSCons); }},
+    {"I", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n), kProd); }},
+    {"I05A", [](TNFeRTXT& r, TNFe& n) { Prod(r, n).NVE.New()->NVE = Texto(r, "NVE"); }},
+    {"I05C", [](TNFeRTXT& r, TNFe& n) { Prod(r, n).CEST = Texto(r, "CEST"); }},
+    {"I18", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(r, n).DI.New(), kDI); }},
+    {"I25", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*r.Ultimo(Prod(r, n).DI, "I18").adi.New(), kAdi); }},
+    {"I50", [](TNFeRTXT& r, TNFe& n) { Prod(r, n).detExport.New()->nDraw = Texto(r, "nDraw"); }},
+    {"I52", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(r.Ultimo(Prod(r, n).detExport, "I50"), kExportInd); }},
+    {"I80", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(r, n).rastro.New(), kRastro); }},
+    {"J JA", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).veicProd, kVeicProd); }},
+    {"K", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(r, n).med.New(), kMed); }},
+    {"L", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*Prod(r, n).arma.New(), kArma); }},
+    {"L01 LA", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).comb, kComb); }},
+    {"L105 LA07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).comb.CIDE, kCIDE); }},
+    {"LA1 LA11", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).comb.encerrante, kEncerrante); }},
+    {"LB", [](TNFeRTXT& r, TNFe& n) { Prod(r, n).nRECOPI = Texto(r, "nRECOPI"); }},
+    {"L109", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).comb.ICMSComb, kICMSComb); }},
+    {"L114", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).comb.ICMSInter, kICMSInter); }},
+    {"L117", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).comb.ICMSCons, kICMSCons); }},
     {"M",
      [](TNFeRTXT& r, TNFe& n) {
-       n.det.Last()->imposto.vTotTrib = vero::rtl::Currency::FromDouble(r.LerCampo(tctDecimal, "vTotTrib").AsDouble());
+       r.Ultimo(n.det, "H").imposto.vTotTrib = vero::rtl::Currency::FromDouble(r.LerCampo(tctDecimal, "vTotTrib").AsDouble());
      }},
 };
 

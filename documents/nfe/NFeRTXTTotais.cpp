@@ -80,8 +80,8 @@ constexpr TCampoTXT<TretTransp> kRetTransp[] = {
     {"pICMSRet", tctDecimal, Membro<&TretTransp::pICMSRet>()},
     {"vICMSRet", tctDecimal, Membro<&TretTransp::vICMSRet>()},
     {"CFOP", tctTextoLivre, Membro<&TretTransp::CFOP>()},
-    // Read as text and converted as a variant: an empty or non-numeric
-    // code fails.
+    // Read as text and converted as a number: an empty or non-numeric code
+    // fails.
     {"cMunFG", tctTexto, Membro<&TretTransp::cMunFG>()},
 };
 
@@ -124,7 +124,7 @@ constexpr TCampoTXT<TPag> kPag310[] = {
     {"cAut", tctTexto, Membro<&TPag::cAut>()},
 };
 constexpr TCampoTXT<TPag> kPag[] = {
-    {"indPag", tctTexto, CodigoTXT<&TPag::indPag, &convNFe::StrToIndicadorPagamento>()},
+    {"indPag", tctTexto, CodigoTXT<&TPag::indPag, &convNFe::StrToIndPag>()},
     {"tPag", tctTexto, CodigoTXT<&TPag::tPag, &convNFe::StrToFormaPagamento>()},
     {"vPag", tctDecimal, Membro<&TPag::vPag>()},
 };
@@ -214,7 +214,7 @@ constexpr TRegistroTXT kRegistros[] = {
     {"X25A", [](TNFeRTXT& r, TNFe& n) { n.transp.vagao = Texto(r, "vagao"); }},
     {"X25B", [](TNFeRTXT& r, TNFe& n) { n.transp.balsa = Texto(r, "balsa"); }},
     {"X26", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*n.transp.vol.New(), kVol); }},
-    {"X33", [](TNFeRTXT& r, TNFe& n) { n.transp.vol.Last()->lacres.New()->nLacre = Texto(r, "nLacre"); }},
+    {"X33", [](TNFeRTXT& r, TNFe& n) { r.Ultimo(n.transp.vol, "X26").lacres.New()->nLacre = Texto(r, "nLacre"); }},
     {"Y02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(n.cobr.fat, kFat); }},
     {"Y07", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*n.cobr.dup.New(), kDup); }},
     {"YA",
@@ -224,7 +224,7 @@ constexpr TRegistroTXT kRegistros[] = {
     {"YA01", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*n.pag.New(), kPag); }},
     {"YA04",
      [](TNFeRTXT& r, TNFe& n) {
-       TPag& pag = *n.pag.Last();
+       TPag& pag = r.Ultimo(n.pag, r.Versao() < 4.0 ? "YA" : "YA01");
        bool ok = false;
        pag.tpIntegra = conv::StrToTpIntegra(ok, "1");
        r.LerCampos(pag, kCartao);

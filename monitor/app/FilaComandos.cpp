@@ -56,23 +56,19 @@ void MostrarFila(TMemo& memo, const vero::rtl::TStringList& fila, int inicio) {
   for (int i = std::max(inicio, 0); i < fila.Count() && i < inicio + kMaxLinhasFilaTela; ++i) memo.Lines().Add(fila[i]);
 }
 
-// Put before the text of an exception that is not one of the run time's:
-// a library's own text ("stoi", "std::bad_alloc") tells the client little
-// on its own.
-constexpr const char* kErroInesperado = "Erro inesperado: ";
-
 // The message of an "ERRO: " answer. The run time's whole message: what()
 // stops at the first NUL byte, and a command that carries one would see its
-// answer cut there.
+// answer cut there. A thrown value that is no exception has no message of
+// its own to give.
 std::string MensagemDe(std::exception_ptr erro) {
   try {
     std::rethrow_exception(erro);
   } catch (const vero::rtl::Exception& e) {
     return e.Message();
   } catch (const std::exception& e) {
-    return kErroInesperado + std::string(e.what());
+    return e.what();
   } catch (...) {
-    return kErroInesperado + std::string("exceção de tipo desconhecido");
+    return "Erro inesperado: exceção de tipo desconhecido";
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "documents/nfe/eventos/EventoNFe.h"
 
+#include "documents/nfe/NFeIniCampos.h"
 #include "documents/nfe/eventos/RetEnvEventoNFe.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/IniFile.h"
@@ -20,10 +21,15 @@ using vero::rtl::TMemIniFile;
 
 std::string Numero(int n, int largura) { return vero::foundation::IntToStrZero(n, largura); }
 
-vero::rtl::TDateTime DataHora(const std::string& AValor) {
-  const std::string v = vero::rtl::Trim(AValor);
+// A date-time key; a text that is no date ends the reading naming the key.
+vero::rtl::TDateTime DataHora(const TMemIniFile& ini, const std::string& secao, const char* chave) {
+  const std::string v = vero::rtl::Trim(ini.ReadString(secao, chave, ""));
   if (v.empty() || v == "0") return 0;
-  return vero::foundation::TextoParaDataHora(v);
+  try {
+    return vero::foundation::TextoParaDataHora(v);
+  } catch (const vero::rtl::EConvertError&) {
+    ini::FalhaChave(secao, chave, "uma data", v);
+  }
 }
 
 double Num(const std::string& AValor) { return vero::foundation::TextoParaFloatDef(AValor, 0); }
@@ -79,7 +85,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
   ev.chNFe = ini.ReadString(s, "chNFe", "FIM");
   ev.cOrgao = ini.ReadInteger(s, "cOrgao", 0);
   ev.CNPJ = ini.ReadString(s, "CNPJ", "");
-  ev.dhEvento = DataHora(ini.ReadString(s, "dhEvento", ""));
+  ev.dhEvento = DataHora(ini, s, "dhEvento");
   ev.tpEvento = ACCe ? E::teCCe : vknConversaoNFe::StrToTpEventoNFe(ok, ini.ReadString(s, "tpEvento", ""));
   ev.nSeqEvento = ini.ReadInteger(s, "nSeqEvento", 1);
   ev.versaoEvento = ini.ReadString(s, "versaoEvento", "1.00");
@@ -88,7 +94,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
 
   if (ev.tpEvento == E::teEPECNFe) {
     det.tpAutor = Autor(ini, s, "1");
-    det.dhEmi = DataHora(ini.ReadString(s, "dhEmi", ""));
+    det.dhEmi = DataHora(ini, s, "dhEmi");
     det.tpNF = ini.ReadString(s, "tpNF", "1") == "0" ? VozuDFeConversao::TTipoNFe::tnEntrada
                                                        : VozuDFeConversao::TTipoNFe::tnSaida;
     det.IE = ini.ReadString(s, "IE", "");
@@ -125,13 +131,13 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
       break;
     case E::teComprEntregaNFe:
       det.tpAutor = Autor(ini, s, "1");
-      det.dhEntrega = DataHora(ini.ReadString(s, "dhEntrega", ""));
+      det.dhEntrega = DataHora(ini, s, "dhEntrega");
       det.nDoc = ini.ReadString(s, "nDoc", "");
       det.xNome = ini.ReadString(s, "xNome", "");
       det.latGPS = Num(ini.ReadString(s, "latGPS", ""));
       det.longGPS = Num(ini.ReadString(s, "longGPS", ""));
       det.hashComprovante = ini.ReadString(s, "hashComprovante", "");
-      det.dhHashComprovante = DataHora(ini.ReadString(s, "dhHashComprovante", ""));
+      det.dhHashComprovante = DataHora(ini, s, "dhHashComprovante");
       break;
     case E::teCancComprEntregaNFe:
       det.tpAutor = Autor(ini, s, "1");
@@ -149,7 +155,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
       break;
     case E::teInsucessoEntregaNFe:
       det.cOrgaoAutor = ini.ReadInteger(s, "cOrgaoAutor", 92);
-      det.dhTentativaEntrega = DataHora(ini.ReadString(s, "dhTentativaEntrega", ""));
+      det.dhTentativaEntrega = DataHora(ini, s, "dhTentativaEntrega");
       det.nTentativa = ini.ReadInteger(s, "nTentativa", 1);
       det.tpMotivo = vknConversaoNFe::StrToMotivoInsucesso(ok, ini.ReadString(s, "tpMotivo", "1"));
       if (!ok) det.tpMotivo = TtpMotivo::tmNaoEncontrado;
@@ -157,7 +163,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
       det.latGPS = Num(ini.ReadString(s, "latGPS", ""));
       det.longGPS = Num(ini.ReadString(s, "longGPS", ""));
       det.hashTentativaEntrega = ini.ReadString(s, "hashTentativaEntrega", "");
-      det.dhHashTentativaEntrega = DataHora(ini.ReadString(s, "dhHashTentativaEntrega", ""));
+      det.dhHashTentativaEntrega = DataHora(ini, s, "dhHashTentativaEntrega");
       det.UF = ini.ReadString(s, "UF", "");
       break;
     case E::teCancInsucessoEntregaNFe:
@@ -174,7 +180,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
         if (!ok) p->tPag = vknConversaoNFe::TvknFormaPagamento::fpDinheiro;
         p->xPag = ini.ReadString(sec, "xPag", "");
         p->vPag = vero::rtl::Currency::FromDouble(Num(v));
-        p->dPag = DataHora(ini.ReadString(sec, "dPag", ""));
+        p->dPag = DataHora(ini, sec, "dPag");
         p->CNPJPag = ini.ReadString(sec, "CNPJPag", "");
         p->UFPag = ini.ReadString(sec, "UFPag", "");
         p->CNPJIF = ini.ReadString(sec, "CNPJIF", "");

@@ -169,6 +169,27 @@ TEST(LeituraIniEventoFalha, SucessaoSemAceiteRaisesAndKeepsEarlierEvents) {
   EXPECT_EQ(lote.Evento.Count(), 2);
 }
 
+// A date-time that is no date names its key and section; a number that is
+// none keeps the conversion's own text.
+TEST(LeituraIniEventoFalha, BadValuesNameTheirKey) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"[EVENTO001]\nchNFe=1\ntpEvento=110110\ndhEvento=amanha\n",
+       "Erro ao ler a chave dhEvento da seção EVENTO001: esperada uma data. Conteúdo inválido = amanha"},
+      {"[EVENTO001]\nchNFe=1\ntpEvento=110130\ndhEntrega=2024-13-40\n",
+       "Erro ao ler a chave dhEntrega da seção EVENTO001: esperada uma data. Conteúdo inválido = 2024-13-40"},
+      {"[EVENTO001]\nchNFe=1\ntpEvento=110130\nlatGPS=norte\n", "\"norte\" is an invalid float"},
+  };
+  for (const auto& [ini, mensagem] : casos) {
+    TEventoNFe lote;
+    try {
+      lote.LerFromIni(ini);
+      ADD_FAILURE() << "no error: " << ini;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), mensagem) << ini;
+    }
+  }
+}
+
 TEST(NomeArquivoEvento, ByBatchOrByKeyAndUnknownTypeRaises) {
   TEventoNFe lote;
   lote.idLote = 15;

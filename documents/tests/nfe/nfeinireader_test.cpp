@@ -225,6 +225,11 @@ const CasoFalha kFalhas[] = {
     {"AdicaoNaoInteira", "[Produto001]\ncProd=A\n[DI001001]\nnDi=1\n[adi001001001]\nnAdicao=x\n",
      "\"x\" is an invalid integer"},
     {"NumeroInvalido", "[Total]\nvNF=abc\n", "\"abc\" is an invalid float"},
+    // Dates have no text of the layout's own: the key read is named.
+    {"DataInvalida", "[Identificacao]\nnatOp=VENDA\nEmissao=ontem\n",
+     "Erro ao ler a chave Emissao da seção Identificacao: esperada uma data. Conteúdo inválido = ontem"},
+    {"DataDeVencimentoInvalida", "[Duplicata001]\nNumero=001\ndVenc=31/02/2024\n",
+     "Erro ao ler a chave dVenc da seção Duplicata001: esperada uma data. Conteúdo inválido = 31/02/2024"},
     {"TextoInvalido", "<a>b</a>", "String INI informada não é válida."},
     {"ArquivoInexistente", "/nao/existe.ini", "Arquivo: /nao/existe.ini não encontrado."},
 };

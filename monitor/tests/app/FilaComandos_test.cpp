@@ -106,14 +106,15 @@ class TObjetoQueFalha : public TVozuObjeto {
   }
 };
 
-TEST_F(FilaComandos, LibraryExceptionIsAnsweredWithOurWordsAndItsText) {
+// Any exception is answered with its message; a thrown value that is no
+// exception has none, and gets a text of ours.
+TEST_F(FilaComandos, LibraryExceptionIsAnsweredWithItsMessage) {
   Iniciar();
   RegistrarObjetoGenerico([](TMonitorConfig*) { return std::make_unique<TObjetoQueFalha>(); });
 
   Entrada("ENT.TXT", "VOZU.Ativo\r\nNFE.Hora\r\n");
   Janela().DoVozuTimer();
-  EXPECT_EQ(Respostas("sai.txt"),
-            (std::vector<std::string>{"OK: ATIVO", "ERRO: Erro inesperado: vector::_M_range_check"}));
+  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"OK: ATIVO", "ERRO: vector::_M_range_check"}));
 
   std::filesystem::remove(Pasta() + "out/sai.txt");
   Entrada("ENT.TXT", "NFE.Data\r\n");
