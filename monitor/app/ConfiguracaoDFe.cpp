@@ -115,12 +115,24 @@ void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
   if (!d.RespTecnico.idCSRT.empty()) conf.RespTec().SetIdCSRT(vero::rtl::StrToIntDef(d.RespTecnico.idCSRT, 0));
 }
 
-// The family's sub-folder of the schema folder, when it exists.
+bool TemSchemas(const std::string& pasta) {
+  std::error_code erro;
+  for (std::filesystem::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
+    if (it->is_regular_file(erro) && vero::rtl::SameText(it->path().extension().string(), ".xsd")) return true;
+  }
+  return false;
+}
+
+// The family's sub-folder of the schema folder, when it exists. A folder
+// that is not there yet still replaces a kept one that holds no schema
+// either: schemas placed there later are then found without a restart,
+// and a failed look-up names the folder to put them in.
 void AplicarSchemas(TConfiguracoes& conf, TFrmVeroRevaruz& janela, const char* pastaFamilia) {
   const std::string candidata =
       vero::rtl::IncludeTrailingPathDelimiter(janela.Config().DFe.Arquivos.PathSchemasDFe) + pastaFamilia;
   std::error_code erro;
-  if (std::filesystem::is_directory(candidata, erro)) conf.Arquivos().SetPathSchemas(candidata);
+  if (std::filesystem::is_directory(candidata, erro) || !TemSchemas(conf.Arquivos().PathSchemas()))
+    conf.Arquivos().SetPathSchemas(candidata);
 }
 
 }  // namespace

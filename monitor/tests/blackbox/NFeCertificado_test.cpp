@@ -118,15 +118,18 @@ TEST_F(NFeCertificado, AWrongPasswordKeepsTheSettingsThatWorked) {
   EXPECT_FALSE(NotaAssinada(*c, 23).empty());
 }
 
-// A schema folder that lacks the note's schema: once the schemas are
-// there the next note is validated, without a restart.
+// No schema folder at the start, then one that lacks the note's schema:
+// once the schemas are where the first error said, the next note is
+// validated, without a restart.
 TEST_F(NFeCertificado, SchemasPlacedAfterAFailedValidationAreFound) {
-  Schemas(false);
   auto c = Iniciar();
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c, pfx_, senha_), "OK: \x03");
   GravarArquivo(Home() + "nota.txt", NotaTXT(24));
-  const std::string r = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota.txt)");
+  const std::string criar = "NFE.CriarNFeSEFAZ(" + Home() + "nota.txt)";
+  EXPECT_EQ(Pedir(*c, criar), Erro("Nenhum arquivo de Schema encontrado na pasta: \r\n" + Home() + "Schemas/NFe/"));
+  Schemas(false);
+  const std::string r = Pedir(*c, criar);
   EXPECT_TRUE(r.starts_with("ERRO: ")) << r;
   Schemas(true);
   EXPECT_FALSE(NotaAssinada(*c, 24).empty());
