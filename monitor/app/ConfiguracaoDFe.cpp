@@ -56,10 +56,10 @@ void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
   AplicarBiblioteca<TSSLLib>(janela, d.Certificado.SSLLib, TSSLLib::libWinCrypt, "libWinCrypt",
                              [&](TSSLLib v) { geral.SetSSLLib(v); });
   // A library key at 0 (none) names no library: the one SSLLib chose stays.
-  // The keys default to 0 under SSLLib 4, and none can neither load a
-  // certificate, sign nor send, so the defaults would do nothing at all.
-  // The Windows library values select the OpenSSL, libcurl and libxml2
-  // back-ends that stand in for them (TDFeSSL).
+  // The keys default to 0 under SSLLib 4, and with none no certificate
+  // loads, nothing is signed and nothing sent. The Windows library values
+  // select the OpenSSL, libcurl and libxml2 back-ends that stand in for
+  // them (TDFeSSL).
   if (d.Certificado.CryptLib != 0)
     AplicarBiblioteca<TSSLCryptLib>(janela, d.Certificado.CryptLib, TSSLCryptLib::cryWinCrypt, "cryWinCrypt",
                                     [&](TSSLCryptLib v) { geral.SetSSLCryptLib(v); });
