@@ -167,10 +167,10 @@ std::string TVozuDFeDANFeReport::GetSeparadorPathPDF(const std::string& aInitial
     if (IndiceImpressao < 1) IndiceImpressao = 1;
     indice = IndiceImpressao - 1;
   }
-  // An index past the list falls back on the last note rather than reading
-  // outside it.
-  if (indice < 0) indice = 0;
-  if (indice >= notas.Count()) indice = notas.Count() - 1;
+  // No other note's data may name the folder of this one.
+  if (indice < 0 || indice >= notas.Count())
+    throw EVozuNFeException("Índice de impressão " + std::to_string(IndiceImpressao) + " fora da lista de " +
+                            std::to_string(notas.Count()) + " nota(s) fiscal(is)");
   const TNFe& nfe = notas.Items(indice).NFe();
 
   TArquivosConfNFe& arquivos = fVozuNFe->Configuracoes().Arquivos();

@@ -243,6 +243,11 @@ class TFPDF {
   std::string _escape(const std::string& s) const;
   static bool _isascii(const std::string& s);
   static std::u16string _UTF8toUTF16(const std::string& s);
+  // The bytes of a text string before escaping: ASCII as it is; text whose
+  // characters all have the same single byte in Windows-1252 and in
+  // PDFDocEncoding (the encoding readers apply to such a string) in that
+  // byte; anything else as UTF-16BE after the byte-order mark FE FF.
+  static std::string _textbytes(const std::string& s);
   static std::string _tounicodecmap(const std::array<int32_t, 256>& AStart, const std::array<int32_t, 256>& ACount);
 
  protected:

@@ -269,7 +269,7 @@ void TFPDFExt::Footer() {
 // ---- text strings and streams of an encrypted file ----
 
 std::string TFPDFExt::_textstring(const std::string& s) {
-  std::string t = _isascii(s) ? s : foundation::VozuStrToAnsi(s);
+  std::string t = _textbytes(s);
   if (FEncrypted) t = RC4(_objectkey(Fn), t);
   return "(" + _escape(t) + ")";
 }

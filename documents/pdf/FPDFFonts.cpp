@@ -305,9 +305,28 @@ std::string TFPDF::_escape(const std::string& s) const {
   return out;
 }
 
-std::string TFPDF::_textstring(const std::string& s) {
-  return "(" + _escape(_isascii(s) ? s : foundation::Utf8ToCp1252(s)) + ")";
+std::string TFPDF::_textbytes(const std::string& s) {
+  if (_isascii(s)) return s;
+  const std::u16string u = _UTF8toUTF16(s);
+  // Windows-1252 puts other characters than PDFDocEncoding at 80-9F, and
+  // PDFDocEncoding has none at A0 and AD.
+  const bool umByte = std::all_of(u.begin(), u.end(), [](char16_t c) {
+    return (c >= 0x20 && c < 0x7F) || (c > 0xA0 && c <= 0xFF && c != 0xAD);
+  });
+  std::string out;
+  if (umByte) {
+    for (char16_t c : u) out += static_cast<char>(c);
+    return out;
+  }
+  out = "\xFE\xFF";
+  for (char16_t c : u) {
+    out += static_cast<char>(c >> 8);
+    out += static_cast<char>(c & 0xFF);
+  }
+  return out;
 }
+
+std::string TFPDF::_textstring(const std::string& s) { return "(" + _escape(_textbytes(s)) + ")"; }
 
 std::string TFPDF::_tounicodecmap(const std::array<int32_t, 256>& AStart, const std::array<int32_t, 256>& ACount) {
   std::string ranges, singles;

@@ -83,7 +83,9 @@ void TRLPrinter::OpenViewer(const std::string& AFileName) {
 int TRLPrinter::Print(const TRLDisplayList& AList, const std::string& APdf) {
   if (MostraPreview) {
     if (HasDisplay()) {
-      std::string pattern = (std::filesystem::temp_directory_path() / "vero-preview-XXXXXX.pdf").string();
+      const std::filesystem::path pasta =
+          PastaVisualizacao.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(PastaVisualizacao);
+      std::string pattern = (pasta / "vero-preview-XXXXXX.pdf").string();
       const int fd = ::mkstemps(pattern.data(), 4);
       if (fd < 0) throw ERLReportError("Erro ao criar o arquivo da visualização");
       ::close(fd);

@@ -26,6 +26,9 @@ class TRLPrinter {
   bool MostraPreview = false;
   // The program that shows a PDF, given the file as its only argument.
   std::string Visualizador = "xdg-open";
+  // Where the previewed PDF is written (the viewer reads it after Print
+  // returns, so it stays); empty: the system's temporary folder.
+  std::string PastaVisualizacao;
   std::function<void(const std::string&)> OnAlert;
 
   // The media name of a page size ("A4", "A5", else "Custom.WxHmm").

@@ -11,6 +11,7 @@
 #include "documents/core/vknConversaoNFe.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeConfiguracoes.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoServicos.h"
@@ -25,11 +26,14 @@ namespace {
 using namespace vero::documents;
 
 // A library the component refuses falls back to the default one, with a
-// line in the log; the push goes on.
+// line in the log; the push goes on. An ordinal outside the enumeration is
+// refused here: the component would be left without a back-end.
 template <class E>
 void AplicarBiblioteca(TFrmVeroRevaruz& janela, int32_t ordinal, E padrao, std::string_view nomePadrao,
                        const std::function<void(E)>& definir) {
   try {
+    if (ordinal < 0 || NomeDe(static_cast<E>(ordinal)).empty())
+      throw vero::rtl::Exception("Valor fora da enumeração: " + vero::rtl::IntToStr(ordinal));
     definir(static_cast<E>(ordinal));
   } catch (const std::exception& e) {
     try {
@@ -51,12 +55,20 @@ void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
   geral.SetSalvar(d.Geral.Salvar);
   AplicarBiblioteca<TSSLLib>(janela, d.Certificado.SSLLib, TSSLLib::libWinCrypt, "libWinCrypt",
                              [&](TSSLLib v) { geral.SetSSLLib(v); });
-  AplicarBiblioteca<TSSLCryptLib>(janela, d.Certificado.CryptLib, TSSLCryptLib::cryWinCrypt, "cryWinCrypt",
-                                  [&](TSSLCryptLib v) { geral.SetSSLCryptLib(v); });
-  AplicarBiblioteca<TSSLHttpLib>(janela, d.Certificado.HttpLib, TSSLHttpLib::httpWinHttp, "httpWinHttp",
-                                 [&](TSSLHttpLib v) { geral.SetSSLHttpLib(v); });
-  AplicarBiblioteca<TSSLXmlSignLib>(janela, d.Certificado.XmlSignLib, TSSLXmlSignLib::xsLibXml2, "xsLibXml2",
-                                    [&](TSSLXmlSignLib v) { geral.SetSSLXmlSignLib(v); });
+  // A library key at 0 (none) names no library: the one SSLLib chose stays.
+  // The keys default to 0 under SSLLib 4, and with none no certificate
+  // loads, nothing is signed and nothing sent. The Windows library values
+  // select the OpenSSL, libcurl and libxml2 back-ends that stand in for
+  // them (TDFeSSL).
+  if (d.Certificado.CryptLib != 0)
+    AplicarBiblioteca<TSSLCryptLib>(janela, d.Certificado.CryptLib, TSSLCryptLib::cryWinCrypt, "cryWinCrypt",
+                                    [&](TSSLCryptLib v) { geral.SetSSLCryptLib(v); });
+  if (d.Certificado.HttpLib != 0)
+    AplicarBiblioteca<TSSLHttpLib>(janela, d.Certificado.HttpLib, TSSLHttpLib::httpWinHttp, "httpWinHttp",
+                                   [&](TSSLHttpLib v) { geral.SetSSLHttpLib(v); });
+  if (d.Certificado.XmlSignLib != 0)
+    AplicarBiblioteca<TSSLXmlSignLib>(janela, d.Certificado.XmlSignLib, TSSLXmlSignLib::xsLibXml2, "xsLibXml2",
+                                      [&](TSSLXmlSignLib v) { geral.SetSSLXmlSignLib(v); });
   geral.SetValidarDigest(d.VozuNFeMonitor.ValidarDigest);
   geral.SetRetirarAcentos(d.VozuNFeMonitor.RetirarAcentos);
   geral.SetRetirarEspacos(d.VozuNFeMonitor.RetirarEspacos);
@@ -103,12 +115,24 @@ void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
   if (!d.RespTecnico.idCSRT.empty()) conf.RespTec().SetIdCSRT(vero::rtl::StrToIntDef(d.RespTecnico.idCSRT, 0));
 }
 
-// The family's sub-folder of the schema folder, when it exists.
+bool TemSchemas(const std::string& pasta) {
+  std::error_code erro;
+  for (std::filesystem::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
+    if (it->is_regular_file(erro) && vero::rtl::SameText(it->path().extension().string(), ".xsd")) return true;
+  }
+  return false;
+}
+
+// The family's sub-folder of the schema folder, when it exists. A folder
+// that is not there yet still replaces a kept one that holds no schema
+// either: schemas placed there later are then found without a restart,
+// and a failed look-up names the folder to put them in.
 void AplicarSchemas(TConfiguracoes& conf, TFrmVeroRevaruz& janela, const char* pastaFamilia) {
   const std::string candidata =
       vero::rtl::IncludeTrailingPathDelimiter(janela.Config().DFe.Arquivos.PathSchemasDFe) + pastaFamilia;
   std::error_code erro;
-  if (std::filesystem::is_directory(candidata, erro)) conf.Arquivos().SetPathSchemas(candidata);
+  if (std::filesystem::is_directory(candidata, erro) || !TemSchemas(conf.Arquivos().PathSchemas()))
+    conf.Arquivos().SetPathSchemas(candidata);
 }
 
 }  // namespace

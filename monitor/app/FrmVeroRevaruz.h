@@ -179,6 +179,7 @@ class TFrmVeroRevaruz : public vero::rtl::TComponent, public IVozuMonitorHost {
   void DescarregarCertificado() override;
   void DefinirCertificado(const std::string& ArquivoPFX, const std::string& NumeroSerie,
                           const std::string& Senha) override;
+  void LerCertificado(std::string& ArquivoPFX, std::string& NumeroSerie, std::string& Senha) const override;
   void AplicarConfiguracaoDFe() override;
   void CarregarCertificado() override;
   void DefinirUF(const std::string& UF) override;

@@ -67,6 +67,13 @@ void TFrmVeroRevaruz::DefinirCertificado(const std::string& ArquivoPFX, const st
   c.Senha = Senha;
 }
 
+void TFrmVeroRevaruz::LerCertificado(std::string& ArquivoPFX, std::string& NumeroSerie, std::string& Senha) const {
+  const TDFeCertificadoConfig& c = FConfig->DFe.Certificado;
+  ArquivoPFX = c.ArquivoPFX;
+  NumeroSerie = c.NumeroSerie;
+  Senha = c.Senha;
+}
+
 void TFrmVeroRevaruz::AplicarConfiguracaoDFe() { ConfigurarComponentes(); }
 
 void TFrmVeroRevaruz::CarregarCertificado() { NFe().SSL().CarregarCertificado(); }

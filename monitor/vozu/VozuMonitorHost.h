@@ -71,6 +71,8 @@ class IVozuMonitorHost {
   // of the first two is empty).
   virtual void DefinirCertificado(const std::string& ArquivoPFX, const std::string& NumeroSerie,
                                   const std::string& Senha) = 0;
+  // The ArquivoPFX, NumeroSerie and Senha the pages hold now.
+  virtual void LerCertificado(std::string& ArquivoPFX, std::string& NumeroSerie, std::string& Senha) const = 0;
   // AplicarConfiguracaoDFe with the NF-e component's configuration.
   virtual void AplicarConfiguracaoDFe() = 0;
   // The NF-e security facade loads its configured certificate.

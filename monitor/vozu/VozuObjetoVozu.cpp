@@ -234,16 +234,36 @@ class TMetodoSetcertificado : public TMetodoVozu {
     std::string senha = Param(1);
     IVozuMonitorHost& host = Host();
 
+    std::string arquivoAnterior, serieAnterior, senhaAnterior;
+    host.LerCertificado(arquivoAnterior, serieAnterior, senhaAnterior);
+
     host.DescarregarCertificado();
-    if (certificado.empty()) throw Exception("Certificado " + certificado + " Inválido.");
-    if (vero::rtl::FileExists(certificado)) {
-      host.DefinirCertificado(certificado, "", senha);
-    } else {
-      host.DefinirCertificado("", certificado, senha);
+    // The new certificate is kept, and saved, only once it opens: a wrong
+    // password or a missing file leaves the settings that worked, in the
+    // components and in the INI, and the libraries unloaded above back.
+    try {
+      if (certificado.empty()) throw Exception("Certificado " + certificado + " Inválido.");
+      if (vero::rtl::FileExists(certificado) || NomeDeArquivo(certificado)) {
+        host.DefinirCertificado(certificado, "", senha);
+      } else {
+        host.DefinirCertificado("", certificado, senha);
+      }
+      host.AplicarConfiguracaoDFe();
+      host.CarregarCertificado();
+    } catch (...) {
+      host.DefinirCertificado(arquivoAnterior, serieAnterior, senhaAnterior);
+      host.AplicarConfiguracaoDFe();
+      throw;
     }
     host.SalvarConfiguracao();
-    host.AplicarConfiguracaoDFe();
-    host.CarregarCertificado();
+  }
+
+ private:
+  // A serial number is hexadecimal: a text with a folder or an extension
+  // names a file, also one that is missing, so that its loading says which
+  // file was not found.
+  static bool NomeDeArquivo(const std::string& texto) {
+    return texto.find_first_of("/\\.") != std::string::npos;
   }
 };
 

@@ -260,12 +260,18 @@ void TVozuDFe::ObterArquivoSchema(const std::string& ANomeSchema, double& AVersa
     fListaDeArquivosDeSchema->Clear();
     fPathDeArquivosDeSchema = pasta;
   }
-  if (fListaDeArquivosDeSchema->Count() == 0) {
+  const auto listar = [&] {
+    fListaDeArquivosDeSchema->Clear();
     std::vector<std::string> nomes;
     vero::foundation::ListarArquivos(pasta + "*" + ".xsd", nomes, false, 0);
     if (nomes.empty()) throw Erro("Nenhum arquivo de Schema encontrado na pasta: ", "\r\n" + pasta);
     for (const auto& nome : nomes) fListaDeArquivosDeSchema->Add(nome);
     fListaDeArquivosDeSchema->Sort();
+  };
+  bool listada = false;
+  if (fListaDeArquivosDeSchema->Count() == 0) {
+    listar();
+    listada = true;
   }
 
   const std::string desejado =
@@ -273,14 +279,15 @@ void TVozuDFe::ObterArquivoSchema(const std::string& ANomeSchema, double& AVersa
   // Schema names are matched ignoring case: the enumeration gives "Nfe"
   // where the published file is "nfe_v4.00.xsd".
   std::string escolhido;
-  for (int i = 0; i < fListaDeArquivosDeSchema->Count(); ++i) {
-    if (vero::rtl::SameText((*fListaDeArquivosDeSchema)[i], desejado)) {
-      escolhido = (*fListaDeArquivosDeSchema)[i];
-      encontrada = AVersao;
-      break;
+  const auto escolher = [&] {
+    for (int i = 0; i < fListaDeArquivosDeSchema->Count(); ++i) {
+      if (vero::rtl::SameText((*fListaDeArquivosDeSchema)[i], desejado)) {
+        escolhido = (*fListaDeArquivosDeSchema)[i];
+        encontrada = AVersao;
+        return;
+      }
     }
-  }
-  if (escolhido.empty() && AVersao > 0) {
+    if (AVersao <= 0) return;
     const std::string prefixo = ANomeSchema + fMarcaVersaoSchema;
     for (int i = 0; i < fListaDeArquivosDeSchema->Count(); ++i) {
       const std::string& nome = (*fListaDeArquivosDeSchema)[i];
@@ -291,6 +298,13 @@ void TVozuDFe::ObterArquivoSchema(const std::string& ANomeSchema, double& AVersa
         escolhido = nome;
       }
     }
+  };
+  escolher();
+  // A list that misses the schema may be older than the folder: schemas
+  // placed there after a failed look-up are found without a restart.
+  if (escolhido.empty() && !listada) {
+    listar();
+    escolher();
   }
   AVersao = encontrada;
   if (!escolhido.empty()) AArqSchema = pasta + escolhido;

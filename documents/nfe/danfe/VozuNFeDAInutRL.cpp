@@ -35,8 +35,8 @@ void TfrmNFeDAInutRL::PrepararPDF(const TNFe* ANFe) {
     fpNFe = ANFe;
     // The number always in its nine-digit form here.
     const std::string numero = TextoNumeroNota(*ANFe, true);
-    RLPDFFilter1.DocumentInfo.Title = foundation::VozuStr("Inutilização - Nota fiscal nº " + numero);
-    RLPDFFilter1.DocumentInfo.KeyWords = foundation::VozuStr(PalavrasChavePDF(*ANFe, numero, false));
+    RLPDFFilter1.DocumentInfo.Title = "Inutilização - Nota fiscal nº " + numero;
+    RLPDFFilter1.DocumentInfo.KeyWords = PalavrasChavePDF(*ANFe, numero, false);
   }
   // The PDF's frames are one pixel wide whatever the design says.
   for (const auto& b : Bands())

@@ -87,9 +87,7 @@ void TVozuNFeDANFCeFortes::ImprimirRelatorio(bool ACancelado, bool AResumido, bo
   SetArquivoPDF(form->RLPDFFilter1.FileName);
 }
 
-void ExigirStreamPDF(std::ostream& AStream) {
-  if (AStream.rdbuf() == nullptr) throw vero::rtl::Exception("Stream do PDF não informado");
-}
+std::ostream* StreamPDF(std::ostream& AStream) { return AStream.rdbuf() == nullptr ? nullptr : &AStream; }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFE(const TNFe* ANFe) {
   EscolherNota(ANFe);
@@ -129,9 +127,8 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFEPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
-  ImprimirRelatorio(false, false, true, &AStream);
+  ImprimirRelatorio(false, false, true, StreamPDF(AStream));
 }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFEResumidoPDF(const TNFe* ANFe) {
@@ -140,9 +137,8 @@ void TVozuNFeDANFCeFortes::ImprimirDANFEResumidoPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirDANFEResumidoPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
-  ImprimirRelatorio(false, true, true, &AStream);
+  ImprimirRelatorio(false, true, true, StreamPDF(AStream));
 }
 
 void TVozuNFeDANFCeFortes::ImprimirEVENTO(const TNFe* ANFe) { ImprimirDANFECancelado(ANFe); }
@@ -153,9 +149,8 @@ void TVozuNFeDANFCeFortes::ImprimirEVENTOPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortes::ImprimirEVENTOPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
-  ImprimirRelatorio(true, true, true, &AStream);
+  ImprimirRelatorio(true, true, true, StreamPDF(AStream));
 }
 
 }  // namespace vero::documents::nfe::danfe

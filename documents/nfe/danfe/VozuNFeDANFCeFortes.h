@@ -15,9 +15,10 @@ namespace vero::documents::nfe::danfe {
 
 class TVozuNFeDANFCeFortesFr;
 
-// A stream given without a buffer cannot take the PDF; writing a file in
-// its place would leave the caller reading nothing.
-void ExigirStreamPDF(std::ostream& AStream);
+// The stream a stream entry point writes into; none for a stream without a
+// buffer (the nil stream), for which the entry point writes its PDF file,
+// named as the file entry point names it.
+std::ostream* StreamPDF(std::ostream& AStream);
 
 class TVozuNFeDANFCeFortes : public TVozuNFeDANFCEClass {
  public:

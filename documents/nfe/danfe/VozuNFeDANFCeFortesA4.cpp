@@ -106,9 +106,8 @@ void TVozuNFeDANFCeFortesA4::ImprimirDANFEPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortesA4::ImprimirDANFEPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
-  ImprimirRelatorio(false, true, &AStream);
+  ImprimirRelatorio(false, true, StreamPDF(AStream));
 }
 
 void TVozuNFeDANFCeFortesA4::ImprimirDANFEResumidoPDF(const TNFe* ANFe) {
@@ -117,9 +116,8 @@ void TVozuNFeDANFCeFortesA4::ImprimirDANFEResumidoPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFCeFortesA4::ImprimirDANFEResumidoPDF(std::ostream& AStream, const TNFe* ANFe) {
-  ExigirStreamPDF(AStream);
   EscolherNota(ANFe);
-  ImprimirRelatorio(true, true, &AStream);
+  ImprimirRelatorio(true, true, StreamPDF(AStream));
 }
 
 }  // namespace vero::documents::nfe::danfe

@@ -21,8 +21,8 @@ TfrlDANFeEventoRL::TfrlDANFeEventoRL() {
 void TfrlDANFeEventoRL::DefinirInfoPDF() {
   if (fpNFe == nullptr) return;
   const std::string numero = TextoNumeroNota(*fpNFe, fpDANFe->FormatarNumeroDocumento);
-  RLPDFFilter1.DocumentInfo.Title = foundation::VozuStr("Evento - Nota fiscal nº " + numero);
-  RLPDFFilter1.DocumentInfo.KeyWords = foundation::VozuStr(PalavrasChavePDF(*fpNFe, numero, true));
+  RLPDFFilter1.DocumentInfo.Title = "Evento - Nota fiscal nº " + numero;
+  RLPDFFilter1.DocumentInfo.KeyWords = PalavrasChavePDF(*fpNFe, numero, true);
 }
 
 void TfrlDANFeEventoRL::Imprimir(std::unique_ptr<TfrlDANFeEventoRL> AForm, TVozuNFeDANFeRL& ADANFe,

@@ -36,8 +36,8 @@ TfrlDANFeRL::TfrlDANFeRL() {
 void TfrlDANFeRL::DefinirInfoPDF() {
   if (fpNFe == nullptr) return;
   const std::string numero = TextoNumeroNota(*fpNFe, fpDANFe->FormatarNumeroDocumento);
-  RLPDFFilter1.DocumentInfo.Title = foundation::VozuStr("DANFE - Nota fiscal nº " + numero);
-  RLPDFFilter1.DocumentInfo.KeyWords = foundation::VozuStr(PalavrasChavePDF(*fpNFe, numero, true));
+  RLPDFFilter1.DocumentInfo.Title = "DANFE - Nota fiscal nº " + numero;
+  RLPDFFilter1.DocumentInfo.KeyWords = PalavrasChavePDF(*fpNFe, numero, true);
 }
 
 void TfrlDANFeRL::Imprimir(TVozuNFeDANFeRL& ADANFe, const std::vector<const TNFe*>& ANotas, TCriarForm ACriar) {

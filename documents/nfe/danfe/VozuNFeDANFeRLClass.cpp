@@ -137,6 +137,8 @@ void TVozuNFeDANFeRL::ImprimirDANFEPDF(const TNFe* ANFe) {
 }
 
 void TVozuNFeDANFeRL::ImprimirDANFEPDF(std::ostream& AStream, const TNFe* ANFe) {
+  // A stream without a buffer is the nil stream.
+  if (AStream.rdbuf() == nullptr) throw EVozuNFeException("AStream precisa estar definido");
   TCriarForm criar = FormularioOuErro("ImprimirDANFEPDF");
   for (const TNFe* nota : Notas(ANFe)) {
     // Each note replaces what the one before wrote.

@@ -237,6 +237,31 @@ TEST_F(VozuDFeTest, SchemaFiles) {
   EXPECT_DOUBLE_EQ(v, 3.10);
 }
 
+// A schema missing from the folder's list is looked for again at the next
+// call: one placed there in between is found without a restart.
+TEST_F(VozuDFeTest, SchemaPlacedAfterAFailedLookUpIsFound) {
+  const std::string schemas = pasta / "Schemas/";
+  EscreverArquivo(schemas + "consStatServ_v4.00.xsd", "<xs:schema/>");
+  dfe.Configuracoes().Arquivos().SetPathSchemas(schemas);
+  double versao = 4.00;
+  std::string arquivo;
+  dfe.ObterArquivoSchema("nfe", versao, arquivo);
+  EXPECT_EQ(arquivo, "");
+  EXPECT_DOUBLE_EQ(versao, 0);
+
+  EscreverArquivo(schemas + "nfe_v4.00.xsd", "<xs:schema/>");
+  versao = 4.00;
+  dfe.ObterArquivoSchema("nfe", versao, arquivo);
+  EXPECT_EQ(arquivo, schemas + "nfe_v4.00.xsd");
+  EXPECT_DOUBLE_EQ(versao, 4.00);
+  // The older version placed later is found when asked for.
+  EscreverArquivo(schemas + "nfe_v3.10.xsd", "<xs:schema/>");
+  versao = 3.50;
+  dfe.ObterArquivoSchema("nfe", versao, arquivo);
+  EXPECT_EQ(arquivo, schemas + "nfe_v3.10.xsd");
+  EXPECT_DOUBLE_EQ(versao, 3.10);
+}
+
 TEST_F(VozuDFeTest, VersionTexts) {
   EXPECT_EQ(dfe.ObterVersaoSchema("nfe_v4.00.xsd"), "4.00");
   EXPECT_EQ(dfe.ObterVersaoSchema("leiauteNFe_v4.00.xsd"), "4.00");

@@ -315,5 +315,25 @@ TEST(TVozuDFeDANFeReportPDF, IndiceZeroUsaAPrimeiraNota) {
   EXPECT_EQ(r.IndiceImpressao, 1);
 }
 
+// An index past the note list is the list's error, named: the folder of no
+// other note stands in.
+TEST(TVozuDFeDANFeReportPDF, IndiceAlemDaListaFalha) {
+  TVozuNFe nfe;
+  TVozuDFeDANFeReport r;
+  r.SetVozuNFe(&nfe);
+  nfe.NotasFiscais().Add().NFe().ide.mod = 55;
+  nfe.NotasFiscais().Add().NFe().ide.mod = 65;
+  r.IndiceImpressao = 3;
+  try {
+    r.GetSeparadorPathPDF(testing::TempDir());
+    ADD_FAILURE() << "no error";
+  } catch (const EVozuNFeException& e) {
+    EXPECT_EQ(std::string(e.what()), "Índice de impressão 3 fora da lista de 2 nota(s) fiscal(is)");
+  }
+  r.IndiceImpressao = 2;
+  EXPECT_NO_THROW(r.GetSeparadorPathPDF(testing::TempDir()));
+  EXPECT_EQ(r.IndiceImpressao, 2);
+}
+
 }  // namespace
 }  // namespace vero::documents::nfe

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -273,11 +274,33 @@ TEST_F(TDANFCeFortes, FailuresOfThePrinter) {
       {"SemComponente", [&] { solto.ImprimirDANFEPDF(); }, "Componente VozuNFe não atribuído"},
       {"SemComponenteStream", [&] { solto.ImprimirEVENTOPDF(destino); },
        "Componente VozuNFe não atribuído"},
-      {"StreamSemBuffer", [&] { solto.ImprimirDANFEPDF(semBuffer); }, "Stream do PDF não informado"},
+      {"StreamSemBufferSemComponente", [&] { solto.ImprimirDANFEPDF(semBuffer); },
+       "Componente VozuNFe não atribuído"},
   };
   ConferirFalhas(falhas);
   // The voiding entry points keep the base's failure.
   EXPECT_THROW(solto.ImprimirINUTILIZACAOPDF(), rtl::Exception);
+}
+
+// A stream without a buffer (the nil stream) takes no PDF: each stream entry
+// point writes the file its file entry point names instead.
+TEST_F(TDANFCeFortes, StreamWithoutBufferWritesThePdfFile) {
+  TNFe& n = nfe.NotasFiscais().Add().NFe();
+  NotaAutorizada(n);
+  std::ostream semBuffer(nullptr);
+  const std::pair<const char*, std::function<void()>> entradas[] = {
+      {"DANFE", [&] { danfce.ImprimirDANFEPDF(semBuffer, &n); }},
+      {"resumido", [&] { danfce.ImprimirDANFEResumidoPDF(semBuffer, &n); }},
+      {"evento", [&] { danfce.ImprimirEVENTOPDF(semBuffer, &n); }},
+  };
+  const std::string arquivo = pasta + kChave + "-nfe.pdf";
+  for (const auto& [nome, chamar] : entradas) {
+    SCOPED_TRACE(nome);
+    fs::remove(arquivo);
+    chamar();
+    EXPECT_EQ(danfce.ArquivoPDF(), arquivo);
+    EXPECT_TRUE(TPdfJudge(Ler(arquivo)).Check());
+  }
 }
 
 TEST(TDANFCeFortesLargura, PaperWidthFromRollPixels) {

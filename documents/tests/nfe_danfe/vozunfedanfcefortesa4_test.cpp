@@ -393,7 +393,6 @@ TEST_F(TDANFCeA4, FailuresOfThePrinter) {
   const TFalha falhas[] = {
       {"PdfWithANoteStillNeedsTheComponent", [&] { solto.ImprimirDANFEPDF(&n); }, semComponente},
       {"NoNoteNoComponent", [&] { solto.ImprimirDANFEResumidoPDF(destino); }, semComponente},
-      {"StreamWithoutBuffer", [&] { danfce.ImprimirDANFEPDF(semBuffer, &n); }, "Stream do PDF não informado"},
       {"Events", [&] { danfce.ImprimirEVENTOPDF(&n); },
        "ImprimirEVENTOPDF não implementado em: TVozuNFeDANFCeFortesA4"},
       {"Voidings", [&] { danfce.ImprimirINUTILIZACAOPDF(&n); },
@@ -401,6 +400,19 @@ TEST_F(TDANFCeA4, FailuresOfThePrinter) {
   };
   ConferirFalhas(falhas);
   EXPECT_EQ(danfce.ArquivoPDF(), "");
+
+  // A stream without a buffer (the nil stream) takes no PDF: the file the
+  // file entry point names is written instead.
+  const std::string arquivo = pasta + kChave + "-nfe.pdf";
+  for (const bool resumido : {false, true}) {
+    fs::remove(arquivo);
+    if (resumido)
+      danfce.ImprimirDANFEResumidoPDF(semBuffer, &n);
+    else
+      danfce.ImprimirDANFEPDF(semBuffer, &n);
+    EXPECT_EQ(danfce.ArquivoPDF(), arquivo) << resumido;
+    EXPECT_TRUE(TPdfJudge(Ler(arquivo)).Check()) << resumido;
+  }
 }
 
 class TSpoolerFalso : public devices::ISpooler {

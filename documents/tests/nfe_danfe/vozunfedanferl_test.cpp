@@ -192,5 +192,17 @@ TEST_F(TDANFeRL, ExibeEANStaysOffInPortrait) {
   EXPECT_TRUE(danfe.ExibeEAN());
 }
 
+// The note's stream entry point refuses the nil stream (one without a
+// buffer) before it looks at any note.
+TEST_F(TDANFeRL, DanfeToANilStreamFails) {
+  std::ostream semBuffer(nullptr);
+  try {
+    danfe.ImprimirDANFEPDF(semBuffer);
+    ADD_FAILURE() << "no error";
+  } catch (const EVozuNFeException& e) {
+    EXPECT_EQ(std::string(e.what()), "AStream precisa estar definido");
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfe::danfe::testing

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
+#include "documents/nfe/InutNFe.h"
+#include "documents/nfe/eventos/EventoNFe.h"
 #include "documents/nfe/danfe/VozuNFeDANFeRLClass.h"
 #include "documents/tests/nfe/NotaDeTeste.h"
 #include "documents/tests/nfe_danfe/DANFeDeTeste.h"
@@ -73,6 +76,50 @@ TEST_F(TDANFeRetrato, AuthorisedNoteOnOneA4PageWithBlocksInOrderAndKeyBarcode) {
   for (const std::string s : {"NF-e CANCELADA", "NF-e DENEGADA", "NÃO ENVIADA", "HOMOLOGAÇÃO"})
     EXPECT_EQ(Pos(t, s), std::string::npos) << s;
   EXPECT_NE(judge.Decode(1).find(kChave), std::string::npos);
+}
+
+// The document information of the note, its event and its voiding, as a
+// reader shows it: the title's "nº" and the keywords' accents once encoded,
+// and a recipient's dash and Polish letters (outside Windows-1252) kept.
+TEST_F(TDANFeRetrato, DocumentInformationReadsAsWritten) {
+  TNFe& n = Nota(1);
+  n.dest.xNome = "Conceição – Łódź Comércio";
+  n.total.ICMSTot.vNF = rtl::Currency::FromDouble(1234.5);
+  TInfEventoCollectionItem& e = *componente.EventoNFe().Evento.New();
+  e.InfEvento.Id = "ID110110" + kChave + "01";
+  e.InfEvento.chNFe = kChave;
+  e.InfEvento.tpEvento = VozuDFeConversao::TVozuTipoEvento::teCCe;
+  e.InfEvento.nSeqEvento = 1;
+  e.InfEvento.versaoEvento = "1.00";
+  e.InfEvento.detEvento.xCorrecao = "Correção";
+  componente.InutNFe().ID = "ID35250000000000019555001000000010000000020";
+
+  const std::string palavras =
+      "Número:000.001.234; Data de emissão: 10/03/2025; Destinatário: Conceição – Łódź Comércio; "
+      "CNPJ: 06157250000116";
+  struct TCaso {
+    const char* nome;
+    std::function<void(std::ostream&)> gerar;
+    std::string titulo, chaves;
+  };
+  const TCaso casos[] = {
+      {"DANFE", [&](std::ostream& s) { danfe.ImprimirDANFEPDF(s, &n); }, "DANFE - Nota fiscal nº 000.001.234",
+       palavras + "; Valor total: 1.234,50"},
+      {"evento", [&](std::ostream& s) { danfe.ImprimirEVENTOPDF(s, &n); }, "Evento - Nota fiscal nº 000.001.234",
+       palavras + "; Valor total: 1.234,50"},
+      {"inutilização", [&](std::ostream& s) { danfe.ImprimirINUTILIZACAOPDF(s, &n); },
+       "Inutilização - Nota fiscal nº 000.001.234", palavras},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::stringstream s;
+    c.gerar(s);
+    TPdfJudge judge(s.str());
+    ASSERT_TRUE(judge.Check());
+    EXPECT_EQ(judge.Info("Title"), c.titulo);
+    EXPECT_EQ(judge.Info("Keywords"), c.chaves);
+    EXPECT_EQ(judge.Info("Creator"), "Doruduv Azuz (Componente NF-e)");
+  }
 }
 
 TEST_F(TDANFeRetrato, HundredItemsContinueInOrderOnTheNextPages) {

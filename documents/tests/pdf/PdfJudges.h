@@ -95,6 +95,19 @@ for p in doc["pages"]:
     return words;
   }
 
+  // One entry of the document information as pdfinfo decodes it (UTF-8);
+  // "(ausente)" when pdfinfo shows none. AExtra: pdfinfo options, such as
+  // a password.
+  std::string Info(const std::string& AChave, const std::string& AExtra = "") const {
+    std::istringstream in(box_.Must("pdfinfo -enc UTF-8 " + AExtra + " doc.pdf"));
+    for (std::string linha; std::getline(in, linha);) {
+      if (linha.rfind(AChave + ":", 0) != 0) continue;
+      const std::size_t inicio = linha.find_first_not_of(' ', AChave.size() + 1);
+      return inicio == std::string::npos ? "" : linha.substr(inicio);
+    }
+    return "(ausente)";
+  }
+
   // The symbols zbarimg reads from a 300 dpi rendering of a page.
   std::string Decode(int page = 1) const {
     box_.Must("pdftoppm -r 300 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) +

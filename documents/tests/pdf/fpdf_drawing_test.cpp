@@ -107,6 +107,29 @@ for k in ["/Title", "/Subject", "/Keywords", "/Creator", "/Author"]: print(k, in
             "/Keywords u:Número:1234; Valor total: 1.234,56\n/Creator u:Criador\n/Author u:Autor\n");
 }
 
+// Readers take a one-byte text string as PDFDocEncoding: Latin-1 letters
+// keep their Windows-1252 byte, while the dash, the euro and the bullet
+// (other characters there at 80-9F) and letters Windows-1252 lacks come out
+// as written too, in a protected file as well.
+TEST(FPDFDrawing, DocumentInformationReadsAsWrittenOutsideLatin1) {
+  for (const bool protegido : {false, true}) {
+    SCOPED_TRACE(protegido ? "protected" : "plain");
+    TFixedPDFExt pdf;
+    if (protegido) pdf.SetProtection({TFPDFPermission::prPrint}, "", "dono");
+    pdf.AddPage();
+    pdf.SetTitle("Preço – 10 € • Łódź");
+    pdf.SetAuthor("José Ñandú");
+    const std::string bytes = Bytes(pdf);
+    TPdfJudge judge(bytes);
+    ASSERT_TRUE(judge.Check());
+    EXPECT_EQ(judge.Info("Title"), "Preço – 10 € • Łódź");
+    EXPECT_EQ(judge.Info("Author"), "José Ñandú");
+    if (!protegido) {
+      EXPECT_NE(bytes.find("/Author (Jos\xE9 \xD1" "and\xFA)"), std::string::npos);
+    }
+  }
+}
+
 TEST(FPDFDrawing, TotalPagesAliasIsReplacedOnEveryPage) {
   TFixedPDFExt pdf;
   pdf.AliasNbPages();

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
 
 #include "documents/report/RLPDFFilter.h"
 #include "documents/report/RLPrinter.h"
@@ -143,6 +146,15 @@ TEST(RLPrinter, PreviewOpensTheViewerWithoutWaiting) {
   TRLPrinter printer(spooler);
   printer.MostraPreview = true;
   printer.Visualizador = box.Path("viewer.sh");
+  printer.PastaVisualizacao = box.Path("previa");
+  std::filesystem::create_directory(printer.PastaVisualizacao);
+  const auto previasTemporarias = [] {
+    std::set<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+      if (e.path().filename().string().starts_with("vero-preview-")) nomes.insert(e.path().string());
+    return nomes;
+  };
+  const std::set<std::string> antes = previasTemporarias();
   const TRLDisplayList list = Lista(TRLPaperSize::fpA4, TRLOrientation::poPortrait, "Prévia");
   const std::string pdf = TRLPDFFilter().Render(list);
   {
@@ -153,6 +165,12 @@ TEST(RLPrinter, PreviewOpensTheViewerWithoutWaiting) {
       return std::filesystem::exists(box.Path("shown.pdf")) && ReadWholeFile(box.Path("shown.pdf")) == pdf;
     }));
     EXPECT_TRUE(spooler->Jobs.empty());
+    // The viewer's file is in the preview folder, which it may still read.
+    std::vector<std::string> previas;
+    for (const auto& e : std::filesystem::directory_iterator(printer.PastaVisualizacao))
+      previas.push_back(e.path().filename().string());
+    ASSERT_EQ(previas.size(), 1u);
+    EXPECT_TRUE(previas[0].starts_with("vero-preview-") && previas[0].ends_with(".pdf")) << previas[0];
   }
   {
     // Without a display the preview cannot show: the printer prints.
@@ -174,6 +192,7 @@ TEST(RLPrinter, PreviewOpensTheViewerWithoutWaiting) {
     TRLPrinter missing(spooler);
     missing.MostraPreview = true;
     missing.Visualizador = box.Path("no-viewer");
+    missing.PastaVisualizacao = printer.PastaVisualizacao;
     try {
       missing.Print(list, pdf);
       FAIL();
@@ -183,6 +202,7 @@ TEST(RLPrinter, PreviewOpensTheViewerWithoutWaiting) {
   }
   // The viewer we started ends by itself; wait for it so the folder can go.
   Esperar([&] { return std::filesystem::exists(box.Path("closed")); });
+  EXPECT_EQ(previasTemporarias(), antes) << "a preview was written outside the preview folder";
 }
 
 struct TJobAttributes {

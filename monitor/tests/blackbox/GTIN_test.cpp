@@ -11,7 +11,8 @@ namespace {
 using GTIN = CaixaPreta;
 
 // The GTIN family reaches the program's look-up. A home without the
-// schema files stops the consultation before any request.
+// schema files stops the consultation before any request, naming the
+// family's schema folder.
 TEST_F(GTIN, ReachesTheLookUpOverTCP) {
   const int porta = IniTCP();
   Programa().Iniciar();
@@ -19,7 +20,7 @@ TEST_F(GTIN, ReachesTheLookUpOverTCP) {
   ASSERT_TRUE(c);
   ASSERT_TRUE(c->Resposta());
   c->Comando("GTIN.Consultar(7891000100103)");
-  EXPECT_EQ(c->Resposta(), "ERRO: Nenhum arquivo de Schema encontrado na pasta: \r\n" + Home() + "Schemas/\x03");
+  EXPECT_EQ(c->Resposta(), "ERRO: Nenhum arquivo de Schema encontrado na pasta: \r\n" + Home() + "Schemas/GTIN/\x03");
   c->Comando("GTIN.Outro");
   const auto r = c->Resposta();
   ASSERT_TRUE(r);

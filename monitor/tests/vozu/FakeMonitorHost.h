@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/dates/TimeZoneConf.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/command/VozuCmd.h"
 #include "monitor/vozu/VozuMonitorHost.h"
@@ -46,6 +47,10 @@ class FakeMonitorHost : public IVozuMonitorHost {
   std::function<void()> aoProcessar;
   std::string versao = "1.4.2.7";
   std::string certificados;
+  // The certificate settings the pages hold (file, serial number,
+  // password), and the failure of the next loads, when not empty.
+  std::vector<std::string> certificado = {"", "", ""};
+  std::string erroAoCarregar;
   FakeEnviaTeclas* teclas = nullptr;
   // The NF-e component's time-zone setting.
   vero::foundation::TTimeZoneConf timeZone;
@@ -85,9 +90,18 @@ class FakeMonitorHost : public IVozuMonitorHost {
   void DefinirCertificado(const std::string& ArquivoPFX, const std::string& NumeroSerie,
                           const std::string& Senha) override {
     chamadas.push_back("DefinirCertificado(" + ArquivoPFX + "|" + NumeroSerie + "|" + Senha + ")");
+    certificado = {ArquivoPFX, NumeroSerie, Senha};
+  }
+  void LerCertificado(std::string& ArquivoPFX, std::string& NumeroSerie, std::string& Senha) const override {
+    ArquivoPFX = certificado[0];
+    NumeroSerie = certificado[1];
+    Senha = certificado[2];
   }
   void AplicarConfiguracaoDFe() override { chamadas.push_back("AplicarConfiguracaoDFe"); }
-  void CarregarCertificado() override { chamadas.push_back("CarregarCertificado"); }
+  void CarregarCertificado() override {
+    chamadas.push_back("CarregarCertificado");
+    if (!erroAoCarregar.empty()) throw vero::rtl::Exception(erroAoCarregar);
+  }
   void DefinirUF(const std::string& UF) override { chamadas.push_back("DefinirUF(" + UF + ")"); }
   void DefinirAmbiente(bool Producao) override {
     chamadas.push_back(std::string("DefinirAmbiente(") + (Producao ? "producao" : "homologacao") + ")");

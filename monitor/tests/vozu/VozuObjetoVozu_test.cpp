@@ -154,21 +154,42 @@ TEST_F(VozuObjetoVozu, SetCertificado) {
   vero::testsupport::TToolSandbox pasta{"vero_vozu"};
   const std::string pfx = pasta / "cert.pfx";
   vero::rtl::TStringList().SaveToFile(pfx);
-  const Chamadas depois = {"SalvarConfiguracao", "AplicarConfiguracaoDFe", "CarregarCertificado"};
+  // Settings that worked, and the steps of a certificate that opens: it is
+  // saved only after it loaded.
+  host.certificado = {pasta / "bom.pfx", "", "boa"};
   auto com = [&](std::string definir) {
-    Chamadas r = {"DescarregarCertificado", std::move(definir)};
-    r.insert(r.end(), depois.begin(), depois.end());
-    return r;
+    return Chamadas{"DescarregarCertificado", std::move(definir), "AplicarConfiguracaoDFe", "CarregarCertificado",
+                    "SalvarConfiguracao"};
   };
   ConferirPassos(*this, {
-      // The certificate is unloaded before the check.
-      {"VOZU.SetCertificado(,senha)", "ERRO: Certificado  Inválido.", {"DescarregarCertificado"}},
       {"VOZU.SetCertificado(\"" + pfx + "\",\"s3nh@\")", "", com("DefinirCertificado(" + pfx + "||s3nh@)")},
       {"VOZU.SetCertificado(4E3A1B2C,1234)", "", com("DefinirCertificado(|4E3A1B2C|1234)")},
-      // A path whose file is missing is taken as a serial number.
+      {"VOZU.SetCertificado(4e 3a 1b 2c)", "", com("DefinirCertificado(|4e 3a 1b 2c|)")},
+      // A name with a folder or an extension is a file, also a missing one:
+      // its loading names the file.
       {"VOZU.SetCertificado(\"" + pasta / "outro.pfx" + "\")", "",
-       com("DefinirCertificado(|" + pasta / "outro.pfx" + "|)")},
+       com("DefinirCertificado(" + pasta / "outro.pfx" + "||)")},
+      {"VOZU.SetCertificado(cert.p12)", "", com("DefinirCertificado(cert.p12||)")},
   });
+}
+
+// A certificate that does not open, or no certificate at all, gives the
+// error and puts back what the pages held; nothing is saved.
+TEST_F(VozuObjetoVozu, SetCertificadoThatFailsKeepsTheSettingsThatWorked) {
+  vero::testsupport::TToolSandbox pasta{"vero_vozu"};
+  const std::string bom = pasta / "bom.pfx";
+  const std::string volta = "DefinirCertificado(" + bom + "||boa)";
+  host.erroAoCarregar = "Senha errada";
+  host.certificado = {bom, "", "boa"};
+  ConferirPassos(*this, {
+      {"VOZU.SetCertificado(\"" + bom + "\",errada)", "ERRO: Senha errada",
+       {"DescarregarCertificado", "DefinirCertificado(" + bom + "||errada)", "AplicarConfiguracaoDFe",
+        "CarregarCertificado", volta, "AplicarConfiguracaoDFe"}},
+      // The libraries unloaded first come back also for an empty name.
+      {"VOZU.SetCertificado(,senha)", "ERRO: Certificado  Inválido.",
+       {"DescarregarCertificado", volta, "AplicarConfiguracaoDFe"}},
+  });
+  EXPECT_EQ(host.certificado, (std::vector<std::string>{bom, "", "boa"}));
 }
 
 TEST_F(VozuObjetoVozu, SetWebService) {

@@ -1,0 +1,86 @@
+// The security libraries that the [Certificado] keys give every document
+// component sharing those settings (NF-e and GTIN here): a key left at 0
+// names no library, so the one SSLLib chose stays; a refused or unknown
+// value falls back to the default with a line in the log.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "JanelaTeste.h"
+#include "documents/core/dfe/VozuDFeConfiguracoes.h"
+#include "documents/nfe/VozuNFe.h"
+#include "services/gtin/VozuGTIN.h"
+
+namespace vero::monitor {
+namespace {
+
+using vero::documents::TSSLCryptLib;
+using vero::documents::TSSLHttpLib;
+using vero::documents::TSSLXmlSignLib;
+
+using ConfiguracaoDFe = teste::JanelaTeste;
+
+TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
+  struct TCaso {
+    const char* certificado;
+    TSSLCryptLib crypt;
+    TSSLHttpLib http;
+    TSSLXmlSignLib xmlSign;
+    std::vector<std::string> log;
+  };
+  const TCaso casos[] = {
+      // Nothing written: SSLLib 4 and three zeros.
+      {"", TSSLCryptLib::cryWinCrypt, TSSLHttpLib::httpWinHttp, TSSLXmlSignLib::xsLibXml2, {}},
+      {"SSLLib=1\r\n", TSSLCryptLib::cryOpenSSL, TSSLHttpLib::httpOpenSSL, TSSLXmlSignLib::xsLibXml2, {}},
+      {"SSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n", TSSLCryptLib::cryOpenSSL,
+       TSSLHttpLib::httpOpenSSL, TSSLXmlSignLib::xsLibXml2, {}},
+      {"SSLLib=4\r\nCryptLib=1\r\n", TSSLCryptLib::cryOpenSSL, TSSLHttpLib::httpWinHttp, TSSLXmlSignLib::xsLibXml2,
+       {}},
+      {"SSLLib=1\r\nHttpLib=1\r\n", TSSLCryptLib::cryOpenSSL, TSSLHttpLib::httpWinINet, TSSLXmlSignLib::xsLibXml2,
+       {}},
+      // No SSLLib and no libraries: none, as written.
+      {"SSLLib=0\r\n", TSSLCryptLib::cryNone, TSSLHttpLib::httpNone, TSSLXmlSignLib::xsNone, {}},
+      {"SSLLib=0\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n", TSSLCryptLib::cryOpenSSL,
+       TSSLHttpLib::httpOpenSSL, TSSLXmlSignLib::xsLibXml2, {}},
+      // Refused and unknown values: the default, told in the log.
+      {"SSLLib=1\r\nCryptLib=2\r\n", TSSLCryptLib::cryWinCrypt, TSSLHttpLib::httpOpenSSL, TSSLXmlSignLib::xsLibXml2,
+       {"Suporte a Capicom desativado nesta compilação", "Será utilizado a configuração padrão SSL: cryWinCrypt !"}},
+      {"SSLLib=1\r\nCryptLib=9\r\n", TSSLCryptLib::cryWinCrypt, TSSLHttpLib::httpOpenSSL, TSSLXmlSignLib::xsLibXml2,
+       {"Valor fora da enumeração: 9", "Será utilizado a configuração padrão SSL: cryWinCrypt !"}},
+      {"SSLLib=1\r\nXmlSignLib=-1\r\n", TSSLCryptLib::cryOpenSSL, TSSLHttpLib::httpOpenSSL,
+       TSSLXmlSignLib::xsLibXml2,
+       {"Valor fora da enumeração: -1", "Será utilizado a configuração padrão SSL: xsLibXml2 !"}},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.certificado);
+    fJanela.reset();
+    std::remove((Pasta() + "LOG.TXT").c_str());
+    EscreverIni(std::string("[VeroRevaruz]\r\nGravar_Log=1\r\nArquivo_Log=LOG.TXT\r\n[Certificado]\r\n") +
+                c.certificado);
+    Janela().CarregarConfiguracao(true);
+    auto* nfe = Janela().Componente<vero::documents::nfe::TVozuNFe>("NFE");
+    auto* gtin = Janela().Componente<vero::services::TVozuGTIN>("GTIN");
+    ASSERT_NE(nfe, nullptr);
+    ASSERT_NE(gtin, nullptr);
+    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &gtin->SSL()}) {
+      EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
+      EXPECT_EQ(ssl->SSLHttpLib(), c.http);
+      EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
+    }
+    std::vector<std::string> log;
+    for (const std::string& l : LinhasLog())
+      if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
+          l.find("Capicom") != std::string::npos)
+        log.push_back(l);
+    // Both components tell their fallback.
+    std::vector<std::string> esperado;
+    for (int i = 0; i < 2; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    EXPECT_EQ(log, esperado);
+  }
+}
+
+}  // namespace
+}  // namespace vero::monitor
