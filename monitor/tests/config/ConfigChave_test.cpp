@@ -102,6 +102,8 @@ TEST_F(ConfigChaveTest, PathPrograma) {
       {"SAI.TXT", "/opt/vero/SAI.TXT"},
       {"  Logs", "/opt/vero/  Logs"},  // the folder goes before the name as given
       {"C:\\out\\SAI.TXT ", "C:\\out\\SAI.TXT"},
+      {" Arqs\\SAT ", "/opt/vero/Arqs/SAT"},  // never under the working folder
+      {"logs/ecf.log", "/opt/vero/logs/ecf.log"},
       {"/var/log/vero.log", "/var/log/vero.log"},
       {"", ""},
       {"   ", ""},
