@@ -50,7 +50,7 @@ TEST_F(ConfigChaveTest, DefaultsIncludingPathsUnderTheProgramFolder) {
   DefinirPadroes(config, kTabela);
   EXPECT_DOUBLE_EQ(gCampos.Margem, 0.8);
   EXPECT_EQ(gCampos.PastaLogs, "/opt/vero/Logs");
-  EXPECT_EQ(gCampos.Schemas, "Schemas\\NFe");
+  EXPECT_EQ(gCampos.Schemas, "/opt/vero/Schemas/NFe");
   EXPECT_EQ(gCampos.Antiga, "x");
   for (const TChaveConfig& c : kTabela) EXPECT_TRUE(ChaveConsistente(config, c)) << c.Chave;
 }
