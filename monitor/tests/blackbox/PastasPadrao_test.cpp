@@ -36,17 +36,28 @@ std::string Nomeado(const std::string& resposta, const std::string& prefixo) {
   return resposta.substr(prefixo.size(), resposta.size() - prefixo.size() - 1);
 }
 
+// A working folder of its own and a copy of the program in a folder of its
+// own; at the end nothing of the program's is in either.
+struct ForaDaCasa {
+  void Preparar(Monitor& m) {
+    m.PastaDeTrabalho(trabalho.Dir());
+    m.ExecutavelCopiado();
+  }
+  void Conferir(Monitor& m) {
+    EXPECT_EQ(Conteudo(trabalho.Dir()), std::vector<std::string>{});
+    EXPECT_EQ(Conteudo(m.PastaDoExecutavel()), std::vector<std::string>{"VeroRevaruz"});
+  }
+  vero::testsupport::TToolSandbox trabalho{"vero-bb-trabalho"};
+};
+
 class PastasPadrao : public CaixaPreta {
  protected:
   void SetUp() override {
     CaixaPreta::SetUp();
-    Programa().PastaDeTrabalho(trabalho.Dir());
-    Programa().ExecutavelCopiado();
+    fora.Preparar(Programa());
   }
   void TearDown() override {
-    // Nothing of the program's outside its home.
-    EXPECT_EQ(Conteudo(trabalho.Dir()), std::vector<std::string>{});
-    EXPECT_EQ(Conteudo(Programa().PastaDoExecutavel()), std::vector<std::string>{"VeroRevaruz"});
+    fora.Conferir(Programa());
     CaixaPreta::TearDown();
   }
   // A monitor whose INI holds the channel and the given sections, no folder.
@@ -64,7 +75,7 @@ class PastasPadrao : public CaixaPreta {
     EXPECT_TRUE(fs::is_regular_file(arquivo)) << arquivo << "\n" << ::testing::PrintToString(Conteudo(home_));
   }
 
-  vero::testsupport::TToolSandbox trabalho{"vero-bb-trabalho"};
+  ForaDaCasa fora;
 };
 
 TEST_F(PastasPadrao, BoletoPDFRemessaEAnexo) {
@@ -128,18 +139,16 @@ class PastasPadraoNFe : public NFeSefaz {
  protected:
   void SetUp() override {
     NFeSefaz::SetUp();
-    Programa().PastaDeTrabalho(trabalho.Dir());
-    Programa().ExecutavelCopiado();
+    fora.Preparar(Programa());
     // The schemas where the program looks for them by default.
     fs::create_directories(Home() + "Schemas");
     fs::create_directory_symlink(vero::testsupport::PastaSchemasNFe(), Home() + "Schemas/NFe");
   }
   void TearDown() override {
-    EXPECT_EQ(Conteudo(trabalho.Dir()), std::vector<std::string>{});
-    EXPECT_EQ(Conteudo(Programa().PastaDoExecutavel()), std::vector<std::string>{"VeroRevaruz"});
+    fora.Conferir(Programa());
     NFeSefaz::TearDown();
   }
-  vero::testsupport::TToolSandbox trabalho{"vero-bb-trabalho"};
+  ForaDaCasa fora;
 };
 
 TEST_F(PastasPadraoNFe, NotaDANFEEAnexo) {
