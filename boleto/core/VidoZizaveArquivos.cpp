@@ -96,7 +96,7 @@ TVozuTipoCobranca TVidoZizave::ObterTipoCobranca(int ANumeroBanco, const std::st
 std::string TVidoZizave::GerarRemessa(int NumeroRemessa) {
   if (fListadeBoletos->Count() == 0) throw EVidoZizave("Lista de Boletos está vazia");
   ValidarDadosObrigatorios();
-  // An empty folder names the file alone, in the working folder.
+  // An empty folder stands for the program's folder (JuntarCaminho).
   if (!DirArqRemessa.empty() && !vero::rtl::DirectoryExists(DirArqRemessa)) {
     vero::rtl::ForceDirectories(DirArqRemessa);
     if (!vero::rtl::DirectoryExists(DirArqRemessa)) throw EVidoZizave("Diretório inválido:\r\n" + DirArqRemessa);

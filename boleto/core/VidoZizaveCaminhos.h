@@ -1,6 +1,6 @@
 #pragma once
 // File names of the boleto files: folders joined with "/", an empty folder
-// giving the bare name.
+// standing for the program's folder.
 
 #include <string>
 

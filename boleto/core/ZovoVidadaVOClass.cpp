@@ -1,26 +1,18 @@
 #include "boleto/core/ZovoVidadaVOClass.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "documents/report/RLControls.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto {
 
 using namespace vero::foundation;
 
-std::string PastaDoPrograma() {
-  char caminho[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-  if (n <= 0) return ".";
-  return vero::rtl::ExcludeTrailingPathDelimiter(vero::rtl::ExtractFilePath(std::string(caminho, static_cast<size_t>(n))));
-}
+std::string PastaDoPrograma() { return vero::rtl::ExcludeTrailingPathDelimiter(ApplicationPath()); }
 
 TZovoVidadaVOClass::TZovoVidadaVOClass(vero::rtl::TComponent* owner) : TVozuComponent(owner) {}
 

@@ -109,7 +109,8 @@ class TZovoVidadaVOClass : public vero::foundation::TVozuComponent {
   std::string fNomeArquivoCalculado;
 };
 
-// The folder of the running program, without a trailing delimiter.
+// The program's folder (VERO_HOME, by default the executable's), without a
+// trailing delimiter.
 std::string PastaDoPrograma();
 
 }  // namespace vero::boleto

@@ -14,6 +14,7 @@
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::devices {
 
@@ -73,8 +74,10 @@ TVozuDeviceLPT::TVozuDeviceLPT(TVozuDevice* AOwner) : TVozuDeviceClass(AOwner) {
 TVozuDeviceLPT::~TVozuDeviceLPT() { FecharArquivo(); }
 
 std::string TVozuDeviceLPT::ObterNomeArquivo(const std::string& APorta) const {
-  if (vero::rtl::UpperCase(APorta.substr(0, 5)) == "FILE:") return APorta.substr(5);
-  return APorta;
+  const std::string nome = vero::rtl::UpperCase(APorta.substr(0, 5)) == "FILE:" ? APorta.substr(5) : APorta;
+  // A file named without a full folder is the program's, never the working
+  // folder's.
+  return Owner().DeviceType() == TVozuDeviceType::dtFile ? vero::foundation::PathInApplication(nome) : nome;
 }
 
 void TVozuDeviceLPT::Conectar(const std::string& APorta, int32_t ATimeOutMilissegundos) {

@@ -13,6 +13,7 @@
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -47,6 +48,12 @@ std::string ApplicationPath() {
   if (n <= 0) return PathWithDelim(std::filesystem::current_path().string());
   buf[n] = '\0';
   return ExtractFilePath(buf);
+}
+
+std::string PathInApplication(std::string_view APath) {
+  const bool unidade = APath.size() >= 2 && std::isalpha(static_cast<unsigned char>(APath[0])) && APath[1] == ':';
+  if (APath.empty() || IsPathDelimiter(APath[0]) || unidade) return std::string(APath);
+  return ApplicationPath() + NativePath(APath);
 }
 
 std::string PathWithDelim(std::string_view APath) {

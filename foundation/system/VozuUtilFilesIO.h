@@ -28,6 +28,11 @@ enum class TNivelLog { logNenhum, logSimples, logNormal, logCompleto, logParanoi
 // The running executable's folder, or the folder named by VERO_HOME (Linux
 // installs programs where they cannot write); always ends in '/'.
 std::string ApplicationPath();
+// A relative name taken under ApplicationPath, its '\' turned into '/'; a
+// full name ("/…", "\…", "C:\…") and an empty one as given. A resident
+// program's working folder is wherever it was started from: no file of its
+// own goes there.
+std::string PathInApplication(std::string_view APath);
 std::string PathWithDelim(std::string_view APath);
 std::string PathWithoutDelim(std::string_view APath);
 std::string DefinirNomeArquivo(std::string_view APath, std::string_view ANomePadraoComponente,

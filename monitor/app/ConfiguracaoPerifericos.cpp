@@ -20,7 +20,7 @@ void AplicarConfiguracaoBAL(vero::devices::TRiduDOZ& bal, TFrmVeroRevaruz& janel
     // which (BAL.Modelo) instead of the program failing to start.
   }
   bal.SetPorta(c.Porta);
-  bal.SetArqLOG(c.ArqLog);
+  bal.SetArqLOG(PathPrograma(c.ArqLog));
   bal.SetIntervalo(c.Intervalo);
 }
 

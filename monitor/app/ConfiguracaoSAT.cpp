@@ -25,8 +25,16 @@ E Ordinal(int32_t valor, E ultimo, E fora) {
   return valor >= 0 && valor <= static_cast<int32_t>(ultimo) ? static_cast<E>(valor) : fora;
 }
 
+// A relative folder (the defaults are) is the program's.
 std::string Pasta(const std::string& base, const char* nome) {
-  return vero::foundation::PathWithDelim(base) + nome;
+  return vero::foundation::PathInApplication(vero::foundation::PathWithDelim(base) + nome);
+}
+
+// A library named with a folder is looked for in the program's folder when
+// the folder is relative; a bare name is left to the loader's search.
+std::string Biblioteca(const std::string& nome) {
+  const std::string n = vero::rtl::Trim(nome);
+  return n.find_first_of("/\\") == std::string::npos ? nome : vero::foundation::PathInApplication(n);
 }
 
 // The item, EAN, QR-code and logo layout both receipt printers share.
@@ -125,7 +133,7 @@ void AplicarConfiguracaoSAT(TVozuSAT& sat, TFrmVeroRevaruz& janela) {
     janela.GravarLog(std::string("ALERTA: ") + e.what());
   }
   sat.ArqLOG = d.ArqLog.empty() ? std::string() : PathPrograma(d.ArqLog);
-  sat.SetNomeDLL(d.NomeDLL);
+  sat.SetNomeDLL(Biblioteca(d.NomeDLL));
   sat.ValidarNumeroSessaoResposta = d.ValidarNumeroSessaoResposta;
 
   TVozuSATConfig& cfg = sat.Config();
@@ -178,8 +186,8 @@ void AplicarConfiguracaoSAT(TVozuSAT& sat, TFrmVeroRevaruz& janela) {
   rede.proxy_senha = r.proxy_senha;
 
   if (auto* integrador = sat.Integrador()) {
-    integrador->SetPastaInput(c.SATIntegrador.Input);
-    integrador->SetPastaOutput(c.SATIntegrador.Output);
+    integrador->SetPastaInput(PathPrograma(c.SATIntegrador.Input));
+    integrador->SetPastaOutput(PathPrograma(c.SATIntegrador.Output));
     integrador->SetTimeout(c.SATIntegrador.Timeout);
   }
 }

@@ -18,13 +18,13 @@
 #include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/DANFeMonitor.h"
+#include "monitor/app/FamiliasSemComponente.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/MailDFeVozu.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/bal/VozuObjetoBAL.h"
 #include "monitor/boleto/VozuObjetoBoleto.h"
 #include "monitor/chq/VozuObjetoCHQ.h"
-#include "monitor/command/VozuObjetoDFe.h"
 #include "monitor/dis/VozuObjetoDIS.h"
 #include "monitor/ecf/VozuTradutorBematech.h"
 #include "monitor/ecf/VozuTradutorDaruma.h"
@@ -72,10 +72,6 @@ std::unique_ptr<TVozuObjeto> Objeto(TMonitorConfig* config, void* componente) {
 template <class C, void (*F)(C&, TFrmVeroRevaruz&)>
 void Configurar(void* componente, TFrmVeroRevaruz& janela) {
   F(*static_cast<C*>(componente), janela);
-}
-
-std::unique_ptr<TVozuObjeto> DFeSemComandos(TMonitorConfig* config, void*) {
-  return std::make_unique<TVozuObjetoDFe>(config);
 }
 
 // The family's component is the NF-e component as a TVozuNFe, its report
@@ -256,12 +252,12 @@ using vero::services::TZevoDavoraduVUZ;
 constexpr TFamiliaComando kFamilias[] = {
     {"VOZU", nullptr, nullptr, nullptr, Vozu, 0},
     {"NFE", CriarNFe, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
-    {"CTE", nullptr, nullptr, nullptr, DFeSemComandos, 6, true},
-    {"MDFE", nullptr, nullptr, nullptr, DFeSemComandos, 3, true},
+    {"CTE", nullptr, nullptr, nullptr, ObjetoCTe, 6, true},
+    {"MDFE", nullptr, nullptr, nullptr, ObjetoMDFe, 3, true},
     {"BOLETO", Criar<vero::boleto::TVidoZizave>, Configurar<vero::boleto::TVidoZizave, ConfigurarBoleto>, nullptr,
      Objeto<vero::monitor::boleto::TVozuObjetoBoleto, vero::boleto::TVidoZizave>, 5, true},
-    {"ESOCIAL", nullptr, nullptr, nullptr, DFeSemComandos, 7, true},
-    {"REINF", nullptr, nullptr, nullptr, DFeSemComandos, 8, true},
+    {"ESOCIAL", nullptr, nullptr, nullptr, ObjetoeSocial, 7, true},
+    {"REINF", nullptr, nullptr, nullptr, ObjetoReinf, 8, true},
     {"BAL", Criar<TRiduDOZ>, Configurar<TRiduDOZ, AplicarConfiguracaoBAL>, DesativarBAL,
      Objeto<vero::monitor::TVozuObjetoBAL, TRiduDOZ>, 9},
     {"EMAIL", CriarMail, Configurar<TVozuMail, AplicarConfiguracaoEmail>, nullptr, EMail, 10, true},
@@ -286,18 +282,18 @@ constexpr TFamiliaComando kFamilias[] = {
      Objeto<vero::services::TVozuObjetoConsultaCNPJ, TDudaRirurizaZEZI>, 20, true},
     {"CPF", Criar<TZevoDavoraduVUZ>, nullptr, nullptr, Objeto<vero::services::TVozuObjetoConsultaCPF, TZevoDavoraduVUZ>,
      21, true},
-    {"GNRE", nullptr, nullptr, nullptr, DFeSemComandos, 22, true},
+    {"GNRE", nullptr, nullptr, nullptr, ObjetoGNRe, 22, true},
     {"ESCPOS", Criar<TVozuPosPrinter>, nullptr, DesativarPosPrinter, Objeto<TVozuObjetoPosPrinter, TVozuPosPrinter>,
      23},
     {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT, SAT, 1,
      true},
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", CriarECF, Configurar<vero::fiscal_printer::TVozuECF, ConfigurarECF>, DesativarECF, ECF, 2},
-    {"BPE", nullptr, nullptr, nullptr, DFeSemComandos, 24, true},
+    {"BPE", nullptr, nullptr, nullptr, ObjetoBPe, 24, true},
     {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},
-    {"NFSE", nullptr, nullptr, nullptr, DFeSemComandos, 26, true},
-    {"EXTRATOAPI", nullptr, nullptr, nullptr, DFeSemComandos, 27},
+    {"NFSE", nullptr, nullptr, nullptr, ObjetoNFSe, 26, true},
+    {"EXTRATOAPI", nullptr, nullptr, nullptr, ObjetoExtratoAPI, 27},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuTipoOcorrencia.h"
 #include "boleto/core/ZovoVidadaVOClass.h"
 #include "boleto/print/DezeVudezoVezizezazAvu.h"
@@ -71,7 +72,7 @@ void AplicarConfiguracaoMotor(TZovoVidadaVOClass& m, const TBoletoConfig& c) {
   if (c.Filtro >= 0 && c.Filtro <= static_cast<int>(TZovoVidadaVOFiltro::fiJPG)) m.Filtro = TZovoVidadaVOFiltro(c.Filtro);
   if (c.Layout >= 0 && c.Layout <= static_cast<int>(TZovaVezEduZur::lCarneA5)) m.LayOut = TZovaVezEduZur(c.Layout);
   m.SetNumCopias(c.Copias);
-  m.SetDirLogo(c.DirLogos);
+  m.SetDirLogo(PathPrograma(c.DirLogos));
   m.MostrarPreview = c.Preview;
   m.MostrarProgresso = c.Progresso;
   m.MostrarSetup = c.Setup;
@@ -82,7 +83,7 @@ void AplicarConfiguracaoMotor(TZovoVidadaVOClass& m, const TBoletoConfig& c) {
   m.MargemSuperior = c.MargemSuperior;
   m.MargemEsquerda = c.MargemEsquerda;
   m.MargemDireita = c.MargemDireita;
-  const std::string pasta = Trim(c.DirArquivoBoleto);
+  const std::string pasta = PathPrograma(c.DirArquivoBoleto);
   const std::string nome = c.NomeArquivoBoleto.empty() ? std::string("boleto") : c.NomeArquivoBoleto;
   const std::string extensao = m.Filtro == TZovoVidadaVOFiltro::fiHTML ? ".html" : ".pdf";
   m.SetNomeArquivo((pasta.empty() ? PastaDoPrograma() + "/" : vero::rtl::IncludeTrailingPathDelimiter(pasta)) +
@@ -250,9 +251,11 @@ VERO_METODO(TMetodoLerRetorno, {
   const std::string nome = Trim(Texto(1));
   Boleto().DirArqRetorno = dir;
   Boleto().NomeArqRetorno = nome;
-  if (!nome.empty())
-    VerificarArquivoComum(dir.empty() ? nome : vero::rtl::IncludeTrailingPathDelimiter(dir) + nome,
-                          TamanhoMaximoArquivo(Config().VeroRevaruz));
+  // Both names the component may read: as given, then in the folder.
+  if (!nome.empty()) {
+    VerificarArquivoComum(nome, TamanhoMaximoArquivo(Config().VeroRevaruz));
+    VerificarArquivoComum(JuntarCaminho(dir, nome), TamanhoMaximoArquivo(Config().VeroRevaruz));
+  }
   Boleto().LerRetorno();
   std::string resposta;
   if (Booleano(3)) {
@@ -657,8 +660,14 @@ void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
   b.Banco()->SetLayoutVersaoArquivo(vero::rtl::StrToIntDef(Trim(c.VersaoArquivo), 0));
   b.Banco()->SetLayoutVersaoLote(vero::rtl::StrToIntDef(Trim(c.VersaoLote), 0));
   b.KeySoftwareHouse = c.KeySoftwareHouse;
-  b.DirArqRemessa = c.DirArquivoRemessa.empty() ? std::string() : vero::rtl::IncludeTrailingPathDelimiter(c.DirArquivoRemessa);
-  b.DirArqRetorno = c.DirArquivoRetorno.empty() ? std::string() : vero::rtl::IncludeTrailingPathDelimiter(c.DirArquivoRetorno);
+  // Without a folder the files are the program's, never the working
+  // folder's.
+  const auto pasta = [](const std::string& configurada) {
+    const std::string p = PathPrograma(configurada);
+    return vero::rtl::IncludeTrailingPathDelimiter(p.empty() ? PastaDoPrograma() : p);
+  };
+  b.DirArqRemessa = pasta(c.DirArquivoRemessa);
+  b.DirArqRetorno = pasta(c.DirArquivoRetorno);
   b.LeCedenteRetorno = c.LerCedenteRetorno;
   b.RemoveAcentosArqRemessa = c.RemoveAcentos;
   b.PrefixArqRemessa = c.PrefixArqRemessa;

@@ -41,10 +41,12 @@ constexpr bool kEhTexto = std::is_same_v<T, std::string>;
 
 std::string PathPrograma(std::string_view nome) {
   std::string r = vero::rtl::Trim(nome);
+  if (r.empty()) return r;
   // Either delimiter makes a folder: names written on Windows come with '\'.
-  if (!r.empty() && r.find_first_of("\\/") == std::string::npos)
-    r = vero::foundation::ApplicationPath() + std::string(nome);
-  return r;
+  if (r.find_first_of("\\/") == std::string::npos) return vero::foundation::ApplicationPath() + std::string(nome);
+  // A relative folder is the program's as well: the working folder is
+  // wherever the program happened to be started.
+  return vero::foundation::PathInApplication(r);
 }
 
 bool ChaveConsistente(TMonitorConfig& config, const TChaveConfig& chave) {

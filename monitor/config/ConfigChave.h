@@ -84,8 +84,9 @@ void GravarChaves(TMonitorConfig& config, vero::rtl::TCustomIniFile& ini, TTabel
 // Whether the row's type, default and field agree.
 bool ChaveConsistente(TMonitorConfig& config, const TChaveConfig& chave);
 
-// A name without a folder gets the program's folder in front; a name with
-// one is used as it stands (trimmed), as is an empty or blank name.
+// A name without a folder gets the program's folder in front; so does a
+// relative name with one (its '\' become '/'). A full name is used as it
+// stands (trimmed), as is an empty or blank name.
 std::string PathPrograma(std::string_view nome);
 
 }  // namespace vero::monitor

@@ -1,7 +1,7 @@
 #pragma once
 // The store's group for the electronic-document families: the sections
 // "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
-// "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE" and
+// "eSocial", "Reinf", "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE" and
 // "Arquivos". Each field bears the name of its
 // INI key; the main window hands them to the document components.
 
@@ -90,6 +90,20 @@ struct TDFeWebServiceConfig {
 struct TDFeRespTecnicoConfig {
   std::string CSRT;
   std::string idCSRT;
+};
+
+struct TDFeeSocialConfig {
+  std::string IdEmpregador;
+  std::string IdTransmissor;
+  // The name of an employer-type value.
+  std::string TipoEmpregador;
+};
+
+struct TDFeReinfConfig {
+  std::string IdContribuinte;
+  std::string IdTransmissor;
+  // The name of a contributor-type value.
+  std::string TipoContribuinte;
 };
 
 struct TDFeProxyConfig {
@@ -215,6 +229,8 @@ struct TDFeConfig {
   TDFeGeralConfig Geral;
   TDFeWebServiceConfig WebService;
   TDFeRespTecnicoConfig RespTecnico;
+  TDFeeSocialConfig eSocial;
+  TDFeReinfConfig Reinf;
   TDFeProxyConfig Proxy;
   TDFeNFCeConfig NFCe;
   std::string CNPJContador;

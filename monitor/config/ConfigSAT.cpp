@@ -8,13 +8,13 @@ namespace {
 
 using enum TTipoChave;
 
-// The relative names are kept as written: the SAT component and the
-// window resolve them against the program's folder.
+// The relative names are kept as written, with '/': the monitor resolves
+// them against the program's folder when it hands them to the component.
 constexpr TChaveConfig kSAT[] = {
     {"SAT", "Modelo", Inteiro, 0, VERO_CAMPO_CONFIG(SAT.SAT.Modelo)},
     {"SAT", "Marca", Texto, "", VERO_CAMPO_CONFIG(SAT.SAT.Marca)},
     {"SAT", "ArqLog", Texto, "VozuSAT.log", VERO_CAMPO_CONFIG(SAT.SAT.ArqLog)},
-    {"SAT", "NomeDLL", Texto, "SAT\\Emulador\\SAT.DLL", VERO_CAMPO_CONFIG(SAT.SAT.NomeDLL)},
+    {"SAT", "NomeDLL", Texto, "SAT/Emulador/SAT.DLL", VERO_CAMPO_CONFIG(SAT.SAT.NomeDLL)},
     {"SAT", "CodigoAtivacao", Texto, "000000", VERO_CAMPO_CONFIG(SAT.SAT.CodigoAtivacao)},
     {"SAT", "CodigoUF", Texto, "35", VERO_CAMPO_CONFIG(SAT.SAT.CodigoUF)},
     {"SAT", "NumeroCaixa", Inteiro, 1, VERO_CAMPO_CONFIG(SAT.SAT.NumeroCaixa)},
@@ -22,7 +22,7 @@ constexpr TChaveConfig kSAT[] = {
     {"SAT", "PaginaDeCodigo", Inteiro, 0, VERO_CAMPO_CONFIG(SAT.SAT.PaginaDeCodigo)},
     {"SAT", "versaoDadosEnt", Real, 0.07, VERO_CAMPO_CONFIG(SAT.SAT.versaoDadosEnt)},
     {"SAT", "FormatarXML", Booleano, true, VERO_CAMPO_CONFIG(SAT.SAT.FormatarXML)},
-    {"SAT", "PathCFe", Texto, "Arqs\\SAT", VERO_CAMPO_CONFIG(SAT.SAT.PathCFe)},
+    {"SAT", "PathCFe", Texto, "Arqs/SAT", VERO_CAMPO_CONFIG(SAT.SAT.PathCFe)},
     {"SAT", "SalvarCFe", Booleano, true, VERO_CAMPO_CONFIG(SAT.SAT.SalvarCFe)},
     {"SAT", "SalvarCFeCanc", Booleano, true, VERO_CAMPO_CONFIG(SAT.SAT.SalvarCFeCanc)},
     {"SAT", "SalvarEnvio", Booleano, true, VERO_CAMPO_CONFIG(SAT.SAT.SalvarEnvio)},
@@ -32,8 +32,8 @@ constexpr TChaveConfig kSAT[] = {
     {"SAT", "SepararPorDIA", Booleano, false, VERO_CAMPO_CONFIG(SAT.SAT.SepararPorDIA)},
     {"SAT", "SepararPorModelo", Booleano, false, VERO_CAMPO_CONFIG(SAT.SAT.SepararPorModelo)},
     {"SAT", "ValidarNumeroSessaoResposta", Booleano, true, VERO_CAMPO_CONFIG(SAT.SAT.ValidarNumeroSessaoResposta)},
-    {"SAT", "PathCFeCanc", Texto, "Arqs\\SAT", VERO_CAMPO_CONFIG(SAT.SAT.PathCFeCanc)},
-    {"SAT", "PathCFeEnvio", Texto, "Arqs\\SAT", VERO_CAMPO_CONFIG(SAT.SAT.PathCFeEnvio)},
+    {"SAT", "PathCFeCanc", Texto, "Arqs/SAT", VERO_CAMPO_CONFIG(SAT.SAT.PathCFeCanc)},
+    {"SAT", "PathCFeEnvio", Texto, "Arqs/SAT", VERO_CAMPO_CONFIG(SAT.SAT.PathCFeEnvio)},
     {"SAT", "PrefixoArqCFe", Texto, "", VERO_CAMPO_CONFIG(SAT.SAT.PrefixoArqCFe)},
     {"SAT", "PrefixoArqCFeCanc", Texto, "", VERO_CAMPO_CONFIG(SAT.SAT.PrefixoArqCFeCanc)},
     {"SATExtrato", "MostrarStatus", Booleano, false, VERO_CAMPO_CONFIG(SAT.SATExtrato.MostrarStatus)},
@@ -84,8 +84,10 @@ constexpr TChaveConfig kSAT[] = {
     {"SATSwH", "Assinatura", Texto, "", VERO_CAMPO_CONFIG(SAT.SATSwH.Assinatura)},
     {"SATemail", "Assunto", Texto, "", VERO_CAMPO_CONFIG(SAT.SATemail.Assunto)},
     {"SATemail", "Mensagem", Texto, "", VERO_CAMPO_CONFIG(SAT.SATemail.Mensagem)},
-    {"SATIntegrador", "Input", Texto, "c:\\Integrador\\Input\\", VERO_CAMPO_CONFIG(SAT.SATIntegrador.Input)},
-    {"SATIntegrador", "Output", Texto, "c:\\Integrador\\Output\\", VERO_CAMPO_CONFIG(SAT.SATIntegrador.Output)},
+    // There is no drive C: here: the exchange folders default to the
+    // program's folder.
+    {"SATIntegrador", "Input", Texto, "Integrador/Input/", VERO_CAMPO_CONFIG(SAT.SATIntegrador.Input), true},
+    {"SATIntegrador", "Output", Texto, "Integrador/Output/", VERO_CAMPO_CONFIG(SAT.SATIntegrador.Output), true},
     {"SATIntegrador", "Timeout", Inteiro, 30, VERO_CAMPO_CONFIG(SAT.SATIntegrador.Timeout)},
 };
 

@@ -55,7 +55,7 @@ void AplicarConfiguracaoECF(TVozuECF& ECF, const TECFConfig& c, const std::funct
   d.ExibeMensagem = false;
   d.IgnorarTagsFormatacao = c.IgnorarTagsFormatacao;
   d.ControlePorta = c.ControlePorta;
-  d.ArqLOG = c.ArqLog;
+  d.ArqLOG = PathPrograma(c.ArqLog);
   if (Desligado) Desligado();
 
   if (recusa) std::rethrow_exception(recusa);
@@ -65,7 +65,7 @@ void AplicarConfiguracaoECF(TVozuECF& ECF, const TECFConfig& c, const std::funct
 void AplicarConfiguracaoRFD(TVozuECF& ECF, TVozuRFD& RFD, const TRFDConfig& c) {
   const bool ativo = ECF.Ativo();
   ECF.Desativar();
-  RFD.SetDirRFD(vero::rtl::Trim(c.DirRFD));
+  RFD.SetDirRFD(PathPrograma(c.DirRFD));
   RFD.SetIgnoraEcfMfd(c.IgnoraECF_MFD);
   ECF.SetRFD(c.GerarRFD ? &RFD : nullptr);
   if (c.GerarRFD) {

@@ -218,8 +218,9 @@ TEST_F(ArquivoRemessa, Cnab240TodasAsLinhasCom240) {
   boleto.CriarTituloNaLista();
   boleto.CriarTituloNaLista();
   std::ostringstream out;
+  boleto.DirArqRemessa = pasta;
   boleto.NomeArqRemessa = "x.rem";
-  EXPECT_EQ(boleto.GerarRemessaStream(3, out), "x.rem");
+  EXPECT_EQ(boleto.GerarRemessaStream(3, out), pasta + "/x.rem");
   const std::vector<std::string> r = Registros(out.str());
   // The base layout writes no details: headers and trailers only, the
   // trailer counting three segments for each title item.
@@ -242,11 +243,16 @@ TEST_F(ArquivoRemessa, NomePadraoPulaOsExistentes) {
   EXPECT_TRUE(fs::exists(pasta + "/cb" + ddmm + "02.rem"));
 }
 
-TEST_F(ArquivoRemessa, PastaVaziaDaONomeSozinho) {
+// No folder is the program's folder, whatever folder the process runs in.
+TEST_F(ArquivoRemessa, PastaVaziaEhADoPrograma) {
+  ::setenv("VERO_HOME", pasta.c_str(), 1);
   boleto.NomeArqRemessa = "so-o-nome.rem";
   boleto.CriarTituloNaLista();
   std::ostringstream out;
-  EXPECT_EQ(boleto.GerarRemessaStream(1, out), "so-o-nome.rem");
+  EXPECT_EQ(boleto.GerarRemessaStream(1, out), pasta + "/so-o-nome.rem");
+  boleto.NomeArqRemessa.clear();
+  EXPECT_TRUE(banco->NomeArquivoRemessa().starts_with(pasta + "/cb")) << banco->NomeArquivoRemessa();
+  ::unsetenv("VERO_HOME");
 }
 
 TEST_F(ArquivoRemessa, Banco77UsaONumeroDaRemessa) {

@@ -58,6 +58,27 @@ TEST(FilesIOPaths, ApplicationPathFollowsVeroHome) {
   if (old) ::setenv("VERO_HOME", saved.c_str(), 1);
 }
 
+// Relative names go under the program's folder, whatever folder the
+// process runs in; full names, Windows ones included, stay as given.
+TEST(FilesIOPaths, PathInApplicationIsNeverTheWorkingFolder) {
+  const char* old = std::getenv("VERO_HOME");
+  std::string saved = old ? old : "";
+  ::setenv("VERO_HOME", "/tmp/vero-home", 1);
+  const char* casos[][2] = {
+      {"Arqs\\SAT", "/tmp/vero-home/Arqs/SAT"},
+      {"Arqs/SAT/Vendas", "/tmp/vero-home/Arqs/SAT/Vendas"},
+      {"boleto.pdf", "/tmp/vero-home/boleto.pdf"},
+      {"./a.txt", "/tmp/vero-home/./a.txt"},
+      {"/var/lib/vero", "/var/lib/vero"},
+      {"\\\\servidor\\pasta", "\\\\servidor\\pasta"},
+      {"C:\\Integrador\\Input\\", "C:\\Integrador\\Input\\"},
+      {"", ""},
+  };
+  for (auto& c : casos) EXPECT_EQ(PathInApplication(c[0]), c[1]) << "[" << c[0] << "]";
+  if (old) ::setenv("VERO_HOME", saved.c_str(), 1);
+  else ::unsetenv("VERO_HOME");
+}
+
 TEST(FilesIOFiles, GravarTextoArquivoRules) {
   TempDir dir;
   std::string f = dir / "a.txt";

@@ -28,6 +28,7 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "Email",       "CEP",  "NCM",        "SEDEX",  "ConsultaCNPJ",
                                                 // the document settings it hands to the document components
                                                 "VozuNFeMonitor", "Certificado", "Geral", "WebService", "RespTecnico",
+                                                "eSocial", "Reinf",
                                                 "Proxy", "NFCe", "NFe", "DANFCe", "DANFCeTipoPagto", "DANFE",
                                                 "Arquivos",
                                                 // the SAT family's

@@ -183,6 +183,7 @@ class Monitor {
     if (pid_ == 0) {
       ::setenv("VERO_HOME", home_.c_str(), 1);
       for (const auto& [nome, valor] : ambiente_) ::setenv(nome.c_str(), valor.c_str(), 1);
+      if (!trabalho_.empty() && ::chdir(trabalho_.c_str()) != 0) ::_exit(125);
       if (descritores_ > 0) {
         rlimit r{descritores_, descritores_};
         ::setrlimit(RLIMIT_NOFILE, &r);
@@ -201,6 +202,12 @@ class Monitor {
 
   // The next start runs under this user and group id (started as root).
   void ComoUsuario(int id) { usuario_ = id; }
+  // The next start runs in this working folder, from a copy of the program
+  // in a folder of its own (PastaDoExecutavel), so that a test sees what
+  // lands beside the executable.
+  void PastaDeTrabalho(std::filesystem::path pasta) { trabalho_ = std::move(pasta); }
+  void ExecutavelCopiado() { copiar_ = true; }
+  std::filesystem::path PastaDoExecutavel() { return std::filesystem::path(ProgramaAlcancavel()).parent_path(); }
   // For the next start: what `ulimit -n` would set, and variables of its
   // environment.
   void LimitarDescritores(rlim_t n) { descritores_ = n; }
@@ -258,7 +265,7 @@ class Monitor {
   // Another user may not reach the build folder (a clone under /root): the
   // program then runs from a copy in a folder anyone may read.
   std::string ProgramaAlcancavel() {
-    if (usuario_ < 0) return VERO_MONITOR_EXE;
+    if (usuario_ < 0 && !copiar_) return VERO_MONITOR_EXE;
     if (copia_.empty()) {
       std::string modelo = (std::filesystem::temp_directory_path() / "vero-programa-XXXXXX").string();
       if (::mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -274,6 +281,8 @@ class Monitor {
 
   std::filesystem::path home_;
   std::filesystem::path copia_;
+  std::filesystem::path trabalho_;
+  bool copiar_ = false;
   std::string stderr_;
   pid_t pid_ = -1;
   std::optional<int> codigo_;

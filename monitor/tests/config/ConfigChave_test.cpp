@@ -50,7 +50,7 @@ TEST_F(ConfigChaveTest, DefaultsIncludingPathsUnderTheProgramFolder) {
   DefinirPadroes(config, kTabela);
   EXPECT_DOUBLE_EQ(gCampos.Margem, 0.8);
   EXPECT_EQ(gCampos.PastaLogs, "/opt/vero/Logs");
-  EXPECT_EQ(gCampos.Schemas, "Schemas\\NFe");
+  EXPECT_EQ(gCampos.Schemas, "/opt/vero/Schemas/NFe");
   EXPECT_EQ(gCampos.Antiga, "x");
   for (const TChaveConfig& c : kTabela) EXPECT_TRUE(ChaveConsistente(config, c)) << c.Chave;
 }
@@ -102,6 +102,8 @@ TEST_F(ConfigChaveTest, PathPrograma) {
       {"SAI.TXT", "/opt/vero/SAI.TXT"},
       {"  Logs", "/opt/vero/  Logs"},  // the folder goes before the name as given
       {"C:\\out\\SAI.TXT ", "C:\\out\\SAI.TXT"},
+      {" Arqs\\SAT ", "/opt/vero/Arqs/SAT"},  // never under the working folder
+      {"logs/ecf.log", "/opt/vero/logs/ecf.log"},
       {"/var/log/vero.log", "/var/log/vero.log"},
       {"", ""},
       {"   ", ""},

@@ -48,7 +48,8 @@ void ConferirAjustes(TVozuECF& ecf) {
   EXPECT_TRUE(ecf.GavetaSinalInvertido);
   EXPECT_TRUE(d.IgnorarTagsFormatacao);
   EXPECT_TRUE(d.ControlePorta);
-  EXPECT_EQ(d.ArqLOG, "ecf.log");
+  // Named without a folder: the program's folder's.
+  EXPECT_EQ(d.ArqLOG, vero::foundation::ApplicationPath() + "ecf.log");
   EXPECT_FALSE(d.ExibeMensagem);
   EXPECT_FALSE(d.BloqueiaMouseTeclado);
 }

@@ -1,0 +1,497 @@
+#include "monitor/app/FamiliasSemComponente.h"
+
+#include <string>
+#include <string_view>
+
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/FileUtils.h"
+#include "monitor/app/VeroRevaruzUtil.h"
+#include "monitor/command/VozuObjetoDFe.h"
+#include "monitor/config/VeroRevaruzConfig.h"
+
+namespace vero::monitor {
+
+namespace {
+
+// A command class the family's component will run: without an Execute of
+// its own it answers "<class>.Execute, não implementado".
+#define VERO_SEM_EXECUTE(classe)                 \
+  class classe : public TVozuMetodo {            \
+   public:                                       \
+    using TVozuMetodo::TVozuMetodo;              \
+  };
+
+VERO_SEM_EXECUTE(TMetodoAdicionarCTe)
+VERO_SEM_EXECUTE(TMetodoAdicionarMDFe)
+VERO_SEM_EXECUTE(TMetodoAdicionarRPS)
+VERO_SEM_EXECUTE(TMetodoAssinarBPe)
+VERO_SEM_EXECUTE(TMetodoAssinarCTe)
+VERO_SEM_EXECUTE(TMetodoAssinarMDFe)
+VERO_SEM_EXECUTE(TMetodoCNPJCertificado)
+VERO_SEM_EXECUTE(TMetodoCancelarBPe)
+VERO_SEM_EXECUTE(TMetodoCancelarCTe)
+VERO_SEM_EXECUTE(TMetodoCancelarMDFe)
+VERO_SEM_EXECUTE(TMetodoCancelarNFSe)
+VERO_SEM_EXECUTE(TMetodoCarregarXMLEventoReinf)
+VERO_SEM_EXECUTE(TMetodoCarregarXMLEventoeSocial)
+VERO_SEM_EXECUTE(TMetodoCartaCorrecao)
+VERO_SEM_EXECUTE(TMetodoCertificadoDataVencimento)
+VERO_SEM_EXECUTE(TMetodoConsultaCadastro)
+VERO_SEM_EXECUTE(TMetodoConsultaConfig)
+VERO_SEM_EXECUTE(TMetodoConsultaIdentificadoresEventosEmpregador)
+VERO_SEM_EXECUTE(TMetodoConsultaIdentificadoresEventosTabela)
+VERO_SEM_EXECUTE(TMetodoConsultaIdentificadoresEventosTrabalhador)
+VERO_SEM_EXECUTE(TMetodoConsultaMDFeNaoEnc)
+VERO_SEM_EXECUTE(TMetodoConsultarBPe)
+VERO_SEM_EXECUTE(TMetodoConsultarCTe)
+VERO_SEM_EXECUTE(TMetodoConsultarDFeNFSePorChave)
+VERO_SEM_EXECUTE(TMetodoConsultarDFeNFSePorNSU)
+VERO_SEM_EXECUTE(TMetodoConsultarDPSPorChave)
+VERO_SEM_EXECUTE(TMetodoConsultarEventoNFSe)
+VERO_SEM_EXECUTE(TMetodoConsultarLinkNFSe)
+VERO_SEM_EXECUTE(TMetodoConsultarLote)
+VERO_SEM_EXECUTE(TMetodoConsultarMDFe)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeGenerico)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSePorChave)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorIntermediario)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorNumero)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorPeriodo)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorTomador)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorIntermediario)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorNumero)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorPeriodo)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorPrestador)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorTomador)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeporFaixa)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeporNumero)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeporPeriodo)
+VERO_SEM_EXECUTE(TMetodoConsultarNFSeporRPS)
+VERO_SEM_EXECUTE(TMetodoConsultarParametrosNFSe)
+VERO_SEM_EXECUTE(TMetodoConsultarReciboReinf)
+VERO_SEM_EXECUTE(TMetodoConsultarReinf)
+VERO_SEM_EXECUTE(TMetodoConsultarSituacaoLote)
+VERO_SEM_EXECUTE(TMetodoConsultareSocial)
+VERO_SEM_EXECUTE(TMetodoCriarBPe)
+VERO_SEM_EXECUTE(TMetodoCriarCTe)
+VERO_SEM_EXECUTE(TMetodoCriarEnviarBPe)
+VERO_SEM_EXECUTE(TMetodoCriarEnviarCTe)
+VERO_SEM_EXECUTE(TMetodoCriarEnviarMDFe)
+VERO_SEM_EXECUTE(TMetodoCriarEnviarRPS)
+VERO_SEM_EXECUTE(TMetodoCriarEnviarReinf)
+VERO_SEM_EXECUTE(TMetodoCriarEnviareSocial)
+VERO_SEM_EXECUTE(TMetodoCriarEventoReinf)
+VERO_SEM_EXECUTE(TMetodoCriarEventoeSocial)
+VERO_SEM_EXECUTE(TMetodoCriarMDFe)
+VERO_SEM_EXECUTE(TMetodoDistribuicaoDFe)
+VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorChaveCTe)
+VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorChaveMDFe)
+VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorNSU)
+VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorUltNSU)
+VERO_SEM_EXECUTE(TMetodoDownloadEventos)
+VERO_SEM_EXECUTE(TMetodoEXTRATOAPIConsultarExtrato)
+VERO_SEM_EXECUTE(TMetodoEXTRATOAPISelecionaBanco)
+VERO_SEM_EXECUTE(TMetodoEncerrarMDFe)
+VERO_SEM_EXECUTE(TMetodoEnviarBPe)
+VERO_SEM_EXECUTE(TMetodoEnviarCTe)
+VERO_SEM_EXECUTE(TMetodoEnviarEmail)
+VERO_SEM_EXECUTE(TMetodoEnviarEmailNFSe)
+VERO_SEM_EXECUTE(TMetodoEnviarEvento)
+VERO_SEM_EXECUTE(TMetodoEnviarEventoNFSe)
+VERO_SEM_EXECUTE(TMetodoEnviarLoteCTe)
+VERO_SEM_EXECUTE(TMetodoEnviarLoteMDFe)
+VERO_SEM_EXECUTE(TMetodoEnviarLoteRPS)
+VERO_SEM_EXECUTE(TMetodoEnviarMDFe)
+VERO_SEM_EXECUTE(TMetodoEnviarReinf)
+VERO_SEM_EXECUTE(TMetodoEnviareSocial)
+VERO_SEM_EXECUTE(TMetodoEnviaremailEvento)
+VERO_SEM_EXECUTE(TMetodoEnviaremailInutilizacao)
+VERO_SEM_EXECUTE(TMetodoGeraChave)
+VERO_SEM_EXECUTE(TMetodoGerarGuia)
+VERO_SEM_EXECUTE(TMetodoGerarLoteRPS)
+VERO_SEM_EXECUTE(TMetodoGerarTokenNFSe)
+VERO_SEM_EXECUTE(TMetodoGerarXML)
+VERO_SEM_EXECUTE(TMetodoGetPathBPe)
+VERO_SEM_EXECUTE(TMetodoGetPathCCe)
+VERO_SEM_EXECUTE(TMetodoGetPathCTe)
+VERO_SEM_EXECUTE(TMetodoGetPathCan)
+VERO_SEM_EXECUTE(TMetodoGetPathEvento)
+VERO_SEM_EXECUTE(TMetodoGetPathInu)
+VERO_SEM_EXECUTE(TMetodoGetPathMDFe)
+VERO_SEM_EXECUTE(TMetodoImprimirDaBPe)
+VERO_SEM_EXECUTE(TMetodoImprimirDaCTe)
+VERO_SEM_EXECUTE(TMetodoImprimirDaCTePDF)
+VERO_SEM_EXECUTE(TMetodoImprimirDaMDFe)
+VERO_SEM_EXECUTE(TMetodoImprimirDaMDFePDF)
+VERO_SEM_EXECUTE(TMetodoImprimirEvento)
+VERO_SEM_EXECUTE(TMetodoImprimirEventoPDF)
+VERO_SEM_EXECUTE(TMetodoImprimirGNRe)
+VERO_SEM_EXECUTE(TMetodoImprimirGNRePDF)
+VERO_SEM_EXECUTE(TMetodoImprimirInutilizacao)
+VERO_SEM_EXECUTE(TMetodoImprimirInutilizacaoPDF)
+VERO_SEM_EXECUTE(TMetodoImprimirNFSe)
+VERO_SEM_EXECUTE(TMetodoImprimirPDFNFSe)
+VERO_SEM_EXECUTE(TMetodoInutilizarCTe)
+VERO_SEM_EXECUTE(TMetodoInutilizarMDFe)
+VERO_SEM_EXECUTE(TMetodoLerBPe)
+VERO_SEM_EXECUTE(TMetodoLerCTe)
+VERO_SEM_EXECUTE(TMetodoLerMDFe)
+VERO_SEM_EXECUTE(TMetodoLimparLoteRPS)
+VERO_SEM_EXECUTE(TMetodoLimparReinf)
+VERO_SEM_EXECUTE(TMetodoLimpareSocial)
+VERO_SEM_EXECUTE(TMetodoLinkNFSe)
+VERO_SEM_EXECUTE(TMetodoMDFeToTxt)
+VERO_SEM_EXECUTE(TMetodoObterDANFSE)
+VERO_SEM_EXECUTE(TMetodoObterInformacoesProvedor)
+VERO_SEM_EXECUTE(TMetodoReciboCTe)
+VERO_SEM_EXECUTE(TMetodoReciboMDFe)
+VERO_SEM_EXECUTE(TMetodoSetAmbiente)
+VERO_SEM_EXECUTE(TMetodoSetAutenticacaoNFSe)
+VERO_SEM_EXECUTE(TMetodoSetCodigoMunicipio)
+VERO_SEM_EXECUTE(TMetodoSetEmitente)
+VERO_SEM_EXECUTE(TMetodoSetFormaEmissao)
+VERO_SEM_EXECUTE(TMetodoSetIDContribuinte)
+VERO_SEM_EXECUTE(TMetodoSetIDEmpregador)
+VERO_SEM_EXECUTE(TMetodoSetIDTransmissor)
+VERO_SEM_EXECUTE(TMetodoSetLayoutNFSe)
+VERO_SEM_EXECUTE(TMetodoSetLogoMarca)
+VERO_SEM_EXECUTE(TMetodoSetModeloDF)
+VERO_SEM_EXECUTE(TMetodoSetPathArquivoWebServices)
+VERO_SEM_EXECUTE(TMetodoSetTipoContribuinte)
+VERO_SEM_EXECUTE(TMetodoSetTipoEmpregador)
+VERO_SEM_EXECUTE(TMetodoSetTipoImpressao)
+VERO_SEM_EXECUTE(TMetodoSetVersaoDF)
+VERO_SEM_EXECUTE(TMetodoSetformaEmissao)
+VERO_SEM_EXECUTE(TMetodoStatusServico)
+VERO_SEM_EXECUTE(TMetodoSubstituirNFSe)
+VERO_SEM_EXECUTE(TMetodoTotalRPSLote)
+VERO_SEM_EXECUTE(TMetodoValidarBPe)
+VERO_SEM_EXECUTE(TMetodoValidarCTe)
+VERO_SEM_EXECUTE(TMetodoValidarMDFe)
+VERO_SEM_EXECUTE(TMetodoValidarRegrasNegocios)
+VERO_SEM_EXECUTE(TMetodoValidarReinf)
+VERO_SEM_EXECUTE(TMetodoValidareSocial)
+VERO_SEM_EXECUTE(TMetodoXMLEnviarEvento)
+
+#undef VERO_SEM_EXECUTE
+
+namespace bpe {
+
+// The BP-e distribution commands send nothing.
+class TMetodoServicoIndisponivel : public TVozuMetodo {
+ public:
+  using TVozuMetodo::TVozuMetodo;
+  void Execute() override { Responder("Serviço ainda não disponibilizado pela Sefaz"); }
+};
+
+}  // namespace bpe
+
+// The file checks and the program's version need no component.
+class TMetodoFileExists : public TVozuMetodo {
+ public:
+  using TVozuMetodo::TVozuMetodo;
+  void Execute() override {
+    if (!vero::rtl::FileExists(Texto(0))) throw vero::rtl::Exception("Arquivo " + Texto(0) + " não encontrado");
+  }
+};
+
+class TMetodoVersao : public TVozuMetodo {
+ public:
+  using TVozuMetodo::TVozuMetodo;
+  void Execute() override { Responder(VersaoArquivoExe()); }
+};
+
+// The list of the statement banks, whatever bank is chosen.
+class TMetodoEXTRATOAPIListaBancos : public TVozuMetodo {
+ public:
+  using TVozuMetodo::TVozuMetodo;
+  void Execute() override { Responder("0-bccNenhum|1-bccBancoDoBrasil|2-bccInter|3-bccSicoob|"); }
+};
+
+// CTE
+constexpr TVozuMetodoDef kCTE[] = {
+    {"statusservico", CriarMetodo<TMetodoStatusServico>},
+    {"validarcte", CriarMetodo<TMetodoValidarCTe>},
+    {"assinarcte", CriarMetodo<TMetodoAssinarCTe>},
+    {"consultarcte", CriarMetodo<TMetodoConsultarCTe>},
+    {"cancelarcte", CriarMetodo<TMetodoCancelarCTe>},
+    {"imprimirdacte", CriarMetodo<TMetodoImprimirDaCTe>},
+    {"imprimirdactepdf", CriarMetodo<TMetodoImprimirDaCTePDF>},
+    {"imprimirevento", CriarMetodo<TMetodoImprimirEvento>},
+    {"imprimireventopdf", CriarMetodo<TMetodoImprimirEventoPDF>},
+    {"enviarcte", CriarMetodo<TMetodoEnviarCTe>},
+    {"criarcte", CriarMetodo<TMetodoCriarCTe>},
+    {"criarenviarcte", CriarMetodo<TMetodoCriarEnviarCTe>},
+    {"adicionarcte", CriarMetodo<TMetodoAdicionarCTe>},
+    {"enviarlotecte", CriarMetodo<TMetodoEnviarLoteCTe>},
+    {"recibocte", CriarMetodo<TMetodoReciboCTe>},
+    {"inutilizarcte", CriarMetodo<TMetodoInutilizarCTe>},
+    {"consultacadastro", CriarMetodo<TMetodoConsultaCadastro>},
+    {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
+    {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
+    {"setlogomarca", CriarMetodo<TMetodoSetLogoMarca>},
+    {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
+    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
+    {"lercte", CriarMetodo<TMetodoLerCTe>},
+    {"fileexists", CriarMetodo<TMetodoFileExists>},
+    {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"gerarchave", CriarMetodo<TMetodoGeraChave>},
+    {"versao", CriarMetodo<TMetodoVersao>},
+    {"setmodelodf", CriarMetodo<TMetodoSetModeloDF>},
+    {"cnpjcertificado", CriarMetodo<TMetodoCNPJCertificado>},
+    {"imprimirinutilizacao", CriarMetodo<TMetodoImprimirInutilizacao>},
+    {"imprimirinutilizacaopdf", CriarMetodo<TMetodoImprimirInutilizacaoPDF>},
+    {"getpathcte", CriarMetodo<TMetodoGetPathCTe>},
+    {"getpathcce", CriarMetodo<TMetodoGetPathCCe>},
+    {"getpathcan", CriarMetodo<TMetodoGetPathCan>},
+    {"getpathevento", CriarMetodo<TMetodoGetPathEvento>},
+    {"getpathinu", CriarMetodo<TMetodoGetPathInu>},
+    {"gerarinicte", CriarMetodo<TMetodoLerCTe>},
+    {"enviarevento", CriarMetodo<TMetodoEnviarEvento>},
+    {"cartadecorrecao", CriarMetodo<TMetodoCartaCorrecao>},
+    {"xmlenviarevento", CriarMetodo<TMetodoXMLEnviarEvento>},
+    {"distribuicaodfeporchavecte", CriarMetodo<TMetodoDistribuicaoDFePorChaveCTe>},
+    {"distribuicaodfepornsu", CriarMetodo<TMetodoDistribuicaoDFePorNSU>},
+    {"distribuicaodfeporultnsu", CriarMetodo<TMetodoDistribuicaoDFePorUltNSU>},
+    {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
+    {"enviaremailinutilizacao", CriarMetodo<TMetodoEnviaremailInutilizacao>},
+    {"validarnferegranegocios", CriarMetodo<TMetodoValidarRegrasNegocios>},
+    {"datavencimentocertificado", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"settipoimpressao", CriarMetodo<TMetodoSetTipoImpressao>},
+    {"distribuicaodfe", CriarMetodo<TMetodoDistribuicaoDFe>},
+};
+// MDFE
+constexpr TVozuMetodoDef kMDFE[] = {
+    {"statusservico", CriarMetodo<TMetodoStatusServico>},
+    {"validarmdfe", CriarMetodo<TMetodoValidarMDFe>},
+    {"assinarmdfe", CriarMetodo<TMetodoAssinarMDFe>},
+    {"consultarmdfe", CriarMetodo<TMetodoConsultarMDFe>},
+    {"cancelarmdfe", CriarMetodo<TMetodoCancelarMDFe>},
+    {"encerrarmdfe", CriarMetodo<TMetodoEncerrarMDFe>},
+    {"consultamdfenaoenc", CriarMetodo<TMetodoConsultaMDFeNaoEnc>},
+    {"imprimirdamdfe", CriarMetodo<TMetodoImprimirDaMDFe>},
+    {"imprimirdamdfepdf", CriarMetodo<TMetodoImprimirDaMDFePDF>},
+    {"imprimirevento", CriarMetodo<TMetodoImprimirEvento>},
+    {"imprimireventopdf", CriarMetodo<TMetodoImprimirEventoPDF>},
+    {"enviarmdfe", CriarMetodo<TMetodoEnviarMDFe>},
+    {"criarmdfe", CriarMetodo<TMetodoCriarMDFe>},
+    {"criarenviarmdfe", CriarMetodo<TMetodoCriarEnviarMDFe>},
+    {"adicionarmdfe", CriarMetodo<TMetodoAdicionarMDFe>},
+    {"enviarlotemdfe", CriarMetodo<TMetodoEnviarLoteMDFe>},
+    {"recibomdfe", CriarMetodo<TMetodoReciboMDFe>},
+    {"inutilizarmdfe", CriarMetodo<TMetodoInutilizarMDFe>},
+    {"consultacadastro", CriarMetodo<TMetodoConsultaCadastro>},
+    {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
+    {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
+    {"setlogomarca", CriarMetodo<TMetodoSetLogoMarca>},
+    {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
+    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
+    {"lermdfe", CriarMetodo<TMetodoLerMDFe>},
+    {"mdfetotxt", CriarMetodo<TMetodoMDFeToTxt>},
+    {"fileexists", CriarMetodo<TMetodoFileExists>},
+    {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"gerarchave", CriarMetodo<TMetodoGeraChave>},
+    {"versao", CriarMetodo<TMetodoVersao>},
+    {"settipoimpressao", CriarMetodo<TMetodoSetTipoImpressao>},
+    {"enviarevento", CriarMetodo<TMetodoEnviarEvento>},
+    {"distribuicaodfeporchavemdfe", CriarMetodo<TMetodoDistribuicaoDFePorChaveMDFe>},
+    {"distribuicaodfeporultnsu", CriarMetodo<TMetodoDistribuicaoDFePorUltNSU>},
+    {"distribuicaodfepornsu", CriarMetodo<TMetodoDistribuicaoDFePorNSU>},
+    {"getpathmdfe", CriarMetodo<TMetodoGetPathMDFe>},
+    {"getpathcan", CriarMetodo<TMetodoGetPathCan>},
+    {"getpathevento", CriarMetodo<TMetodoGetPathEvento>},
+    {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
+};
+// BPE
+constexpr TVozuMetodoDef kBPE[] = {
+    {"statusservico", CriarMetodo<TMetodoStatusServico>},
+    {"validarbpe", CriarMetodo<TMetodoValidarBPe>},
+    {"assinarbpe", CriarMetodo<TMetodoAssinarBPe>},
+    {"consultarbpe", CriarMetodo<TMetodoConsultarBPe>},
+    {"cancelarbpe", CriarMetodo<TMetodoCancelarBPe>},
+    {"imprimirdabpe", CriarMetodo<TMetodoImprimirDaBPe>},
+    {"imprimirevento", CriarMetodo<TMetodoImprimirEvento>},
+    {"enviarbpe", CriarMetodo<TMetodoEnviarBPe>},
+    {"criarbpe", CriarMetodo<TMetodoCriarBPe>},
+    {"criarenviarbpe", CriarMetodo<TMetodoCriarEnviarBPe>},
+    {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
+    {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
+    {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
+    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
+    {"lerbpe", CriarMetodo<TMetodoLerBPe>},
+    {"fileexists", CriarMetodo<TMetodoFileExists>},
+    {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
+    {"gerarchave", CriarMetodo<TMetodoGeraChave>},
+    {"versao", CriarMetodo<TMetodoVersao>},
+    {"cnpjcertificado", CriarMetodo<TMetodoCNPJCertificado>},
+    {"getpathbpe", CriarMetodo<TMetodoGetPathBPe>},
+    {"getpathevento", CriarMetodo<TMetodoGetPathEvento>},
+    {"gerarinibpe", CriarMetodo<TMetodoLerBPe>},
+    {"enviarevento", CriarMetodo<TMetodoEnviarEvento>},
+    {"xmlenviarevento", CriarMetodo<TMetodoXMLEnviarEvento>},
+    {"distribuicaodfeporchavebpe", CriarMetodo<bpe::TMetodoServicoIndisponivel>},
+    {"distribuicaodfepornsu", CriarMetodo<bpe::TMetodoServicoIndisponivel>},
+    {"distribuicaodfeporultnsu", CriarMetodo<bpe::TMetodoServicoIndisponivel>},
+    {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
+    {"validarnferegranegocios", CriarMetodo<TMetodoValidarRegrasNegocios>},
+    {"datavencimentocertificado", CriarMetodo<TMetodoCertificadoDataVencimento>},
+};
+// GNRE
+constexpr TVozuMetodoDef kGNRE[] = {
+    {"consultaconfig", CriarMetodo<TMetodoConsultaConfig>},
+    {"imprimirgnre", CriarMetodo<TMetodoImprimirGNRe>},
+    {"imprimirgnrepdf", CriarMetodo<TMetodoImprimirGNRePDF>},
+    {"gerarguia", CriarMetodo<TMetodoGerarGuia>},
+    {"setformaemissao", CriarMetodo<TMetodoSetFormaEmissao>},
+    {"gerarxml", CriarMetodo<TMetodoGerarXML>},
+};
+// NFSE
+constexpr TVozuMetodoDef kNFSE[] = {
+    {"CriarEnviarRPS", CriarMetodo<TMetodoCriarEnviarRPS>},
+    {"AdicionarRPS", CriarMetodo<TMetodoAdicionarRPS>},
+    {"EnviarLoteRPS", CriarMetodo<TMetodoEnviarLoteRPS>},
+    {"GerarLoteRPS", CriarMetodo<TMetodoGerarLoteRPS>},
+    {"ConsultarSituacaoLote", CriarMetodo<TMetodoConsultarSituacaoLote>},
+    {"ConsultarLote", CriarMetodo<TMetodoConsultarLote>},
+    {"ConsultarNFSeporRPS", CriarMetodo<TMetodoConsultarNFSeporRPS>},
+    {"ConsultarNFSeporNumero", CriarMetodo<TMetodoConsultarNFSeporNumero>},
+    {"ConsultarNFSeporPeriodo", CriarMetodo<TMetodoConsultarNFSeporPeriodo>},
+    {"ConsultarNFSeporFaixa", CriarMetodo<TMetodoConsultarNFSeporFaixa>},
+    {"ConsultarNFSeGenerico", CriarMetodo<TMetodoConsultarNFSeGenerico>},
+    {"ConsultarNFSeServicoPrestadoPorNumero", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorNumero>},
+    {"ConsultarNFSeServicoPrestadoPorTomador", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorTomador>},
+    {"ConsultarNFSeServicoPrestadoPorIntermediario", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorIntermediario>},
+    {"ConsultarNFSeServicoPrestadoPorPeriodo", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorPeriodo>},
+    {"ConsultarNFSeServicoTomadoPorNumero", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorNumero>},
+    {"ConsultarNFSeServicoTomadoPorPrestador", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorPrestador>},
+    {"ConsultarNFSeServicoTomadoPorTomador", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorTomador>},
+    {"ConsultarNFSeServicoTomadoPorIntermediario", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorIntermediario>},
+    {"ConsultarNFSeServicoTomadoPorPeriodo", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorPeriodo>},
+    {"CancelarNFSe", CriarMetodo<TMetodoCancelarNFSe>},
+    {"LinkNFSe", CriarMetodo<TMetodoLinkNFSe>},
+    {"SubstituirNFSe", CriarMetodo<TMetodoSubstituirNFSe>},
+    {"EnviarEmailNFSe", CriarMetodo<TMetodoEnviarEmailNFSe>},
+    {"ImprimirNFSe", CriarMetodo<TMetodoImprimirNFSe>},
+    {"ImprimirPDFNFSe", CriarMetodo<TMetodoImprimirPDFNFSe>},
+    {"GerarTokenNFSe", CriarMetodo<TMetodoGerarTokenNFSe>},
+    {"ConsultarDPSPorChave", CriarMetodo<TMetodoConsultarDPSPorChave>},
+    {"ConsultarNFSePorChave", CriarMetodo<TMetodoConsultarNFSePorChave>},
+    {"ObterDANFSE", CriarMetodo<TMetodoObterDANFSE>},
+    {"EnviarEventoNFSe", CriarMetodo<TMetodoEnviarEventoNFSe>},
+    {"ConsultarEventoNFSe", CriarMetodo<TMetodoConsultarEventoNFSe>},
+    {"ConsultarDFeNFSePorNSU", CriarMetodo<TMetodoConsultarDFeNFSePorNSU>},
+    {"ConsultarDFeNFSePorChave", CriarMetodo<TMetodoConsultarDFeNFSePorChave>},
+    {"ConsultarParametrosNFSe", CriarMetodo<TMetodoConsultarParametrosNFSe>},
+    {"LimparLoteRPS", CriarMetodo<TMetodoLimparLoteRPS>},
+    {"TotalRPSLote", CriarMetodo<TMetodoTotalRPSLote>},
+    {"ObterInformacoesProvedor", CriarMetodo<TMetodoObterInformacoesProvedor>},
+    {"SetLayoutNFSe", CriarMetodo<TMetodoSetLayoutNFSe>},
+    {"SetCodigoMunicipio", CriarMetodo<TMetodoSetCodigoMunicipio>},
+    {"SetEmitente", CriarMetodo<TMetodoSetEmitente>},
+    {"SetAutenticacaoNFSe", CriarMetodo<TMetodoSetAutenticacaoNFSe>},
+    {"ConsultarLinkNFSe", CriarMetodo<TMetodoConsultarLinkNFSe>},
+    {"SetPathArquivoWebServices", CriarMetodo<TMetodoSetPathArquivoWebServices>},
+    {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
+    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
+};
+// ESOCIAL
+constexpr TVozuMetodoDef kESOCIAL[] = {
+    {"criareventoesocial", CriarMetodo<TMetodoCriarEventoeSocial>},
+    {"enviaresocial", CriarMetodo<TMetodoEnviareSocial>},
+    {"criarenviaresocial", CriarMetodo<TMetodoCriarEnviareSocial>},
+    {"consultaresocial", CriarMetodo<TMetodoConsultareSocial>},
+    {"limparesocial", CriarMetodo<TMetodoLimpareSocial>},
+    {"carregarxmleventoesocial", CriarMetodo<TMetodoCarregarXMLEventoeSocial>},
+    {"setidempregador", CriarMetodo<TMetodoSetIDEmpregador>},
+    {"setidtransmissor", CriarMetodo<TMetodoSetIDTransmissor>},
+    {"ConsultaIdentificadoresEventosEmpregador", CriarMetodo<TMetodoConsultaIdentificadoresEventosEmpregador>},
+    {"ConsultaIdentificadoresEventosTabela", CriarMetodo<TMetodoConsultaIdentificadoresEventosTabela>},
+    {"ConsultaIdentificadoresEventosTrabalhador", CriarMetodo<TMetodoConsultaIdentificadoresEventosTrabalhador>},
+    {"DownloadEventos", CriarMetodo<TMetodoDownloadEventos>},
+    {"settipoempregador", CriarMetodo<TMetodoSetTipoEmpregador>},
+    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
+    {"validaresocial", CriarMetodo<TMetodoValidareSocial>},
+};
+// REINF
+constexpr TVozuMetodoDef kREINF[] = {
+    {"criareventoreinf", CriarMetodo<TMetodoCriarEventoReinf>},
+    {"enviarreinf", CriarMetodo<TMetodoEnviarReinf>},
+    {"criarenviarreinf", CriarMetodo<TMetodoCriarEnviarReinf>},
+    {"consultarreinf", CriarMetodo<TMetodoConsultarReinf>},
+    {"limparreinf", CriarMetodo<TMetodoLimparReinf>},
+    {"carregarxmleventoreinf", CriarMetodo<TMetodoCarregarXMLEventoReinf>},
+    {"setidcontribuinte", CriarMetodo<TMetodoSetIDContribuinte>},
+    {"setidtransmissor", CriarMetodo<TMetodoSetIDTransmissor>},
+    {"consultarreciboreinf", CriarMetodo<TMetodoConsultarReciboReinf>},
+    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
+    {"settipocontribuinte", CriarMetodo<TMetodoSetTipoContribuinte>},
+    {"validarreinf", CriarMetodo<TMetodoValidarReinf>},
+};
+// EXTRATOAPI
+constexpr TVozuMetodoDef kEXTRATOAPI[] = {
+    {"ConsultarExtrato", CriarMetodo<TMetodoEXTRATOAPIConsultarExtrato>},
+    {"selecionabanco", CriarMetodo<TMetodoEXTRATOAPISelecionaBanco>},
+    {"listabancos", CriarMetodo<TMetodoEXTRATOAPIListaBancos>},
+};
+
+constexpr std::string_view kGenericos[] = {
+    "savetofile", "loadfromfile", "lerini", "setcertificado", "obtercertificados", "restaurar", "ocultar",
+    "encerrarmonitor", "ativo", "datahora", "data", "hora", "exit", "bye", "fim", "sair",
+};
+// The BP-e family lists no "obtercertificados".
+constexpr std::string_view kGenericosBPe[] = {
+    "savetofile", "loadfromfile", "lerini", "setcertificado", "restaurar", "ocultar", "encerrarmonitor",
+    "ativo", "datahora", "data", "hora", "exit", "bye", "fim", "sair",
+};
+constexpr std::string_view kSoCertificados[] = {"obtercertificados"};
+
+// Whether the settings a family's component would hold let a command run;
+// raises when they do not.
+using TConferencia = void (*)(const TMonitorConfig* config);
+
+void IdsDoEmpregador(const TMonitorConfig* config) {
+  if (config == nullptr || config->DFe.eSocial.IdEmpregador.empty() || config->DFe.eSocial.IdTransmissor.empty())
+    throw vero::rtl::Exception("ID do Empregador/Transmissor Inválido.");
+}
+
+void IdsDoContribuinte(const TMonitorConfig* config) {
+  if (config == nullptr || config->DFe.Reinf.IdContribuinte.empty() || config->DFe.Reinf.IdTransmissor.empty())
+    throw vero::rtl::Exception("ID do Contribuinte/Transmissor Inválido.");
+}
+
+// A family's object over its name table. The component is not there, so
+// the settings the monitor would hand it are read from the configuration.
+class TVozuObjetoSemComponente : public TVozuObjetoDFe {
+ public:
+  TVozuObjetoSemComponente(TMonitorConfig* config, std::span<const TVozuMetodoDef> metodos,
+                           std::span<const std::string_view> genericos, TConferencia conferir)
+      : TVozuObjetoDFe(config, metodos, genericos), fConferir(conferir) {}
+
+  void Executar(TVozuCmd& cmd) override {
+    const int indice = LocalizarMetodo(cmd);
+    if (fConferir != nullptr) fConferir(Config());
+    ExecutarMetodo(indice);
+  }
+
+ private:
+  TConferencia fConferir;
+};
+
+}  // namespace
+
+#define VERO_FAMILIA_SEM_COMPONENTE(funcao, metodos, genericos, conferir)                                   \
+  std::unique_ptr<TVozuObjeto> funcao(TMonitorConfig* config, void*) {                                      \
+    return std::make_unique<TVozuObjetoSemComponente>(config, metodos, genericos, conferir);                \
+  }
+
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoCTe, kCTE, kGenericos, nullptr)
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoMDFe, kMDFE, kGenericos, nullptr)
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoBPe, kBPE, kGenericosBPe, nullptr)
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoGNRe, kGNRE, std::span<const std::string_view>(), nullptr)
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoNFSe, kNFSE, kGenericos, nullptr)
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoeSocial, kESOCIAL, kSoCertificados, IdsDoEmpregador)
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoReinf, kREINF, kSoCertificados, IdsDoContribuinte)
+VERO_FAMILIA_SEM_COMPONENTE(ObjetoExtratoAPI, kEXTRATOAPI, std::span<const std::string_view>(), nullptr)
+
+#undef VERO_FAMILIA_SEM_COMPONENTE
+
+}  // namespace vero::monitor

@@ -1,0 +1,192 @@
+// The document families whose components are not built yet, over TCP: each
+// object answers the generic names its table lists as the VOZU object does,
+// refuses the names it does not list, and answers its own commands that
+// their class has no Execute, except those that need no component. The
+// eSocial and EFD-Reinf objects refuse every name until the identifiers
+// are set.
+
+#include <regex>
+
+#include "Monitor.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// One command and its whole answer: literal, or a pattern for the clock.
+struct Linha {
+  std::string comando;
+  std::string resposta;
+  bool padrao = false;
+};
+
+struct Familia {
+  const char* nome;
+  const char* secoes;  // extra INI sections
+  std::vector<Linha> linhas;
+  // Whether the object lists the names that end a session and the program.
+  bool encerra;
+};
+
+const std::string kDataHora = "OK: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\x03";
+const std::string kData = "OK: \\d\\d/\\d\\d/\\d{4}\x03";
+const std::string kHora = "OK: \\d\\d:\\d\\d:\\d\\d\x03";
+const std::string kCertificados = "(como VOZU.ObterCertificados)";
+const std::string kVersao = "(versão)";
+
+// The generic names of the document families' tables, as the object F
+// answers them (the file names are under the home, {H}).
+std::vector<Linha> Genericos(const std::string& f, bool obterCertificados) {
+  std::vector<Linha> r = {
+      {f + ".SaveToFile({H}" + f + ".txt,\"primeira\\x0D\\x0Asegunda\")", Ok("")},
+      {f + ".LoadFromFile({H}" + f + ".txt)", Ok("primeira\r\nsegunda\r\n")},
+      {f + ".LerIni", Ok("")},
+      {f + ".SetCertificado", Erro("Certificado  Inválido.")},
+      {f + ".ObterCertificados",
+       obterCertificados ? kCertificados : Erro("Comando inválido (obtercertificados)")},
+      {f + ".Restaurar", Ok("")},
+      {f + ".Ocultar", Ok("")},
+      {f + ".Ativo", Ok("ATIVO")},
+      {f + ".DataHora", kDataHora, true},
+      {f + ".Data", kData, true},
+      {f + ".Hora", kHora, true},
+      // Generic, but not in the document families' tables.
+      {f + ".RoundABNT(1.005,2)", Erro("Comando inválido (roundabnt)")},
+  };
+  return r;
+}
+
+std::vector<Linha> Mais(std::vector<Linha> a, const std::vector<Linha>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<Familia> kFamilias = {
+    {"CTE", "",
+     Mais(Genericos("CTE", true), {{"CTE.StatusServico", Erro("TMetodoStatusServico.Execute, não implementado")},
+                                   // These two need no component.
+                                   {"CTE.Versao", "(versão)"},
+                                   {"CTE.FileExists({H}nao-ha.txt)", Erro("Arquivo {H}nao-ha.txt não encontrado")},
+                                   {"CTE.FileExists({H}VeroRevaruz.ini)", Ok("")},
+                                   {"CTE.DistribuicaoDFe", Erro("TMetodoDistribuicaoDFe.Execute, não implementado")},
+                                   {"CTE.SetTimeZone(2,-03:00)", Erro("Comando inválido (settimezone)")}}),
+     true},
+    {"MDFE", "",
+     Mais(Genericos("MDFE", true),
+          {{"MDFE.EncerrarMDFe", Erro("TMetodoEncerrarMDFe.Execute, não implementado")},
+           {"MDFE.Versao", "(versão)"},
+           {"MDFE.FileExists({H}nao-ha.txt)", Erro("Arquivo {H}nao-ha.txt não encontrado")},
+           {"MDFE.EnviarEmailEvento", Erro("TMetodoEnviaremailEvento.Execute, não implementado")}}),
+     true},
+    {"BPE", "",
+     Mais(Genericos("BPE", false),
+          {{"BPE.GetPathBPe", Erro("TMetodoGetPathBPe.Execute, não implementado")},
+           {"BPE.Versao", "(versão)"},
+           {"BPE.FileExists({H}VeroRevaruz.ini)", Ok("")},
+           {"BPE.GerarIniBPe", Erro("TMetodoLerBPe.Execute, não implementado")},
+           // Nothing is sent: no component is needed.
+           {"BPE.DistribuicaoDFePorChaveBPe(35,x,y)", Ok("Serviço ainda não disponibilizado pela Sefaz")},
+           {"BPE.DistribuicaoDFePorNSU", Ok("Serviço ainda não disponibilizado pela Sefaz")},
+           {"BPE.DistribuicaoDFePorUltNSU", Ok("Serviço ainda não disponibilizado pela Sefaz")}}),
+     true},
+    {"NFSE", "",
+     Mais(Genericos("NFSE", true),
+          {{"NFSE.ConsultarNFSeServicoTomadoPorPrestador",
+            Erro("TMetodoConsultarNFSeServicoTomadoPorPrestador.Execute, não implementado")},
+           {"NFSE.SetAmbiente(1)", Erro("TMetodoSetAmbiente.Execute, não implementado")}}),
+     true},
+    // No generic name at all.
+    {"GNRE", "",
+     {{"GNRE.Ativo", Erro("Comando inválido (ativo)")},
+      {"GNRE.ObterCertificados", Erro("Comando inválido (obtercertificados)")},
+      {"GNRE.Sair", Erro("Comando inválido (sair)")},
+      {"GNRE.ConsultaConfig(SP,100099)", Erro("TMetodoConsultaConfig.Execute, não implementado")},
+      {"GNRE.SetFormaEmissao(1)", Erro("TMetodoSetFormaEmissao.Execute, não implementado")}},
+     false},
+    {"EXTRATOAPI", "",
+     {{"EXTRATOAPI.Ativo", Erro("Comando inválido (ativo)")},
+      {"EXTRATOAPI.EncerrarMonitor", Erro("Comando inválido (encerrarmonitor)")},
+      {"EXTRATOAPI.ListaBancos", Ok("0-bccNenhum|1-bccBancoDoBrasil|2-bccInter|3-bccSicoob|")},
+      {"EXTRATOAPI.ConsultarExtrato(1,2)", Erro("TMetodoEXTRATOAPIConsultarExtrato.Execute, não implementado")},
+      {"EXTRATOAPI.SelecionaBanco(2)", Erro("TMetodoEXTRATOAPISelecionaBanco.Execute, não implementado")}},
+     false},
+    // Without the identifiers every listed name is refused, the generic one
+    // and the setters included; a name not listed is still invalid first.
+    {"ESOCIAL", "",
+     {{"ESOCIAL.ObterCertificados", Erro("ID do Empregador/Transmissor Inválido.")},
+      {"ESOCIAL.SetIDEmpregador(12345678)", Erro("ID do Empregador/Transmissor Inválido.")},
+      {"ESOCIAL.LimpareSocial", Erro("ID do Empregador/Transmissor Inválido.")},
+      {"ESOCIAL.Ativo", Erro("Comando inválido (ativo)")}},
+     false},
+    {"ESOCIAL", "[eSocial]\r\nIdEmpregador=12345678\r\nIdTransmissor=12345678000195\r\n",
+     {{"ESOCIAL.ObterCertificados", kCertificados},
+      {"ESOCIAL.LimpareSocial", Erro("TMetodoLimpareSocial.Execute, não implementado")},
+      {"ESOCIAL.DownloadEventos(1)", Erro("TMetodoDownloadEventos.Execute, não implementado")},
+      {"ESOCIAL.Hora", Erro("Comando inválido (hora)")}},
+     false},
+    {"REINF", "",
+     {{"REINF.ObterCertificados", Erro("ID do Contribuinte/Transmissor Inválido.")},
+      {"REINF.SetIDContribuinte(12345678)", Erro("ID do Contribuinte/Transmissor Inválido.")},
+      {"REINF.Sair", Erro("Comando inválido (sair)")}},
+     false},
+    {"REINF", "[Reinf]\r\nIdContribuinte=12345678\r\nIdTransmissor=12345678000195\r\n",
+     {{"REINF.ObterCertificados", kCertificados},
+      {"REINF.ValidarReinf", Erro("TMetodoValidarReinf.Execute, não implementado")},
+      {"REINF.Ativo", Erro("Comando inválido (ativo)")}},
+     false},
+};
+
+void PrintTo(const Familia& f, std::ostream* os) { *os << f.nome << ' ' << ::testing::PrintToString(f.secoes); }
+
+class FamiliasSemComponente : public CaixaPreta, public ::testing::WithParamInterface<Familia> {
+ protected:
+  std::string Pedir(Cliente& c, const std::string& comando) {
+    c.Comando(comando);
+    return c.Resposta().value_or("(sem resposta)");
+  }
+};
+
+TEST_P(FamiliasSemComponente, RespondemOsNomesDasSuasTabelas) {
+  const Familia& f = GetParam();
+  const int porta = IniTCP(std::string("Comandos_Remotos=1\r\n") + f.secoes);
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  // Without a certificate the generic object's own answer is an error.
+  const std::string certificados = Pedir(*c, "VOZU.ObterCertificados");
+  ASSERT_EQ(certificados, Erro("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !"));
+  // The version of the program, as the generic object gives it.
+  const std::string versao = Pedir(*c, "VOZU.Versao");
+  ASSERT_TRUE(std::regex_match(versao, std::regex("OK: \\d+\\.\\d+\\.\\d+\x03"))) << versao;
+  for (const Linha& l : f.linhas) {
+    const std::string comando = std::regex_replace(l.comando, std::regex("\\{H\\}"), Home());
+    const std::string resposta = Pedir(*c, comando);
+    if (l.padrao)
+      EXPECT_TRUE(std::regex_match(resposta, std::regex(l.resposta))) << comando << " → " << resposta;
+    else if (l.resposta == kCertificados)
+      EXPECT_EQ(resposta, certificados) << comando;
+    else if (l.resposta == kVersao)
+      EXPECT_EQ(resposta, versao) << comando;
+    else
+      EXPECT_EQ(resposta, std::regex_replace(l.resposta, std::regex("\\{H\\}"), Home())) << comando;
+  }
+  if (!f.encerra) return;
+  // The names that end the session close the connection; the monitor goes
+  // on serving.
+  for (const char* fim : {"Exit", "Bye", "Fim", "Sair"}) {
+    auto outro = Programa().Conectar(porta);
+    ASSERT_TRUE(outro && outro->Resposta());
+    outro->Comando(std::string(f.nome) + "." + fim);
+    EXPECT_TRUE(outro->Encerrada(30000ms)) << fim;
+  }
+  EXPECT_EQ(Pedir(*c, std::string(f.nome) + ".Ativo"), Ok("ATIVO"));
+  // And the one that ends the program.
+  c->Comando(std::string(f.nome) + ".EncerrarMonitor");
+  EXPECT_EQ(Programa().Aguardar(), std::optional<int>(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Familias, FamiliasSemComponente, ::testing::ValuesIn(kFamilias), [](const auto& info) {
+  return std::string(info.param.nome) + (*info.param.secoes ? "ComIdentificadores" : "");
+});
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
