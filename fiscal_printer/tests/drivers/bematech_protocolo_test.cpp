@@ -173,8 +173,6 @@ TEST(BematechStatus, FsErrorCodesBecomeTheirMessages) {
       {66, "Aguardando RZ"},
       {166, "Aguardando impressão de cheque ou autenticação"},
       {218, "Cancelamento de Acréscimo/Desconto não permitido"},
-      {219, "Erro desconhecido (219)"},  // beyond the table: still an error
-      {1000, "Erro desconhecido (1000)"},
   };
   BematechFixture f(true);
   f.ecf.Ativar();
@@ -187,6 +185,16 @@ TEST(BematechStatus, FsErrorCodesBecomeTheirMessages) {
       EXPECT_EQ(std::string(e.what()), "Erro retornado pela Impressora: Bematech\r\n\r\n" + std::string(c.texto) + "\r\n");
       EXPECT_EQ(f.Driver().ST3(), c.codigo);
     }
+  }
+}
+
+TEST(BematechStatus, FsCodeBeyondTheTableIsNoError) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  for (int codigo : {219, 255, 256, 1000, 65535}) {
+    f.sim->ErroNoProximo(codigo);
+    EXPECT_NO_THROW(f.ecf.LeituraX()) << codigo;
+    EXPECT_EQ(f.Driver().ST3(), codigo);
   }
 }
 
