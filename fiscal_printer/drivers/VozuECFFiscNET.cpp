@@ -579,17 +579,11 @@ int32_t TVozuECFFiscNET::NumeroCRZ() {
 
 namespace {
 
-// A money field of the Z text: cents, -1 when no number (so the total stays
-// "not reported" unless ADefault is given).
-// A blank field is "no number" as the layout says; anything else that is no
-// number is a broken answer, not a total.
-std::string Campo(const std::string& T, size_t APos, size_t ATam) {
-  const std::string c = Trim(T.substr(APos - 1, ATam));
-  int64_t v = 0;
-  if (!c.empty() && !Numero(c, v))
-    throw EVozuECFErro("Dados da última Redução Z inválidos na posição " + std::to_string(APos) + ": " + c);
-  return c;
-}
+// A field of the Z text, trimmed.
+std::string Campo(const std::string& T, size_t APos, size_t ATam) { return Trim(T.substr(APos - 1, ATam)); }
+
+// A money field of the Z text: cents; a field that is no number (blank or
+// not) is -1 (so the total stays "not reported") unless ADefault is given.
 
 double CampoMoeda(const std::string& T, size_t APos, size_t ATam, double ADefault = -1) {
   if (APos == 0 || APos - 1 + ATam > T.size()) return ADefault;
