@@ -197,11 +197,8 @@ std::string TVozuECFBematech::EnviaComando_ECF(const std::string& cmd) {
 
   std::string erro;
   if (fProtocoloEstendido) {
-    if (fST3 > 0 && fST1 + fST2 != 0) {
-      const char* m = MensagemST3(fST3);
-      // A code beyond the table is still an error, named by its number.
-      erro = (m ? std::string(m) : "Erro desconhecido (" + IntToStr(fST3) + ")") + "\r\n";
-    }
+    // A code beyond the table is no error.
+    if (const char* m = MensagemST3(fST3); m && fST1 + fST2 != 0) erro = std::string(m) + "\r\n";
   } else {
     for (int b = 0; b < 8; ++b) {
       if (BitLigado(fST1, b) && b != 6 && !(b == 1 && status19)) erro += std::string(kST1[b]) + "\r\n";

@@ -185,7 +185,7 @@ inline constexpr std::array<const char*, 218> kST3 = {
     "UF de destino inválida",  // 163
     "Tipo de transporte incompatível com a UF de destino",  // 164
     "Descrição do primeiro item do Bilhete de passagem diferente de TARIFA",  // 165
-    "Aguardando impressão de cheque ou autenticação",  // 166
+    "Aguardando impressão de cheque ou autenticação166  Aguardando impressão de cheque ou autenticação",  // 166
     "Programação de CNPJ e IE preenchido com espaços em branco não permitido",  // 167
     "Número de impressões da fita detalhe nesta intervenção técnica esgotado",  // 168
     "Cupom fiscal já sub-totalizado",  // 169

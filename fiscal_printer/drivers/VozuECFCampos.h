@@ -36,8 +36,21 @@ inline double Arred(double AValor, int ADecimais) {
   return std::round(AValor * f + (AValor >= 0 ? 1e-9 : -1e-9)) / f;
 }
 
-// A digit text as a number: blank reads 0, anything else not a number raises.
+// A digit text as a number; blanks are left out, and a text that is then
+// empty or no number reads 0.
 inline double NumeroDeDigitos(const std::string& ATexto) {
+  std::string t;
+  for (char c : ATexto)
+    if (c != ' ') t += c;
+  if (t.empty()) return 0;
+  for (char c : t)
+    if (c < '0' || c > '9') return 0;
+  return std::stod(t);
+}
+
+// The same for a field that must be a number: blank reads 0, anything else
+// that is no number raises.
+inline double NumeroDeDigitosEstrito(const std::string& ATexto) {
   std::string t;
   for (char c : ATexto)
     if (c != ' ') t += c;

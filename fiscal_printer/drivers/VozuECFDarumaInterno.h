@@ -36,23 +36,22 @@ inline std::string Digitos(double AValor, int ADigitos, double AFator = 1.0) {
 
 using campos::Arred;
 
-// A digit field of an answer: blank reads 0, a sign is allowed in front,
-// anything else that is no number raises.
+// A digit field of an answer, a sign allowed in front; blank, or anything
+// else that is no number, reads 0.
 inline double NumeroDeDigitos(const std::string& ATexto) {
   std::string t;
   for (char c : ATexto)
     if (c != ' ') t += c;
-  if (t.empty()) return 0;
   bool negativo = false;
   size_t i = 0;
-  if (t[0] == '+' || t[0] == '-') {
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
     negativo = t[0] == '-';
     i = 1;
   }
-  if (i >= t.size()) throw EVozuECFErro("Resposta inválida da impressora: \"" + ATexto + "\"");
+  if (i >= t.size()) return 0;
   double v = 0;
   for (; i < t.size(); ++i) {
-    if (t[i] < '0' || t[i] > '9') throw EVozuECFErro("Resposta inválida da impressora: \"" + ATexto + "\"");
+    if (t[i] < '0' || t[i] > '9') return 0;
     v = v * 10 + (t[i] - '0');
   }
   return negativo ? -v : v;

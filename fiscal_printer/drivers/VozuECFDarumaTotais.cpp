@@ -19,13 +19,7 @@ std::string Trecho(const std::string& s, size_t APos, size_t ATam) {
   return APos >= 1 && APos - 1 < s.size() ? s.substr(APos - 1, ATam) : std::string();
 }
 // Amount fields of the ESC blocks read 0 when they are no number.
-double Valor(const std::string& s) {
-  try {
-    return Centavos(s);
-  } catch (const EVozuECFErro&) {
-    return 0;
-  }
-}
+double Valor(const std::string& s) { return Centavos(s); }
 
 }  // namespace
 

@@ -24,6 +24,7 @@ using namespace vero::rtl;
 using namespace dataregis;
 using campos::Digitos;
 using campos::NumeroDeDigitos;
+using campos::NumeroDeDigitosEstrito;
 using vero::foundation::IntToStrZero;
 using vero::foundation::PadLeft;
 using vero::foundation::PadRight;
@@ -214,15 +215,10 @@ std::string TVozuECFDataRegis::EnviaComando_ECF(const std::string& cmd) {
         break;
       case BS:
         resultado = ExtraiRetorno(r);
-        {
-          // the letter in the first frame's header, wherever line noise put it
-          const size_t q = r.find(static_cast<char>(INICIO));
-          if (q == std::string::npos || q + 2 >= r.size() || r[q + 2] != pacote[2]) codigo = '1';
-        }
+        if (r.size() < 5 || r[4] != pacote[2]) codigo = '1';
         break;
       default:
-        // an answer of no known form is no success
-        throw EVozuECFSemResposta("Resposta inválida");
+        break;  // nothing to take, and no error
     }
   }
 
@@ -353,12 +349,12 @@ void TVozuECFDataRegis::Ativar() {
 TDateTime TVozuECFDataRegis::GetDataHora() {
   const std::string r = EnviaComando("d");
   const std::string d = CampoObrigatorio(r, 1, 8);
-  const int dia = static_cast<int>(NumeroDeDigitos(d.substr(0, 2)));
-  const int mes = static_cast<int>(NumeroDeDigitos(d.substr(3, 2)));
-  int ano = static_cast<int>(NumeroDeDigitos(d.substr(6, 2)));
+  const int dia = static_cast<int>(NumeroDeDigitosEstrito(d.substr(0, 2)));
+  const int mes = static_cast<int>(NumeroDeDigitosEstrito(d.substr(3, 2)));
+  int ano = static_cast<int>(NumeroDeDigitosEstrito(d.substr(6, 2)));
   ano += ano < 70 ? 2000 : 1900;
-  const int hh = static_cast<int>(NumeroDeDigitos(CampoObrigatorio(r, 10, 2)));
-  const int nn = static_cast<int>(NumeroDeDigitos(CampoObrigatorio(r, 13, 2)));
+  const int hh = static_cast<int>(NumeroDeDigitosEstrito(CampoObrigatorio(r, 10, 2)));
+  const int nn = static_cast<int>(NumeroDeDigitosEstrito(CampoObrigatorio(r, 13, 2)));
   TDateTime v = 0;
   if (!TryEncodeDateTime(ano, mes, dia, hh, nn, 0, 0, v)) throw EVozuECFSemResposta("Resposta inválida");
   return v;

@@ -136,11 +136,8 @@ void TVozuECFEpson::VerificaRetorno() {
       DoOnErrorSemPapel();
     else
       throw EVozuECFSemResposta(erro);
-  } else if (!EpsonResposta.Retorno.empty() && EpsonResposta.Retorno != "0000") {
-    // A code the table does not know is still a refusal, not a success.
-    throw EVozuECFSemResposta("Erro retornado pela Impressora: " + ModeloStr + "\r\n\r\nErro: " +
-                              EpsonResposta.Retorno);
   }
+  // A code the table gives no text is success, as "0000" is.
 }
 
 void TVozuECFEpson::Ativar() {

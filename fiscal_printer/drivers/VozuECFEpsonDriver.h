@@ -238,7 +238,7 @@ class TVozuECFEpson : public TVozuECFClass {
   std::string Campo0(const std::string& ACodigo);
   // A field of the last answer; a short answer raises.
   std::string Campo(size_t AIndice) const;
-  // A digit field: blank reads 0, anything else that is no number raises.
+  // A digit field: blank, or anything else that is no number, reads 0.
   int64_t NumeroCampo(size_t AIndice) const;
   double ValorCampo(size_t AIndice) const { return NumeroCampo(AIndice) / 100.0; }
   void Informa(const std::string& ANome, size_t AIndice);

@@ -46,13 +46,12 @@ std::string TVozuECFEpson::Campo(size_t AIndice) const {
   return EpsonResposta.Params[AIndice];
 }
 
+// A field that is empty or no number reads 0.
 int64_t TVozuECFEpson::NumeroCampo(size_t AIndice) const {
   const std::string t = Trim(Campo(AIndice));
-  if (t.empty()) return 0;
-  const bool negativo = t[0] == '-';
+  const bool negativo = !t.empty() && t[0] == '-';
   const std::string n = negativo ? t.substr(1) : t;
-  if (n.empty() || n.size() > 18 || n.find_first_not_of("0123456789") != std::string::npos)
-    throw EVozuECFErro("Valor inválido na resposta: \"" + Campo(AIndice) + "\"");
+  if (n.empty() || n.size() > 18 || n.find_first_not_of("0123456789") != std::string::npos) return 0;
   const int64_t v = std::stoll(n);
   return negativo ? -v : v;
 }

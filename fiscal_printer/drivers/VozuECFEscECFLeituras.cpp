@@ -303,7 +303,8 @@ std::string TVozuECFEscECF::GetDadosUltimaReducaoZ() {
                              std::to_string(p + 1));
         return f[static_cast<size_t>(p)];
       };
-      const auto n = [&](int64_t p) { return Inteiro(fi(p)); };
+      // Integer fields of this register that are no number count as 0.
+      const auto n = [&](int64_t p) { return InteiroOu(fi(p), 0); };
       int64_t p = n(4) * 3 + 5;
       p = n(p) * 3 + p + 2;
       p = n(p) * 3 + p + 2;

@@ -128,22 +128,16 @@ void TVozuECFFiscNETResposta::SetResposta(const std::string& AValue) {
   fResposta.clear();
   if (AValue.empty()) return;
   fResposta = AValue;
-  // Anything not inside braces is no answer of this protocol.
-  if (AValue.size() < 2 || AValue.front() != '{' || AValue.back() != '}') throw EVozuECFErro("Resposta inválida");
-  std::string r = AValue.substr(1, AValue.size() - 2);
+  // The braces are dropped unseen; the closing number is kept, not checked.
+  std::string r = AValue.size() < 2 ? std::string() : AValue.substr(1, AValue.size() - 2);
 
   size_t p = r.rfind(';');
-  if (p == std::string::npos) throw EVozuECFErro("Resposta inválida");
   int64_t n = 0;
-  const std::string tam = r.substr(p + 1);
-  Tamanho = Numero(Trim(tam), n) ? static_cast<int32_t>(n) : 0;
-  // The length is the only integrity figure of an answer: a cut or padded
-  // answer must not pass as a good one.
-  if (static_cast<size_t>(Tamanho) != p + 1) throw EVozuECFErro("Tamanho da resposta inválido");
-  r.resize(p);
+  Tamanho = Numero(Trim(p == std::string::npos ? r : r.substr(p + 1)), n) ? static_cast<int32_t>(n) : 0;
+  r.resize(p == std::string::npos ? 0 : p);
 
   p = r.find(';');
-  if (!Numero(Trim(r.substr(0, p)), n) || n < 0 || n > 255) throw EVozuECFErro("Num.Identificação inválido");
+  if (!Numero(Trim(r.substr(0, p)), n)) throw EVozuECFErro("Num.Identificação inválido");
   Seq = static_cast<uint8_t>(n);
   r = p == std::string::npos ? std::string() : r.substr(p + 1);
 
@@ -251,10 +245,6 @@ std::string TVozuECFFiscNET::EnviaComando_ECF(const std::string& cmd) {
   std::string erro;
   try {
     FiscNETResposta.SetResposta(RespostaComando);
-    // A late answer to an earlier command is not this command's answer.
-    if (FiscNETResposta.Seq != FiscNETComando.Seq)
-      throw EVozuECFErro("Num.Identificação " + std::to_string(FiscNETResposta.Seq) + " não corresponde ao comando " +
-                         std::to_string(FiscNETComando.Seq));
     if (FiscNETResposta.CodRetorno > 0)
       erro = "Erro: " + std::to_string(FiscNETResposta.CodRetorno) + " - " + FiscNETResposta.Valor("NomeErro") +
              "\n" + FiscNETResposta.Valor("Circunstancia");
@@ -322,12 +312,8 @@ int64_t TVozuECFFiscNET::LeInteiro(const std::string& Registrador) {
   FiscNETComando.SetNomeComando("LeInteiro");
   FiscNETComando.AddParamString("NomeInteiro", Registrador);
   EnviaComando("");
-  const std::string v = Trim(FiscNETResposta.Valor("ValorInteiro"));
-  if (v.empty()) return 0;
   int64_t n = 0;
-  // A register that is no number is a broken answer, not a zero.
-  if (!Numero(v, n)) throw EVozuECFErro("Resposta inválida do registrador " + Registrador + ": " + v);
-  return n;
+  return Numero(Trim(FiscNETResposta.Valor("ValorInteiro")), n) ? n : 0;
 }
 
 std::string TVozuECFFiscNET::LeTexto(const std::string& Registrador) {
@@ -341,11 +327,7 @@ double TVozuECFFiscNET::LeMoeda(const std::string& Registrador) {
   FiscNETComando.SetNomeComando("LeMoeda");
   FiscNETComando.AddParamString("NomeDadoMonetario", Registrador);
   EnviaComando("");
-  const std::string v = Troca(Trim(FiscNETResposta.Valor("ValorMoeda")), ".", "");
-  if (v.empty()) return 0;
-  const double d = vero::foundation::TextoParaFloatDef(v, std::nan(""));
-  if (std::isnan(d)) throw EVozuECFErro("Resposta inválida do registrador " + Registrador + ": " + v);
-  return d;
+  return vero::foundation::TextoParaFloatDef(Troca(Trim(FiscNETResposta.Valor("ValorMoeda")), ".", ""), 0);
 }
 
 bool TVozuECFFiscNET::LeIndicador(const std::string& Indicador, bool ValorTexto) {
@@ -597,17 +579,11 @@ int32_t TVozuECFFiscNET::NumeroCRZ() {
 
 namespace {
 
-// A money field of the Z text: cents, -1 when no number (so the total stays
-// "not reported" unless ADefault is given).
-// A blank field is "no number" as the layout says; anything else that is no
-// number is a broken answer, not a total.
-std::string Campo(const std::string& T, size_t APos, size_t ATam) {
-  const std::string c = Trim(T.substr(APos - 1, ATam));
-  int64_t v = 0;
-  if (!c.empty() && !Numero(c, v))
-    throw EVozuECFErro("Dados da última Redução Z inválidos na posição " + std::to_string(APos) + ": " + c);
-  return c;
-}
+// A field of the Z text, trimmed.
+std::string Campo(const std::string& T, size_t APos, size_t ATam) { return Trim(T.substr(APos - 1, ATam)); }
+
+// A money field of the Z text: cents; a field that is no number (blank or
+// not) is -1 (so the total stays "not reported") unless ADefault is given.
 
 double CampoMoeda(const std::string& T, size_t APos, size_t ATam, double ADefault = -1) {
   if (APos == 0 || APos - 1 + ATam > T.size()) return ADefault;

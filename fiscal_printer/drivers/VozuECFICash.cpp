@@ -78,12 +78,12 @@ std::string Campo(const std::string& s, size_t APos, size_t ATam) {
   return s.substr(APos - 1, ATam);
 }
 
-// Hundredths: blank reads 0, anything else that is no number raises.
+// Hundredths: blank, or anything else that is no number, reads 0.
 double Dinheiro(const std::string& ATexto) {
   const std::string t = vero::rtl::Trim(ATexto);
   int64_t v = 0;
   for (char c : t) {
-    if (c < '0' || c > '9') throw EVozuECFErro("Resposta inválida: " + t);
+    if (c < '0' || c > '9') return 0;
     v = v * 10 + (c - '0');
   }
   return static_cast<double>(v) / 100;

@@ -134,7 +134,8 @@ class TVozuECFICash : public TVozuECFClass {
   // The 32 characters of the document field of "2C".
   static std::string CampoDocumento(const std::string& ADocumento);
   // The closing text as up to two blocks of four "0" + 48-character lines.
-  std::vector<std::string> BlocosTexto(const std::string& ATexto, int AMaxBlocos) const;
+  // AVazioEhUmaLinha: an empty text still gives one block of blank lines.
+  std::vector<std::string> BlocosTexto(const std::string& ATexto, int AMaxBlocos, bool AVazioEhUmaLinha = false) const;
 
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time_point& TempoLimite) override;

@@ -55,9 +55,12 @@ void TVozuECFICash::EnviaConsumidor() {
   c.SetEnviado(true);
 }
 
-std::vector<std::string> TVozuECFICash::BlocosTexto(const std::string& ATexto, int AMaxBlocos) const {
+std::vector<std::string> TVozuECFICash::BlocosTexto(const std::string& ATexto, int AMaxBlocos,
+                                                    bool AVazioEhUmaLinha) const {
   std::vector<std::string> linhas;
-  if (!ATexto.empty()) {
+  if (ATexto.empty() && AVazioEhUmaLinha) {
+    linhas.emplace_back();  // the wrap of an empty text is one empty line
+  } else if (!ATexto.empty()) {
     std::string t = vero::foundation::AjustaLinhas(ATexto, Colunas, 8);
     if (!t.empty() && t.back() == '\n') t.pop_back();
     size_t ini = 0;
@@ -109,10 +112,9 @@ void TVozuECFICash::VendeItem(const std::string& Codigo, const std::string& Desc
   const std::string r = EnviaComando(cmd, 7);
   if (desconto.empty()) return;
   const std::string item = r.substr(0, 3);
-  int numero = 0;
-  if (item.size() != 3 || !TryStrToInt(item, numero) || numero < 0)
-    throw EVozuECFErro("Resposta inválida: " + r);
-  EnviaComando("26" + desconto + IntToStrZero(numero, 3), 4);
+  // A cut answer would give the discount to another item.
+  if (item.size() != 3) throw EVozuECFErro("Resposta inválida: " + r);
+  EnviaComando("26" + desconto + IntToStrZero(StrToInt(item), 3), 4);
 }
 
 void TVozuECFICash::CancelaItemVendido(int32_t NumItem) { EnviaComando("25" + Largura(NumItem, 3), 10); }
@@ -129,7 +131,7 @@ void TVozuECFICash::EfetuaPagamento(const std::string& CodFormaPagto, double Val
 }
 
 void TVozuECFICash::FechaCupom(const std::string& Observacao, int32_t) {
-  for (const std::string& b : BlocosTexto(Observacao, 2)) EnviaComando("23" + b, 6);
+  for (const std::string& b : BlocosTexto(Observacao, 2, true)) EnviaComando("23" + b, 6);
   EnviaConsumidor();
   EnviaComando("17", 5);
 }
@@ -170,7 +172,7 @@ void TVozuECFICash::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, d
 }
 
 void TVozuECFICash::FechaNaoFiscal(const std::string& Observacao, int32_t) {
-  for (const std::string& b : BlocosTexto(Observacao, 2)) EnviaComando("33" + b, 6);
+  for (const std::string& b : BlocosTexto(Observacao, 2, true)) EnviaComando("33" + b, 6);
   EnviaConsumidor();
   EnviaComando("18", 5);
 }

@@ -208,8 +208,12 @@ std::string TVozuECFMecaf::Campo(const std::string& AResposta, int APos, int ATa
   return AResposta.substr(static_cast<size_t>(APos - 1), static_cast<size_t>(ATamanho));
 }
 
+// What the answer holds of the field, as a number: 0 when it is short of it
+// or no number.
 int64_t TVozuECFMecaf::Numero(const std::string& AResposta, int APos, int ATamanho) {
-  return static_cast<int64_t>(campos::NumeroDeDigitos(Campo(AResposta, APos, ATamanho)));
+  if (APos < 1 || static_cast<size_t>(APos) > AResposta.size()) return 0;
+  return static_cast<int64_t>(
+      campos::NumeroDeDigitos(AResposta.substr(static_cast<size_t>(APos - 1), static_cast<size_t>(ATamanho))));
 }
 
 double TVozuECFMecaf::Valor(const std::string& AResposta, int APos, int ATamanho) {
@@ -253,16 +257,23 @@ int32_t TVozuECFMecaf::ByteRelatorio() { return Hex(Registrador(84), 6, true); }
 
 // ---------------------------------------------------------------- getters
 
+namespace {
+// Two digits of a date or time at APos (1-based); -1, which no date or time
+// takes, when they are not there or not digits.
+int Parte(const std::string& s, size_t APos) {
+  if (APos < 1 || APos + 1 > s.size()) return -1;
+  const char a = s[APos - 1], b = s[APos];
+  return a >= '0' && a <= '9' && b >= '0' && b <= '9' ? (a - '0') * 10 + (b - '0') : -1;
+}
+}  // namespace
+
 TDateTime TVozuECFMecaf::GetDataHora() {
   const std::string r = EnviaComando("33");
-  const std::string d = Campo(r, 6, 8);
-  const int dia = static_cast<int>(Numero(d, 1, 2)), mes = static_cast<int>(Numero(d, 4, 2)),
-            ano = static_cast<int>(Numero(d, 7, 2));
   TDateTime data = 0, hora = 0;
-  if (!TryEncodeDate(2000 + ano, mes, dia, data) ||
-      !TryEncodeTime(static_cast<int>(Numero(r, 15, 2)), static_cast<int>(Numero(r, 18, 2)),
-                     static_cast<int>(Numero(r, 21, 2)), 0, hora))
-    throw EConvertError("'" + Campo(r, 6, 17) + "' is not a valid date and time");
+  const int ano = Parte(r, 12);
+  if (ano < 0 || !TryEncodeDate(2000 + ano, Parte(r, 9), Parte(r, 6), data) ||
+      !TryEncodeTime(Parte(r, 15), Parte(r, 18), Parte(r, 21), 0, hora))
+    throw EConvertError("'" + r.substr(std::min<size_t>(5, r.size()), 17) + "' is not a valid date and time");
   return data + hora;
 }
 
@@ -354,9 +365,9 @@ TDateTime TVozuECFMecaf::GetDataMovimento() {
   const std::string r = Registrador(83);
   if (!ComecaComMais(r)) return 0;
   TDateTime d = 0;
-  if (!TryEncodeDate(2000 + static_cast<int>(Numero(r, 10, 2)), static_cast<int>(Numero(r, 8, 2)),
-                     static_cast<int>(Numero(r, 6, 2)), d))
-    throw EConvertError("'" + Campo(r, 6, 6) + "' is not a valid date");
+  const int ano = Parte(r, 10);
+  if (ano < 0 || !TryEncodeDate(2000 + ano, Parte(r, 8), Parte(r, 6), d))
+    throw EConvertError("'" + r.substr(std::min<size_t>(5, r.size()), 6) + "' is not a valid date");
   return d;
 }
 

@@ -189,10 +189,9 @@ std::string TVozuECFNCRResposta::GetDescRetorno() const {
 }
 
 const std::string& TVozuECFNCRResposta::Campo(int AIndice) const {
-  // A field that the answer did not fill whole is a broken answer, not an
-  // empty value.
-  if (AIndice < 0 || static_cast<size_t>(AIndice) >= Params.size() ||
-      Params[static_cast<size_t>(AIndice)].size() < PosParam[static_cast<size_t>(AIndice)])
+  // A field cut from a short block is short or empty; one the command's
+  // layout does not have is not there at all.
+  if (AIndice < 0 || static_cast<size_t>(AIndice) >= Params.size())
     throw EVozuECFErro("Resposta inválida. Campo " + std::to_string(AIndice) + " ausente na resposta do comando " +
                        std::to_string(CMD));
   return Params[static_cast<size_t>(AIndice)];

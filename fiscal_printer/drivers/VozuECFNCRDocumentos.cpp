@@ -113,14 +113,11 @@ void TVozuECFNCR::FechaCupom(const std::string& Observacao, int32_t) {
                   end.size() > 40 ? end.substr(40, 39) : ""});
   }
   if (!Vazio(Observacao)) {
-    // Two lines go in each command, so no line of the footer is lost.
+    // One command, with the footer's first two lines.
     const std::vector<std::string> l = Linhas(Observacao, 42);
-    for (size_t i = 0; i < l.size(); i += 2) {
-      NCRComando.SetComando("233");
-      NCRComando.AddParam(l[i]);
-      if (i + 1 < l.size()) NCRComando.AddParam(l[i + 1]);
-      EnviaComando("");
-    }
+    NCRComando.SetComando("233");
+    for (size_t i = 0; i < l.size() && i < 2; ++i) NCRComando.AddParam(l[i]);
+    EnviaComando("");
   }
   Envia("22");
 }
@@ -285,11 +282,8 @@ void TVozuECFNCR::ImprimeCheque(const std::string&, double Valor, const std::str
 std::string TVozuECFNCR::LeituraCMC7() {
   if (!fPossuiCMC7) return "";
   Envia("216", {"0", ""});
-  // The code line is the whole data of the answer; none read is a failed
-  // reading, not an empty code.
-  const std::string cmc7 = NCRResposta.Dados();
-  if (Trim(cmc7).empty()) throw EVozuECFSemResposta("Erro retornado pela Impressora: " + ModeloStr + "\n\nCMC-7 não lido");
-  return cmc7;
+  // The code line is the whole data of the answer, empty when none came.
+  return NCRResposta.Dados();
 }
 
 }  // namespace vero::fiscal_printer

@@ -9,8 +9,10 @@
 
 namespace vero::fiscal_printer::ncr {
 
-// A digit field: blank reads 0, anything else that is no number raises.
+// A digit field: blank, or anything else that is no number, reads 0.
 int64_t Numero(const std::string& ACampo);
+// Two digits of a date or time at APos (from 0); -1 when they are none.
+int Par(const std::string& s, size_t APos);
 // An 18-digit field of cents.
 double Dinheiro(const std::string& ACampo);
 // "ddmmyy"; "000000" (or blank) is no date (0); a field that is no date raises.

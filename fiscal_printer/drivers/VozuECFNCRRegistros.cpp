@@ -20,12 +20,12 @@ using namespace vero::rtl;
 
 namespace ncr {
 
+// A field that is no number converts to 0.
 int64_t Numero(const std::string& ACampo) {
   const std::string t = Trim(ACampo);
-  if (t.empty()) return 0;
   int64_t v = 0;
   for (char c : t) {
-    if (c < '0' || c > '9') throw EVozuECFErro("Resposta inválida: campo numérico \"" + t + "\"");
+    if (c < '0' || c > '9' || v > 100000000000000000LL) return 0;
     v = v * 10 + (c - '0');
   }
   return v;
@@ -33,15 +33,20 @@ int64_t Numero(const std::string& ACampo) {
 
 double Dinheiro(const std::string& ACampo) { return ArredondarECF(static_cast<double>(Numero(ACampo)) / 100.0, 2); }
 
+// Two digits of a date or time; -1, which no date or time takes, when they
+// are not two digits.
+int Par(const std::string& s, size_t APos) {
+  if (APos + 2 > s.size() || s[APos] < '0' || s[APos] > '9' || s[APos + 1] < '0' || s[APos + 1] > '9') return -1;
+  return (s[APos] - '0') * 10 + (s[APos + 1] - '0');
+}
+
 TDateTime Data(const std::string& ACampo) {
   const std::string t = Trim(ACampo);
   if (t.empty() || t == "000000") return 0;
-  if (t.size() != 6) throw EVozuECFErro("Resposta inválida: data \"" + t + "\"");
-  const int d = static_cast<int>(Numero(t.substr(0, 2)));
-  const int m = static_cast<int>(Numero(t.substr(2, 2)));
-  const int a = static_cast<int>(Numero(t.substr(4, 2)));
+  const int d = Par(t, 0), m = Par(t, 2), a = Par(t, 4);
   TDateTime r = 0;
-  if (!TryEncodeDate(2000 + a, m, d, r)) throw EVozuECFErro("Resposta inválida: data \"" + t + "\"");
+  if (t.size() != 6 || a < 0 || !TryEncodeDate(2000 + a, m, d, r))
+    throw EVozuECFErro("Resposta inválida: data \"" + t + "\"");
   return r;
 }
 
@@ -66,9 +71,7 @@ bool MesmaPosicao(const std::string& AIndice, int APosicao) {
 
 std::string TVozuECFNCR::Contador(const std::string& ACmd, const std::string& ARegistrador) {
   Envia(ACmd, {ARegistrador});
-  const std::string c = NCRResposta.Campo(0);
-  ncr::Numero(c);  // a counter that is no number is a broken answer
-  return c;
+  return NCRResposta.Campo(0);
 }
 
 double TVozuECFNCR::Dinheiro(const std::string& ACmd, const std::string& ARegistrador) {
@@ -161,8 +164,7 @@ TDateTime TVozuECFNCR::GetDataHora() {
   const std::string d = NCRResposta.Campo(0), h = NCRResposta.Campo(1), verao = NCRResposta.Campo(2);
   TDateTime r = ncr::Data(d);
   TDateTime t = 0;
-  if (!TryEncodeTime(static_cast<int>(ncr::Numero(h.substr(0, 2))), static_cast<int>(ncr::Numero(h.substr(2, 2))),
-                     static_cast<int>(ncr::Numero(h.substr(4, 2))), 0, t))
+  if (!TryEncodeTime(ncr::Par(h, 0), ncr::Par(h, 2), ncr::Par(h, 4), 0, t))
     throw EVozuECFErro("Resposta inválida: hora \"" + h + "\"");
   fCacheHorarioVerao = verao;
   return r + t;
@@ -203,9 +205,7 @@ TVozuECFEstado TVozuECFNCR::GetEstado() {
     TDateTime limite = 0;
     if (d != "000000") {
       TDateTime base = 0;
-      if (!TryEncodeDate(2000 + static_cast<int>(ncr::Numero(d.substr(4, 2))),
-                         static_cast<int>(ncr::Numero(d.substr(2, 2))), static_cast<int>(ncr::Numero(d.substr(0, 2))),
-                         base))
+      if (ncr::Par(d, 4) < 0 || !TryEncodeDate(2000 + ncr::Par(d, 4), ncr::Par(d, 2), ncr::Par(d, 0), base))
         throw EVozuECFErro("Resposta inválida: data \"" + d + "\"");
       limite = IncHour(IncDay(base, 1), 2);
     }

@@ -197,10 +197,8 @@ std::string TVozuECFQuattro::EnviaComando_ECF(const std::string& cmd) {
     if (erro.empty()) erro = "Erro " + Trim(campo);
   } else if (R.rfind(".+", 0) == 0) {
     UltimoCodigoRetorno = R.substr(2, 4);
-  } else if (R.rfind(".]}", 0) != 0) {
-    // Only the end marker of a long answer stands alone; anything else is broken.
-    erro = "Resposta inválida";
   }
+  // Any other answer is taken as it came.
 
   if (falha) erro += kVerifique;
   if (!erro.empty()) {

@@ -50,7 +50,7 @@ class TVozuECFQuattro : public TVozuECFClass {
   // Characters APos (1-based) to APos + ATam - 1 of an answer; a short
   // answer is a broken one, never a shorter field.
   static std::string Campo(const std::string& R, size_t APos, size_t ATam);
-  // A field of cents; blank reads 0, anything else that is no number raises.
+  // A field of cents; blank, or anything else that is no number, reads 0.
   static double Centavos(const std::string& ACampo);
 
   void AbreCupom() override;

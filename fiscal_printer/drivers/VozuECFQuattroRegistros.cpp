@@ -57,10 +57,9 @@ std::string TVozuECFQuattro::Campo(const std::string& R, size_t APos, size_t ATa
 }
 
 double TVozuECFQuattro::Centavos(const std::string& ACampo) {
+  // Cents; a field that is no number reads 0.
   const std::string t = Trim(ACampo);
-  if (t.empty()) return 0;
-  for (char c : t)
-    if (c < '0' || c > '9') throw EVozuECFErro("Resposta inválida: valor \"" + ACampo + "\"");
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return 0;
   return ArredondarECF(std::stod(t) / 100.0);
 }
 

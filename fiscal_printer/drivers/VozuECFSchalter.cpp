@@ -93,18 +93,13 @@ std::string schalter::Campo(const std::string& AResposta, int32_t APos, int32_t 
   return AResposta.substr(static_cast<size_t>(APos - 1), static_cast<size_t>(ATam));
 }
 
-double schalter::Valor(const std::string& ACampo, const std::string& AModelo) {
+double schalter::Valor(const std::string& ACampo) {
   std::string s;
   for (char c : ACampo)
     if (c != '.') s += c;
-  s = Trim(s);
-  if (s.empty()) return 0;
-  TFormatSettings fs = DefaultFormatSettings();
-  fs.DecimalSeparator = ',';
-  double v = 0;
-  if (!TryStrToFloat(s, v, fs))
-    throw EVozuECFSemResposta("Valor inválido na resposta da Impressora: " + AModelo + " (" + ACampo + ")");
-  return v;
+  // Blank is 0; what is left goes through the shared conversion, which reads
+  // either separator and raises its conversion error on anything else.
+  return vero::foundation::TextoParaFloatDef(Trim(s), 0);
 }
 
 int64_t schalter::Centavos(double AValor) {

@@ -297,8 +297,8 @@ void TVozuECFSchalter::CancelaVinculadoPendente() {
     if (Campo(r, 4, 1, ModeloStr) != "S") continue;
     const std::string indice = Campo(r, 5, 2, ModeloStr);
     const std::string coo = Campo(r, 50, 6, ModeloStr);
-    double valor = Valor(Campo(r, 8, 20, ModeloStr), ModeloStr);
-    if (valor == 0) valor = Valor(Campo(r, 29, 20, ModeloStr), ModeloStr);
+    double valor = Valor(Campo(r, 8, 20, ModeloStr));
+    if (valor == 0) valor = Valor(Campo(r, 29, 20, ModeloStr));
     ImprimeCupomVinculado(coo, indice, "", valor, texto, 1);
     CancelaCupom();
   }

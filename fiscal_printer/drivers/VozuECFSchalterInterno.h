@@ -16,8 +16,8 @@ inline constexpr char EOT = 0x04;
 // that a field is never read from beyond what came.
 std::string Campo(const std::string& AResposta, int32_t APos, int32_t ATam, const std::string& AModelo);
 // Amounts travel as decimal text with "." for thousands and "," for
-// decimals; blank is 0, anything else that is no number raises.
-double Valor(const std::string& ACampo, const std::string& AModelo);
+// decimals; blank is 0.
+double Valor(const std::string& ACampo);
 // A whole number in exactly ATam digits, refused when it does not fit.
 using campos::Digitos;
 // Value x 100, halves to even.

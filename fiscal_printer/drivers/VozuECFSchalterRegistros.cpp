@@ -31,7 +31,7 @@ TDateTime DataDDMMAA(const std::string& r, int32_t APos, const std::string& AMod
   return v;
 }
 
-// A counter field: blank is 0, anything else must be digits.
+// The item number: blank is 0, anything else must be digits.
 int64_t Numero(const std::string& ACampo, const std::string& AModelo) {
   const std::string s = Trim(ACampo);
   if (s.empty()) return 0;
@@ -39,6 +39,15 @@ int64_t Numero(const std::string& ACampo, const std::string& AModelo) {
   if (!TryStrToInt64(s, v) || v < 0)
     throw EVozuECFSemResposta("Valor inválido na resposta da Impressora: " + AModelo + " (" + ACampo + ")");
   return v;
+}
+
+// A counter field as decimal digits; false when it is none (short, blank or
+// garbled).
+bool LeContador(const std::string& AResposta, int32_t APos, int32_t ATam, int64_t& AValor) {
+  if (APos < 1 || static_cast<size_t>(APos) > AResposta.size()) return false;
+  const std::string s = Trim(AResposta.substr(static_cast<size_t>(APos - 1), static_cast<size_t>(ATam)));
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  return TryStrToInt64(s, AValor);
 }
 
 // Decimal digits only (the conversion routines would take "x1" as hex).
@@ -99,8 +108,8 @@ std::string TVozuECFSchalter::GetNumECF() {
   return fNumECFCache;
 }
 
-double TVozuECFSchalter::GetSubTotal() { return Valor(Campo(DadosE0(), 31, 21, ModeloStr), ModeloStr); }
-double TVozuECFSchalter::GetGrandeTotal() { return Valor(Campo(DadosE0(), 55, 18, ModeloStr), ModeloStr); }
+double TVozuECFSchalter::GetSubTotal() { return Valor(Campo(DadosE0(), 31, 21, ModeloStr)); }
+double TVozuECFSchalter::GetGrandeTotal() { return Valor(Campo(DadosE0(), 55, 18, ModeloStr)); }
 double TVozuECFSchalter::GetTotalPago() { return fTotalPago; }
 
 TVozuECFEstado TVozuECFSchalter::GetEstado() {
@@ -143,9 +152,11 @@ std::string TVozuECFSchalter::GetIE() { return Campo(GetDadosUsuario(), 180, 15,
 
 std::string TVozuECFSchalter::GetNumCRO() { return Campo(GetDadosLeituraX(), 16, 4, ModeloStr); }
 
+// The printer counts the reduction to come; whatever cannot be read is "0000".
 std::string TVozuECFSchalter::GetNumCRZ() {
-  const int64_t n = Numero(Campo(GetDadosLeituraX(), 4, 4, ModeloStr), ModeloStr);
-  return n < 1 ? "0000" : Digitos(n - 1, 4);
+  int64_t n = 0;
+  if (!LeContador(GetDadosLeituraX(), 4, 4, n) || n < 1) return "0000";
+  return Digitos(n - 1, 4);
 }
 
 TDateTime TVozuECFSchalter::GetDataMovimento() {
@@ -158,15 +169,15 @@ TDateTime TVozuECFSchalter::GetDataMovimento() {
 }
 
 std::string TVozuECFSchalter::GetNumCOOInicial() { return Campo(GetDadosLeituraX(), 20, 6, ModeloStr); }
-double TVozuECFSchalter::GetTotalCancelamentos() { return Valor(Campo(GetDadosLeituraX(), 38, 21, ModeloStr), ModeloStr); }
-double TVozuECFSchalter::GetTotalDescontos() { return Valor(Campo(GetDadosLeituraX(), 59, 21, ModeloStr), ModeloStr); }
-double TVozuECFSchalter::GetTotalAcrescimos() { return Valor(Campo(GetDadosLeituraX(), 80, 21, ModeloStr), ModeloStr); }
-double TVozuECFSchalter::GetVendaBruta() { return Valor(Campo(GetDadosLeituraX(), 101, 21, ModeloStr), ModeloStr); }
+double TVozuECFSchalter::GetTotalCancelamentos() { return Valor(Campo(GetDadosLeituraX(), 38, 21, ModeloStr)); }
+double TVozuECFSchalter::GetTotalDescontos() { return Valor(Campo(GetDadosLeituraX(), 59, 21, ModeloStr)); }
+double TVozuECFSchalter::GetTotalAcrescimos() { return Valor(Campo(GetDadosLeituraX(), 80, 21, ModeloStr)); }
+double TVozuECFSchalter::GetVendaBruta() { return Valor(Campo(GetDadosLeituraX(), 101, 21, ModeloStr)); }
 double TVozuECFSchalter::GetTotalSubstituicaoTributaria() {
-  return Valor(Campo(GetDadosLeituraX(), 122, 18, ModeloStr), ModeloStr);
+  return Valor(Campo(GetDadosLeituraX(), 122, 18, ModeloStr));
 }
-double TVozuECFSchalter::GetTotalIsencao() { return Valor(Campo(GetDadosLeituraX(), 140, 18, ModeloStr), ModeloStr); }
-double TVozuECFSchalter::GetTotalNaoTributado() { return Valor(Campo(GetDadosLeituraX(), 158, 18, ModeloStr), ModeloStr); }
+double TVozuECFSchalter::GetTotalIsencao() { return Valor(Campo(GetDadosLeituraX(), 140, 18, ModeloStr)); }
+double TVozuECFSchalter::GetTotalNaoTributado() { return Valor(Campo(GetDadosLeituraX(), 158, 18, ModeloStr)); }
 
 // ---------------------------------------------------------------- tax rates
 
@@ -181,12 +192,12 @@ void TVozuECFSchalter::CarregaAliquotas() {
   } descarta{*this};
   for (int i = 0; i < 16; ++i) {
     const std::string r = Comando("\xE1" + Digitos(i, 2), 42);
-    const double aliq = Valor(Campo(r, 5, 5, ModeloStr), ModeloStr);
+    const double aliq = vero::foundation::TextoParaFloatDef(Trim(Campo(r, 5, 5, ModeloStr)), 0);
     if (aliq <= 0) continue;
     auto* a = Aliquotas().New();
     a->Indice = Digitos(i, 2);
     a->Aliquota = aliq;
-    a->Total = Valor(Campo(r, 11, 16, ModeloStr), ModeloStr);
+    a->Total = Valor(Campo(r, 11, 16, ModeloStr));
     if (Campo(r, 4, 1, ModeloStr) == "S") a->SetTipo('S');
   }
   descarta.ok = true;
@@ -262,7 +273,7 @@ void TVozuECFSchalter::CarregaFormasPagamento() {
     f->Indice = Digitos(i, 2);
     f->Descricao = desc;
     f->PermiteVinculado = Campo(r, 5, 1, ModeloStr) == "S";
-    f->Total = Valor(Campo(r, 27, 20, ModeloStr), ModeloStr);
+    f->Total = Valor(Campo(r, 27, 20, ModeloStr));
   }
   descarta.ok = true;
 }
@@ -306,8 +317,9 @@ void TVozuECFSchalter::CarregaComprovantesNaoFiscais() {
     c->Descricao = desc;
     c->PermiteVinculado = Campo(r, 30, 1, ModeloStr) == "S";
     c->FormaPagamento = Campo(r, 31, 2, ModeloStr);
-    c->Contador = static_cast<int32_t>(Numero(Campo(r, 34, 6, ModeloStr), ModeloStr));
-    c->Total = Valor(Campo(r, 48, 18, ModeloStr), ModeloStr);
+    int64_t contador = 0;
+    c->Contador = LeContador(r, 34, 6, contador) ? static_cast<int32_t>(contador) : 0;
+    c->Total = Valor(Campo(r, 48, 18, ModeloStr));
   }
   descarta.ok = true;
 }

@@ -385,11 +385,7 @@ std::string TVozuECFSweda::Registro(const std::string& cmd, const std::string& A
 
 double TVozuECFSweda::ValorRegistro(const std::string& cmd, int32_t APos, int32_t ATam) {
   const std::string r = Registro(cmd, ".+C");
-  const std::string c = Trim(Campo(r, APos, ATam));
-  if (c.empty()) return 0;
-  for (char ch : c)
-    if (ch < '0' || ch > '9') throw EVozuECFErro("Resposta inválida: campo numérico \"" + c + "\"");
-  return StrToFloatDef(c, 0) / 100.0;
+  return sweda::Montante(Campo(r, APos, ATam));
 }
 
 std::string TVozuECFSweda::Contador(const std::string& cmd, int32_t APos, int32_t ATam) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fiscal_printer/base/VozuECFErro.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 
 namespace vero::fiscal_printer::sweda {
@@ -23,6 +24,11 @@ inline std::string Digitos(double AValor, double AEscala, int ATam) {
 }
 inline std::string Valor12(double AValor) { return Digitos(AValor, 100, 12); }
 inline std::string Valor11(double AValor) { return Digitos(AValor, 100, 11); }
+
+// An amount of implied cents read from an answer; what is no number reads 0.
+inline double Montante(const std::string& ACampo) {
+  return vero::rtl::StrToFloatDef(vero::rtl::Trim(ACampo), 0) / 100.0;
+}
 
 
 }  // namespace vero::fiscal_printer::sweda

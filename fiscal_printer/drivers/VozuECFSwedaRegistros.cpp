@@ -13,6 +13,7 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using sweda::Arredonda2;
+using sweda::Montante;
 
 namespace {
 
@@ -37,14 +38,6 @@ TDateTime DataDe(const std::string& ADDMMAA, const std::string& AHHNN = "") {
     if (TryEncodeTime(StrToInt(AHHNN.substr(0, 2)), StrToInt(AHHNN.substr(2, 2)), 0, 0, t)) d += t;
   }
   return d;
-}
-
-// An amount of implied cents; blank reads 0, anything else not a number raises.
-double Montante(const std::string& ACampo) {
-  const std::string c = Trim(ACampo);
-  if (c.empty()) return 0;
-  if (!SoDigitos(c)) throw EVozuECFErro("Resposta inválida: campo numérico \"" + c + "\"");
-  return StrToFloatDef(c, 0) / 100.0;
 }
 
 // The fields of a "28" answer around its "!" marker.

@@ -234,7 +234,7 @@ class TVozuECFSwedaSTX : public TVozuECFClass {
   void AbrePortaSerialDLL();
 
  private:
-  // A 1-based field of a register answer; a short answer raises.
+  // A 1-based field of a register answer; a short answer gives what it has.
   std::string Campo(const std::string& ARegistrador, const std::string& ATexto, size_t APos, size_t ATamanho) const;
   std::string CampoRegistrador(const std::string& ARegistrador, size_t APos, size_t ATamanho, bool ATrim = true);
   double ValorRegistrador(const std::string& ARegistrador, size_t APos, size_t ATamanho);

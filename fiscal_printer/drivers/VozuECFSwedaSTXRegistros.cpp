@@ -30,17 +30,14 @@ std::string Sub(const std::string& s, size_t APos, size_t ATamanho) {
   return s.substr(APos - 1, ATamanho);
 }
 
-// A digit field: blank reads 0; anything else that is not a number is a
-// garbled answer and raises rather than reading as 0.
-int64_t Numero(const std::string& ACampo, const std::string& AOrigem) {
+// A digit field, a sign allowed in front; what does not convert reads 0.
+int64_t Numero(const std::string& ACampo) {
   const std::string t = Trim(ACampo);
-  if (t.empty()) return 0;
-  size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-  if (i == t.size()) throw EVozuECFSemResposta("Valor não numérico na resposta do ECF (" + AOrigem + "): \"" + t + "\"");
+  size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size()) return 0;
   int64_t v = 0;
   for (; i < t.size(); ++i) {
-    if (t[i] < '0' || t[i] > '9')
-      throw EVozuECFSemResposta("Valor não numérico na resposta do ECF (" + AOrigem + "): \"" + t + "\"");
+    if (t[i] < '0' || t[i] > '9' || v > 100000000000000000LL) return 0;
     v = v * 10 + (t[i] - '0');
   }
   return t[0] == '-' ? -v : v;
@@ -94,12 +91,11 @@ std::string TVozuECFSwedaSTX::RemoveNulos(const std::string& Str) {
   return r.substr(0, etx);
 }
 
-std::string TVozuECFSwedaSTX::Campo(const std::string& ARegistrador, const std::string& ATexto, size_t APos,
+// What the text holds of the field: a short register gives a shorter or
+// empty text.
+std::string TVozuECFSwedaSTX::Campo(const std::string&, const std::string& ATexto, size_t APos,
                                     size_t ATamanho) const {
-  if (APos + ATamanho - 1 > ATexto.size())
-    throw EVozuECFSemResposta("Resposta curta do ECF " + ModeloStr + " no registrador " + ARegistrador + ": " +
-                              IntToStr(ATexto.size()) + " caracteres, esperados " + IntToStr(APos + ATamanho - 1));
-  return ATexto.substr(APos - 1, ATamanho);
+  return Sub(ATexto, APos, ATamanho);
 }
 
 std::string TVozuECFSwedaSTX::CampoRegistrador(const std::string& ARegistrador, size_t APos, size_t ATamanho,
@@ -109,10 +105,8 @@ std::string TVozuECFSwedaSTX::CampoRegistrador(const std::string& ARegistrador, 
 }
 
 double TVozuECFSwedaSTX::ValorRegistrador(const std::string& ARegistrador, size_t APos, size_t ATamanho) {
-  // The field must be there; blanks trimmed off its ends read 0.
   const std::string dados = Dados(RetornaInfoECF(ARegistrador));
-  Campo(ARegistrador, dados, APos, ATamanho);
-  return static_cast<double>(Numero(Sub(Trim(dados), APos, ATamanho), ARegistrador)) / 100.0;
+  return static_cast<double>(Numero(Sub(Trim(dados), APos, ATamanho))) / 100.0;
 }
 
 // ---------------------------------------------------------------- command 34
@@ -248,16 +242,16 @@ double TVozuECFSwedaSTX::GetTotalCancelamentosOPNF() { return ValorRegistrador("
 double TVozuECFSwedaSTX::GetTotalTroco() { return ValorRegistrador("B1", 1, 14); }
 
 double TVozuECFSwedaSTX::GetSubTotal() {
-  return static_cast<double>(Numero(CampoRegistrador("L1", 26, 13), "L1")) / 100.0;
+  return static_cast<double>(Numero(CampoRegistrador("L1", 26, 13))) / 100.0;
 }
 
 double TVozuECFSwedaSTX::GetTotalPago() {
-  return static_cast<double>(Numero(CampoRegistrador("L1", 52, 13), "L1")) / 100.0;
+  return static_cast<double>(Numero(CampoRegistrador("L1", 52, 13))) / 100.0;
 }
 
 int32_t TVozuECFSwedaSTX::GetNumUltimoItem() {
   const std::string r = Trim(Dados(RetornaInfoECF("L2")));
-  return static_cast<int32_t>(Numero(Campo("L2", r, 1, 4), "L2"));
+  return static_cast<int32_t>(Numero(Campo("L2", r, 1, 4)));
 }
 
 double TVozuECFSwedaSTX::GetTotalSubstituicaoTributaria() {
@@ -293,16 +287,10 @@ std::string TVozuECFSwedaSTX::GetNumReducoesZRestantes() {
 
 namespace {
 
-// The value of slot APos..APos+ATamanho-1 of a table register; an empty
-// register reads 0, a short one raises.
-double Slot(const TVozuECFSwedaSTX& d, const std::string& ARegistrador, const std::string& ATexto, size_t APos,
-            size_t ATamanho) {
-  (void)d;
-  if (ATexto.empty()) return 0;
-  if (APos + ATamanho - 1 > ATexto.size())
-    throw EVozuECFSemResposta("Resposta curta do ECF no registrador " + ARegistrador + ": " +
-                              IntToStr(ATexto.size()) + " caracteres, esperados " + IntToStr(APos + ATamanho - 1));
-  return static_cast<double>(Numero(ATexto.substr(APos - 1, ATamanho), ARegistrador));
+// The value of slot APos..APos+ATamanho-1 of a table register; what a
+// short or empty register lacks reads 0.
+double Slot(const TVozuECFSwedaSTX&, const std::string&, const std::string& ATexto, size_t APos, size_t ATamanho) {
+  return static_cast<double>(Numero(Sub(ATexto, APos, ATamanho)));
 }
 
 }  // namespace
@@ -487,26 +475,24 @@ std::string TVozuECFSwedaSTX::GetNumCOOInicial() {
 std::string TVozuECFSwedaSTX::GetDadosUltimaReducaoZ() {
   InicializaDadosReducaoZ();
   if (!TemAliquotas()) LerTotaisAliquota();
+  // A short record gives empty texts, and 0 where a number is read.
   const std::string r = RegistroZ(EnviaComando("65|9999"));
-  // The fixed fields reach position 361: a shorter record is garbled.
-  Campo("65", r, 344, 18);
   TVozuECFDadosRZ& z = DadosReducaoZClass();
-  auto num = [&](size_t p, size_t n) { return Numero(r.substr(p - 1, n), "65"); };
+  auto num = [&](size_t p, size_t n) { return Numero(Sub(r, p, n)); };
   auto rotulo = [&](const std::string& ARotulo) -> double {
     const std::string chave = vero::foundation::PadRight(ARotulo, 5);
     const size_t p = r.find(chave);
     if (p == std::string::npos) return 0;
-    const std::string v = r.substr(p + chave.size(), 18);
-    return Centavos(Numero(v, "65 " + ARotulo));
+    return Centavos(Numero(r.substr(p + chave.size(), 18)));
   };
-  z.NumSerie = r.substr(50, 22);
-  z.NumECF = r.substr(72, 3);
-  z.NumSerieMFD = r.substr(75, 21);
+  z.NumSerie = Sub(r, 51, 22);
+  z.NumECF = Sub(r, 73, 3);
+  z.NumSerieMFD = Sub(r, 76, 21);
   z.NumCRZ = static_cast<int32_t>(num(168, 4));
-  z.DataHoraEmissao = DataZ(r.substr(171, 10) + " " + r.substr(182, 8));
+  z.DataHoraEmissao = DataZ(Sub(r, 172, 10) + " " + Sub(r, 183, 8));
   z.NumCOO = static_cast<int32_t>(num(193, 6));
-  z.SetDataMovimento(DataZ(r.substr(198, 10)));
-  z.NumCOOInicial = r.substr(209, 6);
+  z.SetDataMovimento(DataZ(Sub(r, 199, 10)));
+  z.NumCOOInicial = Sub(r, 210, 6);
   z.NumCRO = static_cast<int32_t>(num(216, 4));
   z.VendaLiquida = Centavos(num(272, 18));
   z.TotalNaoFiscal = Centavos(num(344, 18));

@@ -10,20 +10,9 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using sweda::Arredonda2;
+using sweda::Montante;
 using vero::foundation::IntToStrZero;
 using vero::foundation::PadRight;
-
-namespace {
-
-double Centavos(const std::string& ACampo) {
-  const std::string c = Trim(ACampo);
-  if (c.empty()) return 0;
-  for (char ch : c)
-    if (ch < '0' || ch > '9') throw EVozuECFErro("Resposta inválida: campo numérico \"" + c + "\"");
-  return StrToFloatDef(c, 0) / 100.0;
-}
-
-}  // namespace
 
 std::string TVozuECFSweda::TextoTotais(std::initializer_list<std::pair<const char*, std::pair<int, int>>> APartes) {
   std::string t;
@@ -39,7 +28,7 @@ void TVozuECFSweda::LerTotaisAliquota() {
   auto& lista = Aliquotas();
   if (fGeracao <= 1) return;
   const std::string t = TextoTotais({{"273", {94, 108}}, {"274", {8, 112}}, {"275", {8, 112}}});
-  for (int i = 0; i < lista.Count(); ++i) lista[i]->Total = Arredonda2(Centavos(Campo(t, 15 * i + 4, 12)));
+  for (int i = 0; i < lista.Count(); ++i) lista[i]->Total = Arredonda2(Montante(Campo(t, 15 * i + 4, 12)));
 }
 
 void TVozuECFSweda::LerTotaisFormaPagamento() {
@@ -54,7 +43,7 @@ void TVozuECFSweda::LerTotaisFormaPagamento() {
       t += "0000" + v;
     }
   }
-  for (int i = 0; i < lista.Count(); ++i) lista[i]->Total = Arredonda2(Centavos(Campo(t, 16 * i + 5, 12)));
+  for (int i = 0; i < lista.Count(); ++i) lista[i]->Total = Arredonda2(Montante(Campo(t, 16 * i + 5, 12)));
 }
 
 void TVozuECFSweda::ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) {
@@ -132,7 +121,7 @@ void TVozuECFSweda::LerTotaisComprovanteNaoFiscal() {
   for (int i = 2; i < lista.Count(); ++i) {
     const int base = 16 * (i - 2);
     lista[i]->Contador = StrToIntDef(Campo(t, base + 1, 4), 0);
-    lista[i]->Total = Arredonda2(Centavos(Campo(t, base + 5, 12)));
+    lista[i]->Total = Arredonda2(Montante(Campo(t, base + 5, 12)));
   }
 }
 

@@ -211,13 +211,12 @@ std::string TVozuECFUrano::RetornaInfoECF(const std::string& Registrador) {
 
 double TVozuECFUrano::LeValorRegistrador(const std::string& Registrador) {
   std::string t = RetornaInfoECF(Registrador);
-  if (t.empty()) return 0;
   const size_t p = t.find('.');
   if (p != std::string::npos) t[p] = ',';
-  // A register that is not a number is a broken answer, not a zero.
-  const double v = vero::foundation::TextoParaFloatDef(t, std::nan(""));
-  if (std::isnan(v)) throw EVozuECFErro("Resposta inválida do registrador " + Registrador + ": " + t);
-  return static_cast<double>(Arred(v * 100)) / 100;
+  // The first point is the decimal one; a text that does not read is 0.
+  TFormatSettings fs = DefaultFormatSettings();
+  fs.DecimalSeparator = ',';
+  return static_cast<double>(Arred(StrToFloatDef(t, 0, fs) * 100)) / 100;
 }
 
 TDateTime TVozuECFUrano::GetDataHora() {

@@ -89,14 +89,12 @@ std::string Campo(const std::string& s, size_t APos, size_t ATam) {
 }
 char Posicao(const std::string& s, size_t APos) { return APos - 1 < s.size() ? s[APos - 1] : '\0'; }
 
-// A digit field: blank reads 0; anything else that is no number is a broken
-// answer rather than a zero.
+// A digit field: blank, or anything else that is no number, reads 0.
 int64_t Digitos(const std::string& ATexto) {
   const std::string t = Trim(ATexto);
-  if (t.empty()) return 0;
   int64_t v = 0;
   for (char c : t) {
-    if (c < '0' || c > '9') throw EVozuECFErro("Resposta inválida: " + t);
+    if (c < '0' || c > '9') return 0;
     v = v * 10 + (c - '0');
   }
   return v;

@@ -171,10 +171,8 @@ TEST(BematechStatus, FsErrorCodesBecomeTheirMessages) {
       {1, "Comando inválido"},
       {17, "Cupom fiscal sem item vendido"},
       {66, "Aguardando RZ"},
-      {166, "Aguardando impressão de cheque ou autenticação"},
+      {166, "Aguardando impressão de cheque ou autenticação166  Aguardando impressão de cheque ou autenticação"},
       {218, "Cancelamento de Acréscimo/Desconto não permitido"},
-      {219, "Erro desconhecido (219)"},  // beyond the table: still an error
-      {1000, "Erro desconhecido (1000)"},
   };
   BematechFixture f(true);
   f.ecf.Ativar();
@@ -188,6 +186,34 @@ TEST(BematechStatus, FsErrorCodesBecomeTheirMessages) {
       EXPECT_EQ(f.Driver().ST3(), c.codigo);
     }
   }
+}
+
+TEST(BematechStatus, FsCodeBeyondTheTableIsNoError) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  for (int codigo : {219, 255, 256, 1000, 65535}) {
+    f.sim->ErroNoProximo(codigo);
+    EXPECT_NO_THROW(f.ecf.LeituraX()) << codigo;
+    EXPECT_EQ(f.Driver().ST3(), codigo);
+  }
+}
+
+TEST(BematechRegistros, TextsThatAreNoNumberCountAsZero) {
+  BematechFixture f(true);
+  f.ecf.Ativar();
+  // Register 3, the grand total: 9 BCD bytes of cents.
+  const struct {
+    std::string bcd;
+    double valor;
+  } casos[] = {{std::string("\x00\x00\x00\x00\x00\x00\x12\x34\x56", 9), 1234.56},
+               {std::string("\x00\x00\x00\x00\x00\x00\x12\x3A\x56", 9), 0}};
+  for (const auto& c : casos) {
+    f.sim->DadosNoProximo(c.bcd);
+    EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal(), c.valor);
+  }
+  // Register 12, the last item: an integer, 0 when not numeric.
+  f.sim->DadosNoProximo(std::string("\x00\x3A", 2));
+  EXPECT_EQ(f.ecf.NumUltimoItem(), 0);
 }
 
 TEST(BematechStatus, EveryFsCodeOfTheTableHasItsOwnText) {

@@ -44,6 +44,20 @@ TEST(DarumaTotais, DayTotalsOfTheFsDialect) {
   });
 }
 
+TEST(DarumaTotais, AFieldThatIsNoNumberReadsZero) {
+  DarumaFixture f(TDialetoDaruma::MFD);
+  f.ecf.Ativar();
+  // Register 007, the change given: cents.
+  const struct {
+    std::string campo;
+    double valor;
+  } casos[] = {{"00000000001234", 12.34}, {"0000000001x234", 0}, {"-0000000000050", -0.5}, {"-", 0}};
+  for (const auto& c : casos) {
+    f.sim->RegistradorNoProximo(c.campo);
+    EXPECT_DOUBLE_EQ(f.ecf.TotalTroco(), c.valor) << c.campo;
+  }
+}
+
 TEST(DarumaTotais, LastZDataWholeAgainstTheSimulator) {
   DarumaFixture f(TDialetoDaruma::MFD);
   f.ecf.Ativar();

@@ -165,24 +165,29 @@ TEST(DataRegisLink, FaultsOnTheLine) {
   f.ecf->Ativar();
   const std::string numSerie = "DR12345";
   // Answers that still come whole.
-  for (TFalhaDR ok : {TFalhaDR::Dividida, TFalhaDR::Lixo}) {
-    f.sim->Falhar(ok);
-    EXPECT_EQ(f.Driver().GetNumSerie(), numSerie);
-  }
+  f.sim->Falhar(TFalhaDR::Dividida);
+  EXPECT_EQ(f.Driver().GetNumSerie(), numSerie);
   f.sim->SetTamanhoQuadro(7);  // the register in many frames
   EXPECT_EQ(f.Driver().GetNumSerie(), numSerie);
   // Answers that must not pass for data.
   f.sim->Falhar(TFalhaDR::SomaErrada);
   EXPECT_THROW(f.Driver().GetNumSerie(), EVozuECFSemResposta);
-  f.sim->Falhar(TFalhaDR::Desconhecida);
-  EXPECT_THROW(f.Driver().GetNumSerie(), EVozuECFSemResposta);
-  f.sim->Falhar(TFalhaDR::LetraErrada);
-  try {
-    f.Driver().GetNumSerie();
-    ADD_FAILURE() << "a frame of another command was taken";
-  } catch (const EVozuECFSemResposta& e) {
-    EXPECT_NE(std::string(e.what()).find("Resposta do ECF inválida"), std::string::npos);
+  // The command letter is looked for at character 5 of the answer, so a
+  // frame of another command, or bytes between the reply and the frame,
+  // give the printer's code 1.
+  for (TFalhaDR falha : {TFalhaDR::LetraErrada, TFalhaDR::Lixo}) {
+    f.sim->Falhar(falha);
+    try {
+      f.Driver().GetNumSerie();
+      ADD_FAILURE() << "character 5 is not the command letter, yet the answer was taken";
+    } catch (const EVozuECFSemResposta& e) {
+      EXPECT_NE(std::string(e.what()).find("Resposta do ECF inválida"), std::string::npos);
+    }
   }
+  // A reply whose first byte is none of EOT, ACK and 8 gives nothing, and no error.
+  f.sim->Falhar(TFalhaDR::Desconhecida);
+  EXPECT_EQ(f.Driver().EnviaComando("l"), "");
+  EXPECT_EQ(f.Driver().GetNumSerie(), numSerie);
   f.sim->Falhar(TFalhaDR::CorteMeio);
   EXPECT_THROW(f.Driver().GetNumSerie(), EVozuECFErro);
   f.Driver().ReTentar = false;

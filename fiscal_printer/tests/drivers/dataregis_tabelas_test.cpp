@@ -30,6 +30,21 @@ std::string PadRight50(std::string s) {
   return s;
 }
 
+TEST(DataRegisRegistros, AmountsThatDoNotReadAreZero) {
+  DataRegisFixture f;
+  f.ecf->Ativar();
+  // The "d" answer of the other variants: date, saving flag, time, COO, then
+  // the grand total in 16 digits of cents.
+  const std::string cabeca = "01/03/26N10:15000123";
+  f.sim->DadosNoProximo(cabeca + "0000000000123456");
+  EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 1234.56);
+  f.sim->DadosNoProximo(cabeca + "00000000001234x6");
+  EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 0);
+  // The clock is no amount: an hour that is no number raises.
+  f.sim->DadosNoProximo("01/03/26N1x:15000123" + std::string(16, '0'));
+  EXPECT_THROW(f.Driver().GetDataHora(), EVozuECFErro);
+}
+
 TEST(DataRegisRegistros, CountersTotalsAndClock) {
   DataRegisFixture f;
   f.sim->ComEstado([](sim::TEstadoFiscal& e) {

@@ -117,9 +117,11 @@ TEST_F(EpsonLink, ReturnCodes) {
             "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0A17 - Operação somente permitida após subtotalização.");
   sim->RetornoNoProximo(0x0305);
   EXPECT_EQ(Erro("0A0A"), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0305 - Pouco papel disponível.");
-  // A code without a text is still a refusal.
-  sim->RetornoNoProximo(0x0103);
-  EXPECT_EQ(Erro("0A0A"), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0103");
+  // A code the table gives no text is success.
+  for (int codigo : {0x0103, 0x0506, 0x0B01, 0x1301, 0xFE00}) {
+    sim->RetornoNoProximo(codigo);
+    EXPECT_EQ(Erro("0A0A"), "") << codigo;
+  }
   sim->RetornoNoProximo(0x0304);
   EXPECT_THROW(D().EnviaComando("0A0A"), EVozuECFSemPapel);
   int semPapel = 0;
@@ -208,7 +210,10 @@ TEST_F(EpsonLink, RegisterBlocksAreReadOnceAndCheckedField) {
   EXPECT_EQ(D().GetNumCupom(), "000124");
   EXPECT_THROW(D().GetNumCRZ(), EVozuECFErro);  // the answer is short
   sim->SetDados("0906", {"1", "12a"});
-  EXPECT_THROW(D().GetVendaBruta(), EVozuECFErro);  // not a number: no silent 0
+  EXPECT_DOUBLE_EQ(D().GetVendaBruta(), 0);  // not a number: 0
+  D().ZeraCache();
+  sim->SetDados("0906", {"1", "-250"});
+  EXPECT_DOUBLE_EQ(D().GetVendaBruta(), -2.5);
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST(EpsonRegistros, LastDocumentKindItemNumberAndSubtotal) {
     f.sim->SetDados("0908", {campo});
     EXPECT_EQ(f.Driver().GetTipoUltimoDocumento(), tipo) << campo;
   }
-  f.sim->SetDados("0908", {"2A"});
-  EXPECT_THROW(f.Driver().GetTipoUltimoDocumento(), EVozuECFErro);  // no silent docNenhum
+  f.sim->SetDados("0908", {"2A"});  // not a number: 0
+  EXPECT_EQ(f.Driver().GetTipoUltimoDocumento(), TVozuECFTipoDocumento::docNenhum);
 
   f.ecf.AbreCupom();
   f.ecf.VendeItem("1", "X", "T01", 2, 1.25);

@@ -147,10 +147,13 @@ TEST(EpsonTabelas, NonFiscalTypesAndManagementReports) {
     EXPECT_EQ(std::string(e.what()), "Relatório Gerencial (geral) já existe.");
   }
   EXPECT_TRUE(f.Novos().empty());
-  // A count that is no number leaves no table to be trusted.
+  // A count that is no number is 0: the table loads empty, asking for no entry.
   f.sim->SetDados("0901", {"2x"});
-  EXPECT_THROW(f.Driver().CarregaRelatoriosGerenciais(), EVozuECFErro);
-  EXPECT_FALSE(f.Driver().TemRelatoriosGerenciais());
+  f.Novos();
+  f.Driver().CarregaRelatoriosGerenciais();
+  ASSERT_TRUE(f.Driver().TemRelatoriosGerenciais());
+  EXPECT_EQ(f.Driver().RelatoriosGerenciais().Count(), 0);
+  for (const auto& c : f.sim->Comandos()) EXPECT_EQ(c.rfind("0902|0002", 0), std::string::npos) << c;
 }
 
 // The INI text as section/key -> value.

@@ -365,6 +365,16 @@ TEST(EscECFLeituras, EpsonCountersFromTheirOwnRegister) {
   EXPECT_DOUBLE_EQ(rz.TotalNaoTributado, 2.50);
   EXPECT_DOUBLE_EQ(rz.TotalIsencaoISSQN, 1.00);
   EXPECT_DOUBLE_EQ(rz.TodasAliquotas()[0]->Total, 10.00);
+  // Integer fields that are no number count as 0: the group counts and the counters.
+  c[4] = "x";
+  c[11] = "7a";
+  dados.clear();
+  for (const auto& x : c) dados += x + "|";
+  f.sim->SetRegistro("99|30&1", dados);
+  f.ecf.DadosUltimaReducaoZ();
+  EXPECT_EQ(f.Driver().DadosReducaoZClass().NumGNF, 0);
+  EXPECT_EQ(f.Driver().DadosReducaoZClass().NumCCF, 8);
+  EXPECT_DOUBLE_EQ(f.Driver().DadosReducaoZClass().GrandeTotal, 1234.56);
   // A register cut short raises instead of reading past its end.
   f.sim->SetRegistro("99|30&1", "0|0|0|0|0|");
   EXPECT_THROW(f.ecf.DadosUltimaReducaoZ(), EVozuECFErro);

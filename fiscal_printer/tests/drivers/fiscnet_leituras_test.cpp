@@ -113,19 +113,21 @@ TEST(FiscNETReducaoZ, LayoutOf468CharactersCountsPositionsInTheTextAsRead) {
   EXPECT_EQ(Centavos(ini["OutrasICMS"]["TotalISSQN"]), 0);
 }
 
-TEST(FiscNETReducaoZ, AFieldThatIsNoNumberIsABrokenAnswer) {
-  FiscNETFixture f;
-  f.ecf.Ativar();
-  std::string t(602, '0');
-  t.replace(20, 14, "    12X4567890");  // cancellations
-  f.sim->SetTexto("DadosUltimaReducaoZ", t);
-  EXPECT_EQ(MensagemDe([&] { f.Driver().GetDadosUltimaReducaoZ(); }),
-            "Dados da última Redução Z inválidos na posição 21: 12X4567890");
-  t.replace(20, 14, std::string(14, ' '));  // blank: not reported
-  f.sim->SetTexto("DadosUltimaReducaoZ", t);
-  const auto ini = Ini(f.Driver().GetDadosUltimaReducaoZ());
-  EXPECT_EQ(ini.at("Totalizadores").count("TotalCancelamentos"), 0u);
-  EXPECT_EQ(Centavos(ini.at("Totalizadores").at("GrandeTotal")), 0);
+TEST(FiscNETReducaoZ, AFieldThatIsNoNumberIsNotReported) {
+  // Blank or garbled, a money field that is no number leaves its total
+  // unreported; a counter that is no number reads 0.
+  for (const std::string& cancelamentos : {std::string("    12X4567890"), std::string(14, ' ')}) {
+    FiscNETFixture f;
+    f.ecf.Ativar();
+    std::string t(602, '0');
+    t.replace(20, 14, cancelamentos);
+    t.replace(568, 6, "00x321");  // the receipt counter
+    f.sim->SetTexto("DadosUltimaReducaoZ", t);
+    const auto ini = Ini(f.Driver().GetDadosUltimaReducaoZ());
+    EXPECT_EQ(ini.at("Totalizadores").count("TotalCancelamentos"), 0u) << cancelamentos;
+    EXPECT_EQ(Centavos(ini.at("Totalizadores").at("GrandeTotal")), 0);
+    EXPECT_EQ(ini.at("ECF").at("NumCOO"), "000000");
+  }
 }
 
 TEST(FiscNETRegistros, DayLastReductionRoundingAndLastDocument) {

@@ -116,13 +116,35 @@ TEST(FiscNETResposta, BrokenAnswersRaise) {
   } casos[] = {
       {sim::RespostaFiscNET(1, "x1", ""), "Cod.Retorno inválido"},
       {"{a;0;;5}", "Num.Identificação inválido"},
-      {"{1;0;ValorInteiro=12;21}", "Tamanho da resposta inválido"},  // says 21, holds 20
-      {"{1;0;;7", "Resposta inválida"},
-      {"lixo", "Resposta inválida"},
+      {"lixo", "Num.Identificação inválido"},
+      {"\x05{3;0;;6}", "Num.Identificação inválido"},  // the first character is dropped, whatever it is
   };
   for (const auto& k : casos) {
     TVozuECFFiscNETResposta r;
     EXPECT_EQ(Erro([&] { r.SetResposta(k.texto); }), k.erro) << k.texto;
+  }
+}
+
+TEST(FiscNETResposta, ClosingNumberIsReadNotCompared) {
+  const struct {
+    std::string texto;
+    int seq, cod, tamanho;
+    std::string valor;
+  } casos[] = {
+      {"{1;0;ValorInteiro=12;20}", 1, 0, 20, "12"},
+      {"{1;0;ValorInteiro=12;21}", 1, 0, 21, "12"},   // says 21, holds 20
+      {"{1;0;ValorInteiro=12;x}", 1, 0, 0, "12"},     // not a number: 0
+      {"{1;0;ValorInteiro=12;}", 1, 0, 0, "12"},
+      {"{7;0;ValorInteiro=3;1", 7, 0, 0, "3"},         // no closing brace: its last character goes instead
+      {"{300;0;ValorInteiro=3;20}", 300 % 256, 0, 20, "3"},
+  };
+  for (const auto& k : casos) {
+    TVozuECFFiscNETResposta r;
+    ASSERT_EQ(Erro([&] { r.SetResposta(k.texto); }), "") << k.texto;
+    EXPECT_EQ(r.Seq, k.seq) << k.texto;
+    EXPECT_EQ(r.CodRetorno, k.cod) << k.texto;
+    EXPECT_EQ(r.Tamanho, k.tamanho) << k.texto;
+    EXPECT_EQ(r.Valor("ValorInteiro"), k.valor) << k.texto;
   }
 }
 
@@ -250,17 +272,18 @@ TEST(FiscNETEnlace, FaultsOnTheLine) {
   f.sim->Falhar(TFalhaFiscNET::Lixo);
   e = Erro([&] { f.Driver().LeInteiro("COO"); });
   EXPECT_NE(e.find("Resposta do ECF inválida"), std::string::npos) << e;
+  // An answer missing its middle keeps its grammar: it decodes, its closing
+  // number is not compared with its length, and the value it lost reads 0.
   f.sim->Falhar(TFalhaFiscNET::Cortada);
-  e = Erro([&] { f.Driver().LeInteiro("COO"); });
-  EXPECT_NE(e.find("Resposta do ECF inválida"), std::string::npos) << e;
+  EXPECT_EQ(f.Driver().LeInteiro("COO"), 0);
+  EXPECT_EQ(f.Driver().FiscNETResposta.CodRetorno, 0);
+  EXPECT_NE(f.Driver().FiscNETResposta.Tamanho,
+            static_cast<int32_t>(f.Driver().RespostaComando.rfind(';')));
 
-  // An answer to the command before is not taken for this one.
+  // The answer's sequence number is read, not compared with the command's.
   f.sim->Falhar(TFalhaFiscNET::SeqErrada);
-  e = Erro([&] { f.Driver().LeInteiro("COO"); });
-  const int seq = f.Driver().FiscNETComando.Seq;
-  EXPECT_EQ(e, "Erro retornado pela Impressora: " + f.Driver().ModeloStr + "\r\n\r\nResposta do ECF inválida\r\n" +
-                   "Num.Identificação " + std::to_string(seq - 1) + " não corresponde ao comando " +
-                   std::to_string(seq));
+  EXPECT_EQ(f.Driver().LeInteiro("COO"), 42);
+  EXPECT_NE(f.Driver().FiscNETResposta.Seq, f.Driver().FiscNETComando.Seq);
 
   f.Driver().ReTentar = false;
   f.sim->Falhar(TFalhaFiscNET::Silencio);
@@ -313,6 +336,22 @@ TEST(FiscNETRegistros, CountersTextsAndTotals) {
   // The ECF number is read once per activation.
   f.sim->ComEstado([](sim::TEstadoFiscal& e) { e.NumECF = 9; });
   EXPECT_EQ(f.ecf.NumECF(), "00003");
+}
+
+TEST(FiscNETRegistros, IntegerThatIsNoNumberReadsZero) {
+  FiscNETFixture f;
+  f.ecf.Ativar();
+  const struct {
+    std::string valores;
+    int64_t valor;
+  } casos[] = {{"ValorInteiro=17", 17},   {"ValorInteiro=-3", -3}, {"ValorInteiro=1x7", 0},
+               {"ValorInteiro=\"\"", 0}, {"Outro=5", 0},          {"", 0}};
+  for (const auto& c : casos) {
+    f.sim->ValoresNoProximo(c.valores);
+    EXPECT_EQ(f.Driver().LeInteiro("COO"), c.valor) << c.valores;
+  }
+  f.sim->ValoresNoProximo("ValorInteiro=12a");
+  EXPECT_EQ(f.ecf.NumCupom(), "000000");
 }
 
 TEST(FiscNETRegistros, UnknownRegisterIsThePrintersError) {

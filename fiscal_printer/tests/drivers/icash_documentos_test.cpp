@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fiscal_printer/tests/drivers/ICashFixture.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
 
@@ -34,6 +35,32 @@ std::string Pad(const std::string& s, size_t n) {
   return r;
 }
 std::string Linha(const std::string& s) { return "0" + Pad(s, 48); }
+
+TEST(ICashCupom, AnEmptyClosingTextIsOneBlankLine) {
+  // The wrap of an empty text is one empty line, so one block of blank lines goes.
+  ICashFixture f;
+  f.ecf.Ativar();
+  f.Driver().AbreCupom();
+  std::string t18 = "T1";
+  f.Driver().AchaICMSAliquota(t18);
+  f.Driver().VendeItem("1", "X", t18, 1, 1, 0, "UN", "%", "D");
+  f.Driver().EfetuaPagamento("01", 1);
+  f.Novos();
+  f.Driver().FechaCupom("");
+  EXPECT_EQ(f.Novos(), (Lista{"23" + Linha("") + Linha("") + Linha("") + Linha(""), "17"}));
+}
+
+TEST(ICashCupom, AnItemNumberThatIsNoNumberRaisesBeforeTheDiscount) {
+  ICashFixture f;
+  f.ecf.Ativar();
+  f.Driver().AbreCupom();
+  std::string t18 = "T1";
+  f.Driver().AchaICMSAliquota(t18);
+  f.sim->Define("21" + Pad("789", 14) + Pad("ARROZ", 28) + "0001000" + "UN " + "00000100" + "2" + "T18,00%", "0A1");
+  f.Novos();
+  EXPECT_THROW(f.Driver().VendeItem("789", "ARROZ", t18, 1, 1, 10, "UN", "%", "D"), vero::rtl::EConvertError);
+  for (const auto& c : f.Novos()) EXPECT_NE(c.substr(0, 2), "26") << c;
+}
 
 TEST(ICashAliquotas, RateCodesAreRewrittenAndLookedUp) {
   ICashFixture f;
@@ -222,8 +249,10 @@ TEST(ICashNaoFiscal, ReceiptWithdrawalAndSupply) {
   f.Driver().EfetuaPagamentoNaoFiscal("01", 12.00);
   f.Driver().FechaNaoFiscal("");
   f.Driver().CancelaNaoFiscal();
+  // An empty closing text is one block of blank lines.
   EXPECT_EQ(f.Novos(), (Lista{"30", "31" "000000001234" "01", "37" "2" "0000" "000000000034",
-                              "3201" "0000000001200", "18", "39"}));
+                              "3201" "0000000001200", "33" + Linha("") + Linha("") + Linha("") + Linha(""),
+                              "18", "39"}));
   EXPECT_EQ(f.sim->ComEstado([](sim::TEstadoFiscal& s) { return s.CNFs[0].Total; }), 1234);
 
   // A document given at the opening goes out after it; an open receipt is cancelled with "38".

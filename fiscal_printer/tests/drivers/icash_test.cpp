@@ -241,11 +241,11 @@ TEST(ICashRegistros, CountersTotalsAndFlags) {
   f.sim->Define("67082", "000");
   EXPECT_FALSE(f.Driver().GetGavetaAberta());
   EXPECT_TRUE(f.Driver().GetPoucoPapel());
-  // A short or broken answer is no zero and no flag.
+  // A short answer is no flag; money that is no number reads 0.
   f.sim->Define("67082", "1");
   EXPECT_THROW(f.Driver().GetPoucoPapel(), EVozuECFErro);
   f.sim->Define("67009", "12A4");
-  EXPECT_THROW(f.Driver().GetGrandeTotal(), EVozuECFErro);
+  EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 0);
   f.sim->Define("67009", "   ");
   EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 0);
 }
@@ -322,9 +322,12 @@ TEST(ICashTabelas, RatesAndPaymentMethodsWithTotals) {
   EXPECT_DOUBLE_EQ(cn[0]->Total, 15.00);
   EXPECT_EQ(cn[0]->Contador, 12);
   EXPECT_EQ(cn[1]->Contador, 0);  // a counter that is no number reads 0
-  // A broken total fails the load instead of keeping half a table.
+  // A total that is no number reads 0.
   f.sim->Define("67021", "S05.00 00000000001X0");
-  EXPECT_THROW(f.Driver().CarregaAliquotas(), EVozuECFErro);
+  f.Driver().CarregaAliquotas();
+  ASSERT_EQ(f.Driver().Aliquotas().Count(), 2);
+  EXPECT_DOUBLE_EQ(f.Driver().Aliquotas()[1]->Aliquota, 5.00);
+  EXPECT_DOUBLE_EQ(f.Driver().Aliquotas()[1]->Total, 0);
 }
 
 TEST(ICashRegistros, StateByteToState) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "fiscal_printer/tests/drivers/MecafFixture.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/Exceptions.h"
 
 namespace vero::fiscal_printer::testing {
 namespace {
@@ -198,16 +200,26 @@ TEST(MecafProtocolo, NeedsASerialPort) {
   EXPECT_FALSE(ecf.ECF().Ativo());
 }
 
-TEST(MecafProtocolo, ShortOrGarbledAnswersRaiseInsteadOfReadingZero) {
+TEST(MecafProtocolo, ShortOrGarbledNumbersReadZero) {
   MecafFixture f;
   f.ecf.Ativar();
-  f.sim->RespostaNoProximo("+0000");
-  EXPECT_THROW(f.ecf.NumCupom(), EVozuECFErro);
-  f.sim->RespostaNoProximo("+00001A3456");
-  EXPECT_THROW(f.ecf.NumCupom(), EVozuECFErro);
-  // Blank digits read 0.
-  f.sim->RespostaNoProximo("+0000      ");
-  EXPECT_EQ(f.ecf.NumCupom(), "000000");
+  const struct {
+    std::string resposta, coo;
+  } casos[] = {{"+0000001234", "001234"}, {"+0000", "000000"}, {"+00001A3456", "000000"}, {"+0000      ", "000000"}};
+  for (const auto& c : casos) {
+    f.sim->RespostaNoProximo(c.resposta);
+    EXPECT_EQ(f.ecf.NumCupom(), c.coo) << c.resposta;
+  }
+  // Amounts: the grand total of register 39, positions 6-24.
+  f.sim->RespostaNoProximo("+0000" + std::string("000000000000012345 "));
+  EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal(), 123.45);
+  f.sim->RespostaNoProximo("+0000" + std::string("00000000000001x345 "));
+  EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal(), 0);
+  // The clock is no number to default: a part that is no digits raises the conversion error.
+  f.sim->RespostaNoProximo("+000001/03/26 1x:15:00");
+  EXPECT_THROW(f.ecf.DataHora(), vero::rtl::EConvertError);
+  f.sim->RespostaNoProximo("+000001/03/26 10:15:00");
+  EXPECT_EQ(vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", f.ecf.DataHora()), "01/03/2026 10:15:00");
   // A register answer without "+" reads as nothing.
   f.sim->RespostaNoProximo("?0000001234");
   EXPECT_EQ(f.ecf.NumCupom(), "");

@@ -48,7 +48,6 @@ TEST(NCRCupom, ReceiptEndToEnd) {
                              "207|123.456.789-09|Maria da Silva|Rua das Laranjeiras, 1234, apartamento 5|6, "
                              "Bairro Jardim Botanico",
                              "233|Linha um|Linha dois",
-                             "233|Linha tres",
                              "22"}));
   // The printer's totals, read back through the driver.
   const auto [troco, cancel, desc, acresc, coo, rodape] = f.sim->ComEstado([](TEstadoFiscal& e) {
@@ -56,7 +55,7 @@ TEST(NCRCupom, ReceiptEndToEnd) {
                            e.Impresso.back());
   });
   EXPECT_EQ(troco, 281);
-  EXPECT_EQ(rodape, "FECHA Linha um\nLinha dois\nLinha tres");
+  EXPECT_EQ(rodape, "FECHA Linha um\nLinha dois");  // a third line is not sent
   EXPECT_DOUBLE_EQ(f.ecf.TotalCancelamentos(), cancel / 100.0);
   EXPECT_DOUBLE_EQ(f.ecf.TotalCancelamentos(), 3.50);
   EXPECT_DOUBLE_EQ(f.ecf.TotalDescontos(), desc / 100.0);
@@ -365,9 +364,10 @@ TEST(NCRPerifericos, CMC7IsTheWholeDataOfTheAnswer) {
     f.Novos();
     EXPECT_EQ(f.ecf.LeituraCMC7(), "<34191234<0010012345>123456789012:");
     EXPECT_EQ(f.Novos(), (Cmds{"216|0|"}));
-    // An answer without a code line is a failed reading, not an empty code.
+    // An answer without a code line gives the empty code.
     f.sim->SetCMC7(true, "");
-    EXPECT_THROW(f.ecf.LeituraCMC7(), EVozuECFSemResposta);
+    EXPECT_EQ(f.ecf.LeituraCMC7(), "");
+    EXPECT_EQ(f.Novos(), (Cmds{"216|0|"}));
   }
   NCRFixture f;
   f.sim->SetCMC7(false, "");

@@ -103,13 +103,16 @@ TEST(NCRResposta, AnswersAreCutByTheWidthsOfTheirCommand) {
   EXPECT_TRUE(r.Params.empty());
   EXPECT_EQ(r.Dados(), "<001<002>");
 
-  // Bytes beyond the widths are ignored; a short block gives short fields
-  // that a reader refuses.
+  // Bytes beyond the widths are ignored; a short block gives short or
+  // empty fields; a field the layout does not have is not there.
   r.SetResposta(Soh(9, 7, "00123"));
   EXPECT_EQ(r.Campo(0), "001");
   r.SetResposta(Soh(9, 65, "2"));
   EXPECT_EQ(r.Campo(0), "2");
-  EXPECT_THROW(r.Campo(1), EVozuECFErro);
+  EXPECT_EQ(r.Campo(1), "");
+  r.SetResposta(Soh(9, 65, "2000"));
+  EXPECT_EQ(r.Campo(1), "000");
+  EXPECT_THROW(r.Campo(2), EVozuECFErro);
 
   r.SetResposta(Bytes({0x18, 3, 30, 12, 15}));
   EXPECT_EQ(r.CodRetorno, Bytes({12, 15}));
@@ -428,25 +431,26 @@ TEST(NCRLink, CANAnswersCarryClassCodeAndText) {
   }
 }
 
-TEST(NCRLink, ShortOrNonNumericFieldsAreRefused) {
+TEST(NCRLink, ShortOrNonNumericFields) {
   NCRFixture f;
   f.ecf.Ativar();
-  struct Caso {
+  // A counter is the text received, short or not.
+  for (const char* dados : {"000042", "00042", "", "00A042", "      "}) {
+    f.sim->DadosNoProximo(dados);
+    EXPECT_EQ(f.ecf.NumCupom(), dados) << dados;
+  }
+  // Money that is no number, or a field the block is too short for, reads 0.
+  const struct {
     std::string dados;
-    bool aceita;
-  } casos[] = {
-      {"000042", true}, {"00042", false}, {"", false}, {"00A042", false}, {"      ", true},
-  };
+    double valor;
+  } casos[] = {{"000000000000012345", 123.45}, {"0000000000000001X0", 0}, {"12345", 123.45}, {"", 0}};
   for (const auto& c : casos) {
     f.sim->DadosNoProximo(c.dados);
-    if (c.aceita) {
-      EXPECT_EQ(f.ecf.NumCupom(), c.dados) << c.dados;
-    } else {
-      EXPECT_THROW(f.ecf.NumCupom(), EVozuECFErro) << c.dados;
-    }
+    EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal(), c.valor) << c.dados;
   }
-  f.sim->DadosNoProximo("0000000000000001X0");
-  EXPECT_THROW(f.ecf.GrandeTotal(), EVozuECFErro);
+  // A clock part that is no digits is no time.
+  f.sim->DadosNoProximo("1503260x3000" "1");
+  EXPECT_THROW(f.ecf.DataHora(), EVozuECFErro);
 }
 
 }  // namespace

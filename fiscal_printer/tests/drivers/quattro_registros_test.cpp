@@ -54,13 +54,15 @@ TEST(QuattroRegistros, CountersAndTotalsAtTheirPositions) {
   EXPECT_DOUBLE_EQ(f.Driver().GetTotalSubstituicaoTributaria(), 3.33);
 }
 
-TEST(QuattroRegistros, ShortOrNonNumericFieldsRaise) {
+TEST(QuattroRegistros, ShortFieldsRaiseMoneyThatIsNoNumberReadsZero) {
   QuattroFixture f;
   f.ecf.Ativar();
   f.sim->SetResposta("271", ".+C0000}");
   EXPECT_THROW(f.Driver().GetGrandeTotal(), EVozuECFErro);
   f.sim->SetResposta("272", TSimQuattro::Monta(".+C", 60, {{19, "00000A000111"}}));
-  EXPECT_THROW(f.Driver().GetTotalIsencao(), EVozuECFErro);
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalIsencao(), 0);
+  f.sim->SetResposta("272", TSimQuattro::Monta(".+C", 60, {{19, "000000000111"}}));
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalIsencao(), 1.11);
   // a blank field is a zero
   EXPECT_DOUBLE_EQ(f.Driver().GetTotalNaoTributado(), 0);
 }

@@ -97,13 +97,24 @@ TEST(QuattroRespostas, ErrorsOfEachAnswerClass) {
       {".-0001ERRO:  7}", kPrefixo + "Foi detectado um byte não alfanumérico."},
       {".-0001Falha interna 21}", kPrefixo + "Falha interna 21"},
       {".-0001ERRO:         98}", kPrefixo + "Impressora não está respondendo."},
-      {"?garbage}", kPrefixo + "Resposta inválida"},
   };
   for (const auto& c : casos) {
     QuattroFixture f;
     f.ecf.Ativar();
     f.sim->Proximas({c.resposta});
     EXPECT_EQ(Erro([&] { f.Driver().EnviaComando("28"); }), c.erro) << c.resposta;
+  }
+}
+
+TEST(QuattroRespostas, AnAnswerOfNoClassIsTakenAsItCame) {
+  QuattroFixture f;
+  f.ecf.Ativar();
+  f.Driver().EnviaComando("28");
+  const std::string ultimo = f.Driver().UltimoCodigoRetorno;
+  for (const char* r : {"?garbage}", ".]}", "+0000}"}) {
+    f.sim->Proximas({r});
+    EXPECT_EQ(f.Driver().EnviaComando("28"), r);
+    EXPECT_EQ(f.Driver().UltimoCodigoRetorno, ultimo) << r;
   }
 }
 

@@ -88,22 +88,71 @@ TEST(SchalterEstado, CountersClockAndIdentification) {
   EXPECT_EQ(f.ecf.NumUltimoItem(), 2);
 }
 
-TEST(SchalterEstado, ShortOrGarbledAnswersRaise) {
+TEST(SchalterEstado, ShortOrGarbledAnswers) {
   SchalterFixture f;
   f.ecf.Ativar();
   // A data frame that balances but stops before the grand total.
   f.sim->RespostaNoProximo(sim::TSimSchalter::Quadro("\xE0" "0001"));
   f.ecf.ECF().SetTimeOut(1);
   EXPECT_THROW(f.ecf.GrandeTotal(), EVozuECFErro);
-  // A total that is no number is not read as 0.
-  std::string e0(70, ' ');
-  e0[0] = '\xE0';
-  e0.replace(52, 5, "12x,5");
-  f.sim->RespostaNoProximo(sim::TSimSchalter::Quadro(e0));
-  EXPECT_THROW(f.ecf.GrandeTotal(), EVozuECFSemResposta);
-  // Blank is zero.
-  f.sim->RespostaNoProximo(sim::TSimSchalter::Quadro(std::string(1, '\xE0') + std::string(69, ' ')));
-  EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal(), 0);
+  // Amounts: thousands points dropped, the decimal comma read; blank is 0;
+  // a text that is no number raises the conversion error.
+  const struct {
+    std::string campo;
+    double valor;
+    bool erro;
+  } totais[] = {
+      {"      1.234,56", 1234.56, false}, {"              ", 0, false}, {"12x,5", 0, true}, {"  7", 7, false}};
+  for (const auto& t : totais) {
+    std::string e0(70, ' ');
+    e0[0] = '\xE0';
+    e0.replace(52, t.campo.size(), t.campo);  // position 55 of the frame
+    f.sim->RespostaNoProximo(sim::TSimSchalter::Quadro(e0));
+    if (t.erro) {
+      EXPECT_THROW(f.ecf.GrandeTotal(), vero::rtl::EConvertError) << t.campo;
+    } else {
+      EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal(), t.valor) << t.campo;
+    }
+  }
+}
+
+TEST(SchalterEstado, ReductionCounterNeverFails) {
+  // Positions 4-7 of the X-reading data hold the reduction to come; what does
+  // not read as a number is "0000".
+  const struct {
+    std::string campo, crz;
+  } casos[] = {{"0013", "0012"}, {"0001", "0000"}, {"    ", "0000"}, {"12x4", "0000"}, {"0000", "0000"}};
+  for (const auto& c : casos) {
+    SchalterFixture f;
+    f.ecf.Ativar();
+    std::string x(745, ' ');
+    x[0] = '\x12';
+    x.replace(1, 4, c.campo);
+    f.sim->RespostaNoProximo(sim::TSimSchalter::Quadro(x));
+    EXPECT_EQ(f.ecf.NumCRZ(), c.crz) << c.campo;
+  }
+}
+
+TEST(SchalterTabelas, NonFiscalCounterThatIsNoNumberReadsZero) {
+  SchalterFixture f;
+  f.ecf.Ativar();
+  // Entry 00: programmed, "SANGRIA", counter "12x456", total 5,00.
+  std::string e3(121, ' ');
+  e3[0] = '\xE3';
+  e3.replace(1, 1, "S");
+  e3.replace(2, 20, "SANGRIA             ");
+  e3.replace(27, 1, "N");
+  e3.replace(28, 2, "-1");
+  e3.replace(31, 6, "12x456");
+  e3.replace(45, 18, "              5,00");
+  f.sim->RespostaNoProximo(sim::TSimSchalter::Quadro(e3));
+  f.ecf.CarregaComprovantesNaoFiscais();
+  auto& l = f.ecf.ECF().ComprovantesNaoFiscais();
+  ASSERT_GE(l.Count(), 1);
+  EXPECT_EQ(l[0]->Indice, "00");
+  EXPECT_EQ(l[0]->Descricao, "SANGRIA");
+  EXPECT_EQ(l[0]->Contador, 0);
+  EXPECT_DOUBLE_EQ(l[0]->Total, 5.0);
 }
 
 TEST(SchalterTabelas, TaxRatesLookUpAndProgramming) {

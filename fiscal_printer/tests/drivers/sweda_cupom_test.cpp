@@ -232,6 +232,41 @@ TEST(SwedaTabelas, TotaisDasAliquotasEFormasDepoisDeUmaVenda) {
   EXPECT_DOUBLE_EQ(f.Driver().FormasPagamento()[1]->Total, 7.0);
 }
 
+// A "27" register answer: ".+C", a sequence, the register letter at 7, then
+// zeros with the given fields placed at their 1-based positions.
+std::string Registro27(char ALetra, std::initializer_list<std::pair<size_t, std::string>> ACampos) {
+  std::string r = ".+C001" + std::string(1, ALetra) + std::string(130, '0');
+  for (const auto& [pos, t] : ACampos) r.replace(pos - 1, t.size(), t);
+  return r + "}";
+}
+
+TEST(SwedaRegistros, TotaisQueNaoSaoNumeroLeemZero) {
+  SwedaFixture f('C', "1.2");
+  f.ecf.Ativar();
+  const struct {
+    std::string campo;
+    double valor;
+  } casos[] = {{"000000001234", 12.34}, {"00000x001234", 0}, {"000000000000", 0}, {"      -12,5 ", 0}};
+  for (const auto& c : casos) {
+    f.sim->RespostaProxima(Registro27('3', {{22, c.campo}}));
+    EXPECT_DOUBLE_EQ(f.Driver().GetTotalIsencao(), c.valor) << c.campo;
+  }
+  f.sim->RespostaProxima(Registro27('1', {{20, "0000000000012345x"}}));
+  EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), 0);
+  f.sim->RespostaProxima(Registro27('1', {{61, "00000000150#"}, {77, "000000000250"}}));
+  EXPECT_DOUBLE_EQ(f.Driver().GetTotalCancelamentos(), 2.5);
+
+  // The first rate's total sits in "273" 97-108.
+  f.Driver().CarregaAliquotas();
+  ASSERT_GE(f.Driver().Aliquotas().Count(), 1);
+  f.sim->RespostaProxima(Registro27('3', {{94, "000000000000700"}}));
+  f.Driver().LerTotaisAliquota();
+  EXPECT_DOUBLE_EQ(f.Driver().Aliquotas()[0]->Total, 7.0);
+  f.sim->RespostaProxima(Registro27('3', {{94, "000000000x00700"}}));
+  f.Driver().LerTotaisAliquota();
+  EXPECT_DOUBLE_EQ(f.Driver().Aliquotas()[0]->Total, 0.0);
+}
+
 TEST(SwedaTabelas, RelatoriosGerenciaisSoComMFD) {
   SwedaFixture f('G', "1.0");
   f.ecf.Ativar();
@@ -335,11 +370,19 @@ TEST(SwedaEstado, TabelaDoRegistro28) {
     f.sim->RespostaProxima(c.Resposta);
     EXPECT_EQ(f.Driver().GetEstado(), c.Estado) << c.Resposta;
   }
-  // A non-blank amount that is no number is a broken answer, not a zero.
-  std::string r = Resposta28('A', "VENDAS", 1000, 1000, 0, 'N', 'N');
+  // An amount that is no number reads 0: with the subtotal garbled the
+  // receipt above that was being paid reads as a sale.
+  std::string r = Resposta28('A', "VENDAS", 1000, 400, 0, 'N', 'N');
   r.replace(20, 3, "1x3");
   f.sim->RespostaProxima(r);
-  EXPECT_THROW(f.Driver().GetEstado(), EVozuECFErro);
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estVenda);
+  f.sim->RespostaProxima(r);
+  EXPECT_DOUBLE_EQ(f.Driver().GetSubTotal(), 0);
+  // The amount due garbled: a subtotal of 10,00 with nothing due is being paid.
+  r = Resposta28('A', "VENDAS", 1000, 1000, 0, 'N', 'N');
+  r.replace(20 + 12 + 12 + 1 + 6 + 4 + 1 + 40, 2, "?#");
+  f.sim->RespostaProxima(r);
+  EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estPagamento);
 }
 
 TEST(SwedaNaoFiscal, SangriaPeloComponente) {

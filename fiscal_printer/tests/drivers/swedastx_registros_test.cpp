@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fiscal_printer/tests/drivers/SwedaSTXFixture.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -91,31 +93,34 @@ TEST(SwedaSTXRegistros, NoMFDMeansNoRead) {
   EXPECT_TRUE(f.sim->Comandos().empty());
 }
 
-TEST(SwedaSTXRegistros, ShortOrGarbledRegistersRaise) {
+std::string Cents(double AValor) { return std::to_string(std::llround(AValor * 100)); }
+
+TEST(SwedaSTXRegistros, ShortOrGarbledRegistersGiveWhatTheyHold) {
+  // A short register gives a shorter or empty text, a number that does not
+  // convert gives 0; only a date that is no date raises.
   struct {
     std::string registrador, dados;
-    std::function<void(TVozuECFSwedaSTX&)> leitura;
-    std::string erro;
+    std::function<std::string(TVozuECFSwedaSTX&)> leitura;
+    std::string esperado;
   } casos[] = {
-      {"A4", "0001", [](TVozuECFSwedaSTX& d) { d.GetNumCRZ(); },
-       "Resposta curta do ECF SWEDA no registrador A4: 4 caracteres, esperados 8"},
-      {"A1", "0000000000000000AB", [](TVozuECFSwedaSTX& d) { d.GetGrandeTotal(); },
-       "Valor não numérico na resposta do ECF (A1): \"0000000000000000AB\""},
-      {"L2", "12", [](TVozuECFSwedaSTX& d) { d.GetNumUltimoItem(); },
-       "Resposta curta do ECF SWEDA no registrador L2: 2 caracteres, esperados 4"},
-      {"I8", "31/02/2026 10:00:00N", [](TVozuECFSwedaSTX& d) { d.GetDataHora(); },
+      {"A4", "0001", [](TVozuECFSwedaSTX& d) { return d.GetNumCRZ(); }, ""},
+      {"A4", "000100", [](TVozuECFSwedaSTX& d) { return d.GetNumCRZ(); }, "00"},
+      {"A1", "000000000000001234", [](TVozuECFSwedaSTX& d) { return Cents(d.GetGrandeTotal()); }, "1234"},
+      {"A1", "0000000000000000AB", [](TVozuECFSwedaSTX& d) { return Cents(d.GetGrandeTotal()); }, "0"},
+      {"A1", "12", [](TVozuECFSwedaSTX& d) { return Cents(d.GetGrandeTotal()); }, "12"},
+      {"A1", "", [](TVozuECFSwedaSTX& d) { return Cents(d.GetGrandeTotal()); }, "0"},
+      {"B1", std::string(14, ' '), [](TVozuECFSwedaSTX& d) { return Cents(d.GetTotalTroco()); }, "0"},
+      {"L2", "12", [](TVozuECFSwedaSTX& d) { return std::to_string(d.GetNumUltimoItem()); }, "12"},
+      {"L2", "1x34", [](TVozuECFSwedaSTX& d) { return std::to_string(d.GetNumUltimoItem()); }, "0"},
+      {"I8", "31/02/2026 10:00:00N", [](TVozuECFSwedaSTX& d) { return Erro([&] { d.GetDataHora(); }); },
        "Data e hora inválidas na resposta do ECF"},
   };
   for (const auto& c : casos) {
     SwedaSTXFixture f;
     f.ecf.Ativar();
     f.sim->SetRegistrador(c.registrador, c.dados);
-    EXPECT_EQ(Erro([&] { c.leitura(f.Driver()); }), c.erro) << c.registrador;
+    EXPECT_EQ(c.leitura(f.Driver()), c.esperado) << c.registrador << " " << c.dados;
   }
-  SwedaSTXFixture f;
-  f.ecf.Ativar();
-  f.sim->SetRegistrador("B1", std::string(14, ' '));
-  EXPECT_DOUBLE_EQ(f.Driver().GetTotalTroco(), 0);  // blank reads 0
 }
 
 TEST(SwedaSTXEstado, StateFollowsThePrinter) {
@@ -330,8 +335,13 @@ TEST(SwedaSTXReducaoZ, LabelledValuesAndTheFirstReceiptCounter) {
   EXPECT_EQ(Chave(ini, "01T0750"), Reais(999));
   f.sim->RespostaNoProximo(std::string(7, '0') + r, "65");
   EXPECT_EQ(f.Driver().GetNumCOOInicial(), "000123");
+  // A short record gives empty texts and zeros.
   f.sim->RespostaNoProximo(std::string(7, '0') + "curto", "65");
-  EXPECT_NE(Erro([&] { f.Driver().GetDadosUltimaReducaoZ(); }), "");
+  std::string curto;
+  ASSERT_EQ(Erro([&] { curto = f.Driver().GetDadosUltimaReducaoZ(); }), "");
+  EXPECT_EQ(Chave(curto, "NumCRZ"), D(0, 6));
+  EXPECT_EQ(Chave(curto, "GrandeTotal"), Reais(0));
+  EXPECT_EQ(Chave(curto, "01T0750"), Reais(0));
 }
 
 }  // namespace

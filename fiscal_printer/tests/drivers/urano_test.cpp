@@ -151,6 +151,20 @@ TEST(UranoRegistros, CountersTotalsAndClock) {
   EXPECT_TRUE(f.ecf.PoucoPapel());
 }
 
+TEST(UranoRegistros, AnAmountThatDoesNotReadIsZero) {
+  UranoFixture f;
+  f.ecf.Ativar();
+  // The first point of a register is its decimal one.
+  const struct {
+    std::string texto;
+    double valor;
+  } casos[] = {{"1234.56", 1234.56}, {"12x4.56", 0}, {"", 0}};
+  for (const auto& c : casos) {
+    f.sim->RegistradorNoProximo(std::string(21 - c.texto.size(), ' ') + c.texto);
+    EXPECT_DOUBLE_EQ(f.ecf.GrandeTotal(), c.valor) << c.texto;
+  }
+}
+
 TEST(UranoTabelas, RatesPaymentsAndNonFiscalTypes) {
   UranoFixture f;
   f.ecf.Ativar();

@@ -249,11 +249,17 @@ TEST(YancoRegistros, StateFromTheStatusAnswer) {
   EXPECT_EQ(f.Driver().GetEstado(), TVozuECFEstado::estNaoInicializada);
 }
 
-TEST(YancoRegistros, BrokenMoneyRegisterIsNoZero) {
+TEST(YancoRegistros, MoneyRegisterThatIsNoNumberReadsZero) {
   YancoFixture f;
   f.ecf->Ativar();
-  f.sim->RetornoNoProximo("1A3");
-  EXPECT_THROW(f.Driver().GetGrandeTotal(), EVozuECFErro);
+  const struct {
+    std::string dados;
+    double valor;
+  } casos[] = {{"000000012345", 123.45}, {"1A3", 0}, {"0000 12345", 0}};
+  for (const auto& c : casos) {
+    f.sim->RetornoNoProximo(c.dados);
+    EXPECT_DOUBLE_EQ(f.Driver().GetGrandeTotal(), c.valor) << c.dados;
+  }
 }
 
 TEST(YancoTabelas, RatesAndPaymentMethods) {

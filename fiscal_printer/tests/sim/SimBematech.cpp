@@ -95,6 +95,12 @@ void TSimBematech::ErroNoProximo(int ACodigo, uint8_t AST1) {
   fST1Extra = AST1;
 }
 
+void TSimBematech::DadosNoProximo(const std::string& ADados) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fTemDadosProximo = true;
+  fDadosProximo = ADados;
+}
+
 void TSimBematech::StatusNoProximo(uint8_t AST1, uint8_t AST2) {
   std::lock_guard<std::mutex> l(fMutex);
   fStatusForcado = true;
@@ -196,6 +202,10 @@ void TSimBematech::Trata(const std::string& AQuadro) {
     if (!fSemPapel) fErroProximo = 0;
   } else {
     dados = Responde(cmd, erro, variavel);
+  }
+  if (fTemDadosProximo && !status19) {
+    fTemDadosProximo = false;
+    dados = fDadosProximo;
   }
 
   uint8_t st1 = 0, st2 = 0;

@@ -37,6 +37,9 @@ class TSimBematech : public TSimPorta {
   // The next command (not a status request) fails with this extended code
   // (and these ST1 bits besides).
   void ErroNoProximo(int ACodigo, uint8_t AST1 = 0);
+  // The next command's data bytes are these, whatever it asked (the status
+  // bytes follow as usual).
+  void DadosNoProximo(const std::string& ADados);
   // ESC dialect: the next command's answer carries these status bytes.
   void StatusNoProximo(uint8_t AST1, uint8_t AST2);
   void SetPoucoPapel(bool AValue) { fPoucoPapel = AValue; }
@@ -62,6 +65,8 @@ class TSimBematech : public TSimPorta {
   bool fFS;
   std::deque<TFalha> fFalhas;
   int fErroProximo = 0;
+  bool fTemDadosProximo = false;
+  std::string fDadosProximo;
   uint8_t fST1Extra = 0;
   bool fStatusForcado = false;
   uint8_t fST1Forcado = 0, fST2Forcado = 0;

@@ -181,7 +181,17 @@ std::string TSimDaruma::StatusGS(char AComando) {
          Hex1(4) + "0" + Hex1(imprimindo ? 1 : 0) + CR;
 }
 
+void TSimDaruma::RegistradorNoProximo(const std::string& ATexto) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fTemRegistradorProximo = true;
+  fRegistradorProximo = ATexto;
+}
+
 std::string TSimDaruma::Registrador(int n) {
+  if (fTemRegistradorProximo) {
+    fTemRegistradorProximo = false;
+    return fRegistradorProximo;
+  }
   const TEstadoFiscal& e = fEstado;
   const TData& r = e.Relogio();
   switch (n) {

@@ -34,6 +34,8 @@ class TSimDaruma : public TSimPorta {
   void Falhar(TFalhaDaruma AFalha, int AVezes = 1);
   // The next commands (not status or register reads) answer with these
   // codes: the error, and on the FS dialect the extended error and warning.
+  // The next FS register read answers this text, whatever the register.
+  void RegistradorNoProximo(const std::string& ATexto);
   void ErroNoProximo(int AErro, int AEstendido = 0, int AAviso = 0, int AVezes = 1);
   // The next AVezes Z reductions find a receipt open (opening one when
   // none is) and answer "CF aberto".
@@ -70,6 +72,8 @@ class TSimDaruma : public TSimPorta {
     int Erro, Estendido, Aviso;
   };
   std::deque<TErroForcado> fErros;
+  bool fTemRegistradorProximo = false;
+  std::string fRegistradorProximo;
   std::atomic<int> fImprimindo{0};
   std::atomic<int> fZComCFAberto{0};
   bool fVinculado = false;

@@ -154,6 +154,12 @@ std::string TSimDataRegis::StatusDados(char ACodigo) {
   return s;
 }
 
+void TSimDataRegis::DadosNoProximo(const std::string& ADados) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fTemDadosProximo = true;
+  fDadosProximo = ADados;
+}
+
 bool TSimDataRegis::Consulta(const std::string& c, std::string& d) {
   const TEstadoFiscal& e = fEstado;
   const TData& r = e.Relogio();
@@ -401,6 +407,10 @@ void TSimDataRegis::Trata(int ASeq, const std::string& ACmd) {
       std::string dados;
       if (ACmd == "R" || Consulta(ACmd, dados)) {
         if (ACmd == "R") dados = StatusDados('K');
+        if (ACmd != "R" && fTemDadosProximo) {
+          fTemDadosProximo = false;
+          dados = fDadosProximo;
+        }
         const bool soma = comFalha && falha == TFalhaDR::SomaErrada;
         const char letra = comFalha && falha == TFalhaDR::LetraErrada ? 'x' : ACmd[0];
         resposta = std::string(1, BS) + CR + Quadros(ASeq, letra, dados, soma);

@@ -36,6 +36,8 @@ class TSimDataRegis : public TSimPorta {
   void Falhar(TFalhaDR AFalha, int AVezes = 1);
   // The next command that is not a query ends with this return code.
   void ErroNoProximo(char ACodigo);
+  // The next query answers these data, whatever it asked.
+  void DadosNoProximo(const std::string& ADados);
   // The next status requests report the printer busy printing ("X").
   void OcupadaPor(int AVezes) { fOcupada = AVezes; }
   void SetPoucoPapel(bool AValue) { fPoucoPapel = AValue; }
@@ -70,6 +72,8 @@ class TSimDataRegis : public TSimPorta {
 
   std::string fVersao;
   std::deque<TFalhaDR> fFalhas;
+  bool fTemDadosProximo = false;
+  std::string fDadosProximo;
   char fErroProximo = 0;
   bool fPendente = false;
   char fCodigoPendente = 'K';

@@ -138,6 +138,11 @@ void TSimFiscNET::ErroNoProximo(int ACodigo, const std::string& ANome, const std
   fNomeErro = ANome;
   fCircunstancia = ACircunstancia;
 }
+void TSimFiscNET::ValoresNoProximo(const std::string& AValores) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fTemValores = true;
+  fValores = AValores;
+}
 void TSimFiscNET::ErroNoComando(const std::string& ANome, int ACodigo, const std::string& ANomeErro) {
   std::lock_guard<std::mutex> l(fMutex);
   fErroComando[ANome] = {ACodigo, ANomeErro};
@@ -584,6 +589,9 @@ void TSimFiscNET::Recebe(std::string& buf, bool) {
         r = RespostaFiscNET(c.Seq, std::to_string(fErroProximo),
                             "NomeErro=" + TextoFiscNET(fNomeErro) + " Circunstancia=" + TextoFiscNET(fCircunstancia));
         fErroProximo = 0;
+      } else if (fTemValores) {
+        r = RespostaFiscNET(c.Seq, "0", fValores);
+        fTemValores = false;
       } else if (ec != fErroComando.end()) {
         r = RespostaFiscNET(c.Seq, std::to_string(ec->second.first),
                             "NomeErro=" + TextoFiscNET(ec->second.second) + " Circunstancia=\"\"");

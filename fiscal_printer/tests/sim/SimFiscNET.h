@@ -38,6 +38,8 @@ class TSimFiscNET : public TSimPorta {
   void Falhar(TFalhaFiscNET AFalha, int AVezes = 1);
   // The next command answers this return code with these error texts.
   void ErroNoProximo(int ACodigo, const std::string& ANome, const std::string& ACircunstancia);
+  // The next command answers success with this value list, whatever it asked.
+  void ValoresNoProximo(const std::string& AValores);
   // The next command named ANome answers this code (the others answer normally).
   void ErroNoComando(const std::string& ANome, int ACodigo, const std::string& ANomeErro);
   // Text registers (Marca, Modelo, VersaoSW, TextoLivre, ...).
@@ -80,6 +82,8 @@ class TSimFiscNET : public TSimPorta {
   std::deque<TFalhaFiscNET> fFalhas;
   int fErroProximo = 0;
   std::string fNomeErro, fCircunstancia;
+  bool fTemValores = false;
+  std::string fValores;
   std::map<std::string, std::pair<int, std::string>> fErroComando;
   std::map<std::string, std::string> fTextos;
   bool fGaveta = false, fPoucoPapel = false, fBloqueada = false;

@@ -76,6 +76,11 @@ void TSimUrano::RetornoNoProximo(uint8_t ACodigo) {
   std::lock_guard<std::mutex> l(fMutex);
   fRetornoProximo = ACodigo;
 }
+void TSimUrano::RegistradorNoProximo(const std::string& ATexto) {
+  std::lock_guard<std::mutex> l(fMutex);
+  fTemRegistradorProximo = true;
+  fRegistradorProximo = ATexto;
+}
 void TSimUrano::SetLeituraMF(const std::string& ATexto) {
   std::lock_guard<std::mutex> l(fMutex);
   fLeituraMF = ATexto;
@@ -187,6 +192,10 @@ std::string TSimUrano::Responde(const std::string& c) {
     }
     if (c == "271" + kFim) return fPoucoPapel ? "1" : "0";
     if (comeca("27")) return "0";
+    if (comeca("24") && corpo.size() == 4 && fTemRegistradorProximo) {
+      fTemRegistradorProximo = false;
+      return "!" + fRegistradorProximo;
+    }
     if (comeca("24") && corpo.size() == 4) return "!" + Registrador(static_cast<int>(Num(corpo.substr(2))));
     if (corpo == "00") return ret(e.AbreCupom(""));
     if (comeca("01") && corpo.size() >= 2 + 13 + 66 + 7 + 9 + 3) {

@@ -30,6 +30,8 @@ class TSimUrano : public TSimPorta {
   void Falhar(TFalhaUrano AFalha, int AVezes = 1);
   // The next command (not a status or "27" request) answers this code.
   void RetornoNoProximo(uint8_t ACodigo);
+  // The next register read ("24") answers this text after its "!".
+  void RegistradorNoProximo(const std::string& ATexto);
   void SetPoucoPapel(bool AValue) { fPoucoPapel = AValue; }
   // The text of the serial fiscal-memory reading, sent in pieces.
   void SetLeituraMF(const std::string& ATexto);
@@ -44,6 +46,8 @@ class TSimUrano : public TSimPorta {
   std::string Registrador(int n);
   std::deque<TFalhaUrano> fFalhas;
   int fRetornoProximo = 0;
+  bool fTemRegistradorProximo = false;
+  std::string fRegistradorProximo;
   std::atomic<bool> fPoucoPapel{false};
   std::string fLeituraMF;
 };
