@@ -154,6 +154,73 @@ TEST_F(Itau, CampoLivreECodigoDeBarrasApos2025) {
   EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
 }
 
+// Carteiras of fifteen positions: carteira, nosso número, seu número (7),
+// the client code the bank gave (5), the digit of those four, "0".
+TEST_F(Itau, CampoLivreDasCarteirasDeQuinzePosicoes) {
+  struct Vetor {
+    const char *carteira, *nosso, *seu, *cliente;
+    int ano, mes, dia;
+    double valor;
+    const char *barras, *linha;
+  };
+  for (const Vetor& v : {
+           Vetor{"196", "12345678", "1234567", "12345", 2026, 3, 20, 1234.56,
+                 "34194139100001234561961234567812345671234520",
+                 "34191.96120 34567.812341 56712.345208 4 13910000123456"},
+           Vetor{"106", "1", "42", "777", 2025, 3, 1, 300, "34197100700000300001060000000100000420077760",
+                 "34191.06004 00000.100008 04200.777607 7 10070000030000"},
+           Vetor{"198", "98712345", " 7654321 ", "54321", 2025, 3, 1, 300,
+                 "34198100700000300001989871234576543215432180",
+                 "34191.98985 71234.576545 32154.321809 8 10070000030000"},
+       }) {
+    boleto.Cedente()->CodigoCedente = v.cliente;
+    TVozuTitulo* t = Titulo(v.carteira, v.nosso);
+    t->SeuNumero = v.seu;
+    t->SetVencimento(EncodeDate(v.ano, v.mes, v.dia));
+    t->SetValorDocumento(Currency::FromDouble(v.valor));
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    EXPECT_EQ(barras, v.barras) << v.carteira;
+    EXPECT_EQ(boleto.Banco()->ComporLinhaDigitavel(barras, t), v.linha) << v.carteira;
+  }
+
+  // Every carteira of the form; branch and account play no part.
+  boleto.Cedente()->CodigoCedente = "2468";
+  for (const char* carteira : {"106", "107", "122", "142", "143", "195", "196", "198"}) {
+    TVozuTitulo* t = Titulo(carteira, "555");
+    t->SeuNumero = "321";
+    const std::string campos = std::string(carteira) + "00000555" "0000321" "02468";
+    EXPECT_EQ(Banco().ComporCampoLivre(t), campos + DigitoPelaRegra(campos) + "0") << carteira;
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    EXPECT_EQ(barras[4], DigitoGeralBarras(barras)) << carteira;
+    boleto.Cedente()->SetAgencia("1234");
+    EXPECT_EQ(boleto.Banco()->ComporCodigoBarras(t), barras) << carteira;
+    boleto.Cedente()->SetAgencia("0057");
+  }
+  // A carteira out of the list keeps branch and account.
+  TVozuTitulo* t = Titulo("109", "555");
+  t->SeuNumero = "321";
+  EXPECT_EQ(Banco().ComporCampoLivre(t), "10900000555" + DigitoPelaRegra("0057" "72192" "109" "00000555") +
+                                             "0057721920000");
+  // A seu número or client code too long for its place makes no barcode;
+  // one that is not a number neither.
+  struct Recusa {
+    const char *seu, *cliente, *mensagem;
+  };
+  for (const Recusa& r : {Recusa{"12345678", "2468", "Seu número \"12345678\" não cabe nas 7 posições do código de barras da carteira 196"},
+                          Recusa{"321", "123456", "Código do cedente \"123456\" não cabe nas 5 posições do código de barras da carteira 196"},
+                          Recusa{"NF-12", "2468", "Código de barras inválido: \""}}) {
+    boleto.Cedente()->CodigoCedente = r.cliente;
+    TVozuTitulo* recusado = Titulo("196", "555");
+    recusado->SeuNumero = r.seu;
+    try {
+      boleto.Banco()->ComporCodigoBarras(recusado);
+      ADD_FAILURE() << r.seu << " " << r.cliente;
+    } catch (const EVidoZizave& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, std::string(r.mensagem).size()), r.mensagem);
+    }
+  }
+}
+
 TEST_F(Itau, CodigosDaRemessaEDoTitulo) {
   struct Especie {
     const char* especie;
