@@ -632,11 +632,10 @@ std::string TVozuBancoItau::ComporCampoLivre(TVozuTitulo* titulo) {
       kCarteirasQuinzePosicoes.end()) {
     // The bank identifies these titles by nosso número and seu número
     // together, with the client code it gave the assignor; their own digit
-    // closes the four.
-    // Cut to its width, another title's number would reach the bank.
+    // closes the four. A value cut to its width would name another title.
     auto campo = [&carteira](const std::string& valor, int largura, const char* nome) {
       const std::string texto = vero::rtl::Trim(valor);
-      if (static_cast<int>(texto.size()) > largura)
+      if (LengthNativeString(texto) > largura)
         throw EVidoZizave(std::string(nome) + " \"" + texto + "\" não cabe nas " + std::to_string(largura) +
                           " posições do código de barras da carteira " + carteira);
       return Poem_Zeros(texto, largura);
