@@ -183,7 +183,7 @@ TEST_F(Itau, CampoLivreDasCarteirasDeQuinzePosicoes) {
     EXPECT_EQ(boleto.Banco()->ComporLinhaDigitavel(barras, t), v.linha) << v.carteira;
   }
 
-  // Every carteira of the form; branch and account play no part.
+  // Every carteira of the form; branch and account are left out.
   boleto.Cedente()->CodigoCedente = "2468";
   for (const char* carteira : {"106", "107", "122", "142", "143", "195", "196", "198"}) {
     TVozuTitulo* t = Titulo(carteira, "555");
