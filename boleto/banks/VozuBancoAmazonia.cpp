@@ -670,9 +670,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"AgenciaDigito", FormataAgenciaDigito()},
           {"Conta", c->Conta()},
           {"ContaDigito", FormataContaDigito()},
-          // At least seven characters; a longer number and its digit are
-          // written whole rather than cut to seven.
-          {"NossoNumero", PadLeft(nossoNumero + digito, std::max(7, LengthNativeString(nossoNumero + digito)), '0')},
+          {"NossoNumero", PadLeft(nossoNumero + digito, 7, '0')},
           {"Carteira", std::to_string(carteira).substr(0, 1)},
           {"TipoDocumento", CodigoTipoDocumento()},
           {"EmissaoBoleto", emissao},

@@ -891,7 +891,7 @@ std::string TVozuBancoBanestes::ContaRemessa400() {
 }
 
 void TVozuBancoBanestes::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
-  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
                                                             {
                                                                 {"Conta", ContaRemessa400()},
                                                                 {"NomeCedente", Cedente()->Nome},
@@ -961,7 +961,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"Mensagem", LinhaOuVazia(titulo->Mensagem, 0)},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       });
-  remessa.push_back(vero::rtl::UpperCase(registro));
+  remessa.push_back(MaiusculasRemessa(registro));
 }
 
 void TVozuBancoBanestes::MontarTrailerRemessa400(std::vector<std::string>& remessa) {

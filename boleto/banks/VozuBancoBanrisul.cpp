@@ -1056,7 +1056,7 @@ std::string TVozuBanrisul::ChaveBeneficiario400() {
 
 void TVozuBanrisul::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
   ValorTotalTitulos = Currency{};
-  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
                                                             {
                                                                 {"Beneficiario", ChaveBeneficiario400()},
                                                                 {"NomeCedente", Cedente()->Nome},
@@ -1140,12 +1140,12 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
           {"DiasProtestoBaixa", diasProtestoBaixa},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       });
-  remessa.push_back(vero::rtl::UpperCase(registro));
+  remessa.push_back(MaiusculasRemessa(registro));
   ValorTotalTitulos = ValorTotalTitulos + titulo->ValorDocumento();
 }
 
 void TVozuBanrisul::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kTrailer400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kTrailer400, 400,
                                                             {
                                                                 {"ValorTotal", ValorTotalTitulos},
                                                                 {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},

@@ -817,11 +817,11 @@ std::string TVozuBancoBradesco::MontarRegistroAvalista400(TVozuTitulo* titulo, i
 }
 
 void TVozuBancoBradesco::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
-  remessa.push_back(MaiusculasASCII(MontarRegistroDetalhe400(titulo, static_cast<int>(remessa.size()))));
+  remessa.push_back(MaiusculasRemessa(MontarRegistroDetalhe400(titulo, static_cast<int>(remessa.size()))));
   const std::string mensagem = ComporRegistroMensagem400(titulo, static_cast<int>(remessa.size()));
-  if (!mensagem.empty()) remessa.push_back(MaiusculasASCII(mensagem));
+  if (!mensagem.empty()) remessa.push_back(MaiusculasRemessa(mensagem));
   if (!titulo->Sacado()->NomeAvalista().empty())
-    remessa.push_back(MaiusculasASCII(MontarRegistroAvalista400(titulo, static_cast<int>(remessa.size()))));
+    remessa.push_back(MaiusculasRemessa(MontarRegistroAvalista400(titulo, static_cast<int>(remessa.size()))));
 }
 
 std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {

@@ -846,7 +846,7 @@ void TVozuBancoBrasil::MontarHeaderRemessa400(int numeroRemessa, std::vector<std
       PadRight(vero::rtl::UpperCase(nomeBanco), 15) + FormatarData("ddmmyy", vero::rtl::Now()) +
       ZerosEsquerda(numeroRemessa, 7) + (a7 ? Space(22) + PadLeft(convenio, 7, '0') + Space(258) : Space(287)) +
       "000001";
-  remessa.push_back(MaiusculasASCII(registro));
+  remessa.push_back(MaiusculasRemessa(registro));
 }
 
 // The instruction field and the protest days of the detail; may clear the
@@ -1021,10 +1021,10 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
   if (!a7) valores.emplace_back("DigitoNossoNumero", digito);
   const std::string detalhe = a7 ? MontarRegistroCNAB({kDetalhe400Tipo7, kDetalhe400Comum}, 400, valores)
                                  : MontarRegistroCNAB({kDetalhe400Tipo1, kDetalhe400Comum}, 400, valores);
-  remessa.push_back(MaiusculasASCII(detalhe));
+  remessa.push_back(MaiusculasRemessa(detalhe));
   if (comando != "01") return;
   const bool multa = t->PercentualMulta > 0;
-  remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       kMulta400, 400,
       {{"CodigoMulta", multa ? (t->MultaValorFixo ? "1" : "2") : "9"},
        {"DataMulta", TValorCNAB::Data(multa ? t->DataMulta : 0)},
@@ -1032,7 +1032,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
        {"DiasBaixa", diasBaixa},
        {"Sequencia", static_cast<int64_t>(remessa.size()) + 1}})));
   if (t->Instrucao1 == "88" || t->Instrucao2 == "88")
-    remessa.push_back(MaiusculasASCII(
+    remessa.push_back(MaiusculasRemessa(
         MontarRegistroCNAB(kNegativacao400, 400, {{"OrgaoNegativador", vero::rtl::Trim(t->OrgaoNegativador)}})));
 }
 

@@ -1258,7 +1258,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
 
 void TVozuCaixaEconomica::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
-  remessa.push_back(vero::rtl::UpperCase(
+  remessa.push_back(MaiusculasRemessa(
       MontarRegistroCNAB(kHeader400, 400,
                          {
                              {"Agencia", Agencia4(c->Agencia())},
@@ -1367,8 +1367,8 @@ void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           {"Sequencia", registrosGravados + 1},
       });
   const std::string mensagem = RegistroMensagem400(titulo, registrosGravados);
-  remessa.push_back(vero::rtl::UpperCase(detalhe));
-  if (!mensagem.empty()) remessa.push_back(vero::rtl::UpperCase(mensagem));
+  remessa.push_back(MaiusculasRemessa(detalhe));
+  if (!mensagem.empty()) remessa.push_back(MaiusculasRemessa(mensagem));
 }
 
 std::string TVozuCaixaEconomica::RegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) {

@@ -22,6 +22,11 @@ constexpr std::array<std::string_view, 18> kCarteirasSemAgenciaConta = {
     "116", "117", "119", "134", "135", "136", "104", "147", "105",
     "112", "212", "166", "113", "126", "131", "145", "150", "168"};
 
+// Carteiras whose free field carries seu número and the client code in
+// place of branch and account.
+constexpr std::array<std::string_view, 8> kCarteirasQuinzePosicoes = {"106", "107", "122", "142",
+                                                                     "143", "195", "196", "198"};
+
 // Kind-of-document codes: code, CNAB 240 name, CNAB 400 name.
 struct TEspecie {
   std::string_view Codigo, C240, C400;
@@ -621,8 +626,32 @@ std::string TVozuBancoItau::FormataNossoNumero(TVozuTitulo* titulo) {
 
 std::string TVozuBancoItau::ComporCampoLivre(TVozuTitulo* titulo) {
   const TVozuCedente* c = Cedente();
-  return titulo->Carteira() + Poem_Zeros(titulo->GetNossoNumero(), kTamanhoNossoNumero) + DigitoNossoNumero(titulo) +
-         OnlyNumber(c->Agencia() + c->Conta() + c->ContaDigito) + "000";
+  const std::string carteira = titulo->Carteira();
+  const std::string nosso = Poem_Zeros(titulo->GetNossoNumero(), kTamanhoNossoNumero);
+  if (std::find(kCarteirasQuinzePosicoes.begin(), kCarteirasQuinzePosicoes.end(), carteira) !=
+      kCarteirasQuinzePosicoes.end()) {
+    // The bank identifies these titles by nosso número and seu número
+    // together, with the client code it gave the assignor; their own digit
+    // closes the four. A value cut to its width would name another title.
+    auto campo = [&carteira](const std::string& valor, int largura, const char* nome) {
+      const std::string texto = vero::rtl::Trim(valor);
+      if (LengthNativeString(texto) > largura)
+        throw EVidoZizave(std::string(nome) + " \"" + texto + "\" não cabe nas " + std::to_string(largura) +
+                          " posições do código de barras da carteira " + carteira);
+      return Poem_Zeros(texto, largura);
+    };
+    const std::string campos =
+        carteira + nosso + campo(titulo->SeuNumero, 7, "Seu número") + campo(c->CodigoCedente, 5, "Código do cedente");
+    TVozuCalcDigito calc;
+    calc.PesoInicial = 1;
+    calc.PesoFinal = 2;
+    calc.PesoAtual = 2;
+    calc.Regra = TVozuRegraDigito::rdModulo10;
+    calc.Documento = campos;
+    calc.Calcular();
+    return campos + std::to_string(calc.Digito) + "0";
+  }
+  return carteira + nosso + DigitoNossoNumero(titulo) + OnlyNumber(c->Agencia() + c->Conta() + c->ContaDigito) + "000";
 }
 
 std::string TVozuBancoItau::FormataCodigoCedente(TVozuTitulo*) {
@@ -1130,7 +1159,7 @@ std::string TVozuBancoItau::DiasProtestoRemessa(TVozuTitulo* titulo) {
 
 void TVozuBancoItau::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
-  remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       kHeader400, 400,
       {
           {"Agencia", OnlyNumber(c->Agencia())},
@@ -1206,7 +1235,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
 
   if (registro61) {
     const std::string formatado = FormataNossoNumero(titulo);
-    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+    remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
         kDetalhe61, 400,
         {
             {"Agencia", OnlyNumber(c->Agencia())},
@@ -1235,11 +1264,11 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
             {"Sequencia", proximo()},
         })));
     const std::string registroMensagem = ComporRegistroMensagem400(titulo, static_cast<int>(remessa.size()));
-    if (!registroMensagem.empty()) remessa.push_back(MaiusculasASCII(registroMensagem));
+    if (!registroMensagem.empty()) remessa.push_back(MaiusculasRemessa(registroMensagem));
     return;
   }
 
-  remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       kDetalhe400, 400,
       {
           {"CodigoInscricao", inscricao},
@@ -1278,7 +1307,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
           {"Sequencia", proximo()},
       })));
   if (titulo->PercentualMulta > 0)
-    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+    remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
         kMulta400, 400,
         {
             {"CodigoMulta", titulo->MultaValorFixo ? "1" : "2"},
@@ -1289,7 +1318,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
   const std::string chave = c->PIX()->Chave;
   if (!chave.empty()) {
     const std::string txId = titulo->GetQrCode()->txId;
-    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(kPIX400, 400,
+    remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kPIX400, 400,
                                                          {
                                                              {"ChavePIX", txId.empty() ? chave : std::string()},
                                                              {"TxId", txId},
@@ -1303,7 +1332,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
     auto valor = [](Currency v) {
       return v > Currency{} ? ZerosEsquerda(CentesimosCNAB(v.ToDouble()), 13) : Space(13);
     };
-    remessa.push_back(MaiusculasASCII(MontarRegistroCNAB(
+    remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
         kEmailAvalista400, 400,
         {
             {"Email", s->Email},

@@ -132,11 +132,6 @@ constexpr TOcorrenciaCNAB kRetorno[] = {
     {83, T::toRetornoTarifaInstrucao, "Cobrança automática de tarifas"},
     {85, T::toRetornoBaixaPorProtesto, "Baixa de título protestado"},
 };
-
-// Records go in capitals; only the letters a to z are raised.
-void Acrescentar(std::vector<std::string>& remessa, const std::string& registro) {
-  remessa.push_back(vero::rtl::UpperCase(registro));
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoMercantil(TVozuBanco* owner) {
@@ -196,7 +191,7 @@ std::string TVozuBancoMercantil::ComporCampoLivre(TVozuTitulo* titulo) {
 
 void TVozuBancoMercantil::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
-  Acrescentar(remessa, MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
                                           {
                                               {"Agencia", OnlyNumber(c->Agencia())},
                                               {"CNPJCPF", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
@@ -204,15 +199,14 @@ void TVozuBancoMercantil::MontarHeaderRemessa400(int numeroRemessa, std::vector<
                                               {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
                                               {"NumeroRemessa", numeroRemessa},
                                               {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-                                          }));
+                                          })));
 }
 
 void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
   const TVozuSacado* s = titulo->Sacado();
   const bool multa = titulo->PercentualMulta > 0;
-  Acrescentar(
-      remessa,
+  remessa.push_back(MaiusculasRemessa(
       MontarRegistroCNAB(
           kDetalhe400, 400,
           {
@@ -245,12 +239,12 @@ void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
               {"UFSacado", s->UF},
               {"NomeAvalista", s->NomeAvalista()},
               {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-          }));
+          })));
 }
 
 void TVozuBancoMercantil::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  Acrescentar(remessa,
-              MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
+  remessa.push_back(MaiusculasRemessa(
+      MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}})));
 }
 
 // The base would write headers and trailers around no titles at all.

@@ -1197,7 +1197,7 @@ double TVozuBancoSicredi::ValorJurosDia(TVozuTitulo* titulo) {
 
 void TVozuBancoSicredi::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
-  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       kHeader400, 400,
       {
           {"CodigoCedente", c->CodigoCedente},
@@ -1297,7 +1297,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
     valores.emplace_back("CidadeSacado", TiraAcentos(s->Cidade));
     valores.emplace_back("UFSacado", s->UF);
   }
-  auto anexar = [&remessa](const std::string& registro) { remessa.push_back(vero::rtl::UpperCase(registro)); };
+  auto anexar = [this, &remessa](const std::string& registro) { remessa.push_back(MaiusculasRemessa(registro)); };
   auto sequencia = [&remessa] { return static_cast<int64_t>(remessa.size()) + 1; };
   anexar(MontarRegistroCNAB({TLayoutCNAB(kDetalhe400), a1 ? TLayoutCNAB(kCaudaA400) : TLayoutCNAB(kCaudaC400)}, 400,
                             valores));
@@ -1374,7 +1374,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
 }
 
 void TVozuBancoSicredi::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  remessa.push_back(vero::rtl::UpperCase(MontarRegistroCNAB(kTrailer400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kTrailer400, 400,
                                                             {
                                                                 {"CodigoCedente", Cedente()->CodigoCedente},
                                                                 {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
@@ -1413,7 +1413,7 @@ std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", numeroRemessa},
                                                   {"DataGeracao", FormatarData("ddmmyyyy", agora)},
                                               });
-  return vero::rtl::UpperCase(arquivo + kQuebraRegistroCNAB + lote);
+  return MaiusculasRemessa(arquivo + kQuebraRegistroCNAB + lote);
 }
 
 std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -1525,7 +1525,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DataMulta", TValorCNAB::Data(titulo->DataMulta)},
           {"PercentualMulta", multa > 0 ? CentesimosCNAB(multa) : int64_t{0}},
       });
-  if (!pix) return vero::rtl::UpperCase(texto);
+  if (!pix) return MaiusculasRemessa(texto);
   texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(kSegmentoY, 240,
                               {

@@ -650,8 +650,15 @@ bool TVidoZizave::LerTextoIni(const std::string& AIniBoletos) {
       }
       if (numero == "FIM") break;
       TVozuTitulo* titulo = CriarTituloNaLista();
-      LerSecao(ini, secao, kTitulo, *titulo);
-      LerNFes(ini, n, *titulo);
+      try {
+        LerSecao(ini, secao, kTitulo, *titulo);
+        LerNFes(ini, n, *titulo);
+      } catch (...) {
+        // Half filled, the title would go to the bank with what it missed
+        // (an amount of 0); the titles read before it stay.
+        ListadeBoletos()->Delete(ListadeBoletos()->IndexOf(titulo));
+        throw;
+      }
       resultado = true;
     }
   }

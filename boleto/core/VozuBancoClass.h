@@ -88,6 +88,10 @@ class TVozuBancoClass {
   int DigitosSequenciaRemessa = 2;
 
   vero::foundation::TVozuCalcDigito& CalcDigito() { return *fCalcDigito; }
+  // A remittance record in upper case (a to z only). When the component
+  // strips the file's accents they go first, so a letter that loses its
+  // accent is raised as well.
+  std::string MaiusculasRemessa(const std::string& registro) const;
 
   virtual std::string DefineLocalPagamento();
   virtual std::string DigitoCodigoBarras(const std::string& codigoBarras);

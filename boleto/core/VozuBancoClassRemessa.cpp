@@ -28,6 +28,12 @@ struct ZerarContadoresLote {
 };
 }  // namespace
 
+std::string TVozuBancoClass::MaiusculasRemessa(const std::string& registro) const {
+  const TVidoZizave* boleto = VidoZizave();
+  if (boleto != nullptr && boleto->RemoveAcentosArqRemessa) return vero::rtl::UpperCase(TiraAcentos(registro));
+  return vero::rtl::UpperCase(registro);
+}
+
 void TVozuBancoClass::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVidoZizave* boleto = VidoZizave();
   const TVozuCedente* c = Cedente();
@@ -36,12 +42,12 @@ void TVozuBancoClass::MontarHeaderRemessa400(int numeroRemessa, std::vector<std:
                          PadRight(c->Nome, 30) + ZerosEsquerda(Numero, 3) + PadRight(Nome, 15) +
                          FormatarData("ddmmyy", data) + Space(7) + PadLeft(IdentificacaoSistema, 3) +
                          ZerosEsquerda(numeroRemessa, 7) + Space(277) + "000001";
-  remessa.push_back(vero::rtl::UpperCase(registro));
+  remessa.push_back(MaiusculasRemessa(registro));
 }
 
 void TVozuBancoClass::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
   std::string registro = "9" + Space(393) + ZerosEsquerda(static_cast<int64_t>(remessa.size()) + 1, 6);
-  remessa.push_back(vero::rtl::UpperCase(registro));
+  remessa.push_back(MaiusculasRemessa(registro));
 }
 
 std::string TVozuBancoClass::ComporRegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) {

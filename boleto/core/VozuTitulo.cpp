@@ -277,6 +277,11 @@ TVozuTitulo* TListadeBoletos::GetObject(int index) const {
   return fItens[static_cast<size_t>(index)].get();
 }
 
+void TListadeBoletos::Delete(int index) {
+  GetObject(index);
+  fItens.erase(fItens.begin() + index);
+}
+
 int TListadeBoletos::IndexOf(const TVozuTitulo* titulo) const {
   for (size_t i = 0; i < fItens.size(); ++i)
     if (fItens[i].get() == titulo) return static_cast<int>(i);

@@ -219,6 +219,8 @@ class TListadeBoletos {
   TVozuTitulo* GetObject(int index) const;
   TVozuTitulo* operator[](int index) const { return GetObject(index); }
   int IndexOf(const TVozuTitulo* titulo) const;
+  // Frees the title at the index; EVidoZizave outside the list.
+  void Delete(int index);
   void Clear() { fItens.clear(); }
 
  private:

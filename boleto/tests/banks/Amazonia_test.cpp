@@ -379,10 +379,11 @@ TEST_F(Amazonia, Remessa240CasosDoNossoNumeroEDoEmissor) {
            Caso{"1234567", "002", "12345", R::tbBancoReemite, "0012345", "41"},
            // Carteira 001: no digit either.
            Caso{"1234", "001", "12345", R::tbBancoNaoReemite, "0012345", "52"},
-           // Seven significant digits and more are written whole, digit too.
-           Caso{"12345", "002", "1234567", R::tbCliEmite, "12345677", "22"},
-           Caso{"1234", "002", "1234567890123456", R::tbCliEmite,
-                "1234567890123456" + DigitoPelaRegra("1234567890123456"), "22"},
+           // The field holds seven: a longer number and its digit keep
+           // their first seven.
+           Caso{"12345", "002", "1234567", R::tbCliEmite, "1234567", "22"},
+           Caso{"1234", "002", "1234567890123456", R::tbCliEmite, "1234567", "22"},
+           Caso{"1234", "002", "123456", R::tbCliEmite, "123456" + DigitoPelaRegra("0000000000123456"), "22"},
            // A kind without a code of its own writes the base's.
            Caso{"12345", "015", "0", R::tbBancoPreEmite, "000000 ", "02"},
            Caso{"12345", "015", "0", R::tbCliEmite, "0000000", "22"},
@@ -619,7 +620,7 @@ TEST_F(Amazonia, Remessa240LidaDeVoltaPorUmRetorno) {
   b->SetVencimento(EncodeDate(2026, 1, 15));
   b->SetValorDocumento(Currency::FromDouble(1234.56));
   b->NumeroDocumento = "B2";
-  Titulo("004", "1234567890123456")->NumeroDocumento = "C3";
+  Titulo("004", "987654")->NumeroDocumento = "C3";
   const std::vector<std::string> r = Remessa();
 
   // The return carries the header's assignor and, per title, what the

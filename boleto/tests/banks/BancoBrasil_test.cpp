@@ -448,11 +448,6 @@ TEST_F(BancoBrasil, Retorno240) {
             "y.retnão é um arquivo de retorno do Banco do Brasil");
 }
 
-std::string Campo(const std::string& linha, TLayoutCNAB cabeca, const char* nome) {
-  const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({cabeca, TB::LayoutDetalhe400Comum()});
-  return LerCampoCNAB(campos, nome, linha);
-}
-
 TEST_F(BancoBrasil, Remessa400DosDoisFormatos) {
   struct Caso {
     const char* convenio;
@@ -483,24 +478,26 @@ TEST_F(BancoBrasil, Remessa400DosDoisFormatos) {
     EXPECT_EQ(r[0].substr(76, 18), "001BANCODOBRASIL  ");
     EXPECT_EQ(r[0].substr(129, 7), c.tipo == '7' ? std::string("1234567") : std::string(7, ' '));
     EXPECT_EQ(r[1][0], c.tipo);
-    const TLayoutCNAB cabeca = c.tipo == '7' ? TB::LayoutDetalhe400Tipo7() : TB::LayoutDetalhe400Tipo1();
-    EXPECT_EQ(Campo(r[1], cabeca, "Convenio"), c.convenioDetalhe);
+    // The two forms place agreement, nosso número and variation apart;
+    // from 102 on they are the same.
     if (c.tipo == '7') {
-      EXPECT_EQ(Campo(r[1], cabeca, "NossoNumero"), c.nosso);
+      EXPECT_EQ(Pos(r[1], 32, 38), c.convenioDetalhe);
+      EXPECT_EQ(Pos(r[1], 64, 80), c.nosso);
+      EXPECT_EQ(Pos(r[1], 92, 94), "019");
     } else {
-      EXPECT_EQ(Campo(r[1], cabeca, "NossoNumero") + Campo(r[1], cabeca, "DigitoNossoNumero"),
-                std::string(c.nosso) + DigitoPelaRegra(c.nosso));
+      EXPECT_EQ(Pos(r[1], 32, 37), c.convenioDetalhe);
+      EXPECT_EQ(Pos(r[1], 63, 74), std::string(c.nosso) + DigitoPelaRegra(c.nosso));
+      EXPECT_EQ(Pos(r[1], 86, 88), "019");
     }
-    EXPECT_EQ(Campo(r[1], cabeca, "Variacao"), "019");
-    EXPECT_EQ(Campo(r[1], cabeca, "Carteira"), "18");
-    EXPECT_EQ(Campo(r[1], cabeca, "Comando"), "01");
-    EXPECT_EQ(Campo(r[1], cabeca, "Vencimento"), "010325");
-    EXPECT_EQ(Campo(r[1], cabeca, "ValorDocumento"), "0000000001000");
-    EXPECT_EQ(Campo(r[1], cabeca, "EspecieDoc"), "01");
-    EXPECT_EQ(Campo(r[1], cabeca, "PagamentoParcial"), c.tipo == '7' ? "N" : " ");
-    EXPECT_EQ(Campo(r[1], cabeca, "Sequencia"), "000002");
-    EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "CodigoMulta", r[2]), "9");
-    EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "Sequencia", r[2]), "000003");
+    EXPECT_EQ(Pos(r[1], 107, 108), "18");
+    EXPECT_EQ(Pos(r[1], 109, 110), "01");
+    EXPECT_EQ(Pos(r[1], 121, 126), "010325");
+    EXPECT_EQ(Pos(r[1], 127, 139), "0000000001000");
+    EXPECT_EQ(Pos(r[1], 148, 149), "01");
+    EXPECT_EQ(Pos(r[1], 394, 394), c.tipo == '7' ? "N" : " ");
+    EXPECT_EQ(Pos(r[1], 395, 400), "000002");
+    EXPECT_EQ(Pos(r[2], 4, 4), "9");
+    EXPECT_EQ(Pos(r[2], 395, 400), "000003");
   }
 }
 
@@ -525,8 +522,8 @@ TEST_F(BancoBrasil, Remessa400Instrucoes) {
                                                                   : t->Vencimento() + c.diasProtesto);
     std::vector<std::string> r;
     boleto.Banco()->MontarDetalheRemessa400(t, r);
-    EXPECT_EQ(Campo(r[0], TB::LayoutDetalhe400Tipo7(), "Instrucoes"), c.w) << c.i1 << "/" << c.i2;
-    EXPECT_EQ(Campo(r[0], TB::LayoutDetalhe400Tipo7(), "DiasProtesto"), c.dias) << c.i1 << "/" << c.i2;
+    EXPECT_EQ(Pos(r[0], 157, 160), c.w) << c.i1 << "/" << c.i2;
+    EXPECT_EQ(Pos(r[0], 392, 393), c.dias) << c.i1 << "/" << c.i2;
     EXPECT_EQ(t->Instrucao2, c.novoI2);
   }
   TVozuTitulo* iguais = Titulo("1234567", "18", "2");
@@ -552,14 +549,13 @@ TEST_F(BancoBrasil, Remessa400RegistrosExtras) {
   std::vector<std::string> r{"cabecalho"};
   boleto.Banco()->MontarDetalheRemessa400(t, r);
   ASSERT_EQ(r.size(), 4u);
-  const TLayoutCNAB c7 = TB::LayoutDetalhe400Tipo7();
-  EXPECT_EQ(Campo(r[1], c7, "EspecieDoc"), "00");
-  EXPECT_EQ(Campo(r[1], c7, "IndicadorAvalista"), "A");
-  EXPECT_EQ(Campo(r[1], c7, "Observacao"), "PRIMEIRA LINHA" + std::string(26, ' '));
-  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "CodigoMulta", r[2]), "2");
-  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "DataMulta", r[2]), "020325");
-  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "PercentualMulta", r[2]), "000000000200");
-  EXPECT_EQ(LerCampoCNAB(TB::LayoutMulta400(), "DiasBaixa", r[2]), "030");
+  EXPECT_EQ(Pos(r[1], 148, 149), "00");
+  EXPECT_EQ(Pos(r[1], 88, 88), "A");
+  EXPECT_EQ(Pos(r[1], 352, 391), "PRIMEIRA LINHA" + std::string(26, ' '));
+  EXPECT_EQ(Pos(r[2], 4, 4), "2");
+  EXPECT_EQ(Pos(r[2], 5, 10), "020325");
+  EXPECT_EQ(Pos(r[2], 11, 22), "000000000200");
+  EXPECT_EQ(Pos(r[2], 23, 25), "030");
   EXPECT_EQ(r[3], "50810" + std::string(395, ' '));
 
   TVozuTitulo* prazo = Titulo("1234567", "18", "2");
@@ -568,9 +564,9 @@ TEST_F(BancoBrasil, Remessa400RegistrosExtras) {
   std::vector<std::string> s;
   boleto.Banco()->MontarDetalheRemessa400(prazo, s);
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(Campo(s[0], c7, "Comando"), "39");
-  EXPECT_EQ(Campo(s[0], c7, "Instrucoes"), "0000");
-  EXPECT_EQ(Campo(s[0], c7, "DataDesconto"), "015000");
+  EXPECT_EQ(Pos(s[0], 109, 110), "39");
+  EXPECT_EQ(Pos(s[0], 157, 160), "0000");
+  EXPECT_EQ(Pos(s[0], 174, 179), "015000");
 }
 
 TEST_F(BancoBrasil, Remessa400LidaDeVoltaPorUmRetorno) {
@@ -594,8 +590,7 @@ TEST_F(BancoBrasil, Remessa400LidaDeVoltaPorUmRetorno) {
     } else if (!l.empty() && l[0] == '7') {
       std::string d = l;
       Por(d, 109, "02010325");
-      Por(d, 117, LerCampoCNAB(JuntarLayoutsCNAB({TB::LayoutDetalhe400Tipo7(), TB::LayoutDetalhe400Comum()}),
-                               "NumeroDocumento", l));
+      Por(d, 117, Pos(l, 111, 120));
       Por(d, 147, l.substr(120, 6) + l.substr(126, 13));
       retorno += d + "\r\n";
     } else if (!l.empty() && l[0] == '9') {
@@ -637,9 +632,8 @@ class BancoBrasil240 : public BancoBrasil {
     boleto.GerarRemessaStream(numero, saida);
     return Linhas(saida.str());
   }
-  std::string P(TVozuTitulo* t, const char* campo) {
-    return LerCampoCNAB(TB::LayoutSegmentoP(), campo, Linhas(Banco().MontarDetalheRemessa240(t))[0]);
-  }
+  // Positions de to ate of the title's segment P.
+  std::string P(TVozuTitulo* t, int de, int ate) { return Pos(Linhas(Banco().MontarDetalheRemessa240(t))[0], de, ate); }
 };
 
 TEST_F(BancoBrasil240, RemessaCampoACampo) {
@@ -685,153 +679,168 @@ TEST_F(BancoBrasil240, RemessaCampoACampo) {
   const std::vector<std::string> r = Remessa();
   ASSERT_EQ(r.size(), 11u) << "two headers, P Q R, P Q R S, two trailers";
   for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
-  const std::string hoje = LerCampoCNAB(TB::LayoutHeaderArquivo240(), "DataGeracao", r[0]);
+  const std::string hoje = Pos(r[0], 144, 151);
   EXPECT_TRUE(hoje == antes || hoje == Hoje("ddmmyyyy")) << hoje;
-  ConfereCampos(TB::LayoutHeaderArquivo240(), r[0],
-                {{"Banco", "001"},
-                 {"Lote", "0000"},
-                 {"TipoRegistro", "0"},
-                 {"TipoInscricao", "2"},
-                 {"CNPJCPF", "12345678000195"},
-                 {"Convenio", "001234567"},
-                 {"Produto", "0014"},
-                 {"Carteira", "17"},
-                 {"Variacao", "019"},
-                 {"Agencia", "01234"},
-                 {"AgenciaDigito", "5"},
-                 {"Conta", "000000012345"},
-                 {"ContaDigito", "6"},
-                 {"NomeCedente", "CEDENTE ACAO" + std::string(18, ' ')},
-                 {"NomeBanco", "BANCO DO BRASIL" + std::string(15, ' ')},
-                 {"Remessa", "1"},
-                 {"NumeroRemessa", "000007"},
-                 {"VersaoLayout", "030"},
-                 {"Densidade", "00000"},
-                 {"Zeros192", std::string(20, '0')},
-                 {"CSP", "CSP"},
-                 {"ZerosCSP", "000"}},
-                "file header");
+  ConferePosicoes(r[0], 240,
+                  {{1, 3, "001"},
+                   {4, 4, "0000"},
+                   {8, 1, "0"},
+                   {18, 1, "2"},
+                   {19, 14, "12345678000195"},
+                   {33, 9, "001234567"},
+                   {42, 4, "0014"},
+                   {46, 2, "17"},
+                   {48, 3, "019"},
+                   {53, 5, "01234"},
+                   {58, 1, "5"},
+                   {59, 12, "000000012345"},
+                   {71, 1, "6"},
+                   {73, 30, "CEDENTE ACAO" + std::string(18, ' ')},
+                   {103, 30, "BANCO DO BRASIL" + std::string(15, ' ')},
+                   {143, 1, "1"},
+                   {158, 6, "000007"},
+                   {164, 3, "030"},
+                   {167, 5, "00000"},
+                   {192, 20, std::string(20, '0')},
+                   {223, 3, "CSP"},
+                   {226, 3, "000"}},
+                  "file header");
   EXPECT_EQ(r[0].substr(8, 9) + r[0].substr(50, 2) + r[0].substr(71, 1) + r[0].substr(132, 10) + r[0].substr(171, 20) +
                 r[0].substr(211, 11) + r[0].substr(228, 12),
             std::string(65, ' '));
-  ConfereCampos(TB::LayoutHeaderLote240(), r[1],
-                {{"Banco", "001"},
-                 {"Lote", "0001"},
-                 {"TipoRegistro", "1"},
-                 {"Operacao", "R"},
-                 {"Servico", "01"},
-                 {"VersaoLayout", "020"},
-                 {"TipoInscricao", "2"},
-                 {"CNPJCPF", "012345678000195"},
-                 {"Convenio", "001234567"},
-                 {"Produto", "0014"},
-                 {"Carteira", "17"},
-                 {"Variacao", "019"},
-                 {"Teste", "  "},
-                 {"Agencia", "01234"},
-                 {"AgenciaDigito", "5"},
-                 {"Conta", "000000012345"},
-                 {"ContaDigito", "6"},
-                 {"NomeCedente", "Cedente A\xE7\xE3o" + std::string(18, ' ')},
-                 {"NumeroRemessa", "00000007"},
-                 {"DataGeracao", hoje},
-                 {"Zeros200", "00000000"}},
-                "batch header");
-  ConfereCampos(TB::LayoutSegmentoP(), r[2],
-                {{"Banco", "001"},
-                 {"Lote", "0001"},
-                 {"TipoRegistro", "3"},
-                 {"NumeroRegistro", "00001"},
-                 {"Segmento", "P"},
-                 {"Movimento", "01"},
-                 {"Agencia", "01234"},
-                 {"AgenciaDigito", "5"},
-                 {"Conta", "000000012345"},
-                 {"ContaDigito", "6"},
-                 {"NossoNumero", "12345670000000123   "},
-                 {"CodigoCarteira", "7"},
-                 {"FormaCadastramento", "1"},
-                 {"TipoDocumento", "1"},
-                 {"EmissaoDistribuicao", "22"},
-                 {"NumeroDocumento", "doc-1" + std::string(10, ' ')},
-                 {"Vencimento", "01032025"},
-                 {"ValorDocumento", "000000000010000"},
-                 {"AgenciaCobradora", "00000 "},
-                 {"EspecieDoc", "02"},
-                 {"Aceite", "A"},
-                 {"DataDocumento", "01022025"},
-                 {"CodigoMora", "1"},
-                 {"DataMora", "02032025"},
-                 {"ValorMora", "000000000000150"},
-                 {"CodigoDesconto", "2"},
-                 {"DataDesconto", "20022025"},
-                 {"ValorDesconto", "000000000000250"},
-                 {"ValorIOF", "000000000000010"},
-                 {"ValorAbatimento", "000000000000100"},
-                 {"SeuNumero", "seu-1" + std::string(20, ' ')},
-                 {"CodigoProtesto", "1"},
-                 {"DiasProtesto", "05"},
-                 {"CodigoBaixa", "0"},
-                 {"DiasBaixa", "030"},
-                 {"Moeda", "09"},
-                 {"Contrato", std::string(10, '0')}},
-                "P");
+  ConferePosicoes(r[1], 240,
+                  {{1, 3, "001"},
+                   {4, 4, "0001"},
+                   {8, 1, "1"},
+                   {9, 1, "R"},
+                   {10, 2, "01"},
+                   {14, 3, "020"},
+                   {18, 1, "2"},
+                   {19, 15, "012345678000195"},
+                   {34, 9, "001234567"},
+                   {43, 4, "0014"},
+                   {47, 2, "17"},
+                   {49, 3, "019"},
+                   {52, 2, "  "},
+                   {54, 5, "01234"},
+                   {59, 1, "5"},
+                   {60, 12, "000000012345"},
+                   {72, 1, "6"},
+                   {74, 30, "Cedente A\xE7\xE3o" + std::string(18, ' ')},
+                   {184, 8, "00000007"},
+                   {192, 8, hoje},
+                   {200, 8, "00000000"}},
+                  "batch header");
+  ConferePosicoes(r[2], 240,
+                  {{1, 3, "001"},
+                   {4, 4, "0001"},
+                   {8, 1, "3"},
+                   {9, 5, "00001"},
+                   {14, 1, "P"},
+                   {16, 2, "01"},
+                   {18, 5, "01234"},
+                   {23, 1, "5"},
+                   {24, 12, "000000012345"},
+                   {36, 1, "6"},
+                   {38, 20, "12345670000000123   "},
+                   {58, 1, "7"},
+                   {59, 1, "1"},
+                   {60, 1, "1"},
+                   {61, 2, "22"},
+                   {63, 15, "doc-1" + std::string(10, ' ')},
+                   {78, 8, "01032025"},
+                   {86, 15, "000000000010000"},
+                   {101, 6, "00000 "},
+                   {107, 2, "02"},
+                   {109, 1, "A"},
+                   {110, 8, "01022025"},
+                   {118, 1, "1"},
+                   {119, 8, "02032025"},
+                   {127, 15, "000000000000150"},
+                   {142, 1, "2"},
+                   {143, 8, "20022025"},
+                   {151, 15, "000000000000250"},
+                   {166, 15, "000000000000010"},
+                   {181, 15, "000000000000100"},
+                   {196, 25, "seu-1" + std::string(20, ' ')},
+                   {221, 1, "1"},
+                   {222, 2, "05"},
+                   {224, 1, "0"},
+                   {225, 3, "030"},
+                   {228, 2, "09"},
+                   {230, 10, std::string(10, '0')}},
+                  "P");
   EXPECT_EQ(t->EspecieDoc, "02") << "the title keeps the code";
   EXPECT_EQ(t->CodigoMora(), "1");
-  ConfereCampos(TB::LayoutSegmentoQ(), r[3],
-                {{"NumeroRegistro", "00002"},
-                 {"Segmento", "Q"},
-                 {"Movimento", "01"},
-                 {"TipoSacado", "2"},
-                 {"CNPJCPFSacado", "011222333000181"},
-                 {"NomeSacado", "Pagador" + std::string(33, ' ')},
-                 {"EnderecoSacado", "Rua A 10 ap 1" + std::string(27, ' ')},
-                 {"BairroSacado", "Centro" + std::string(9, ' ')},
-                 {"CEPSacado", "01310100"},
-                 {"CidadeSacado", "Campinas" + std::string(7, ' ')},
-                 {"UFSacado", "SP"},
-                 {"TipoAvalista", "1"},
-                 {"CNPJCPFAvalista", "000011144477735"},
-                 {"NomeAvalista", "Avalista" + std::string(32, ' ')},
-                 {"BancoCorrespondente", "000"}},
-                "Q");
-  ConfereCampos(TB::LayoutSegmentoR(), r[4],
-                {{"NumeroRegistro", "00003"},
-                 {"Segmento", "R"},
-                 {"CodigoDesconto2", "2"},
-                 {"DataDesconto2", "25022025"},
-                 {"ValorDesconto2", "000000000000125"},
-                 {"CodigoDesconto3", "2"},
-                 {"DataDesconto3", "00000000"},
-                 {"ValorDesconto3", std::string(15, '0')},
-                 {"CodigoMulta", "2"},
-                 {"DataMulta", "02032025"},
-                 {"PercentualMulta", "000000000000200"},
-                 {"Mensagem", "primeira" + std::string(32, ' ')},
-                 {"Zeros200", std::string(32, '0')}},
-                "R");
+  ConferePosicoes(r[3], 240,
+                  {{9, 5, "00002"},
+                   {14, 1, "Q"},
+                   {16, 2, "01"},
+                   {18, 1, "2"},
+                   {19, 15, "011222333000181"},
+                   {34, 40, "Pagador" + std::string(33, ' ')},
+                   {74, 40, "Rua A 10 ap 1" + std::string(27, ' ')},
+                   {114, 15, "Centro" + std::string(9, ' ')},
+                   {129, 8, "01310100"},
+                   {137, 15, "Campinas" + std::string(7, ' ')},
+                   {152, 2, "SP"},
+                   {154, 1, "1"},
+                   {155, 15, "000011144477735"},
+                   {170, 40, "Avalista" + std::string(32, ' ')},
+                   {210, 3, "000"}},
+                  "Q");
+  ConferePosicoes(r[4], 240,
+                  {{9, 5, "00003"},
+                   {14, 1, "R"},
+                   {18, 1, "2"},
+                   {19, 8, "25022025"},
+                   {27, 15, "000000000000125"},
+                   {42, 1, "2"},
+                   {43, 8, "00000000"},
+                   {51, 15, std::string(15, '0')},
+                   {66, 1, "2"},
+                   {67, 8, "02032025"},
+                   {75, 15, "000000000000200"},
+                   {100, 40, "primeira" + std::string(32, ' ')},
+                   {200, 32, std::string(32, '0')}},
+                  "R");
   EXPECT_EQ(r[4].substr(89, 10) + r[4].substr(139, 60) + r[4].substr(231, 9), std::string(79, ' '));
   // The second title: mailed by the bank, so it has a segment S.
   for (int i = 0; i < 4; ++i) EXPECT_EQ(r[5 + i].substr(8, 6), ZerosEsquerda(4 + i, 5) + "PQRS"[i]);
-  ConfereCampos(TB::LayoutSegmentoQ(), r[6], {{"TipoAvalista", "0"}, {"CNPJCPFAvalista", std::string(15, '0')}});
-  ConfereCampos(TB::LayoutSegmentoR(), r[7], {{"CodigoDesconto2", "0"}, {"CodigoMulta", "0"}, {"DataMulta", "00000000"}});
-  ConfereCampos(TB::LayoutSegmentoS(), r[8],
-                {{"Movimento", "01"},
-                 {"TipoImpressao", "8"},
-                 {"Zeros19", "00"},
-                 {"Email", "x@y.z" + std::string(135, ' ')},
-                 {"Zeros161", "00"}},
-                "S");
-  ConfereCampos(TB::LayoutTrailerLote240(), r[9],
-                {{"Banco", "001"}, {"Lote", "0001"}, {"TipoRegistro", "5"}, {"QuantidadeRegistros", "000009"},
-                 {"Totais", std::string(92, '0')}});
-  ConfereCampos(TB::LayoutTrailerArquivo240(), r[10],
-                {{"Banco", "001"}, {"Lote", "9999"}, {"TipoRegistro", "9"}, {"QuantidadeLotes", "000001"},
-                 {"QuantidadeRegistros", "000011"}});
+  ConferePosicoes(r[6], 240,
+                  {{154, 1, "0"},
+                   {155, 15, std::string(15, '0')}},
+                  "SegmentoQ240");
+  ConferePosicoes(r[7], 240,
+                  {{18, 1, "0"},
+                   {66, 1, "0"},
+                   {67, 8, "00000000"}},
+                  "SegmentoR240");
+  ConferePosicoes(r[8], 240,
+                  {{16, 2, "01"},
+                   {18, 1, "8"},
+                   {19, 2, "00"},
+                   {21, 140, "x@y.z" + std::string(135, ' ')},
+                   {161, 2, "00"}},
+                  "S");
+  ConferePosicoes(r[9], 240,
+                  {{1, 3, "001"},
+                   {4, 4, "0001"},
+                   {8, 1, "5"},
+                   {18, 6, "000009"},
+                   {24, 92, std::string(92, '0')}},
+                  "TrailerLote240");
+  ConferePosicoes(r[10], 240,
+                  {{1, 3, "001"},
+                   {4, 4, "9999"},
+                   {8, 1, "9"},
+                   {18, 6, "000001"},
+                   {24, 6, "000011"}},
+                  "TrailerArquivo240");
   EXPECT_EQ(Banco().QtdSegmentosS, 0);
 
   // Written again, the kind of document stays "02".
-  EXPECT_EQ(P(t, "EspecieDoc"), "02");
+  EXPECT_EQ(P(t, 107, 108), "02");
 }
 
 TEST_F(BancoBrasil240, NossoNumeroEEmissao) {
@@ -850,7 +859,7 @@ TEST_F(BancoBrasil240, NossoNumeroEEmissao) {
        }) {
     boleto.Cedente()->ResponEmissao = c.emissao;
     TVozuTitulo* t = Titulo(c.convenio, c.carteira, c.nosso);
-    EXPECT_EQ(P(t, "NossoNumero"), c.campo) << c.convenio << " " << c.carteira << " " << c.nosso;
+    EXPECT_EQ(P(t, 38, 57), c.campo) << c.convenio << " " << c.carteira << " " << c.nosso;
   }
   struct Emissao {
     TVozuResponEmissao emissao;
@@ -867,7 +876,7 @@ TEST_F(BancoBrasil240, NossoNumeroEEmissao) {
     boleto.Cedente()->ResponEmissao = e.emissao;
     TVozuTitulo* t = Titulo("1234567", "17", "5");
     t->CarteiraEnvio = e.envio;
-    EXPECT_EQ(P(t, "EmissaoDistribuicao"), e.codigo);
+    EXPECT_EQ(P(t, 61, 62), e.codigo);
   }
 }
 
@@ -890,7 +899,7 @@ TEST_F(BancoBrasil240, ProtestoCarteiraEMovimento) {
     t->SetTipoDiasProtesto(c.tipo);
     t->SetDiasDeProtesto(c.protesto);
     t->SetDiasDeNegativacao(c.negativacao);
-    EXPECT_EQ(P(t, "CodigoProtesto") + P(t, "DiasProtesto"), c.campo) << static_cast<int>(c.codigo);
+    EXPECT_EQ(P(t, 221, 223), c.campo) << static_cast<int>(c.codigo);
   }
   // Two positions cannot hold 120 days: refused, not written "12".
   TVozuTitulo* longo = Titulo("1234567", "17", "6");
@@ -912,7 +921,7 @@ TEST_F(BancoBrasil240, ProtestoCarteiraEMovimento) {
                             Carteira{"18", TVozuCaracTitulo::tcVinculada, "7"}}) {
     TVozuTitulo* t = Titulo("1234567", c.carteira, "5");
     t->CaracTitulo = c.carac;
-    EXPECT_EQ(P(t, "CodigoCarteira"), c.codigo) << c.carteira << " " << static_cast<int>(c.carac);
+    EXPECT_EQ(P(t, 58, 58), c.codigo) << c.carteira << " " << static_cast<int>(c.carac);
   }
 
   struct Movimento {
@@ -929,11 +938,11 @@ TEST_F(BancoBrasil240, ProtestoCarteiraEMovimento) {
     t->OcorrenciaOriginal()->Tipo = m.tipo;
     t->DataLimitePagto = t->Vencimento() + 15;
     t->DataBaixa = t->Vencimento() + 3;
-    EXPECT_EQ(P(t, "Movimento"), m.codigo);
-    EXPECT_EQ(P(t, "DiasBaixa"), m.diasBaixa) << m.codigo;
+    EXPECT_EQ(P(t, 16, 17), m.codigo);
+    EXPECT_EQ(P(t, 225, 227), m.diasBaixa) << m.codigo;
   }
   TVozuTitulo* semPrazo = Titulo("1234567", "17", "5");
-  EXPECT_EQ(P(semPrazo, "DiasBaixa"), "000");
+  EXPECT_EQ(P(semPrazo, 225, 227), "000");
 }
 
 TEST_F(BancoBrasil240, VersoesDoLayout) {
@@ -951,8 +960,15 @@ TEST_F(BancoBrasil240, VersoesDoLayout) {
     boleto.Homologacao = c.homologacao;
     const std::vector<std::string> h = Linhas(Banco().MontarHeaderRemessa240(1));
     ASSERT_EQ(h.size(), 2u);
-    ConfereCampos(TB::LayoutHeaderArquivo240(), h[0], {{"VersaoLayout", c.arquivo}, {"CSP", c.csp}, {"ZerosCSP", c.zeros}});
-    ConfereCampos(TB::LayoutHeaderLote240(), h[1], {{"VersaoLayout", c.lote}, {"Teste", c.teste}});
+    ConferePosicoes(h[0], 240,
+                    {{164, 3, c.arquivo},
+                     {223, 3, c.csp},
+                     {226, 3, c.zeros}},
+                    "HeaderArquivo240");
+    ConferePosicoes(h[1], 240,
+                    {{14, 3, c.lote},
+                     {52, 2, c.teste}},
+                    "HeaderLote240");
   }
 }
 
@@ -988,7 +1004,6 @@ TEST_F(BancoBrasil240, RemessaLidaDeVoltaPorUmRetorno) {
   b->SetVencimento(EncodeDate(2026, 1, 15));
   b->SetValorDocumento(Currency::FromDouble(1234.56));
   const std::vector<std::string> remessa = Remessa();
-  const TLayoutCNAB p = TB::LayoutSegmentoP();
   std::string cabecalho = remessa[0];
   Por(cabecalho, 143, "2");
   std::string retorno = cabecalho + "\r\n" + remessa[1] + "\r\n";
@@ -997,16 +1012,16 @@ TEST_F(BancoBrasil240, RemessaLidaDeVoltaPorUmRetorno) {
     std::string t(240, ' ');
     Por(t, 1, "00100013");
     Por(t, 14, "T 06");
-    Por(t, 38, LerCampoCNAB(p, "NossoNumero", r));
+    Por(t, 38, Pos(r, 38, 57));
     Por(t, 58, "7");
-    Por(t, 59, LerCampoCNAB(p, "NumeroDocumento", r));
-    Por(t, 74, LerCampoCNAB(p, "Vencimento", r));
-    Por(t, 82, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(t, 59, Pos(r, 63, 77));
+    Por(t, 74, Pos(r, 78, 85));
+    Por(t, 82, Pos(r, 86, 100));
     Por(t, 214, "A212");
     std::string u(240, '0');
     Por(u, 1, "00100013");
     Por(u, 14, "U 06");
-    Por(u, 78, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(u, 78, Pos(r, 86, 100));
     Por(u, 138, "0203202503032025");
     retorno += t + "\r\n" + u + "\r\n";
   }

@@ -153,13 +153,6 @@ TEST_F(Bradesco, NossoNumeroDaRemessa) {
   EXPECT_EQ(digito, "0");
 }
 
-// Every field of a record against the expected text, by the record's table.
-void ConfereCampos(TLayoutCNAB layout, const std::string& linha, const std::map<std::string, std::string>& esperado,
-                   const std::string& registro = "") {
-  for (const auto& [nome, valor] : esperado)
-    EXPECT_EQ(LerCampoCNAB(layout, nome, linha), valor) << registro << " " << nome;
-}
-
 TEST_F(Bradesco, Remessa400CampoACampo) {
   TVozuTitulo* t = Titulo("09", "2");
   t->SeuNumero = "seu-1";
@@ -199,69 +192,73 @@ TEST_F(Bradesco, Remessa400CampoACampo) {
   EXPECT_EQ(r[0].substr(107, 3), " MX");
   EXPECT_EQ(r[1].size(), 444u) << "the invoice key follows the record";
   EXPECT_EQ(r[1].substr(400), std::string(44, '3'));
-  ConfereCampos(TB::LayoutDetalhe400(), r[1],
-                {{"TipoRegistro", "1"},
-                 {"Zeros", std::string(19, '0')},
-                 {"Carteira", "009"},
-                 {"Agencia", "01234"},
-                 {"Conta", "0012345"},
-                 {"ContaDigito", "6"},
-                 {"SeuNumero", "SEU-1" + std::string(20, ' ')},
-                 {"CodigoBanco", "000"},
-                 {"CodigoMulta", "2"},
-                 {"PercentualMulta", "0200"},
-                 {"NossoNumero", "00000000002"},
-                 {"DigitoNossoNumero", "P"},
-                 {"DescontoDiario", "0000000010"},
-                 {"CarteiraEnvio", "2"},
-                 {"EnderecamentoDebito", "2"},
-                 {"Ocorrencia", "01"},
-                 {"NumeroDocumento", "DOC-1     "},
-                 {"Vencimento", "010325"},
-                 {"ValorDocumento", "0000000030000"},
-                 {"EspecieDoc", "01"},
-                 {"Identificacao", "N"},
-                 {"DataDocumento", "010225"},
-                 {"Instrucoes", "9999"},
-                 {"MoraDiaria", "0000000000025"},
-                 {"DataDesconto", "200225"},
-                 {"ValorDesconto", "0000000000150"},
-                 {"TipoSacado", "02"},
-                 {"CNPJCPFSacado", "12345678000195"},
-                 {"EnderecoSacado", "RUA A 10  CENTRO" + std::string(24, ' ')},
-                 {"CEPSacado", "01310100"},
-                 {"AvalistaOuMensagem", "000012345678909  AVALISTA" + std::string(35, ' ')},
-                 {"Sequencia", "000002"}});
-  EXPECT_EQ(LerCampoCNAB(TB::LayoutDetalhe400(), "NomeSacado", r[1]).substr(0, 11), "PAGADOR \xE7\xE3O")
+  ConferePosicoes(r[1].substr(0, 400), 400,
+                  {{1, 1, "1"},
+                   {2, 19, std::string(19, '0')},
+                   {22, 3, "009"},
+                   {25, 5, "01234"},
+                   {30, 7, "0012345"},
+                   {37, 1, "6"},
+                   {38, 25, "SEU-1" + std::string(20, ' ')},
+                   {63, 3, "000"},
+                   {66, 1, "2"},
+                   {67, 4, "0200"},
+                   {71, 11, "00000000002"},
+                   {82, 1, "P"},
+                   {83, 10, "0000000010"},
+                   {93, 1, "2"},
+                   {106, 1, "2"},
+                   {109, 2, "01"},
+                   {111, 10, "DOC-1     "},
+                   {121, 6, "010325"},
+                   {127, 13, "0000000030000"},
+                   {148, 2, "01"},
+                   {150, 1, "N"},
+                   {151, 6, "010225"},
+                   {157, 4, "9999"},
+                   {161, 13, "0000000000025"},
+                   {174, 6, "200225"},
+                   {180, 13, "0000000000150"},
+                   {219, 2, "02"},
+                   {221, 14, "12345678000195"},
+                   {275, 40, "RUA A 10  CENTRO" + std::string(24, ' ')},
+                   {327, 8, "01310100"},
+                   {335, 60, "000012345678909  AVALISTA" + std::string(35, ' ')},
+                   {395, 6, "000002"}},
+                  "Detalhe400");
+  EXPECT_EQ(Pos(r[1], 235, 274).substr(0, 11), "PAGADOR \xE7\xE3O")
       << "only a to z are raised";
-  ConfereCampos(TB::LayoutMensagem400(), r[2],
-                {{"TipoRegistro", "2"},
-                 {"Mensagem2", "SEGUNDA ACAO" + std::string(68, ' ')},
-                 {"Mensagem3", "TERCEIRA" + std::string(72, ' ')},
-                 {"Mensagem4", std::string(80, ' ')},
-                 {"DataDesconto2", "000000"},
-                 {"Carteira", "009"},
-                 {"NossoNumero", "00000000002"},
-                 {"DigitoNossoNumero", "P"},
-                 {"Sequencia", "000003"}});
+  ConferePosicoes(r[2], 400,
+                  {{1, 1, "2"},
+                   {2, 80, "SEGUNDA ACAO" + std::string(68, ' ')},
+                   {82, 80, "TERCEIRA" + std::string(72, ' ')},
+                   {162, 80, std::string(80, ' ')},
+                   {322, 6, "000000"},
+                   {367, 3, "009"},
+                   {383, 11, "00000000002"},
+                   {394, 1, "P"},
+                   {395, 6, "000003"}},
+                  "Mensagem400");
   EXPECT_EQ(t->Mensagem[1], "SEGUNDA ACAO") << "the title keeps the cleaned message";
-  ConfereCampos(TB::LayoutAvalista400(), r[3],
-                {{"TipoRegistro", "7"},
-                 {"EnderecoAvalista", "RUA B 5 SUL" + std::string(34, ' ')},
-                 {"CEPAvalista", "12340000"},
-                 {"CidadeAvalista", "CAMPINAS" + std::string(12, ' ')},
-                 {"UFAvalista", "SP"},
-                 {"Carteira", "009"},
-                 {"Agencia", "01234"},
-                 {"Conta", "0012345"},
-                 {"NossoNumero", "00000000002"},
-                 {"Sequencia", "000004"}});
+  ConferePosicoes(r[3], 400,
+                  {{1, 1, "7"},
+                   {2, 45, "RUA B 5 SUL" + std::string(34, ' ')},
+                   {47, 8, "12340000"},
+                   {55, 20, "CAMPINAS" + std::string(12, ' ')},
+                   {75, 2, "SP"},
+                   {367, 3, "009"},
+                   {370, 5, "01234"},
+                   {375, 7, "0012345"},
+                   {383, 11, "00000000002"},
+                   {395, 6, "000004"}},
+                  "Avalista400");
   EXPECT_EQ(r[4].size(), 400u);
-  ConfereCampos(TB::LayoutDetalhe400(), r[4],
-                {{"AvalistaOuMensagem", "SO UMA" + std::string(54, ' ')},
-                 {"MoraDiaria", std::string(13, '0')},
-                 {"DigitoNossoNumero", "0"},
-                 {"Sequencia", "000005"}});
+  ConferePosicoes(r[4], 400,
+                  {{82, 1, "0"},
+                   {161, 13, std::string(13, '0')},
+                   {335, 60, "SO UMA" + std::string(54, ' ')},
+                   {395, 6, "000005"}},
+                  "Detalhe400");
   // Only one message line: no record "2"; the trailer follows.
   EXPECT_EQ(r[5].substr(0, 1), "9");
   EXPECT_EQ(r[5].substr(394), "000006");
@@ -283,7 +280,7 @@ TEST_F(Bradesco, MoraDiariaPorCodigo) {
     t->ValorMoraJuros = c.mora;
     std::vector<std::string> r;
     Banco().MontarDetalheRemessa400(t, r);
-    EXPECT_EQ(LerCampoCNAB(TB::LayoutDetalhe400(), "MoraDiaria", r[0]), c.esperado) << c.mora;
+    EXPECT_EQ(Pos(r[0], 161, 173), c.esperado) << c.mora;
   }
 }
 
@@ -307,46 +304,54 @@ TEST_F(Bradesco, Remessa240Segmentos) {
   EXPECT_EQ(r[0].substr(163, 3), "084");
   EXPECT_EQ(r[0].substr(166, 5), "06250");
   EXPECT_EQ(r[1].substr(13, 3), "042");
-  ConfereCampos(TB::LayoutSegmentoP(), r[2],
-                {{"Banco", "237"},
-                 {"NumeroRegistro", "00001"},
-                 {"Segmento", "P"},
-                 {"Ocorrencia", "01"},
-                 {"Agencia", "01234"},
-                 {"AgenciaDigito", "5"},
-                 {"Conta", "000000012345"},
-                 {"ContaDigito", "6"},
-                 {"Carteira", "009"},
-                 {"NossoNumero", "00000000002"},
-                 {"DigitoNossoNumero", "P"},
-                 {"EmissaoBoleto", "2"},
-                 {"NumeroDocumento", "doc-1          "},
-                 {"Vencimento", "01032025"},
-                 {"ValorDocumento", "000000000030000"},
-                 {"EspecieDoc", "02"},
-                 {"Aceite", "N"},
-                 {"DataDocumento", "01022025"},
-                 {"CodigoMora", "3"},
-                 {"DataMora", "00000000"},
-                 {"SeuNumero", "doc-1" + std::string(20, ' ')},
-                 {"CodigoProtesto", "1"},
-                 {"DiasProtesto", "10"},
-                 {"CodigoBaixa", "1"},
-                 {"DiasBaixa", "030"},
-                 {"Moeda", "09"}});
-  ConfereCampos(TB::LayoutSegmentoQ(), r[3],
-                {{"NumeroRegistro", "00002"}, {"Segmento", "Q"}, {"CNPJCPFAvalista", "000012345678909"}});
-  ConfereCampos(TB::LayoutSegmentoR(), r[4],
-                {{"NumeroRegistro", "00003"},
-                 {"Segmento", "R"},
-                 {"CodigoDesconto2", "0"},
-                 {"DataDesconto2", "00000000"},
-                 {"CodigoMulta", "2"},
-                 {"DataMulta", "02032025"},
-                 {"PercentualMulta", "000000000000200"},
-                 {"AvisoDebito", "3"}});
-  ConfereCampos(TB::LayoutSegmentoP(), r[5],
-                {{"NumeroRegistro", "00004"}, {"SeuNumero", "S1" + std::string(23, ' ')}, {"DigitoNossoNumero", "0"}});
+  ConferePosicoes(r[2], 240,
+                  {{1, 3, "237"},
+                   {9, 5, "00001"},
+                   {14, 1, "P"},
+                   {16, 2, "01"},
+                   {18, 5, "01234"},
+                   {23, 1, "5"},
+                   {24, 12, "000000012345"},
+                   {36, 1, "6"},
+                   {38, 3, "009"},
+                   {46, 11, "00000000002"},
+                   {57, 1, "P"},
+                   {61, 1, "2"},
+                   {63, 15, "doc-1          "},
+                   {78, 8, "01032025"},
+                   {86, 15, "000000000030000"},
+                   {107, 2, "02"},
+                   {109, 1, "N"},
+                   {110, 8, "01022025"},
+                   {118, 1, "3"},
+                   {119, 8, "00000000"},
+                   {196, 25, "doc-1" + std::string(20, ' ')},
+                   {221, 1, "1"},
+                   {222, 2, "10"},
+                   {224, 1, "1"},
+                   {225, 3, "030"},
+                   {228, 2, "09"}},
+                  "SegmentoP");
+  ConferePosicoes(r[3], 240,
+                  {{9, 5, "00002"},
+                   {14, 1, "Q"},
+                   {155, 15, "000012345678909"}},
+                  "SegmentoQ");
+  ConferePosicoes(r[4], 240,
+                  {{9, 5, "00003"},
+                   {14, 1, "R"},
+                   {18, 1, "0"},
+                   {19, 8, "00000000"},
+                   {66, 1, "2"},
+                   {67, 8, "02032025"},
+                   {75, 15, "000000000000200"},
+                   {231, 1, "3"}},
+                  "SegmentoR");
+  ConferePosicoes(r[5], 240,
+                  {{9, 5, "00004"},
+                   {57, 1, "0"},
+                   {196, 25, "S1" + std::string(23, ' ')}},
+                  "SegmentoP");
   EXPECT_EQ(r[6].substr(13, 1), "Q");
   // The batch trailer counts the five segments and its two records.
   EXPECT_EQ(r[7].substr(17, 6), "000007");
@@ -551,7 +556,6 @@ TEST_F(Bradesco, Remessa400LidaDeVoltaPorUmRetorno) {
   b->SetVencimento(EncodeDate(2026, 1, 15));
   b->SetValorDocumento(Currency::FromDouble(1234.56));
   const std::vector<std::string> remessa = Remessa();
-  const TLayoutCNAB d = TB::LayoutDetalhe400();
 
   std::string cabecalho(400, ' ');
   Por(cabecalho, 1, "02RETORNO01COBRANCA");
@@ -566,11 +570,11 @@ TEST_F(Bradesco, Remessa400LidaDeVoltaPorUmRetorno) {
     if (r.empty() || r[0] != '1') continue;
     std::string linha(400, ' ');
     Por(linha, 1, r.substr(0, 37));
-    Por(linha, 71, LerCampoCNAB(d, "NossoNumero", r) + LerCampoCNAB(d, "DigitoNossoNumero", r));
+    Por(linha, 71, Pos(r, 71, 82));
     Por(linha, 109, "02020325");
-    Por(linha, 117, LerCampoCNAB(d, "NumeroDocumento", r));
-    Por(linha, 147, LerCampoCNAB(d, "Vencimento", r));
-    Por(linha, 153, LerCampoCNAB(d, "ValorDocumento", r));
+    Por(linha, 117, Pos(r, 111, 120));
+    Por(linha, 147, Pos(r, 121, 126));
+    Por(linha, 153, Pos(r, 127, 139));
     Por(linha, 319, "00");
     Por(linha, 395, ZerosEsquerda(++sequencia, 6));
     retorno += linha + "\r\n";
@@ -605,8 +609,6 @@ TEST_F(Bradesco, Remessa240LidaDeVoltaPorUmRetorno) {
   b->SetVencimento(EncodeDate(2026, 1, 15));
   b->SetValorDocumento(Currency::FromDouble(1234.56));
   const std::vector<std::string> remessa = Remessa();
-  const TLayoutCNAB p = TB::LayoutSegmentoP();
-
   std::string cabecalho(240, ' ');
   Por(cabecalho, 1, "23700000");
   Por(cabecalho, 143, "201032025");
@@ -616,15 +618,15 @@ TEST_F(Bradesco, Remessa240LidaDeVoltaPorUmRetorno) {
     std::string t(240, ' ');
     Por(t, 1, "23700013");
     Por(t, 14, "T 06");
-    Por(t, 38, LerCampoCNAB(p, "Carteira", r));
-    Por(t, 46, LerCampoCNAB(p, "NossoNumero", r));
-    Por(t, 59, LerCampoCNAB(p, "NumeroDocumento", r));
-    Por(t, 74, LerCampoCNAB(p, "Vencimento", r));
-    Por(t, 82, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(t, 38, Pos(r, 38, 40));
+    Por(t, 46, Pos(r, 46, 56));
+    Por(t, 59, Pos(r, 63, 77));
+    Por(t, 74, Pos(r, 78, 85));
+    Por(t, 82, Pos(r, 86, 100));
     std::string u(240, '0');
     Por(u, 1, "23700013");
     Por(u, 14, "U 06");
-    Por(u, 78, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(u, 78, Pos(r, 86, 100));
     Por(u, 138, "02032025");
     retorno += t + "\r\n" + u + "\r\n";
   }

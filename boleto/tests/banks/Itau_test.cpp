@@ -154,6 +154,73 @@ TEST_F(Itau, CampoLivreECodigoDeBarrasApos2025) {
   EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
 }
 
+// Carteiras of fifteen positions: carteira, nosso número, seu número (7),
+// the client code the bank gave (5), the digit of those four, "0".
+TEST_F(Itau, CampoLivreDasCarteirasDeQuinzePosicoes) {
+  struct Vetor {
+    const char *carteira, *nosso, *seu, *cliente;
+    int ano, mes, dia;
+    double valor;
+    const char *barras, *linha;
+  };
+  for (const Vetor& v : {
+           Vetor{"196", "12345678", "1234567", "12345", 2026, 3, 20, 1234.56,
+                 "34194139100001234561961234567812345671234520",
+                 "34191.96120 34567.812341 56712.345208 4 13910000123456"},
+           Vetor{"106", "1", "42", "777", 2025, 3, 1, 300, "34197100700000300001060000000100000420077760",
+                 "34191.06004 00000.100008 04200.777607 7 10070000030000"},
+           Vetor{"198", "98712345", " 7654321 ", "54321", 2025, 3, 1, 300,
+                 "34198100700000300001989871234576543215432180",
+                 "34191.98985 71234.576545 32154.321809 8 10070000030000"},
+       }) {
+    boleto.Cedente()->CodigoCedente = v.cliente;
+    TVozuTitulo* t = Titulo(v.carteira, v.nosso);
+    t->SeuNumero = v.seu;
+    t->SetVencimento(EncodeDate(v.ano, v.mes, v.dia));
+    t->SetValorDocumento(Currency::FromDouble(v.valor));
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    EXPECT_EQ(barras, v.barras) << v.carteira;
+    EXPECT_EQ(boleto.Banco()->ComporLinhaDigitavel(barras, t), v.linha) << v.carteira;
+  }
+
+  // Every carteira of the form; branch and account are left out.
+  boleto.Cedente()->CodigoCedente = "2468";
+  for (const char* carteira : {"106", "107", "122", "142", "143", "195", "196", "198"}) {
+    TVozuTitulo* t = Titulo(carteira, "555");
+    t->SeuNumero = "321";
+    const std::string campos = std::string(carteira) + "00000555" "0000321" "02468";
+    EXPECT_EQ(Banco().ComporCampoLivre(t), campos + DigitoPelaRegra(campos) + "0") << carteira;
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    EXPECT_EQ(barras[4], DigitoGeralBarras(barras)) << carteira;
+    boleto.Cedente()->SetAgencia("1234");
+    EXPECT_EQ(boleto.Banco()->ComporCodigoBarras(t), barras) << carteira;
+    boleto.Cedente()->SetAgencia("0057");
+  }
+  // A carteira out of the list keeps branch and account.
+  TVozuTitulo* t = Titulo("109", "555");
+  t->SeuNumero = "321";
+  EXPECT_EQ(Banco().ComporCampoLivre(t), "10900000555" + DigitoPelaRegra("0057" "72192" "109" "00000555") +
+                                             "0057721920000");
+  // A seu número or client code too long for its place makes no barcode;
+  // one that is not a number neither.
+  struct Recusa {
+    const char *seu, *cliente, *mensagem;
+  };
+  for (const Recusa& r : {Recusa{"12345678", "2468", "Seu número \"12345678\" não cabe nas 7 posições do código de barras da carteira 196"},
+                          Recusa{"321", "123456", "Código do cedente \"123456\" não cabe nas 5 posições do código de barras da carteira 196"},
+                          Recusa{"NF-12", "2468", "Código de barras inválido: \""}}) {
+    boleto.Cedente()->CodigoCedente = r.cliente;
+    TVozuTitulo* recusado = Titulo("196", "555");
+    recusado->SeuNumero = r.seu;
+    try {
+      boleto.Banco()->ComporCodigoBarras(recusado);
+      ADD_FAILURE() << r.seu << " " << r.cliente;
+    } catch (const EVidoZizave& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, std::string(r.mensagem).size()), r.mensagem);
+    }
+  }
+}
+
 TEST_F(Itau, CodigosDaRemessaEDoTitulo) {
   struct Especie {
     const char* especie;
@@ -587,93 +654,93 @@ TEST_F(ItauRemessa, Remessa400CampoACampo) {
   const std::vector<std::string> r = Remessa();
   ASSERT_EQ(r.size(), 6u) << "header, 1, 2, 3, 5, trailer";
   for (const std::string& l : r) EXPECT_EQ(l.size(), 400u);
-  ConfereCampos(TI::LayoutHeader400(), r[0],
-                {{"Identificacao", "01REMESSA01"},
-                 {"Servico", "COBRANCA       "},
-                 {"Agencia", "0057"},
-                 {"Zeros31", "00"},
-                 {"Conta", "72192"},
-                 {"ContaDigito", "0"},
-                 {"NomeCedente", "CEDENTE DE TESTE" + std::string(14, ' ')},
-                 {"Banco", "341"},
-                 {"NomeBanco", "BANCO ITAU SA  "},
-                 {"Sequencia", "000001"}},
-                "header");
+  ConferePosicoes(r[0], 400,
+                  {{1, 11, "01REMESSA01"},
+                   {12, 15, "COBRANCA       "},
+                   {27, 4, "0057"},
+                   {31, 2, "00"},
+                   {33, 5, "72192"},
+                   {38, 1, "0"},
+                   {47, 30, "CEDENTE DE TESTE" + std::string(14, ' ')},
+                   {77, 3, "341"},
+                   {80, 15, "BANCO ITAU SA  "},
+                   {395, 6, "000001"}},
+                  "header");
   EXPECT_EQ(r[0].substr(38, 8), std::string(8, ' '));
   EXPECT_EQ(r[0].substr(100, 294), std::string(294, ' '));
   EXPECT_EQ(t->Instrucao1, "81") << "a protest date after the due date becomes the first instruction";
-  ConfereCampos(TI::LayoutDetalhe400(), r[1],
-                {{"TipoRegistro", "1"},
-                 {"CodigoInscricao", "03"},
-                 {"NumeroInscricao", "00011144477735"},
-                 {"Agencia", "0057"},
-                 {"Zeros22", "00"},
-                 {"Conta", "72192"},
-                 {"ContaDigito", "0"},
-                 {"Zeros34", "0000"},
-                 {"SeuNumero", "SEU-1" + std::string(20, ' ')},
-                 {"NossoNumero", "12345678"},
-                 {"Zeros71", std::string(13, '0')},
-                 {"Carteira", "109"},
-                 {"CodigoCarteira", "I"},
-                 {"Ocorrencia", "01"},
-                 {"NumeroDocumento", "DOC-1     "},
-                 {"Vencimento", "010325"},
-                 {"ValorDocumento", "0000000030000"},
-                 {"Banco", "341"},
-                 {"AgenciaCobradora", "00000"},
-                 {"EspecieDoc", "01"},
-                 {"Aceite", "N"},
-                 {"DataDocumento", "010225"},
-                 {"Instrucao1", "81"},
-                 {"Instrucao2", "00"},
-                 {"ValorMora", "0000000000150"},
-                 {"DataDesconto", "200225"},
-                 {"ValorDesconto", "0000000000250"},
-                 {"ValorIOF", "0000000000010"},
-                 {"ValorAbatimento", "0000000000100"},
-                 {"TipoSacado", "01"},
-                 {"CNPJCPFSacado", "00012345678909"},
-                 {"NomeSacado", "PAGADOR \xE7\xE3O" + std::string(19, ' ')},
-                 {"EnderecoSacado", "RUA A 10 AP 1" + std::string(27, ' ')},
-                 {"BairroSacado", "CENTRO      "},
-                 {"CEPSacado", "01310100"},
-                 {"CidadeSacado", "CAMPINAS       "},
-                 {"UFSacado", "SP"},
-                 {"AvalistaOuMensagem", "AVALISTA COM NOME BEM COMPRIDO    020325"},
-                 {"DiasProtesto", "05"},
-                 {"Sequencia", "000002"}},
-                "1");
+  ConferePosicoes(r[1], 400,
+                  {{1, 1, "1"},
+                   {2, 2, "03"},
+                   {4, 14, "00011144477735"},
+                   {18, 4, "0057"},
+                   {22, 2, "00"},
+                   {24, 5, "72192"},
+                   {29, 1, "0"},
+                   {34, 4, "0000"},
+                   {38, 25, "SEU-1" + std::string(20, ' ')},
+                   {63, 8, "12345678"},
+                   {71, 13, std::string(13, '0')},
+                   {84, 3, "109"},
+                   {108, 1, "I"},
+                   {109, 2, "01"},
+                   {111, 10, "DOC-1     "},
+                   {121, 6, "010325"},
+                   {127, 13, "0000000030000"},
+                   {140, 3, "341"},
+                   {143, 5, "00000"},
+                   {148, 2, "01"},
+                   {150, 1, "N"},
+                   {151, 6, "010225"},
+                   {157, 2, "81"},
+                   {159, 2, "00"},
+                   {161, 13, "0000000000150"},
+                   {174, 6, "200225"},
+                   {180, 13, "0000000000250"},
+                   {193, 13, "0000000000010"},
+                   {206, 13, "0000000000100"},
+                   {219, 2, "01"},
+                   {221, 14, "00012345678909"},
+                   {235, 30, "PAGADOR \xE7\xE3O" + std::string(19, ' ')},
+                   {275, 40, "RUA A 10 AP 1" + std::string(27, ' ')},
+                   {315, 12, "CENTRO      "},
+                   {327, 8, "01310100"},
+                   {335, 15, "CAMPINAS       "},
+                   {350, 2, "SP"},
+                   {352, 40, "AVALISTA COM NOME BEM COMPRIDO    020325"},
+                   {392, 2, "05"},
+                   {395, 6, "000002"}},
+                  "1");
   EXPECT_EQ(r[1].substr(29, 4) + r[1].substr(86, 21) + r[1].substr(264, 10) + r[1].substr(393, 1), std::string(36, ' '));
-  ConfereCampos(TI::LayoutMulta400(), r[2],
-                {{"TipoRegistro", "2"},
-                 {"CodigoMulta", "2"},
-                 {"DataMulta", "02032025"},
-                 {"PercentualMulta", "0000000000200"},
-                 {"Sequencia", "000003"}},
-                "2");
-  ConfereCampos(TI::LayoutPIX400(), r[3],
-                {{"TipoRegistro", "3"},
-                 {"ChavePIX", "CHAVE@PIX" + std::string(68, ' ')},
-                 {"TxId", std::string(64, ' ')},
-                 {"Sequencia", "000004"}},
-                "3");
-  ConfereCampos(TI::LayoutEmailAvalista400(), r[4],
-                {{"TipoRegistro", "5"},
-                 {"Email", "A@B.C" + std::string(115, ' ')},
-                 {"TipoAvalista", "01"},
-                 {"CNPJCPFAvalista", "00011144477735"},
-                 {"EnderecoAvalista", "RUA B 5 " + std::string(32, ' ')},
-                 {"BairroAvalista", "SUL" + std::string(9, ' ')},
-                 {"CEPAvalista", "13000000"},
-                 {"CidadeAvalista", "CAMPINAS       "},
-                 {"UFAvalista", "SP"},
-                 {"DataDesconto2", "250225"},
-                 {"ValorDesconto2", "0000000000125"},
-                 {"DataDesconto3", std::string(6, ' ')},
-                 {"ValorDesconto3", std::string(13, ' ')},
-                 {"Sequencia", "000005"}},
-                "5");
+  ConferePosicoes(r[2], 400,
+                  {{1, 1, "2"},
+                   {2, 1, "2"},
+                   {3, 8, "02032025"},
+                   {11, 13, "0000000000200"},
+                   {395, 6, "000003"}},
+                  "2");
+  ConferePosicoes(r[3], 400,
+                  {{1, 1, "3"},
+                   {2, 77, "CHAVE@PIX" + std::string(68, ' ')},
+                   {79, 64, std::string(64, ' ')},
+                   {395, 6, "000004"}},
+                  "3");
+  ConferePosicoes(r[4], 400,
+                  {{1, 1, "5"},
+                   {2, 120, "A@B.C" + std::string(115, ' ')},
+                   {122, 2, "01"},
+                   {124, 14, "00011144477735"},
+                   {138, 40, "RUA B 5 " + std::string(32, ' ')},
+                   {178, 12, "SUL" + std::string(9, ' ')},
+                   {190, 8, "13000000"},
+                   {198, 15, "CAMPINAS       "},
+                   {213, 2, "SP"},
+                   {354, 6, "250225"},
+                   {360, 13, "0000000000125"},
+                   {373, 6, std::string(6, ' ')},
+                   {379, 13, std::string(13, ' ')},
+                   {395, 6, "000005"}},
+                  "5");
   EXPECT_EQ(r[5], "9" + std::string(393, ' ') + "000006");
 }
 
@@ -682,11 +749,11 @@ TEST_F(ItauRemessa, CabecalhoNaoLevaONumeroDaRemessa) {
   const std::vector<std::string> a = Remessa(1), b = Remessa(4321);
   const std::string hoje = Hoje("ddmmyy");
   EXPECT_EQ(a[0], b[0]);
-  EXPECT_EQ(LerCampoCNAB(TI::LayoutHeader400(), "DataGravacao", a[0]), hoje);
+  EXPECT_EQ(Pos(a[0], 95, 100), hoje);
   boleto.Cedente()->ContaDigito = "";
   std::vector<std::string> semDigito;
   Banco().MontarHeaderRemessa400(1, semDigito);
-  EXPECT_EQ(LerCampoCNAB(TI::LayoutHeader400(), "ContaDigito", semDigito[0]), "0");
+  EXPECT_EQ(Pos(semDigito[0], 38, 38), "0");
 }
 
 TEST_F(ItauRemessa, Carteira61ComMensagem) {
@@ -699,45 +766,45 @@ TEST_F(ItauRemessa, Carteira61ComMensagem) {
   t->Mensagem = {"linha um", "dois", "tres"};
   const std::vector<std::string> r = Remessa();
   ASSERT_EQ(r.size(), 4u) << "61 and 62 only: no fine, PIX or e-mail records";
-  ConfereCampos(TI::LayoutDetalhe61(), r[1],
-                {{"TipoRegistro", "61"},
-                 {"Agencia", "0057"},
-                 {"Zeros7", "00"},
-                 {"Conta", "72192"},
-                 {"ContaDigito", "0"},
-                 {"Carteira", "102"},
-                 {"NossoNumero", "00000001"},
-                 {"DigitoNossoNumero", DigitoPelaRegra("00577219210200000001")},
-                 {"Zero27", "0"},
-                 {"Moeda", "R$  "},
-                 {"ValorDocumento", "0000000030000"},
-                 {"SeuNumero", "SEUNUMERO-"},
-                 {"Vencimento", "010325"},
-                 {"EspecieDoc", "01"},
-                 {"Aceite", "N"},
-                 {"DataDocumento", "010225"},
-                 {"TipoSacado", "01"},
-                 {"CNPJCPFSacado", "000012345678909"},
-                 {"NomeSacado", "PAGADOR \xE7\xE3O" + std::string(19, ' ')},
-                 {"EnderecoSacado", "RUA A 10 AP 1" + std::string(27, ' ')},
-                 {"BairroSacado", "CENTRO      "},
-                 {"CEPSacado", "01310100"},
-                 {"CidadeSacado", "CAMPINAS       "},
-                 {"UFSacado", "SP"},
-                 {"NomeAvalista", "AVALISTA COM NOME BEM COMPRIDO"},
-                 {"LocalPagamento", "PAGAVEL EM QUALQUER BANCO" + std::string(30, ' ')},
-                 {"Zeros347", "01"},
-                 {"CNPJCPFAvalista", "111.444.777-350"},
-                 {"Sequencia", "000002"}},
-                "61");
-  ConfereCampos(TI::LayoutMensagem62(), r[2],
-                {{"TipoRegistro", "62"},
-                 {"Mensagem1", "LINHA UM" + std::string(61, ' ')},
-                 {"Mensagem2", "DOIS" + std::string(65, ' ')},
-                 {"Mensagem3", "TRES" + std::string(65, ' ')},
-                 {"Mensagem4", std::string(69, ' ')},
-                 {"Sequencia", "000003"}},
-                "62");
+  ConferePosicoes(r[1], 400,
+                  {{1, 2, "61"},
+                   {3, 4, "0057"},
+                   {7, 2, "00"},
+                   {9, 5, "72192"},
+                   {14, 1, "0"},
+                   {15, 3, "102"},
+                   {18, 8, "00000001"},
+                   {26, 1, DigitoPelaRegra("00577219210200000001")},
+                   {27, 1, "0"},
+                   {28, 4, "R$  "},
+                   {32, 13, "0000000030000"},
+                   {45, 10, "SEUNUMERO-"},
+                   {55, 6, "010325"},
+                   {61, 2, "01"},
+                   {63, 1, "N"},
+                   {64, 6, "010225"},
+                   {70, 2, "01"},
+                   {72, 15, "000012345678909"},
+                   {87, 30, "PAGADOR \xE7\xE3O" + std::string(19, ' ')},
+                   {126, 40, "RUA A 10 AP 1" + std::string(27, ' ')},
+                   {166, 12, "CENTRO      "},
+                   {178, 8, "01310100"},
+                   {186, 15, "CAMPINAS       "},
+                   {201, 2, "SP"},
+                   {203, 30, "AVALISTA COM NOME BEM COMPRIDO"},
+                   {237, 55, "PAGAVEL EM QUALQUER BANCO" + std::string(30, ' ')},
+                   {347, 2, "01"},
+                   {349, 15, "111.444.777-350"},
+                   {395, 6, "000002"}},
+                  "61");
+  ConferePosicoes(r[2], 400,
+                  {{1, 2, "62"},
+                   {3, 69, "LINHA UM" + std::string(61, ' ')},
+                   {72, 69, "DOIS" + std::string(65, ' ')},
+                   {141, 69, "TRES" + std::string(65, ' ')},
+                   {210, 69, std::string(69, ' ')},
+                   {395, 6, "000003"}},
+                  "62");
   EXPECT_EQ(r[2].size(), 400u);
   EXPECT_EQ(r[2].substr(278, 116), std::string(116, ' '));
   EXPECT_EQ(r[3].substr(394), "000004");
@@ -745,8 +812,10 @@ TEST_F(ItauRemessa, Carteira61ComMensagem) {
   // Four lines at most, each cut to 69 characters.
   t->Mensagem = {std::string(68, 'a') + "bc", "2", "3", "4", "quinta"};
   const std::vector<std::string> cinco = Remessa();
-  ConfereCampos(TI::LayoutMensagem62(), cinco[2],
-                {{"Mensagem1", std::string(68, 'A') + "B"}, {"Mensagem4", "4" + std::string(68, ' ')}});
+  ConferePosicoes(cinco[2], 400,
+                  {{3, 69, std::string(68, 'A') + "B"},
+                   {210, 69, "4" + std::string(68, ' ')}},
+                  "Mensagem62");
   EXPECT_EQ(cinco[2].find("QUINTA"), std::string::npos);
   EXPECT_EQ(cinco.size(), 4u);
 
@@ -780,12 +849,12 @@ TEST_F(ItauRemessa, InscricaoEAvalistaOuMensagem) {
     t->Sacado()->SacadoAvalista()->NomeAvalista = c.nomeAvalista;
     std::vector<std::string> r{"cabecalho"};
     Banco().MontarDetalheRemessa400(t, r);
-    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "AvalistaOuMensagem", r[1]), c.campo) << c.avalista;
-    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "CodigoInscricao", r[1]), c.codigo) << c.avalista;
-    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "NumeroInscricao", r[1]), c.numero) << c.avalista;
-    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "DataDesconto", r[1]), "000000");
-    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "ValorDesconto", r[1]), std::string(13, '0'));
-    EXPECT_EQ(LerCampoCNAB(TI::LayoutDetalhe400(), "DiasProtesto", r[1]), "00");
+    EXPECT_EQ(Pos(r[1], 352, 391), c.campo) << c.avalista;
+    EXPECT_EQ(Pos(r[1], 2, 3), c.codigo) << c.avalista;
+    EXPECT_EQ(Pos(r[1], 4, 17), c.numero) << c.avalista;
+    EXPECT_EQ(Pos(r[1], 174, 179), "000000");
+    EXPECT_EQ(Pos(r[1], 180, 192), std::string(13, '0'));
+    EXPECT_EQ(Pos(r[1], 392, 393), "00");
   }
 }
 
@@ -797,8 +866,8 @@ TEST_F(ItauRemessa, ChavePIXDaUmLugarAoTxId) {
   std::vector<std::string> r;
   Banco().MontarDetalheRemessa400(t, r);
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(LerCampoCNAB(TI::LayoutPIX400(), "ChavePIX", r[1]), std::string(77, ' '));
-  EXPECT_EQ(LerCampoCNAB(TI::LayoutPIX400(), "TxId", r[1]), "TX1" + std::string(61, ' '));
+  EXPECT_EQ(Pos(r[1], 2, 78), std::string(77, ' '));
+  EXPECT_EQ(Pos(r[1], 79, 142), "TX1" + std::string(61, ' '));
 }
 
 // Two positions cannot hold 120 days: the title is refused, not written "12".
@@ -829,82 +898,82 @@ TEST_F(ItauRemessa, Remessa240Segmentos) {
   const std::vector<std::string> r = Remessa();
   ASSERT_EQ(r.size(), 7u) << "two headers, P, Q, R, two trailers";
   for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
-  ConfereCampos(TI::LayoutSegmentoP(), r[2],
-                {{"Banco", "341"},
-                 {"Lote", "0001"},
-                 {"TipoRegistro", "3"},
-                 {"NumeroRegistro", "00001"},
-                 {"Segmento", "P"},
-                 {"Ocorrencia", "01"},
-                 {"Zero18", "0"},
-                 {"Agencia", "0057"},
-                 {"Zeros24", "0000000"},
-                 {"Conta", "72192"},
-                 {"ContaDigito", "0"},
-                 {"Carteira", "109"},
-                 {"NossoNumero", "12345678"},
-                 {"DigitoNossoNumero", DigitoPelaRegra("00577219210912345678")},
-                 {"Zeros58", "00000"},
-                 {"NumeroDocumento", "doc-1     "},
-                 {"Vencimento", "01032025"},
-                 {"ValorDocumento", "000000000030000"},
-                 {"AgenciaCobradora", "00000"},
-                 {"DigitoAgenciaCobradora", "0"},
-                 {"EspecieDoc", "01"},
-                 {"Aceite", "N"},
-                 {"DataDocumento", "01022025"},
-                 {"Zero118", "0"},
-                 {"DataMora", "02032025"},
-                 {"ValorMora", "000000000000150"},
-                 {"Zero142", "0"},
-                 {"DataDesconto", "20022025"},
-                 {"ValorDesconto", "000000000000250"},
-                 {"ValorIOF", "000000000000010"},
-                 {"ValorAbatimento", "000000000000100"},
-                 {"SeuNumero", "seu-1" + std::string(20, ' ')},
-                 {"CodigoProtesto", "1"},
-                 {"DiasProtesto", "05"},
-                 {"CodigoBaixa", "1"},
-                 {"DiasBaixa", "10"},
-                 {"Zeros227", std::string(13, '0')}},
-                "P");
+  ConferePosicoes(r[2], 240,
+                  {{1, 3, "341"},
+                   {4, 4, "0001"},
+                   {8, 1, "3"},
+                   {9, 5, "00001"},
+                   {14, 1, "P"},
+                   {16, 2, "01"},
+                   {18, 1, "0"},
+                   {19, 4, "0057"},
+                   {24, 7, "0000000"},
+                   {31, 5, "72192"},
+                   {37, 1, "0"},
+                   {38, 3, "109"},
+                   {41, 8, "12345678"},
+                   {49, 1, DigitoPelaRegra("00577219210912345678")},
+                   {58, 5, "00000"},
+                   {63, 10, "doc-1     "},
+                   {78, 8, "01032025"},
+                   {86, 15, "000000000030000"},
+                   {101, 5, "00000"},
+                   {106, 1, "0"},
+                   {107, 2, "01"},
+                   {109, 1, "N"},
+                   {110, 8, "01022025"},
+                   {118, 1, "0"},
+                   {119, 8, "02032025"},
+                   {127, 15, "000000000000150"},
+                   {142, 1, "0"},
+                   {143, 8, "20022025"},
+                   {151, 15, "000000000000250"},
+                   {166, 15, "000000000000010"},
+                   {181, 15, "000000000000100"},
+                   {196, 25, "seu-1" + std::string(20, ' ')},
+                   {221, 1, "1"},
+                   {222, 2, "05"},
+                   {224, 1, "1"},
+                   {225, 2, "10"},
+                   {227, 14, std::string(13, '0') + " "}},
+                  "P");
   EXPECT_EQ(r[2].substr(14, 1) + r[2].substr(22, 1) + r[2].substr(35, 1) + r[2].substr(49, 8) + r[2].substr(72, 5) +
                 r[2].substr(239, 1),
             std::string(17, ' '));
-  ConfereCampos(TI::LayoutSegmentoQ(), r[3],
-                {{"NumeroRegistro", "00002"},
-                 {"Segmento", "Q"},
-                 {"Ocorrencia", "01"},
-                 {"TipoSacado", "1"},
-                 {"CNPJCPFSacado", "000012345678909"},
-                 {"NomeSacado", "Pagador \xE7\xE3o" + std::string(19, ' ')},
-                 {"EnderecoSacado", "Rua A 10 ap 1" + std::string(27, ' ')},
-                 {"BairroSacado", "Centro" + std::string(9, ' ')},
-                 {"CEPSacado", "01310-10"},
-                 {"CidadeSacado", "Campinas       "},
-                 {"UFSacado", "sp"},
-                 {"TipoAvalista", "1"},
-                 {"CNPJCPFAvalista", "000011144477735"},
-                 {"NomeAvalista", "Avalista com nome bem comprido"},
-                 {"BancoCorrespondente", "000"}},
-                "Q");
-  ConfereCampos(TI::LayoutSegmentoR(), r[4],
-                {{"NumeroRegistro", "00003"},
-                 {"Segmento", "R"},
-                 {"Ocorrencia", "01"},
-                 {"Zero18", "0"},
-                 {"DataDesconto2", "25022025"},
-                 {"ValorDesconto2", "000000000000125"},
-                 {"DataDesconto3", "00000000"},
-                 {"ValorDesconto3", std::string(15, '0')},
-                 {"CodigoMulta", "2"},
-                 {"DataMulta", "02032025"},
-                 {"PercentualMulta", "000000000000200"},
-                 {"Zeros200", "00000000"},
-                 {"Zeros208", "00000000"},
-                 {"Zeros217", std::string(12, '0')},
-                 {"Zero231", "0"}},
-                "R");
+  ConferePosicoes(r[3], 240,
+                  {{9, 5, "00002"},
+                   {14, 1, "Q"},
+                   {16, 2, "01"},
+                   {18, 1, "1"},
+                   {19, 15, "000012345678909"},
+                   {34, 30, "Pagador \xE7\xE3o" + std::string(19, ' ')},
+                   {74, 40, "Rua A 10 ap 1" + std::string(27, ' ')},
+                   {114, 15, "Centro" + std::string(9, ' ')},
+                   {129, 8, "01310-10"},
+                   {137, 15, "Campinas       "},
+                   {152, 2, "sp"},
+                   {154, 1, "1"},
+                   {155, 15, "000011144477735"},
+                   {170, 30, "Avalista com nome bem comprido"},
+                   {210, 3, "000"}},
+                  "Q");
+  ConferePosicoes(r[4], 240,
+                  {{9, 5, "00003"},
+                   {14, 1, "R"},
+                   {16, 2, "01"},
+                   {18, 1, "0"},
+                   {19, 8, "25022025"},
+                   {27, 15, "000000000000125"},
+                   {43, 8, "00000000"},
+                   {51, 15, std::string(15, '0')},
+                   {66, 1, "2"},
+                   {67, 8, "02032025"},
+                   {75, 15, "000000000000200"},
+                   {200, 8, "00000000"},
+                   {208, 8, "00000000"},
+                   {217, 12, std::string(12, '0')},
+                   {231, 1, "0"}},
+                  "R");
   EXPECT_EQ(r[5].substr(17, 6), "000005") << "records of the batch";
   EXPECT_EQ(r[5].substr(23, 6), "000001") << "titles";
   EXPECT_EQ(r[5].substr(29, 17), "00000000000030000");
@@ -925,8 +994,12 @@ TEST_F(ItauRemessa, Remessa240QuandoHaSegmentoR) {
   EXPECT_EQ(r[8].substr(29, 17), "00000000000003150");
   EXPECT_EQ(r[9].substr(23, 6), "000010");
   TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
-  ConfereCampos(TI::LayoutSegmentoP(), r[2],
-                {{"DataMora", "00000000"}, {"ValorMora", std::string(15, '0')}, {"CodigoBaixa", "0"}, {"DiasBaixa", "00"}});
+  ConferePosicoes(r[2], 240,
+                  {{119, 8, "00000000"},
+                   {127, 15, std::string(15, '0')},
+                   {224, 1, "0"},
+                   {225, 2, "00"}},
+                  "SegmentoP");
 
   // With a fine: R for an entry, none for a write-off.
   boleto.ListadeBoletos()->Clear();
@@ -937,8 +1010,8 @@ TEST_F(ItauRemessa, Remessa240QuandoHaSegmentoR) {
   t->OcorrenciaOriginal()->Tipo = T::toRemessaBaixar;
   const std::vector<std::string> baixa = Linhas(Banco().MontarDetalheRemessa240(t));
   ASSERT_EQ(baixa.size(), 2u);
-  EXPECT_EQ(LerCampoCNAB(TI::LayoutSegmentoP(), "Ocorrencia", baixa[0]), "02");
-  EXPECT_EQ(LerCampoCNAB(TI::LayoutSegmentoP(), "CodigoBaixa", baixa[0]), "0") << "a write-off date on the due date";
+  EXPECT_EQ(Pos(baixa[0], 16, 17), "02");
+  EXPECT_EQ(Pos(baixa[0], 224, 224), "0") << "a write-off date on the due date";
 }
 
 // A title refused halfway leaves nothing of its batch to the next file.
@@ -1018,7 +1091,6 @@ TEST_F(ItauRemessa, Remessa240LidaDeVoltaPorUmRetorno) {
   b->SetVencimento(EncodeDate(2026, 1, 15));
   b->SetValorDocumento(Currency::FromDouble(1234.56));
   const std::vector<std::string> remessa = Remessa();
-  const TLayoutCNAB p = TI::LayoutSegmentoP();
 
   std::string cabecalho = remessa[0];
   Por(cabecalho, 143, "2");
@@ -1028,15 +1100,15 @@ TEST_F(ItauRemessa, Remessa240LidaDeVoltaPorUmRetorno) {
     std::string t(240, ' ');
     Por(t, 1, "34100013");
     Por(t, 14, "T 06");
-    Por(t, 38, LerCampoCNAB(p, "Carteira", r));
-    Por(t, 41, LerCampoCNAB(p, "NossoNumero", r) + LerCampoCNAB(p, "DigitoNossoNumero", r));
-    Por(t, 59, LerCampoCNAB(p, "NumeroDocumento", r));
-    Por(t, 74, LerCampoCNAB(p, "Vencimento", r));
-    Por(t, 82, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(t, 38, Pos(r, 38, 40));
+    Por(t, 41, Pos(r, 41, 49));
+    Por(t, 59, Pos(r, 63, 72));
+    Por(t, 74, Pos(r, 78, 85));
+    Por(t, 82, Pos(r, 86, 100));
     std::string u(240, '0');
     Por(u, 1, "34100013");
     Por(u, 14, "U 06");
-    Por(u, 78, LerCampoCNAB(p, "ValorDocumento", r));
+    Por(u, 78, Pos(r, 86, 100));
     retorno += t + "\r\n" + u + "\r\n";
   }
   retorno += remessa.back() + "\r\n";

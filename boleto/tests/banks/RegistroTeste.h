@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the bank tests: a file's bytes, its lines without line ends,
-// text read or put at 1-based positions, fields compared through a record
-// table or by their places, and the barcode's check digits written from the
-// rule itself, so composed barcodes are judged without the code under test.
+// text read or put at 1-based positions, fields compared by their places,
+// and the barcode's check digits written from the rule itself, so composed
+// barcodes are judged without the code under test.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -77,13 +77,8 @@ inline std::string Hoje(const char* formato) { return FormatarData(formato, vero
 inline std::string Brancos(int n) { return std::string(static_cast<size_t>(n), ' '); }
 inline std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
 
-inline void ConfereCampos(TLayoutCNAB layout, const std::string& linha,
-                          const std::map<std::string, std::string>& esperado, const std::string& registro = "") {
-  for (const auto& [nome, valor] : esperado)
-    EXPECT_EQ(LerCampoCNAB(layout, nome, linha), valor) << registro << " " << nome;
-}
-
-// Positions as the bank's record tables give them: first, width, content.
+// Positions as the bank's record layout gives them: first, width, content,
+// written out in the test so that a field the writer puts elsewhere fails.
 struct CampoPosicao {
   int de, largura;
   std::string esperado;

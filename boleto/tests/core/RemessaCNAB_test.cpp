@@ -208,9 +208,10 @@ TEST_F(ArquivoRemessa, GravaCRLFEmWindows1252) {
   // Positions 47 to 76: one byte per letter, ç as E7.
   EXPECT_EQ(bytes.substr(46, 11), "A\xE7\xFA" "CAR LTDA");
 
+  // Stripped, the letters lose their accents before the record is raised.
   boleto.RemoveAcentosArqRemessa = true;
   boleto.GerarRemessa(1);
-  EXPECT_EQ(Ler(nome).substr(46, 11), "AcuCAR LTDA");
+  EXPECT_EQ(Ler(nome).substr(46, 11), "ACUCAR LTDA");
 }
 
 TEST_F(ArquivoRemessa, Cnab240TodasAsLinhasCom240) {

@@ -8,6 +8,7 @@
 
 #include "BancoTeste.h"
 #include "boleto/core/VidoZizave.h"
+#include "foundation/runtime/Currency.h"
 #include "foundation/runtime/IniFile.h"
 
 namespace vero::boleto {
@@ -199,6 +200,24 @@ TEST_F(TextoIni, Recusas) {
     } catch (const EVidoZizave& e) {
       EXPECT_STREQ(e.what(), r.Mensagem) << r.Texto;
     }
+  }
+}
+
+// A title that fails to load leaves the list; those read before it, in
+// this text or an earlier one, stay.
+TEST_F(TextoIni, TituloRecusadoSaiDaLista) {
+  for (const char* texto : {"[Titulo1]\nNumeroDocumento=A\nValorDocumento=12,50\n"
+                            "[Titulo2]\nNumeroDocumento=B\nValorDocumento=12x,50\n",
+                            "[Titulo1]\nNumeroDocumento=A\nValorDocumento=12,50\n"
+                            "[Titulo2]\nNumeroDocumento=B\nValorDocumento=1,00\n[NFe2]\nChaveNFe=1\nValorNFe=x\n"}) {
+    boleto.ListadeBoletos()->Clear();
+    boleto.LerTextoIni("[Titulo1]\nNumeroDocumento=ANTES\nValorDocumento=10,00\n");
+    EXPECT_THROW(boleto.LerTextoIni(texto), EVidoZizave) << texto;
+    TListadeBoletos* l = boleto.ListadeBoletos();
+    ASSERT_EQ(l->Count(), 2) << texto;
+    EXPECT_EQ(l->GetObject(0)->NumeroDocumento, "ANTES");
+    EXPECT_EQ(l->GetObject(1)->NumeroDocumento, "A");
+    EXPECT_EQ(l->GetObject(1)->ValorDocumento(), vero::rtl::Currency::FromDouble(12.5));
   }
 }
 

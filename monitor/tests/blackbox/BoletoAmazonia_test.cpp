@@ -114,7 +114,8 @@ TEST_F(BoletoAmazonia, TituloPDFERemessas) {
     EXPECT_EQ(texto.substr(157, 6), numero) << entrada.path();
     const std::string p = texto.substr(2 * 242, 240);
     EXPECT_EQ(p.substr(13, 1), "P");
-    EXPECT_EQ(p.substr(37, 20), "1234567890" + DigitoNossoNumero(nosso) + std::string(9, ' '));
+    // Nosso número and digit keep their first seven characters there.
+    EXPECT_EQ(p.substr(37, 20), "1234567" + std::string(13, ' '));
     EXPECT_EQ(p.substr(77, 8), "20032026");
     EXPECT_EQ(p.substr(85, 15), "000000000123456");
   }

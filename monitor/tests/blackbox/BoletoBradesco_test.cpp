@@ -2,7 +2,8 @@
 // assignor and a title from INI text, the PDF judged by qpdf, pdftotext and
 // the barcode reader against a barcode composed here from the title's own
 // values, the remittance file's line shape, a return of the CNAB index read
-// back, and the PDF mailed to the local SMTP server.
+// back, a title whose INI fails kept out of the list and the remittance,
+// and the PDF mailed to the local SMTP server.
 
 #include <chrono>
 #include <filesystem>
@@ -178,6 +179,44 @@ TEST_F(BoletoBradesco, TituloPDFRemessaERetorno) {
   EXPECT_TRUE(std::filesystem::exists(Home() + "ret/Retorno.ini"));
   EXPECT_EQ(Pedir(*c, "BOLETO.LimparLista"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("0"));
+}
+
+// A title whose INI fails leaves the list: the remittance holds the good
+// titles only, the one before it in the same text included.
+TEST_F(BoletoBradesco, TituloQueFalhaNaoVaiParaARemessa) {
+  const int porta = IniTCP();
+  auto c = Preparado(porta);
+  ASSERT_TRUE(c);
+  const std::string dois = std::string(kTitulo) +
+                           "[Titulo2]\r\nNumeroDocumento=NF124\r\nCarteira=09\r\nNossoNumero=457\r\n"
+                           "Vencimento=20/03/2026\r\nValorDocumento=50,00\r\nSacado.NomeSacado=Pagador Dois\r\n"
+                           "[Titulo3]\r\nNumeroDocumento=NF125\r\nCarteira=09\r\nNossoNumero=458\r\n"
+                           "Vencimento=20/03/2026\r\nValorDocumento=12x,50\r\nSacado.NomeSacado=Pagador Tres\r\n";
+  EXPECT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + dois + "\")"),
+            Erro("Valor inválido para a chave ValorDocumento: 12x,50"));
+  EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("3"));
+
+  std::filesystem::create_directories(Home() + "rem");
+  EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,1,CB0101.REM)"),
+            Ok("\r\nArquivo Gerado =" + Home() + "rem/CB0101.REM"));
+  const std::string arquivo = LerArquivo(Home() + "rem/CB0101.REM");
+  // Header, three details, trailer; each detail's nosso número and amount.
+  ASSERT_EQ(arquivo.size(), 5u * 402) << arquivo;
+  struct Detalhe {
+    const char *nosso, *valor;
+  };
+  const Detalhe esperados[] = {{"00000000456", "0000000123456"},
+                               {"00000000456", "0000000123456"},
+                               {"00000000457", "0000000005000"}};
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string d = arquivo.substr((i + 1) * 402, 400);
+    EXPECT_EQ(d.substr(0, 1), "1") << i;
+    EXPECT_EQ(d.substr(70, 11), esperados[i].nosso) << i;
+    EXPECT_EQ(d.substr(126, 13), esperados[i].valor) << i;
+  }
+  EXPECT_EQ(arquivo.find("00000000458"), std::string::npos);
+  EXPECT_EQ(arquivo.find("PAGADOR TRES"), std::string::npos);
+  EXPECT_EQ(arquivo.substr(4 * 402, 1), "9");
 }
 
 TEST_F(BoletoBradesco, PDFPorEmail) {

@@ -1,13 +1,15 @@
 // The BOLETO family over TCP with the Itaú (341) and Banco do Brasil (001)
 // layouts: the remittance the program writes for a title included from INI
 // text, its line shape and the title's fields at their positions, and a
-// return built from that file read back into the same title.
+// return built from that file read back into the same title; an Itaú
+// fifteen-position carteira's barcode, as answered and as printed.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Monitor.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -124,6 +126,33 @@ TEST_F(BoletoItauBrasil, ItauCNAB240) {
   EXPECT_EQ(r[3].substr(17, 16), "1000012345678909");
   EXPECT_EQ(r[4].substr(17, 29), "000004000001" + std::string("00000000000123456"));
   EXPECT_EQ(r[5].substr(23, 6), "000006");
+}
+
+// Carteira 196: seu número and the assignor's client code in the free
+// field. Barcode and line worked out by hand from the bank's form; the
+// printed barcode read back by zbarimg.
+TEST_F(BoletoItauBrasil, ItauCarteira196NoCodigoDeBarras) {
+  auto c = Conectado();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"[Cedente]\r\nCodigoCedente=12345\r\n" +
+                          std::string(kCedenteItau).substr(11) + "CNAB=1\r\n\")"),
+            Ok(""));
+  ASSERT_EQ(Pedir(*c, std::string("BOLETO.IncluirTitulos(\"") + kTitulo +
+                          "Carteira=196\r\nNossoNumero=12345678\r\nSeuNumero=1234567\r\n\")"),
+            Ok(""));
+  const std::string barras = "34194139100001234561961234567812345671234520";
+  EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(barras));
+  EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"),
+            Ok("34191.96120 34567.812341 56712.345208 4 13910000123456"));
+
+  std::filesystem::create_directories(Home() + "pdf");
+  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,itau.pdf)"), Ok(""));
+  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
+  const std::string pdf = Home() + "pdf/itau.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  vero::testsupport::TToolSandbox box{"vero-boletoitau"};
+  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
+  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, "I2/5:" + barras + "\n");
 }
 
 TEST_F(BoletoItauBrasil, BrasilCNAB240LidaDeVolta) {
