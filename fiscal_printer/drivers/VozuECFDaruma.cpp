@@ -299,8 +299,8 @@ std::string TVozuECFDaruma::RetornaInfoECF(const std::string& Registrador) {
   if (!MFD) return resultado;
   const int n = StrToIntDef(Trim(Registrador), 0);
   if (n < 1 || n > 578)
-    throw EVozuECFErro(vero::foundation::VozuStr("Não existe nenhum Informação com o Registrador: " + Registrador + "(" +
-                               IntToStr(n) + ")"));
+    throw EVozuECFErro("Não existe nenhum Informação com o Registrador: " + Registrador + "(" +
+                               IntToStr(n) + ")");
   const std::string codigo = vero::foundation::IntToStrZero(n, 3);
   const std::string eco = std::string(":") + '\xc8' + codigo;
   for (int tentativa = 1; tentativa <= 3; ++tentativa) {

@@ -20,7 +20,6 @@ namespace vero::fiscal_printer {
 
 using namespace vero::rtl;
 using namespace daruma;
-using vero::foundation::VozuStr;
 
 namespace {
 
@@ -124,7 +123,7 @@ void TVozuECFDaruma::CarregaFuncaoDLL(const char* ANome, void*& APonteiro) {
   if (APonteiro) return;
   if (!vero::foundation::CarregarFuncaoDLL(NomeDLL(), ANome, APonteiro)) {
     APonteiro = nullptr;
-    throw EVozuECFErro(VozuStr(std::string("Erro ao carregar a função: ") + ANome + " de: " + kDLL));
+    throw EVozuECFErro(std::string("Erro ao carregar a função: ") + ANome + " de: " + kDLL);
   }
 }
 
@@ -143,8 +142,8 @@ void TVozuECFDaruma::ConfiguraRegistroDLL(const std::string& APasta) {
   const std::string porta = Device() ? Device()->Porta() : "";
   const std::string velocidade = Device() ? IntToStr(Device()->Baud()) : "";
   auto falha = [](int32_t c, const std::string& rotulo, const std::string& chamada) {
-    throw EVozuECFErro(VozuStr("Erro: " + IntToStr(c) + " " + GetDescricaoErroDLL(c) + "\r\n" + rotulo + "\r\n" +
-                               chamada));
+    throw EVozuECFErro("Erro: " + IntToStr(c) + " " + GetDescricaoErroDLL(c) + "\r\n" + rotulo + "\r\n" +
+                               chamada);
   };
   int32_t c = Como<F1>(fDLL[fModoRegistro])("2");
   if (c != 1) falha(c, "ao chamar: ", "xeDefinirModoRegistro_Daruma( \"2\" )");
@@ -206,9 +205,9 @@ void TVozuECFDaruma::ArquivoTextoDLL(
     ComDLL(pasta, [&](bool estavaAtivo) {
       const int32_t codigo = AChamada(pasta, estavaAtivo);
       if (!AVerificaArquivo) return;
-      if (!std::filesystem::exists(temporario)) throw EVozuECFErro(VozuStr(AErroSemArquivo(codigo, estavaAtivo)));
+      if (!std::filesystem::exists(temporario)) throw EVozuECFErro(AErroSemArquivo(codigo, estavaAtivo));
       if (!mesmo && !vero::foundation::CopiarArquivo(temporario, NomeArquivo, false))
-        throw EVozuECFErro(VozuStr("Erro ao copiar " + Aspas(temporario) + " para " + Aspas(NomeArquivo)));
+        throw EVozuECFErro("Erro ao copiar " + Aspas(temporario) + " para " + Aspas(NomeArquivo));
     });
   } catch (...) {
     limpa();
@@ -222,8 +221,8 @@ namespace {
 // A result other than 1 raises with the code and its text.
 int32_t Confere(int32_t ACodigo, const std::string& AFuncao) {
   if (ACodigo != 1)
-    throw EVozuECFErro(VozuStr("Erro ao executar " + AFuncao + ".\r\nCod.: " + IntToStr(ACodigo) + " " +
-                               TVozuECFDaruma::GetDescricaoErroDLL(ACodigo)));
+    throw EVozuECFErro("Erro ao executar " + AFuncao + ".\r\nCod.: " + IntToStr(ACodigo) + " " +
+                               TVozuECFDaruma::GetDescricaoErroDLL(ACodigo));
   return ACodigo;
 }
 
@@ -269,10 +268,10 @@ std::string Finalidade(TVozuECFFinalizaArqMFD f, bool APorData) {
     case F::finSintegra:
     case F::finSPED:
       if (APorData) return f == F::finSintegra ? "SINTEGRA" : "SPED";
-      throw EVozuECFErro(VozuStr("Finalidades SINTEGRA e SPED somente podem ser utilizadas por DATA DE MOVIMENTO"));
+      throw EVozuECFErro("Finalidades SINTEGRA e SPED somente podem ser utilizadas por DATA DE MOVIMENTO");
     default:
-      throw EVozuECFErro(VozuStr(std::string("Finalidade não reconhecida, finalidades válidas: MF, MFD, TDM, NFP, NFPTDM") +
-                                 (APorData ? ", SINTEGRA, SPED" : "")));
+      throw EVozuECFErro(std::string("Finalidade não reconhecida, finalidades válidas: MF, MFD, TDM, NFP, NFPTDM") +
+                                 (APorData ? ", SINTEGRA, SPED" : ""));
   }
 }
 
@@ -321,7 +320,7 @@ void TVozuECFDaruma::ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, cons
   else if (TipoContador == 1)
     tipo = "CRZ";
   else
-    throw EVozuECFErro(VozuStr("Tipo de contador desconhecido, tipos válidos: CRZ, COO"));
+    throw EVozuECFErro("Tipo de contador desconhecido, tipos válidos: CRZ, COO");
   const std::string temporario = "ATO_" + fin + "_" + tipo + ".TXT";
   const std::string ini = vero::foundation::IntToStrZero(ContInicial, 6);
   const std::string fim = vero::foundation::IntToStrZero(ContFinal, 6);
@@ -378,13 +377,13 @@ void TVozuECFDaruma::ArquivoMFD_Binario_DLL(int32_t TipoDownload, const std::str
 void TVozuECFDaruma::ProgramarBitmapPromocional(int32_t Indice, const std::string& NomeArquivoBMP,
                                                 int32_t Alinhamento) {
   if (!MFD) return;
-  if (Indice > 5) throw EVozuECFErro(VozuStr("Posição do Bitmap dever ser um número entre 1 e 5."));
+  if (Indice > 5) throw EVozuECFErro("Posição do Bitmap dever ser um número entre 1 e 5.");
   if (Trim(NomeArquivoBMP).empty())
-    throw EVozuECFErro(VozuStr("Caminho para o arquivo de imagem não foi informado."));
+    throw EVozuECFErro("Caminho para o arquivo de imagem não foi informado.");
   if (!std::filesystem::exists(NomeArquivoBMP))
-    throw EVozuECFErro(VozuStr("Arquivo " + Aspas(NomeArquivoBMP) + ", não foi encontrado."));
+    throw EVozuECFErro("Arquivo " + Aspas(NomeArquivoBMP) + ", não foi encontrado.");
   if (UpperCase(std::filesystem::path(NomeArquivoBMP).extension().string()) != ".BMP")
-    throw EVozuECFErro(VozuStr("Arquivo " + Aspas(NomeArquivoBMP) + ", deve ser um arquivo do tipo bitmap."));
+    throw EVozuECFErro("Arquivo " + Aspas(NomeArquivoBMP) + ", deve ser um arquivo do tipo bitmap.");
   const std::string posicao = Format("%2.2d", {Indice});
   // 2 is the centred alignment of the component's setting
   const std::string alinhamento = Alinhamento == 2 ? "000" : "001";

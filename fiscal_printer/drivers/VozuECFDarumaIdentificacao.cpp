@@ -107,12 +107,12 @@ void TVozuECFDaruma::IdentificaOperador(const std::string& Nome) {
 
 bool TVozuECFDaruma::DecodificaTexto(const std::string& Operacao, int32_t, const std::string& Texto,
                                      std::string& Resposta) {
-  if (!MFD) throw EVozuECFErro(vero::foundation::VozuStr("A Impressora não suporta este comando ! "));
+  if (!MFD) throw EVozuECFErro("A Impressora não suporta este comando ! ");
   const int versao = StrToIntDef(fVersaoFirmware, -1);
   const bool permitido = ((fModeloDaruma == 3 || fModeloDaruma == 5) && versao > 10400) ||
                          ((fModeloDaruma >= 6 && fModeloDaruma <= 8) && versao > 10000);
   if (!permitido)
-    throw EVozuECFErro(vero::foundation::VozuStr("Versão do Firmeware da Impressora não suporta este comando ! "));
+    throw EVozuECFErro("Versão do Firmeware da Impressora não suporta este comando ! ");
   const std::string op = Operacao.substr(0, 1);
   const std::string a = EnviaComando(std::string(1, FS) + "F" + '\xf4' + op + Texto + FF, 10);
   Resposta = a.size() > 12 ? a.substr(9, a.size() - 12) : "";

@@ -98,7 +98,7 @@ TEST(DarumaDLL, RefusalsAndFailures) {
       f.Driver().ArquivoMFD_DLL(1, 2, destino, 0, k.fin, k.tipo);
       ADD_FAILURE() << k.msg;
     } catch (const EVozuECFErro& e) {
-      EXPECT_EQ(e.what(), vero::foundation::VozuStr(k.msg));
+      EXPECT_EQ(e.what(), std::string(k.msg));
     }
   }
   EXPECT_EQ(d.Chamadas(), "");  // refused before the library was loaded
@@ -108,7 +108,7 @@ TEST(DarumaDLL, RefusalsAndFailures) {
     f.Driver().EspelhoMFD_DLL(1, 2, destino, 0);
     ADD_FAILURE();
   } catch (const EVozuECFErro& e) {
-    EXPECT_EQ(e.what(), vero::foundation::VozuStr(
+    EXPECT_EQ(e.what(), std::string(
                             "Erro ao executar rGerarEspelhoMFD_ECF_Daruma.\r\nCod.: -6 Impressora Desligada."));
   }
   ::unsetenv("FAKE_DARUMA_RET_rGerarEspelhoMFD_ECF_Daruma");
@@ -117,7 +117,7 @@ TEST(DarumaDLL, RefusalsAndFailures) {
     f.Driver().ArquivoMFD_DLL(1, 2, destino, 0, TVozuECFFinalizaArqMFD::finTDM, 0);
     ADD_FAILURE();
   } catch (const EVozuECFErro& e) {
-    EXPECT_EQ(e.what(), vero::foundation::VozuStr("Erro na execução de xrGerarRelatorio_ECF_Daruma.\r\nCod: 1 "
+    EXPECT_EQ(e.what(), std::string("Erro na execução de xrGerarRelatorio_ECF_Daruma.\r\nCod: 1 "
                                                   "Operação realizada com sucesso.\r\nModo: Off-Line\r\nArquivo: "
                                                   "\"ATO_TDM_COO.TXT\" não gerado"));
   }
@@ -133,7 +133,7 @@ TEST(DarumaDLL, MissingEntryPointIsALoadingError) {
     f.Driver().EspelhoMFD_DLL(1, 2, (f.box.Dir() / "x.txt").string(), 0);
     FAIL();
   } catch (const EVozuECFErro& e) {
-    EXPECT_EQ(e.what(), vero::foundation::VozuStr(
+    EXPECT_EQ(e.what(), std::string(
                             "Erro ao carregar a função: rEfetuarDownloadMF_ECF_Daruma de: DarumaFrameWork.dll"));
   }
 }
@@ -157,7 +157,7 @@ TEST(DarumaDLL, RawDownloadsBitmapAndApplicationIdentity) {
     f.Driver().ProgramarBitmapPromocional(1, png.string());
     ADD_FAILURE();
   } catch (const EVozuECFErro& e) {
-    EXPECT_EQ(e.what(), vero::foundation::VozuStr("Arquivo \"" + png.string() + "\", deve ser um arquivo do tipo bitmap."));
+    EXPECT_EQ(e.what(), std::string("Arquivo \"" + png.string() + "\", deve ser um arquivo do tipo bitmap."));
   }
   const fs::path bmp = f.box.Dir() / "logo.bmp";
   std::ofstream(bmp) << "BM";

@@ -237,7 +237,7 @@ TEST(DarumaRegistro, CodesAreCheckedAndTheAnswerCleaned) {
       f.Driver().RetornaInfoECF(c.codigo);
       ADD_FAILURE() << c.codigo;
     } catch (const EVozuECFErro& e) {
-      EXPECT_EQ(e.what(), vero::foundation::VozuStr(c.msg));
+      EXPECT_EQ(e.what(), std::string(c.msg));
     }
   }
   EXPECT_TRUE(f.sim->Comandos().empty());  // nothing sent for a bad code
