@@ -92,6 +92,28 @@ TEST_F(NFeDistribuicao, ADamagedDocumentIsListedWithTheOthersAndTheirNames) {
   }
 }
 
+// The damaged document in the JSON answer: its own object among the items.
+TEST_F(NFeDistribuicao, TheDamagedDocumentInJSON) {
+  auto c = Iniciar("TipoResposta=2\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  servidor.DefinirFalhas({{"nfedistribuicaodfe", {{"modo", "docZipDanificado"}, {"forma", "naoGzip"}, {"nsu", 2}}}});
+  const std::string r = Pedir(*c, "NFE.DistribuicaoDFePorNSU(35,06157250000116,2)");
+  const auto pedidos = servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  ASSERT_TRUE(r.starts_with("OK: \r\n") && r.ends_with("\x03")) << r;
+  const auto json = nlohmann::json::parse(r.substr(6, r.size() - 7));
+  const auto& d = json.at("DistribuicaoDFe");
+  EXPECT_EQ(d.at("CStat"), 138);
+  EXPECT_EQ(d.at("ultNSU"), "000000000000002");
+  EXPECT_EQ(d.at("ErroDFe001"),
+            nlohmann::json({{"Erro", "Conteúdo do docZip não pôde ser descompactado: incorrect header check"},
+                            {"InfZip", pedidos[0].value("docZipDanificado", "")},
+                            {"NSU", "000000000000002"},
+                            {"schema", "resEvento"}}));
+  EXPECT_FALSE(d.contains("ResEve001")) << r;
+}
+
 // A file that holds no distribution answer is no answer of the command.
 TEST_F(NFeDistribuicao, AFileWithoutAReadableAnswerIsAnError) {
   auto c = Iniciar();
