@@ -1,7 +1,5 @@
 #include "documents/nfe/AdministrarCSCNFCe.h"
 
-#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
-
 namespace vero::documents::nfe {
 
 TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVozuNFe* AOwner) : TNFeWebService(AOwner) { Clear(); }
@@ -38,7 +36,7 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
 }
 
 bool TAdministrarCSCNFCe::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray({"admCscNFCeResult"}, RetornoWS);
+  RetWS = ConteudoResposta({"admCscNFCeResult"});
   VerificarSemResposta();
   fRetAdmCSCNFCe->XmlRetorno = RetWS;
   fRetAdmCSCNFCe->LerXml();

@@ -85,7 +85,7 @@ std::string TDistribuicaoDFe::GerarPathDistribuicao(TdocZipCollectionItem& AItem
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray({"nfeDistDFeInteresseResult", "nfeResultMsg"}, RetornoWS);
+  RetWS = ConteudoResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"});
   VerificarSemResposta();
   fRetDistDFeInt->XmlRetorno = RetWS;
   fRetDistDFeInt->LerXml();

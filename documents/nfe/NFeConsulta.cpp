@@ -136,8 +136,7 @@ std::string TNFeConsulta::GerarPrefixoArquivo() { return vero::rtl::Trim(fchNFe)
 
 bool TNFeConsulta::TratarResposta() {
   TRetConsSitNFe retorno(VersaoServico);
-  RetWS = vero::foundation::SeparaDadosArray({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"},
-                                             RetornoWS);
+  RetWS = ConteudoResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
   VerificarSemResposta();
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();

@@ -104,8 +104,8 @@ std::string TNFeConsultaCadastro::GerarUFSoap() {
 }
 
 bool TNFeConsultaCadastro::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray(
-      {"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"}, RetornoWS);
+  RetWS = ConteudoResposta(
+      {"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
   VerificarSemResposta();
   fRetConsCad->XmlRetorno = RetWS;
   fRetConsCad->LerXml();

@@ -1,7 +1,6 @@
 #include "documents/nfe/NFeEnvioWebService.h"
 
 #include "documents/core/xml/Leitor.h"
-#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfe {
 
@@ -33,7 +32,7 @@ void TNFeEnvioWebService::DefinirDadosMsg() {
 std::string TNFeEnvioWebService::GerarVersaoDadosSoap() { return "<versaoDados>" + VersaoDados + "</versaoDados>"; }
 
 bool TNFeEnvioWebService::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "soap:Body");
+  RetWS = ConteudoResposta({"soap:Body"});
   VerificarSemResposta();
   return true;
 }

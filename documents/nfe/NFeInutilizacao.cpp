@@ -111,8 +111,7 @@ std::string TNFeInutilizacao::GerarPathInu() {
 }
 
 bool TNFeInutilizacao::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"},
-                                             RetornoWS);
+  RetWS = ConteudoResposta({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
   VerificarSemResposta();
   TRetInutNFe retorno;
   retorno.XmlRetorno = RetWS;

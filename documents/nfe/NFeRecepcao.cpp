@@ -238,10 +238,8 @@ bool TNFeRecepcao::RespostaSincrona() {
 }
 
 bool TNFeRecepcao::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray({"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult",
-                                              "nfeAutorizacaoLoteZipResult", "nfeResultMsg", "nfeResultMsgZip",
-                                              "nfeRecepcaoLote2Result"},
-                                             RetornoWS);
+  RetWS = ConteudoResposta({"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult",
+                            "nfeResultMsg", "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
   VerificarSemResposta();
 
   if (!RespostaSincrona()) {
@@ -399,8 +397,8 @@ void TNFeConsultaRecibo::DefinirDadosMsg() {
 }
 
 void TNFeConsultaRecibo::LerResposta() {
-  RetWS = vero::foundation::SeparaDadosArray(
-      {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"}, RetornoWS);
+  RetWS = ConteudoResposta(
+      {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
   VerificarSemResposta();
   TRetConsReciDFe& r = *fRetorno;
   r.Leitor.SetArquivo(vero::foundation::ConverteXMLtoNativeString(vero::foundation::ParseText(RetWS)));

@@ -136,8 +136,7 @@ void TNFeStatusServico::ConfigurarIntegrador() {
 }
 
 bool TNFeStatusServico::TratarResposta() {
-  RetWS = vero::foundation::SeparaDadosArray({"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"},
-                                             RetornoWS);
+  RetWS = ConteudoResposta({"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
   VerificarSemResposta();
 
   TRetConsStatServ retorno;

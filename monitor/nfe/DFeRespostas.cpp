@@ -374,12 +374,39 @@ void TDistribuicaoDFeResposta::Processar(const vero::documents::TRetDistDFeInt& 
       item->NSU = doc.NSU;
       item->XML = doc.XML;
       item->schema = conv::SchemaDFeToStr(doc.schema);
-      // A list shorter than the answer would leave a document unnamed, not
-      // read past its end.
-      item->arquivo = j < arquivos.Count() ? arquivos[j] : std::string();
+      // The service lists only the entries it named, so an entry that could
+      // not be read would shift every name after it: each document takes
+      // the listed name that is its own.
+      item->arquivo = !doc.NomeArq.empty() && arquivos.IndexOf(doc.NomeArq) >= 0 ? doc.NomeArq : std::string();
       Items.Add(std::move(item));
     }
   }
+  // Entries that could not be read are answered too, with what came, so
+  // that a caller who keeps ultNSU has not lost them.
+  int ilegiveis = 0;
+  for (int j = 0; j < r.docZip.Count(); ++j) {
+    const auto& doc = r.docZip.Items(j);
+    if (doc.Erro.empty()) continue;
+    auto item = std::make_unique<TDistribuicaoDFeIlegivelResposta>(
+        "ErroDFe" + vero::documents::vknUtil::PreencherZerosEsquerda(++ilegiveis, 3), Tipo(), Codificacao());
+    item->Erro = doc.Erro;
+    item->InfZip = doc.InfZip;
+    item->NSU = doc.NSU;
+    item->schema = doc.SchemaTexto.substr(0, doc.SchemaTexto.find('_'));
+    Items.Add(std::move(item));
+  }
+}
+
+const TRttiClass& TDistribuicaoDFeIlegivelResposta::StaticClassInfo() {
+  using T = TDistribuicaoDFeIlegivelResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::Erro>("Erro"),
+      Publicado<&T::InfZip>("InfZip"),
+      Publicado<&T::NSU>("NSU"),
+      Publicado<&T::schema>("schema"),
+  };
+  static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
+  return cClasse;
 }
 
 const TRttiClass& TDistribuicaoDFeResposta::StaticClassInfo() {

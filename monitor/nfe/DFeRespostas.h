@@ -138,6 +138,16 @@ class TDistribuicaoDFeItemResposta : public TVozuLibRespostaBase {
   std::string verEvento, xEvento, xJust, xMotivo, xNome;
 };
 
+// A distributed entry that could not be read: its number, schema and raw
+// Base64 as they came, and why (Erro). Section "ErroDFe" plus its number.
+class TDistribuicaoDFeIlegivelResposta : public TVozuLibRespostaBase {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  using TVozuLibRespostaBase::TVozuLibRespostaBase;
+
+  std::string Erro, InfZip, NSU, schema;
+};
+
 // Section "DistribuicaoDFe".
 class TDistribuicaoDFeResposta : public TVozuLibRespostaBase {
  public:
@@ -152,7 +162,7 @@ class TDistribuicaoDFeResposta : public TVozuLibRespostaBase {
   std::string Msg, VerAplic, Versao, XMotivo, arquivo;
   vero::rtl::TDateTime dhResp = 0;
   std::string indCont, maxNSU, tpAmb, ultNSU;
-  TObjectList<TDistribuicaoDFeItemResposta> Items;
+  TObjectList<TVozuLibRespostaBase> Items;
 };
 
 }  // namespace vero::monitor::nfe

@@ -63,8 +63,16 @@ void TMetodoDistribuicaoDFe::Execute() {
     servico.ListaArqs().Clear();
     servico.Clear();
     servico.RetDistDFeInt().docZip.Clear();
-    servico.RetDistDFeInt().LerArquivo(arquivo);
-    servico.RetDistDFeInt().LerXml();
+    auto& resposta = servico.RetDistDFeInt();
+    resposta.LerArquivo(arquivo);
+    // Entries that could not be read are answered with their reason; an
+    // answer that could not be read at all is no answer to give.
+    if (!resposta.LerXml()) {
+      bool algumaEntrada = false;
+      for (int i = 0; i < resposta.docZip.Count(); ++i) algumaEntrada |= !resposta.docZip.Items(i).Erro.empty();
+      if (!algumaEntrada)
+        throw vero::rtl::Exception("Arquivo " + arquivo + " não é uma resposta de distribuição de DF-e legível");
+    }
     // Read from a file, no document was saved under a name.
     while (servico.ListaArqs().Count() < servico.RetDistDFeInt().docZip.Count()) servico.ListaArqs().Add("");
   }

@@ -130,7 +130,7 @@ void TGTINConsulta::DefinirDadosMsg() {
 }
 
 bool TGTINConsulta::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "ccgConsGTINResponse");
+  RetWS = ConteudoResposta({"ccgConsGTINResponse"});
   TRetConsultarGTIN ret;
   ret.XmlRetorno = EscaparEComercial(vero::foundation::ParseText(RetWS, true, true));
   // A page that is no answer of the registry is ours to name.
@@ -184,7 +184,7 @@ void TGTINEnvioWebService::DefinirDadosMsg() {
 }
 
 bool TGTINEnvioWebService::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "soap:Body");
+  RetWS = ConteudoResposta({"soap:Body"});
   return true;
 }
 

@@ -22,7 +22,12 @@ reset), "semTpAmb" (a status or authorisation answer without tpAmb), "sempre105"
 that is never processed), "foraDePrazo" (notes authorised with 150), "dhRecbto" (a status
 answer whose dhRecbto is the fault's "texto"), "outraChave" (the query answers for the
 fault's "chave"; the authorisation's protocols and the events' answers name that key),
-"outroRecibo" (the receipt query answers for the fault's "recibo").
+"outroRecibo" (the receipt query answers for the fault's "recibo"),
+"envelope" (the answer
+in the envelope form named by "forma", as other server stacks and pretty-printing proxies
+write it: see FORMAS_ENVELOPE), "docZipDanificado" (a distribution answer whose document of
+NSU "nsu" is damaged as "forma" says: "naoGzip", "gzipTruncado" or "base64Invalido"; the
+damaged text is recorded as "docZipDanificado").
 Authorisation keeps state: a key authorised once gets 204, another key
 with the same number 539; the query answers from what was authorised and
 cancelled, with the note's processed events. Events: the batch is validated
@@ -252,7 +257,24 @@ DISTRIBUIDOS = [
 ]
 
 
-def distribuicao(msg, falha):
+def doc_zip(documento, dano=""):
+    # The Base64 of the gzipped document, or of it damaged.
+    dados = documento.encode("utf-8")
+    if dano == "naoGzip":
+        return base64.b64encode(dados).decode()
+    comprimido = gzip.compress(dados)
+    if dano == "gzipTruncado":
+        return base64.b64encode(comprimido[:len(comprimido) // 2]).decode()
+    texto_b64 = base64.b64encode(comprimido).decode()
+    if dano == "base64Invalido":
+        # A character lost and others outside the alphabet: every byte after
+        # it decodes shifted.
+        return texto_b64[:9] + "%%" + texto_b64[10:]
+    return texto_b64
+
+
+def distribuicao(msg, falha, opcoes=None, registro=None):
+    opcoes = opcoes or {}
     tp_amb = texto(msg, "tpAmb")
     cnpj = texto(msg, "CNPJ")
     maximo = len(DISTRIBUIDOS) if cnpj == DIST_CNPJ else 0
@@ -266,10 +288,13 @@ def distribuicao(msg, falha):
     else:
         escolhidos = list(range(int(ult or "0") + 1, maximo + 1))
     ultimo = escolhidos[-1] if escolhidos else int(ult or "0")
-    zips = "".join(
-        f'<docZip NSU="{n:015d}" schema="{DISTRIBUIDOS[n - 1][0]}">'
-        f'{base64.b64encode(gzip.compress(DISTRIBUIDOS[n - 1][1].encode("utf-8"))).decode()}</docZip>'
-        for n in escolhidos)
+    danificado = int(opcoes.get("nsu", 0)) if falha == "docZipDanificado" else 0
+    zips = ""
+    for n in escolhidos:
+        conteudo = doc_zip(DISTRIBUIDOS[n - 1][1], opcoes.get("forma", "") if n == danificado else "")
+        if n == danificado and registro is not None:
+            registro["docZipDanificado"] = conteudo
+        zips += f'<docZip NSU="{n:015d}" schema="{DISTRIBUIDOS[n - 1][0]}">{conteudo}</docZip>'
     c_stat, motivo = ("138", "Documento localizado") if escolhidos else ("137", "Nenhum documento localizado")
     lote = f"<loteDistDFeInt>{zips}</loteDistDFeInt>" if zips else ""
     return (f'<retDistDFeInt xmlns="{NS_NFE}" versao="1.01"><tpAmb>{tp_amb}</tpAmb><verAplic>1.4.0</verAplic>'
@@ -531,11 +556,40 @@ SERVICOS = {
 }
 
 
-def envelope(wsdl, elemento, conteudo):
-    return (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}" '
-            f'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">'
-            f'<soap:Body><{elemento} xmlns="{NS_WSDL}{wsdl}">{conteudo}</{elemento}></soap:Body>'
-            f"</soap:Envelope>").encode("utf-8")
+# Envelope forms by name ("envelope" mode): the start of the envelope and its
+# body, the result element's start and end tags ({e} its name, {ns} its
+# namespace), and the end.
+FORMAS_ENVELOPE = {
+    "": ('<soap:Envelope xmlns:soap="{soap}" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" '
+         'xmlns:xsd="http://www.w3.org/2001/XMLSchema"><soap:Body>',
+         '<{e} xmlns="{ns}">', '</{e}>', '</soap:Body></soap:Envelope>'),
+    # Pretty-printed: line breaks and indentation inside the tags.
+    "quebraDeLinha": ('<soap:Envelope\n    xmlns:soap="{soap}">\n  <soap:Body>\n    ',
+                      '<{e}\n        xmlns="{ns}"\n    >', '</{e}\n    >', '\n  </soap:Body>\n</soap:Envelope>\n'),
+    "tabulacao": ('<soap:Envelope\txmlns:soap="{soap}">\t<soap:Body>', '<{e}\txmlns="{ns}">', '</{e}\t>',
+                  '</soap:Body></soap:Envelope>'),
+    # Other prefixes, the result's own with a line break before its
+    # declaration.
+    "outrosPrefixos": ('<env:Envelope xmlns:env="{soap}"><env:Header/><env:Body>', '<ns2:{e}\r\n xmlns:ns2="{ns}">',
+                       '</ns2:{e}>', '</env:Body></env:Envelope>'),
+    # The envelope in the default namespace.
+    "semPrefixo": ('<Envelope xmlns="{soap}"><Body>', '<{e} xmlns="{ns}">', '</{e}>', '</Body></Envelope>'),
+    # Comments, one of them holding an old result element.
+    "comentarios": ('<!-- gerado por proxy --><soap:Envelope xmlns:soap="{soap}"><soap:Body>'
+                    '<!-- <{e}>resposta antiga</{e}> -->', '<{e} xmlns="{ns}"><!-- inicio -->', '</{e}>',
+                    '</soap:Body></soap:Envelope>'),
+    # No result element at all.
+    "semResultado": ('<soap:Envelope xmlns:soap="{soap}"><soap:Body>', '<outraResposta xmlns="{ns}">',
+                     '</outraResposta>', '</soap:Body></soap:Envelope>'),
+    # A header whose CDATA text looks like a result element.
+    "cdata": ('<soap:Envelope xmlns:soap="{soap}"><soap:Header><eco xmlns="urn:eco"><![CDATA[<{e}>eco</{e}>]]>'
+              '</eco></soap:Header><soap:Body>', '<{e} xmlns="{ns}">', '</{e}>', '</soap:Body></soap:Envelope>'),
+}
+
+
+def envelope(wsdl, elemento, conteudo, forma=""):
+    inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
+    return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
 
 
 class Tratador(http.server.BaseHTTPRequestHandler):
@@ -611,9 +665,12 @@ class Tratador(http.server.BaseHTTPRequestHandler):
                     conteudo = rejeicao_schema(raiz, erro)
                 elif servico[2] in (inutilizacao, autorizacao, eventos):
                     conteudo = servico[2](msg, modo, texto_msg)
+                elif servico[2] is distribuicao:
+                    conteudo = distribuicao(msg, modo, falha, registro)
                 else:
                     conteudo = servico[2](msg, modo)
-                resposta = envelope(servico[0], servico[1], conteudo)
+                forma = falha.get("forma", "") if modo == "envelope" else ""
+                resposta = envelope(servico[0], servico[1], conteudo, forma)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
                 resposta, codigo = b"requisicao invalida", 400

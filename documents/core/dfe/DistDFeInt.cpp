@@ -104,25 +104,60 @@ bool TRetDistDFeInt::LerXml() {
     dhResp = DataHora(raiz, "dhResp");
     ultNSU = Texto(raiz, "ultNSU");
     maxNSU = Texto(raiz, "maxNSU");
+    bool todos = true;
     if (const TVozuXmlNode* lote = Filho(raiz, "loteDistDFeInt")) {
       docZip.Clear();
-      for (const TVozuXmlNode* zip : lote->ChildNodes().FindAllLocal("docZip")) LerDocZip(*zip);
+      // An entry that cannot be read must not take the others with it.
+      for (const TVozuXmlNode* zip : lote->ChildNodes().FindAllLocal("docZip"))
+        if (!LerDocZip(*zip)) todos = false;
     }
-    return true;
+    return todos;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-void TRetDistDFeInt::LerDocZip(const TVozuXmlNode& AZip) {
+bool TRetDistDFeInt::LerDocZip(const TVozuXmlNode& AZip) {
   TdocZipCollectionItem& item = docZip.New();
   item.NSU = LerConteudoAtributo(AZip.Attributes().Find("NSU"));
-  item.schema = vknConversao::StrToSchemaDFe(LerConteudoAtributo(AZip.Attributes().Find("schema")));
+  item.SchemaTexto = LerConteudoAtributo(AZip.Attributes().Find("schema"));
   item.InfZip = AZip.Content();
-  const std::string texto = vero::foundation::UnZip(vero::foundation::DecodeBase64(item.InfZip));
+  try {
+    item.schema = vknConversao::StrToSchemaDFe(item.SchemaTexto);
+    LerDocumento(item);
+    return true;
+  } catch (const std::exception& e) {
+    // What came stays; what was read of it goes, so that the entry counts
+    // as no document of any kind.
+    TdocZipCollectionItem ilegivel;
+    ilegivel.NSU = item.NSU;
+    ilegivel.SchemaTexto = item.SchemaTexto;
+    ilegivel.schema = item.schema;
+    ilegivel.InfZip = item.InfZip;
+    ilegivel.Erro = e.what();
+    item = std::move(ilegivel);
+    return false;
+  }
+}
+
+void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item) {
+  std::string texto;
+  try {
+    texto = vero::foundation::UnZip(vero::foundation::DecodeBase64(item.InfZip));
+  } catch (const std::exception& e) {
+    if (!vero::foundation::TextoEhBase64(vero::rtl::Trim(item.InfZip)))
+      throw vero::rtl::Exception("Conteúdo do docZip não é Base64 válido");
+    throw vero::rtl::Exception(std::string("Conteúdo do docZip não pôde ser descompactado: ") + e.what());
+  }
 
   TVozuXmlDocument documento;
-  documento.LoadFromXml(texto);
+  try {
+    documento.LoadFromXml(texto);
+  } catch (const std::exception& e) {
+    if (!vero::foundation::TextoEhBase64(vero::rtl::Trim(item.InfZip)))
+      throw vero::rtl::Exception("Conteúdo do docZip não é Base64 válido");
+    throw vero::rtl::Exception(std::string("Documento do docZip não é um XML válido: ") + e.what());
+  }
   const TVozuXmlNode* r = documento.Root();
   if (r == nullptr) return;
   const std::string nome = r->Name();

@@ -128,6 +128,13 @@ class TdocZipCollectionItem {
   std::string XML;
   // The proposed folder and file name joined with the platform's delimiter.
   std::string NomeArq;
+  // The schema attribute as it came.
+  std::string SchemaTexto;
+  // Why the entry could not be read (its Base64, its compression, its XML,
+  // its schema, or a part a rule needs); empty when it was. An entry that
+  // was not read keeps NSU, the schema and InfZip as they came and nothing
+  // else, so that no document of an answer is lost.
+  std::string Erro;
 };
 
 class TdocZipCollection {
@@ -148,7 +155,9 @@ class TRetDistDFeInt {
   // proposed.
   TRetDistDFeInt(TVozuDFe* AOwner, std::string ATagDFe);
   void LerArquivo(const std::string& ANomeArquivo);
-  // False for an empty or unreadable answer (what was read before stays).
+  // False for an empty or unreadable answer (what was read before stays),
+  // and when an entry could not be read: that entry is listed with its
+  // Erro, and every other entry is read.
   bool LerXml();
 
   std::string versao;
@@ -167,7 +176,9 @@ class TRetDistDFeInt {
   std::string NomeProposto(const TdocZipCollectionItem& AItem) const;
 
  private:
-  void LerDocZip(const class TVozuXmlNode& AZip);
+  // False when the entry could not be read.
+  bool LerDocZip(const class TVozuXmlNode& AZip);
+  void LerDocumento(TdocZipCollectionItem& AItem);
 
   TVozuDFe* fOwner;
 };

@@ -6,6 +6,7 @@
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/core/xml/Gerador.h"
 #include "documents/core/xml/VozuDFeException.h"
+#include "documents/core/xml/VozuLibXml2.h"
 #include "documents/core/xml/VozuXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -25,6 +26,22 @@ constexpr const char* cAtributosEnvelope =
 
 // The network's time-out number, whichever way the answer was to come.
 constexpr int32_t cErroTimeOutRede = 10060;
+
+// The envelope namespaces of SOAP 1.1 and 1.2.
+constexpr std::string_view cNamespacesSoap[] = {"http://schemas.xmlsoap.org/soap/envelope/",
+                                                "http://www.w3.org/2003/05/soap-envelope"};
+
+// Whether the element is the one a key names: by local name with letter
+// case ignored; a key with a prefix names the element of a SOAP envelope
+// by its exact local name.
+bool ElementoDaChave(const TElementoLocalizado& AElemento, std::string_view AChave) {
+  const size_t doisPontos = AChave.rfind(':');
+  if (doisPontos == std::string_view::npos) return vero::rtl::SameText(AElemento.NomeLocal, AChave);
+  if (AElemento.NomeLocal != AChave.substr(doisPontos + 1)) return false;
+  for (std::string_view ns : cNamespacesSoap)
+    if (AElemento.URI == ns) return true;
+  return false;
+}
 
 std::string MensagemDe(const std::exception& E) {
   if (const auto* e = dynamic_cast<const vero::rtl::Exception*>(&E)) return e->Message();
@@ -217,6 +234,20 @@ void TDFeWebService::VerificarSemResposta() {
   std::string texto = "Erro ao obter resposta do webservice.";
   if (!RetornoWS.empty()) texto += "\r\n" + RetornoWS;
   throw EVozuDFeException(CreateTexto, texto);
+}
+
+std::string TDFeWebService::ConteudoResposta(const std::vector<std::string>& AChaves) const {
+  const auto elementos = LocalizarElementosLibXml2(RetornoWS);
+  if (!elementos) return vero::foundation::SeparaDadosArray(AChaves, RetornoWS);
+  for (const std::string& chave : AChaves)
+    for (const TElementoLocalizado& e : *elementos) {
+      if (!ElementoDaChave(e, chave)) continue;
+      // The first element of the name decides, as the text search does.
+      std::string conteudo = vero::rtl::Trim(std::string_view(RetornoWS).substr(e.Inicio, e.Fim - e.Inicio));
+      if (!conteudo.empty()) return conteudo;
+      break;
+    }
+  return {};
 }
 
 std::string TDFeWebService::ObterUrlWsdl() { return DFe().ObterNameSpaceURI() + "/wsdl/"; }

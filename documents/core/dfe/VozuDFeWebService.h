@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vero::documents {
 
@@ -54,6 +55,15 @@ class TDFeWebService {
 
   virtual void Clear();
   virtual bool Executar();
+
+  // The answer message in RetornoWS: the content of the first element whose
+  // name is the first of AChaves found, then the next (letter case
+  // ignored), cut from the answer as it came and trimmed; empty when none
+  // has content. The XML parser finds the element by its local name,
+  // whatever prefix, blanks and comments the answer carries; a key with a
+  // prefix ("soap:Body") names an element of the SOAP envelope. An answer
+  // the parser cannot read is searched as text (SeparaDadosArray).
+  std::string ConteudoResposta(const std::vector<std::string>& AChaves) const;
 
   // The general settings into a message builder's options.
   void ConfigurarRespostas(TGeradorOpcoes& AOpcoes);

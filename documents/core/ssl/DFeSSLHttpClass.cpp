@@ -5,6 +5,22 @@
 
 namespace vero::documents {
 
+namespace {
+
+// SOAP 1.2 carries the action as a parameter of its media type; servers
+// that read it there refuse a request without it. The SOAPAction header
+// stays for those that read that one.
+std::string TipoComAcao(const std::string& AMimeType, const std::string& ASoapAction) {
+  if (ASoapAction.empty()) return AMimeType;
+  const std::string minusculo = vero::rtl::LowerCase(AMimeType);
+  if (vero::rtl::Trim(minusculo.substr(0, minusculo.find(';'))) != "application/soap+xml") return AMimeType;
+  for (size_t p = minusculo.find(';'); p != std::string::npos; p = minusculo.find(';', p + 1))
+    if (vero::rtl::Trim(minusculo.substr(p + 1)).rfind("action=", 0) == 0) return AMimeType;
+  return AMimeType + "; action=\"" + ASoapAction + "\"";
+}
+
+}  // namespace
+
 TDFeSSLHttpClass::TDFeSSLHttpClass(TDFeSSL& AOwner) : FpDFeSSL(AOwner) { Clear(); }
 
 TDFeSSLHttpClass::~TDFeSSLHttpClass() = default;
@@ -59,7 +75,7 @@ std::string TDFeSSLHttpClass::Enviar(const std::string& AConteudoXML, const std:
   HeaderReq.Clear();
   if (!AAuthorizationHeader.empty()) HeaderReq.AddHeader("Authorization", AAuthorizationHeader);
   SoapAction = ASoapAction;
-  MimeType = AMimeType;
+  MimeType = TipoComAcao(AMimeType, ASoapAction);
 
   std::string resultado;
   try {

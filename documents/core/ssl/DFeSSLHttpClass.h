@@ -41,7 +41,8 @@ class TDFeSSLHttpClass {
   void Clear();
   // Stores both, then Executar.
   void HTTPMethod(const std::string& AMethod, const std::string& AURL);
-  // POST of the body (GET without one); the answer body.
+  // POST of the body (GET without one); the answer body. A SOAP 1.2 media
+  // type gets the action as its "action" parameter besides the header.
   std::string Enviar(const std::string& AConteudoXML, const std::string& AURL, const std::string& ASoapAction,
                      const std::string& AMimeType, const std::string& AAuthorizationHeader = "",
                      bool AValidarStatusCode = true);

@@ -1,6 +1,7 @@
 #include "documents/core/xml/VozuLibXml2.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 
 #include <atomic>
@@ -21,6 +22,78 @@ std::atomic<bool> gCarregada{false};
 // NODICT: names are plain strings, so nodes may move between documents
 // (libxml2 frees a name from another document's dictionary as its own).
 constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NODICT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+// The walk of LocalizarElementosLibXml2: the elements found, and the open
+// ones with where their content starts (npos for an empty element).
+struct TLocalizacao {
+  std::string_view texto;
+  std::vector<TElementoLocalizado> elementos;
+  std::vector<std::pair<size_t, size_t>> abertos;  // element index, content start
+  bool posicoesCertas = true;
+};
+
+// The parser's place in the text, in bytes: exact only while it reads the
+// text itself, neither an entity's text nor one converted from another
+// encoding (the parser converts ahead of where it stands).
+long Posicao(xmlParserCtxtPtr ctxt) {
+  if (ctxt->inputNr != 1 || ctxt->input == nullptr) return -1;
+  if (ctxt->input->buf != nullptr && ctxt->input->buf->encoder != nullptr) return -1;
+  return xmlByteConsumed(ctxt);
+}
+
+// Called when the parser has read a start tag up to its ">" or "/>": its
+// position is where the parser stands.
+void InicioElemento(void* ctx, const xmlChar* nomeLocal, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
+                    int, int, const xmlChar**) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  auto& l = *static_cast<TLocalizacao*>(ctxt->_private);
+  const long lido = Posicao(ctxt);
+  size_t inicio = std::string_view::npos;
+  if (lido < 0 || static_cast<size_t>(lido) >= l.texto.size())
+    l.posicoesCertas = false;
+  else if (l.texto[static_cast<size_t>(lido)] == '>')
+    inicio = static_cast<size_t>(lido) + 1;
+  else if (l.texto.substr(static_cast<size_t>(lido), 2) == "/>")
+    inicio = static_cast<size_t>(lido);
+  else
+    l.posicoesCertas = false;
+  TElementoLocalizado e;
+  e.NomeLocal = reinterpret_cast<const char*>(nomeLocal);
+  if (uri != nullptr) e.URI = reinterpret_cast<const char*>(uri);
+  e.Inicio = e.Fim = inicio == std::string_view::npos ? 0 : inicio;
+  l.elementos.push_back(std::move(e));
+  const bool vazio = inicio != std::string_view::npos && l.texto[inicio] == '/';
+  l.abertos.emplace_back(l.elementos.size() - 1, vazio ? std::string_view::npos : inicio);
+}
+
+// Called past the ">" of the end tag (or of "/>"); the end tag starts at
+// the last "<" before that.
+void FimElemento(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+  auto& l = *static_cast<TLocalizacao*>(ctxt->_private);
+  if (l.abertos.empty()) {
+    l.posicoesCertas = false;
+    return;
+  }
+  const auto [indice, inicio] = l.abertos.back();
+  l.abertos.pop_back();
+  if (inicio == std::string_view::npos || !l.posicoesCertas) return;
+  const long lido = Posicao(ctxt);
+  if (lido < 1 || static_cast<size_t>(lido) > l.texto.size() ||
+      l.texto[static_cast<size_t>(lido) - 1] != '>') {
+    l.posicoesCertas = false;
+    return;
+  }
+  const size_t fim = l.texto.rfind('<', static_cast<size_t>(lido) - 1);
+  if (fim == std::string_view::npos || fim < inicio || l.texto.substr(fim, 2) != "</") {
+    l.posicoesCertas = false;
+    return;
+  }
+  l.elementos[indice].Fim = fim;
+}
+
+// Parse errors are the result, not messages for anyone.
+void SemMensagem(void*, xmlErrorPtr) {}
 
 }  // namespace
 
@@ -59,6 +132,34 @@ _xmlDoc* LerXmlLibXml2(std::string_view Texto) {
   }
   xmlFreeParserCtxt(ctxt);
   return doc;
+}
+
+std::optional<std::vector<TElementoLocalizado>> LocalizarElementosLibXml2(std::string_view Texto) {
+  InitLibXml2Interface();
+  if (Texto.empty() || Texto.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+  xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(Texto.data(), static_cast<int>(Texto.size()));
+  if (ctxt == nullptr) return std::nullopt;
+  // Only the element events: no tree is built, and no DTD or entity is
+  // kept, so nothing is read from outside.
+  xmlSAXHandler eventos{};
+  eventos.initialized = XML_SAX2_MAGIC;
+  eventos.startElementNs = InicioElemento;
+  eventos.endElementNs = FimElemento;
+  eventos.serror = SemMensagem;
+  *ctxt->sax = eventos;
+  ctxt->userData = ctxt;
+  xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  TLocalizacao localizacao;
+  localizacao.texto = Texto;
+  ctxt->_private = &localizacao;
+  xmlParseDocument(ctxt);
+  const bool bemFormado = ctxt->wellFormed != 0;
+  if (ctxt->myDoc != nullptr) xmlFreeDoc(ctxt->myDoc);
+  ctxt->myDoc = nullptr;
+  xmlFreeParserCtxt(ctxt);
+  if (!bemFormado || !localizacao.posicoesCertas || !localizacao.abertos.empty() || localizacao.elementos.empty())
+    return std::nullopt;
+  return std::move(localizacao.elementos);
 }
 
 std::string UltimoErroLibXml2() {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's hold on libxml2: one initialisation for the process, the
-// clean-up at program end, and the one way outside XML is parsed here.
+// clean-up at program end, the one way outside XML is parsed into a tree
+// here, and the walk that places each element of a text without one.
 //
 // libxml2 is linked, so every entry point is there; what remains of a
 // binding is the once-only start, guarded by a lock, and the parse settings.
@@ -12,8 +13,11 @@
 // The libxml2 types are only named here; code that works on the tree
 // includes <libxml/tree.h> itself.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct _xmlDoc;
 
@@ -40,5 +44,23 @@ _xmlDoc* LerXmlLibXml2(std::string_view Texto);
 // The message of libxml2's last error on this thread, without its final
 // line break; empty when there is none.
 std::string UltimoErroLibXml2();
+
+// One element of a text as the parser saw it: its local name, the URI of
+// its namespace (empty for none) and where its content lies in the text,
+// as byte offsets [Inicio, Fim) between the end of its start tag and the
+// start of its end tag (both at the start tag's end for an empty element).
+struct TElementoLocalizado {
+  std::string NomeLocal;
+  std::string URI;
+  size_t Inicio = 0;
+  size_t Fim = 0;
+};
+
+// Every element of a text, in document order, found by the parser with the
+// settings of LerXmlLibXml2, so that its content can be cut from the text
+// byte for byte. Null when the text does not parse, or when a content could
+// not be placed in it: a text in another encoding than UTF-8, which the
+// parser converts, or elements that come from an entity.
+std::optional<std::vector<TElementoLocalizado>> LocalizarElementosLibXml2(std::string_view Texto);
 
 }  // namespace vero::documents

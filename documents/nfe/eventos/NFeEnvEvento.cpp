@@ -265,8 +265,7 @@ std::string TNFeEnvEvento::GerarPathEvento(const std::string& ACNPJ, const std::
 
 bool TNFeEnvEvento::TratarResposta() {
   fEventoNFe.idLote = idLote;
-  RetWS = vero::foundation::SeparaDadosArray(
-      {"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"}, RetornoWS);
+  RetWS = ConteudoResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
   VerificarSemResposta();
   EventoRetorno->XmlRetorno = RetWS;
   EventoRetorno->LerXml();

@@ -93,9 +93,68 @@ TEST(RetDistDFeInt, DecodesSummariesAndKeepsTheListWithoutALot) {
 
 TEST(RetDistDFeInt, AnUnknownSchemaFailsTheRead) {
   TRetDistDFeInt r(nullptr, "NFe");
-  r.XmlRetorno = Resposta("<loteDistDFeInt>" + DocZip("1", "semNome_v1.00.xsd", "<a/>") + "</loteDistDFeInt>");
+  r.XmlRetorno = Resposta("<loteDistDFeInt>" + DocZip("1", "semNome_v1.00.xsd", "<a/>") +
+                          DocZip("2", "resNFe_v1.01.xsd", "<resNFe><chNFe>K2</chNFe></resNFe>") + "</loteDistDFeInt>");
   EXPECT_FALSE(r.LerXml());
   EXPECT_EQ(r.cStat, 138);
+  // The entry stays, with why; the next one is read.
+  ASSERT_EQ(r.docZip.Count(), 2);
+  EXPECT_EQ(r.docZip.Items(0).Erro, "\"schsemNome\" não é um valor TSchemaDFe válido.");
+  EXPECT_EQ(r.docZip.Items(0).SchemaTexto, "semNome_v1.00.xsd");
+  EXPECT_EQ(r.docZip.Items(1).Erro, "");
+  EXPECT_EQ(r.docZip.Items(1).resDFe.chDFe, "K2");
+}
+
+// A damaged entry is kept as it came, with why it could not be read, and
+// takes nothing of the entries around it.
+TEST(RetDistDFeInt, ADamagedEntryIsListedAndTheOthersAreRead) {
+  const std::string resumo = "<resNFe><chNFe>K2</chNFe><xNome>B</xNome></resNFe>";
+  const std::string gz = vero::foundation::GZipCompress(resumo);
+  const std::string b64 = vero::foundation::EncodeBase64(gz);
+  struct Caso {
+    const char* nome;
+    std::string infZip, erro;
+  };
+  const Caso casos[] = {
+      {"naoGzip", vero::foundation::EncodeBase64(resumo),
+       "Conteúdo do docZip não pôde ser descompactado: incorrect header check"},
+      {"gzipTruncado", vero::foundation::EncodeBase64(gz.substr(0, gz.size() / 2)),
+       "Conteúdo do docZip não pôde ser descompactado: unexpected end of compressed data"},
+      {"base64Invalido", b64.substr(0, 9) + "%%" + b64.substr(10), "Conteúdo do docZip não é Base64 válido"},
+      {"naoXml", vero::foundation::EncodeBase64(vero::foundation::GZipCompress("<resNFe><chNFe>K2")),
+       "Documento do docZip não é um XML válido: Premature end of data in tag chNFe line 1"},
+      {"semDocumento", vero::foundation::EncodeBase64(vero::foundation::GZipCompress("<nfeProc><x/></nfeProc>")),
+       "Documento NFe não encontrado em nfeProc"},
+  };
+  for (const auto& [nome, infZip, erro] : casos) {
+    SCOPED_TRACE(nome);
+    TRetDistDFeInt r(nullptr, "NFe");
+    const std::string esquema = std::string(nome) == "semDocumento" ? "procNFe_v4.00.xsd" : "resNFe_v1.01.xsd";
+    r.XmlRetorno = Resposta("<loteDistDFeInt>" +
+                            DocZip("000000000000001", "resNFe_v1.01.xsd", "<resNFe><chNFe>K1</chNFe></resNFe>") +
+                            "<docZip NSU=\"000000000000002\" schema=\"" + esquema + "\">" + infZip + "</docZip>" +
+                            DocZip("000000000000003", "procEventoNFe_v1.00.xsd",
+                                   "<procEventoNFe><evento><infEvento Id=\"ID1101113526\"><tpEvento>110111</tpEvento>"
+                                   "</infEvento></evento></procEventoNFe>") +
+                            "</loteDistDFeInt>");
+    EXPECT_FALSE(r.LerXml());
+    EXPECT_EQ(r.cStat, 138);
+    EXPECT_EQ(r.ultNSU, "000000000000002");
+    ASSERT_EQ(r.docZip.Count(), 3);
+    EXPECT_EQ(r.docZip.Items(0).resDFe.chDFe, "K1");
+    EXPECT_EQ(r.docZip.Items(0).Erro, "");
+    EXPECT_EQ(r.docZip.Items(2).procEvento.Id, "ID1101113526");
+    EXPECT_EQ(r.docZip.Items(2).Erro, "");
+    const auto& d = r.docZip.Items(1);
+    EXPECT_EQ(d.Erro, erro);
+    EXPECT_EQ(d.NSU, "000000000000002");
+    EXPECT_EQ(d.SchemaTexto, esquema);
+    EXPECT_EQ(d.InfZip, infZip);
+    // Nothing of it counts as a document.
+    EXPECT_EQ(d.XML, "");
+    EXPECT_EQ(d.NomeArq, "");
+    EXPECT_EQ(d.resDFe.chDFe, "");
+  }
 }
 
 TEST(RetDistDFeInt, CTeFamilyReadsCTeOSAndTheAverbationEvent) {

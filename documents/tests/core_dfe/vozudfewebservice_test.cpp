@@ -483,5 +483,39 @@ TEST_F(WebService, ThroughTheIntegrador) {
   dfe.SetIntegrador(nullptr);
 }
 
+// The answer message: the first key whose first element has content, by
+// local name with letter case ignored; a prefixed key names the element of
+// a SOAP envelope; an answer the parser cannot read is searched as text.
+TEST(RespostaDoServico, TheFirstKeyWithContentWhereverTheParserFindsIt) {
+  const std::string soap12 = "xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"";
+  struct Caso {
+    std::string resposta;
+    std::vector<std::string> chaves;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"<a><NFERESULTMSG\n>x</NFERESULTMSG></a>", {"nfeResultMsg"}, "x"},
+      {"<a><b>1</b><c>2</c></a>", {"c", "b"}, "2"},
+      {"<a><b> \r\n </b><c>2</c></a>", {"b", "c"}, "2"},
+      // The first element of a name decides, as in the text search.
+      {"<a><b/><b>1</b></a>", {"b"}, ""},
+      {"<s:Envelope " + soap12 + "><s:Body\n>\n <r a=\"1\"/>\n</s:Body></s:Envelope>", {"soap:Body"}, "<r a=\"1\"/>"},
+      {"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>1</s:Body></s:Envelope>",
+       {"soap:Body"}, "1"},
+      // A page is no envelope.
+      {"<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>erro</body></html>", {"soap:Body"}, ""},
+      {"<Envelope><Body>1</Body></Envelope>", {"soap:Body"}, ""},
+      // Not XML: the text search of the keys.
+      {"lixo <ns:nfeResultMsg>ok</ns:nfeResultMsg>", {"nfeResultMsg"}, "ok"},
+      {"<soap:Body>1</soap:Body><a>", {"soap:Body"}, "1"},
+      {"", {"nfeResultMsg"}, ""},
+  };
+  TDFeWebService ws(nullptr);
+  for (const auto& [resposta, chaves, esperado] : casos) {
+    ws.RetornoWS = resposta;
+    EXPECT_EQ(ws.ConteudoResposta(chaves), esperado) << resposta;
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents

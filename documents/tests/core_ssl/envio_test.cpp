@@ -67,9 +67,35 @@ TEST_F(Envio, PostsTheBodyAsASoapRequest) {
   EXPECT_EQ(p["metodo"], "POST");
   EXPECT_EQ(p["corpo"], std::string("<envEvento>\xC3\xA1</envEvento>"));
   EXPECT_TRUE(TemCabecalho(p, "SOAPAction: \"urn:acao\"")) << p.dump();
-  EXPECT_TRUE(TemCabecalho(p, "Content-Type: application/soap+xml; charset=utf-8")) << p.dump();
+  EXPECT_TRUE(TemCabecalho(p, "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:acao\"")) << p.dump();
   EXPECT_TRUE(TemCabecalho(p, "User-Agent: Synapse OpenSSL Vozu/1.0")) << p.dump();
   EXPECT_TRUE(TemCabecalho(p, "Authorization: Bearer abc")) << p.dump();
+}
+
+// SOAP 1.2 carries the action as a parameter of its media type, beside the
+// header; other media types, and a type that has the parameter, stay.
+TEST_F(Envio, TheSoap12MediaTypeCarriesTheAction) {
+  struct Caso {
+    std::string tipo, acao, esperado;
+  };
+  const Caso casos[] = {
+      {"", "urn:a", "application/soap+xml; charset=utf-8; action=\"urn:a\""},
+      {"Application/SOAP+XML", "urn:a", "Application/SOAP+XML; action=\"urn:a\""},
+      {"application/soap+xml; action=\"urn:b\"", "urn:a", "application/soap+xml; action=\"urn:b\""},
+      {"application/soap+xml;charset=utf-8;Action=urn:b", "urn:a", "application/soap+xml;charset=utf-8;Action=urn:b"},
+      {"text/xml; charset=utf-8", "urn:a", "text/xml; charset=utf-8"},
+      {"", "", "application/soap+xml; charset=utf-8"},
+  };
+  servidor.DefinirRotas({{"/ws", {{"corpo", "<r/>"}}}});
+  for (const auto& [tipo, acao, esperado] : casos) {
+    SCOPED_TRACE(tipo + " " + acao);
+    std::string xml = "<a/>";
+    ASSERT_EQ(ssl.Enviar(xml, servidor.URL("/ws"), acao, tipo), "<r/>");
+    const auto pedidos = servidor.Pedidos();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_TRUE(TemCabecalho(pedidos.back(), "Content-Type: " + esperado)) << pedidos.back().dump();
+    EXPECT_EQ(TemCabecalho(pedidos.back(), "SOAPAction: \"" + acao + "\""), !acao.empty()) << pedidos.back().dump();
+  }
 }
 
 TEST_F(Envio, WithoutBodyOrActionItIsAPlainGet) {

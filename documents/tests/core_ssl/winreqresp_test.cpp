@@ -194,7 +194,7 @@ TEST_F(WinHttpEnvio, PostsThroughEitherClient) {
     EXPECT_EQ(pedidos[0]["corpo"], "<env>ç</env>");
     EXPECT_EQ(Cabecalho(pedidos[0], "User-Agent"), agente);
     EXPECT_EQ(Cabecalho(pedidos[0], "SOAPAction"), "\"urn:acao\"");
-    EXPECT_EQ(Cabecalho(pedidos[0], "Content-Type"), "application/soap+xml; charset=utf-8");
+    EXPECT_EQ(Cabecalho(pedidos[0], "Content-Type"), "application/soap+xml; action=\"urn:acao\"; charset=utf-8");
     EXPECT_EQ(Cabecalho(pedidos[0], "Host"), "127.0.0.1:" + servidor.URLSegura("").substr(18));
     EXPECT_EQ(ssl.SSLHttpClass().HeaderResp.GetHeaderValue("HTTP/1.1 200"), "");
     EXPECT_EQ(ssl.SSLHttpClass().HeaderResp[0].rfind("HTTP/1.1 200", 0), 0u);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "TesteXml.h"
 #include "documents/core/xml/VozuLibXml2.h"
@@ -110,6 +111,56 @@ TEST(VozuLibXml2, EntityExpansionBombIsRefused) {
   const std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE r [" + dtd + "]><r>&j;</r>";
   TVozuXmlDocument doc;
   EXPECT_THROW(doc.LoadFromXml(xml), EVozuXmlException);
+}
+
+// The content of each element is cut from the text byte for byte, wherever
+// the start tag breaks its line and whatever the prefixes, comments and
+// CDATA around it.
+TEST(VozuLibXml2, LocatesEveryElementsContentInTheText) {
+  struct Caso {
+    std::string texto;
+    std::vector<std::string> esperados;  // "local name|URI|content", document order
+  };
+  const Caso casos[] = {
+      {"<a><b>1</b><c/></a>", {"a||<b>1</b><c/>", "b||1", "c||"}},
+      {"<s:E xmlns:s=\"urn:s\"\n><s:B\t>x</s:B\r\n></s:E>", {"E|urn:s|<s:B\t>x</s:B\r\n>", "B|urn:s|x"}},
+      {"<r xmlns=\"urn:d\"><m a='&gt;' b=\"/>\">&lt;t&gt;</m></r>",
+       {"r|urn:d|<m a='&gt;' b=\"/>\">&lt;t&gt;</m>", "m|urn:d|&lt;t&gt;"}},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- <m>falso</m> --><r><![CDATA[</r><m>]]><m>ç</m ></r>",
+       {"r||<![CDATA[</r><m>]]><m>ç</m >", "m||ç"}},
+      {"\xEF\xBB\xBF<r><m>1</m></r>", {"r||<m>1</m>", "m||1"}},
+  };
+  for (const auto& [texto, esperados] : casos) {
+    SCOPED_TRACE(texto);
+    const auto elementos = LocalizarElementosLibXml2(texto);
+    ASSERT_TRUE(elementos.has_value());
+    std::vector<std::string> vistos;
+    for (const auto& e : *elementos)
+      vistos.push_back(e.NomeLocal + "|" + e.URI + "|" + texto.substr(e.Inicio, e.Fim - e.Inicio));
+    EXPECT_EQ(vistos, esperados);
+  }
+  // A text far longer than the parser's buffer: the places hold to its end.
+  for (const auto& [declaracao, letra] : {std::pair<std::string, std::string>{"", "\xC3\xA7"},
+                                          {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "\xC3\xA7"}}) {
+    SCOPED_TRACE(declaracao);
+    std::string longo = declaracao + "<r>";
+    for (int i = 0; i < 50000; ++i)
+      longo += "<m\n  n=\"" + std::to_string(i) + "\">" + letra + std::to_string(i * 7) + "</m>";
+    longo += "</r>";
+    const auto elementos = LocalizarElementosLibXml2(longo);
+    ASSERT_TRUE(elementos.has_value());
+    ASSERT_EQ(elementos->size(), 50001u);
+    for (size_t i : {1u, 25000u, 50000u}) {
+      const auto& e = (*elementos)[i];
+      EXPECT_EQ(longo.substr(e.Inicio, e.Fim - e.Inicio), letra + std::to_string((i - 1) * 7)) << i;
+    }
+  }
+
+  // What does not parse is no list; nor is a text the parser converts from
+  // another encoding, whose places it does not keep.
+  for (const std::string texto : {"", "texto", "<a><b></a>", "<a>&e;</a>", "<r>1</r><r>2</r>",
+                                  "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><m>\xE7</m></r>"})
+    EXPECT_FALSE(LocalizarElementosLibXml2(texto).has_value()) << texto;
 }
 
 // Reading and writing never change libxml2's process-wide defaults.

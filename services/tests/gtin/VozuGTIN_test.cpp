@@ -100,7 +100,8 @@ TEST_F(GTINTeste, PedidoComCertificadoEnvelopeEAcao) {
   EXPECT_EQ(p["caminho"], kCaminho);
   EXPECT_NE(p["certificado_cliente"].get<std::string>().find("commonName=06.157.250/0001-16"), std::string::npos)
       << p["certificado_cliente"];
-  EXPECT_EQ(p["cabecalhos"].value("content-type", ""), "application/soap+xml; charset=utf-8");
+  EXPECT_EQ(p["cabecalhos"].value("content-type", ""),
+            std::string("application/soap+xml; charset=utf-8; action=\"") + kServico + "/ccgConsGTIN\"");
   EXPECT_EQ(p["cabecalhos"].value("soapaction", ""), std::string("\"") + kServico + "/ccgConsGTIN\"");
   EXPECT_EQ(p["corpo"],
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
