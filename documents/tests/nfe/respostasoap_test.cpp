@@ -55,7 +55,9 @@ TEST_F(RespostaSoap, EveryEnvelopeFormGivesEachServiceItsAnswer) {
     const TRetDistDFeInt& dist = nfe.WebServices().DistribuicaoDFe().RetDistDFeInt();
     EXPECT_EQ(dist.cStat, 138);
     EXPECT_EQ(dist.docZip.Count(), 1);
-    if (dist.docZip.Count() == 1) EXPECT_EQ(dist.docZip.Items(0).resDFe.chDFe, cChave);
+    if (dist.docZip.Count() == 1) {
+      EXPECT_EQ(dist.docZip.Items(0).resDFe.chDFe, cChave);
+    }
 
     TNFeEnvioWebService& generico = nfe.WebServices().EnvioWebService();
     generico.XMLEnvio =
