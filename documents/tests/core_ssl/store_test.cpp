@@ -91,6 +91,17 @@ TEST_F(Store, ListsWhatThePasswordOrNoPasswordOpens) {
   EXPECT_EQ(ssl.ListaCertificados()[1].NumeroSerie(), cSerieSped);
 }
 
+// The personal store of a user who never put a certificate there lists
+// nothing; any other missing store stays an error (StoreTexts).
+TEST_F(Store, PersonalStoreNotMadeYetIsEmpty) {
+  std::filesystem::remove_all(pasta.Arquivo("usuario/My"));
+  ssl.SetSenha("minhasenha");
+  ssl.LerCertificadosStore();
+  EXPECT_EQ(ssl.ListaCertificados().Count(), 0);
+  ssl.SetNumeroSerie(cSerieSped);
+  EsperarErro([&] { ssl.CarregarCertificado(); }, std::string("Certificado Série: \"") + cSerieSped + "\", não encontrado!");
+}
+
 TEST_F(Store, StoreTexts) {
   ssl.SetSenha("minhasenha");
   ssl.SetNumeroSerie("ABCDEF");

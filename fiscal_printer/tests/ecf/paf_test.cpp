@@ -195,8 +195,10 @@ TEST_F(PAF, EspelhoAssinadoComEADVerificadoPeloOpenssl) {
   EXPECT_EQ(drv().Ultima("LeituraMemoriaFiscalSerial")->Log, "LeituraMemoriaFiscalSerial( 1 , 2 , " + arquivo + " , 0 )");
 
   const std::string conteudo = box.Read("espelho.txt");
-  const size_t ead = conteudo.rfind("EAD");
-  ASSERT_NE(ead, std::string::npos);
+  // The line that starts with EAD: the hex digits after it may hold "EAD" too.
+  const size_t linha = conteudo.rfind("\nEAD");
+  ASSERT_NE(linha, std::string::npos);
+  const size_t ead = linha + 1;
   const std::string corpo = conteudo.substr(0, ead);
   EXPECT_EQ(corpo, "LEITURA DA MEMORIA FISCAL\r\nCRZ 0001  1.234,56\r\nCRZ 0002     10,00\r\n");
   std::string hex = conteudo.substr(ead + 3);
@@ -209,8 +211,8 @@ TEST_F(PAF, EspelhoAssinadoComEADVerificadoPeloOpenssl) {
   ecf.AssinaArquivo(arquivo);
   const std::string outra = box.Read("espelho.txt");
   EXPECT_EQ(outra.substr(0, corpo.size()), corpo);
-  EXPECT_EQ(outra.find("EAD"), ead);
-  EXPECT_EQ(outra.find("EAD", ead + 1), std::string::npos);
+  EXPECT_EQ(outra.find("\nEAD") + 1, ead);
+  EXPECT_EQ(outra.find("\nEAD", ead), std::string::npos);
 }
 
 TEST_F(PAF, AnfitriaoQueAssinaRecebeONomeDoArquivo) {

@@ -181,8 +181,10 @@ TEST_F(ECFSoftwareHouse, AssinaArquivoComAChaveDoArquivo) {
   ASSERT_TRUE(c);
   Conferir(*c, {{"ECF.AssinaArquivo(" + pasta_->Path("relatorio.txt") + ")", Ok("")}});
   const std::string t = pasta_->Read("relatorio.txt");
-  const size_t ead = t.rfind("EAD");
-  ASSERT_NE(ead, std::string::npos) << t;
+  // The line that starts with EAD: the hex digits after it may hold "EAD" too.
+  const size_t linha = t.rfind("\nEAD");
+  ASSERT_NE(linha, std::string::npos) << t;
+  const size_t ead = linha + 1;
   EXPECT_EQ(t.substr(0, ead), "LINHA 1\r\nLINHA 2\r\n");
   std::string assinatura = t.substr(ead + 3);
   while (!assinatura.empty() && (assinatura.back() == '\n' || assinatura.back() == '\r')) assinatura.pop_back();

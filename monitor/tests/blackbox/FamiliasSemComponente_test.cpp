@@ -151,9 +151,10 @@ TEST_P(FamiliasSemComponente, RespondemOsNomesDasSuasTabelas) {
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
-  // Without a certificate the generic object's own answer is an error.
+  // With the default libraries the certificates are the personal store's,
+  // empty here: the generic object's own answer.
   const std::string certificados = Pedir(*c, "VOZU.ObterCertificados");
-  ASSERT_EQ(certificados, Erro("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !"));
+  ASSERT_EQ(certificados, "OK: \x03");
   // The version of the program, as the generic object gives it.
   const std::string versao = Pedir(*c, "VOZU.Versao");
   ASSERT_TRUE(std::regex_match(versao, std::regex("OK: \\d+\\.\\d+\\.\\d+\x03"))) << versao;

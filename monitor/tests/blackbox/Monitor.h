@@ -182,6 +182,8 @@ class Monitor {
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("VERO_HOME", home_.c_str(), 1);
+      // The user's certificate stores live under it: the real user's stay out.
+      ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
       for (const auto& [nome, valor] : ambiente_) ::setenv(nome.c_str(), valor.c_str(), 1);
       if (!trabalho_.empty() && ::chdir(trabalho_.c_str()) != 0) ::_exit(125);
       if (descritores_ > 0) {

@@ -52,7 +52,12 @@ bool TCertificateStore::ListarArquivos(TSSLStoreLocation ALocation, const std::s
   AArquivos.clear();
   const std::string pasta = PastaDaStore(ALocation, AStoreName);
   std::error_code erro;
-  if (pasta.empty() || !fs::is_directory(pasta, erro)) return false;
+  if (pasta.empty()) return false;
+  if (!fs::is_directory(pasta, erro)) {
+    // The current user's personal store always exists where stores come
+    // from the system; here it is a folder nobody has made yet: empty.
+    return ALocation == TSSLStoreLocation::slCurrentUser && vero::rtl::LowerCase(AStoreName) == "my";
+  }
   for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
     if (!it->is_regular_file(erro)) continue;
     const std::string ext = vero::rtl::LowerCase(it->path().extension().string());

@@ -24,7 +24,8 @@ class TCertificateStore {
   static void DefinirPastasBase(const std::string& APastaUsuario, const std::string& APastaMaquina);
 
   // The store's *.pfx and *.p12 files in name order; false when the store's
-  // folder does not exist.
+  // folder does not exist, except the current user's "My", which is then
+  // empty.
   static bool ListarArquivos(TSSLStoreLocation ALocation, const std::string& AStoreName,
                              std::vector<std::string>& AArquivos);
 };
