@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "documents/pdf/FPDF.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::documents::pdf {
 
@@ -80,11 +81,7 @@ void TFPDF::Image(const std::string& AFile, double x, double y, double w, double
 
   TFPDFImageInfo info = _findimage(AFile);
   if (info.Data.empty()) {
-    std::ifstream in(AFile, std::ios::binary);
-    if (!in) throw rtl::EFOpenError("Unable to open file \"" + AFile + "\"");
-    std::stringstream stream;
-    stream << in.rdbuf();
-    const std::string data = stream.str();
+    const std::string data = rtl::LerArquivoComum(AFile);
     FImages.emplace_back();
     const std::size_t at = FImages.size() - 1;
     _parseimage(FImages[at], data, type);

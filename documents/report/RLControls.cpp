@@ -8,6 +8,7 @@
 #include "documents/pdf/FPDFBarcodes.h"
 #include "documents/report/RLBand.h"
 #include "foundation/qr/DelphiZXingQRCode.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 namespace vero::documents::report {
 
@@ -162,9 +163,7 @@ void TRLImage::LoadFromBytes(const std::string& AData) {
 }
 
 void TRLImage::LoadFromFile(const std::string& AFileName) {
-  std::ifstream in(AFileName, std::ios::binary);
-  if (!in) throw rtl::EFOpenError("Unable to open file \"" + AFileName + "\"");
-  LoadFromBytes(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  LoadFromBytes(rtl::LerArquivoComum(AFileName));
 }
 
 void TRLImage::Paint(TRLCanvas& ACanvas, double AX, double AY) {

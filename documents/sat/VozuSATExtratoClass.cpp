@@ -7,6 +7,7 @@
 #include "documents/sat/vknCFe.h"
 #include "documents/sat/vknCFeCanc.h"
 #include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -15,9 +16,15 @@
 namespace vero::documents::sat {
 
 void TPictureLogo::LoadFromFile(const std::string& AArquivo) {
-  std::ifstream in(AArquivo, std::ios::binary);
-  Data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) Data.clear();
+  // A file that cannot be opened leaves no logo; a pipe, a device or a
+  // file over the limit is refused.
+  try {
+    Data = vero::rtl::LerArquivoComum(AArquivo);
+  } catch (const vero::rtl::EFOpenError&) {
+    Data.clear();
+  } catch (const vero::rtl::EReadError&) {
+    Data.clear();
+  }
 }
 
 TVozuSATExtratoClass::TVozuSATExtratoClass(vero::rtl::TComponent* AOwner) : TVozuDFeReport(AOwner) {}

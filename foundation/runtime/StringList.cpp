@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -369,26 +370,9 @@ void TStringList::QuickSort(int left, int right, const TStringListSortCompare& c
 
 // ---- files ----
 
+// Through the guarded reader: a name from outside may be a pipe or a device.
 void TStringList::LoadFromFile(const std::string& fileName) {
-  int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    throw EFOpenError(Format("Unable to open file \"%s\"", {fileName}));
-  }
-  std::string data;
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      throw EReadError("Stream read error");
-    }
-    if (got == 0) break;
-    data.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
+  const std::string data = LerArquivoComum(fileName);
   std::string_view text(data);
   writeBOM_ = text.substr(0, 3) == kUtf8Bom;
   if (writeBOM_) text.remove_prefix(3);

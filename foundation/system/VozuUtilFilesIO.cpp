@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "foundation/compress/ViveZorizize.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
@@ -86,11 +87,8 @@ std::string DefinirNomeArquivo(std::string_view APath, std::string_view ANomePad
 // ---- files ----
 
 std::string CarregarArquivo(std::string_view APathNome) {
-  std::string path = NativePath(APathNome);
-  if (!FileExists(path)) throw Exception(Format("Arquivo: %s não encontrado.", {APathNome}));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EFOpenError("Unable to open file \"" + std::string(APathNome) + "\"");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!FileExists(NativePath(APathNome))) throw Exception(Format("Arquivo: %s não encontrado.", {APathNome}));
+  return LerArquivoComum(std::string(APathNome));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -46,6 +47,9 @@ void TFrmVeroRevaruz::CarregarConfiguracao(bool ConfigurarCanais) {
       }
     }
   }
+
+  // Every reader of a file named from outside keeps to the configured size.
+  vero::rtl::DefinirLimiteArquivoComum(TamanhoMaximoArquivo(FConfig->VeroRevaruz));
 
   // 3. Password marker: the password itself never comes back to the page.
   FHashSenha = vero::rtl::StrToIntDef(vero::rtl::Trim(FConfig->VeroRevaruz.HashSenha), -1);

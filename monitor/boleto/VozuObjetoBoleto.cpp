@@ -19,7 +19,7 @@
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/boleto/BoletoRespostas.h"
-#include "monitor/command/ArquivoComum.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/mail/VozuMail.h"
 
@@ -253,8 +253,8 @@ VERO_METODO(TMetodoLerRetorno, {
   Boleto().NomeArqRetorno = nome;
   // Both names the component may read: as given, then in the folder.
   if (!nome.empty()) {
-    VerificarArquivoComum(nome, TamanhoMaximoArquivo(Config().VeroRevaruz));
-    VerificarArquivoComum(JuntarCaminho(dir, nome), TamanhoMaximoArquivo(Config().VeroRevaruz));
+    vero::rtl::VerificarArquivoComum(nome, TamanhoMaximoArquivo(Config().VeroRevaruz));
+    vero::rtl::VerificarArquivoComum(JuntarCaminho(dir, nome), TamanhoMaximoArquivo(Config().VeroRevaruz));
   }
   Boleto().LerRetorno();
   std::string resposta;
@@ -565,7 +565,7 @@ void TVozuObjetoBoleto::CarregarIniBoleto(const std::string& AIni) {
   TVidoZizave& b = *fpVidoZizave;
   // A name rather than INI lines: only a regular file of bounded size.
   if (AIni.find_first_of("\r\n=") == std::string::npos)
-    VerificarArquivoComum(Trim(AIni), TamanhoMaximoArquivo(Config()->VeroRevaruz));
+    vero::rtl::VerificarArquivoComum(Trim(AIni), TamanhoMaximoArquivo(Config()->VeroRevaruz));
   if (!b.LerTextoIni(AIni)) throw Exception("Erro ao ler arquivo de entrada ou parâmetro incorreto.");
   TBoletoConfig& c = Config()->BOLETO;
   const TVozuCedente& ced = *b.Cedente();

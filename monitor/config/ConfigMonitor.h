@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/runtime/ArquivoComum.h"
 #include "monitor/config/ConfigChave.h"
 
 namespace vero::monitor {
@@ -205,7 +206,7 @@ struct TPosPrinterConfig {
 
 // Bytes a file command reads at most: TamanhoMaximoArquivo, or its default
 // when the file holds no positive value.
-inline constexpr size_t kTamanhoMaximoArquivoPadrao = size_t{32} << 20;
+inline constexpr size_t kTamanhoMaximoArquivoPadrao = vero::rtl::kLimiteArquivoComumPadrao;
 size_t TamanhoMaximoArquivo(const TVeroRevaruzConfig& config);
 
 // The key tables of these groups, keys in the order they are written.

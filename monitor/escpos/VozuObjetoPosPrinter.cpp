@@ -6,7 +6,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/answer/FormatarListas.h"
 #include "monitor/config/PortaPermitida.h"
-#include "monitor/command/ArquivoComum.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -106,12 +106,12 @@ VERO_METODO(TMetodoSetCortaPapel, {
   Config().SalvarArquivo();
 })
 VERO_METODO(TMetodoImprimirImagemArquivo, {
-  VerificarArquivoComum(vero::rtl::Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
+  vero::rtl::VerificarArquivoComum(vero::rtl::Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
   Pos().ImprimirImagemArquivo(Texto(0));
 })
 VERO_METODO(TMetodoImprimirLogo, { Pos().ImprimirLogo(Logo(0), Logo(1), Logo(2), Logo(3)); })
 VERO_METODO(TMetodoGravarLogoArquivo, {
-  VerificarArquivoComum(vero::rtl::Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
+  vero::rtl::VerificarArquivoComum(vero::rtl::Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
   Pos().GravarLogoArquivo(Texto(0), Logo(1), Logo(2));
 })
 VERO_METODO(TMetodoApagarLogo, { Pos().ApagarLogo(Logo(0), Logo(1)); })

@@ -4,7 +4,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
-#include "monitor/command/ArquivoComum.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "monitor/config/PortaPermitida.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
@@ -106,7 +106,7 @@ VERO_METODO(TMetodoImprimir, {
   Etq().Imprimir(OuConfigurado(0, Config().ETQ.Copias), OuConfigurado(1, Config().ETQ.Avanco));
 })
 VERO_METODO(TMetodoCarregarImagem, {
-  VerificarArquivoComum(Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
+  vero::rtl::VerificarArquivoComum(Trim(Texto(0)), TamanhoMaximoArquivo(Config().VeroRevaruz));
   std::string nome = Texto(1);
   Etq().CarregarImagem(Texto(0), nome, vero::rtl::StrToBoolDef(Trim(Texto(2)), true));
 })

@@ -15,7 +15,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/text/VozuUtilMath.h"
-#include "monitor/command/ArquivoComum.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -40,7 +40,7 @@ class TMetodoVozu : public TVozuMetodo {
 
   // The file's bytes: a regular file of at most TamanhoMaximoArquivo.
   std::string LerArquivoComum(const std::string& nome) const {
-    return vero::monitor::LerArquivoComum(nome, ObjetoComo<TVozuObjetoVozu>().TamanhoMaximoArquivo());
+    return vero::rtl::LerArquivoComum(nome, ObjetoComo<TVozuObjetoVozu>().TamanhoMaximoArquivo());
   }
 
   IVozuEnviaTeclas& EnviaTeclas() const {
@@ -199,7 +199,7 @@ class TMetodoCopyFile : public TMetodoVozu {
 
     if (!vero::rtl::FileExists(origem)) throw Exception("Arquivo " + origem + " não existe.");
     // Any size: the copy streams, it holds nothing in memory.
-    VerificarArquivoComum(origem, SIZE_MAX);
+    vero::rtl::VerificarArquivoComum(origem, SIZE_MAX);
     if (vero::rtl::FileExists(destino) && !sobrescrever) return;
     if (criarPastas) {
       std::string pasta = vero::rtl::ExtractFilePath(destino);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/Exceptions.h"
@@ -142,16 +143,6 @@ void AdicionarEndereco(vero::rtl::TStringList& lista, const std::string& enderec
 
 bool TemQuebra(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-std::string LerArquivo(const std::string& nome) {
-  std::ifstream f(nome, std::ios::binary);
-  if (!f) throw vero::rtl::EFOpenError("Cannot open file \"" + nome + "\"");
-  // In one piece: a character at a time took most of a send's time for an
-  // attachment of some hundred kilobytes.
-  std::ostringstream conteudo;
-  conteudo << f.rdbuf();
-  return std::move(conteudo).str();
-}
-
 long VersaoTLS(TSSLType t) {
   switch (t) {
     case TSSLType::LT_TLSv1_3: return CURL_SSLVERSION_TLSv1_3;
@@ -236,7 +227,14 @@ void TVozuMail::AddAttachment(const std::string& fileName, const std::string& de
                               TMailAttachmentDisposition disposition) {
   if (!vero::rtl::FileExists(fileName))
     DoException(std::make_exception_ptr(vero::rtl::Exception("Add Attachment: File not Exists.")));
-  std::string bytes = LerArquivo(fileName);
+  // A pipe or a device named as attachment would hold the send for ever
+  // or take all memory: a regular file of at most the file limit only.
+  std::string bytes;
+  try {
+    bytes = vero::rtl::LerArquivoComum(fileName);
+  } catch (const std::exception&) {
+    DoException(std::current_exception());
+  }
   TMailAttachment& a = Attachments.New();
   a.FileName = fileName;
   a.Description = description.empty() ? vero::rtl::ExtractFileName(fileName) : description;

@@ -6,7 +6,9 @@
 
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/VozuDFeException.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -21,9 +23,13 @@ namespace {
 }
 
 std::string LerArquivoInteiro(const std::string& ANome) {
-  std::ifstream in(vero::rtl::NativePath(ANome), std::ios::binary);
-  if (!in) throw EVozuDFeException("Arquivo: " + ANome + " não encontrado");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    return vero::rtl::LerArquivoComum(ANome);
+  } catch (const vero::rtl::EFOpenError&) {
+    throw EVozuDFeException("Arquivo: " + ANome + " não encontrado");
+  } catch (const vero::rtl::Exception& e) {
+    throw EVozuDFeException(e.what());
+  }
 }
 
 int64_t NumeroDoDia(vero::rtl::TDateTime AData) { return static_cast<int64_t>(std::floor(AData)); }

@@ -2,6 +2,7 @@
 // and signatures judged by the openssl command, and the binding's version.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -168,6 +169,21 @@ TEST_F(OpenSSL, AMissingFileSaysSo) {
     FAIL() << "no exception";
   } catch (const EVozuDFeException& e) {
     EXPECT_EQ(e.Message(), "Arquivo: " + arquivo + " não encontrado");
+  }
+}
+
+TEST_F(OpenSSL, APipeOrADeviceIsRefusedWithoutWaiting) {
+  const std::string fila = pasta.Arquivo("fila.pfx");
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  for (const std::string& arquivo : {fila, std::string("/dev/zero")}) {
+    ssl.SetArquivoPFX(arquivo);
+    try {
+      ssl.CarregarCertificado();
+      ADD_FAILURE() << arquivo << ": no exception";
+    } catch (const EVozuDFeException& e) {
+      EXPECT_EQ(e.Message(), "Arquivo " + arquivo + " não é um arquivo comum");
+    }
+    EXPECT_FALSE(ssl.CertificadoLido());
   }
 }
 

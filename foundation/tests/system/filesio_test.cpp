@@ -120,6 +120,17 @@ TEST(FilesIOFiles, CarregarArquivoAndCopy) {
   } catch (const vero::rtl::Exception& e) {
     EXPECT_EQ(e.Message(), "Arquivo: " + (dir / "missing.txt") + " não encontrado.");
   }
+  // Through the guarded reader: a pipe or a device is refused at once.
+  const std::string fila = dir / "fila";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  for (const std::string& especial : {fila, std::string("/dev/zero")}) {
+    try {
+      CarregarArquivo(especial);
+      ADD_FAILURE() << especial;
+    } catch (const vero::rtl::Exception& e) {
+      EXPECT_EQ(e.Message(), "Arquivo " + especial + " não é um arquivo comum");
+    }
+  }
   EXPECT_TRUE(CopiarArquivo(f, dir / "copy.dat"));
   EXPECT_EQ(ReadAll(dir / "copy.dat"), data);
   WriteAll(dir / "copy.dat", "other");

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/runtime/Exceptions.h"
 #include "services/mail/SmtpCliente.h"
@@ -322,6 +325,29 @@ TEST_F(MailTeste, TratadorQueDesligaThrowItLevantaAbort) {
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Add Attachment: File not Exists.");
   }
+  EXPECT_EQ(m.Attachments.Count(), 0);
+}
+
+TEST_F(MailTeste, AnexoSoDeArquivoComumAteOLimite) {
+  const std::string fila = (pasta_.Caminho() / "fila").string();
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  const std::string grande = Arquivo("grande.pdf", std::string(1001, 'g'));
+  vero::rtl::DefinirLimiteArquivoComum(1000);
+  const std::pair<std::string, std::string> casos[] = {
+      {fila, "Arquivo " + fila + " não é um arquivo comum"},
+      {"/dev/zero", "Arquivo /dev/zero não é um arquivo comum"},
+      {grande, "Arquivo " + grande + " excede o tamanho máximo de 1000 bytes (TamanhoMaximoArquivo)"},
+  };
+  TVozuMail m;
+  for (const auto& [arquivo, erro] : casos) {
+    try {
+      m.AddAttachment(arquivo, "");
+      ADD_FAILURE() << arquivo;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(e.what(), erro);
+    }
+  }
+  vero::rtl::DefinirLimiteArquivoComum(0);
   EXPECT_EQ(m.Attachments.Count(), 0);
 }
 

@@ -1,26 +1,29 @@
-#include "monitor/command/ArquivoComum.h"
+#include "foundation/runtime/ArquivoComum.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 
-namespace vero::monitor {
+namespace vero::rtl {
 
 namespace {
 
-vero::rtl::Exception NaoEhComum(const std::string& nome) {
-  return vero::rtl::Exception("Arquivo " + nome + " não é um arquivo comum");
+std::atomic<size_t> gLimite{kLimiteArquivoComumPadrao};
+
+Exception NaoEhComum(const std::string& nome) {
+  return Exception("Arquivo " + nome + " não é um arquivo comum");
 }
 
-vero::rtl::Exception GrandeDemais(const std::string& nome, size_t limite) {
-  return vero::rtl::Exception("Arquivo " + nome + " excede o tamanho máximo de " + std::to_string(limite) +
-                              " bytes (TamanhoMaximoArquivo)");
+Exception GrandeDemais(const std::string& nome, size_t limite) {
+  return Exception("Arquivo " + nome + " excede o tamanho máximo de " + std::to_string(limite) +
+                   " bytes (TamanhoMaximoArquivo)");
 }
 
 void Verificar(const std::string& nome, const struct stat& st, size_t limite) {
@@ -30,10 +33,20 @@ void Verificar(const std::string& nome, const struct stat& st, size_t limite) {
 
 }  // namespace
 
+size_t LimiteArquivoComum() { return gLimite.load(std::memory_order_relaxed); }
+
+void DefinirLimiteArquivoComum(size_t limite) {
+  gLimite.store(limite > 0 ? limite : kLimiteArquivoComumPadrao, std::memory_order_relaxed);
+}
+
+std::string LerArquivoComum(const std::string& nome) { return LerArquivoComum(nome, LimiteArquivoComum()); }
+
+void VerificarArquivoComum(const std::string& nome) { VerificarArquivoComum(nome, LimiteArquivoComum()); }
+
 std::string LerArquivoComum(const std::string& nome, size_t limite) {
   // Not blocking: opening a pipe would otherwise wait for a writer.
-  const int fd = ::open(vero::rtl::NativePath(nome).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw vero::rtl::EFOpenError("Unable to open file \"" + nome + "\"");
+  const int fd = ::open(NativePath(nome).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw EFOpenError("Unable to open file \"" + nome + "\"");
   struct Fechar {
     int fd;
     ~Fechar() { ::close(fd); }
@@ -52,7 +65,7 @@ std::string LerArquivoComum(const std::string& nome, size_t limite) {
     }
     const ssize_t n = ::read(fd, dados.data() + lidos, dados.size() - lidos);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw vero::rtl::EReadError("Stream read error");
+    if (n < 0) throw EReadError("Stream read error");
     if (n == 0) break;
     lidos += static_cast<size_t>(n);
   }
@@ -63,8 +76,8 @@ std::string LerArquivoComum(const std::string& nome, size_t limite) {
 
 void VerificarArquivoComum(const std::string& nome, size_t limite) {
   struct stat st{};
-  if (::stat(vero::rtl::NativePath(nome).c_str(), &st) != 0) return;
+  if (::stat(NativePath(nome).c_str(), &st) != 0) return;
   Verificar(nome, st, limite);
 }
 
-}  // namespace vero::monitor
+}  // namespace vero::rtl
