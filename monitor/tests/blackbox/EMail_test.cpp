@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Monitor.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -132,6 +133,40 @@ TEST_F(EMail, ANovoOfOneClientNeverSendsAnotherClientsMail) {
   EXPECT_EQ(b.Logins(), "");
   EXPECT_EQ(b.Quantas(), 1);
   EXPECT_EQ(a.Quantas(), 1);
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// Secrets given by commands never reach LOG.TXT, and the line breaks of a
+// command's INI text are escaped: every line of the log is one entry.
+TEST_F(EMail, SecretsOfCommandsStayOutOfTheLog) {
+  const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n[Email]\r\nEndereco=monitor@vero.test\r\n"
+                           "Email=127.0.0.1\r\nPorta=25\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Comando("EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nSenha=SenhaDoCliente\r\n01/01/2027 10:00:00 - forjada\")");
+  EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
+  c->Comando("NFE.SetCSC(CSCSECRETO,000001)");
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("NFE.SetRespTecnico(01,CSRTSECRETO)");
+  ASSERT_TRUE(c->Resposta());
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find("SetRespTecnico(") != std::string::npos; }));
+  const std::string log = Programa().Log();
+  for (const char* segredo : {"SenhaDoCliente", "CSCSECRETO", "CSRTSECRETO"})
+    EXPECT_EQ(log.find(segredo), std::string::npos) << segredo << "\n" << log;
+  EXPECT_NE(log.find(" - EMAIL.Novo([EMAIL]\\r\\nEmail=127.0.0.1\\r\\nSenha=********\\r\\n01/01/2027 10:00:00 - forjada)\r\n"),
+            std::string::npos)
+      << log;
+  std::istringstream linhas(log);
+  for (std::string linha; std::getline(linhas, linha);) {
+    EXPECT_FALSE(linha.starts_with("01/01/2027")) << linha;
+    EXPECT_FALSE(linha.starts_with("Email=")) << linha;
+  }
 }
 
 }  // namespace
