@@ -30,8 +30,10 @@ std::span<const TComandoMascarado> ComandosMascarados();
 std::string MascararSenha(std::string_view valor);
 
 // The log text of a parsed command: the masked rebuild when its object and
-// method are in the table (the first row that matches), otherwise the
-// command as it stands.
+// method are in the table (the first row that matches); otherwise the
+// command as it stands, or rebuilt when a parameter is INI text with a
+// secret key (Senha, ClientSecret, Token, CSC …), whose values are masked.
+// Line breaks are written as \r and \n.
 std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd);
 
 // "dd/mm/yyyy hh:nn:ss - " + text.

@@ -79,16 +79,23 @@ class TMetodoEMail : public TVozuMetodo {
     }                                            \
   };
 
+// The component's login goes only where, and only as, the component's
+// settings send it: an e-mail that names another host, port or TLS setting
+// without a password of its own logs in with no saved user or password.
+bool MesmaConexao(const TVozuObjetoEMail::TConfiguracoes& a, const TVozuObjetoEMail::TConfiguracoes& b) {
+  return vero::rtl::SameText(Trim(a.Host), Trim(b.Host)) && Trim(a.Port) == Trim(b.Port) && a.SetSSL == b.SetSSL &&
+         a.SetTLS == b.SetTLS && a.SSLType == b.SSLType;
+}
+
 VERO_METODO_EMAIL(TMetodoNovo, false, {
   TVozuObjetoEMail& o = Obj();
-  o.SalvarConfiguracoes();
+  const TVozuObjetoEMail::TConfiguracoes s = TVozuObjetoEMail::Configuracoes(Mail());
   Mail().Clear();
+  TVozuObjetoEMail::TConfiguracoes m = s;
   const std::string ini = P(0);
   if (!ini.empty()) {
     const auto cfg = o.CarregarIni()(ini);
-    const TVozuObjetoEMail::TConfiguracoes& s = o.Salvas();
     if (cfg->SectionExists("EMAIL")) {
-      TVozuMail& m = Mail();
       m.From = cfg->ReadString("EMAIL", "Endereco", s.From);
       m.FromName = cfg->ReadString("EMAIL", "NomeExibicao", s.FromName);
       m.Host = cfg->ReadString("EMAIL", "Email", s.Host);
@@ -106,10 +113,15 @@ VERO_METODO_EMAIL(TMetodoNovo, false, {
         TMimeChar c{};
         m.DefaultCharset = TryMimeCharFromIdent(cod, c) ? c : s.DefaultCharset;
       }
+      if (!cfg->ValueExists("EMAIL", "Senha") && !MesmaConexao(m, s)) {
+        m.Password.clear();
+        if (!cfg->ValueExists("EMAIL", "Usuario")) m.Username.clear();
+      }
     }
   } else {
-    o.RestaurarConfiguracoes();
+    TVozuObjetoEMail::Verificar(s);
   }
+  o.Mensagem() = m;
   o.SetIniciado(true);
   Responder("Novo E-mail iniciado!");
 })
@@ -148,7 +160,7 @@ VERO_METODO_EMAIL(TMetodoSetPrioridade, true, {
                                         : TMessPriority::MP_normal);
 })
 VERO_METODO_EMAIL(TMetodoSetCodificacao, true, {
-  Mail().DefaultCharset = MimeCharFromName(P(0));
+  Obj().Mensagem().DefaultCharset = MimeCharFromName(P(0));
   Responder("Codificação setada para " + P(0));
 })
 VERO_METODO_EMAIL(TMetodoTextoMensagem, true, { Mail().Body.Add(P(0)); })
@@ -158,18 +170,37 @@ VERO_METODO_EMAIL(TMetodoAdicionaAnexo, true, {
   Mail().AddAttachment(P(0), P(1), static_cast<TMailAttachmentDisposition>(d & 0xFF));
   Responder("Anexo incluído com sucesso!");
 })
+// Puts the component's own settings back when the send ends, however it ends.
+class TRestaurarAoSair {
+ public:
+  explicit TRestaurarAoSair(TVozuMail& mail) : fMail(mail), fConfiguradas(TVozuObjetoEMail::Configuracoes(mail)) {}
+  TRestaurarAoSair(const TRestaurarAoSair&) = delete;
+  TRestaurarAoSair& operator=(const TRestaurarAoSair&) = delete;
+  ~TRestaurarAoSair() { TVozuObjetoEMail::Aplicar(fMail, fConfiguradas); }
+
+ private:
+  TVozuMail& fMail;
+  TVozuObjetoEMail::TConfiguracoes fConfiguradas;
+};
+
 VERO_METODO_EMAIL(TMetodoEnviar, true, {
   TVozuObjetoEMail& o = Obj();
   o.SetIniciado(false);
   const bool fundo = Mail().UseThread;
-  try {
-    Mail().Send(fundo);
-  } catch (const std::exception& e) {
-    const std::string msg = e.what();
-    o.RestaurarConfiguracoes();
-    throw vero::rtl::Exception(msg);
+  std::string erro;
+  bool falhou = false;
+  {
+    TRestaurarAoSair restaurar(Mail());
+    TVozuObjetoEMail::Aplicar(Mail(), o.Mensagem());
+    try {
+      Mail().Send(fundo);
+    } catch (const std::exception& e) {
+      erro = e.what();
+      falhou = true;
+    }
   }
-  o.RestaurarConfiguracoes();
+  TVozuObjetoEMail::Verificar(o.Mensagem());
+  if (falhou) throw vero::rtl::Exception(erro);
   Responder(fundo ? "Enviando e-mail em segundo plano..." : "E-mail enviado com sucesso!");
 })
 
@@ -205,28 +236,28 @@ void TVozuObjetoEMail::VerificarIniciado() const {
   if (!fIniciado) throw vero::rtl::Exception("E-mail não iniciado. Envie um comando EMAIL.Novo");
 }
 
-void TVozuObjetoEMail::SalvarConfiguracoes() {
-  const TVozuMail& m = *fMail;
-  fSalvas = {m.From, m.FromName, m.Host, m.Username, m.Password, m.Port, m.SetSSL, m.SetTLS, m.DefaultCharset, m.SSLType};
+TVozuObjetoEMail::TConfiguracoes TVozuObjetoEMail::Configuracoes(const TVozuMail& m) {
+  return {m.From, m.FromName, m.Host, m.Username, m.Password, m.Port, m.SetSSL, m.SetTLS, m.DefaultCharset, m.SSLType};
 }
 
-void TVozuObjetoEMail::RestaurarConfiguracoes() {
-  const TVozuMail& m = *fMail;
+void TVozuObjetoEMail::Aplicar(TVozuMail& w, const TConfiguracoes& c) {
+  w.From = c.From;
+  w.FromName = c.FromName;
+  w.Host = c.Host;
+  w.Username = c.Username;
+  w.Password = c.Password;
+  w.Port = c.Port;
+  w.SetSSL = c.SetSSL;
+  w.SetTLS = c.SetTLS;
+  w.DefaultCharset = c.DefaultCharset;
+  w.SSLType = c.SSLType;
+}
+
+void TVozuObjetoEMail::Verificar(const TConfiguracoes& m) {
   if (Trim(m.From).empty() || !EmailValido(m.From))
     throw vero::rtl::Exception("E-mail do remetente não informado ou inválido!");
   if (Trim(m.Host).empty()) throw vero::rtl::Exception("Host SMTP não informado!");
   if (Trim(m.Port).empty() || m.Port == "0") throw vero::rtl::Exception("Porta SMTP não informada ou inválida!");
-  TVozuMail& w = *fMail;
-  w.From = fSalvas.From;
-  w.FromName = fSalvas.FromName;
-  w.Host = fSalvas.Host;
-  w.Username = fSalvas.Username;
-  w.Password = fSalvas.Password;
-  w.Port = fSalvas.Port;
-  w.SetSSL = fSalvas.SetSSL;
-  w.SetTLS = fSalvas.SetTLS;
-  w.DefaultCharset = fSalvas.DefaultCharset;
-  w.SSLType = fSalvas.SSLType;
 }
 
 }  // namespace vero::services

@@ -2,8 +2,7 @@
 // The monitor's EMAIL family: a client composes one e-mail command by
 // command (Novo, AdicionaPara, Assunto, TextoMensagem, AdicionaAnexo …)
 // and sends it with Enviar through the monitor's mail component. Novo may
-// replace the sender and SMTP settings for one e-mail; they are put back
-// after Enviar.
+// give the sender and SMTP settings of that one e-mail.
 
 #include <functional>
 #include <memory>
@@ -36,11 +35,6 @@ class TVozuObjetoEMail : public vero::monitor::TVozuObjetoDFe {
   void SetIniciado(bool valor) { fIniciado = valor; }
   // Fails with "E-mail não iniciado. Envie um comando EMAIL.Novo" unless Novo ran.
   void VerificarIniciado() const;
-  // Keeps the ten settings an e-mail of Novo may replace.
-  void SalvarConfiguracoes();
-  // Checks the component's sender, host and port, then puts the kept
-  // settings back.
-  void RestaurarConfiguracoes();
 
   struct TConfiguracoes {
     std::string From, FromName, Host, Username, Password, Port;
@@ -49,13 +43,24 @@ class TVozuObjetoEMail : public vero::monitor::TVozuObjetoDFe {
     TMimeChar DefaultCharset = TMimeChar::UTF_8;
     TSSLType SSLType = TSSLType::LT_all;
   };
-  const TConfiguracoes& Salvas() const { return fSalvas; }
+  // The ten settings the component holds now.
+  static TConfiguracoes Configuracoes(const TVozuMail& mail);
+  static void Aplicar(TVozuMail& mail, const TConfiguracoes& c);
+  // Fails unless the sender, host and port can send.
+  static void Verificar(const TConfiguracoes& c);
+
+  // The settings of the e-mail Novo started: the component's own, with
+  // those its INI gave. The component itself keeps its configured settings;
+  // these are put on it only while Enviar sends, so no other command or
+  // client ever sends with them.
+  TConfiguracoes& Mensagem() { return fMensagem; }
+  const TConfiguracoes& Mensagem() const { return fMensagem; }
 
  private:
   TVozuMail* fMail;
   TCarregarIni fCarregarIni;
   bool fIniciado = false;
-  TConfiguracoes fSalvas;
+  TConfiguracoes fMensagem;
 };
 
 }  // namespace vero::services

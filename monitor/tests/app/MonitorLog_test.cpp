@@ -45,7 +45,36 @@ INSTANTIATE_TEST_SUITE_P(
         // A masked name inside another command's text is only text.
         CasoMascara{"VOZU.SaveToFile(a.txt, NFE.SETCERTIFICADO)", "VOZU.SaveToFile(a.txt, NFE.SETCERTIFICADO)"},
         CasoMascara{"VOZU.Ativo", "VOZU.Ativo"},
-        CasoMascara{"NFE.StatusServico", "NFE.StatusServico"}));
+        CasoMascara{"NFE.StatusServico", "NFE.StatusServico"},
+        // NFC-e security code and its identifier, the technical-responsible code.
+        CasoMascara{"NFE.SetCSC(A1B2C3D4E5, 000001)", "NFe.SetCSC(********, ********)"},
+        CasoMascara{"NFE.SetToken(A1B2C3D4E5)", "NFe.SetToken(********, )"},
+        CasoMascara{"NFE.CSC := A1B2C3D4E5", "NFe.SetCSC(********, )"},
+        CasoMascara{"NFE.SetIdToken(000001, A1B2C3D4E5)", "NFe.SetIdToken(********, ********)"},
+        CasoMascara{"nfe.setidcsc(000001,A1B2C3D4E5)", "NFe.SetIdCSC(********, ********)"},
+        CasoMascara{"NFE.SetRespTecnico(01, CSRTSECRETO)", "NFe.SetRespTecnico(********, ********)"},
+        CasoMascara{"BOLETO.InformarToken(tk-123,31/12/2030 23:59:59)",
+                    "BOLETO.InformarToken(********, 31/12/2030 23:59:59)"},
+        CasoMascara{"SAT.TrocarCodigoAtivacao(velho123,1,novo456)", "SAT.TrocarCodigoAtivacao(********, 1, ********)"},
+        CasoMascara{"SAT.AssociarAssinatura(1111111111111122222222222222, SGRa8b9c)",
+                    "SAT.AssociarAssinatura(1111111111111122222222222222, ********)"},
+        // Secret keys of INI text, in real line breaks or hex escapes.
+        CasoMascara{"EMAIL.Novo(\"[EMAIL]\r\nEmail=smtp.outro.test\r\nSenha=segredo\r\nExigeTLS=0\")",
+                    "EMAIL.Novo([EMAIL]\\r\\nEmail=smtp.outro.test\\r\\nSenha=********\\r\\nExigeTLS=0)"},
+        CasoMascara{"EMAIL.Novo(\"[EMAIL]\\x0D\\x0AUsuario=u\\x0D\\x0Asenha = segredo\")",
+                    "EMAIL.Novo([EMAIL]\\r\\nUsuario=u\\r\\nsenha =********)"},
+        CasoMascara{"BOLETO.ConfigurarDados(\"[Conta]\nClientID=id-1\nClientSecret=cs-2\nKeyUser=k-3\")",
+                    "BOLETO.ConfigurarDados([Conta]\\nClientID=id-1\\nClientSecret=********\\nKeyUser=********)"},
+        CasoMascara{"NFE.CriarNFe(\"[Ide]\nnatOp=VENDA\n[NFCe]\nToken=t1\nIdToken=000001\nCSC=c2\nCSRT=c3\n"
+                    "Proxy_Pass=p4\nPassos=5\n\",0)",
+                    "NFE.CriarNFe([Ide]\\nnatOp=VENDA\\n[NFCe]\\nToken=********\\nIdToken=********\\nCSC=********\\n"
+                    "CSRT=********\\nProxy_Pass=********\\nPassos=5\\n, 0)"},
+        // INI text without secrets, and a file name, stay as sent; line
+        // breaks are always escaped, so no client writes a line of its own.
+        CasoMascara{"NFE.CriarNFe(\"[Ide]\r\nnatOp=VENDA\")", "NFE.CriarNFe(\"[Ide]\\r\\nnatOp=VENDA\")"},
+        CasoMascara{"EMAIL.Novo(/ini/email.ini)", "EMAIL.Novo(/ini/email.ini)"},
+        CasoMascara{"VOZU.Ativo(\"a\r\n01/01/2027 10:00:00 - OK: forjado\")",
+                    "VOZU.Ativo(\"a\\r\\n01/01/2027 10:00:00 - OK: forjado\")"}));
 
 // The parsed command decides, whatever names its parameters hold.
 TEST(Mascara, TheParsedCommandDecides) {

@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Monitor.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilMath.h"
 #include "services/tests/mail/ServidorSmtp.h"
 
 namespace vero::monitor::caixapreta {
@@ -72,6 +75,98 @@ TEST_F(EMail, BackgroundFailureArrivesAsItsOwnAnswer) {
   EXPECT_TRUE(erro->starts_with("ERRO: Erro ao Enviar email: (SMTP Error: Unable to Login.\r\n")) << *erro;
   EXPECT_TRUE(erro->ends_with(")\x03")) << *erro;
   EXPECT_TRUE(Esperar([&] { return Programa().Log().find("Email: Logando no servidor de e-mail.") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// One client's EMAIL.Novo names another server and leaves the e-mail
+// unsent: another client's e-mail still goes to the configured server with
+// the configured login, and the other server never sees that login, not
+// even when the first client sends.
+TEST_F(EMail, ANovoOfOneClientNeverSendsAnotherClientsMail) {
+  std::filesystem::create_directories(home_ / "a");
+  std::filesystem::create_directories(home_ / "b");
+  const std::vector<std::string> auth = {"--auth", "PLAIN", "--usuario", "dono", "--senha", "SenhaDoDono"};
+  vero::services::teste::ServidorSmtp a(home_ / "a", auth);
+  vero::services::teste::ServidorSmtp b(home_ / "b", {"--auth", "PLAIN", "--usuario", "x", "--senha", "y"});
+  ASSERT_GT(a.Porta(), 0);
+  ASSERT_GT(b.Porta(), 0);
+  const std::string chave = "chave-do-teste";
+  Programa().Ambiente("VERO_CONFIG_KEY", chave);
+  const auto cifrado = [&](const char* t) { return vero::foundation::AsciiToHex(vero::foundation::StrCrypt(t, chave)); };
+  const int porta = IniTCP("[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + a.PortaTexto() +
+                           "\r\nUsuario=" + cifrado("dono") + "\r\nSenha=" + cifrado("SenhaDoDono") + "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n");
+  Programa().Iniciar();
+  auto c1 = Programa().Conectar(porta);
+  ASSERT_TRUE(c1 && c1->Resposta());
+  auto c2 = Programa().Conectar(porta);
+  ASSERT_TRUE(c2 && c2->Resposta());
+
+  c1->Comando("EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nPorta=" + b.PortaTexto() + "\r\nExigeTLS=0\")");
+  EXPECT_EQ(c1->Resposta(), "OK: Novo E-mail iniciado!\x03");
+
+  c2->Comando("EMAIL.Novo");
+  EXPECT_EQ(c2->Resposta(), "OK: Novo E-mail iniciado!\x03");
+  c2->Comando("EMAIL.AdicionaPara(cliente@vero.test)");
+  ASSERT_TRUE(c2->Resposta());
+  c2->Comando("EMAIL.TextoAlternativo(\"Pedido do cliente\")");
+  ASSERT_TRUE(c2->Resposta());
+  c2->Comando("EMAIL.Enviar");
+  EXPECT_EQ(c2->Resposta(std::chrono::milliseconds(30000)), "OK: E-mail enviado com sucesso!\x03") << b.Logins();
+  ASSERT_TRUE(a.Recebida(1));
+  EXPECT_EQ(nlohmann::json::parse(a.Envelope(1))["login"], "dono");
+  EXPECT_EQ(a.Logins(), "dono\tSenhaDoDono\n");
+
+  // The first client's own e-mail goes where it said, without the login.
+  c1->Comando("EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nPorta=" + b.PortaTexto() + "\r\nExigeTLS=0\")");
+  EXPECT_EQ(c1->Resposta(), "OK: Novo E-mail iniciado!\x03");
+  c1->Comando("EMAIL.AdicionaPara(outro@vero.test)");
+  ASSERT_TRUE(c1->Resposta());
+  c1->Comando("EMAIL.Enviar");
+  EXPECT_EQ(c1->Resposta(std::chrono::milliseconds(30000)), "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(b.Recebida(1));
+  EXPECT_EQ(nlohmann::json::parse(b.Envelope(1))["login"], nullptr);
+  EXPECT_EQ(b.Logins(), "");
+  EXPECT_EQ(b.Quantas(), 1);
+  EXPECT_EQ(a.Quantas(), 1);
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// Secrets given by commands never reach LOG.TXT, and the line breaks of a
+// command's INI text are escaped: every line of the log is one entry.
+TEST_F(EMail, SecretsOfCommandsStayOutOfTheLog) {
+  const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n[Email]\r\nEndereco=monitor@vero.test\r\n"
+                           "Email=127.0.0.1\r\nPorta=25\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  c->Comando("EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nSenha=SenhaDoCliente\r\n01/01/2027 10:00:00 - forjada\")");
+  EXPECT_EQ(c->Resposta(), "OK: Novo E-mail iniciado!\x03");
+  c->Comando("NFE.SetCSC(CSCSECRETO,000001)");
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("NFE.SetRespTecnico(01,CSRTSECRETO)");
+  ASSERT_TRUE(c->Resposta());
+  ASSERT_TRUE(Esperar([&] { return Programa().Log().find("SetRespTecnico(") != std::string::npos; }));
+  const std::string log = Programa().Log();
+  for (const char* segredo : {"SenhaDoCliente", "CSCSECRETO", "CSRTSECRETO"})
+    EXPECT_EQ(log.find(segredo), std::string::npos) << segredo << "\n" << log;
+  EXPECT_NE(log.find(" - EMAIL.Novo([EMAIL]\\r\\nEmail=127.0.0.1\\r\\nSenha=********\\r\\n01/01/2027 10:00:00 - forjada)\r\n"),
+            std::string::npos)
+      << log;
+  std::istringstream linhas(log);
+  for (std::string linha; std::getline(linhas, linha);) {
+    EXPECT_FALSE(linha.starts_with("01/01/2027")) << linha;
+    EXPECT_FALSE(linha.starts_with("Email=")) << linha;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "NFeSefaz.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilMath.h"
 #include "services/tests/mail/ServidorSmtp.h"
 
 namespace vero::monitor::caixapreta {
@@ -219,6 +221,47 @@ TEST_F(NFeEmail, QuotedCopyNamesKeepTheirSeparators) {
                         "\"Beltrano; Jr\" <copia3@vero.test>, copia4@vero.test\n"),
             std::string::npos)
       << arvore;
+}
+
+// One client's EMAIL.Novo names another server and is left unsent; another
+// client's NFE.EnviarEmail still goes to the configured server with the
+// configured login, and the other server never sees that login.
+TEST_F(NFeEmail, AnotherClientsNovoDoesNotRedirectTheNoteMail) {
+  std::filesystem::create_directories(home_ / "a");
+  std::filesystem::create_directories(home_ / "b");
+  vero::services::teste::ServidorSmtp a(home_ / "a", {"--auth", "PLAIN", "--usuario", "dono", "--senha", "SenhaDoDono"});
+  vero::services::teste::ServidorSmtp b(home_ / "b", {"--auth", "PLAIN", "--usuario", "x", "--senha", "y"});
+  ASSERT_GT(a.Porta(), 0);
+  ASSERT_GT(b.Porta(), 0);
+  const std::string chave = "chave-do-teste";
+  Programa().Ambiente("VERO_CONFIG_KEY", chave);
+  const auto cifrado = [&](const char* t) { return vero::foundation::AsciiToHex(vero::foundation::StrCrypt(t, chave)); };
+  auto c2 = Iniciar("[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + a.PortaTexto() +
+                    "\r\nUsuario=" + cifrado("dono") + "\r\nSenha=" + cifrado("SenhaDoDono") +
+                    "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n");
+  ASSERT_TRUE(c2);
+  std::smatch m;
+  const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+  ASSERT_TRUE(std::regex_search(ini, m, std::regex("TCP_Porta=([0-9]+)")));
+  auto c1 = Programa().Conectar(std::stoi(m[1]));
+  ASSERT_TRUE(c1 && c1->Resposta());
+
+  // The certificate saves and applies the configuration again: it comes first.
+  ASSERT_EQ(Certificado(*c2), "OK: \x03");
+  GravarArquivo(Home() + "nota34.txt", NotaTXT(34));
+  const std::string criada = Pedir(*c2, "NFE.CriarNFeSEFAZ(" + Home() + "nota34.txt)");
+  ASSERT_TRUE(criada.starts_with("OK: ")) << criada;
+  const std::string nota = criada.substr(4, criada.size() - 5);
+
+  EXPECT_EQ(Pedir(*c1, "EMAIL.Novo(\"[EMAIL]\r\nEmail=127.0.0.1\r\nPorta=" + b.PortaTexto() + "\r\nExigeTLS=0\")"),
+            "OK: Novo E-mail iniciado!\x03");
+  EXPECT_EQ(Pedir(*c2, "NFE.EnviarEmail(cliente@vero.test," + nota + ",0,Nota)"), "OK: E-mail enviado com sucesso!\x03")
+      << b.Logins();
+  ASSERT_TRUE(a.Recebida(1));
+  EXPECT_EQ(nlohmann::json::parse(a.Envelope(1))["rcpt_tos"], nlohmann::json({"cliente@vero.test"}));
+  EXPECT_EQ(a.Logins(), "dono\tSenhaDoDono\n");
+  EXPECT_EQ(b.Quantas(), 0);
+  EXPECT_EQ(b.Logins(), "");
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ class ServidorSmtp {
   }
   // The envelope as the server kept it (JSON text).
   std::string Envelope(int n) const { return Ler(saida_ / (std::to_string(n) + ".json")); }
+  // Every login tried on the server, one "user<TAB>password" a line.
+  std::string Logins() const {
+    const fs::path f = saida_ / "logins.txt";
+    return fs::exists(f) ? Ler(f) : std::string();
+  }
   // Header fields and part tree, as Python's email package reads them.
   std::string Arvore(int n) const {
     return Rodar(std::string(VERO_PYTHON3) + " '" + Script("mime_arvore.py") + "' '" + Eml(n).string() + "'");

@@ -86,9 +86,9 @@ TEST_F(EMailTeste, ConversoesDosComandosDeValor) {
   Executar("EMAIL.ConfirmarLeitura(TRUE)");
   EXPECT_TRUE(mail_.ReadingConfirmation);
   EXPECT_EQ(Executar("EMAIL.SetCodificacao(iso-8859-15)"), "Codificação setada para iso-8859-15");
-  EXPECT_EQ(mail_.DefaultCharset, static_cast<TMimeChar>(12));
+  EXPECT_EQ(objeto_.Mensagem().DefaultCharset, static_cast<TMimeChar>(12));
   Executar("EMAIL.SetCodificacao(nenhum)");
-  EXPECT_EQ(mail_.DefaultCharset, TMimeChar::ISO_8859_1);
+  EXPECT_EQ(objeto_.Mensagem().DefaultCharset, TMimeChar::ISO_8859_1);
   Executar("EMAIL.TextoMensagem(\"linha 1\")");
   Executar("EMAIL.TextoMensagem(\"linha 2\")");
   EXPECT_EQ(mail_.Body.Count(), 2);
@@ -131,8 +131,8 @@ TEST_F(EMailTeste, ValoresDeEnumeracaoForaDaFaixaMantemOsSalvos) {
     mail_.DefaultCharset = TMimeChar::UTF_8;
     objeto_.SetIniciado(false);
     EXPECT_EQ(Executar(std::string("EMAIL.Novo(\"[EMAIL]\n") + c.ini + "\n\")"), "Novo E-mail iniciado!") << c.ini;
-    EXPECT_EQ(mail_.SSLType, c.ssl) << c.ini;
-    EXPECT_EQ(mail_.DefaultCharset, c.charset) << c.ini;
+    EXPECT_EQ(objeto_.Mensagem().SSLType, c.ssl) << c.ini;
+    EXPECT_EQ(objeto_.Mensagem().DefaultCharset, c.charset) << c.ini;
   }
 }
 
@@ -143,7 +143,9 @@ TEST_F(EMailTeste, NovoComIniEnviaComOutroRemetenteEDepoisRestaura) {
   EXPECT_EQ(Executar("EMAIL.Novo(\"[EMAIL]\nEndereco=filial@vero.test\nNomeExibicao=Filial\nEmail=127.0.0.1\nPorta=" +
                      s.PortaTexto() + "\n\")"),
             "Novo E-mail iniciado!");
-  EXPECT_EQ(mail_.Host, "127.0.0.1");
+  EXPECT_EQ(objeto_.Mensagem().Host, "127.0.0.1");
+  // The component keeps its own settings while the e-mail is composed.
+  EXPECT_EQ(mail_.Host, "smtp.monitor.invalid");
   Executar("EMAIL.AdicionaPara(cliente@vero.test)");
   Executar("EMAIL.Assunto(\"Pedido 7\")");
   Executar("EMAIL.TextoAlternativo(\"Segue o pedido\")");
@@ -166,6 +168,56 @@ TEST_F(EMailTeste, FalhaNoEnvioRestauraETrazAMensagem) {
   EXPECT_TRUE(erro.starts_with("SMTP Error: Unable to Login.\r\n")) << erro;
   EXPECT_EQ(mail_.Host, "smtp.monitor.invalid");
   EXPECT_FALSE(objeto_.Iniciado());
+}
+
+// The component's user and password go only to its own host and port, and
+// only with its own SSL and TLS settings; the settings of one e-mail are put
+// back whatever ends the send, and a second Novo starts from the
+// component's settings, not from the first e-mail's.
+TEST_F(EMailTeste, ASenhaSalvaSoVaiAoServidorSalvo) {
+  mail_.Host = "smtp.monitor.invalid";
+  mail_.Port = "587";
+  mail_.SetTLS = true;
+  mail_.Username = "dono";
+  mail_.Password = "SenhaDoDono";
+  struct Caso {
+    const char* ini;
+    const char* usuario;
+    const char* senha;
+  } const casos[] = {
+      {"Endereco=filial@vero.test", "dono", "SenhaDoDono"},
+      {"Email=SMTP.MONITOR.INVALID\nPorta=587\nExigeTLS=1", "dono", "SenhaDoDono"},
+      {"Email=127.0.0.1", "", ""},
+      {"Porta=25", "", ""},
+      {"ExigeTLS=0", "", ""},
+      {"ExigeSSL=1", "", ""},
+      {"SSLType=3", "", ""},
+      {"Email=127.0.0.1\nUsuario=outro", "outro", ""},
+      {"Email=127.0.0.1\nUsuario=outro\nSenha=dele", "outro", "dele"},
+      {"Email=127.0.0.1\nSenha=", "dono", ""},
+  };
+  for (const auto& c : casos) {
+    objeto_.SetIniciado(false);
+    EXPECT_EQ(Executar(std::string("EMAIL.Novo(\"[EMAIL]\n") + c.ini + "\n\")"), "Novo E-mail iniciado!") << c.ini;
+    EXPECT_EQ(objeto_.Mensagem().Username, c.usuario) << c.ini;
+    EXPECT_EQ(objeto_.Mensagem().Password, c.senha) << c.ini;
+    EXPECT_EQ(mail_.Host, "smtp.monitor.invalid") << c.ini;
+  }
+  // Two Novo in a row: the second starts from the component, not the first.
+  Executar("EMAIL.Novo(\"[EMAIL]\nEmail=127.0.0.1\nPorta=1\nSenha=x\n\")");
+  Executar("EMAIL.Novo");
+  EXPECT_EQ(objeto_.Mensagem().Host, "smtp.monitor.invalid");
+  EXPECT_EQ(objeto_.Mensagem().Password, "SenhaDoDono");
+
+  // A failed check after the send still puts the component's settings back.
+  Executar("EMAIL.Novo(\"[EMAIL]\nEndereco=invalido\nEmail=127.0.0.1\nPorta=1\n\")");
+  Executar("EMAIL.TentativasEnvio(1)");
+  Executar("EMAIL.AdicionaPara(cliente@vero.test)");
+  EXPECT_EQ(Erro("EMAIL.Enviar"), "E-mail do remetente não informado ou inválido!");
+  EXPECT_EQ(mail_.From, "monitor@vero.test");
+  EXPECT_EQ(mail_.Host, "smtp.monitor.invalid");
+  EXPECT_EQ(mail_.Port, "587");
+  EXPECT_EQ(mail_.Password, "SenhaDoDono");
 }
 
 }  // namespace

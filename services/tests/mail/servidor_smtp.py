@@ -65,6 +65,10 @@ class Registro:
 
 def autenticar(server, session, envelope, mechanism, auth_data):
     contagem["auth"] += 1
+    # Every login tried, so a test can tell which secrets reached this server.
+    if isinstance(auth_data, LoginPassword):
+        with open(os.path.join(args.out, "logins.txt"), "a") as f:
+            f.write(auth_data.login.decode(errors="replace") + "\t" + auth_data.password.decode(errors="replace") + "\n")
     if contagem["auth"] <= args.falhas_auth:
         return AuthResult(success=False, handled=False)
     ok = (isinstance(auth_data, LoginPassword) and auth_data.login.decode() == args.usuario
