@@ -67,8 +67,8 @@ int64_t MaiorContador(int ATamanho) {
 void ConferirContador(std::string_view ASecao, int64_t AQuantidade, int ATamanho) {
   const int64_t maior = MaiorContador(ATamanho);
   if (AQuantidade > maior)
-    throw rtl::Exception("A lista de seções " + std::string(ASecao) + " excede o limite de " + std::to_string(maior) +
-                         " itens");
+    throw rtl::Exception("A lista de seções " + std::string(ASecao) + " passa do número " + std::to_string(maior) +
+                         ", o maior que sua numeração comporta");
 }
 
 std::string SecaoContada(std::string_view ASecao, int64_t n, int ATamanho) {

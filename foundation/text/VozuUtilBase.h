@@ -37,7 +37,8 @@ int64_t MaiorContador(int ATamanho);
 // (rtl::Exception naming the section and the limit), never wrapped onto an
 // earlier section.
 std::string SecaoContada(std::string_view ASecao, int64_t n, int ATamanho);
-// The same refusal for a whole list of AQuantidade sections numbered from 1.
+// The same refusal for a list whose last number is AQuantidade (its count
+// when numbered from 1).
 void ConferirContador(std::string_view ASecao, int64_t AQuantidade, int ATamanho);
 // Accepts '.' or ',' as decimal separator; the last one written wins, the
 // others are taken for thousands separators. Invalid text raises EConvertError.

@@ -169,7 +169,8 @@ TEST(NFeIniWriterTest, ListaMaiorQueOContadorRecusada) {
       FAIL() << "lista de " << c.Limite + 1 << " gravada";
     } catch (const std::exception& e) {
       EXPECT_EQ(std::string(e.what()),
-                std::string("A lista de seções ") + c.Secao + " excede o limite de " + std::to_string(c.Limite) + " itens");
+                std::string("A lista de seções ") + c.Secao + " passa do número " + std::to_string(c.Limite) +
+                    ", o maior que sua numeração comporta");
     }
   }
 }
