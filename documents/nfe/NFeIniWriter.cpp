@@ -158,7 +158,8 @@ void TNFeIniWriter::GravarItem(TCustomIniFile& i, const TDetCollectionItem& det,
   if (Positivo(comb.ICMSInter.vBCICMSSTDest)) Gravar(i, "ICMSInter" + item, comb.ICMSInter, kICMSInter);
   if (Positivo(comb.ICMSCons.vBCICMSSTCons)) Gravar(i, "ICMSCons" + item, comb.ICMSCons, kICMSCons);
 
-  for (int p = 0; p < prod.gCred.Count(); ++p) Gravar(i, SecaoContada("gCred" + item, p + 1, 1), *prod.gCred[p], kGCred);
+  for (int p = 0; p < prod.gCred.Count(); ++p)
+    Gravar(i, SecaoContada("gCred" + item, p + 1, 1), *prod.gCred[p], kGCred);
 
   GravarImpostos(i, det, item);
   GravarReforma(i, det.imposto.IBSCBS, item);
@@ -272,7 +273,8 @@ void TNFeIniWriter::GravarTransporteEPagamento(TCustomIniFile& i) const {
   }
 
   Gravar(i, "Fatura", FNFe.cobr.fat, kFat);
-  for (int p = 0; p < FNFe.cobr.dup.Count(); ++p) Gravar(i, SecaoContada("Duplicata", p + 1, 3), *FNFe.cobr.dup[p], kDup);
+  for (int p = 0; p < FNFe.cobr.dup.Count(); ++p)
+    Gravar(i, SecaoContada("Duplicata", p + 1, 3), *FNFe.cobr.dup[p], kDup);
 
   std::string ultimo;
   for (int p = 0; p < FNFe.pag.Count(); ++p) {
@@ -291,7 +293,8 @@ void TNFeIniWriter::GravarFechamento(TCustomIniFile& i) const {
     Gravar(i, SecaoContada("InfAdic", p + 1, 3), *adic.obsCont[p], kObservacao<TobsContCollectionItem>);
   for (int p = 0; p < adic.obsFisco.Count(); ++p)
     Gravar(i, SecaoContada("ObsFisco", p + 1, 3), *adic.obsFisco[p], kObservacao<TobsFiscoCollectionItem>);
-  for (int p = 0; p < adic.procRef.Count(); ++p) Gravar(i, SecaoContada("procRef", p + 1, 3), *adic.procRef[p], kProcRef);
+  for (int p = 0; p < adic.procRef.Count(); ++p)
+    Gravar(i, SecaoContada("procRef", p + 1, 3), *adic.procRef[p], kProcRef);
 
   const TExporta& e = FNFe.exporta;
   if (!e.UFEmbarq.empty() || !e.UFSaidaPais.empty()) Gravar(i, "Exporta", e, kExporta);
@@ -301,8 +304,10 @@ void TNFeIniWriter::GravarFechamento(TCustomIniFile& i) const {
   if (!c.xNEmp.empty() || !c.xPed.empty() || !c.xCont.empty()) Gravar(i, "Compra", c, kCompra);
 
   Gravar(i, "cana", FNFe.cana, kCana);
-  for (int p = 0; p < FNFe.cana.forDia.Count(); ++p) Gravar(i, SecaoContada("forDia", p + 1, 3), *FNFe.cana.forDia[p], kForDia);
-  for (int p = 0; p < FNFe.cana.deduc.Count(); ++p) Gravar(i, SecaoContada("deduc", p + 1, 3), *FNFe.cana.deduc[p], kDeduc);
+  for (int p = 0; p < FNFe.cana.forDia.Count(); ++p)
+    Gravar(i, SecaoContada("forDia", p + 1, 3), *FNFe.cana.forDia[p], kForDia);
+  for (int p = 0; p < FNFe.cana.deduc.Count(); ++p)
+    Gravar(i, SecaoContada("deduc", p + 1, 3), *FNFe.cana.deduc[p], kDeduc);
 
   Gravar(i, "infNFeSupl", FNFe.infNFeSupl, kInfNFeSupl);
   Gravar(i, "infRespTec", FNFe.infRespTec, kInfRespTec);

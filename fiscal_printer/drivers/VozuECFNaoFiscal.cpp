@@ -86,7 +86,8 @@ void GravaLista(TCustomIniFile& Ini, const char* APrefixo, int ADigitos, const L
 }
 
 void GravaLinhas(TCustomIniFile& Ini, const char* ASecao, const std::vector<std::string>& ALinhas) {
-  if (!ALinhas.empty()) vero::foundation::ConferirContador(std::string(ASecao) + " LIN", int64_t(ALinhas.size() - 1), 3);
+  if (!ALinhas.empty())
+    vero::foundation::ConferirContador(std::string(ASecao) + " LIN", int64_t(ALinhas.size() - 1), 3);
   Ini.EraseSection(ASecao);
   for (size_t i = 0; i < ALinhas.size(); ++i) Ini.WriteString(ASecao, "LIN" + IntToStrZero(int64_t(i), 3), ALinhas[i]);
 }

@@ -314,7 +314,8 @@ TEST_P(ListaLongaNoIni, MilRecusadaNovecentosENoventaENoveGravadas) {
     sat.GerarCFeIni();
     FAIL() << "1000 seções gravadas";
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()), std::string("A lista de seções ") + l.Secao + " passa do número 999, o maior que sua numeração comporta");
+    EXPECT_EQ(std::string(e.what()),
+              std::string("A lista de seções ") + l.Secao + " passa do número 999, o maior que sua numeração comporta");
   }
 
   TVozuSAT cheio;

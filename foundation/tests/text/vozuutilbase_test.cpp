@@ -204,7 +204,8 @@ TEST(VozuUtilBase, SecaoContadaAteOMaiorNumeroDaLargura) {
     SecaoContada("Produto", 1000, 3);
     FAIL() << "Produto1000 cortado";
   } catch (const rtl::Exception& e) {
-    EXPECT_EQ(std::string(e.what()), "A lista de seções Produto passa do número 999, o maior que sua numeração comporta");
+    EXPECT_EQ(std::string(e.what()),
+              "A lista de seções Produto passa do número 999, o maior que sua numeração comporta");
   }
   EXPECT_NO_THROW(ConferirContador("autXML", 99, 2));
   EXPECT_THROW(ConferirContador("autXML", 100, 2), rtl::Exception);
