@@ -622,7 +622,9 @@ std::string Juntar(std::initializer_list<std::string> partes) {
 // and rate is taken with four decimals, the rate rounded, the product cut.
 Currency MoraDiaria(TVozuTitulo* titulo) {
   const int64_t taxa = std::llround(titulo->ValorMoraJuros * 10000.0);
-  const int64_t produto = titulo->ValorDocumento().Raw() * taxa / 10000;
+  // Amount and rate may each have 13 digits: their product needs more than
+  // 64 bits.
+  const __int128 produto = static_cast<__int128>(titulo->ValorDocumento().Raw()) * taxa / 10000;
   double valor = 0;
   switch (titulo->CodigoMoraJuros) {
     case TVozuCodigoJuros::cjValorDia: valor = titulo->ValorMoraJuros; break;
@@ -632,6 +634,9 @@ Currency MoraDiaria(TVozuTitulo* titulo) {
     case TVozuCodigoJuros::cjTaxaDiaria: valor = static_cast<double>(produto) / 10000.0 / 100.0; break;
   }
   if (CentesimosCNAB(valor) == 0 && titulo->ValorMoraJuros > 0) valor = titulo->ValorMoraJuros;
+  if (!(std::fabs(valor) <= 99999999999.99))
+    throw EVidoZizave("Valor fora do limite para a chave ValorMoraJuros: os juros por dia não cabem no campo de 13 "
+                      "dígitos do título " + titulo->NumeroDocumento);
   return Currency::FromRaw(CentesimosCNAB(valor) * 100);
 }
 

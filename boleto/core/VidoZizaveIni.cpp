@@ -42,6 +42,9 @@ struct TValorIni {
 
 constexpr const char* kAgora = "agora";
 
+// The largest amount a 13-digit field in cents holds.
+constexpr double kMaiorValor = 99999999999.99;
+
 // Padrao null: a missing key leaves the target as it is. Maximo: the last
 // ordinal of the key's enumeration (-1 when the key is no enumeration).
 template <class T>
@@ -101,6 +104,11 @@ bool LerValor(const TMemIniFile& ini, std::string_view secao, std::string_view c
     case TTipoChave::Decimal:
       if (!LerDecimal(texto, v.Decimal))
         throw EVidoZizave("Valor inválido para a chave " + std::string(chave) + ": " + texto);
+      // Every amount of a title goes to a remittance field of 13 digits in
+      // cents; a larger one would overflow the arithmetic of the writers.
+      if (std::fabs(v.Decimal) > kMaiorValor)
+        throw EVidoZizave("Valor fora do limite para a chave " + std::string(chave) + ": " + texto +
+                          " (o campo comporta até 99999999999,99)");
       break;
     case TTipoChave::Data:
       if (!LerData(texto, v.Data)) {

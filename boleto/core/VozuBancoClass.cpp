@@ -380,7 +380,9 @@ double TVozuBancoClass::CalculaValorMoraJuros(TVozuTitulo* titulo) {
       titulo->CodigoMora() == "B")
     return titulo->ValorMoraJuros;
   const int64_t taxa = Currency::FromDouble(titulo->ValorMoraJuros / 100.0).Raw();
-  const int64_t produto = titulo->ValorDocumento().Raw() * taxa / Currency::Scale;
+  // Amount and rate may each have 13 digits: their product needs more than
+  // 64 bits.
+  const __int128 produto = static_cast<__int128>(titulo->ValorDocumento().Raw()) * taxa / Currency::Scale;
   return ArredondarABNT(static_cast<double>(produto) / Currency::Scale, 2);
 }
 

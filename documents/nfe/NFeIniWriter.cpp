@@ -13,9 +13,13 @@ namespace vero::documents::nfe {
 using vero::rtl::Currency;
 using vero::rtl::TCustomIniFile;
 using namespace ini;
+using vero::foundation::ConferirContador;
+using vero::foundation::SecaoContada;
 
 namespace {
 
+// Counted sections are named through SecaoContada: a list longer than the
+// counter can number is refused, never cut onto an earlier section.
 std::string Z(int n, int largura) { return vero::foundation::IntToStrZero(n, largura); }
 
 bool Positivo(Currency v) { return v > Currency(); }
@@ -42,7 +46,7 @@ std::string TNFeIniWriter::GravarIni() const {
   for (int p = 0; p < FNFe.det.Count(); ++p) GravarItem(i, *FNFe.det[p], p + 1);
   GravarTotais(i);
   for (int p = 0; p < FNFe.autXML.Count(); ++p)
-    i.WriteString("autXML" + Z(p + 1, 2), "CNPJCPF", FNFe.autXML[p]->CNPJCPF);
+    i.WriteString(SecaoContada("autXML", p + 1, 2), "CNPJCPF", FNFe.autXML[p]->CNPJCPF);
   GravarTransporteEPagamento(i);
   GravarFechamento(i);
 
@@ -68,14 +72,14 @@ void TNFeIniWriter::GravarIdentificacao(TCustomIniFile& i) const {
   Gravar(i, "Identificacao", ide, kIde);
   if (EnteGovInformado(ide)) Gravar(i, "Identificacao", ide.gCompraGov, kGCompraGov);
   for (int p = 0; p < ide.gPagAntecipado.Count(); ++p)
-    Gravar(i, "gPagAntecipado" + Z(p + 1, 2), *ide.gPagAntecipado[p], kGPagAntecipado);
+    Gravar(i, SecaoContada("gPagAntecipado", p + 1, 2), *ide.gPagAntecipado[p], kGPagAntecipado);
 
   // Sections are numbered over the references written, so that a blank
   // reference leaves no gap where the reader would stop.
   int n = 0;
   for (int p = 0; p < ide.NFref.Count(); ++p) {
     const TNFrefCollectionItem& ref = *ide.NFref[p];
-    const std::string s = "NFRef" + Z(n + 1, 3);
+    const std::string s = SecaoContada("NFRef", n + 1, 3);
     if (TemTexto(ref.refNFe)) {
       i.WriteString(s, "Tipo", "NFe");
       Gravar(i, s, ref, kRefNFe);
@@ -112,20 +116,22 @@ void TNFeIniWriter::GravarPartes(TCustomIniFile& i) const {
 }
 
 void TNFeIniWriter::GravarItem(TCustomIniFile& i, const TDetCollectionItem& det, int posicao) const {
+  ConferirContador("Produto", posicao, 3);
   const std::string item = Z(posicao, 3);
   const TProd& prod = det.prod;
   Gravar(i, "Produto" + item, prod, kProd);
   Gravar(i, "Produto" + item, det, kDetProduto);
 
   for (int p = 0; p < prod.NVE.Count() && !prod.NVE[p]->NVE.empty(); ++p)
-    Gravar(i, "NVE" + item + Z(p + 1, 3), *prod.NVE[p], kNVE);
+    Gravar(i, SecaoContada("NVE" + item, p + 1, 3), *prod.NVE[p], kNVE);
   for (int p = 0; p < prod.rastro.Count() && !prod.rastro[p]->nLote.empty(); ++p)
-    Gravar(i, "Rastro" + item + Z(p + 1, 3), *prod.rastro[p], kRastro);
+    Gravar(i, SecaoContada("Rastro" + item, p + 1, 3), *prod.rastro[p], kRastro);
   for (int p = 0; p < prod.DI.Count() && !prod.DI[p]->nDI.empty(); ++p) {
     const TDICollectionItem& di = *prod.DI[p];
+    ConferirContador("DI" + item, p + 1, 3);
     const std::string d = item + Z(p + 1, 3);
     Gravar(i, "DI" + d, di, kDI);
-    for (int a = 0; a < di.adi.Count(); ++a) Gravar(i, "LADI" + d + Z(a + 1, 3), *di.adi[a], kAdi);
+    for (int a = 0; a < di.adi.Count(); ++a) Gravar(i, SecaoContada("LADI" + d, a + 1, 3), *di.adi[a], kAdi);
   }
   // Every export detail the reader would take, numbered without gaps: an
   // export indication without drawback number is a detail too.
@@ -133,26 +139,27 @@ void TNFeIniWriter::GravarItem(TCustomIniFile& i, const TDetCollectionItem& det,
   for (int p = 0; p < prod.detExport.Count(); ++p) {
     const TdetExportCollectionItem& e = *prod.detExport[p];
     if (e.nDraw.empty() && e.nRE.empty() && e.chNFe.empty()) continue;
-    Gravar(i, "detExport" + item + Z(++n, 3), e, kDetExport);
+    Gravar(i, SecaoContada("detExport" + item, ++n, 3), e, kDetExport);
   }
 
   if (Positivo(det.pDevol)) Gravar(i, "impostoDevol" + item, det, kImpostoDevol);
   if (!prod.veicProd.chassi.empty()) Gravar(i, "Veiculo" + item, prod.veicProd, kVeicProd);
   for (int p = 0; p < prod.med.Count(); ++p)
-    Gravar(i, "Medicamento" + item + Z(p + 1, 3), *prod.med[p], kMed, FNFe.infNFe.versao);
-  for (int p = 0; p < prod.arma.Count(); ++p) Gravar(i, "Arma" + item + Z(p + 1, 3), *prod.arma[p], kArma);
+    Gravar(i, SecaoContada("Medicamento" + item, p + 1, 3), *prod.med[p], kMed, FNFe.infNFe.versao);
+  for (int p = 0; p < prod.arma.Count(); ++p) Gravar(i, SecaoContada("Arma" + item, p + 1, 3), *prod.arma[p], kArma);
 
   const TComb& comb = prod.comb;
   if (comb.cProdANP > 0) Gravar(i, "Combustivel" + item, comb, kComb);
   for (int p = 0; p < comb.origComb.Count(); ++p)
-    Gravar(i, "origComb" + item + Z(p + 1, 2), *comb.origComb[p], kOrigComb);
+    Gravar(i, SecaoContada("origComb" + item, p + 1, 2), *comb.origComb[p], kOrigComb);
   Gravar(i, "CIDE" + item, comb.CIDE, kCIDE);
   Gravar(i, "encerrante" + item, comb.encerrante, kEncerrante);
   Gravar(i, "ICMSComb" + item, comb.ICMSComb, kICMSComb);
   if (Positivo(comb.ICMSInter.vBCICMSSTDest)) Gravar(i, "ICMSInter" + item, comb.ICMSInter, kICMSInter);
   if (Positivo(comb.ICMSCons.vBCICMSSTCons)) Gravar(i, "ICMSCons" + item, comb.ICMSCons, kICMSCons);
 
-  for (int p = 0; p < prod.gCred.Count(); ++p) Gravar(i, "gCred" + item + Z(p + 1, 1), *prod.gCred[p], kGCred);
+  for (int p = 0; p < prod.gCred.Count(); ++p)
+    Gravar(i, SecaoContada("gCred" + item, p + 1, 1), *prod.gCred[p], kGCred);
 
   GravarImpostos(i, det, item);
   GravarReforma(i, det.imposto.IBSCBS, item);
@@ -257,20 +264,21 @@ void TNFeIniWriter::GravarTransporteEPagamento(TCustomIniFile& i) const {
   Gravar(i, "Transportador", t.retTransp, kRetTransp);
   Gravar(i, "Transportador", t.veicTransp, kVeicTransp);
   Gravar(i, "Transportador", t, kVagaoBalsa);
-  for (int p = 0; p < t.reboque.Count(); ++p) Gravar(i, "Reboque" + Z(p + 1, 3), *t.reboque[p], kReboque);
+  for (int p = 0; p < t.reboque.Count(); ++p) Gravar(i, SecaoContada("Reboque", p + 1, 3), *t.reboque[p], kReboque);
   for (int p = 0; p < t.vol.Count(); ++p) {
     const TVolCollectionItem& v = *t.vol[p];
-    Gravar(i, "Volume" + Z(p + 1, 3), v, kVol);
+    Gravar(i, SecaoContada("Volume", p + 1, 3), v, kVol);
     for (int l = 0; l < v.lacres.Count(); ++l)
-      Gravar(i, "Lacre" + Z(p + 1, 3) + Z(l + 1, 3), *v.lacres[l], kLacres);
+      Gravar(i, SecaoContada("Lacre" + Z(p + 1, 3), l + 1, 3), *v.lacres[l], kLacres);
   }
 
   Gravar(i, "Fatura", FNFe.cobr.fat, kFat);
-  for (int p = 0; p < FNFe.cobr.dup.Count(); ++p) Gravar(i, "Duplicata" + Z(p + 1, 3), *FNFe.cobr.dup[p], kDup);
+  for (int p = 0; p < FNFe.cobr.dup.Count(); ++p)
+    Gravar(i, SecaoContada("Duplicata", p + 1, 3), *FNFe.cobr.dup[p], kDup);
 
   std::string ultimo;
   for (int p = 0; p < FNFe.pag.Count(); ++p) {
-    ultimo = "pag" + Z(p + 1, 3);
+    ultimo = SecaoContada("pag", p + 1, 3);
     Gravar(i, ultimo, *FNFe.pag[p], kPag);
   }
   // With no payment the empty section name writes nothing.
@@ -282,10 +290,11 @@ void TNFeIniWriter::GravarFechamento(TCustomIniFile& i) const {
   const TInfAdic& adic = FNFe.infAdic;
   Gravar(i, "DadosAdicionais", adic, kInfAdic);
   for (int p = 0; p < adic.obsCont.Count(); ++p)
-    Gravar(i, "InfAdic" + Z(p + 1, 3), *adic.obsCont[p], kObservacao<TobsContCollectionItem>);
+    Gravar(i, SecaoContada("InfAdic", p + 1, 3), *adic.obsCont[p], kObservacao<TobsContCollectionItem>);
   for (int p = 0; p < adic.obsFisco.Count(); ++p)
-    Gravar(i, "ObsFisco" + Z(p + 1, 3), *adic.obsFisco[p], kObservacao<TobsFiscoCollectionItem>);
-  for (int p = 0; p < adic.procRef.Count(); ++p) Gravar(i, "procRef" + Z(p + 1, 3), *adic.procRef[p], kProcRef);
+    Gravar(i, SecaoContada("ObsFisco", p + 1, 3), *adic.obsFisco[p], kObservacao<TobsFiscoCollectionItem>);
+  for (int p = 0; p < adic.procRef.Count(); ++p)
+    Gravar(i, SecaoContada("procRef", p + 1, 3), *adic.procRef[p], kProcRef);
 
   const TExporta& e = FNFe.exporta;
   if (!e.UFEmbarq.empty() || !e.UFSaidaPais.empty()) Gravar(i, "Exporta", e, kExporta);
@@ -295,14 +304,16 @@ void TNFeIniWriter::GravarFechamento(TCustomIniFile& i) const {
   if (!c.xNEmp.empty() || !c.xPed.empty() || !c.xCont.empty()) Gravar(i, "Compra", c, kCompra);
 
   Gravar(i, "cana", FNFe.cana, kCana);
-  for (int p = 0; p < FNFe.cana.forDia.Count(); ++p) Gravar(i, "forDia" + Z(p + 1, 3), *FNFe.cana.forDia[p], kForDia);
-  for (int p = 0; p < FNFe.cana.deduc.Count(); ++p) Gravar(i, "deduc" + Z(p + 1, 3), *FNFe.cana.deduc[p], kDeduc);
+  for (int p = 0; p < FNFe.cana.forDia.Count(); ++p)
+    Gravar(i, SecaoContada("forDia", p + 1, 3), *FNFe.cana.forDia[p], kForDia);
+  for (int p = 0; p < FNFe.cana.deduc.Count(); ++p)
+    Gravar(i, SecaoContada("deduc", p + 1, 3), *FNFe.cana.deduc[p], kDeduc);
 
   Gravar(i, "infNFeSupl", FNFe.infNFeSupl, kInfNFeSupl);
   Gravar(i, "infRespTec", FNFe.infRespTec, kInfRespTec);
   const Tagropecuario& agro = FNFe.agropecuario;
   for (int p = 0; p < agro.defensivo.Count(); ++p)
-    Gravar(i, "defensivo" + Z(p + 1, 2), *agro.defensivo[p], kDefensivo);
+    Gravar(i, SecaoContada("defensivo", p + 1, 2), *agro.defensivo[p], kDefensivo);
   if (agro.guiaTransito.tpGuia != TtpGuia::tpgNenhum) Gravar(i, "guiaTransito", agro.guiaTransito, kGuiaTransito);
 
   if (!FNFe.procNFe.nProt.empty()) Gravar(i, "procNFe", FNFe.procNFe, kProcNFe);

@@ -165,6 +165,12 @@ constexpr TChave<TCFe> kTotais[] = {
 };
 
 void EscreverCFe(TMemIniFile& ini, const TCFe& cfe) {
+  // NNN would cut a longer list onto earlier sections.
+  vero::foundation::ConferirContador("Produto", cfe.Det.Count(), 3);
+  for (int i = 0; i < cfe.Det.Count(); ++i)
+    vero::foundation::ConferirContador("OBSFISCODET" + NNN(i + 1), cfe.Det.Item(i).Prod.obsFiscoDet.Count(), 3);
+  vero::foundation::ConferirContador("pag", cfe.Pagto.Count(), 3);
+  vero::foundation::ConferirContador("ObsFisco", cfe.InfAdic.obsFisco.Count(), 3);
   Escrever(ini, kCabecalho, cfe);
   for (int i = 0; i < cfe.Det.Count(); ++i) Escrever(ini, kProduto, cfe.Det.Item(i), NNN(i + 1));
   // Named as the INI reader finds them: item and observation numbers.

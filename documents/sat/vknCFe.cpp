@@ -19,6 +19,8 @@ using vero::rtl::TDateTime;
 using vero::rtl::TMemIniFile;
 
 std::string NNN(int n) { return vero::foundation::IntToStrZero(n, 3); }
+// The last number NNN can show: a series ends there.
+const int kUltimo = static_cast<int>(vero::foundation::MaiorContador(3));
 
 // Reads a section of the INI text: "A else B" takes key A when it is
 // there, B otherwise.
@@ -175,7 +177,7 @@ void LerItemISSQN(const TMemIniFile& ini, const TLeitorIni& L, const std::string
 }
 
 void LerItens(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
-  for (int i = 1;; ++i) {
+  for (int i = 1; i <= kUltimo; ++i) {
     const std::string n = NNN(i);
     const std::string s = "Produto" + n;
     if (L.Texto(s, "Codigo", L.Texto(s, "cProd", "FIM")) == "FIM") break;
@@ -197,7 +199,7 @@ void LerItens(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
     LerValores(L, s, kProd, p);
     det.Imposto.vItem12741 = L.Valor(s, "vItem12741", "vTotTrib");
 
-    for (int j = 1;; ++j) {
+    for (int j = 1; j <= kUltimo; ++j) {
       const std::string so = "OBSFISCODET" + n + NNN(j);
       const std::string campo = L.Texto(so, "xCampoDet");
       if (campo.empty()) break;
@@ -227,7 +229,7 @@ void LerPagamentos(const TLeitorIni& L, TCFe& cfe) {
     const std::string c = L.Texto(sec, "cMP");
     return !c.empty() && c != "FIM";
   };
-  for (int i = 1;; ++i) {
+  for (int i = 1; i <= kUltimo; ++i) {
     std::string s = "pag" + NNN(i);
     if (!valido(s)) {
       s = "Pagto" + NNN(i);
@@ -242,7 +244,7 @@ void LerPagamentos(const TLeitorIni& L, TCFe& cfe) {
 }
 
 void LerObservacoes(const TLeitorIni& L, TCFe& cfe) {
-  for (int i = 1;; ++i) {
+  for (int i = 1; i <= kUltimo; ++i) {
     const std::string s = "ObsFisco" + NNN(i);
     const std::string campo = L.Texto(s, "xCampo", "Campo", "");
     if (campo.empty() || campo == "FIM") break;

@@ -329,7 +329,9 @@ void TVozuECFDataRegis::LeArqINI() {
     ini.WriteString("Variaveis", "TotalAcumulado", FloatINI(0));
     ini.UpdateFile();
   } else {
-    for (int i = 0;; ++i) {
+    // IntToStrZero cuts 1000 to "100": the items end at 999.
+    const int64_t ultimo = vero::foundation::MaiorContador(3);
+    for (int i = 0; i <= ultimo; ++i) {
       const std::string l = ini.ReadString("Itens", IntToStrZero(i, 3), "*FIM*");
       if (l == "*FIM*") break;
       fItens.Add(l);

@@ -59,13 +59,21 @@ void GravaValor(TCustomIniFile& Ini, const std::string& Secao, const std::string
   Ini.WriteString(Secao, Chave, TextoValor(Valor));
 }
 
-std::string Secao(const char* APrefixo, size_t N, int ADigitos) { return APrefixo + IntToStrZero(int64_t(N), ADigitos); }
+// A position past what ADigitos can number is refused: its cut name would
+// fall on an earlier section.
+std::string Secao(const char* APrefixo, size_t N, int ADigitos) {
+  return vero::foundation::SecaoContada(APrefixo, int64_t(N), ADigitos);
+}
+
+// The last position a list numbered with ADigitos can hold: reading ends there.
+size_t Ultima(int ADigitos) { return size_t(vero::foundation::MaiorContador(ADigitos)); }
 
 // Writes one section per record, then erases the sections of that prefix
 // left over from a longer list.
 template <typename L, typename G>
 void GravaLista(TCustomIniFile& Ini, const char* APrefixo, int ADigitos, const L& ALista, G AGrava) {
-  for (size_t n = 0;; ++n) {
+  if (!ALista.empty()) vero::foundation::ConferirContador(APrefixo, int64_t(ALista.size() - 1), ADigitos);
+  for (size_t n = 0; n <= Ultima(ADigitos); ++n) {
     const std::string s = Secao(APrefixo, n, ADigitos);
     if (n < ALista.size()) {
       AGrava(s, ALista[n]);
@@ -78,13 +86,15 @@ void GravaLista(TCustomIniFile& Ini, const char* APrefixo, int ADigitos, const L
 }
 
 void GravaLinhas(TCustomIniFile& Ini, const char* ASecao, const std::vector<std::string>& ALinhas) {
+  if (!ALinhas.empty())
+    vero::foundation::ConferirContador(std::string(ASecao) + " LIN", int64_t(ALinhas.size() - 1), 3);
   Ini.EraseSection(ASecao);
   for (size_t i = 0; i < ALinhas.size(); ++i) Ini.WriteString(ASecao, "LIN" + IntToStrZero(int64_t(i), 3), ALinhas[i]);
 }
 
 std::vector<std::string> LeLinhas(const TCustomIniFile& Ini, const char* ASecao) {
   std::vector<std::string> r;
-  for (size_t i = 0;; ++i) {
+  for (size_t i = 0; i <= Ultima(3); ++i) {
     const std::string l = Ini.ReadString(ASecao, "LIN" + IntToStrZero(int64_t(i), 3), kFim);
     if (l == kFim) break;
     r.push_back(l);
@@ -362,7 +372,7 @@ void TVozuECFNaoFiscal::LeEstadoINI() {
   comando(Comando_Fim_Expandido, "Comando_Fim_Expandido");
 
   ListaItensCupom.clear();
-  for (size_t n = 0;; ++n) {
+  for (size_t n = 0; n <= Ultima(3); ++n) {
     const std::string s = SecaoLista("Item_Cupom", n, 3);
     TVozuECFNaoFiscalItemCupom i;
     i.Descricao = ini.ReadString(s, "Descricao", kFim);
@@ -378,14 +388,14 @@ void TVozuECFNaoFiscal::LeEstadoINI() {
   ItensGravadosINI = int32_t(ListaItensCupom.size());
 
   ListaPagamentosCupom.clear();
-  for (size_t n = 0;; ++n) {
+  for (size_t n = 0; n <= Ultima(2); ++n) {
     const std::string s = SecaoLista("Pagamento_Cupom", n, 2);
     const int pos = ini.ReadInteger(s, "PosFPG", -1);
     if (pos == -1) break;
     ListaPagamentosCupom.push_back({LeValor(ini, s, "ValorPago", 0), pos});
   }
   ListaCNFCupom.clear();
-  for (size_t n = 0;; ++n) {
+  for (size_t n = 0; n <= Ultima(2); ++n) {
     const std::string s = SecaoLista("CNF_Cupom", n, 2);
     const int pos = ini.ReadInteger(s, "PosCNF", -1);
     if (pos == -1) break;
@@ -393,7 +403,7 @@ void TVozuECFNaoFiscal::LeEstadoINI() {
   }
 
   ListaAliquotas.clear();
-  for (size_t n = 0;; ++n) {
+  for (size_t n = 0; n <= Ultima(2); ++n) {
     const std::string s = SecaoLista("Aliquota", n, 2);
     TVozuECFNaoFiscalAliquota a;
     a.Descricao = ini.ReadString(s, "Descricao", kFim);
@@ -405,7 +415,7 @@ void TVozuECFNaoFiscal::LeEstadoINI() {
   }
   auto leTabela = [&](auto& ALista, const char* APrefixo) {
     ALista.clear();
-    for (size_t n = 0;; ++n) {
+    for (size_t n = 0; n <= Ultima(2); ++n) {
       const std::string s = SecaoLista(APrefixo, n, 2);
       typename std::decay_t<decltype(ALista)>::value_type r;
       r.Descricao = ini.ReadString(s, "Descricao", kFim);

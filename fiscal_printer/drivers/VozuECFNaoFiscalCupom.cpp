@@ -241,6 +241,9 @@ void TVozuECFNaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
     throw EVozuECFErro("O Estado da Impressora nao é \"VENDA\" Cupom não Aberto");
   if (Qtd <= 0 || ValorUnitario <= 0 || Descricao.empty() || Codigo.empty())
     throw EVozuECFErro("Erro. Parâmetros inválidos.");
+  // The state file numbers items with three digits from 000; refused before
+  // anything is printed.
+  vero::foundation::ConferirContador("Item_Cupom", int64_t(ListaItensCupom.size()), 3);
   int pos = -1;
   int indice = 0;
   if (TryStrToInt(AliquotaICMS, indice)) pos = indice - 1;

@@ -23,7 +23,9 @@ constexpr const char* kVersao = "0.9.0a";
 
 std::string Secao(TMemIniFile& AIni, const std::string& ASecao) {
   std::string result;
-  for (int n = 0;; ++n) {
+  // Poem_Zeros cuts LIN1000 to LIN100: the lines end at LIN999.
+  const int64_t ultima = vero::foundation::MaiorContador(3);
+  for (int n = 0; n <= ultima; ++n) {
     const std::string v = AIni.ReadString(ASecao, "LIN" + Poem_Zeros(n, 3), "*FIM*");
     if (v == "*FIM*") break;
     result += v + "\r\n";

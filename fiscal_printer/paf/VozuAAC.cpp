@@ -53,6 +53,16 @@ std::string Chave4(const char* APrefixo, int AIndice) {
   return APrefixo + vero::foundation::IntToStrZero(AIndice, 4);
 }
 
+// The last index Chave4 can number: reading ends there, and a longer list is
+// not written (its next key would be cut onto an earlier one).
+const int kUltimaChave4 = static_cast<int>(vero::foundation::MaiorContador(4));
+
+void ConferirChaves4(const char* APrefixo, int AQuantidade) {
+  if (AQuantidade > kUltimaChave4 + 1)
+    throw EVozuAAC("A lista de chaves " + std::string(APrefixo) + " excede o limite de " +
+                   std::to_string(kUltimaChave4 + 1) + " linhas");
+}
+
 template <typename E>
 E EnumDoIni(const vero::rtl::TMemIniFile& AIni, const char* AChave, int AQuantos) {
   const int v = AIni.ReadInteger("PAF", AChave, 0);
@@ -191,7 +201,7 @@ void TVozuAAC::AbrirArquivo() {
   // Every line is checked before the list is replaced: a bad date keeps the
   // printers that were loaded before.
   TVozuAACECFs lidos;
-  for (int i = 0;; ++i) {
+  for (int i = 0; i <= kUltimaChave4; ++i) {
     const std::string linha = ini.ReadString("ECFs", Chave4("ECF_", i), kFim);
     if (linha == kFim) break;
     lidos.New()->SetLinhaDados(linha);
@@ -201,7 +211,7 @@ void TVozuAAC::AbrirArquivo() {
   while (lidos.Count() > 0) ecfs.Add(lidos.Extract(lidos.First()));
 
   fParams.Clear();
-  for (int i = 0;; ++i) {
+  for (int i = 0; i <= kUltimaChave4; ++i) {
     const std::string linha = ini.ReadString("Params", Chave4("L_", i), kFim);
     if (linha == kFim) break;
     fParams.Add(linha);
@@ -255,6 +265,7 @@ std::string TVozuAAC::MontarTextoArquivo() {
 
   ini.Secao("ECFs");
   const TVozuAACECFs& ecfs = fIdentPAF.ECFsAutorizados();
+  ConferirChaves4("ECF_", ecfs.Count());
   for (int i = 0; i < ecfs.Count(); ++i) {
     // A "|" would shift the fields of the line and make the file unreadable.
     if (ecfs[i]->NumSerie.find('|') != std::string::npos)
@@ -263,6 +274,7 @@ std::string TVozuAAC::MontarTextoArquivo() {
   }
 
   ini.Secao("Params");
+  ConferirChaves4("L_", fParams.Count());
   for (int i = 0; i < fParams.Count(); ++i) {
     // Reading stops at this line: the lines after it would be lost.
     if (fParams[i] == kFim) throw EVozuAAC("Linha de parâmetro \"*FIM*\" não pode ser gravada: L_" +

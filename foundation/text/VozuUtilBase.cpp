@@ -58,6 +58,24 @@ std::string_view FormatMaskText(TFormatMask AFormat) {
 
 std::string IntToStrZero(int64_t NumInteiro, int Tamanho) { return Poem_Zeros(NumInteiro, Tamanho); }
 
+int64_t MaiorContador(int ATamanho) {
+  int64_t maior = 0;
+  for (int i = 0; i < ATamanho && i < 18; ++i) maior = maior * 10 + 9;
+  return maior;
+}
+
+void ConferirContador(std::string_view ASecao, int64_t AQuantidade, int ATamanho) {
+  const int64_t maior = MaiorContador(ATamanho);
+  if (AQuantidade > maior)
+    throw rtl::Exception("A lista de seções " + std::string(ASecao) + " passa do número " + std::to_string(maior) +
+                         ", o maior que sua numeração comporta");
+}
+
+std::string SecaoContada(std::string_view ASecao, int64_t n, int ATamanho) {
+  ConferirContador(ASecao, n, ATamanho);
+  return std::string(ASecao) + IntToStrZero(n, ATamanho);
+}
+
 double TextoParaFloat(std::string_view ATexto) {
   std::string s = rtl::Trim(ATexto);
   const char sep = SysDecimalSeparator();

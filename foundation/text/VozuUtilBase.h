@@ -28,6 +28,18 @@ enum class TFormatMask {
 std::string_view FormatMaskText(TFormatMask AFormat);
 
 std::string IntToStrZero(int64_t NumInteiro, int Tamanho);
+// The last number a counter ATamanho digits wide can show (999 for 3). A
+// counted series of INI sections ends there: IntToStrZero cuts the next
+// number to an earlier one (1000 to "100"), so reading on would never end.
+int64_t MaiorContador(int ATamanho);
+// ASecao followed by n as a counter ATamanho digits wide ("Produto", 7, 3:
+// "Produto007"). A list longer than the counter can number is refused
+// (rtl::Exception naming the section and the limit), never wrapped onto an
+// earlier section.
+std::string SecaoContada(std::string_view ASecao, int64_t n, int ATamanho);
+// The same refusal for a list whose last number is AQuantidade (its count
+// when numbered from 1).
+void ConferirContador(std::string_view ASecao, int64_t AQuantidade, int ATamanho);
 // Accepts '.' or ',' as decimal separator; the last one written wins, the
 // others are taken for thousands separators. Invalid text raises EConvertError.
 double TextoParaFloat(std::string_view ATexto);

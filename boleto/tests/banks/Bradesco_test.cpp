@@ -284,6 +284,28 @@ TEST_F(Bradesco, MoraDiariaPorCodigo) {
   }
 }
 
+// The largest amount with a daily rate of 99.99 %: the product of amount and
+// rate needs more than 64 bits, the interest per day still fits its 13
+// digits; a rate whose interest does not fit is refused naming its key.
+TEST_F(Bradesco, MoraDiariaNoLimiteDoCampo) {
+  TVozuTitulo* t = Titulo("09", "2");
+  t->SetValorDocumento(vero::rtl::Currency::FromRaw(999999999999900));
+  t->CodigoMoraJuros = TVozuCodigoJuros::cjTaxaDiaria;
+  t->ValorMoraJuros = 99.99;
+  std::vector<std::string> r;
+  Banco().MontarDetalheRemessa400(t, r);
+  EXPECT_EQ(Pos(r[0], 161, 173), "9998999999999");
+
+  t->ValorMoraJuros = 1000;
+  r.clear();
+  try {
+    Banco().MontarDetalheRemessa400(t, r);
+    FAIL() << Pos(r.at(0), 161, 173);
+  } catch (const EVidoZizave& e) {
+    EXPECT_NE(std::string(e.what()).find("ValorMoraJuros"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(Bradesco, Remessa240Segmentos) {
   boleto.LayoutRemessa = TVozuLayoutRemessa::c240;
   boleto.Cedente()->SetCNPJCPF("12345678000195");

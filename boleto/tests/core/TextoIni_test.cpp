@@ -192,6 +192,38 @@ constexpr TRecusa kRecusas[] = {
     {"[ConsultaAPI]\nIndicadorSituacaoBoleto=1\n", "Nenhuma Data Definida para Consulta!"},
 };
 
+// Every amount of a title goes to a 13-digit field in cents: a larger one
+// is refused when the title is loaded, naming its key; the largest that
+// fits is taken.
+TEST_F(TextoIni, ValoresForaDoCampoRecusados) {
+  const char* chaves[] = {"ValorDocumento",      "ValorAbatimento",   "ValorDesconto",     "ValorDesconto2",
+                          "ValorDesconto3",      "ValorMoraJuros",    "ValorIOF",          "ValorOutrasDespesas",
+                          "PercentualMulta",     "ValorMinPagamento", "ValorMaxPagamento", "PercentualMinPagamento",
+                          "PercentualMaxPagamento"};
+  for (const char* chave : chaves) {
+    for (const char* valor : {"-1e308", "1e308", "100000000000", "-100000000000,00"}) {
+      const std::string texto = std::string("[Titulo1]\nNumeroDocumento=A\n") + chave + "=" + valor + "\n";
+      try {
+        boleto.LerTextoIni(texto);
+        ADD_FAILURE() << texto;
+      } catch (const EVidoZizave& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("Valor fora do limite para a chave ") + chave + ": " + valor +
+                                             " (o campo comporta até 99999999999,99)");
+      }
+    }
+    boleto.ListadeBoletos()->Clear();
+    const std::string texto = std::string("[Titulo1]\nNumeroDocumento=A\n") + chave + "=99999999999,99\n";
+    EXPECT_NO_THROW(boleto.LerTextoIni(texto)) << chave;
+  }
+  EXPECT_DOUBLE_EQ(boleto.ListadeBoletos()->GetObject(0)->PercentualMaxPagamento.ToDouble(), 99999999999.99);
+  try {
+    boleto.LerTextoIni("[Titulo1]\nNumeroDocumento=A\n[NFe1]\nChaveNFe=1\nValorNFe=-1e308\n");
+    ADD_FAILURE() << "ValorNFe";
+  } catch (const EVidoZizave& e) {
+    EXPECT_STREQ(e.what(), "Valor fora do limite para a chave ValorNFe: -1e308 (o campo comporta até 99999999999,99)");
+  }
+}
+
 TEST_F(TextoIni, Recusas) {
   for (const auto& r : kRecusas) {
     try {

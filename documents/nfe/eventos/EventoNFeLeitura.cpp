@@ -46,7 +46,8 @@ TvknTipoAutor Autor(const TMemIniFile& ini, const std::string& s, const char* de
 // ends it.
 template <typename Ler>
 void Serie(const std::string& AGrupo, int ALargura, Ler ALer) {
-  for (int n = 1;; ++n) {
+  const int64_t ultimo = vero::foundation::MaiorContador(ALargura);
+  for (int n = 1; n <= ultimo; ++n) {
     const std::string secao = AGrupo + Numero(n, ALargura);
     if (!ALer(secao, n)) break;
   }
@@ -301,7 +302,8 @@ bool TEventoNFe::LerFromIni(const std::string& AIni, bool ACCe) {
   std::string lote = ini.ReadString("EVENTO", "idLote", "");
   if (!ini.ValueExists("EVENTO", "idLote")) lote = ini.ReadString("CCE", "idLote", "0");
   idLote = vero::rtl::StrToInt64Def(vero::rtl::Trim(lote), 0);
-  for (int n = 1;; ++n) {
+  const int64_t ultimo = vero::foundation::MaiorContador(3);
+  for (int n = 1; n <= ultimo; ++n) {
     const std::string secao = "EVENTO" + Numero(n, 3);
     const std::string chave = ini.ReadString(secao, "chNFe", "FIM");
     if (chave == "FIM" || chave.empty()) break;

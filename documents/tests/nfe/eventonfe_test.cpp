@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/nfe/VozuNFe.h"
@@ -157,6 +160,53 @@ TEST_P(LeituraIniEvento, Reads) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, LeituraIniEvento, ::testing::ValuesIn(kCasosIni),
                          [](const auto& info) { return std::string(info.param.Nome); });
+
+// A counted series ends at the last number its width can show: the next
+// number would be cut onto an earlier section (EVENTO1000 onto EVENTO100)
+// and reading would never end.
+struct TSerieEvento {
+  const char* Nome;
+  const char* Cabecalho;
+  const char* Prefixo;
+  int Largura;
+  const char* Corpo;
+  int (*Contar)(const TEventoNFe&);
+};
+
+const TSerieEvento kSeriesEvento[] = {
+    {"EVENTO", "", "EVENTO", 3, "chNFe=1\ntpEvento=110110\n", [](const TEventoNFe& l) { return l.Evento.Count(); }},
+    {"itemPedido", "[EVENTO001]\nchNFe=1\ntpEvento=111500\n", "itemPedido", 3, "numItem=1\nqtdeItem=1\n",
+     [](const TEventoNFe& l) { return l.Evento.Count() == 1 ? Ev(l, 0).detEvento.itemPedido.Count() : -1; }},
+    {"detPag", "[EVENTO001]\nchNFe=1\ntpEvento=110750\n", "detPag", 3, "vPag=1\n",
+     [](const TEventoNFe& l) { return l.Evento.Count() == 1 ? Ev(l, 0).detEvento.detPag.Count() : -1; }},
+    {"autXML", "[EVENTO001]\nchNFe=1\ntpEvento=110150\n", "autXML", 2, "CNPJCPF=12345678909\n",
+     [](const TEventoNFe& l) { return l.Evento.Count() == 1 ? Ev(l, 0).detEvento.autXML.Count() : -1; }},
+};
+
+class SerieContadaEvento : public ::testing::TestWithParam<std::tuple<TSerieEvento, bool>> {};
+
+TEST_P(SerieContadaEvento, TerminaNoMaiorNumeroDaLargura) {
+  const auto& [serie, alemDoLimite] = GetParam();
+  const int limite = serie.Largura == 2 ? 99 : 999;
+  std::string ini = serie.Cabecalho;
+  char numero[16];
+  for (int n = 1; n <= limite + (alemDoLimite ? 1 : 0); ++n) {
+    std::snprintf(numero, sizeof numero, "%0*d", serie.Largura, n);
+    ini += std::string("[") + serie.Prefixo + numero + "]\n" + serie.Corpo;
+  }
+  TEventoNFe lote;
+  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_TRUE(lote.LerFromIni(ini));
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+  EXPECT_EQ(serie.Contar(lote), limite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, SerieContadaEvento,
+                         ::testing::Combine(::testing::ValuesIn(kSeriesEvento), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Nome) +
+                                  (std::get<1>(info.param) ? "_AlemDoLimite" : "_NoLimite");
+                         });
 
 TEST(LeituraIniEventoFalha, SucessaoSemAceiteRaisesAndKeepsEarlierEvents) {
   TEventoNFe lote;

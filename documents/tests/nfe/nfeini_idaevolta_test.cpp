@@ -141,6 +141,40 @@ TEST(NFeIniWriterTest, ChaveInvalidaRecusada) {
   }
 }
 
+// Sections are numbered with a fixed width: a longer list is refused naming
+// the section and the limit, never cut onto earlier sections; the longest
+// list the width can number is written in full.
+TEST(NFeIniWriterTest, ListaMaiorQueOContadorRecusada) {
+  FusoDoEstado fuso;
+  struct TCaso {
+    const char* Secao;
+    int Limite;
+    void (*Encher)(TNFe&, int);
+  };
+  const TCaso casos[] = {
+      {"Duplicata", 999, [](TNFe& n, int q) { while (n.cobr.dup.Count() < q) n.cobr.dup.New()->nDup = "1"; }},
+      {"autXML", 99, [](TNFe& n, int q) { while (n.autXML.Count() < q) n.autXML.New()->CNPJCPF = "12345678909"; }},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Secao);
+    TNFe nfe;
+    PreencherNota(nfe, 55);
+    ASSERT_TRUE(TNFeXmlWriter(nfe).GerarXml());
+    c.Encher(nfe, c.Limite);
+    const std::string ini = TNFeIniWriter(nfe).GravarIni();
+    EXPECT_NE(ini.find(std::string("[") + c.Secao + std::to_string(c.Limite) + "]"), std::string::npos);
+    c.Encher(nfe, c.Limite + 1);
+    try {
+      TNFeIniWriter(nfe).GravarIni();
+      FAIL() << "lista de " << c.Limite + 1 << " gravada";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("A lista de seções ") + c.Secao + " passa do número " + std::to_string(c.Limite) +
+                    ", o maior que sua numeração comporta");
+    }
+  }
+}
+
 TEST(NFeIniWriterTest, TextoSemLinhasVaziasComVersaoEOrdem) {
   FusoDoEstado fuso;
   for (double versao : {4.00, 3.10}) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
@@ -187,6 +190,51 @@ TEST(CFeIni, ValoresComMilharEInvalidos) {
   EXPECT_EQ(c.ide.CNPJ, "");
   EXPECT_EQ(c.Det.Count(), 0);
 }
+
+// A counted series ends at the last number its three digits can show: the
+// thousandth section would be cut onto the hundredth, and reading would
+// never end.
+struct TSerieCFe {
+  const char* Nome;
+  const char* Cabecalho;  // sections before the series
+  const char* Prefixo;    // the series' name before its number
+  const char* Corpo;      // each section's keys
+  int (*Contar)(const TCFe&);
+};
+
+const TSerieCFe kSeriesCFe[] = {
+    {"Produto", "", "Produto", "cProd=1\n", [](const TCFe& c) { return c.Det.Count(); }},
+    {"pag", "", "pag", "cMP=01\nvMP=1\n", [](const TCFe& c) { return c.Pagto.Count(); }},
+    {"Pagto", "", "Pagto", "cMP=01\nvMP=1\n", [](const TCFe& c) { return c.Pagto.Count(); }},
+    {"ObsFisco", "", "ObsFisco", "xCampo=c\nxTexto=t\n",
+     [](const TCFe& c) { return c.obsFisco.Count() + c.InfAdic.obsFisco.Count(); }},
+    {"OBSFISCODET", "[Produto001]\ncProd=1\n", "OBSFISCODET001", "xCampoDet=c\nxTextoDet=t\n",
+     [](const TCFe& c) { return c.Det.Count() == 1 ? c.Det.Item(0).Prod.obsFiscoDet.Count() : -1; }},
+};
+
+class SerieContadaCFe : public ::testing::TestWithParam<std::tuple<TSerieCFe, int>> {};
+
+TEST_P(SerieContadaCFe, TerminaNo999) {
+  const auto& [serie, quantos] = GetParam();
+  std::string ini = serie.Cabecalho;
+  char numero[16];
+  for (int n = 1; n <= quantos; ++n) {
+    std::snprintf(numero, sizeof numero, "%03d", n);
+    ini += std::string("[") + serie.Prefixo + numero + "]\n" + serie.Corpo;
+  }
+  TCFe c;
+  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_TRUE(c.LoadFromIni(ini));
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+  EXPECT_EQ(serie.Contar(c), 999);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, SerieContadaCFe,
+                         ::testing::Combine(::testing::ValuesIn(kSeriesCFe), ::testing::Values(999, 1000)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Nome) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(CFeIni, ArquivoIniInexistente) {
   TCFe c;

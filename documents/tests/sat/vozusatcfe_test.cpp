@@ -282,6 +282,52 @@ TEST_F(VendaSAT, CFeComoIniRelidoPeloLeitorDeIni) {
   EXPECT_EQ(cfe.InfAdic.obsFisco.Count(), 1);
 }
 
+// The INI export numbers its sections with three digits: a longer list is
+// refused naming the section and the limit, never cut onto the earlier
+// sections; 999 are written in full.
+struct TListaLonga {
+  const char* Nome;
+  void (*Encher)(TCFe&, int);
+  const char* Secao;
+};
+
+const TListaLonga kListasLongas[] = {
+    {"Produto", [](TCFe& c, int n) { for (int i = 0; i < n; ++i) c.Det.New().Prod.cProd = "1"; }, "Produto"},
+    {"pag", [](TCFe& c, int n) { for (int i = 0; i < n; ++i) c.Pagto.New(); }, "pag"},
+    {"ObsFisco", [](TCFe& c, int n) { for (int i = 0; i < n; ++i) c.InfAdic.obsFisco.New().xCampo = "c"; },
+     "ObsFisco"},
+    {"OBSFISCODET",
+     [](TCFe& c, int n) {
+       auto& obs = c.Det.New().Prod.obsFiscoDet;
+       for (int i = 0; i < n; ++i) obs.New().xCampoDet = "c";
+     },
+     "OBSFISCODET001"},
+};
+
+class ListaLongaNoIni : public ::testing::TestWithParam<TListaLonga> {};
+
+TEST_P(ListaLongaNoIni, MilRecusadaNovecentosENoventaENoveGravadas) {
+  const TListaLonga& l = GetParam();
+  TVozuSAT sat;
+  l.Encher(sat.CFe(), 1000);
+  try {
+    sat.GerarCFeIni();
+    FAIL() << "1000 seções gravadas";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              std::string("A lista de seções ") + l.Secao + " passa do número 999, o maior que sua numeração comporta");
+  }
+
+  TVozuSAT cheio;
+  l.Encher(cheio.CFe(), 999);
+  vero::rtl::TMemIniFile arquivo;
+  arquivo.LoadFromText(cheio.GerarCFeIni());
+  EXPECT_TRUE(arquivo.SectionExists(std::string(l.Secao) + "999"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, ListaLongaNoIni, ::testing::ValuesIn(kListasLongas),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
 TEST_F(VendaSAT, ConsultasDeSessaoRecarregamVendaECancelamento) {
   sat.EnviarDadosVenda(LerAmostra("enviardadosvenda/cfe.xml"));
   const int32_t sessaoVenda = sat.numeroSessao();

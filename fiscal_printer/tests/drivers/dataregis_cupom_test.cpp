@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -165,6 +167,33 @@ TEST(DataRegisEstado, ItemsSurviveARestart) {
   f.Driver().CancelaItemVendido(2);
   EXPECT_EQ(f.Novos().at(0), "b" + linha2);
   EXPECT_EQ(f.sim->ComEstado([](sim::TEstadoFiscal& e) { return e.SubTotal(); }), 500);
+}
+
+// The items of the state file are keyed with three digits from 000: reading
+// ends at 999, as 1000 would be cut onto 100.
+TEST(DataRegisEstado, ItemsEndAt999) {
+  for (const int ultimo : {999, 1000}) {
+    SCOPED_TRACE(ultimo);
+    DataRegisFixture f;
+    f.ecf->Ativar();
+    f.Driver().VendeItem("1", "Arroz", "00", 1, 5.00, 0, "UN");
+    const std::string linha = f.Driver().Itens()[0];
+    const auto arq = f.box.Dir() / "VozuECFDataRegis007.ini";
+    f.NovoComponente();
+    {
+      vero::rtl::TMemIniFile ini(arq.string());
+      char chave[16];
+      for (int n = 0; n <= ultimo; ++n) {
+        std::snprintf(chave, sizeof chave, "%03d", n);
+        ini.WriteString("Itens", chave, linha);
+      }
+      ini.UpdateFile();
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    f.ecf->Ativar();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+    EXPECT_EQ(f.Driver().Itens().Count(), 1000);
+  }
 }
 
 TEST(DataRegisEstado, AnotherPrintersFileIsIgnored) {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -188,6 +190,52 @@ TEST_F(NaoFiscalFixture, ReloadGoesOnWithTheOpenReceipt) {
   EditaIni(Ini(), [](TMemIniFile& ini) { ini.WriteString("Variaveis", "GrandeTotal", "1234,56"); });
   ecf->Ativar();
   EXPECT_DOUBLE_EQ(ecf->GrandeTotal(), 1234.56);
+}
+
+// Items are numbered with three digits from 000: reading the state file
+// ends at Item_Cupom999 (Item_Cupom1000 would be cut onto Item_Cupom100),
+// and a sale past it is refused before anything is printed.
+TEST_F(NaoFiscalFixture, ItemsEndAtItem_Cupom999) {
+  for (const int ultimo : {999, 1000}) {
+    SCOPED_TRACE(ultimo);
+    AtivaNova();
+    ecf->AbreCupom();
+    ecf->VendeItem("1", "CAFE", "F", 1, 1.00);
+    ecf->Desativar();
+    EditaIni(Ini(), [ultimo](TMemIniFile& ini) {
+      char secao[32];
+      for (int n = 0; n <= ultimo; ++n) {
+        std::snprintf(secao, sizeof secao, "Item_Cupom%03d", n);
+        ini.WriteString(secao, "Descricao", "CAFE");
+        ini.WriteString(secao, "Codigo", "1");
+        ini.WriteString(secao, "Qtd", "1");
+        ini.WriteString(secao, "ValorUnit", "1");
+        ini.WriteString(secao, "BaseICMS", "1");
+      }
+    });
+    ecf.reset();
+    lidos = 0;
+    Cria();
+    const auto inicio = std::chrono::steady_clock::now();
+    ecf->Ativar();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+    EXPECT_EQ(ecf->NumUltimoItem(), 1000);
+    Consome();
+    try {
+      ecf->VendeItem("2", "PAO", "F", 1, 1.00);
+      ADD_FAILURE() << "item 1001 vendido";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "A lista de seções Item_Cupom passa do número 999, o maior que sua numeração comporta");
+    }
+    EXPECT_EQ(Consome().find("PAO"), std::string::npos);
+    EXPECT_EQ(ecf->NumUltimoItem(), 1000);
+    ecf->Desativar();
+    ecf.reset();
+    lidos = 0;
+    std::filesystem::remove(Ini());
+    std::filesystem::remove(box / "impressora.txt");
+  }
 }
 
 struct TCasoDia {

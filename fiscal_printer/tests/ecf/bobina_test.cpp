@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,29 @@ TEST(BobinaParametros, PadraoSecoesEFimDeSecao) {
   EXPECT_EQ(e.MemoCabecalho, "a\r\n");
   EXPECT_FALSE(e.MemoHTML);
   EXPECT_EQ(e.MemoColunas, 48);  // a missing key keeps the value
+}
+
+// The lines of a section are counted with three digits: LIN1000 would be
+// cut onto LIN100, so reading ends at LIN999.
+TEST(BobinaParametros, LinhasTerminamEmLIN999) {
+  for (const int ultima : {999, 1000}) {
+    SCOPED_TRACE(ultima);
+    TECFTeste e;
+    TStringList p;
+    p.Add("[Cabecalho]");
+    char linha[32];
+    for (int n = 0; n <= ultima; ++n) {
+      std::snprintf(linha, sizeof linha, "LIN%03d=x", n);
+      p.Add(linha);
+    }
+    e.SetMemoParams(p);
+    const auto inicio = std::chrono::steady_clock::now();
+    e.MemoLeParams();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+    std::string esperado;
+    for (int n = 0; n <= 999; ++n) esperado += "x\r\n";
+    EXPECT_EQ(e.MemoCabecalho, esperado);
+  }
 }
 
 TEST(BobinaParametros, CabecalhoPadraoEmTextoTemDataHoraECOONa48Colunas) {

@@ -8,6 +8,7 @@
 #include <boost/crc.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -330,6 +331,36 @@ TEST_F(AAC, ParamsTerminamNaLinhaFim) {
   b->AbrirArquivo();
   ASSERT_EQ(b->Params().Count(), 1);
   EXPECT_EQ(b->Params()[0], "a");
+}
+
+// Params lines are keyed with four digits: L_10000 would be cut onto
+// L_1000, so reading ends at L_9999 and a longer list is not written.
+TEST_F(AAC, ParamsTerminamEmL_9999EMaisNaoSaoGravados) {
+  for (const int ultima : {9999, 10000}) {
+    SCOPED_TRACE(ultima);
+    std::string texto = "[PAF]\r\nMD5=\r\n\r\n[Params]\r\n";
+    char linha[32];
+    for (int n = 0; n <= ultima; ++n) {
+      std::snprintf(linha, sizeof linha, "L_%04d=p\r\n", n);
+      texto += linha;
+    }
+    box_.Write("paf.dat", ComCRC(texto));
+    auto b = Outro(false);
+    b->GravarDadosSH = b->GravarDadosPAF = b->GravarConfigApp = false;
+    const auto inicio = std::chrono::steady_clock::now();
+    b->AbrirArquivo();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+    EXPECT_EQ(b->Params().Count(), 10000);
+  }
+  auto a = Outro();
+  PreencherIdentificacao(*a);
+  for (int n = 0; n <= 10000; ++n) a->Params().Add("p");
+  try {
+    a->GravarArqRegistro();
+    FAIL() << "10001 linhas gravadas";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "A lista de chaves L_ excede o limite de 10000 linhas");
+  }
 }
 
 TEST_F(AAC, LinhaDeImpressoraComDataInvalidaFalhaEMantemALista) {

@@ -190,5 +190,26 @@ TEST(VozuUtilBase, StateCodes) {
   EXPECT_EQ(UFparaCodigoUF(""), 0);
 }
 
+// The counter of a counted section: 1000 with three digits would be cut to
+// "100", an earlier section, so it is refused naming the section and limit.
+TEST(VozuUtilBase, SecaoContadaAteOMaiorNumeroDaLargura) {
+  EXPECT_EQ(MaiorContador(1), 9);
+  EXPECT_EQ(MaiorContador(2), 99);
+  EXPECT_EQ(MaiorContador(3), 999);
+  EXPECT_EQ(MaiorContador(4), 9999);
+  EXPECT_EQ(SecaoContada("Produto", 7, 3), "Produto007");
+  EXPECT_EQ(SecaoContada("Produto", 999, 3), "Produto999");
+  EXPECT_EQ(SecaoContada("L_", 0, 4), "L_0000");
+  try {
+    SecaoContada("Produto", 1000, 3);
+    FAIL() << "Produto1000 cortado";
+  } catch (const rtl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "A lista de seções Produto passa do número 999, o maior que sua numeração comporta");
+  }
+  EXPECT_NO_THROW(ConferirContador("autXML", 99, 2));
+  EXPECT_THROW(ConferirContador("autXML", 100, 2), rtl::Exception);
+}
+
 }  // namespace
 }  // namespace vero::foundation

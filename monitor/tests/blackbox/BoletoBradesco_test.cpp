@@ -219,6 +219,25 @@ TEST_F(BoletoBradesco, TituloQueFalhaNaoVaiParaARemessa) {
   EXPECT_EQ(arquivo.substr(4 * 402, 1), "9");
 }
 
+// An interest beyond the 13 digits of its remittance field is refused when
+// the title is loaded, naming the key; the titles loaded before stay and
+// the remittance is written.
+TEST_F(BoletoBradesco, JurosForaDoCampoRecusadosNaCarga) {
+  const int porta = IniTCP();
+  auto c = Preparado(porta);
+  ASSERT_TRUE(c);
+  const std::string juros = "[Titulo1]\r\nNumeroDocumento=NF126\r\nCarteira=09\r\nNossoNumero=459\r\n"
+                            "Vencimento=20/03/2026\r\nValorDocumento=50,00\r\nCodigoMoraJuros=1\r\n"
+                            "ValorMoraJuros=-1e308\r\nSacado.NomeSacado=Pagador Juros\r\n";
+  EXPECT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + juros + "\")"),
+            Erro("Valor fora do limite para a chave ValorMoraJuros: -1e308 (o campo comporta até 99999999999,99)"));
+  EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
+  std::filesystem::create_directories(Home() + "rem");
+  EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,1,CB0102.REM)"),
+            Ok("\r\nArquivo Gerado =" + Home() + "rem/CB0102.REM"));
+  EXPECT_EQ(LerArquivo(Home() + "rem/CB0102.REM").size(), 3u * 402);
+}
+
 TEST_F(BoletoBradesco, PDFPorEmail) {
   vero::services::teste::ServidorSmtp smtp(home_, {});
   ASSERT_GT(smtp.Porta(), 0);
