@@ -1,6 +1,9 @@
 #include "devices/display/DaruDAR.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "devices/display/DaruDARLib.h"
 #include "devices/display/DaruDARSerial.h"
@@ -146,19 +149,29 @@ void TDaruDAR::SetModelo(TDaruDARModelo AValue) {
 }
 
 void TDaruDAR::SetLinhasCount(int32_t AValue) {
+  if (AValue > kMaxLinhasColunas)
+    throw vero::rtl::Exception("LinhasCount " + std::to_string(AValue) + " fora da faixa: o display tem no máximo " +
+                               std::to_string(kMaxLinhasColunas) + " linhas");
   // A negative count would leave no sane list.
   AValue = std::max(AValue, 0);
-  while (int32_t(fLinhas.size()) < AValue) {
+  // New lines made aside first: a failure leaves the list as it was.
+  std::vector<std::unique_ptr<TDaruDARLinha>> novas;
+  for (int32_t i = int32_t(fLinhas.size()); i < AValue; ++i) {
     auto l = std::make_unique<TDaruDARLinha>();
     l->SetColunas(fDAR->Colunas);
-    fLinhas.push_back(std::move(l));
+    novas.push_back(std::move(l));
   }
+  fLinhas.reserve(std::size_t(AValue));
+  for (auto& l : novas) fLinhas.push_back(std::move(l));
   fLinhas.resize(std::size_t(AValue));
   fLinhasCount = AValue;
   fDAR->LinhasCount = AValue;
 }
 
 void TDaruDAR::SetColunas(int32_t AValue) {
+  if (AValue > kMaxLinhasColunas)
+    throw vero::rtl::Exception("Colunas " + std::to_string(AValue) + " fora da faixa: o display tem no máximo " +
+                               std::to_string(kMaxLinhasColunas) + " colunas");
   AValue = std::max(AValue, 0);
   fDAR->Colunas = AValue;
   for (auto& l : fLinhas) l->SetColunas(AValue);
