@@ -1,6 +1,8 @@
 #include "devices/display/DaruDAR.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,13 +278,18 @@ void TDaruDAR::Escrever(const std::string& ATexto) {
   }
   fDAR->Escrever(texto);
   TDaruDARLinha& l = Linha(fDAR->Cursor.Linha);
-  const int32_t p = fDAR->Cursor.Coluna + l.Posicao() - 1;
+  // The column is not range-checked: sums in 64 bits, the cursor stopping
+  // at the largest column.
+  const int64_t p = int64_t(fDAR->Cursor.Coluna) + l.Posicao() - 1;
   const std::string& atual = l.Texto();
-  if (p > Tam(atual))
+  if (p > Tam(atual)) {
     l.SetTexto(atual + texto);
-  else
-    l.SetTexto(Copiar(atual, 1, p - 1) + texto + Copiar(atual, p + Tam(texto), Tam(atual)));
-  fDAR->Cursor.Coluna += Tam(texto);
+  } else {
+    const int32_t q = int32_t(p);
+    l.SetTexto(Copiar(atual, 1, q - 1) + texto + Copiar(atual, q + Tam(texto), Tam(atual)));
+  }
+  fDAR->Cursor.Coluna =
+      int32_t(std::min<int64_t>(int64_t(fDAR->Cursor.Coluna) + Tam(texto), std::numeric_limits<int32_t>::max()));
   if (OnAtualiza) OnAtualiza(fDAR->Cursor.Linha, l.TextoVisivel());
 }
 

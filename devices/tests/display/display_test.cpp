@@ -156,6 +156,18 @@ TEST(Display, GeometriaLimitadaA255) {
   }
 }
 
+// The column is taken as given, also the largest one: writing there appends
+// to the line and the cursor stops at the largest column.
+TEST(Display, EscreverNaMaiorColuna) {
+  TDaruDAR dis;
+  dis.ExibirLinha(1, "Oi");
+  dis.PosicionarCursor(1, 2147483647);
+  dis.Escrever("abc");
+  EXPECT_EQ(dis.Linha(1).Texto().substr(0, 2), "Oi");
+  EXPECT_EQ(dis.Linha(1).Texto().substr(dis.Linha(1).Texto().size() - 3), "abc");
+  EXPECT_EQ(dis.DAR().Cursor.Coluna, 2147483647);
+}
+
 TEST(Display, AlinhamentoDoTexto) {
   TDaruDAR dis;
   using A = TDaruDARAlinhamento;

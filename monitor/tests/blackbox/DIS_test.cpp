@@ -48,6 +48,10 @@ TEST_F(DIS, ComandosSemModelo) {
       {"DIS.Colunas", Ok("255")},
       {"DIS.LinhasCount", Ok("255")},
       {"DIS.Passos", Ok("255")},
+      // The column is taken as given, the largest too.
+      {"DIS.PosicionarCursor(1,2147483647)", Ok("")},
+      {"DIS.Escrever(abc)", Ok("")},
+      {"DIS.Colunas", Ok("255")},
   };
   for (const auto& [cmd, esperado] : passos) {
     c->Comando(cmd);
