@@ -1,6 +1,11 @@
 #include "devices/display/DaruDAR.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "devices/display/DaruDARLib.h"
 #include "devices/display/DaruDARSerial.h"
@@ -146,19 +151,29 @@ void TDaruDAR::SetModelo(TDaruDARModelo AValue) {
 }
 
 void TDaruDAR::SetLinhasCount(int32_t AValue) {
+  if (AValue > kMaxLinhasColunas)
+    throw vero::rtl::Exception("LinhasCount " + std::to_string(AValue) + " fora da faixa: o display tem no máximo " +
+                               std::to_string(kMaxLinhasColunas) + " linhas");
   // A negative count would leave no sane list.
   AValue = std::max(AValue, 0);
-  while (int32_t(fLinhas.size()) < AValue) {
+  // New lines made aside first: a failure leaves the list as it was.
+  std::vector<std::unique_ptr<TDaruDARLinha>> novas;
+  for (int32_t i = int32_t(fLinhas.size()); i < AValue; ++i) {
     auto l = std::make_unique<TDaruDARLinha>();
     l->SetColunas(fDAR->Colunas);
-    fLinhas.push_back(std::move(l));
+    novas.push_back(std::move(l));
   }
+  fLinhas.reserve(std::size_t(AValue));
+  for (auto& l : novas) fLinhas.push_back(std::move(l));
   fLinhas.resize(std::size_t(AValue));
   fLinhasCount = AValue;
   fDAR->LinhasCount = AValue;
 }
 
 void TDaruDAR::SetColunas(int32_t AValue) {
+  if (AValue > kMaxLinhasColunas)
+    throw vero::rtl::Exception("Colunas " + std::to_string(AValue) + " fora da faixa: o display tem no máximo " +
+                               std::to_string(kMaxLinhasColunas) + " colunas");
   AValue = std::max(AValue, 0);
   fDAR->Colunas = AValue;
   for (auto& l : fLinhas) l->SetColunas(AValue);
@@ -263,13 +278,18 @@ void TDaruDAR::Escrever(const std::string& ATexto) {
   }
   fDAR->Escrever(texto);
   TDaruDARLinha& l = Linha(fDAR->Cursor.Linha);
-  const int32_t p = fDAR->Cursor.Coluna + l.Posicao() - 1;
+  // The column is not range-checked: sums in 64 bits, the cursor stopping
+  // at the largest column.
+  const int64_t p = int64_t(fDAR->Cursor.Coluna) + l.Posicao() - 1;
   const std::string& atual = l.Texto();
-  if (p > Tam(atual))
+  if (p > Tam(atual)) {
     l.SetTexto(atual + texto);
-  else
-    l.SetTexto(Copiar(atual, 1, p - 1) + texto + Copiar(atual, p + Tam(texto), Tam(atual)));
-  fDAR->Cursor.Coluna += Tam(texto);
+  } else {
+    const int32_t q = int32_t(p);
+    l.SetTexto(Copiar(atual, 1, q - 1) + texto + Copiar(atual, q + Tam(texto), Tam(atual)));
+  }
+  fDAR->Cursor.Coluna =
+      int32_t(std::min<int64_t>(int64_t(fDAR->Cursor.Coluna) + Tam(texto), std::numeric_limits<int32_t>::max()));
   if (OnAtualiza) OnAtualiza(fDAR->Cursor.Linha, l.TextoVisivel());
 }
 

@@ -82,6 +82,9 @@ class TDaruDAR : public vero::rtl::TComponent {
   TDaruDARClass& DAR() const { return *fDAR; }
 
   int32_t LinhasCount() const { return fLinhasCount; }
+  // Drivers address lines and columns with one byte each: a display holds
+  // at most this many of either.
+  static constexpr int32_t kMaxLinhasColunas = 255;
   void SetLinhasCount(int32_t AValue);
   int32_t Colunas() const { return fDAR->Colunas; }
   void SetColunas(int32_t AValue);

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <unordered_set>
+#include <vector>
 
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -221,6 +224,30 @@ void TCustomIniFile::EraseSection(std::string_view section) {
   sections_.erase(sections_.begin() + (s - sections_.data()));
   IndexSections();
   MaybeUpdateFile();
+}
+
+void TCustomIniFile::EraseSectionsWithoutKeys() {
+  std::unordered_set<std::string> comChaves;
+  std::vector<Section> mantidas;
+  mantidas.reserve(sections_.size());
+  bool apagou = false;
+  for (Section& s : sections_) {
+    const bool achavel = !s.preamble && !s.name.empty() && !IsComment(s.name);
+    if (achavel) {
+      const bool temChave = std::any_of(s.entries.begin(), s.entries.end(),
+                                        [](const Entry& e) { return e.kind == EntryKind::Key; });
+      std::string nome = UpperCase(s.name);
+      if (!temChave && !comChaves.count(nome)) {
+        apagou = true;
+        continue;
+      }
+      comChaves.insert(std::move(nome));
+    }
+    mantidas.push_back(std::move(s));
+  }
+  sections_ = std::move(mantidas);
+  IndexSections();
+  if (apagou) MaybeUpdateFile();
 }
 
 void TCustomIniFile::DeleteKey(std::string_view section, std::string_view ident) {

@@ -68,6 +68,10 @@ class TCustomIniFile {
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view ident) const;
   void EraseSection(std::string_view section);
+  // Erases what EraseSection, called for every name of ReadSections whose
+  // ReadSection is empty, would: of the sections a look-up finds, each one
+  // without keys that no section of its name with keys precedes. One pass.
+  void EraseSectionsWithoutKeys();
   void DeleteKey(std::string_view section, std::string_view ident);
 
   // Writes the file (through a temporary file renamed over it), creating

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/runtime/DateTime.h"
@@ -183,12 +184,7 @@ class TEscritorINI : public TPercurso<TEscritorINI, TSecaoINI> {
   }
 
   std::string Texto() {
-    vero::rtl::TStringList secoes, chaves;
-    fIni.ReadSections(secoes);
-    for (int i = 0; i < secoes.Count(); ++i) {
-      fIni.ReadSection(secoes[i], chaves);
-      if (chaves.Count() == 0) fIni.EraseSection(secoes[i]);
-    }
+    fIni.EraseSectionsWithoutKeys();
     vero::rtl::TStringList linhas;
     fIni.GetStrings(linhas);
     return linhas.Text();
@@ -240,17 +236,17 @@ class TEscritorINI : public TPercurso<TEscritorINI, TSecaoINI> {
   }
 
   // The store makes a section with its first key; opening it at once keeps
-  // the sections in the order their objects are visited.
+  // the sections in the order their objects are visited. Names are kept
+  // upper-cased, as sections are found, so that an answer of thousands of
+  // records is not listed again for each one.
   void AbrirSecao(const std::string& secao) {
-    vero::rtl::TStringList secoes;
-    fIni.ReadSections(secoes);
-    for (int i = 0; i < secoes.Count(); ++i)
-      if (vero::rtl::SameText(secoes[i], secao)) return;
+    if (!fAbertas.insert(vero::rtl::UpperCase(secao)).second) return;
     fIni.WriteString(secao, "-", "");
     fIni.DeleteKey(secao, "-");
   }
 
   vero::rtl::TMemIniFile fIni;
+  std::unordered_set<std::string> fAbertas;
 };
 
 // ---- XML ----

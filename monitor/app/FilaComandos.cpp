@@ -2,6 +2,7 @@
 // writer of both channels.
 
 #include <algorithm>
+#include <new>
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
@@ -65,6 +66,8 @@ std::string MensagemDe(std::exception_ptr erro) {
     std::rethrow_exception(erro);
   } catch (const vero::rtl::Exception& e) {
     return e.Message();
+  } catch (const std::bad_alloc&) {
+    return "Memória insuficiente para executar o comando";
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {

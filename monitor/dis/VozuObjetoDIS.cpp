@@ -60,7 +60,14 @@ VERO_METODO(TMetodoSetAlinhamento, {
 VERO_METODO(TMetodoIntervalo, { Responder(IntToStr(Dis().Intervalo())); })
 VERO_METODO(TMetodoSetIntervalo, { Dis().SetIntervalo(Inteiro(0)); })
 VERO_METODO(TMetodoPassos, { Responder(IntToStr(Dis().Passos())); })
-VERO_METODO(TMetodoSetPassos, { Dis().SetPassos(Inteiro(0)); })
+VERO_METODO(TMetodoSetPassos, {
+  // A line moves by at most its width in one tick.
+  const int32_t passos = Inteiro(0);
+  if (passos > TDaruDAR::kMaxLinhasColunas)
+    throw vero::rtl::Exception("Passos " + IntToStr(passos) + " fora da faixa: no máximo " +
+                               IntToStr(TDaruDAR::kMaxLinhasColunas) + " caracteres por passo");
+  Dis().SetPassos(passos);
+})
 VERO_METODO(TMetodoLimparDisplay, { Dis().LimparDisplay(); })
 VERO_METODO(TMetodoEscrever, { Dis().Escrever(Texto(0)); })
 VERO_METODO(TMetodoPosicionarCursor, { Dis().PosicionarCursor(Inteiro(0), Inteiro(1)); })

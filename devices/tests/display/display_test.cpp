@@ -125,6 +125,49 @@ TEST(Display, ModelosGeometriaEBibliotecaAusente) {
   EXPECT_EQ(Mensagem([&] { dis.PosicionarCursor(3, 1); }), "Linha 3 fora da Faixa, 1 - 2");
 }
 
+// Lines and columns are one byte on the wire: up to 255 is taken, beyond
+// is refused and leaves the geometry as it was.
+TEST(Display, GeometriaLimitadaA255) {
+  TDaruDAR dis;
+  dis.SetColunas(255);
+  dis.SetLinhasCount(255);
+  EXPECT_EQ(dis.Colunas(), 255);
+  EXPECT_EQ(dis.LinhasCount(), 255);
+  EXPECT_EQ(dis.Linha(255).TextoVisivel().size(), 255u);
+  dis.SetLinhasCount(2);
+  dis.SetColunas(20);
+  struct Caso {
+    std::function<void()> acao;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {[&] { dis.SetColunas(256); }, "Colunas 256 fora da faixa: o display tem no máximo 255 colunas"},
+      {[&] { dis.SetColunas(2147483647); }, "Colunas 2147483647 fora da faixa: o display tem no máximo 255 colunas"},
+      {[&] { dis.SetLinhasCount(256); }, "LinhasCount 256 fora da faixa: o display tem no máximo 255 linhas"},
+      {[&] { dis.SetLinhasCount(100000000); },
+       "LinhasCount 100000000 fora da faixa: o display tem no máximo 255 linhas"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(Mensagem(c.acao), c.mensagem);
+    EXPECT_EQ(dis.LinhasCount(), 2);
+    EXPECT_EQ(dis.DAR().LinhasCount, 2);
+    EXPECT_EQ(dis.Colunas(), 20);
+    EXPECT_EQ(dis.Linha(2).TextoVisivel(), std::string(20, ' '));
+  }
+}
+
+// The column is taken as given, also the largest one: writing there appends
+// to the line and the cursor stops at the largest column.
+TEST(Display, EscreverNaMaiorColuna) {
+  TDaruDAR dis;
+  dis.ExibirLinha(1, "Oi");
+  dis.PosicionarCursor(1, 2147483647);
+  dis.Escrever("abc");
+  EXPECT_EQ(dis.Linha(1).Texto().substr(0, 2), "Oi");
+  EXPECT_EQ(dis.Linha(1).Texto().substr(dis.Linha(1).Texto().size() - 3), "abc");
+  EXPECT_EQ(dis.DAR().Cursor.Coluna, 2147483647);
+}
+
 TEST(Display, AlinhamentoDoTexto) {
   TDaruDAR dis;
   using A = TDaruDARAlinhamento;

@@ -200,6 +200,29 @@ TEST(IniFile, EraseSectionAndDeleteKey) {
             "; configuração do monitor\r\n[Geral]\r\n; comentário dentro da seção\r\nNome=Caixa 1\r\n\r\n");
 }
 
+// In one pass, what erasing name by name every listed section without keys
+// does: repeated names, a name that is a comment, sections with only a
+// comment or a line without '='.
+TEST(IniFile, EraseSectionsWithoutKeysAsNameByName) {
+  const std::string texto =
+      "pre=1\r\n[A]\r\n[b]\r\nk=1\r\n[a]\r\n[;nota]\r\n[B]\r\n[C]\r\n; só comentário\r\n[D]\r\nx\r\n"
+      "[a]\r\nz=2\r\n";
+  auto porNome = FromText(texto);
+  TStringList secoes, chaves;
+  porNome->ReadSections(secoes);
+  for (int i = 0; i < secoes.Count(); ++i) {
+    porNome->ReadSection(secoes[i], chaves);
+    if (chaves.Count() == 0) porNome->EraseSection(secoes[i]);
+  }
+  auto deUmaVez = FromText(texto);
+  deUmaVez->EraseSectionsWithoutKeys();
+  EXPECT_EQ(TextOf(*deUmaVez), TextOf(*porNome));
+  deUmaVez->ReadSections(secoes);
+  EXPECT_EQ(ToLines(secoes), (Lines{"b", ";nota", "B", "a"}));
+  EXPECT_EQ(deUmaVez->ReadString("A", "z", ""), "2");
+  EXPECT_EQ(deUmaVez->ReadString("", "pre", "?"), "?");
+}
+
 TEST(IniFile, SetStringsReplacesTheContentAndGetStringsAppends) {
   TMemIniFile ini;
   ini.WriteString("Velha", "k", "v");

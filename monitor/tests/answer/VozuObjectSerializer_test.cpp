@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RegistrosTeste.h"
 #include "TesteAuxiliar.h"
@@ -368,6 +370,77 @@ TEST(TVozuRttiSerializer, RecordWithoutPropertiesIsAnEmptyObject) {
   EXPECT_EQ(s.ini, "");
   EXPECT_EQ(s.xml, std::string(cDeclaracao) + "<Vazio/>\n");
   EXPECT_EQ(s.json, "{ \"Vazio\" : {} }");
+}
+
+// A list of 2,000 items, the same INI text as a plain build of it: records
+// in the order they come, a record whose name differs only in case writing
+// into the earlier section, records without keys dropped, plain objects
+// numbered past 999.
+TEST(TVozuRttiSerializer, LongListAsINI) {
+  struct TSecao {
+    std::string nome;
+    std::vector<std::pair<std::string, std::string>> chaves;
+  };
+  std::vector<TSecao> esperadas{{"Retorno", {{"CStat", "1"}, {"XMotivo", "x"}}}};
+  auto quatro = [](int n) {
+    std::string s = std::to_string(n);
+    return std::string(4 - s.size(), '0') + s;
+  };
+  auto tres = [](int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 3 ? std::string(3 - s.size(), '0') + s : s;
+  };
+  TRetorno r(INI);
+  r.CStat = 1;
+  r.XMotivo = "x";
+  for (int k = 1; k <= 2000; ++k) {
+    switch (k % 4) {
+      case 1: {
+        auto e = std::make_unique<TEvento>("Evento" + quatro(k));
+        e->CStat = k;
+        e->XMotivo = "m" + std::to_string(k);
+        esperadas.push_back({"Evento" + quatro(k), {{"CStat", std::to_string(k)}, {"XMotivo", e->XMotivo}}});
+        r.Eventos.Add(std::move(e));
+        break;
+      }
+      case 2: {
+        auto e = std::make_unique<TEndereco>();
+        e->Cidade = "C" + std::to_string(k);
+        esperadas.push_back({"Eventos" + tres(k), {{"CNPJ", ""}, {"Cidade", e->Cidade}}});
+        r.Eventos.Add(std::move(e));
+        break;
+      }
+      case 3: {
+        auto envio = std::make_unique<TVozuLibRespostaEnvio>("Vazia" + quatro(k), INI, TVozuLibCodificacao::codUTF8);
+        auto arquivo =
+            std::make_unique<TVozuLibArquivosResposta>("Arquivo" + quatro(k), INI, TVozuLibCodificacao::codUTF8);
+        arquivo->NomeArquivo = "n" + std::to_string(k);
+        esperadas.push_back({"Arquivo" + quatro(k), {{"CaminhoCompleto", ""}, {"NomeArquivo", arquivo->NomeArquivo}}});
+        envio->InformacoesArquivo.Add(std::move(arquivo));
+        r.Eventos.Add(std::move(envio));
+        break;
+      }
+      default: {
+        // Into section Evento of k - 3, under its first spelling.
+        auto e = std::make_unique<TEvento>("EVENTO" + quatro(k - 3));
+        e->CStat = -k;
+        TSecao& anterior = esperadas[esperadas.size() - 3];
+        ASSERT_EQ(anterior.nome, "Evento" + quatro(k - 3));
+        anterior.chaves = {{"CStat", std::to_string(-k)}, {"XMotivo", ""}};
+        r.Eventos.Add(std::move(e));
+        break;
+      }
+    }
+  }
+  std::string esperado;
+  for (size_t i = 0; i < esperadas.size(); ++i) {
+    if (i > 0) esperado += "\r\n";
+    esperado += "[" + esperadas[i].nome + "]\r\n";
+    for (const auto& [chave, valor] : esperadas[i].chaves) esperado += chave + "=" + valor + "\r\n";
+  }
+  const std::string ini = TVozuRttiSerializer(INI, TVozuLibCodificacao::codUTF8).Serializar(r);
+  ASSERT_EQ(esperadas.size(), 1501u);
+  EXPECT_EQ(ini, esperado);
 }
 
 // ---- failures ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <regex>
 #include <stdexcept>
 
@@ -96,12 +97,14 @@ TEST_F(FilaComandos, TimerAndPostedCallWhileACommandWaitsRunNothingInsideIt) {
 }
 
 // A command object that fails the way library code does: NFE.Hora with a
-// standard exception, NFE.Data with something that is no exception class.
+// standard exception, NFE.Ativo out of memory, NFE.Data with something
+// that is no exception class.
 class TObjetoQueFalha : public TVozuObjeto {
  public:
   TObjetoQueFalha() : TVozuObjeto(nullptr) {}
   void Executar(TVozuCmd& cmd) override {
     if (vero::rtl::UpperCase(cmd.Metodo()) == "HORA") throw std::out_of_range("vector::_M_range_check");
+    if (vero::rtl::UpperCase(cmd.Metodo()) == "ATIVO") throw std::bad_alloc();
     throw 42;
   }
 };
@@ -120,6 +123,16 @@ TEST_F(FilaComandos, LibraryExceptionIsAnsweredWithItsMessage) {
   Entrada("ENT.TXT", "NFE.Data\r\n");
   Janela().DoVozuTimer();
   EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"ERRO: Erro inesperado: exceção de tipo desconhecido"}));
+
+  // Out of memory in one command: answered, and the next command served.
+  std::filesystem::remove(Pasta() + "out/sai.txt");
+  Entrada("ENT.TXT", "NFE.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"ERRO: Memória insuficiente para executar o comando"}));
+  std::filesystem::remove(Pasta() + "out/sai.txt");
+  Entrada("ENT.TXT", "VOZU.Ativo\r\n");
+  Janela().DoVozuTimer();
+  EXPECT_EQ(Respostas("sai.txt"), (std::vector<std::string>{"OK: ATIVO"}));
 
   // The run time's own exceptions keep their message as it is.
   std::filesystem::remove(Pasta() + "out/sai.txt");

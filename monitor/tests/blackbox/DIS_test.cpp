@@ -34,6 +34,24 @@ TEST_F(DIS, ComandosSemModelo) {
       {"DIS.Trabalhando", Ok("True")},
       {"DIS.Parar", Ok("")},
       {"DIS.Trabalhando", Ok("False")},
+      // Geometry and steps beyond what a display holds.
+      {"DIS.SetColunas(2147483647)", Erro("Colunas 2147483647 fora da faixa: o display tem no máximo 255 colunas")},
+      {"DIS.SetLinhasCount(100000000)",
+       Erro("LinhasCount 100000000 fora da faixa: o display tem no máximo 255 linhas")},
+      {"DIS.SetPassos(256)", Erro("Passos 256 fora da faixa: no máximo 255 caracteres por passo")},
+      {"DIS.Colunas", Ok("20")},
+      {"DIS.LinhasCount", Ok("2")},
+      {"DIS.Passos", Ok("1")},
+      {"DIS.SetColunas(255)", Ok("")},
+      {"DIS.SetLinhasCount(255)", Ok("")},
+      {"DIS.SetPassos(255)", Ok("")},
+      {"DIS.Colunas", Ok("255")},
+      {"DIS.LinhasCount", Ok("255")},
+      {"DIS.Passos", Ok("255")},
+      // The column is taken as given, the largest too.
+      {"DIS.PosicionarCursor(1,2147483647)", Ok("")},
+      {"DIS.Escrever(abc)", Ok("")},
+      {"DIS.Colunas", Ok("255")},
   };
   for (const auto& [cmd, esperado] : passos) {
     c->Comando(cmd);
