@@ -190,6 +190,13 @@ void ValidarArquivoComando(const std::string& arquivo, const TMonitorConfig& con
   ValidarCaminho(arquivo, config, false);
 }
 
+void ValidarEnvioComando(const std::string& arquivo, const TMonitorConfig& config) {
+  // A missing file sends nothing; the mail component says it is missing.
+  std::error_code ec;
+  if (!fs::exists(fs::path(vero::rtl::NativePath(vero::rtl::Trim(arquivo))), ec)) return;
+  ValidarCaminho(arquivo, config, false);
+}
+
 void ValidarPastaComando(const std::string& pasta, const TMonitorConfig& config) {
   ValidarCaminho(pasta, config, true);
 }

@@ -25,6 +25,9 @@ void ValidarPortaComando(const std::string& porta, const TMonitorConfig& config)
 // (folders separated by ';'); never the store itself. Otherwise raises
 // "Caminho não permitido: …". Names from the INI are not checked.
 void ValidarArquivoComando(const std::string& arquivo, const TMonitorConfig& config);
+// The same for a file a command sends out (a mail attachment); a missing
+// one is left to the sending layer.
+void ValidarEnvioComando(const std::string& arquivo, const TMonitorConfig& config);
 // The same for a folder a command writes into; the folder itself may be
 // one of those.
 void ValidarPastaComando(const std::string& pasta, const TMonitorConfig& config);

@@ -38,7 +38,7 @@ void SepararAnexos(const std::string& texto, TStringList& lista, const TMonitorC
   TStringList anexos;
   Separar(texto, anexos);
   for (int i = 0; i < anexos.Count(); ++i) {
-    ValidarArquivoComando(anexos[i], config);
+    ValidarEnvioComando(anexos[i], config);
     lista.Add(anexos[i]);
   }
 }

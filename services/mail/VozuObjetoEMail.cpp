@@ -156,7 +156,7 @@ VERO_METODO_EMAIL(TMetodoSetCodificacao, true, {
 VERO_METODO_EMAIL(TMetodoTextoMensagem, true, { Mail().Body.Add(P(0)); })
 VERO_METODO_EMAIL(TMetodoTextoAlternativo, true, { Mail().AltBody.Add(P(0)); })
 VERO_METODO_EMAIL(TMetodoAdicionaAnexo, true, {
-  if (const vero::monitor::TMonitorConfig* config = Obj().Config()) vero::monitor::ValidarArquivoComando(P(0), *config);
+  if (const vero::monitor::TMonitorConfig* config = Obj().Config()) vero::monitor::ValidarEnvioComando(P(0), *config);
   const int d = vero::rtl::StrToIntDef(P(2), 0);
   Mail().AddAttachment(P(0), P(1), static_cast<TMailAttachmentDisposition>(d & 0xFF));
   Responder("Anexo incluído com sucesso!");
