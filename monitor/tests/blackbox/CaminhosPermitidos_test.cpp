@@ -106,5 +106,38 @@ TEST_F(CaminhosPermitidos, MailAttachmentsComeFromTheAllowedFolders) {
             Erro("Comandos Remotos não são permitidos"));
 }
 
+// The remittance and the boleto folder a client names: refused outside,
+// before the folder is made or saved as the owner's.
+TEST_F(CaminhosPermitidos, BoletoFilesStayInTheAllowedFolders) {
+  const std::string ini = Home() + "VeroRevaruz.ini";
+  auto c = IniciarCom("");
+  ASSERT_TRUE(c);
+  const std::string cedente =
+      "[Cedente]\r\nNome=Cooperativa Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=4466911\r\n"
+      "Logradouro=Rua das Flores\r\nNumeroRes=10\r\nBairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\nCEP=13000000\r\n"
+      "[Conta]\r\nAgencia=1420\r\nDigitoAgencia=0\r\nConta=0016910\r\nDigitoConta=2\r\n[Banco]\r\nNumero=237\r\nCNAB=1\r\n";
+  const std::string titulo =
+      "[Titulo1]\r\nNumeroDocumento=NF123\r\nCarteira=09\r\nNossoNumero=456\r\nVencimento=20/03/2026\r\n"
+      "DataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nValorDocumento=1.234,56\r\nEspecie=DM\r\n"
+      "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\nSacado.Logradouro=Av Brasil\r\n"
+      "Sacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\nSacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+  ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + cedente + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + titulo + "\")"), Ok(""));
+  const std::string iniAntes = LerArquivo(ini);
+  const std::string novaPasta = fora.Path("nova");
+  EXPECT_TRUE(Pedir(*c, "BOLETO.GerarRemessa(" + novaPasta + ",1,)").starts_with(Recusa(novaPasta)));
+  EXPECT_FALSE(fs::exists(novaPasta));
+  const std::string subindo = Home() + "../" + fora.Dir().filename().string() + "/x.rem";
+  EXPECT_TRUE(Pedir(*c, "BOLETO.GerarRemessa(,1,../" + fora.Dir().filename().string() + "/x.rem)")
+                  .starts_with(Recusa(subindo)));
+  EXPECT_TRUE(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + fora.Dir().string() + ")")
+                  .starts_with(Recusa(fora.Dir().string())));
+  EXPECT_EQ(LerArquivo(ini), iniAntes);
+  EXPECT_TRUE(fs::is_empty(fora.Dir()));
+  const std::string remessa = Pedir(*c, "BOLETO.GerarRemessa(" + livre.Dir().string() + ",1,)");
+  EXPECT_TRUE(remessa.starts_with("OK: ")) << remessa;
+  EXPECT_FALSE(fs::is_empty(livre.Dir()));
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
