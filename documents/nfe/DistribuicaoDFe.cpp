@@ -97,7 +97,7 @@ bool TDistribuicaoDFe::TratarResposta() {
     if (item.XML.empty()) continue;
     switch (item.schema) {
       case TSchemaDFe::schresNFe:
-        NomeArq = item.resDFe.chDFe + "-resNFe.xml";
+        NomeArq = IdParaNomeArquivo(item.resDFe.chDFe, 44) + "-resNFe.xml";
         break;
       case TSchemaDFe::schresEvento:
         NomeArq = vero::foundation::OnlyAlphaNum(vknConversao::TpEventoToStr(item.resEvento.tpEvento) +
@@ -106,10 +106,10 @@ bool TDistribuicaoDFe::TratarResposta() {
                   "-resEventoNFe.xml";
         break;
       case TSchemaDFe::schprocNFe:
-        NomeArq = item.resDFe.chDFe + "-nfe.xml";
+        NomeArq = IdParaNomeArquivo(item.resDFe.chDFe, 44) + "-nfe.xml";
         break;
       case TSchemaDFe::schprocEventoNFe:
-        NomeArq = ExtrairChaveAcesso(item.procEvento.Id) + "-procEventoNFe.xml";
+        NomeArq = IdParaNomeArquivo(ExtrairChaveAcesso(item.procEvento.Id), 52) + "-procEventoNFe.xml";
         break;
       default:
         break;

@@ -86,6 +86,8 @@ bool TinutNFe::LerXMLDeArquivo(const std::string& ANomeArquivo) {
   return LerXML(vero::foundation::CarregarArquivo(ANomeArquivo));
 }
 
-std::string TinutNFe::NomeArquivoPedido() const { return ExtrairChaveAcesso(ID) + "-ped-inu.xml"; }
+std::string TinutNFe::NomeArquivoPedido() const {
+  return IdParaNomeArquivo(ExtrairChaveAcesso(ID), 0) + "-ped-inu.xml";
+}
 
 }  // namespace vero::documents::nfe

@@ -214,7 +214,7 @@ bool NotaFiscal::LerXML(const std::string& AXML) {
 }
 
 std::string NotaFiscal::CalcularNomeArquivo() const {
-  const std::string id = NumID();
+  const std::string id = IdParaNomeArquivo(NumID(), 44);
   if (id.empty()) throw EVozuNFeException("ID Inválido. Impossível Salvar XML");
   return id + "-nfe.xml";
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/sat/VozuSAT.h"
 #include "documents/sat/VozuSATErro.h"
 #include "foundation/runtime/DateTime.h"
@@ -67,7 +68,7 @@ void TVozuSAT::CFe2CFeCanc() {
 std::string TVozuSAT::CalcCFeNomeArq(const std::string& APasta, const std::string& NomeArquivo,
                                      const std::string& Sufixo, const std::string& Extensao) {
   const std::string pasta = Pasta(*fConfigArquivos, APasta, fCFe->Emit.CNPJ, fCFe->ide.dEmi());
-  const std::string nome = NomeArquivo.empty() ? fConfigArquivos->PrefixoArqCFe + fCFe->infCFe.ID : NomeArquivo;
+  const std::string nome = NomeArquivo.empty() ? fConfigArquivos->PrefixoArqCFe + IdParaNomeArquivo(fCFe->infCFe.ID, 44) : NomeArquivo;
   return pasta + nome + Sufixo + Extensao;
 }
 
@@ -78,7 +79,8 @@ std::string TVozuSAT::CalcCFeCancNomeArq(const std::string& APasta, const std::s
   std::string nome = NomeArquivo;
   if (nome.empty())
     nome = fConfigArquivos->PrefixoArqCFeCanc +
-           (canc.infCFe.ID.empty() ? vero::foundation::OnlyNumber(canc.infCFe.chCanc) : canc.infCFe.ID);
+           (canc.infCFe.ID.empty() ? vero::foundation::OnlyNumber(canc.infCFe.chCanc)
+                                   : IdParaNomeArquivo(canc.infCFe.ID, 44));
   return pasta + nome + Sufixo + Extensao;
 }
 

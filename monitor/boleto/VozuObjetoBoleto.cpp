@@ -20,6 +20,7 @@
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/boleto/BoletoRespostas.h"
 #include "foundation/runtime/ArquivoComum.h"
+#include "monitor/config/PortaPermitida.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/mail/VozuMail.h"
 
@@ -149,8 +150,12 @@ class TMetodoBoleto : public TVozuMetodo {
   std::string RespostaEmail() const {
     return Config().Email.SegundoPlano ? "Enviando e-mail em segundo plano..." : "E-mail enviado com sucesso!";
   }
+  // The engine's file (the PDF or HTML it writes, and mails), where a
+  // client may have put it.
+  void ConferirArquivoMotor() const { ValidarArquivoComando(Motor().NomeArquivo(), Config()); }
   // The mail of all titles as the configuration writes it.
   void EnviarEmailTitulos(const std::string& para) const {
+    ConferirArquivoMotor();
     const std::vector<std::string> mensagem = LinhasMensagem(Cfg().EmailMensagemBoleto);
     if (Boleto().MAIL() != nullptr) Boleto().MAIL()->IsHTML = Cfg().EmailFormatoHTML;
     Boleto().EnviarEmail(para, Cfg().EmailAssuntoBoleto, &mensagem, true);
@@ -191,6 +196,7 @@ class TMetodoBoleto : public TVozuMetodo {
   // One title's PDF under the object's naming rule; the name the title
   // reports.
   std::string PDFDoTitulo(int indice) const {
+    ConferirArquivoMotor();
     Motor().CalcularNomeArquivoPDFIndividual = Obj().CalcularNomeArquivoPDFIndividual;
     try {
       return TituloDoIndice(indice)->GerarPDF();
@@ -237,11 +243,22 @@ VERO_METODO(TMetodoImprimir, {
     Boleto().Imprimir();
   });
 })
-VERO_METODO(TMetodoGerarPDF, { Boleto().GerarPDF(); })
-VERO_METODO(TMetodoGerarHTML, { Boleto().GerarHTML(); })
+VERO_METODO(TMetodoGerarPDF, {
+  ConferirArquivoMotor();
+  Boleto().GerarPDF();
+})
+VERO_METODO(TMetodoGerarHTML, {
+  ConferirArquivoMotor();
+  Boleto().GerarHTML();
+})
 VERO_METODO(TMetodoGerarRemessa, {
   const std::string dir = Trim(Texto(0));
   const std::string nome = Trim(Texto(2));
+  // Checked before the component makes the folder.
+  const std::string pasta = dir.empty() ? Boleto().DirArqRemessa : dir;
+  if (!pasta.empty()) ValidarPastaComando(pasta, Config());
+  const std::string arquivo = nome.empty() ? Boleto().NomeArqRemessa : nome;
+  if (!arquivo.empty()) ValidarArquivoComando(JuntarCaminho(pasta, arquivo), Config());
   if (!dir.empty()) Boleto().DirArqRemessa = dir;
   if (!nome.empty()) Boleto().NomeArqRemessa = nome;
   Responder("\r\nArquivo Gerado =" + Boleto().GerarRemessa(Inteiro(1, 1)));
@@ -283,6 +300,7 @@ VERO_METODO(TMetodoIncluirTitulos, {
   if (acao == "I") {
     ImprimirComGanchos("", false, [&] { Boleto().Imprimir(); });
   } else if (acao == "P") {
+    ConferirArquivoMotor();
     Boleto().GerarPDF();
   } else if (acao == "E") {
     EnviarEmailTitulos(EmailPrimeiroSacado());
@@ -294,10 +312,13 @@ VERO_METODO(TMetodoSetDiretorioArquivo, {
   const std::string nome = Trim(Texto(1));
   if (!vero::rtl::DirectoryExists(dir)) throw Exception("Arquivo não encontrado.");
   TZovoVidadaVOClass& m = Motor();
-  Cfg().DirArquivoBoleto = vero::rtl::IncludeTrailingPathDelimiter(dir);
-  Config().SalvarArquivo();
   const std::string arquivo =
       !nome.empty() ? nome : (m.Filtro == TZovoVidadaVOFiltro::fiHTML ? "boleto.html" : "boleto.pdf");
+  // Once saved, the folder would count as the owner's own.
+  ValidarPastaComando(dir, Config());
+  ValidarArquivoComando(vero::rtl::IncludeTrailingPathDelimiter(dir) + arquivo, Config());
+  Cfg().DirArquivoBoleto = vero::rtl::IncludeTrailingPathDelimiter(dir);
+  Config().SalvarArquivo();
   m.SetNomeArquivo(vero::rtl::IncludeTrailingPathDelimiter(dir) + arquivo);
   Obj().CalcularNomeArquivoPDFIndividual = nome.empty();
 })
@@ -380,6 +401,7 @@ VERO_METODO(TMetodoEnviarEmailBoleto, {
   const std::vector<std::string> mensagem =
       LinhasMensagem(Trim(Texto(3)).empty() ? Cfg().EmailMensagemBoleto : Trim(Texto(3)));
   const bool anterior = m.CalcularNomeArquivoPDFIndividual;
+  ConferirArquivoMotor();
   m.CalcularNomeArquivoPDFIndividual = true;
   try {
     m.PdfSenha = senha;
@@ -442,9 +464,18 @@ VERO_METODO(TMetodoGerarPDFComSenha, {
   m.PdfSenha = senha;
   const bool anterior = m.CalcularNomeArquivoPDFIndividual;
   const std::string nome = Trim(Texto(1));
+  const std::string nomeAnterior = m.NomeArquivo();
   if (!nome.empty()) {
     m.CalcularNomeArquivoPDFIndividual = false;
     m.SetNomeArquivo(nome);
+  }
+  try {
+    ConferirArquivoMotor();
+  } catch (...) {
+    // A refused name is not kept for the next PDF.
+    if (!nome.empty()) m.SetNomeArquivo(nomeAnterior);
+    m.CalcularNomeArquivoPDFIndividual = anterior;
+    throw;
   }
   Boleto().GerarPDF();
   Responder("\r\nArquivo Gerado = " + m.NomeArquivo());

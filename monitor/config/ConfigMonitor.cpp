@@ -41,6 +41,7 @@ constexpr TChaveConfig kVeroRevaruz[] = {
     {"VeroRevaruz", "TCP_TempoOcioso", Inteiro, 0, VERO_CAMPO_CONFIG(VeroRevaruz.TCP_TempoOcioso)},
     {"VeroRevaruz", "TamanhoMaximoComando", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoComando)},
     {"VeroRevaruz", "TamanhoMaximoArquivo", Inteiro, 33554432, VERO_CAMPO_CONFIG(VeroRevaruz.TamanhoMaximoArquivo)},
+    {"VeroRevaruz", "Pastas_Permitidas", Texto, "", VERO_CAMPO_CONFIG(VeroRevaruz.Pastas_Permitidas)},
 };
 
 constexpr TChaveConfig kECF[] = {

@@ -44,6 +44,10 @@ struct TVeroRevaruzConfig {
   // The only folder under which a command may make a device port of a file
   // (unless remote commands are allowed).
   std::string Pasta_Saida_Portas;
+  // Folders, separated by ';', a command may write to or send files from
+  // besides the home and the configured ones (unless remote commands are
+  // allowed).
+  std::string Pastas_Permitidas;
   // Limits against careless and hostile clients. Simultaneous TCP
   // connections, 0 as many as the descriptor limit leaves room for.
   int32_t TCP_MaxConexoes = 0;

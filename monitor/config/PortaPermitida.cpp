@@ -2,14 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/config/ConfigChave.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -31,21 +35,52 @@ bool PortaNumerada(std::string_view u, std::string_view prefixo) {
   return true;
 }
 
-// Symbolic links and ".." resolved as far as the name exists.
+// The name the kernel would reach: every symbolic link followed, also one
+// whose target is missing (opening it to write creates the target, so it
+// is no new file of its own folder), ".." taken from the folder reached so
+// far. Past the first missing name the rest is taken as written. A
+// relative name is the working folder's, where it would be opened.
 fs::path Resolvido(const std::string& nome) {
   std::error_code ec;
-  fs::path r = fs::weakly_canonical(fs::path(vero::rtl::NativePath(nome)), ec);
-  return ec ? fs::path() : r;
+  fs::path entrada = fs::absolute(fs::path(vero::rtl::NativePath(nome)), ec);
+  if (ec || nome.empty()) return {};
+  const fs::path relativo = entrada.relative_path();
+  std::deque<fs::path> resto(relativo.begin(), relativo.end());
+  fs::path atual = entrada.root_path();
+  bool existe = true;
+  for (int saltos = 0; !resto.empty();) {
+    const fs::path parte = resto.front();
+    resto.pop_front();
+    if (parte.empty() || parte == ".") continue;
+    if (parte == "..") {
+      atual = atual.parent_path();
+      continue;
+    }
+    fs::path proximo = atual / parte;
+    struct stat st {};
+    if (existe && ::lstat(proximo.c_str(), &st) != 0) existe = false;
+    if (existe && S_ISLNK(st.st_mode)) {
+      if (++saltos > 40) return {};  // a loop of links
+      const fs::path alvo = fs::read_symlink(proximo, ec);
+      if (ec) return {};
+      const fs::path partes = alvo.relative_path();
+      resto.insert(resto.begin(), partes.begin(), partes.end());
+      if (alvo.is_absolute()) atual = alvo.root_path();
+      continue;
+    }
+    atual = std::move(proximo);
+  }
+  return atual;
 }
 
-bool DentroDe(const fs::path& nome, const fs::path& pasta) {
+bool DentroDe(const fs::path& nome, const fs::path& pasta, bool aPropria = false) {
   if (nome.empty() || pasta.empty()) return false;
   auto n = nome.begin();
   for (auto p = pasta.begin(); p != pasta.end(); ++p, ++n) {
     if (p->empty()) continue;  // the trailing separator of "/a/b/"
     if (n == nome.end() || *n != *p) return false;
   }
-  return n != nome.end();
+  return aPropria || n != nome.end();
 }
 
 // The file name a port opens, when it opens one: "FILE:x" is x, and the
@@ -88,6 +123,82 @@ void ValidarPortaComando(const std::string& porta, const TMonitorConfig& config)
   throw vero::rtl::Exception("Porta não permitida: " + vero::rtl::Trim(porta) +
                              " (sem Comandos Remotos, use um dispositivo, TCP:, RAW:, USB ou um arquivo em " + pasta +
                              ")");
+}
+
+namespace {
+
+// The folders a file of a command may be under: the home, the folders the
+// families write to as configured, and those the owner lists.
+std::vector<fs::path> PastasDeSaida(const TMonitorConfig& c) {
+  std::vector<std::string> nomes = {vero::foundation::ApplicationPath(),
+                                    c.VeroRevaruz.Pasta_Saida_Portas,
+                                    c.DFe.Geral.PathSalvar,
+                                    c.DFe.DANFE.PathPDF,
+                                    c.DFe.Arquivos.PathNFe,
+                                    c.DFe.Arquivos.PathInu,
+                                    c.DFe.Arquivos.PathDPEC,
+                                    c.DFe.Arquivos.PathEvento,
+                                    c.DFe.Arquivos.PathArqTXT,
+                                    c.DFe.Arquivos.PathDonwload,
+                                    c.SAT.SAT.PathCFe,
+                                    c.SAT.SAT.PathCFeCanc,
+                                    c.SAT.SAT.PathCFeEnvio,
+                                    c.BOLETO.DirArquivoBoleto,
+                                    c.BOLETO.DirArquivoRemessa,
+                                    c.BOLETO.DirArquivoRetorno,
+                                    c.BOLETO.PathGravarRegistro,
+                                    c.NCM.DirNCMSalvar,
+                                    c.RFD.DirRFD};
+  const std::string& lista = c.VeroRevaruz.Pastas_Permitidas;
+  for (size_t i = 0; i <= lista.size();) {
+    const size_t fim = std::min(lista.find(';', i), lista.size());
+    nomes.push_back(lista.substr(i, fim - i));
+    i = fim + 1;
+  }
+  std::vector<fs::path> r;
+  for (const std::string& n : nomes) {
+    const std::string pasta = vero::rtl::Trim(n);
+    if (pasta.empty()) continue;
+    const fs::path resolvida = Resolvido(PathPrograma(pasta));
+    if (!resolvida.empty()) r.push_back(resolvida);
+  }
+  return r;
+}
+
+void ValidarCaminho(const std::string& caminho, const TMonitorConfig& config, bool pasta) {
+  // No name at all is the component's to refuse.
+  if (config.VeroRevaruz.Comandos_Remotos || vero::rtl::Trim(caminho).empty()) return;
+  const fs::path alvo = Resolvido(vero::rtl::Trim(caminho));
+  // The store itself is the owner's: written over, it could allow remote
+  // commands; mailed out, it gives away the settings.
+  const fs::path ini = Resolvido(config.NomeArquivo());
+  bool permitido = !alvo.empty() && !(!ini.empty() && alvo == ini);
+  if (permitido) {
+    permitido = false;
+    for (const fs::path& p : PastasDeSaida(config))
+      if (DentroDe(alvo, p, pasta)) permitido = true;
+  }
+  if (!permitido)
+    throw vero::rtl::Exception("Caminho não permitido: " + vero::rtl::Trim(caminho) +
+                               " (sem Comandos Remotos, só na pasta do programa, nas pastas configuradas ou nas "
+                               "de [VeroRevaruz] Pastas_Permitidas)");
+}
+
+}  // namespace
+
+void ValidarArquivoComando(const std::string& arquivo, const TMonitorConfig& config) {
+  ValidarCaminho(arquivo, config, false);
+}
+
+void ValidarEnvioComando(const std::string& arquivo, const TMonitorConfig& config) {
+  // A missing file sends nothing; the mail component says it is missing.
+  std::error_code ec;
+  if (!fs::exists(fs::path(vero::rtl::NativePath(vero::rtl::Trim(arquivo))), ec)) return;
+  ValidarCaminho(arquivo, config, false);
+}
+
+void ValidarPastaComando(const std::string& pasta, const TMonitorConfig& config) {
+  ValidarCaminho(pasta, config, true);
 }
 
 }  // namespace vero::monitor

@@ -19,4 +19,17 @@ bool PortaEhCaminho(const std::string& porta);
 // Raises "Porta não permitida: …" when a command may not set `porta`.
 void ValidarPortaComando(const std::string& porta, const TMonitorConfig& config);
 
+// Files a command writes or sends out on a client's word. Without remote
+// commands the name, its links followed, must be under the program's home,
+// a folder the families are configured with or one of Pastas_Permitidas
+// (folders separated by ';'); never the store itself. Otherwise raises
+// "Caminho não permitido: …". Names from the INI are not checked.
+void ValidarArquivoComando(const std::string& arquivo, const TMonitorConfig& config);
+// The same for a file a command sends out (a mail attachment); a missing
+// one is left to the sending layer.
+void ValidarEnvioComando(const std::string& arquivo, const TMonitorConfig& config);
+// The same for a folder a command writes into; the folder itself may be
+// one of those.
+void ValidarPastaComando(const std::string& pasta, const TMonitorConfig& config);
+
 }  // namespace vero::monitor

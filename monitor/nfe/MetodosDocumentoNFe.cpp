@@ -4,6 +4,7 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "foundation/runtime/DateTime.h"
+#include "monitor/config/PortaPermitida.h"
 #include "monitor/nfe/NFeRespostas.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
 
@@ -78,11 +79,14 @@ void TMetodoNFeToTxt::Execute() {
   if (arquivo.empty() && !notas.Items(0).NomeArq().empty())
     arquivo = vero::rtl::ChangeFileExt(notas.Items(0).NomeArq(), ".txt");
   if (arquivo.empty()) arquivo = PathSalvar() + "NFe.TXT";
+  ValidarArquivoComando(arquivo, Config());
   notas.GravarTXT(arquivo);
   Responder(arquivo);
 }
 
 void TMetodoFileExists::Execute() {
+  // Whether a name exists tells about the whole file system.
+  if (!Config().VeroRevaruz.Comandos_Remotos) throw Exception("Comandos Remotos não são permitidos");
   if (!vero::rtl::FileExists(Param(0))) throw Exception("Arquivo " + Param(0) + " não encontrado");
 }
 

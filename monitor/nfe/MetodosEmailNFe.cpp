@@ -11,6 +11,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "monitor/config/PortaPermitida.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
 
 namespace vero::monitor::nfe {
@@ -30,6 +31,16 @@ void Separar(const std::string& texto, TStringList& lista) {
   std::vector<std::string> partes;
   vero::foundation::SepararTextoEmLista(texto, partes, '"', ';');
   for (const std::string& p : partes) lista.Add(p);
+}
+
+// The files a client adds to a mail leave the machine with it.
+void SepararAnexos(const std::string& texto, TStringList& lista, const TMonitorConfig& config) {
+  TStringList anexos;
+  Separar(texto, anexos);
+  for (int i = 0; i < anexos.Count(); ++i) {
+    ValidarEnvioComando(anexos[i], config);
+    lista.Add(anexos[i]);
+  }
 }
 
 // The ";" list of addresses. Quotes stay, so that a display name holding a
@@ -70,7 +81,7 @@ void TMetodoEnviarEmail::Execute() {
   const TMonitorConfig& config = Config();
   CorpoConfigurado(Dono(), config, corpo);
   SepararEnderecos(Param(4), copias);
-  Separar(Param(5), anexos);
+  SepararAnexos(Param(5), anexos, config);
   SepararEnderecos(Param(6), responderA);
   try {
     const std::string titulo = Dono().DoSubstituirVariaveis(assunto.empty() ? config.Email.AssuntoNFe : assunto);
@@ -111,7 +122,7 @@ void TMetodoEnviaremailEvento::Execute() {
   const TMonitorConfig& config = Config();
   CorpoConfigurado(Dono(), config, corpo);
   SepararEnderecos(Param(5), copias);
-  Separar(Param(6), anexos);
+  SepararAnexos(Param(6), anexos, config);
   SepararEnderecos(Param(7), responderA);
 
   if (vero::foundation::TextoPareceXML(evento)) {
@@ -162,7 +173,7 @@ void TMetodoEnviaremailInutilizacao::Execute() {
   const TMonitorConfig& config = Config();
   CorpoConfigurado(Dono(), config, corpo);
   SepararEnderecos(Param(4), copias);
-  Separar(Param(5), anexos);
+  SepararAnexos(Param(5), anexos, config);
   SepararEnderecos(Param(6), responderA);
 
   if (vero::foundation::TextoPareceXML(inutilizacao)) {

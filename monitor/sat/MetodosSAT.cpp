@@ -10,6 +10,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
+#include "monitor/config/PortaPermitida.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -123,7 +124,10 @@ void TMetodoAtualizaSoftware::Execute() { Responder(SAT().AtualizarSoftwareSAT()
 
 void TMetodoComunicarCertificado::Execute() { Responder(SAT().ComunicarCertificadoICPBRASIL(Param(0))); }
 
-void TMetodoExtrairLog::Execute() { SAT().ExtrairLogs(Param(0)); }
+void TMetodoExtrairLog::Execute() {
+  ValidarArquivoComando(Param(0), Config());
+  SAT().ExtrairLogs(Param(0));
+}
 
 void TMetodoSetNumeroSessao::Execute() { SAT().Tag = vero::rtl::StrToIntDef(vero::rtl::Trim(Param(0)), 0); }
 

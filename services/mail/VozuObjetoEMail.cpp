@@ -6,6 +6,8 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/PortaPermitida.h"
+#include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::services {
 
@@ -166,6 +168,7 @@ VERO_METODO_EMAIL(TMetodoSetCodificacao, true, {
 VERO_METODO_EMAIL(TMetodoTextoMensagem, true, { Mail().Body.Add(P(0)); })
 VERO_METODO_EMAIL(TMetodoTextoAlternativo, true, { Mail().AltBody.Add(P(0)); })
 VERO_METODO_EMAIL(TMetodoAdicionaAnexo, true, {
+  if (const vero::monitor::TMonitorConfig* config = Obj().Config()) vero::monitor::ValidarEnvioComando(P(0), *config);
   const int d = vero::rtl::StrToIntDef(P(2), 0);
   Mail().AddAttachment(P(0), P(1), static_cast<TMailAttachmentDisposition>(d & 0xFF));
   Responder("Anexo incluído com sucesso!");

@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -174,6 +175,15 @@ std::string ExtrairChaveAcesso(std::string_view AChave) {
       return std::string(AChave.substr(i));
   }
   return std::string();
+}
+
+std::string IdParaNomeArquivo(std::string_view texto, size_t digitos) {
+  size_t letras = 0;
+  while (letras < texto.size() && std::isalpha(static_cast<unsigned char>(texto[letras]))) ++letras;
+  if (texto.size() == letras || (digitos != 0 && texto.size() - letras != digitos)) return std::string();
+  for (size_t i = letras; i < texto.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(texto[i]))) return std::string();
+  return std::string(texto);
 }
 
 int ExtrairUFChaveAcesso(std::string_view AChave) {

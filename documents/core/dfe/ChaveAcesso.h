@@ -52,6 +52,12 @@ bool CNPJouCPFValido(std::string_view ADocumento);
 
 // The text from its first pair of adjacent digits on; empty without one.
 std::string ExtrairChaveAcesso(std::string_view AChave);
+// The part of a file name taken from a key, Id or number of a document:
+// the text when it is letters followed by exactly `digitos` digits ("NFe"
+// + 44, or the 44 digits alone; 0 takes any number of them), else empty,
+// as when the field is not given. No text of a document may lead a name
+// out of its folder.
+std::string IdParaNomeArquivo(std::string_view texto, size_t digitos);
 int ExtrairUFChaveAcesso(std::string_view AChave);
 std::string ExtrairModeloChaveAcesso(std::string_view AChave);
 int ExtrairSerieChaveAcesso(std::string_view AChave);

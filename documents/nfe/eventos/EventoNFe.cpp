@@ -422,7 +422,7 @@ std::string TEventoNFe::ObterNomeArquivo(E tpEvento) const {
   for (const TNomeArquivo& n : kNomesArquivo) {
     if (n.Tipo != tpEvento) continue;
     if (n.PorLote) return std::to_string(idLote) + std::string(n.Sufixo);
-    return Evento.Items(0)->InfEvento.chNFe + std::string(n.Sufixo);
+    return IdParaNomeArquivo(Evento.Items(0)->InfEvento.chNFe, 44) + std::string(n.Sufixo);
   }
   throw EventoException("Obter nome do arquivo de Evento não Implementado!");
 }

@@ -254,5 +254,17 @@ TEST(NomeArquivoEvento, ByBatchOrByKeyAndUnknownTypeRaises) {
   }
 }
 
+// A key that is no key names no file: the name is the one of a missing key,
+// in the folder it is saved to.
+TEST(NomeArquivoEvento, AKeyNotOf44DigitsIsNotTaken) {
+  for (const char* chave : {"../../fora/x", "3526120615725000011655001000000007100000007/", "3526120615725000011655001",
+                            "35261206157250000116550010000000071000000070/../../x", "/tmp/x"}) {
+    TEventoNFe lote;
+    lote.Evento.New()->InfEvento.chNFe = chave;
+    EXPECT_EQ(lote.ObterNomeArquivo(E::teEPECNFe), "-ped-epec.xml") << chave;
+    EXPECT_EQ(lote.ObterNomeArquivo(E::teComprEntregaNFe), "-comp-entr.xml") << chave;
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfe::testes

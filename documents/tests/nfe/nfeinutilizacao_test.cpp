@@ -12,6 +12,18 @@
 namespace vero::documents::nfe::testes {
 namespace {
 
+// The request's file name takes the Id's digits only when nothing else
+// follows them.
+TEST(InutNFe, RequestFileNameOnlyFromAnIdOfDigits) {
+  TinutNFe inut;
+  inut.ID = "ID35240615725000011655001000000001000000002";
+  EXPECT_EQ(inut.NomeArquivoPedido(), "35240615725000011655001000000001000000002-ped-inu.xml");
+  for (const char* id : {"ID35/../../fora/x", "ID3524061572500001165500100000000100000000/x", "ID"}) {
+    inut.ID = id;
+    EXPECT_EQ(inut.NomeArquivoPedido(), "-ped-inu.xml") << id;
+  }
+}
+
 TEST(InutNFe, IdAndYear) {
   // Model 55, series 1, numbers 1 to 2.
   const std::string cFaixa = "55001000000001000000002";

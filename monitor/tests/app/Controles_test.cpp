@@ -87,7 +87,9 @@ TEST(MapaChaves, CoversEveryKeyOfItsSectionsButThoseWithoutControl) {
                                              "PosPrinter.SerialParams", "VeroRevaruz.Pasta_Saida_Portas",
                                              // Limits the channel set-up reads from the store.
                                              "VeroRevaruz.TCP_MaxConexoes", "VeroRevaruz.TCP_TempoOcioso",
-                                             "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo"};
+                                             "VeroRevaruz.TamanhoMaximoComando", "VeroRevaruz.TamanhoMaximoArquivo",
+                                             // Read by the path checks of the commands.
+                                             "VeroRevaruz.Pastas_Permitidas"};
   std::set<std::string> secoes;
   std::set<std::string> mapeadas;
   for (const TMapaChave& e : MapaChaves()) {

@@ -234,8 +234,9 @@ TEST_F(NFe, LocalCommandsAnswerTheirValuesAndSaveTheirSettings) {
       {"NFE.GerarChave(35,92000749,55,1,47428,1,01/08/2018,34128745000152)",
        "OK: 35180834128745000152550010000474281920007498\x03"},
       {"NFE.GerarChave(35,x,55,1,47428,1,01/08/2018,34128745000152)", "ERRO: \"x\" is an invalid integer\x03"},
-      {"NFE.FileExists(" + Home() + "existe.txt)", "OK: \x03"},
-      {"NFE.FileExists(" + Home() + "nao.txt)", "ERRO: Arquivo " + Home() + "nao.txt não encontrado\x03"},
+      // Like VOZU.FilesExists, only with remote commands.
+      {"NFE.FileExists(" + Home() + "existe.txt)", "ERRO: Comandos Remotos não são permitidos\x03"},
+      {"NFE.FileExists(" + Home() + "nao.txt)", "ERRO: Comandos Remotos não são permitidos\x03"},
       {"NFE.SetModeloDF(59)", "ERRO: Modelo Inválido: 59\x03"},
       {"NFE.SetModeloDF", "ERRO: Modelo Inválido: 2\x03"},
       {"NFE.ModeloDF := 65", "OK: \x03"},

@@ -217,6 +217,18 @@ TEST_F(EscPosTest, PortsACommandMaySetWithoutRemoteCommands) {
   EXPECT_EQ(lido.PosPrinter.Porta, "NULL");
 }
 
+// A link inside the output folder whose target is missing is followed:
+// opening it creates the target, wherever that is.
+TEST_F(EscPosTest, DanglingLinkInTheOutputFolderIsFollowed) {
+  std::filesystem::create_directories(sb.Path("saida"));
+  std::filesystem::create_directories(sb.Path("fora"));
+  config.VeroRevaruz.Pasta_Saida_Portas = sb.Path("saida");
+  std::filesystem::create_symlink(sb.Path("fora/novo.prn"), sb.Path("saida/pendente.prn"));
+  std::filesystem::create_symlink(sb.Path("saida/dentro.prn"), sb.Path("saida/pendente-dentro.prn"));
+  EXPECT_TRUE(Erro("ESCPOS.SetPorta(\"" + sb.Path("saida/pendente.prn") + "\")").starts_with("Porta não permitida: "));
+  EXPECT_EQ(Erro("ESCPOS.SetPorta(\"" + sb.Path("saida/pendente-dentro.prn") + "\")"), "(sem erro)");
+}
+
 // A relative output folder is under the program's folder; an empty one
 // takes no file at all.
 TEST_F(EscPosTest, RelativeOrEmptyOutputFolder) {
