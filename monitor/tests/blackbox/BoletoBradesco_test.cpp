@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BoletoDados.h"
 #include "NFeSefaz.h"
 #include "services/tests/mail/ServidorSmtp.h"
 #include "testsupport/ToolSandbox.h"
@@ -80,19 +81,9 @@ std::string LinhaDigitavel(const std::string& b) {
 
 class BoletoBradesco : public CaixaPreta {
  protected:
-  // The assignor of the index's Bradesco return: company code, branch and
-  // account as its header and details name them.
-  static constexpr const char* kCedente =
-      "[Cedente]\r\nNome=Cooperativa Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=4466911\r\n"
-      "Logradouro=Rua das Flores\r\nNumeroRes=10\r\nBairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\nCEP=13000000\r\n"
-      "[Conta]\r\nAgencia=1420\r\nDigitoAgencia=0\r\nConta=0016910\r\nDigitoConta=2\r\n"
-      "[Banco]\r\nNumero=237\r\nCNAB=1\r\n";
-  static constexpr const char* kTitulo =
-      "[Titulo1]\r\nNumeroDocumento=NF123\r\nCarteira=09\r\nNossoNumero=456\r\nVencimento=20/03/2026\r\n"
-      "DataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nValorDocumento=1.234,56\r\nEspecie=DM\r\n"
-      "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-      "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-      "Sacado.UF=SP\r\nSacado.CEP=13010000\r\nSacado.Email=pagador@vero.test\r\n";
+  static constexpr const char* kCedente = kCedenteBradesco;
+  // The title with the payer's address for the mail commands.
+  static inline const std::string kTitulo = std::string(kTituloBradesco) + "Sacado.Email=pagador@vero.test\r\n";
 
   std::string Pedir(Cliente& c, const std::string& comando, std::chrono::milliseconds limite = 120000ms) {
     c.Comando(comando);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "BoletoDados.h"
 #include "NFeSefaz.h"
 #include "SATCaixaPreta.h"
 
@@ -81,15 +82,8 @@ class PastasPadrao : public CaixaPreta {
 TEST_F(PastasPadrao, BoletoPDFRemessaEAnexo) {
   auto c = Iniciar("");
   ASSERT_TRUE(c);
-  const std::string cedente =
-      "[Cedente]\r\nNome=Cooperativa Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=4466911\r\n"
-      "Logradouro=Rua das Flores\r\nNumeroRes=10\r\nBairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\nCEP=13000000\r\n"
-      "[Conta]\r\nAgencia=1420\r\nDigitoAgencia=0\r\nConta=0016910\r\nDigitoConta=2\r\n[Banco]\r\nNumero=237\r\nCNAB=1\r\n";
-  const std::string titulo =
-      "[Titulo1]\r\nNumeroDocumento=NF123\r\nCarteira=09\r\nNossoNumero=456\r\nVencimento=20/03/2026\r\n"
-      "DataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nValorDocumento=1.234,56\r\nEspecie=DM\r\n"
-      "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\nSacado.Logradouro=Av Brasil\r\n"
-      "Sacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\nSacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+  const std::string cedente = kCedenteBradesco;
+  const std::string titulo = kTituloBradesco;
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + cedente + "\")"), Ok(""));
   ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + titulo + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
