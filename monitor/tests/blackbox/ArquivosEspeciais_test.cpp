@@ -21,7 +21,10 @@ std::string Trocar(std::string texto, const std::string& arquivo) {
 }
 
 TEST_F(ArquivosEspeciais, PipesAndDevicesAreRefusedAtOnce) {
-  auto c = Iniciar("", "[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=25\r\n");
+  // /dev is an allowed folder here, so that for the attachment too it is the
+  // reader that refuses the device, not the rule on where files may go.
+  auto c = Iniciar("Pastas_Permitidas=/dev\r\n",
+                   "[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=25\r\n");
   ASSERT_TRUE(c);
   const std::string certificado = vero::testsupport::CertificadoClienteSefaz();
   ASSERT_EQ(Pedir(*c, "VOZU.SetCertificado(\"" + certificado + "\",\"" + vero::testsupport::cSenhaClienteSefaz + "\")"),
