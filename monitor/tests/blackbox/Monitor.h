@@ -11,10 +11,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -72,16 +75,33 @@ inline std::string ValorIni(const std::string& texto, const std::string& secao, 
   return "(ausente)";
 }
 
+// A port no other test process hands out at the same time: the free port
+// the system gives is kept by a lock of this process (an abstract local
+// socket named after it, gone when the process ends) until the process
+// ends. Without it two tests running at once could be given one port, and
+// one's client would talk to the other's program.
 inline int PortaLivre() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-  socklen_t n = sizeof(a);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(fd);
-  return ntohs(a.sin_port);
+  for (int tentativa = 0; tentativa < 200; ++tentativa) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+    socklen_t n = sizeof(a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(fd);
+    const int porta = ntohs(a.sin_port);
+    const int trava = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un u{};
+    u.sun_family = AF_UNIX;
+    const std::string nome = "vero-teste-porta-" + std::to_string(porta);
+    std::copy(nome.begin(), nome.end(), u.sun_path + 1);  // abstract: sun_path[0] is 0
+    const socklen_t tamanho = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + nome.size());
+    if (::bind(trava, reinterpret_cast<sockaddr*>(&u), tamanho) == 0) return porta;  // kept open on purpose
+    ::close(trava);
+  }
+  ADD_FAILURE() << "no free port found";
+  return 0;
 }
 
 // One client connection.
