@@ -179,7 +179,7 @@ class TVozuMail : public vero::foundation::TVozuComponent {
   void AddBCC(const std::string& address);
   void AddAttachment(const std::string& fileName, const std::string& description,
                      TMailAttachmentDisposition disposition = adInline);
-  // The stream form: a null stream is the "Access Violation" of the Part.
+  // The stream form: a null stream is the "Access Violation" the component has always answered.
   void AddAttachment(const std::string* stream, const std::string& name,
                      TMailAttachmentDisposition disposition = adInline);
   // Raises "Source must be TVozuMail" for a source of another class.

@@ -1,5 +1,5 @@
 // Banco do Brasil (001): the nosso número with the agreement and its digit,
-// the free field and barcode against the published vectors and the Part's
+// the free field and barcode against the published vectors and the layout's
 // worked cases, the printed fields, the occurrence and reason tables of
 // both layouts, the CNAB 400 and 240 remittance records field by field, and
 // remittances read back through returns built from them.

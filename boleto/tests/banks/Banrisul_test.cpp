@@ -587,7 +587,7 @@ TEST_F(Banrisul, Remessa400InstrucaoDeBaixa) {
   EXPECT_EQ(Pos(lista.at(0), 370, 371), "20");
 }
 
-// A return of 400 characters per line built at the Part's positions from
+// A return of 400 characters per line built at the layout's positions from
 // the details of a remittance.
 std::string Retorno400De(const std::vector<std::string>& remessa, const std::string& ocorrencia) {
   std::string cabecalho(400, ' ');
@@ -748,7 +748,7 @@ TEST_F(Banrisul, RetornosDoIndice) {
   EXPECT_EQ(lidos, 1);
 }
 
-// A CNAB 240 return built at the Part's positions from a remittance's P
+// A CNAB 240 return built at the layout's positions from a remittance's P
 // segments: T and U per title, a Y with PIX data after the first.
 std::string Retorno240De(const std::vector<std::string>& remessa, const std::string& movimento) {
   std::string cabecalho(240, ' ');

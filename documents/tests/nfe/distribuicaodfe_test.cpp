@@ -37,7 +37,7 @@ TEST_F(Distribuicao, AfterTheLastNSUNamesListsAndSavesEachDocument) {
   const std::string esperados[] = {down + cChave + "-resNFe.xml",
                                    evento + "/110111" + std::string(cChave) + "01-resEventoNFe.xml",
                                    down + cChave + "-nfe.xml",
-                                   // From the Id's first two digits on, as the Part names it.
+                                   // From the Id's first two digits on, as the layout names it.
                                    evento + "/110111" + std::string(cChave) + "01-procEventoNFe.xml"};
   ASSERT_EQ(d.ListaArqs().Count(), 4);
   for (int i = 0; i < 4; ++i) {

@@ -381,7 +381,7 @@ TEST(NFeIniWriterTest, IBSCBSOptionalGroupsAndTheirValues) {
   EXPECT_EQ(Secao(mono, "gMonoDif001"), "pDifIBS=0\r\nvIBSMonoDif=0\r\npDifCBS=0\r\nvCBSMonoDif=0\r\n");
   EXPECT_EQ(Secao(mono, "gIBSCBSMono001"), "vTotIBSMonoItem=0\r\nvTotCBSMonoItem=0\r\n");
 
-  // The other groups' keys in the Part's order.
+  // The other groups' keys in their documented order.
   EXPECT_EQ(Secao(IniDoItem(55, "800", [](TIBSCBS& ibs) { ibs.gTransfCred.vIBS = 1.5; }), "gTransfCred001"),
             "vIBS=1,5\r\nvCBS=0\r\n");
   EXPECT_EQ(Secao(IniDoItem(55, "000"), "gIBSCBS001"), "vBC=0\r\nvIBS=0\r\n");

@@ -67,7 +67,7 @@ TEST_F(CanalTXTNFe, NoteFromINISentAndCancelledThroughTheWatchedFolder) {
                      "procNFe_v4.00.xsd' '" + nota + "'"),
             0);
 
-  // Cancelled by its key; an unknown key is refused with the Part's text.
+  // Cancelled by its key; an unknown key is refused with its own text.
   const std::string cancelada = SemVariaveis(
       Passo("PASSO4", "NFE.CancelarNFe(" + k + ",\"Cancelamento por erro de digitacao\")"));
   EXPECT_TRUE(cancelada.starts_with("OK: \r\n[Cancelamento]\r\nArquivo=")) << cancelada;

@@ -70,7 +70,7 @@ TEST_F(NFeCriacao, TXTNoteSignedValidatedAndReadBackAsINI) {
   EXPECT_TRUE(servidor.Pedidos().empty());
 }
 
-// Refusals with the Parts' texts; none reaches the authority.
+// Refusals with their own texts; none reaches the authority.
 TEST_F(NFeCriacao, RefusalsNeverReachTheAuthority) {
   auto c = Iniciar();
   ASSERT_TRUE(c);

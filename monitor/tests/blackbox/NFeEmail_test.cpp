@@ -108,7 +108,7 @@ TEST_F(NFeEmail, NoteAndEventMailedWithTheirXML) {
   EXPECT_NE(Parte(arvore, "1-can-eve.xml").find(Digesto(salvo)), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("Subject: Sua nota fiscal\n"), std::string::npos) << arvore;
 
-  // Refusals with the Parts' texts; none reaches the server.
+  // Refusals with their own texts; none reaches the server.
   const std::string salvos = Home() + "salvos/";
   const std::pair<std::string, std::string> casos[] = {
       {"NFE.EnviarEmail(cliente@vero.test,nao-ha)",
@@ -179,7 +179,7 @@ TEST_F(NFeEmail, VoidingMailedWithItsXML) {
   EXPECT_NE(Parte(arvore, id + "-ped-inu.xml").find(Digesto(salvo)), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("Subject: Sua nota fiscal\n"), std::string::npos) << arvore;
 
-  // Refusals with the Parts' texts; none reaches the server. A voiding
+  // Refusals with their own texts; none reaches the server. A voiding
   // loaded before does not stand in for a file that is missing.
   const std::string salvos = Home() + "salvos/";
   const std::pair<std::string, std::string> casos[] = {

@@ -121,7 +121,7 @@ TEST_F(NFeEventos, QueryCancelCorrectAndQueryAgain) {
                           "xMsg=\r\n\r\nArquivo=" + Home() + "salvos/" + k2 + "-sit.xml\x03")
       << desconhecida;
 
-  // Refusals with the Parts' texts.
+  // Refusals with their own texts.
   std::string evento21 = "[EVENTO]\r\nidLote=1\r\n";
   for (int i = 1; i <= 21; ++i)
     evento21 += "[EVENTO" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + "]\r\nchNFe=" + k +

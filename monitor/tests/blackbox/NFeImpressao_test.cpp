@@ -141,7 +141,7 @@ TEST_F(NFeImpressao, DanfeEventAndVoidingAsPDF) {
   ASSERT_FALSE(original.empty());
   EXPECT_EQ(infNFe(LerArquivo(arquivoRecriado)), original);
 
-  // Refusals with the Parts' texts, and no file left behind by them.
+  // Refusals with their own texts, and no file left behind by them.
   const std::string salvos = Home() + "salvos/";
   const std::pair<std::string, std::string> casos[] = {
       {"NFE.ImprimirDANFEPDF(nao-ha)", Erro("Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos +
