@@ -220,7 +220,11 @@ class TMedidor {
       ++i_;
       return g;
     }
-    if (c == '[') return Classe();
+    if (c == '[') {
+      // "[.]" is the point as some packages write it.
+      if (p_.substr(i_, 3) == "[.]") ponto = true;
+      return Classe();
+    }
     if (c == '\\') {
       const char e = p_[i_ + 1];
       i_ += 2;

@@ -228,6 +228,36 @@ TEST_F(EsquemaDeTeste, FormasProcuramAbaixoDoGrupo) {
   EXPECT_EQ(Tipos(Comparar(Esquema(), "t", t, "TGrupo", TModo::Formas)), std::set<std::string>{"xOutro ausente"});
 }
 
+// The CF-e packages write their types inline, with "\d" and "[.]{1}": the
+// checker reads them as it reads the NF-e's named types. The rows are the
+// CF-e layout's sizes for prod.
+TEST(EsquemaCampos, LeOsEsquemasDoCFe) {
+  using E = TEscrita;
+  const std::string pasta = std::string(VERO_TESTDATA_DIR) + "/xsd-sat/PATCHED-for-libxml2/";
+  const TEsquema& emissao = TEsquema::De(pasta + "emissao_cfe_0008.xsd");
+  std::vector<TCampoVerificado> prod = {
+      Campo("cProd", E::Texto, 1, 60, 1),          Campo("cEAN", E::Texto, 8, 14, 0),
+      Campo("xProd", E::Texto, 1, 120, 1),         Campo("NCM", E::Texto, 2, 8, 0),
+      Campo("CFOP", E::Digitos, 4, 4, 1),          Campo("uCom", E::Texto, 1, 6, 1),
+      Campo("qCom", E::Decimal, 1, 15, 1, 4),      Campo("vUnCom", E::Decimal, 1, 15, 1, 2),
+      Campo("indRegra", E::Texto, 1, 1, 1),        Campo("vDesc", E::Decimal, 1, 15, 0, 2),
+      Campo("vOutro", E::Decimal, 1, 15, 0, 2),
+  };
+  std::vector<TDiferenca> d = Comparar(emissao, "prod", prod, "CFe/infCFe/det/prod");
+  EXPECT_TRUE(d.empty()) << (d.empty() ? "" : Descrever(d.front()));
+  prod[6].Decimais = 3;  // "[0-9]{4}" after the point
+  prod[7].Decimais = 4;  // "[0-9]{2,3}"
+  EXPECT_EQ(Tipos(Comparar(emissao, "prod", prod, "CFe/infCFe/det/prod")),
+            (std::set<std::string>{"qCom decimais", "vUnCom decimais"}));
+  // The groups of each package, by the path from its root element.
+  EXPECT_NO_THROW(emissao.Grupo("CFe/infCFe/det/imposto/ICMS/ICMS00"));
+  EXPECT_NO_THROW(TEsquema::De(pasta + "emissao_cfe_0007.xsd").Grupo("CFe/infCFe/pgto/MP"));
+  EXPECT_NO_THROW(TEsquema::De(pasta + "cancelamento_0008.xsd").Grupo("CFeCanc/infCFe/total"));
+  EXPECT_NO_THROW(TEsquema::De(pasta + "cancelamento_0007.xsd").Grupo("CFeCanc/infCFe/dest"));
+  EXPECT_NO_THROW(TEsquema::De(pasta + "CfeRecepcao_0007.xsd").Grupo("envCFe/LoteCFe/CFe/infCFe/emit/enderEmit"));
+  EXPECT_NO_THROW(TEsquema::De(pasta + "CfeCancelamento_0007.xsd").Grupo("infCFe/total"));
+}
+
 TEST_F(EsquemaDeTeste, CaminhoDesconhecidoFalha) {
   EXPECT_THROW(Comparar(Esquema(), "t", TabelaCerta(), "TGrupo/nada"), std::runtime_error);
   EXPECT_THROW(Comparar(Esquema(), "t", TabelaCerta(), "TNada"), std::runtime_error);
