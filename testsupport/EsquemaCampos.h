@@ -136,6 +136,7 @@ struct TMedidaPadrao {
   int FracaoMax = -1;
   // Some text of digits alone may match (every required atom admits a digit).
   bool AdmiteDigitos = true;
+  int MaxInteiros = 0;  // digits before the point (all of them without one)
 };
 
 class TMedidor {
@@ -164,6 +165,7 @@ class TMedidor {
       r.FracaoMin = std::min(r.FracaoMin, b.FracaoMin);
       r.FracaoMax = std::max(r.FracaoMax, b.FracaoMax);
       r.AdmiteDigitos = r.AdmiteDigitos || b.AdmiteDigitos;
+      r.MaxInteiros = std::max(r.MaxInteiros, b.MaxInteiros);
     }
     return r;
   }
@@ -193,6 +195,7 @@ class TMedidor {
       r.Min = Somar(r.Min, Multiplicar(a.Min, qMin));
       r.Max = Somar(r.Max, Multiplicar(a.Max, qMax));
       r.MaxDigitos = Somar(r.MaxDigitos, Multiplicar(a.MaxDigitos, qMax));
+      if (!depoisDoPonto) r.MaxInteiros = Somar(r.MaxInteiros, Multiplicar(a.MaxInteiros, qMax));
       r.SoDigitos = r.SoDigitos && a.SoDigitos;
       if (depoisDoPonto) {
         fracMin = Somar(fracMin, Multiplicar(a.Min, qMin));
@@ -207,7 +210,7 @@ class TMedidor {
   }
 
   static TMedidaPadrao Um(bool digito, bool admiteDigito) {
-    return {1, 1, digito ? 1 : 0, digito, false, kSemLimite, -1, admiteDigito};
+    return {1, 1, digito ? 1 : 0, digito, false, kSemLimite, -1, admiteDigito, digito ? 1 : 0};
   }
   static TMedidaPadrao Um(bool digito) { return Um(digito, digito); }
 
@@ -581,6 +584,7 @@ struct TMedidaXsd {
   int Min = 0, Max = detalhe::kSemLimite;  // characters
   bool Decimal = false;
   int MaxDigitos = detalhe::kSemLimite;     // digits of a decimal
+  int MaxInteiros = detalhe::kSemLimite;    // of them, before the point
   int FracaoMin = 0, FracaoMax = detalhe::kSemLimite;
   std::vector<std::vector<std::string>> Padroes;
   std::vector<std::string> Valores;
@@ -603,6 +607,7 @@ inline TMedidaXsd Medir(const TTipoSimples& t) {
   if (t.Base == "gYearMonth") m.Min = m.Max = 7;  // YYYY-MM
   if (t.Base == "date") m.Min = m.Max = 10;
   if (t.TotalDigits) m.MaxDigitos = *t.TotalDigits;
+  if (t.TotalDigits) m.MaxInteiros = *t.TotalDigits - t.FractionDigits.value_or(0);
   if (t.FractionDigits) m.FracaoMax = *t.FractionDigits;
   for (const auto& passo : t.Padroes) {
     detalhe::TMedidaPadrao p{kSemLimite, 0, 0, true, false, kSemLimite, -1, false};
@@ -616,6 +621,7 @@ inline TMedidaXsd Medir(const TTipoSimples& t) {
       p.FracaoMin = std::min(p.FracaoMin, a.FracaoMin);
       p.FracaoMax = std::max(p.FracaoMax, a.FracaoMax);
       p.AdmiteDigitos = p.AdmiteDigitos || a.AdmiteDigitos;
+      p.MaxInteiros = std::max(p.MaxInteiros, a.MaxInteiros);
     }
     m.AdmiteDigitos = m.AdmiteDigitos && p.AdmiteDigitos;
     m.Min = std::max(m.Min, p.Min);
@@ -623,6 +629,7 @@ inline TMedidaXsd Medir(const TTipoSimples& t) {
     if (p.TemPonto) {
       m.Decimal = true;
       m.MaxDigitos = std::min(m.MaxDigitos, p.MaxDigitos);
+      m.MaxInteiros = std::min(m.MaxInteiros, p.MaxInteiros);
       // The decimals of the alternatives that have a point: "0" and
       // "[1-9][0-9]{0,12}" write none, which no decimal format does.
       m.FracaoMin = std::max(m.FracaoMin, p.FracaoMin);
@@ -729,8 +736,12 @@ inline std::vector<TDiferenca> Comparar(const TEsquema& esquema, const std::stri
         } else if (!m.Decimal) {
           anotar("padrao", "a decimal in the table, " + m.Base + " in the schema");
         } else if (!c.Taxa) {
-          if (m.MaxDigitos < detalhe::kSemLimite && c.Max != m.MaxDigitos)
-            anotar("tamanho", "max " + std::to_string(c.Max) + " digits, schema " + Limite(m.MaxDigitos));
+          // The size of a decimal counts its digits (AddCampo's rule), so
+          // what the schema bounds is the part before the point.
+          const int inteiros = c.Max - c.Decimais;
+          if (m.MaxInteiros < detalhe::kSemLimite && inteiros != m.MaxInteiros)
+            anotar("tamanho", std::to_string(inteiros) + " integer digits (max " + std::to_string(c.Max) + ", " +
+                                  std::to_string(c.Decimais) + " decimals), schema " + Limite(m.MaxInteiros));
           if (c.Decimais < m.FracaoMin || c.Decimais > m.FracaoMax)
             anotar("decimais", std::to_string(c.Decimais) + " decimals, schema " + std::to_string(m.FracaoMin) +
                                    ".." + Limite(m.FracaoMax));

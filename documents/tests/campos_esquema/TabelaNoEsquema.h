@@ -22,8 +22,10 @@ namespace vero::documents::teste {
 
 namespace esq = vero::testsupport::esquema;
 
+// A row as the writer writes it. A rate row takes the document's rate
+// format and sizes when they are given, and is left unsized otherwise.
 template <typename G>
-esq::TCampoVerificado Verificado(const TDescricaoCampo<G>& c) {
+esq::TCampoVerificado Verificado(const TDescricaoCampo<G>& c, const TContextoCampos* taxa = nullptr) {
   using F = TFormatoCampo;
   esq::TCampoVerificado v;
   v.Tag = std::string(c.Tag);
@@ -31,12 +33,20 @@ esq::TCampoVerificado Verificado(const TDescricaoCampo<G>& c) {
   v.Min = c.Min;
   v.Max = c.Max;
   v.Ocorrencias = c.Ocorrencias;
-  v.Taxa = c.Decimais == TDecimaisCampo::Taxa;
-  if (FormatoDecimal(c.Formato)) {
+  TFormatoCampo formato = c.Formato;
+  if (c.Decimais == TDecimaisCampo::Taxa) {
+    v.Taxa = taxa == nullptr;
+    if (taxa != nullptr) {
+      formato = taxa->FormatoTaxa;
+      v.Min = taxa->MinTaxa;
+      v.Max = taxa->MaxTaxa;
+    }
+  }
+  if (FormatoDecimal(formato)) {
     v.Escrita = esq::TEscrita::Decimal;
-    v.Decimais = DecimaisDoFormato(c.Formato);
+    v.Decimais = DecimaisDoFormato(formato);
   } else {
-    switch (c.Formato) {
+    switch (formato) {
       case F::fcTexto:
       case F::fcTextoOriginal: v.Escrita = esq::TEscrita::Texto; break;
       case F::fcInteiro:
@@ -54,22 +64,25 @@ esq::TCampoVerificado Verificado(const TDescricaoCampo<G>& c) {
 
 // The rows of a table the layout version has.
 template <typename G>
-std::vector<esq::TCampoVerificado> Linhas(std::initializer_list<TDescricaoCampo<G>> campos, double versao) {
+std::vector<esq::TCampoVerificado> Linhas(std::initializer_list<TDescricaoCampo<G>> campos, double versao,
+                                          const TContextoCampos* taxa = nullptr) {
   std::vector<esq::TCampoVerificado> r;
   for (const TDescricaoCampo<G>& c : campos)
-    if (NaVersao(c, versao)) r.push_back(Verificado(c));
+    if (NaVersao(c, versao)) r.push_back(Verificado(c, taxa));
   return r;
 }
 template <typename G, size_t N>
-std::vector<esq::TCampoVerificado> Linhas(const TDescricaoCampo<G> (&campos)[N], double versao) {
+std::vector<esq::TCampoVerificado> Linhas(const TDescricaoCampo<G> (&campos)[N], double versao,
+                                          const TContextoCampos* taxa = nullptr) {
   std::vector<esq::TCampoVerificado> r;
   for (const TDescricaoCampo<G>& c : campos)
-    if (NaVersao(c, versao)) r.push_back(Verificado(c));
+    if (NaVersao(c, versao)) r.push_back(Verificado(c, taxa));
   return r;
 }
 template <typename G>
-std::vector<esq::TCampoVerificado> Linhas(const TDescricaoCampo<G>& campo, double versao) {
-  return Linhas<G>({campo}, versao);
+std::vector<esq::TCampoVerificado> Linhas(const TDescricaoCampo<G>& campo, double versao,
+                                          const TContextoCampos* taxa = nullptr) {
+  return Linhas<G>({campo}, versao, taxa);
 }
 
 struct TTabelaNoEsquema {

@@ -57,6 +57,14 @@ TEST(EsquemaCampos, MedeOsPadroesDosPacotes) {
   }
 }
 
+TEST(EsquemaCampos, ContaOsDigitosAntesDoPonto) {
+  EXPECT_EQ(MedirPadrao(R"(0|0\.[0-9]{2}|[1-9]{1}[0-9]{0,12}(\.[0-9]{2})?)").MaxInteiros, 13);
+  EXPECT_EQ(MedirPadrao(R"(0|0\.[0-9]{2,4}|[1-9]{1}[0-9]{0,2}(\.[0-9]{2,4})?)").MaxInteiros, 3);
+  EXPECT_EQ(MedirPadrao(R"(0|0\.[0-9]{1,4}|[1-9]{1}[0-9]{0,10}|[1-9]{1}[0-9]{0,10}(\.[0-9]{1,4})?)").MaxInteiros, 11);
+  EXPECT_EQ(MedirPadrao(R"(\d{1,13}[.]{1}[0-9]{2})").MaxInteiros, 13);
+  EXPECT_EQ(MedirPadrao(R"(\d{1}[.]{1}[0-9]{4})").MaxInteiros, 1);
+}
+
 constexpr const char* kTipos = R"(<?xml version="1.0" encoding="UTF-8"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:t" targetNamespace="urn:t"
            elementFormDefault="qualified">
@@ -193,7 +201,8 @@ TEST_F(EsquemaDeTeste, CadaFaltaDeUmaLinhaEAchada) {
       {"min size", 0, Campo("cod", E::Digitos, 1, 4, 1), "cod tamanho"},
       {"max size", 3, Campo("xNome", E::Texto, 2, 40, 0), "xNome tamanho"},
       {"digits of a decimal", 4, Campo("vProd", E::Decimal, 1, 13, 1, 2), "vProd tamanho"},
-      {"decimals", 5, Campo("pAliq", E::Decimal, 1, 7, 1, 5), "pAliq decimais"},
+      {"decimals", 5, Campo("pAliq", E::Decimal, 1, 8, 1, 5), "pAliq decimais"},
+      {"integer digits of a decimal", 5, Campo("pAliq", E::Decimal, 1, 8, 1, 4), "pAliq tamanho"},
       {"decimal where the schema has a code", 7, Campo("tpOp", E::Decimal, 1, 1, 1, 2), "tpOp padrao"},
       {"digits where the schema lists a letter", 7, Campo("tpOp", E::Digitos, 1, 1, 1), "tpOp padrao"},
       {"a date-time where the schema has a date", 6, Campo("dEmi", E::DataHora, 10, 10, 1), "dEmi padrao"},
@@ -239,14 +248,16 @@ TEST(EsquemaCampos, LeOsEsquemasDoCFe) {
       Campo("cProd", E::Texto, 1, 60, 1),          Campo("cEAN", E::Texto, 8, 14, 0),
       Campo("xProd", E::Texto, 1, 120, 1),         Campo("NCM", E::Texto, 2, 8, 0),
       Campo("CFOP", E::Digitos, 4, 4, 1),          Campo("uCom", E::Texto, 1, 6, 1),
-      Campo("qCom", E::Decimal, 1, 15, 1, 4),      Campo("vUnCom", E::Decimal, 1, 15, 1, 2),
+      Campo("qCom", E::Decimal, 1, 15, 1, 4),      Campo("vUnCom", E::Decimal, 1, 14, 1, 2),
       Campo("indRegra", E::Texto, 1, 1, 1),        Campo("vDesc", E::Decimal, 1, 15, 0, 2),
       Campo("vOutro", E::Decimal, 1, 15, 0, 2),
   };
   std::vector<TDiferenca> d = Comparar(emissao, "prod", prod, "CFe/infCFe/det/prod");
   EXPECT_TRUE(d.empty()) << (d.empty() ? "" : Descrever(d.front()));
   prod[6].Decimais = 3;  // "[0-9]{4}" after the point
+  prod[6].Max = 14;
   prod[7].Decimais = 4;  // "[0-9]{2,3}"
+  prod[7].Max = 16;
   EXPECT_EQ(Tipos(Comparar(emissao, "prod", prod, "CFe/infCFe/det/prod")),
             (std::set<std::string>{"qCom decimais", "vUnCom decimais"}));
   // The groups of each package, by the path from its root element.

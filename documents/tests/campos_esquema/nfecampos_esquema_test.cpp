@@ -30,17 +30,27 @@ const std::string M = I + "det/imposto/";
 const std::string R = M + "IBSCBS/";
 const std::string T = I + "total/";
 
-template <typename G>
-std::vector<esq::TCampoVerificado> L(const G& tabela, double versao = 4.00) {
-  return Linhas(tabela, versao);
-}
-// The fields of a layout struct, in its order.
-template <typename G>
-std::vector<esq::TCampoVerificado> L(std::initializer_list<TDescricaoCampo<G>> campos, double versao = 4.00) {
-  return Linhas(campos, versao);
-}
+// The rates as the writer's two settings write them: 2 decimals in 1 to 5
+// digits, or 4 decimals in 1 to 7.
+const TContextoCampos kTaxas[] = {{TFormatoCampo::fcDecimal2, 1, 5, 4.00}, {TFormatoCampo::fcDecimal4, 1, 7, 4.00}};
 
-std::vector<TTabelaNoEsquema> TabelasNFe() {
+// A table's rows, with the rates of the setting under check.
+struct TLinhasNFe {
+  const TContextoCampos* taxa;
+  template <typename T>
+  std::vector<esq::TCampoVerificado> operator()(const T& tabela, double versao = 4.00) const {
+    return Linhas(tabela, versao, taxa);
+  }
+  // The fields of a layout struct, in its order.
+  template <typename G>
+  std::vector<esq::TCampoVerificado> operator()(std::initializer_list<TDescricaoCampo<G>> campos,
+                                                double versao = 4.00) const {
+    return Linhas(campos, versao, taxa);
+  }
+};
+
+std::vector<TTabelaNoEsquema> TabelasNFe(const TContextoCampos& taxa = kTaxas[0]) {
+  const TLinhasNFe L{&taxa};
   return {
       // identification and referenced documents
       {"kIde", L(kIde), k400, I + "ide"},
@@ -237,8 +247,6 @@ const std::vector<TDiferencaAceita> kAceitasNFe = {
     {"kICMSUFDest", "vFCPUFDest", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kIPI", "cEnq", "tamanho", "the layout's own size (3..3)"},
     {"kIPI", "clEnq", "ausente", "dropped by the later 4.00 packages; the layout keeps it (optional) for the notes that have it"},
-    {"kIS", "pIS", "tamanho", "the layout gives this rate 1-5 digits; the schema type allows more"},
-    {"kIS", "pISEspec", "tamanho", "the layout gives this rate 1-5 digits; the schema type allows more"},
     {"kISSQN", "cListServ", "tamanho", "the second row is the item without its separator, before 3.10 (\"1401\")"},
     {"kISSQN", "cMun", "tamanho", "written as a number: IBGE codes always have 7 digits"},
     {"kISSQN", "cSitTrib", "ausente", "a 3.00 field, replaced by indISS from 3.10 on; the writer writes it only before"},
@@ -249,7 +257,6 @@ const std::vector<TDiferencaAceita> kAceitasNFe = {
     {"kPISST", "indSomaPISST", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kProd", "indBemMovelUsado", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kRefNFP", "IE", "tamanho", "the layout's own size (1..14)"},
-    {"kRetTransp", "pICMSRet", "tamanho", "the layout gives this rate 1-5 digits; the schema type allows more"},
     {"kRetirada", "cMun", "tamanho", "written as a number: IBGE codes always have 7 digits"},
     {"kTransporta", "UF", "tamanho", "the layout's own size (1..2)"},
     {"kTransporta", "xNome", "tamanho", "the layout's own size (1..60)"},
@@ -261,7 +268,12 @@ const std::vector<TDiferencaAceita> kAceitasNFe = {
 
 };
 
-TEST(CamposNFeNoEsquema, CadaTabelaConfereComOLeiaute) { ConferirTabelas(TabelasNFe(), kAceitasNFe); }
+TEST(CamposNFeNoEsquema, CadaTabelaConfereComOLeiaute) {
+  std::vector<TTabelaNoEsquema> tabelas;
+  for (const TContextoCampos& taxa : kTaxas)
+    for (TTabelaNoEsquema& t : TabelasNFe(taxa)) tabelas.push_back(std::move(t));
+  ConferirTabelas(tabelas, kAceitasNFe);
+}
 
 // Every table of the NF-e descriptions has its row: a table added without
 // one fails here.
