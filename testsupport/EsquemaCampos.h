@@ -747,7 +747,7 @@ inline std::vector<TDiferenca> Comparar(const TEsquema& esquema, const std::stri
                                    ".." + Limite(m.FracaoMax));
         }
       } else if (c.Escrita != TEscrita::Outro) {
-        if (m.Decimal && c.Escrita != TEscrita::Texto)
+        if (m.Decimal)
           anotar("padrao", "not a decimal in the table, a decimal in the schema");
         const bool medeTamanho = c.Escrita == TEscrita::Texto || c.Escrita == TEscrita::Digitos;
         if (medeTamanho && !m.Decimal &&

@@ -203,6 +203,7 @@ TEST_F(EsquemaDeTeste, CadaFaltaDeUmaLinhaEAchada) {
       {"digits of a decimal", 4, Campo("vProd", E::Decimal, 1, 13, 1, 2), "vProd tamanho"},
       {"decimals", 5, Campo("pAliq", E::Decimal, 1, 8, 1, 5), "pAliq decimais"},
       {"integer digits of a decimal", 5, Campo("pAliq", E::Decimal, 1, 8, 1, 4), "pAliq tamanho"},
+      {"text where the schema has a decimal", 4, Campo("vProd", E::Texto, 1, 15, 1), "vProd padrao"},
       {"decimal where the schema has a code", 7, Campo("tpOp", E::Decimal, 1, 1, 1, 2), "tpOp padrao"},
       {"digits where the schema lists a letter", 7, Campo("tpOp", E::Digitos, 1, 1, 1), "tpOp padrao"},
       {"a date-time where the schema has a date", 6, Campo("dEmi", E::DataHora, 10, 10, 1), "dEmi padrao"},
