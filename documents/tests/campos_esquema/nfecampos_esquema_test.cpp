@@ -198,6 +198,10 @@ std::vector<TTabelaNoEsquema> TabelasNFe(const TContextoCampos& taxa = kTaxas[0]
       {"kInfRespTec", L(kInfRespTec), k400, I + "infRespTec"},
       {"kDefensivo", L(kDefensivo), k400, I + "agropecuario/defensivo"},
       {"kGuiaTransito", L(kGuiaTransito), k400, I + "agropecuario/guiaTransito"},
+      // the fields 4.00 dropped, in the 3.10 layout that has them
+      {"kIde 3.10", L({CampoDe(kIde, "indPag")}, 3.10), k310, I + "ide"},
+      {"kIPI 3.10", L({kIPI.clEnq}, 3.10), k310, M + "IPI"},
+      {"kComb 3.10", L({CampoDe(kComb, "pMixGN")}, 3.10), k310, P + "comb"},
   };
 }
 
@@ -218,7 +222,7 @@ const std::vector<TDiferencaAceita> kAceitasNFe = {
     {"kComb", "pGLP", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kComb", "pGNi", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kComb", "pGNn", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
-    {"kComb", "pMixGN", "ausente", "a 3.10 field of comb; kept so older notes are read"},
+    {"kComb", "pMixGN", "ausente", "a field of 3.10 and before, dropped by 4.00; the writer writes it below 4.00 only"},
     {"kComb", "qTemp", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kDI", "tpViaTransp", "tamanho", "the layout's own size (2..2)"},
     {"kDefensivo", "CPFRespTec", "tamanho", "the layout's own size (1..11)"},
@@ -246,11 +250,11 @@ const std::vector<TDiferencaAceita> kAceitasNFe = {
     {"kICMSUFDest", "vBCFCPUFDest", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kICMSUFDest", "vFCPUFDest", "ocorrencia", "required in the layout: the writer writes it only with its group or condition"},
     {"kIPI", "cEnq", "tamanho", "the layout's own size (3..3)"},
-    {"kIPI", "clEnq", "ausente", "dropped by the later 4.00 packages; the layout keeps it (optional) for the notes that have it"},
-    {"kISSQN", "cListServ", "tamanho", "the second row is the item without its separator, before 3.10 (\"1401\")"},
+    {"kIPI", "clEnq", "ausente", "a field of 3.10 and before, dropped by 4.00; the writer writes it below 4.00 only"},
+    {"kISSQN", "cListServ", "tamanho", "the second row is the item without its separator (\"1401\"), written below 3.10 only"},
     {"kISSQN", "cMun", "tamanho", "written as a number: IBGE codes always have 7 digits"},
-    {"kISSQN", "cSitTrib", "ausente", "a 3.00 field, replaced by indISS from 3.10 on; the writer writes it only before"},
-    {"kIde", "indPag", "ausente", "a 3.10 field (moved to detPag in 4.00); the writer leaves it out from 4.00 on"},
+    {"kISSQN", "cSitTrib", "ausente", "a 2.00 field (3.10 replaced it with indISS); the writer writes it for 2.00 only"},
+    {"kIde", "indPag", "ausente", "a field of 3.10 and before (4.00 moved it to detPag); the writer writes it below 4.00 only"},
     {"kIde", "xJust", "tamanho", "the layout gives 1-256; the schema asks at least 15 characters"},
     {"kInfRespTec", "fone", "tamanho", "the layout gives 7-12"},
     {"kNDrawExport", "nDraw", "tamanho", "the layout's own size (9..20)"},
