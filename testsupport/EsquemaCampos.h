@@ -346,7 +346,6 @@ struct TElementoXsd {
   int MaxOccurs = 1;
   bool Condicional = false;  // inside a choice or an optional sequence
   const xmlNode* No = nullptr;
-  std::string Arquivo;
 };
 
 class TEsquema {
