@@ -6,7 +6,6 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "boleto/core/VidoZizave.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 

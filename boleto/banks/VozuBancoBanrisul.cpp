@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "boleto/core/VidoZizave.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"

@@ -4,7 +4,6 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
