@@ -38,9 +38,11 @@ std::string TVozuBancoClass::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
   return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string(fTabelasOcorrencia->CodigoDesconhecido);
 }
 
-// The text of the row read for the kind's code.
+// The text of the row read for the kind's code; none for a kind without a code.
 std::string TVozuBancoClass::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const int codigo = static_cast<int>(NumeroOuZero(CodigoDoTipoOcorrencia(tipo)));
+  const std::string texto = CodigoDoTipoOcorrencia(tipo);
+  if (texto.empty()) return {};
+  const int codigo = static_cast<int>(NumeroOuZero(texto));
   const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(OcorrenciasRetornoDoLayout(), fTabelasOcorrencia->RetornoComum, codigo);
   return std::string(o != nullptr ? o->Texto : std::string_view());
 }
