@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "boleto/core/VozuBanco.h"
 #include "boleto/tests/banks/RegistroTeste.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto::teste {
 namespace {
@@ -39,7 +42,20 @@ struct TCasoCNAB {
   const char* detalhe400 = "1";
   // The bank's CNAB 240 file trailer leaves its counts at zero.
   bool trailerArquivoZerado = false;
+  // The return: the code of a settlement, texts the bank's CNAB 400 return
+  // header carries (position, text), the fields its CNAB 400 return detail
+  // keeps elsewhere than the remittance (from, to, into position) and the
+  // texts that detail adds.
+  const char* liquidacao = "06";
+  std::vector<std::pair<int, std::string>> cabecalhoRetorno = {};
+  std::vector<std::array<int, 3>> copiasRetorno400 = {};
+  std::vector<std::pair<int, std::string>> detalheRetorno400 = {};
+  // Empty when the return round trip is left to the bank's own test, with why.
+  const char* semRetorno = "";
 };
+
+// gtest names a failing case by its row.
+void PrintTo(const TCasoCNAB& caso, std::ostream* os) { *os << caso.nome; }
 
 void CedenteBradesco(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
@@ -120,15 +136,25 @@ const TCasoCNAB kBancos[] = {
     // A seven-digit agreement writes the type 7 detail.
     {"Brasil400", T::cobBancoDoBrasil, L::c400, "001", "17", CedenteBrasil, false, "7"},
     {"Brasil240", T::cobBancoDoBrasil, L::c240, "001", "17", CedenteBrasil},
-    {"Banestes400", T::cobBanestes, L::c400, "021", "11", CedenteBanestes},
+    // The return header names the account in eleven digits.
+    {"Banestes400", T::cobBanestes, L::c400, "021", "11", CedenteBanestes, false, "1", false, "06",
+     {{27, "00012345678"}}},
     {"Banestes240", T::cobBanestes, L::c240, "021", "11", CedenteBanestes, false, "1", true},
-    {"Itau400", T::cobItau, L::c400, "341", "109", CedenteItau},
+    // The return detail carries the carteira at 83-85 and the nosso número at 86-93.
+    {"Itau400", T::cobItau, L::c400, "341", "109", CedenteItau, false, "1", false, "06", {}, {{{84, 86, 83}}, {{63, 70, 86}}}},
     {"Itau240", T::cobItau, L::c240, "341", "109", CedenteItau},
-    {"Sicredi400", T::cobSicred, L::c400, "748", "1", CedenteSicredi, true},
-    {"Sicredi240", T::cobSicred, L::c240, "748", "1", CedenteSicredi, true},
-    {"Mercantil400", T::cobBancoMercantil, L::c400, "389", "01", CedenteMercantil},
-    {"Caixa400", T::cobCaixaEconomica, L::c400, "104", "RG", CedenteCaixa},
-    {"Caixa240", T::cobCaixaEconomica, L::c240, "104", "RG", CedenteCaixa},
+    {"Sicredi400", T::cobSicred, L::c400, "748", "1", CedenteSicredi, true, "1", false, "06", {}, {}, {},
+     "its return detail is a layout of its own (SicrediCNAB)"},
+    {"Sicredi240", T::cobSicred, L::c240, "748", "1", CedenteSicredi, true, "1", false, "06", {}, {}, {},
+     "its return header names the assignor in its own way (SicrediCNAB)"},
+    // The return header carries the assignor code after fifteen zeros, the
+    // detail the carteira at 22-23 and agency and account at 26-39.
+    {"Mercantil400", T::cobBancoMercantil, L::c400, "389", "01", CedenteMercantil, false, "1", false, "06",
+     {{27, Zeros(15) + "12345"}}, {{{69, 70, 22}}}, {{24, "  1234" "0000998877"}}},
+    // CNAB 400 settles with code 21.
+    {"Caixa400", T::cobCaixaEconomica, L::c400, "104", "RG", CedenteCaixa, false, "1", false, "21"},
+    {"Caixa240", T::cobCaixaEconomica, L::c240, "104", "RG", CedenteCaixa, false, "1", false, "06", {}, {}, {},
+     "its segment T carries the modality the reader checks (Caixa)"},
     {"Banrisul400", T::cobBanrisul, L::c400, "041", "1", CedenteBanrisul},
     {"Banrisul240", T::cobBanrisul, L::c240, "041", "1", CedenteBanrisul},
     {"Amazonia240", T::cobBancoDaAmazonia, L::c240, "003", "1", CedenteAmazonia, true},
@@ -309,6 +335,109 @@ TEST_P(SuiteCNAB, NomesAcentuadosNaPaginaDeCodigo) {
   }
   EXPECT_TRUE(tirados.find("JOSE CONCEICAO") != std::string::npos ||
               tirados.find("Jose Conceicao") != std::string::npos);
+}
+
+// A return of the remittance: every title settled (the bank's code) for its
+// full amount on 2025-03-05. CNAB 240 writes segments T and U from each
+// segment P; CNAB 400 turns each detail into a return detail.
+std::string RetornoDaRemessa(const TCasoCNAB& b, const std::string& remessa) {
+  const std::vector<std::string> r = Registros(remessa);
+  std::string retorno;
+  auto linha = [&retorno](const std::string& l) { retorno += l + "\r\n"; };
+  if (b.layout == L::c240) {
+    size_t sequencia = 0;
+    for (const std::string& l : r) {
+      const std::string tipo = Pos(l, 8, 8);
+      std::string saida = l;
+      if (tipo == "0") {
+        Por(saida, 143, "2");
+        linha(saida);
+      } else if (tipo == "1") {
+        Por(saida, 9, "T");
+        linha(saida);
+      } else if (tipo == "3" && Pos(l, 14, 14) == "P") {
+        std::string t(240, ' '), u(240, ' ');
+        Por(t, 1, Pos(l, 1, 8));
+        Por(t, 9, Centavos(static_cast<int64_t>(++sequencia), 5));
+        Por(t, 14, std::string("T ") + b.liquidacao);
+        Por(t, 18, Pos(l, 18, 57));  // agency, account, nosso número
+        Por(t, 58, Pos(l, 58, 58));  // carteira
+        Por(t, 59, Pos(l, 63, 77));  // document number
+        Por(t, 74, Pos(l, 78, 100));  // due date and amount
+        Por(t, 97, Zeros(3) + Zeros(5) + " ");
+        Por(t, 106, Pos(l, 196, 220));  // the title's number in the company
+        Por(t, 199, Zeros(15));
+        Por(u, 1, Pos(l, 1, 8));
+        Por(u, 9, Centavos(static_cast<int64_t>(++sequencia), 5));
+        Por(u, 14, std::string("U ") + b.liquidacao);
+        Por(u, 18, Zeros(60));
+        Por(u, 78, Pos(l, 86, 100));  // paid
+        Por(u, 93, Pos(l, 86, 100));  // net
+        Por(u, 108, Zeros(30));
+        Por(u, 138, "05032025" "05032025");
+        linha(t);
+        linha(u);
+      } else if (tipo == "5") {
+        Por(saida, 18, Centavos(static_cast<int64_t>(sequencia + 2), 6));
+        linha(saida);
+      } else if (tipo == "9") {
+        linha(saida);
+      }
+    }
+    return retorno;
+  }
+  for (const std::string& l : r) {
+    std::string saida = l;
+    if (&l == &r.front()) {
+      Por(saida, 1, "02RETORNO");
+      for (const auto& [de, texto] : b.cabecalhoRetorno) Por(saida, de, texto);
+      linha(saida);
+    } else if (&l == &r.back()) {
+      Por(saida, 1, "9");
+      linha(saida);
+    } else if (Pos(l, 1, 1) == b.detalhe400) {
+      for (const auto& [de, ate, para] : b.copiasRetorno400) Por(saida, para, Pos(l, de, ate));
+      for (const auto& [de, texto] : b.detalheRetorno400) Por(saida, de, texto);
+      Por(saida, 109, std::string(b.liquidacao) + "050325");
+      Por(saida, 117, Pos(l, 111, 120));
+      Por(saida, 147, Pos(l, 121, 139));  // due date and amount
+      Por(saida, 166, Zeros(88));
+      Por(saida, 254, Pos(l, 127, 139));  // paid
+      Por(saida, 267, Zeros(26));
+      Por(saida, 296, "050325");
+      linha(saida);
+    }
+  }
+  for (size_t i = 0, n = 0; i < retorno.size(); i += 402) Por(retorno, static_cast<int>(i) + 395, Centavos(static_cast<int64_t>(++n), 6));
+  return retorno;
+}
+
+TEST_P(SuiteCNAB, RetornoDaRemessaDevolveOsTitulos) {
+  const TCasoCNAB& b = GetParam();
+  if (*b.semRetorno != '\0') GTEST_SKIP() << b.semRetorno;
+  const std::string retorno = RetornoDaRemessa(b, Remessa(b, true));
+  TVidoZizave boleto;
+  boleto.Banco()->SetTipoCobranca(b.tipo);
+  TVozuCedente* c = boleto.Cedente();
+  c->Nome = "Cedente de Teste";
+  b.cedente(*c);
+  std::istringstream entrada(retorno);
+  try {
+    boleto.LerRetorno(entrada);
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), static_cast<int>(std::size(kTitulos)));
+  for (int i = 0; i < boleto.ListadeBoletos()->Count(); ++i) {
+    TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(i);
+    const TTituloSuite& esperado = kTitulos[i];
+    EXPECT_EQ(t->ValorDocumento().Raw(), esperado.centavos * 100) << esperado.nosso;
+    EXPECT_EQ(t->ValorRecebido.Raw(), esperado.centavos * 100) << esperado.nosso;
+    EXPECT_EQ(FormatarData("ddmmyyyy", t->Vencimento()), DDMMAAAA(esperado)) << esperado.nosso;
+    EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, TVozuTipoOcorrencia::toRetornoLiquidado) << esperado.nosso;
+    EXPECT_EQ(std::stoll("0" + vero::foundation::OnlyNumber(t->NumeroDocumento)), std::stoll(esperado.nosso))
+        << t->NumeroDocumento;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, SuiteCNAB, ::testing::ValuesIn(kBancos),
