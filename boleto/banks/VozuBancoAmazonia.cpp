@@ -374,7 +374,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const TVozuSacado* s = titulo->Sacado();
   const TDateTime vencimento = titulo->Vencimento();
 
-  const std::string ocorrencia = CodigoRemessaDoTipo(TabelasOcorrencia().CodigosRemessa, titulo->OcorrenciaOriginal()->Tipo, true, "01");
+  const std::string ocorrencia = CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo);
   // The document kind is replaced on the title itself, so a second
   // remittance writes the code again.
   for (const TEspecieCodigo& e : kEspecies)

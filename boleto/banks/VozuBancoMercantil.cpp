@@ -166,7 +166,7 @@ void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
               {"NossoNumero", NossoNumeroComDigito(titulo)},
               {"CNPJCPFCedente", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
               {"ValorTitulo", titulo->ValorDocumento()},
-              {"Ocorrencia", CodigoRemessaDoTipo(TabelasOcorrencia().CodigosRemessa, titulo->OcorrenciaOriginal()->Tipo, false, "01")},
+              {"Ocorrencia", CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo)},
               {"NumeroDocumento", titulo->NumeroDocumento},
               {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
               {"ValorDocumento", titulo->ValorDocumento()},

@@ -141,7 +141,8 @@ const TCasoCNAB kBancos[] = {
      {{27, "00012345678"}}},
     {"Banestes240", T::cobBanestes, L::c240, "021", "11", CedenteBanestes, false, "1", true},
     // The return detail carries the carteira at 83-85 and the nosso número at 86-93.
-    {"Itau400", T::cobItau, L::c400, "341", "109", CedenteItau, false, "1", false, "06", {}, {{{84, 86, 83}}, {{63, 70, 86}}}},
+    {"Itau400", T::cobItau, L::c400, "341", "109", CedenteItau, false, "1", false, "06", {},
+     {{{84, 86, 83}}, {{63, 70, 86}}}},
     {"Itau240", T::cobItau, L::c240, "341", "109", CedenteItau},
     {"Sicredi400", T::cobSicred, L::c400, "748", "1", CedenteSicredi, true, "1", false, "06", {}, {}, {},
      "its return detail is a layout of its own (SicrediCNAB)"},
@@ -408,7 +409,8 @@ std::string RetornoDaRemessa(const TCasoCNAB& b, const std::string& remessa) {
       linha(saida);
     }
   }
-  for (size_t i = 0, n = 0; i < retorno.size(); i += 402) Por(retorno, static_cast<int>(i) + 395, Centavos(static_cast<int64_t>(++n), 6));
+  for (size_t i = 0, n = 0; i < retorno.size(); i += 402)
+    Por(retorno, static_cast<int>(i) + 395, Centavos(static_cast<int64_t>(++n), 6));
   return retorno;
 }
 
