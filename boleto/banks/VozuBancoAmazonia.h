@@ -44,10 +44,6 @@ class TVozuBancoAmazonia : public TVozuBancoClass {
   void ProcessarRetorno400Convenio6(const std::vector<std::string>& retorno);
   void ProcessarRetorno400Convenio7(const std::vector<std::string>& retorno);
 
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
 
   // The title's nosso número at the length CalculaTamanhoNossoNumero gives.
   std::string AjustaTamanhoNossoNumero(TVozuTitulo* titulo);

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "boleto/banks/tabelas/VozuBancoBanestesOcorrencias.h"
 #include "boleto/core/VidoZizave.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -277,252 +277,6 @@ constexpr TCampoCNAB kTrailer400[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
-// Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaRegistrar, "01", "01"},
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
-    {T::toRemessaConcederDesconto, "07", "12"},
-    {T::toRemessaCancelarDesconto, "08", "13"},
-    {T::toRemessaProtestar, "09", "09"},
-    {T::toRemessaCancelarInstrucaoProtestoBaixa, "10", "20"},
-    {T::toRemessaCancelarInstrucaoProtesto, "11", "18"},
-    {T::toRemessaAlterarJurosMora, "12", "17"},
-    {T::toRemessaNaoCobrarJurosMora, "13", "11"},
-    {T::toRemessaAlterarMulta, "14", "15"},
-    {T::toRemessaDispensarMulta, "15", "16"},
-    {T::toRemessaAlterarDesconto, "16", "14"},
-    {T::toRemessaAlterarValorAbatimento, "18", "19"},
-    {T::toRemessaAlterarNumeroTituloBeneficiario, "21", "01"},
-    {T::toRemessaAlterarDadosPagador, "23", "23"},
-    {T::toRemessaAlterarDadosSacadorAvalista, "24", "24"},
-    {T::toRemessaRecusaAlegacaoPagador, "30", "01"},
-    {T::toRemessaAlterarOutrosDados, "31", "01"},
-    {T::toRemessaAlterarDadosRateioCredito, "33", "01"},
-    {T::toRemessaPedidoCancelamentoDadosRateioCredito, "34", "01"},
-    {T::toRemessaPedidoDesagendamentoDebietoAutom, "35", "01"},
-    {T::toRemessaAlterarUsoEmpresa, "01", "07"},
-    {T::toRemessaAlterarSeuNumero, "01", "08"},
-    {T::toRemessaNaoProtestar, "01", "10"},
-};
-
-// Return codes, the same in both layouts.
-constexpr TOcorrenciaCNAB kRetorno[] = {
-    {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, T::toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira - Entrada"},
-    {5, T::toRetornoTransferenciaCarteiraBaixa, "05-Transferencia Carteira - Baixa"},
-    {6, T::toRetornoLiquidado, "06-Liquidação"},
-    {7, T::toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, T::toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, T::toRetornoBaixado, "09-Baixa"},
-    {11, T::toRetornoTituloEmSer, "11-Título em Carteira(Em Ser)"},
-    {12, T::toRetornoAbatimentoConcedido, "12-Confirmação do Recebimento de Instruções de Abatimento"},
-    {13, T::toRetornoAbatimentoCancelado, "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
-    {14, T::toRetornoVencimentoAlterado, "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
-    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de Recebimento de Instrução de Protesto"},
-    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
-    {21, T::toRetornoSegundaViaInstrumentoProtesto, "21-Solicitação de Segunda Via de Instrumento de Protesto"},
-    {22, T::toRetornoSegundaViaInstrumentoProtestoCartorio, "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
-    {23, T::toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
-    {24, T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, T::toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
-    {26, T::toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
-    {27, T::toRetornoDadosAlterados, "27-Confirmação do Pedido de Alteração Outros Dados"},
-    {28, T::toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
-    {29, T::toRetornoOcorrenciasDoSacado, "29-Ocorrência do Sacado"},
-    {30, T::toRetornoAlteracaoDadosRejeitados, "30-Alteração de Outros Dados Rejeitada"},
-    {33, T::toRetornoAcertoDadosRateioCredito, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, T::toRetornoCancelamentoDadosRateio, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {35, T::toRetornoDesagendamentoDebitoAutomatico, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
-    {40, T::toRetornoAlteracaoSeuNumero, "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
-    {42, T::toRetornoRecebimentoInstrucaoAlterarDados, "42-Confirmação da Alteração dos Dados do Sacado"},
-    {43, T::toRetornoAlterarSacadorAvalista, "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
-    {51, T::toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
-    {52, T::toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA Não Reconhecido pelo Sacado"},
-    {53, T::toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado pela CIP"},
-    {98, T::toRetornoProtestado, "98-Instrução de Protesto Processada"},
-    {99, T::toRetornoRemessaRejeitada, "99-Remessa Rejeitada"},
-};
-
-// The four reason lists, each kept under one kind; kMotivosDoTipo says
-// which list a kind reads.
-constexpr T R = T::toRetornoRegistroRecusado;
-constexpr T Tar = T::toRetornoDebitoTarifas;
-constexpr T B = T::toRetornoBaixado;
-constexpr T O = T::toRetornoOutrasOcorrencias;
-
-constexpr TMotivoCNAB kMotivos[] = {
-    {R, "01", "CODIGO DO BANCO INVALIDO"},
-    {R, "02", "CODIGO DO REGISTRO DETALHE INVALIDO"},
-    {R, "03", "CODIGO DE SEGMENTO INVALIDO"},
-    {R, "04", "CODIGO DE MOVIMENTO NÃO PERMITIDO PARA CARTEIRA"},
-    {R, "05", "CODIGO DE MOVIMENTO INVALIDO"},
-    {R, "06", "TIPO/NUMERO DE INCRIÇÃO DO CEDENTE INVALIDO"},
-    {R, "07", "AGENCIA/CONTA/DV INVALIDO"},
-    {R, "08", "NOSSO NUMERO INVALIDO"},
-    {R, "09", "NOSSO NUMERO DUPLICADO"},
-    {R, "10", "CARTEIRA INVALIDA"},
-    {R, "11", "FORMA DE CADASTRAMENTO DE TITULO INVALIDA"},
-    {R, "12", "TIPO DE DOCUMENTO INVALIDO"},
-    {R, "13", "IDENTIFICAÇÃO DA EMISSAO DE BOLETA INVALIDA"},
-    {R, "14", "IDENTIFICAÇÃO DA DISTRIBUIÇAO DA BOLETA INVALIDA"},
-    {R, "15", "CARACTERISTICAS DA COBRANÇA INCOMPATIVEIS"},
-    {R, "16", "DATA DE VENCIMENTO INVALIDA"},
-    {R, "17", "DATA DE VENCIMENTO ANTERIOR A DATA DE EMISSAO"},
-    {R, "18", "VENCIMENTO FORA DO PRAZO DE OPERAÇÃO"},
-    {R, "19", "TITULOS A CARGO DE BANCOS CORRESPODENTES COM VENCIMENTO INFERIOR A XX DIAS"},
-    {R, "20", "VALOR DO TITULO INVALIDO"},
-    {R, "21", "ESPECIE DO TITULO INVALIDO"},
-    {R, "22", "ESPECIE DO TITULO NAO PERMITIDO PARA A CARTEIRA"},
-    {R, "23", "ACEITE INVALIDO"},
-    {R, "24", "DATA DA EMISSÃO INVALIDA"},
-    {R, "25", "DATA DA EMISSÃO POSTERIOR A DATA DE ENTRADA"},
-    {R, "26", "CODIGO DE JUROS E MORA INVALIDO"},
-    {R, "27", "VALOR/TAXA JUROS INVALIDO"},
-    {R, "28", "CODIGO DO DESCONTO INVALIDO"},
-    {R, "29", "VALOR DO DESCONTO MAIOR OU IGUAL VALOR DO TITULO"},
-    {R, "30", "DESCONTO A CONCEDER NAO CONFERE"},
-    {R, "31", "CONCESSÃO DE DESCONTO - JA EXISTE DESCONTO ANTERIOR"},
-    {R, "32", "VALOR DO IOF INVALIDO"},
-    {R, "33", "VALOR DO ABATIMENTO INVALIDO"},
-    {R, "34", "VALOR DO ABATIMENTO MAIOR OU IGUAL AO TITULO"},
-    {R, "35", "VALOR A CONCEDER NAO CONFERE"},
-    {R, "36", "CONCESSÃO DE ABATIMENTO - JA EXISTE ABATIMENTO ANTERIOR"},
-    {R, "37", "CODIGO PARA PROTESTO INVALIDO"},
-    {R, "38", "PRAZO PARA PROTESTO INVALIDO"},
-    {R, "39", "PEDIDO DE PROTESTO NAO PERMITIDO PARA O TITULO"},
-    {R, "40", "TITULO COM ORDEM DE PROTESTO EMITIDA"},
-    {R, "41", "PEDIDO CANCELAMENTO/SUSTAÇÃO PARA TITULO SEM INSTRUÇÃO DE PROTESTO"},
-    {R, "42", "CODIGO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
-    {R, "43", "PRAZO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
-    {R, "44", "CODIGO DA MOEDA INVALIDO"},
-    {R, "45", "NOME DO SACADO NAO INFORMADO"},
-    {R, "46", "TIPO/NUMERO DE INSCRIÇÃO DO SACADO INVALIDO"},
-    {R, "47", "ENDEREÇO DO SACADO NÃO INFORMADO"},
-    {R, "48", "CEP INVALIDO"},
-    {R, "49", "CEP SEM PRAÇA DE COBRANÇA (NAO LOCALIZADO)"},
-    {R, "50", "CEP REFERENTE A UM BANCO CORRESPODENTE"},
-    {R, "51", "CEP INCOMPATIVEL COM A UNIDADE DA FEDERAÇÃO"},
-    {R, "52", "UNIDADE DA FEDERAÇÃO INVALIDA"},
-    {R, "53", "TIPO/NUMERO INSCRIÇÃO DO SACADOR/AVALISTA INVALIDO"},
-    {R, "54", "SACADOR AVALISTA NAO INFORMADO"},
-    {R, "55", "NOSSO NUMERO NO BANCO CORRESPODENTE NAO INFORMADO"},
-    {R, "56", "CODIGO DO BANCO CORRESPODENTE NAO INFORMADO"},
-    {R, "57", "CODIGO DA MULTA INVALIDO"},
-    {R, "58", "DATA DA MULTA INVALIDA"},
-    {R, "59", "VALOR PERCENTUAL DA MULTA INVALIDA"},
-    {R, "60", "MOVIMENTO PARA TITULO NAO CADASTRADO"},
-    {R, "61", "ALTERAÇÃO DA AGÊNCIA COBRADORA DV INVALIDO"},
-    {R, "62", "TIPO IMPRESSÃO INVALIDA"},
-    {R, "63", "ENTRADA TITULO JA CADASTRADO"},
-    {R, "64", "NUMERO LINHA INVALIDO"},
-    {R, "65", "CODIGO BANCO PARA DEBITO INVALIDO"},
-    {R, "66", "AGENCIA / CC /DV PARA DEBITO INVALIDO"},
-    {R, "67", "DADOS PARA DEBITO INCOMPATIVEL COM A IDENTIFICACAO DA EMISSAO DO BOLETO"},
-    {R, "68", "DEBITO AUTOMATICO AGENDADO"},
-    {R, "69", "DÉBITO NÃO AGENDADO - ERRO NOS DADOS DA REMESSA"},
-    {R, "70", "DÉBITO NÃO AGENDADO - SACADO NÃO CONSTA DO CADASTRO DE AUTORIZANTE"},
-    {R, "71", "DÉBITO NÃO AGENDADO - CEDENTE NÃO AUTORIZADO PELO SACADO"},
-    {R, "72", "DÉBITO NÃO AGENDADO - CEDENTE NÃO PARTICIPA DA MODALIDADE DÉBITO AUTOMÁTICO"},
-    {R, "73", "DÉBITO NÃO AGENDADO - CÓDIGO DE MOEDA DIFERENTE DE REAL (R$)"},
-    {R, "74", "DÉBITO NÃO AGENDADO - DATA VENCIMENTO INVÁLIDA"},
-    {R, "75", "DÉBITO NÃO AGENDADO, CONFORME SEU PEDIDO, TÍTULO NÃO REGISTRADO"},
-    {R, "76", "DÉBITO NÃO AGENDADO, TIPO/NUM. INSCRIÇÃO DO DEBITADO, INVÁLIDO"},
-    {R, "77", "TRANSFERÊNCIA PARA DESCONTO NÃO PERMITIDA PARA A CARTEIRA DO TÍTULO"},
-    {R, "78", "DATA INFERIOR OU IGUAL AO VENCIMENTO PARA DÉBITO AUTOMÁTICO"},
-    {R, "79", "DATA JUROS DE MORA INVÁLIDO"},
-    {R, "80", "DATA DO DESCONTO INVÁLIDA"},
-    {R, "81", "TENTATIVAS DE DÉBITO ESGOTADAS - BAIXADO"},
-    {R, "82", "TENTATIVAS DE DÉBITO ESGOTADAS - PENDENTE"},
-    {R, "83", "LIMITE EXCEDIDO"},
-    {R, "84", "NÚMERO AUTORIZAÇÃO INEXISTENTE"},
-    {R, "85", "TÍTULO COM PAGAMENTO VINCULADO"},
-    {R, "86", "SEU NÚMERO INVÁLIDO"},
-    {R, "92", "SACADO ELETRÔNICO - DDA"},
-    {R, "98", "ERRO NA FORMAÇÃO DO CARNÊ"},
-
-    {Tar, "01", "TARIFAS DE EXTRATO DE POSIÇÃO"},
-    {Tar, "02", "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
-    {Tar, "03", "TARIFA DE SUSTAÇÃO"},
-    {Tar, "04", "TARIFA DE PROTESTO"},
-    {Tar, "05", "TARIFA DE OUTRAS INSTRUÇOES"},
-    {Tar, "06", "TARIFA DE OUTRAS OCORRENCIAS"},
-    {Tar, "07", "TARIFA DE ENVIO DE DUPLICATA AO SACADO"},
-    {Tar, "08", "CUSTAS DE PROTESTO"},
-    {Tar, "09", "CUSTAS DE SUSTAÇÃO DE PROTESTO"},
-    {Tar, "10", "CUSTAS DE CARTÓRIO DISTRIBUIDOR"},
-    {Tar, "11", "CUSTAS DE EDITAL"},
-    {Tar, "12", "TARIFA SOBRE DEVOLUCAO E TITULO VENCIDO"},
-    {Tar, "13", "TARIFA SOBRE REGISTRO COBRADO NA BAIXA"},
-    {Tar, "14", "TARIFA SOBRE REAPRESENTAÇÃO AUTOMATICA"},
-    {Tar, "15", "TARIFA SOBRE RATEIO DE CRÉDITO"},
-    {Tar, "16", "TARIFA SOBRE INFORMAÇÃO VIA FAX"},
-    {Tar, "17", "TARIFA SOBRE PRORROGAÇÃO DE VENCIMENTO"},
-    {Tar, "18", "TARIFA SOBRE ALTERAÇÃO DE ABATIMENTO/DESCONTO"},
-    {Tar, "19", "TARIFA SOBRE ARQUIVO MENSAL"},
-    {Tar, "20", "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
-
-    {B, "01", "POR SALDO"},
-    {B, "02", "POR CONTA"},
-    {B, "03", "NO PROPRIO BANCO"},
-    {B, "04", "COMPENSAÇÃO ELETRONICA"},
-    {B, "05", "COMPENSAÇÃO CONVENCIONAL"},
-    {B, "06", "POR MEIO ELETRÔNICO"},
-    {B, "07", "DEPOIS DE FERIADO LOCAL"},
-    {B, "08", "EM CARTÓRIO"},
-    {B, "09", "COMANDADA BANCO"},
-    {B, "10", "COMANDADA CLIENTE ARQUIVO"},
-    {B, "11", "COMANDADA CLIENTE ONLINE"},
-    {B, "12", "DECURSO PRAZO CLIENTE"},
-    {B, "13", "DECURSO PRAZO BANCO"},
-    {B, "14", "PROTESTADO"},
-    {B, "15", "TITULO EXCLUIDO"},
-
-    {O, "01", "REMESSA EM DUPLICIDADE"},
-    {O, "02", "ERRO NA SEQUÊNCIA DO REGISTRO"},
-    {O, "03", "CÓDIGO DO BANCO INVÁLIDO"},
-    {O, "04", "CEDENTE NÃO CADASTRADO"},
-    {O, "05", "REGISTRO NÃO É HEADER"},
-    {O, "06", "ARQUIVO NAO É REMESSA"},
-    {O, "07", "SERVIÇO NÃO É COBRANCA"},
-    {O, "08", "CONTA CORRENTE DIFERENTE DO REGISTRO HEADER"},
-    {O, "09", "CÓDIGO DE OCORRÊNCIA INVÁLIDO"},
-    {O, "10", "ERRO NA SEQUÊNCIA DO LOTE"},
-    {O, "11", "NÚMERO DO LOTE DO REGISTRO DETALHES DIFERE DO REGISTRO DE HEADER"},
-    {O, "12", "FALTA REGISTRO DE TRAILLER DO ARQUIVO"},
-    {O, "13", "NÚMERO DO LOTE DO REGISTRO TRAILLER DIFERE DO REGISTRO DE HEADER"},
-    {O, "14", "ERRO NA QUANTIDADE DE REGISTRO DO LOTE"},
-    {O, "15", "NÚMERO DO LOTE DO REGISTRO TRAILLER INVÁLIDO"},
-    {O, "16", "ERRO NA QUANTIDADE DE LOTES DO ARQUIVO"},
-    {O, "17", "CÓDIGO DO SEGMENTO FORA DE ORDEM"},
-    {O, "18", "CÓDIGO DO REGISTRO FORA DE ORDEM"},
-    {O, "19", "CÓDIGO DO REGISTRO INVÁLIDO"},
-    {O, "99", "OUTROS MOTIVOS"},
-};
-
-struct TListaMotivos {
-  T Tipo;
-  T Lista;
-  // A code without a text reads "nn - Outros Motivos" rather than nothing.
-  bool OutrosMotivos;
-};
-constexpr TListaMotivos kMotivosDoTipo[] = {
-    {T::toRetornoRegistroConfirmado, R, true},
-    {T::toRetornoRegistroRecusado, R, true},
-    {T::toRetornoInstrucaoRejeitada, R, true},
-    {T::toRetornoAlteracaoDadosRejeitados, R, true},
-    {T::toRetornoDebitoTarifas, Tar, true},
-    {T::toRetornoTarifaOcorrencias, Tar, true},
-    {T::toRetornoBaixado, B, true},
-    {T::toRetornoLiquidado, B, true},
-    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, B, true},
-    {T::toRetornoOutrasOcorrencias, O, false},
-};
-
 // Document kinds of CNAB 240, both ways: the code is the place in the list.
 constexpr std::array<std::string_view, 24> kEspecies240{
     "CH", "DM", "DMI", "DS", "DSI", "DR", "LC", "NCC", "NCE", "NCI", "NCR", "NP",
@@ -555,6 +309,7 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBanestes(TVozuBanco* owner) {
 }
 
 TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirTabelasOcorrencia(kOcorrenciasBanestes);
   Numero = 21;
   Digito = 3;
   Nome = "Banestes";
@@ -590,8 +345,8 @@ TLayoutCNAB TVozuBancoBanestes::LayoutTrailerArquivo240() { return kTrailerArqui
 TLayoutCNAB TVozuBancoBanestes::LayoutHeader400() { return kHeader400; }
 TLayoutCNAB TVozuBancoBanestes::LayoutDetalhe400() { return kDetalhe400; }
 TLayoutCNAB TVozuBancoBanestes::LayoutTrailer400() { return kTrailer400; }
-TTabelaOcorrenciasCNAB TVozuBancoBanestes::OcorrenciasRetorno() { return kRetorno; }
-TTabelaMotivosCNAB TVozuBancoBanestes::Motivos() { return kMotivos; }
+TTabelaOcorrenciasCNAB TVozuBancoBanestes::OcorrenciasRetorno() { return kOcorrenciasBanestes.RetornoComum; }
+TTabelaMotivosCNAB TVozuBancoBanestes::Motivos() { return kOcorrenciasBanestes.Motivos400; }
 
 void TVozuBancoBanestes::ValidaAgenciaDigito() {}
 void TVozuBancoBanestes::ValidaContaDigito() {}
@@ -662,29 +417,10 @@ std::string TVozuBancoBanestes::ComporCampoLivre(TVozuTitulo* titulo) { return M
 
 // ---- occurrence and reason tables ----
 
-std::string TVozuBancoBanestes::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) {
-  return CodigoRemessaDoTipo(kCodigosRemessa, tipo, VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240, "01");
-}
-
-TVozuTipoOcorrencia TVozuBancoBanestes::TipoOcorrenciaDoCodigo(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRetorno, codigo);
-  return o != nullptr ? o->Tipo : T::toRetornoOutrasOcorrencias;
-}
-
-std::string TVozuBancoBanestes::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kRetorno, tipo);
-  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("02");
-}
-
-std::string TVozuBancoBanestes::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRetorno, std::stoi(CodigoDoTipoOcorrencia(tipo)));
-  return std::string(o != nullptr ? o->Texto : std::string_view());
-}
-
 std::string TVozuBancoBanestes::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
-  for (const TListaMotivos& l : kMotivosDoTipo) {
+  for (const TListaMotivosBanestes& l : kListasMotivosBanestes) {
     if (l.Tipo != tipo) continue;
-    const TMotivoCNAB* m = MotivoDoCodigo(kMotivos, l.Lista, std::to_string(motivo));
+    const TMotivoCNAB* m = MotivoDoCodigo(TabelasOcorrencia().Motivos400, l.Lista, std::to_string(motivo));
     if (m != nullptr) return std::string(m->Texto);
     if (!l.OutrosMotivos) return {};
     // Two digits: a zero before one digit, the first two of a longer code.

@@ -20,11 +20,8 @@ class TVozuBancoBanestes : public TVozuBancoClass {
   void ValidaAgenciaDigito() override;
   void ValidaContaDigito() override;
   std::string DigitoNossoNumero(TVozuTitulo* titulo) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  // Each kind reads one of four lists, and only some lists answer "nn - Outros Motivos".
   std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
-  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
   // The base barcode takes its free field from here.
   std::string ComporCampoLivre(TVozuTitulo* titulo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;

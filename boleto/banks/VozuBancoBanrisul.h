@@ -26,11 +26,10 @@ class TVozuBanrisul : public TVozuBancoClass {
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
 
+  // The first row of the code that has a text; CNAB 400 falls back to "Outras ocorrências".
   std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  // Codes are trimmed; one without a text reads as its number in two digits.
   std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
 
   void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
   void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
@@ -68,7 +67,6 @@ class TVozuBanrisul : public TVozuBancoClass {
  private:
   static constexpr int kTamanhoNossoNumero = 8;
   bool LayoutNovo() const { return LayoutVersaoArquivo >= 103; }
-  TTabelaOcorrenciasCNAB Ocorrencias();
   std::string ChaveBeneficiario400();
   void LerTitulo240(const std::string& t, const std::string& u, const std::string* y);
 };

@@ -27,15 +27,6 @@ class TVozuBancoBradesco : public TVozuBancoClass {
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void LerDadosPIXRetorno(TVozuTitulo* titulo, const std::string& linha) override;
 
-  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
-  // The base readers pass numeric codes here: the same texts, code in two digits.
-  std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
-
   // The record tables, for readers and tests.
   static TLayoutCNAB LayoutDetalhe400();
   static TLayoutCNAB LayoutMensagem400();
@@ -50,8 +41,6 @@ class TVozuBancoBradesco : public TVozuBancoClass {
  private:
   std::string MontarRegistroDetalhe400(TVozuTitulo* titulo, int registrosGravados);
   std::string MontarRegistroAvalista400(TVozuTitulo* titulo, int registrosGravados);
-  const TOcorrenciaCNAB* BuscarRetorno(int codigo);
-  const TOcorrenciaCNAB* BuscarRetornoDoTipo(TVozuTipoOcorrencia tipo);
 };
 
 }  // namespace vero::boleto

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boleto/banks/tabelas/VozuBancoBrasilOcorrencias.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -18,540 +18,6 @@ using S = TSentidoOcorrenciaCNAB;
 using vero::rtl::TDateTime;
 
 namespace {
-// Codes both layouts know, consulted after the layout's own table.
-constexpr TOcorrenciaCNAB kRetornoComum[] = {
-    {2, T::toRetornoRegistroConfirmado, ""},  {6, T::toRetornoLiquidado, ""},
-    {9, T::toRetornoBaixaAutomatica, ""},     {11, T::toRetornoTituloEmSer, ""},
-    {12, T::toRetornoAbatimentoConcedido, ""}, {13, T::toRetornoAbatimentoCancelado, ""},
-    {14, T::toRetornoVencimentoAlterado, ""}, {19, T::toRetornoRecebimentoInstrucaoProtestar, ""},
-    {23, T::toRetornoEntradaEmCartorio, ""},  {44, T::toRetornoChequeDevolvido, ""},
-};
-
-constexpr TOcorrenciaCNAB kRetorno240[] = {
-    {2, T::toRetornoRegistroConfirmado, "02 – Entrada confirmada"},
-    {3, T::toRetornoRegistroRecusado, "03 – Entrada Rejeitada"},
-    {4, T::toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
-    {5, T::toRetornoTransferenciaCarteiraBaixa, "05 – Transferência de Carteira/Baixa"},
-    {6, T::toRetornoLiquidado, "06 – Liquidação"},
-    {9, T::toRetornoBaixaAutomatica, "09 – Baixa"},
-    {11, T::toRetornoTituloEmSer, "11 – Títulos em Carteira (em ser)"},
-    {12, T::toRetornoAbatimentoConcedido, "12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, T::toRetornoAbatimentoCancelado, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, T::toRetornoVencimentoAlterado, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, T::toRetornoBaixadoFrancoPagamento, "15 – Franco de Pagamento"},
-    {17, T::toRetornoLiquidadoSemRegistro, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, T::toRetornoEntradaEmCartorio, "23 – Remessa a Cartório"},
-    {24, T::toRetornoRetiradoDeCartorio, "24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, T::toRetornoBaixaPorProtesto, "25 – Protestado e Baixado"},
-    {26, T::toRetornoInstrucaoRejeitada, "26 – Instrução Rejeitada"},
-    {27, T::toRetornoAlteracaoUsoCedente, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, T::toRetornoDebitoTarifas, "28 – Débito de Tarifas/Custas"},
-    {29, T::toRetornoOcorrenciasDoSacado, "29 – Ocorrências do Sacado"},
-    {30, T::toRetornoAlteracaoDadosRejeitados, "30 – Alteração de Dados Rejeitada"},
-    {44, T::toRetornoChequeDevolvido, "44 – Título pago com cheque devolvido"},
-    {50, T::toRetornoChequePendenteCompensacao, "50 – Título pago com cheque pendente de compensação"},
-    {85, T::toRetornoInclusaoNegativacao, "85 – Inclusão de Negativação"},
-    {86, T::toRetornoExclusaoNegativacao, "86 – Exclusão de Negativação"},
-};
-
-constexpr TOcorrenciaCNAB kRetorno400[] = {
-    {2, T::toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
-    {3, T::toRetornoComandoRecusado, "03-Comando recusado"},
-    {5, T::toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
-    {6, T::toRetornoLiquidado, "06-Liquidação Normal"},
-    {7, T::toRetornoLiquidadoPorConta, "07-Liquidação por Conta"},
-    {8, T::toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo"},
-    {9, T::toRetornoBaixaAutomatica, "09-Baixa de Título"},
-    {10, T::toRetornoBaixaSolicitada, "10-Baixa Solicitada"},
-    {11, T::toRetornoTituloEmSer, "11-Titulos em Ser"},
-    {12, T::toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, T::toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, T::toRetornoVencimentoAlterado, "14-Alteração de Vencimento do Titulo"},
-    {15, T::toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, T::toRetornoConfirmacaoAlteracaoJurosMora, "16-Confirmação de alteração de juros de mora"},
-    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado", S::Leitura},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, T::toRetornoDebitoEmConta, "20-Débito em Conta"},
-    {21, T::toRetornoRecebimentoInstrucaoAlterarNomeSacado, "21-Alteração do Nome do Sacado", S::Leitura},
-    {21, T::toRetornoNomeSacadoAlterado, "21-Alteração do Nome do Sacado", S::Escrita},
-    {22, T::toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, "22-Alteração do Endereço do Sacado", S::Leitura},
-    {22, T::toRetornoEnderecoSacadoAlterado, "22-Alteração do Endereço do Sacado", S::Escrita},
-    {23, T::toRetornoEncaminhadoACartorio, "23-Indicação de encaminhamento a cartório", S::Leitura},
-    {23, T::toRetornoEncaminhadoACartorio, "23-Indicação de encaminhamento a cartório", S::Escrita},
-    {23, T::toRetornoEntradaEmCartorio, "23-Indicação de encaminhamento a cartório", S::Escrita},
-    {24, T::toRetornoProtestoSustado, "24-Sustar Protesto"},
-    {25, T::toRetornoJurosDispensados, "25-Dispensar Juros"},
-    {26, T::toRetornoOutrasOcorrencias, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições", S::Leitura},
-    {28, T::toRetornoManutencaoTituloVencido, "28-Manutenção de titulo vencido"},
-    {31, T::toRetornoDescontoConcedido, "31-Conceder desconto"},
-    {32, T::toRetornoDescontoCancelado, "32-Não conceder desconto"},
-    {33, T::toRetornoDescontoRetificado, "33-Retificar desconto"},
-    {34, T::toRetornoAlterarDataDesconto, "34-Alterar data para desconto"},
-    {35, T::toRetornoRecebimentoInstrucaoAlterarJuros, "35-Cobrar multa"},
-    {36, T::toRetornoRecebimentoInstrucaoDispensarJuros, "36-Dispensar multa"},
-    {37, T::toRetornoDispensarIndexador, "37-Dispensar indexador"},
-    {38, T::toRetornoDispensarPrazoLimiteRecebimento, "38-Dispensar prazo limite para recebimento"},
-    {39, T::toRetornoAlterarPrazoLimiteRecebimento, "39-Alterar prazo limite para recebimento"},
-    {41, T::toRetornoAcertoControleParticipante, "41-Alteração do número do controle do participante (25 posições)"},
-    {44, T::toRetornoChequeDevolvido, "44-Título pago com cheque devolvido"},
-    {46, T::toRetornoChequePendenteCompensacao, "46-Título pago com cheque, aguardando compensação", S::Leitura},
-    {46, T::toRetornoTituloPagoEmCheque, "46-Título pago com cheque, aguardando compensação", S::Escrita},
-    {72, T::toRetornoTipoCobrancaAlterado, "72-Alteração de tipo de cobrança"},
-    {85, T::toRetornoInclusaoNegativacao, "85 – Inclusão de Negativação"},
-    {86, T::toRetornoExclusaoNegativacao, "86 – Exclusão de Negativação"},
-    {96, T::toRetornoDespesasProtesto, "96-Despesas de Protesto"},
-    {97, T::toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
-    {98, T::toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
-};
-
-// Remittance instruction codes of both layouts; any other code registers.
-constexpr TOcorrenciaCNAB kRemessa[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {7, T::toRemessaAlterarControleParticipante, ""},
-    {8, T::toRemessaAlterarNumeroControle, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {11, T::toRemessaDispensarJuros, ""},
-    {12, T::toRemessaAlterarNomeEnderecoSacado, ""},
-    {31, T::toRemessaOutrasOcorrencias, ""},
-    {32, T::toRemessaCancelarDesconto, ""},
-    {40, T::toRemessaAlterarModalidade, ""},
-};
-
-// Reason lists. The negativation exclusion lists answer 9 and 15 with their
-// "motivos diversos" text.
-constexpr TMotivoCNAB kMotivos240[] = {
-    {T::toRetornoBaixaAutomatica, "01", "01-Por saldo"},
-    {T::toRetornoBaixaAutomatica, "02", "02-Parcial"},
-    {T::toRetornoBaixaAutomatica, "03", "03-No proprio banco"},
-    {T::toRetornoBaixaAutomatica, "04", "04-Compensacao eletronica"},
-    {T::toRetornoBaixaAutomatica, "05", "05-Compensacao convencional"},
-    {T::toRetornoBaixaAutomatica, "06", "06-Por meio eletronico"},
-    {T::toRetornoBaixaAutomatica, "07", "07-Apos feriado local"},
-    {T::toRetornoBaixaAutomatica, "08", "08-Em cartorio"},
-    {T::toRetornoBaixaAutomatica, "09", "09-Comandada banco"},
-    {T::toRetornoBaixaAutomatica, "10", "10-Comandada cliente arquivo"},
-    {T::toRetornoBaixaAutomatica, "11", "11-Comandada cliente on-line"},
-    {T::toRetornoBaixaAutomatica, "12", "12-Decurso prazo - cliente"},
-    {T::toRetornoBaixaAutomatica, "13", "13-Decurso prazo - banco"},
-    {T::toRetornoBaixaAutomatica, "30", "30-Liquidação no Guichê de Caixa em cheque"},
-    {T::toRetornoBaixaAutomatica, "99", "99-Liquidado por agendamento"},
-    {T::toRetornoLiquidado, "01", "01-Por saldo"},
-    {T::toRetornoLiquidado, "02", "02-Parcial"},
-    {T::toRetornoLiquidado, "03", "03-No proprio banco"},
-    {T::toRetornoLiquidado, "04", "04-Compensacao eletronica"},
-    {T::toRetornoLiquidado, "05", "05-Compensacao convencional"},
-    {T::toRetornoLiquidado, "06", "06-Por meio eletronico"},
-    {T::toRetornoLiquidado, "07", "07-Apos feriado local"},
-    {T::toRetornoLiquidado, "08", "08-Em cartorio"},
-    {T::toRetornoLiquidado, "09", "09-Comandada banco"},
-    {T::toRetornoLiquidado, "10", "10-Comandada cliente arquivo"},
-    {T::toRetornoLiquidado, "11", "11-Comandada cliente on-line"},
-    {T::toRetornoLiquidado, "12", "12-Decurso prazo - cliente"},
-    {T::toRetornoLiquidado, "13", "13-Decurso prazo - banco"},
-    {T::toRetornoLiquidado, "30", "30-Liquidação no Guichê de Caixa em cheque"},
-    {T::toRetornoLiquidado, "99", "99-Liquidado por agendamento"},
-    {T::toRetornoLiquidadoSemRegistro, "01", "01-Por saldo"},
-    {T::toRetornoLiquidadoSemRegistro, "02", "02-Parcial"},
-    {T::toRetornoLiquidadoSemRegistro, "03", "03-No proprio banco"},
-    {T::toRetornoLiquidadoSemRegistro, "04", "04-Compensacao eletronica"},
-    {T::toRetornoLiquidadoSemRegistro, "05", "05-Compensacao convencional"},
-    {T::toRetornoLiquidadoSemRegistro, "06", "06-Por meio eletronico"},
-    {T::toRetornoLiquidadoSemRegistro, "07", "07-Apos feriado local"},
-    {T::toRetornoLiquidadoSemRegistro, "08", "08-Em cartorio"},
-    {T::toRetornoLiquidadoSemRegistro, "09", "09-Comandada banco"},
-    {T::toRetornoLiquidadoSemRegistro, "10", "10-Comandada cliente arquivo"},
-    {T::toRetornoLiquidadoSemRegistro, "11", "11-Comandada cliente on-line"},
-    {T::toRetornoLiquidadoSemRegistro, "12", "12-Decurso prazo - cliente"},
-    {T::toRetornoLiquidadoSemRegistro, "13", "13-Decurso prazo - banco"},
-    {T::toRetornoLiquidadoSemRegistro, "30", "30-Liquidação no Guichê de Caixa em cheque"},
-    {T::toRetornoLiquidadoSemRegistro, "99", "99-Liquidado por agendamento"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "01", "01-Exclusão cancelada"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "02", "02-Negativação excluída no agente negativador"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "03", "03-Negativação excluída - devolução pelos correios"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "04", "04-Negativação excluída - data de ocorrência decursada"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "05", "05-Negativação excluída - determinação judicial"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "06", "06-Negativação excluída - contestação do interessado"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "07", "07-Negativação excluída - carta não retornou do correio"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "08", "08-Exclusão negativação recusada - registro inexistente"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "09", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "15", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoExclusaoNegativacao, "01", "01-Exclusão cancelada"},
-    {T::toRetornoExclusaoNegativacao, "02", "02-Negativação excluída no agente negativador"},
-    {T::toRetornoExclusaoNegativacao, "03", "03-Negativação excluída - devolução pelos correios"},
-    {T::toRetornoExclusaoNegativacao, "04", "04-Negativação excluída - data de ocorrência decursada"},
-    {T::toRetornoExclusaoNegativacao, "05", "05-Negativação excluída - determinação judicial"},
-    {T::toRetornoExclusaoNegativacao, "06", "06-Negativação excluída - contestação do interessado"},
-    {T::toRetornoExclusaoNegativacao, "07", "07-Negativação excluída - carta não retornou do correio"},
-    {T::toRetornoExclusaoNegativacao, "08", "08-Exclusão negativação recusada - registro inexistente"},
-    {T::toRetornoExclusaoNegativacao, "09", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoExclusaoNegativacao, "15", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "01", "01-Negativação aceita no BB"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "02", "02-Negativação aceita no agente negativador"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "03", "03-Inclusão cancelada"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "04", "04-Negativação recusada - pagador menor de idade"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "05", "05-Negativação recusada - espécie do boleto não permitida"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "06", "06-Negativação recusada - beneficiário não é PJ"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "07", "07-Negativação recusada - moeda do boleto não é Real"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "08", "08-Negativação recusada - endereço do pagador inválido"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "09", "09-Negativação recusada pelo agente negativado"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "10", "10-Negativação recusada - situação do boleto não permite NGTV"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "11", "11-Negativação recusada - cadastro do benef. desatualizado"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "12", "12-Negativação recusada - boleto inexistente"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "13", "13-Negativação recusada - pagador não identificado"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "14", "14-Recusa de tarifação de negativação"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "15", "15-Negativação recusada - motivos diversos"},
-    {T::toRetornoInclusaoNegativacao, "01", "01-Negativação aceita no BB"},
-    {T::toRetornoInclusaoNegativacao, "02", "02-Negativação aceita no agente negativador"},
-    {T::toRetornoInclusaoNegativacao, "03", "03-Inclusão cancelada"},
-    {T::toRetornoInclusaoNegativacao, "04", "04-Negativação recusada - pagador menor de idade"},
-    {T::toRetornoInclusaoNegativacao, "05", "05-Negativação recusada - espécie do boleto não permitida"},
-    {T::toRetornoInclusaoNegativacao, "06", "06-Negativação recusada - beneficiário não é PJ"},
-    {T::toRetornoInclusaoNegativacao, "07", "07-Negativação recusada - moeda do boleto não é Real"},
-    {T::toRetornoInclusaoNegativacao, "08", "08-Negativação recusada - endereço do pagador inválido"},
-    {T::toRetornoInclusaoNegativacao, "09", "09-Negativação recusada pelo agente negativado"},
-    {T::toRetornoInclusaoNegativacao, "10", "10-Negativação recusada - situação do boleto não permite NGTV"},
-    {T::toRetornoInclusaoNegativacao, "11", "11-Negativação recusada - cadastro do benef. desatualizado"},
-    {T::toRetornoInclusaoNegativacao, "12", "12-Negativação recusada - boleto inexistente"},
-    {T::toRetornoInclusaoNegativacao, "13", "13-Negativação recusada - pagador não identificado"},
-    {T::toRetornoInclusaoNegativacao, "14", "14-Recusa de tarifação de negativação"},
-    {T::toRetornoInclusaoNegativacao, "15", "15-Negativação recusada - motivos diversos"},
-    {T::toRetornoDebitoTarifas, "01", "01-Tarifa de Extrato de Posição"},
-    {T::toRetornoDebitoTarifas, "02", "02-Tarifa de Manutenção de Título Vencido"},
-    {T::toRetornoDebitoTarifas, "03", "03-Tarifa de Sustação"},
-    {T::toRetornoDebitoTarifas, "04", "04-Tarifa de Protesto"},
-    {T::toRetornoDebitoTarifas, "05", "05-Tarifa de Outras Instruções"},
-    {T::toRetornoDebitoTarifas, "06", "06-Tarifa de Outras Ocorrências"},
-    {T::toRetornoDebitoTarifas, "07", "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {T::toRetornoDebitoTarifas, "08", "08-Custas de Protesto"},
-    {T::toRetornoDebitoTarifas, "09", "09-Custas de Sustação de Protesto"},
-    {T::toRetornoDebitoTarifas, "10", "10-Custas de Cartório Distribuidor"},
-    {T::toRetornoDebitoTarifas, "11", "11-Custas de Edital"},
-    {T::toRetornoDebitoTarifas, "12", "12-Tarifa Sobre Devolução de Título Vencido"},
-    {T::toRetornoDebitoTarifas, "13", "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {T::toRetornoDebitoTarifas, "14", "14-Tarifa Sobre Reapresentação Automática"},
-    {T::toRetornoDebitoTarifas, "15", "15-Tarifa Sobre Rateio de Crédito"},
-    {T::toRetornoDebitoTarifas, "16", "16-Tarifa Sobre Informações Via Fax"},
-    {T::toRetornoDebitoTarifas, "17", "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {T::toRetornoDebitoTarifas, "18", "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {T::toRetornoDebitoTarifas, "19", "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {T::toRetornoDebitoTarifas, "20", "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-    {T::toRetornoRegistroRecusado, "01", "01-Codigo do banco invalido"},
-    {T::toRetornoRegistroRecusado, "02", "02-Codigo do registro detalhe invalido"},
-    {T::toRetornoRegistroRecusado, "03", "03-Codigo do segmento invalido"},
-    {T::toRetornoRegistroRecusado, "04", "04-Codigo do movimento nao permitido para carteira"},
-    {T::toRetornoRegistroRecusado, "05", "05-Codigo de movimento invalido"},
-    {T::toRetornoRegistroRecusado, "06", "06-Tipo/numero de inscricao do cedente Invalidos"},
-    {T::toRetornoRegistroRecusado, "07", "07-Agencia/Conta/DV invalido"},
-    {T::toRetornoRegistroRecusado, "08", "08-Nosso numero invalido"},
-    {T::toRetornoRegistroRecusado, "09", "09-Nosso numero duplicado"},
-    {T::toRetornoRegistroRecusado, "10", "10-Carteira invalida"},
-    {T::toRetornoRegistroRecusado, "11", "11-Forma de cadastramento do titulo invalido"},
-    {T::toRetornoRegistroRecusado, "12", "12-Tipo de documento invalido"},
-    {T::toRetornoRegistroRecusado, "13", "13-Identificacao da emissao do bloqueto invalida"},
-    {T::toRetornoRegistroRecusado, "14", "14-Identificacao da distribuicao do bloqueto invalida"},
-    {T::toRetornoRegistroRecusado, "15", "15-Caracteristicas da cobranca incompativeis"},
-    {T::toRetornoRegistroRecusado, "16", "16-Data de vencimento invalida"},
-    {T::toRetornoRegistroRecusado, "17", "17-Data de vencimento anterior a data de emissao"},
-    {T::toRetornoRegistroRecusado, "18", "18-Vencimento fora do prazo de operacao"},
-    {T::toRetornoRegistroRecusado, "19", "19-Titulo a cargo de Bancos Correspondentes com vencimento inferior XX dias"},
-    {T::toRetornoRegistroRecusado, "20", "20-Valor do titulo invalido"},
-    {T::toRetornoRegistroRecusado, "21", "21-Especie do titulo invalida"},
-    {T::toRetornoRegistroRecusado, "22", "22-Especie nao permitida para a carteira"},
-    {T::toRetornoRegistroRecusado, "23", "23-Aceite invalido"},
-    {T::toRetornoRegistroRecusado, "24", "24-Data da emissao invalida"},
-    {T::toRetornoRegistroRecusado, "25", "25-Data da emissao posterior a data"},
-    {T::toRetornoRegistroRecusado, "26", "26-Codigo de juros de mora invalido"},
-    {T::toRetornoRegistroRecusado, "27", "27-Valor/Taxa de juros de mora invalido"},
-    {T::toRetornoRegistroRecusado, "28", "28-Codigo do desconto invalido"},
-    {T::toRetornoRegistroRecusado, "29", "29-Valor do desconto maior ou igual ao valor do titulo "},
-    {T::toRetornoRegistroRecusado, "30", "30-Desconto a conceder nao confere"},
-    {T::toRetornoRegistroRecusado, "31", "31-Concessao de desconto - ja existe desconto anterior"},
-    {T::toRetornoRegistroRecusado, "32", "32-Valor do IOF invalido"},
-    {T::toRetornoRegistroRecusado, "33", "33-Valor do abatimento invalido"},
-    {T::toRetornoRegistroRecusado, "34", "34-Valor do abatimento maior ou igual ao valor do titulo"},
-    {T::toRetornoRegistroRecusado, "35", "35-Abatimento a conceder nao confere"},
-    {T::toRetornoRegistroRecusado, "36", "36-Concessao de abatimento - ja existe abatimento anterior"},
-    {T::toRetornoRegistroRecusado, "37", "37-Codigo para protesto invalido"},
-    {T::toRetornoRegistroRecusado, "38", "38-Prazo para protesto invalido"},
-    {T::toRetornoRegistroRecusado, "39", "39-Pedido de protesto nao permitido para o titulo"},
-    {T::toRetornoRegistroRecusado, "40", "40-Titulo com ordem de protesto emitida"},
-    {T::toRetornoRegistroRecusado, "41", "41-Pedido de cancelamento/sustacao para titulos sem instrucao de protesto"},
-    {T::toRetornoRegistroRecusado, "42", "42-Codigo para baixa/devolucao invalido"},
-    {T::toRetornoRegistroRecusado, "43", "43-Prazo para baixa/devolucao invalido"},
-    {T::toRetornoRegistroRecusado, "44", "44-Codigo da moeda invalido"},
-    {T::toRetornoRegistroRecusado, "45", "45-Nome do sacado nao informado"},
-    {T::toRetornoRegistroRecusado, "46", "46-Tipo/numero de inscricao do sacado invalidos"},
-    {T::toRetornoRegistroRecusado, "47", "47-Endereco do sacado nao informado"},
-    {T::toRetornoRegistroRecusado, "48", "48-CEP invalido"},
-    {T::toRetornoRegistroRecusado, "49", "49-CEP sem praca de cobranca /nao localizado"},
-    {T::toRetornoRegistroRecusado, "50", "50-CEP referente a um Banco Correspondente"},
-    {T::toRetornoRegistroRecusado, "51", "51-CEP incompativel com a unidade da federacao"},
-    {T::toRetornoRegistroRecusado, "52", "52-Unidade da federacao invalida"},
-    {T::toRetornoRegistroRecusado, "53", "53-Tipo/numero de inscricao do sacador/avalista invalidos"},
-    {T::toRetornoRegistroRecusado, "54", "54-Sacador/Avalista nao informado"},
-    {T::toRetornoRegistroRecusado, "55", "55-Nosso numero no Banco Correspondente nao informado"},
-    {T::toRetornoRegistroRecusado, "56", "56-Codigo do Banco Correspondente nao informado"},
-    {T::toRetornoRegistroRecusado, "57", "57-Codigo da multa invalido"},
-    {T::toRetornoRegistroRecusado, "58", "58-Data da multa invalida"},
-    {T::toRetornoRegistroRecusado, "59", "59-Valor/Percentual da multa invalido"},
-    {T::toRetornoRegistroRecusado, "60", "60-Movimento para titulo nao cadastrado"},
-    {T::toRetornoRegistroRecusado, "61", "61-Alteracao da agencia cobradora/dv invalida"},
-    {T::toRetornoRegistroRecusado, "62", "62-Tipo de impressao invalido"},
-    {T::toRetornoRegistroRecusado, "63", "63-Entrada para titulo ja cadastrado"},
-    {T::toRetornoRegistroRecusado, "64", "64-Numero da linha invalido"},
-    {T::toRetornoRegistroRecusado, "65", "65-Codigo do banco para debito invalido"},
-    {T::toRetornoRegistroRecusado, "66", "66-Agencia/conta/DV para debito invalido"},
-    {T::toRetornoRegistroRecusado, "67", "67-Dados para debito incompativel com a identificacao da emissao do bloqueto"},
-    {T::toRetornoRegistroRecusado, "88", "88-Arquivo em duplicidade"},
-    {T::toRetornoRegistroRecusado, "99", "99-Contrato inexistente"},
-    {T::toRetornoRegistroRecusado, "101", "Rejeição da alteração do número controle do participante"},
-    {T::toRetornoRegistroRecusado, "102", "Rejeição da alteração dos dados do Pagador"},
-    {T::toRetornoRegistroRecusado, "103", "Rejeição da alteração dos dados do Sacador/avalista"},
-    {T::toRetornoRegistroRecusado, "104", "Pagador DDA"},
-    {T::toRetornoRegistroRecusado, "105", "Registro Rejeitado – Título já Liquidado"},
-    {T::toRetornoRegistroRecusado, "106", "Código do Convenente Inválido ou Encerrado"},
-    {T::toRetornoRegistroRecusado, "107", "Título já se encontra na situação Pretendida"},
-    {T::toRetornoRegistroRecusado, "108", "Valor do Abatimento inválido para cancelamento"},
-    {T::toRetornoRegistroRecusado, "109", "Não autoriza pagamento parcial"},
-};
-
-constexpr TMotivoCNAB kBaixa240[] = {
-    {T::toRetornoBaixaAutomatica, "00", "00-Solicitada pelo cliente"},
-    {T::toRetornoBaixaAutomatica, "14", "14-Protestado"},
-    {T::toRetornoBaixaAutomatica, "15", "15-Título Excluído"},
-    {T::toRetornoBaixaAutomatica, "18", "18-Por alteração de carteira"},
-    {T::toRetornoBaixaAutomatica, "19", "19-Débito automático"},
-    {T::toRetornoBaixaAutomatica, "31", "31-Liquidado anteriormente"},
-    {T::toRetornoBaixaAutomatica, "32", "32-Habilitado em processo"},
-    {T::toRetornoBaixaAutomatica, "33", "33-Incobrável por nosso intermédio"},
-    {T::toRetornoBaixaAutomatica, "34", "34-Transferido para créditos em liquidação"},
-    {T::toRetornoBaixaAutomatica, "46", "46-Por alteração da variação"},
-    {T::toRetornoBaixaAutomatica, "47", "47-Por alteração da variação"},
-    {T::toRetornoBaixaAutomatica, "51", "51-Acerto"},
-    {T::toRetornoBaixaAutomatica, "90", "90-Baixa automática"},
-    {T::toRetornoBaixaSolicitada, "00", "00-Solicitada pelo cliente"},
-    {T::toRetornoBaixaSolicitada, "14", "14-Protestado"},
-    {T::toRetornoBaixaSolicitada, "15", "15-Título Excluído"},
-    {T::toRetornoBaixaSolicitada, "18", "18-Por alteração de carteira"},
-    {T::toRetornoBaixaSolicitada, "19", "19-Débito automático"},
-    {T::toRetornoBaixaSolicitada, "31", "31-Liquidado anteriormente"},
-    {T::toRetornoBaixaSolicitada, "32", "32-Habilitado em processo"},
-    {T::toRetornoBaixaSolicitada, "33", "33-Incobrável por nosso intermédio"},
-    {T::toRetornoBaixaSolicitada, "34", "34-Transferido para créditos em liquidação"},
-    {T::toRetornoBaixaSolicitada, "46", "46-Por alteração da variação"},
-    {T::toRetornoBaixaSolicitada, "47", "47-Por alteração da variação"},
-    {T::toRetornoBaixaSolicitada, "51", "51-Acerto"},
-    {T::toRetornoBaixaSolicitada, "90", "90-Baixa automática"},
-    {T::toRetornoDebitoEmConta, "00", "00-Solicitada pelo cliente"},
-    {T::toRetornoDebitoEmConta, "14", "14-Protestado"},
-    {T::toRetornoDebitoEmConta, "15", "15-Título Excluído"},
-    {T::toRetornoDebitoEmConta, "18", "18-Por alteração de carteira"},
-    {T::toRetornoDebitoEmConta, "19", "19-Débito automático"},
-    {T::toRetornoDebitoEmConta, "31", "31-Liquidado anteriormente"},
-    {T::toRetornoDebitoEmConta, "32", "32-Habilitado em processo"},
-    {T::toRetornoDebitoEmConta, "33", "33-Incobrável por nosso intermédio"},
-    {T::toRetornoDebitoEmConta, "34", "34-Transferido para créditos em liquidação"},
-    {T::toRetornoDebitoEmConta, "46", "46-Por alteração da variação"},
-    {T::toRetornoDebitoEmConta, "47", "47-Por alteração da variação"},
-    {T::toRetornoDebitoEmConta, "51", "51-Acerto"},
-    {T::toRetornoDebitoEmConta, "90", "90-Baixa automática"},
-};
-
-constexpr TMotivoCNAB kEntrada240[] = {
-    {T::toRetornoRegistroConfirmado, "00", "00-Por meio magnético"},
-    {T::toRetornoRegistroConfirmado, "11", "11-Por via convencional"},
-    {T::toRetornoRegistroConfirmado, "16", "16-Por alteração do código do cedente"},
-    {T::toRetornoRegistroConfirmado, "17", "17-Por alteração da variação"},
-    {T::toRetornoRegistroConfirmado, "18", "18-Por alteração de carteira"},
-};
-
-constexpr TMotivoCNAB kMotivos400[] = {
-    {T::toRetornoChequePendenteCompensacao, "01", "01-Liquidação normal"},
-    {T::toRetornoChequePendenteCompensacao, "02", "02-Liquidação parcial"},
-    {T::toRetornoChequePendenteCompensacao, "03", "03-Liquidação por saldo"},
-    {T::toRetornoChequePendenteCompensacao, "04", "04-Liquidação com cheque a compensar"},
-    {T::toRetornoChequePendenteCompensacao, "05", "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {T::toRetornoChequePendenteCompensacao, "07", "07-Liquidação na apresentação"},
-    {T::toRetornoChequePendenteCompensacao, "09", "09-Liquidação em cartório"},
-    {T::toRetornoLiquidado, "01", "01-Liquidação normal"},
-    {T::toRetornoLiquidado, "02", "02-Liquidação parcial"},
-    {T::toRetornoLiquidado, "03", "03-Liquidação por saldo"},
-    {T::toRetornoLiquidado, "04", "04-Liquidação com cheque a compensar"},
-    {T::toRetornoLiquidado, "05", "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {T::toRetornoLiquidado, "07", "07-Liquidação na apresentação"},
-    {T::toRetornoLiquidado, "09", "09-Liquidação em cartório"},
-    {T::toRetornoLiquidadoEmCartorio, "01", "01-Liquidação normal"},
-    {T::toRetornoLiquidadoEmCartorio, "02", "02-Liquidação parcial"},
-    {T::toRetornoLiquidadoEmCartorio, "03", "03-Liquidação por saldo"},
-    {T::toRetornoLiquidadoEmCartorio, "04", "04-Liquidação com cheque a compensar"},
-    {T::toRetornoLiquidadoEmCartorio, "05", "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {T::toRetornoLiquidadoEmCartorio, "07", "07-Liquidação na apresentação"},
-    {T::toRetornoLiquidadoEmCartorio, "09", "09-Liquidação em cartório"},
-    {T::toRetornoLiquidadoPorConta, "01", "01-Liquidação normal"},
-    {T::toRetornoLiquidadoPorConta, "02", "02-Liquidação parcial"},
-    {T::toRetornoLiquidadoPorConta, "03", "03-Liquidação por saldo"},
-    {T::toRetornoLiquidadoPorConta, "04", "04-Liquidação com cheque a compensar"},
-    {T::toRetornoLiquidadoPorConta, "05", "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {T::toRetornoLiquidadoPorConta, "07", "07-Liquidação na apresentação"},
-    {T::toRetornoLiquidadoPorConta, "09", "09-Liquidação em cartório"},
-    {T::toRetornoLiquidadoSaldoRestante, "01", "01-Liquidação normal"},
-    {T::toRetornoLiquidadoSaldoRestante, "02", "02-Liquidação parcial"},
-    {T::toRetornoLiquidadoSaldoRestante, "03", "03-Liquidação por saldo"},
-    {T::toRetornoLiquidadoSaldoRestante, "04", "04-Liquidação com cheque a compensar"},
-    {T::toRetornoLiquidadoSaldoRestante, "05", "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {T::toRetornoLiquidadoSaldoRestante, "07", "07-Liquidação na apresentação"},
-    {T::toRetornoLiquidadoSaldoRestante, "09", "09-Liquidação em cartório"},
-    {T::toRetornoLiquidadoSemRegistro, "01", "01-Liquidação normal"},
-    {T::toRetornoLiquidadoSemRegistro, "02", "02-Liquidação parcial"},
-    {T::toRetornoLiquidadoSemRegistro, "03", "03-Liquidação por saldo"},
-    {T::toRetornoLiquidadoSemRegistro, "04", "04-Liquidação com cheque a compensar"},
-    {T::toRetornoLiquidadoSemRegistro, "05", "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {T::toRetornoLiquidadoSemRegistro, "07", "07-Liquidação na apresentação"},
-    {T::toRetornoLiquidadoSemRegistro, "09", "09-Liquidação em cartório"},
-    {T::toRetornoComandoRecusado, "01", "01-Identificação inválida"},
-    {T::toRetornoComandoRecusado, "02", "02-Variação da carteira inválida"},
-    {T::toRetornoComandoRecusado, "03", "03-Valor dos juros por um dia inválido"},
-    {T::toRetornoComandoRecusado, "04", "04-Valor do desconto inválido"},
-    {T::toRetornoComandoRecusado, "05", "05-Espécie de título inválida para carteira"},
-    {T::toRetornoComandoRecusado, "06", "06-Espécie de valor variável inválido"},
-    {T::toRetornoComandoRecusado, "07", "07-Prefixo da agência usuária inválido"},
-    {T::toRetornoComandoRecusado, "08", "08-Valor do título/apólice inválido"},
-    {T::toRetornoComandoRecusado, "09", "09-Data de vencimento inválida"},
-    {T::toRetornoComandoRecusado, "10", "10-Fora do prazo"},
-    {T::toRetornoComandoRecusado, "11", "11-Inexistência de margem para desconto"},
-    {T::toRetornoComandoRecusado, "12", "12-O Banco não tem agência na praça do sacado"},
-    {T::toRetornoComandoRecusado, "13", "13-Razões cadastrais"},
-    {T::toRetornoComandoRecusado, "14", "14-Sacado interligado com o sacador"},
-    {T::toRetornoComandoRecusado, "15", "15-Título sacado contra orgão do Poder Público"},
-    {T::toRetornoComandoRecusado, "16", "16-Título preenchido de forma irregular"},
-    {T::toRetornoComandoRecusado, "17", "17-Título rasurado"},
-    {T::toRetornoComandoRecusado, "18", "18-Endereço do sacado não localizado ou incompleto"},
-    {T::toRetornoComandoRecusado, "19", "19-Código do cedente inválido"},
-    {T::toRetornoComandoRecusado, "20", "20-Nome/endereco do cliente não informado /ECT/"},
-    {T::toRetornoComandoRecusado, "21", "21-Carteira inválida"},
-    {T::toRetornoComandoRecusado, "22", "22-Quantidade de valor variável inválida"},
-    {T::toRetornoComandoRecusado, "23", "23-Faixa nosso número excedida"},
-    {T::toRetornoComandoRecusado, "24", "24-Valor do abatimento inválido"},
-    {T::toRetornoComandoRecusado, "25", "25-Novo número do título dado pelo cedente inválido"},
-    {T::toRetornoComandoRecusado, "26", "26-Valor do IOF de seguro inválido"},
-    {T::toRetornoComandoRecusado, "27", "27-Nome do sacado/cedente inválido ou não informado"},
-    {T::toRetornoComandoRecusado, "28", "28-Data do novo vencimento inválida"},
-    {T::toRetornoComandoRecusado, "29", "29-Endereco não informado"},
-    {T::toRetornoComandoRecusado, "30", "30-Registro de título já liquidado"},
-    {T::toRetornoComandoRecusado, "31", "31-Numero do bordero inválido"},
-    {T::toRetornoComandoRecusado, "32", "32-Nome da pessoa autorizada inválido"},
-    {T::toRetornoComandoRecusado, "33", "33-Nosso número já existente"},
-    {T::toRetornoComandoRecusado, "34", "34-Numero da prestação do contrato inválido"},
-    {T::toRetornoComandoRecusado, "35", "35-Percentual de desconto inválido"},
-    {T::toRetornoComandoRecusado, "36", "36-Dias para fichamento de protesto inválido"},
-    {T::toRetornoComandoRecusado, "37", "37-Data de emissão do título inválida"},
-    {T::toRetornoComandoRecusado, "38", "38-Data do vencimento anterior a data da emissão do título"},
-    {T::toRetornoComandoRecusado, "39", "39-Comando de alteração indevido para a carteira"},
-    {T::toRetornoComandoRecusado, "40", "40-Tipo de moeda inválido"},
-    {T::toRetornoComandoRecusado, "41", "41-Abatimento não permitido"},
-    {T::toRetornoComandoRecusado, "42", "42-CEP do sacado inválido /ECT/"},
-    {T::toRetornoComandoRecusado, "43", "43-Codigo de unidade variavel incompativel com a data emissão do título"},
-    {T::toRetornoComandoRecusado, "44", "44-Dados para debito ao sacado inválidos"},
-    {T::toRetornoComandoRecusado, "45", "45-Carteira"},
-    {T::toRetornoComandoRecusado, "46", "46-Convenio encerrado"},
-    {T::toRetornoComandoRecusado, "47", "47-Título tem valor diverso do informado"},
-    {T::toRetornoComandoRecusado, "48", "48-Motivo de baixa inválido para a carteira"},
-    {T::toRetornoComandoRecusado, "49", "49-Abatimento a cancelar não consta do título"},
-    {T::toRetornoComandoRecusado, "50", "50-Comando incompativel com a carteira"},
-    {T::toRetornoComandoRecusado, "51", "51-Codigo do convenente inválido"},
-    {T::toRetornoComandoRecusado, "52", "52-Abatimento igual ou maior que o valor do título"},
-    {T::toRetornoComandoRecusado, "53", "53-Título já se encontra situação pretendida"},
-    {T::toRetornoComandoRecusado, "54", "54-Título fora do prazo admitido para a conta 1"},
-    {T::toRetornoComandoRecusado, "55", "55-Novo vencimento fora dos limites da carteira"},
-    {T::toRetornoComandoRecusado, "56", "56-Título não pertence ao convenente"},
-    {T::toRetornoComandoRecusado, "57", "57-Variação incompativel com a carteira"},
-    {T::toRetornoComandoRecusado, "58", "58-Impossivel a transferencia para a carteira indicada"},
-    {T::toRetornoComandoRecusado, "59", "59-Título vencido em transferencia para a carteira 51"},
-    {T::toRetornoComandoRecusado, "60", "60-Título com prazo superior a 179 dias em transferencia para carteira 51"},
-    {T::toRetornoComandoRecusado, "61", "61-Título já foi fichado para protesto"},
-    {T::toRetornoComandoRecusado, "62", "62-Alteração da situação de debito inválida para o codigo de responsabilidade"},
-    {T::toRetornoComandoRecusado, "63", "63-DV do nosso número inválido"},
-    {T::toRetornoComandoRecusado, "64", "64-Título não passivel de debito/baixa - situação anormal"},
-    {T::toRetornoComandoRecusado, "65", "65-Título com ordem de não protestar-não pode ser encaminhado a cartorio"},
-    {T::toRetornoComandoRecusado, "66", "66-Número do documento do sacado (CNPJ/CPF) inválido"},
-    {T::toRetornoComandoRecusado, "67", "67-Título/carne rejeitado"},
-    {T::toRetornoComandoRecusado, "68", "68-Código/Data/Percentual de multa inválido"},
-    {T::toRetornoComandoRecusado, "69", "69-Valor/Percentual de Juros Inválido"},
-    {T::toRetornoComandoRecusado, "70", "70-Título já se encontra isento de juros"},
-    {T::toRetornoComandoRecusado, "71", "71-Código de Juros Inválido"},
-    {T::toRetornoComandoRecusado, "72", "72-Prefixo da Ag. cobradora inválido"},
-    {T::toRetornoComandoRecusado, "73", "73–Numero do controle do participante inválido"},
-    {T::toRetornoComandoRecusado, "74", "74–Cliente não cadastrado no CIOPE (Desconto/Vendor)"},
-    {T::toRetornoComandoRecusado, "75", "75–Qtde. de dias do prazo limite p/ recebimento de título vencido inválido"},
-    {T::toRetornoComandoRecusado, "76", "76–Titulo excluído automaticamente por decurso deprazo CIOPE (Desconto/Vendor)"},
-    {T::toRetornoComandoRecusado, "77", "77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
-    {T::toRetornoComandoRecusado, "80", "80-Nosso número inválido"},
-    {T::toRetornoComandoRecusado, "81", "81-Data para concessão do desconto inválida"},
-    {T::toRetornoComandoRecusado, "82", "82-CEP do sacado inválido"},
-    {T::toRetornoComandoRecusado, "83", "83-Carteira/variação não localizada no cedente"},
-    {T::toRetornoComandoRecusado, "84", "84-Título não localizado na existencia"},
-    {T::toRetornoComandoRecusado, "99", "99-Outros motivos"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "01", "01-Exclusão cancelada"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "02", "02-Negativação excluída no agente negativador"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "03", "03-Negativação excluída - devolução pelos correios"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "04", "04-Negativação excluída - data de ocorrência decursada"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "05", "05-Negativação excluída - determinação judicial"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "06", "06-Negativação excluída - contestação do interessado"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "07", "07-Negativação excluída - carta não retornou do correio"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "08", "08-Exclusão negativação recusada - registro inexistente"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "09", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoConfirmacaoPedidoExclNegativacao, "15", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoExclusaoNegativacao, "01", "01-Exclusão cancelada"},
-    {T::toRetornoExclusaoNegativacao, "02", "02-Negativação excluída no agente negativador"},
-    {T::toRetornoExclusaoNegativacao, "03", "03-Negativação excluída - devolução pelos correios"},
-    {T::toRetornoExclusaoNegativacao, "04", "04-Negativação excluída - data de ocorrência decursada"},
-    {T::toRetornoExclusaoNegativacao, "05", "05-Negativação excluída - determinação judicial"},
-    {T::toRetornoExclusaoNegativacao, "06", "06-Negativação excluída - contestação do interessado"},
-    {T::toRetornoExclusaoNegativacao, "07", "07-Negativação excluída - carta não retornou do correio"},
-    {T::toRetornoExclusaoNegativacao, "08", "08-Exclusão negativação recusada - registro inexistente"},
-    {T::toRetornoExclusaoNegativacao, "09", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoExclusaoNegativacao, "15", "09-Exclusão negativação recusada - motivos diversos"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "01", "01-Negativação aceita no BB"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "02", "02-Negativação aceita no agente negativador"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "03", "03-Inclusão cancelada"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "04", "04-Negativação recusada - pagador menor de idade"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "05", "05-Negativação recusada - espécie do boleto não permitida"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "06", "06-Negativação recusada - beneficiário não é PJ"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "07", "07-Negativação recusada - moeda do boleto não é Real"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "08", "08-Negativação recusada - endereço do pagador inválido"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "09", "09-Negativação recusada pelo agente negativado"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "10", "10-Negativação recusada - situação do boleto não permite NGTV"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "11", "11-Negativação recusada - cadastro do benef. desatualizado"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "12", "12-Negativação recusada - boleto inexistente"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "13", "13-Negativação recusada - pagador não identificado"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "14", "14-Recusa de tarifação de negativação"},
-    {T::toRetornoConfirmacaoRecebPedidoNegativacao, "15", "15-Negativação recusada - motivos diversos"},
-    {T::toRetornoInclusaoNegativacao, "01", "01-Negativação aceita no BB"},
-    {T::toRetornoInclusaoNegativacao, "02", "02-Negativação aceita no agente negativador"},
-    {T::toRetornoInclusaoNegativacao, "03", "03-Inclusão cancelada"},
-    {T::toRetornoInclusaoNegativacao, "04", "04-Negativação recusada - pagador menor de idade"},
-    {T::toRetornoInclusaoNegativacao, "05", "05-Negativação recusada - espécie do boleto não permitida"},
-    {T::toRetornoInclusaoNegativacao, "06", "06-Negativação recusada - beneficiário não é PJ"},
-    {T::toRetornoInclusaoNegativacao, "07", "07-Negativação recusada - moeda do boleto não é Real"},
-    {T::toRetornoInclusaoNegativacao, "08", "08-Negativação recusada - endereço do pagador inválido"},
-    {T::toRetornoInclusaoNegativacao, "09", "09-Negativação recusada pelo agente negativado"},
-    {T::toRetornoInclusaoNegativacao, "10", "10-Negativação recusada - situação do boleto não permite NGTV"},
-    {T::toRetornoInclusaoNegativacao, "11", "11-Negativação recusada - cadastro do benef. desatualizado"},
-    {T::toRetornoInclusaoNegativacao, "12", "12-Negativação recusada - boleto inexistente"},
-    {T::toRetornoInclusaoNegativacao, "13", "13-Negativação recusada - pagador não identificado"},
-    {T::toRetornoInclusaoNegativacao, "14", "14-Recusa de tarifação de negativação"},
-    {T::toRetornoInclusaoNegativacao, "15", "15-Negativação recusada - motivos diversos"},
-    {T::toRetornoTipoCobrancaAlterado, "00", "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {T::toRetornoTipoCobrancaAlterado, "52", "52-Reembolso de título vendor ou descontado"},
-    {T::toRetornoTituloPagoEmCheque, "00", "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {T::toRetornoTituloPagoEmCheque, "52", "52-Reembolso de título vendor ou descontado"},
-};
 
 using F = TFormatoCampoCNAB;
 
@@ -642,27 +108,6 @@ constexpr TCampoCNAB kNegativacao400[] = {
     {"", 6, 395, F::Texto},
 };
 
-// Movement codes of the CNAB 400 detail; any other kind registers ("01").
-constexpr TOcorrenciaCNAB kComando400[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {31, T::toRemessaConcederDesconto, ""},
-    {32, T::toRemessaCancelarDesconto, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {10, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {11, T::toRemessaDispensarJuros, ""},
-    {12, T::toRemessaAlterarNomeEnderecoSacado, ""},
-    {8, T::toRemessaAlterarNumeroControle, ""},
-    {7, T::toRemessaAlterarControleParticipante, ""},
-    {40, T::toRemessaAlterarModalidade, ""},
-    {36, T::toRemessaDispensarMulta, ""},
-    {39, T::toRemessaAlterarPrazoLimiteRecebimento, ""},
-    {38, T::toRemessaDispensarPrazoLimiteRecebimento, ""},
-};
-
 constexpr std::pair<std::string_view, std::string_view> kEspecie400[] = {
     {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
 };
@@ -675,6 +120,7 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner) {
 }
 
 TVozuBancoBrasil::TVozuBancoBrasil(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirTabelasOcorrencia(kOcorrenciasBrasil);
   Digito = 9;
   Nome = "Banco do Brasil";
   Numero = 1;
@@ -686,8 +132,7 @@ TVozuBancoBrasil::TVozuBancoBrasil(TVozuBanco* owner) : TVozuBancoClass(owner) {
 }
 
 TTabelaOcorrenciasCNAB TVozuBancoBrasil::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
-  if (layout == TVozuLayoutRemessa::c240) return kRetorno240;
-  return kRetorno400;
+  return layout == TVozuLayoutRemessa::c240 ? kOcorrenciasBrasil.Retorno240 : kOcorrenciasBrasil.Retorno400;
 }
 
 int TVozuBancoBrasil::CalculaTamanhoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
@@ -790,39 +235,17 @@ std::string TVozuBancoBrasil::FormataCarteira(TVozuTitulo* titulo) {
   return modalidade.empty() ? titulo->Carteira() : titulo->Carteira() + "/" + modalidade;
 }
 
-TVozuTipoOcorrencia TVozuBancoBrasil::TipoOcorrenciaDoCodigo(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(OcorrenciasRetorno(VidoZizave()->LayoutRemessa), codigo);
-  if (o == nullptr) o = OcorrenciaDoCodigo(kRetornoComum, codigo);
-  return o != nullptr ? o->Tipo : T::toRetornoOutrasOcorrencias;
-}
-
-std::string TVozuBancoBrasil::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(OcorrenciasRetorno(VidoZizave()->LayoutRemessa), tipo);
-  if (o == nullptr) o = OcorrenciaDoTipo(kRetornoComum, tipo);
-  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("02");
-}
-
-std::string TVozuBancoBrasil::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const int codigo = static_cast<int>(NumeroOuZero(CodigoDoTipoOcorrencia(tipo)));
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(OcorrenciasRetorno(VidoZizave()->LayoutRemessa), codigo);
-  return o != nullptr ? std::string(o->Texto) : std::string();
-}
-
-TVozuTipoOcorrencia TVozuBancoBrasil::TipoOcorrenciaRemessaDoCodigo(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRemessa, codigo);
-  return o != nullptr ? o->Tipo : T::toRemessaRegistrar;
-}
-
 std::string TVozuBancoBrasil::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
+  const TOcorrenciasBanco& t = TabelasOcorrencia();
   const std::string codigo = std::to_string(motivo);
   auto texto = [&](TTabelaMotivosCNAB lista) {
     const TMotivoCNAB* m = MotivoDoCodigo(lista, tipo, codigo);
     return m != nullptr ? std::string(m->Texto) : std::string();
   };
   if (VidoZizave()->LayoutRemessa != TVozuLayoutRemessa::c240)
-    return TipoTemMotivos(kMotivos400, tipo) ? texto(kMotivos400) : OutrosMotivos(motivo);
-  std::string resultado = TipoTemMotivos(kMotivos240, tipo) ? texto(kMotivos240) : OutrosMotivos(motivo);
-  for (TTabelaMotivosCNAB segunda : {TTabelaMotivosCNAB(kBaixa240), TTabelaMotivosCNAB(kEntrada240)})
+    return TipoTemMotivos(t.Motivos400, tipo) ? texto(t.Motivos400) : OutrosMotivos(motivo);
+  std::string resultado = TipoTemMotivos(t.Motivos240, tipo) ? texto(t.Motivos240) : OutrosMotivos(motivo);
+  for (TTabelaMotivosCNAB segunda : {kMotivosBaixa240Brasil, kMotivosEntrada240Brasil})
     if (const TMotivoCNAB* m = MotivoDoCodigo(segunda, tipo, codigo)) resultado = std::string(m->Texto);
   return resultado;
 }
@@ -933,7 +356,7 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
     digito = DigitoNossoNumero(t);
   }
   const std::string convenio1 = convenio.size() == 4 ? PadLeft(convenio, 6, '0') : PadLeft(convenio, 6, ' ');
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kComando400, t->OcorrenciaOriginal()->Tipo);
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(TabelasOcorrencia().Remessa400, t->OcorrenciaOriginal()->Tipo);
   const std::string comando = o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("01");
   std::string especie;
   for (const auto& [sigla, codigo] : kEspecie400)
@@ -1225,20 +648,6 @@ constexpr TCampoCNAB kTrailerArquivo240[] = {
     {"", 30, 211, F::Texto},
 };
 
-// Movement codes of the CNAB 240 segments; any other kind registers ("01").
-constexpr TOcorrenciaCNAB kMovimento240[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {7, T::toRemessaConcederDesconto, ""},
-    {8, T::toRemessaCancelarDesconto, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {31, T::toRemessaDispensarJuros, ""},
-    {12, T::toRemessaAlterarNomeEnderecoSacado, ""},
-};
-
 constexpr std::pair<std::string_view, std::string_view> kEspecie240[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
     {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
@@ -1357,7 +766,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
   if (dias <= 0) protesto = "3";
 
   // 3. Movement.
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kMovimento240, t->OcorrenciaOriginal()->Tipo);
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(TabelasOcorrencia().Remessa240, t->OcorrenciaOriginal()->Tipo);
   const std::string movimento = o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("01");
 
   // 4. The kind of document is kept on the title as its code.

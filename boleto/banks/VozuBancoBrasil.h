@@ -27,10 +27,8 @@ class TVozuBancoBrasil : public TVozuBancoClass {
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
   std::string FormataCarteira(TVozuTitulo* titulo) override;
 
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
+  // A kind without reasons in the layout reads "Outros Motivos"; CNAB 240 also
+  // consults the write-off and entry lists.
   std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
 
   void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "boleto/banks/tabelas/VozuBancoCaixaOcorrencias.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -357,386 +357,6 @@ constexpr TCampoCNAB kRetorno400[] = {
     {"", 300, 101, F::Texto},
 };
 
-// Remittance movement codes, both ways; 31 is also written for a change of
-// the return term, and 48 is read but never written.
-constexpr TOcorrenciaCNAB kRemessa[] = {
-    {1, T::toRemessaRegistrar, ""},
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {7, T::toRemessaConcederDesconto, ""},
-    {8, T::toRemessaCancelarDesconto, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {11, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {12, T::toRemessaAlterarJurosMora, ""},
-    {13, T::toRemessaDispensarJuros, ""},
-    {14, T::toRemessaAlterarMulta, ""},
-    {15, T::toRemessaDispensarMulta, ""},
-    {16, T::toRemessaAlterarDesconto, ""},
-    {17, T::toRemessaNaoConcederDesconto, ""},
-    {18, T::toRemessaAlterarValorAbatimento, ""},
-    {31, T::toRemessaAlterarNomeEnderecoSacado, ""},
-    {31, T::toRemessaAlterarPrazoDevolucao, "", TSentidoOcorrenciaCNAB::Escrita},
-    {33, T::toRemessaAlterarDadosRateioCredito, ""},
-    {34, T::toRemessaPedidoCancelamentoDadosRateioCredito, ""},
-    {37, T::toRemessaAlterarDadosPagador, ""},
-    {47, T::toRemessaAlterarValorTitulo, ""},
-    {48, T::toRemessaAlterarValorMinimo, "", TSentidoOcorrenciaCNAB::Leitura},
-};
-
-// The CNAB 400 detail's own instruction codes; any other kind enters the title.
-constexpr TOcorrenciaCNAB kInstrucao400[] = {
-    {2, T::toRemessaBaixar, ""},
-    {3, T::toRemessaConcederAbatimento, ""},
-    {4, T::toRemessaCancelarAbatimento, ""},
-    {5, T::toRemessaAlterarVencimento, ""},
-    {6, T::toRemessaAlterarUsoEmpresa, ""},
-    {7, T::toRemessaAlterarPrazoProtesto, ""},
-    {8, T::toRemessaAlterarPrazoDevolucao, ""},
-    {9, T::toRemessaAlterarOutrosDados, ""},
-    {10, T::toRemessaAlterarDadosEmissaoBloqueto, ""},
-    {11, T::toRemessaAlterarProtestoDevolucao, ""},
-    {12, T::toRemessaAlterarDevolucaoProtesto, ""},
-    {13, T::toRemessaAlterarValorTitulo, ""},
-};
-
-// Kinds reached from a code that has no code of their own are read-only rows.
-constexpr auto kSoLeitura = TSentidoOcorrenciaCNAB::Leitura;
-
-constexpr TOcorrenciaCNAB kRetorno240[] = {
-    {1, T::toRetornoSolicitacaoImpressaoTituloConfirmada, "01-Solicitação de Impressão de Títulos Confirmada"},
-    {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, T::toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
-    {5, T::toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
-    {6, T::toRetornoLiquidado, "06-Liquidação"},
-    {7, T::toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, T::toRetornoRecebimentoInstrucaoCancelarDesconto,
-     "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, T::toRetornoBaixado, "09-Baixa"},
-    {12, T::toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, T::toRetornoRecebimentoInstrucaoCancelarAbatimento,
-     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, T::toRetornoRecebimentoInstrucaoAlterarVencimento,
-     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "", kSoLeitura},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, T::toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
-    {24, T::toRetornoRetiradoDeCartorio, "24-Retirada de Cartório"},
-    {25, T::toRetornoBaixaPorProtesto, "25-Protestado e Baixado (Baixa por ter sido protestado)"},
-    {26, T::toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
-    {27, T::toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, T::toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
-    {30, T::toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
-    {35, T::toRetornoConfirmacaoInclusaoBancoSacado, "35-Confirmação de Inclusão Banco de Sacado"},
-    {36, T::toRetornoConfirmacaoAlteracaoBancoSacado, "36-Confirmação de Alteração Banco de Sacado"},
-    {37, T::toRetornoConfirmacaoExclusaoBancoSacado, "37-Confirmação de Exclusão Banco de Sacado"},
-    {38, T::toRetornoEmissaoBloquetoBancoSacado, "38-Emissão de Bloquetos de Banco de Sacado"},
-    {39, T::toRetornoManutencaoSacadoRejeitada, "39-Manutenção de Sacado Rejeitada"},
-    {40, T::toRetornoEntradaTituloBancoSacadoRejeitada, "40-Entrada de Título via Banco de Sacado Rejeitada"},
-    {41, T::toRetornoManutencaoBancoSacadoRejeitada, "41-Manutenção de Banco de Sacado Rejeitada"},
-    {44, T::toRetornoBaixaOuLiquidacaoEstornada, "44-Estorno de Baixa / Liquidação"},
-    {45, T::toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
-    {46, T::toRetornoLiquidadoOnLine, "46-Liquidação On-line"},
-    {47, T::toRetornoEstornoLiquidacaoOnLine, "47-Estorno de Liquidação On-line"},
-    {51, T::toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
-    {52, T::toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA Não Reconhecido pelo Sacado"},
-    {53, T::toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado pela CIP"},
-    {61, T::toRetornoConfirmacaoAlteracaoValorNominal, "61-Confirmação de Alteração do Valor Nominal do Título"},
-    {62, T::toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo,
-     "62-Confirmação de Alteração do Valor/Percentual Mínimo/Máximo"},
-};
-
-constexpr TOcorrenciaCNAB kRetorno400Ocorrencias[] = {
-    {1, T::toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
-    {2, T::toRetornoBaixaManualConfirmada, "02-Baixa Manual Confirmada"},
-    {3, T::toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
-    {4, T::toRetornoAbatimentoCancelado, "04-Abatimento Cancelado"},
-    {5, T::toRetornoVencimentoAlterado, "05-Vencimento Alterado"},
-    {6, T::toRetornoAlteracaoUsoCedente, "06-Uso da Empresa Alterado"},
-    {7, T::toRetornoPrazoProtestoAlterado, "07-Prazo de Protesto Alterado"},
-    {8, T::toRetornoPrazoDevolucaoAlterado, "08-Prazo de Devolução Alterado"},
-    {9, T::toRetornoDadosAlterados, "09-Alteração Confirmada"},
-    {10, T::toRetornoAlteracaoReemissaoBloquetoConfirmada, "10-Alteração com Reemissão de Bloqueto Confirmada"},
-    {11, T::toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada,
-     "11-Alteração da Opção de Protesto para Devolução Confirmada"},
-    {12, T::toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada,
-     "12-Alteração da Opção de Devolução para Protesto Confirmada"},
-    {20, T::toRetornoTituloEmSer, "20-Em Ser"},
-    {21, T::toRetornoLiquidado, "21-Liquidação"},
-    {22, T::toRetornoLiquidadoEmCartorio, "22-Liquidação em Cartório"},
-    {23, T::toRetornoBaixadoPorDevolucao, "23-Baixa por Devolução"},
-    {25, T::toRetornoBaixaPorProtesto, "25-Baixa por Protesto"},
-    {26, T::toRetornoEncaminhadoACartorio, "26-Título Enviado para Cartório"},
-    {27, T::toRetornoProtestoSustado, "27-Sustação de Protesto"},
-    {28, T::toRetornoEstornoProtesto, "28-Estorno de Protesto"},
-    {29, T::toRetornoProtestoOuSustacaoEstornado, "29-Estorno de Sustação de Protesto"},
-    {30, T::toRetornoRecebimentoInstrucaoAlterarDados, "30-Alteração de Título"},
-    {31, T::toRetornoTarifaDeManutencaoDeTitulosVencidos, "31-Tarifa sobre Título Vencido"},
-    {32, T::toRetornoOutrasTarifasAlteracao, "32-Outras Tarifas de Alteração"},
-    {33, T::toRetornoEstornoBaixaLiquidacao, "33-Estorno de Baixa / Liquidação"},
-    {34, T::toRetornoDebitoTarifas, "34-Tarifas Diversas"},
-    {51, T::toRetornoTituloDDAReconhecidoPagador, "", kSoLeitura},
-    {52, T::toRetornoTituloDDANaoReconhecidoPagador, "", kSoLeitura},
-    {53, T::toRetornoTituloDDARecusadoCIP, "", kSoLeitura},
-    {99, T::toRetornoRegistroRecusado, "99-Rejeição do Título"},
-};
-
-// Reason tables: code and text, kind unused.
-constexpr T kSemTipo = T::toTipoOcorrenciaNenhum;
-
-constexpr TOcorrenciaCNAB kRejeicao240[] = {
-    {1, kSemTipo, "01-Código do Banco Inválido"},
-    {2, kSemTipo, "02-Código do Registro Detalhe Inválido"},
-    {3, kSemTipo, "03-Código do Segmento Inválido"},
-    {4, kSemTipo, "04-Código de Movimento Não Permitido para Carteira"},
-    {5, kSemTipo, "05-Código de Movimento Inválido"},
-    {6, kSemTipo, "06-Tipo/Número de Inscrição do Cedente Inválidos"},
-    {7, kSemTipo, "07-Agência/Conta/DV Inválido"},
-    {8, kSemTipo, "08-Nosso Número Inválido"},
-    {9, kSemTipo, "09-Nosso Número Duplicado"},
-    {10, kSemTipo, "10-Carteira Inválida"},
-    {11, kSemTipo, "11-Forma de Cadastramento do Título Inválido"},
-    {12, kSemTipo, "12-Tipo de Documento Inválido"},
-    {13, kSemTipo, "13-Identificação da Emissão do Bloqueto Inválida"},
-    {14, kSemTipo, "14-Identificação da Distribuição do Bloqueto Inválida"},
-    {15, kSemTipo, "15-Características da Cobrança Incompatíveis"},
-    {16, kSemTipo, "16-Data de Vencimento Inválida"},
-    {17, kSemTipo, "17-Data de Vencimento Anterior a Data de Emissão"},
-    {18, kSemTipo, "18-Vencimento Fora do Prazo de Operação"},
-    {19, kSemTipo, "19-Título a Cargo de Bco Correspondentes c/ Vencto Inferior a XX Dias"},
-    {20, kSemTipo, "20-Valor do Título Inválido"},
-    {21, kSemTipo, "21-Espécie do Título Inválida"},
-    {22, kSemTipo, "22-Espécie do Título Não Permitida para a Carteira"},
-    {23, kSemTipo, "23-Aceite Inválido"},
-    {24, kSemTipo, "24-Data da Emissão Inválida"},
-    {25, kSemTipo, "25-Data da Emissão Posterior a Data de Entrada"},
-    {26, kSemTipo, "26-Código de Juros de Mora Inválido"},
-    {27, kSemTipo, "27-Valor/Taxa de Juros de Mora Inválido"},
-    {28, kSemTipo, "28-Código do Desconto Inválido"},
-    {29, kSemTipo, "29-Valor do Desconto Maior ou Igual ao Valor do Título"},
-    {30, kSemTipo, "30-Desconto a Conceder Não Confere"},
-    {31, kSemTipo, "31-Concessão de Desconto - Já Existe Desconto Anterior"},
-    {32, kSemTipo, "32-Valor do IOF Inválido"},
-    {33, kSemTipo, "33-Valor do Abatimento Inválido"},
-    {34, kSemTipo, "34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
-    {35, kSemTipo, "35-Valor a Conceder Não Confere"},
-    {36, kSemTipo, "36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
-    {37, kSemTipo, "37-Código para Protesto Inválido"},
-    {38, kSemTipo, "38-Prazo para Protesto Inválido"},
-    {39, kSemTipo, "39-Pedido de Protesto Não Permitido para o Título"},
-    {40, kSemTipo, "40-Título com Ordem de Protesto Emitida"},
-    {41, kSemTipo, "41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
-    {42, kSemTipo, "42-Código para Baixa/Devolução Inválido"},
-    {43, kSemTipo, "43-Prazo para Baixa/Devolução Inválido"},
-    {44, kSemTipo, "44-Código da Moeda Inválido"},
-    {45, kSemTipo, "45-Nome do Sacado Não Informado"},
-    {46, kSemTipo, "46-Tipo/Número de Inscrição do Sacado Inválidos"},
-    {47, kSemTipo, "47-Endereço do Sacado Não Informado"},
-    {48, kSemTipo, "48-CEP Inválido"},
-    {49, kSemTipo, "49-CEP Sem Praça de Cobrança (Não Localizado)"},
-    {50, kSemTipo, "50-CEP Referente a um Banco Correspondente"},
-    {51, kSemTipo, "51-CEP incompatível com a Unidade da Federação"},
-    {52, kSemTipo, "52-Unidade da Federação Inválida"},
-    {53, kSemTipo, "53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
-    {54, kSemTipo, "54-Sacador/Avalista Não Informado"},
-    {55, kSemTipo, "55-Nosso Número no Banco Correspondente Não Informado"},
-    {56, kSemTipo, "56-Código do Banco Correspondente Não Informado"},
-    {57, kSemTipo, "57-Código da Multa Inválido"},
-    {58, kSemTipo, "58-Data da Multa Inválida"},
-    {59, kSemTipo, "59-Valor/Percentual da Multa Inválido"},
-    {60, kSemTipo,
-     "60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n\"Cedente não cadastrado\" "
-     "ou\r\n\"Agência Cedente não cadastrada ou desativada\""},
-    {61, kSemTipo, "61-Alteração da Agência Cobradora/DV Inválida"},
-    {62, kSemTipo, "62-Tipo de Impressão Inválido"},
-    {63, kSemTipo, "63-Entrada para Título já Cadastrado"},
-    {64, kSemTipo, "64-Número da Linha Inválido"},
-    {65, kSemTipo, "65-Código do Banco para Débito Inválido"},
-    {66, kSemTipo, "66-Agência/Conta/DV para Débito Inválido"},
-    {67, kSemTipo, "67-Dados para Débito Incompatíveis com a Identificação da Emissão do Bloqueto"},
-    {68, kSemTipo, "68-Débito Automático Agendado"},
-    {69, kSemTipo, "69-Débito Não Agendado - Erro nos Dados da Remessa"},
-    {70, kSemTipo, "70-Débito Não Agendado - Sacado Não Consta do Cadastro de Autorizante"},
-    {71, kSemTipo, "71-Débito Não Agendado - Cedente Não Autorizado pelo Sacado"},
-    {72, kSemTipo, "72-Débito Não Agendado - Cedente Não Participa da Modalidade Débito Automático"},
-    {73, kSemTipo, "73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
-    {74, kSemTipo, "74-Débito Não Agendado - Data de Vencimento Inválida"},
-    {75, kSemTipo, "75-Débito Não Agendado - Título Não Registrado"},
-    {76, kSemTipo, "76-Débito Não Agendado - Tipo/Número de Inscrição do Debitado Inválido"},
-    {77, kSemTipo, "77-Transferência para Desconto Não Permitida para a Carteira do Título"},
-    {78, kSemTipo, "78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
-    {79, kSemTipo, "79-Data de Juros de Mora Inválida"},
-    {80, kSemTipo, "80-Versão do Lay out do arquivo inválido"},
-    {81, kSemTipo, "81-Literal REMESSA-TESTE - Válido só p/ fase testes"},
-    {82, kSemTipo, "82-Literal REMESSA-TESTE - Obrigatório p/ fase testes"},
-    {83, kSemTipo, "83-Tipo de Pagamento Inválido"},
-    {84, kSemTipo, "84-Quantidade de Pagamentos Parciais Inválida"},
-    {85, kSemTipo, "85-Valor/Percentual Mínimo Inválido"},
-    {86, kSemTipo, "86-Valor/Percentual Máximo Inválido"},
-    {87, kSemTipo, "87-Número de Parcelas Inválido"},
-    {88, kSemTipo, "88-E-mail do Sacado Inválido"},
-    {89, kSemTipo, "89-Mensagem do Segmento S Inválida"},
-    {90, kSemTipo, "90-Número da Remessa Inválido"},
-    {91, kSemTipo, "91-Data de Geração do Arquivo Inválida"},
-    {92, kSemTipo, "92-Código do Beneficiário Inválido"},
-    {93, kSemTipo, "93-Lote de Serviço Inválido"},
-    {94, kSemTipo, "94-Quantidade de Registros do Lote Inválida"},
-    {95, kSemTipo, "95-Quantidade de Registros do Arquivo Inválida"},
-    {96, kSemTipo, "96-Número Sequencial do Registro Inválido"},
-    {97, kSemTipo, "97-Registro Trailer Inválido"},
-    {98, kSemTipo, "98-Registro Header Inválido"},
-    {99, kSemTipo, "99-Código de DDD inválido"},
-};
-
-constexpr TOcorrenciaCNAB kCanal240[] = {
-    {2, kSemTipo, "02-Casa Lotérica"},
-    {3, kSemTipo, "03-Agências CAIXA"},
-    {4, kSemTipo, "04-Compensação Eletrônica"},
-    {5, kSemTipo, "05-Compensação Convencional"},
-    {6, kSemTipo, "06-Internet Banking"},
-    {7, kSemTipo, "07-Correspondente Bancário"},
-    {8, kSemTipo, "08-Em Cartório"},
-    {9, kSemTipo, "09-Comandada Banco"},
-    {10, kSemTipo, "10-Comandada Cliente via Arquivo"},
-    {11, kSemTipo, "11-Comandada Cliente On-line"},
-    {12, kSemTipo, "12-Decurso Prazo - Cliente"},
-    {13, kSemTipo, "13-Decurso Prazo - Banco"},
-    {14, kSemTipo, "14-Protestado"},
-};
-
-constexpr TOcorrenciaCNAB kTarifa240[] = {
-    {1, kSemTipo, "01-Tarifa de Extrato de Posição"},
-    {2, kSemTipo, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, kSemTipo, "03-Tarifa de Sustação"},
-    {4, kSemTipo, "04-Tarifa de Protesto"},
-    {5, kSemTipo, "05-Tarifa de Outras Instruções"},
-    {6, kSemTipo, "06-Tarifa de Outras Ocorrências"},
-    {7, kSemTipo, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, kSemTipo, "08-Custas de Protesto"},
-    {9, kSemTipo, "09-Custas de Sustação de Protesto"},
-    {10, kSemTipo, "10-Custas de Cartório Distribuidor"},
-    {11, kSemTipo, "11-Custas de Edital"},
-    {12, kSemTipo, "12-Redisponibilização de Arquivo Retorno Eletrônico"},
-    {13, kSemTipo, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, kSemTipo, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, kSemTipo, "15-Banco de Sacados"},
-    {16, kSemTipo, "16-Tarifa Sobre Informações Via Fax"},
-    {17, kSemTipo, "17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
-    {18, kSemTipo, "18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
-    {19, kSemTipo, "19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
-    {20, kSemTipo, "20-Emissão de Bloqueto Padrão CAIXA"},
-    {21, kSemTipo, "21-Emissão de Bloqueto/Carnê"},
-    {31, kSemTipo, "31-Emissão de Aviso de Vencido"},
-    {42, kSemTipo, "42-Alteração cadastral de dados do título - sem emissão de aviso"},
-    {45, kSemTipo, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
-};
-
-constexpr TOcorrenciaCNAB kCanal400[] = {
-    {2, kSemTipo, "02-Unidade Lotérica"},
-    {3, kSemTipo, "03-Agências CAIXA"},
-    {4, kSemTipo, "04-Compensação Eletrônica"},
-    {6, kSemTipo, "06-Internet Banking"},
-    {7, kSemTipo, "07-Correspondente CAIXAqui"},
-    {8, kSemTipo, "08-Em Cartório"},
-    {9, kSemTipo, "09-Comandada Banco"},
-    {10, kSemTipo, "10-Comandada Cliente via Arquivo"},
-    {11, kSemTipo, "11-Comandada Cliente On-line"},
-};
-
-constexpr TOcorrenciaCNAB kRejeicao400[] = {
-    {1, kSemTipo, "Remessa sem registro tipo 0"},
-    {2, kSemTipo, "Identificação inválida da Empresa na CAIXA"},
-    {3, kSemTipo, "Código de Ocorrência inválido"},
-    {4, kSemTipo, "Código de Ocorrência não permitido para a modalidade"},
-    {5, kSemTipo, "Número da remessa inválido"},
-    {6, kSemTipo, "Data de geração do arquivo inválida"},
-    {7, kSemTipo, "Tipo de inscrição da Empresa inválido"},
-    {8, kSemTipo, "Número de inscrição da Empresa inválido"},
-    {9, kSemTipo, "Tipo de inscrição do Sacado inválido"},
-    {10, kSemTipo, "Número de inscrição do Sacado inválido"},
-    {11, kSemTipo, "Nome do Sacado não informado"},
-    {12, kSemTipo, "Endereço do Sacado não informado"},
-    {13, kSemTipo, "CEP do Sacado inválido"},
-    {14, kSemTipo, "Cidade do Sacado não informada"},
-    {15, kSemTipo, "UF do Sacado inválida"},
-    {16, kSemTipo, "Identificação da empresa no Registro tipo 0 difere da identificação no Registro Tipo 1"},
-    {17, kSemTipo, "Código de emissão do bloqueto inválido"},
-    {18, kSemTipo, "Código de postagem do bloqueto inválido"},
-    {19, kSemTipo, "Modalidade de cobrança inválida"},
-    {20, kSemTipo, "Valor do título inválido"},
-    {21, kSemTipo, "Espécie do título inválida"},
-    {22, kSemTipo, "Aceite inválido"},
-    {23, kSemTipo, "Data de vencimento inválida"},
-    {24, kSemTipo, "Nosso Número inválido para Cobrança Registrada emissão Beneficiário (14)"},
-    {25, kSemTipo, "Dígito do Nosso Número não confere"},
-    {26, kSemTipo, "Nosso Número duplicado"},
-    {27, kSemTipo, "Data de emissão inválida"},
-    {28, kSemTipo, "Data de emissão posterior ao vencimento"},
-    {29, kSemTipo, "Código de juros de mora inválido"},
-    {30, kSemTipo, "Data de juros de mora inválida"},
-    {31, kSemTipo, "Valor de juros de mora inválido"},
-    {32, kSemTipo, "Código de desconto inválido"},
-    {33, kSemTipo, "Data de desconto inválida"},
-    {34, kSemTipo, "Valor do desconto inválido"},
-    {35, kSemTipo, "Valor do desconto maior ou igual ao valor do título"},
-    {36, kSemTipo, "Valor do IOF inválido"},
-    {37, kSemTipo, "Valor do abatimento inválido"},
-    {38, kSemTipo, "Valor do abatimento maior ou igual ao valor do título"},
-    {39, kSemTipo, "Código de instrução inválido"},
-    {40, kSemTipo, "Prazo de protesto inválido"},
-    {41, kSemTipo, "Prazo de devolução inválido"},
-    {42, kSemTipo, "Data da multa inválida"},
-    {43, kSemTipo, "Valor da multa inválido"},
-    {44, kSemTipo, "Nome do Sacador/Avalista inválido"},
-    {45, kSemTipo, "Título não cadastrado"},
-    {46, kSemTipo, "Título já baixado ou liquidado"},
-    {47, kSemTipo, "Alteração não permitida para título baixado"},
-    {48, kSemTipo, "Abatimento não permitido para o título"},
-    {49, kSemTipo, "Cancelamento de abatimento sem abatimento anterior"},
-    {50, kSemTipo, "Alteração de vencimento não permitida"},
-    {51, kSemTipo, "Pedido de protesto não permitido para o título"},
-    {52, kSemTipo, "Sustação de protesto não permitida"},
-    {53, kSemTipo, "Número do documento inválido"},
-    {54, kSemTipo, "Remessa sem registro tipo 9"},
-    {55, kSemTipo, "Quantidade de registros do arquivo inválida"},
-    {56, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
-    {57, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
-    {58, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
-    {59, kSemTipo, "Identificacao inválida da empresa na CAIXA"},
-    {60, kSemTipo, "Código do banco inválido"},
-    {61, kSemTipo, "Nosso Número inválido para Cobrança Registrada emissão Banco (11)"},
-    {62, kSemTipo, "Nosso Número inválido para Cobrança Sem Registro"},
-    {63, kSemTipo, "Moeda inválida"},
-    {64, kSemTipo, "Tipo de registro inválido"},
-    {65, kSemTipo, "Registro de mensagem sem registro detalhe anterior"},
-    {66, kSemTipo, "Mensagem do bloqueto inválida"},
-    {67, kSemTipo, "E-mail do Sacado inválido"},
-    {68, kSemTipo, "Número de celular do Sacado inválido"},
-    {69, kSemTipo, "Envio de SMS não contratado"},
-    {70, kSemTipo, "Envio de e-mail não contratado"},
-    {71, kSemTipo, "Reenvio de SMS diferente de SMS ou SMS e postagem inválido"},
-};
-
-constexpr TOcorrenciaCNAB kTarifa400[] = {
-    {1, kSemTipo, "01-Entrada de Título"},
-    {2, kSemTipo, "02-Pedido de Baixa"},
-    {3, kSemTipo, "03-Concessão de Abatimento"},
-    {4, kSemTipo, "04-Cancelamento de Abatimento"},
-    {5, kSemTipo, "05-Alteração de Vencimento"},
-    {6, kSemTipo, "06-Alteração do uso da Empresa"},
-    {7, kSemTipo, "07-Alteração do Prazo de Protesto"},
-    {8, kSemTipo, "08-Alteração do Prazo de Devolução"},
-    {9, kSemTipo, "09-Alteração de outros dados"},
-    {10, kSemTipo, "10-Alt de dados c/ emissão / emissão de bloqueto"},
-    {11, kSemTipo, "11-Alteração da opção de Protesto para Devolução"},
-    {12, kSemTipo, "12-Alteração da opção de Devolução para Protesto"},
-};
-
 constexpr const char* kEspecies400[][2] = {
     {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"},
 };
@@ -767,6 +387,7 @@ std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner) {
 }
 
 TVozuCaixaEconomica::TVozuCaixaEconomica(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirTabelasOcorrencia(kOcorrenciasCaixa);
   Digito = 0;
   Nome = "Caixa Economica Federal";
   Numero = 104;
@@ -821,11 +442,9 @@ TLayoutCNAB TVozuCaixaEconomica::LayoutMensagem400() { return kMensagem400; }
 TLayoutCNAB TVozuCaixaEconomica::LayoutTrailer400() { return kTrailer400; }
 TLayoutCNAB TVozuCaixaEconomica::LayoutRetorno400() { return kRetorno400; }
 TTabelaOcorrenciasCNAB TVozuCaixaEconomica::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
-  if (layout == L::c240) return kRetorno240;
-  return kRetorno400Ocorrencias;
+  return layout == L::c240 ? kOcorrenciasCaixa.Retorno240 : kOcorrenciasCaixa.Retorno400;
 }
-TTabelaOcorrenciasCNAB TVozuCaixaEconomica::OcorrenciasRemessa() { return kRemessa; }
-TTabelaOcorrenciasCNAB TVozuCaixaEconomica::Ocorrencias() { return OcorrenciasRetorno(VidoZizave()->LayoutRemessa); }
+TTabelaOcorrenciasCNAB TVozuCaixaEconomica::OcorrenciasRemessa() { return kOcorrenciasCaixa.RemessaDoCodigo; }
 
 // ---- identity, nosso número and barcode
 
@@ -907,33 +526,6 @@ std::string TVozuCaixaEconomica::ComporCampoLivre(TVozuTitulo* titulo) {
 
 // ---- occurrence and reason tables
 
-TVozuTipoOcorrencia TVozuCaixaEconomica::TipoOcorrenciaDoCodigo(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Ocorrencias(), codigo);
-  return o != nullptr ? o->Tipo : T::toTipoOcorrenciaNenhum;
-}
-
-std::string TVozuCaixaEconomica::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(Ocorrencias(), tipo);
-  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string();
-}
-
-std::string TVozuCaixaEconomica::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const std::string codigo = CodigoDoTipoOcorrencia(tipo);
-  if (codigo.empty()) return {};
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(Ocorrencias(), std::stoi(codigo));
-  return o != nullptr ? std::string(o->Texto) : std::string();
-}
-
-TVozuTipoOcorrencia TVozuCaixaEconomica::TipoOcorrenciaRemessaDoCodigo(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRemessa, codigo);
-  return o != nullptr ? o->Tipo : T::toRemessaRegistrar;
-}
-
-std::string TVozuCaixaEconomica::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kRemessa, tipo);
-  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string("01");
-}
-
 std::string TVozuCaixaEconomica::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
   auto texto = [motivo](TTabelaOcorrenciasCNAB tabela, bool outros) {
     const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(tabela, motivo);
@@ -945,25 +537,25 @@ std::string TVozuCaixaEconomica::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tip
       case T::toRetornoAlteracaoOutrosDadosRejeitada:
       case T::toRetornoInstrucaoRejeitada:
       case T::toRetornoRegistroConfirmado:
-      case T::toRetornoRegistroRecusado: return texto(kRejeicao240, true);
+      case T::toRetornoRegistroRecusado: return texto(kMotivosCaixa.Rejeicao240, true);
       case T::toRetornoBaixado:
-      case T::toRetornoLiquidado: return texto(kCanal240, true);
-      case T::toRetornoDebitoTarifas: return texto(kTarifa240, true);
+      case T::toRetornoLiquidado: return texto(kMotivosCaixa.Canal240, true);
+      case T::toRetornoDebitoTarifas: return texto(kMotivosCaixa.Tarifa240, true);
       default: return {};
     }
   }
   switch (tipo) {
     case T::toRetornoBaixado:
-    case T::toRetornoLiquidado: return texto(kCanal400, true);
-    case T::toRetornoRegistroRecusado: return texto(kRejeicao400, false);
-    case T::toRetornoTarifaDeManutencaoDeTitulosVencidos: return texto(kTarifa400, false);
+    case T::toRetornoLiquidado: return texto(kMotivosCaixa.Canal400, true);
+    case T::toRetornoRegistroRecusado: return texto(kMotivosCaixa.Rejeicao400, false);
+    case T::toRetornoTarifaDeManutencaoDeTitulosVencidos: return texto(kMotivosCaixa.Tarifa400, false);
     default: return {};
   }
 }
 
 std::string TVozuCaixaEconomica::DescricaoCanalLiquidacao(int codigo) {
   // The channel table's texts without their code prefix.
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kCanal240, codigo);
+  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kMotivosCaixa.Canal240, codigo);
   return o != nullptr ? std::string(o->Texto.substr(3)) : std::string();
 }
 
@@ -1283,7 +875,7 @@ void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
   std::string dataMulta = "000000";
   if (titulo->PercentualMulta > 0)
     dataMulta = titulo->DataMulta > 0 ? FormatarData("ddmmyy", titulo->DataMulta) : dataMora;
-  const TOcorrenciaCNAB* instrucao = OcorrenciaDoTipo(kInstrucao400, titulo->OcorrenciaOriginal()->Tipo);
+  const TOcorrenciaCNAB* instrucao = OcorrenciaDoTipo(kInstrucao400Caixa, titulo->OcorrenciaOriginal()->Tipo);
   const std::string codigoInstrucao = instrucao != nullptr ? ZerosEsquerda(instrucao->Codigo, 2) : "01";
   std::string especie = "00";
   for (const auto& [sigla, codigo] : kEspecies400)
@@ -1377,7 +969,7 @@ std::string TVozuCaixaEconomica::RegistroMensagem400(TVozuTitulo* titulo, int re
   const TVozuCedente* c = Cedente();
   std::string linhas;
   for (size_t i = 0; i < 6; ++i) linhas += PadRight(i < m.size() ? m[i] : std::string(), 40);
-  const TOcorrenciaCNAB* instrucao = OcorrenciaDoTipo(kInstrucao400, titulo->OcorrenciaOriginal()->Tipo);
+  const TOcorrenciaCNAB* instrucao = OcorrenciaDoTipo(kInstrucao400Caixa, titulo->OcorrenciaOriginal()->Tipo);
   return MontarRegistroCNAB(
       kMensagem400, 400,
       {

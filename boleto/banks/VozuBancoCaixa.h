@@ -28,12 +28,8 @@ class TVozuCaixaEconomica : public TVozuBancoClass {
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
 
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  // Each kind reads its own code list (rejections, channels, fees), and only some answer "Outros Motivos".
   std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
-  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
 
   void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
   std::string MontarHeaderRemessa240(int numeroRemessa) override;
@@ -80,7 +76,6 @@ class TVozuCaixaEconomica : public TVozuBancoClass {
 
  private:
   std::string RegistroMensagem400(TVozuTitulo* titulo, int registrosGravados);
-  TTabelaOcorrenciasCNAB Ocorrencias();
 };
 
 }  // namespace vero::boleto

@@ -39,12 +39,9 @@ class TVozuBancoItau : public TVozuBancoClass {
   std::string ComporRegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) override;
   std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
 
-  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  // The text comes from the first row written for the code (not the first read).
   std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
+  // A code without a text reads as its first two digits.
   std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
 
   // Protest, negativation or payment-limit date and days of the title the
@@ -78,8 +75,6 @@ class TVozuBancoItau : public TVozuBancoClass {
 
  private:
   static constexpr int kTamanhoNossoNumero = 8;
-  const TOcorrenciaCNAB* BuscarRetorno(int codigo);
-  const TOcorrenciaCNAB* BuscarRetornoDoTipo(TVozuTipoOcorrencia tipo);
   std::string DiasProtestoRemessa(TVozuTitulo* titulo);
 };
 

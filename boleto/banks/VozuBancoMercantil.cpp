@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "boleto/banks/tabelas/VozuBancoMercantilOcorrencias.h"
 #include "boleto/core/VidoZizave.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -79,59 +79,6 @@ constexpr TCampoCNAB kTrailer400[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
-// Instruction codes of the detail; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
-    {T::toRemessaAlterarNumeroControle, "08", "08"},
-    {T::toRemessaProtestar, "09", "09"},
-    {T::toRemessaCancelarInstrucaoProtestoBaixa, "18", "18"},
-    {T::toRemessaCancelarInstrucaoProtesto, "19", "19"},
-    {T::toRemessaOutrasOcorrencias, "31", "31"},
-};
-
-// Instruction codes read back; 7, 10, 34 and 90 are never written, and 08
-// reads as a registration.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {7, T::toRemessaAlterarUsoEmpresa, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaNaoProtestar, ""},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {19, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {31, T::toRemessaOutrasOcorrencias, ""},
-    {34, T::toRemessaBaixaporPagtoDiretoCedente, ""},
-    {90, T::toRemessaOutrasAlteracoes, ""},
-};
-
-constexpr TOcorrenciaCNAB kRetorno[] = {
-    {2, T::toRetornoRegistroConfirmado, "Entrada confirmada"},
-    {3, T::toRetornoRegistroRecusado, "Entrada rejeitada"},
-    {4, T::toRetornoBaixaTransferenciaParaDesconto, "Transferência de contrato"},
-    {6, T::toRetornoLiquidado, "Liquidado"},
-    {9, T::toRetornoBaixaAutomatica, "Baixa Automática"},
-    {10, T::toRetornoBaixadoViaArquivo, "Baixa pedido do cedente"},
-    {12, T::toRetornoAbatimentoConcedido, "Abatimento/Desconto concedido"},
-    {13, T::toRetornoAbatimentoCancelado, "Abatimento/Desconto cancelado"},
-    {14, T::toRetornoVencimentoAlterado, "Alteração de vencimento"},
-    {15, T::toRetornoLiquidadoEmCartorio, "Liquidado em cartório"},
-    {16, T::toRetornoChequePendenteCompensacao, "Liquidado com cheque a compensar"},
-    {19, T::toRetornoProtestado, "Alteração de instrução protesto"},
-    {22, T::toRetornoAlteracaoSeuNumero, "Alteração de seu número"},
-    {23, T::toRetornoDebitoEmConta, "Liquidado por débito em conta"},
-    {24, T::toRetornoLiquidadoPorConta, "Liquidado pelo Banco Correspondente"},
-    {31, T::toRetornoBaixadoFrancoPagamento, "Baixa franco de pagamento"},
-    {55, T::toRetornoAlteracaoInstrucao, "Instrução codificada"},
-    {56, T::toRetornoSustacaoSolicitada, "Sustar protesto e manter em carteira"},
-    {65, T::toRetornoSegundaViaInstrumentoProtesto, "Emissão de Segunda via de aviso"},
-    {83, T::toRetornoTarifaInstrucao, "Cobrança automática de tarifas"},
-    {85, T::toRetornoBaixaPorProtesto, "Baixa de título protestado"},
-};
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoMercantil(TVozuBanco* owner) {
@@ -139,6 +86,7 @@ std::unique_ptr<TVozuBancoClass> CriarBancoMercantil(TVozuBanco* owner) {
 }
 
 TVozuBancoMercantil::TVozuBancoMercantil(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirTabelasOcorrencia(kOcorrenciasMercantil);
   Digito = 1;
   Nome = "Banco Mercantil";
   Numero = 389;
@@ -149,8 +97,8 @@ TVozuBancoMercantil::TVozuBancoMercantil(TVozuBanco* owner) : TVozuBancoClass(ow
 TLayoutCNAB TVozuBancoMercantil::LayoutHeader400() { return kHeader400; }
 TLayoutCNAB TVozuBancoMercantil::LayoutDetalhe400() { return kDetalhe400; }
 TLayoutCNAB TVozuBancoMercantil::LayoutTrailer400() { return kTrailer400; }
-TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRetorno() { return kRetorno; }
-TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRemessa() { return kRemessaDoCodigo; }
+TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRetorno() { return kOcorrenciasMercantil.RetornoComum; }
+TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRemessa() { return kOcorrenciasMercantil.RemessaDoCodigo; }
 
 // A modality stored with blanks around it, or a carteira of other than two
 // characters, would shift every field after it: both are brought to two.
@@ -218,7 +166,7 @@ void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
               {"NossoNumero", NossoNumeroComDigito(titulo)},
               {"CNPJCPFCedente", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
               {"ValorTitulo", titulo->ValorDocumento()},
-              {"Ocorrencia", CodigoRemessaDoTipo(kCodigosRemessa, titulo->OcorrenciaOriginal()->Tipo, false, "01")},
+              {"Ocorrencia", CodigoOcorrenciaRemessa(titulo->OcorrenciaOriginal()->Tipo)},
               {"NumeroDocumento", titulo->NumeroDocumento},
               {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
               {"ValorDocumento", titulo->ValorDocumento()},
@@ -252,24 +200,9 @@ std::string TVozuBancoMercantil::MontarDetalheRemessa240(TVozuTitulo*) {
   throw EVidoZizave("Remessa CNAB240 não disponível para o " + Nome);
 }
 
-TVozuTipoOcorrencia TVozuBancoMercantil::TipoOcorrenciaDoCodigo(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRetorno, codigo);
-  return o != nullptr ? o->Tipo : T::toTipoOcorrenciaNenhum;
-}
-
-std::string TVozuBancoMercantil::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kRetorno, tipo);
-  return o != nullptr ? ZerosEsquerda(o->Codigo, 2) : std::string();
-}
-
 std::string TVozuBancoMercantil::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(kRetorno, tipo);
+  const TOcorrenciaCNAB* o = OcorrenciaDoTipo(TabelasOcorrencia().RetornoComum, tipo);
   return ZerosEsquerda(o != nullptr ? o->Codigo : 0, 2) + "-" + std::string(o != nullptr ? o->Texto : "");
-}
-
-TVozuTipoOcorrencia TVozuBancoMercantil::TipoOcorrenciaRemessaDoCodigo(int codigo) {
-  const TOcorrenciaCNAB* o = OcorrenciaDoCodigo(kRemessaDoCodigo, codigo);
-  return o != nullptr ? o->Tipo : T::toRemessaRegistrar;
 }
 
 }  // namespace vero::boleto

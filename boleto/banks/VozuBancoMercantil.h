@@ -27,10 +27,8 @@ class TVozuBancoMercantil : public TVozuBancoClass {
   void MontarTrailerRemessa400(std::vector<std::string>& remessa) override;
   std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
 
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  // The code in two digits, a dash and the text of the first row written for the kind.
   std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
 
   // Branch, modality, carteira, nosso número and its digit: 15 characters.
   std::string NossoNumeroComDigito(TVozuTitulo* titulo);

@@ -26,14 +26,9 @@ class TVozuBancoSicredi : public TVozuBancoClass {
   int DefinePosicaoNossoNumeroRetorno() override;
   std::string DigitoNossoNumero(TVozuTitulo* titulo) override;
   std::string CodigoTipoDesconto(TVozuTipoDesconto tipo) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
   std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
   std::string DescricaoTipoAlteracao(uint8_t tipo) override;
   std::string CodigoTipoAlteracao(uint8_t tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
-  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
   std::string ComporCampoLivre(TVozuTitulo* titulo) override;
   std::string ComporCodigoBarras(TVozuTitulo* titulo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;

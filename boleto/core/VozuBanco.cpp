@@ -1,99 +1,11 @@
 #include "boleto/core/VozuBanco.h"
 
-#include <array>
-
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
-#include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto {
-
-namespace {
-// The bank switch, one line per type in the enumeration's order. A type
-// whose layout is not built yet has no constructor here and gets the base
-// class, which answers as "no bank" (number 0).
-constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranca{{
-    {TVozuTipoCobranca::cobNenhum, "cobNenhum", "TVozuBancoClass", nullptr},
-    {TVozuTipoCobranca::cobBancoDoBrasil, "cobBancoDoBrasil", "TVozuBancoBrasil", CriarBancoBrasil},
-    {TVozuTipoCobranca::cobBancoDoBrasilAPI, "cobBancoDoBrasilAPI", "TVozuBancoBrasil", CriarBancoBrasil},
-    {TVozuTipoCobranca::cobBancoDoBrasilWS, "cobBancoDoBrasilWS", "TVozuBancoBrasil", CriarBancoBrasil},
-    {TVozuTipoCobranca::cobSantander, "cobSantander", "TVozuBancoSantander", nullptr},
-    {TVozuTipoCobranca::cobCaixaEconomica, "cobCaixaEconomica", "TVozuCaixaEconomica", CriarBancoCaixa},
-    {TVozuTipoCobranca::cobCaixaSicob, "cobCaixaSicob", "TVozuCaixaEconomicaSICOB", nullptr},
-    {TVozuTipoCobranca::cobBradesco, "cobBradesco", "TVozuBancoBradesco", CriarBancoBradesco},
-    {TVozuTipoCobranca::cobItau, "cobItau", "TVozuBancoItau", CriarBancoItau},
-    {TVozuTipoCobranca::cobBancoMercantil, "cobBancoMercantil", "TVozuBancoMercantil", CriarBancoMercantil},
-    {TVozuTipoCobranca::cobSicred, "cobSicred", "TVozuBancoSicredi", CriarBancoSicredi},
-    {TVozuTipoCobranca::cobBancoob, "cobBancoob", "TVozuBancoSicoob", nullptr},
-    {TVozuTipoCobranca::cobBancoSicoob, "cobBancoSicoob", "TVozuBancoSicoob", nullptr},
-    {TVozuTipoCobranca::cobBanrisul, "cobBanrisul", "TVozuBanrisul", CriarBancoBanrisul},
-    {TVozuTipoCobranca::cobBanestes, "cobBanestes", "TVozuBancoBanestes", CriarBancoBanestes},
-    {TVozuTipoCobranca::cobHSBC, "cobHSBC", "TVozuBancoHSBC", nullptr},
-    {TVozuTipoCobranca::cobBancoDoNordeste, "cobBancoDoNordeste", "TVozuBancoNordeste", nullptr},
-    {TVozuTipoCobranca::cobBRB, "cobBRB", "TVozuBancoBRB", nullptr},
-    {TVozuTipoCobranca::cobBicBanco, "cobBicBanco", "TVozuBancoBic", nullptr},
-    {TVozuTipoCobranca::cobBradescoSICOOB, "cobBradescoSICOOB", "TVozuBancoBradescoSICOOB", nullptr},
-    {TVozuTipoCobranca::cobBancoSafra, "cobBancoSafra", "TVozuBancoSafra", nullptr},
-    {TVozuTipoCobranca::cobSafraBradesco, "cobSafraBradesco", "TVozuBancoSafraBradesco", nullptr},
-    {TVozuTipoCobranca::cobBancoCECRED, "cobBancoCECRED", "TVozuBancoAilos", nullptr},
-    {TVozuTipoCobranca::cobBancoAilos, "cobBancoAilos", "TVozuBancoAilos", nullptr},
-    {TVozuTipoCobranca::cobBancoDaAmazonia, "cobBancoDaAmazonia", "TVozuBancoAmazonia", CriarBancoAmazonia},
-    {TVozuTipoCobranca::cobBancoDoBrasilSICOOB, "cobBancoDoBrasilSICOOB", "TVozuBancoBrasilSICOOB", nullptr},
-    {TVozuTipoCobranca::cobUniprime, "cobUniprime", "TVozuBancoUniprime", nullptr},
-    {TVozuTipoCobranca::cobUnicredRS, "cobUnicredRS", "TVozuBancoUnicredRS", nullptr},
-    {TVozuTipoCobranca::cobBanese, "cobBanese", "TVozuBancoBanese", nullptr},
-    {TVozuTipoCobranca::cobCrediSIS, "cobCrediSIS", "TVozuBancoCredisis", nullptr},
-    {TVozuTipoCobranca::cobUnicredES, "cobUnicredES", "TVozuBancoUnicredES", nullptr},
-    {TVozuTipoCobranca::cobBancoCresolSCRS, "cobBancoCresolSCRS", "TVozuBancoCresolSCRS", nullptr},
-    {TVozuTipoCobranca::cobCitiBank, "cobCitiBank", "TVozuBancoCitiBank", nullptr},
-    {TVozuTipoCobranca::cobBancoABCBrasil, "cobBancoABCBrasil", "TVozuBancoABCBrasil", nullptr},
-    {TVozuTipoCobranca::cobDaycoval, "cobDaycoval", "TVozuBancoDaycoval", nullptr},
-    {TVozuTipoCobranca::cobUniprimeNortePR, "cobUniprimeNortePR", "TVozuBancoSisprime", nullptr},
-    {TVozuTipoCobranca::cobBancoSisprime, "cobBancoSisprime", "TVozuBancoSisprime", nullptr},
-    {TVozuTipoCobranca::cobBancoPine, "cobBancoPine", "TVozuBancoPine", nullptr},
-    {TVozuTipoCobranca::cobBancoPineBradesco, "cobBancoPineBradesco", "TVozuBancoPineBradesco", nullptr},
-    {TVozuTipoCobranca::cobUnicredSC, "cobUnicredSC", "TVozuBancoUnicredSC", nullptr},
-    {TVozuTipoCobranca::cobBancoAlfa, "cobBancoAlfa", "TVozuBancoAlfa", nullptr},
-    {TVozuTipoCobranca::cobBancoCresol, "cobBancoCresol", "TVozuBancoCresol", nullptr},
-    {TVozuTipoCobranca::cobMoneyPlus, "cobMoneyPlus", "TVozuBancoBradescoMoneyPlus", nullptr},
-    {TVozuTipoCobranca::cobBancoC6, "cobBancoC6", "TVozuBancoC6", nullptr},
-    {TVozuTipoCobranca::cobBancoRendimento, "cobBancoRendimento", "TVozuBancoRendimento", nullptr},
-    {TVozuTipoCobranca::cobBancoInter, "cobBancoInter", "TVozuBancoInter", nullptr},
-    {TVozuTipoCobranca::cobBancoSofisaSantander, "cobBancoSofisaSantander", "TVozuBancoSofisaSantander", nullptr},
-    {TVozuTipoCobranca::cobBS2, "cobBS2", "TVozuBancoBS2", nullptr},
-    {TVozuTipoCobranca::cobPenseBankAPI, "cobPenseBankAPI", "TVozuBancoPenseBank", nullptr},
-    {TVozuTipoCobranca::cobBTGPactual, "cobBTGPactual", "TVozuBancoBTGPactual", nullptr},
-    {TVozuTipoCobranca::cobBancoOriginal, "cobBancoOriginal", "TVozuBancoOriginal", nullptr},
-    {TVozuTipoCobranca::cobBancoVotorantim, "cobBancoVotorantim", "TVozuBancoVotorantim", nullptr},
-    {TVozuTipoCobranca::cobBancoPefisa, "cobBancoPefisa", "TVozuBancoPefisa", nullptr},
-    {TVozuTipoCobranca::cobBancoFibra, "cobBancoFibra", "TVozuBancoFibra", nullptr},
-    {TVozuTipoCobranca::cobBancoSofisaItau, "cobBancoSofisaItau", "TVozuBancoSofisaItau", nullptr},
-    {TVozuTipoCobranca::cobBancoIndustrialBrasil, "cobBancoIndustrialBrasil", "TVozuBancoIndustrialBrasil", nullptr},
-    {TVozuTipoCobranca::cobBancoAthenaBradesco, "cobBancoAthenaBradesco", "TVozuBancoAthenaBradesco", nullptr},
-    {TVozuTipoCobranca::cobBancoQITechSCD, "cobBancoQITechSCD", "TVozuBancoQITechSCD", nullptr},
-    {TVozuTipoCobranca::cobBancoUY3, "cobBancoUY3", "TVozuBancoUY3", nullptr},
-    {TVozuTipoCobranca::cobBancoBocomBBM, "cobBancoBocomBBM", "TVozuBancoBocomBBM", nullptr},
-    {TVozuTipoCobranca::cobBancoCora, "cobBancoCora", "TVozuBancoCora", nullptr},
-    {TVozuTipoCobranca::cobBancoSulcredi, "cobBancoSulcredi", "TVozuBancoSulcredi", nullptr},
-    {TVozuTipoCobranca::cobBancoCredisan, "cobBancoCredisan", "TVozuBancoCredisan", nullptr},
-    {TVozuTipoCobranca::cobBancoSofisa, "cobBancoSofisa", "TVozuBancoSofisa", nullptr},
-    {TVozuTipoCobranca::cobBancoVortx, "cobBancoVortx", "TVozuBancoVortx", nullptr},
-    {TVozuTipoCobranca::cobBancoAsaas, "cobBancoAsaas", "TVozuBancoAsaas", nullptr},
-}};
-
-std::unique_ptr<TVozuBancoClass> CriarBancoClass(TVozuTipoCobranca tipo, TVozuBanco* owner) {
-  const TVozuBancoTipoInfo& info = InfoTipoCobranca(tipo);
-  if (info.Criar != nullptr) return info.Criar(owner);
-  return std::make_unique<TVozuBancoClass>(owner);
-}
-}  // namespace
-
-const TVozuBancoTipoInfo& InfoTipoCobranca(TVozuTipoCobranca tipo) {
-  const auto ordinal = static_cast<size_t>(tipo);
-  return ordinal < kTiposCobranca.size() ? kTiposCobranca[ordinal] : kTiposCobranca[0];
-}
 
 TVozuBanco::TVozuBanco(vero::rtl::TComponent* owner)
     : TComponent(owner), fVidoZizave(dynamic_cast<TVidoZizave*>(owner)) {

@@ -29,6 +29,8 @@ struct TVozuBancoTipoInfo {
 };
 // Every type, in the order of the enumeration.
 const TVozuBancoTipoInfo& InfoTipoCobranca(TVozuTipoCobranca tipo);
+// The layout the bank switch names for the type (the base class for a type without one).
+std::unique_ptr<TVozuBancoClass> CriarBancoClass(TVozuTipoCobranca tipo, TVozuBanco* owner);
 
 class TVozuBanco : public vero::rtl::TComponent {
  public:

@@ -322,18 +322,6 @@ std::string TVozuBancoClass::CodigoTipoDesconto(TVozuTipoDesconto tipo) {
   return ordinal <= 7 ? std::to_string(ordinal) : "0";
 }
 
-std::string TVozuBancoClass::DescricaoTipoOcorrencia(TVozuTipoOcorrencia) { return {}; }
-TVozuTipoOcorrencia TVozuBancoClass::TipoOcorrenciaDoCodigo(int) { return TVozuTipoOcorrencia::toRemessaRegistrar; }
-std::string TVozuBancoClass::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia) { return {}; }
-std::string TVozuBancoClass::DescricaoMotivoRejeicao(TVozuTipoOcorrencia, int) { return {}; }
-std::string TVozuBancoClass::DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia, const std::string&) { return {}; }
-std::string TVozuBancoClass::DescricaoTipoAlteracao(uint8_t) { return {}; }
-std::string TVozuBancoClass::CodigoTipoAlteracao(uint8_t) { return {}; }
-TVozuTipoOcorrencia TVozuBancoClass::TipoOcorrenciaRemessaDoCodigo(int) {
-  return TVozuTipoOcorrencia::toRemessaRegistrar;
-}
-std::string TVozuBancoClass::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia) { return "01"; }
-
 std::string TVozuBancoClass::ComporCodigoBarras(TVozuTitulo* titulo) {
   const int64_t centavos = (titulo->ValorDocumento().Raw() + 50) / 100;
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +

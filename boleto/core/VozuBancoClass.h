@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "boleto/core/VidoZizaveTipos.h"
+#include "boleto/core/VozuOcorrenciasBanco.h"
 #include "foundation/runtime/Currency.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/validation/CalcDigito.h"
@@ -88,6 +89,9 @@ class TVozuBancoClass {
   int DigitosSequenciaRemessa = 2;
 
   vero::foundation::TVozuCalcDigito& CalcDigito() { return *fCalcDigito; }
+  // The occurrence and reason tables the lookups below read (none for the
+  // base class: every code registers, every text is empty).
+  const TOcorrenciasBanco& TabelasOcorrencia() const { return *fTabelasOcorrencia; }
   // A remittance record in upper case (a to z only). When the component
   // strips the file's accents they go first, so a letter that loses its
   // accent is raised as well.
@@ -187,9 +191,17 @@ class TVozuBancoClass {
   // Refuses a return whose bank field (the header's) is not this bank's number.
   void ConfereNumeroBancoRetorno(const std::string& campo);
 
+ protected:
+  // A bank's constructor hands its tables here; they must outlive it.
+  void DefinirTabelasOcorrencia(const TOcorrenciasBanco& tabelas) { fTabelasOcorrencia = &tabelas; }
+  // The return occurrences of the layout in use (its own rows; the shared
+  // rows are in TabelasOcorrencia().RetornoComum).
+  TTabelaOcorrenciasCNAB OcorrenciasRetornoDoLayout() const;
+
  private:
   TVozuBanco* fBanco;
   std::unique_ptr<vero::foundation::TVozuCalcDigito> fCalcDigito;
+  const TOcorrenciasBanco* fTabelasOcorrencia = &kOcorrenciasSemBanco;
 };
 
 // Puts the bank's nosso-número length back when a return read that widened

@@ -1,0 +1,10 @@
+#pragma once
+// Banrisul's remittance codes, return occurrences of both layouts and reasons.
+
+#include "boleto/core/VozuOcorrenciasBanco.h"
+
+namespace vero::boleto {
+
+extern const TOcorrenciasBanco kOcorrenciasBanrisul;
+
+}  // namespace vero::boleto

@@ -1,0 +1,117 @@
+#include "boleto/core/VozuBanco.h"
+
+#include <array>
+
+#include "boleto/core/VozuBancoClass.h"
+
+namespace vero::boleto {
+
+// The bank switch: one row per type, in the enumeration's order, naming the
+// class the type selects and, once the layout is built, the function in its
+// bank's unit that creates it. A type without a layout gets the base class,
+// which answers as "no bank" (number 0). A new bank is its unit and one row.
+#define VERO_BANCOS(BANCO, SEM_LAYOUT) \
+  SEM_LAYOUT(cobNenhum, "TVozuBancoClass") \
+  BANCO(cobBancoDoBrasil, "TVozuBancoBrasil", CriarBancoBrasil) \
+  BANCO(cobBancoDoBrasilAPI, "TVozuBancoBrasil", CriarBancoBrasil) \
+  BANCO(cobBancoDoBrasilWS, "TVozuBancoBrasil", CriarBancoBrasil) \
+  SEM_LAYOUT(cobSantander, "TVozuBancoSantander") \
+  BANCO(cobCaixaEconomica, "TVozuCaixaEconomica", CriarBancoCaixa) \
+  SEM_LAYOUT(cobCaixaSicob, "TVozuCaixaEconomicaSICOB") \
+  BANCO(cobBradesco, "TVozuBancoBradesco", CriarBancoBradesco) \
+  BANCO(cobItau, "TVozuBancoItau", CriarBancoItau) \
+  BANCO(cobBancoMercantil, "TVozuBancoMercantil", CriarBancoMercantil) \
+  BANCO(cobSicred, "TVozuBancoSicredi", CriarBancoSicredi) \
+  SEM_LAYOUT(cobBancoob, "TVozuBancoSicoob") \
+  SEM_LAYOUT(cobBancoSicoob, "TVozuBancoSicoob") \
+  BANCO(cobBanrisul, "TVozuBanrisul", CriarBancoBanrisul) \
+  BANCO(cobBanestes, "TVozuBancoBanestes", CriarBancoBanestes) \
+  SEM_LAYOUT(cobHSBC, "TVozuBancoHSBC") \
+  SEM_LAYOUT(cobBancoDoNordeste, "TVozuBancoNordeste") \
+  SEM_LAYOUT(cobBRB, "TVozuBancoBRB") \
+  SEM_LAYOUT(cobBicBanco, "TVozuBancoBic") \
+  SEM_LAYOUT(cobBradescoSICOOB, "TVozuBancoBradescoSICOOB") \
+  SEM_LAYOUT(cobBancoSafra, "TVozuBancoSafra") \
+  SEM_LAYOUT(cobSafraBradesco, "TVozuBancoSafraBradesco") \
+  SEM_LAYOUT(cobBancoCECRED, "TVozuBancoAilos") \
+  SEM_LAYOUT(cobBancoAilos, "TVozuBancoAilos") \
+  BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \
+  SEM_LAYOUT(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB") \
+  SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
+  SEM_LAYOUT(cobUnicredRS, "TVozuBancoUnicredRS") \
+  SEM_LAYOUT(cobBanese, "TVozuBancoBanese") \
+  SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
+  SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
+  SEM_LAYOUT(cobBancoCresolSCRS, "TVozuBancoCresolSCRS") \
+  SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
+  SEM_LAYOUT(cobBancoABCBrasil, "TVozuBancoABCBrasil") \
+  SEM_LAYOUT(cobDaycoval, "TVozuBancoDaycoval") \
+  SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \
+  SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \
+  SEM_LAYOUT(cobBancoPine, "TVozuBancoPine") \
+  SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
+  SEM_LAYOUT(cobUnicredSC, "TVozuBancoUnicredSC") \
+  SEM_LAYOUT(cobBancoAlfa, "TVozuBancoAlfa") \
+  SEM_LAYOUT(cobBancoCresol, "TVozuBancoCresol") \
+  SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
+  SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
+  SEM_LAYOUT(cobBancoRendimento, "TVozuBancoRendimento") \
+  SEM_LAYOUT(cobBancoInter, "TVozuBancoInter") \
+  SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
+  SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
+  SEM_LAYOUT(cobPenseBankAPI, "TVozuBancoPenseBank") \
+  SEM_LAYOUT(cobBTGPactual, "TVozuBancoBTGPactual") \
+  SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
+  SEM_LAYOUT(cobBancoVotorantim, "TVozuBancoVotorantim") \
+  SEM_LAYOUT(cobBancoPefisa, "TVozuBancoPefisa") \
+  SEM_LAYOUT(cobBancoFibra, "TVozuBancoFibra") \
+  SEM_LAYOUT(cobBancoSofisaItau, "TVozuBancoSofisaItau") \
+  SEM_LAYOUT(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil") \
+  SEM_LAYOUT(cobBancoAthenaBradesco, "TVozuBancoAthenaBradesco") \
+  SEM_LAYOUT(cobBancoQITechSCD, "TVozuBancoQITechSCD") \
+  SEM_LAYOUT(cobBancoUY3, "TVozuBancoUY3") \
+  SEM_LAYOUT(cobBancoBocomBBM, "TVozuBancoBocomBBM") \
+  SEM_LAYOUT(cobBancoCora, "TVozuBancoCora") \
+  SEM_LAYOUT(cobBancoSulcredi, "TVozuBancoSulcredi") \
+  SEM_LAYOUT(cobBancoCredisan, "TVozuBancoCredisan") \
+  SEM_LAYOUT(cobBancoSofisa, "TVozuBancoSofisa") \
+  SEM_LAYOUT(cobBancoVortx, "TVozuBancoVortx") \
+  SEM_LAYOUT(cobBancoAsaas, "TVozuBancoAsaas")
+
+#define VERO_DECLARAR_CRIAR(tipo, classe, criar) std::unique_ptr<TVozuBancoClass> criar(TVozuBanco* owner);
+#define VERO_SEM_DECLARAR(tipo, classe)
+VERO_BANCOS(VERO_DECLARAR_CRIAR, VERO_SEM_DECLARAR)
+
+namespace {
+#define VERO_LINHA_BANCO(tipo, classe, criar) {TVozuTipoCobranca::tipo, #tipo, classe, criar},
+#define VERO_LINHA_SEM_LAYOUT(tipo, classe) {TVozuTipoCobranca::tipo, #tipo, classe, nullptr},
+constexpr std::array<TVozuBancoTipoInfo, kQuantidadeTiposCobranca> kTiposCobranca{{
+    VERO_BANCOS(VERO_LINHA_BANCO, VERO_LINHA_SEM_LAYOUT)
+}};
+#undef VERO_LINHA_BANCO
+#undef VERO_LINHA_SEM_LAYOUT
+#undef VERO_DECLARAR_CRIAR
+#undef VERO_SEM_DECLARAR
+#undef VERO_BANCOS
+
+// Every row sits at its type's ordinal, so a row added out of order fails the build.
+constexpr bool TabelaNaOrdem() {
+  for (size_t i = 0; i < kTiposCobranca.size(); ++i)
+    if (static_cast<size_t>(kTiposCobranca[i].Tipo) != i) return false;
+  return true;
+}
+static_assert(TabelaNaOrdem(), "the bank switch must list the types in the enumeration's order");
+}  // namespace
+
+const TVozuBancoTipoInfo& InfoTipoCobranca(TVozuTipoCobranca tipo) {
+  const auto ordinal = static_cast<size_t>(tipo);
+  return ordinal < kTiposCobranca.size() ? kTiposCobranca[ordinal] : kTiposCobranca[0];
+}
+
+std::unique_ptr<TVozuBancoClass> CriarBancoClass(TVozuTipoCobranca tipo, TVozuBanco* owner) {
+  const TVozuBancoTipoInfo& info = InfoTipoCobranca(tipo);
+  if (info.Criar != nullptr) return info.Criar(owner);
+  return std::make_unique<TVozuBancoClass>(owner);
+}
+
+}  // namespace vero::boleto

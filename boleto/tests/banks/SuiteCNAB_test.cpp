@@ -1,0 +1,449 @@
+// The CNAB rules every bank keeps, one row per bank and layout: records of
+// 240 or 400 characters ended by CR LF, the record numbering, the trailer
+// counts, the title's due date and amount where the layout puts them, the
+// code page of accented names, and a return built from the remittance that
+// reads back the same titles. Expected values come from the CNAB rules, not
+// from the banks' tables. A new bank joins with one row of kBancos.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/core/VozuBanco.h"
+#include "boleto/tests/banks/RegistroTeste.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto::teste {
+namespace {
+
+using L = TVozuLayoutRemessa;
+using vero::rtl::EncodeDate;
+
+struct TCasoCNAB {
+  const char* nome;
+  TVozuTipoCobranca tipo;
+  L layout;
+  // The bank's published code: the first three positions of every CNAB 240
+  // record, positions 77 to 79 of the CNAB 400 header.
+  const char* numero;
+  const char* carteira;
+  std::function<void(TVozuCedente&)> cedente;
+  // The layout writes the payer's texts without accents even when the
+  // component keeps them.
+  bool tiraAcentos = false;
+  // The record type of the CNAB 400 title detail.
+  const char* detalhe400 = "1";
+  // The bank's CNAB 240 file trailer leaves its counts at zero.
+  bool trailerArquivoZerado = false;
+  // The return: the code of a settlement, texts the bank's CNAB 400 return
+  // header carries (position, text), the fields its CNAB 400 return detail
+  // keeps elsewhere than the remittance (from, to, into position) and the
+  // texts that detail adds.
+  const char* liquidacao = "06";
+  std::vector<std::pair<int, std::string>> cabecalhoRetorno = {};
+  std::vector<std::array<int, 3>> copiasRetorno400 = {};
+  std::vector<std::pair<int, std::string>> detalheRetorno400 = {};
+  // Empty when the return round trip is left to the bank's own test, with why.
+  const char* semRetorno = "";
+};
+
+// gtest names a failing case by its row.
+void PrintTo(const TCasoCNAB& caso, std::ostream* os) { *os << caso.nome; }
+
+void CedenteBradesco(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "4466911";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
+void CedenteBrasil(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.Convenio = "1234567";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
+void CedenteBanestes(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("123");
+  c.SetConta("12345678");
+  c.ContaDigito = "9";
+}
+void CedenteItau(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0057");
+  c.SetConta("72192");
+  c.ContaDigito = "0";
+}
+void CedenteSicredi(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0100");
+  c.AgenciaDigito = "05";
+  c.CodigoCedente = "12345";
+  c.SetConta("67890");
+  c.ContaDigito = "3";
+  c.Modalidade = "1";
+}
+void CedenteMercantil(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("998877");
+  c.ContaDigito = "1";
+  c.CodigoCedente = "12345";
+}
+void CedenteCaixa(TVozuCedente& c) {
+  c.SetCNPJCPF("11222333000181");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("98765");
+  c.ContaDigito = "4";
+  c.CodigoCedente = "123123";
+}
+void CedenteBanrisul(TVozuCedente& c) {
+  c.SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+  c.SetCNPJCPF("11222333000181");
+  c.Convenio = "12345";
+  c.SetAgencia("1102");
+  c.SetConta("900015046");
+  c.ContaDigito = "7";
+  c.CodigoCedente = "900015046";
+}
+void CedenteAmazonia(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("123");
+  c.AgenciaDigito = "4";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+  c.Convenio = "1234";
+  c.CodigoCedente = "12345";
+}
+
+using T = TVozuTipoCobranca;
+const TCasoCNAB kBancos[] = {
+    {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
+    {"Bradesco240", T::cobBradesco, L::c240, "237", "09", CedenteBradesco},
+    // A seven-digit agreement writes the type 7 detail.
+    {"Brasil400", T::cobBancoDoBrasil, L::c400, "001", "17", CedenteBrasil, false, "7"},
+    {"Brasil240", T::cobBancoDoBrasil, L::c240, "001", "17", CedenteBrasil},
+    // The return header names the account in eleven digits.
+    {"Banestes400", T::cobBanestes, L::c400, "021", "11", CedenteBanestes, false, "1", false, "06",
+     {{27, "00012345678"}}},
+    {"Banestes240", T::cobBanestes, L::c240, "021", "11", CedenteBanestes, false, "1", true},
+    // The return detail carries the carteira at 83-85 and the nosso número at 86-93.
+    {"Itau400", T::cobItau, L::c400, "341", "109", CedenteItau, false, "1", false, "06", {},
+     {{{84, 86, 83}}, {{63, 70, 86}}}},
+    {"Itau240", T::cobItau, L::c240, "341", "109", CedenteItau},
+    {"Sicredi400", T::cobSicred, L::c400, "748", "1", CedenteSicredi, true, "1", false, "06", {}, {}, {},
+     "its return detail is a layout of its own (SicrediCNAB)"},
+    {"Sicredi240", T::cobSicred, L::c240, "748", "1", CedenteSicredi, true, "1", false, "06", {}, {}, {},
+     "its return header names the assignor in its own way (SicrediCNAB)"},
+    // The return header carries the assignor code after fifteen zeros, the
+    // detail the carteira at 22-23 and agency and account at 26-39.
+    {"Mercantil400", T::cobBancoMercantil, L::c400, "389", "01", CedenteMercantil, false, "1", false, "06",
+     {{27, Zeros(15) + "12345"}}, {{{69, 70, 22}}}, {{24, "  1234" "0000998877"}}},
+    // CNAB 400 settles with code 21.
+    {"Caixa400", T::cobCaixaEconomica, L::c400, "104", "RG", CedenteCaixa, false, "1", false, "21"},
+    {"Caixa240", T::cobCaixaEconomica, L::c240, "104", "RG", CedenteCaixa, false, "1", false, "06", {}, {}, {},
+     "its segment T carries the modality the reader checks (Caixa)"},
+    {"Banrisul400", T::cobBanrisul, L::c400, "041", "1", CedenteBanrisul},
+    {"Banrisul240", T::cobBanrisul, L::c240, "041", "1", CedenteBanrisul},
+    {"Amazonia240", T::cobBancoDaAmazonia, L::c240, "003", "1", CedenteAmazonia, true},
+};
+
+// The titles of every remittance: nosso número, amount in cents, due date.
+struct TTituloSuite {
+  const char* nosso;
+  int64_t centavos;
+  int ano, mes, dia;
+};
+constexpr TTituloSuite kTitulos[] = {
+    {"1", 10000, 2025, 3, 10},
+    {"2", 25050, 2025, 4, 15},
+    {"3", 123456, 2025, 12, 31},
+};
+
+// The payer's name, in UTF-8 as the component holds it.
+constexpr const char* kPagador = "José Conceição";
+
+std::string Remessa(const TCasoCNAB& b, bool semAcentos) {
+  TVidoZizave boleto;
+  boleto.Banco()->SetTipoCobranca(b.tipo);
+  boleto.LayoutRemessa = b.layout;
+  boleto.RemoveAcentosArqRemessa = semAcentos;
+  TVozuCedente* c = boleto.Cedente();
+  c->Nome = "Cedente de Teste";
+  b.cedente(*c);
+  for (const TTituloSuite& dados : kTitulos) {
+    TVozuTitulo* t = boleto.CriarTituloNaLista();
+    t->SetCarteira(b.carteira);
+    t->SetNossoNumero(dados.nosso);
+    t->NumeroDocumento = dados.nosso;
+    t->DataDocumento = EncodeDate(2025, 2, 20);
+    t->SetVencimento(EncodeDate(dados.ano, dados.mes, dados.dia));
+    t->SetValorDocumento(Currency::FromRaw(dados.centavos * 100));
+    TVozuSacado* s = t->Sacado();
+    s->Pessoa = TVozuPessoa::pFisica;
+    s->CNPJCPF = "12345678909";
+    s->NomeSacado = kPagador;
+    s->Logradouro = "Rua";
+    s->Bairro = "Centro";
+    s->Cidade = "Vitória";
+    s->UF = "ES";
+    s->CEP = "29000000";
+  }
+  std::ostringstream saida;
+  boleto.NomeArqRemessa = "suite.rem";
+  boleto.GerarRemessaStream(1, saida);
+  return saida.str();
+}
+
+int Largura(const TCasoCNAB& b) { return b.layout == L::c240 ? 240 : 400; }
+
+// The records of a file whose every line ends in CR LF (a bare LF, a bare
+// CR or text after the last CR LF fails the test).
+std::vector<std::string> Registros(const std::string& arquivo) {
+  std::vector<std::string> linhas;
+  size_t inicio = 0;
+  while (inicio < arquivo.size()) {
+    const size_t fim = arquivo.find("\r\n", inicio);
+    if (fim == std::string::npos) {
+      ADD_FAILURE() << "texto sem CR LF no fim do arquivo";
+      break;
+    }
+    linhas.push_back(arquivo.substr(inicio, fim - inicio));
+    inicio = fim + 2;
+  }
+  for (const std::string& l : linhas)
+    if (l.find_first_of("\r\n") != std::string::npos) ADD_FAILURE() << "CR ou LF solto num registro";
+  return linhas;
+}
+
+std::string DDMMAAAA(const TTituloSuite& t) {
+  char texto[9];
+  std::snprintf(texto, sizeof texto, "%02d%02d%04d", t.dia, t.mes, t.ano);
+  return texto;
+}
+std::string DDMMAA(const TTituloSuite& t) { return DDMMAAAA(t).substr(0, 4) + DDMMAAAA(t).substr(6, 2); }
+std::string Centavos(int64_t centavos, int largura) {
+  std::string texto = std::to_string(centavos);
+  return std::string(static_cast<size_t>(largura) - texto.size(), '0') + texto;
+}
+
+class SuiteCNAB : public ::testing::TestWithParam<TCasoCNAB> {};
+
+TEST_P(SuiteCNAB, RegistrosDeLarguraFixaComCRLF) {
+  const TCasoCNAB& b = GetParam();
+  const std::vector<std::string> registros = Registros(Remessa(b, true));
+  // A header, at least one detail per title and a trailer; CNAB 240 adds
+  // the batch header and trailer.
+  ASSERT_GE(registros.size(), std::size(kTitulos) + (b.layout == L::c240 ? 4u : 2u));
+  for (size_t i = 0; i < registros.size(); ++i)
+    EXPECT_EQ(registros[i].size(), static_cast<size_t>(Largura(b))) << "registro " << i + 1;
+}
+
+TEST_P(SuiteCNAB, NumeracaoEContagens) {
+  const TCasoCNAB& b = GetParam();
+  const std::vector<std::string> r = Registros(Remessa(b, true));
+  ASSERT_GE(r.size(), 5u);
+  if (b.layout == L::c400) {
+    // Header 0 first, trailer 9 last, every record numbered 1, 2, ... in 395-400.
+    EXPECT_EQ(Pos(r.front(), 1, 1), "0");
+    EXPECT_EQ(Pos(r.front(), 2, 2), "1") << "remessa";
+    EXPECT_EQ(Pos(r.front(), 77, 79), b.numero);
+    EXPECT_EQ(Pos(r.back(), 1, 1), "9");
+    for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(Pos(r[i], 395, 400), Centavos(static_cast<int64_t>(i + 1), 6));
+    return;
+  }
+  // Bank code in every record; file header in batch 0000, one batch 0001,
+  // file trailer in batch 9999.
+  for (const std::string& l : r) EXPECT_EQ(Pos(l, 1, 3), b.numero);
+  EXPECT_EQ(Pos(r[0], 4, 8), "00000");
+  EXPECT_EQ(Pos(r[0], 143, 143), "1") << "código remessa";
+  EXPECT_EQ(Pos(r[1], 4, 8), "00011");
+  EXPECT_EQ(Pos(r[r.size() - 2], 4, 8), "00015");
+  EXPECT_EQ(Pos(r.back(), 4, 8), "99999");
+  // Details: type 3, numbered 1, 2, ... in the batch.
+  const size_t detalhes = r.size() - 4;
+  for (size_t i = 0; i < detalhes; ++i) {
+    const std::string& l = r[i + 2];
+    EXPECT_EQ(Pos(l, 4, 8), "00013") << "detalhe " << i + 1;
+    EXPECT_EQ(Pos(l, 9, 13), Centavos(static_cast<int64_t>(i + 1), 5)) << "detalhe " << i + 1;
+  }
+  // Batch trailer: its records with header and trailer; file trailer: one
+  // batch, every record of the file.
+  EXPECT_EQ(Pos(r[r.size() - 2], 18, 23), Centavos(static_cast<int64_t>(detalhes + 2), 6));
+  if (b.trailerArquivoZerado) {
+    EXPECT_EQ(Pos(r.back(), 18, 29), Zeros(12));
+    return;
+  }
+  EXPECT_EQ(Pos(r.back(), 18, 23), "000001");
+  EXPECT_EQ(Pos(r.back(), 24, 29), Centavos(static_cast<int64_t>(r.size()), 6));
+}
+
+TEST_P(SuiteCNAB, VencimentoEValorDeCadaTitulo) {
+  const TCasoCNAB& b = GetParam();
+  const std::vector<std::string> r = Registros(Remessa(b, true));
+  std::vector<std::string> detalhes;
+  for (const std::string& l : r) {
+    if (b.layout == L::c240 ? Pos(l, 8, 8) == "3" && Pos(l, 14, 14) == "P" : Pos(l, 1, 1) == b.detalhe400)
+      detalhes.push_back(l);
+  }
+  ASSERT_EQ(detalhes.size(), std::size(kTitulos));
+  for (size_t i = 0; i < detalhes.size(); ++i) {
+    const TTituloSuite& t = kTitulos[i];
+    if (b.layout == L::c240) {
+      // Segment P: due date 78-85, amount 86-100.
+      EXPECT_EQ(Pos(detalhes[i], 78, 85), DDMMAAAA(t)) << t.nosso;
+      EXPECT_EQ(Pos(detalhes[i], 86, 100), Centavos(t.centavos, 15)) << t.nosso;
+    } else {
+      // CNAB 400 detail: due date 121-126, amount 127-139.
+      EXPECT_EQ(Pos(detalhes[i], 121, 126), DDMMAA(t)) << t.nosso;
+      EXPECT_EQ(Pos(detalhes[i], 127, 139), Centavos(t.centavos, 13)) << t.nosso;
+    }
+  }
+}
+
+TEST_P(SuiteCNAB, NomesAcentuadosNaPaginaDeCodigo) {
+  const TCasoCNAB& b = GetParam();
+  // Kept, accents are one Windows-1252 byte each, never UTF-8; the writers
+  // raise a to z only, so é, ç and ã stay small.
+  const std::string comAcentos = Remessa(b, false);
+  EXPECT_EQ(comAcentos.find("\xC3\xA9"), std::string::npos) << "é em UTF-8";
+  EXPECT_EQ(comAcentos.find("\xC3\xA7"), std::string::npos) << "ç em UTF-8";
+  const bool cp1252 = comAcentos.find("Jos\xE9 Concei\xE7\xE3o") != std::string::npos ||
+                      comAcentos.find("JOS\xE9 CONCEI\xE7\xE3O") != std::string::npos;
+  const bool semAcentos = comAcentos.find("JOSE CONCEICAO") != std::string::npos ||
+                          comAcentos.find("Jose Conceicao") != std::string::npos;
+  EXPECT_TRUE(b.tiraAcentos ? semAcentos : cp1252) << "pagador";
+  // Stripped, the file is plain ASCII.
+  const std::string tirados = Remessa(b, true);
+  for (unsigned char ch : tirados) {
+    if (ch >= 0x80) {
+      ADD_FAILURE() << "byte " << static_cast<int>(ch) << " numa remessa sem acentos";
+      break;
+    }
+  }
+  EXPECT_TRUE(tirados.find("JOSE CONCEICAO") != std::string::npos ||
+              tirados.find("Jose Conceicao") != std::string::npos);
+}
+
+// A return of the remittance: every title settled (the bank's code) for its
+// full amount on 2025-03-05. CNAB 240 writes segments T and U from each
+// segment P; CNAB 400 turns each detail into a return detail.
+std::string RetornoDaRemessa(const TCasoCNAB& b, const std::string& remessa) {
+  const std::vector<std::string> r = Registros(remessa);
+  std::string retorno;
+  auto linha = [&retorno](const std::string& l) { retorno += l + "\r\n"; };
+  if (b.layout == L::c240) {
+    size_t sequencia = 0;
+    for (const std::string& l : r) {
+      const std::string tipo = Pos(l, 8, 8);
+      std::string saida = l;
+      if (tipo == "0") {
+        Por(saida, 143, "2");
+        linha(saida);
+      } else if (tipo == "1") {
+        Por(saida, 9, "T");
+        linha(saida);
+      } else if (tipo == "3" && Pos(l, 14, 14) == "P") {
+        std::string t(240, ' '), u(240, ' ');
+        Por(t, 1, Pos(l, 1, 8));
+        Por(t, 9, Centavos(static_cast<int64_t>(++sequencia), 5));
+        Por(t, 14, std::string("T ") + b.liquidacao);
+        Por(t, 18, Pos(l, 18, 57));  // agency, account, nosso número
+        Por(t, 58, Pos(l, 58, 58));  // carteira
+        Por(t, 59, Pos(l, 63, 77));  // document number
+        Por(t, 74, Pos(l, 78, 100));  // due date and amount
+        Por(t, 97, Zeros(3) + Zeros(5) + " ");
+        Por(t, 106, Pos(l, 196, 220));  // the title's number in the company
+        Por(t, 199, Zeros(15));
+        Por(u, 1, Pos(l, 1, 8));
+        Por(u, 9, Centavos(static_cast<int64_t>(++sequencia), 5));
+        Por(u, 14, std::string("U ") + b.liquidacao);
+        Por(u, 18, Zeros(60));
+        Por(u, 78, Pos(l, 86, 100));  // paid
+        Por(u, 93, Pos(l, 86, 100));  // net
+        Por(u, 108, Zeros(30));
+        Por(u, 138, "05032025" "05032025");
+        linha(t);
+        linha(u);
+      } else if (tipo == "5") {
+        Por(saida, 18, Centavos(static_cast<int64_t>(sequencia + 2), 6));
+        linha(saida);
+      } else if (tipo == "9") {
+        linha(saida);
+      }
+    }
+    return retorno;
+  }
+  for (const std::string& l : r) {
+    std::string saida = l;
+    if (&l == &r.front()) {
+      Por(saida, 1, "02RETORNO");
+      for (const auto& [de, texto] : b.cabecalhoRetorno) Por(saida, de, texto);
+      linha(saida);
+    } else if (&l == &r.back()) {
+      Por(saida, 1, "9");
+      linha(saida);
+    } else if (Pos(l, 1, 1) == b.detalhe400) {
+      for (const auto& [de, ate, para] : b.copiasRetorno400) Por(saida, para, Pos(l, de, ate));
+      for (const auto& [de, texto] : b.detalheRetorno400) Por(saida, de, texto);
+      Por(saida, 109, std::string(b.liquidacao) + "050325");
+      Por(saida, 117, Pos(l, 111, 120));
+      Por(saida, 147, Pos(l, 121, 139));  // due date and amount
+      Por(saida, 166, Zeros(88));
+      Por(saida, 254, Pos(l, 127, 139));  // paid
+      Por(saida, 267, Zeros(26));
+      Por(saida, 296, "050325");
+      linha(saida);
+    }
+  }
+  for (size_t i = 0, n = 0; i < retorno.size(); i += 402)
+    Por(retorno, static_cast<int>(i) + 395, Centavos(static_cast<int64_t>(++n), 6));
+  return retorno;
+}
+
+TEST_P(SuiteCNAB, RetornoDaRemessaDevolveOsTitulos) {
+  const TCasoCNAB& b = GetParam();
+  if (*b.semRetorno != '\0') GTEST_SKIP() << b.semRetorno;
+  const std::string retorno = RetornoDaRemessa(b, Remessa(b, true));
+  TVidoZizave boleto;
+  boleto.Banco()->SetTipoCobranca(b.tipo);
+  TVozuCedente* c = boleto.Cedente();
+  c->Nome = "Cedente de Teste";
+  b.cedente(*c);
+  std::istringstream entrada(retorno);
+  try {
+    boleto.LerRetorno(entrada);
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), static_cast<int>(std::size(kTitulos)));
+  for (int i = 0; i < boleto.ListadeBoletos()->Count(); ++i) {
+    TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(i);
+    const TTituloSuite& esperado = kTitulos[i];
+    EXPECT_EQ(t->ValorDocumento().Raw(), esperado.centavos * 100) << esperado.nosso;
+    EXPECT_EQ(t->ValorRecebido.Raw(), esperado.centavos * 100) << esperado.nosso;
+    EXPECT_EQ(FormatarData("ddmmyyyy", t->Vencimento()), DDMMAAAA(esperado)) << esperado.nosso;
+    EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, TVozuTipoOcorrencia::toRetornoLiquidado) << esperado.nosso;
+    EXPECT_EQ(std::stoll("0" + vero::foundation::OnlyNumber(t->NumeroDocumento)), std::stoll(esperado.nosso))
+        << t->NumeroDocumento;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, SuiteCNAB, ::testing::ValuesIn(kBancos),
+                         [](const ::testing::TestParamInfo<TCasoCNAB>& info) { return std::string(info.param.nome); });
+
+}  // namespace
+}  // namespace vero::boleto::teste
