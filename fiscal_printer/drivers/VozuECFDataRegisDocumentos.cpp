@@ -8,6 +8,7 @@
 #include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "fiscal_printer/drivers/VozuECFDataRegis.h"
 #include "fiscal_printer/drivers/VozuECFDataRegisInterno.h"
+#include "foundation/text/VozuUtilBase.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
@@ -117,6 +118,9 @@ void TVozuECFDataRegis::VendeItem(const std::string& Codigo, const std::string& 
                                   const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
                                   const std::string& DescontoAcrescimo, int32_t) {
   if (Qtd > 999.999) throw EVozuECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  // The state file keys items with three digits from 000: item 1001 would
+  // be written over item 101, so it is refused before the printer gets it.
+  vero::foundation::ConferirContador("Itens", fItens.Count(), 3);
   const std::string un = PadRight(Unidade, 2);
   std::string cod = Codigo;
   if (Trim(cod).size() < 6) cod = PadLeft(cod, 6, '0');

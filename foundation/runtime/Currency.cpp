@@ -2,14 +2,19 @@
 
 #include <cmath>
 
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::rtl {
 
 namespace {
 
-// Nearest integer, ties to even, of a value already scaled.
+// Nearest integer, ties to even, of a value already scaled. A value the
+// 64 bits cannot hold (or no number at all) is refused rather than wrapped
+// into some other amount.
 int64_t RoundHalfEven(long double scaled) {
+  if (!(scaled > -9223372036854775808.0L && scaled < 9223372036854775807.0L))
+    throw EConvertError("Floating point overflow");
   long double fl = std::floor(scaled);
   long double diff = scaled - fl;
   int64_t base = static_cast<int64_t>(fl);

@@ -9,6 +9,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
 
 namespace vero::monitor::nfe {
 
@@ -80,10 +81,12 @@ TVozuCarregarNFeInut::TVozuCarregarNFeInut(vero::documents::nfe::TVozuNFe& nfe, 
     : fNFe(nfe) {
   auto& inut = fNFe.InutNFe();
   // A text the XML reader cannot take is the loader's failure, not the
-  // reader's own message.
+  // reader's own message; a file that cannot be read (a pipe, a device, one
+  // too large) keeps the file reader's.
   auto ler = [&inut](const std::string& conteudo, bool arquivo) {
+    const std::string xml = arquivo ? vero::foundation::CarregarArquivo(conteudo) : conteudo;
     try {
-      return arquivo ? inut.LerXMLDeArquivo(conteudo) : inut.LerXML(conteudo);
+      return inut.LerXML(xml);
     } catch (const std::exception&) {
       return false;
     }

@@ -225,6 +225,10 @@ const CasoFalha kFalhas[] = {
     {"AdicaoNaoInteira", "[Produto001]\ncProd=A\n[DI001001]\nnDi=1\n[adi001001001]\nnAdicao=x\n",
      "\"x\" is an invalid integer"},
     {"NumeroInvalido", "[Total]\nvNF=abc\n", "\"abc\" is an invalid float"},
+    // An amount no money field holds is refused under its key, not wrapped.
+    {"ValorAlemDoQueCabe", "[pag001]\ntPag=01\nvPag=2222222222222222222222222222210\n",
+     "Erro ao ler a chave vPag da seção pag001: esperado um número. Conteúdo inválido = "
+     "2222222222222222222222222222210"},
     // Dates have no text of the layout's own: the key read is named.
     {"DataInvalida", "[Identificacao]\nnatOp=VENDA\nEmissao=ontem\n",
      "Erro ao ler a chave Emissao da seção Identificacao: esperada uma data. Conteúdo inválido = ontem"},

@@ -196,6 +196,40 @@ TEST(DataRegisEstado, ItemsEndAt999) {
   }
 }
 
+// With 1000 items kept, the next one would be keyed "100" (the key is cut
+// to three digits) over item 101 of the state: it is refused, the printer
+// gets nothing, and the state file keeps its items.
+TEST(DataRegisEstado, ItemAfterTheThousandthIsRefusedBeforeSending) {
+  DataRegisFixture f;
+  f.ecf->Ativar();
+  f.Driver().VendeItem("1", "Arroz", "00", 1, 5.00, 0, "UN");
+  const std::string linha = f.Driver().Itens()[0];
+  const auto arq = f.box.Dir() / "VozuECFDataRegis007.ini";
+  f.NovoComponente();
+  {
+    vero::rtl::TMemIniFile ini(arq.string());
+    char chave[16];
+    for (int n = 0; n <= 999; ++n) {
+      std::snprintf(chave, sizeof chave, "%03d", n);
+      ini.WriteString("Itens", chave, linha);
+    }
+    ini.UpdateFile();
+  }
+  f.ecf->Ativar();
+  ASSERT_EQ(f.Driver().Itens().Count(), 1000);
+  const std::string antes = Ler(arq);
+  f.Novos();
+  try {
+    f.Driver().VendeItem("2", "Feijao", "00", 1, 7.00, 0, "UN");
+    ADD_FAILURE() << "item 1001 vendido";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "A lista de seções Itens passa do número 999, o maior que sua numeração comporta");
+  }
+  EXPECT_TRUE(f.Novos().empty());
+  EXPECT_EQ(Ler(arq), antes);
+  EXPECT_EQ(f.Driver().Itens().Count(), 1000);
+}
+
 TEST(DataRegisEstado, AnotherPrintersFileIsIgnored) {
   DataRegisFixture f;
   f.ecf->Ativar();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/runtime/Exceptions.h"
 
 using vero::rtl::Currency;
@@ -24,6 +26,19 @@ TEST(Currency, ArithmeticStaysExact) {
   EXPECT_EQ((Currency::FromInt(1) / Currency::FromInt(3)).Raw(), 3333);
   EXPECT_THROW(a / Currency(), vero::rtl::EZeroDivide);
   EXPECT_LT(a, b);
+}
+
+// Beyond 922,337,203,685,477.5807 there is no amount to give: the
+// conversion fails instead of wrapping into another one.
+TEST(Currency, ValuesBeyondItsRangeAreRefused) {
+  EXPECT_EQ(Currency::FromDouble(900000000000000.0).Raw(), 9000000000000000000);
+  EXPECT_EQ(Currency::FromDouble(-900000000000000.0).Raw(), -9000000000000000000);
+  for (const double v : {1e15, -1e15, 2.2e34, 1e308, -1e308, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_THROW(Currency::FromDouble(v), vero::rtl::EConvertError) << v;
+  const Currency grande = Currency::FromDouble(900000000000000.0);
+  EXPECT_THROW(grande * Currency::FromInt(2), vero::rtl::EConvertError);
+  EXPECT_THROW(grande / Currency::FromDouble(0.5), vero::rtl::EConvertError);
 }
 
 TEST(Currency, Texts) {

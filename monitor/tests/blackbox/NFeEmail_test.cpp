@@ -10,6 +10,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "services/tests/mail/ServidorSmtp.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -192,6 +193,49 @@ TEST_F(NFeEmail, VoidingMailedWithItsXML) {
   };
   for (const auto& [comando, resposta] : casos) EXPECT_EQ(Pedir(*c, comando), resposta) << comando;
   EXPECT_EQ(smtp.Quantas(), 2);
+}
+
+// What a mail command sends as its main file is the document it read from
+// it, so a file that is no note, event or voiding is refused and nothing
+// reaches the server. An event handed over as text is saved under a name
+// made from its key, and a key that is no key gives the name no folder.
+TEST_F(NFeEmail, OnlyDocumentsLeaveAndEventNamesStayInTheirFolder) {
+  vero::services::teste::ServidorSmtp smtp(home_, std::vector<std::string>{});
+  ASSERT_GT(smtp.Porta(), 0);
+  auto c = Iniciar("[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp.PortaTexto() +
+                   "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  vero::testsupport::TToolSandbox fora{"vero-bb-fora"};
+  const std::string segredo = fora.Path("segredo.txt");
+  GravarArquivo(segredo, "Senha=segredo\n");
+  for (const std::string metodo : {"EnviarEmail", "EnviarEmailEvento", "EnviarEmailInutilizacao"}) {
+    const std::string r = Pedir(*c, "NFE." + metodo + "(cliente@vero.test," + segredo + ")");
+    EXPECT_TRUE(r.starts_with("ERRO: ")) << metodo << ": " << r;
+  }
+  EXPECT_EQ(smtp.Quantas(), 0);
+
+  std::string acima;
+  for (int i = 0; i < 16; ++i) acima += "../";
+  const std::string epec =
+      "<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+      "<infEvento Id=\"ID1101403515030082260200012455001000992346409923465001\"><cOrgao>91</cOrgao><tpAmb>2</tpAmb>"
+      "<CNPJ>58716523000119</CNPJ><chNFe>" + acima + fora.Dir().relative_path().string() + "/x</chNFe>"
+      "<dhEvento>2017-04-05T08:35:29-03:00</dhEvento><tpEvento>110140</tpEvento><nSeqEvento>1</nSeqEvento>"
+      "<verEvento>1.00</verEvento><detEvento versao=\"1.00\"><descEvento>EPEC</descEvento><cOrgaoAutor>35</cOrgaoAutor>"
+      "<tpAutor>1</tpAutor><verAplic/><dhEmi>2015-03-27T09:40:00-03:00</dhEmi><tpNF>1</tpNF><IE>114489114119</IE>"
+      "<dest><UF>SP</UF><CNPJ>99999999000191</CNPJ><vNF>689.91</vNF><vICMS>0.00</vICMS><vST>0.00</vST></dest>"
+      "</detEvento></infEvento></evento>";
+  const std::string pasta = Pedir(*c, "NFE.GetPathEvento(110140)");
+  ASSERT_TRUE(pasta.starts_with("OK: ")) << pasta;
+  EXPECT_EQ(Pedir(*c, "NFE.EnviarEmailEvento(cliente@vero.test," + Citado(epec) + ")"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp.Recebida(1));
+  EXPECT_FALSE(std::filesystem::exists(fora.Path("x-ped-epec.xml")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fora.Dir()), std::filesystem::directory_iterator()), 1);
+  const std::string salvo = (std::filesystem::path(pasta.substr(4, pasta.size() - 5)) / "-ped-epec.xml").string();
+  EXPECT_TRUE(std::filesystem::exists(salvo));
+  EXPECT_NE(Parte(smtp.Arvore(1), "-ped-epec.xml"), "") << smtp.Arvore(1);
 }
 
 // Copies whose quoted display names hold the list's separators arrive as
