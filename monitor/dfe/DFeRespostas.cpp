@@ -1,4 +1,4 @@
-#include "monitor/nfe/DFeRespostas.h"
+#include "monitor/dfe/DFeRespostas.h"
 
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/dfe/ChaveAcesso.h"
@@ -9,7 +9,7 @@
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 
-namespace vero::monitor::nfe {
+namespace vero::monitor::dfe {
 
 namespace conv = vero::documents::VozuDFeConversao;
 
@@ -18,6 +18,22 @@ namespace {
 std::string Ambiente(conv::TVozuTipoAmbiente a) { return a == conv::TVozuTipoAmbiente::taProducao ? "1" : "2"; }
 
 }  // namespace
+
+const TRttiClass& TLibDFeServiceResposta::StaticClassInfo() {
+  using T = TLibDFeServiceResposta;
+  static constexpr TRttiProperty cPropriedades[] = {
+      Publicado<&T::Msg>("Msg"),
+      Publicado<&T::Versao>("Versao"),
+      Publicado<&T::tpAmb>("tpAmb"),
+      Publicado<&T::VerAplic>("VerAplic"),
+      Publicado<&T::CStat>("CStat"),
+      Publicado<&T::XMotivo>("XMotivo"),
+      Publicado<&T::CUF>("CUF"),
+      Publicado<&T::DhRecbto>("DhRecbto", cTipoTDateTime),
+  };
+  static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
+  return cClasse;
+}
 
 // ---- registry ----
 
@@ -425,4 +441,4 @@ const TRttiClass& TDistribuicaoDFeResposta::StaticClassInfo() {
   return cClasse;
 }
 
-}  // namespace vero::monitor::nfe
+}  // namespace vero::monitor::dfe

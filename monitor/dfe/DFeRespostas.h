@@ -1,12 +1,13 @@
 #pragma once
-// The answer records the document families share for the registry query,
-// the receipt query and the distribution of documents; each is filled from
-// the message object its web service read.
+// The answer records the document families share: the keys every service
+// answer has, the registry query, the receipt query and the distribution of
+// documents; each is filled from the message object its web service read.
 
 #include <cstdint>
 #include <string>
 
 #include "foundation/runtime/Currency.h"
+#include "documents/core/vknConversao.h"
 #include "foundation/runtime/DateTime.h"
 #include "monitor/answer/VozuLibResposta.h"
 
@@ -25,7 +26,36 @@ namespace vero::rtl {
 class TStringList;
 }
 
-namespace vero::monitor::nfe {
+namespace vero::monitor::dfe {
+
+// The keys every service answer of a document family shares.
+class TLibDFeServiceResposta : public TVozuLibRespostaBase {
+ public:
+  VERO_PUBLISHED_PROPERTIES
+  using TVozuLibRespostaBase::TVozuLibRespostaBase;
+
+  std::string Msg;
+  std::string Versao;
+  std::string tpAmb;
+  std::string VerAplic;
+  int32_t CStat = 0;
+  std::string XMotivo;
+  int32_t CUF = 0;
+  vero::rtl::TDateTime DhRecbto = 0;
+
+ protected:
+  // The fields every service answer shares, from the service's members.
+  template <class TServico>
+  void PreencherComuns(const TServico& s) {
+    Msg = s.Msg;
+    Versao = s.versao;
+    tpAmb = vero::documents::vknConversao::TpAmbToStr(s.tpAmb);
+    VerAplic = s.verAplic;
+    CStat = s.cStat;
+    XMotivo = s.xMotivo;
+    CUF = s.cUF;
+  }
+};
 
 class TConsultaCadastroItemResposta : public TVozuLibRespostaBase {
  public:
@@ -165,4 +195,4 @@ class TDistribuicaoDFeResposta : public TVozuLibRespostaBase {
   TObjectList<TVozuLibRespostaBase> Items;
 };
 
-}  // namespace vero::monitor::nfe
+}  // namespace vero::monitor::dfe
