@@ -1,5 +1,7 @@
 #include "monitor/cep/VozuLibCEPRespostas.h"
 
+#include "monitor/answer/CamposResposta.h"
+
 namespace vero::services {
 
 using namespace vero::monitor;
@@ -7,31 +9,29 @@ using namespace vero::monitor;
 TEnderecoResposta::TEnderecoResposta(int posicao, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Endereco" + std::to_string(posicao), tipo, codificacao) {}
 
-void TEnderecoResposta::Processar(const TZaduZEVEndereco& e) {
-  CEP = e.CEP;
-  Tipo_Logradouro = e.Tipo_Logradouro;
-  Logradouro = e.Logradouro;
-  Complemento = e.Complemento;
-  Bairro = e.Bairro;
-  Municipio = e.Municipio;
-  UF = e.UF;
-  IBGE_Municipio = e.IBGE_Municipio;
-  IBGE_UF = e.IBGE_UF();
-}
+namespace {
+
+using E = TEnderecoResposta;
+using Z = TZaduZEVEndereco;
+
+constexpr TCampoResposta<Z> kCamposEndereco[] = {
+    Campo<&E::CEP, &Z::CEP>("CEP"),
+    Campo<&E::Tipo_Logradouro, &Z::Tipo_Logradouro>("Tipo_Logradouro"),
+    Campo<&E::Logradouro, &Z::Logradouro>("Logradouro"),
+    Campo<&E::Complemento, &Z::Complemento>("Complemento"),
+    Campo<&E::Bairro, &Z::Bairro>("Bairro"),
+    Campo<&E::Municipio, &Z::Municipio>("Municipio"),
+    Campo<&E::UF, &Z::UF>("UF"),
+    Campo<&E::IBGE_Municipio, &Z::IBGE_Municipio>("IBGE_Municipio"),
+    Campo<&E::IBGE_UF, &Z::IBGE_UF>("IBGE_UF"),
+};
+
+}  // namespace
+
+void TEnderecoResposta::Processar(const TZaduZEVEndereco& e) { PreencherCampos(*this, kCamposEndereco, e); }
 
 const TRttiClass& TEnderecoResposta::StaticClassInfo() {
-  using T = TEnderecoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CEP>("CEP"),
-      Publicado<&T::Tipo_Logradouro>("Tipo_Logradouro"),
-      Publicado<&T::Logradouro>("Logradouro"),
-      Publicado<&T::Complemento>("Complemento"),
-      Publicado<&T::Bairro>("Bairro"),
-      Publicado<&T::Municipio>("Municipio"),
-      Publicado<&T::UF>("UF"),
-      Publicado<&T::IBGE_Municipio>("IBGE_Municipio"),
-      Publicado<&T::IBGE_UF>("IBGE_UF"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(kCamposEndereco);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -8,6 +8,7 @@
 #include "documents/core/dfe/vknUtil.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::monitor::dfe {
 
@@ -37,46 +38,44 @@ const TRttiClass& TLibDFeServiceResposta::StaticClassInfo() {
 
 // ---- registry ----
 
+namespace {
+
+using I = TConsultaCadastroItemResposta;
+using C = vero::documents::TInfCadCollectionItem;
+
+constexpr TCampoResposta<C> kCamposCadastro[] = {
+    Campo<&I::CEP, &C::CEP>("CEP"),
+    Campo<&I::CNAE, &C::CNAE>("CNAE"),
+    Campo<&I::CNPJ, &C::CNPJ>("CNPJ"),
+    Campo<&I::CPF, &C::CPF>("CPF"),
+    Campo<&I::IE, &C::IE>("IE"),
+    Campo<&I::IEAtual, &C::IEAtual>("IEAtual"),
+    Campo<&I::IEUnica, &C::IEUnica>("IEUnica"),
+    Campo<&I::UF, &C::UF>("UF"),
+    SoPublicado<&I::arquivo, C>("arquivo"),
+    Campo<&I::cMun, &C::cMun>("cMun"),
+    Campo<&I::cSit, &C::cSit>("cSit"),
+    Campo<&I::dBaixa, &C::dBaixa>("dBaixa", cTipoTDateTime),
+    Campo<&I::dIniAtiv, &C::dIniAtiv>("dIniAtiv", cTipoTDateTime),
+    Campo<&I::dUltSit, &C::dUltSit>("dUltSit", cTipoTDateTime),
+    Campo<&I::nro, &C::nro>("nro"),
+    Campo<&I::xBairro, &C::xBairro>("xBairro"),
+    Campo<&I::xCpl, &C::xCpl>("xCpl"),
+    Campo<&I::xFant, &C::xFant>("xFant"),
+    Campo<&I::xLgr, &C::xLgr>("xLgr"),
+    Campo<&I::xMun, &C::xMun>("xMun"),
+    Campo<&I::xNome, &C::xNome>("xNome"),
+    Campo<&I::xRegApur, &C::xRegApur>("xRegApur"),
+};
+
+}  // namespace
+
 void TConsultaCadastroItemResposta::Processar(const vero::documents::TInfCadCollectionItem& i) {
-  IE = i.IE;
-  CNPJ = i.CNPJ;
-  CPF = i.CPF;
-  UF = i.UF;
-  cSit = i.cSit;
-  xNome = i.xNome;
-  xFant = i.xFant;
-  xRegApur = i.xRegApur;
-  CNAE = i.CNAE;
-  dIniAtiv = i.dIniAtiv;
-  dUltSit = i.dUltSit;
-  dBaixa = i.dBaixa;
-  IEUnica = i.IEUnica;
-  IEAtual = i.IEAtual;
-  xLgr = i.xLgr;
-  nro = i.nro;
-  xCpl = i.xCpl;
-  xBairro = i.xBairro;
-  cMun = i.cMun;
-  xMun = i.xMun;
-  CEP = i.CEP;
+  PreencherCampos(*this, kCamposCadastro, i);
 }
 
 const TRttiClass& TConsultaCadastroItemResposta::StaticClassInfo() {
-  using T = TConsultaCadastroItemResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CEP>("CEP"),         Publicado<&T::CNAE>("CNAE"),
-      Publicado<&T::CNPJ>("CNPJ"),       Publicado<&T::CPF>("CPF"),
-      Publicado<&T::IE>("IE"),           Publicado<&T::IEAtual>("IEAtual"),
-      Publicado<&T::IEUnica>("IEUnica"), Publicado<&T::UF>("UF"),
-      Publicado<&T::arquivo>("arquivo"), Publicado<&T::cMun>("cMun"),
-      Publicado<&T::cSit>("cSit"),       Publicado<&T::dBaixa>("dBaixa", cTipoTDateTime),
-      Publicado<&T::dIniAtiv>("dIniAtiv", cTipoTDateTime),
-      Publicado<&T::dUltSit>("dUltSit", cTipoTDateTime),
-      Publicado<&T::nro>("nro"),         Publicado<&T::xBairro>("xBairro"),
-      Publicado<&T::xCpl>("xCpl"),       Publicado<&T::xFant>("xFant"),
-      Publicado<&T::xLgr>("xLgr"),       Publicado<&T::xMun>("xMun"),
-      Publicado<&T::xNome>("xNome"),     Publicado<&T::xRegApur>("xRegApur"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(kCamposCadastro);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -122,28 +121,33 @@ const TRttiClass& TConsultaCadastroResposta::StaticClassInfo() {
 
 // ---- receipt ----
 
+namespace {
+
+using R = TRetornoItemResposta;
+using P = vero::documents::TProtDFeCollectionItem;
+
+constexpr TCampoResposta<P> kCamposProtocolo[] = {
+    Campo<&R::Id, &P::Id>("Id"),
+    SoPublicado<&R::NomeArq, P>("NomeArq"),
+    Campo<&R::XML, &P::XMLprotDFe>("XML"),
+    Campo<&R::cStat, &P::cStat>("cStat"),
+    Campo<&R::chDFe, &P::chDFe>("chDFe"),
+    Campo<&R::dhRecbto, &P::dhRecbto>("dhRecbto", cTipoTDateTime),
+    Campo<&R::digVal, &P::digVal>("digVal"),
+    Campo<&R::nProt, &P::nProt>("nProt"),
+    Campo<&R::tpAmb, &P::tpAmb, &Ambiente>("tpAmb"),
+    Campo<&R::verAplic, &P::verAplic>("verAplic"),
+    Campo<&R::xMotivo, &P::xMotivo>("xMotivo"),
+};
+
+}  // namespace
+
 void TRetornoItemResposta::Processar(const vero::documents::TProtDFeCollectionItem& p) {
-  Id = p.Id;
-  tpAmb = Ambiente(p.tpAmb);
-  verAplic = p.verAplic;
-  chDFe = p.chDFe;
-  dhRecbto = p.dhRecbto;
-  nProt = p.nProt;
-  digVal = p.digVal;
-  cStat = p.cStat;
-  xMotivo = p.xMotivo;
-  XML = p.XMLprotDFe;
+  PreencherCampos(*this, kCamposProtocolo, p);
 }
 
 const TRttiClass& TRetornoItemResposta::StaticClassInfo() {
-  using T = TRetornoItemResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Id>("Id"),         Publicado<&T::NomeArq>("NomeArq"),   Publicado<&T::XML>("XML"),
-      Publicado<&T::cStat>("cStat"),   Publicado<&T::chDFe>("chDFe"),
-      Publicado<&T::dhRecbto>("dhRecbto", cTipoTDateTime),
-      Publicado<&T::digVal>("digVal"), Publicado<&T::nProt>("nProt"),       Publicado<&T::tpAmb>("tpAmb"),
-      Publicado<&T::verAplic>("verAplic"), Publicado<&T::xMotivo>("xMotivo"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(kCamposProtocolo);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
