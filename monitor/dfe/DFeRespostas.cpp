@@ -83,17 +83,32 @@ const TRttiClass& TConsultaCadastroItemResposta::StaticClassInfo() {
 TConsultaCadastroResposta::TConsultaCadastroResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("ConsultaCadastro", tipo, codificacao) {}
 
+namespace campos_consulta_cadastro {
+
+using T = TConsultaCadastroResposta;
+using O = vero::documents::TRetConsCad;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CNPJ, &O::CNPJ>("CNPJ"),
+    Campo<&T::CPF, &O::CPF>("CPF"),
+    Campo<&T::CStat, &O::cStat>("CStat"),
+    Campo<&T::CUF, &O::cUF>("CUF"),
+    SoPublicado<&T::DhRecbto, O>("DhRecbto", cTipoTDateTime),
+    Campo<&T::IE, &O::IE>("IE"),
+    SoPublicado<&T::Msg, O>("Msg"),
+    Campo<&T::UF, &O::UF>("UF"),
+    Campo<&T::VerAplic, &O::verAplic>("VerAplic"),
+    Campo<&T::Versao, &O::versao>("Versao"),
+    Campo<&T::XMotivo, &O::xMotivo>("XMotivo"),
+    Campo<&T::dhCons, &O::dhCons>("dhCons", cTipoTDateTime),
+    SoPublicado<&T::tpAmb, O>("tpAmb"),
+    SoPublicado<&T::Items, O>("Items"),
+};
+
+}  // namespace campos_consulta_cadastro
+
 void TConsultaCadastroResposta::Processar(const vero::documents::TRetConsCad& r) {
-  Versao = r.versao;
-  VerAplic = r.verAplic;
-  CStat = r.cStat;
-  XMotivo = r.xMotivo;
-  CUF = r.cUF;
-  dhCons = r.dhCons;
-  IE = r.IE;
-  CNPJ = r.CNPJ;
-  CPF = r.CPF;
-  UF = r.UF;
+  PreencherCampos(*this, campos_consulta_cadastro::kCampos, r);
   Items.Clear();
   for (int i = 0; i < r.InfCad.Count(); ++i) {
     auto item = std::make_unique<TConsultaCadastroItemResposta>(
@@ -104,17 +119,7 @@ void TConsultaCadastroResposta::Processar(const vero::documents::TRetConsCad& r)
 }
 
 const TRttiClass& TConsultaCadastroResposta::StaticClassInfo() {
-  using T = TConsultaCadastroResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CNPJ>("CNPJ"),         Publicado<&T::CPF>("CPF"),
-      Publicado<&T::CStat>("CStat"),       Publicado<&T::CUF>("CUF"),
-      Publicado<&T::DhRecbto>("DhRecbto", cTipoTDateTime),
-      Publicado<&T::IE>("IE"),             Publicado<&T::Msg>("Msg"),
-      Publicado<&T::UF>("UF"),             Publicado<&T::VerAplic>("VerAplic"),
-      Publicado<&T::Versao>("Versao"),     Publicado<&T::XMotivo>("XMotivo"),
-      Publicado<&T::dhCons>("dhCons", cTipoTDateTime),
-      Publicado<&T::tpAmb>("tpAmb"),       Publicado<&T::Items>("Items"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_consulta_cadastro::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
