@@ -27,21 +27,29 @@ std::string Numerado(int n) { return vero::rtl::IntToStr(n); }
 TRetornoDadosCedente::TRetornoDadosCedente(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("CEDENTE", tipo, codificacao) {}
 
+namespace campos_retorno_dados_cedente {
+
+using T = TRetornoDadosCedente;
+using O = vero::boleto::TVozuCedente;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Nome, &O::Nome>("Nome"),
+    Campo<&T::CNPJCPF, &O::CNPJCPF>("CNPJCPF"),
+    Campo<&T::CodigoCedente, &O::CodigoCedente>("CodigoCedente"),
+    Campo<&T::Modalidade, &O::Modalidade>("Modalidade"),
+    Campo<&T::CodTransmissao, &O::CodigoTransmissao>("CodTransmissao"),
+    Campo<&T::Convenio, &O::Convenio>("Convenio"),
+};
+
+}  // namespace campos_retorno_dados_cedente
+
 void TRetornoDadosCedente::Processar(const TVidoZizave& boleto) {
   const vero::boleto::TVozuCedente& c = *boleto.Cedente();
-  Nome = c.Nome;
-  CNPJCPF = c.CNPJCPF();
-  CodigoCedente = c.CodigoCedente;
-  Modalidade = c.Modalidade;
-  CodTransmissao = c.CodigoTransmissao;
-  Convenio = c.Convenio;
+  PreencherCampos(*this, campos_retorno_dados_cedente::kCampos, c);
 }
 
 const TRttiClass& TRetornoDadosCedente::StaticClassInfo() {
-  using T = TRetornoDadosCedente;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Nome), VERO_P(CNPJCPF), VERO_P(CodigoCedente), VERO_P(Modalidade), VERO_P(CodTransmissao), VERO_P(Convenio),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_dados_cedente::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -91,20 +99,28 @@ const TRttiClass& TRetornoDadosBanco::StaticClassInfo() {
 TRetornoDadosConta::TRetornoDadosConta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("CONTA", tipo, codificacao) {}
 
+namespace campos_retorno_dados_conta {
+
+using T = TRetornoDadosConta;
+using O = vero::boleto::TVozuCedente;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Conta, &O::Conta>("Conta"),
+    Campo<&T::DigitoConta, &O::ContaDigito>("DigitoConta"),
+    Campo<&T::Agencia, &O::Agencia>("Agencia"),
+    Campo<&T::DigitoAgencia, &O::AgenciaDigito>("DigitoAgencia"),
+    Campo<&T::DigitoVerificadorAgenciaConta, &O::DigitoVerificadorAgenciaConta>("DigitoVerificadorAgenciaConta"),
+};
+
+}  // namespace campos_retorno_dados_conta
+
 void TRetornoDadosConta::Processar(const TVidoZizave& boleto) {
   const vero::boleto::TVozuCedente& c = *boleto.Cedente();
-  Conta = c.Conta();
-  DigitoConta = c.ContaDigito;
-  Agencia = c.Agencia();
-  DigitoAgencia = c.AgenciaDigito;
-  DigitoVerificadorAgenciaConta = c.DigitoVerificadorAgenciaConta;
+  PreencherCampos(*this, campos_retorno_dados_conta::kCampos, c);
 }
 
 const TRttiClass& TRetornoDadosConta::StaticClassInfo() {
-  using T = TRetornoDadosConta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Conta), VERO_P(DigitoConta), VERO_P(Agencia), VERO_P(DigitoAgencia), VERO_P(DigitoVerificadorAgenciaConta),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_dados_conta::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -123,34 +139,58 @@ const TRttiClass& TRetornoRejeicoesTitulo::StaticClassInfo() {
 TRetornoDadosTitulo::TRetornoDadosTitulo(int titulo, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("TITULO" + Numerado(titulo), tipo, codificacao), fTitulo(titulo) {}
 
+namespace campos_retorno_dados_titulo {
+
+using T = TRetornoDadosTitulo;
+using O = TVozuTitulo;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    SoPublicado<&T::Sacado_Nome, O>("Sacado_Nome"),
+    SoPublicado<&T::Sacado_CNPJCPF, O>("Sacado_CNPJCPF"),
+    Campo<&T::Vencimento, &O::Vencimento>("Vencimento", cTipoTDate),
+    Campo<&T::DataDocumento, &O::DataDocumento>("DataDocumento", cTipoTDate),
+    Campo<&T::DataRegistro, &O::DataRegistro>("DataRegistro", cTipoTDate),
+    Campo<&T::NumeroDocumento, &O::NumeroDocumento>("NumeroDocumento"),
+    Campo<&T::DataProcessamento, &O::DataProcessamento>("DataProcessamento", cTipoTDate),
+    SoPublicado<&T::NossoNumero, O>("NossoNumero"),
+    Campo<&T::NossoNumeroCorrespondente, &O::NossoNumeroCorrespondente>("NossoNumeroCorrespondente"),
+    Campo<&T::Carteira, &O::Carteira>("Carteira"),
+    Campo<&T::DataOcorrencia, &O::DataOcorrencia>("DataOcorrencia", cTipoTDate),
+    Campo<&T::DataCredito, &O::DataCredito>("DataCredito", cTipoTDate),
+    Campo<&T::DataBaixa, &O::DataBaixa>("DataBaixa", cTipoTDate),
+    SoPublicado<&T::DataMovimento, O>("DataMovimento", cTipoTDate),
+    Campo<&T::DataMoraJuros, &O::DataMoraJuros>("DataMoraJuros", cTipoTDate),
+    Campo<&T::ValorDocumento, &O::ValorDocumento>("ValorDocumento"),
+    Campo<&T::ValorDespesaCobranca, &O::ValorDespesaCobranca>("ValorDespesaCobranca"),
+    Campo<&T::ValorAbatimento, &O::ValorAbatimento>("ValorAbatimento"),
+    Campo<&T::ValorDesconto, &O::ValorDesconto>("ValorDesconto"),
+    SoPublicado<&T::ValorMoraJuros, O>("ValorMoraJuros"),
+    Campo<&T::ValorIOF, &O::ValorIOF>("ValorIOF"),
+    Campo<&T::ValorOutrasDespesas, &O::ValorOutrasDespesas>("ValorOutrasDespesas"),
+    Campo<&T::ValorOutrosCreditos, &O::ValorOutrosCreditos>("ValorOutrosCreditos"),
+    Campo<&T::ValorRecebido, &O::ValorRecebido>("ValorRecebido"),
+    Campo<&T::ValorPago, &O::ValorPago>("ValorPago"),
+    Campo<&T::SeuNumero, &O::SeuNumero>("SeuNumero"),
+    SoPublicado<&T::CodTipoOcorrencia, O>("CodTipoOcorrencia"),
+    SoPublicado<&T::DescricaoTipoOcorrencia, O>("DescricaoTipoOcorrencia"),
+    SoPublicado<&T::Rejeicoes, O>("Rejeicoes"),
+    SoPublicado<&T::EstadoTituloCobranca, O>("EstadoTituloCobranca"),
+    Campo<&T::HoraBaixa, &O::HoraBaixa>("HoraBaixa"),
+    SoPublicado<&T::LiquidadoBanco, O>("LiquidadoBanco"),
+    SoPublicado<&T::EMV, O>("EMV"),
+    SoPublicado<&T::TxID, O>("TxID"),
+    SoPublicado<&T::URL, O>("URL"),
+};
+
+}  // namespace campos_retorno_dados_titulo
+
 void TRetornoDadosTitulo::Processar(TVozuTitulo& t) {
   Sacado_Nome = t.Sacado()->NomeSacado;
   Sacado_CNPJCPF = t.Sacado()->CNPJCPF;
-  Vencimento = t.Vencimento();
-  DataDocumento = t.DataDocumento;
-  DataRegistro = t.DataRegistro;
-  NumeroDocumento = t.NumeroDocumento;
-  DataProcessamento = t.DataProcessamento;
+  PreencherCampos(*this, campos_retorno_dados_titulo::kCampos, t);
   NossoNumero = t.NossoNumero();
-  NossoNumeroCorrespondente = t.NossoNumeroCorrespondente;
-  Carteira = t.Carteira();
-  ValorDocumento = t.ValorDocumento();
-  DataOcorrencia = t.DataOcorrencia;
-  DataCredito = t.DataCredito;
-  DataBaixa = t.DataBaixa;
-  HoraBaixa = t.HoraBaixa;
-  DataMoraJuros = t.DataMoraJuros;
-  ValorDespesaCobranca = t.ValorDespesaCobranca;
-  ValorAbatimento = t.ValorAbatimento;
-  ValorDesconto = t.ValorDesconto;
   // The title keeps its interest as a float; the answer as currency.
   ValorMoraJuros = Currency::FromRaw(std::llround(t.ValorMoraJuros * 10000));
-  ValorIOF = t.ValorIOF;
-  ValorOutrasDespesas = t.ValorOutrasDespesas;
-  ValorOutrosCreditos = t.ValorOutrosCreditos;
-  ValorRecebido = t.ValorRecebido;
-  ValorPago = t.ValorPago;
-  SeuNumero = t.SeuNumero;
   CodTipoOcorrencia = vero::boleto::NomeTipoOcorrencia(t.OcorrenciaOriginal()->Tipo);
   DescricaoTipoOcorrencia = t.OcorrenciaOriginal()->Descricao();
   vero::boleto::TVidoZizavePIXQRCode* pix = t.GetQrCode();
@@ -170,21 +210,7 @@ void TRetornoDadosTitulo::Processar(TVozuTitulo& t) {
 }
 
 const TRttiClass& TRetornoDadosTitulo::StaticClassInfo() {
-  using T = TRetornoDadosTitulo;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Sacado_Nome),          VERO_P(Sacado_CNPJCPF),      VERO_D(Vencimento),
-      VERO_D(DataDocumento),        VERO_D(DataRegistro),        VERO_P(NumeroDocumento),
-      VERO_D(DataProcessamento),    VERO_P(NossoNumero),         VERO_P(NossoNumeroCorrespondente),
-      VERO_P(Carteira),             VERO_D(DataOcorrencia),      VERO_D(DataCredito),
-      VERO_D(DataBaixa),            VERO_D(DataMovimento),       VERO_D(DataMoraJuros),
-      VERO_P(ValorDocumento),       VERO_P(ValorDespesaCobranca), VERO_P(ValorAbatimento),
-      VERO_P(ValorDesconto),        VERO_P(ValorMoraJuros),      VERO_P(ValorIOF),
-      VERO_P(ValorOutrasDespesas),  VERO_P(ValorOutrosCreditos), VERO_P(ValorRecebido),
-      VERO_P(ValorPago),            VERO_P(SeuNumero),           VERO_P(CodTipoOcorrencia),
-      VERO_P(DescricaoTipoOcorrencia), VERO_P(Rejeicoes),        VERO_P(EstadoTituloCobranca),
-      VERO_P(HoraBaixa),            VERO_P(LiquidadoBanco),      VERO_P(EMV),
-      VERO_P(TxID),                 VERO_P(URL),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_dados_titulo::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
