@@ -14,7 +14,6 @@
 #include "fiscal_printer/virtual/VozuECFVirtual.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
-#include "monitor/app/ConfiguracaoPerifericos.h"
 #include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/DANFeMonitor.h"
@@ -37,21 +36,21 @@
 #include "monitor/lcb/VozuObjetoLCB.h"
 #include "monitor/nfe/VozuObjetoNFe.h"
 #include "monitor/sat/VozuObjetoSAT.h"
-#include "services/cep/VozuObjetoCEP.h"
+#include "monitor/cep/VozuObjetoCEP.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
-#include "services/cnpj/VozuObjetoConsultaCNPJ.h"
-#include "services/cpf/VozuObjetoConsultaCPF.h"
+#include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
+#include "monitor/cpf/VozuObjetoConsultaCPF.h"
 #include "services/cpf/ZevoDavoraduVUZ.h"
 #include "services/gtin/VozuGTIN.h"
-#include "services/gtin/VozuObjetoGTIN.h"
+#include "monitor/gtin/VozuObjetoGTIN.h"
 #include "services/ibge/VozuIBGE.h"
-#include "services/ibge/VozuObjetoIBGE.h"
+#include "monitor/ibge/VozuObjetoIBGE.h"
 #include "services/mail/VozuMail.h"
-#include "services/mail/VozuObjetoEMail.h"
+#include "monitor/email/VozuObjetoEMail.h"
 #include "services/ncm/VozuNCMs.h"
-#include "services/ncm/VozuObjetoNcm.h"
-#include "services/sedex/VozuObjetoSedex.h"
+#include "monitor/ncm/VozuObjetoNcm.h"
+#include "monitor/sedex/VozuObjetoSedex.h"
 #include "services/sedex/VozuSedex.h"
 
 namespace vero::monitor {
@@ -72,6 +71,19 @@ std::unique_ptr<TVozuObjeto> Objeto(TMonitorConfig* config, void* componente) {
 template <class C, void (*F)(C&, TFrmVeroRevaruz&)>
 void Configurar(void* componente, TFrmVeroRevaruz& janela) {
   F(*static_cast<C*>(componente), janela);
+}
+
+// The family's section of the store (a member of TMonitorConfig) into its
+// component through the family's own routine.
+template <class C, auto Secao, auto F>
+void ConfigurarSecao(void* componente, TFrmVeroRevaruz& janela) {
+  F(*static_cast<C*>(componente), janela.Config().*Secao);
+}
+
+// The device of the family let go.
+template <class C>
+void Desativar(void* componente) {
+  static_cast<C*>(componente)->Desativar();
 }
 
 // The family's component is the NF-e component as a TVozuNFe, its report
@@ -132,34 +144,6 @@ TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
   ibge->CacheArquivo = "VozuIBGE.txt";
   return ibge;
 }
-
-void ConfigurarBoleto(vero::boleto::TVidoZizave& boleto, TFrmVeroRevaruz& janela) {
-  vero::monitor::boleto::AplicarConfiguracaoBoleto(boleto, janela.Config().BOLETO);
-}
-
-void ConfigurarETQ(vero::devices::TVozuETQ& etq, TFrmVeroRevaruz& janela) {
-  AplicarConfiguracaoETQ(etq, janela.Config().ETQ);
-}
-
-void ConfigurarGAV(vero::devices::TVozuGAV& gav, TFrmVeroRevaruz& janela) {
-  AplicarConfiguracaoGAV(gav, janela.Config().GAV);
-}
-
-void ConfigurarCHQ(vero::devices::TReviRIV& chq, TFrmVeroRevaruz& janela) {
-  AplicarConfiguracaoCHQ(chq, janela.Config().CHQ);
-}
-
-void DesativarCHQ(void* componente) { static_cast<vero::devices::TReviRIV*>(componente)->Desativar(); }
-
-void ConfigurarDIS(vero::devices::TDaruDAR& dis, TFrmVeroRevaruz& janela) {
-  AplicarConfiguracaoDIS(dis, janela.Config().DIS);
-}
-
-void DesativarDIS(void* componente) { static_cast<vero::devices::TDaruDAR*>(componente)->Desativar(); }
-
-void DesativarGAV(void* componente) { static_cast<vero::devices::TVozuGAV*>(componente)->Desativar(); }
-
-void DesativarETQ(void* componente) { static_cast<vero::devices::TVozuETQ*>(componente)->Desativar(); }
 
 // The family's component is the SAT component inside its holder, which
 // also holds its e-mail link over the EMAIL family's mail (created before).
@@ -223,19 +207,19 @@ void ConfigurarECF(vero::fiscal_printer::TVozuECF& ecf, TFrmVeroRevaruz& janela)
       [&ecf, &dono, &janela] { vero::monitor::ecf::AplicarConfiguracaoRFD(ecf, dono.RFD, janela.Config().RFD); });
 }
 
-void DesativarECF(void* componente) { static_cast<vero::fiscal_printer::TVozuECF*>(componente)->Desativar(); }
-
 // No Bloco X component yet: its commands refuse.
 std::unique_ptr<TVozuObjeto> ECF(TMonitorConfig* config, void* componente) {
   return std::make_unique<vero::monitor::ecf::TVozuObjetoECF>(
       config, *static_cast<vero::fiscal_printer::TVozuECF*>(componente), nullptr);
 }
 
-void DesativarPosPrinter(void* componente) { static_cast<vero::devices::TVozuPosPrinter*>(componente)->Desativar(); }
-void DesativarBAL(void* componente) { static_cast<vero::devices::TRiduDOZ*>(componente)->Desativar(); }
-void DesativarLCB(void* componente) { static_cast<vero::devices::TVozuLCB*>(componente)->Desativar(); }
 
+using vero::boleto::TVidoZizave;
+using vero::devices::TDaruDAR;
+using vero::devices::TReviRIV;
 using vero::devices::TRiduDOZ;
+using vero::devices::TVozuETQ;
+using vero::devices::TVozuGAV;
 using vero::devices::TVozuLCB;
 using vero::devices::TVozuPosPrinter;
 using vero::documents::nfe::TVozuNFe;
@@ -254,41 +238,43 @@ constexpr TFamiliaComando kFamilias[] = {
     {"NFE", CriarNFe, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
     {"CTE", nullptr, nullptr, nullptr, ObjetoCTe, 6, true},
     {"MDFE", nullptr, nullptr, nullptr, ObjetoMDFe, 3, true},
-    {"BOLETO", Criar<vero::boleto::TVidoZizave>, Configurar<vero::boleto::TVidoZizave, ConfigurarBoleto>, nullptr,
-     Objeto<vero::monitor::boleto::TVozuObjetoBoleto, vero::boleto::TVidoZizave>, 5, true},
+    {"BOLETO", Criar<TVidoZizave>,
+     ConfigurarSecao<TVidoZizave, &TMonitorConfig::BOLETO, boleto::AplicarConfiguracaoBoleto>, nullptr,
+     Objeto<boleto::TVozuObjetoBoleto, TVidoZizave>, 5, true},
     {"ESOCIAL", nullptr, nullptr, nullptr, ObjetoeSocial, 7, true},
     {"REINF", nullptr, nullptr, nullptr, ObjetoReinf, 8, true},
-    {"BAL", Criar<TRiduDOZ>, Configurar<TRiduDOZ, AplicarConfiguracaoBAL>, DesativarBAL,
-     Objeto<vero::monitor::TVozuObjetoBAL, TRiduDOZ>, 9},
+    {"BAL", Criar<TRiduDOZ>, ConfigurarSecao<TRiduDOZ, &TMonitorConfig::BAL, AplicarConfiguracaoBAL>,
+     Desativar<TRiduDOZ>, Objeto<vero::monitor::TVozuObjetoBAL, TRiduDOZ>, 9},
     {"EMAIL", CriarMail, Configurar<TVozuMail, AplicarConfiguracaoEmail>, nullptr, EMail, 10, true},
     {"CEP", Criar<TZaduZEV>, Configurar<TZaduZEV, AplicarConfiguracaoCEP>, nullptr,
      Objeto<vero::services::TVozuObjetoCEP, TZaduZEV>, 11},
-    {"CHQ", Criar<vero::devices::TReviRIV>, Configurar<vero::devices::TReviRIV, ConfigurarCHQ>, DesativarCHQ,
-     Objeto<TVozuObjetoCHQ, vero::devices::TReviRIV>, 12},
-    {"GAV", Criar<vero::devices::TVozuGAV>, Configurar<vero::devices::TVozuGAV, ConfigurarGAV>, DesativarGAV,
-     Objeto<TVozuObjetoGAV, vero::devices::TVozuGAV>, 13},
+    {"CHQ", Criar<TReviRIV>, ConfigurarSecao<TReviRIV, &TMonitorConfig::CHQ, AplicarConfiguracaoCHQ>,
+     Desativar<TReviRIV>, Objeto<TVozuObjetoCHQ, TReviRIV>, 12},
+    {"GAV", Criar<TVozuGAV>, ConfigurarSecao<TVozuGAV, &TMonitorConfig::GAV, AplicarConfiguracaoGAV>,
+     Desativar<TVozuGAV>, Objeto<TVozuObjetoGAV, TVozuGAV>, 13},
     {"IBGE", CriarIBGE, nullptr, nullptr, Objeto<vero::services::TVozuObjetoIBGE, TVozuIBGE>, 14},
     {"NCM", Criar<TVozuNCMs>, Configurar<TVozuNCMs, AplicarConfiguracaoNCM>, nullptr,
      Objeto<vero::services::TVozuObjetoNcm, TVozuNCMs>, 15},
-    {"LCB", Criar<TVozuLCB>, Configurar<TVozuLCB, AplicarConfiguracaoLCB>, DesativarLCB,
-     Objeto<vero::monitor::TVozuObjetoLCB, TVozuLCB>, 16},
-    {"DIS", Criar<vero::devices::TDaruDAR>, Configurar<vero::devices::TDaruDAR, ConfigurarDIS>, DesativarDIS,
-     Objeto<TVozuObjetoDIS, vero::devices::TDaruDAR>, 17},
+    {"LCB", Criar<TVozuLCB>, ConfigurarSecao<TVozuLCB, &TMonitorConfig::LCB, AplicarConfiguracaoLCB>,
+     Desativar<TVozuLCB>, Objeto<vero::monitor::TVozuObjetoLCB, TVozuLCB>, 16},
+    {"DIS", Criar<TDaruDAR>, ConfigurarSecao<TDaruDAR, &TMonitorConfig::DIS, AplicarConfiguracaoDIS>,
+     Desativar<TDaruDAR>, Objeto<TVozuObjetoDIS, TDaruDAR>, 17},
     {"SEDEX", Criar<TVozuSedex>, Configurar<TVozuSedex, AplicarConfiguracaoSEDEX>, nullptr,
      Objeto<vero::services::TVozuObjetoSedex, TVozuSedex>, 18},
-    {"ETQ", Criar<vero::devices::TVozuETQ>, Configurar<vero::devices::TVozuETQ, ConfigurarETQ>, DesativarETQ,
-     Objeto<TVozuObjetoETQ, vero::devices::TVozuETQ>, 19},
+    {"ETQ", Criar<TVozuETQ>, ConfigurarSecao<TVozuETQ, &TMonitorConfig::ETQ, AplicarConfiguracaoETQ>,
+     Desativar<TVozuETQ>, Objeto<TVozuObjetoETQ, TVozuETQ>, 19},
     {"CNPJ", Criar<TDudaRirurizaZEZI>, Configurar<TDudaRirurizaZEZI, AplicarConfiguracaoCNPJ>, nullptr,
      Objeto<vero::services::TVozuObjetoConsultaCNPJ, TDudaRirurizaZEZI>, 20, true},
     {"CPF", Criar<TZevoDavoraduVUZ>, nullptr, nullptr, Objeto<vero::services::TVozuObjetoConsultaCPF, TZevoDavoraduVUZ>,
      21, true},
     {"GNRE", nullptr, nullptr, nullptr, ObjetoGNRe, 22, true},
-    {"ESCPOS", Criar<TVozuPosPrinter>, nullptr, DesativarPosPrinter, Objeto<TVozuObjetoPosPrinter, TVozuPosPrinter>,
-     23},
+    {"ESCPOS", Criar<TVozuPosPrinter>, nullptr, Desativar<TVozuPosPrinter>,
+     Objeto<TVozuObjetoPosPrinter, TVozuPosPrinter>, 23},
     {"SAT", CriarSAT, Configurar<vero::documents::sat::TVozuSAT, AplicarConfiguracaoSAT>, DesativarSAT, SAT, 1,
      true},
     // The fiscal printer's object is the one family object without hooks.
-    {"ECF", CriarECF, Configurar<vero::fiscal_printer::TVozuECF, ConfigurarECF>, DesativarECF, ECF, 2},
+    {"ECF", CriarECF, Configurar<vero::fiscal_printer::TVozuECF, ConfigurarECF>,
+     Desativar<vero::fiscal_printer::TVozuECF>, ECF, 2},
     {"BPE", nullptr, nullptr, nullptr, ObjetoBPe, 24, true},
     {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},

@@ -2,6 +2,8 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/ConfigChave.h"
+#include "monitor/config/ConfigMonitor.h"
 
 namespace vero::monitor {
 
@@ -80,5 +82,20 @@ static_assert(std::size(kMetodos) == 12);
 
 TVozuObjetoBAL::TVozuObjetoBAL(TMonitorConfig* config, vero::devices::TRiduDOZ& bal)
     : TVozuObjetoDFe(config, kMetodos), fpBAL(&bal) {}
+
+void AplicarConfiguracaoBAL(vero::devices::TRiduDOZ& bal, const TBALConfig& c) {
+  // The port and the model change only with the scale closed.
+  bal.Desativar();
+  const bool valido = c.Modelo >= 0 && c.Modelo < vero::devices::kRiduDOZModelos;
+  try {
+    bal.SetModelo(valido ? vero::devices::TRiduDOZModelo(c.Modelo) : vero::devices::TRiduDOZModelo::balNenhum);
+  } catch (const vero::rtl::Exception&) {
+    // A model without a driver keeps the one in use: the BAL commands say
+    // which (BAL.Modelo) instead of the program failing to start.
+  }
+  bal.SetPorta(c.Porta);
+  bal.SetArqLOG(PathPrograma(c.ArqLog));
+  bal.SetIntervalo(c.Intervalo);
+}
 
 }  // namespace vero::monitor

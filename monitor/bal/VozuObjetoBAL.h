@@ -16,4 +16,9 @@ class TVozuObjetoBAL : public TVozuObjetoDFe {
   vero::devices::TRiduDOZ* fpBAL;
 };
 
+struct TBALConfig;
+
+// The store's BAL section into the scale, at every configuration load.
+void AplicarConfiguracaoBAL(vero::devices::TRiduDOZ& bal, const TBALConfig& c);
+
 }  // namespace vero::monitor

@@ -6,6 +6,7 @@
 #include "boleto/core/VidoZizaveRetornoWS.h"
 #include "boleto/core/VozuTipoOcorrencia.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::monitor::boleto {
 
@@ -26,27 +27,56 @@ std::string Numerado(int n) { return vero::rtl::IntToStr(n); }
 TRetornoDadosCedente::TRetornoDadosCedente(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("CEDENTE", tipo, codificacao) {}
 
+namespace campos_retorno_dados_cedente {
+
+using T = TRetornoDadosCedente;
+using O = vero::boleto::TVozuCedente;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Nome, &O::Nome>("Nome"),
+    Campo<&T::CNPJCPF, &O::CNPJCPF>("CNPJCPF"),
+    Campo<&T::CodigoCedente, &O::CodigoCedente>("CodigoCedente"),
+    Campo<&T::Modalidade, &O::Modalidade>("Modalidade"),
+    Campo<&T::CodTransmissao, &O::CodigoTransmissao>("CodTransmissao"),
+    Campo<&T::Convenio, &O::Convenio>("Convenio"),
+};
+
+}  // namespace campos_retorno_dados_cedente
+
 void TRetornoDadosCedente::Processar(const TVidoZizave& boleto) {
   const vero::boleto::TVozuCedente& c = *boleto.Cedente();
-  Nome = c.Nome;
-  CNPJCPF = c.CNPJCPF();
-  CodigoCedente = c.CodigoCedente;
-  Modalidade = c.Modalidade;
-  CodTransmissao = c.CodigoTransmissao;
-  Convenio = c.Convenio;
+  PreencherCampos(*this, campos_retorno_dados_cedente::kCampos, c);
 }
 
 const TRttiClass& TRetornoDadosCedente::StaticClassInfo() {
-  using T = TRetornoDadosCedente;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Nome), VERO_P(CNPJCPF), VERO_P(CodigoCedente), VERO_P(Modalidade), VERO_P(CodTransmissao), VERO_P(Convenio),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_dados_cedente::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
 
 TRetornoDadosBanco::TRetornoDadosBanco(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("BANCO", tipo, codificacao) {}
+
+namespace campos_retorno_dados_banco {
+
+using T = TRetornoDadosBanco;
+using O = TVidoZizave;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    SoPublicado<&T::Numero, O>("Numero"),
+    SoPublicado<&T::IndiceVozu, O>("IndiceVozu"),
+    SoPublicado<&T::NumeroCorrespondente, O>("NumeroCorrespondente"),
+    SoPublicado<&T::VersaoArquivo, O>("VersaoArquivo"),
+    SoPublicado<&T::VersaoLote, O>("VersaoLote"),
+    Campo<&T::NumeroArquivo, &O::NumeroArquivo>("NumeroArquivo"),
+    Campo<&T::NomeArqRetorno, &O::NomeArqRetorno>("NomeArqRetorno"),
+    SoPublicado<&T::DensidadeGravacao, O>("DensidadeGravacao"),
+    SoPublicado<&T::CIP, O>("CIP"),
+    Campo<&T::KeySoftwareHouse, &O::KeySoftwareHouse>("KeySoftwareHouse"),
+    Campo<&T::DataArquivo, &O::DataArquivo>("DataArquivo", cTipoTDateTime),
+};
+
+}  // namespace campos_retorno_dados_banco
 
 void TRetornoDadosBanco::Processar(const TVidoZizave& boleto) {
   const vero::boleto::TVozuBanco& b = *boleto.Banco();
@@ -57,19 +87,11 @@ void TRetornoDadosBanco::Processar(const TVidoZizave& boleto) {
   VersaoLote = b.LayoutVersaoLote();
   DensidadeGravacao = b.DensidadeGravacao();
   CIP = b.CIP;
-  NumeroArquivo = boleto.NumeroArquivo;
-  NomeArqRetorno = boleto.NomeArqRetorno;
-  KeySoftwareHouse = boleto.KeySoftwareHouse;
-  DataArquivo = boleto.DataArquivo;
+  PreencherCampos(*this, campos_retorno_dados_banco::kCampos, boleto);
 }
 
 const TRttiClass& TRetornoDadosBanco::StaticClassInfo() {
-  using T = TRetornoDadosBanco;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Numero),          VERO_P(IndiceVozu),        VERO_P(NumeroCorrespondente), VERO_P(VersaoArquivo),
-      VERO_P(VersaoLote),      VERO_P(NumeroArquivo),     VERO_P(NomeArqRetorno),       VERO_P(DensidadeGravacao),
-      VERO_P(CIP),             VERO_P(KeySoftwareHouse),  VERO_DH(DataArquivo),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_dados_banco::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -77,20 +99,28 @@ const TRttiClass& TRetornoDadosBanco::StaticClassInfo() {
 TRetornoDadosConta::TRetornoDadosConta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("CONTA", tipo, codificacao) {}
 
+namespace campos_retorno_dados_conta {
+
+using T = TRetornoDadosConta;
+using O = vero::boleto::TVozuCedente;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Conta, &O::Conta>("Conta"),
+    Campo<&T::DigitoConta, &O::ContaDigito>("DigitoConta"),
+    Campo<&T::Agencia, &O::Agencia>("Agencia"),
+    Campo<&T::DigitoAgencia, &O::AgenciaDigito>("DigitoAgencia"),
+    Campo<&T::DigitoVerificadorAgenciaConta, &O::DigitoVerificadorAgenciaConta>("DigitoVerificadorAgenciaConta"),
+};
+
+}  // namespace campos_retorno_dados_conta
+
 void TRetornoDadosConta::Processar(const TVidoZizave& boleto) {
   const vero::boleto::TVozuCedente& c = *boleto.Cedente();
-  Conta = c.Conta();
-  DigitoConta = c.ContaDigito;
-  Agencia = c.Agencia();
-  DigitoAgencia = c.AgenciaDigito;
-  DigitoVerificadorAgenciaConta = c.DigitoVerificadorAgenciaConta;
+  PreencherCampos(*this, campos_retorno_dados_conta::kCampos, c);
 }
 
 const TRttiClass& TRetornoDadosConta::StaticClassInfo() {
-  using T = TRetornoDadosConta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Conta), VERO_P(DigitoConta), VERO_P(Agencia), VERO_P(DigitoAgencia), VERO_P(DigitoVerificadorAgenciaConta),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_dados_conta::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -109,34 +139,58 @@ const TRttiClass& TRetornoRejeicoesTitulo::StaticClassInfo() {
 TRetornoDadosTitulo::TRetornoDadosTitulo(int titulo, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("TITULO" + Numerado(titulo), tipo, codificacao), fTitulo(titulo) {}
 
+namespace campos_retorno_dados_titulo {
+
+using T = TRetornoDadosTitulo;
+using O = TVozuTitulo;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    SoPublicado<&T::Sacado_Nome, O>("Sacado_Nome"),
+    SoPublicado<&T::Sacado_CNPJCPF, O>("Sacado_CNPJCPF"),
+    Campo<&T::Vencimento, &O::Vencimento>("Vencimento", cTipoTDate),
+    Campo<&T::DataDocumento, &O::DataDocumento>("DataDocumento", cTipoTDate),
+    Campo<&T::DataRegistro, &O::DataRegistro>("DataRegistro", cTipoTDate),
+    Campo<&T::NumeroDocumento, &O::NumeroDocumento>("NumeroDocumento"),
+    Campo<&T::DataProcessamento, &O::DataProcessamento>("DataProcessamento", cTipoTDate),
+    SoPublicado<&T::NossoNumero, O>("NossoNumero"),
+    Campo<&T::NossoNumeroCorrespondente, &O::NossoNumeroCorrespondente>("NossoNumeroCorrespondente"),
+    Campo<&T::Carteira, &O::Carteira>("Carteira"),
+    Campo<&T::DataOcorrencia, &O::DataOcorrencia>("DataOcorrencia", cTipoTDate),
+    Campo<&T::DataCredito, &O::DataCredito>("DataCredito", cTipoTDate),
+    Campo<&T::DataBaixa, &O::DataBaixa>("DataBaixa", cTipoTDate),
+    SoPublicado<&T::DataMovimento, O>("DataMovimento", cTipoTDate),
+    Campo<&T::DataMoraJuros, &O::DataMoraJuros>("DataMoraJuros", cTipoTDate),
+    Campo<&T::ValorDocumento, &O::ValorDocumento>("ValorDocumento"),
+    Campo<&T::ValorDespesaCobranca, &O::ValorDespesaCobranca>("ValorDespesaCobranca"),
+    Campo<&T::ValorAbatimento, &O::ValorAbatimento>("ValorAbatimento"),
+    Campo<&T::ValorDesconto, &O::ValorDesconto>("ValorDesconto"),
+    SoPublicado<&T::ValorMoraJuros, O>("ValorMoraJuros"),
+    Campo<&T::ValorIOF, &O::ValorIOF>("ValorIOF"),
+    Campo<&T::ValorOutrasDespesas, &O::ValorOutrasDespesas>("ValorOutrasDespesas"),
+    Campo<&T::ValorOutrosCreditos, &O::ValorOutrosCreditos>("ValorOutrosCreditos"),
+    Campo<&T::ValorRecebido, &O::ValorRecebido>("ValorRecebido"),
+    Campo<&T::ValorPago, &O::ValorPago>("ValorPago"),
+    Campo<&T::SeuNumero, &O::SeuNumero>("SeuNumero"),
+    SoPublicado<&T::CodTipoOcorrencia, O>("CodTipoOcorrencia"),
+    SoPublicado<&T::DescricaoTipoOcorrencia, O>("DescricaoTipoOcorrencia"),
+    SoPublicado<&T::Rejeicoes, O>("Rejeicoes"),
+    SoPublicado<&T::EstadoTituloCobranca, O>("EstadoTituloCobranca"),
+    Campo<&T::HoraBaixa, &O::HoraBaixa>("HoraBaixa"),
+    SoPublicado<&T::LiquidadoBanco, O>("LiquidadoBanco"),
+    SoPublicado<&T::EMV, O>("EMV"),
+    SoPublicado<&T::TxID, O>("TxID"),
+    SoPublicado<&T::URL, O>("URL"),
+};
+
+}  // namespace campos_retorno_dados_titulo
+
 void TRetornoDadosTitulo::Processar(TVozuTitulo& t) {
   Sacado_Nome = t.Sacado()->NomeSacado;
   Sacado_CNPJCPF = t.Sacado()->CNPJCPF;
-  Vencimento = t.Vencimento();
-  DataDocumento = t.DataDocumento;
-  DataRegistro = t.DataRegistro;
-  NumeroDocumento = t.NumeroDocumento;
-  DataProcessamento = t.DataProcessamento;
+  PreencherCampos(*this, campos_retorno_dados_titulo::kCampos, t);
   NossoNumero = t.NossoNumero();
-  NossoNumeroCorrespondente = t.NossoNumeroCorrespondente;
-  Carteira = t.Carteira();
-  ValorDocumento = t.ValorDocumento();
-  DataOcorrencia = t.DataOcorrencia;
-  DataCredito = t.DataCredito;
-  DataBaixa = t.DataBaixa;
-  HoraBaixa = t.HoraBaixa;
-  DataMoraJuros = t.DataMoraJuros;
-  ValorDespesaCobranca = t.ValorDespesaCobranca;
-  ValorAbatimento = t.ValorAbatimento;
-  ValorDesconto = t.ValorDesconto;
   // The title keeps its interest as a float; the answer as currency.
   ValorMoraJuros = Currency::FromRaw(std::llround(t.ValorMoraJuros * 10000));
-  ValorIOF = t.ValorIOF;
-  ValorOutrasDespesas = t.ValorOutrasDespesas;
-  ValorOutrosCreditos = t.ValorOutrosCreditos;
-  ValorRecebido = t.ValorRecebido;
-  ValorPago = t.ValorPago;
-  SeuNumero = t.SeuNumero;
   CodTipoOcorrencia = vero::boleto::NomeTipoOcorrencia(t.OcorrenciaOriginal()->Tipo);
   DescricaoTipoOcorrencia = t.OcorrenciaOriginal()->Descricao();
   vero::boleto::TVidoZizavePIXQRCode* pix = t.GetQrCode();
@@ -156,21 +210,7 @@ void TRetornoDadosTitulo::Processar(TVozuTitulo& t) {
 }
 
 const TRttiClass& TRetornoDadosTitulo::StaticClassInfo() {
-  using T = TRetornoDadosTitulo;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Sacado_Nome),          VERO_P(Sacado_CNPJCPF),      VERO_D(Vencimento),
-      VERO_D(DataDocumento),        VERO_D(DataRegistro),        VERO_P(NumeroDocumento),
-      VERO_D(DataProcessamento),    VERO_P(NossoNumero),         VERO_P(NossoNumeroCorrespondente),
-      VERO_P(Carteira),             VERO_D(DataOcorrencia),      VERO_D(DataCredito),
-      VERO_D(DataBaixa),            VERO_D(DataMovimento),       VERO_D(DataMoraJuros),
-      VERO_P(ValorDocumento),       VERO_P(ValorDespesaCobranca), VERO_P(ValorAbatimento),
-      VERO_P(ValorDesconto),        VERO_P(ValorMoraJuros),      VERO_P(ValorIOF),
-      VERO_P(ValorOutrasDespesas),  VERO_P(ValorOutrosCreditos), VERO_P(ValorRecebido),
-      VERO_P(ValorPago),            VERO_P(SeuNumero),           VERO_P(CodTipoOcorrencia),
-      VERO_P(DescricaoTipoOcorrencia), VERO_P(Rejeicoes),        VERO_P(EstadoTituloCobranca),
-      VERO_P(HoraBaixa),            VERO_P(LiquidadoBanco),      VERO_P(EMV),
-      VERO_P(TxID),                 VERO_P(URL),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_dados_titulo::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -202,20 +242,28 @@ TRetornoRejeicoesWeb::TRetornoRejeicoesWeb(int id, int rejeicao, TVozuLibRespost
                                            TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("REJEICAO" + Numerado(id) + "-" + Numerado(rejeicao), tipo, codificacao) {}
 
+namespace campos_retorno_rejeicoes_web {
+
+using T = TRetornoRejeicoesWeb;
+using O = vero::boleto::TVidoZizaveRejeicaoWS;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Campo, &O::Campo>("Campo"),
+    Campo<&T::Mensagem, &O::Mensagem>("Mensagem"),
+    Campo<&T::Valor, &O::Valor>("Valor"),
+    Campo<&T::Codigo, &O::Codigo>("Codigo"),
+    Campo<&T::Ocorrencia, &O::Ocorrencia>("Ocorrencia"),
+    Campo<&T::Versao, &O::Versao>("Versao"),
+};
+
+}  // namespace campos_retorno_rejeicoes_web
+
 void TRetornoRejeicoesWeb::Processar(const vero::boleto::TVidoZizaveRejeicaoWS& r) {
-  Campo = r.Campo;
-  Mensagem = r.Mensagem;
-  Valor = r.Valor;
-  Codigo = r.Codigo;
-  Versao = r.Versao;
-  Ocorrencia = r.Ocorrencia;
+  PreencherCampos(*this, campos_retorno_rejeicoes_web::kCampos, r);
 }
 
 const TRttiClass& TRetornoRejeicoesWeb::StaticClassInfo() {
-  using T = TRetornoRejeicoesWeb;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Campo), VERO_P(Mensagem), VERO_P(Valor), VERO_P(Codigo), VERO_P(Ocorrencia), VERO_P(Versao),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_rejeicoes_web::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -223,27 +271,34 @@ const TRttiClass& TRetornoRejeicoesWeb::StaticClassInfo() {
 TSacadoWeb::TSacadoWeb(int id, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Sacado" + Numerado(id), tipo, codificacao) {}
 
+namespace campos_sacado_web {
+
+using T = TSacadoWeb;
+using O = vero::boleto::TVidoZizaveSacadoRet;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Pessoa, &O::Pessoa>("Pessoa"),
+    Campo<&T::NomeSacado, &O::NomeSacado>("NomeSacado"),
+    Campo<&T::CNPJCPF, &O::CNPJCPF>("CNPJCPF"),
+    Campo<&T::Logradouro, &O::Logradouro>("Logradouro"),
+    Campo<&T::Numero, &O::Numero>("Numero"),
+    Campo<&T::Complemento, &O::Complemento>("Complemento"),
+    Campo<&T::Bairro, &O::Bairro>("Bairro"),
+    Campo<&T::Cidade, &O::Cidade>("Cidade"),
+    Campo<&T::UF, &O::UF>("UF"),
+    Campo<&T::CEP, &O::CEP>("CEP"),
+    Campo<&T::Email, &O::Email>("Email"),
+    Campo<&T::Fone, &O::Fone>("Fone"),
+};
+
+}  // namespace campos_sacado_web
+
 void TSacadoWeb::Processar(const vero::boleto::TVidoZizaveSacadoRet& s) {
-  Pessoa = s.Pessoa;
-  NomeSacado = s.NomeSacado;
-  CNPJCPF = s.CNPJCPF;
-  Logradouro = s.Logradouro;
-  Numero = s.Numero;
-  Complemento = s.Complemento;
-  Bairro = s.Bairro;
-  Cidade = s.Cidade;
-  UF = s.UF;
-  CEP = s.CEP;
-  Email = s.Email;
-  Fone = s.Fone;
+  PreencherCampos(*this, campos_sacado_web::kCampos, s);
 }
 
 const TRttiClass& TSacadoWeb::StaticClassInfo() {
-  using T = TSacadoWeb;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(Pessoa), VERO_P(NomeSacado), VERO_P(CNPJCPF), VERO_P(Logradouro), VERO_P(Numero), VERO_P(Complemento),
-      VERO_P(Bairro), VERO_P(Cidade),     VERO_P(UF),      VERO_P(CEP),        VERO_P(Email),  VERO_P(Fone),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_sacado_web::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -251,15 +306,25 @@ const TRttiClass& TSacadoWeb::StaticClassInfo() {
 TSacadoAvalistaWeb::TSacadoAvalistaWeb(int id, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("SacadoAvalista" + Numerado(id), tipo, codificacao) {}
 
+namespace campos_sacado_avalista_web {
+
+using T = TSacadoAvalistaWeb;
+using O = vero::boleto::TVidoZizaveSacadoAvalistaRet;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Pessoa, &O::Pessoa>("Pessoa"),
+    Campo<&T::NomeAvalista, &O::NomeAvalista>("NomeAvalista"),
+    Campo<&T::CNPJCPF, &O::CNPJCPF>("CNPJCPF"),
+};
+
+}  // namespace campos_sacado_avalista_web
+
 void TSacadoAvalistaWeb::Processar(const vero::boleto::TVidoZizaveSacadoAvalistaRet& a) {
-  Pessoa = a.Pessoa;
-  NomeAvalista = a.NomeAvalista;
-  CNPJCPF = a.CNPJCPF;
+  PreencherCampos(*this, campos_sacado_avalista_web::kCampos, a);
 }
 
 const TRttiClass& TSacadoAvalistaWeb::StaticClassInfo() {
-  using T = TSacadoAvalistaWeb;
-  static constexpr TRttiProperty cPropriedades[] = {VERO_P(Pessoa), VERO_P(NomeAvalista), VERO_P(CNPJCPF)};
+  static constexpr auto cPropriedades = PropriedadesDe(campos_sacado_avalista_web::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -277,111 +342,105 @@ TRetornoTituloWeb::TRetornoTituloWeb(int id, TVozuLibRespostaTipo tipo, TVozuLib
       Sacado(id, tipo, codificacao),
       SacadoAvalista(id, tipo, codificacao) {}
 
+namespace campos_retorno_titulo_web {
+
+using T = TRetornoTituloWeb;
+using O = vero::boleto::TVidoZizaveTituloRet;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CodBarras, &O::CodBarras>("CodBarras"),
+    Campo<&T::LinhaDig, &O::LinhaDig>("LinhaDig"),
+    Campo<&T::URL, &O::URL>("URL"),
+    Campo<&T::Instrucao1, &O::Instrucao1>("Instrucao1"),
+    Campo<&T::Instrucao2, &O::Instrucao2>("Instrucao2"),
+    Campo<&T::Instrucao3, &O::Instrucao3>("Instrucao3"),
+    Campo<&T::Parcela, &O::Parcela>("Parcela"),
+    Campo<&T::PercentualMulta, &O::PercentualMulta>("PercentualMulta"),
+    Campo<&T::MultaValorFixo, &O::MultaValorFixo>("MultaValorFixo"),
+    Campo<&T::SeuNumero, &O::SeuNumero>("SeuNumero"),
+    Campo<&T::TipoDiasProtesto, &O::TipoDiasProtesto>("TipoDiasProtesto"),
+    Campo<&T::Vencimento, &O::Vencimento>("Vencimento", cTipoTDate),
+    Campo<&T::DataRegistro, &O::DataRegistro>("DataRegistro", cTipoTDate),
+    Campo<&T::DataDocumento, &O::DataDocumento>("DataDocumento", cTipoTDate),
+    Campo<&T::NumeroDocumento, &O::NumeroDocumento>("NumeroDocumento"),
+    Campo<&T::EspecieDoc, &O::EspecieDoc>("EspecieDoc"),
+    Campo<&T::Aceite, &O::Aceite>("Aceite"),
+    Campo<&T::DataProcessamento, &O::DataProcessamento>("DataProcessamento", cTipoTDate),
+    Campo<&T::NossoNumero, &O::NossoNumero>("NossoNumero"),
+    Campo<&T::NossoNumeroCorrespondente, &O::NossoNumeroCorrespondente>("NossoNumeroCorrespondente"),
+    Campo<&T::UsoBanco, &O::UsoBanco>("UsoBanco"),
+    Campo<&T::Carteira, &O::Carteira>("Carteira"),
+    Campo<&T::EspecieMod, &O::EspecieMod>("EspecieMod"),
+    Campo<&T::ValorDocumento, &O::ValorDocumento>("ValorDocumento"),
+    SoPublicado<&T::Mensagem, O>("Mensagem"),
+    SoPublicado<&T::Informativo, O>("Informativo"),
+    SoPublicado<&T::Instrucoes, O>("Instrucoes"),
+    SoPublicado<&T::Sacado, O>("Sacado"),
+    SoPublicado<&T::SacadoAvalista, O>("SacadoAvalista"),
+    Campo<&T::DataCredito, &O::DataCredito>("DataCredito", cTipoTDate),
+    Campo<&T::DataAbatimento, &O::DataAbatimento>("DataAbatimento", cTipoTDate),
+    Campo<&T::DataDesconto, &O::DataDesconto>("DataDesconto", cTipoTDate),
+    Campo<&T::DataDesconto2, &O::DataDesconto2>("DataDesconto2", cTipoTDate),
+    Campo<&T::DataMoraJuros, &O::DataMoraJuros>("DataMoraJuros", cTipoTDate),
+    Campo<&T::DataMulta, &O::DataMulta>("DataMulta", cTipoTDate),
+    Campo<&T::DataProtesto, &O::DataProtesto>("DataProtesto", cTipoTDate),
+    Campo<&T::DiasDeProtesto, &O::DiasDeProtesto>("DiasDeProtesto"),
+    Campo<&T::DataBaixa, &O::DataBaixa>("DataBaixa", cTipoTDate),
+    Campo<&T::HoraBaixa, &O::HoraBaixa>("HoraBaixa"),
+    Campo<&T::DataMovimento, &O::DataMovimento>("DataMovimento", cTipoTDate),
+    Campo<&T::DataLimitePagto, &O::DataLimitePagto>("DataLimitePagto", cTipoTDate),
+    Campo<&T::ValorDespesaCobranca, &O::ValorDespesaCobranca>("ValorDespesaCobranca"),
+    Campo<&T::ValorAbatimento, &O::ValorAbatimento>("ValorAbatimento"),
+    Campo<&T::ValorDesconto, &O::ValorDesconto>("ValorDesconto"),
+    Campo<&T::ValorDesconto2, &O::ValorDesconto2>("ValorDesconto2"),
+    Campo<&T::ValorMoraJuros, &O::ValorMoraJuros>("ValorMoraJuros"),
+    Campo<&T::ValorIOF, &O::ValorIOF>("ValorIOF"),
+    Campo<&T::ValorOutrasDespesas, &O::ValorOutrasDespesas>("ValorOutrasDespesas"),
+    Campo<&T::ValorOutrosCreditos, &O::ValorOutrosCreditos>("ValorOutrosCreditos"),
+    Campo<&T::ValorRecebido, &O::ValorRecebido>("ValorRecebido"),
+    Campo<&T::CodigoMora, &O::CodigoMora>("CodigoMora"),
+    Campo<&T::CarteiraEnvio, &O::CarteiraEnvio>("CarteiraEnvio"),
+    Campo<&T::CodigoNegativacao, &O::CodigoNegativacao>("CodigoNegativacao"),
+    Campo<&T::CodigoDesconto, &O::CodigoDesconto>("CodigoDesconto"),
+    Campo<&T::CodigoMoraJuros, &O::CodigoMoraJuros>("CodigoMoraJuros"),
+    Campo<&T::CodigoMulta, &O::CodigoMulta>("CodigoMulta"),
+    Campo<&T::ValorPago, &O::ValorPago>("ValorPago"),
+    Campo<&T::CaracTitulo, &O::CaracTitulo>("CaracTitulo"),
+    Campo<&T::TipoPagamento, &O::TipoPagamento>("TipoPagamento"),
+    Campo<&T::QtdePagamentoParcial, &O::QtdePagamentoParcial>("QtdePagamentoParcial"),
+    Campo<&T::QtdeParcelas, &O::QtdeParcelas>("QtdeParcelas"),
+    Campo<&T::ValorMinPagamento, &O::ValorMinPagamento>("ValorMinPagamento"),
+    Campo<&T::ValorMaxPagamento, &O::ValorMaxPagamento>("ValorMaxPagamento"),
+    Campo<&T::PercentualMinPagamento, &O::PercentualMinPagamento>("PercentualMinPagamento"),
+    Campo<&T::PercentualMaxPagamento, &O::PercentualMaxPagamento>("PercentualMaxPagamento"),
+    SoPublicado<&T::emv, O>("emv"),
+    SoPublicado<&T::url_Pix, O>("url_Pix"),
+    SoPublicado<&T::Tx_ID, O>("Tx_ID"),
+    Campo<&T::CodigoCanalTituloCobranca, &O::CodigoCanalTituloCobranca>("CodigoCanalTituloCobranca"),
+    Campo<&T::EstadoTituloCobranca, &O::EstadoTituloCobranca>("EstadoTituloCobranca"),
+    Campo<&T::CodigoEstadoTituloCobranca, &O::CodigoEstadoTituloCobranca>("CodigoEstadoTituloCobranca"),
+    SoPublicado<&T::LiquidadoBanco, O>("LiquidadoBanco"),
+};
+
+}  // namespace campos_retorno_titulo_web
+
 void TRetornoTituloWeb::Processar(const vero::boleto::TVidoZizaveTituloRet& t) {
-  CodBarras = t.CodBarras;
-  LinhaDig = t.LinhaDig;
-  URL = t.URL;
-  Instrucao1 = t.Instrucao1;
-  Instrucao2 = t.Instrucao2;
-  Instrucao3 = t.Instrucao3;
-  Parcela = t.Parcela;
-  PercentualMulta = t.PercentualMulta;
-  MultaValorFixo = t.MultaValorFixo;
-  SeuNumero = t.SeuNumero;
-  TipoDiasProtesto = t.TipoDiasProtesto;
-  Vencimento = t.Vencimento;
-  DataRegistro = t.DataRegistro;
-  DataDocumento = t.DataDocumento;
-  NumeroDocumento = t.NumeroDocumento;
-  EspecieDoc = t.EspecieDoc;
-  Aceite = t.Aceite;
-  DataProcessamento = t.DataProcessamento;
-  NossoNumero = t.NossoNumero;
-  NossoNumeroCorrespondente = t.NossoNumeroCorrespondente;
-  UsoBanco = t.UsoBanco;
-  Carteira = t.Carteira;
-  EspecieMod = t.EspecieMod;
-  ValorDocumento = t.ValorDocumento;
+  PreencherCampos(*this, campos_retorno_titulo_web::kCampos, t);
   fMensagem = &t.Mensagem;
   fInformativo = &t.Informativo;
   fInstrucoes = &t.Instrucoes;
   Sacado.Processar(t.Sacado);
   SacadoAvalista.Processar(t.SacadoAvalista);
-  DataCredito = t.DataCredito;
-  DataAbatimento = t.DataAbatimento;
-  DataDesconto = t.DataDesconto;
-  DataDesconto2 = t.DataDesconto2;
-  DataMoraJuros = t.DataMoraJuros;
-  DataMulta = t.DataMulta;
-  DataProtesto = t.DataProtesto;
-  DiasDeProtesto = t.DiasDeProtesto;
-  DataBaixa = t.DataBaixa;
-  HoraBaixa = t.HoraBaixa;
-  DataMovimento = t.DataMovimento;
-  DataLimitePagto = t.DataLimitePagto;
-  ValorDespesaCobranca = t.ValorDespesaCobranca;
-  ValorAbatimento = t.ValorAbatimento;
-  ValorDesconto = t.ValorDesconto;
-  ValorDesconto2 = t.ValorDesconto2;
-  ValorMoraJuros = t.ValorMoraJuros;
-  ValorIOF = t.ValorIOF;
-  ValorOutrasDespesas = t.ValorOutrasDespesas;
-  ValorOutrosCreditos = t.ValorOutrosCreditos;
-  ValorRecebido = t.ValorRecebido;
-  CodigoMora = t.CodigoMora;
-  CarteiraEnvio = t.CarteiraEnvio;
-  CodigoNegativacao = t.CodigoNegativacao;
-  CodigoDesconto = t.CodigoDesconto;
-  CodigoMoraJuros = t.CodigoMoraJuros;
-  CodigoMulta = t.CodigoMulta;
-  ValorPago = t.ValorPago;
-  CaracTitulo = t.CaracTitulo;
-  TipoPagamento = t.TipoPagamento;
-  QtdePagamentoParcial = t.QtdePagamentoParcial;
-  QtdeParcelas = t.QtdeParcelas;
-  ValorMinPagamento = t.ValorMinPagamento;
-  ValorMaxPagamento = t.ValorMaxPagamento;
-  PercentualMinPagamento = t.PercentualMinPagamento;
-  PercentualMaxPagamento = t.PercentualMaxPagamento;
   if (!t.EMV.empty()) {
     emv = t.EMV;
     url_Pix = t.UrlPix;
     Tx_ID = t.TxId;
   }
-  CodigoCanalTituloCobranca = t.CodigoCanalTituloCobranca;
-  EstadoTituloCobranca = t.EstadoTituloCobranca;
-  CodigoEstadoTituloCobranca = t.CodigoEstadoTituloCobranca;
   if (t.LiquidadoBanco > 0) LiquidadoBanco = t.LiquidadoBanco;
 }
 
 const TRttiClass& TRetornoTituloWeb::StaticClassInfo() {
-  using T = TRetornoTituloWeb;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(CodBarras),        VERO_P(LinhaDig),           VERO_P(URL),
-      VERO_P(Instrucao1),       VERO_P(Instrucao2),         VERO_P(Instrucao3),
-      VERO_P(Parcela),          VERO_P(PercentualMulta),    VERO_P(MultaValorFixo),
-      VERO_P(SeuNumero),        VERO_P(TipoDiasProtesto),   VERO_D(Vencimento),
-      VERO_D(DataRegistro),     VERO_D(DataDocumento),      VERO_P(NumeroDocumento),
-      VERO_P(EspecieDoc),       VERO_P(Aceite),             VERO_D(DataProcessamento),
-      VERO_P(NossoNumero),      VERO_P(NossoNumeroCorrespondente), VERO_P(UsoBanco),
-      VERO_P(Carteira),         VERO_P(EspecieMod),         VERO_P(ValorDocumento),
-      VERO_P(Mensagem),         VERO_P(Informativo),        VERO_P(Instrucoes),
-      VERO_P(Sacado),           VERO_P(SacadoAvalista),     VERO_D(DataCredito),
-      VERO_D(DataAbatimento),   VERO_D(DataDesconto),       VERO_D(DataDesconto2),
-      VERO_D(DataMoraJuros),    VERO_D(DataMulta),          VERO_D(DataProtesto),
-      VERO_P(DiasDeProtesto),   VERO_D(DataBaixa),          VERO_P(HoraBaixa),
-      VERO_D(DataMovimento),    VERO_D(DataLimitePagto),    VERO_P(ValorDespesaCobranca),
-      VERO_P(ValorAbatimento),  VERO_P(ValorDesconto),      VERO_P(ValorDesconto2),
-      VERO_P(ValorMoraJuros),   VERO_P(ValorIOF),           VERO_P(ValorOutrasDespesas),
-      VERO_P(ValorOutrosCreditos), VERO_P(ValorRecebido),   VERO_P(CodigoMora),
-      VERO_P(CarteiraEnvio),    VERO_P(CodigoNegativacao),  VERO_P(CodigoDesconto),
-      VERO_P(CodigoMoraJuros),  VERO_P(CodigoMulta),        VERO_P(ValorPago),
-      VERO_P(CaracTitulo),      VERO_P(TipoPagamento),      VERO_P(QtdePagamentoParcial),
-      VERO_P(QtdeParcelas),     VERO_P(ValorMinPagamento),  VERO_P(ValorMaxPagamento),
-      VERO_P(PercentualMinPagamento), VERO_P(PercentualMaxPagamento), VERO_P(emv),
-      VERO_P(url_Pix),          VERO_P(Tx_ID),              VERO_P(CodigoCanalTituloCobranca),
-      VERO_P(EstadoTituloCobranca), VERO_P(CodigoEstadoTituloCobranca), VERO_P(LiquidadoBanco),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_titulo_web::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -389,14 +448,51 @@ const TRttiClass& TRetornoTituloWeb::StaticClassInfo() {
 TRetornoRegistroWeb::TRetornoRegistroWeb(int id, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("REGISTRO" + Numerado(id), tipo, codificacao), TituloRetorno(id, tipo, codificacao), fId(id) {}
 
+namespace campos_retorno_registro_web {
+
+using T = TRetornoRegistroWeb;
+using O = vero::boleto::TVidoZizaveRetornoWS;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CodRetorno, &O::CodRetorno>("CodRetorno"),
+    Campo<&T::OriRetorno, &O::OriRetorno>("OriRetorno"),
+    Campo<&T::MsgRetorno, &O::MsgRetorno>("MsgRetorno"),
+    Campo<&T::HTTPResultCode, &O::HTTPResultCode>("HTTPResultCode"),
+    Campo<&T::JSON, &O::JSON>("JSON"),
+    SoPublicado<&T::Excecao, O>("Excecao"),
+    Campo<&T::IndicadorContinuidade, &O::IndicadorContinuidade>("IndicadorContinuidade"),
+    Campo<&T::ProximoIndice, &O::ProximoIndice>("ProximoIndice"),
+    SoPublicado<&T::Header_Versao, O>("Header_Versao"),
+    SoPublicado<&T::Header_Autenticacao, O>("Header_Autenticacao"),
+    SoPublicado<&T::Header_Usuario_Servico, O>("Header_Usuario_Servico"),
+    SoPublicado<&T::Header_Usuario, O>("Header_Usuario"),
+    SoPublicado<&T::Header_Operacao, O>("Header_Operacao"),
+    SoPublicado<&T::Header_Indice, O>("Header_Indice"),
+    SoPublicado<&T::Header_Sistema_Origem, O>("Header_Sistema_Origem"),
+    SoPublicado<&T::Header_Agencia, O>("Header_Agencia"),
+    SoPublicado<&T::Header_ContaCorrente, O>("Header_ContaCorrente"),
+    SoPublicado<&T::Header_Id_Origem, O>("Header_Id_Origem"),
+    SoPublicado<&T::Header_Data_Hora, O>("Header_Data_Hora", cTipoTDateTime),
+    SoPublicado<&T::Header_Id_Processo, O>("Header_Id_Processo"),
+    SoPublicado<&T::Header_CNPJCPF_Beneficiario, O>("Header_CNPJCPF_Beneficiario"),
+    SoPublicado<&T::ControleOriRetorno, O>("ControleOriRetorno"),
+    SoPublicado<&T::ControleCodRetorno, O>("ControleCodRetorno"),
+    SoPublicado<&T::ControleNSU, O>("ControleNSU"),
+    SoPublicado<&T::ControleRetorno, O>("ControleRetorno"),
+    SoPublicado<&T::ControleData, O>("ControleData", cTipoTDateTime),
+    SoPublicado<&T::ControleHora, O>("ControleHora"),
+    SoPublicado<&T::IDCodBarras, O>("IDCodBarras"),
+    SoPublicado<&T::IDLinhaDig, O>("IDLinhaDig"),
+    SoPublicado<&T::IDNossoNum, O>("IDNossoNum"),
+    SoPublicado<&T::IDURL, O>("IDURL"),
+    SoPublicado<&T::Rejeicoes, O>("Rejeicoes"),
+    SoPublicado<&T::TituloRetorno, O>("TituloRetorno"),
+};
+
+}  // namespace campos_retorno_registro_web
+
 void TRetornoRegistroWeb::Processar(const vero::boleto::TVidoZizaveRetornoWS& r) {
-  CodRetorno = r.CodRetorno;
-  OriRetorno = r.OriRetorno;
-  MsgRetorno = r.MsgRetorno;
-  HTTPResultCode = r.HTTPResultCode;
-  JSON = r.JSON;
-  IndicadorContinuidade = r.IndicadorContinuidade;
-  ProximoIndice = r.ProximoIndice;
+  PreencherCampos(*this, campos_retorno_registro_web::kCampos, r);
   Excecao = r.DadosRet.Excecao;
   const vero::boleto::TVidoZizaveHeaderWS& h = r.Header;
   Header_Versao = h.Versao;
@@ -433,20 +529,7 @@ void TRetornoRegistroWeb::Processar(const vero::boleto::TVidoZizaveRetornoWS& r)
 }
 
 const TRttiClass& TRetornoRegistroWeb::StaticClassInfo() {
-  using T = TRetornoRegistroWeb;
-  static constexpr TRttiProperty cPropriedades[] = {
-      VERO_P(CodRetorno),          VERO_P(OriRetorno),          VERO_P(MsgRetorno),
-      VERO_P(HTTPResultCode),      VERO_P(JSON),                VERO_P(Excecao),
-      VERO_P(IndicadorContinuidade), VERO_P(ProximoIndice),     VERO_P(Header_Versao),
-      VERO_P(Header_Autenticacao), VERO_P(Header_Usuario_Servico), VERO_P(Header_Usuario),
-      VERO_P(Header_Operacao),     VERO_P(Header_Indice),       VERO_P(Header_Sistema_Origem),
-      VERO_P(Header_Agencia),      VERO_P(Header_ContaCorrente), VERO_P(Header_Id_Origem),
-      VERO_DH(Header_Data_Hora),   VERO_P(Header_Id_Processo),  VERO_P(Header_CNPJCPF_Beneficiario),
-      VERO_P(ControleOriRetorno),  VERO_P(ControleCodRetorno),  VERO_P(ControleNSU),
-      VERO_P(ControleRetorno),     VERO_DH(ControleData),       VERO_P(ControleHora),
-      VERO_P(IDCodBarras),         VERO_P(IDLinhaDig),          VERO_P(IDNossoNum),
-      VERO_P(IDURL),               VERO_P(Rejeicoes),           VERO_P(TituloRetorno),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno_registro_web::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "boleto/core/VidoZizave.h"
@@ -592,6 +595,97 @@ TVozuObjetoBoleto::~TVozuObjetoBoleto() {
   fpVidoZizave->OnDepoisAutenticar = nullptr;
 }
 
+namespace {
+
+// The fields the configuration and the component copy one to one, one row
+// each, walked by both directions (CarregarIniBoleto and
+// AplicarConfiguracaoBoleto). What takes a conversion, a check or an order
+// stays written by hand beside the walks.
+enum class TSentidoCopia { Ambos, SoParaConfig, SoParaComponente };
+
+struct TCopiaBoleto {
+  // The two sides hold the same type.
+  template <class V>
+  constexpr TCopiaBoleto(V TBoletoConfig::* config, V* (*componente)(TVidoZizave&),
+                         TSentidoCopia sentido = TSentidoCopia::Ambos)
+      : Config(config), Componente(componente), Sentido(sentido) {}
+
+  std::variant<std::string TBoletoConfig::*, bool TBoletoConfig::*> Config;
+  std::variant<std::string* (*)(TVidoZizave&), bool* (*)(TVidoZizave&)> Componente;
+  TSentidoCopia Sentido;
+};
+
+// The field of the configuration and the component's, as an expression of b.
+#define VERO_COPIA(campo, componente, ...)                                       \
+  TCopiaBoleto(&TBoletoConfig::campo, +[](TVidoZizave& b) { return &(componente); } \
+                   __VA_OPT__(, ) __VA_ARGS__)
+
+constexpr TCopiaBoleto kCopiaBoleto[] = {
+    VERO_COPIA(Nome, b.Cedente()->Nome),
+    VERO_COPIA(Logradouro, b.Cedente()->Logradouro),
+    VERO_COPIA(Numero, b.Cedente()->NumeroRes),
+    VERO_COPIA(Bairro, b.Cedente()->Bairro),
+    VERO_COPIA(Cidade, b.Cedente()->Cidade),
+    VERO_COPIA(CEP, b.Cedente()->CEP),
+    VERO_COPIA(Complemento, b.Cedente()->Complemento),
+    VERO_COPIA(UF, b.Cedente()->UF),
+    VERO_COPIA(CodigoFlash, b.Cedente()->CodigoFlash, TSentidoCopia::SoParaConfig),
+    VERO_COPIA(CodCedente, b.Cedente()->CodigoCedente),
+    VERO_COPIA(Convenio, b.Cedente()->Convenio),
+    VERO_COPIA(CodTransmissao, b.Cedente()->CodigoTransmissao),
+    VERO_COPIA(DigitoAgencia, b.Cedente()->AgenciaDigito),
+    VERO_COPIA(DigitoConta, b.Cedente()->ContaDigito),
+    VERO_COPIA(DigitoAgenciaConta, b.Cedente()->DigitoVerificadorAgenciaConta),
+    VERO_COPIA(Modalidade, b.Cedente()->Modalidade),
+    VERO_COPIA(CodigoOperacao, b.Cedente()->Operacao, TSentidoCopia::SoParaComponente),
+    VERO_COPIA(ChavePix, b.Cedente()->PIX()->Chave),
+    VERO_COPIA(KeySoftwareHouse, b.KeySoftwareHouse),
+    VERO_COPIA(LerCedenteRetorno, b.LeCedenteRetorno, TSentidoCopia::SoParaComponente),
+    VERO_COPIA(RemoveAcentos, b.RemoveAcentosArqRemessa, TSentidoCopia::SoParaComponente),
+    VERO_COPIA(PrefixArqRemessa, b.PrefixArqRemessa, TSentidoCopia::SoParaComponente),
+    VERO_COPIA(ClientID, b.Cedente()->CedenteWS()->ClientID),
+    VERO_COPIA(ClientSecret, b.Cedente()->CedenteWS()->ClientSecret),
+    VERO_COPIA(KeyUser, b.Cedente()->CedenteWS()->KeyUser),
+    VERO_COPIA(Scope, b.Cedente()->CedenteWS()->Scope),
+    VERO_COPIA(IndicadorPix, b.Cedente()->CedenteWS()->IndicadorPix),
+    VERO_COPIA(VersaoDF, b.Configuracoes()->WebService()->VersaoDF),
+    VERO_COPIA(ArquivoKEY, b.Configuracoes()->WebService()->ArquivoKEY),
+    VERO_COPIA(ArquivoCRT, b.Configuracoes()->WebService()->ArquivoCRT),
+};
+
+#undef VERO_COPIA
+
+// Whether a row's configuration member M and component field F hold the
+// same type (the other pairs of the variants never occur).
+template <class M, class F>
+constexpr bool kMesmoTipo =
+    std::is_same_v<std::remove_reference_t<decltype(std::declval<TBoletoConfig&>().*std::declval<M>())>*,
+                   std::invoke_result_t<F, TVidoZizave&>>;
+
+void CopiarParaConfig(TVidoZizave& b, TBoletoConfig& c) {
+  for (const TCopiaBoleto& linha : kCopiaBoleto) {
+    if (linha.Sentido == TSentidoCopia::SoParaComponente) continue;
+    std::visit(
+        [&](auto membro, auto campo) {
+          if constexpr (kMesmoTipo<decltype(membro), decltype(campo)>) c.*membro = *campo(b);
+        },
+        linha.Config, linha.Componente);
+  }
+}
+
+void CopiarParaComponente(const TBoletoConfig& c, TVidoZizave& b) {
+  for (const TCopiaBoleto& linha : kCopiaBoleto) {
+    if (linha.Sentido == TSentidoCopia::SoParaConfig) continue;
+    std::visit(
+        [&](auto membro, auto campo) {
+          if constexpr (kMesmoTipo<decltype(membro), decltype(campo)>) *campo(b) = c.*membro;
+        },
+        linha.Config, linha.Componente);
+  }
+}
+
+}  // namespace
+
 void TVozuObjetoBoleto::CarregarIniBoleto(const std::string& AIni) {
   TVidoZizave& b = *fpVidoZizave;
   // A name rather than INI lines: only a regular file of bounded size.
@@ -599,47 +693,22 @@ void TVozuObjetoBoleto::CarregarIniBoleto(const std::string& AIni) {
     vero::rtl::VerificarArquivoComum(Trim(AIni), TamanhoMaximoArquivo(Config()->VeroRevaruz));
   if (!b.LerTextoIni(AIni)) throw Exception("Erro ao ler arquivo de entrada ou parâmetro incorreto.");
   TBoletoConfig& c = Config()->BOLETO;
+  CopiarParaConfig(b, c);
   const TVozuCedente& ced = *b.Cedente();
-  c.Nome = ced.Nome;
   c.CNPJCPF = ced.CNPJCPF();
-  c.Logradouro = ced.Logradouro;
-  c.Numero = ced.NumeroRes;
-  c.Bairro = ced.Bairro;
-  c.Cidade = ced.Cidade;
-  c.CEP = ced.CEP;
-  c.Complemento = ced.Complemento;
-  c.UF = ced.UF;
-  c.CodigoFlash = ced.CodigoFlash;
-  c.CodCedente = ced.CodigoCedente;
   c.RespEmis = static_cast<int32_t>(ced.ResponEmissao);
   c.Pessoa = static_cast<int32_t>(ced.TipoInscricao());
-  c.Modalidade = ced.Modalidade;
-  c.Convenio = ced.Convenio;
-  c.ChavePix = ced.PIX()->Chave;
   c.TipoChavePix = static_cast<int32_t>(ced.PIX()->TipoChavePIX);
-  c.ClientID = ced.CedenteWS()->ClientID;
-  c.ClientSecret = ced.CedenteWS()->ClientSecret;
-  c.KeyUser = ced.CedenteWS()->KeyUser;
-  c.Scope = ced.CedenteWS()->Scope;
-  c.IndicadorPix = ced.CedenteWS()->IndicadorPix;
   const TVozuWebService& ws = *b.Configuracoes()->WebService();
-  c.ArquivoKEY = ws.ArquivoKEY;
-  c.ArquivoCRT = ws.ArquivoCRT;
   c.CertificadoHTTP = ws.UseCertificateHTTP();
-  c.VersaoDF = ws.VersaoDF;
-  c.CodTransmissao = ced.CodigoTransmissao;
   if (b.ZovoVidadaVO() != nullptr && static_cast<int>(b.ZovoVidadaVO()->LayOut) > 0)
     c.Layout = static_cast<int32_t>(b.ZovoVidadaVO()->LayOut);
   c.Banco = static_cast<int32_t>(b.Banco()->TipoCobranca());
   c.CNAB = static_cast<int32_t>(b.LayoutRemessa);
-  c.KeySoftwareHouse = b.KeySoftwareHouse;
   c.VersaoArquivo = IntToStr(b.Banco()->LayoutVersaoArquivo());
   c.VersaoLote = IntToStr(b.Banco()->LayoutVersaoLote());
   c.Conta = ced.Conta();
-  c.DigitoConta = ced.ContaDigito;
   c.Agencia = ced.Agencia();
-  c.DigitoAgencia = ced.AgenciaDigito;
-  c.DigitoAgenciaConta = ced.DigitoVerificadorAgenciaConta;
   Config()->SalvarArquivo();
 }
 
@@ -659,30 +728,14 @@ TZovoVidadaVOClass* CriarMotorRelatorio(int motor, TVidoZizave& boleto) {
 }
 
 void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
+  CopiarParaComponente(c, b);
   TVozuCedente& ced = *b.Cedente();
-  ced.Nome = c.Nome;
   ced.SetTipoInscricao(c.Pessoa == 0 ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
-  ced.Logradouro = c.Logradouro;
-  ced.NumeroRes = c.Numero;
-  ced.Bairro = c.Bairro;
-  ced.Cidade = c.Cidade;
-  ced.CEP = c.CEP;
-  ced.Complemento = c.Complemento;
-  ced.UF = c.UF;
-  ced.CodigoCedente = c.CodCedente;
-  ced.Convenio = c.Convenio;
-  ced.CodigoTransmissao = c.CodTransmissao;
   // The bank before the account: branch and account take its lengths.
   if (c.Banco >= 0 && c.Banco < kQuantidadeTiposCobranca) b.Banco()->SetTipoCobranca(TVozuTipoCobranca(c.Banco));
   if (!c.LocalPagamento.empty()) b.Banco()->SetLocalPagamento(c.LocalPagamento);
   ced.SetAgencia(c.Agencia);
-  ced.AgenciaDigito = c.DigitoAgencia;
   ced.SetConta(c.Conta);
-  ced.ContaDigito = c.DigitoConta;
-  ced.DigitoVerificadorAgenciaConta = c.DigitoAgenciaConta;
-  ced.Modalidade = c.Modalidade;
-  ced.Operacao = c.CodigoOperacao;
-  ced.PIX()->Chave = c.ChavePix;
   if (c.TipoChavePix >= 0 && c.TipoChavePix <= static_cast<int>(TVozuPIXTipoChave::tchAleatoria))
     ced.PIX()->TipoChavePIX = TVozuPIXTipoChave(c.TipoChavePix);
   if (c.RespEmis >= 0 && c.RespEmis <= static_cast<int>(TVozuResponEmissao::tbBancoNaoReemite))
@@ -690,7 +743,6 @@ void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
   b.LayoutRemessa = c.CNAB == 1 ? TVozuLayoutRemessa::c240 : TVozuLayoutRemessa::c400;
   b.Banco()->SetLayoutVersaoArquivo(vero::rtl::StrToIntDef(Trim(c.VersaoArquivo), 0));
   b.Banco()->SetLayoutVersaoLote(vero::rtl::StrToIntDef(Trim(c.VersaoLote), 0));
-  b.KeySoftwareHouse = c.KeySoftwareHouse;
   // Without a folder the files are the program's, never the working
   // folder's.
   const auto pasta = [](const std::string& configurada) {
@@ -699,15 +751,6 @@ void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
   };
   b.DirArqRemessa = pasta(c.DirArquivoRemessa);
   b.DirArqRetorno = pasta(c.DirArquivoRetorno);
-  b.LeCedenteRetorno = c.LerCedenteRetorno;
-  b.RemoveAcentosArqRemessa = c.RemoveAcentos;
-  b.PrefixArqRemessa = c.PrefixArqRemessa;
-  TVozuCedenteWS& cws = *ced.CedenteWS();
-  cws.ClientID = c.ClientID;
-  cws.ClientSecret = c.ClientSecret;
-  cws.KeyUser = c.KeyUser;
-  cws.Scope = c.Scope;
-  cws.IndicadorPix = c.IndicadorPix;
   TVozuArquivos& arq = *b.Configuracoes()->Arquivos();
   if (c.LogNivel >= 0 && c.LogNivel <= static_cast<int>(TNivelLog::logParanoico)) arq.LogNivel = TNivelLog(c.LogNivel);
   arq.PathGravarRegistro = vero::rtl::ExcludeTrailingPathDelimiter(c.PathGravarRegistro);
@@ -716,10 +759,7 @@ void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
   if (c.Ambiente >= 0 && c.Ambiente <= static_cast<int>(TTipoAmbienteWS::tawsSandBox))
     ws.Ambiente = TTipoAmbienteWS(c.Ambiente);
   if (c.Operacao >= 0 && c.Operacao <= static_cast<int>(TOperacao::tpTicket)) ws.Operacao = TOperacao(c.Operacao);
-  ws.VersaoDF = c.VersaoDF;
   ws.SetTimeOut(c.TimeOut * 1000);
-  ws.ArquivoKEY = c.ArquivoKEY;
-  ws.ArquivoCRT = c.ArquivoCRT;
   ws.SetUseCertificateHTTP(c.CertificadoHTTP);
 
   // The configured engine. A number outside the table keeps the engine the

@@ -99,4 +99,13 @@ static_assert(std::size(kMetodos) == 23);
 TVozuObjetoLCB::TVozuObjetoLCB(TMonitorConfig* config, vero::devices::TVozuLCB& lcb)
     : TVozuObjetoDFe(config, kMetodos), fpLCB(&lcb) {}
 
+void AplicarConfiguracaoLCB(vero::devices::TVozuLCB& lcb, const TLCBConfig& c) {
+  lcb.Desativar();
+  lcb.SetPorta(c.Porta);
+  lcb.SetIntervalo(c.Intervalo);
+  lcb.SetSufixo(c.SufixoLeitor);
+  lcb.ExcluirSufixo = c.ExcluirSufixo;
+  lcb.SetPrefixoAExcluir(c.PrefixoAExcluir);
+}
+
 }  // namespace vero::monitor

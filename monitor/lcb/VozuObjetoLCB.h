@@ -17,4 +17,9 @@ class TVozuObjetoLCB : public TVozuObjetoDFe {
   vero::devices::TVozuLCB* fpLCB;
 };
 
+struct TLCBConfig;
+
+// The store's LCB section into the reader, at every configuration load.
+void AplicarConfiguracaoLCB(vero::devices::TVozuLCB& lcb, const TLCBConfig& c);
+
 }  // namespace vero::monitor

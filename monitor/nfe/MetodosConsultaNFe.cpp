@@ -3,7 +3,7 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
-#include "monitor/nfe/DFeRespostas.h"
+#include "monitor/dfe/DFeRespostas.h"
 #include "monitor/nfe/NFeConsultaRespostas.h"
 #include "monitor/nfe/NFeRespostas.h"
 #include "monitor/nfe/VozuCarregarNFe.h"
@@ -53,7 +53,7 @@ void TMetodoReciboNFe::Execute() {
   servico.SetRecibo(recibo);
   Dono().DoValidarIntegrador("");
   servico.Executar();
-  TReciboResposta r("NFe", Tipo(), TVozuLibCodificacao::codUTF8);
+  dfe::TReciboResposta r("NFe", Tipo(), TVozuLibCodificacao::codUTF8);
   r.Processar(servico.Retorno(), recibo);
   ResponderRegistro(r.XMotivo, r);
   // The file the service really saved its answer in.
@@ -73,7 +73,7 @@ void TMetodoConsultaCadastro::Execute() {
     servico.SetCNPJ(documento);
   Dono().DoValidarIntegrador("");
   servico.Executar();
-  TConsultaCadastroResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
+  dfe::TConsultaCadastroResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
   r.Processar(servico.RetConsCad());
   ResponderRegistro(r.Msg, r);
 }

@@ -2,7 +2,7 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/nfe/VozuNFeWebServices.h"
-#include "monitor/nfe/DFeRespostas.h"
+#include "monitor/dfe/DFeRespostas.h"
 
 namespace vero::monitor::nfe {
 
@@ -13,7 +13,7 @@ void TMetodoDistribuicaoDFeBase::ConferirCNPJCPF(const std::string& documento) c
 
 void TMetodoDistribuicaoDFeBase::ResponderDistribuicao(bool deArquivo) {
   auto& servico = NFe().WebServices().DistribuicaoDFe();
-  TDistribuicaoDFeResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
+  dfe::TDistribuicaoDFeResposta r(Tipo(), TVozuLibCodificacao::codUTF8);
   // The service keeps the name of an earlier call's last document: an
   // answer read from a file, or one without documents, names none.
   const bool semDocumentos = deArquivo || servico.RetDistDFeInt().docZip.Count() == 0;

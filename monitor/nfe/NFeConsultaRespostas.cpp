@@ -8,6 +8,7 @@
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "documents/nfe/eventos/RetEnvEventoNFe.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::monitor::nfe {
 
@@ -137,23 +138,37 @@ TConsultaNFeRetEventoResposta::TConsultaNFeRetEventoResposta(int evento, int num
       fEvento(evento),
       fNumero(numero) {}
 
+namespace campos_ret_evento {
+
+using T = TConsultaNFeRetEventoResposta;
+using O = vero::documents::nfe::TRetInfEvento;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CNPJDest, &O::CNPJDest>("CNPJDest"),
+    Campo<&T::CStat, &O::cStat>("CStat"),
+    SoPublicado<&T::Id, O>("Id"),
+    SoPublicado<&T::Items, O>("Items"),
+    Campo<&T::NomeArquivo, &O::NomeArquivo>("NomeArquivo"),
+    Campo<&T::VerAplic, &O::verAplic>("VerAplic"),
+    SoPublicado<&T::Versao, O>("Versao"),
+    Campo<&T::XML, &O::XML>("XML"),
+    Campo<&T::XMotivo, &O::xMotivo>("XMotivo"),
+    Campo<&T::cOrgao, &O::cOrgao, &vero::rtl::IntToStr>("cOrgao"),
+    Campo<&T::cOrgaoAutor, &O::cOrgaoAutor, &vero::rtl::IntToStr>("cOrgaoAutor"),
+    Campo<&T::chNFe, &O::chNFe>("chNFe"),
+    Campo<&T::dhRegEvento, &O::dhRegEvento>("dhRegEvento", cTipoTDateTime),
+    Campo<&T::emailDest, &O::emailDest>("emailDest"),
+    Campo<&T::nProt, &O::nProt>("nProt"),
+    Campo<&T::nSeqEvento, &O::nSeqEvento>("nSeqEvento"),
+    Campo<&T::tpAmb, &O::tpAmb, &conv::TpAmbToStr>("tpAmb"),
+    Campo<&T::tpEvento, &O::tpEvento, &dfe::TipoEventoToStr>("tpEvento"),
+    Campo<&T::xEvento, &O::xEvento>("xEvento"),
+};
+
+}  // namespace campos_ret_evento
+
 void TConsultaNFeRetEventoResposta::Processar(const vero::documents::nfe::TRetInfEvento& r) {
-  CNPJDest = r.CNPJDest;
-  CStat = r.cStat;
-  NomeArquivo = r.NomeArquivo;
-  VerAplic = r.verAplic;
-  XML = r.XML;
-  XMotivo = r.xMotivo;
-  cOrgao = vero::rtl::IntToStr(r.cOrgao);
-  cOrgaoAutor = vero::rtl::IntToStr(r.cOrgaoAutor);
-  chNFe = r.chNFe;
-  dhRegEvento = r.dhRegEvento;
-  emailDest = r.emailDest;
-  nProt = r.nProt;
-  nSeqEvento = r.nSeqEvento;
-  tpAmb = conv::TpAmbToStr(r.tpAmb);
-  tpEvento = dfe::TipoEventoToStr(r.tpEvento);
-  xEvento = r.xEvento;
+  PreencherCampos(*this, campos_ret_evento::kCampos, r);
   Items.Clear();
   for (int i = 0; i < r.chNFePend.Count(); ++i) {
     auto item = std::make_unique<TConsultaNFeChNFePendResposta>(fEvento, fNumero, i + 1, Tipo(), Codificacao());
@@ -163,28 +178,7 @@ void TConsultaNFeRetEventoResposta::Processar(const vero::documents::nfe::TRetIn
 }
 
 const TRttiClass& TConsultaNFeRetEventoResposta::StaticClassInfo() {
-  using T = TConsultaNFeRetEventoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CNPJDest>("CNPJDest"),
-      Publicado<&T::CStat>("CStat"),
-      Publicado<&T::Id>("Id"),
-      Publicado<&T::Items>("Items"),
-      Publicado<&T::NomeArquivo>("NomeArquivo"),
-      Publicado<&T::VerAplic>("VerAplic"),
-      Publicado<&T::Versao>("Versao"),
-      Publicado<&T::XML>("XML"),
-      Publicado<&T::XMotivo>("XMotivo"),
-      Publicado<&T::cOrgao>("cOrgao"),
-      Publicado<&T::cOrgaoAutor>("cOrgaoAutor"),
-      Publicado<&T::chNFe>("chNFe"),
-      Publicado<&T::dhRegEvento>("dhRegEvento", cTipoTDateTime),
-      Publicado<&T::emailDest>("emailDest"),
-      Publicado<&T::nProt>("nProt"),
-      Publicado<&T::nSeqEvento>("nSeqEvento"),
-      Publicado<&T::tpAmb>("tpAmb"),
-      Publicado<&T::tpEvento>("tpEvento"),
-      Publicado<&T::xEvento>("xEvento"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_ret_evento::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -8,6 +8,7 @@
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "documents/nfe/eventos/EventoNFe.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::monitor::nfe {
 
@@ -55,28 +56,32 @@ const TRttiClass& TCancelamentoResposta::StaticClassInfo() {
   return cClasse;
 }
 
+namespace campos_det_pag {
+
+using T = TdetPagResposta;
+using O = vero::documents::nfe::TdetPagCollectionItem;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CNPJPag, &O::CNPJPag>("CNPJPag"),
+    Campo<&T::CNPJReceb, &O::CNPJReceb>("CNPJReceb"),
+    Campo<&T::UFPag, &O::UFPag>("UFPag"),
+    Campo<&T::UFReceb, &O::UFReceb>("UFReceb"),
+    Campo<&T::cAut, &O::cAut>("cAut"),
+    Campo<&T::dPag, &O::dPag>("dPag", cTipoTDateTime),
+    Campo<&T::indPag, &O::indPag, &convNFe::IndPagToStr>("indPag"),
+    Campo<&T::tBand, &O::tBand, &convNFe::BandeiraCartaoToStr>("tBand"),
+    Campo<&T::tPag, &O::tPag, &convNFe::FormaPagamentoToStr>("tPag"),
+    Campo<&T::vPag, &O::vPag>("vPag"),
+};
+
+}  // namespace campos_det_pag
+
 void TdetPagResposta::Processar(const vero::documents::nfe::TdetPagCollectionItem& pag) {
-  CNPJPag = pag.CNPJPag;
-  CNPJReceb = pag.CNPJReceb;
-  UFPag = pag.UFPag;
-  UFReceb = pag.UFReceb;
-  cAut = pag.cAut;
-  dPag = pag.dPag;
-  indPag = convNFe::IndPagToStr(pag.indPag);
-  tBand = convNFe::BandeiraCartaoToStr(pag.tBand);
-  tPag = convNFe::FormaPagamentoToStr(pag.tPag);
-  vPag = pag.vPag;
+  PreencherCampos(*this, campos_det_pag::kCampos, pag);
 }
 
 const TRttiClass& TdetPagResposta::StaticClassInfo() {
-  using T = TdetPagResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CNPJPag>("CNPJPag"), Publicado<&T::CNPJReceb>("CNPJReceb"),
-      Publicado<&T::UFPag>("UFPag"),     Publicado<&T::UFReceb>("UFReceb"),
-      Publicado<&T::cAut>("cAut"),       Publicado<&T::dPag>("dPag", cTipoTDateTime),
-      Publicado<&T::indPag>("indPag"),   Publicado<&T::tBand>("tBand"),
-      Publicado<&T::tPag>("tPag"),       Publicado<&T::vPag>("vPag"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_det_pag::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -108,38 +113,39 @@ const TRttiClass& TdetEventoResposta::StaticClassInfo() {
   return cClasse;
 }
 
+namespace campos_evento_item {
+
+using T = TEventoItemResposta;
+using O = vero::documents::nfe::TRetInfEvento;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CNPJDest, &O::CNPJDest>("CNPJDest"),
+    Campo<&T::CStat, &O::cStat>("CStat"),
+    Campo<&T::Id, &O::Id>("Id"),
+    Campo<&T::VerAplic, &O::verAplic>("VerAplic"),
+    Campo<&T::XML, &O::XML>("XML"),
+    Campo<&T::XMotivo, &O::xMotivo>("XMotivo"),
+    Campo<&T::arquivo, &O::NomeArquivo>("arquivo"),
+    Campo<&T::cOrgao, &O::cOrgao>("cOrgao"),
+    Campo<&T::chNFe, &O::chNFe>("chNFe"),
+    Campo<&T::dhRegEvento, &O::dhRegEvento>("dhRegEvento", cTipoTDateTime),
+    SoPublicado<&T::digVal, O>("digVal"),
+    Campo<&T::emailDest, &O::emailDest>("emailDest"),
+    Campo<&T::nProt, &O::nProt>("nProt"),
+    Campo<&T::nSeqEvento, &O::nSeqEvento>("nSeqEvento"),
+    Campo<&T::tpAmb, &O::tpAmb, &conv::TpAmbToStr>("tpAmb"),
+    Campo<&T::tpEvento, &O::tpEvento, &dfe::TipoEventoToStr>("tpEvento"),
+    Campo<&T::xEvento, &O::xEvento>("xEvento"),
+};
+
+}  // namespace campos_evento_item
+
 void TEventoItemResposta::Processar(const vero::documents::nfe::TRetInfEvento& r) {
-  CNPJDest = r.CNPJDest;
-  CStat = r.cStat;
-  Id = r.Id;
-  VerAplic = r.verAplic;
-  XML = r.XML;
-  XMotivo = r.xMotivo;
-  arquivo = r.NomeArquivo;
-  cOrgao = r.cOrgao;
-  chNFe = r.chNFe;
-  dhRegEvento = r.dhRegEvento;
-  emailDest = r.emailDest;
-  nProt = r.nProt;
-  nSeqEvento = r.nSeqEvento;
-  tpAmb = conv::TpAmbToStr(r.tpAmb);
-  tpEvento = dfe::TipoEventoToStr(r.tpEvento);
-  xEvento = r.xEvento;
+  PreencherCampos(*this, campos_evento_item::kCampos, r);
 }
 
 const TRttiClass& TEventoItemResposta::StaticClassInfo() {
-  using T = TEventoItemResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CNPJDest>("CNPJDest"),   Publicado<&T::CStat>("CStat"),
-      Publicado<&T::Id>("Id"),               Publicado<&T::VerAplic>("VerAplic"),
-      Publicado<&T::XML>("XML"),             Publicado<&T::XMotivo>("XMotivo"),
-      Publicado<&T::arquivo>("arquivo"),     Publicado<&T::cOrgao>("cOrgao"),
-      Publicado<&T::chNFe>("chNFe"),         Publicado<&T::dhRegEvento>("dhRegEvento", cTipoTDateTime),
-      Publicado<&T::digVal>("digVal"),       Publicado<&T::emailDest>("emailDest"),
-      Publicado<&T::nProt>("nProt"),         Publicado<&T::nSeqEvento>("nSeqEvento"),
-      Publicado<&T::tpAmb>("tpAmb"),         Publicado<&T::tpEvento>("tpEvento"),
-      Publicado<&T::xEvento>("xEvento"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_evento_item::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

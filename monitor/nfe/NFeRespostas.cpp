@@ -11,22 +11,6 @@ namespace vero::monitor::nfe {
 
 namespace conv = vero::documents::vknConversao;
 
-const TRttiClass& TLibNFeServiceResposta::StaticClassInfo() {
-  using T = TLibNFeServiceResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Msg>("Msg"),
-      Publicado<&T::Versao>("Versao"),
-      Publicado<&T::tpAmb>("tpAmb"),
-      Publicado<&T::VerAplic>("VerAplic"),
-      Publicado<&T::CStat>("CStat"),
-      Publicado<&T::XMotivo>("XMotivo"),
-      Publicado<&T::CUF>("CUF"),
-      Publicado<&T::DhRecbto>("DhRecbto", cTipoTDateTime),
-  };
-  static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
-  return cClasse;
-}
-
 TStatusServicoResposta::TStatusServicoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("Status", tipo, codificacao) {}
 
@@ -92,7 +76,7 @@ void TEnvioResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   auto& nota = notas.Items(0);
   const auto& p = nota.NFe().procNFe;
   if (vero::rtl::Trim(p.nProt).empty()) return;
-  Retorno = std::make_unique<TRetornoItemResposta>(
+  Retorno = std::make_unique<dfe::TRetornoItemResposta>(
       "NFe" + vero::rtl::IntToStr(vero::documents::ExtrairNumeroChaveAcesso(p.chNFe)), Tipo(), Codificacao());
   Retorno->Id = "ID" + p.nProt;
   Retorno->tpAmb = conv::TpAmbToStr(p.tpAmb);
@@ -140,7 +124,7 @@ void TEnvioRetornoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const std::string recibo = ws.Enviar().Recibo();
   if (recibo.empty()) return;
   auto& retorno = ws.Retorno();
-  RetornoResposta = std::make_unique<TRetornoResposta>("NFe", Tipo(), Codificacao());
+  RetornoResposta = std::make_unique<dfe::TRetornoResposta>("NFe", Tipo(), Codificacao());
   RetornoResposta->Processar(retorno.Retorno(), retorno.Recibo(), retorno.Msg, retorno.Protocolo, retorno.ChaveNFe);
   auto& notas = nfe.NotasFiscais();
   const auto& protocolos = retorno.Retorno().ProtDFe;

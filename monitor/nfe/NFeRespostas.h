@@ -1,16 +1,15 @@
 #pragma once
-// The NF-e family's answer records: the keys every service answer shares,
-// then one record per service, each filled from the component's web
-// service after it ran.
+// The NF-e family's answer records: one record per service over the keys
+// every document family's service answer shares, each filled from the
+// component's web service after it ran.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "documents/core/vknConversao.h"
 #include "foundation/runtime/DateTime.h"
 #include "monitor/answer/VozuLibResposta.h"
-#include "monitor/nfe/DFeRespostas.h"
+#include "monitor/dfe/DFeRespostas.h"
 
 namespace vero::documents::nfe {
 class TVozuNFe;
@@ -18,35 +17,13 @@ class TVozuNFe;
 
 namespace vero::monitor::nfe {
 
-class TLibNFeServiceResposta : public TVozuLibRespostaBase {
+// A service answer of the NF-e family, copied from the component's service.
+class TLibNFeServiceResposta : public dfe::TLibDFeServiceResposta {
  public:
-  VERO_PUBLISHED_PROPERTIES
-  using TVozuLibRespostaBase::TVozuLibRespostaBase;
+  using dfe::TLibDFeServiceResposta::TLibDFeServiceResposta;
 
   // Copies from the component's service; calls nothing, raises nothing.
   virtual void Processar(vero::documents::nfe::TVozuNFe& nfe) = 0;
-
-  std::string Msg;
-  std::string Versao;
-  std::string tpAmb;
-  std::string VerAplic;
-  int32_t CStat = 0;
-  std::string XMotivo;
-  int32_t CUF = 0;
-  vero::rtl::TDateTime DhRecbto = 0;
-
- protected:
-  // The fields every service answer shares, from the service's members.
-  template <class TServico>
-  void PreencherComuns(const TServico& s) {
-    Msg = s.Msg;
-    Versao = s.versao;
-    tpAmb = vero::documents::vknConversao::TpAmbToStr(s.tpAmb);
-    VerAplic = s.verAplic;
-    CStat = s.cStat;
-    XMotivo = s.xMotivo;
-    CUF = s.cUF;
-  }
 };
 
 // Section "Status".
@@ -84,7 +61,7 @@ class TEnvioResposta : public TLibNFeServiceResposta {
   std::string NProt;
   std::string NRec;
   int32_t TMed = 0;
-  std::unique_ptr<TRetornoItemResposta> Retorno;
+  std::unique_ptr<dfe::TRetornoItemResposta> Retorno;
 };
 
 // Section "NFe_Arq" plus the note's number.
@@ -105,7 +82,7 @@ class TEnvioRetornoResposta : public TVozuLibRespostaBase {
   void Processar(vero::documents::nfe::TVozuNFe& nfe);
 
   std::unique_ptr<TEnvioResposta> EnvioResposta;
-  std::unique_ptr<TRetornoResposta> RetornoResposta;
+  std::unique_ptr<dfe::TRetornoResposta> RetornoResposta;
   TObjectList<TPathNFeResposta> NFe_Arq;
 };
 

@@ -5,6 +5,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/text/VozuUtilBase.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::monitor::sat {
 
@@ -163,47 +164,39 @@ const TRttiClass& TRetornoEnvio::StaticClassInfo() {
 TRetornoStatusSAT::TRetornoStatusSAT(TVozuLibRespostaTipo ATipo, TVozuLibCodificacao ACodificacao)
     : TVozuLibRespostaBase("STATUSSAT", ATipo, ACodificacao) {}
 
+namespace campos_status_sat {
+
+using T = TRetornoStatusSAT;
+using O = TVozuSATStatus;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::NSERIE, &O::NSERIE>("NSERIE"),
+    Campo<&T::LAN_MAC, &O::LAN_MAC>("LAN_MAC"),
+    Campo<&T::STATUS_LAN, &O::STATUS_LAN, &TVozuSATStatus::StatusLanToStr>("STATUS_LAN"),
+    Campo<&T::NIVEL_BATERIA, &O::NIVEL_BATERIA, &TVozuSATStatus::NivelBateriaToStr>("NIVEL_BATERIA"),
+    Campo<&T::MT_TOTAL, &O::MT_TOTAL>("MT_TOTAL"),
+    Campo<&T::MT_USADA, &O::MT_USADA>("MT_USADA"),
+    Campo<&T::DH_ATUAL, &O::DH_ATUAL>("DH_ATUAL", cTipoTDateTime),
+    Campo<&T::VER_SB, &O::VER_SB>("VER_SB"),
+    Campo<&T::VER_LAYOUT, &O::VER_LAYOUT>("VER_LAYOUT"),
+    Campo<&T::ULTIMO_CFe, &O::ULTIMO_CFe>("ULTIMO_CFe"),
+    Campo<&T::LISTA_INICIAL, &O::LISTA_INICIAL>("LISTA_INICIAL"),
+    Campo<&T::LISTA_FINAL, &O::LISTA_FINAL>("LISTA_FINAL"),
+    Campo<&T::DH_CFe, &O::DH_CFe>("DH_CFe", cTipoTDateTime),
+    Campo<&T::DH_ULTIMA, &O::DH_ULTIMA>("DH_ULTIMA", cTipoTDateTime),
+    Campo<&T::CERT_EMISSAO, &O::CERT_EMISSAO>("CERT_EMISSAO", cTipoTDateTime),
+    Campo<&T::CERT_VENCIMENTO, &O::CERT_VENCIMENTO>("CERT_VENCIMENTO", cTipoTDateTime),
+    Campo<&T::ESTADO_OPERACAO, &O::ESTADO_OPERACAO, &TVozuSATStatus::EstadoOperacaoToStr>("ESTADO_OPERACAO"),
+};
+
+}  // namespace campos_status_sat
+
 void TRetornoStatusSAT::Preencher(const TVozuSATStatus& s) {
-  NSERIE = s.NSERIE;
-  LAN_MAC = s.LAN_MAC;
-  STATUS_LAN = TVozuSATStatus::StatusLanToStr(s.STATUS_LAN);
-  NIVEL_BATERIA = TVozuSATStatus::NivelBateriaToStr(s.NIVEL_BATERIA);
-  MT_TOTAL = s.MT_TOTAL;
-  MT_USADA = s.MT_USADA;
-  DH_ATUAL = s.DH_ATUAL;
-  VER_SB = s.VER_SB;
-  VER_LAYOUT = s.VER_LAYOUT;
-  ULTIMO_CFe = s.ULTIMO_CFe;
-  LISTA_INICIAL = s.LISTA_INICIAL;
-  LISTA_FINAL = s.LISTA_FINAL;
-  DH_CFe = s.DH_CFe;
-  DH_ULTIMA = s.DH_ULTIMA;
-  CERT_EMISSAO = s.CERT_EMISSAO;
-  CERT_VENCIMENTO = s.CERT_VENCIMENTO;
-  ESTADO_OPERACAO = TVozuSATStatus::EstadoOperacaoToStr(s.ESTADO_OPERACAO);
+  PreencherCampos(*this, campos_status_sat::kCampos, s);
 }
 
 const TRttiClass& TRetornoStatusSAT::StaticClassInfo() {
-  using T = TRetornoStatusSAT;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::NSERIE>("NSERIE"),
-      Publicado<&T::LAN_MAC>("LAN_MAC"),
-      Publicado<&T::STATUS_LAN>("STATUS_LAN"),
-      Publicado<&T::NIVEL_BATERIA>("NIVEL_BATERIA"),
-      Publicado<&T::MT_TOTAL>("MT_TOTAL"),
-      Publicado<&T::MT_USADA>("MT_USADA"),
-      Publicado<&T::DH_ATUAL>("DH_ATUAL", cTipoTDateTime),
-      Publicado<&T::VER_SB>("VER_SB"),
-      Publicado<&T::VER_LAYOUT>("VER_LAYOUT"),
-      Publicado<&T::ULTIMO_CFe>("ULTIMO_CFe"),
-      Publicado<&T::LISTA_INICIAL>("LISTA_INICIAL"),
-      Publicado<&T::LISTA_FINAL>("LISTA_FINAL"),
-      Publicado<&T::DH_CFe>("DH_CFe", cTipoTDateTime),
-      Publicado<&T::DH_ULTIMA>("DH_ULTIMA", cTipoTDateTime),
-      Publicado<&T::CERT_EMISSAO>("CERT_EMISSAO", cTipoTDateTime),
-      Publicado<&T::CERT_VENCIMENTO>("CERT_VENCIMENTO", cTipoTDateTime),
-      Publicado<&T::ESTADO_OPERACAO>("ESTADO_OPERACAO"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_status_sat::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
