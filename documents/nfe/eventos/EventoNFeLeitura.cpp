@@ -28,7 +28,7 @@ vero::rtl::TDateTime DataHora(const TMemIniFile& ini, const std::string& secao, 
   try {
     return vero::foundation::TextoParaDataHora(v);
   } catch (const vero::rtl::EConvertError&) {
-    ini::FalhaChave(secao, chave, "uma data", v);
+    FalhaChaveIni(secao, chave, "uma data", v);
   }
 }
 
