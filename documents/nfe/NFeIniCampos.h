@@ -4,7 +4,9 @@
 // and the member it fills, reached through the same field accessors as the
 // XML tables (the ICMS rows take theirs from the XML rows themselves). The
 // reader and the writer walk the same rows; a row marked for one direction
-// only is a key the other side does not have.
+// only is a key the other side does not have. A group whose keys are its
+// XML fields in the same order has one table for both forms (NFeCampos.h);
+// its name here refers to that table.
 
 #include <initializer_list>
 #include <span>
@@ -72,11 +74,7 @@ inline constexpr TDescricaoCampo<TIde> kIde[] = {
     CampoIni("tpNFCredito", T::Codigo, Cod<&TIde::tpNFCredito, &convNFe::TpNFCreditoToStr, &convNFe::StrToTpNFCredito>()),
 };
 
-inline constexpr TDescricaoCampo<TgCompraGov> kGCompraGov[] = {
-    CampoIni("tpEnteGov", T::Codigo, Cod<&TgCompraGov::tpEnteGov, &dfe::tpEnteGovToStr, &dfe::StrTotpEnteGov>()),
-    CampoIni("pRedutor", T::Numero, Membro<&TgCompraGov::pRedutor>(), "0"),
-    CampoIni("tpOperGov", T::Codigo, Cod<&TgCompraGov::tpOperGov, &dfe::tpOperGovToStr, &dfe::StrTotpOperGov>()),
-};
+inline constexpr const auto& kGCompraGov = cp::kGCompraGov;
 
 inline constexpr TDescricaoCampo<TgPagAntecipadoCollectionItem> kGPagAntecipado[] = {
     CampoIni("refNFe", T::Texto, Membro<&TgPagAntecipadoCollectionItem::refNFe>()),
@@ -357,19 +355,7 @@ inline constexpr TDescricaoCampo<TArmaCollectionItem> kArma[] = {
     CampoIni("descr", T::Texto, Membro<&TArmaCollectionItem::descr>()),
 };
 
-inline constexpr TDescricaoCampo<TComb> kComb[] = {
-    CampoIni("cProdANP", T::Inteiro, Membro<&TComb::cProdANP>(), "0"),
-    CampoIni("pMixGN", T::Numero, Membro<&TComb::pMixGN>(), "0"),
-    CampoIni("descANP", T::Texto, Membro<&TComb::descANP>()),
-    CampoIni("pGLP", T::Numero, Membro<&TComb::pGLP>(), "0"),
-    CampoIni("pGNn", T::Numero, Membro<&TComb::pGNn>(), "0"),
-    CampoIni("pGNi", T::Numero, Membro<&TComb::pGNi>(), "0"),
-    CampoIni("vPart", T::Numero, Membro<&TComb::vPart>(), "0"),
-    CampoIni("CODIF", T::Texto, Membro<&TComb::CODIF>()),
-    CampoIni("qTemp", T::Numero, Membro<&TComb::qTemp>(), "0"),
-    CampoIni("UFCons", T::Texto, Membro<&TComb::UFCons>()),
-    CampoIni("pBio", T::Numero, Membro<&TComb::pBio>(), "0"),
-};
+inline constexpr const auto& kComb = cp::kComb;
 
 inline constexpr TDescricaoCampo<TorigCombCollectionItem> kOrigComb[] = {
     CampoIni("indImport", T::Codigo, Cod<&TorigCombCollectionItem::indImport, &convNFe::indImportToStr, &convNFe::StrToindImport>(),
@@ -384,41 +370,20 @@ inline constexpr TDescricaoCampo<TCIDE> kCIDE[] = {
     CampoIni("vCIDE", T::Numero, Membro<&TCIDE::vCIDE>(), "0"),
 };
 
-inline constexpr TDescricaoCampo<Tencerrante> kEncerrante[] = {
-    CampoIni("nBico", T::Inteiro, Membro<&Tencerrante::nBico>(), "0"),
-    CampoIni("nBomba", T::Inteiro, Membro<&Tencerrante::nBomba>(), "0"),
-    CampoIni("nTanque", T::Inteiro, Membro<&Tencerrante::nTanque>(), "0"),
-    CampoIni("vEncIni", T::Numero, Membro<&Tencerrante::vEncIni>(), "0"),
-    CampoIni("vEncFin", T::Numero, Membro<&Tencerrante::vEncFin>(), "0"),
-};
+inline constexpr const auto& kEncerrante = cp::kEncerrante;
 
-inline constexpr TDescricaoCampo<TICMSComb> kICMSComb[] = {
-    CampoIni("vBCICMS", T::Numero, Membro<&TICMSComb::vBCICMS>(), "0"),
-    CampoIni("vICMS", T::Numero, Membro<&TICMSComb::vICMS>(), "0"),
-    CampoIni("vBCICMSST", T::Numero, Membro<&TICMSComb::vBCICMSST>(), "0"),
-    CampoIni("vICMSST", T::Numero, Membro<&TICMSComb::vICMSST>(), "0"),
-};
+inline constexpr const auto& kICMSComb = cp::kICMSComb;
 
-inline constexpr TDescricaoCampo<TICMSInter> kICMSInter[] = {
-    CampoIni("vBCICMSSTDest", T::Numero, Membro<&TICMSInter::vBCICMSSTDest>(), "0"),
-    CampoIni("vICMSSTDest", T::Numero, Membro<&TICMSInter::vICMSSTDest>(), "0"),
-};
+inline constexpr const auto& kICMSInter = cp::kICMSInter;
 
-inline constexpr TDescricaoCampo<TICMSCons> kICMSCons[] = {
-    CampoIni("vBCICMSSTCons", T::Numero, Membro<&TICMSCons::vBCICMSSTCons>(), "0"),
-    CampoIni("vICMSSTCons", T::Numero, Membro<&TICMSCons::vICMSSTCons>(), "0"),
-    CampoIni("UFCons", T::Texto, Membro<&TICMSCons::UFCons>()),
-};
+inline constexpr const auto& kICMSCons = cp::kICMSCons;
 
 inline constexpr TDescricaoCampo<TobsItem> kObsItem[] = {
     CampoIni("xCampo", T::Texto, Membro<&TobsItem::xCampo>()),
     CampoIni("xTexto", T::Texto, Membro<&TobsItem::xTexto>()),
 };
 
-inline constexpr TDescricaoCampo<TDFeReferenciado> kDFeReferenciado[] = {
-    CampoIni("chaveAcesso", T::Texto, Membro<&TDFeReferenciado::chaveAcesso>()),
-    CampoIni("nItem", T::Inteiro, Membro<&TDFeReferenciado::nItem>(), "0"),
-};
+inline constexpr const auto& kDFeReferenciado = cp::kDFeReferenciado;
 
 // ---- item taxes ----
 
@@ -515,12 +480,7 @@ inline constexpr TDescricaoCampo<TIPI> kIPI[] = {
     CampoIni("vIPI|Valor", T::Numero, Membro<&TIPI::vIPI>(), "0"),
 };
 
-inline constexpr TDescricaoCampo<TII> kII[] = {
-    CampoIni("vBC|ValorBase", T::Numero, Membro<&TII::vBC>(), "0", 0, "vBc"),
-    CampoIni("vDespAdu|ValorDespAduaneiras", T::Numero, Membro<&TII::vDespAdu>(), "0"),
-    CampoIni("vII|ValorII", T::Numero, Membro<&TII::vII>(), "0"),
-    CampoIni("vIOF|ValorIOF", T::Numero, Membro<&TII::vIOF>(), "0"),
-};
+inline constexpr const auto& kII = cp::kII;
 
 // Which PIS and COFINS keys the writer gives each tax situation.
 template <typename G>
@@ -662,65 +622,26 @@ inline constexpr TDescricaoCampo<TgTribRegular> kGTribRegular[] = {
     CampoIni("vTribRegCBS", T::Numero, Membro<&TgTribRegular::vTribRegCBS>(), "0"),
 };
 
-inline constexpr TDescricaoCampo<TgTribCompraGov> kGTribCompraGov[] = {
-    CampoIni("pAliqIBSUF", T::Numero, Membro<&TgTribCompraGov::pAliqIBSUF>(), "0"),
-    CampoIni("vTribIBSUF", T::Numero, Membro<&TgTribCompraGov::vTribIBSUF>(), "0"),
-    CampoIni("pAliqIBSMun", T::Numero, Membro<&TgTribCompraGov::pAliqIBSMun>(), "0"),
-    CampoIni("vTribIBSMun", T::Numero, Membro<&TgTribCompraGov::vTribIBSMun>(), "0"),
-    CampoIni("pAliqCBS", T::Numero, Membro<&TgTribCompraGov::pAliqCBS>(), "0"),
-    CampoIni("vTribCBS", T::Numero, Membro<&TgTribCompraGov::vTribCBS>(), "0"),
-};
+inline constexpr const auto& kGTribCompraGov = cp::kGTribCompraGov;
 
 inline constexpr TDescricaoCampo<TgIBSCBSMono> kGIBSCBSMono[] = {
     CampoIni("vTotIBSMonoItem", T::Numero, Membro<&TgIBSCBSMono::vTotIBSMonoItem>(), "0"),
     CampoIni("vTotCBSMonoItem", T::Numero, Membro<&TgIBSCBSMono::vTotCBSMonoItem>(), "0"),
 };
-inline constexpr TDescricaoCampo<TgMonoPadrao> kGMonoPadrao[] = {
-    CampoIni("qBCMono", T::Numero, Membro<&TgMonoPadrao::qBCMono>(), "0"),
-    CampoIni("adRemIBS", T::Numero, Membro<&TgMonoPadrao::adRemIBS>(), "0"),
-    CampoIni("adRemCBS", T::Numero, Membro<&TgMonoPadrao::adRemCBS>(), "0"),
-    CampoIni("vIBSMono", T::Numero, Membro<&TgMonoPadrao::vIBSMono>(), "0"),
-    CampoIni("vCBSMono", T::Numero, Membro<&TgMonoPadrao::vCBSMono>(), "0"),
-};
-inline constexpr TDescricaoCampo<TgMonoReten> kGMonoReten[] = {
-    CampoIni("qBCMonoReten", T::Numero, Membro<&TgMonoReten::qBCMonoReten>(), "0"),
-    CampoIni("adRemIBSReten", T::Numero, Membro<&TgMonoReten::adRemIBSReten>(), "0"),
-    CampoIni("vIBSMonoReten", T::Numero, Membro<&TgMonoReten::vIBSMonoReten>(), "0"),
-    CampoIni("adRemCBSReten", T::Numero, Membro<&TgMonoReten::adRemCBSReten>(), "0"),
-    CampoIni("vCBSMonoReten", T::Numero, Membro<&TgMonoReten::vCBSMonoReten>(), "0"),
-};
-inline constexpr TDescricaoCampo<TgMonoRet> kGMonoRet[] = {
-    CampoIni("qBCMonoRet", T::Numero, Membro<&TgMonoRet::qBCMonoRet>(), "0"),
-    CampoIni("adRemIBSRet", T::Numero, Membro<&TgMonoRet::adRemIBSRet>(), "0"),
-    CampoIni("vIBSMonoRet", T::Numero, Membro<&TgMonoRet::vIBSMonoRet>(), "0"),
-    CampoIni("adRemCBSRet", T::Numero, Membro<&TgMonoRet::adRemCBSRet>(), "0"),
-    CampoIni("vCBSMonoRet", T::Numero, Membro<&TgMonoRet::vCBSMonoRet>(), "0"),
-};
-inline constexpr TDescricaoCampo<TgMonoDif> kGMonoDif[] = {
-    CampoIni("pDifIBS", T::Numero, Membro<&TgMonoDif::pDifIBS>(), "0"),
-    CampoIni("vIBSMonoDif", T::Numero, Membro<&TgMonoDif::vIBSMonoDif>(), "0"),
-    CampoIni("pDifCBS", T::Numero, Membro<&TgMonoDif::pDifCBS>(), "0"),
-    CampoIni("vCBSMonoDif", T::Numero, Membro<&TgMonoDif::vCBSMonoDif>(), "0"),
-};
+inline constexpr const auto& kGMonoPadrao = cp::kGMonoPadrao;
+inline constexpr const auto& kGMonoReten = cp::kGMonoReten;
+inline constexpr const auto& kGMonoRet = cp::kGMonoRet;
+inline constexpr const auto& kGMonoDif = cp::kGMonoDif;
 
-inline constexpr TDescricaoCampo<TgTransfCred> kGTransfCred[] = {
-    CampoIni("vIBS", T::Numero, Membro<&TgTransfCred::vIBS>(), "0"),
-    CampoIni("vCBS", T::Numero, Membro<&TgTransfCred::vCBS>(), "0"),
-};
+inline constexpr const auto& kGTransfCred = cp::kGTransfCred;
 inline constexpr TDescricaoCampo<TgAjusteCompet> kGAjusteCompet[] = {
     CampoIni("competApur", T::Data, Data<&TgAjusteCompet::competApur>(), "0"),
     CampoIni("vIBS", T::Numero, Membro<&TgAjusteCompet::vIBS>(), "0"),
     CampoIni("vCBS", T::Numero, Membro<&TgAjusteCompet::vCBS>(), "0"),
 };
 // Also the totals' credit reversal.
-inline constexpr TDescricaoCampo<TgEstornoCred> kGEstornoCred[] = {
-    CampoIni("vIBSEstCred", T::Numero, Membro<&TgEstornoCred::vIBSEstCred>(), "0"),
-    CampoIni("vCBSEstCred", T::Numero, Membro<&TgEstornoCred::vCBSEstCred>(), "0"),
-};
-inline constexpr TDescricaoCampo<TgCredPresOper> kGCredPresOper[] = {
-    CampoIni("vBCCredPres", T::Numero, Membro<&TgCredPresOper::vBCCredPres>(), "0"),
-    CampoIni("cCredPres", T::Codigo, Cod<&TgCredPresOper::cCredPres, &dfe::cCredPresToStr, &dfe::StrTocCredPres>()),
-};
+inline constexpr const auto& kGEstornoCred = cp::kGEstornoCred;
+inline constexpr const auto& kGCredPresOper = cp::kGCredPresOper;
 // The writer gives the credit, or else the suspended credit; never both.
 inline constexpr TDescricaoCampo<TgIBSCBSCredPres> kGCredPres[] = {
     CampoIni("pCredPres", T::Numero, Membro<&TgIBSCBSCredPres::pCredPres>(), "0"),
@@ -772,9 +693,7 @@ inline constexpr TDescricaoCampo<TICMSTot> kICMSTot[] = {
 inline constexpr TDescricaoCampo<TTotal> kVNFTot[] = {
     CampoIni("vNFTot", T::Numero, Membro<&TTotal::vNFTot>(), "0"),
 };
-inline constexpr TDescricaoCampo<TISTot> kISTot[] = {
-    CampoIni("vIS", T::Numero, Membro<&TISTot::vIS>(), "0"),
-};
+inline constexpr const auto& kISTot = cp::kISTot;
 inline constexpr TDescricaoCampo<TIBSCBSTot> kIBSCBSTot[] = {
     CampoIni("vBCIBSCBS", T::Numero, Membro<&TIBSCBSTot::vBCIBSCBS>(), "0"),
 };
@@ -783,31 +702,10 @@ inline constexpr TDescricaoCampo<TgIBSTot> kGIBSTot[] = {
     CampoIni("vCredPres", T::Numero, Membro<&TgIBSTot::vCredPres>(), "0"),
     CampoIni("vCredPresCondSus", T::Numero, Membro<&TgIBSTot::vCredPresCondSus>(), "0"),
 };
-inline constexpr TDescricaoCampo<TgIBSUFTot> kGIBSUFTot[] = {
-    CampoIni("vDif", T::Numero, Membro<&TgIBSUFTot::vDif>(), "0"),
-    CampoIni("vDevTrib", T::Numero, Membro<&TgIBSUFTot::vDevTrib>(), "0"),
-    CampoIni("vIBSUF", T::Numero, Membro<&TgIBSUFTot::vIBSUF>(), "0"),
-};
-inline constexpr TDescricaoCampo<TgIBSMunTot> kGIBSMunTot[] = {
-    CampoIni("vDif", T::Numero, Membro<&TgIBSMunTot::vDif>(), "0"),
-    CampoIni("vDevTrib", T::Numero, Membro<&TgIBSMunTot::vDevTrib>(), "0"),
-    CampoIni("vIBSMun", T::Numero, Membro<&TgIBSMunTot::vIBSMun>(), "0"),
-};
-inline constexpr TDescricaoCampo<TgCBSTot> kGCBSTot[] = {
-    CampoIni("vDif", T::Numero, Membro<&TgCBSTot::vDif>(), "0"),
-    CampoIni("vDevTrib", T::Numero, Membro<&TgCBSTot::vDevTrib>(), "0"),
-    CampoIni("vCBS", T::Numero, Membro<&TgCBSTot::vCBS>(), "0"),
-    CampoIni("vCredPres", T::Numero, Membro<&TgCBSTot::vCredPres>(), "0"),
-    CampoIni("vCredPresCondSus", T::Numero, Membro<&TgCBSTot::vCredPresCondSus>(), "0"),
-};
-inline constexpr TDescricaoCampo<TgMono> kGMonoTot[] = {
-    CampoIni("vIBSMono", T::Numero, Membro<&TgMono::vIBSMono>(), "0"),
-    CampoIni("vCBSMono", T::Numero, Membro<&TgMono::vCBSMono>(), "0"),
-    CampoIni("vIBSMonoReten", T::Numero, Membro<&TgMono::vIBSMonoReten>(), "0"),
-    CampoIni("vCBSMonoReten", T::Numero, Membro<&TgMono::vCBSMonoReten>(), "0"),
-    CampoIni("vIBSMonoRet", T::Numero, Membro<&TgMono::vIBSMonoRet>(), "0"),
-    CampoIni("vCBSMonoRet", T::Numero, Membro<&TgMono::vCBSMonoRet>(), "0"),
-};
+inline constexpr const auto& kGIBSUFTot = cp::kGIBSUFTot;
+inline constexpr const auto& kGIBSMunTot = cp::kGIBSMunTot;
+inline constexpr const auto& kGCBSTot = cp::kGCBSTot;
+inline constexpr const auto& kGMonoTot = cp::kGMonoTot;
 
 inline constexpr TDescricaoCampo<TISSQNtot> kISSQNtot[] = {
     CampoIni("vServ|ValorServicos", T::Numero, Membro<&TISSQNtot::vServ>(), "0"),
@@ -882,18 +780,11 @@ inline constexpr TDescricaoCampo<TVolCollectionItem> kVol[] = {
     CampoIni("pesoL|PesoLiquido", T::Numero, Membro<&TVolCollectionItem::pesoL>(), "0"),
     CampoIni("pesoB|PesoBruto", T::Numero, Membro<&TVolCollectionItem::pesoB>(), "0"),
 };
-inline constexpr TDescricaoCampo<TLacresCollectionItem> kLacres[] = {
-    CampoIni("nLacre", T::Texto, Membro<&TLacresCollectionItem::nLacre>()),
-};
+inline constexpr const auto& kLacres = cp::kLacres;
 
 // ---- billing and payment ----
 
-inline constexpr TDescricaoCampo<TFat> kFat[] = {
-    CampoIni("nFat|Numero", T::Texto, Membro<&TFat::nFat>()),
-    CampoIni("vOrig|ValorOriginal", T::Numero, Membro<&TFat::vOrig>(), "0"),
-    CampoIni("vDesc|ValorDesconto", T::Numero, Membro<&TFat::vDesc>(), "0"),
-    CampoIni("vLiq|ValorLiquido", T::Numero, Membro<&TFat::vLiq>(), "0"),
-};
+inline constexpr const auto& kFat = cp::kFat;
 inline constexpr TDescricaoCampo<TDupCollectionItem> kDup[] = {
     CampoIni("nDup|Numero", T::Texto, Membro<&TDupCollectionItem::nDup>()),
     CampoIni("dVenc|DataVencimento", T::Data, Data<&TDupCollectionItem::dVenc>(), "0"),
@@ -924,10 +815,7 @@ inline constexpr TDescricaoCampo<TinfIntermed> kInfIntermed[] = {
     CampoIni("CNPJ", T::Texto, Membro<&TinfIntermed::CNPJ>()),
     CampoIni("idCadIntTran", T::Texto, Membro<&TinfIntermed::idCadIntTran>()),
 };
-inline constexpr TDescricaoCampo<TInfAdic> kInfAdic[] = {
-    CampoIni("infAdFisco|Fisco", T::Texto, Membro<&TInfAdic::infAdFisco>()),
-    CampoIni("infCpl|Complemento", T::Texto, Membro<&TInfAdic::infCpl>()),
-};
+inline constexpr const auto& kInfAdic = cp::kInfAdic;
 template <typename O>
 inline constexpr TDescricaoCampo<O> kObservacao[] = {
     CampoIni("xCampo|Campo", T::Texto, Membro<&O::xCampo>()),
@@ -945,21 +833,8 @@ inline constexpr TDescricaoCampo<TExporta> kExporta[] = {
     CampoIni("xLocExporta", T::Texto, Membro<&TExporta::xLocExporta>()),
     CampoIni("xLocDespacho", T::Texto, Membro<&TExporta::xLocDespacho>()),
 };
-inline constexpr TDescricaoCampo<TCompra> kCompra[] = {
-    CampoIni("xNEmp", T::Texto, Membro<&TCompra::xNEmp>()),
-    CampoIni("xPed", T::Texto, Membro<&TCompra::xPed>()),
-    CampoIni("xCont", T::Texto, Membro<&TCompra::xCont>()),
-};
-inline constexpr TDescricaoCampo<Tcana> kCana[] = {
-    CampoIni("safra", T::Texto, Membro<&Tcana::safra>()),
-    CampoIni("ref", T::Texto, Membro<&Tcana::ref>()),
-    CampoIni("qTotMes", T::Numero, Membro<&Tcana::qTotMes>(), "0"),
-    CampoIni("qTotAnt", T::Numero, Membro<&Tcana::qTotAnt>(), "0"),
-    CampoIni("qTotGer", T::Numero, Membro<&Tcana::qTotGer>(), "0"),
-    CampoIni("vFor", T::Numero, Membro<&Tcana::vFor>(), "0"),
-    CampoIni("vTotDed", T::Numero, Membro<&Tcana::vTotDed>(), "0"),
-    CampoIni("vLiqFor", T::Numero, Membro<&Tcana::vLiqFor>(), "0"),
-};
+inline constexpr const auto& kCompra = cp::kCompra;
+inline constexpr const auto& kCana = cp::kCana;
 inline constexpr TDescricaoCampo<TForDiaCollectionItem> kForDia[] = {
     CampoIni("dia", T::InteiroEstrito, Membro<&TForDiaCollectionItem::dia>()),
     CampoIni("qtde", T::Numero, Membro<&TForDiaCollectionItem::qtde>(), "0"),
@@ -972,12 +847,7 @@ inline constexpr TDescricaoCampo<TinfNFeSupl> kInfNFeSupl[] = {
     CampoIni("qrCode", T::Texto, Membro<&TinfNFeSupl::qrCode>()),
     CampoIni("urlChave", T::Texto, Membro<&TinfNFeSupl::urlChave>()),
 };
-inline constexpr TDescricaoCampo<TinfRespTec> kInfRespTec[] = {
-    CampoIni("CNPJ", T::Texto, Membro<&TinfRespTec::CNPJ>()),
-    CampoIni("xContato", T::Texto, Membro<&TinfRespTec::xContato>()),
-    CampoIni("email", T::Texto, Membro<&TinfRespTec::email>()),
-    CampoIni("fone", T::Texto, Membro<&TinfRespTec::fone>()),
-};
+inline constexpr const auto& kInfRespTec = cp::kInfRespTec;
 inline constexpr TDescricaoCampo<TdefensivoCollectionItem> kDefensivo[] = {
     CampoIni("nReceituario", T::Texto, Membro<&TdefensivoCollectionItem::nReceituario>()),
     CampoIni("CPFRespTec", T::Texto, Membro<&TdefensivoCollectionItem::CPFRespTec>()),
