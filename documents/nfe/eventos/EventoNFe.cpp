@@ -102,9 +102,8 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarEvento(TInfEventoCollectionItem& 
 std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarInfEvento(TInfEvento& ev) {
   std::unique_ptr<TVozuXmlNode> inf = CreateElement("infEvento");
   inf->SetAttribute("Id", ev.Id);
-  Anexar(*inf, AddCampo(F::fcInteiro, "HP08", "cOrgao", 1, 2, 1, TVariant(ev.GetcOrgao())));
-  Anexar(*inf, AddCampo(F::fcTexto, "HP09", "tpAmb", 1, 1, 1, TVariant(VozuDFeConversao::TipoAmbienteToStr(ev.tpAmb)),
-                        "Identificação do Ambiente"));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "cOrgao"), ev));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "tpAmb"), ev));
 
   std::string documento = vero::foundation::OnlyCPFCNPJAlphaNum(ev.CNPJ);
   if (documento.empty()) documento = ExtrairCNPJCPFChaveAcesso(ev.chNFe);
@@ -120,12 +119,11 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarInfEvento(TInfEvento& ev) {
     if (!vero::foundation::ValidarCPF(documento).empty()) AdicionarAlerta("HP11", "CPF", dsc_cpf, err_msg_invalido);
   }
 
-  Anexar(*inf, AddCampo(F::fcTexto, "HP12", "chNFe", 44, 44, 1, TVariant(ev.chNFe), "Chave do DFe"));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "chNFe"), ev));
   if (!ValidarChaveAcesso(ev.chNFe)) AdicionarAlerta("HP12", "chNFe", "", "Chave de NF-e inválida");
-  Anexar(*inf, AddCampo(F::fcTexto, "HP13", "dhEvento", 1, 50, 1,
-                        TVariant(DataHoraUTC(ev.dhEvento, vero::foundation::CodigoUFparaUF(ev.GetcOrgao())))));
-  Anexar(*inf, AddCampo(F::fcInteiro, "HP14", "tpEvento", 6, 6, 1, TVariant(ev.TipoEvento())));
-  Anexar(*inf, AddCampo(F::fcInteiro, "HP15", "nSeqEvento", 1, 2, 1, TVariant(ev.nSeqEvento)));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "dhEvento"), ev));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "tpEvento"), ev));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "nSeqEvento"), ev));
   Anexar(*inf, AddCampo(F::fcTexto, "HP16", "verEvento", 1, 4, 1, TVariant(Versao)));
 
   // Once off, the accent switch stays off for this writer.

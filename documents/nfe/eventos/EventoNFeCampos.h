@@ -77,13 +77,27 @@ constexpr TMembroCampo<G> DataUF() {
 
 // ---- the event and the fields every detail reads ----
 
-inline constexpr TDescricaoCampo<TInfEvento> kEventoIni[] = {
-    CampoIni("chNFe", T::Texto, Membro<&TInfEvento::chNFe>(), "FIM"),
-    CampoIni("cOrgao", T::Inteiro, Membro<&TInfEvento::cOrgao>(), "0"),
-    CampoIni("CNPJ", T::Texto, Membro<&TInfEvento::CNPJ>()),
-    CampoIni("dhEvento", T::Data, Data<&TInfEvento::dhEvento>(), "", miAparar),
-    CampoIni("nSeqEvento", T::Inteiro, Membro<&TInfEvento::nSeqEvento>(), "1"),
-    CampoIni("versaoEvento", T::Texto, Membro<&TInfEvento::versaoEvento>(), "1.00"),
+// The event's own fields; the sender's CNPJ or CPF is a choice written by
+// hand, the type is read by hand (a correction-letter batch forces it) and
+// the layout version is the writer's.
+using TEv = TInfEvento;
+inline constexpr TDescricaoCampo<TEv> kEvento[] = {
+    {"cOrgao", "HP08", F::fcInteiro, 1, 2, 1, {},
+     {[](const TEv& e) { return TVariant(e.GetcOrgao()); }, [](TEv& e, const TVariant& v) { e.cOrgao = v.AsInteger(); }},
+     "", 0, 0, {"cOrgao", T::Inteiro, "0"}},
+    {"tpAmb", "HP09", F::fcTexto, 1, 1, 1, {},
+     {[](const TEv& e) { return TVariant(VozuDFeConversao::TipoAmbienteToStr(e.tpAmb)); }, nullptr},
+     "Identificação do Ambiente"},
+    CampoIni("CNPJ", T::Texto, Membro<&TEv::CNPJ>()),
+    {"chNFe", "HP12", F::fcTexto, 44, 44, 1, {}, Membro<&TEv::chNFe>(), "Chave do DFe", 0, 0, {"chNFe", T::Texto, "FIM"}},
+    {"dhEvento", "HP13", F::fcTexto, 1, 50, 1, {},
+     {[](const TEv& e) { return TVariant(DataHoraUTC(e.dhEvento, vero::foundation::CodigoUFparaUF(e.GetcOrgao()))); },
+      [](TEv& e, const TVariant& v) { e.dhEvento = v.AsDateTime(); }},
+     "", 0, 0, {"dhEvento", T::Data, "", miAparar}},
+    {"tpEvento", "HP14", F::fcInteiro, 6, 6, 1, {}, {[](const TEv& e) { return TVariant(e.TipoEvento()); }, nullptr}},
+    {"nSeqEvento", "HP15", F::fcInteiro, 1, 2, 1, {}, Membro<&TEv::nSeqEvento>(), "", 0, 0,
+     {"nSeqEvento", T::Inteiro, "1"}},
+    CampoIni("versaoEvento", T::Texto, Membro<&TEv::versaoEvento>(), "1.00"),
 };
 inline constexpr Campo kDetalheIni[] = {
     CampoIni("cOrgaoAutor", T::Inteiro, Membro<&G::cOrgaoAutor>(), "0"),

@@ -64,7 +64,7 @@ void SerieReforma(const TMemIniFile& ini, const std::string& AGrupo, TListaEvent
 void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEvento& ev) {
   bool ok = false;
   TDetEvento& det = ev.detEvento;
-  LerCamposIni(ini, s, ev, kEventoIni);
+  LerCamposIni(ini, s, ev, kEvento);
   ev.tpEvento = ACCe ? E::teCCe : vknConversaoNFe::StrToTpEventoNFe(ok, ini.ReadString(s, "tpEvento", ""));
   LerCamposIni(ini, s, det, kDetalheIni);
   if (ev.tpEvento != E::teEPECNFe) LerCamposIni(ini, s, det, kTextosIni);
