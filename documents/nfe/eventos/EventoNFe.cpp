@@ -180,15 +180,15 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarDetEvento(const TInfEvento& ev) {
       };
       if (modelo == "55") {
         std::unique_ptr<TVozuXmlNode> g = CreateElement("dest");
-        Anexar(*g, AddCampo(F::fcTexto, "HP27", "UF", 2, 2, 1, TVariant(d.UF)));
+        Anexar(*g, GerarCampo(*this, CampoDe(kDestEPEC, "UF"), d));
         identificacao(*g);
-        Anexar(*g, AddCampo(F::fcTexto, "HP31", "IE", 2, 14, 0, TVariant(d.IE)));
+        Anexar(*g, GerarCampo(*this, CampoDe(kDestEPEC, "IE"), d));
         GerarCampos(*this, *g, det, kValoresEPEC);
         no->AppendChild(std::move(g));
       } else {
         if (!d.UF.empty() && (!d.CNPJCPF.empty() || !d.idEstrangeiro.empty())) {
           std::unique_ptr<TVozuXmlNode> g = CreateElement("dest");
-          Anexar(*g, AddCampo(F::fcTexto, "HP27", "UF", 2, 2, 1, TVariant(d.UF)));
+          Anexar(*g, GerarCampo(*this, CampoDe(kDestEPEC, "UF"), d));
           identificacao(*g);
           no->AppendChild(std::move(g));
         }

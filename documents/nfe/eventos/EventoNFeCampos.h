@@ -147,7 +147,7 @@ inline constexpr Campo kCancSubst[] = {
     {"chNFeRef", "HP25", F::fcTexto, 44, 44, 1, {}, Membro<&G::chNFeRef>(), "Chave do DFe"},
 };
 // The recipient and the values are groups of their own (written by hand);
-// the recipient's keys sit in the DEST section (kDestEPECIni).
+// the recipient's keys sit in the DEST section (kDestEPEC).
 inline constexpr Campo kEPEC[] = {
     {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
     {"tpAutor", "HP21", F::fcTexto, 1, 1, 1, {}, Autor1(), "", 0, 0, {"tpAutor", T::Codigo, "1"}},
@@ -161,10 +161,11 @@ inline constexpr Campo kEPEC[] = {
      "", 0, 0, {"tpNF", T::Texto, "1"}},
     {"IE", "HP25", F::fcTexto, 2, 14, 1, {}, Membro<&G::IE>(), "", 0, 0, {"IE", T::Texto}},
 };
-inline constexpr TDescricaoCampo<TDestinatario> kDestEPECIni[] = {
-    CampoIni("DestUF", T::Texto, Membro<&TDestinatario::UF>()),
+// The recipient: its identification is a choice written by hand.
+inline constexpr TDescricaoCampo<TDestinatario> kDestEPEC[] = {
+    {"UF", "HP27", F::fcTexto, 2, 2, 1, {}, Membro<&TDestinatario::UF>(), "", 0, 0, {"DestUF", T::Texto}},
     CampoIni("DestCNPJCPF", T::Texto, Membro<&TDestinatario::CNPJCPF>()),
-    CampoIni("DestIE", T::Texto, Membro<&TDestinatario::IE>()),
+    {"IE", "HP31", F::fcTexto, 2, 14, 0, {}, Membro<&TDestinatario::IE>(), "", 0, 0, {"DestIE", T::Texto}},
 };
 inline constexpr Campo kValoresEPEC[] = {
     {"vNF", "HP32", F::fcDecimal2, 1, 15, 1, {}, Membro<&G::vNF>(), "Valor Total do DF-e", 0, 0, {"vNF", T::Numero}},

@@ -75,7 +75,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
 
   switch (ev.tpEvento) {
     case E::teEPECNFe:
-      LerCamposIni(ini, "DEST", det.dest, kDestEPECIni);
+      LerCamposIni(ini, "DEST", det.dest, kDestEPEC);
       LerCamposIni(ini, s, det, kValoresEPEC);
       break;
     case E::tePedProrrog1:
