@@ -70,7 +70,7 @@ TEST(DescricaoCampoIni, LeAsChavesPelosApelidosComPadroesEMarcas) {
   TMemIniFile ini;
   Carregar(ini, 
       "[G]\nRazao=ACME\nNome=Segunda\nQuantidade=x\nnEstrito=12\nvValor=1.234,5\nvReal=2,5\n"
-      "dData= 05/03/2024 \nxCpl=\ncCodigo=\nxNovo=n\nxAntigo=a\nxSo=lido\nxInterno=ignorado\n");
+      "dData=\" 05/03/2024 \"\nxCpl=\ncCodigo=\nxNovo=n\nxAntigo=a\nxSo=lido\nxInterno=ignorado\n");
   TGrupo g;
   LerCamposIni(ini, "G", g, kGrupo);
   EXPECT_EQ(g.nome, "Segunda");  // the first key present wins
@@ -152,6 +152,23 @@ TEST(DescricaoCampoIni, MembroQueNaoConverteEhErroDeNumeroDaChaveLida) {
     EXPECT_EQ(std::string(e.what()),
               "Erro ao ler a chave Qtd da seção Item001: esperado um número. Conteúdo inválido = 1x");
   }
+}
+
+struct TAparado {
+  std::string a, b;
+};
+constexpr TDescricaoCampo<TAparado> kAparado[] = {
+    CampoIni("xA", T::Texto, Membro<&TAparado::a>(), "", miAparar),
+    CampoIni("xB", T::Texto, Membro<&TAparado::b>()),
+};
+
+TEST(DescricaoCampoIni, AparaOValorQuandoMarcado) {
+  TMemIniFile ini;
+  Carregar(ini, "[G]\nxA=\"  a  \"\nxB=\"  b  \"\n");
+  TAparado g;
+  LerCamposIni(ini, "G", g, kAparado);
+  EXPECT_EQ(g.a, "a");
+  EXPECT_EQ(g.b, "  b  ");
 }
 
 TEST(DescricaoCampoIni, GravaAsChavesDaVersaoComCondicoes) {
