@@ -3,6 +3,8 @@
 // table lists a group's fields in the layout's order with their format,
 // sizes and member. What a table cannot say (which group or form a value
 // goes in, computed values) stays in the writer's and reader's own code.
+// Where the INI layout has the same fields in the same order, the row also
+// carries the field's INI key and the INI layout walks the same table.
 
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ namespace vero::documents::nfe::campos {
 
 using F = TFormatoCampo;
 using D = TDecimaisCampo;
+using T = TTipoIni;
 namespace dfe = VozuDFeConversao;
 namespace conv = vknConversao;
 namespace convNFe = vknConversaoNFe;
@@ -140,11 +143,10 @@ inline constexpr TLeiauteIPI kIPI{
 // ---- II ----
 
 inline constexpr TDescricaoCampo<TII> kII[] = {
-    {"vBC", "P02", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vBC>(), "Valor da BC do ICMS"},
-    {"vDespAdu", "P03", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vDespAdu>(), "Valor das despesas aduaneiras"},
-    {"vII", "P04", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vII>(), "Valor do Imposto de Importação"},
-    {"vIOF", "P05", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vIOF>(),
-     "Valor do Imposto sobre operações Financeiras"},
+    {"vBC", "P02", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC|ValorBase", T::Numero, "0", 0, "vBc"}},
+    {"vDespAdu", "P03", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vDespAdu>(), "Valor das despesas aduaneiras", 0, 0, {"vDespAdu|ValorDespAduaneiras", T::Numero, "0"}},
+    {"vII", "P04", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vII>(), "Valor do Imposto de Importação", 0, 0, {"vII|ValorII", T::Numero, "0"}},
+    {"vIOF", "P05", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TII::vIOF>(), "Valor do Imposto sobre operações Financeiras", 0, 0, {"vIOF|ValorIOF", T::Numero, "0"}},
 };
 
 // ---- PIS and COFINS, and their ST forms ----
@@ -485,68 +487,43 @@ inline constexpr TDescricaoCampo<TgTribRegular> kGTribRegularValores[] = {
 };
 
 inline constexpr TDescricaoCampo<TgTribCompraGov> kGTribCompraGov[] = {
-    {"pAliqIBSUF", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqIBSUF>(),
-     "Aliquota do IBS UF"},
-    {"vTribIBSUF", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribIBSUF>(),
-     "Valor da Tributação do IBS UF"},
-    {"pAliqIBSMun", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqIBSMun>(),
-     "Aliquota do IBS Municipal"},
-    {"vTribIBSMun", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribIBSMun>(),
-     "Valor da Tributação do IBS Municipal"},
-    {"pAliqCBS", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqCBS>(),
-     "Aliquota do CBS"},
-    {"vTribCBS", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribCBS>(),
-     "Valor da Tributação do CBS"},
+    {"pAliqIBSUF", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqIBSUF>(), "Aliquota do IBS UF", 0, 0, {"pAliqIBSUF", T::Numero, "0"}},
+    {"vTribIBSUF", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribIBSUF>(), "Valor da Tributação do IBS UF", 0, 0, {"vTribIBSUF", T::Numero, "0"}},
+    {"pAliqIBSMun", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqIBSMun>(), "Aliquota do IBS Municipal", 0, 0, {"pAliqIBSMun", T::Numero, "0"}},
+    {"vTribIBSMun", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribIBSMun>(), "Valor da Tributação do IBS Municipal", 0, 0, {"vTribIBSMun", T::Numero, "0"}},
+    {"pAliqCBS", "#1", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgTribCompraGov::pAliqCBS>(), "Aliquota do CBS", 0, 0, {"pAliqCBS", T::Numero, "0"}},
+    {"vTribCBS", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTribCompraGov::vTribCBS>(), "Valor da Tributação do CBS", 0, 0, {"vTribCBS", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgMonoPadrao> kGMonoPadrao[] = {
-    {"qBCMono", "UB85", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoPadrao::qBCMono>(),
-     "Quantidade tributada"},
-    {"adRemIBS", "UB86", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoPadrao::adRemIBS>(),
-     "Alíquota ad rem do IBS"},
-    {"adRemCBS", "UB87", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoPadrao::adRemCBS>(),
-     "Alíqutoa ad rem da CBS"},
-    {"vIBSMono", "UB88", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoPadrao::vIBSMono>(),
-     "Valor do IBS monofásico"},
-    {"vCBSMono", "UB89", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoPadrao::vCBSMono>(),
-     "Valor da CBS monofásica"},
+    {"qBCMono", "UB85", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoPadrao::qBCMono>(), "Quantidade tributada", 0, 0, {"qBCMono", T::Numero, "0"}},
+    {"adRemIBS", "UB86", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoPadrao::adRemIBS>(), "Alíquota ad rem do IBS", 0, 0, {"adRemIBS", T::Numero, "0"}},
+    {"adRemCBS", "UB87", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoPadrao::adRemCBS>(), "Alíqutoa ad rem da CBS", 0, 0, {"adRemCBS", T::Numero, "0"}},
+    {"vIBSMono", "UB88", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoPadrao::vIBSMono>(), "Valor do IBS monofásico", 0, 0, {"vIBSMono", T::Numero, "0"}},
+    {"vCBSMono", "UB89", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoPadrao::vCBSMono>(), "Valor da CBS monofásica", 0, 0, {"vCBSMono", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgMonoReten> kGMonoReten[] = {
-    {"qBCMonoReten", "UB91", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoReten::qBCMonoReten>(),
-     "Quantidade tributada sujeita a retenção"},
-    {"adRemIBSReten", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoReten::adRemIBSReten>(),
-     "Alíquota ad rem do imposto sujeito a retenção"},
-    {"vIBSMonoReten", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoReten::vIBSMonoReten>(),
-     "Valor do IBS monofásico sujeito a retenção"},
-    {"adRemCBSReten", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoReten::adRemCBSReten>(),
-     "Alíquota ad rem do imposto sujeito a retenção"},
-    {"vCBSMonoReten", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoReten::vCBSMonoReten>(),
-     "Valor total da CBS monofásica sujeita a retenção"},
+    {"qBCMonoReten", "UB91", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoReten::qBCMonoReten>(), "Quantidade tributada sujeita a retenção", 0, 0, {"qBCMonoReten", T::Numero, "0"}},
+    {"adRemIBSReten", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoReten::adRemIBSReten>(), "Alíquota ad rem do imposto sujeito a retenção", 0, 0, {"adRemIBSReten", T::Numero, "0"}},
+    {"vIBSMonoReten", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoReten::vIBSMonoReten>(), "Valor do IBS monofásico sujeito a retenção", 0, 0, {"vIBSMonoReten", T::Numero, "0"}},
+    {"adRemCBSReten", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoReten::adRemCBSReten>(), "Alíquota ad rem do imposto sujeito a retenção", 0, 0, {"adRemCBSReten", T::Numero, "0"}},
+    {"vCBSMonoReten", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoReten::vCBSMonoReten>(), "Valor total da CBS monofásica sujeita a retenção", 0, 0, {"vCBSMonoReten", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgMonoRet> kGMonoRet[] = {
-    {"qBCMonoRet", "UB91", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoRet::qBCMonoRet>(),
-     "Quantidade tributada retida anteriormente"},
-    {"adRemIBSRet", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoRet::adRemIBSRet>(),
-     "Alíquota ad rem do imposto retido anteriormente"},
-    {"vIBSMonoRet", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoRet::vIBSMonoRet>(),
-     "Valor do IBS monofásico retido anteriormente"},
-    {"adRemCBSRet", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoRet::adRemCBSRet>(),
-     "Alíquota ad rem do imposto retido anteriormente"},
-    {"vCBSMonoRet", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoRet::vCBSMonoRet>(),
-     "Valor da CBS monofásica retida anteriormente"},
+    {"qBCMonoRet", "UB91", F::fcDecimal4, 1, 15, 0, D::Formato, Membro<&TgMonoRet::qBCMonoRet>(), "Quantidade tributada retida anteriormente", 0, 0, {"qBCMonoRet", T::Numero, "0"}},
+    {"adRemIBSRet", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoRet::adRemIBSRet>(), "Alíquota ad rem do imposto retido anteriormente", 0, 0, {"adRemIBSRet", T::Numero, "0"}},
+    {"vIBSMonoRet", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoRet::vIBSMonoRet>(), "Valor do IBS monofásico retido anteriormente", 0, 0, {"vIBSMonoRet", T::Numero, "0"}},
+    {"adRemCBSRet", "UB92", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoRet::adRemCBSRet>(), "Alíquota ad rem do imposto retido anteriormente", 0, 0, {"adRemCBSRet", T::Numero, "0"}},
+    {"vCBSMonoRet", "UB93", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoRet::vCBSMonoRet>(), "Valor da CBS monofásica retida anteriormente", 0, 0, {"vCBSMonoRet", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgMonoDif> kGMonoDif[] = {
-    {"pDifIBS", "UB100", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoDif::pDifIBS>(),
-     "Percentual do diferimento do imposto monofásico"},
-    {"vIBSMonoDif", "UB101", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoDif::vIBSMonoDif>(),
-     "Valor do IBS mono diferido."},
-    {"pDifCBS", "UB102", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoDif::pDifCBS>(),
-     "Percentual do diferimento do imposto monofásico"},
-    {"vCBSMonoDif", "UB103", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoDif::vCBSMonoDif>(),
-     "Valor do CBS Mono diferido."},
+    {"pDifIBS", "UB100", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoDif::pDifIBS>(), "Percentual do diferimento do imposto monofásico", 0, 0, {"pDifIBS", T::Numero, "0"}},
+    {"vIBSMonoDif", "UB101", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoDif::vIBSMonoDif>(), "Valor do IBS mono diferido.", 0, 0, {"vIBSMonoDif", T::Numero, "0"}},
+    {"pDifCBS", "UB102", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgMonoDif::pDifCBS>(), "Percentual do diferimento do imposto monofásico", 0, 0, {"pDifCBS", T::Numero, "0"}},
+    {"vCBSMonoDif", "UB103", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMonoDif::vCBSMonoDif>(), "Valor do CBS Mono diferido.", 0, 0, {"vCBSMonoDif", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgIBSCBSMono> kGIBSCBSMonoTotais[] = {
@@ -557,10 +534,8 @@ inline constexpr TDescricaoCampo<TgIBSCBSMono> kGIBSCBSMonoTotais[] = {
 };
 
 inline constexpr TDescricaoCampo<TgTransfCred> kGTransfCred[] = {
-    {"vIBS", "UB85", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTransfCred::vIBS>(),
-     "Valor da IBS"},
-    {"vCBS", "UB86", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTransfCred::vCBS>(),
-     "Valor da CBS"},
+    {"vIBS", "UB85", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTransfCred::vIBS>(), "Valor da IBS", 0, 0, {"vIBS", T::Numero, "0"}},
+    {"vCBS", "UB86", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgTransfCred::vCBS>(), "Valor da CBS", 0, 0, {"vCBS", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgAjusteCompet> kGAjusteCompetValores[] = {
@@ -572,28 +547,20 @@ inline constexpr TDescricaoCampo<TgAjusteCompet> kGAjusteCompetValores[] = {
 
 // The item's and the total's: vIBSEstCred is limited to 7 characters.
 inline constexpr TDescricaoCampo<TgEstornoCred> kGEstornoCred[] = {
-    {"vIBSEstCred", "#1", F::fcDecimal2, 1, 7, 1, D::Formato, Membro<&TgEstornoCred::vIBSEstCred>(),
-     "Valor do IBS a ser estornado"},
-    {"vCBSEstCred", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgEstornoCred::vCBSEstCred>(),
-     "Valor do CBS a ser estornado"},
+    {"vIBSEstCred", "#1", F::fcDecimal2, 1, 7, 1, D::Formato, Membro<&TgEstornoCred::vIBSEstCred>(), "Valor do IBS a ser estornado", 0, 0, {"vIBSEstCred", T::Numero, "0"}},
+    {"vCBSEstCred", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgEstornoCred::vCBSEstCred>(), "Valor do CBS a ser estornado", 0, 0, {"vCBSEstCred", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgIBSUFTot> kGIBSUFTot[] = {
-    {"vDif", "W38", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vDif>(),
-     "Valor do Diferimento"},
-    {"vDevTrib", "W39", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vDevTrib>(),
-     "Valor do tributo devolvido"},
-    {"vIBSUF", "W41", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vIBSUF>(),
-     "Valor do IBS de competência da UF"},
+    {"vDif", "W38", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vDif>(), "Valor do Diferimento", 0, 0, {"vDif", T::Numero, "0"}},
+    {"vDevTrib", "W39", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vDevTrib>(), "Valor do tributo devolvido", 0, 0, {"vDevTrib", T::Numero, "0"}},
+    {"vIBSUF", "W41", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSUFTot::vIBSUF>(), "Valor do IBS de competência da UF", 0, 0, {"vIBSUF", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgIBSMunTot> kGIBSMunTot[] = {
-    {"vDif", "W43", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vDif>(),
-     "Valor do Diferimento"},
-    {"vDevTrib", "W44", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vDevTrib>(),
-     "Valor do tributo devolvido"},
-    {"vIBSMun", "W46", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vIBSMun>(),
-     "Valor do IBS de competência do Município"},
+    {"vDif", "W43", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vDif>(), "Valor do Diferimento", 0, 0, {"vDif", T::Numero, "0"}},
+    {"vDevTrib", "W44", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vDevTrib>(), "Valor do tributo devolvido", 0, 0, {"vDevTrib", T::Numero, "0"}},
+    {"vIBSMun", "W46", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgIBSMunTot::vIBSMun>(), "Valor do IBS de competência do Município", 0, 0, {"vIBSMun", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgIBSTot> kGIBSTotValores[] = {
@@ -606,31 +573,20 @@ inline constexpr TDescricaoCampo<TgIBSTot> kGIBSTotValores[] = {
 };
 
 inline constexpr TDescricaoCampo<TgCBSTot> kGCBSTot[] = {
-    {"vDif", "W53", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vDif>(),
-     "Valor do Diferimento"},
-    {"vDevTrib", "W54", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vDevTrib>(),
-     "Valor do tributo devolvido"},
-    {"vCBS", "W56", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCBS>(),
-     "Valor da CBS"},
-    {"vCredPres", "W56a", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCredPres>(),
-     "Valor total do crédito presumido"},
-    {"vCredPresCondSus", "W56b", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCredPresCondSus>(),
-     "Valor do Crédito Presumido em condição suspensiva."},
+    {"vDif", "W53", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vDif>(), "Valor do Diferimento", 0, 0, {"vDif", T::Numero, "0"}},
+    {"vDevTrib", "W54", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vDevTrib>(), "Valor do tributo devolvido", 0, 0, {"vDevTrib", T::Numero, "0"}},
+    {"vCBS", "W56", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCBS>(), "Valor da CBS", 0, 0, {"vCBS", T::Numero, "0"}},
+    {"vCredPres", "W56a", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCredPres>(), "Valor total do crédito presumido", 0, 0, {"vCredPres", T::Numero, "0"}},
+    {"vCredPresCondSus", "W56b", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCBSTot::vCredPresCondSus>(), "Valor do Crédito Presumido em condição suspensiva.", 0, 0, {"vCredPresCondSus", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TgMono> kGMonoTot[] = {
-    {"vIBSMono", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMono>(),
-     "Valor do IBS monofásico"},
-    {"vCBSMono", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMono>(),
-     "Valor da CBS monofásica"},
-    {"vIBSMonoReten", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMonoReten>(),
-     "Valor do IBS monofásico sujeito a retenção"},
-    {"vCBSMonoReten", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMonoReten>(),
-     "Valor total da CBS monofásica sujeita a retenção"},
-    {"vIBSMonoRet", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMonoRet>(),
-     "Valor do IBS monofásico retido anteriormente"},
-    {"vCBSMonoRet", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMonoRet>(),
-     "Valor da CBS monofásica retida anteriormente"},
+    {"vIBSMono", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMono>(), "Valor do IBS monofásico", 0, 0, {"vIBSMono", T::Numero, "0"}},
+    {"vCBSMono", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMono>(), "Valor da CBS monofásica", 0, 0, {"vCBSMono", T::Numero, "0"}},
+    {"vIBSMonoReten", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMonoReten>(), "Valor do IBS monofásico sujeito a retenção", 0, 0, {"vIBSMonoReten", T::Numero, "0"}},
+    {"vCBSMonoReten", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMonoReten>(), "Valor total da CBS monofásica sujeita a retenção", 0, 0, {"vCBSMonoReten", T::Numero, "0"}},
+    {"vIBSMonoRet", "W58", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vIBSMonoRet>(), "Valor do IBS monofásico retido anteriormente", 0, 0, {"vIBSMonoRet", T::Numero, "0"}},
+    {"vCBSMonoRet", "W59", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgMono::vCBSMonoRet>(), "Valor da CBS monofásica retida anteriormente", 0, 0, {"vCBSMonoRet", T::Numero, "0"}},
 };
 
 // gIBSCredPres and gCBSCredPres: the rate, then one of the two amounts.
@@ -710,24 +666,17 @@ inline constexpr TDescricaoCampo<TArma> kArma[] = {
 // The fuel group's own fields; which of them are written depends on the
 // version, the product and the values (the writer's code).
 inline constexpr TDescricaoCampo<TComb> kComb[] = {
-    {"cProdANP", "L102", F::fcInteiro, 9, 9, 1, D::Formato, Membro<&TComb::cProdANP>(), "Código do produto ANP"},
-    {"pMixGN", "L102a", F::fcDecimal4, 0, 6, 0, D::Formato, Membro<&TComb::pMixGN>(), "Percentual de Gás Natural"},
-    {"descANP", "LA03", F::fcTexto, 2, 95, 1, D::Formato, Membro<&TComb::descANP>(),
-     "Descrição do produto conforme ANP"},
-    {"pGLP", "LA03a", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGLP>(),
-     "Percentual do GLP derivado do petróleo no produto GLP"},
-    {"pGNn", "LA03b", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGNn>(),
-     "Percentual de Gás Natural Nacional – GLGNn para o produto GLP"},
-    {"pGNi", "LA03c", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGNi>(),
-     "Percentual de Gás Natural Importado – GLGNi para o produto GLP"},
-    {"vPart", "LA03d", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TComb::vPart>(), "Valor de partida"},
-    {"CODIF", "L103", F::fcEspecial, 0, 21, 1, D::Formato, Membro<&TComb::CODIF>(),
-     "Código de autorização / registro do CODIF"},
-    {"qTemp", "L104", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TComb::qTemp>(),
-     "Quantidade de combustível faturada à temperatura ambiente."},
-    {"UFCons", "L120", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TComb::UFCons>(), "Sigla da UF de consumo"},
-    {"pBio", "LA17", F::fcDecimal4, 1, 7, 0, D::Formato, Membro<&TComb::pBio>(),
-     "Percentual do índice de mistura do Biodiesel"},
+    {"cProdANP", "L102", F::fcInteiro, 9, 9, 1, D::Formato, Membro<&TComb::cProdANP>(), "Código do produto ANP", 0, 0, {"cProdANP", T::Inteiro, "0"}},
+    {"pMixGN", "L102a", F::fcDecimal4, 0, 6, 0, D::Formato, Membro<&TComb::pMixGN>(), "Percentual de Gás Natural", 0, 0, {"pMixGN", T::Numero, "0"}},
+    {"descANP", "LA03", F::fcTexto, 2, 95, 1, D::Formato, Membro<&TComb::descANP>(), "Descrição do produto conforme ANP", 0, 0, {"descANP", T::Texto}},
+    {"pGLP", "LA03a", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGLP>(), "Percentual do GLP derivado do petróleo no produto GLP", 0, 0, {"pGLP", T::Numero, "0"}},
+    {"pGNn", "LA03b", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGNn>(), "Percentual de Gás Natural Nacional – GLGNn para o produto GLP", 0, 0, {"pGNn", T::Numero, "0"}},
+    {"pGNi", "LA03c", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TComb::pGNi>(), "Percentual de Gás Natural Importado – GLGNi para o produto GLP", 0, 0, {"pGNi", T::Numero, "0"}},
+    {"vPart", "LA03d", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TComb::vPart>(), "Valor de partida", 0, 0, {"vPart", T::Numero, "0"}},
+    {"CODIF", "L103", F::fcEspecial, 0, 21, 1, D::Formato, Membro<&TComb::CODIF>(), "Código de autorização / registro do CODIF", 0, 0, {"CODIF", T::Texto}},
+    {"qTemp", "L104", F::fcDecimal4, 1, 16, 1, D::Formato, Membro<&TComb::qTemp>(), "Quantidade de combustível faturada à temperatura ambiente.", 0, 0, {"qTemp", T::Numero, "0"}},
+    {"UFCons", "L120", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TComb::UFCons>(), "Sigla da UF de consumo", 0, 0, {"UFCons", T::Texto}},
+    {"pBio", "LA17", F::fcDecimal4, 1, 7, 0, D::Formato, Membro<&TComb::pBio>(), "Percentual do índice de mistura do Biodiesel", 0, 0, {"pBio", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TCIDE> kCIDE[] = {
@@ -738,16 +687,11 @@ inline constexpr TDescricaoCampo<TCIDE> kCIDE[] = {
 };
 
 inline constexpr TDescricaoCampo<Tencerrante> kEncerrante[] = {
-    {"nBico", "LA12", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&Tencerrante::nBico>(),
-     "Número de identificação do bico"},
-    {"nBomba", "LA13", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&Tencerrante::nBomba>(),
-     "Número de identificação da bomba"},
-    {"nTanque", "LA14", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&Tencerrante::nTanque>(),
-     "Número de identificação do tanque"},
-    {"vEncIni", "LA15", F::fcDecimal3, 1, 15, 1, D::Formato, Membro<&Tencerrante::vEncIni>(),
-     "Valor do Encerrante no início do abastecimento"},
-    {"vEncFin", "LA16", F::fcDecimal3, 1, 15, 1, D::Formato, Membro<&Tencerrante::vEncFin>(),
-     "Valor do Encerrante no final do abastecimento"},
+    {"nBico", "LA12", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&Tencerrante::nBico>(), "Número de identificação do bico", 0, 0, {"nBico", T::Inteiro, "0"}},
+    {"nBomba", "LA13", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&Tencerrante::nBomba>(), "Número de identificação da bomba", 0, 0, {"nBomba", T::Inteiro, "0"}},
+    {"nTanque", "LA14", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&Tencerrante::nTanque>(), "Número de identificação do tanque", 0, 0, {"nTanque", T::Inteiro, "0"}},
+    {"vEncIni", "LA15", F::fcDecimal3, 1, 15, 1, D::Formato, Membro<&Tencerrante::vEncIni>(), "Valor do Encerrante no início do abastecimento", 0, 0, {"vEncIni", T::Numero, "0"}},
+    {"vEncFin", "LA16", F::fcDecimal3, 1, 15, 1, D::Formato, Membro<&Tencerrante::vEncFin>(), "Valor do Encerrante no final do abastecimento", 0, 0, {"vEncFin", T::Numero, "0"}},
 };
 
 using TOrigComb = TorigCombCollectionItem;
@@ -759,27 +703,21 @@ inline constexpr TDescricaoCampo<TOrigComb> kOrigComb[] = {
 };
 
 inline constexpr TDescricaoCampo<TICMSComb> kICMSComb[] = {
-    {"vBCICMS", "L110", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vBCICMS>(), "BC do ICMS"},
-    {"vICMS", "L111", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vICMS>(), "Valor do ICMS"},
-    {"vBCICMSST", "L112", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vBCICMSST>(),
-     "BC do ICMS ST retido"},
-    {"vICMSST", "L113", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vICMSST>(),
-     "Valor do ICMS Substituição Tributaria"},
+    {"vBCICMS", "L110", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vBCICMS>(), "BC do ICMS", 0, 0, {"vBCICMS", T::Numero, "0"}},
+    {"vICMS", "L111", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vICMS>(), "Valor do ICMS", 0, 0, {"vICMS", T::Numero, "0"}},
+    {"vBCICMSST", "L112", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vBCICMSST>(), "BC do ICMS ST retido", 0, 0, {"vBCICMSST", T::Numero, "0"}},
+    {"vICMSST", "L113", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSComb::vICMSST>(), "Valor do ICMS Substituição Tributaria", 0, 0, {"vICMSST", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TICMSInter> kICMSInter[] = {
-    {"vBCICMSSTDest", "L115", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSInter::vBCICMSSTDest>(),
-     "BC do ICMS ST da UF de destino"},
-    {"vICMSSTDest", "L116", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSInter::vICMSSTDest>(),
-     "Valor do ICMS Substituição Tributaria da UF de Destino"},
+    {"vBCICMSSTDest", "L115", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSInter::vBCICMSSTDest>(), "BC do ICMS ST da UF de destino", 0, 0, {"vBCICMSSTDest", T::Numero, "0"}},
+    {"vICMSSTDest", "L116", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSInter::vICMSSTDest>(), "Valor do ICMS Substituição Tributaria da UF de Destino", 0, 0, {"vICMSSTDest", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TICMSCons> kICMSCons[] = {
-    {"vBCICMSSTCons", "L118", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSCons::vBCICMSSTCons>(),
-     "Valor do ICMS ST da UF de consumo"},
-    {"vICMSSTCons", "L119", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSCons::vICMSSTCons>(),
-     "Valor do ICMS Substituição Tributaria da UF de Consumo"},
-    {"UFCons", "L120", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TICMSCons::UFCons>(), "Sigla da UF de consumo"},
+    {"vBCICMSSTCons", "L118", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSCons::vBCICMSSTCons>(), "Valor do ICMS ST da UF de consumo", 0, 0, {"vBCICMSSTCons", T::Numero, "0"}},
+    {"vICMSSTCons", "L119", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TICMSCons::vICMSSTCons>(), "Valor do ICMS Substituição Tributaria da UF de Consumo", 0, 0, {"vICMSSTCons", T::Numero, "0"}},
+    {"UFCons", "L120", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TICMSCons::UFCons>(), "Sigla da UF de consumo", 0, 0, {"UFCons", T::Texto}},
 };
 
 // ---- the item and its product ----
@@ -989,17 +927,16 @@ inline constexpr TDescricaoCampo<TVol> kVol[] = {
     {"pesoB", "X32", F::fcDecimal3, 1, 15, 0, D::Formato, Membro<&TVol::pesoB>(), "Peso Bruto (em kg)"},
 };
 inline constexpr TDescricaoCampo<TLacresCollectionItem> kLacres[] = {
-    {"nLacre", "X34", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TLacresCollectionItem::nLacre>(),
-     "Número dos Lacres"},
+    {"nLacre", "X34", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TLacresCollectionItem::nLacre>(), "Número dos Lacres", 0, 0, {"nLacre", T::Texto}},
 };
 
 // Occurrences here are the optional ones; the writer makes the invoice's
 // and the instalments' required by version and options.
 inline constexpr TDescricaoCampo<TFat> kFat[] = {
-    {"nFat", "Y03", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TFat::nFat>(), "Número da fatura"},
-    {"vOrig", "Y04", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vOrig>(), "Valor Original da Fatura"},
-    {"vDesc", "Y05", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vDesc>(), "Valor do desconto"},
-    {"vLiq", "Y06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vLiq>(), "Valor Líquido da Fatura"},
+    {"nFat", "Y03", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TFat::nFat>(), "Número da fatura", 0, 0, {"nFat|Numero", T::Texto}},
+    {"vOrig", "Y04", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vOrig>(), "Valor Original da Fatura", 0, 0, {"vOrig|ValorOriginal", T::Numero, "0"}},
+    {"vDesc", "Y05", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vDesc>(), "Valor do desconto", 0, 0, {"vDesc|ValorDesconto", T::Numero, "0"}},
+    {"vLiq", "Y06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TFat::vLiq>(), "Valor Líquido da Fatura", 0, 0, {"vLiq|ValorLiquido", T::Numero, "0"}},
 };
 using TDup = TDupCollectionItem;
 inline constexpr TDescricaoCampo<TDup> kDup[] = {
@@ -1290,10 +1227,8 @@ inline constexpr TDescricaoCampo<TinfIntermed> kInfIntermed[] = {
 };
 
 inline constexpr TDescricaoCampo<TInfAdic> kInfAdic[] = {
-    {"infAdFisco", "Z02", F::fcTexto, 1, 2000, 0, D::Formato, Membro<&TInfAdic::infAdFisco>(),
-     "Informações adicionais de interesse do Fisco"},
-    {"infCpl", "Z03", F::fcTexto, 1, 5000, 0, D::Formato, Membro<&TInfAdic::infCpl>(),
-     "Informações complementares de interesse do Contribuinte"},
+    {"infAdFisco", "Z02", F::fcTexto, 1, 2000, 0, D::Formato, Membro<&TInfAdic::infAdFisco>(), "Informações adicionais de interesse do Fisco", 0, 0, {"infAdFisco|Fisco", T::Texto}},
+    {"infCpl", "Z03", F::fcTexto, 1, 5000, 0, D::Formato, Membro<&TInfAdic::infCpl>(), "Informações complementares de interesse do Contribuinte", 0, 0, {"infCpl|Complemento", T::Texto}},
 };
 
 // obsCont and obsFisco of infAdic differ only in their IDs and texts; the
@@ -1340,23 +1275,21 @@ inline constexpr TDescricaoCampo<TExporta> kExporta[] = {
 };
 
 inline constexpr TDescricaoCampo<TCompra> kCompra[] = {
-    {"xNEmp", "ZB02", F::fcTexto, 1, 22, 0, D::Formato, Membro<&TCompra::xNEmp>(), "Nota de Empenho"},
-    {"xPed", "ZB03", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TCompra::xPed>(), "Pedido"},
-    {"xCont", "ZB04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TCompra::xCont>(), "Contrato"},
+    {"xNEmp", "ZB02", F::fcTexto, 1, 22, 0, D::Formato, Membro<&TCompra::xNEmp>(), "Nota de Empenho", 0, 0, {"xNEmp", T::Texto}},
+    {"xPed", "ZB03", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TCompra::xPed>(), "Pedido", 0, 0, {"xPed", T::Texto}},
+    {"xCont", "ZB04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TCompra::xCont>(), "Contrato", 0, 0, {"xCont", T::Texto}},
 };
 
 // The daily supplies go after ref, the deductions after qTotGer.
 inline constexpr TDescricaoCampo<Tcana> kCana[] = {
-    {"safra", "ZC02", F::fcTexto, 4, 9, 0, D::Formato, Membro<&Tcana::safra>(), "Identificação da safra"},
-    {"ref", "ZC03", F::fcTexto, 4, 9, 0, D::Formato, Membro<&Tcana::ref>(), "Mês e ano de referência"},
-    {"qTotMes", "ZC07", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotMes>(), "Quantidade Total do Mês"},
-    {"qTotAnt", "ZC08", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotAnt>(),
-     "Quantidade Total Anterior"},
-    {"qTotGer", "ZC09", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotGer>(), "Quantidade Total Geral"},
-    {"vFor", "ZC13", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vFor>(), "Valor dos Fornecimentos"},
-    {"vTotDed", "ZC14", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vTotDed>(), "Valor Total da Dedução"},
-    {"vLiqFor", "ZC15", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vLiqFor>(),
-     "Valor Líquido dos Fornecimentos"},
+    {"safra", "ZC02", F::fcTexto, 4, 9, 0, D::Formato, Membro<&Tcana::safra>(), "Identificação da safra", 0, 0, {"safra", T::Texto}},
+    {"ref", "ZC03", F::fcTexto, 4, 9, 0, D::Formato, Membro<&Tcana::ref>(), "Mês e ano de referência", 0, 0, {"ref", T::Texto}},
+    {"qTotMes", "ZC07", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotMes>(), "Quantidade Total do Mês", 0, 0, {"qTotMes", T::Numero, "0"}},
+    {"qTotAnt", "ZC08", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotAnt>(), "Quantidade Total Anterior", 0, 0, {"qTotAnt", T::Numero, "0"}},
+    {"qTotGer", "ZC09", F::fcDecimal10, 1, 21, 1, D::Formato, Membro<&Tcana::qTotGer>(), "Quantidade Total Geral", 0, 0, {"qTotGer", T::Numero, "0"}},
+    {"vFor", "ZC13", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vFor>(), "Valor dos Fornecimentos", 0, 0, {"vFor", T::Numero, "0"}},
+    {"vTotDed", "ZC14", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vTotDed>(), "Valor Total da Dedução", 0, 0, {"vTotDed", T::Numero, "0"}},
+    {"vLiqFor", "ZC15", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&Tcana::vLiqFor>(), "Valor Líquido dos Fornecimentos", 0, 0, {"vLiqFor", T::Numero, "0"}},
 };
 inline constexpr TDescricaoCampo<TForDiaCollectionItem> kQtdeForDia{
     "qtde", "ZC06", F::fcDecimal10, 11, 21, 1, D::Formato, Membro<&TForDiaCollectionItem::qtde>(), "Quantidade"};
@@ -1368,11 +1301,10 @@ inline constexpr TDescricaoCampo<TDeducCollectionItem> kDeduc[] = {
 // The writer's CNPJ has its own rules; the code's identifier and hash come
 // from the writer (only the hash of the code is ever written).
 inline constexpr TDescricaoCampo<TinfRespTec> kInfRespTec[] = {
-    {"CNPJ", "#82", F::fcEspecial, 14, 14, 1, D::Formato, Membro<&TinfRespTec::CNPJ>(), "CNPJ(MF)"},
-    {"xContato", "#083", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TinfRespTec::xContato>(),
-     "Nome da pessoa a ser contatada"},
-    {"email", "#084", F::fcTexto, 6, 60, 1, D::Formato, Membro<&TinfRespTec::email>(), "Endereço de E-mail"},
-    {"fone", "#085", F::fcTexto, 7, 12, 1, D::Formato, Membro<&TinfRespTec::fone>(), "Telefone"},
+    {"CNPJ", "#82", F::fcEspecial, 14, 14, 1, D::Formato, Membro<&TinfRespTec::CNPJ>(), "CNPJ(MF)", 0, 0, {"CNPJ", T::Texto}},
+    {"xContato", "#083", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TinfRespTec::xContato>(), "Nome da pessoa a ser contatada", 0, 0, {"xContato", T::Texto}},
+    {"email", "#084", F::fcTexto, 6, 60, 1, D::Formato, Membro<&TinfRespTec::email>(), "Endereço de E-mail", 0, 0, {"email", T::Texto}},
+    {"fone", "#085", F::fcTexto, 7, 12, 1, D::Formato, Membro<&TinfRespTec::fone>(), "Telefone", 0, 0, {"fone", T::Texto}},
     {"idCSRT", "#086", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TinfRespTec::idCSRT>(),
      "Identificador do código de segurança do responsável técnico"},
     {"hashCSRT", "#087", F::fcTexto, 28, 28, 1, D::Formato, Membro<&TinfRespTec::hashCSRT>(),
@@ -1385,13 +1317,9 @@ inline constexpr std::string_view kDescCSTReforma = "Código da situação tribu
 inline constexpr std::string_view kDescClassTrib = "Código de Classificação Tributária do IBS e CBS";
 
 inline constexpr TDescricaoCampo<TgCompraGov> kGCompraGov[] = {
-    {"tpEnteGov", "B32", F::fcTexto, 1, 1, 1, D::Formato,
-     Codigo<&TgCompraGov::tpEnteGov, &dfe::tpEnteGovToStr, &dfe::StrTotpEnteGov>(), "Tipo de Ente governamental"},
-    {"pRedutor", "B33", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgCompraGov::pRedutor>(),
-     "Percentual de redução de aliquota em compra governamental"},
-    {"tpOperGov", "B34", F::fcTexto, 1, 1, 1, D::Formato,
-     Codigo<&TgCompraGov::tpOperGov, &dfe::tpOperGovToStr, &dfe::StrTotpOperGov>(),
-     "Tipo de Operação com o ente governamental"},
+    {"tpEnteGov", "B32", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TgCompraGov::tpEnteGov, &dfe::tpEnteGovToStr, &dfe::StrTotpEnteGov>(), "Tipo de Ente governamental", 0, 0, {"tpEnteGov", T::Codigo}},
+    {"pRedutor", "B33", F::fcDecimal4, 1, 7, 1, D::Formato, Membro<&TgCompraGov::pRedutor>(), "Percentual de redução de aliquota em compra governamental", 0, 0, {"pRedutor", T::Numero, "0"}},
+    {"tpOperGov", "B34", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TgCompraGov::tpOperGov, &dfe::tpOperGovToStr, &dfe::StrTotpOperGov>(), "Tipo de Operação com o ente governamental", 0, 0, {"tpOperGov", T::Codigo}},
 };
 inline constexpr TDescricaoCampo<TgPagAntecipadoCollectionItem> kRefNFeAntecipado{
     "refNFe", "BB02", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TgPagAntecipadoCollectionItem::refNFe>(),
@@ -1467,11 +1395,8 @@ inline constexpr TDescricaoCampo<TgTribRegular> kGTribRegularCodigos[] = {
 };
 
 inline constexpr TDescricaoCampo<TgCredPresOper> kGCredPresOper[] = {
-    {"vBCCredPres", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCredPresOper::vBCCredPres>(),
-     "Valor da Base de Cálculo do Crédito Presumido da Operação "},
-    {"cCredPres", "#1", F::fcTexto, 2, 2, 1, D::Formato,
-     Codigo<&TgCredPresOper::cCredPres, &dfe::cCredPresToStr, &dfe::StrTocCredPres>(),
-     "Código de Classificação do Crédito Presumido"},
+    {"vBCCredPres", "#1", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TgCredPresOper::vBCCredPres>(), "Valor da Base de Cálculo do Crédito Presumido da Operação ", 0, 0, {"vBCCredPres", T::Numero, "0"}},
+    {"cCredPres", "#1", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TgCredPresOper::cCredPres, &dfe::cCredPresToStr, &dfe::StrTocCredPres>(), "Código de Classificação do Crédito Presumido", 0, 0, {"cCredPres", T::Codigo}},
 };
 
 // A month of assessment "YYYY-MM", held as its first day. An unset month
@@ -1502,13 +1427,12 @@ inline constexpr TDescricaoCampo<TCredPresIBSZFM> kGCredPresIBSZFM[] = {
 };
 
 inline constexpr TDescricaoCampo<TDFeReferenciado> kDFeReferenciado[] = {
-    {"chaveAcesso", "VB02", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TDFeReferenciado::chaveAcesso>(),
-     "Chave de acesso do DF-e referenciado"},
-    {"nItem", "VB03", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&TDFeReferenciado::nItem>(), "Numero do item"},
+    {"chaveAcesso", "VB02", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TDFeReferenciado::chaveAcesso>(), "Chave de acesso do DF-e referenciado", 0, 0, {"chaveAcesso", T::Texto}},
+    {"nItem", "VB03", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&TDFeReferenciado::nItem>(), "Numero do item", 0, 0, {"nItem", T::Inteiro, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TISTot> kISTot[] = {
-    {"vIS", "W35", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TISTot::vIS>(), "Valor Total do Imposto Seletivo"},
+    {"vIS", "W35", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TISTot::vIS>(), "Valor Total do Imposto Seletivo", 0, 0, {"vIS", T::Numero, "0"}},
 };
 inline constexpr TDescricaoCampo<TIBSCBSTot> kVBCIBSCBS{"vBCIBSCBS", "W35", F::fcDecimal2, 1, 15, 1, D::Formato,
                                                         Membro<&TIBSCBSTot::vBCIBSCBS>(),

@@ -25,7 +25,7 @@ bool Preenchido(const std::string& v) { return v != "FIM" && !v.empty(); }
 // neither "FIM" nor empty.
 bool Informado(const TCustomIniFile& i, const std::string& secao, std::string_view chaves) {
   std::string v;
-  return LerChaves(i, secao, chaves, v) && Preenchido(v);
+  return LerChavesIni(i, secao, chaves, v) && Preenchido(v);
 }
 
 bool NaoVazio(const TCustomIniFile& i, const std::string& secao, std::string_view chave) {
@@ -38,22 +38,22 @@ std::string Z(int n, int largura) { return vero::foundation::IntToStrZero(n, lar
 int Limite(int largura) { return largura == 1 ? 9 : largura == 2 ? 99 : 999; }
 
 template <typename G>
-bool SeExiste(const TCustomIniFile& i, const std::string& secao, G& grupo, TabelaIni<G> campos) {
+bool SeExiste(const TCustomIniFile& i, const std::string& secao, G& grupo, Tabela<G> campos) {
   if (!i.SectionExists(secao)) return false;
-  LerCampos(i, secao, grupo, campos);
+  LerCamposIni(i, secao, grupo, campos);
   return true;
 }
 
 // A row of a table read with a default known only while reading.
 template <typename G>
-void LerComPadrao(const TCustomIniFile& i, const std::string& secao, G& grupo, TabelaIni<G> campos,
+void LerComPadrao(const TCustomIniFile& i, const std::string& secao, G& grupo, Tabela<G> campos,
                   std::string_view chave, const std::string& padrao) {
-  for (const TCampoIni<G>& c : campos) {
-    if (c.Chaves != chave) continue;
-    TCampoIni<G> linha = c;
-    linha.Padrao = padrao;
-    linha.Marcas = 0;
-    LerCampos(i, secao, grupo, TabelaIni<G>(&linha, 1));
+  for (const TDescricaoCampo<G>& c : campos) {
+    if (c.Ini.Chaves != chave) continue;
+    TDescricaoCampo<G> linha = c;
+    linha.Ini.Padrao = padrao;
+    linha.Ini.Marcas = 0;
+    LerCamposIni(i, secao, grupo, Tabela<G>(&linha, 1));
     return;
   }
 }
@@ -65,7 +65,7 @@ bool TNFeIniReader::LerIni(const std::string& AIniString) {
   vero::foundation::CarregarIniTextoOuArquivo(AIniString, ini);
 
   std::string versao;
-  if (!LerChaves(ini, "infNFe", "versao", versao)) versao = vknConversaoNFe::VersaoDFToStr(VersaoDF);
+  if (!LerChavesIni(ini, "infNFe", "versao", versao)) versao = vknConversaoNFe::VersaoDFToStr(VersaoDF);
   FNFe->infNFe.versao = vero::foundation::TextoParaFloatDef(versao, 0);
 
   LerIdentificacao(ini);
@@ -82,15 +82,15 @@ bool TNFeIniReader::LerIni(const std::string& AIniString) {
 void TNFeIniReader::LerIdentificacao(const TCustomIniFile& i) {
   TIde& ide = FNFe->ide;
   const std::string sec = Nome(i, "Identificacao", "ide");
-  LerCampos(i, sec, ide, kIde);
+  LerCamposIni(i, sec, ide, kIde);
   LerComPadrao(i, sec, ide, kIde, "tpAmb", vero::rtl::IntToStr(Ambiente));
   LerComPadrao(i, sec, ide, kIde, "tpemis", vero::rtl::IntToStr(tpEmis));
-  LerCampos(i, sec, ide.gCompraGov, kGCompraGov);
+  LerCamposIni(i, sec, ide.gCompraGov, kGCompraGov);
 
   for (int n = 1; n <= Limite(2); ++n) {
     const std::string s = "gPagAntecipado" + Z(n, 2);
     if (!Informado(i, s, "refNFe")) break;
-    LerCampos(i, s, *ide.gPagAntecipado.New(), kGPagAntecipado);
+    LerCamposIni(i, s, *ide.gPagAntecipado.New(), kGPagAntecipado);
   }
 }
 
@@ -108,16 +108,16 @@ void TNFeIniReader::LerReferencias(const TCustomIniFile& i) {
 
     TNFrefCollectionItem& ref = *FNFe->ide.NFref.New();
     if (tipo == "NFE" || tipo == "SAT") {
-      LerCampos(i, s, ref, kRefNFe);
-      LerCampos(i, s, ref, kRefNFeSig);
+      LerCamposIni(i, s, ref, kRefNFe);
+      LerCamposIni(i, s, ref, kRefNFeSig);
     } else if (tipo == "NF") {
-      LerCampos(i, s, ref.refNF, kRefNF);
+      LerCamposIni(i, s, ref.refNF, kRefNF);
     } else if (tipo == "NFP") {
-      LerCampos(i, s, ref.refNFP, kRefNFP);
+      LerCamposIni(i, s, ref.refNFP, kRefNFP);
     } else if (tipo == "CTE") {
-      LerCampos(i, s, ref, kRefCTe);
+      LerCamposIni(i, s, ref, kRefCTe);
     } else if (tipo == "ECF") {
-      LerCampos(i, s, ref.refECF, kRefECF);
+      LerCamposIni(i, s, ref.refECF, kRefECF);
     }
   }
 }
@@ -125,33 +125,33 @@ void TNFeIniReader::LerReferencias(const TCustomIniFile& i) {
 void TNFeIniReader::LerEmitente(const TCustomIniFile& i) {
   TEmit& emit = FNFe->emit;
   const std::string sec = Nome(i, "Emitente", "emit");
-  LerCampos(i, sec, emit, kEmit);
-  LerCampos(i, sec, emit.enderEmit, kEndereco<TenderEmit>);
+  LerCamposIni(i, sec, emit, kEmit);
+  LerCamposIni(i, sec, emit.enderEmit, kEndereco<TenderEmit>);
 
   // The issuer completes the identification's state and, when it has none,
   // its city.
   FNFe->ide.cUF = i.ReadInteger(sec, "cUF", vero::foundation::UFparaCodigoUF(emit.enderEmit.UF));
   if (FNFe->ide.cMunFG == 0) {
     std::string v;
-    FNFe->ide.cMunFG = LerChaves(i, sec, "cMunFG|CidadeCod", v) ? vero::rtl::StrToIntDef(v, emit.enderEmit.cMun)
+    FNFe->ide.cMunFG = LerChavesIni(i, sec, "cMunFG|CidadeCod", v) ? vero::rtl::StrToIntDef(v, emit.enderEmit.cMun)
                                                                 : emit.enderEmit.cMun;
   }
 }
 
 void TNFeIniReader::LerPartes(const TCustomIniFile& i) {
-  if (NaoVazio(i, "Avulsa", "CNPJ")) LerCampos(i, "Avulsa", FNFe->avulsa, kAvulsa);
+  if (NaoVazio(i, "Avulsa", "CNPJ")) LerCamposIni(i, "Avulsa", FNFe->avulsa, kAvulsa);
 
   const std::string dest = Nome(i, "Destinatario", "dest");
-  LerCampos(i, dest, FNFe->dest, kDest);
-  LerCampos(i, dest, FNFe->dest.enderDest, kEndereco<TEnderDest>);
+  LerCamposIni(i, dest, FNFe->dest, kDest);
+  LerCamposIni(i, dest, FNFe->dest.enderDest, kEndereco<TEnderDest>);
 
-  if (NaoVazio(i, "Retirada", "xLgr")) LerCampos(i, "Retirada", FNFe->retirada, kLocal<TRetirada>);
-  if (NaoVazio(i, "Entrega", "xLgr")) LerCampos(i, "Entrega", FNFe->entrega, kLocal<TEntrega>);
+  if (NaoVazio(i, "Retirada", "xLgr")) LerCamposIni(i, "Retirada", FNFe->retirada, kLocal<TRetirada>);
+  if (NaoVazio(i, "Entrega", "xLgr")) LerCamposIni(i, "Entrega", FNFe->entrega, kLocal<TEntrega>);
 
   for (int n = 1; n <= Limite(3); ++n) {
     auto valor = [&](const std::string& s) {
       std::string v = "FIM";
-      LerChaves(i, s, "CNPJ|CPF|CNPJCPF", v);
+      LerChavesIni(i, s, "CNPJ|CPF|CNPJCPF", v);
       return vero::foundation::OnlyCPFCNPJAlphaNum(v);
     };
     std::string v = valor("autXML" + Z(n, 3));
@@ -168,13 +168,13 @@ void TNFeIniReader::LerItens(const TCustomIniFile& i) {
     const std::string item = Z(n, 3);
     const std::string sec = Nome(i, "Produto" + item, "det" + item);
     std::string codigo = "FIM";
-    LerChaves(i, sec, "Codigo|cProd", codigo);
+    LerChavesIni(i, sec, "Codigo|cProd", codigo);
     if (codigo == "FIM") break;
 
     TDetCollectionItem& det = *FNFe->det.New();
     det.prod.nItem = n;
-    LerCampos(i, sec, det.prod, kProd);
-    LerCampos(i, sec, det, kDetProduto);
+    LerCamposIni(i, sec, det.prod, kProd);
+    LerCamposIni(i, sec, det, kDetProduto);
     // The taxable unit, quantity and unit value default to the commercial
     // ones.
     if (!i.ValueExists(sec, "uTrib")) det.prod.uTrib = det.prod.uCom;
@@ -185,8 +185,8 @@ void TNFeIniReader::LerItens(const TCustomIniFile& i) {
     LerImpostos(i, det, item);
     LerReforma(i, det, item);
 
-    LerCampos(i, "obsContItem" + item, det.obsCont, kObsItem);
-    LerCampos(i, "obsFiscoItem" + item, det.obsFisco, kObsItem);
+    LerCamposIni(i, "obsContItem" + item, det.obsCont, kObsItem);
+    LerCamposIni(i, "obsFiscoItem" + item, det.obsFisco, kObsItem);
     SeExiste(i, "DFeReferenciado" + item, det.DFeReferenciado, kDFeReferenciado);
   }
 }
@@ -196,95 +196,95 @@ void TNFeIniReader::LerDetalhesProduto(const TCustomIniFile& i, TDetCollectionIt
   for (int j = 1; j <= Limite(1); ++j) {
     const std::string s = "gCred" + item + Z(j, 1);
     if (!NaoVazio(i, s, "cCredPresumido")) break;
-    LerCampos(i, s, *prod.gCred.New(), kGCred);
+    LerCamposIni(i, s, *prod.gCred.New(), kGCred);
   }
   for (int j = 1; j <= Limite(3); ++j) {
     const std::string s = "NVE" + item + Z(j, 3);
     if (!NaoVazio(i, s, "NVE")) break;
-    LerCampos(i, s, *prod.NVE.New(), kNVE);
+    LerCamposIni(i, s, *prod.NVE.New(), kNVE);
   }
   for (int j = 1; j <= Limite(3); ++j) {
     const std::string s = "rastro" + item + Z(j, 3);
     if (!NaoVazio(i, s, "nLote")) break;
-    LerCampos(i, s, *prod.rastro.New(), kRastro);
+    LerCamposIni(i, s, *prod.rastro.New(), kRastro);
   }
   for (int j = 1; j <= Limite(3); ++j) {
     const std::string di = item + Z(j, 3);
     const std::string s = "DI" + di;
     std::string numero;
-    if (!LerChaves(i, s, "NumeroDI|nDi", numero) || numero.empty()) break;
+    if (!LerChavesIni(i, s, "NumeroDI|nDi", numero) || numero.empty()) break;
     TDICollectionItem& d = *prod.DI.New();
-    LerCampos(i, s, d, kDI);
+    LerCamposIni(i, s, d, kDI);
     for (int a = 1; a <= Limite(3); ++a) {
       const std::string sa = Nome(i, "LADI" + di + Z(a, 3), "adi" + di + Z(a, 3));
       if (!Informado(i, sa, "nAdicao|NumeroAdicao")) break;
       TAdiCollectionItem& adi = *d.adi.New();
-      LerCampos(i, sa, adi, kAdi);
+      LerCamposIni(i, sa, adi, kAdi);
       adi.nSeqAdic = i.ReadInteger(sa, "nSeqAdi", a);
     }
   }
   for (int j = 1; j <= Limite(3); ++j) {
     const std::string s = "detExport" + item + Z(j, 3);
     if (!Informado(i, s, "nRE") && !Informado(i, s, "chNFe") && !Informado(i, s, "nDraw")) break;
-    LerCampos(i, s, *prod.detExport.New(), kDetExport);
+    LerCamposIni(i, s, *prod.detExport.New(), kDetExport);
   }
 
-  if (Informado(i, "impostoDevol" + item, "pDevol")) LerCampos(i, "impostoDevol" + item, det, kImpostoDevol);
+  if (Informado(i, "impostoDevol" + item, "pDevol")) LerCamposIni(i, "impostoDevol" + item, det, kImpostoDevol);
 
   const std::string veiculo = Nome(i, "Veiculo" + item, "veicProd" + item);
-  if (Informado(i, veiculo, "Chassi")) LerCampos(i, veiculo, prod.veicProd, kVeicProd);
+  if (Informado(i, veiculo, "Chassi")) LerCamposIni(i, veiculo, prod.veicProd, kVeicProd);
 
   for (int j = 1; j <= Limite(3); ++j) {
     const std::string s = Nome(i, "Medicamento" + item + Z(j, 3), "med" + item + Z(j, 3));
     // Layouts before 4.00 have no ANVISA code: their medicines are known
     // by the batch, as the writer gives them.
     if (!Informado(i, s, "cProdANVISA") && !Informado(i, s, "nLote")) break;
-    LerCampos(i, s, *prod.med.New(), kMed);
+    LerCamposIni(i, s, *prod.med.New(), kMed);
   }
   for (int j = 1; j <= Limite(3); ++j) {
     const std::string s = "Arma" + item + Z(j, 3);
     if (!Informado(i, s, "nSerie")) break;
-    LerCampos(i, s, *prod.arma.New(), kArma);
+    LerCamposIni(i, s, *prod.arma.New(), kArma);
   }
 
   const std::string comb = Nome(i, "Combustivel" + item, "comb" + item);
   if (!Informado(i, comb, "cProdANP")) return;
-  LerCampos(i, comb, prod.comb, kComb);
+  LerCamposIni(i, comb, prod.comb, kComb);
   for (int j = 1; j <= Limite(2); ++j) {
     const std::string s = "origComb" + item + Z(j, 2);
     if (!Informado(i, s, "cUFOrig")) break;
-    LerCampos(i, s, *prod.comb.origComb.New(), kOrigComb);
+    LerCamposIni(i, s, *prod.comb.origComb.New(), kOrigComb);
   }
-  LerCampos(i, "CIDE" + item, prod.comb.CIDE, kCIDE);
-  LerCampos(i, "encerrante" + item, prod.comb.encerrante, kEncerrante);
-  LerCampos(i, "ICMSComb" + item, prod.comb.ICMSComb, kICMSComb);
-  if (Informado(i, "ICMSInter" + item, "vBCICMSSTDest")) LerCampos(i, "ICMSInter" + item, prod.comb.ICMSInter, kICMSInter);
-  if (Informado(i, "ICMSCons" + item, "vBCICMSSTCons")) LerCampos(i, "ICMSCons" + item, prod.comb.ICMSCons, kICMSCons);
+  LerCamposIni(i, "CIDE" + item, prod.comb.CIDE, kCIDE);
+  LerCamposIni(i, "encerrante" + item, prod.comb.encerrante, kEncerrante);
+  LerCamposIni(i, "ICMSComb" + item, prod.comb.ICMSComb, kICMSComb);
+  if (Informado(i, "ICMSInter" + item, "vBCICMSSTDest")) LerCamposIni(i, "ICMSInter" + item, prod.comb.ICMSInter, kICMSInter);
+  if (Informado(i, "ICMSCons" + item, "vBCICMSSTCons")) LerCamposIni(i, "ICMSCons" + item, prod.comb.ICMSCons, kICMSCons);
 }
 
 void TNFeIniReader::LerImpostos(const TCustomIniFile& i, TDetCollectionItem& det, const std::string& item) {
   TImposto& imp = det.imposto;
   std::string s = "ICMS" + item;
-  if (Informado(i, s, "CST") || Informado(i, s, "CSOSN")) LerCampos(i, s, imp.ICMS, kICMS);
+  if (Informado(i, s, "CST") || Informado(i, s, "CSOSN")) LerCamposIni(i, s, imp.ICMS, kICMS);
 
   s = "ICMSUFDest" + item;
-  if (Informado(i, s, "vBCUFDest")) LerCampos(i, s, imp.ICMSUFDest, kICMSUFDest);
+  if (Informado(i, s, "vBCUFDest")) LerCamposIni(i, s, imp.ICMSUFDest, kICMSUFDest);
 
   // IPI, PIS and COFINS: an unknown situation keeps the rest of the group.
   bool ok = false;
   s = "IPI" + item;
   if (Informado(i, s, "CST")) {
     imp.IPI.CST = vknConversaoNFe::StrToCSTIPI(ok, i.ReadString(s, "CST", ""));
-    if (ok) LerCampos(i, s, imp.IPI, kIPI);
+    if (ok) LerCamposIni(i, s, imp.IPI, kIPI);
   }
 
   s = "II" + item;
-  if (Informado(i, s, "vBC|ValorBase")) LerCampos(i, s, imp.II, kII);
+  if (Informado(i, s, "vBC|ValorBase")) LerCamposIni(i, s, imp.II, kII);
 
   s = "PIS" + item;
   if (Informado(i, s, "CST")) {
     imp.PIS.CST = vknConversao::StrToPISCST(ok, i.ReadString(s, "CST", ""));
-    if (ok) LerCampos(i, s, imp.PIS, kPIS);
+    if (ok) LerCamposIni(i, s, imp.PIS, kPIS);
   }
 
   // PIS-ST and COFINS-ST: the presence text joins two keys' values, so
@@ -295,21 +295,21 @@ void TNFeIniReader::LerImpostos(const TCustomIniFile& i, TDetCollectionItem& det
     return Preenchido(t);
   };
   s = "PISST" + item;
-  if (presencaST(s)) LerCampos(i, s, imp.PISST, kPISST);
+  if (presencaST(s)) LerCamposIni(i, s, imp.PISST, kPISST);
 
   s = "COFINS" + item;
   if (Informado(i, s, "CST")) {
     imp.COFINS.CST = vknConversao::StrToCOFINSCST(ok, i.ReadString(s, "CST", ""));
-    if (ok) LerCampos(i, s, imp.COFINS, kCOFINS);
+    if (ok) LerCamposIni(i, s, imp.COFINS, kCOFINS);
   }
 
   s = "COFINSST" + item;
-  if (presencaST(s)) LerCampos(i, s, imp.COFINSST, kCOFINSST);
+  if (presencaST(s)) LerCamposIni(i, s, imp.COFINSST, kCOFINSST);
 
   s = "ISSQN" + item;
   std::string base = "FIM";
-  LerChaves(i, s, "ValorBase|vBC", base);
-  if (Preenchido(base) && vero::foundation::TextoParaFloat(base) > 0) LerCampos(i, s, imp.ISSQN, kISSQN);
+  LerChavesIni(i, s, "ValorBase|vBC", base);
+  if (Preenchido(base) && vero::foundation::TextoParaFloat(base) > 0) LerCamposIni(i, s, imp.ISSQN, kISSQN);
 }
 
 void TNFeIniReader::LerReforma(const TCustomIniFile& i, TDetCollectionItem& det, const std::string& item) {
@@ -343,8 +343,8 @@ void TNFeIniReader::LerReforma(const TCustomIniFile& i, TDetCollectionItem& det,
 
 void TNFeIniReader::LerTotais(const TCustomIniFile& i) {
   TTotal& total = FNFe->total;
-  LerCampos(i, "Total", total.ICMSTot, kICMSTot);
-  LerCampos(i, "Total", total, kVNFTot);
+  LerCamposIni(i, "Total", total.ICMSTot, kICMSTot);
+  LerCamposIni(i, "Total", total, kVNFTot);
   SeExiste(i, "ISTot", total.ISTot, kISTot);
   if (SeExiste(i, "IBSCBSTot", total.IBSCBSTot, kIBSCBSTot)) {
     TIBSCBSTot& t = total.IBSCBSTot;
@@ -356,23 +356,23 @@ void TNFeIniReader::LerTotais(const TCustomIniFile& i) {
     SeExiste(i, "gMono", t.gMono, kGMonoTot);
     SeExiste(i, "gEstornoCredTot", t.gEstornoCred, kGEstornoCred);
   }
-  LerCampos(i, "ISSQNtot", total.ISSQNtot, kISSQNtot);
-  LerCampos(i, "retTrib", total.retTrib, kRetTrib);
+  LerCamposIni(i, "ISSQNtot", total.ISSQNtot, kISSQNtot);
+  LerCamposIni(i, "retTrib", total.retTrib, kRetTrib);
 }
 
 void TNFeIniReader::LerTransporteEPagamento(const TCustomIniFile& i) {
   TTransp& transp = FNFe->transp;
   const std::string sec = Nome(i, "Transportador", "transp");
-  LerCampos(i, sec, transp, kModFrete);
-  LerCampos(i, sec, transp.transporta, kTransporta);
-  LerCampos(i, sec, transp.retTransp, kRetTransp);
-  LerCampos(i, sec, transp.veicTransp, kVeicTransp);
-  LerCampos(i, sec, transp, kVagaoBalsa);
+  LerCamposIni(i, sec, transp, kModFrete);
+  LerCamposIni(i, sec, transp.transporta, kTransporta);
+  LerCamposIni(i, sec, transp.retTransp, kRetTransp);
+  LerCamposIni(i, sec, transp.veicTransp, kVeicTransp);
+  LerCamposIni(i, sec, transp, kVagaoBalsa);
 
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = "Reboque" + Z(n, 3);
     if (!Informado(i, s, "placa")) break;
-    LerCampos(i, s, *transp.reboque.New(), kReboque);
+    LerCamposIni(i, s, *transp.reboque.New(), kReboque);
   }
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string vol = Z(n, 3);
@@ -380,29 +380,29 @@ void TNFeIniReader::LerTransporteEPagamento(const TCustomIniFile& i) {
     bool algum = false;
     for (std::string_view chaves : kChavesVolume) {
       std::string v;
-      if (LerChaves(i, s, chaves, v) && !v.empty()) algum = true;
+      if (LerChavesIni(i, s, chaves, v) && !v.empty()) algum = true;
     }
     if (!algum) break;
     TVolCollectionItem& volume = *transp.vol.New();
-    LerCampos(i, s, volume, kVol);
+    LerCamposIni(i, s, volume, kVol);
     for (int j = 1; j <= Limite(3); ++j) {
       const std::string sl = Nome(i, "lacres" + vol + Z(j, 3), "Lacre" + vol + Z(j, 3));
       if (!Informado(i, sl, "nLacre")) break;
-      LerCampos(i, sl, *volume.lacres.New(), kLacres);
+      LerCamposIni(i, sl, *volume.lacres.New(), kLacres);
     }
   }
 
-  LerCampos(i, Nome(i, "Fatura", "fat"), FNFe->cobr.fat, kFat);
+  LerCamposIni(i, Nome(i, "Fatura", "fat"), FNFe->cobr.fat, kFat);
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = Nome(i, "Duplicata" + Z(n, 3), "dup" + Z(n, 3));
     if (!Informado(i, s, "nDup|Numero")) break;
-    LerCampos(i, s, *FNFe->cobr.dup.New(), kDup);
+    LerCamposIni(i, s, *FNFe->cobr.dup.New(), kDup);
   }
 
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = "pag" + Z(n, 3);
     if (!Informado(i, s, "tpag")) break;
-    LerCampos(i, s, *FNFe->pag.New(), kPag);
+    LerCamposIni(i, s, *FNFe->pag.New(), kPag);
     // One change for the whole payment group: a later positive one wins.
     const vero::rtl::Currency troco =
         vero::rtl::Currency::FromDouble(vero::foundation::TextoParaFloatDef(i.ReadString(s, "vTroco", ""), 0));
@@ -411,43 +411,43 @@ void TNFeIniReader::LerTransporteEPagamento(const TCustomIniFile& i) {
 }
 
 void TNFeIniReader::LerFechamento(const TCustomIniFile& i) {
-  LerCampos(i, "infIntermed", FNFe->infIntermed, kInfIntermed);
+  LerCamposIni(i, "infIntermed", FNFe->infIntermed, kInfIntermed);
   TInfAdic& adic = FNFe->infAdic;
-  LerCampos(i, Nome(i, "DadosAdicionais", "infAdic"), adic, kInfAdic);
+  LerCamposIni(i, Nome(i, "DadosAdicionais", "infAdic"), adic, kInfAdic);
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = Nome(i, "obsCont" + Z(n, 3), "InfAdic" + Z(n, 3));
     if (!Informado(i, s, "xCampo|Campo")) break;
-    LerCampos(i, s, *adic.obsCont.New(), kObservacao<TobsContCollectionItem>);
+    LerCamposIni(i, s, *adic.obsCont.New(), kObservacao<TobsContCollectionItem>);
   }
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = "obsFisco" + Z(n, 3);
     if (!Informado(i, s, "xCampo|Campo")) break;
-    LerCampos(i, s, *adic.obsFisco.New(), kObservacao<TobsFiscoCollectionItem>);
+    LerCamposIni(i, s, *adic.obsFisco.New(), kObservacao<TobsFiscoCollectionItem>);
   }
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = "procRef" + Z(n, 3);
     if (!Informado(i, s, "nProc")) break;
-    LerCampos(i, s, *adic.procRef.New(), kProcRef);
+    LerCamposIni(i, s, *adic.procRef.New(), kProcRef);
   }
 
   // Either State, not the first key present: the writer gives the older
   // layout's key empty beside a filled exit State.
   std::string uf;
-  if (LerChaves(i, "exporta", "UFembarq|UFSaidaPais", uf, true) && Preenchido(uf))
-    LerCampos(i, "exporta", FNFe->exporta, kExporta);
+  if (LerChavesIni(i, "exporta", "UFembarq|UFSaidaPais", uf, true) && Preenchido(uf))
+    LerCamposIni(i, "exporta", FNFe->exporta, kExporta);
   if (NaoVazio(i, "compra", "xNEmp") || NaoVazio(i, "compra", "xPed") || NaoVazio(i, "compra", "xCont"))
-    LerCampos(i, "compra", FNFe->compra, kCompra);
+    LerCamposIni(i, "compra", FNFe->compra, kCompra);
 
-  LerCampos(i, "cana", FNFe->cana, kCana);
+  LerCamposIni(i, "cana", FNFe->cana, kCana);
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = "forDia" + Z(n, 3);
     if (!Informado(i, s, "dia")) break;
-    LerCampos(i, s, *FNFe->cana.forDia.New(), kForDia);
+    LerCamposIni(i, s, *FNFe->cana.forDia.New(), kForDia);
   }
   for (int n = 1; n <= Limite(3); ++n) {
     const std::string s = "deduc" + Z(n, 3);
     if (!Informado(i, s, "xDed")) break;
-    LerCampos(i, s, *FNFe->cana.deduc.New(), kDeduc);
+    LerCamposIni(i, s, *FNFe->cana.deduc.New(), kDeduc);
   }
 
   SeExiste(i, "infNFeSupl", FNFe->infNFeSupl, kInfNFeSupl);
@@ -455,7 +455,7 @@ void TNFeIniReader::LerFechamento(const TCustomIniFile& i) {
   for (int n = 1; n <= Limite(2); ++n) {
     const std::string s = "defensivo" + Z(n, 2);
     if (!Informado(i, s, "nReceituario")) break;
-    LerCampos(i, s, *FNFe->agropecuario.defensivo.New(), kDefensivo);
+    LerCamposIni(i, s, *FNFe->agropecuario.defensivo.New(), kDefensivo);
   }
   SeExiste(i, "guiaTransito", FNFe->agropecuario.guiaTransito, kGuiaTransito);
 }

@@ -25,8 +25,8 @@ std::string Z(int n, int largura) { return vero::foundation::IntToStrZero(n, lar
 bool Positivo(Currency v) { return v > Currency(); }
 
 template <typename G>
-void Gravar(TCustomIniFile& i, const std::string& secao, const G& grupo, TabelaIni<G> campos, double versao = 0) {
-  GravarCampos(i, secao, grupo, campos, versao);
+void Gravar(TCustomIniFile& i, const std::string& secao, const G& grupo, Tabela<G> campos, double versao = 0) {
+  GravarCamposIni(i, secao, grupo, campos, versao);
 }
 
 bool TemTexto(const std::string& s) { return !vero::rtl::Trim(s).empty(); }

@@ -178,7 +178,7 @@ void TNFeRTXT::FalhaNumero(std::string_view campo, const std::string& texto) con
                              ": esperado um número. Conteúdo inválido = " + texto);
 }
 
-TVariant TNFeRTXT::LerCampo(TTipoCampoTXT tipo, std::string_view nome) const {
+TVariant TNFeRTXT::LerCampo(TTipoDelimitado tipo, std::string_view nome) const {
   std::string texto = ExtrairCampo(nome);
   const auto visivel = std::find_if(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) >= 33; });
   texto.erase(texto.begin(), visivel);
@@ -186,24 +186,24 @@ TVariant TNFeRTXT::LerCampo(TTipoCampoTXT tipo, std::string_view nome) const {
 
   try {
     switch (tipo) {
-      case TTipoCampoTXT::tctTexto:
+      case TTipoDelimitado::tdTexto:
         return TVariant(vero::foundation::ReverterFiltroTextoXML(texto));
-      case TTipoCampoTXT::tctTextoLivre:
+      case TTipoDelimitado::tdTextoLivre:
         return TVariant(texto);
-      case TTipoCampoTXT::tctInteiro:
+      case TTipoDelimitado::tdInteiro:
         return TVariant(vero::rtl::StrToInt("0" + vero::rtl::Trim(vero::foundation::OnlyNumber(texto))));
-      case TTipoCampoTXT::tctInteiro64:
+      case TTipoDelimitado::tdInteiro64:
         return TVariant(vero::rtl::StrToInt64("0" + vero::rtl::Trim(vero::foundation::OnlyNumber(texto))));
-      case TTipoCampoTXT::tctData:
+      case TTipoDelimitado::tdData:
         if (vero::rtl::Trim(texto).empty()) return TVariant::DataHora(0);
         return TVariant::DataHora(Data(texto));
-      case TTipoCampoTXT::tctDataHora:
+      case TTipoDelimitado::tdDataHora:
         if (vero::rtl::Trim(texto).empty()) return TVariant::DataHora(0);
         return TVariant::DataHora(Data(texto) + Hora(texto, 12));
-      case TTipoCampoTXT::tctHora:
+      case TTipoDelimitado::tdHora:
         if (vero::rtl::Trim(texto).empty()) return TVariant::DataHora(0);
         return TVariant::DataHora(Hora(texto, 1));
-      case TTipoCampoTXT::tctDecimal:
+      case TTipoDelimitado::tdDecimal:
         return TVariant(vero::foundation::TextoParaFloat("0" + texto));
     }
   } catch (const std::exception&) {

@@ -22,30 +22,10 @@
 
 namespace vero::documents::nfe {
 
-// How a field's text is converted (the layout's kind letters: T, L, N, N64,
-// D, DH, H, V).
-enum class TTipoCampoTXT : uint8_t {
-  tctTexto,
-  tctTextoLivre,
-  tctInteiro,
-  tctInteiro64,
-  tctData,
-  tctDataHora,
-  tctHora,
-  tctDecimal,
-};
-
-// A field of a record and the member of the group it goes into. The field
-// is read only for the layout versions from VersaoMinima up to, not
-// including, VersaoLimite (0: no limit).
-template <typename G>
-struct TCampoTXT {
-  std::string_view Nome;
-  TTipoCampoTXT Tipo = TTipoCampoTXT::tctTexto;
-  TMembroCampo<G> Membro{};
-  double VersaoMinima = 0;
-  double VersaoLimite = 0;
-};
+// A field's kind (TTipoDelimitado) is the layout's kind letter: T, L, N,
+// N64, D, DH, H, V. The record tables are rows of the shared description
+// (CampoDelimitado): the field's name, its kind, its member and the layout
+// versions that have it.
 
 // A code member read through its converter (with or without the success
 // flag, which is not looked at: an unknown code gives the converter's
@@ -109,7 +89,7 @@ class TNFeRTXT {
   // One record line, marked as LerTxt marks it.
   void LerRegistro(const std::string& linha);
   // The field of the current record, converted by its kind.
-  TVariant LerCampo(TTipoCampoTXT tipo, std::string_view nome) const;
+  TVariant LerCampo(TTipoDelimitado tipo, std::string_view nome) const;
   // The field's raw text in the current record.
   std::string ExtrairCampo(std::string_view nome) const;
   // The field's position (1 for the first after the identifier) in a
@@ -123,14 +103,14 @@ class TNFeRTXT {
   // text that the member cannot take as its number ends the reading with
   // the field and the record named.
   template <typename G>
-  void LerCampos(G& grupo, std::type_identity_t<std::span<const TCampoTXT<G>>> campos) const {
-    for (const TCampoTXT<G>& c : campos)
-      if (Versao() >= c.VersaoMinima && (c.VersaoLimite == 0 || Versao() < c.VersaoLimite)) {
-        const TVariant valor = LerCampo(c.Tipo, c.Nome);
+  void LerCampos(G& grupo, Tabela<G> campos) const {
+    for (const TDescricaoCampo<G>& c : campos)
+      if (!c.Tag.empty() && c.Membro.Atribuir != nullptr && NaVersao(c, Versao())) {
+        const TVariant valor = LerCampo(c.Delimitado, c.Tag);
         try {
           c.Membro.Atribuir(grupo, valor);
         } catch (const vero::rtl::EConvertError&) {
-          FalhaNumero(c.Nome, valor.AsString());
+          FalhaNumero(c.Tag, valor.AsString());
         }
       }
   }

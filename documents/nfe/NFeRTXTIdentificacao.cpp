@@ -12,111 +12,111 @@ namespace {
 
 namespace conv = vknConversao;
 namespace convNFe = vknConversaoNFe;
-using enum TTipoCampoTXT;
+using enum TTipoDelimitado;
 
-constexpr TCampoTXT<TIde> kIde[] = {
-    {"cUF", tctInteiro, Membro<&TIde::cUF>()},
-    {"cNF", tctInteiro, Membro<&TIde::cNF>()},
-    {"natOp", tctTexto, Membro<&TIde::natOp>()},
-    {"indPag", tctTexto, CodigoTXT<&TIde::indPag, &convNFe::StrToIndPag>(), 0, 4.0},
-    {"mod", tctInteiro, Membro<&TIde::mod>()},
-    {"serie", tctInteiro, Membro<&TIde::serie>()},
-    {"nNF", tctInteiro, Membro<&TIde::nNF>()},
-    {"dhEmi", tctDataHora, Data<&TIde::dEmi>(), 3.1},
-    {"dhSaiEnt", tctDataHora, Data<&TIde::dSaiEnt>(), 3.1},
-    {"dEmi", tctData, Data<&TIde::dEmi>(), 0, 3.1},
-    {"dSaiEnt", tctData, Data<&TIde::dSaiEnt>(), 0, 3.1},
-    {"hSaiEnt", tctHora, Data<&TIde::hSaiEnt>(), 0, 3.1},
-    {"tpNF", tctTexto, CodigoTXT<&TIde::tpNF, &conv::StrToTpNF>()},
-    {"idDest", tctTexto, CodigoTXT<&TIde::idDest, &convNFe::StrToDestinoOperacao>()},
-    {"cMunFG", tctInteiro, Membro<&TIde::cMunFG>()},
-    {"tpImp", tctTexto, CodigoTXT<&TIde::tpImp, &conv::StrToTpImp>()},
-    {"tpEmis", tctTexto, CodigoTXT<&TIde::tpEmis, &conv::StrToTpEmis>()},
-    {"cDV", tctInteiro, Membro<&TIde::cDV>()},
-    {"tpAmb", tctTexto, CodigoTXT<&TIde::tpAmb, &conv::StrToTpAmb>()},
-    {"finNFe", tctTexto, CodigoTXT<&TIde::finNFe, &convNFe::StrToFinalidadeNFe>()},
-    {"indFinal", tctTexto, CodigoTXT<&TIde::indFinal, &convNFe::StrToConsumidorFinal>()},
-    {"indPres", tctTexto, CodigoTXT<&TIde::indPres, &convNFe::StrToPresencaComprador>()},
+constexpr TDescricaoCampo<TIde> kIde[] = {
+    CampoDelimitado("cUF", tdInteiro, Membro<&TIde::cUF>()),
+    CampoDelimitado("cNF", tdInteiro, Membro<&TIde::cNF>()),
+    CampoDelimitado("natOp", tdTexto, Membro<&TIde::natOp>()),
+    CampoDelimitado("indPag", tdTexto, CodigoTXT<&TIde::indPag, &convNFe::StrToIndPag>(), 0, 4.0),
+    CampoDelimitado("mod", tdInteiro, Membro<&TIde::mod>()),
+    CampoDelimitado("serie", tdInteiro, Membro<&TIde::serie>()),
+    CampoDelimitado("nNF", tdInteiro, Membro<&TIde::nNF>()),
+    CampoDelimitado("dhEmi", tdDataHora, Data<&TIde::dEmi>(), 3.1),
+    CampoDelimitado("dhSaiEnt", tdDataHora, Data<&TIde::dSaiEnt>(), 3.1),
+    CampoDelimitado("dEmi", tdData, Data<&TIde::dEmi>(), 0, 3.1),
+    CampoDelimitado("dSaiEnt", tdData, Data<&TIde::dSaiEnt>(), 0, 3.1),
+    CampoDelimitado("hSaiEnt", tdHora, Data<&TIde::hSaiEnt>(), 0, 3.1),
+    CampoDelimitado("tpNF", tdTexto, CodigoTXT<&TIde::tpNF, &conv::StrToTpNF>()),
+    CampoDelimitado("idDest", tdTexto, CodigoTXT<&TIde::idDest, &convNFe::StrToDestinoOperacao>()),
+    CampoDelimitado("cMunFG", tdInteiro, Membro<&TIde::cMunFG>()),
+    CampoDelimitado("tpImp", tdTexto, CodigoTXT<&TIde::tpImp, &conv::StrToTpImp>()),
+    CampoDelimitado("tpEmis", tdTexto, CodigoTXT<&TIde::tpEmis, &conv::StrToTpEmis>()),
+    CampoDelimitado("cDV", tdInteiro, Membro<&TIde::cDV>()),
+    CampoDelimitado("tpAmb", tdTexto, CodigoTXT<&TIde::tpAmb, &conv::StrToTpAmb>()),
+    CampoDelimitado("finNFe", tdTexto, CodigoTXT<&TIde::finNFe, &convNFe::StrToFinalidadeNFe>()),
+    CampoDelimitado("indFinal", tdTexto, CodigoTXT<&TIde::indFinal, &convNFe::StrToConsumidorFinal>()),
+    CampoDelimitado("indPres", tdTexto, CodigoTXT<&TIde::indPres, &convNFe::StrToPresencaComprador>()),
     // Only the later 4.00 line names it; any other gives the first value.
-    {"indIntermed", tctTexto, CodigoTXT<&TIde::indIntermed, &convNFe::StrToIndIntermed>(), 4.0},
-    {"procEmi", tctTexto, CodigoTXT<&TIde::procEmi, &conv::StrToProcEmi>()},
-    {"verProc", tctTexto, Membro<&TIde::verProc>()},
-    {"dhCont", tctDataHora, Data<&TIde::dhCont>()},
-    {"xJust", tctTexto, Membro<&TIde::xJust>()},
+    CampoDelimitado("indIntermed", tdTexto, CodigoTXT<&TIde::indIntermed, &convNFe::StrToIndIntermed>(), 4.0),
+    CampoDelimitado("procEmi", tdTexto, CodigoTXT<&TIde::procEmi, &conv::StrToProcEmi>()),
+    CampoDelimitado("verProc", tdTexto, Membro<&TIde::verProc>()),
+    CampoDelimitado("dhCont", tdDataHora, Data<&TIde::dhCont>()),
+    CampoDelimitado("xJust", tdTexto, Membro<&TIde::xJust>()),
 };
 
-constexpr TCampoTXT<TRefNF> kRefNF[] = {
-    {"cUF", tctInteiro, Membro<&TRefNF::cUF>()},   {"AAMM", tctTextoLivre, Membro<&TRefNF::AAMM>()},
-    {"CNPJ", tctTextoLivre, Membro<&TRefNF::CNPJ>()}, {"mod", tctInteiro, Membro<&TRefNF::mod>()},
-    {"serie", tctInteiro, Membro<&TRefNF::serie>()}, {"nNF", tctInteiro, Membro<&TRefNF::nNF>()},
+constexpr TDescricaoCampo<TRefNF> kRefNF[] = {
+    CampoDelimitado("cUF", tdInteiro, Membro<&TRefNF::cUF>()),   CampoDelimitado("AAMM", tdTextoLivre, Membro<&TRefNF::AAMM>()),
+    CampoDelimitado("CNPJ", tdTextoLivre, Membro<&TRefNF::CNPJ>()), CampoDelimitado("mod", tdInteiro, Membro<&TRefNF::mod>()),
+    CampoDelimitado("serie", tdInteiro, Membro<&TRefNF::serie>()), CampoDelimitado("nNF", tdInteiro, Membro<&TRefNF::nNF>()),
 };
 
-constexpr TCampoTXT<TRefNFP> kRefNFP[] = {
-    {"cUF", tctInteiro, Membro<&TRefNFP::cUF>()},   {"AAMM", tctTextoLivre, Membro<&TRefNFP::AAMM>()},
-    {"IE", tctTexto, Membro<&TRefNFP::IE>()},       {"mod", tctTexto, Membro<&TRefNFP::mod>()},
-    {"serie", tctInteiro, Membro<&TRefNFP::serie>()}, {"nNF", tctInteiro, Membro<&TRefNFP::nNF>()},
+constexpr TDescricaoCampo<TRefNFP> kRefNFP[] = {
+    CampoDelimitado("cUF", tdInteiro, Membro<&TRefNFP::cUF>()),   CampoDelimitado("AAMM", tdTextoLivre, Membro<&TRefNFP::AAMM>()),
+    CampoDelimitado("IE", tdTexto, Membro<&TRefNFP::IE>()),       CampoDelimitado("mod", tdTexto, Membro<&TRefNFP::mod>()),
+    CampoDelimitado("serie", tdInteiro, Membro<&TRefNFP::serie>()), CampoDelimitado("nNF", tdInteiro, Membro<&TRefNFP::nNF>()),
 };
 
-constexpr TCampoTXT<TNFrefCollectionItem> kRefCTe31[] = {
-    {"refCTe", tctTextoLivre, Membro<&TNFrefCollectionItem::refCTe>(), 3.1},
+constexpr TDescricaoCampo<TNFrefCollectionItem> kRefCTe31[] = {
+    CampoDelimitado("refCTe", tdTextoLivre, Membro<&TNFrefCollectionItem::refCTe>(), 3.1),
 };
 
-constexpr TCampoTXT<TRefECF> kRefECF[] = {
-    {"mod", tctTexto, CodigoTXT<&TRefECF::mod, &convNFe::StrToECFModRef>()},
-    {"nECF", tctTexto, Membro<&TRefECF::nECF>()},
-    {"nCOO", tctTexto, Membro<&TRefECF::nCOO>()},
+constexpr TDescricaoCampo<TRefECF> kRefECF[] = {
+    CampoDelimitado("mod", tdTexto, CodigoTXT<&TRefECF::mod, &convNFe::StrToECFModRef>()),
+    CampoDelimitado("nECF", tdTexto, Membro<&TRefECF::nECF>()),
+    CampoDelimitado("nCOO", tdTexto, Membro<&TRefECF::nCOO>()),
 };
 
-constexpr TCampoTXT<TEmit> kEmit[] = {
-    {"xNome", tctTexto, Membro<&TEmit::xNome>()}, {"xFant", tctTexto, Membro<&TEmit::xFant>()},
-    {"IE", tctTexto, Membro<&TEmit::IE>()},       {"IEST", tctTexto, Membro<&TEmit::IEST>()},
-    {"IM", tctTexto, Membro<&TEmit::IM>()},       {"CNAE", tctTexto, Membro<&TEmit::CNAE>()},
-    {"CRT", tctTexto, CodigoTXT<&TEmit::CRT, &convNFe::StrToCRT>()},
+constexpr TDescricaoCampo<TEmit> kEmit[] = {
+    CampoDelimitado("xNome", tdTexto, Membro<&TEmit::xNome>()), CampoDelimitado("xFant", tdTexto, Membro<&TEmit::xFant>()),
+    CampoDelimitado("IE", tdTexto, Membro<&TEmit::IE>()),       CampoDelimitado("IEST", tdTexto, Membro<&TEmit::IEST>()),
+    CampoDelimitado("IM", tdTexto, Membro<&TEmit::IM>()),       CampoDelimitado("CNAE", tdTexto, Membro<&TEmit::CNAE>()),
+    CampoDelimitado("CRT", tdTexto, CodigoTXT<&TEmit::CRT, &convNFe::StrToCRT>()),
 };
 
 // The issuer's and the recipient's address have the same fields.
 template <typename G>
-constexpr TCampoTXT<G> kEndereco[] = {
-    {"xLgr", tctTexto, Membro<&G::xLgr>()},     {"nro", tctTexto, Membro<&G::nro>()},
-    {"xCpl", tctTexto, Membro<&G::xCpl>()},     {"xBairro", tctTexto, Membro<&G::xBairro>()},
-    {"cMun", tctInteiro, Membro<&G::cMun>()},   {"xMun", tctTexto, Membro<&G::xMun>()},
-    {"UF", tctTexto, Membro<&G::UF>()},         {"CEP", tctInteiro, Membro<&G::CEP>()},
-    {"cPais", tctInteiro, Membro<&G::cPais>()}, {"xPais", tctTexto, Membro<&G::xPais>()},
-    {"fone", tctTexto, Membro<&G::fone>()},
+constexpr TDescricaoCampo<G> kEndereco[] = {
+    CampoDelimitado("xLgr", tdTexto, Membro<&G::xLgr>()),     CampoDelimitado("nro", tdTexto, Membro<&G::nro>()),
+    CampoDelimitado("xCpl", tdTexto, Membro<&G::xCpl>()),     CampoDelimitado("xBairro", tdTexto, Membro<&G::xBairro>()),
+    CampoDelimitado("cMun", tdInteiro, Membro<&G::cMun>()),   CampoDelimitado("xMun", tdTexto, Membro<&G::xMun>()),
+    CampoDelimitado("UF", tdTexto, Membro<&G::UF>()),         CampoDelimitado("CEP", tdInteiro, Membro<&G::CEP>()),
+    CampoDelimitado("cPais", tdInteiro, Membro<&G::cPais>()), CampoDelimitado("xPais", tdTexto, Membro<&G::xPais>()),
+    CampoDelimitado("fone", tdTexto, Membro<&G::fone>()),
 };
 
 // Withdrawal and delivery places.
 template <typename G>
-constexpr TCampoTXT<G> kLocal[] = {
-    {"xLgr", tctTexto, Membro<&G::xLgr>()},     {"nro", tctTexto, Membro<&G::nro>()},
-    {"xCpl", tctTexto, Membro<&G::xCpl>()},     {"xBairro", tctTexto, Membro<&G::xBairro>()},
-    {"cMun", tctInteiro, Membro<&G::cMun>()},   {"xMun", tctTexto, Membro<&G::xMun>()},
-    {"UF", tctTexto, Membro<&G::UF>()},         {"CEP", tctInteiro, Membro<&G::CEP>()},
-    {"cPais", tctInteiro, Membro<&G::cPais>()}, {"xPais", tctTexto, Membro<&G::xPais>()},
-    {"fone", tctTexto, Membro<&G::fone>()},     {"email", tctTexto, Membro<&G::email>()},
-    {"IE", tctTexto, Membro<&G::IE>()},
+constexpr TDescricaoCampo<G> kLocal[] = {
+    CampoDelimitado("xLgr", tdTexto, Membro<&G::xLgr>()),     CampoDelimitado("nro", tdTexto, Membro<&G::nro>()),
+    CampoDelimitado("xCpl", tdTexto, Membro<&G::xCpl>()),     CampoDelimitado("xBairro", tdTexto, Membro<&G::xBairro>()),
+    CampoDelimitado("cMun", tdInteiro, Membro<&G::cMun>()),   CampoDelimitado("xMun", tdTexto, Membro<&G::xMun>()),
+    CampoDelimitado("UF", tdTexto, Membro<&G::UF>()),         CampoDelimitado("CEP", tdInteiro, Membro<&G::CEP>()),
+    CampoDelimitado("cPais", tdInteiro, Membro<&G::cPais>()), CampoDelimitado("xPais", tdTexto, Membro<&G::xPais>()),
+    CampoDelimitado("fone", tdTexto, Membro<&G::fone>()),     CampoDelimitado("email", tdTexto, Membro<&G::email>()),
+    CampoDelimitado("IE", tdTexto, Membro<&G::IE>()),
 };
 
-constexpr TCampoTXT<TAvulsa> kAvulsa[] = {
-    {"CNPJ", tctTexto, Membro<&TAvulsa::CNPJ>()},       {"xOrgao", tctTexto, Membro<&TAvulsa::xOrgao>()},
-    {"matr", tctTexto, Membro<&TAvulsa::matr>()},       {"xAgente", tctTexto, Membro<&TAvulsa::xAgente>()},
-    {"fone", tctTexto, Membro<&TAvulsa::fone>()},       {"UF", tctTexto, Membro<&TAvulsa::UF>()},
-    {"nDAR", tctTexto, Membro<&TAvulsa::nDAR>()},       {"dEmi", tctData, Data<&TAvulsa::dEmi>()},
-    {"vDAR", tctDecimal, Membro<&TAvulsa::vDAR>()},     {"repEmi", tctTexto, Membro<&TAvulsa::repEmi>()},
-    {"dPag", tctData, Data<&TAvulsa::dPag>()},
+constexpr TDescricaoCampo<TAvulsa> kAvulsa[] = {
+    CampoDelimitado("CNPJ", tdTexto, Membro<&TAvulsa::CNPJ>()),       CampoDelimitado("xOrgao", tdTexto, Membro<&TAvulsa::xOrgao>()),
+    CampoDelimitado("matr", tdTexto, Membro<&TAvulsa::matr>()),       CampoDelimitado("xAgente", tdTexto, Membro<&TAvulsa::xAgente>()),
+    CampoDelimitado("fone", tdTexto, Membro<&TAvulsa::fone>()),       CampoDelimitado("UF", tdTexto, Membro<&TAvulsa::UF>()),
+    CampoDelimitado("nDAR", tdTexto, Membro<&TAvulsa::nDAR>()),       CampoDelimitado("dEmi", tdData, Data<&TAvulsa::dEmi>()),
+    CampoDelimitado("vDAR", tdDecimal, Membro<&TAvulsa::vDAR>()),     CampoDelimitado("repEmi", tdTexto, Membro<&TAvulsa::repEmi>()),
+    CampoDelimitado("dPag", tdData, Data<&TAvulsa::dPag>()),
 };
 
-constexpr TCampoTXT<TDest> kDest[] = {
-    {"xNome", tctTexto, Membro<&TDest::xNome>()},
-    {"indIEDest", tctTexto, CodigoTXT<&TDest::indIEDest, &conv::StrToIndIEDest>()},
-    {"IE", tctTexto, Membro<&TDest::IE>()},
-    {"ISUF", tctTexto, Membro<&TDest::ISUF>()},
-    {"IM", tctTexto, Membro<&TDest::IM>()},
-    {"email", tctTexto, Membro<&TDest::email>()},
+constexpr TDescricaoCampo<TDest> kDest[] = {
+    CampoDelimitado("xNome", tdTexto, Membro<&TDest::xNome>()),
+    CampoDelimitado("indIEDest", tdTexto, CodigoTXT<&TDest::indIEDest, &conv::StrToIndIEDest>()),
+    CampoDelimitado("IE", tdTexto, Membro<&TDest::IE>()),
+    CampoDelimitado("ISUF", tdTexto, Membro<&TDest::ISUF>()),
+    CampoDelimitado("IM", tdTexto, Membro<&TDest::IM>()),
+    CampoDelimitado("email", tdTexto, Membro<&TDest::email>()),
 };
 
-std::string Texto(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tctTexto, nome).AsString(); }
-std::string Livre(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tctTextoLivre, nome).AsString(); }
+std::string Texto(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tdTexto, nome).AsString(); }
+std::string Livre(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tdTextoLivre, nome).AsString(); }
 
 template <typename G>
 void LerEndereco(const TNFeRTXT& r, G& endereco) {

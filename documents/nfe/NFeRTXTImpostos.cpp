@@ -13,97 +13,97 @@ namespace {
 
 namespace conv = vknConversao;
 namespace convNFe = vknConversaoNFe;
-using enum TTipoCampoTXT;
+using enum TTipoDelimitado;
 using vero::rtl::Currency;
 using VozuDFeConversao::TCSTIcms;
 
 // Whatever the record's own line holds, an ICMS record reads all of them:
 // those its line lacks become zero, empty or the first code.
-constexpr TCampoTXT<TICMS> kICMS[] = {
-    {"orig", tctTexto, CodigoTXT<&TICMS::orig, &conv::StrToOrig>()},
-    {"CST", tctTexto, CodigoTXT<&TICMS::CST, &conv::StrToICMSCST>()},
-    {"CSOSN", tctTexto, CodigoTXT<&TICMS::CSOSN, &conv::StrToCSOSN>()},
-    {"modBC", tctTexto, CodigoTXT<&TICMS::modBC, &convNFe::StrToModBC>()},
-    {"pRedBC", tctDecimal, Membro<&TICMS::pRedBC>()},
-    {"vBC", tctDecimal, Membro<&TICMS::vBC>()},
-    {"pICMS", tctDecimal, Membro<&TICMS::pICMS>()},
-    {"vICMSOp", tctDecimal, Membro<&TICMS::vICMSOp>()},
-    {"pDif", tctDecimal, Membro<&TICMS::pDif>()},
-    {"vICMSDif", tctDecimal, Membro<&TICMS::vICMSDif>()},
-    {"vICMS", tctDecimal, Membro<&TICMS::vICMS>()},
-    {"modBCST", tctTexto, CodigoTXT<&TICMS::modBCST, &convNFe::StrToModBCST>()},
-    {"pMVAST", tctDecimal, Membro<&TICMS::pMVAST>()},
-    {"pRedBCST", tctDecimal, Membro<&TICMS::pRedBCST>()},
-    {"vBCST", tctDecimal, Membro<&TICMS::vBCST>()},
-    {"pICMSST", tctDecimal, Membro<&TICMS::pICMSST>()},
-    {"vICMSST", tctDecimal, Membro<&TICMS::vICMSST>()},
-    {"UFST", tctTexto, Membro<&TICMS::UFST>()},
-    {"pBCOp", tctDecimal, Membro<&TICMS::pBCOp>()},
-    {"vBCSTRet", tctDecimal, Membro<&TICMS::vBCSTRet>()},
-    {"vICMSSTRet", tctDecimal, Membro<&TICMS::vICMSSTRet>()},
-    {"motDesICMS", tctTexto, CodigoTXT<&TICMS::motDesICMS, &convNFe::StrToMotDesICMS>()},
-    {"pCredSN", tctDecimal, Membro<&TICMS::pCredSN>()},
-    {"vCredICMSSN", tctDecimal, Membro<&TICMS::vCredICMSSN>()},
-    {"vBCSTDest", tctDecimal, Membro<&TICMS::vBCSTDest>()},
-    {"vICMSSTDest", tctDecimal, Membro<&TICMS::vICMSSTDest>()},
-    {"vICMSDeson", tctDecimal, Membro<&TICMS::vICMSDeson>()},
-    {"pFCP", tctDecimal, Membro<&TICMS::pFCP>(), 4.0},
-    {"vFCP", tctDecimal, Membro<&TICMS::vFCP>(), 4.0},
-    {"vBCFCP", tctDecimal, Membro<&TICMS::vBCFCP>(), 4.0},
-    {"vBCFCPST", tctDecimal, Membro<&TICMS::vBCFCPST>(), 4.0},
-    {"pFCPST", tctDecimal, Membro<&TICMS::pFCPST>(), 4.0},
-    {"vFCPST", tctDecimal, Membro<&TICMS::vFCPST>(), 4.0},
-    {"pST", tctDecimal, Membro<&TICMS::pST>(), 4.0},
-    {"vICMSSubstituto", tctDecimal, Membro<&TICMS::vICMSSubstituto>(), 4.0},
-    {"vBCFCPSTRet", tctDecimal, Membro<&TICMS::vBCFCPSTRet>(), 4.0},
-    {"pFCPSTRet", tctDecimal, Membro<&TICMS::pFCPSTRet>(), 4.0},
-    {"vFCPSTRet", tctDecimal, Membro<&TICMS::vFCPSTRet>(), 4.0},
-    {"pRedBCEfet", tctDecimal, Membro<&TICMS::pRedBCEfet>(), 4.0},
-    {"vBCEfet", tctDecimal, Membro<&TICMS::vBCEfet>(), 4.0},
-    {"pICMSEfet", tctDecimal, Membro<&TICMS::pICMSEfet>(), 4.0},
-    {"vICMSEfet", tctDecimal, Membro<&TICMS::vICMSEfet>(), 4.0},
+constexpr TDescricaoCampo<TICMS> kICMS[] = {
+    CampoDelimitado("orig", tdTexto, CodigoTXT<&TICMS::orig, &conv::StrToOrig>()),
+    CampoDelimitado("CST", tdTexto, CodigoTXT<&TICMS::CST, &conv::StrToICMSCST>()),
+    CampoDelimitado("CSOSN", tdTexto, CodigoTXT<&TICMS::CSOSN, &conv::StrToCSOSN>()),
+    CampoDelimitado("modBC", tdTexto, CodigoTXT<&TICMS::modBC, &convNFe::StrToModBC>()),
+    CampoDelimitado("pRedBC", tdDecimal, Membro<&TICMS::pRedBC>()),
+    CampoDelimitado("vBC", tdDecimal, Membro<&TICMS::vBC>()),
+    CampoDelimitado("pICMS", tdDecimal, Membro<&TICMS::pICMS>()),
+    CampoDelimitado("vICMSOp", tdDecimal, Membro<&TICMS::vICMSOp>()),
+    CampoDelimitado("pDif", tdDecimal, Membro<&TICMS::pDif>()),
+    CampoDelimitado("vICMSDif", tdDecimal, Membro<&TICMS::vICMSDif>()),
+    CampoDelimitado("vICMS", tdDecimal, Membro<&TICMS::vICMS>()),
+    CampoDelimitado("modBCST", tdTexto, CodigoTXT<&TICMS::modBCST, &convNFe::StrToModBCST>()),
+    CampoDelimitado("pMVAST", tdDecimal, Membro<&TICMS::pMVAST>()),
+    CampoDelimitado("pRedBCST", tdDecimal, Membro<&TICMS::pRedBCST>()),
+    CampoDelimitado("vBCST", tdDecimal, Membro<&TICMS::vBCST>()),
+    CampoDelimitado("pICMSST", tdDecimal, Membro<&TICMS::pICMSST>()),
+    CampoDelimitado("vICMSST", tdDecimal, Membro<&TICMS::vICMSST>()),
+    CampoDelimitado("UFST", tdTexto, Membro<&TICMS::UFST>()),
+    CampoDelimitado("pBCOp", tdDecimal, Membro<&TICMS::pBCOp>()),
+    CampoDelimitado("vBCSTRet", tdDecimal, Membro<&TICMS::vBCSTRet>()),
+    CampoDelimitado("vICMSSTRet", tdDecimal, Membro<&TICMS::vICMSSTRet>()),
+    CampoDelimitado("motDesICMS", tdTexto, CodigoTXT<&TICMS::motDesICMS, &convNFe::StrToMotDesICMS>()),
+    CampoDelimitado("pCredSN", tdDecimal, Membro<&TICMS::pCredSN>()),
+    CampoDelimitado("vCredICMSSN", tdDecimal, Membro<&TICMS::vCredICMSSN>()),
+    CampoDelimitado("vBCSTDest", tdDecimal, Membro<&TICMS::vBCSTDest>()),
+    CampoDelimitado("vICMSSTDest", tdDecimal, Membro<&TICMS::vICMSSTDest>()),
+    CampoDelimitado("vICMSDeson", tdDecimal, Membro<&TICMS::vICMSDeson>()),
+    CampoDelimitado("pFCP", tdDecimal, Membro<&TICMS::pFCP>(), 4.0),
+    CampoDelimitado("vFCP", tdDecimal, Membro<&TICMS::vFCP>(), 4.0),
+    CampoDelimitado("vBCFCP", tdDecimal, Membro<&TICMS::vBCFCP>(), 4.0),
+    CampoDelimitado("vBCFCPST", tdDecimal, Membro<&TICMS::vBCFCPST>(), 4.0),
+    CampoDelimitado("pFCPST", tdDecimal, Membro<&TICMS::pFCPST>(), 4.0),
+    CampoDelimitado("vFCPST", tdDecimal, Membro<&TICMS::vFCPST>(), 4.0),
+    CampoDelimitado("pST", tdDecimal, Membro<&TICMS::pST>(), 4.0),
+    CampoDelimitado("vICMSSubstituto", tdDecimal, Membro<&TICMS::vICMSSubstituto>(), 4.0),
+    CampoDelimitado("vBCFCPSTRet", tdDecimal, Membro<&TICMS::vBCFCPSTRet>(), 4.0),
+    CampoDelimitado("pFCPSTRet", tdDecimal, Membro<&TICMS::pFCPSTRet>(), 4.0),
+    CampoDelimitado("vFCPSTRet", tdDecimal, Membro<&TICMS::vFCPSTRet>(), 4.0),
+    CampoDelimitado("pRedBCEfet", tdDecimal, Membro<&TICMS::pRedBCEfet>(), 4.0),
+    CampoDelimitado("vBCEfet", tdDecimal, Membro<&TICMS::vBCEfet>(), 4.0),
+    CampoDelimitado("pICMSEfet", tdDecimal, Membro<&TICMS::pICMSEfet>(), 4.0),
+    CampoDelimitado("vICMSEfet", tdDecimal, Membro<&TICMS::vICMSEfet>(), 4.0),
 };
 
-constexpr TCampoTXT<TICMSUFDest> kICMSUFDest[] = {
-    {"vBCUFDest", tctDecimal, Membro<&TICMSUFDest::vBCUFDest>()},
-    {"vBCFCPUFDest", tctDecimal, Membro<&TICMSUFDest::vBCFCPUFDest>(), 4.0},
-    {"pFCPUFDest", tctDecimal, Membro<&TICMSUFDest::pFCPUFDest>()},
-    {"vFCPUFDest", tctDecimal, Membro<&TICMSUFDest::vFCPUFDest>()},
-    {"pICMSUFDest", tctDecimal, Membro<&TICMSUFDest::pICMSUFDest>()},
-    {"pICMSInter", tctDecimal, Membro<&TICMSUFDest::pICMSInter>()},
-    {"pICMSInterPart", tctDecimal, Membro<&TICMSUFDest::pICMSInterPart>()},
-    {"vICMSUFDest", tctDecimal, Membro<&TICMSUFDest::vICMSUFDest>()},
-    {"vICMSUFRemet", tctDecimal, Membro<&TICMSUFDest::vICMSUFRemet>()},
+constexpr TDescricaoCampo<TICMSUFDest> kICMSUFDest[] = {
+    CampoDelimitado("vBCUFDest", tdDecimal, Membro<&TICMSUFDest::vBCUFDest>()),
+    CampoDelimitado("vBCFCPUFDest", tdDecimal, Membro<&TICMSUFDest::vBCFCPUFDest>(), 4.0),
+    CampoDelimitado("pFCPUFDest", tdDecimal, Membro<&TICMSUFDest::pFCPUFDest>()),
+    CampoDelimitado("vFCPUFDest", tdDecimal, Membro<&TICMSUFDest::vFCPUFDest>()),
+    CampoDelimitado("pICMSUFDest", tdDecimal, Membro<&TICMSUFDest::pICMSUFDest>()),
+    CampoDelimitado("pICMSInter", tdDecimal, Membro<&TICMSUFDest::pICMSInter>()),
+    CampoDelimitado("pICMSInterPart", tdDecimal, Membro<&TICMSUFDest::pICMSInterPart>()),
+    CampoDelimitado("vICMSUFDest", tdDecimal, Membro<&TICMSUFDest::vICMSUFDest>()),
+    CampoDelimitado("vICMSUFRemet", tdDecimal, Membro<&TICMSUFDest::vICMSUFRemet>()),
 };
 
-constexpr TCampoTXT<TIPI> kIPIEnquadramento[] = {
-    {"clEnq", tctTexto, Membro<&TIPI::clEnq>(), 0, 3.2},
-    {"CNPJProd", tctTexto, Membro<&TIPI::CNPJProd>()},
-    {"cSelo", tctTexto, Membro<&TIPI::cSelo>()},
-    {"qSelo", tctInteiro, Membro<&TIPI::qSelo>()},
-    {"cEnq", tctTexto, Membro<&TIPI::cEnq>()},
+constexpr TDescricaoCampo<TIPI> kIPIEnquadramento[] = {
+    CampoDelimitado("clEnq", tdTexto, Membro<&TIPI::clEnq>(), 0, 3.2),
+    CampoDelimitado("CNPJProd", tdTexto, Membro<&TIPI::CNPJProd>()),
+    CampoDelimitado("cSelo", tdTexto, Membro<&TIPI::cSelo>()),
+    CampoDelimitado("qSelo", tdInteiro, Membro<&TIPI::qSelo>()),
+    CampoDelimitado("cEnq", tdTexto, Membro<&TIPI::cEnq>()),
 };
-constexpr TCampoTXT<TIPI> kIPITrib[] = {
-    {"CST", tctTexto, CodigoTXT<&TIPI::CST, &convNFe::StrToCSTIPI>()},
-    {"vIPI", tctDecimal, Membro<&TIPI::vIPI>()},
+constexpr TDescricaoCampo<TIPI> kIPITrib[] = {
+    CampoDelimitado("CST", tdTexto, CodigoTXT<&TIPI::CST, &convNFe::StrToCSTIPI>()),
+    CampoDelimitado("vIPI", tdDecimal, Membro<&TIPI::vIPI>()),
 };
-constexpr TCampoTXT<TIPI> kIPICST[] = {
-    {"CST", tctTexto, CodigoTXT<&TIPI::CST, &convNFe::StrToCSTIPI>()},
+constexpr TDescricaoCampo<TIPI> kIPICST[] = {
+    CampoDelimitado("CST", tdTexto, CodigoTXT<&TIPI::CST, &convNFe::StrToCSTIPI>()),
 };
-constexpr TCampoTXT<TIPI> kIPIAliquota[] = {
-    {"vBC", tctDecimal, Membro<&TIPI::vBC>()},
-    {"pIPI", tctDecimal, Membro<&TIPI::pIPI>()},
+constexpr TDescricaoCampo<TIPI> kIPIAliquota[] = {
+    CampoDelimitado("vBC", tdDecimal, Membro<&TIPI::vBC>()),
+    CampoDelimitado("pIPI", tdDecimal, Membro<&TIPI::pIPI>()),
 };
-constexpr TCampoTXT<TIPI> kIPIUnidade[] = {
-    {"qUnid", tctDecimal, Membro<&TIPI::qUnid>()},
-    {"vUnid", tctDecimal, Membro<&TIPI::vUnid>()},
+constexpr TDescricaoCampo<TIPI> kIPIUnidade[] = {
+    CampoDelimitado("qUnid", tdDecimal, Membro<&TIPI::qUnid>()),
+    CampoDelimitado("vUnid", tdDecimal, Membro<&TIPI::vUnid>()),
 };
 
-constexpr TCampoTXT<TII> kII[] = {
-    {"vBC", tctDecimal, Membro<&TII::vBC>()},
-    {"vDespAdu", tctDecimal, Membro<&TII::vDespAdu>()},
-    {"vII", tctDecimal, Membro<&TII::vII>()},
-    {"vIOF", tctDecimal, Membro<&TII::vIOF>()},
+constexpr TDescricaoCampo<TII> kII[] = {
+    CampoDelimitado("vBC", tdDecimal, Membro<&TII::vBC>()),
+    CampoDelimitado("vDespAdu", tdDecimal, Membro<&TII::vDespAdu>()),
+    CampoDelimitado("vII", tdDecimal, Membro<&TII::vII>()),
+    CampoDelimitado("vIOF", tdDecimal, Membro<&TII::vIOF>()),
 };
 
 // The PIS and COFINS records share their shapes: the rate form, the
@@ -112,46 +112,46 @@ template <typename G, auto CST, auto DeTexto, auto vBC, auto pAliq, auto vValor>
 struct TFormasPISCOFINS {
   static constexpr std::string_view NomeAliq = std::is_same_v<G, TPIS> ? "pPIS" : "pCOFINS";
   static constexpr std::string_view NomeValor = std::is_same_v<G, TPIS> ? "vPIS" : "vCOFINS";
-  static constexpr TCampoTXT<G> kAliquota[] = {
-      {"CST", tctTexto, CodigoTXT<CST, DeTexto>()},
-      {"vBC", tctDecimal, Membro<vBC>()},
-      {NomeAliq, tctDecimal, Membro<pAliq>()},
-      {NomeValor, tctDecimal, Membro<vValor>()},
+  static constexpr TDescricaoCampo<G> kAliquota[] = {
+      CampoDelimitado("CST", tdTexto, CodigoTXT<CST, DeTexto>()),
+      CampoDelimitado("vBC", tdDecimal, Membro<vBC>()),
+      CampoDelimitado(NomeAliq, tdDecimal, Membro<pAliq>()),
+      CampoDelimitado(NomeValor, tdDecimal, Membro<vValor>()),
   };
-  static constexpr TCampoTXT<G> kQuantidade[] = {
-      {"CST", tctTexto, CodigoTXT<CST, DeTexto>()},
-      {"qBCProd", tctDecimal, Membro<&G::qBCProd>()},
-      {"vAliqProd", tctDecimal, Membro<&G::vAliqProd>()},
-      {NomeValor, tctDecimal, Membro<vValor>()},
+  static constexpr TDescricaoCampo<G> kQuantidade[] = {
+      CampoDelimitado("CST", tdTexto, CodigoTXT<CST, DeTexto>()),
+      CampoDelimitado("qBCProd", tdDecimal, Membro<&G::qBCProd>()),
+      CampoDelimitado("vAliqProd", tdDecimal, Membro<&G::vAliqProd>()),
+      CampoDelimitado(NomeValor, tdDecimal, Membro<vValor>()),
   };
-  static constexpr TCampoTXT<G> kSituacao[] = {
-      {"CST", tctTexto, CodigoTXT<CST, DeTexto>()},
+  static constexpr TDescricaoCampo<G> kSituacao[] = {
+      CampoDelimitado("CST", tdTexto, CodigoTXT<CST, DeTexto>()),
   };
-  static constexpr TCampoTXT<G> kSituacaoValor[] = {
-      {"CST", tctTexto, CodigoTXT<CST, DeTexto>()},
-      {NomeValor, tctDecimal, Membro<vValor>()},
+  static constexpr TDescricaoCampo<G> kSituacaoValor[] = {
+      CampoDelimitado("CST", tdTexto, CodigoTXT<CST, DeTexto>()),
+      CampoDelimitado(NomeValor, tdDecimal, Membro<vValor>()),
   };
 };
 using TFormasPIS = TFormasPISCOFINS<TPIS, &TPIS::CST, &conv::StrToPISCST, &TPIS::vBC, &TPIS::pPIS, &TPIS::vPIS>;
 using TFormasCOFINS =
     TFormasPISCOFINS<TCOFINS, &TCOFINS::CST, &conv::StrToCOFINSCST, &TCOFINS::vBC, &TCOFINS::pCOFINS, &TCOFINS::vCOFINS>;
 
-constexpr TCampoTXT<TPIS> kPISOutrAliquota[] = {
-    {"vBC", tctDecimal, Membro<&TPIS::vBC>()},
-    {"pPIS", tctDecimal, Membro<&TPIS::pPIS>()},
-    {"vPIS", tctDecimal, Membro<&TPIS::vPIS>(), 3.1},
+constexpr TDescricaoCampo<TPIS> kPISOutrAliquota[] = {
+    CampoDelimitado("vBC", tdDecimal, Membro<&TPIS::vBC>()),
+    CampoDelimitado("pPIS", tdDecimal, Membro<&TPIS::pPIS>()),
+    CampoDelimitado("vPIS", tdDecimal, Membro<&TPIS::vPIS>(), 3.1),
 };
-constexpr TCampoTXT<TPIS> kPISOutrQuantidade[] = {
-    {"qBCProd", tctDecimal, Membro<&TPIS::qBCProd>()},
-    {"vAliqProd", tctDecimal, Membro<&TPIS::vAliqProd>()},
+constexpr TDescricaoCampo<TPIS> kPISOutrQuantidade[] = {
+    CampoDelimitado("qBCProd", tdDecimal, Membro<&TPIS::qBCProd>()),
+    CampoDelimitado("vAliqProd", tdDecimal, Membro<&TPIS::vAliqProd>()),
 };
-constexpr TCampoTXT<TCOFINS> kCOFINSOutrAliquota[] = {
-    {"vBC", tctDecimal, Membro<&TCOFINS::vBC>()},
-    {"pCOFINS", tctDecimal, Membro<&TCOFINS::pCOFINS>()},
+constexpr TDescricaoCampo<TCOFINS> kCOFINSOutrAliquota[] = {
+    CampoDelimitado("vBC", tdDecimal, Membro<&TCOFINS::vBC>()),
+    CampoDelimitado("pCOFINS", tdDecimal, Membro<&TCOFINS::pCOFINS>()),
 };
-constexpr TCampoTXT<TCOFINS> kCOFINSOutrQuantidade[] = {
-    {"qBCProd", tctDecimal, Membro<&TCOFINS::qBCProd>()},
-    {"vAliqProd", tctDecimal, Membro<&TCOFINS::vAliqProd>()},
+constexpr TDescricaoCampo<TCOFINS> kCOFINSOutrQuantidade[] = {
+    CampoDelimitado("qBCProd", tdDecimal, Membro<&TCOFINS::qBCProd>()),
+    CampoDelimitado("vAliqProd", tdDecimal, Membro<&TCOFINS::vAliqProd>()),
 };
 
 // The ST forms: the value alone, the rate form, the quantity form.
@@ -159,43 +159,43 @@ template <typename G, auto vBC, auto pAliq, auto vValor>
 struct TFormasST {
   static constexpr std::string_view NomeAliq = std::is_same_v<G, TPISST> ? "pPIS" : "pCOFINS";
   static constexpr std::string_view NomeValor = std::is_same_v<G, TPISST> ? "vPIS" : "vCOFINS";
-  static constexpr TCampoTXT<G> kValor[] = {{NomeValor, tctDecimal, Membro<vValor>()}};
-  static constexpr TCampoTXT<G> kAliquota[] = {
-      {"vBC", tctDecimal, Membro<vBC>()},
-      {NomeAliq, tctDecimal, Membro<pAliq>()},
+  static constexpr TDescricaoCampo<G> kValor[] = {CampoDelimitado(NomeValor, tdDecimal, Membro<vValor>())};
+  static constexpr TDescricaoCampo<G> kAliquota[] = {
+      CampoDelimitado("vBC", tdDecimal, Membro<vBC>()),
+      CampoDelimitado(NomeAliq, tdDecimal, Membro<pAliq>()),
   };
-  static constexpr TCampoTXT<G> kQuantidade[] = {
-      {"qBCProd", tctDecimal, Membro<&G::qBCProd>()},
-      {"vAliqProd", tctDecimal, Membro<&G::vAliqProd>()},
+  static constexpr TDescricaoCampo<G> kQuantidade[] = {
+      CampoDelimitado("qBCProd", tdDecimal, Membro<&G::qBCProd>()),
+      CampoDelimitado("vAliqProd", tdDecimal, Membro<&G::vAliqProd>()),
   };
 };
 using TFormasPISST = TFormasST<TPISST, &TPISST::vBC, &TPISST::pPIS, &TPISST::vPIS>;
 using TFormasCOFINSST = TFormasST<TCOFINSST, &TCOFINSST::vBC, &TCOFINSST::pCOFINS, &TCOFINSST::vCOFINS>;
 
-constexpr TCampoTXT<TISSQN> kISSQN[] = {
-    {"vBC", tctDecimal, Membro<&TISSQN::vBC>()},
-    {"vAliq", tctDecimal, Membro<&TISSQN::vAliq>()},
-    {"vISSQN", tctDecimal, Membro<&TISSQN::vISSQN>()},
-    {"cMunFG", tctInteiro, Membro<&TISSQN::cMunFG>()},
-    {"cListServ", tctTexto, Membro<&TISSQN::cListServ>()},
-    {"vDeducao", tctDecimal, Membro<&TISSQN::vDeducao>()},
-    {"vOutro", tctDecimal, Membro<&TISSQN::vOutro>()},
-    {"vDescIncond", tctDecimal, Membro<&TISSQN::vDescIncond>()},
-    {"vDescCond", tctDecimal, Membro<&TISSQN::vDescCond>()},
-    {"vISSRet", tctDecimal, Membro<&TISSQN::vISSRet>()},
-    {"indISS", tctTexto, CodigoTXT<&TISSQN::indISS, &convNFe::StrToIndISS>()},
-    {"cServico", tctTexto, Membro<&TISSQN::cServico>()},
-    {"cMun", tctInteiro, Membro<&TISSQN::cMun>()},
-    {"cPais", tctInteiro, Membro<&TISSQN::cPais>()},
-    {"nProcesso", tctTexto, Membro<&TISSQN::nProcesso>()},
-    {"indIncentivo", tctTexto, CodigoTXT<&TISSQN::indIncentivo, &conv::StrToIndIncentivo>()},
-    {"cSitTrib", tctTexto, CodigoTXT<&TISSQN::cSitTrib, &convNFe::StrToISSQNcSitTrib>()},
+constexpr TDescricaoCampo<TISSQN> kISSQN[] = {
+    CampoDelimitado("vBC", tdDecimal, Membro<&TISSQN::vBC>()),
+    CampoDelimitado("vAliq", tdDecimal, Membro<&TISSQN::vAliq>()),
+    CampoDelimitado("vISSQN", tdDecimal, Membro<&TISSQN::vISSQN>()),
+    CampoDelimitado("cMunFG", tdInteiro, Membro<&TISSQN::cMunFG>()),
+    CampoDelimitado("cListServ", tdTexto, Membro<&TISSQN::cListServ>()),
+    CampoDelimitado("vDeducao", tdDecimal, Membro<&TISSQN::vDeducao>()),
+    CampoDelimitado("vOutro", tdDecimal, Membro<&TISSQN::vOutro>()),
+    CampoDelimitado("vDescIncond", tdDecimal, Membro<&TISSQN::vDescIncond>()),
+    CampoDelimitado("vDescCond", tdDecimal, Membro<&TISSQN::vDescCond>()),
+    CampoDelimitado("vISSRet", tdDecimal, Membro<&TISSQN::vISSRet>()),
+    CampoDelimitado("indISS", tdTexto, CodigoTXT<&TISSQN::indISS, &convNFe::StrToIndISS>()),
+    CampoDelimitado("cServico", tdTexto, Membro<&TISSQN::cServico>()),
+    CampoDelimitado("cMun", tdInteiro, Membro<&TISSQN::cMun>()),
+    CampoDelimitado("cPais", tdInteiro, Membro<&TISSQN::cPais>()),
+    CampoDelimitado("nProcesso", tdTexto, Membro<&TISSQN::nProcesso>()),
+    CampoDelimitado("indIncentivo", tdTexto, CodigoTXT<&TISSQN::indIncentivo, &conv::StrToIndIncentivo>()),
+    CampoDelimitado("cSitTrib", tdTexto, CodigoTXT<&TISSQN::cSitTrib, &convNFe::StrToISSQNcSitTrib>()),
 };
 
 TImposto& Imposto(const TNFeRTXT& r, TNFe& n) { return r.Ultimo(n.det, "H").imposto; }
 
 Currency Decimal(const TNFeRTXT& r, std::string_view nome) {
-  return Currency::FromDouble(r.LerCampo(tctDecimal, nome).AsDouble());
+  return Currency::FromDouble(r.LerCampo(tdDecimal, nome).AsDouble());
 }
 
 // An "O10" or "O11" line without a value, or with zero, keeps the one that

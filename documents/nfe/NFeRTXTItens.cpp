@@ -11,7 +11,7 @@ namespace vero::documents::nfe {
 namespace {
 
 namespace convNFe = vknConversaoNFe;
-using enum TTipoCampoTXT;
+using enum TTipoDelimitado;
 
 // An integer field kept as its decimal text (a weapon's serial numbers).
 template <auto M>
@@ -20,165 +20,165 @@ constexpr TMembroCampo<descricao::GrupoDe<M>> NumeroComoTexto() {
   return {nullptr, [](G& g, const TVariant& v) { g.*M = vero::rtl::IntToStr(v.AsInteger()); }};
 }
 
-constexpr TCampoTXT<TProd> kProd[] = {
-    {"cProd", tctTexto, Membro<&TProd::cProd>()},
-    {"cEAN", tctTexto, Membro<&TProd::cEAN>()},
-    {"xProd", tctTexto, Membro<&TProd::xProd>()},
-    {"NCM", tctTexto, Membro<&TProd::NCM>()},
-    {"EXTIPI", tctTexto, Membro<&TProd::EXTIPI>()},
-    {"CFOP", tctTextoLivre, Membro<&TProd::CFOP>()},
-    {"uCom", tctTexto, Membro<&TProd::uCom>()},
-    {"qCom", tctDecimal, Membro<&TProd::qCom>()},
-    {"vUnCom", tctDecimal, Membro<&TProd::vUnCom>()},
-    {"vProd", tctDecimal, Membro<&TProd::vProd>()},
-    {"cEANTrib", tctTexto, Membro<&TProd::cEANTrib>()},
-    {"uTrib", tctTexto, Membro<&TProd::uTrib>()},
-    {"qTrib", tctDecimal, Membro<&TProd::qTrib>()},
-    {"vUnTrib", tctDecimal, Membro<&TProd::vUnTrib>()},
-    {"vFrete", tctDecimal, Membro<&TProd::vFrete>()},
-    {"vSeg", tctDecimal, Membro<&TProd::vSeg>()},
-    {"vDesc", tctDecimal, Membro<&TProd::vDesc>()},
-    {"vOutro", tctDecimal, Membro<&TProd::vOutro>()},
-    {"indTot", tctTexto, CodigoTXT<&TProd::indTot, &convNFe::StrToIndTot>()},
-    {"xPed", tctTexto, Membro<&TProd::xPed>()},
-    {"nItemPed", tctTexto, Membro<&TProd::nItemPed>()},
-    {"nFCI", tctTexto, Membro<&TProd::nFCI>()},
-    {"indEscala", tctTexto, CodigoTXT<&TProd::indEscala, &convNFe::StrToIndEscala>(), 4.0},
-    {"CNPJFab", tctTexto, Membro<&TProd::CNPJFab>(), 4.0},
-    {"cBenef", tctTexto, Membro<&TProd::cBenef>(), 4.0},
+constexpr TDescricaoCampo<TProd> kProd[] = {
+    CampoDelimitado("cProd", tdTexto, Membro<&TProd::cProd>()),
+    CampoDelimitado("cEAN", tdTexto, Membro<&TProd::cEAN>()),
+    CampoDelimitado("xProd", tdTexto, Membro<&TProd::xProd>()),
+    CampoDelimitado("NCM", tdTexto, Membro<&TProd::NCM>()),
+    CampoDelimitado("EXTIPI", tdTexto, Membro<&TProd::EXTIPI>()),
+    CampoDelimitado("CFOP", tdTextoLivre, Membro<&TProd::CFOP>()),
+    CampoDelimitado("uCom", tdTexto, Membro<&TProd::uCom>()),
+    CampoDelimitado("qCom", tdDecimal, Membro<&TProd::qCom>()),
+    CampoDelimitado("vUnCom", tdDecimal, Membro<&TProd::vUnCom>()),
+    CampoDelimitado("vProd", tdDecimal, Membro<&TProd::vProd>()),
+    CampoDelimitado("cEANTrib", tdTexto, Membro<&TProd::cEANTrib>()),
+    CampoDelimitado("uTrib", tdTexto, Membro<&TProd::uTrib>()),
+    CampoDelimitado("qTrib", tdDecimal, Membro<&TProd::qTrib>()),
+    CampoDelimitado("vUnTrib", tdDecimal, Membro<&TProd::vUnTrib>()),
+    CampoDelimitado("vFrete", tdDecimal, Membro<&TProd::vFrete>()),
+    CampoDelimitado("vSeg", tdDecimal, Membro<&TProd::vSeg>()),
+    CampoDelimitado("vDesc", tdDecimal, Membro<&TProd::vDesc>()),
+    CampoDelimitado("vOutro", tdDecimal, Membro<&TProd::vOutro>()),
+    CampoDelimitado("indTot", tdTexto, CodigoTXT<&TProd::indTot, &convNFe::StrToIndTot>()),
+    CampoDelimitado("xPed", tdTexto, Membro<&TProd::xPed>()),
+    CampoDelimitado("nItemPed", tdTexto, Membro<&TProd::nItemPed>()),
+    CampoDelimitado("nFCI", tdTexto, Membro<&TProd::nFCI>()),
+    CampoDelimitado("indEscala", tdTexto, CodigoTXT<&TProd::indEscala, &convNFe::StrToIndEscala>(), 4.0),
+    CampoDelimitado("CNPJFab", tdTexto, Membro<&TProd::CNPJFab>(), 4.0),
+    CampoDelimitado("cBenef", tdTexto, Membro<&TProd::cBenef>(), 4.0),
 };
 
 using TDI = TDICollectionItem;
-constexpr TCampoTXT<TDI> kDI[] = {
-    {"nDI", tctTexto, Membro<&TDI::nDI>()},
-    {"dDI", tctData, Data<&TDI::dDI>()},
-    {"xLocDesemb", tctTexto, Membro<&TDI::xLocDesemb>()},
-    {"UFDesemb", tctTexto, Membro<&TDI::UFDesemb>()},
-    {"dDesemb", tctData, Data<&TDI::dDesemb>()},
-    {"tpViaTransp", tctTexto, CodigoTXT<&TDI::tpViaTransp, &convNFe::StrToTipoViaTransp>()},
-    {"cExportador", tctTexto, Membro<&TDI::cExportador>()},
-    {"vAFRMM", tctDecimal, Membro<&TDI::vAFRMM>(), 3.1},
-    {"tpIntermedio", tctTexto, CodigoTXT<&TDI::tpIntermedio, &convNFe::StrToTipoIntermedio>(), 3.1},
-    {"CNPJ", tctTexto, Membro<&TDI::CNPJCPF>(), 3.1},
-    {"UFTerceiro", tctTexto, Membro<&TDI::UFTerceiro>(), 3.1},
+constexpr TDescricaoCampo<TDI> kDI[] = {
+    CampoDelimitado("nDI", tdTexto, Membro<&TDI::nDI>()),
+    CampoDelimitado("dDI", tdData, Data<&TDI::dDI>()),
+    CampoDelimitado("xLocDesemb", tdTexto, Membro<&TDI::xLocDesemb>()),
+    CampoDelimitado("UFDesemb", tdTexto, Membro<&TDI::UFDesemb>()),
+    CampoDelimitado("dDesemb", tdData, Data<&TDI::dDesemb>()),
+    CampoDelimitado("tpViaTransp", tdTexto, CodigoTXT<&TDI::tpViaTransp, &convNFe::StrToTipoViaTransp>()),
+    CampoDelimitado("cExportador", tdTexto, Membro<&TDI::cExportador>()),
+    CampoDelimitado("vAFRMM", tdDecimal, Membro<&TDI::vAFRMM>(), 3.1),
+    CampoDelimitado("tpIntermedio", tdTexto, CodigoTXT<&TDI::tpIntermedio, &convNFe::StrToTipoIntermedio>(), 3.1),
+    CampoDelimitado("CNPJ", tdTexto, Membro<&TDI::CNPJCPF>(), 3.1),
+    CampoDelimitado("UFTerceiro", tdTexto, Membro<&TDI::UFTerceiro>(), 3.1),
 };
 
 using TAdi = TAdiCollectionItem;
-constexpr TCampoTXT<TAdi> kAdi[] = {
-    {"nAdicao", tctInteiro, Membro<&TAdi::nAdicao>()},
-    {"nSeqAdic", tctInteiro, Membro<&TAdi::nSeqAdic>()},
-    {"cFabricante", tctTexto, Membro<&TAdi::cFabricante>()},
-    {"vDescDI", tctDecimal, Membro<&TAdi::vDescDI>()},
-    {"nDraw", tctTexto, Membro<&TAdi::nDraw>()},
+constexpr TDescricaoCampo<TAdi> kAdi[] = {
+    CampoDelimitado("nAdicao", tdInteiro, Membro<&TAdi::nAdicao>()),
+    CampoDelimitado("nSeqAdic", tdInteiro, Membro<&TAdi::nSeqAdic>()),
+    CampoDelimitado("cFabricante", tdTexto, Membro<&TAdi::cFabricante>()),
+    CampoDelimitado("vDescDI", tdDecimal, Membro<&TAdi::vDescDI>()),
+    CampoDelimitado("nDraw", tdTexto, Membro<&TAdi::nDraw>()),
 };
 
 using TExport = TdetExportCollectionItem;
-constexpr TCampoTXT<TExport> kExportInd[] = {
-    {"nRE", tctTexto, Membro<&TExport::nRE>()},
-    {"chNFe", tctTexto, Membro<&TExport::chNFe>()},
-    {"qExport", tctDecimal, Membro<&TExport::qExport>()},
+constexpr TDescricaoCampo<TExport> kExportInd[] = {
+    CampoDelimitado("nRE", tdTexto, Membro<&TExport::nRE>()),
+    CampoDelimitado("chNFe", tdTexto, Membro<&TExport::chNFe>()),
+    CampoDelimitado("qExport", tdDecimal, Membro<&TExport::qExport>()),
 };
 
 using TRastro = TRastroCollectionItem;
-constexpr TCampoTXT<TRastro> kRastro[] = {
-    {"nLote", tctTexto, Membro<&TRastro::nLote>()},   {"qLote", tctDecimal, Membro<&TRastro::qLote>()},
-    {"dFab", tctData, Data<&TRastro::dFab>()},         {"dVal", tctData, Data<&TRastro::dVal>()},
-    {"cAgreg", tctTexto, Membro<&TRastro::cAgreg>()},
+constexpr TDescricaoCampo<TRastro> kRastro[] = {
+    CampoDelimitado("nLote", tdTexto, Membro<&TRastro::nLote>()),   CampoDelimitado("qLote", tdDecimal, Membro<&TRastro::qLote>()),
+    CampoDelimitado("dFab", tdData, Data<&TRastro::dFab>()),         CampoDelimitado("dVal", tdData, Data<&TRastro::dVal>()),
+    CampoDelimitado("cAgreg", tdTexto, Membro<&TRastro::cAgreg>()),
 };
 
-constexpr TCampoTXT<TveicProd> kVeicProd[] = {
-    {"tpOp", tctTexto, CodigoTXT<&TveicProd::tpOp, &convNFe::StrToTipoOperacao>()},
-    {"chassi", tctTexto, Membro<&TveicProd::chassi>()},
-    {"cCor", tctTexto, Membro<&TveicProd::cCor>()},
-    {"xCor", tctTexto, Membro<&TveicProd::xCor>()},
-    {"pot", tctTexto, Membro<&TveicProd::pot>()},
-    {"Cilin", tctTexto, Membro<&TveicProd::cilin>()},
-    {"pesoL", tctTexto, Membro<&TveicProd::pesoL>()},
-    {"pesoB", tctTexto, Membro<&TveicProd::pesoB>()},
-    {"nSerie", tctTexto, Membro<&TveicProd::nSerie>()},
-    {"tpComb", tctTexto, Membro<&TveicProd::tpComb>()},
-    {"nMotor", tctTexto, Membro<&TveicProd::nMotor>()},
-    {"CMT", tctTexto, Membro<&TveicProd::CMT>()},
-    {"dist", tctTexto, Membro<&TveicProd::dist>()},
-    {"anoMod", tctInteiro, Membro<&TveicProd::anoMod>()},
-    {"anoFab", tctInteiro, Membro<&TveicProd::anoFab>()},
-    {"tpPint", tctTexto, Membro<&TveicProd::tpPint>()},
-    {"tpVeic", tctInteiro, Membro<&TveicProd::tpVeic>()},
-    {"espVeic", tctInteiro, Membro<&TveicProd::espVeic>()},
-    {"VIN", tctTexto, Membro<&TveicProd::VIN>()},
-    {"condVeic", tctTexto, CodigoTXT<&TveicProd::condVeic, &convNFe::StrToCondicaoVeiculo>()},
-    {"cMod", tctTexto, Membro<&TveicProd::cMod>()},
-    {"cCorDenatran", tctTexto, Membro<&TveicProd::cCorDENATRAN>()},
-    {"lota", tctInteiro, Membro<&TveicProd::lota>()},
-    {"tpRest", tctInteiro, Membro<&TveicProd::tpRest>()},
+constexpr TDescricaoCampo<TveicProd> kVeicProd[] = {
+    CampoDelimitado("tpOp", tdTexto, CodigoTXT<&TveicProd::tpOp, &convNFe::StrToTipoOperacao>()),
+    CampoDelimitado("chassi", tdTexto, Membro<&TveicProd::chassi>()),
+    CampoDelimitado("cCor", tdTexto, Membro<&TveicProd::cCor>()),
+    CampoDelimitado("xCor", tdTexto, Membro<&TveicProd::xCor>()),
+    CampoDelimitado("pot", tdTexto, Membro<&TveicProd::pot>()),
+    CampoDelimitado("Cilin", tdTexto, Membro<&TveicProd::cilin>()),
+    CampoDelimitado("pesoL", tdTexto, Membro<&TveicProd::pesoL>()),
+    CampoDelimitado("pesoB", tdTexto, Membro<&TveicProd::pesoB>()),
+    CampoDelimitado("nSerie", tdTexto, Membro<&TveicProd::nSerie>()),
+    CampoDelimitado("tpComb", tdTexto, Membro<&TveicProd::tpComb>()),
+    CampoDelimitado("nMotor", tdTexto, Membro<&TveicProd::nMotor>()),
+    CampoDelimitado("CMT", tdTexto, Membro<&TveicProd::CMT>()),
+    CampoDelimitado("dist", tdTexto, Membro<&TveicProd::dist>()),
+    CampoDelimitado("anoMod", tdInteiro, Membro<&TveicProd::anoMod>()),
+    CampoDelimitado("anoFab", tdInteiro, Membro<&TveicProd::anoFab>()),
+    CampoDelimitado("tpPint", tdTexto, Membro<&TveicProd::tpPint>()),
+    CampoDelimitado("tpVeic", tdInteiro, Membro<&TveicProd::tpVeic>()),
+    CampoDelimitado("espVeic", tdInteiro, Membro<&TveicProd::espVeic>()),
+    CampoDelimitado("VIN", tdTexto, Membro<&TveicProd::VIN>()),
+    CampoDelimitado("condVeic", tdTexto, CodigoTXT<&TveicProd::condVeic, &convNFe::StrToCondicaoVeiculo>()),
+    CampoDelimitado("cMod", tdTexto, Membro<&TveicProd::cMod>()),
+    CampoDelimitado("cCorDenatran", tdTexto, Membro<&TveicProd::cCorDENATRAN>()),
+    CampoDelimitado("lota", tdInteiro, Membro<&TveicProd::lota>()),
+    CampoDelimitado("tpRest", tdInteiro, Membro<&TveicProd::tpRest>()),
 };
 
 using TMed = TMedCollectionItem;
-constexpr TCampoTXT<TMed> kMed[] = {
-    {"nLote", tctTexto, Membro<&TMed::nLote>(), 0, 4.0},
-    {"qLote", tctDecimal, Membro<&TMed::qLote>(), 0, 4.0},
-    {"dFab", tctData, Data<&TMed::dFab>(), 0, 4.0},
-    {"dVal", tctData, Data<&TMed::dVal>(), 0, 4.0},
-    {"cProdANVISA", tctTexto, Membro<&TMed::cProdANVISA>(), 4.0},
-    {"xMotivoIsencao", tctTexto, Membro<&TMed::xMotivoIsencao>(), 4.0},
-    {"vPMC", tctDecimal, Membro<&TMed::vPMC>()},
+constexpr TDescricaoCampo<TMed> kMed[] = {
+    CampoDelimitado("nLote", tdTexto, Membro<&TMed::nLote>(), 0, 4.0),
+    CampoDelimitado("qLote", tdDecimal, Membro<&TMed::qLote>(), 0, 4.0),
+    CampoDelimitado("dFab", tdData, Data<&TMed::dFab>(), 0, 4.0),
+    CampoDelimitado("dVal", tdData, Data<&TMed::dVal>(), 0, 4.0),
+    CampoDelimitado("cProdANVISA", tdTexto, Membro<&TMed::cProdANVISA>(), 4.0),
+    CampoDelimitado("xMotivoIsencao", tdTexto, Membro<&TMed::xMotivoIsencao>(), 4.0),
+    CampoDelimitado("vPMC", tdDecimal, Membro<&TMed::vPMC>()),
 };
 
 using TArma = TArmaCollectionItem;
-constexpr TCampoTXT<TArma> kArma[] = {
-    {"tpArma", tctTexto, CodigoTXT<&TArma::tpArma, &convNFe::StrToTipoArma>()},
-    {"nSerie", tctInteiro, NumeroComoTexto<&TArma::nSerie>()},
-    {"nCano", tctInteiro, NumeroComoTexto<&TArma::nCano>()},
-    {"descr", tctTexto, Membro<&TArma::descr>()},
+constexpr TDescricaoCampo<TArma> kArma[] = {
+    CampoDelimitado("tpArma", tdTexto, CodigoTXT<&TArma::tpArma, &convNFe::StrToTipoArma>()),
+    CampoDelimitado("nSerie", tdInteiro, NumeroComoTexto<&TArma::nSerie>()),
+    CampoDelimitado("nCano", tdInteiro, NumeroComoTexto<&TArma::nCano>()),
+    CampoDelimitado("descr", tdTexto, Membro<&TArma::descr>()),
 };
 
-constexpr TCampoTXT<TComb> kComb[] = {
-    {"cProdANP", tctInteiro, Membro<&TComb::cProdANP>()},
-    {"pMixGN", tctDecimal, Membro<&TComb::pMixGN>(), 0, 4.0},
-    {"descANP", tctTexto, Membro<&TComb::descANP>(), 4.0},
-    {"pGLP", tctDecimal, Membro<&TComb::pGLP>(), 4.0},
-    {"pGNn", tctDecimal, Membro<&TComb::pGNn>(), 4.0},
-    {"pGNi", tctDecimal, Membro<&TComb::pGNi>(), 4.0},
-    {"vPart", tctDecimal, Membro<&TComb::vPart>(), 4.0},
-    {"CODIF", tctTextoLivre, Membro<&TComb::CODIF>()},
-    {"qTemp", tctDecimal, Membro<&TComb::qTemp>()},
-    {"UFCons", tctTexto, Membro<&TComb::UFCons>()},
+constexpr TDescricaoCampo<TComb> kComb[] = {
+    CampoDelimitado("cProdANP", tdInteiro, Membro<&TComb::cProdANP>()),
+    CampoDelimitado("pMixGN", tdDecimal, Membro<&TComb::pMixGN>(), 0, 4.0),
+    CampoDelimitado("descANP", tdTexto, Membro<&TComb::descANP>(), 4.0),
+    CampoDelimitado("pGLP", tdDecimal, Membro<&TComb::pGLP>(), 4.0),
+    CampoDelimitado("pGNn", tdDecimal, Membro<&TComb::pGNn>(), 4.0),
+    CampoDelimitado("pGNi", tdDecimal, Membro<&TComb::pGNi>(), 4.0),
+    CampoDelimitado("vPart", tdDecimal, Membro<&TComb::vPart>(), 4.0),
+    CampoDelimitado("CODIF", tdTextoLivre, Membro<&TComb::CODIF>()),
+    CampoDelimitado("qTemp", tdDecimal, Membro<&TComb::qTemp>()),
+    CampoDelimitado("UFCons", tdTexto, Membro<&TComb::UFCons>()),
 };
 
-constexpr TCampoTXT<TCIDE> kCIDE[] = {
-    {"qBCprod", tctDecimal, Membro<&TCIDE::qBCProd>()},
-    {"vAliqProd", tctDecimal, Membro<&TCIDE::vAliqProd>()},
-    {"vCIDE", tctDecimal, Membro<&TCIDE::vCIDE>()},
+constexpr TDescricaoCampo<TCIDE> kCIDE[] = {
+    CampoDelimitado("qBCprod", tdDecimal, Membro<&TCIDE::qBCProd>()),
+    CampoDelimitado("vAliqProd", tdDecimal, Membro<&TCIDE::vAliqProd>()),
+    CampoDelimitado("vCIDE", tdDecimal, Membro<&TCIDE::vCIDE>()),
 };
 
-constexpr TCampoTXT<Tencerrante> kEncerrante[] = {
-    {"nBico", tctInteiro, Membro<&Tencerrante::nBico>()},
-    {"nBomba", tctInteiro, Membro<&Tencerrante::nBomba>()},
-    {"nTanque", tctInteiro, Membro<&Tencerrante::nTanque>()},
-    {"vEncIni", tctDecimal, Membro<&Tencerrante::vEncIni>()},
-    {"vEncFin", tctDecimal, Membro<&Tencerrante::vEncFin>()},
+constexpr TDescricaoCampo<Tencerrante> kEncerrante[] = {
+    CampoDelimitado("nBico", tdInteiro, Membro<&Tencerrante::nBico>()),
+    CampoDelimitado("nBomba", tdInteiro, Membro<&Tencerrante::nBomba>()),
+    CampoDelimitado("nTanque", tdInteiro, Membro<&Tencerrante::nTanque>()),
+    CampoDelimitado("vEncIni", tdDecimal, Membro<&Tencerrante::vEncIni>()),
+    CampoDelimitado("vEncFin", tdDecimal, Membro<&Tencerrante::vEncFin>()),
 };
 
-constexpr TCampoTXT<TICMSComb> kICMSComb[] = {
-    {"vBCICMS", tctDecimal, Membro<&TICMSComb::vBCICMS>()},
-    {"vICMS", tctDecimal, Membro<&TICMSComb::vICMS>()},
-    {"vBCICMSST", tctDecimal, Membro<&TICMSComb::vBCICMSST>()},
-    {"vICMSST", tctDecimal, Membro<&TICMSComb::vICMSST>()},
+constexpr TDescricaoCampo<TICMSComb> kICMSComb[] = {
+    CampoDelimitado("vBCICMS", tdDecimal, Membro<&TICMSComb::vBCICMS>()),
+    CampoDelimitado("vICMS", tdDecimal, Membro<&TICMSComb::vICMS>()),
+    CampoDelimitado("vBCICMSST", tdDecimal, Membro<&TICMSComb::vBCICMSST>()),
+    CampoDelimitado("vICMSST", tdDecimal, Membro<&TICMSComb::vICMSST>()),
 };
 
-constexpr TCampoTXT<TICMSInter> kICMSInter[] = {
-    {"vBCICMSSTDest", tctDecimal, Membro<&TICMSInter::vBCICMSSTDest>()},
-    {"vICMSSTDest", tctDecimal, Membro<&TICMSInter::vICMSSTDest>()},
+constexpr TDescricaoCampo<TICMSInter> kICMSInter[] = {
+    CampoDelimitado("vBCICMSSTDest", tdDecimal, Membro<&TICMSInter::vBCICMSSTDest>()),
+    CampoDelimitado("vICMSSTDest", tdDecimal, Membro<&TICMSInter::vICMSSTDest>()),
 };
 
-constexpr TCampoTXT<TICMSCons> kICMSCons[] = {
-    {"vBCICMSSTCons", tctDecimal, Membro<&TICMSCons::vBCICMSSTCons>()},
-    {"vICMSSTCons", tctDecimal, Membro<&TICMSCons::vICMSSTCons>()},
-    {"UFcons", tctTexto, Membro<&TICMSCons::UFCons>()},
+constexpr TDescricaoCampo<TICMSCons> kICMSCons[] = {
+    CampoDelimitado("vBCICMSSTCons", tdDecimal, Membro<&TICMSCons::vBCICMSSTCons>()),
+    CampoDelimitado("vICMSSTCons", tdDecimal, Membro<&TICMSCons::vICMSSTCons>()),
+    CampoDelimitado("UFcons", tdTexto, Membro<&TICMSCons::UFCons>()),
 };
 
 TProd& Prod(const TNFeRTXT& r, TNFe& n) { return r.Ultimo(n.det, "H").prod; }
-std::string Texto(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tctTexto, nome).AsString(); }
+std::string Texto(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tdTexto, nome).AsString(); }
 
 constexpr TRegistroTXT kRegistros[] = {
     {"H",
@@ -207,7 +207,7 @@ constexpr TRegistroTXT kRegistros[] = {
     {"L117", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(Prod(r, n).comb.ICMSCons, kICMSCons); }},
     {"M",
      [](TNFeRTXT& r, TNFe& n) {
-       r.Ultimo(n.det, "H").imposto.vTotTrib = vero::rtl::Currency::FromDouble(r.LerCampo(tctDecimal, "vTotTrib").AsDouble());
+       r.Ultimo(n.det, "H").imposto.vTotTrib = vero::rtl::Currency::FromDouble(r.LerCampo(tdDecimal, "vTotTrib").AsDouble());
      }},
 };
 

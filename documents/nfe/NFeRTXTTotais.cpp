@@ -12,190 +12,190 @@ namespace {
 
 namespace conv = vknConversao;
 namespace convNFe = vknConversaoNFe;
-using enum TTipoCampoTXT;
+using enum TTipoDelimitado;
 
-constexpr TCampoTXT<TICMSTot> kICMSTot[] = {
-    {"vBC", tctDecimal, Membro<&TICMSTot::vBC>()},
-    {"vICMS", tctDecimal, Membro<&TICMSTot::vICMS>()},
-    {"vICMSDeson", tctDecimal, Membro<&TICMSTot::vICMSDeson>()},
-    {"vFCP", tctDecimal, Membro<&TICMSTot::vFCP>()},
-    {"vBCST", tctDecimal, Membro<&TICMSTot::vBCST>()},
-    {"vST", tctDecimal, Membro<&TICMSTot::vST>()},
-    {"vFCPST", tctDecimal, Membro<&TICMSTot::vFCPST>()},
-    {"vFCPSTRet", tctDecimal, Membro<&TICMSTot::vFCPSTRet>()},
-    {"vProd", tctDecimal, Membro<&TICMSTot::vProd>()},
-    {"vFrete", tctDecimal, Membro<&TICMSTot::vFrete>()},
-    {"vSeg", tctDecimal, Membro<&TICMSTot::vSeg>()},
-    {"vDesc", tctDecimal, Membro<&TICMSTot::vDesc>()},
-    {"vII", tctDecimal, Membro<&TICMSTot::vII>()},
-    {"vIPI", tctDecimal, Membro<&TICMSTot::vIPI>()},
-    {"vIPIDevol", tctDecimal, Membro<&TICMSTot::vIPIDevol>()},
-    {"vPIS", tctDecimal, Membro<&TICMSTot::vPIS>()},
-    {"vCOFINS", tctDecimal, Membro<&TICMSTot::vCOFINS>()},
-    {"vOutro", tctDecimal, Membro<&TICMSTot::vOutro>()},
-    {"vNF", tctDecimal, Membro<&TICMSTot::vNF>()},
-    {"vTotTrib", tctDecimal, Membro<&TICMSTot::vTotTrib>()},
+constexpr TDescricaoCampo<TICMSTot> kICMSTot[] = {
+    CampoDelimitado("vBC", tdDecimal, Membro<&TICMSTot::vBC>()),
+    CampoDelimitado("vICMS", tdDecimal, Membro<&TICMSTot::vICMS>()),
+    CampoDelimitado("vICMSDeson", tdDecimal, Membro<&TICMSTot::vICMSDeson>()),
+    CampoDelimitado("vFCP", tdDecimal, Membro<&TICMSTot::vFCP>()),
+    CampoDelimitado("vBCST", tdDecimal, Membro<&TICMSTot::vBCST>()),
+    CampoDelimitado("vST", tdDecimal, Membro<&TICMSTot::vST>()),
+    CampoDelimitado("vFCPST", tdDecimal, Membro<&TICMSTot::vFCPST>()),
+    CampoDelimitado("vFCPSTRet", tdDecimal, Membro<&TICMSTot::vFCPSTRet>()),
+    CampoDelimitado("vProd", tdDecimal, Membro<&TICMSTot::vProd>()),
+    CampoDelimitado("vFrete", tdDecimal, Membro<&TICMSTot::vFrete>()),
+    CampoDelimitado("vSeg", tdDecimal, Membro<&TICMSTot::vSeg>()),
+    CampoDelimitado("vDesc", tdDecimal, Membro<&TICMSTot::vDesc>()),
+    CampoDelimitado("vII", tdDecimal, Membro<&TICMSTot::vII>()),
+    CampoDelimitado("vIPI", tdDecimal, Membro<&TICMSTot::vIPI>()),
+    CampoDelimitado("vIPIDevol", tdDecimal, Membro<&TICMSTot::vIPIDevol>()),
+    CampoDelimitado("vPIS", tdDecimal, Membro<&TICMSTot::vPIS>()),
+    CampoDelimitado("vCOFINS", tdDecimal, Membro<&TICMSTot::vCOFINS>()),
+    CampoDelimitado("vOutro", tdDecimal, Membro<&TICMSTot::vOutro>()),
+    CampoDelimitado("vNF", tdDecimal, Membro<&TICMSTot::vNF>()),
+    CampoDelimitado("vTotTrib", tdDecimal, Membro<&TICMSTot::vTotTrib>()),
 };
-constexpr TCampoTXT<TICMSTot> kFCPUFDest[] = {{"vFCPUFDest", tctDecimal, Membro<&TICMSTot::vFCPUFDest>()}};
-constexpr TCampoTXT<TICMSTot> kICMSUFDest[] = {{"vICMSUFDest", tctDecimal, Membro<&TICMSTot::vICMSUFDest>()}};
-constexpr TCampoTXT<TICMSTot> kICMSUFRemet[] = {{"vICMSUFRemet", tctDecimal, Membro<&TICMSTot::vICMSUFRemet>()}};
+constexpr TDescricaoCampo<TICMSTot> kFCPUFDest[] = {CampoDelimitado("vFCPUFDest", tdDecimal, Membro<&TICMSTot::vFCPUFDest>())};
+constexpr TDescricaoCampo<TICMSTot> kICMSUFDest[] = {CampoDelimitado("vICMSUFDest", tdDecimal, Membro<&TICMSTot::vICMSUFDest>())};
+constexpr TDescricaoCampo<TICMSTot> kICMSUFRemet[] = {CampoDelimitado("vICMSUFRemet", tdDecimal, Membro<&TICMSTot::vICMSUFRemet>())};
 
-constexpr TCampoTXT<TISSQNtot> kISSQNtot[] = {
-    {"vServ", tctDecimal, Membro<&TISSQNtot::vServ>()},
-    {"vBC", tctDecimal, Membro<&TISSQNtot::vBC>()},
-    {"vISS", tctDecimal, Membro<&TISSQNtot::vISS>()},
-    {"vPIS", tctDecimal, Membro<&TISSQNtot::vPIS>()},
-    {"vCOFINS", tctDecimal, Membro<&TISSQNtot::vCOFINS>()},
-    {"dCompet", tctData, Data<&TISSQNtot::dCompet>()},
-    {"vDeducao", tctDecimal, Membro<&TISSQNtot::vDeducao>()},
-    {"vOutro", tctDecimal, Membro<&TISSQNtot::vOutro>()},
-    {"vDescIncond", tctDecimal, Membro<&TISSQNtot::vDescIncond>()},
-    {"vDescCond", tctDecimal, Membro<&TISSQNtot::vDescCond>()},
-    {"vISSRet", tctDecimal, Membro<&TISSQNtot::vISSRet>()},
-    {"cRegTrib", tctTexto, CodigoTXT<&TISSQNtot::cRegTrib, &conv::StrToRegTribISSQN>()},
-};
-
-constexpr TCampoTXT<TretTrib> kRetTrib[] = {
-    {"vRetPIS", tctDecimal, Membro<&TretTrib::vRetPIS>()},
-    {"vRetCOFINS", tctDecimal, Membro<&TretTrib::vRetCOFINS>()},
-    {"vRetCSLL", tctDecimal, Membro<&TretTrib::vRetCSLL>()},
-    {"vBCIRRF", tctDecimal, Membro<&TretTrib::vBCIRRF>()},
-    {"vIRRF", tctDecimal, Membro<&TretTrib::vIRRF>()},
-    {"vBCRetPrev", tctDecimal, Membro<&TretTrib::vBCRetPrev>()},
-    {"vRetPrev", tctDecimal, Membro<&TretTrib::vRetPrev>()},
+constexpr TDescricaoCampo<TISSQNtot> kISSQNtot[] = {
+    CampoDelimitado("vServ", tdDecimal, Membro<&TISSQNtot::vServ>()),
+    CampoDelimitado("vBC", tdDecimal, Membro<&TISSQNtot::vBC>()),
+    CampoDelimitado("vISS", tdDecimal, Membro<&TISSQNtot::vISS>()),
+    CampoDelimitado("vPIS", tdDecimal, Membro<&TISSQNtot::vPIS>()),
+    CampoDelimitado("vCOFINS", tdDecimal, Membro<&TISSQNtot::vCOFINS>()),
+    CampoDelimitado("dCompet", tdData, Data<&TISSQNtot::dCompet>()),
+    CampoDelimitado("vDeducao", tdDecimal, Membro<&TISSQNtot::vDeducao>()),
+    CampoDelimitado("vOutro", tdDecimal, Membro<&TISSQNtot::vOutro>()),
+    CampoDelimitado("vDescIncond", tdDecimal, Membro<&TISSQNtot::vDescIncond>()),
+    CampoDelimitado("vDescCond", tdDecimal, Membro<&TISSQNtot::vDescCond>()),
+    CampoDelimitado("vISSRet", tdDecimal, Membro<&TISSQNtot::vISSRet>()),
+    CampoDelimitado("cRegTrib", tdTexto, CodigoTXT<&TISSQNtot::cRegTrib, &conv::StrToRegTribISSQN>()),
 };
 
-constexpr TCampoTXT<TTransp> kModFrete[] = {
-    {"modFrete", tctTexto, CodigoTXT<&TTransp::modFrete, &convNFe::StrToModalidadeFrete>()}};
-
-constexpr TCampoTXT<TTransporta> kTransporta[] = {
-    {"xNome", tctTexto, Membro<&TTransporta::xNome>()}, {"IE", tctTexto, Membro<&TTransporta::IE>()},
-    {"xEnder", tctTexto, Membro<&TTransporta::xEnder>()}, {"xMun", tctTexto, Membro<&TTransporta::xMun>()},
-    {"UF", tctTexto, Membro<&TTransporta::UF>()},
+constexpr TDescricaoCampo<TretTrib> kRetTrib[] = {
+    CampoDelimitado("vRetPIS", tdDecimal, Membro<&TretTrib::vRetPIS>()),
+    CampoDelimitado("vRetCOFINS", tdDecimal, Membro<&TretTrib::vRetCOFINS>()),
+    CampoDelimitado("vRetCSLL", tdDecimal, Membro<&TretTrib::vRetCSLL>()),
+    CampoDelimitado("vBCIRRF", tdDecimal, Membro<&TretTrib::vBCIRRF>()),
+    CampoDelimitado("vIRRF", tdDecimal, Membro<&TretTrib::vIRRF>()),
+    CampoDelimitado("vBCRetPrev", tdDecimal, Membro<&TretTrib::vBCRetPrev>()),
+    CampoDelimitado("vRetPrev", tdDecimal, Membro<&TretTrib::vRetPrev>()),
 };
 
-constexpr TCampoTXT<TretTransp> kRetTransp[] = {
-    {"vServ", tctDecimal, Membro<&TretTransp::vServ>()},
-    {"vBCRet", tctDecimal, Membro<&TretTransp::vBCRet>()},
-    {"pICMSRet", tctDecimal, Membro<&TretTransp::pICMSRet>()},
-    {"vICMSRet", tctDecimal, Membro<&TretTransp::vICMSRet>()},
-    {"CFOP", tctTextoLivre, Membro<&TretTransp::CFOP>()},
+constexpr TDescricaoCampo<TTransp> kModFrete[] = {
+    CampoDelimitado("modFrete", tdTexto, CodigoTXT<&TTransp::modFrete, &convNFe::StrToModalidadeFrete>())};
+
+constexpr TDescricaoCampo<TTransporta> kTransporta[] = {
+    CampoDelimitado("xNome", tdTexto, Membro<&TTransporta::xNome>()), CampoDelimitado("IE", tdTexto, Membro<&TTransporta::IE>()),
+    CampoDelimitado("xEnder", tdTexto, Membro<&TTransporta::xEnder>()), CampoDelimitado("xMun", tdTexto, Membro<&TTransporta::xMun>()),
+    CampoDelimitado("UF", tdTexto, Membro<&TTransporta::UF>()),
+};
+
+constexpr TDescricaoCampo<TretTransp> kRetTransp[] = {
+    CampoDelimitado("vServ", tdDecimal, Membro<&TretTransp::vServ>()),
+    CampoDelimitado("vBCRet", tdDecimal, Membro<&TretTransp::vBCRet>()),
+    CampoDelimitado("pICMSRet", tdDecimal, Membro<&TretTransp::pICMSRet>()),
+    CampoDelimitado("vICMSRet", tdDecimal, Membro<&TretTransp::vICMSRet>()),
+    CampoDelimitado("CFOP", tdTextoLivre, Membro<&TretTransp::CFOP>()),
     // Read as text and converted as a number: an empty or non-numeric code
     // fails.
-    {"cMunFG", tctTexto, Membro<&TretTransp::cMunFG>()},
+    CampoDelimitado("cMunFG", tdTexto, Membro<&TretTransp::cMunFG>()),
 };
 
 // The vehicle and each trailer have the same fields.
 template <typename G>
-constexpr TCampoTXT<G> kVeiculo[] = {
-    {"placa", tctTexto, Membro<&G::placa>()},
-    {"UF", tctTexto, Membro<&G::UF>()},
-    {"RNTC", tctTexto, Membro<&G::RNTC>()},
+constexpr TDescricaoCampo<G> kVeiculo[] = {
+    CampoDelimitado("placa", tdTexto, Membro<&G::placa>()),
+    CampoDelimitado("UF", tdTexto, Membro<&G::UF>()),
+    CampoDelimitado("RNTC", tdTexto, Membro<&G::RNTC>()),
 };
 
 using TVol = TVolCollectionItem;
-constexpr TCampoTXT<TVol> kVol[] = {
-    {"qVol", tctInteiro, Membro<&TVol::qVol>()},  {"esp", tctTexto, Membro<&TVol::esp>()},
-    {"marca", tctTexto, Membro<&TVol::marca>()},  {"nVol", tctTexto, Membro<&TVol::nVol>()},
-    {"pesoL", tctDecimal, Membro<&TVol::pesoL>()}, {"pesoB", tctDecimal, Membro<&TVol::pesoB>()},
+constexpr TDescricaoCampo<TVol> kVol[] = {
+    CampoDelimitado("qVol", tdInteiro, Membro<&TVol::qVol>()),  CampoDelimitado("esp", tdTexto, Membro<&TVol::esp>()),
+    CampoDelimitado("marca", tdTexto, Membro<&TVol::marca>()),  CampoDelimitado("nVol", tdTexto, Membro<&TVol::nVol>()),
+    CampoDelimitado("pesoL", tdDecimal, Membro<&TVol::pesoL>()), CampoDelimitado("pesoB", tdDecimal, Membro<&TVol::pesoB>()),
 };
 
-constexpr TCampoTXT<TFat> kFat[] = {
-    {"nFat", tctTexto, Membro<&TFat::nFat>()},
-    {"vOrig", tctDecimal, Membro<&TFat::vOrig>()},
-    {"vDesc", tctDecimal, Membro<&TFat::vDesc>()},
-    {"vLiq", tctDecimal, Membro<&TFat::vLiq>()},
+constexpr TDescricaoCampo<TFat> kFat[] = {
+    CampoDelimitado("nFat", tdTexto, Membro<&TFat::nFat>()),
+    CampoDelimitado("vOrig", tdDecimal, Membro<&TFat::vOrig>()),
+    CampoDelimitado("vDesc", tdDecimal, Membro<&TFat::vDesc>()),
+    CampoDelimitado("vLiq", tdDecimal, Membro<&TFat::vLiq>()),
 };
 
 using TDup = TDupCollectionItem;
-constexpr TCampoTXT<TDup> kDup[] = {
-    {"nDup", tctTexto, Membro<&TDup::nDup>()},
-    {"dVenc", tctData, Data<&TDup::dVenc>()},
-    {"vDup", tctDecimal, Membro<&TDup::vDup>()},
+constexpr TDescricaoCampo<TDup> kDup[] = {
+    CampoDelimitado("nDup", tdTexto, Membro<&TDup::nDup>()),
+    CampoDelimitado("dVenc", tdData, Data<&TDup::dVenc>()),
+    CampoDelimitado("vDup", tdDecimal, Membro<&TDup::vDup>()),
 };
 
 using TPag = TpagCollectionItem;
-constexpr TCampoTXT<TPag> kPag310[] = {
-    {"tPag", tctTexto, CodigoTXT<&TPag::tPag, &convNFe::StrToFormaPagamento>()},
-    {"vPag", tctDecimal, Membro<&TPag::vPag>()},
-    {"card", tctTexto, CodigoTXT<&TPag::tpIntegra, &conv::StrToTpIntegra>()},
-    {"CNPJ", tctTexto, Membro<&TPag::CNPJ>()},
-    {"tBand", tctTexto, CodigoTXT<&TPag::tBand, &convNFe::StrToBandeiraCartao>()},
-    {"cAut", tctTexto, Membro<&TPag::cAut>()},
+constexpr TDescricaoCampo<TPag> kPag310[] = {
+    CampoDelimitado("tPag", tdTexto, CodigoTXT<&TPag::tPag, &convNFe::StrToFormaPagamento>()),
+    CampoDelimitado("vPag", tdDecimal, Membro<&TPag::vPag>()),
+    CampoDelimitado("card", tdTexto, CodigoTXT<&TPag::tpIntegra, &conv::StrToTpIntegra>()),
+    CampoDelimitado("CNPJ", tdTexto, Membro<&TPag::CNPJ>()),
+    CampoDelimitado("tBand", tdTexto, CodigoTXT<&TPag::tBand, &convNFe::StrToBandeiraCartao>()),
+    CampoDelimitado("cAut", tdTexto, Membro<&TPag::cAut>()),
 };
-constexpr TCampoTXT<TPag> kPag[] = {
-    {"indPag", tctTexto, CodigoTXT<&TPag::indPag, &convNFe::StrToIndPag>()},
-    {"tPag", tctTexto, CodigoTXT<&TPag::tPag, &convNFe::StrToFormaPagamento>()},
-    {"vPag", tctDecimal, Membro<&TPag::vPag>()},
+constexpr TDescricaoCampo<TPag> kPag[] = {
+    CampoDelimitado("indPag", tdTexto, CodigoTXT<&TPag::indPag, &convNFe::StrToIndPag>()),
+    CampoDelimitado("tPag", tdTexto, CodigoTXT<&TPag::tPag, &convNFe::StrToFormaPagamento>()),
+    CampoDelimitado("vPag", tdDecimal, Membro<&TPag::vPag>()),
 };
-constexpr TCampoTXT<TPag> kCartao[] = {
-    {"CNPJ", tctTexto, Membro<&TPag::CNPJ>()},
-    {"tBand", tctTexto, CodigoTXT<&TPag::tBand, &convNFe::StrToBandeiraCartao>()},
-    {"cAut", tctTexto, Membro<&TPag::cAut>()},
+constexpr TDescricaoCampo<TPag> kCartao[] = {
+    CampoDelimitado("CNPJ", tdTexto, Membro<&TPag::CNPJ>()),
+    CampoDelimitado("tBand", tdTexto, CodigoTXT<&TPag::tBand, &convNFe::StrToBandeiraCartao>()),
+    CampoDelimitado("cAut", tdTexto, Membro<&TPag::cAut>()),
 };
 
-constexpr TCampoTXT<TInfAdic> kInfAdic[] = {
-    {"infAdFisco", tctTexto, Membro<&TInfAdic::infAdFisco>()},
-    {"infCpl", tctTexto, Membro<&TInfAdic::infCpl>()},
+constexpr TDescricaoCampo<TInfAdic> kInfAdic[] = {
+    CampoDelimitado("infAdFisco", tdTexto, Membro<&TInfAdic::infAdFisco>()),
+    CampoDelimitado("infCpl", tdTexto, Membro<&TInfAdic::infCpl>()),
 };
 
 template <typename G>
-constexpr TCampoTXT<G> kObservacao[] = {
-    {"xCampo", tctTexto, Membro<&G::xCampo>()},
-    {"xTexto", tctTexto, Membro<&G::xTexto>()},
+constexpr TDescricaoCampo<G> kObservacao[] = {
+    CampoDelimitado("xCampo", tdTexto, Membro<&G::xCampo>()),
+    CampoDelimitado("xTexto", tdTexto, Membro<&G::xTexto>()),
 };
 
 using TProcRef = TprocRefCollectionItem;
-constexpr TCampoTXT<TProcRef> kProcRef[] = {
-    {"nProc", tctTexto, Membro<&TProcRef::nProc>()},
-    {"indProc", tctTexto, CodigoTXT<&TProcRef::indProc, &convNFe::StrToIndProc>()},
+constexpr TDescricaoCampo<TProcRef> kProcRef[] = {
+    CampoDelimitado("nProc", tdTexto, Membro<&TProcRef::nProc>()),
+    CampoDelimitado("indProc", tdTexto, CodigoTXT<&TProcRef::indProc, &convNFe::StrToIndProc>()),
 };
 
-constexpr TCampoTXT<TExporta> kExporta[] = {
-    {"UFembarq", tctTexto, Membro<&TExporta::UFEmbarq>()},
-    {"xLocEmbarq", tctTexto, Membro<&TExporta::xLocEmbarq>()},
-    {"UFSaidaPais", tctTexto, Membro<&TExporta::UFSaidaPais>()},
-    {"xLocExporta", tctTexto, Membro<&TExporta::xLocExporta>()},
-    {"xLocDespacho", tctTexto, Membro<&TExporta::xLocDespacho>()},
+constexpr TDescricaoCampo<TExporta> kExporta[] = {
+    CampoDelimitado("UFembarq", tdTexto, Membro<&TExporta::UFEmbarq>()),
+    CampoDelimitado("xLocEmbarq", tdTexto, Membro<&TExporta::xLocEmbarq>()),
+    CampoDelimitado("UFSaidaPais", tdTexto, Membro<&TExporta::UFSaidaPais>()),
+    CampoDelimitado("xLocExporta", tdTexto, Membro<&TExporta::xLocExporta>()),
+    CampoDelimitado("xLocDespacho", tdTexto, Membro<&TExporta::xLocDespacho>()),
 };
 
-constexpr TCampoTXT<TCompra> kCompra[] = {
-    {"xNEmp", tctTexto, Membro<&TCompra::xNEmp>()},
-    {"xPed", tctTexto, Membro<&TCompra::xPed>()},
-    {"xCont", tctTexto, Membro<&TCompra::xCont>()},
+constexpr TDescricaoCampo<TCompra> kCompra[] = {
+    CampoDelimitado("xNEmp", tdTexto, Membro<&TCompra::xNEmp>()),
+    CampoDelimitado("xPed", tdTexto, Membro<&TCompra::xPed>()),
+    CampoDelimitado("xCont", tdTexto, Membro<&TCompra::xCont>()),
 };
 
-constexpr TCampoTXT<Tcana> kCana[] = {
-    {"safra", tctTexto, Membro<&Tcana::safra>()},     {"ref", tctTexto, Membro<&Tcana::ref>()},
-    {"qTotMes", tctDecimal, Membro<&Tcana::qTotMes>()}, {"qTotAnt", tctDecimal, Membro<&Tcana::qTotAnt>()},
-    {"qTotGer", tctDecimal, Membro<&Tcana::qTotGer>()}, {"vFor", tctDecimal, Membro<&Tcana::vFor>()},
-    {"vTotDed", tctDecimal, Membro<&Tcana::vTotDed>()}, {"vLiqFor", tctDecimal, Membro<&Tcana::vLiqFor>()},
+constexpr TDescricaoCampo<Tcana> kCana[] = {
+    CampoDelimitado("safra", tdTexto, Membro<&Tcana::safra>()),     CampoDelimitado("ref", tdTexto, Membro<&Tcana::ref>()),
+    CampoDelimitado("qTotMes", tdDecimal, Membro<&Tcana::qTotMes>()), CampoDelimitado("qTotAnt", tdDecimal, Membro<&Tcana::qTotAnt>()),
+    CampoDelimitado("qTotGer", tdDecimal, Membro<&Tcana::qTotGer>()), CampoDelimitado("vFor", tdDecimal, Membro<&Tcana::vFor>()),
+    CampoDelimitado("vTotDed", tdDecimal, Membro<&Tcana::vTotDed>()), CampoDelimitado("vLiqFor", tdDecimal, Membro<&Tcana::vLiqFor>()),
 };
 
 using TForDia = TForDiaCollectionItem;
-constexpr TCampoTXT<TForDia> kForDia[] = {
-    {"dia", tctInteiro, Membro<&TForDia::dia>()},
-    {"qtde", tctDecimal, Membro<&TForDia::qtde>()},
+constexpr TDescricaoCampo<TForDia> kForDia[] = {
+    CampoDelimitado("dia", tdInteiro, Membro<&TForDia::dia>()),
+    CampoDelimitado("qtde", tdDecimal, Membro<&TForDia::qtde>()),
 };
 
 using TDeduc = TDeducCollectionItem;
-constexpr TCampoTXT<TDeduc> kDeduc[] = {
-    {"xDed", tctTexto, Membro<&TDeduc::xDed>()},
-    {"vDed", tctDecimal, Membro<&TDeduc::vDed>()},
+constexpr TDescricaoCampo<TDeduc> kDeduc[] = {
+    CampoDelimitado("xDed", tdTexto, Membro<&TDeduc::xDed>()),
+    CampoDelimitado("vDed", tdDecimal, Membro<&TDeduc::vDed>()),
 };
 
-constexpr TCampoTXT<TinfRespTec> kInfRespTec[] = {
-    {"CNPJ", tctTexto, Membro<&TinfRespTec::CNPJ>()},
-    {"xContato", tctTexto, Membro<&TinfRespTec::xContato>()},
-    {"email", tctTexto, Membro<&TinfRespTec::email>()},
-    {"fone", tctTexto, Membro<&TinfRespTec::fone>()},
+constexpr TDescricaoCampo<TinfRespTec> kInfRespTec[] = {
+    CampoDelimitado("CNPJ", tdTexto, Membro<&TinfRespTec::CNPJ>()),
+    CampoDelimitado("xContato", tdTexto, Membro<&TinfRespTec::xContato>()),
+    CampoDelimitado("email", tdTexto, Membro<&TinfRespTec::email>()),
+    CampoDelimitado("fone", tdTexto, Membro<&TinfRespTec::fone>()),
 };
-constexpr TCampoTXT<TinfRespTec> kCSRT[] = {
-    {"idCSRT", tctInteiro, Membro<&TinfRespTec::idCSRT>()},
-    {"hashCSRT", tctTexto, Membro<&TinfRespTec::hashCSRT>()},
+constexpr TDescricaoCampo<TinfRespTec> kCSRT[] = {
+    CampoDelimitado("idCSRT", tdInteiro, Membro<&TinfRespTec::idCSRT>()),
+    CampoDelimitado("hashCSRT", tdTexto, Membro<&TinfRespTec::hashCSRT>()),
 };
 
-std::string Texto(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tctTexto, nome).AsString(); }
+std::string Texto(const TNFeRTXT& r, std::string_view nome) { return r.LerCampo(tdTexto, nome).AsString(); }
 
 constexpr TRegistroTXT kRegistros[] = {
     {"W02", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(n.total.ICMSTot, kICMSTot); }},
@@ -231,7 +231,7 @@ constexpr TRegistroTXT kRegistros[] = {
      }},
     {"YA09",
      [](TNFeRTXT& r, TNFe& n) {
-       n.pag.vTroco = vero::rtl::Currency::FromDouble(r.LerCampo(tctDecimal, "vTroco").AsDouble());
+       n.pag.vTroco = vero::rtl::Currency::FromDouble(r.LerCampo(tdDecimal, "vTroco").AsDouble());
      }},
     {"Z", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(n.infAdic, kInfAdic); }},
     {"Z04", [](TNFeRTXT& r, TNFe& n) { r.LerCampos(*n.infAdic.obsCont.New(), kObservacao<TobsContCollectionItem>); }},

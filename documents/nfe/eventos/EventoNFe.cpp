@@ -5,6 +5,7 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/vknConversao.h"
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfe/eventos/EventoNFeCampos.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -21,169 +22,7 @@ constexpr std::string_view cCondUsoAtor =
     "O emitente ou destinatário da NF-e, declara que permite o transportador declarado no campo CNPJ/CPF deste "
     "evento a autorizar os transportadores subcontratados ou redespachados a terem acesso ao download da NF-e";
 
-using E = TVozuTipoEvento;
-using F = TFormatoCampo;
-using G = TDetEvento;
-using Campo = TDescricaoCampo<G>;
-
-// A date-time of the detail in the layout's form, with the offset of the
-// State the detail names (the author's authority, or its UF text).
-std::string DataHoraUTC(vero::rtl::TDateTime AData, const std::string& AUF) {
-  return vero::foundation::DateTimeTodh(AData) + vero::foundation::GetUTC(AUF, AData);
-}
-std::string UFAutor(const G& g) { return vero::foundation::CodigoUFparaUF(g.cOrgaoAutor); }
-
-constexpr TMembroCampo<G> Fixo1() {
-  return {[](const G&) { return TVariant("1"); }, nullptr};
-}
-constexpr TMembroCampo<G> CodigoAutor() {
-  return {[](const G& g) { return TVariant(vknConversaoNFe::TipoAutorToStr(g.tpAutor)); }, nullptr};
-}
-constexpr TMembroCampo<G> CondUso() {
-  return {[](const G& g) { return TVariant(g.xCondUso()); }, nullptr};
-}
-
-// The plain fields of each detail group after descEvento, in the layout's
-// order; the groups and choices the tables cannot say are written by hand
-// after them.
-constexpr Campo kCCe[] = {
-    {"xCorrecao", "HP20", F::fcTexto, 15, 1000, 1, {}, Membro<&G::xCorrecao>()},
-    {"xCondUso", "HP20a", F::fcTexto, 1, 5000, 1, {}, CondUso()},
-};
-constexpr Campo kCancelamento[] = {
-    {"nProt", "HP20", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProt>()},
-    {"xJust", "HP21", F::fcTexto, 15, 255, 1, {}, Membro<&G::xJust>()},
-};
-constexpr Campo kDesconhecimento[] = {
-    {"xJust", "HP20", F::fcTexto, 15, 255, 0, {}, Membro<&G::xJust>()},
-};
-constexpr Campo kOperNaoRealizada[] = {
-    {"xJust", "HP20", F::fcTexto, 15, 255, 1, {}, Membro<&G::xJust>()},
-};
-constexpr Campo kPedProrrog[] = {
-    {"nProt", "HP20", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProt>()},
-};
-constexpr Campo kCanPedProrrog[] = {
-    {"idPedidoCancelado", "HP20", F::fcTexto, 54, 54, 1, {}, Membro<&G::idPedidoCancelado>()},
-    {"nProt", "HP21", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProt>()},
-};
-constexpr Campo kCancSubst[] = {
-    {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"tpAutor", "HP21", F::fcTexto, 1, 1, 1, {}, Fixo1()},
-    {"verAplic", "HP22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"nProt", "HP23", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProt>()},
-    {"xJust", "HP24", F::fcTexto, 15, 255, 1, {}, Membro<&G::xJust>()},
-    {"chNFeRef", "HP25", F::fcTexto, 44, 44, 1, {}, Membro<&G::chNFeRef>(), "Chave do DFe"},
-};
-constexpr Campo kEPEC[] = {
-    {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"tpAutor", "HP21", F::fcTexto, 1, 1, 1, {}, Fixo1()},
-    {"verAplic", "HP22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"dhEmi", "HP23", F::fcTexto, 1, 50, 1, {},
-     {[](const G& g) { return TVariant(DataHoraUTC(g.dhEmi, UFAutor(g))); }, nullptr}},
-    {"tpNF", "HP24", F::fcTexto, 1, 1, 1, {},
-     {[](const G& g) { return TVariant(g.tpNF == VozuDFeConversao::TTipoNFe::tnSaida ? "1" : "0"); }, nullptr}},
-    {"IE", "HP25", F::fcTexto, 2, 14, 1, {}, Membro<&G::IE>()},
-};
-constexpr Campo kComprEntrega[] = {
-    {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"tpAutor", "HP21", F::fcTexto, 1, 1, 1, {}, Fixo1()},
-    {"verAplic", "HP22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"dhEntrega", "HP23", F::fcTexto, 25, 25, 1, {},
-     {[](const G& g) { return TVariant(DataHoraUTC(g.dhEntrega, UFAutor(g))); }, nullptr}, "Data de emissão"},
-    {"nDoc", "HP24", F::fcTexto, 2, 20, 1, {}, Membro<&G::nDoc>()},
-    {"xNome", "HP25", F::fcTexto, 2, 60, 1, {}, Membro<&G::xNome>()},
-    {"latGPS", "HP26", F::fcDecimal6, 1, 10, 0, {}, Membro<&G::latGPS>()},
-    {"longGPS", "HP27", F::fcDecimal6, 1, 11, 0, {}, Membro<&G::longGPS>()},
-    {"hashComprovante", "HP28", F::fcTexto, 28, 28, 1, {}, Membro<&G::hashComprovante>()},
-    {"dhHashComprovante", "HP29", F::fcTexto, 25, 25, 1, {},
-     {[](const G& g) { return TVariant(DataHoraUTC(g.dhHashComprovante, UFAutor(g))); }, nullptr},
-     "Data de emissão"},
-};
-constexpr Campo kCancComprEntrega[] = {
-    {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"tpAutor", "HP21", F::fcTexto, 1, 1, 1, {}, Fixo1()},
-    {"verAplic", "HP22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"nProtEvento", "HP23", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProtEvento>()},
-};
-constexpr Campo kAtorInteressado[] = {
-    {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"tpAutor", "HP21", F::fcTexto, 1, 1, 1, {}, CodigoAutor()},
-    {"verAplic", "HP22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-};
-constexpr Campo kInsucessoEntrega[] = {
-    {"cOrgaoAutor", "P20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"verAplic", "P21", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"dhTentativaEntrega", "P30", F::fcTexto, 1, 50, 1, {},
-     {[](const G& g) { return TVariant(DataHoraUTC(g.dhTentativaEntrega, g.UF)); }, nullptr}},
-    {"nTentativa", "P31", F::fcInteiro, 3, 3, 0, {}, Membro<&G::nTentativa>()},
-    {"tpMotivo", "P32", F::fcTexto, 1, 1, 1, {},
-     {[](const G& g) { return TVariant(vknConversaoNFe::MotivoInsucessoToStr(g.tpMotivo)); }, nullptr}},
-    {"xJustMotivo", "P33", F::fcTexto, 25, 250, 0, {},
-     {[](const G& g) { return TVariant(g.tpMotivo == TtpMotivo::tmOutro ? g.xJustMotivo : std::string()); },
-      nullptr}},
-    {"latGPS", "P34", F::fcDecimal6, 1, 10, 0, {}, Membro<&G::latGPS>()},
-    {"longGPS", "P35", F::fcDecimal6, 1, 11, 0, {}, Membro<&G::longGPS>()},
-    {"hashTentativaEntrega", "P36", F::fcTexto, 20, 20, 1, {}, Membro<&G::hashTentativaEntrega>()},
-    {"dhHashTentativaEntrega", "P37", F::fcTexto, 25, 25, 0, {},
-     {[](const G& g) {
-        return TVariant(g.dhHashTentativaEntrega == 0 ? std::string() : DataHoraUTC(g.dhHashTentativaEntrega, g.UF));
-      },
-      nullptr}},
-};
-constexpr Campo kCancInsucessoEntrega[] = {
-    {"cOrgaoAutor", "P20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"verAplic", "P21", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"nProtEvento", "HP23", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProtEvento>()},
-};
-constexpr Campo kConcFinanceira[] = {
-    {"verAplic", "P20", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-};
-constexpr Campo kCancConcFinanceira[] = {
-    {"verAplic", "P22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"nProtEvento", "P23", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProtEvento>()},
-};
-constexpr Campo kCancGenerico[] = {
-    {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
-    {"verAplic", "P21", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    {"tpEventoAut", "HP22", F::fcTexto, 6, 6, 1, {}, Membro<&G::tpEventoAut>()},
-    {"nProtEvento", "HP23", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProtEvento>()},
-};
-
-struct TLeiauteDetalhe {
-  E Tipo;
-  std::string_view IdDescricao;
-  std::span<const Campo> Campos;
-};
-
-constexpr TLeiauteDetalhe kDetalhes[] = {
-    {E::teCCe, "HP19", kCCe},
-    {E::teCancelamento, "HP19", kCancelamento},
-    {E::teManifDestConfirmacao, "HP19", {}},
-    {E::teManifDestCiencia, "HP19", {}},
-    {E::teManifDestDesconhecimento, "HP19", kDesconhecimento},
-    {E::teManifDestOperNaoRealizada, "HP19", kOperNaoRealizada},
-    {E::tePedProrrog1, "HP19", kPedProrrog},
-    {E::tePedProrrog2, "HP19", kPedProrrog},
-    {E::teCanPedProrrog1, "HP19", kCanPedProrrog},
-    {E::teCanPedProrrog2, "HP19", kCanPedProrrog},
-    {E::teCancSubst, "HP19", kCancSubst},
-    {E::teEPECNFe, "HP19", kEPEC},
-    {E::teComprEntregaNFe, "HP19", kComprEntrega},
-    {E::teCancComprEntregaNFe, "HP19", kCancComprEntrega},
-    {E::teAtorInteressadoNFe, "HP19", kAtorInteressado},
-    {E::teInsucessoEntregaNFe, "HP19", kInsucessoEntrega},
-    {E::teCancInsucessoEntregaNFe, "HP19", kCancInsucessoEntrega},
-    {E::teConcFinanceira, "P19", kConcFinanceira},
-    {E::teCancConcFinanceira, "P19", kCancConcFinanceira},
-    {E::teCancGenerico, "HP19", kCancGenerico},
-};
-
-const TLeiauteDetalhe* Detalhe(E ATipo) {
-  for (const TLeiauteDetalhe& d : kDetalhes)
-    if (d.Tipo == ATipo) return &d;
-  return nullptr;
-}
+using namespace evento;
 
 bool ManifestacaoDestinatario(E t) {
   return t == E::teManifDestConfirmacao || t == E::teManifDestCiencia || t == E::teManifDestDesconhecimento ||
@@ -263,9 +102,8 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarEvento(TInfEventoCollectionItem& 
 std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarInfEvento(TInfEvento& ev) {
   std::unique_ptr<TVozuXmlNode> inf = CreateElement("infEvento");
   inf->SetAttribute("Id", ev.Id);
-  Anexar(*inf, AddCampo(F::fcInteiro, "HP08", "cOrgao", 1, 2, 1, TVariant(ev.GetcOrgao())));
-  Anexar(*inf, AddCampo(F::fcTexto, "HP09", "tpAmb", 1, 1, 1, TVariant(VozuDFeConversao::TipoAmbienteToStr(ev.tpAmb)),
-                        "Identificação do Ambiente"));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "cOrgao"), ev));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "tpAmb"), ev));
 
   std::string documento = vero::foundation::OnlyCPFCNPJAlphaNum(ev.CNPJ);
   if (documento.empty()) documento = ExtrairCNPJCPFChaveAcesso(ev.chNFe);
@@ -281,12 +119,11 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarInfEvento(TInfEvento& ev) {
     if (!vero::foundation::ValidarCPF(documento).empty()) AdicionarAlerta("HP11", "CPF", dsc_cpf, err_msg_invalido);
   }
 
-  Anexar(*inf, AddCampo(F::fcTexto, "HP12", "chNFe", 44, 44, 1, TVariant(ev.chNFe), "Chave do DFe"));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "chNFe"), ev));
   if (!ValidarChaveAcesso(ev.chNFe)) AdicionarAlerta("HP12", "chNFe", "", "Chave de NF-e inválida");
-  Anexar(*inf, AddCampo(F::fcTexto, "HP13", "dhEvento", 1, 50, 1,
-                        TVariant(DataHoraUTC(ev.dhEvento, vero::foundation::CodigoUFparaUF(ev.GetcOrgao())))));
-  Anexar(*inf, AddCampo(F::fcInteiro, "HP14", "tpEvento", 6, 6, 1, TVariant(ev.TipoEvento())));
-  Anexar(*inf, AddCampo(F::fcInteiro, "HP15", "nSeqEvento", 1, 2, 1, TVariant(ev.nSeqEvento)));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "dhEvento"), ev));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "tpEvento"), ev));
+  Anexar(*inf, GerarCampo(*this, CampoDe(kEvento, "nSeqEvento"), ev));
   Anexar(*inf, AddCampo(F::fcTexto, "HP16", "verEvento", 1, 4, 1, TVariant(Versao)));
 
   // Once off, the accent switch stays off for this writer.
@@ -307,7 +144,7 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarDetEvento(const TInfEvento& ev) {
     return no;
   }
   Anexar(*no, AddCampo(F::fcTexto, leiaute->IdDescricao, "descEvento", 4, 60, 1, TVariant(ev.DescricaoEvento())));
-  for (const Campo& c : leiaute->Campos) Anexar(*no, GerarCampo(*this, c, det));
+  GerarCampos(*this, *no, det, leiaute->Campos);
 
   switch (ev.tpEvento) {
     case E::tePedProrrog1:
@@ -316,7 +153,7 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarDetEvento(const TInfEvento& ev) {
         const TitemPedidoCollectionItem& item = *det.itemPedido.Items(i);
         std::unique_ptr<TVozuXmlNode> g = CreateElement("itemPedido");
         g->SetAttribute("numItem", std::to_string(item.numItem));
-        Anexar(*g, AddCampo(F::fcDecimal2, "HP22", "qtdeItem", 1, 15, 1, TVariant(item.qtdeItem.ToDouble())));
+        GerarCampos(*this, *g, item, kItemPedido);
         no->AppendChild(std::move(g));
       }
       if (det.itemPedido.Count() > 990) AdicionarAlerta("#1", "itemPedido", "", std::string(cMaximo) + "990");
@@ -341,27 +178,23 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarDetEvento(const TInfEvento& ev) {
           if (!vero::foundation::ValidarCPF(doc).empty()) AdicionarAlerta("HP29", "CPF", dsc_cpf, err_msg_invalido);
         }
       };
-      auto valor = [&](std::string_view id, std::string_view tag, const vero::rtl::Currency& v, std::string_view desc) {
-        return AddCampo(F::fcDecimal2, id, tag, 1, 15, 1, TVariant(v.ToDouble()), desc);
-      };
       if (modelo == "55") {
         std::unique_ptr<TVozuXmlNode> g = CreateElement("dest");
-        Anexar(*g, AddCampo(F::fcTexto, "HP27", "UF", 2, 2, 1, TVariant(d.UF)));
+        Anexar(*g, GerarCampo(*this, CampoDe(kDestEPEC, "UF"), d));
         identificacao(*g);
-        Anexar(*g, AddCampo(F::fcTexto, "HP31", "IE", 2, 14, 0, TVariant(d.IE)));
-        Anexar(*g, valor("HP32", "vNF", det.vNF, "Valor Total do DF-e"));
-        Anexar(*g, valor("HP33", "vICMS", det.vICMS, "Valor do ICMS"));
-        Anexar(*g, valor("HP34", "vST", det.vST, "Valor TOTAL Icms substituição Tributária"));
+        Anexar(*g, GerarCampo(*this, CampoDe(kDestEPEC, "IE"), d));
+        GerarCampos(*this, *g, det, kValoresEPEC);
         no->AppendChild(std::move(g));
       } else {
         if (!d.UF.empty() && (!d.CNPJCPF.empty() || !d.idEstrangeiro.empty())) {
           std::unique_ptr<TVozuXmlNode> g = CreateElement("dest");
-          Anexar(*g, AddCampo(F::fcTexto, "HP27", "UF", 2, 2, 1, TVariant(d.UF)));
+          Anexar(*g, GerarCampo(*this, CampoDe(kDestEPEC, "UF"), d));
           identificacao(*g);
           no->AppendChild(std::move(g));
         }
-        Anexar(*no, valor("HP32", "vNF", det.vNF, "Valor Total do DF-e"));
-        Anexar(*no, valor("HP33", "vICMS", det.vICMS, "Valor do ICMS"));
+        // The consumer's note has no ST value.
+        Anexar(*no, GerarCampo(*this, CampoDe(kValoresEPEC, "vNF"), det));
+        Anexar(*no, GerarCampo(*this, CampoDe(kValoresEPEC, "vICMS"), det));
       }
       break;
     }
@@ -383,31 +216,10 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarDetEvento(const TInfEvento& ev) {
       for (int i = 0; i < det.detPag.Count(); ++i) {
         const TdetPagCollectionItem& p = *det.detPag.Items(i);
         std::unique_ptr<TVozuXmlNode> g = CreateElement("detPag");
-        Anexar(*g, AddCampo(F::fcTexto, "P22", "indPag", 1, 1, 0, TVariant(vknConversaoNFe::IndPagToStr(p.indPag)),
-                            "Indicador da forma de pagamento"));
-        Anexar(*g, AddCampo(F::fcTexto, "P23", "tPag", 2, 2, 1, TVariant(vknConversaoNFe::FormaPagamentoToStr(p.tPag)),
-                            "Forma de Pagamento"));
-        Anexar(*g, AddCampo(F::fcTexto, "P24", "xPag", 2, 60, 0, TVariant(p.xPag), "Descrição da forma de Pagamento"));
-        Anexar(*g, AddCampo(F::fcDecimal2, "P25", "vPag", 1, 15, 1, TVariant(p.vPag.ToDouble()), "Valor do Pagamento"));
-        Anexar(*g, AddCampo(F::fcData, "P26", "dPag", 10, 10, 1, TVariant::DataHora(p.dPag),
-                            "Data de pagamento do Documento de Arrecadação"));
-        if (!p.CNPJPag.empty() || !p.UFPag.empty()) {
-          Anexar(*g, AddCampo(F::fcTexto, "P28", "CNPJPag", 14, 14, 1, TVariant(p.CNPJPag),
-                              "CNPJ Transacional do Pagamento"));
-          Anexar(*g, AddCampo(F::fcTexto, "P29", "UFPag", 2, 2, 1, TVariant(p.UFPag),
-                              "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
-        }
-        Anexar(*g, AddCampo(F::fcTexto, "P30", "CNPJIF", 14, 14, 0, TVariant(p.CNPJIF),
-                            "CNPJ da instituição financeira, de pagamento, adquirente ou subadquirente."));
-        Anexar(*g, AddCampo(F::fcTexto, "P31", "tBand", 2, 2, 0,
-                            TVariant(vknConversaoNFe::BandeiraCartaoToStr(p.tBand)), "Bandeira da Operadora de Cartão"));
-        Anexar(*g, AddCampo(F::fcTexto, "P32", "cAut", 1, 128, 0, TVariant(p.cAut), "Número da Autorização"));
-        if (!p.CNPJReceb.empty() || !p.UFReceb.empty()) {
-          Anexar(*g, AddCampo(F::fcTexto, "P28", "CNPJReceb", 14, 14, 1, TVariant(p.CNPJReceb),
-                              "CNPJ do beneficiário do pagamento"));
-          Anexar(*g, AddCampo(F::fcTexto, "P29", "UFReceb", 2, 2, 1, TVariant(p.UFReceb),
-                              "UF do CNPJ do estabelecimento beneficiário do pagamento."));
-        }
+        GerarCampos(*this, *g, p, kDetPag);
+        if (!p.CNPJPag.empty() || !p.UFPag.empty()) GerarCampos(*this, *g, p, kDetPagTransacao);
+        GerarCampos(*this, *g, p, kDetPagCartao);
+        if (!p.CNPJReceb.empty() || !p.UFReceb.empty()) GerarCampos(*this, *g, p, kDetPagBeneficiario);
         no->AppendChild(std::move(g));
       }
       if (det.detPag.Count() > 100) AdicionarAlerta("#1", "dePag", "", std::string(cMaximo) + "100");

@@ -1,11 +1,13 @@
-#include "documents/nfe/NFeIniCampos.h"
+#include "documents/core/xml/DescricaoCampoIni.h"
+
+#include <algorithm>
 
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 
-namespace vero::documents::nfe::ini {
+namespace vero::documents {
 
 namespace {
 
@@ -21,8 +23,8 @@ void CadaChave(std::string_view chaves, F&& f) {
 
 }  // namespace
 
-bool LerChaves(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaves,
-               std::string& valor, bool soNaoVazio, std::string_view* lida) {
+bool LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaves,
+                  std::string& valor, bool soNaoVazio, std::string_view* lida) {
   bool achou = false;
   CadaChave(chaves, [&](std::string_view chave) {
     if (chave.empty() || !ini.ValueExists(secao, chave)) return false;
@@ -36,7 +38,8 @@ bool LerChaves(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std
   return achou;
 }
 
-void FalhaChave(std::string_view secao, std::string_view chave, std::string_view esperado, std::string_view texto) {
+void FalhaChaveIni(std::string_view secao, std::string_view chave, std::string_view esperado,
+                   std::string_view texto) {
   const bool feminino = esperado.starts_with("uma ");
   throw vero::rtl::Exception("Erro ao ler a chave " + std::string(chave) + " da seção " + std::string(secao) +
                              (feminino ? ": esperada " : ": esperado ") + std::string(esperado) +
@@ -52,6 +55,8 @@ TVariant ValorIni(TTipoIni tipo, const std::string& texto, std::string_view padr
       return TVariant(StrToInt(texto));
     case TTipoIni::Numero:
       return TVariant(vero::foundation::TextoParaFloatDef(texto, vero::foundation::TextoParaFloatDef(padrao, 0)));
+    case TTipoIni::Real:
+      return TVariant(StrToFloatDef(texto, StrToFloatDef(padrao, 0)));
     case TTipoIni::Data:
     case TTipoIni::DataHora:
     case TTipoIni::DataHoraFixa:
@@ -70,6 +75,7 @@ std::string TextoIni(TTipoIni tipo, const TVariant& valor) {
     case TTipoIni::InteiroEstrito:
       return IntToStr(valor.AsInt64());
     case TTipoIni::Numero:
+    case TTipoIni::Real:
       return FloatToStr(valor.AsDouble());
     case TTipoIni::Data:
       return DateToStr(valor.AsDateTime());
@@ -84,9 +90,9 @@ std::string TextoIni(TTipoIni tipo, const TVariant& valor) {
   return valor.AsString();
 }
 
-std::string ChaveGravada(std::string_view chaves, std::string_view gravada) {
+std::string ChaveGravadaIni(std::string_view chaves, std::string_view gravada) {
   if (!gravada.empty()) return std::string(gravada);
   return std::string(chaves.substr(0, chaves.find('|')));
 }
 
-}  // namespace vero::documents::nfe::ini
+}  // namespace vero::documents
