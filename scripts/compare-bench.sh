@@ -26,7 +26,7 @@ BASE_REF=$1
 FILTER=${2:-.}
 
 ROOT=$(git rev-parse --show-toplevel)
-BUILD_DIR=${BUILD_DIR:-$ROOT/build-bench}
+BUILD_DIR=$(realpath -m "${BUILD_DIR:-$ROOT/build-bench}")
 TARGETS=${TARGETS:-bench_nfe bench_sat bench_boleto_banks}
 ROUNDS=${ROUNDS:-5}
 JOBS=${JOBS:-3}
@@ -85,8 +85,10 @@ for ((r = 1; r <= ROUNDS; r++)); do
       bin=$(find "$BUILD_DIR/$side" -type f -name "$t" -perm -u+x -print -quit)
       [[ -n $bin ]] || continue
       echo "round $r/$ROUNDS: $side $t" >&2
-      "$bin" --benchmark_filter="$FILTER" --benchmark_format=json \
-        --benchmark_out="$RESULTS/$side.$t.$r.json" --benchmark_out_format=json "${extra[@]}" > /dev/null ||
+      # From its build folder: the programs find their helpers' sources
+      # relative to it.
+      (cd "$BUILD_DIR/$side" && "$bin" --benchmark_filter="$FILTER" --benchmark_format=json \
+        --benchmark_out="$RESULTS/$side.$t.$r.json" --benchmark_out_format=json "${extra[@]}" > /dev/null) ||
         echo "warning: $side $t exited with $?" >&2
     done
   done
