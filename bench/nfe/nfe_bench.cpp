@@ -4,6 +4,8 @@
 // data.
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <memory>
 #include <string>
@@ -72,6 +74,34 @@ void BM_LerNFeAssinada(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LerNFeAssinada)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The yardsticks of the two above: libxml2 parsing the same signed text into
+// a tree, and serialising that tree back to text.
+void BM_LibXml2LerNFe(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  const std::string assinado = Assinador()->Assinar(NotaEscrita(static_cast<int>(state.range(0))), "NFe", "infNFe");
+  for (auto _ : state) {
+    xmlDocPtr doc = xmlReadMemory(assinado.data(), static_cast<int>(assinado.size()), "nfe.xml", "UTF-8", 0);
+    benchmark::DoNotOptimize(doc);
+    xmlFreeDoc(doc);
+  }
+}
+BENCHMARK(BM_LibXml2LerNFe)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_LibXml2GravarNFe(benchmark::State& state) {
+  nota::FusoDoEstado fuso;
+  const std::string assinado = Assinador()->Assinar(NotaEscrita(static_cast<int>(state.range(0))), "NFe", "infNFe");
+  xmlDocPtr doc = xmlReadMemory(assinado.data(), static_cast<int>(assinado.size()), "nfe.xml", "UTF-8", 0);
+  for (auto _ : state) {
+    xmlChar* out = nullptr;
+    int n = 0;
+    xmlDocDumpMemory(doc, &out, &n);
+    benchmark::DoNotOptimize(n);
+    xmlFree(out);
+  }
+  xmlFreeDoc(doc);
+}
+BENCHMARK(BM_LibXml2GravarNFe)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // Every note of the index the reader accepts, read once per iteration.
 void BM_LerAmostras(benchmark::State& state) {

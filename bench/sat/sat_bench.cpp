@@ -1,6 +1,7 @@
 // A sale from INI text to the signed CF-e read back into the model, through
-// the fake SAT library (which builds and signs it), beside libxml2 parsing
-// and serialising the same signed CF-e, so the numbers have a yardstick.
+// the fake SAT library (which builds and signs it), and the signed CF-e
+// written again from the model; beside them libxml2 parsing and serialising
+// the same signed CF-e, so the numbers have a yardstick.
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -53,6 +54,18 @@ void BM_CriarEnviarCFe(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CriarEnviarCFe);
+
+// Writing the signed CF-e of the sale from its model alone; the libxml2 case
+// below reads and writes the same text.
+void BM_EscreverCFe(benchmark::State& state) {
+  Componente c;
+  c.sat.InicializaCFe();
+  c.sat.CFe().LoadFromIni(VendaIni());
+  c.sat.EnviarDadosVenda();
+  if (c.sat.CFe().infCFe.ID.size() != 44) state.SkipWithError("the fake did not sign the sale");
+  for (auto _ : state) benchmark::DoNotOptimize(c.sat.CFe().GerarXML());
+}
+BENCHMARK(BM_EscreverCFe);
 
 void BM_LibXml2LerEGravarCFe(benchmark::State& state) {
   Componente c;

@@ -13,10 +13,14 @@ constexpr std::array<std::string_view, 10> kEstados = {
     "estNaoInicializada", "estDesconhecido", "estLivre",   "estVenda",   "estPagamento",
     "estRelatorio",       "estBloqueada",    "estRequerZ", "estRequerX", "estNaoFiscal"};
 
-constexpr std::array<std::string_view, 18> kModelos = {
-    "ecfNenhum",  "ecfNaoFiscal", "ecfBematech", "ecfSweda",   "ecfDaruma",   "ecfSchalter",
-    "ecfMecaf",   "ecfYanco",     "ecfDataRegis", "ecfUrano",  "ecfICash",    "ecfQuattro",
-    "ecfFiscNET", "ecfEpson",     "ecfNCR",      "ecfSwedaSTX", "ecfEscECF", "ecfECFVirtual"};
+// A model's name is its enumerator's.
+constexpr std::array kModelos = {
+#define VERO_MODELO_ECF(modelo, criar) std::string_view(#modelo),
+#define VERO_MODELO_ECF_SEM_DRIVER(modelo) std::string_view(#modelo),
+#include "fiscal_printer/base/VozuECFModelos.def"
+#undef VERO_MODELO_ECF_SEM_DRIVER
+#undef VERO_MODELO_ECF
+};
 
 constexpr std::array<std::string_view, 20> kTiposDocumento = {
     "docRZ",         "docLX",          "docCF",           "docCFBP",      "docCupomAdicional",

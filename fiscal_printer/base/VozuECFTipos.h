@@ -24,9 +24,13 @@ constexpr TVozuECFTipoDocumentoSet DocSet(TVozuECFTipoDocumento d) {
   return TVozuECFTipoDocumentoSet{1} << static_cast<unsigned>(d);
 }
 
+// The models are the rows of VozuECFModelos.def, in that order.
 enum class TVozuECFModelo : uint8_t {
-  ecfNenhum, ecfNaoFiscal, ecfBematech, ecfSweda, ecfDaruma, ecfSchalter, ecfMecaf, ecfYanco, ecfDataRegis,
-  ecfUrano, ecfICash, ecfQuattro, ecfFiscNET, ecfEpson, ecfNCR, ecfSwedaSTX, ecfEscECF, ecfECFVirtual
+#define VERO_MODELO_ECF(modelo, criar) modelo,
+#define VERO_MODELO_ECF_SEM_DRIVER(modelo) modelo,
+#include "fiscal_printer/base/VozuECFModelos.def"
+#undef VERO_MODELO_ECF_SEM_DRIVER
+#undef VERO_MODELO_ECF
 };
 
 // Enumeration names as written ("estLivre", "ecfBematech", "docRZ" ...);

@@ -10,6 +10,7 @@
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/drivers/VozuECFBematechInterno.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilMath.h"
@@ -354,6 +355,10 @@ std::string TVozuECFBematech::GetProp() {
 std::string TVozuECFBematech::TraduzirTag(const std::string& ATag) { return BematechTraduzirTag(ATag); }
 std::string TVozuECFBematech::TraduzirTagBloco(const std::string& ATag, const std::string& Conteudo) {
   return BematechTraduzirTagBloco(ATag, Conteudo, *this);
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFBematech(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFBematech>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

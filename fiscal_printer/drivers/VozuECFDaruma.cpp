@@ -12,6 +12,7 @@
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/EcfOwner.h"
 #include "fiscal_printer/drivers/VozuECFDarumaInterno.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -420,5 +421,9 @@ std::string TVozuECFDaruma::TraduzirTagBloco(const std::string& ATag, const std:
 }
 void TVozuECFDaruma::SetDecimaisPreco(int32_t) {}
 void TVozuECFDaruma::SetDecimaisQtd(int32_t) {}
+
+std::unique_ptr<TVozuECFClass> CriarECFDaruma(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFDaruma>(AOwner);
+}
 
 }  // namespace vero::fiscal_printer

@@ -12,6 +12,7 @@
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/drivers/VozuECFCampos.h"
 #include "fiscal_printer/drivers/VozuECFDataRegisInterno.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -716,6 +717,10 @@ void TVozuECFDataRegis::ProgramaOperador(int64_t AOperador) {
     if (AOperador < 0 || AOperador > 9999999999LL) throw EVozuECFErro("Valor Inválido para o Operador");
     EnviaComando("O" + IntToStrZero(AOperador, 10));
   }
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFDataRegis(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFDataRegis>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

@@ -10,6 +10,7 @@
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/VozuECFErro.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 
 namespace vero::fiscal_printer {
 
@@ -265,6 +266,10 @@ bool TVozuECFEpson::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::ti
     return false;
   }
   return true;
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFEpson(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFEpson>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

@@ -12,6 +12,7 @@
 #include "fiscal_printer/base/VozuECFInterno.h"
 #include "fiscal_printer/drivers/VozuECFBematech.h"
 #include "fiscal_printer/drivers/VozuECFDaruma.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "fiscal_printer/drivers/VozuECFEpsonDriver.h"
 #include "fiscal_printer/drivers/VozuECFEscECFInterno.h"
 #include "foundation/runtime/DateTime.h"
@@ -634,6 +635,10 @@ void TVozuECFEscECF::PafMf_GerarCat52(TDateTime DataInicial, TDateTime DataFinal
   if ((IsBematech() || IsDaruma() || IsEpson()) && serie.empty()) serie = GetNumSerie();
   Delega([&](TVozuECFClass& d) { d.PafMf_GerarCat52(DataInicial, DataFinal, DirArquivos, serie); },
          [&] { TVozuECFClass::PafMf_GerarCat52(DataInicial, DataFinal, DirArquivos, NumeroSerie); });
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFEscECF(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFEscECF>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

@@ -12,6 +12,7 @@
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/EcfOwner.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/FormatSettings.h"
 #include "foundation/runtime/StringList.h"
@@ -689,6 +690,10 @@ std::string TVozuECFFiscNET::GetDadosUltimaReducaoZ() {
   }
   rz.CalculaValoresVirtuais();
   return rz.MontaDadosReducaoZ();
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFFiscNET(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFFiscNET>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

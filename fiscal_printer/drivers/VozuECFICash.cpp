@@ -10,6 +10,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -463,6 +464,10 @@ TVozuECFEstado TVozuECFICash::GetEstado() {
   }
   SetEstado(e);
   return Estado();
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFICash(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFICash>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

@@ -13,6 +13,7 @@
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/VozuECFInterno.h"
 #include "fiscal_printer/drivers/VozuECFCampos.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -556,6 +557,10 @@ void TVozuECFMecaf::ProgramaFormaPagamento(std::string& Descricao, bool /*Permit
 void TVozuECFMecaf::ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& /*Tipo*/,
                                                  const std::string& Posicao) {
   ProgramaTotalizador(Descricao, Posicao, false);
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFMecaf(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFMecaf>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

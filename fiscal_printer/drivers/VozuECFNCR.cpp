@@ -11,6 +11,7 @@
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
 #include "devices/transport/VozuDeviceSerial.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "fiscal_printer/drivers/VozuECFNCRInterno.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilMath.h"
@@ -389,6 +390,10 @@ bool TVozuECFNCR::VerificaFimLeitura(std::string& Retorno, TVozuECFRelogio::time
   }
   const size_t len = std::stoul(CharToBin(Retorno.substr(3, 1)) + CharToBin(Retorno.substr(4, 1)), nullptr, 2);
   return Retorno.size() >= len + 6;
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFNCR(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFNCR>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "fiscal_printer/drivers/VozuECFNaoFiscalInterno.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
@@ -643,5 +644,9 @@ int32_t TVozuECFNaoFiscal::GetNumUltimoItem() { return int32_t(ListaItensCupom.s
 TDateTime TVozuECFNaoFiscal::GetDataMovimento() { return DiaMovimento; }
 bool TVozuECFNaoFiscal::GetHorarioVerao() { return HorarioVerao; }
 bool TVozuECFNaoFiscal::GetArredonda() { return ArredondaItemMFD; }
+
+std::unique_ptr<TVozuECFClass> CriarECFNaoFiscal(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFNaoFiscal>(AOwner);
+}
 
 }  // namespace vero::fiscal_printer

@@ -7,6 +7,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::fiscal_printer {
@@ -302,6 +303,10 @@ void TVozuECFQuattro::ColetaRelatorioSerial(const std::string& cmd, TStringList&
     Linhas.Add(de < fim ? texto.substr(de, fim - de) : "");
     texto.erase(0, fim + 1);
   }
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFQuattro(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFQuattro>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

@@ -9,6 +9,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "fiscal_printer/drivers/VozuECFSchalterInterno.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -293,5 +294,9 @@ double TVozuECFSchalter::VersaoNumero() {
 }
 
 bool TVozuECFSchalter::FirmwareNovo() { return VersaoNumero() > 3.0 + 1e-9; }
+
+std::unique_ptr<TVozuECFClass> CriarECFSchalter(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFSchalter>(AOwner);
+}
 
 }  // namespace vero::fiscal_printer

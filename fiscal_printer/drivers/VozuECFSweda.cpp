@@ -11,6 +11,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "fiscal_printer/drivers/VozuECFSwedaInterno.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -391,6 +392,10 @@ double TVozuECFSweda::ValorRegistro(const std::string& cmd, int32_t APos, int32_
 std::string TVozuECFSweda::Contador(const std::string& cmd, int32_t APos, int32_t ATam) {
   const std::string r = Registro(cmd, ".+C");
   return Campo(r, APos, ATam);
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFSweda(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFSweda>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

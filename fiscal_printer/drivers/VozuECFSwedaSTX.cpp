@@ -10,6 +10,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -550,6 +551,10 @@ bool TVozuECFSwedaSTX::VerificaFimImpressao(TVozuECFRelogio::time_point& TempoLi
   }
   RespostaAcumulada = acumulada;
   return resultado;
+}
+
+std::unique_ptr<TVozuECFClass> CriarECFSwedaSTX(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFSwedaSTX>(AOwner);
 }
 
 }  // namespace vero::fiscal_printer

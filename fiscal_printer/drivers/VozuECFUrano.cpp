@@ -10,6 +10,7 @@
 #include "devices/transport/VozuDevice.h"
 #include "fiscal_printer/base/EcfOwner.h"
 #include "fiscal_printer/drivers/VozuECFCampos.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
@@ -542,5 +543,9 @@ void TVozuECFUrano::LeituraMemoriaFiscalSerial(TDateTime DataInicial, TDateTime 
 }
 
 void TVozuECFUrano::LeituraMemoriaFiscalSerial(int32_t, int32_t, TStringList&, bool) {}
+
+std::unique_ptr<TVozuECFClass> CriarECFUrano(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFUrano>(AOwner);
+}
 
 }  // namespace vero::fiscal_printer

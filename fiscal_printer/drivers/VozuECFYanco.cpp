@@ -10,6 +10,7 @@
 
 #include "devices/transport/SerialPort.h"
 #include "devices/transport/VozuDevice.h"
+#include "fiscal_printer/drivers/VozuECFDrivers.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/StringList.h"
@@ -527,5 +528,9 @@ void TVozuECFYanco::LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t R
 
 bool TVozuECFYanco::GetChequePronto() { return false; }
 void TVozuECFYanco::CancelaImpressaoCheque() {}
+
+std::unique_ptr<TVozuECFClass> CriarECFYanco(vero::rtl::TComponent* AOwner) {
+  return std::make_unique<TVozuECFYanco>(AOwner);
+}
 
 }  // namespace vero::fiscal_printer

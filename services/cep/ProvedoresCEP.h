@@ -1,5 +1,5 @@
 #pragma once
-// The providers' factories, one per file, listed in ZaduZEV.cpp's table.
+// The providers' factories, declared from the rows of ProvedoresCEP.def.
 
 #include <memory>
 
@@ -7,25 +7,8 @@
 
 namespace vero::services {
 
-std::unique_ptr<TZaduZEVWSClass> CriarWSBuscarCEP(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSCEPLivre(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSRepublicaVirtual(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSKingHost(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSDevMedia(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSRNSolucoes(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSByJG(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSWSCEP(TZaduZEV& owner);
-
-}  // namespace vero::services
-
-namespace vero::services {
-
-std::unique_ptr<TZaduZEVWSClass> CriarWSBases4you(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSCorreiosSIGEP(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSViaCEP(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSCEPAberto(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSOpenCEP(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSBrasilAPI(TZaduZEV& owner);
-std::unique_ptr<TZaduZEVWSClass> CriarWSCepAwesomeAPI(TZaduZEV& owner);
+#define VERO_PROVEDOR_CEP(ws, host, criar) std::unique_ptr<TZaduZEVWSClass> criar(TZaduZEV& owner);
+#include "services/cep/ProvedoresCEP.def"
+#undef VERO_PROVEDOR_CEP
 
 }  // namespace vero::services

@@ -1,6 +1,6 @@
 #include "services/cep/ZaduZEV.h"
 
-#include <array>
+#include <iterator>
 #include <mutex>
 
 #include "foundation/http/VozuHTTPURL.h"
@@ -21,27 +21,14 @@ struct TProvedorCEP {
   TCriarProvedor Criar;
 };
 
-// One row per provider, in ordinal order; wsCorreios and wsCorreiosSIGEP
-// are the same service.
-constexpr std::array<TProvedorCEP, 17> kProvedores = {{
+// wsNenhum, then the rows of ProvedoresCEP.def, so a provider's ordinal is
+// its index.
+constexpr TProvedorCEP kProvedores[] = {
     {TZaduZEVWebService::wsNenhum, "", nullptr},
-    {TZaduZEVWebService::wsBuscarCep, "http://www.buscarcep.com.br", CriarWSBuscarCEP},
-    {TZaduZEVWebService::wsCepLivre, "http://ceplivre.com.br", CriarWSCEPLivre},
-    {TZaduZEVWebService::wsRepublicaVirtual, "http://cep.republicavirtual.com.br", CriarWSRepublicaVirtual},
-    {TZaduZEVWebService::wsBases4you, "http://www.bases4you.com", CriarWSBases4you},
-    {TZaduZEVWebService::wsRNSolucoes, "http://www.rnsolucoes.com.br", CriarWSRNSolucoes},
-    {TZaduZEVWebService::wsKingHost, "http://webservice.kinghost.net", CriarWSKingHost},
-    {TZaduZEVWebService::wsByJG, "http://www.byjg.com.br", CriarWSByJG},
-    {TZaduZEVWebService::wsCorreios, "https://apps.correios.com.br", CriarWSCorreiosSIGEP},
-    {TZaduZEVWebService::wsDevMedia, "http://cep.devmedia.com.br", CriarWSDevMedia},
-    {TZaduZEVWebService::wsViaCep, "https://viacep.com.br", CriarWSViaCEP},
-    {TZaduZEVWebService::wsCorreiosSIGEP, "https://apps.correios.com.br", CriarWSCorreiosSIGEP},
-    {TZaduZEVWebService::wsCepAberto, "http://www.cepaberto.com", CriarWSCEPAberto},
-    {TZaduZEVWebService::wsWSCep, "http://api.wscep.com", CriarWSWSCEP},
-    {TZaduZEVWebService::wsOpenCep, "https://opencep.com", CriarWSOpenCEP},
-    {TZaduZEVWebService::wsBrasilAPI, "https://brasilapi.com.br", CriarWSBrasilAPI},
-    {TZaduZEVWebService::wsCepAwesomeAPI, "https://cep.awesomeapi.com.br", CriarWSCepAwesomeAPI},
-}};
+#define VERO_PROVEDOR_CEP(ws, host, criar) {TZaduZEVWebService::ws, host, criar},
+#include "services/cep/ProvedoresCEP.def"
+#undef VERO_PROVEDOR_CEP
+};
 
 std::mutex gHostsMutex;
 std::string gBaseTeste;
@@ -54,7 +41,7 @@ std::string HostCEP(TZaduZEVWebService ws) {
     if (!gBaseTeste.empty()) return gBaseTeste;
   }
   const auto i = static_cast<std::size_t>(ws);
-  return i < kProvedores.size() ? std::string(kProvedores[i].Host) : std::string();
+  return i < std::size(kProvedores) ? std::string(kProvedores[i].Host) : std::string();
 }
 
 void RedirecionarHostsCEP(std::string baseTeste) {
@@ -111,7 +98,7 @@ void TZaduZEV::SetWebService(TZaduZEVWebService value) {
   if (value == fWebService) return;
   fProvedor.reset();
   const auto i = static_cast<std::size_t>(value);
-  if (i < kProvedores.size() && kProvedores[i].Criar)
+  if (i < std::size(kProvedores) && kProvedores[i].Criar)
     fProvedor = kProvedores[i].Criar(*this);
   else
     fProvedor = std::make_unique<TZaduZEVWSClass>(*this);

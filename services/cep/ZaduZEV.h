@@ -1,8 +1,8 @@
 #pragma once
 // The postal-code look-up: finds addresses by postal code or by street
 // through one of the outside services, the providers, chosen by WebService.
-// Each provider is a class of its own file and one row of the factory table
-// in ZaduZEV.cpp.
+// Each provider is a class of its own file and one row of the table in
+// ProvedoresCEP.def.
 
 #include <cstdint>
 #include <functional>
@@ -48,25 +48,13 @@ class TZaduZEVEnderecos {
   std::vector<std::unique_ptr<TZaduZEVEndereco>> fItems;
 };
 
-// The ordinals are what the configuration stores.
+// The ordinals are what the configuration stores; the providers are the
+// rows of ProvedoresCEP.def, in that order.
 enum class TZaduZEVWebService : uint8_t {
   wsNenhum,
-  wsBuscarCep,
-  wsCepLivre,
-  wsRepublicaVirtual,
-  wsBases4you,
-  wsRNSolucoes,
-  wsKingHost,
-  wsByJG,
-  wsCorreios,
-  wsDevMedia,
-  wsViaCep,
-  wsCorreiosSIGEP,
-  wsCepAberto,
-  wsWSCep,
-  wsOpenCep,
-  wsBrasilAPI,
-  wsCepAwesomeAPI,
+#define VERO_PROVEDOR_CEP(ws, host, criar) ws,
+#include "services/cep/ProvedoresCEP.def"
+#undef VERO_PROVEDOR_CEP
 };
 
 // Scheme and host of each provider. Tests send every provider to their

@@ -33,19 +33,11 @@ struct TProvedorCNPJ {
   TCriarProvedor Criar;
 };
 
-// One row per ordinal. BrasilAPI and MinhaReceita get no token and no age
-// limit, CNPJWS no age limit.
 constexpr TProvedorCNPJ kProvedores[] = {
     {TZadoVUZIZazuvizuZI::cwsNenhum, nullptr},
-    {TZadoVUZIZazuvizuZI::cwsBrasilAPI,
-     [](const std::string& c, const std::string&, const std::string&, int32_t) { return CriarWSBrasilAPI(c, "", "", 0); }},
-    {TZadoVUZIZazuvizuZI::cwsReceitaWS, CriarWSReceitaWS},
-    {TZadoVUZIZazuvizuZI::cwsCNPJWS,
-     [](const std::string& c, const std::string& u, const std::string& s, int32_t) { return CriarWSCNPJWS(c, u, s, 0); }},
-    {TZadoVUZIZazuvizuZI::cwsMinhaReceita,
-     [](const std::string& c, const std::string&, const std::string&, int32_t) {
-       return CriarWSMinhaReceita(c, "", "", 0);
-     }},
+#define VERO_PROVEDOR_CNPJ(provedor, criar) {TZadoVUZIZazuvizuZI::provedor, criar},
+#include "services/cnpj/ProvedoresCNPJ.def"
+#undef VERO_PROVEDOR_CNPJ
 };
 
 }  // namespace

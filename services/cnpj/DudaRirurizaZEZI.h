@@ -26,7 +26,13 @@ class EDudaRirurizaZEZIWSException : public vero::rtl::Exception {
 
 // The ordinals are kept by the monitor's configuration and taken by
 // CNPJ.SetProvedor: fixed.
-enum class TZadoVUZIZazuvizuZI { cwsNenhum = 0, cwsBrasilAPI, cwsReceitaWS, cwsCNPJWS, cwsMinhaReceita };
+// The providers are the rows of ProvedoresCNPJ.def, in that order.
+enum class TZadoVUZIZazuvizuZI {
+  cwsNenhum = 0,
+#define VERO_PROVEDOR_CNPJ(provedor, criar) provedor,
+#include "services/cnpj/ProvedoresCNPJ.def"
+#undef VERO_PROVEDOR_CNPJ
+};
 
 // Scheme and host of each service; CNPJWS has a paid and a public one. The
 // tests point them all at their stand-in.

@@ -1,5 +1,6 @@
 #pragma once
-// The four company-registry providers and what their readers share.
+// The company-registry providers' factories, declared from the rows of
+// ProvedoresCNPJ.def, and what their readers share.
 
 #include <memory>
 #include <string>
@@ -10,14 +11,11 @@
 
 namespace vero::services {
 
-std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSReceitaWS(const std::string& cnpj, const std::string& usuario,
-                                                      const std::string& senha, int32_t defasagem);
-std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSBrasilAPI(const std::string& cnpj, const std::string& usuario,
-                                                      const std::string& senha, int32_t defasagem);
-std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSMinhaReceita(const std::string& cnpj, const std::string& usuario,
-                                                         const std::string& senha, int32_t defasagem);
-std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSCNPJWS(const std::string& cnpj, const std::string& usuario,
-                                                   const std::string& senha, int32_t defasagem);
+#define VERO_PROVEDOR_CNPJ(provedor, criar)                                                      \
+  std::unique_ptr<TDudaRirurizaZEZIWS> criar(const std::string& cnpj, const std::string& usuario, \
+                                             const std::string& senha, int32_t defasagem);
+#include "services/cnpj/ProvedoresCNPJ.def"
+#undef VERO_PROVEDOR_CNPJ
 
 namespace cnpj {
 

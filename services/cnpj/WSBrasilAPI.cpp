@@ -106,14 +106,15 @@ class TDudaRirurizaZEZIWSMinhaReceita : public TDudaRirurizaZEZIWSBrasilAPIBase 
 
 }  // namespace
 
-std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSBrasilAPI(const std::string& cnpj, const std::string& usuario,
-                                                      const std::string& senha, int32_t defasagem) {
-  return std::make_unique<TDudaRirurizaZEZIWSBrasilAPI>(cnpj, usuario, senha, defasagem);
+// Both services are open: no token and no age limit.
+std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSBrasilAPI(const std::string& cnpj, const std::string&, const std::string&,
+                                                      int32_t) {
+  return std::make_unique<TDudaRirurizaZEZIWSBrasilAPI>(cnpj, "", "", 0);
 }
 
-std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSMinhaReceita(const std::string& cnpj, const std::string& usuario,
-                                                         const std::string& senha, int32_t defasagem) {
-  return std::make_unique<TDudaRirurizaZEZIWSMinhaReceita>(cnpj, usuario, senha, defasagem);
+std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSMinhaReceita(const std::string& cnpj, const std::string&,
+                                                         const std::string&, int32_t) {
+  return std::make_unique<TDudaRirurizaZEZIWSMinhaReceita>(cnpj, "", "", 0);
 }
 
 }  // namespace vero::services

@@ -110,9 +110,10 @@ class TDudaRirurizaZEZIWSCNPJWS : public TDudaRirurizaZEZIWS {
 
 }  // namespace
 
+// The token goes with the request; the service has no age limit.
 std::unique_ptr<TDudaRirurizaZEZIWS> CriarWSCNPJWS(const std::string& cnpj, const std::string& usuario,
-                                                   const std::string& senha, int32_t defasagem) {
-  return std::make_unique<TDudaRirurizaZEZIWSCNPJWS>(cnpj, usuario, senha, defasagem);
+                                                   const std::string& senha, int32_t) {
+  return std::make_unique<TDudaRirurizaZEZIWSCNPJWS>(cnpj, usuario, senha, 0);
 }
 
 }  // namespace vero::services

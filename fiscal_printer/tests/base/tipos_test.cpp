@@ -38,5 +38,20 @@ TEST(NomesTest, EnumerationNamesBothWays) {
   EXPECT_EQ(EstadoToStr(static_cast<TVozuECFEstado>(10)), "");
 }
 
+// The configuration stores a model by its ordinal: the order is fixed.
+TEST(NomesTest, ModelsKeepTheirOrdinals) {
+  const char* const nomes[] = {"ecfNenhum",   "ecfNaoFiscal", "ecfBematech", "ecfSweda",     "ecfDaruma",
+                               "ecfSchalter", "ecfMecaf",     "ecfYanco",    "ecfDataRegis", "ecfUrano",
+                               "ecfICash",    "ecfQuattro",   "ecfFiscNET",  "ecfEpson",     "ecfNCR",
+                               "ecfSwedaSTX", "ecfEscECF",    "ecfECFVirtual"};
+  for (int i = 0; i < 18; ++i) {
+    EXPECT_EQ(ModeloToStr(static_cast<TVozuECFModelo>(i)), nomes[i]) << i;
+    TVozuECFModelo m{};
+    ASSERT_TRUE(StrToModelo(nomes[i], m)) << nomes[i];
+    EXPECT_EQ(static_cast<int>(m), i);
+  }
+  EXPECT_EQ(ModeloToStr(static_cast<TVozuECFModelo>(18)), "");
+}
+
 }  // namespace
 }  // namespace vero::fiscal_printer

@@ -176,6 +176,51 @@ TEST_F(NFeCriacao, SendingFromXMLTXTINIAndABatch) {
   for (const auto& p : servidor.Pedidos()) EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
 }
 
+// The accountant of the monitor's configuration is authorised in the note
+// made from INI text before its XML is written: in the unsigned file, in
+// the signed file and in the note the authority receives, once each.
+TEST_F(NFeCriacao, AccountantAuthorisedInTheNoteMadeFromINI) {
+  auto c = Iniciar("[NFe]\r\nCNPJContador=11.222.333/0001-81\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  GravarArquivo(Home() + "nota.txt", NotaTXT(51));
+  const std::string r = Pedir(*c, "NFE.CriarNFeSEFAZ(" + Home() + "nota.txt)");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  const std::string doTXT = r.substr(4, r.size() - 5);
+  // The TXT road adds no accountant.
+  EXPECT_EQ(LerArquivo(doTXT).find("11222333000181"), std::string::npos);
+  const std::string ini = Pedir(*c, "NFE.GerarIniNFe(" + doTXT + ")");
+  ASSERT_TRUE(ini.starts_with("OK: \r\n[")) << ini;
+  GravarArquivo(Home() + "nota.ini", ini.substr(6, ini.size() - 7));
+
+  const std::string autorizado =
+      "<autXML><CPF>00431733813</CPF></autXML><autXML><CNPJ>11222333000181</CNPJ></autXML><det nItem=\"1\">";
+  auto vezes = [](const std::string& texto, const std::string& trecho) {
+    size_t n = 0;
+    for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
+    return n;
+  };
+  const std::string semAssinar = Pedir(*c, "NFE.CriarNFe(" + Home() + "nota.ini,0,0)");
+  ASSERT_TRUE(semAssinar.starts_with("OK: ")) << semAssinar;
+  const std::string arquivo = semAssinar.substr(4, semAssinar.size() - 5);
+  EXPECT_EQ(vezes(LerArquivo(arquivo), autorizado), 1u) << LerArquivo(arquivo);
+  EXPECT_EQ(vezes(LerArquivo(arquivo), "11222333000181"), 1u);
+
+  const std::string assinada = Pedir(*c, "NFE.CriarNFe(" + Home() + "nota.ini)");
+  EXPECT_EQ(assinada, semAssinar);
+  EXPECT_EQ(vezes(LerArquivo(arquivo), autorizado), 1u) << LerArquivo(arquivo);
+  EXPECT_TRUE(AssinaturaConfere(arquivo)) << LerArquivo(arquivo);
+  EXPECT_TRUE(EsquemaAceita(arquivo)) << LerArquivo(arquivo);
+
+  const std::string enviada = Pedir(*c, "NFE.CriarEnviarNFe(" + Home() + "nota.ini,0,0,1)");
+  EXPECT_NE(enviada.find("XMotivo=Autorizado o uso da NF-e\r\n"), std::string::npos) << enviada;
+  ASSERT_EQ(servidor.Pedidos().size(), 1u);
+  EXPECT_TRUE(servidor.Pedidos()[0]["valido"].get<bool>()) << servidor.Pedidos()[0].dump();
+  const std::string k = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  const std::string autorizada = LerArquivo(Home() + "Arqs/71780456000160/NFe/201502/NFe/" + k + "-nfe.xml");
+  EXPECT_EQ(vezes(autorizada, autorizado), 1u) << autorizada;
+}
+
 // The program's version, and the certificate's CNPJ where ICP-Brasil puts
 // it (an other name of the alternative names).
 TEST_F(NFeCriacao, VersionAndTheCertificatesCNPJ) {

@@ -19,6 +19,16 @@ namespace {
 using namespace teste;
 using WS = TZaduZEVWebService;
 
+// The configuration stores a provider by its ordinal: the order is fixed.
+TEST(ZaduZEVOrdinais, ProvidersKeepTheirOrdinals) {
+  const WS ordem[] = {WS::wsNenhum,      WS::wsBuscarCep,   WS::wsCepLivre,      WS::wsRepublicaVirtual,
+                      WS::wsBases4you,   WS::wsRNSolucoes,  WS::wsKingHost,      WS::wsByJG,
+                      WS::wsCorreios,    WS::wsDevMedia,    WS::wsViaCep,        WS::wsCorreiosSIGEP,
+                      WS::wsCepAberto,   WS::wsWSCep,       WS::wsOpenCep,       WS::wsBrasilAPI,
+                      WS::wsCepAwesomeAPI};
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(static_cast<int>(ordem[i]), i);
+}
+
 class CEPTeste : public ::testing::Test {
  protected:
   void SetUp() override {

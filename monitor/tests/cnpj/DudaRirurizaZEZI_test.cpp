@@ -20,6 +20,15 @@ using namespace teste;
 using enum TZadoVUZIZazuvizuZI;
 using vero::rtl::EncodeDate;
 
+// The monitor's configuration keeps a provider by its ordinal: fixed.
+TEST(CNPJOrdinais, ProvidersKeepTheirOrdinals) {
+  EXPECT_EQ(static_cast<int>(cwsNenhum), 0);
+  EXPECT_EQ(static_cast<int>(cwsBrasilAPI), 1);
+  EXPECT_EQ(static_cast<int>(cwsReceitaWS), 2);
+  EXPECT_EQ(static_cast<int>(cwsCNPJWS), 3);
+  EXPECT_EQ(static_cast<int>(cwsMinhaReceita), 4);
+}
+
 const char* kReceitaWS = R"({"status":"OK","nome":"EMPRESA TESTE LTDA","cnpj":"11.222.333/0001-81","fantasia":"TESTE",)"
     R"("abertura":"02/03/2005","porte":"ME","atividade_principal":[{"code":"62.01-5-01","text":"Desenvolvimento"}],)"
     R"("atividades_secundarias":[{"code":"62.02-3-00","text":"Licenciamento"},{"code":"63.11-9-00","text":"Hospedagem"}],)"
