@@ -39,16 +39,12 @@ std::string ComAlertas(const std::string& arquivo, const std::string& alertas) {
   return alertas.empty() ? arquivo : arquivo + cCRLF + "Alertas:" + alertas;
 }
 
-// A note loaded from INI text is already written from its model (with its
-// alerts); one read from TXT text is not yet.
-enum class TEscrita { JaEscrita, Escrever };
-
 // Generates, optionally signs and validates, and saves the notes in the
 // saving folder; the file name, with the alerts when there are any.
-std::string SalvarNotas(vero::documents::nfe::TVozuNFe& nfe, bool assinar, TEscrita escrita) {
+std::string SalvarNotas(vero::documents::nfe::TVozuNFe& nfe, bool assinar) {
   PastaLogsSemSalvar(nfe);
   auto& notas = nfe.NotasFiscais();
-  if (escrita == TEscrita::Escrever) notas.GerarNFe();
+  notas.GerarNFe();
   const std::string alertas = notas.Items(0).Alertas();
   if (assinar) {
     notas.Assinar();
@@ -78,10 +74,10 @@ std::string PastaLote(const std::string& nome) {
 
 // Generates, signs and validates the notes and saves them under their own
 // names in the batch folder; the first note's file, with its alerts.
-std::string AdicionarAoLote(vero::documents::nfe::TVozuNFe& nfe, const std::string& pasta, TEscrita escrita) {
+std::string AdicionarAoLote(vero::documents::nfe::TVozuNFe& nfe, const std::string& pasta) {
   vero::rtl::ForceDirectories(pasta);
   auto& notas = nfe.NotasFiscais();
-  if (escrita == TEscrita::Escrever) notas.GerarNFe();
+  notas.GerarNFe();
   const std::string alertas = notas.Items(0).Alertas();
   notas.Assinar();
   notas.Validar();
@@ -117,14 +113,14 @@ std::string Lote(int numero) { return numero == 0 ? "1" : vero::rtl::IntToStr(nu
 void TMetodoCriarNFe::Execute() {
   Dono().CarregarNFeIni(Param(0));
   const bool assinar = Param(2).empty() ? true : ParamBool(2);
-  std::string texto = SalvarNotas(NFe(), assinar, TEscrita::JaEscrita);
+  std::string texto = SalvarNotas(NFe(), assinar);
   if (ParamBool(1)) texto += cCRLF + ConteudoDoArquivo(NFe().NotasFiscais().Items(0).NomeArq());
   Responder(texto);
 }
 
 void TMetodoCriarEnviarNFe::Execute() {
   Dono().CarregarNFeIni(Param(0));
-  Responder(SalvarNotas(NFe(), true, TEscrita::JaEscrita) + cCRLF);
+  Responder(SalvarNotas(NFe(), true) + cCRLF);
   Dono().EnviarLote(Lote(ParamInt(1, 0)), ParamBool(3));
   const std::string impressora = Param(4), preview = Param(5);
   const int copias = ParamInt(6, 0);
@@ -139,7 +135,7 @@ void TMetodoCriarEnviarNFe::Execute() {
 void TMetodoAdicionarNFe::Execute() {
   const std::string pasta = PastaLote(Param(1));
   Dono().CarregarNFeIni(Param(0));
-  Responder(AdicionarAoLote(NFe(), pasta, TEscrita::JaEscrita));
+  Responder(AdicionarAoLote(NFe(), pasta));
 }
 
 void TMetodoEnviarLoteNFe::Execute() {
@@ -169,14 +165,14 @@ void TMetodoEnviarLoteNFe::Execute() {
 
 void TMetodoCriarNFeSEFAZ::Execute() {
   CarregarTXT(NFe(), Param(0));
-  std::string texto = SalvarNotas(NFe(), true, TEscrita::Escrever);
+  std::string texto = SalvarNotas(NFe(), true);
   if (ParamBool(1)) texto += cCRLF + ConteudoDoArquivo(NFe().NotasFiscais().Items(0).NomeArq());
   Responder(texto);
 }
 
 void TMetodoCriarEnviarNFeSEFAZ::Execute() {
   CarregarTXT(NFe(), Param(0));
-  const std::string texto = SalvarNotas(NFe(), true, TEscrita::Escrever);
+  const std::string texto = SalvarNotas(NFe(), true);
   Responder(Tipo() == TVozuLibRespostaTipo::resINI ? texto + cCRLF : std::string());
   Dono().EnviarLote(Lote(ParamInt(1, 0)), ParamBool(3));
   const std::string impressora = Param(4), preview = Param(5);
@@ -190,7 +186,7 @@ void TMetodoCriarEnviarNFeSEFAZ::Execute() {
 void TMetodoAdicionarNFeSEFAZ::Execute() {
   const std::string pasta = PastaLote(Param(1));
   CarregarTXT(NFe(), Param(0));
-  Responder(AdicionarAoLote(NFe(), pasta, TEscrita::Escrever));
+  Responder(AdicionarAoLote(NFe(), pasta));
 }
 
 void TMetodoLerNFe::Execute() {

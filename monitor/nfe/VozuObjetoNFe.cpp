@@ -13,6 +13,7 @@
 #include "monitor/nfe/MetodosEventoNFe.h"
 #include "monitor/nfe/MetodosImpressaoNFe.h"
 #include "monitor/nfe/NFeRespostas.h"
+#include "monitor/nfe/VozuCarregarNFe.h"
 #include "monitor/nfe/MetodosCriacaoNFe.h"
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/nfe/VozuDFeDANFeReport.h"
@@ -118,17 +119,19 @@ void TVozuObjetoNFe::EnviarLote(const std::string& lote, bool sincrono) {
 void TVozuObjetoNFe::CarregarNFeIni(const std::string& ini) {
   auto& notas = fNFe->NotasFiscais();
   notas.Clear();
-  // The INI reader fills the model and writes the note from it; that model
-  // is the note from here on: it is signed and sent as it is, never read
-  // back from its own text.
   notas.LoadFromIni(ini);
+  if (notas.Count() > 0 && Config() != nullptr) {
+    const std::string contador = vero::foundation::OnlyAlphaNum(Config()->DFe.CNPJContador);
+    if (!contador.empty()) {
+      notas.Items(0).NFe().autXML.New()->CNPJCPF = contador;
+      notas.Items(0).GerarXML();
+    }
+  }
+  // The note goes on as the XML it makes, as a note handed over as XML.
+  const std::string xml = notas.Count() > 0 ? notas.Items(0).XMLOriginal() : std::string();
+  notas.Clear();
+  if (!xml.empty()) TVozuCarregarNFe carregar(*fNFe, xml, false);
   if (notas.Count() == 0) throw vero::rtl::Exception("Nenhuma NFe gerada no componente!");
-  if (Config() == nullptr) return;
-  const std::string contador = vero::foundation::OnlyAlphaNum(Config()->DFe.CNPJContador);
-  if (contador.empty()) return;
-  auto& nota = notas.Items(0);
-  nota.NFe().autXML.New()->CNPJCPF = contador;
-  nota.GerarXML();
 }
 
 namespace {
