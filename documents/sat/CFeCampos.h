@@ -1,0 +1,411 @@
+#pragma once
+// The CF-e groups of the sale and of its cancellation described once, for
+// the writer and the reader alike: each table lists a group's fields in the
+// layout's order with their format, sizes and member. What a table cannot
+// say (the group of a tax code, computed values, fields written only when
+// another is) stays in the writer's and reader's own code.
+
+#include <string>
+#include <string_view>
+
+#include "documents/core/vknConversao.h"
+#include "documents/core/xml/DescricaoCampo.h"
+#include "documents/sat/vknCFe.h"
+#include "documents/sat/vknCFeCanc.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::sat::campos {
+
+using F = TFormatoCampo;
+using D = TDecimaisCampo;
+using vero::documents::Codigo;
+using vero::documents::Membro;
+using vero::documents::TDescricaoCampo;
+using vero::documents::TMembroCampo;
+
+// A field the reader takes and the writer leaves to hand-written code (a
+// choice between the CNPJ and CPF tags).
+template <typename G>
+constexpr TMembroCampo<G> SoLeitura(TMembroCampo<G> m) {
+  m.Valor = nullptr;
+  return m;
+}
+
+// An issuer text the reader takes only when the text has one: the model's
+// issuer data stay when the document leaves them empty.
+template <auto M>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Mantido() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant(g.*M); },
+          [](G& g, const TVariant& v) {
+            std::string texto = v.AsString();
+            if (!vero::rtl::Trim(texto).empty()) g.*M = std::move(texto);
+          }};
+}
+
+// The same for a coded member.
+template <auto M, auto ParaTexto, auto DeTexto>
+constexpr TMembroCampo<descricao::GrupoDe<M>> CodigoMantido() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant(ParaTexto(g.*M)); },
+          [](G& g, const TVariant& v) {
+            const std::string texto = v.AsString();
+            bool ok = true;
+            if (!texto.empty()) g.*M = DeTexto(ok, texto);
+          }};
+}
+
+// A code written as its number.
+template <auto M, auto ParaTexto>
+constexpr TMembroCampo<descricao::GrupoDe<M>> CodigoNumerico() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) { return TVariant(vero::rtl::StrToIntDef(ParaTexto(g.*M), 0)); }, nullptr};
+}
+
+// The day and the time of day of an issue date-time.
+template <typename G>
+constexpr TMembroCampo<G> DiaEmissao() {
+  return {[](const G& g) { return TVariant::DataHora(g.dEmi()); },
+          [](G& g, const TVariant& v) { g.SetdEmi(v.AsDateTime()); }};
+}
+template <typename G>
+constexpr TMembroCampo<G> HoraEmissao() {
+  return {[](const G& g) { return TVariant::DataHora(g.hEmi()); },
+          [](G& g, const TVariant& v) { g.SethEmi(v.AsDateTime()); }};
+}
+
+// The state registration as the device takes it: digits only, blank-padded
+// to twelve.
+inline std::string IESAT(std::string_view AIE) {
+  std::string ie = vero::foundation::OnlyNumber(vero::rtl::Trim(std::string(AIE)));
+  if (vero::foundation::LengthNativeString(ie) < 12) ie = vero::foundation::PadRight(ie, 12);
+  return ie;
+}
+
+inline std::string SoDigitos(std::string_view ATexto) { return vero::foundation::OnlyNumber(ATexto); }
+
+// Layout versions of the application data.
+inline constexpr double cVersao008 = 0.08;
+inline constexpr double cVersao009 = 0.09;
+
+// ---- sale ----
+
+inline constexpr TDescricaoCampo<Tide> kIde[] = {
+    {"cUF", "B02", F::fcInteiro, 2, 2, 0, D::Formato, Membro<&Tide::cUF>(), "Código IBGE da UF"},
+    {"cNF", "B03", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::cNF>(), "Código do Documento Fiscal"},
+    // Read by hand: an empty or unreadable model keeps the current one.
+    {"mod", "B04", F::fcInteiro, 2, 2, 0, D::Formato, SoEscrita(Membro<&Tide::mod>()), "Modelo do Documento Fiscal"},
+    {"nserieSAT", "B05", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&Tide::nserieSAT>(), "Série do Documento Fiscal"},
+    {"nCFe", "B06", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::nCFe>(), "Número do Cupom Fiscal Eletronico"},
+    {"dEmi", "B07", F::fcDataCompacta, 8, 8, 0, D::Formato, DiaEmissao<Tide>(), "Data de emissão"},
+    {"hEmi", "B08", F::fcHoraCompacta, 6, 6, 0, D::Formato, HoraEmissao<Tide>(), "Hora de emissão"},
+    {"cDV", "B09", F::fcInteiro, 1, 1, 0, D::Formato, Membro<&Tide::cDV>(), "Digito Verificador"},
+    {"tpAmb", "B10", F::fcTexto, 1, 1, 0, D::Formato, Codigo<&Tide::tpAmb, &cnv::TpAmbToStr, &cnv::StrToTpAmb>(),
+     "Identificação do Ambiente"},
+    {"CNPJ", "B11", F::fcTexto, 14, 14, 1, D::Formato, SoLeitura(Membro<&Tide::CNPJ>()), "CNPJ"},
+    {"signAC", "B12", F::fcTexto, 1, 344, 1, D::Formato, Membro<&Tide::signAC>(),
+     "Assinatura do Aplicativo Comercial"},
+    {"assinaturaQRCODE", "B13", F::fcTexto, 344, 344, 0, D::Formato, Membro<&Tide::assinaturaQRCODE>(),
+     "Assinatura Digital para uso em QRCODE"},
+    {"numeroCaixa", "B14", F::fcInteiro, 3, 3, 1, D::Formato, Membro<&Tide::numeroCaixa>(),
+     "Número do Caixa ao qual o SAT está conectado"},
+};
+
+inline constexpr TDescricaoCampo<TEmit> kEmit[] = {
+    {"xNome", "C03", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xNome>(), "Razão social ou Nome"},
+    {"xFant", "C04", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xFant>(), "Razão social ou Nome"},
+    {"IE", "C12", F::fcTextoOriginal, 2, 14, 1, D::Formato, Mantido<&TEmit::IE>(), "Inscrição Estadual"},
+    {"IM", "C13", F::fcTexto, 1, 15, 1, D::Formato, Mantido<&TEmit::IM>(), "Inscrição Municipal"},
+    // Read by hand from their texts: the number a code is written as does
+    // not tell an absent code from "0".
+    {"cRegTrib", "C14", F::fcInteiro, 1, 1, 1, D::Formato, CodigoNumerico<&TEmit::cRegTrib, &cnv::RegTribToStr>(),
+     "Código de Regime Tributário"},
+    {"cRegTribISSQN", "C15", F::fcInteiro, 1, 1, 1, D::Formato,
+     CodigoNumerico<&TEmit::cRegTribISSQN, &cnv::RegTribISSQNToStr>(), "Regime Especial de Tributação do ISSQN"},
+    {"indRatISSQN", "C16", F::fcTexto, 1, 1, 1, D::Formato,
+     CodigoMantido<&TEmit::indRatISSQN, &cnv::indRatISSQNToStr, &cnv::StrToindRatISSQN>(),
+     "Indicador de rateio do Desconto sobre subtotal entre itens sujeitos à tributação pelo ISSQN."},
+};
+
+inline constexpr TDescricaoCampo<TenderEmit> kEnderEmit[] = {
+    {"xLgr", "C06", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xLgr>(), "Logradouro"},
+    {"nro", "C07", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::nro>(), "Número do Logradouro"},
+    {"xCpl", "C08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::xCpl>(), "Complemento"},
+    {"xBairro", "C09", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xBairro>(), "Bairro"},
+    {"xMun", "C10", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xMun>(), "Nome do município"},
+    {"CEP", "C11", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TenderEmit::CEP>(), "CEP"},
+};
+
+inline constexpr TDescricaoCampo<TDest> kDest[] = {
+    {"xNome", "E04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDest::xNome>(), "Razão social ou Nome"},
+};
+
+inline constexpr TDescricaoCampo<TEntrega> kEntrega[] = {
+    {"xLgr", "G02", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xLgr>(), "Logradouro"},
+    {"nro", "G03", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEntrega::nro>(), "Número do Logradouro"},
+    {"xCpl", "G04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEntrega::xCpl>(), "Complemento"},
+    {"xBairro", "G05", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEntrega::xBairro>(), "Bairro"},
+    {"xMun", "G06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xMun>(), "Nome do município"},
+    {"UF", "G07", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TEntrega::UF>(), "Sigla da UF"},
+};
+
+inline constexpr TDescricaoCampo<TDetCollectionItem> kDet[] = {
+    {"infAdProd", "V01", F::fcTexto, 1, 500, 0, D::Formato, Membro<&TDetCollectionItem::infAdProd>(),
+     "Informações adicionais do Produto"},
+};
+
+inline constexpr TDescricaoCampo<TProd> kProd[] = {
+    {"cProd", "I02", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TProd::cProd>(), "Código do produto ou serviço"},
+    {"cEAN", "I03", F::fcTexto, 8, 14, 0, D::Formato, Membro<&TProd::cEAN>(), "Código de Barra do Item"},
+    {"xProd", "I04", F::fcTexto, 1, 120, 1, D::Formato, Membro<&TProd::xProd>(), "Descrição do Produto ou Serviço"},
+    {"NCM", "I05", F::fcTexto, 2, 8, 0, D::Formato, Membro<&TProd::NCM>(), "Código NCM"},
+    {"CEST", "I05w", F::fcTexto, 7, 7, 0, D::Formato, Membro<&TProd::CEST>(),
+     "Código Identificador da Substitução Tributária", cVersao008},
+    {"CFOP", "I06", F::fcEspecial, 4, 4, 1, D::Formato, vero::documents::Ajustado<&TProd::CFOP, &SoDigitos>(), "CFOP"},
+    {"uCom", "I07", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TProd::uCom>(), "Unidade Comercial"},
+    {"qCom", "I08", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TProd::qCom>(), "Quantidade Comercial"},
+    // Three decimals for fuel.
+    {"vUnCom", "I09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vUnCom>(),
+     "Valor Unitário de Comercialização"},
+    {"vProd", "I10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vProd>(),
+     "Valor Total Bruto dos Produtos ou Serviços"},
+    {"indRegra", "I11", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TProd::indRegra, &cnv::indRegraToStr, &cnv::StrToindRegra>(), "Item do Pedido de Compra da DI – adição"},
+    {"vDesc", "I12", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vDesc>(), "Valor do desconto"},
+    {"vOutro", "I13", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vOutro>(), "Outras Despesas Acessórias"},
+    {"vItem", "I14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vItem>(), "Valor líquido do Item"},
+    {"vRatDesc", "I15", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vRatDesc>(),
+     "Rateio do desconto sobre subtotal"},
+    {"vRatAcr", "I16", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vRatAcr>(),
+     "Rateio do acréscimo sobre subtotal"},
+    // Written after the observations, from layout 0.10 on; read whatever the
+    // version.
+    {"cANP", "I20", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&TProd::cANP>(), "Código ANP referente ao Produto"},
+};
+
+inline constexpr TDescricaoCampo<TobsFiscoDetCollectionItem> kObsFiscoDet[] = {
+    {"xTextoDet", "I19", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoDetCollectionItem::xTextoDet>(),
+     "Conteúdo do Campo"},
+};
+
+// The identifier depends on where the observations sit.
+inline constexpr TDescricaoCampo<TobsFiscoCollectionItem> kObsFisco[] = {
+    {"xTexto", "", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoCollectionItem::xTexto>(), "Conteúdo do Campo"},
+};
+
+inline constexpr TDescricaoCampo<TImposto> kImposto[] = {
+    {"vItem12741", "M02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TImposto::vItem12741>(),
+     "Valor aproximado dos tributos do Produto ou serviço – Lei 12741/12"},
+};
+
+// Every field any ICMS group has; the code of the item chooses the group
+// and which of them it carries.
+inline constexpr TDescricaoCampo<TICMS> kICMS[] = {
+    {"Orig", "N06", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::orig, &cnv::OrigToStr, &cnv::StrToOrig>(),
+     "Origem da mercadoria"},
+    {"CST", "N07", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TICMS::CST, &cnv::ICMSCSTToStr, &cnv::StrToICMSCST>(),
+     "Código da situação tributária "},
+    {"CSOSN", "N10", F::fcTexto, 3, 3, 1, D::Formato, Codigo<&TICMS::CSOSN, &cnv::CSOSNToStr, &cnv::StrToCSOSN>(),
+     "Código de Situação da Operação – Simples Nacional"},
+    {"pICMS", "N08", F::fcDecimal2, 3, 5, 1, D::Formato, Membro<&TICMS::pICMS>(), "Alíquota do imposto"},
+    {"vICMS", "N09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMS::vICMS>(), "Valor do ICMS"},
+};
+
+// PIS and COFINS share their shape: the code, the base and rate, the
+// quantity and its rate, the value, in this order. The minimum sizes of the
+// quantity and the value differ between the groups of the code.
+inline constexpr size_t cCST = 0, cBase = 1, cAliquota = 2, cQuantidade = 3, cAliquotaQuantidade = 4, cValor = 5;
+
+inline constexpr TDescricaoCampo<TPIS> kPIS[] = {
+    {"CST", "Q07", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TPIS::CST, &cnv::PISCSTToStr, &cnv::StrToPISCST>(),
+     "Código da situação tributária "},
+    {"vBC", "Q08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vBC>(), "Valor da BC do ICMS"},
+    {"pPIS", "Q09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TPIS::pPIS>(), "Alíquota do PIS (em percentual)"},
+    {"qBCProd", "Q11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TPIS::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "Q12", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TPIS::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vPIS", "Q10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vPIS>(), "Valor do PIS"},
+};
+
+inline constexpr TDescricaoCampo<TCOFINS> kCOFINS[] = {
+    {"CST", "S07", F::fcTexto, 2, 2, 1, D::Formato,
+     Codigo<&TCOFINS::CST, &cnv::COFINSCSTToStr, &cnv::StrToCOFINSCST>(), "Código da situação tributária "},
+    {"vBC", "S08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vBC>(), "Valor da BC do ICMS"},
+    {"pCOFINS", "S09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TCOFINS::pCOFINS>(),
+     "Alíquota da COFINS (em percentual)"},
+    {"qBCProd", "S11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TCOFINS::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "S12", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TCOFINS::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vCOFINS", "S10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vCOFINS>(), "Valor do COFINS"},
+};
+
+inline constexpr TDescricaoCampo<TPISST> kPISST[] = {
+    {"vBC", "R02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TPISST::vBC>(), "Valor da BC do ICMS"},
+    {"pPIS", "R03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TPISST::pPIS>(), "Alíquota do PIS (em percentual)"},
+    {"qBCProd", "R04", F::fcDecimal4, 5, 16, 0, D::Formato, Membro<&TPISST::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "R05", F::fcDecimal4, 5, 15, 0, D::Formato, Membro<&TPISST::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vPIS", "R06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPISST::vPIS>(), "Valor do PIS"},
+};
+
+inline constexpr TDescricaoCampo<TCOFINSST> kCOFINSST[] = {
+    {"vBC", "T02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TCOFINSST::vBC>(), "Valor da BC do ICMS"},
+    {"pCOFINS", "T03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TCOFINSST::pCOFINS>(),
+     "Alíquota da COFINS (em percentual)"},
+    {"qBCProd", "T04", F::fcDecimal4, 4, 16, 0, D::Formato, Membro<&TCOFINSST::qBCProd>(), "BC da CIDE"},
+    {"vAliqProd", "T05", F::fcDecimal4, 4, 15, 0, D::Formato, Membro<&TCOFINSST::vAliqProd>(),
+     "Valor da alíquota (em reais)"},
+    {"vCOFINS", "T06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TCOFINSST::vCOFINS>(), "Valor do COFINS"},
+};
+
+inline constexpr TDescricaoCampo<TISSQN> kISSQN[] = {
+    {"vDeducISSQN", "U02", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vDeducISSQN>(),
+     "Valor das deduções para ISSQN"},
+    {"vBC", "U03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vBC>(), "Valor da Base de Cálculo do ISSQN"},
+    {"vAliq", "U04", F::fcDecimal2, 5, 5, 1, D::Formato, Membro<&TISSQN::vAliq>(), "Alíquota"},
+    {"vISSQN", "U05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vISSQN>(),
+     "Valor do Imposto sobre Serviço de Qualquer Natureza"},
+    {"cMunFG", "U06", F::fcInteiro, 7, 7, 0, D::Formato, Membro<&TISSQN::cMunFG>(), "Código do Município FG"},
+    {"cListServ", "U07", F::fcTexto, 5, 5, 0, D::Formato, Membro<&TISSQN::cListServ>(), "Lista Prestação de Serviços"},
+    {"cServTribMun", "U08", F::fcTexto, 20, 20, 0, D::Formato, Membro<&TISSQN::cServTribMun>(),
+     "Codigo de tributação pelo ISSQN do municipio"},
+    {"cNatOp", "U09", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TISSQN::cNatOp>(), "Natureza da Operação de ISSQN"},
+    {"indIncFisc", "U10", F::fcTexto, 1, 1, 1, D::Formato,
+     Codigo<&TISSQN::indIncFisc, &cnv::IndIncentivoToStr, &cnv::StrToIndIncentivo>(),
+     "Indicador de Incentivo Fiscal do ISSQN"},
+};
+
+inline constexpr TDescricaoCampo<TTotal> kTotal[] = {
+    {"vCFe", "W11", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFe>(), "Valor Total do CF-e"},
+    {"vCFeLei12741", "W22", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFeLei12741>(),
+     "Valor aproximado dos tributos do CFe-SAT – Lei 12741/12."},
+};
+
+inline constexpr TDescricaoCampo<TICMSTot> kICMSTot[] = {
+    {"vICMS", "W03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vICMS>(), "Valor do ICMS"},
+    {"vProd", "W04", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vProd>(),
+     "Valor Total Bruto dos Produtos ou Serviços"},
+    {"vDesc", "W05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vDesc>(), "Valor do desconto"},
+    {"vPIS", "W06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPIS>(), "Valor do PIS"},
+    {"vCOFINS", "W07", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINS>(), "Valor do COFINS"},
+    {"vPISST", "W08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPISST>(), "Valor do PIS ST"},
+    {"vCOFINSST", "W09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINSST>(), "Valor do COFINS ST"},
+    {"vOutro", "W10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vOutro>(), "Outras Despesas Acessórias"},
+};
+
+inline constexpr TDescricaoCampo<TISSQNtot> kISSQNtot[] = {
+    {"vBC", "W13", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vBC>(), "Valor da BC do ICMS"},
+    {"vISS", "W14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vISS>(), "Valor do Imposto sobre Serviço"},
+    {"vPIS", "W15", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPIS>(), "Valor do PIS"},
+    {"vCOFINS", "W16", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINS>(), "Valor do COFINS"},
+    {"vPISST", "W17", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPISST>(), "Valor do PIS ST"},
+    {"vCOFINSST", "W18", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINSST>(), "Valor do COFINS ST"},
+};
+
+inline constexpr TDescricaoCampo<TDescAcrEntr> kDescAcrEntr[] = {
+    {"vDescSubtot", "W20", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TDescAcrEntr::vDescSubtot>(),
+     "Valor de Desconto sobre Subtotal"},
+    {"vAcresSubtot", "W21", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TDescAcrEntr::vAcresSubtot>(),
+     "Valor de Acréscimo sobre Subtotal"},
+};
+
+inline constexpr TDescricaoCampo<TMPCollection> kPgto[] = {
+    {"vTroco", "WA06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TMPCollection::vTroco>(), "Valor do troco"},
+};
+
+inline constexpr TDescricaoCampo<TMPCollectionItem> kMP[] = {
+    {"cMP", "WA03", F::fcTexto, 2, 2, 0, D::Formato,
+     Codigo<&TMPCollectionItem::cMP, &cnv::CodigoMPToStr, &cnv::StrToCodigoMP>(), "Código do Meio de Pagamento"},
+    {"vMP", "WA04", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TMPCollectionItem::vMP>(),
+     "Valor do Meio de Pagamento"},
+    {"cAdmC", "WA05", F::fcInteiro, 3, 3, 0, D::Formato, Membro<&TMPCollectionItem::cAdmC>(),
+     "Credenciadora de cartão de débito ou crédito"},
+    {"cAut", "WA07", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TMPCollectionItem::cAut>(), "Número da Autorização",
+     cVersao009},
+};
+
+inline constexpr TDescricaoCampo<TInfAdic> kInfAdic[] = {
+    {"infCpl", "Z02", F::fcTexto, 1, 5000, 0, D::Formato, Membro<&TInfAdic::infCpl>(),
+     "Informações complementares de interesse do Contribuinte"},
+};
+
+// The values the device's signature carries; its own writer lays it out.
+inline constexpr TDescricaoCampo<TSignature> kSignature[] = {
+    {"DigestValue", "", F::fcTexto, 0, 0, 0, D::Formato, SoLeitura(Membro<&TSignature::DigestValue>()), ""},
+    {"SignatureValue", "", F::fcTexto, 0, 0, 0, D::Formato, SoLeitura(Membro<&TSignature::SignatureValue>()), ""},
+    {"X509Certificate", "", F::fcTexto, 0, 0, 0, D::Formato, SoLeitura(Membro<&TSignature::X509Certificate>()), ""},
+};
+
+// The fields the device fills in: the application part a point-of-sale
+// program sends leaves them out.
+inline constexpr std::string_view kPreenchidosPeloSAT[] = {
+    "B02", "B03", "B04", "B05", "B06", "B07", "B08", "B09", "B10", "B13", "C03", "C04", "C14", "I10",
+    "I14", "I15", "I16", "N09", "Q10", "S10", "R06", "T06", "U03", "U05", "W11", "WA06"};
+
+constexpr bool PreenchidoPeloSAT(std::string_view AID) {
+  for (std::string_view id : kPreenchidosPeloSAT)
+    if (id == AID) return true;
+  return false;
+}
+
+// ---- cancellation ----
+
+inline constexpr TDescricaoCampo<canc::TInfCFe> kInfCFeCanc[] = {
+    {"dEmi", "A07", F::fcDataCompacta, 10, 10, 0, D::Formato, DiaEmissao<canc::TInfCFe>(), "Data de emissão"},
+    {"hEmi", "A08", F::fcHoraCompacta, 8, 8, 0, D::Formato, HoraEmissao<canc::TInfCFe>(), "Hora de emissão"},
+};
+
+inline constexpr TDescricaoCampo<canc::Tide> kIdeCanc[] = {
+    {"cUF", "B02", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&canc::Tide::cUF>(), "Código IBGE da UF"},
+    // Written as a zero-padded text.
+    {"cNF", "B03", F::fcInteiro, 6, 6, 1, D::Formato, Membro<&canc::Tide::cNF>(), "Código do Documento Fiscal"},
+    {"mod", "B04", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&canc::Tide::mod>(), "Modelo do Documento Fiscal"},
+    {"nserieSAT", "B05", F::fcInteiro, 9, 9, 1, D::Formato, Membro<&canc::Tide::nserieSAT>(),
+     "Série do Documento Fiscal"},
+    {"nCFe", "B06", F::fcInteiro, 6, 6, 1, D::Formato, Membro<&canc::Tide::nCFe>(),
+     "Número do Cupom Fiscal Eletronico"},
+    {"dEmi", "B07", F::fcDataCompacta, 10, 10, 1, D::Formato, DiaEmissao<canc::Tide>(), "Data de emissão"},
+    {"hEmi", "B08", F::fcHoraCompacta, 8, 8, 0, D::Formato, HoraEmissao<canc::Tide>(), "Hora de emissão"},
+    {"cDV", "B09", F::fcInteiro, 1, 1, 1, D::Formato, Membro<&canc::Tide::cDV>(), "Digito Verificador"},
+    {"CNPJ", "B10", F::fcTexto, 14, 14, 1, D::Formato, SoLeitura(Membro<&canc::Tide::CNPJ>()), "CNPJ"},
+    {"signAC", "B11", F::fcTexto, 344, 344, 1, D::Formato, Membro<&canc::Tide::signAC>(),
+     "Assinatura do Aplicativo Comercial"},
+    {"assinaturaQRCODE", "B12", F::fcTexto, 441, 441, 1, D::Formato, Membro<&canc::Tide::assinaturaQRCODE>(),
+     "Assinatura Digital para uso em QRCODE"},
+    {"numeroCaixa", "B13", F::fcInteiro, 3, 3, 1, D::Formato, Membro<&canc::Tide::numeroCaixa>(),
+     "Número do Caixa ao qual o SAT está conectado"},
+};
+
+inline constexpr TDescricaoCampo<canc::TEmit> kEmitCanc[] = {
+    {"xNome", "C03", F::fcTexto, 1, 60, 1, D::Formato, Membro<&canc::TEmit::xNome>(), "Razão social ou Nome"},
+    {"xFant", "C04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&canc::TEmit::xFant>(), "Razão social ou Nome"},
+    {"IE", "C12", F::fcTextoOriginal, 2, 14, 1, D::Formato, vero::documents::Ajustado<&canc::TEmit::IE, &IESAT>(),
+     "Inscrição Estadual"},
+    {"IM", "C13", F::fcTexto, 1, 15, 0, D::Formato, Membro<&canc::TEmit::IM>(), "Inscrição Municipal"},
+};
+
+inline constexpr TDescricaoCampo<TenderEmit> kEnderEmitCanc[] = {
+    {"xLgr", "C06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xLgr>(), "Logradouro"},
+    {"nro", "C07", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TenderEmit::nro>(), "Número do Logradouro"},
+    {"xCpl", "C08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::xCpl>(), "Complemento"},
+    {"xBairro", "C09", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xBairro>(), "Bairro"},
+    {"xMun", "C10", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TenderEmit::xMun>(), "Nome do município"},
+    {"CEP", "C11", F::fcInteiro, 8, 8, 1, D::Formato, Membro<&TenderEmit::CEP>(), "CEP"},
+};
+
+inline constexpr TDescricaoCampo<canc::TTotal> kTotalCanc[] = {
+    {"vCFe", "W11", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&canc::TTotal::vCFe>(), "Valor Total do CF-e"},
+};
+
+// The cancellation request leaves out what the device fills in.
+inline constexpr std::string_view kPreenchidosPeloSATCanc[] = {"B02", "B03", "B04", "B05", "B06",
+                                                               "B07", "B08", "B09", "B12"};
+
+constexpr bool PreenchidoPeloSATCanc(std::string_view AID) {
+  for (std::string_view id : kPreenchidosPeloSATCanc)
+    if (id == AID) return true;
+  return false;
+}
+
+}  // namespace vero::documents::sat::campos
