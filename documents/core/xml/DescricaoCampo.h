@@ -1,8 +1,11 @@
 #pragma once
 // A document group described once, as a constant table of its fields: the
-// writer walks the table through AddCampo (sizes, alerts, optional zeros,
-// formats) and the reader walks the same table through LerConteudoTag, so a
-// field's tag, format and member are written down in one place.
+// XML writer walks the table through AddCampo (sizes, alerts, optional
+// zeros, formats) and the reader walks the same table through
+// LerConteudoTag, so a field's tag, format and member are written down in
+// one place. The same row holds the field's INI key (DescricaoCampoIni.h),
+// its fixed-width place (DescricaoCampoFixo.h) and its kind in a delimited
+// record.
 //
 // A family keeps hand-written code only for what a table does not say:
 // choices between groups and forms, computed values, conditions between
@@ -128,15 +131,91 @@ enum class TDecimaisCampo : uint8_t {
   Taxa,
 };
 
-// Room for a fixed-width layout (CNAB records, TXT layouts): the field's
-// first column (1-based), its width and its picture. Zero width: not laid
-// out.
+// How a key's text becomes the member's value and back (the INI form).
+enum class TTipoIni : uint8_t {
+  Texto,
+  // A value that is not an integer gives the default.
+  Inteiro,
+  // A value that is not an integer fails.
+  InteiroEstrito,
+  // "." or "," as separator; the member's type decides the rounding.
+  Numero,
+  // The locale's separator only; a value that is not a number gives the
+  // default.
+  Real,
+  Data,
+  // Written with the time when it has one; read as a date.
+  DataHora,
+  // Written always as dd/mm/yyyy hh:nn:ss; read as a date.
+  DataHoraFixa,
+  // Through the member's converter pair.
+  Codigo,
+};
+
+enum TMarcaIni : uint8_t {
+  // Only read (an alias-only key, a field the writer leaves out).
+  miSoLeitura = 1,
+  // Only written (the reader works the value out, or reads it by hand).
+  miSoEscrita = 2,
+  // Read only when one of its keys holds a non-empty value; otherwise the
+  // member keeps what it had.
+  miLerSoNaoVazio = 4,
+  // An empty value read as the default.
+  miVazioEhPadrao = 8,
+  // Blanks around the value dropped before it is converted.
+  miAparar = 16,
+};
+
+// The field in the INI form: a key of the group's section. Empty Chaves:
+// the field has no key.
+template <typename G>
+struct TCampoIni {
+  // "cNF|Codigo": the first key present gives the value.
+  std::string_view Chaves{};
+  TTipoIni Tipo = TTipoIni::Texto;
+  // The text a missing key is read as.
+  std::string_view Padrao{};
+  uint8_t Marcas = 0;
+  // The key the writer writes when not the first of Chaves.
+  std::string_view Gravada{};
+  // The writer leaves the key out when this says no.
+  bool (*Quando)(const G&) = nullptr;
+};
+
+// How a fixed-width field is filled: a number zero-filled on the left, a
+// text blank-filled on the right, a date (ddmmyy in 6 positions, ddmmyyyy
+// in 8, zeros without a date), an amount in cents zero-filled.
+enum class TTipoFixo : uint8_t { Numero, Texto, Data, Centavos };
+
+// The field in a fixed-width record: its first column (1-based), its
+// width, how it is filled, and the constant it takes when the group gives
+// it no member. Zero width: not laid out.
 struct TLarguraFixa {
   int16_t Posicao = 0;
   int16_t Tamanho = 0;
-  std::string_view Picture{};
+  TTipoFixo Tipo = TTipoFixo::Texto;
+  std::string_view Constante{};
 };
 
+// How a field of a text of named, delimited fields (a record whose layout
+// line names its fields) is converted: XML-escaped text, text as it
+// stands, integers, dates (yyyy-mm-dd), date-times, times (hh:nn:ss), decimals.
+enum class TTipoDelimitado : uint8_t {
+  tdTexto,
+  tdTextoLivre,
+  tdInteiro,
+  tdInteiro64,
+  tdData,
+  tdDataHora,
+  tdHora,
+  tdDecimal,
+};
+
+// One field of a group, in every form the group has: Tag is its name (the
+// XML element, the name in a delimited record), the INI, fixed-width and
+// delimited members say how the other forms hold it. A table serves the
+// forms whose members its rows fill; each walker skips the rows that have
+// no place in its form.
 template <typename G>
 struct TDescricaoCampo {
   std::string_view Tag{};
@@ -151,16 +230,56 @@ struct TDescricaoCampo {
   TMembroCampo<G> Membro{};
   std::string_view Descricao{};
   // The layout versions that have the field: from VersaoMinima (0, the
-  // first) up to, not including, VersaoLimite (0, none). Only the writer
-  // looks at them: a reader takes what the text holds.
+  // first) up to, not including, VersaoLimite (0, none). The writers look
+  // at them, and the delimited reader; the XML and INI readers take what
+  // the text holds.
   double VersaoMinima = 0;
   double VersaoLimite = 0;
-  // Room for the INI form of the group: the field's key, and other names
-  // the key is read under, separated by "|".
-  std::string_view ChaveINI{};
-  std::string_view ApelidosINI{};
+  TCampoIni<G> Ini{};
   TLarguraFixa Fixo{};
+  TTipoDelimitado Delimitado = TTipoDelimitado::tdTexto;
 };
+
+// A row of the INI form alone, its arguments in the order of TCampoIni (the
+// version window last).
+template <typename G>
+constexpr TDescricaoCampo<G> CampoIni(std::string_view chaves, TTipoIni tipo, TMembroCampo<G> membro,
+                                      std::string_view padrao = {}, uint8_t marcas = 0,
+                                      std::string_view gravada = {},
+                                      std::type_identity_t<bool (*)(const G&)> quando = nullptr, double desde = 0,
+                                      double ate = 0) {
+  TDescricaoCampo<G> c;
+  c.Membro = membro;
+  c.VersaoMinima = desde;
+  c.VersaoLimite = ate;
+  c.Ini = {chaves, tipo, padrao, marcas, gravada, quando};
+  return c;
+}
+
+// A row of a delimited record alone: the field's name, its kind, its member
+// and its version window.
+template <typename G>
+constexpr TDescricaoCampo<G> CampoDelimitado(std::string_view nome, TTipoDelimitado tipo, TMembroCampo<G> membro,
+                                             double desde = 0, double ate = 0) {
+  TDescricaoCampo<G> c;
+  c.Tag = nome;
+  c.Membro = membro;
+  c.VersaoMinima = desde;
+  c.VersaoLimite = ate;
+  c.Delimitado = tipo;
+  return c;
+}
+
+// A row of a fixed-width record alone.
+template <typename G>
+constexpr TDescricaoCampo<G> CampoFixo(std::string_view nome, int16_t posicao, int16_t tamanho, TTipoFixo tipo,
+                                       TMembroCampo<G> membro = {}, std::string_view constante = {}) {
+  TDescricaoCampo<G> c;
+  c.Tag = nome;
+  c.Membro = membro;
+  c.Fixo = {posicao, tamanho, tipo, constante};
+  return c;
+}
 
 // A group's table; the group's type comes from the group argument.
 template <typename G>
@@ -208,12 +327,13 @@ std::unique_ptr<TVozuXmlNode> GerarCampo(TVozuXmlWriter& w, const TDescricaoCamp
   return GerarCampoValor(w, c, c.Membro.Valor(grupo), contexto);
 }
 
-// Every field of the table, in order, appended to the group's element.
+// Every field of the table that has a tag, in order, appended to the
+// group's element.
 template <typename G>
 void GerarCampos(TVozuXmlWriter& w, TVozuXmlNode& no, const G& grupo, Tabela<G> campos,
                  const TContextoCampos& contexto = {}) {
   for (const TDescricaoCampo<G>& c : campos)
-    if (c.Membro.Valor != nullptr && NaVersao(c, contexto.Versao)) no.AppendChild(GerarCampo(w, c, grupo, contexto));
+    if (!c.Tag.empty() && c.Membro.Valor != nullptr && NaVersao(c, contexto.Versao)) no.AppendChild(GerarCampo(w, c, grupo, contexto));
 }
 
 // A group element made of its table's fields alone.
@@ -240,12 +360,12 @@ void LerCampo(G& grupo, const TVozuXmlNode* pai, const TDescricaoCampo<G>& c,
   c.Membro.Atribuir(grupo, LerConteudoTag(filho, c.Formato));
 }
 
-// Every field of the table the reader takes (the written-only rows are
-// left alone).
+// Every field of the table the reader takes (the written-only rows and
+// the rows without a tag are left alone).
 template <typename G>
 void LerCampos(G& grupo, const TVozuXmlNode* pai, Tabela<G> campos, TBuscaCampo busca = TBuscaCampo::Nome) {
   for (const TDescricaoCampo<G>& c : campos)
-    if (c.Membro.Atribuir != nullptr) LerCampo(grupo, pai, c, busca);
+    if (!c.Tag.empty() && c.Membro.Atribuir != nullptr) LerCampo(grupo, pai, c, busca);
 }
 
 }  // namespace vero::documents

@@ -1,0 +1,104 @@
+#pragma once
+// The INI form of a group: each row with a key is one key of the group's
+// section, read under the names it lists (in order of precedence), through
+// its kind and default, into the row's member; the writer writes the same
+// rows back. A row marked for one direction only is a key the other side
+// does not have.
+
+#include <string>
+#include <string_view>
+
+#include "documents/core/xml/DescricaoCampo.h"
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/SysUtils.h"
+
+namespace vero::documents {
+
+// A member of a member: the row's group holds the field one level down.
+template <auto Sub, auto M>
+constexpr TMembroCampo<descricao::GrupoDe<Sub>> Aninhado() {
+  using G = descricao::GrupoDe<Sub>;
+  return {[](const G& g) { return Membro<M>().Valor(g.*Sub); },
+          [](G& g, const TVariant& v) { Membro<M>().Atribuir(g.*Sub, v); }};
+}
+
+template <auto Sub, auto M>
+constexpr TMembroCampo<descricao::GrupoDe<Sub>> DataAninhada() {
+  using G = descricao::GrupoDe<Sub>;
+  return {[](const G& g) { return Data<M>().Valor(g.*Sub); },
+          [](G& g, const TVariant& v) { Data<M>().Atribuir(g.*Sub, v); }};
+}
+
+// The accessor of a row of another table, found by its tag while compiling.
+template <typename G, size_t N>
+consteval TMembroCampo<G> DaLinha(const TDescricaoCampo<G> (&tabela)[N], std::string_view tag) {
+  return CampoDe(tabela, tag).Membro;
+}
+
+// The first of the keys ("a|b|c") present in the section (its value may be
+// empty), or false; lida, when given, gets that key.
+bool LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chaves,
+                  std::string& valor, bool soNaoVazio = false, std::string_view* lida = nullptr);
+// The error of a value the layout gives no text for: the key, its section
+// and what it should have held ("um número", "uma data").
+[[noreturn]] void FalhaChaveIni(std::string_view secao, std::string_view chave, std::string_view esperado,
+                                std::string_view texto);
+// A key's text as the kind reads it, and the text the kind writes.
+TVariant ValorIni(TTipoIni tipo, const std::string& texto, std::string_view padrao);
+std::string TextoIni(TTipoIni tipo, const TVariant& valor);
+// The key the writer writes: the row's Gravada, or else the first key.
+std::string ChaveGravadaIni(std::string_view chaves, std::string_view gravada);
+
+// One row read from the section into the group.
+template <typename G>
+void LerCampoIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo,
+                 const TDescricaoCampo<G>& c) {
+  const TCampoIni<G>& k = c.Ini;
+  std::string texto;
+  std::string_view chave = k.Chaves.substr(0, k.Chaves.find('|'));
+  if (!LerChavesIni(ini, secao, k.Chaves, texto, (k.Marcas & miLerSoNaoVazio) != 0, &chave)) {
+    if ((k.Marcas & miLerSoNaoVazio) != 0) return;
+    texto = std::string(k.Padrao);
+  }
+  if ((k.Marcas & miAparar) != 0) texto = vero::rtl::Trim(texto);
+  if (texto.empty() && (k.Marcas & miVazioEhPadrao) != 0) texto = std::string(k.Padrao);
+  TVariant valor;
+  try {
+    valor = ValorIni(k.Tipo, texto, k.Padrao);
+  } catch (const vero::rtl::EConvertError&) {
+    // Numbers and strict integers fail with the layout's own texts.
+    if (k.Tipo != TTipoIni::Data && k.Tipo != TTipoIni::DataHora && k.Tipo != TTipoIni::DataHoraFixa) throw;
+    FalhaChaveIni(secao, chave, "uma data", texto);
+  }
+  try {
+    c.Membro.Atribuir(grupo, valor);
+  } catch (const vero::rtl::EConvertError&) {
+    FalhaChaveIni(secao, chave, "um número", texto);
+  }
+}
+
+// Every row with a key that the reader takes, in order.
+template <typename G>
+void LerCamposIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G& grupo, Tabela<G> campos) {
+  for (const TDescricaoCampo<G>& c : campos)
+    if (!c.Ini.Chaves.empty() && (c.Ini.Marcas & miSoEscrita) == 0 && c.Membro.Atribuir != nullptr)
+      LerCampoIni(ini, secao, grupo, c);
+}
+
+// Every row with a key that the writer writes, in order: a row whose
+// condition says no is left out, and, when a version is given, a row the
+// version does not have.
+template <typename G>
+void GravarCamposIni(vero::rtl::TCustomIniFile& ini, std::string_view secao, const G& grupo, Tabela<G> campos,
+                     double versao = 0) {
+  for (const TDescricaoCampo<G>& c : campos) {
+    const TCampoIni<G>& k = c.Ini;
+    if (k.Chaves.empty() || (k.Marcas & miSoLeitura) != 0 || c.Membro.Valor == nullptr) continue;
+    if (k.Quando != nullptr && !k.Quando(grupo)) continue;
+    if (versao != 0 && !NaVersao(c, versao)) continue;
+    ini.WriteString(secao, ChaveGravadaIni(k.Chaves, k.Gravada), TextoIni(k.Tipo, c.Membro.Valor(grupo)));
+  }
+}
+
+}  // namespace vero::documents
