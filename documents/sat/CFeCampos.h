@@ -19,10 +19,12 @@ namespace vero::documents::sat::campos {
 
 using F = TFormatoCampo;
 using D = TDecimaisCampo;
+using vero::documents::CampoIni;
 using vero::documents::Codigo;
 using vero::documents::Membro;
 using vero::documents::TDescricaoCampo;
 using vero::documents::TMembroCampo;
+using vero::documents::TTipoIni;
 
 // A field the reader takes and the writer leaves to hand-written code (a
 // choice between the CNPJ and CPF tags).
@@ -83,133 +85,156 @@ inline std::string IESAT(std::string_view AIE) {
   return ie;
 }
 
-inline std::string SoDigitos(std::string_view ATexto) { return vero::foundation::OnlyNumber(ATexto); }
-
 // Layout versions of the application data.
 inline constexpr double cVersao008 = 0.08;
 inline constexpr double cVersao009 = 0.09;
 
 // ---- sale ----
 
+// Attributes of the XML form; the INI form has them as keys.
+inline constexpr TDescricaoCampo<TInfCFe> kInfCFe[] = {
+    CampoIni("ID", TTipoIni::Texto, Membro<&TInfCFe::ID>()),
+    CampoIni("VersaoDadosEnt", TTipoIni::Numero, Membro<&TInfCFe::versaoDadosEnt>()),
+    CampoIni("versao", TTipoIni::Numero, Membro<&TInfCFe::versao>()),
+    CampoIni("versaoSB", TTipoIni::Inteiro, Membro<&TInfCFe::versaoSB>()),
+};
+
 inline constexpr TDescricaoCampo<Tide> kIde[] = {
-    {"cUF", "B02", F::fcInteiro, 2, 2, 0, D::Formato, Membro<&Tide::cUF>(), "Código IBGE da UF"},
-    {"cNF", "B03", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::cNF>(), "Código do Documento Fiscal"},
+    {"cUF", "B02", F::fcInteiro, 2, 2, 0, D::Formato, Membro<&Tide::cUF>(), "Código IBGE da UF", 0, 0, {"cUF", TTipoIni::Inteiro}},
+    {"cNF", "B03", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::cNF>(), "Código do Documento Fiscal", 0, 0, {"cNF", TTipoIni::Inteiro}},
     // Read by hand: an empty or unreadable model keeps the current one.
-    {"mod", "B04", F::fcInteiro, 2, 2, 0, D::Formato, SoEscrita(Membro<&Tide::mod>()), "Modelo do Documento Fiscal"},
-    {"nserieSAT", "B05", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&Tide::nserieSAT>(), "Série do Documento Fiscal"},
-    {"nCFe", "B06", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::nCFe>(), "Número do Cupom Fiscal Eletronico"},
+    {"mod", "B04", F::fcInteiro, 2, 2, 0, D::Formato, SoEscrita(Membro<&Tide::mod>()), "Modelo do Documento Fiscal", 0, 0, {"mod", TTipoIni::Inteiro}},
+    {"nserieSAT", "B05", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&Tide::nserieSAT>(), "Série do Documento Fiscal", 0, 0, {"nserieSAT", TTipoIni::Inteiro}},
+    {"nCFe", "B06", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::nCFe>(), "Número do Cupom Fiscal Eletronico", 0, 0, {"nCFe", TTipoIni::Inteiro}},
     {"dEmi", "B07", F::fcDataCompacta, 8, 8, 0, D::Formato, DiaEmissao<Tide>(), "Data de emissão"},
     {"hEmi", "B08", F::fcHoraCompacta, 6, 6, 0, D::Formato, HoraEmissao<Tide>(), "Hora de emissão"},
-    {"cDV", "B09", F::fcInteiro, 1, 1, 0, D::Formato, Membro<&Tide::cDV>(), "Digito Verificador"},
+    // The INI form has the issue date and time in one key.
+    CampoIni<Tide>("dhEmi", TTipoIni::DataHora,
+                   {[](const Tide& i) { return TVariant::DataHora(i.DataHora); },
+                    [](Tide& i, const TVariant& v) { i.DataHora = v.AsDateTime(); }}),
+    {"cDV", "B09", F::fcInteiro, 1, 1, 0, D::Formato, Membro<&Tide::cDV>(), "Digito Verificador", 0, 0, {"cDV", TTipoIni::Inteiro}},
     {"tpAmb", "B10", F::fcTexto, 1, 1, 0, D::Formato, Codigo<&Tide::tpAmb, &cnv::TpAmbToStr, &cnv::StrToTpAmb>(),
-     "Identificação do Ambiente"},
-    {"CNPJ", "B11", F::fcTexto, 14, 14, 1, D::Formato, SoLeitura(Membro<&Tide::CNPJ>()), "CNPJ"},
+     "Identificação do Ambiente", 0, 0, {"tpAmb", TTipoIni::Texto}},
+    // Written by hand, zero-filled.
+    {"CNPJ", "B11", F::fcTexto, 14, 14, 1, D::Formato, Membro<&Tide::CNPJ>(), "CNPJ", 0, 0, {"CNPJ", TTipoIni::Texto}},
     {"signAC", "B12", F::fcTexto, 1, 344, 1, D::Formato, Membro<&Tide::signAC>(),
-     "Assinatura do Aplicativo Comercial"},
+     "Assinatura do Aplicativo Comercial", 0, 0, {"signAC", TTipoIni::Texto}},
     {"assinaturaQRCODE", "B13", F::fcTexto, 344, 344, 0, D::Formato, Membro<&Tide::assinaturaQRCODE>(),
-     "Assinatura Digital para uso em QRCODE"},
+     "Assinatura Digital para uso em QRCODE", 0, 0, {"assinaturaQRCODE", TTipoIni::Texto}},
     {"numeroCaixa", "B14", F::fcInteiro, 3, 3, 1, D::Formato, Membro<&Tide::numeroCaixa>(),
-     "Número do Caixa ao qual o SAT está conectado"},
+     "Número do Caixa ao qual o SAT está conectado", 0, 0, {"numeroCaixa", TTipoIni::Inteiro}},
 };
 
 inline constexpr TDescricaoCampo<TEmit> kEmit[] = {
-    {"xNome", "C03", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xNome>(), "Razão social ou Nome"},
-    {"xFant", "C04", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xFant>(), "Razão social ou Nome"},
-    {"IE", "C12", F::fcTextoOriginal, 2, 14, 1, D::Formato, Mantido<&TEmit::IE>(), "Inscrição Estadual"},
-    {"IM", "C13", F::fcTexto, 1, 15, 1, D::Formato, Mantido<&TEmit::IM>(), "Inscrição Municipal"},
+    // A CNPJ or a CPF: the XML writer and reader take it by hand.
+    {"CNPJ", "C02", F::fcTexto, 14, 14, 1, D::Formato, SoEscrita(Membro<&TEmit::CNPJ>()), "CNPJ", 0, 0,
+     {"CNPJ", TTipoIni::Texto}},
+    {"xNome", "C03", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xNome>(), "Razão social ou Nome", 0, 0, {"xNome", TTipoIni::Texto}},
+    {"xFant", "C04", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xFant>(), "Razão social ou Nome", 0, 0, {"xFant", TTipoIni::Texto}},
+    {"IE", "C12", F::fcTextoOriginal, 2, 14, 1, D::Formato, Mantido<&TEmit::IE>(), "Inscrição Estadual", 0, 0, {"IE", TTipoIni::Texto}},
+    {"IM", "C13", F::fcTexto, 1, 15, 1, D::Formato, Mantido<&TEmit::IM>(), "Inscrição Municipal", 0, 0, {"IM", TTipoIni::Texto}},
     // Read by hand from their texts: the number a code is written as does
     // not tell an absent code from "0".
     {"cRegTrib", "C14", F::fcInteiro, 1, 1, 1, D::Formato, CodigoNumerico<&TEmit::cRegTrib, &cnv::RegTribToStr>(),
-     "Código de Regime Tributário"},
+     "Código de Regime Tributário", 0, 0, {"cRegTrib", TTipoIni::Inteiro}},
     {"cRegTribISSQN", "C15", F::fcInteiro, 1, 1, 1, D::Formato,
-     CodigoNumerico<&TEmit::cRegTribISSQN, &cnv::RegTribISSQNToStr>(), "Regime Especial de Tributação do ISSQN"},
+     CodigoNumerico<&TEmit::cRegTribISSQN, &cnv::RegTribISSQNToStr>(), "Regime Especial de Tributação do ISSQN", 0, 0, {"cRegTribISSQN", TTipoIni::Inteiro}},
     {"indRatISSQN", "C16", F::fcTexto, 1, 1, 1, D::Formato,
      CodigoMantido<&TEmit::indRatISSQN, &cnv::indRatISSQNToStr, &cnv::StrToindRatISSQN>(),
-     "Indicador de rateio do Desconto sobre subtotal entre itens sujeitos à tributação pelo ISSQN."},
+     "Indicador de rateio do Desconto sobre subtotal entre itens sujeitos à tributação pelo ISSQN.", 0, 0, {"indRatISSQN", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TenderEmit> kEnderEmit[] = {
-    {"xLgr", "C06", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xLgr>(), "Logradouro"},
-    {"nro", "C07", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::nro>(), "Número do Logradouro"},
-    {"xCpl", "C08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::xCpl>(), "Complemento"},
-    {"xBairro", "C09", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xBairro>(), "Bairro"},
-    {"xMun", "C10", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xMun>(), "Nome do município"},
-    {"CEP", "C11", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TenderEmit::CEP>(), "CEP"},
+    {"xLgr", "C06", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xLgr>(), "Logradouro", 0, 0, {"xLgr", TTipoIni::Texto}},
+    {"nro", "C07", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::nro>(), "Número do Logradouro", 0, 0, {"nro", TTipoIni::Texto}},
+    {"xCpl", "C08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::xCpl>(), "Complemento", 0, 0, {"xCpl", TTipoIni::Texto}},
+    {"xBairro", "C09", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xBairro>(), "Bairro", 0, 0, {"xBairro", TTipoIni::Texto}},
+    {"xMun", "C10", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xMun>(), "Nome do município", 0, 0, {"xMun", TTipoIni::Texto}},
+    {"CEP", "C11", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TenderEmit::CEP>(), "CEP", 0, 0, {"CEP", TTipoIni::Inteiro}},
 };
 
 inline constexpr TDescricaoCampo<TDest> kDest[] = {
-    {"xNome", "E04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDest::xNome>(), "Razão social ou Nome"},
+    // A CNPJ or a CPF: the XML writer and reader take it by hand.
+    {"CNPJ", "E02", F::fcTexto, 14, 14, 0, D::Formato, SoEscrita(Membro<&TDest::CNPJCPF>()), "CNPJ ou CPF", 0, 0,
+     {"CNPJCPF", TTipoIni::Texto}},
+    {"xNome", "E04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDest::xNome>(), "Razão social ou Nome", 0, 0, {"xNome", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TEntrega> kEntrega[] = {
-    {"xLgr", "G02", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xLgr>(), "Logradouro"},
-    {"nro", "G03", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEntrega::nro>(), "Número do Logradouro"},
-    {"xCpl", "G04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEntrega::xCpl>(), "Complemento"},
-    {"xBairro", "G05", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEntrega::xBairro>(), "Bairro"},
-    {"xMun", "G06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xMun>(), "Nome do município"},
-    {"UF", "G07", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TEntrega::UF>(), "Sigla da UF"},
+    {"xLgr", "G02", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xLgr>(), "Logradouro", 0, 0, {"xLgr", TTipoIni::Texto}},
+    {"nro", "G03", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEntrega::nro>(), "Número do Logradouro", 0, 0, {"nro", TTipoIni::Texto}},
+    {"xCpl", "G04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEntrega::xCpl>(), "Complemento", 0, 0, {"xCpl", TTipoIni::Texto}},
+    {"xBairro", "G05", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TEntrega::xBairro>(), "Bairro", 0, 0, {"xBairro", TTipoIni::Texto}},
+    {"xMun", "G06", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEntrega::xMun>(), "Nome do município", 0, 0, {"xMun", TTipoIni::Texto}},
+    {"UF", "G07", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TEntrega::UF>(), "Sigla da UF", 0, 0, {"UF", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TDetCollectionItem> kDet[] = {
     {"infAdProd", "V01", F::fcTexto, 1, 500, 0, D::Formato, Membro<&TDetCollectionItem::infAdProd>(),
-     "Informações adicionais do Produto"},
+     "Informações adicionais do Produto", 0, 0, {"infAdProd", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TProd> kProd[] = {
-    {"cProd", "I02", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TProd::cProd>(), "Código do produto ou serviço"},
-    {"cEAN", "I03", F::fcTexto, 8, 14, 0, D::Formato, Membro<&TProd::cEAN>(), "Código de Barra do Item"},
-    {"xProd", "I04", F::fcTexto, 1, 120, 1, D::Formato, Membro<&TProd::xProd>(), "Descrição do Produto ou Serviço"},
-    {"NCM", "I05", F::fcTexto, 2, 8, 0, D::Formato, Membro<&TProd::NCM>(), "Código NCM"},
+    {"cProd", "I02", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TProd::cProd>(), "Código do produto ou serviço", 0, 0, {"cProd", TTipoIni::Texto}},
+    {"cEAN", "I03", F::fcTexto, 8, 14, 0, D::Formato, Membro<&TProd::cEAN>(), "Código de Barra do Item", 0, 0, {"cEAN", TTipoIni::Texto}},
+    {"xProd", "I04", F::fcTexto, 1, 120, 1, D::Formato, Membro<&TProd::xProd>(), "Descrição do Produto ou Serviço", 0, 0, {"xProd", TTipoIni::Texto}},
+    {"NCM", "I05", F::fcTexto, 2, 8, 0, D::Formato, Membro<&TProd::NCM>(), "Código NCM", 0, 0, {"NCM", TTipoIni::Texto}},
     {"CEST", "I05w", F::fcTexto, 7, 7, 0, D::Formato, Membro<&TProd::CEST>(),
-     "Código Identificador da Substitução Tributária", cVersao008},
-    {"CFOP", "I06", F::fcEspecial, 4, 4, 1, D::Formato, vero::documents::Ajustado<&TProd::CFOP, &SoDigitos>(), "CFOP"},
-    {"uCom", "I07", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TProd::uCom>(), "Unidade Comercial"},
+     "Código Identificador da Substitução Tributária", cVersao008, 0, {"CEST", TTipoIni::Texto}},
+    // Written as its digits.
+    {"CFOP", "I06", F::fcEspecial, 4, 4, 1, D::Formato, Membro<&TProd::CFOP>(), "CFOP", 0, 0, {"CFOP", TTipoIni::Texto}},
+    {"uCom", "I07", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TProd::uCom>(), "Unidade Comercial", 0, 0, {"uCom", TTipoIni::Texto}},
+    // The INI form writes it rounded to four decimals.
     {"qCom", "I08", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TProd::qCom>(), "Quantidade Comercial"},
     // Three decimals for fuel.
     {"vUnCom", "I09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vUnCom>(),
-     "Valor Unitário de Comercialização"},
+     "Valor Unitário de Comercialização", 0, 0, {"vUnCom", TTipoIni::Numero}},
     {"vProd", "I10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vProd>(),
-     "Valor Total Bruto dos Produtos ou Serviços"},
+     "Valor Total Bruto dos Produtos ou Serviços", 0, 0, {"vProd", TTipoIni::Numero}},
     {"indRegra", "I11", F::fcTexto, 1, 1, 1, D::Formato,
-     Codigo<&TProd::indRegra, &cnv::indRegraToStr, &cnv::StrToindRegra>(), "Item do Pedido de Compra da DI – adição"},
-    {"vDesc", "I12", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vDesc>(), "Valor do desconto"},
-    {"vOutro", "I13", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vOutro>(), "Outras Despesas Acessórias"},
-    {"vItem", "I14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vItem>(), "Valor líquido do Item"},
+     Codigo<&TProd::indRegra, &cnv::indRegraToStr, &cnv::StrToindRegra>(), "Item do Pedido de Compra da DI – adição", 0, 0, {"indRegra", TTipoIni::Texto}},
+    {"vDesc", "I12", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vDesc>(), "Valor do desconto", 0, 0, {"vDesc", TTipoIni::Numero}},
+    {"vOutro", "I13", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vOutro>(), "Outras Despesas Acessórias", 0, 0, {"vOutro", TTipoIni::Numero}},
+    {"vItem", "I14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vItem>(), "Valor líquido do Item", 0, 0, {"vItem", TTipoIni::Numero}},
     {"vRatDesc", "I15", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vRatDesc>(),
-     "Rateio do desconto sobre subtotal"},
+     "Rateio do desconto sobre subtotal", 0, 0, {"vRatDesc", TTipoIni::Numero}},
     {"vRatAcr", "I16", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vRatAcr>(),
-     "Rateio do acréscimo sobre subtotal"},
+     "Rateio do acréscimo sobre subtotal", 0, 0, {"vRatAcr", TTipoIni::Numero}},
     // Written after the observations, from layout 0.10 on; read whatever the
     // version.
-    {"cANP", "I20", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&TProd::cANP>(), "Código ANP referente ao Produto"},
+    {"cANP", "I20", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&TProd::cANP>(), "Código ANP referente ao Produto", 0, 0, {"cANP", TTipoIni::Inteiro}},
 };
 
 inline constexpr TDescricaoCampo<TobsFiscoDetCollectionItem> kObsFiscoDet[] = {
+    // An attribute of the group in the XML form.
+    CampoIni("xCampoDet", TTipoIni::Texto, Membro<&TobsFiscoDetCollectionItem::xCampoDet>()),
     {"xTextoDet", "I19", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoDetCollectionItem::xTextoDet>(),
-     "Conteúdo do Campo"},
+     "Conteúdo do Campo", 0, 0, {"xTextoDet", TTipoIni::Texto}},
 };
 
 // The identifier depends on where the observations sit.
 inline constexpr TDescricaoCampo<TobsFiscoCollectionItem> kObsFisco[] = {
-    {"xTexto", "", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoCollectionItem::xTexto>(), "Conteúdo do Campo"},
+    // An attribute of the group in the XML form.
+    CampoIni("xCampo", TTipoIni::Texto, Membro<&TobsFiscoCollectionItem::xCampo>()),
+    {"xTexto", "", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoCollectionItem::xTexto>(), "Conteúdo do Campo", 0, 0, {"xTexto", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TImposto> kImposto[] = {
     {"vItem12741", "M02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TImposto::vItem12741>(),
-     "Valor aproximado dos tributos do Produto ou serviço – Lei 12741/12"},
+     "Valor aproximado dos tributos do Produto ou serviço – Lei 12741/12", 0, 0, {"vItem12741", TTipoIni::Numero}},
 };
 
 // Every field any ICMS group has; the code of the item chooses the group
 // and which of them it carries.
 inline constexpr TDescricaoCampo<TICMS> kICMS[] = {
     {"Orig", "N06", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::orig, &cnv::OrigToStr, &cnv::StrToOrig>(),
-     "Origem da mercadoria"},
+     "Origem da mercadoria", 0, 0, {"orig", TTipoIni::Texto}},
     {"CST", "N07", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TICMS::CST, &cnv::ICMSCSTToStr, &cnv::StrToICMSCST>(),
-     "Código da situação tributária "},
+     "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto}},
     {"CSOSN", "N10", F::fcTexto, 3, 3, 1, D::Formato, Codigo<&TICMS::CSOSN, &cnv::CSOSNToStr, &cnv::StrToCSOSN>(),
-     "Código de Situação da Operação – Simples Nacional"},
-    {"pICMS", "N08", F::fcDecimal2, 3, 5, 1, D::Formato, Membro<&TICMS::pICMS>(), "Alíquota do imposto"},
-    {"vICMS", "N09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMS::vICMS>(), "Valor do ICMS"},
+     "Código de Situação da Operação – Simples Nacional", 0, 0, {"CSOSN", TTipoIni::Texto}},
+    {"pICMS", "N08", F::fcDecimal2, 3, 5, 1, D::Formato, Membro<&TICMS::pICMS>(), "Alíquota do imposto", 0, 0, {"pICMS", TTipoIni::Numero}},
+    {"vICMS", "N09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMS::vICMS>(), "Valor do ICMS", 0, 0, {"vICMS", TTipoIni::Numero}},
 };
 
 // PIS and COFINS share their shape: the code, the base and rate, the
@@ -219,115 +244,115 @@ inline constexpr size_t cCST = 0, cBase = 1, cAliquota = 2, cQuantidade = 3, cAl
 
 inline constexpr TDescricaoCampo<TPIS> kPIS[] = {
     {"CST", "Q07", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TPIS::CST, &cnv::PISCSTToStr, &cnv::StrToPISCST>(),
-     "Código da situação tributária "},
-    {"vBC", "Q08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vBC>(), "Valor da BC do ICMS"},
-    {"pPIS", "Q09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TPIS::pPIS>(), "Alíquota do PIS (em percentual)"},
-    {"qBCProd", "Q11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TPIS::qBCProd>(), "BC da CIDE"},
+     "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto}},
+    {"vBC", "Q08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
+    {"pPIS", "Q09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TPIS::pPIS>(), "Alíquota do PIS (em percentual)", 0, 0, {"pPIS", TTipoIni::Numero}},
+    {"qBCProd", "Q11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TPIS::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
     {"vAliqProd", "Q12", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TPIS::vAliqProd>(),
-     "Valor da alíquota (em reais)"},
-    {"vPIS", "Q10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vPIS>(), "Valor do PIS"},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
+    {"vPIS", "Q10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TCOFINS> kCOFINS[] = {
     {"CST", "S07", F::fcTexto, 2, 2, 1, D::Formato,
-     Codigo<&TCOFINS::CST, &cnv::COFINSCSTToStr, &cnv::StrToCOFINSCST>(), "Código da situação tributária "},
-    {"vBC", "S08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vBC>(), "Valor da BC do ICMS"},
+     Codigo<&TCOFINS::CST, &cnv::COFINSCSTToStr, &cnv::StrToCOFINSCST>(), "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto}},
+    {"vBC", "S08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
     {"pCOFINS", "S09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TCOFINS::pCOFINS>(),
-     "Alíquota da COFINS (em percentual)"},
-    {"qBCProd", "S11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TCOFINS::qBCProd>(), "BC da CIDE"},
+     "Alíquota da COFINS (em percentual)", 0, 0, {"pCOFINS", TTipoIni::Numero}},
+    {"qBCProd", "S11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TCOFINS::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
     {"vAliqProd", "S12", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TCOFINS::vAliqProd>(),
-     "Valor da alíquota (em reais)"},
-    {"vCOFINS", "S10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vCOFINS>(), "Valor do COFINS"},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
+    {"vCOFINS", "S10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TPISST> kPISST[] = {
-    {"vBC", "R02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TPISST::vBC>(), "Valor da BC do ICMS"},
-    {"pPIS", "R03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TPISST::pPIS>(), "Alíquota do PIS (em percentual)"},
-    {"qBCProd", "R04", F::fcDecimal4, 5, 16, 0, D::Formato, Membro<&TPISST::qBCProd>(), "BC da CIDE"},
+    {"vBC", "R02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TPISST::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBc", TTipoIni::Numero}},
+    {"pPIS", "R03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TPISST::pPIS>(), "Alíquota do PIS (em percentual)", 0, 0, {"pPis", TTipoIni::Numero}},
+    {"qBCProd", "R04", F::fcDecimal4, 5, 16, 0, D::Formato, Membro<&TPISST::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
     {"vAliqProd", "R05", F::fcDecimal4, 5, 15, 0, D::Formato, Membro<&TPISST::vAliqProd>(),
-     "Valor da alíquota (em reais)"},
-    {"vPIS", "R06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPISST::vPIS>(), "Valor do PIS"},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
+    {"vPIS", "R06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPISST::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TCOFINSST> kCOFINSST[] = {
-    {"vBC", "T02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TCOFINSST::vBC>(), "Valor da BC do ICMS"},
+    {"vBC", "T02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TCOFINSST::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
     {"pCOFINS", "T03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TCOFINSST::pCOFINS>(),
-     "Alíquota da COFINS (em percentual)"},
-    {"qBCProd", "T04", F::fcDecimal4, 4, 16, 0, D::Formato, Membro<&TCOFINSST::qBCProd>(), "BC da CIDE"},
+     "Alíquota da COFINS (em percentual)", 0, 0, {"pCOFINS", TTipoIni::Numero}},
+    {"qBCProd", "T04", F::fcDecimal4, 4, 16, 0, D::Formato, Membro<&TCOFINSST::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
     {"vAliqProd", "T05", F::fcDecimal4, 4, 15, 0, D::Formato, Membro<&TCOFINSST::vAliqProd>(),
-     "Valor da alíquota (em reais)"},
-    {"vCOFINS", "T06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TCOFINSST::vCOFINS>(), "Valor do COFINS"},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
+    {"vCOFINS", "T06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TCOFINSST::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TISSQN> kISSQN[] = {
     {"vDeducISSQN", "U02", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vDeducISSQN>(),
-     "Valor das deduções para ISSQN"},
-    {"vBC", "U03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vBC>(), "Valor da Base de Cálculo do ISSQN"},
-    {"vAliq", "U04", F::fcDecimal2, 5, 5, 1, D::Formato, Membro<&TISSQN::vAliq>(), "Alíquota"},
+     "Valor das deduções para ISSQN", 0, 0, {"vDeducISSQN", TTipoIni::Numero}},
+    {"vBC", "U03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vBC>(), "Valor da Base de Cálculo do ISSQN", 0, 0, {"vBC", TTipoIni::Numero}},
+    {"vAliq", "U04", F::fcDecimal2, 5, 5, 1, D::Formato, Membro<&TISSQN::vAliq>(), "Alíquota", 0, 0, {"vAliq", TTipoIni::Numero}},
     {"vISSQN", "U05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vISSQN>(),
-     "Valor do Imposto sobre Serviço de Qualquer Natureza"},
-    {"cMunFG", "U06", F::fcInteiro, 7, 7, 0, D::Formato, Membro<&TISSQN::cMunFG>(), "Código do Município FG"},
-    {"cListServ", "U07", F::fcTexto, 5, 5, 0, D::Formato, Membro<&TISSQN::cListServ>(), "Lista Prestação de Serviços"},
+     "Valor do Imposto sobre Serviço de Qualquer Natureza", 0, 0, {"vISSQN", TTipoIni::Numero}},
+    {"cMunFG", "U06", F::fcInteiro, 7, 7, 0, D::Formato, Membro<&TISSQN::cMunFG>(), "Código do Município FG", 0, 0, {"cMunFG", TTipoIni::Inteiro}},
+    {"cListServ", "U07", F::fcTexto, 5, 5, 0, D::Formato, Membro<&TISSQN::cListServ>(), "Lista Prestação de Serviços", 0, 0, {"cListServ", TTipoIni::Texto}},
     {"cServTribMun", "U08", F::fcTexto, 20, 20, 0, D::Formato, Membro<&TISSQN::cServTribMun>(),
-     "Codigo de tributação pelo ISSQN do municipio"},
-    {"cNatOp", "U09", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TISSQN::cNatOp>(), "Natureza da Operação de ISSQN"},
+     "Codigo de tributação pelo ISSQN do municipio", 0, 0, {"cServTribMun", TTipoIni::Texto}},
+    {"cNatOp", "U09", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TISSQN::cNatOp>(), "Natureza da Operação de ISSQN", 0, 0, {"cNatOp", TTipoIni::Inteiro}},
     {"indIncFisc", "U10", F::fcTexto, 1, 1, 1, D::Formato,
      Codigo<&TISSQN::indIncFisc, &cnv::IndIncentivoToStr, &cnv::StrToIndIncentivo>(),
-     "Indicador de Incentivo Fiscal do ISSQN"},
+     "Indicador de Incentivo Fiscal do ISSQN", 0, 0, {"indIncFisc", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TTotal> kTotal[] = {
-    {"vCFe", "W11", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFe>(), "Valor Total do CF-e"},
+    {"vCFe", "W11", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFe>(), "Valor Total do CF-e", 0, 0, {"vCFe", TTipoIni::Numero}},
     {"vCFeLei12741", "W22", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFeLei12741>(),
-     "Valor aproximado dos tributos do CFe-SAT – Lei 12741/12."},
+     "Valor aproximado dos tributos do CFe-SAT – Lei 12741/12.", 0, 0, {"vCFeLei12741", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TICMSTot> kICMSTot[] = {
-    {"vICMS", "W03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vICMS>(), "Valor do ICMS"},
+    {"vICMS", "W03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vICMS>(), "Valor do ICMS", 0, 0, {"vICMS", TTipoIni::Numero}},
     {"vProd", "W04", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vProd>(),
-     "Valor Total Bruto dos Produtos ou Serviços"},
-    {"vDesc", "W05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vDesc>(), "Valor do desconto"},
-    {"vPIS", "W06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPIS>(), "Valor do PIS"},
-    {"vCOFINS", "W07", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINS>(), "Valor do COFINS"},
-    {"vPISST", "W08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPISST>(), "Valor do PIS ST"},
-    {"vCOFINSST", "W09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINSST>(), "Valor do COFINS ST"},
-    {"vOutro", "W10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vOutro>(), "Outras Despesas Acessórias"},
+     "Valor Total Bruto dos Produtos ou Serviços", 0, 0, {"vProd", TTipoIni::Numero}},
+    {"vDesc", "W05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vDesc>(), "Valor do desconto", 0, 0, {"vDesc", TTipoIni::Numero}},
+    {"vPIS", "W06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
+    {"vCOFINS", "W07", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
+    {"vPISST", "W08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPISST>(), "Valor do PIS ST", 0, 0, {"vPISST", TTipoIni::Numero}},
+    {"vCOFINSST", "W09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINSST>(), "Valor do COFINS ST", 0, 0, {"vCOFINSST", TTipoIni::Numero}},
+    {"vOutro", "W10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vOutro>(), "Outras Despesas Acessórias", 0, 0, {"vOutro", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TISSQNtot> kISSQNtot[] = {
-    {"vBC", "W13", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vBC>(), "Valor da BC do ICMS"},
-    {"vISS", "W14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vISS>(), "Valor do Imposto sobre Serviço"},
-    {"vPIS", "W15", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPIS>(), "Valor do PIS"},
-    {"vCOFINS", "W16", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINS>(), "Valor do COFINS"},
-    {"vPISST", "W17", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPISST>(), "Valor do PIS ST"},
-    {"vCOFINSST", "W18", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINSST>(), "Valor do COFINS ST"},
+    {"vBC", "W13", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
+    {"vISS", "W14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vISS>(), "Valor do Imposto sobre Serviço", 0, 0, {"vISS", TTipoIni::Numero}},
+    {"vPIS", "W15", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
+    {"vCOFINS", "W16", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
+    {"vPISST", "W17", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPISST>(), "Valor do PIS ST", 0, 0, {"vPISST", TTipoIni::Numero}},
+    {"vCOFINSST", "W18", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINSST>(), "Valor do COFINS ST", 0, 0, {"vCOFINSST", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TDescAcrEntr> kDescAcrEntr[] = {
     {"vDescSubtot", "W20", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TDescAcrEntr::vDescSubtot>(),
-     "Valor de Desconto sobre Subtotal"},
+     "Valor de Desconto sobre Subtotal", 0, 0, {"vDescSubtot", TTipoIni::Numero}},
     {"vAcresSubtot", "W21", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TDescAcrEntr::vAcresSubtot>(),
-     "Valor de Acréscimo sobre Subtotal"},
+     "Valor de Acréscimo sobre Subtotal", 0, 0, {"vAcresSubtot", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TMPCollection> kPgto[] = {
-    {"vTroco", "WA06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TMPCollection::vTroco>(), "Valor do troco"},
+    {"vTroco", "WA06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TMPCollection::vTroco>(), "Valor do troco", 0, 0, {"vTroco", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TMPCollectionItem> kMP[] = {
     {"cMP", "WA03", F::fcTexto, 2, 2, 0, D::Formato,
-     Codigo<&TMPCollectionItem::cMP, &cnv::CodigoMPToStr, &cnv::StrToCodigoMP>(), "Código do Meio de Pagamento"},
+     Codigo<&TMPCollectionItem::cMP, &cnv::CodigoMPToStr, &cnv::StrToCodigoMP>(), "Código do Meio de Pagamento", 0, 0, {"cMP", TTipoIni::Texto}},
     {"vMP", "WA04", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TMPCollectionItem::vMP>(),
-     "Valor do Meio de Pagamento"},
+     "Valor do Meio de Pagamento", 0, 0, {"vMP", TTipoIni::Numero}},
     {"cAdmC", "WA05", F::fcInteiro, 3, 3, 0, D::Formato, Membro<&TMPCollectionItem::cAdmC>(),
-     "Credenciadora de cartão de débito ou crédito"},
+     "Credenciadora de cartão de débito ou crédito", 0, 0, {"cAdmC", TTipoIni::Inteiro}},
     {"cAut", "WA07", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TMPCollectionItem::cAut>(), "Número da Autorização",
-     cVersao009},
+     cVersao009, 0, {"cAut", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TInfAdic> kInfAdic[] = {
     {"infCpl", "Z02", F::fcTexto, 1, 5000, 0, D::Formato, Membro<&TInfAdic::infCpl>(),
-     "Informações complementares de interesse do Contribuinte"},
+     "Informações complementares de interesse do Contribuinte", 0, 0, {"infCpl", TTipoIni::Texto}},
 };
 
 // The values the device's signature carries; its own writer lays it out.

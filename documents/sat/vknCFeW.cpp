@@ -205,7 +205,7 @@ void TCFeW::GerarDest() {
   auto& g = fGerador;
   g.GerarGrupo("dest", "E01");
   g.GerarCampoCNPJCPF("E02", "E03", fCFe.Dest.CNPJCPF, false, true);
-  GerarCampos(g, fCFe.Dest, kDest);
+  GerarCampos(g, fCFe.Dest, Trecho(kDest, "xNome", "xNome"));
   g.GerarGrupo("/dest");
 }
 
@@ -259,7 +259,9 @@ void TCFeW::GerarProd(TDetCollectionItem& ADet) {
   TDescricaoCampo<TProd> ncm = CampoDe(kProd, "NCM");
   ncm.Ocorrencias = v10 ? cObrigatorio : cOpcional;
   GerarCampo(g, ncm, p);
-  GerarCampos(g, p, Trecho(kProd, "CEST", "qCom"), contexto);
+  GerarCampos(g, p, Trecho(kProd, "CEST", "CEST"), contexto);
+  GerarCampoValor(g, CampoDe(kProd, "CFOP"), vero::foundation::OnlyNumber(p.CFOP));
+  GerarCampos(g, p, Trecho(kProd, "uCom", "qCom"), contexto);
   TDescricaoCampo<TProd> vUnCom = CampoDe(kProd, "vUnCom");
   if (p.Combustivel) vUnCom.Formato = F::fcDecimal3;
   GerarCampo(g, vUnCom, p);

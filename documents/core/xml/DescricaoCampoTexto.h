@@ -47,13 +47,14 @@ void GerarCampo(TGerador& g, const TDescricaoCampo<G>& c, const G& grupo, const 
   GerarCampoValor(g, c, c.Membro.Valor(grupo), contexto);
 }
 
-// Every field of the rows, in order, that has a value, belongs to the
+// Every field of the rows, in order, that has a tag and a value, belongs to the
 // document's version and that `incluir` keeps (a document written in parts
 // leaves out the fields of the other part).
 template <typename G, typename FIncluir>
 void GerarCampos(TGerador& g, const G& grupo, Tabela<G> campos, const TContextoCampos& contexto, FIncluir incluir) {
   for (const TDescricaoCampo<G>& c : campos)
-    if (c.Membro.Valor != nullptr && NaVersao(c, contexto.Versao) && incluir(c)) GerarCampo(g, c, grupo, contexto);
+    if (!c.Tag.empty() && c.Membro.Valor != nullptr && NaVersao(c, contexto.Versao) && incluir(c))
+      GerarCampo(g, c, grupo, contexto);
 }
 
 template <typename G>
@@ -74,12 +75,12 @@ void LerCampo(TLeitor& L, G& grupo, const TDescricaoCampo<G>& c) {
   c.Membro.Atribuir(grupo, L.LerCampo(FormatoLeitura(c.Formato), c.Tag));
 }
 
-// Every field of the rows the reader takes (the written-only rows are left
-// alone).
+// Every field of the rows the reader takes (the written-only rows, and
+// those of other forms, are left alone).
 template <typename G>
 void LerCampos(TLeitor& L, G& grupo, Tabela<G> campos) {
   for (const TDescricaoCampo<G>& c : campos)
-    if (c.Membro.Atribuir != nullptr) LerCampo(L, grupo, c);
+    if (!c.Tag.empty() && c.Membro.Atribuir != nullptr) LerCampo(L, grupo, c);
 }
 
 // The same, for a reader that keeps to the document's version: the fields
@@ -87,7 +88,7 @@ void LerCampos(TLeitor& L, G& grupo, Tabela<G> campos) {
 template <typename G>
 void LerCampos(TLeitor& L, G& grupo, Tabela<G> campos, double versao) {
   for (const TDescricaoCampo<G>& c : campos)
-    if (c.Membro.Atribuir != nullptr && NaVersao(c, versao)) LerCampo(L, grupo, c);
+    if (!c.Tag.empty() && c.Membro.Atribuir != nullptr && NaVersao(c, versao)) LerCampo(L, grupo, c);
 }
 
 }  // namespace vero::documents
