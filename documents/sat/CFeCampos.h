@@ -25,6 +25,8 @@ using vero::documents::Membro;
 using vero::documents::TDescricaoCampo;
 using vero::documents::TMembroCampo;
 using vero::documents::TTipoIni;
+using vero::documents::miSoEscrita;
+using vero::documents::miSoLeitura;
 
 // A field the reader takes and the writer leaves to hand-written code (a
 // choice between the CNPJ and CPF tags).
@@ -156,8 +158,8 @@ inline constexpr TDescricaoCampo<TenderEmit> kEnderEmit[] = {
 inline constexpr TDescricaoCampo<TDest> kDest[] = {
     // A CNPJ or a CPF: the XML writer and reader take it by hand.
     {"CNPJ", "E02", F::fcTexto, 14, 14, 0, D::Formato, SoEscrita(Membro<&TDest::CNPJCPF>()), "CNPJ ou CPF", 0, 0,
-     {"CNPJCPF", TTipoIni::Texto}},
-    {"xNome", "E04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDest::xNome>(), "Razão social ou Nome", 0, 0, {"xNome", TTipoIni::Texto}},
+     {"CNPJ|CNPJCPF|CPF", TTipoIni::Texto, "", 0, "CNPJCPF"}},
+    {"xNome", "E04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDest::xNome>(), "Razão social ou Nome", 0, 0, {"xNome|NomeRazao", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TEntrega> kEntrega[] = {
@@ -175,25 +177,30 @@ inline constexpr TDescricaoCampo<TDetCollectionItem> kDet[] = {
 };
 
 inline constexpr TDescricaoCampo<TProd> kProd[] = {
-    {"cProd", "I02", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TProd::cProd>(), "Código do produto ou serviço", 0, 0, {"cProd", TTipoIni::Texto}},
-    {"cEAN", "I03", F::fcTexto, 8, 14, 0, D::Formato, Membro<&TProd::cEAN>(), "Código de Barra do Item", 0, 0, {"cEAN", TTipoIni::Texto}},
-    {"xProd", "I04", F::fcTexto, 1, 120, 1, D::Formato, Membro<&TProd::xProd>(), "Descrição do Produto ou Serviço", 0, 0, {"xProd", TTipoIni::Texto}},
+    {"cProd", "I02", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TProd::cProd>(), "Código do produto ou serviço", 0, 0, {"cProd|Codigo", TTipoIni::Texto}},
+    {"cEAN", "I03", F::fcTexto, 8, 14, 0, D::Formato, Membro<&TProd::cEAN>(), "Código de Barra do Item", 0, 0, {"cEAN|EAN", TTipoIni::Texto}},
+    {"xProd", "I04", F::fcTexto, 1, 120, 1, D::Formato, Membro<&TProd::xProd>(), "Descrição do Produto ou Serviço", 0, 0, {"xProd|Descricao", TTipoIni::Texto}},
     {"NCM", "I05", F::fcTexto, 2, 8, 0, D::Formato, Membro<&TProd::NCM>(), "Código NCM", 0, 0, {"NCM", TTipoIni::Texto}},
     {"CEST", "I05w", F::fcTexto, 7, 7, 0, D::Formato, Membro<&TProd::CEST>(),
      "Código Identificador da Substitução Tributária", cVersao008, 0, {"CEST", TTipoIni::Texto}},
     // Written as its digits.
     {"CFOP", "I06", F::fcEspecial, 4, 4, 1, D::Formato, Membro<&TProd::CFOP>(), "CFOP", 0, 0, {"CFOP", TTipoIni::Texto}},
-    {"uCom", "I07", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TProd::uCom>(), "Unidade Comercial", 0, 0, {"uCom", TTipoIni::Texto}},
-    // The INI form writes it rounded to four decimals.
-    {"qCom", "I08", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TProd::qCom>(), "Quantidade Comercial"},
+    {"uCom", "I07", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TProd::uCom>(), "Unidade Comercial", 0, 0, {"uCom|Unidade", TTipoIni::Texto}},
+    // The INI form has the fuel mark as a key of its own; the XML form
+    // tells it by the rounding rule.
+    CampoIni<TProd>("Combustivel", TTipoIni::Inteiro,
+                    {nullptr, [](TProd& p, const TVariant& v) { p.Combustivel = v.AsInteger() == 1; }}),
+    // The INI export writes it rounded to four decimals.
+    {"qCom", "I08", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TProd::qCom>(), "Quantidade Comercial", 0, 0,
+     {"qCom|Quantidade", TTipoIni::Numero, "", miSoLeitura}},
     // Three decimals for fuel.
     {"vUnCom", "I09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vUnCom>(),
-     "Valor Unitário de Comercialização", 0, 0, {"vUnCom", TTipoIni::Numero}},
+     "Valor Unitário de Comercialização", 0, 0, {"vUnCom|ValorUnitario", TTipoIni::Numero}},
     {"vProd", "I10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vProd>(),
-     "Valor Total Bruto dos Produtos ou Serviços", 0, 0, {"vProd", TTipoIni::Numero}},
+     "Valor Total Bruto dos Produtos ou Serviços", 0, 0, {"vProd|ValorTotal", TTipoIni::Numero}},
     {"indRegra", "I11", F::fcTexto, 1, 1, 1, D::Formato,
-     Codigo<&TProd::indRegra, &cnv::indRegraToStr, &cnv::StrToindRegra>(), "Item do Pedido de Compra da DI – adição", 0, 0, {"indRegra", TTipoIni::Texto}},
-    {"vDesc", "I12", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vDesc>(), "Valor do desconto", 0, 0, {"vDesc", TTipoIni::Numero}},
+     Codigo<&TProd::indRegra, &cnv::indRegraToStr, &cnv::StrToindRegra>(), "Item do Pedido de Compra da DI – adição", 0, 0, {"indRegra", TTipoIni::Texto, "A"}},
+    {"vDesc", "I12", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vDesc>(), "Valor do desconto", 0, 0, {"vDesc|ValorDesconto", TTipoIni::Numero}},
     {"vOutro", "I13", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vOutro>(), "Outras Despesas Acessórias", 0, 0, {"vOutro", TTipoIni::Numero}},
     {"vItem", "I14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TProd::vItem>(), "Valor líquido do Item", 0, 0, {"vItem", TTipoIni::Numero}},
     {"vRatDesc", "I15", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TProd::vRatDesc>(),
@@ -202,7 +209,7 @@ inline constexpr TDescricaoCampo<TProd> kProd[] = {
      "Rateio do acréscimo sobre subtotal", 0, 0, {"vRatAcr", TTipoIni::Numero}},
     // Written after the observations, from layout 0.10 on; read whatever the
     // version.
-    {"cANP", "I20", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&TProd::cANP>(), "Código ANP referente ao Produto", 0, 0, {"cANP", TTipoIni::Inteiro}},
+    {"cANP", "I20", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&TProd::cANP>(), "Código ANP referente ao Produto", 0, 0, {"cANP", TTipoIni::Inteiro, "", miSoEscrita}},
 };
 
 inline constexpr TDescricaoCampo<TobsFiscoDetCollectionItem> kObsFiscoDet[] = {
@@ -215,26 +222,26 @@ inline constexpr TDescricaoCampo<TobsFiscoDetCollectionItem> kObsFiscoDet[] = {
 // The identifier depends on where the observations sit.
 inline constexpr TDescricaoCampo<TobsFiscoCollectionItem> kObsFisco[] = {
     // An attribute of the group in the XML form.
-    CampoIni("xCampo", TTipoIni::Texto, Membro<&TobsFiscoCollectionItem::xCampo>()),
-    {"xTexto", "", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoCollectionItem::xTexto>(), "Conteúdo do Campo", 0, 0, {"xTexto", TTipoIni::Texto}},
+    CampoIni("xCampo|Campo", TTipoIni::Texto, Membro<&TobsFiscoCollectionItem::xCampo>()),
+    {"xTexto", "", F::fcTexto, 1, 60, 1, D::Formato, Membro<&TobsFiscoCollectionItem::xTexto>(), "Conteúdo do Campo", 0, 0, {"xTexto|Texto", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TImposto> kImposto[] = {
     {"vItem12741", "M02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TImposto::vItem12741>(),
-     "Valor aproximado dos tributos do Produto ou serviço – Lei 12741/12", 0, 0, {"vItem12741", TTipoIni::Numero}},
+     "Valor aproximado dos tributos do Produto ou serviço – Lei 12741/12", 0, 0, {"vItem12741|vTotTrib", TTipoIni::Numero}},
 };
 
 // Every field any ICMS group has; the code of the item chooses the group
 // and which of them it carries.
 inline constexpr TDescricaoCampo<TICMS> kICMS[] = {
     {"Orig", "N06", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TICMS::orig, &cnv::OrigToStr, &cnv::StrToOrig>(),
-     "Origem da mercadoria", 0, 0, {"orig", TTipoIni::Texto}},
+     "Origem da mercadoria", 0, 0, {"orig|Origem", TTipoIni::Texto, "0"}},
     {"CST", "N07", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TICMS::CST, &cnv::ICMSCSTToStr, &cnv::StrToICMSCST>(),
-     "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto}},
+     "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto, "00"}},
     {"CSOSN", "N10", F::fcTexto, 3, 3, 1, D::Formato, Codigo<&TICMS::CSOSN, &cnv::CSOSNToStr, &cnv::StrToCSOSN>(),
      "Código de Situação da Operação – Simples Nacional", 0, 0, {"CSOSN", TTipoIni::Texto}},
-    {"pICMS", "N08", F::fcDecimal2, 3, 5, 1, D::Formato, Membro<&TICMS::pICMS>(), "Alíquota do imposto", 0, 0, {"pICMS", TTipoIni::Numero}},
-    {"vICMS", "N09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMS::vICMS>(), "Valor do ICMS", 0, 0, {"vICMS", TTipoIni::Numero}},
+    {"pICMS", "N08", F::fcDecimal2, 3, 5, 1, D::Formato, Membro<&TICMS::pICMS>(), "Alíquota do imposto", 0, 0, {"pICMS|Aliquota", TTipoIni::Numero}},
+    {"vICMS", "N09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMS::vICMS>(), "Valor do ICMS", 0, 0, {"vICMS|Valor", TTipoIni::Numero}},
 };
 
 // PIS and COFINS share their shape: the code, the base and rate, the
@@ -244,88 +251,88 @@ inline constexpr size_t cCST = 0, cBase = 1, cAliquota = 2, cQuantidade = 3, cAl
 
 inline constexpr TDescricaoCampo<TPIS> kPIS[] = {
     {"CST", "Q07", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TPIS::CST, &cnv::PISCSTToStr, &cnv::StrToPISCST>(),
-     "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto}},
-    {"vBC", "Q08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
-    {"pPIS", "Q09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TPIS::pPIS>(), "Alíquota do PIS (em percentual)", 0, 0, {"pPIS", TTipoIni::Numero}},
-    {"qBCProd", "Q11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TPIS::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
+     "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto, "01"}},
+    {"vBC", "Q08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC|ValorBase", TTipoIni::Numero}},
+    {"pPIS", "Q09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TPIS::pPIS>(), "Alíquota do PIS (em percentual)", 0, 0, {"pPIS|Aliquota", TTipoIni::Numero}},
+    {"qBCProd", "Q11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TPIS::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd|Quantidade", TTipoIni::Numero}},
     {"vAliqProd", "Q12", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TPIS::vAliqProd>(),
-     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
-    {"vPIS", "Q10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd|ValorAliquota", TTipoIni::Numero}},
+    {"vPIS", "Q10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPIS::vPIS>(), "Valor do PIS", 0, 0, {"vPIS|Valor", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TCOFINS> kCOFINS[] = {
     {"CST", "S07", F::fcTexto, 2, 2, 1, D::Formato,
-     Codigo<&TCOFINS::CST, &cnv::COFINSCSTToStr, &cnv::StrToCOFINSCST>(), "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto}},
-    {"vBC", "S08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
+     Codigo<&TCOFINS::CST, &cnv::COFINSCSTToStr, &cnv::StrToCOFINSCST>(), "Código da situação tributária ", 0, 0, {"CST", TTipoIni::Texto, "01"}},
+    {"vBC", "S08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC|ValorBase", TTipoIni::Numero}},
     {"pCOFINS", "S09", F::fcDecimal4, 5, 5, 1, D::Formato, Membro<&TCOFINS::pCOFINS>(),
-     "Alíquota da COFINS (em percentual)", 0, 0, {"pCOFINS", TTipoIni::Numero}},
-    {"qBCProd", "S11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TCOFINS::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
+     "Alíquota da COFINS (em percentual)", 0, 0, {"pCOFINS|Aliquota", TTipoIni::Numero}},
+    {"qBCProd", "S11", F::fcDecimal4, 5, 16, 1, D::Formato, Membro<&TCOFINS::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd|Quantidade", TTipoIni::Numero}},
     {"vAliqProd", "S12", F::fcDecimal4, 5, 15, 1, D::Formato, Membro<&TCOFINS::vAliqProd>(),
-     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
-    {"vCOFINS", "S10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd|ValorAliquota", TTipoIni::Numero}},
+    {"vCOFINS", "S10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TCOFINS::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS|Valor", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TPISST> kPISST[] = {
-    {"vBC", "R02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TPISST::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBc", TTipoIni::Numero}},
-    {"pPIS", "R03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TPISST::pPIS>(), "Alíquota do PIS (em percentual)", 0, 0, {"pPis", TTipoIni::Numero}},
-    {"qBCProd", "R04", F::fcDecimal4, 5, 16, 0, D::Formato, Membro<&TPISST::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
+    {"vBC", "R02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TPISST::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC|ValorBase", TTipoIni::Numero, "", 0, "vBc"}},
+    {"pPIS", "R03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TPISST::pPIS>(), "Alíquota do PIS (em percentual)", 0, 0, {"pPis|AliquotaPerc", TTipoIni::Numero}},
+    {"qBCProd", "R04", F::fcDecimal4, 5, 16, 0, D::Formato, Membro<&TPISST::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd|Quantidade", TTipoIni::Numero}},
     {"vAliqProd", "R05", F::fcDecimal4, 5, 15, 0, D::Formato, Membro<&TPISST::vAliqProd>(),
-     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
-    {"vPIS", "R06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPISST::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd|AliquotaValor", TTipoIni::Numero}},
+    {"vPIS", "R06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TPISST::vPIS>(), "Valor do PIS", 0, 0, {"vPIS|ValorPISST", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TCOFINSST> kCOFINSST[] = {
-    {"vBC", "T02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TCOFINSST::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
+    {"vBC", "T02", F::fcDecimal2, 3, 15, 0, D::Formato, Membro<&TCOFINSST::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC|ValorBase", TTipoIni::Numero}},
     {"pCOFINS", "T03", F::fcDecimal4, 5, 5, 0, D::Formato, Membro<&TCOFINSST::pCOFINS>(),
-     "Alíquota da COFINS (em percentual)", 0, 0, {"pCOFINS", TTipoIni::Numero}},
-    {"qBCProd", "T04", F::fcDecimal4, 4, 16, 0, D::Formato, Membro<&TCOFINSST::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd", TTipoIni::Numero}},
+     "Alíquota da COFINS (em percentual)", 0, 0, {"pCOFINS|AliquotaPerc", TTipoIni::Numero}},
+    {"qBCProd", "T04", F::fcDecimal4, 4, 16, 0, D::Formato, Membro<&TCOFINSST::qBCProd>(), "BC da CIDE", 0, 0, {"qBCProd|Quantidade", TTipoIni::Numero}},
     {"vAliqProd", "T05", F::fcDecimal4, 4, 15, 0, D::Formato, Membro<&TCOFINSST::vAliqProd>(),
-     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd", TTipoIni::Numero}},
-    {"vCOFINS", "T06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TCOFINSST::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
+     "Valor da alíquota (em reais)", 0, 0, {"vAliqProd|AliquotaValor", TTipoIni::Numero}},
+    {"vCOFINS", "T06", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TCOFINSST::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS|ValorCOFINSST", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TISSQN> kISSQN[] = {
     {"vDeducISSQN", "U02", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vDeducISSQN>(),
      "Valor das deduções para ISSQN", 0, 0, {"vDeducISSQN", TTipoIni::Numero}},
-    {"vBC", "U03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vBC>(), "Valor da Base de Cálculo do ISSQN", 0, 0, {"vBC", TTipoIni::Numero}},
-    {"vAliq", "U04", F::fcDecimal2, 5, 5, 1, D::Formato, Membro<&TISSQN::vAliq>(), "Alíquota", 0, 0, {"vAliq", TTipoIni::Numero}},
+    {"vBC", "U03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vBC>(), "Valor da Base de Cálculo do ISSQN", 0, 0, {"vBC|ValorBase", TTipoIni::Numero}},
+    {"vAliq", "U04", F::fcDecimal2, 5, 5, 1, D::Formato, Membro<&TISSQN::vAliq>(), "Alíquota", 0, 0, {"vAliq|Aliquota", TTipoIni::Numero}},
     {"vISSQN", "U05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQN::vISSQN>(),
-     "Valor do Imposto sobre Serviço de Qualquer Natureza", 0, 0, {"vISSQN", TTipoIni::Numero}},
-    {"cMunFG", "U06", F::fcInteiro, 7, 7, 0, D::Formato, Membro<&TISSQN::cMunFG>(), "Código do Município FG", 0, 0, {"cMunFG", TTipoIni::Inteiro}},
-    {"cListServ", "U07", F::fcTexto, 5, 5, 0, D::Formato, Membro<&TISSQN::cListServ>(), "Lista Prestação de Serviços", 0, 0, {"cListServ", TTipoIni::Texto}},
+     "Valor do Imposto sobre Serviço de Qualquer Natureza", 0, 0, {"vISSQN|ValorISSQN", TTipoIni::Numero}},
+    {"cMunFG", "U06", F::fcInteiro, 7, 7, 0, D::Formato, Membro<&TISSQN::cMunFG>(), "Código do Município FG", 0, 0, {"cMunFG", TTipoIni::Inteiro, "", miSoEscrita}},
+    {"cListServ", "U07", F::fcTexto, 5, 5, 0, D::Formato, Membro<&TISSQN::cListServ>(), "Lista Prestação de Serviços", 0, 0, {"cListServ|CodigoServico", TTipoIni::Texto}},
     {"cServTribMun", "U08", F::fcTexto, 20, 20, 0, D::Formato, Membro<&TISSQN::cServTribMun>(),
      "Codigo de tributação pelo ISSQN do municipio", 0, 0, {"cServTribMun", TTipoIni::Texto}},
     {"cNatOp", "U09", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TISSQN::cNatOp>(), "Natureza da Operação de ISSQN", 0, 0, {"cNatOp", TTipoIni::Inteiro}},
     {"indIncFisc", "U10", F::fcTexto, 1, 1, 1, D::Formato,
      Codigo<&TISSQN::indIncFisc, &cnv::IndIncentivoToStr, &cnv::StrToIndIncentivo>(),
-     "Indicador de Incentivo Fiscal do ISSQN", 0, 0, {"indIncFisc", TTipoIni::Texto}},
+     "Indicador de Incentivo Fiscal do ISSQN", 0, 0, {"indIncFisc", TTipoIni::Texto, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TTotal> kTotal[] = {
-    {"vCFe", "W11", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFe>(), "Valor Total do CF-e", 0, 0, {"vCFe", TTipoIni::Numero}},
+    {"vCFe", "W11", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFe>(), "Valor Total do CF-e", 0, 0, {"vCFe|ValorNota", TTipoIni::Numero}},
     {"vCFeLei12741", "W22", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TTotal::vCFeLei12741>(),
-     "Valor aproximado dos tributos do CFe-SAT – Lei 12741/12.", 0, 0, {"vCFeLei12741", TTipoIni::Numero}},
+     "Valor aproximado dos tributos do CFe-SAT – Lei 12741/12.", 0, 0, {"vCFeLei12741|vTotTrib", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TICMSTot> kICMSTot[] = {
-    {"vICMS", "W03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vICMS>(), "Valor do ICMS", 0, 0, {"vICMS", TTipoIni::Numero}},
+    {"vICMS", "W03", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vICMS>(), "Valor do ICMS", 0, 0, {"vICMS|ValorICMS", TTipoIni::Numero}},
     {"vProd", "W04", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vProd>(),
-     "Valor Total Bruto dos Produtos ou Serviços", 0, 0, {"vProd", TTipoIni::Numero}},
-    {"vDesc", "W05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vDesc>(), "Valor do desconto", 0, 0, {"vDesc", TTipoIni::Numero}},
-    {"vPIS", "W06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
-    {"vCOFINS", "W07", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
-    {"vPISST", "W08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPISST>(), "Valor do PIS ST", 0, 0, {"vPISST", TTipoIni::Numero}},
-    {"vCOFINSST", "W09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINSST>(), "Valor do COFINS ST", 0, 0, {"vCOFINSST", TTipoIni::Numero}},
-    {"vOutro", "W10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vOutro>(), "Outras Despesas Acessórias", 0, 0, {"vOutro", TTipoIni::Numero}},
+     "Valor Total Bruto dos Produtos ou Serviços", 0, 0, {"vProd|ValorProduto", TTipoIni::Numero}},
+    {"vDesc", "W05", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vDesc>(), "Valor do desconto", 0, 0, {"vDesc|ValorDesconto", TTipoIni::Numero}},
+    {"vPIS", "W06", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPIS>(), "Valor do PIS", 0, 0, {"vPIS|ValorPIS", TTipoIni::Numero}},
+    {"vCOFINS", "W07", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS|ValorCOFINS", TTipoIni::Numero}},
+    {"vPISST", "W08", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vPISST>(), "Valor do PIS ST", 0, 0, {"vPISST|ValorPISST", TTipoIni::Numero}},
+    {"vCOFINSST", "W09", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vCOFINSST>(), "Valor do COFINS ST", 0, 0, {"vCOFINSST|ValorCOFINSST", TTipoIni::Numero}},
+    {"vOutro", "W10", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TICMSTot::vOutro>(), "Outras Despesas Acessórias", 0, 0, {"vOutro|ValorOutrasDespesas", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TISSQNtot> kISSQNtot[] = {
-    {"vBC", "W13", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC", TTipoIni::Numero}},
-    {"vISS", "W14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vISS>(), "Valor do Imposto sobre Serviço", 0, 0, {"vISS", TTipoIni::Numero}},
-    {"vPIS", "W15", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPIS>(), "Valor do PIS", 0, 0, {"vPIS", TTipoIni::Numero}},
-    {"vCOFINS", "W16", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS", TTipoIni::Numero}},
-    {"vPISST", "W17", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPISST>(), "Valor do PIS ST", 0, 0, {"vPISST", TTipoIni::Numero}},
-    {"vCOFINSST", "W18", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINSST>(), "Valor do COFINS ST", 0, 0, {"vCOFINSST", TTipoIni::Numero}},
+    {"vBC", "W13", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vBC>(), "Valor da BC do ICMS", 0, 0, {"vBC|ValorBaseISS", TTipoIni::Numero}},
+    {"vISS", "W14", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vISS>(), "Valor do Imposto sobre Serviço", 0, 0, {"vISS|ValorISSQN", TTipoIni::Numero}},
+    {"vPIS", "W15", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPIS>(), "Valor do PIS", 0, 0, {"vPIS|ValorPISISS", TTipoIni::Numero}},
+    {"vCOFINS", "W16", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINS>(), "Valor do COFINS", 0, 0, {"vCOFINS|ValorCONFINSISS", TTipoIni::Numero}},
+    {"vPISST", "W17", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vPISST>(), "Valor do PIS ST", 0, 0, {"vPISST|ValorPISISSST", TTipoIni::Numero}},
+    {"vCOFINSST", "W18", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TISSQNtot::vCOFINSST>(), "Valor do COFINS ST", 0, 0, {"vCOFINSST|ValorCONFINSISSST", TTipoIni::Numero}},
 };
 
 inline constexpr TDescricaoCampo<TDescAcrEntr> kDescAcrEntr[] = {
@@ -343,7 +350,7 @@ inline constexpr TDescricaoCampo<TMPCollectionItem> kMP[] = {
     {"cMP", "WA03", F::fcTexto, 2, 2, 0, D::Formato,
      Codigo<&TMPCollectionItem::cMP, &cnv::CodigoMPToStr, &cnv::StrToCodigoMP>(), "Código do Meio de Pagamento", 0, 0, {"cMP", TTipoIni::Texto}},
     {"vMP", "WA04", F::fcDecimal2, 3, 15, 1, D::Formato, Membro<&TMPCollectionItem::vMP>(),
-     "Valor do Meio de Pagamento", 0, 0, {"vMP", TTipoIni::Numero}},
+     "Valor do Meio de Pagamento", 0, 0, {"vMP|vPag", TTipoIni::Numero}},
     {"cAdmC", "WA05", F::fcInteiro, 3, 3, 0, D::Formato, Membro<&TMPCollectionItem::cAdmC>(),
      "Credenciadora de cartão de débito ou crédito", 0, 0, {"cAdmC", TTipoIni::Inteiro}},
     {"cAut", "WA07", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TMPCollectionItem::cAut>(), "Número da Autorização",
@@ -352,7 +359,7 @@ inline constexpr TDescricaoCampo<TMPCollectionItem> kMP[] = {
 
 inline constexpr TDescricaoCampo<TInfAdic> kInfAdic[] = {
     {"infCpl", "Z02", F::fcTexto, 1, 5000, 0, D::Formato, Membro<&TInfAdic::infCpl>(),
-     "Informações complementares de interesse do Contribuinte", 0, 0, {"infCpl", TTipoIni::Texto}},
+     "Informações complementares de interesse do Contribuinte", 0, 0, {"infCpl|Complemento", TTipoIni::Texto}},
 };
 
 // The values the device's signature carries; its own writer lays it out.
