@@ -1,5 +1,6 @@
 #pragma once
-// The CF-e groups of the sale and of its cancellation described once, for
+// The CF-e groups of the sale and of its cancellation, and the device's
+// network settings, described once, for
 // the writer and the reader alike: each table lists a group's fields in the
 // layout's order with their format, sizes and member. What a table cannot
 // say (the group of a tax code, computed values, fields written only when
@@ -12,6 +13,7 @@
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/sat/vknCFe.h"
 #include "documents/sat/vknCFeCanc.h"
+#include "documents/sat/vknRede.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -439,5 +441,40 @@ constexpr bool PreenchidoPeloSATCanc(std::string_view AID) {
     if (id == AID) return true;
   return false;
 }
+
+// ---- network settings ----
+
+// In the order they are written: the PPPoE fields before the fixed-address
+// ones. The interface and the proxy choose which groups of fields follow.
+inline constexpr TDescricaoCampo<TRede> kRede[] = {
+    {"tipoInter", "C01", F::fcTexto, 1, 4, 1, D::Formato,
+     Codigo<&TRede::tipoInter, &TipoInterfaceToStr, &StrToTipoInterface>(),
+     "Tipo de interface de rede utilizada pelo Equipamento"},
+    {"SSID", "C02", F::fcTexto, 1, 32, 0, D::Formato, Membro<&TRede::SSID>(), "Nome da rede sem fio do estabelecimento"},
+    {"seg", "C03", F::fcTexto, 1, 25, 0, D::Formato, Codigo<&TRede::seg, &SegSemFioToStr, &StrToSegSemFio>(),
+     "Se a rede sem fio possui algum tipo de segurança"},
+    {"codigo", "C04", F::fcTexto, 1, 64, 0, D::Formato, Membro<&TRede::codigo>(),
+     "Frase ou chave de acesso à rede sem fio"},
+    {"tipoLan", "C05", F::fcTexto, 1, 8, 1, D::Formato, Codigo<&TRede::tipoLan, &TipoLanToStr, &StrToTipoLan>(),
+     "Tipo de Rede LAN utilizada"},
+    {"usuario", "C11", F::fcTexto, 1, 64, 0, D::Formato, Membro<&TRede::usuario>(),
+     "Se a rede necessitar de usuário para obtenção do endereço IP"},
+    {"senha", "C12", F::fcTexto, 1, 64, 0, D::Formato, Membro<&TRede::senha>(),
+     "Se a rede necessitar de senha para obtenção do endereço IP"},
+    {"lanIP", "C06", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TRede::lanIP>(), "Endereço IP"},
+    {"lanMask", "C07", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TRede::lanMask>(), "Máscara de sub-rede"},
+    {"lanGW", "C08", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TRede::lanGW>(), "Gateway Padrão"},
+    {"lanDNS1", "C09", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TRede::lanDNS1>(), "DNS preferencial"},
+    {"lanDNS2", "C10", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TRede::lanDNS2>(), "DNS alternativo"},
+    {"proxy", "C13", F::fcInteiro, 1, 1, 1, D::Formato, Membro<&TRede::proxy>(),
+     "0= Não usa proxy, 1= Proxy com configuração, 2= Proxy transparente"},
+    {"proxy_ip", "C14", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TRede::proxy_ip>(), "Endereço IP do Servidor Proxy"},
+    {"proxy_porta", "C15", F::fcInteiro, 1, 5, 0, D::Formato, Membro<&TRede::proxy_porta>(),
+     "Porta TCP do Servidor Proxy"},
+    {"proxy_user", "C16", F::fcTexto, 1, 64, 0, D::Formato, Membro<&TRede::proxy_user>(),
+     "Se o proxy necessitar de usuário para navegação"},
+    {"proxy_senha", "C17", F::fcTexto, 1, 64, 0, D::Formato, Membro<&TRede::proxy_senha>(),
+     "Se o proxy necessitar de senha para navegação"},
+};
 
 }  // namespace vero::documents::sat::campos
