@@ -38,30 +38,6 @@ constexpr TMembroCampo<G> SoLeitura(TMembroCampo<G> m) {
   return m;
 }
 
-// An issuer text the reader takes only when the text has one: the model's
-// issuer data stay when the document leaves them empty.
-template <auto M>
-constexpr TMembroCampo<descricao::GrupoDe<M>> Mantido() {
-  using G = descricao::GrupoDe<M>;
-  return {[](const G& g) { return TVariant(g.*M); },
-          [](G& g, const TVariant& v) {
-            std::string texto = v.AsString();
-            if (!vero::rtl::Trim(texto).empty()) g.*M = std::move(texto);
-          }};
-}
-
-// The same for a coded member.
-template <auto M, auto ParaTexto, auto DeTexto>
-constexpr TMembroCampo<descricao::GrupoDe<M>> CodigoMantido() {
-  using G = descricao::GrupoDe<M>;
-  return {[](const G& g) { return TVariant(ParaTexto(g.*M)); },
-          [](G& g, const TVariant& v) {
-            const std::string texto = v.AsString();
-            bool ok = true;
-            if (!texto.empty()) g.*M = DeTexto(ok, texto);
-          }};
-}
-
 // A code written as its number.
 template <auto M, auto ParaTexto>
 constexpr TMembroCampo<descricao::GrupoDe<M>> CodigoNumerico() {
@@ -107,20 +83,19 @@ inline constexpr TDescricaoCampo<Tide> kIde[] = {
     {"cUF", "B02", F::fcInteiro, 2, 2, 0, D::Formato, Membro<&Tide::cUF>(), "Código IBGE da UF", 0, 0,
      {"cUF", TTipoIni::Inteiro}},
     {"cNF", "B03", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::cNF>(), "Código do Documento Fiscal", 0, 0,
-     {"cNF", TTipoIni::Inteiro}},
+     {"cNF|Codigo", TTipoIni::Inteiro}},
     // Read by hand: an empty or unreadable model keeps the current one.
     {"mod", "B04", F::fcInteiro, 2, 2, 0, D::Formato, SoEscrita(Membro<&Tide::mod>()), "Modelo do Documento Fiscal",
      0, 0, {"mod", TTipoIni::Inteiro}},
     {"nserieSAT", "B05", F::fcInteiro, 9, 9, 0, D::Formato, Membro<&Tide::nserieSAT>(), "Série do Documento Fiscal",
      0, 0, {"nserieSAT", TTipoIni::Inteiro}},
     {"nCFe", "B06", F::fcInteiro, 6, 6, 0, D::Formato, Membro<&Tide::nCFe>(), "Número do Cupom Fiscal Eletronico",
-     0, 0, {"nCFe", TTipoIni::Inteiro}},
+     0, 0, {"nCFe|nNF", TTipoIni::Inteiro}},
     {"dEmi", "B07", F::fcDataCompacta, 8, 8, 0, D::Formato, DiaEmissao<Tide>(), "Data de emissão"},
     {"hEmi", "B08", F::fcHoraCompacta, 6, 6, 0, D::Formato, HoraEmissao<Tide>(), "Hora de emissão"},
-    // The INI form has the issue date and time in one key.
-    CampoIni<Tide>("dhEmi", TTipoIni::DataHora,
-                   {[](const Tide& i) { return TVariant::DataHora(i.DataHora); },
-                    [](Tide& i, const TVariant& v) { i.DataHora = v.AsDateTime(); }}),
+    // The INI form has the issue date and time in one key; its reader
+    // takes dhEmi, or else dEmi and hEmi, by hand.
+    CampoIni<Tide>("dhEmi", TTipoIni::DataHora, {[](const Tide& i) { return TVariant::DataHora(i.DataHora); }, nullptr}),
     {"cDV", "B09", F::fcInteiro, 1, 1, 0, D::Formato, Membro<&Tide::cDV>(), "Digito Verificador", 0, 0,
      {"cDV", TTipoIni::Inteiro}},
     {"tpAmb", "B10", F::fcTexto, 1, 1, 0, D::Formato, Codigo<&Tide::tpAmb, &cnv::TpAmbToStr, &cnv::StrToTpAmb>(),
@@ -136,16 +111,17 @@ inline constexpr TDescricaoCampo<Tide> kIde[] = {
 };
 
 inline constexpr TDescricaoCampo<TEmit> kEmit[] = {
-    // A CNPJ or a CPF: the XML writer and reader take it by hand.
-    {"CNPJ", "C02", F::fcTexto, 14, 14, 1, D::Formato, SoEscrita(Membro<&TEmit::CNPJ>()), "CNPJ", 0, 0,
-     {"CNPJ", TTipoIni::Texto}},
-    {"xNome", "C03", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xNome>(), "Razão social ou Nome", 0, 0,
-     {"xNome", TTipoIni::Texto}},
-    {"xFant", "C04", F::fcTexto, 1, 60, 0, D::Formato, Mantido<&TEmit::xFant>(), "Razão social ou Nome", 0, 0,
-     {"xFant", TTipoIni::Texto}},
-    {"IE", "C12", F::fcTextoOriginal, 2, 14, 1, D::Formato, Mantido<&TEmit::IE>(), "Inscrição Estadual", 0, 0,
+    // A CNPJ or a CPF: the XML writer and reader take it by hand, the INI
+    // reader under either key.
+    {"CNPJ", "C02", F::fcTexto, 14, 14, 1, D::Formato, Membro<&TEmit::CNPJ>(), "CNPJ", 0, 0,
+     {"CNPJ|CNPJCPF", TTipoIni::Texto}},
+    {"xNome", "C03", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEmit::xNome>(), "Razão social ou Nome", 0, 0,
+     {"xNome|Razao", TTipoIni::Texto}},
+    {"xFant", "C04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TEmit::xFant>(), "Razão social ou Nome", 0, 0,
+     {"xFant|Fantasia", TTipoIni::Texto}},
+    {"IE", "C12", F::fcTextoOriginal, 2, 14, 1, D::Formato, Membro<&TEmit::IE>(), "Inscrição Estadual", 0, 0,
      {"IE", TTipoIni::Texto}},
-    {"IM", "C13", F::fcTexto, 1, 15, 1, D::Formato, Mantido<&TEmit::IM>(), "Inscrição Municipal", 0, 0,
+    {"IM", "C13", F::fcTexto, 1, 15, 1, D::Formato, Membro<&TEmit::IM>(), "Inscrição Municipal", 0, 0,
      {"IM", TTipoIni::Texto}},
     // Read by hand from their texts: the number a code is written as does
     // not tell an absent code from "0".
@@ -155,29 +131,29 @@ inline constexpr TDescricaoCampo<TEmit> kEmit[] = {
      CodigoNumerico<&TEmit::cRegTribISSQN,
       &cnv::RegTribISSQNToStr>(), "Regime Especial de Tributação do ISSQN", 0, 0, {"cRegTribISSQN", TTipoIni::Inteiro}},
     {"indRatISSQN", "C16", F::fcTexto, 1, 1, 1, D::Formato,
-     CodigoMantido<&TEmit::indRatISSQN, &cnv::indRatISSQNToStr, &cnv::StrToindRatISSQN>(),
+     Codigo<&TEmit::indRatISSQN, &cnv::indRatISSQNToStr, &cnv::StrToindRatISSQN>(),
      "Indicador de rateio do Desconto sobre subtotal entre itens sujeitos à tributação pelo ISSQN.", 0, 0,
      {"indRatISSQN", TTipoIni::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TenderEmit> kEnderEmit[] = {
     {"xLgr", "C06", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xLgr>(), "Logradouro", 0, 0,
-     {"xLgr", TTipoIni::Texto}},
+     {"xLgr|Logradouro", TTipoIni::Texto}},
     {"nro", "C07", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::nro>(), "Número do Logradouro", 0, 0,
-     {"nro", TTipoIni::Texto}},
+     {"nro|Numero", TTipoIni::Texto}},
     {"xCpl", "C08", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TenderEmit::xCpl>(), "Complemento", 0, 0,
-     {"xCpl", TTipoIni::Texto}},
+     {"xCpl|Complemento", TTipoIni::Texto}},
     {"xBairro", "C09", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xBairro>(), "Bairro", 0, 0,
-     {"xBairro", TTipoIni::Texto}},
+     {"xBairro|Bairro", TTipoIni::Texto}},
     {"xMun", "C10", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TenderEmit::xMun>(), "Nome do município", 0, 0,
-     {"xMun", TTipoIni::Texto}},
+     {"xMun|Cidade", TTipoIni::Texto}},
     {"CEP", "C11", F::fcInteiro, 8, 8, 0, D::Formato, Membro<&TenderEmit::CEP>(), "CEP", 0, 0,
      {"CEP", TTipoIni::Inteiro}},
 };
 
 inline constexpr TDescricaoCampo<TDest> kDest[] = {
     // A CNPJ or a CPF: the XML writer and reader take it by hand.
-    {"CNPJ", "E02", F::fcTexto, 14, 14, 0, D::Formato, SoEscrita(Membro<&TDest::CNPJCPF>()), "CNPJ ou CPF", 0, 0,
+    {"CNPJ", "E02", F::fcTexto, 14, 14, 0, D::Formato, Membro<&TDest::CNPJCPF>(), "CNPJ ou CPF", 0, 0,
      {"CNPJ|CNPJCPF|CPF", TTipoIni::Texto, "", 0, "CNPJCPF"}},
     {"xNome", "E04", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TDest::xNome>(), "Razão social ou Nome", 0, 0,
      {"xNome|NomeRazao", TTipoIni::Texto}},

@@ -83,6 +83,39 @@ void LerEmissao(const TLeitorIni& L, Tide& ide) {
   if (vero::rtl::TryStrToTime(L.Texto(s, "hEmi"), v)) ide.SethEmi(v);
 }
 
+// The keys of the issuer and of the document's identification, over what
+// the model holds: each of a field's names, from the last, replaces the
+// value when present (a number only when it reads as one), so an absent
+// key leaves the member as it stands.
+template <typename G>
+void LerSobreOModelo(const TMemIniFile& ini, const std::string& S, G& AGrupo, vero::documents::Tabela<G> ACampos) {
+  for (const auto& c : ACampos) {
+    const std::string_view chaves = c.Ini.Chaves;
+    if (chaves.empty() || (c.Ini.Marcas & vero::documents::miSoEscrita) != 0 || c.Membro.Atribuir == nullptr ||
+        c.Membro.Valor == nullptr)
+      continue;
+    TVariant valor = c.Membro.Valor(AGrupo);
+    bool lido = false;
+    size_t fim = chaves.size();
+    while (true) {
+      const size_t barra = chaves.rfind('|', fim == 0 ? 0 : fim - 1);
+      const size_t inicio = barra == std::string_view::npos || barra >= fim ? 0 : barra + 1;
+      const std::string_view chave = chaves.substr(inicio, fim - inicio);
+      if (!chave.empty() && ini.ValueExists(S, chave)) {
+        const std::string texto = ini.ReadString(S, chave, "");
+        if (c.Ini.Tipo == vero::documents::TTipoIni::Inteiro)
+          valor = TVariant(vero::rtl::StrToIntDef(texto, valor.AsInteger()));
+        else
+          valor = TVariant(texto);
+        lido = true;
+      }
+      if (inicio == 0) break;
+      fim = inicio - 1;
+    }
+    if (lido) c.Membro.Atribuir(AGrupo, valor);
+  }
+}
+
 // The amounts of a group read from section S1 under their first key, else
 // from section S2 under their other name (or the same one).
 template <typename G>
@@ -193,44 +226,20 @@ void LerIni(const TMemIniFile& ini, TCFe& cfe) {
   std::string s = "Identificacao";
   const std::string uf = L.Texto("Emitente", "UF", vero::foundation::CodigoUFparaUF(ide.cUF));
   ide.cUF = L.Inteiro(s, "cUF", vero::foundation::UFparaCodigoUF(uf));
-  ide.cNF = L.Inteiro(s, "cNF", "Codigo", ide.cNF);
   ide.mod = L.Inteiro(s, "mod", "Modelo", ide.mod);
-  ide.nserieSAT = L.Inteiro(s, "nserieSAT", ide.nserieSAT);
-  ide.nCFe = L.Inteiro(s, "nCFe", "nNF", ide.nCFe);
   LerEmissao(L, ide);
-  ide.cDV = L.Inteiro(s, "cDV", ide.cDV);
-  ide.tpAmb = Codigo<cnv::TvknTipoAmbiente>(cnv::StrToTpAmb, L.Texto(s, "tpAmb", cnv::TpAmbToStr(ide.tpAmb)));
-  ide.CNPJ = L.Texto(s, "CNPJ", ide.CNPJ);
-  ide.signAC = L.Texto(s, "signAC", ide.signAC);
-  ide.assinaturaQRCODE = L.Texto(s, "assinaturaQRCODE", ide.assinaturaQRCODE);
-  ide.numeroCaixa = L.Inteiro(s, "numeroCaixa", ide.numeroCaixa);
+  LerSobreOModelo(ini, s, ide, vero::documents::Trecho(campos::kIde, "cNF", "numeroCaixa"));
 
   auto& e = cfe.Emit;
   s = "Emitente";
-  e.CNPJ = L.Texto(s, "CNPJ", "CNPJCPF", e.CNPJ);
-  e.xNome = L.Texto(s, "xNome", "Razao", e.xNome);
-  e.xFant = L.Texto(s, "xFant", "Fantasia", e.xFant);
-  e.IE = L.Texto(s, "IE", e.IE);
-  e.IM = L.Texto(s, "IM", e.IM);
+  LerSobreOModelo(ini, s, e, campos::kEmit);
+  // Codes read as the text the model's code gives when absent.
   e.cRegTrib = Codigo<cnv::TvknRegTrib>(cnv::StrToRegTrib, L.Texto(s, "cRegTrib", cnv::RegTribToStr(e.cRegTrib)));
   e.cRegTribISSQN = Codigo<cnv::TvknRegTribISSQN>(cnv::StrToRegTribISSQN,
                                                   L.Texto(s, "cRegTribISSQN", cnv::RegTribISSQNToStr(e.cRegTribISSQN)));
-  e.indRatISSQN = Codigo<cnv::TvknindRatISSQN>(cnv::StrToindRatISSQN,
-                                               L.Texto(s, "indRatISSQN", cnv::indRatISSQNToStr(e.indRatISSQN)));
-  auto& end = e.EnderEmit;
-  end.xLgr = L.Texto(s, "xLgr", "Logradouro", end.xLgr);
-  end.nro = L.Texto(s, "nro", "Numero", end.nro);
-  end.xCpl = L.Texto(s, "xCpl", "Complemento", end.xCpl);
-  end.xBairro = L.Texto(s, "xBairro", "Bairro", end.xBairro);
-  end.xMun = L.Texto(s, "xMun", "Cidade", end.xMun);
-  end.CEP = L.Inteiro(s, "CEP", end.CEP);
+  LerSobreOModelo(ini, s, e.EnderEmit, campos::kEnderEmit);
 
-  s = "Destinatario";
-  // The XML form's CNPJ or CPF: the row's keys, read by hand.
-  std::string cnpjcpf;
-  vero::documents::LerChavesIni(ini, s, vero::documents::CampoDe(campos::kDest, "CNPJ").Ini.Chaves, cnpjcpf);
-  cfe.Dest.CNPJCPF = cnpjcpf;
-  LerCamposIni(ini, s, cfe.Dest, campos::kDest);
+  LerCamposIni(ini, "Destinatario", cfe.Dest, campos::kDest);
 
   s = "Entrega";
   if (!L.Texto(s, "xLgr").empty()) LerCamposIni(ini, s, cfe.Entrega, campos::kEntrega);

@@ -13,6 +13,7 @@ using F = vero::documents::TFormatoCampo;
 using vero::documents::CampoDe;
 using vero::documents::LerCampos;
 using vero::documents::Tabela;
+using vero::documents::Trecho;
 using vero::rtl::Trim;
 using namespace campos;
 
@@ -30,6 +31,17 @@ bool Branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 template <typename G>
 std::string Texto(vero::documents::TLeitor& L, const vero::documents::TDescricaoCampo<G>& c) {
   return L.LerCampo(F::fcTexto, c.Tag).AsString();
+}
+
+// The fields whose text is not empty; the others leave the member as it
+// stands.
+template <typename G>
+void LerNaoVazios(vero::documents::TLeitor& L, G& AGrupo, Tabela<G> ACampos) {
+  for (const auto& c : ACampos) {
+    if (c.Tag.empty() || c.Membro.Atribuir == nullptr) continue;
+    const TVariant v = L.LerCampo(vero::documents::FormatoLeitura(c.Formato), c.Tag);
+    if (!Trim(v.AsString()).empty()) c.Membro.Atribuir(AGrupo, v);
+  }
 }
 
 }  // namespace
@@ -119,7 +131,7 @@ bool TCFeR::LerXml() {
     // The model's issuer data stay when the text leaves them empty.
     const std::string cnpj = L.LerCNPJCPF();
     if (!Trim(cnpj).empty()) e.CNPJ = cnpj;
-    LerCampos(L, e, kEmit);
+    LerNaoVazios(L, e, Trecho(kEmit, "xNome", "indRatISSQN"));
     bool ok = true;
     std::string c = Texto(L, CampoDe(kEmit, "cRegTrib"));
     if (!c.empty()) e.cRegTrib = cnv::StrToRegTrib(ok, c);
@@ -130,7 +142,7 @@ bool TCFeR::LerXml() {
 
   if (!L.LerGrupo(1, "dest").empty()) {
     cfe.Dest.CNPJCPF = L.LerCNPJCPF();
-    LerCampos(L, cfe.Dest, kDest);
+    LerCampos(L, cfe.Dest, Trecho(kDest, "xNome", "xNome"));
   }
 
   if (!L.LerGrupo(1, "entrega").empty()) LerCampos(L, cfe.Entrega, kEntrega);
