@@ -51,11 +51,6 @@ class TLeitorIni {
   Money Valor(const std::string& S, const std::string& K1, const std::string& K2 = "", Money Def = Money()) const {
     return Money::FromDouble(Real(S, K1, K2, Def.ToDouble()));
   }
-  // The key of another section when the first is absent.
-  Money Valor2(const std::string& S1, const std::string& K1, const std::string& S2, const std::string& K2) const {
-    const std::string t = Existe(S1, K1) ? Texto(S1, K1) : Texto(S2, K2);
-    return Money::FromDouble(vero::foundation::TextoParaFloatDef(t, 0));
-  }
 
  private:
   const TMemIniFile& fIni;
