@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/sat/CFeCampos.h"
 #include "documents/sat/vknCFeR.h"
 #include "documents/sat/vknCFeW.h"
 #include "foundation/runtime/IniFile.h"
@@ -15,6 +18,8 @@ namespace vero::documents::sat {
 
 namespace {
 
+using vero::documents::LerCampoIni;
+using vero::documents::LerCamposIni;
 using vero::rtl::TDateTime;
 using vero::rtl::TMemIniFile;
 
@@ -46,11 +51,6 @@ class TLeitorIni {
   Money Valor(const std::string& S, const std::string& K1, const std::string& K2 = "", Money Def = Money()) const {
     return Money::FromDouble(Real(S, K1, K2, Def.ToDouble()));
   }
-  // The key of another section when the first is absent.
-  Money Valor2(const std::string& S1, const std::string& K1, const std::string& S2, const std::string& K2) const {
-    const std::string t = Existe(S1, K1) ? Texto(S1, K1) : Texto(S2, K2);
-    return Money::FromDouble(vero::foundation::TextoParaFloatDef(t, 0));
-  }
 
  private:
   const TMemIniFile& fIni;
@@ -78,102 +78,80 @@ void LerEmissao(const TLeitorIni& L, Tide& ide) {
   if (vero::rtl::TryStrToTime(L.Texto(s, "hEmi"), v)) ide.SethEmi(v);
 }
 
-// An amount key of a group, with the key read when it is absent.
-template <typename Grupo>
-struct TValorIni {
-  const char* Chave;
-  const char* Alternativa;
-  Money Grupo::*Campo;
-};
-
-template <typename Grupo, size_t N>
-void LerValores(const TLeitorIni& L, const std::string& S, const TValorIni<Grupo> (&ATabela)[N], Grupo& AGrupo) {
-  for (const auto& k : ATabela) AGrupo.*(k.Campo) = L.Valor(S, k.Chave, k.Alternativa);
+// The keys of the issuer and of the document's identification, over what
+// the model holds: each of a field's names, from the last, replaces the
+// value when present (a number only when it reads as one), so an absent
+// key leaves the member as it stands.
+template <typename G>
+void LerSobreOModelo(const TMemIniFile& ini, const std::string& S, G& AGrupo, vero::documents::Tabela<G> ACampos) {
+  for (const auto& c : ACampos) {
+    const std::string_view chaves = c.Ini.Chaves;
+    if (chaves.empty() || (c.Ini.Marcas & vero::documents::miSoEscrita) != 0 || c.Membro.Atribuir == nullptr ||
+        c.Membro.Valor == nullptr)
+      continue;
+    TVariant valor = c.Membro.Valor(AGrupo);
+    bool lido = false;
+    size_t fim = chaves.size();
+    while (true) {
+      const size_t barra = chaves.rfind('|', fim == 0 ? 0 : fim - 1);
+      const size_t inicio = barra == std::string_view::npos || barra >= fim ? 0 : barra + 1;
+      const std::string_view chave = chaves.substr(inicio, fim - inicio);
+      if (!chave.empty() && ini.ValueExists(S, chave)) {
+        const std::string texto = ini.ReadString(S, chave, "");
+        if (c.Ini.Tipo == vero::documents::TTipoIni::Inteiro)
+          valor = TVariant(vero::rtl::StrToIntDef(texto, valor.AsInteger()));
+        else
+          valor = TVariant(texto);
+        lido = true;
+      }
+      if (inicio == 0) break;
+      fim = inicio - 1;
+    }
+    if (lido) c.Membro.Atribuir(AGrupo, valor);
+  }
 }
 
-constexpr TValorIni<TICMS> kICMS[] = {{"pICMS", "Aliquota", &TICMS::pICMS}, {"vICMS", "Valor", &TICMS::vICMS}};
-constexpr TValorIni<TPIS> kPIS[] = {{"vBC", "ValorBase", &TPIS::vBC},
-                                    {"pPIS", "Aliquota", &TPIS::pPIS},
-                                    {"qBCProd", "Quantidade", &TPIS::qBCProd},
-                                    {"vAliqProd", "ValorAliquota", &TPIS::vAliqProd},
-                                    {"vPIS", "Valor", &TPIS::vPIS}};
-constexpr TValorIni<TPISST> kPISST[] = {{"vBC", "ValorBase", &TPISST::vBC},
-                                        {"pPis", "AliquotaPerc", &TPISST::pPIS},
-                                        {"qBCProd", "Quantidade", &TPISST::qBCProd},
-                                        {"vAliqProd", "AliquotaValor", &TPISST::vAliqProd},
-                                        {"vPIS", "ValorPISST", &TPISST::vPIS}};
-constexpr TValorIni<TCOFINS> kCOFINS[] = {{"vBC", "ValorBase", &TCOFINS::vBC},
-                                          {"pCOFINS", "Aliquota", &TCOFINS::pCOFINS},
-                                          {"qBCProd", "Quantidade", &TCOFINS::qBCProd},
-                                          {"vAliqProd", "ValorAliquota", &TCOFINS::vAliqProd},
-                                          {"vCOFINS", "Valor", &TCOFINS::vCOFINS}};
-constexpr TValorIni<TCOFINSST> kCOFINSST[] = {{"vBC", "ValorBase", &TCOFINSST::vBC},
-                                              {"pCOFINS", "AliquotaPerc", &TCOFINSST::pCOFINS},
-                                              {"qBCProd", "Quantidade", &TCOFINSST::qBCProd},
-                                              {"vAliqProd", "AliquotaValor", &TCOFINSST::vAliqProd},
-                                              {"vCOFINS", "ValorCOFINSST", &TCOFINSST::vCOFINS}};
-constexpr TValorIni<TISSQN> kISSQN[] = {{"vDeducISSQN", "", &TISSQN::vDeducISSQN},
-                                        {"vBC", "ValorBase", &TISSQN::vBC},
-                                        {"vAliq", "Aliquota", &TISSQN::vAliq},
-                                        {"vISSQN", "ValorISSQN", &TISSQN::vISSQN}};
-constexpr TValorIni<TProd> kProd[] = {{"vProd", "ValorTotal", &TProd::vProd}, {"vDesc", "ValorDesconto", &TProd::vDesc},
-                                      {"vOutro", "", &TProd::vOutro},         {"vItem", "", &TProd::vItem},
-                                      {"vRatDesc", "", &TProd::vRatDesc},     {"vRatAcr", "", &TProd::vRatAcr}};
-constexpr TValorIni<TICMSTot> kICMSTot[] = {{"vICMS", "ValorICMS", &TICMSTot::vICMS},
-                                            {"vProd", "ValorProduto", &TICMSTot::vProd},
-                                            {"vDesc", "ValorDesconto", &TICMSTot::vDesc},
-                                            {"vPIS", "ValorPIS", &TICMSTot::vPIS},
-                                            {"vCOFINS", "ValorCOFINS", &TICMSTot::vCOFINS},
-                                            {"vPISST", "ValorPISST", &TICMSTot::vPISST},
-                                            {"vCOFINSST", "ValorCOFINSST", &TICMSTot::vCOFINSST},
-                                            {"vOutro", "ValorOutrasDespesas", &TICMSTot::vOutro}};
-// Keys of section "Total", else of section "ISSQNtot".
-constexpr TValorIni<TISSQNtot> kISSQNtot[] = {
-    {"vBC", "ValorBaseISS", &TISSQNtot::vBC},        {"vISS", "ValorISSQN", &TISSQNtot::vISS},
-    {"vPIS", "ValorPISISS", &TISSQNtot::vPIS},       {"vCOFINS", "ValorCONFINSISS", &TISSQNtot::vCOFINS},
-    {"vPISST", "ValorPISISSST", &TISSQNtot::vPISST}, {"vCOFINSST", "ValorCONFINSISSST", &TISSQNtot::vCOFINSST}};
-
-void LerItemImpostos(const TLeitorIni& L, const std::string& n, TImposto& imp) {
-  std::string s = "ICMS" + n;
-  if (L.Existe(s, "CST") || L.Existe(s, "CSOSN")) {
-    imp.ICMS.orig = Codigo<cnv::TvknOrigemMercadoria>(cnv::StrToOrig, L.Texto(s, "orig", "Origem", "0"));
-    imp.ICMS.CST = Codigo<cnv::TvknCSTIcms>(cnv::StrToICMSCST, L.Texto(s, "CST", "00"));
-    imp.ICMS.CSOSN = Codigo<cnv::TvknCSOSNIcms>(cnv::StrToCSOSN, L.Texto(s, "CSOSN", ""));
-    LerValores(L, s, kICMS, imp.ICMS);
+// The amounts of a group read from section S1 under their first key, else
+// from section S2 under their other name (or the same one).
+template <typename G>
+void LerEmDuasSecoes(const TMemIniFile& ini, const std::string& S1, const std::string& S2, G& AGrupo,
+                     vero::documents::Tabela<G> ACampos) {
+  for (const auto& c : ACampos) {
+    const std::string_view chaves = c.Ini.Chaves;
+    const std::string_view k1 = chaves.substr(0, chaves.find('|'));
+    const std::string_view k2 = k1.size() < chaves.size() ? chaves.substr(k1.size() + 1) : k1;
+    const std::string t = ini.ValueExists(S1, k1) ? ini.ReadString(S1, k1, "") : ini.ReadString(S2, k2, "");
+    c.Membro.Atribuir(AGrupo, vero::documents::ValorIni(c.Ini.Tipo, t, c.Ini.Padrao));
   }
+}
+
+void LerItemImpostos(const TMemIniFile& ini, const TLeitorIni& L, const std::string& n, TImposto& imp) {
+  std::string s = "ICMS" + n;
+  if (L.Existe(s, "CST") || L.Existe(s, "CSOSN")) LerCamposIni(ini, s, imp.ICMS, campos::kICMS);
 
   s = "PIS" + n;
-  if (L.Existe(s, "CST")) {
-    imp.PIS.CST = Codigo<cnv::TvknCstPis>(cnv::StrToPISCST, L.Texto(s, "CST", "01"));
-    LerValores(L, s, kPIS, imp.PIS);
-  }
+  if (L.Existe(s, "CST")) LerCamposIni(ini, s, imp.PIS, campos::kPIS);
 
   auto temST = [&L](const std::string& sec) {
     return L.Existe(sec, "ValorBase") || L.Existe(sec, "Quantidade") || L.Existe(sec, "vBC") ||
            L.Existe(sec, "qBCProd");
   };
   s = "PISST" + n;
-  if (temST(s)) LerValores(L, s, kPISST, imp.PISST);
+  if (temST(s)) LerCamposIni(ini, s, imp.PISST, campos::kPISST);
 
   s = "COFINS" + n;
-  if (L.Existe(s, "CST")) {
-    imp.COFINS.CST = Codigo<cnv::TvknCstCofins>(cnv::StrToCOFINSCST, L.Texto(s, "CST", "01"));
-    LerValores(L, s, kCOFINS, imp.COFINS);
-  }
+  if (L.Existe(s, "CST")) LerCamposIni(ini, s, imp.COFINS, campos::kCOFINS);
 
   s = "COFINSST" + n;
-  if (temST(s)) LerValores(L, s, kCOFINSST, imp.COFINSST);
+  if (temST(s)) LerCamposIni(ini, s, imp.COFINSST, campos::kCOFINSST);
 }
 
 void LerItemISSQN(const TMemIniFile& ini, const TLeitorIni& L, const std::string& n, TISSQN& iss) {
   const std::string s = "ISSQN" + n;
   if (!ini.SectionExists(s)) return;
-  LerValores(L, s, kISSQN, iss);
+  LerCamposIni(ini, s, iss, campos::kISSQN);
+  // The older name is read when the newer one is absent or not a number.
   iss.cMunFG = L.Inteiro(s, "cMunFG", "MunicipioFatoGerador", 0);
-  iss.cListServ = L.Texto(s, "cListServ", "CodigoServico", "");
-  iss.cServTribMun = L.Texto(s, "cServTribMun");
-  iss.cNatOp = L.Inteiro(s, "cNatOp", 0);
-  iss.indIncFisc = Codigo<cnv::TvknindIncentivo>(cnv::StrToIndIncentivo, L.Texto(s, "indIncFisc", "0"));
 }
 
 void LerItens(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
@@ -183,48 +161,31 @@ void LerItens(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
     if (L.Texto(s, "Codigo", L.Texto(s, "cProd", "FIM")) == "FIM") break;
     auto& det = cfe.Det.New();
     det.nItem = i;
-    det.infAdProd = L.Texto(s, "infAdProd");
-    auto& p = det.Prod;
-    p.cProd = L.Texto(s, "cProd", "Codigo", "");
-    p.cEAN = L.Texto(s, "cEAN", "EAN", "");
-    p.xProd = L.Texto(s, "xProd", "Descricao", "");
-    p.NCM = L.Texto(s, "NCM");
-    p.CEST = L.Texto(s, "CEST");
-    p.CFOP = L.Texto(s, "CFOP");
-    p.uCom = L.Texto(s, "uCom", "Unidade", "");
-    p.Combustivel = L.Inteiro(s, "Combustivel", 0) == 1;
-    p.qCom = L.Real(s, "qCom", "Quantidade");
-    p.vUnCom = L.Real(s, "vUnCom", "ValorUnitario");
-    p.indRegra = Codigo<cnv::TvknindRegra>(cnv::StrToindRegra, L.Texto(s, "indRegra", "A"));
-    LerValores(L, s, kProd, p);
-    det.Imposto.vItem12741 = L.Valor(s, "vItem12741", "vTotTrib");
+    LerCamposIni(ini, s, det, campos::kDet);
+    LerCamposIni(ini, s, det.Prod, campos::kProd);
+    LerCamposIni(ini, s, det.Imposto, campos::kImposto);
 
     for (int j = 1; j <= kUltimo; ++j) {
       const std::string so = "OBSFISCODET" + n + NNN(j);
-      const std::string campo = L.Texto(so, "xCampoDet");
-      if (campo.empty()) break;
-      auto& obs = p.obsFiscoDet.New();
-      obs.xCampoDet = campo;
-      obs.xTextoDet = L.Texto(so, "xTextoDet");
+      if (L.Texto(so, "xCampoDet").empty()) break;
+      LerCamposIni(ini, so, det.Prod.obsFiscoDet.New(), campos::kObsFiscoDet);
     }
 
-    LerItemImpostos(L, n, det.Imposto);
+    LerItemImpostos(ini, L, n, det.Imposto);
     LerItemISSQN(ini, L, n, det.Imposto.ISSQN);
   }
 }
 
-void LerTotais(const TLeitorIni& L, TTotal& t, TMPCollection& pagto) {
+void LerTotais(const TMemIniFile& ini, TTotal& t, TMPCollection& pagto) {
   const std::string s = "Total";
-  LerValores(L, s, kICMSTot, t.ICMSTot);
-  t.vCFe = L.Valor(s, "vCFe", "ValorNota");
-  t.vCFeLei12741 = L.Valor(s, "vCFeLei12741", "vTotTrib");
-  for (const auto& k : kISSQNtot) t.ISSQNtot.*(k.Campo) = L.Valor2(s, k.Chave, "ISSQNtot", k.Alternativa);
-  t.DescAcrEntr.vAcresSubtot = L.Valor2(s, "vAcresSubtot", "DescAcrEntr", "vAcresSubtot");
-  t.DescAcrEntr.vDescSubtot = L.Valor2(s, "vDescSubtot", "DescAcrEntr", "vDescSubtot");
-  pagto.vTroco = L.Valor(s, "vTroco");
+  LerCamposIni(ini, s, t.ICMSTot, campos::kICMSTot);
+  LerCamposIni(ini, s, t, campos::kTotal);
+  LerEmDuasSecoes(ini, s, "ISSQNtot", t.ISSQNtot, campos::kISSQNtot);
+  LerEmDuasSecoes(ini, s, "DescAcrEntr", t.DescAcrEntr, campos::kDescAcrEntr);
+  LerCamposIni(ini, s, pagto, campos::kPgto);
 }
 
-void LerPagamentos(const TLeitorIni& L, TCFe& cfe) {
+void LerPagamentos(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
   auto valido = [&L](const std::string& sec) {
     const std::string c = L.Texto(sec, "cMP");
     return !c.empty() && c != "FIM";
@@ -236,22 +197,19 @@ void LerPagamentos(const TLeitorIni& L, TCFe& cfe) {
       if (!valido(s)) break;
     }
     auto& mp = cfe.Pagto.New();
-    mp.cMP = Codigo<cnv::TvknCodigoMP>(cnv::StrToCodigoMP, L.Texto(s, "cMP"));
-    mp.vMP = L.Valor(s, "vMP", "vPag");
-    mp.cAdmC = L.Inteiro(s, "cAdmC", 0);
-    if (cfe.infCFe.versaoDadosEnt >= Money::FromRaw(900)) mp.cAut = L.Texto(s, "cAut");
+    LerCamposIni(ini, s, mp, vero::documents::Trecho(campos::kMP, "cMP", "cAdmC"));
+    if (cfe.infCFe.versaoDadosEnt >= Money::FromRaw(900))
+      LerCampoIni(ini, s, mp, vero::documents::CampoDe(campos::kMP, "cAut"));
   }
 }
 
-void LerObservacoes(const TLeitorIni& L, TCFe& cfe) {
+void LerObservacoes(const TMemIniFile& ini, const TLeitorIni& L, TCFe& cfe) {
   for (int i = 1; i <= kUltimo; ++i) {
     const std::string s = "ObsFisco" + NNN(i);
     const std::string campo = L.Texto(s, "xCampo", "Campo", "");
     if (campo.empty() || campo == "FIM") break;
     auto& lista = cfe.infCFe.versaoDadosEnt > Money::FromRaw(700) ? cfe.obsFisco : cfe.InfAdic.obsFisco;
-    auto& obs = lista.New();
-    obs.xCampo = campo;
-    obs.xTexto = L.Texto(s, "xTexto", "Texto", "");
+    LerCamposIni(ini, s, lista.New(), campos::kObsFisco);
   }
 }
 
@@ -263,58 +221,29 @@ void LerIni(const TMemIniFile& ini, TCFe& cfe) {
   std::string s = "Identificacao";
   const std::string uf = L.Texto("Emitente", "UF", vero::foundation::CodigoUFparaUF(ide.cUF));
   ide.cUF = L.Inteiro(s, "cUF", vero::foundation::UFparaCodigoUF(uf));
-  ide.cNF = L.Inteiro(s, "cNF", "Codigo", ide.cNF);
   ide.mod = L.Inteiro(s, "mod", "Modelo", ide.mod);
-  ide.nserieSAT = L.Inteiro(s, "nserieSAT", ide.nserieSAT);
-  ide.nCFe = L.Inteiro(s, "nCFe", "nNF", ide.nCFe);
   LerEmissao(L, ide);
-  ide.cDV = L.Inteiro(s, "cDV", ide.cDV);
-  ide.tpAmb = Codigo<cnv::TvknTipoAmbiente>(cnv::StrToTpAmb, L.Texto(s, "tpAmb", cnv::TpAmbToStr(ide.tpAmb)));
-  ide.CNPJ = L.Texto(s, "CNPJ", ide.CNPJ);
-  ide.signAC = L.Texto(s, "signAC", ide.signAC);
-  ide.assinaturaQRCODE = L.Texto(s, "assinaturaQRCODE", ide.assinaturaQRCODE);
-  ide.numeroCaixa = L.Inteiro(s, "numeroCaixa", ide.numeroCaixa);
+  LerSobreOModelo(ini, s, ide, vero::documents::Trecho(campos::kIde, "cNF", "numeroCaixa"));
 
   auto& e = cfe.Emit;
   s = "Emitente";
-  e.CNPJ = L.Texto(s, "CNPJ", "CNPJCPF", e.CNPJ);
-  e.xNome = L.Texto(s, "xNome", "Razao", e.xNome);
-  e.xFant = L.Texto(s, "xFant", "Fantasia", e.xFant);
-  e.IE = L.Texto(s, "IE", e.IE);
-  e.IM = L.Texto(s, "IM", e.IM);
+  LerSobreOModelo(ini, s, e, campos::kEmit);
+  // Codes read as the text the model's code gives when absent.
   e.cRegTrib = Codigo<cnv::TvknRegTrib>(cnv::StrToRegTrib, L.Texto(s, "cRegTrib", cnv::RegTribToStr(e.cRegTrib)));
   e.cRegTribISSQN = Codigo<cnv::TvknRegTribISSQN>(cnv::StrToRegTribISSQN,
                                                   L.Texto(s, "cRegTribISSQN", cnv::RegTribISSQNToStr(e.cRegTribISSQN)));
-  e.indRatISSQN = Codigo<cnv::TvknindRatISSQN>(cnv::StrToindRatISSQN,
-                                               L.Texto(s, "indRatISSQN", cnv::indRatISSQNToStr(e.indRatISSQN)));
-  auto& end = e.EnderEmit;
-  end.xLgr = L.Texto(s, "xLgr", "Logradouro", end.xLgr);
-  end.nro = L.Texto(s, "nro", "Numero", end.nro);
-  end.xCpl = L.Texto(s, "xCpl", "Complemento", end.xCpl);
-  end.xBairro = L.Texto(s, "xBairro", "Bairro", end.xBairro);
-  end.xMun = L.Texto(s, "xMun", "Cidade", end.xMun);
-  end.CEP = L.Inteiro(s, "CEP", end.CEP);
+  LerSobreOModelo(ini, s, e.EnderEmit, campos::kEnderEmit);
 
-  s = "Destinatario";
-  cfe.Dest.CNPJCPF = L.Texto(s, "CNPJ", L.Texto(s, "CNPJCPF", L.Texto(s, "CPF")));
-  cfe.Dest.xNome = L.Texto(s, "xNome", "NomeRazao", "");
+  LerCamposIni(ini, "Destinatario", cfe.Dest, campos::kDest);
 
   s = "Entrega";
-  if (!L.Texto(s, "xLgr").empty()) {
-    auto& en = cfe.Entrega;
-    en.xLgr = L.Texto(s, "xLgr");
-    en.nro = L.Texto(s, "nro");
-    en.xCpl = L.Texto(s, "xCpl");
-    en.xBairro = L.Texto(s, "xBairro");
-    en.xMun = L.Texto(s, "xMun");
-    en.UF = L.Texto(s, "UF");
-  }
+  if (!L.Texto(s, "xLgr").empty()) LerCamposIni(ini, s, cfe.Entrega, campos::kEntrega);
 
   LerItens(ini, L, cfe);
-  LerTotais(L, cfe.Total, cfe.Pagto);
-  LerPagamentos(L, cfe);
-  cfe.InfAdic.infCpl = L.Texto("DadosAdicionais", "infCpl", "Complemento", "");
-  LerObservacoes(L, cfe);
+  LerTotais(ini, cfe.Total, cfe.Pagto);
+  LerPagamentos(ini, L, cfe);
+  LerCamposIni(ini, "DadosAdicionais", cfe.InfAdic, campos::kInfAdic);
+  LerObservacoes(ini, L, cfe);
 }
 
 }  // namespace

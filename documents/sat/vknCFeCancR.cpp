@@ -1,5 +1,7 @@
 #include "documents/sat/vknCFeCancR.h"
 
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/sat/CFeCampos.h"
 #include "documents/sat/vknCFeR.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -8,10 +10,8 @@ namespace vero::documents::sat {
 
 namespace {
 
-using F = vero::documents::TFormatoCampo;
-
-using leitura::Inteiro;
-using leitura::Texto;
+using vero::documents::LerCampos;
+using namespace campos;
 
 }  // namespace
 
@@ -25,27 +25,20 @@ bool TCFeCancR::LerXml() {
     c.infCFe.ID = leitura::IdCFe(L);
     c.infCFe.versao = vero::foundation::TextoParaFloatDef(L.LerAtributo("versao").AsString(), 0);
     c.infCFe.chCanc = L.LerAtributo("chCanc").AsString();
-    c.infCFe.SetdEmi(leitura::DataEmissao(L));
-    c.infCFe.SethEmi(leitura::HoraEmissao(L));
+    LerCampos(L, c.infCFe, kInfCFeCanc);
   }
 
-  if (!L.LerGrupo(1, "ide").empty()) {
-    leitura::LerIde(
-        L, c.ide, [&](canc::Tide& ide) { ide.mod = Inteiro(L, "mod"); }, [](canc::Tide&) {});
-  }
+  if (!L.LerGrupo(1, "ide").empty()) LerCampos(L, c.ide, kIdeCanc);
 
   if (!L.LerGrupo(1, "emit").empty()) {
     auto& e = c.Emit;
     e.CNPJ = L.LerCNPJCPF();
-    e.xNome = Texto(L, "xNome");
-    e.xFant = Texto(L, "xFant");
-    e.IE = Texto(L, "IE");
-    e.IM = Texto(L, "IM");
+    LerCampos(L, e, kEmitCanc);
     leitura::LerEnderEmit(L, 2, e.enderEmit);
   }
 
   if (!L.LerGrupo(1, "dest").empty()) c.Dest.CNPJCPF = L.LerCNPJCPF();
-  if (!L.LerGrupo(1, "total").empty()) c.Total.vCFe = Money::FromDouble(L.LerCampo(F::fcDecimal2, "vCFe").AsDouble());
+  if (!L.LerGrupo(1, "total").empty()) LerCampos(L, c.Total, kTotalCanc);
 
   if (!L.LerGrupo(1, "infAdic").empty()) {
     leitura::LerObservacoes(L, 2, c.InfAdic.obsFisco, nullptr);

@@ -3,6 +3,9 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
 #include "documents/core/dfe/vknUtil.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/sat/CFeCampos.h"
+#include "documents/sat/vknCFeW.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -12,10 +15,19 @@ namespace vero::documents::sat {
 namespace {
 
 using F = vero::documents::TFormatoCampo;
-using vero::rtl::Trim;
 
-constexpr int16_t cObrigatorio = 1;
-constexpr int16_t cOpcional = 0;
+using vero::documents::CampoDe;
+using vero::documents::GerarCampo;
+using vero::documents::GerarCampos;
+using vero::documents::GerarCampoValor;
+using vero::documents::TDescricaoCampo;
+using vero::documents::Trecho;
+using namespace campos;
+
+// The filter of the request: it leaves out what the device fills in.
+auto Parte(bool ApenasTagsAplicacao) {
+  return [ApenasTagsAplicacao](const auto& c) { return !ApenasTagsAplicacao || !PreenchidoPeloSATCanc(c.ID); };
+}
 
 }  // namespace
 
@@ -44,57 +56,35 @@ bool TCFeCancW::GerarXml(bool A) {
   abertura += " chCanc=\"" + c.infCFe.chCanc + "\"";
   g.GerarGrupo(abertura);
 
-  if (!A) {
-    g.GerarCampo(F::fcDataCompacta, "A07", "dEmi", 10, 10, cOpcional, TVariant::DataHora(c.infCFe.dEmi()),
-                 "Data de emissão");
-    g.GerarCampo(F::fcHoraCompacta, "A08", "hEmi", 8, 8, cOpcional, TVariant::DataHora(c.infCFe.hEmi()),
-                 "Hora de emissão");
-  }
+  if (!A) GerarCampos(g, c.infCFe, kInfCFeCanc);
 
   const auto& ide = c.ide;
   g.GerarGrupo("ide", "B01");
   if (!A) {
-    g.GerarCampo(F::fcInteiro, "B02", "cUF", 2, 2, cObrigatorio, ide.cUF, "Código IBGE da UF");
-    if (!vero::documents::CodigoUFValido(ide.cUF)) g.AdicionarAlerta("B02", "cUF", "", "Conteúdo inválido");
-    g.GerarCampo(F::fcTexto, "B03", "cNF", 6, 6, cObrigatorio,
-                 vero::documents::vknUtil::PreencherZerosEsquerda(ide.cNF, 6), "Código do Documento Fiscal");
-    g.GerarCampo(F::fcInteiro, "B04", "mod", 2, 2, cObrigatorio, ide.mod, "Modelo do Documento Fiscal");
-    g.GerarCampo(F::fcInteiro, "B05", "nserieSAT", 9, 9, cObrigatorio, ide.nserieSAT, "Série do Documento Fiscal");
-    g.GerarCampo(F::fcInteiro, "B06", "nCFe", 6, 6, cObrigatorio, ide.nCFe, "Número do Cupom Fiscal Eletronico");
-    g.GerarCampo(F::fcDataCompacta, "B07", "dEmi", 10, 10, cObrigatorio, TVariant::DataHora(ide.dEmi()),
-                 "Data de emissão");
-    g.GerarCampo(F::fcHoraCompacta, "B08", "hEmi", 8, 8, cOpcional, TVariant::DataHora(ide.hEmi()), "Hora de emissão");
-    g.GerarCampo(F::fcInteiro, "B09", "cDV", 1, 1, cObrigatorio, ide.cDV, "Digito Verificador");
+    constexpr const TDescricaoCampo<canc::Tide>& cUF = CampoDe(kIdeCanc, "cUF");
+    GerarCampo(g, cUF, ide);
+    if (!vero::documents::CodigoUFValido(ide.cUF)) g.AdicionarAlerta(cUF.ID, cUF.Tag, "", "Conteúdo inválido");
+    // The code as a zero-padded text.
+    TDescricaoCampo<canc::Tide> cNF = CampoDe(kIdeCanc, "cNF");
+    cNF.Formato = F::fcTexto;
+    GerarCampoValor(g, cNF, vero::documents::vknUtil::PreencherZerosEsquerda(ide.cNF, 6));
   }
+  GerarCampos(g, ide, Trecho(kIdeCanc, "mod", "cDV"), {}, Parte(A));
   g.GerarCampoCNPJCPF("B10", "B10", ide.CNPJ, true, true);
-  g.GerarCampo(F::fcTexto, "B11", "signAC", 344, 344, cObrigatorio, ide.signAC, "Assinatura do Aplicativo Comercial");
-  if (!A)
-    g.GerarCampo(F::fcTexto, "B12", "assinaturaQRCODE", 441, 441, cObrigatorio, ide.assinaturaQRCODE,
-                 "Assinatura Digital para uso em QRCODE");
-  g.GerarCampo(F::fcInteiro, "B13", "numeroCaixa", 3, 3, cObrigatorio, ide.numeroCaixa,
-               "Número do Caixa ao qual o SAT está conectado");
+  GerarCampos(g, ide, Trecho(kIdeCanc, "signAC", "numeroCaixa"), {}, Parte(A));
   g.GerarGrupo("/ide");
 
   g.GerarGrupo("emit", "C01");
   if (!A) {
     const auto& e = c.Emit;
     g.GerarCampoCNPJCPF("C02", "C02", e.CNPJ, true, true);
-    g.GerarCampo(F::fcTexto, "C03", "xNome", 1, 60, cObrigatorio, e.xNome, "Razão social ou Nome");
-    g.GerarCampo(F::fcTexto, "C04", "xFant", 1, 60, cOpcional, e.xFant, "Razão social ou Nome");
+    GerarCampos(g, e, Trecho(kEmitCanc, "xNome", "xFant"));
     g.GerarGrupo("enderEmit", "C05");
-    g.GerarCampo(F::fcTexto, "C06", "xLgr", 2, 60, cObrigatorio, e.enderEmit.xLgr, "Logradouro");
-    g.GerarCampo(F::fcTexto, "C07", "nro", 1, 60, cObrigatorio,
-                 vero::documents::CompletarCodigo3Digitos(fOpcoes.AjustarTagNro, e.enderEmit.nro),
-                 "Número do Logradouro");
-    g.GerarCampo(F::fcTexto, "C08", "xCpl", 1, 60, cOpcional, e.enderEmit.xCpl, "Complemento");
-    g.GerarCampo(F::fcTexto, "C09", "xBairro", 2, 60, cObrigatorio, e.enderEmit.xBairro, "Bairro");
-    g.GerarCampo(F::fcTexto, "C10", "xMun", 2, 60, cObrigatorio, e.enderEmit.xMun, "Nome do município");
-    g.GerarCampo(F::fcInteiro, "C11", "CEP", 8, 8, cObrigatorio, e.enderEmit.CEP, "CEP");
+    GerarEndereco(g, kEnderEmitCanc, e.enderEmit, fOpcoes.AjustarTagNro);
     g.GerarGrupo("/enderEmit");
-    std::string ie = vero::foundation::OnlyNumber(Trim(e.IE));
-    if (vero::foundation::LengthNativeString(ie) < 12) ie = vero::foundation::PadRight(ie, 12);
-    g.GerarCampo(F::fcTextoOriginal, "C12", "IE", 2, 14, cObrigatorio, ie, "Inscrição Estadual", false);
-    g.GerarCampo(F::fcTexto, "C13", "IM", 1, 15, cOpcional, e.IM, "Inscrição Municipal");
+    // Nothing in the padded digits to escape.
+    GerarCampoValor(g, CampoDe(kEmitCanc, "IE"), IESAT(e.IE), {}, false);
+    GerarCampo(g, CampoDe(kEmitCanc, "IM"), e);
   }
   g.GerarGrupo("/emit");
 
@@ -103,8 +93,7 @@ bool TCFeCancW::GerarXml(bool A) {
   g.GerarGrupo("/dest");
 
   g.GerarGrupo("total", "W01");
-  if (!A)
-    g.GerarCampo(F::fcDecimal2, "W11", "vCFe", 1, 15, cObrigatorio, c.Total.vCFe.ToDouble(), "Valor Total do CF-e");
+  if (!A) GerarCampos(g, c.Total, kTotalCanc);
   g.GerarGrupo("/total");
 
   if (c.InfAdic.obsFisco.Count() > 0) {

@@ -14,13 +14,9 @@ std::string NormalizarTags(const std::string& AXML);
 // The groups the sale and its cancellation share, read the same way.
 namespace leitura {
 
-std::string Texto(vero::documents::TLeitor& L, const char* ATag);
-int32_t Inteiro(vero::documents::TLeitor& L, const char* ATag);
 std::string Atributo(vero::documents::TLeitor& L, const char* ANome);
 // The infCFe "Id" without its "CFe" prefix.
 std::string IdCFe(vero::documents::TLeitor& L);
-vero::rtl::TDateTime DataEmissao(vero::documents::TLeitor& L);
-vero::rtl::TDateTime HoraEmissao(vero::documents::TLeitor& L);
 // The current group's enderEmit at ANivel.
 void LerEnderEmit(vero::documents::TLeitor& L, int ANivel, TenderEmit& AEnder);
 // Every obsFisco at ANivel, each also copied into ACopia when given.
@@ -28,25 +24,6 @@ void LerObservacoes(vero::documents::TLeitor& L, int ANivel, TobsFiscoCollection
                     TobsFiscoCollection* ACopia);
 // The signature, searched in the whole ADocumento.
 void LerSignature(vero::documents::TLeitor& L, const std::string& ADocumento, TSignature& ASignature);
-
-// The ide fields both carry, in their order; ALerModelo reads "mod", and
-// ALerMeio what the sale has between the check digit and the CNPJ.
-template <typename TIde, typename FModelo, typename FMeio>
-void LerIde(vero::documents::TLeitor& L, TIde& ide, FModelo ALerModelo, FMeio ALerMeio) {
-  ide.cUF = Inteiro(L, "cUF");
-  ide.cNF = Inteiro(L, "cNF");
-  ALerModelo(ide);
-  ide.nserieSAT = Inteiro(L, "nserieSAT");
-  ide.nCFe = Inteiro(L, "nCFe");
-  ide.SetdEmi(DataEmissao(L));
-  ide.SethEmi(HoraEmissao(L));
-  ide.cDV = Inteiro(L, "cDV");
-  ALerMeio(ide);
-  ide.CNPJ = Texto(L, "CNPJ");
-  ide.signAC = Texto(L, "signAC");
-  ide.assinaturaQRCODE = Texto(L, "assinaturaQRCODE");
-  ide.numeroCaixa = Inteiro(L, "numeroCaixa");
-}
 
 }  // namespace leitura
 

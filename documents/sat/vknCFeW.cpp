@@ -2,6 +2,8 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ValidadoresDFe.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/sat/CFeCampos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -18,113 +20,37 @@ constexpr int16_t cObrigatorio = 1;
 constexpr int16_t cOpcional = 0;
 constexpr const char* cMaximoOcorrencias = "Número de ocorrências maior que o máximo permitido - Máximo ";
 
-double D(Money AValor) { return AValor.ToDouble(); }
 bool Positivo(Money AValor) { return AValor > Money(); }
 
-// One row of an element table: where it is written and how its value is
-// formatted and checked.
-enum class TParte : uint8_t { Ambas, Completo };
+using vero::documents::GerarCampo;
+using vero::documents::GerarCampos;
+using vero::documents::GerarCampoValor;
+using vero::documents::TDescricaoCampo;
+using vero::documents::Trecho;
+using vero::documents::Tabela;
+using vero::documents::TContextoCampos;
+using namespace campos;
 
-template <typename Modelo>
-struct TElemento {
-  const char* ID;
-  const char* Tag;
-  F Formato;
-  int16_t Min;
-  int16_t Max;
-  int16_t Ocorrencias;
-  TParte Parte;
-  const char* Descricao;
-  TVariant (*Valor)(const Modelo&);
-};
-
-template <typename Modelo, size_t N>
-void GerarElementos(vero::documents::TGerador& g, const TElemento<Modelo> (&ATabela)[N], const Modelo& AModelo,
-                    bool ApenasTagsAplicacao) {
-  for (const auto& e : ATabela)
-    if (e.Parte == TParte::Ambas || !ApenasTagsAplicacao)
-      g.GerarCampo(e.Formato, e.ID, e.Tag, e.Min, e.Max, e.Ocorrencias, e.Valor(AModelo), e.Descricao);
+// The filter of a document written in parts: the application part leaves
+// out what the device fills in.
+auto Parte(bool ApenasTagsAplicacao) {
+  return [ApenasTagsAplicacao](const auto& c) { return !ApenasTagsAplicacao || !PreenchidoPeloSAT(c.ID); };
 }
 
-TVariant Dia(vero::rtl::TDateTime v) { return TVariant::DataHora(v); }
+template <typename G>
+bool NaParte(bool ApenasTagsAplicacao, const TDescricaoCampo<G>& c) {
+  return Parte(ApenasTagsAplicacao)(c);
+}
 
-constexpr TParte cAmbas = TParte::Ambas;
-constexpr TParte cCompleto = TParte::Completo;
-
-// Group "ide" up to the software house's CNPJ, and after it.
-constexpr TElemento<Tide> kIdeAntesDoCNPJ[] = {
-    {"B03", "cNF", F::fcInteiro, 6, 6, 0, cCompleto, "Código do Documento Fiscal",
-     [](const Tide& i) { return TVariant(i.cNF); }},
-    {"B04", "mod", F::fcInteiro, 2, 2, 0, cCompleto, "Modelo do Documento Fiscal",
-     [](const Tide& i) { return TVariant(i.mod); }},
-    {"B05", "nserieSAT", F::fcInteiro, 9, 9, 0, cCompleto, "Série do Documento Fiscal",
-     [](const Tide& i) { return TVariant(i.nserieSAT); }},
-    {"B06", "nCFe", F::fcInteiro, 6, 6, 0, cCompleto, "Número do Cupom Fiscal Eletronico",
-     [](const Tide& i) { return TVariant(i.nCFe); }},
-    {"B07", "dEmi", F::fcDataCompacta, 8, 8, 0, cCompleto, "Data de emissão",
-     [](const Tide& i) { return Dia(i.dEmi()); }},
-    {"B08", "hEmi", F::fcHoraCompacta, 6, 6, 0, cCompleto, "Hora de emissão",
-     [](const Tide& i) { return Dia(i.hEmi()); }},
-    {"B09", "cDV", F::fcInteiro, 1, 1, 0, cCompleto, "Digito Verificador",
-     [](const Tide& i) { return TVariant(i.cDV); }},
-    {"B10", "tpAmb", F::fcTexto, 1, 1, 0, cCompleto, "Identificação do Ambiente",
-     [](const Tide& i) { return TVariant(cnv::TpAmbToStr(i.tpAmb)); }},
-};
-constexpr TElemento<Tide> kIdeDepoisDoCNPJ[] = {
-    {"B12", "signAC", F::fcTexto, 1, 344, 1, cAmbas, "Assinatura do Aplicativo Comercial",
-     [](const Tide& i) { return TVariant(i.signAC); }},
-    {"B13", "assinaturaQRCODE", F::fcTexto, 344, 344, 0, cCompleto, "Assinatura Digital para uso em QRCODE",
-     [](const Tide& i) { return TVariant(i.assinaturaQRCODE); }},
-    {"B14", "numeroCaixa", F::fcInteiro, 3, 3, 1, cAmbas, "Número do Caixa ao qual o SAT está conectado",
-     [](const Tide& i) { return TVariant(i.numeroCaixa); }},
-};
-
-#define VERO_VALOR(Tipo, Campo) [](const Tipo& t) { return TVariant(t.Campo.ToDouble()); }
-
-constexpr TElemento<TICMSTot> kICMSTot[] = {
-    {"W03", "vICMS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do ICMS", VERO_VALOR(TICMSTot, vICMS)},
-    {"W04", "vProd", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor Total Bruto dos Produtos ou Serviços",
-     VERO_VALOR(TICMSTot, vProd)},
-    {"W05", "vDesc", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do desconto", VERO_VALOR(TICMSTot, vDesc)},
-    {"W06", "vPIS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS", VERO_VALOR(TICMSTot, vPIS)},
-    {"W07", "vCOFINS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS", VERO_VALOR(TICMSTot, vCOFINS)},
-    {"W08", "vPISST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS ST", VERO_VALOR(TICMSTot, vPISST)},
-    {"W09", "vCOFINSST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS ST", VERO_VALOR(TICMSTot, vCOFINSST)},
-    {"W10", "vOutro", F::fcDecimal2, 3, 15, 1, cCompleto, "Outras Despesas Acessórias", VERO_VALOR(TICMSTot, vOutro)},
-};
-
-constexpr TElemento<TISSQNtot> kISSQNtot[] = {
-    {"W13", "vBC", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor da BC do ICMS", VERO_VALOR(TISSQNtot, vBC)},
-    {"W14", "vISS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do Imposto sobre Serviço", VERO_VALOR(TISSQNtot, vISS)},
-    {"W15", "vPIS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS", VERO_VALOR(TISSQNtot, vPIS)},
-    {"W16", "vCOFINS", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS", VERO_VALOR(TISSQNtot, vCOFINS)},
-    {"W17", "vPISST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do PIS ST", VERO_VALOR(TISSQNtot, vPISST)},
-    {"W18", "vCOFINSST", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do COFINS ST", VERO_VALOR(TISSQNtot, vCOFINSST)},
-};
-
-// Group "ISSQN" up to the city code, and after it.
-constexpr TElemento<TISSQN> kISSQNAteMunicipio[] = {
-    {"U02", "vDeducISSQN", F::fcDecimal2, 3, 15, 1, cAmbas, "Valor das deduções para ISSQN",
-     VERO_VALOR(TISSQN, vDeducISSQN)},
-    {"U03", "vBC", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor da Base de Cálculo do ISSQN", VERO_VALOR(TISSQN, vBC)},
-    {"U04", "vAliq", F::fcDecimal2, 5, 5, 1, cAmbas, "Alíquota", VERO_VALOR(TISSQN, vAliq)},
-    {"U05", "vISSQN", F::fcDecimal2, 3, 15, 1, cCompleto, "Valor do Imposto sobre Serviço de Qualquer Natureza",
-     VERO_VALOR(TISSQN, vISSQN)},
-    {"U06", "cMunFG", F::fcInteiro, 7, 7, 0, cAmbas, "Código do Município FG",
-     [](const TISSQN& i) { return TVariant(i.cMunFG); }},
-};
-constexpr TElemento<TISSQN> kISSQNDepoisMunicipio[] = {
-    {"U07", "cListServ", F::fcTexto, 5, 5, 0, cAmbas, "Lista Prestação de Serviços",
-     [](const TISSQN& i) { return TVariant(i.cListServ); }},
-    {"U08", "cServTribMun", F::fcTexto, 20, 20, 0, cAmbas, "Codigo de tributação pelo ISSQN do municipio",
-     [](const TISSQN& i) { return TVariant(i.cServTribMun); }},
-    {"U09", "cNatOp", F::fcInteiro, 2, 2, 1, cAmbas, "Natureza da Operação de ISSQN",
-     [](const TISSQN& i) { return TVariant(i.cNatOp); }},
-    {"U10", "indIncFisc", F::fcTexto, 1, 1, 1, cAmbas, "Indicador de Incentivo Fiscal do ISSQN",
-     [](const TISSQN& i) { return TVariant(cnv::IndIncentivoToStr(i.indIncFisc)); }},
-};
-
-#undef VERO_VALOR
+// An address: the number completed to three digits when the option asks.
+template <typename G>
+void GerarEnderecoCampos(vero::documents::TGerador& g, Tabela<G> campos, const G& AEndereco, bool AAjustarNro) {
+  for (const TDescricaoCampo<G>& c : campos)
+    if (c.Tag == "nro")
+      GerarCampoValor(g, c, vero::documents::CompletarCodigo3Digitos(AAjustarNro, AEndereco.nro));
+    else
+      GerarCampo(g, c, AEndereco);
+}
 
 // An attribute value as the generator filters element texts.
 std::string Atributo(vero::documents::TGerador& g, const std::string& ATexto) {
@@ -155,18 +81,25 @@ std::string IdCFe(const std::string& AChave) {
   return digitos.empty() ? std::string() : "CFe" + digitos;
 }
 
+void GerarEndereco(vero::documents::TGerador& g, std::span<const TDescricaoCampo<TenderEmit>> ACampos,
+                   const TenderEmit& AEndereco, bool AAjustarNro) {
+  GerarEnderecoCampos(g, ACampos, AEndereco, AAjustarNro);
+}
+
 void GerarObservacoesFisco(vero::documents::TGerador& g, const TobsFiscoCollection& AObs, const char* AIdLista,
                            const char* AIdGrupo, const char* AIdTexto) {
   if (AObs.Count() > 10)
     g.AdicionarAlerta(AIdLista, "obsFisco", "Observações de interesse do Fisco",
                       std::string(cMaximoOcorrencias) + "10");
+  TDescricaoCampo<TobsFiscoCollectionItem> texto = CampoDe(kObsFisco, "xTexto");
+  texto.ID = AIdTexto;
   for (const auto* obs : AObs) {
     const std::string campo = Trim(obs->xCampo);
     g.GerarGrupo("obsFisco xCampo=\"" + Atributo(g, campo) + "\"", AIdGrupo);
     if (vero::foundation::LengthNativeString(campo) > 20)
       g.AdicionarAlerta(AIdGrupo, "xCampo", "Identificação do Campo", "Tamanho maior que o máximo permitido");
     if (campo.empty()) g.AdicionarAlerta(AIdGrupo, "xCampo", "Identificação do Campo", "Nenhum valor informado");
-    g.GerarCampo(F::fcTexto, AIdTexto, "xTexto", 1, 60, cObrigatorio, obs->xTexto, "Conteúdo do Campo");
+    GerarCampo(g, texto, *obs);
     g.GerarGrupo("/obsFisco");
   }
 }
@@ -198,7 +131,7 @@ bool TCFeW::GerarXml(bool ApenasTagsAplicacao) {
   g.GerarGrupo("?xml version=\"1.0\" encoding=\"UTF-8\"?", "", false);
   g.GerarGrupo("CFe");
   const auto versao = [](Money v) {
-    return vero::rtl::StringReplace(vero::rtl::FormatFloat("0.00", D(v)), ",", ".", vero::rtl::rfReplaceAll);
+    return vero::rtl::StringReplace(vero::rtl::FormatFloat("0.00", v.ToDouble()), ",", ".", vero::rtl::rfReplaceAll);
   };
   std::string abertura = "infCFe";
   if (!ApenasTagsAplicacao) abertura += " versao=\"" + versao(fCFe.infCFe.versao) + "\"";
@@ -233,13 +166,15 @@ void TCFeW::GerarIde() {
   const auto& ide = fCFe.ide;
   const bool A = fApenasTagsAplicacao;
   g.GerarGrupo("ide", "B01");
-  if (!A) {
-    g.GerarCampo(F::fcInteiro, "B02", "cUF", 2, 2, cOpcional, ide.cUF, "Código IBGE da UF");
-    if (!vero::documents::CodigoUFValido(ide.cUF)) g.AdicionarAlerta("B02", "cUF", "", "Conteúdo inválido");
+  constexpr const TDescricaoCampo<Tide>& cUF = CampoDe(kIde, "cUF");
+  if (NaParte(A, cUF)) {
+    GerarCampo(g, cUF, ide);
+    if (!vero::documents::CodigoUFValido(ide.cUF)) g.AdicionarAlerta(cUF.ID, cUF.Tag, "", "Conteúdo inválido");
   }
-  GerarElementos(g, kIdeAntesDoCNPJ, ide, A);
+  GerarCampos(g, ide, Trecho(kIde, "cNF", "tpAmb"), {}, Parte(A));
+  // CNPJ only, zero-filled.
   g.GerarCampoCNPJCPF("B11", "B11", ide.CNPJ, true, true);
-  GerarElementos(g, kIdeDepoisDoCNPJ, ide, A);
+  GerarCampos(g, ide, Trecho(kIde, "signAC", "numeroCaixa"), {}, Parte(A));
   g.GerarGrupo("/ide");
 }
 
@@ -247,38 +182,22 @@ void TCFeW::GerarEmit() {
   auto& g = fGerador;
   const auto& e = fCFe.Emit;
   const bool A = fApenasTagsAplicacao;
-  const bool ajustar = fOpcoes.AjustarTagNro;
   g.GerarGrupo("emit", "C01");
   g.GerarCampoCNPJCPF("C02", "C02", e.CNPJ, true, true);
   if (!A) {
-    g.GerarCampo(F::fcTexto, "C03", "xNome", 1, 60, cOpcional, e.xNome, "Razão social ou Nome");
-    g.GerarCampo(F::fcTexto, "C04", "xFant", 1, 60, cOpcional, e.xFant, "Razão social ou Nome");
-    const auto& end = e.EnderEmit;
+    GerarCampos(g, e, Trecho(kEmit, "xNome", "xFant"));
     g.GerarGrupo("enderEmit", "C05");
-    g.GerarCampo(F::fcTexto, "C06", "xLgr", 2, 60, cOpcional, end.xLgr, "Logradouro");
-    g.GerarCampo(F::fcTexto, "C07", "nro", 1, 60, cOpcional, vero::documents::CompletarCodigo3Digitos(ajustar, end.nro),
-                 "Número do Logradouro");
-    g.GerarCampo(F::fcTexto, "C08", "xCpl", 1, 60, cOpcional, end.xCpl, "Complemento");
-    g.GerarCampo(F::fcTexto, "C09", "xBairro", 2, 60, cOpcional, end.xBairro, "Bairro");
-    g.GerarCampo(F::fcTexto, "C10", "xMun", 2, 60, cOpcional, end.xMun, "Nome do município");
-    g.GerarCampo(F::fcInteiro, "C11", "CEP", 8, 8, cOpcional, end.CEP, "CEP");
+    GerarEndereco(g, kEnderEmit, e.EnderEmit, fOpcoes.AjustarTagNro);
     g.GerarGrupo("/enderEmit");
   }
-  // Digits only, blank-padded to twelve; nothing in it to escape.
-  std::string ie = vero::foundation::OnlyNumber(Trim(e.IE));
-  if (vero::foundation::LengthNativeString(ie) < 12) ie = vero::foundation::PadRight(ie, 12);
-  g.GerarCampo(F::fcTextoOriginal, "C12", "IE", 2, 14, cObrigatorio, ie, "Inscrição Estadual", false);
+  // Nothing in the padded digits to escape.
+  GerarCampoValor(g, CampoDe(kEmit, "IE"), IESAT(e.IE), {}, false);
   const bool temIM = !Trim(e.IM).empty();
-  if (temIM) g.GerarCampo(F::fcTexto, "C13", "IM", 1, 15, cObrigatorio, e.IM, "Inscrição Municipal");
-  if (!A)
-    g.GerarCampo(F::fcInteiro, "C14", "cRegTrib", 1, 1, cObrigatorio,
-                 vero::rtl::StrToIntDef(cnv::RegTribToStr(e.cRegTrib), 0), "Código de Regime Tributário");
+  if (temIM) GerarCampo(g, CampoDe(kEmit, "IM"), e);
+  GerarCampos(g, e, Trecho(kEmit, "cRegTrib", "cRegTrib"), {}, Parte(A));
   if (temIM && e.cRegTribISSQN != cnv::TvknRegTribISSQN::RTISSNenhum)
-    g.GerarCampo(F::fcInteiro, "C15", "cRegTribISSQN", 1, 1, cObrigatorio,
-                 vero::rtl::StrToIntDef(cnv::RegTribISSQNToStr(e.cRegTribISSQN), 0),
-                 "Regime Especial de Tributação do ISSQN");
-  g.GerarCampo(F::fcTexto, "C16", "indRatISSQN", 1, 1, cObrigatorio, cnv::indRatISSQNToStr(e.indRatISSQN),
-               "Indicador de rateio do Desconto sobre subtotal entre itens sujeitos à tributação pelo ISSQN.");
+    GerarCampo(g, CampoDe(kEmit, "cRegTribISSQN"), e);
+  GerarCampo(g, CampoDe(kEmit, "indRatISSQN"), e);
   g.GerarGrupo("/emit");
 }
 
@@ -286,7 +205,7 @@ void TCFeW::GerarDest() {
   auto& g = fGerador;
   g.GerarGrupo("dest", "E01");
   g.GerarCampoCNPJCPF("E02", "E03", fCFe.Dest.CNPJCPF, false, true);
-  g.GerarCampo(F::fcTexto, "E04", "xNome", 1, 60, cOpcional, fCFe.Dest.xNome, "Razão social ou Nome");
+  GerarCampos(g, fCFe.Dest, Trecho(kDest, "xNome", "xNome"));
   g.GerarGrupo("/dest");
 }
 
@@ -296,14 +215,9 @@ void TCFeW::GerarEntrega() {
   if (en.xLgr.empty() && en.nro.empty() && en.xCpl.empty() && en.xBairro.empty() && en.xMun.empty() && en.UF.empty())
     return;
   g.GerarGrupo("entrega", "G01");
-  g.GerarCampo(F::fcTexto, "G02", "xLgr", 2, 60, cObrigatorio, en.xLgr, "Logradouro");
-  g.GerarCampo(F::fcTexto, "G03", "nro", 1, 60, cObrigatorio,
-               vero::documents::CompletarCodigo3Digitos(fOpcoes.AjustarTagNro, en.nro), "Número do Logradouro");
-  g.GerarCampo(F::fcTexto, "G04", "xCpl", 1, 60, cOpcional, en.xCpl, "Complemento");
-  g.GerarCampo(F::fcTexto, "G05", "xBairro", 1, 60, cObrigatorio, en.xBairro, "Bairro");
-  g.GerarCampo(F::fcTexto, "G06", "xMun", 2, 60, cObrigatorio, en.xMun, "Nome do município");
-  g.GerarCampo(F::fcTexto, "G07", "UF", 2, 2, cObrigatorio, en.UF, "Sigla da UF");
-  if (!vero::documents::UFValida(en.UF)) g.AdicionarAlerta("G07", "UF", "", "Conteúdo inválido");
+  GerarEnderecoCampos(g, Tabela<TEntrega>(kEntrega), en, fOpcoes.AjustarTagNro);
+  constexpr const TDescricaoCampo<TEntrega>& uf = CampoDe(kEntrega, "UF");
+  if (!vero::documents::UFValida(en.UF)) g.AdicionarAlerta(uf.ID, uf.Tag, "", "Conteúdo inválido");
   g.GerarGrupo("/entrega");
 }
 
@@ -313,12 +227,17 @@ void TCFeW::GerarDet() {
     g.GerarGrupo("det nItem=\"" + std::to_string(det->nItem) + "\"", "H01");
     GerarProd(*det);
     GerarImposto(*det);
-    g.GerarCampo(F::fcTexto, "V01", "infAdProd", 1, 500, cOpcional, det->infAdProd,
-                 "Informações adicionais do Produto");
+    GerarCampos(g, *det, kDet);
     g.GerarGrupo("/det");
   }
   if (fCFe.Det.Count() > 500)
     g.AdicionarAlerta("H02", "nItem", "Numero do item", std::string(cMaximoOcorrencias) + "500");
+}
+
+TContextoCampos TCFeW::Contexto() const {
+  TContextoCampos c;
+  c.Versao = fCFe.infCFe.versaoDadosEnt.ToDouble();
+  return c;
 }
 
 void TCFeW::GerarProd(TDetCollectionItem& ADet) {
@@ -326,40 +245,33 @@ void TCFeW::GerarProd(TDetCollectionItem& ADet) {
   auto& p = ADet.Prod;
   const bool A = fApenasTagsAplicacao;
   const bool v10 = VersaoAoMenos(1000);
+  const TContextoCampos contexto = Contexto();
   p.indRegra = p.Combustivel ? cnv::TvknindRegra::irTruncamento : cnv::TvknindRegra::irArredondamento;
 
   g.GerarGrupo("prod", "I01");
-  g.GerarCampo(F::fcTexto, "I02", "cProd", 1, 60, cObrigatorio, p.cProd, "Código do produto ou serviço");
-  g.GerarCampo(F::fcTexto, "I03", "cEAN", 8, 14, v10 ? cObrigatorio : cOpcional,
-               v10 && p.cEAN.empty() ? std::string("SEM GTIN") : p.cEAN, "Código de Barra do Item");
-  g.GerarCampo(F::fcTexto, "I04", "xProd", 1, 120, cObrigatorio, p.xProd, "Descrição do Produto ou Serviço");
-  g.GerarCampo(F::fcTexto, "I05", "NCM", 2, 8, v10 ? cObrigatorio : cOpcional, p.NCM, "Código NCM");
-  if (VersaoAoMenos(800))
-    g.GerarCampo(F::fcTexto, "I05w", "CEST", 7, 7, cOpcional, p.CEST, "Código Identificador da Substitução Tributária");
-  g.GerarCampo(F::fcEspecial, "I06", "CFOP", 4, 4, cObrigatorio, vero::foundation::OnlyNumber(p.CFOP), "CFOP");
-  g.GerarCampo(F::fcTexto, "I07", "uCom", 1, 6, cObrigatorio, p.uCom, "Unidade Comercial");
-  g.GerarCampo(F::fcDecimal4, "I08", "qCom", 5, 15, cObrigatorio, p.qCom, "Quantidade Comercial");
-  g.GerarCampo(p.Combustivel ? F::fcDecimal3 : F::fcDecimal2, "I09", "vUnCom", 3, 15, cObrigatorio, p.vUnCom,
-               "Valor Unitário de Comercialização");
-  if (!A)
-    g.GerarCampo(F::fcDecimal2, "I10", "vProd", 3, 15, cObrigatorio, D(p.vProd),
-                 "Valor Total Bruto dos Produtos ou Serviços");
-  g.GerarCampo(F::fcTexto, "I11", "indRegra", 1, 1, cObrigatorio, cnv::indRegraToStr(p.indRegra),
-               "Item do Pedido de Compra da DI – adição");
-  g.GerarCampo(F::fcDecimal2, "I12", "vDesc", 3, 15, cOpcional, D(p.vDesc), "Valor do desconto");
-  g.GerarCampo(F::fcDecimal2, "I13", "vOutro", 3, 15, cOpcional, D(p.vOutro), "Outras Despesas Acessórias");
-  if (!A) {
-    g.GerarCampo(F::fcDecimal2, "I14", "vItem", 3, 15, cObrigatorio, D(p.vItem), "Valor líquido do Item");
-    g.GerarCampo(F::fcDecimal2, "I15", "vRatDesc", 3, 15, cOpcional, D(p.vRatDesc),
-                 "Rateio do desconto sobre subtotal");
-    g.GerarCampo(F::fcDecimal2, "I16", "vRatAcr", 3, 15, cOpcional, D(p.vRatAcr), "Rateio do acréscimo sobre subtotal");
-  }
+  GerarCampo(g, CampoDe(kProd, "cProd"), p);
+  // From layout 0.10 on the barcode and the NCM are required; no barcode
+  // is written as "SEM GTIN".
+  TDescricaoCampo<TProd> cEAN = CampoDe(kProd, "cEAN");
+  cEAN.Ocorrencias = v10 ? cObrigatorio : cOpcional;
+  GerarCampoValor(g, cEAN, v10 && p.cEAN.empty() ? std::string("SEM GTIN") : p.cEAN);
+  GerarCampo(g, CampoDe(kProd, "xProd"), p);
+  TDescricaoCampo<TProd> ncm = CampoDe(kProd, "NCM");
+  ncm.Ocorrencias = v10 ? cObrigatorio : cOpcional;
+  GerarCampo(g, ncm, p);
+  GerarCampos(g, p, Trecho(kProd, "CEST", "CEST"), contexto);
+  GerarCampoValor(g, CampoDe(kProd, "CFOP"), vero::foundation::OnlyNumber(p.CFOP));
+  GerarCampos(g, p, Trecho(kProd, "uCom", "qCom"), contexto);
+  TDescricaoCampo<TProd> vUnCom = CampoDe(kProd, "vUnCom");
+  if (p.Combustivel) vUnCom.Formato = F::fcDecimal3;
+  GerarCampo(g, vUnCom, p);
+  GerarCampos(g, p, Trecho(kProd, "vProd", "vRatAcr"), contexto, Parte(A));
   for (const auto* obs : p.obsFiscoDet) {
     g.GerarGrupo("obsFiscoDet xCampoDet=\"" + Atributo(g, obs->xCampoDet) + "\"", "I18");
-    g.GerarCampo(F::fcTexto, "I19", "xTextoDet", 1, 60, cObrigatorio, obs->xTextoDet, "Conteúdo do Campo");
+    GerarCampos(g, *obs, kObsFiscoDet);
     g.GerarGrupo("/obsFiscoDet");
   }
-  if (v10) g.GerarCampo(F::fcInteiro, "I20", "cANP", 9, 9, cOpcional, p.cANP, "Código ANP referente ao Produto");
+  if (v10) GerarCampo(g, CampoDe(kProd, "cANP"), p);
   g.GerarGrupo("/prod");
 }
 
@@ -367,8 +279,7 @@ void TCFeW::GerarImposto(const TDetCollectionItem& ADet) {
   auto& g = fGerador;
   const auto& imp = ADet.Imposto;
   g.GerarGrupo("imposto", "M01");
-  g.GerarCampo(F::fcDecimal2, "M02", "vItem12741", 3, 15, cOpcional, D(imp.vItem12741),
-               "Valor aproximado dos tributos do Produto ou serviço – Lei 12741/12");
+  GerarCampos(g, imp, kImposto);
   if (imp.ISSQN.cNatOp <= 0)
     GerarICMS(imp.ICMS);
   else
@@ -385,21 +296,10 @@ void TCFeW::GerarICMS(const TICMS& i) {
   using CS = cnv::TvknCSOSNIcms;
   using CI = cnv::TvknCSTIcms;
   const bool A = fApenasTagsAplicacao;
-  auto orig = [&] {
-    g.GerarCampo(F::fcTexto, "N06", "Orig", 1, 1, cObrigatorio, cnv::OrigToStr(i.orig), "Origem da mercadoria");
-  };
-  auto cst = [&] {
-    g.GerarCampo(F::fcTexto, "N07", "CST", 2, 2, cObrigatorio, cnv::ICMSCSTToStr(i.CST),
-                 "Código da situação tributária ");
-  };
-  auto csosn = [&] {
-    g.GerarCampo(F::fcTexto, "N10", "CSOSN", 3, 3, cObrigatorio, cnv::CSOSNToStr(i.CSOSN),
-                 "Código de Situação da Operação – Simples Nacional");
-  };
-  auto valores = [&] {
-    g.GerarCampo(F::fcDecimal2, "N08", "pICMS", 3, 5, cObrigatorio, D(i.pICMS), "Alíquota do imposto");
-    if (!A) g.GerarCampo(F::fcDecimal2, "N09", "vICMS", 3, 15, cObrigatorio, D(i.vICMS), "Valor do ICMS");
-  };
+  auto orig = [&] { GerarCampo(g, CampoDe(kICMS, "Orig"), i); };
+  auto cst = [&] { GerarCampo(g, CampoDe(kICMS, "CST"), i); };
+  auto csosn = [&] { GerarCampo(g, CampoDe(kICMS, "CSOSN"), i); };
+  auto valores = [&] { GerarCampos(g, i, Trecho(kICMS, "pICMS", "vICMS"), {}, Parte(A)); };
 
   g.GerarGrupo("ICMS", "N01");
   if (fCFe.Emit.cRegTrib == cnv::TvknRegTrib::RTSimplesNacional) {
@@ -433,8 +333,8 @@ void TCFeW::GerarICMS(const TICMS& i) {
 
 namespace {
 
-// The PIS and COFINS groups share their shape; only names, identifiers and
-// descriptions differ.
+// The PIS and COFINS groups share their shape (the rows of their tables
+// are in the same order); only names, identifiers and minimum sizes differ.
 struct TGrupoContribuicao {
   const char* Grupo;
   const char* Id;
@@ -443,63 +343,25 @@ struct TGrupoContribuicao {
   const char* NT;
   const char* SN;
   const char* Outr;
-  const char* IdCST;
-  const char* IdvBC;
-  const char* TagAliquota;
-  const char* IdAliquota;
-  const char* DescAliquota;
-  const char* IdqBCProd;
-  const char* IdvAliqProd;
-  const char* TagValor;
-  const char* IdValor;
-  const char* DescValor;
   int16_t MinqBCProdQtde;
   int16_t MinValorAliq;
   const char* AlertaOutr;
 };
 
-constexpr TGrupoContribuicao kPIS{"PIS",
-                                  "Q01",
-                                  "PISAliq",
-                                  "PISQtde",
-                                  "PISNT",
-                                  "PISSN",
-                                  "PISOutr",
-                                  "Q07",
-                                  "Q08",
-                                  "pPIS",
-                                  "Q09",
-                                  "Alíquota do PIS (em percentual)",
-                                  "Q11",
-                                  "Q12",
-                                  "vPIS",
-                                  "Q10",
-                                  "Valor do PIS",
-                                  1,
-                                  1,
-                                  "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> "
-                                  "e <vAliqProd>"};
-constexpr TGrupoContribuicao kCOFINS{"COFINS",
-                                     "S01",
-                                     "COFINSAliq",
-                                     "COFINSQtde",
-                                     "COFINSNT",
-                                     "COFINSSN",
-                                     "COFINSOutr",
-                                     "S07",
-                                     "S08",
-                                     "pCOFINS",
-                                     "S09",
-                                     "Alíquota da COFINS (em percentual)",
-                                     "S11",
-                                     "S12",
-                                     "vCOFINS",
-                                     "S10",
-                                     "Valor do COFINS",
-                                     5,
-                                     3,
-                                     "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG "
-                                     "<qBCProd> e <vAliqProd>"};
+static_assert(kPIS[cCST].Tag == "CST" && kPIS[cBase].Tag == "vBC" && kPIS[cAliquota].Tag == "pPIS" &&
+              kPIS[cQuantidade].Tag == "qBCProd" && kPIS[cAliquotaQuantidade].Tag == "vAliqProd" &&
+              kPIS[cValor].Tag == "vPIS");
+static_assert(kCOFINS[cCST].Tag == "CST" && kCOFINS[cBase].Tag == "vBC" && kCOFINS[cAliquota].Tag == "pCOFINS" &&
+              kCOFINS[cQuantidade].Tag == "qBCProd" && kCOFINS[cAliquotaQuantidade].Tag == "vAliqProd" &&
+              kCOFINS[cValor].Tag == "vCOFINS");
+
+constexpr TGrupoContribuicao kGrupoPIS{"PIS",   "Q01", "PISAliq", "PISQtde", "PISNT", "PISSN", "PISOutr", 1, 1,
+                                       "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG "
+                                       "<qBCProd> e <vAliqProd>"};
+constexpr TGrupoContribuicao kGrupoCOFINS{"COFINS", "S01", "COFINSAliq", "COFINSQtde", "COFINSNT", "COFINSSN",
+                                          "COFINSOutr", 5, 3,
+                                          "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG "
+                                          "<qBCProd> e <vAliqProd>"};
 
 // The group of a code's position: 01, 02, 05 rate; 03 quantity; 04, 06 to 09
 // not taxed; 49 Simples Nacional; 50 and above other operations.
@@ -527,22 +389,24 @@ TVariante Variante(int AOrdinal) {
   }
 }
 
-void GerarContribuicao(vero::documents::TGerador& g, const TGrupoContribuicao& k, bool A, int AOrdinal,
-                       const std::string& ACST, Money vBC, Money pAliq, Money qBCProd, Money vAliqProd, Money vValor) {
-  const auto cst = [&] {
-    g.GerarCampo(F::fcTexto, k.IdCST, "CST", 2, 2, cObrigatorio, ACST, "Código da situação tributária ");
-  };
+template <typename G>
+void GerarContribuicao(vero::documents::TGerador& g, const TGrupoContribuicao& k, Tabela<G> campos, bool A,
+                       int AOrdinal, const G& grupo, Money vBC, Money pAliq, Money qBCProd, Money vAliqProd) {
+  const auto cst = [&] { GerarCampo(g, campos[cCST], grupo); };
   const auto base = [&] {
-    g.GerarCampo(F::fcDecimal2, k.IdvBC, "vBC", 3, 15, cObrigatorio, D(vBC), "Valor da BC do ICMS");
-    g.GerarCampo(F::fcDecimal4, k.IdAliquota, k.TagAliquota, 5, 5, cObrigatorio, D(pAliq), k.DescAliquota);
+    GerarCampo(g, campos[cBase], grupo);
+    GerarCampo(g, campos[cAliquota], grupo);
   };
   const auto quantidade = [&](int16_t AMin) {
-    g.GerarCampo(F::fcDecimal4, k.IdqBCProd, "qBCProd", AMin, 16, cObrigatorio, D(qBCProd), "BC da CIDE");
-    g.GerarCampo(F::fcDecimal4, k.IdvAliqProd, "vAliqProd", 5, 15, cObrigatorio, D(vAliqProd),
-                 "Valor da alíquota (em reais)");
+    TDescricaoCampo<G> q = campos[cQuantidade];
+    q.Min = AMin;
+    GerarCampo(g, q, grupo);
+    GerarCampo(g, campos[cAliquotaQuantidade], grupo);
   };
   const auto valor = [&](int16_t AMin) {
-    if (!A) g.GerarCampo(F::fcDecimal2, k.IdValor, k.TagValor, AMin, 15, cObrigatorio, D(vValor), k.DescValor);
+    TDescricaoCampo<G> v = campos[cValor];
+    v.Min = AMin;
+    if (NaParte(A, v)) GerarCampo(g, v, grupo);
   };
 
   g.GerarGrupo(k.Grupo, k.Id);
@@ -593,13 +457,13 @@ void GerarContribuicao(vero::documents::TGerador& g, const TGrupoContribuicao& k
 }  // namespace
 
 void TCFeW::GerarPIS(const TPIS& p) {
-  GerarContribuicao(fGerador, kPIS, fApenasTagsAplicacao, static_cast<int>(p.CST), cnv::PISCSTToStr(p.CST), p.vBC,
-                    p.pPIS, p.qBCProd, p.vAliqProd, p.vPIS);
+  GerarContribuicao(fGerador, kGrupoPIS, Tabela<TPIS>(kPIS), fApenasTagsAplicacao, static_cast<int>(p.CST), p, p.vBC,
+                    p.pPIS, p.qBCProd, p.vAliqProd);
 }
 
 void TCFeW::GerarCOFINS(const TCOFINS& c) {
-  GerarContribuicao(fGerador, kCOFINS, fApenasTagsAplicacao, static_cast<int>(c.CST), cnv::COFINSCSTToStr(c.CST), c.vBC,
-                    c.pCOFINS, c.qBCProd, c.vAliqProd, c.vCOFINS);
+  GerarContribuicao(fGerador, kGrupoCOFINS, Tabela<TCOFINS>(kCOFINS), fApenasTagsAplicacao, static_cast<int>(c.CST),
+                    c, c.vBC, c.pCOFINS, c.qBCProd, c.vAliqProd);
 }
 
 void TCFeW::GerarPISST(const TPISST& p) {
@@ -607,14 +471,11 @@ void TCFeW::GerarPISST(const TPISST& p) {
   if (!(Positivo(p.vBC) || Positivo(p.pPIS) || Positivo(p.qBCProd) || Positivo(p.vAliqProd) || Positivo(p.vPIS)))
     return;
   g.GerarGrupo("PISST", "R01");
-  if (!Positivo(p.qBCProd + p.vAliqProd)) {
-    g.GerarCampo(F::fcDecimal2, "R02", "vBC", 3, 15, cOpcional, D(p.vBC), "Valor da BC do ICMS");
-    g.GerarCampo(F::fcDecimal4, "R03", "pPIS", 5, 5, cOpcional, D(p.pPIS), "Alíquota do PIS (em percentual)");
-  } else {
-    g.GerarCampo(F::fcDecimal4, "R04", "qBCProd", 5, 16, cOpcional, D(p.qBCProd), "BC da CIDE");
-    g.GerarCampo(F::fcDecimal4, "R05", "vAliqProd", 5, 15, cOpcional, D(p.vAliqProd), "Valor da alíquota (em reais)");
-  }
-  if (!fApenasTagsAplicacao) g.GerarCampo(F::fcDecimal2, "R06", "vPIS", 3, 15, cObrigatorio, D(p.vPIS), "Valor do PIS");
+  if (!Positivo(p.qBCProd + p.vAliqProd))
+    GerarCampos(g, p, Trecho(kPISST, "vBC", "pPIS"));
+  else
+    GerarCampos(g, p, Trecho(kPISST, "qBCProd", "vAliqProd"));
+  GerarCampos(g, p, Trecho(kPISST, "vPIS", "vPIS"), {}, Parte(fApenasTagsAplicacao));
   g.GerarGrupo("/PISST");
 }
 
@@ -623,15 +484,11 @@ void TCFeW::GerarCOFINSST(const TCOFINSST& c) {
   if (!(Positivo(c.vBC) || Positivo(c.pCOFINS) || Positivo(c.qBCProd) || Positivo(c.vAliqProd) || Positivo(c.vCOFINS)))
     return;
   g.GerarGrupo("COFINSST", "T01");
-  if (!Positivo(c.qBCProd + c.vAliqProd)) {
-    g.GerarCampo(F::fcDecimal2, "T02", "vBC", 3, 15, cOpcional, D(c.vBC), "Valor da BC do ICMS");
-    g.GerarCampo(F::fcDecimal4, "T03", "pCOFINS", 5, 5, cOpcional, D(c.pCOFINS), "Alíquota da COFINS (em percentual)");
-  } else {
-    g.GerarCampo(F::fcDecimal4, "T04", "qBCProd", 4, 16, cOpcional, D(c.qBCProd), "BC da CIDE");
-    g.GerarCampo(F::fcDecimal4, "T05", "vAliqProd", 4, 15, cOpcional, D(c.vAliqProd), "Valor da alíquota (em reais)");
-  }
-  if (!fApenasTagsAplicacao)
-    g.GerarCampo(F::fcDecimal2, "T06", "vCOFINS", 1, 15, cOpcional, D(c.vCOFINS), "Valor do COFINS");
+  if (!Positivo(c.qBCProd + c.vAliqProd))
+    GerarCampos(g, c, Trecho(kCOFINSST, "vBC", "pCOFINS"));
+  else
+    GerarCampos(g, c, Trecho(kCOFINSST, "qBCProd", "vAliqProd"));
+  GerarCampos(g, c, Trecho(kCOFINSST, "vCOFINS", "vCOFINS"), {}, Parte(fApenasTagsAplicacao));
   g.GerarGrupo("/COFINSST");
 }
 
@@ -639,12 +496,12 @@ void TCFeW::GerarISSQN(const TISSQN& i) {
   auto& g = fGerador;
   if (!(Positivo(i.vDeducISSQN) || Positivo(i.vBC) || Positivo(i.vAliq) || Positivo(i.vISSQN))) return;
   g.GerarGrupo("ISSQN", "U01");
-  GerarElementos(g, kISSQNAteMunicipio, i, fApenasTagsAplicacao);
+  GerarCampos(g, i, Trecho(kISSQN, "vDeducISSQN", "cMunFG"), {}, Parte(fApenasTagsAplicacao));
   if (!vero::documents::CodigoMunicipioValido(i.cMunFG)) g.AdicionarAlerta("U06", "cMunFG", "", "Conteúdo inválido");
   if (fOpcoes.ValidarListaServicos && !i.cListServ.empty() &&
       !vero::documents::ItemListaServicoValido(vero::rtl::StrToIntDef(vero::foundation::OnlyNumber(i.cListServ), 0)))
     g.AdicionarAlerta("U07", "cListServ", "", "Conteúdo inválido");
-  GerarElementos(g, kISSQNDepoisMunicipio, i, fApenasTagsAplicacao);
+  GerarCampos(g, i, Trecho(kISSQN, "cListServ", "indIncFisc"), {}, Parte(fApenasTagsAplicacao));
   g.GerarGrupo("/ISSQN");
 }
 
@@ -658,29 +515,25 @@ void TCFeW::GerarTotal() {
     if (Positivo(i.vICMS) || Positivo(i.vProd) || Positivo(i.vDesc) || Positivo(i.vPIS) || Positivo(i.vCOFINS) ||
         Positivo(i.vPISST) || Positivo(i.vCOFINSST) || Positivo(i.vOutro)) {
       g.GerarGrupo("ICMSTot", "W02");
-      GerarElementos(g, kICMSTot, i, A);
+      GerarCampos(g, i, kICMSTot);
       g.GerarGrupo("/ICMSTot");
     }
-    g.GerarCampo(F::fcDecimal2, "W11", "vCFe", 3, 15, cObrigatorio, D(t.vCFe), "Valor Total do CF-e");
+    GerarCampo(g, CampoDe(kTotal, "vCFe"), t);
     const auto& s = t.ISSQNtot;
     if (Positivo(s.vBC) || Positivo(s.vISS) || Positivo(s.vPIS) || Positivo(s.vCOFINS) || Positivo(s.vPISST) ||
         Positivo(s.vCOFINSST)) {
       g.GerarGrupo("ISSQNtot", "W12");
-      GerarElementos(g, kISSQNtot, s, A);
+      GerarCampos(g, s, kISSQNtot);
       g.GerarGrupo("/ISSQNtot");
     }
   }
   const auto& d = t.DescAcrEntr;
   if (Positivo(d.vDescSubtot) || Positivo(d.vAcresSubtot)) {
     g.GerarGrupo("DescAcrEntr", "W19");
-    g.GerarCampo(F::fcDecimal2, "W20", "vDescSubtot", 3, 15, cOpcional, D(d.vDescSubtot),
-                 "Valor de Desconto sobre Subtotal");
-    g.GerarCampo(F::fcDecimal2, "W21", "vAcresSubtot", 3, 15, cOpcional, D(d.vAcresSubtot),
-                 "Valor de Acréscimo sobre Subtotal");
+    GerarCampos(g, d, kDescAcrEntr);
     g.GerarGrupo("/DescAcrEntr");
   }
-  g.GerarCampo(F::fcDecimal2, "W22", "vCFeLei12741", 3, 15, cObrigatorio, D(t.vCFeLei12741),
-               "Valor aproximado dos tributos do CFe-SAT – Lei 12741/12.");
+  GerarCampo(g, CampoDe(kTotal, "vCFeLei12741"), t);
   g.GerarGrupo("/total");
 }
 
@@ -690,19 +543,13 @@ void TCFeW::GerarPgto() {
   if (fCFe.Pagto.Count() > 10)
     g.AdicionarAlerta("WA02", "MP", "Grupo de informações sobre Pagamento do CFe",
                       std::string(cMaximoOcorrencias) + "10");
+  const TContextoCampos contexto = Contexto();
   for (const auto* mp : fCFe.Pagto) {
     g.GerarGrupo("MP", "WA02");
-    g.GerarCampo(F::fcTexto, "WA03", "cMP", 2, 2, cOpcional, cnv::CodigoMPToStr(mp->cMP),
-                 "Código do Meio de Pagamento");
-    g.GerarCampo(F::fcDecimal2, "WA04", "vMP", 3, 15, cObrigatorio, D(mp->vMP), "Valor do Meio de Pagamento");
-    g.GerarCampo(F::fcInteiro, "WA05", "cAdmC", 3, 3, cOpcional, mp->cAdmC,
-                 "Credenciadora de cartão de débito ou crédito");
-    if (VersaoAoMenos(900))
-      g.GerarCampo(F::fcTexto, "WA07", "cAut", 1, 20, cOpcional, mp->cAut, "Número da Autorização");
+    GerarCampos(g, *mp, kMP, contexto);
     g.GerarGrupo("/MP");
   }
-  if (!fApenasTagsAplicacao)
-    g.GerarCampo(F::fcDecimal2, "WA06", "vTroco", 3, 15, cObrigatorio, D(fCFe.Pagto.vTroco), "Valor do troco");
+  GerarCampos(g, fCFe.Pagto, kPgto, {}, Parte(fApenasTagsAplicacao));
   g.GerarGrupo("/pgto");
 }
 
@@ -711,10 +558,10 @@ void TCFeW::GerarInfAdic() {
   const auto& ia = fCFe.InfAdic;
   if (Trim(ia.infCpl).empty() && ia.obsFisco.Count() == 0) return;
   g.GerarGrupo("infAdic", "Z01");
+  // The taxpayer's text keeps its blanks.
   const bool retirar = g.Opcoes().RetirarEspacos;
   g.Opcoes().RetirarEspacos = false;
-  g.GerarCampo(F::fcTexto, "Z02", "infCpl", 1, 5000, cOpcional, ia.infCpl,
-               "Informações complementares de interesse do Contribuinte");
+  GerarCampos(g, ia, kInfAdic);
   g.Opcoes().RetirarEspacos = retirar;
   if (!VersaoAoMenos(800) && !fApenasTagsAplicacao) GerarObservacoesFisco(g, ia.obsFisco, "Z03", "Z04", "Z05");
   g.GerarGrupo("/infAdic");

@@ -3,9 +3,11 @@
 // only the application part a point-of-sale program sends to the device.
 // Problems in the values become alerts of the generator, never errors.
 
+#include <span>
 #include <string>
 
 #include "documents/core/VozuDFeConversao.h"
+#include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/Gerador.h"
 #include "documents/sat/vknCFe.h"
 
@@ -61,6 +63,8 @@ class TCFeW {
   void GerarObsFisco(const TobsFiscoCollection& AObs, bool ANivelDocumento);
   // The layout version of the application data, in ten-thousandths.
   bool VersaoAoMenos(int64_t ADezMilesimos) const;
+  // The application data's version, for the fields of later layouts.
+  vero::documents::TContextoCampos Contexto() const;
 
   TCFe& fCFe;
   vero::documents::TGerador fGerador;
@@ -80,6 +84,12 @@ std::string IdCFe(const std::string& AChave);
 // identifiers are those of the list, the group and the text.
 void GerarObservacoesFisco(vero::documents::TGerador& AGerador, const TobsFiscoCollection& AObs, const char* AIdLista,
                            const char* AIdGrupo, const char* AIdTexto);
+
+// The address fields of the table, the number completed to three digits
+// when AAjustarNro asks.
+void GerarEndereco(vero::documents::TGerador& AGerador,
+                   std::span<const vero::documents::TDescricaoCampo<TenderEmit>> ACampos, const TenderEmit& AEndereco,
+                   bool AAjustarNro);
 
 // Appends the signature element after the signed group when the option asks
 // for it; its reference names the document's Id.
