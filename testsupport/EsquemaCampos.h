@@ -51,6 +51,9 @@ struct TCampoVerificado {
   int Max = 0;
   // 1 required, 0 optional, negative never written (not compared).
   int Ocorrencias = 0;
+  // A decimal written left-padded with zeros to its minimum size (plus the
+  // point), as "005.00" for 5.
+  bool ZerosAEsquerda = false;
 };
 
 // How a table sits in its group.
@@ -669,7 +672,12 @@ inline std::vector<std::string> Amostras(const TCampoVerificado& c) {
     // The shape of a decimal (its point and decimals); the digits before
     // the point are the size check's, and a value cap ("up to 100") is not
     // the table's.
-    case TEscrita::Decimal: return {c.Decimais > 0 ? "1." + std::string(c.Decimais, '0') : "1"};
+    case TEscrita::Decimal: {
+      std::string s = c.Decimais > 0 ? "1." + std::string(c.Decimais, '0') : "1";
+      const size_t largura = static_cast<size_t>(c.Min) + (c.Decimais > 0 ? 1 : 0);
+      if (c.ZerosAEsquerda && s.size() < largura) s.insert(0, largura - s.size(), '0');
+      return {s};
+    }
     case TEscrita::Data: return {"2024-01-31"};
     case TEscrita::DataHora: return {"2024-01-31T10:20:30"};
     case TEscrita::Hora: return {"10:20:30"};

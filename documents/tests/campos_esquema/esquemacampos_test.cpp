@@ -65,6 +65,24 @@ TEST(EsquemaCampos, ContaOsDigitosAntesDoPonto) {
   EXPECT_EQ(MedirPadrao(R"(\d{1}[.]{1}[0-9]{4})").MaxInteiros, 1);
 }
 
+// A decimal the writer pads with zeros to its minimum size is tried padded:
+// the CF-e rate pattern takes "005.00", never "5.00".
+TEST(EsquemaCampos, DecimalComZerosAEsquerdaETentadoCompleto) {
+  TCampoVerificado c;
+  c.Escrita = TEscrita::Decimal;
+  c.Decimais = 2;
+  c.Min = 5;
+  c.Max = 5;
+  const char* padrao = R"(\d{3}[.]{1}[0-9]{2})";
+  ASSERT_EQ(Amostras(c), std::vector<std::string>{"1.00"});
+  EXPECT_FALSE(CasaPadrao(padrao, "1.00"));
+  c.ZerosAEsquerda = true;
+  ASSERT_EQ(Amostras(c), std::vector<std::string>{"001.00"});
+  EXPECT_TRUE(CasaPadrao(padrao, "001.00"));
+  c.Min = 3;  // already as long as its minimum
+  EXPECT_EQ(Amostras(c), std::vector<std::string>{"1.00"});
+}
+
 constexpr const char* kTipos = R"(<?xml version="1.0" encoding="UTF-8"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:t" targetNamespace="urn:t"
            elementFormDefault="qualified">
