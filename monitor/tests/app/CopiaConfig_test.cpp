@@ -1,5 +1,6 @@
 // Every setting the store copies one to one reaches its component: a
-// distinct value per key, read back from the component's own fields.
+// value per key other than the component's default, read back from the
+// component's own fields.
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,15 @@ using namespace vero::documents::sat;
 
 TEST_F(CopiaConfig, SATNetworkAndFileKeysReachTheComponent) {
   TSATConfig& c = Janela().Config().SAT;
-  c.SAT.ValidarNumeroSessaoResposta = false;
+  c.SAT.ValidarNumeroSessaoResposta = true;
   c.SAT.NumeroCaixa = 12;
   c.SAT.versaoDadosEnt = 0.07;
   c.SAT.SalvarCFe = true;
-  c.SAT.SalvarCFeCanc = false;
+  c.SAT.SalvarCFeCanc = true;
   c.SAT.SalvarEnvio = true;
   c.SAT.SepararPorCNPJ = true;
-  c.SAT.SepararPorModelo = false;
-  c.SAT.SepararPorANO = false;
+  c.SAT.SepararPorModelo = true;
+  c.SAT.SepararPorANO = true;
   c.SAT.SepararPorMES = true;
   c.SAT.SepararPorDIA = false;
   c.SAT.PrefixoArqCFe = "venda";
@@ -60,7 +61,7 @@ TEST_F(CopiaConfig, SATNetworkAndFileKeysReachTheComponent) {
   TVozuSAT sat;
   AplicarConfiguracaoSAT(sat, Janela());
 
-  EXPECT_FALSE(sat.ValidarNumeroSessaoResposta);
+  EXPECT_TRUE(sat.ValidarNumeroSessaoResposta);
   EXPECT_EQ(sat.Config().ide_numeroCaixa, 12);
   EXPECT_DOUBLE_EQ(sat.Config().infCFe_versaoDadosEnt, 0.07);
   EXPECT_EQ(sat.Config().ide_CNPJ, "11111111000191");
@@ -69,11 +70,11 @@ TEST_F(CopiaConfig, SATNetworkAndFileKeysReachTheComponent) {
   EXPECT_EQ(sat.Config().emit_IM, "im-1");
   const TVozuSATConfigArquivos& a = sat.ConfigArquivos();
   EXPECT_TRUE(a.SalvarCFe);
-  EXPECT_FALSE(a.SalvarCFeCanc);
+  EXPECT_TRUE(a.SalvarCFeCanc);
   EXPECT_TRUE(a.SalvarEnvio);
   EXPECT_TRUE(a.SepararPorCNPJ);
-  EXPECT_FALSE(a.SepararPorModelo);
-  EXPECT_FALSE(a.SepararPorAno);
+  EXPECT_TRUE(a.SepararPorModelo);
+  EXPECT_TRUE(a.SepararPorAno);
   EXPECT_TRUE(a.SepararPorMes());
   EXPECT_FALSE(a.SepararPorDia());
   EXPECT_EQ(a.PrefixoArqCFe, "venda");
@@ -177,12 +178,12 @@ TEST_F(CopiaConfig, DocumentKeysEveryFamilySharesReachTheComponent) {
   TDFeConfig& d = Janela().Config().DFe;
   d.VozuNFeMonitor.ValidarDigest = false;
   d.VozuNFeMonitor.RetirarAcentos = false;
-  d.VozuNFeMonitor.RetirarEspacos = true;
+  d.VozuNFeMonitor.RetirarEspacos = false;
   d.Certificado.ArquivoPFX = "/certificados/loja.pfx";
   d.Certificado.URLPFX = "http://127.0.0.1/loja.pfx";
   d.Certificado.NumeroSerie = "0A1B2C";
   d.Certificado.Senha = "segredo";
-  d.Certificado.VerificarValidade = true;
+  d.Certificado.VerificarValidade = false;
   d.WebService.UF = "PR";
   d.WebService.AjustarAut = true;
   d.Geral.Salvar = true;
@@ -191,10 +192,10 @@ TEST_F(CopiaConfig, DocumentKeysEveryFamilySharesReachTheComponent) {
   d.Proxy.Porta = "3129";
   d.Proxy.User = "pu-dfe";
   d.Proxy.Pass = "pp-dfe";
-  d.Arquivos.PastaMensal = false;
-  d.Arquivos.AddLiteral = false;
-  d.Arquivos.SepararPorCNPJ = false;
-  d.Arquivos.SepararPorModelo = false;
+  d.Arquivos.PastaMensal = true;
+  d.Arquivos.AddLiteral = true;
+  d.Arquivos.SepararPorCNPJ = true;
+  d.Arquivos.SepararPorModelo = true;
   d.RespTecnico.CSRT = "csrt-1";
 
   vero::services::TVozuGTIN gtin;
@@ -203,12 +204,12 @@ TEST_F(CopiaConfig, DocumentKeysEveryFamilySharesReachTheComponent) {
 
   EXPECT_FALSE(conf.Geral().ValidarDigest());
   EXPECT_FALSE(conf.Geral().RetirarAcentos());
-  EXPECT_TRUE(conf.Geral().RetirarEspacos());
+  EXPECT_FALSE(conf.Geral().RetirarEspacos());
   EXPECT_EQ(conf.Certificados().ArquivoPFX(), "/certificados/loja.pfx");
   EXPECT_EQ(conf.Certificados().URLPFX(), "http://127.0.0.1/loja.pfx");
   EXPECT_EQ(conf.Certificados().NumeroSerie(), "0A1B2C");
   EXPECT_EQ(conf.Certificados().Senha(), "segredo");
-  EXPECT_TRUE(conf.Certificados().VerificarValidade());
+  EXPECT_FALSE(conf.Certificados().VerificarValidade());
   EXPECT_EQ(conf.WebServices().UF(), "PR");
   EXPECT_TRUE(conf.WebServices().AjustaAguardaConsultaRet());
   EXPECT_TRUE(conf.WebServices().Salvar());
@@ -217,10 +218,10 @@ TEST_F(CopiaConfig, DocumentKeysEveryFamilySharesReachTheComponent) {
   EXPECT_EQ(conf.WebServices().ProxyUser(), "pu-dfe");
   EXPECT_EQ(conf.WebServices().ProxyPass(), "pp-dfe");
   EXPECT_NE(conf.Arquivos().PathSalvar().find("pasta-salvar"), std::string::npos);
-  EXPECT_FALSE(conf.Arquivos().SepararPorMes());
-  EXPECT_FALSE(conf.Arquivos().AdicionarLiteral());
-  EXPECT_FALSE(conf.Arquivos().SepararPorCNPJ());
-  EXPECT_FALSE(conf.Arquivos().SepararPorModelo());
+  EXPECT_TRUE(conf.Arquivos().SepararPorMes());
+  EXPECT_TRUE(conf.Arquivos().AdicionarLiteral());
+  EXPECT_TRUE(conf.Arquivos().SepararPorCNPJ());
+  EXPECT_TRUE(conf.Arquivos().SepararPorModelo());
   EXPECT_EQ(conf.RespTec().CSRT(), "csrt-1");
 }
 
