@@ -1,5 +1,5 @@
-// Every setting the device families copy one to one reaches the device
-// component; a flag is applied both ways, so its default proves nothing.
+// Every setting the device families (and the receipt printer the document
+// families share) copy one to one reaches the device component; a flag is applied both ways, so its default proves nothing.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "devices/display/DaruDAR.h"
 #include "devices/drawer/VozuGAV.h"
 #include "devices/label/VozuETQ.h"
+#include "devices/posprinter/VozuPosPrinter.h"
 #include "devices/scale/RiduDOZ.h"
 #include "monitor/bal/VozuObjetoBAL.h"
 #include "monitor/chq/VozuObjetoCHQ.h"
@@ -16,6 +17,7 @@
 #include "monitor/etq/VozuObjetoETQ.h"
 #include "monitor/gav/VozuObjetoGAV.h"
 #include "monitor/lcb/VozuObjetoLCB.h"
+#include "monitor/nfe/ImpressoraPosNFe.h"
 
 namespace vero::monitor {
 namespace {
@@ -91,6 +93,27 @@ TEST(CopiaConfigDispositivos, LabelAndBarcodeReader) {
     EXPECT_EQ(lcb.Sufixo(), "FIM");
     EXPECT_EQ(lcb.ExcluirSufixo, ligado);
     EXPECT_EQ(lcb.PrefixoAExcluir(), "PRE");
+  }
+}
+
+TEST(CopiaConfigDispositivos, ReceiptPrinter) {
+  for (const bool ligado : {true, false}) {
+    SCOPED_TRACE(ligado);
+    TPosPrinterConfig c;
+    c.LinhasPular = ligado ? 6 : 8;
+    c.Colunas = ligado ? 42 : 56;
+    c.CortarPapel = ligado;
+    c.LinhasBuffer = ligado ? 11 : 12;
+    c.TraduzirTags = ligado;
+    c.IgnorarTags = ligado;
+    vero::devices::TVozuPosPrinter pos;
+    vero::monitor::nfe::AplicarConfiguracaoPosPrinter(pos, c);
+    EXPECT_EQ(pos.LinhasEntreCupons(), ligado ? 6 : 8);
+    EXPECT_EQ(pos.ColunasFonteNormal(), ligado ? 42 : 56);
+    EXPECT_EQ(pos.CortaPapel(), ligado);
+    EXPECT_EQ(pos.LinhasBuffer(), ligado ? 11 : 12);
+    EXPECT_EQ(pos.TraduzirTags(), ligado);
+    EXPECT_EQ(pos.IgnorarTags(), ligado);
   }
 }
 
