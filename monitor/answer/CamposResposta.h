@@ -9,6 +9,7 @@
 //       Campo<&TEnderecoResposta::IBGE_UF, &TEndereco::IBGE_UF>("IBGE_UF"),  // a const getter
 //       Campo<&TEnderecoResposta::Data, &TEndereco::Data>("Data", cTipoTDateTime),
 //       Campo<&TEnderecoResposta::tpAmb, &TEndereco::tpAmb, &Ambiente>("tpAmb"),  // Ambiente(e.tpAmb)
+//       Campo<&TEnderecoResposta::UFDest, &UFDoDestino>("UFDest"),  // UFDoDestino(e), e.dest.UF
 //       SoPublicado<&TEnderecoResposta::Arquivo, TEndereco>("arquivo"),  // filled by hand
 //   };
 //   void TEnderecoResposta::Processar(const TEndereco& e) { PreencherCampos(*this, kCampos, e); }
@@ -51,6 +52,11 @@ template <class C, class R>
 struct OrigemDe<R (C::*)() const noexcept> {
   using Classe = C;
 };
+// A free function of the source, for a member of one of its parts.
+template <class C, class R>
+struct OrigemDe<R (*)(const C&)> {
+  using Classe = C;
+};
 
 template <auto M, auto O>
 void Copiar(TRttiObject& registro, const typename OrigemDe<decltype(O)>::Classe& origem) {
@@ -72,8 +78,8 @@ consteval std::array<TRttiProperty, N> Propriedades(const TCampoResposta<TOrigem
 
 }  // namespace campos_detail
 
-// The key of record member M, filled from O of the source: a data member or
-// a const getter.
+// The key of record member M, filled from O of the source: a data member, a
+// const getter or a function of the source (a member of one of its parts).
 template <auto M, auto O>
 consteval auto Campo(std::string_view nome) {
   using Origem = typename campos_detail::OrigemDe<decltype(O)>::Classe;
@@ -111,8 +117,10 @@ consteval std::array<TRttiProperty, N> PropriedadesDe(const TCampoResposta<TOrig
 }
 
 // Copies every member the list fills from the source.
+// The source may be of a class derived from the list's.
 template <class TOrigem, std::size_t N>
-void PreencherCampos(TRttiObject& registro, const TCampoResposta<TOrigem> (&campos)[N], const TOrigem& origem) {
+void PreencherCampos(TRttiObject& registro, const TCampoResposta<TOrigem> (&campos)[N],
+                     const std::type_identity_t<TOrigem>& origem) {
   for (const auto& c : campos)
     if (c.Copiar != nullptr) c.Copiar(registro, origem);
 }

@@ -16,6 +16,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/gtin/VozuGTIN.h"
 
@@ -49,6 +50,32 @@ void AplicarBiblioteca(TFrmVeroRevaruz& janela, int32_t ordinal, E padrao, std::
 // Waiting times below 1000 are seconds, from 1000 on milliseconds.
 uint32_t Milissegundos(int32_t valor) { return valor < 1000 ? static_cast<uint32_t>(valor) * 1000 : static_cast<uint32_t>(valor); }
 
+// Walked after the libraries are chosen: a library change resets what the
+// certificate settings gave the back-end.
+constexpr TCopiaConfig<TDFeConfig, TConfiguracoes> kCopiaDFe[] = {
+    VERO_COPIA_SET(c.VozuNFeMonitor.ValidarDigest, p.Geral().SetValidarDigest),
+    VERO_COPIA_SET(c.VozuNFeMonitor.RetirarAcentos, p.Geral().SetRetirarAcentos),
+    VERO_COPIA_SET(c.VozuNFeMonitor.RetirarEspacos, p.Geral().SetRetirarEspacos),
+    VERO_COPIA_SET(c.Certificado.ArquivoPFX, p.Certificados().SetArquivoPFX),
+    VERO_COPIA_SET(c.Certificado.URLPFX, p.Certificados().SetURLPFX),
+    VERO_COPIA_SET(c.Certificado.NumeroSerie, p.Certificados().SetNumeroSerie),
+    VERO_COPIA_SET(c.Certificado.Senha, p.Certificados().SetSenha),
+    VERO_COPIA_SET(c.Certificado.VerificarValidade, p.Certificados().SetVerificarValidade),
+    VERO_COPIA_SET(c.WebService.UF, p.WebServices().SetUF),
+    VERO_COPIA_SET(c.Geral.Salvar, p.WebServices().SetSalvar),
+    VERO_COPIA_SET(c.WebService.AjustarAut, p.WebServices().SetAjustaAguardaConsultaRet),
+    VERO_COPIA_SET(c.Proxy.Host, p.WebServices().SetProxyHost),
+    VERO_COPIA_SET(c.Proxy.Porta, p.WebServices().SetProxyPort),
+    VERO_COPIA_SET(c.Proxy.User, p.WebServices().SetProxyUser),
+    VERO_COPIA_SET(c.Proxy.Pass, p.WebServices().SetProxyPass),
+    VERO_COPIA_SET(c.Geral.PathSalvar, p.Arquivos().SetPathSalvar),
+    VERO_COPIA_SET(c.Arquivos.PastaMensal, p.Arquivos().SetSepararPorMes),
+    VERO_COPIA_SET(c.Arquivos.AddLiteral, p.Arquivos().SetAdicionarLiteral),
+    VERO_COPIA_SET(c.Arquivos.SepararPorCNPJ, p.Arquivos().SetSepararPorCNPJ),
+    VERO_COPIA_SET(c.Arquivos.SepararPorModelo, p.Arquivos().SetSepararPorModelo),
+    VERO_COPIA_SET(c.RespTecnico.CSRT, p.RespTec().SetCSRT),
+};
+
 void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
   const TDFeConfig& d = janela.Config().DFe;
   TGeralConf& geral = conf.Geral();
@@ -69,24 +96,14 @@ void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
   if (d.Certificado.XmlSignLib != 0)
     AplicarBiblioteca<TSSLXmlSignLib>(janela, d.Certificado.XmlSignLib, TSSLXmlSignLib::xsLibXml2, "xsLibXml2",
                                       [&](TSSLXmlSignLib v) { geral.SetSSLXmlSignLib(v); });
-  geral.SetValidarDigest(d.VozuNFeMonitor.ValidarDigest);
-  geral.SetRetirarAcentos(d.VozuNFeMonitor.RetirarAcentos);
-  geral.SetRetirarEspacos(d.VozuNFeMonitor.RetirarEspacos);
-
-  TCertificadosConf& cert = conf.Certificados();
-  cert.SetArquivoPFX(d.Certificado.ArquivoPFX);
-  cert.SetURLPFX(d.Certificado.URLPFX);
-  cert.SetNumeroSerie(d.Certificado.NumeroSerie);
-  cert.SetSenha(d.Certificado.Senha);
-  cert.SetVerificarValidade(d.Certificado.VerificarValidade);
+  // Saving on before the folder is named.
+  conf.Arquivos().SetSalvar(true);
+  CopiarParaComponente(kCopiaDFe, d, conf);
 
   TWebServicesConf& ws = conf.WebServices();
-  ws.SetUF(d.WebService.UF);
   ws.SetAmbiente(d.WebService.Ambiente == 0 ? VozuDFeConversao::TVozuTipoAmbiente::taProducao
                                             : VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
-  ws.SetSalvar(d.Geral.Salvar);
   ws.SetTimeOut(d.VozuNFeMonitor.TimeoutWebService * 1000);
-  ws.SetAjustaAguardaConsultaRet(d.WebService.AjustarAut);
   const int32_t modo = d.WebService.TimeZoneMode;
   if (modo >= 0 && modo <= 2) ws.TimeZoneConf().SetModoDeteccao(static_cast<vero::foundation::TTimeZoneModoDeteccao>(modo));
   ws.SetQuebradeLinha(vero::rtl::Trim(d.VozuNFeMonitor.QuebraDeLinha).empty() ? std::string("|")
@@ -98,20 +115,7 @@ void AplicarComum(TConfiguracoes& conf, TFrmVeroRevaruz& janela) {
     ws.SetTentativas(vero::rtl::StrToInt(vero::rtl::Trim(d.WebService.Tentativas)));
   if (!vero::rtl::Trim(d.WebService.Intervalo).empty())
     ws.SetIntervaloTentativas(Milissegundos(vero::rtl::StrToInt(vero::rtl::Trim(d.WebService.Intervalo))));
-  ws.SetProxyHost(d.Proxy.Host);
-  ws.SetProxyPort(d.Proxy.Porta);
-  ws.SetProxyUser(d.Proxy.User);
-  ws.SetProxyPass(d.Proxy.Pass);
 
-  TArquivosConf& arq = conf.Arquivos();
-  arq.SetSalvar(true);
-  arq.SetPathSalvar(d.Geral.PathSalvar);
-  arq.SetSepararPorMes(d.Arquivos.PastaMensal);
-  arq.SetAdicionarLiteral(d.Arquivos.AddLiteral);
-  arq.SetSepararPorCNPJ(d.Arquivos.SepararPorCNPJ);
-  arq.SetSepararPorModelo(d.Arquivos.SepararPorModelo);
-
-  conf.RespTec().SetCSRT(d.RespTecnico.CSRT);
   if (!d.RespTecnico.idCSRT.empty()) conf.RespTec().SetIdCSRT(vero::rtl::StrToIntDef(d.RespTecnico.idCSRT, 0));
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/nfe/ImpressoraPosNFe.h"
 
@@ -38,21 +39,67 @@ std::string Biblioteca(const std::string& nome) {
 }
 
 // The item, EAN, QR-code and logo layout both receipt printers share.
+constexpr TCopiaConfig<TSATExtratoConfig, TVozuSATExtratoClass> kCopiaLeiaute[] = {
+    VERO_COPIA_CAMPO(c.ImprimeDescAcrescItem, p.ImprimeDescAcrescItem),
+    VERO_COPIA_CAMPO(c.ImprimeEmUmaLinha, p.ImprimeEmUmaLinha),
+    VERO_COPIA_CAMPO(c.UsaCodigoEanImpressao, p.ImprimeCodigoEan),
+    VERO_COPIA_CAMPO(c.QRCodeLateral, p.ImprimeQRCodeLateral),
+    VERO_COPIA_CAMPO(c.LogoLateral, p.ImprimeLogoLateral),
+    VERO_COPIA_SET(c.MostrarStatus, p.SetMostraStatus),
+    VERO_COPIA_SET(c.ExtratoDecimaisQTD, p.CasasDecimais().SetqCom),
+    VERO_COPIA_SET(c.ExtratoDecimaisValor, p.CasasDecimais().SetvUnCom),
+    VERO_COPIA_SET(c.ExtratoMaskQTD, p.CasasDecimais().SetMaskqCom),
+    VERO_COPIA_SET(c.ExtratoMaskValor, p.CasasDecimais().SetMaskvUnCom),
+};
+
 void AplicarLeiaute(TVozuSATExtratoClass& e, const TSATExtratoConfig& c) {
-  e.ImprimeDescAcrescItem = c.ImprimeDescAcrescItem;
-  e.ImprimeEmUmaLinha = c.ImprimeEmUmaLinha;
-  e.ImprimeCodigoEan = c.UsaCodigoEanImpressao;
-  e.ImprimeQRCodeLateral = c.QRCodeLateral;
-  e.ImprimeLogoLateral = c.LogoLateral;
-  e.SetMostraStatus(c.MostrarStatus);
-  auto& casas = e.CasasDecimais();
-  casas.SetFormato(c.FormatoDecimal == 1 ? vero::documents::TDetFormato::tdetMascara
-                                         : vero::documents::TDetFormato::tdetInteger);
-  casas.SetqCom(c.ExtratoDecimaisQTD);
-  casas.SetvUnCom(c.ExtratoDecimaisValor);
-  casas.SetMaskqCom(c.ExtratoMaskQTD);
-  casas.SetMaskvUnCom(c.ExtratoMaskValor);
+  e.CasasDecimais().SetFormato(c.FormatoDecimal == 1 ? vero::documents::TDetFormato::tdetMascara
+                                                     : vero::documents::TDetFormato::tdetInteger);
+  CopiarParaComponente(kCopiaLeiaute, c, e);
 }
+
+constexpr TCopiaConfig<TSATFortesConfig, TVozuSATExtratoFortes> kCopiaFortes[] = {
+    VERO_COPIA_CAMPO(c.Largura, p.LarguraBobina),
+    VERO_COPIA_SET(c.MargemTopo, p.SetMargemSuperior),
+    VERO_COPIA_SET(c.MargemFundo, p.SetMargemInferior),
+    VERO_COPIA_SET(c.MargemEsquerda, p.SetMargemEsquerda),
+    VERO_COPIA_SET(c.MargemDireita, p.SetMargemDireita),
+};
+
+constexpr TCopiaConfig<TSATConfig, TVozuSAT> kCopiaSAT[] = {
+    VERO_COPIA_CAMPO(c.SAT.ValidarNumeroSessaoResposta, p.ValidarNumeroSessaoResposta),
+    VERO_COPIA_CAMPO(c.SAT.NumeroCaixa, p.Config().ide_numeroCaixa),
+    VERO_COPIA_CAMPO(c.SATSwH.CNPJ, p.Config().ide_CNPJ),
+    VERO_COPIA_CAMPO(c.SATEmit.CNPJ, p.Config().emit_CNPJ),
+    VERO_COPIA_CAMPO(c.SATEmit.IE, p.Config().emit_IE),
+    VERO_COPIA_CAMPO(c.SATEmit.IM, p.Config().emit_IM),
+    VERO_COPIA_CAMPO(c.SAT.versaoDadosEnt, p.Config().infCFe_versaoDadosEnt),
+    VERO_COPIA_CAMPO(c.SAT.SalvarCFe, p.ConfigArquivos().SalvarCFe),
+    VERO_COPIA_CAMPO(c.SAT.SalvarCFeCanc, p.ConfigArquivos().SalvarCFeCanc),
+    VERO_COPIA_CAMPO(c.SAT.SalvarEnvio, p.ConfigArquivos().SalvarEnvio),
+    VERO_COPIA_CAMPO(c.SAT.SepararPorCNPJ, p.ConfigArquivos().SepararPorCNPJ),
+    VERO_COPIA_CAMPO(c.SAT.SepararPorModelo, p.ConfigArquivos().SepararPorModelo),
+    VERO_COPIA_CAMPO(c.SAT.SepararPorANO, p.ConfigArquivos().SepararPorAno),
+    // The month before the day: a day sets the month, no month clears the day.
+    VERO_COPIA_SET(c.SAT.SepararPorMES, p.ConfigArquivos().SetSepararPorMes),
+    VERO_COPIA_SET(c.SAT.SepararPorDIA, p.ConfigArquivos().SetSepararPorDia),
+    VERO_COPIA_CAMPO(c.SAT.PrefixoArqCFe, p.ConfigArquivos().PrefixoArqCFe),
+    VERO_COPIA_CAMPO(c.SAT.PrefixoArqCFeCanc, p.ConfigArquivos().PrefixoArqCFeCanc),
+    VERO_COPIA_CAMPO(c.SATRede.SSID, p.Rede().SSID),
+    VERO_COPIA_CAMPO(c.SATRede.codigo, p.Rede().codigo),
+    VERO_COPIA_CAMPO(c.SATRede.lanIP, p.Rede().lanIP),
+    VERO_COPIA_CAMPO(c.SATRede.lanMask, p.Rede().lanMask),
+    VERO_COPIA_CAMPO(c.SATRede.lanGW, p.Rede().lanGW),
+    VERO_COPIA_CAMPO(c.SATRede.lanDNS1, p.Rede().lanDNS1),
+    VERO_COPIA_CAMPO(c.SATRede.lanDNS2, p.Rede().lanDNS2),
+    VERO_COPIA_CAMPO(c.SATRede.usuario, p.Rede().usuario),
+    VERO_COPIA_CAMPO(c.SATRede.senha, p.Rede().senha),
+    VERO_COPIA_CAMPO(c.SATRede.proxy, p.Rede().proxy),
+    VERO_COPIA_CAMPO(c.SATRede.proxy_ip, p.Rede().proxy_ip),
+    VERO_COPIA_CAMPO(c.SATRede.proxy_porta, p.Rede().proxy_porta),
+    VERO_COPIA_CAMPO(c.SATRede.proxy_user, p.Rede().proxy_user),
+    VERO_COPIA_CAMPO(c.SATRede.proxy_senha, p.Rede().proxy_senha),
+};
 
 }  // namespace
 
@@ -73,11 +120,7 @@ void PrepararImpressaoSAT(TSATDoMonitor& sat, const TMonitorConfig& config, cons
   if (c.SATFortes.UsarFortes || gerarPDF) {
     TVozuSATExtratoFortes& e = sat.ExtratoFortes;
     e.SetVozuSAT(&sat);
-    e.LarguraBobina = c.SATFortes.Largura;
-    e.SetMargemSuperior(c.SATFortes.MargemTopo);
-    e.SetMargemInferior(c.SATFortes.MargemFundo);
-    e.SetMargemEsquerda(c.SATFortes.MargemEsquerda);
-    e.SetMargemDireita(c.SATFortes.MargemDireita);
+    CopiarParaComponente(kCopiaFortes, c.SATFortes, e);
     e.SetMostraPreview(c.SATFortes.Preview && !gerarPDF);
     AplicarLeiaute(e, c.SATExtrato);
     e.Filtro = gerarPDF ? TVozuSATExtratoFiltro::fiPDF : TVozuSATExtratoFiltro::fiNenhum;
@@ -134,56 +177,26 @@ void AplicarConfiguracaoSAT(TVozuSAT& sat, TFrmVeroRevaruz& janela) {
   }
   sat.ArqLOG = d.ArqLog.empty() ? std::string() : PathPrograma(d.ArqLog);
   sat.SetNomeDLL(Biblioteca(d.NomeDLL));
-  sat.ValidarNumeroSessaoResposta = d.ValidarNumeroSessaoResposta;
+  CopiarParaComponente(kCopiaSAT, c, sat);
 
   TVozuSATConfig& cfg = sat.Config();
-  cfg.ide_numeroCaixa = d.NumeroCaixa;
   cfg.ide_tpAmb = Ordinal(d.Ambiente, conv::TVozuTipoAmbiente::taHomologacao, conv::TVozuTipoAmbiente::taHomologacao);
-  cfg.ide_CNPJ = c.SATSwH.CNPJ;
-  cfg.emit_CNPJ = c.SATEmit.CNPJ;
-  cfg.emit_IE = c.SATEmit.IE;
-  cfg.emit_IM = c.SATEmit.IM;
   cfg.emit_cRegTrib = Ordinal(c.SATEmit.RegTributario, conv::TRegTrib::RTSimplesNacional, conv::TRegTrib::RTRegimeNormal);
   cfg.emit_cRegTribISSQN = Ordinal(c.SATEmit.RegTribISSQN, conv::TRegTribISSQN::RTISSNenhum,
                                    conv::TRegTribISSQN::RTISSNenhum);
   cfg.emit_indRatISSQN = Ordinal(c.SATEmit.IndRatISSQN, conv::TindRatISSQN::irNao, conv::TindRatISSQN::irSim);
   cfg.PaginaDeCodigo = static_cast<uint16_t>(d.PaginaDeCodigo);
-  cfg.infCFe_versaoDadosEnt = d.versaoDadosEnt;
 
   TVozuSATConfigArquivos& arq = sat.ConfigArquivos();
   arq.SetPastaCFeVenda(Pasta(d.PathCFe, "Vendas"));
   arq.SetPastaCFeCancelamento(Pasta(d.PathCFeCanc, "Cancelamentos"));
   arq.SetPastaEnvio(Pasta(d.PathCFeEnvio, "Enviados"));
-  arq.SalvarCFe = d.SalvarCFe;
-  arq.SalvarCFeCanc = d.SalvarCFeCanc;
-  arq.SalvarEnvio = d.SalvarEnvio;
-  arq.SepararPorCNPJ = d.SepararPorCNPJ;
-  arq.SepararPorModelo = d.SepararPorModelo;
-  arq.SepararPorAno = d.SepararPorANO;
-  arq.SetSepararPorMes(d.SepararPorMES);
-  arq.SetSepararPorDia(d.SepararPorDIA);
-  arq.PrefixoArqCFe = d.PrefixoArqCFe;
-  arq.PrefixoArqCFeCanc = d.PrefixoArqCFeCanc;
 
   const TSATRedeConfig& r = c.SATRede;
   TRede& rede = sat.Rede();
   rede.tipoInter = Ordinal(r.tipoInter, TTipoInterface::infWIFI, TTipoInterface::infETHE);
   rede.tipoLan = Ordinal(r.tipoLan, TTipoLan::lanIPFIX, TTipoLan::lanDHCP);
-  rede.SSID = r.SSID;
   rede.seg = Ordinal(r.seg, TSegSemFio::segWPA_ENTERPRISE, TSegSemFio::segNONE);
-  rede.codigo = r.codigo;
-  rede.lanIP = r.lanIP;
-  rede.lanMask = r.lanMask;
-  rede.lanGW = r.lanGW;
-  rede.lanDNS1 = r.lanDNS1;
-  rede.lanDNS2 = r.lanDNS2;
-  rede.usuario = r.usuario;
-  rede.senha = r.senha;
-  rede.proxy = r.proxy;
-  rede.proxy_ip = r.proxy_ip;
-  rede.proxy_porta = r.proxy_porta;
-  rede.proxy_user = r.proxy_user;
-  rede.proxy_senha = r.proxy_senha;
 
   if (auto* integrador = sat.Integrador()) {
     integrador->SetPastaInput(PathPrograma(c.SATIntegrador.Input));

@@ -6,6 +6,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
@@ -19,32 +20,55 @@ namespace vero::monitor {
 namespace {
 
 // The look-ups share the proxy of the section "CEP".
-template <class TComponenteHTTP>
-void AplicarProxy(TComponenteHTTP& http, const TCEPConfig& c) {
-  http.SetProxyHost(c.Proxy_Host);
-  http.SetProxyPort(c.Proxy_Port);
-  http.SetProxyUser(c.Proxy_User);
-  http.SetProxyPass(c.Proxy_Pass);
-}
+constexpr TCopiaConfig<TCEPConfig, vero::foundation::TVozuHTTP> kCopiaProxy[] = {
+    VERO_COPIA_SET(c.Proxy_Host, p.SetProxyHost),
+    VERO_COPIA_SET(c.Proxy_Port, p.SetProxyPort),
+    VERO_COPIA_SET(c.Proxy_User, p.SetProxyUser),
+    VERO_COPIA_SET(c.Proxy_Pass, p.SetProxyPass),
+};
+
+void AplicarProxy(vero::foundation::TVozuHTTP& http, const TCEPConfig& c) { CopiarParaComponente(kCopiaProxy, c, http); }
+
+constexpr TCopiaConfig<TEmailConfig, vero::services::TVozuMail> kCopiaEmail[] = {
+    VERO_COPIA_CAMPO(c.NomeExibicao, p.FromName),
+    VERO_COPIA_CAMPO(c.Endereco, p.From),
+    VERO_COPIA_CAMPO(c.Email, p.Host),
+    VERO_COPIA_CAMPO(c.Usuario, p.Username),
+    VERO_COPIA_CAMPO(c.Senha, p.Password),
+    VERO_COPIA_CAMPO(c.ExigeSSL, p.SetSSL),
+    VERO_COPIA_CAMPO(c.ExigeTLS, p.SetTLS),
+    VERO_COPIA_CAMPO(c.Confirmacao, p.ReadingConfirmation),
+    VERO_COPIA_CAMPO(c.SegundoPlano, p.UseThread),
+    VERO_COPIA_CAMPO(c.HTML, p.IsHTML),
+    VERO_COPIA_CAMPO(c.TimeOutMail, p.TimeOut),
+};
+
+constexpr TCopiaConfig<TNCMConfig, vero::services::TVozuNCMs> kCopiaNCM[] = {
+    VERO_COPIA_CAMPO(c.DiasValidadeCache, p.CacheDiasValidade),
+};
+
+constexpr TCopiaConfig<TSEDEXConfig, vero::services::TVozuSedex> kCopiaSEDEX[] = {
+    VERO_COPIA_CAMPO(c.Contrato, p.CodContrato),
+    VERO_COPIA_CAMPO(c.SenhaSedex, p.Senha),
+};
+
+constexpr TCopiaConfig<TConsultaCNPJConfig, vero::services::TDudaRirurizaZEZI> kCopiaCNPJ[] = {
+    VERO_COPIA_CAMPO(c.Usuario, p.Usuario),
+    VERO_COPIA_CAMPO(c.Senha, p.Senha),
+    VERO_COPIA_CAMPO(c.Proxy_Host, p.ProxyHost),
+    VERO_COPIA_CAMPO(c.Proxy_Port, p.ProxyPort),
+    VERO_COPIA_CAMPO(c.Proxy_User, p.ProxyUser),
+    VERO_COPIA_CAMPO(c.Proxy_Pass, p.ProxyPass),
+};
 
 }  // namespace
 
 void AplicarConfiguracaoEmail(vero::services::TVozuMail& m, TFrmVeroRevaruz& janela) {
   const TEmailConfig& c = janela.Config().Email;
-  m.FromName = c.NomeExibicao;
-  m.From = c.Endereco;
-  m.Host = c.Email;
-  m.Username = c.Usuario;
-  m.Password = c.Senha;
+  CopiarParaComponente(kCopiaEmail, c, m);
   m.Port = vero::rtl::IntToStr(c.Porta);
-  m.SetSSL = c.ExigeSSL;
-  m.SetTLS = c.ExigeTLS;
-  m.ReadingConfirmation = c.Confirmacao;
-  m.UseThread = c.SegundoPlano;
   m.DefaultCharset = vero::services::MimeCharFromName(c.Codificacao);
-  m.IsHTML = c.HTML;
   m.SetAttempts(static_cast<uint8_t>(c.AttemptsMail & 0xFF));
-  m.TimeOut = c.TimeOutMail;
   // An ordinal outside the enumeration keeps the default.
   if (c.SSLType >= 0 && c.SSLType < vero::services::kSSLTypeCount)
     m.SSLType = static_cast<vero::services::TSSLType>(c.SSLType);
@@ -99,13 +123,12 @@ void AplicarConfiguracaoNCM(vero::services::TVozuNCMs& ncm, TFrmVeroRevaruz& jan
   // the program.
   const std::string pasta = vero::rtl::Trim(c.DirNCMSalvar);
   ncm.CacheArquivo = pasta.empty() ? std::string("VozuNCM.json") : vero::rtl::IncludeTrailingPathDelimiter(pasta) + "VozuNCM.json";
-  ncm.CacheDiasValidade = c.DiasValidadeCache;
+  CopiarParaComponente(kCopiaNCM, c, ncm);
   AplicarProxy(ncm, janela.Config().CEP);
 }
 
 void AplicarConfiguracaoSEDEX(vero::services::TVozuSedex& sedex, TFrmVeroRevaruz& janela) {
-  sedex.CodContrato = janela.Config().SEDEX.Contrato;
-  sedex.Senha = janela.Config().SEDEX.SenhaSedex;
+  CopiarParaComponente(kCopiaSEDEX, janela.Config().SEDEX, sedex);
   AplicarProxy(sedex, janela.Config().CEP);
 }
 
@@ -115,12 +138,7 @@ void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRe
   const bool valido = c.Provedor >= 0 && c.Provedor <= static_cast<int>(vero::services::TZadoVUZIZazuvizuZI::cwsMinhaReceita);
   cnpj.Provedor = valido ? static_cast<vero::services::TZadoVUZIZazuvizuZI>(c.Provedor)
                            : vero::services::TZadoVUZIZazuvizuZI::cwsNenhum;
-  cnpj.Usuario = c.Usuario;
-  cnpj.Senha = c.Senha;
-  cnpj.ProxyHost = c.Proxy_Host;
-  cnpj.ProxyPort = c.Proxy_Port;
-  cnpj.ProxyUser = c.Proxy_User;
-  cnpj.ProxyPass = c.Proxy_Pass;
+  CopiarParaComponente(kCopiaCNPJ, c, cnpj);
 }
 
 }  // namespace vero::monitor

@@ -7,6 +7,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/ConfigChave.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "monitor/nfe/ImpressoraPosNFe.h"
 
@@ -23,72 +24,86 @@ std::string LogoNFCe(const TDFeConfig& d) {
   return !logo.empty() && vero::rtl::FileExists(logo) ? logo : std::string();
 }
 
+// Every report form: the common step, before the form's own.
+constexpr TCopiaConfig<TDFeConfig, TVozuDFeDANFeReport> kCopiaComum[] = {
+    VERO_COPIA_SET(c.Geral.Logomarca, p.SetLogo),
+    VERO_COPIA_SET(c.DANFE.Email, p.SetEmail),
+    VERO_COPIA_SET(c.DANFE.Copias, p.SetNumCopias),
+    VERO_COPIA_SET(c.DANFE.Margem, p.SetMargemInferior),
+    VERO_COPIA_SET(c.DANFE.MargemSup, p.SetMargemSuperior),
+    VERO_COPIA_SET(c.DANFE.MargemDir, p.SetMargemDireita),
+    VERO_COPIA_SET(c.DANFE.MargemEsq, p.SetMargemEsquerda),
+    VERO_COPIA_SET(c.DANFE.DecimaisQTD, p.CasasDecimais().SetqCom),
+    VERO_COPIA_SET(c.DANFE.DecimaisValor, p.CasasDecimais().SetvUnCom),
+    VERO_COPIA_CAMPO(c.DANFE.ImprimirValLiq, p.ImprimeTotalLiquido),
+    VERO_COPIA_SET(c.DANFE.MostrarStatus, p.SetMostraStatus),
+    VERO_COPIA_SET(c.DANFE.ExpandirLogo, p.SetExpandeLogoMarca),
+    VERO_COPIA_SET(c.Arquivos.UsarSeparadorPathPDF, p.SetUsaSeparadorPathPDF),
+    VERO_COPIA_SET(c.DANFE.Site, p.SetSite),
+    VERO_COPIA_CAMPO(c.NFCe.ExibeTotalTributosItem, p.ExibeTotalTributosItem),
+};
+
 void AplicarComum(TVozuDFeDANFeReport& r, const TDFeConfig& d) {
   bool ok = false;
   r.SetTipoDANFE(vero::documents::vknConversao::StrToTpImp(ok, vero::rtl::IntToStr(d.Geral.DANFE + 1)));
-  r.SetLogo(d.Geral.Logomarca);
-  r.SetEmail(d.DANFE.Email);
-  r.SetNumCopias(d.DANFE.Copias);
-  r.SetMargemInferior(d.DANFE.Margem);
-  r.SetMargemSuperior(d.DANFE.MargemSup);
-  r.SetMargemDireita(d.DANFE.MargemDir);
-  r.SetMargemEsquerda(d.DANFE.MargemEsq);
   r.SetPathPDF(vero::rtl::IncludeTrailingPathDelimiter(d.DANFE.PathPDF));
-  r.CasasDecimais().SetqCom(d.DANFE.DecimaisQTD);
-  r.CasasDecimais().SetvUnCom(d.DANFE.DecimaisValor);
-  r.ImprimeTotalLiquido = d.DANFE.ImprimirValLiq;
-  r.SetMostraStatus(d.DANFE.MostrarStatus);
-  r.SetExpandeLogoMarca(d.DANFE.ExpandirLogo);
-  r.SetUsaSeparadorPathPDF(d.Arquivos.UsarSeparadorPathPDF);
-  r.SetSite(d.DANFE.Site);
-  r.ExibeTotalTributosItem = d.NFCe.ExibeTotalTributosItem;
+  CopiarParaComponente(kCopiaComum, d, r);
 }
+
+constexpr TCopiaConfig<TDFeDANFEConfig, TVozuNFeDANFeRL> kCopiaRL[] = {
+    VERO_COPIA_CAMPO(c.ImpDescPorc, p.ImprimeDescPorPercentual),
+    VERO_COPIA_CAMPO(c.ExibeResumo, p.ExibeResumoCanhoto),
+    VERO_COPIA_CAMPO(c.TextoResumoCanhoto, p.TextoResumoCanhoto),
+    VERO_COPIA_CAMPO(c.PreImpresso, p.FormularioContinuo),
+    VERO_COPIA_CAMPO(c.ImprimeNNFFormatadoNFe, p.FormatarNumeroDocumento),
+    VERO_COPIA_CAMPO(c.FonteCampos, p.Fonte().TamanhoFonteDemaisCampos),
+    VERO_COPIA_CAMPO(c.FonteEndereco, p.Fonte().TamanhoFonteEndereco),
+    VERO_COPIA_CAMPO(c.FonteAdicionais, p.Fonte().TamanhoFonteInformacoesComplementares),
+    VERO_COPIA_CAMPO(c.FonteRazao, p.Fonte().TamanhoFonteRazaoSocial),
+    VERO_COPIA_CAMPO(c.LarguraCodigoProduto, p.LarguraCodProd),
+    VERO_COPIA_SET(c.ExibirEAN, p.SetExibeEAN),
+    VERO_COPIA_CAMPO(c.ExibirCampoFatura, p.ExibeCampoFatura),
+    VERO_COPIA_CAMPO(c.QuebrarLinhasDetalheItens, p.QuebraLinhaEmDetalhamentos),
+    VERO_COPIA_CAMPO(c.EspacoEntreProdutos, p.EspacoEntreProdutos),
+    VERO_COPIA_CAMPO(c.AlturaCampos, p.AltLinhaComun),
+    VERO_COPIA_CAMPO(c.ImprimirDetalhamentoEspecifico, p.ImprimeDetalhamentoEspecifico),
+    VERO_COPIA_CAMPO(c.ImprimirDadosDocReferenciados, p.ExibeDadosDocReferenciados),
+    VERO_COPIA_CAMPO(c.LogoEmCima, p.LogoemCima),
+    VERO_COPIA_CAMPO(c.ImprimeInscSuframa, p.ExibeDadosInscricaoSuframa),
+    VERO_COPIA_CAMPO(c.ExpandirDadosAdicionaisAuto, p.ExpandirDadosAdicionaisAuto),
+    VERO_COPIA_CAMPO(c.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina,
+                     p.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina),
+    VERO_COPIA_CAMPO(c.ImprimeXPedNitemPed, p.ImprimeXPedNItemPed),
+};
 
 void AplicarRL(TVozuNFeDANFeRL& r, const TDFeConfig& d) {
   const TDFeDANFEConfig& c = d.DANFE;
-  r.ImprimeDescPorPercentual = c.ImpDescPorc;
-  r.ExibeResumoCanhoto = c.ExibeResumo;
-  r.TextoResumoCanhoto = c.TextoResumoCanhoto;
-  r.FormularioContinuo = c.PreImpresso;
-  r.FormatarNumeroDocumento = c.ImprimeNNFFormatadoNFe;
+  CopiarParaComponente(kCopiaRL, c, r);
   r.Fonte().Nome = IndiceDaConfig(c.Fonte, TNomeFonte::nfArial);
-  r.Fonte().TamanhoFonteDemaisCampos = c.FonteCampos;
-  r.Fonte().TamanhoFonteEndereco = c.FonteEndereco;
-  r.Fonte().TamanhoFonteInformacoesComplementares = c.FonteAdicionais;
-  r.Fonte().TamanhoFonteRazaoSocial = c.FonteRazao;
-  r.LarguraCodProd = c.LarguraCodigoProduto;
-  r.SetExibeEAN(c.ExibirEAN);
-  r.ExibeCampoFatura = c.ExibirCampoFatura;
-  r.QuebraLinhaEmDetalhamentos = c.QuebrarLinhasDetalheItens;
-  r.EspacoEntreProdutos = c.EspacoEntreProdutos;
-  r.AltLinhaComun = c.AlturaCampos;
   r.PosCanhoto = IndiceDaConfig(c.LocalCanhoto, TPosRecibo::prEsquerda);
   r.PosCanhotoLayout = IndiceDaConfig(c.LayoutCanhoto, TPosReciboLayout::prlBarra);
   r.ImprimeValor = IndiceDaConfig(c.UNComercialETributavel, TImprimirUnidQtdeValor::iuComercialETributavel);
-  r.ImprimeDetalhamentoEspecifico = c.ImprimirDetalhamentoEspecifico;
-  r.ExibeDadosDocReferenciados = c.ImprimirDadosDocReferenciados;
   r.ExibeInforAdicProduto = IndiceDaConfig(c.ExibirBandInforAdicProduto, TinfAdcProd::infSeparadamente);
-  r.LogoemCima = c.LogoEmCima;
-  r.ExibeDadosInscricaoSuframa = c.ImprimeInscSuframa;
-  r.ExpandirDadosAdicionaisAuto = c.ExpandirDadosAdicionaisAuto;
-  r.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = c.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina;
   r.ImprimeDescAcrescItem = IndiceDaConfig(c.ImprimeDescAcrescItemNFe, TvknImprimeDescAcrescItem::idaiComValor);
   r.ExibeCampoDePagamento = IndiceDaConfig(c.ImprimirCampoFormaPagamento, TvknInformacoesDePagamento::eipQuadro);
-  r.ImprimeXPedNItemPed = c.ImprimeXPedNitemPed;
   // The watermark and the protocol are the command's, never the last one's.
   r.MarcadAgua.clear();
 }
 
 // What both receipt printers take from the NFC-e settings.
+constexpr TCopiaConfig<TDFeConfig, TVozuNFeDANFCEClass> kCopiaNFCe[] = {
+    VERO_COPIA_CAMPO(c.NFCe.ImprimirDescAcresItem, p.ImprimeDescAcrescItem),
+    VERO_COPIA_SET(c.NFCe.ImprimirItem1Linha, p.SetImprimeEmUmaLinha),
+    VERO_COPIA_CAMPO(c.NFCe.QRCodeLateral, p.ImprimeQRCodeLateral),
+    VERO_COPIA_CAMPO(c.NFCe.ImprimeNomeFantasia, p.ImprimeNomeFantasia),
+    VERO_COPIA_CAMPO(c.NFCe.ImprimeItens, p.ImprimeItens),
+    VERO_COPIA_CAMPO(c.NFCe.LogoLateral, p.ImprimeLogoLateral),
+    VERO_COPIA_SET(c.DANFE.CopiasNFCe, p.SetNumCopias),
+};
+
 void AplicarNFCe(TVozuNFeDANFCEClass& r, const TDFeConfig& d) {
-  r.ImprimeDescAcrescItem = d.NFCe.ImprimirDescAcresItem;
-  r.SetImprimeEmUmaLinha(d.NFCe.ImprimirItem1Linha);
-  r.ImprimeQRCodeLateral = d.NFCe.QRCodeLateral;
-  r.ImprimeNomeFantasia = d.NFCe.ImprimeNomeFantasia;
+  CopiarParaComponente(kCopiaNFCe, d, r);
   r.ImprimeTributos = IndiceDaConfig(d.NFCe.ImprimeTributos, TvknTributos::trbSeparadamente);
-  r.ImprimeItens = d.NFCe.ImprimeItens;
-  r.ImprimeLogoLateral = d.NFCe.LogoLateral;
-  r.SetNumCopias(d.DANFE.CopiasNFCe);
   r.DescricaoPagamentos.clear();
   if (d.DANFCeTipoPagto.Tipo) r.DescricaoPagamentos.insert(TDescricaoPagamento::icaTipo);
   if (d.DANFCeTipoPagto.Bandeira) r.DescricaoPagamentos.insert(TDescricaoPagamento::icaBandeira);
@@ -97,16 +112,21 @@ void AplicarNFCe(TVozuNFeDANFCEClass& r, const TDFeConfig& d) {
   r.ViaConsumidor = false;
 }
 
+// After the common step, whose DANFE margins and net total it replaces.
+constexpr TCopiaConfig<TDFeConfig, TVozuNFeDANFCeFortes> kCopiaRolo[] = {
+    VERO_COPIA_CAMPO(c.DANFCe.ImprimeNNFFormatadoNFCe, p.FormatarNumeroDocumento),
+    VERO_COPIA_CAMPO(c.NFCe.ImprimirDescAcresItem, p.ImprimeTotalLiquido),
+    VERO_COPIA_CAMPO(c.NFCe.UsaCodigoEanImpressao, p.ImprimeCodigoEan),
+    VERO_COPIA_SET(c.DANFCe.MargemInf, p.SetMargemInferior),
+    VERO_COPIA_SET(c.DANFCe.MargemSup, p.SetMargemSuperior),
+    VERO_COPIA_SET(c.DANFCe.MargemDir, p.SetMargemDireita),
+    VERO_COPIA_SET(c.DANFCe.MargemEsq, p.SetMargemEsquerda),
+};
+
 void AplicarRolo(TVozuNFeDANFCeFortes& r, const TMonitorConfig& config) {
   const TDFeConfig& d = config.DFe;
   AplicarNFCe(r, d);
-  r.FormatarNumeroDocumento = d.DANFCe.ImprimeNNFFormatadoNFCe;
-  r.ImprimeTotalLiquido = d.NFCe.ImprimirDescAcresItem;
-  r.ImprimeCodigoEan = d.NFCe.UsaCodigoEanImpressao;
-  r.SetMargemInferior(d.DANFCe.MargemInf);
-  r.SetMargemSuperior(d.DANFCe.MargemSup);
-  r.SetMargemDireita(d.DANFCe.MargemDir);
-  r.SetMargemEsquerda(d.DANFCe.MargemEsq);
+  CopiarParaComponente(kCopiaRolo, d, r);
   r.LarguraBobina = static_cast<int>(d.DANFCe.LarguraBobina);
   if (config.FonteLinhaItem) {
     r.FonteLinhaItem().Name = config.FonteLinhaItem->Name;
@@ -118,17 +138,21 @@ void AplicarRolo(TVozuNFeDANFCeFortes& r, const TMonitorConfig& config) {
 
 // The A4 DANFC-e takes the margins of the DANFE (the common step) and
 // the NFC-e options that its page has room for.
+constexpr TCopiaConfig<TDFeConfig, TVozuNFeDANFCeFortesA4> kCopiaA4[] = {
+    VERO_COPIA_CAMPO(c.NFCe.ImprimirDescAcresItem, p.ImprimeDescAcrescItem),
+    VERO_COPIA_CAMPO(c.NFCe.ImprimirDescAcresItem, p.ImprimeTotalLiquido),
+    VERO_COPIA_CAMPO(c.DANFCe.ImprimeNNFFormatadoNFCe, p.FormatarNumeroDocumento),
+    VERO_COPIA_CAMPO(c.NFCe.UsaCodigoEanImpressao, p.ImprimeCodigoEan),
+    VERO_COPIA_CAMPO(c.NFCe.ImprimeNomeFantasia, p.ImprimeNomeFantasia),
+    VERO_COPIA_CAMPO(c.NFCe.ImprimeItens, p.ImprimeItens),
+    VERO_COPIA_CAMPO(c.DANFE.PreImpresso, p.FormularioContinuo),
+    VERO_COPIA_SET(c.DANFE.CopiasNFCe, p.SetNumCopias),
+};
+
 void AplicarA4(TVozuNFeDANFCeFortesA4& r, const TDFeConfig& d) {
-  r.ImprimeDescAcrescItem = d.NFCe.ImprimirDescAcresItem;
-  r.ImprimeTotalLiquido = d.NFCe.ImprimirDescAcresItem;
-  r.FormatarNumeroDocumento = d.DANFCe.ImprimeNNFFormatadoNFCe;
-  r.ImprimeCodigoEan = d.NFCe.UsaCodigoEanImpressao;
-  r.ImprimeNomeFantasia = d.NFCe.ImprimeNomeFantasia;
+  CopiarParaComponente(kCopiaA4, d, r);
   r.ImprimeTributos = IndiceDaConfig(d.NFCe.ImprimeTributos, TvknTributos::trbSeparadamente);
-  r.ImprimeItens = d.NFCe.ImprimeItens;
-  r.FormularioContinuo = d.DANFE.PreImpresso;
   r.ExibeInforAdicProduto = IndiceDaConfig(d.DANFE.ExibirBandInforAdicProduto, TinfAdcProd::infSeparadamente);
-  r.SetNumCopias(d.DANFE.CopiasNFCe);
   r.SetLogo(LogoNFCe(d));
   r.ViaConsumidor = false;
 }

@@ -4,6 +4,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/ConfigMonitor.h"
+#include "monitor/config/CopiaConfig.h"
 
 namespace vero::monitor {
 
@@ -83,6 +84,16 @@ static_assert(std::size(kMetodos) == 12);
 TVozuObjetoBAL::TVozuObjetoBAL(TMonitorConfig* config, vero::devices::TRiduDOZ& bal)
     : TVozuObjetoDFe(config, kMetodos), fpBAL(&bal) {}
 
+namespace {
+
+// After the model, whose driver takes the port.
+constexpr TCopiaConfig<TBALConfig, vero::devices::TRiduDOZ> kCopiaBAL[] = {
+    VERO_COPIA_SET(c.Porta, p.SetPorta),
+    VERO_COPIA_SET(c.Intervalo, p.SetIntervalo),
+};
+
+}  // namespace
+
 void AplicarConfiguracaoBAL(vero::devices::TRiduDOZ& bal, const TBALConfig& c) {
   // The port and the model change only with the scale closed.
   bal.Desativar();
@@ -93,9 +104,8 @@ void AplicarConfiguracaoBAL(vero::devices::TRiduDOZ& bal, const TBALConfig& c) {
     // A model without a driver keeps the one in use: the BAL commands say
     // which (BAL.Modelo) instead of the program failing to start.
   }
-  bal.SetPorta(c.Porta);
+  CopiarParaComponente(kCopiaBAL, c, bal);
   bal.SetArqLOG(PathPrograma(c.ArqLog));
-  bal.SetIntervalo(c.Intervalo);
 }
 
 }  // namespace vero::monitor

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "boleto/core/VidoZizave.h"
@@ -23,6 +22,7 @@
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/boleto/BoletoRespostas.h"
 #include "foundation/runtime/ArquivoComum.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/PortaPermitida.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/mail/VozuMail.h"
@@ -71,22 +71,26 @@ void TrocarMotor(TVidoZizave& boleto, TZovoVidadaVOClass* novo) {
   if (antigo != nullptr && antigo != novo && antigo->Owner() == &boleto) delete antigo;
 }
 
+constexpr TCopiaConfig<TBoletoConfig, TZovoVidadaVOClass> kCopiaMotor[] = {
+    VERO_COPIA_SET(c.Copias, p.SetNumCopias),
+    VERO_COPIA_CAMPO(c.Preview, p.MostrarPreview),
+    VERO_COPIA_CAMPO(c.Progresso, p.MostrarProgresso),
+    VERO_COPIA_CAMPO(c.Setup, p.MostrarSetup),
+    VERO_COPIA_CAMPO(c.Impressora, p.PrinterName),
+    VERO_COPIA_CAMPO(c.AlteraEscala, p.AlterarEscalaPadrao),
+    VERO_COPIA_CAMPO(c.Escala, p.NovaEscala),
+    VERO_COPIA_CAMPO(c.MargemInferior, p.MargemInferior),
+    VERO_COPIA_CAMPO(c.MargemSuperior, p.MargemSuperior),
+    VERO_COPIA_CAMPO(c.MargemEsquerda, p.MargemEsquerda),
+    VERO_COPIA_CAMPO(c.MargemDireita, p.MargemDireita),
+};
+
 // The printed-boleto settings of the store into an engine.
 void AplicarConfiguracaoMotor(TZovoVidadaVOClass& m, const TBoletoConfig& c) {
   if (c.Filtro >= 0 && c.Filtro <= static_cast<int>(TZovoVidadaVOFiltro::fiJPG)) m.Filtro = TZovoVidadaVOFiltro(c.Filtro);
   if (c.Layout >= 0 && c.Layout <= static_cast<int>(TZovaVezEduZur::lCarneA5)) m.LayOut = TZovaVezEduZur(c.Layout);
-  m.SetNumCopias(c.Copias);
+  CopiarParaComponente(kCopiaMotor, c, m);
   m.SetDirLogo(PathPrograma(c.DirLogos));
-  m.MostrarPreview = c.Preview;
-  m.MostrarProgresso = c.Progresso;
-  m.MostrarSetup = c.Setup;
-  m.PrinterName = c.Impressora;
-  m.AlterarEscalaPadrao = c.AlteraEscala;
-  m.NovaEscala = c.Escala;
-  m.MargemInferior = c.MargemInferior;
-  m.MargemSuperior = c.MargemSuperior;
-  m.MargemEsquerda = c.MargemEsquerda;
-  m.MargemDireita = c.MargemDireita;
   const std::string pasta = PathPrograma(c.DirArquivoBoleto);
   const std::string nome = c.NomeArquivoBoleto.empty() ? std::string("boleto") : c.NomeArquivoBoleto;
   const std::string extensao = m.Filtro == TZovoVidadaVOFiltro::fiHTML ? ".html" : ".pdf";
@@ -601,88 +605,38 @@ namespace {
 // each, walked by both directions (CarregarIniBoleto and
 // AplicarConfiguracaoBoleto). What takes a conversion, a check or an order
 // stays written by hand beside the walks.
-enum class TSentidoCopia { Ambos, SoParaConfig, SoParaComponente };
-
-struct TCopiaBoleto {
-  // The two sides hold the same type.
-  template <class V>
-  constexpr TCopiaBoleto(V TBoletoConfig::* config, V* (*componente)(TVidoZizave&),
-                         TSentidoCopia sentido = TSentidoCopia::Ambos)
-      : Config(config), Componente(componente), Sentido(sentido) {}
-
-  std::variant<std::string TBoletoConfig::*, bool TBoletoConfig::*> Config;
-  std::variant<std::string* (*)(TVidoZizave&), bool* (*)(TVidoZizave&)> Componente;
-  TSentidoCopia Sentido;
+constexpr TCopiaConfig<TBoletoConfig, TVidoZizave> kCopiaBoleto[] = {
+    VERO_COPIA_AMBOS(c.Nome, p.Cedente()->Nome),
+    VERO_COPIA_AMBOS(c.Logradouro, p.Cedente()->Logradouro),
+    VERO_COPIA_AMBOS(c.Numero, p.Cedente()->NumeroRes),
+    VERO_COPIA_AMBOS(c.Bairro, p.Cedente()->Bairro),
+    VERO_COPIA_AMBOS(c.Cidade, p.Cedente()->Cidade),
+    VERO_COPIA_AMBOS(c.CEP, p.Cedente()->CEP),
+    VERO_COPIA_AMBOS(c.Complemento, p.Cedente()->Complemento),
+    VERO_COPIA_AMBOS(c.UF, p.Cedente()->UF),
+    VERO_COPIA_VOLTA(c.CodigoFlash, p.Cedente()->CodigoFlash),
+    VERO_COPIA_AMBOS(c.CodCedente, p.Cedente()->CodigoCedente),
+    VERO_COPIA_AMBOS(c.Convenio, p.Cedente()->Convenio),
+    VERO_COPIA_AMBOS(c.CodTransmissao, p.Cedente()->CodigoTransmissao),
+    VERO_COPIA_AMBOS(c.DigitoAgencia, p.Cedente()->AgenciaDigito),
+    VERO_COPIA_AMBOS(c.DigitoConta, p.Cedente()->ContaDigito),
+    VERO_COPIA_AMBOS(c.DigitoAgenciaConta, p.Cedente()->DigitoVerificadorAgenciaConta),
+    VERO_COPIA_AMBOS(c.Modalidade, p.Cedente()->Modalidade),
+    VERO_COPIA_CAMPO(c.CodigoOperacao, p.Cedente()->Operacao),
+    VERO_COPIA_AMBOS(c.ChavePix, p.Cedente()->PIX()->Chave),
+    VERO_COPIA_AMBOS(c.KeySoftwareHouse, p.KeySoftwareHouse),
+    VERO_COPIA_CAMPO(c.LerCedenteRetorno, p.LeCedenteRetorno),
+    VERO_COPIA_CAMPO(c.RemoveAcentos, p.RemoveAcentosArqRemessa),
+    VERO_COPIA_CAMPO(c.PrefixArqRemessa, p.PrefixArqRemessa),
+    VERO_COPIA_AMBOS(c.ClientID, p.Cedente()->CedenteWS()->ClientID),
+    VERO_COPIA_AMBOS(c.ClientSecret, p.Cedente()->CedenteWS()->ClientSecret),
+    VERO_COPIA_AMBOS(c.KeyUser, p.Cedente()->CedenteWS()->KeyUser),
+    VERO_COPIA_AMBOS(c.Scope, p.Cedente()->CedenteWS()->Scope),
+    VERO_COPIA_AMBOS(c.IndicadorPix, p.Cedente()->CedenteWS()->IndicadorPix),
+    VERO_COPIA_AMBOS(c.VersaoDF, p.Configuracoes()->WebService()->VersaoDF),
+    VERO_COPIA_AMBOS(c.ArquivoKEY, p.Configuracoes()->WebService()->ArquivoKEY),
+    VERO_COPIA_AMBOS(c.ArquivoCRT, p.Configuracoes()->WebService()->ArquivoCRT),
 };
-
-// The field of the configuration and the component's, as an expression of b.
-#define VERO_COPIA(campo, componente, ...)                                       \
-  TCopiaBoleto(&TBoletoConfig::campo, +[](TVidoZizave& b) { return &(componente); } \
-                   __VA_OPT__(, ) __VA_ARGS__)
-
-constexpr TCopiaBoleto kCopiaBoleto[] = {
-    VERO_COPIA(Nome, b.Cedente()->Nome),
-    VERO_COPIA(Logradouro, b.Cedente()->Logradouro),
-    VERO_COPIA(Numero, b.Cedente()->NumeroRes),
-    VERO_COPIA(Bairro, b.Cedente()->Bairro),
-    VERO_COPIA(Cidade, b.Cedente()->Cidade),
-    VERO_COPIA(CEP, b.Cedente()->CEP),
-    VERO_COPIA(Complemento, b.Cedente()->Complemento),
-    VERO_COPIA(UF, b.Cedente()->UF),
-    VERO_COPIA(CodigoFlash, b.Cedente()->CodigoFlash, TSentidoCopia::SoParaConfig),
-    VERO_COPIA(CodCedente, b.Cedente()->CodigoCedente),
-    VERO_COPIA(Convenio, b.Cedente()->Convenio),
-    VERO_COPIA(CodTransmissao, b.Cedente()->CodigoTransmissao),
-    VERO_COPIA(DigitoAgencia, b.Cedente()->AgenciaDigito),
-    VERO_COPIA(DigitoConta, b.Cedente()->ContaDigito),
-    VERO_COPIA(DigitoAgenciaConta, b.Cedente()->DigitoVerificadorAgenciaConta),
-    VERO_COPIA(Modalidade, b.Cedente()->Modalidade),
-    VERO_COPIA(CodigoOperacao, b.Cedente()->Operacao, TSentidoCopia::SoParaComponente),
-    VERO_COPIA(ChavePix, b.Cedente()->PIX()->Chave),
-    VERO_COPIA(KeySoftwareHouse, b.KeySoftwareHouse),
-    VERO_COPIA(LerCedenteRetorno, b.LeCedenteRetorno, TSentidoCopia::SoParaComponente),
-    VERO_COPIA(RemoveAcentos, b.RemoveAcentosArqRemessa, TSentidoCopia::SoParaComponente),
-    VERO_COPIA(PrefixArqRemessa, b.PrefixArqRemessa, TSentidoCopia::SoParaComponente),
-    VERO_COPIA(ClientID, b.Cedente()->CedenteWS()->ClientID),
-    VERO_COPIA(ClientSecret, b.Cedente()->CedenteWS()->ClientSecret),
-    VERO_COPIA(KeyUser, b.Cedente()->CedenteWS()->KeyUser),
-    VERO_COPIA(Scope, b.Cedente()->CedenteWS()->Scope),
-    VERO_COPIA(IndicadorPix, b.Cedente()->CedenteWS()->IndicadorPix),
-    VERO_COPIA(VersaoDF, b.Configuracoes()->WebService()->VersaoDF),
-    VERO_COPIA(ArquivoKEY, b.Configuracoes()->WebService()->ArquivoKEY),
-    VERO_COPIA(ArquivoCRT, b.Configuracoes()->WebService()->ArquivoCRT),
-};
-
-#undef VERO_COPIA
-
-// Whether a row's configuration member M and component field F hold the
-// same type (the other pairs of the variants never occur).
-template <class M, class F>
-constexpr bool kMesmoTipo =
-    std::is_same_v<std::remove_reference_t<decltype(std::declval<TBoletoConfig&>().*std::declval<M>())>*,
-                   std::invoke_result_t<F, TVidoZizave&>>;
-
-void CopiarParaConfig(TVidoZizave& b, TBoletoConfig& c) {
-  for (const TCopiaBoleto& linha : kCopiaBoleto) {
-    if (linha.Sentido == TSentidoCopia::SoParaComponente) continue;
-    std::visit(
-        [&](auto membro, auto campo) {
-          if constexpr (kMesmoTipo<decltype(membro), decltype(campo)>) c.*membro = *campo(b);
-        },
-        linha.Config, linha.Componente);
-  }
-}
-
-void CopiarParaComponente(const TBoletoConfig& c, TVidoZizave& b) {
-  for (const TCopiaBoleto& linha : kCopiaBoleto) {
-    if (linha.Sentido == TSentidoCopia::SoParaConfig) continue;
-    std::visit(
-        [&](auto membro, auto campo) {
-          if constexpr (kMesmoTipo<decltype(membro), decltype(campo)>) *campo(b) = c.*membro;
-        },
-        linha.Config, linha.Componente);
-  }
-}
 
 }  // namespace
 
@@ -693,7 +647,7 @@ void TVozuObjetoBoleto::CarregarIniBoleto(const std::string& AIni) {
     vero::rtl::VerificarArquivoComum(Trim(AIni), TamanhoMaximoArquivo(Config()->VeroRevaruz));
   if (!b.LerTextoIni(AIni)) throw Exception("Erro ao ler arquivo de entrada ou parâmetro incorreto.");
   TBoletoConfig& c = Config()->BOLETO;
-  CopiarParaConfig(b, c);
+  CopiarParaConfig(kCopiaBoleto, b, c);
   const TVozuCedente& ced = *b.Cedente();
   c.CNPJCPF = ced.CNPJCPF();
   c.RespEmis = static_cast<int32_t>(ced.ResponEmissao);
@@ -728,7 +682,7 @@ TZovoVidadaVOClass* CriarMotorRelatorio(int motor, TVidoZizave& boleto) {
 }
 
 void AplicarConfiguracaoBoleto(TVidoZizave& b, const TBoletoConfig& c) {
-  CopiarParaComponente(c, b);
+  CopiarParaComponente(kCopiaBoleto, c, b);
   TVozuCedente& ced = *b.Cedente();
   ced.SetTipoInscricao(c.Pessoa == 0 ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
   // The bank before the account: branch and account take its lengths.

@@ -7,6 +7,7 @@
 #include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -117,13 +118,22 @@ constexpr int kModelosCHQ = int(TReviRIVModelo::chqMenno) + 1;
 
 TVozuObjetoCHQ::TVozuObjetoCHQ(TMonitorConfig* config, TReviRIV& chq) : TVozuObjetoDFe(config, kMetodos), fpCHQ(&chq) {}
 
+namespace {
+
+constexpr TCopiaConfig<TCHQConfig, TReviRIV> kCopiaCHQ[] = {
+    VERO_COPIA_SET(c.Porta, p.SetPorta),
+    VERO_COPIA_SET(c.Favorecido, p.SetFavorecido),
+    VERO_COPIA_SET(c.Cidade, p.SetCidade),
+};
+
+}  // namespace
+
 void AplicarConfiguracaoCHQ(TReviRIV& chq, const TCHQConfig& c) {
   chq.Desativar();
   if (c.Modelo >= 0 && c.Modelo < kModelosCHQ) chq.SetModelo(TReviRIVModelo(c.Modelo));
-  chq.SetPorta(c.Porta);
+  CopiarParaComponente(kCopiaCHQ, c, chq);
+  // The line's parameters after its port.
   if (!vero::rtl::Trim(c.SerialParams).empty()) chq.Device().SetParamsString(c.SerialParams);
-  chq.SetFavorecido(c.Favorecido);
-  chq.SetCidade(c.Cidade);
   if (!vero::rtl::Trim(c.PathBemafiINI).empty()) chq.SetArquivoBemaFiINI(c.PathBemafiINI);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuBase64.h"
 #include "foundation/validation/VozuValidador.h"
+#include "monitor/answer/CamposResposta.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::services {
@@ -16,49 +17,44 @@ using vero::rtl::Trim;
 TLibConsultaCNPJConsulta::TLibConsultaCNPJConsulta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Consulta", tipo, codificacao) {}
 
-void TLibConsultaCNPJConsulta::Processar(const TDudaRirurizaZEZI& c) {
-  EmpresaTipo = c.EmpresaTipo;
-  RazaoSocial = c.RazaoSocial;
-  Abertura = c.Abertura;
-  Fantasia = c.Fantasia;
-  Endereco = c.Endereco;
-  Numero = c.Numero;
-  Complemento = c.Complemento;
-  Bairro = c.Bairro;
-  Cidade = c.Cidade;
-  UF = c.UF;
-  CEP = c.CEP;
-  Situacao = c.Situacao;
-  CNAE1 = c.CNAE1;
-  // Every activity followed by " | ", the last one too.
-  CNAE2.clear();
-  for (int i = 0; i < c.CNAE2.Count(); ++i) CNAE2 += c.CNAE2[i] + " | ";
-  NaturezaJuridica = c.NaturezaJuridica;
-  InscricaoEstadual = c.InscricaoEstadual;
-  CapitalSocial = c.CapitalSocial;
+namespace {
+
+// Every activity followed by " | ", the last one too.
+std::string Atividades(const vero::rtl::TStringList& l) {
+  std::string s;
+  for (int i = 0; i < l.Count(); ++i) s += l[i] + " | ";
+  return s;
 }
 
+using T = TLibConsultaCNPJConsulta;
+using O = TDudaRirurizaZEZIDados;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::EmpresaTipo, &O::EmpresaTipo>("EmpresaTipo"),
+    Campo<&T::RazaoSocial, &O::RazaoSocial>("RazaoSocial"),
+    Campo<&T::Abertura, &O::Abertura>("Abertura", cTipoTDateTime),
+    Campo<&T::Fantasia, &O::Fantasia>("Fantasia"),
+    Campo<&T::Endereco, &O::Endereco>("Endereco"),
+    Campo<&T::Numero, &O::Numero>("Numero"),
+    Campo<&T::Complemento, &O::Complemento>("Complemento"),
+    Campo<&T::Bairro, &O::Bairro>("Bairro"),
+    Campo<&T::Cidade, &O::Cidade>("Cidade"),
+    Campo<&T::UF, &O::UF>("UF"),
+    Campo<&T::CEP, &O::CEP>("CEP"),
+    Campo<&T::Situacao, &O::Situacao>("Situacao"),
+    Campo<&T::CNAE1, &O::CNAE1>("CNAE1"),
+    Campo<&T::CNAE2, &O::CNAE2, &Atividades>("CNAE2"),
+    Campo<&T::NaturezaJuridica, &O::NaturezaJuridica>("NaturezaJuridica"),
+    Campo<&T::InscricaoEstadual, &O::InscricaoEstadual>("InscricaoEstadual"),
+    Campo<&T::CapitalSocial, &O::CapitalSocial>("CapitalSocial"),
+};
+
+}  // namespace
+
+void TLibConsultaCNPJConsulta::Processar(const TDudaRirurizaZEZI& c) { PreencherCampos(*this, kCampos, c); }
+
 const TRttiClass& TLibConsultaCNPJConsulta::StaticClassInfo() {
-  using T = TLibConsultaCNPJConsulta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::EmpresaTipo>("EmpresaTipo"),
-      Publicado<&T::RazaoSocial>("RazaoSocial"),
-      Publicado<&T::Abertura>("Abertura", cTipoTDateTime),
-      Publicado<&T::Fantasia>("Fantasia"),
-      Publicado<&T::Endereco>("Endereco"),
-      Publicado<&T::Numero>("Numero"),
-      Publicado<&T::Complemento>("Complemento"),
-      Publicado<&T::Bairro>("Bairro"),
-      Publicado<&T::Cidade>("Cidade"),
-      Publicado<&T::UF>("UF"),
-      Publicado<&T::CEP>("CEP"),
-      Publicado<&T::Situacao>("Situacao"),
-      Publicado<&T::CNAE1>("CNAE1"),
-      Publicado<&T::CNAE2>("CNAE2"),
-      Publicado<&T::NaturezaJuridica>("NaturezaJuridica"),
-      Publicado<&T::InscricaoEstadual>("InscricaoEstadual"),
-      Publicado<&T::CapitalSocial>("CapitalSocial"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

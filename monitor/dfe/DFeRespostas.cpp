@@ -176,16 +176,34 @@ void TReciboItensResposta::ProcessarItens(const vero::documents::TRetConsReciDFe
 TRetornoResposta::TRetornoResposta(std::string prefixo, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TReciboItensResposta(std::move(prefixo), tipo, codificacao) {}
 
+namespace campos_retorno {
+
+using T = TRetornoResposta;
+using O = vero::documents::TRetConsReciDFe;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CStat, &O::cStat>("CStat"),
+    Campo<&T::CUF, &O::cUF>("CUF"),
+    SoPublicado<&T::ChaveDFe, O>("ChaveDFe"),
+    SoPublicado<&T::DhRecbto, O>("DhRecbto", cTipoTDateTime),
+    SoPublicado<&T::Msg, O>("Msg"),
+    SoPublicado<&T::Protocolo, O>("Protocolo"),
+    Campo<&T::VerAplic, &O::verAplic>("VerAplic"),
+    Campo<&T::Versao, &O::versao>("Versao"),
+    Campo<&T::XMotivo, &O::xMotivo>("XMotivo"),
+    Campo<&T::cMsg, &O::cMsg>("cMsg"),
+    SoPublicado<&T::nRec, O>("nRec"),
+    Campo<&T::tpAmb, &O::tpAmb, &Ambiente>("tpAmb"),
+    Campo<&T::xMsg, &O::xMsg>("xMsg"),
+    SoPublicado<&T::Items, O>("Items"),
+};
+
+}  // namespace campos_retorno
+
+// The caller's values (receipt, message, protocol, key) are not in the answer.
 void TRetornoResposta::Processar(const vero::documents::TRetConsReciDFe& r, const std::string& recibo,
                                  const std::string& msg, const std::string& protocolo, const std::string& chaveDFe) {
-  Versao = r.versao;
-  tpAmb = Ambiente(r.tpAmb);
-  VerAplic = r.verAplic;
-  CStat = r.cStat;
-  XMotivo = r.xMotivo;
-  CUF = r.cUF;
-  cMsg = r.cMsg;
-  xMsg = r.xMsg;
+  PreencherCampos(*this, campos_retorno::kCampos, r);
   nRec = recibo;
   Msg = msg;
   Protocolo = protocolo;
@@ -194,16 +212,7 @@ void TRetornoResposta::Processar(const vero::documents::TRetConsReciDFe& r, cons
 }
 
 const TRttiClass& TRetornoResposta::StaticClassInfo() {
-  using T = TRetornoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CStat>("CStat"),         Publicado<&T::CUF>("CUF"),
-      Publicado<&T::ChaveDFe>("ChaveDFe"),   Publicado<&T::DhRecbto>("DhRecbto", cTipoTDateTime),
-      Publicado<&T::Msg>("Msg"),             Publicado<&T::Protocolo>("Protocolo"),
-      Publicado<&T::VerAplic>("VerAplic"),   Publicado<&T::Versao>("Versao"),
-      Publicado<&T::XMotivo>("XMotivo"),     Publicado<&T::cMsg>("cMsg"),
-      Publicado<&T::nRec>("nRec"),           Publicado<&T::tpAmb>("tpAmb"),
-      Publicado<&T::xMsg>("xMsg"),           Publicado<&T::Items>("Items"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_retorno::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -211,25 +220,32 @@ const TRttiClass& TRetornoResposta::StaticClassInfo() {
 TReciboResposta::TReciboResposta(std::string prefixo, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TReciboItensResposta(std::move(prefixo), tipo, codificacao) {}
 
+namespace campos_recibo {
+
+using T = TReciboResposta;
+using O = vero::documents::TRetConsReciDFe;
+
+// The answer's own number stands, whatever the caller asked for.
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CStat, &O::cStat>("CStat"),
+    Campo<&T::CUF, &O::cUF>("CUF"),
+    Campo<&T::VerAplic, &O::verAplic>("VerAplic"),
+    Campo<&T::Versao, &O::versao>("Versao"),
+    Campo<&T::XMotivo, &O::xMotivo>("XMotivo"),
+    Campo<&T::nRec, &O::nRec>("nRec"),
+    Campo<&T::tpAmb, &O::tpAmb, &Ambiente>("tpAmb"),
+    SoPublicado<&T::Items, O>("Items"),
+};
+
+}  // namespace campos_recibo
+
 void TReciboResposta::Processar(const vero::documents::TRetConsReciDFe& r, const std::string&) {
-  Versao = r.versao;
-  tpAmb = Ambiente(r.tpAmb);
-  VerAplic = r.verAplic;
-  CStat = r.cStat;
-  XMotivo = r.xMotivo;
-  CUF = r.cUF;
-  // The answer's own number stands, whatever the caller asked for.
-  nRec = r.nRec;
+  PreencherCampos(*this, campos_recibo::kCampos, r);
   ProcessarItens(r);
 }
 
 const TRttiClass& TReciboResposta::StaticClassInfo() {
-  using T = TReciboResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CStat>("CStat"),     Publicado<&T::CUF>("CUF"),     Publicado<&T::VerAplic>("VerAplic"),
-      Publicado<&T::Versao>("Versao"),   Publicado<&T::XMotivo>("XMotivo"), Publicado<&T::nRec>("nRec"),
-      Publicado<&T::tpAmb>("tpAmb"),     Publicado<&T::Items>("Items"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_recibo::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -355,17 +371,46 @@ const TRttiClass& TDistribuicaoDFeItemResposta::StaticClassInfo() {
 TDistribuicaoDFeResposta::TDistribuicaoDFeResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("DistribuicaoDFe", tipo, codificacao) {}
 
+namespace campos_distribuicao {
+
+using T = TDistribuicaoDFeResposta;
+using O = vero::documents::TRetDistDFeInt;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CStat, &O::cStat>("CStat"),
+    SoPublicado<&T::CUF, O>("CUF"),
+    SoPublicado<&T::DhRecbto, O>("DhRecbto", cTipoTDateTime),
+    SoPublicado<&T::Msg, O>("Msg"),
+    Campo<&T::VerAplic, &O::verAplic>("VerAplic"),
+    Campo<&T::Versao, &O::versao>("Versao"),
+    Campo<&T::XMotivo, &O::xMotivo>("XMotivo"),
+    SoPublicado<&T::arquivo, O>("arquivo"),
+    Campo<&T::dhResp, &O::dhResp>("dhResp", cTipoTDateTime),
+    SoPublicado<&T::indCont, O>("indCont"),
+    Campo<&T::maxNSU, &O::maxNSU>("maxNSU"),
+    Campo<&T::tpAmb, &O::tpAmb, &Ambiente>("tpAmb"),
+    Campo<&T::ultNSU, &O::ultNSU>("ultNSU"),
+    SoPublicado<&T::Items, O>("Items"),
+};
+
+std::string AntesDoSublinhado(const std::string& s) { return s.substr(0, s.find('_')); }
+
+using E = TDistribuicaoDFeIlegivelResposta;
+using D = vero::documents::TdocZipCollectionItem;
+
+constexpr TCampoResposta<D> kCamposIlegivel[] = {
+    Campo<&E::Erro, &D::Erro>("Erro"),
+    Campo<&E::InfZip, &D::InfZip>("InfZip"),
+    Campo<&E::NSU, &D::NSU>("NSU"),
+    Campo<&E::schema, &D::SchemaTexto, &AntesDoSublinhado>("schema"),
+};
+
+}  // namespace campos_distribuicao
+
 void TDistribuicaoDFeResposta::Processar(const vero::documents::TRetDistDFeInt& r, const std::string& msg,
                                          const std::string& nomeArquivo, const vero::rtl::TStringList& arquivos) {
   using vero::rtl::Trim;
-  Versao = r.versao;
-  VerAplic = r.verAplic;
-  tpAmb = Ambiente(r.tpAmb);
-  CStat = r.cStat;
-  XMotivo = r.xMotivo;
-  dhResp = r.dhResp;
-  ultNSU = r.ultNSU;
-  maxNSU = r.maxNSU;
+  PreencherCampos(*this, campos_distribuicao::kCampos, r);
   Msg = msg;
   arquivo = nomeArquivo;
   Items.Clear();
@@ -414,38 +459,19 @@ void TDistribuicaoDFeResposta::Processar(const vero::documents::TRetDistDFeInt& 
     if (doc.Erro.empty()) continue;
     auto item = std::make_unique<TDistribuicaoDFeIlegivelResposta>(
         "ErroDFe" + vero::documents::vknUtil::PreencherZerosEsquerda(++ilegiveis, 3), Tipo(), Codificacao());
-    item->Erro = doc.Erro;
-    item->InfZip = doc.InfZip;
-    item->NSU = doc.NSU;
-    item->schema = doc.SchemaTexto.substr(0, doc.SchemaTexto.find('_'));
+    PreencherCampos(*item, campos_distribuicao::kCamposIlegivel, doc);
     Items.Add(std::move(item));
   }
 }
 
 const TRttiClass& TDistribuicaoDFeIlegivelResposta::StaticClassInfo() {
-  using T = TDistribuicaoDFeIlegivelResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Erro>("Erro"),
-      Publicado<&T::InfZip>("InfZip"),
-      Publicado<&T::NSU>("NSU"),
-      Publicado<&T::schema>("schema"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_distribuicao::kCamposIlegivel);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
 
 const TRttiClass& TDistribuicaoDFeResposta::StaticClassInfo() {
-  using T = TDistribuicaoDFeResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CStat>("CStat"),       Publicado<&T::CUF>("CUF"),
-      Publicado<&T::DhRecbto>("DhRecbto", cTipoTDateTime),
-      Publicado<&T::Msg>("Msg"),           Publicado<&T::VerAplic>("VerAplic"),
-      Publicado<&T::Versao>("Versao"),     Publicado<&T::XMotivo>("XMotivo"),
-      Publicado<&T::arquivo>("arquivo"),   Publicado<&T::dhResp>("dhResp", cTipoTDateTime),
-      Publicado<&T::indCont>("indCont"),   Publicado<&T::maxNSU>("maxNSU"),
-      Publicado<&T::tpAmb>("tpAmb"),       Publicado<&T::ultNSU>("ultNSU"),
-      Publicado<&T::Items>("Items"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_distribuicao::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

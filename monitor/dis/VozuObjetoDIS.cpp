@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -130,12 +131,21 @@ static_assert(std::size(kMetodos) == 26);
 
 TVozuObjetoDIS::TVozuObjetoDIS(TMonitorConfig* config, TDaruDAR& dis) : TVozuObjetoDFe(config, kMetodos), fpDIS(&dis) {}
 
+namespace {
+
+constexpr TCopiaConfig<TDISConfig, TDaruDAR> kCopiaDIS[] = {
+    VERO_COPIA_SET(c.Intervalo, p.SetIntervalo),
+    VERO_COPIA_SET(c.Passos, p.SetPassos),
+    VERO_COPIA_SET(c.IntervaloEnvioBytes, p.SetIntervaloEnvioBytes),
+};
+
+}  // namespace
+
 void AplicarConfiguracaoDIS(TDaruDAR& dis, const TDISConfig& c) {
   dis.Desativar();
-  dis.SetIntervalo(c.Intervalo);
-  dis.SetPassos(c.Passos);
-  dis.SetIntervaloEnvioBytes(c.IntervaloEnvioBytes);
+  CopiarParaComponente(kCopiaDIS, c, dis);
   if (c.Modelo >= 0 && std::size_t(c.Modelo) < kDaruDARModeloNomes.size()) dis.SetModelo(TDaruDARModelo(c.Modelo));
+  // The port after the model, which may replace the display's driver.
   dis.SetPorta(c.Porta);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/ConfigMonitor.h"
+#include "monitor/config/CopiaConfig.h"
 
 namespace vero::monitor::ecf {
 
@@ -17,6 +18,20 @@ using namespace vero::fiscal_printer;
 namespace {
 
 constexpr int kModelos = static_cast<int>(TVozuECFModelo::ecfECFVirtual) + 1;
+
+constexpr TCopiaConfig<TECFConfig, TVozuECF> kCopiaECF[] = {
+    VERO_COPIA_SET(c.Porta, p.SetPorta),
+    VERO_COPIA_SET(c.Timeout, p.SetTimeOut),
+    VERO_COPIA_CAMPO(c.IntervaloAposComando, p.ECF().IntervaloAposComando),
+    VERO_COPIA_CAMPO(c.MaxLinhasBuffer, p.ECF().MaxLinhasBuffer),
+    VERO_COPIA_CAMPO(c.LinhasEntreCupons, p.ECF().LinhasEntreCupons),
+    VERO_COPIA_CAMPO(c.ArredondamentoPorQtd, p.ECF().ArredondaPorQtd),
+    VERO_COPIA_CAMPO(c.ArredondamentoItemMFD, p.ECF().ArredondaItemMFD),
+    VERO_COPIA_CAMPO(c.DescricaoGrande, p.ECF().DescricaoGrande),
+    VERO_COPIA_CAMPO(c.GavetaSinalInvertido, p.GavetaSinalInvertido),
+    VERO_COPIA_CAMPO(c.IgnorarTagsFormatacao, p.ECF().IgnorarTagsFormatacao),
+    VERO_COPIA_CAMPO(c.ControlePorta, p.ECF().ControlePorta),
+};
 
 }  // namespace
 
@@ -37,24 +52,15 @@ void AplicarConfiguracaoECF(TVozuECF& ECF, const TECFConfig& c, const std::funct
     recusa = std::current_exception();
   }
 
-  ECF.SetPorta(c.Porta);
+  CopiarParaComponente(kCopiaECF, c, ECF);
+  // The line's parameters after its port.
   if (!vero::rtl::Trim(c.SerialParams).empty()) ECF.Device()->SetParamsString(c.SerialParams);
-  ECF.SetTimeOut(c.Timeout);
   TVozuECFClass& d = ECF.ECF();
-  d.IntervaloAposComando = c.IntervaloAposComando;
-  d.MaxLinhasBuffer = c.MaxLinhasBuffer;
   d.PaginaDeCodigo = static_cast<uint16_t>(c.PaginaCodigo);
-  d.LinhasEntreCupons = c.LinhasEntreCupons;
-  d.ArredondaPorQtd = c.ArredondamentoPorQtd;
-  d.ArredondaItemMFD = c.ArredondamentoItemMFD;
-  d.DescricaoGrande = c.DescricaoGrande;
-  ECF.GavetaSinalInvertido = c.GavetaSinalInvertido;
   // A resident program has nobody at the keyboard to block or to read a
   // message box.
   d.BloqueiaMouseTeclado = false;
   d.ExibeMensagem = false;
-  d.IgnorarTagsFormatacao = c.IgnorarTagsFormatacao;
-  d.ControlePorta = c.ControlePorta;
   d.ArqLOG = PathPrograma(c.ArqLog);
   if (Desligado) Desligado();
 

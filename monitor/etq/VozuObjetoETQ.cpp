@@ -5,6 +5,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/runtime/ArquivoComum.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/PortaPermitida.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
@@ -173,21 +174,26 @@ void SeValido(int32_t v, const std::array<std::string_view, N>&, void (TVozuETQ:
   if (v >= 0 && std::size_t(v) < N) (etq.*set)(E(v));
 }
 
+constexpr TCopiaConfig<TETQConfig, TVozuETQ> kCopiaETQ[] = {
+    VERO_COPIA_SET(c.Porta, p.SetPorta),
+    VERO_COPIA_SET(c.LimparMemoria, p.SetLimparMemoria),
+    VERO_COPIA_SET(c.Temperatura, p.SetTemperatura),
+    VERO_COPIA_SET(c.Velocidade, p.SetVelocidade),
+    VERO_COPIA_CAMPO(c.MargemEsquerda, p.MargemEsquerda),
+};
+
 }  // namespace
 
 TVozuObjetoETQ::TVozuObjetoETQ(TMonitorConfig* config, TVozuETQ& etq)
     : TVozuObjetoDFe(config, kMetodos), fpETQ(&etq) {}
 
+// The model first: a new model's driver takes over the settings of the old.
 void AplicarConfiguracaoETQ(TVozuETQ& etq, const TETQConfig& c) {
   etq.Desativar();
   SeValido(c.Modelo, kVozuETQModeloNomes, &TVozuETQ::SetModelo, etq);
-  etq.SetPorta(c.Porta);
+  CopiarParaComponente(kCopiaETQ, c, etq);
   SeValido(c.DPI, kVozuETQDPINomes, &TVozuETQ::SetDPI, etq);
-  etq.SetLimparMemoria(c.LimparMemoria);
-  etq.SetTemperatura(c.Temperatura);
-  etq.SetVelocidade(c.Velocidade);
   SeValido(c.BackFeed, kVozuETQBackFeedNomes, &TVozuETQ::SetBackFeed, etq);
-  etq.MargemEsquerda = c.MargemEsquerda;
   SeValido(c.Origem, kVozuETQOrigemNomes, &TVozuETQ::SetOrigem, etq);
   SeValido(c.Unidade, kVozuETQUnidadeNomes, &TVozuETQ::SetUnidade, etq);
 }

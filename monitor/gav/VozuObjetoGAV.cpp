@@ -1,6 +1,7 @@
 #include "monitor/gav/VozuObjetoGAV.h"
 
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -82,12 +83,20 @@ static_assert(std::size(kMetodos) == 13);
 
 TVozuObjetoGAV::TVozuObjetoGAV(TMonitorConfig* config, TVozuGAV& gav) : TVozuObjetoDFe(config, kMetodos), fpGAV(&gav) {}
 
+namespace {
+
+constexpr TCopiaConfig<TGAVConfig, TVozuGAV> kCopiaGAV[] = {
+    VERO_COPIA_SET(c.Porta, p.SetPorta),
+    VERO_COPIA_SET(c.StringAbertura, p.SetStrComando),
+    VERO_COPIA_SET(c.AberturaIntervalo, p.SetAberturaIntervalo),
+};
+
+}  // namespace
+
 void AplicarConfiguracaoGAV(TVozuGAV& gav, const TGAVConfig& c) {
   gav.Desativar();
   if (c.Modelo >= 0 && c.Modelo < kVozuGAVModelos) gav.SetModelo(TVozuGAVModelo(c.Modelo));
-  gav.SetPorta(c.Porta);
-  gav.SetStrComando(c.StringAbertura);
-  gav.SetAberturaIntervalo(c.AberturaIntervalo);
+  CopiarParaComponente(kCopiaGAV, c, gav);
   if (c.AcaoAberturaAntecipada >= 0 && std::size_t(c.AcaoAberturaAntecipada) < kVozuGAVAberturaAntecipadaNomes.size())
     gav.SetAberturaAntecipada(TVozuGAVAberturaAntecipada(c.AcaoAberturaAntecipada));
 }

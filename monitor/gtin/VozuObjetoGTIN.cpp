@@ -1,5 +1,6 @@
 #include "monitor/gtin/VozuObjetoGTIN.h"
 
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::services {
 
@@ -8,28 +9,29 @@ using namespace vero::monitor;
 TGTINResposta::TGTINResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Consulta", tipo, codificacao) {}
 
+namespace campos_gtin {
+
+using T = TGTINResposta;
+using O = TGTINConsulta;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::NCM, &O::NCM>("NCM"),
+    Campo<&T::CEST, &O::CEST>("CEST"),
+    Campo<&T::xProd, &O::xProd>("xProd"),
+    Campo<&T::cStat, &O::cStat>("cStat"),
+    Campo<&T::tpGTIN, &O::tpGTIN>("tpGTIN"),
+    Campo<&T::xMotivo, &O::xMotivo>("xMotivo"),
+    Campo<&T::dhResp, &O::dhResp>("dhResp", cTipoTDateTime),
+};
+
+}  // namespace campos_gtin
+
 void TGTINResposta::Processar(TVozuGTIN& gtin) {
-  const TGTINConsulta& c = gtin.WebServices().Consulta();
-  NCM = c.NCM;
-  CEST = c.CEST;
-  xProd = c.xProd;
-  cStat = c.cStat;
-  tpGTIN = c.tpGTIN;
-  xMotivo = c.xMotivo;
-  dhResp = c.dhResp;
+  PreencherCampos(*this, campos_gtin::kCampos, gtin.WebServices().Consulta());
 }
 
 const TRttiClass& TGTINResposta::StaticClassInfo() {
-  using T = TGTINResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::NCM>("NCM"),
-      Publicado<&T::CEST>("CEST"),
-      Publicado<&T::xProd>("xProd"),
-      Publicado<&T::cStat>("cStat"),
-      Publicado<&T::tpGTIN>("tpGTIN"),
-      Publicado<&T::xMotivo>("xMotivo"),
-      Publicado<&T::dhResp>("dhResp", cTipoTDateTime),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_gtin::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::services {
 
@@ -48,23 +49,27 @@ constexpr TVozuMetodoDef kMetodos[] = {
 TLibIBGEResposta::TLibIBGEResposta(int numero, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Cidade" + std::to_string(numero), tipo, codificacao) {}
 
-void TLibIBGEResposta::Processar(const TVozuIBGECidade& c) {
-  UF = c.UF;
-  CodUF = std::to_string(c.CodUF);
-  Municipio = c.Municipio;
-  CodMunicipio = std::to_string(c.CodMunicipio);
-  Area = AreaTexto(c.Area);
-}
+namespace campos_cidade {
+
+std::string Texto(int32_t v) { return std::to_string(v); }
+
+using T = TLibIBGEResposta;
+using O = TVozuIBGECidade;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::UF, &O::UF>("UF"),
+    Campo<&T::CodUF, &O::CodUF, &Texto>("CodUF"),
+    Campo<&T::Municipio, &O::Municipio>("Municipio"),
+    Campo<&T::CodMunicipio, &O::CodMunicipio, &Texto>("CodMunicipio"),
+    Campo<&T::Area, &O::Area, &AreaTexto>("Area"),
+};
+
+}  // namespace campos_cidade
+
+void TLibIBGEResposta::Processar(const TVozuIBGECidade& c) { PreencherCampos(*this, campos_cidade::kCampos, c); }
 
 const TRttiClass& TLibIBGEResposta::StaticClassInfo() {
-  using T = TLibIBGEResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::UF>("UF"),
-      Publicado<&T::CodUF>("CodUF"),
-      Publicado<&T::Municipio>("Municipio"),
-      Publicado<&T::CodMunicipio>("CodMunicipio"),
-      Publicado<&T::Area>("Area"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_cidade::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -1,6 +1,7 @@
 #include "monitor/lcb/VozuObjetoLCB.h"
 
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 
 namespace vero::monitor {
@@ -99,13 +100,21 @@ static_assert(std::size(kMetodos) == 23);
 TVozuObjetoLCB::TVozuObjetoLCB(TMonitorConfig* config, vero::devices::TVozuLCB& lcb)
     : TVozuObjetoDFe(config, kMetodos), fpLCB(&lcb) {}
 
+namespace {
+
+constexpr TCopiaConfig<TLCBConfig, vero::devices::TVozuLCB> kCopiaLCB[] = {
+    VERO_COPIA_SET(c.Porta, p.SetPorta),
+    VERO_COPIA_SET(c.Intervalo, p.SetIntervalo),
+    VERO_COPIA_SET(c.SufixoLeitor, p.SetSufixo),
+    VERO_COPIA_CAMPO(c.ExcluirSufixo, p.ExcluirSufixo),
+    VERO_COPIA_SET(c.PrefixoAExcluir, p.SetPrefixoAExcluir),
+};
+
+}  // namespace
+
 void AplicarConfiguracaoLCB(vero::devices::TVozuLCB& lcb, const TLCBConfig& c) {
   lcb.Desativar();
-  lcb.SetPorta(c.Porta);
-  lcb.SetIntervalo(c.Intervalo);
-  lcb.SetSufixo(c.SufixoLeitor);
-  lcb.ExcluirSufixo = c.ExcluirSufixo;
-  lcb.SetPrefixoAExcluir(c.PrefixoAExcluir);
+  CopiarParaComponente(kCopiaLCB, c, lcb);
 }
 
 }  // namespace vero::monitor

@@ -1,6 +1,7 @@
 #include "monitor/nfe/ImpressoraPosNFe.h"
 
 #include "monitor/config/ConfigChave.h"
+#include "monitor/config/CopiaConfig.h"
 
 namespace vero::monitor::nfe {
 
@@ -16,17 +17,26 @@ void AplicarPortaEModelo(vero::devices::TVozuPosPrinter& impressora, const TPosP
   impressora.SetModelo(IndiceDaConfig(config.Modelo, TVozuPosPrinterModelo::ppExterno));
 }
 
+namespace {
+
+// After the port and the model, which may replace the printer's dialect.
+constexpr TCopiaConfig<TPosPrinterConfig, vero::devices::TVozuPosPrinter> kCopiaPosPrinter[] = {
+    VERO_COPIA_SET(c.LinhasPular, p.SetLinhasEntreCupons),
+    VERO_COPIA_SET(c.Colunas, p.SetColunasFonteNormal),
+    VERO_COPIA_SET(c.CortarPapel, p.SetCortaPapel),
+    VERO_COPIA_SET(c.LinhasBuffer, p.SetLinhasBuffer),
+    VERO_COPIA_SET(c.TraduzirTags, p.SetTraduzirTags),
+    VERO_COPIA_SET(c.IgnorarTags, p.SetIgnorarTags),
+};
+
+}  // namespace
+
 void AplicarConfiguracaoPosPrinter(vero::devices::TVozuPosPrinter& impressora, const TPosPrinterConfig& config) {
   AplicarPortaEModelo(impressora, config);
-  impressora.SetLinhasEntreCupons(config.LinhasPular);
-  impressora.SetColunasFonteNormal(config.Colunas);
-  impressora.SetCortaPapel(config.CortarPapel);
+  CopiarParaComponente(kCopiaPosPrinter, config, impressora);
   impressora.SetEspacoEntreLinhas(static_cast<uint8_t>(config.EspacoEntreLinhas < 0 || config.EspacoEntreLinhas > 255
                                                           ? 0
                                                           : config.EspacoEntreLinhas));
-  impressora.SetLinhasBuffer(config.LinhasBuffer);
-  impressora.SetTraduzirTags(config.TraduzirTags);
-  impressora.SetIgnorarTags(config.IgnorarTags);
   impressora.SetPaginaDeCodigo(IndiceDaConfig(config.PaginaDeCodigo, TVozuPosPaginaCodigo::pc1252));
 }
 

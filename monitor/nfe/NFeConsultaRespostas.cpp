@@ -20,6 +20,19 @@ using vero::documents::vknUtil::PreencherZerosEsquerda;
 TConsultaNFeInfCanResposta::TConsultaNFeInfCanResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("InfCan", tipo, codificacao) {}
 
+// Each list holds the record's own keys; the service keys are the base's.
+namespace campos_inf_can {
+
+using T = TConsultaNFeInfCanResposta;
+using O = vero::documents::nfe::TRetCancNFe;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::ChNFe, &O::chNFe>("ChNFe"),
+    Campo<&T::NProt, &O::nProt>("NProt"),
+};
+
+}  // namespace campos_inf_can
+
 void TConsultaNFeInfCanResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& c = *nfe.WebServices().Consulta().retCancNFe;
   tpAmb = conv::TpAmbToStr(c.tpAmb);
@@ -27,17 +40,12 @@ void TConsultaNFeInfCanResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) 
   CStat = c.cStat;
   XMotivo = c.xMotivo;
   CUF = c.cUF;
-  ChNFe = c.chNFe;
   DhRecbto = c.dhRecbto;
-  NProt = c.nProt;
+  PreencherCampos(*this, campos_inf_can::kCampos, c);
 }
 
 const TRttiClass& TConsultaNFeInfCanResposta::StaticClassInfo() {
-  using T = TConsultaNFeInfCanResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::ChNFe>("ChNFe"),
-      Publicado<&T::NProt>("NProt"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_inf_can::kCampos);
   static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -55,12 +63,20 @@ const TRttiClass& TConsultaNFeChNFePendResposta::StaticClassInfo() {
   return cClasse;
 }
 
+namespace campos_item_pedido {
+
+using T = TConsultaNFeItemPedidoResposta;
+using O = vero::documents::nfe::TitemPedidoCollectionItem;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::numItem, &O::numItem>("numItem"),
+    Campo<&T::qtdeItem, &O::qtdeItem>("qtdeItem"),
+};
+
+}  // namespace campos_item_pedido
+
 const TRttiClass& TConsultaNFeItemPedidoResposta::StaticClassInfo() {
-  using T = TConsultaNFeItemPedidoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::numItem>("numItem"),
-      Publicado<&T::qtdeItem>("qtdeItem"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_item_pedido::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -69,63 +85,58 @@ TConsultaNFeDetEventoResposta::TConsultaNFeDetEventoResposta(int numero, TVozuLi
                                                              TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("DetEvento" + PreencherZerosEsquerda(numero, 3), tipo, codificacao), fNumero(numero) {}
 
+namespace campos_det_evento {
+
+using T = TConsultaNFeDetEventoResposta;
+using O = vero::documents::nfe::TDetEvento;
+
+std::string DestCNPJCPF(const O& d) { return d.dest.CNPJCPF; }
+std::string DestIE(const O& d) { return d.dest.IE; }
+std::string DestUF(const O& d) { return d.dest.UF; }
+std::string DestIdEstrangeiro(const O& d) { return d.dest.idEstrangeiro; }
+
+// Versao is the event's, not its detail's: written beside the walk.
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::DESTCNPJCPF, &DestCNPJCPF>("DESTCNPJCPF"),
+    Campo<&T::DESTIE, &DestIE>("DESTIE"),
+    Campo<&T::DESTUF, &DestUF>("DESTUF"),
+    Campo<&T::DESTidEstrangeiro, &DestIdEstrangeiro>("DESTidEstrangeiro"),
+    Campo<&T::IE, &O::IE>("IE"),
+    SoPublicado<&T::Items, O>("Items"),
+    Campo<&T::VerAplic, &O::verAplic>("VerAplic"),
+    SoPublicado<&T::Versao, O>("Versao"),
+    Campo<&T::cOrgaoAutor, &O::cOrgaoAutor, &vero::rtl::IntToStr>("cOrgaoAutor"),
+    Campo<&T::descEvento, &O::descEvento>("descEvento"),
+    Campo<&T::dhEmi, &O::dhEmi>("dhEmi", cTipoTDateTime),
+    Campo<&T::idPedidoCancelado, &O::idPedidoCancelado>("idPedidoCancelado"),
+    Campo<&T::nProt, &O::nProt>("nProt"),
+    Campo<&T::tpAutor, &O::tpAutor, &convNFe::TipoAutorToStr>("tpAutor"),
+    Campo<&T::tpNF, &O::tpNF, &dfe::TipoNFeToStr>("tpNF"),
+    Campo<&T::vICMS, &O::vICMS>("vICMS"),
+    Campo<&T::vNF, &O::vNF>("vNF"),
+    Campo<&T::vST, &O::vST>("vST"),
+    Campo<&T::xCondUso, &O::xCondUso>("xCondUso"),
+    Campo<&T::xCorrecao, &O::xCorrecao>("xCorrecao"),
+    Campo<&T::xJust, &O::xJust>("xJust"),
+};
+
+}  // namespace campos_det_evento
+
 void TConsultaNFeDetEventoResposta::Processar(const vero::documents::nfe::TInfEvento& evento) {
   const auto& d = evento.detEvento;
-  DESTCNPJCPF = d.dest.CNPJCPF;
-  DESTIE = d.dest.IE;
-  DESTUF = d.dest.UF;
-  DESTidEstrangeiro = d.dest.idEstrangeiro;
-  IE = d.IE;
-  VerAplic = d.verAplic;
+  PreencherCampos(*this, campos_det_evento::kCampos, d);
   Versao = evento.versaoEvento;
-  cOrgaoAutor = vero::rtl::IntToStr(d.cOrgaoAutor);
-  descEvento = d.descEvento;
-  dhEmi = d.dhEmi;
-  idPedidoCancelado = d.idPedidoCancelado;
-  nProt = d.nProt;
-  tpAutor = convNFe::TipoAutorToStr(d.tpAutor);
-  tpNF = dfe::TipoNFeToStr(d.tpNF);
-  vICMS = d.vICMS;
-  vNF = d.vNF;
-  vST = d.vST;
-  xCondUso = d.xCondUso();
-  xCorrecao = d.xCorrecao;
-  xJust = d.xJust;
   Items.Clear();
   for (int i = 0; i < d.itemPedido.Count(); ++i) {
     auto item = std::make_unique<TConsultaNFeItemPedidoResposta>(
         "ItemPedido" + PreencherZerosEsquerda(fNumero, 3) + PreencherZerosEsquerda(i + 1, 3), Tipo(), Codificacao());
-    item->numItem = d.itemPedido.Items(i)->numItem;
-    item->qtdeItem = d.itemPedido.Items(i)->qtdeItem;
+    PreencherCampos(*item, campos_item_pedido::kCampos, *d.itemPedido.Items(i));
     Items.Add(std::move(item));
   }
 }
 
 const TRttiClass& TConsultaNFeDetEventoResposta::StaticClassInfo() {
-  using T = TConsultaNFeDetEventoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::DESTCNPJCPF>("DESTCNPJCPF"),
-      Publicado<&T::DESTIE>("DESTIE"),
-      Publicado<&T::DESTUF>("DESTUF"),
-      Publicado<&T::DESTidEstrangeiro>("DESTidEstrangeiro"),
-      Publicado<&T::IE>("IE"),
-      Publicado<&T::Items>("Items"),
-      Publicado<&T::VerAplic>("VerAplic"),
-      Publicado<&T::Versao>("Versao"),
-      Publicado<&T::cOrgaoAutor>("cOrgaoAutor"),
-      Publicado<&T::descEvento>("descEvento"),
-      Publicado<&T::dhEmi>("dhEmi", cTipoTDateTime),
-      Publicado<&T::idPedidoCancelado>("idPedidoCancelado"),
-      Publicado<&T::nProt>("nProt"),
-      Publicado<&T::tpAutor>("tpAutor"),
-      Publicado<&T::tpNF>("tpNF"),
-      Publicado<&T::vICMS>("vICMS"),
-      Publicado<&T::vNF>("vNF"),
-      Publicado<&T::vST>("vST"),
-      Publicado<&T::xCondUso>("xCondUso"),
-      Publicado<&T::xCorrecao>("xCorrecao"),
-      Publicado<&T::xJust>("xJust"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_det_evento::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -189,17 +200,33 @@ TConsultaNFeProcEventoResposta::TConsultaNFeProcEventoResposta(int numero, TVozu
       ID(numero),
       detEvento(std::make_unique<TConsultaNFeDetEventoResposta>(numero, tipo, codificacao)) {}
 
+namespace campos_proc_evento {
+
+using T = TConsultaNFeProcEventoResposta;
+using O = vero::documents::nfe::TInfEvento;
+
+// Xml is the whole processed event's: written beside the walk.
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CNPJ, &O::CNPJ>("CNPJ"),
+    SoPublicado<&T::ID, O>("ID"),
+    SoPublicado<&T::RetEventos, O>("RetEventos"),
+    SoPublicado<&T::Xml, O>("Xml"),
+    Campo<&T::cOrgao, &O::GetcOrgao, &vero::rtl::IntToStr>("cOrgao"),
+    Campo<&T::chNFe, &O::chNFe>("chNFe"),
+    SoPublicado<&T::detEvento, O>("detEvento"),
+    Campo<&T::dhEvento, &O::dhEvento>("dhEvento", cTipoTDateTime),
+    Campo<&T::nSeqEvento, &O::nSeqEvento>("nSeqEvento"),
+    Campo<&T::tpAmb, &O::tpAmb, &conv::TpAmbToStr>("tpAmb"),
+    Campo<&T::tpEvento, &O::TipoEvento>("tpEvento"),
+    Campo<&T::verEvento, &O::versaoEvento>("verEvento"),
+};
+
+}  // namespace campos_proc_evento
+
 void TConsultaNFeProcEventoResposta::Processar(const vero::documents::nfe::TRetEventoNFe& proc) {
   const auto& ev = proc.InfEvento;
-  CNPJ = ev.CNPJ;
+  PreencherCampos(*this, campos_proc_evento::kCampos, ev);
   Xml = proc.XML;
-  cOrgao = vero::rtl::IntToStr(ev.GetcOrgao());
-  chNFe = ev.chNFe;
-  dhEvento = ev.dhEvento;
-  nSeqEvento = ev.nSeqEvento;
-  tpAmb = conv::TpAmbToStr(ev.tpAmb);
-  tpEvento = ev.TipoEvento();
-  verEvento = ev.versaoEvento;
   detEvento->Processar(ev);
   RetEventos.Clear();
   for (int i = 0; i < proc.retEvento.Count(); ++i) {
@@ -210,21 +237,7 @@ void TConsultaNFeProcEventoResposta::Processar(const vero::documents::nfe::TRetE
 }
 
 const TRttiClass& TConsultaNFeProcEventoResposta::StaticClassInfo() {
-  using T = TConsultaNFeProcEventoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CNPJ>("CNPJ"),
-      Publicado<&T::ID>("ID"),
-      Publicado<&T::RetEventos>("RetEventos"),
-      Publicado<&T::Xml>("Xml"),
-      Publicado<&T::cOrgao>("cOrgao"),
-      Publicado<&T::chNFe>("chNFe"),
-      Publicado<&T::detEvento>("detEvento"),
-      Publicado<&T::dhEvento>("dhEvento", cTipoTDateTime),
-      Publicado<&T::nSeqEvento>("nSeqEvento"),
-      Publicado<&T::tpAmb>("tpAmb"),
-      Publicado<&T::tpEvento>("tpEvento"),
-      Publicado<&T::verEvento>("verEvento"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_proc_evento::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -232,15 +245,32 @@ const TRttiClass& TConsultaNFeProcEventoResposta::StaticClassInfo() {
 TConsultaNFeResposta::TConsultaNFeResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("Consulta", tipo, codificacao) {}
 
+namespace campos_consulta {
+
+using T = TConsultaNFeResposta;
+using O = vero::documents::nfe::TNFeConsulta;
+
+auto ProtDigVal(const O& s) { return s.protNFe->digVal; }
+auto ProtCMsg(const O& s) { return s.protNFe->cMsg; }
+auto ProtXMsg(const O& s) { return s.protNFe->xMsg; }
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::ChNFe, &O::chNFe>("ChNFe"),
+    Campo<&T::DigVal, &ProtDigVal>("DigVal"),
+    SoPublicado<&T::Eventos, O>("Eventos"),
+    SoPublicado<&T::InfCan, O>("InfCan"),
+    Campo<&T::NProt, &O::nProt>("NProt"),
+    Campo<&T::cMsg, &ProtCMsg>("cMsg"),
+    Campo<&T::xMsg, &ProtXMsg>("xMsg"),
+};
+
+}  // namespace campos_consulta
+
 void TConsultaNFeResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& s = nfe.WebServices().Consulta();
   PreencherComuns(s);
-  ChNFe = s.chNFe();
   DhRecbto = s.dhRecbto;
-  NProt = s.nProt;
-  DigVal = s.protNFe->digVal;
-  cMsg = s.protNFe->cMsg;
-  xMsg = s.protNFe->xMsg;
+  PreencherCampos(*this, campos_consulta::kCampos, s);
   InfCan.reset();
   if (!vero::rtl::Trim(s.retCancNFe->nProt).empty()) {
     InfCan = std::make_unique<TConsultaNFeInfCanResposta>(Tipo(), Codificacao());
@@ -255,13 +285,7 @@ void TConsultaNFeResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
 }
 
 const TRttiClass& TConsultaNFeResposta::StaticClassInfo() {
-  using T = TConsultaNFeResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::ChNFe>("ChNFe"),   Publicado<&T::DigVal>("DigVal"),
-      Publicado<&T::Eventos>("Eventos"), Publicado<&T::InfCan>("InfCan"),
-      Publicado<&T::NProt>("NProt"),   Publicado<&T::cMsg>("cMsg"),
-      Publicado<&T::xMsg>("xMsg"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_consulta::kCampos);
   static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -20,6 +20,26 @@ using vero::documents::vknUtil::PreencherZerosEsquerda;
 TCancelamentoResposta::TCancelamentoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("Cancelamento", tipo, codificacao) {}
 
+// Each list holds the record's own keys; the service keys are the base's.
+namespace campos_cancelamento {
+
+using T = TCancelamentoResposta;
+using O = vero::documents::nfe::TRetInfEvento;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::Arquivo, &O::NomeArquivo>("Arquivo"),
+    Campo<&T::CNPJDest, &O::CNPJDest>("CNPJDest"),
+    Campo<&T::XML, &O::XML>("XML"),
+    Campo<&T::chNFe, &O::chNFe>("chNFe"),
+    Campo<&T::emailDest, &O::emailDest>("emailDest"),
+    Campo<&T::nProt, &O::nProt>("nProt"),
+    Campo<&T::nSeqEvento, &O::nSeqEvento>("nSeqEvento"),
+    Campo<&T::tpEvento, &O::tpEvento, &dfe::TipoEventoToStr>("tpEvento"),
+    Campo<&T::xEvento, &O::xEvento>("xEvento"),
+};
+
+}  // namespace campos_cancelamento
+
 void TCancelamentoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& envio = nfe.WebServices().EnvEvento();
   if (!envio.EventoRetorno || envio.EventoRetorno->retEvento.Count() == 0) return;
@@ -32,26 +52,11 @@ void TCancelamentoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   XMotivo = r.xMotivo;
   CUF = r.cOrgao;
   DhRecbto = r.dhRegEvento;
-  Arquivo = r.NomeArquivo;
-  CNPJDest = r.CNPJDest;
-  XML = r.XML;
-  chNFe = r.chNFe;
-  emailDest = r.emailDest;
-  nProt = r.nProt;
-  nSeqEvento = r.nSeqEvento;
-  tpEvento = dfe::TipoEventoToStr(r.tpEvento);
-  xEvento = r.xEvento;
+  PreencherCampos(*this, campos_cancelamento::kCampos, r);
 }
 
 const TRttiClass& TCancelamentoResposta::StaticClassInfo() {
-  using T = TCancelamentoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Arquivo>("Arquivo"),     Publicado<&T::CNPJDest>("CNPJDest"),
-      Publicado<&T::XML>("XML"),             Publicado<&T::chNFe>("chNFe"),
-      Publicado<&T::emailDest>("emailDest"), Publicado<&T::nProt>("nProt"),
-      Publicado<&T::nSeqEvento>("nSeqEvento"), Publicado<&T::tpEvento>("tpEvento"),
-      Publicado<&T::xEvento>("xEvento"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_cancelamento::kCampos);
   static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -89,10 +94,23 @@ const TRttiClass& TdetPagResposta::StaticClassInfo() {
 TdetEventoResposta::TdetEventoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("DetEvento", tipo, codificacao) {}
 
+namespace campos_det_evento {
+
+using T = TdetEventoResposta;
+using O = vero::documents::nfe::TDetEvento;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    SoPublicado<&T::descEvento, O>("descEvento"),
+    SoPublicado<&T::detPag, O>("detPag"),
+    Campo<&T::nProtEvento, &O::nProtEvento>("nProtEvento"),
+    Campo<&T::verAplic, &O::verAplic>("verAplic"),
+};
+
+}  // namespace campos_det_evento
+
 void TdetEventoResposta::Processar(const vero::documents::nfe::TDetEvento& det, const std::string& descricaoDoTipo) {
+  PreencherCampos(*this, campos_det_evento::kCampos, det);
   descEvento = det.descEvento.empty() ? descricaoDoTipo : det.descEvento;
-  nProtEvento = det.nProtEvento;
-  verAplic = det.verAplic;
   detPag.Clear();
   for (int i = 0; i < det.detPag.Count(); ++i) {
     auto pag = std::make_unique<TdetPagResposta>("DetPag" + PreencherZerosEsquerda(i + 1, 3), Tipo(), Codificacao());
@@ -102,13 +120,7 @@ void TdetEventoResposta::Processar(const vero::documents::nfe::TDetEvento& det, 
 }
 
 const TRttiClass& TdetEventoResposta::StaticClassInfo() {
-  using T = TdetEventoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::descEvento>("descEvento"),
-      Publicado<&T::detPag>("detPag"),
-      Publicado<&T::nProtEvento>("nProtEvento"),
-      Publicado<&T::verAplic>("verAplic"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_det_evento::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -153,6 +165,20 @@ const TRttiClass& TEventoItemResposta::StaticClassInfo() {
 TEventoResposta::TEventoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("Evento", tipo, codificacao) {}
 
+namespace campos_evento {
+
+using T = TEventoResposta;
+using O = vero::documents::nfe::TRetEventoNFe;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    SoPublicado<&T::Items, O>("Items"),
+    Campo<&T::cOrgao, &O::cOrgao>("cOrgao"),
+    SoPublicado<&T::detEvento, O>("detEvento"),
+    Campo<&T::idLote, &O::idLote>("idLote"),
+};
+
+}  // namespace campos_evento
+
 void TEventoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& envio = nfe.WebServices().EnvEvento();
   Items.Clear();
@@ -162,8 +188,7 @@ void TEventoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   CStat = ret.cStat;
   VerAplic = ret.verAplic;
   XMotivo = ret.xMotivo;
-  cOrgao = ret.cOrgao;
-  idLote = ret.idLote;
+  PreencherCampos(*this, campos_evento::kCampos, ret);
   tpAmb = conv::TpAmbToStr(ret.tpAmb);
 
   const vero::documents::nfe::TInfEvento* escolhido = nullptr;
@@ -184,13 +209,7 @@ void TEventoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
 }
 
 const TRttiClass& TEventoResposta::StaticClassInfo() {
-  using T = TEventoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Items>("Items"),
-      Publicado<&T::cOrgao>("cOrgao"),
-      Publicado<&T::detEvento>("detEvento"),
-      Publicado<&T::idLote>("idLote"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_evento::kCampos);
   static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -2,10 +2,14 @@
 
 #include "documents/core/vknConversao.h"
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/nfe/NFeInutilizacao.h"
+#include "documents/nfe/NFeRecepcao.h"
+#include "documents/nfe/NFeStatusServico.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 #include "documents/nfe/VozuNFeWebServices.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::monitor::nfe {
 
@@ -14,22 +18,29 @@ namespace conv = vero::documents::vknConversao;
 TStatusServicoResposta::TStatusServicoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("Status", tipo, codificacao) {}
 
+// Each list holds the record's own keys; the shared ones are the base's.
+namespace campos_status {
+
+using T = TStatusServicoResposta;
+using O = vero::documents::nfe::TNFeStatusServico;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::TMed, &O::TMed>("TMed"),
+    Campo<&T::DhRetorno, &O::dhRetorno>("DhRetorno", cTipoTDateTime),
+    Campo<&T::XObs, &O::xObs>("XObs"),
+};
+
+}  // namespace campos_status
+
 void TStatusServicoResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& s = nfe.WebServices().StatusServico();
   PreencherComuns(s);
   DhRecbto = s.dhRecbto;
-  TMed = s.TMed;
-  DhRetorno = s.dhRetorno;
-  XObs = s.xObs;
+  PreencherCampos(*this, campos_status::kCampos, s);
 }
 
 const TRttiClass& TStatusServicoResposta::StaticClassInfo() {
-  using T = TStatusServicoResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::TMed>("TMed"),
-      Publicado<&T::DhRetorno>("DhRetorno", cTipoTDateTime),
-      Publicado<&T::XObs>("XObs"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_status::kCampos);
   static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -37,11 +48,24 @@ const TRttiClass& TStatusServicoResposta::StaticClassInfo() {
 TInutilizarNFeResposta::TInutilizarNFeResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("Inutilizacao", tipo, codificacao) {}
 
+namespace campos_inutilizacao {
+
+using T = TInutilizarNFeResposta;
+using O = vero::documents::nfe::TNFeInutilizacao;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::NProt, &O::nProt>("NProt"),
+    SoPublicado<&T::NomeArquivo, O>("NomeArquivo"),
+    SoPublicado<&T::Xml, O>("Xml"),
+};
+
+}  // namespace campos_inutilizacao
+
 void TInutilizarNFeResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   const auto& s = nfe.WebServices().Inutilizacao();
   PreencherComuns(s);
   DhRecbto = s.dhRecbto;
-  NProt = s.nProt;
+  PreencherCampos(*this, campos_inutilizacao::kCampos, s);
   // Only a voided (or already voided) range has a processed document.
   if (s.cStat == 102 || s.cStat == 563) {
     NomeArquivo = s.NomeArquivo;
@@ -50,12 +74,7 @@ void TInutilizarNFeResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
 }
 
 const TRttiClass& TInutilizarNFeResposta::StaticClassInfo() {
-  using T = TInutilizarNFeResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::NProt>("NProt"),
-      Publicado<&T::NomeArquivo>("NomeArquivo"),
-      Publicado<&T::Xml>("Xml"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_inutilizacao::kCampos);
   static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -63,19 +82,33 @@ const TRttiClass& TInutilizarNFeResposta::StaticClassInfo() {
 TEnvioResposta::TEnvioResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibNFeServiceResposta("Envio", tipo, codificacao) {}
 
+namespace campos_envio {
+
+using T = TEnvioResposta;
+using O = vero::documents::nfe::TNFeRecepcao;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::NProt, &O::Protocolo>("NProt"),
+    Campo<&T::NRec, &O::Recibo>("NRec"),
+    Campo<&T::TMed, &O::TMed>("TMed"),
+    SoPublicado<&T::Retorno, O>("Retorno"),
+};
+
+}  // namespace campos_envio
+
 void TEnvioResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
   auto& s = nfe.WebServices().Enviar();
   PreencherComuns(s);
   DhRecbto = s.dhRecbto;
-  TMed = s.TMed;
-  NRec = s.Recibo();
-  NProt = s.Protocolo;
+  PreencherCampos(*this, campos_envio::kCampos, s);
   Retorno.reset();
   auto& notas = nfe.NotasFiscais();
   if (!s.Sincrono || notas.Count() == 0) return;
   auto& nota = notas.Items(0);
   const auto& p = nota.NFe().procNFe;
   if (vero::rtl::Trim(p.nProt).empty()) return;
+  // The note's own protocol, not a receipt's: its record's list reads the
+  // receipt's protocol item, so this copy stays by hand.
   Retorno = std::make_unique<dfe::TRetornoItemResposta>(
       "NFe" + vero::rtl::IntToStr(vero::documents::ExtrairNumeroChaveAcesso(p.chNFe)), Tipo(), Codificacao());
   Retorno->Id = "ID" + p.nProt;
@@ -92,13 +125,7 @@ void TEnvioResposta::Processar(vero::documents::nfe::TVozuNFe& nfe) {
 }
 
 const TRttiClass& TEnvioResposta::StaticClassInfo() {
-  using T = TEnvioResposta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::NProt>("NProt"),
-      Publicado<&T::NRec>("NRec"),
-      Publicado<&T::TMed>("TMed"),
-      Publicado<&T::Retorno>("Retorno"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_envio::kCampos);
   static constexpr TRttiClass cClasse{&TLibNFeServiceResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }

@@ -51,11 +51,22 @@ void TRetornoCriarCFe::Processar(TVozuSAT& ASAT) {
   cfe.SaveToFile(Arquivo);
 }
 
+namespace campos_comando_sat {
+
+using T = TRetornoComandoSAT;
+using O = vero::documents::sat::TVozuSATResposta;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    SoPublicado<&T::Resultado, O>("Resultado"),
+    Campo<&T::NumeroSessao, &O::numeroSessao>("NumeroSessao"),
+    Campo<&T::CodigoDeRetorno, &O::codigoDeRetorno>("CodigoDeRetorno"),
+    Campo<&T::RetornoStr, &O::RetornoStr>("RetornoStr"),
+};
+
+}  // namespace campos_comando_sat
+
 void TRetornoComandoSAT::PreencherResposta(TVozuSAT& ASAT) {
-  const auto& r = ASAT.Resposta();
-  NumeroSessao = r.numeroSessao;
-  CodigoDeRetorno = r.codigoDeRetorno;
-  RetornoStr = r.RetornoStr();
+  PreencherCampos(*this, campos_comando_sat::kCampos, ASAT.Resposta());
 }
 
 void TRetornoCancelarCFe::Processar(TVozuSAT& ASAT) {
@@ -125,13 +136,7 @@ const TRttiClass& TRetornoCriarCFe::StaticClassInfo() {
 }
 
 const TRttiClass& TRetornoComandoSAT::StaticClassInfo() {
-  using T = TRetornoComandoSAT;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::Resultado>("Resultado"),
-      Publicado<&T::NumeroSessao>("NumeroSessao"),
-      Publicado<&T::CodigoDeRetorno>("CodigoDeRetorno"),
-      Publicado<&T::RetornoStr>("RetornoStr"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_comando_sat::kCampos);
   static constexpr TRttiClass cClasse{&TPadraoSATResposta::StaticClassInfo, cPropriedades};
   return cClasse;
 }

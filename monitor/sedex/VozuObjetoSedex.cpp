@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "monitor/answer/CamposResposta.h"
 
 namespace vero::services {
 
@@ -50,35 +51,31 @@ constexpr TVozuMetodoDef kMetodos[] = {
 TLibSedexConsulta::TLibSedexConsulta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Consulta", tipo, codificacao) {}
 
-void TLibSedexConsulta::Processar(const TVozuSedex& s) {
-  CodigoServico = s.CodigoServico;
-  Valor = Currency::FromDouble(s.Valor);
-  PrazoEntrega = s.PrazoEntrega;
-  ValorSemAdicionais = Currency::FromDouble(s.ValorSemAdicionais);
-  ValorMaoPropria = Currency::FromDouble(s.ValorMaoPropria);
-  ValorAvisoRecebimento = Currency::FromDouble(s.ValorAvisoRecebimento);
-  ValorValorDeclarado = Currency::FromDouble(s.ValorValorDeclarado);
-  EntregaDomiciliar = s.EntregaDomiciliar;
-  EntregaSabado = s.EntregaSabado;
-  Erro = s.Erro;
-  MsgErro = s.MsgErro;
-}
+namespace campos_consulta {
+
+using T = TLibSedexConsulta;
+using O = TVozuSedex;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::CodigoServico, &O::CodigoServico>("CodigoServico"),
+    Campo<&T::Valor, &O::Valor, &Currency::FromDouble>("Valor"),
+    Campo<&T::PrazoEntrega, &O::PrazoEntrega>("PrazoEntrega"),
+    Campo<&T::ValorSemAdicionais, &O::ValorSemAdicionais, &Currency::FromDouble>("ValorSemAdicionais"),
+    Campo<&T::ValorMaoPropria, &O::ValorMaoPropria, &Currency::FromDouble>("ValorMaoPropria"),
+    Campo<&T::ValorAvisoRecebimento, &O::ValorAvisoRecebimento, &Currency::FromDouble>("ValorAvisoRecebimento"),
+    Campo<&T::ValorValorDeclarado, &O::ValorValorDeclarado, &Currency::FromDouble>("ValorValorDeclarado"),
+    Campo<&T::EntregaDomiciliar, &O::EntregaDomiciliar>("EntregaDomiciliar"),
+    Campo<&T::EntregaSabado, &O::EntregaSabado>("EntregaSabado"),
+    Campo<&T::Erro, &O::Erro>("Erro"),
+    Campo<&T::MsgErro, &O::MsgErro>("MsgErro"),
+};
+
+}  // namespace campos_consulta
+
+void TLibSedexConsulta::Processar(const TVozuSedex& s) { PreencherCampos(*this, campos_consulta::kCampos, s); }
 
 const TRttiClass& TLibSedexConsulta::StaticClassInfo() {
-  using T = TLibSedexConsulta;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::CodigoServico>("CodigoServico"),
-      Publicado<&T::Valor>("Valor"),
-      Publicado<&T::PrazoEntrega>("PrazoEntrega"),
-      Publicado<&T::ValorSemAdicionais>("ValorSemAdicionais"),
-      Publicado<&T::ValorMaoPropria>("ValorMaoPropria"),
-      Publicado<&T::ValorAvisoRecebimento>("ValorAvisoRecebimento"),
-      Publicado<&T::ValorValorDeclarado>("ValorValorDeclarado"),
-      Publicado<&T::EntregaDomiciliar>("EntregaDomiciliar"),
-      Publicado<&T::EntregaSabado>("EntregaSabado"),
-      Publicado<&T::Erro>("Erro"),
-      Publicado<&T::MsgErro>("MsgErro"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_consulta::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
@@ -86,21 +83,24 @@ const TRttiClass& TLibSedexConsulta::StaticClassInfo() {
 TLibSedexRastreio::TLibSedexRastreio(int numero, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Rastreio" + vero::rtl::Trim(vero::foundation::Poem_Zeros(numero, 2)), tipo, codificacao) {}
 
-void TLibSedexRastreio::Processar(const TVozuRastreio& e) {
-  DataHora = e.DataHora;
-  Local = e.Local;
-  Situacao = e.Situacao;
-  Observacao = e.Observacao;
-}
+namespace campos_rastreio {
+
+using T = TLibSedexRastreio;
+using O = TVozuRastreio;
+
+constexpr TCampoResposta<O> kCampos[] = {
+    Campo<&T::DataHora, &O::DataHora>("DataHora", cTipoTDateTime),
+    Campo<&T::Local, &O::Local>("Local"),
+    Campo<&T::Situacao, &O::Situacao>("Situacao"),
+    Campo<&T::Observacao, &O::Observacao>("Observacao"),
+};
+
+}  // namespace campos_rastreio
+
+void TLibSedexRastreio::Processar(const TVozuRastreio& e) { PreencherCampos(*this, campos_rastreio::kCampos, e); }
 
 const TRttiClass& TLibSedexRastreio::StaticClassInfo() {
-  using T = TLibSedexRastreio;
-  static constexpr TRttiProperty cPropriedades[] = {
-      Publicado<&T::DataHora>("DataHora", cTipoTDateTime),
-      Publicado<&T::Local>("Local"),
-      Publicado<&T::Situacao>("Situacao"),
-      Publicado<&T::Observacao>("Observacao"),
-  };
+  static constexpr auto cPropriedades = PropriedadesDe(campos_rastreio::kCampos);
   static constexpr TRttiClass cClasse{&TVozuLibRespostaBase::StaticClassInfo, cPropriedades};
   return cClasse;
 }
