@@ -128,7 +128,6 @@ void LerEvento(const TVozuXmlNode* I, TInfEvento& ev) {
   if (const TVozuXmlNode* d = Filho(D, "dest")) {
     Ler(det.dest, d, kDestEPEC);
     det.dest.CNPJCPF = LerCNPJCPFNode(d);
-    det.dest.idEstrangeiro = Texto(d, "idEstrangeiro");
     Ler(det, d, kValoresEPEC);
   }
   if (const TVozuXmlNode* a = Filho(D, "autXML")) det.autXML.New()->CNPJCPF = LerCNPJCPFNode(a);

@@ -68,6 +68,7 @@ std::vector<TLinhaEvento> TabelasEvento() {
       {"kComprEntrega", X(kComprEntrega), Tipo("110130"), D},
       {"kCancComprEntrega", X(kCancComprEntrega), Tipo("110131"), D},
       {"kAtorInteressado", X(kAtorInteressado), Tipo("110150"), D},
+      {"kAutorizacaoAtor", X(kAutorizacaoAtor), Tipo("110150"), D},
       {"kInsucessoEntrega", X(kInsucessoEntrega), Tipo("110192"), D},
       {"kCancInsucessoEntrega", X(kCancInsucessoEntrega), Tipo("110193"), D},
       {"kConcFinanceira", X(kConcFinanceira), Tipo("110750"), D},
