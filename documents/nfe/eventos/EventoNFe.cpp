@@ -166,7 +166,7 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarDetEvento(const TInfEvento& ev) {
       const TDestinatario& d = det.dest;
       auto identificacao = [&](TVozuXmlNode& g) {
         if (!d.idEstrangeiro.empty() || d.UF == "EX") {
-          Anexar(g, AddCampo(F::fcTexto, "HP30", "idEstrangeiro", 5, 20, 1, TVariant(d.idEstrangeiro)));
+          Anexar(g, GerarCampo(*this, CampoDe(kDestEPEC, "idEstrangeiro"), d));
           return;
         }
         const std::string doc = vero::foundation::OnlyAlphaNum(d.CNPJCPF);
@@ -205,10 +205,7 @@ std::unique_ptr<TVozuXmlNode> TEventoNFe::GerarDetEvento(const TInfEvento& ev) {
         no->AppendChild(std::move(g));
       }
       if (det.autXML.Count() > 1) AdicionarAlerta("#1", "autXML", "", std::string(cMaximo) + "1");
-      Anexar(*no, AddCampo(F::fcTexto, "HP27", "tpAutorizacao", 1, 1, 0,
-                           TVariant(det.tpAutorizacao == TAutorizacao::taNaoInformar
-                                        ? std::string()
-                                        : vknConversaoNFe::AutorizacaoToStr(det.tpAutorizacao))));
+      GerarCampos(*this, *no, det, kAutorizacaoAtor);
       if (det.tpAutorizacao == TAutorizacao::taPermite)
         Anexar(*no, AddCampo(F::fcTexto, "HP28", "xCondUso", 1, 255, 1, TVariant(cCondUsoAtor)));
       break;

@@ -161,10 +161,12 @@ inline constexpr Campo kEPEC[] = {
      "", 0, 0, {"tpNF", T::Texto, "1"}},
     {"IE", "HP25", F::fcTexto, 2, 14, 1, {}, Membro<&G::IE>(), "", 0, 0, {"IE", T::Texto}},
 };
-// The recipient: its identification is a choice written by hand.
+// The recipient: the choice of its identification (a foreigner's, else a
+// CNPJ or CPF) is written by hand.
 inline constexpr TDescricaoCampo<TDestinatario> kDestEPEC[] = {
     {"UF", "HP27", F::fcTexto, 2, 2, 1, {}, Membro<&TDestinatario::UF>(), "", 0, 0, {"DestUF", T::Texto}},
     CampoIni("DestCNPJCPF", T::Texto, Membro<&TDestinatario::CNPJCPF>()),
+    {"idEstrangeiro", "HP30", F::fcTexto, 5, 20, 1, {}, Membro<&TDestinatario::idEstrangeiro>()},
     {"IE", "HP31", F::fcTexto, 2, 14, 0, {}, Membro<&TDestinatario::IE>(), "", 0, 0, {"DestIE", T::Texto}},
 };
 inline constexpr Campo kValoresEPEC[] = {
@@ -195,14 +197,24 @@ inline constexpr Campo kCancComprEntrega[] = {
     {"verAplic", "HP22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
     {"nProtEvento", "HP23", F::fcTexto, 15, 17, 1, {}, Membro<&G::nProtEvento>()},
 };
-// The authorisation is written after the authorised readers (by hand).
 inline constexpr Campo kAtorInteressado[] = {
     {"cOrgaoAutor", "HP20", F::fcInteiro, 1, 2, 1, {}, Membro<&G::cOrgaoAutor>()},
     {"tpAutor", "HP21", F::fcTexto, 1, 1, 1, {}, AutorCodigo(), "", 0, 0, {"tpAutor", T::Codigo, "1"}},
     {"verAplic", "HP22", F::fcTexto, 1, 20, 1, {}, Membro<&G::verAplic>()},
-    CampoIni("tpAutorizacao", T::Codigo,
-             CodigoOu<&G::tpAutorizacao, &vknConversaoNFe::AutorizacaoToStr, &vknConversaoNFe::StrToAutorizacao,
-                      TAutorizacao::taNaoPermite>()),
+};
+// The authorisation, written after the authorised readers; "not informed"
+// leaves it out. Its conditions of use follow it by hand (a fixed text,
+// only when the transport is allowed).
+inline constexpr Campo kAutorizacaoAtor[] = {
+    {"tpAutorizacao", "HP27", F::fcTexto, 1, 1, 0, {},
+     {[](const G& g) {
+        return TVariant(g.tpAutorizacao == TAutorizacao::taNaoInformar ? std::string()
+                                                                       : vknConversaoNFe::AutorizacaoToStr(g.tpAutorizacao));
+      },
+      CodigoOu<&G::tpAutorizacao, &vknConversaoNFe::AutorizacaoToStr, &vknConversaoNFe::StrToAutorizacao,
+               TAutorizacao::taNaoPermite>()
+          .Atribuir},
+     "", 0, 0, {"tpAutorizacao", T::Codigo}},
 };
 // The State's offset of these date-times comes from the UF key.
 inline constexpr Campo kInsucessoEntrega[] = {

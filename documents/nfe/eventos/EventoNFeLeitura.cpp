@@ -86,6 +86,7 @@ void LerEvento(const TMemIniFile& ini, const std::string& s, bool ACCe, TInfEven
                });
       break;
     case E::teAtorInteressadoNFe:
+      LerCamposIni(ini, s, det, kAutorizacaoAtor);
       Serie("autXML", 2, [&](const std::string& sec, int) {
         const std::string doc = vero::foundation::OnlyAlphaNum(ini.ReadString(sec, "CNPJCPF", "FIM"));
         if (doc == "FIM" || doc.empty()) return false;

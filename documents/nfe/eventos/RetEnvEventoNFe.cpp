@@ -1,7 +1,13 @@
 #include "documents/nfe/eventos/RetEnvEventoNFe.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
+#include "documents/nfe/eventos/EventoNFeCampos.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 
@@ -13,11 +19,6 @@ constexpr auto& Filho = FilhoLocal;
 constexpr auto& Texto = LerTextoFilho;
 constexpr auto& Inteiro = LerInteiroFilho;
 constexpr auto& DataHora = LerDataHoraFilho;
-constexpr auto& Data = LerDataFilho;
-
-double Decimal(const TVozuXmlNode* APai, std::string_view ANome) {
-  return LerConteudoTag(FilhoLocal(APai, ANome), TFormatoCampo::fcDecimal6).AsDouble();
-}
 
 const TVozuXmlNode* Exigido(const TVozuXmlNode* ANo) {
   if (ANo == nullptr) throw std::runtime_error("elemento ausente");
@@ -42,199 +43,157 @@ VozuDFeConversao::TVozuTipoAmbiente Ambiente(const std::string& ACodigo) {
   return amb;
 }
 
-// Each item's stock group under its own member names.
-void LerEstoque(const TVozuXmlNode* g, TgControleEstoque& e) {
-  e.qConsumo = Decimal(g, "qConsumo");
-  e.uConsumo = Texto(g, "uConsumo");
-}
-void LerEstoque(const TVozuXmlNode* g, TgControleEstoqueZFM& e) {
-  e.qtde = Decimal(g, "qtde");
-  e.unidade = Texto(g, "unidade");
-}
-void LerEstoque(const TVozuXmlNode* g, TgControleEstoquePerecimento& e) {
-  e.qPerecimento = Decimal(g, "qPerecimento");
-  e.uPerecimento = Texto(g, "uPerecimento");
-}
-void LerEstoque(const TVozuXmlNode* g, TgControleEstoquePerecimentoForn& e) {
-  e.qPerecimento = Decimal(g, "qPerecimento");
-  e.uPerecimento = Texto(g, "uPerecimento");
-  e.vIBS = Decimal(g, "vIBS");
-  e.vCBS = Decimal(g, "vCBS");
-}
-void LerEstoque(const TVozuXmlNode* g, TgControleEstoqueImobilizacao& e) {
-  e.qImobilizado = Decimal(g, "qImobilizado");
-  e.uImobilizado = Texto(g, "uImobilizado");
-}
-void LerEstoque(const TVozuXmlNode* g, TgControleEstoqueComb& e) {
-  e.qComb = Decimal(g, "qComb");
-  e.uComb = Texto(g, "uComb");
-}
-void LerEstoque(const TVozuXmlNode* g, TgControleEstoqueItemNaoFornecido& e) {
-  e.qNaoFornecida = Decimal(g, "qNaoFornecida");
-  e.uNaoFornecida = Texto(g, "uNaoFornecida");
+// The rows of a table read from the group's element, but for the tags the
+// caller reads by hand. A date-time the writer gives as text with the
+// State's offset (its INI kind a date) is read as a date-time.
+template <typename G>
+void Ler(G& grupo, const TVozuXmlNode* no, Tabela<G> campos, std::initializer_list<std::string_view> aMao = {}) {
+  for (const TDescricaoCampo<G>& c : campos) {
+    if (c.Tag.empty() || c.Membro.Atribuir == nullptr) continue;
+    if (std::find(aMao.begin(), aMao.end(), c.Tag) != aMao.end()) continue;
+    TDescricaoCampo<G> linha = c;
+    if (linha.Formato == TFormatoCampo::fcTexto && linha.Ini.Tipo == TTipoIni::Data)
+      linha.Formato = TFormatoCampo::fcDataHora;
+    LerCampo(grupo, no, linha, TBuscaCampo::NomeLocal);
+  }
 }
 
 // Items are numbered by position, whatever their own attribute says.
-template <typename Item>
-void LerItens(const TVozuXmlNode* D, std::string_view ATag, TListaEvento<Item>& ALista) {
+template <typename Item, typename Estoque>
+void LerItens(const TVozuXmlNode* D, TListaEvento<Item>& ALista, const evento::TGrupoItens<Estoque>& AGrupo) {
   int n = 0;
-  for (const TVozuXmlNode* g : Filhos(D, ATag)) {
+  for (const TVozuXmlNode* g : Filhos(D, AGrupo.Elemento)) {
     Item* item = ALista.New();
     item->nItem = ++n;
-    item->vIBS = Decimal(g, "vIBS");
-    item->vCBS = Decimal(g, "vCBS");
-    if (const TVozuXmlNode* e = Filho(g, "gControleEstoque")) LerEstoque(e, item->gControleEstoque);
+    Ler(static_cast<TItemReforma<Estoque>&>(*item), g, AGrupo.Valores);
+    if (const TVozuXmlNode* e = Filho(g, "gControleEstoque")) Ler(item->gControleEstoque, e, AGrupo.Estoque);
     if constexpr (std::is_same_v<Item, TgConsumoCollectionItem>) {
-      if (const TVozuXmlNode* r = Filho(g, "DFeReferenciado")) {
-        item->DFeReferenciado.nItem = Inteiro(r, "nItem");
-        item->DFeReferenciado.chaveAcesso = Texto(r, "chaveAcesso");
-      }
+      if (const TVozuXmlNode* r = Filho(g, "DFeReferenciado")) Ler(item->DFeReferenciado, r, evento::kDFeReferenciado);
     }
   }
 }
 
+// The code is read as a number and put back to two digits.
 void LerCredPres(const TVozuXmlNode* g, TgIBSgCBS& c) {
   const std::string codigo = vero::foundation::IntToStrZero(Inteiro(g, "cCredPres"), 2);
   VozuDFeConversao::TryStrTocCredPres(c.cCredPres, codigo);
-  c.pCredPres = Decimal(g, "pCredPres");
-  c.vCredPres = Decimal(g, "vCredPres");
+  Ler(c, g, evento::kCredPresTributo, {"cCredPres"});
 }
 
+// The fields any detail may carry, each once, read whatever the type (an
+// event of a type without a layout here still gives its author and its
+// texts); the fields only one type has are left to its layout.
+const std::vector<evento::Campo>& CamposComuns() {
+  static const std::vector<evento::Campo> comuns = [] {
+    constexpr std::string_view proprios[] = {"chNFeRef", "tpEventoAut", "dPrevEntrega", "indAceitacao"};
+    std::vector<evento::Campo> r;
+    for (const evento::TLeiauteDetalhe& d : evento::kDetalhes)
+      for (const Tabela<TDetEvento> t : {d.Cabeca, d.Campos})
+        for (const evento::Campo& c : t) {
+          if (c.Tag.empty() || c.Membro.Atribuir == nullptr) continue;
+          if (std::find(std::begin(proprios), std::end(proprios), c.Tag) != std::end(proprios)) continue;
+          if (std::any_of(r.begin(), r.end(), [&](const evento::Campo& x) { return x.Tag == c.Tag; })) continue;
+          r.push_back(c);
+        }
+    return r;
+  }();
+  return comuns;
+}
+
+// What the tables do not say is read by hand: the sender's and the
+// recipient's CNPJ or CPF, the environment and the type, the description,
+// the conditions of use (empty gives the letter's own), the numbered items,
+// and the codes whose reading fails or keeps the member on an empty text.
 void LerEvento(const TVozuXmlNode* I, TInfEvento& ev) {
+  using namespace evento;
   ev.Id = LerConteudoAtributo(I->Attributes().Find("Id"));
-  ev.cOrgao = Inteiro(I, "cOrgao");
+  Ler(ev, I, kEvento);
   ev.tpAmb = Ambiente(Texto(I, "tpAmb"));
   ev.CNPJ = LerCNPJCPFNode(I);
-  ev.chNFe = Texto(I, "chNFe");
-  ev.dhEvento = DataHora(I, "dhEvento");
   ev.tpEvento = TipoEvento(Texto(I, "tpEvento"));
-  ev.nSeqEvento = Inteiro(I, "nSeqEvento");
   ev.versaoEvento = Texto(I, "verEvento");
   const TVozuXmlNode* D = Filho(I, "detEvento");
   if (D == nullptr) return;
   TDetEvento& det = ev.detEvento;
   bool ok = false;
   det.descEvento = Texto(D, "descEvento");
-  det.xCorrecao = Texto(D, "xCorrecao");
   det.SetxCondUso(Texto(D, "xCondUso"));
-  det.nProt = Texto(D, "nProt");
-  det.xJust = Texto(D, "xJust");
-  det.cOrgaoAutor = Inteiro(D, "cOrgaoAutor");
-  if (const std::string t = Texto(D, "tpAutor"); !t.empty()) det.tpAutor = vknConversaoNFe::StrToTipoAutor(ok, t);
-  det.verAplic = Texto(D, "verAplic");
-  det.dhEmi = DataHora(D, "dhEmi");
+  Ler(det, D, CamposComuns(), {"tpNF"});
+  if (const TLeiauteDetalhe* leiaute = Detalhe(ev.tpEvento)) Ler(det, D, leiaute->Campos, {"tpNF", "indAceitacao"});
   if (const std::string t = Texto(D, "tpNF"); !t.empty())
     det.tpNF = t == "1" ? VozuDFeConversao::TTipoNFe::tnSaida : VozuDFeConversao::TTipoNFe::tnEntrada;
-  det.IE = Texto(D, "IE");
-  det.dhEntrega = DataHora(D, "dhEntrega");
-  det.nDoc = Texto(D, "nDoc");
-  det.xNome = Texto(D, "xNome");
-  det.latGPS = Decimal(D, "latGPS");
-  det.longGPS = Decimal(D, "longGPS");
-  det.hashComprovante = Texto(D, "hashComprovante");
-  det.dhHashComprovante = DataHora(D, "dhHashComprovante");
-  det.nProtEvento = Texto(D, "nProtEvento");
-  det.idPedidoCancelado = Texto(D, "idPedidoCancelado");
   if (const std::string t = Texto(D, "tpAutorizacao"); !t.empty())
     det.tpAutorizacao = vknConversaoNFe::StrToAutorizacao(ok, t);
-  det.dhTentativaEntrega = DataHora(D, "dhTentativaEntrega");
-  det.nTentativa = Inteiro(D, "nTentativa");
-  det.tpMotivo = vknConversaoNFe::StrToMotivoInsucesso(ok, Texto(D, "tpMotivo"));
-  det.xJustMotivo = Texto(D, "xJustMotivo");
-  det.hashTentativaEntrega = Texto(D, "hashTentativaEntrega");
-  det.dhHashTentativaEntrega = DataHora(D, "dhHashTentativaEntrega");
 
   if (const TVozuXmlNode* d = Filho(D, "dest")) {
-    det.dest.UF = Texto(d, "UF");
+    Ler(det.dest, d, kDestEPEC);
     det.dest.CNPJCPF = LerCNPJCPFNode(d);
-    det.dest.idEstrangeiro = Texto(d, "idEstrangeiro");
-    det.dest.IE = Texto(d, "IE");
-    det.vNF = vero::rtl::Currency::FromDouble(Decimal(d, "vNF"));
-    det.vICMS = vero::rtl::Currency::FromDouble(Decimal(d, "vICMS"));
-    det.vST = vero::rtl::Currency::FromDouble(Decimal(d, "vST"));
+    Ler(det, d, kValoresEPEC);
   }
   if (const TVozuXmlNode* a = Filho(D, "autXML")) det.autXML.New()->CNPJCPF = LerCNPJCPFNode(a);
   for (const TVozuXmlNode* i : Filhos(D, "itemPedido")) {
     TitemPedidoCollectionItem* item = det.itemPedido.New();
     item->numItem = vero::rtl::StrToIntDef(LerConteudoAtributo(i->Attributes().Find("numItem")), 0);
-    item->qtdeItem = vero::rtl::Currency::FromDouble(Decimal(i, "qtdeItem"));
+    Ler(*item, i, kItemPedido);
   }
   for (const TVozuXmlNode* p : Filhos(D, "detPag")) {
     TdetPagCollectionItem* pag = det.detPag.New();
     pag->indPag = vknConversaoNFe::StrToIndPag(ok, Texto(p, "indPag"));
     if (!ok) throw std::runtime_error("indPag inválido");
-    if (const std::string t = Texto(p, "tPag"); !t.empty()) pag->tPag = vknConversaoNFe::StrToFormaPagamento(ok, t);
-    pag->xPag = Texto(p, "xPag");
-    pag->vPag = vero::rtl::Currency::FromDouble(Decimal(p, "vPag"));
-    pag->dPag = Data(p, "dPag");
-    pag->CNPJPag = Texto(p, "CNPJPag");
-    pag->UFPag = Texto(p, "UFPag");
-    pag->CNPJIF = Texto(p, "CNPJIF");
-    if (const std::string t = Texto(p, "tBand"); !t.empty()) pag->tBand = vknConversaoNFe::StrToBandeiraCartao(ok, t);
-    pag->cAut = Texto(p, "cAut");
-    pag->CNPJReceb = Texto(p, "CNPJReceb");
-    pag->UFReceb = Texto(p, "UFReceb");
+    Ler(*pag, p, kDetPag, {"indPag"});
+    Ler(*pag, p, kDetPagTransacao);
+    Ler(*pag, p, kDetPagCartao);
+    Ler(*pag, p, kDetPagBeneficiario);
   }
 
-  using E = TVozuTipoEvento;
   switch (ev.tpEvento) {
-    case E::teCancSubst:
-      det.chNFeRef = Texto(D, "chNFeRef");
-      break;
-    case E::teCancGenerico:
-      det.tpEventoAut = Texto(D, "tpEventoAut");
-      det.nProtEvento = Texto(D, "nProtEvento");
-      break;
     case E::teImporALCZFM:
-      LerItens(D, "gConsumo", det.gConsumoZFM);
+      LerItens(D, det.gConsumoZFM, kItensZFM);
       break;
     case E::tePerecPerdaRouboFurtoTranspContratFornec:
-      LerItens(D, "gPerecimento", det.gPerecimentoForn);
+      LerItens(D, det.gPerecimentoForn, kItensForn);
       break;
     case E::teFornecNaoRealizPagAntec:
-      LerItens(D, "gItemNaoFornecido", det.gItemNaoFornecido);
+      LerItens(D, det.gItemNaoFornecido, kItensNaoForn);
       break;
     case E::teSolicApropCredPres: {
       int n = 0;
       for (const TVozuXmlNode* g : Filhos(D, "gCredPres")) {
         TgCredPresCollectionItem* item = det.gCredPres.New();
         item->nItem = ++n;
-        item->vBC = Decimal(g, "vBC");
+        Ler(*item, g, kCredPres);
         if (const TVozuXmlNode* c = Filho(g, "gIBS")) LerCredPres(c, item->gIBS);
         if (const TVozuXmlNode* c = Filho(g, "gCBS")) LerCredPres(c, item->gCBS);
       }
       break;
     }
     case E::teDestItemConsPessoal:
-      LerItens(D, "gConsumo", det.gConsumo);
+      LerItens(D, det.gConsumo, kItensConsumo);
       break;
     case E::tePerecPerdaRouboFurtoTranspContratAqu:
-      LerItens(D, "gPerecimento", det.gPerecimento);
+      LerItens(D, det.gPerecimento, kItensPerec);
       break;
+    // An acceptance code the converter does not know fails the reading.
     case E::teAceiteDebitoApuracaoNotaCredito:
     case E::teManifPedTransfCredIBSSucessao:
     case E::teManifPedTransfCredCBSSucessao:
       det.SetindAceitacao(VozuDFeConversao::StrToIndAceitacao(Texto(D, "indAceitacao")));
       break;
     case E::teImobilizacaoItem:
-      LerItens(D, "gImobilizacao", det.gImobilizacao);
+      LerItens(D, det.gImobilizacao, kItensImob);
       break;
     case E::teSolicApropCredCombustivel:
-      LerItens(D, "gConsumoComb", det.gConsumoComb);
+      LerItens(D, det.gConsumoComb, kItensComb);
       break;
     case E::teSolicApropCredBensServicos: {
       int n = 0;
       for (const TVozuXmlNode* g : Filhos(D, "gCredito")) {
         TgCreditoCollectionItem* item = det.gCredito.New();
         item->nItem = ++n;
-        item->vCredIBS = Decimal(g, "vCredIBS");
-        item->vCredCBS = Decimal(g, "vCredCBS");
+        Ler(*item, g, kCredito);
       }
       break;
     }
-    case E::teAtualizacaoDataPrevisaoEntrega:
-      det.dPrevEntrega = Data(D, "dPrevEntrega");
-      break;
     default:
       break;
   }
