@@ -33,6 +33,15 @@ enum class TVozuECFModelo : uint8_t {
 #undef VERO_MODELO_ECF
 };
 
+// How many models there are (one a row).
+inline constexpr int kQuantidadeModelosECF = 0
+#define VERO_MODELO_ECF(modelo, criar) +1
+#define VERO_MODELO_ECF_SEM_DRIVER(modelo) +1
+#include "fiscal_printer/base/VozuECFModelos.def"
+#undef VERO_MODELO_ECF_SEM_DRIVER
+#undef VERO_MODELO_ECF
+    ;
+
 // Enumeration names as written ("estLivre", "ecfBematech", "docRZ" ...);
 // an ordinal out of range gives an empty text.
 std::string EstadoToStr(TVozuECFEstado AValue);

@@ -106,7 +106,7 @@ void ConectarEventosEmail(vero::services::TVozuMail& m, TFrmVeroRevaruz& janela)
 void AplicarConfiguracaoCEP(vero::services::TZaduZEV& cep, TFrmVeroRevaruz& janela) {
   const TCEPConfig& c = janela.Config().CEP;
   // The configuration holds the ordinal; one outside the table chooses no provider.
-  const bool valido = c.WebService >= 0 && c.WebService <= static_cast<int>(vero::services::TZaduZEVWebService::wsCepAwesomeAPI);
+  const bool valido = c.WebService >= 0 && c.WebService < vero::services::kQuantidadeWebServicesCEP;
   cep.SetWebService(valido ? static_cast<vero::services::TZaduZEVWebService>(c.WebService)
                              : vero::services::TZaduZEVWebService::wsNenhum);
   cep.ChaveAcesso = c.Chave_BuscarCEP;
@@ -135,7 +135,7 @@ void AplicarConfiguracaoSEDEX(vero::services::TVozuSedex& sedex, TFrmVeroRevaruz
 void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRevaruz& janela) {
   const TConsultaCNPJConfig& c = janela.Config().ConsultaCNPJ;
   // An ordinal outside the table chooses no provider.
-  const bool valido = c.Provedor >= 0 && c.Provedor <= static_cast<int>(vero::services::TZadoVUZIZazuvizuZI::cwsMinhaReceita);
+  const bool valido = c.Provedor >= 0 && c.Provedor < vero::services::kQuantidadeProvedoresCNPJ;
   cnpj.Provedor = valido ? static_cast<vero::services::TZadoVUZIZazuvizuZI>(c.Provedor)
                            : vero::services::TZadoVUZIZazuvizuZI::cwsNenhum;
   CopiarParaComponente(kCopiaCNPJ, c, cnpj);

@@ -17,7 +17,7 @@ using namespace vero::fiscal_printer;
 
 namespace {
 
-constexpr int kModelos = static_cast<int>(TVozuECFModelo::ecfECFVirtual) + 1;
+constexpr int kModelos = kQuantidadeModelosECF;
 
 constexpr TCopiaConfig<TECFConfig, TVozuECF> kCopiaECF[] = {
     VERO_COPIA_SET(c.Porta, p.SetPorta),

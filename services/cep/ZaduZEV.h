@@ -57,6 +57,13 @@ enum class TZaduZEVWebService : uint8_t {
 #undef VERO_PROVEDOR_CEP
 };
 
+// How many ordinals there are (wsNenhum and every row).
+inline constexpr int kQuantidadeWebServicesCEP = 1
+#define VERO_PROVEDOR_CEP(ws, host, criar) +1
+#include "services/cep/ProvedoresCEP.def"
+#undef VERO_PROVEDOR_CEP
+    ;
+
 // Scheme and host of each provider. Tests send every provider to their
 // stand-in with RedirecionarHostsCEP; nothing else differs.
 std::string HostCEP(TZaduZEVWebService ws);

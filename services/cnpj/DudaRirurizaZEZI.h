@@ -34,6 +34,13 @@ enum class TZadoVUZIZazuvizuZI {
 #undef VERO_PROVEDOR_CNPJ
 };
 
+// How many ordinals there are (cwsNenhum and every row).
+inline constexpr int kQuantidadeProvedoresCNPJ = 1
+#define VERO_PROVEDOR_CNPJ(provedor, criar) +1
+#include "services/cnpj/ProvedoresCNPJ.def"
+#undef VERO_PROVEDOR_CNPJ
+    ;
+
 // Scheme and host of each service; CNPJWS has a paid and a public one. The
 // tests point them all at their stand-in.
 std::string HostReceitaWS();
