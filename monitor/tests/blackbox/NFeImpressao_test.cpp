@@ -69,7 +69,7 @@ TEST_F(NFeImpressao, DanfeEventAndVoidingAsPDF) {
   auto c = Iniciar("", "[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
-  const auto nota = NotaAutorizada(*c, 41);
+  const auto nota = NotaAutorizada(*c, 44);
   ASSERT_TRUE(nota);
   // The PDF folder gets the saving folder's separation by issuer and month.
   const std::string pdf = Home() + "pdf/71780456000160/NFe/201502/NFe/";
