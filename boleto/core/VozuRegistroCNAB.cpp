@@ -93,6 +93,14 @@ Currency LerValorCNAB(TLayoutCNAB campos, std::string_view nome, std::string_vie
   return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
 }
 
+int64_t LerNumeroCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  return NumeroOuZero(LerCampoCNAB(campos, nome, linha));
+}
+
+std::string LerTextoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  return vero::rtl::Trim(TextoRetornoCNAB(LerCampoCNAB(campos, nome, linha)));
+}
+
 std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCNAB& valores) {
   for (const auto& [nome, valor] : valores)
     if (CampoCNAB(campos, nome) == nullptr)
