@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "boleto/core/VozuBancosCriar.h"
@@ -1037,158 +1038,90 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
 }
 
 namespace {
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"Convenio", 33, 9, F::Numero},
-    {"Produto", 42, 4, F::Numero, "0014"},
-    {"Carteira", 46, 2, F::Texto},
-    {"Variacao", 48, 3, F::Numero},
-    {"", 51, 2, F::Texto},
-    {"Agencia", 53, 5, F::Numero},
-    {"AgenciaDigito", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"ContaDigito", 71, 1, F::Texto},
-    {"", 72, 1, F::Texto},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto},
-    {"", 133, 10, F::Texto},
-    {"Remessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Numero},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero},
-    {"Densidade", 167, 5, F::Numero, "00000"},
-    {"", 172, 20, F::Texto},
-    {"Zeros192", 192, 20, F::Numero, "0"},
-    {"", 212, 11, F::Texto},
-    {"CSP", 223, 3, F::Texto},
-    {"ZerosCSP", 226, 3, F::Texto},
-    {"", 229, 12, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("CodigoRemessa"),
+    TrocarCampo({"Convenio", 33, 9, F::Numero}),
+    IncluirCampo({"Produto", 42, 4, F::Numero, "0014"}),
+    IncluirCampo({"Carteira", 46, 2, F::Texto}),
+    IncluirCampo({"Variacao", 48, 3, F::Numero}),
+    IncluirCampo({"Remessa", 143, 1, F::Numero, "1"}),
+    TrocarCampo({"DataGeracao", 144, 8, F::Numero}),
+    IncluirCampo({"Zeros192", 192, 20, F::Numero, "0"}),
+    IncluirCampo({"CSP", 223, 3, F::Texto}),
+    IncluirCampo({"ZerosCSP", 226, 3, F::Texto}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLayout", 14, 3, F::Numero},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"Convenio", 34, 9, F::Numero},
-    {"Produto", 43, 4, F::Numero, "0014"},
-    {"Carteira", 47, 2, F::Texto},
-    {"Variacao", 49, 3, F::Numero},
-    {"Teste", 52, 2, F::Texto},
-    {"Agencia", 54, 5, F::Numero},
-    {"AgenciaDigito", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"ContaDigito", 72, 1, F::Texto},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 80, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGeracao", 192, 8, F::Numero},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("VersaoLote"),
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("DataGravacao"),
+    RemoverCampo("DataCredito"),
+    IncluirCampo({"VersaoLayout", 14, 3, F::Numero}),
+    TrocarCampo({"Convenio", 34, 9, F::Numero}),
+    IncluirCampo({"Produto", 43, 4, F::Numero, "0014"}),
+    IncluirCampo({"Carteira", 47, 2, F::Texto}),
+    IncluirCampo({"Variacao", 49, 3, F::Numero}),
+    IncluirCampo({"Teste", 52, 2, F::Texto}),
+    IncluirCampo({"DataGeracao", 192, 8, F::Numero}),
+    IncluirCampo({"Zeros200", 200, 8, F::Numero, "0"}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoP240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "P"},
-    {"", 15, 1, F::Texto},
-    {"Movimento", 16, 2, F::Numero},
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 20, F::Texto},
-    {"CodigoCarteira", 58, 1, F::Numero},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero},
-    {"EmissaoDistribuicao", 61, 2, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 6, F::Texto, "00000 "},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Numero},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero, "0"},
-    {"DiasBaixa", 225, 3, F::Texto},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP240[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("Carteira"),
+    RemoverCampo("EmissaoBoleto"),
+    RemoverCampo("DistribuicaoBoleto"),
+    RemoverCampo("DigitoAgenciaCobradora"),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"CodigoCarteira", 58, 1, F::Numero}),
+    IncluirCampo({"EmissaoDistribuicao", 61, 2, F::Numero}),
+    TrocarCampo({"AgenciaCobradora", 101, 6, F::Texto, "00000 "}),
+    TrocarCampo({"CodigoBaixa", 224, 1, F::Numero, "0"}),
+    TrocarCampo({"DiasBaixa", 225, 3, F::Texto}),
 };
+TLayoutCNAB SegmentoP240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP240};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "Q"},
-    {"", 15, 1, F::Texto},
-    {"Movimento", 16, 2, F::Numero},
-    {"TipoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoAvalista", 154, 1, F::Numero},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ240[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("TipoInscricaoSacado"),
+    RemoverCampo("TipoInscricaoAvalista"),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"TipoSacado", 18, 1, F::Numero}),
+    IncluirCampo({"TipoAvalista", 154, 1, F::Numero}),
 };
+TLayoutCNAB SegmentoQ240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ240};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "R"},
-    {"", 15, 1, F::Texto},
-    {"Movimento", 16, 2, F::Numero},
-    {"CodigoDesconto2", 18, 1, F::Numero},
-    {"DataDesconto2", 19, 8, F::Numero},
-    {"ValorDesconto2", 27, 15, F::Centavos},
-    {"CodigoDesconto3", 42, 1, F::Numero},
-    {"DataDesconto3", 43, 8, F::Numero},
-    {"ValorDesconto3", 51, 15, F::Centavos},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"Mensagem", 100, 40, F::Texto},
-    {"", 140, 60, F::Texto},
-    {"Zeros200", 200, 32, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR240[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("Zeros208"),
+    RemoverCampo("Zeros211"),
+    RemoverCampo("Zeros217"),
+    RemoverCampo("Zero231"),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    TrocarCampo({"DataDesconto2", 19, 8, F::Numero}),
+    TrocarCampo({"DataDesconto3", 43, 8, F::Numero}),
+    IncluirCampo({"Mensagem", 100, 40, F::Texto}),
+    TrocarCampo({"Zeros200", 200, 32, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoR240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR240};
+  return t;
+}
 
 constexpr TCampoCNAB kSegmentoS240[] = {
     {"Banco", 1, 3, F::Numero},
@@ -1215,15 +1148,17 @@ constexpr TCampoCNAB kTrailerLote240[] = {
     {"", 116, 125, F::Texto},
 };
 
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"QuantidadeLotes", 18, 6, F::Numero, "000001"},
-    {"QuantidadeRegistros", 24, 6, F::Numero},
-    {"", 30, 211, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {
+    RemoverCampo("QtdeLotes"),
+    RemoverCampo("QtdeRegistros"),
+    RemoverCampo("QtdeContas"),
+    IncluirCampo({"QuantidadeLotes", 18, 6, F::Numero, "000001"}),
+    IncluirCampo({"QuantidadeRegistros", 24, 6, F::Numero}),
 };
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
 // Movement codes of the CNAB 240 segments; any other kind registers ("01").
 constexpr TOcorrenciaCNAB kMovimento240[] = {
@@ -1251,14 +1186,14 @@ constexpr std::pair<int, int> kVersoes240[] = {{30, 20}, {40, 30}, {80, 40}, {82
                                                 {83, 42}, {84, 43}, {87, 45}};
 }  // namespace
 
-TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutHeaderLote240() { return kHeaderLote240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoP() { return kSegmentoP240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoQ() { return kSegmentoQ240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoR() { return kSegmentoR240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
+TLayoutCNAB TVozuBancoBrasil::LayoutHeaderLote240() { return HeaderLote240(); }
+TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoP() { return SegmentoP240(); }
+TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoQ() { return SegmentoQ240(); }
+TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoR() { return SegmentoR240(); }
 TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoS() { return kSegmentoS240; }
 TLayoutCNAB TVozuBancoBrasil::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
+TLayoutCNAB TVozuBancoBrasil::LayoutTrailerArquivo240() { return TrailerArquivo240(); }
 
 std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
   // A remittance stopped before its trailer must not leave its counts to this one.
@@ -1281,7 +1216,7 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
   const vero::rtl::TDateTime agora = vero::rtl::Now();
   const std::string banco = ZerosEsquerda(Numero, 3);
   const std::string arquivo = MontarRegistroCNAB(
-      kHeaderArquivo240, 240,
+      HeaderArquivo240(), 240,
       {
           {"Banco", banco},
           {"TipoInscricao", pessoa},
@@ -1303,7 +1238,7 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
           {"ZerosCSP", csp ? "000" : ""},
       });
   const std::string lote = MontarRegistroCNAB(
-      kHeaderLote240, 240,
+      HeaderLote240(), 240,
       {
           {"Banco", banco},
           {"VersaoLayout", versaoLote},
@@ -1430,7 +1365,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
   const std::string banco = ZerosEsquerda(Numero, 3);
   auto centavosSe = [](Currency v) { return v > Currency{} ? v : Currency{}; };
   std::string texto = MontarRegistroCNAB(
-      kSegmentoP240, 240,
+      SegmentoP240(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -1465,7 +1400,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
       });
   texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
-      kSegmentoQ240, 240,
+      SegmentoQ240(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -1485,7 +1420,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
   const bool multa = t->PercentualMulta > 0;
   texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
-      kSegmentoR240, 240,
+      SegmentoR240(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -1524,7 +1459,7 @@ std::string TVozuBancoBrasil::MontarTrailerRemessa240(const std::vector<std::str
   const std::string banco = ZerosEsquerda(Numero, 3);
   return MontarRegistroCNAB(kTrailerLote240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 2}}) +
          kQuebraRegistroCNAB +
-         MontarRegistroCNAB(kTrailerArquivo240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
+         MontarRegistroCNAB(TrailerArquivo240(), 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
 }
 
 void TVozuBancoBrasil::ProcessarRetorno400(const std::vector<std::string>& retorno) {
