@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancosCriar.h"
 #include "foundation/runtime/SysUtils.h"
@@ -21,57 +22,39 @@ constexpr int kTamanhoConta = 11;
 // Discount dates before this day are written as zeros in CNAB 400.
 constexpr double kInicio2000 = 36526.0;
 
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "021"},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"", 33, 20, F::Texto},
-    {"Zeros53", 53, 5, F::Numero, "0"},
-    {"", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"Zero71", 71, 1, F::Numero, "0"},
-    {"Zero72", 72, 1, F::Numero, "0"},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto, "BANESTES"},
-    {"", 133, 10, F::Texto},
-    {"CodigoRemessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Data},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero},
-    {"Densidade", 167, 5, F::Numero, "0"},
-    {"Literal", 172, 7, F::Texto, "REMESSA"},
-    {"", 179, 62, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("Convenio"),
+    RemoverCampo("Agencia"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    IncluirCampo({"Zeros53", 53, 5, F::Numero, "0"}),
+    IncluirCampo({"Zero71", 71, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero72", 72, 1, F::Numero, "0"}),
+    TrocarCampo({"NomeBanco", 103, 30, F::Texto, "BANESTES"}),
+    TrocarCampo({"Densidade", 167, 5, F::Numero, "0"}),
+    IncluirCampo({"Literal", 172, 7, F::Texto, "REMESSA"}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Numero, "021"},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLote", 14, 3, F::Numero},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"", 34, 20, F::Texto},
-    {"Zeros54", 54, 5, F::Numero, "0"},
-    {"", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"Zero72", 72, 1, F::Numero, "0"},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 40, F::Texto},
-    {"", 144, 40, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGravacao", 192, 8, F::Data},
-    {"DataCredito", 200, 8, F::Numero, "0"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("Convenio"),
+    RemoverCampo("Agencia"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    IncluirCampo({"Zeros54", 54, 5, F::Numero, "0"}),
+    IncluirCampo({"Zero72", 72, 1, F::Numero, "0"}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
 // The first fields every detail segment shares.
 constexpr TCampoCNAB kInicioSegmento[] = {
@@ -199,83 +182,61 @@ constexpr TCampoCNAB kTrailerLote240[] = {
 };
 
 // Its counts are always zeros: the bank does not read them.
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "021"},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"Zeros18", 18, 6, F::Numero, "0"},
-    {"Zeros24", 24, 6, F::Numero, "0"},
-    {"Zeros30", 30, 6, F::Numero, "0"},
-    {"", 36, 205, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {
+    RemoverCampo("QtdeLotes"),
+    RemoverCampo("QtdeRegistros"),
+    RemoverCampo("QtdeContas"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    IncluirCampo({"Zeros18", 18, 6, F::Numero, "0"}),
+    IncluirCampo({"Zeros24", 24, 6, F::Numero, "0"}),
+    IncluirCampo({"Zeros30", 30, 6, F::Numero, "0"}),
 };
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"Conta", 27, 11, F::Numero},
-    {"", 38, 9, F::Texto},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero, "021"},
-    {"NomeBanco", 80, 8, F::Texto, "BANESTES"},
-    {"", 88, 7, F::Texto},
-    {"DataGravacao", 95, 6, F::Data},
-    {"", 101, 294, F::Texto},
-    {"Sequencia", 395, 6, F::Numero, "000001"},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("CodigoCedente"),
+    IncluirCampo({"Conta", 27, 11, F::Numero}),
+    TrocarCampo({"Banco", 77, 3, F::Numero, "021"}),
+    TrocarCampo({"NomeBanco", 80, 8, F::Texto, "BANESTES"}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "1"},
-    {"TipoInscricao", 2, 2, F::Numero},
-    {"CNPJCPF", 4, 14, F::Numero},
-    {"Conta", 18, 11, F::Numero},
-    {"", 29, 9, F::Texto},
-    {"SeuNumero", 38, 25, F::Texto},
-    {"NossoNumero", 63, 10, F::Numero},
-    {"CodigoMulta", 73, 1, F::Numero},
-    {"PercentualMulta", 74, 9, F::Numero},
-    {"", 83, 6, F::Texto},
-    {"Zeros89", 89, 2, F::Numero, "0"},
-    {"Zeros91", 91, 2, F::Numero, "0"},
-    {"TipoAvalista", 93, 1, F::Numero},
-    {"CNPJCPFAvalista", 94, 14, F::Numero},
-    {"Carteira", 108, 1, F::Numero},
-    {"Ocorrencia", 109, 2, F::Numero},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Data},
-    {"Zeros127", 127, 3, F::Numero, "0"},
-    {"ValorDocumento", 130, 10, F::Centavos},
-    {"BancoCobrador", 140, 3, F::Numero, "021"},
-    {"AgenciaCobradora", 143, 5, F::Numero},
-    {"CodigoEmissao", 148, 2, F::Numero},
-    {"Aceite", 150, 1, F::Texto},
-    {"DataDocumento", 151, 6, F::Data},
-    {"Instrucoes", 157, 4, F::Texto},
-    {"CodigoMora", 161, 1, F::Numero},
-    {"ValorMora", 162, 12, F::Numero},
-    {"DataDesconto", 174, 6, F::Data},
-    {"ValorDesconto", 180, 13, F::Centavos},
-    {"ValorIOF", 193, 13, F::Centavos},
-    {"ValorAbatimento", 206, 13, F::Centavos},
-    {"TipoSacado", 219, 2, F::Numero},
-    {"CNPJCPFSacado", 221, 14, F::Numero},
-    {"NomeSacado", 235, 40, F::Texto},
-    {"EnderecoSacado", 275, 40, F::Texto},
-    {"BairroSacado", 315, 12, F::Texto},
-    {"CEPSacado", 327, 8, F::Texto},
-    {"CidadeSacado", 335, 15, F::Texto},
-    {"UFSacado", 350, 2, F::Texto},
-    {"Mensagem", 352, 40, F::Texto},
-    {"Zeros392", 392, 2, F::Numero, "0"},
-    {"Zero394", 394, 1, F::Numero, "0"},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    IncluirCampo({"TipoInscricao", 2, 2, F::Numero}),
+    IncluirCampo({"CNPJCPF", 4, 14, F::Numero}),
+    IncluirCampo({"Conta", 18, 11, F::Numero}),
+    IncluirCampo({"NossoNumero", 63, 10, F::Numero}),
+    IncluirCampo({"CodigoMulta", 73, 1, F::Numero}),
+    IncluirCampo({"PercentualMulta", 74, 9, F::Numero}),
+    IncluirCampo({"Zeros89", 89, 2, F::Numero, "0"}),
+    IncluirCampo({"Zeros91", 91, 2, F::Numero, "0"}),
+    IncluirCampo({"TipoAvalista", 93, 1, F::Numero}),
+    IncluirCampo({"CNPJCPFAvalista", 94, 14, F::Numero}),
+    IncluirCampo({"Carteira", 108, 1, F::Numero}),
+    IncluirCampo({"Zeros127", 127, 3, F::Numero, "0"}),
+    TrocarCampo({"ValorDocumento", 130, 10, F::Centavos}),
+    IncluirCampo({"BancoCobrador", 140, 3, F::Numero, "021"}),
+    IncluirCampo({"AgenciaCobradora", 143, 5, F::Numero}),
+    IncluirCampo({"CodigoEmissao", 148, 2, F::Numero}),
+    IncluirCampo({"Instrucoes", 157, 4, F::Texto}),
+    IncluirCampo({"CodigoMora", 161, 1, F::Numero}),
+    IncluirCampo({"ValorMora", 162, 12, F::Numero}),
+    IncluirCampo({"Mensagem", 352, 40, F::Texto}),
+    IncluirCampo({"Zeros392", 392, 2, F::Numero, "0"}),
+    IncluirCampo({"Zero394", 394, 1, F::Numero, "0"}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
-constexpr TCampoCNAB kTrailer400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "9"},
-    {"", 2, 393, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
+TLayoutCNAB Trailer400() { return PadraoCNAB(TRegistroPadraoCNAB::Trailer400); }
 
 // Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
 constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
@@ -567,8 +528,8 @@ TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owne
   CodigosMoraAceitos = "01239";
 }
 
-TLayoutCNAB TVozuBancoBanestes::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutHeaderLote240() { return kHeaderLote240; }
+TLayoutCNAB TVozuBancoBanestes::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
+TLayoutCNAB TVozuBancoBanestes::LayoutHeaderLote240() { return HeaderLote240(); }
 TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoP() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoP});
   return campos;
@@ -586,10 +547,10 @@ TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoS() {
   return campos;
 }
 TLayoutCNAB TVozuBancoBanestes::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutHeader400() { return kHeader400; }
-TLayoutCNAB TVozuBancoBanestes::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailer400() { return kTrailer400; }
+TLayoutCNAB TVozuBancoBanestes::LayoutTrailerArquivo240() { return TrailerArquivo240(); }
+TLayoutCNAB TVozuBancoBanestes::LayoutHeader400() { return Header400(); }
+TLayoutCNAB TVozuBancoBanestes::LayoutDetalhe400() { return Detalhe400(); }
+TLayoutCNAB TVozuBancoBanestes::LayoutTrailer400() { return Trailer400(); }
 TTabelaOcorrenciasCNAB TVozuBancoBanestes::OcorrenciasRetorno() { return kRetorno; }
 TTabelaMotivosCNAB TVozuBancoBanestes::Motivos() { return kMotivos; }
 
@@ -709,7 +670,7 @@ std::string TVozuBancoBanestes::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
   const std::string conta = OnlyNumber(c->Conta());
   const std::string numero = OnlyNumber(std::to_string(numeroRemessa));
-  const std::string arquivo = MontarRegistroCNAB(kHeaderArquivo240, 240,
+  const std::string arquivo = MontarRegistroCNAB(HeaderArquivo240(), 240,
                                                  {
                                                      {"TipoInscricao", inscricao},
                                                      {"CNPJCPF", cnpjcpf},
@@ -720,7 +681,7 @@ std::string TVozuBancoBanestes::MontarHeaderRemessa240(int numeroRemessa) {
                                                      {"NumeroRemessa", numero},
                                                      {"VersaoLayout", LayoutVersaoArquivo},
                                                  });
-  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+  const std::string lote = MontarRegistroCNAB(HeaderLote240(), 240,
                                               {
                                                   {"VersaoLote", LayoutVersaoLote},
                                                   {"TipoInscricao", inscricao},
@@ -878,7 +839,7 @@ std::string TVozuBancoBanestes::MontarTrailerRemessa240(const std::vector<std::s
                                                   {"QtdTitulosCarteira01", QtdTitulosCarteira01},
                                                   {"ValorTitulosCarteira01", ValorTitulosCarteira01},
                                               });
-  return lote + kQuebraRegistroCNAB + MontarRegistroCNAB(kTrailerArquivo240, 240, {});
+  return lote + kQuebraRegistroCNAB + MontarRegistroCNAB(TrailerArquivo240(), 240, {});
 }
 
 // ---- CNAB 400 remittance ----
@@ -891,7 +852,7 @@ std::string TVozuBancoBanestes::ContaRemessa400() {
 }
 
 void TVozuBancoBanestes::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
-  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(Header400(), 400,
                                                             {
                                                                 {"Conta", ContaRemessa400()},
                                                                 {"NomeCedente", Cedente()->Nome},
@@ -923,7 +884,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
 
   const std::string nosso = titulo->GetNossoNumero().substr(0, kTamanhoNossoNumero) + DigitoNossoNumero(titulo);
   std::string registro = MontarRegistroCNAB(
-      kDetalhe400, 400,
+      Detalhe400(), 400,
       {
           {"TipoInscricao", c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "01" : "02"},
           {"CNPJCPF", PadRight(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), 14, '0')},
@@ -965,7 +926,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
 }
 
 void TVozuBancoBanestes::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  remessa.push_back(MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
+  remessa.push_back(MontarRegistroCNAB(Trailer400(), 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
 }
 
 // ---- return readers ----
