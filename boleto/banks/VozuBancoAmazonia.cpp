@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuBancosCriar.h"
@@ -23,189 +24,80 @@ using vero::rtl::Trim;
 namespace {
 constexpr const char* kCarteiraDistinta = "001";
 
-constexpr TCampoCNAB kHeaderArquivo[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"Convenio", 33, 20, F::Texto},
-    {"Agencia", 53, 5, F::Numero},
-    {"AgenciaDigito", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"ContaDigito", 71, 1, F::Texto},
-    {"", 72, 1, F::Texto},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto, "BANCO DA AMAZONIA"},
-    {"", 133, 10, F::Texto},
-    {"CodigoRemessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Data},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero, "090"},
-    {"Densidade", 167, 5, F::Numero, "00000"},
-    {"", 172, 20, F::Texto},
-    {"Ambiente", 192, 20, F::Texto},
-    {"", 212, 29, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo[] = {
+    RemoverCampo("DigitoAgenciaConta"),
+    TrocarCampo({"NomeBanco", 103, 30, F::Texto, "BANCO DA AMAZONIA"}),
+    TrocarCampo({"VersaoLayout", 164, 3, F::Numero, "090"}),
+    IncluirCampo({"Ambiente", 192, 20, F::Texto}),
 };
+TLayoutCNAB HeaderArquivo() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLayout", 14, 3, F::Numero, "047"},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"Convenio", 34, 20, F::Texto},
-    {"Agencia", 54, 5, F::Numero},
-    {"AgenciaDigito", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"ContaDigito", 72, 1, F::Texto},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 40, F::Texto},
-    {"", 144, 40, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGravacao", 192, 8, F::Data},
-    {"DataCredito", 200, 8, F::Numero, "00000000"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote[] = {
+    RemoverCampo("VersaoLote"),
+    RemoverCampo("DigitoAgenciaConta"),
+    IncluirCampo({"VersaoLayout", 14, 3, F::Numero, "047"}),
+    TrocarCampo({"DataCredito", 200, 8, F::Numero, "00000000"}),
 };
+TLayoutCNAB HeaderLote() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "P"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 20, F::Texto},
-    {"Carteira", 58, 1, F::Numero},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero},
-    {"EmissaoBoleto", 61, 2, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero},
-    {"DigitoAgenciaCobradora", 106, 1, F::Texto},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Numero},
-    {"DataMora", 119, 8, F::Data},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Data},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 3, F::Numero},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("DistribuicaoBoleto"),
+    TrocarCampo({"EmissaoBoleto", 61, 2, F::Numero}),
+    TrocarCampo({"AgenciaCobradora", 101, 5, F::Numero}),
+    TrocarCampo({"DigitoAgenciaCobradora", 106, 1, F::Texto}),
+    TrocarCampo({"CodigoMora", 118, 1, F::Numero}),
+    TrocarCampo({"DataMora", 119, 8, F::Data}),
+    TrocarCampo({"DataDesconto", 143, 8, F::Data}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
 // The payer's texts are right-aligned here: the values come blank-filled
 // on the left and fill their fields.
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "Q"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Texto},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Numero, "0"},
-    {"CNPJCPFAvalista", 155, 15, F::Numero, "0"},
-    {"", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 20, F::Texto},
-    {"", 233, 8, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("NomeAvalista"),
+    TrocarCampo({"CEPSacado", 129, 8, F::Texto}),
+    TrocarCampo({"TipoInscricaoAvalista", 154, 1, F::Numero, "0"}),
+    TrocarCampo({"CNPJCPFAvalista", 155, 15, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "R"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"CodigoDesconto2", 18, 1, F::Numero, "0"},
-    {"DataDesconto2", 19, 8, F::Numero, "00000000"},
-    {"ValorDesconto2", 27, 15, F::Numero, "0"},
-    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
-    {"DataDesconto3", 43, 8, F::Numero, "00000000"},
-    {"ValorDesconto3", 51, 15, F::Numero, "0"},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"", 100, 40, F::Texto},
-    {"", 140, 40, F::Texto},
-    {"", 180, 20, F::Texto},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"Zeros208", 208, 3, F::Numero, "0"},
-    {"Zeros211", 211, 5, F::Numero, "0"},
-    {"Zero216", 216, 1, F::Numero, "0"},
-    {"Zeros217", 217, 12, F::Numero, "0"},
-    {"Zero229", 229, 1, F::Numero, "0"},
-    {"Zero230", 230, 1, F::Numero, "0"},
-    {"Zero231", 231, 1, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    TrocarCampo({"CodigoDesconto2", 18, 1, F::Numero, "0"}),
+    TrocarCampo({"DataDesconto2", 19, 8, F::Numero, "00000000"}),
+    TrocarCampo({"ValorDesconto2", 27, 15, F::Numero, "0"}),
+    TrocarCampo({"CodigoDesconto3", 42, 1, F::Numero, "0"}),
+    TrocarCampo({"DataDesconto3", 43, 8, F::Numero, "00000000"}),
+    TrocarCampo({"ValorDesconto3", 51, 15, F::Numero, "0"}),
+    IncluirCampo({"Zero216", 216, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero229", 229, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero230", 230, 1, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoR() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
+  return t;
+}
 
-constexpr TCampoCNAB kTrailerLote[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "5"},
-    {"", 9, 9, F::Texto},
-    {"QtdeRegistros", 18, 6, F::Numero},
-    {"QtdeSimples", 24, 6, F::Numero, "0"},
-    {"ValorSimples", 30, 17, F::Numero, "0"},
-    {"QtdeVinculada", 47, 6, F::Numero, "0"},
-    {"ValorVinculada", 53, 17, F::Numero, "0"},
-    {"QtdeCaucionada", 70, 6, F::Numero, "0"},
-    {"ValorCaucionada", 76, 17, F::Numero, "0"},
-    {"QtdeDescontada", 93, 6, F::Numero, "0"},
-    {"ValorDescontada", 99, 17, F::Numero, "0"},
-    {"", 116, 8, F::Texto},
-    {"", 124, 117, F::Texto},
-};
+TLayoutCNAB TrailerLote() { return PadraoCNAB(TRegistroPadraoCNAB::TrailerLote240); }
 
-constexpr TCampoCNAB kTrailerArquivo[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"QtdeLotes", 18, 6, F::Numero, "000001"},
-    {"QtdeRegistros", 24, 6, F::Numero},
-    {"QtdeContas", 30, 6, F::Texto},
-    {"", 36, 205, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo[] = {
+    TrocarCampo({"QtdeContas", 30, 6, F::Texto}),
 };
+TLayoutCNAB TrailerArquivo() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo};
+  return t;
+}
 
 // Remittance instruction codes of the CNAB 240 segments; any other kind is "01".
 constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
@@ -481,13 +373,13 @@ TVozuBancoAmazonia::TVozuBancoAmazonia(TVozuBanco* owner) : TVozuBancoClass(owne
   CodigosMoraAceitos = "123";
 }
 
-TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderArquivo240() { return kHeaderArquivo; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderLote240() { return kHeaderLote; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoP() { return kSegmentoP; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoQ() { return kSegmentoQ; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoR() { return kSegmentoR; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerLote240() { return kTrailerLote; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerArquivo240() { return kTrailerArquivo; }
+TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderArquivo240() { return HeaderArquivo(); }
+TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderLote240() { return HeaderLote(); }
+TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoP() { return SegmentoP(); }
+TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoQ() { return SegmentoQ(); }
+TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoR() { return SegmentoR(); }
+TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerLote240() { return TrailerLote(); }
+TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerArquivo240() { return TrailerArquivo(); }
 TTabelaOcorrenciasCNAB TVozuBancoAmazonia::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   if (layout == TVozuLayoutRemessa::c240) return kRetorno240;
   return kRetorno400;
@@ -568,7 +460,7 @@ std::string TVozuBancoAmazonia::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
   const std::string nome = TiraAcentos(c->Nome);
   const std::string arquivo = MontarRegistroCNAB(
-      kHeaderArquivo, 240,
+      HeaderArquivo(), 240,
       {
           {"Banco", banco},
           {"TipoInscricao", CodigoTipoInscricao()},
@@ -584,7 +476,7 @@ std::string TVozuBancoAmazonia::MontarHeaderRemessa240(int numeroRemessa) {
           {"NumeroRemessa", numeroRemessa},
           {"Ambiente", VidoZizave()->Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
       });
-  const std::string lote = MontarRegistroCNAB(kHeaderLote, 240,
+  const std::string lote = MontarRegistroCNAB(HeaderLote(), 240,
                                               {
                                                   {"Banco", banco},
                                                   {"TipoInscricao", CodigoTipoInscricao()},
@@ -661,7 +553,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const std::string banco = ZerosEsquerda(Numero, 3);
 
   const std::string p = MontarRegistroCNAB(
-      kSegmentoP, 240,
+      SegmentoP(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", 3 * indice + 1},
@@ -699,7 +591,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
   auto direita = [](const std::string& texto, int largura) { return PadLeft(TiraAcentos(texto), largura, ' '); };
   const std::string q = MontarRegistroCNAB(
-      kSegmentoQ, 240,
+      SegmentoQ(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", 3 * indice + 2},
@@ -716,7 +608,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
   const bool multa = titulo->PercentualMulta > 0;
   const std::string r =
-      MontarRegistroCNAB(kSegmentoR, 240,
+      MontarRegistroCNAB(SegmentoR(), 240,
                          {
                              {"Banco", banco},
                              {"NumeroRegistro", 3 * indice + 3},
@@ -733,9 +625,9 @@ std::string TVozuBancoAmazonia::MontarTrailerRemessa240(const std::vector<std::s
   const int titulos = std::max(static_cast<int>(remessa.size()) - 1, 0);
   const std::string banco = ZerosEsquerda(Numero, 3);
   const std::string lote =
-      MontarRegistroCNAB(kTrailerLote, 240, {{"Banco", banco}, {"QtdeRegistros", 3 * titulos + 2}});
+      MontarRegistroCNAB(TrailerLote(), 240, {{"Banco", banco}, {"QtdeRegistros", 3 * titulos + 2}});
   const std::string arquivo = MontarRegistroCNAB(
-      kTrailerArquivo, 240,
+      TrailerArquivo(), 240,
       {{"Banco", banco},
        {"QtdeRegistros", 3 * titulos + 4},
        {"QtdeContas", TamanhoMaximoNossoNum == 20 ? std::string("000003") : std::string(6, ' ')}});
