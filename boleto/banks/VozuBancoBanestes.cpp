@@ -67,87 +67,42 @@ constexpr TCampoCNAB kInicioSegmento[] = {
     {"Ocorrencia", 16, 2, F::Numero},
 };
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Zeros18", 18, 5, F::Numero, "0"},
-    {"", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"Zero36", 36, 1, F::Numero, "0"},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 10, F::Numero},
-    {"", 48, 10, F::Texto},
-    {"Carteira", 58, 1, F::Texto},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"", 60, 1, F::Texto},
-    {"EmissaoBoleto", 61, 1, F::Numero},
-    {"DistribuicaoBoleto", 62, 1, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Numero},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Data},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Data},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 3, F::Numero},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("Agencia"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("TipoDocumento"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Zeros18", 18, 5, F::Numero, "0"}),
+    IncluirCampo({"Zero36", 36, 1, F::Numero, "0"}),
+    TrocarCampo({"NossoNumero", 38, 10, F::Numero}),
+    TrocarCampo({"Carteira", 58, 1, F::Texto}),
+    TrocarCampo({"EspecieDoc", 107, 2, F::Numero}),
+    TrocarCampo({"DataMora", 119, 8, F::Data}),
+    TrocarCampo({"DataDesconto", 143, 8, F::Data}),
 };
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"LogradouroSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Numero},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "0"},
-    {"", 213, 6, F::Texto},
-    {"Zeros219", 219, 2, F::Numero, "0"},
-    {"Zeros221", 221, 2, F::Numero, "0"},
-    {"", 223, 18, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("EnderecoSacado"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"LogradouroSacado", 74, 40, F::Texto}),
+    TrocarCampo({"BancoCorrespondente", 210, 3, F::Numero, "0"}),
+    IncluirCampo({"Zeros219", 219, 2, F::Numero, "0"}),
+    IncluirCampo({"Zeros221", 221, 2, F::Numero, "0"}),
 };
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"CodigoDesconto2", 18, 1, F::Numero},
-    {"DataDesconto2", 19, 8, F::Data},
-    {"ValorDesconto2", 27, 15, F::Centavos},
-    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
-    {"DataDesconto3", 43, 8, F::Numero, "0"},
-    {"ValorDesconto3", 51, 15, F::Numero, "0"},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"Mensagem1", 100, 40, F::Texto},
-    {"Mensagem2", 140, 40, F::Texto},
-    {"", 180, 20, F::Texto},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"Zeros208", 208, 3, F::Numero, "0"},
-    {"Zeros211", 211, 5, F::Numero, "0"},
-    {"", 216, 1, F::Texto},
-    {"Zeros217", 217, 12, F::Numero, "0"},
-    {"Zero229", 229, 1, F::Numero, "0"},
-    {"Zero230", 230, 1, F::Numero, "0"},
-    {"Zero231", 231, 1, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    TrocarCampo({"CodigoDesconto3", 42, 1, F::Numero, "0"}),
+    TrocarCampo({"DataDesconto3", 43, 8, F::Numero, "0"}),
+    TrocarCampo({"ValorDesconto3", 51, 15, F::Numero, "0"}),
+    IncluirCampo({"Mensagem1", 100, 40, F::Texto}),
+    IncluirCampo({"Mensagem2", 140, 40, F::Texto}),
+    IncluirCampo({"Zero229", 229, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero230", 230, 1, F::Numero, "0"}),
 };
 
 constexpr TCampoCNAB kSegmentoS[] = {
@@ -531,15 +486,15 @@ TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owne
 TLayoutCNAB TVozuBancoBanestes::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
 TLayoutCNAB TVozuBancoBanestes::LayoutHeaderLote240() { return HeaderLote240(); }
 TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoP() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoP});
+  static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
   return campos;
 }
 TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoQ() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoQ});
+  static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
   return campos;
 }
 TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoR() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoR});
+  static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
   return campos;
 }
 TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoS() {

@@ -76,58 +76,35 @@ constexpr TCampoCNAB kInicioSegmento[] = {
     {"Movimento", 16, 2, F::Numero},
 };
 
-constexpr TCampoCNAB kCorpoP[] = {
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Beneficiario", 24, 7, F::Texto},
-    {"Zeros31", 31, 10, F::Numero, "0"},
-    {"Modalidade", 41, 2, F::Numero},
-    {"NossoNumero", 43, 15, F::Numero},
-    {"CaracTitulo", 58, 1, F::Numero, "1"},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero, "2"},
-    {"Emissao", 61, 2, F::Numero},
-    {"NumeroDocumento", 63, 11, F::Texto},
-    {"", 74, 4, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Numero},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Texto},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 3, F::Numero},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Zeros230", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("Conta"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("Carteira"),
+    RemoverCampo("EmissaoBoleto"),
+    RemoverCampo("DistribuicaoBoleto"),
+    RemoverCampo("Contrato"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "104"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"Beneficiario", 24, 7, F::Texto}),
+    IncluirCampo({"Zeros31", 31, 10, F::Numero, "0"}),
+    IncluirCampo({"Modalidade", 41, 2, F::Numero}),
+    TrocarCampo({"NossoNumero", 43, 15, F::Numero}),
+    IncluirCampo({"CaracTitulo", 58, 1, F::Numero, "1"}),
+    TrocarCampo({"TipoDocumento", 60, 1, F::Numero, "2"}),
+    IncluirCampo({"Emissao", 61, 2, F::Numero}),
+    TrocarCampo({"NumeroDocumento", 63, 11, F::Texto}),
+    TrocarCampo({"CodigoDesconto", 142, 1, F::Texto}),
+    IncluirCampo({"Zeros230", 230, 10, F::Numero, "0"}),
 };
 
-constexpr TCampoCNAB kCorpoQ[] = {
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Numero},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Texto},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("Ocorrencia"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "104"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    TrocarCampo({"BancoCorrespondente", 210, 3, F::Texto}),
 };
 
 constexpr TCampoCNAB kCorpoR[] = {
@@ -753,11 +730,11 @@ TVozuCaixaEconomica::TVozuCaixaEconomica(TVozuBanco* owner) : TVozuBancoClass(ow
 TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
 TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderLote240() { return HeaderLote240(); }
 TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoP() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoP});
+  static const TLayoutBancoCNAB campos{"Caixa", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
   return campos;
 }
 TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoQ() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoQ});
+  static const TLayoutBancoCNAB campos{"Caixa", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
   return campos;
 }
 TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoR() {
