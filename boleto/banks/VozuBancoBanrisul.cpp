@@ -63,58 +63,49 @@ constexpr TCampoCNAB kCabecalhoSegmento[] = {
     {"Movimento", 16, 2, F::Numero},
 };
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 10, F::Numero},
-    {"", 48, 10, F::Texto},
-    {"Carteira", 58, 1, F::Texto},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero},
-    {"EmissaoBoleto", 61, 1, F::Texto},
-    {"DistribuicaoBoleto", 62, 1, F::Texto},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataProcessamento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Numero},
-    {"DataMora", 119, 8, F::Data},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Data},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"Protesto", 221, 3, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Texto},
-    {"DiasBaixa", 225, 3, F::Texto},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero},
-    {"UsoLivre", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("DataDocumento"),
+    RemoverCampo("CodigoProtesto"),
+    RemoverCampo("DiasProtesto"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "041"}),
+    TrocarCampo({"NumeroRegistro", 9, 5, F::Texto, kSemNumero}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    TrocarCampo({"NossoNumero", 38, 10, F::Numero}),
+    TrocarCampo({"Carteira", 58, 1, F::Texto}),
+    TrocarCampo({"EmissaoBoleto", 61, 1, F::Texto}),
+    TrocarCampo({"DistribuicaoBoleto", 62, 1, F::Texto}),
+    IncluirCampo({"DataProcessamento", 110, 8, F::Data}),
+    TrocarCampo({"CodigoMora", 118, 1, F::Numero}),
+    TrocarCampo({"DataMora", 119, 8, F::Data}),
+    TrocarCampo({"DataDesconto", 143, 8, F::Data}),
+    IncluirCampo({"Protesto", 221, 3, F::Numero}),
+    TrocarCampo({"CodigoBaixa", 224, 1, F::Texto}),
+    TrocarCampo({"DiasBaixa", 225, 3, F::Texto}),
+    TrocarCampo({"Contrato", 230, 10, F::Numero}),
+    IncluirCampo({"UsoLivre", 240, 1, F::Texto}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"Zeros154", 154, 16, F::Numero, "0"},
-    {"", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("TipoInscricaoAvalista"),
+    RemoverCampo("CNPJCPFAvalista"),
+    RemoverCampo("NomeAvalista"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "041"}),
+    TrocarCampo({"NumeroRegistro", 9, 5, F::Texto, kSemNumero}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"Zeros154", 154, 16, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
 constexpr TCampoCNAB kSegmentoR[] = {
     {"CodigoDesconto2", 18, 1, F::Numero, "0"},
@@ -538,8 +529,8 @@ TVozuBanrisul::TVozuBanrisul(TVozuBanco* owner) : TVozuBancoClass(owner) {
 TLayoutCNAB TVozuBanrisul::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
 TLayoutCNAB TVozuBanrisul::LayoutHeaderLote240() { return HeaderLote240(); }
 TLayoutCNAB TVozuBanrisul::LayoutCabecalhoSegmento() { return kCabecalhoSegmento; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoP() { return kSegmentoP; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoQ() { return kSegmentoQ; }
+TLayoutCNAB TVozuBanrisul::LayoutSegmentoP() { return SegmentoP(); }
+TLayoutCNAB TVozuBanrisul::LayoutSegmentoQ() { return SegmentoQ(); }
 TLayoutCNAB TVozuBanrisul::LayoutSegmentoR() { return kSegmentoR; }
 TLayoutCNAB TVozuBanrisul::LayoutSegmentoY04() { return kSegmentoY04; }
 TLayoutCNAB TVozuBanrisul::LayoutSegmentoY52() { return kSegmentoY52; }
@@ -777,7 +768,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   };
 
   segmentos.push_back(MontarRegistroCNAB(
-      {kCabecalhoSegmento, kSegmentoP}, 240,
+      SegmentoP(), 240,
       com(cabecalho("P"),
           {
               {"Agencia", OnlyNumber(c->Agencia())},
@@ -811,7 +802,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
               {"UsoLivre", novo ? "1" : " "},
           })));
   segmentos.push_back(MontarRegistroCNAB(
-      {kCabecalhoSegmento, kSegmentoQ}, 240,
+      SegmentoQ(), 240,
       com(cabecalho("Q"),
           {
               {"TipoInscricaoSacado",
@@ -864,7 +855,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 }
 
 std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
-  const TCampoCNAB* valor = CampoCNAB(kSegmentoP, "ValorDocumento");
+  const TCampoCNAB* valor = CampoCNAB(SegmentoP(), "ValorDocumento");
   int64_t total = 0;
   for (const std::string& entrada : remessa)
     if (entrada.size() >= 14 && entrada[13] == 'P')
