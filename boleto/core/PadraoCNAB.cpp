@@ -240,6 +240,113 @@ constexpr TCampoCNAB kPadraoTrailer400[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
+// CNAB 240 return: segment T, the title as the bank holds it.
+constexpr TCampoCNAB kPadraoSegmentoT[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "T"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"Agencia", 18, 5, F::Numero},
+    {"AgenciaDigito", 23, 1, F::Texto},
+    {"Conta", 24, 12, F::Numero},
+    {"ContaDigito", 36, 1, F::Texto},
+    {"DigitoAgenciaConta", 37, 1, F::Texto},
+    {"NossoNumero", 38, 20, F::Texto},
+    {"CaracTitulo", 58, 1, F::Numero},
+    {"NumeroDocumento", 59, 15, F::Texto},
+    {"Vencimento", 74, 8, F::Data},
+    {"ValorDocumento", 82, 15, F::Centavos},
+    {"BancoCobrador", 97, 3, F::Numero},
+    {"AgenciaCobradora", 100, 5, F::Numero},
+    {"DigitoAgenciaCobradora", 105, 1, F::Texto},
+    {"SeuNumero", 106, 25, F::Texto},
+    {"Moeda", 131, 2, F::Numero},
+    {"TipoInscricaoSacado", 133, 1, F::Numero},
+    {"CNPJCPFSacado", 134, 15, F::Numero},
+    {"NomeSacado", 149, 40, F::Texto},
+    {"Contrato", 189, 10, F::Numero},
+    {"ValorDespesaCobranca", 199, 15, F::Centavos},
+    {"Motivos", 214, 10, F::Texto},
+    {"", 224, 17, F::Texto},
+};
+
+// CNAB 240 return: segment U, the amounts and dates of the payment.
+constexpr TCampoCNAB kPadraoSegmentoU[] = {
+    {"Banco", 1, 3, F::Numero},
+    {"Lote", 4, 4, F::Numero},
+    {"TipoRegistro", 8, 1, F::Numero, "3"},
+    {"NumeroRegistro", 9, 5, F::Numero},
+    {"Segmento", 14, 1, F::Texto, "U"},
+    {"", 15, 1, F::Texto},
+    {"Ocorrencia", 16, 2, F::Numero},
+    {"ValorMoraJuros", 18, 15, F::Centavos},
+    {"ValorDesconto", 33, 15, F::Centavos},
+    {"ValorAbatimento", 48, 15, F::Centavos},
+    {"ValorIOF", 63, 15, F::Centavos},
+    {"ValorPago", 78, 15, F::Centavos},
+    {"ValorLiquido", 93, 15, F::Centavos},
+    {"ValorOutrasDespesas", 108, 15, F::Centavos},
+    {"ValorOutrosCreditos", 123, 15, F::Centavos},
+    {"DataOcorrencia", 138, 8, F::Data},
+    {"DataCredito", 146, 8, F::Data},
+    {"", 154, 87, F::Texto},
+};
+
+// CNAB 400 return: the header.
+constexpr TCampoCNAB kPadraoHeaderRetorno400[] = {
+    {"Identificacao", 1, 11, F::Texto, "02RETORNO01"},
+    {"Servico", 12, 15, F::Texto, "COBRANCA"},
+    {"CodigoCedente", 27, 20, F::Numero},
+    {"NomeCedente", 47, 30, F::Texto},
+    {"Banco", 77, 3, F::Numero},
+    {"NomeBanco", 80, 15, F::Texto},
+    {"DataGravacao", 95, 6, F::Data},
+    {"", 101, 8, F::Texto},
+    {"NumeroArquivo", 109, 5, F::Numero},
+    {"", 114, 266, F::Texto},
+    {"DataCredito", 380, 6, F::Data},
+    {"", 386, 9, F::Texto},
+    {"Sequencia", 395, 6, F::Numero, "000001"},
+};
+
+// CNAB 400 return: the title detail.
+constexpr TCampoCNAB kPadraoDetalheRetorno400[] = {
+    {"TipoRegistro", 1, 1, F::Numero, "1"},
+    {"TipoInscricao", 2, 2, F::Numero},
+    {"CNPJCPF", 4, 14, F::Numero},
+    {"", 18, 20, F::Texto},
+    {"SeuNumero", 38, 25, F::Texto},
+    {"", 63, 46, F::Texto},
+    {"Ocorrencia", 109, 2, F::Numero},
+    {"DataOcorrencia", 111, 6, F::Data},
+    {"NumeroDocumento", 117, 10, F::Texto},
+    {"", 127, 20, F::Texto},
+    {"Vencimento", 147, 6, F::Data},
+    {"ValorDocumento", 153, 13, F::Centavos},
+    {"BancoCobrador", 166, 3, F::Numero},
+    {"AgenciaCobradora", 169, 4, F::Numero},
+    {"", 173, 3, F::Texto},
+    {"ValorDespesaCobranca", 176, 13, F::Centavos},
+    {"ValorOutrasDespesas", 189, 13, F::Centavos},
+    {"", 202, 13, F::Texto},
+    {"ValorIOF", 215, 13, F::Centavos},
+    {"ValorAbatimento", 228, 13, F::Centavos},
+    {"ValorDesconto", 241, 13, F::Centavos},
+    {"ValorRecebido", 254, 13, F::Centavos},
+    {"ValorMoraJuros", 267, 13, F::Centavos},
+    {"ValorOutrosCreditos", 280, 13, F::Centavos},
+    {"", 293, 2, F::Texto},
+    {"Aceite", 295, 1, F::Texto},
+    {"DataCredito", 296, 6, F::Data},
+    {"", 302, 17, F::Texto},
+    {"Motivos", 319, 10, F::Texto},
+    {"", 329, 66, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
 struct TPadrao {
   TLayoutCNAB Campos;
   int Tamanho;
@@ -259,6 +366,10 @@ TPadrao Padrao(TRegistroPadraoCNAB registro) {
     case R::Header400: return {kPadraoHeader400, 400, "header 400"};
     case R::Detalhe400: return {kPadraoDetalhe400, 400, "detalhe 400"};
     case R::Trailer400: return {kPadraoTrailer400, 400, "trailer 400"};
+    case R::SegmentoT: return {kPadraoSegmentoT, 240, "segmento T"};
+    case R::SegmentoU: return {kPadraoSegmentoU, 240, "segmento U"};
+    case R::HeaderRetorno400: return {kPadraoHeaderRetorno400, 400, "header de retorno 400"};
+    case R::DetalheRetorno400: return {kPadraoDetalheRetorno400, 400, "detalhe de retorno 400"};
   }
   throw EVidoZizave("Registro CNAB padrão desconhecido");
 }

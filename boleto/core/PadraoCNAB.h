@@ -1,7 +1,8 @@
 #pragma once
 // The CNAB records as the standards lay them out (the 240 file and batch
 // headers and trailers, segments P, Q and R; the 400 header, detail and
-// trailer), and a bank's record as the standard with the bank's
+// trailer; the 240 return segments T and U and the 400 return header and
+// detail), and a bank's record as the standard with the bank's
 // differences: fields replaced, added or removed by name.
 
 #include <cstdint>
@@ -25,6 +26,11 @@ enum class TRegistroPadraoCNAB : uint8_t {
   Header400,
   Detalhe400,
   Trailer400,
+  // Return records.
+  SegmentoT,
+  SegmentoU,
+  HeaderRetorno400,
+  DetalheRetorno400,
 };
 
 // The standard's fields of the record, its width (240 or 400) and its name

@@ -29,7 +29,9 @@ TEST(PadraoCNAB, CadaPadraoCobreSeuRegistro) {
   const std::vector<std::pair<R, int>> registros{
       {R::HeaderArquivo240, 240}, {R::HeaderLote240, 240}, {R::SegmentoP, 240}, {R::SegmentoQ, 240},
       {R::SegmentoR, 240},        {R::TrailerLote240, 240}, {R::TrailerArquivo240, 240},
-      {R::Header400, 400},        {R::Detalhe400, 400},     {R::Trailer400, 400}};
+      {R::Header400, 400},        {R::Detalhe400, 400},     {R::Trailer400, 400},
+      {R::SegmentoT, 240},        {R::SegmentoU, 240},      {R::HeaderRetorno400, 400},
+      {R::DetalheRetorno400, 400}};
   for (const auto& [registro, tamanho] : registros) {
     EXPECT_EQ(TamanhoPadraoCNAB(registro), tamanho) << NomePadraoCNAB(registro);
     int fim = 0;
@@ -119,6 +121,57 @@ TEST(PadraoCNAB, LeOSegmentoQDeUmaRemessaPublicada) {
   // A text that is no number reads as 0.
   EXPECT_EQ(LerNumeroCNAB(t, "NomeSacado", q), 0);
   EXPECT_THROW(LerCampoCNAB(t, "Inexistente", q), EVidoZizave);
+}
+
+// Published returns read through the standard's return records: a 240
+// return's segments T and U and a 400 return's header and detail.
+TEST(PadraoCNAB, LeRetornosPublicados) {
+  const std::vector<std::string> r240 =
+      Linhas(LerArquivo(kCnab + "/eduardokum+laravel-boleto/tests/Retorno/files/cnab240/caixa.ret"));
+  ASSERT_GE(r240.size(), 4u);
+  const std::string &t = r240[2], &u = r240[3];
+  const TLayoutCNAB st = PadraoCNAB(R::SegmentoT), su = PadraoCNAB(R::SegmentoU);
+  EXPECT_EQ(LerCampoCNAB(st, "Segmento", t), "T");
+  EXPECT_EQ(LerNumeroCNAB(st, "Ocorrencia", t), 6);
+  EXPECT_EQ(LerDataCNAB(st, "Vencimento", t), EncodeDate(2014, 1, 2));
+  EXPECT_EQ(LerValorCNAB(st, "ValorDocumento", t), Currency::FromDouble(80));
+  EXPECT_EQ(LerCampoCNAB(st, "AgenciaCobradora", t), "01086");
+  EXPECT_EQ(LerCampoCNAB(st, "Moeda", t), "09");
+  EXPECT_EQ(LerValorCNAB(st, "ValorDespesaCobranca", t), Currency::FromDouble(1.25));
+  EXPECT_EQ(LerCampoCNAB(st, "Motivos", t), "020101    ");
+  EXPECT_EQ(LerCampoCNAB(su, "Segmento", u), "U");
+  EXPECT_EQ(LerValorCNAB(su, "ValorMoraJuros", u), Currency::FromDouble(0));
+  EXPECT_EQ(LerValorCNAB(su, "ValorPago", u), Currency::FromDouble(80));
+  EXPECT_EQ(LerValorCNAB(su, "ValorLiquido", u), Currency::FromDouble(80));
+  EXPECT_EQ(LerDataCNAB(su, "DataOcorrencia", u), EncodeDate(2014, 1, 6));
+  EXPECT_EQ(LerDataCNAB(su, "DataCredito", u), EncodeDate(2014, 1, 7));
+
+  const std::vector<std::string> r400 =
+      Linhas(LerArquivo(kCnab + "/andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cb030400-bradesco.ret"));
+  ASSERT_GE(r400.size(), 2u);
+  const std::string &h = r400[0], &d = r400[1];
+  const TLayoutCNAB sh = PadraoCNAB(R::HeaderRetorno400), sd = PadraoCNAB(R::DetalheRetorno400);
+  EXPECT_EQ(LerCampoCNAB(sh, "Identificacao", h), "02RETORNO01");
+  EXPECT_EQ(LerCampoCNAB(sh, "CodigoCedente", h), "00000000000004466911");
+  EXPECT_EQ(LerTextoCNAB(sh, "NomeCedente", h), "COOPERATIVA DE SERVICOS TECNIC");
+  EXPECT_EQ(LerNumeroCNAB(sh, "Banco", h), 237);
+  EXPECT_EQ(LerTextoCNAB(sh, "NomeBanco", h), "BRADESCO");
+  EXPECT_EQ(LerDataCNAB(sh, "DataGravacao", h), EncodeDate(2012, 4, 11));
+  EXPECT_EQ(LerNumeroCNAB(sh, "NumeroArquivo", h), 42);
+  EXPECT_EQ(LerDataCNAB(sh, "DataCredito", h), EncodeDate(2012, 4, 13));
+  EXPECT_EQ(LerNumeroCNAB(sd, "TipoInscricao", d), 2);
+  EXPECT_EQ(LerCampoCNAB(sd, "CNPJCPF", d), "04146792000168");
+  EXPECT_EQ(LerNumeroCNAB(sd, "Ocorrencia", d), 2);
+  EXPECT_EQ(LerDataCNAB(sd, "DataOcorrencia", d), EncodeDate(2012, 4, 11));
+  EXPECT_EQ(LerTextoCNAB(sd, "NumeroDocumento", d), "15");
+  EXPECT_EQ(LerDataCNAB(sd, "Vencimento", d), EncodeDate(2012, 4, 12));
+  EXPECT_EQ(LerValorCNAB(sd, "ValorDocumento", d), Currency::FromDouble(5));
+  EXPECT_EQ(LerNumeroCNAB(sd, "BancoCobrador", d), 237);
+  EXPECT_EQ(LerCampoCNAB(sd, "AgenciaCobradora", d), "0052");
+  EXPECT_EQ(LerValorCNAB(sd, "ValorDespesaCobranca", d), Currency::FromDouble(2.52));
+  EXPECT_EQ(LerDataCNAB(sd, "DataCredito", d), 0) << "blank: no date";
+  EXPECT_EQ(LerCampoCNAB(sd, "Motivos", d), "0000000000");
+  EXPECT_EQ(LerNumeroCNAB(sd, "Sequencia", d), 2);
 }
 
 // The bank's record: one field replaced, one removed, two added over the
