@@ -648,13 +648,16 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240);
+  const TLayoutCNAB pT = PadraoCNAB(TRegistroPadraoCNAB::SegmentoT);
+  const TLayoutCNAB pU = PadraoCNAB(TRegistroPadraoCNAB::SegmentoU);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
-  boleto->DataArquivo = DataRetornoCNAB8(l0, 144);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
-  const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 73, 102)));
-  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(CampoLinha(l0, 19, 32));
-  const std::string convenio = Trim(RemoveZerosEsquerda(CampoLinha(l0, 33, 52)));
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGeracao", l0);
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroRemessa", l0));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(LerCampoCNAB(pH, "CNPJCPF", l0));
+  const std::string convenio = Trim(RemoveZerosEsquerda(LerCampoCNAB(pH, "Convenio", l0)));
 
   if (!boleto->LeCedenteRetorno && cnpjcpf != OnlyCPFCNPJAlphaNum(c->CNPJCPF()))
     throw EVidoZizave("CNPJ\\CPF do arquivo inválido");
@@ -662,12 +665,12 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
     c->Nome = nome;
     c->SetCNPJCPF(cnpjcpf);
     c->Convenio = convenio;
-    c->SetAgencia(Trim(CampoLinha(l0, 53, 57)));
-    c->AgenciaDigito = Trim(CampoLinha(l0, 58, 58));
-    c->SetConta(Trim(CampoLinha(l0, 59, 70)));
-    c->ContaDigito = Trim(CampoLinha(l0, 71, 71));
+    c->SetAgencia(Trim(LerCampoCNAB(pH, "Agencia", l0)));
+    c->AgenciaDigito = Trim(LerCampoCNAB(pH, "AgenciaDigito", l0));
+    c->SetConta(Trim(LerCampoCNAB(pH, "Conta", l0)));
+    c->ContaDigito = Trim(LerCampoCNAB(pH, "ContaDigito", l0));
   }
-  c->SetTipoInscricao(NumeroOuZero(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
+  c->SetTipoInscricao(LerNumeroCNAB(pH, "TipoInscricao", l0) == 1 ? TVozuPessoaCedente::pFisica
                                                             : TVozuPessoaCedente::pJuridica);
 
   boleto->ListadeBoletos()->Clear();
@@ -677,21 +680,21 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   TVozuTitulo* titulo = nullptr;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    if (CampoLinha(l, 8, 8) != "3") continue;
-    const std::string segmento = CampoLinha(l, 14, 14);
+    if (LerCampoCNAB(pT, "TipoRegistro", l) != "3") continue;
+    const std::string segmento = LerCampoCNAB(pT, "Segmento", l);
     if (segmento == "T") {
       titulo = boleto->CriarTituloNaLista();
-      titulo->SeuNumero = TextoRetornoCNAB(CampoLinha(l, 106, 130));
-      titulo->NumeroDocumento = TextoRetornoCNAB(CampoLinha(l, 59, 73));
-      titulo->SetCarteira(CampoLinha(l, 58, 58));
-      if (CampoLinha(l, 74, 81) != "00000000") titulo->SetVencimento(DataRetornoCNAB8(l, 74));
-      titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 82, 96)));
+      titulo->SeuNumero = TextoRetornoCNAB(LerCampoCNAB(pT, "SeuNumero", l));
+      titulo->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(pT, "NumeroDocumento", l));
+      titulo->SetCarteira(LerCampoCNAB(pT, "Carteira", l));
+      if (LerCampoCNAB(pT, "Vencimento", l) != "00000000") titulo->SetVencimento(LerDataCNAB(pT, "Vencimento", l));
+      titulo->SetValorDocumento(LerValorCNAB(pT, "ValorDocumento", l));
       // The field ends at 57 whatever the agreement: past it lie the
       // carteira and the document number.
       const int posicao = c->Convenio.size() == 6 ? 44 : 38;
       titulo->SetNossoNumero(CampoLinha(l, posicao, std::min(posicao + TamanhoMaximoNossoNum - 1, 57)));
-      titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 199, 213));
-      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(NumeroEstrito(CampoLinha(l, 16, 17)));
+      titulo->ValorDespesaCobranca = LerValorCNAB(pT, "ValorDespesaCobranca", l);
+      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(NumeroEstrito(LerCampoCNAB(pT, "Ocorrencia", l)));
       const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
       for (int de = 214; de <= 222; de += 2) {
         const std::string motivo = CampoLinha(l, de, de + 1);
@@ -701,15 +704,15 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
         titulo->DescricaoMotivoRejeicaoComando.push_back(texto.empty() ? motivo : texto);
       }
     } else if (segmento == "U" && titulo != nullptr) {
-      titulo->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 18, 32)).ToDouble();
-      titulo->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 33, 47));
-      titulo->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 48, 62));
-      titulo->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 63, 77));
-      titulo->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 78, 92));
-      titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 108, 122));
-      titulo->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 123, 137));
-      if (CampoLinha(l, 138, 145) != "00000000") titulo->DataOcorrencia = DataRetornoCNAB8(l, 138);
-      if (CampoLinha(l, 146, 153) != "00000000") titulo->DataCredito = DataRetornoCNAB8(l, 146);
+      titulo->ValorMoraJuros = LerValorCNAB(pU, "ValorMoraJuros", l).ToDouble();
+      titulo->ValorDesconto = LerValorCNAB(pU, "ValorDesconto", l);
+      titulo->ValorAbatimento = LerValorCNAB(pU, "ValorAbatimento", l);
+      titulo->ValorIOF = LerValorCNAB(pU, "ValorIOF", l);
+      titulo->ValorRecebido = LerValorCNAB(pU, "ValorPago", l);
+      titulo->ValorOutrasDespesas = LerValorCNAB(pU, "ValorOutrasDespesas", l);
+      titulo->ValorOutrosCreditos = LerValorCNAB(pU, "ValorOutrosCreditos", l);
+      if (LerCampoCNAB(pU, "DataOcorrencia", l) != "00000000") titulo->DataOcorrencia = LerDataCNAB(pU, "DataOcorrencia", l);
+      if (LerCampoCNAB(pU, "DataCredito", l) != "00000000") titulo->DataCredito = LerDataCNAB(pU, "DataCredito", l);
     }
   }
 }
@@ -735,15 +738,17 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
+  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
   const std::string agencia = Trim(CampoLinha(l0, 27, 30));
   const std::string agenciaDigito = CampoLinha(l0, 31, 31);
   const std::string conta = Trim(CampoLinha(l0, 32, 39));
   const std::string contaDigito = CampoLinha(l0, 40, 40);
-  const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
   const std::string codigo = Trim(convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46));
-  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
   boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
 
   ConfereCedenteRetorno(agencia, conta, "", false);
@@ -765,12 +770,12 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   const int nossoAte = convenio7 ? 80 : 73;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    const std::string tipoRegistro = CampoLinha(l, 1, 1);
+    const std::string tipoRegistro = LerCampoCNAB(pD, "TipoRegistro", l);
     if (tipoRegistro != "1" && !(convenio7 && tipoRegistro == "7")) continue;
     TVozuTitulo* titulo = boleto->CriarTituloNaLista();
     titulo->SeuNumero = TextoRetornoCNAB(CampoLinha(l, seuNumero, seuNumero + 24));
-    titulo->NumeroDocumento = TextoRetornoCNAB(CampoLinha(l, 117, 126));
-    const std::string campoOcorrencia = CampoLinha(l, 109, 110);
+    titulo->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(pD, "NumeroDocumento", l));
+    const std::string campoOcorrencia = LerCampoCNAB(pD, "Ocorrencia", l);
     const int ocorrencia = static_cast<int>(NumeroOuZero(campoOcorrencia));
     titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
     const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
@@ -786,19 +791,19 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
       titulo->MotivoRejeicaoComando.push_back(motivo);
       titulo->DescricaoMotivoRejeicaoComando.push_back(texto.empty() ? motivo : texto);
     }
-    titulo->DataOcorrencia = DataRetornoCNAB(l, 111);
-    titulo->SetVencimento(DataRetornoCNAB(l, 147));
-    titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    titulo->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    titulo->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    titulo->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    titulo->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    titulo->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    titulo->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
+    titulo->DataOcorrencia = LerDataCNAB(pD, "DataOcorrencia", l);
+    titulo->SetVencimento(LerDataCNAB(pD, "Vencimento", l));
+    titulo->SetValorDocumento(LerValorCNAB(pD, "ValorDocumento", l));
+    titulo->ValorIOF = LerValorCNAB(pD, "ValorIOF", l);
+    titulo->ValorAbatimento = LerValorCNAB(pD, "ValorAbatimento", l);
+    titulo->ValorDesconto = LerValorCNAB(pD, "ValorDesconto", l);
+    titulo->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l);
+    titulo->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
+    titulo->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
     titulo->SetCarteira(CampoLinha(l, 107, 108));
     titulo->SetNossoNumero(CampoLinha(l, nossoDe, nossoAte));
     titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
-    titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 189, 201));
+    titulo->ValorOutrasDespesas = LerValorCNAB(pD, "ValorOutrasDespesas", l);
     if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) titulo->DataCredito = DataRetornoCNAB(l, 176);
   }
 }

@@ -255,7 +255,7 @@ constexpr TCampoCNAB kPadraoSegmentoT[] = {
     {"ContaDigito", 36, 1, F::Texto},
     {"DigitoAgenciaConta", 37, 1, F::Texto},
     {"NossoNumero", 38, 20, F::Texto},
-    {"CaracTitulo", 58, 1, F::Numero},
+    {"Carteira", 58, 1, F::Numero},
     {"NumeroDocumento", 59, 15, F::Texto},
     {"Vencimento", 74, 8, F::Data},
     {"ValorDocumento", 82, 15, F::Centavos},

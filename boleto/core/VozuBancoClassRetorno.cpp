@@ -356,8 +356,9 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
       titulo->NumeroDocumento = Texto(LerNumeroDocumentoRetorno(l));
       const int posCarteira = DefinePosicaoCarteiraRetorno();
       titulo->SetCarteira(CampoLinha(l, posCarteira, posCarteira + TamanhoCarteira - 1));
-      // A characteristic that is not a digit leaves the title's own one.
-      const std::string carac = LerCampoCNAB(t, "CaracTitulo", l);
+      // The standard's carteira code is the title's characteristic; one that is
+      // not a digit leaves the title's own.
+      const std::string carac = LerCampoCNAB(t, "Carteira", l);
       if (TextoSoDigitos(carac)) {
         switch (Inteiro(carac)) {
           case 1: titulo->CaracTitulo = TVozuCaracTitulo::tcSimples; break;
