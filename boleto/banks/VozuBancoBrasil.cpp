@@ -1480,16 +1480,18 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
   const int tamanho = convenio7 ? 20 : 11;
   TamanhoMaximoNossoNum = tamanho;
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
+  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
   const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
   const std::string agenciaDigito = CampoLinha(l0, 31, 31);
   const std::string conta = vero::rtl::Trim(CampoLinha(l0, 32, 39));
   const std::string contaDigito = CampoLinha(l0, 40, 40);
   const std::string convenio = convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46);
   boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
-  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
 
   ConfereCedenteRetorno(agencia, conta, "", false);
   if (boleto->LeCedenteRetorno) {
@@ -1509,12 +1511,12 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
     const char tipo = l.empty() ? ' ' : l[0];
     if (!(tipo == '1' || (convenio7 && tipo == '7'))) continue;
     TVozuTitulo* t = boleto->CriarTituloNaLista();
-    t->SeuNumero = convenio7 ? CampoLinha(l, 39, 63) : CampoLinha(l, 38, 62);
-    t->NumeroDocumento = CampoLinha(l, 117, 126);
-    const int codigo = static_cast<int>(NumeroOuZero(CampoLinha(l, 109, 110)));
+    t->SeuNumero = convenio7 ? CampoLinha(l, 39, 63) : LerCampoCNAB(pD, "SeuNumero", l);
+    t->NumeroDocumento = LerCampoCNAB(pD, "NumeroDocumento", l);
+    const int codigo = static_cast<int>(LerNumeroCNAB(pD, "Ocorrencia", l));
     t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(codigo);
     if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
-      t->CodigoLiquidacao = convenio7 ? CampoLinha(l, 109, 110) : std::to_string(codigo);
+      t->CodigoLiquidacao = convenio7 ? LerCampoCNAB(pD, "Ocorrencia", l) : std::to_string(codigo);
       t->CodigoLiquidacaoDescricao = DescricaoTipoOcorrencia(t->OcorrenciaOriginal()->Tipo);
     }
     const bool comMotivo =
@@ -1526,15 +1528,15 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
       t->DescricaoMotivoRejeicaoComando.push_back(
           DescricaoMotivoRejeicao(t->OcorrenciaOriginal()->Tipo, static_cast<int>(NumeroOuZero(motivo))));
     }
-    t->DataOcorrencia = DataRetornoCNAB(l, 111);
-    t->SetVencimento(DataRetornoCNAB(l, 147));
-    t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
+    t->DataOcorrencia = LerDataCNAB(pD, "DataOcorrencia", l);
+    t->SetVencimento(LerDataCNAB(pD, "Vencimento", l));
+    t->SetValorDocumento(LerValorCNAB(pD, "ValorDocumento", l));
+    t->ValorIOF = LerValorCNAB(pD, "ValorIOF", l);
+    t->ValorAbatimento = LerValorCNAB(pD, "ValorAbatimento", l);
+    t->ValorDesconto = LerValorCNAB(pD, "ValorDesconto", l);
+    t->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l);
+    t->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
     t->SetCarteira(CampoLinha(l, 107, 108));
     if (convenio7 && tipo == '7') {
       switch (NumeroOuZero(CampoLinha(l, 81, 81))) {
@@ -1552,7 +1554,7 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
       t->SetNossoNumero(s == 11 ? CampoLinha(l, 63, 73) : CampoLinha(l, 69, 73));
     }
     t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
-    t->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 189, 201));
+    t->ValorOutrasDespesas = LerValorCNAB(pD, "ValorOutrasDespesas", l);
     if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) t->DataCredito = DataRetornoCNAB(l, 176);
   }
   TamanhoMaximoNossoNum = 10;
@@ -1573,29 +1575,32 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240);
+  const TLayoutCNAB pT = PadraoCNAB(TRegistroPadraoCNAB::SegmentoT);
+  const TLayoutCNAB pU = PadraoCNAB(TRegistroPadraoCNAB::SegmentoU);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
   auto data = [](const std::string& linha, int de, TDateTime atual) {
     return CampoLinha(linha, de, de + 7) == "00000000" ? atual : DataRetornoCNAB8(linha, de);
   };
   boleto->DataArquivo = data(l0, 144, boleto->DataArquivo);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 73, 102)));
-  const bool fisica = CampoLinha(l0, 18, 18) == "1";
-  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(fisica ? CampoLinha(l0, 22, 32) : CampoLinha(l0, 19, 32));
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroRemessa", l0));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
+  const bool fisica = LerCampoCNAB(pH, "TipoInscricao", l0) == "1";
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(fisica ? CampoLinha(l0, 22, 32) : LerCampoCNAB(pH, "CNPJCPF", l0));
   const std::string convenio = vero::rtl::Trim(RemoveZerosEsquerda(CampoLinha(l0, 33, 41)));
 
   ConfereCedenteRetorno("", "", cnpjcpf, false);
   if (boleto->LeCedenteRetorno) {
-    c->SetTipoInscricao(NumeroOuZero(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
+    c->SetTipoInscricao(LerNumeroCNAB(pH, "TipoInscricao", l0) == 1 ? TVozuPessoaCedente::pFisica
                                                                   : TVozuPessoaCedente::pJuridica);
     c->Nome = nome;
     c->SetCNPJCPF(cnpjcpf);
     c->Convenio = convenio;
-    c->SetAgencia(vero::rtl::Trim(CampoLinha(l0, 53, 57)));
-    c->AgenciaDigito = vero::rtl::Trim(CampoLinha(l0, 58, 58));
-    c->SetConta(vero::rtl::Trim(CampoLinha(l0, 59, 70)));
-    c->ContaDigito = vero::rtl::Trim(CampoLinha(l0, 71, 71));
+    c->SetAgencia(vero::rtl::Trim(LerCampoCNAB(pH, "Agencia", l0)));
+    c->AgenciaDigito = vero::rtl::Trim(LerCampoCNAB(pH, "AgenciaDigito", l0));
+    c->SetConta(vero::rtl::Trim(LerCampoCNAB(pH, "Conta", l0)));
+    c->ContaDigito = vero::rtl::Trim(LerCampoCNAB(pH, "ContaDigito", l0));
   }
   boleto->ListadeBoletos()->Clear();
   TamanhoMaximoNossoNum = 20;
@@ -1603,19 +1608,19 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
   TVozuTitulo* t = nullptr;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    if (CampoLinha(l, 8, 8) != "3") continue;
-    const std::string segmento = CampoLinha(l, 14, 14);
+    if (LerCampoCNAB(pT, "TipoRegistro", l) != "3") continue;
+    const std::string segmento = LerCampoCNAB(pT, "Segmento", l);
     if (segmento == "T") t = boleto->CriarTituloNaLista();
     if (t == nullptr) continue;
     if (segmento == "T") {
-      t->SeuNumero = CampoLinha(l, 106, 130);
-      t->NumeroDocumento = CampoLinha(l, 59, 73);
-      t->SetCarteira(CampoLinha(l, 58, 58));
+      t->SeuNumero = LerCampoCNAB(pT, "SeuNumero", l);
+      t->NumeroDocumento = LerCampoCNAB(pT, "NumeroDocumento", l);
+      t->SetCarteira(LerCampoCNAB(pT, "Carteira", l));
       t->SetVencimento(data(l, 74, t->Vencimento()));
-      t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 82, 96)));
+      t->SetValorDocumento(LerValorCNAB(pT, "ValorDocumento", l));
       t->SetNossoNumero(NossoNumeroRetorno240(c->Convenio, l));
-      t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 199, 213));
-      t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(CampoLinha(l, 16, 17))));
+      t->ValorDespesaCobranca = LerValorCNAB(pT, "ValorDespesaCobranca", l);
+      t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(pT, "Ocorrencia", l)));
       for (int p = 214; p <= 222; p += 2) {
         const std::string motivo = CampoLinha(l, p, p + 1);
         if (vero::rtl::Trim(motivo).empty()) continue;
@@ -1627,15 +1632,15 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
         t->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicao(t->OcorrenciaOriginal()->Tipo, numero));
       }
     } else if (segmento == "U") {
-      t->CodigoLiquidacao = CampoLinha(l, 16, 17);
-      t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 18, 32)).ToDouble();
-      t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 33, 47));
-      t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 48, 62));
-      t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 63, 77));
-      t->ValorPago = ValorRetornoCNAB(CampoLinha(l, 78, 92));
-      t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 93, 107));
-      t->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 108, 122));
-      t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 123, 137));
+      t->CodigoLiquidacao = LerCampoCNAB(pU, "Ocorrencia", l);
+      t->ValorMoraJuros = LerValorCNAB(pU, "ValorMoraJuros", l).ToDouble();
+      t->ValorDesconto = LerValorCNAB(pU, "ValorDesconto", l);
+      t->ValorAbatimento = LerValorCNAB(pU, "ValorAbatimento", l);
+      t->ValorIOF = LerValorCNAB(pU, "ValorIOF", l);
+      t->ValorPago = LerValorCNAB(pU, "ValorPago", l);
+      t->ValorRecebido = LerValorCNAB(pU, "ValorLiquido", l);
+      t->ValorOutrasDespesas = LerValorCNAB(pU, "ValorOutrasDespesas", l);
+      t->ValorOutrosCreditos = LerValorCNAB(pU, "ValorOutrosCreditos", l);
       t->DataOcorrencia = data(l, 138, t->DataOcorrencia);
       t->DataCredito = data(l, 146, t->DataCredito);
     }
