@@ -887,6 +887,9 @@ void TVozuBancoBanestes::MontarTrailerRemessa400(std::vector<std::string>& remes
 // ---- return readers ----
 
 void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240);
+  const TLayoutCNAB pT = PadraoCNAB(TRegistroPadraoCNAB::SegmentoT);
+  const TLayoutCNAB pU = PadraoCNAB(TRegistroPadraoCNAB::SegmentoU);
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   if (retorno.empty()) throw EVidoZizave(boleto->NomeArqRetorno + " está vazio.");
@@ -896,26 +899,26 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
     const char tipo = linha[7];
     const char segmento = linha[13];
     if (tipo == '0') {
-      if (NumeroOuPadrao(CampoLinha(linha, 1, 3), -1) != Numero)
+      if (NumeroOuPadrao(LerCampoCNAB(pH, "Banco", linha), -1) != Numero)
         throw EVidoZizave(boleto->NomeArqRetorno + " não é um arquivo do " + Nome);
       if (boleto->LeCedenteRetorno) {
-        c->SetConta(std::to_string(NumeroOuPadrao(CampoLinha(linha, 59, 70), 0)));
-        c->Nome = TextoRetornoCNAB(CampoLinha(linha, 73, 102));
+        c->SetConta(std::to_string(NumeroOuPadrao(LerCampoCNAB(pH, "Conta", linha), 0)));
+        c->Nome = TextoRetornoCNAB(LerCampoCNAB(pH, "NomeCedente", linha));
         if (linha[17] == '1') {
           c->SetTipoInscricao(TVozuPessoaCedente::pFisica);
           c->SetCNPJCPF(CampoLinha(linha, 22, 32));
         } else {
           c->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
-          c->SetCNPJCPF(CampoLinha(linha, 19, 32));
+          c->SetCNPJCPF(LerCampoCNAB(pH, "CNPJCPF", linha));
         }
       } else {
         // Numbers, so leading zeros on either side do not matter.
-        if (NumeroOuPadrao(CampoLinha(linha, 19, 32), 0) != NumeroOuPadrao(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), -1))
+        if (NumeroOuPadrao(LerCampoCNAB(pH, "CNPJCPF", linha), 0) != NumeroOuPadrao(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), -1))
           throw EVidoZizave("CNPJ\\CPF do arquivo inválido.");
-        if (NumeroOuPadrao(CampoLinha(linha, 59, 70), 0) != NumeroOuPadrao(OnlyNumber(c->Conta()), -1))
+        if (NumeroOuPadrao(LerCampoCNAB(pH, "Conta", linha), 0) != NumeroOuPadrao(OnlyNumber(c->Conta()), -1))
           throw EVidoZizave("Conta do arquivo inválida.");
       }
-      const TDateTime data = DataRetornoCNAB8(linha, 144);
+      const TDateTime data = LerDataCNAB(pH, "DataGeracao", linha);
       boleto->DataArquivo = data != 0 ? data : vero::rtl::Date();
       boleto->ListadeBoletos()->Clear();
       titulo = nullptr;
@@ -924,16 +927,16 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
       throw EVidoZizave(boleto->NomeArqRetorno + " não é um arquivo de retorno.");
     if (tipo == '3' && segmento == 'T') {
       titulo = boleto->CriarTituloNaLista();
-      const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(CampoLinha(linha, 16, 17), 0)));
+      const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(LerCampoCNAB(pT, "Ocorrencia", linha), 0)));
       titulo->OcorrenciaOriginal()->Tipo = ocorrencia;
       titulo->SetNossoNumero(CampoLinha(linha, 38, 45));
-      titulo->SetCarteira(CampoLinha(linha, 58, 58));
-      titulo->NumeroDocumento = CampoLinha(linha, 59, 73);
-      const TDateTime vencimento = DataRetornoCNAB8(linha, 74);
+      titulo->SetCarteira(LerCampoCNAB(pT, "Carteira", linha));
+      titulo->NumeroDocumento = LerCampoCNAB(pT, "NumeroDocumento", linha);
+      const TDateTime vencimento = LerDataCNAB(pT, "Vencimento", linha);
       titulo->SetVencimento(vencimento != 0 ? vencimento : boleto->DataArquivo);
-      titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(linha, 82, 96)));
-      titulo->SeuNumero = CampoLinha(linha, 106, 130);
-      titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(linha, 199, 213));
+      titulo->SetValorDocumento(LerValorCNAB(pT, "ValorDocumento", linha));
+      titulo->SeuNumero = LerCampoCNAB(pT, "SeuNumero", linha);
+      titulo->ValorDespesaCobranca = LerValorCNAB(pT, "ValorDespesaCobranca", linha);
       TVozuSacado* s = titulo->Sacado();
       const char pessoa = linha[132];
       if (pessoa == '1') {
@@ -944,9 +947,9 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
         s->CNPJCPF = CampoLinha(linha, 135, 148);
       } else {
         s->Pessoa = TVozuPessoa::pOutras;
-        s->CNPJCPF = vero::rtl::Trim(CampoLinha(linha, 134, 148));
+        s->CNPJCPF = vero::rtl::Trim(LerCampoCNAB(pT, "CNPJCPFSacado", linha));
       }
-      s->NomeSacado = TextoRetornoCNAB(CampoLinha(linha, 149, 188));
+      s->NomeSacado = TextoRetornoCNAB(LerCampoCNAB(pT, "NomeSacado", linha));
       for (int de = 214; de <= 220; de += 2) {
         const std::string motivo = CampoLinha(linha, de, de + 1);
         if (vero::rtl::Trim(motivo).empty()) continue;
@@ -960,21 +963,23 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
       else
         titulo->EspecieDoc = especie == 32 ? "BDP" : "";
     } else if (tipo == '3' && segmento == 'U' && titulo != nullptr) {
-      titulo->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(linha, 18, 32)).ToDouble();
-      titulo->ValorDesconto = ValorRetornoCNAB(CampoLinha(linha, 33, 47));
-      titulo->ValorAbatimento = ValorRetornoCNAB(CampoLinha(linha, 48, 62));
-      titulo->ValorIOF = ValorRetornoCNAB(CampoLinha(linha, 63, 77));
-      titulo->ValorPago = ValorRetornoCNAB(CampoLinha(linha, 78, 92));
-      titulo->ValorRecebido = ValorRetornoCNAB(CampoLinha(linha, 93, 107));
-      titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(linha, 108, 122));
-      titulo->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(linha, 123, 137));
-      const TDateTime ocorrida = DataRetornoCNAB8(linha, 138);
+      titulo->ValorMoraJuros = LerValorCNAB(pU, "ValorMoraJuros", linha).ToDouble();
+      titulo->ValorDesconto = LerValorCNAB(pU, "ValorDesconto", linha);
+      titulo->ValorAbatimento = LerValorCNAB(pU, "ValorAbatimento", linha);
+      titulo->ValorIOF = LerValorCNAB(pU, "ValorIOF", linha);
+      titulo->ValorPago = LerValorCNAB(pU, "ValorPago", linha);
+      titulo->ValorRecebido = LerValorCNAB(pU, "ValorLiquido", linha);
+      titulo->ValorOutrasDespesas = LerValorCNAB(pU, "ValorOutrasDespesas", linha);
+      titulo->ValorOutrosCreditos = LerValorCNAB(pU, "ValorOutrosCreditos", linha);
+      const TDateTime ocorrida = LerDataCNAB(pU, "DataOcorrencia", linha);
       titulo->DataOcorrencia = ocorrida != 0 ? ocorrida : boleto->DataArquivo;
     }
   }
 }
 
 void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
+  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   // The assignor's inscription is on the second line: without one there is nothing to read.
@@ -984,15 +989,15 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
   };
   if (retorno.empty()) throw vazio();
   const std::string& cabecalho = retorno[0];
-  ConfereNumeroBancoRetorno(CampoLinha(cabecalho, 77, 79));
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", cabecalho));
   if (retorno.size() < 2) throw vazio();
 
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(cabecalho, 47, 76)));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", cabecalho);
   const std::string conta = vero::rtl::Trim(CampoLinha(cabecalho, 27, 37));
-  boleto->DataArquivo = DataRetornoCNAB(cabecalho, 95);
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", cabecalho);
   const std::string& segunda = retorno[1];
-  const bool cpf = NumeroOuPadrao(CampoLinha(segunda, 2, 3), 0) == 1;
-  const std::string cnpjcpf = cpf ? CampoLinha(segunda, 7, 17) : CampoLinha(segunda, 4, 17);
+  const bool cpf = NumeroOuPadrao(LerCampoCNAB(pD, "TipoInscricao", segunda), 0) == 1;
+  const std::string cnpjcpf = cpf ? CampoLinha(segunda, 7, 17) : LerCampoCNAB(pD, "CNPJCPF", segunda);
 
   if (!boleto->LeCedenteRetorno) {
     if (cnpjcpf != OnlyCPFCNPJAlphaNum(c->CNPJCPF())) throw EVidoZizave("CNPJ\\CPF do arquivo inválido");
@@ -1011,9 +1016,9 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
     const std::string& l = retorno[i];
     if (l.empty() || l[0] != '1') continue;
     TVozuTitulo* t = boleto->CriarTituloNaLista();
-    t->SeuNumero = CampoLinha(l, 38, 62);
-    t->NumeroDocumento = CampoLinha(l, 117, 126);
-    const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(CampoLinha(l, 109, 110), 0)));
+    t->SeuNumero = LerCampoCNAB(pD, "SeuNumero", l);
+    t->NumeroDocumento = LerCampoCNAB(pD, "NumeroDocumento", l);
+    const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(LerCampoCNAB(pD, "Ocorrencia", l), 0)));
     t->OcorrenciaOriginal()->Tipo = ocorrencia;
     for (int de = 319; de <= 327; de += 2) {
       std::string motivo = CampoLinha(l, de, de + 1);
@@ -1023,7 +1028,7 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
         t->DescricaoMotivoRejeicaoComando.push_back(
             Banco()->DescricaoMotivoRejeicao(ocorrencia, static_cast<int>(NumeroOuPadrao(motivo, 0))));
     }
-    t->DataOcorrencia = DataRetornoCNAB(l, 111);
+    t->DataOcorrencia = LerDataCNAB(pD, "DataOcorrencia", l);
     const std::string especie = CampoLinha(l, 174, 175);
     if (especie == "  ") {
       t->EspecieDoc = "99";
@@ -1033,20 +1038,20 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
       for (const TEspecie400& e : kEspecies400)
         if (e.Codigo == codigo) t->EspecieDoc = std::string(e.Especie);
     }
-    t->SetVencimento(DataRetornoCNAB(l, 147));
+    t->SetVencimento(LerDataCNAB(pD, "Vencimento", l));
     t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 156, 165)));
-    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    t->ValorPago = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
-    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266)) - ValorRetornoCNAB(CampoLinha(l, 176, 188));
+    t->ValorIOF = LerValorCNAB(pD, "ValorIOF", l);
+    t->ValorAbatimento = LerValorCNAB(pD, "ValorAbatimento", l);
+    t->ValorDesconto = LerValorCNAB(pD, "ValorDesconto", l);
+    t->ValorPago = LerValorCNAB(pD, "ValorRecebido", l);
+    t->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
+    t->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l) - LerValorCNAB(pD, "ValorDespesaCobranca", l);
     t->SetNossoNumero(CampoLinha(l, 63, 70));
     t->SetCarteira(CampoLinha(l, 108, 108));
-    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 176, 188));
-    if (NumeroOuPadrao(CampoLinha(l, 111, 116), 0) != 0) {
-      t->DataCredito = DataRetornoCNAB(l, 111);
+    t->ValorDespesaCobranca = LerValorCNAB(pD, "ValorDespesaCobranca", l);
+    if (NumeroOuPadrao(LerCampoCNAB(pD, "DataOcorrencia", l), 0) != 0) {
+      t->DataCredito = LerDataCNAB(pD, "DataOcorrencia", l);
       t->DataBaixa = t->DataCredito;
     }
     t->CodigoLiquidacao = CampoLinha(l, 83, 84);
