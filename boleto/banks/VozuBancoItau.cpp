@@ -748,28 +748,30 @@ std::string TVozuBancoItau::DescricaoCodigoLiquidacao(const std::string& codigo)
 }
 
 void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
+  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
   TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
   // The assignor's tax number is on the first detail: without one there is
   // nothing to read.
   if (retorno.size() < 2)
     throw EVidoZizave("O Arquivo de Retorno (" + boleto->NomeArqRetorno +
                       ")\r\nestá vazio.\r\n Não há dados para processar");
 
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
   const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
   const std::string conta = vero::rtl::Trim(CampoLinha(l0, 33, 37));
   const std::string contaDigito = CampoLinha(l0, 38, 38);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 109, 113)));
-  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroArquivo", l0));
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
   boleto->DataCreditoLanc = DataRetornoCNAB(l0, 114);
 
   const std::string& l1 = retorno[1];
-  const bool cpf = NumeroOuZero(CampoLinha(l1, 2, 3)) == 1;
-  const std::string cnpjcpf = cpf ? CampoLinha(l1, 7, 17) : CampoLinha(l1, 4, 17);
+  const bool cpf = LerNumeroCNAB(pD, "TipoInscricao", l1) == 1;
+  const std::string cnpjcpf = cpf ? CampoLinha(l1, 7, 17) : LerCampoCNAB(pD, "CNPJCPF", l1);
 
   ConfereCedenteRetorno(agencia, conta, cnpjcpf, false);
   c->SetTipoInscricao(cpf ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
@@ -792,29 +794,29 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
     if (l[0] != '1') continue;
     TVozuTitulo* t = boleto->CriarTituloNaLista();
     ultimo = t;
-    t->SeuNumero = CampoLinha(l, 38, 62);
+    t->SeuNumero = LerCampoCNAB(pD, "SeuNumero", l);
     t->SetCarteira(CampoLinha(l, 83, 85));
     t->SetNossoNumero(LerNossoNumeroRetorno(l));
-    const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(CampoLinha(l, 109, 110))));
+    const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(pD, "Ocorrencia", l)));
     t->OcorrenciaOriginal()->Tipo = tipo;
-    t->DataOcorrencia = DataRetornoCNAB(l, 111);
-    if (NumeroOuZero(CampoLinha(l, 111, 116)) != 0) t->DataBaixa = t->DataOcorrencia;
-    t->NumeroDocumento = CampoLinha(l, 117, 126);
-    t->SetVencimento(DataRetornoCNAB(l, 147));
-    t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    const int64_t bancoLiquidacao = NumeroOuPadrao(CampoLinha(l, 166, 168), -1);
+    t->DataOcorrencia = LerDataCNAB(pD, "DataOcorrencia", l);
+    if (LerNumeroCNAB(pD, "DataOcorrencia", l) != 0) t->DataBaixa = t->DataOcorrencia;
+    t->NumeroDocumento = LerCampoCNAB(pD, "NumeroDocumento", l);
+    t->SetVencimento(LerDataCNAB(pD, "Vencimento", l));
+    t->SetValorDocumento(LerValorCNAB(pD, "ValorDocumento", l));
+    const int64_t bancoLiquidacao = NumeroOuPadrao(LerCampoCNAB(pD, "BancoCobrador", l), -1);
     t->Liquidacao()->Banco = static_cast<int32_t>(bancoLiquidacao);
-    t->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
+    t->Liquidacao()->Agencia = LerCampoCNAB(pD, "AgenciaCobradora", l);
     t->Liquidacao()->Origem.clear();
     t->EspecieDoc = EspecieDocDoCodigo400(static_cast<int>(NumeroOuZero(CampoLinha(l, 174, 175))));
-    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 176, 188));
-    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
-    if (NumeroOuZero(CampoLinha(l, 296, 301)) != 0) t->DataCredito = DataRetornoCNAB(l, 296);
+    t->ValorDespesaCobranca = LerValorCNAB(pD, "ValorDespesaCobranca", l);
+    t->ValorIOF = LerValorCNAB(pD, "ValorIOF", l);
+    t->ValorAbatimento = LerValorCNAB(pD, "ValorAbatimento", l);
+    t->ValorDesconto = LerValorCNAB(pD, "ValorDesconto", l);
+    t->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l);
+    t->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
+    if (LerNumeroCNAB(pD, "DataCredito", l) != 0) t->DataCredito = LerDataCNAB(pD, "DataCredito", l);
     const bool motivoLongo = tipo == T::toRetornoAlegacaoDoSacado || tipo == T::toRetornoInstrucaoCancelada ||
                              tipo == T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente;
     std::vector<std::string> motivos;
