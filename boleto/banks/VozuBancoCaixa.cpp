@@ -1100,13 +1100,13 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  if (CampoLinha(l0, 1, 3) != "104")
+  if (LerCampoCNAB(HeaderArquivo240(), "Banco", l0) != "104")
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
   const std::string l1 = LinhaOuVazia(retorno, 1);
 
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(HeaderArquivo240(), "NomeCedente", l0)));
   const std::string agencia = Trim(LerCampoCNAB(HeaderArquivo240(), "Agencia", l0));
-  const bool contaLonga = CampoLinha(l0, 164, 166) == "047";
+  const bool contaLonga = LerCampoCNAB(HeaderArquivo240(), "VersaoLayout", l0) == "047";
   const std::string conta = Trim(contaLonga ? CampoLinha(l0, 59, 64) : CampoLinha(l0, 59, 63));
   const std::string contaDigito = contaLonga ? CampoLinha(l0, 65, 65) : CampoLinha(l0, 64, 64);
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(HeaderArquivo240(), "NumeroRemessa", l0)));
@@ -1114,9 +1114,10 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
   if (const TDateTime data = DataDeTresCampos(l1, 192, 194, 198); data != 0) boleto->DataArquivo = data;
   if (const TDateTime data = DataDeTresCampos(l1, 200, 202, 206); data != 0) boleto->DataCreditoLanc = data;
 
-  c->SetTipoInscricao(CampoLinha(l0, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  c->SetTipoInscricao(LerCampoCNAB(HeaderArquivo240(), "TipoInscricao", l0) == "1" ? TVozuPessoaCedente::pFisica
+                                                                                   : TVozuPessoaCedente::pJuridica);
   const std::string cnpjcpf = c->TipoInscricao() == TVozuPessoaCedente::pJuridica
-                                  ? vero::rtl::RightStr(Trim(CampoLinha(l1, 19, 33)), 14)
+                                  ? vero::rtl::RightStr(Trim(LerCampoCNAB(HeaderLote240(), "CNPJCPF", l1)), 14)
                                   : vero::rtl::RightStr(Trim(CampoLinha(l1, 23, 33)), 11);
   ConfereCedenteRetorno(agencia, conta + contaDigito, cnpjcpf, true);
   if (boleto->LeCedenteRetorno) {
@@ -1127,14 +1128,15 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
     c->SetConta(conta);
     c->ContaDigito = contaDigito;
     c->CodigoCedente = conta + contaDigito;
-    c->SetTipoInscricao(CampoLinha(l1, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+    c->SetTipoInscricao(LerCampoCNAB(HeaderLote240(), "TipoInscricao", l1) == "1" ? TVozuPessoaCedente::pFisica
+                                                                                  : TVozuPessoaCedente::pJuridica);
   }
   boleto->ListadeBoletos()->Clear();
 
   TVozuTitulo* titulo = nullptr;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    const std::string segmento = CampoLinha(l, 14, 14);
+    const std::string segmento = LerCampoCNAB(LayoutSegmentoT(), "Segmento", l);
     if (segmento == "T") titulo = boleto->CriarTituloNaLista();
     if (titulo == nullptr) continue;
     if (segmento == "T") {
@@ -1354,7 +1356,8 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
   const std::string agencia = LerCampoCNAB(Header400(), "Agencia", l0);
   const std::string codigo = Trim(LerCampoCNAB(Header400(), "CodigoBeneficiario", l0));
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(Header400(), "NumeroRemessa", l0)));
-  if (CampoLinha(l0, 95, 100) != "000000") boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  if (LerCampoCNAB(Header400(), "DataGravacao", l0) != "000000")
+    boleto->DataArquivo = LerDataCNAB(Header400(), "DataGravacao", l0);
 
   ConfereCedenteRetorno(agencia, codigo, "", true);
   if (boleto->LeCedenteRetorno) {
@@ -1376,10 +1379,11 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
     titulo->SetNossoNumero(campo("NossoNumero"));
     const TVozuTipoOcorrencia tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(campo("Ocorrencia"))));
     titulo->OcorrenciaOriginal()->Tipo = tipo;
-    if (CampoLinha(l, 111, 116) != "000000") titulo->DataOcorrencia = DataRetornoCNAB(l, 111);
+    if (LerCampoCNAB(kRetorno400, "DataOcorrencia", l) != "000000")
+      titulo->DataOcorrencia = LerDataCNAB(kRetorno400, "DataOcorrencia", l);
     titulo->NumeroDocumento = TextoRetornoCNAB(campo("NumeroDocumento"));
-    if (CampoLinha(l, 147, 152) != "000000") {
-      const TDateTime vencimento = DataRetornoCNAB(l, 147);
+    if (LerCampoCNAB(kRetorno400, "Vencimento", l) != "000000") {
+      const TDateTime vencimento = LerDataCNAB(kRetorno400, "Vencimento", l);
       if (vencimento != 0) titulo->SetVencimento(vencimento);
     }
     titulo->SetValorDocumento(ValorRetornoCNAB(campo("ValorDocumento")));
@@ -1390,7 +1394,8 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
     titulo->ValorRecebido = ValorRetornoCNAB(campo("ValorRecebido"));
     titulo->ValorMoraJuros = ValorRetornoCNAB(campo("ValorMoraJuros")).ToDouble();
     titulo->ValorOutrosCreditos = ValorRetornoCNAB(campo("ValorOutrosCreditos"));
-    if (CampoLinha(l, 294, 299) != "000000") titulo->DataCredito = DataRetornoCNAB(l, 294);
+    if (LerCampoCNAB(kRetorno400, "DataCredito", l) != "000000")
+      titulo->DataCredito = LerDataCNAB(kRetorno400, "DataCredito", l);
     if (tipo == T::toRetornoRegistroRecusado) {
       const int64_t motivo = NumeroOuZero(campo("Motivo"));
       if (motivo != 0) {
