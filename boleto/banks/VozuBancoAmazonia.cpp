@@ -711,7 +711,8 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
       titulo->ValorRecebido = LerValorCNAB(pU, "ValorPago", l);
       titulo->ValorOutrasDespesas = LerValorCNAB(pU, "ValorOutrasDespesas", l);
       titulo->ValorOutrosCreditos = LerValorCNAB(pU, "ValorOutrosCreditos", l);
-      if (LerCampoCNAB(pU, "DataOcorrencia", l) != "00000000") titulo->DataOcorrencia = LerDataCNAB(pU, "DataOcorrencia", l);
+      if (LerCampoCNAB(pU, "DataOcorrencia", l) != "00000000")
+        titulo->DataOcorrencia = LerDataCNAB(pU, "DataOcorrencia", l);
       if (LerCampoCNAB(pU, "DataCredito", l) != "00000000") titulo->DataCredito = LerDataCNAB(pU, "DataCredito", l);
     }
   }

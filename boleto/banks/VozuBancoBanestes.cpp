@@ -913,7 +913,8 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
         }
       } else {
         // Numbers, so leading zeros on either side do not matter.
-        if (NumeroOuPadrao(LerCampoCNAB(pH, "CNPJCPF", linha), 0) != NumeroOuPadrao(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), -1))
+        if (NumeroOuPadrao(LerCampoCNAB(pH, "CNPJCPF", linha), 0) !=
+            NumeroOuPadrao(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), -1))
           throw EVidoZizave("CNPJ\\CPF do arquivo inválido.");
         if (NumeroOuPadrao(LerCampoCNAB(pH, "Conta", linha), 0) != NumeroOuPadrao(OnlyNumber(c->Conta()), -1))
           throw EVidoZizave("Conta do arquivo inválida.");
@@ -927,7 +928,8 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
       throw EVidoZizave(boleto->NomeArqRetorno + " não é um arquivo de retorno.");
     if (tipo == '3' && segmento == 'T') {
       titulo = boleto->CriarTituloNaLista();
-      const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(LerCampoCNAB(pT, "Ocorrencia", linha), 0)));
+      const T ocorrencia =
+          TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(LerCampoCNAB(pT, "Ocorrencia", linha), 0)));
       titulo->OcorrenciaOriginal()->Tipo = ocorrencia;
       titulo->SetNossoNumero(CampoLinha(linha, 38, 45));
       titulo->SetCarteira(LerCampoCNAB(pT, "Carteira", linha));

@@ -340,7 +340,8 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
       const int posDigitoConta = DefinePosicaoContaDigitoRetorno();
       c->ContaDigito = Trim(CampoLinha(l0, posDigitoConta, posDigitoConta));
     }
-    c->SetTipoInscricao(LerCampoCNAB(h, "TipoInscricao", l0) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+    c->SetTipoInscricao(LerCampoCNAB(h, "TipoInscricao", l0) == "1" ? TVozuPessoaCedente::pFisica
+                                                                    : TVozuPessoaCedente::pJuridica);
   }
 
   boleto->ListadeBoletos()->Clear();

@@ -95,7 +95,8 @@ TEST(PadraoCNAB, SegmentoPNasPosicoesDoPadrao) {
 
 // A published segment Q read through the standard's table.
 TEST(PadraoCNAB, LeOSegmentoQDeUmaRemessaPublicada) {
-  const std::vector<std::string> linhas = Linhas(LerArquivo(kCnab + "/openboleto+OpenCnabPHP/samples/remessa-test.rem"));
+  const std::vector<std::string> linhas =
+      Linhas(LerArquivo(kCnab + "/openboleto+OpenCnabPHP/samples/remessa-test.rem"));
   ASSERT_GE(linhas.size(), 4u);
   const std::string& q = linhas[3];
   const TLayoutCNAB t = PadraoCNAB(R::SegmentoQ);
