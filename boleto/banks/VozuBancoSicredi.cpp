@@ -1691,7 +1691,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
 
     const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(campoT("Ocorrencia"))));
     t->OcorrenciaOriginal()->Tipo = tipo;
-    if (CampoLinha(ly, 14, 14) == "Y") {
+    if (LerCampoCNAB(kSegmentoY, "Segmento", ly) == "Y") {
       const std::string url = vero::rtl::Trim(LerCampoCNAB(kSegmentoY, "ChavePIX", ly));
       const std::string txId = vero::rtl::Trim(LerCampoCNAB(kSegmentoY, "TxId", ly));
       if (!url.empty() && !txId.empty()) t->GetQrCode()->PIXQRCodeDinamico(url, txId, t);
