@@ -562,7 +562,19 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoBradesco>(owner);
 }
 
+namespace {
+// The records this bank writes and reads its own way.
+constexpr TLayoutsCNAB kLayoutsCNAB{
+    .SegmentoP = &SegmentoP,
+    .SegmentoQ = &SegmentoQ,
+    .SegmentoR = &SegmentoR,
+    .Detalhe400 = &TVozuBancoBradesco::LayoutDetalhe400,
+    .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
+};
+}  // namespace
+
 TVozuBancoBradesco::TVozuBancoBradesco(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(kLayoutsCNAB);
   Numero = 237;
   Digito = 2;
   Nome = "BRADESCO";
@@ -580,11 +592,6 @@ TVozuBancoBradesco::TVozuBancoBradesco(TVozuBanco* owner) : TVozuBancoClass(owne
 }
 
 TLayoutCNAB TVozuBancoBradesco::LayoutDetalhe400() { return Detalhe400(); }
-TLayoutCNAB TVozuBancoBradesco::LayoutMensagem400() { return kMensagem400; }
-TLayoutCNAB TVozuBancoBradesco::LayoutAvalista400() { return kAvalista400; }
-TLayoutCNAB TVozuBancoBradesco::LayoutSegmentoP() { return SegmentoP(); }
-TLayoutCNAB TVozuBancoBradesco::LayoutSegmentoQ() { return SegmentoQ(); }
-TLayoutCNAB TVozuBancoBradesco::LayoutSegmentoR() { return SegmentoR(); }
 TTabelaOcorrenciasCNAB TVozuBancoBradesco::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   if (layout == TVozuLayoutRemessa::c240) return kRetorno240;
   return kRetorno400;

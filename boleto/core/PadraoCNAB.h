@@ -75,4 +75,25 @@ class TLayoutBancoCNAB {
   std::vector<TCampoCNAB> fCampos;
 };
 
+// A bank's record tables, one per record the banks share; a record left
+// out is the base's own (the standard, or the base's default record).
+using TLayoutFuncaoCNAB = TLayoutCNAB (*)();
+struct TLayoutsCNAB {
+  TLayoutFuncaoCNAB HeaderArquivo240 = nullptr;
+  TLayoutFuncaoCNAB HeaderLote240 = nullptr;
+  TLayoutFuncaoCNAB SegmentoP = nullptr;
+  TLayoutFuncaoCNAB SegmentoQ = nullptr;
+  TLayoutFuncaoCNAB SegmentoR = nullptr;
+  TLayoutFuncaoCNAB SegmentoS = nullptr;
+  TLayoutFuncaoCNAB SegmentoT = nullptr;
+  TLayoutFuncaoCNAB SegmentoU = nullptr;
+  TLayoutFuncaoCNAB TrailerLote240 = nullptr;
+  TLayoutFuncaoCNAB TrailerArquivo240 = nullptr;
+  TLayoutFuncaoCNAB Header400 = nullptr;
+  TLayoutFuncaoCNAB Detalhe400 = nullptr;
+  TLayoutFuncaoCNAB Mensagem400 = nullptr;
+  TLayoutFuncaoCNAB Trailer400 = nullptr;
+  TLayoutFuncaoCNAB Retorno400 = nullptr;
+};
+
 }  // namespace vero::boleto

@@ -64,7 +64,31 @@ TLayoutCNAB HeaderLote240() {
   static const TLayoutBancoCNAB t{"comum", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
   return t;
 }
+
+TLayoutCNAB Padrao(TRegistroPadraoCNAB registro) { return PadraoCNAB(registro); }
 }  // namespace
+
+#define VERO_LAYOUT_CNAB(campo, padrao)                                  \
+  TLayoutCNAB TVozuBancoClass::Layout##campo() const {                   \
+    if (fLayouts != nullptr && fLayouts->campo != nullptr) return fLayouts->campo(); \
+    return padrao;                                                       \
+  }
+VERO_LAYOUT_CNAB(HeaderArquivo240, HeaderArquivo240())
+VERO_LAYOUT_CNAB(HeaderLote240, HeaderLote240())
+VERO_LAYOUT_CNAB(SegmentoP, Padrao(TRegistroPadraoCNAB::SegmentoP))
+VERO_LAYOUT_CNAB(SegmentoQ, Padrao(TRegistroPadraoCNAB::SegmentoQ))
+VERO_LAYOUT_CNAB(SegmentoR, Padrao(TRegistroPadraoCNAB::SegmentoR))
+VERO_LAYOUT_CNAB(SegmentoS, TLayoutCNAB())
+VERO_LAYOUT_CNAB(SegmentoT, Padrao(TRegistroPadraoCNAB::SegmentoT))
+VERO_LAYOUT_CNAB(SegmentoU, Padrao(TRegistroPadraoCNAB::SegmentoU))
+VERO_LAYOUT_CNAB(TrailerLote240, Padrao(TRegistroPadraoCNAB::TrailerLote240))
+VERO_LAYOUT_CNAB(TrailerArquivo240, Padrao(TRegistroPadraoCNAB::TrailerArquivo240))
+VERO_LAYOUT_CNAB(Header400, Header400())
+VERO_LAYOUT_CNAB(Detalhe400, Padrao(TRegistroPadraoCNAB::Detalhe400))
+VERO_LAYOUT_CNAB(Mensagem400, TLayoutCNAB())
+VERO_LAYOUT_CNAB(Trailer400, Padrao(TRegistroPadraoCNAB::Trailer400))
+VERO_LAYOUT_CNAB(Retorno400, Padrao(TRegistroPadraoCNAB::DetalheRetorno400))
+#undef VERO_LAYOUT_CNAB
 
 std::string TVozuBancoClass::MaiusculasRemessa(const std::string& registro) const {
   const TVidoZizave* boleto = VidoZizave();
