@@ -362,7 +362,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoAmazonia(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoAmazonia>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoAmazonia::TVozuBancoAmazonia(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 5;
   Nome = "Banco da Amazônia";
   Numero = 3;
@@ -373,13 +378,22 @@ TVozuBancoAmazonia::TVozuBancoAmazonia(TVozuBanco* owner) : TVozuBancoClass(owne
   CodigosMoraAceitos = "123";
 }
 
-TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderArquivo240() { return HeaderArquivo(); }
-TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderLote240() { return HeaderLote(); }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoP() { return SegmentoP(); }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoQ() { return SegmentoQ(); }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoR() { return SegmentoR(); }
-TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerLote240() { return TrailerLote(); }
-TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerArquivo240() { return TrailerArquivo(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo,
+      .HeaderLote240 = &HeaderLote,
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .TrailerLote240 = &TrailerLote,
+      .TrailerArquivo240 = &TrailerArquivo,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoAmazonia::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   if (layout == TVozuLayoutRemessa::c240) return kRetorno240;
   return kRetorno400;

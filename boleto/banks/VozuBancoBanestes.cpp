@@ -470,7 +470,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBanestes(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoBanestes>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 21;
   Digito = 3;
   Nome = "Banestes";
@@ -483,29 +488,46 @@ TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owne
   CodigosMoraAceitos = "01239";
 }
 
-TLayoutCNAB TVozuBancoBanestes::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
-TLayoutCNAB TVozuBancoBanestes::LayoutHeaderLote240() { return HeaderLote240(); }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoP() {
+namespace {
+TLayoutCNAB LayoutSegmentoP() {
   static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoQ() {
+
+TLayoutCNAB LayoutSegmentoQ() {
   static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoR() {
+
+TLayoutCNAB LayoutSegmentoR() {
   static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoS() {
+
+TLayoutCNAB LayoutSegmentoS() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoS});
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailerArquivo240() { return TrailerArquivo240(); }
-TLayoutCNAB TVozuBancoBanestes::LayoutHeader400() { return Header400(); }
-TLayoutCNAB TVozuBancoBanestes::LayoutDetalhe400() { return Detalhe400(); }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailer400() { return Trailer400(); }
+
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &LayoutSegmentoP,
+      .SegmentoQ = &LayoutSegmentoQ,
+      .SegmentoR = &LayoutSegmentoR,
+      .SegmentoS = &LayoutSegmentoS,
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Trailer400 = &Trailer400,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoBanestes::OcorrenciasRetorno() { return kRetorno; }
 TTabelaMotivosCNAB TVozuBancoBanestes::Motivos() { return kMotivos; }
 

@@ -511,7 +511,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner) {
   return std::make_unique<TVozuBanrisul>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBanrisul::TVozuBanrisul(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 8;
   Nome = "Banrisul";
   Numero = 41;
@@ -526,19 +531,25 @@ TVozuBanrisul::TVozuBanrisul(TVozuBanco* owner) : TVozuBancoClass(owner) {
   OrientacoesBanco.push_back("DUD       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200");
 }
 
-TLayoutCNAB TVozuBanrisul::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
-TLayoutCNAB TVozuBanrisul::LayoutHeaderLote240() { return HeaderLote240(); }
-TLayoutCNAB TVozuBanrisul::LayoutCabecalhoSegmento() { return kCabecalhoSegmento; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoP() { return SegmentoP(); }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoQ() { return SegmentoQ(); }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoR() { return kSegmentoR; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoY04() { return kSegmentoY04; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoY52() { return kSegmentoY52; }
-TLayoutCNAB TVozuBanrisul::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBanrisul::LayoutTrailerArquivo240() { return TrailerArquivo240(); }
-TLayoutCNAB TVozuBanrisul::LayoutHeader400() { return Header400(); }
-TLayoutCNAB TVozuBanrisul::LayoutDetalhe400() { return Detalhe400(); }
-TLayoutCNAB TVozuBanrisul::LayoutTrailer400() { return Trailer400(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = +[] { return TLayoutCNAB(kSegmentoR); },
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Trailer400 = &Trailer400,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBanrisul::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   if (layout == TVozuLayoutRemessa::c240) return kRetorno240;
   return kRetorno400;

@@ -563,18 +563,11 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner) {
 }
 
 namespace {
-// The records this bank writes and reads its own way.
-constexpr TLayoutsCNAB kLayoutsCNAB{
-    .SegmentoP = &SegmentoP,
-    .SegmentoQ = &SegmentoQ,
-    .SegmentoR = &SegmentoR,
-    .Detalhe400 = &TVozuBancoBradesco::LayoutDetalhe400,
-    .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
-};
+const TLayoutsCNAB& LayoutsCNAB();
 }  // namespace
 
 TVozuBancoBradesco::TVozuBancoBradesco(TVozuBanco* owner) : TVozuBancoClass(owner) {
-  DefinirLayoutsCNAB(kLayoutsCNAB);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 237;
   Digito = 2;
   Nome = "BRADESCO";
@@ -592,6 +585,20 @@ TVozuBancoBradesco::TVozuBancoBradesco(TVozuBanco* owner) : TVozuBancoClass(owne
 }
 
 TLayoutCNAB TVozuBancoBradesco::LayoutDetalhe400() { return Detalhe400(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .Detalhe400 = &TVozuBancoBradesco::LayoutDetalhe400,
+      .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoBradesco::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   if (layout == TVozuLayoutRemessa::c240) return kRetorno240;
   return kRetorno400;

@@ -675,7 +675,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoBrasil>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoBrasil::TVozuBancoBrasil(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 9;
   Nome = "Banco do Brasil";
   Numero = 1;
@@ -828,10 +833,6 @@ std::string TVozuBancoBrasil::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, 
   return resultado;
 }
 
-TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Tipo7() { return kDetalhe400Tipo7; }
-TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Tipo1() { return kDetalhe400Tipo1; }
-TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Comum() { return kDetalhe400Comum; }
-TLayoutCNAB TVozuBancoBrasil::LayoutMulta400() { return kMulta400; }
 
 void TVozuBancoBrasil::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
@@ -1186,14 +1187,22 @@ constexpr std::pair<int, int> kVersoes240[] = {{30, 20}, {40, 30}, {80, 40}, {82
                                                 {83, 42}, {84, 43}, {87, 45}};
 }  // namespace
 
-TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
-TLayoutCNAB TVozuBancoBrasil::LayoutHeaderLote240() { return HeaderLote240(); }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoP() { return SegmentoP240(); }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoQ() { return SegmentoQ240(); }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoR() { return SegmentoR240(); }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoS() { return kSegmentoS240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutTrailerArquivo240() { return TrailerArquivo240(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &SegmentoP240,
+      .SegmentoQ = &SegmentoQ240,
+      .SegmentoR = &SegmentoR240,
+      .SegmentoS = +[] { return TLayoutCNAB(kSegmentoS240); },
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+  };
+  return kLayouts;
+}
+}  // namespace
 
 std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
   // A remittance stopped before its trailer must not leave its counts to this one.

@@ -710,7 +710,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner) {
   return std::make_unique<TVozuCaixaEconomica>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuCaixaEconomica::TVozuCaixaEconomica(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 0;
   Nome = "Caixa Economica Federal";
   Numero = 104;
@@ -727,43 +732,65 @@ TVozuCaixaEconomica::TVozuCaixaEconomica(TVozuBanco* owner) : TVozuBancoClass(ow
       "Ouvidoria: 0800 725 7474 - www.caixa.gov.br");
 }
 
-TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
-TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderLote240() { return HeaderLote240(); }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoP() {
+namespace {
+TLayoutCNAB LayoutSegmentoP() {
   static const TLayoutBancoCNAB campos{"Caixa", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoQ() {
+
+TLayoutCNAB LayoutSegmentoQ() {
   static const TLayoutBancoCNAB campos{"Caixa", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoR() {
+
+TLayoutCNAB LayoutSegmentoR() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoR});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoS() {
+
+TLayoutCNAB LayoutSegmentoS() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoS});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutTrailerArquivo240() { return TrailerArquivo240(); }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoT() {
+
+TLayoutCNAB LayoutSegmentoT() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoT});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoU() {
+
+TLayoutCNAB LayoutSegmentoU() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoU});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoW() {
+
+TLayoutCNAB LayoutSegmentoW() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoW});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutHeader400() { return Header400(); }
-TLayoutCNAB TVozuCaixaEconomica::LayoutDetalhe400() { return Detalhe400(); }
-TLayoutCNAB TVozuCaixaEconomica::LayoutMensagem400() { return kMensagem400; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutTrailer400() { return Trailer400(); }
-TLayoutCNAB TVozuCaixaEconomica::LayoutRetorno400() { return kRetorno400; }
+
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &LayoutSegmentoP,
+      .SegmentoQ = &LayoutSegmentoQ,
+      .SegmentoR = &LayoutSegmentoR,
+      .SegmentoS = &LayoutSegmentoS,
+      .SegmentoT = &LayoutSegmentoT,
+      .SegmentoU = &LayoutSegmentoU,
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
+      .Trailer400 = &Trailer400,
+      .Retorno400 = +[] { return TLayoutCNAB(kRetorno400); },
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuCaixaEconomica::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   if (layout == L::c240) return kRetorno240;
   return kRetorno400Ocorrencias;
@@ -1140,7 +1167,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
     if (segmento == "T") titulo = boleto->CriarTituloNaLista();
     if (titulo == nullptr) continue;
     if (segmento == "T") {
-      auto campo = [&l](std::string_view nome) { return LerCampoCNAB(LayoutSegmentoT(), nome, l); };
+      auto campo = [this, &l](std::string_view nome) { return LerCampoCNAB(LayoutSegmentoT(), nome, l); };
       const std::string ocorrencia = campo("Movimento");
       titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(ocorrencia)));
       const int64_t modalidade = NumeroOuZero(campo("Modalidade"));
@@ -1177,7 +1204,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
         }
       }
     } else if (segmento == "U") {
-      auto valor = [&l](std::string_view nome) { return LerValorCNAB(LayoutSegmentoU(), nome, l); };
+      auto valor = [this, &l](std::string_view nome) { return LerValorCNAB(LayoutSegmentoU(), nome, l); };
       titulo->ValorMoraJuros = valor("ValorMoraJuros").ToDouble();
       titulo->ValorDesconto = valor("ValorDesconto");
       titulo->ValorAbatimento = valor("ValorAbatimento");

@@ -583,7 +583,12 @@ std::string Inserir(std::string texto, std::string_view peca, size_t posicao) {
 
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner) { return std::make_unique<TVozuBancoItau>(owner); }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoItau::TVozuBancoItau(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 341;
   Digito = 7;
   Nome = "BANCO ITAU SA";
@@ -1079,14 +1084,19 @@ constexpr std::string_view kCarteiras61[] = {"102", "103", "107", "172", "173", 
 
 TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return Header400(); }
 TLayoutCNAB TVozuBancoItau::LayoutDetalhe400() { return Detalhe400(); }
-TLayoutCNAB TVozuBancoItau::LayoutMulta400() { return kMulta400; }
-TLayoutCNAB TVozuBancoItau::LayoutPIX400() { return kPIX400; }
-TLayoutCNAB TVozuBancoItau::LayoutEmailAvalista400() { return kEmailAvalista400; }
-TLayoutCNAB TVozuBancoItau::LayoutDetalhe61() { return kDetalhe61; }
-TLayoutCNAB TVozuBancoItau::LayoutMensagem62() { return kMensagem62; }
-TLayoutCNAB TVozuBancoItau::LayoutSegmentoP() { return SegmentoP(); }
-TLayoutCNAB TVozuBancoItau::LayoutSegmentoQ() { return SegmentoQ(); }
-TLayoutCNAB TVozuBancoItau::LayoutSegmentoR() { return SegmentoR(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .Header400 = &TVozuBancoItau::LayoutHeader400,
+      .Detalhe400 = &TVozuBancoItau::LayoutDetalhe400,
+  };
+  return kLayouts;
+}
+}  // namespace
 
 // The protest or negativation days the records carry: only for a date
 // after the due date.

@@ -119,7 +119,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoMercantil(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoMercantil>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoMercantil::TVozuBancoMercantil(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 1;
   Nome = "Banco Mercantil";
   Numero = 389;
@@ -127,9 +132,18 @@ TVozuBancoMercantil::TVozuBancoMercantil(TVozuBanco* owner) : TVozuBancoClass(ow
   TamanhoCarteira = 2;
 }
 
-TLayoutCNAB TVozuBancoMercantil::LayoutHeader400() { return Header400(); }
-TLayoutCNAB TVozuBancoMercantil::LayoutDetalhe400() { return Detalhe400(); }
-TLayoutCNAB TVozuBancoMercantil::LayoutTrailer400() { return Trailer400(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Trailer400 = &Trailer400,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRetorno() { return kRetorno; }
 TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRemessa() { return kRemessaDoCodigo; }
 

@@ -930,7 +930,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoSicredi>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoSicredi::TVozuBancoSicredi(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 748;
   Digito = 10;
   Nome = "Sicredi";
@@ -944,27 +949,26 @@ TVozuBancoSicredi::TVozuBancoSicredi(TVozuBanco* owner) : TVozuBancoClass(owner)
   LayoutVersaoLote = 40;
 }
 
-TLayoutCNAB TVozuBancoSicredi::LayoutHeader400() { return Header400(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutCaudaA400() { return kCaudaA400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutCaudaC400() { return kCaudaC400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutMensagem400() { return kMensagem400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutInformativo400() { return kInformativo400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutAvalista400() { return kAvalista400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutDesconto400() { return kDesconto400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutPIX400() { return kPIX400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutTrailer400() { return Trailer400(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutRetorno400() { return kRetorno400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutHeaderArquivo240() { return HeaderArquivo240(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutHeaderLote240() { return HeaderLote240(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoP() { return SegmentoP(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoQ() { return SegmentoQ(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoR() { return SegmentoR(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoY() { return kSegmentoY; }
-TLayoutCNAB TVozuBancoSicredi::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoSicredi::LayoutTrailerArquivo240() { return TrailerArquivo240(); }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoTRetorno() { return kSegmentoTRetorno; }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoURetorno() { return kSegmentoURetorno; }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = +[] { return TLayoutCNAB(kDetalhe400); },
+      .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
+      .Trailer400 = &Trailer400,
+      .Retorno400 = +[] { return TLayoutCNAB(kRetorno400); },
+  };
+  return kLayouts;
+}
+}  // namespace
 
 bool TVozuBancoSicredi::Layout240() const { return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240; }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boleto/core/PadraoCNAB.h"
+#include "boleto/core/VozuBanco.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuRegistroCNAB.h"
 #include "boleto/tests/banks/RegistroTeste.h"
@@ -244,6 +245,34 @@ TEST(PadraoCNAB, DiferencaQueNaoCabeNomeiaBancoECampo) {
   EXPECT_EQ(mensagem({IncluirCampo({"Fim", 230, 20, F::Texto})}),
             "Banco Exemplo, segmento Q: campo fora do registro: Fim");
   EXPECT_EQ(mensagem({IncluirCampo({"Livre", 213, 28, F::Texto})}), "(aceita)");
+}
+
+// The base answers each bank's own table where the bank gives one, and its
+// own default or the standard where it does not.
+TEST(PadraoCNAB, AcessoresDaBaseRespondemATabelaDoBanco) {
+  TVidoZizave boleto;
+  boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBradesco);
+  const TVozuBancoClass* bradesco = boleto.Banco()->BancoClass();
+  const TCampoCNAB* nosso = CampoCNAB(bradesco->LayoutSegmentoP(), "NossoNumero");
+  ASSERT_NE(nosso, nullptr);
+  EXPECT_EQ(nosso->Inicio, 46);
+  EXPECT_EQ(nosso->Tamanho, 11);
+  EXPECT_EQ(CampoCNAB(bradesco->LayoutSegmentoQ(), "TipoInscricaoAvalista")->Constante, "0");
+  EXPECT_EQ(CampoCNAB(bradesco->LayoutMensagem400(), "Mensagem2")->Inicio, 2);
+  // Its file header is the base's: the account block in one field.
+  const TCampoCNAB* bloco = CampoCNAB(bradesco->LayoutHeaderArquivo240(), "BlocoConta");
+  ASSERT_NE(bloco, nullptr);
+  EXPECT_EQ(bloco->Inicio, 59);
+  EXPECT_EQ(bloco->Tamanho, 14);
+
+  boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoMercantil);
+  const TVozuBancoClass* mercantil = boleto.Banco()->BancoClass();
+  nosso = CampoCNAB(mercantil->LayoutSegmentoP(), "NossoNumero");
+  ASSERT_NE(nosso, nullptr);
+  EXPECT_EQ(nosso->Inicio, 38);
+  EXPECT_EQ(nosso->Tamanho, 20);
+  EXPECT_TRUE(mercantil->LayoutSegmentoS().empty());
+  EXPECT_EQ(CampoCNAB(mercantil->LayoutSegmentoU(), "DataCredito")->Inicio, 146);
 }
 
 }  // namespace
