@@ -732,6 +732,37 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   }
 }
 
+namespace {
+// The 400 return of this layout: the branch, the account and the agreement
+// (of six characters, or of seven further on) stand where the standard has
+// the assignor's code; the credit date and the charges share the charges'
+// field.
+constexpr TDiferencaCNAB kDifHeaderRetorno400[] = {
+    RemoverCampo("CodigoCedente"),
+    TrocarCampo({"NumeroArquivo", 101, 7, F::Numero}),
+    IncluirCampo({"Agencia", 27, 4, F::Numero}),
+    IncluirCampo({"AgenciaDigito", 31, 1, F::Texto}),
+    IncluirCampo({"Conta", 32, 8, F::Numero}),
+    IncluirCampo({"ContaDigito", 40, 1, F::Texto}),
+    IncluirCampo({"Convenio", 41, 6, F::Numero}),
+    IncluirCampo({"Convenio7", 150, 7, F::Numero}),
+};
+TLayoutCNAB HeaderRetorno400() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::HeaderRetorno400, kDifHeaderRetorno400};
+  return t;
+}
+
+constexpr TDiferencaCNAB kDifDetalheRetorno400[] = {
+    TrocarCampo({"DataCredito", 176, 6, F::Data}),
+    TrocarCampo({"ValorDespesaCobranca", 182, 7, F::Centavos}),
+    IncluirCampo({"Carteira", 107, 2, F::Numero}),
+};
+TLayoutCNAB DetalheRetorno400() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::DetalheRetorno400, kDifDetalheRetorno400};
+  return t;
+}
+}  // namespace
+
 void TVozuBancoAmazonia::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   if (Trim(Cedente()->Convenio).size() > 6)
     ProcessarRetorno400Convenio7(retorno);
@@ -753,18 +784,18 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
-  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
+  const TLayoutCNAB pH = HeaderRetorno400();
+  const TLayoutCNAB pD = DetalheRetorno400();
   ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
-  const std::string agencia = Trim(CampoLinha(l0, 27, 30));
-  const std::string agenciaDigito = CampoLinha(l0, 31, 31);
-  const std::string conta = Trim(CampoLinha(l0, 32, 39));
-  const std::string contaDigito = CampoLinha(l0, 40, 40);
+  const std::string agencia = Trim(LerCampoCNAB(pH, "Agencia", l0));
+  const std::string agenciaDigito = LerCampoCNAB(pH, "AgenciaDigito", l0);
+  const std::string conta = Trim(LerCampoCNAB(pH, "Conta", l0));
+  const std::string contaDigito = LerCampoCNAB(pH, "ContaDigito", l0);
   const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
-  const std::string codigo = Trim(convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46));
+  const std::string codigo = Trim(convenio7 ? LerCampoCNAB(pH, "Convenio7", l0) : LerCampoCNAB(pH, "Convenio", l0));
   boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroArquivo", l0));
 
   ConfereCedenteRetorno(agencia, conta, "", false);
   if (boleto->LeCedenteRetorno) {
@@ -815,11 +846,11 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
     titulo->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l);
     titulo->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
     titulo->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
-    titulo->SetCarteira(CampoLinha(l, 107, 108));
+    titulo->SetCarteira(LerCampoCNAB(pD, "Carteira", l));
     titulo->SetNossoNumero(CampoLinha(l, nossoDe, nossoAte));
-    titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
+    titulo->ValorDespesaCobranca = LerValorCNAB(pD, "ValorDespesaCobranca", l);
     titulo->ValorOutrasDespesas = LerValorCNAB(pD, "ValorOutrasDespesas", l);
-    if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) titulo->DataCredito = DataRetornoCNAB(l, 176);
+    if (LerNumeroCNAB(pD, "DataCredito", l) != 0) titulo->DataCredito = LerDataCNAB(pD, "DataCredito", l);
   }
 }
 

@@ -1471,12 +1471,44 @@ std::string TVozuBancoBrasil::MontarTrailerRemessa240(const std::vector<std::str
          MontarRegistroCNAB(TrailerArquivo240(), 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
 }
 
+namespace {
+// The 400 return of this layout: the branch, the account and the agreement
+// (of six characters, or of seven further on) stand where the standard has
+// the assignor's code; the credit date and the charges share the charges'
+// field.
+constexpr TDiferencaCNAB kDifHeaderRetorno400[] = {
+    RemoverCampo("CodigoCedente"),
+    TrocarCampo({"NumeroArquivo", 101, 7, F::Numero}),
+    IncluirCampo({"Agencia", 27, 4, F::Numero}),
+    IncluirCampo({"AgenciaDigito", 31, 1, F::Texto}),
+    IncluirCampo({"Conta", 32, 8, F::Numero}),
+    IncluirCampo({"ContaDigito", 40, 1, F::Texto}),
+    IncluirCampo({"Convenio", 41, 6, F::Numero}),
+    IncluirCampo({"Convenio7", 150, 7, F::Numero}),
+};
+TLayoutCNAB HeaderRetorno400() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::HeaderRetorno400, kDifHeaderRetorno400};
+  return t;
+}
+
+constexpr TDiferencaCNAB kDifDetalheRetorno400[] = {
+    TrocarCampo({"DataCredito", 176, 6, F::Data}),
+    TrocarCampo({"ValorDespesaCobranca", 182, 7, F::Centavos}),
+    IncluirCampo({"Carteira", 107, 2, F::Numero}),
+};
+TLayoutCNAB DetalheRetorno400() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::DetalheRetorno400, kDifDetalheRetorno400};
+  return t;
+}
+}  // namespace
+
 void TVozuBancoBrasil::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVozuCedente* c = Cedente();
   if (VidoZizave()->LeCedenteRetorno) {
     const std::string& l0 = retorno.at(0);
-    c->Convenio = NumeroOuZero(CampoLinha(l0, 41, 46)) != 0 ? vero::rtl::Trim(CampoLinha(l0, 41, 46))
-                                                            : CampoLinha(l0, 150, 156);
+    const TLayoutCNAB h = HeaderRetorno400();
+    c->Convenio = LerNumeroCNAB(h, "Convenio", l0) != 0 ? vero::rtl::Trim(LerCampoCNAB(h, "Convenio", l0))
+                                                        : LerCampoCNAB(h, "Convenio7", l0);
   }
   LerRetorno400(retorno, vero::rtl::Trim(c->Convenio).size() > 6);
 }
@@ -1489,17 +1521,17 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
   const int tamanho = convenio7 ? 20 : 11;
   TamanhoMaximoNossoNum = tamanho;
   const std::string& l0 = retorno.at(0);
-  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
-  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
+  const TLayoutCNAB pH = HeaderRetorno400();
+  const TLayoutCNAB pD = DetalheRetorno400();
   ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
   const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
-  const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
-  const std::string agenciaDigito = CampoLinha(l0, 31, 31);
-  const std::string conta = vero::rtl::Trim(CampoLinha(l0, 32, 39));
-  const std::string contaDigito = CampoLinha(l0, 40, 40);
-  const std::string convenio = convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
+  const std::string agencia = vero::rtl::Trim(LerCampoCNAB(pH, "Agencia", l0));
+  const std::string agenciaDigito = LerCampoCNAB(pH, "AgenciaDigito", l0);
+  const std::string conta = vero::rtl::Trim(LerCampoCNAB(pH, "Conta", l0));
+  const std::string contaDigito = LerCampoCNAB(pH, "ContaDigito", l0);
+  const std::string convenio = convenio7 ? LerCampoCNAB(pH, "Convenio7", l0) : LerCampoCNAB(pH, "Convenio", l0);
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroArquivo", l0));
   boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
 
   ConfereCedenteRetorno(agencia, conta, "", false);
@@ -1546,7 +1578,7 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
     t->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l);
     t->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
     t->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
-    t->SetCarteira(CampoLinha(l, 107, 108));
+    t->SetCarteira(LerCampoCNAB(pD, "Carteira", l));
     if (convenio7 && tipo == '7') {
       switch (NumeroOuZero(CampoLinha(l, 81, 81))) {
         case 2: t->CaracTitulo = TVozuCaracTitulo::tcVinculada; break;
@@ -1562,9 +1594,9 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
       const int s = CalculaTamanhoNossoNumero(t->Carteira(), "", c->Convenio);
       t->SetNossoNumero(s == 11 ? CampoLinha(l, 63, 73) : CampoLinha(l, 69, 73));
     }
-    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
+    t->ValorDespesaCobranca = LerValorCNAB(pD, "ValorDespesaCobranca", l);
     t->ValorOutrasDespesas = LerValorCNAB(pD, "ValorOutrasDespesas", l);
-    if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) t->DataCredito = DataRetornoCNAB(l, 176);
+    if (LerNumeroCNAB(pD, "DataCredito", l) != 0) t->DataCredito = LerDataCNAB(pD, "DataCredito", l);
   }
   TamanhoMaximoNossoNum = 10;
 }
