@@ -229,6 +229,26 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
 
   boleto->ListadeBoletos()->Clear();
   TVozuTitulo* titulo = nullptr;
+  // The fields read from every line, looked up once.
+  const TCampoCNAB& cSeuNumero = CampoExistenteCNAB(d, "SeuNumero");
+  const TCampoCNAB& cNumeroDocumento = CampoExistenteCNAB(d, "NumeroDocumento");
+  const TCampoCNAB& cOcorrencia = CampoExistenteCNAB(d, "Ocorrencia");
+  const TCampoCNAB& cAceite = CampoExistenteCNAB(d, "Aceite");
+  const TCampoCNAB& cMotivos = CampoExistenteCNAB(d, "Motivos");
+  const TCampoCNAB& cDataOcorrencia = CampoExistenteCNAB(d, "DataOcorrencia");
+  const TCampoCNAB& cVencimento = CampoExistenteCNAB(d, "Vencimento");
+  const TCampoCNAB& cValorDocumento = CampoExistenteCNAB(d, "ValorDocumento");
+  const TCampoCNAB& cValorIOF = CampoExistenteCNAB(d, "ValorIOF");
+  const TCampoCNAB& cValorAbatimento = CampoExistenteCNAB(d, "ValorAbatimento");
+  const TCampoCNAB& cValorDesconto = CampoExistenteCNAB(d, "ValorDesconto");
+  const TCampoCNAB& cValorMoraJuros = CampoExistenteCNAB(d, "ValorMoraJuros");
+  const TCampoCNAB& cValorOutrosCreditos = CampoExistenteCNAB(d, "ValorOutrosCreditos");
+  const TCampoCNAB& cValorRecebido = CampoExistenteCNAB(d, "ValorRecebido");
+  const TCampoCNAB& cValorDespesaCobranca = CampoExistenteCNAB(d, "ValorDespesaCobranca");
+  const TCampoCNAB& cValorOutrasDespesas = CampoExistenteCNAB(d, "ValorOutrasDespesas");
+  const TCampoCNAB& cBancoCobrador = CampoExistenteCNAB(d, "BancoCobrador");
+  const TCampoCNAB& cAgenciaCobradora = CampoExistenteCNAB(d, "AgenciaCobradora");
+  const TCampoCNAB& cDataCredito = CampoExistenteCNAB(d, "DataCredito");
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
     if (!l.empty() && l[0] == '4') {
@@ -238,9 +258,9 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
     if (l.empty() || l[0] != '1') continue;
     titulo = boleto->CriarTituloNaLista();
 
-    titulo->SeuNumero = Texto(LerCampoCNAB(d, "SeuNumero", l));
-    titulo->NumeroDocumento = Texto(LerCampoCNAB(d, "NumeroDocumento", l));
-    const int ocorrencia = Inteiro(LerCampoCNAB(d, "Ocorrencia", l));
+    titulo->SeuNumero = Texto(LerCampoCNAB(cSeuNumero, l));
+    titulo->NumeroDocumento = Texto(LerCampoCNAB(cNumeroDocumento, l));
+    const int ocorrencia = Inteiro(LerCampoCNAB(cOcorrencia, l));
     titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
     const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
 
@@ -249,11 +269,11 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
                                     : DescricaoMotivoRejeicaoTexto(tipo, codigo);
     };
     if (ocorrencia == 19) {
-      const std::string aceite = LerCampoCNAB(d, "Aceite", l);
+      const std::string aceite = LerCampoCNAB(cAceite, l);
       titulo->MotivoRejeicaoComando.push_back(aceite);
       titulo->DescricaoMotivoRejeicaoComando.push_back(aceite == "A" ? "A - Aceito" : "D - Desprezado");
     } else {
-      const std::string motivos = LerCampoCNAB(d, "Motivos", l);
+      const std::string motivos = LerCampoCNAB(cMotivos, l);
       for (size_t posicao = 0; posicao < motivos.size(); posicao += 2) {
         std::string codigo = motivos.substr(posicao, 2);
         if (codigo == "  ") codigo = "00";
@@ -275,32 +295,32 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
       }
     }
 
-    if (LerNumeroCNAB(d, "DataOcorrencia", l) > 0) titulo->DataOcorrencia = LerDataCNAB(d, "DataOcorrencia", l);
-    if (LerNumeroCNAB(d, "Vencimento", l) > 0) titulo->SetVencimento(LerDataCNAB(d, "Vencimento", l));
+    if (LerNumeroCNAB(cDataOcorrencia, l) > 0) titulo->DataOcorrencia = LerDataCNAB(cDataOcorrencia, l);
+    if (LerNumeroCNAB(cVencimento, l) > 0) titulo->SetVencimento(LerDataCNAB(cVencimento, l));
 
-    titulo->SetValorDocumento(LerValorCNAB(d, "ValorDocumento", l));
-    titulo->ValorIOF = LerValorCNAB(d, "ValorIOF", l);
-    titulo->ValorAbatimento = LerValorCNAB(d, "ValorAbatimento", l);
-    titulo->ValorDesconto = LerValorCNAB(d, "ValorDesconto", l);
-    titulo->ValorMoraJuros = LerValorCNAB(d, "ValorMoraJuros", l).ToDouble();
-    titulo->ValorOutrosCreditos = LerValorCNAB(d, "ValorOutrosCreditos", l);
-    titulo->ValorRecebido = LerValorCNAB(d, "ValorRecebido", l);
+    titulo->SetValorDocumento(LerValorCNAB(cValorDocumento, l));
+    titulo->ValorIOF = LerValorCNAB(cValorIOF, l);
+    titulo->ValorAbatimento = LerValorCNAB(cValorAbatimento, l);
+    titulo->ValorDesconto = LerValorCNAB(cValorDesconto, l);
+    titulo->ValorMoraJuros = LerValorCNAB(cValorMoraJuros, l).ToDouble();
+    titulo->ValorOutrosCreditos = LerValorCNAB(cValorOutrosCreditos, l);
+    titulo->ValorRecebido = LerValorCNAB(cValorRecebido, l);
     titulo->ValorPago = titulo->ValorRecebido;
-    titulo->ValorDespesaCobranca = LerValorCNAB(d, "ValorDespesaCobranca", l);
-    titulo->ValorOutrasDespesas = LerValorCNAB(d, "ValorOutrasDespesas", l);
+    titulo->ValorDespesaCobranca = LerValorCNAB(cValorDespesaCobranca, l);
+    titulo->ValorOutrasDespesas = LerValorCNAB(cValorOutrasDespesas, l);
 
     titulo->SetNossoNumero(LerNossoNumeroRetorno(l));
     const int posCarteira = DefinePosicaoCarteiraRetorno();
     titulo->SetCarteira(CampoLinha(l, posCarteira, posCarteira + 2));
 
     int64_t bancoLiquidacao = 0;
-    titulo->Liquidacao()->Banco = vero::rtl::TryStrToInt64(LerCampoCNAB(d, "BancoCobrador", l), bancoLiquidacao)
+    titulo->Liquidacao()->Banco = vero::rtl::TryStrToInt64(LerCampoCNAB(cBancoCobrador, l), bancoLiquidacao)
                                       ? static_cast<int32_t>(bancoLiquidacao)
                                       : -1;
-    titulo->Liquidacao()->Agencia = LerCampoCNAB(d, "AgenciaCobradora", l);
+    titulo->Liquidacao()->Agencia = LerCampoCNAB(cAgenciaCobradora, l);
     titulo->Liquidacao()->Origem.clear();
 
-    if (LerNumeroCNAB(d, "DataCredito", l) > 0) titulo->DataCredito = LerDataCNAB(d, "DataCredito", l);
+    if (LerNumeroCNAB(cDataCredito, l) > 0) titulo->DataCredito = LerDataCNAB(cDataCredito, l);
   }
 }
 
@@ -346,10 +366,26 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
 
   boleto->ListadeBoletos()->Clear();
   TVozuTitulo* titulo = nullptr;
+  // The fields read from every line, looked up once.
+  const TCampoCNAB& cTipoRegistro = CampoExistenteCNAB(t, "TipoRegistro");
+  const TCampoCNAB& cSegmento = CampoExistenteCNAB(t, "Segmento");
+  const TCampoCNAB& cCarteira = CampoExistenteCNAB(t, "Carteira");
+  const TCampoCNAB& cVencimento = CampoExistenteCNAB(t, "Vencimento");
+  const TCampoCNAB& cValorDocumento = CampoExistenteCNAB(t, "ValorDocumento");
+  const TCampoCNAB& cValorDespesaCobranca = CampoExistenteCNAB(t, "ValorDespesaCobranca");
+  const TCampoCNAB& cOcorrencia = CampoExistenteCNAB(t, "Ocorrencia");
+  const TCampoCNAB& cValorIOF = CampoExistenteCNAB(u, "ValorIOF");
+  const TCampoCNAB& cValorAbatimento = CampoExistenteCNAB(u, "ValorAbatimento");
+  const TCampoCNAB& cValorDesconto = CampoExistenteCNAB(u, "ValorDesconto");
+  const TCampoCNAB& cValorMoraJuros = CampoExistenteCNAB(u, "ValorMoraJuros");
+  const TCampoCNAB& cValorOutrosCreditos = CampoExistenteCNAB(u, "ValorOutrosCreditos");
+  const TCampoCNAB& cValorOutrasDespesas = CampoExistenteCNAB(u, "ValorOutrasDespesas");
+  const TCampoCNAB& cValorPago = CampoExistenteCNAB(u, "ValorPago");
+  const TCampoCNAB& cDataCredito = CampoExistenteCNAB(u, "DataCredito");
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    if (LerCampoCNAB(t, "TipoRegistro", l) != "3") continue;
-    const bool segmentoT = LerCampoCNAB(t, "Segmento", l) == "T";
+    if (LerCampoCNAB(cTipoRegistro, l) != "3") continue;
+    const bool segmentoT = LerCampoCNAB(cSegmento, l) == "T";
     if (segmentoT) titulo = boleto->CriarTituloNaLista();
     if (titulo == nullptr) continue;
     if (segmentoT) {
@@ -359,7 +395,7 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
       titulo->SetCarteira(CampoLinha(l, posCarteira, posCarteira + TamanhoCarteira - 1));
       // The standard's carteira code is the title's characteristic; one that is
       // not a digit leaves the title's own.
-      const std::string carac = LerCampoCNAB(t, "Carteira", l);
+      const std::string carac = LerCampoCNAB(cCarteira, l);
       if (TextoSoDigitos(carac)) {
         switch (Inteiro(carac)) {
           case 1: titulo->CaracTitulo = TVozuCaracTitulo::tcSimples; break;
@@ -370,24 +406,24 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
           default: break;
         }
       }
-      const std::string vencimento = DataComBarras(LerCampoCNAB(t, "Vencimento", l));
+      const std::string vencimento = DataComBarras(LerCampoCNAB(cVencimento, l));
       if (vencimento != "00/00/0000") titulo->SetVencimento(DataTexto(vencimento));
-      titulo->SetValorDocumento(LerValorCNAB(t, "ValorDocumento", l));
+      titulo->SetValorDocumento(LerValorCNAB(cValorDocumento, l));
       titulo->SetNossoNumero(LerNossoNumeroRetorno(l));
-      titulo->ValorDespesaCobranca = LerValorCNAB(t, "ValorDespesaCobranca", l);
-      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(Inteiro(LerCampoCNAB(t, "Ocorrencia", l)));
+      titulo->ValorDespesaCobranca = LerValorCNAB(cValorDespesaCobranca, l);
+      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(Inteiro(LerCampoCNAB(cOcorrencia, l)));
       LerMotivosRejeicaoRetorno(l, titulo);
     } else {
-      titulo->ValorIOF = LerValorCNAB(u, "ValorIOF", l);
-      titulo->ValorAbatimento = LerValorCNAB(u, "ValorAbatimento", l);
-      titulo->ValorDesconto = LerValorCNAB(u, "ValorDesconto", l);
-      titulo->ValorMoraJuros = LerValorCNAB(u, "ValorMoraJuros", l).ToDouble();
-      titulo->ValorOutrosCreditos = LerValorCNAB(u, "ValorOutrosCreditos", l);
-      titulo->ValorOutrasDespesas = LerValorCNAB(u, "ValorOutrasDespesas", l);
-      titulo->ValorRecebido = LerValorCNAB(u, "ValorPago", l);
+      titulo->ValorIOF = LerValorCNAB(cValorIOF, l);
+      titulo->ValorAbatimento = LerValorCNAB(cValorAbatimento, l);
+      titulo->ValorDesconto = LerValorCNAB(cValorDesconto, l);
+      titulo->ValorMoraJuros = LerValorCNAB(cValorMoraJuros, l).ToDouble();
+      titulo->ValorOutrosCreditos = LerValorCNAB(cValorOutrosCreditos, l);
+      titulo->ValorOutrasDespesas = LerValorCNAB(cValorOutrasDespesas, l);
+      titulo->ValorRecebido = LerValorCNAB(cValorPago, l);
       const std::string ocorrencia = LerDataOcorrenciaRetorno(l);
       if (ocorrencia != "00/00/0000") titulo->DataOcorrencia = DataTexto(ocorrencia);
-      const std::string credito = DataComBarras(LerCampoCNAB(u, "DataCredito", l));
+      const std::string credito = DataComBarras(LerCampoCNAB(cDataCredito, l));
       if (credito != "00/00/0000") titulo->DataCredito = DataTexto(credito);
       LerDadosExtrasRetorno(l, titulo);
     }

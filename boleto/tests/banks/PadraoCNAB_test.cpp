@@ -123,6 +123,14 @@ TEST(PadraoCNAB, LeOSegmentoQDeUmaRemessaPublicada) {
   // A text that is no number reads as 0.
   EXPECT_EQ(LerNumeroCNAB(t, "NomeSacado", q), 0);
   EXPECT_THROW(LerCampoCNAB(t, "Inexistente", q), EVidoZizave);
+  // A field looked up once reads the same from the line.
+  const TCampoCNAB& cep = CampoExistenteCNAB(t, "CEPSacado");
+  EXPECT_EQ(LerCampoCNAB(cep, q), "12345123");
+  EXPECT_EQ(LerNumeroCNAB(cep, q), 12345123);
+  EXPECT_EQ(LerTextoCNAB(CampoExistenteCNAB(t, "CidadeSacado"), q), "LONDRINA");
+  EXPECT_EQ(LerDataCNAB(CampoExistenteCNAB(tp, "Vencimento"), p), EncodeDate(2016, 4, 9));
+  EXPECT_EQ(LerValorCNAB(CampoExistenteCNAB(tp, "ValorDocumento"), p), Currency::FromDouble(100));
+  EXPECT_THROW(CampoExistenteCNAB(t, "Inexistente"), EVidoZizave);
 }
 
 // Published returns read through the standard's return records: a 240
