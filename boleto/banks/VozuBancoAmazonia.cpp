@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoAmazoniaOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "foundation/runtime/Exceptions.h"
@@ -23,189 +24,80 @@ using vero::rtl::Trim;
 namespace {
 constexpr const char* kCarteiraDistinta = "001";
 
-constexpr TCampoCNAB kHeaderArquivo[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"Convenio", 33, 20, F::Texto},
-    {"Agencia", 53, 5, F::Numero},
-    {"AgenciaDigito", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"ContaDigito", 71, 1, F::Texto},
-    {"", 72, 1, F::Texto},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto, "BANCO DA AMAZONIA"},
-    {"", 133, 10, F::Texto},
-    {"CodigoRemessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Data},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero, "090"},
-    {"Densidade", 167, 5, F::Numero, "00000"},
-    {"", 172, 20, F::Texto},
-    {"Ambiente", 192, 20, F::Texto},
-    {"", 212, 29, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo[] = {
+    RemoverCampo("DigitoAgenciaConta"),
+    TrocarCampo({"NomeBanco", 103, 30, F::Texto, "BANCO DA AMAZONIA"}),
+    TrocarCampo({"VersaoLayout", 164, 3, F::Numero, "090"}),
+    IncluirCampo({"Ambiente", 192, 20, F::Texto}),
 };
+TLayoutCNAB HeaderArquivo() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLayout", 14, 3, F::Numero, "047"},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"Convenio", 34, 20, F::Texto},
-    {"Agencia", 54, 5, F::Numero},
-    {"AgenciaDigito", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"ContaDigito", 72, 1, F::Texto},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 40, F::Texto},
-    {"", 144, 40, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGravacao", 192, 8, F::Data},
-    {"DataCredito", 200, 8, F::Numero, "00000000"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote[] = {
+    RemoverCampo("VersaoLote"),
+    RemoverCampo("DigitoAgenciaConta"),
+    IncluirCampo({"VersaoLayout", 14, 3, F::Numero, "047"}),
+    TrocarCampo({"DataCredito", 200, 8, F::Numero, "00000000"}),
 };
+TLayoutCNAB HeaderLote() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "P"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 20, F::Texto},
-    {"Carteira", 58, 1, F::Numero},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero},
-    {"EmissaoBoleto", 61, 2, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero},
-    {"DigitoAgenciaCobradora", 106, 1, F::Texto},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Numero},
-    {"DataMora", 119, 8, F::Data},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Data},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 3, F::Numero},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("DistribuicaoBoleto"),
+    TrocarCampo({"EmissaoBoleto", 61, 2, F::Numero}),
+    TrocarCampo({"AgenciaCobradora", 101, 5, F::Numero}),
+    TrocarCampo({"DigitoAgenciaCobradora", 106, 1, F::Texto}),
+    TrocarCampo({"CodigoMora", 118, 1, F::Numero}),
+    TrocarCampo({"DataMora", 119, 8, F::Data}),
+    TrocarCampo({"DataDesconto", 143, 8, F::Data}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
 // The payer's texts are right-aligned here: the values come blank-filled
 // on the left and fill their fields.
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "Q"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Texto},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Numero, "0"},
-    {"CNPJCPFAvalista", 155, 15, F::Numero, "0"},
-    {"", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 20, F::Texto},
-    {"", 233, 8, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("NomeAvalista"),
+    TrocarCampo({"CEPSacado", 129, 8, F::Texto}),
+    TrocarCampo({"TipoInscricaoAvalista", 154, 1, F::Numero, "0"}),
+    TrocarCampo({"CNPJCPFAvalista", 155, 15, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "R"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"CodigoDesconto2", 18, 1, F::Numero, "0"},
-    {"DataDesconto2", 19, 8, F::Numero, "00000000"},
-    {"ValorDesconto2", 27, 15, F::Numero, "0"},
-    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
-    {"DataDesconto3", 43, 8, F::Numero, "00000000"},
-    {"ValorDesconto3", 51, 15, F::Numero, "0"},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"", 100, 40, F::Texto},
-    {"", 140, 40, F::Texto},
-    {"", 180, 20, F::Texto},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"Zeros208", 208, 3, F::Numero, "0"},
-    {"Zeros211", 211, 5, F::Numero, "0"},
-    {"Zero216", 216, 1, F::Numero, "0"},
-    {"Zeros217", 217, 12, F::Numero, "0"},
-    {"Zero229", 229, 1, F::Numero, "0"},
-    {"Zero230", 230, 1, F::Numero, "0"},
-    {"Zero231", 231, 1, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    TrocarCampo({"CodigoDesconto2", 18, 1, F::Numero, "0"}),
+    TrocarCampo({"DataDesconto2", 19, 8, F::Numero, "00000000"}),
+    TrocarCampo({"ValorDesconto2", 27, 15, F::Numero, "0"}),
+    TrocarCampo({"CodigoDesconto3", 42, 1, F::Numero, "0"}),
+    TrocarCampo({"DataDesconto3", 43, 8, F::Numero, "00000000"}),
+    TrocarCampo({"ValorDesconto3", 51, 15, F::Numero, "0"}),
+    IncluirCampo({"Zero216", 216, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero229", 229, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero230", 230, 1, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoR() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
+  return t;
+}
 
-constexpr TCampoCNAB kTrailerLote[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "5"},
-    {"", 9, 9, F::Texto},
-    {"QtdeRegistros", 18, 6, F::Numero},
-    {"QtdeSimples", 24, 6, F::Numero, "0"},
-    {"ValorSimples", 30, 17, F::Numero, "0"},
-    {"QtdeVinculada", 47, 6, F::Numero, "0"},
-    {"ValorVinculada", 53, 17, F::Numero, "0"},
-    {"QtdeCaucionada", 70, 6, F::Numero, "0"},
-    {"ValorCaucionada", 76, 17, F::Numero, "0"},
-    {"QtdeDescontada", 93, 6, F::Numero, "0"},
-    {"ValorDescontada", 99, 17, F::Numero, "0"},
-    {"", 116, 8, F::Texto},
-    {"", 124, 117, F::Texto},
-};
+TLayoutCNAB TrailerLote() { return PadraoCNAB(TRegistroPadraoCNAB::TrailerLote240); }
 
-constexpr TCampoCNAB kTrailerArquivo[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"QtdeLotes", 18, 6, F::Numero, "000001"},
-    {"QtdeRegistros", 24, 6, F::Numero},
-    {"QtdeContas", 30, 6, F::Texto},
-    {"", 36, 205, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo[] = {
+    TrocarCampo({"QtdeContas", 30, 6, F::Texto}),
 };
+TLayoutCNAB TrailerArquivo() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo};
+  return t;
+}
 
 struct TEspecieCodigo {
   std::string_view Especie, Codigo;
@@ -238,8 +130,13 @@ std::unique_ptr<TVozuBancoClass> CriarBancoAmazonia(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoAmazonia>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoAmazonia::TVozuBancoAmazonia(TVozuBanco* owner) : TVozuBancoClass(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasAmazonia);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 5;
   Nome = "Banco da Amazônia";
   Numero = 3;
@@ -250,13 +147,22 @@ TVozuBancoAmazonia::TVozuBancoAmazonia(TVozuBanco* owner) : TVozuBancoClass(owne
   CodigosMoraAceitos = "123";
 }
 
-TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderArquivo240() { return kHeaderArquivo; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutHeaderLote240() { return kHeaderLote; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoP() { return kSegmentoP; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoQ() { return kSegmentoQ; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutSegmentoR() { return kSegmentoR; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerLote240() { return kTrailerLote; }
-TLayoutCNAB TVozuBancoAmazonia::LayoutTrailerArquivo240() { return kTrailerArquivo; }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo,
+      .HeaderLote240 = &HeaderLote,
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .TrailerLote240 = &TrailerLote,
+      .TrailerArquivo240 = &TrailerArquivo,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoAmazonia::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   return layout == TVozuLayoutRemessa::c240 ? kOcorrenciasAmazonia.Retorno240 : kOcorrenciasAmazonia.Retorno400;
 }
@@ -336,7 +242,7 @@ std::string TVozuBancoAmazonia::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
   const std::string nome = TiraAcentos(c->Nome);
   const std::string arquivo = MontarRegistroCNAB(
-      kHeaderArquivo, 240,
+      HeaderArquivo(), 240,
       {
           {"Banco", banco},
           {"TipoInscricao", CodigoTipoInscricao()},
@@ -352,7 +258,7 @@ std::string TVozuBancoAmazonia::MontarHeaderRemessa240(int numeroRemessa) {
           {"NumeroRemessa", numeroRemessa},
           {"Ambiente", VidoZizave()->Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
       });
-  const std::string lote = MontarRegistroCNAB(kHeaderLote, 240,
+  const std::string lote = MontarRegistroCNAB(HeaderLote(), 240,
                                               {
                                                   {"Banco", banco},
                                                   {"TipoInscricao", CodigoTipoInscricao()},
@@ -429,7 +335,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const std::string banco = ZerosEsquerda(Numero, 3);
 
   const std::string p = MontarRegistroCNAB(
-      kSegmentoP, 240,
+      SegmentoP(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", 3 * indice + 1},
@@ -467,7 +373,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
   auto direita = [](const std::string& texto, int largura) { return PadLeft(TiraAcentos(texto), largura, ' '); };
   const std::string q = MontarRegistroCNAB(
-      kSegmentoQ, 240,
+      SegmentoQ(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", 3 * indice + 2},
@@ -484,7 +390,7 @@ std::string TVozuBancoAmazonia::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
   const bool multa = titulo->PercentualMulta > 0;
   const std::string r =
-      MontarRegistroCNAB(kSegmentoR, 240,
+      MontarRegistroCNAB(SegmentoR(), 240,
                          {
                              {"Banco", banco},
                              {"NumeroRegistro", 3 * indice + 3},
@@ -501,9 +407,9 @@ std::string TVozuBancoAmazonia::MontarTrailerRemessa240(const std::vector<std::s
   const int titulos = std::max(static_cast<int>(remessa.size()) - 1, 0);
   const std::string banco = ZerosEsquerda(Numero, 3);
   const std::string lote =
-      MontarRegistroCNAB(kTrailerLote, 240, {{"Banco", banco}, {"QtdeRegistros", 3 * titulos + 2}});
+      MontarRegistroCNAB(TrailerLote(), 240, {{"Banco", banco}, {"QtdeRegistros", 3 * titulos + 2}});
   const std::string arquivo = MontarRegistroCNAB(
-      kTrailerArquivo, 240,
+      TrailerArquivo(), 240,
       {{"Banco", banco},
        {"QtdeRegistros", 3 * titulos + 4},
        {"QtdeContas", TamanhoMaximoNossoNum == 20 ? std::string("000003") : std::string(6, ' ')}});
@@ -524,13 +430,16 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240);
+  const TLayoutCNAB pT = PadraoCNAB(TRegistroPadraoCNAB::SegmentoT);
+  const TLayoutCNAB pU = PadraoCNAB(TRegistroPadraoCNAB::SegmentoU);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
-  boleto->DataArquivo = DataRetornoCNAB8(l0, 144);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
-  const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 73, 102)));
-  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(CampoLinha(l0, 19, 32));
-  const std::string convenio = Trim(RemoveZerosEsquerda(CampoLinha(l0, 33, 52)));
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGeracao", l0);
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroRemessa", l0));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(LerCampoCNAB(pH, "CNPJCPF", l0));
+  const std::string convenio = Trim(RemoveZerosEsquerda(LerCampoCNAB(pH, "Convenio", l0)));
 
   if (!boleto->LeCedenteRetorno && cnpjcpf != OnlyCPFCNPJAlphaNum(c->CNPJCPF()))
     throw EVidoZizave("CNPJ\\CPF do arquivo inválido");
@@ -538,12 +447,12 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
     c->Nome = nome;
     c->SetCNPJCPF(cnpjcpf);
     c->Convenio = convenio;
-    c->SetAgencia(Trim(CampoLinha(l0, 53, 57)));
-    c->AgenciaDigito = Trim(CampoLinha(l0, 58, 58));
-    c->SetConta(Trim(CampoLinha(l0, 59, 70)));
-    c->ContaDigito = Trim(CampoLinha(l0, 71, 71));
+    c->SetAgencia(Trim(LerCampoCNAB(pH, "Agencia", l0)));
+    c->AgenciaDigito = Trim(LerCampoCNAB(pH, "AgenciaDigito", l0));
+    c->SetConta(Trim(LerCampoCNAB(pH, "Conta", l0)));
+    c->ContaDigito = Trim(LerCampoCNAB(pH, "ContaDigito", l0));
   }
-  c->SetTipoInscricao(NumeroOuZero(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
+  c->SetTipoInscricao(LerNumeroCNAB(pH, "TipoInscricao", l0) == 1 ? TVozuPessoaCedente::pFisica
                                                             : TVozuPessoaCedente::pJuridica);
 
   boleto->ListadeBoletos()->Clear();
@@ -553,21 +462,21 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
   TVozuTitulo* titulo = nullptr;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    if (CampoLinha(l, 8, 8) != "3") continue;
-    const std::string segmento = CampoLinha(l, 14, 14);
+    if (LerCampoCNAB(pT, "TipoRegistro", l) != "3") continue;
+    const std::string segmento = LerCampoCNAB(pT, "Segmento", l);
     if (segmento == "T") {
       titulo = boleto->CriarTituloNaLista();
-      titulo->SeuNumero = TextoRetornoCNAB(CampoLinha(l, 106, 130));
-      titulo->NumeroDocumento = TextoRetornoCNAB(CampoLinha(l, 59, 73));
-      titulo->SetCarteira(CampoLinha(l, 58, 58));
-      if (CampoLinha(l, 74, 81) != "00000000") titulo->SetVencimento(DataRetornoCNAB8(l, 74));
-      titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 82, 96)));
+      titulo->SeuNumero = TextoRetornoCNAB(LerCampoCNAB(pT, "SeuNumero", l));
+      titulo->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(pT, "NumeroDocumento", l));
+      titulo->SetCarteira(LerCampoCNAB(pT, "Carteira", l));
+      if (LerCampoCNAB(pT, "Vencimento", l) != "00000000") titulo->SetVencimento(LerDataCNAB(pT, "Vencimento", l));
+      titulo->SetValorDocumento(LerValorCNAB(pT, "ValorDocumento", l));
       // The field ends at 57 whatever the agreement: past it lie the
       // carteira and the document number.
       const int posicao = c->Convenio.size() == 6 ? 44 : 38;
       titulo->SetNossoNumero(CampoLinha(l, posicao, std::min(posicao + TamanhoMaximoNossoNum - 1, 57)));
-      titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 199, 213));
-      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(NumeroEstrito(CampoLinha(l, 16, 17)));
+      titulo->ValorDespesaCobranca = LerValorCNAB(pT, "ValorDespesaCobranca", l);
+      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(NumeroEstrito(LerCampoCNAB(pT, "Ocorrencia", l)));
       const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
       for (int de = 214; de <= 222; de += 2) {
         const std::string motivo = CampoLinha(l, de, de + 1);
@@ -577,18 +486,50 @@ void TVozuBancoAmazonia::ProcessarRetorno240(const std::vector<std::string>& ret
         titulo->DescricaoMotivoRejeicaoComando.push_back(texto.empty() ? motivo : texto);
       }
     } else if (segmento == "U" && titulo != nullptr) {
-      titulo->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 18, 32)).ToDouble();
-      titulo->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 33, 47));
-      titulo->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 48, 62));
-      titulo->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 63, 77));
-      titulo->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 78, 92));
-      titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 108, 122));
-      titulo->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 123, 137));
-      if (CampoLinha(l, 138, 145) != "00000000") titulo->DataOcorrencia = DataRetornoCNAB8(l, 138);
-      if (CampoLinha(l, 146, 153) != "00000000") titulo->DataCredito = DataRetornoCNAB8(l, 146);
+      titulo->ValorMoraJuros = LerValorCNAB(pU, "ValorMoraJuros", l).ToDouble();
+      titulo->ValorDesconto = LerValorCNAB(pU, "ValorDesconto", l);
+      titulo->ValorAbatimento = LerValorCNAB(pU, "ValorAbatimento", l);
+      titulo->ValorIOF = LerValorCNAB(pU, "ValorIOF", l);
+      titulo->ValorRecebido = LerValorCNAB(pU, "ValorPago", l);
+      titulo->ValorOutrasDespesas = LerValorCNAB(pU, "ValorOutrasDespesas", l);
+      titulo->ValorOutrosCreditos = LerValorCNAB(pU, "ValorOutrosCreditos", l);
+      if (LerCampoCNAB(pU, "DataOcorrencia", l) != "00000000")
+        titulo->DataOcorrencia = LerDataCNAB(pU, "DataOcorrencia", l);
+      if (LerCampoCNAB(pU, "DataCredito", l) != "00000000") titulo->DataCredito = LerDataCNAB(pU, "DataCredito", l);
     }
   }
 }
+
+namespace {
+// The 400 return of this layout: the branch, the account and the agreement
+// (of six characters, or of seven further on) stand where the standard has
+// the assignor's code; the credit date and the charges share the charges'
+// field.
+constexpr TDiferencaCNAB kDifHeaderRetorno400[] = {
+    RemoverCampo("CodigoCedente"),
+    TrocarCampo({"NumeroArquivo", 101, 7, F::Numero}),
+    IncluirCampo({"Agencia", 27, 4, F::Numero}),
+    IncluirCampo({"AgenciaDigito", 31, 1, F::Texto}),
+    IncluirCampo({"Conta", 32, 8, F::Numero}),
+    IncluirCampo({"ContaDigito", 40, 1, F::Texto}),
+    IncluirCampo({"Convenio", 41, 6, F::Numero}),
+    IncluirCampo({"Convenio7", 150, 7, F::Numero}),
+};
+TLayoutCNAB HeaderRetorno400() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::HeaderRetorno400, kDifHeaderRetorno400};
+  return t;
+}
+
+constexpr TDiferencaCNAB kDifDetalheRetorno400[] = {
+    TrocarCampo({"DataCredito", 176, 6, F::Data}),
+    TrocarCampo({"ValorDespesaCobranca", 182, 7, F::Centavos}),
+    IncluirCampo({"Carteira", 107, 2, F::Numero}),
+};
+TLayoutCNAB DetalheRetorno400() {
+  static const TLayoutBancoCNAB t{"Amazonia", TRegistroPadraoCNAB::DetalheRetorno400, kDifDetalheRetorno400};
+  return t;
+}
+}  // namespace
 
 void TVozuBancoAmazonia::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   if (Trim(Cedente()->Convenio).size() > 6)
@@ -611,16 +552,18 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
+  const TLayoutCNAB pH = HeaderRetorno400();
+  const TLayoutCNAB pD = DetalheRetorno400();
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
-  const std::string agencia = Trim(CampoLinha(l0, 27, 30));
-  const std::string agenciaDigito = CampoLinha(l0, 31, 31);
-  const std::string conta = Trim(CampoLinha(l0, 32, 39));
-  const std::string contaDigito = CampoLinha(l0, 40, 40);
-  const std::string nome = Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
-  const std::string codigo = Trim(convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46));
-  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
+  const std::string agencia = Trim(LerCampoCNAB(pH, "Agencia", l0));
+  const std::string agenciaDigito = LerCampoCNAB(pH, "AgenciaDigito", l0);
+  const std::string conta = Trim(LerCampoCNAB(pH, "Conta", l0));
+  const std::string contaDigito = LerCampoCNAB(pH, "ContaDigito", l0);
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
+  const std::string codigo = Trim(convenio7 ? LerCampoCNAB(pH, "Convenio7", l0) : LerCampoCNAB(pH, "Convenio", l0));
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroArquivo", l0));
 
   ConfereCedenteRetorno(agencia, conta, "", false);
   if (boleto->LeCedenteRetorno) {
@@ -641,12 +584,12 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
   const int nossoAte = convenio7 ? 80 : 73;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    const std::string tipoRegistro = CampoLinha(l, 1, 1);
+    const std::string tipoRegistro = LerCampoCNAB(pD, "TipoRegistro", l);
     if (tipoRegistro != "1" && !(convenio7 && tipoRegistro == "7")) continue;
     TVozuTitulo* titulo = boleto->CriarTituloNaLista();
     titulo->SeuNumero = TextoRetornoCNAB(CampoLinha(l, seuNumero, seuNumero + 24));
-    titulo->NumeroDocumento = TextoRetornoCNAB(CampoLinha(l, 117, 126));
-    const std::string campoOcorrencia = CampoLinha(l, 109, 110);
+    titulo->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(pD, "NumeroDocumento", l));
+    const std::string campoOcorrencia = LerCampoCNAB(pD, "Ocorrencia", l);
     const int ocorrencia = static_cast<int>(NumeroOuZero(campoOcorrencia));
     titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
     const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
@@ -662,20 +605,20 @@ void TVozuBancoAmazonia::ProcessarRetorno400Convenio(const std::vector<std::stri
       titulo->MotivoRejeicaoComando.push_back(motivo);
       titulo->DescricaoMotivoRejeicaoComando.push_back(texto.empty() ? motivo : texto);
     }
-    titulo->DataOcorrencia = DataRetornoCNAB(l, 111);
-    titulo->SetVencimento(DataRetornoCNAB(l, 147));
-    titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    titulo->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    titulo->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    titulo->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    titulo->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    titulo->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    titulo->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
-    titulo->SetCarteira(CampoLinha(l, 107, 108));
+    titulo->DataOcorrencia = LerDataCNAB(pD, "DataOcorrencia", l);
+    titulo->SetVencimento(LerDataCNAB(pD, "Vencimento", l));
+    titulo->SetValorDocumento(LerValorCNAB(pD, "ValorDocumento", l));
+    titulo->ValorIOF = LerValorCNAB(pD, "ValorIOF", l);
+    titulo->ValorAbatimento = LerValorCNAB(pD, "ValorAbatimento", l);
+    titulo->ValorDesconto = LerValorCNAB(pD, "ValorDesconto", l);
+    titulo->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l);
+    titulo->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
+    titulo->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
+    titulo->SetCarteira(LerCampoCNAB(pD, "Carteira", l));
     titulo->SetNossoNumero(CampoLinha(l, nossoDe, nossoAte));
-    titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
-    titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 189, 201));
-    if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) titulo->DataCredito = DataRetornoCNAB(l, 176);
+    titulo->ValorDespesaCobranca = LerValorCNAB(pD, "ValorDespesaCobranca", l);
+    titulo->ValorOutrasDespesas = LerValorCNAB(pD, "ValorOutrasDespesas", l);
+    if (LerNumeroCNAB(pD, "DataCredito", l) != 0) titulo->DataCredito = LerDataCNAB(pD, "DataCredito", l);
   }
 }
 

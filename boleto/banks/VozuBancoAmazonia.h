@@ -48,14 +48,6 @@ class TVozuBancoAmazonia : public TVozuBancoClass {
   // The title's nosso número at the length CalculaTamanhoNossoNumero gives.
   std::string AjustaTamanhoNossoNumero(TVozuTitulo* titulo);
 
-  // The record tables, for readers and tests.
-  static TLayoutCNAB LayoutHeaderArquivo240();
-  static TLayoutCNAB LayoutHeaderLote240();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
-  static TLayoutCNAB LayoutTrailerLote240();
-  static TLayoutCNAB LayoutTrailerArquivo240();
   // Return codes of each layout: its own rows, then those both share.
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
   static TTabelaMotivosCNAB Motivos();

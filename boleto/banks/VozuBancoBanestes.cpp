@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoBanestesOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -21,57 +22,39 @@ constexpr int kTamanhoConta = 11;
 // Discount dates before this day are written as zeros in CNAB 400.
 constexpr double kInicio2000 = 36526.0;
 
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "021"},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"", 33, 20, F::Texto},
-    {"Zeros53", 53, 5, F::Numero, "0"},
-    {"", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"Zero71", 71, 1, F::Numero, "0"},
-    {"Zero72", 72, 1, F::Numero, "0"},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto, "BANESTES"},
-    {"", 133, 10, F::Texto},
-    {"CodigoRemessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Data},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero},
-    {"Densidade", 167, 5, F::Numero, "0"},
-    {"Literal", 172, 7, F::Texto, "REMESSA"},
-    {"", 179, 62, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("Convenio"),
+    RemoverCampo("Agencia"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    IncluirCampo({"Zeros53", 53, 5, F::Numero, "0"}),
+    IncluirCampo({"Zero71", 71, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero72", 72, 1, F::Numero, "0"}),
+    TrocarCampo({"NomeBanco", 103, 30, F::Texto, "BANESTES"}),
+    TrocarCampo({"Densidade", 167, 5, F::Numero, "0"}),
+    IncluirCampo({"Literal", 172, 7, F::Texto, "REMESSA"}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Numero, "021"},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLote", 14, 3, F::Numero},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"", 34, 20, F::Texto},
-    {"Zeros54", 54, 5, F::Numero, "0"},
-    {"", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"Zero72", 72, 1, F::Numero, "0"},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 40, F::Texto},
-    {"", 144, 40, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGravacao", 192, 8, F::Data},
-    {"DataCredito", 200, 8, F::Numero, "0"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("Convenio"),
+    RemoverCampo("Agencia"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    IncluirCampo({"Zeros54", 54, 5, F::Numero, "0"}),
+    IncluirCampo({"Zero72", 72, 1, F::Numero, "0"}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
 // The first fields every detail segment shares.
 constexpr TCampoCNAB kInicioSegmento[] = {
@@ -84,87 +67,42 @@ constexpr TCampoCNAB kInicioSegmento[] = {
     {"Ocorrencia", 16, 2, F::Numero},
 };
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Zeros18", 18, 5, F::Numero, "0"},
-    {"", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"Zero36", 36, 1, F::Numero, "0"},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 10, F::Numero},
-    {"", 48, 10, F::Texto},
-    {"Carteira", 58, 1, F::Texto},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"", 60, 1, F::Texto},
-    {"EmissaoBoleto", 61, 1, F::Numero},
-    {"DistribuicaoBoleto", 62, 1, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Numero},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Data},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Data},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 3, F::Numero},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("Agencia"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("TipoDocumento"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Zeros18", 18, 5, F::Numero, "0"}),
+    IncluirCampo({"Zero36", 36, 1, F::Numero, "0"}),
+    TrocarCampo({"NossoNumero", 38, 10, F::Numero}),
+    TrocarCampo({"Carteira", 58, 1, F::Texto}),
+    TrocarCampo({"EspecieDoc", 107, 2, F::Numero}),
+    TrocarCampo({"DataMora", 119, 8, F::Data}),
+    TrocarCampo({"DataDesconto", 143, 8, F::Data}),
 };
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"LogradouroSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Numero},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "0"},
-    {"", 213, 6, F::Texto},
-    {"Zeros219", 219, 2, F::Numero, "0"},
-    {"Zeros221", 221, 2, F::Numero, "0"},
-    {"", 223, 18, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("EnderecoSacado"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"LogradouroSacado", 74, 40, F::Texto}),
+    TrocarCampo({"BancoCorrespondente", 210, 3, F::Numero, "0"}),
+    IncluirCampo({"Zeros219", 219, 2, F::Numero, "0"}),
+    IncluirCampo({"Zeros221", 221, 2, F::Numero, "0"}),
 };
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"CodigoDesconto2", 18, 1, F::Numero},
-    {"DataDesconto2", 19, 8, F::Data},
-    {"ValorDesconto2", 27, 15, F::Centavos},
-    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
-    {"DataDesconto3", 43, 8, F::Numero, "0"},
-    {"ValorDesconto3", 51, 15, F::Numero, "0"},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"Mensagem1", 100, 40, F::Texto},
-    {"Mensagem2", 140, 40, F::Texto},
-    {"", 180, 20, F::Texto},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"Zeros208", 208, 3, F::Numero, "0"},
-    {"Zeros211", 211, 5, F::Numero, "0"},
-    {"", 216, 1, F::Texto},
-    {"Zeros217", 217, 12, F::Numero, "0"},
-    {"Zero229", 229, 1, F::Numero, "0"},
-    {"Zero230", 230, 1, F::Numero, "0"},
-    {"Zero231", 231, 1, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    TrocarCampo({"CodigoDesconto3", 42, 1, F::Numero, "0"}),
+    TrocarCampo({"DataDesconto3", 43, 8, F::Numero, "0"}),
+    TrocarCampo({"ValorDesconto3", 51, 15, F::Numero, "0"}),
+    IncluirCampo({"Mensagem1", 100, 40, F::Texto}),
+    IncluirCampo({"Mensagem2", 140, 40, F::Texto}),
+    IncluirCampo({"Zero229", 229, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero230", 230, 1, F::Numero, "0"}),
 };
 
 constexpr TCampoCNAB kSegmentoS[] = {
@@ -199,83 +137,61 @@ constexpr TCampoCNAB kTrailerLote240[] = {
 };
 
 // Its counts are always zeros: the bank does not read them.
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "021"},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"Zeros18", 18, 6, F::Numero, "0"},
-    {"Zeros24", 24, 6, F::Numero, "0"},
-    {"Zeros30", 30, 6, F::Numero, "0"},
-    {"", 36, 205, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {
+    RemoverCampo("QtdeLotes"),
+    RemoverCampo("QtdeRegistros"),
+    RemoverCampo("QtdeContas"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "021"}),
+    IncluirCampo({"Zeros18", 18, 6, F::Numero, "0"}),
+    IncluirCampo({"Zeros24", 24, 6, F::Numero, "0"}),
+    IncluirCampo({"Zeros30", 30, 6, F::Numero, "0"}),
 };
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"Conta", 27, 11, F::Numero},
-    {"", 38, 9, F::Texto},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero, "021"},
-    {"NomeBanco", 80, 8, F::Texto, "BANESTES"},
-    {"", 88, 7, F::Texto},
-    {"DataGravacao", 95, 6, F::Data},
-    {"", 101, 294, F::Texto},
-    {"Sequencia", 395, 6, F::Numero, "000001"},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("CodigoCedente"),
+    IncluirCampo({"Conta", 27, 11, F::Numero}),
+    TrocarCampo({"Banco", 77, 3, F::Numero, "021"}),
+    TrocarCampo({"NomeBanco", 80, 8, F::Texto, "BANESTES"}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "1"},
-    {"TipoInscricao", 2, 2, F::Numero},
-    {"CNPJCPF", 4, 14, F::Numero},
-    {"Conta", 18, 11, F::Numero},
-    {"", 29, 9, F::Texto},
-    {"SeuNumero", 38, 25, F::Texto},
-    {"NossoNumero", 63, 10, F::Numero},
-    {"CodigoMulta", 73, 1, F::Numero},
-    {"PercentualMulta", 74, 9, F::Numero},
-    {"", 83, 6, F::Texto},
-    {"Zeros89", 89, 2, F::Numero, "0"},
-    {"Zeros91", 91, 2, F::Numero, "0"},
-    {"TipoAvalista", 93, 1, F::Numero},
-    {"CNPJCPFAvalista", 94, 14, F::Numero},
-    {"Carteira", 108, 1, F::Numero},
-    {"Ocorrencia", 109, 2, F::Numero},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Data},
-    {"Zeros127", 127, 3, F::Numero, "0"},
-    {"ValorDocumento", 130, 10, F::Centavos},
-    {"BancoCobrador", 140, 3, F::Numero, "021"},
-    {"AgenciaCobradora", 143, 5, F::Numero},
-    {"CodigoEmissao", 148, 2, F::Numero},
-    {"Aceite", 150, 1, F::Texto},
-    {"DataDocumento", 151, 6, F::Data},
-    {"Instrucoes", 157, 4, F::Texto},
-    {"CodigoMora", 161, 1, F::Numero},
-    {"ValorMora", 162, 12, F::Numero},
-    {"DataDesconto", 174, 6, F::Data},
-    {"ValorDesconto", 180, 13, F::Centavos},
-    {"ValorIOF", 193, 13, F::Centavos},
-    {"ValorAbatimento", 206, 13, F::Centavos},
-    {"TipoSacado", 219, 2, F::Numero},
-    {"CNPJCPFSacado", 221, 14, F::Numero},
-    {"NomeSacado", 235, 40, F::Texto},
-    {"EnderecoSacado", 275, 40, F::Texto},
-    {"BairroSacado", 315, 12, F::Texto},
-    {"CEPSacado", 327, 8, F::Texto},
-    {"CidadeSacado", 335, 15, F::Texto},
-    {"UFSacado", 350, 2, F::Texto},
-    {"Mensagem", 352, 40, F::Texto},
-    {"Zeros392", 392, 2, F::Numero, "0"},
-    {"Zero394", 394, 1, F::Numero, "0"},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    IncluirCampo({"TipoInscricao", 2, 2, F::Numero}),
+    IncluirCampo({"CNPJCPF", 4, 14, F::Numero}),
+    IncluirCampo({"Conta", 18, 11, F::Numero}),
+    IncluirCampo({"NossoNumero", 63, 10, F::Numero}),
+    IncluirCampo({"CodigoMulta", 73, 1, F::Numero}),
+    IncluirCampo({"PercentualMulta", 74, 9, F::Numero}),
+    IncluirCampo({"Zeros89", 89, 2, F::Numero, "0"}),
+    IncluirCampo({"Zeros91", 91, 2, F::Numero, "0"}),
+    IncluirCampo({"TipoAvalista", 93, 1, F::Numero}),
+    IncluirCampo({"CNPJCPFAvalista", 94, 14, F::Numero}),
+    IncluirCampo({"Carteira", 108, 1, F::Numero}),
+    IncluirCampo({"Zeros127", 127, 3, F::Numero, "0"}),
+    TrocarCampo({"ValorDocumento", 130, 10, F::Centavos}),
+    IncluirCampo({"BancoCobrador", 140, 3, F::Numero, "021"}),
+    IncluirCampo({"AgenciaCobradora", 143, 5, F::Numero}),
+    IncluirCampo({"CodigoEmissao", 148, 2, F::Numero}),
+    IncluirCampo({"Instrucoes", 157, 4, F::Texto}),
+    IncluirCampo({"CodigoMora", 161, 1, F::Numero}),
+    IncluirCampo({"ValorMora", 162, 12, F::Numero}),
+    IncluirCampo({"Mensagem", 352, 40, F::Texto}),
+    IncluirCampo({"Zeros392", 392, 2, F::Numero, "0"}),
+    IncluirCampo({"Zero394", 394, 1, F::Numero, "0"}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Banestes", TRegistroPadraoCNAB::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
-constexpr TCampoCNAB kTrailer400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "9"},
-    {"", 2, 393, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
+TLayoutCNAB Trailer400() { return PadraoCNAB(TRegistroPadraoCNAB::Trailer400); }
 
 // Document kinds of CNAB 240, both ways: the code is the place in the list.
 constexpr std::array<std::string_view, 24> kEspecies240{
@@ -308,8 +224,13 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBanestes(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoBanestes>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasBanestes);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 21;
   Digito = 3;
   Nome = "Banestes";
@@ -322,29 +243,46 @@ TVozuBancoBanestes::TVozuBancoBanestes(TVozuBanco* owner) : TVozuBancoClass(owne
   CodigosMoraAceitos = "01239";
 }
 
-TLayoutCNAB TVozuBancoBanestes::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutHeaderLote240() { return kHeaderLote240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoP() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoP});
+namespace {
+TLayoutCNAB LayoutSegmentoP() {
+  static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoQ() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoQ});
+
+TLayoutCNAB LayoutSegmentoQ() {
+  static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoR() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoR});
+
+TLayoutCNAB LayoutSegmentoR() {
+  static const TLayoutBancoCNAB campos{"Banestes", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutSegmentoS() {
+
+TLayoutCNAB LayoutSegmentoS() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kSegmentoS});
   return campos;
 }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
-TLayoutCNAB TVozuBancoBanestes::LayoutHeader400() { return kHeader400; }
-TLayoutCNAB TVozuBancoBanestes::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBancoBanestes::LayoutTrailer400() { return kTrailer400; }
+
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &LayoutSegmentoP,
+      .SegmentoQ = &LayoutSegmentoQ,
+      .SegmentoR = &LayoutSegmentoR,
+      .SegmentoS = &LayoutSegmentoS,
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Trailer400 = &Trailer400,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoBanestes::OcorrenciasRetorno() { return kOcorrenciasBanestes.RetornoComum; }
 TTabelaMotivosCNAB TVozuBancoBanestes::Motivos() { return kOcorrenciasBanestes.Motivos400; }
 
@@ -445,7 +383,7 @@ std::string TVozuBancoBanestes::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
   const std::string conta = OnlyNumber(c->Conta());
   const std::string numero = OnlyNumber(std::to_string(numeroRemessa));
-  const std::string arquivo = MontarRegistroCNAB(kHeaderArquivo240, 240,
+  const std::string arquivo = MontarRegistroCNAB(HeaderArquivo240(), 240,
                                                  {
                                                      {"TipoInscricao", inscricao},
                                                      {"CNPJCPF", cnpjcpf},
@@ -456,7 +394,7 @@ std::string TVozuBancoBanestes::MontarHeaderRemessa240(int numeroRemessa) {
                                                      {"NumeroRemessa", numero},
                                                      {"VersaoLayout", LayoutVersaoArquivo},
                                                  });
-  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+  const std::string lote = MontarRegistroCNAB(HeaderLote240(), 240,
                                               {
                                                   {"VersaoLote", LayoutVersaoLote},
                                                   {"TipoInscricao", inscricao},
@@ -614,7 +552,7 @@ std::string TVozuBancoBanestes::MontarTrailerRemessa240(const std::vector<std::s
                                                   {"QtdTitulosCarteira01", QtdTitulosCarteira01},
                                                   {"ValorTitulosCarteira01", ValorTitulosCarteira01},
                                               });
-  return lote + kQuebraRegistroCNAB + MontarRegistroCNAB(kTrailerArquivo240, 240, {});
+  return lote + kQuebraRegistroCNAB + MontarRegistroCNAB(TrailerArquivo240(), 240, {});
 }
 
 // ---- CNAB 400 remittance ----
@@ -627,7 +565,7 @@ std::string TVozuBancoBanestes::ContaRemessa400() {
 }
 
 void TVozuBancoBanestes::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
-  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(Header400(), 400,
                                                             {
                                                                 {"Conta", ContaRemessa400()},
                                                                 {"NomeCedente", Cedente()->Nome},
@@ -659,7 +597,7 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
 
   const std::string nosso = titulo->GetNossoNumero().substr(0, kTamanhoNossoNumero) + DigitoNossoNumero(titulo);
   std::string registro = MontarRegistroCNAB(
-      kDetalhe400, 400,
+      Detalhe400(), 400,
       {
           {"TipoInscricao", c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "01" : "02"},
           {"CNPJCPF", PadRight(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), 14, '0')},
@@ -701,12 +639,15 @@ void TVozuBancoBanestes::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
 }
 
 void TVozuBancoBanestes::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  remessa.push_back(MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
+  remessa.push_back(MontarRegistroCNAB(Trailer400(), 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
 }
 
 // ---- return readers ----
 
 void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& retorno) {
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240);
+  const TLayoutCNAB pT = PadraoCNAB(TRegistroPadraoCNAB::SegmentoT);
+  const TLayoutCNAB pU = PadraoCNAB(TRegistroPadraoCNAB::SegmentoU);
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   if (retorno.empty()) throw EVidoZizave(boleto->NomeArqRetorno + " está vazio.");
@@ -716,26 +657,27 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
     const char tipo = linha[7];
     const char segmento = linha[13];
     if (tipo == '0') {
-      if (NumeroOuPadrao(CampoLinha(linha, 1, 3), -1) != Numero)
+      if (NumeroOuPadrao(LerCampoCNAB(pH, "Banco", linha), -1) != Numero)
         throw EVidoZizave(boleto->NomeArqRetorno + " não é um arquivo do " + Nome);
       if (boleto->LeCedenteRetorno) {
-        c->SetConta(std::to_string(NumeroOuPadrao(CampoLinha(linha, 59, 70), 0)));
-        c->Nome = TextoRetornoCNAB(CampoLinha(linha, 73, 102));
+        c->SetConta(std::to_string(NumeroOuPadrao(LerCampoCNAB(pH, "Conta", linha), 0)));
+        c->Nome = TextoRetornoCNAB(LerCampoCNAB(pH, "NomeCedente", linha));
         if (linha[17] == '1') {
           c->SetTipoInscricao(TVozuPessoaCedente::pFisica);
           c->SetCNPJCPF(CampoLinha(linha, 22, 32));
         } else {
           c->SetTipoInscricao(TVozuPessoaCedente::pJuridica);
-          c->SetCNPJCPF(CampoLinha(linha, 19, 32));
+          c->SetCNPJCPF(LerCampoCNAB(pH, "CNPJCPF", linha));
         }
       } else {
         // Numbers, so leading zeros on either side do not matter.
-        if (NumeroOuPadrao(CampoLinha(linha, 19, 32), 0) != NumeroOuPadrao(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), -1))
+        if (NumeroOuPadrao(LerCampoCNAB(pH, "CNPJCPF", linha), 0) !=
+            NumeroOuPadrao(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), -1))
           throw EVidoZizave("CNPJ\\CPF do arquivo inválido.");
-        if (NumeroOuPadrao(CampoLinha(linha, 59, 70), 0) != NumeroOuPadrao(OnlyNumber(c->Conta()), -1))
+        if (NumeroOuPadrao(LerCampoCNAB(pH, "Conta", linha), 0) != NumeroOuPadrao(OnlyNumber(c->Conta()), -1))
           throw EVidoZizave("Conta do arquivo inválida.");
       }
-      const TDateTime data = DataRetornoCNAB8(linha, 144);
+      const TDateTime data = LerDataCNAB(pH, "DataGeracao", linha);
       boleto->DataArquivo = data != 0 ? data : vero::rtl::Date();
       boleto->ListadeBoletos()->Clear();
       titulo = nullptr;
@@ -744,16 +686,17 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
       throw EVidoZizave(boleto->NomeArqRetorno + " não é um arquivo de retorno.");
     if (tipo == '3' && segmento == 'T') {
       titulo = boleto->CriarTituloNaLista();
-      const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(CampoLinha(linha, 16, 17), 0)));
+      const T ocorrencia =
+          TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(LerCampoCNAB(pT, "Ocorrencia", linha), 0)));
       titulo->OcorrenciaOriginal()->Tipo = ocorrencia;
       titulo->SetNossoNumero(CampoLinha(linha, 38, 45));
-      titulo->SetCarteira(CampoLinha(linha, 58, 58));
-      titulo->NumeroDocumento = CampoLinha(linha, 59, 73);
-      const TDateTime vencimento = DataRetornoCNAB8(linha, 74);
+      titulo->SetCarteira(LerCampoCNAB(pT, "Carteira", linha));
+      titulo->NumeroDocumento = LerCampoCNAB(pT, "NumeroDocumento", linha);
+      const TDateTime vencimento = LerDataCNAB(pT, "Vencimento", linha);
       titulo->SetVencimento(vencimento != 0 ? vencimento : boleto->DataArquivo);
-      titulo->SetValorDocumento(ValorRetornoCNAB(CampoLinha(linha, 82, 96)));
-      titulo->SeuNumero = CampoLinha(linha, 106, 130);
-      titulo->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(linha, 199, 213));
+      titulo->SetValorDocumento(LerValorCNAB(pT, "ValorDocumento", linha));
+      titulo->SeuNumero = LerCampoCNAB(pT, "SeuNumero", linha);
+      titulo->ValorDespesaCobranca = LerValorCNAB(pT, "ValorDespesaCobranca", linha);
       TVozuSacado* s = titulo->Sacado();
       const char pessoa = linha[132];
       if (pessoa == '1') {
@@ -764,9 +707,9 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
         s->CNPJCPF = CampoLinha(linha, 135, 148);
       } else {
         s->Pessoa = TVozuPessoa::pOutras;
-        s->CNPJCPF = vero::rtl::Trim(CampoLinha(linha, 134, 148));
+        s->CNPJCPF = vero::rtl::Trim(LerCampoCNAB(pT, "CNPJCPFSacado", linha));
       }
-      s->NomeSacado = TextoRetornoCNAB(CampoLinha(linha, 149, 188));
+      s->NomeSacado = TextoRetornoCNAB(LerCampoCNAB(pT, "NomeSacado", linha));
       for (int de = 214; de <= 220; de += 2) {
         const std::string motivo = CampoLinha(linha, de, de + 1);
         if (vero::rtl::Trim(motivo).empty()) continue;
@@ -780,21 +723,23 @@ void TVozuBancoBanestes::ProcessarRetorno240(const std::vector<std::string>& ret
       else
         titulo->EspecieDoc = especie == 32 ? "BDP" : "";
     } else if (tipo == '3' && segmento == 'U' && titulo != nullptr) {
-      titulo->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(linha, 18, 32)).ToDouble();
-      titulo->ValorDesconto = ValorRetornoCNAB(CampoLinha(linha, 33, 47));
-      titulo->ValorAbatimento = ValorRetornoCNAB(CampoLinha(linha, 48, 62));
-      titulo->ValorIOF = ValorRetornoCNAB(CampoLinha(linha, 63, 77));
-      titulo->ValorPago = ValorRetornoCNAB(CampoLinha(linha, 78, 92));
-      titulo->ValorRecebido = ValorRetornoCNAB(CampoLinha(linha, 93, 107));
-      titulo->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(linha, 108, 122));
-      titulo->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(linha, 123, 137));
-      const TDateTime ocorrida = DataRetornoCNAB8(linha, 138);
+      titulo->ValorMoraJuros = LerValorCNAB(pU, "ValorMoraJuros", linha).ToDouble();
+      titulo->ValorDesconto = LerValorCNAB(pU, "ValorDesconto", linha);
+      titulo->ValorAbatimento = LerValorCNAB(pU, "ValorAbatimento", linha);
+      titulo->ValorIOF = LerValorCNAB(pU, "ValorIOF", linha);
+      titulo->ValorPago = LerValorCNAB(pU, "ValorPago", linha);
+      titulo->ValorRecebido = LerValorCNAB(pU, "ValorLiquido", linha);
+      titulo->ValorOutrasDespesas = LerValorCNAB(pU, "ValorOutrasDespesas", linha);
+      titulo->ValorOutrosCreditos = LerValorCNAB(pU, "ValorOutrosCreditos", linha);
+      const TDateTime ocorrida = LerDataCNAB(pU, "DataOcorrencia", linha);
       titulo->DataOcorrencia = ocorrida != 0 ? ocorrida : boleto->DataArquivo;
     }
   }
 }
 
 void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
+  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   // The assignor's inscription is on the second line: without one there is nothing to read.
@@ -804,15 +749,15 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
   };
   if (retorno.empty()) throw vazio();
   const std::string& cabecalho = retorno[0];
-  ConfereNumeroBancoRetorno(CampoLinha(cabecalho, 77, 79));
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", cabecalho));
   if (retorno.size() < 2) throw vazio();
 
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(cabecalho, 47, 76)));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", cabecalho);
   const std::string conta = vero::rtl::Trim(CampoLinha(cabecalho, 27, 37));
-  boleto->DataArquivo = DataRetornoCNAB(cabecalho, 95);
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", cabecalho);
   const std::string& segunda = retorno[1];
-  const bool cpf = NumeroOuPadrao(CampoLinha(segunda, 2, 3), 0) == 1;
-  const std::string cnpjcpf = cpf ? CampoLinha(segunda, 7, 17) : CampoLinha(segunda, 4, 17);
+  const bool cpf = NumeroOuPadrao(LerCampoCNAB(pD, "TipoInscricao", segunda), 0) == 1;
+  const std::string cnpjcpf = cpf ? CampoLinha(segunda, 7, 17) : LerCampoCNAB(pD, "CNPJCPF", segunda);
 
   if (!boleto->LeCedenteRetorno) {
     if (cnpjcpf != OnlyCPFCNPJAlphaNum(c->CNPJCPF())) throw EVidoZizave("CNPJ\\CPF do arquivo inválido");
@@ -831,9 +776,9 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
     const std::string& l = retorno[i];
     if (l.empty() || l[0] != '1') continue;
     TVozuTitulo* t = boleto->CriarTituloNaLista();
-    t->SeuNumero = CampoLinha(l, 38, 62);
-    t->NumeroDocumento = CampoLinha(l, 117, 126);
-    const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(CampoLinha(l, 109, 110), 0)));
+    t->SeuNumero = LerCampoCNAB(pD, "SeuNumero", l);
+    t->NumeroDocumento = LerCampoCNAB(pD, "NumeroDocumento", l);
+    const T ocorrencia = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuPadrao(LerCampoCNAB(pD, "Ocorrencia", l), 0)));
     t->OcorrenciaOriginal()->Tipo = ocorrencia;
     for (int de = 319; de <= 327; de += 2) {
       std::string motivo = CampoLinha(l, de, de + 1);
@@ -843,7 +788,7 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
         t->DescricaoMotivoRejeicaoComando.push_back(
             Banco()->DescricaoMotivoRejeicao(ocorrencia, static_cast<int>(NumeroOuPadrao(motivo, 0))));
     }
-    t->DataOcorrencia = DataRetornoCNAB(l, 111);
+    t->DataOcorrencia = LerDataCNAB(pD, "DataOcorrencia", l);
     const std::string especie = CampoLinha(l, 174, 175);
     if (especie == "  ") {
       t->EspecieDoc = "99";
@@ -853,20 +798,20 @@ void TVozuBancoBanestes::ProcessarRetorno400(const std::vector<std::string>& ret
       for (const TEspecie400& e : kEspecies400)
         if (e.Codigo == codigo) t->EspecieDoc = std::string(e.Especie);
     }
-    t->SetVencimento(DataRetornoCNAB(l, 147));
+    t->SetVencimento(LerDataCNAB(pD, "Vencimento", l));
     t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 156, 165)));
-    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    t->ValorPago = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
-    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266)) - ValorRetornoCNAB(CampoLinha(l, 176, 188));
+    t->ValorIOF = LerValorCNAB(pD, "ValorIOF", l);
+    t->ValorAbatimento = LerValorCNAB(pD, "ValorAbatimento", l);
+    t->ValorDesconto = LerValorCNAB(pD, "ValorDesconto", l);
+    t->ValorPago = LerValorCNAB(pD, "ValorRecebido", l);
+    t->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
+    t->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l) - LerValorCNAB(pD, "ValorDespesaCobranca", l);
     t->SetNossoNumero(CampoLinha(l, 63, 70));
     t->SetCarteira(CampoLinha(l, 108, 108));
-    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 176, 188));
-    if (NumeroOuPadrao(CampoLinha(l, 111, 116), 0) != 0) {
-      t->DataCredito = DataRetornoCNAB(l, 111);
+    t->ValorDespesaCobranca = LerValorCNAB(pD, "ValorDespesaCobranca", l);
+    if (NumeroOuPadrao(LerCampoCNAB(pD, "DataOcorrencia", l), 0) != 0) {
+      t->DataCredito = LerDataCNAB(pD, "DataOcorrencia", l);
       t->DataBaixa = t->DataCredito;
     }
     t->CodigoLiquidacao = CampoLinha(l, 83, 84);

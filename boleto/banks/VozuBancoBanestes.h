@@ -49,17 +49,6 @@ class TVozuBancoBanestes : public TVozuBancoClass {
   Currency ValorTitulosCarteira13;
 
   // The record tables and code tables, for the readers and tests.
-  static TLayoutCNAB LayoutHeaderArquivo240();
-  static TLayoutCNAB LayoutHeaderLote240();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
-  static TLayoutCNAB LayoutSegmentoS();
-  static TLayoutCNAB LayoutTrailerLote240();
-  static TLayoutCNAB LayoutTrailerArquivo240();
-  static TLayoutCNAB LayoutHeader400();
-  static TLayoutCNAB LayoutDetalhe400();
-  static TLayoutCNAB LayoutTrailer400();
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno();
   static TTabelaMotivosCNAB Motivos();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoBanrisulOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
@@ -21,57 +22,35 @@ using vero::rtl::Trim;
 namespace {
 constexpr std::string_view kSemNumero = "*****";
 
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "041"},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"Convenio", 33, 13, F::Numero},
-    {"", 46, 7, F::Texto},
-    {"Zero", 53, 1, F::Numero, "0"},
-    {"Agencia", 54, 4, F::Numero},
-    {"AgenciaDigito", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"ContaDigito", 71, 1, F::Texto},
-    {"", 72, 1, F::Texto},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto},
-    {"", 133, 10, F::Texto},
-    {"Remessa", 143, 1, F::Numero, "1"},
-    {"DataHoraGeracao", 144, 14, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero},
-    {"Densidade", 167, 5, F::Numero, "00000"},
-    {"", 172, 69, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("CodigoRemessa"),
+    RemoverCampo("DataGeracao"),
+    RemoverCampo("HoraGeracao"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "041"}),
+    TrocarCampo({"Convenio", 33, 13, F::Numero}),
+    IncluirCampo({"Zero", 53, 1, F::Numero, "0"}),
+    TrocarCampo({"Agencia", 54, 4, F::Numero}),
+    IncluirCampo({"Remessa", 143, 1, F::Numero, "1"}),
+    IncluirCampo({"DataHoraGeracao", 144, 14, F::Numero}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Numero, "041"},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"Reservado12", 12, 2, F::Texto},
-    {"VersaoLote", 14, 3, F::Numero},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"Convenio", 34, 13, F::Numero},
-    {"", 47, 7, F::Texto},
-    {"Agencia", 54, 5, F::Numero},
-    {"AgenciaDigito", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"ContaDigito", 72, 1, F::Texto},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 80, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGravacao", 192, 8, F::Numero},
-    {"DataCredito", 200, 8, F::Texto},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("DigitoAgenciaConta"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "041"}),
+    IncluirCampo({"Reservado12", 12, 2, F::Texto}),
+    TrocarCampo({"Convenio", 34, 13, F::Numero}),
+    TrocarCampo({"DataGravacao", 192, 8, F::Numero}),
+    TrocarCampo({"DataCredito", 200, 8, F::Texto}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
 // Positions 1-17 of every detail segment; the trailer numbers them.
 constexpr TCampoCNAB kCabecalhoSegmento[] = {
@@ -84,58 +63,49 @@ constexpr TCampoCNAB kCabecalhoSegmento[] = {
     {"Movimento", 16, 2, F::Numero},
 };
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 10, F::Numero},
-    {"", 48, 10, F::Texto},
-    {"Carteira", 58, 1, F::Texto},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero},
-    {"EmissaoBoleto", 61, 1, F::Texto},
-    {"DistribuicaoBoleto", 62, 1, F::Texto},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataProcessamento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Numero},
-    {"DataMora", 119, 8, F::Data},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Data},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"Protesto", 221, 3, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Texto},
-    {"DiasBaixa", 225, 3, F::Texto},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero},
-    {"UsoLivre", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("DataDocumento"),
+    RemoverCampo("CodigoProtesto"),
+    RemoverCampo("DiasProtesto"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "041"}),
+    TrocarCampo({"NumeroRegistro", 9, 5, F::Texto, kSemNumero}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    TrocarCampo({"NossoNumero", 38, 10, F::Numero}),
+    TrocarCampo({"Carteira", 58, 1, F::Texto}),
+    TrocarCampo({"EmissaoBoleto", 61, 1, F::Texto}),
+    TrocarCampo({"DistribuicaoBoleto", 62, 1, F::Texto}),
+    IncluirCampo({"DataProcessamento", 110, 8, F::Data}),
+    TrocarCampo({"CodigoMora", 118, 1, F::Numero}),
+    TrocarCampo({"DataMora", 119, 8, F::Data}),
+    TrocarCampo({"DataDesconto", 143, 8, F::Data}),
+    IncluirCampo({"Protesto", 221, 3, F::Numero}),
+    TrocarCampo({"CodigoBaixa", 224, 1, F::Texto}),
+    TrocarCampo({"DiasBaixa", 225, 3, F::Texto}),
+    TrocarCampo({"Contrato", 230, 10, F::Numero}),
+    IncluirCampo({"UsoLivre", 240, 1, F::Texto}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"Zeros154", 154, 16, F::Numero, "0"},
-    {"", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("TipoInscricaoAvalista"),
+    RemoverCampo("CNPJCPFAvalista"),
+    RemoverCampo("NomeAvalista"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "041"}),
+    TrocarCampo({"NumeroRegistro", 9, 5, F::Texto, kSemNumero}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"Zeros154", 154, 16, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
 constexpr TCampoCNAB kSegmentoR[] = {
     {"CodigoDesconto2", 18, 1, F::Numero, "0"},
@@ -204,16 +174,19 @@ constexpr TCampoCNAB kTrailerLoteFimDe60[] = {
     {"", 116, 125, F::Texto},
 };
 
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "041"},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"Lotes", 18, 6, F::Numero, "000001"},
-    {"RegistrosArquivo", 24, 6, F::Numero},
-    {"Contas", 30, 6, F::Numero, "000000"},
-    {"", 36, 205, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {
+    RemoverCampo("QtdeLotes"),
+    RemoverCampo("QtdeRegistros"),
+    RemoverCampo("QtdeContas"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "041"}),
+    IncluirCampo({"Lotes", 18, 6, F::Numero, "000001"}),
+    IncluirCampo({"RegistrosArquivo", 24, 6, F::Numero}),
+    IncluirCampo({"Contas", 30, 6, F::Numero, "000000"}),
 };
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
 // The return's segments: only the fields read.
 constexpr TCampoCNAB kSegmentoT[] = {
@@ -247,71 +220,53 @@ constexpr TCampoCNAB kSegmentoYRetorno[] = {
     {"TXID", 159, 35, F::Texto},
 };
 
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 9, F::Texto, "01REMESSA"},
-    {"", 10, 17, F::Texto},
-    {"Beneficiario", 27, 13, F::Numero},
-    {"", 40, 7, F::Texto},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 11, F::Texto, "041BANRISUL"},
-    {"", 88, 7, F::Texto},
-    {"DataGravacao", 95, 6, F::Data},
-    {"", 101, 294, F::Texto},
-    {"Sequencia", 395, 6, F::Numero, "000001"},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("Servico"),
+    RemoverCampo("CodigoCedente"),
+    RemoverCampo("NomeBanco"),
+    TrocarCampo({"Identificacao", 1, 9, F::Texto, "01REMESSA"}),
+    IncluirCampo({"Beneficiario", 27, 13, F::Numero}),
+    TrocarCampo({"Banco", 77, 11, F::Texto, "041BANRISUL"}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "1"},
-    {"", 2, 16, F::Texto},
-    {"Beneficiario", 18, 13, F::Numero},
-    {"", 31, 7, F::Texto},
-    {"SeuNumero", 38, 25, F::Texto},
-    {"NossoNumero", 63, 8, F::Texto},
-    {"DigitosNossoNumero", 71, 2, F::Texto},
-    {"Mensagem", 73, 32, F::Texto},
-    {"", 105, 3, F::Texto},
-    {"Carteira", 108, 1, F::Texto},
-    {"Ocorrencia", 109, 2, F::Numero},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Data},
-    {"ValorDocumento", 127, 13, F::Centavos},
-    {"Banco", 140, 3, F::Numero, "041"},
-    {"", 143, 5, F::Texto},
-    {"TipoEmissao", 148, 2, F::Numero},
-    {"Aceite", 150, 1, F::Texto},
-    {"DataDocumento", 151, 6, F::Data},
-    {"Instrucao1", 157, 2, F::Texto},
-    {"Instrucao2", 159, 2, F::Texto},
-    {"CodigoMora", 161, 1, F::Texto},
-    {"ValorMora", 162, 12, F::Texto},
-    {"DataDesconto", 174, 6, F::Texto},
-    {"ValorDesconto", 180, 13, F::Texto},
-    {"ValorIOF", 193, 13, F::Texto},
-    {"ValorAbatimento", 206, 13, F::Texto},
-    {"TipoSacado", 219, 2, F::Numero},
-    {"CNPJCPFSacado", 221, 14, F::Numero},
-    {"NomeSacado", 235, 35, F::Texto},
-    {"", 270, 5, F::Texto},
-    {"EnderecoSacado", 275, 40, F::Texto},
-    {"", 315, 7, F::Texto},
-    {"PercentualMulta", 322, 3, F::Texto},
-    {"DiasMora", 325, 2, F::Numero},
-    {"CEPSacado", 327, 8, F::Texto},
-    {"CidadeSacado", 335, 15, F::Texto},
-    {"UFSacado", 350, 2, F::Texto},
-    {"", 352, 18, F::Texto},
-    {"DiasProtestoBaixa", 370, 2, F::Texto},
-    {"", 372, 23, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    RemoverCampo("BairroSacado"),
+    IncluirCampo({"Beneficiario", 18, 13, F::Numero}),
+    IncluirCampo({"NossoNumero", 63, 8, F::Texto}),
+    IncluirCampo({"DigitosNossoNumero", 71, 2, F::Texto}),
+    IncluirCampo({"Mensagem", 73, 32, F::Texto}),
+    IncluirCampo({"Carteira", 108, 1, F::Texto}),
+    IncluirCampo({"Banco", 140, 3, F::Numero, "041"}),
+    IncluirCampo({"TipoEmissao", 148, 2, F::Numero}),
+    IncluirCampo({"Instrucao1", 157, 2, F::Texto}),
+    IncluirCampo({"Instrucao2", 159, 2, F::Texto}),
+    IncluirCampo({"CodigoMora", 161, 1, F::Texto}),
+    IncluirCampo({"ValorMora", 162, 12, F::Texto}),
+    TrocarCampo({"DataDesconto", 174, 6, F::Texto}),
+    TrocarCampo({"ValorDesconto", 180, 13, F::Texto}),
+    TrocarCampo({"ValorIOF", 193, 13, F::Texto}),
+    TrocarCampo({"ValorAbatimento", 206, 13, F::Texto}),
+    TrocarCampo({"NomeSacado", 235, 35, F::Texto}),
+    IncluirCampo({"PercentualMulta", 322, 3, F::Texto}),
+    IncluirCampo({"DiasMora", 325, 2, F::Numero}),
+    IncluirCampo({"DiasProtestoBaixa", 370, 2, F::Texto}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
-constexpr TCampoCNAB kTrailer400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "9"},
-    {"", 2, 26, F::Texto},
-    {"ValorTotal", 28, 13, F::Centavos},
-    {"", 41, 354, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifTrailer400[] = {
+    IncluirCampo({"ValorTotal", 28, 13, F::Centavos}),
 };
+TLayoutCNAB Trailer400() {
+  static const TLayoutBancoCNAB t{"Banrisul", TRegistroPadraoCNAB::Trailer400, kDifTrailer400};
+  return t;
+}
 
 // The return's detail and header: only the fields read.
 constexpr TCampoCNAB kRetornoHeader400[] = {
@@ -357,8 +312,13 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBanrisul(TVozuBanco* owner) {
   return std::make_unique<TVozuBanrisul>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBanrisul::TVozuBanrisul(TVozuBanco* owner) : TVozuBancoClass(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasBanrisul);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 8;
   Nome = "Banrisul";
   Numero = 41;
@@ -373,19 +333,25 @@ TVozuBanrisul::TVozuBanrisul(TVozuBanco* owner) : TVozuBancoClass(owner) {
   OrientacoesBanco.push_back("DUD       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200");
 }
 
-TLayoutCNAB TVozuBanrisul::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
-TLayoutCNAB TVozuBanrisul::LayoutHeaderLote240() { return kHeaderLote240; }
-TLayoutCNAB TVozuBanrisul::LayoutCabecalhoSegmento() { return kCabecalhoSegmento; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoP() { return kSegmentoP; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoQ() { return kSegmentoQ; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoR() { return kSegmentoR; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoY04() { return kSegmentoY04; }
-TLayoutCNAB TVozuBanrisul::LayoutSegmentoY52() { return kSegmentoY52; }
-TLayoutCNAB TVozuBanrisul::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBanrisul::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
-TLayoutCNAB TVozuBanrisul::LayoutHeader400() { return kHeader400; }
-TLayoutCNAB TVozuBanrisul::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBanrisul::LayoutTrailer400() { return kTrailer400; }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = +[] { return TLayoutCNAB(kSegmentoR); },
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Trailer400 = &Trailer400,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBanrisul::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   return layout == TVozuLayoutRemessa::c240 ? kOcorrenciasBanrisul.Retorno240 : kOcorrenciasBanrisul.Retorno400;
 }
@@ -474,7 +440,7 @@ std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
   const TDateTime agora = vero::rtl::Now();
   const std::string tipoInscricao = c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "1" : "2";
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
-  const std::string arquivo = MontarRegistroCNAB(kHeaderArquivo240, 240,
+  const std::string arquivo = MontarRegistroCNAB(HeaderArquivo240(), 240,
                                                  {
                                                      {"TipoInscricao", tipoInscricao},
                                                      {"CNPJCPF", cnpjcpf},
@@ -491,7 +457,7 @@ std::string TVozuBanrisul::MontarHeaderRemessa240(int numeroRemessa) {
                                                  });
   const bool novo = LayoutNovo();
   const std::string lote = MontarRegistroCNAB(
-      kHeaderLote240, 240,
+      HeaderLote240(), 240,
       {
           {"Reservado12", novo ? "  " : "00"},
           {"VersaoLote", LayoutVersaoLote},
@@ -598,7 +564,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   };
 
   segmentos.push_back(MontarRegistroCNAB(
-      {kCabecalhoSegmento, kSegmentoP}, 240,
+      SegmentoP(), 240,
       com(cabecalho("P"),
           {
               {"Agencia", OnlyNumber(c->Agencia())},
@@ -632,7 +598,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
               {"UsoLivre", novo ? "1" : " "},
           })));
   segmentos.push_back(MontarRegistroCNAB(
-      {kCabecalhoSegmento, kSegmentoQ}, 240,
+      SegmentoQ(), 240,
       com(cabecalho("Q"),
           {
               {"TipoInscricaoSacado",
@@ -685,7 +651,7 @@ std::string TVozuBanrisul::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 }
 
 std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
-  const TCampoCNAB* valor = CampoCNAB(kSegmentoP, "ValorDocumento");
+  const TCampoCNAB* valor = CampoCNAB(SegmentoP(), "ValorDocumento");
   int64_t total = 0;
   for (const std::string& entrada : remessa)
     if (entrada.size() >= 14 && entrada[13] == 'P')
@@ -701,7 +667,7 @@ std::string TVozuBanrisul::MontarTrailerRemessa240(const std::vector<std::string
           {"ValorTotal", total},
       });
   const std::string arquivo =
-      MontarRegistroCNAB(kTrailerArquivo240, 240, {{"RegistrosArquivo", 2 * (entradas + 1) + opcionais}});
+      MontarRegistroCNAB(TrailerArquivo240(), 240, {{"RegistrosArquivo", 2 * (entradas + 1) + opcionais}});
   ContadorSegmentoR = 0;
   ContadorSegmentoY = 0;
   return lote + kQuebraRegistroCNAB + arquivo;
@@ -780,25 +746,25 @@ void TVozuBanrisul::ProcessarRetorno240(const std::vector<std::string>& retorno)
   TVozuCedente* c = Cedente();
   const std::string nomeBanco = vero::rtl::UpperCase(Nome);
   const std::string& l0 = retorno.at(0);
-  if (vero::rtl::StrToInt(Trim(LerCampoCNAB(kHeaderArquivo240, "Banco", l0))) != Numero)
+  if (vero::rtl::StrToInt(Trim(LerCampoCNAB(HeaderArquivo240(), "Banco", l0))) != Numero)
     throw EVidoZizave("\"" + boleto->NomeArqRetorno + "\" não é um arquivo de retorno do(a) " + nomeBanco);
   const std::string l1 = LinhaOuVazia(retorno, 1);
 
-  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
-  const std::string convenio = Trim(LerCampoCNAB(kHeaderLote240, "Convenio", l1));
-  const std::string agencia = Trim(LerCampoCNAB(kHeaderLote240, "Agencia", l1));
-  const std::string agenciaDigito = Trim(LerCampoCNAB(kHeaderLote240, "AgenciaDigito", l1));
-  const std::string conta = Trim(LerCampoCNAB(kHeaderLote240, "Conta", l1));
-  const std::string contaDigito = Trim(LerCampoCNAB(kHeaderLote240, "ContaDigito", l1));
-  const bool pessoaFisica = NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "TipoInscricao", l0)) == 1;
+  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(HeaderArquivo240(), "NomeCedente", l0)));
+  const std::string convenio = Trim(LerCampoCNAB(HeaderLote240(), "Convenio", l1));
+  const std::string agencia = Trim(LerCampoCNAB(HeaderLote240(), "Agencia", l1));
+  const std::string agenciaDigito = Trim(LerCampoCNAB(HeaderLote240(), "AgenciaDigito", l1));
+  const std::string conta = Trim(LerCampoCNAB(HeaderLote240(), "Conta", l1));
+  const std::string contaDigito = Trim(LerCampoCNAB(HeaderLote240(), "ContaDigito", l1));
+  const bool pessoaFisica = NumeroOuZero(LerCampoCNAB(HeaderArquivo240(), "TipoInscricao", l0)) == 1;
   // A CPF is the last 11 of the 14 positions; compared whole it would
   // never match the assignor's.
   std::string cnpjcpf = OnlyCPFCNPJAlphaNum(CampoLinha(l1, 20, 33));
   if (pessoaFisica) cnpjcpf = vero::rtl::RightStr(cnpjcpf, 11);
 
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "NumeroRemessa", l0)));
-  boleto->DataArquivo = LerDataCNAB(kHeaderArquivo240, "DataHoraGeracao", l0);
-  boleto->DataCreditoLanc = LerDataCNAB(kHeaderLote240, "DataCredito", l1);
+  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(LerCampoCNAB(HeaderArquivo240(), "NumeroRemessa", l0)));
+  boleto->DataArquivo = LerDataCNAB(HeaderArquivo240(), "DataHoraGeracao", l0);
+  boleto->DataCreditoLanc = LerDataCNAB(HeaderLote240(), "DataCredito", l1);
 
   try {
     ConfereCedenteRetorno(agencia, conta, cnpjcpf, false);
@@ -841,7 +807,7 @@ std::string TVozuBanrisul::ChaveBeneficiario400() {
 
 void TVozuBanrisul::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
   ValorTotalTitulos = Currency{};
-  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(Header400(), 400,
                                                             {
                                                                 {"Beneficiario", ChaveBeneficiario400()},
                                                                 {"NomeCedente", Cedente()->Nome},
@@ -888,7 +854,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
   const std::string nosso = PadRight(titulo->GetNossoNumero(), kTamanhoNossoNumero, '0');
   const std::string mensagem = LinhaOuVazia(titulo->Mensagem, 0);
   const std::string registro = MontarRegistroCNAB(
-      kDetalhe400, 400,
+      Detalhe400(), 400,
       {
           {"Beneficiario", ChaveBeneficiario400()},
           {"SeuNumero", titulo->SeuNumero},
@@ -930,7 +896,7 @@ void TVozuBanrisul::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
 }
 
 void TVozuBanrisul::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kTrailer400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(Trailer400(), 400,
                                                             {
                                                                 {"ValorTotal", ValorTotalTitulos},
                                                                 {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},

@@ -47,21 +47,7 @@ class TVozuBanrisul : public TVozuBancoClass {
   // Amounts of the titles of the CNAB 400 remittance being written.
   Currency ValorTotalTitulos;
 
-  // The record tables, for readers and tests.
-  static TLayoutCNAB LayoutHeaderArquivo240();
-  static TLayoutCNAB LayoutHeaderLote240();
   // Positions 1-17 of every detail segment; the others start at 18.
-  static TLayoutCNAB LayoutCabecalhoSegmento();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
-  static TLayoutCNAB LayoutSegmentoY04();
-  static TLayoutCNAB LayoutSegmentoY52();
-  static TLayoutCNAB LayoutTrailerLote240();
-  static TLayoutCNAB LayoutTrailerArquivo240();
-  static TLayoutCNAB LayoutHeader400();
-  static TLayoutCNAB LayoutDetalhe400();
-  static TLayoutCNAB LayoutTrailer400();
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoBradescoOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -19,50 +20,37 @@ namespace {
 // Discount dates before this day are written as zeros.
 constexpr double kInicio2000 = 36526.0;
 
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "1"},
-    {"Zeros", 2, 19, F::Numero, "0"},
-    {"Zero", 21, 1, F::Numero, "0"},
-    {"Carteira", 22, 3, F::Numero},
-    {"Agencia", 25, 5, F::Numero},
-    {"Conta", 30, 7, F::Numero},
-    {"ContaDigito", 37, 1, F::Texto},
-    {"SeuNumero", 38, 25, F::Texto},
-    {"CodigoBanco", 63, 3, F::Numero, "0"},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"PercentualMulta", 67, 4, F::Numero},
-    {"NossoNumero", 71, 11, F::Numero},
-    {"DigitoNossoNumero", 82, 1, F::Texto},
-    {"DescontoDiario", 83, 10, F::Centavos},
-    {"CarteiraEnvio", 93, 1, F::Numero},
-    {"", 94, 1, F::Texto},
-    {"", 95, 10, F::Texto},
-    {"", 105, 1, F::Texto},
-    {"EnderecamentoDebito", 106, 1, F::Numero, "2"},
-    {"", 107, 2, F::Texto},
-    {"Ocorrencia", 109, 2, F::Numero},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Data},
-    {"ValorDocumento", 127, 13, F::Centavos},
-    {"BancoCobranca", 140, 8, F::Numero, "0"},
-    {"EspecieDoc", 148, 2, F::Texto},
-    {"Identificacao", 150, 1, F::Texto, "N"},
-    {"DataDocumento", 151, 6, F::Data},
-    {"Instrucoes", 157, 4, F::Texto},
-    {"MoraDiaria", 161, 13, F::Centavos},
-    {"DataDesconto", 174, 6, F::Data},
-    {"ValorDesconto", 180, 13, F::Centavos},
-    {"ValorIOF", 193, 13, F::Centavos},
-    {"ValorAbatimento", 206, 13, F::Centavos},
-    {"TipoSacado", 219, 2, F::Numero},
-    {"CNPJCPFSacado", 221, 14, F::Numero},
-    {"NomeSacado", 235, 40, F::Texto},
-    {"EnderecoSacado", 275, 40, F::Texto},
-    {"AvisoSacado", 315, 12, F::Texto},
-    {"CEPSacado", 327, 8, F::Texto},
-    {"AvalistaOuMensagem", 335, 60, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    RemoverCampo("Aceite"),
+    RemoverCampo("BairroSacado"),
+    RemoverCampo("CidadeSacado"),
+    RemoverCampo("UFSacado"),
+    IncluirCampo({"Zeros", 2, 19, F::Numero, "0"}),
+    IncluirCampo({"Zero", 21, 1, F::Numero, "0"}),
+    IncluirCampo({"Carteira", 22, 3, F::Numero}),
+    IncluirCampo({"Agencia", 25, 5, F::Numero}),
+    IncluirCampo({"Conta", 30, 7, F::Numero}),
+    IncluirCampo({"ContaDigito", 37, 1, F::Texto}),
+    IncluirCampo({"CodigoBanco", 63, 3, F::Numero, "0"}),
+    IncluirCampo({"CodigoMulta", 66, 1, F::Numero}),
+    IncluirCampo({"PercentualMulta", 67, 4, F::Numero}),
+    IncluirCampo({"NossoNumero", 71, 11, F::Numero}),
+    IncluirCampo({"DigitoNossoNumero", 82, 1, F::Texto}),
+    IncluirCampo({"DescontoDiario", 83, 10, F::Centavos}),
+    IncluirCampo({"CarteiraEnvio", 93, 1, F::Numero}),
+    IncluirCampo({"EnderecamentoDebito", 106, 1, F::Numero, "2"}),
+    IncluirCampo({"BancoCobranca", 140, 8, F::Numero, "0"}),
+    IncluirCampo({"EspecieDoc", 148, 2, F::Texto}),
+    IncluirCampo({"Identificacao", 150, 1, F::Texto, "N"}),
+    IncluirCampo({"Instrucoes", 157, 4, F::Texto}),
+    IncluirCampo({"MoraDiaria", 161, 13, F::Centavos}),
+    IncluirCampo({"AvisoSacado", 315, 12, F::Texto}),
+    IncluirCampo({"AvalistaOuMensagem", 335, 60, F::Texto}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Bradesco", TRegistroPadraoCNAB::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
 constexpr TCampoCNAB kMensagem400[] = {
     {"TipoRegistro", 1, 1, F::Numero, "2"},
@@ -100,111 +88,39 @@ constexpr TCampoCNAB kAvalista400[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "P"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"Carteira", 38, 3, F::Numero},
-    {"Zeros", 41, 5, F::Numero, "0"},
-    {"NossoNumero", 46, 11, F::Numero},
-    {"DigitoNossoNumero", 57, 1, F::Texto},
-    {"CaracTitulo", 58, 1, F::Numero},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero, "1"},
-    {"EmissaoBoleto", 61, 1, F::Numero},
-    {"DistribuicaoBoleto", 62, 1, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Numero},
-    {"ValorMora", 127, 15, F::Centavos},
-    {"CodigoDesconto", 142, 1, F::Texto},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 3, F::Numero},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    TrocarCampo({"Carteira", 38, 3, F::Numero}),
+    IncluirCampo({"Zeros", 41, 5, F::Numero, "0"}),
+    TrocarCampo({"NossoNumero", 46, 11, F::Numero}),
+    IncluirCampo({"DigitoNossoNumero", 57, 1, F::Texto}),
+    IncluirCampo({"CaracTitulo", 58, 1, F::Numero}),
+    TrocarCampo({"TipoDocumento", 60, 1, F::Numero, "1"}),
+    TrocarCampo({"ValorMora", 127, 15, F::Centavos}),
+    TrocarCampo({"CodigoDesconto", 142, 1, F::Texto}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"Bradesco", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "Q"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Numero, "0"},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 20, F::Texto},
-    {"", 233, 8, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    TrocarCampo({"TipoInscricaoAvalista", 154, 1, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"Bradesco", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "R"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"CodigoDesconto2", 18, 1, F::Numero},
-    {"DataDesconto2", 19, 8, F::Data},
-    {"ValorDesconto2", 27, 15, F::Centavos},
-    {"CodigoDesconto3", 42, 1, F::Numero},
-    {"DataDesconto3", 43, 8, F::Data},
-    {"ValorDesconto3", 51, 15, F::Centavos},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Numero},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"", 100, 28, F::Texto},
-    {"Zeros128", 128, 8, F::Numero, "0"},
-    {"", 136, 4, F::Texto},
-    {"", 140, 40, F::Texto},
-    {"", 180, 20, F::Texto},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"Zeros208", 208, 3, F::Numero, "0"},
-    {"Zeros211", 211, 5, F::Numero, "0"},
-    {"", 216, 1, F::Texto},
-    {"Zeros217", 217, 12, F::Numero, "0"},
-    {"", 229, 1, F::Texto},
-    {"", 230, 1, F::Texto},
-    {"AvisoDebito", 231, 1, F::Numero, "3"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    RemoverCampo("Zero231"),
+    TrocarCampo({"DataMulta", 67, 8, F::Numero}),
+    IncluirCampo({"Zeros128", 128, 8, F::Numero, "0"}),
+    IncluirCampo({"AvisoDebito", 231, 1, F::Numero, "3"}),
 };
+TLayoutCNAB SegmentoR() {
+  static const TLayoutBancoCNAB t{"Bradesco", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
+  return t;
+}
 
 std::string Juntar(std::initializer_list<std::string> partes) {
   std::string r;
@@ -243,7 +159,12 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBradesco(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoBradesco>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoBradesco::TVozuBancoBradesco(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 237;
   Digito = 2;
   Nome = "BRADESCO";
@@ -261,12 +182,21 @@ TVozuBancoBradesco::TVozuBancoBradesco(TVozuBanco* owner) : TVozuBancoClass(owne
   CodigosMoraAceitos = "123";
 }
 
-TLayoutCNAB TVozuBancoBradesco::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBancoBradesco::LayoutMensagem400() { return kMensagem400; }
-TLayoutCNAB TVozuBancoBradesco::LayoutAvalista400() { return kAvalista400; }
-TLayoutCNAB TVozuBancoBradesco::LayoutSegmentoP() { return kSegmentoP; }
-TLayoutCNAB TVozuBancoBradesco::LayoutSegmentoQ() { return kSegmentoQ; }
-TLayoutCNAB TVozuBancoBradesco::LayoutSegmentoR() { return kSegmentoR; }
+TLayoutCNAB TVozuBancoBradesco::LayoutDetalhe400() { return Detalhe400(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .Detalhe400 = &TVozuBancoBradesco::LayoutDetalhe400,
+      .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoBradesco::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   return layout == TVozuLayoutRemessa::c240 ? kOcorrenciasBradesco.Retorno240 : kOcorrenciasBradesco.Retorno400;
 }
@@ -330,7 +260,7 @@ std::string TVozuBancoBradesco::MontarRegistroDetalhe400(TVozuTitulo* titulo, in
   const TDateTime dataDesconto = titulo->DataDesconto >= kInicio2000 ? titulo->DataDesconto : 0;
 
   std::string registro = MontarRegistroCNAB(
-      kDetalhe400, 400,
+      Detalhe400(), 400,
       {
           {"Carteira", NumeroOuZero(titulo->Carteira())},
           {"Agencia", NumeroOuZero(OnlyNumber(c->Agencia()))},
@@ -442,7 +372,7 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
   std::vector<std::string> segmentos;
   segmentos.push_back(MontarRegistroCNAB(
-      kSegmentoP, 240,
+      SegmentoP(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -478,7 +408,7 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DiasBaixa", diasBaixa},
       }));
   segmentos.push_back(MontarRegistroCNAB(
-      kSegmentoQ, 240,
+      SegmentoQ(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -504,7 +434,7 @@ std::string TVozuBancoBradesco::MontarDetalheRemessa240(TVozuTitulo* titulo) {
       return tipo != TVozuTipoDesconto::tdSemTipoDesconto && valor > Currency{} ? valor : Currency{};
     };
     segmentos.push_back(MontarRegistroCNAB(
-        kSegmentoR, 240,
+        SegmentoR(), 240,
         {
             {"Banco", banco},
             {"NumeroRegistro", ++QtdeDetalhesLote},

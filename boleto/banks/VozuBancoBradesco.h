@@ -27,13 +27,9 @@ class TVozuBancoBradesco : public TVozuBancoClass {
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void LerDadosPIXRetorno(TVozuTitulo* titulo, const std::string& linha) override;
 
-  // The record tables, for readers and tests.
+  // The detail table without a bank at hand, as the tests read it; hides
+  // the base's accessor, which answers the same table.
   static TLayoutCNAB LayoutDetalhe400();
-  static TLayoutCNAB LayoutMensagem400();
-  static TLayoutCNAB LayoutAvalista400();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
   // Return codes of the layout, looked up before the shared ones.
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
   static TTabelaOcorrenciasCNAB OcorrenciasRetornoComuns();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoBrasilOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -119,8 +120,13 @@ std::unique_ptr<TVozuBancoClass> CriarBancoBrasil(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoBrasil>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoBrasil::TVozuBancoBrasil(TVozuBanco* owner) : TVozuBancoClass(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasBrasil);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 9;
   Nome = "Banco do Brasil";
   Numero = 1;
@@ -250,10 +256,6 @@ std::string TVozuBancoBrasil::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, 
   return resultado;
 }
 
-TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Tipo7() { return kDetalhe400Tipo7; }
-TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Tipo1() { return kDetalhe400Tipo1; }
-TLayoutCNAB TVozuBancoBrasil::LayoutDetalhe400Comum() { return kDetalhe400Comum; }
-TLayoutCNAB TVozuBancoBrasil::LayoutMulta400() { return kMulta400; }
 
 void TVozuBancoBrasil::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
@@ -460,158 +462,90 @@ void TVozuBancoBrasil::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::
 }
 
 namespace {
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"Convenio", 33, 9, F::Numero},
-    {"Produto", 42, 4, F::Numero, "0014"},
-    {"Carteira", 46, 2, F::Texto},
-    {"Variacao", 48, 3, F::Numero},
-    {"", 51, 2, F::Texto},
-    {"Agencia", 53, 5, F::Numero},
-    {"AgenciaDigito", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"ContaDigito", 71, 1, F::Texto},
-    {"", 72, 1, F::Texto},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto},
-    {"", 133, 10, F::Texto},
-    {"Remessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Numero},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero},
-    {"Densidade", 167, 5, F::Numero, "00000"},
-    {"", 172, 20, F::Texto},
-    {"Zeros192", 192, 20, F::Numero, "0"},
-    {"", 212, 11, F::Texto},
-    {"CSP", 223, 3, F::Texto},
-    {"ZerosCSP", 226, 3, F::Texto},
-    {"", 229, 12, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("CodigoRemessa"),
+    TrocarCampo({"Convenio", 33, 9, F::Numero}),
+    IncluirCampo({"Produto", 42, 4, F::Numero, "0014"}),
+    IncluirCampo({"Carteira", 46, 2, F::Texto}),
+    IncluirCampo({"Variacao", 48, 3, F::Numero}),
+    IncluirCampo({"Remessa", 143, 1, F::Numero, "1"}),
+    TrocarCampo({"DataGeracao", 144, 8, F::Numero}),
+    IncluirCampo({"Zeros192", 192, 20, F::Numero, "0"}),
+    IncluirCampo({"CSP", 223, 3, F::Texto}),
+    IncluirCampo({"ZerosCSP", 226, 3, F::Texto}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLayout", 14, 3, F::Numero},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"Convenio", 34, 9, F::Numero},
-    {"Produto", 43, 4, F::Numero, "0014"},
-    {"Carteira", 47, 2, F::Texto},
-    {"Variacao", 49, 3, F::Numero},
-    {"Teste", 52, 2, F::Texto},
-    {"Agencia", 54, 5, F::Numero},
-    {"AgenciaDigito", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"ContaDigito", 72, 1, F::Texto},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 80, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGeracao", 192, 8, F::Numero},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("VersaoLote"),
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("DataGravacao"),
+    RemoverCampo("DataCredito"),
+    IncluirCampo({"VersaoLayout", 14, 3, F::Numero}),
+    TrocarCampo({"Convenio", 34, 9, F::Numero}),
+    IncluirCampo({"Produto", 43, 4, F::Numero, "0014"}),
+    IncluirCampo({"Carteira", 47, 2, F::Texto}),
+    IncluirCampo({"Variacao", 49, 3, F::Numero}),
+    IncluirCampo({"Teste", 52, 2, F::Texto}),
+    IncluirCampo({"DataGeracao", 192, 8, F::Numero}),
+    IncluirCampo({"Zeros200", 200, 8, F::Numero, "0"}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoP240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "P"},
-    {"", 15, 1, F::Texto},
-    {"Movimento", 16, 2, F::Numero},
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 20, F::Texto},
-    {"CodigoCarteira", 58, 1, F::Numero},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero},
-    {"EmissaoDistribuicao", 61, 2, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 6, F::Texto, "00000 "},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Numero},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero, "0"},
-    {"DiasBaixa", 225, 3, F::Texto},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP240[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("Carteira"),
+    RemoverCampo("EmissaoBoleto"),
+    RemoverCampo("DistribuicaoBoleto"),
+    RemoverCampo("DigitoAgenciaCobradora"),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"CodigoCarteira", 58, 1, F::Numero}),
+    IncluirCampo({"EmissaoDistribuicao", 61, 2, F::Numero}),
+    TrocarCampo({"AgenciaCobradora", 101, 6, F::Texto, "00000 "}),
+    TrocarCampo({"CodigoBaixa", 224, 1, F::Numero, "0"}),
+    TrocarCampo({"DiasBaixa", 225, 3, F::Texto}),
 };
+TLayoutCNAB SegmentoP240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP240};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "Q"},
-    {"", 15, 1, F::Texto},
-    {"Movimento", 16, 2, F::Numero},
-    {"TipoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoAvalista", 154, 1, F::Numero},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ240[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("TipoInscricaoSacado"),
+    RemoverCampo("TipoInscricaoAvalista"),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"TipoSacado", 18, 1, F::Numero}),
+    IncluirCampo({"TipoAvalista", 154, 1, F::Numero}),
 };
+TLayoutCNAB SegmentoQ240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ240};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "R"},
-    {"", 15, 1, F::Texto},
-    {"Movimento", 16, 2, F::Numero},
-    {"CodigoDesconto2", 18, 1, F::Numero},
-    {"DataDesconto2", 19, 8, F::Numero},
-    {"ValorDesconto2", 27, 15, F::Centavos},
-    {"CodigoDesconto3", 42, 1, F::Numero},
-    {"DataDesconto3", 43, 8, F::Numero},
-    {"ValorDesconto3", 51, 15, F::Centavos},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"Mensagem", 100, 40, F::Texto},
-    {"", 140, 60, F::Texto},
-    {"Zeros200", 200, 32, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR240[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("Zeros208"),
+    RemoverCampo("Zeros211"),
+    RemoverCampo("Zeros217"),
+    RemoverCampo("Zero231"),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    TrocarCampo({"DataDesconto2", 19, 8, F::Numero}),
+    TrocarCampo({"DataDesconto3", 43, 8, F::Numero}),
+    IncluirCampo({"Mensagem", 100, 40, F::Texto}),
+    TrocarCampo({"Zeros200", 200, 32, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoR240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR240};
+  return t;
+}
 
 constexpr TCampoCNAB kSegmentoS240[] = {
     {"Banco", 1, 3, F::Numero},
@@ -638,15 +572,17 @@ constexpr TCampoCNAB kTrailerLote240[] = {
     {"", 116, 125, F::Texto},
 };
 
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"QuantidadeLotes", 18, 6, F::Numero, "000001"},
-    {"QuantidadeRegistros", 24, 6, F::Numero},
-    {"", 30, 211, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {
+    RemoverCampo("QtdeLotes"),
+    RemoverCampo("QtdeRegistros"),
+    RemoverCampo("QtdeContas"),
+    IncluirCampo({"QuantidadeLotes", 18, 6, F::Numero, "000001"}),
+    IncluirCampo({"QuantidadeRegistros", 24, 6, F::Numero}),
 };
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
 constexpr std::pair<std::string_view, std::string_view> kEspecie240[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
@@ -660,14 +596,22 @@ constexpr std::pair<int, int> kVersoes240[] = {{30, 20}, {40, 30}, {80, 40}, {82
                                                 {83, 42}, {84, 43}, {87, 45}};
 }  // namespace
 
-TLayoutCNAB TVozuBancoBrasil::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutHeaderLote240() { return kHeaderLote240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoP() { return kSegmentoP240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoQ() { return kSegmentoQ240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoR() { return kSegmentoR240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutSegmentoS() { return kSegmentoS240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoBrasil::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &SegmentoP240,
+      .SegmentoQ = &SegmentoQ240,
+      .SegmentoR = &SegmentoR240,
+      .SegmentoS = +[] { return TLayoutCNAB(kSegmentoS240); },
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+  };
+  return kLayouts;
+}
+}  // namespace
 
 std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
   // A remittance stopped before its trailer must not leave its counts to this one.
@@ -690,7 +634,7 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
   const vero::rtl::TDateTime agora = vero::rtl::Now();
   const std::string banco = ZerosEsquerda(Numero, 3);
   const std::string arquivo = MontarRegistroCNAB(
-      kHeaderArquivo240, 240,
+      HeaderArquivo240(), 240,
       {
           {"Banco", banco},
           {"TipoInscricao", pessoa},
@@ -712,7 +656,7 @@ std::string TVozuBancoBrasil::MontarHeaderRemessa240(int numeroRemessa) {
           {"ZerosCSP", csp ? "000" : ""},
       });
   const std::string lote = MontarRegistroCNAB(
-      kHeaderLote240, 240,
+      HeaderLote240(), 240,
       {
           {"Banco", banco},
           {"VersaoLayout", versaoLote},
@@ -839,7 +783,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
   const std::string banco = ZerosEsquerda(Numero, 3);
   auto centavosSe = [](Currency v) { return v > Currency{} ? v : Currency{}; };
   std::string texto = MontarRegistroCNAB(
-      kSegmentoP240, 240,
+      SegmentoP240(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -874,7 +818,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
       });
   texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
-      kSegmentoQ240, 240,
+      SegmentoQ240(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -894,7 +838,7 @@ std::string TVozuBancoBrasil::MontarDetalheRemessa240(TVozuTitulo* t) {
   const bool multa = t->PercentualMulta > 0;
   texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
-      kSegmentoR240, 240,
+      SegmentoR240(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", ++QtdeDetalhesLote},
@@ -933,15 +877,47 @@ std::string TVozuBancoBrasil::MontarTrailerRemessa240(const std::vector<std::str
   const std::string banco = ZerosEsquerda(Numero, 3);
   return MontarRegistroCNAB(kTrailerLote240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 2}}) +
          kQuebraRegistroCNAB +
-         MontarRegistroCNAB(kTrailerArquivo240, 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
+         MontarRegistroCNAB(TrailerArquivo240(), 240, {{"Banco", banco}, {"QuantidadeRegistros", registros + 4}});
 }
+
+namespace {
+// The 400 return of this layout: the branch, the account and the agreement
+// (of six characters, or of seven further on) stand where the standard has
+// the assignor's code; the credit date and the charges share the charges'
+// field.
+constexpr TDiferencaCNAB kDifHeaderRetorno400[] = {
+    RemoverCampo("CodigoCedente"),
+    TrocarCampo({"NumeroArquivo", 101, 7, F::Numero}),
+    IncluirCampo({"Agencia", 27, 4, F::Numero}),
+    IncluirCampo({"AgenciaDigito", 31, 1, F::Texto}),
+    IncluirCampo({"Conta", 32, 8, F::Numero}),
+    IncluirCampo({"ContaDigito", 40, 1, F::Texto}),
+    IncluirCampo({"Convenio", 41, 6, F::Numero}),
+    IncluirCampo({"Convenio7", 150, 7, F::Numero}),
+};
+TLayoutCNAB HeaderRetorno400() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::HeaderRetorno400, kDifHeaderRetorno400};
+  return t;
+}
+
+constexpr TDiferencaCNAB kDifDetalheRetorno400[] = {
+    TrocarCampo({"DataCredito", 176, 6, F::Data}),
+    TrocarCampo({"ValorDespesaCobranca", 182, 7, F::Centavos}),
+    IncluirCampo({"Carteira", 107, 2, F::Numero}),
+};
+TLayoutCNAB DetalheRetorno400() {
+  static const TLayoutBancoCNAB t{"Brasil", TRegistroPadraoCNAB::DetalheRetorno400, kDifDetalheRetorno400};
+  return t;
+}
+}  // namespace
 
 void TVozuBancoBrasil::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVozuCedente* c = Cedente();
   if (VidoZizave()->LeCedenteRetorno) {
     const std::string& l0 = retorno.at(0);
-    c->Convenio = NumeroOuZero(CampoLinha(l0, 41, 46)) != 0 ? vero::rtl::Trim(CampoLinha(l0, 41, 46))
-                                                            : CampoLinha(l0, 150, 156);
+    const TLayoutCNAB h = HeaderRetorno400();
+    c->Convenio = LerNumeroCNAB(h, "Convenio", l0) != 0 ? vero::rtl::Trim(LerCampoCNAB(h, "Convenio", l0))
+                                                        : LerCampoCNAB(h, "Convenio7", l0);
   }
   LerRetorno400(retorno, vero::rtl::Trim(c->Convenio).size() > 6);
 }
@@ -954,16 +930,18 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
   const int tamanho = convenio7 ? 20 : 11;
   TamanhoMaximoNossoNum = tamanho;
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
+  const TLayoutCNAB pH = HeaderRetorno400();
+  const TLayoutCNAB pD = DetalheRetorno400();
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
-  const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
-  const std::string agenciaDigito = CampoLinha(l0, 31, 31);
-  const std::string conta = vero::rtl::Trim(CampoLinha(l0, 32, 39));
-  const std::string contaDigito = CampoLinha(l0, 40, 40);
-  const std::string convenio = convenio7 ? CampoLinha(l0, 150, 156) : CampoLinha(l0, 41, 46);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 101, 107)));
-  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
+  const std::string agencia = vero::rtl::Trim(LerCampoCNAB(pH, "Agencia", l0));
+  const std::string agenciaDigito = LerCampoCNAB(pH, "AgenciaDigito", l0);
+  const std::string conta = vero::rtl::Trim(LerCampoCNAB(pH, "Conta", l0));
+  const std::string contaDigito = LerCampoCNAB(pH, "ContaDigito", l0);
+  const std::string convenio = convenio7 ? LerCampoCNAB(pH, "Convenio7", l0) : LerCampoCNAB(pH, "Convenio", l0);
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroArquivo", l0));
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
 
   ConfereCedenteRetorno(agencia, conta, "", false);
   if (boleto->LeCedenteRetorno) {
@@ -983,12 +961,12 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
     const char tipo = l.empty() ? ' ' : l[0];
     if (!(tipo == '1' || (convenio7 && tipo == '7'))) continue;
     TVozuTitulo* t = boleto->CriarTituloNaLista();
-    t->SeuNumero = convenio7 ? CampoLinha(l, 39, 63) : CampoLinha(l, 38, 62);
-    t->NumeroDocumento = CampoLinha(l, 117, 126);
-    const int codigo = static_cast<int>(NumeroOuZero(CampoLinha(l, 109, 110)));
+    t->SeuNumero = convenio7 ? CampoLinha(l, 39, 63) : LerCampoCNAB(pD, "SeuNumero", l);
+    t->NumeroDocumento = LerCampoCNAB(pD, "NumeroDocumento", l);
+    const int codigo = static_cast<int>(LerNumeroCNAB(pD, "Ocorrencia", l));
     t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(codigo);
     if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
-      t->CodigoLiquidacao = convenio7 ? CampoLinha(l, 109, 110) : std::to_string(codigo);
+      t->CodigoLiquidacao = convenio7 ? LerCampoCNAB(pD, "Ocorrencia", l) : std::to_string(codigo);
       t->CodigoLiquidacaoDescricao = DescricaoTipoOcorrencia(t->OcorrenciaOriginal()->Tipo);
     }
     const bool comMotivo =
@@ -1000,16 +978,16 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
       t->DescricaoMotivoRejeicaoComando.push_back(
           DescricaoMotivoRejeicao(t->OcorrenciaOriginal()->Tipo, static_cast<int>(NumeroOuZero(motivo))));
     }
-    t->DataOcorrencia = DataRetornoCNAB(l, 111);
-    t->SetVencimento(DataRetornoCNAB(l, 147));
-    t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
-    t->SetCarteira(CampoLinha(l, 107, 108));
+    t->DataOcorrencia = LerDataCNAB(pD, "DataOcorrencia", l);
+    t->SetVencimento(LerDataCNAB(pD, "Vencimento", l));
+    t->SetValorDocumento(LerValorCNAB(pD, "ValorDocumento", l));
+    t->ValorIOF = LerValorCNAB(pD, "ValorIOF", l);
+    t->ValorAbatimento = LerValorCNAB(pD, "ValorAbatimento", l);
+    t->ValorDesconto = LerValorCNAB(pD, "ValorDesconto", l);
+    t->ValorRecebido = LerValorCNAB(pD, "ValorRecebido", l);
+    t->ValorMoraJuros = LerValorCNAB(pD, "ValorMoraJuros", l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(pD, "ValorOutrosCreditos", l);
+    t->SetCarteira(LerCampoCNAB(pD, "Carteira", l));
     if (convenio7 && tipo == '7') {
       switch (NumeroOuZero(CampoLinha(l, 81, 81))) {
         case 2: t->CaracTitulo = TVozuCaracTitulo::tcVinculada; break;
@@ -1025,9 +1003,9 @@ void TVozuBancoBrasil::LerRetorno400(const std::vector<std::string>& retorno, bo
       const int s = CalculaTamanhoNossoNumero(t->Carteira(), "", c->Convenio);
       t->SetNossoNumero(s == 11 ? CampoLinha(l, 63, 73) : CampoLinha(l, 69, 73));
     }
-    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 182, 188));
-    t->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 189, 201));
-    if (NumeroOuZero(CampoLinha(l, 176, 181)) != 0) t->DataCredito = DataRetornoCNAB(l, 176);
+    t->ValorDespesaCobranca = LerValorCNAB(pD, "ValorDespesaCobranca", l);
+    t->ValorOutrasDespesas = LerValorCNAB(pD, "ValorOutrasDespesas", l);
+    if (LerNumeroCNAB(pD, "DataCredito", l) != 0) t->DataCredito = LerDataCNAB(pD, "DataCredito", l);
   }
   TamanhoMaximoNossoNum = 10;
 }
@@ -1047,29 +1025,32 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 1, 3));
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240);
+  const TLayoutCNAB pT = PadraoCNAB(TRegistroPadraoCNAB::SegmentoT);
+  const TLayoutCNAB pU = PadraoCNAB(TRegistroPadraoCNAB::SegmentoU);
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
 
   auto data = [](const std::string& linha, int de, TDateTime atual) {
     return CampoLinha(linha, de, de + 7) == "00000000" ? atual : DataRetornoCNAB8(linha, de);
   };
   boleto->DataArquivo = data(l0, 144, boleto->DataArquivo);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 158, 163)));
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 73, 102)));
-  const bool fisica = CampoLinha(l0, 18, 18) == "1";
-  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(fisica ? CampoLinha(l0, 22, 32) : CampoLinha(l0, 19, 32));
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroRemessa", l0));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
+  const bool fisica = LerCampoCNAB(pH, "TipoInscricao", l0) == "1";
+  const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(fisica ? CampoLinha(l0, 22, 32) : LerCampoCNAB(pH, "CNPJCPF", l0));
   const std::string convenio = vero::rtl::Trim(RemoveZerosEsquerda(CampoLinha(l0, 33, 41)));
 
   ConfereCedenteRetorno("", "", cnpjcpf, false);
   if (boleto->LeCedenteRetorno) {
-    c->SetTipoInscricao(NumeroOuZero(CampoLinha(l0, 18, 18)) == 1 ? TVozuPessoaCedente::pFisica
+    c->SetTipoInscricao(LerNumeroCNAB(pH, "TipoInscricao", l0) == 1 ? TVozuPessoaCedente::pFisica
                                                                   : TVozuPessoaCedente::pJuridica);
     c->Nome = nome;
     c->SetCNPJCPF(cnpjcpf);
     c->Convenio = convenio;
-    c->SetAgencia(vero::rtl::Trim(CampoLinha(l0, 53, 57)));
-    c->AgenciaDigito = vero::rtl::Trim(CampoLinha(l0, 58, 58));
-    c->SetConta(vero::rtl::Trim(CampoLinha(l0, 59, 70)));
-    c->ContaDigito = vero::rtl::Trim(CampoLinha(l0, 71, 71));
+    c->SetAgencia(vero::rtl::Trim(LerCampoCNAB(pH, "Agencia", l0)));
+    c->AgenciaDigito = vero::rtl::Trim(LerCampoCNAB(pH, "AgenciaDigito", l0));
+    c->SetConta(vero::rtl::Trim(LerCampoCNAB(pH, "Conta", l0)));
+    c->ContaDigito = vero::rtl::Trim(LerCampoCNAB(pH, "ContaDigito", l0));
   }
   boleto->ListadeBoletos()->Clear();
   TamanhoMaximoNossoNum = 20;
@@ -1077,19 +1058,19 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
   TVozuTitulo* t = nullptr;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    if (CampoLinha(l, 8, 8) != "3") continue;
-    const std::string segmento = CampoLinha(l, 14, 14);
+    if (LerCampoCNAB(pT, "TipoRegistro", l) != "3") continue;
+    const std::string segmento = LerCampoCNAB(pT, "Segmento", l);
     if (segmento == "T") t = boleto->CriarTituloNaLista();
     if (t == nullptr) continue;
     if (segmento == "T") {
-      t->SeuNumero = CampoLinha(l, 106, 130);
-      t->NumeroDocumento = CampoLinha(l, 59, 73);
-      t->SetCarteira(CampoLinha(l, 58, 58));
+      t->SeuNumero = LerCampoCNAB(pT, "SeuNumero", l);
+      t->NumeroDocumento = LerCampoCNAB(pT, "NumeroDocumento", l);
+      t->SetCarteira(LerCampoCNAB(pT, "Carteira", l));
       t->SetVencimento(data(l, 74, t->Vencimento()));
-      t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 82, 96)));
+      t->SetValorDocumento(LerValorCNAB(pT, "ValorDocumento", l));
       t->SetNossoNumero(NossoNumeroRetorno240(c->Convenio, l));
-      t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 199, 213));
-      t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(CampoLinha(l, 16, 17))));
+      t->ValorDespesaCobranca = LerValorCNAB(pT, "ValorDespesaCobranca", l);
+      t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(pT, "Ocorrencia", l)));
       for (int p = 214; p <= 222; p += 2) {
         const std::string motivo = CampoLinha(l, p, p + 1);
         if (vero::rtl::Trim(motivo).empty()) continue;
@@ -1101,15 +1082,15 @@ void TVozuBancoBrasil::ProcessarRetorno240(const std::vector<std::string>& retor
         t->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicao(t->OcorrenciaOriginal()->Tipo, numero));
       }
     } else if (segmento == "U") {
-      t->CodigoLiquidacao = CampoLinha(l, 16, 17);
-      t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 18, 32)).ToDouble();
-      t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 33, 47));
-      t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 48, 62));
-      t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 63, 77));
-      t->ValorPago = ValorRetornoCNAB(CampoLinha(l, 78, 92));
-      t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 93, 107));
-      t->ValorOutrasDespesas = ValorRetornoCNAB(CampoLinha(l, 108, 122));
-      t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 123, 137));
+      t->CodigoLiquidacao = LerCampoCNAB(pU, "Ocorrencia", l);
+      t->ValorMoraJuros = LerValorCNAB(pU, "ValorMoraJuros", l).ToDouble();
+      t->ValorDesconto = LerValorCNAB(pU, "ValorDesconto", l);
+      t->ValorAbatimento = LerValorCNAB(pU, "ValorAbatimento", l);
+      t->ValorIOF = LerValorCNAB(pU, "ValorIOF", l);
+      t->ValorPago = LerValorCNAB(pU, "ValorPago", l);
+      t->ValorRecebido = LerValorCNAB(pU, "ValorLiquido", l);
+      t->ValorOutrasDespesas = LerValorCNAB(pU, "ValorOutrasDespesas", l);
+      t->ValorOutrosCreditos = LerValorCNAB(pU, "ValorOutrosCreditos", l);
       t->DataOcorrencia = data(l, 138, t->DataOcorrencia);
       t->DataCredito = data(l, 146, t->DataCredito);
     }

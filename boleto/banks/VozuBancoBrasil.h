@@ -41,19 +41,7 @@ class TVozuBancoBrasil : public TVozuBancoClass {
 
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
   // The CNAB 400 detail tables: the two forms' heads and their shared tail.
-  static TLayoutCNAB LayoutDetalhe400Tipo7();
-  static TLayoutCNAB LayoutDetalhe400Tipo1();
-  static TLayoutCNAB LayoutDetalhe400Comum();
-  static TLayoutCNAB LayoutMulta400();
   // The CNAB 240 records.
-  static TLayoutCNAB LayoutHeaderArquivo240();
-  static TLayoutCNAB LayoutHeaderLote240();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
-  static TLayoutCNAB LayoutSegmentoS();
-  static TLayoutCNAB LayoutTrailerLote240();
-  static TLayoutCNAB LayoutTrailerArquivo240();
 
  private:
   std::string NossoNumeroComConvenio(TVozuTitulo* titulo);

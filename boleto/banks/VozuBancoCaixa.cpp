@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoCaixaOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "foundation/runtime/SysUtils.h"
@@ -24,59 +25,45 @@ constexpr double kInicio2000 = 36526.0;  // 2000-01-01
 // Any date after the zero date, as the interest date test reads it.
 constexpr double kDataMinima = 0.00125;
 
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "104"},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"Zeros33", 33, 20, F::Numero, "0"},
-    {"Agencia", 53, 5, F::Numero},
-    {"AgenciaDigito", 58, 1, F::Texto},
-    {"Beneficiario", 59, 7, F::Texto},
-    {"Zeros66", 66, 6, F::Numero, "0"},
-    {"Zero72", 72, 1, F::Numero, "0"},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto, "CAIXA ECONOMICA FEDERAL"},
-    {"", 133, 10, F::Texto},
-    {"CodigoRemessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Data},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero},
-    {"Zeros167", 167, 5, F::Numero, "0"},
-    {"", 172, 20, F::Texto},
-    {"Ambiente", 192, 20, F::Texto},
-    {"", 212, 29, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("Convenio"),
+    RemoverCampo("Conta"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("Densidade"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "104"}),
+    IncluirCampo({"Zeros33", 33, 20, F::Numero, "0"}),
+    IncluirCampo({"Beneficiario", 59, 7, F::Texto}),
+    IncluirCampo({"Zeros66", 66, 6, F::Numero, "0"}),
+    IncluirCampo({"Zero72", 72, 1, F::Numero, "0"}),
+    TrocarCampo({"NomeBanco", 103, 30, F::Texto, "CAIXA ECONOMICA FEDERAL"}),
+    IncluirCampo({"Zeros167", 167, 5, F::Numero, "0"}),
+    IncluirCampo({"Ambiente", 192, 20, F::Texto}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"Caixa", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Numero, "104"},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"Zeros12", 12, 2, F::Numero, "00"},
-    {"VersaoLote", 14, 3, F::Numero},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"Beneficiario", 34, 7, F::Texto},
-    {"Zeros41", 41, 13, F::Numero, "0"},
-    {"Agencia", 54, 5, F::Numero},
-    {"AgenciaDigito", 59, 1, F::Texto},
-    {"CodigoBeneficiario6", 60, 6, F::Numero},
-    {"Zeros66", 66, 7, F::Numero, "0"},
-    {"Zero73", 73, 1, F::Numero, "0"},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 40, F::Texto},
-    {"", 144, 40, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGravacao", 192, 8, F::Data},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("Convenio"),
+    RemoverCampo("Conta"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("DataCredito"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "104"}),
+    IncluirCampo({"Zeros12", 12, 2, F::Numero, "00"}),
+    IncluirCampo({"Beneficiario", 34, 7, F::Texto}),
+    IncluirCampo({"Zeros41", 41, 13, F::Numero, "0"}),
+    IncluirCampo({"CodigoBeneficiario6", 60, 6, F::Numero}),
+    IncluirCampo({"Zeros66", 66, 7, F::Numero, "0"}),
+    IncluirCampo({"Zero73", 73, 1, F::Numero, "0"}),
+    IncluirCampo({"Zeros200", 200, 8, F::Numero, "0"}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"Caixa", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
 // The first fields of every detail segment; each segment's own fields follow.
 constexpr TCampoCNAB kInicioSegmento[] = {
@@ -89,58 +76,35 @@ constexpr TCampoCNAB kInicioSegmento[] = {
     {"Movimento", 16, 2, F::Numero},
 };
 
-constexpr TCampoCNAB kCorpoP[] = {
-    {"Agencia", 18, 5, F::Numero},
-    {"AgenciaDigito", 23, 1, F::Texto},
-    {"Beneficiario", 24, 7, F::Texto},
-    {"Zeros31", 31, 10, F::Numero, "0"},
-    {"Modalidade", 41, 2, F::Numero},
-    {"NossoNumero", 43, 15, F::Numero},
-    {"CaracTitulo", 58, 1, F::Numero, "1"},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"TipoDocumento", 60, 1, F::Numero, "2"},
-    {"Emissao", 61, 2, F::Numero},
-    {"NumeroDocumento", 63, 11, F::Texto},
-    {"", 74, 4, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Numero},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Texto},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 3, F::Numero},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Zeros230", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("Ocorrencia"),
+    RemoverCampo("Conta"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("Carteira"),
+    RemoverCampo("EmissaoBoleto"),
+    RemoverCampo("DistribuicaoBoleto"),
+    RemoverCampo("Contrato"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "104"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    IncluirCampo({"Beneficiario", 24, 7, F::Texto}),
+    IncluirCampo({"Zeros31", 31, 10, F::Numero, "0"}),
+    IncluirCampo({"Modalidade", 41, 2, F::Numero}),
+    TrocarCampo({"NossoNumero", 43, 15, F::Numero}),
+    IncluirCampo({"CaracTitulo", 58, 1, F::Numero, "1"}),
+    TrocarCampo({"TipoDocumento", 60, 1, F::Numero, "2"}),
+    IncluirCampo({"Emissao", 61, 2, F::Numero}),
+    TrocarCampo({"NumeroDocumento", 63, 11, F::Texto}),
+    TrocarCampo({"CodigoDesconto", 142, 1, F::Texto}),
+    IncluirCampo({"Zeros230", 230, 10, F::Numero, "0"}),
 };
 
-constexpr TCampoCNAB kCorpoQ[] = {
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Numero},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Texto},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("Ocorrencia"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "104"}),
+    TrocarCampo({"Segmento", 14, 1, F::Texto}),
+    IncluirCampo({"Movimento", 16, 2, F::Numero}),
+    TrocarCampo({"BancoCorrespondente", 210, 3, F::Texto}),
 };
 
 constexpr TCampoCNAB kCorpoR[] = {
@@ -180,15 +144,14 @@ constexpr TCampoCNAB kTrailerLote240[] = {
     {"", 93, 148, F::Texto},
 };
 
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Numero, "104"},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"QtdeLotes", 18, 6, F::Numero, "000001"},
-    {"QtdeRegistros", 24, 6, F::Numero},
-    {"", 30, 211, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {
+    RemoverCampo("QtdeContas"),
+    TrocarCampo({"Banco", 1, 3, F::Numero, "104"}),
 };
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"Caixa", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
 // Return segments: what the reader takes, blanks between.
 constexpr TCampoCNAB kCorpoT[] = {
@@ -238,70 +201,55 @@ constexpr TCampoCNAB kCorpoW[] = {
     {"", 31, 210, F::Texto},
 };
 
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"Agencia", 27, 4, F::Numero},
-    {"CodigoBeneficiario", 31, 7, F::Texto},
-    {"", 38, 9, F::Texto},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero, "104"},
-    {"NomeBanco", 80, 15, F::Texto, "C ECON FEDERAL"},
-    {"DataGravacao", 95, 6, F::Data},
-    {"Versao", 101, 3, F::Texto},
-    {"", 104, 286, F::Texto},
-    {"NumeroRemessa", 390, 5, F::Numero},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("CodigoCedente"),
+    IncluirCampo({"Agencia", 27, 4, F::Numero}),
+    IncluirCampo({"CodigoBeneficiario", 31, 7, F::Texto}),
+    TrocarCampo({"Banco", 77, 3, F::Numero, "104"}),
+    TrocarCampo({"NomeBanco", 80, 15, F::Texto, "C ECON FEDERAL"}),
+    IncluirCampo({"Versao", 101, 3, F::Texto}),
+    IncluirCampo({"NumeroRemessa", 390, 5, F::Numero}),
+    TrocarCampo({"Sequencia", 395, 6, F::Numero}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Caixa", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "1"},
-    {"TipoInscricao", 2, 2, F::Numero},
-    {"CNPJCPF", 4, 14, F::Numero},
-    {"AgenciaBeneficiario", 18, 10, F::Numero},
-    {"Emissao", 28, 2, F::Numero},
-    {"Postagem", 30, 2, F::Numero, "00"},
-    {"SeuNumero", 32, 25, F::Texto},
-    {"Modalidade", 57, 2, F::Numero},
-    {"NossoNumero", 59, 15, F::Numero},
-    {"", 74, 3, F::Texto},
-    {"CodigoMora", 77, 1, F::Texto},
-    {"DataMora", 78, 6, F::Numero},
-    {"CodigoDesconto", 84, 1, F::Numero},
-    {"", 85, 22, F::Texto},
-    {"Carteira", 107, 2, F::Numero, "01"},
-    {"Instrucao", 109, 2, F::Numero},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Data},
-    {"ValorDocumento", 127, 13, F::Centavos},
-    {"Banco", 140, 3, F::Numero, "104"},
-    {"AgenciaCobradora", 143, 5, F::Numero, "00000"},
-    {"EspecieDoc", 148, 2, F::Numero},
-    {"Aceite", 150, 1, F::Texto},
-    {"DataDocumento", 151, 6, F::Data},
-    {"Instrucao1", 157, 2, F::Numero},
-    {"Instrucao2", 159, 2, F::Numero},
-    {"ValorMora", 161, 13, F::Numero},
-    {"DataDesconto", 174, 6, F::Numero},
-    {"ValorDesconto", 180, 13, F::Centavos},
-    {"ValorIOF", 193, 13, F::Centavos},
-    {"ValorAbatimento", 206, 13, F::Centavos},
-    {"TipoSacado", 219, 2, F::Numero},
-    {"CNPJCPFSacado", 221, 14, F::Numero},
-    {"NomeSacado", 235, 40, F::Texto},
-    {"EnderecoSacado", 275, 40, F::Texto},
-    {"BairroSacado", 315, 12, F::Texto},
-    {"CEPSacado", 327, 8, F::Numero},
-    {"CidadeSacado", 335, 15, F::Texto},
-    {"UFSacado", 350, 2, F::Texto},
-    {"DataMulta", 352, 6, F::Numero},
-    {"ValorMulta", 358, 10, F::Numero},
-    {"NomeAvalista", 368, 22, F::Texto},
-    {"Instrucao3", 390, 2, F::Numero},
-    {"Dias", 392, 2, F::Numero},
-    {"Moeda", 394, 1, F::Numero, "1"},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    RemoverCampo("Ocorrencia"),
+    IncluirCampo({"TipoInscricao", 2, 2, F::Numero}),
+    IncluirCampo({"CNPJCPF", 4, 14, F::Numero}),
+    IncluirCampo({"AgenciaBeneficiario", 18, 10, F::Numero}),
+    IncluirCampo({"Emissao", 28, 2, F::Numero}),
+    IncluirCampo({"Postagem", 30, 2, F::Numero, "00"}),
+    TrocarCampo({"SeuNumero", 32, 25, F::Texto}),
+    IncluirCampo({"Modalidade", 57, 2, F::Numero}),
+    IncluirCampo({"NossoNumero", 59, 15, F::Numero}),
+    IncluirCampo({"CodigoMora", 77, 1, F::Texto}),
+    IncluirCampo({"DataMora", 78, 6, F::Numero}),
+    IncluirCampo({"CodigoDesconto", 84, 1, F::Numero}),
+    IncluirCampo({"Carteira", 107, 2, F::Numero, "01"}),
+    IncluirCampo({"Instrucao", 109, 2, F::Numero}),
+    IncluirCampo({"Banco", 140, 3, F::Numero, "104"}),
+    IncluirCampo({"AgenciaCobradora", 143, 5, F::Numero, "00000"}),
+    IncluirCampo({"EspecieDoc", 148, 2, F::Numero}),
+    IncluirCampo({"Instrucao1", 157, 2, F::Numero}),
+    IncluirCampo({"Instrucao2", 159, 2, F::Numero}),
+    IncluirCampo({"ValorMora", 161, 13, F::Numero}),
+    TrocarCampo({"DataDesconto", 174, 6, F::Numero}),
+    TrocarCampo({"CEPSacado", 327, 8, F::Numero}),
+    IncluirCampo({"DataMulta", 352, 6, F::Numero}),
+    IncluirCampo({"ValorMulta", 358, 10, F::Numero}),
+    IncluirCampo({"NomeAvalista", 368, 22, F::Texto}),
+    IncluirCampo({"Instrucao3", 390, 2, F::Numero}),
+    IncluirCampo({"Dias", 392, 2, F::Numero}),
+    IncluirCampo({"Moeda", 394, 1, F::Numero, "1"}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Caixa", TRegistroPadraoCNAB::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
 constexpr TCampoCNAB kMensagem400[] = {
     {"TipoRegistro", 1, 1, F::Numero, "2"},
@@ -322,11 +270,7 @@ constexpr TCampoCNAB kMensagem400[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
-constexpr TCampoCNAB kTrailer400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "9"},
-    {"", 2, 393, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
+TLayoutCNAB Trailer400() { return PadraoCNAB(TRegistroPadraoCNAB::Trailer400); }
 
 constexpr TCampoCNAB kRetorno400[] = {
     {"TipoRegistro", 1, 1, F::Numero},
@@ -386,8 +330,13 @@ std::unique_ptr<TVozuBancoClass> CriarBancoCaixa(TVozuBanco* owner) {
   return std::make_unique<TVozuCaixaEconomica>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuCaixaEconomica::TVozuCaixaEconomica(TVozuBanco* owner) : TVozuBancoClass(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasCaixa);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 0;
   Nome = "Caixa Economica Federal";
   Numero = 104;
@@ -404,43 +353,65 @@ TVozuCaixaEconomica::TVozuCaixaEconomica(TVozuBanco* owner) : TVozuBancoClass(ow
       "Ouvidoria: 0800 725 7474 - www.caixa.gov.br");
 }
 
-TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutHeaderLote240() { return kHeaderLote240; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoP() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoP});
+namespace {
+TLayoutCNAB LayoutSegmentoP() {
+  static const TLayoutBancoCNAB campos{"Caixa", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoQ() {
-  static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoQ});
+
+TLayoutCNAB LayoutSegmentoQ() {
+  static const TLayoutBancoCNAB campos{"Caixa", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoR() {
+
+TLayoutCNAB LayoutSegmentoR() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoR});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoS() {
+
+TLayoutCNAB LayoutSegmentoS() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoS});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoT() {
+
+TLayoutCNAB LayoutSegmentoT() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoT});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoU() {
+
+TLayoutCNAB LayoutSegmentoU() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoU});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutSegmentoW() {
+
+TLayoutCNAB LayoutSegmentoW() {
   static const std::vector<TCampoCNAB> campos = JuntarLayoutsCNAB({kInicioSegmento, kCorpoW});
   return campos;
 }
-TLayoutCNAB TVozuCaixaEconomica::LayoutHeader400() { return kHeader400; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutMensagem400() { return kMensagem400; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutTrailer400() { return kTrailer400; }
-TLayoutCNAB TVozuCaixaEconomica::LayoutRetorno400() { return kRetorno400; }
+
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &LayoutSegmentoP,
+      .SegmentoQ = &LayoutSegmentoQ,
+      .SegmentoR = &LayoutSegmentoR,
+      .SegmentoS = &LayoutSegmentoS,
+      .SegmentoT = &LayoutSegmentoT,
+      .SegmentoU = &LayoutSegmentoU,
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
+      .Trailer400 = &Trailer400,
+      .Retorno400 = +[] { return TLayoutCNAB(kRetorno400); },
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuCaixaEconomica::OcorrenciasRetorno(TVozuLayoutRemessa layout) {
   return layout == L::c240 ? kOcorrenciasCaixa.Retorno240 : kOcorrenciasCaixa.Retorno400;
 }
@@ -575,7 +546,7 @@ std::string TVozuCaixaEconomica::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
 
   const std::string arquivo = MontarRegistroCNAB(
-      kHeaderArquivo240, 240,
+      HeaderArquivo240(), 240,
       {
           {"TipoInscricao", tipoInscricao},
           {"CNPJCPF", cnpjcpf},
@@ -589,7 +560,7 @@ std::string TVozuCaixaEconomica::MontarHeaderRemessa240(int numeroRemessa) {
           {"VersaoLayout", LayoutVersaoArquivo},
           {"Ambiente", VidoZizave()->Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"},
       });
-  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+  const std::string lote = MontarRegistroCNAB(HeaderLote240(), 240,
                                               {
                                                   {"VersaoLote", LayoutVersaoLote},
                                                   {"TipoInscricao", tipoInscricao},
@@ -738,7 +709,7 @@ std::string TVozuCaixaEconomica::MontarTrailerRemessa240(const std::vector<std::
                              {"ValorTotal", CentesimosParCNAB(ValorTotalTitulos)},
                          });
   const std::string arquivo =
-      MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", QtdeRegistrosDetalhe + 4}});
+      MontarRegistroCNAB(TrailerArquivo240(), 240, {{"QtdeRegistros", QtdeRegistrosDetalhe + 4}});
   QtdeRegistrosDetalhe = 0;
   ValorTotalTitulos = 0;
   return lote + kQuebraRegistroCNAB + arquivo;
@@ -748,23 +719,24 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  if (CampoLinha(l0, 1, 3) != "104")
+  if (LerCampoCNAB(HeaderArquivo240(), "Banco", l0) != "104")
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
   const std::string l1 = LinhaOuVazia(retorno, 1);
 
-  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeaderArquivo240, "NomeCedente", l0)));
-  const std::string agencia = Trim(LerCampoCNAB(kHeaderArquivo240, "Agencia", l0));
-  const bool contaLonga = CampoLinha(l0, 164, 166) == "047";
+  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(HeaderArquivo240(), "NomeCedente", l0)));
+  const std::string agencia = Trim(LerCampoCNAB(HeaderArquivo240(), "Agencia", l0));
+  const bool contaLonga = LerCampoCNAB(HeaderArquivo240(), "VersaoLayout", l0) == "047";
   const std::string conta = Trim(contaLonga ? CampoLinha(l0, 59, 64) : CampoLinha(l0, 59, 63));
   const std::string contaDigito = contaLonga ? CampoLinha(l0, 65, 65) : CampoLinha(l0, 64, 64);
-  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(kHeaderArquivo240, "NumeroRemessa", l0)));
+  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(HeaderArquivo240(), "NumeroRemessa", l0)));
   // Zeros leave the component's dates as they were.
   if (const TDateTime data = DataDeTresCampos(l1, 192, 194, 198); data != 0) boleto->DataArquivo = data;
   if (const TDateTime data = DataDeTresCampos(l1, 200, 202, 206); data != 0) boleto->DataCreditoLanc = data;
 
-  c->SetTipoInscricao(CampoLinha(l0, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+  c->SetTipoInscricao(LerCampoCNAB(HeaderArquivo240(), "TipoInscricao", l0) == "1" ? TVozuPessoaCedente::pFisica
+                                                                                   : TVozuPessoaCedente::pJuridica);
   const std::string cnpjcpf = c->TipoInscricao() == TVozuPessoaCedente::pJuridica
-                                  ? vero::rtl::RightStr(Trim(CampoLinha(l1, 19, 33)), 14)
+                                  ? vero::rtl::RightStr(Trim(LerCampoCNAB(HeaderLote240(), "CNPJCPF", l1)), 14)
                                   : vero::rtl::RightStr(Trim(CampoLinha(l1, 23, 33)), 11);
   ConfereCedenteRetorno(agencia, conta + contaDigito, cnpjcpf, true);
   if (boleto->LeCedenteRetorno) {
@@ -775,18 +747,19 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
     c->SetConta(conta);
     c->ContaDigito = contaDigito;
     c->CodigoCedente = conta + contaDigito;
-    c->SetTipoInscricao(CampoLinha(l1, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+    c->SetTipoInscricao(LerCampoCNAB(HeaderLote240(), "TipoInscricao", l1) == "1" ? TVozuPessoaCedente::pFisica
+                                                                                  : TVozuPessoaCedente::pJuridica);
   }
   boleto->ListadeBoletos()->Clear();
 
   TVozuTitulo* titulo = nullptr;
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    const std::string segmento = CampoLinha(l, 14, 14);
+    const std::string segmento = LerCampoCNAB(LayoutSegmentoT(), "Segmento", l);
     if (segmento == "T") titulo = boleto->CriarTituloNaLista();
     if (titulo == nullptr) continue;
     if (segmento == "T") {
-      auto campo = [&l](std::string_view nome) { return LerCampoCNAB(LayoutSegmentoT(), nome, l); };
+      auto campo = [this, &l](std::string_view nome) { return LerCampoCNAB(LayoutSegmentoT(), nome, l); };
       const std::string ocorrencia = campo("Movimento");
       titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(ocorrencia)));
       const int64_t modalidade = NumeroOuZero(campo("Modalidade"));
@@ -823,7 +796,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
         }
       }
     } else if (segmento == "U") {
-      auto valor = [&l](std::string_view nome) { return LerValorCNAB(LayoutSegmentoU(), nome, l); };
+      auto valor = [this, &l](std::string_view nome) { return LerValorCNAB(LayoutSegmentoU(), nome, l); };
       titulo->ValorMoraJuros = valor("ValorMoraJuros").ToDouble();
       titulo->ValorDesconto = valor("ValorDesconto");
       titulo->ValorAbatimento = valor("ValorAbatimento");
@@ -851,7 +824,7 @@ void TVozuCaixaEconomica::ProcessarRetorno240(const std::vector<std::string>& re
 void TVozuCaixaEconomica::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
   remessa.push_back(MaiusculasRemessa(
-      MontarRegistroCNAB(kHeader400, 400,
+      MontarRegistroCNAB(Header400(), 400,
                          {
                              {"Agencia", Agencia4(c->Agencia())},
                              {"CodigoBeneficiario", CodigoBeneficiario()},
@@ -917,7 +890,7 @@ void TVozuCaixaEconomica::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
   titulo->Instrucao2 = "00";
   const int registrosGravados = static_cast<int>(remessa.size());
   const std::string detalhe = MontarRegistroCNAB(
-      kDetalhe400, 400,
+      Detalhe400(), 400,
       {
           {"TipoInscricao", tipoInscricao},
           {"CNPJCPF", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
@@ -987,7 +960,7 @@ std::string TVozuCaixaEconomica::RegistroMensagem400(TVozuTitulo* titulo, int re
 }
 
 void TVozuCaixaEconomica::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  remessa.push_back(MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
+  remessa.push_back(MontarRegistroCNAB(Trailer400(), 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));
 }
 
 void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& retorno) {
@@ -996,13 +969,14 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(LerCampoCNAB(kHeader400, "Banco", l0));
+  ConfereNumeroBancoRetorno(LerCampoCNAB(Header400(), "Banco", l0));
 
-  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(kHeader400, "NomeCedente", l0)));
-  const std::string agencia = LerCampoCNAB(kHeader400, "Agencia", l0);
-  const std::string codigo = Trim(LerCampoCNAB(kHeader400, "CodigoBeneficiario", l0));
-  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(kHeader400, "NumeroRemessa", l0)));
-  if (CampoLinha(l0, 95, 100) != "000000") boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(Header400(), "NomeCedente", l0)));
+  const std::string agencia = LerCampoCNAB(Header400(), "Agencia", l0);
+  const std::string codigo = Trim(LerCampoCNAB(Header400(), "CodigoBeneficiario", l0));
+  boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(LerCampoCNAB(Header400(), "NumeroRemessa", l0)));
+  if (LerCampoCNAB(Header400(), "DataGravacao", l0) != "000000")
+    boleto->DataArquivo = LerDataCNAB(Header400(), "DataGravacao", l0);
 
   ConfereCedenteRetorno(agencia, codigo, "", true);
   if (boleto->LeCedenteRetorno) {
@@ -1024,10 +998,11 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
     titulo->SetNossoNumero(campo("NossoNumero"));
     const TVozuTipoOcorrencia tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(campo("Ocorrencia"))));
     titulo->OcorrenciaOriginal()->Tipo = tipo;
-    if (CampoLinha(l, 111, 116) != "000000") titulo->DataOcorrencia = DataRetornoCNAB(l, 111);
+    if (LerCampoCNAB(kRetorno400, "DataOcorrencia", l) != "000000")
+      titulo->DataOcorrencia = LerDataCNAB(kRetorno400, "DataOcorrencia", l);
     titulo->NumeroDocumento = TextoRetornoCNAB(campo("NumeroDocumento"));
-    if (CampoLinha(l, 147, 152) != "000000") {
-      const TDateTime vencimento = DataRetornoCNAB(l, 147);
+    if (LerCampoCNAB(kRetorno400, "Vencimento", l) != "000000") {
+      const TDateTime vencimento = LerDataCNAB(kRetorno400, "Vencimento", l);
       if (vencimento != 0) titulo->SetVencimento(vencimento);
     }
     titulo->SetValorDocumento(ValorRetornoCNAB(campo("ValorDocumento")));
@@ -1038,7 +1013,8 @@ void TVozuCaixaEconomica::ProcessarRetorno400(const std::vector<std::string>& re
     titulo->ValorRecebido = ValorRetornoCNAB(campo("ValorRecebido"));
     titulo->ValorMoraJuros = ValorRetornoCNAB(campo("ValorMoraJuros")).ToDouble();
     titulo->ValorOutrosCreditos = ValorRetornoCNAB(campo("ValorOutrosCreditos"));
-    if (CampoLinha(l, 294, 299) != "000000") titulo->DataCredito = DataRetornoCNAB(l, 294);
+    if (LerCampoCNAB(kRetorno400, "DataCredito", l) != "000000")
+      titulo->DataCredito = LerDataCNAB(kRetorno400, "DataCredito", l);
     if (tipo == T::toRetornoRegistroRecusado) {
       const int64_t motivo = NumeroOuZero(campo("Motivo"));
       if (motivo != 0) {

@@ -54,23 +54,6 @@ class TVozuCaixaEconomica : public TVozuBancoClass {
   std::string MensagensSegmentoS(TVozuTitulo* titulo);
   static std::string DescricaoCanalLiquidacao(int codigo);
 
-  // The record tables, for readers and tests.
-  static TLayoutCNAB LayoutHeaderArquivo240();
-  static TLayoutCNAB LayoutHeaderLote240();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
-  static TLayoutCNAB LayoutSegmentoS();
-  static TLayoutCNAB LayoutTrailerLote240();
-  static TLayoutCNAB LayoutTrailerArquivo240();
-  static TLayoutCNAB LayoutSegmentoT();
-  static TLayoutCNAB LayoutSegmentoU();
-  static TLayoutCNAB LayoutSegmentoW();
-  static TLayoutCNAB LayoutHeader400();
-  static TLayoutCNAB LayoutDetalhe400();
-  static TLayoutCNAB LayoutMensagem400();
-  static TLayoutCNAB LayoutTrailer400();
-  static TLayoutCNAB LayoutRetorno400();
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
   static TTabelaOcorrenciasCNAB OcorrenciasRemessa();
 

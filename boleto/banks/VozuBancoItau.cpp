@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoItauOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -95,7 +96,12 @@ std::string Inserir(std::string texto, std::string_view peca, size_t posicao) {
 
 std::unique_ptr<TVozuBancoClass> CriarBancoItau(TVozuBanco* owner) { return std::make_unique<TVozuBancoItau>(owner); }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoItau::TVozuBancoItau(TVozuBanco* owner) : TVozuBancoClass(owner) {
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 341;
   Digito = 7;
   Nome = "BANCO ITAU SA";
@@ -260,28 +266,30 @@ std::string TVozuBancoItau::DescricaoCodigoLiquidacao(const std::string& codigo)
 }
 
 void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno) {
+  const TLayoutCNAB pH = PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400);
+  const TLayoutCNAB pD = PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400);
   TRestaurarTamanhoNossoNum restaurar{*this, kTamanhoNossoNumero};
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  ConfereNumeroBancoRetorno(CampoLinha(l0, 77, 79));
+  ConfereNumeroBancoRetorno(LerCampoCNAB(pH, "Banco", l0));
   // The assignor's tax number is on the first detail: without one there is
   // nothing to read.
   if (retorno.size() < 2)
     throw EVidoZizave("O Arquivo de Retorno (" + boleto->NomeArqRetorno +
                       ")\r\nestá vazio.\r\n Não há dados para processar");
 
-  const std::string nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
+  const std::string nome = LerTextoCNAB(pH, "NomeCedente", l0);
   const std::string agencia = vero::rtl::Trim(CampoLinha(l0, 27, 30));
   const std::string conta = vero::rtl::Trim(CampoLinha(l0, 33, 37));
   const std::string contaDigito = CampoLinha(l0, 38, 38);
-  boleto->NumeroArquivo = static_cast<int>(NumeroOuZero(CampoLinha(l0, 109, 113)));
-  boleto->DataArquivo = DataRetornoCNAB(l0, 95);
+  boleto->NumeroArquivo = static_cast<int>(LerNumeroCNAB(pH, "NumeroArquivo", l0));
+  boleto->DataArquivo = LerDataCNAB(pH, "DataGravacao", l0);
   boleto->DataCreditoLanc = DataRetornoCNAB(l0, 114);
 
   const std::string& l1 = retorno[1];
-  const bool cpf = NumeroOuZero(CampoLinha(l1, 2, 3)) == 1;
-  const std::string cnpjcpf = cpf ? CampoLinha(l1, 7, 17) : CampoLinha(l1, 4, 17);
+  const bool cpf = LerNumeroCNAB(pD, "TipoInscricao", l1) == 1;
+  const std::string cnpjcpf = cpf ? CampoLinha(l1, 7, 17) : LerCampoCNAB(pD, "CNPJCPF", l1);
 
   ConfereCedenteRetorno(agencia, conta, cnpjcpf, false);
   c->SetTipoInscricao(cpf ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
@@ -294,6 +302,23 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
   boleto->ListadeBoletos()->Clear();
 
   TVozuTitulo* ultimo = nullptr;
+  // The fields read from every line, looked up once.
+  const TCampoCNAB& cSeuNumero = CampoExistenteCNAB(pD, "SeuNumero");
+  const TCampoCNAB& cOcorrencia = CampoExistenteCNAB(pD, "Ocorrencia");
+  const TCampoCNAB& cDataOcorrencia = CampoExistenteCNAB(pD, "DataOcorrencia");
+  const TCampoCNAB& cNumeroDocumento = CampoExistenteCNAB(pD, "NumeroDocumento");
+  const TCampoCNAB& cVencimento = CampoExistenteCNAB(pD, "Vencimento");
+  const TCampoCNAB& cValorDocumento = CampoExistenteCNAB(pD, "ValorDocumento");
+  const TCampoCNAB& cBancoCobrador = CampoExistenteCNAB(pD, "BancoCobrador");
+  const TCampoCNAB& cAgenciaCobradora = CampoExistenteCNAB(pD, "AgenciaCobradora");
+  const TCampoCNAB& cValorDespesaCobranca = CampoExistenteCNAB(pD, "ValorDespesaCobranca");
+  const TCampoCNAB& cValorIOF = CampoExistenteCNAB(pD, "ValorIOF");
+  const TCampoCNAB& cValorAbatimento = CampoExistenteCNAB(pD, "ValorAbatimento");
+  const TCampoCNAB& cValorDesconto = CampoExistenteCNAB(pD, "ValorDesconto");
+  const TCampoCNAB& cValorRecebido = CampoExistenteCNAB(pD, "ValorRecebido");
+  const TCampoCNAB& cValorMoraJuros = CampoExistenteCNAB(pD, "ValorMoraJuros");
+  const TCampoCNAB& cValorOutrosCreditos = CampoExistenteCNAB(pD, "ValorOutrosCreditos");
+  const TCampoCNAB& cDataCredito = CampoExistenteCNAB(pD, "DataCredito");
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
     if (l.empty()) continue;
@@ -304,29 +329,29 @@ void TVozuBancoItau::ProcessarRetorno400(const std::vector<std::string>& retorno
     if (l[0] != '1') continue;
     TVozuTitulo* t = boleto->CriarTituloNaLista();
     ultimo = t;
-    t->SeuNumero = CampoLinha(l, 38, 62);
+    t->SeuNumero = LerCampoCNAB(cSeuNumero, l);
     t->SetCarteira(CampoLinha(l, 83, 85));
     t->SetNossoNumero(LerNossoNumeroRetorno(l));
-    const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(CampoLinha(l, 109, 110))));
+    const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(cOcorrencia, l)));
     t->OcorrenciaOriginal()->Tipo = tipo;
-    t->DataOcorrencia = DataRetornoCNAB(l, 111);
-    if (NumeroOuZero(CampoLinha(l, 111, 116)) != 0) t->DataBaixa = t->DataOcorrencia;
-    t->NumeroDocumento = CampoLinha(l, 117, 126);
-    t->SetVencimento(DataRetornoCNAB(l, 147));
-    t->SetValorDocumento(ValorRetornoCNAB(CampoLinha(l, 153, 165)));
-    const int64_t bancoLiquidacao = NumeroOuPadrao(CampoLinha(l, 166, 168), -1);
+    t->DataOcorrencia = LerDataCNAB(cDataOcorrencia, l);
+    if (LerNumeroCNAB(cDataOcorrencia, l) != 0) t->DataBaixa = t->DataOcorrencia;
+    t->NumeroDocumento = LerCampoCNAB(cNumeroDocumento, l);
+    t->SetVencimento(LerDataCNAB(cVencimento, l));
+    t->SetValorDocumento(LerValorCNAB(cValorDocumento, l));
+    const int64_t bancoLiquidacao = NumeroOuPadrao(LerCampoCNAB(cBancoCobrador, l), -1);
     t->Liquidacao()->Banco = static_cast<int32_t>(bancoLiquidacao);
-    t->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
+    t->Liquidacao()->Agencia = LerCampoCNAB(cAgenciaCobradora, l);
     t->Liquidacao()->Origem.clear();
     t->EspecieDoc = EspecieDocDoCodigo400(static_cast<int>(NumeroOuZero(CampoLinha(l, 174, 175))));
-    t->ValorDespesaCobranca = ValorRetornoCNAB(CampoLinha(l, 176, 188));
-    t->ValorIOF = ValorRetornoCNAB(CampoLinha(l, 215, 227));
-    t->ValorAbatimento = ValorRetornoCNAB(CampoLinha(l, 228, 240));
-    t->ValorDesconto = ValorRetornoCNAB(CampoLinha(l, 241, 253));
-    t->ValorRecebido = ValorRetornoCNAB(CampoLinha(l, 254, 266));
-    t->ValorMoraJuros = ValorRetornoCNAB(CampoLinha(l, 267, 279)).ToDouble();
-    t->ValorOutrosCreditos = ValorRetornoCNAB(CampoLinha(l, 280, 292));
-    if (NumeroOuZero(CampoLinha(l, 296, 301)) != 0) t->DataCredito = DataRetornoCNAB(l, 296);
+    t->ValorDespesaCobranca = LerValorCNAB(cValorDespesaCobranca, l);
+    t->ValorIOF = LerValorCNAB(cValorIOF, l);
+    t->ValorAbatimento = LerValorCNAB(cValorAbatimento, l);
+    t->ValorDesconto = LerValorCNAB(cValorDesconto, l);
+    t->ValorRecebido = LerValorCNAB(cValorRecebido, l);
+    t->ValorMoraJuros = LerValorCNAB(cValorMoraJuros, l).ToDouble();
+    t->ValorOutrosCreditos = LerValorCNAB(cValorOutrosCreditos, l);
+    if (LerNumeroCNAB(cDataCredito, l) != 0) t->DataCredito = LerDataCNAB(cDataCredito, l);
     const bool motivoLongo = tipo == T::toRetornoAlegacaoDoSacado || tipo == T::toRetornoInstrucaoCancelada ||
                              tipo == T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente;
     std::vector<std::string> motivos;
@@ -371,68 +396,46 @@ std::string TVozuBancoItau::DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tip
 namespace {
 using F = TFormatoCampoCNAB;
 
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"Agencia", 27, 4, F::Numero},
-    {"Zeros31", 31, 2, F::Numero, "00"},
-    {"Conta", 33, 5, F::Numero},
-    {"ContaDigito", 38, 1, F::Texto},
-    {"", 39, 8, F::Texto},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero},
-    {"NomeBanco", 80, 15, F::Texto},
-    {"DataGravacao", 95, 6, F::Data},
-    {"", 101, 294, F::Texto},
-    {"Sequencia", 395, 6, F::Numero, "000001"},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("CodigoCedente"),
+    IncluirCampo({"Agencia", 27, 4, F::Numero}),
+    IncluirCampo({"Zeros31", 31, 2, F::Numero, "00"}),
+    IncluirCampo({"Conta", 33, 5, F::Numero}),
+    IncluirCampo({"ContaDigito", 38, 1, F::Texto}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Itau", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "1"},
-    {"CodigoInscricao", 2, 2, F::Numero},
-    {"NumeroInscricao", 4, 14, F::Numero},
-    {"Agencia", 18, 4, F::Numero},
-    {"Zeros22", 22, 2, F::Numero, "00"},
-    {"Conta", 24, 5, F::Numero},
-    {"ContaDigito", 29, 1, F::Texto},
-    {"", 30, 4, F::Texto},
-    {"Zeros34", 34, 4, F::Numero, "0"},
-    {"SeuNumero", 38, 25, F::Texto},
-    {"NossoNumero", 63, 8, F::Numero},
-    {"Zeros71", 71, 13, F::Numero, "0"},
-    {"Carteira", 84, 3, F::Texto},
-    {"", 87, 21, F::Texto},
-    {"CodigoCarteira", 108, 1, F::Texto, "I"},
-    {"Ocorrencia", 109, 2, F::Numero},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Data},
-    {"ValorDocumento", 127, 13, F::Centavos},
-    {"Banco", 140, 3, F::Numero},
-    {"AgenciaCobradora", 143, 5, F::Numero, "0"},
-    {"EspecieDoc", 148, 2, F::Numero},
-    {"Aceite", 150, 1, F::Texto},
-    {"DataDocumento", 151, 6, F::Data},
-    {"Instrucao1", 157, 2, F::Numero},
-    {"Instrucao2", 159, 2, F::Numero},
-    {"ValorMora", 161, 13, F::Numero},
-    {"DataDesconto", 174, 6, F::Numero},
-    {"ValorDesconto", 180, 13, F::Centavos},
-    {"ValorIOF", 193, 13, F::Centavos},
-    {"ValorAbatimento", 206, 13, F::Centavos},
-    {"TipoSacado", 219, 2, F::Numero},
-    {"CNPJCPFSacado", 221, 14, F::Numero},
-    {"NomeSacado", 235, 30, F::Texto},
-    {"", 265, 10, F::Texto},
-    {"EnderecoSacado", 275, 40, F::Texto},
-    {"BairroSacado", 315, 12, F::Texto},
-    {"CEPSacado", 327, 8, F::Numero},
-    {"CidadeSacado", 335, 15, F::Texto},
-    {"UFSacado", 350, 2, F::Texto},
-    {"AvalistaOuMensagem", 352, 40, F::Texto},
-    {"DiasProtesto", 392, 2, F::Numero},
-    {"", 394, 1, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    IncluirCampo({"CodigoInscricao", 2, 2, F::Numero}),
+    IncluirCampo({"NumeroInscricao", 4, 14, F::Numero}),
+    IncluirCampo({"Agencia", 18, 4, F::Numero}),
+    IncluirCampo({"Zeros22", 22, 2, F::Numero, "00"}),
+    IncluirCampo({"Conta", 24, 5, F::Numero}),
+    IncluirCampo({"ContaDigito", 29, 1, F::Texto}),
+    IncluirCampo({"Zeros34", 34, 4, F::Numero, "0"}),
+    IncluirCampo({"NossoNumero", 63, 8, F::Numero}),
+    IncluirCampo({"Zeros71", 71, 13, F::Numero, "0"}),
+    IncluirCampo({"Carteira", 84, 3, F::Texto}),
+    IncluirCampo({"CodigoCarteira", 108, 1, F::Texto, "I"}),
+    IncluirCampo({"Banco", 140, 3, F::Numero}),
+    IncluirCampo({"AgenciaCobradora", 143, 5, F::Numero, "0"}),
+    IncluirCampo({"EspecieDoc", 148, 2, F::Numero}),
+    IncluirCampo({"Instrucao1", 157, 2, F::Numero}),
+    IncluirCampo({"Instrucao2", 159, 2, F::Numero}),
+    IncluirCampo({"ValorMora", 161, 13, F::Numero}),
+    TrocarCampo({"DataDesconto", 174, 6, F::Numero}),
+    TrocarCampo({"NomeSacado", 235, 30, F::Texto}),
+    TrocarCampo({"CEPSacado", 327, 8, F::Numero}),
+    IncluirCampo({"AvalistaOuMensagem", 352, 40, F::Texto}),
+    IncluirCampo({"DiasProtesto", 392, 2, F::Numero}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Itau", TRegistroPadraoCNAB::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
 constexpr TCampoCNAB kMulta400[] = {
     {"TipoRegistro", 1, 1, F::Numero, "2"},
@@ -519,117 +522,80 @@ constexpr TCampoCNAB kMensagem62[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "P"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"Zero18", 18, 1, F::Numero, "0"},
-    {"Agencia", 19, 4, F::Numero},
-    {"", 23, 1, F::Texto},
-    {"Zeros24", 24, 7, F::Numero, "0"},
-    {"Conta", 31, 5, F::Numero},
-    {"", 36, 1, F::Texto},
-    {"ContaDigito", 37, 1, F::Texto},
-    {"Carteira", 38, 3, F::Texto},
-    {"NossoNumero", 41, 8, F::Numero},
-    {"DigitoNossoNumero", 49, 1, F::Texto},
-    {"", 50, 8, F::Texto},
-    {"Zeros58", 58, 5, F::Numero, "0"},
-    {"NumeroDocumento", 63, 10, F::Texto},
-    {"", 73, 5, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"DigitoAgenciaCobradora", 106, 1, F::Numero, "0"},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"Zero118", 118, 1, F::Numero, "0"},
-    {"DataMora", 119, 8, F::Numero},
-    {"ValorMora", 127, 15, F::Numero},
-    {"Zero142", 142, 1, F::Numero, "0"},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"CodigoBaixa", 224, 1, F::Numero},
-    {"DiasBaixa", 225, 2, F::Numero},
-    {"Zeros227", 227, 13, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("FormaCadastramento"),
+    RemoverCampo("TipoDocumento"),
+    RemoverCampo("EmissaoBoleto"),
+    RemoverCampo("DistribuicaoBoleto"),
+    RemoverCampo("CodigoMora"),
+    RemoverCampo("CodigoDesconto"),
+    RemoverCampo("Moeda"),
+    RemoverCampo("Contrato"),
+    IncluirCampo({"Zero18", 18, 1, F::Numero, "0"}),
+    TrocarCampo({"Agencia", 19, 4, F::Numero}),
+    IncluirCampo({"Zeros24", 24, 7, F::Numero, "0"}),
+    TrocarCampo({"Conta", 31, 5, F::Numero}),
+    TrocarCampo({"ContaDigito", 37, 1, F::Texto}),
+    TrocarCampo({"Carteira", 38, 3, F::Texto}),
+    TrocarCampo({"NossoNumero", 41, 8, F::Numero}),
+    IncluirCampo({"DigitoNossoNumero", 49, 1, F::Texto}),
+    IncluirCampo({"Zeros58", 58, 5, F::Numero, "0"}),
+    TrocarCampo({"NumeroDocumento", 63, 10, F::Texto}),
+    IncluirCampo({"Zero118", 118, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero142", 142, 1, F::Numero, "0"}),
+    TrocarCampo({"DiasBaixa", 225, 2, F::Numero}),
+    IncluirCampo({"Zeros227", 227, 13, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"Itau", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "Q"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"TipoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 30, F::Texto},
-    {"", 64, 10, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoAvalista", 154, 1, F::Numero},
-    {"CNPJCPFAvalista", 155, 15, F::Numero},
-    {"NomeAvalista", 170, 30, F::Texto},
-    {"", 200, 10, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("TipoInscricaoSacado"),
+    RemoverCampo("TipoInscricaoAvalista"),
+    IncluirCampo({"TipoSacado", 18, 1, F::Numero}),
+    TrocarCampo({"NomeSacado", 34, 30, F::Texto}),
+    IncluirCampo({"TipoAvalista", 154, 1, F::Numero}),
+    TrocarCampo({"NomeAvalista", 170, 30, F::Texto}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"Itau", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "R"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"Zero18", 18, 1, F::Numero, "0"},
-    {"DataDesconto2", 19, 8, F::Data},
-    {"ValorDesconto2", 27, 15, F::Centavos},
-    {"Zero42", 42, 1, F::Numero, "0"},
-    {"DataDesconto3", 43, 8, F::Data},
-    {"ValorDesconto3", 51, 15, F::Centavos},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 110, F::Texto},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"Zeros208", 208, 8, F::Numero, "0"},
-    {"", 216, 1, F::Texto},
-    {"Zeros217", 217, 12, F::Numero, "0"},
-    {"", 229, 2, F::Texto},
-    {"Zero231", 231, 1, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    RemoverCampo("CodigoDesconto2"),
+    RemoverCampo("CodigoDesconto3"),
+    RemoverCampo("Zeros211"),
+    IncluirCampo({"Zero18", 18, 1, F::Numero, "0"}),
+    IncluirCampo({"Zero42", 42, 1, F::Numero, "0"}),
+    TrocarCampo({"Zeros208", 208, 8, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoR() {
+  static const TLayoutBancoCNAB t{"Itau", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
+  return t;
+}
 
 constexpr std::string_view kCarteiras61[] = {"102", "103", "107", "172", "173", "196"};
 }  // namespace
 
-TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return kHeader400; }
-TLayoutCNAB TVozuBancoItau::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBancoItau::LayoutMulta400() { return kMulta400; }
-TLayoutCNAB TVozuBancoItau::LayoutPIX400() { return kPIX400; }
-TLayoutCNAB TVozuBancoItau::LayoutEmailAvalista400() { return kEmailAvalista400; }
-TLayoutCNAB TVozuBancoItau::LayoutDetalhe61() { return kDetalhe61; }
-TLayoutCNAB TVozuBancoItau::LayoutMensagem62() { return kMensagem62; }
-TLayoutCNAB TVozuBancoItau::LayoutSegmentoP() { return kSegmentoP; }
-TLayoutCNAB TVozuBancoItau::LayoutSegmentoQ() { return kSegmentoQ; }
-TLayoutCNAB TVozuBancoItau::LayoutSegmentoR() { return kSegmentoR; }
+TLayoutCNAB TVozuBancoItau::LayoutHeader400() { return Header400(); }
+TLayoutCNAB TVozuBancoItau::LayoutDetalhe400() { return Detalhe400(); }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .Header400 = &TVozuBancoItau::LayoutHeader400,
+      .Detalhe400 = &TVozuBancoItau::LayoutDetalhe400,
+  };
+  return kLayouts;
+}
+}  // namespace
 
 // The protest or negativation days the records carry: only for a date
 // after the due date.
@@ -642,7 +608,7 @@ std::string TVozuBancoItau::DiasProtestoRemessa(TVozuTitulo* titulo) {
 void TVozuBancoItau::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-      kHeader400, 400,
+      Header400(), 400,
       {
           {"Agencia", OnlyNumber(c->Agencia())},
           {"Conta", c->Conta()},
@@ -751,7 +717,7 @@ void TVozuBancoItau::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
   }
 
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-      kDetalhe400, 400,
+      Detalhe400(), 400,
       {
           {"CodigoInscricao", inscricao},
           {"NumeroInscricao", numeroInscricao},
@@ -854,7 +820,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const bool baixa = titulo->DataBaixa != 0 && titulo->DataBaixa > titulo->Vencimento();
   const std::string banco = ZerosEsquerda(Numero, 3);
   std::string segmentos = MontarRegistroCNAB(
-      kSegmentoP, 240,
+      SegmentoP(), 240,
       {
           {"Banco", banco},
           {"NumeroRegistro", QtdeDetalhesLote},
@@ -887,7 +853,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
       });
   ++QtdeDetalhesLote;
   segmentos += kQuebraRegistroCNAB;
-  segmentos += MontarRegistroCNAB(kSegmentoQ, 240,
+  segmentos += MontarRegistroCNAB(SegmentoQ(), 240,
                                   {
                                       {"Banco", banco},
                                       {"NumeroRegistro", QtdeDetalhesLote},
@@ -910,7 +876,7 @@ std::string TVozuBancoItau::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     ++QtdeDetalhesLote;
     segmentos += kQuebraRegistroCNAB;
     segmentos += MontarRegistroCNAB(
-        kSegmentoR, 240,
+        SegmentoR(), 240,
         {
             {"Banco", banco},
             {"NumeroRegistro", QtdeDetalhesLote},

@@ -61,17 +61,10 @@ class TVozuBancoItau : public TVozuBancoClass {
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
   static TTabelaOcorrenciasCNAB OcorrenciasRetornoComuns();
   static TTabelaMotivosCNAB Motivos();
-  // The record tables, for readers and tests.
+  // The header and detail tables without a bank at hand, as the tests read
+  // them; they hide the base's accessors, which answer the same tables.
   static TLayoutCNAB LayoutHeader400();
   static TLayoutCNAB LayoutDetalhe400();
-  static TLayoutCNAB LayoutMulta400();
-  static TLayoutCNAB LayoutPIX400();
-  static TLayoutCNAB LayoutEmailAvalista400();
-  static TLayoutCNAB LayoutDetalhe61();
-  static TLayoutCNAB LayoutMensagem62();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
 
  private:
   static constexpr int kTamanhoNossoNumero = 8;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoMercantilOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -14,70 +15,50 @@ using F = TFormatoCampoCNAB;
 using T = TVozuTipoOcorrencia;
 
 namespace {
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"Agencia", 27, 4, F::Texto},
-    {"CNPJCPF", 31, 15, F::Numero},
-    {"", 46, 1, F::Texto},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero, "389"},
-    {"NomeBanco", 80, 15, F::Texto, "BANCO MERCANTIL"},
-    {"DataGravacao", 95, 6, F::Data},
-    {"", 101, 281, F::Texto},
-    {"Versao", 382, 8, F::Texto, "01600"},
-    {"NumeroRemessa", 390, 5, F::Numero},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("CodigoCedente"),
+    IncluirCampo({"Agencia", 27, 4, F::Texto}),
+    IncluirCampo({"CNPJCPF", 31, 15, F::Numero}),
+    TrocarCampo({"Banco", 77, 3, F::Numero, "389"}),
+    TrocarCampo({"NomeBanco", 80, 15, F::Texto, "BANCO MERCANTIL"}),
+    IncluirCampo({"Versao", 382, 8, F::Texto, "01600"}),
+    IncluirCampo({"NumeroRemessa", 390, 5, F::Numero}),
+    TrocarCampo({"Sequencia", 395, 6, F::Numero}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Mercantil", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "1"},
-    {"CodigoMulta", 2, 3, F::Numero},
-    {"PercentualMulta", 5, 13, F::Numero},
-    {"DataMulta", 18, 6, F::Data},
-    {"", 24, 5, F::Texto},
-    {"CodigoCedente", 29, 9, F::Numero},
-    {"SeuNumero", 38, 25, F::Numero},
-    {"NossoNumero", 63, 15, F::Texto},
-    {"", 78, 5, F::Texto},
-    {"CNPJCPFCedente", 83, 15, F::Numero},
-    {"ValorTitulo", 98, 10, F::Centavos},
-    {"Identificacao", 108, 1, F::Numero, "1"},
-    {"Ocorrencia", 109, 2, F::Numero},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Data},
-    {"ValorDocumento", 127, 13, F::Centavos},
-    {"Banco", 140, 3, F::Numero, "389"},
-    {"AgenciaCobradora", 143, 5, F::Numero, "00000"},
-    {"EspecieDoc", 148, 2, F::Numero, "01"},
-    {"Aceite", 150, 1, F::Texto},
-    {"DataDocumento", 151, 6, F::Data},
-    {"Instrucao1", 157, 2, F::Texto},
-    {"Instrucao2", 159, 2, F::Texto},
-    {"MoraDiaria", 161, 13, F::Numero},
-    {"DataDesconto", 174, 6, F::Data},
-    {"ValorDesconto", 180, 13, F::Centavos},
-    {"Zeros193", 193, 13, F::Numero, "0"},
-    {"Zeros206", 206, 13, F::Numero, "0"},
-    {"TipoSacado", 219, 2, F::Numero},
-    {"CNPJCPFSacado", 221, 14, F::Numero},
-    {"NomeSacado", 235, 40, F::Texto},
-    {"EnderecoSacado", 275, 40, F::Texto},
-    {"BairroSacado", 315, 12, F::Texto},
-    {"CEPSacado", 327, 8, F::Texto},
-    {"CidadeSacado", 335, 15, F::Texto},
-    {"UFSacado", 350, 2, F::Texto},
-    {"NomeAvalista", 352, 30, F::Texto},
-    {"", 382, 12, F::Texto},
-    {"Moeda", 394, 1, F::Numero, "1"},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    RemoverCampo("ValorIOF"),
+    RemoverCampo("ValorAbatimento"),
+    IncluirCampo({"CodigoMulta", 2, 3, F::Numero}),
+    IncluirCampo({"PercentualMulta", 5, 13, F::Numero}),
+    IncluirCampo({"DataMulta", 18, 6, F::Data}),
+    IncluirCampo({"CodigoCedente", 29, 9, F::Numero}),
+    TrocarCampo({"SeuNumero", 38, 25, F::Numero}),
+    IncluirCampo({"NossoNumero", 63, 15, F::Texto}),
+    IncluirCampo({"CNPJCPFCedente", 83, 15, F::Numero}),
+    IncluirCampo({"ValorTitulo", 98, 10, F::Centavos}),
+    IncluirCampo({"Identificacao", 108, 1, F::Numero, "1"}),
+    IncluirCampo({"Banco", 140, 3, F::Numero, "389"}),
+    IncluirCampo({"AgenciaCobradora", 143, 5, F::Numero, "00000"}),
+    IncluirCampo({"EspecieDoc", 148, 2, F::Numero, "01"}),
+    IncluirCampo({"Instrucao1", 157, 2, F::Texto}),
+    IncluirCampo({"Instrucao2", 159, 2, F::Texto}),
+    IncluirCampo({"MoraDiaria", 161, 13, F::Numero}),
+    IncluirCampo({"Zeros193", 193, 13, F::Numero, "0"}),
+    IncluirCampo({"Zeros206", 206, 13, F::Numero, "0"}),
+    IncluirCampo({"NomeAvalista", 352, 30, F::Texto}),
+    IncluirCampo({"Moeda", 394, 1, F::Numero, "1"}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Mercantil", TRegistroPadraoCNAB::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
-constexpr TCampoCNAB kTrailer400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "9"},
-    {"", 2, 393, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
+TLayoutCNAB Trailer400() { return PadraoCNAB(TRegistroPadraoCNAB::Trailer400); }
 
 }  // namespace
 
@@ -85,8 +66,13 @@ std::unique_ptr<TVozuBancoClass> CriarBancoMercantil(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoMercantil>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoMercantil::TVozuBancoMercantil(TVozuBanco* owner) : TVozuBancoClass(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasMercantil);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 1;
   Nome = "Banco Mercantil";
   Numero = 389;
@@ -94,9 +80,18 @@ TVozuBancoMercantil::TVozuBancoMercantil(TVozuBanco* owner) : TVozuBancoClass(ow
   TamanhoCarteira = 2;
 }
 
-TLayoutCNAB TVozuBancoMercantil::LayoutHeader400() { return kHeader400; }
-TLayoutCNAB TVozuBancoMercantil::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBancoMercantil::LayoutTrailer400() { return kTrailer400; }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Trailer400 = &Trailer400,
+  };
+  return kLayouts;
+}
+}  // namespace
+
 TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRetorno() { return kOcorrenciasMercantil.RetornoComum; }
 TTabelaOcorrenciasCNAB TVozuBancoMercantil::OcorrenciasRemessa() { return kOcorrenciasMercantil.RemessaDoCodigo; }
 
@@ -139,7 +134,7 @@ std::string TVozuBancoMercantil::ComporCampoLivre(TVozuTitulo* titulo) {
 
 void TVozuBancoMercantil::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
-  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(Header400(), 400,
                                           {
                                               {"Agencia", OnlyNumber(c->Agencia())},
                                               {"CNPJCPF", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
@@ -156,7 +151,7 @@ void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
   const bool multa = titulo->PercentualMulta > 0;
   remessa.push_back(MaiusculasRemessa(
       MontarRegistroCNAB(
-          kDetalhe400, 400,
+          Detalhe400(), 400,
           {
               {"CodigoMulta", multa ? "092" : "000"},
               {"PercentualMulta", CentesimosParCNAB(titulo->PercentualMulta)},
@@ -192,7 +187,7 @@ void TVozuBancoMercantil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
 
 void TVozuBancoMercantil::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
   remessa.push_back(MaiusculasRemessa(
-      MontarRegistroCNAB(kTrailer400, 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}})));
+      MontarRegistroCNAB(Trailer400(), 400, {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}})));
 }
 
 // The base would write headers and trailers around no titles at all.

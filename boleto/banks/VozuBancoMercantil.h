@@ -35,9 +35,6 @@ class TVozuBancoMercantil : public TVozuBancoClass {
   // The assignor's modality in two characters, "22" when it has no two.
   std::string Modalidade() const;
 
-  static TLayoutCNAB LayoutHeader400();
-  static TLayoutCNAB LayoutDetalhe400();
-  static TLayoutCNAB LayoutTrailer400();
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno();
   static TTabelaOcorrenciasCNAB OcorrenciasRemessa();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boleto/banks/tabelas/VozuBancoSicrediOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuBanco.h"
@@ -25,21 +26,21 @@ constexpr int kTamanhoNossoNumero = 5;
 // The return files carry year, byte, sequence and digit.
 constexpr int kTamanhoNossoNumeroRetorno = 9;
 
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"CodigoCedente", 27, 5, F::Numero},
-    {"CNPJCPF", 32, 14, F::Numero},
-    {"", 46, 31, F::Texto},
-    {"Banco", 77, 3, F::Numero, "748"},
-    {"NomeBanco", 80, 15, F::Texto, "SICREDI"},
-    {"DataArquivo", 95, 8, F::Texto},
-    {"", 103, 8, F::Texto},
-    {"NumeroRemessa", 111, 7, F::Numero},
-    {"", 118, 273, F::Texto},
-    {"Versao", 391, 4, F::Texto, "2.00"},
-    {"Sequencia", 395, 6, F::Numero, "000001"},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("NomeCedente"),
+    RemoverCampo("DataGravacao"),
+    TrocarCampo({"CodigoCedente", 27, 5, F::Numero}),
+    IncluirCampo({"CNPJCPF", 32, 14, F::Numero}),
+    TrocarCampo({"Banco", 77, 3, F::Numero, "748"}),
+    TrocarCampo({"NomeBanco", 80, 15, F::Texto, "SICREDI"}),
+    IncluirCampo({"DataArquivo", 95, 8, F::Texto}),
+    IncluirCampo({"NumeroRemessa", 111, 7, F::Numero}),
+    IncluirCampo({"Versao", 391, 4, F::Texto, "2.00"}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
 // Positions 1-274 of the main record; the tail (275-394) depends on the carteira.
 constexpr TCampoCNAB kDetalhe400[] = {
@@ -189,12 +190,14 @@ constexpr TCampoCNAB kPIX400[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
-constexpr TCampoCNAB kTrailer400[] = {
-    {"TipoRegistro", 1, 5, F::Texto, "91748"},
-    {"CodigoCedente", 6, 5, F::Numero},
-    {"", 11, 384, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifTrailer400[] = {
+    TrocarCampo({"TipoRegistro", 1, 5, F::Texto, "91748"}),
+    IncluirCampo({"CodigoCedente", 6, 5, F::Numero}),
 };
+TLayoutCNAB Trailer400() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::Trailer400, kDifTrailer400};
+  return t;
+}
 
 // What the CNAB 400 return reader takes from a type 1 record; the header is
 // read with the positions of the remittance header.
@@ -219,144 +222,103 @@ constexpr TCampoCNAB kRetorno400[] = {
     {"DataCredito", 329, 8, F::Texto},
 };
 
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Controle", 1, 8, F::Texto, "74800000"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Texto},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"", 33, 20, F::Texto},
-    {"Agencia", 53, 5, F::Numero},
-    {"", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"ContaDigito", 71, 1, F::Texto},
-    {"DigitoAgenciaConta", 72, 1, F::Texto},
-    {"Nome", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto, "SICREDI"},
-    {"", 133, 10, F::Texto},
-    {"Remessa", 143, 1, F::Texto, "1"},
-    {"DataGeracao", 144, 8, F::Texto},
-    {"HoraGeracao", 152, 6, F::Texto},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero},
-    {"Densidade", 167, 5, F::Texto, "01600"},
-    {"", 172, 40, F::Texto},
-    {"", 212, 29, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("Banco"),
+    RemoverCampo("Lote"),
+    RemoverCampo("TipoRegistro"),
+    RemoverCampo("Convenio"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("NomeCedente"),
+    RemoverCampo("CodigoRemessa"),
+    IncluirCampo({"Controle", 1, 8, F::Texto, "74800000"}),
+    TrocarCampo({"TipoInscricao", 18, 1, F::Texto}),
+    IncluirCampo({"Nome", 73, 30, F::Texto}),
+    TrocarCampo({"NomeBanco", 103, 30, F::Texto, "SICREDI"}),
+    IncluirCampo({"Remessa", 143, 1, F::Texto, "1"}),
+    TrocarCampo({"DataGeracao", 144, 8, F::Texto}),
+    TrocarCampo({"HoraGeracao", 152, 6, F::Texto}),
+    TrocarCampo({"Densidade", 167, 5, F::Texto, "01600"}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Texto, "748"},
-    {"Lote", 4, 4, F::Texto, "0001"},
-    {"TipoRegistro", 8, 1, F::Texto, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Texto, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLayout", 14, 3, F::Numero},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Texto},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"", 34, 20, F::Texto},
-    {"Agencia", 54, 5, F::Numero},
-    {"", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"ContaDigito", 72, 1, F::Texto},
-    {"DigitoAgenciaConta", 73, 1, F::Texto},
-    {"Nome", 74, 30, F::Texto},
-    {"", 104, 80, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGeracao", 192, 8, F::Texto},
-    {"DataCredito", 200, 8, F::Numero, "0"},
-    {"", 208, 33, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("VersaoLote"),
+    RemoverCampo("Convenio"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("NomeCedente"),
+    RemoverCampo("DataGravacao"),
+    TrocarCampo({"Banco", 1, 3, F::Texto, "748"}),
+    TrocarCampo({"Lote", 4, 4, F::Texto, "0001"}),
+    TrocarCampo({"TipoRegistro", 8, 1, F::Texto, "1"}),
+    TrocarCampo({"Servico", 10, 2, F::Texto, "01"}),
+    IncluirCampo({"VersaoLayout", 14, 3, F::Numero}),
+    TrocarCampo({"TipoInscricao", 18, 1, F::Texto}),
+    IncluirCampo({"Nome", 74, 30, F::Texto}),
+    IncluirCampo({"DataGeracao", 192, 8, F::Texto}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Controle", 1, 8, F::Texto, "74800013"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "P"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"Agencia", 18, 5, F::Numero},
-    {"", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 20, F::Texto},
-    {"Carteira", 58, 1, F::Texto, "1"},
-    {"FormaCadastramento", 59, 1, F::Texto, "1"},
-    {"TipoDocumento", 60, 1, F::Texto},
-    {"Emissao", 61, 2, F::Numero},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Centavos},
-    {"AgenciaCobradora", 101, 5, F::Numero, "0"},
-    {"", 106, 1, F::Texto},
-    {"EspecieDoc", 107, 2, F::Numero},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Texto},
-    {"DataMora", 119, 8, F::Data},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Texto},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Centavos},
-    {"ValorIOF", 166, 15, F::Centavos},
-    {"ValorAbatimento", 181, 15, F::Centavos},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Texto},
-    {"DiasProtesto", 222, 2, F::Texto},
-    {"CodigoBaixa", 224, 1, F::Texto, "1"},
-    {"DiasBaixa", 225, 3, F::Numero, "000"},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"Contrato", 230, 10, F::Numero, "0"},
-    {"", 240, 1, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("Banco"),
+    RemoverCampo("Lote"),
+    RemoverCampo("TipoRegistro"),
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("EmissaoBoleto"),
+    RemoverCampo("DistribuicaoBoleto"),
+    RemoverCampo("DigitoAgenciaCobradora"),
+    IncluirCampo({"Controle", 1, 8, F::Texto, "74800013"}),
+    TrocarCampo({"Carteira", 58, 1, F::Texto, "1"}),
+    TrocarCampo({"FormaCadastramento", 59, 1, F::Texto, "1"}),
+    TrocarCampo({"TipoDocumento", 60, 1, F::Texto}),
+    IncluirCampo({"Emissao", 61, 2, F::Numero}),
+    TrocarCampo({"EspecieDoc", 107, 2, F::Numero}),
+    TrocarCampo({"DataMora", 119, 8, F::Data}),
+    TrocarCampo({"CodigoDesconto", 142, 1, F::Texto}),
+    TrocarCampo({"CodigoProtesto", 221, 1, F::Texto}),
+    TrocarCampo({"DiasProtesto", 222, 2, F::Texto}),
+    TrocarCampo({"CodigoBaixa", 224, 1, F::Texto, "1"}),
+    TrocarCampo({"DiasBaixa", 225, 3, F::Numero, "000"}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"Controle", 1, 8, F::Texto, "74800013"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "Q"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"TipoInscricaoSacado", 18, 1, F::Texto},
-    {"CNPJCPFSacado", 19, 15, F::Texto},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 8, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"TipoInscricaoAvalista", 154, 1, F::Texto},
-    {"CNPJCPFAvalista", 155, 15, F::Texto},
-    {"NomeAvalista", 170, 40, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "000"},
-    {"", 213, 28, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("Banco"),
+    RemoverCampo("Lote"),
+    RemoverCampo("TipoRegistro"),
+    IncluirCampo({"Controle", 1, 8, F::Texto, "74800013"}),
+    TrocarCampo({"TipoInscricaoSacado", 18, 1, F::Texto}),
+    TrocarCampo({"CNPJCPFSacado", 19, 15, F::Texto}),
+    TrocarCampo({"TipoInscricaoAvalista", 154, 1, F::Texto}),
+    TrocarCampo({"CNPJCPFAvalista", 155, 15, F::Texto}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"Controle", 1, 8, F::Texto, "74800013"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto, "R"},
-    {"", 15, 1, F::Texto},
-    {"Ocorrencia", 16, 2, F::Numero},
-    {"CodigoDesconto2", 18, 1, F::Texto},
-    {"DataDesconto2", 19, 8, F::Data},
-    {"ValorDesconto2", 27, 15, F::Centavos},
-    {"CodigoDesconto3", 42, 1, F::Texto},
-    {"DataDesconto3", 43, 8, F::Data},
-    {"ValorDesconto3", 51, 15, F::Centavos},
-    {"CodigoMulta", 66, 1, F::Texto, "2"},
-    {"DataMulta", 67, 8, F::Data},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 110, F::Texto},
-    {"Zeros200", 200, 8, F::Numero, "0"},
-    {"Zeros208", 208, 3, F::Numero, "0"},
-    {"Zeros211", 211, 5, F::Numero, "0"},
-    {"Zero216", 216, 1, F::Numero, "0"},
-    {"Zeros217", 217, 12, F::Numero, "0"},
-    {"", 229, 1, F::Texto},
-    {"", 230, 1, F::Texto},
-    {"Zero231", 231, 1, F::Numero, "0"},
-    {"", 232, 9, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    RemoverCampo("Banco"),
+    RemoverCampo("Lote"),
+    RemoverCampo("TipoRegistro"),
+    IncluirCampo({"Controle", 1, 8, F::Texto, "74800013"}),
+    TrocarCampo({"CodigoDesconto2", 18, 1, F::Texto}),
+    TrocarCampo({"CodigoDesconto3", 42, 1, F::Texto}),
+    TrocarCampo({"CodigoMulta", 66, 1, F::Texto, "2"}),
+    IncluirCampo({"Zero216", 216, 1, F::Numero, "0"}),
 };
+TLayoutCNAB SegmentoR() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
+  return t;
+}
 
 constexpr TCampoCNAB kSegmentoY[] = {
     {"Controle", 1, 8, F::Texto, "74800013"},
@@ -388,16 +350,18 @@ constexpr TCampoCNAB kTrailerLote240[] = {
     {"", 116, 125, F::Texto},
 };
 
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Texto, "748"},
-    {"Lote", 4, 4, F::Texto, "9999"},
-    {"TipoRegistro", 8, 1, F::Texto, "9"},
-    {"", 9, 9, F::Texto},
-    {"QtdeLotes", 18, 6, F::Texto, "000001"},
-    {"QtdeRegistros", 24, 6, F::Numero},
-    {"Zeros30", 30, 6, F::Numero, "0"},
-    {"", 36, 205, F::Texto},
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {
+    RemoverCampo("QtdeContas"),
+    TrocarCampo({"Banco", 1, 3, F::Texto, "748"}),
+    TrocarCampo({"Lote", 4, 4, F::Texto, "9999"}),
+    TrocarCampo({"TipoRegistro", 8, 1, F::Texto, "9"}),
+    TrocarCampo({"QtdeLotes", 18, 6, F::Texto, "000001"}),
+    IncluirCampo({"Zeros30", 30, 6, F::Numero, "0"}),
 };
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"Sicredi", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
 // What the CNAB 240 return reader takes from the file header.
 constexpr TCampoCNAB kHeaderRetorno240[] = {
@@ -479,8 +443,13 @@ std::unique_ptr<TVozuBancoClass> CriarBancoSicredi(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoSicredi>(owner);
 }
 
+namespace {
+const TLayoutsCNAB& LayoutsCNAB();
+}  // namespace
+
 TVozuBancoSicredi::TVozuBancoSicredi(TVozuBanco* owner) : TVozuBancoClass(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasSicredi);
+  DefinirLayoutsCNAB(LayoutsCNAB());
   Numero = 748;
   Digito = 10;
   Nome = "Sicredi";
@@ -494,27 +463,26 @@ TVozuBancoSicredi::TVozuBancoSicredi(TVozuBanco* owner) : TVozuBancoClass(owner)
   LayoutVersaoLote = 40;
 }
 
-TLayoutCNAB TVozuBancoSicredi::LayoutHeader400() { return kHeader400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutDetalhe400() { return kDetalhe400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutCaudaA400() { return kCaudaA400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutCaudaC400() { return kCaudaC400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutMensagem400() { return kMensagem400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutInformativo400() { return kInformativo400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutAvalista400() { return kAvalista400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutDesconto400() { return kDesconto400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutPIX400() { return kPIX400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutTrailer400() { return kTrailer400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutRetorno400() { return kRetorno400; }
-TLayoutCNAB TVozuBancoSicredi::LayoutHeaderArquivo240() { return kHeaderArquivo240; }
-TLayoutCNAB TVozuBancoSicredi::LayoutHeaderLote240() { return kHeaderLote240; }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoP() { return kSegmentoP; }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoQ() { return kSegmentoQ; }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoR() { return kSegmentoR; }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoY() { return kSegmentoY; }
-TLayoutCNAB TVozuBancoSicredi::LayoutTrailerLote240() { return kTrailerLote240; }
-TLayoutCNAB TVozuBancoSicredi::LayoutTrailerArquivo240() { return kTrailerArquivo240; }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoTRetorno() { return kSegmentoTRetorno; }
-TLayoutCNAB TVozuBancoSicredi::LayoutSegmentoURetorno() { return kSegmentoURetorno; }
+namespace {
+// The records this bank writes and reads its own way.
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .HeaderArquivo240 = &HeaderArquivo240,
+      .HeaderLote240 = &HeaderLote240,
+      .SegmentoP = &SegmentoP,
+      .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
+      .TrailerLote240 = +[] { return TLayoutCNAB(kTrailerLote240); },
+      .TrailerArquivo240 = &TrailerArquivo240,
+      .Header400 = &Header400,
+      .Detalhe400 = +[] { return TLayoutCNAB(kDetalhe400); },
+      .Mensagem400 = +[] { return TLayoutCNAB(kMensagem400); },
+      .Trailer400 = &Trailer400,
+      .Retorno400 = +[] { return TLayoutCNAB(kRetorno400); },
+  };
+  return kLayouts;
+}
+}  // namespace
 
 bool TVozuBancoSicredi::Layout240() const { return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240; }
 
@@ -685,7 +653,7 @@ double TVozuBancoSicredi::ValorJurosDia(TVozuTitulo* titulo) {
 void TVozuBancoSicredi::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-      kHeader400, 400,
+      Header400(), 400,
       {
           {"CodigoCedente", c->CodigoCedente},
           {"CNPJCPF", Inscricao(c->CNPJCPF())},
@@ -861,7 +829,7 @@ void TVozuBancoSicredi::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector
 }
 
 void TVozuBancoSicredi::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kTrailer400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(Trailer400(), 400,
                                                             {
                                                                 {"CodigoCedente", Cedente()->CodigoCedente},
                                                                 {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
@@ -873,7 +841,7 @@ std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
   const TDateTime agora = vero::rtl::Now();
   const std::string tipo = c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "1" : "2";
   const std::string arquivo = MontarRegistroCNAB(
-      kHeaderArquivo240, 240,
+      HeaderArquivo240(), 240,
       {
           {"TipoInscricao", tipo},
           {"CNPJCPF", Inscricao(c->CNPJCPF())},
@@ -887,7 +855,7 @@ std::string TVozuBancoSicredi::MontarHeaderRemessa240(int numeroRemessa) {
           {"NumeroRemessa", numeroRemessa},
           {"VersaoLayout", LayoutVersaoArquivo},
       });
-  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+  const std::string lote = MontarRegistroCNAB(HeaderLote240(), 240,
                                               {
                                                   {"VersaoLayout", LayoutVersaoLote},
                                                   {"TipoInscricao", tipo},
@@ -952,7 +920,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   auto dataSe = [](Currency valor, TDateTime data) { return TValorCNAB::Data(valor > Currency{} ? data : 0); };
 
   std::string texto = MontarRegistroCNAB(
-      kSegmentoP, 240,
+      SegmentoP(), 240,
       {
           {"NumeroRegistro", primeiro + 1},
           {"Ocorrencia", c2},
@@ -981,7 +949,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DiasProtesto", diasProtesto},
       });
   texto += kQuebraRegistroCNAB;
-  texto += MontarRegistroCNAB(kSegmentoQ, 240,
+  texto += MontarRegistroCNAB(SegmentoQ(), 240,
                               {
                                   {"NumeroRegistro", primeiro + 2},
                                   {"Ocorrencia", c2},
@@ -999,7 +967,7 @@ std::string TVozuBancoSicredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                               });
   texto += kQuebraRegistroCNAB;
   texto += MontarRegistroCNAB(
-      kSegmentoR, 240,
+      SegmentoR(), 240,
       {
           {"NumeroRegistro", primeiro + 3},
           {"Ocorrencia", c2},
@@ -1027,20 +995,20 @@ std::string TVozuBancoSicredi::MontarTrailerRemessa240(const std::vector<std::st
   const int64_t titulos = static_cast<int64_t>(remessa.size()) - 1;
   return MontarRegistroCNAB(kTrailerLote240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 2}}) +
          kQuebraRegistroCNAB +
-         MontarRegistroCNAB(kTrailerArquivo240, 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 4}});
+         MontarRegistroCNAB(TrailerArquivo240(), 240, {{"QtdeRegistros", titulos * SegmentosPorTitulo + 4}});
 }
 
 void TVozuBancoSicredi::ProcessarRetorno400(const std::vector<std::string>& retorno) {
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string l0 = LinhaOuVazia(retorno, 0);
-  auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(kHeader400, campo, l0); };
+  auto cabecalho = [&l0](std::string_view campo) { return LerCampoCNAB(Header400(), campo, l0); };
   ConfereNumeroBancoRetorno(cabecalho("Banco"));
 
   const std::string codigoCedente = vero::rtl::Trim(cabecalho("CodigoCedente"));
   std::string inscricao = vero::rtl::Trim(cabecalho("CNPJCPF"));
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(cabecalho("NumeroRemessa")));
-  boleto->DataArquivo = DataAAAAMMDD(l0, CampoCNAB(kHeader400, "DataArquivo")->Inicio);
+  boleto->DataArquivo = DataAAAAMMDD(l0, CampoCNAB(Header400(), "DataArquivo")->Inicio);
   if (!boleto->LeCedenteRetorno && codigoCedente != OnlyNumber(c->CodigoCedente))
     throw EVidoZizave("Agencia\\Conta do arquivo inválido");
 
@@ -1147,9 +1115,9 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
   boleto->NumeroArquivo = static_cast<int32_t>(NumeroOuZero(cabecalho("NumeroArquivo")));
   boleto->DataArquivo = LerDataCNAB(kHeaderRetorno240, "DataArquivo", l0);
   const std::string lote = LinhaOuVazia(retorno, 1);
-  const std::string diaCredito = LerCampoCNAB(kHeaderLote240, "DataCredito", lote).substr(0, 2);
+  const std::string diaCredito = LerCampoCNAB(HeaderLote240(), "DataCredito", lote).substr(0, 2);
   if (diaCredito != "00" && !vero::rtl::Trim(diaCredito).empty())
-    boleto->DataCreditoLanc = LerDataCNAB(kHeaderLote240, "DataCredito", lote);
+    boleto->DataCreditoLanc = LerDataCNAB(HeaderLote240(), "DataCredito", lote);
 
   ConfereCedenteRetorno(agencia, codigoCedente, "", true);
   c->Nome = nome;
@@ -1214,7 +1182,7 @@ void TVozuBancoSicredi::ProcessarRetorno240(const std::vector<std::string>& reto
 
     const T tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(campoT("Ocorrencia"))));
     t->OcorrenciaOriginal()->Tipo = tipo;
-    if (CampoLinha(ly, 14, 14) == "Y") {
+    if (LerCampoCNAB(kSegmentoY, "Segmento", ly) == "Y") {
       const std::string url = vero::rtl::Trim(LerCampoCNAB(kSegmentoY, "ChavePIX", ly));
       const std::string txId = vero::rtl::Trim(LerCampoCNAB(kSegmentoY, "TxId", ly));
       if (!url.empty() && !txId.empty()) t->GetQrCode()->PIXQRCodeDinamico(url, txId, t);

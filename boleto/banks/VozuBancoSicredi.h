@@ -51,29 +51,6 @@ class TVozuBancoSicredi : public TVozuBancoClass {
   static std::string DefineCodigoMora(TVozuTitulo* titulo);
   static double ValorJurosDia(TVozuTitulo* titulo);
 
-  // The record tables, for readers and tests.
-  static TLayoutCNAB LayoutHeader400();
-  static TLayoutCNAB LayoutDetalhe400();
-  static TLayoutCNAB LayoutCaudaA400();
-  static TLayoutCNAB LayoutCaudaC400();
-  static TLayoutCNAB LayoutMensagem400();
-  static TLayoutCNAB LayoutInformativo400();
-  static TLayoutCNAB LayoutAvalista400();
-  static TLayoutCNAB LayoutDesconto400();
-  static TLayoutCNAB LayoutPIX400();
-  static TLayoutCNAB LayoutTrailer400();
-  static TLayoutCNAB LayoutRetorno400();
-  static TLayoutCNAB LayoutHeaderArquivo240();
-  static TLayoutCNAB LayoutHeaderLote240();
-  static TLayoutCNAB LayoutSegmentoP();
-  static TLayoutCNAB LayoutSegmentoQ();
-  static TLayoutCNAB LayoutSegmentoR();
-  static TLayoutCNAB LayoutSegmentoY();
-  static TLayoutCNAB LayoutTrailerLote240();
-  static TLayoutCNAB LayoutTrailerArquivo240();
-  static TLayoutCNAB LayoutSegmentoTRetorno();
-  static TLayoutCNAB LayoutSegmentoURetorno();
-
  private:
   bool Layout240() const;
   std::string DigitosNossoNumero(TVozuTitulo* titulo);

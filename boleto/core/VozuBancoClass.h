@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizaveTipos.h"
 #include "boleto/core/VozuOcorrenciasBanco.h"
 #include "foundation/runtime/Currency.h"
@@ -191,6 +192,25 @@ class TVozuBancoClass {
   // Refuses a return whose bank field (the header's) is not this bank's number.
   void ConfereNumeroBancoRetorno(const std::string& campo);
 
+  // The bank's record tables, for readers and tests: the bank's own where it
+  // gives one, else the base's. A record the base has no table for (the
+  // segment S, the 400 message) is empty.
+  TLayoutCNAB LayoutHeaderArquivo240() const;
+  TLayoutCNAB LayoutHeaderLote240() const;
+  TLayoutCNAB LayoutSegmentoP() const;
+  TLayoutCNAB LayoutSegmentoQ() const;
+  TLayoutCNAB LayoutSegmentoR() const;
+  TLayoutCNAB LayoutSegmentoS() const;
+  TLayoutCNAB LayoutSegmentoT() const;
+  TLayoutCNAB LayoutSegmentoU() const;
+  TLayoutCNAB LayoutTrailerLote240() const;
+  TLayoutCNAB LayoutTrailerArquivo240() const;
+  TLayoutCNAB LayoutHeader400() const;
+  TLayoutCNAB LayoutDetalhe400() const;
+  TLayoutCNAB LayoutMensagem400() const;
+  TLayoutCNAB LayoutTrailer400() const;
+  TLayoutCNAB LayoutRetorno400() const;
+
  protected:
   // A bank's constructor hands its tables here; they must outlive it.
   void DefinirTabelasOcorrencia(const TOcorrenciasBanco& tabelas) { fTabelasOcorrencia = &tabelas; }
@@ -198,7 +218,11 @@ class TVozuBancoClass {
   // rows are in TabelasOcorrencia().RetornoComum).
   TTabelaOcorrenciasCNAB OcorrenciasRetornoDoLayout() const;
 
+  // Set once by a bank's constructor; the tables outlive every bank.
+  void DefinirLayoutsCNAB(const TLayoutsCNAB& layouts) { fLayouts = &layouts; }
+
  private:
+  const TLayoutsCNAB* fLayouts = nullptr;
   TVozuBanco* fBanco;
   std::unique_ptr<vero::foundation::TVozuCalcDigito> fCalcDigito;
   const TOcorrenciasBanco* fTabelasOcorrencia = &kOcorrenciasSemBanco;

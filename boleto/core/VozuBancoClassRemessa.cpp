@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuBancoClass.h"
@@ -15,6 +16,7 @@
 namespace vero::boleto {
 
 using namespace vero::foundation;
+using F = TFormatoCampoCNAB;
 
 namespace {
 // Restores the batch counters to zero on the way out of the trailer.
@@ -26,7 +28,67 @@ struct ZerarContadoresLote {
     banco.ValorTotalLote = 0;
   }
 };
+
+// The default records differ from the standard's where the base writes
+// fields the standard leaves blank: the 400 header's system and file
+// number, the 240 headers' account block (account, its digit and the
+// branch-account digit, or the assignor's code in their place) and the
+// file header's reserved tail.
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    IncluirCampo({"IdentificacaoSistema", 108, 3, F::Texto}),
+    IncluirCampo({"NumeroRemessa", 111, 7, F::Numero}),
+};
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("Conta"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    IncluirCampo({"BlocoConta", 59, 14, F::Texto}),
+    IncluirCampo({"Reservado", 172, 69, F::Texto}),
+};
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("Conta"),
+    RemoverCampo("ContaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    IncluirCampo({"BlocoConta", 60, 14, F::Texto}),
+};
+
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"comum", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"comum", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"comum", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
+
+TLayoutCNAB Padrao(TRegistroPadraoCNAB registro) { return PadraoCNAB(registro); }
 }  // namespace
+
+#define VERO_LAYOUT_CNAB(campo, padrao)                                  \
+  TLayoutCNAB TVozuBancoClass::Layout##campo() const {                   \
+    if (fLayouts != nullptr && fLayouts->campo != nullptr) return fLayouts->campo(); \
+    return padrao;                                                       \
+  }
+VERO_LAYOUT_CNAB(HeaderArquivo240, HeaderArquivo240())
+VERO_LAYOUT_CNAB(HeaderLote240, HeaderLote240())
+VERO_LAYOUT_CNAB(SegmentoP, Padrao(TRegistroPadraoCNAB::SegmentoP))
+VERO_LAYOUT_CNAB(SegmentoQ, Padrao(TRegistroPadraoCNAB::SegmentoQ))
+VERO_LAYOUT_CNAB(SegmentoR, Padrao(TRegistroPadraoCNAB::SegmentoR))
+VERO_LAYOUT_CNAB(SegmentoS, TLayoutCNAB())
+VERO_LAYOUT_CNAB(SegmentoT, Padrao(TRegistroPadraoCNAB::SegmentoT))
+VERO_LAYOUT_CNAB(SegmentoU, Padrao(TRegistroPadraoCNAB::SegmentoU))
+VERO_LAYOUT_CNAB(TrailerLote240, Padrao(TRegistroPadraoCNAB::TrailerLote240))
+VERO_LAYOUT_CNAB(TrailerArquivo240, Padrao(TRegistroPadraoCNAB::TrailerArquivo240))
+VERO_LAYOUT_CNAB(Header400, Header400())
+VERO_LAYOUT_CNAB(Detalhe400, Padrao(TRegistroPadraoCNAB::Detalhe400))
+VERO_LAYOUT_CNAB(Mensagem400, TLayoutCNAB())
+VERO_LAYOUT_CNAB(Trailer400, Padrao(TRegistroPadraoCNAB::Trailer400))
+VERO_LAYOUT_CNAB(Retorno400, Padrao(TRegistroPadraoCNAB::DetalheRetorno400))
+#undef VERO_LAYOUT_CNAB
 
 std::string TVozuBancoClass::MaiusculasRemessa(const std::string& registro) const {
   const TVidoZizave* boleto = VidoZizave();
@@ -38,15 +100,23 @@ void TVozuBancoClass::MontarHeaderRemessa400(int numeroRemessa, std::vector<std:
   const TVidoZizave* boleto = VidoZizave();
   const TVozuCedente* c = Cedente();
   const vero::rtl::TDateTime data = boleto->DataArquivo != 0 ? boleto->DataArquivo : vero::rtl::Now();
-  std::string registro = "01REMESSA01" + PadRight("COBRANCA", 15) + PadLeft(c->CodigoCedente, 20, '0') +
-                         PadRight(c->Nome, 30) + ZerosEsquerda(Numero, 3) + PadRight(Nome, 15) +
-                         FormatarData("ddmmyy", data) + Space(7) + PadLeft(IdentificacaoSistema, 3) +
-                         ZerosEsquerda(numeroRemessa, 7) + Space(277) + "000001";
+  const std::string registro = MontarRegistroCNAB(Header400(), 400,
+                                                  {
+                                                      {"CodigoCedente", PadLeft(c->CodigoCedente, 20, '0')},
+                                                      {"NomeCedente", c->Nome},
+                                                      {"Banco", ZerosEsquerda(Numero, 3)},
+                                                      {"NomeBanco", Nome},
+                                                      {"DataGravacao", TValorCNAB::Data(data)},
+                                                      {"IdentificacaoSistema", PadLeft(IdentificacaoSistema, 3)},
+                                                      {"NumeroRemessa", ZerosEsquerda(numeroRemessa, 7)},
+                                                  });
   remessa.push_back(MaiusculasRemessa(registro));
 }
 
 void TVozuBancoClass::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
-  std::string registro = "9" + Space(393) + ZerosEsquerda(static_cast<int64_t>(remessa.size()) + 1, 6);
+  const std::string registro =
+      MontarRegistroCNAB(PadraoCNAB(TRegistroPadraoCNAB::Trailer400), 400,
+                         {{"Sequencia", ZerosEsquerda(static_cast<int64_t>(remessa.size()) + 1, 6)}});
   remessa.push_back(MaiusculasRemessa(registro));
 }
 
@@ -81,21 +151,45 @@ std::string TVozuBancoClass::MontarHeaderRemessa240(int numeroRemessa) {
   const vero::rtl::TDateTime agora = vero::rtl::Now();
   const std::string banco = ZerosEsquerda(Numero, 3);
 
-  const std::string arquivo =
-      banco + "0000" + "0" + Space(9) + CodigoTipoInscricao() + PadLeft(OnlyAlphaNum(c->CNPJCPF()), 14, '0') +
-      FormataConvenio(20) + PadLeft(OnlyNumber(c->Agencia()), 5, '0') + FormataAgenciaDigito() + blocoConta +
-      PadRight(c->Nome, 30) + PadRight(Nome, 30) + Space(10) + "1" + FormatarData("ddmmyyyy", agora) +
-      FormatarData("hhnnss", agora) + PadLeft(std::to_string(numeroRemessa), 6, '0') +
-      PadLeft(std::to_string(LayoutVersaoArquivo), 3, '0') + PadLeft(DensidadeGravacao, 5, '0') +
-      ReservadoHeaderArquivo();
+  const std::string inscricao = CodigoTipoInscricao();
+  const std::string convenio = FormataConvenio(20);
+  const std::string agenciaDigito = FormataAgenciaDigito();
+  const std::string numero = std::to_string(numeroRemessa);
 
-  const std::string lote = banco + "0001" + "1" + "R" + "01" + Space(2) +
-                           PadLeft(std::to_string(LayoutVersaoLote), 3, '0') + " " + CodigoTipoInscricao() +
-                           PadLeft(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), 15, '0') + FormataConvenio(20) +
-                           PadLeft(c->Agencia(), 5, '0') + FormataAgenciaDigito() + blocoConta +
-                           PadRight(c->Nome, 30) + Space(40) + Space(40) +
-                           PadLeft(std::to_string(numeroRemessa), 8, '0') + FormatarData("ddmmyyyy", agora) +
-                           "00000000" + Space(33);
+  const std::string arquivo =
+      MontarRegistroCNAB(HeaderArquivo240(), 240,
+                         {
+                             {"Banco", banco},
+                             {"TipoInscricao", inscricao},
+                             {"CNPJCPF", PadLeft(OnlyAlphaNum(c->CNPJCPF()), 14, '0')},
+                             {"Convenio", convenio},
+                             {"Agencia", PadLeft(OnlyNumber(c->Agencia()), 5, '0')},
+                             {"AgenciaDigito", agenciaDigito},
+                             {"BlocoConta", blocoConta},
+                             {"NomeCedente", c->Nome},
+                             {"NomeBanco", Nome},
+                             {"DataGeracao", FormatarData("ddmmyyyy", agora)},
+                             {"HoraGeracao", FormatarData("hhnnss", agora)},
+                             {"NumeroRemessa", PadLeft(numero, 6, '0')},
+                             {"VersaoLayout", PadLeft(std::to_string(LayoutVersaoArquivo), 3, '0')},
+                             {"Densidade", PadLeft(DensidadeGravacao, 5, '0')},
+                             {"Reservado", ReservadoHeaderArquivo()},
+                         });
+
+  const std::string lote = MontarRegistroCNAB(HeaderLote240(), 240,
+                                              {
+                                                  {"Banco", banco},
+                                                  {"VersaoLote", PadLeft(std::to_string(LayoutVersaoLote), 3, '0')},
+                                                  {"TipoInscricao", inscricao},
+                                                  {"CNPJCPF", PadLeft(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), 15, '0')},
+                                                  {"Convenio", convenio},
+                                                  {"Agencia", PadLeft(c->Agencia(), 5, '0')},
+                                                  {"AgenciaDigito", agenciaDigito},
+                                                  {"BlocoConta", blocoConta},
+                                                  {"NomeCedente", c->Nome},
+                                                  {"NumeroRemessa", PadLeft(numero, 8, '0')},
+                                                  {"DataGravacao", FormatarData("ddmmyyyy", agora)},
+                                              });
   return arquivo + kQuebraRegistroCNAB + lote;
 }
 
@@ -105,13 +199,17 @@ std::string TVozuBancoClass::MontarTrailerRemessa240(const std::vector<std::stri
   ZerarContadoresLote zerar{*this};
   if (QtdeDetalhesLote == 0) QtdeDetalhesLote = (static_cast<int>(remessa.size()) - 1) * 3;
   const std::string banco = ZerosEsquerda(Numero, 3);
-  const std::string trailerLote = banco + "0001" + "5" + Space(9) + ZerosEsquerda(QtdeDetalhesLote + 2, 6) +
-                                  ZerosEsquerda(QtdeTitulosLote, 6) +
-                                  ZerosEsquerda(static_cast<int64_t>(std::llround(ValorTotalLote * 100)), 17) +
-                                  "000000" + std::string(17, '0') + std::string(6, '0') + std::string(17, '0') +
-                                  std::string(6, '0') + std::string(17, '0') + Space(8) + Space(117);
-  const std::string trailerArquivo = banco + "9999" + "9" + Space(9) + "000001" +
-                                     ZerosEsquerda(QtdeDetalhesLote + 4, 6) + "000000" + Space(205);
+  const std::string trailerLote = MontarRegistroCNAB(
+      PadraoCNAB(TRegistroPadraoCNAB::TrailerLote240), 240,
+      {
+          {"Banco", banco},
+          {"QtdeRegistros", ZerosEsquerda(QtdeDetalhesLote + 2, 6)},
+          {"QtdeSimples", ZerosEsquerda(QtdeTitulosLote, 6)},
+          {"ValorSimples", ZerosEsquerda(static_cast<int64_t>(std::llround(ValorTotalLote * 100)), 17)},
+      });
+  const std::string trailerArquivo =
+      MontarRegistroCNAB(PadraoCNAB(TRegistroPadraoCNAB::TrailerArquivo240), 240,
+                         {{"Banco", banco}, {"QtdeRegistros", ZerosEsquerda(QtdeDetalhesLote + 4, 6)}});
   return trailerLote + kQuebraRegistroCNAB + trailerArquivo;
 }
 

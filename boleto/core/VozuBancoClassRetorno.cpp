@@ -4,6 +4,7 @@
 #include <array>
 #include <ctime>
 
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
 #include "foundation/runtime/SysUtils.h"
@@ -75,6 +76,18 @@ TDateTime DataTexto(const std::string& texto) {
 }
 
 constexpr std::array<int, 10> kOcorrenciasComPrimeiroMotivo{2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
+
+// The standard's return records the default reader takes its fields from.
+TLayoutCNAB HeaderArquivo240() { return PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240); }
+TLayoutCNAB SegmentoT() { return PadraoCNAB(TRegistroPadraoCNAB::SegmentoT); }
+TLayoutCNAB SegmentoU() { return PadraoCNAB(TRegistroPadraoCNAB::SegmentoU); }
+TLayoutCNAB HeaderRetorno400() { return PadraoCNAB(TRegistroPadraoCNAB::HeaderRetorno400); }
+TLayoutCNAB DetalheRetorno400() { return PadraoCNAB(TRegistroPadraoCNAB::DetalheRetorno400); }
+
+// A ddmmyyyy field as "DD/MM/YYYY".
+std::string DataComBarras(const std::string& campo) {
+  return campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4, 4);
+}
 }  // namespace
 
 TDateTime DataRetornoCNAB(std::string_view linha, int de) {
@@ -104,14 +117,17 @@ int TVozuBancoClass::DefinePosicaoCarteiraRetorno() {
 }
 
 std::string TVozuBancoClass::LerDataOcorrenciaRetorno(const std::string& linha) {
-  return CampoLinha(linha, 138, 139) + "/" + CampoLinha(linha, 140, 141) + "/" + CampoLinha(linha, 142, 145);
+  return DataComBarras(LerCampoCNAB(SegmentoU(), "DataOcorrencia", linha));
 }
-std::string TVozuBancoClass::LerSeuNumeroRetorno(const std::string& linha) { return CampoLinha(linha, 106, 130); }
+std::string TVozuBancoClass::LerSeuNumeroRetorno(const std::string& linha) {
+  return LerCampoCNAB(SegmentoT(), "SeuNumero", linha);
+}
 std::string TVozuBancoClass::LerCNPJCPFRetorno(const std::string& linha) {
-  return OnlyNumber(CampoLinha(linha, 19, 32));
+  return OnlyNumber(LerCampoCNAB(HeaderArquivo240(), "CNPJCPF", linha));
 }
 std::string TVozuBancoClass::LerNumeroDocumentoRetorno(const std::string& linha) {
-  return CampoLinha(linha, 59, 59 + TamanhoDocumentoRetorno - 1);
+  const int inicio = CampoCNAB(SegmentoT(), "NumeroDocumento")->Inicio;
+  return CampoLinha(linha, inicio, inicio + TamanhoDocumentoRetorno - 1);
 }
 
 int TVozuBancoClass::DefinePosicaoAgenciaRetorno() {
@@ -130,8 +146,9 @@ int TVozuBancoClass::DefinePosicaoContaDigitoRetorno() {
 }
 
 void TVozuBancoClass::LerMotivosRejeicaoRetorno(const std::string& linha, TVozuTitulo* titulo) {
-  for (int posicao = 214; posicao <= 222; posicao += 2) {
-    const std::string codigo = Trim(CampoLinha(linha, posicao, posicao + 1));
+  const std::string motivos = LerCampoCNAB(SegmentoT(), "Motivos", linha);
+  for (size_t posicao = 0; posicao < motivos.size(); posicao += 2) {
+    const std::string codigo = Trim(motivos.substr(posicao, 2));
     if (codigo.empty() || codigo == "00") continue;
     titulo->MotivoRejeicaoComando.push_back(codigo);
     titulo->DescricaoMotivoRejeicaoComando.push_back(
@@ -173,11 +190,12 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
   const std::string l1 = LinhaOuVazia(retorno, 1);
-  if (Inteiro(CampoLinha(l0, 77, 79)) != Numero)
+  const TLayoutCNAB h = HeaderRetorno400(), d = DetalheRetorno400();
+  if (Inteiro(LerCampoCNAB(h, "Banco", l0)) != Numero)
     throw EVidoZizave(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
-  const std::string codigoEmpresa = Trim(CampoLinha(l0, 27, 46));
-  const std::string nomeCedente = Trim(Texto(CampoLinha(l0, 47, 76)));
+  const std::string codigoEmpresa = Trim(LerCampoCNAB(h, "CodigoCedente", l0));
+  const std::string nomeCedente = LerTextoCNAB(h, "NomeCedente", l0);
   const int posAgencia = DefinePosicaoAgenciaRetorno();
   const std::string agencia = Trim(CampoLinha(l1, posAgencia, posAgencia + TamanhoAgencia - 1));
   const int posConta = DefinePosicaoContaRetorno();
@@ -185,14 +203,14 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
   const std::string conta = Trim(CampoLinha(l1, posConta, posConta + tamConta - 1));
   const std::string digitoConta = CampoLinha(l1, posConta + tamConta, posConta + tamConta);
 
-  boleto->NumeroArquivo = Inteiro(CampoLinha(l0, 109, 113));
-  if (NumeroOuZero(CampoLinha(l0, 95, 100)) > 0)
-    boleto->DataArquivo = Data(CampoLinha(l0, 95, 96), CampoLinha(l0, 97, 98), CampoLinha(l0, 99, 100));
-  if (NumeroOuZero(CampoLinha(l0, 380, 385)) > 0)
-    boleto->DataCreditoLanc = Data(CampoLinha(l0, 380, 381), CampoLinha(l0, 382, 383), CampoLinha(l0, 384, 385));
+  boleto->NumeroArquivo = Inteiro(LerCampoCNAB(h, "NumeroArquivo", l0));
+  if (LerNumeroCNAB(h, "DataGravacao", l0) > 0) boleto->DataArquivo = LerDataCNAB(h, "DataGravacao", l0);
+  if (LerNumeroCNAB(h, "DataCredito", l0) > 0) boleto->DataCreditoLanc = LerDataCNAB(h, "DataCredito", l0);
 
-  const bool pessoaFisica = Inteiro(CampoLinha(l1, 2, 3)) == 11;
-  const std::string cnpjcpf = pessoaFisica ? CampoLinha(l1, 7, 17) : CampoLinha(l1, 4, 17);
+  const bool pessoaFisica = Inteiro(LerCampoCNAB(d, "TipoInscricao", l1)) == 11;
+  // A CPF is the inscription's last eleven digits.
+  const std::string inscricao = LerCampoCNAB(d, "CNPJCPF", l1);
+  const std::string cnpjcpf = pessoaFisica ? inscricao.substr(3) : inscricao;
 
   ConfereCedenteRetorno(agencia, conta, "", false);
   if (!boleto->LeCedenteRetorno && codigoEmpresa != PadLeft(c->CodigoCedente, 20, '0'))
@@ -211,6 +229,26 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
 
   boleto->ListadeBoletos()->Clear();
   TVozuTitulo* titulo = nullptr;
+  // The fields read from every line, looked up once.
+  const TCampoCNAB& cSeuNumero = CampoExistenteCNAB(d, "SeuNumero");
+  const TCampoCNAB& cNumeroDocumento = CampoExistenteCNAB(d, "NumeroDocumento");
+  const TCampoCNAB& cOcorrencia = CampoExistenteCNAB(d, "Ocorrencia");
+  const TCampoCNAB& cAceite = CampoExistenteCNAB(d, "Aceite");
+  const TCampoCNAB& cMotivos = CampoExistenteCNAB(d, "Motivos");
+  const TCampoCNAB& cDataOcorrencia = CampoExistenteCNAB(d, "DataOcorrencia");
+  const TCampoCNAB& cVencimento = CampoExistenteCNAB(d, "Vencimento");
+  const TCampoCNAB& cValorDocumento = CampoExistenteCNAB(d, "ValorDocumento");
+  const TCampoCNAB& cValorIOF = CampoExistenteCNAB(d, "ValorIOF");
+  const TCampoCNAB& cValorAbatimento = CampoExistenteCNAB(d, "ValorAbatimento");
+  const TCampoCNAB& cValorDesconto = CampoExistenteCNAB(d, "ValorDesconto");
+  const TCampoCNAB& cValorMoraJuros = CampoExistenteCNAB(d, "ValorMoraJuros");
+  const TCampoCNAB& cValorOutrosCreditos = CampoExistenteCNAB(d, "ValorOutrosCreditos");
+  const TCampoCNAB& cValorRecebido = CampoExistenteCNAB(d, "ValorRecebido");
+  const TCampoCNAB& cValorDespesaCobranca = CampoExistenteCNAB(d, "ValorDespesaCobranca");
+  const TCampoCNAB& cValorOutrasDespesas = CampoExistenteCNAB(d, "ValorOutrasDespesas");
+  const TCampoCNAB& cBancoCobrador = CampoExistenteCNAB(d, "BancoCobrador");
+  const TCampoCNAB& cAgenciaCobradora = CampoExistenteCNAB(d, "AgenciaCobradora");
+  const TCampoCNAB& cDataCredito = CampoExistenteCNAB(d, "DataCredito");
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
     if (!l.empty() && l[0] == '4') {
@@ -220,9 +258,9 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
     if (l.empty() || l[0] != '1') continue;
     titulo = boleto->CriarTituloNaLista();
 
-    titulo->SeuNumero = Texto(CampoLinha(l, 38, 62));
-    titulo->NumeroDocumento = Texto(CampoLinha(l, 117, 126));
-    const int ocorrencia = Inteiro(CampoLinha(l, 109, 110));
+    titulo->SeuNumero = Texto(LerCampoCNAB(cSeuNumero, l));
+    titulo->NumeroDocumento = Texto(LerCampoCNAB(cNumeroDocumento, l));
+    const int ocorrencia = Inteiro(LerCampoCNAB(cOcorrencia, l));
     titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
     const TVozuTipoOcorrencia tipo = titulo->OcorrenciaOriginal()->Tipo;
 
@@ -231,15 +269,16 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
                                     : DescricaoMotivoRejeicaoTexto(tipo, codigo);
     };
     if (ocorrencia == 19) {
-      const std::string aceite = CampoLinha(l, 295, 295);
+      const std::string aceite = LerCampoCNAB(cAceite, l);
       titulo->MotivoRejeicaoComando.push_back(aceite);
       titulo->DescricaoMotivoRejeicaoComando.push_back(aceite == "A" ? "A - Aceito" : "D - Desprezado");
     } else {
-      for (int posicao = 319; posicao <= 327; posicao += 2) {
-        std::string codigo = CampoLinha(l, posicao, posicao + 1);
+      const std::string motivos = LerCampoCNAB(cMotivos, l);
+      for (size_t posicao = 0; posicao < motivos.size(); posicao += 2) {
+        std::string codigo = motivos.substr(posicao, 2);
         if (codigo == "  ") codigo = "00";
         const bool zero = TextoSoDigitos(codigo) && Inteiro(codigo) == 0;
-        if (posicao == 319) {
+        if (posicao == 0) {
           bool sempre = false;
           for (int o : kOcorrenciasComPrimeiroMotivo) sempre = sempre || o == ocorrencia;
           if (sempre || !zero) {
@@ -256,35 +295,32 @@ void TVozuBancoClass::ProcessarRetorno400(const std::vector<std::string>& retorn
       }
     }
 
-    if (NumeroOuZero(CampoLinha(l, 111, 116)) > 0)
-      titulo->DataOcorrencia = Data(CampoLinha(l, 111, 112), CampoLinha(l, 113, 114), CampoLinha(l, 115, 116));
-    if (NumeroOuZero(CampoLinha(l, 147, 152)) > 0)
-      titulo->SetVencimento(Data(CampoLinha(l, 147, 148), CampoLinha(l, 149, 150), CampoLinha(l, 151, 152)));
+    if (LerNumeroCNAB(cDataOcorrencia, l) > 0) titulo->DataOcorrencia = LerDataCNAB(cDataOcorrencia, l);
+    if (LerNumeroCNAB(cVencimento, l) > 0) titulo->SetVencimento(LerDataCNAB(cVencimento, l));
 
-    titulo->SetValorDocumento(Valor(CampoLinha(l, 153, 165)));
-    titulo->ValorIOF = Valor(CampoLinha(l, 215, 227));
-    titulo->ValorAbatimento = Valor(CampoLinha(l, 228, 240));
-    titulo->ValorDesconto = Valor(CampoLinha(l, 241, 253));
-    titulo->ValorMoraJuros = Valor(CampoLinha(l, 267, 279)).ToDouble();
-    titulo->ValorOutrosCreditos = Valor(CampoLinha(l, 280, 292));
-    titulo->ValorRecebido = Valor(CampoLinha(l, 254, 266));
+    titulo->SetValorDocumento(LerValorCNAB(cValorDocumento, l));
+    titulo->ValorIOF = LerValorCNAB(cValorIOF, l);
+    titulo->ValorAbatimento = LerValorCNAB(cValorAbatimento, l);
+    titulo->ValorDesconto = LerValorCNAB(cValorDesconto, l);
+    titulo->ValorMoraJuros = LerValorCNAB(cValorMoraJuros, l).ToDouble();
+    titulo->ValorOutrosCreditos = LerValorCNAB(cValorOutrosCreditos, l);
+    titulo->ValorRecebido = LerValorCNAB(cValorRecebido, l);
     titulo->ValorPago = titulo->ValorRecebido;
-    titulo->ValorDespesaCobranca = Valor(CampoLinha(l, 176, 188));
-    titulo->ValorOutrasDespesas = Valor(CampoLinha(l, 189, 201));
+    titulo->ValorDespesaCobranca = LerValorCNAB(cValorDespesaCobranca, l);
+    titulo->ValorOutrasDespesas = LerValorCNAB(cValorOutrasDespesas, l);
 
     titulo->SetNossoNumero(LerNossoNumeroRetorno(l));
     const int posCarteira = DefinePosicaoCarteiraRetorno();
     titulo->SetCarteira(CampoLinha(l, posCarteira, posCarteira + 2));
 
     int64_t bancoLiquidacao = 0;
-    titulo->Liquidacao()->Banco = vero::rtl::TryStrToInt64(CampoLinha(l, 166, 168), bancoLiquidacao)
+    titulo->Liquidacao()->Banco = vero::rtl::TryStrToInt64(LerCampoCNAB(cBancoCobrador, l), bancoLiquidacao)
                                       ? static_cast<int32_t>(bancoLiquidacao)
                                       : -1;
-    titulo->Liquidacao()->Agencia = CampoLinha(l, 169, 172);
+    titulo->Liquidacao()->Agencia = LerCampoCNAB(cAgenciaCobradora, l);
     titulo->Liquidacao()->Origem.clear();
 
-    if (NumeroOuZero(CampoLinha(l, 296, 301)) > 0)
-      titulo->DataCredito = Data(CampoLinha(l, 296, 297), CampoLinha(l, 298, 299), CampoLinha(l, 300, 301));
+    if (LerNumeroCNAB(cDataCredito, l) > 0) titulo->DataCredito = LerDataCNAB(cDataCredito, l);
   }
 }
 
@@ -292,15 +328,16 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  if (Inteiro(CampoLinha(l0, 1, 3)) != Numero)
+  const TLayoutCNAB h = HeaderArquivo240(), t = SegmentoT(), u = SegmentoU();
+  if (Inteiro(LerCampoCNAB(h, "Banco", l0)) != Numero)
     throw EVidoZizave(boleto->NomeArqRetorno + "não" + "é um arquivo de retorno do " + Nome);
 
-  boleto->DataArquivo = Data(CampoLinha(l0, 144, 145), CampoLinha(l0, 146, 147), CampoLinha(l0, 148, 151));
-  boleto->NumeroArquivo = Inteiro(CampoLinha(l0, 158, 163));
+  boleto->DataArquivo = LerDataCNAB(h, "DataGeracao", l0);
+  boleto->NumeroArquivo = Inteiro(LerCampoCNAB(h, "NumeroRemessa", l0));
 
-  const std::string nomeCedente = Trim(Texto(CampoLinha(l0, 73, 102)));
+  const std::string nomeCedente = LerTextoCNAB(h, "NomeCedente", l0);
   const std::string cnpjcpf = LerCNPJCPFRetorno(l0);
-  const std::string convenio = Trim(CampoLinha(l0, 33, 52));
+  const std::string convenio = Trim(LerCampoCNAB(h, "Convenio", l0));
 
   ConfereCedenteRetorno("", "", cnpjcpf, false);
 
@@ -314,22 +351,41 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
     const int posDigito = DefinePosicaoAgenciaDigiretorno();
     c->AgenciaDigito = Trim(CampoLinha(l0, posDigito, posDigito));
     if (!beneficiario.empty()) {
-      c->CodigoCedente = Trim(CampoLinha(l0, 59, 72));
+      // The assignor's code stands where the account block is.
+      c->CodigoCedente = Trim(LerCampoCNAB(h, "Conta", l0) + LerCampoCNAB(h, "ContaDigito", l0) +
+                              LerCampoCNAB(h, "DigitoAgenciaConta", l0));
     } else {
       const int posConta = DefinePosicaoContaRetorno();
       c->SetConta(Trim(CampoLinha(l0, posConta, posConta + 11)));
       const int posDigitoConta = DefinePosicaoContaDigitoRetorno();
       c->ContaDigito = Trim(CampoLinha(l0, posDigitoConta, posDigitoConta));
     }
-    c->SetTipoInscricao(CampoLinha(l0, 18, 18) == "1" ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
+    c->SetTipoInscricao(LerCampoCNAB(h, "TipoInscricao", l0) == "1" ? TVozuPessoaCedente::pFisica
+                                                                    : TVozuPessoaCedente::pJuridica);
   }
 
   boleto->ListadeBoletos()->Clear();
   TVozuTitulo* titulo = nullptr;
+  // The fields read from every line, looked up once.
+  const TCampoCNAB& cTipoRegistro = CampoExistenteCNAB(t, "TipoRegistro");
+  const TCampoCNAB& cSegmento = CampoExistenteCNAB(t, "Segmento");
+  const TCampoCNAB& cCarteira = CampoExistenteCNAB(t, "Carteira");
+  const TCampoCNAB& cVencimento = CampoExistenteCNAB(t, "Vencimento");
+  const TCampoCNAB& cValorDocumento = CampoExistenteCNAB(t, "ValorDocumento");
+  const TCampoCNAB& cValorDespesaCobranca = CampoExistenteCNAB(t, "ValorDespesaCobranca");
+  const TCampoCNAB& cOcorrencia = CampoExistenteCNAB(t, "Ocorrencia");
+  const TCampoCNAB& cValorIOF = CampoExistenteCNAB(u, "ValorIOF");
+  const TCampoCNAB& cValorAbatimento = CampoExistenteCNAB(u, "ValorAbatimento");
+  const TCampoCNAB& cValorDesconto = CampoExistenteCNAB(u, "ValorDesconto");
+  const TCampoCNAB& cValorMoraJuros = CampoExistenteCNAB(u, "ValorMoraJuros");
+  const TCampoCNAB& cValorOutrosCreditos = CampoExistenteCNAB(u, "ValorOutrosCreditos");
+  const TCampoCNAB& cValorOutrasDespesas = CampoExistenteCNAB(u, "ValorOutrasDespesas");
+  const TCampoCNAB& cValorPago = CampoExistenteCNAB(u, "ValorPago");
+  const TCampoCNAB& cDataCredito = CampoExistenteCNAB(u, "DataCredito");
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
-    if (CampoLinha(l, 8, 8) != "3") continue;
-    const bool segmentoT = CampoLinha(l, 14, 14) == "T";
+    if (LerCampoCNAB(cTipoRegistro, l) != "3") continue;
+    const bool segmentoT = LerCampoCNAB(cSegmento, l) == "T";
     if (segmentoT) titulo = boleto->CriarTituloNaLista();
     if (titulo == nullptr) continue;
     if (segmentoT) {
@@ -337,8 +393,9 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
       titulo->NumeroDocumento = Texto(LerNumeroDocumentoRetorno(l));
       const int posCarteira = DefinePosicaoCarteiraRetorno();
       titulo->SetCarteira(CampoLinha(l, posCarteira, posCarteira + TamanhoCarteira - 1));
-      // A characteristic that is not a digit leaves the title's own one.
-      const std::string carac = CampoLinha(l, 58, 58);
+      // The standard's carteira code is the title's characteristic; one that is
+      // not a digit leaves the title's own.
+      const std::string carac = LerCampoCNAB(cCarteira, l);
       if (TextoSoDigitos(carac)) {
         switch (Inteiro(carac)) {
           case 1: titulo->CaracTitulo = TVozuCaracTitulo::tcSimples; break;
@@ -349,25 +406,24 @@ void TVozuBancoClass::ProcessarRetorno240(const std::vector<std::string>& retorn
           default: break;
         }
       }
-      const std::string vencimento =
-          CampoLinha(l, 74, 75) + "/" + CampoLinha(l, 76, 77) + "/" + CampoLinha(l, 78, 81);
+      const std::string vencimento = DataComBarras(LerCampoCNAB(cVencimento, l));
       if (vencimento != "00/00/0000") titulo->SetVencimento(DataTexto(vencimento));
-      titulo->SetValorDocumento(Valor(CampoLinha(l, 82, 96)));
+      titulo->SetValorDocumento(LerValorCNAB(cValorDocumento, l));
       titulo->SetNossoNumero(LerNossoNumeroRetorno(l));
-      titulo->ValorDespesaCobranca = Valor(CampoLinha(l, 199, 213));
-      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(Inteiro(CampoLinha(l, 16, 17)));
+      titulo->ValorDespesaCobranca = LerValorCNAB(cValorDespesaCobranca, l);
+      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(Inteiro(LerCampoCNAB(cOcorrencia, l)));
       LerMotivosRejeicaoRetorno(l, titulo);
     } else {
-      titulo->ValorIOF = Valor(CampoLinha(l, 63, 77));
-      titulo->ValorAbatimento = Valor(CampoLinha(l, 48, 62));
-      titulo->ValorDesconto = Valor(CampoLinha(l, 33, 47));
-      titulo->ValorMoraJuros = Valor(CampoLinha(l, 18, 32)).ToDouble();
-      titulo->ValorOutrosCreditos = Valor(CampoLinha(l, 123, 137));
-      titulo->ValorOutrasDespesas = Valor(CampoLinha(l, 108, 122));
-      titulo->ValorRecebido = Valor(CampoLinha(l, 78, 92));
+      titulo->ValorIOF = LerValorCNAB(cValorIOF, l);
+      titulo->ValorAbatimento = LerValorCNAB(cValorAbatimento, l);
+      titulo->ValorDesconto = LerValorCNAB(cValorDesconto, l);
+      titulo->ValorMoraJuros = LerValorCNAB(cValorMoraJuros, l).ToDouble();
+      titulo->ValorOutrosCreditos = LerValorCNAB(cValorOutrosCreditos, l);
+      titulo->ValorOutrasDespesas = LerValorCNAB(cValorOutrasDespesas, l);
+      titulo->ValorRecebido = LerValorCNAB(cValorPago, l);
       const std::string ocorrencia = LerDataOcorrenciaRetorno(l);
       if (ocorrencia != "00/00/0000") titulo->DataOcorrencia = DataTexto(ocorrencia);
-      const std::string credito = CampoLinha(l, 146, 147) + "/" + CampoLinha(l, 148, 149) + "/" + CampoLinha(l, 150, 153);
+      const std::string credito = DataComBarras(LerCampoCNAB(cDataCredito, l));
       if (credito != "00/00/0000") titulo->DataCredito = DataTexto(credito);
       LerDadosExtrasRetorno(l, titulo);
     }

@@ -77,20 +77,50 @@ const TCampoCNAB* CampoCNAB(TLayoutCNAB campos, std::string_view nome) {
   return nullptr;
 }
 
-std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+const TCampoCNAB& CampoExistenteCNAB(TLayoutCNAB campos, std::string_view nome) {
   const TCampoCNAB* campo = CampoCNAB(campos, nome);
   if (campo == nullptr) throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
-  return CampoLinha(linha, campo->Inicio, campo->Fim());
+  return *campo;
+}
+
+std::string LerCampoCNAB(const TCampoCNAB& campo, std::string_view linha) {
+  return CampoLinha(linha, campo.Inicio, campo.Fim());
+}
+
+vero::rtl::TDateTime LerDataCNAB(const TCampoCNAB& campo, std::string_view linha) {
+  return campo.Tamanho == 6 ? DataRetornoCNAB(linha, campo.Inicio) : DataRetornoCNAB8(linha, campo.Inicio);
+}
+
+Currency LerValorCNAB(const TCampoCNAB& campo, std::string_view linha) {
+  return ValorRetornoCNAB(LerCampoCNAB(campo, linha));
+}
+
+int64_t LerNumeroCNAB(const TCampoCNAB& campo, std::string_view linha) {
+  return NumeroOuZero(LerCampoCNAB(campo, linha));
+}
+
+std::string LerTextoCNAB(const TCampoCNAB& campo, std::string_view linha) {
+  return vero::rtl::Trim(TextoRetornoCNAB(LerCampoCNAB(campo, linha)));
+}
+
+std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  return LerCampoCNAB(CampoExistenteCNAB(campos, nome), linha);
 }
 
 vero::rtl::TDateTime LerDataCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
-  const TCampoCNAB* campo = CampoCNAB(campos, nome);
-  if (campo == nullptr) throw EVidoZizave("Campo de registro CNAB desconhecido: " + std::string(nome));
-  return campo->Tamanho == 6 ? DataRetornoCNAB(linha, campo->Inicio) : DataRetornoCNAB8(linha, campo->Inicio);
+  return LerDataCNAB(CampoExistenteCNAB(campos, nome), linha);
 }
 
 Currency LerValorCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
-  return ValorRetornoCNAB(LerCampoCNAB(campos, nome, linha));
+  return LerValorCNAB(CampoExistenteCNAB(campos, nome), linha);
+}
+
+int64_t LerNumeroCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  return LerNumeroCNAB(CampoExistenteCNAB(campos, nome), linha);
+}
+
+std::string LerTextoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
+  return LerTextoCNAB(CampoExistenteCNAB(campos, nome), linha);
 }
 
 std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCNAB& valores) {

@@ -110,6 +110,20 @@ std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_
 // or as an amount in cents (0 when it is no number).
 vero::rtl::TDateTime LerDataCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
 Currency LerValorCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+// The named field as a whole number (0 when it is no number) or as a text
+// in UTF-8 without its surrounding blanks.
+int64_t LerNumeroCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+std::string LerTextoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha);
+
+// The named field, raising EVidoZizave for a name the table lacks; and the
+// same readings from a field so found, for a reader that looks its fields
+// up once and reads them from every line of a file.
+const TCampoCNAB& CampoExistenteCNAB(TLayoutCNAB campos, std::string_view nome);
+std::string LerCampoCNAB(const TCampoCNAB& campo, std::string_view linha);
+vero::rtl::TDateTime LerDataCNAB(const TCampoCNAB& campo, std::string_view linha);
+Currency LerValorCNAB(const TCampoCNAB& campo, std::string_view linha);
+int64_t LerNumeroCNAB(const TCampoCNAB& campo, std::string_view linha);
+std::string LerTextoCNAB(const TCampoCNAB& campo, std::string_view linha);
 
 // Which way a row of an occurrence table answers: a code some bank reads
 // as one kind but writes for another has a row for each way.
