@@ -150,6 +150,14 @@ enum class TTipoIni : uint8_t {
   DataHoraFixa,
   // Through the member's converter pair.
   Codigo,
+  // True when the text starts with "1"; written as 1 or 0.
+  Booleano,
+  // "1.234,56" or "1234.56", blanks around dropped; a value that is not a
+  // number fails (EValorIni). Written in the Brazilian form.
+  NumeroEstrito,
+  // dd/mm/yyyy, blanks around dropped; a text that is not a date reads as
+  // 0 (or see miAgoraEhPadrao). Written as dd/mm/yyyy.
+  DataOuZero,
 };
 
 enum TMarcaIni : uint8_t {
@@ -164,6 +172,11 @@ enum TMarcaIni : uint8_t {
   miVazioEhPadrao = 8,
   // Blanks around the value dropped before it is converted.
   miAparar = 16,
+  // A text the kind cannot read (an integer, a DataOuZero date) leaves the
+  // member as it is instead of giving the default.
+  miIlegivelMantem = 32,
+  // A DataOuZero key that holds no date reads as the moment of reading.
+  miAgoraEhPadrao = 64,
 };
 
 // The field in the INI form: a key of the group's section. Empty Chaves:
@@ -180,6 +193,10 @@ struct TCampoIni {
   std::string_view Gravada{};
   // The writer leaves the key out when this says no.
   bool (*Quando)(const G&) = nullptr;
+  // The range an integer or a number read must fall in, or EValorIni;
+  // both 0: any value.
+  double Minimo = 0;
+  double Maximo = 0;
 };
 
 // How a fixed-width field is filled: a number zero-filled on the left, a
@@ -253,6 +270,14 @@ constexpr TDescricaoCampo<G> CampoIni(std::string_view chaves, TTipoIni tipo, TM
   c.VersaoMinima = desde;
   c.VersaoLimite = ate;
   c.Ini = {chaves, tipo, padrao, marcas, gravada, quando};
+  return c;
+}
+
+// The row with the range its INI value must fall in.
+template <typename G>
+constexpr TDescricaoCampo<G> NaFaixa(TDescricaoCampo<G> c, double minimo, double maximo) {
+  c.Ini.Minimo = minimo;
+  c.Ini.Maximo = maximo;
   return c;
 }
 

@@ -44,6 +44,33 @@ bool LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, 
 // and what it should have held ("um número", "uma data").
 [[noreturn]] void FalhaChaveIni(std::string_view secao, std::string_view chave, std::string_view esperado,
                                 std::string_view texto);
+// A value a row's own rules refuse: a text the kind cannot read, or a value
+// outside the row's range. The family may put it in its own words.
+class EValorIni : public vero::rtl::Exception {
+ public:
+  enum class TMotivo : uint8_t { Ilegivel, ForaDaFaixa };
+  EValorIni(TMotivo motivo, TTipoIni tipo, std::string_view secao, std::string_view chave, std::string texto,
+            double minimo = 0, double maximo = 0);
+  TMotivo Motivo;
+  TTipoIni Tipo;
+  std::string Chave;
+  // The text as the key held it (or the default).
+  std::string Texto;
+};
+
+// Whether the row reads by the rules of the kinds and marks that may keep
+// the member, fail on their own or check a range.
+template <typename G>
+constexpr bool RegraPropriaIni(const TCampoIni<G>& k) {
+  return k.Tipo == TTipoIni::Booleano || k.Tipo == TTipoIni::NumeroEstrito || k.Tipo == TTipoIni::DataOuZero ||
+         (k.Marcas & (miIlegivelMantem | miAgoraEhPadrao)) != 0 || k.Minimo != 0 || k.Maximo != 0;
+}
+// The value by those rules; false: the member keeps what it had. lido is
+// the text as the key held it, texto the one to convert.
+bool ValorIniProprio(TTipoIni tipo, uint8_t marcas, double minimo, double maximo, std::string_view padrao,
+                     std::string_view secao, std::string_view chave, const std::string& lido,
+                     const std::string& texto, TVariant& valor);
+
 // A key's text as the kind reads it, and the text the kind writes.
 TVariant ValorIni(TTipoIni tipo, const std::string& texto, std::string_view padrao);
 std::string TextoIni(TTipoIni tipo, const TVariant& valor);
@@ -61,15 +88,20 @@ void LerCampoIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G
     if ((k.Marcas & miLerSoNaoVazio) != 0) return;
     texto = std::string(k.Padrao);
   }
+  const std::string lido = texto;
   if ((k.Marcas & miAparar) != 0) texto = vero::rtl::Trim(texto);
   if (texto.empty() && (k.Marcas & miVazioEhPadrao) != 0) texto = std::string(k.Padrao);
   TVariant valor;
-  try {
-    valor = ValorIni(k.Tipo, texto, k.Padrao);
-  } catch (const vero::rtl::EConvertError&) {
-    // Numbers and strict integers fail with the layout's own texts.
-    if (k.Tipo != TTipoIni::Data && k.Tipo != TTipoIni::DataHora && k.Tipo != TTipoIni::DataHoraFixa) throw;
-    FalhaChaveIni(secao, chave, "uma data", texto);
+  if (RegraPropriaIni(k)) {
+    if (!ValorIniProprio(k.Tipo, k.Marcas, k.Minimo, k.Maximo, k.Padrao, secao, chave, lido, texto, valor)) return;
+  } else {
+    try {
+      valor = ValorIni(k.Tipo, texto, k.Padrao);
+    } catch (const vero::rtl::EConvertError&) {
+      // Numbers and strict integers fail with the layout's own texts.
+      if (k.Tipo != TTipoIni::Data && k.Tipo != TTipoIni::DataHora && k.Tipo != TTipoIni::DataHoraFixa) throw;
+      FalhaChaveIni(secao, chave, "uma data", texto);
+    }
   }
   try {
     c.Membro.Atribuir(grupo, valor);

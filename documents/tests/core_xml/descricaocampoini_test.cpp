@@ -242,5 +242,132 @@ TEST(DescricaoCampoFixo, NumeroMaiorQueALarguraGuardaOsPrimeirosDigitos) {
   EXPECT_EQ(GerarRegistroFixo(r, kRegistro, 4), "1231");
 }
 
+// The kinds and marks of a component whose keys may keep the member, fail
+// with its own texts or check a range: yes/no switches, amounts in either
+// decimal form, enumerations with a last ordinal, dates that fall back to
+// zero or to the moment of reading.
+struct TRegras {
+  bool ligado = false;
+  bool outro = true;
+  double valor = -1;
+  double limite = -1;
+  int opcao = -1;
+  int mantido = -1;
+  vero::rtl::TDateTime data = -1;
+  vero::rtl::TDateTime agora = -1;
+  vero::rtl::TDateTime fixa = -1;
+};
+
+constexpr TDescricaoCampo<TRegras> kRegras[] = {
+    CampoIni("Ligado", T::Booleano, Membro<&TRegras::ligado>()),
+    CampoIni("Outro", T::Booleano, Membro<&TRegras::outro>(), "0", miVazioEhPadrao),
+    CampoIni("Valor", T::NumeroEstrito, Membro<&TRegras::valor>(), "0", miVazioEhPadrao),
+    NaFaixa(CampoIni("Limite", T::NumeroEstrito, Membro<&TRegras::limite>(), "", miLerSoNaoVazio), -999.99,
+            999.99),
+    NaFaixa(CampoIni("Opcao", T::Inteiro, Membro<&TRegras::opcao>(), "2", miAparar | miVazioEhPadrao), 0, 8),
+    CampoIni("Mantido", T::Inteiro, Membro<&TRegras::mantido>(), "", miLerSoNaoVazio | miIlegivelMantem | miAparar),
+    CampoIni("Data", T::DataOuZero, Data<&TRegras::data>(), "0", miVazioEhPadrao),
+    CampoIni("Agora", T::DataOuZero, Data<&TRegras::agora>(), "agora", miVazioEhPadrao | miAgoraEhPadrao),
+    CampoIni("Fixa", T::DataOuZero, Data<&TRegras::fixa>(), "", miLerSoNaoVazio | miIlegivelMantem),
+};
+
+TEST(DescricaoCampoIni, RegrasPropriasDeUmComponente) {
+  struct Caso {
+    std::string_view ini;
+    bool ligado, outro;
+    double valor, limite;
+    int opcao, mantido;
+    double data, fixa;
+  };
+  const double d5mar = EncodeDate(2024, 3, 5);
+  const Caso casos[] = {
+      {"[G]\nLigado=1\nOutro=\nValor=1.234,56\nLimite=-999.99\nOpcao=\" 8 \"\nMantido=\" 12 \"\n"
+       "Data=\" 05/03/2024 \"\nFixa=05/03/2024\n",
+       true, false, 1234.56, -999.99, 8, 12, d5mar, d5mar},
+      {"[G]\nLigado=10\nOutro=sim\nValor=1234.56\nLimite=12,5\nOpcao=x\nMantido=x\nData=31/02/2024\nFixa=x\n",
+       true, false, 1234.56, 12.5, 2, -1, 0, -1},
+      {"[G]\nLigado=0\nOutro=1\nValor=\nLimite=\nOpcao=\nMantido=\nData=\nFixa=\n",
+       false, true, 0, -1, 2, -1, 0, -1},
+      {"[G]\n", false, false, 0, -1, 2, -1, 0, -1},
+  };
+  for (const Caso& c : casos) {
+    TMemIniFile ini;
+    Carregar(ini, c.ini);
+    TRegras g;
+    const vero::rtl::TDateTime antes = vero::rtl::Now();
+    LerCamposIni(ini, "G", g, kRegras);
+    EXPECT_EQ(g.ligado, c.ligado) << c.ini;
+    EXPECT_EQ(g.outro, c.outro) << c.ini;
+    EXPECT_DOUBLE_EQ(g.valor, c.valor) << c.ini;
+    EXPECT_DOUBLE_EQ(g.limite, c.limite) << c.ini;
+    EXPECT_EQ(g.opcao, c.opcao) << c.ini;
+    EXPECT_EQ(g.mantido, c.mantido) << c.ini;
+    EXPECT_DOUBLE_EQ(g.data, c.data) << c.ini;
+    EXPECT_DOUBLE_EQ(g.fixa, c.fixa) << c.ini;
+    // No date in the key: the moment of reading.
+    EXPECT_GE(g.agora, antes) << c.ini;
+    EXPECT_LE(g.agora, vero::rtl::Now()) << c.ini;
+  }
+  TMemIniFile ini;
+  Carregar(ini, "[G]\nAgora=05/03/2024\n");
+  TRegras g;
+  LerCamposIni(ini, "G", g, kRegras);
+  EXPECT_DOUBLE_EQ(g.agora, d5mar);
+}
+
+TEST(DescricaoCampoIni, RegrasPropriasRecusamComOTextoDaChave) {
+  using M = EValorIni::TMotivo;
+  struct Caso {
+    std::string_view ini;
+    M motivo;
+    TTipoIni tipo;
+    std::string_view chave, texto, erro;
+  };
+  const Caso casos[] = {
+      {"[G]\nValor=1,2,3\n", M::Ilegivel, T::NumeroEstrito, "Valor", "1,2,3",
+       "Erro ao ler a chave Valor da seção G: esperado um número. Conteúdo inválido = 1,2,3"},
+      {"[G]\nLimite=abc\n", M::Ilegivel, T::NumeroEstrito, "Limite", "abc",
+       "Erro ao ler a chave Limite da seção G: esperado um número. Conteúdo inválido = abc"},
+      {"[G]\nLimite=1.000,00\n", M::ForaDaFaixa, T::NumeroEstrito, "Limite", "1.000,00",
+       "Erro ao ler a chave Limite da seção G: esperado um valor de -999,99 a 999,99. Conteúdo inválido = 1.000,00"},
+      {"[G]\nOpcao=\" 9\"\n", M::ForaDaFaixa, T::Inteiro, "Opcao", " 9",
+       "Erro ao ler a chave Opcao da seção G: esperado um valor de 0 a 8. Conteúdo inválido =  9"},
+      {"[G]\nOpcao=-1\n", M::ForaDaFaixa, T::Inteiro, "Opcao", "-1",
+       "Erro ao ler a chave Opcao da seção G: esperado um valor de 0 a 8. Conteúdo inválido = -1"},
+  };
+  for (const Caso& c : casos) {
+    TMemIniFile ini;
+    Carregar(ini, c.ini);
+    TRegras g;
+    try {
+      LerCamposIni(ini, "G", g, kRegras);
+      ADD_FAILURE() << c.ini;
+    } catch (const EValorIni& e) {
+      EXPECT_EQ(e.Motivo, c.motivo) << c.ini;
+      EXPECT_EQ(e.Tipo, c.tipo) << c.ini;
+      EXPECT_EQ(e.Chave, c.chave) << c.ini;
+      EXPECT_EQ(e.Texto, c.texto) << c.ini;
+      EXPECT_EQ(std::string(e.what()), c.erro);
+    }
+  }
+}
+
+TEST(DescricaoCampoIni, GravaSimNaoValoresEDatasNaFormaBrasileira) {
+  TRegras g;
+  g.ligado = true;
+  g.outro = false;
+  g.valor = 1234.5;
+  g.data = EncodeDate(2024, 3, 5);
+  constexpr TDescricaoCampo<TRegras> kGravar[] = {
+      CampoIni("Ligado", T::Booleano, Membro<&TRegras::ligado>()),
+      CampoIni("Outro", T::Booleano, Membro<&TRegras::outro>()),
+      CampoIni("Valor", T::NumeroEstrito, Membro<&TRegras::valor>()),
+      CampoIni("Data", T::DataOuZero, Data<&TRegras::data>()),
+  };
+  TMemIniFile ini;
+  GravarCamposIni(ini, "G", g, kGravar);
+  EXPECT_EQ(Texto(ini), "[G]\nLigado=1\nOutro=0\nValor=1234,5\nData=05/03/2024\n");
+}
+
 }  // namespace
 }  // namespace vero::documents::teste
