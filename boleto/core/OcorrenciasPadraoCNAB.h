@@ -1,7 +1,7 @@
 #pragma once
-// The CNAB lists banks publish alike: the CNAB 240 return movement codes and
-// the reason lists of rejection, tariffs, liquidation, write-off, entry and
-// change of collection kind. A bank's table is one of these with its
+// The CNAB lists banks publish alike: the remittance movement codes, the
+// CNAB 240 return movement codes and the reason lists of rejection, tariffs,
+// liquidation, write-off, entry and change of collection kind. A bank's table is one of these with its
 // differences (TTabelaComDiferencas); the texts are kept as published, so a
 // bank whose text differs in a letter replaces that row.
 
@@ -10,6 +10,25 @@
 namespace vero::boleto::cnab {
 
 using T = TVozuTipoOcorrencia;
+
+// Remittance movement codes that mean the same in every bank and layout, as
+// read back from a remittance.
+inline constexpr TOcorrenciaCNAB kMovimentosRemessa[] = {
+    {2, T::toRemessaBaixar, ""},
+    {4, T::toRemessaConcederAbatimento, ""},
+    {5, T::toRemessaCancelarAbatimento, ""},
+    {6, T::toRemessaAlterarVencimento, ""},
+    {9, T::toRemessaProtestar, ""},
+};
+
+// The same as written: kind, CNAB 240 code, CNAB 400 code.
+inline constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
+    {T::toRemessaBaixar, "02", "02"},
+    {T::toRemessaConcederAbatimento, "04", "04"},
+    {T::toRemessaCancelarAbatimento, "05", "05"},
+    {T::toRemessaAlterarVencimento, "06", "06"},
+    {T::toRemessaProtestar, "09", "09"},
+};
 
 // Return movement codes of CNAB 240.
 inline constexpr TOcorrenciaCNAB kRetorno240[] = {

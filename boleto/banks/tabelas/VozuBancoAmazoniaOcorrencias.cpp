@@ -11,18 +11,17 @@ namespace {
 using T = TVozuTipoOcorrencia;
 
 // Remittance instruction codes of the CNAB 240 segments; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
     {T::toRemessaConcederDesconto, "07", "07"},
     {T::toRemessaCancelarDesconto, "08", "08"},
-    {T::toRemessaProtestar, "09", "09"},
     {T::toRemessaCancelarInstrucaoProtesto, "10", "10"},
     {T::toRemessaAlterarNomeEnderecoSacado, "12", "12"},
     {T::toRemessaDispensarJuros, "31", "31"},
 };
+constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
+    .Banco = "Banco da Amazônia", .Padrao = cnab::kCodigosRemessa, .Acrescentadas = kCodigosRemessaAcrescentadas};
+constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
 
 // CNAB 240: the standard codes as they are.
 constexpr auto& kRetorno240 = cnab::kRetorno240;

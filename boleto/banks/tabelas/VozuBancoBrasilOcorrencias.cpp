@@ -80,14 +80,10 @@ constexpr TOcorrenciaCNAB kRetorno400[] = {
 };
 
 // Remittance instruction codes of both layouts; any other code registers.
-constexpr TOcorrenciaCNAB kRemessa[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kRemessaAcrescentadas[] = {
     {7, T::toRemessaAlterarControleParticipante, ""},
     {8, T::toRemessaAlterarNumeroControle, ""},
-    {9, T::toRemessaProtestar, ""},
     {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
     {11, T::toRemessaDispensarJuros, ""},
     {12, T::toRemessaAlterarNomeEnderecoSacado, ""},
@@ -95,6 +91,9 @@ constexpr TOcorrenciaCNAB kRemessa[] = {
     {32, T::toRemessaCancelarDesconto, ""},
     {40, T::toRemessaAlterarModalidade, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDiferencas{
+    .Banco = "Banco do Brasil", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaAcrescentadas};
+constexpr auto kRemessa = TabelaResolvida<kRemessaDiferencas>();
 
 // Reason lists. The negativation exclusion lists answer 9 and 15 with their
 // "motivos diversos" text.
@@ -256,14 +255,10 @@ constexpr auto kMotivos400 = Juntar(
     std::to_array(kPagoEmCheque400));
 
 // Movement codes of the CNAB 400 detail; any other kind registers ("01").
-constexpr TOcorrenciaCNAB kComando400[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kComando400Acrescentadas[] = {
     {31, T::toRemessaConcederDesconto, ""},
     {32, T::toRemessaCancelarDesconto, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {9, T::toRemessaProtestar, ""},
     {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
     {10, T::toRemessaCancelarInstrucaoProtesto, ""},
     {11, T::toRemessaDispensarJuros, ""},
@@ -275,20 +270,22 @@ constexpr TOcorrenciaCNAB kComando400[] = {
     {39, T::toRemessaAlterarPrazoLimiteRecebimento, ""},
     {38, T::toRemessaDispensarPrazoLimiteRecebimento, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kComando400Diferencas{
+    .Banco = "Banco do Brasil", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kComando400Acrescentadas};
+constexpr auto kComando400 = TabelaResolvida<kComando400Diferencas>();
 
 // Movement codes of the CNAB 240 segments; any other kind registers ("01").
-constexpr TOcorrenciaCNAB kMovimento240[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kMovimento240Acrescentadas[] = {
     {7, T::toRemessaConcederDesconto, ""},
     {8, T::toRemessaCancelarDesconto, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {9, T::toRemessaProtestar, ""},
     {10, T::toRemessaCancelarInstrucaoProtesto, ""},
     {31, T::toRemessaDispensarJuros, ""},
     {12, T::toRemessaAlterarNomeEnderecoSacado, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kMovimento240Diferencas{
+    .Banco = "Banco do Brasil", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kMovimento240Acrescentadas};
+constexpr auto kMovimento240 = TabelaResolvida<kMovimento240Diferencas>();
 }  // namespace
 
 const TOcorrenciasBanco kOcorrenciasBrasil{
