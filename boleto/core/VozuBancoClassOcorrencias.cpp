@@ -60,6 +60,10 @@ std::string TVozuBancoClass::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, i
   return DescricaoMotivoRejeicaoTexto(tipo, ZerosEsquerda(motivo, 2));
 }
 
+void FalhaDiferenca(std::string_view banco, std::string_view oQue, const std::string& chave) {
+  throw EVidoZizave(std::string(banco) + ": código " + chave + " " + std::string(oQue));
+}
+
 std::string TVozuBancoClass::DescricaoTipoAlteracao(uint8_t) { return {}; }
 std::string TVozuBancoClass::CodigoTipoAlteracao(uint8_t) { return {}; }
 

@@ -3,21 +3,19 @@
 
 #include "boleto/banks/tabelas/VozuBancoBanestesOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
 using T = TVozuTipoOcorrencia;
 
 // Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
     {T::toRemessaRegistrar, "01", "01"},
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
     {T::toRemessaConcederDesconto, "07", "12"},
     {T::toRemessaCancelarDesconto, "08", "13"},
-    {T::toRemessaProtestar, "09", "09"},
     {T::toRemessaCancelarInstrucaoProtestoBaixa, "10", "20"},
     {T::toRemessaCancelarInstrucaoProtesto, "11", "18"},
     {T::toRemessaAlterarJurosMora, "12", "17"},
@@ -38,6 +36,9 @@ constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
     {T::toRemessaAlterarSeuNumero, "01", "08"},
     {T::toRemessaNaoProtestar, "01", "10"},
 };
+constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
+    .Banco = "Banestes", .Padrao = cnab::kCodigosRemessa, .Acrescentadas = kCodigosRemessaAcrescentadas};
+constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
 
 // Return codes, the same in both layouts.
 constexpr TOcorrenciaCNAB kRetorno[] = {

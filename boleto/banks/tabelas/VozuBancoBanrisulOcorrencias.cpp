@@ -3,6 +3,8 @@
 
 #include "boleto/banks/tabelas/VozuBancoBanrisulOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
@@ -10,12 +12,8 @@ using T = TVozuTipoOcorrencia;
 using L = TSentidoOcorrenciaCNAB;
 
 // Movement codes of the remittance: kind, CNAB 240, CNAB 400; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
-    {T::toRemessaProtestar, "09", "09"},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
     {T::toRemessaSustarProtesto, "01", "10"},
     {T::toRemessaAlterarNumeroDiasProtesto, "01", "16"},
     {T::toRemessaCancelarInstrucaoProtestoBaixa, "18", "01"},
@@ -24,17 +22,19 @@ constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
     {T::toRemessaAlterarJurosMora, "12", "01"},
     {T::toRemessaAlterarMulta, "14", "01"},
 };
+constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
+    .Banco = "Banrisul", .Padrao = cnab::kCodigosRemessa, .Acrescentadas = kCodigosRemessaAcrescentadas};
+constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
 
 // Remittance codes read back, both layouts; any other code registers.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {9, T::toRemessaProtestar, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kRemessaDoCodigoAcrescentadas[] = {
     {10, T::toRemessaSustarProtesto, ""},
     {16, T::toRemessaAlterarNumeroDiasProtesto, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDoCodigoDiferencas{
+    .Banco = "Banrisul", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaDoCodigoAcrescentadas};
+constexpr auto kRemessaDoCodigo = TabelaResolvida<kRemessaDoCodigoDiferencas>();
 
 // Each layout's return codes with that layout's texts: its own rows first,
 // then the codes both layouts share (same kinds, texts of the layout). Code

@@ -3,20 +3,18 @@
 
 #include "boleto/banks/tabelas/VozuBancoBradescoOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
 using T = TVozuTipoOcorrencia;
 
 // Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
     {T::toRemessaConcederDesconto, "07", "01"},
     {T::toRemessaCancelarDesconto, "08", "01"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
-    {T::toRemessaProtestar, "09", "09"},
     {T::toRemessaCancelarInstrucaoProtestoBaixa, "10", "18"},
     {T::toRemessaCancelarInstrucaoProtesto, "11", "19"},
     {T::toRemessaDispensarJuros, "13", "01"},
@@ -32,17 +30,16 @@ constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
     {T::toRemessaNegativacaoSemProtesto, "45", "01"},
     {T::toRemessaBaixaTituloNegativadoSemProtesto, "46", "01"},
 };
+constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
+    .Banco = "Bradesco", .Padrao = cnab::kCodigosRemessa, .Acrescentadas = kCodigosRemessaAcrescentadas};
+constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
 
 // Remittance codes read back, both layouts; any other code registers.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kRemessaDoCodigoAcrescentadas[] = {
     {3, T::toRemessaProtestoFinsFalimentares, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
     {7, T::toRemessaAlterarControleParticipante, ""},
     {8, T::toRemessaAlterarNumeroControle, ""},
-    {9, T::toRemessaProtestar, ""},
     {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
     {19, T::toRemessaCancelarInstrucaoProtesto, ""},
     {22, T::toRemessaTransfCessaoCreditoIDProd10, ""},
@@ -52,6 +49,9 @@ constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
     {68, T::toRemessaAcertarRateioCredito, ""},
     {69, T::toRemessaCancelarRateioCredito, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDoCodigoDiferencas{
+    .Banco = "Bradesco", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaDoCodigoAcrescentadas};
+constexpr auto kRemessaDoCodigo = TabelaResolvida<kRemessaDoCodigoDiferencas>();
 
 // Return codes of both layouts; 66 is read as a settlement but never written.
 constexpr TOcorrenciaCNAB kRetornoComum[] = {

@@ -3,6 +3,8 @@
 
 #include "boleto/banks/tabelas/VozuBancoCaixaOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
@@ -12,15 +14,11 @@ constexpr auto kSoLeitura = TSentidoOcorrenciaCNAB::Leitura;
 
 // Remittance movement codes, both ways; 31 is also written for a change of
 // the return term, and 48 is read but never written.
-constexpr TOcorrenciaCNAB kRemessa[] = {
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kRemessaAcrescentadas[] = {
     {1, T::toRemessaRegistrar, ""},
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
     {7, T::toRemessaConcederDesconto, ""},
     {8, T::toRemessaCancelarDesconto, ""},
-    {9, T::toRemessaProtestar, ""},
     {10, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
     {11, T::toRemessaCancelarInstrucaoProtesto, ""},
     {12, T::toRemessaAlterarJurosMora, ""},
@@ -38,6 +36,9 @@ constexpr TOcorrenciaCNAB kRemessa[] = {
     {47, T::toRemessaAlterarValorTitulo, ""},
     {48, T::toRemessaAlterarValorMinimo, "", TSentidoOcorrenciaCNAB::Leitura},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDiferencas{
+    .Banco = "Caixa", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaAcrescentadas};
+constexpr auto kRemessa = TabelaResolvida<kRemessaDiferencas>();
 
 // The CNAB 400 detail's own instruction codes; any other kind enters the title.
 constexpr TOcorrenciaCNAB kInstrucao400[] = {

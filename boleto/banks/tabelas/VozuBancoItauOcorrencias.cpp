@@ -3,6 +3,8 @@
 
 #include "boleto/banks/tabelas/VozuBancoItauOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
@@ -10,14 +12,13 @@ using T = TVozuTipoOcorrencia;
 using L = TSentidoOcorrenciaCNAB;
 
 // Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TCodigoRemessaCNAB kCodigosRemessaTrocadas[] = {
+    {T::toRemessaProtestar, "01", "09"},
+};
+constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
     {T::toRemessaSustarProtesto, "18", "18"},
     {T::toRemessaCancelarInstrucaoProtesto, "10", "01"},
-    {T::toRemessaProtestar, "01", "09"},
     {T::toRemessaAlterarSeuNumero, "01", "08"},
     {T::toRemessaAlterarUsoEmpresa, "01", "07"},
     {T::toRemessaNaoProtestar, "01", "10"},
@@ -30,18 +31,20 @@ constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
     {T::toRemessaCedenteSolicitaDispensaJuros, "01", "47"},
     {T::toRemessaHibrido, "01", "71"},
 };
+constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
+    .Banco = "Itaú",
+    .Padrao = cnab::kCodigosRemessa,
+    .Trocadas = kCodigosRemessaTrocadas,
+    .Acrescentadas = kCodigosRemessaAcrescentadas};
+constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
 
 // Remittance codes read back, both layouts; any other code registers. Some
 // codes read back as a different kind from the one that writes them (18,
 // 10, 37): the bank's tables say so.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kRemessaDoCodigoAcrescentadas[] = {
     {7, T::toRemessaAlterarUsoEmpresa, ""},
     {8, T::toRemessaAlterarSeuNumero, ""},
-    {9, T::toRemessaProtestar, ""},
     {10, T::toRemessaCancelarInstrucaoProtesto, ""},
     {11, T::toRemessaProtestoFinsFalimentares, ""},
     {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
@@ -55,6 +58,9 @@ constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
     {49, T::toRemessaAlterarOutrosDados, ""},
     {71, T::toRemessaHibrido, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDoCodigoDiferencas{
+    .Banco = "Itaú", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaDoCodigoAcrescentadas};
+constexpr auto kRemessaDoCodigo = TabelaResolvida<kRemessaDoCodigoDiferencas>();
 
 // Return codes of both layouts. 74 and 75 also serve CNAB 400 when
 // writing; that layout reads them as other kinds.

@@ -3,33 +3,30 @@
 
 #include "boleto/banks/tabelas/VozuBancoMercantilOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
 using T = TVozuTipoOcorrencia;
 
 // Instruction codes of the detail; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
     {T::toRemessaAlterarNumeroControle, "08", "08"},
-    {T::toRemessaProtestar, "09", "09"},
     {T::toRemessaCancelarInstrucaoProtestoBaixa, "18", "18"},
     {T::toRemessaCancelarInstrucaoProtesto, "19", "19"},
     {T::toRemessaOutrasOcorrencias, "31", "31"},
 };
+constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
+    .Banco = "Banco Mercantil", .Padrao = cnab::kCodigosRemessa, .Acrescentadas = kCodigosRemessaAcrescentadas};
+constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
 
 // Instruction codes read back; 7, 10, 34 and 90 are never written, and 08
 // reads as a registration.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kRemessaDoCodigoAcrescentadas[] = {
     {7, T::toRemessaAlterarUsoEmpresa, ""},
-    {9, T::toRemessaProtestar, ""},
     {10, T::toRemessaNaoProtestar, ""},
     {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
     {19, T::toRemessaCancelarInstrucaoProtesto, ""},
@@ -37,6 +34,9 @@ constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
     {34, T::toRemessaBaixaporPagtoDiretoCedente, ""},
     {90, T::toRemessaOutrasAlteracoes, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDoCodigoDiferencas{
+    .Banco = "Banco Mercantil", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaDoCodigoAcrescentadas};
+constexpr auto kRemessaDoCodigo = TabelaResolvida<kRemessaDoCodigoDiferencas>();
 
 constexpr TOcorrenciaCNAB kRetorno[] = {
     {2, T::toRetornoRegistroConfirmado, "Entrada confirmada"},

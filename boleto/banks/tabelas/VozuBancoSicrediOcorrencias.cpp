@@ -3,20 +3,18 @@
 
 #include "boleto/banks/tabelas/VozuBancoSicrediOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
 using T = TVozuTipoOcorrencia;
 
 // Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
-constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
-    {T::toRemessaBaixar, "02", "02"},
-    {T::toRemessaConcederAbatimento, "04", "04"},
-    {T::toRemessaCancelarAbatimento, "05", "05"},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
     {T::toRemessaConcederDesconto, "07", "01"},
     {T::toRemessaCancelarDesconto, "08", "01"},
-    {T::toRemessaAlterarVencimento, "06", "06"},
-    {T::toRemessaProtestar, "09", "09"},
     {T::toRemessaCancelarInstrucaoProtestoBaixa, "10", "18"},
     {T::toRemessaCancelarInstrucaoProtesto, "11", "19"},
     {T::toRemessaDispensarJuros, "13", "01"},
@@ -28,18 +26,20 @@ constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
     {T::toRemessaNaoConcederDesconto, "17", "01"},
     {T::toRemessaExcluirNegativacaoSerasaBaixar, "76", "76"},
 };
+constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
+    .Banco = "Sicredi", .Padrao = cnab::kCodigosRemessa, .Acrescentadas = kCodigosRemessaAcrescentadas};
+constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
 
 // Remittance codes read back, both layouts; any other code registers.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {9, T::toRemessaProtestar, ""},
+// Read over the standard codes: the bank's rows replace or add.
+constexpr TOcorrenciaCNAB kRemessaDoCodigoAcrescentadas[] = {
     {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
     {19, T::toRemessaCancelarInstrucaoProtesto, ""},
     {31, T::toRemessaOutrasOcorrencias, ""},
 };
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDoCodigoDiferencas{
+    .Banco = "Sicredi", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaDoCodigoAcrescentadas};
+constexpr auto kRemessaDoCodigo = TabelaResolvida<kRemessaDoCodigoDiferencas>();
 
 // Return codes of both layouts. Code 9 reads as a write-off by file, and
 // both write-off kinds write it; code 10 reads as a write-off by the
