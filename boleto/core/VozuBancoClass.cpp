@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "boleto/core/VidoZizave.h"
+#include "documents/core/xml/CampoFixo.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -66,14 +67,10 @@ int64_t NumeroOuPadrao(const std::string& texto, int64_t padrao) {
   return vero::rtl::TryStrToInt64(vero::rtl::Trim(texto), n) ? n : padrao;
 }
 
-int64_t NumeroOuZero(const std::string& texto) { return NumeroOuPadrao(texto, 0); }
+int64_t NumeroOuZero(const std::string& texto) { return vero::documents::NumeroLidoFixo(texto); }
 
 std::string CampoLinha(std::string_view linha, int de, int ate) {
-  if (ate < de || de < 1) return {};
-  std::string campo(static_cast<size_t>(ate - de + 1), ' ');
-  for (int i = de; i <= ate; ++i)
-    if (static_cast<size_t>(i) <= linha.size()) campo[static_cast<size_t>(i - de)] = linha[static_cast<size_t>(i - 1)];
-  return campo;
+  return vero::documents::TrechoFixo({{}, de, ate - de + 1, vero::documents::TTipoFixo::Texto}, linha);
 }
 
 TVozuBancoClass::TVozuBancoClass(TVozuBanco* owner)

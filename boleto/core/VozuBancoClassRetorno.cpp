@@ -2,13 +2,12 @@
 // banks share, the assignor check and the CNAB 400 and 240 readers.
 
 #include <array>
-#include <ctime>
 
 #include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBancoClass.h"
+#include "documents/core/xml/CampoFixo.h"
 #include "foundation/runtime/SysUtils.h"
-#include "foundation/text/CodePage.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto {
@@ -23,50 +22,12 @@ int Inteiro(const std::string& texto) {
   return vero::rtl::TryStrToInt(Trim(texto), n) ? n : 0;
 }
 
-// An amount in cents; 0 when the text is not a number.
-Currency Valor(const std::string& texto) { return Currency::FromRaw(NumeroOuZero(texto) * 100); }
-
-bool Utf8Valido(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    const size_t n = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
-    if (n == 0 || i + n >= s.size()) return false;
-    for (size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
-// Text fields of a return are UTF-8 here; a file read as Windows-1252 is converted.
-std::string Texto(const std::string& campo) { return Utf8Valido(campo) ? campo : Cp1252ToUtf8(campo); }
-
-// A two-digit year falls in the century window around the current year.
-int AnoDeDoisDigitos(int ano) {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  const int atual = tm.tm_year + 1900;
-  int seculo = (atual - 50) / 100 * 100;
-  int resultado = seculo + ano;
-  if (resultado < atual - 50) resultado += 100;
-  return resultado;
-}
-
-// Day, month and year texts as a date; 0 when they make no date.
+// The fixed-width readings shared with the field description: an amount
+// in cents, a text as UTF-8, a date from its parts.
+Currency Valor(const std::string& texto) { return vero::documents::CentavosLidosFixo(texto); }
+std::string Texto(const std::string& campo) { return vero::documents::TextoUtf8Fixo(campo); }
 TDateTime Data(const std::string& dia, const std::string& mes, const std::string& ano) {
-  if (!TextoSoDigitos(dia) || !TextoSoDigitos(mes) || !TextoSoDigitos(ano) || dia.empty() || mes.empty() ||
-      ano.empty())
-    return 0;
-  int a = Inteiro(ano);
-  if (ano.size() <= 2) a = AnoDeDoisDigitos(a);
-  TDateTime data = 0;
-  return vero::rtl::TryEncodeDate(a, Inteiro(mes), Inteiro(dia), data) ? data : 0;
+  return vero::documents::DataDeTextosFixos(dia, mes, ano);
 }
 
 // "DD/MM/YYYY" text as a date.
@@ -91,10 +52,10 @@ std::string DataComBarras(const std::string& campo) {
 }  // namespace
 
 TDateTime DataRetornoCNAB(std::string_view linha, int de) {
-  return Data(CampoLinha(linha, de, de + 1), CampoLinha(linha, de + 2, de + 3), CampoLinha(linha, de + 4, de + 5));
+  return vero::documents::DataLidaFixa({{}, de, 6, TFormatoCampoCNAB::Data}, linha);
 }
 TDateTime DataRetornoCNAB8(std::string_view linha, int de) {
-  return Data(CampoLinha(linha, de, de + 1), CampoLinha(linha, de + 2, de + 3), CampoLinha(linha, de + 4, de + 7));
+  return vero::documents::DataLidaFixa({{}, de, 8, TFormatoCampoCNAB::Data}, linha);
 }
 Currency ValorRetornoCNAB(const std::string& texto) { return Valor(texto); }
 std::string TextoRetornoCNAB(const std::string& campo) { return Texto(campo); }

@@ -12,25 +12,13 @@ namespace vero::boleto {
 using namespace vero::foundation;
 
 namespace {
-// Left-aligned (texts) or right-aligned (numbers), cut to the width keeping
-// the first characters.
-std::string Ajustar(const std::string& texto, const TCampoCNAB& campo) {
-  if (campo.Formato == TFormatoCampoCNAB::Texto) return PadRight(texto, campo.Tamanho, ' ');
-  if (static_cast<int>(texto.size()) >= campo.Tamanho) return texto.substr(0, static_cast<size_t>(campo.Tamanho));
-  return std::string(static_cast<size_t>(campo.Tamanho) - texto.size(), '0') + texto;
-}
-
+// Each value through the shared fixed-width routine of its type: texts and
+// numbers aligned by the field's kind, amounts and dates in their own form.
 std::string Formatar(const TValorCNAB& valor, const TCampoCNAB& campo) {
-  if (const auto* texto = std::get_if<std::string>(&valor.Valor)) return Ajustar(*texto, campo);
-  if (const auto* numero = std::get_if<int64_t>(&valor.Valor)) return Ajustar(std::to_string(*numero), campo);
-  if (const auto* quantia = std::get_if<Currency>(&valor.Valor)) {
-    const int64_t raw = quantia->Raw();
-    const int64_t centavos = raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
-    return Ajustar(std::to_string(centavos), campo);
-  }
-  const vero::rtl::TDateTime data = std::get<vero::rtl::TDateTime>(valor.Valor);
-  if (data <= 0) return std::string(static_cast<size_t>(campo.Tamanho), '0');
-  return Ajustar(FormatarData(campo.Tamanho == 8 ? "ddmmyyyy" : "ddmmyy", data), campo);
+  if (const auto* texto = std::get_if<std::string>(&valor.Valor)) return vero::documents::AjustarFixo(campo, *texto);
+  if (const auto* numero = std::get_if<int64_t>(&valor.Valor)) return vero::documents::NumeroFixo(campo, *numero);
+  if (const auto* quantia = std::get_if<Currency>(&valor.Valor)) return vero::documents::CentavosFixos(campo, *quantia);
+  return vero::documents::DataFixa(campo, std::get<vero::rtl::TDateTime>(valor.Valor));
 }
 }  // namespace
 
@@ -58,7 +46,7 @@ std::string EnderecoCNAB(const std::string& logradouro, const std::string& numer
   return logradouro + " " + numero + " " + complemento;
 }
 
-int64_t CentesimosCNAB(double valor) { return std::llround(valor * 100.0); }
+int64_t CentesimosCNAB(double valor) { return vero::documents::CentavosDeReal(valor); }
 
 int64_t CentesimosParCNAB(double valor) { return std::llrint(valor * 100.0); }
 
@@ -84,23 +72,23 @@ const TCampoCNAB& CampoExistenteCNAB(TLayoutCNAB campos, std::string_view nome) 
 }
 
 std::string LerCampoCNAB(const TCampoCNAB& campo, std::string_view linha) {
-  return CampoLinha(linha, campo.Inicio, campo.Fim());
+  return vero::documents::TrechoFixo(campo, linha);
 }
 
 vero::rtl::TDateTime LerDataCNAB(const TCampoCNAB& campo, std::string_view linha) {
-  return campo.Tamanho == 6 ? DataRetornoCNAB(linha, campo.Inicio) : DataRetornoCNAB8(linha, campo.Inicio);
+  return vero::documents::DataLidaFixa(campo, linha);
 }
 
 Currency LerValorCNAB(const TCampoCNAB& campo, std::string_view linha) {
-  return ValorRetornoCNAB(LerCampoCNAB(campo, linha));
+  return vero::documents::CentavosLidosFixo(LerCampoCNAB(campo, linha));
 }
 
 int64_t LerNumeroCNAB(const TCampoCNAB& campo, std::string_view linha) {
-  return NumeroOuZero(LerCampoCNAB(campo, linha));
+  return vero::documents::NumeroLidoFixo(LerCampoCNAB(campo, linha));
 }
 
 std::string LerTextoCNAB(const TCampoCNAB& campo, std::string_view linha) {
-  return vero::rtl::Trim(TextoRetornoCNAB(LerCampoCNAB(campo, linha)));
+  return vero::documents::TextoLidoFixo(LerCampoCNAB(campo, linha));
 }
 
 std::string LerCampoCNAB(TLayoutCNAB campos, std::string_view nome, std::string_view linha) {
@@ -142,7 +130,7 @@ std::string MontarRegistroCNAB(TLayoutCNAB campos, int tamanho, const TValoresCN
     if (valor != nullptr) {
       peca = Formatar(*valor, campo);
     } else if (!campo.Constante.empty()) {
-      peca = Ajustar(std::string(campo.Constante), campo);
+      peca = vero::documents::AjustarFixo(campo, campo.Constante);
     } else if (campo.Formato == TFormatoCampoCNAB::Texto && campo.Nome.empty()) {
       peca = Space(campo.Tamanho);
     } else {

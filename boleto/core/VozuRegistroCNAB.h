@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "boleto/core/VidoZizaveTipos.h"
+#include "documents/core/xml/CampoFixo.h"
 #include "foundation/runtime/Currency.h"
 #include "foundation/runtime/DateTime.h"
 
@@ -22,21 +23,12 @@ namespace vero::boleto {
 class TVozuTitulo;
 using vero::rtl::Currency;
 
-// How a field is written: a zero-filled number, a blank-filled text, a date
-// (ddmmyy in 6 positions, ddmmyyyy in 8, zeros without a date) or an amount
-// in cents, zero-filled.
-enum class TFormatoCampoCNAB : uint8_t { Numero, Texto, Data, Centavos };
-
-// One field: 1-based first position and width. A field with a constant takes
-// it when the record gives no value of its own.
-struct TCampoCNAB {
-  std::string_view Nome;
-  int Inicio;
-  int Tamanho;
-  TFormatoCampoCNAB Formato;
-  std::string_view Constante = {};
-  int Fim() const { return Inicio + Tamanho - 1; }
-};
+// A field is the shared description's fixed-width field: 1-based first
+// position and width, and how it is filled (a zero-filled number, a
+// blank-filled text, a date, an amount in cents). A field with a constant
+// takes it when the record gives no value of its own.
+using TFormatoCampoCNAB = vero::documents::TTipoFixo;
+using TCampoCNAB = vero::documents::TCampoFixo;
 
 using TLayoutCNAB = std::span<const TCampoCNAB>;
 

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "documents/core/xml/CampoFixo.h"
 #include "documents/core/xml/FormatoCampo.h"
 #include "documents/core/xml/Variant.h"
 #include "documents/core/xml/VozuXmlDocument.h"
@@ -199,21 +200,6 @@ struct TCampoIni {
   double Maximo = 0;
 };
 
-// How a fixed-width field is filled: a number zero-filled on the left, a
-// text blank-filled on the right, a date (ddmmyy in 6 positions, ddmmyyyy
-// in 8, zeros without a date), an amount in cents zero-filled.
-enum class TTipoFixo : uint8_t { Numero, Texto, Data, Centavos };
-
-// The field in a fixed-width record: its first column (1-based), its
-// width, how it is filled, and the constant it takes when the group gives
-// it no member. Zero width: not laid out.
-struct TLarguraFixa {
-  int16_t Posicao = 0;
-  int16_t Tamanho = 0;
-  TTipoFixo Tipo = TTipoFixo::Texto;
-  std::string_view Constante{};
-};
-
 // How a field of a text of named, delimited fields (a record whose layout
 // line names its fields) is converted: XML-escaped text, text as it
 // stands, integers, dates (yyyy-mm-dd), date-times, times (hh:nn:ss), decimals.
@@ -253,7 +239,7 @@ struct TDescricaoCampo {
   double VersaoMinima = 0;
   double VersaoLimite = 0;
   TCampoIni<G> Ini{};
-  TLarguraFixa Fixo{};
+  TCampoFixo Fixo{};
   TTipoDelimitado Delimitado = TTipoDelimitado::tdTexto;
 };
 
@@ -297,12 +283,12 @@ constexpr TDescricaoCampo<G> CampoDelimitado(std::string_view nome, TTipoDelimit
 
 // A row of a fixed-width record alone.
 template <typename G>
-constexpr TDescricaoCampo<G> CampoFixo(std::string_view nome, int16_t posicao, int16_t tamanho, TTipoFixo tipo,
+constexpr TDescricaoCampo<G> CampoFixo(std::string_view nome, int inicio, int tamanho, TTipoFixo tipo,
                                        TMembroCampo<G> membro = {}, std::string_view constante = {}) {
   TDescricaoCampo<G> c;
   c.Tag = nome;
   c.Membro = membro;
-  c.Fixo = {posicao, tamanho, tipo, constante};
+  c.Fixo = {nome, inicio, tamanho, tipo, constante};
   return c;
 }
 
