@@ -33,19 +33,23 @@ using VozuDFeConversao::TtpEnteGov;
 // Enumerations whose code texts belong to each provider (no table of their
 // own); ordinals from 0 in declaration order.
 
-enum class TTipoRPS : uint8_t { trRPS, trNFConjugada, trCupom };
+enum class TTipoRPS : uint8_t { trRPS, trNFConjugada, trCupom, trNenhum };
 enum class TTipoPessoa : uint8_t { tpPFNaoIdentificada, tpPF, tpPJdoMunicipio, tpPJforaMunicipio, tpPJforaPais };
-enum class TnfseIssRetido : uint8_t { stRetencao, stNormal, stSubstituicao };
+enum class TnfseIssRetido : uint8_t { stRetencao, stNormal, stSubstituicao, stNenhum };
 enum class TnfseResponsavelRetencao : uint8_t { rtTomador, rtPrestador, rtIntermediario };
-enum class TEnderecoInformado : uint8_t { eiNenhum, eiSim, eiNao };
-enum class TnfseCondicaoPagamento : uint8_t { cpAVista, cpNaApresentacao, cpAPrazo, cpCartaoCredito, cpCartaoDebito };
+enum class TEnderecoInformado : uint8_t { eiSim, eiNao, eiVazio };
+enum class TnfseCondicaoPagamento : uint8_t {
+  cpAVista, cpNaApresentacao, cpAPrazo, cpCartaoCredito, cpCartaoDebito, cpCheque, cpDeposito, cpOutros
+};
 // In the order of the providers' one-letter codes C, E, F, K, N, T, G, H, M.
 enum class TTributacao : uint8_t {
   ttIsentaISS, ttNaoIncidencianoMunic, ttImune, ttExigibilidadeSusp, ttNaoTributavel, ttTributavel,
   ttTributavelFixo, ttTributavelSN, ttMEI
 };
 enum class TTipoDeducao : uint8_t {
-  tdNenhum, tdMateriais, tdSubEmpreitada, tdPercentual, tdValor, tdPercMateriais, tdVeiculacao, tdIntermediacao
+  tdNenhum, tdMateriais, tdSubEmpreitada, tdValor, tdVeiculacao, tdIntermediacao, tdEquipamentos, tdPercentual,
+  tdPercMateriais, tdServicos, tdMapaConstCivil, tdMercadorias, tdDeducaoValor, tdDecisaoJudicial,
+  tdIncentivoFiscal
 };
 enum class TDeducaoPor : uint8_t { dpNenhum, dpPercentual, dpValor };
 
