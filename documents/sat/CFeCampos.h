@@ -429,9 +429,12 @@ inline constexpr std::string_view kPreenchidosPeloSAT[] = {
     "B02", "B03", "B04", "B05", "B06", "B07", "B08", "B09", "B10", "B13", "C03", "C04", "C14", "I10",
     "I14", "I15", "I16", "N09", "Q10", "S10", "R06", "T06", "U03", "U05", "W11", "WA06"};
 
+// Asked for every field of the application part: the first letter is
+// compared before the whole ID, so most fields cost one byte a row.
 constexpr bool PreenchidoPeloSAT(std::string_view AID) {
+  if (AID.empty()) return false;
   for (std::string_view id : kPreenchidosPeloSAT)
-    if (id == AID) return true;
+    if (id[0] == AID[0] && id == AID) return true;
   return false;
 }
 
