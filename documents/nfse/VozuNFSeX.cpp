@@ -1,0 +1,29 @@
+#include "documents/nfse/VozuNFSeX.h"
+
+namespace vero::documents::nfse {
+
+TVozuNFSeX::TVozuNFSeX(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {}
+
+TVozuNFSeX::~TVozuNFSeX() = default;
+
+std::unique_ptr<TConfiguracoes> TVozuNFSeX::CreateConfiguracoes() {
+  return std::make_unique<TConfiguracoesNFSe>(this);
+}
+
+void TVozuNFSeX::CriarProvedor() {
+  fProvider.reset();
+  TGeralConfNFSe& geral = Configuracoes().Geral();
+  if (FabricaProvedor) fProvider = FabricaProvedor(*this, geral.Provedor(), geral.Versao(), geral.APIPropria());
+  if (!fProvider) return;
+
+  TConfigGeral& cfg = fProvider->GetConfigGeral();
+  cfg.TabServicosExt = Configuracoes().Arquivos().TabServicosExt();
+  geral.Autenticacao() = cfg.Autenticacao;
+  // Only the 21 offered services; the provider's extra flag stays its own.
+  const bool adicional = geral.ServicosDisponibilizados().Adicional;
+  geral.ServicosDisponibilizados() = cfg.ServicosDisponibilizados;
+  geral.ServicosDisponibilizados().Adicional = adicional;
+  geral.Particularidades() = cfg.Particularidades;
+}
+
+}  // namespace vero::documents::nfse

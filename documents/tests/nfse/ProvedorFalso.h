@@ -1,0 +1,74 @@
+#pragma once
+// A provider for the tests: five settings records of its own and code
+// texts that are the value's ordinal plus one ("1", "2", ...), so a test can
+// tell a provider text from an enumeration's own code text.
+
+#include <cstdlib>
+#include <vector>
+#include <string>
+
+#include "documents/nfse/VozuNFSeXProviderIntf.h"
+
+namespace vero::documents::nfse::testes {
+
+class TProvedorFalso : public IVozuNFSeXProvider {
+ public:
+  TConfigGeral Geral;
+  TConfigWebServices WebServices;
+  TConfigMsgDados MsgDados;
+  TConfigAssinar Assinar;
+  TConfigSchemas Schemas;
+  // Versions served; every one when empty.
+  std::vector<TVersaoNFSe> Versoes;
+  TVersaoNFSe VersaoDefinida = TVersaoNFSe::ve100;
+  int VezesDefinirVersao = 0;
+
+  TConfigGeral& GetConfigGeral() override { return Geral; }
+  TConfigWebServices& GetConfigWebServices() override { return WebServices; }
+  TConfigMsgDados& GetConfigMsgDados() override { return MsgDados; }
+  TConfigAssinar& GetConfigAssinar() override { return Assinar; }
+  TConfigSchemas& GetConfigSchemas() override { return Schemas; }
+
+  bool VersaoSuportada(TVersaoNFSe v) override {
+    if (Versoes.empty()) return true;
+    for (TVersaoNFSe x : Versoes)
+      if (x == v) return true;
+    return false;
+  }
+  void DefinirVersao(TVersaoNFSe v) override {
+    VersaoDefinida = v;
+    ++VezesDefinirVersao;
+  }
+
+#define VERO_PAR_FALSO(Nome, Tipo)                                                 \
+  std::string Nome##ToStr(Tipo t) override { return ParaTexto(static_cast<int>(t)); } \
+  Tipo StrTo##Nome(bool& Ok, const std::string& s) override { return static_cast<Tipo>(DeTexto(Ok, s)); }
+  VERO_PAR_FALSO(SimNao, TnfseSimNao)
+  VERO_PAR_FALSO(EnderecoInformado, TEnderecoInformado)
+  VERO_PAR_FALSO(RegimeEspecialTributacao, TnfseRegimeEspecialTributacao)
+  VERO_PAR_FALSO(IssRetido, TnfseIssRetido)
+  VERO_PAR_FALSO(ResponsavelRetencao, TnfseResponsavelRetencao)
+  VERO_PAR_FALSO(TipoPessoa, TTipoPessoa)
+  VERO_PAR_FALSO(ExigibilidadeISS, TnfseExigibilidadeISS)
+  VERO_PAR_FALSO(TipoRPS, TTipoRPS)
+  VERO_PAR_FALSO(SituacaoTrib, TSituacaoTrib)
+  VERO_PAR_FALSO(Tributacao, TTributacao)
+  VERO_PAR_FALSO(TipoDeducao, TTipoDeducao)
+  VERO_PAR_FALSO(DeducaoPor, TDeducaoPor)
+  VERO_PAR_FALSO(TipoTributacaoRPS, TTipoTributacaoRPS)
+  VERO_PAR_FALSO(CondicaoPagamento, TnfseCondicaoPagamento)
+  VERO_PAR_FALSO(StatusRPS, TStatusRPS)
+#undef VERO_PAR_FALSO
+  std::string tpDedRedToStr(TtpDedRed t) override { return ParaTexto(static_cast<int>(t)); }
+
+ private:
+  static std::string ParaTexto(int ordinal) { return std::to_string(ordinal + 1); }
+  static int DeTexto(bool& Ok, const std::string& s) {
+    char* fim = nullptr;
+    const long n = std::strtol(s.c_str(), &fim, 10);
+    Ok = !s.empty() && fim != nullptr && *fim == '\0' && n >= 1;
+    return Ok ? static_cast<int>(n - 1) : 0;
+  }
+};
+
+}  // namespace vero::documents::nfse::testes
