@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "testsupport/PortaLivre.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::bench {
@@ -94,17 +95,7 @@ inline bool AguardarSaudacao(int porta, std::chrono::steady_clock::time_point li
   return false;
 }
 
-inline int PortaLivre() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
+using vero::testsupport::PortaLivre;
 
 // The monitor program in a home folder of its own, with the extra INI
 // text after its channel settings (preparar may fill the folder and add

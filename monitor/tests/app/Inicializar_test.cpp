@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "testsupport/PortaLivre.h"
 #include "JanelaTeste.h"
 #include "foundation/runtime/EventLoop.h"
 #include "monitor/app/AvisosConfiguracao.h"
@@ -32,10 +33,7 @@ class PortaOcupada {
   int porta;
 };
 
-int PortaLivre() {
-  PortaOcupada p;
-  return p.porta;
-}
+using vero::testsupport::PortaLivre;
 
 class Inicializar : public teste::JanelaTeste {
  protected:

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "testsupport/PortaLivre.h"
 #include "JanelaTeste.h"
 #include "foundation/runtime/EventLoop.h"
 #include "foundation/tests/net/TestClient.h"
@@ -20,17 +21,7 @@ namespace {
 
 using CicloJanela = teste::JanelaTeste;
 
-int PortaLivre() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-  socklen_t n = sizeof(a);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
+using vero::testsupport::PortaLivre;
 
 // A window destroyed while a client keeps sending commands: its connection
 // threads end before the handlers that reach into the window go (under
