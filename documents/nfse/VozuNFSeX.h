@@ -109,6 +109,8 @@ class TVozuNFSeX : public TVozuDFe {
 
  protected:
   std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
+  // Clears DANFSE when the linked report is freed.
+  void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) override;
 
  private:
   std::unique_ptr<IVozuNFSeXProvider> fProvider;
