@@ -1,8 +1,10 @@
 #include "documents/nfse/VozuNFSeX.h"
 
+#include "documents/nfse/RecursosNFSe.h"
+
 namespace vero::documents::nfse {
 
-TVozuNFSeX::TVozuNFSeX(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {}
+TVozuNFSeX::TVozuNFSeX(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) { RegistrarRecursosNFSe(); }
 
 TVozuNFSeX::~TVozuNFSeX() = default;
 

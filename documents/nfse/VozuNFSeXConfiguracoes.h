@@ -188,6 +188,10 @@ class TArquivosConfNFSe : public TArquivosConf {
   std::string GetPathEvento(vero::rtl::TDateTime Data = 0, const std::string& CNPJ = "", const std::string& IE = "");
 
  private:
+  // APasta with its literal, or the general NFS-e folder plus the literal.
+  std::string PastaNFSe(const std::string& APasta, const char* ALiteral, vero::rtl::TDateTime Data,
+                        const std::string& CNPJ, const std::string& IE);
+
   bool fEmissaoPathNFSe = false;
   std::string fPathGer;
   std::string fPathRPS;

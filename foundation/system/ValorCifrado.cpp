@@ -1,4 +1,4 @@
-#include "monitor/config/ValorCifrado.h"
+#include "foundation/system/ValorCifrado.h"
 
 #include <cstdlib>
 
@@ -7,12 +7,12 @@
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/text/VozuUtilStrings.h"
 
-namespace vero::monitor {
+namespace vero::foundation {
 
 namespace {
 
 bool HexadecimalDeBytes(std::string_view texto) {
-  return texto.size() % 2 == 0 && vero::foundation::TextoEhHexa(texto);
+  return texto.size() % 2 == 0 && TextoEhHexa(texto);
 }
 
 }  // namespace
@@ -25,14 +25,14 @@ std::string ChaveCifraConfigurada() {
 
 void GravarValorCifrado(vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chave,
                         std::string_view valor, std::string_view chaveCifra) {
-  ini.WriteString(secao, chave, vero::foundation::AsciiToHex(vero::foundation::StrCrypt(valor, chaveCifra)));
+  ini.WriteString(secao, chave, AsciiToHex(StrCrypt(valor, chaveCifra)));
 }
 
 bool LerValorCifrado(const vero::rtl::TCustomIniFile& ini, std::string_view secao, std::string_view chave,
                      std::string_view chaveCifra, std::string& valor) {
   const std::string hex = ini.ReadString(secao, chave, "");
   if (!HexadecimalDeBytes(hex)) return false;
-  valor = vero::foundation::StrCrypt(vero::foundation::HexToAscii(hex), chaveCifra);
+  valor = StrCrypt(HexToAscii(hex), chaveCifra);
   return true;
 }
 
@@ -43,4 +43,4 @@ std::string LerValorCifrado(const vero::rtl::TCustomIniFile& ini, std::string_vi
   return valor;
 }
 
-}  // namespace vero::monitor
+}  // namespace vero::foundation

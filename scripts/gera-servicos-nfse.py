@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Generates documents/nfse/recursos/VozuNFSeXServicos.ini, the NFS-e services
+INI built into the program, from:
+
+- testdata/xsd-nfse-municipal/akretion+nfselib/WSDL/Webservice.xml: for each
+  city (attribute ID, the IBGE code) its provider family (attribute Padrao)
+  and the WSDL of each service, production and homologation;
+- the soap:address of those WSDLs (same folder), the service addresses;
+- testdata/tables/kelvins+municipios-brasileiros/csv/municipios.csv: one
+  section per city, with its name and State.
+
+A city the XML does not name, or whose family PROVEDORES does not map to a
+provider of the component, is written with an empty "Provedor". The XML's
+general entries (IDs that are not numbers) become provider sections. A
+service address equal to the "Recepcionar" one is left out: the provider
+reads every missing service at that address.
+
+Run from the repository root:  python3 scripts/gera-servicos-nfse.py
+With --check it only compares the file with what it would write."""
+
+import csv
+import html
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PASTA_WSDL = "testdata/xsd-nfse-municipal/akretion+nfselib/WSDL"
+FONTE_XML = PASTA_WSDL + "/Webservice.xml"
+FONTE_CIDADES = "testdata/tables/kelvins+municipios-brasileiros/csv/municipios.csv"
+SAIDA = "documents/nfse/recursos/VozuNFSeXServicos.ini"
+
+# Provider family of the XML -> provider name (the enumeration value without
+# "pro") and layout version; "" where no provider of the component serves
+# the family.
+PROVEDORES = {
+    "ABACO": ("Abaco", ""), "ABACO_204": ("Abaco", "2.04"), "ABASE": ("ABase", ""),
+    "ADM_SISTEMAS": ("Adm", ""), "AGILI": ("Agili", ""), "AVMB_ASTEN": ("Asten", ""),
+    "BAUHAUS": ("Bauhaus", ""), "BETHA": ("Betha", ""), "BHISS": ("BHISS", ""), "BSITBR": ("", ""),
+    "CARIOCA": ("ISSRio", ""), "CECAM": ("", ""), "CENTI": ("Centi", ""), "CONAM": ("Conam", ""),
+    "CONSIST": ("", ""), "COPLAN": ("Coplan", ""), "DBSELLER": ("DBSeller", ""),
+    "DESENVOLVECIDADE": ("Desenvolve", ""), "DIGIFRED": ("Digifred", ""), "DSF": ("DSF", ""),
+    "DUETO": ("", ""), "EGOVERNE": ("eGoverneISS", ""), "EGOVERNEISS": ("eGoverneISS", ""),
+    "EL": ("EL", ""), "ELOTECH": ("EloTech", ""), "EMBRAS": ("", ""), "EQUIPLANO": ("Equiplano", ""),
+    "E_RECEITA": ("eReceita", ""), "FINTEL": ("fintelISS", ""), "FIORILLI": ("Fiorilli", ""),
+    "GIAP": ("Giap", ""), "GIF": ("", ""), "GINFES": ("Ginfes", ""), "GOVDIGITAL": ("GovDigital", ""),
+    "IIBRASIL": ("iiBrasil", ""), "INDAIATUBA_SP": ("", ""), "INTERSOL": ("", ""), "IPM": ("IPM", ""),
+    "ISSNET": ("ISSNet", ""), "ISSONLINE4R": ("Sistemas4R", ""),
+    "ISSONLINE_ASSESSORPUBLICO": ("AssessorPublico", ""), "LEXSOM": ("Lexsom", ""),
+    "MANAUS_AM": ("", ""), "MEGASOFT": ("MegaSoft", ""), "MEMORY": ("", ""),
+    "METROPOLIS": ("MetropolisWeb", ""), "MGM": ("", ""),
+    "MODERNIZACAO_PUBLICA": ("ModernizacaoPublica", ""), "NACIONAL": ("PadraoNacional", ""),
+    "NATALENSE": ("ISSNatal", ""), "NOBESISTEMAS": ("", ""), "NOTAINTELIGENTE": ("NotaInteligente", ""),
+    "PAULISTANA": ("ISSSaoPaulo", ""), "PORTALFACIL_ACTCON_202": ("Actcon", "2.02"),
+    "PRODATA": ("Prodata", ""), "PRODEB": ("", ""), "PRONIN": ("Pronim", ""),
+    "PROPRIOBARUERISP": ("ISSBarueri", ""), "PROPRIOGOIANIA": ("ISSGoiania", ""),
+    "PROPRIOJOINVILLESC": ("ISSJoinville", ""), "PUBLICA": ("Publica", ""),
+    "PUBLIC_SOFT": ("PublicSoft", ""), "QUASAR": ("", ""), "RLZ_INFORMATICA": ("RLZ", ""),
+    "RLZ_INFORMATICA_02": ("RLZ", ""), "SALVADOR_BA": ("ISSSalvador", ""), "SH3": ("SH3", ""),
+    "SIGCORP_SIGISS": ("SigCorp", ""), "SIGISSWEB": ("SigISSWeb", ""), "SIMPLISS": ("SimplISS", ""),
+    "SISPMJP": ("SisPMJP", ""), "SMARAPD": ("SmarAPD", ""), "SOFTPLAN": ("SoftPlan", ""),
+    "SONNER": ("", ""), "SUPERNOVA": ("", ""), "SYSTEMPRO": ("SystemPro", ""),
+    "TECNOSISTEMAS": ("Tecnos", ""), "THEMA": ("Thema", ""), "TINUS": ("Tinus", ""),
+    "TIPLAN": ("Tiplan", ""), "TIPLAN_203": ("Tiplan", "2.03"), "TRIBUTUS": ("Tributus", ""),
+    "VERSATEC": ("VersaTecnologia", ""), "VITORIA_ES": ("ISSVitoria", ""), "VVISS": ("", ""),
+    "WEBFISCO": ("WebFisco", ""), "WEBFISCO_TECNOLOGIA": ("WebFisco", ""), "WEBISS": ("WebISS", ""),
+    "WEBISS_202": ("WebISS", "2.02"),
+}
+
+# Service element of the XML -> service key after "Pro"/"Hom". The XML's
+# other services (PDF and PNG copies, voiding, CF-e) have no key.
+SERVICOS = {
+    "RecepcionarLoteRps": "Recepcionar",
+    "ConsultarSituacaoLoteRps": "ConsultarSituacao",
+    "ConsultarLoteRps": "ConsultarLote",
+    "ConsultarNfsePorRps": "ConsultarNFSeRps",
+    "ConsultarNfse": "ConsultarNFSe",
+    "ConsultarURLNfse": "ConsultarLinkNFSe",
+    "CancelarNfse": "CancelarNFSe",
+    "GerarNFSe": "GerarNFSe",
+    "SubstituirNfse": "SubstituirNFSe",
+    "ConsultaNFSeTomados": "ConsultarNFSeServicoTomado",
+    "ConsultaSequenciaLoteNotaRPS": "ConsultarSeqRps",
+}
+# Written in this order, "Recepcionar" first.
+ORDEM_SERVICOS = ["Recepcionar", "ConsultarSituacao", "ConsultarLote", "ConsultarNFSeRps", "ConsultarNFSe",
+                  "ConsultarLinkNFSe", "CancelarNFSe", "GerarNFSe", "SubstituirNFSe",
+                  "ConsultarNFSeServicoTomado", "ConsultarSeqRps"]
+
+UFS = {11: "RO", 12: "AC", 13: "AM", 14: "RR", 15: "PA", 16: "AP", 17: "TO", 21: "MA", 22: "PI", 23: "CE",
+       24: "RN", 25: "PB", 26: "PE", 27: "AL", 28: "SE", 29: "BA", 31: "MG", 32: "ES", 33: "RJ", 35: "SP",
+       41: "PR", 42: "SC", 43: "RS", 50: "MS", 51: "MT", 52: "GO", 53: "DF"}
+
+NS_SOAP11 = "http://schemas.xmlsoap.org/wsdl/soap/"
+NS_SOAP12 = "http://schemas.xmlsoap.org/wsdl/soap12/"
+
+CABECALHO = """\
+; Services of the NFS-e providers, one section per city (its IBGE code) and
+; one per provider for what all its cities share. Generated by
+; scripts/gera-servicos-nfse.py; a file of this name beside the program is
+; read instead of the built-in copy.
+;
+; Keys: Nome, UF, Provedor (the provider's name; empty: the city has none),
+; Versao (layout version; "***" in a city keeps the version in force),
+; Params, and Pro<service> / Hom<service> for the production and
+; homologation address of each service (a service without its own key uses
+; the Recepcionar address), ProLinkURL / HomLinkURL, ProNameSpace /
+; HomNameSpace, ProXMLNameSpace / HomXMLNameSpace, ProSoapAction /
+; HomSoapAction.
+;
+; Params: entries separated by "|", each a key, ":" and a value; a key with
+; an empty value is a switch that is on by its presence; a value may list
+; items separated by ",". In a city, a "*" in Params stops the provider
+; section's Params from being added to it.
+; Example: Params=APIPropria:|ServicosPadraoNacional:ConsultarNFSePorChave,ConsultarEvento
+;
+; AliasCidade:<text>           the provider's own name for the city
+; CodigoCidade:<number>        the provider's own number for the city
+; Assinar:<value>              what to sign: AssRps, AssLoteRps,
+;                              AssConsultarSituacao, AssConsultarLote,
+;                              AssConsultarNFSeRps, AssConsultarNFSe,
+;                              AssCancelarNFSe, AssRpsGerarNFSe,
+;                              AssLoteGerarNFSe, AssRpsSubstituirNFSe,
+;                              AssSubstituirNFSe, AssAbrirSessao,
+;                              AssFecharSessao, AssinarTudo, NaoAssinar
+; GerarTag:<element>           an optional element to write
+; NaoGerarTag:<elements>       elements to leave out
+; NomeTagAtividadeEconomica:<name>  element of the economic activity
+; VersaoArquivo:<number>       version of the provider's file layout
+; VersaoImpressao:<number>     version of the provider's print layout
+; DataEmissao:Date|DateTime    whether the emission date carries the time
+; FormatoData:<value>          CancDDMMAAAA, CancMMDDAAAA, NFSeDDMMAAAA,
+;                              NFSeMMDDAAAA, RpsDDMMAAAA, RpsMMDDAAAA
+; Aliquota2Casas: / Aliquota4Casas:  rate written with 2 or 4 decimals
+; TagAliquotaObrigSN:          rate element required for Simples Nacional
+; TagValorISSObrigSN:          ISS value element required for Simples Nacional
+; Dividir100: / NaoDividir100: divide percentages by 100, or not
+; SuprimirDecimais: / NaoSuprimirDecimais:  decimal suppression of the writer
+; FormatarItemServico: / NaoFormatarItemServico: /
+; FormatarItemServicoSemZeroEsquerda: /
+; NaoFormatarItemServicoSemZeroEsquerda: /
+; FormatarItemServicoNaoSeAplica:  how the service-item code is written
+; GerarGrupoRps: / NaoGerarGrupoRps:  write the RPS group, or not
+; GerarGrupoIBSCBS:            write the IBS/CBS group
+; SolicitarCancelamento:       cancellation is sent as a request
+; NaoImprimirLocalPrestServ:   the place of service is not printed
+; PMB004:                      that file-layout variant of the provider
+; ResponseTag:<element>        element that carries the answer
+; URLProducao:<host> / URLHomologacao:<host>  host of the city's addresses
+; ParametroExtra:<text>        text appended to the service addresses
+; SubVersao:<number>           sub-version of the SOAP envelope
+; APIPropria:                  the provider's own API in the national layout
+; ServicosPadraoNacional:<services>  services sent to the national API
+; ServicosAPIPropria:<services>      services kept on the provider's own API
+"""
+
+
+def caminho(rel):
+    return os.path.join(RAIZ, rel)
+
+
+def indice_wsdl():
+    """WSDL path in lower case -> real path (the XML names them in any case)."""
+    indice = {}
+    base = caminho(PASTA_WSDL)
+    for pasta in sorted(os.listdir(base)):
+        if not os.path.isdir(os.path.join(base, pasta)):
+            continue
+        for nome in sorted(os.listdir(os.path.join(base, pasta))):
+            indice[f"wsdl/{pasta}/{nome}".lower()] = os.path.join(base, pasta, nome)
+    return indice
+
+
+def endereco_soap(arquivo, cache={}):
+    """The SOAP 1.1 address of the WSDL, else its SOAP 1.2 address."""
+    if arquivo in cache:
+        return cache[arquivo]
+    with open(arquivo, "rb") as f:
+        dados = f.read()
+    achados = {}
+    try:
+        for el in ET.fromstring(dados).iter():
+            for ns in (NS_SOAP11, NS_SOAP12):
+                if el.tag == "{%s}address" % ns and el.get("location"):
+                    achados.setdefault(ns, el.get("location").strip())
+    except ET.ParseError:
+        texto = dados.decode("utf-8", "replace")
+        for m in re.finditer(r'<(\w+):address\s+location\s*=\s*"([^"]*)"', texto):
+            ns = NS_SOAP12 if m.group(1).lower().endswith("12") else NS_SOAP11
+            achados.setdefault(ns, html.unescape(m.group(2)).strip())
+    cache[arquivo] = achados.get(NS_SOAP11) or achados.get(NS_SOAP12) or ""
+    return cache[arquivo]
+
+
+def enderecos(estado, local, indice):
+    urls = {}
+    grupo = estado.find(local)
+    if grupo is None:
+        return urls
+    for el in grupo:
+        servico = SERVICOS.get(el.tag)
+        ref = (el.text or "").strip()
+        if not servico or not ref or servico in urls:
+            continue
+        arquivo = indice.get(ref.replace("\\", "/").lower())
+        if arquivo is None:
+            sys.exit(f"{FONTE_XML}: {estado.get('ID')}: {ref} is not in {PASTA_WSDL}")
+        url = endereco_soap(arquivo)
+        if url:
+            urls[servico] = url
+    return urls
+
+
+def linhas_urls(prefixo, urls):
+    out = []
+    recepcionar = urls.get("Recepcionar", "")
+    for s in ORDEM_SERVICOS:
+        url = urls.get(s, "")
+        if not url or (s != "Recepcionar" and url == recepcionar):
+            continue
+        out.append(f"{prefixo}{s}={url}")
+    return out
+
+
+def ler_xml():
+    with open(caminho(FONTE_XML), "rb") as f:
+        raiz = ET.fromstring(f.read())
+    indice = indice_wsdl()
+    cidades, provedores = {}, {}
+    for estado in raiz.iter("Estado"):
+        ident = estado.get("ID", "")
+        padrao = estado.get("Padrao", "")
+        if padrao not in PROVEDORES:
+            sys.exit(f"{FONTE_XML}: {ident}: family {padrao!r} has no row in PROVEDORES")
+        provedor, versao = PROVEDORES[padrao]
+        dados = {"Provedor": provedor, "Versao": versao,
+                 "Pro": enderecos(estado, "LocalProducao", indice),
+                 "Hom": enderecos(estado, "LocalHomologacao", indice)}
+        if ident.isdigit():
+            # A city named twice keeps its first entry.
+            cidades.setdefault(int(ident), dados)
+        elif provedor:
+            provedores.setdefault(provedor, dados)
+    return cidades, provedores
+
+
+def ler_cidades():
+    with open(caminho(FONTE_CIDADES), encoding="utf-8", newline="") as f:
+        linhas = {}
+        for r in csv.DictReader(f):
+            linhas[int(r["codigo_ibge"])] = (r["nome"], UFS[int(r["codigo_uf"])])
+    return linhas
+
+
+def gerar():
+    cidades_xml, provedores = ler_xml()
+    cidades = ler_cidades()
+    out = [CABECALHO.rstrip("\n"), ""]
+    # The national standard is always present: the national layouts and the
+    # own-API providers read it.
+    provedores.setdefault("PadraoNacional", {"Provedor": "PadraoNacional", "Versao": "", "Pro": {}, "Hom": {}})
+    for nome in sorted(provedores, key=str.lower):
+        d = provedores[nome]
+        out.append(f"[{nome}]")
+        out.append(f"Versao={d['Versao'] or '1.00'}")
+        out += linhas_urls("Pro", d["Pro"]) + linhas_urls("Hom", d["Hom"])
+        out.append("")
+    for codigo in sorted(cidades):
+        nome, uf = cidades[codigo]
+        d = cidades_xml.get(codigo, {"Provedor": "", "Versao": "", "Pro": {}, "Hom": {}})
+        out.append(f"[{codigo}]")
+        out.append(f"Nome={nome}")
+        out.append(f"UF={uf}")
+        out.append(f"Provedor={d['Provedor']}")
+        if d["Versao"]:
+            out.append(f"Versao={d['Versao']}")
+        out += linhas_urls("Pro", d["Pro"]) + linhas_urls("Hom", d["Hom"])
+        out.append("")
+    return "\n".join(out)
+
+
+def main():
+    texto = gerar()
+    destino = caminho(SAIDA)
+    if "--check" in sys.argv:
+        with open(destino, encoding="utf-8", newline="") as f:
+            if f.read() != texto:
+                sys.exit(f"{SAIDA} is not what {os.path.basename(__file__)} writes")
+        return
+    os.makedirs(os.path.dirname(destino), exist_ok=True)
+    with open(destino, "w", encoding="utf-8", newline="") as f:
+        f.write(texto)
+
+
+if __name__ == "__main__":
+    main()
