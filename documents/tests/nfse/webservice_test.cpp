@@ -815,5 +815,41 @@ TEST_F(WebServiceNFSe, TheBaseUrlAndThePrefix) {
   EXPECT_TRUE(std::regex_match(ws.GerarPrefixoArquivo(), std::regex("20[0-9]{12}")));
 }
 
+TEST_F(WebServiceNFSe, Soap12AppendsTheActionAtEveryEnvelope) {
+  TVozuNFSeXWebserviceSoap12 ws(&nfse, TMetodo::tmGerar, "u", "POST", "application/soap+xml; charset=utf-8");
+  ws.DefinirEnvelopeSoap("<m/>", "A", "", {});
+  ws.DefinirEnvelopeSoap("<m/>", "B", "", {});
+  EXPECT_EQ(ws.MimeType, "application/soap+xml; charset=utf-8;action=\"A\";action=\"B\"");
+  EXPECT_EQ(nfse.SSL().SSLHttpClass().HeaderReq.IndexOfHeader("SOAPAction"), -1);
+}
+
+TEST_F(WebServiceNFSe, AnEmptyBodyElementGivesAnEmptyContentNotTheWholeReply) {
+  TVozuNFSeXWebserviceSoap11 ws(&nfse, TMetodo::tmGerar, "u", "POST", "text/xml");
+  EXPECT_EQ(ws.ExtrairBody(Envelope11("")), "");
+  EXPECT_EQ(ws.ExtrairBody("<r>sem envelope</r>"), "<r>sem envelope</r>");
+  EXPECT_EQ(ws.ExtrairRetorno(Envelope11(""), {"r"}), "");
+}
+
+TEST_F(WebServiceNFSe, TheLogGetsTheClientsMessagesAndNothingForAnEmptyOne) {
+  TVozuNFSeXWebserviceRest ws(&nfse, TMetodo::tmGerar, "u", "POST", "");
+  ws.FazerLog("", true);
+  EXPECT_TRUE(log.empty());
+  ws.FazerLog("mensagem", true);
+  EXPECT_EQ(log, (Lista{"mensagem"}));
+  // A handler that takes the error lets the client carry on.
+  logTrata = true;
+  ws.GerarException("falhou");
+  EXPECT_EQ(log.back(), "ERRO: falhou");
+}
+
+TEST_F(WebServiceNFSe, WhatTheClientLearnedStaysAfterAFailedSend) {
+  servidor.DefinirRespostaNFSe(200, "<r><resp/></r>");
+  TVozuNFSeXWebserviceNoSoap ws(&nfse, TMetodo::tmGerar, servidor.URLNFSe(), "POST", "text/xml");
+  ws.NoFalha = "r";
+  EXPECT_EQ(Mensagem([&] { ws.Executar("", "<m/>", {"resp"}, {}); }), " -  - ");
+  EXPECT_EQ(ws.EnvioWS, "<m/>");
+  EXPECT_EQ(ws.RetornoWS, "<r><resp/></r>");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes
