@@ -78,6 +78,18 @@ class TServidorSefaz {
     return texto;
   }
 
+  // The NFS-e echo route: every request under it is recorded and answered
+  // with the reply chosen last (200 and an empty SOAP envelope until then).
+  std::string URLNFSe(const std::string& ANome = "servico") const {
+    return "https://127.0.0.1:" + std::to_string(fProcesso->Porta(0)) + "/nfse/" + ANome;
+  }
+  void DefinirRespostaNFSe(int ACodigo, const std::string& ACorpo,
+                           const std::string& ATipo = "text/xml; charset=utf-8") {
+    nlohmann::json escolha = {{"codigo", ACodigo}, {"corpo_b64", CodificarBase64(ACorpo)}, {"tipo", ATipo}};
+    fPasta.Write("nfse.tmp", escolha.dump());
+    std::filesystem::rename(fPasta.Path("nfse.tmp"), fPasta.Path("nfse.json"));
+  }
+
   // Faults by service (lower-case name without ".asmx"): {"modo": ...}.
   void DefinirFalhas(const nlohmann::json& AFalhas) {
     fPasta.Write("falhas.tmp", AFalhas.dump());
@@ -86,12 +98,33 @@ class TServidorSefaz {
   // Forgets the faults and the recorded requests.
   void Reiniciar() {
     DefinirFalhas(nlohmann::json::object());
+    std::error_code semArquivo;
+    std::filesystem::remove(fPasta.Path("nfse.json"), semArquivo);
     fPasta.Write("pedidos.jsonl", "");
   }
 
   std::vector<nlohmann::json> Pedidos() const { return LerPedidosGravados(fPasta.Path("pedidos.jsonl")); }
 
  private:
+  static std::string CodificarBase64(const std::string& ADados) {
+    static const char* const alfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string r;
+    size_t i = 0;
+    for (; i + 2 < ADados.size(); i += 3) {
+      const unsigned v = (static_cast<unsigned char>(ADados[i]) << 16) |
+                         (static_cast<unsigned char>(ADados[i + 1]) << 8) | static_cast<unsigned char>(ADados[i + 2]);
+      r += {alfabeto[v >> 18], alfabeto[(v >> 12) & 63], alfabeto[(v >> 6) & 63], alfabeto[v & 63]};
+    }
+    if (i + 1 == ADados.size()) {
+      const unsigned v = static_cast<unsigned char>(ADados[i]) << 16;
+      r += {alfabeto[v >> 18], alfabeto[(v >> 12) & 63], '=', '='};
+    } else if (i + 2 == ADados.size()) {
+      const unsigned v = (static_cast<unsigned char>(ADados[i]) << 16) | (static_cast<unsigned char>(ADados[i + 1]) << 8);
+      r += {alfabeto[v >> 18], alfabeto[(v >> 12) & 63], alfabeto[(v >> 6) & 63], '='};
+    }
+    return r;
+  }
+
   TServidorSefaz() : fPasta("vero-sefaz") {
     fPasta.Write("servidor.ext", "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n");
     const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";

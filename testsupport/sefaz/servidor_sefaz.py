@@ -28,6 +28,11 @@ in the envelope form named by "forma", as other server stacks and pretty-printin
 write it: see FORMAS_ENVELOPE), "docZipDanificado" (a distribution answer whose document of
 NSU "nsu" is damaged as "forma" says: "naoGzip", "gzipTruncado" or "base64Invalido"; the
 damaged text is recorded as "docZipDanificado").
+NFS-e echo: any request (POST or GET) whose path begins with /nfse/ is
+recorded (method, headers, content type, body, also as Base64) and answered
+with the reply PASTA/nfse.json names: {"codigo": HTTP code, "corpo_b64": the
+body's bytes in Base64, "tipo": its content type}; without one, 200 and an
+empty SOAP 1.1 envelope.
 Authorisation keeps state: a key authorised once gets 204, another key
 with the same number 539; the query answers from what was authorised and
 cancelled, with the note's processed events. Events: the batch is validated
@@ -612,7 +617,37 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
 
+    def eco_nfse(self):
+        tamanho = int(self.headers.get("Content-Length", "0") or "0")
+        corpo = self.rfile.read(tamanho) if tamanho else b""
+        registro = {"caminho": self.path, "servico": "nfse", "metodo": self.command,
+                    "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
+                    "tipo": self.headers.get("Content-Type", ""),
+                    "corpo": corpo.decode("utf-8", "replace"),
+                    "corpo_b64": base64.b64encode(corpo).decode()}
+        try:
+            with open(os.path.join(PASTA, "nfse.json"), encoding="utf-8") as f:
+                escolha = json.load(f)
+        except FileNotFoundError:
+            escolha = {}
+        with TRAVA:
+            with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
+                f.write(json.dumps(registro) + "\n")
+        resposta = base64.b64decode(escolha["corpo_b64"]) if "corpo_b64" in escolha else (
+            b'<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/">'
+            b'<s:Body/></s:Envelope>')
+        self.responder(int(escolha.get("codigo", 200)), resposta, escolha.get("tipo", "text/xml; charset=utf-8"))
+
+    def do_GET(self):
+        if not self.path.startswith("/nfse/"):
+            self.send_error(501, "Unsupported method (%r)" % self.command)
+            return
+        self.eco_nfse()
+
     def do_POST(self):
+        if self.path.startswith("/nfse/"):
+            self.eco_nfse()
+            return
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
         nome = self.path.rstrip("/").rsplit("/", 1)[-1].lower()
