@@ -214,7 +214,8 @@ TEST(IBSCBSXml, NFSeComLocalidadeZeroENomeLongo) {
   EXPECT_NE(escrito.find("<cLocalidadeIncid>0000000</cLocalidadeIncid>"), std::string::npos) << escrito;
   EXPECT_NE(escrito.find("<xLocalidadeIncid>Sao Jose dos Campos</xLocalidadeIncid>"), std::string::npos);
   EXPECT_EQ(escrito.find("pRedutor"), std::string::npos);
-  EXPECT_TRUE(TemAlerta(*w, "xLocalidadeIncid() - Tamanho maior que o máximo permitido")) << w->ListaDeAlertas().Text();
+  EXPECT_TRUE(TemAlerta(*w, "xLocalidadeIncid() - Tamanho maior que o máximo permitido"))
+      << w->ListaDeAlertas().Text();
 }
 
 TEST(IBSCBSXml, DPSComOModeloEmBranco) {
@@ -272,7 +273,8 @@ TEST(IBSCBSXml, MaisReferenciasEDocumentosQueOMaximoGeramAlertaEVaoTodos) {
   EXPECT_TRUE(TemAlerta(*w, "ID:BB02/gRefNFSe(Chave da NFS-e referenciada) - Número de ocorrências maior que o "
                             "máximo permitido - Máximo 99."))
       << w->ListaDeAlertas().Text();
-  EXPECT_TRUE(TemAlerta(*w, "ID:#1/documentos() - Número de ocorrências maior que o máximo permitido - Máximo 1000."))
+  EXPECT_TRUE(
+      TemAlerta(*w, "ID:#1/documentos() - Número de ocorrências maior que o máximo permitido - Máximo 1000."))
       << w->ListaDeAlertas().Text();
 
   TNFSe m;
