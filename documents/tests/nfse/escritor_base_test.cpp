@@ -378,6 +378,14 @@ TEST(EscritorBaseNFSe, TabelaDeServicosDoArquivoDoRecursoOuVazia) {
   w->CarregarTabServicos(false);
   EXPECT_EQ(w->ObterDescricaoServico("14.01"), "Lubrificação");
 
+  // A table saved in Windows-1252 still gives UTF-8; ours is UTF-8 already
+  // and is not converted twice.
+  dir.Write("Tab1252.ini", "[1401]\nDescricao=Lubrifica\xe7\xe3o\n");
+  p.Geral.IniTabServicos = dir.Path("Tab1252.ini");
+  auto w1252 = Novo(p);
+  w1252->CarregarTabServicos(true);
+  EXPECT_EQ(w1252->ObterDescricaoServico("14.01"), "Lubrificação");
+
   // An external table is the text file beside the program, not this one.
   if (!vero::rtl::FileExists(vero::foundation::ApplicationPath() + "TabServicos.txt")) {
     p.Geral.TabServicosExt = true;
