@@ -7,7 +7,10 @@
 //
 // A field written twice with different rules (a layout or a kind changes
 // its type or ID) has one row per rule; only the first carries the INI key,
-// so the INI form sees the field once.
+// so the INI form sees the field once. A field whose XML value the writer
+// works out (a date with the State's offset, digits only) has its INI key in
+// a row of its own. The INI form ignores the layout windows. The parties'
+// INI keys are not in these rows yet.
 
 #include <stdexcept>
 #include <string>
@@ -60,6 +63,11 @@ inline constexpr double kV400 = 4.00;
 
 // ---- ide ----
 
+// The INI writer leaves some keys out of a simplified CT-e.
+inline bool NaoSimplificado(const TIde& i) {
+  return i.tpCTe != cv::TvkteTipoCTe::tcCTeSimp && i.tpCTe != cv::TvkteTipoCTe::tcSubstCTeSimpl;
+}
+
 inline constexpr TMembroCampo<TIde> kDhEmiComFuso = {
     [](const TIde& i) { return TVariant(DataHoraComFuso(i.dhEmi, i.cUF)); }, nullptr};
 inline constexpr TMembroCampo<TIde> kDhContComFuso = {
@@ -81,7 +89,7 @@ inline constexpr TDescricaoCampo<TIde> kIde[] = {
     {"mod", "#010", F::fcInteiro, 2, 2, 1, D::Formato, Membro<&TIde::mod>(), "", 0, 0, {"mod", T::Inteiro, "57"}},
     {"serie", "#011", F::fcInteiro, 1, 3, 1, D::Formato, Membro<&TIde::serie>(), "Série do Documento Fiscal", 0, 0, {"serie", T::Inteiro, "1"}},
     {"nCT", "#012", F::fcInteiro, 1, 9, 1, D::Formato, Membro<&TIde::nCT>(), "Numero do Documento Fiscal", 0, 0, {"nCT", T::Inteiro, "0"}},
-    {"dhEmi", "#013", F::fcTexto, 25, 25, 1, D::Formato, kDhEmiComFuso, "Data de emissão", kV300, 0, {"dhEmi", T::DataHora, {}, 0, {}, nullptr}},
+    {"dhEmi", "#013", F::fcTexto, 25, 25, 1, D::Formato, kDhEmiComFuso, "Data de emissão", kV300, 0},
     {"dhEmi", "#013", F::fcDataHora, 19, 19, 1, D::Formato, Data<&TIde::dhEmi>(), "Data de emissão", 0, kV300},
     {"tpImp", "#014", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::tpImp, &dfe::TipoImpressaoToStr, &dfe::StrToTipoImpressao>(), "Formato de Impressão do Documento Auxiliar", 0, 0, {"tpImp", T::Codigo, "1"}},
     // The INI default of tpEmis and tpAmb is the reader's setting.
@@ -91,24 +99,24 @@ inline constexpr TDescricaoCampo<TIde> kIde[] = {
     {"tpCTe", "#018", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::tpCTe, &cv::TipoCTeToStr, &cv::StrToTipoCTe>(), "Tipo do Conhecimento", 0, 0, {"tpCTe", T::Codigo, "0"}},
     {"procEmi", "#019", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::procEmi, &dfe::ProcessoEmissaoToStr, &dfe::StrToProcessoEmissao>(), "Processo de emissão do DF-e", 0, 0, {"procEmi", T::Codigo, "0"}},
     {"verProc", "#020", F::fcTexto, 1, 20, 1, D::Formato, Membro<&TIde::verProc>(), "Versão do processo de emissão", 0, 0, {"verProc", T::Texto, "ViriZIr"}},
-    {"indGlobalizado", "#020", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::indGlobalizado, &dfe::IndicadorToStr, &dfe::StrToIndicador>(), "Indicador de CT-e Globalizado", kV300, 0, {"indGlobalizado", T::Codigo, "0"}},
-    {"refCTE", "#021", F::fcTexto, 44, 44, 0, D::Formato, Ajustado<&TIde::refCTE, &Chave>(), "Chave de acesso do CT-e referenciado", 0, kV300, {"refCTe", T::Texto}},
+    {"indGlobalizado", "#020", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::indGlobalizado, &dfe::IndicadorToStr, &dfe::StrToIndicador>(), "Indicador de CT-e Globalizado", kV300, 0, {"indGlobalizado", T::Codigo, "0", 0, {}, &NaoSimplificado}},
+    {"refCTE", "#021", F::fcTexto, 44, 44, 0, D::Formato, Ajustado<&TIde::refCTE, &Chave>(), "Chave de acesso do CT-e referenciado", 0, kV300},
     {"cMunEnv", "#022", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TIde::cMunEnv>(), "Código do Município onde o CT-e está sendo emitido", 0, 0, {"cMunEnv", T::Inteiro, "0"}},
     {"xMunEnv", "#023", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TIde::xMunEnv>(), "Nome do município", 0, 0, {"xMunEnv", T::Texto}},
     {"UFEnv", "#024", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TIde::UFEnv>(), "Sigla da UF", 0, 0, {"UFEnv", T::Texto}},
     {"modal", "#025", F::fcTexto, 2, 2, 1, D::Formato, Codigo<&TIde::modal, &dfe::ModalToStr, &dfe::StrToModal>(), "Tipo de Modal", 0, 0, {"modal", T::Codigo, "01"}},
     {"tpServ", "#026", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::tpServ, &cv::TpServToStr, &cv::StrToTpServ>(), "Tipo do Serviço", 0, 0, {"tpServ", T::Codigo, "0"}},
     // CT-e OS.
-    {"indIEToma", "#027", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::indIEToma, &dfe::indIEDestToStr, &dfe::StrToindIEDest>(), "Indicador de I.E. do tomador", kV300, 0, {"indIEToma", T::Codigo, "1"}},
+    {"indIEToma", "#027", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::indIEToma, &dfe::indIEDestToStr, &dfe::StrToindIEDest>(), "Indicador de I.E. do tomador", kV300, 0, {"indIEToma", T::Codigo, "1", 0, {}, &NaoSimplificado}},
     // Simplified CT-e.
     {"UFIni", "#028", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TIde::UFIni>(), "Sigla da UF"},
     {"UFFim", "#029", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TIde::UFFim>(), "Sigla da UF"},
     // CT-e and CT-e OS: required in the CT-e, optional in the CT-e OS.
-    {"cMunIni", "#028", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TIde::cMunIni>(), "Código do Município onde o CT-e está sendo emitido", 0, 0, {"cMunIni", T::Inteiro, "0"}},
-    {"xMunIni", "#029", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TIde::xMunIni>(), "Nome do município", 0, 0, {"xMunIni", T::Texto}},
+    {"cMunIni", "#028", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TIde::cMunIni>(), "Código do Município onde o CT-e está sendo emitido", 0, 0, {"cMunIni", T::Inteiro, "0", 0, {}, &NaoSimplificado}},
+    {"xMunIni", "#029", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TIde::xMunIni>(), "Nome do município", 0, 0, {"xMunIni", T::Texto, {}, 0, {}, &NaoSimplificado}},
     {"UFIni", "#030", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TIde::UFIni>(), "Sigla da UF", 0, 0, {"UFIni", T::Texto}},
-    {"cMunFim", "#031", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TIde::cMunFim>(), "Código do Município onde o CT-e está sendo emitido", 0, 0, {"cMunFim", T::Inteiro, "0"}},
-    {"xMunFim", "#032", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TIde::xMunFim>(), "Nome do município", 0, 0, {"xMunFim", T::Texto}},
+    {"cMunFim", "#031", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TIde::cMunFim>(), "Código do Município onde o CT-e está sendo emitido", 0, 0, {"cMunFim", T::Inteiro, "0", 0, {}, &NaoSimplificado}},
+    {"xMunFim", "#032", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TIde::xMunFim>(), "Nome do município", 0, 0, {"xMunFim", T::Texto, {}, 0, {}, &NaoSimplificado}},
     {"UFFim", "#033", F::fcTexto, 2, 2, 1, D::Formato, Membro<&TIde::UFFim>(), "Sigla da UF", 0, 0, {"UFFim", T::Texto}},
     // CT-e and simplified CT-e.
     {"retira", "#034", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::retira, &cv::TpRetiraToStr, &cv::StrToTpRetira>(), "Recebedor retira na Filial?", 0, 0, {"retira", T::Codigo, "0"}},
@@ -116,17 +124,23 @@ inline constexpr TDescricaoCampo<TIde> kIde[] = {
     // CT-e and GTV-e.
     {"indIEToma", "#036", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TIde::indIEToma, &dfe::indIEDestToStr, &dfe::StrToindIEDest>(), "Indicador de I.E. do tomador", kV300, 0},
     // GTV-e.
-    {"dhSaidaOrig", "#037", F::fcTexto, 25, 25, 1, D::Formato, kDhSaidaOrig, "Data de emissão", 0, 0, {"dhSaidaOrig", T::DataHora}},
-    {"dhChegadaDest", "#038", F::fcTexto, 25, 25, 1, D::Formato, kDhChegadaDest, "Data de emissão", 0, 0, {"dhChegadaDest", T::DataHora}},
+    {"dhSaidaOrig", "#037", F::fcTexto, 25, 25, 1, D::Formato, kDhSaidaOrig, "Data de emissão"},
+    {"dhChegadaDest", "#038", F::fcTexto, 25, 25, 1, D::Formato, kDhChegadaDest, "Data de emissão"},
     // Contingency FS-DA only.
-    {"dhCont", "#057", F::fcTexto, 25, 25, 1, D::Formato, kDhContComFuso, "Data e Hora da entrada em contingência", kV300, 0, {"dhCont", T::DataHora}},
+    {"dhCont", "#057", F::fcTexto, 25, 25, 1, D::Formato, kDhContComFuso, "Data e Hora da entrada em contingência", kV300, 0},
     {"dhCont", "#057", F::fcDataHora, 19, 19, 1, D::Formato, Data<&TIde::dhCont>(), "Data e Hora da entrada em contingência", 0, kV300},
     {"xJust", "#058", F::fcTexto, 15, 256, 1, D::Formato, Membro<&TIde::xJust>(), "Justificativa da entrada em contingência", 0, 0, {"xJust", T::Texto}},
 };
 
-// The INI keys of ide the XML writes elsewhere or not at all.
+// The INI keys of ide whose XML form the writer works out (the dates with
+// the State's offset, the reference reduced to its key).
+inline bool GTVe(const TIde& i) { return i.mod == 64; }
 inline constexpr TDescricaoCampo<TIde> kIdeSoIni[] = {
-    CampoIni<TIde>("dhEmi", T::DataHora, Data<&TIde::dhEmi>(), {}, miSoLeitura),
+    CampoIni<TIde>("dhEmi", T::DataHora, Data<&TIde::dhEmi>()),
+    CampoIni<TIde>("dhCont", T::DataHora, Data<&TIde::dhCont>()),
+    CampoIni<TIde>("refCTe", T::Texto, Membro<&TIde::refCTE>()),
+    CampoIni<TIde>("dhSaidaOrig", T::DataHora, Data<&TIde::dhSaidaOrig>(), {}, 0, {}, &GTVe),
+    CampoIni<TIde>("dhChegadaDest", T::DataHora, Data<&TIde::dhChegadaDest>(), {}, 0, {}, &GTVe),
 };
 
 inline constexpr TDescricaoCampo<TToma03> kToma3[] = {

@@ -188,10 +188,13 @@ TEST_F(CTeXmlWriterTest, ChaveDeAcessoIdCDVECCTVoltamAoModelo) {
   cte.ide.cCT = 0;
   Gerar();
   EXPECT_NE(cte.ide.cCT, 0);
-  EXPECT_EQ(w.ChaveCTe.substr(35, 8), std::to_string(cte.ide.cCT));
+  // Eight digits, in the key and in the element alike.
+  std::string codigo = std::to_string(cte.ide.cCT);
+  codigo.insert(0, 8 - codigo.size(), '0');
+  EXPECT_EQ(w.ChaveCTe.substr(35, 8), codigo);
   EXPECT_EQ(w.ChaveCTe.substr(0, 35), chave43.substr(0, 35));
   EXPECT_EQ(cte.ide.cDV, w.ChaveCTe[43] - '0');
-  EXPECT_NE(w.Document().SaveToXml().find("<cCT>" + std::to_string(cte.ide.cCT) + "</cCT>"), std::string::npos);
+  EXPECT_NE(w.Document().SaveToXml().find("<cCT>" + codigo + "</cCT>"), std::string::npos);
 }
 
 TEST_F(CTeXmlWriterTest, ComProtocoloOEnvelopeEARaizEProtCTeOSegundoFilho) {
