@@ -11,11 +11,14 @@
 
 #include "documents/cte/CTeClass.h"
 #include "documents/cte/CTeXmlWriter.h"
-#include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/DateTime.h"
+#include "documents/tests/cte/CTeDeTeste.h"
 
 namespace vero::documents::cte {
 namespace {
+
+using testes::FusoDoEstado;
+using testes::Preencher;
 
 using vero::rtl::EncodeDateTime;
 
@@ -35,62 +38,6 @@ std::string Filhos(const TVozuXmlNode* no) {
   std::string r;
   for (int i = 0; i < no->ChildNodes().Count(); ++i) r += (r.empty() ? "" : " ") + no->ChildNodes()[i]->Name();
   return r;
-}
-
-// Offsets follow the States' rules, whatever the machine's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
-
-// A small CT-e of São Paulo, layout 4.00.
-void Preencher(TCTe& cte) {
-  cte.infCte.versao = 4.00;
-  TIde& ide = cte.ide;
-  ide.cUF = 35;
-  ide.cCT = 12345678;
-  ide.CFOP = 5353;
-  ide.natOp = "PRESTACAO DE SERVICO";
-  ide.mod = 57;
-  ide.serie = 1;
-  ide.nCT = 123;
-  ide.dhEmi = EncodeDateTime(2024, 1, 15, 10, 30, 0, 0);
-  ide.tpImp = TVozuTipoImpressao::tiRetrato;
-  ide.tpEmis = TVozuTipoEmissao::teNormal;
-  ide.tpAmb = TVozuTipoAmbiente::taHomologacao;
-  ide.verProc = "1.0";
-  ide.cMunEnv = 3550308;
-  ide.xMunEnv = "SAO PAULO";
-  ide.UFEnv = "SP";
-  ide.cMunIni = 3550308;
-  ide.xMunIni = "SAO PAULO";
-  ide.UFIni = "SP";
-  ide.cMunFim = 3304557;
-  ide.xMunFim = "RIO DE JANEIRO";
-  ide.UFFim = "RJ";
-  ide.indIEToma = TindIEDest::inContribuinte;
-  cte.emit.CNPJ = "11222333000181";
-  cte.emit.IE = "111.222.333.444";
-  cte.emit.xNome = "TRANSPORTADORA TESTE";
-  cte.emit.CRT = TCRT::crtRegimeNormal;
-  TEnderEmit& e = cte.emit.enderEmit;
-  e.xLgr = "RUA A";
-  e.nro = "10";
-  e.xBairro = "CENTRO";
-  e.cMun = 3550308;
-  e.xMun = "SAO PAULO";
-  e.CEP = 1001000;
-  e.UF = "SP";
-  cte.vPrest.vTPrest = Currency::FromDouble(100);
-  cte.vPrest.vRec = Currency::FromDouble(100);
-  cte.compl_.Entrega.TipoData = TvkteTipoDataPeriodo::tdNaoInformado;
-  cte.compl_.Entrega.TipoHora = TvkteTipoHorarioIntervalo::thNaoInformado;
 }
 
 // Modulus 11 of the 43 digits, weights 2 to 9 from the right.
@@ -541,6 +488,14 @@ TEST_F(CTeXmlWriterTest, ComplCompletoDoCTeEIdDeXObsPorTipo) {
             "<ObsCont xCampo=\"CAMPO\"><xTexto>TEXTO</xTexto></ObsCont>"
             "<ObsFisco xCampo=\"FISCO\"><xTexto>NOTA</xTexto></ObsFisco></compl>");
   EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
+  // CT-e OS: no delivery schedule nor calculation cities, fluxo kept.
+  cte.ide.mod = 67;
+  Gerar();
+  EXPECT_EQ(Xml(w.GerarCompl()),
+            "<compl><xCaracAd>ENTREGA</xCaracAd><xCaracSer>NORMAL</xCaracSer><xEmi>JOAO</xEmi>"
+            "<fluxo><xOrig>SAO</xOrig><pass><xPass>CPQ</xPass></pass><xDest>RIO</xDest><xRota>R1</xRota></fluxo>"
+            "<xObs>OBSERVACAO</xObs><ObsCont xCampo=\"CAMPO\"><xTexto>TEXTO</xTexto></ObsCont>"
+            "<ObsFisco xCampo=\"FISCO\"><xTexto>NOTA</xTexto></ObsFisco></compl>");
   // GTV-e: no fluxo; simplified CT-e: no xEmi.
   cte.ide.mod = 64;
   Gerar();
