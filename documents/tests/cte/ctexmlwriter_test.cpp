@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "documents/cte/CTeClass.h"
+#include "documents/core/dfe/TabelaIBGE.h"
+#include "foundation/base/VozuException.h"
 #include "documents/cte/CTeXmlWriter.h"
 #include "foundation/runtime/DateTime.h"
 #include "documents/tests/cte/CTeDeTeste.h"
@@ -266,6 +268,69 @@ TEST_F(CTeXmlWriterTest, CampoIEIsentoSoComoEscrito) {
   w.Opcoes().ConferirInscricoes = true;
   w.GerarCampoIE("123", "SP");
   EXPECT_NE(Alertas(w).find("ID:#041/IE(Inscrição Estadual) - Conteúdo inválido"), std::string::npos) << Alertas(w);
+}
+
+// A city table with one city; it refuses an empty name as the real one.
+class TabelaDeTeste : public ITabelaIBGE {
+ public:
+  std::string CacheArquivo() const override { return cache_; }
+  void SetCacheArquivo(const std::string& a) override { cache_ = a; }
+  int BuscarPorCodigo(int codigo) override {
+    cidades_.clear();
+    if (codigo == 3509502) cidades_.push_back({35, "SP", 3509502, "CAMPINAS", 794.6});
+    return static_cast<int>(cidades_.size());
+  }
+  int BuscarPorNome(const std::string& cidade, const std::string& uf, bool) override {
+    if (cidade.empty()) throw vero::foundation::EVozuException("Nome do Município deve ser informado");
+    cidades_.clear();
+    if (cidade == "CAMPINAS" && uf == "SP") cidades_.push_back({35, "SP", 3509502, "CAMPINAS", 794.6});
+    return static_cast<int>(cidades_.size());
+  }
+  const std::vector<TCidadeIBGE>& Cidades() const override { return cidades_; }
+  int UFToCodUF(const std::string& uf) override { return uf == "SP" ? 35 : -1; }
+
+ private:
+  std::string cache_;
+  std::vector<TCidadeIBGE> cidades_;
+};
+
+TEST_F(CTeXmlWriterTest, DefinirMunicipioPelaTabelaQuandoPedido) {
+  RegistrarFabricaTabelaIBGE([] { return std::make_unique<TabelaDeTeste>(); });
+  const struct {
+    int cPais;
+    const char* UF;
+    const char* xMun;
+    int cMun;
+    int cMunEsperado;
+    const char* xMunEsperado;
+    const char* UFEsperada;
+  } casos[] = {
+      {1058, "SP", "CAMPINAS", 0, 3509502, "CAMPINAS", "SP"},
+      {1058, "", "", 3509502, 3509502, "CAMPINAS", "SP"},
+      // No name to look for: the code stays 0, and the writer goes on.
+      {1058, "SP", "", 0, 0, "", "SP"},
+      {1600, "", "", 0, 9999999, "EXTERIOR", "EX"},
+      {0, "SP", "CAMPINAS", 3509502, 9999999, "EXTERIOR", "EX"},
+  };
+  w.Opcoes().NormatizarMunicipios = true;
+  for (const auto& c : casos) {
+    const TCTeXmlWriter::TMunicipio m = w.DefinirMunicipio(c.cPais, c.UF, c.xMun, c.cMun);
+    EXPECT_EQ(m.cMun, c.cMunEsperado) << c.xMun << c.cMun;
+    EXPECT_EQ(m.xMun, c.xMunEsperado) << c.xMun << c.cMun;
+    EXPECT_EQ(m.UF, c.UFEsperada) << c.xMun << c.cMun;
+  }
+  // Without the option the values stay as given; the issuer's address is
+  // always taken as Brazil's.
+  w.Opcoes().NormatizarMunicipios = false;
+  EXPECT_EQ(w.DefinirMunicipio(1058, "SP", "CAMPINAS", 0).cMun, 0);
+  cte.emit.enderEmit.cMun = 0;
+  cte.emit.enderEmit.xMun = "CAMPINAS";
+  w.Opcoes().NormatizarMunicipios = true;
+  Gerar();
+  EXPECT_NE(Xml(w.GerarEnderEmit()).find("<cMun>3509502</cMun><xMun>CAMPINAS</xMun><CEP>01001000</CEP><UF>SP</UF>"),
+            std::string::npos);
+  EXPECT_EQ(cte.emit.enderEmit.cMun, 0);
+  RegistrarFabricaTabelaIBGE(nullptr);
 }
 
 // ---- ide ----
