@@ -134,13 +134,13 @@ inline constexpr TDescricaoCampo<TIde> kIde[] = {
 
 // The INI keys of ide whose XML form the writer works out (the dates with
 // the State's offset, the reference reduced to its key).
-inline bool GTVe(const TIde& i) { return i.mod == 64; }
+inline bool SoGTVe(const TIde& i) { return i.mod == 64; }
 inline constexpr TDescricaoCampo<TIde> kIdeSoIni[] = {
     CampoIni<TIde>("dhEmi", T::DataHora, Data<&TIde::dhEmi>()),
     CampoIni<TIde>("dhCont", T::DataHora, Data<&TIde::dhCont>()),
     CampoIni<TIde>("refCTe", T::Texto, Membro<&TIde::refCTE>()),
-    CampoIni<TIde>("dhSaidaOrig", T::DataHora, Data<&TIde::dhSaidaOrig>(), {}, 0, {}, &GTVe),
-    CampoIni<TIde>("dhChegadaDest", T::DataHora, Data<&TIde::dhChegadaDest>(), {}, 0, {}, &GTVe),
+    CampoIni<TIde>("dhSaidaOrig", T::DataHora, Data<&TIde::dhSaidaOrig>(), {}, 0, {}, &SoGTVe),
+    CampoIni<TIde>("dhChegadaDest", T::DataHora, Data<&TIde::dhChegadaDest>(), {}, 0, {}, &SoGTVe),
 };
 
 inline constexpr TDescricaoCampo<TToma03> kToma3[] = {
