@@ -1,0 +1,128 @@
+#pragma once
+// Writes one TCTe as the XML of the CT-e layouts 2.00, 3.00 and 4.00, for
+// the four kinds (CT-e, CT-e OS, GTV-e, simplified CT-e), bare or wrapped
+// with its authorisation protocol. Every field goes through the base's
+// AddCampo, so bad content becomes alerts and the document is always
+// produced; the writer never raises for content.
+//
+// GerarXml changes the document it writes: infCte.Id, ide.cDV, ide.cCT,
+// Signature.URI, and a taker's country code 0 becomes 1058.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "documents/core/VozuDFeConversao.h"
+#include "documents/core/vkteConversaoCTe.h"
+#include "documents/core/xml/VozuXmlWriter.h"
+#include "documents/cte/CTeClass.h"
+
+namespace vero::documents::cte {
+
+using VozuDFeConversao::TVozuTagAssinatura;
+
+inline constexpr std::string_view NAME_SPACE_CTE = "http://www.portalfiscal.inf.br/cte";
+
+class TCTeXmlWriterOptions : public TVozuXmlWriterOptions {
+ public:
+  // One- or two-digit street numbers padded to three.
+  bool CompletarNro = false;
+  bool NormatizarMunicipios = false;
+  TVozuTagAssinatura TagAssinatura = TVozuTagAssinatura::taSomenteSeAssinada;
+  // Folder of the city table; empty: the table's own.
+  std::string PathArquivoMunicipios;
+  bool ConferirInscricoes = false;
+};
+
+class TCTeXmlWriter : public TVozuXmlWriter {
+ public:
+  // The document is not owned; it must outlive the writer.
+  explicit TCTeXmlWriter(TCTe& ACTe);
+
+  TCTe& CTe() const { return *cte_; }
+  TCTeXmlWriterOptions& Opcoes() { return static_cast<TCTeXmlWriterOptions&>(TVozuXmlWriter::Opcoes()); }
+
+  // Chosen by GerarXml from infCte.versao, ide.mod and ide.tpCTe.
+  TVersaoCTe VersaoDF = TVersaoCTe::ve200;
+  TModeloCTe ModeloDF = TModeloCTe::moCTe;
+  // The technical responsible's CSRT, from the caller's configuration.
+  int IdCSRT = 0;
+  std::string CSRT;
+  // The 44-digit key GerarXml built.
+  std::string ChaveCTe;
+
+  bool GerarXml() override;
+
+  // ---- frame ----
+  std::unique_ptr<TVozuXmlNode> GerarInfCTe();
+  std::unique_ptr<TVozuXmlNode> GerarProtCTe();
+  std::unique_ptr<TVozuXmlNode> GerarInfCTeSupl();
+
+  // ---- identification ----
+  std::unique_ptr<TVozuXmlNode> GerarIde();
+  std::unique_ptr<TVozuXmlNode> GerarToma3();
+  // Changes the document: a country code 0 of the address becomes 1058.
+  std::unique_ptr<TVozuXmlNode> GerarToma4();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarInfPercurso();
+  std::unique_ptr<TVozuXmlNode> GerarGCompraGov();
+
+  // ---- complement ----
+  std::unique_ptr<TVozuXmlNode> GerarCompl();
+  std::unique_ptr<TVozuXmlNode> GerarFluxo();
+  std::unique_ptr<TVozuXmlNode> GerarEntrega();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarObsCont();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarObsFisco();
+
+  // ---- issuer, taker, service values ----
+  std::unique_ptr<TVozuXmlNode> GerarEmit();
+  std::unique_ptr<TVozuXmlNode> GerarEnderEmit();
+  // Changes the document: a country code 0 of the address becomes 1058.
+  std::unique_ptr<TVozuXmlNode> GerarToma();
+  std::unique_ptr<TVozuXmlNode> GerarVPrest();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarComp(const TCompCollection& Comp);
+
+  // ---- taxes ----
+  std::unique_ptr<TVozuXmlNode> GerarImp();
+  // Holds the one situation group TICMS.CST chooses, or none.
+  std::unique_ptr<TVozuXmlNode> GerarICMS();
+  std::unique_ptr<TVozuXmlNode> GerarICMS00();
+  std::unique_ptr<TVozuXmlNode> GerarICMS20();
+  std::unique_ptr<TVozuXmlNode> GerarICMS45();
+  std::unique_ptr<TVozuXmlNode> GerarICMS60();
+  std::unique_ptr<TVozuXmlNode> GerarICMS90();
+  std::unique_ptr<TVozuXmlNode> GerarICMSOutraUF();
+  std::unique_ptr<TVozuXmlNode> GerarICMSSN();
+  std::unique_ptr<TVozuXmlNode> GerarICMSUFFim();
+  std::unique_ptr<TVozuXmlNode> GerarInfTribFed();
+  // 1 when vINSS is required, else 0.
+  int INSSObrigatorio() const;
+
+  // ---- shared by the group writers ----
+  struct TMunicipio {
+    int cMun = 0;
+    std::string xMun;
+    std::string UF;
+  };
+  // Abroad for a country other than Brazil; completed from the city table
+  // when NormatizarMunicipios is on.
+  TMunicipio DefinirMunicipio(int cPais, const std::string& UF, const std::string& xMun, int cMun);
+  std::unique_ptr<TVozuXmlNode> GerarEndereco(std::string_view Tag, const TEndereco& Endereco);
+  // The IE of a party: "ISENTO" as it stands, anything else by its digits.
+  std::unique_ptr<TVozuXmlNode> GerarCampoIE(const std::string& IE, const std::string& UF);
+  // All items are written; more than the maximum add one count alert.
+  void AlertarOcorrencias(int Quantidade, int Maximo, std::string_view ID, std::string_view Tag,
+                          std::string_view Descricao = "");
+
+ protected:
+  std::unique_ptr<TVozuXmlWriterOptions> CreateOptions() override;
+
+ private:
+  bool DeveGerarAssinatura();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarObs(const TObsContCollection& Lista, std::string_view Tag,
+                                                     std::string_view Descricao);
+
+  TCTe* cte_;
+};
+
+}  // namespace vero::documents::cte

@@ -1,0 +1,231 @@
+// The CT-e XML field tables against the published 4.00 layouts of the four
+// kinds (the tax-reform additions against their own package). A table that
+// serves several kinds is held against each kind's group, with the rows
+// that kind writes. One row per table; a table missing from the list fails.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TabelaNoEsquema.h"
+#include "documents/cte/CTeCampos.h"
+
+namespace vero::documents::teste {
+namespace {
+
+using namespace vero::documents::cte;
+using namespace vero::documents::cte::campos;
+using esq::TModo;
+
+constexpr const char* kCTe = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/cte_v4.00.xsd";
+constexpr const char* kCTeOS = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/cteOS_v4.00.xsd";
+constexpr const char* kGTVe = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/GTVe_v4.00.xsd";
+constexpr const char* kSimp = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/cteSimp_v4.00.xsd";
+constexpr const char* kRTC = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400_RTC/cte_v4.00.xsd";
+constexpr const char* kSemEsquema = nullptr;
+
+const std::string C = "TCTe/infCte/";
+const std::string O = "TCTeOS/infCte/";
+const std::string G = "TGTVe/infCte/";
+const std::string S = "TCTeSimp/infCte/";
+
+// The rows the XML has (an INI-only row has no tag).
+std::vector<esq::TCampoVerificado> SoXml(std::vector<esq::TCampoVerificado> linhas) {
+  std::erase_if(linhas, [](const esq::TCampoVerificado& c) { return c.Tag.empty(); });
+  return linhas;
+}
+template <typename T>
+std::vector<esq::TCampoVerificado> L(const T& tabela, double versao = 4.00) {
+  return SoXml(Linhas(tabela, versao));
+}
+template <typename Grupo>
+std::vector<esq::TCampoVerificado> L(std::initializer_list<TDescricaoCampo<Grupo>> campos, double versao = 4.00) {
+  return Linhas(campos, versao);
+}
+// The rows of a table by tag and ID, in the order given.
+template <typename Grupo, size_t N>
+std::vector<TDescricaoCampo<Grupo>> Escolher(const TDescricaoCampo<Grupo> (&tabela)[N],
+                                             std::initializer_list<std::pair<const char*, const char*>> linhas) {
+  std::vector<TDescricaoCampo<Grupo>> r;
+  for (const auto& [tag, id] : linhas) r.push_back(Linha<Grupo>(tabela, tag, id == nullptr ? "" : id));
+  return r;
+}
+template <typename Grupo>
+std::vector<esq::TCampoVerificado> L(const std::vector<TDescricaoCampo<Grupo>>& campos, double versao = 4.00) {
+  std::vector<esq::TCampoVerificado> r;
+  for (const auto& c : campos)
+    if (NaVersao(c, versao)) r.push_back(Verificado(c));
+  return r;
+}
+// A row with the occurrence the writer gives it for a kind.
+template <typename Grupo>
+TDescricaoCampo<Grupo> Opcional(TDescricaoCampo<Grupo> c) {
+  c.Ocorrencias = 0;
+  return c;
+}
+template <typename Grupo>
+std::vector<TDescricaoCampo<Grupo>> Opcionais(std::vector<TDescricaoCampo<Grupo>> campos) {
+  for (auto& c : campos) c.Ocorrencias = 0;
+  return campos;
+}
+template <typename Grupo>
+std::vector<TDescricaoCampo<Grupo>> operator+(std::vector<TDescricaoCampo<Grupo>> a,
+                                              const std::vector<TDescricaoCampo<Grupo>>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The rows of ide every kind starts with (procEmi apart: the GTV-e has none).
+std::vector<TDescricaoCampo<TIde>> IdeInicio(bool procEmi) {
+  auto r = Escolher(kIde, {{"cUF", nullptr}, {"cCT", nullptr}, {"CFOP", nullptr}, {"natOp", nullptr},
+                           {"mod", nullptr}, {"serie", nullptr}, {"nCT", nullptr}, {"dhEmi", "#013"}});
+  r = r + Escolher(kIde, {{"tpImp", nullptr}, {"tpEmis", nullptr}, {"cDV", nullptr}, {"tpAmb", nullptr},
+                          {"tpCTe", nullptr}});
+  if (procEmi) r.push_back(Linha<TIde>(kIde, "procEmi"));
+  r.push_back(Linha<TIde>(kIde, "verProc"));
+  return r;
+}
+const auto kIdeEnvio = Escolher(kIde, {{"cMunEnv", nullptr}, {"xMunEnv", nullptr}, {"UFEnv", nullptr},
+                                       {"modal", nullptr}, {"tpServ", nullptr}});
+const auto kIdeTrajeto = Escolher(kIde, {{"cMunIni", nullptr}, {"xMunIni", nullptr}, {"UFIni", "#030"},
+                                         {"cMunFim", nullptr}, {"xMunFim", nullptr}, {"UFFim", "#033"}});
+const auto kIdeRetira = Escolher(kIde, {{"retira", nullptr}, {"xDetRetira", nullptr}});
+const auto kIdeContingencia = Escolher(kIde, {{"dhCont", nullptr}, {"xJust", nullptr}});
+
+std::vector<TTabelaNoEsquema> TabelasCTe() {
+  return {
+      // ide, per kind
+      {"kIde CT-e", L(IdeInicio(true) + Escolher(kIde, {{"indGlobalizado", nullptr}}) + kIdeEnvio + kIdeTrajeto +
+                      kIdeRetira + Escolher(kIde, {{"indIEToma", "#036"}}) + kIdeContingencia),
+       kCTe, C + "ide"},
+      {"kIde CT-e OS", L(IdeInicio(true) + kIdeEnvio + Escolher(kIde, {{"indIEToma", "#027"}}) +
+                         Opcionais(kIdeTrajeto) + kIdeContingencia),
+       kCTeOS, O + "ide"},
+      {"kIde GTV-e", L(IdeInicio(false) + kIdeEnvio + Escolher(kIde, {{"indIEToma", "#036"}, {"dhSaidaOrig", nullptr},
+                                                                      {"dhChegadaDest", nullptr}}) +
+                       kIdeContingencia),
+       kGTVe, G + "ide"},
+      {"kIde simplificado", L(IdeInicio(true) + kIdeEnvio + Escolher(kIde, {{"UFIni", "#028"}, {"UFFim", "#029"}}) +
+                              kIdeRetira + kIdeContingencia),
+       kSimp, S + "ide"},
+      {"kIde 2.00", L(Escolher(kIde, {{"forPag", nullptr}, {"refCTE", nullptr}}), 2.00), kSemEsquema,
+       "no 2.00 schema in the test data"},
+      {"kIdeSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kToma3", L(kToma3), kCTe, C + "ide/toma3"},
+      {"kToma3 GTV-e", L(kToma3), kGTVe, G + "ide/toma"},
+      {"kToma4Toma", L(kToma4Toma), kCTe, C + "ide/toma4"},
+      {"kToma4", L(kToma4), kCTe, C + "ide/toma4"},
+      {"kToma4Email", L(kToma4Email), kCTe, C + "ide/toma4"},
+      {"kToma4 GTV-e", L(Escolher(kToma4Toma, {{"toma", nullptr}})), kGTVe, G + "ide/tomaTerceiro"},
+      {"kInfPercurso", L(kInfPercurso), kCTeOS, O + "ide/infPercurso"},
+      {"kGCompraGov", L(kGCompraGov), kRTC, C + "ide/gCompraGov"},
+      {"kRefDFe", L(kRefDFe), kRTC, C + "ide/gCompraGov"},
+      // compl
+      {"kCompl CT-e", L(Escolher(kCompl, {{"xCaracAd", nullptr}, {"xCaracSer", nullptr}, {"xEmi", nullptr},
+                                          {"origCalc", nullptr}, {"destCalc", nullptr}, {"xObs", "#065"}})),
+       kCTe, C + "compl"},
+      {"kCompl CT-e OS", L(Escolher(kCompl, {{"xCaracAd", nullptr}, {"xCaracSer", nullptr}, {"xEmi", nullptr},
+                                             {"xObs", "#063"}})),
+       kCTeOS, O + "compl"},
+      {"kCompl GTV-e", L(Escolher(kCompl, {{"xCaracAd", nullptr}, {"xCaracSer", nullptr}, {"xEmi", nullptr},
+                                           {"xObs", "#063"}})),
+       kGTVe, G + "compl"},
+      {"kCompl simplificado", L(Escolher(kCompl, {{"xCaracAd", nullptr}, {"xCaracSer", nullptr}, {"xObs", "#063"}})),
+       kSimp, S + "compl"},
+      {"kFluxoOrig", L(kFluxoOrig), kCTe, C + "compl/fluxo"},
+      {"kFluxoDest", L(kFluxoDest), kCTe, C + "compl/fluxo"},
+      {"kPass", L(kPass), kCTe, C + "compl/fluxo/pass"},
+      {"kSemData", L(kSemData), kCTe, C + "compl/Entrega/semData"},
+      {"kComData", L(kComData), kCTe, C + "compl/Entrega/comData"},
+      {"kNoPeriodo", L(kNoPeriodo), kCTe, C + "compl/Entrega/noPeriodo"},
+      {"kSemHora", L(kSemHora), kCTe, C + "compl/Entrega/semHora"},
+      {"kComHora", L(kComHora), kCTe, C + "compl/Entrega/comHora"},
+      {"kNoInter", L(kNoInter), kCTe, C + "compl/Entrega/noInter"},
+      {"kObsCont", L(kObsCont), kCTe, C + "compl/ObsCont"},
+      {"kObsCont ObsFisco", L(kObsCont), kCTe, C + "compl/ObsFisco"},
+      // emit and the addresses
+      {"kEmit", L(kEmit), kCTe, C + "emit"},
+      {"kEmitCRT", L(kEmitCRT), kCTe, C + "emit"},
+      {"kEmit CT-e OS", L(Escolher(kEmit, {{"IE", nullptr}, {"xNome", nullptr}, {"xFant", nullptr}})), kCTeOS, O + "emit"},
+      {"kEmitCRT CT-e OS", L(kEmitCRT), kCTeOS, O + "emit"},
+      {"kEnderecoLinhas", L(kEnderecoLinhas<TEnderEmit>), kCTe, C + "emit/enderEmit"},
+      {"kEnderEmitFone", L(kEnderEmitFone), kCTe, C + "emit/enderEmit"},
+      {"kEnderecoLinhas endereço", L(kEnderecoLinhas<TEndereco>), kCTe, C + "ide/toma4/enderToma"},
+      {"kEnderecoPais", L(kEnderecoPais), kCTe, C + "ide/toma4/enderToma"},
+      // toma of the CT-e OS and of the simplified CT-e
+      {"kToma CT-e OS", L(kToma), kCTeOS, O + "toma"},
+      {"kTomaEmail CT-e OS", L(kTomaEmail), kCTeOS, O + "toma"},
+      {"kTomaSimp", L(kTomaSimp), kSimp, S + "toma"},
+      {"kToma simplificado", L(kToma), kSimp, S + "toma"},
+      {"kTomaEmail simplificado", L(kTomaEmail), kSimp, S + "toma"},
+      // vPrest
+      {"kVPrest", L(kVPrest), kCTe, C + "vPrest"},
+      {"kComp", L(kComp), kCTe, C + "vPrest/Comp"},
+      // imp
+      {"kImp", L(kImp), kCTe, C + "imp"},
+      {"kImpTotal", L(kImpTotal), kRTC, C + "imp"},
+      {"kICMS00", L(kICMS00), kCTe, C + "imp/ICMS/ICMS00"},
+      {"kICMS20", L(kICMS20), kCTe, C + "imp/ICMS/ICMS20"},
+      {"kDesoneracao", L(kDesoneracao<TCST20>), kCTe, C + "imp/ICMS/ICMS20"},
+      {"kICMS45", L(kICMS45), kCTe, C + "imp/ICMS/ICMS45"},
+      {"kICMS60", L(kICMS60), kCTe, C + "imp/ICMS/ICMS60"},
+      {"kICMS90", L(kICMS90), kCTe, C + "imp/ICMS/ICMS90"},
+      {"kICMSOutraUF", L(kICMSOutraUF), kCTe, C + "imp/ICMS/ICMSOutraUF"},
+      {"kICMSSN", L(kICMSSN), kCTe, C + "imp/ICMS/ICMSSN"},
+      {"kICMSUFFim", L(kICMSUFFim), kCTe, C + "imp/ICMSUFFim"},
+      {"kInfTribFed", L(kInfTribFed), kCTeOS, O + "imp/infTribFed"},
+  };
+}
+
+// What the layout the writer follows keeps apart from the 4.00 schemas:
+// the table, the tag, the kind of difference, and why the table stands.
+const std::vector<TDiferencaAceita> kAceitasCTe = {
+    {"kDesoneracao", "cBenef", "tamanho", "the layout gives 8-10 for the benefit code"},
+    {"kEmit", "IE", "ocorrencia", "required in the layout (2-14, digits)"},
+    {"kEnderEmitFone", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kEnderecoLinhas", "CEP", "ocorrencia", "required in the layout: an integer field, 0 is written \"00000000\""},
+    {"kEnderecoLinhas endereço", "CEP", "ocorrencia", "required in the layout: an integer field, 0 is written \"00000000\""},
+    {"kEnderecoLinhas endereço", "xLgr", "tamanho", "one address table for every address: the layout gives 2-60"},
+    {"kEnderecoPais", "cPais", "tamanho", "written as four digits (1058)"},
+    {"kIde CT-e", "indGlobalizado", "ocorrencia", "required in the layout: the writer writes it only for a global CT-e"},
+    {"kObsCont ObsFisco", "xTexto", "tamanho", "ObsFisco shares the ObsCont row of the layout (1-160)"},
+    {"kPass", "xPass", "ocorrencia", "required in the layout: written once per pass item"},
+    {"kRefDFe", "refDFeAnt", "ocorrencia", "required in the layout: written once per item of the list"},
+    {"kRefDFe", "refDFeAnt", "tamanho", "the schema gives the key no type; the layout gives 44-44"},
+    {"kToma CT-e OS", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kToma simplificado", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kToma simplificado", "xFant", "ausente", "the layout writes xFant for both kinds of toma (only when given)"},
+    {"kToma4", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kToma4Email", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kTomaEmail CT-e OS", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kTomaEmail simplificado", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+};
+
+TEST(CamposCTeNoEsquema, CadaTabelaConfereComOLeiaute) { ConferirTabelas(TabelasCTe(), kAceitasCTe); }
+
+// Every table of the CT-e descriptions has its row: a table added without
+// one fails here.
+TEST(CamposCTeNoEsquema, NenhumaTabelaForaDaLista) {
+  std::ifstream in(std::string(VERO_SOURCE_DIR) + "/documents/cte/CTeCampos.h");
+  ASSERT_TRUE(in) << "CTeCampos.h not found";
+  std::stringstream texto;
+  texto << in.rdbuf();
+  const std::string fonte = texto.str();
+  const std::regex declaracao(R"(constexpr TDescricaoCampo<[A-Za-z0-9]+> (k[A-Za-z0-9]+)\[\])");
+  std::set<std::string> listadas;
+  for (const TTabelaNoEsquema& t : TabelasCTe()) listadas.insert(t.Tabela.substr(0, t.Tabela.find(' ')));
+  int tabelas = 0;
+  for (auto it = std::sregex_iterator(fonte.begin(), fonte.end(), declaracao); it != std::sregex_iterator(); ++it) {
+    ++tabelas;
+    EXPECT_TRUE(listadas.count((*it)[1].str())) << (*it)[1].str() << " has no row in the list";
+  }
+  EXPECT_GT(tabelas, 30);
+}
+
+}  // namespace
+}  // namespace vero::documents::teste
