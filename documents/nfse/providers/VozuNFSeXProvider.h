@@ -1,0 +1,213 @@
+#pragma once
+// The base of every NFS-e provider. A provider is a constant definition
+// (TDefinicaoProvedor: its settings as rows over the five records, the
+// versions it serves, its client transport) plus the few overrides no row
+// can say; the base walks the rows in Configuracao and gives every code
+// conversion its standard table.
+//
+// Configuracao of the most derived class must run once the object exists,
+// and a C++ constructor cannot reach a derived override: providers are made
+// by Criar<T>(component), which constructs and then runs Configuracao.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "documents/core/xml/DescricaoCampo.h"
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/VozuNFSeXProviderIntf.h"
+#include "documents/nfse/VozuNFSeXReader.h"
+#include "documents/nfse/VozuNFSeXWebserviceBase.h"
+#include "documents/nfse/VozuNFSeXWriter.h"
+
+namespace vero::documents::nfse {
+
+class TVozuNFSeX;
+
+// ======== settings rows ========
+
+namespace provedor {
+
+// An enumeration member by its ordinal.
+template <auto M>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Ordinal() {
+  using G = descricao::GrupoDe<M>;
+  using T = descricao::TipoDe<M>;
+  static_assert(std::is_enum_v<T>);
+  return {[](const G& g) { return TVariant(static_cast<int>(g.*M)); },
+          [](G& g, const TVariant& v) { g.*M = static_cast<T>(v.AsInteger()); }};
+}
+
+// One setting: the member and the value it takes, as INI text of its kind
+// (Texto as it stands, Inteiro "0"/"1" for switches and ordinals).
+template <typename G>
+constexpr TDescricaoCampo<G> Valor(TTipoIni tipo, TMembroCampo<G> membro, std::string_view valor) {
+  return CampoIni<G>({}, tipo, membro, valor);
+}
+
+template <typename G>
+void AplicarValores(G& grupo, std::span<const TDescricaoCampo<G>> linhas) {
+  for (const auto& c : linhas) c.Membro.Atribuir(grupo, ValorIni(c.Ini.Tipo, std::string(c.Ini.Padrao), {}));
+}
+
+}  // namespace provedor
+
+// The transports of the client base.
+enum class TTipoClienteNFSe : uint8_t { Nenhum, Soap11, Soap12, Misto1, NoSoap, Rest, Rest2, Multi2, Misto3, Misto4 };
+
+// What one provider class states. The rows apply over the base's defaults
+// in this order: general, addresses, messages, signing, schemas; then one
+// namespace for every message element (when NameSpaceMensagens is set) and
+// one schema for every message (when Schema is set), each before the rows
+// of its record so a row can still single one out.
+struct TDefinicaoProvedor {
+  std::span<const TDescricaoCampo<TConfigGeral>> Geral;
+  std::span<const TDescricaoCampo<TConfigWebServices>> WebServices;
+  std::span<const TDescricaoCampo<TConfigMsgDados>> MsgDados;
+  std::span<const TDescricaoCampo<TConfigAssinar>> Assinar;
+  std::span<const TDescricaoCampo<TConfigSchemas>> Schemas;
+  bool DefinirNameSpace = false;
+  std::string_view NameSpaceMensagens;
+  std::string_view Schema;
+  // Versions served; every one when empty.
+  std::span<const TVersaoNFSe> Versoes;
+  TTipoClienteNFSe Cliente = TTipoClienteNFSe::Nenhum;
+  std::string_view MetodoHTTP = "POST";
+  std::string_view MimeType;
+};
+
+// ======== code tables ========
+
+// Parallel lists of provider code texts and enumeration ordinals, read with
+// the generic look-ups: text to value takes the last equal code (letter
+// case ignored) and gives the first value with Ok false for another text;
+// value to text gives the code of its last position, "" for a value absent.
+struct TTabelaCodigos {
+  std::span<const std::string_view> Codigos;
+  std::span<const int> Valores;
+};
+
+// The conversions whose table a provider may replace.
+enum class TConversaoNFSe : uint8_t {
+  SimNao, EnderecoInformado, RegimeEspecialTributacao, IssRetido, ResponsavelRetencao, TipoPessoa,
+  ExigibilidadeISS, TipoRPS, SituacaoTrib, Tributacao, TipoDeducao, DeducaoPor, TipoTributacaoRPS,
+  CondicaoPagamento, StatusRPS, tpDedRed
+};
+
+// The base provider's table of a conversion.
+const TTabelaCodigos& TabelaCodigosPadrao(TConversaoNFSe AConversao);
+
+// ======== the provider base ========
+
+class TVozuNFSeXProvider : public IVozuNFSeXProvider {
+ public:
+  // Raises EVozuDFeException "Componente VozuNFSeX não informado" without
+  // a component.
+  explicit TVozuNFSeXProvider(TVozuNFSeX* AOwner);
+  ~TVozuNFSeXProvider() override;
+  TVozuNFSeXProvider(const TVozuNFSeXProvider&) = delete;
+  TVozuNFSeXProvider& operator=(const TVozuNFSeXProvider&) = delete;
+
+  // Constructs the provider and runs its Configuracao.
+  template <typename T, typename... A>
+  static std::unique_ptr<T> Criar(TVozuNFSeX* AOwner, A&&... args) {
+    auto p = std::make_unique<T>(AOwner, std::forward<A>(args)...);
+    p->Configuracao();
+    return p;
+  }
+
+  TVozuNFSeX& Componente() const { return *fOwner; }
+
+  // The base defaults and the copies of the configuration, the rows of
+  // every definition in order, AjustarConfiguracao, then CarregarURL.
+  virtual void Configuracao();
+  // Addresses and parameters from the services INI: the city's section,
+  // then the provider's, then the national one.
+  virtual void CarregarURL();
+
+  TConfigGeral& GetConfigGeral() override { return *fConfigGeral; }
+  TConfigWebServices& GetConfigWebServices() override { return *fConfigWebServices; }
+  TConfigMsgDados& GetConfigMsgDados() override { return *fConfigMsgDados; }
+  TConfigAssinar& GetConfigAssinar() override { return *fConfigAssinar; }
+  TConfigSchemas& GetConfigSchemas() override { return *fConfigSchemas; }
+
+  bool VersaoSuportada(TVersaoNFSe AVersao) override;
+  void DefinirVersao(TVersaoNFSe AVersao) override;
+
+  // The same schema file for all 24 messages, validation on.
+  void SetSchema(std::string_view AXsd);
+  // The namespace of all 24 message elements and the provider's own.
+  void SetXmlNameSpace(std::string_view ANameSpace);
+  const std::string& NameSpaceURI() const { return fNameSpaceURI; }
+
+  // "<cabecalho versao=... xmlns=...><versaoDados>...</versaoDados></cabecalho>";
+  // an empty namespace takes the RPS element's.
+  std::string GerarCabecalho(std::string_view ANameSpace);
+
+  // The operation's address for the configured environment; "" for the
+  // batch kinds and when the services INI has none.
+  std::string GetWebServiceURL(TMetodo AMetodo);
+
+  virtual std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe);
+  virtual std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe);
+  // Raises err_sem_url_hom / err_sem_url_pro without an address.
+  virtual std::unique_ptr<TVozuNFSeXWebservice> CriarServiceClient(TMetodo AMetodo);
+
+  bool GerarXml(TNFSe& ANFSe, std::string& AXml, std::string& AAlertas) override;
+  bool LerXml(const std::string& AXml, TNFSe& ANFSe, TtpXML& ATipo, std::string& AXmlTratado) override;
+  void GerarIni(TNFSe& ANFSe, std::string& AIni) override;
+  bool LerIni(const std::string& AIni, TNFSe& ANFSe) override;
+
+#define VERO_PAR_PROVEDOR(Nome, Tipo)                           \
+  std::string Nome##ToStr(Tipo t) override;                     \
+  Tipo StrTo##Nome(bool& Ok, const std::string& s) override;
+  VERO_PAR_PROVEDOR(SimNao, TnfseSimNao)
+  VERO_PAR_PROVEDOR(EnderecoInformado, TEnderecoInformado)
+  VERO_PAR_PROVEDOR(RegimeEspecialTributacao, TnfseRegimeEspecialTributacao)
+  VERO_PAR_PROVEDOR(IssRetido, TnfseIssRetido)
+  VERO_PAR_PROVEDOR(ResponsavelRetencao, TnfseResponsavelRetencao)
+  VERO_PAR_PROVEDOR(TipoPessoa, TTipoPessoa)
+  VERO_PAR_PROVEDOR(ExigibilidadeISS, TnfseExigibilidadeISS)
+  VERO_PAR_PROVEDOR(TipoRPS, TTipoRPS)
+  VERO_PAR_PROVEDOR(SituacaoTrib, TSituacaoTrib)
+  VERO_PAR_PROVEDOR(Tributacao, TTributacao)
+  VERO_PAR_PROVEDOR(TipoDeducao, TTipoDeducao)
+  VERO_PAR_PROVEDOR(DeducaoPor, TDeducaoPor)
+  VERO_PAR_PROVEDOR(TipoTributacaoRPS, TTipoTributacaoRPS)
+  VERO_PAR_PROVEDOR(CondicaoPagamento, TnfseCondicaoPagamento)
+  VERO_PAR_PROVEDOR(StatusRPS, TStatusRPS)
+#undef VERO_PAR_PROVEDOR
+  std::string tpDedRedToStr(TtpDedRed t) override;
+
+ protected:
+  // The definitions in force, the family's before the class's; the base
+  // has none.
+  virtual void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const;
+  // What no row can say; runs after the rows, before CarregarURL.
+  virtual void AjustarConfiguracao() {}
+  // The table of a conversion; a provider returns its own for the ones it
+  // codes differently.
+  virtual const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const;
+
+  std::string CodigoParaTexto(TConversaoNFSe AConversao, int AValor) const;
+  int TextoParaCodigo(TConversaoNFSe AConversao, bool& Ok, const std::string& ATexto) const;
+
+  // The last definition's client, method and content type.
+  const TDefinicaoProvedor* DefinicaoCliente() const;
+
+ private:
+  TVozuNFSeX* fOwner;
+  std::unique_ptr<TConfigGeral> fConfigGeral;
+  std::unique_ptr<TConfigWebServices> fConfigWebServices;
+  std::unique_ptr<TConfigMsgDados> fConfigMsgDados;
+  std::unique_ptr<TConfigAssinar> fConfigAssinar;
+  std::unique_ptr<TConfigSchemas> fConfigSchemas;
+  std::string fNameSpaceURI;
+};
+
+}  // namespace vero::documents::nfse
