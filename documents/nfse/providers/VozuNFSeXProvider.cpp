@@ -133,6 +133,75 @@ bool EmHomologacao(const TConfigGeral& geral) {
   return geral.Ambiente == VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
 }
 
+// ======== the runs ========
+
+using TSlot = std::string (TVozuNFSeXWebservice::*)(const std::string&, const std::string&);
+using W = TVozuNFSeXWebservice;
+
+struct TRun {
+  std::string_view Nome;          // display name of the service
+  std::string_view NomePreparar;  // of its Preparar step
+  TMetodo Metodo;
+  TNFSeWebserviceResponse& (*Resposta)(TWebServices&);
+  TSlot Slot;
+};
+
+template <auto Campo>
+TNFSeWebserviceResponse& Resposta(TWebServices& w) {
+  return w.*Campo;
+}
+
+constexpr TRun kRuns[] = {
+    {"Emitir", "Preparar Emitir", TMetodo::tmRecepcionar, nullptr, nullptr},
+    {"Consulta Situação", "Consulta Situação", TMetodo::tmConsultarSituacao, &Resposta<&TWebServices::ConsultaSituacao>,
+     &W::ConsultarSituacaoLoteRps},
+    {"Consulta Lote Rps", "Preparar Consulta Lote Rps", TMetodo::tmConsultarLote,
+     &Resposta<&TWebServices::ConsultaLoteRps>, &W::ConsultarLoteRps},
+    {"Consulta NFSe por Rps", "Preparar Consulta NFSe por Rps", TMetodo::tmConsultarNFSePorRps,
+     &Resposta<&TWebServices::ConsultaNFSeporRps>, &W::ConsultarNFSePorRps},
+    {"Consulta NFSe", "Preparar Consulta NFSe", TMetodo::tmConsultarNFSe, &Resposta<&TWebServices::ConsultaNFSe>,
+     &W::ConsultarNFSe},
+    {"Consulta Link NFSe", "Preparar Consulta Link NFSe", TMetodo::tmConsultarLinkNFSe,
+     &Resposta<&TWebServices::ConsultaLinkNFSe>, &W::ConsultarLinkNFSe},
+    {"Cancela NFSe", "Preparar Cancela NFSe", TMetodo::tmCancelarNFSe, &Resposta<&TWebServices::CancelaNFSe>,
+     &W::CancelarNFSe},
+    {"Substitui NFSe", "Preparar Substitui NFSe", TMetodo::tmSubstituirNFSe, nullptr, nullptr},
+    {"Gerar Token", "Preparar Gerar Token", TMetodo::tmGerarToken, &Resposta<&TWebServices::GerarToken>,
+     &W::GerarToken},
+    {"Enviar Evento", "Preparar Enviar Evento", TMetodo::tmEnviarEvento, &Resposta<&TWebServices::EnviarEvento>,
+     &W::EnviarEvento},
+    {"Consultar Evento", "Preparar Consultar Evento", TMetodo::tmConsultarEvento,
+     &Resposta<&TWebServices::ConsultarEvento>, &W::ConsultarEvento},
+    {"Consultar DFe", "Preparar Consultar DFe", TMetodo::tmConsultarDFe, &Resposta<&TWebServices::ConsultarDFe>,
+     &W::ConsultarDFe},
+    {"Consultar Param", "Preparar Consultar Param", TMetodo::tmConsultarParam,
+     &Resposta<&TWebServices::ConsultarParam>, &W::ConsultarParam},
+    {"Consultar Seq Rps", "Preparar Consultar Seq Rps", TMetodo::tmConsultarSeqRps,
+     &Resposta<&TWebServices::ConsultarSeqRps>, &W::ConsultarSeqRps},
+    {"Obter DANFSE", "Preparar Obter DANFSE", TMetodo::tmObterDANFSE, &Resposta<&TWebServices::ObterDANFSE>,
+     &W::ObterDANFSE},
+};
+static_assert(std::size(kRuns) == static_cast<size_t>(TServicoNFSe::ObterDANFSE) + 1);
+
+const TRun& Run(TServicoNFSe s) { return kRuns[static_cast<size_t>(s)]; }
+
+[[noreturn]] void NaoImplementado(std::string_view nome) {
+  std::string msg = err_nao_imp;
+  msg.replace(msg.find("%s"), 2, nome);
+  throw EVozuDFeException(CreateTexto, msg);
+}
+
+// The NFS-e query calls the operation of the kind the Preparar step chose.
+TSlot SlotConsultaNFSe(TMetodo metodo) {
+  switch (metodo) {
+    case TMetodo::tmConsultarNFSePorFaixa: return &W::ConsultarNFSePorFaixa;
+    case TMetodo::tmConsultarNFSeServicoPrestado: return &W::ConsultarNFSeServicoPrestado;
+    case TMetodo::tmConsultarNFSeServicoTomado: return &W::ConsultarNFSeServicoTomado;
+    case TMetodo::tmConsultarNFSePorChave: return &W::ConsultarNFSePorChave;
+    default: return &W::ConsultarNFSe;
+  }
+}
+
 }  // namespace
 
 const TTabelaCodigos& TabelaCodigosPadrao(TConversaoNFSe c) {
@@ -363,6 +432,83 @@ bool TVozuNFSeXProvider::LerIni(const std::string& AIni, TNFSe& ANFSe) {
   r->Provedor = geral.Provedor();
   r->IniParams = &geral.PIniParams();
   return r->LerIni();
+}
+
+// ======== runs ========
+
+void TVozuNFSeXProvider::AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
+                                       std::string_view ADescricao) {
+  TNFSeEventoCollectionItem& e = *AResposta.Erros().New();
+  e.Codigo = std::string(ACodigo);
+  e.Descricao = std::string(ADescricao);
+}
+
+void TVozuNFSeXProvider::Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse&) {
+  NaoImplementado(Run(AServico).NomePreparar);
+}
+
+void TVozuNFSeXProvider::Assinar(TServicoNFSe, TNFSeWebserviceResponse&) {}
+
+void TVozuNFSeXProvider::TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse&) {
+  NaoImplementado("Tratar Retorno " + std::string(Run(AServico).Nome));
+}
+
+std::string TVozuNFSeXProvider::PrefixoArquivo(TServicoNFSe, TNFSeWebserviceResponse&) { return {}; }
+
+void TVozuNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
+  if (SchemaNaoImplementado(*fConfigSchemas, AMetodo))
+    AdicionarErro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
+}
+
+std::string TVozuNFSeXProvider::AjustarMsgDados(TMetodo, const std::string& AMsg) { return AMsg; }
+
+void TVozuNFSeXProvider::VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta) {
+  if (fConfigGeral->CancelamentoComMotivo && AResposta.InfCancelamento().MotCancelamento.empty())
+    AdicionarErro(AResposta, "X110", "Motivo do Cancelamento não informado.");
+  if (fConfigGeral->CancelamentoComSerie && AResposta.InfCancelamento().SerieNFSe.empty())
+    AdicionarErro(AResposta, "X112", "Série da NFSe não informada.");
+}
+
+void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
+  const TRun& run = Run(AServico);
+  if (run.Resposta == nullptr) NaoImplementado(run.Nome);
+  TNFSeWebserviceResponse& resp = run.Resposta(fOwner->WebService());
+  resp.Sucesso = false;
+  resp.Erros().Clear();
+  resp.Alertas().Clear();
+  resp.Resumos().Clear();
+
+  Preparar(AServico, resp);
+  if (resp.Erros().Count() == 0) Assinar(AServico, resp);
+  TMetodo metodo = run.Metodo;
+  TSlot slot = run.Slot;
+  if (AServico == TServicoNFSe::ConsultaNFSe) {
+    metodo = static_cast<TNFSeConsultaNFSeResponse&>(resp).Metodo;
+    slot = SlotConsultaNFSe(metodo);
+  }
+  if (resp.Erros().Count() == 0) ValidarSchema(resp, metodo);
+  if (resp.Erros().Count() == 0 && AServico == TServicoNFSe::EnviarEvento)
+    resp.SetXmlEnvio(AjustarMsgDados(metodo, resp.XmlEnvio()));
+
+  if (resp.Erros().Count() == 0) {
+    std::unique_ptr<TVozuNFSeXWebservice> cliente = CriarServiceClient(metodo);
+    cliente->PrefixoArquivo = PrefixoArquivo(AServico, resp);
+    if (AServico == TServicoNFSe::EnviarEvento)
+      cliente->PastaArquivos = fOwner->Configuracoes().Arquivos().GetPathEvento();
+    bool chamou = false;
+    try {
+      resp.SetXmlRetorno(((*cliente).*slot)(fConfigMsgDados->Cabecalho, resp.XmlEnvio()));
+      resp.Sucesso = true;
+      chamou = true;
+    } catch (const std::exception& e) {
+      AdicionarErro(resp, "X999", std::string("Erro de Conexão: ") + e.what());
+    }
+    resp.EnvelopeEnvio = cliente->EnvioWS;
+    resp.EnvelopeRetorno = cliente->RetornoWS;
+    cliente.reset();
+    if (chamou) TratarRetorno(AServico, resp);
+  }
+  resp.Sucesso = resp.Erros().Count() == 0;
 }
 
 // ======== code conversions ========

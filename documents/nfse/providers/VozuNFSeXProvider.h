@@ -22,6 +22,7 @@
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/VozuNFSeXProviderIntf.h"
 #include "documents/nfse/VozuNFSeXReader.h"
+#include "documents/nfse/VozuNFSeXRespostas.h"
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
 
@@ -101,6 +102,15 @@ enum class TConversaoNFSe : uint8_t {
 
 // The base provider's table of a conversion.
 const TTabelaCodigos& TabelaCodigosPadrao(TConversaoNFSe AConversao);
+
+// ======== service runs ========
+
+// The fifteen runs, in slot order.
+enum class TServicoNFSe : uint8_t {
+  Emitir, ConsultaSituacao, ConsultaLoteRps, ConsultaNFSeporRps, ConsultaNFSe, ConsultaLinkNFSe, CancelaNFSe,
+  SubstituiNFSe, GerarToken, EnviarEvento, ConsultarEvento, ConsultarDFe, ConsultarParam, ConsultarSeqRps,
+  ObterDANFSE
+};
 
 // ======== the provider base ========
 
@@ -184,7 +194,51 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
 #undef VERO_PAR_PROVEDOR
   std::string tpDedRedToStr(TtpDedRed t) override;
 
+  // A run: the response of the component's web-service holder is emptied
+  // (Sucesso false, Erros, Alertas, Resumos), Preparar builds XmlEnvio;
+  // while Erros stays empty: Assinar, ValidarSchema, AjustarMsgDados (the
+  // event run), the client of the operation (a missing address raises),
+  // the client operation with the header and XmlEnvio into XmlRetorno and
+  // the envelopes copied back (an exception of the call becomes "X999"
+  // "Erro de Conexão: " + its text and ends the run), TratarRetorno; last
+  // Sucesso = no errors. The emission and the substitution have steps of
+  // their own and are not run here.
+  void Executar(TServicoNFSe AServico);
+  void ConsultaSituacao() { Executar(TServicoNFSe::ConsultaSituacao); }
+  void ConsultaLoteRps() { Executar(TServicoNFSe::ConsultaLoteRps); }
+  void ConsultaNFSeporRps() { Executar(TServicoNFSe::ConsultaNFSeporRps); }
+  void ConsultaNFSe() { Executar(TServicoNFSe::ConsultaNFSe); }
+  void ConsultaLinkNFSe() { Executar(TServicoNFSe::ConsultaLinkNFSe); }
+  void CancelaNFSe() { Executar(TServicoNFSe::CancelaNFSe); }
+  void GerarToken() { Executar(TServicoNFSe::GerarToken); }
+  void EnviarEvento() { Executar(TServicoNFSe::EnviarEvento); }
+  void ConsultarEvento() { Executar(TServicoNFSe::ConsultarEvento); }
+  void ConsultarDFe() { Executar(TServicoNFSe::ConsultarDFe); }
+  void ConsultarParam() { Executar(TServicoNFSe::ConsultarParam); }
+  void ConsultarSeqRps() { Executar(TServicoNFSe::ConsultarSeqRps); }
+  void ObterDANFSE() { Executar(TServicoNFSe::ObterDANFSE); }
+
+  // With validation on, a message whose schema is "***" gets "X001".
+  virtual void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo);
+  // The message as sent; the base leaves it as it is.
+  virtual std::string AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg);
+
  protected:
+  // The steps of a run. The base Preparar and TratarRetorno raise
+  // "Serviço %s não implementado para este provedor." with the step's
+  // name; the base Assinar leaves the message as it is.
+  virtual void Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  virtual void Assinar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  virtual void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  // The client's file-name prefix for the run; the base gives none.
+  virtual std::string PrefixoArquivo(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  // The cancellation checks the message builders share: "X110" without a
+  // reason when the provider cancels with one, "X112" without the note's
+  // series when it cancels with the series.
+  void VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta);
+  static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
+                            std::string_view ADescricao);
+
   // The definitions in force, the family's before the class's; the base
   // has none.
   virtual void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const;
