@@ -152,7 +152,7 @@ TNFSeWebserviceResponse& Resposta(TWebServices& w) {
 }
 
 constexpr TRun kRuns[] = {
-    {"Emitir", "Preparar Emitir", TMetodo::tmRecepcionar, nullptr, nullptr},
+    {"Emitir", "Preparar Emitir", TMetodo::tmRecepcionar, &Resposta<&TWebServices::Emite>, nullptr},
     {"Consulta Situação", "Consulta Situação", TMetodo::tmConsultarSituacao, &Resposta<&TWebServices::ConsultaSituacao>,
      &W::ConsultarSituacaoLoteRps},
     {"Consulta Lote Rps", "Preparar Consulta Lote Rps", TMetodo::tmConsultarLote,
@@ -165,7 +165,8 @@ constexpr TRun kRuns[] = {
      &Resposta<&TWebServices::ConsultaLinkNFSe>, &W::ConsultarLinkNFSe},
     {"Cancela NFSe", "Preparar Cancela NFSe", TMetodo::tmCancelarNFSe, &Resposta<&TWebServices::CancelaNFSe>,
      &W::CancelarNFSe},
-    {"Substitui NFSe", "Preparar Substitui NFSe", TMetodo::tmSubstituirNFSe, nullptr, nullptr},
+    {"Substitui NFSe", "Preparar Substitui NFSe", TMetodo::tmSubstituirNFSe,
+     &Resposta<&TWebServices::SubstituiNFSe>, &W::SubstituirNFSe},
     {"Gerar Token", "Preparar Gerar Token", TMetodo::tmGerarToken, &Resposta<&TWebServices::GerarToken>,
      &W::GerarToken},
     {"Enviar Evento", "Preparar Enviar Evento", TMetodo::tmEnviarEvento, &Resposta<&TWebServices::EnviarEvento>,
@@ -469,25 +470,89 @@ void TVozuNFSeXProvider::VerificarCancelamento(TNFSeCancelaNFSeResponse& ARespos
     AdicionarErro(AResposta, "X112", "Série da NFSe não informada.");
 }
 
+namespace {
+
+// The operation and client slot of the emission by sending mode.
+TMetodo MetodoEmissao(TmodoEnvio modo) {
+  switch (modo) {
+    case TmodoEnvio::meLoteAssincrono: return TMetodo::tmRecepcionar;
+    case TmodoEnvio::meLoteSincrono: return TMetodo::tmRecepcionarSincrono;
+    case TmodoEnvio::meTeste: return TMetodo::tmTeste;
+    default: return TMetodo::tmGerar;
+  }
+}
+TSlot SlotEmissao(TmodoEnvio modo) {
+  switch (modo) {
+    case TmodoEnvio::meLoteAssincrono: return &W::RecepcionarLoteRps;
+    case TmodoEnvio::meLoteSincrono: return &W::RecepcionarLoteRpsSincrono;
+    case TmodoEnvio::meTeste: return &W::TesteEnvio;
+    default: return &W::GerarNFSe;
+  }
+}
+
+// What an element holds, whatever its prefix; the whole text without it.
+std::string ConteudoDoElemento(const std::string& xml, std::string_view nome) {
+  size_t abre = std::string::npos;
+  for (size_t p = xml.find('<'); p != std::string::npos; p = xml.find('<', p + 1)) {
+    size_t fimNome = xml.find_first_of(" \t\r\n/>", p + 1);
+    if (fimNome == std::string::npos) break;
+    std::string_view tag(xml.data() + p + 1, fimNome - p - 1);
+    const size_t doisPontos = tag.find(':');
+    if (doisPontos != std::string_view::npos) tag.remove_prefix(doisPontos + 1);
+    if (tag == nome && xml[p + 1] != '/') {
+      abre = p;
+      break;
+    }
+  }
+  if (abre == std::string::npos) return xml;
+  const size_t inicio = xml.find('>', abre);
+  size_t fecha = xml.rfind(std::string(nome) + ">");
+  if (inicio == std::string::npos || fecha == std::string::npos || fecha <= inicio) return xml;
+  fecha = xml.rfind("</", fecha);
+  if (fecha == std::string::npos || fecha <= inicio) return xml;
+  return xml.substr(inicio + 1, fecha - inicio - 1);
+}
+
+}  // namespace
+
 void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
   const TRun& run = Run(AServico);
-  if (run.Resposta == nullptr) NaoImplementado(run.Nome);
-  TNFSeWebserviceResponse& resp = run.Resposta(fOwner->WebService());
+  TWebServices& ws = fOwner->WebService();
+  TNFSeWebserviceResponse& resp = AServico == TServicoNFSe::Emitir          ? ws.Emite
+                                  : AServico == TServicoNFSe::SubstituiNFSe ? ws.SubstituiNFSe
+                                                                            : run.Resposta(ws);
   resp.Sucesso = false;
   resp.Erros().Clear();
   resp.Alertas().Clear();
   resp.Resumos().Clear();
 
-  Preparar(AServico, resp);
-  if (resp.Erros().Count() == 0) Assinar(AServico, resp);
   TMetodo metodo = run.Metodo;
   TSlot slot = run.Slot;
+  if (AServico == TServicoNFSe::Emitir) {
+    auto& emite = static_cast<TNFSeEmiteResponse&>(resp);
+    if (emite.ModoEnvio == TmodoEnvio::meAutomatico) emite.ModoEnvio = fConfigGeral->ModoEnvio;
+    emite.MinRps = fConfigGeral->MinRpsLote;
+    emite.MaxRps = emite.ModoEnvio == TmodoEnvio::meUnitario ? fConfigGeral->MaxRpsUnitario : fConfigGeral->MaxRpsLote;
+    metodo = MetodoEmissao(emite.ModoEnvio);
+    slot = SlotEmissao(emite.ModoEnvio);
+  }
+  if (AServico == TServicoNFSe::SubstituiNFSe) {
+    // The cancellation request goes inside the substitution.
+    auto& subst = static_cast<TNFSeSubstituiNFSeResponse&>(resp);
+    Preparar(TServicoNFSe::CancelaNFSe, subst);
+    if (subst.Erros().Count() == 0) Assinar(TServicoNFSe::CancelaNFSe, subst);
+    if (subst.Erros().Count() == 0) subst.PedCanc = ConteudoDoElemento(subst.XmlEnvio(), "CancelarNfseEnvio");
+    if (subst.Erros().Count() == 0) Preparar(AServico, resp);
+  } else {
+    Preparar(AServico, resp);
+  }
+  if (resp.Erros().Count() == 0) Assinar(AServico, resp);
   if (AServico == TServicoNFSe::ConsultaNFSe) {
     metodo = static_cast<TNFSeConsultaNFSeResponse&>(resp).Metodo;
     slot = SlotConsultaNFSe(metodo);
   }
   if (resp.Erros().Count() == 0) ValidarSchema(resp, metodo);
-  if (resp.Erros().Count() == 0 && AServico == TServicoNFSe::EnviarEvento)
+  if (resp.Erros().Count() == 0 && (AServico == TServicoNFSe::Emitir || AServico == TServicoNFSe::EnviarEvento))
     resp.SetXmlEnvio(AjustarMsgDados(metodo, resp.XmlEnvio()));
 
   if (resp.Erros().Count() == 0) {
@@ -505,6 +570,7 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
     }
     resp.EnvelopeEnvio = cliente->EnvioWS;
     resp.EnvelopeRetorno = cliente->RetornoWS;
+    if (AServico == TServicoNFSe::Emitir) resp.HtmlRetorno = cliente->CodigoHtml;
     cliente.reset();
     if (chamou) TratarRetorno(AServico, resp);
   }

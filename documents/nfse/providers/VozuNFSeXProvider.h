@@ -201,9 +201,14 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // the client operation with the header and XmlEnvio into XmlRetorno and
   // the envelopes copied back (an exception of the call becomes "X999"
   // "Erro de Conexão: " + its text and ends the run), TratarRetorno; last
-  // Sucesso = no errors. The emission and the substitution have steps of
-  // their own and are not run here.
+  // Sucesso = no errors. The emission takes the sending mode (automatic:
+  // the provider's), the batch limits and its operation by mode, and keeps
+  // the reply's HTML block; the substitution prepares and signs the
+  // cancellation first and keeps what its CancelarNfseEnvio holds in
+  // PedCanc.
   void Executar(TServicoNFSe AServico);
+  void Emite() { Executar(TServicoNFSe::Emitir); }
+  void SubstituiNFSe() { Executar(TServicoNFSe::SubstituiNFSe); }
   void ConsultaSituacao() { Executar(TServicoNFSe::ConsultaSituacao); }
   void ConsultaLoteRps() { Executar(TServicoNFSe::ConsultaLoteRps); }
   void ConsultaNFSeporRps() { Executar(TServicoNFSe::ConsultaNFSeporRps); }
@@ -232,6 +237,9 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   virtual void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
   // The client's file-name prefix for the run; the base gives none.
   virtual std::string PrefixoArquivo(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  // Runs of the emission and the substitution reach Preparar, Assinar and
+  // TratarRetorno with their own service; the substitution first reaches
+  // Preparar and Assinar of the cancellation with its own response.
   // The cancellation checks the message builders share: "X110" without a
   // reason when the provider cancels with one, "X112" without the note's
   // series when it cancels with the series.

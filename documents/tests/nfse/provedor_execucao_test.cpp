@@ -57,6 +57,13 @@ class TClienteTeste : public TVozuNFSeXWebserviceSoap11 {
   std::string ConsultarNFSePorFaixa(const std::string& c, const std::string& m) override { return Slot("faixa", c, m); }
   std::string CancelarNFSe(const std::string& c, const std::string& m) override { return Slot("cancelar", c, m); }
   std::string EnviarEvento(const std::string& c, const std::string& m) override { return Slot("evento", c, m); }
+  std::string RecepcionarLoteRps(const std::string& c, const std::string& m) override { return Slot("lote", c, m); }
+  std::string RecepcionarLoteRpsSincrono(const std::string& c, const std::string& m) override {
+    return Slot("sincrono", c, m);
+  }
+  std::string TesteEnvio(const std::string& c, const std::string& m) override { return Slot("teste", c, m); }
+  std::string GerarNFSe(const std::string& c, const std::string& m) override { return Slot("gerar", c, m); }
+  std::string SubstituirNFSe(const std::string& c, const std::string& m) override { return Slot("substituir", c, m); }
 
  private:
   std::string Slot(const char* nome, const std::string& cab, const std::string& msg) {
@@ -92,9 +99,19 @@ class TProvedorRuns : public TVozuNFSeXProvider {
     if (s == TServicoNFSe::ConsultaNFSe) static_cast<TNFSeConsultaNFSeResponse&>(r).Metodo = MetodoConsulta;
     if (s == TServicoNFSe::CancelaNFSe) VerificarCancelamento(static_cast<TNFSeCancelaNFSeResponse&>(r));
     if (ErroNoPreparar) AdicionarErro(r, "E1", "entrada errada");
+    if (s == TServicoNFSe::CancelaNFSe) {
+      r.SetXmlEnvio("<ns1:CancelarNfseEnvio xmlns:ns1=\"urn:c\"><Pedido>canc</Pedido></ns1:CancelarNfseEnvio>");
+      return;
+    }
+    if (s == TServicoNFSe::SubstituiNFSe) {
+      r.SetXmlEnvio("<Substituir>" + static_cast<TNFSeSubstituiNFSeResponse&>(r).PedCanc + "</Substituir>");
+      return;
+    }
     r.SetXmlEnvio("<pedido>1</pedido>");
   }
-  void Assinar(TServicoNFSe, TNFSeWebserviceResponse&) override { Passos.push_back("Assinar"); }
+  void Assinar(TServicoNFSe s, TNFSeWebserviceResponse&) override {
+    Passos.push_back(s == TServicoNFSe::CancelaNFSe ? "AssinarCancela" : "Assinar");
+  }
   void TratarRetorno(TServicoNFSe, TNFSeWebserviceResponse& r) override {
     Passos.push_back("TratarRetorno:" + r.XmlRetorno());
   }
@@ -220,8 +237,6 @@ TEST_F(ExecucaoProvedor, SemEnderecoLevantaEPassoDaBaseRecusaPeloNome) {
             "Não informado a URL de Produção, favor entrar em contato com a Prefeitura ou Provedor.");
   EXPECT_EQ(Mensagem([&] { provedor->ConsultarSeqRps(); }),
             "Serviço Preparar Consultar Seq Rps não implementado para este provedor.");
-  EXPECT_EQ(Mensagem([&] { provedor->Executar(TServicoNFSe::Emitir); }),
-            "Serviço Emitir não implementado para este provedor.");
 }
 
 TEST_F(ExecucaoProvedor, ConsultaNFSeChamaAOperacaoDoTipoEscolhido) {
@@ -280,6 +295,60 @@ TEST_F(ExecucaoProvedor, EventoAjustaAMensagemEUsaAPastaDeEventos) {
   // Other runs send the message as prepared.
   provedor->ConsultaSituacao();
   EXPECT_EQ(nfse.WebService().ConsultaSituacao.XmlEnvio(), "<pedido>1</pedido>");
+}
+
+TEST_F(ExecucaoProvedor, EmiteTomaOModoOsLimitesEAOperacaoDoModo) {
+  servidor.DefinirRespostaNFSe(200, Envelope11("<resp><codigo_html>&lt;b&gt;ok&lt;/b&gt;</codigo_html></resp>"));
+  provedor->GetConfigGeral().ModoEnvio = TmodoEnvio::meLoteSincrono;
+  provedor->GetConfigGeral().MinRpsLote = 2;
+  provedor->GetConfigGeral().MaxRpsLote = 30;
+  provedor->GetConfigGeral().MaxRpsUnitario = 3;
+  struct Caso {
+    TmodoEnvio Pedido, Usado;
+    const char* Slot;
+    int32_t MaxRps;
+  } casos[] = {
+      {TmodoEnvio::meAutomatico, TmodoEnvio::meLoteSincrono, "sincrono", 30},
+      {TmodoEnvio::meLoteAssincrono, TmodoEnvio::meLoteAssincrono, "lote", 30},
+      {TmodoEnvio::meTeste, TmodoEnvio::meTeste, "teste", 30},
+      {TmodoEnvio::meUnitario, TmodoEnvio::meUnitario, "gerar", 3},
+  };
+  for (const Caso& c : casos) {
+    TNFSeEmiteResponse& r = nfse.WebService().Emite;
+    r.Clear();
+    r.ModoEnvio = c.Pedido;
+    visto.Slots.clear();
+    provedor->Emite();
+    EXPECT_TRUE(r.Sucesso) << c.Slot;
+    EXPECT_EQ(r.ModoEnvio, c.Usado);
+    EXPECT_EQ(r.MinRps, 2);
+    EXPECT_EQ(r.MaxRps, c.MaxRps);
+    EXPECT_EQ(visto.Slots, (std::vector<std::string>{c.Slot}));
+    EXPECT_EQ(r.XmlEnvio(), "<pedido>1</pedido><!--ajustada-->");
+    EXPECT_EQ(r.HtmlRetorno, "<codigo_html><b>ok</b></codigo_html>");
+  }
+}
+
+TEST_F(ExecucaoProvedor, SubstituicaoPreparaEAssinaOCancelamentoPrimeiro) {
+  servidor.DefinirRespostaNFSe(200, Envelope11("<resp>s</resp>"));
+  provedor->SubstituiNFSe();
+  TNFSeSubstituiNFSeResponse& r = nfse.WebService().SubstituiNFSe;
+  EXPECT_TRUE(r.Sucesso);
+  EXPECT_EQ(r.PedCanc, "<Pedido>canc</Pedido>");
+  EXPECT_EQ(r.XmlEnvio(), "<Substituir><Pedido>canc</Pedido></Substituir>");
+  EXPECT_EQ(provedor->Passos,
+            (std::vector<std::string>{"Preparar", "AssinarCancela", "Preparar", "Assinar", "TratarRetorno:<resp>s</resp>"}));
+  EXPECT_EQ(visto.Slots, (std::vector<std::string>{"substituir"}));
+
+  // An error of the cancellation's checks stops the run before the substitution.
+  provedor->Passos.clear();
+  provedor->ComMotivo = true;
+  r.InfCancelamento().MotCancelamento.clear();
+  provedor->SubstituiNFSe();
+  EXPECT_FALSE(r.Sucesso);
+  ASSERT_EQ(r.Erros().Count(), 1);
+  EXPECT_EQ(r.Erros().Items(0)->Codigo, "X110");
+  EXPECT_EQ(provedor->Passos, (std::vector<std::string>{"Preparar"}));
 }
 
 }  // namespace
