@@ -456,9 +456,26 @@ void TVozuNFSeXProvider::TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceRes
 
 std::string TVozuNFSeXProvider::PrefixoArquivo(TServicoNFSe, TNFSeWebserviceResponse&) { return {}; }
 
+std::string TVozuNFSeXProvider::GetSchemaPath() {
+  TConfiguracoesNFSe& conf = fOwner->Configuracoes();
+  std::string pasta = conf.Arquivos().PathSchemas();
+  if (!conf.Geral().MontarPathSchema()) return pasta;
+  const std::string nome = conf.Geral().APIPropria()       ? std::string("PadraoNacional")
+                           : conf.Geral().xProvedor().empty() ? std::string(NomeProvedor(fConfigGeral->Provedor))
+                                                              : conf.Geral().xProvedor();
+  return pasta + nome + "/" + VozuNFSeXConversao::VersaoNFSeToStr(fConfigGeral->Versao) + "/";
+}
+
 void TVozuNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
-  if (SchemaNaoImplementado(*fConfigSchemas, AMetodo))
+  if (!fConfigSchemas->Validar) return;
+  const std::string& xsd = SchemaDoMetodo(*fConfigSchemas, AMetodo);
+  if (xsd == kSchemaNaoImplementado) {
     AdicionarErro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
+    return;
+  }
+  std::string erro;
+  if (!fOwner->SSL().Validar(AResposta.XmlEnvio(), GetSchemaPath() + xsd, erro))
+    AdicionarErro(AResposta, "X800", "Erro de Validação: " + erro);
 }
 
 std::string TVozuNFSeXProvider::AjustarMsgDados(TMetodo, const std::string& AMsg) { return AMsg; }

@@ -223,8 +223,14 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   void ConsultarSeqRps() { Executar(TServicoNFSe::ConsultarSeqRps); }
   void ObterDANFSE() { Executar(TServicoNFSe::ObterDANFSE); }
 
-  // With validation on, a message whose schema is "***" gets "X001".
+  // With validation on: a message whose schema is "***" gets "X001";
+  // another is validated against its schema in GetSchemaPath, a failure
+  // giving "X800" "Erro de Validação: " + the validator's text.
   virtual void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo);
+  // The schema folder: the schema path setting, and with MontarPathSchema
+  // "PadraoNacional" (own API) or the provider's name, then the layout
+  // version, each with a delimiter.
+  virtual std::string GetSchemaPath();
   // The message as sent; the base leaves it as it is.
   virtual std::string AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -81,6 +82,7 @@ class TProvedorRuns : public TVozuNFSeXProvider {
   bool ErroNoPreparar = false;
   TMetodo MetodoConsulta = TMetodo::tmConsultarNFSe;
   bool ComMotivo = false, ComSerie = false;
+  std::string MsgPedido = "<pedido>1</pedido>";
 
   std::unique_ptr<TVozuNFSeXWebservice> CriarServiceClient(TMetodo m) override {
     const std::string url = GetWebServiceURL(m);
@@ -90,7 +92,10 @@ class TProvedorRuns : public TVozuNFSeXProvider {
   std::string AjustarMsgDados(TMetodo, const std::string& msg) override { return msg + "<!--ajustada-->"; }
 
  protected:
-  void AjustarConfiguracao() override { GetConfigMsgDados().Cabecalho = "<cabecalho/>"; }
+  void AjustarConfiguracao() override {
+    GetConfigMsgDados().Cabecalho = "<cabecalho/>";
+    GetConfigSchemas().Validar = false;
+  }
   void Preparar(TServicoNFSe s, TNFSeWebserviceResponse& r) override {
     if (s == TServicoNFSe::ConsultarSeqRps) return TVozuNFSeXProvider::Preparar(s, r);
     Passos.push_back("Preparar");
@@ -107,7 +112,7 @@ class TProvedorRuns : public TVozuNFSeXProvider {
       r.SetXmlEnvio("<Substituir>" + static_cast<TNFSeSubstituiNFSeResponse&>(r).PedCanc + "</Substituir>");
       return;
     }
-    r.SetXmlEnvio("<pedido>1</pedido>");
+    r.SetXmlEnvio(MsgPedido);
   }
   void Assinar(TServicoNFSe s, TNFSeWebserviceResponse&) override {
     Passos.push_back(s == TServicoNFSe::CancelaNFSe ? "AssinarCancela" : "Assinar");
@@ -202,6 +207,7 @@ TEST_F(ExecucaoProvedor, ErroDoPrepararParaARodadaSemEnviar) {
 }
 
 TEST_F(ExecucaoProvedor, SchemaNaoImplementadoResponderX001SoComValidacao) {
+  provedor->GetConfigSchemas().Validar = true;
   provedor->GetConfigSchemas().ConsultarSituacao = "***";
   provedor->ConsultaSituacao();
   TNFSeConsultaSituacaoResponse& r = nfse.WebService().ConsultaSituacao;
@@ -215,6 +221,41 @@ TEST_F(ExecucaoProvedor, SchemaNaoImplementadoResponderX001SoComValidacao) {
   provedor->ConsultaSituacao();
   EXPECT_TRUE(r.Sucesso);
   EXPECT_EQ(PedidosNFSe(), 1u);
+}
+
+TEST_F(ExecucaoProvedor, ValidacaoNaPastaDoProvedorEVersaoDaX800) {
+  const char* xsd =
+      "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+      "<xs:element name=\"pedido\" type=\"xs:int\"/></xs:schema>";
+  std::filesystem::create_directories(pasta.Path("schemas/Ginfes/2.02"));
+  pasta.Write("schemas/Ginfes/2.02/situacao.xsd", xsd);
+  pasta.Write("schemas/situacao.xsd", xsd);
+  nfse.Configuracoes().Arquivos().SetPathSchemas(pasta.Path("schemas"));
+  EXPECT_EQ(provedor->GetSchemaPath(), pasta.Path("schemas") + "/Ginfes/2.02/");
+  provedor->GetConfigSchemas().Validar = true;
+  provedor->GetConfigSchemas().ConsultarSituacao = "situacao.xsd";
+  servidor.DefinirRespostaNFSe(200, Envelope11("<resp>v</resp>"));
+  TNFSeConsultaSituacaoResponse& r = nfse.WebService().ConsultaSituacao;
+
+  provedor->ConsultaSituacao();
+  EXPECT_TRUE(r.Sucesso);
+  EXPECT_EQ(PedidosNFSe(), 1u);
+
+  provedor->MsgPedido = "<pedido>um</pedido>";
+  provedor->ConsultaSituacao();
+  EXPECT_FALSE(r.Sucesso);
+  ASSERT_EQ(r.Erros().Count(), 1);
+  EXPECT_EQ(r.Erros().Items(0)->Codigo, "X800");
+  EXPECT_EQ(r.Erros().Items(0)->Descricao.rfind("Erro de Validação: ", 0), 0u) << r.Erros().Items(0)->Descricao;
+  EXPECT_NE(r.Erros().Items(0)->Descricao.find("pedido"), std::string::npos) << r.Erros().Items(0)->Descricao;
+  EXPECT_EQ(PedidosNFSe(), 1u);
+
+  // Without MontarPathSchema the schema path setting itself.
+  nfse.Configuracoes().Geral().SetMontarPathSchema(false);
+  EXPECT_EQ(provedor->GetSchemaPath(), pasta.Path("schemas") + "/");
+  provedor->MsgPedido = "<pedido>2</pedido>";
+  provedor->ConsultaSituacao();
+  EXPECT_TRUE(r.Sucesso);
 }
 
 TEST_F(ExecucaoProvedor, FalhaDaChamadaViraX999ComOsEnvelopes) {
