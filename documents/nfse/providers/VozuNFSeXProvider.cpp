@@ -448,7 +448,107 @@ void TVozuNFSeXProvider::Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse
   NaoImplementado(Run(AServico).NomePreparar);
 }
 
-void TVozuNFSeXProvider::Assinar(TServicoNFSe, TNFSeWebserviceResponse&) {}
+namespace {
+
+// The signing flag and message element of a run; nullptr: nothing signed.
+struct TAssinatura {
+  bool TConfigAssinar::* Flag;
+  TDocElement TConfigMsgDados::* Elemento;
+};
+
+TAssinatura AssinaturaDoMetodo(TMetodo m) {
+  using A = TConfigAssinar;
+  switch (m) {
+    case TMetodo::tmConsultarSituacao: return {&A::ConsultarSituacao, &M::ConsultarSituacao};
+    case TMetodo::tmConsultarLote: return {&A::ConsultarLote, &M::ConsultarLote};
+    case TMetodo::tmConsultarNFSePorRps: return {&A::ConsultarNFSeRps, &M::ConsultarNFSeRps};
+    case TMetodo::tmConsultarNFSe: return {&A::ConsultarNFSe, &M::ConsultarNFSe};
+    case TMetodo::tmConsultarNFSePorFaixa: return {&A::ConsultarNFSePorFaixa, &M::ConsultarNFSePorFaixa};
+    case TMetodo::tmConsultarNFSeServicoPrestado:
+      return {&A::ConsultarNFSeServicoPrestado, &M::ConsultarNFSeServicoPrestado};
+    case TMetodo::tmConsultarNFSeServicoTomado:
+      return {&A::ConsultarNFSeServicoTomado, &M::ConsultarNFSeServicoTomado};
+    case TMetodo::tmConsultarNFSePorChave: return {&A::ConsultarNFSePorChave, &M::ConsultarNFSePorChave};
+    case TMetodo::tmConsultarLinkNFSe: return {&A::ConsultarLinkNFSe, &M::ConsultarLinkNFSe};
+    case TMetodo::tmCancelarNFSe: return {&A::CancelarNFSe, &M::CancelarNFSe};
+    case TMetodo::tmSubstituirNFSe: return {&A::SubstituirNFSe, &M::SubstituirNFSe};
+    case TMetodo::tmGerarToken: return {&A::GerarToken, &M::GerarToken};
+    case TMetodo::tmEnviarEvento: return {&A::EnviarEvento, &M::EnviarEvento};
+    case TMetodo::tmConsultarEvento: return {&A::ConsultarEvento, &M::ConsultarEvento};
+    case TMetodo::tmConsultarDFe: return {&A::ConsultarDFe, &M::ConsultarDFe};
+    case TMetodo::tmConsultarParam: return {&A::ConsultarParam, &M::ConsultarParam};
+    case TMetodo::tmConsultarSeqRps: return {&A::ConsultarSeqRps, &M::ConsultarSeqRps};
+    case TMetodo::tmObterDANFSE: return {&A::ObterDANFSE, &M::ObterDANFSE};
+    default: return {nullptr, nullptr};
+  }
+}
+
+// The value of the identifier attribute on the first element of that local
+// name, or "".
+std::string IdDoElemento(const std::string& xml, std::string_view elemento, std::string_view atributo) {
+  for (size_t p = xml.find('<'); p != std::string::npos; p = xml.find('<', p + 1)) {
+    const size_t fimNome = xml.find_first_of(" \t\r\n/>", p + 1);
+    if (fimNome == std::string::npos) break;
+    std::string_view tag(xml.data() + p + 1, fimNome - p - 1);
+    const size_t doisPontos = tag.find(':');
+    if (doisPontos != std::string_view::npos) tag.remove_prefix(doisPontos + 1);
+    if (tag != elemento) continue;
+    const size_t fimTag = xml.find('>', fimNome);
+    const std::string abertura = xml.substr(fimNome, fimTag == std::string::npos ? std::string::npos : fimTag - fimNome);
+    const std::string chave = " " + std::string(atributo) + "=\"";
+    const size_t a = abertura.find(chave);
+    if (a == std::string::npos) return {};
+    const size_t inicio = a + chave.size();
+    return abertura.substr(inicio, abertura.find('"', inicio) - inicio);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string TVozuNFSeXProvider::DefinirIDSignature(const std::string& AXml, std::string_view AElemento,
+                                                   std::string_view AIdAttr) {
+  if (fConfigAssinar->PrefixoIdAssinatura.empty()) return {};
+  return " Id=\"" + fConfigAssinar->PrefixoIdAssinatura + IdDoElemento(AXml, AElemento, AIdAttr) + "\"";
+}
+
+void TVozuNFSeXProvider::Assinar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) {
+  bool assinar = false;
+  const TDocElement* elemento = nullptr;
+  if (AServico == TServicoNFSe::Emitir) {
+    const TmodoEnvio modo = static_cast<TNFSeEmiteResponse&>(AResposta).ModoEnvio;
+    const TVozuNFSeXServicosDispobilizados& sd = fConfigGeral->ServicosDisponibilizados;
+    const bool oferecido = modo == TmodoEnvio::meTeste          ? sd.TestarEnvio
+                           : modo == TmodoEnvio::meLoteSincrono   ? sd.EnviarLoteSincrono
+                           : modo == TmodoEnvio::meLoteAssincrono ? sd.EnviarLoteAssincrono
+                           : modo == TmodoEnvio::meUnitario       ? sd.EnviarUnitario
+                                                                  : false;
+    if (!oferecido) return;
+    assinar = modo == TmodoEnvio::meUnitario ? fConfigAssinar->LoteGerarNFSe : fConfigAssinar->LoteRps;
+    elemento = modo == TmodoEnvio::meUnitario       ? &fConfigMsgDados->GerarNFSe
+               : modo == TmodoEnvio::meLoteSincrono ? &fConfigMsgDados->LoteRpsSincrono
+                                                    : &fConfigMsgDados->LoteRps;
+  } else {
+    TMetodo metodo = Run(AServico).Metodo;
+    if (AServico == TServicoNFSe::ConsultaNFSe) metodo = static_cast<TNFSeConsultaNFSeResponse&>(AResposta).Metodo;
+    const TAssinatura a = AssinaturaDoMetodo(metodo);
+    if (a.Flag == nullptr) return;
+    assinar = (*fConfigAssinar).*(a.Flag);
+    elemento = &((*fConfigMsgDados).*(a.Elemento));
+  }
+  if (!assinar) return;
+
+  const std::string doc =
+      fConfigMsgDados->Prefixo.empty() ? elemento->ElementoDoc : fConfigMsgDados->Prefixo + ":" + elemento->ElementoDoc;
+  const std::string idAttr = fConfigAssinar->AtributoIdDoProvedor ? fConfigGeral->NomeAtributoId : "ID";
+  try {
+    const std::string& xml = AResposta.XmlEnvio();
+    AResposta.SetXmlEnvio(fOwner->SSL().Assinar(xml, doc, elemento->ElementoInf, "", "",
+                                                DefinirIDSignature(xml, elemento->ElementoInf, idAttr), idAttr));
+  } catch (const std::exception& e) {
+    AdicionarErro(AResposta, "X801", std::string("Erro ao Assinar: ") + e.what());
+  }
+}
 
 void TVozuNFSeXProvider::TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse&) {
   NaoImplementado("Tratar Retorno " + std::string(Run(AServico).Nome));

@@ -237,10 +237,17 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
  protected:
   // The steps of a run. The base Preparar and TratarRetorno raise
   // "Serviço %s não implementado para este provedor." with the step's
-  // name; the base Assinar leaves the message as it is.
+  // name. The base Assinar signs XmlEnvio when the message's signing flag
+  // is on (the emission: only in an offered sending mode, the batch or the
+  // unit message), over its message element (document element with the
+  // message prefix, signed element, Id attribute named by NomeAtributoId
+  // or "ID"); a failure gives "X801" "Erro ao Assinar: " + its text.
   virtual void Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
   virtual void Assinar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
   virtual void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  // " Id=\"" + PrefixoIdAssinatura + the signed element's Id + "\"", or ""
+  // without a prefix.
+  std::string DefinirIDSignature(const std::string& AXml, std::string_view AElemento, std::string_view AIdAttr);
   // The client's file-name prefix for the run; the base gives none.
   virtual std::string PrefixoArquivo(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
   // Runs of the emission and the substitution reach Preparar, Assinar and

@@ -114,8 +114,9 @@ class TProvedorRuns : public TVozuNFSeXProvider {
     }
     r.SetXmlEnvio(MsgPedido);
   }
-  void Assinar(TServicoNFSe s, TNFSeWebserviceResponse&) override {
+  void Assinar(TServicoNFSe s, TNFSeWebserviceResponse& r) override {
     Passos.push_back(s == TServicoNFSe::CancelaNFSe ? "AssinarCancela" : "Assinar");
+    TVozuNFSeXProvider::Assinar(s, r);
   }
   void TratarRetorno(TServicoNFSe, TNFSeWebserviceResponse& r) override {
     Passos.push_back("TratarRetorno:" + r.XmlRetorno());
@@ -256,6 +257,61 @@ TEST_F(ExecucaoProvedor, ValidacaoNaPastaDoProvedorEVersaoDaX800) {
   provedor->MsgPedido = "<pedido>2</pedido>";
   provedor->ConsultaSituacao();
   EXPECT_TRUE(r.Sucesso);
+}
+
+TEST_F(ExecucaoProvedor, AssinaPeloFlagSobreOElementoDaMensagem) {
+  servidor.DefinirRespostaNFSe(200, Envelope11("<resp>a</resp>"));
+  provedor->GetConfigAssinar().ConsultarSituacao = true;
+  provedor->GetConfigAssinar().PrefixoIdAssinatura = "Ass_";
+  provedor->GetConfigMsgDados().ConsultarSituacao.ElementoInf = "Prestador";
+  provedor->MsgPedido =
+      "<ConsultarSituacaoLoteRpsEnvio xmlns=\"urn:teste\"><Prestador Id=\"p1\"><Cnpj>11222333000181</Cnpj>"
+      "</Prestador><Protocolo>9</Protocolo></ConsultarSituacaoLoteRpsEnvio>";
+  provedor->ConsultaSituacao();
+  TNFSeConsultaSituacaoResponse& r = nfse.WebService().ConsultaSituacao;
+  ASSERT_TRUE(r.Sucesso) << (r.Erros().Count() ? r.Erros().Items(0)->Descricao : "");
+  EXPECT_NE(r.XmlEnvio().find("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"Ass_p1\">"),
+            std::string::npos)
+      << r.XmlEnvio();
+  EXPECT_NE(r.XmlEnvio().find("URI=\"#p1\""), std::string::npos);
+  pasta.Write("assinado.xml", r.XmlEnvio());
+  const auto verificado = pasta.Run("xmlsec1 --verify --id-attr:Id Prestador --trusted-pem '" +
+                                    servidor.ArquivoClientes() + "' assinado.xml 2>&1");
+  EXPECT_EQ(verificado.exitCode, 0) << pasta.Read("tool-err.txt");
+  EXPECT_NE(servidor.Pedidos().back()["corpo"].get<std::string>().find("<SignatureValue>"), std::string::npos);
+
+  // A message the signer cannot sign stops the run with X801.
+  provedor->GetConfigMsgDados().ConsultarSituacao.ElementoInf = "Inexistente";
+  provedor->ConsultaSituacao();
+  EXPECT_FALSE(r.Sucesso);
+  ASSERT_EQ(r.Erros().Count(), 1);
+  EXPECT_EQ(r.Erros().Items(0)->Codigo, "X801");
+  EXPECT_EQ(r.Erros().Items(0)->Descricao.rfind("Erro ao Assinar: ", 0), 0u) << r.Erros().Items(0)->Descricao;
+  EXPECT_EQ(PedidosNFSe(), 1u);
+}
+
+TEST_F(ExecucaoProvedor, EmissaoAssinaSoNoModoOferecido) {
+  servidor.DefinirRespostaNFSe(200, Envelope11("<resp>l</resp>"));
+  provedor->GetConfigAssinar().LoteRps = true;
+  provedor->MsgPedido =
+      "<EnviarLoteRpsSincronoEnvio xmlns=\"urn:teste\"><LoteRps Id=\"lote1\"><NumeroLote>1</NumeroLote>"
+      "</LoteRps></EnviarLoteRpsSincronoEnvio>";
+  TNFSeEmiteResponse& r = nfse.WebService().Emite;
+  r.ModoEnvio = TmodoEnvio::meLoteSincrono;
+  provedor->Emite();
+  EXPECT_TRUE(r.Sucesso);
+  EXPECT_EQ(r.XmlEnvio().find("<Signature"), std::string::npos);
+
+  provedor->GetConfigGeral().ServicosDisponibilizados.EnviarLoteSincrono = true;
+  provedor->Emite();
+  EXPECT_TRUE(r.Sucesso);
+  EXPECT_NE(r.XmlEnvio().find("<Signature"), std::string::npos);
+  EXPECT_NE(r.XmlEnvio().find("URI=\"#lote1\""), std::string::npos);
+  // The unit mode signs under its own flag.
+  r.ModoEnvio = TmodoEnvio::meUnitario;
+  provedor->GetConfigGeral().ServicosDisponibilizados.EnviarUnitario = true;
+  provedor->Emite();
+  EXPECT_EQ(r.XmlEnvio().find("<Signature"), std::string::npos);
 }
 
 TEST_F(ExecucaoProvedor, FalhaDaChamadaViraX999ComOsEnvelopes) {
