@@ -247,6 +247,7 @@ void TVozuNFSeXProvider::Configuracao() {
   origem.TabServicosExt = conf.Arquivos().TabServicosExt();
   origem.Assinaturas = geral.Assinaturas();
   PadroesProvedor(origem, *fConfigGeral, *fConfigWebServices, *fConfigMsgDados, *fConfigAssinar, *fConfigSchemas);
+  FormatoDataRecebimento = FormatoDataEmissao = FormatoDataHora = TFormatoCampo::fcDataHora;
 
   std::vector<const TDefinicaoProvedor*> definicoes;
   Definicoes(definicoes);

@@ -20,6 +20,7 @@
 
 #include "documents/core/xml/DescricaoCampo.h"
 #include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/FormatoCampo.h"
 #include "documents/nfse/VozuNFSeXProviderIntf.h"
 #include "documents/nfse/VozuNFSeXReader.h"
 #include "documents/nfse/VozuNFSeXRespostas.h"
@@ -154,6 +155,13 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // The namespace of all 24 message elements and the provider's own.
   void SetXmlNameSpace(std::string_view ANameSpace);
   const std::string& NameSpaceURI() const { return fNameSpaceURI; }
+
+  // How the reply steps read "DataRecebimento", "DataEmissao" and
+  // "DataHora"; Configuracao sets the year-first form, a provider's
+  // AjustarConfiguracao another.
+  TFormatoCampo FormatoDataRecebimento = TFormatoCampo::fcDataHora;
+  TFormatoCampo FormatoDataEmissao = TFormatoCampo::fcDataHora;
+  TFormatoCampo FormatoDataHora = TFormatoCampo::fcDataHora;
 
   // "<cabecalho versao=... xmlns=...><versaoDados>...</versaoDados></cabecalho>";
   // an empty namespace takes the RPS element's.

@@ -250,6 +250,9 @@ TEST_F(ProvedorBase, ConfiguracaoCopiaOComponenteERodaAsLinhasDepoisDosPadroes) 
   EXPECT_EQ(provedor->GetConfigSchemas().CancelarNFSe, "nfse.xsd");
   EXPECT_TRUE(provedor->GetConfigSchemas().Validar);
   EXPECT_EQ(provedor->Ajustes, 1);
+  EXPECT_EQ(provedor->FormatoDataRecebimento, TFormatoCampo::fcDataHora);
+  EXPECT_EQ(provedor->FormatoDataEmissao, TFormatoCampo::fcDataHora);
+  EXPECT_EQ(provedor->FormatoDataHora, TFormatoCampo::fcDataHora);
 
   // With the rows: each changes its member and nothing else.
   comLinhas = true;
