@@ -1,10 +1,14 @@
 #include "documents/nfse/VozuNFSeX.h"
 
 #include "documents/nfse/RecursosNFSe.h"
+#include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 
 namespace vero::documents::nfse {
 
-TVozuNFSeX::TVozuNFSeX(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) { RegistrarRecursosNFSe(); }
+TVozuNFSeX::TVozuNFSeX(vero::rtl::TComponent* AOwner)
+    : TVozuDFe(AOwner), FabricaProvedor(&TVozuNFSeXProviderManager::GetProvider) {
+  RegistrarRecursosNFSe();
+}
 
 TVozuNFSeX::~TVozuNFSeX() = default;
 

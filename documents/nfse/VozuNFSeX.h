@@ -4,7 +4,7 @@
 // routine and transmit events serve the web-service clients.
 //
 // The provider comes from a factory by provider, version and own-API flag;
-// until the provider framework registers its factory a component has none.
+// by default the provider manager's.
 
 #include <cstdint>
 #include <functional>

@@ -27,6 +27,14 @@ class IVozuNFSeXProvider {
   virtual bool VersaoSuportada(TVersaoNFSe AVersao) = 0;
   virtual void DefinirVersao(TVersaoNFSe AVersao) = 0;
 
+  // A note as the provider's RPS message (out: the text and the writer's
+  // alerts); a message read into a note (out: its kind and the text as
+  // kept); a note as INI text and back.
+  virtual bool GerarXml(TNFSe& ANFSe, std::string& AXml, std::string& AAlertas) = 0;
+  virtual bool LerXml(const std::string& AXml, TNFSe& ANFSe, TtpXML& ATipo, std::string& AXmlTratado) = 0;
+  virtual void GerarIni(TNFSe& ANFSe, std::string& AIni) = 0;
+  virtual bool LerIni(const std::string& AIni, TNFSe& ANFSe) = 0;
+
   // The provider's code texts. ToStr gives the text of a value; StrTo the
   // value of a text, Ok telling whether the text was one of the codes.
   virtual std::string SimNaoToStr(TnfseSimNao t) = 0;

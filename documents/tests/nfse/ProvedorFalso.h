@@ -40,6 +40,11 @@ class TProvedorFalso : public IVozuNFSeXProvider {
     ++VezesDefinirVersao;
   }
 
+  bool GerarXml(TNFSe&, std::string&, std::string&) override { return false; }
+  bool LerXml(const std::string&, TNFSe&, TtpXML&, std::string&) override { return false; }
+  void GerarIni(TNFSe&, std::string&) override {}
+  bool LerIni(const std::string&, TNFSe&) override { return false; }
+
 #define VERO_PAR_FALSO(Nome, Tipo)                                                 \
   std::string Nome##ToStr(Tipo t) override { return ParaTexto(static_cast<int>(t)); } \
   Tipo StrTo##Nome(bool& Ok, const std::string& s) override { return static_cast<Tipo>(DeTexto(Ok, s)); }

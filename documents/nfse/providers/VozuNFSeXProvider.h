@@ -1,0 +1,296 @@
+#pragma once
+// The base of every NFS-e provider. A provider is a constant definition
+// (TDefinicaoProvedor: its settings as rows over the five records, the
+// versions it serves, its client transport) plus the few overrides no row
+// can say; the base walks the rows in Configuracao and gives every code
+// conversion its standard table.
+//
+// Configuracao of the most derived class must run once the object exists,
+// and a C++ constructor cannot reach a derived override: providers are made
+// by Criar<T>(component), which constructs and then runs Configuracao.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "documents/core/xml/DescricaoCampo.h"
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/core/xml/FormatoCampo.h"
+#include "documents/nfse/VozuNFSeXProviderIntf.h"
+#include "documents/nfse/VozuNFSeXReader.h"
+#include "documents/nfse/VozuNFSeXRespostas.h"
+#include "documents/nfse/VozuNFSeXWebserviceBase.h"
+#include "documents/nfse/VozuNFSeXWriter.h"
+
+namespace vero::documents::nfse {
+
+class TVozuNFSeX;
+
+// ======== settings rows ========
+
+namespace provedor {
+
+// An enumeration member by its ordinal.
+template <auto M>
+constexpr TMembroCampo<descricao::GrupoDe<M>> Ordinal() {
+  using G = descricao::GrupoDe<M>;
+  using T = descricao::TipoDe<M>;
+  static_assert(std::is_enum_v<T>);
+  return {[](const G& g) { return TVariant(static_cast<int>(g.*M)); },
+          [](G& g, const TVariant& v) { g.*M = static_cast<T>(v.AsInteger()); }};
+}
+
+// One setting: the member and the value it takes, as INI text of its kind
+// (Texto as it stands, Inteiro "0"/"1" for switches and ordinals).
+template <typename G>
+constexpr TDescricaoCampo<G> Valor(TTipoIni tipo, TMembroCampo<G> membro, std::string_view valor) {
+  return CampoIni<G>({}, tipo, membro, valor);
+}
+
+template <typename G>
+void AplicarValores(G& grupo, std::span<const TDescricaoCampo<G>> linhas) {
+  for (const auto& c : linhas) c.Membro.Atribuir(grupo, ValorIni(c.Ini.Tipo, std::string(c.Ini.Padrao), {}));
+}
+
+}  // namespace provedor
+
+// The transports of the client base.
+enum class TTipoClienteNFSe : uint8_t { Nenhum, Soap11, Soap12, Misto1, NoSoap, Rest, Rest2, Multi2, Misto3, Misto4 };
+
+// What one provider class states. The rows apply over the base's defaults
+// in this order: general, addresses, messages, signing, schemas; then one
+// namespace for every message element (when NameSpaceMensagens is set) and
+// one schema for every message (when Schema is set), each before the rows
+// of its record so a row can still single one out.
+struct TDefinicaoProvedor {
+  std::span<const TDescricaoCampo<TConfigGeral>> Geral;
+  std::span<const TDescricaoCampo<TConfigWebServices>> WebServices;
+  std::span<const TDescricaoCampo<TConfigMsgDados>> MsgDados;
+  std::span<const TDescricaoCampo<TConfigAssinar>> Assinar;
+  std::span<const TDescricaoCampo<TConfigSchemas>> Schemas;
+  bool DefinirNameSpace = false;
+  std::string_view NameSpaceMensagens;
+  std::string_view Schema;
+  // Versions served; every one when empty.
+  std::span<const TVersaoNFSe> Versoes;
+  TTipoClienteNFSe Cliente = TTipoClienteNFSe::Nenhum;
+  std::string_view MetodoHTTP = "POST";
+  std::string_view MimeType;
+};
+
+// ======== code tables ========
+
+// Parallel lists of provider code texts and enumeration ordinals, read with
+// the generic look-ups: text to value takes the last equal code (letter
+// case ignored) and gives the first value with Ok false for another text;
+// value to text gives the code of its last position, "" for a value absent.
+struct TTabelaCodigos {
+  std::span<const std::string_view> Codigos;
+  std::span<const int> Valores;
+};
+
+// The conversions whose table a provider may replace.
+enum class TConversaoNFSe : uint8_t {
+  SimNao, EnderecoInformado, RegimeEspecialTributacao, IssRetido, ResponsavelRetencao, TipoPessoa,
+  ExigibilidadeISS, TipoRPS, SituacaoTrib, Tributacao, TipoDeducao, DeducaoPor, TipoTributacaoRPS,
+  CondicaoPagamento, StatusRPS, tpDedRed
+};
+
+// The base provider's table of a conversion.
+const TTabelaCodigos& TabelaCodigosPadrao(TConversaoNFSe AConversao);
+
+// ======== service runs ========
+
+// The fifteen runs, in slot order.
+enum class TServicoNFSe : uint8_t {
+  Emitir, ConsultaSituacao, ConsultaLoteRps, ConsultaNFSeporRps, ConsultaNFSe, ConsultaLinkNFSe, CancelaNFSe,
+  SubstituiNFSe, GerarToken, EnviarEvento, ConsultarEvento, ConsultarDFe, ConsultarParam, ConsultarSeqRps,
+  ObterDANFSE
+};
+
+// ======== the provider base ========
+
+class TVozuNFSeXProvider : public IVozuNFSeXProvider {
+ public:
+  // Raises EVozuDFeException "Componente VozuNFSeX não informado" without
+  // a component.
+  explicit TVozuNFSeXProvider(TVozuNFSeX* AOwner);
+  ~TVozuNFSeXProvider() override;
+  TVozuNFSeXProvider(const TVozuNFSeXProvider&) = delete;
+  TVozuNFSeXProvider& operator=(const TVozuNFSeXProvider&) = delete;
+
+  // Constructs the provider and runs its Configuracao.
+  template <typename T, typename... A>
+  static std::unique_ptr<T> Criar(TVozuNFSeX* AOwner, A&&... args) {
+    auto p = std::make_unique<T>(AOwner, std::forward<A>(args)...);
+    p->Configuracao();
+    return p;
+  }
+
+  TVozuNFSeX& Componente() const { return *fOwner; }
+
+  // The base defaults and the copies of the configuration, the rows of
+  // every definition in order, AjustarConfiguracao, then CarregarURL.
+  virtual void Configuracao();
+  // Addresses and parameters from the services INI: the city's section,
+  // then the provider's, then the national one.
+  virtual void CarregarURL();
+
+  TConfigGeral& GetConfigGeral() override { return *fConfigGeral; }
+  TConfigWebServices& GetConfigWebServices() override { return *fConfigWebServices; }
+  TConfigMsgDados& GetConfigMsgDados() override { return *fConfigMsgDados; }
+  TConfigAssinar& GetConfigAssinar() override { return *fConfigAssinar; }
+  TConfigSchemas& GetConfigSchemas() override { return *fConfigSchemas; }
+
+  bool VersaoSuportada(TVersaoNFSe AVersao) override;
+  void DefinirVersao(TVersaoNFSe AVersao) override;
+
+  // The same schema file for all 24 messages, validation on.
+  void SetSchema(std::string_view AXsd);
+  // The namespace of all 24 message elements and the provider's own.
+  void SetXmlNameSpace(std::string_view ANameSpace);
+  const std::string& NameSpaceURI() const { return fNameSpaceURI; }
+
+  // How the reply steps read "DataRecebimento", "DataEmissao" and
+  // "DataHora"; Configuracao sets the year-first form, a provider's
+  // AjustarConfiguracao another.
+  TFormatoCampo FormatoDataRecebimento = TFormatoCampo::fcDataHora;
+  TFormatoCampo FormatoDataEmissao = TFormatoCampo::fcDataHora;
+  TFormatoCampo FormatoDataHora = TFormatoCampo::fcDataHora;
+
+  // "<cabecalho versao=... xmlns=...><versaoDados>...</versaoDados></cabecalho>";
+  // an empty namespace takes the RPS element's.
+  std::string GerarCabecalho(std::string_view ANameSpace);
+
+  // The operation's address for the configured environment; "" for the
+  // batch kinds and when the services INI has none.
+  std::string GetWebServiceURL(TMetodo AMetodo);
+
+  virtual std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe);
+  virtual std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe);
+  // Raises err_sem_url_hom / err_sem_url_pro without an address.
+  virtual std::unique_ptr<TVozuNFSeXWebservice> CriarServiceClient(TMetodo AMetodo);
+
+  bool GerarXml(TNFSe& ANFSe, std::string& AXml, std::string& AAlertas) override;
+  bool LerXml(const std::string& AXml, TNFSe& ANFSe, TtpXML& ATipo, std::string& AXmlTratado) override;
+  void GerarIni(TNFSe& ANFSe, std::string& AIni) override;
+  bool LerIni(const std::string& AIni, TNFSe& ANFSe) override;
+
+#define VERO_PAR_PROVEDOR(Nome, Tipo)                           \
+  std::string Nome##ToStr(Tipo t) override;                     \
+  Tipo StrTo##Nome(bool& Ok, const std::string& s) override;
+  VERO_PAR_PROVEDOR(SimNao, TnfseSimNao)
+  VERO_PAR_PROVEDOR(EnderecoInformado, TEnderecoInformado)
+  VERO_PAR_PROVEDOR(RegimeEspecialTributacao, TnfseRegimeEspecialTributacao)
+  VERO_PAR_PROVEDOR(IssRetido, TnfseIssRetido)
+  VERO_PAR_PROVEDOR(ResponsavelRetencao, TnfseResponsavelRetencao)
+  VERO_PAR_PROVEDOR(TipoPessoa, TTipoPessoa)
+  VERO_PAR_PROVEDOR(ExigibilidadeISS, TnfseExigibilidadeISS)
+  VERO_PAR_PROVEDOR(TipoRPS, TTipoRPS)
+  VERO_PAR_PROVEDOR(SituacaoTrib, TSituacaoTrib)
+  VERO_PAR_PROVEDOR(Tributacao, TTributacao)
+  VERO_PAR_PROVEDOR(TipoDeducao, TTipoDeducao)
+  VERO_PAR_PROVEDOR(DeducaoPor, TDeducaoPor)
+  VERO_PAR_PROVEDOR(TipoTributacaoRPS, TTipoTributacaoRPS)
+  VERO_PAR_PROVEDOR(CondicaoPagamento, TnfseCondicaoPagamento)
+  VERO_PAR_PROVEDOR(StatusRPS, TStatusRPS)
+#undef VERO_PAR_PROVEDOR
+  std::string tpDedRedToStr(TtpDedRed t) override;
+
+  // A run: the response of the component's web-service holder is emptied
+  // (Sucesso false, Erros, Alertas, Resumos), Preparar builds XmlEnvio;
+  // while Erros stays empty: Assinar, ValidarSchema, AjustarMsgDados (the
+  // event run), the client of the operation (a missing address raises),
+  // the client operation with the header and XmlEnvio into XmlRetorno and
+  // the envelopes copied back (an exception of the call becomes "X999"
+  // "Erro de Conexão: " + its text and ends the run), TratarRetorno; last
+  // Sucesso = no errors. The emission takes the sending mode (automatic:
+  // the provider's), the batch limits and its operation by mode, and keeps
+  // the reply's HTML block; the substitution prepares and signs the
+  // cancellation first and keeps what its CancelarNfseEnvio holds in
+  // PedCanc.
+  void Executar(TServicoNFSe AServico);
+  void Emite() { Executar(TServicoNFSe::Emitir); }
+  void SubstituiNFSe() { Executar(TServicoNFSe::SubstituiNFSe); }
+  void ConsultaSituacao() { Executar(TServicoNFSe::ConsultaSituacao); }
+  void ConsultaLoteRps() { Executar(TServicoNFSe::ConsultaLoteRps); }
+  void ConsultaNFSeporRps() { Executar(TServicoNFSe::ConsultaNFSeporRps); }
+  void ConsultaNFSe() { Executar(TServicoNFSe::ConsultaNFSe); }
+  void ConsultaLinkNFSe() { Executar(TServicoNFSe::ConsultaLinkNFSe); }
+  void CancelaNFSe() { Executar(TServicoNFSe::CancelaNFSe); }
+  void GerarToken() { Executar(TServicoNFSe::GerarToken); }
+  void EnviarEvento() { Executar(TServicoNFSe::EnviarEvento); }
+  void ConsultarEvento() { Executar(TServicoNFSe::ConsultarEvento); }
+  void ConsultarDFe() { Executar(TServicoNFSe::ConsultarDFe); }
+  void ConsultarParam() { Executar(TServicoNFSe::ConsultarParam); }
+  void ConsultarSeqRps() { Executar(TServicoNFSe::ConsultarSeqRps); }
+  void ObterDANFSE() { Executar(TServicoNFSe::ObterDANFSE); }
+
+  // With validation on: a message whose schema is "***" gets "X001";
+  // another is validated against its schema in GetSchemaPath, a failure
+  // giving "X800" "Erro de Validação: " + the validator's text.
+  virtual void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo);
+  // The schema folder: the schema path setting, and with MontarPathSchema
+  // "PadraoNacional" (own API) or the provider's name, then the layout
+  // version, each with a delimiter.
+  virtual std::string GetSchemaPath();
+  // The message as sent; the base leaves it as it is.
+  virtual std::string AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg);
+
+ protected:
+  // The steps of a run. The base Preparar and TratarRetorno raise
+  // "Serviço %s não implementado para este provedor." with the step's
+  // name. The base Assinar signs XmlEnvio when the message's signing flag
+  // is on (the emission: only in an offered sending mode, the batch or the
+  // unit message), over its message element (document element with the
+  // message prefix, signed element, Id attribute named by NomeAtributoId
+  // or "ID"); a failure gives "X801" "Erro ao Assinar: " + its text.
+  virtual void Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  virtual void Assinar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  virtual void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  // " Id=\"" + PrefixoIdAssinatura + the signed element's Id + "\"", or ""
+  // without a prefix.
+  std::string DefinirIDSignature(const std::string& AXml, std::string_view AElemento, std::string_view AIdAttr);
+  // The client's file-name prefix for the run; the base gives none.
+  virtual std::string PrefixoArquivo(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta);
+  // Runs of the emission and the substitution reach Preparar, Assinar and
+  // TratarRetorno with their own service; the substitution first reaches
+  // Preparar and Assinar of the cancellation with its own response.
+  // The cancellation checks the message builders share: "X110" without a
+  // reason when the provider cancels with one, "X112" without the note's
+  // series when it cancels with the series.
+  void VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta);
+  static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
+                            std::string_view ADescricao);
+
+  // The definitions in force, the family's before the class's; the base
+  // has none.
+  virtual void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const;
+  // What no row can say; runs after the rows, before CarregarURL.
+  virtual void AjustarConfiguracao() {}
+  // The table of a conversion; a provider returns its own for the ones it
+  // codes differently.
+  virtual const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const;
+
+  std::string CodigoParaTexto(TConversaoNFSe AConversao, int AValor) const;
+  int TextoParaCodigo(TConversaoNFSe AConversao, bool& Ok, const std::string& ATexto) const;
+
+  // The last definition's client, method and content type.
+  const TDefinicaoProvedor* DefinicaoCliente() const;
+
+ private:
+  TVozuNFSeX* fOwner;
+  std::unique_ptr<TConfigGeral> fConfigGeral;
+  std::unique_ptr<TConfigWebServices> fConfigWebServices;
+  std::unique_ptr<TConfigMsgDados> fConfigMsgDados;
+  std::unique_ptr<TConfigAssinar> fConfigAssinar;
+  std::unique_ptr<TConfigSchemas> fConfigSchemas;
+  std::string fNameSpaceURI;
+};
+
+}  // namespace vero::documents::nfse
