@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse {
@@ -14,14 +13,47 @@ const std::string kCRLF = "\r\n";
 }  // namespace
 
 std::string FinalizarTextoIni(std::string texto) {
-  using vero::rtl::rfReplaceAll;
-  using vero::rtl::StringReplace;
-  texto = StringReplace(texto, kCRLF + kCRLF, kCRLF, rfReplaceAll);
-  texto = StringReplace(texto, "VozuDocO=", "; ", rfReplaceAll);
-  texto = StringReplace(texto, "VozuDocI=", "; ", rfReplaceAll);
-  // From 10 down, so "VozuDocF1=" never takes the start of "VozuDocF10=".
-  for (int n = 10; n >= 1; --n) texto = StringReplace(texto, "VozuDocF" + std::to_string(n) + "=", "; ", rfReplaceAll);
-  return StringReplace(texto, "VozuPularLinha=PL", "", rfReplaceAll);
+  texto = vero::rtl::StringReplace(texto, kCRLF + kCRLF, kCRLF, vero::rtl::rfReplaceAll);
+  // The markers in one pass: "VozuDocO=", "VozuDocI=" and "VozuDocF<n>="
+  // (n from 10 down to 1, so "VozuDocF1=" never takes the start of
+  // "VozuDocF10=") become "; ", "VozuPularLinha=PL" becomes nothing.
+  std::string r;
+  r.reserve(texto.size());
+  const std::string_view t = texto;
+  size_t i = 0;
+  while (i < t.size()) {
+    const size_t k = t.find("Vozu", i);
+    if (k == std::string_view::npos) {
+      r.append(t.substr(i));
+      break;
+    }
+    r.append(t.substr(i, k - i));
+    const std::string_view resto = t.substr(k);
+    size_t pular = 0;
+    bool comentario = false;
+    if (resto.starts_with("VozuDocO=") || resto.starts_with("VozuDocI=")) {
+      pular = 9;
+      comentario = true;
+    } else if (resto.starts_with("VozuPularLinha=PL")) {
+      pular = 17;
+    } else if (resto.starts_with("VozuDocF")) {
+      for (int n = 10; n >= 1 && pular == 0; --n) {
+        const std::string marca = "VozuDocF" + std::to_string(n) + "=";
+        if (resto.starts_with(marca)) {
+          pular = marca.size();
+          comentario = true;
+        }
+      }
+    }
+    if (pular == 0) {
+      r.append("Vozu");
+      i = k + 4;
+    } else {
+      if (comentario) r.append("; ");
+      i = k + pular;
+    }
+  }
+  return r;
 }
 
 TNFSeIniWriter::TNFSeIniWriter(const TNFSe& nota, IVozuNFSeXProvider& provedor) : nota_(nota), provedor_(provedor) {
@@ -42,9 +74,7 @@ void TNFSeIniWriter::GerarIni(std::string& texto) {
   ini_ = &ini;
   // The text is taken also when a section fails, as far as it got.
   auto terminar = [&] {
-    vero::rtl::TStringList linhas;
-    ini.GetStrings(linhas);
-    texto = FinalizarTextoIni(linhas.Text());
+    texto = FinalizarTextoIni(ini.GetText());
     ini_ = nullptr;
   };
   try {
