@@ -594,3 +594,40 @@ TEST(IniLayout, ParserNpmLeAsMesmasSecoesEChaves) {
 
 }  // namespace
 }  // namespace vero::documents::nfse::testes
+
+namespace vero::documents::nfse::testes {
+namespace {
+
+// A provider whose person-type texts are not all known to it.
+struct TProvedorExigente : TProvedorFalso {
+  TTipoPessoa StrToTipoPessoa(bool& Ok, const std::string& s) override {
+    if (s == "9") throw vero::rtl::Exception("Tipo de pessoa desconhecido: " + s);
+    return TProvedorFalso::StrToTipoPessoa(Ok, s);
+  }
+};
+
+TEST(IniLayout, ErroDoConversorDoProvedorPassaEAnotaFicaComOQueFoiLido) {
+  TProvedorExigente p;
+  TNFSe n;
+  const std::string texto =
+      "[IdentificacaoRps]\r\nNumero=42\r\n[Prestador]\r\nRazaoSocial=Antes\r\n[Tomador]\r\nTipo=9\r\nCNPJCPF=1\r\n";
+  EXPECT_EQ(ErroDe([&] { LerIniNFSe(texto, n, p); }), "Tipo de pessoa desconhecido: 9");
+  EXPECT_EQ(n.IdentificacaoRps.Numero, "42");
+  EXPECT_EQ(n.Prestador.RazaoSocial, "Antes");
+  EXPECT_EQ(n.Tomador.IdentificacaoTomador.CNPJCPF, "") << "the section stops at the failing key";
+}
+
+TEST(IniLayout, ProvedorSemMarcadorUsaPontoEVirgula) {
+  TProvedorFalso p;  // QuebradeLinha left empty
+  TNFSe n;
+  n.OutrasInformacoes = "a\r\nb";
+  n.Prestador.Endereco.UF = "SP";
+  const std::string s = GerarIniNFSe(n, p, false, false);
+  EXPECT_NE(s.find("OutrasInformacoes=a;b\r\n"), std::string::npos);
+  TNFSe lida;
+  LerIniNFSe(s, lida, p);
+  EXPECT_EQ(lida.OutrasInformacoes, "a\r\nb");
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::testes
