@@ -405,3 +405,27 @@ TEST(IniFile, MemIniWithoutFileIsFreedWithChanges) {
   EXPECT_EQ(ini->GetText(), "[A]\r\nk=v\r\n");
   ini.reset();
 }
+
+TEST(IniFile, TextAndLinesAgreeOnRandomTexts) {
+  // Texts of the characters that matter to the parser: both ways of
+  // loading give the same content, and both renderings the same text.
+  const char alfabeto[] = "[]=; \t\r\nabAB";
+  unsigned semente = 12345;
+  for (int caso = 0; caso < 3000; ++caso) {
+    std::string texto;
+    const int tamanho = static_cast<int>(semente % 40);
+    for (int i = 0; i < tamanho; ++i) {
+      semente = semente * 1103515245u + 12345u;
+      texto += alfabeto[(semente >> 16) % (sizeof alfabeto - 1)];
+    }
+    semente = semente * 1103515245u + 12345u;
+    TStringList lines;
+    lines.SetText(texto);
+    TMemIniFile porLinhas;
+    porLinhas.SetStrings(lines);
+    auto porTexto = FromText(texto);
+    ASSERT_EQ(TextOf(*porTexto), TextOf(porLinhas)) << texto;
+    ASSERT_EQ(porTexto->GetText(), TextOf(porLinhas)) << texto;
+    ASSERT_EQ(porTexto->ReadString("a", "b", "?"), porLinhas.ReadString("A", "B", "?")) << texto;
+  }
+}
