@@ -399,6 +399,14 @@ TEST(IniFile, LookUpsAfterTheSectionsChange) {
   EXPECT_EQ(ini->ReadString("D", "Ka", ""), "6");
 }
 
+TEST(IniFile, LookUpAfterAnErasureFindsTheFirstOfTheName) {
+  auto ini = FromText("[X]\n; sem chaves\n[A]\nk=1\n[a]\nk=2\n");
+  EXPECT_EQ(ini->ReadString("a", "k", ""), "1");
+  ini->EraseSectionsWithoutKeys();
+  // The section found last now stands where the second "a" is.
+  EXPECT_EQ(ini->ReadString("a", "k", ""), "1");
+}
+
 TEST(IniFile, MemIniWithoutFileIsFreedWithChanges) {
   auto ini = std::make_unique<TMemIniFile>();
   ini->WriteString("A", "k", "v");
