@@ -19,6 +19,8 @@ namespace {
 
 bool IsComment(std::string_view s) { return !s.empty() && s[0] == ';'; }
 
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 }  // namespace
 
 // Writes data to a new file beside fileName and renames it over fileName,
@@ -64,14 +66,31 @@ void ReplaceFile(const std::string& fileName, const std::string& data) {
 TCustomIniFile::TCustomIniFile(std::string fileName, bool cacheUpdates)
     : fileName_(std::move(fileName)), cacheUpdates_(cacheUpdates) {}
 
+size_t TCustomIniFile::NameHash::operator()(std::string_view s) const {
+  // FNV-1a over the upper-cased letters: a look-up needs no upper-cased copy.
+  size_t h = 14695981039346656037ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(AsciiUpper(c));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool TCustomIniFile::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+
 const TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) const {
   if (name.empty() || IsComment(name)) return nullptr;
-  auto found = index_.find(UpperCase(name));
-  return found == index_.end() ? nullptr : &sections_[found->second];
+  // Keys are mostly read and written section by section.
+  if (lastFound_ < sections_.size() && SameText(sections_[lastFound_].name, name)) return &sections_[lastFound_];
+  auto found = index_.find(name);
+  if (found == index_.end()) return nullptr;
+  lastFound_ = found->second;
+  return &sections_[found->second];
 }
 
 void TCustomIniFile::IndexSections() {
   index_.clear();
+  lastFound_ = static_cast<size_t>(-1);
   for (size_t i = 0; i < sections_.size(); ++i)
     if (!sections_[i].preamble) index_.emplace(UpperCase(sections_[i].name), i);
 }
@@ -82,8 +101,12 @@ TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) {
 
 const TCustomIniFile::Entry* TCustomIniFile::FindKey(const Section& section, std::string_view ident) {
   if (ident.empty() || IsComment(ident)) return nullptr;
+  // Length and first letter first: most keys of a section differ there.
+  const char first = AsciiUpper(ident[0]);
   for (const Entry& e : section.entries)
-    if (e.kind == EntryKind::Key && SameText(e.ident, ident)) return &e;
+    if (e.kind == EntryKind::Key && e.ident.size() == ident.size() && AsciiUpper(e.ident[0]) == first &&
+        SameText(e.ident, ident))
+      return &e;
   return nullptr;
 }
 
@@ -259,53 +282,94 @@ void TCustomIniFile::DeleteKey(std::string_view section, std::string_view ident)
   MaybeUpdateFile();
 }
 
+void TCustomIniFile::AddLine(std::string_view raw, Section*& current) {
+  std::string_view line = raw;
+  while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ') line.remove_prefix(1);
+  while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.remove_suffix(1);
+  const bool header = line.size() > 1 && line.front() == '[' && line.back() == ']';
+  if (header) {
+    sections_.push_back(Section{false, std::string(line.substr(1, line.size() - 2)), {}});
+    current = &sections_.back();
+    return;
+  }
+  if (!current) {
+    // Lines before the first section are kept, but no look-up sees them.
+    sections_.push_back(Section{true, std::string(), {}});
+    current = &sections_.back();
+  }
+  if (line.empty()) {
+    current->entries.push_back(Entry{EntryKind::Blank, {}, {}});
+  } else if (IsComment(line)) {
+    current->entries.push_back(Entry{EntryKind::Comment, std::string(line), {}});
+  } else {
+    size_t eq = line.find('=');
+    if (eq == std::string::npos)
+      current->entries.push_back(Entry{EntryKind::Invalid, {}, std::string(line)});
+    else
+      current->entries.push_back(Entry{EntryKind::Key, Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))});
+  }
+}
+
 void TCustomIniFile::FillSectionList(const TStringList& lines) {
   sections_.clear();
   Section* current = nullptr;
-  for (int i = 0; i < lines.Count(); ++i) {
-    std::string line = Trim(lines[i]);
-    const bool header = line.size() > 1 && line.front() == '[' && line.back() == ']';
-    if (header) {
-      sections_.push_back(Section{false, line.substr(1, line.size() - 2), {}});
-      current = &sections_.back();
-      continue;
-    }
-    if (!current) {
-      // Lines before the first section are kept, but no look-up sees them.
-      sections_.push_back(Section{true, std::string(), {}});
-      current = &sections_.back();
-    }
-    if (line.empty()) {
-      current->entries.push_back(Entry{EntryKind::Blank, {}, {}});
-    } else if (IsComment(line)) {
-      current->entries.push_back(Entry{EntryKind::Comment, line, {}});
-    } else {
-      size_t eq = line.find('=');
-      if (eq == std::string::npos)
-        current->entries.push_back(Entry{EntryKind::Invalid, {}, line});
-      else
-        current->entries.push_back(
-            Entry{EntryKind::Key, Trim(std::string_view(line).substr(0, eq)), Trim(std::string_view(line).substr(eq + 1))});
-    }
-  }  IndexSections();
+  for (int i = 0; i < lines.Count(); ++i) AddLine(lines[i], current);
+  IndexSections();
 }
 
-void TCustomIniFile::RenderLines(TStringList& lines) const {
+void TCustomIniFile::FillSectionText(std::string_view text) {
+  sections_.clear();
+  Section* current = nullptr;
+  // The lines TStringList::SetText would give: CR LF, LF or CR end a line.
+  size_t p = 0;
+  const size_t n = text.size();
+  while (p < n) {
+    const size_t start = p;
+    while (p < n && text[p] != '\r' && text[p] != '\n') ++p;
+    AddLine(text.substr(start, p - start), current);
+    if (p < n && text[p] == '\r') ++p;
+    if (p < n && text[p] == '\n') ++p;
+  }
+  IndexSections();
+}
+
+template <typename F>
+void TCustomIniFile::EachLine(F&& line) const {
   for (size_t i = 0; i < sections_.size(); ++i) {
     const Section& s = sections_[i];
-    if (!s.preamble) lines.Add("[" + s.name + "]");
+    if (!s.preamble) line("[", s.name, "]");
     for (const Entry& e : s.entries) {
       switch (e.kind) {
-        case EntryKind::Key: lines.Add(e.ident + "=" + e.value); break;
-        case EntryKind::Comment: lines.Add(e.ident); break;
-        case EntryKind::Invalid: lines.Add(e.value); break;
-        case EntryKind::Blank: lines.Add(std::string()); break;
+        case EntryKind::Key: line(e.ident, "=", e.value); break;
+        case EntryKind::Comment: line(e.ident, "", ""); break;
+        case EntryKind::Invalid: line(e.value, "", ""); break;
+        case EntryKind::Blank: line("", "", ""); break;
       }
     }
     // One blank line between sections, unless the section already ends with one.
     const bool endsBlank = !s.entries.empty() && s.entries.back().kind == EntryKind::Blank;
-    if (!s.preamble && i + 1 < sections_.size() && !endsBlank) lines.Add(std::string());
+    if (!s.preamble && i + 1 < sections_.size() && !endsBlank) line("", "", "");
   }
+}
+
+void TCustomIniFile::RenderLines(TStringList& lines) const {
+  EachLine([&](std::string_view a, std::string_view b, std::string_view c) {
+    std::string l;
+    l.reserve(a.size() + b.size() + c.size());
+    l.append(a).append(b).append(c);
+    lines.Add(std::move(l));
+  });
+}
+
+std::string TCustomIniFile::RenderText() const {
+  size_t size = 0;
+  EachLine([&](std::string_view a, std::string_view b, std::string_view c) { size += a.size() + b.size() + c.size() + 2; });
+  std::string text;
+  text.reserve(size);
+  EachLine([&](std::string_view a, std::string_view b, std::string_view c) {
+    text.append(a).append(b).append(c).append("\r\n");
+  });
+  return text;
 }
 
 void TCustomIniFile::UpdateFile() {
@@ -331,6 +395,7 @@ void TCustomIniFile::MaybeUpdateFile() {
 void TCustomIniFile::ReadIniValues() {
   sections_.clear();
   index_.clear();
+  lastFound_ = static_cast<size_t>(-1);
   writeBOM_ = false;
   if (!FileExists(fileName_)) return;
   TStringList lines;
@@ -348,7 +413,8 @@ TIniFile::TIniFile(const std::string& fileName, bool cacheUpdates) : TCustomIniF
 }
 
 TIniFile::~TIniFile() {
-  if (dirty_ && cacheUpdates_) {
+  // Without a file there is nothing to write: the content dies with it.
+  if (dirty_ && cacheUpdates_ && !fileName_.empty()) {
     try {
       UpdateFile();
     } catch (...) {
@@ -372,11 +438,9 @@ void TMemIniFile::GetStrings(TStringList& list) const { RenderLines(list); }
 
 void TMemIniFile::SetStrings(const TStringList& list) { FillSectionList(list); }
 
-void TMemIniFile::LoadFromText(std::string_view text) {
-  TStringList lines;
-  lines.SetText(text);
-  FillSectionList(lines);
-}
+void TMemIniFile::LoadFromText(std::string_view text) { FillSectionText(text); }
+
+std::string TMemIniFile::GetText() const { return RenderText(); }
 
 void TMemIniFile::Rename(const std::string& fileName, bool reload) {
   fileName_ = fileName;

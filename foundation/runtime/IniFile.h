@@ -82,10 +82,12 @@ class TCustomIniFile {
  protected:
   TCustomIniFile(std::string fileName, bool cacheUpdates);
 
-  // Replaces the content by these lines.
+  // Replaces the content by these lines, or by the lines of a text.
   void FillSectionList(const TStringList& lines);
-  // The file's lines.
+  void FillSectionText(std::string_view text);
+  // The file's lines, or its text (each line followed by CR LF).
   void RenderLines(TStringList& lines) const;
+  std::string RenderText() const;
   void ReadIniValues();
   void MaybeUpdateFile();
 
@@ -107,6 +109,20 @@ class TCustomIniFile {
     std::vector<Entry> entries;
   };
 
+  // Names hashed and compared without regard to case, so a look-up by a
+  // string_view needs no upper-cased copy.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+
+  void AddLine(std::string_view line, Section*& current);
+  template <typename F>
+  void EachLine(F&& line) const;
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   static const Entry* FindKey(const Section& section, std::string_view ident);
@@ -115,10 +131,12 @@ class TCustomIniFile {
   void IndexSections();
 
   std::vector<Section> sections_;
-  // Upper-cased name -> position of the first section of that name; a
+  // Name (case ignored) -> position of the first section of that name; a
   // note of a few hundred items has thousands of sections, and a scan per
   // look-up made reading it quadratic.
-  std::unordered_map<std::string, size_t> index_;
+  std::unordered_map<std::string, size_t, NameHash, NameEqual> index_;
+  // Position of the section the last look-up found (what index_ gave).
+  mutable size_t lastFound_ = static_cast<size_t>(-1);
   bool stripQuotes_ = true;
 };
 
@@ -145,6 +163,8 @@ class TMemIniFile : public TIniFile {
   void Clear();
   // Appends the INI's lines to list.
   void GetStrings(TStringList& list) const;
+  // The INI's lines as one text, each followed by CR LF.
+  std::string GetText() const;
   // Replaces the content by the lines of list.
   void SetStrings(const TStringList& list);
   // Replaces the content by the lines of text (CR LF, LF or CR).

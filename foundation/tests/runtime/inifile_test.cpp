@@ -358,3 +358,82 @@ TEST(IniFile, RenameWithReloadReadsTheOtherFile) {
   EXPECT_EQ(ini.ReadInteger("S", "k", 0), 2);
   EXPECT_EQ(ini.FileName(), dir / "dois.ini");
 }
+
+TEST(IniFile, TextAndLinesAgree) {
+  // Lines ended by CR LF, LF or CR read as SetStrings would read them.
+  const std::string text = "  [A]  \r\nk = v \n; c\r\rsolta\r\n[b]\nx=\"q\"";
+  TStringList lines;
+  lines.SetText(text);
+  TMemIniFile porLinhas;
+  porLinhas.SetStrings(lines);
+  auto porTexto = FromText(text);
+  EXPECT_EQ(TextOf(*porTexto), TextOf(porLinhas));
+  EXPECT_EQ(porTexto->GetText(), TextOf(porLinhas));
+  EXPECT_EQ(porTexto->GetText(), "[A]\r\nk=v\r\n; c\r\n\r\nsolta\r\n\r\n[b]\r\nx=\"q\"\r\n");
+  EXPECT_EQ(FromText("")->GetText(), "");
+  EXPECT_EQ(FromText("[A]\r\n\r\n")->GetText(), "[A]\r\n\r\n");
+}
+
+TEST(IniFile, LookUpsAfterTheSectionsChange) {
+  // The section found last is tried first: it must follow erasures,
+  // reloads and sections of the same name.
+  auto ini = FromText("[A]\nk=1\n[B]\nk=2\n[a]\nk=3\n");
+  EXPECT_EQ(ini->ReadString("B", "k", ""), "2");
+  EXPECT_EQ(ini->ReadString("a", "k", ""), "1") << "the first of the name";
+  ini->EraseSection("A");
+  EXPECT_EQ(ini->ReadString("A", "k", ""), "3");
+  EXPECT_EQ(ini->ReadString("b", "K", ""), "2");
+  ini->EraseSection("B");
+  EXPECT_EQ(ini->ReadString("B", "k", "-"), "-");
+  ini->LoadFromText("[C]\nk=4\n");
+  EXPECT_EQ(ini->ReadString("A", "k", "-"), "-");
+  EXPECT_EQ(ini->ReadString("c", "k", ""), "4");
+  ini->Clear();
+  EXPECT_FALSE(ini->SectionExists("C"));
+  ini->WriteString("D", "k", "5");
+  EXPECT_EQ(ini->ReadString("d", "k", ""), "5");
+  // Keys of the same length and first letter in other case.
+  ini->WriteString("D", "ka", "6");
+  ini->WriteString("D", "KB", "7");
+  EXPECT_EQ(ini->ReadString("D", "kb", ""), "7");
+  EXPECT_EQ(ini->ReadString("D", "Ka", ""), "6");
+}
+
+TEST(IniFile, LookUpAfterAnErasureFindsTheFirstOfTheName) {
+  auto ini = FromText("[X]\n; sem chaves\n[A]\nk=1\n[a]\nk=2\n");
+  EXPECT_EQ(ini->ReadString("a", "k", ""), "1");
+  ini->EraseSectionsWithoutKeys();
+  // The section found last now stands where the second "a" is.
+  EXPECT_EQ(ini->ReadString("a", "k", ""), "1");
+}
+
+TEST(IniFile, MemIniWithoutFileIsFreedWithChanges) {
+  auto ini = std::make_unique<TMemIniFile>();
+  ini->WriteString("A", "k", "v");
+  EXPECT_EQ(ini->GetText(), "[A]\r\nk=v\r\n");
+  ini.reset();
+}
+
+TEST(IniFile, TextAndLinesAgreeOnRandomTexts) {
+  // Texts of the characters that matter to the parser: both ways of
+  // loading give the same content, and both renderings the same text.
+  const char alfabeto[] = "[]=; \t\r\nabAB";
+  unsigned semente = 12345;
+  for (int caso = 0; caso < 3000; ++caso) {
+    std::string texto;
+    const int tamanho = static_cast<int>(semente % 40);
+    for (int i = 0; i < tamanho; ++i) {
+      semente = semente * 1103515245u + 12345u;
+      texto += alfabeto[(semente >> 16) % (sizeof alfabeto - 1)];
+    }
+    semente = semente * 1103515245u + 12345u;
+    TStringList lines;
+    lines.SetText(texto);
+    TMemIniFile porLinhas;
+    porLinhas.SetStrings(lines);
+    auto porTexto = FromText(texto);
+    ASSERT_EQ(TextOf(*porTexto), TextOf(porLinhas)) << texto;
+    ASSERT_EQ(porTexto->GetText(), TextOf(porLinhas)) << texto;
+    ASSERT_EQ(porTexto->ReadString("a", "b", "?"), porLinhas.ReadString("A", "B", "?")) << texto;
+  }
+}
