@@ -1,0 +1,53 @@
+#pragma once
+// What the tests of the note's INI text share: a note with the fake
+// provider, written and read through the layout, and one section cut out of
+// a text.
+
+#include <string>
+#include <string_view>
+
+#include "documents/nfse/VozuNFSeXClass.h"
+#include "documents/tests/nfse/ProvedorFalso.h"
+#include "foundation/runtime/Exceptions.h"
+
+namespace vero::documents::nfse::testes {
+
+struct TNotaIni {
+  TNFSe nota;
+  TProvedorFalso prov;
+  bool todas = false;
+  bool documentar = false;
+
+  TNotaIni() { prov.Geral.QuebradeLinha = ";"; }
+  // The note as INI text.
+  std::string Gerar();
+  // The text read into the note.
+  void Ler(const std::string& texto);
+};
+
+// The section's header line, its lines and the empty line after it, up to
+// the next header; "" when the text has no such section.
+inline std::string Secao(const std::string& texto, std::string_view nome) {
+  const std::string cabecalho = "[" + std::string(nome) + "]\r\n";
+  size_t inicio = 0;
+  for (;;) {
+    inicio = texto.find(cabecalho, inicio);
+    if (inicio == std::string::npos) return "";
+    if (inicio == 0 || texto[inicio - 1] == '\n') break;
+    ++inicio;
+  }
+  const size_t fim = texto.find("\r\n[", inicio + cabecalho.size() - 2);
+  return texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim + 2 - inicio);
+}
+
+template <typename F>
+std::string ErroDe(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(sem erro)";
+}
+
+}  // namespace vero::documents::nfse::testes
