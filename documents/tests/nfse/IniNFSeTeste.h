@@ -1,53 +1,153 @@
 #pragma once
-// What the tests of the note's INI text share: a note with the fake
-// provider, written and read through the layout, and one section cut out of
-// a text.
+// What the INI layout tests share: the fake provider, writing and reading
+// a note, the text's lines, an error's text and the npm INI parser as a
+// judge of the text.
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <string_view>
+#include <tuple>
+#include <vector>
 
-#include "documents/nfse/VozuNFSeXClass.h"
+#include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/tests/nfse/ProvedorFalso.h"
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/StringList.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse::testes {
 
-struct TNotaIni {
-  TNFSe nota;
-  TProvedorFalso prov;
-  bool todas = false;
-  bool documentar = false;
+struct TIniTeste {
+  TProvedorFalso Provedor;
+  TIniTeste() { Provedor.Geral.QuebradeLinha = ";"; }
 
-  TNotaIni() { prov.Geral.QuebradeLinha = ";"; }
-  // The note as INI text.
-  std::string Gerar();
-  // The text read into the note.
-  void Ler(const std::string& texto);
+  std::string Gerar(const TNFSe& nota, bool todas = false, bool documentar = false) {
+    TNFSeIniWriter w(nota, Provedor);
+    w.GerarTodasSecoes = todas;
+    w.Documentar = documentar;
+    return w.GerarIni();
+  }
+  void Ler(const std::string& texto, TNFSe& nota) { EXPECT_TRUE(LerIniNFSe(texto, nota, Provedor)); }
+  // Written, read into a new note, written again.
+  std::string IdaEVolta(const TNFSe& nota) {
+    TNFSe lida;
+    Ler(Gerar(nota), lida);
+    return Gerar(lida);
+  }
 };
 
-// The section's header line, its lines and the empty line after it, up to
-// the next header; "" when the text has no such section.
-inline std::string Secao(const std::string& texto, std::string_view nome) {
-  const std::string cabecalho = "[" + std::string(nome) + "]\r\n";
-  size_t inicio = 0;
-  for (;;) {
-    inicio = texto.find(cabecalho, inicio);
-    if (inicio == std::string::npos) return "";
-    if (inicio == 0 || texto[inicio - 1] == '\n') break;
-    ++inicio;
+// The lines of a CR LF text (the last CR LF ends the last line).
+inline std::vector<std::string> Linhas(const std::string& texto) {
+  std::vector<std::string> r;
+  size_t i = 0;
+  while (i < texto.size()) {
+    size_t f = texto.find("\r\n", i);
+    if (f == std::string::npos) f = texto.size();
+    r.push_back(texto.substr(i, f - i));
+    i = f + 2;
   }
-  const size_t fim = texto.find("\r\n[", inicio + cabecalho.size() - 2);
-  return texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim + 2 - inicio);
+  return r;
+}
+
+// The lines of one section: from its header up to the next header.
+inline std::vector<std::string> LinhasDaSecao(const std::string& texto, const std::string& secao) {
+  std::vector<std::string> r;
+  bool dentro = false;
+  for (const std::string& l : Linhas(texto)) {
+    if (!l.empty() && l[0] == '[') {
+      if (dentro) break;
+      dentro = l == "[" + secao + "]";
+    }
+    if (dentro) r.push_back(l);
+  }
+  return r;
 }
 
 template <typename F>
 std::string ErroDe(F&& f) {
   try {
     f();
-  } catch (const std::exception& e) {
+  } catch (const vero::rtl::Exception& e) {
     return e.what();
   }
   return "(sem erro)";
+}
+
+inline const std::string kJuizIni = std::string(VERO_SOURCE_DIR) + "/documents/tests/nfse/ini";
+
+// (section, key, value) as the npm parser reads the text; the section of a
+// key is "" outside any section.
+using TLidos = std::vector<std::tuple<std::string, std::string, std::string>>;
+inline bool JuizIniInstalado() { return std::filesystem::exists(kJuizIni + "/node_modules/ini"); }
+inline TLidos LidosPeloNpm(const std::string& texto) {
+  const std::filesystem::path arq =
+      std::filesystem::path(testing::TempDir()) / ("nfse_ini_" + std::to_string(::getpid()) + ".ini");
+  std::ofstream(arq, std::ios::binary) << texto;
+  const std::string cmd = "node '" + kJuizIni + "/ler_ini.js' '" + arq.string() + "'";
+  std::string saida;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
+    EXPECT_EQ(::pclose(p), 0);
+  }
+  std::filesystem::remove(arq);
+  TLidos r;
+  std::string secao;
+  size_t i = 0;
+  while (i < saida.size()) {
+    size_t f = saida.find('\n', i);
+    if (f == std::string::npos) f = saida.size();
+    const std::string l = saida.substr(i, f - i);
+    i = f + 1;
+    if (l.rfind("S\t", 0) == 0) {
+      secao = l.substr(2);
+    } else if (l.rfind("K\t", 0) == 0) {
+      const size_t t = l.find('\t', 2);
+      r.emplace_back(secao, l.substr(2, t - 2), t == std::string::npos ? "" : l.substr(t + 1));
+    }
+  }
+  return r;
+}
+
+// The same triples as our INI facility reads them.
+inline TLidos LidosPorNos(const std::string& texto) {
+  vero::rtl::TMemIniFile ini;
+  ini.LoadFromText(texto);
+  vero::rtl::TStringList secoes;
+  ini.ReadSections(secoes);
+  TLidos r;
+  for (int i = 0; i < secoes.Count(); ++i) {
+    vero::rtl::TStringList chaves;
+    ini.ReadSection(secoes[i], chaves);
+    for (int k = 0; k < chaves.Count(); ++k)
+      r.emplace_back(secoes[i], chaves[k], ini.ReadString(secoes[i], chaves[k], ""));
+  }
+  return r;
+}
+
+// The npm parser cuts a value at an unescaped ";" or "#" (a comment to it)
+// and takes "\" as an escape: such values are compared up to that point.
+inline void ConfereComNpm(const std::string& texto) {
+  if (!JuizIniInstalado()) GTEST_SKIP() << "run scripts/install-test-deps.sh (npm ini in " << kJuizIni << ")";
+  const TLidos npm = LidosPeloNpm(texto);
+  TLidos nos = LidosPorNos(texto);
+  ASSERT_EQ(npm.size(), nos.size());
+  for (size_t i = 0; i < nos.size(); ++i) {
+    SCOPED_TRACE(std::get<0>(nos[i]) + "/" + std::get<1>(nos[i]));
+    EXPECT_EQ(std::get<0>(npm[i]), std::get<0>(nos[i]));
+    EXPECT_EQ(std::get<1>(npm[i]), std::get<1>(nos[i]));
+    std::string v = std::get<2>(nos[i]);
+    const size_t corte = v.find_first_of(";#\\");
+    if (corte != std::string::npos) v = vero::rtl::Trim(v.substr(0, corte));
+    EXPECT_EQ(std::get<2>(npm[i]), v);
+  }
 }
 
 }  // namespace vero::documents::nfse::testes

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "documents/nfse/VozuNFSeXIniSecoes.h"
-#include "documents/tests/nfse/IniNFSeTeste.h"
+#include "documents/nfse/VozuNFSeXIniIBSCBS.h"
+#include "documents/tests/nfse/IniNFSeSecoes.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/runtime/StringList.h"
 
@@ -562,6 +562,14 @@ TEST(IniNFSeIBSCBS, ThePlainWriterWritesTheIssuerSideWithoutMarksOrTests) {
   EXPECT_EQ(Chaves(ini, "gRefNFSe01"), "refNFSe");
   EXPECT_EQ(ini.ReadString("Documentos0001", "nDoc", ""), "9");
   EXPECT_EQ(Chaves(ini, "gDif"), "pDifUF,pDifMun,pDifCBS");
+}
+
+TEST(IniNFSeIBSCBS, TheNpmParserReadsTheIBSCBSSectionsAsWeDo) {
+  TNotaIni n;
+  n.documentar = true;
+  PreencherDPS(n.nota.IBSCBS);
+  PreencherNFSe(n.nota.infNFSe.IBSCBS);
+  ConfereComNpm(n.Gerar());
 }
 
 // ======== the whole text ========

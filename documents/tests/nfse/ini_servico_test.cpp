@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "documents/tests/nfse/IniNFSeTeste.h"
+#include "documents/tests/nfse/IniNFSeSecoes.h"
 
 namespace vero::documents::nfse {
 namespace {
@@ -1111,6 +1111,15 @@ TEST(IniNFSeServico, AThousandItemsNumberTheLastWithFourDigitsAndReadBack) {
   lida.Ler(texto);
   ASSERT_EQ(lida.nota.Servico.ItemServico.Count(), 1000);
   EXPECT_EQ(lida.nota.Servico.ItemServico[999]->Descricao, "i1000");
+}
+
+TEST(IniNFSeServico, TheNpmParserReadsTheServiceSectionsAsWeDo) {
+  TNotaIni n;
+  n.documentar = true;
+  PreencherItem(*n.nota.Servico.ItemServico.New());
+  PreencherEndereco(n.nota.Servico.ItemServico[0]->Endereco);
+  PreencherListas(n.nota);
+  ConfereComNpm(n.Gerar());
 }
 
 // ======== the whole text ========
