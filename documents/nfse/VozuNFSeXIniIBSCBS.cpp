@@ -37,7 +37,8 @@ const TDescricaoCampo<VD> kIBSCBSDPS[] = {
     IniTexto<&D::OperxCidade>("OperxCidade"),
     IniCodigo<&dfe::IndicadorToStr, &dfe::StrToIndicador, &D::ConsumoPessoal>("ConsumoPessoal", "0"),
     IniCodigo<&dfe::IndicadorToStr, &dfe::StrToIndicador, &D::IndOpeOne>("IndOpeOne", "0"),
-    IniCodigo<&cv::IdLocalIncidenciaToStr, &cv::StrToIdLocalIncidencia, &D::IdLocalIncidencia>("IdLocalIncidencia", "0"),
+    IniCodigo<&cv::IdLocalIncidenciaToStr, &cv::StrToIdLocalIncidencia, &D::IdLocalIncidencia>("IdLocalIncidencia",
+                                                                                                "0"),
 };
 constexpr size_t kChavesSimples = 6;
 
@@ -91,7 +92,8 @@ const TDescricaoCampo<VM> kImovel[] = {
 using VDo = TGrupoIni<TdocumentosCollectionItem>;
 using Do = TdocumentosCollectionItem;
 const TDescricaoCampo<VDo> kDocumento[] = {
-    IniCodigo<&cv::tipoChaveDFeToStr, &cv::StrTotipoChaveDFe, &Do::dFeNacional, &TdFeNacional::tipoChaveDFe>("tipoChaveDFe"),
+    IniCodigo<&cv::tipoChaveDFeToStr, &cv::StrTotipoChaveDFe, &Do::dFeNacional, &TdFeNacional::tipoChaveDFe>(
+        "tipoChaveDFe"),
     // Read, never written.
     IniTexto<&Do::dFeNacional, &TdFeNacional::xTipoChaveDFe>("xTipoChaveDFe", miSoLeitura),
     IniTexto<&Do::dFeNacional, &TdFeNacional::chaveDFe>("chaveDFe"),
@@ -299,7 +301,8 @@ void TNFSeIniWriter::GerarINIIBSCBSNFSe(TCustomIniFile& ini, const TIBSCBSNfse& 
 
 void GerarINIIBSCBSSimples(TCustomIniFile& ini, const TIBSCBSDPS& g) {
   Gravar<TIBSCBSDPS>(ini, "IBSCBSDPS", g, TTabelaIniNFSe<TIBSCBSDPS>(kIBSCBSDPS).first(kChavesSimples));
-  for (int n = 1; n <= g.gRefNFSe.Count(); ++n) Gravar<TgRefNFSeCollectionItem>(ini, SecaoRef(n), *g.gRefNFSe.Items(n - 1), kRefNFSe);
+  for (int n = 1; n <= g.gRefNFSe.Count(); ++n)
+    Gravar<TgRefNFSeCollectionItem>(ini, SecaoRef(n), *g.gRefNFSe.Items(n - 1), kRefNFSe);
   for (size_t k : kOrdemDestinatarioSimples)
     Gravar<TDadosdaPessoa>(ini, "Destinatario", g.dest, TTabelaIniNFSe<TDadosdaPessoa>(&kDestinatario[k], 1));
   Gravar<TDadosimovel>(ini, "Imovel", g.imovel, kImovel);
@@ -308,7 +311,8 @@ void GerarINIIBSCBSSimples(TCustomIniFile& ini, const TIBSCBSDPS& g) {
 
 void GerarINIIBSCBSValoresSimples(TCustomIniFile& ini, const Tvalorestrib& v) {
   const TdocumentosCollection& docs = v.gReeRepRes.documentos;
-  for (int n = 1; n <= docs.Count(); ++n) Gravar<TdocumentosCollectionItem>(ini, SecaoDocumento(n), *docs.Items(n - 1), kDocumento);
+  for (int n = 1; n <= docs.Count(); ++n)
+    Gravar<TdocumentosCollectionItem>(ini, SecaoDocumento(n), *docs.Items(n - 1), kDocumento);
   const TgIBSCBS& t = v.trib.gIBSCBS;
   Gravar<TgIBSCBS>(ini, "gIBSCBS", t, kGIBSCBS);
   Gravar<TgTribRegular>(ini, "gTribRegular", t.gTribRegular, kGTribRegular);

@@ -97,7 +97,8 @@ const TDescricaoCampo<VI> kItem[] = {
     IniTexto<&I::CodigoNBS>("CodigoNBS"),
     IniTexto<&I::xNBS>("xNBS"),
     IniTexto<&I::CodigoInterContr>("CodigoInterContr"),
-    IniProvedor<&P::ResponsavelRetencaoToStr, &P::StrToResponsavelRetencao, &I::ResponsavelRetencao>("ResponsavelRetencao"),
+    IniProvedor<&P::ResponsavelRetencaoToStr, &P::StrToResponsavelRetencao, &I::ResponsavelRetencao>(
+        "ResponsavelRetencao"),
     IniProvedor<&P::ExigibilidadeISSToStr, &P::StrToExigibilidadeISS, &I::ExigibilidadeISS>("ExigibilidadeISS", "1"),
     IniInteiro<&I::MunicipioIncidencia>("MunicipioIncidencia"),
     IniTexto<&I::xMunicipioIncidencia>("xMunicipioIncidencia"),
@@ -325,7 +326,8 @@ const TDescricaoCampo<VS> kServico[] = {
     IniTexto<&S::NumeroProcesso>("NumeroProcesso"),
     CampoIni<VS>("MunicipioPrestacaoServico", T::Texto, kMunPrestacaoServico),
     IniTexto<&S::UFPrestacao>("UFPrestacao"),
-    IniProvedor<&P::ResponsavelRetencaoToStr, &P::StrToResponsavelRetencao, &S::ResponsavelRetencao>("ResponsavelRetencao"),
+    IniProvedor<&P::ResponsavelRetencaoToStr, &P::StrToResponsavelRetencao, &S::ResponsavelRetencao>(
+        "ResponsavelRetencao"),
     IniCodigo<&cv::TipoLancamentoToStr, &cv::StrToTipoLancamento, &S::TipoLancamento>("TipoLancamento", "P"),
     IniCodigo<&cv::OperacaoNFSeToStr, &cv::StrToOperacaoNFSe, &S::Operacao>("Operacao"),
     IniProvedor<&P::TributacaoToStr, &P::StrToTributacao, &S::Tributacao>("Tributacao"),
@@ -498,11 +500,16 @@ void ItemDaNota(const TNFSe& nota, TItemServicoCollectionItem& i) {
   i.ValorFinalCobrado = v.ValorFinalCobrado;
 }
 
-bool TribMunInformado(const TtribMun& m) { return m.pAliq > 0 || m.pRedBCBM > 0 || m.vRedBCBM > 0 || m.cPaisResult >= 1; }
-bool TribFedInformado(const TtribFed& f) { return f.pAliqPis > 0 || f.pAliqCofins > 0 || f.vRetIRRF > 0 || f.vRetCP > 0; }
+bool TribMunInformado(const TtribMun& m) {
+  return m.pAliq > 0 || m.pRedBCBM > 0 || m.vRedBCBM > 0 || m.cPaisResult >= 1;
+}
+bool TribFedInformado(const TtribFed& f) {
+  return f.pAliqPis > 0 || f.pAliqCofins > 0 || f.vRetIRRF > 0 || f.vRetCP > 0;
+}
 
 const TSecaoIni<TtribMun> kSecaoTribMun = {"tribMun", kTribMun, "de Tributação Municipal.", TribMunInformado};
-const TSecaoIni<TtribFed> kSecaoTribFederal = {"tribFederal", kTribFederal, "de Tributação Federal.", TribFedInformado};
+const TSecaoIni<TtribFed> kSecaoTribFederal = {"tribFederal", kTribFederal, "de Tributação Federal.",
+                                               TribFedInformado};
 const TSecaoIni<TtotTrib> kSecaoTotTrib = {"totTrib", kTotTrib};
 
 }  // namespace
@@ -604,7 +611,8 @@ void TNFSeIniReader::LerItens() {
 void TNFSeIniReader::LerValores() {
   TValores& v = Nota().Servico.Valores;
   if (!LerSecao<Va>("Valores", v, kValores)) return;
-  if (v.ValorTotalNotaFiscal == 0) v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
+  if (v.ValorTotalNotaFiscal == 0)
+    v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
 }
 
 void TNFSeIniReader::LerTribFederal() {
