@@ -54,6 +54,10 @@ double DecimalRegional(std::string_view texto) {
   return 0;
 }
 
+vero::rtl::TDateTime DataRegional(std::string_view texto, vero::rtl::TDateTime padrao) {
+  return vero::rtl::StrToDateDef(vero::rtl::Trim(texto), padrao);
+}
+
 vero::rtl::TDateTime DataHoraRegional(std::string_view texto, vero::rtl::TDateTime padrao) {
   return vero::rtl::StrToDateTimeDef(texto, padrao);
 }

@@ -72,6 +72,7 @@ int DigitosDe(int n);
 bool TemConteudo(std::string_view texto);
 // Regional parsers: the pinned settings first, then "." as separator.
 double DecimalRegional(std::string_view texto);
+vero::rtl::TDateTime DataRegional(std::string_view texto, vero::rtl::TDateTime padrao);
 vero::rtl::TDateTime DataHoraRegional(std::string_view texto, vero::rtl::TDateTime padrao);
 
 namespace ini {
@@ -179,11 +180,10 @@ template <auto... Ms>
 constexpr TMembroCampo<TGrupoDe<Ms...>> AcessoDataOuHoje() {
   using C = TCaminho<Ms...>;
   using V = TGrupoDe<Ms...>;
-  return {[](const V& v) { return TVariant::DataHora(C::Dono(*static_cast<const RaizDe<Ms...>*>(v.Grupo)).*(C::Campo)); },
-          [](V& v, const TVariant& x) {
-            const vero::rtl::TDateTime d = x.AsDateTime();
-            C::Dono(*v.Grupo).*(C::Campo) = d != 0 ? d : vero::rtl::Date();
-          }};
+  return {[](const V& v) {
+            return TVariant(vero::rtl::DateToStr(C::Dono(*static_cast<const RaizDe<Ms...>*>(v.Grupo)).*(C::Campo)));
+          },
+          [](V& v, const TVariant& x) { C::Dono(*v.Grupo).*(C::Campo) = DataRegional(x.AsString(), vero::rtl::Date()); }};
 }
 
 // A date the writer gives as today (or now) when it is not later than 0.
@@ -257,8 +257,8 @@ constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniDataRegional(std::string_view cha
 template <auto... Ms>
 constexpr TCampoIniNFSe<ini::RaizDe<Ms...>> IniDataRegionalOuHoje(std::string_view chave, uint8_t marcas = 0,
                                                                   TQuandoIni<ini::RaizDe<Ms...>> quando = nullptr) {
-  return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::DataOuZero, ini::AcessoDataOuHoje<Ms...>(), {}, marcas,
-                                        {}, quando);
+  return CampoIni<ini::TGrupoDe<Ms...>>(chave, TTipoIni::Texto, ini::AcessoDataOuHoje<Ms...>(), {}, marcas, {},
+                                        quando);
 }
 
 // dd/mm/yyyy hh:nn:ss, the time left out at midnight; read as IniData.
