@@ -27,6 +27,9 @@ TNFSe& ComUF(TNFSe& n) {
 
 void Preencher(TNFSe& n) {
   ComUF(n);
+  // One item: a note without items writes one made of its service, which
+  // reads back as an item of its own and so cannot come back unchanged.
+  n.Servico.ItemServico.New()->Descricao = "servico";
   auto& cx = n.Servico.ComExterior;
   cx.mdPrestacao = TmdPrestacao::mpConsumoBrasil;
   cx.vincPrest = TvincPrest::vpColigada;

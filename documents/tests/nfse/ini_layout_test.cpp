@@ -86,6 +86,9 @@ void Preencher(TNFSe& n) {
   i.IdentificacaoIntermediario.CNPJCPF = "99888777000166";
   i.RazaoSocial = "Intermediario SA";
   i.IssRetido = TnfseIssRetido::stSubstituicao;
+  // One item: a note without items writes one made of its service, which
+  // reads back as an item of its own and so cannot come back unchanged.
+  n.Servico.ItemServico.New()->Descricao = "servico";
 }
 
 TEST(IniLayout, NotaRpsVaziaComecaPelaIdentificacaoSemComentarios) {
