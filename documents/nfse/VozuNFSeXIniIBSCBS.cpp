@@ -235,11 +235,6 @@ void LerSePresente(const TCustomIniFile& ini, std::string_view secao, G& g, cons
 
 }  // namespace
 
-bool GrupoIBSCBSPreenchido(const TIBSCBSDPS& g) {
-  return !g.dest.RazaoSocial.empty() || !g.imovel.cCIB.empty() || !g.imovel.Endereco.CEP.empty() ||
-         !g.imovel.Endereco.endExt.cEndPost.empty() || g.valores.trib.gIBSCBS.CST != TCSTIBSCBS::cstNenhum;
-}
-
 // ======== the INI writer ========
 
 void TNFSeIniWriter::GerarIBSCBS() {

@@ -6,11 +6,10 @@
 // no tests, no national side: the caller decides whether to call it).
 
 #include "documents/nfse/VozuNFSeXClass.h"
+#include "documents/nfse/VozuNFSeXWriter.h"
 #include "foundation/runtime/IniFile.h"
 
 namespace vero::documents::nfse {
-
-bool GrupoIBSCBSPreenchido(const TIBSCBSDPS& g);
 
 void GerarINIIBSCBSSimples(vero::rtl::TCustomIniFile& ini, const TIBSCBSDPS& g);
 void GerarINIIBSCBSValoresSimples(vero::rtl::TCustomIniFile& ini, const Tvalorestrib& v);

@@ -182,7 +182,7 @@ const TDescricaoCampo<VDe> kDeducao[] = {
     IniProvedor<&P::TipoDeducaoToStr, &P::StrToTipoDeducao, &De::TipoDeducao>("TipoDeducao"),
     // Written under one key, read under another.
     IniTexto<&De::CpfCnpjReferencia>("CNPJCPF", miSoEscrita),
-    IniTexto<&De::CpfCnpjReferencia>("CpfCnpjReferencia", miSoLeitura),
+    IniTexto<&De::CpfCnpjReferencia>("CpfCnpjReferencia|CNPJCPF", miSoLeitura),
     IniTexto<&De::NumeroNFReferencia>("NumeroNFReferencia"),
     IniDecimal<&De::ValorTotalReferencia>("ValorTotalReferencia"),
     IniDecimal<&De::PercentualDeduzir>("PercentualDeduzir"),

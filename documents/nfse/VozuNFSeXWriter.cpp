@@ -185,10 +185,6 @@ std::unique_ptr<TVozuXmlNode> TNFSeWClass::GerarCPFCNPJ(std::string_view CPFCNPJ
   return no;
 }
 
-void TNFSeWClass::GerarINIIBSCBS(vero::rtl::TCustomIniFile& /*AINIRec*/, const TIBSCBSDPS& /*IBSCBS*/) {}
-
-void TNFSeWClass::GerarINIIBSCBSValores(vero::rtl::TCustomIniFile& /*AINIRec*/, const Tvalorestrib& /*valores*/) {}
-
 void TNFSeWClass::TotalizarItensServico() {
   TDadosServico& servico = NFSe->Servico;
   TItemServicoCollection& itens = servico.ItemServico;

@@ -95,7 +95,7 @@ class TNFSeWClass : public TVozuXmlWriter {
   virtual std::unique_ptr<TVozuXmlNode> GerarXMLValores(const Tvalorestrib& valores);
   virtual void GerarXMLDocumentos(std::vector<std::unique_ptr<TVozuXmlNode>>& nodes);
   virtual std::unique_ptr<TVozuXmlNode> GerarXMLgIBSCBS(const TgIBSCBS& gIBSCBS);
-  // The INI writer replaces these two; the base writes nothing.
+  // The plain IBS/CBS sections; a layout that writes INI sections of its own may use or replace them.
   virtual void GerarINIIBSCBS(vero::rtl::TCustomIniFile& AINIRec, const TIBSCBSDPS& IBSCBS);
   virtual void GerarINIIBSCBSValores(vero::rtl::TCustomIniFile& AINIRec, const Tvalorestrib& valores);
 

@@ -871,6 +871,14 @@ TEST(IniNFSeServico, DeductionsAndTaxesEndAtTheFirstEmptyOrEndValue) {
   EXPECT_DOUBLE_EQ(e.PercentualDeduzir, 2);
   EXPECT_DOUBLE_EQ(e.ValorDeduzir, 2.5);
   EXPECT_EQ(e.DeducaoPor, TDeducaoPor::dpPercentual);
+
+  // The key the writer writes is read when the reader's own is absent, so a
+  // deduction written here comes back with its CPF/CNPJ.
+  TNotaIni w;
+  w.Ler("[Deducoes001]\r\nTipoDeducao=4\r\nCNPJCPF=12345678000199\r\nValorDeduzir=1\r\n\r\n"
+        "[Deducoes002]\r\nValorDeduzir=FIM\r\n");
+  ASSERT_EQ(w.nota.Servico.Deducao.Count(), 1);
+  EXPECT_EQ(w.nota.Servico.Deducao[0]->CpfCnpjReferencia, "12345678000199");
 }
 
 TEST(IniNFSeServico, TheServiceSectionIsReadIntoTheServiceAndTellsWhetherToPrintThePlace) {

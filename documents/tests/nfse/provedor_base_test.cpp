@@ -478,7 +478,9 @@ TEST_F(ProvedorBase, GerarIniELerIniPassamPelasBases) {
   TNFSe nota;
   std::string ini;
   provedor->GerarIni(nota, ini);
-  EXPECT_EQ(ini, "[IniPendente]");  // the stand-in INI writer of these tests
+  // Documentation comments and the optional sections come from the two settings.
+  EXPECT_TRUE(ini.starts_with("[IdentificacaoNFSe]\r\n; RPS ou DPS")) << ini.substr(0, 80);
+  EXPECT_NE(ini.find("\r\n[Transportadora]\r\n"), std::string::npos);
   EXPECT_TRUE(reg.GerarTodasSecoes);
   EXPECT_TRUE(reg.Documentar);
   EXPECT_EQ(reg.Liberados, 1);
