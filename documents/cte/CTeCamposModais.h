@@ -165,7 +165,7 @@ inline std::string TpInfManuDoisDigitos(TpInfManu valor) {
 // codes, which leaves the element out), the two-digit code later.
 inline constexpr TDescricaoCampo<TpInfManuCollectionItem> kCInfManu[] = {
     {"cInfManu", "#13", F::fcTexto, 1, 2, 0, D::Formato, Codigo<&TpInfManuCollectionItem::cInfManu, &cv::TpInfManuToStr, &cv::StrToTpInfManuV2>(), "Informações de Manuseio", 0, kV300},
-    {"cInfManu", "#13", F::fcTexto, 2, 2, 0, D::Formato, Codigo<&TpInfManuCollectionItem::cInfManu, &TpInfManuDoisDigitos, &cv::StrToTpInfManu>(), "Informações de Manuseio", kV300, 0},
+    {"cInfManu", "#13", F::fcTexto, 1, 2, 0, D::Formato, Codigo<&TpInfManuCollectionItem::cInfManu, &TpInfManuDoisDigitos, &cv::StrToTpInfManu>(), "Informações de Manuseio", kV300, 0},
 };
 
 inline constexpr TDescricaoCampo<TTarifa> kTarifa[] = {

@@ -325,6 +325,7 @@ std::vector<TTabelaNoEsquema> TabelasCTeModais() {
 
 const std::vector<TDiferencaAceita> kAceitasCTeModais = {
     {"kAereo", "dPrevAereo", "ocorrencia", "the layout writes the delivery date only when given"},
+    {"kCInfManu", "cInfManu", "tamanho", "the layout gives 1-2; the code written from 3.00 on always has two digits"},
     {"kDuto", "classDuto", "ausente", "the layout writes the pipeline class in every layout (only when given)"},
     {"kDuto", "codPontoEntrada", "ausente", "the layout writes the entry point in every layout (only when given)"},
     {"kDuto", "codPontoSaida", "ausente", "the layout writes the exit point in every layout (only when given)"},

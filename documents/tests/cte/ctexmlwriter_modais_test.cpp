@@ -882,6 +882,28 @@ TEST(CTeXmlWriterModaisAlertas, UmaTabela) {
          c.infCTeNorm.rodo.occ[0]->emiOcc.UF = "XX";
        },
        rodo, "ID:#14/UF(Sigla da UF) - Conteúdo inválido"},
+      {"IE do emitente da coleta conferida", 4.00,
+       [](TCTe& c) {
+         Rodo(c.infCTeNorm.rodo);
+         c.infCTeNorm.rodo.occ[0]->emiOcc.IE = "123";
+       },
+       [](TCTeXmlWriter& w, TCTe& c) {
+         w.Opcoes().ConferirInscricoes = true;
+         return w.GerarRodo(c.infCTeNorm.rodo);
+       },
+       "ID:#13/IE(Inscrição Estadual) - Conteúdo inválido"},
+      {"município da ferrovia envolvida", 4.00,
+       [](TCTe& c) {
+         Ferrov(c.infCTeNorm.ferrov);
+         c.infCTeNorm.ferrov.ferroEnv[1]->enderFerro.cMun = 1234567;
+       },
+       ferrov, "ID:C09/cMun(Código IBGE do município) - Conteúdo inválido"},
+      {"UF do veículo do CT-e OS", 4.00,
+       [](TCTe& c) {
+         RodoOS(c);
+         c.infCTeNorm.rodoOS.veic.UF = "ZZ";
+       },
+       [](TCTeXmlWriter& w, TCTe&) { return w.GerarRodoOS(); }, "ID:#16/UF(Sigla da UF) - Conteúdo inválido"},
       {"RNTRC vazio", 4.00, [](TCTe&) {}, rodo, "ID:#02/RNTRC(Registro Nacional de Transportadores Rodoviários de Carga) - Nenhum valor informado"},
       {"quatro balsas", 4.00,
        [](TCTe& c) {
