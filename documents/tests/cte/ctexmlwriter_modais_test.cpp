@@ -651,6 +651,11 @@ TEST_F(CTeXmlWriterModaisTest, GruposDoFechamentoNoInfCte) {
   EXPECT_EQ(filhos(2.00), "ide emit vPrest imp pgtoVinc autXML");
   Simplificado(cte);
   EXPECT_EQ(filhos(4.00), "ide emit toma infModal imp pgtoVinc total autXML infRespTec");
+  // The simplified CT-e carries its billing and substitution in infCte.
+  cte.ide.tpCTe = TvkteTipoCTe::tcSubstCTeSimpl;
+  cte.cobr.fat.nFat = "F1";
+  cte.infCteSub.chCte = kChaveCTe;
+  EXPECT_EQ(filhos(4.00), "ide emit toma infModal cobr infCteSub imp pgtoVinc total autXML infRespTec");
 }
 
 // ---- IBS/CBS ----
