@@ -132,19 +132,28 @@ std::unique_ptr<TVozuXmlNode> TCTeXmlWriter::GerarInfCTe() {
     case TModeloCTe::moCTe:
       inf->AppendChild(GerarVPrest());
       inf->AppendChild(GerarImp());
+      inf->AppendChild(GerarPgtoVinc());
       break;
     case TModeloCTe::moCTeOS:
       inf->AppendChild(GerarToma());
       inf->AppendChild(GerarVPrest());
       inf->AppendChild(GerarImp());
+      inf->AppendChild(GerarPgtoVinc());
       break;
     case TModeloCTe::moGTVe:
       break;
     case TModeloCTe::moCTeSimp:
       inf->AppendChild(GerarToma());
+      inf->AppendChild(GerarInfModalSimp());
+      inf->AppendChild(GerarCobr(cte.cobr));
+      inf->AppendChild(GerarInfCteSub(cte.infCteSub));
       inf->AppendChild(GerarImp());
+      inf->AppendChild(GerarPgtoVinc());
+      inf->AppendChild(GerarTotal());
       break;
   }
+  for (auto& a : GerarAutXML()) inf->AppendChild(std::move(a));
+  if (VersaoDF != TVersaoCTe::ve200) inf->AppendChild(GerarInfRespTec());
   return inf;
 }
 
@@ -563,6 +572,8 @@ std::unique_ptr<TVozuXmlNode> TCTeXmlWriter::GerarImp() {
   GerarCampos(*this, *no, imp, campos::kImp, ctx);
   no->AppendChild(GerarICMSUFFim());
   if (VersaoDF != TVersaoCTe::ve200 && ModeloDF == TModeloCTe::moCTeOS) no->AppendChild(GerarInfTribFed());
+  if (VersaoDF == TVersaoCTe::ve400 && imp.IBSCBS.CST != TCSTIBSCBS::cstNenhum && !imp.IBSCBS.cClassTrib.empty())
+    no->AppendChild(GerarIBSCBS(imp.IBSCBS));
   if (ModeloDF == TModeloCTe::moCTe || ModeloDF == TModeloCTe::moCTeOS) GerarCampos(*this, *no, imp, campos::kImpTotal, ctx);
   return no;
 }

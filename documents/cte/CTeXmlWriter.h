@@ -98,6 +98,67 @@ class TCTeXmlWriter : public TVozuXmlWriter {
   // 1 when vINSS is required, else 0.
   int INSSObrigatorio() const;
 
+  // ---- modals, billing, substitution, payments, readers, responsible, IBS/CBS ----
+  // infModal inside infCTeNorm (CT-e and CT-e OS), and of the simplified CT-e.
+  std::unique_ptr<TVozuXmlNode> GerarInfModal();
+  std::unique_ptr<TVozuXmlNode> GerarInfModalSimp();
+  std::unique_ptr<TVozuXmlNode> GerarRodo(const TRodo& Rodo);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarOcc(const TOccCollection& Occ);
+  std::unique_ptr<TVozuXmlNode> GerarEmiOcc(const TEmiOCC& EmiOcc);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarValePed(const TValePedCollection& ValePed);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarVeic(const TVeicCollection& Veic);
+  std::unique_ptr<TVozuXmlNode> GerarProp(const TProp& Prop);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarLacRodo(const TLacreCollection& LacRodo);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarMoto(const TMotoCollection& Moto);
+  std::unique_ptr<TVozuXmlNode> GerarRodoOS();
+  std::unique_ptr<TVozuXmlNode> GerarVeicOS(const TVeicOS& Veic);
+  std::unique_ptr<TVozuXmlNode> GerarPropOS(const TPropOS& Prop);
+  std::unique_ptr<TVozuXmlNode> GerarInfFretamento(const TinfFretamento& Fretamento);
+  std::unique_ptr<TVozuXmlNode> GerarAereo(const TAereo& Aereo);
+  // cIMP takes Ocorrencias (1 with 2.00, -1 later).
+  std::unique_ptr<TVozuXmlNode> GerarNatCarga(const TNatCarga& NatCarga, int Ocorrencias);
+  std::unique_ptr<TVozuXmlNode> GerarTarifa(const TTarifa& Tarifa);
+  std::unique_ptr<TVozuXmlNode> GerarAquav(const TAquav& Aquav);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarBalsa(const TBalsaCollection& Balsa);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDetCont(const TdetContCollection& DetCont);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarLacre(const TLacreCollection& Lacre);
+  std::unique_ptr<TVozuXmlNode> GerarInfDocAquav(const TInfDocAquav& InfDoc);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarInfNFAquav(const TInfNFAquavCollection& InfNF);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarInfNFeAquav(const TInfNFeAquavCollection& InfNFe);
+  std::unique_ptr<TVozuXmlNode> GerarFerrov(const TFerrov& Ferrov);
+  std::unique_ptr<TVozuXmlNode> GerarTrafMut(const TFerrov& Ferrov);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarFerroEnv(const TFerroEnvCollection& FerroEnv);
+  std::unique_ptr<TVozuXmlNode> GerarEnderFerro(const TEnderFerro& Ender);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDetVag(const TDetVagCollection& DetVag);
+  std::unique_ptr<TVozuXmlNode> GerarDuto(const TDuto& Duto);
+  std::unique_ptr<TVozuXmlNode> GerarMultimodal(const TMultimodal& Multimodal);
+  std::unique_ptr<TVozuXmlNode> GerarSeg(const TMultimodal& Multimodal);
+  std::unique_ptr<TVozuXmlNode> GerarInfSeg(const TMultimodal& Multimodal);
+  std::unique_ptr<TVozuXmlNode> GerarCobr(const TCobr& Cobr);
+  std::unique_ptr<TVozuXmlNode> GerarFat(const TCobr& Cobr);
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarDup(const TDupCollection& Dup);
+  std::unique_ptr<TVozuXmlNode> GerarInfCteSub(const TInfCteSub& InfCteSub);
+  std::unique_ptr<TVozuXmlNode> GerarTomaICMS(const TTomaICMS& TomaICMS);
+  std::unique_ptr<TVozuXmlNode> GerarRefNF(const TRefNF& RefNF);
+  std::unique_ptr<TVozuXmlNode> GerarTomaNaoICMS(const TTomaNaoICMS& TomaNaoICMS);
+  std::unique_ptr<TVozuXmlNode> GerarPgtoVinc();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarPgto(const TpgtoCollection& Pgto);
+  std::unique_ptr<TVozuXmlNode> GerarTotal();
+  std::vector<std::unique_ptr<TVozuXmlNode>> GerarAutXML();
+  // The hash of CSRT and ChaveCTe; the token itself is never written.
+  std::unique_ptr<TVozuXmlNode> GerarInfRespTec();
+  std::unique_ptr<TVozuXmlNode> GerarIBSCBS(const TIBSCBS& IBSCBS);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSCBS(const TgIBSCBS& G);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSUF(const TgIBSUFValores& G);
+  std::unique_ptr<TVozuXmlNode> GerarGIBSMun(const TgIBSMunValores& G);
+  std::unique_ptr<TVozuXmlNode> GerarGCBS(const TgCBSValores& G);
+  std::unique_ptr<TVozuXmlNode> GerarGDif(const TgDif& G);
+  std::unique_ptr<TVozuXmlNode> GerarGDevTrib(const TgDevTrib& G);
+  std::unique_ptr<TVozuXmlNode> GerarGRed(const TgRed& G);
+  std::unique_ptr<TVozuXmlNode> GerarGTribRegular(const TgTribRegular& G);
+  std::unique_ptr<TVozuXmlNode> GerarGTribCompraGov(const TgTribCompraGov& G);
+  std::unique_ptr<TVozuXmlNode> GerarGEstornoCred(const TgEstornoCred& G);
+
   // ---- shared by the group writers ----
   struct TMunicipio {
     int cMun = 0;

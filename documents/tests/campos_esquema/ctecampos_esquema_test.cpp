@@ -229,3 +229,140 @@ TEST(CamposCTeNoEsquema, NenhumaTabelaForaDaLista) {
 
 }  // namespace
 }  // namespace vero::documents::teste
+
+// ---- the modal, billing, substitution, payment, responsible and IBS/CBS tables ----
+
+#include "documents/cte/CTeCamposModais.h"
+
+namespace vero::documents::teste {
+namespace {
+
+using namespace vero::documents::cte;
+using namespace vero::documents::cte::campos;
+
+constexpr const char* kModais = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/";
+const std::string kRodoM = std::string(kModais) + "cteModalRodoviario_v4.00.xsd";
+const std::string kRodoOSM = std::string(kModais) + "cteModalRodoviarioOS_v4.00.xsd";
+const std::string kAereoM = std::string(kModais) + "cteModalAereo_v4.00.xsd";
+const std::string kAquavM = std::string(kModais) + "cteModalAquaviario_v4.00.xsd";
+const std::string kFerrovM = std::string(kModais) + "cteModalFerroviario_v4.00.xsd";
+const std::string kDutoM = std::string(kModais) + "cteModalDutoviario_v4.00.xsd";
+const std::string kMultiM = std::string(kModais) + "cteMultiModal_v4.00.xsd";
+constexpr const char* kRTCOS = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400_RTC/cteOS_v4.00.xsd";
+
+std::vector<TTabelaNoEsquema> TabelasCTeModais() {
+  return {
+      {"kRodo", L(kRodo), kRodoM.c_str(), "rodo"},
+      {"kOcc", L(kOcc), kRodoM.c_str(), "rodo/occ"},
+      {"kEmiOcc", L(kEmiOcc), kRodoM.c_str(), "rodo/occ/emiOcc"},
+      {"kEmiOccSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kValePed", L(kValePed), kSemEsquema, "layout 2.00 only"},
+      {"kVeic", L(kVeic), kSemEsquema, "layout 2.00 only"},
+      {"kPropRNTRC", L(kPropRNTRC), kSemEsquema, "layout 2.00 only"},
+      {"kProp", L(kProp), kSemEsquema, "layout 2.00 only"},
+      {"kPropSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kLacRodo", L(kLacRodo), kSemEsquema, "layout 2.00 only"},
+      {"kMoto", L(kMoto), kSemEsquema, "layout 2.00 only"},
+      {"kRodoOS", L(kRodoOS), kRodoOSM.c_str(), "rodoOS"},
+      {"kVeicOS", L(kVeicOS), kRodoOSM.c_str(), "rodoOS/veic"},
+      {"kVeicOSUF", L(kVeicOSUF), kRodoOSM.c_str(), "rodoOS/veic"},
+      {"kPropOS", L(kPropOS), kRodoOSM.c_str(), "rodoOS/veic/prop"},
+      {"kPropOSFim", L(kPropOSFim), kRodoOSM.c_str(), "rodoOS/veic/prop"},
+      {"kPropOSSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kInfFretamento", L(kInfFretamento), kRodoOSM.c_str(), "rodoOS/infFretamento"},
+      {"kInfFretamentoSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kAereo", L(kAereo), kAereoM.c_str(), "aereo"},
+      {"kNatCarga", L(kNatCarga), kAereoM.c_str(), "aereo/natCarga"},
+      {"kNatCargaCIMP", L(kNatCargaCIMP), kSemEsquema, "layout 2.00 only"},
+      {"kCInfManu", L(kCInfManu), kAereoM.c_str(), "aereo/natCarga"},
+      {"kTarifa", L(kTarifa), kAereoM.c_str(), "aereo/tarifa"},
+      {"kAquav", L(kAquav), kAquavM.c_str(), "aquav"},
+      {"kAquavViagem", L(kAquavViagem), kAquavM.c_str(), "aquav"},
+      {"kAquavTpNav", L(kAquavTpNav), kAquavM.c_str(), "aquav"},
+      {"kBalsa", L(kBalsa), kAquavM.c_str(), "aquav/balsa"},
+      {"kDetCont", L(kDetCont), kAquavM.c_str(), "aquav/detCont"},
+      {"kLacreAquav", L(kLacreAquav), kAquavM.c_str(), "aquav/detCont/lacre"},
+      {"kInfNFAquav", L(kInfNFAquav), kAquavM.c_str(), "aquav/detCont/infDoc/infNF"},
+      {"kInfNFeAquav", L(kInfNFeAquav), kAquavM.c_str(), "aquav/detCont/infDoc/infNFe"},
+      {"kFerrovTpTraf", L(kFerrovTpTraf), kFerrovM.c_str(), "ferrov"},
+      {"kFerrov", L(kFerrov), kFerrovM.c_str(), "ferrov"},
+      {"kTrafMut", L(kTrafMut), kFerrovM.c_str(), "ferrov/trafMut"},
+      {"kFerroEnv", L(kFerroEnv), kFerrovM.c_str(), "ferrov/trafMut/ferroEnv"},
+      {"kFerroEnvSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kDetVag", L(kDetVag), kSemEsquema, "layout 2.00 only"},
+      {"kDuto", L(kDuto), kDutoM.c_str(), "duto"},
+      {"kMultimodal", L(kMultimodal), kMultiM.c_str(), "multimodal"},
+      {"kInfSeg", L(kInfSeg), kMultiM.c_str(), "multimodal/seg/infSeg"},
+      {"kSeg", L(kSeg), kMultiM.c_str(), "multimodal/seg"},
+      {"kFat", L(kFat), kCTe, C + "infCTeNorm/cobr/fat"},
+      {"kDup", L(kDup), kCTe, C + "infCTeNorm/cobr/dup"},
+      {"kInfCteSub", L(kInfCteSub), kCTe, C + "infCTeNorm/infCteSub"},
+      {"kTomaICMS", L(kTomaICMS), kSemEsquema, "layouts 2.00 and 3.00 only"},
+      {"kRefNF", L(kRefNF), kSemEsquema, "layouts 2.00 and 3.00 only"},
+      {"kRefNFSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kTomaNaoICMS", L(kTomaNaoICMS), kSemEsquema, "layout 2.00 only"},
+      {"kPgto", L(kPgto), kRTC, C + "pgtoVinc/pgto"},
+      {"kPgtoSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kTotal", L(kTotal), kSimp, S + "total"},
+      {"kTotalDFe", L(kTotalDFe), "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400_RTC/cteSimp_v4.00.xsd", S + "total"},
+      {"kInfRespTec", L(kInfRespTec), kCTe, C + "infRespTec"},
+      {"kInfRespTecSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kIBSCBS", L(kIBSCBS), kRTC, C + "imp/IBSCBS"},
+      {"kIBSCBSSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kGIBSCBS", L(kGIBSCBS), kRTC, C + "imp/IBSCBS/gIBSCBS"},
+      {"kGIBSUF", L(kGIBSUF), kRTC, C + "imp/IBSCBS/gIBSCBS/gIBSUF"},
+      {"kGIBSMun", L(kGIBSMun), kRTC, C + "imp/IBSCBS/gIBSCBS/gIBSMun"},
+      {"kGCBS", L(kGCBS), kRTC, C + "imp/IBSCBS/gIBSCBS/gCBS"},
+      {"kGDif", L(kGDif), kRTC, C + "imp/IBSCBS/gIBSCBS/gIBSUF/gDif"},
+      {"kGDevTrib", L(kGDevTrib), kRTC, C + "imp/IBSCBS/gIBSCBS/gIBSUF/gDevTrib"},
+      {"kGRed", L(kGRed), kRTC, C + "imp/IBSCBS/gIBSCBS/gIBSUF/gRed"},
+      {"kGTribRegular", L(kGTribRegular), kRTC, C + "imp/IBSCBS/gIBSCBS/gTribRegular"},
+      {"kGTribCompraGov", L(kGTribCompraGov), kRTC, C + "imp/IBSCBS/gIBSCBS/gTribCompraGov"},
+      {"kGEstornoCred", L(kGEstornoCred), kRTC, C + "imp/IBSCBS/gEstornoCred"},
+      {"kGIBSCBS CT-e OS", L(kGIBSCBS), kRTCOS, O + "imp/IBSCBS/gIBSCBS"},
+  };
+}
+
+const std::vector<TDiferencaAceita> kAceitasCTeModais = {
+    {"kAereo", "dPrevAereo", "ocorrencia", "the layout writes the delivery date only when given"},
+    {"kCInfManu", "cInfManu", "tamanho", "the layout gives 1-2; the code written from 3.00 on always has two digits"},
+    {"kDuto", "classDuto", "ausente", "the layout writes the pipeline class in every layout (only when given)"},
+    {"kDuto", "codPontoEntrada", "ausente", "the layout writes the entry point in every layout (only when given)"},
+    {"kDuto", "codPontoSaida", "ausente", "the layout writes the exit point in every layout (only when given)"},
+    {"kDuto", "nContrato", "ausente", "the layout writes the contract in every layout (only when given)"},
+    {"kDuto", "tpContratacao", "ausente", "the layout writes the contract type in every layout (only when given)"},
+    {"kEmiOcc", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kFerroEnv", "IE", "ocorrencia", "required when written; the writer leaves an empty IE out"},
+    {"kGEstornoCred", "vIBSEstCred", "tamanho", "the layout gives 1-7 for the IBS reversal, 1-15 for the CBS one"},
+    {"kInfRespTec", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kInfSeg", "xSeg", "ocorrencia", "the group is written only when the insurer's name is given"},
+    {"kMultimodal", "COTM", "tamanho", "the layout gives 1-255 for the certificate"},
+    {"kRodo", "RNTRC", "tamanho", "\"ISENTO\" is written 6-6 by the writer; other values by their eight digits"},
+    {"kSeg", "nApol", "ocorrencia", "the layout writes the policy only when given"},
+    {"kSeg", "nAver", "ocorrencia", "the layout writes the endorsement only when given"},
+    {"kTarifa", "CL", "tamanho", "the layout gives 1-2 for the class"},
+    {"kTrafMut", "vFrete", "ocorrencia", "the layout writes the freight value only when given"},
+    {"kVeicOS", "placa", "tamanho", "the layout gives 1-7 for a plate"},
+};
+
+TEST(CamposCTeModaisNoEsquema, CadaTabelaConfereComOLeiaute) { ConferirTabelas(TabelasCTeModais(), kAceitasCTeModais); }
+
+TEST(CamposCTeModaisNoEsquema, NenhumaTabelaForaDaLista) {
+  std::ifstream in(std::string(VERO_SOURCE_DIR) + "/documents/cte/CTeCamposModais.h");
+  ASSERT_TRUE(in) << "CTeCamposModais.h not found";
+  std::stringstream texto;
+  texto << in.rdbuf();
+  const std::string fonte = texto.str();
+  const std::regex declaracao(R"(constexpr TDescricaoCampo<[A-Za-z0-9]+> (k[A-Za-z0-9]+)\[\])");
+  std::set<std::string> listadas;
+  for (const TTabelaNoEsquema& t : TabelasCTeModais()) listadas.insert(t.Tabela.substr(0, t.Tabela.find(' ')));
+  int tabelas = 0;
+  for (auto it = std::sregex_iterator(fonte.begin(), fonte.end(), declaracao); it != std::sregex_iterator(); ++it) {
+    ++tabelas;
+    EXPECT_TRUE(listadas.count((*it)[1].str())) << (*it)[1].str() << " has no row in the list";
+  }
+  EXPECT_GT(tabelas, 40);
+}
+
+}  // namespace
+}  // namespace vero::documents::teste

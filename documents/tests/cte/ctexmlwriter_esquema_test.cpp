@@ -91,6 +91,7 @@ void GTVe(TCTe& cte) {
 
 void Simplificado(TCTe& cte) {
   cte.ide.tpCTe = TvkteTipoCTe::tcCTeSimp;
+  cte.infModal.rodo.RNTRC = "12345678";
   TToma& t = cte.toma;
   t.toma = TvkteTomador::tmRemetente;
   t.indIEToma = TindIEDest::inContribuinte;

@@ -114,7 +114,7 @@ TEST_F(CTeXmlWriterTest, OrdemDosGruposDeInfCtePorTipo) {
       {57, TvkteTipoCTe::tcNormal, "ide compl emit vPrest imp"},
       {67, TvkteTipoCTe::tcNormal, "ide compl emit toma vPrest imp"},
       {64, TvkteTipoCTe::tcGTVe, "ide compl emit"},
-      {57, TvkteTipoCTe::tcCTeSimp, "ide compl emit toma imp"},
+      {57, TvkteTipoCTe::tcCTeSimp, "ide compl emit toma infModal imp total"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.grupos);
