@@ -768,23 +768,41 @@ TEST(CTeNormalEsquema, GruposDe400PassamNoLeiauteDoTipo) {
   }
 }
 
-// Every group of the GTV-e is written now: the whole document passes.
-TEST(CTeNormalEsquema, GTVeInteiraPassaNoLeiaute) {
+// Every group of the GTV-e, and of a CT-e OS of valuables (which has no
+// modal group), is written now: the whole document passes.
+TEST(CTeNormalEsquema, GTVeECTeOSDeValoresInteirosPassamNoLeiaute) {
   FusoDoEstado fuso;
-  TCTe cte;
-  Preencher(cte);
-  GTVe(cte);
-  cte.Signature.DigestValue = "AAAA";
-  cte.Signature.SignatureValue = "AAAA";
-  cte.Signature.X509Certificate = "AAAA";
-  TCTeXmlWriter w(cte);
-  w.GerarXml();
-  vero::testsupport::TToolSandbox caixa("cte-gtve-inteira");
-  caixa.Write("gtve.xml", w.Document().SaveToXml());
-  const std::string leiaute = std::string(VERO_TESTDATA_DIR) + "/xsd-cte/" + testes::kGTVe400;
-  const vero::testsupport::TToolResult r = caixa.Run("xmllint --nonet --noout --schema '" + leiaute + "' gtve.xml 2>&1");
-  EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << w.Document().SaveToXml();
-  EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
+  struct Caso {
+    const char* nome;
+    std::function<void(TCTe&)> montar;
+    const char* leiaute;
+  } casos[] = {
+      {"GTV-e", GTVe, testes::kGTVe400},
+      {"CT-e OS de valores", [](TCTe& c) {
+         CTeOSValores(c);
+         c.imp.ICMS.CST = TCSTIcms::cst41;
+         c.imp.ICMS.ICMS45.CST = TCSTIcms::cst41;
+       },
+       testes::kCTeOS400},
+  };
+  vero::testsupport::TToolSandbox caixa("cte-inteira");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TCTe cte;
+    Preencher(cte);
+    c.montar(cte);
+    cte.Signature.DigestValue = "AAAA";
+    cte.Signature.SignatureValue = "AAAA";
+    cte.Signature.X509Certificate = "AAAA";
+    TCTeXmlWriter w(cte);
+    w.GerarXml();
+    caixa.Write("doc.xml", w.Document().SaveToXml());
+    const std::string leiaute = std::string(VERO_TESTDATA_DIR) + "/xsd-cte/" + c.leiaute;
+    const vero::testsupport::TToolResult r =
+        caixa.Run("xmllint --nonet --noout --schema '" + leiaute + "' doc.xml 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << w.Document().SaveToXml();
+    EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
+  }
 }
 
 }  // namespace
