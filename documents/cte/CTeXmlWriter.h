@@ -6,7 +6,7 @@
 // produced; the writer never raises for content.
 //
 // GerarXml changes the document it writes: infCte.Id, ide.cDV, ide.cCT,
-// Signature.URI, and a taker's country code 0 becomes 1058.
+// Signature.URI, and a country code 0 of a taker or a party becomes 1058.
 
 #include <memory>
 #include <string>
