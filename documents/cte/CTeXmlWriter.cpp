@@ -128,22 +128,45 @@ std::unique_ptr<TVozuXmlNode> TCTeXmlWriter::GerarInfCTe() {
   inf->AppendChild(GerarIde());
   inf->AppendChild(GerarCompl());
   inf->AppendChild(GerarEmit());
+  auto complementoEAnulacao = [&] {
+    if (VersaoDF == TVersaoCTe::ve400) {
+      for (auto& c : GerarInfCteCompLista()) inf->AppendChild(std::move(c));
+    } else {
+      inf->AppendChild(GerarInfCteComp());
+      inf->AppendChild(GerarInfCteAnu());
+    }
+  };
   switch (ModeloDF) {
     case TModeloCTe::moCTe:
+      inf->AppendChild(GerarRem());
+      inf->AppendChild(GerarExped());
+      inf->AppendChild(GerarReceb());
+      inf->AppendChild(GerarDest());
       inf->AppendChild(GerarVPrest());
       inf->AppendChild(GerarImp());
       inf->AppendChild(GerarPgtoVinc());
+      inf->AppendChild(GerarInfCTeNorm());
+      complementoEAnulacao();
       break;
     case TModeloCTe::moCTeOS:
       inf->AppendChild(GerarToma());
       inf->AppendChild(GerarVPrest());
       inf->AppendChild(GerarImp());
       inf->AppendChild(GerarPgtoVinc());
+      inf->AppendChild(GerarInfCTeNorm());
+      complementoEAnulacao();
       break;
     case TModeloCTe::moGTVe:
+      inf->AppendChild(GerarRem());
+      inf->AppendChild(GerarDest());
+      inf->AppendChild(GerarOrigem());
+      inf->AppendChild(GerarDestino());
+      inf->AppendChild(GerarDetGTV());
       break;
     case TModeloCTe::moCTeSimp:
       inf->AppendChild(GerarToma());
+      inf->AppendChild(GerarInfCarga(cte.infCarga));
+      for (auto& d : GerarDet()) inf->AppendChild(std::move(d));
       inf->AppendChild(GerarInfModalSimp());
       inf->AppendChild(GerarCobr(cte.cobr));
       inf->AppendChild(GerarInfCteSub(cte.infCteSub));

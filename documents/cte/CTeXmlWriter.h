@@ -6,7 +6,7 @@
 // produced; the writer never raises for content.
 //
 // GerarXml changes the document it writes: infCte.Id, ide.cDV, ide.cCT,
-// Signature.URI, and a taker's country code 0 becomes 1058.
+// Signature.URI, and a country code 0 of a taker or a party becomes 1058.
 
 #include <memory>
 #include <string>
@@ -158,6 +158,58 @@ class TCTeXmlWriter : public TVozuXmlWriter {
   std::unique_ptr<TVozuXmlNode> GerarGTribRegular(const TgTribRegular& G);
   std::unique_ptr<TVozuXmlNode> GerarGTribCompraGov(const TgTribCompraGov& G);
   std::unique_ptr<TVozuXmlNode> GerarGEstornoCred(const TgEstornoCred& G);
+
+  // ---- transport contents, documents, parties, complement, annulment,
+  // GTV-e and simplified CT-e items ----
+  using TNos = std::vector<std::unique_ptr<TVozuXmlNode>>;
+  std::unique_ptr<TVozuXmlNode> GerarInfCTeNorm();
+  std::unique_ptr<TVozuXmlNode> GerarInfServico();
+  std::unique_ptr<TVozuXmlNode> GerarInfQServico();
+  TNos GerarInfDocRef();
+  TNos GerarSegCarga();
+  std::unique_ptr<TVozuXmlNode> GerarInfCarga(const TInfCarga& Carga);
+  TNos GerarInfQ(const TInfCarga& Carga);
+  std::unique_ptr<TVozuXmlNode> GerarInfDoc();
+  TNos GerarInfNF();
+  // The key's tag is chNFe in a simplified CT-e.
+  TNos GerarInfNFe(const TInfNFeCollection& Lista);
+  TNos GerarInfOutros();
+  TNos GerarInfDCe(const TInfDCeCollection& Lista);
+  TNos GerarInfUnidCarga(const TinfUnidCargaCollection& Lista);
+  TNos GerarLacUnidCarga(const TLacreCollection& Lista);
+  TNos GerarInfUnidTransp(const TinfUnidTranspCollection& Lista);
+  TNos GerarLacUnidTransp(const TLacreCollection& Lista);
+  std::unique_ptr<TVozuXmlNode> GerarDocAnt();
+  TNos GerarEmiDocAnt(const TEmiDocAntCollection& Lista);
+  TNos GerarIdDocAnt(const TIdDocAntCollection& Lista);
+  TNos GerarIdDocAntPap(const TIdDocAntPapCollection& Lista);
+  TNos GerarIdDocAntEle(const TIdDocAntEleCollection& Lista);
+  // Also the air modal's list.
+  TNos GerarPeri(const TPeriCollection& Lista);
+  std::unique_ptr<TVozuXmlNode> GerarInfTotAP(int Item, const TPeriCollection& Lista);
+  TNos GerarVeicNovos();
+  std::unique_ptr<TVozuXmlNode> GerarInfGlobalizado();
+  std::unique_ptr<TVozuXmlNode> GerarInfServVinc();
+  TNos GerarInfCTeMultimodal();
+  TNos GerarInfGTVe();
+  TNos GerarInfGTVeComp(const TinfGTVeCompCollection& Lista);
+  // The modal group inside infCTeNorm.
+  // The parties change the document: a country code 0 becomes 1058.
+  std::unique_ptr<TVozuXmlNode> GerarRem();
+  std::unique_ptr<TVozuXmlNode> GerarExped();
+  std::unique_ptr<TVozuXmlNode> GerarReceb();
+  std::unique_ptr<TVozuXmlNode> GerarDest();
+  std::unique_ptr<TVozuXmlNode> GerarInfCteComp();
+  TNos GerarInfCteCompLista();
+  std::unique_ptr<TVozuXmlNode> GerarInfCteAnu();
+  std::unique_ptr<TVozuXmlNode> GerarOrigem();
+  std::unique_ptr<TVozuXmlNode> GerarDestino();
+  std::unique_ptr<TVozuXmlNode> GerarDetGTV();
+  TNos GerarInfEspecie();
+  TNos GerarInfVeiculo();
+  TNos GerarDet();
+  TNos GerarInfDocAnt(const TinfDocAntCollection& Lista);
+  TNos GerarInfNFeTranspParcial(const TinfNFeTranspParcialCollection& Lista);
 
   // ---- shared by the group writers ----
   struct TMunicipio {

@@ -261,8 +261,7 @@ std::unique_ptr<TVozuXmlNode> TCTeXmlWriter::GerarAereo(const TAereo& Aereo) {
   } else {
     no->AppendChild(GerarNatCarga(Aereo.natCarga, -1));
     no->AppendChild(GerarTarifa(Aereo.tarifa));
-    // The dangerous goods (peri) follow here, written by the
-    // normal-CT-e contents' writer.
+    for (auto& p : GerarPeri(Aereo.peri)) no->AppendChild(std::move(p));
   }
   return no;
 }

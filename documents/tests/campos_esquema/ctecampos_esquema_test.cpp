@@ -14,6 +14,7 @@
 
 #include "TabelaNoEsquema.h"
 #include "documents/cte/CTeCampos.h"
+#include "documents/cte/CTeCamposNormal.h"
 
 namespace vero::documents::teste {
 namespace {
@@ -225,6 +226,130 @@ TEST(CamposCTeNoEsquema, NenhumaTabelaForaDaLista) {
     EXPECT_TRUE(listadas.count((*it)[1].str())) << (*it)[1].str() << " has no row in the list";
   }
   EXPECT_GT(tabelas, 30);
+}
+
+// ---- transport contents, documents, parties, complementary, GTV-e and
+// simplified CT-e items ----
+
+constexpr const char* kAereo = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/cteModalAereo_v4.00.xsd";
+
+std::vector<TTabelaNoEsquema> TabelasCTeNormal() {
+  const std::string nf = C + "infCTeNorm/infDoc/infNF/";
+  return {
+      // infCTeNorm of the CT-e OS
+      {"kRefCTeCanc", L(kRefCTeCanc), kCTeOS, O + "infCTeNorm"},
+      {"kInfServico", L(kInfServico), kCTeOS, O + "infCTeNorm/infServico"},
+      {"kInfServicoQ", L(kInfServicoQ), kCTeOS, O + "infCTeNorm/infServico/infQ"},
+      {"kInfDocRefBPe", L(kInfDocRefBPe), kCTeOS, O + "infCTeNorm/infDocRef"},
+      {"kInfDocRef", L(kInfDocRef), kCTeOS, O + "infCTeNorm/infDocRef"},
+      {"kSeg", L(kSeg), kCTeOS, O + "infCTeNorm/seg"},
+      {"kSegCTe", {}, kSemEsquema, "the CT-e's own insurance is a 2.00 group"},
+      {"kInfGTVe", L(kInfGTVe), kCTeOS, O + "infCTeNorm/infGTVe"},
+      {"kInfGTVeComp", L(kInfGTVeComp), kCTeOS, O + "infCTeNorm/infGTVe/Comp"},
+      // cargo
+      {"kInfCarga", L(kInfCarga), kCTe, C + "infCTeNorm/infCarga"},
+      {"kInfCargaAverb", L(kInfCargaAverb), kCTe, C + "infCTeNorm/infCarga"},
+      {"kInfQ", L(kInfQ), kCTe, C + "infCTeNorm/infCarga/infQ"},
+      {"kInfCarga simplificado", L(kInfCarga), kSimp, S + "infCarga"},
+      {"kInfQ simplificado", L(kInfQ), kSimp, S + "infCarga/infQ"},
+      // documents and units
+      {"kInfNF", L(kInfNF), kCTe, C + "infCTeNorm/infDoc/infNF"},
+      {"kInfNFe", L(Escolher(kInfNFe, {{"chave", nullptr}, {"PIN", nullptr}, {"dPrev", nullptr}})), kCTe,
+       C + "infCTeNorm/infDoc/infNFe"},
+      {"kInfNFe simplificado", L(Escolher(kInfNFe, {{"chNFe", nullptr}})), kSimp, S + "det/infNFe"},
+      {"kInfOutros", L(kInfOutros), kCTe, C + "infCTeNorm/infDoc/infOutros"},
+      {"kInfDCe", L(kInfDCe), kRTC, C + "infCTeNorm/infDoc/infDCe"},
+      {"kInfUnidCarga", L(kInfUnidCarga), kCTe, nf + "infUnidCarga"},
+      {"kInfUnidCargaRateio", L(kInfUnidCargaRateio), kCTe, nf + "infUnidCarga"},
+      {"kLacUnidCarga", L(kLacUnidCarga), kCTe, nf + "infUnidCarga/lacUnidCarga"},
+      {"kInfUnidTransp", L(kInfUnidTransp), kCTe, nf + "infUnidTransp"},
+      {"kInfUnidTranspRateio", L(kInfUnidTranspRateio), kCTe, nf + "infUnidTransp"},
+      {"kLacUnidTransp", L(kLacUnidTransp), kCTe, nf + "infUnidTransp/lacUnidTransp"},
+      // previous documents
+      {"kEmiDocAnt", L(kEmiDocAnt), kCTe, C + "infCTeNorm/docAnt/emiDocAnt"},
+      {"kIdDocAntPap", L(kIdDocAntPap), kCTe, C + "infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntPap"},
+      {"kIdDocAntEle", L(kIdDocAntEle), kCTe, C + "infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntEle"},
+      // dangerous goods (the air modal's from 3.00 on), vehicles, links
+      {"kPeri", L(kPeri), kAereo, "aereo/peri"},
+      {"kInfTotAP", L(kInfTotAP), kAereo, "aereo/peri/infTotAP"},
+      {"kPeriV200", L(kPeriV200, 2.00), kSemEsquema, "no 2.00 schema in the test data"},
+      {"kVeicNovos", L(kVeicNovos), kCTe, C + "infCTeNorm/veicNovos"},
+      {"kInfGlobalizado", L(kInfGlobalizado), kCTe, C + "infCTeNorm/infGlobalizado"},
+      {"kInfCTeMultimodal", L(kInfCTeMultimodal), kCTe, C + "infCTeNorm/infServVinc/infCTeMultimodal"},
+      // parties
+      {"kRem", L(kRem), kCTe, C + "rem"},
+      {"kRemEmail", L(kRemEmail), kCTe, C + "rem"},
+      {"kRem GTV-e", L(kRem), kGTVe, G + "rem"},
+      {"kExped", L(kExped), kCTe, C + "exped"},
+      {"kExpedEmail", L(kExpedEmail), kCTe, C + "exped"},
+      {"kReceb", L(kReceb), kCTe, C + "receb"},
+      {"kRecebEmail", L(kRecebEmail), kCTe, C + "receb"},
+      {"kDest", L(kDest), kCTe, C + "dest"},
+      {"kDestEmail", L(kDestEmail), kCTe, C + "dest"},
+      {"kDest GTV-e", L(kDest), kGTVe, G + "dest"},
+      {"kEnderecoIniParte", {}, kSemEsquema, "INI keys only"},
+      {"kEnderecoIniRem", {}, kSemEsquema, "INI keys only"},
+      {"kLocColeta", {}, kSemEsquema, "INI keys only"},
+      // complementary and annulment
+      {"kInfCteComp", L(kInfCteComp), kCTe, C + "infCteComp"},
+      {"kInfCteComp 2.00", L(kInfCteComp, 2.00), kSemEsquema, "no 2.00 schema in the test data"},
+      {"kInfCteCompLista", L(kInfCteCompLista), kCTe, C + "infCteComp"},
+      {"kInfCteCompLista CT-e OS", L(kInfCteCompLista), kCTeOS, O + "infCteComp"},
+      {"kInfCteAnu", L(kInfCteAnu), kSemEsquema, "the annulment CT-e is a 2.00 and 3.00 group"},
+      // GTV-e
+      {"kLocalGTVeFone", L(kLocalGTVeFone), kGTVe, G + "origem"},
+      {"kDetGTV", L(kDetGTV), kGTVe, G + "detGTV"},
+      {"kInfEspecie", L(kInfEspecie), kGTVe, G + "detGTV/infEspecie"},
+      {"kInfVeiculo", L(kInfVeiculo), kGTVe, G + "detGTV/infVeiculo"},
+      // simplified CT-e items
+      {"kDet", L(kDet), kSimp, S + "det"},
+      {"kInfDocAnt", L(kInfDocAnt), kSimp, S + "det/infDocAnt"},
+      {"kInfNFeTranspParcial", L(kInfNFeTranspParcial), kSimp, S + "det/infDocAnt/infNFeTranspParcial"},
+  };
+}
+
+const std::vector<TDiferencaAceita> kAceitasCTeNormal = {
+    {"kDest", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kDest GTV-e", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kDestEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kEmiDocAnt", "xNome", "tamanho", "the layout gives 2-60 for a name"},
+    {"kExped", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kExpedEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kInfCarga", "vCarga", "ocorrencia", "required in the layout: written as 0.00 when the value is zero"},
+    {"kInfQ simplificado", "tpMed", "tamanho", "one cargo table for both kinds: the layout gives 1-20 (the simplified schema takes a two-digit code)"},
+    {"kInfTotAP", "qTotProd", "padrao", "a text in the layout; the schema's pattern is a number"},
+    {"kInfUnidCargaRateio", "qtdRat", "tamanho", "the layout gives 1-5 for the rated quantity"},
+    {"kInfUnidTranspRateio", "qtdRat", "tamanho", "the layout gives 1-5 for the rated quantity"},
+    {"kInfVeiculo", "RNTRC", "tamanho", "the layout gives 8-8"},
+    {"kInfVeiculo", "placa", "tamanho", "the layout gives 1-7 for a plate"},
+    {"kLocalGTVeFone", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kPeri", "nONU", "tamanho", "the layout gives 1-4 for the UN number"},
+    {"kReceb", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kRecebEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kRem", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kRem GTV-e", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kRemEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+};
+
+TEST(CamposCTeNoEsquema, TabelasDoConteudoNormalConferemComOLeiaute) {
+  ConferirTabelas(TabelasCTeNormal(), kAceitasCTeNormal);
+}
+
+TEST(CamposCTeNoEsquema, NenhumaTabelaDoConteudoNormalForaDaLista) {
+  std::ifstream in(std::string(VERO_SOURCE_DIR) + "/documents/cte/CTeCamposNormal.h");
+  ASSERT_TRUE(in) << "CTeCamposNormal.h not found";
+  std::stringstream texto;
+  texto << in.rdbuf();
+  const std::string fonte = texto.str();
+  const std::regex declaracao(R"(constexpr TDescricaoCampo<[A-Za-z0-9]+> (k[A-Za-z0-9]+)\[\])");
+  std::set<std::string> listadas;
+  for (const TTabelaNoEsquema& t : TabelasCTeNormal()) listadas.insert(t.Tabela.substr(0, t.Tabela.find(' ')));
+  int tabelas = 0;
+  for (auto it = std::sregex_iterator(fonte.begin(), fonte.end(), declaracao); it != std::sregex_iterator(); ++it) {
+    ++tabelas;
+    EXPECT_TRUE(listadas.count((*it)[1].str())) << (*it)[1].str() << " has no row in the list";
+  }
+  EXPECT_GT(tabelas, 40);
 }
 
 }  // namespace

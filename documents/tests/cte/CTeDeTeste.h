@@ -60,6 +60,11 @@ inline void Preencher(TCTe& cte) {
   e.xMun = "SAO PAULO";
   e.CEP = 1001000;
   e.UF = "SP";
+  // The cargo's one required text, in the CT-e and in the simplified CT-e.
+  cte.infCTeNorm.infCarga.proPred = "DIVERSOS";
+  cte.infCarga.proPred = "DIVERSOS";
+  // The CT-e OS's service, required there.
+  cte.infCTeNorm.infServico.xDescServ = "TRANSPORTE";
   cte.vPrest.vTPrest = Currency::FromDouble(100);
   cte.vPrest.vRec = Currency::FromDouble(100);
   cte.compl_.Entrega.TipoData = TvkteTipoDataPeriodo::tdNaoInformado;

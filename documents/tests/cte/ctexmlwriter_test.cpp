@@ -111,10 +111,10 @@ TEST_F(CTeXmlWriterTest, OrdemDosGruposDeInfCtePorTipo) {
     TvkteTipoCTe tpCTe;
     const char* grupos;
   } casos[] = {
-      {57, TvkteTipoCTe::tcNormal, "ide compl emit vPrest imp"},
-      {67, TvkteTipoCTe::tcNormal, "ide compl emit toma vPrest imp"},
-      {64, TvkteTipoCTe::tcGTVe, "ide compl emit"},
-      {57, TvkteTipoCTe::tcCTeSimp, "ide compl emit toma infModal imp total"},
+      {57, TvkteTipoCTe::tcNormal, "ide compl emit vPrest imp infCTeNorm"},
+      {67, TvkteTipoCTe::tcNormal, "ide compl emit toma vPrest imp infCTeNorm"},
+      {64, TvkteTipoCTe::tcGTVe, "ide compl emit detGTV"},
+      {57, TvkteTipoCTe::tcCTeSimp, "ide compl emit toma infCarga infModal imp total"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.grupos);
