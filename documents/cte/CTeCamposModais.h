@@ -273,7 +273,7 @@ inline constexpr TDescricaoCampo<TMultimodal> kMultimodal[] = {
 inline constexpr TDescricaoCampo<TMultimodal> kInfSeg[] = {
     {"xSeg", "#06", F::fcTexto, 1, 30, 0, D::Formato, Membro<&TMultimodal::xSeg>(), "Nome da Seguradora"},
 };
-inline constexpr TDescricaoCampo<TMultimodal> kSeg[] = {
+inline constexpr TDescricaoCampo<TMultimodal> kSegMultimodal[] = {
     {"nApol", "#08", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TMultimodal::nApol>(), "Número da Apólice"},
     {"nAver", "#09", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TMultimodal::nAver>(), "Número da Averbação"},
 };

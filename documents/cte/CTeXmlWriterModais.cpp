@@ -433,7 +433,7 @@ std::unique_ptr<TVozuXmlNode> TCTeXmlWriter::GerarMultimodal(const TMultimodal& 
 std::unique_ptr<TVozuXmlNode> TCTeXmlWriter::GerarSeg(const TMultimodal& Multimodal) {
   No no = CreateElement("seg");
   no->AppendChild(GerarInfSeg(Multimodal));
-  GerarCampos(*this, *no, Multimodal, campos::kSeg);
+  GerarCampos(*this, *no, Multimodal, campos::kSegMultimodal);
   return no;
 }
 

@@ -231,7 +231,7 @@ TEST(CamposCTeNoEsquema, NenhumaTabelaForaDaLista) {
 // ---- transport contents, documents, parties, complementary, GTV-e and
 // simplified CT-e items ----
 
-constexpr const char* kAereo = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/cteModalAereo_v4.00.xsd";
+constexpr const char* kEsquemaAereo = "xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400/cteModalAereo_v4.00.xsd";
 
 std::vector<TTabelaNoEsquema> TabelasCTeNormal() {
   const std::string nf = C + "infCTeNorm/infDoc/infNF/";
@@ -270,8 +270,8 @@ std::vector<TTabelaNoEsquema> TabelasCTeNormal() {
       {"kIdDocAntPap", L(kIdDocAntPap), kCTe, C + "infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntPap"},
       {"kIdDocAntEle", L(kIdDocAntEle), kCTe, C + "infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntEle"},
       // dangerous goods (the air modal's from 3.00 on), vehicles, links
-      {"kPeri", L(kPeri), kAereo, "aereo/peri"},
-      {"kInfTotAP", L(kInfTotAP), kAereo, "aereo/peri/infTotAP"},
+      {"kPeri", L(kPeri), kEsquemaAereo, "aereo/peri"},
+      {"kInfTotAP", L(kInfTotAP), kEsquemaAereo, "aereo/peri/infTotAP"},
       {"kPeriV200", L(kPeriV200, 2.00), kSemEsquema, "no 2.00 schema in the test data"},
       {"kVeicNovos", L(kVeicNovos), kCTe, C + "infCTeNorm/veicNovos"},
       {"kInfGlobalizado", L(kInfGlobalizado), kCTe, C + "infCTeNorm/infGlobalizado"},
@@ -418,7 +418,7 @@ std::vector<TTabelaNoEsquema> TabelasCTeModais() {
       {"kDuto", L(kDuto), kDutoM.c_str(), "duto"},
       {"kMultimodal", L(kMultimodal), kMultiM.c_str(), "multimodal"},
       {"kInfSeg", L(kInfSeg), kMultiM.c_str(), "multimodal/seg/infSeg"},
-      {"kSeg", L(kSeg), kMultiM.c_str(), "multimodal/seg"},
+      {"kSegMultimodal", L(kSegMultimodal), kMultiM.c_str(), "multimodal/seg"},
       {"kFat", L(kFat), kCTe, C + "infCTeNorm/cobr/fat"},
       {"kDup", L(kDup), kCTe, C + "infCTeNorm/cobr/dup"},
       {"kInfCteSub", L(kInfCteSub), kCTe, C + "infCTeNorm/infCteSub"},
@@ -463,8 +463,8 @@ const std::vector<TDiferencaAceita> kAceitasCTeModais = {
     {"kInfSeg", "xSeg", "ocorrencia", "the group is written only when the insurer's name is given"},
     {"kMultimodal", "COTM", "tamanho", "the layout gives 1-255 for the certificate"},
     {"kRodo", "RNTRC", "tamanho", "\"ISENTO\" is written 6-6 by the writer; other values by their eight digits"},
-    {"kSeg", "nApol", "ocorrencia", "the layout writes the policy only when given"},
-    {"kSeg", "nAver", "ocorrencia", "the layout writes the endorsement only when given"},
+    {"kSegMultimodal", "nApol", "ocorrencia", "the layout writes the policy only when given"},
+    {"kSegMultimodal", "nAver", "ocorrencia", "the layout writes the endorsement only when given"},
     {"kTarifa", "CL", "tamanho", "the layout gives 1-2 for the class"},
     {"kTrafMut", "vFrete", "ocorrencia", "the layout writes the freight value only when given"},
     {"kVeicOS", "placa", "tamanho", "the layout gives 1-7 for a plate"},
