@@ -104,26 +104,31 @@ namespace {
 // Latin-1 letters in UTF-8 are C3 80..C3 BF; upper case is C3 80..9E (but
 // C3 97, the multiplication sign), lower case C3 A0..BE (but C3 B7).
 std::string ChangeLatinCase(std::string_view s, bool upper) {
-  std::string r;
-  r.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == 0xC3 && i + 1 < s.size()) {
-      unsigned char d = static_cast<unsigned char>(s[i + 1]);
-      if (upper && d >= 0xA0 && d <= 0xBE && d != 0xB7) d = static_cast<unsigned char>(d - 0x20);
-      else if (!upper && d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
-      if (upper && d == 0xBF) {  // ÿ -> Ÿ
-        r += "\xC5\xB8";
-      } else {
-        r += static_cast<char>(c);
-        r += static_cast<char>(d);
+  // Every change keeps the byte count (ÿ and Ÿ are both two bytes), so the
+  // copy is changed in place.
+  std::string r(s);
+  const size_t n = r.size();
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(r[i]);
+    if (c < 0x80) {
+      r[i] = upper ? AsciiUpper(static_cast<char>(c)) : AsciiLower(static_cast<char>(c));
+    } else if (c == 0xC3 && i + 1 < n) {
+      const unsigned char d = static_cast<unsigned char>(r[i + 1]);
+      if (upper && d >= 0xA0 && d <= 0xBE && d != 0xB7) {
+        r[i + 1] = static_cast<char>(d - 0x20);
+      } else if (upper && d == 0xBF) {  // ÿ -> Ÿ
+        r[i] = '\xC5';
+        r[i + 1] = '\xB8';
+      } else if (!upper && d >= 0x80 && d <= 0x9E && d != 0x97) {
+        r[i + 1] = static_cast<char>(d + 0x20);
       }
       ++i;
-    } else if (!upper && c == 0xC5 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xB8) {
-      r += "\xC3\xBF";
+    } else if (!upper && c == 0xC5 && i + 1 < n && static_cast<unsigned char>(r[i + 1]) == 0xB8) {
+      r[i] = '\xC3';
+      r[i + 1] = '\xBF';
       ++i;
     } else {
-      r += upper ? AsciiUpper(static_cast<char>(c)) : AsciiLower(static_cast<char>(c));
+      r[i] = upper ? AsciiUpper(static_cast<char>(c)) : AsciiLower(static_cast<char>(c));
     }
   }
   return r;

@@ -42,6 +42,14 @@ TEST(SysUtilsText, TrimAndCase) {
   EXPECT_EQ(UpperCase("ação"), "AçãO");
   EXPECT_EQ(AnsiUpperCase("ação ÿ"), "AÇÃO Ÿ");
   EXPECT_EQ(AnsiLowerCase("AÇÃO × Ÿ"), "ação × ÿ");
+  // Signs, other scripts and a cut sequence stay as they are.
+  EXPECT_EQ(AnsiUpperCase("÷ × € ω Ÿ"), "÷ × € ω Ÿ");
+  EXPECT_EQ(AnsiLowerCase("÷ × € Ω ÿ"), "÷ × € Ω ÿ");
+  EXPECT_EQ(AnsiUpperCase(std::string("é\xC3", 3)), std::string("É\xC3", 3));
+  EXPECT_EQ(AnsiLowerCase(std::string("É\xC5", 3)), std::string("é\xC5", 3));
+  EXPECT_EQ(AnsiUpperCase("àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ"), "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ");
+  EXPECT_EQ(AnsiLowerCase("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ"), "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ");
+  EXPECT_EQ(AnsiUpperCase("ß"), "ß");
   EXPECT_TRUE(SameText("Abc", "aBC"));
   EXPECT_FALSE(SameText("Abc", "aBCd"));
   EXPECT_LT(CompareText("abc", "ABD"), 0);
