@@ -4,6 +4,7 @@
 #include <random>
 #include <string_view>
 
+#include "foundation/json/VozuJSON.h"
 #include "documents/core/ssl/DFeSSLHttpClass.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "documents/core/xml/VozuDFeException.h"
@@ -84,32 +85,6 @@ std::string SubstituirTodos(std::string s, std::string_view de, std::string_view
 std::string RemoverCaractere(std::string s, char c) {
   std::erase(s, c);
   return s;
-}
-
-// A JSON string's content: the texts go inside double quotes of the body.
-std::string EscaparJson(std::string_view s) {
-  std::string r;
-  r.reserve(s.size() + 8);
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': r += "\\\""; break;
-      case '\\': r += "\\\\"; break;
-      case '\b': r += "\\b"; break;
-      case '\f': r += "\\f"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '\t': r += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char u[8];
-          std::snprintf(u, sizeof u, "\\u%04x", static_cast<unsigned>(c));
-          r += u;
-        } else
-          r += ch;
-    }
-  }
-  return r;
 }
 
 // The upper-case hexadecimal form, eight digits, of a random integer from 0
@@ -643,10 +618,10 @@ std::string TVozuNFSeXWebserviceRest2::DefinirEnvelopeSoap(const std::string& Me
   LerCredenciais(*this, Conf(), usuario, senha);
   // Escaped as JSON: a quote in the password or a backslash in the XML
   // would otherwise break the object.
-  const std::string xml = EscaparJson(RemoverCaractere(RemoverCaractere(Message, '\n'), '\r'));
+  const std::string xml = vero::foundation::EscaparTextoJSON(RemoverCaractere(RemoverCaractere(Message, '\n'), '\r'));
   auto corpo = [&](std::string_view ASenha) {
-    return "{\"xml\": \"" + xml + "\", \"usuario\": \"" + EscaparJson(usuario) + "\", \"senha\": \"" +
-           EscaparJson(ASenha) + "\"}";
+    return "{\"xml\": \"" + xml + "\", \"usuario\": \"" + vero::foundation::EscaparTextoJSON(usuario) + "\", \"senha\": \"" +
+           vero::foundation::EscaparTextoJSON(ASenha) + "\"}";
   };
   EnvioWSSalvo = corpo(cSenhaMascarada);
   PrepararBackEnd();

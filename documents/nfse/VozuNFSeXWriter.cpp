@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/json/VozuJSON.h"
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -23,32 +24,6 @@ std::string Zeros(std::string texto, size_t largura) {
   return texto;
 }
 
-std::string TextoJSON(std::string_view s) {
-  std::string r;
-  r.reserve(s.size() + 2);
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '"': r += "\\\""; break;
-      case '\\': r += "\\\\"; break;
-      case '\b': r += "\\b"; break;
-      case '\f': r += "\\f"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '\t': r += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          r += buf;
-        } else {
-          r += ch;
-        }
-    }
-  }
-  return r;
-}
-
 std::string ItemChaves(const TItemServicoCollectionItem& i, char sep) {
   auto n = [sep](double v) { return FloatToString(v, sep, ""); };
   return "[[Descricao=" + i.Descricao + "]" + "[ItemServico=" + i.ItemListaServico + "]" + "[Quantidade=" +
@@ -59,8 +34,8 @@ std::string ItemChaves(const TItemServicoCollectionItem& i, char sep) {
 
 std::string ItemJSON(const TItemServicoCollectionItem& i) {
   auto n = [](double v) { return FloatToString(v, '.', ""); };
-  return "{\"Descricao\":\"" + TextoJSON(i.Descricao) + "\"," + "\"ItemServico\":\"" +
-         TextoJSON(i.ItemListaServico) + "\"," + "\"Quantidade\":" + n(i.Quantidade) + "," +
+  return "{\"Descricao\":\"" + vero::foundation::EscaparTextoJSON(i.Descricao) + "\"," + "\"ItemServico\":\"" +
+         vero::foundation::EscaparTextoJSON(i.ItemListaServico) + "\"," + "\"Quantidade\":" + n(i.Quantidade) + "," +
          "\"ValorUnitario\":" + n(i.ValorUnitario) + "," + "\"ValorServico\":" + n(i.ValorTotal) + "," +
          "\"ValorBaseCalculo\":" + n(i.BaseCalculo) + "," + "\"Aliquota\":" + n(i.Aliquota) + "}";
 }

@@ -23,6 +23,11 @@ class EJSONException : public vero::rtl::Exception {
   using vero::rtl::Exception::Exception;
 };
 
+// The text as the inside of a JSON string: quote, backslash and control
+// characters escaped (\b \f \n \r \t, the others as \u00xx), every other
+// byte as it is.
+std::string EscaparTextoJSON(std::string_view s);
+
 class TVozuJSON {
  public:
   virtual ~TVozuJSON() = default;

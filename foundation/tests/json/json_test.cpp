@@ -155,3 +155,27 @@ TEST(VozuJSONArray, ItemsAndCopies) {
   b.AddItem("t").AddItemJSONObject(std::move(o)).AddItemJSONText("").AddItemJSONText("{\"m\":[1,2]}");
   EXPECT_EQ(b.ToJSON(), "[\"t\",{\"p\":\"q\"},{},{\"m\":[1,2]}]");
 }
+
+namespace vero::foundation {
+namespace {
+
+TEST(EscaparTextoJSON, QuotesBackslashesAndControlsOnly) {
+  const struct {
+    std::string entrada, saida;
+  } casos[] = {
+      {"abc", "abc"},
+      {"a\"b\\c", "a\\\"b\\\\c"},
+      {"\b\f\n\r\t", "\\b\\f\\n\\r\\t"},
+      {std::string("\x01\x1f", 2), "\\u0001\\u001f"},
+      {std::string("a\0b", 3), "a\\u0000b"},
+      {"São/Paulo <x> \x7f", "São/Paulo <x> \x7f"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(EscaparTextoJSON(c.entrada), c.saida) << c.entrada;
+  // What it gives is the inside of a string any JSON parser reads back.
+  const std::string texto = "linha 1\r\n\"aspas\"\t\\fim\x02";
+  auto obj = TVozuJSONObject::Parse("{\"t\":\"" + EscaparTextoJSON(texto) + "\"}");
+  EXPECT_EQ(obj->GetAsString("t"), texto);
+}
+
+}  // namespace
+}  // namespace vero::foundation
