@@ -551,12 +551,13 @@ TEST(GrupoImpostoEsquemaTest, GruposValidosNosLeiautes) {
     if (c.caminho != nullptr) porGrupo[{c.versao >= 4 ? kLeiaute400 : kLeiaute310, c.caminho}].push_back(&c);
   ASSERT_GE(porGrupo.size(), 12u);
   vero::testsupport::TToolSandbox caixa("nfe-imposto");
-  caixa.Write("montar_esquema.py", testes::kMontarEsquemaDoGrupo);
+  caixa.Write("montar_esquema.py", vero::testsupport::kMontarEsquemaDoGrupo);
   int n = 0;
   for (const auto& [grupo, casos] : porGrupo) {
     const std::string esquema = "grupo" + std::to_string(++n) + ".xsd";
     const auto montado = caixa.Run("python3 montar_esquema.py '" + std::string(VERO_TESTDATA_DIR) + "/xsd-nfe/" +
-                                   grupo.first + "' '" + grupo.second + "' '" + esquema + "' 2>&1");
+                                   grupo.first + "' '" + grupo.second + "' '" + esquema +
+                                   "' 'http://www.portalfiscal.inf.br/nfe' 2>&1");
     ASSERT_EQ(montado.exitCode, 0) << montado.output;
     std::string arquivos;
     for (const Caso* c : casos) {
