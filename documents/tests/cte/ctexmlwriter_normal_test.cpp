@@ -359,26 +359,46 @@ TEST_F(CTeNormalTest, ConteudoDoCTeNormalPorTipoEServico) {
     std::function<void(TCTe&)> montar;
     const char* filhos;
   } casos[] = {
-      {"CT-e normal", [](TCTe&) {}, "infCarga infDoc docAnt veicNovos"},
-      {"substituto", [](TCTe& c) { c.ide.tpCTe = TvkteTipoCTe::tcSubstituto; }, "infCarga infDoc docAnt veicNovos"},
+      {"CT-e normal", [](TCTe&) {}, "infCarga infDoc docAnt infModal veicNovos"},
+      {"substituto", [](TCTe& c) { c.ide.tpCTe = TvkteTipoCTe::tcSubstituto; },
+       "infCarga infDoc docAnt infModal veicNovos infCteSub"},
+      {"substituto com fatura", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcSubstituto;
+         c.infCTeNorm.cobr.fat.nFat = "F1";
+       },
+       "infCarga infDoc docAnt infModal veicNovos cobr infCteSub"},
       {"intermediário sem infDoc", [](TCTe& c) { c.ide.tpServ = TvkteTipoServico::tsIntermediario; },
-       "infCarga docAnt veicNovos"},
+       "infCarga docAnt infModal veicNovos"},
       {"multimodal sem infDoc", [](TCTe& c) { c.ide.tpServ = TvkteTipoServico::tsMultimodal; },
-       "infCarga docAnt veicNovos"},
+       "infCarga docAnt infModal veicNovos"},
       {"sem documentos", [](TCTe& c) { c.infCTeNorm.infDoc.infNF.Clear(); c.infCTeNorm.docAnt.emiDocAnt.Clear(); },
-       "infCarga veicNovos"},
+       "infCarga infModal veicNovos"},
       {"globalizado", [](TCTe& c) { c.infCTeNorm.infGlobalizado.xObs = "CT-E GLOBALIZADO DO DIA"; },
-       "infCarga infDoc docAnt veicNovos infGlobalizado"},
+       "infCarga infDoc docAnt infModal veicNovos infGlobalizado"},
       {"2.00 com seguro e perigosos", [](TCTe& c) {
          c.infCte.versao = 2.00;
          c.infCTeNorm.seg.New()->xSeg = "S";
          c.infCTeNorm.peri.New()->nONU = "1234";
          c.infCTeNorm.infGlobalizado.xObs = "CT-E GLOBALIZADO DO DIA";
        },
-       "infCarga infDoc docAnt seg peri veicNovos"},
+       "infCarga infDoc docAnt seg infModal peri veicNovos"},
       {"CT-e OS 3.00", [](TCTe& c) { CTeOSValores(c); c.infCte.versao = 3.00; },
        "infServico infDocRef infDocRef seg refCTeCanc infGTVe"},
       {"CT-e OS 2.00", [](TCTe& c) { CTeOSValores(c); c.infCte.versao = 2.00; }, "infCarga infDoc docAnt seg refCTeCanc infGTVe"},
+      // Passengers by road carry the modal; the OS substitution comes before its billing.
+      {"CT-e OS rodoviário substituto com fatura", [](TCTe& c) {
+         CTeOSValores(c);
+         c.ide.tpServ = TvkteTipoServico::tsTranspPessoas;
+         c.ide.tpCTe = TvkteTipoCTe::tcSubstituto;
+         c.infCTeNorm.cobr.fat.nFat = "F1";
+       },
+       "infServico infDocRef infDocRef seg infModal infCteSub cobr infGTVe"},
+      {"CT-e OS aéreo", [](TCTe& c) {
+         CTeOSValores(c);
+         c.ide.tpServ = TvkteTipoServico::tsTranspPessoas;
+         c.ide.modal = TModal::mdAereo;
+       },
+       "infServico infDocRef infDocRef seg infGTVe"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -548,7 +568,7 @@ TEST_F(CTeNormalTest, DocumentoCompletoTemOsGruposNaOrdem) {
   s.toma.xNome = "TOMADOR";
   TCTeXmlWriter ws(s);
   ws.GerarXml();
-  EXPECT_EQ(Filhos(ws.Document().Root()->ChildNodes()[0]), "ide emit toma infCarga det det imp");
+  EXPECT_EQ(Filhos(ws.Document().Root()->ChildNodes()[0]), "ide emit toma infCarga det det infModal imp total");
 }
 
 // ---- alerts ----
