@@ -65,6 +65,11 @@ inline void Preencher(TCTe& cte) {
   cte.infCarga.proPred = "DIVERSOS";
   // The CT-e OS's service, required there.
   cte.infCTeNorm.infServico.xDescServ = "TRANSPORTE";
+  // The road modal's required registrations: the carrier's RNTRC (CT-e and
+  // simplified CT-e) and the CT-e OS's charter authorisation.
+  cte.infCTeNorm.rodo.RNTRC = "12345678";
+  cte.infModal.rodo.RNTRC = "12345678";
+  cte.infCTeNorm.rodoOS.TAF = "123456789012";
   cte.vPrest.vTPrest = Currency::FromDouble(100);
   cte.vPrest.vRec = Currency::FromDouble(100);
   cte.compl_.Entrega.TipoData = TvkteTipoDataPeriodo::tdNaoInformado;

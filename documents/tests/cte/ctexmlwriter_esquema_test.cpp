@@ -1,7 +1,7 @@
 // The groups the CT-e writer builds, written as 4.00 for a small document
 // of each kind and judged by xmllint against the published layout of that
-// kind, one group at a time (the document as a whole still lacks the
-// groups of the other writers).
+// kind, one group at a time (whole documents are judged with the
+// transport contents' tests).
 
 #include <gtest/gtest.h>
 

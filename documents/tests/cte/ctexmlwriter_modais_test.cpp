@@ -647,15 +647,15 @@ TEST_F(CTeXmlWriterModaisTest, GruposDoFechamentoNoInfCte) {
     w.GerarXml();
     return Filhos(w.Document().Root()->ChildNodes()[0]);
   };
-  EXPECT_EQ(filhos(4.00), "ide emit vPrest imp pgtoVinc autXML infRespTec");
-  EXPECT_EQ(filhos(2.00), "ide emit vPrest imp pgtoVinc autXML");
+  EXPECT_EQ(filhos(4.00), "ide emit vPrest imp pgtoVinc infCTeNorm autXML infRespTec");
+  EXPECT_EQ(filhos(2.00), "ide emit vPrest imp pgtoVinc infCTeNorm autXML");
   Simplificado(cte);
-  EXPECT_EQ(filhos(4.00), "ide emit toma infModal imp pgtoVinc total autXML infRespTec");
+  EXPECT_EQ(filhos(4.00), "ide emit toma infCarga infModal imp pgtoVinc total autXML infRespTec");
   // The simplified CT-e carries its billing and substitution in infCte.
   cte.ide.tpCTe = TvkteTipoCTe::tcSubstCTeSimpl;
   cte.cobr.fat.nFat = "F1";
   cte.infCteSub.chCte = kChaveCTe;
-  EXPECT_EQ(filhos(4.00), "ide emit toma infModal cobr infCteSub imp pgtoVinc total autXML infRespTec");
+  EXPECT_EQ(filhos(4.00), "ide emit toma infCarga infModal cobr infCteSub imp pgtoVinc total autXML infRespTec");
 }
 
 // ---- IBS/CBS ----
@@ -909,7 +909,7 @@ TEST(CTeXmlWriterModaisAlertas, UmaTabela) {
          c.infCTeNorm.rodoOS.veic.UF = "ZZ";
        },
        [](TCTeXmlWriter& w, TCTe&) { return w.GerarRodoOS(); }, "ID:#16/UF(Sigla da UF) - Conteúdo inválido"},
-      {"RNTRC vazio", 4.00, [](TCTe&) {}, rodo, "ID:#02/RNTRC(Registro Nacional de Transportadores Rodoviários de Carga) - Nenhum valor informado"},
+      {"RNTRC vazio", 4.00, [](TCTe& c) { c.infCTeNorm.rodo.RNTRC.clear(); }, rodo, "ID:#02/RNTRC(Registro Nacional de Transportadores Rodoviários de Carga) - Nenhum valor informado"},
       {"quatro balsas", 4.00,
        [](TCTe& c) {
          Aquav(c.infCTeNorm.aquav);

@@ -359,26 +359,46 @@ TEST_F(CTeNormalTest, ConteudoDoCTeNormalPorTipoEServico) {
     std::function<void(TCTe&)> montar;
     const char* filhos;
   } casos[] = {
-      {"CT-e normal", [](TCTe&) {}, "infCarga infDoc docAnt veicNovos"},
-      {"substituto", [](TCTe& c) { c.ide.tpCTe = TvkteTipoCTe::tcSubstituto; }, "infCarga infDoc docAnt veicNovos"},
+      {"CT-e normal", [](TCTe&) {}, "infCarga infDoc docAnt infModal veicNovos"},
+      {"substituto", [](TCTe& c) { c.ide.tpCTe = TvkteTipoCTe::tcSubstituto; },
+       "infCarga infDoc docAnt infModal veicNovos infCteSub"},
+      {"substituto com fatura", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcSubstituto;
+         c.infCTeNorm.cobr.fat.nFat = "F1";
+       },
+       "infCarga infDoc docAnt infModal veicNovos cobr infCteSub"},
       {"intermediário sem infDoc", [](TCTe& c) { c.ide.tpServ = TvkteTipoServico::tsIntermediario; },
-       "infCarga docAnt veicNovos"},
+       "infCarga docAnt infModal veicNovos"},
       {"multimodal sem infDoc", [](TCTe& c) { c.ide.tpServ = TvkteTipoServico::tsMultimodal; },
-       "infCarga docAnt veicNovos"},
+       "infCarga docAnt infModal veicNovos"},
       {"sem documentos", [](TCTe& c) { c.infCTeNorm.infDoc.infNF.Clear(); c.infCTeNorm.docAnt.emiDocAnt.Clear(); },
-       "infCarga veicNovos"},
+       "infCarga infModal veicNovos"},
       {"globalizado", [](TCTe& c) { c.infCTeNorm.infGlobalizado.xObs = "CT-E GLOBALIZADO DO DIA"; },
-       "infCarga infDoc docAnt veicNovos infGlobalizado"},
+       "infCarga infDoc docAnt infModal veicNovos infGlobalizado"},
       {"2.00 com seguro e perigosos", [](TCTe& c) {
          c.infCte.versao = 2.00;
          c.infCTeNorm.seg.New()->xSeg = "S";
          c.infCTeNorm.peri.New()->nONU = "1234";
          c.infCTeNorm.infGlobalizado.xObs = "CT-E GLOBALIZADO DO DIA";
        },
-       "infCarga infDoc docAnt seg peri veicNovos"},
+       "infCarga infDoc docAnt seg infModal peri veicNovos"},
       {"CT-e OS 3.00", [](TCTe& c) { CTeOSValores(c); c.infCte.versao = 3.00; },
        "infServico infDocRef infDocRef seg refCTeCanc infGTVe"},
       {"CT-e OS 2.00", [](TCTe& c) { CTeOSValores(c); c.infCte.versao = 2.00; }, "infCarga infDoc docAnt seg refCTeCanc infGTVe"},
+      // Passengers by road carry the modal; the OS substitution comes before its billing.
+      {"CT-e OS rodoviário substituto com fatura", [](TCTe& c) {
+         CTeOSValores(c);
+         c.ide.tpServ = TvkteTipoServico::tsTranspPessoas;
+         c.ide.tpCTe = TvkteTipoCTe::tcSubstituto;
+         c.infCTeNorm.cobr.fat.nFat = "F1";
+       },
+       "infServico infDocRef infDocRef seg infModal infCteSub cobr infGTVe"},
+      {"CT-e OS aéreo", [](TCTe& c) {
+         CTeOSValores(c);
+         c.ide.tpServ = TvkteTipoServico::tsTranspPessoas;
+         c.ide.modal = TModal::mdAereo;
+       },
+       "infServico infDocRef infDocRef seg infGTVe"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -548,7 +568,7 @@ TEST_F(CTeNormalTest, DocumentoCompletoTemOsGruposNaOrdem) {
   s.toma.xNome = "TOMADOR";
   TCTeXmlWriter ws(s);
   ws.GerarXml();
-  EXPECT_EQ(Filhos(ws.Document().Root()->ChildNodes()[0]), "ide emit toma infCarga det det imp");
+  EXPECT_EQ(Filhos(ws.Document().Root()->ChildNodes()[0]), "ide emit toma infCarga det det infModal imp total");
 }
 
 // ---- alerts ----
@@ -801,6 +821,171 @@ TEST(CTeNormalEsquema, GTVeECTeOSDeValoresInteirosPassamNoLeiaute) {
     const vero::testsupport::TToolResult r =
         caixa.Run("xmllint --nonet --noout --schema '" + leiaute + "' doc.xml 2>&1");
     EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << w.Document().SaveToXml();
+    EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
+  }
+}
+
+// ---- whole documents of the three road kinds ----
+
+void Fechamento(TCTe& c) {
+  c.autXML.New()->CNPJCPF = "12345678909";
+  c.infRespTec.CNPJ = "11222333000181";
+  c.infRespTec.xContato = "CONTATO";
+  c.infRespTec.email = "contato@exemplo.com.br";
+  c.infRespTec.fone = "1133334444";
+  c.imp.ICMS.CST = TCSTIcms::cst00;
+  c.imp.ICMS.ICMS00 = {TCSTIcms::cst00, Currency::FromDouble(100), Currency::FromDouble(12), Currency::FromDouble(12)};
+  TCompCollectionItem* comp = c.vPrest.Comp.New();
+  comp->xNome = "FRETE PESO";
+  comp->vComp = Currency::FromDouble(100);
+  c.compl_.xObs = "OBSERVACAO GERAL";
+}
+
+void Fatura(TCobr& b) {
+  b.fat = {"FAT1", Currency::FromDouble(100), Currency::FromDouble(10), Currency::FromDouble(90)};
+  TDupCollectionItem* d = b.dup.New();
+  d->nDup = "001";
+  d->dVenc = EncodeDate(2024, 2, 15);
+  d->vDup = Currency::FromDouble(90);
+}
+
+void CTeRodoviario(TCTe& c) {
+  Partes(c);
+  Fechamento(c);
+  Carga(c.infCTeNorm.infCarga);
+  c.infCTeNorm.infDoc.infNFe.New()->chave = kChaveNFe;
+  TOccCollectionItem* o = c.infCTeNorm.rodo.occ.New();
+  o->nOcc = 4321;
+  o->dEmi = EncodeDate(2024, 1, 14);
+  o->emiOcc.CNPJ = "11222333000181";
+  o->emiOcc.IE = "111222333444";
+  o->emiOcc.UF = "SP";
+  Fatura(c.infCTeNorm.cobr);
+}
+
+void CTeOSRodoviario(TCTe& c) {
+  c.ide.mod = 67;
+  c.ide.tpServ = TvkteTipoServico::tsTranspPessoas;
+  c.ide.infPercurso.New()->UFPer = "MG";
+  TToma& t = c.toma;
+  t.CNPJCPF = "11222333000181";
+  t.IE = "111222333444";
+  t.xNome = "TOMADOR DO SERVICO";
+  Endereco(t.enderToma);
+  Fechamento(c);
+  c.infCTeNorm.infServico.qCarga = Currency::FromDouble(3);
+  TSegCollectionItem* s = c.infCTeNorm.seg.New();
+  s->respSeg = TvkteRspSeg::rsEmitenteCTe;
+  s->xSeg = "SEGURADORA";
+  TVeicOS& v = c.infCTeNorm.rodoOS.veic;
+  v.placa = "ABC1D23";
+  v.RENAVAM = "123456789";
+  v.UF = "SP";
+  c.infCTeNorm.rodoOS.infFretamento.tpFretamento = TtpFretamento::tfEventual;
+  c.infCTeNorm.rodoOS.infFretamento.dhViagem = EncodeDateTime(2024, 1, 16, 7, 30, 0, 0);
+  Fatura(c.infCTeNorm.cobr);
+}
+
+void CTeSimpRodoviario(TCTe& c) {
+  Simplificado(c);
+  TToma& t = c.toma;
+  t.toma = TvkteTomador::tmRemetente;
+  t.indIEToma = TindIEDest::inContribuinte;
+  t.CNPJCPF = "11222333000181";
+  t.IE = "111222333444";
+  t.xNome = "TOMADOR DO SERVICO";
+  Endereco(t.enderToma);
+  Fechamento(c);
+  Fatura(c.cobr);
+  c.total.vTPrest = Currency::FromDouble(110);
+  c.total.vTRec = Currency::FromDouble(110);
+}
+
+// The reform's taxes with the linked payment and the document total, only
+// in the layout that has them.
+void IBSCBSPago(TCTe& c) {
+  TIBSCBS& i = c.imp.IBSCBS;
+  i.CST = TCSTIBSCBS::cst000;
+  i.cClassTrib = "000001";
+  TgIBSCBS& g = i.gIBSCBS;
+  g.vBC = 100;
+  g.gIBSUF.pIBSUF = 0.1;
+  g.gIBSUF.vIBSUF = 0.1;
+  g.gIBSMun.pIBSMun = 0.05;
+  g.gIBSMun.vIBSMun = 0.05;
+  g.vIBS = 0.15;
+  g.gCBS.pCBS = 0.9;
+  g.gCBS.vCBS = 0.9;
+  c.imp.vTotDFe = 101.05;
+  TpgtoCollectionItem* p = c.pgtoVinc.pgto.New();
+  p->nPag = 1;
+  p->idTransacao = "TX1";
+  p->tpMeioPgto = "03";
+  p->CNPJReceb = "11222333000181";
+  p->CNPJBasePSP = "11222333";
+}
+
+TEST(CTeNormalEsquema, DocumentosRodoviariosInteirosPassamNoLeiaute) {
+  FusoDoEstado fuso;
+  constexpr const char* kRodo = "nfephp-org+sped-cte/schemes/PL_CTe_400/cteModalRodoviario_v4.00.xsd";
+  constexpr const char* kRodoOS = "nfephp-org+sped-cte/schemes/PL_CTe_400/cteModalRodoviarioOS_v4.00.xsd";
+  constexpr const char* kCTeOSRTC = "nfephp-org+sped-cte/schemes/PL_CTe_400_RTC/cteOS_v4.00.xsd";
+  constexpr const char* kCTeSimpRTC = "nfephp-org+sped-cte/schemes/PL_CTe_400_RTC/cteSimp_v4.00.xsd";
+  struct Caso {
+    const char* nome;
+    std::function<void(TCTe&)> montar;
+    const char* leiaute;
+    const char* leiauteModal;
+    const char* grupos;
+  } casos[] = {
+      {"CT-e", CTeRodoviario, testes::kCTe400, kRodo,
+       "ide compl emit rem exped receb dest vPrest imp infCTeNorm autXML infRespTec"},
+      {"CT-e com IBS/CBS", [](TCTe& c) { CTeRodoviario(c); IBSCBSPago(c); }, testes::kCTeRTC400, kRodo,
+       "ide compl emit rem exped receb dest vPrest imp pgtoVinc infCTeNorm autXML infRespTec"},
+      {"CT-e OS", CTeOSRodoviario, testes::kCTeOS400, kRodoOS,
+       "ide compl emit toma vPrest imp infCTeNorm autXML infRespTec"},
+      {"CT-e OS com IBS/CBS", [](TCTe& c) { CTeOSRodoviario(c); IBSCBSPago(c); }, kCTeOSRTC, kRodoOS,
+       "ide compl emit toma vPrest imp pgtoVinc infCTeNorm autXML infRespTec"},
+      {"simplificado", CTeSimpRodoviario, testes::kCTeSimp400, kRodo,
+       "ide compl emit toma infCarga det det infModal cobr imp total autXML infRespTec"},
+      {"simplificado com IBS/CBS", [](TCTe& c) { CTeSimpRodoviario(c); IBSCBSPago(c); }, kCTeSimpRTC, kRodo,
+       "ide compl emit toma infCarga det det infModal cobr imp pgtoVinc total autXML infRespTec"},
+  };
+  vero::testsupport::TToolSandbox caixa("cte-rodoviario-inteiro");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TCTe cte;
+    Preencher(cte);
+    c.montar(cte);
+    cte.Signature.DigestValue = "AAAA";
+    cte.Signature.SignatureValue = "AAAA";
+    cte.Signature.X509Certificate = "AAAA";
+    TCTeXmlWriter w(cte);
+    w.IdCSRT = 1;
+    w.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+    // The QR code holds the key, known after a first run.
+    w.GerarXml();
+    cte.infCTeSupl.qrCodCTe = "https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=" + w.ChaveCTe + "&tpAmb=2";
+    w.GerarXml();
+    const TVozuXmlNode* inf = w.Document().Root()->ChildNodes().Find("infCte");
+    ASSERT_NE(inf, nullptr);
+    EXPECT_EQ(Filhos(inf), c.grupos);
+    const std::string xml = w.Document().SaveToXml();
+    caixa.Write("doc.xml", xml);
+    const std::string leiaute = std::string(VERO_TESTDATA_DIR) + "/xsd-cte/";
+    vero::testsupport::TToolResult r =
+        caixa.Run("xmllint --nonet --noout --schema '" + leiaute + c.leiaute + "' doc.xml 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << xml;
+    // The layout leaves the modal's contents to the modal's own schema.
+    const TVozuXmlNode* norm = inf->ChildNodes().Find("infCTeNorm");
+    const TVozuXmlNode* modal = (norm != nullptr ? norm : inf)->ChildNodes().Find("infModal");
+    ASSERT_NE(modal, nullptr);
+    ASSERT_EQ(modal->ChildNodes().Count(), 1);
+    std::string xmlModal = modal->ChildNodes()[0]->OuterXml();
+    xmlModal.insert(xmlModal.find_first_of(" />", 1), " xmlns=\"http://www.portalfiscal.inf.br/cte\"");
+    caixa.Write("modal.xml", xmlModal);
+    r = caixa.Run("xmllint --nonet --noout --schema '" + leiaute + c.leiauteModal + "' modal.xml 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << xmlModal;
     EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
   }
 }
