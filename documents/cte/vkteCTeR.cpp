@@ -5,6 +5,10 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/vknConversao.h"
+#include "documents/core/xml/DescricaoCampoTexto.h"
+#include "documents/cte/CTeCampos.h"
+#include "documents/cte/CTeCamposModais.h"
+#include "documents/cte/CTeCamposNormal.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -64,33 +68,31 @@ class Campos {
   TLeitor& L_;
 };
 
+// The rows of a writer's table that the reader takes, read from the current
+// group by the row's tag and format; decimals as NumeroOu.
+template <typename G>
+void LerTabela(TLeitor& L, G& grupo, vero::documents::Tabela<G> tabela) {
+  for (const auto& c : tabela) {
+    if (c.Tag.empty() || c.Membro.Atribuir == nullptr) continue;
+    if (vero::documents::FormatoDecimal(c.Formato))
+      c.Membro.Atribuir(grupo, TVariant(NumeroOu(L.LerCampo(F::fcEspecial, c.Tag).AsString(), 0)));
+    else
+      c.Membro.Atribuir(grupo, L.LerCampo(vero::documents::FormatoLeitura(c.Formato), c.Tag));
+  }
+}
+
 bool Grupo(TLeitor& L, int nivel, std::string_view tag, int item = 1) {
   return !L.LerGrupo(nivel, tag, "", item).empty();
 }
 
-void EnderecoComPais(Campos& c, TEndereco& e) {
-  e.xLgr = c.Texto("xLgr");
-  e.nro = c.Texto("nro");
-  e.xCpl = c.Texto("xCpl");
-  e.xBairro = c.Texto("xBairro");
-  e.cMun = c.Inteiro("cMun");
-  e.xMun = c.Texto("xMun");
-  e.CEP = c.Inteiro("CEP");
-  e.UF = c.Texto("UF");
-  e.cPais = c.Inteiro("cPais");
-  e.xPais = c.Texto("xPais");
+void EnderecoComPais(TLeitor& L, TEndereco& e) {
+  LerTabela<TEndereco>(L, e, campos::kEnderecoLinhas<TEndereco>);
+  LerTabela<TEndereco>(L, e, campos::kEnderecoPais);
 }
 
-void EnderecoSemPais(Campos& c, TEnderEmit& e, bool comFone) {
-  e.xLgr = c.Texto("xLgr");
-  e.nro = c.Texto("nro");
-  e.xCpl = c.Texto("xCpl");
-  e.xBairro = c.Texto("xBairro");
-  e.cMun = c.Inteiro("cMun");
-  e.xMun = c.Texto("xMun");
-  e.CEP = c.Inteiro("CEP");
-  e.UF = c.Texto("UF");
-  if (comFone) e.fone = c.Texto("fone");
+void EnderecoSemPais(TLeitor& L, TEnderEmit& e, bool comFone) {
+  LerTabela<TEnderEmit>(L, e, campos::kEnderecoLinhas<TEnderEmit>);
+  if (comFone) LerTabela<TEnderEmit>(L, e, campos::kEnderEmitFone);
 }
 
 bool Ve300ou400(TVersaoCTe v) { return v == TVersaoCTe::ve300 || v == TVersaoCTe::ve400; }
@@ -247,7 +249,7 @@ void TCTeR::LerIde() {
     t.xFant = c.Texto("xFant");
     t.fone = c.Texto("fone");
     t.email = c.Texto("email");
-    if (Grupo(fLeitor, 3, "enderToma")) EnderecoComPais(c, t.enderToma);
+    if (Grupo(fLeitor, 3, "enderToma")) EnderecoComPais(fLeitor, t.enderToma);
   }
 }
 
@@ -332,7 +334,7 @@ void TCTeR::LerEmit() {
   e.xNome = c.Texto("xNome");
   e.xFant = c.Texto("xFant");
   if (!c.Texto("CRT").empty()) e.CRT = c.Codigo<&cv::StrToCRTCTe>("CRT");
-  if (Grupo(fLeitor, 2, "enderEmit")) EnderecoSemPais(c, e.enderEmit, true);
+  if (Grupo(fLeitor, 2, "enderEmit")) EnderecoSemPais(fLeitor, e.enderEmit, true);
 }
 
 void TCTeR::LerToma() {
@@ -353,7 +355,7 @@ void TCTeR::LerToma() {
   t.ISUF = c.Texto("ISUF");
   t.fone = c.Texto("fone");
   t.email = c.Texto("email");
-  if (Grupo(fLeitor, 2, "enderToma")) EnderecoComPais(c, t.enderToma);
+  if (Grupo(fLeitor, 2, "enderToma")) EnderecoComPais(fLeitor, t.enderToma);
 }
 
 void TCTeR::LerRem() {
@@ -366,7 +368,7 @@ void TCTeR::LerRem() {
   r.xFant = c.Texto("xFant");
   r.fone = c.Texto("fone");
   r.email = c.Texto("email");
-  if (Grupo(fLeitor, 2, "enderReme")) EnderecoComPais(c, r.enderReme);
+  if (Grupo(fLeitor, 2, "enderReme")) EnderecoComPais(fLeitor, r.enderReme);
 }
 
 void TCTeR::LerExped() {
@@ -378,7 +380,7 @@ void TCTeR::LerExped() {
   x.xNome = c.Texto("xNome");
   x.fone = c.Texto("fone");
   x.email = c.Texto("email");
-  if (Grupo(fLeitor, 2, "enderExped")) EnderecoComPais(c, x.enderExped);
+  if (Grupo(fLeitor, 2, "enderExped")) EnderecoComPais(fLeitor, x.enderExped);
 }
 
 void TCTeR::LerReceb() {
@@ -390,7 +392,7 @@ void TCTeR::LerReceb() {
   r.xNome = c.Texto("xNome");
   r.fone = c.Texto("fone");
   r.email = c.Texto("email");
-  if (Grupo(fLeitor, 2, "enderReceb")) EnderecoComPais(c, r.enderReceb);
+  if (Grupo(fLeitor, 2, "enderReceb")) EnderecoComPais(fLeitor, r.enderReceb);
 }
 
 void TCTeR::LerDest() {
@@ -403,7 +405,7 @@ void TCTeR::LerDest() {
   d.fone = c.Texto("fone");
   d.ISUF = c.Texto("ISUF");
   d.email = c.Texto("email");
-  if (Grupo(fLeitor, 2, "enderDest")) EnderecoComPais(c, d.enderDest);
+  if (Grupo(fLeitor, 2, "enderDest")) EnderecoComPais(fLeitor, d.enderDest);
   if (Grupo(fLeitor, 2, "locEnt")) {
     TLocEnt& l = d.locEnt;
     l.CNPJCPF = c.CNPJCPF();
@@ -421,9 +423,8 @@ void TCTeR::LerDest() {
 // ---- GTV-e ----
 
 void TCTeR::LerOrigemDestino() {
-  Campos c(fLeitor);
-  if (Grupo(fLeitor, 1, "origem")) EnderecoSemPais(c, fCTe.origem, false);
-  if (Grupo(fLeitor, 1, "destino")) EnderecoSemPais(c, fCTe.destino, false);
+  if (Grupo(fLeitor, 1, "origem")) EnderecoSemPais(fLeitor, fCTe.origem, false);
+  if (Grupo(fLeitor, 1, "destino")) EnderecoSemPais(fLeitor, fCTe.destino, false);
 }
 
 void TCTeR::LerDetGTV() {
@@ -451,20 +452,15 @@ void TCTeR::LerDetGTV() {
 // ---- values and taxes ----
 
 void TCTeR::LerComp(int ANivel, TCompCollection& ALista) {
-  Campos c(fLeitor);
   ALista.Clear();
   for (int n = 1; Grupo(fLeitor, ANivel, "Comp", n); ++n) {
-    auto* item = ALista.New();
-    item->xNome = c.Texto("xNome");
-    item->vComp = c.Valor("vComp");
+    LerTabela<TCompCollectionItem>(fLeitor, *ALista.New(), campos::kComp);
   }
 }
 
 void TCTeR::LerVPrest() {
   if (!Grupo(fLeitor, 1, "vPrest")) return;
-  Campos c(fLeitor);
-  fCTe.vPrest.vTPrest = c.Valor("vTPrest");
-  fCTe.vPrest.vRec = c.Valor("vRec");
+  LerTabela<TVPrest>(fLeitor, fCTe.vPrest, campos::kVPrest);
   LerComp(2, fCTe.vPrest.Comp);
 }
 
@@ -472,8 +468,7 @@ void TCTeR::LerImp() {
   if (!Grupo(fLeitor, 1, "imp")) return;
   Campos c(fLeitor);
   TImp& imp = fCTe.imp;
-  imp.vTotTrib = c.Valor("vTotTrib");
-  imp.infAdFisco = c.Texto("infAdFisco");
+  LerTabela<TImp>(fLeitor, imp, campos::kImp);
 
   if (Grupo(fLeitor, 2, "ICMS")) {
     TICMS& icms = imp.ICMS;
@@ -543,23 +538,12 @@ void TCTeR::LerImp() {
   }
 
   if (Grupo(fLeitor, 2, "ICMSUFFim")) {
-    TICMSUFFim& u = imp.ICMSUFFim;
-    u.vBCUFFim = c.Valor("vBCUFFim");
-    u.pFCPUFFim = c.Valor("pFCPUFFim");
-    u.pICMSUFFim = c.Valor("pICMSUFFim");
-    u.pICMSInter = c.Valor("pICMSInter");
-    u.pICMSInterPart = c.Valor("pICMSInterPart");
-    u.vFCPUFFim = c.Valor("vFCPUFFim");
-    u.vICMSUFFim = c.Valor("vICMSUFFim");
-    u.vICMSUFIni = c.Valor("vICMSUFIni");
+    LerTabela<TICMSUFFim>(fLeitor, imp.ICMSUFFim, campos::kICMSUFFim);
+    // A tag of the older layouts, not in the writer's table.
+    imp.ICMSUFFim.pICMSInterPart = c.Valor("pICMSInterPart");
   }
   if (Grupo(fLeitor, 2, "infTribFed")) {
-    TinfTribFed& t = imp.infTribFed;
-    t.vPIS = c.Valor("vPIS");
-    t.vCOFINS = c.Valor("vCOFINS");
-    t.vIR = c.Valor("vIR");
-    t.vINSS = c.Valor("vINSS");
-    t.vCSLL = c.Valor("vCSLL");
+    LerTabela<TinfTribFed>(fLeitor, imp.infTribFed, campos::kInfTribFed);
   }
 }
 
@@ -594,9 +578,7 @@ void TCTeR::LerInfRespTec() {
   Campos c(fLeitor);
   TinfRespTec& r = fCTe.infRespTec;
   r.CNPJ = c.Texto("CNPJ");
-  r.xContato = c.Texto("xContato");
-  r.email = c.Texto("email");
-  r.fone = c.Texto("fone");
+  LerTabela<TinfRespTec>(fLeitor, r, campos::kInfRespTec);
   r.idCSRT = c.Inteiro("idCSRT");
   r.hashCSRT = c.Texto("hashCSRT");
 }
@@ -691,13 +673,7 @@ void TCTeR::LerInfCTeNorm() {
 
   n.veicNovos.Clear();
   for (int i = 1; Grupo(fLeitor, 2, "veicNovos", i); ++i) {
-    auto* v = n.veicNovos.New();
-    v->chassi = c.Texto("chassi");
-    v->cCor = c.Texto("cCor");
-    v->xCor = c.Texto("xCor");
-    v->cMod = c.Texto("cMod");
-    v->vUnit = c.Valor("vUnit");
-    v->vFrete = c.Valor("vFrete");
+    LerTabela<TVeicNovosCollectionItem>(fLeitor, *n.veicNovos.New(), campos::kVeicNovos);
   }
 
   LerCobr(2, n.cobr);
@@ -716,7 +692,7 @@ void TCTeR::LerInfCTeNorm() {
 
   LerInfCteSub(2, n.infCteSub);
 
-  if (Grupo(fLeitor, 2, "infGlobalizado")) n.infGlobalizado.xObs = c.Texto("xObs");
+  if (Grupo(fLeitor, 2, "infGlobalizado")) LerTabela<TInfGlobalizado>(fLeitor, n.infGlobalizado, campos::kInfGlobalizado);
 
   if (Grupo(fLeitor, 2, "infServVinc")) {
     n.infServVinc.infCTeMultimodal.Clear();
@@ -1118,18 +1094,11 @@ void TCTeR::LerMultimodal(int ANivel, TMultimodal& AMultimodal) {
 
 void TCTeR::LerCobr(int ANivel, TCobr& ACobr) {
   if (!Grupo(fLeitor, ANivel, "cobr")) return;
-  Campos c(fLeitor);
-  ACobr.fat.nFat = c.Texto("nFat");
-  ACobr.fat.vOrig = c.Valor("vOrig");
-  ACobr.fat.vDesc = c.Valor("vDesc");
-  ACobr.fat.vLiq = c.Valor("vLiq");
+  // Read from the whole group, so inside its "fat".
+  LerTabela<TFat>(fLeitor, ACobr.fat, campos::kFat);
   ACobr.dup.Clear();
-  for (int n = 1; Grupo(fLeitor, ANivel + 1, "dup", n); ++n) {
-    auto* d = ACobr.dup.New();
-    d->nDup = c.Texto("nDup");
-    d->dVenc = c.Data("dVenc");
-    d->vDup = c.Valor("vDup");
-  }
+  for (int n = 1; Grupo(fLeitor, ANivel + 1, "dup", n); ++n)
+    LerTabela<TDupCollectionItem>(fLeitor, *ACobr.dup.New(), campos::kDup);
 }
 
 void TCTeR::LerInfCteSub(int ANivel, TInfCteSub& ASub) {
