@@ -234,7 +234,8 @@ void TCTeR::LerIde() {
   i.dhChegadaDest = c.DataHora("dhChegadaDest");
 
   i.infPercurso.Clear();
-  for (int n = 1; Grupo(fLeitor, 2, "infPercurso", n); ++n) i.infPercurso.New()->UFPer = c.Texto("UFPer");
+  for (int n = 1; Grupo(fLeitor, 2, "infPercurso", n); ++n)
+    LerTabela<TinfPercursoCollectionItem>(fLeitor, *i.infPercurso.New(), campos::kInfPercurso);
 
   if (Grupo(fLeitor, 2, "toma03") || Grupo(fLeitor, 2, "toma3") || Grupo(fLeitor, 2, "toma"))
     i.toma3.toma = c.Codigo<&cv::StrToTpTomador>("toma");
@@ -271,7 +272,8 @@ void TCTeR::LerCompl() {
     o.fluxo.xDest = c.Texto("xDest");
     o.fluxo.xRota = c.Texto("xRota");
     o.fluxo.pass.Clear();
-    for (int n = 1; Grupo(fLeitor, 3, "pass", n); ++n) o.fluxo.pass.New()->xPass = c.Texto("xPass");
+    for (int n = 1; Grupo(fLeitor, 3, "pass", n); ++n)
+      LerTabela<TPassCollectionItem>(fLeitor, *o.fluxo.pass.New(), campos::kPass);
   }
 
   TEntrega& e = o.Entrega;
@@ -434,18 +436,11 @@ void TCTeR::LerDetGTV() {
   d.qCarga = c.Decimal("qCarga");
   d.infEspecie.Clear();
   for (int n = 1; Grupo(fLeitor, 2, "infEspecie", n); ++n) {
-    auto* e = d.infEspecie.New();
-    e->tpEspecie = c.Codigo<&cv::StrToEspecie>("tpEspecie");
-    e->vEspecie = c.Decimal("vEspecie");
-    e->tpNumerario = c.Codigo<&cv::StrToTpNumerario>("tpNumerario");
-    e->xMoedaEstr = c.Texto("xMoedaEstr");
+    LerTabela<TinfEspecieCollectionItem>(fLeitor, *d.infEspecie.New(), campos::kInfEspecie);
   }
   d.infVeiculo.Clear();
   for (int n = 1; Grupo(fLeitor, 2, "infVeiculo", n); ++n) {
-    auto* v = d.infVeiculo.New();
-    v->placa = c.Texto("placa");
-    v->UF = c.Texto("UF");
-    v->RNTRC = c.Texto("RNTRC");
+    LerTabela<TinfVeiculoCollectionItem>(fLeitor, *d.infVeiculo.New(), campos::kInfVeiculo);
   }
 }
 
@@ -563,8 +558,7 @@ void TCTeR::LerInfCteComp() {
 void TCTeR::LerInfCteAnu() {
   if (!Grupo(fLeitor, 1, "infCteAnu")) return;
   Campos c(fLeitor);
-  fCTe.infCteAnu.chCte = c.Texto("chCte");
-  fCTe.infCteAnu.dEmi = c.Data("dEmi");
+  LerTabela<TInfCteAnu>(fLeitor, fCTe.infCteAnu, campos::kInfCteAnu);
 }
 
 void TCTeR::LerAutXML() {
@@ -697,7 +691,8 @@ void TCTeR::LerInfCTeNorm() {
   if (Grupo(fLeitor, 2, "infServVinc")) {
     n.infServVinc.infCTeMultimodal.Clear();
     for (int i = 1; Grupo(fLeitor, 3, "infCTeMultimodal", i); ++i)
-      n.infServVinc.infCTeMultimodal.New()->chCTeMultimodal = c.Texto("chCTeMultimodal");
+      LerTabela<TInfCTeMultimodalCollectionItem>(fLeitor, *n.infServVinc.infCTeMultimodal.New(),
+                                                 campos::kInfCTeMultimodal);
   }
 }
 
@@ -850,20 +845,13 @@ void TCTeR::LerRodo(int ANivel, TRodo& ARodo) {
     o->dEmi = c.Data("dEmi");
     if (Grupo(fLeitor, sub + 1, "emiOcc")) {
       o->emiOcc.CNPJ = c.Texto("CNPJ");
-      o->emiOcc.cInt = c.Texto("cInt");
-      o->emiOcc.IE = c.Texto("IE");
-      o->emiOcc.UF = c.Texto("UF");
-      o->emiOcc.fone = c.Texto("fone");
+      LerTabela<TEmiOCC>(fLeitor, o->emiOcc, campos::kEmiOcc);
     }
   }
 
   ARodo.valePed.Clear();
   for (int n = 1; Grupo(fLeitor, sub, "valePed", n); ++n) {
-    auto* v = ARodo.valePed.New();
-    v->CNPJForn = c.Texto("CNPJForn");
-    v->nCompra = c.Texto("nCompra");
-    v->CNPJPg = c.Texto("CNPJPg");
-    v->vValePed = c.Valor("vValePed");
+    LerTabela<TValePedCollectionItem>(fLeitor, *ARodo.valePed.New(), campos::kValePed);
   }
 
   ARodo.veic.Clear();
@@ -891,13 +879,12 @@ void TCTeR::LerRodo(int ANivel, TRodo& ARodo) {
   }
 
   ARodo.lacRodo.Clear();
-  for (int n = 1; Grupo(fLeitor, sub, "lacRodo", n); ++n) ARodo.lacRodo.New()->nLacre = c.Texto("nLacre");
+  for (int n = 1; Grupo(fLeitor, sub, "lacRodo", n); ++n)
+    LerTabela<TLacreCollectionItem>(fLeitor, *ARodo.lacRodo.New(), campos::kLacRodo);
 
   ARodo.moto.Clear();
   for (int n = 1; Grupo(fLeitor, sub, "moto", n); ++n) {
-    auto* m = ARodo.moto.New();
-    m->xNome = c.Texto("xNome");
-    m->CPF = c.Texto("CPF");
+    LerTabela<TMotoCollectionItem>(fLeitor, *ARodo.moto.New(), campos::kMoto);
   }
 }
 
@@ -953,9 +940,7 @@ void TCTeR::LerAereo(int ANivel, TAereo& AAereo) {
   AAereo.xLAgEmi = c.Texto("xLAgEmi");
   AAereo.IdT = c.Texto("IdT");
   if (Grupo(fLeitor, ANivel + 1, "tarifa")) {
-    AAereo.tarifa.CL = c.Texto("CL");
-    AAereo.tarifa.cTar = c.Texto("cTar");
-    AAereo.tarifa.vTar = c.Valor("vTar");
+    LerTabela<TTarifa>(fLeitor, AAereo.tarifa, campos::kTarifa);
   }
   if (Grupo(fLeitor, ANivel + 1, "natCarga")) {
     AAereo.natCarga.xDime = c.Texto("xDime");
@@ -987,7 +972,8 @@ void TCTeR::LerAquav(int ANivel, TAquav& AAquav) {
   AAquav.irin = c.Texto("irin");
 
   AAquav.balsa.Clear();
-  for (int n = 1; Grupo(fLeitor, sub, "balsa", n); ++n) AAquav.balsa.New()->xBalsa = c.Texto("xBalsa");
+  for (int n = 1; Grupo(fLeitor, sub, "balsa", n); ++n)
+    LerTabela<TBalsaCollectionItem>(fLeitor, *AAquav.balsa.New(), campos::kBalsa);
 
   AAquav.detCont.Clear();
   for (int n = 1; Grupo(fLeitor, sub, "detCont", n); ++n) {
@@ -998,16 +984,12 @@ void TCTeR::LerAquav(int ANivel, TAquav& AAquav) {
     if (Grupo(fLeitor, sub + 1, "infDoc")) {
       d->infDoc.infNF.Clear();
       for (int k = 1; Grupo(fLeitor, sub + 2, "infNF", k); ++k) {
-        auto* nf = d->infDoc.infNF.New();
-        nf->serie = c.Texto("Serie");
-        nf->nDoc = c.Texto("nDoc");
-        nf->unidRat = c.Decimal("unidRat");
+        // "serie" also finds "Serie".
+        LerTabela<TInfNFAquavCollectionItem>(fLeitor, *d->infDoc.infNF.New(), campos::kInfNFAquav);
       }
       d->infDoc.infNFe.Clear();
       for (int k = 1; Grupo(fLeitor, sub + 2, "infNFe", k); ++k) {
-        auto* nfe = d->infDoc.infNFe.New();
-        nfe->chave = c.Texto("chave");
-        nfe->unidRat = c.Decimal("unidRat");
+        LerTabela<TInfNFeAquavCollectionItem>(fLeitor, *d->infDoc.infNFe.New(), campos::kInfNFeAquav);
       }
     }
   }
@@ -1062,21 +1044,15 @@ void TCTeR::LerFerrov(int ANivel, TFerrov& AFerrov) {
   ferrovias(sub);
   AFerrov.detVag.Clear();
   for (int n = 1; Grupo(fLeitor, sub, "detVag", n); ++n) {
-    auto* v = AFerrov.detVag.New();
-    v->nVag = c.Inteiro("nVag");
-    v->cap = c.Valor("cap");
-    v->tpVag = c.Texto("tpVag");
-    v->pesoR = c.Valor("pesoR");
-    v->pesoBC = c.Valor("pesoBC");
+    LerTabela<TDetVagCollectionItem>(fLeitor, *AFerrov.detVag.New(), campos::kDetVag);
   }
 }
 
 void TCTeR::LerDuto(int ANivel, TDuto& ADuto) {
   if (!Grupo(fLeitor, ANivel, "duto")) return;
   Campos c(fLeitor);
-  ADuto.vTar = c.Valor("vTar");
-  ADuto.dIni = c.Data("dIni");
-  ADuto.dFim = c.Data("dFim");
+  // The contract fields of the newer layout are not read.
+  LerTabela<TDuto>(fLeitor, ADuto, vero::documents::Trecho(campos::kDuto, "vTar", "dFim"));
 }
 
 void TCTeR::LerMultimodal(int ANivel, TMultimodal& AMultimodal) {
@@ -1121,7 +1097,7 @@ void TCTeR::LerInfCteSub(int ANivel, TInfCteSub& ASub) {
       r.dEmi = c.Data("dEmi");
     }
   }
-  if (Grupo(fLeitor, ANivel + 1, "tomaNaoICMS")) ASub.tomaNaoICMS.refCteAnu = c.Texto("refCteAnu");
+  if (Grupo(fLeitor, ANivel + 1, "tomaNaoICMS")) LerTabela<TTomaNaoICMS>(fLeitor, ASub.tomaNaoICMS, campos::kTomaNaoICMS);
 }
 
 // ---- simplified CT-e ----
@@ -1148,7 +1124,8 @@ void TCTeR::LerSimplificado() {
       a->tpPrest = c.Codigo<&cv::StrToTpPrest>("tpPrest");
       a->infNFeTranspParcial.Clear();
       for (int j = 1; Grupo(fLeitor, 3, "infNFeTranspParcial", j); ++j)
-        a->infNFeTranspParcial.New()->chNFe = c.Texto("chNFe");
+        LerTabela<TinfNFeTranspParcialCollectionItem>(fLeitor, *a->infNFeTranspParcial.New(),
+                                                      campos::kInfNFeTranspParcial);
     }
   }
 
@@ -1162,8 +1139,7 @@ void TCTeR::LerSimplificado() {
   LerInfCteSub(1, fCTe.infCteSub);
   LerImp();
   if (Grupo(fLeitor, 1, "total")) {
-    fCTe.total.vTPrest = c.Valor("vTPrest");
-    fCTe.total.vTRec = c.Valor("vTRec");
+    LerTabela<Ttotal>(fLeitor, fCTe.total, campos::kTotal);
   }
 }
 

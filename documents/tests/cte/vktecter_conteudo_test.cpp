@@ -391,6 +391,16 @@ TEST(CTeRConteudo, IndicadorDeAlteracaoDoTomador) {
   }
 }
 
+TEST(CTeRConteudo, SubstituicaoDeTomadorNaoContribuinte) {
+  TCTe cte;
+  Ler(cte, Documento(Norm("<infCteSub><chCte>S</chCte><tomaNaoICMS><refCteAnu>ANU</refCteAnu></tomaNaoICMS>"
+                          "</infCteSub>"),
+                     "2.00", "<mod>57</mod>"));
+  EXPECT_EQ(cte.infCTeNorm.infCteSub.tomaNaoICMS.refCteAnu, "ANU");
+  // The group's own refCteAnu is read from 3.00 on only.
+  EXPECT_TRUE(cte.infCTeNorm.infCteSub.refCteAnu.empty());
+}
+
 TEST(CTeRConteudo, SimplificadoItensModalETotal) {
   TCTe cte;
   cte.det.New()->xMunIni = "VELHO";
