@@ -63,12 +63,15 @@ void LerIde(TIde& ide, const TVozuXmlNode* no) {
   // The rows whose reading differs from what the writer does with them
   // are read below.
   LerSem(ide, no, campos::kIde,
-         {"CFOP", "mod", "serie", "tpEmis", "tpAmb", "forPag", "indGlobalizado", "retira", "indIEToma"});
+         {"CFOP", "mod", "serie", "tpEmis", "tpAmb", "procEmi", "forPag", "indGlobalizado", "retira", "indIEToma"});
   ide.CFOP = TextoInteiro(no, "CFOP");
   ide.mod = TextoInteiro(no, "mod");
   ide.serie = TextoInteiro(no, "serie");
   ide.tpEmis = VozuDFeConversao::StrToTipoEmissao(Texto(no, "tpEmis"));
   ide.tpAmb = VozuDFeConversao::StrToTipoAmbiente(Texto(no, "tpAmb"));
+  // The GTV-e's layout has no emission process: an absent tag keeps the
+  // field, a present one is read strictly.
+  if (Filho(no, "procEmi") != nullptr) LerCampo(ide, no, campos::Linha<TIde>(campos::kIde, "procEmi"), TBuscaCampo::NomeLocal);
   ide.indGlobalizado = Texto(no, "indGlobalizado") == "1" ? TIndicador::tiSim : TIndicador::tiNao;
   if (const std::string r = Texto(no, "retira"); !r.empty()) {
     bool ok = false;

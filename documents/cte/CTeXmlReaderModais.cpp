@@ -192,6 +192,7 @@ void LerFerrov(TFerrov& f, const TVozuXmlNode* no) {
     f.ferroEnv.Clear();
     for (const TVozuXmlNode* e : Filhos(t, "ferroEnv")) {
       TFerroEnvCollectionItem& item = *f.ferroEnv.New();
+      item.CNPJ = Texto(e, "CNPJ");
       Ler(item, e, campos::kFerroEnv);
       Ler(item.enderFerro, Filho(e, "enderFerro"), campos::kEnderecoLinhas<TEnderFerro>);
     }

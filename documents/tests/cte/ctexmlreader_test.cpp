@@ -144,6 +144,7 @@ TEST(CTeXmlReaderTest, Falhas) {
        "Não encontrei o atributo: versão."},
       {"versao não numérica", Doc(kIde, "", "CTe", "4.x0"), ""},
       {"tpImp ausente", Doc(Trocar(kIde, "tpImp", "-"), ""), "Valor string inválido para TVozuTipoImpressao: "},
+      {"procEmi vazio", Doc(Trocar(kIde, "procEmi", ""), ""), "Valor string inválido para TVozuProcessoEmissao: "},
       {"CFOP não inteiro", Doc(Trocar(kIde, "CFOP", "53a3"), ""), ""},
       {"infNF mod 55",
        Doc(kIde, "<infCTeNorm><infDoc><infNF><mod>55</mod></infNF></infDoc></infCTeNorm>"),
@@ -162,7 +163,9 @@ TEST(CTeXmlReaderTest, Falhas) {
     TCTe cte;
     const std::string m = Falha(cte, c.xml);
     EXPECT_NE(m, "(leu)");
-    if (!c.mensagem.empty()) EXPECT_EQ(m, c.mensagem);
+    if (!c.mensagem.empty()) {
+      EXPECT_EQ(m, c.mensagem);
+    }
   }
   TCTeXmlReader semDestino(nullptr);
   semDestino.SetArquivo(Doc(kIde, ""));
@@ -172,6 +175,16 @@ TEST(CTeXmlReaderTest, Falhas) {
   } catch (const vero::rtl::Exception& e) {
     EXPECT_EQ(e.Message(), "Destino não informado, informe a classe [TCTe] de destino.");
   }
+}
+
+// The GTV-e's identification has no emission process.
+TEST(CTeXmlReaderTest, GTVeSemProcEmi) {
+  TCTe cte;
+  cte.ide.procEmi = VozuDFeConversao::TVozuProcessoEmissao::peAvulsaFisco;
+  Ler(cte, Doc(Trocar(Trocar(Trocar(kIde, "mod", "64"), "tpCTe", "4"), "procEmi", "-"),
+               "<detGTV><qCarga>2.5000</qCarga></detGTV>", "GTVe"));
+  EXPECT_EQ(cte.ide.procEmi, VozuDFeConversao::TVozuProcessoEmissao::peAvulsaFisco);
+  EXPECT_DOUBLE_EQ(cte.detGTV.qCarga, 2.5);
 }
 
 TEST(CTeXmlReaderTest, OQueFoiLidoAntesDaFalhaFica) {
