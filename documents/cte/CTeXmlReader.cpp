@@ -207,6 +207,8 @@ void LerICMS(TICMS& icms, const TVozuXmlNode* no) {
   if (const TVozuXmlNode* g = Filho(no, "ICMSSN")) {
     icms.CST = TCSTIcms::cstICMSSN;
     Ler(icms.ICMSSN, g, campos::kICMSSN);
+    // The writer's CST is a constant; the older layout has none.
+    if (Filho(g, "CST") != nullptr) icms.ICMSSN.CST = VozuDFeConversao::StrToCSTICMS(Texto(g, "CST"));
   }
 }
 

@@ -11,6 +11,8 @@ namespace vero::documents::cte {
 class TCTeXmlReader : public TVozuXmlReader {
  public:
   // The model is not owned and never cleared.
+  explicit TCTeXmlReader(TCTe& ACTe) : cte_(&ACTe) {}
+  // A null model makes LerXml raise.
   explicit TCTeXmlReader(TCTe* ACTe) : cte_(ACTe) {}
 
   TCTe* CTe() const { return cte_; }

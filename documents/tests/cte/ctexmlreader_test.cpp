@@ -409,6 +409,11 @@ TEST(CTeXmlReaderTest, SituacaoDoICMS) {
   Ler(cte, Doc(kIde, std::string("<imp><ICMS>") + casos[2].grupos + "</ICMS><vTotTrib>3.25</vTotTrib></imp>"));
   EXPECT_DOUBLE_EQ(cte.imp.ICMS.ICMS00.vBC.ToDouble(), 100.0);
   EXPECT_DOUBLE_EQ(cte.imp.vTotTrib.ToDouble(), 3.25);
+  TCTe sn;
+  Ler(sn, Doc(kIde, std::string("<imp><ICMS>") + casos[3].grupos + "</ICMS></imp>"));
+  EXPECT_EQ(sn.imp.ICMS.ICMSSN.CST, TCSTIcms::cst90);
+  EXPECT_EQ(sn.imp.ICMS.ICMSSN.indSN, 1);
+  EXPECT_NE(Falha(sn, Doc(kIde, "<imp><ICMS><ICMSSN><CST>77</CST></ICMSSN></ICMS></imp>")), "(leu)");
 }
 
 TEST(CTeXmlReaderTest, PagamentoVinculado) {
