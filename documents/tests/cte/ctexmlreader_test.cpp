@@ -177,6 +177,17 @@ TEST(CTeXmlReaderTest, Falhas) {
   }
 }
 
+TEST(CTeXmlReaderTest, CteProcComGTVeLeALista) {
+  TCTe cte;
+  Ler(cte, "<cteProc>" + Doc(Trocar(kIde, "tpCTe", "4"), "<detGTV><qCarga>1.5</qCarga></detGTV>" + kPartes) + kProt +
+               "</cteProc>");
+  EXPECT_DOUBLE_EQ(cte.detGTV.qCarga, 1.5);
+  EXPECT_EQ(cte.rem.xNome, "REMETENTE");
+  TCTe normal;
+  Ler(normal, Doc(kIde, "<detGTV><qCarga>1.5</qCarga></detGTV>"));
+  EXPECT_DOUBLE_EQ(normal.detGTV.qCarga, 0);
+}
+
 // The GTV-e's identification has no emission process.
 TEST(CTeXmlReaderTest, GTVeSemProcEmi) {
   TCTe cte;
