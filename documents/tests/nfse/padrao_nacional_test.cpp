@@ -158,5 +158,275 @@ INSTANTIATE_TEST_SUITE_P(
                  {"-<nNFSe>2</nNFSe>", "+<nNFSe>3</nNFSe>", "-<dhProc>2022-09-28T17:07:52-03:00</dhProc>",
                   "+<dhProc>2022-09-28T17:07:52-04:00</dhProc>"}}));
 
+
+// ---- a filled note ----
+
+void Preencher(TNFSe& n) {
+  n.cLocEmi = "3550308";
+  n.IdentificacaoRps.Serie = "12";
+  n.IdentificacaoRps.Numero = "345";
+  n.DataEmissao = vero::rtl::EncodeDateTime(2025, 3, 4, 10, 20, 30, 0);
+  n.Competencia = vero::rtl::EncodeDate(2025, 3, 4);
+  n.verAplic = "Vero 1.0";
+  n.tpEmit = TtpEmit::teTomador;
+  n.cMotivoEmisTI = TcMotivoEmisTI::meObrigadoEmitir;
+  n.subst.chSubstda = std::string(50, '1');
+  n.subst.cMotivo = TcMotivo::cmOutros;
+  n.subst.xMotivo = "Valor informado errado";
+  TDadosPrestador& p = n.Prestador;
+  p.IdentificacaoPrestador.CNPJCPF = "11.222.333/0001-81";
+  p.IdentificacaoPrestador.InscricaoMunicipal = "12345";
+  p.RazaoSocial = "Prestadora Teste Ltda";
+  p.Endereco.Endereco = "Rua A";
+  p.Endereco.Numero = "10";
+  p.Endereco.Bairro = "Centro";
+  p.Endereco.CodigoMunicipio = "3550308";
+  p.Endereco.CEP = "01001000";
+  p.Endereco.UF = "SP";
+  p.Contato.Telefone = "1133334444";
+  p.Contato.Email = "prestadora@example.com";
+  n.OptanteSN = TOptanteSN::osnOptanteMEEPP;
+  n.RegimeApuracaoSN = TRegimeApuracaoSN::raFederaisSN;
+  n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retEstimativa;
+  TDadosTomador& t = n.Tomador;
+  t.IdentificacaoTomador.NIF = "US123456";
+  t.RazaoSocial = "Foreign Buyer Inc";
+  t.Endereco.Endereco = "5th Avenue";
+  t.Endereco.Numero = "100";
+  t.Endereco.Bairro = "Midtown";
+  t.Endereco.CodigoPais = 2496;
+  t.Endereco.CEP = "10001";
+  t.Endereco.xMunicipio = "New York";
+  t.Endereco.UF = "NY";
+  TDadosIntermediario& i = n.Intermediario;
+  i.IdentificacaoIntermediario.CNPJCPF = "123.456.789-09";
+  i.IdentificacaoIntermediario.CAEPF = "12345678901234";
+  i.RazaoSocial = "Intermediario Pessoa";
+  i.Contato.Email = "interm@example.com";
+  TDadosServico& s = n.Servico;
+  s.CodigoMunicipio = "3550308";
+  s.ItemListaServico = "01.01.01";
+  s.CodigoTributacaoMunicipio = "001";
+  s.Discriminacao = "Desenvolvimento de sistemas";
+  s.CodigoNBS = "123456789";
+  s.CodigoInterContr = "INT1";
+  TValores& v = s.Valores;
+  v.ValorServicos = 1000;
+  v.DescontoIncondicionado = 10;
+  v.DescontoCondicionado = 5.5;
+  v.tribMun.tribISSQN = TtribISSQN::tiImunidade;
+  v.tribMun.tpImunidade = TtpImunidade::timTemplos;
+  v.tribMun.tpSusp = TtpSusp::tsProcessoAdm;
+  v.tribMun.nProcesso = std::string(30, '7');
+  v.tribMun.tpBM = TtpBM::tbReducaoBCvalor;
+  v.tribMun.nBM = "35503080100001";
+  v.tribMun.vRedBCBM = 12.34;
+  v.tribMun.tpRetISSQN = TtpRetISSQN::trRetidoPeloTomador;
+  v.tribMun.pAliq = 2.5;
+  v.tribFed.CST = TCST::cst01;
+  v.tribFed.vBCPisCofins = 1000;
+  v.tribFed.pAliqPis = 0.65;
+  v.tribFed.pAliqCofins = 3;
+  v.tribFed.vPis = 6.5;
+  v.tribFed.vCofins = 30;
+  v.tribFed.tpRetPisCofins = TtpRetPisCofins::trpcRetido;
+  v.tribFed.vRetCP = 1;
+  v.tribFed.vRetIRRF = 2;
+  v.tribFed.vRetCSLL = 3;
+  v.totTrib.vTotTribFed = 40;
+  v.totTrib.vTotTribEst = 0;
+  v.totTrib.vTotTribMun = 25;
+}
+
+std::string Escrever(TProvedorFalso& provedor, TNFSe& nota, TVersaoNFSe versao, std::string* alertas = nullptr) {
+  auto w = TNFSeWClass::Criar<TNFSeW_PadraoNacional>(provedor);
+  w->NFSe = &nota;
+  w->VersaoNFSe = versao;
+  w->Ambiente = VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  w->GerarXml();
+  if (alertas != nullptr) *alertas = Alertas(*w);
+  return w->Document().SaveToXml();
+}
+
+struct TVersaoCaso {
+  TVersaoNFSe versao;
+  std::string esquema;
+  std::string tribMun;  // the order the version's schema asks for
+  bool motivoEmisTI;
+};
+
+class PadraoNacionalNotaCompleta : public ::testing::TestWithParam<TVersaoCaso> {};
+
+TEST_P(PadraoNacionalNotaCompleta, PassaNoEsquemaDaVersaoEReleRigual) {
+  const TVersaoCaso& c = GetParam();
+  TProvedorNacionalTeste provedor;
+  TNFSe nota;
+  Preencher(nota);
+  std::string alertas;
+  const std::string xml = Escrever(provedor, nota, c.versao, &alertas);
+  EXPECT_EQ(alertas, "");
+  EXPECT_EQ(Esquema(xml, c.esquema), "");
+  // "DPS", the municipality, 2 for a CNPJ, the CNPJ, series in 5 and number in 15.
+  EXPECT_NE(xml.find("<infDPS Id=\"DPS3550308211222333000181000120000000000003"
+                     "45\">"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find(c.tribMun), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<cMotivoEmisTI>2</cMotivoEmisTI>") != std::string::npos, c.motivoEmisTI) << xml;
+  // Issued by the taker: the provider's name and address are written.
+  EXPECT_NE(xml.find("<xNome>Prestadora Teste Ltda</xNome><end><endNac><cMun>3550308</cMun>"), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<endExt><cPais>US</cPais><cEndPost>10001</cEndPost><xCidade>New York</xCidade>"
+                     "<xEstProvReg>NY</xEstProvReg></endExt>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<regTrib><opSimpNac>3</opSimpNac><regApTribSN>2</regApTribSN><regEspTrib>2</regEspTrib>"),
+            std::string::npos)
+      << xml;
+
+  // Read back and written again: the same document.
+  TNFSe lida;
+  auto r = TNFSeRClass::Criar<TNFSeR_PadraoNacional>(provedor);
+  r->NFSe = &lida;
+  r->SetArquivo(xml);
+  ASSERT_TRUE(r->LerXml());
+  EXPECT_EQ(r->Ambiente, VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
+  EXPECT_EQ(lida.Tomador.Endereco.CodigoPais, 2496);
+  EXPECT_EQ(lida.Intermediario.IdentificacaoIntermediario.CNPJCPF, "12345678909");
+  EXPECT_DOUBLE_EQ(lida.Servico.Valores.tribMun.pAliq, 2.5);
+  EXPECT_EQ(lida.Servico.Valores.tribFed.tpRetPisCofins, TtpRetPisCofins::trpcRetido);
+  EXPECT_EQ(Escrever(provedor, lida, c.versao), xml);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versoes, PadraoNacionalNotaCompleta,
+    ::testing::Values(TVersaoCaso{TVersaoNFSe::ve100, kDPS100,
+                                  "<tribISSQN>2</tribISSQN><BM><tpBM>3</tpBM><nBM>35503080100001</nBM><vRedBCBM>12.34</vRedBCBM>"
+                                  "</BM><exigSusp><tpSusp>2</tpSusp><nProcesso>777777777777777777777777777777"
+                                  "</nProcesso></exigSusp><tpImunidade>2</tpImunidade><pAliq>2.50</pAliq>"
+                                  "<tpRetISSQN>2</tpRetISSQN></tribMun>",
+                                  false},
+                      TVersaoCaso{TVersaoNFSe::ve101, kDPS101,
+                                  "<tribISSQN>2</tribISSQN><tpImunidade>2</tpImunidade><exigSusp><tpSusp>2</tpSusp>"
+                                  "<nProcesso>777777777777777777777777777777</nProcesso></exigSusp><BM>"
+                                  "<nBM>35503080100001</nBM><vRedBCBM>12.34</vRedBCBM></BM><tpRetISSQN>2"
+                                  "</tpRetISSQN><pAliq>2.50</pAliq></tribMun>",
+                                  true}));
+
+// ---- the variants' settings ----
+
+class TEscritorSerie5 : public TNFSeW_PadraoNacional {
+ public:
+  using TNFSeW_PadraoNacional::TNFSeW_PadraoNacional;
+  void Configuracao() override {
+    TNFSeW_PadraoNacional::Configuracao();
+    TamMinSerieDPS = 5;
+  }
+};
+
+class TEscritorPrefixo : public TNFSeW_PadraoNacional {
+ public:
+  using TNFSeW_PadraoNacional::TNFSeW_PadraoNacional;
+  void Configuracao() override {
+    TNFSeW_PadraoNacional::Configuracao();
+    PrefixoTag = "dps";
+  }
+};
+
+class TEscritorSemIds : public TNFSeW_PadraoNacional {
+ public:
+  using TNFSeW_PadraoNacional::TNFSeW_PadraoNacional;
+  void Configuracao() override {
+    TNFSeW_PadraoNacional::Configuracao();
+    OmitirIdNFSe = true;
+    OmitirIdDPS = true;
+    OcorrenciasnNFSe = -1;
+  }
+};
+
+template <typename W>
+std::string Gerar(bool nfse, const std::string& serie = "1") {
+  TProvedorNacionalTeste provedor;
+  TNFSe nota;
+  Preencher(nota);
+  nota.IdentificacaoRps.Serie = serie;
+  nota.infNFSe.Id = "35503082112223330001810000000000000000000000";
+  auto w = TNFSeWClass::Criar<W>(provedor);
+  w->NFSe = &nota;
+  w->VersaoNFSe = TVersaoNFSe::ve101;
+  if (nfse)
+    w->GerarXmlNFSe();
+  else
+    w->GerarXml();
+  return w->Document().SaveToXml();
+}
+
+TEST(PadraoNacionalAjustes, LarguraDaSerie) {
+  EXPECT_NE(Gerar<TNFSeW_PadraoNacional>(false).find("<serie>1</serie>"), std::string::npos);
+  const std::string cinco = Gerar<TEscritorSerie5>(false);
+  EXPECT_NE(cinco.find("<serie>00001</serie>"), std::string::npos) << cinco;
+  EXPECT_EQ(Esquema(cinco, kDPS101), "");
+  // A series longer than the width keeps its digits.
+  EXPECT_NE(Gerar<TEscritorSerie5>(false, "900").find("<serie>00900</serie>"), std::string::npos);
+  EXPECT_NE(Gerar<TNFSeW_PadraoNacional>(false, "900").find("<serie>900</serie>"), std::string::npos);
+}
+
+TEST(PadraoNacionalAjustes, ConfiguracaoRodaDeNovoEmCadaDocumento) {
+  TProvedorNacionalTeste provedor;
+  TNFSe nota;
+  Preencher(nota);
+  nota.IdentificacaoRps.Serie = "1";
+  auto w = TNFSeWClass::Criar<TNFSeW_PadraoNacional>(provedor);
+  w->NFSe = &nota;
+  w->TamMinSerieDPS = 5;
+  w->GerarXml();
+  EXPECT_NE(w->Document().SaveToXml().find("<serie>1</serie>"), std::string::npos);
+}
+
+TEST(PadraoNacionalAjustes, PrefixoEmCadaElemento) {
+  const std::string xml = Gerar<TEscritorPrefixo>(false);
+  EXPECT_EQ(xml.find("<DPS"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<dps:DPS xmlns:dps=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"
+                     "<dps:infDPS Id="),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<dps:serie>"), std::string::npos);
+  EXPECT_EQ(Esquema(xml, kDPS101), "");
+}
+
+TEST(PadraoNacionalAjustes, DocumentoNFSeComESemIds) {
+  const std::string com = Gerar<TNFSeW_PadraoNacional>(true);
+  EXPECT_NE(com.find("<NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"
+                     "<infNFSe Id=\"NFS35503082112223330001810000000000000000000000\">"),
+            std::string::npos)
+      << com;
+  EXPECT_NE(com.find("<nNFSe>345</nNFSe>"), std::string::npos) << com;
+  EXPECT_NE(com.find("<DPS versao=\"1.01\"><infDPS Id=\"DPS35503082"), std::string::npos) << com;
+  const std::string sem = Gerar<TEscritorSemIds>(true);
+  EXPECT_NE(sem.find("<infNFSe Id=\"\">"), std::string::npos) << sem;
+  EXPECT_NE(sem.find("<nNFSe></nNFSe>"), std::string::npos) << sem;
+  EXPECT_NE(sem.find("<infDPS Id=\"\">"), std::string::npos) << sem;
+  // The DPS alone keeps its Id.
+  EXPECT_NE(Gerar<TEscritorSemIds>(false).find("<infDPS Id=\"DPS3550308"), std::string::npos);
+}
+
+TEST(PadraoNacionalAjustes, PrestadorEmitenteSemNomeNemEndereco) {
+  TProvedorNacionalTeste provedor;
+  TNFSe nota;
+  Preencher(nota);
+  nota.tpEmit = TtpEmit::tePrestador;
+  nota.Prestador.IdentificacaoPrestador.CNPJCPF = "123.456.789-09";
+  const std::string xml = Escrever(provedor, nota, TVersaoNFSe::ve101);
+  EXPECT_NE(xml.find("<prest><CPF>12345678909</CPF><IM>12345</IM><fone>1133334444</fone>"), std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find("Prestadora Teste Ltda"), std::string::npos);
+  // 1 for a CPF, the CPF in 14 digits.
+  EXPECT_NE(xml.find("Id=\"DPS3550308100012345678909000120000000000003"
+                     "45\""),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(Esquema(xml, kDPS101), "");
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

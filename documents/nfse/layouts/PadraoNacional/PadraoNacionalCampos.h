@@ -170,7 +170,11 @@ inline constexpr TDescricaoCampo<TtribMun> kExigSusp[] = {
      "Tipo de suspensão"},
     {"nProcesso", "", F::fcTexto, 30, 30, 1, {}, Membro<&TtribMun::nProcesso>(), "Número do processo"},
 };
+// tpBM only up to 1.00.
 inline constexpr TDescricaoCampo<TtribMun> kBM[] = {
+    {"tpBM", "", F::fcTexto, 1, 1, 1, {},
+     CodigoOpcional<&TtribMun::tpBM, conv::tpBMToStr, conv::StrTotpBM, TtpBM::tbNenhum>(), "Tipo de benefício municipal",
+     0, 1.01},
     {"nBM", "", F::fcTexto, 14, 14, 1, {}, Membro<&TtribMun::nBM>(), "Benefício municipal"},
     {"vRedBCBM", "", F::fcDecimal2, 1, 15, 0, {}, Membro<&TtribMun::vRedBCBM>(), "Redução da base"},
     {"pRedBCBM", "", F::fcDecimal2, 1, 5, 0, {}, Membro<&TtribMun::pRedBCBM>(), "Percentual de redução da base"},
