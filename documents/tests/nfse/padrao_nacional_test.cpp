@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "documents/tests/nfse/ProvedorFalso.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -25,8 +27,8 @@ const std::string kDPS100 = kDados + "/xsd-nfse/akretion+nfelib/nfelib/nfse/sche
 const std::string kDPS101 = kDados + "/xsd-nfse/PATCHED-for-libxml2/DPS_v1.01.xsd";
 const std::string kNFSe101 = kDados + "/xsd-nfse/PATCHED-for-libxml2/NFSe_v1.01.xsd";
 
-// The national special-regime codes are the first seven values' ordinals
-// ("0" none ... "6").
+// Special-regime codes as the first seven ordinals ("0" none ... "6"): the
+// samples' "0" reads and writes back without the national provider.
 class TProvedorNacionalTeste : public TProvedorFalso {
  public:
   std::string RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override {
@@ -128,7 +130,12 @@ const char* kSitNFSe = "akretion+nfelib/nfelib/nfse/samples/v1_0/ConsultarNFSeEn
 
 // The service description of the natural-person samples; the sample ends
 // it with a blank, which the writer trims.
-const std::string kDescricaoPF = "(VALOR EMPENHADO PARA ATENDER DESPESAS COM CREDENCIAMENTO DE PROFISSIONAIS ESPECIALIZADOS COMO  TECNICA DE ENFERMAGEM PARA COMPLEMENTAR A EQUIPE DE ATENÇÃO DOMICILIAR (EMAD) E A EQUIPE MULTIPROFISSIONAL  DE APOIO (EMAP), NO ÂMBITO DO SISTEMA ÚNICO DE SAÚDE (SUS), CONFORME TERMO DE REFERÊNCIA, A SEREM PRESTADOS  NESTA CIDADE, ATRAVÉS DA SECRETARIA MUNICIPAL DE SAÚDE DE VÁRZEA ALEGRE/CE,CONFORME PROCESSO DE Nº003-2024 E  CONTRATO DE Nº2024.03.06.1,)";
+const std::string kDescricaoPF =
+    "(VALOR EMPENHADO PARA ATENDER DESPESAS COM CREDENCIAMENTO DE PROFISSIONAIS ESPECIALIZADOS COMO  TECNICA DE "
+    "ENFERMAGEM PARA COMPLEMENTAR A EQUIPE DE ATENÇÃO DOMICILIAR (EMAD) E A EQUIPE MULTIPROFISSIONAL  DE APOIO (EMAP), "
+    "NO ÂMBITO DO SISTEMA ÚNICO DE SAÚDE (SUS), CONFORME TERMO DE REFERÊNCIA, A SEREM PRESTADOS  NESTA CIDADE, ATRAVÉS "
+    "DA SECRETARIA MUNICIPAL DE SAÚDE DE VÁRZEA ALEGRE/CE,CONFORME PROCESSO DE Nº003-2024 E  CONTRATO DE "
+    "Nº2024.03.06.1,)";
 const std::string kDescricaoPFAntes = "-<xDescServ>" + kDescricaoPF + " </xDescServ>";
 const std::string kDescricaoPFDepois = "+<xDescServ>" + kDescricaoPF + "</xDescServ>";
 
@@ -139,25 +146,23 @@ const std::string kDescricaoPFDepois = "+<xDescServ>" + kDescricaoPF + "</xDescS
 // state offset (Roraima, -04:00).
 INSTANTIATE_TEST_SUITE_P(
     Amostras, PadraoNacionalAmostras,
-    ::testing::Values(
-        TAmostra{kSimples, TtpXML::txmlRPS, {}},
-        TAmostra{kNormal,
-                 TtpXML::txmlRPS,
-                 {"-<serie>00007</serie>", "+<serie>7</serie>", "-<vRetIRRF>0.00</vRetIRRF>",
-                  "-<vRetCSLL>0.00</vRetCSLL>"}},
-        TAmostra{kSitRps, TtpXML::txmlRPS, {}}, TAmostra{kExemplo, TtpXML::txmlRPS, {}},
-        TAmostra{kPFDps,
-                 TtpXML::txmlRPS,
-                 {"-<serie>00001</serie>", "+<serie>1</serie>", kDescricaoPFAntes, kDescricaoPFDepois}},
-        TAmostra{kPFNFSe,
-                 TtpXML::txmlNFSe,
-                 {"+<procEmi>1</procEmi>", "-<serie>00001</serie>", "+<serie>1</serie>", kDescricaoPFAntes,
-                  kDescricaoPFDepois}},
-        TAmostra{kSitNFSe,
-                 TtpXML::txmlNFSe,
-                 {"-<nNFSe>2</nNFSe>", "+<nNFSe>3</nNFSe>", "-<dhProc>2022-09-28T17:07:52-03:00</dhProc>",
-                  "+<dhProc>2022-09-28T17:07:52-04:00</dhProc>"}}));
-
+    ::testing::Values(TAmostra{kSimples, TtpXML::txmlRPS, {}},
+                      TAmostra{kNormal,
+                               TtpXML::txmlRPS,
+                               {"-<serie>00007</serie>", "+<serie>7</serie>", "-<vRetIRRF>0.00</vRetIRRF>",
+                                "-<vRetCSLL>0.00</vRetCSLL>"}},
+                      TAmostra{kSitRps, TtpXML::txmlRPS, {}}, TAmostra{kExemplo, TtpXML::txmlRPS, {}},
+                      TAmostra{kPFDps,
+                               TtpXML::txmlRPS,
+                               {"-<serie>00001</serie>", "+<serie>1</serie>", kDescricaoPFAntes, kDescricaoPFDepois}},
+                      TAmostra{kPFNFSe,
+                               TtpXML::txmlNFSe,
+                               {"+<procEmi>1</procEmi>", "-<serie>00001</serie>", "+<serie>1</serie>",
+                                kDescricaoPFAntes, kDescricaoPFDepois}},
+                      TAmostra{kSitNFSe,
+                               TtpXML::txmlNFSe,
+                               {"-<nNFSe>2</nNFSe>", "+<nNFSe>3</nNFSe>", "-<dhProc>2022-09-28T17:07:52-03:00</dhProc>",
+                                "+<dhProc>2022-09-28T17:07:52-04:00</dhProc>"}}));
 
 // ---- a filled note ----
 
@@ -300,18 +305,19 @@ TEST_P(PadraoNacionalNotaCompleta, PassaNoEsquemaDaVersaoEReleRigual) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versoes, PadraoNacionalNotaCompleta,
-    ::testing::Values(TVersaoCaso{TVersaoNFSe::ve100, kDPS100,
-                                  "<tribISSQN>2</tribISSQN><BM><tpBM>3</tpBM><nBM>35503080100001</nBM><vRedBCBM>12.34</vRedBCBM>"
-                                  "</BM><exigSusp><tpSusp>2</tpSusp><nProcesso>777777777777777777777777777777"
-                                  "</nProcesso></exigSusp><tpImunidade>2</tpImunidade><pAliq>2.50</pAliq>"
-                                  "<tpRetISSQN>2</tpRetISSQN></tribMun>",
-                                  false},
-                      TVersaoCaso{TVersaoNFSe::ve101, kDPS101,
-                                  "<tribISSQN>2</tribISSQN><tpImunidade>2</tpImunidade><exigSusp><tpSusp>2</tpSusp>"
-                                  "<nProcesso>777777777777777777777777777777</nProcesso></exigSusp><BM>"
-                                  "<nBM>35503080100001</nBM><vRedBCBM>12.34</vRedBCBM></BM><tpRetISSQN>2"
-                                  "</tpRetISSQN><pAliq>2.50</pAliq></tribMun>",
-                                  true}));
+    ::testing::Values(
+        TVersaoCaso{TVersaoNFSe::ve100, kDPS100,
+                    "<tribISSQN>2</tribISSQN><BM><tpBM>3</tpBM><nBM>35503080100001</nBM><vRedBCBM>12.34</vRedBCBM>"
+                    "</BM><exigSusp><tpSusp>2</tpSusp><nProcesso>777777777777777777777777777777"
+                    "</nProcesso></exigSusp><tpImunidade>2</tpImunidade><pAliq>2.50</pAliq>"
+                    "<tpRetISSQN>2</tpRetISSQN></tribMun>",
+                    false},
+        TVersaoCaso{TVersaoNFSe::ve101, kDPS101,
+                    "<tribISSQN>2</tribISSQN><tpImunidade>2</tpImunidade><exigSusp><tpSusp>2</tpSusp>"
+                    "<nProcesso>777777777777777777777777777777</nProcesso></exigSusp><BM>"
+                    "<nBM>35503080100001</nBM><vRedBCBM>12.34</vRedBCBM></BM><tpRetISSQN>2"
+                    "</tpRetISSQN><pAliq>2.50</pAliq></tribMun>",
+                    true}));
 
 // ---- the variants' settings ----
 
@@ -417,8 +423,7 @@ TEST(PadraoNacionalAjustes, PrestadorEmitenteSemNomeNemEndereco) {
   nota.tpEmit = TtpEmit::tePrestador;
   nota.Prestador.IdentificacaoPrestador.CNPJCPF = "123.456.789-09";
   const std::string xml = Escrever(provedor, nota, TVersaoNFSe::ve101);
-  EXPECT_NE(xml.find("<prest><CPF>12345678909</CPF><IM>12345</IM><fone>1133334444</fone>"), std::string::npos)
-      << xml;
+  EXPECT_NE(xml.find("<prest><CPF>12345678909</CPF><IM>12345</IM><fone>1133334444</fone>"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("Prestadora Teste Ltda"), std::string::npos);
   // 1 for a CPF, the CPF in 14 digits.
   EXPECT_NE(xml.find("Id=\"DPS3550308100012345678909000120000000000003"
@@ -426,6 +431,111 @@ TEST(PadraoNacionalAjustes, PrestadorEmitenteSemNomeNemEndereco) {
             std::string::npos)
       << xml;
   EXPECT_EQ(Esquema(xml, kDPS101), "");
+}
+
+// ---- the national provider ----
+
+class PadraoNacionalProvedor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nfse.Configuracoes().Arquivos().SetIniServicos(kDados + "/nfse-servicos/VozuNFSeXServicos-teste.ini");
+    nfse.Configuracoes().WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taHomologacao);
+    nfse.Configuracoes().Geral().SetLayoutNFSe(TLayoutNFSe::lnfsPadraoNacionalv101);
+    // The factory's default: the registry and the classes built.
+    nfse.Configuracoes().Geral().SetCodigoMunicipio(1000001);
+    provedor = dynamic_cast<TVozuNFSeProviderPadraoNacional*>(nfse.Provider());
+    ASSERT_NE(provedor, nullptr);
+  }
+  TVozuNFSeX nfse;
+  TVozuNFSeProviderPadraoNacional* provedor = nullptr;
+};
+
+TEST_F(PadraoNacionalProvedor, ConfiguracaoDoPadraoNacional) {
+  const TConfigGeral& g = provedor->GetConfigGeral();
+  EXPECT_EQ(g.Provedor, TnfseProvedor::proPadraoNacional);
+  EXPECT_EQ(g.Layout, TLayout::loPadraoNacional);
+  EXPECT_EQ(g.QuebradeLinha, "\\n");
+  EXPECT_EQ(g.QuebradeLinha.size(), 2u);
+  EXPECT_EQ(g.ModoEnvio, TmodoEnvio::meUnitario);
+  EXPECT_FALSE(g.ConsultarLoteAposEnvio);
+  for (TFormatoArquivo f : {g.FormatoEnvio, g.FormatoRetorno, g.FormatoEnvioSoap, g.FormatoRetornoSoap})
+    EXPECT_EQ(f, TFormatoArquivo::tfaJson);
+  const TVozuNFSeXServicosDispobilizados& sd = g.ServicosDisponibilizados;
+  for (bool b : {sd.EnviarUnitario, sd.ConsultarRps, sd.ConsultarNfseChave, sd.EnviarEvento, sd.ConsultarEvento,
+                 sd.ConsultarDFe, sd.ConsultarParam})
+    EXPECT_TRUE(b);
+  for (bool b : {sd.EnviarLoteAssincrono, sd.EnviarLoteSincrono, sd.CancelarNfse, sd.SubstituirNfse}) EXPECT_FALSE(b);
+  EXPECT_TRUE(g.Particularidades.AtendeReformaTributaria);
+
+  const TConfigWebServices& ws = provedor->GetConfigWebServices();
+  EXPECT_EQ(ws.VersaoDados, "1.01");
+  EXPECT_EQ(ws.VersaoAtributo, "1.01");
+  EXPECT_EQ(ws.NomeAtributoVersao, "versao");
+  const TConfigMsgDados& md = provedor->GetConfigMsgDados();
+  EXPECT_EQ(md.XmlRps.ElementoInf, "infDPS");
+  EXPECT_EQ(md.XmlRps.ElementoDoc, "DPS");
+  EXPECT_EQ(md.XmlRps.NameSpace, "http://www.sped.fazenda.gov.br/nfse");
+  EXPECT_EQ(md.EnviarEvento.ElementoInf, "infPedReg");
+  EXPECT_EQ(md.EnviarEvento.ElementoDoc, "pedRegEvento");
+  EXPECT_EQ(md.CancelarNFSe.NameSpace, "http://www.sped.fazenda.gov.br/nfse");
+  EXPECT_NE(md.Cabecalho.find("<versaoDados>1.01</versaoDados>"), std::string::npos) << md.Cabecalho;
+  EXPECT_TRUE(provedor->GetConfigAssinar().RpsGerarNFSe);
+  EXPECT_TRUE(provedor->GetConfigAssinar().EnviarEvento);
+  const TConfigSchemas& sc = provedor->GetConfigSchemas();
+  EXPECT_TRUE(sc.Validar);
+  EXPECT_EQ(sc.GerarNFSe, "DPS_v1.01.xsd");
+  EXPECT_EQ(sc.ConsultarNFSeRps, "DPS_v1.01.xsd");
+  EXPECT_EQ(sc.ConsultarNFSe, "DPS_v1.01.xsd");
+  EXPECT_EQ(sc.ConsultarEvento, "DPS_v1.01.xsd");
+  EXPECT_EQ(sc.EnviarEvento, "pedRegEvento_v1.01.xsd");
+  EXPECT_EQ(sc.CancelarNFSe, "***");
+  EXPECT_EQ(sc.Teste, "***");
+}
+
+TEST_F(PadraoNacionalProvedor, CodigosDoRegimeEspecial) {
+  using R = TnfseRegimeEspecialTributacao;
+  const struct {
+    R valor;
+    const char* codigo;
+  } casos[] = {{R::retNenhum, "0"},
+               {R::retCooperativa, "1"},
+               {R::retEstimativa, "2"},
+               {R::retMicroempresaMunicipal, "3"},
+               {R::retNotarioRegistrador, "4"},
+               {R::retISSQNAutonomos, "5"},
+               {R::retSociedadeProfissionais, "6"},
+               {R::retOutros, "9"},
+               {R::retLucroReal, ""}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(provedor->RegimeEspecialTributacaoToStr(c.valor), c.codigo);
+    if (*c.codigo == '\0') continue;
+    bool ok = false;
+    EXPECT_EQ(provedor->StrToRegimeEspecialTributacao(ok, c.codigo), c.valor);
+    EXPECT_TRUE(ok);
+  }
+  bool ok = true;
+  EXPECT_EQ(provedor->StrToRegimeEspecialTributacao(ok, "7"), R::retNenhum);
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(PadraoNacionalProvedor, GeraODPSDaVersaoPeloEscritorNacional) {
+  TNFSe nota;
+  Preencher(nota);
+  std::string xml;
+  std::string alertas;
+  ASSERT_TRUE(provedor->GerarXml(nota, xml, alertas));
+  EXPECT_EQ(alertas, "");
+  EXPECT_NE(xml.find("<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<tpAmb>2</tpAmb>"), std::string::npos);
+  EXPECT_NE(xml.find("<regEspTrib>2</regEspTrib>"), std::string::npos);
+  EXPECT_EQ(Esquema(xml, kDPS101), "");
+
+  TNFSe lida;
+  TtpXML tipo = TtpXML::txmlNFSe;
+  std::string tratado;
+  ASSERT_TRUE(provedor->LerXml(xml, lida, tipo, tratado));
+  EXPECT_EQ(lida.RegimeEspecialTributacao, TnfseRegimeEspecialTributacao::retEstimativa);
+  EXPECT_EQ(lida.IdentificacaoRps.Numero, "345");
 }
 
 }  // namespace
