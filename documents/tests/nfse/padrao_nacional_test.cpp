@@ -538,5 +538,52 @@ TEST_F(PadraoNacionalProvedor, GeraODPSDaVersaoPeloEscritorNacional) {
   EXPECT_EQ(lida.IdentificacaoRps.Numero, "345");
 }
 
+
+// Only the emission and the event are validated; a series of zeros, which
+// the compiled schema lets pass, is refused as a validation error.
+TEST_F(PadraoNacionalProvedor, ValidaSoEmissaoEEventoESerieDeZeros) {
+  nfse.Configuracoes().Geral().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+  nfse.Configuracoes().Geral().SetMontarPathSchema(false);
+  nfse.Configuracoes().Arquivos().SetPathSchemas(kDados + "/xsd-nfse/PATCHED-for-libxml2/");
+  auto dps = [&](const std::string& serie) {
+    TNFSe nota;
+    Preencher(nota);
+    nota.IdentificacaoRps.Serie = serie;
+    std::string xml;
+    std::string alertas;
+    provedor->GerarXml(nota, xml, alertas);
+    return xml;
+  };
+  std::string semVerAplic = dps("12");
+  semVerAplic.erase(semVerAplic.find("<verAplic>"), std::string("<verAplic>Vero 1.0</verAplic>").size());
+  const struct {
+    TMetodo metodo;
+    std::string xml;
+    std::string erro;  // code and the start of the text; empty: none
+  } casos[] = {
+      {TMetodo::tmGerar, dps("12"), ""},
+      {TMetodo::tmGerar, dps("0"),
+       "X800 Erro de Validação: Elemento serie com conteúdo inválido (0): esperada uma série de 1 a 5 dígitos que "
+       "não sejam todos zeros."},
+      {TMetodo::tmGerar, dps("000"), "X800 Erro de Validação: Elemento serie com conteúdo inválido (0)"},
+      {TMetodo::tmGerar, semVerAplic, "X800 Erro de Validação: "},
+      // "***" for these: the base would answer X001.
+      {TMetodo::tmCancelarNFSe, "<qualquer/>", ""},
+      {TMetodo::tmConsultarNFSePorRps, "/dps/123", ""},
+  };
+  for (const auto& c : casos) {
+    TNFSeWebserviceResponse resposta;
+    resposta.SetXmlEnvio(c.xml);
+    provedor->ValidarSchema(resposta, c.metodo);
+    std::string erros;
+    for (int i = 0; i < resposta.Erros().Count(); ++i)
+      erros += resposta.Erros()[i]->Codigo + " " + resposta.Erros()[i]->Descricao;
+    if (c.erro.empty())
+      EXPECT_EQ(erros, "") << static_cast<int>(c.metodo);
+    else
+      EXPECT_EQ(erros.rfind(c.erro, 0), 0u) << erros;
+  }
+}
+
 }  // namespace
 }  // namespace vero::documents::nfse::testes

@@ -1,5 +1,7 @@
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 
+#include <regex>
+
 #include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
@@ -103,6 +105,22 @@ void TVozuNFSeProviderPadraoNacional::AjustarConfiguracao() {
 const TTabelaCodigos& TVozuNFSeProviderPadraoNacional::TabelaCodigos(TConversaoNFSe AConversao) const {
   if (AConversao == TConversaoNFSe::RegimeEspecialTributacao) return kTabelaRegime;
   return TVozuNFSeXProvider::TabelaCodigos(AConversao);
+}
+
+void TVozuNFSeProviderPadraoNacional::ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) {
+  if (AMetodo != TMetodo::tmGerar && AMetodo != TMetodo::tmEnviarEvento) return;
+  const int antes = AResposta.Erros().Count();
+  TVozuNFSeXProvider::ValidarSchema(AResposta, AMetodo);
+  if (AMetodo != TMetodo::tmGerar || !GetConfigSchemas().Validar || AResposta.Erros().Count() != antes) return;
+  // The series of infDPS (any prefix): digits, not all of them zeros.
+  static const std::regex kSerie("<(?:[A-Za-z_][\\w.-]*:)?serie>\\s*(\\d+)\\s*</");
+  std::smatch m;
+  const std::string& xml = AResposta.XmlEnvio();
+  if (std::regex_search(xml, m, kSerie) && m[1].str().find_first_not_of('0') == std::string::npos) {
+    AdicionarErro(AResposta, "X800",
+                  "Erro de Validação: Elemento serie com conteúdo inválido (" + m[1].str() +
+                      "): esperada uma série de 1 a 5 dígitos que não sejam todos zeros.");
+  }
 }
 
 std::unique_ptr<TNFSeWClass> TVozuNFSeProviderPadraoNacional::CriarGeradorXml(TNFSe& ANFSe) {

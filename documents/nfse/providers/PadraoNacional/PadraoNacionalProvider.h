@@ -17,6 +17,10 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeXProvider {
 
   std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override;
   std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override;
+  // Only the emission and the event request are validated. The schemas
+  // this validator compiles let a series of zeros pass, so the DPS series
+  // is held to "not all zeros" here.
+  void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) override;
 
   // The path appended to the next client's URL, its HTTP method, and the
   // access key of the note whose event is sent (set by the request steps).
