@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -583,6 +584,39 @@ TEST_F(PadraoNacionalProvedor, ValidaSoEmissaoEEventoESerieDeZeros) {
     else
       EXPECT_EQ(erros.rfind(c.erro, 0), 0u) << erros;
   }
+}
+
+
+// The reform group in a 1.01 DPS: written after valores when it holds data,
+// judged with the whole DPS, read back by the national reader.
+TEST(PadraoNacionalIBSCBS, GrupoDaReformaNoDPS101) {
+  TProvedorNacionalTeste provedor;
+  TNFSe nota;
+  Preencher(nota);
+  {
+    TVozuXmlDocument grupo;
+    grupo.LoadFromXml(vero::testsupport::ReadWholeFile(kDados + "/nfse-ibscbs/dps_ibscbs.xml"));
+    auto r = TNFSeRClass::Criar<TNFSeR_PadraoNacional>(provedor);
+    r->NFSe = &nota;
+    r->LerXMLIBSCBS(grupo.Root(), nota.IBSCBS);
+  }
+  ASSERT_TRUE(GrupoIBSCBSPreenchido(nota.IBSCBS));
+  const std::string xml = Escrever(provedor, nota, TVersaoNFSe::ve101);
+  EXPECT_NE(xml.find("</valores><IBSCBS><finNFSe>0</finNFSe>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("</IBSCBS></infDPS></DPS>"), std::string::npos) << xml;
+  EXPECT_EQ(Esquema(xml, kDPS101), "");
+
+  TNFSe lida;
+  auto r = TNFSeRClass::Criar<TNFSeR_PadraoNacional>(provedor);
+  r->NFSe = &lida;
+  r->SetArquivo(xml);
+  ASSERT_TRUE(r->LerXml());
+  EXPECT_EQ(Escrever(provedor, lida, TVersaoNFSe::ve101), xml);
+
+  // Without data in the group, no group.
+  TNFSe semGrupo;
+  Preencher(semGrupo);
+  EXPECT_EQ(Escrever(provedor, semGrupo, TVersaoNFSe::ve101).find("<IBSCBS>"), std::string::npos);
 }
 
 }  // namespace
