@@ -1,9 +1,24 @@
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+
 namespace vero::documents::nfse {
 
+namespace {
+
+template <typename T>
+std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
+  return TVozuNFSeXProvider::Criar<T>(&AComponente);
+}
+
 // Filled as the provider classes are built.
-std::span<const TClasseProvedor> ClassesProvedores() { return {}; }
+constexpr TClasseProvedor kClasses[] = {
+    {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
+};
+
+}  // namespace
+
+std::span<const TClasseProvedor> ClassesProvedores() { return kClasses; }
 
 const TLinhaProvedor* TVozuNFSeXProviderManager::ProcurarProvedor(TnfseProvedor AProvedor, TVersaoNFSe AVersao,
                                                                   bool AAPIPropria) {
