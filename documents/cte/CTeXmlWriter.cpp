@@ -37,18 +37,7 @@ std::unique_ptr<TVozuXmlWriterOptions> TCTeXmlWriter::CreateOptions() {
 }
 
 bool TCTeXmlWriter::DeveGerarAssinatura() {
-  const TSignature& s = cte_->Signature;
-  switch (Opcoes().TagAssinatura) {
-    case TVozuTagAssinatura::taSempre:
-      return true;
-    case TVozuTagAssinatura::taNunca:
-      return false;
-    case TVozuTagAssinatura::taSomenteSeAssinada:
-      return !s.DigestValue.empty() && !s.SignatureValue.empty() && !s.X509Certificate.empty();
-    case TVozuTagAssinatura::taSomenteParaNaoAssinada:
-      return s.DigestValue.empty() && s.SignatureValue.empty() && s.X509Certificate.empty();
-  }
-  return false;
+  return vero::documents::DeveGerarAssinatura(Opcoes().TagAssinatura, cte_->Signature);
 }
 
 void TCTeXmlWriter::AlertarOcorrencias(int Quantidade, int Maximo, std::string_view ID, std::string_view Tag,

@@ -20,18 +20,7 @@ std::unique_ptr<TVozuXmlWriterOptions> TNFeXmlWriter::CreateOptions() {
 }
 
 bool TNFeXmlWriter::DeveGerarAssinatura() {
-  const TSignature& s = nfe_->Signature;
-  switch (Opcoes().GerarTagAssinatura) {
-    case TVozuTagAssinatura::taSempre:
-      return true;
-    case TVozuTagAssinatura::taNunca:
-      return false;
-    case TVozuTagAssinatura::taSomenteSeAssinada:
-      return !s.DigestValue.empty() && !s.SignatureValue.empty() && !s.X509Certificate.empty();
-    case TVozuTagAssinatura::taSomenteParaNaoAssinada:
-      return s.DigestValue.empty() && s.SignatureValue.empty() && s.X509Certificate.empty();
-  }
-  return false;
+  return vero::documents::DeveGerarAssinatura(Opcoes().GerarTagAssinatura, nfe_->Signature);
 }
 
 bool TNFeXmlWriter::GerarXml() {

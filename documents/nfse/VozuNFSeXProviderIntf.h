@@ -37,36 +37,11 @@ class IVozuNFSeXProvider {
 
   // The provider's code texts. ToStr gives the text of a value; StrTo the
   // value of a text, Ok telling whether the text was one of the codes.
-  virtual std::string SimNaoToStr(TnfseSimNao t) = 0;
-  virtual TnfseSimNao StrToSimNao(bool& Ok, const std::string& s) = 0;
-  virtual std::string EnderecoInformadoToStr(TEnderecoInformado t) = 0;
-  virtual TEnderecoInformado StrToEnderecoInformado(bool& Ok, const std::string& s) = 0;
-  virtual std::string RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) = 0;
-  virtual TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& Ok, const std::string& s) = 0;
-  virtual std::string IssRetidoToStr(TnfseIssRetido t) = 0;
-  virtual TnfseIssRetido StrToIssRetido(bool& Ok, const std::string& s) = 0;
-  virtual std::string ResponsavelRetencaoToStr(TnfseResponsavelRetencao t) = 0;
-  virtual TnfseResponsavelRetencao StrToResponsavelRetencao(bool& Ok, const std::string& s) = 0;
-  virtual std::string TipoPessoaToStr(TTipoPessoa t) = 0;
-  virtual TTipoPessoa StrToTipoPessoa(bool& Ok, const std::string& s) = 0;
-  virtual std::string ExigibilidadeISSToStr(TnfseExigibilidadeISS t) = 0;
-  virtual TnfseExigibilidadeISS StrToExigibilidadeISS(bool& Ok, const std::string& s) = 0;
-  virtual std::string TipoRPSToStr(TTipoRPS t) = 0;
-  virtual TTipoRPS StrToTipoRPS(bool& Ok, const std::string& s) = 0;
-  virtual std::string SituacaoTribToStr(TSituacaoTrib t) = 0;
-  virtual TSituacaoTrib StrToSituacaoTrib(bool& Ok, const std::string& s) = 0;
-  virtual std::string TributacaoToStr(TTributacao t) = 0;
-  virtual TTributacao StrToTributacao(bool& Ok, const std::string& s) = 0;
-  virtual std::string TipoDeducaoToStr(TTipoDeducao t) = 0;
-  virtual TTipoDeducao StrToTipoDeducao(bool& Ok, const std::string& s) = 0;
-  virtual std::string DeducaoPorToStr(TDeducaoPor t) = 0;
-  virtual TDeducaoPor StrToDeducaoPor(bool& Ok, const std::string& s) = 0;
-  virtual std::string TipoTributacaoRPSToStr(TTipoTributacaoRPS t) = 0;
-  virtual TTipoTributacaoRPS StrToTipoTributacaoRPS(bool& Ok, const std::string& s) = 0;
-  virtual std::string CondicaoPagamentoToStr(TnfseCondicaoPagamento t) = 0;
-  virtual TnfseCondicaoPagamento StrToCondicaoPagamento(bool& Ok, const std::string& s) = 0;
-  virtual std::string StatusRPSToStr(TStatusRPS t) = 0;
-  virtual TStatusRPS StrToStatusRPS(bool& Ok, const std::string& s) = 0;
+#define VERO_PAR_NFSE(Nome, Tipo)                 \
+  virtual std::string Nome##ToStr(Tipo t) = 0; \
+  virtual Tipo StrTo##Nome(bool& Ok, const std::string& s) = 0;
+#include "documents/nfse/VozuNFSeXParesCodigo.def"
+#undef VERO_PAR_NFSE
   virtual std::string tpDedRedToStr(TtpDedRed t) = 0;
 };
 

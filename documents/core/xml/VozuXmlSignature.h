@@ -46,4 +46,22 @@ void LerSignature(const TVozuXmlNode* ANode, TSignature& Signature);
 // The Signature block as one text, without line breaks.
 std::string GerarXmlSignature(const TSignature& Signature);
 
+// Whether a writer writes the signature element: always, never, only for a
+// document that holds a whole signature, or only for one that holds none
+// (the values of TVozuTagAssinatura).
+template <typename TOpcao>
+bool DeveGerarAssinatura(TOpcao Opcao, const TSignature& s) {
+  switch (Opcao) {
+    case TOpcao::taSempre:
+      return true;
+    case TOpcao::taNunca:
+      return false;
+    case TOpcao::taSomenteSeAssinada:
+      return !s.DigestValue.empty() && !s.SignatureValue.empty() && !s.X509Certificate.empty();
+    case TOpcao::taSomenteParaNaoAssinada:
+      return s.DigestValue.empty() && s.SignatureValue.empty() && s.X509Certificate.empty();
+  }
+  return false;
+}
+
 }  // namespace vero::documents

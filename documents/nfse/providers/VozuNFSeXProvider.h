@@ -184,21 +184,9 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
 #define VERO_PAR_PROVEDOR(Nome, Tipo)                           \
   std::string Nome##ToStr(Tipo t) override;                     \
   Tipo StrTo##Nome(bool& Ok, const std::string& s) override;
-  VERO_PAR_PROVEDOR(SimNao, TnfseSimNao)
-  VERO_PAR_PROVEDOR(EnderecoInformado, TEnderecoInformado)
-  VERO_PAR_PROVEDOR(RegimeEspecialTributacao, TnfseRegimeEspecialTributacao)
-  VERO_PAR_PROVEDOR(IssRetido, TnfseIssRetido)
-  VERO_PAR_PROVEDOR(ResponsavelRetencao, TnfseResponsavelRetencao)
-  VERO_PAR_PROVEDOR(TipoPessoa, TTipoPessoa)
-  VERO_PAR_PROVEDOR(ExigibilidadeISS, TnfseExigibilidadeISS)
-  VERO_PAR_PROVEDOR(TipoRPS, TTipoRPS)
-  VERO_PAR_PROVEDOR(SituacaoTrib, TSituacaoTrib)
-  VERO_PAR_PROVEDOR(Tributacao, TTributacao)
-  VERO_PAR_PROVEDOR(TipoDeducao, TTipoDeducao)
-  VERO_PAR_PROVEDOR(DeducaoPor, TDeducaoPor)
-  VERO_PAR_PROVEDOR(TipoTributacaoRPS, TTipoTributacaoRPS)
-  VERO_PAR_PROVEDOR(CondicaoPagamento, TnfseCondicaoPagamento)
-  VERO_PAR_PROVEDOR(StatusRPS, TStatusRPS)
+#define VERO_PAR_NFSE(Nome, Tipo) VERO_PAR_PROVEDOR(Nome, Tipo)
+#include "documents/nfse/VozuNFSeXParesCodigo.def"
+#undef VERO_PAR_NFSE
 #undef VERO_PAR_PROVEDOR
   std::string tpDedRedToStr(TtpDedRed t) override;
 

@@ -48,21 +48,9 @@ class TProvedorFalso : public IVozuNFSeXProvider {
 #define VERO_PAR_FALSO(Nome, Tipo)                                                 \
   std::string Nome##ToStr(Tipo t) override { return ParaTexto(static_cast<int>(t)); } \
   Tipo StrTo##Nome(bool& Ok, const std::string& s) override { return static_cast<Tipo>(DeTexto(Ok, s)); }
-  VERO_PAR_FALSO(SimNao, TnfseSimNao)
-  VERO_PAR_FALSO(EnderecoInformado, TEnderecoInformado)
-  VERO_PAR_FALSO(RegimeEspecialTributacao, TnfseRegimeEspecialTributacao)
-  VERO_PAR_FALSO(IssRetido, TnfseIssRetido)
-  VERO_PAR_FALSO(ResponsavelRetencao, TnfseResponsavelRetencao)
-  VERO_PAR_FALSO(TipoPessoa, TTipoPessoa)
-  VERO_PAR_FALSO(ExigibilidadeISS, TnfseExigibilidadeISS)
-  VERO_PAR_FALSO(TipoRPS, TTipoRPS)
-  VERO_PAR_FALSO(SituacaoTrib, TSituacaoTrib)
-  VERO_PAR_FALSO(Tributacao, TTributacao)
-  VERO_PAR_FALSO(TipoDeducao, TTipoDeducao)
-  VERO_PAR_FALSO(DeducaoPor, TDeducaoPor)
-  VERO_PAR_FALSO(TipoTributacaoRPS, TTipoTributacaoRPS)
-  VERO_PAR_FALSO(CondicaoPagamento, TnfseCondicaoPagamento)
-  VERO_PAR_FALSO(StatusRPS, TStatusRPS)
+#define VERO_PAR_NFSE(Nome, Tipo) VERO_PAR_FALSO(Nome, Tipo)
+#include "documents/nfse/VozuNFSeXParesCodigo.def"
+#undef VERO_PAR_NFSE
 #undef VERO_PAR_FALSO
   std::string tpDedRedToStr(TtpDedRed t) override { return ParaTexto(static_cast<int>(t)); }
 
