@@ -358,11 +358,12 @@ inline constexpr TDescricaoCampo<TdetCollectionItem> kDet[] = {
     {"vRec", "#210", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TdetCollectionItem::vRec>(), "Valor a Receber", 0, 0, {"vRec", T::Numero, "0"}},
 };
 inline constexpr TDescricaoCampo<TinfDocAntCollectionItem> kInfDocAnt[] = {
-    {"chCTe", "#298", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TinfDocAntCollectionItem::chCTe, &Chave>(), "Chave de acesso das NF-e referenciadas", 0, 0, {"chCTe", T::Texto}},
+    {"chCTe", "#298", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TinfDocAntCollectionItem::chCTe, &Chave>(), "Chave de acesso das NF-e referenciadas"},
     {"tpPrest", "#349", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TinfDocAntCollectionItem::tpPrest, &cv::TpPrestToStr, &cv::StrToTpPrest>(), "Tipo de Prestação", 0, 0, {"tpPrest", T::Codigo, "1"}},
 };
 inline constexpr TDescricaoCampo<TinfNFeTranspParcialCollectionItem> kInfNFeTranspParcial[] = {
-    {"chNFe", "#298", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TinfNFeTranspParcialCollectionItem::chNFe, &Chave>(), "Chave de acesso das NF-e referenciadas", 0, 0, {"chNFe", T::Texto}},
+    {"chNFe", "#298", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TinfNFeTranspParcialCollectionItem::chNFe, &Chave>(), "Chave de acesso das NF-e referenciadas"},
+    CampoIni<TinfNFeTranspParcialCollectionItem>("chNFe", T::Texto, Membro<&TinfNFeTranspParcialCollectionItem::chNFe>()),
 };
 
 }  // namespace vero::documents::cte::campos

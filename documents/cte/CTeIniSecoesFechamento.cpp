@@ -31,8 +31,13 @@ double Arred4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 // ---- INI-only rows ----
 
+// Keys as stored (the XML rows write the key taken out of the text).
+constexpr TDescricaoCampo<TInfCteSub> kInfCteSubIni[] = {
+    CampoIni<TInfCteSub>("chCte|chCTe", T::Texto, Membro<&TInfCteSub::chCte>(), {}, 0, "chCTe"),
+    kInfCteSub[2],
+};
 constexpr TDescricaoCampo<TTomaICMS> kTomaICMSIni[] = {
-    kTomaICMS[0],
+    CampoIni<TTomaICMS>("refNFe", T::Texto, Membro<&TTomaICMS::refNFe>()),
     CampoIni<TTomaICMS>("CNPJ", T::Texto, Aninhado<&TTomaICMS::refNF, &TRefNF::CNPJCPF>()),
     CampoIni<TTomaICMS>("mod", T::Texto, Aninhado<&TTomaICMS::refNF, &TRefNF::mod>()),
     CampoIni<TTomaICMS>("serie", T::Inteiro, Aninhado<&TTomaICMS::refNF, &TRefNF::serie>(), "0"),
@@ -40,7 +45,7 @@ constexpr TDescricaoCampo<TTomaICMS> kTomaICMSIni[] = {
     CampoIni<TTomaICMS>("nro", T::Inteiro, Aninhado<&TTomaICMS::refNF, &TRefNF::nro>(), "0"),
     CampoIni<TTomaICMS>("valor", T::Numero, Aninhado<&TTomaICMS::refNF, &TRefNF::valor>(), "0"),
     CampoIni<TTomaICMS>("dEmi", T::DataHora, DataAninhada<&TTomaICMS::refNF, &TRefNF::dEmi>(), "0"),
-    kTomaICMS[1],
+    CampoIni<TTomaICMS>("refCte", T::Texto, Membro<&TTomaICMS::refCte>()),
 };
 
 constexpr TDescricaoCampo<TinfRespTec> kInfRespTecIni[] = {kInfRespTecSoIni[0], kInfRespTec[0], kInfRespTec[1],
@@ -117,6 +122,12 @@ constexpr TDescricaoCampo<TinfDocRefCollectionItem> kInfDocRefIni[] = {
     CampoIni<TinfDocRefCollectionItem>("vDoc", T::Numero, Membro<&TinfDocRefCollectionItem::vDoc>(), "0"),
 };
 
+// The writer walks kInfDocAnt whole: the key row as stored lives here.
+constexpr TDescricaoCampo<TinfDocAntCollectionItem> kInfDocAntIni[] = {
+    CampoIni<TinfDocAntCollectionItem>("chCTe", T::Texto, Membro<&TinfDocAntCollectionItem::chCTe>()),
+    kInfDocAnt[1],
+};
+
 constexpr TDescricaoCampo<TProcCTe> kProcCTeIni[] = {
     CampoIni<TProcCTe>("tpAmb", T::Codigo, Codigo<&TProcCTe::tpAmb, &conv::TpAmbToStr, &conv::StrToTpAmb>()),
     CampoIni<TProcCTe>("verAplic", T::Texto, Membro<&TProcCTe::verAplic>()),
@@ -175,7 +186,7 @@ void GravarCobr(Ini& ini, const TCobr& cobr) {
 
 void LerInfCteSub(const Ini& ini, TInfCteSub& sub) {
   if (ini.ReadString("infCteSub", "chCte", "").empty()) return;
-  Ler(ini, "infCteSub", sub, kInfCteSub);
+  Ler(ini, "infCteSub", sub, kInfCteSubIni);
   if (!ini.SectionExists("tomaICMS")) return;
   Ler(ini, "tomaICMS", sub.tomaICMS, kTomaICMSIni);
   sub.tomaNaoICMS.refCteAnu = ini.ReadString("tomaICMS", "refCteAnu", "");
@@ -184,7 +195,7 @@ void LerInfCteSub(const Ini& ini, TInfCteSub& sub) {
 
 void GravarInfCteSub(Ini& ini, const TInfCteSub& sub, double versao) {
   if (sub.chCte.empty()) return;
-  Gravar(ini, "infCTeSub", sub, kInfCteSub);
+  Gravar(ini, "infCTeSub", sub, kInfCteSubIni);
   if (versao == kV300) Gravar(ini, "tomaICMS", sub.tomaICMS, kTomaICMSIni);
 }
 
@@ -284,7 +295,7 @@ void LerDet(const Ini& ini, TdetCollection& det) {
       const std::string s = "infDocAnt" + Num(n) + Num(k);
       if (FimDeLista(Parada(ini, s, "chCTe"))) break;
       TinfDocAntCollectionItem& a = Novo(d.infDocAnt);
-      Ler(ini, s, a, kInfDocAnt);
+      Ler(ini, s, a, kInfDocAntIni);
       for (int64_t p = 1;; ++p) {
         const std::string sp = "infNFeTranspParcial" + Num(n) + Num(k) + Num(p);
         if (FimDeLista(Parada(ini, sp, "chNFe"))) break;
@@ -307,7 +318,7 @@ void GravarDet(Ini& ini, const TdetCollection& det) {
     }
     for (int k = 0; k < d.infDocAnt.Count(); ++k) {
       const TinfDocAntCollectionItem& a = Item(d.infDocAnt, k);
-      Gravar(ini, "infDocAnt" + n + Num(k + 1), a, kInfDocAnt);
+      Gravar(ini, "infDocAnt" + n + Num(k + 1), a, kInfDocAntIni);
       for (int p = 0; p < a.infNFeTranspParcial.Count(); ++p)
         Gravar(ini, "infNFeTranspParcial" + n + Num(k + 1) + Num(p + 1), Item(a.infNFeTranspParcial, p),
                kInfNFeTranspParcial);
