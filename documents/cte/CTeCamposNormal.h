@@ -323,6 +323,11 @@ inline constexpr TDescricaoCampo<TInfCteAnu> kInfCteAnu[] = {
     {"chCte", "#413", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TInfCteAnu::chCte, &Chave>(), "Chave do DFe"},
     {"dEmi", "#414", F::fcData, 10, 10, 1, D::Formato, Data<&TInfCteAnu::dEmi>(), "Data de emissão"},
 };
+// The INI reader takes these when chCte has a value; the writer never.
+inline constexpr TDescricaoCampo<TInfCteAnu> kInfCteAnuIni[] = {
+    CampoIni<TInfCteAnu>("chCte", T::Texto, Membro<&TInfCteAnu::chCte>(), {}, miSoLeitura),
+    CampoIni<TInfCteAnu>("dEmi", T::Data, Data<&TInfCteAnu::dEmi>(), "0", miSoLeitura),
+};
 
 // ---- GTV-e ----
 

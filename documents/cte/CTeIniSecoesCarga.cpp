@@ -8,6 +8,7 @@
 #include "documents/cte/CTeCamposModais.h"
 #include "documents/cte/CTeCamposNormal.h"
 #include "documents/cte/CTeIniCargaFechamento.h"
+#include "documents/cte/CTeIniSecoes.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
 
@@ -15,13 +16,9 @@ namespace vero::documents::cte::secoesini {
 
 using namespace campos;
 
-std::string Num(int64_t n, int largura) {
-  std::string s = std::to_string(n);
-  if (static_cast<int>(s.size()) < largura) s.insert(0, largura - s.size(), '0');
-  return s;
-}
+std::string Num(int64_t n, int largura) { return ini::NumeroLista(static_cast<int>(n), largura); }
 
-bool FimDeLista(const std::string& valor) { return valor == "FIM" || vero::rtl::Trim(valor).empty(); }
+bool FimDeLista(const std::string& valor) { return ini::FimDeLista(valor); }
 
 std::string Parada(const Ini& ini, const std::string& secao, std::string_view chave) {
   return ini.ReadString(secao, chave, "FIM");
@@ -549,3 +546,32 @@ void GravarInfCTeMultimodal(Ini& ini, const TInfServVinc& serv) {
 }
 
 }  // namespace vero::documents::cte::secoesini
+
+// ---- the steps the INI reader and writer call ----
+
+namespace vero::documents::cte::ini {
+
+void LerCargaSimplificado(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerInfCarga(ini, cte.infCarga);
+}
+void GravarCargaSimplificado(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfCarga(ini, cte.infCarga); }
+void LerModaisSimplificado(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerModaisSimplificado(ini, cte.infModal);
+}
+void GravarModaisSimplificado(TCustomIniFile& ini, const TCTe& cte) {
+  secoesini::GravarModaisSimplificado(ini, cte.infModal, cte.infCte.versao);
+}
+void LerConteudoNormal(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& o) {
+  secoesini::LerConteudoNormal(ini, cte, o.VersaoDF);
+}
+void GravarConteudoNormal(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarConteudoNormal(ini, cte); }
+void LerRefCTeCanc(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerRefCTeCanc(ini, cte.infCTeNorm);
+}
+void GravarRefCTeCanc(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarRefCTeCanc(ini, cte.infCTeNorm); }
+void LerRodoOS(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerRodoOS(ini, cte.infCTeNorm.rodoOS);
+}
+void GravarRodoOS(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarRodoOS(ini, cte.infCTeNorm.rodoOS); }
+
+}  // namespace vero::documents::cte::ini

@@ -10,6 +10,7 @@
 #include "documents/cte/CTeCamposModais.h"
 #include "documents/cte/CTeCamposNormal.h"
 #include "documents/cte/CTeIniCargaFechamento.h"
+#include "documents/cte/CTeIniSecoes.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::cte::secoesini {
@@ -517,3 +518,78 @@ void GravarIBSCBS(Ini& ini, const TIBSCBS& ibscbs, const TIde& ide) {
 }
 
 }  // namespace vero::documents::cte::secoesini
+
+// ---- the steps the INI reader and writer call ----
+
+namespace vero::documents::cte::ini {
+
+namespace {
+bool DoSimplificado(const TCTe& cte) { return TipoDocumentoIni(cte.ide) == TTipoDocumentoIni::Simplificado; }
+}  // namespace
+
+void LerInfPercurso(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerInfPercurso(ini, cte.ide.infPercurso); }
+void GravarInfPercurso(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfPercurso(ini, cte.ide.infPercurso); }
+void LerToma(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerToma(ini, cte.toma); }
+void GravarToma(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarToma(ini, cte.toma); }
+void LerDet(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerDet(ini, cte.det); }
+void GravarDet(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarDet(ini, cte.det); }
+void LerTotal(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerTotal(ini, cte.total); }
+void GravarTotal(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarTotal(ini, cte.total); }
+void LerPgtoVinc(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerPgtoVinc(ini, cte.pgtoVinc); }
+void GravarPgtoVinc(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarPgtoVinc(ini, cte.pgtoVinc); }
+void LerInfServico(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerInfServico(ini, cte.infCTeNorm.infServico); }
+void GravarInfServico(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfServico(ini, cte.infCTeNorm.infServico); }
+void LerInfDocRef(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerInfDocRef(ini, cte.infCTeNorm.infDocRef); }
+void GravarInfDocRef(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfDocRef(ini, cte.infCTeNorm.infDocRef); }
+void LerSeg(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerSeg(ini, cte.infCTeNorm.seg); }
+void GravarSeg(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarSeg(ini, cte.infCTeNorm.seg); }
+void LerInfGTVe(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerInfGTVe(ini, cte.infCTeNorm.infGTVe); }
+void GravarInfGTVe(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfGTVe(ini, cte.infCTeNorm.infGTVe); }
+void LerDetGTV(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerDetGTV(ini, cte.detGTV); }
+void GravarDetGTV(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarDetGTV(ini, cte.detGTV); }
+void LerAutXML(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerAutXML(ini, cte.autXML); }
+void GravarAutXML(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarAutXML(ini, cte.autXML); }
+void LerInfRespTec(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerInfRespTec(ini, cte.infRespTec); }
+void GravarInfRespTec(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfRespTec(ini, cte.infRespTec); }
+void LerInfCTeSupl(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerInfCTeSupl(ini, cte.infCTeSupl); }
+void GravarInfCTeSupl(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfCTeSupl(ini, cte.infCTeSupl); }
+void LerProcCTe(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) { secoesini::LerProcCTe(ini, cte.procCTe); }
+void GravarProcCTe(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarProcCTe(ini, cte.procCTe); }
+void LerOrigem(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerLocalGTVe(ini, "origem", cte.origem);
+}
+void GravarOrigem(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarLocalGTVe(ini, "origem", cte.origem); }
+void LerDestino(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerLocalGTVe(ini, "destino", cte.destino);
+}
+void GravarDestino(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarLocalGTVe(ini, "destino", cte.destino); }
+void LerComplementados(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerInfCteComp(ini, cte);
+}
+void GravarComplementados(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarInfCteComp(ini, cte); }
+void LerIBSCBS(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerIBSCBS(ini, cte.imp.IBSCBS);
+}
+void GravarIBSCBS(TCustomIniFile& ini, const TCTe& cte) { secoesini::GravarIBSCBS(ini, cte.imp.IBSCBS, cte.ide); }
+// The simplified CT-e's billing and substitution are its own; the CT-e
+// OS's are in its normal contents.
+void LerCobr(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  secoesini::LerCobr(ini, DoSimplificado(cte) ? cte.cobr : cte.infCTeNorm.cobr);
+}
+void GravarCobr(TCustomIniFile& ini, const TCTe& cte) {
+  secoesini::GravarCobr(ini, DoSimplificado(cte) ? cte.cobr : cte.infCTeNorm.cobr);
+}
+void LerInfCteSub(const TCustomIniFile& ini, TCTe& cte, const TOpcoesLeituraIni& /*o*/) {
+  if (DoSimplificado(cte))
+    secoesini::LerInfCteSub(ini, cte.infCteSub);
+  else
+    secoesini::LerInfCteSubOS(ini, cte.infCTeNorm.infCteSub);
+}
+void GravarInfCteSub(TCustomIniFile& ini, const TCTe& cte) {
+  if (DoSimplificado(cte))
+    secoesini::GravarInfCteSub(ini, cte.infCteSub, cte.infCte.versao);
+  else
+    secoesini::GravarInfCteSubOS(ini, cte.infCTeNorm.infCteSub);
+}
+
+}  // namespace vero::documents::cte::ini
