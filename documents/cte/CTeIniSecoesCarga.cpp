@@ -420,7 +420,11 @@ void LerAereo(const Ini& ini, TAereo& aereo) {
   for (int64_t n = 1;; ++n) {
     const std::string secao = "peri" + Num(n);
     if (FimDeLista(Parada(ini, secao, "nONU"))) break;
-    Ler(ini, secao, Novo(aereo.peri), kPeriLidos);
+    TPeriCollectionItem& p = Novo(aereo.peri);
+    Ler(ini, secao, p, kPeriLidos);
+    // What the writer puts in "peri" and "infTotAP" reads back too.
+    if (ini.ValueExists(secao, "qTotEmb")) p.qTotEmb = ini.ReadString(secao, "qTotEmb", "");
+    if (ini.SectionExists("infTotAP" + Num(n))) Ler(ini, "infTotAP" + Num(n), p, kInfTotAPIni);
   }
 }
 

@@ -387,6 +387,11 @@ TEST(CTeIniCarga, AereoCodigosDeManuseioEPerigosos) {
   EXPECT_EQ(Item(lido.natCarga.cInfManu, 0).cInfManu, TpInfManu::imAPCDEA);
   EXPECT_EQ(Item(lido.natCarga.cInfManu, 1).cInfManu, TpInfManu::imOUTRO);
   EXPECT_EQ(lido.nMinu, 123);
+  // The dangerous goods as written ("peri" and "infTotAP") read back.
+  ASSERT_EQ(lido.peri.Count(), 2);
+  EXPECT_EQ(Item(lido.peri, 1).qTotEmb, "3");
+  EXPECT_EQ(Item(lido.peri, 1).qTotProd, "10");
+  EXPECT_EQ(Item(lido.peri, 1).uniAP, TpUniMed::umLitros);
 
   // A one-digit code of the older layout reads by the older table.
   TMemIniFile velho;
