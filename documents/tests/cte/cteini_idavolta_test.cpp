@@ -268,6 +268,16 @@ TEST(CTeIniDocumentoInteiro, GTVeEComplemento) {
     EXPECT_TRUE(TemSecao(texto, s)) << s;
   EXPECT_EQ(lido.destino.xMun, "RIO");
 
+  // A substitute CT-e carries the normal contents, a complement does not.
+  TCTe subst;
+  testes::Preencher(subst);
+  subst.ide.tpCTe = TvkteTipoCTe::tcSubstituto;
+  subst.infCTeNorm.infCteSub.chCte = Chave("57").substr(3);
+  TCTe lidoSubst;
+  const std::string t1 = IdaEVolta(subst, lidoSubst);
+  EXPECT_TRUE(TemSecao(t1, "infCarga"));
+  EXPECT_EQ(lidoSubst.infCTeNorm.infCteSub.chCte, subst.infCTeNorm.infCteSub.chCte);
+
   TCTe comp;
   testes::Preencher(comp);
   comp.ide.tpCTe = TvkteTipoCTe::tcComplemento;
