@@ -372,6 +372,11 @@ void GravarModaisSimplificado(Ini& ini, const TinfModal& modal, double versao) {
 void LerRodo(const Ini& ini, TRodo& rodo) {
   if (ini.ReadString("Rodo", "RNTRC", "").empty()) return;
   Ler(ini, "Rodo", rodo, kRodoIni);
+  // An empty "lota" keeps the field; a missing one reads as "0".
+  if (!ini.ValueExists("Rodo", "lota")) {
+    bool ok = false;
+    rodo.lota = cv::StrToTpLotacao(ok, "0");
+  }
   for (int64_t n = 1;; ++n) {
     const std::string secao = "Occ" + Num(n);
     if (FimDeLista(Parada(ini, secao, "nOcc"))) break;

@@ -300,6 +300,19 @@ TEST(CTeIniCarga, RodoviarioSemRNTRCNaoLeListasMasGravaOcc) {
   EXPECT_FALSE(saida.SectionExists("Rodo"));
   EXPECT_EQ(saida.ReadString("occ001", "nOcc", ""), "5");
 
+  // "lota": a missing key reads as "0", an empty one keeps the field.
+  TMemIniFile lota;
+  Carregar(lota, "[Rodo]\nRNTRC=1\n");
+  TRodo semLota;
+  semLota.lota = vkteConversaoCTe::TvkteLotacao::ltSim;
+  LerRodo(lota, semLota);
+  EXPECT_EQ(semLota.lota, vkteConversaoCTe::TvkteLotacao::ltNao);
+  Carregar(lota, "[Rodo]\nRNTRC=1\nlota=\n");
+  TRodo lotaVazia;
+  lotaVazia.lota = vkteConversaoCTe::TvkteLotacao::ltSim;
+  LerRodo(lota, lotaVazia);
+  EXPECT_EQ(lotaVazia.lota, vkteConversaoCTe::TvkteLotacao::ltSim);
+
   TRodo cheio;
   cheio.RNTRC = "12345678";
   cheio.dPrev = EncodeDate(2024, 2, 1);
