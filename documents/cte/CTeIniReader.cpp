@@ -81,7 +81,8 @@ bool TCTeIniReader::LerIni(const std::string& AIniString) {
   TCTe& c = *FCTe;
   const TOpcoesLeituraIni o{VersaoDF};
 
-  c.infCte.versao = vero::foundation::TextoParaFloatDef(ini.ReadString("infCTe", "versao", VersaoCTeToStr(VersaoDF)), 0);
+  const std::string versao = ini.ReadString("infCTe", "versao", VersaoCTeToStr(VersaoDF));
+  c.infCte.versao = vero::foundation::TextoParaFloatDef(versao, 0);
   LerIde(ini);
 
   switch (TipoDocumentoIni(c.ide)) {
@@ -327,7 +328,7 @@ void TCTeIniReader::LerImpostos(const Ini& i) {
 
 void TCTeIniReader::LerInfCteAnu(const Ini& i) {
   if (i.ReadString("infCteAnu", "chCte", "").empty()) return;
-  LerCamposIni(i, "infCteAnu", FCTe->infCteAnu, kInfCteAnuIni);
+  LerCamposIni(i, "infCteAnu", FCTe->infCteAnu, kInfCteAnuSoIni);
 }
 
 }  // namespace vero::documents::cte

@@ -148,7 +148,8 @@ constexpr std::string_view kEscritaIde[] = {
 void TCTeIniWriter::GravarIde(Ini& i) const {
   const TIde& ide = FCTe.ide;
   for (std::string_view chave : kEscritaIde)
-    if (const TDescricaoCampo<TIde>* c = LinhaIni<TIde>({kIde, kIdeSoIni}, chave)) GravarCamposIni(i, "ide", ide, Tabela<TIde>(c, 1));
+    if (const TDescricaoCampo<TIde>* c = LinhaIni<TIde>({kIde, kIdeSoIni}, chave))
+      GravarCamposIni(i, "ide", ide, Tabela<TIde>(c, 1));
   const TgCompraGovReduzido& g = ide.gCompraGov;
   if (g.pRedutor > 0) {
     GravarCamposIni(i, "ide", g, kGCompraGov);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "CTeDeTeste.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/cte/CTeIniReader.h"
@@ -279,7 +281,8 @@ TEST(CTeIni, EntradaQueNaoEIniNemArquivo) {
 }
 
 TEST(CTeIni, LeDeArquivo) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vero_cte_ini_" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vero_cte_ini_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string nome = (dir / "cte.ini").string();
   {
