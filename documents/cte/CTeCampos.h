@@ -220,8 +220,8 @@ inline constexpr TDescricaoCampo<TComData> kComData[] = {
 };
 inline constexpr TDescricaoCampo<TNoPeriodo> kNoPeriodo[] = {
     {"tpPer", "#076", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TNoPeriodo::tpPer, &cv::TpDataPeriodoToStr, &cv::StrToTpDataPeriodo>(), "Tipo de data/período programado para entrega", 0, 0, {"tpPer", T::Codigo, "0"}},
-    {"dIni", "#077", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dIni>(), "Data inicial", 0, 0, {"dIni", T::DataHoraFixa}},
-    {"dFim", "#078", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dFim>(), "Data final", 0, 0, {"dFim", T::DataHoraFixa}},
+    {"dIni", "#077", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dIni>(), "Data inicial", 0, 0, {"dIni", T::DataHora}},
+    {"dFim", "#078", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dFim>(), "Data final", 0, 0, {"dFim", T::DataHora}},
 };
 inline constexpr TDescricaoCampo<TSemHora> kSemHora[] = {
     {"tpHor", "#080", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TSemHora::tpHor, &cv::TpHorarioIntervaloToStr, &cv::StrToTpHorarioIntervalo>(), "Tipo de hora para entrega", 0, 0, {"tpHor", T::Codigo, "0"}},

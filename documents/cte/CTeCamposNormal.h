@@ -324,7 +324,7 @@ inline constexpr TDescricaoCampo<TInfCteAnu> kInfCteAnu[] = {
     {"dEmi", "#414", F::fcData, 10, 10, 1, D::Formato, Data<&TInfCteAnu::dEmi>(), "Data de emissão"},
 };
 // The INI reader takes these when chCte has a value; the writer never.
-inline constexpr TDescricaoCampo<TInfCteAnu> kInfCteAnuIni[] = {
+inline constexpr TDescricaoCampo<TInfCteAnu> kInfCteAnuSoIni[] = {
     CampoIni<TInfCteAnu>("chCte", T::Texto, Membro<&TInfCteAnu::chCte>(), {}, miSoLeitura),
     CampoIni<TInfCteAnu>("dEmi", T::Data, Data<&TInfCteAnu::dEmi>(), "0", miSoLeitura),
 };

@@ -81,7 +81,8 @@ bool TCTeIniReader::LerIni(const std::string& AIniString) {
   TCTe& c = *FCTe;
   const TOpcoesLeituraIni o{VersaoDF};
 
-  c.infCte.versao = vero::foundation::TextoParaFloatDef(ini.ReadString("infCTe", "versao", VersaoCTeToStr(VersaoDF)), 0);
+  const std::string versao = ini.ReadString("infCTe", "versao", VersaoCTeToStr(VersaoDF));
+  c.infCte.versao = vero::foundation::TextoParaFloatDef(versao, 0);
   LerIde(ini);
 
   switch (TipoDocumentoIni(c.ide)) {
@@ -162,18 +163,31 @@ bool TCTeIniReader::LerIni(const std::string& AIniString) {
   return true;
 }
 
+// The order the keys of ide are read in: a strict code that fails stops
+// the reading there.
+constexpr std::string_view kLeituraIde[] = {
+    "cCT",     "cUF",     "CFOP",    "natOp",   "forPag",  "mod",        "serie",  "nCT",     "dhEmi",  "tpImp",
+    "tpEmis",  "tpAmb",   "tpCTe",   "procEmi", "verProc", "refCTe",     "cMunEnv", "xMunEnv", "UFEnv", "modal",
+    "tpServ",  "cMunIni", "xMunIni", "UFIni",   "cMunFim", "xMunFim",    "UFFim",  "retira",  "xDetRetira",
+    "dhCont",  "xJust"};
+
 void TCTeIniReader::LerIde(const Ini& i) {
   TIde& ide = FCTe->ide;
   const std::string tpEmis = vero::rtl::IntToStr(FormaEmissaoCodigo);
   const std::string tpAmb = vknConversao::TpAmbToStr(Ambiente);
-  LerComPadroes(i, "ide", ide, kIde, {{"tpEmis", tpEmis}, {"tpAmb", tpAmb}});
-  LerCamposIni(i, "ide", ide, kIdeSoIni);
+  auto ler = [&](std::string_view chave) {
+    const TDescricaoCampo<TIde>* c = LinhaIni<TIde>({kIde, kIdeSoIni}, chave);
+    if (c != nullptr) LerComPadroes(i, "ide", ide, Tabela<TIde>(c, 1), {{"tpEmis", tpEmis}, {"tpAmb", tpAmb}});
+  };
+  for (std::string_view chave : kLeituraIde) ler(chave);
   LerCamposIni(i, "toma3", ide.toma3, kToma3);
+  for (std::string_view chave : {"indGlobalizado", "indIEToma", "dhSaidaOrig", "dhChegadaDest"}) ler(chave);
 
   TgCompraGovReduzido& g = ide.gCompraGov;
-  LerCamposIni(i, "ide", g, Tabela<TgCompraGovReduzido>(&Linha<TgCompraGovReduzido>(kGCompraGov, "pRedutor"), 1));
+  LerCamposIni(i, "ide", g, Tabela<TgCompraGovReduzido>(LinhaIni<TgCompraGovReduzido>({kGCompraGov}, "pRedutor"), 1));
   if (g.pRedutor > 0) {
-    LerCamposIni(i, "ide", g, kGCompraGov);
+    for (std::string_view chave : {"tpEnteGov", "tpOperGov"})
+      LerCamposIni(i, "ide", g, Tabela<TgCompraGovReduzido>(LinhaIni<TgCompraGovReduzido>({kGCompraGov}, chave), 1));
     LerListaIni(i, "refDFe", "refDFeAnt", g.refDFe, Tabela<TrefDFeCollectionItem>(kRefDFe));
   }
 }
@@ -314,7 +328,7 @@ void TCTeIniReader::LerImpostos(const Ini& i) {
 
 void TCTeIniReader::LerInfCteAnu(const Ini& i) {
   if (i.ReadString("infCteAnu", "chCte", "").empty()) return;
-  LerCamposIni(i, "infCteAnu", FCTe->infCteAnu, kInfCteAnuIni);
+  LerCamposIni(i, "infCteAnu", FCTe->infCteAnu, kInfCteAnuSoIni);
 }
 
 }  // namespace vero::documents::cte

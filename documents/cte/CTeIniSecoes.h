@@ -31,6 +31,15 @@ TTipoDocumentoIni TipoDocumentoIni(const TIde& ide);
 bool ConteudoNormal(const TIde& ide);
 bool Complemento(const TIde& ide);
 
+// The row of one of the tables whose INI key is chave, or null.
+template <typename G>
+const TDescricaoCampo<G>* LinhaIni(std::initializer_list<Tabela<G>> tabelas, std::string_view chave) {
+  for (Tabela<G> t : tabelas)
+    for (const TDescricaoCampo<G>& c : t)
+      if (c.Ini.Chaves == chave) return &c;
+  return nullptr;
+}
+
 // ---- list sections ----
 
 // A list number with leading zeros up to the width; a longer number keeps

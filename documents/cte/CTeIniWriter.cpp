@@ -137,10 +137,19 @@ std::string TCTeIniWriter::GravarIni() const {
   return Texto(i);
 }
 
+// The order the keys of ide are written in; the rows say which a kind
+// leaves out.
+constexpr std::string_view kEscritaIde[] = {
+    "cCT",     "CFOP",    "natOp",   "forPag",  "mod",     "serie",   "nCT",     "dhEmi",          "tpImp",
+    "tpEmis",  "tpAmb",   "procEmi", "verProc", "dhCont",  "xJust",   "tpCTe",   "refCTe",         "cMunEnv",
+    "xMunEnv", "UFEnv",   "modal",   "tpServ",  "cMunIni", "xMunIni", "UFIni",   "cMunFim",        "xMunFim",
+    "UFFim",   "retira",  "xDetRetira", "indGlobalizado", "indIEToma", "cUF", "dhSaidaOrig", "dhChegadaDest"};
+
 void TCTeIniWriter::GravarIde(Ini& i) const {
   const TIde& ide = FCTe.ide;
-  GravarCamposIni(i, "ide", ide, kIde);
-  GravarCamposIni(i, "ide", ide, kIdeSoIni);
+  for (std::string_view chave : kEscritaIde)
+    if (const TDescricaoCampo<TIde>* c = LinhaIni<TIde>({kIde, kIdeSoIni}, chave))
+      GravarCamposIni(i, "ide", ide, Tabela<TIde>(c, 1));
   const TgCompraGovReduzido& g = ide.gCompraGov;
   if (g.pRedutor > 0) {
     GravarCamposIni(i, "ide", g, kGCompraGov);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "CTeDeTeste.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/cte/CTeIniReader.h"
@@ -279,7 +281,8 @@ TEST(CTeIni, EntradaQueNaoEIniNemArquivo) {
 }
 
 TEST(CTeIni, LeDeArquivo) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vero_cte_ini_" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vero_cte_ini_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string nome = (dir / "cte.ini").string();
   {
@@ -380,6 +383,30 @@ TEST(CTeIniIde, CodigosEstritosFalhamComOTexto) {
   }
 }
 
+TEST(CTeIniIde, FalhaParaNaChaveNaOrdemDeLeitura) {
+  TCTe cte;
+  EXPECT_THROW(Ler(cte, IniDe({"[ide]", "dhEmi=15/01/2024 14:30:00", "tpImp=1", "tpCTe=3", "procEmi=9",
+                               "verProc=DEPOIS", "refCTe=DEPOIS"})),
+               vero::rtl::Exception);
+  EXPECT_DOUBLE_EQ(cte.ide.dhEmi, EncodeDateTime(2024, 1, 15, 14, 30, 0, 0));
+  EXPECT_EQ(cte.ide.tpCTe, TvkteTipoCTe::tcSubstituto);
+  EXPECT_EQ(cte.ide.verProc, "");
+  EXPECT_EQ(cte.ide.refCTE, "");
+}
+
+TEST(CTeIniIde, OrdemDasChavesEscritas) {
+  TCTe cte;
+  cte.ide.mod = 64;
+  cte.ide.gCompraGov.pRedutor = 5;
+  EXPECT_EQ(Chaves(Gravar(cte), "ide"),
+            (std::vector<std::string>{
+                "cCT",     "CFOP",    "natOp",   "forPag",     "mod",            "serie",     "nCT",   "dhEmi",
+                "tpImp",   "tpEmis",  "tpAmb",   "procEmi",    "verProc",        "dhCont",    "xJust", "tpCTe",
+                "refCTe",  "cMunEnv", "xMunEnv", "UFEnv",      "modal",          "tpServ",    "cMunIni", "xMunIni",
+                "UFIni",   "cMunFim", "xMunFim", "UFFim",      "retira",         "xDetRetira", "indGlobalizado",
+                "indIEToma", "cUF",   "dhSaidaOrig", "dhChegadaDest", "tpEnteGov", "pRedutor", "tpOperGov"}));
+}
+
 TEST(CTeIniIde, PRedutorZeroIgnoraEnteGovERefDFe) {
   TCTe cte;
   Ler(cte, IniDe({"[ide]", "mod=57", "pRedutor=0", "tpEnteGov=9", "tpOperGov=9", "[refDFe001]",
@@ -465,6 +492,10 @@ TEST(CTeIniCompl, TipoDataEscolheOGrupo) {
   EXPECT_NEAR(e.noInter.hIni, 9.0 / 24, 1e-9);
   EXPECT_NEAR(e.noInter.hFim, 18.5 / 24, 1e-9);
   EXPECT_DOUBLE_EQ(e.comHora.hProg, 0);
+  // Dates of the period as date-time: midnight without its time.
+  const std::string tp = Gravar(cte);
+  EXPECT_EQ(Valor(tp, "compl", "dIni"), "11/01/2024");
+  EXPECT_EQ(Valor(tp, "compl", "hFim"), "18:30:00");
 
   TCTe nd;
   Ler(nd, IniDe({"[ide]", "mod=57", "[compl]", "TipoData=2", "tpPer=2", "dProg=10/01/2024", "TipoHora=1",
