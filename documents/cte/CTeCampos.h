@@ -150,15 +150,20 @@ inline constexpr TDescricaoCampo<TToma03> kToma3[] = {
 // toma4 (tomaTerceiro of the GTV-e): the fields around the CNPJ or CPF,
 // the IE and the address, which the writer makes itself.
 inline constexpr TDescricaoCampo<TToma4> kToma4Toma[] = {
-    {"toma", "#038", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TToma4::toma, &cv::TpTomadorToStr, &cv::StrToTpTomador>(), "Tomador do Serviço"},
+    {"toma", "#038", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TToma4::toma, &cv::TpTomadorToStr, &cv::StrToTpTomador>(), "Tomador do Serviço", 0, 0, {"toma", T::Codigo, "0", miSoLeitura}},
 };
+// The INI keys of the CNPJ or CPF, the IE and the telephone keep the text
+// as typed.
 inline constexpr TDescricaoCampo<TToma4> kToma4[] = {
-    {"xNome", "#042", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TToma4::xNome>(), "Razão social ou Nome"},
-    {"xFant", "#043", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TToma4::xFant>(), "Nome fantasia"},
+    CampoIni<TToma4>("CNPJCPF", T::Texto, Membro<&TToma4::CNPJCPF>()),
+    CampoIni<TToma4>("IE", T::Texto, Membro<&TToma4::IE>()),
+    {"xNome", "#042", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TToma4::xNome>(), "Razão social ou Nome", 0, 0, {"xNome", T::Texto}},
+    {"xFant", "#043", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TToma4::xFant>(), "Nome fantasia", 0, 0, {"xFant", T::Texto}},
     {"fone", "#044", F::fcTexto, 7, 12, 0, D::Formato, Ajustado<&TToma4::fone, &Digitos>(), "Telefone"},
+    CampoIni<TToma4>("fone", T::Texto, Membro<&TToma4::fone>()),
 };
 inline constexpr TDescricaoCampo<TToma4> kToma4Email[] = {
-    {"email", "#056", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TToma4::email>(), "Endereço de E-mail"},
+    {"email", "#056", F::fcTexto, 1, 60, 0, D::Formato, Membro<&TToma4::email>(), "Endereço de E-mail", 0, 0, {"email", T::Texto}},
 };
 
 inline constexpr TDescricaoCampo<TinfPercursoCollectionItem> kInfPercurso[] = {
@@ -199,6 +204,13 @@ inline constexpr TDescricaoCampo<TPassCollectionItem> kPass[] = {
 };
 
 // The delivery schedule: one date group and one time group.
+// Which date group and which time group hold the schedule: INI only.
+inline constexpr TDescricaoCampo<TEntrega> kEntregaTipoData[] = {
+    CampoIni<TEntrega>("TipoData", T::Codigo, Codigo<&TEntrega::TipoData, &cv::TpDataPeriodoToStr, &cv::StrToTpDataPeriodo>(), "-1"),
+};
+inline constexpr TDescricaoCampo<TEntrega> kEntregaTipoHora[] = {
+    CampoIni<TEntrega>("TipoHora", T::Codigo, Codigo<&TEntrega::TipoHora, &cv::TpHorarioIntervaloToStr, &cv::StrToTpHorarioIntervalo>(), "-1"),
+};
 inline constexpr TDescricaoCampo<TSemData> kSemData[] = {
     {"tpPer", "#071", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TSemData::tpPer, &cv::TpDataPeriodoToStr, &cv::StrToTpDataPeriodo>(), "Tipo de data/período programado para entrega", 0, 0, {"tpPer", T::Codigo, "0"}},
 };
@@ -208,8 +220,8 @@ inline constexpr TDescricaoCampo<TComData> kComData[] = {
 };
 inline constexpr TDescricaoCampo<TNoPeriodo> kNoPeriodo[] = {
     {"tpPer", "#076", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TNoPeriodo::tpPer, &cv::TpDataPeriodoToStr, &cv::StrToTpDataPeriodo>(), "Tipo de data/período programado para entrega", 0, 0, {"tpPer", T::Codigo, "0"}},
-    {"dIni", "#077", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dIni>(), "Data inicial", 0, 0, {"dIni", T::DataHoraFixa}},
-    {"dFim", "#078", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dFim>(), "Data final", 0, 0, {"dFim", T::DataHoraFixa}},
+    {"dIni", "#077", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dIni>(), "Data inicial", 0, 0, {"dIni", T::DataHora}},
+    {"dFim", "#078", F::fcData, 10, 10, 1, D::Formato, Data<&TNoPeriodo::dFim>(), "Data final", 0, 0, {"dFim", T::DataHora}},
 };
 inline constexpr TDescricaoCampo<TSemHora> kSemHora[] = {
     {"tpHor", "#080", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TSemHora::tpHor, &cv::TpHorarioIntervaloToStr, &cv::StrToTpHorarioIntervalo>(), "Tipo de hora para entrega", 0, 0, {"tpHor", T::Codigo, "0"}},
@@ -217,15 +229,20 @@ inline constexpr TDescricaoCampo<TSemHora> kSemHora[] = {
 inline constexpr TDescricaoCampo<TComHora> kComHora[] = {
     {"tpHor", "#082", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TComHora::tpHor, &cv::TpHorarioIntervaloToStr, &cv::StrToTpHorarioIntervalo>(), "Tipo de hora para entrega", 0, 0, {"tpHor", T::Codigo, "0"}},
     {"hProg", "#083", F::fcTexto, 8, 8, 1, D::Formato, {[](const TComHora& g) { return TVariant(Hora(g.hProg)); }, nullptr}, "Hora programada"},
+    CampoIni<TComHora>("hProg", T::Texto, {[](const TComHora& g) { return TVariant(vero::rtl::TimeToStr(g.hProg)); }, nullptr}),
 };
 inline constexpr TDescricaoCampo<TNoInter> kNoInter[] = {
     {"tpHor", "#085", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TNoInter::tpHor, &cv::TpHorarioIntervaloToStr, &cv::StrToTpHorarioIntervalo>(), "Tipo de hora para entrega", 0, 0, {"tpHor", T::Codigo, "0"}},
     {"hIni", "#086", F::fcTexto, 8, 8, 1, D::Formato, {[](const TNoInter& g) { return TVariant(Hora(g.hIni)); }, nullptr}, "Hora inicial"},
     {"hFim", "#087", F::fcTexto, 8, 8, 1, D::Formato, {[](const TNoInter& g) { return TVariant(Hora(g.hFim)); }, nullptr}, "Hora final"},
+    // Times of the INI: the regional long time; the reader converts them itself.
+    CampoIni<TNoInter>("hIni", T::Texto, {[](const TNoInter& g) { return TVariant(vero::rtl::TimeToStr(g.hIni)); }, nullptr}),
+    CampoIni<TNoInter>("hFim", T::Texto, {[](const TNoInter& g) { return TVariant(vero::rtl::TimeToStr(g.hFim)); }, nullptr}),
 };
 
 // ObsCont and ObsFisco: the xCampo attribute is the writer's.
 inline constexpr TDescricaoCampo<TObsContCollectionItem> kObsCont[] = {
+    CampoIni<TObsContCollectionItem>("Campo|xCampo", T::Texto, Membro<&TObsContCollectionItem::xCampo>(), {}, 0, "xCampo"),
     {"xTexto", "Z06", F::fcTexto, 1, 160, 1, D::Formato, Membro<&TObsContCollectionItem::xTexto>(), "Conteúdo do Campo", 0, 0, {"Texto|xTexto", T::Texto, {}, 0, "xTexto"}},
 };
 
@@ -233,35 +250,38 @@ inline constexpr TDescricaoCampo<TObsContCollectionItem> kObsCont[] = {
 
 // Around the CNPJ (the writer's) and the address.
 inline constexpr TDescricaoCampo<TEmit> kEmit[] = {
+    CampoIni<TEmit>("CNPJ", T::Texto, Membro<&TEmit::CNPJ>()),
+    CampoIni<TEmit>("IE", T::Texto, Membro<&TEmit::IE>()),
     {"IE", "#099", F::fcTexto, 2, 14, 1, D::Formato, Ajustado<&TEmit::IE, &Digitos>(), "Inscrição Estadual"},
-    {"IEST", "#100", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TEmit::IEST, &Digitos>(), "Inscrição Estadual do Substituto tributário", kV300, 0, {"IEST", T::Texto}},
-    {"xNome", "#101", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEmit::xNome>(), "Razão social ou Nome"},
-    {"xFant", "#102", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TEmit::xFant>(), "Nome fantasia"},
+    {"IEST", "#100", F::fcTexto, 2, 14, 0, D::Formato, Ajustado<&TEmit::IEST, &Digitos>(), "Inscrição Estadual do Substituto tributário", kV300, 0},
+    {"xNome", "#101", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TEmit::xNome>(), "Razão social ou Nome", 0, 0, {"xNome", T::Texto}},
+    {"xFant", "#102", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TEmit::xFant>(), "Nome fantasia", 0, 0, {"xFant", T::Texto}},
 };
 // Required from 4.00 on; the writer passes occurrence 0 before.
 inline constexpr TDescricaoCampo<TEmit> kEmitCRT[] = {
-    {"CRT", "#103", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TEmit::CRT, &cv::CRTCTeToStr, &cv::StrToCRTCTe>(), "Código do Regime Tributário"},
+    {"CRT", "#103", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TEmit::CRT, &cv::CRTCTeToStr, &cv::StrToCRTCTe>(), "Código do Regime Tributário", 0, 0, {"CRT", T::Codigo}},
 };
 
 // The address rows (TEndereco and TEnderEmit): the writer gives cMun, xMun
 // and UF as the city normalisation put them, and nro padded when asked.
 template <typename G>
 constexpr TDescricaoCampo<G> kEnderecoLinhas[] = {
-    {"xLgr", "C05", F::fcTexto, 2, 60, 1, D::Formato, Membro<&G::xLgr>(), "Logradouro"},
-    {"nro", "C06", F::fcTexto, 1, 60, 1, D::Formato, Membro<&G::nro>(), "Número do Logradouro"},
-    {"xCpl", "C07", F::fcTexto, 1, 60, 0, D::Formato, Membro<&G::xCpl>(), "Complemento"},
-    {"xBairro", "C08", F::fcTexto, 2, 60, 1, D::Formato, Membro<&G::xBairro>(), "Bairro"},
-    {"cMun", "C09", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&G::cMun>(), "Código IBGE do município"},
-    {"xMun", "C10", F::fcTexto, 2, 60, 1, D::Formato, Membro<&G::xMun>(), "Nome do município"},
-    {"CEP", "C12", F::fcInteiro, 8, 8, 1, D::Formato, Membro<&G::CEP>(), "CEP"},
-    {"UF", "C11", F::fcTexto, 2, 2, 1, D::Formato, Membro<&G::UF>(), "Sigla da UF"},
+    {"xLgr", "C05", F::fcTexto, 2, 60, 1, D::Formato, Membro<&G::xLgr>(), "Logradouro", 0, 0, {"xLgr", T::Texto}},
+    {"nro", "C06", F::fcTexto, 1, 60, 1, D::Formato, Membro<&G::nro>(), "Número do Logradouro", 0, 0, {"nro", T::Texto}},
+    {"xCpl", "C07", F::fcTexto, 1, 60, 0, D::Formato, Membro<&G::xCpl>(), "Complemento", 0, 0, {"xCpl", T::Texto}},
+    {"xBairro", "C08", F::fcTexto, 2, 60, 1, D::Formato, Membro<&G::xBairro>(), "Bairro", 0, 0, {"xBairro", T::Texto}},
+    {"cMun", "C09", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&G::cMun>(), "Código IBGE do município", 0, 0, {"cMun", T::Inteiro, "0"}},
+    {"xMun", "C10", F::fcTexto, 2, 60, 1, D::Formato, Membro<&G::xMun>(), "Nome do município", 0, 0, {"xMun", T::Texto}},
+    {"CEP", "C12", F::fcInteiro, 8, 8, 1, D::Formato, Membro<&G::CEP>(), "CEP", 0, 0, {"CEP", T::Inteiro, "0"}},
+    {"UF", "C11", F::fcTexto, 2, 2, 1, D::Formato, Membro<&G::UF>(), "Sigla da UF", 0, 0, {"UF", T::Texto}},
 };
 inline constexpr TDescricaoCampo<TEndereco> kEnderecoPais[] = {
-    {"cPais", "C13", F::fcInteiro, 4, 4, 0, D::Formato, Membro<&TEndereco::cPais>(), "Código do País"},
-    {"xPais", "C15", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TEndereco::xPais>(), "Nome do País"},
+    {"cPais", "C13", F::fcInteiro, 4, 4, 0, D::Formato, Membro<&TEndereco::cPais>(), "Código do País", 0, 0, {"cPais", T::Inteiro, "0"}},
+    {"xPais", "C15", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TEndereco::xPais>(), "Nome do País", 0, 0, {"xPais", T::Texto}},
 };
 inline constexpr TDescricaoCampo<TEnderEmit> kEnderEmitFone[] = {
     {"fone", "C15", F::fcTexto, 7, 12, 0, D::Formato, Ajustado<&TEnderEmit::fone, &Digitos>(), "Telefone"},
+    CampoIni<TEnderEmit>("fone", T::Texto, Membro<&TEnderEmit::fone>()),
 };
 
 // ---- toma of the CT-e OS and of the simplified CT-e ----

@@ -23,10 +23,10 @@ inline constexpr TDescricaoCampo<TInfCTeNorm> kRefCTeCanc[] = {
 };
 
 inline constexpr TDescricaoCampo<TInfServico> kInfServico[] = {
-    {"xDescServ", "#133", F::fcTexto, 1, 30, 1, D::Formato, Membro<&TInfServico::xDescServ>(), "Descrição do Serviço"},
+    {"xDescServ", "#133", F::fcTexto, 1, 30, 1, D::Formato, Membro<&TInfServico::xDescServ>(), "Descrição do Serviço", 0, 0, {"xDescServ", T::Texto}},
 };
 inline constexpr TDescricaoCampo<TInfServico> kInfServicoQ[] = {
-    {"qCarga", "#135", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TInfServico::qCarga>(), "Quantidade de Carga"},
+    {"qCarga", "#135", F::fcDecimal4, 1, 15, 1, D::Formato, Membro<&TInfServico::qCarga>(), "Quantidade de Carga", 0, 0, {"qCarga", T::Numero, "0"}},
 };
 
 // A BP-e reference holds its key alone.
@@ -43,13 +43,13 @@ inline constexpr TDescricaoCampo<TinfDocRefCollectionItem> kInfDocRef[] = {
 
 // nAver and vCarga: the CT-e only.
 inline constexpr TDescricaoCampo<TSegCollectionItem> kSeg[] = {
-    {"respSeg", "#361", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TSegCollectionItem::respSeg, &cv::TpRspSegToStr, &cv::StrToTpRspSeg>(), "Responsável pelo Seguro"},
-    {"xSeg", "#362", F::fcTexto, 1, 30, 0, D::Formato, Membro<&TSegCollectionItem::xSeg>(), "Nome da Seguradora"},
-    {"nApol", "#363", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TSegCollectionItem::nApol>(), "Número da Apólice"},
+    {"respSeg", "#361", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TSegCollectionItem::respSeg, &cv::TpRspSegToStr, &cv::StrToTpRspSeg>(), "Responsável pelo Seguro", 0, 0, {"respSeg", T::Codigo}},
+    {"xSeg", "#362", F::fcTexto, 1, 30, 0, D::Formato, Membro<&TSegCollectionItem::xSeg>(), "Nome da Seguradora", 0, 0, {"xSeg", T::Texto}},
+    {"nApol", "#363", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TSegCollectionItem::nApol>(), "Número da Apólice", 0, 0, {"nApol", T::Texto}},
 };
 inline constexpr TDescricaoCampo<TSegCollectionItem> kSegCTe[] = {
-    {"nAver", "#364", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TSegCollectionItem::nAver>(), "Número da Averbação"},
-    {"vCarga", "#365", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TSegCollectionItem::vCarga>(), "Valor da mercadoria para efeito de averbação"},
+    {"nAver", "#364", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TSegCollectionItem::nAver>(), "Número da Averbação", 0, 0, {"nAver", T::Texto}},
+    {"vCarga", "#365", F::fcDecimal2, 1, 15, 0, D::Formato, Membro<&TSegCollectionItem::vCarga>(), "Valor da mercadoria para efeito de averbação", 0, 0, {"vCarga", T::Numero, "0"}},
 };
 
 // ---- cargo ----
@@ -188,29 +188,29 @@ inline constexpr TDescricaoCampo<TPeriCollectionItem> kPeriV200[] = {
 };
 
 inline constexpr TDescricaoCampo<TVeicNovosCollectionItem> kVeicNovos[] = {
-    {"chassi", "#378", F::fcTexto, 17, 17, 1, D::Formato, Membro<&TVeicNovosCollectionItem::chassi>(), "Número do chassi"},
-    {"cCor", "#379", F::fcTexto, 1, 4, 1, D::Formato, Membro<&TVeicNovosCollectionItem::cCor>(), "Cor do Veículo"},
-    {"xCor", "#380", F::fcTexto, 1, 40, 1, D::Formato, Membro<&TVeicNovosCollectionItem::xCor>(), "Descrição da Cor"},
-    {"cMod", "#381", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TVeicNovosCollectionItem::cMod>(), "Modelo do Veículo"},
-    {"vUnit", "#382", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TVeicNovosCollectionItem::vUnit>(), "Valor Unitário do Veículo"},
-    {"vFrete", "#383", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TVeicNovosCollectionItem::vFrete>(), "Frete Unitário"},
+    {"chassi", "#378", F::fcTexto, 17, 17, 1, D::Formato, Membro<&TVeicNovosCollectionItem::chassi>(), "Número do chassi", 0, 0, {"chassi", T::Texto}},
+    {"cCor", "#379", F::fcTexto, 1, 4, 1, D::Formato, Membro<&TVeicNovosCollectionItem::cCor>(), "Cor do Veículo", 0, 0, {"cCor", T::Texto}},
+    {"xCor", "#380", F::fcTexto, 1, 40, 1, D::Formato, Membro<&TVeicNovosCollectionItem::xCor>(), "Descrição da Cor", 0, 0, {"xCor", T::Texto}},
+    {"cMod", "#381", F::fcTexto, 1, 6, 1, D::Formato, Membro<&TVeicNovosCollectionItem::cMod>(), "Modelo do Veículo", 0, 0, {"cMod", T::Texto}},
+    {"vUnit", "#382", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TVeicNovosCollectionItem::vUnit>(), "Valor Unitário do Veículo", 0, 0, {"vUnit", T::Numero, "0"}},
+    {"vFrete", "#383", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TVeicNovosCollectionItem::vFrete>(), "Frete Unitário", 0, 0, {"vFrete", T::Numero, "0"}},
 };
 
 inline constexpr TDescricaoCampo<TInfGlobalizado> kInfGlobalizado[] = {
-    {"xObs", "#387", F::fcTexto, 15, 256, 1, D::Formato, Membro<&TInfGlobalizado::xObs>(), "Observações Gerais"},
+    {"xObs", "#387", F::fcTexto, 15, 256, 1, D::Formato, Membro<&TInfGlobalizado::xObs>(), "Observações Gerais", 0, 0, {"xObs", T::Texto}},
 };
 
 // The two keys below are written as stored.
 inline constexpr TDescricaoCampo<TInfCTeMultimodalCollectionItem> kInfCTeMultimodal[] = {
-    {"chCTeMultimodal", "#390", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TInfCTeMultimodalCollectionItem::chCTeMultimodal>(), "Chave do CT-e Multimodal"},
+    {"chCTeMultimodal", "#390", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TInfCTeMultimodalCollectionItem::chCTeMultimodal>(), "Chave do CT-e Multimodal", 0, 0, {"chCTeMultimodal", T::Texto}},
 };
 inline constexpr TDescricaoCampo<TinfGTVeCollectionItem> kInfGTVe[] = {
-    {"chCTe", "#390", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TinfGTVeCollectionItem::chCTe>(), "Chave do DFe"},
+    {"chCTe", "#390", F::fcTexto, 44, 44, 1, D::Formato, Membro<&TinfGTVeCollectionItem::chCTe>(), "Chave do DFe", 0, 0, {"chCTe", T::Texto}},
 };
 inline constexpr TDescricaoCampo<TinfGTVeCompCollectionItem> kInfGTVeComp[] = {
-    {"tpComp", "#212", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TinfGTVeCompCollectionItem::tpComp, &cv::TpCompToStr, &cv::StrToTpComp>(), "Tipo de Componente"},
-    {"vComp", "#213", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TinfGTVeCompCollectionItem::vComp>(), "Valor do Componente"},
-    {"xComp", "#213", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TinfGTVeCompCollectionItem::xComp>(), "Descrição do Componente"},
+    {"tpComp", "#212", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TinfGTVeCompCollectionItem::tpComp, &cv::TpCompToStr, &cv::StrToTpComp>(), "Tipo de Componente", 0, 0, {"tpComp", T::Codigo, "0"}},
+    {"vComp", "#213", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TinfGTVeCompCollectionItem::vComp>(), "Valor do Componente", 0, 0, {"vComp", T::Numero, "0"}},
+    {"xComp", "#213", F::fcTexto, 1, 15, 0, D::Formato, Membro<&TinfGTVeCompCollectionItem::xComp>(), "Descrição do Componente", 0, 0, {"xComp", T::Texto}},
 };
 
 // ---- the cargo's parties ----
@@ -323,6 +323,11 @@ inline constexpr TDescricaoCampo<TInfCteAnu> kInfCteAnu[] = {
     {"chCte", "#413", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TInfCteAnu::chCte, &Chave>(), "Chave do DFe"},
     {"dEmi", "#414", F::fcData, 10, 10, 1, D::Formato, Data<&TInfCteAnu::dEmi>(), "Data de emissão"},
 };
+// The INI reader takes these when chCte has a value; the writer never.
+inline constexpr TDescricaoCampo<TInfCteAnu> kInfCteAnuSoIni[] = {
+    CampoIni<TInfCteAnu>("chCte", T::Texto, Membro<&TInfCteAnu::chCte>(), {}, miSoLeitura),
+    CampoIni<TInfCteAnu>("dEmi", T::Data, Data<&TInfCteAnu::dEmi>(), "0", miSoLeitura),
+};
 
 // ---- GTV-e ----
 
@@ -340,9 +345,9 @@ inline constexpr TDescricaoCampo<TinfEspecieCollectionItem> kInfEspecie[] = {
     {"xMoedaEstr", "#142", F::fcTexto, 2, 60, 0, D::Formato, Membro<&TinfEspecieCollectionItem::xMoedaEstr>(), "Nome da Moeda Estrangeira"},
 };
 inline constexpr TDescricaoCampo<TinfVeiculoCollectionItem> kInfVeiculo[] = {
-    {"placa", "#145", F::fcTexto, 1, 7, 1, D::Formato, Membro<&TinfVeiculoCollectionItem::placa>(), "Placa do Veículo"},
-    {"UF", "#146", F::fcTexto, 2, 2, 0, D::Formato, Membro<&TinfVeiculoCollectionItem::UF>(), "Sigla da UF"},
-    {"RNTRC", "#147", F::fcTexto, 8, 8, 0, D::Formato, Membro<&TinfVeiculoCollectionItem::RNTRC>(), "Registro Nacional de Transportadores Rodoviários de Carga"},
+    {"placa", "#145", F::fcTexto, 1, 7, 1, D::Formato, Membro<&TinfVeiculoCollectionItem::placa>(), "Placa do Veículo", 0, 0, {"placa", T::Texto}},
+    {"UF", "#146", F::fcTexto, 2, 2, 0, D::Formato, Membro<&TinfVeiculoCollectionItem::UF>(), "Sigla da UF", 0, 0, {"UF", T::Texto}},
+    {"RNTRC", "#147", F::fcTexto, 8, 8, 0, D::Formato, Membro<&TinfVeiculoCollectionItem::RNTRC>(), "Registro Nacional de Transportadores Rodoviários de Carga", 0, 0, {"RNTRC", T::Texto}},
 };
 
 // ---- the simplified CT-e's items ----
@@ -350,19 +355,20 @@ inline constexpr TDescricaoCampo<TinfVeiculoCollectionItem> kInfVeiculo[] = {
 // The city codes are checked after their fields; Comp, infNFe and
 // infDocAnt follow the table.
 inline constexpr TDescricaoCampo<TdetCollectionItem> kDet[] = {
-    {"cMunIni", "#027", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TdetCollectionItem::cMunIni>(), "Código do Município onde o CT-e está sendo emitido"},
-    {"xMunIni", "#028", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TdetCollectionItem::xMunIni>(), "Nome do município"},
-    {"cMunFim", "#030", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TdetCollectionItem::cMunFim>(), "Código do Município onde o CT-e está sendo emitido"},
-    {"xMunFim", "#031", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TdetCollectionItem::xMunFim>(), "Nome do município"},
-    {"vPrest", "#209", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TdetCollectionItem::vPrest>(), "Valor total da prestação do serviço"},
-    {"vRec", "#210", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TdetCollectionItem::vRec>(), "Valor a Receber"},
+    {"cMunIni", "#027", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TdetCollectionItem::cMunIni>(), "Código do Município onde o CT-e está sendo emitido", 0, 0, {"cMunIni", T::Inteiro, "0"}},
+    {"xMunIni", "#028", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TdetCollectionItem::xMunIni>(), "Nome do município", 0, 0, {"xMunIni", T::Texto}},
+    {"cMunFim", "#030", F::fcInteiro, 7, 7, 1, D::Formato, Membro<&TdetCollectionItem::cMunFim>(), "Código do Município onde o CT-e está sendo emitido", 0, 0, {"cMunFim", T::Inteiro, "0"}},
+    {"xMunFim", "#031", F::fcTexto, 2, 60, 1, D::Formato, Membro<&TdetCollectionItem::xMunFim>(), "Nome do município", 0, 0, {"xMunFim", T::Texto}},
+    {"vPrest", "#209", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TdetCollectionItem::vPrest>(), "Valor total da prestação do serviço", 0, 0, {"vPrest", T::Numero, "0"}},
+    {"vRec", "#210", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&TdetCollectionItem::vRec>(), "Valor a Receber", 0, 0, {"vRec", T::Numero, "0"}},
 };
 inline constexpr TDescricaoCampo<TinfDocAntCollectionItem> kInfDocAnt[] = {
     {"chCTe", "#298", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TinfDocAntCollectionItem::chCTe, &Chave>(), "Chave de acesso das NF-e referenciadas"},
-    {"tpPrest", "#349", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TinfDocAntCollectionItem::tpPrest, &cv::TpPrestToStr, &cv::StrToTpPrest>(), "Tipo de Prestação"},
+    {"tpPrest", "#349", F::fcTexto, 1, 1, 1, D::Formato, Codigo<&TinfDocAntCollectionItem::tpPrest, &cv::TpPrestToStr, &cv::StrToTpPrest>(), "Tipo de Prestação", 0, 0, {"tpPrest", T::Codigo, "1"}},
 };
 inline constexpr TDescricaoCampo<TinfNFeTranspParcialCollectionItem> kInfNFeTranspParcial[] = {
     {"chNFe", "#298", F::fcTexto, 44, 44, 1, D::Formato, Ajustado<&TinfNFeTranspParcialCollectionItem::chNFe, &Chave>(), "Chave de acesso das NF-e referenciadas"},
+    CampoIni<TinfNFeTranspParcialCollectionItem>("chNFe", T::Texto, Membro<&TinfNFeTranspParcialCollectionItem::chNFe>()),
 };
 
 }  // namespace vero::documents::cte::campos

@@ -117,6 +117,8 @@ std::vector<TTabelaNoEsquema> TabelasCTe() {
       {"kIde 2.00", L(Escolher(kIde, {{"forPag", nullptr}, {"refCTE", nullptr}}), 2.00), kSemEsquema,
        "no 2.00 schema in the test data"},
       {"kIdeSoIni", {}, kSemEsquema, "INI keys only"},
+      {"kEntregaTipoData", {}, kSemEsquema, "INI keys only"},
+      {"kEntregaTipoHora", {}, kSemEsquema, "INI keys only"},
       {"kToma3", L(kToma3), kCTe, C + "ide/toma3"},
       {"kToma3 GTV-e", L(kToma3), kGTVe, G + "ide/toma"},
       {"kToma4Toma", L(kToma4Toma), kCTe, C + "ide/toma4"},
@@ -290,6 +292,7 @@ std::vector<TTabelaNoEsquema> TabelasCTeNormal() {
       {"kEnderecoIniParte", {}, kSemEsquema, "INI keys only"},
       {"kEnderecoIniRem", {}, kSemEsquema, "INI keys only"},
       {"kLocColeta", {}, kSemEsquema, "INI keys only"},
+      {"kInfCteAnuSoIni", {}, kSemEsquema, "INI keys only"},
       // complementary and annulment
       {"kInfCteComp", L(kInfCteComp), kCTe, C + "infCteComp"},
       {"kInfCteComp 2.00", L(kInfCteComp, 2.00), kSemEsquema, "no 2.00 schema in the test data"},
