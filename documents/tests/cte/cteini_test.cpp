@@ -588,6 +588,11 @@ TEST(CTeIniImp, SituacoesDoICMS) {
   EXPECT_EQ(Chaves(t45, "ICMS45"), (std::vector<std::string>{"CST", "vICMSDeson", "cBenef"}));
   EXPECT_EQ(Valor(t45, "ICMS45", "CST"), "41");
   EXPECT_EQ(Valor(t45, "ICMS45", "vICMSDeson"), "1,5");
+  // Read as it stands, written as money.
+  TCTe deson;
+  Ler(deson, IniDe({"[ide]", "mod=57", "[ICMS90]", "CST=90", "vICMSDeson=1,234567"}));
+  EXPECT_DOUBLE_EQ(deson.imp.ICMS.ICMS90.vICMSDeson, 1.234567);
+  EXPECT_EQ(Valor(Gravar(deson), "ICMS90", "vICMSDeson"), "1,2346");
 
   TCTe ou;
   Ler(ou, IniDe({"[ide]", "mod=57", "[ICMSOutraUF]", "CST=90", "vBCOutraUF=50", "pICMSOutraUF=12",
