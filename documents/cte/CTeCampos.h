@@ -332,7 +332,9 @@ inline constexpr std::string_view kDescCST = "Código da situação tributária 
 // ICMSOutraUF, written only when vICMSDeson is above zero.
 template <typename G>
 constexpr TDescricaoCampo<G> kDesoneracao[] = {
-    {"vICMSDeson", "#227", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&G::vICMSDeson>(), "Valor de ICMS de Desoneração", 0, 0, {"vICMSDeson", T::Numero, "0"}},
+    {"vICMSDeson", "#227", F::fcDecimal2, 1, 15, 1, D::Formato, Membro<&G::vICMSDeson>(), "Valor de ICMS de Desoneração"},
+    // The INI writes it as money: rounded to four places.
+    CampoIni<G>("vICMSDeson", T::Numero, {[](const G& g) { return TVariant(Currency::FromDouble(g.vICMSDeson).ToDouble()); }, [](G& g, const TVariant& v) { g.vICMSDeson = v.AsDouble(); }}, "0"),
     {"cBenef", "#228", F::fcTexto, 8, 10, 1, D::Formato, Membro<&G::cBenef>(), "Código do Benefício Fiscal", 0, 0, {"cBenef", T::Texto}},
 };
 

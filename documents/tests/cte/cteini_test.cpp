@@ -588,6 +588,11 @@ TEST(CTeIniImp, SituacoesDoICMS) {
   EXPECT_EQ(Chaves(t45, "ICMS45"), (std::vector<std::string>{"CST", "vICMSDeson", "cBenef"}));
   EXPECT_EQ(Valor(t45, "ICMS45", "CST"), "41");
   EXPECT_EQ(Valor(t45, "ICMS45", "vICMSDeson"), "1,5");
+  // Read as it stands, written as money.
+  TCTe deson;
+  Ler(deson, IniDe({"[ide]", "mod=57", "[ICMS90]", "CST=90", "vICMSDeson=1,234567"}));
+  EXPECT_DOUBLE_EQ(deson.imp.ICMS.ICMS90.vICMSDeson, 1.234567);
+  EXPECT_EQ(Valor(Gravar(deson), "ICMS90", "vICMSDeson"), "1,2346");
 
   TCTe ou;
   Ler(ou, IniDe({"[ide]", "mod=57", "[ICMSOutraUF]", "CST=90", "vBCOutraUF=50", "pICMSOutraUF=12",
@@ -851,10 +856,11 @@ TEST(CTeIniIdaEVolta, XmlIniXmlIgual) {
   testes::FusoDoEstado fuso;
   struct Caso {
     const char* nome;
+    const char* trecho;
     void (*ajuste)(TCTe&);
   } casos[] = {
-      {"CT-e de anulação", [](TCTe& c) { c.ide.tpCTe = TvkteTipoCTe::tcAnulacao; }},
-      {"CT-e com tomador 4", [](TCTe& c) {
+      {"CT-e de anulação", "<ObsCont xCampo=\"PEDIDO\">", [](TCTe& c) { c.ide.tpCTe = TvkteTipoCTe::tcAnulacao; }},
+      {"CT-e com tomador 4", "<toma4><toma>0</toma><CNPJ>11222333000181</CNPJ>", [](TCTe& c) {
          c.ide.tpCTe = TvkteTipoCTe::tcAnulacao;
          c.ide.toma4.CNPJCPF = "11222333000181";
          c.ide.toma4.IE = "123456789";
@@ -866,6 +872,68 @@ TEST(CTeIniIdaEVolta, XmlIniXmlIgual) {
          c.ide.toma4.enderToma.cMun = 3550308;
          c.ide.toma4.enderToma.xMun = "SAO PAULO";
          c.ide.toma4.enderToma.UF = "SP";
+       }},
+      {"expedidor, recebedor e entrega no período e no intervalo", "<email>exp@exemplo.com</email></exped>", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcAnulacao;
+         c.exped = {};
+         c.exped.CNPJCPF = "11222333000181";
+         c.exped.IE = "123";
+         c.exped.xNome = "EXPEDIDOR";
+         c.exped.fone = "1133335555";
+         c.exped.enderExped = c.rem.enderReme;
+         c.exped.email = "exp@exemplo.com";
+         c.receb.CNPJCPF = "12345678909";
+         c.receb.xNome = "RECEBEDOR";
+         c.receb.enderReceb = c.dest.enderDest;
+         c.receb.enderReceb.cPais = 1058;
+         c.dest.ISUF = "123456789";
+         TEntrega& e = c.compl_.Entrega;
+         e.TipoData = TvkteTipoDataPeriodo::tdNoPeriodo;
+         e.noPeriodo.tpPer = TvkteTipoDataPeriodo::tdNoPeriodo;
+         e.noPeriodo.dIni = EncodeDateTime(2024, 1, 20, 0, 0, 0, 0);
+         e.noPeriodo.dFim = EncodeDateTime(2024, 1, 22, 0, 0, 0, 0);
+         e.TipoHora = TvkteTipoHorarioIntervalo::thNoIntervalo;
+         e.noInter.tpHor = TvkteTipoHorarioIntervalo::thNoIntervalo;
+         e.noInter.hIni = EncodeDateTime(1899, 12, 30, 8, 0, 0, 0);
+         e.noInter.hFim = EncodeDateTime(1899, 12, 30, 17, 45, 30, 0);
+       }},
+      {"ICMS20 desonerado", "<vICMSDeson>1.50</vICMSDeson><cBenef>SP123456</cBenef></ICMS20>", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcAnulacao;
+         TCST20& g = c.imp.ICMS.ICMS20;
+         c.imp.ICMS.CST = g.CST = TCSTIcms::cst20;
+         g.pRedBC = Currency::FromDouble(10);
+         g.vBC = Currency::FromDouble(135.45);
+         g.pICMS = Currency::FromDouble(12);
+         g.vICMS = Currency::FromDouble(16.25);
+         g.vICMSDeson = 1.5;
+         g.cBenef = "SP123456";
+       }},
+      {"ICMS45 41", "<ICMS45><CST>41</CST></ICMS45>", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcAnulacao;
+         c.imp.ICMS.CST = c.imp.ICMS.ICMS45.CST = TCSTIcms::cst41;
+       }},
+      {"ICMS60", "<vCred>1.20</vCred></ICMS60>", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcAnulacao;
+         TCST60& g = c.imp.ICMS.ICMS60;
+         c.imp.ICMS.CST = g.CST = TCSTIcms::cst60;
+         g.vBCSTRet = Currency::FromDouble(100);
+         g.vICMSSTRet = Currency::FromDouble(12);
+         g.pICMSSTRet = Currency::FromDouble(12);
+         g.vCred = Currency::FromDouble(1.2);
+       }},
+      {"ICMSOutraUF", "<vICMSOutraUF>7.00</vICMSOutraUF></ICMSOutraUF>", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcAnulacao;
+         TICMSOutraUF& g = c.imp.ICMS.ICMSOutraUF;
+         c.imp.ICMS.CST = TCSTIcms::cstICMSOutraUF;
+         g.CST = TCSTIcms::cst90;
+         g.vBCOutraUF = Currency::FromDouble(100);
+         g.pICMSOutraUF = Currency::FromDouble(7);
+         g.vICMSOutraUF = Currency::FromDouble(7);
+       }},
+      {"Simples Nacional", "<indSN>1</indSN>", [](TCTe& c) {
+         c.ide.tpCTe = TvkteTipoCTe::tcAnulacao;
+         c.imp.ICMS.CST = TCSTIcms::cstICMSSN;
+         c.imp.ICMS.ICMSSN.indSN = 1;
        }},
   };
   for (const Caso& c : casos) {
@@ -883,7 +951,7 @@ TEST(CTeIniIdaEVolta, XmlIniXmlIgual) {
     w2.GerarXml();
     EXPECT_EQ(w2.Document().SaveToXml(), xml1) << c.nome;
     EXPECT_NE(xml1.find("<email>dest@exemplo.com</email></dest>"), std::string::npos) << c.nome;
-    EXPECT_NE(xml1.find("<hProg>08:30:00</hProg>"), std::string::npos) << c.nome;
+    EXPECT_NE(xml1.find(c.trecho), std::string::npos) << c.nome << "\n" << xml1;
   }
 }
 
