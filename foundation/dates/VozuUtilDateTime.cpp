@@ -38,11 +38,14 @@ std::string FormatDateBr(TDateTime ADate, std::string_view AMask) {
 }
 
 std::string FormatDateTimeBr(TDateTime ADate, std::string_view AMask) {
-  TFormatSettings fs;
-  GetDefaultFormatSettings(fs);
+  const std::string_view mascara = AMask.empty() ? std::string_view("DD/MM/YYYY hh:nn:ss") : AMask;
+  // The settings hold some forty texts: copied only when the separators differ.
+  const TFormatSettings& padrao = vero::rtl::DefaultFormatSettings();
+  if (padrao.DateSeparator == '/' && padrao.TimeSeparator == ':') return FormatDateTime(mascara, ADate, padrao);
+  TFormatSettings fs = padrao;
   fs.DateSeparator = '/';
   fs.TimeSeparator = ':';
-  return FormatDateTime(AMask.empty() ? std::string_view("DD/MM/YYYY hh:nn:ss") : AMask, ADate, fs);
+  return FormatDateTime(mascara, ADate, fs);
 }
 
 // ---- zone suffixes ----
@@ -95,9 +98,13 @@ std::string AjustarDateTimeString(std::string_view AText, const TFormatSettings&
 
 TDateTime TextoParaDataHora(std::string_view AText, std::string_view AFormat) {
   if (AText.empty() || AText == "0") return 0;
+  if (AFormat.empty()) {
+    const TFormatSettings& padrao = vero::rtl::DefaultFormatSettings();
+    return StrToDateTime(AjustarDateTimeString(AText, padrao), padrao);
+  }
   TFormatSettings fs;
   GetDefaultFormatSettings(fs);
-  if (!AFormat.empty()) {
+  {
     const size_t blank = AFormat.find(' ');
     if (blank != std::string_view::npos) {
       fs.ShortDateFormat = Trim(AFormat.substr(0, blank));
