@@ -1,0 +1,367 @@
+// The CT-e XML field tables walked at layout 3.00 and held against the last
+// 3.00 package (CT-e, CT-e OS, GTV-e and the modals). Only the tables the
+// 3.00 layout has are listed; the differences kept are the ones the 3.00
+// layout itself gives, each with its reason.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TabelaNoEsquema.h"
+#include "documents/cte/CTeCampos.h"
+#include "documents/cte/CTeCamposNormal.h"
+
+namespace vero::documents::teste {
+namespace {
+
+using namespace vero::documents::cte;
+using namespace vero::documents::cte::campos;
+using esq::TModo;
+
+constexpr const char* kCTe = "xsd-cte/wmixvideo+nfe/src/main/resources/schemas/PL_CTe_300a_NT2022.001/cte_v3.00.xsd";
+constexpr const char* kCTeOS = "xsd-cte/wmixvideo+nfe/src/main/resources/schemas/PL_CTe_300a_NT2022.001/cteOS_v3.00.xsd";
+constexpr const char* kGTVe = "xsd-cte/wmixvideo+nfe/src/main/resources/schemas/PL_CTe_300a_NT2022.001/GTVe_v3.00.xsd";
+
+const std::string C = "TCTe/infCte/";
+const std::string O = "TCTeOS/infCte/";
+const std::string G = "TGTVe/infCte/";
+
+// The rows the XML has (an INI-only row has no tag).
+std::vector<esq::TCampoVerificado> SoXml(std::vector<esq::TCampoVerificado> linhas) {
+  std::erase_if(linhas, [](const esq::TCampoVerificado& c) { return c.Tag.empty(); });
+  return linhas;
+}
+template <typename T>
+std::vector<esq::TCampoVerificado> L(const T& tabela, double versao = 3.00) {
+  return SoXml(Linhas(tabela, versao));
+}
+template <typename Grupo>
+std::vector<esq::TCampoVerificado> L(std::initializer_list<TDescricaoCampo<Grupo>> campos, double versao = 3.00) {
+  return Linhas(campos, versao);
+}
+// The rows of a table by tag and ID, in the order given.
+template <typename Grupo, size_t N>
+std::vector<TDescricaoCampo<Grupo>> Escolher(const TDescricaoCampo<Grupo> (&tabela)[N],
+                                             std::initializer_list<std::pair<const char*, const char*>> linhas) {
+  std::vector<TDescricaoCampo<Grupo>> r;
+  for (const auto& [tag, id] : linhas) r.push_back(Linha<Grupo>(tabela, tag, id == nullptr ? "" : id));
+  return r;
+}
+template <typename Grupo>
+std::vector<esq::TCampoVerificado> L(const std::vector<TDescricaoCampo<Grupo>>& campos, double versao = 3.00) {
+  std::vector<esq::TCampoVerificado> r;
+  for (const auto& c : campos)
+    if (NaVersao(c, versao)) r.push_back(Verificado(c));
+  return r;
+}
+// A row with the occurrence the writer gives it for a kind.
+template <typename Grupo>
+TDescricaoCampo<Grupo> Opcional(TDescricaoCampo<Grupo> c) {
+  c.Ocorrencias = 0;
+  return c;
+}
+template <typename Grupo>
+std::vector<TDescricaoCampo<Grupo>> Opcionais(std::vector<TDescricaoCampo<Grupo>> campos) {
+  for (auto& c : campos) c.Ocorrencias = 0;
+  return campos;
+}
+template <typename Grupo>
+std::vector<TDescricaoCampo<Grupo>> operator+(std::vector<TDescricaoCampo<Grupo>> a,
+                                              const std::vector<TDescricaoCampo<Grupo>>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The rows of ide every kind starts with (procEmi apart: the GTV-e has none).
+std::vector<TDescricaoCampo<TIde>> IdeInicio(bool procEmi) {
+  auto r = Escolher(kIde, {{"cUF", nullptr}, {"cCT", nullptr}, {"CFOP", nullptr}, {"natOp", nullptr},
+                           {"mod", nullptr}, {"serie", nullptr}, {"nCT", nullptr}, {"dhEmi", "#013"}});
+  r = r + Escolher(kIde, {{"tpImp", nullptr}, {"tpEmis", nullptr}, {"cDV", nullptr}, {"tpAmb", nullptr},
+                          {"tpCTe", nullptr}});
+  if (procEmi) r.push_back(Linha<TIde>(kIde, "procEmi"));
+  r.push_back(Linha<TIde>(kIde, "verProc"));
+  return r;
+}
+const auto kIdeEnvio = Escolher(kIde, {{"cMunEnv", nullptr}, {"xMunEnv", nullptr}, {"UFEnv", nullptr},
+                                       {"modal", nullptr}, {"tpServ", nullptr}});
+const auto kIdeTrajeto = Escolher(kIde, {{"cMunIni", nullptr}, {"xMunIni", nullptr}, {"UFIni", "#030"},
+                                         {"cMunFim", nullptr}, {"xMunFim", nullptr}, {"UFFim", "#033"}});
+const auto kIdeRetira = Escolher(kIde, {{"retira", nullptr}, {"xDetRetira", nullptr}});
+const auto kIdeContingencia = Escolher(kIde, {{"dhCont", nullptr}, {"xJust", nullptr}});
+
+std::vector<TTabelaNoEsquema> TabelasCTe() {
+  return {
+      // ide, per kind
+      {"kIde CT-e", L(IdeInicio(true) + Escolher(kIde, {{"indGlobalizado", nullptr}}) + kIdeEnvio + kIdeTrajeto +
+                      kIdeRetira + Escolher(kIde, {{"indIEToma", "#036"}}) + kIdeContingencia),
+       kCTe, C + "ide"},
+      {"kIde CT-e OS", L(IdeInicio(true) + kIdeEnvio + Escolher(kIde, {{"indIEToma", "#027"}}) +
+                         Opcionais(kIdeTrajeto) + kIdeContingencia),
+       kCTeOS, O + "ide"},
+      {"kIde GTV-e", L(IdeInicio(false) + kIdeEnvio + Escolher(kIde, {{"indIEToma", "#036"}, {"dhSaidaOrig", nullptr},
+                                                                      {"dhChegadaDest", nullptr}}) +
+                       kIdeContingencia),
+       kGTVe, G + "ide"},
+      {"kToma3", L(kToma3), kCTe, C + "ide/toma3"},
+      {"kToma3 GTV-e", L(kToma3), kGTVe, G + "ide/toma"},
+      {"kToma4Toma", L(kToma4Toma), kCTe, C + "ide/toma4"},
+      {"kToma4", L(kToma4), kCTe, C + "ide/toma4"},
+      {"kToma4Email", L(kToma4Email), kCTe, C + "ide/toma4"},
+      {"kToma4 GTV-e", L(Escolher(kToma4Toma, {{"toma", nullptr}})), kGTVe, G + "ide/tomaTerceiro"},
+      {"kInfPercurso", L(kInfPercurso), kCTeOS, O + "ide/infPercurso"},
+      // compl
+      {"kCompl CT-e", L(Escolher(kCompl, {{"xCaracAd", nullptr}, {"xCaracSer", nullptr}, {"xEmi", nullptr},
+                                          {"origCalc", nullptr}, {"destCalc", nullptr}, {"xObs", "#065"}})),
+       kCTe, C + "compl"},
+      {"kCompl CT-e OS", L(Escolher(kCompl, {{"xCaracAd", nullptr}, {"xCaracSer", nullptr}, {"xEmi", nullptr},
+                                             {"xObs", "#063"}})),
+       kCTeOS, O + "compl"},
+      {"kCompl GTV-e", L(Escolher(kCompl, {{"xCaracAd", nullptr}, {"xCaracSer", nullptr}, {"xEmi", nullptr},
+                                           {"xObs", "#063"}})),
+       kGTVe, G + "compl"},
+      {"kFluxoOrig", L(kFluxoOrig), kCTe, C + "compl/fluxo"},
+      {"kFluxoDest", L(kFluxoDest), kCTe, C + "compl/fluxo"},
+      {"kPass", L(kPass), kCTe, C + "compl/fluxo/pass"},
+      {"kSemData", L(kSemData), kCTe, C + "compl/Entrega/semData"},
+      {"kComData", L(kComData), kCTe, C + "compl/Entrega/comData"},
+      {"kNoPeriodo", L(kNoPeriodo), kCTe, C + "compl/Entrega/noPeriodo"},
+      {"kSemHora", L(kSemHora), kCTe, C + "compl/Entrega/semHora"},
+      {"kComHora", L(kComHora), kCTe, C + "compl/Entrega/comHora"},
+      {"kNoInter", L(kNoInter), kCTe, C + "compl/Entrega/noInter"},
+      {"kObsCont", L(kObsCont), kCTe, C + "compl/ObsCont"},
+      {"kObsCont ObsFisco", L(kObsCont), kCTe, C + "compl/ObsFisco"},
+      // emit and the addresses
+      {"kEmit", L(kEmit), kCTe, C + "emit"},
+      // Below 4.00 the writer gives CRT occurrence 0.
+      {"kEmitCRT", L(Opcionais(Escolher(kEmitCRT, {{"CRT", nullptr}}))), kCTe, C + "emit"},
+      {"kEmit CT-e OS", L(Escolher(kEmit, {{"IE", nullptr}, {"xNome", nullptr}, {"xFant", nullptr}})), kCTeOS, O + "emit"},
+      {"kEmitCRT CT-e OS", L(Opcionais(Escolher(kEmitCRT, {{"CRT", nullptr}}))), kCTeOS, O + "emit"},
+      {"kEnderecoLinhas", L(kEnderecoLinhas<TEnderEmit>), kCTe, C + "emit/enderEmit"},
+      {"kEnderEmitFone", L(kEnderEmitFone), kCTe, C + "emit/enderEmit"},
+      {"kEnderecoLinhas endereço", L(kEnderecoLinhas<TEndereco>), kCTe, C + "ide/toma4/enderToma"},
+      {"kEnderecoPais", L(kEnderecoPais), kCTe, C + "ide/toma4/enderToma"},
+      // toma of the CT-e OS
+      {"kToma CT-e OS", L(kToma), kCTeOS, O + "toma"},
+      {"kTomaEmail CT-e OS", L(kTomaEmail), kCTeOS, O + "toma"},
+      // vPrest
+      {"kVPrest", L(kVPrest), kCTe, C + "vPrest"},
+      {"kComp", L(kComp), kCTe, C + "vPrest/Comp"},
+      // imp
+      {"kImp", L(kImp), kCTe, C + "imp"},
+      {"kICMS00", L(kICMS00), kCTe, C + "imp/ICMS/ICMS00"},
+      {"kICMS20", L(kICMS20), kCTe, C + "imp/ICMS/ICMS20"},
+      {"kDesoneracao", L(kDesoneracao<TCST20>), kCTe, C + "imp/ICMS/ICMS20"},
+      {"kICMS45", L(kICMS45), kCTe, C + "imp/ICMS/ICMS45"},
+      {"kICMS60", L(kICMS60), kCTe, C + "imp/ICMS/ICMS60"},
+      {"kICMS90", L(kICMS90), kCTe, C + "imp/ICMS/ICMS90"},
+      {"kICMSOutraUF", L(kICMSOutraUF), kCTe, C + "imp/ICMS/ICMSOutraUF"},
+      {"kICMSSN", L(kICMSSN), kCTe, C + "imp/ICMS/ICMSSN"},
+      {"kICMSUFFim", L(kICMSUFFim), kCTe, C + "imp/ICMSUFFim"},
+      {"kInfTribFed", L(kInfTribFed), kCTeOS, O + "imp/infTribFed"},
+  };
+}
+
+// What the layout the writer follows keeps apart from the 3.00 schemas:
+// the table, the tag, the kind of difference, and why the table stands.
+const std::vector<TDiferencaAceita> kAceitasCTe = {
+    // The relief pair is written in every layout when vICMSDeson is above zero; the 3.00 package has no such
+    // elements.
+    {"kDesoneracao", "cBenef", "ausente", "the layout writes the relief pair in every version (only when given)"},
+    {"kDesoneracao", "vICMSDeson", "ausente", "the layout writes the relief pair in every version (only when given)"},
+    {"kEmit", "IE", "ocorrencia", "required in the layout (2-14, digits)"},
+    {"kEnderEmitFone", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kEnderecoLinhas", "CEP", "ocorrencia", "required in the layout: an integer field, 0 is written \"00000000\""},
+    {"kEnderecoLinhas endereço", "CEP", "ocorrencia", "required in the layout: an integer field, 0 is written \"00000000\""},
+    {"kEnderecoLinhas endereço", "xLgr", "tamanho", "one address table for every address: the layout gives 2-60"},
+    {"kEnderecoPais", "cPais", "tamanho", "written as four digits (1058)"},
+    {"kIde CT-e", "indGlobalizado", "ocorrencia", "required in the layout: the writer writes it only for a global CT-e"},
+    {"kObsCont ObsFisco", "xTexto", "tamanho", "ObsFisco shares the ObsCont row of the layout (1-160)"},
+    {"kPass", "xPass", "ocorrencia", "required in the layout: written once per pass item"},
+    {"kToma CT-e OS", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kToma4", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kToma4Email", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kTomaEmail CT-e OS", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+};
+
+TEST(CamposCTe300NoEsquema, CadaTabelaConfereComOLeiaute) { ConferirTabelas(TabelasCTe(), kAceitasCTe); }
+
+
+// ---- transport contents, documents, parties, complementary, annulment and GTV-e ----
+
+constexpr const char* kEsquemaAereo = "xsd-cte/wmixvideo+nfe/src/main/resources/schemas/PL_CTe_300a_NT2022.001/cteModalAereo_v3.00.xsd";
+
+std::vector<TTabelaNoEsquema> TabelasCTeNormal() {
+  const std::string nf = C + "infCTeNorm/infDoc/infNF/";
+  return {
+      // infCTeNorm of the CT-e OS
+      {"kRefCTeCanc", L(kRefCTeCanc), kCTeOS, O + "infCTeNorm"},
+      {"kInfServico", L(kInfServico), kCTeOS, O + "infCTeNorm/infServico"},
+      {"kInfServicoQ", L(kInfServicoQ), kCTeOS, O + "infCTeNorm/infServico/infQ"},
+      {"kInfDocRefBPe", L(kInfDocRefBPe), kCTeOS, O + "infCTeNorm/infDocRef"},
+      {"kInfDocRef", L(kInfDocRef), kCTeOS, O + "infCTeNorm/infDocRef"},
+      {"kSeg", L(kSeg), kCTeOS, O + "infCTeNorm/seg"},
+      {"kInfGTVe", L(kInfGTVe), kCTeOS, O + "infCTeNorm/infGTVe"},
+      {"kInfGTVeComp", L(kInfGTVeComp), kCTeOS, O + "infCTeNorm/infGTVe/Comp"},
+      // cargo
+      {"kInfCarga", L(kInfCarga), kCTe, C + "infCTeNorm/infCarga"},
+      {"kInfCargaAverb", L(kInfCargaAverb), kCTe, C + "infCTeNorm/infCarga"},
+      {"kInfQ", L(kInfQ), kCTe, C + "infCTeNorm/infCarga/infQ"},
+      // documents and units
+      {"kInfNF", L(kInfNF), kCTe, C + "infCTeNorm/infDoc/infNF"},
+      {"kInfNFe", L(Escolher(kInfNFe, {{"chave", nullptr}, {"PIN", nullptr}, {"dPrev", nullptr}})), kCTe,
+       C + "infCTeNorm/infDoc/infNFe"},
+      {"kInfOutros", L(kInfOutros), kCTe, C + "infCTeNorm/infDoc/infOutros"},
+      {"kInfUnidCarga", L(kInfUnidCarga), kCTe, nf + "infUnidCarga"},
+      {"kInfUnidCargaRateio", L(kInfUnidCargaRateio), kCTe, nf + "infUnidCarga"},
+      {"kLacUnidCarga", L(kLacUnidCarga), kCTe, nf + "infUnidCarga/lacUnidCarga"},
+      {"kInfUnidTransp", L(kInfUnidTransp), kCTe, nf + "infUnidTransp"},
+      {"kInfUnidTranspRateio", L(kInfUnidTranspRateio), kCTe, nf + "infUnidTransp"},
+      {"kLacUnidTransp", L(kLacUnidTransp), kCTe, nf + "infUnidTransp/lacUnidTransp"},
+      // previous documents
+      {"kEmiDocAnt", L(kEmiDocAnt), kCTe, C + "infCTeNorm/docAnt/emiDocAnt"},
+      {"kIdDocAntPap", L(kIdDocAntPap), kCTe, C + "infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntPap"},
+      {"kIdDocAntEle", L(kIdDocAntEle), kCTe, C + "infCTeNorm/docAnt/emiDocAnt/idDocAnt/idDocAntEle"},
+      // dangerous goods (the air modal's from 3.00 on), vehicles, links
+      {"kPeri", L(kPeri), kEsquemaAereo, "aereo/peri"},
+      {"kInfTotAP", L(kInfTotAP), kEsquemaAereo, "aereo/peri/infTotAP"},
+      {"kVeicNovos", L(kVeicNovos), kCTe, C + "infCTeNorm/veicNovos"},
+      {"kInfGlobalizado", L(kInfGlobalizado), kCTe, C + "infCTeNorm/infGlobalizado"},
+      {"kInfCTeMultimodal", L(kInfCTeMultimodal), kCTe, C + "infCTeNorm/infServVinc/infCTeMultimodal"},
+      // parties
+      {"kRem", L(kRem), kCTe, C + "rem"},
+      {"kRemEmail", L(kRemEmail), kCTe, C + "rem"},
+      {"kRem GTV-e", L(kRem), kGTVe, G + "rem"},
+      {"kExped", L(kExped), kCTe, C + "exped"},
+      {"kExpedEmail", L(kExpedEmail), kCTe, C + "exped"},
+      {"kReceb", L(kReceb), kCTe, C + "receb"},
+      {"kRecebEmail", L(kRecebEmail), kCTe, C + "receb"},
+      {"kDest", L(kDest), kCTe, C + "dest"},
+      {"kDestEmail", L(kDestEmail), kCTe, C + "dest"},
+      {"kDest GTV-e", L(kDest), kGTVe, G + "dest"},
+      // complementary and annulment
+      {"kInfCteComp", L(kInfCteComp), kCTe, C + "infCteComp"},
+      {"kInfCteCompLista", L(kInfCteCompLista), kCTe, C + "infCteComp"},
+      {"kInfCteCompLista CT-e OS", L(kInfCteCompLista), kCTeOS, O + "infCteComp"},
+      {"kInfCteAnu", L(kInfCteAnu), kCTe, C + "infCteAnu"},
+      // GTV-e
+      {"kLocalGTVeFone", L(kLocalGTVeFone), kGTVe, G + "origem"},
+      {"kDetGTV", L(kDetGTV), kGTVe, G + "detGTV"},
+      {"kInfEspecie", L(kInfEspecie), kGTVe, G + "detGTV/infEspecie"},
+      {"kInfVeiculo", L(kInfVeiculo), kGTVe, G + "detGTV/infVeiculo"},
+  };
+}
+
+const std::vector<TDiferencaAceita> kAceitasCTeNormal = {
+    {"kDest", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kDest GTV-e", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kDestEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kEmiDocAnt", "xNome", "tamanho", "the layout gives 2-60 for a name"},
+    {"kExped", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kExpedEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kInfCarga", "vCarga", "ocorrencia", "required in the layout: written as 0.00 when the value is zero"},
+    {"kInfTotAP", "qTotProd", "padrao", "a text in the layout; the schema's pattern is a number"},
+    {"kInfVeiculo", "RNTRC", "tamanho", "the layout gives 8-8"},
+    {"kInfVeiculo", "placa", "tamanho", "the layout gives 1-7 for a plate"},
+    {"kLocalGTVeFone", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kPeri", "nONU", "tamanho", "the layout gives 1-4 for the UN number"},
+    {"kReceb", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kRecebEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kRem", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kRem GTV-e", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kRemEmail", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+};
+
+TEST(CamposCTe300NoEsquema, TabelasDoConteudoNormalConferemComOLeiaute) {
+  ConferirTabelas(TabelasCTeNormal(), kAceitasCTeNormal);
+}
+
+
+}  // namespace
+}  // namespace vero::documents::teste
+
+// ---- the modal, billing, substitution and responsible tables ----
+
+#include "documents/cte/CTeCamposModais.h"
+
+namespace vero::documents::teste {
+namespace {
+
+using namespace vero::documents::cte;
+using namespace vero::documents::cte::campos;
+
+constexpr const char* kModais = "xsd-cte/wmixvideo+nfe/src/main/resources/schemas/PL_CTe_300a_NT2022.001/";
+const std::string kRodoM = std::string(kModais) + "cteModalRodoviario_v3.00.xsd";
+const std::string kRodoOSM = std::string(kModais) + "cteModalRodoviarioOS_v3.00.xsd";
+const std::string kAereoM = std::string(kModais) + "cteModalAereo_v3.00.xsd";
+const std::string kAquavM = std::string(kModais) + "cteModalAquaviario_v3.00.xsd";
+const std::string kFerrovM = std::string(kModais) + "cteModalFerroviario_v3.00.xsd";
+const std::string kDutoM = std::string(kModais) + "cteModalDutoviario_v3.00.xsd";
+const std::string kMultiM = std::string(kModais) + "cteMultiModal_v3.00.xsd";
+
+std::vector<TTabelaNoEsquema> TabelasCTeModais() {
+  return {
+      {"kRodo", L(kRodo), kRodoM.c_str(), "rodo"},
+      {"kOcc", L(kOcc), kRodoM.c_str(), "rodo/occ"},
+      {"kEmiOcc", L(kEmiOcc), kRodoM.c_str(), "rodo/occ/emiOcc"},
+      {"kRodoOS", L(kRodoOS), kRodoOSM.c_str(), "rodoOS"},
+      {"kVeicOS", L(kVeicOS), kRodoOSM.c_str(), "rodoOS/veic"},
+      {"kVeicOSUF", L(kVeicOSUF), kRodoOSM.c_str(), "rodoOS/veic"},
+      {"kPropOS", L(kPropOS), kRodoOSM.c_str(), "rodoOS/veic/prop"},
+      {"kPropOSFim", L(kPropOSFim), kRodoOSM.c_str(), "rodoOS/veic/prop"},
+      {"kInfFretamento", L(kInfFretamento), kRodoOSM.c_str(), "rodoOS/infFretamento"},
+      {"kAereo", L(kAereo), kAereoM.c_str(), "aereo"},
+      {"kNatCarga", L(kNatCarga), kAereoM.c_str(), "aereo/natCarga"},
+      {"kCInfManu", L(kCInfManu), kAereoM.c_str(), "aereo/natCarga"},
+      {"kTarifa", L(kTarifa), kAereoM.c_str(), "aereo/tarifa"},
+      {"kAquav", L(kAquav), kAquavM.c_str(), "aquav"},
+      {"kAquavViagem", L(kAquavViagem), kAquavM.c_str(), "aquav"},
+      {"kAquavTpNav", L(kAquavTpNav), kAquavM.c_str(), "aquav"},
+      {"kBalsa", L(kBalsa), kAquavM.c_str(), "aquav/balsa"},
+      {"kDetCont", L(kDetCont), kAquavM.c_str(), "aquav/detCont"},
+      {"kLacreAquav", L(kLacreAquav), kAquavM.c_str(), "aquav/detCont/lacre"},
+      {"kInfNFAquav", L(kInfNFAquav), kAquavM.c_str(), "aquav/detCont/infDoc/infNF"},
+      {"kInfNFeAquav", L(kInfNFeAquav), kAquavM.c_str(), "aquav/detCont/infDoc/infNFe"},
+      {"kFerrovTpTraf", L(kFerrovTpTraf), kFerrovM.c_str(), "ferrov"},
+      {"kFerrov", L(kFerrov), kFerrovM.c_str(), "ferrov"},
+      {"kTrafMut", L(kTrafMut), kFerrovM.c_str(), "ferrov/trafMut"},
+      {"kFerroEnv", L(kFerroEnv), kFerrovM.c_str(), "ferrov/trafMut/ferroEnv"},
+      {"kDuto", L(kDuto), kDutoM.c_str(), "duto"},
+      {"kMultimodal", L(kMultimodal), kMultiM.c_str(), "multimodal"},
+      {"kInfSeg", L(kInfSeg), kMultiM.c_str(), "multimodal/seg/infSeg"},
+      {"kSegMultimodal", L(kSegMultimodal), kMultiM.c_str(), "multimodal/seg"},
+      {"kFat", L(kFat), kCTe, C + "infCTeNorm/cobr/fat"},
+      {"kDup", L(kDup), kCTe, C + "infCTeNorm/cobr/dup"},
+      {"kInfCteSub", L(kInfCteSub), kCTe, C + "infCTeNorm/infCteSub"},
+      {"kTomaICMS", L(kTomaICMS), kCTe, C + "infCTeNorm/infCteSub/tomaICMS"},
+      {"kRefNF", L(kRefNF), kCTe, C + "infCTeNorm/infCteSub/tomaICMS/refNF"},
+      {"kInfRespTec", L(kInfRespTec), kCTe, C + "infRespTec"},
+  };
+}
+
+const std::vector<TDiferencaAceita> kAceitasCTeModais = {
+    {"kAereo", "dPrevAereo", "ocorrencia", "the layout writes the delivery date only when given"},
+    {"kCInfManu", "cInfManu", "tamanho", "the layout gives 1-2; the code written from 3.00 on always has two digits"},
+    {"kDuto", "classDuto", "ausente", "the layout writes the pipeline class in every layout (only when given)"},
+    {"kDuto", "codPontoEntrada", "ausente", "the layout writes the entry point in every layout (only when given)"},
+    {"kDuto", "codPontoSaida", "ausente", "the layout writes the exit point in every layout (only when given)"},
+    {"kDuto", "nContrato", "ausente", "the layout writes the contract in every layout (only when given)"},
+    {"kDuto", "tpContratacao", "ausente", "the layout writes the contract type in every layout (only when given)"},
+    {"kEmiOcc", "fone", "tamanho", "the layout gives 7-12 for a phone"},
+    {"kFerroEnv", "IE", "ocorrencia", "required when written; the writer leaves an empty IE out"},
+    {"kInfRespTec", "email", "padrao", "the e-mail pattern has a literal point, which the checker takes for a decimal"},
+    {"kInfSeg", "xSeg", "ocorrencia", "the group is written only when the insurer's name is given"},
+    {"kMultimodal", "COTM", "tamanho", "the layout gives 1-255 for the certificate"},
+    {"kRodo", "RNTRC", "tamanho", "\"ISENTO\" is written 6-6 by the writer; other values by their eight digits"},
+    {"kSegMultimodal", "nApol", "ocorrencia", "the layout writes the policy only when given"},
+    {"kSegMultimodal", "nAver", "ocorrencia", "the layout writes the endorsement only when given"},
+    {"kTarifa", "CL", "tamanho", "the layout gives 1-2 for the class"},
+    {"kTrafMut", "vFrete", "ocorrencia", "the layout writes the freight value only when given"},
+    {"kVeicOS", "placa", "tamanho", "the layout gives 1-7 for a plate"},
+};
+
+TEST(CamposCTe300ModaisNoEsquema, CadaTabelaConfereComOLeiaute) { ConferirTabelas(TabelasCTeModais(), kAceitasCTeModais); }
+
+
+}  // namespace
+}  // namespace vero::documents::teste
