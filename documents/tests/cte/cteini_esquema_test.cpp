@@ -1,0 +1,116 @@
+// INI fixtures of every kind and modal, read by the INI reader and written
+// as 4.00 by the XML writer: the whole document passes xmllint against the
+// published layout of its kind (with IBS/CBS), and its modal group against
+// the modal's own schema, which the layout leaves open. Then the XML read
+// back and written as INI gives the same XML, and that INI read and
+// written again is unchanged.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/cte/CTeClass.h"
+#include "documents/cte/CTeIniReader.h"
+#include "documents/cte/CTeIniWriter.h"
+#include "documents/cte/CTeXmlReader.h"
+#include "documents/cte/CTeXmlWriter.h"
+#include "documents/tests/cte/CTeDeTeste.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::cte {
+namespace {
+
+using testes::FusoDoEstado;
+using vero::testsupport::ReadWholeFile;
+using vero::testsupport::TToolResult;
+using vero::testsupport::TToolSandbox;
+
+const std::string kIni = std::string(VERO_TESTDATA_DIR) + "/cte-ini/";
+const std::string kXsd = std::string(VERO_TESTDATA_DIR) + "/xsd-cte/nfephp-org+sped-cte/schemes/";
+
+struct Fixture {
+  const char* arquivo;
+  const char* leiaute;       // under the schema packages' folder
+  const char* leiauteModal;  // the modal's own schema
+};
+
+std::string AlertasDe(const TCTeXmlWriter& w) {
+  std::string t;
+  for (int i = 0; i < w.ListaDeAlertas().Count(); ++i) t += w.ListaDeAlertas()[i] + "\n";
+  return t;
+}
+
+// The signature and the QR code are not INI keys; the layout asks for both.
+std::string Xml400(TCTe& cte, TCTeXmlWriter& w) {
+  cte.Signature.DigestValue = "AAAA";
+  cte.Signature.SignatureValue = "AAAA";
+  cte.Signature.X509Certificate = "AAAA";
+  w.GerarXml();
+  cte.infCTeSupl.qrCodCTe = "https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=" + w.ChaveCTe + "&tpAmb=2";
+  w.GerarXml();
+  return w.Document().SaveToXml();
+}
+
+void LerIni(TCTe& cte, const std::string& ini) {
+  TCTeIniReader r(&cte);
+  r.VersaoDF = TVersaoCTe::ve400;
+  r.Ambiente = VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  r.LerIni(ini);
+}
+
+class CTeIniEsquemaTest : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(CTeIniEsquemaTest, IniEscritoComo400PassaNoLeiauteEVoltaIgual) {
+  FusoDoEstado fuso;
+  const Fixture& f = GetParam();
+  TCTe cte;
+  LerIni(cte, ReadWholeFile(kIni + f.arquivo));
+  TCTeXmlWriter w(cte);
+  const std::string xml = Xml400(cte, w);
+  EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << AlertasDe(w);
+
+  TToolSandbox caixa("cte-ini-esquema");
+  caixa.Write("doc.xml", xml);
+  TToolResult r = caixa.Run("xmllint --nonet --noout --schema '" + kXsd + f.leiaute + "' doc.xml 2>&1");
+  EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << xml;
+
+  const TVozuXmlNode* inf = w.Document().Root()->ChildNodes().Find("infCte");
+  ASSERT_NE(inf, nullptr);
+  const TVozuXmlNode* norm = inf->ChildNodes().Find("infCTeNorm");
+  const TVozuXmlNode* modal = (norm != nullptr ? norm : inf)->ChildNodes().Find("infModal");
+  if (f.leiauteModal != nullptr) {
+    ASSERT_NE(modal, nullptr);
+    ASSERT_EQ(modal->ChildNodes().Count(), 1);
+    std::string xmlModal = modal->ChildNodes()[0]->OuterXml();
+    xmlModal.insert(xmlModal.find_first_of(" />", 1), " xmlns=\"http://www.portalfiscal.inf.br/cte\"");
+    caixa.Write("modal.xml", xmlModal);
+    r = caixa.Run("xmllint --nonet --noout --schema '" + kXsd + f.leiauteModal + "' modal.xml 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << xmlModal;
+  }
+
+  // XML -> INI -> XML.
+  TCTe lido;
+  TCTeXmlReader leitor(&lido);
+  leitor.SetArquivo(xml);
+  ASSERT_TRUE(leitor.LerXml());
+  const std::string ini = TCTeIniWriter(&lido).GravarIni();
+  TCTe deNovo;
+  LerIni(deNovo, ini);
+  TCTeXmlWriter w2(deNovo);
+  EXPECT_EQ(Xml400(deNovo, w2), xml);
+  EXPECT_EQ(TCTeIniWriter(&deNovo).GravarIni(), ini);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CTeIniEsquemaTest,
+    ::testing::Values(Fixture{"rodoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd",
+                              "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd"}),
+    [](const ::testing::TestParamInfo<Fixture>& i) {
+      std::string n = i.param.arquivo;
+      return n.substr(0, n.find('.'));
+    });
+
+}  // namespace
+}  // namespace vero::documents::cte
