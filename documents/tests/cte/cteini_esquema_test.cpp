@@ -105,8 +105,12 @@ TEST_P(CTeIniEsquemaTest, IniEscritoComo400PassaNoLeiauteEVoltaIgual) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, CTeIniEsquemaTest,
-    ::testing::Values(Fixture{"rodoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd",
-                              "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd"}),
+    ::testing::Values(
+        Fixture{"rodoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd"},
+        Fixture{"aereo.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAereo_v4.00.xsd"},
+        Fixture{"aquaviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAquaviario_v4.00.xsd"},
+        Fixture{"ferroviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalFerroviario_v4.00.xsd"},
+        Fixture{"dutoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalDutoviario_v4.00.xsd"}),
     [](const ::testing::TestParamInfo<Fixture>& i) {
       std::string n = i.param.arquivo;
       return n.substr(0, n.find('.'));
