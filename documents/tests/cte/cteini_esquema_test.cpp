@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "documents/core/xml/VozuXmlDocument.h"
@@ -33,6 +34,7 @@ struct Fixture {
   const char* arquivo;
   const char* leiaute;       // under the schema packages' folder
   const char* leiauteModal;  // the modal's own schema
+  const char* marca;         // a group the fixture must bring into the XML
 };
 
 std::string AlertasDe(const TCTeXmlWriter& w) {
@@ -69,6 +71,7 @@ TEST_P(CTeIniEsquemaTest, IniEscritoComo400PassaNoLeiauteEVoltaIgual) {
   TCTeXmlWriter w(cte);
   const std::string xml = Xml400(cte, w);
   EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << AlertasDe(w);
+  EXPECT_NE(xml.find(f.marca), std::string::npos) << xml;
 
   TToolSandbox caixa("cte-ini-esquema");
   caixa.Write("doc.xml", xml);
@@ -106,14 +109,24 @@ TEST_P(CTeIniEsquemaTest, IniEscritoComo400PassaNoLeiauteEVoltaIgual) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, CTeIniEsquemaTest,
     ::testing::Values(
-        Fixture{"rodoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd"},
-        Fixture{"aereo.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAereo_v4.00.xsd"},
-        Fixture{"aquaviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAquaviario_v4.00.xsd"},
-        Fixture{"ferroviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalFerroviario_v4.00.xsd"},
-        Fixture{"dutoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalDutoviario_v4.00.xsd"}),
+        Fixture{"rodoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd",
+                "<rodo><RNTRC>12345678</RNTRC>"},
+        Fixture{"rodoviario-ibscbs.ini", "PL_CTe_400_RTC/cte_v4.00.xsd",
+                "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd",
+                "<gCBS><pCBS>0.9000</pCBS>"},
+        Fixture{"aereo.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAereo_v4.00.xsd",
+                "<tarifa><CL>G</CL>"},
+        Fixture{"aquaviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAquaviario_v4.00.xsd",
+                "<xNavio>NAVIO DE TESTE</xNavio>"},
+        Fixture{"ferroviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalFerroviario_v4.00.xsd",
+                "<fluxo>FLUXO01</fluxo>"},
+        Fixture{"dutoviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalDutoviario_v4.00.xsd",
+                "<dIni>2024-01-15</dIni>"}),
     [](const ::testing::TestParamInfo<Fixture>& i) {
       std::string n = i.param.arquivo;
-      return n.substr(0, n.find('.'));
+      n = n.substr(0, n.find('.'));
+      std::replace(n.begin(), n.end(), '-', '_');
+      return n;
     });
 
 }  // namespace
