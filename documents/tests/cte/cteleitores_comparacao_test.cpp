@@ -1,8 +1,9 @@
-// The older CT-e reader against the current one: each sample is read by
-// both into two models, and the models are compared field by field, each
-// written out by the same writer at the sample's version and flattened to
-// "path=value" lines of the main groups. What one reader fills and the
-// other does not is listed per sample with its reason.
+// The older CT-e reader against the current one: each sample and each INI
+// fixture's XML is read by both into two models, and the models are
+// compared field by field, each written out by the same writer at the
+// document's version and flattened to "path=value" lines of the main
+// groups. What one reader fills and the other does not is listed per
+// document with its reason.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/cte/CTeClass.h"
+#include "documents/cte/CTeIniReader.h"
 #include "documents/cte/CTeXmlReader.h"
 #include "documents/cte/CTeXmlWriter.h"
 #include "documents/cte/vkteCTeR.h"
@@ -127,6 +129,58 @@ INSTANTIATE_TEST_SUITE_P(
                 TModeloCTe::moCTe, kSemEntrega},
         Amostra{"43120178408960000182570010000000041000000047-cte.xml", TVersaoCTe::ve300, TModeloCTe::moCTe, kSemEntrega},
         Amostra{"51160624686092000173570010000000031000000020-cte.XML", TVersaoCTe::ve300, TModeloCTe::moCTe, kSemEntrega}));
+
+// The INI fixtures, written as 4.00, read back by both readers.
+struct Fixture {
+  const char* arquivo;
+  std::vector<std::string> diferencas;
+};
+
+class CTeLeitoresFixtureTest : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(CTeLeitoresFixtureTest, OsDoisLeitoresConcordamNosCampos) {
+  FusoDoEstado fuso;
+  const Fixture& f = GetParam();
+  TCTe origem;
+  TCTeIniReader ini(&origem);
+  ini.VersaoDF = TVersaoCTe::ve400;
+  ini.Ambiente = VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  ini.LerIni(ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/cte-ini/" + f.arquivo));
+  TCTeXmlWriter w(origem);
+  w.GerarXml();
+  const std::string xml = w.Document().SaveToXml();
+  TCTe atual;
+  TCTeXmlReader leitor(&atual);
+  leitor.SetArquivo(xml);
+  ASSERT_TRUE(leitor.LerXml());
+  TCTe antigo;
+  TCTeR r(antigo);
+  r.Leitor().SetArquivo(xml);
+  ASSERT_TRUE(r.LerXml());
+  const std::vector<std::string> ca = Campos(atual, TVersaoCTe::ve400, TModeloCTe::moCTe);
+  const std::vector<std::string> co = Campos(antigo, TVersaoCTe::ve400, TModeloCTe::moCTe);
+  EXPECT_GT(ca.size(), 40u);
+  const std::vector<std::string> d = Diferencas(ca, co);
+  std::string texto;
+  for (const std::string& l : d) texto += "\"" + l + "\",\n";
+  std::vector<std::string> esperadas = f.diferencas;
+  std::sort(esperadas.begin(), esperadas.end());
+  EXPECT_EQ(d, esperadas) << texto;
+}
+
+// The older reader knows none of the tax reform's groups: the IBS/CBS
+// group and the document's total value stay as the model had them.
+const std::vector<std::string> kSemIBSCBS = {
+    "-/imp/IBSCBS/CST=000", "-/imp/IBSCBS/cClassTrib=000001", "-/imp/IBSCBS/gIBSCBS/gCBS/pCBS=0.9000",
+    "-/imp/IBSCBS/gIBSCBS/gCBS/vCBS=1.35", "-/imp/IBSCBS/gIBSCBS/gIBSMun/pIBSMun=0.6000",
+    "-/imp/IBSCBS/gIBSCBS/gIBSMun/vIBSMun=0.90", "-/imp/IBSCBS/gIBSCBS/gIBSUF/pIBSUF=0.1000",
+    "-/imp/IBSCBS/gIBSCBS/gIBSUF/vIBSUF=0.15", "-/imp/IBSCBS/gIBSCBS/vBC=150.00", "-/imp/IBSCBS/gIBSCBS/vIBS=1.05",
+    "-/imp/vTotDFe=151.05"};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CTeLeitoresFixtureTest,
+                         ::testing::Values(Fixture{"rodoviario.ini", {}}, Fixture{"rodoviario-ibscbs.ini", kSemIBSCBS},
+                                           Fixture{"aereo.ini", {}}, Fixture{"aquaviario.ini", {}},
+                                           Fixture{"ferroviario.ini", {}}, Fixture{"dutoviario.ini", {}}));
 
 }  // namespace
 }  // namespace vero::documents::cte
