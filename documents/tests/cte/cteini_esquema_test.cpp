@@ -35,6 +35,10 @@ struct Fixture {
   const char* leiaute;       // under the schema packages' folder
   const char* leiauteModal;  // the modal's own schema
   const char* marca;         // a group the fixture must bring into the XML
+  // What the INI written from the XML holds otherwise once read and
+  // written again (a text of it and its replacement), or none.
+  const char* iniAntes = nullptr;
+  const char* iniDepois = nullptr;
 };
 
 std::string AlertasDe(const TCTeXmlWriter& w) {
@@ -102,7 +106,13 @@ TEST_P(CTeIniEsquemaTest, IniEscritoComo400PassaNoLeiauteEVoltaIgual) {
   LerIni(deNovo, ini);
   TCTeXmlWriter w2(deNovo);
   EXPECT_EQ(Xml400(deNovo, w2), xml);
-  EXPECT_EQ(TCTeIniWriter(&deNovo).GravarIni(), ini);
+  std::string iniEsperado = ini;
+  if (f.iniAntes != nullptr) {
+    const size_t p = iniEsperado.find(f.iniAntes);
+    ASSERT_NE(p, std::string::npos) << ini;
+    iniEsperado.replace(p, std::string(f.iniAntes).size(), f.iniDepois);
+  }
+  EXPECT_EQ(TCTeIniWriter(&deNovo).GravarIni(), iniEsperado);
 }
 
 
@@ -114,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"rodoviario-ibscbs.ini", "PL_CTe_400_RTC/cte_v4.00.xsd",
                 "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd",
                 "<gCBS><pCBS>0.9000</pCBS>"},
+        // A complement has no "Comp" list in the INI written, so its fixture
+        // has none. The 4.00 XML fills the list of complemented keys only;
+        // its first item shares "infCteComp01" with the single group, whose
+        // "chave" then reads the item's key: written again, "chave" holds it.
+        Fixture{"complemento.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", nullptr,
+                "<infCteComp><chCTe>35240111222333000181570010000001001123456783</chCTe>",
+                "[infCteComp01]\r\nchave=\r\n",
+                "[infCteComp01]\r\nchave=35240111222333000181570010000001001123456783\r\n"},
+        Fixture{"substituto.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd",
+                "<infCteSub><chCte>35240111222333000181570010000001001123456783</chCte><indAlteraToma>1"},
         Fixture{"aereo.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAereo_v4.00.xsd",
                 "<tarifa><CL>G</CL>"},
         Fixture{"aquaviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAquaviario_v4.00.xsd",

@@ -179,7 +179,8 @@ const std::vector<std::string> kSemIBSCBS = {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CTeLeitoresFixtureTest,
                          ::testing::Values(Fixture{"rodoviario.ini", {}}, Fixture{"rodoviario-ibscbs.ini", kSemIBSCBS},
-                                           Fixture{"aereo.ini", {}}, Fixture{"aquaviario.ini", {}},
+                                           Fixture{"complemento.ini", {}},
+                                           Fixture{"substituto.ini", {}}, Fixture{"aereo.ini", {}}, Fixture{"aquaviario.ini", {}},
                                            Fixture{"ferroviario.ini", {}}, Fixture{"dutoviario.ini", {}}));
 
 }  // namespace
