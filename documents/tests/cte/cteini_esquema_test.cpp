@@ -134,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "[infCteComp01]\r\nchave=35240111222333000181570010000001001123456783\r\n"},
         Fixture{"substituto.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd",
                 "<infCteSub><chCte>35240111222333000181570010000001001123456783</chCte><indAlteraToma>1"},
+        // The INI writer writes no "Comp" list for a CT-e OS: its fixture has none.
+        Fixture{"cteos.ini", "PL_CTe_400_RTC/cteOS_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviarioOS_v4.00.xsd",
+                "<rodoOS><TAF>123456789012</TAF>"},
         Fixture{"aereo.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAereo_v4.00.xsd",
                 "<tarifa><CL>G</CL>"},
         Fixture{"aquaviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAquaviario_v4.00.xsd",

@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Fixture {
   const char* arquivo;
   std::vector<std::string> diferencas;
+  TModeloCTe modelo = TModeloCTe::moCTe;
 };
 
 class CTeLeitoresFixtureTest : public ::testing::TestWithParam<Fixture> {};
@@ -157,8 +158,8 @@ TEST_P(CTeLeitoresFixtureTest, OsDoisLeitoresConcordamNosCampos) {
   TCTeR r(antigo);
   r.Leitor().SetArquivo(xml);
   ASSERT_TRUE(r.LerXml());
-  const std::vector<std::string> ca = Campos(atual, TVersaoCTe::ve400, TModeloCTe::moCTe);
-  const std::vector<std::string> co = Campos(antigo, TVersaoCTe::ve400, TModeloCTe::moCTe);
+  const std::vector<std::string> ca = Campos(atual, TVersaoCTe::ve400, f.modelo);
+  const std::vector<std::string> co = Campos(antigo, TVersaoCTe::ve400, f.modelo);
   EXPECT_GT(ca.size(), 40u);
   const std::vector<std::string> d = Diferencas(ca, co);
   std::string texto;
@@ -180,6 +181,7 @@ const std::vector<std::string> kSemIBSCBS = {
 INSTANTIATE_TEST_SUITE_P(Fixtures, CTeLeitoresFixtureTest,
                          ::testing::Values(Fixture{"rodoviario.ini", {}}, Fixture{"rodoviario-ibscbs.ini", kSemIBSCBS},
                                            Fixture{"complemento.ini", {}},
+                                           Fixture{"cteos.ini", {}, TModeloCTe::moCTeOS},
                                            Fixture{"substituto.ini", {}}, Fixture{"aereo.ini", {}}, Fixture{"aquaviario.ini", {}},
                                            Fixture{"ferroviario.ini", {}}, Fixture{"dutoviario.ini", {}}));
 
