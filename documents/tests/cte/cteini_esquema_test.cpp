@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The INI writer writes no "Comp" list for a CT-e OS: its fixture has none.
         Fixture{"cteos.ini", "PL_CTe_400_RTC/cteOS_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviarioOS_v4.00.xsd",
                 "<rodoOS><TAF>123456789012</TAF>"},
+        Fixture{"gtve.ini", "PL_CTe_400_RTC/GTVe_v4.00.xsd", nullptr, "<infVeiculo><placa>ABC1D23</placa>"},
         Fixture{"aereo.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAereo_v4.00.xsd",
                 "<tarifa><CL>G</CL>"},
         Fixture{"aquaviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAquaviario_v4.00.xsd",

@@ -30,10 +30,12 @@ using vero::testsupport::ReadWholeFile;
 const std::string kPasta = std::string(VERO_TESTDATA_DIR) + "/dfe-samples/akretion+nfelib/nfelib/cte/samples/v4_0/";
 
 // The groups compared: the frame's identification, parties, values,
-// taxes, the normal CT-e's cargo, documents and modal.
+// taxes, the normal CT-e's cargo, documents and modal, the GTV-e's places
+// and valuables, the simplified CT-e's deliveries.
 const char* const kGrupos[] = {"ide", "compl", "emit", "toma", "rem", "exped", "receb", "dest",
                                "vPrest", "imp", "infCTeNorm", "infServico", "infDocRef", "infCteComp",
-                               "infCteAnu", "autXML", "infRespTec"};
+                               "infCteAnu", "origem", "destino", "detGTV", "infCarga", "det", "infModal",
+                               "cobr", "total", "autXML", "infRespTec"};
 
 void Achatar(const TVozuXmlNode* no, const std::string& pai, std::vector<std::string>& linhas) {
   const std::string caminho = pai + "/" + no->LocalName();
@@ -182,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CTeLeitoresFixtureTest,
                          ::testing::Values(Fixture{"rodoviario.ini", {}}, Fixture{"rodoviario-ibscbs.ini", kSemIBSCBS},
                                            Fixture{"complemento.ini", {}},
                                            Fixture{"cteos.ini", {}, TModeloCTe::moCTeOS},
+                                           Fixture{"gtve.ini", {}, TModeloCTe::moGTVe},
                                            Fixture{"substituto.ini", {}}, Fixture{"aereo.ini", {}}, Fixture{"aquaviario.ini", {}},
                                            Fixture{"ferroviario.ini", {}}, Fixture{"dutoviario.ini", {}}));
 
