@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"cteos.ini", "PL_CTe_400_RTC/cteOS_v4.00.xsd", "PL_CTe_400_RTC/cteModalRodoviarioOS_v4.00.xsd",
                 "<rodoOS><TAF>123456789012</TAF>"},
         Fixture{"gtve.ini", "PL_CTe_400_RTC/GTVe_v4.00.xsd", nullptr, "<infVeiculo><placa>ABC1D23</placa>"},
+        Fixture{"simplificado.ini", "PL_CTe_400_RTC/cteSimp_v4.00.xsd",
+                "PL_CTe_400_RTC/cteModalRodoviario_v4.00.xsd", "<det nItem=\"1\"><cMunIni>3550308</cMunIni>"},
         Fixture{"aereo.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAereo_v4.00.xsd",
                 "<tarifa><CL>G</CL>"},
         Fixture{"aquaviario.ini", "PL_CTe_400_RTC/cte_v4.00.xsd", "PL_CTe_400_RTC/cteModalAquaviario_v4.00.xsd",

@@ -185,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CTeLeitoresFixtureTest,
                                            Fixture{"complemento.ini", {}},
                                            Fixture{"cteos.ini", {}, TModeloCTe::moCTeOS},
                                            Fixture{"gtve.ini", {}, TModeloCTe::moGTVe},
+                                           Fixture{"simplificado.ini", {}, TModeloCTe::moCTeSimp},
                                            Fixture{"substituto.ini", {}}, Fixture{"aereo.ini", {}}, Fixture{"aquaviario.ini", {}},
                                            Fixture{"ferroviario.ini", {}}, Fixture{"dutoviario.ini", {}}));
 
