@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CTeLinhasEsquema.h"
 #include "TabelaNoEsquema.h"
 #include "documents/cte/CTeCampos.h"
 #include "documents/cte/CTeCamposNormal.h"
@@ -35,68 +36,16 @@ const std::string O = "TCTeOS/infCte/";
 const std::string G = "TGTVe/infCte/";
 const std::string S = "TCTeSimp/infCte/";
 
-// The rows the XML has (an INI-only row has no tag).
-std::vector<esq::TCampoVerificado> SoXml(std::vector<esq::TCampoVerificado> linhas) {
-  std::erase_if(linhas, [](const esq::TCampoVerificado& c) { return c.Tag.empty(); });
-  return linhas;
-}
+using namespace cte_esquema;
+// The XML rows of a table at this check's layout version.
 template <typename T>
 std::vector<esq::TCampoVerificado> L(const T& tabela, double versao = 4.00) {
-  return SoXml(Linhas(tabela, versao));
+  return LinhasXml(tabela, versao);
 }
 template <typename Grupo>
 std::vector<esq::TCampoVerificado> L(std::initializer_list<TDescricaoCampo<Grupo>> campos, double versao = 4.00) {
-  return Linhas(campos, versao);
+  return LinhasXml(campos, versao);
 }
-// The rows of a table by tag and ID, in the order given.
-template <typename Grupo, size_t N>
-std::vector<TDescricaoCampo<Grupo>> Escolher(const TDescricaoCampo<Grupo> (&tabela)[N],
-                                             std::initializer_list<std::pair<const char*, const char*>> linhas) {
-  std::vector<TDescricaoCampo<Grupo>> r;
-  for (const auto& [tag, id] : linhas) r.push_back(Linha<Grupo>(tabela, tag, id == nullptr ? "" : id));
-  return r;
-}
-template <typename Grupo>
-std::vector<esq::TCampoVerificado> L(const std::vector<TDescricaoCampo<Grupo>>& campos, double versao = 4.00) {
-  std::vector<esq::TCampoVerificado> r;
-  for (const auto& c : campos)
-    if (NaVersao(c, versao)) r.push_back(Verificado(c));
-  return r;
-}
-// A row with the occurrence the writer gives it for a kind.
-template <typename Grupo>
-TDescricaoCampo<Grupo> Opcional(TDescricaoCampo<Grupo> c) {
-  c.Ocorrencias = 0;
-  return c;
-}
-template <typename Grupo>
-std::vector<TDescricaoCampo<Grupo>> Opcionais(std::vector<TDescricaoCampo<Grupo>> campos) {
-  for (auto& c : campos) c.Ocorrencias = 0;
-  return campos;
-}
-template <typename Grupo>
-std::vector<TDescricaoCampo<Grupo>> operator+(std::vector<TDescricaoCampo<Grupo>> a,
-                                              const std::vector<TDescricaoCampo<Grupo>>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// The rows of ide every kind starts with (procEmi apart: the GTV-e has none).
-std::vector<TDescricaoCampo<TIde>> IdeInicio(bool procEmi) {
-  auto r = Escolher(kIde, {{"cUF", nullptr}, {"cCT", nullptr}, {"CFOP", nullptr}, {"natOp", nullptr},
-                           {"mod", nullptr}, {"serie", nullptr}, {"nCT", nullptr}, {"dhEmi", "#013"}});
-  r = r + Escolher(kIde, {{"tpImp", nullptr}, {"tpEmis", nullptr}, {"cDV", nullptr}, {"tpAmb", nullptr},
-                          {"tpCTe", nullptr}});
-  if (procEmi) r.push_back(Linha<TIde>(kIde, "procEmi"));
-  r.push_back(Linha<TIde>(kIde, "verProc"));
-  return r;
-}
-const auto kIdeEnvio = Escolher(kIde, {{"cMunEnv", nullptr}, {"xMunEnv", nullptr}, {"UFEnv", nullptr},
-                                       {"modal", nullptr}, {"tpServ", nullptr}});
-const auto kIdeTrajeto = Escolher(kIde, {{"cMunIni", nullptr}, {"xMunIni", nullptr}, {"UFIni", "#030"},
-                                         {"cMunFim", nullptr}, {"xMunFim", nullptr}, {"UFFim", "#033"}});
-const auto kIdeRetira = Escolher(kIde, {{"retira", nullptr}, {"xDetRetira", nullptr}});
-const auto kIdeContingencia = Escolher(kIde, {{"dhCont", nullptr}, {"xJust", nullptr}});
 
 std::vector<TTabelaNoEsquema> TabelasCTe() {
   return {
