@@ -32,7 +32,11 @@ NFS-e echo: any request (POST or GET) whose path begins with /nfse/ is
 recorded (method, headers, content type, body, also as Base64) and answered
 with the reply PASTA/nfse.json names: {"codigo": HTTP code, "corpo_b64": the
 body's bytes in Base64, "tipo": its content type}; without one, 200 and an
-empty SOAP 1.1 envelope.
+empty SOAP 1.1 envelope. Route modules beside this file (nfse_*.py) each
+claim a path prefix under /nfse/ (PREFIXO) and answer it with their own
+tratar(tratador, metodo, corpo) -> (codigo, corpo, tipo); the echo stays for
+paths no module claims. Each module is handed PASTA and PASTA_XSD through
+its iniciar(pasta, pasta_xsd), when it has one.
 Authorisation keeps state: a key authorised once gets 204, another key
 with the same number 539; the query answers from what was authorised and
 cancelled, with the note's processed events. Events: the batch is validated
@@ -61,6 +65,7 @@ import sys
 import tempfile
 import threading
 import time
+import importlib.util
 import xml.etree.ElementTree as ET
 
 PASTA = sys.argv[1]
@@ -592,6 +597,26 @@ FORMAS_ENVELOPE = {
 }
 
 
+def carregar_rotas_nfse():
+    """The NFS-e route modules beside this file, longest prefix first."""
+    rotas = []
+    pasta = os.path.dirname(os.path.abspath(__file__))
+    for nome in sorted(os.listdir(pasta)):
+        if not (nome.startswith("nfse_") and nome.endswith(".py")):
+            continue
+        spec = importlib.util.spec_from_file_location(nome[:-3], os.path.join(pasta, nome))
+        modulo = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(modulo)
+        if hasattr(modulo, "iniciar"):
+            modulo.iniciar(PASTA, PASTA_XSD)
+        rotas.append((modulo.PREFIXO, modulo.tratar))
+    rotas.sort(key=lambda r: -len(r[0]))
+    return rotas
+
+
+ROTAS_NFSE = carregar_rotas_nfse()
+
+
 def envelope(wsdl, elemento, conteudo, forma=""):
     inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
     return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
@@ -620,6 +645,19 @@ class Tratador(http.server.BaseHTTPRequestHandler):
     def eco_nfse(self):
         tamanho = int(self.headers.get("Content-Length", "0") or "0")
         corpo = self.rfile.read(tamanho) if tamanho else b""
+        for prefixo, tratar in ROTAS_NFSE:
+            if self.path.startswith(prefixo):
+                try:
+                    codigo, resposta, tipo = tratar(self, self.command, corpo)
+                except Exception as e:  # a module's fault answers 500, named
+                    codigo, resposta, tipo = 500, repr(e).encode("utf-8"), "text/plain"
+                with TRAVA:
+                    with open(os.path.join(PASTA, "pedidos.jsonl"), "a", encoding="utf-8") as f:
+                        f.write(json.dumps({"caminho": self.path, "servico": "nfse", "metodo": self.command,
+                                            "rota": prefixo, "tipo": self.headers.get("Content-Type", ""),
+                                            "corpo": corpo.decode("utf-8", "replace"), "codigo": codigo}) + "\n")
+                self.responder(codigo, resposta, tipo)
+                return
         registro = {"caminho": self.path, "servico": "nfse", "metodo": self.command,
                     "cabecalhos": [f"{k}: {v}" for k, v in self.headers.items()],
                     "tipo": self.headers.get("Content-Type", ""),
@@ -643,6 +681,12 @@ class Tratador(http.server.BaseHTTPRequestHandler):
             self.send_error(501, "Unsupported method (%r)" % self.command)
             return
         self.eco_nfse()
+
+    def do_PUT(self):
+        self.do_GET()
+
+    def do_DELETE(self):
+        self.do_GET()
 
     def do_POST(self):
         if self.path.startswith("/nfse/"):
