@@ -91,7 +91,13 @@ std::string Lote(const std::string& rps, TVersaoNFSe versao) {
   if (corpo.rfind("<?xml", 0) == 0) corpo = corpo.substr(corpo.find("?>") + 2);
   const std::string prestador = "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>";
   const std::string v = versao == TVersaoNFSe::ve201 ? "2.01" : versao == TVersaoNFSe::ve204 ? "2.04" : "2.02";
-  return std::string("<EnviarLoteRpsEnvio xmlns=\"") + kNameSpace + "\"><LoteRps Id=\"L1\" versao=\"" + v +
+  // The 2.04 schema declares no target namespace: its documents have none.
+  const std::string ns = std::string(" xmlns=\"") + kNameSpace + "\"";
+  if (versao == TVersaoNFSe::ve204) {
+    const size_t p = corpo.find(ns);
+    if (p != std::string::npos) corpo.erase(p, ns.size());
+  }
+  return "<EnviarLoteRpsEnvio" + (versao == TVersaoNFSe::ve204 ? std::string() : ns) + "><LoteRps Id=\"L1\" versao=\"" + v +
          "\"><NumeroLote>1</NumeroLote>" +
          (versao == TVersaoNFSe::ve204 ? "<Prestador>" + prestador + "</Prestador>" : prestador) +
          "<QuantidadeRps>1</QuantidadeRps><ListaRps>" + corpo + "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
@@ -183,32 +189,32 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
        [](const TNFSeW_ABRASFv2& w) {
          return w.FormatoEmissao == F::fcDataHora && w.DividirAliquota100 && w.TagTomador == "Tomador";
        }},
-      {"TNFSeW_Actcon202", "DataEmissao:Date|NaoDividir100",
+      {"TNFSeW_Actcon202", "DataEmissao:Date|NaoDividir100:",
        [](const TNFSeW_ABRASFv2& w) { return w.FormatoEmissao == F::fcData && !w.DividirAliquota100; }},
       {"TNFSeW_Actcon201", "", [](const TNFSeW_ABRASFv2& w) { return w.TagTomador == "TomadorServico"; }},
       {"TNFSeW_SystemPro201", "",
        [](const TNFSeW_ABRASFv2& w) {
          return !w.GerarRpsNaDeclaracao && w.OcorrValorIss == 1 && w.OcorrAliquota == 1 && w.OcorrValorTTS == 0;
        }},
-      {"TNFSeW_SystemPro201", "GerarGrupoRps", [](const TNFSeW_ABRASFv2& w) { return w.GerarRpsNaDeclaracao; }},
+      {"TNFSeW_SystemPro201", "GerarGrupoRps:", [](const TNFSeW_ABRASFv2& w) { return w.GerarRpsNaDeclaracao; }},
       {"TNFSeW_Sigep200", "",
        [](const TNFSeW_ABRASFv2& w) {
          return w.TamMinExigibilidadeISS == 2 && w.TamMaxExigibilidadeISS == 2 && w.OcorrIssRetido == -1 &&
                 w.OcorrSerieRps == -1 && w.OcorrDddTomador == 0 && w.FormatoCompetencia == F::fcDataHora;
        }},
-      {"TNFSeW_VersaTecnologia204", "Dividir100|Aliquota2Casas",
+      {"TNFSeW_VersaTecnologia204", "Dividir100:|Aliquota2Casas:",
        [](const TNFSeW_ABRASFv2& w) {
          return !w.DividirAliquota100 && w.FormatoAliquota == F::fcDecimal4 && w.OcorrValorPis == 1 &&
                 w.TagTomador == "TomadorServico" && w.GerarEnderecoExteriorTomador;
        }},
-      {"TNFSeW_RLZ203", "Aliquota4Casas", [](const TNFSeW_ABRASFv2& w) { return w.FormatoAliquota == F::fcDecimal4; }},
+      {"TNFSeW_RLZ203", "Aliquota4Casas:", [](const TNFSeW_ABRASFv2& w) { return w.FormatoAliquota == F::fcDecimal4; }},
       {"TNFSeW_RLZ203", "", [](const TNFSeW_ABRASFv2& w) { return w.FormatoAliquota == F::fcDecimal2; }},
-      {"TNFSeW_Elotech203", "Aliquota2Casas",
+      {"TNFSeW_Elotech203", "Aliquota2Casas:",
        [](const TNFSeW_ABRASFv2& w) {
          return w.FormatoAliquota == F::fcDecimal4 && w.OcorrenciasItemListaServico == -1 && !w.GerarReeRepRes &&
                 w.TagIBSCBS == "InfIbsCbs" && w.TagCSTReg == "CstReg" && w.OcorrValorCpp == 0;
        }},
-      {"TNFSeW_WebISS202", "FormatarItemServicoNaoSeAplica",
+      {"TNFSeW_WebISS202", "FormatarItemServicoNaoSeAplica:",
        [](const TNFSeW_ABRASFv2& w) {
          return w.FormatoItemListaServico == TFormatoItemListaServico::filsNaoSeAplica && w.OcorrenciascCredPres == -1 &&
                 !w.GerarDest && !w.GerarDif && w.GerarReeRepRes;
@@ -216,7 +222,7 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
       {"TNFSeW_DSF200", "", [](const TNFSeW_ABRASFv2& w) { return !w.GerarNSRps; }},
       {"TNFSeW_Pronim202", "", [](const TNFSeW_ABRASFv2& w) {
          return const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
-      {"TNFSeW_Pronim202", "NaoSuprimirDecimais", [](const TNFSeW_ABRASFv2& w) {
+      {"TNFSeW_Pronim202", "NaoSuprimirDecimais:", [](const TNFSeW_ABRASFv2& w) {
          return !const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
   };
   for (const TCaso& c : casos) {
