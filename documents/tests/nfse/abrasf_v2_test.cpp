@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/tests/nfse/ProvedorFalso.h"
 #include "foundation/runtime/DateTime.h"
@@ -237,6 +238,94 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
   for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
     EXPECT_EQ(CriarEscritorABRASFv2(provedor, semLinha), nullptr) << semLinha;
 }
+
+// The declaration of each document, one element per line after xmllint
+// --c14n (blank text dropped); the lines that differ: "-" the fixture, "+"
+// ours.
+std::vector<std::string> DiferencasDeclaracao(const std::string& original, const std::string& escrito) {
+  vero::testsupport::TToolSandbox dir("nfse-abrasf2");
+  dir.Write("a.xml", original);
+  dir.Write("b.xml", escrito);
+  const auto r = dir.Run(
+      "for f in a b; do xmllint --noblanks --xpath \"//*[local-name()='InfDeclaracaoPrestacaoServico']\" $f.xml"
+      " > $f.dec || exit 9; xmllint --c14n $f.dec | sed 's/></>\\n</g' > $f.txt || exit 9; done; "
+      "diff -U0 a.txt b.txt | grep -v '^\\(---\\|+++\\|@@\\)'; true");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  std::vector<std::string> linhas;
+  size_t inicio = 0;
+  for (size_t p = r.output.find('\n'); p != std::string::npos; p = r.output.find('\n', inicio)) {
+    if (p > inicio) linhas.push_back(r.output.substr(inicio, p - inicio));
+    inicio = p + 1;
+  }
+  return linhas;
+}
+
+std::string Esquema(const std::string& xml, TVersaoNFSe versao);
+
+struct TCompNfse {
+  const char* arquivo;
+  TStatusNFSe situacao;
+  const char* substituidora;
+  bool cancelada;
+};
+
+class ABRASFv2CompNfse : public ::testing::TestWithParam<TCompNfse> {};
+
+TEST_P(ABRASFv2CompNfse, LidaEscritaDeVoltaComparada) {
+  const TCompNfse& c = GetParam();
+  const std::string original =
+      vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/nfse-abrasf2/" + c.arquivo);
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &nota;
+  r->SetArquivo(original);
+  ASSERT_TRUE(r->LerXml());
+  EXPECT_EQ(r->tpXML, TtpXML::txmlNFSe);
+  EXPECT_EQ(nota.Numero, "345");
+  EXPECT_EQ(nota.CodigoVerificacao, "AB12CD34");
+  EXPECT_EQ(nota.DataEmissao, vero::rtl::EncodeDateTime(2024, 5, 6, 10, 20, 30, 0));
+  EXPECT_EQ(nota.Competencia, vero::rtl::EncodeDate(2024, 5, 6));
+  EXPECT_EQ(nota.IdentificacaoRps.Numero, "17");
+  EXPECT_EQ(nota.Prestador.RazaoSocial, "Prestadora de Servicos Ltda");
+  EXPECT_EQ(nota.Prestador.Endereco.CEP, "01310100");
+  EXPECT_EQ(nota.OrgaoGerador.UF, "SP");
+  EXPECT_DOUBLE_EQ(nota.ValoresNfse.ValorLiquidoNfse, 148.5);
+  EXPECT_EQ(nota.Servico.Discriminacao, "Desenvolvimento\nSuporte");
+  EXPECT_EQ(nota.Servico.Valores.IssRetido, TnfseIssRetido::stNormal);
+  EXPECT_DOUBLE_EQ(nota.Servico.Valores.Aliquota, 5);
+  EXPECT_EQ(nota.Tomador.Endereco.Complemento, "Sala 2");
+  EXPECT_EQ(nota.Intermediario.IdentificacaoIntermediario.CNPJCPF, "99888777000166");
+  EXPECT_EQ(nota.SituacaoNfse, c.situacao);
+  EXPECT_EQ(nota.NfseSubstituidora, c.substituidora);
+  EXPECT_EQ(nota.NfseCancelamento.Sucesso, c.cancelada);
+  if (c.cancelada) {
+    EXPECT_EQ(nota.NfseCancelamento.DataHora, vero::rtl::EncodeDateTime(2024, 5, 7, 9, 0, 0, 0));
+    EXPECT_EQ(nota.NfseCancelamento.Pedido.IdentificacaoNfse.NumeroNFSe, "345");
+    EXPECT_EQ(nota.NfseCancelamento.Pedido.CodCancel, "1");
+  }
+
+  // Written back as the RPS it was issued from.
+  auto w = TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor);
+  w->NFSe = &nota;
+  w->VersaoNFSe = TVersaoNFSe::ve202;
+  w->Opcoes().RetirarAcentos = false;
+  ASSERT_TRUE(w->GerarXml());
+  const std::string escrito = w->Document().SaveToXml();
+  EXPECT_EQ(Esquema(Lote(escrito, TVersaoNFSe::ve202), TVersaoNFSe::ve202), "");
+  const std::vector<std::string> d = DiferencasDeclaracao(original, escrito);
+  std::string lista;
+  for (const std::string& l : d) lista += l + "\n";
+  // The withholding party is always filled in the model (the taker by
+  // default), so the writer gives it where the fixture has none.
+  EXPECT_EQ(lista, "+<ResponsavelRetencao>1</ResponsavelRetencao>\n") << c.arquivo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notas, ABRASFv2CompNfse,
+                         ::testing::Values(TCompNfse{"CompNfse-normal.xml", TStatusNFSe::snNormal, "", false},
+                                           TCompNfse{"CompNfse-cancelada.xml", TStatusNFSe::snCancelado, "", true},
+                                           TCompNfse{"CompNfse-substituida.xml", TStatusNFSe::snSubstituido, "346",
+                                                     false}));
 
 TEST(ABRASFv2Escritor, DescricaoNoSegundoLugarUmaVezSo) {
   const std::string base = Gerar("TNFSeW_ABRASFv2", TVersaoNFSe::ve202).Xml;
