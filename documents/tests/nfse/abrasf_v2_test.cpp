@@ -291,7 +291,7 @@ TEST_P(ABRASFv2CompNfse, LidaEscritaDeVoltaComparada) {
   EXPECT_EQ(nota.Prestador.Endereco.CEP, "01310100");
   EXPECT_EQ(nota.OrgaoGerador.UF, "SP");
   EXPECT_DOUBLE_EQ(nota.ValoresNfse.ValorLiquidoNfse, 148.5);
-  EXPECT_EQ(nota.Servico.Discriminacao, "Desenvolvimento\nSuporte");
+  EXPECT_EQ(nota.Servico.Discriminacao, "Desenvolvimento\r\nSuporte");
   EXPECT_EQ(nota.Servico.Valores.IssRetido, TnfseIssRetido::stNormal);
   EXPECT_DOUBLE_EQ(nota.Servico.Valores.Aliquota, 5);
   EXPECT_EQ(nota.Tomador.Endereco.Complemento, "Sala 2");
@@ -326,6 +326,64 @@ INSTANTIATE_TEST_SUITE_P(Notas, ABRASFv2CompNfse,
                                            TCompNfse{"CompNfse-cancelada.xml", TStatusNFSe::snCancelado, "", true},
                                            TCompNfse{"CompNfse-substituida.xml", TStatusNFSe::snSubstituido, "346",
                                                      false}));
+
+// The layout's own INI sections, written from a note and read into another
+// through the text alone.
+TEST(ABRASFv2Ini, SecoesEscritasELidas) {
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  Preencher(nota);
+  nota.Servico.Discriminacao = "Linha um\r\nLinha dois";
+  nota.Servico.Valores.IssRetido = TnfseIssRetido::stRetencao;
+  nota.Servico.Valores.ValorLiquidoNfse = 141;
+  nota.Servico.CodigoNBS = "123456789";
+  nota.ConstrucaoCivil.CodigoObra = "OB1";
+  nota.ConstrucaoCivil.Art = "ART1";
+  TItemServicoCollectionItem& item = *nota.Servico.ItemServico.New();
+  item.Descricao = "Hora técnica";
+  item.Quantidade = 2;
+  item.ValorUnitario = 75;
+  item.ValorTotal = 150;
+  auto w = TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor);
+  w->NFSe = &nota;
+  vero::rtl::TMemIniFile ini;
+  w->GerarINIDadosServico(ini);
+  w->GerarINIValores(ini);
+  w->GerarINIConstrucaoCivil(ini);
+  w->GerarINIItens(ini);
+  const std::string texto = ini.GetText();
+  EXPECT_NE(texto.find("Discriminacao=Linha um;Linha dois"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("[Itens001]"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("[Itens002]"), std::string::npos) << texto;
+
+  vero::rtl::TMemIniFile lido;
+  lido.LoadFromText(texto);
+  TNFSe volta;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &volta;
+  r->LerINIDadosServico(lido);
+  r->LerINIValores(lido);
+  r->LerINIConstrucaoCivil(lido);
+  r->LerINIItens(lido);
+  EXPECT_EQ(volta.Servico.Discriminacao, nota.Servico.Discriminacao);
+  EXPECT_EQ(volta.Servico.CodigoNBS, "123456789");
+  EXPECT_EQ(volta.Servico.MunicipioIncidencia, 3550308);
+  EXPECT_EQ(volta.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
+  EXPECT_DOUBLE_EQ(volta.Servico.Valores.ValorServicos, 150);
+  EXPECT_DOUBLE_EQ(volta.Servico.Valores.ValorLiquidoNfse, 141);
+  EXPECT_DOUBLE_EQ(volta.Servico.Valores.Aliquota, 5);
+  EXPECT_EQ(volta.ConstrucaoCivil.Art, "ART1");
+  ASSERT_EQ(volta.Servico.ItemServico.Count(), 1);
+  EXPECT_EQ(volta.Servico.ItemServico.Items(0)->Descricao, "Hora técnica");
+  EXPECT_DOUBLE_EQ(volta.Servico.ItemServico.Items(0)->ValorTotal, 150);
+  // No building work: no section.
+  TNFSe sem;
+  Preencher(sem);
+  w->NFSe = &sem;
+  vero::rtl::TMemIniFile vazio;
+  w->GerarINIConstrucaoCivil(vazio);
+  EXPECT_FALSE(vazio.SectionExists("ConstrucaoCivil"));
+}
 
 TEST(ABRASFv2Escritor, DescricaoNoSegundoLugarUmaVezSo) {
   const std::string base = Gerar("TNFSeW_ABRASFv2", TVersaoNFSe::ve202).Xml;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -13,6 +14,9 @@ namespace vero::documents::nfse {
 namespace {
 
 using F = TFormatoCampo;
+
+// Line breaks as the INI layout keeps them.
+constexpr std::string_view kQuebra = "\r\n";
 
 const TVozuXmlNode* Filho(const TVozuXmlNode* pai, std::string_view nome) { return FilhoLocal(pai, nome); }
 
@@ -115,7 +119,7 @@ void TNFSeR_ABRASFv2::LerInfNfse(const TVozuXmlNode* ANode) {
   NFSe->CodigoVerificacao = LerTextoFilho(ANode, "CodigoVerificacao");
   NFSe->DataEmissao = LerDataEmissao(ANode);
   NFSe->NfseSubstituida = LerTextoFilho(ANode, "NfseSubstituida");
-  NFSe->OutrasInformacoes = Trocar(LerTextoFilho(ANode, "OutrasInformacoes"), QuebradeLinha, "\n");
+  NFSe->OutrasInformacoes = Trocar(LerTextoFilho(ANode, "OutrasInformacoes"), QuebradeLinha, kQuebra);
   if (const TVozuXmlNode* v = Filho(ANode, "ValoresNfse")) {
     NFSe->ValoresNfse.BaseCalculo = Decimal(v, "BaseCalculo");
     NFSe->ValoresNfse.Aliquota = Decimal(v, "Aliquota", F::fcDecimal4);
@@ -173,9 +177,9 @@ void TNFSeR_ABRASFv2::LerInfDeclaracaoPrestacaoServico(const TVozuXmlNode* ANode
   NFSe->OptanteSimplesNacional = Provider.StrToSimNao(ok, LerTextoFilho(ANode, "OptanteSimplesNacional"));
   NFSe->IncentivadorCultural = Provider.StrToSimNao(ok, LerTextoFilho(ANode, "IncentivoFiscal"));
   const std::string info = LerTextoFilho(ANode, "InformacoesComplementares");
-  if (!info.empty()) NFSe->InformacoesComplementares = Trocar(info, QuebradeLinha, "\n");
+  if (!info.empty()) NFSe->InformacoesComplementares = Trocar(info, QuebradeLinha, kQuebra);
   const std::string outras = LerTextoFilho(ANode, "OutrasInformacoes");
-  if (!outras.empty()) NFSe->OutrasInformacoes = Trocar(outras, QuebradeLinha, "\n");
+  if (!outras.empty()) NFSe->OutrasInformacoes = Trocar(outras, QuebradeLinha, kQuebra);
 }
 
 void TNFSeR_ABRASFv2::LerPrestadorServico(const TVozuXmlNode* ANode) {
@@ -250,7 +254,7 @@ void TNFSeR_ABRASFv2::LerServico(const TVozuXmlNode* ANode) {
   d.CodigoTributacaoMunicipio = LerTextoFilho(s, "CodigoTributacaoMunicipio");
   d.CodigoServicoNacional = LerTextoFilho(s, "CodigoServicoNacional");
   d.CodigoNBS = LerTextoFilho(s, "CodigoNbs");
-  d.Discriminacao = Trocar(LerTextoFilho(s, "Discriminacao"), QuebradeLinha, "\n");
+  d.Discriminacao = Trocar(LerTextoFilho(s, "Discriminacao"), QuebradeLinha, kQuebra);
   d.Descricao = d.Discriminacao;
   d.CodigoMunicipio = LerTextoFilho(s, "CodigoMunicipio");
   std::string uf;
@@ -368,5 +372,67 @@ TDateTime TNFSeR_ABRASFv2::LerCompetencia(const TVozuXmlNode* ANode) {
 }
 int32_t TNFSeR_ABRASFv2::LerCodigoPaisServico(const TVozuXmlNode* ANode) { return LerInteiroFilho(ANode, "CodigoPais"); }
 int32_t TNFSeR_ABRASFv2::LerCodigoPaisTomador(const TVozuXmlNode* ANode) { return LerInteiroFilho(ANode, "CodigoPais"); }
+
+void TNFSeR_ABRASFv2::LerINIConstrucaoCivil(const vero::rtl::TCustomIniFile& AINIRec) {
+  if (!AINIRec.SectionExists("ConstrucaoCivil")) return;
+  NFSe->ConstrucaoCivil.CodigoObra = AINIRec.ReadString("ConstrucaoCivil", "CodigoObra", "");
+  NFSe->ConstrucaoCivil.Art = AINIRec.ReadString("ConstrucaoCivil", "Art", "");
+}
+
+void TNFSeR_ABRASFv2::LerINIDadosServico(const vero::rtl::TCustomIniFile& AINIRec) {
+  constexpr std::string_view kSecao = "Servico";
+  if (!AINIRec.SectionExists(kSecao)) return;
+  TDadosServico& s = NFSe->Servico;
+  bool ok = false;
+  s.ItemListaServico = AINIRec.ReadString(kSecao, "ItemListaServico", "");
+  s.xItemListaServico = AINIRec.ReadString(kSecao, "xItemListaServico", "");
+  s.CodigoCnae = AINIRec.ReadString(kSecao, "CodigoCnae", "");
+  s.CodigoTributacaoMunicipio = AINIRec.ReadString(kSecao, "CodigoTributacaoMunicipio", "");
+  s.CodigoServicoNacional = AINIRec.ReadString(kSecao, "CodigoServicoNacional", "");
+  s.Discriminacao = DesfazerQuebraDeLinha(Provider, AINIRec.ReadString(kSecao, "Discriminacao", ""));
+  s.CodigoMunicipio = AINIRec.ReadString(kSecao, "CodigoMunicipio", "");
+  s.MunicipioIncidencia = AINIRec.ReadInteger(kSecao, "MunicipioIncidencia", 0);
+  s.xMunicipioIncidencia = AINIRec.ReadString(kSecao, "xMunicipioIncidencia", "");
+  s.MunicipioPrestacaoServico = AINIRec.ReadString(kSecao, "MunicipioPrestacaoServico", "");
+  s.ValorTotalRecebido = AINIRec.ReadFloat(kSecao, "ValorTotalRecebido", 0);
+  s.CodigoNBS = AINIRec.ReadString(kSecao, "CodigoNBS", "");
+  s.ResponsavelRetencao = Provider.StrToResponsavelRetencao(ok, AINIRec.ReadString(kSecao, "ResponsavelRetencao", ""));
+  s.CodigoPais = AINIRec.ReadInteger(kSecao, "CodigoPais", 0);
+}
+
+void TNFSeR_ABRASFv2::LerINIValores(const vero::rtl::TCustomIniFile& AINIRec) {
+  constexpr std::string_view kSecao = "Valores";
+  if (!AINIRec.SectionExists(kSecao)) return;
+  TValores& v = NFSe->Servico.Valores;
+  bool ok = false;
+  const std::pair<std::string_view, double TValores::*> valores[] = {
+      {"ValorServicos", &TValores::ValorServicos},       {"ValorDeducoes", &TValores::ValorDeducoes},
+      {"ValorPis", &TValores::ValorPis},                 {"ValorCofins", &TValores::ValorCofins},
+      {"ValorInss", &TValores::ValorInss},               {"ValorIr", &TValores::ValorIr},
+      {"ValorCsll", &TValores::ValorCsll},               {"OutrasRetencoes", &TValores::OutrasRetencoes},
+      {"BaseCalculo", &TValores::BaseCalculo},           {"Aliquota", &TValores::Aliquota},
+      {"ValorIss", &TValores::ValorIss},                 {"ValorIssRetido", &TValores::ValorIssRetido},
+      {"ValorLiquidoNfse", &TValores::ValorLiquidoNfse}, {"ValorTotalNotaFiscal", &TValores::ValorTotalNotaFiscal},
+      {"ValorTotalTributos", &TValores::ValorTotalTributos}, {"RetencoesFederais", &TValores::RetencoesFederais}};
+  for (const auto& [chave, membro] : valores) v.*membro = AINIRec.ReadFloat(kSecao, chave, 0);
+  v.IssRetido = Provider.StrToIssRetido(ok, AINIRec.ReadString(kSecao, "ISSRetido", ""));
+}
+
+void TNFSeR_ABRASFv2::LerINIItens(const vero::rtl::TCustomIniFile& AINIRec) {
+  for (int i = 1; i <= 999; ++i) {
+    const std::string secao = NomeSecaoNumerada("Itens", i, 3);
+    if (!AINIRec.SectionExists(secao)) break;
+    TItemServicoCollectionItem& it = *NFSe->Servico.ItemServico.New();
+    it.Descricao = DesfazerQuebraDeLinha(Provider, AINIRec.ReadString(secao, "Descricao", ""));
+    it.ItemListaServico = AINIRec.ReadString(secao, "ItemListaServico", "");
+    it.xItemListaServico = AINIRec.ReadString(secao, "xItemListaServico", "");
+    it.Quantidade = AINIRec.ReadFloat(secao, "Quantidade", 0);
+    it.ValorUnitario = AINIRec.ReadFloat(secao, "ValorUnitario", 0);
+    it.ValorISS = AINIRec.ReadFloat(secao, "ValorIss", 0);
+    it.Aliquota = AINIRec.ReadFloat(secao, "Aliquota", 0);
+    it.BaseCalculo = AINIRec.ReadFloat(secao, "BaseCalculo", 0);
+    it.ValorTotal = AINIRec.ReadFloat(secao, "ValorTotal", 0);
+  }
+}
 
 }  // namespace vero::documents::nfse

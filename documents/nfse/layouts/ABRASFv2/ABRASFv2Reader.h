@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "documents/nfse/VozuNFSeXReader.h"
+#include "foundation/runtime/IniFile.h"
 
 namespace vero::documents::nfse {
 
@@ -39,6 +40,15 @@ class TNFSeR_ABRASFv2 : public TNFSeRClass {
   virtual TDateTime LerCompetencia(const TVozuXmlNode* ANode);
   virtual int32_t LerCodigoPaisServico(const TVozuXmlNode* ANode);
   virtual int32_t LerCodigoPaisTomador(const TVozuXmlNode* ANode);
+
+  // The INI sections the writer's INI operations write.
+  virtual void LerINIConstrucaoCivil(const vero::rtl::TCustomIniFile& AINIRec);
+  virtual void LerINIDadosServico(const vero::rtl::TCustomIniFile& AINIRec);
+  virtual void LerINIValores(const vero::rtl::TCustomIniFile& AINIRec);
+  virtual void LerINIItens(const vero::rtl::TCustomIniFile& AINIRec);
+  virtual void LerINIItensValores(const vero::rtl::TCustomIniFile&) {}
+  virtual void LerINIDadosDeducao(const vero::rtl::TCustomIniFile&) {}
+  virtual void LerINIQuartos(const vero::rtl::TCustomIniFile&) {}
 };
 
 }  // namespace vero::documents::nfse

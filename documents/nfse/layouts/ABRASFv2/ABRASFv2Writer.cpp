@@ -3,6 +3,7 @@
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
+#include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -446,6 +447,67 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarConstrucaoCivil() {
                     "Código da Obra"));
   Anexar(*no, Campo(F::fcTexto, "#52", "Art", 1, 15, c.Art.empty() ? 0 : 1, c.Art, "Art"));
   return no;
+}
+
+void TNFSeW_ABRASFv2::GerarINIConstrucaoCivil(vero::rtl::TCustomIniFile& AINIRec) {
+  const TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;
+  if (c.CodigoObra.empty()) return;
+  AINIRec.WriteString("ConstrucaoCivil", "CodigoObra", c.CodigoObra);
+  AINIRec.WriteString("ConstrucaoCivil", "Art", c.Art);
+}
+
+void TNFSeW_ABRASFv2::GerarINIDadosServico(vero::rtl::TCustomIniFile& AINIRec) {
+  const TDadosServico& s = NFSe->Servico;
+  constexpr std::string_view kSecao = "Servico";
+  AINIRec.WriteString(kSecao, "ItemListaServico", s.ItemListaServico);
+  AINIRec.WriteString(kSecao, "xItemListaServico", s.xItemListaServico);
+  AINIRec.WriteString(kSecao, "CodigoCnae", s.CodigoCnae);
+  AINIRec.WriteString(kSecao, "CodigoTributacaoMunicipio", s.CodigoTributacaoMunicipio);
+  AINIRec.WriteString(kSecao, "CodigoServicoNacional", s.CodigoServicoNacional);
+  AINIRec.WriteString(kSecao, "Discriminacao", TrocarQuebraDeLinha(Provider, s.Discriminacao));
+  AINIRec.WriteString(kSecao, "CodigoMunicipio", s.CodigoMunicipio);
+  AINIRec.WriteInteger(kSecao, "MunicipioIncidencia", s.MunicipioIncidencia);
+  AINIRec.WriteString(kSecao, "xMunicipioIncidencia", s.xMunicipioIncidencia);
+  AINIRec.WriteString(kSecao, "MunicipioPrestacaoServico", s.MunicipioPrestacaoServico);
+  AINIRec.WriteFloat(kSecao, "ValorTotalRecebido", s.ValorTotalRecebido);
+  AINIRec.WriteString(kSecao, "CodigoNBS", s.CodigoNBS);
+  AINIRec.WriteString(kSecao, "ResponsavelRetencao", Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao));
+  AINIRec.WriteInteger(kSecao, "CodigoPais", s.CodigoPais);
+}
+
+void TNFSeW_ABRASFv2::GerarINIValores(vero::rtl::TCustomIniFile& AINIRec) {
+  const TValores& v = NFSe->Servico.Valores;
+  constexpr std::string_view kSecao = "Valores";
+  const std::pair<std::string_view, double> valores[] = {
+      {"ValorServicos", v.ValorServicos}, {"ValorDeducoes", v.ValorDeducoes}, {"ValorPis", v.ValorPis},
+      {"ValorCofins", v.ValorCofins},     {"ValorInss", v.ValorInss},         {"ValorIr", v.ValorIr},
+      {"ValorCsll", v.ValorCsll}};
+  for (const auto& [chave, valor] : valores) AINIRec.WriteFloat(kSecao, chave, valor);
+  AINIRec.WriteString(kSecao, "ISSRetido", Provider.IssRetidoToStr(v.IssRetido));
+  const std::pair<std::string_view, double> depois[] = {
+      {"OutrasRetencoes", v.OutrasRetencoes},   {"BaseCalculo", v.BaseCalculo},
+      {"Aliquota", v.Aliquota},                 {"ValorIss", v.ValorIss},
+      {"ValorIssRetido", v.ValorIssRetido},     {"ValorLiquidoNfse", v.ValorLiquidoNfse},
+      {"ValorTotalNotaFiscal", v.ValorTotalNotaFiscal}, {"ValorTotalTributos", v.ValorTotalTributos},
+      {"RetencoesFederais", v.RetencoesFederais}};
+  for (const auto& [chave, valor] : depois) AINIRec.WriteFloat(kSecao, chave, valor);
+}
+
+void TNFSeW_ABRASFv2::GerarINIItens(vero::rtl::TCustomIniFile& AINIRec) {
+  const TItemServicoCollection& itens = NFSe->Servico.ItemServico;
+  for (int i = 0; i < itens.Count(); ++i) {
+    const TItemServicoCollectionItem& it = *itens.Items(i);
+    const std::string secao = NomeSecaoNumerada("Itens", i + 1, 3);
+    AINIRec.WriteString(secao, "Descricao", TrocarQuebraDeLinha(Provider, it.Descricao));
+    AINIRec.WriteString(secao, "ItemListaServico", it.ItemListaServico);
+    AINIRec.WriteString(secao, "xItemListaServico", it.xItemListaServico);
+    AINIRec.WriteFloat(secao, "Quantidade", it.Quantidade);
+    AINIRec.WriteFloat(secao, "ValorUnitario", it.ValorUnitario);
+    AINIRec.WriteFloat(secao, "ValorIss", it.ValorISS);
+    AINIRec.WriteFloat(secao, "Aliquota", it.Aliquota);
+    AINIRec.WriteFloat(secao, "BaseCalculo", it.BaseCalculo);
+    AINIRec.WriteFloat(secao, "ValorTotal", it.ValorTotal);
+  }
 }
 
 }  // namespace vero::documents::nfse

@@ -178,6 +178,16 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
   virtual std::unique_ptr<TVozuXmlNode> GerarQuartos() { return nullptr; }
   virtual std::unique_ptr<TVozuXmlNode> GerarQuarto() { return nullptr; }
 
+  // INI sections of the layouts that write their own.
+  virtual void GerarINIConstrucaoCivil(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIDadosServico(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIValores(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIItens(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIItensServico(vero::rtl::TCustomIniFile&) {}
+  virtual void GerarINIQuartos(vero::rtl::TCustomIniFile&) {}
+  virtual void GerarINIItensValores(vero::rtl::TCustomIniFile&) {}
+  virtual void GerarINIDadosDeducao(vero::rtl::TCustomIniFile&) {}
+
  protected:
   // One element under an occurrence setting.
   std::unique_ptr<TVozuXmlNode> Campo(TFormatoCampo Tipo, std::string_view ID, std::string_view Tag, int16_t Min,
