@@ -385,6 +385,35 @@ TEST(ABRASFv2Ini, SecoesEscritasELidas) {
   EXPECT_FALSE(vazio.SectionExists("ConstrucaoCivil"));
 }
 
+// An RPS read back writes the same RPS again, for the shared layout and for
+// classes that move or add elements.
+TEST(ABRASFv2Leitor, RpsLidoEscritoIgual) {
+  for (const char* classe : {"TNFSeW_ABRASFv2", "TNFSeW_Fisco203", "TNFSeW_Centi202", "TNFSeW_Elotech203",
+                             "TNFSeW_Libre204"}) {
+    const std::string primeiro = Gerar(classe, TVersaoNFSe::ve204, &ComIntermediario).Xml;
+    ASSERT_NE(primeiro.find("<Intermediario>"), std::string::npos) << primeiro;
+    TProvedorABRASF provedor;
+    TNFSe nota;
+    auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+    r->NFSe = &nota;
+    r->SetArquivo(primeiro);
+    ASSERT_TRUE(r->LerXml()) << classe;
+    EXPECT_EQ(r->tpXML, TtpXML::txmlRPS);
+    std::unique_ptr<TNFSeW_ABRASFv2> w = std::string_view(classe) == "TNFSeW_ABRASFv2"
+                                             ? TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor)
+                                             : CriarEscritorABRASFv2(provedor, classe);
+    w->NFSe = &nota;
+    w->VersaoNFSe = TVersaoNFSe::ve204;
+    ASSERT_TRUE(w->GerarXml());
+    EXPECT_EQ(w->Document().SaveToXml(), primeiro) << classe;
+  }
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &nota;
+  EXPECT_ANY_THROW(r->LerXml());
+}
+
 TEST(ABRASFv2Escritor, DescricaoNoSegundoLugarUmaVezSo) {
   const std::string base = Gerar("TNFSeW_ABRASFv2", TVersaoNFSe::ve202).Xml;
   const std::string segundo = Gerar("TNFSeW_Fisco203", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.CodigoNBS = "123456789"; }).Xml;

@@ -2,10 +2,10 @@
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "documents/nfse/VozuNFSeXIni.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -76,14 +76,14 @@ void LerContato(const TVozuXmlNode* no, TContato& c) {
 
 bool TNFSeR_ABRASFv2::LerXml() {
   if (NFSe == nullptr) return false;
-  if (Arquivo().empty()) throw std::runtime_error("Arquivo xml não carregado.");
+  if (Arquivo().empty()) throw vero::rtl::Exception("Arquivo xml não carregado.");
   CarregarTabServicos(true);
   SetArquivo(NormatizarXml(Arquivo()));
   tpXML = VerificarSeNFSe(Arquivo()) ? TtpXML::txmlNFSe : TtpXML::txmlRPS;
   Document().Clear();
   Document().LoadFromXml(Arquivo());
   const TVozuXmlNode* raiz = Document().Root();
-  if (raiz == nullptr) throw std::runtime_error("Arquivo xml vazio.");
+  if (raiz == nullptr) throw vero::rtl::Exception("Arquivo xml vazio.");
   NFSe->Clear();
   NFSe->tpXML = tpXML;
   bool ok = false;
@@ -186,11 +186,14 @@ void TNFSeR_ABRASFv2::LerPrestadorServico(const TVozuXmlNode* ANode) {
   const TVozuXmlNode* p = FilhoUm(ANode, {"PrestadorServico", "Prestador"});
   if (p == nullptr) return;
   TDadosPrestador& d = NFSe->Prestador;
+  // The 2.04 group holds no identification; the declaration's Prestador
+  // gives it.
   const TVozuXmlNode* id = Filho(p, "IdentificacaoPrestador");
-  if (id != nullptr) {
-    d.IdentificacaoPrestador.CNPJCPF = CpfCnpj(id);
-    d.IdentificacaoPrestador.InscricaoMunicipal = LerTextoFilho(id, "InscricaoMunicipal");
-  }
+  if (id == nullptr) id = p;
+  const std::string doc = CpfCnpj(id);
+  if (!doc.empty()) d.IdentificacaoPrestador.CNPJCPF = doc;
+  const std::string im = LerTextoFilho(id, "InscricaoMunicipal");
+  if (!im.empty()) d.IdentificacaoPrestador.InscricaoMunicipal = im;
   d.RazaoSocial = Trocar(LerTextoFilho(p, "RazaoSocial"), "&amp;", "&");
   d.NomeFantasia = LerTextoFilho(p, "NomeFantasia");
   LerEnderecoPrestadorServico(p, "Endereco");

@@ -334,13 +334,13 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarTomador() {
     Anexar(*no, Campo(F::fcTexto, "#38", "NifTomador", 1, 40, 1, id.NIF, "NIF do Tomador"));
   Anexar(*no, GerarIdentificacaoTomador());
   Anexar(*no, Campo(F::fcTexto, "#38", "RazaoSocial", 1, 150, 0, t.RazaoSocial, "Razão Social do Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomadorFinal, id.InscricaoEstadual,
-                    "Inscrição Estadual do Tomador"));
   if (GerarEnderecoExteriorTomador && t.Endereco.CodigoPais != 0 && t.Endereco.CodigoPais != kCodigoPaisBrasil)
     Anexar(*no, GerarEnderecoExterior());
   else
     Anexar(*no, GerarEnderecoTomador());
   Anexar(*no, GerarContatoTomador());
+  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomadorFinal, id.InscricaoEstadual,
+                    "Inscrição Estadual do Tomador"));
   Anexar(*no, Campo(F::fcTexto, "", "AtualizaTomador", 1, 1, OcorrAtualizaTomador, Provider.SimNaoToStr(t.AtualizaTomador),
                     "Atualiza Tomador"));
   Anexar(*no, Campo(F::fcTexto, "", "TomadorExterior", 1, 1, OcorrTomadorExterior, Provider.SimNaoToStr(t.TomadorExterior),
