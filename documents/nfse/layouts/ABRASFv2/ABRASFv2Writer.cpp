@@ -366,7 +366,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoTomador() {
       e.CEP.empty())
     return nullptr;
   auto no = CreateElement("Endereco");
-  Anexar(*no, Campo(F::fcTexto, "#39", "Endereco", 1, 255, OcorrEnderecoTomador, e.Endereco, "Endereço do Tomador"));
+  Anexar(*no, Campo(F::fcTexto, "#39", "Endereco", 1, 125, OcorrEnderecoTomador, e.Endereco, "Endereço do Tomador"));
   Anexar(*no, Campo(F::fcTexto, "#39", "TipoLogradouro", 1, 125, OcorrTipoLogradouro, e.TipoLogradouro,
                     "Tipo Logradouro"));
   Anexar(*no, Campo(F::fcTexto, "#39", "Logradouro", 1, 125, OcorrLogradouro, e.Endereco, "Logradouro"));
