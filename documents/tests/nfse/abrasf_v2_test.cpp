@@ -414,6 +414,37 @@ TEST(ABRASFv2Leitor, RpsLidoEscritoIgual) {
   EXPECT_ANY_THROW(r->LerXml());
 }
 
+// A declaration with a ListaServicos: one item per Servico, the service
+// group itself read as before.
+TEST(ABRASFv2Leitor, ListaDeServicos) {
+  const std::string xml =
+      "<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><InfDeclaracaoPrestacaoServico>"
+      "<ListaServicos>"
+      "<Servico><Valores><ValorServicos>100.00</ValorServicos><Aliquota>2.0000</Aliquota></Valores>"
+      "<ItemListaServico>01.07</ItemListaServico><Discriminacao>Primeiro;item</Discriminacao>"
+      "<Quantidade>2.0000</Quantidade></Servico>"
+      "<Servico><Valores><ValorServicos>50.00</ValorServicos></Valores>"
+      "<Discriminacao>Segundo</Discriminacao></Servico>"
+      "</ListaServicos>"
+      "<Servico><Valores><ValorServicos>150.00</ValorServicos></Valores><Discriminacao>Geral</Discriminacao></Servico>"
+      "</InfDeclaracaoPrestacaoServico></Rps>";
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &nota;
+  r->SetArquivo(xml);
+  ASSERT_TRUE(r->LerXml());
+  ASSERT_EQ(nota.Servico.ItemServico.Count(), 2);
+  const TItemServicoCollectionItem& primeiro = *nota.Servico.ItemServico.Items(0);
+  EXPECT_EQ(primeiro.Descricao, "Primeiro\r\nitem");
+  EXPECT_DOUBLE_EQ(primeiro.ValorTotal, 100);
+  EXPECT_DOUBLE_EQ(primeiro.Aliquota, 2);
+  EXPECT_DOUBLE_EQ(primeiro.Quantidade, 2);
+  EXPECT_DOUBLE_EQ(nota.Servico.ItemServico.Items(1)->ValorTotal, 50);
+  EXPECT_EQ(nota.Servico.Discriminacao, "Geral");
+  EXPECT_DOUBLE_EQ(nota.Servico.Valores.ValorServicos, 150);
+}
+
 TEST(ABRASFv2Escritor, DescricaoNoSegundoLugarUmaVezSo) {
   const std::string base = Gerar("TNFSeW_ABRASFv2", TVersaoNFSe::ve202).Xml;
   const std::string segundo = Gerar("TNFSeW_Fisco203", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.CodigoNBS = "123456789"; }).Xml;

@@ -273,7 +273,31 @@ void TNFSeR_ABRASFv2::LerServico(const TVozuXmlNode* ANode) {
   if (!uf.empty()) d.xMunicipioIncidencia += "/" + uf;
   d.NumeroProcesso = LerTextoFilho(s, "NumeroProcesso");
   d.InfAdicional = LerTextoFilho(s, "InfAdicional");
-  LerItensServico(s);
+}
+
+void TNFSeR_ABRASFv2::LerListaServicos(const TVozuXmlNode* ANode) {
+  if (const TVozuXmlNode* lista = Filho(ANode, "ListaServicos")) LerItensServico(lista);
+}
+
+void TNFSeR_ABRASFv2::LerItensServico(const TVozuXmlNode* ANode) {
+  for (const TVozuXmlNode* s : ANode->ChildNodes()) {
+    if (s->LocalName() != "Servico") continue;
+    TItemServicoCollectionItem& it = *NFSe->Servico.ItemServico.New();
+    it.ItemListaServico = NormatizarItemListaServico(LerTextoFilho(s, "ItemListaServico"));
+    it.xItemListaServico = ObterDescricaoServico(it.ItemListaServico);
+    it.CodigoCnae = LerTextoFilho(s, "CodigoCnae");
+    it.CodigoTributacaoMunicipio = LerTextoFilho(s, "CodigoTributacaoMunicipio");
+    it.Descricao = Trocar(LerTextoFilho(s, "Discriminacao"), QuebradeLinha, kQuebra);
+    it.Quantidade = Decimal(s, "Quantidade", F::fcDecimal4);
+    it.ValorUnitario = Decimal(s, "ValorUnitario", F::fcDecimal4);
+    const TVozuXmlNode* v = Filho(s, "Valores");
+    if (v == nullptr) v = s;
+    it.ValorTotal = Decimal(v, "ValorServicos");
+    it.ValorDeducoes = Decimal(v, "ValorDeducoes");
+    it.BaseCalculo = Decimal(v, "BaseCalculo");
+    it.Aliquota = Decimal(v, "Aliquota", F::fcDecimal4);
+    it.ValorISS = Decimal(v, "ValorIss");
+  }
 }
 
 void TNFSeR_ABRASFv2::LerValores(const TVozuXmlNode* ANode) {

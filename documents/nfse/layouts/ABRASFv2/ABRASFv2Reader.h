@@ -30,8 +30,9 @@ class TNFSeR_ABRASFv2 : public TNFSeRClass {
   virtual void LerIntermediarioServico(const TVozuXmlNode* ANode);
   virtual void LerServico(const TVozuXmlNode* ANode);
   virtual void LerValores(const TVozuXmlNode* ANode);
-  virtual void LerListaServicos(const TVozuXmlNode*) {}
-  virtual void LerItensServico(const TVozuXmlNode*) {}
+  // A ListaServicos (child of the element) with one Servico per item.
+  virtual void LerListaServicos(const TVozuXmlNode* ANode);
+  virtual void LerItensServico(const TVozuXmlNode* ANode);
   virtual void LerConstrucaoCivil(const TVozuXmlNode* ANode);
   virtual TDateTime LerDataHoraCancelamento(const TVozuXmlNode* ANode);
   virtual TDateTime LerDataHoraSubstituicao(const TVozuXmlNode* ANode);
