@@ -74,9 +74,8 @@ TResultado Gerar(std::string_view classe, TVersaoNFSe versao, void (*ajuste)(TNF
   TNFSe nota;
   Preencher(nota);
   if (ajuste) ajuste(nota);
-  std::unique_ptr<TNFSeW_ABRASFv2> w = classe == "TNFSeW_ABRASFv2"
-                                           ? TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor)
-                                           : CriarEscritorABRASFv2(provedor, classe);
+  std::unique_ptr<TNFSeW_ABRASFv2> w = classe == "TNFSeW_ABRASFv2" ? TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor)
+                                                                   : CriarEscritorABRASFv2(provedor, classe);
   if (!w) return {};
   w->NFSe = &nota;
   w->VersaoNFSe = versao;
@@ -90,7 +89,8 @@ TResultado Gerar(std::string_view classe, TVersaoNFSe versao, void (*ajuste)(TNF
 std::string Lote(const std::string& rps, TVersaoNFSe versao) {
   std::string corpo = rps;
   if (corpo.rfind("<?xml", 0) == 0) corpo = corpo.substr(corpo.find("?>") + 2);
-  const std::string prestador = "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>";
+  const std::string prestador =
+      "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>";
   const std::string v = versao == TVersaoNFSe::ve201 ? "2.01" : versao == TVersaoNFSe::ve204 ? "2.04" : "2.02";
   // The 2.04 schema declares no target namespace: its documents have none.
   const std::string ns = std::string(" xmlns=\"") + kNameSpace + "\"";
@@ -98,15 +98,16 @@ std::string Lote(const std::string& rps, TVersaoNFSe versao) {
     const size_t p = corpo.find(ns);
     if (p != std::string::npos) corpo.erase(p, ns.size());
   }
-  return "<EnviarLoteRpsEnvio" + (versao == TVersaoNFSe::ve204 ? std::string() : ns) + "><LoteRps Id=\"L1\" versao=\"" + v +
-         "\"><NumeroLote>1</NumeroLote>" +
+  return "<EnviarLoteRpsEnvio" + (versao == TVersaoNFSe::ve204 ? std::string() : ns) + "><LoteRps Id=\"L1\" versao=\"" +
+         v + "\"><NumeroLote>1</NumeroLote>" +
          (versao == TVersaoNFSe::ve204 ? "<Prestador>" + prestador + "</Prestador>" : prestador) +
          "<QuantidadeRps>1</QuantidadeRps><ListaRps>" + corpo + "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
 }
 
 std::string Esquema(const std::string& xml, TVersaoNFSe versao) {
-  const char* xsd = versao == TVersaoNFSe::ve201 ? "nfse_v2_01.xsd" : versao == TVersaoNFSe::ve204 ? "nfse_v2_04.xsd"
-                                                                                                : "nfse_v2_02.xsd";
+  const char* xsd = versao == TVersaoNFSe::ve201   ? "nfse_v2_01.xsd"
+                    : versao == TVersaoNFSe::ve204 ? "nfse_v2_04.xsd"
+                                                   : "nfse_v2_02.xsd";
   vero::testsupport::TToolSandbox dir("nfse-abrasf2");
   dir.Write("lote.xml", xml);
   const auto r = dir.Run("xmllint --noout --schema '" + kEsquemas + xsd + "' lote.xml 2>&1");
@@ -146,28 +147,27 @@ TEST_P(ABRASFv2Esquema, RpsNoLoteValido) {
   EXPECT_EQ(Esquema(Lote(r.Xml, c.versao), c.versao), "") << c.classe;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, ABRASFv2Esquema,
-    ::testing::Values(TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, &ComIntermediario},
-                      TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_GestaoISS202", TVersaoNFSe::ve202, &ComIntermediario},
-                      TCasoEsquema{"TNFSeW_ISSVitoria200", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_NEAInformatica200", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_Link3200", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_SH3200", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_Desenvolve203", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_eReceita202", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_SysISS202", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_ISSCamacari201", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_Fisco203", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_Saatri203", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &ComIntermediario},
-                      TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &TomadorEstrangeiro},
-                      TCasoEsquema{"TNFSeW_Tributus204", TVersaoNFSe::ve204, nullptr},
-                      TCasoEsquema{"TNFSeW_Sintese204", TVersaoNFSe::ve204, nullptr},
-                      TCasoEsquema{"TNFSeW_ISSJoinville204", TVersaoNFSe::ve204, nullptr},
-                      TCasoEsquema{"TNFSeW_PRODAUB204", TVersaoNFSe::ve204, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Classes, ABRASFv2Esquema,
+                         ::testing::Values(TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, &ComIntermediario},
+                                           TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_GestaoISS202", TVersaoNFSe::ve202, &ComIntermediario},
+                                           TCasoEsquema{"TNFSeW_ISSVitoria200", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_NEAInformatica200", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_Link3200", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_SH3200", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_Desenvolve203", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_eReceita202", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_SysISS202", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_ISSCamacari201", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_Fisco203", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_Saatri203", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &ComIntermediario},
+                                           TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &TomadorEstrangeiro},
+                                           TCasoEsquema{"TNFSeW_Tributus204", TVersaoNFSe::ve204, nullptr},
+                                           TCasoEsquema{"TNFSeW_Sintese204", TVersaoNFSe::ve204, nullptr},
+                                           TCasoEsquema{"TNFSeW_ISSJoinville204", TVersaoNFSe::ve204, nullptr},
+                                           TCasoEsquema{"TNFSeW_PRODAUB204", TVersaoNFSe::ve204, nullptr}));
 
 // Settings each class's row leaves after Configuracao, against the table of
 // the provider writers' settings.
@@ -182,9 +182,9 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
   const TCaso casos[] = {
       {"TNFSeW_GestaoISS202", "",
        [](const TNFSeW_ABRASFv2& w) {
-         return w.FormatoItemListaServico == TFormatoItemListaServico::filsSemFormatacao && w.OcorrDiscriminacao == -1 &&
-                w.OcorrCodigoMunicipio == -1 && w.OcorrDiscriminacaoFinal == 1 && w.OcorrCodigoMunicipioFinal == 1 &&
-                w.FormatoEmissao == F::fcData && w.TagTomador == "Tomador";
+         return w.FormatoItemListaServico == TFormatoItemListaServico::filsSemFormatacao &&
+                w.OcorrDiscriminacao == -1 && w.OcorrCodigoMunicipio == -1 && w.OcorrDiscriminacaoFinal == 1 &&
+                w.OcorrCodigoMunicipioFinal == 1 && w.FormatoEmissao == F::fcData && w.TagTomador == "Tomador";
        }},
       {"TNFSeW_Actcon202", "",
        [](const TNFSeW_ABRASFv2& w) {
@@ -217,14 +217,14 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
        }},
       {"TNFSeW_WebISS202", "FormatarItemServicoNaoSeAplica:",
        [](const TNFSeW_ABRASFv2& w) {
-         return w.FormatoItemListaServico == TFormatoItemListaServico::filsNaoSeAplica && w.OcorrenciascCredPres == -1 &&
-                !w.GerarDest && !w.GerarDif && w.GerarReeRepRes;
+         return w.FormatoItemListaServico == TFormatoItemListaServico::filsNaoSeAplica &&
+                w.OcorrenciascCredPres == -1 && !w.GerarDest && !w.GerarDif && w.GerarReeRepRes;
        }},
       {"TNFSeW_DSF200", "", [](const TNFSeW_ABRASFv2& w) { return !w.GerarNSRps; }},
-      {"TNFSeW_Pronim202", "", [](const TNFSeW_ABRASFv2& w) {
-         return const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
-      {"TNFSeW_Pronim202", "NaoSuprimirDecimais:", [](const TNFSeW_ABRASFv2& w) {
-         return !const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
+      {"TNFSeW_Pronim202", "",
+       [](const TNFSeW_ABRASFv2& w) { return const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
+      {"TNFSeW_Pronim202", "NaoSuprimirDecimais:",
+       [](const TNFSeW_ABRASFv2& w) { return !const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
   };
   for (const TCaso& c : casos) {
     TProvedorABRASF p;
@@ -388,8 +388,8 @@ TEST(ABRASFv2Ini, SecoesEscritasELidas) {
 // An RPS read back writes the same RPS again, for the shared layout and for
 // classes that move or add elements.
 TEST(ABRASFv2Leitor, RpsLidoEscritoIgual) {
-  for (const char* classe : {"TNFSeW_ABRASFv2", "TNFSeW_Fisco203", "TNFSeW_Centi202", "TNFSeW_Elotech203",
-                             "TNFSeW_Libre204"}) {
+  for (const char* classe :
+       {"TNFSeW_ABRASFv2", "TNFSeW_Fisco203", "TNFSeW_Centi202", "TNFSeW_Elotech203", "TNFSeW_Libre204"}) {
     const std::string primeiro = Gerar(classe, TVersaoNFSe::ve204, &ComIntermediario).Xml;
     ASSERT_NE(primeiro.find("<Intermediario>"), std::string::npos) << primeiro;
     TProvedorABRASF provedor;
@@ -447,14 +447,16 @@ TEST(ABRASFv2Leitor, ListaDeServicos) {
 
 TEST(ABRASFv2Escritor, DescricaoNoSegundoLugarUmaVezSo) {
   const std::string base = Gerar("TNFSeW_ABRASFv2", TVersaoNFSe::ve202).Xml;
-  const std::string segundo = Gerar("TNFSeW_Fisco203", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.CodigoNBS = "123456789"; }).Xml;
+  const std::string segundo =
+      Gerar("TNFSeW_Fisco203", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.CodigoNBS = "123456789"; }).Xml;
   for (const std::string* x : {&base, &segundo}) {
     const size_t p = x->find("<Discriminacao>");
     ASSERT_NE(p, std::string::npos) << *x;
     EXPECT_EQ(x->find("<Discriminacao>", p + 1), std::string::npos) << *x;
   }
-  EXPECT_NE(base.find("</CodigoTributacaoMunicipio><Discriminacao>Desenvolvimento;Suporte</Discriminacao><CodigoMunicipio>"),
-            std::string::npos)
+  EXPECT_NE(
+      base.find("</CodigoTributacaoMunicipio><Discriminacao>Desenvolvimento;Suporte</Discriminacao><CodigoMunicipio>"),
+      std::string::npos)
       << base;
   EXPECT_NE(segundo.find("<CodigoNbs>123456789</CodigoNbs><Discriminacao>"), std::string::npos) << segundo;
 }
@@ -490,9 +492,8 @@ TEST(ABRASFv2Escritor, SemNameSpaceOuComPrefixo) {
 TEST(ABRASFv2Escritor, AliquotaComoFracaoEDecimaisSuprimidos) {
   const std::string fracao = Gerar("TNFSeW_Sudoeste202", TVersaoNFSe::ve202).Xml;
   EXPECT_NE(fracao.find("<Aliquota>0.05</Aliquota>"), std::string::npos) << fracao;
-  const std::string pronim = Gerar("TNFSeW_Pronim202", TVersaoNFSe::ve202, [](TNFSe& n) {
-    n.Servico.Valores.ValorIss = 7.25;
-  }).Xml;
+  const std::string pronim =
+      Gerar("TNFSeW_Pronim202", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.Valores.ValorIss = 7.25; }).Xml;
   EXPECT_NE(pronim.find("<ValorServicos>150</ValorServicos>"), std::string::npos) << pronim;
   EXPECT_NE(pronim.find("<ValorIss>7.25</ValorIss>"), std::string::npos) << pronim;
 }

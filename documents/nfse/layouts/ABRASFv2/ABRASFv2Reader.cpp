@@ -261,7 +261,8 @@ void TNFSeR_ABRASFv2::LerServico(const TVozuXmlNode* ANode) {
   d.Descricao = d.Discriminacao;
   d.CodigoMunicipio = LerTextoFilho(s, "CodigoMunicipio");
   std::string uf;
-  d.MunicipioPrestacaoServico = ObterNomeMunicipio(static_cast<int32_t>(vero::rtl::StrToIntDef(d.CodigoMunicipio, 0)), uf);
+  d.MunicipioPrestacaoServico =
+      ObterNomeMunicipio(static_cast<int32_t>(vero::rtl::StrToIntDef(d.CodigoMunicipio, 0)), uf);
   if (!uf.empty()) d.MunicipioPrestacaoServico += "/" + uf;
   d.CodigoPais = LerCodigoPaisServico(s);
   if (Filho(s, "ExigibilidadeISS"))
@@ -320,9 +321,10 @@ void TNFSeR_ABRASFv2::LerValores(const TVozuXmlNode* ANode) {
   d.ValorCsll = Decimal(v, "ValorCsll");
   d.AliquotaCpp = Decimal(v, "AliquotaCpp", F::fcDecimal4);
   d.ValorCpp = Decimal(v, "ValorCpp");
-  for (auto [tag, membro] : {std::pair{"RetidoPis", &TValores::RetidoPis}, std::pair{"RetidoCofins", &TValores::RetidoCofins},
-                             std::pair{"RetidoInss", &TValores::RetidoInss}, std::pair{"RetidoIr", &TValores::RetidoIr},
-                             std::pair{"RetidoCsll", &TValores::RetidoCsll}, std::pair{"RetidoCpp", &TValores::RetidoCpp}})
+  for (auto [tag, membro] :
+       {std::pair{"RetidoPis", &TValores::RetidoPis}, std::pair{"RetidoCofins", &TValores::RetidoCofins},
+        std::pair{"RetidoInss", &TValores::RetidoInss}, std::pair{"RetidoIr", &TValores::RetidoIr},
+        std::pair{"RetidoCsll", &TValores::RetidoCsll}, std::pair{"RetidoCpp", &TValores::RetidoCpp}})
     if (Filho(v, tag)) d.*membro = Provider.StrToSimNao(ok, LerTextoFilho(v, tag));
   d.OutrasRetencoes = Decimal(v, "OutrasRetencoes");
   d.ValorTotalTributos = Decimal(v, "ValTotTributos");
@@ -332,8 +334,10 @@ void TNFSeR_ABRASFv2::LerValores(const TVozuXmlNode* ANode) {
   d.Aliquota = Decimal(v, "Aliquota", F::fcDecimal4);
   d.DescontoIncondicionado = Decimal(v, "DescontoIncondicionado");
   d.DescontoCondicionado = Decimal(v, "DescontoCondicionado");
-  if (Filho(v, "BaseCalculo")) d.BaseCalculo = Decimal(v, "BaseCalculo");
-  else if (Filho(v, "BaseCalculoCRS")) d.BaseCalculo = Decimal(v, "BaseCalculoCRS");
+  if (Filho(v, "BaseCalculo"))
+    d.BaseCalculo = Decimal(v, "BaseCalculo");
+  else if (Filho(v, "BaseCalculoCRS"))
+    d.BaseCalculo = Decimal(v, "BaseCalculoCRS");
   // ISS inside Valores is read only while the service has not said it.
   if (Filho(v, "IssRetido") && d.IssRetido == TnfseIssRetido::stNenhum)
     d.IssRetido = Provider.StrToIssRetido(ok, LerTextoFilho(v, "IssRetido"));
@@ -397,8 +401,12 @@ TDateTime TNFSeR_ABRASFv2::LerDataEmissaoRps(const TVozuXmlNode* ANode) {
 TDateTime TNFSeR_ABRASFv2::LerCompetencia(const TVozuXmlNode* ANode) {
   return LerConteudoTag(Filho(ANode, "Competencia"), F::fcData).AsDateTime();
 }
-int32_t TNFSeR_ABRASFv2::LerCodigoPaisServico(const TVozuXmlNode* ANode) { return LerInteiroFilho(ANode, "CodigoPais"); }
-int32_t TNFSeR_ABRASFv2::LerCodigoPaisTomador(const TVozuXmlNode* ANode) { return LerInteiroFilho(ANode, "CodigoPais"); }
+int32_t TNFSeR_ABRASFv2::LerCodigoPaisServico(const TVozuXmlNode* ANode) {
+  return LerInteiroFilho(ANode, "CodigoPais");
+}
+int32_t TNFSeR_ABRASFv2::LerCodigoPaisTomador(const TVozuXmlNode* ANode) {
+  return LerInteiroFilho(ANode, "CodigoPais");
+}
 
 void TNFSeR_ABRASFv2::LerINIConstrucaoCivil(const vero::rtl::TCustomIniFile& AINIRec) {
   if (!AINIRec.SectionExists("ConstrucaoCivil")) return;
@@ -433,14 +441,22 @@ void TNFSeR_ABRASFv2::LerINIValores(const vero::rtl::TCustomIniFile& AINIRec) {
   TValores& v = NFSe->Servico.Valores;
   bool ok = false;
   const std::pair<std::string_view, double TValores::*> valores[] = {
-      {"ValorServicos", &TValores::ValorServicos},       {"ValorDeducoes", &TValores::ValorDeducoes},
-      {"ValorPis", &TValores::ValorPis},                 {"ValorCofins", &TValores::ValorCofins},
-      {"ValorInss", &TValores::ValorInss},               {"ValorIr", &TValores::ValorIr},
-      {"ValorCsll", &TValores::ValorCsll},               {"OutrasRetencoes", &TValores::OutrasRetencoes},
-      {"BaseCalculo", &TValores::BaseCalculo},           {"Aliquota", &TValores::Aliquota},
-      {"ValorIss", &TValores::ValorIss},                 {"ValorIssRetido", &TValores::ValorIssRetido},
-      {"ValorLiquidoNfse", &TValores::ValorLiquidoNfse}, {"ValorTotalNotaFiscal", &TValores::ValorTotalNotaFiscal},
-      {"ValorTotalTributos", &TValores::ValorTotalTributos}, {"RetencoesFederais", &TValores::RetencoesFederais}};
+      {"ValorServicos", &TValores::ValorServicos},
+      {"ValorDeducoes", &TValores::ValorDeducoes},
+      {"ValorPis", &TValores::ValorPis},
+      {"ValorCofins", &TValores::ValorCofins},
+      {"ValorInss", &TValores::ValorInss},
+      {"ValorIr", &TValores::ValorIr},
+      {"ValorCsll", &TValores::ValorCsll},
+      {"OutrasRetencoes", &TValores::OutrasRetencoes},
+      {"BaseCalculo", &TValores::BaseCalculo},
+      {"Aliquota", &TValores::Aliquota},
+      {"ValorIss", &TValores::ValorIss},
+      {"ValorIssRetido", &TValores::ValorIssRetido},
+      {"ValorLiquidoNfse", &TValores::ValorLiquidoNfse},
+      {"ValorTotalNotaFiscal", &TValores::ValorTotalNotaFiscal},
+      {"ValorTotalTributos", &TValores::ValorTotalTributos},
+      {"RetencoesFederais", &TValores::RetencoesFederais}};
   for (const auto& [chave, membro] : valores) v.*membro = AINIRec.ReadFloat(kSecao, chave, 0);
   v.IssRetido = Provider.StrToIssRetido(ok, AINIRec.ReadString(kSecao, "ISSRetido", ""));
 }

@@ -131,7 +131,6 @@ struct TAjustesABRASFv2 {
   int32_t OcorrInscMunicipalIntermediario = 0;
   int32_t OcorrRazaoSocialIntermediario = 0;
   int32_t OcorrCodigoMunicipioIntermediario = -1;
-
 };
 
 class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
