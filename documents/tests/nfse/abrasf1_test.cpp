@@ -66,6 +66,8 @@ void PreencherNota(TNFSe& n) {
   t.Contato.Email = "contato@cliente.com.br";
 }
 
+std::string EscreverRps(const std::unique_ptr<TNFSeW_ABRASFv1>& w, TNFSe& n);
+
 // A switch of the city's parameter list ("Nome:").
 std::string Parametros(const char* nome) { return *nome == 0 ? std::string() : std::string(nome) + ":"; }
 
@@ -135,6 +137,21 @@ TEST(ABRASFv1Ajustes, SettingsBeyondTheCommonOnes) {
   auto ginfes = CriarEscritorABRASFv1(p, "TNFSeW_Ginfes");
   EXPECT_TRUE(ginfes->GerarTomadorVazio);
   EXPECT_EQ(CriarEscritorABRASFv1(p, "TNFSeW_Desconhecido"), nullptr);
+}
+
+TEST(ABRASFv1Ajustes, ClassesWithGroupsOfTheirOwnAreMadeAsThemselves) {
+  TProvedorABRASF p;
+  TNFSe n;
+  PreencherNota(n);
+  n.Servico.CodigoNBS = "123456789";
+  for (const char* classe : {"TNFSeW_Ginfes", "TNFSeW_ISSFortaleza"}) {
+    SCOPED_TRACE(classe);
+    const std::string xml = EscreverRps(CriarEscritorABRASFv1(p, classe), n);
+    EXPECT_NE(xml.find("<ns4:CodigoNbs>"), std::string::npos) << xml;
+  }
+  EXPECT_EQ(CriarLeitorABRASFv1(p, "TNFSeR_ISSFortaleza")->ClassName(), "TNFSeR_ISSFortaleza");
+  EXPECT_EQ(CriarLeitorABRASFv1(p, "TNFSeR_Ginfes")->ClassName(), "TNFSeR_Ginfes");
+  EXPECT_EQ(CriarLeitorABRASFv1(p, "TNFSeR_Kalana")->ClassName(), "TNFSeR_ABRASFv1");
 }
 
 // ---- writing ----

@@ -5,6 +5,8 @@
 
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Ajustes.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Campos.h"
+#include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
+#include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
@@ -71,6 +73,8 @@ void TNFSeW_ABRASFv1::Configuracao() {
 
 std::unique_ptr<TNFSeW_ABRASFv1> CriarEscritorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
   if (AjustesDaClasse(AjustesABRASFv1(), Classe) == nullptr) return nullptr;
+  if (Classe == "TNFSeW_Ginfes") return TNFSeWClass::Criar<TNFSeW_Ginfes>(AProvider);
+  if (Classe == "TNFSeW_ISSFortaleza") return TNFSeWClass::Criar<TNFSeW_ISSFortaleza>(AProvider);
   return TNFSeWClass::Criar<TNFSeW_ABRASFv1Ajustado>(AProvider, Classe);
 }
 
