@@ -321,6 +321,7 @@ TEST(ABRASFv1Leitor, SchemaValidBatchReadAndWrittenBackTheSame) {
   EXPECT_EQ(n.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
   EXPECT_DOUBLE_EQ(n.Servico.Valores.RetencoesFederais, 61.5);
   EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorTotalNotaFiscal, 1000);
+  EXPECT_EQ(n.TipoRecolhimento, "R");
 
   const std::string escrito = Lote(EscreverRps(TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p), n));
   // The writer names the building-site group as its layout does.
@@ -354,6 +355,8 @@ TEST(ABRASFv1Leitor, NFSeWithItsCancellationAndSubstitution) {
   EXPECT_EQ(n.SituacaoNfse, TStatusNFSe::snCancelado);
   EXPECT_EQ(n.NfseSubstituidora, "202");
   EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorLiquidoNfse, 950);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorTotalNotaFiscal, 950);
+  EXPECT_EQ(n.TipoRecolhimento, "A");
 }
 
 TEST(ABRASFv1Leitor, EmptyTextsAreRefused) {

@@ -177,7 +177,7 @@ void TNFSeR_ABRASFv1::LerValores(const TVozuXmlNode* ANode) {
                          v.DescontoIncondicionado - v.DescontoCondicionado;
   if (v.ValorLiquidoNfse == 0 || v.ValorLiquidoNfse > liquido) v.ValorLiquidoNfse = liquido;
   v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
-  NFSe->TipoRecolhimento = retido ? "Retido" : "Não Retido";
+  NFSe->TipoRecolhimento = retido ? "R" : "A";
 }
 
 void TNFSeR_ABRASFv1::LerEndereco(const TVozuXmlNode* ANode, TEndereco& Endereco) {
