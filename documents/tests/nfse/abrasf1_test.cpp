@@ -200,6 +200,36 @@ TEST(ABRASFv1Escritor, TheRpsOfManyProviderClassesPassTheSchema) {
   }
 }
 
+struct CasoEsquemaProprio {
+  const char* classe;
+  const char* pasta;
+  const char* atributoId;
+};
+
+TEST(ABRASFv1Escritor, ProviderClassesPassTheirProvidersSchemas) {
+  // Their schemas take the ABRASF 1.00 natures of operation 1 to 6. The
+  // Pronim settings put a withheld ISS after ValorLiquidoNfse, where the
+  // Pronim schema has none: the note withholds nothing.
+  const CasoEsquemaProprio casos[] = {
+      {"TNFSeW_FISSLex", "FISSLEX", "id"},
+      {"TNFSeW_MetropolisWeb", "METROPOLIS", "id"},
+      {"TNFSeW_Pronim", "PRONIN", "id"},
+      {"TNFSeW_ISSNatal", "NATALENSE", "Id"},
+  };
+  for (const CasoEsquemaProprio& c : casos) {
+    SCOPED_TRACE(c.classe);
+    TProvedorABRASF p;
+    p.Geral.NomeAtributoId = c.atributoId;
+    TNFSe n;
+    PreencherNota(n);
+    n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
+    std::string lote = Lote(EscreverRps(CriarEscritorABRASFv1(p, c.classe), n));
+    if (std::string(c.atributoId) == "Id") lote.replace(lote.find("id=\"Lote_7\""), 2, "Id");
+    EXPECT_EQ(Esquema(lote, kDados + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + c.pasta + "/nfse.xsd"),
+              "");
+  }
+}
+
 struct CasoAliquota {
   const char* classe;
   const char* parametros;
