@@ -105,8 +105,7 @@ TEST(ABRASFv1Ajustes, ClassesTakeTheirSettingsInOrderWithTheCitysParameters) {
     SCOPED_TRACE(std::string(c.classe) + " " + c.parametros);
     TProvedorABRASF p;
     p.Geral.Params.SetParams(Parametros(c.parametros));
-    auto w = std::string(c.classe) == "TNFSeW_ABRASFv1" ? TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p)
-                                                        : CriarEscritorABRASFv1(p, c.classe);
+    auto w = CriarEscritorABRASFv1(p, c.classe);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ClassName(), c.classe);
     EXPECT_EQ(w->FormatoItemListaServico, c.item);
@@ -193,8 +192,7 @@ TEST(ABRASFv1Escritor, TheRpsOfManyProviderClassesPassTheSchema) {
     TProvedorABRASF p;
     TNFSe n;
     PreencherNota(n);
-    auto w = std::string(classe) == "TNFSeW_ABRASFv1" ? TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p)
-                                                      : CriarEscritorABRASFv1(p, classe);
+    auto w = CriarEscritorABRASFv1(p, classe);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Esquema(Lote(EscreverRps(w, n)), kXsdABRASF), "");
   }
@@ -252,10 +250,7 @@ TEST(ABRASFv1Escritor, RateAndItemCodeAsTheSettingsSay) {
     TNFSe n;
     PreencherNota(n);
     n.Servico.Valores.Aliquota = c.aliquota;
-    const std::string xml = EscreverRps(std::string(c.classe) == "TNFSeW_ABRASFv1"
-                                               ? TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p)
-                                               : CriarEscritorABRASFv1(p, c.classe),
-                                        n);
+    const std::string xml = EscreverRps(CriarEscritorABRASFv1(p, c.classe), n);
     EXPECT_NE(xml.find(c.esperado), std::string::npos) << xml;
   }
   // Retentions always: zero values written as zero.

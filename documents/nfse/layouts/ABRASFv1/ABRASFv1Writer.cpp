@@ -72,6 +72,7 @@ void TNFSeW_ABRASFv1::Configuracao() {
 }
 
 std::unique_ptr<TNFSeW_ABRASFv1> CriarEscritorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
+  if (Classe == "TNFSeW_ABRASFv1") return TNFSeWClass::Criar<TNFSeW_ABRASFv1>(AProvider);
   if (AjustesDaClasse(AjustesABRASFv1(), Classe) == nullptr) return nullptr;
   if (Classe == "TNFSeW_Ginfes") return TNFSeWClass::Criar<TNFSeW_Ginfes>(AProvider);
   if (Classe == "TNFSeW_ISSFortaleza") return TNFSeWClass::Criar<TNFSeW_ISSFortaleza>(AProvider);
