@@ -180,13 +180,13 @@ TEST(ABRASFv1Escritor, TheRpsOfManyProviderClassesPassTheSchema) {
   // ISSRecife (ValorTotalRecebido), NFEletronica (a date alone and an
   // always-written OutrasInformacoes), NFSeBrasil (no
   // OptanteSimplesNacional).
-  const char* classes[] = {"TNFSeW_ABRASFv1", "TNFSeW_Abaco",   "TNFSeW_Betha",    "TNFSeW_BHISS",
-                           "TNFSeW_CIGA",     "TNFSeW_DBSeller", "TNFSeW_DSF",      "TNFSeW_FISSLex",
-                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba", "TNFSeW_ISSNatal", "TNFSeW_ISSNet",
-                           "TNFSeW_ISSRio",   "TNFSeW_ISSSalvador", "TNFSeW_ISSSJP", "TNFSeW_Kalana",
-                           "TNFSeW_Lexsom",   "TNFSeW_MetropolisWeb", "TNFSeW_Pronim", "TNFSeW_Publica",
-                           "TNFSeW_SimplISS", "TNFSeW_SpeedGov", "TNFSeW_Thema",    "TNFSeW_Tinus",
-                           "TNFSeW_Tiplan",   "TNFSeW_WebISS",  "TNFSeW_Horus",    "TNFSeW_SilTecnologia"};
+  const char* classes[] = {"TNFSeW_ABRASFv1", "TNFSeW_Abaco",         "TNFSeW_Betha",    "TNFSeW_BHISS",
+                           "TNFSeW_CIGA",     "TNFSeW_DBSeller",      "TNFSeW_DSF",      "TNFSeW_FISSLex",
+                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba",   "TNFSeW_ISSNatal", "TNFSeW_ISSNet",
+                           "TNFSeW_ISSRio",   "TNFSeW_ISSSalvador",   "TNFSeW_ISSSJP",   "TNFSeW_Kalana",
+                           "TNFSeW_Lexsom",   "TNFSeW_MetropolisWeb", "TNFSeW_Pronim",   "TNFSeW_Publica",
+                           "TNFSeW_SimplISS", "TNFSeW_SpeedGov",      "TNFSeW_Thema",    "TNFSeW_Tinus",
+                           "TNFSeW_Tiplan",   "TNFSeW_WebISS",        "TNFSeW_Horus",    "TNFSeW_SilTecnologia"};
   for (const char* classe : classes) {
     SCOPED_TRACE(classe);
     TProvedorABRASF p;
@@ -223,8 +223,7 @@ TEST(ABRASFv1Escritor, ProviderClassesPassTheirProvidersSchemas) {
     n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
     std::string lote = Lote(EscreverRps(CriarEscritorABRASFv1(p, c.classe), n));
     if (std::string(c.atributoId) == "Id") lote.replace(lote.find("id=\"Lote_7\""), 2, "Id");
-    EXPECT_EQ(Esquema(lote, kDados + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + c.pasta + "/nfse.xsd"),
-              "");
+    EXPECT_EQ(Esquema(lote, kDados + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + c.pasta + "/nfse.xsd"), "");
   }
 }
 
@@ -350,8 +349,8 @@ TEST(ABRASFv1Leitor, SchemaValidBatchReadAndWrittenBackTheSame) {
 
   const std::string escrito = Lote(EscreverRps(TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p), n));
   // The writer names the building-site group as its layout does.
-  const std::vector<std::string> esperado = {
-      "-<ContrucaoCivil>", "-</ContrucaoCivil>", "+<ConstrucaoCivil>", "+</ConstrucaoCivil>"};
+  const std::vector<std::string> esperado = {"-<ContrucaoCivil>", "-</ContrucaoCivil>", "+<ConstrucaoCivil>",
+                                             "+</ConstrucaoCivil>"};
   std::vector<std::string> dif = Diferencas(original, escrito);
   for (std::string& l : dif) l = l.substr(0, l.find('>') + 1);
   std::sort(dif.begin(), dif.end());

@@ -172,10 +172,8 @@ struct CasoTrib {
 
 TEST(Ginfes, TribAndForeignTradeOnlyWhenTheirKeyValuesAreSet) {
   const CasoTrib casos[] = {
-      {"sem valor na moeda", [](TNFSe& n) { n.Servico.ComExterior.vServMoeda = 0; }, "<ns4:CodigoNbs>",
-       "comExt"},
-      {"CST vazio com valores de PIS",
-       [](TNFSe& n) { n.Servico.Valores.tribFed.CST = TCST::cstVazio; },
+      {"sem valor na moeda", [](TNFSe& n) { n.Servico.ComExterior.vServMoeda = 0; }, "<ns4:CodigoNbs>", "comExt"},
+      {"CST vazio com valores de PIS", [](TNFSe& n) { n.Servico.Valores.tribFed.CST = TCST::cstVazio; },
        "<ns4:trib><ns4:totTrib><ns4:pTotTrib>", "tribFed"},
       {"percentuais zerados",
        [](TNFSe& n) {

@@ -126,25 +126,24 @@ TEST(ISSFortaleza, GroupsWrittenReadAndWrittenAgain) {
   PreencherNota(n);
   PreencherGrupos(n);
   const std::string rps = Escrever(p, n);
-  for (const char* trecho : {
-           "<ns4:CodigoMunicipio>2304400</ns4:CodigoMunicipio><ns4:CodigoNbs>123456789</ns4:CodigoNbs></ns4:Servico>",
-           "<ns4:Art>ART1</ns4:Art><ns4:Endereco><ns4:Endereco>Rua da Obra</ns4:Endereco><ns4:Cep>60000000</ns4:Cep>"
-           "</ns4:Endereco></ns4:ConstrucaoCivil><ns4:Eventos><ns4:NomeEvento>Festival</ns4:NomeEvento>"
-           "<ns4:DataInicioEvento>2025-03-01</ns4:DataInicioEvento><ns4:DataFimEvento>2025-03-03</ns4:DataFimEvento>",
-           "<ns4:Exportacao><ns4:ModoPrestacao>",
-           "<ns4:TipoMoeda>986</ns4:TipoMoeda><ns4:ValorServicoExportacao>80.00</ns4:ValorServicoExportacao>",
-           "</ns4:Exportacao><ns4:IbsCbs>",
-           "<GrupoNFSeReferenciada><ns4:ChaveNFSeReferenciada>",
-           "<ns4:Destinatario><ns4:CpfCnpj><ns4:Cnpj>44555666000199</ns4:Cnpj></ns4:CpfCnpj><ns4:Nome>Destinatario",
-           "<ns4:Cep>60060000</ns4:Cep></ns4:Endereco><ns4:Contato><ns4:Telefone>8533330000</ns4:Telefone>",
-           "<ns4:Imovel><ns4:Endereco><ns4:Endereco>Rua do Imovel</ns4:Endereco>",
-           "<ns4:Documentos><ns4:DocumentosFiscaisEletronicos><ns4:TipoChaveDFe>",
-           "<ns4:Documentos><ns4:DocumentosOutro><ns4:NumeroDocumentoOutro>REC-1</ns4:NumeroDocumentoOutro>",
-           "<ns4:Fornecedor><ns4:CpfCnpj><ns4:Cpf>12345678909</ns4:Cpf></ns4:CpfCnpj><ns4:Nome>Fornecedor",
-           "<ns4:TributosIbsCbs><ns4:GrupoIbsCbs><ns4:CST>200</ns4:CST><ns4:CodigoClassTrib>200001",
-           "<ns4:GrupoInfoTributacaoRegular><ns4:CodigoSitTribReg>000</ns4:CodigoSitTribReg>",
-           "<ns4:GrupoDiferimento><ns4:PercentualDiferimentoIbsUf>10.00</ns4:PercentualDiferimentoIbsUf>",
-           "</ns4:IbsCbs></ns4:InfRps>"}) {
+  for (const char* trecho :
+       {"<ns4:CodigoMunicipio>2304400</ns4:CodigoMunicipio><ns4:CodigoNbs>123456789</ns4:CodigoNbs></ns4:Servico>",
+        "<ns4:Art>ART1</ns4:Art><ns4:Endereco><ns4:Endereco>Rua da Obra</ns4:Endereco><ns4:Cep>60000000</ns4:Cep>"
+        "</ns4:Endereco></ns4:ConstrucaoCivil><ns4:Eventos><ns4:NomeEvento>Festival</ns4:NomeEvento>"
+        "<ns4:DataInicioEvento>2025-03-01</ns4:DataInicioEvento><ns4:DataFimEvento>2025-03-03</ns4:DataFimEvento>",
+        "<ns4:Exportacao><ns4:ModoPrestacao>",
+        "<ns4:TipoMoeda>986</ns4:TipoMoeda><ns4:ValorServicoExportacao>80.00</ns4:ValorServicoExportacao>",
+        "</ns4:Exportacao><ns4:IbsCbs>", "<GrupoNFSeReferenciada><ns4:ChaveNFSeReferenciada>",
+        "<ns4:Destinatario><ns4:CpfCnpj><ns4:Cnpj>44555666000199</ns4:Cnpj></ns4:CpfCnpj><ns4:Nome>Destinatario",
+        "<ns4:Cep>60060000</ns4:Cep></ns4:Endereco><ns4:Contato><ns4:Telefone>8533330000</ns4:Telefone>",
+        "<ns4:Imovel><ns4:Endereco><ns4:Endereco>Rua do Imovel</ns4:Endereco>",
+        "<ns4:Documentos><ns4:DocumentosFiscaisEletronicos><ns4:TipoChaveDFe>",
+        "<ns4:Documentos><ns4:DocumentosOutro><ns4:NumeroDocumentoOutro>REC-1</ns4:NumeroDocumentoOutro>",
+        "<ns4:Fornecedor><ns4:CpfCnpj><ns4:Cpf>12345678909</ns4:Cpf></ns4:CpfCnpj><ns4:Nome>Fornecedor",
+        "<ns4:TributosIbsCbs><ns4:GrupoIbsCbs><ns4:CST>200</ns4:CST><ns4:CodigoClassTrib>200001",
+        "<ns4:GrupoInfoTributacaoRegular><ns4:CodigoSitTribReg>000</ns4:CodigoSitTribReg>",
+        "<ns4:GrupoDiferimento><ns4:PercentualDiferimentoIbsUf>10.00</ns4:PercentualDiferimentoIbsUf>",
+        "</ns4:IbsCbs></ns4:InfRps>"}) {
     EXPECT_NE(rps.find(trecho), std::string::npos) << trecho << "\n" << rps;
   }
   EXPECT_EQ(rps.find("DocumentosFiscaisOutro"), std::string::npos) << rps;
@@ -212,8 +211,7 @@ TEST(ISSFortaleza, GroupsAndChoicesFollowTheData) {
        "<ns4:IbsCbs>", "Imovel"},
       {"sem documentos", [](TNFSe& n) { n.IBSCBS.valores.gReeRepRes.documentos.Clear(); },
        "<ns4:Valores><ns4:TributosIbsCbs>", "GrupoReeRepRes"},
-      {"sem moeda", [](TNFSe& n) { n.Servico.ComExterior.tpMoeda = 0; }, "</ns4:Eventos><ns4:IbsCbs>",
-       "Exportacao"},
+      {"sem moeda", [](TNFSe& n) { n.Servico.ComExterior.tpMoeda = 0; }, "</ns4:Eventos><ns4:IbsCbs>", "Exportacao"},
       {"moeda fora da tabela", [](TNFSe& n) { n.Servico.ComExterior.tpMoeda = 1; },
        "<ns4:TipoMoeda>000</ns4:TipoMoeda>", "<ns4:TipoMoeda>986"},
       {"obra sem logradouro", [](TNFSe& n) { n.ConstrucaoCivil.Endereco.Endereco.clear(); },
@@ -260,7 +258,8 @@ TEST(ISSFortaleza, ReaderTakesUnprefixedReferencesAndRefusesUnknownCodes) {
   const std::string ns = "xmlns:ns4=\"" + kNameSpaceABRASF + "\"";
   TNFSe n;
   Ler(p,
-      "<ns4:Rps " + ns + "><ns4:InfRps><ns4:IbsCbs><ns4:CodigoIndicadorFinalidadeNFSe>0"
+      "<ns4:Rps " + ns +
+          "><ns4:InfRps><ns4:IbsCbs><ns4:CodigoIndicadorFinalidadeNFSe>0"
           "</ns4:CodigoIndicadorFinalidadeNFSe><ns4:CodigoIndicadorOperacaoUsoConsumoPessoal>0"
           "</ns4:CodigoIndicadorOperacaoUsoConsumoPessoal><ns4:TipoOp>1</ns4:TipoOp>"
           "<GrupoNFSeReferenciada><ChaveNFSeReferenciada>A</ChaveNFSeReferenciada>"
@@ -276,8 +275,9 @@ TEST(ISSFortaleza, ReaderTakesUnprefixedReferencesAndRefusesUnknownCodes) {
   TNFSe ruim;
   auto r = TNFSeRClass::Criar<TNFSeR_ISSFortaleza>(p);
   r->NFSe = &ruim;
-  r->SetArquivo("<Rps><InfRps><IbsCbs><CodigoIndicadorFinalidadeNFSe>9</CodigoIndicadorFinalidadeNFSe>"
-                "</IbsCbs></InfRps></Rps>");
+  r->SetArquivo(
+      "<Rps><InfRps><IbsCbs><CodigoIndicadorFinalidadeNFSe>9</CodigoIndicadorFinalidadeNFSe>"
+      "</IbsCbs></InfRps></Rps>");
   try {
     r->LerXml();
     FAIL() << "sem erro";
@@ -287,8 +287,7 @@ TEST(ISSFortaleza, ReaderTakesUnprefixedReferencesAndRefusesUnknownCodes) {
   // Without IbsCbs the group is left as it was.
   TNFSe sem;
   sem.IBSCBS.cIndOp = "100301";
-  Ler(p, "<Rps><InfRps><Servico><Valores><ValorServicos>1.00</ValorServicos></Valores></Servico></InfRps></Rps>",
-      sem);
+  Ler(p, "<Rps><InfRps><Servico><Valores><ValorServicos>1.00</ValorServicos></Valores></Servico></InfRps></Rps>", sem);
   EXPECT_EQ(sem.IBSCBS.cIndOp, "100301");
 }
 

@@ -105,12 +105,10 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv1::GerarInfRps() {
   no->AppendChild(AddCampo(FormatoEmissao, "#4", "DataEmissao", 19, 19, 1, TVariant::DataHora(NFSe->DataEmissao),
                            "Data de Emissao"));
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#5", "NaturezaOperacao", 1, 3, OcorrNaturezaOperacao,
-                           VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao),
-                           "Natureza da Operacao"));
-  no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2,
-                           OcorrRegimeEspecialTributacao,
-                           Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao),
-                           "Regime Especial de Tributacao"));
+                           VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao), "Natureza da Operacao"));
+  no->AppendChild(AddCampo(
+      TFormatoCampo::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2, OcorrRegimeEspecialTributacao,
+      Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao), "Regime Especial de Tributacao"));
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#7", "OptanteSimplesNacional", 1, 1, OcorrOptanteSimplesNacional,
                            Provider.SimNaoToStr(NFSe->OptanteSimplesNacional), "Optante Simples Nacional"));
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#8", "IncentivadorCultural", 1, 1, OcorrIncentivadorCultural,
