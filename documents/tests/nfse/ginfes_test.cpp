@@ -172,10 +172,8 @@ struct CasoTrib {
 
 TEST(Ginfes, TribAndForeignTradeOnlyWhenTheirKeyValuesAreSet) {
   const CasoTrib casos[] = {
-      {"sem valor na moeda", [](TNFSe& n) { n.Servico.ComExterior.vServMoeda = 0; }, "<ns4:CodigoNbs>",
-       "comExt"},
-      {"CST vazio com valores de PIS",
-       [](TNFSe& n) { n.Servico.Valores.tribFed.CST = TCST::cstVazio; },
+      {"sem valor na moeda", [](TNFSe& n) { n.Servico.ComExterior.vServMoeda = 0; }, "<ns4:CodigoNbs>", "comExt"},
+      {"CST vazio com valores de PIS", [](TNFSe& n) { n.Servico.Valores.tribFed.CST = TCST::cstVazio; },
        "<ns4:trib><ns4:totTrib><ns4:pTotTrib>", "tribFed"},
       {"percentuais zerados",
        [](TNFSe& n) {
@@ -286,6 +284,32 @@ TEST(Ginfes, IniFormKeepsTheReformSections) {
   EXPECT_DOUBLE_EQ(lida.Servico.Valores.totTrib.pTotTribFed, 4.5);
   EXPECT_EQ(lida.IBSCBS.dest.RazaoSocial, "Destinatario Final");
   EXPECT_EQ(lida.IBSCBS.valores.trib.gIBSCBS.cClassTrib, "000001");
+}
+
+TEST(Ginfes, IniWithoutTheReformSectionsKeepsWhatTheNoteHeld) {
+  TProvedorGinfes p;
+  TNFSe base;
+  PreencherNota(base);
+  base.tpXML = TtpXML::txmlRPS;
+  base.Prestador.Endereco.UF = "SP";
+  auto w = TNFSeWClass::Criar<TNFSeW_Ginfes>(p);
+  w->NFSe = &base;
+  std::string ini = w->GerarIni();
+  // The layout writes totTrib always: taken out, as a hand-made INI would.
+  const auto tot = ini.find("[totTrib]");
+  ASSERT_NE(tot, std::string::npos) << ini;
+  ini.erase(tot, ini.find("\r\n\r\n", tot) + 4 - tot);
+  ASSERT_EQ(ini.find("[ComercioExterior]"), std::string::npos) << ini;
+  ASSERT_EQ(ini.find("[tribFederal]"), std::string::npos) << ini;
+  TNFSe lida;
+  PreencherReforma(lida);
+  auto r = TNFSeRClass::Criar<TNFSeR_Ginfes>(p);
+  r->NFSe = &lida;
+  r->SetArquivo(ini);
+  ASSERT_TRUE(r->LerIni());
+  EXPECT_EQ(lida.Servico.ComExterior.tpMoeda, 220);
+  EXPECT_EQ(lida.Servico.Valores.tribFed.CST, TCST::cst01);
+  EXPECT_DOUBLE_EQ(lida.Servico.Valores.totTrib.pTotTribFed, 4.5);
 }
 
 TEST(BHISS, AmpersandBeforeClosingBracketReadAsASpace) {

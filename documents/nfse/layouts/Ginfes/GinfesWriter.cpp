@@ -51,8 +51,7 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_Ginfes::GerarTrib() {
     pc->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#1", "CST", 2, 2, 1, VozuNFSeXConversao::CSTToStr(f.CST),
                              "Situação tributária do PIS/COFINS"));
     const bool aliquotasSempre = f.CST == TCST::cst04 || f.CST == TCST::cst06;
-    if (f.vBCPisCofins > 0 || f.pAliqPis > 0 || f.pAliqCofins > 0 || f.vPis > 0 || f.vCofins > 0 ||
-        aliquotasSempre) {
+    if (f.vBCPisCofins > 0 || f.pAliqPis > 0 || f.pAliqCofins > 0 || f.vPis > 0 || f.vCofins > 0 || aliquotasSempre) {
       for (size_t i = 0; i < std::size(kPisCofins); ++i) {
         TDescricaoCampo<TtribFed> c = kPisCofins[i];
         if ((i == 1 || i == 2) && aliquotasSempre) c.Ocorrencias = 1;
