@@ -60,11 +60,11 @@ void TfrlXDANFSeRLPadraoNacional::CriarParte(TRLBand& B, const std::string& P, d
   Campo(B, P + "Nome", "Nome / Nome Empresarial", 5, T, 360);
   Campo(B, P + "CNPJ", "CNPJ / CPF / NIF", 370, T, 180);
   Campo(B, P + "IM", "Inscrição Municipal", 555, T, 180);
-  Campo(B, P + "Endereco", "Endereço", 5, T + 22, 360);
-  Campo(B, P + "Municipio", "Município / Sigla UF", 370, T + 22, 180);
-  Campo(B, P + "IBGE", "Código IBGE / CEP", 555, T + 22, 180);
-  Campo(B, P + "Fone", "Telefone", 5, T + 44, 180);
-  Campo(B, P + "Email", "E-mail", 190, T + 44, 360);
+  Campo(B, P + "Endereco", "Endereço", 5, T + 20, 360);
+  Campo(B, P + "Municipio", "Município / Sigla UF", 370, T + 20, 180);
+  Campo(B, P + "IBGE", "Código IBGE / CEP", 555, T + 20, 180);
+  Campo(B, P + "Fone", "Telefone", 5, T + 40, 180);
+  Campo(B, P + "Email", "E-mail", 190, T + 40, 360);
 }
 
 void TfrlXDANFSeRLPadraoNacional::CriarBandas() {
@@ -99,15 +99,15 @@ void TfrlXDANFSeRLPadraoNacional::CriarBandas() {
   Campo(b2, "rllSituacao", "Situação da NFS-e", 190, 70, 180);
   Campo(b2, "rllFinalidade", "Finalidade", 375, 70, 230);
 
-  rlbBanda03_Emitente = &AddBand("rlbBanda03_Emitente", TRLBandType::btTitle, 104);
+  rlbBanda03_Emitente = &AddBand("rlbBanda03_Emitente", TRLBandType::btTitle, 96);
   rlbBanda03_Emitente->BeforePrint = Handler(&TfrlXDANFSeRLPadraoNacional::Banda03);
   Moldura(*rlbBanda03_Emitente);
   Rotulo(*rlbBanda03_Emitente, "", "PRESTADOR / FORNECEDOR", 5, 2, 400, 11, 8, true);
   CriarParte(*rlbBanda03_Emitente, "Emit", 14);
-  Campo(*rlbBanda03_Emitente, "EmitSN", "Simples Nacional na Data de Competência", 5, 80, 360);
-  Campo(*rlbBanda03_Emitente, "EmitRegimeSN", "Regime de Apuração Tributária pelo SN", 370, 80, 365);
+  Campo(*rlbBanda03_Emitente, "EmitSN", "Simples Nacional na Data de Competência", 5, 74, 360);
+  Campo(*rlbBanda03_Emitente, "EmitRegimeSN", "Regime de Apuração Tributária pelo SN", 370, 74, 365);
 
-  rlbBanda04_Tomador = &AddBand("rlbBanda04_Tomador", TRLBandType::btTitle, 82);
+  rlbBanda04_Tomador = &AddBand("rlbBanda04_Tomador", TRLBandType::btTitle, 76);
   rlbBanda04_Tomador->BeforePrint = Handler(&TfrlXDANFSeRLPadraoNacional::Banda04);
   Moldura(*rlbBanda04_Tomador);
   Rotulo(*rlbBanda04_Tomador, "", "TOMADOR / ADQUIRENTE", 5, 2, 400, 11, 8, true);
@@ -175,7 +175,7 @@ void TfrlXDANFSeRLPadraoNacional::CriarBandas() {
     const int porLinha = static_cast<int>(730 / ALargura);
     for (size_t k = 0; k < ACampos.size(); ++k) {
       const double left = 5 + static_cast<double>(k % porLinha) * ALargura;
-      const double top = 14 + static_cast<double>(k / porLinha) * 22;
+      const double top = 14 + static_cast<double>(k / porLinha) * 20;
       Campo(B, ACampos[k].first, ACampos[k].second, left, top, ALargura - 5);
     }
   };
@@ -183,7 +183,7 @@ void TfrlXDANFSeRLPadraoNacional::CriarBandas() {
                                  const std::vector<std::pair<const char*, const char*>>& ACampos, double ALargura) {
     const int porLinha = static_cast<int>(730 / ALargura);
     const double linhas = static_cast<double>((ACampos.size() + porLinha - 1) / porLinha);
-    ABanda = &AddBand(ANome, TRLBandType::btSummary, 16 + linhas * 22);
+    ABanda = &AddBand(ANome, TRLBandType::btSummary, 16 + linhas * 20);
     ABanda->BeforePrint = Handler(AHandler);
     Moldura(*ABanda);
     Rotulo(*ABanda, "", ATitulo, 5, 2, 400, 11, 8, true);
@@ -244,15 +244,16 @@ void TfrlXDANFSeRLPadraoNacional::CriarBandas() {
                 182.5);
 
   rlbBanda14_InformacoesComplementares =
-      &AddBand("rlbBanda14_InformacoesComplementares", TRLBandType::btSummary, 60);
+      &AddBand("rlbBanda14_InformacoesComplementares", TRLBandType::btSummary, 40);
   rlbBanda14_InformacoesComplementares->AutoExpand = true;
   rlbBanda14_InformacoesComplementares->BeforePrint = Handler(&TfrlXDANFSeRLPadraoNacional::Banda14);
   Moldura(*rlbBanda14_InformacoesComplementares);
   Rotulo(*rlbBanda14_InformacoesComplementares, "", "INFORMAÇÕES COMPLEMENTARES", 5, 2, 400, 11, 8, true);
   rlmDadosAdicionais = &Memo(*rlbBanda14_InformacoesComplementares, "rlmDadosAdicionais", 5, 14, 730, 11, 7.5);
-  rllMsgTeste = &Rotulo(*rlbBanda14_InformacoesComplementares, "rllMsgTeste", kMsgHomologacao, 0, 40, kLargura, 14,
-                        10, true);
-  rllMsgTeste->Alignment = TRLAlignment::taCenter;
+  // Beside the caption: the memo above grows with its lines.
+  rllMsgTeste = &Rotulo(*rlbBanda14_InformacoesComplementares, "rllMsgTeste", kMsgHomologacao, 335, 1, 400, 12, 9,
+                        true);
+  rllMsgTeste->Alignment = TRLAlignment::taRightJustify;
   rllMsgTeste->Font.Color = clRed;
   rllMsgTeste->Visible = false;
 
@@ -360,7 +361,7 @@ void TfrlXDANFSeRLPadraoNacional::Banda05(TRLBand& Sender, bool&) {
     Definir(std::string("Dest") + campo, "");
   MostrarParte(Sender, *rllDestinatarioNaoIdentificado, !d.RazaoSocial.empty());
   if (d.RazaoSocial.empty()) return;
-  Sender.Height = 82;
+  Sender.Height = 76;
   Definir("DestNome", d.RazaoSocial);
   Definir("DestEndereco", d.Endereco.Logradouro + ", " + d.Endereco.Numero + ", " + d.Endereco.Bairro);
   Definir("DestCNPJ", Documento(d.NIF, d.CNPJCPF));
@@ -377,7 +378,7 @@ void TfrlXDANFSeRLPadraoNacional::Banda06(TRLBand& Sender, bool&) {
     Definir(std::string("Inter") + campo, "");
   MostrarParte(Sender, *rllIntermediarioNaoIdentificado, !i.RazaoSocial.empty());
   if (i.RazaoSocial.empty()) return;
-  Sender.Height = 82;
+  Sender.Height = 76;
   Definir("InterNome", i.RazaoSocial);
   Definir("InterEndereco", i.Endereco.Endereco + ", " + i.Endereco.Numero + ", " + i.Endereco.Bairro);
   Definir("InterCNPJ", Documento(i.IdentificacaoIntermediario.NIF, i.IdentificacaoIntermediario.CNPJCPF));
