@@ -81,23 +81,23 @@ void TfrlXDANFSeRLPadraoNacional::CriarBandas() {
   rlbHomologacao->Font.Color = clRed;
   rlmPrefeitura = &Memo(b1, "rlmPrefeitura", 470, 3, 265, 36, 7);
 
-  rlbBanda02_Ide_NFSe = &AddBand("rlbBanda02_Ide_NFSe", TRLBandType::btHeader, 94);
+  rlbBanda02_Ide_NFSe = &AddBand("rlbBanda02_Ide_NFSe", TRLBandType::btHeader, 96);
   rlbBanda02_Ide_NFSe->BeforePrint = Handler(&TfrlXDANFSeRLPadraoNacional::Banda02);
   TRLBand& b2 = *rlbBanda02_Ide_NFSe;
   Moldura(b2);
   Campo(b2, "rllChaveAcesso", "Chave de Acesso da NFS-e", 5, 3, 420).Valor->Font.Bold = true;
-  auto& memo1 = Memo(b2, "RLMemo1", 430, 3, 185, 30, 6);
+  auto& memo1 = Memo(b2, "RLMemo1", 432, 30, 185, 30, 6);
   memo1.Lines = {"A autenticidade desta NFS-e pode ser verificada", "pela leitura deste código QR ou pela consulta da",
                  "chave de acesso no portal nacional da NFS-e"};
-  Campo(b2, "rllNumNF0", "Número da NFS-e", 5, 26, 180);
-  Campo(b2, "rllCompetencia", "Competência da NFS-e", 190, 26, 180);
-  Campo(b2, "rllEmissaoNFSe", "Data e Hora de Emissão da NFS-e", 375, 26, 230);
-  Campo(b2, "rllNumDPS", "Número da DPS", 5, 48, 180);
-  Campo(b2, "rllSerieDPS", "Série da DPS", 190, 48, 180);
-  Campo(b2, "rllEmissaoDPS", "Data e Hora de Emissão da DPS", 375, 48, 230);
-  Campo(b2, "rllEmitente", "EMITENTE DA NFS-e", 5, 70, 180);
-  Campo(b2, "rllSituacao", "Situação da NFS-e", 190, 70, 180);
-  Campo(b2, "rllFinalidade", "Finalidade", 375, 70, 230);
+  Campo(b2, "rllNumNF0", "Número da NFS-e", 5, 30, 135);
+  Campo(b2, "rllCompetencia", "Competência da NFS-e", 145, 30, 135);
+  Campo(b2, "rllEmissaoNFSe", "Data e Hora de Emissão da NFS-e", 285, 30, 140);
+  Campo(b2, "rllNumDPS", "Número da DPS", 5, 51, 135);
+  Campo(b2, "rllSerieDPS", "Série da DPS", 145, 51, 135);
+  Campo(b2, "rllEmissaoDPS", "Data e Hora de Emissão da DPS", 285, 51, 140);
+  Campo(b2, "rllEmitente", "EMITENTE DA NFS-e", 5, 72, 135);
+  Campo(b2, "rllSituacao", "Situação da NFS-e", 145, 72, 135);
+  Campo(b2, "rllFinalidade", "Finalidade", 285, 72, 140);
 
   rlbBanda03_Emitente = &AddBand("rlbBanda03_Emitente", TRLBandType::btTitle, 96);
   rlbBanda03_Emitente->BeforePrint = Handler(&TfrlXDANFSeRLPadraoNacional::Banda03);
