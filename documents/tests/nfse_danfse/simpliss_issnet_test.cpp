@@ -118,3 +118,44 @@ TEST_F(ISSnet, ALogoGivenAsImageDataHidesTheProviderLogoAndTheNameMovesLeft) {
 
 }  // namespace
 }  // namespace vero::documents::nfse::danfse::testes
+
+namespace vero::documents::nfse::danfse::testes {
+namespace {
+
+TEST_F(SimplISS, TheDescriptionInTheColumnHeaderRepeatsOnEveryPageOfItems) {
+  danfse.DetalharServico = true;
+  for (int i = 0; i < 80; ++i) {
+    TItemServicoCollectionItem& it = *Nota().Servico.ItemServico.New();
+    it.Descricao = "Item " + std::to_string(i);
+    it.Quantidade = 1;
+    it.ValorUnitario = 1;
+  }
+  const TJuizo j = Julgar(Pdf());
+  ASSERT_GE(j.Paginas, 2);
+  EXPECT_EQ(Ocorrencias(j.Texto, "Manutencao preventiva do equipamento"), j.Paginas);
+  EXPECT_NE(j.Texto.find("Item 79"), std::string::npos);
+}
+
+// The logo expansion hides the city-hall text of each general form; a size
+// of its own given to the logo keeps it.
+TEST_F(ISSnet, LogoExpansionHidesTheCityHallTextUnlessTheLogoHasASize) {
+  const struct {
+    TnfseProvedor provedor;
+    bool expande;
+    int largura;
+    bool prefeitura;
+  } casos[] = {{TnfseProvedor::proNenhum, false, 0, true},    {TnfseProvedor::proNenhum, true, 0, false},
+               {TnfseProvedor::proNenhum, true, 120, true},   {TnfseProvedor::proSimplISS, true, 0, false},
+               {TnfseProvedor::proISSNet, true, 0, false},    {TnfseProvedor::proISSNet, false, 0, true}};
+  danfse.Prefeitura = "PREFEITURA DE CAMPINAS";
+  for (const auto& c : casos) {
+    UsarProvedor(c.provedor);
+    danfse.SetExpandeLogoMarca(c.expande);
+    danfse.TamanhoLogoWidth = c.largura;
+    EXPECT_EQ(Julgar(Pdf()).Texto.find("PREFEITURA DE CAMPINAS") != std::string::npos, c.prefeitura)
+        << static_cast<int>(c.provedor) << " " << c.expande << " " << c.largura;
+  }
+}
+
+}  // namespace
+}  // namespace vero::documents::nfse::danfse::testes
