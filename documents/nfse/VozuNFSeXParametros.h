@@ -126,6 +126,10 @@ struct TConfigGeral {
   TFormatoArquivo FormatoNFSe = TFormatoArquivo::tfaXml;
   TFormatoArquivo FormatoEvento = TFormatoArquivo::tfaXml;
   bool ImprimirLocalPrestServ = false;
+  // What the DANFSe shows: the item table instead of the description, and
+  // the Simples Nacional option.
+  bool DetalharItens = false;
+  bool ImprimirOptanteSN = true;
   TVozuNFSeXAutenticacao Autenticacao;
   TVozuNFSeXServicosDispobilizados ServicosDisponibilizados;
   TVozuNFSeXParticularidades Particularidades;

@@ -43,6 +43,15 @@ class IVozuNFSeXProvider {
 #include "documents/nfse/VozuNFSeXParesCodigo.def"
 #undef VERO_PAR_NFSE
   virtual std::string tpDedRedToStr(TtpDedRed t) = 0;
+
+  // The printed texts of some values (the DANFSe's); a provider with texts
+  // of its own overrides them.
+  virtual std::string NaturezaOperacaoDescricao(TnfseNaturezaOperacao t);
+  virtual std::string RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t);
+  virtual std::string IssRetidoDescricao(TnfseIssRetido t);
+  virtual std::string ResponsavelRetencaoDescricao(TnfseResponsavelRetencao t);
+  virtual std::string ExigibilidadeISSDescricao(TnfseExigibilidadeISS t);
+  virtual std::string SimNaoDescricao(TnfseSimNao t);
 };
 
 }  // namespace vero::documents::nfse

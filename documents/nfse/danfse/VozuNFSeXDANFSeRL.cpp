@@ -1,0 +1,227 @@
+#include "documents/nfse/danfse/VozuNFSeXDANFSeRL.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "documents/core/report/VozuDFeReportFortes.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/danfse/VozuNFSeXDANFSeRLClass.h"
+#include "documents/report/RLPrinter.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
+
+namespace vero::documents::nfse::danfse {
+
+using namespace vero::documents::report;
+
+std::string FormatoM(double AValor) { return rtl::FormatFloat(",0.00", AValor); }
+
+std::string FormatoB(double AValor) { return foundation::FormatFloatBr(AValor); }
+
+std::string FormatoC(double AValor) {
+  return rtl::FormatFloat("R$ ,0.00", std::round(AValor * 10000.0) / 10000.0);
+}
+
+std::string NumeroZeros(const std::string& ANumero) {
+  return rtl::FormatFloat("00000000000", rtl::StrToFloatDef(ANumero, 0));
+}
+
+std::string TrocarQuebra(const std::string& ATexto, const std::string& AMarcador) {
+  if (AMarcador.empty()) return ATexto;
+  std::string r;
+  std::string::size_type inicio = 0;
+  for (auto p = ATexto.find(AMarcador); p != std::string::npos; p = ATexto.find(AMarcador, inicio)) {
+    r.append(ATexto, inicio, p - inicio).append("\r\n");
+    inicio = p + AMarcador.size();
+  }
+  return r.append(ATexto, inicio, std::string::npos);
+}
+
+std::string PalavrasChavePDF(const TNFSe& ANFSe) {
+  return "Número:" + ANFSe.Numero + "; Data de emissão: " + rtl::FormatDateTime("dd/mm/yyyy", ANFSe.DataEmissao) +
+         "; Tomador: " + ANFSe.Tomador.RazaoSocial + "; CNPJ: " + ANFSe.Tomador.IdentificacaoTomador.CNPJCPF +
+         "; Valor total: " + FormatoM(ANFSe.Servico.Valores.ValorServicos);
+}
+
+TfrlXDANFSeRL::TfrlXDANFSeRL() {
+  Name = "RLNFSe";
+  Font.Name = "Arial";
+  Font.Size = 10;
+  RLPDFFilter1.DocumentInfo.Creator = kCriadorPDF;
+  OnDataRecord = [this](TRLReport& s, int n, bool& eof) { NecessitaDados(s, n, eof); };
+}
+
+void TfrlXDANFSeRL::DefinirQuebraLinha(const std::string&) {}
+
+void TfrlXDANFSeRL::NecessitaDados(TRLReport&, int, bool& Eof) {
+  Eof = !fPrimeiroRegistro;
+  fPrimeiroRegistro = false;
+}
+
+void TfrlXDANFSeRL::LacoItens(TRLSubDetail&, int RecNo, bool& Eof) {
+  fItem = RecNo - 1;
+  Eof = fpNFSe == nullptr || RecNo > fpNFSe->Servico.ItemServico.Count();
+}
+
+IVozuNFSeXProvider& TfrlXDANFSeRL::Provedor() const {
+  TVozuNFSeX* nfse = fpDANFSe->VozuNFSe();
+  if (nfse == nullptr || nfse->Provider() == nullptr) throw vero::rtl::Exception("Nenhum provedor selecionado");
+  return *nfse->Provider();
+}
+
+void TfrlXDANFSeRL::AjustarTituloMargens() {
+  Title = "NFS-e: " + fpNFSe->Numero;
+  TDFeReportFortes::AjustarMargem(*this, *fpDANFSe);
+}
+
+void TfrlXDANFSeRL::AplicarMarca(TRLLabel& AMarca) const {
+  AMarca.Caption = kMsgHomologacao;
+  AMarca.Visible = fpDANFSe->Producao == TnfseSimNao::snNao;
+  if (fpDANFSe->Cancelada || fpNFSe->NfseCancelamento.DataHora != 0 || fpNFSe->SituacaoNfse == TStatusNFSe::snCancelado ||
+      fpNFSe->StatusRps == TStatusRPS::srCancelado) {
+    AMarca.Caption = "NFS-e CANCELADA";
+    AMarca.Visible = true;
+  }
+}
+
+void TfrlXDANFSeRL::AplicarRodapeImpressao(TRLLabel& ADataHora, TRLLabel& ASistema) const {
+  ADataHora.Visible = !fpDANFSe->Usuario().empty();
+  ADataHora.Caption = ADataHora.Visible ? "DATA / HORA DA IMPRESSÃO: " + foundation::FormatDateTimeBr(rtl::Now()) +
+                                               " - " + fpDANFSe->Usuario()
+                                         : "";
+  ASistema.Visible = !fpDANFSe->Sistema().empty();
+  ASistema.Caption = ASistema.Visible ? "Desenvolvido por " + fpDANFSe->Sistema() : "";
+}
+
+TRLQRCode* TfrlXDANFSeRL::CriarQRCode(TRLBand& ABand, double ALeft, double ATop, double AWidth, double AHeight) {
+  if (fpNFSe->Link.empty()) return nullptr;
+  auto& qr = ABand.Add<TRLQRCode>("imgQRCode", ALeft, ATop, AWidth, AHeight);
+  qr.Text = fpNFSe->Link;
+  // UTF-8 without a byte-order mark: readers print the mark as text.
+  qr.EncodingMode = 5;
+  return &qr;
+}
+
+bool TfrlXDANFSeRL::LogoExpandido() const {
+  return fpDANFSe->TamanhoLogoWidth == 0 && fpDANFSe->TamanhoLogoHeight == 0 && fpDANFSe->ExpandeLogoMarca();
+}
+
+void TfrlXDANFSeRL::CarregarLogo(TRLImage& AImagem, const std::string& ALogo, TRLControl* AOcultar,
+                                 double AAltura, double ALargura, double ATopo, double AEsquerda) {
+  TDFeReportFortes::CarregarLogo(AImagem, ALogo);
+  if (!LogoExpandido()) return;
+  if (AOcultar != nullptr) AOcultar->Visible = false;
+  AImagem.SetBounds(AEsquerda, ATopo, ALargura, AAltura);
+  TDFeReportFortes::AjustarLogo(AImagem, fpDANFSe->ExpandeLogoMarcaConfig());
+}
+
+TRLLabel& TfrlXDANFSeRL::Rotulo(TRLBand& ABand, const std::string& ANome, const std::string& ACaption,
+                                double ALeft, double ATop, double AWidth, double AHeight, double ATamanho,
+                                bool ANegrito) {
+  auto& l = AddText<TRLLabel>(ABand, ANome, ALeft, ATop, AWidth, AHeight);
+  l.Caption = ACaption;
+  l.Font.Size = ATamanho;
+  l.Font.Bold = ANegrito;
+  return l;
+}
+
+TRLMemo& TfrlXDANFSeRL::Memo(TRLBand& ABand, const std::string& ANome, double ALeft, double ATop, double AWidth,
+                             double AHeight, double ATamanho, bool ANegrito) {
+  auto& m = AddText<TRLMemo>(ABand, ANome, ALeft, ATop, AWidth, AHeight);
+  m.Font.Size = ATamanho;
+  m.Font.Bold = ANegrito;
+  m.AutoSize = true;
+  return m;
+}
+
+TRLDraw& TfrlXDANFSeRL::Linha(TRLBand& ABand, double ALeft, double ATop, double AWidth) {
+  auto& d = ABand.Add<TRLDraw>("", ALeft, ATop, AWidth, 1);
+  d.DrawKind = TRLDrawKind::dkLine;
+  return d;
+}
+
+namespace {
+
+// A band's frame: as tall as the band prints, without making it taller.
+class TMolduraBanda : public TRLDraw {
+ public:
+  using TRLDraw::TRLDraw;
+  double PrintHeight(const TRLCanvas&) const override { return 0; }
+  void Paint(TRLCanvas& ACanvas, double AX, double AY) override {
+    Height = Parent()->PrintHeight(ACanvas);
+    TRLDraw::Paint(ACanvas, AX, AY);
+  }
+};
+
+}  // namespace
+
+TRLDraw& TfrlXDANFSeRL::Moldura(TRLBand& ABand) {
+  return ABand.Add<TMolduraBanda>(ABand.Name + "Moldura", 0, 0, 740, ABand.Height);
+}
+
+std::unique_ptr<TfrlXDANFSeRL> TfrlXDANFSeRL::Preparar(TVozuNFSeXDANFSeRL& ADANFSe, const TNFSe& ANFSe,
+                                                       TCriarForm ACriar) {
+  std::unique_ptr<TfrlXDANFSeRL> f = ACriar();
+  f->fpNFSe = &ANFSe;
+  f->fpDANFSe = &ADANFSe;
+  // Bands are laid out in fixed units: AlterarEscalaPadrao and NovaEscala
+  // have nothing to scale.
+  return f;
+}
+
+std::vector<std::unique_ptr<TfrlXDANFSeRL>> TfrlXDANFSeRL::Encadear(TVozuNFSeXDANFSeRL& ADANFSe,
+                                                                     const std::vector<const TNFSe*>& ANotas,
+                                                                     TCriarForm ACriar) {
+  std::vector<std::unique_ptr<TfrlXDANFSeRL>> forms;
+  for (const TNFSe* nota : ANotas) {
+    std::unique_ptr<TfrlXDANFSeRL> f = Preparar(ADANFSe, *nota, ACriar);
+    f->ResetPageNumber = true;
+    if (!forms.empty()) forms.back()->NextReport = f.get();
+    forms.push_back(std::move(f));
+  }
+  return forms;
+}
+
+void TfrlXDANFSeRL::DefinirInfoPDF() {
+  RLPDFFilter1.DocumentInfo.Title = "NFSe - " + fpNFSe->Numero;
+  RLPDFFilter1.DocumentInfo.KeyWords = PalavrasChavePDF(*fpNFSe);
+}
+
+void TfrlXDANFSeRL::Imprimir(TVozuNFSeXDANFSeRL& ADANFSe, const std::vector<const TNFSe*>& ANotas,
+                             TCriarForm ACriar) {
+  if (ANotas.empty()) return;
+  auto forms = Encadear(ADANFSe, ANotas, ACriar);
+  // One printer object for this job alone.
+  TRLPrinter printer(ADANFSe.Spooler);
+  TDFeReportFortes::AjustarReport(printer, ADANFSe);
+  printer.MostraPreview = ADANFSe.MostraPreview();
+  printer.Print(*forms.front());
+}
+
+void TfrlXDANFSeRL::SalvarPDF(TVozuNFSeXDANFSeRL& ADANFSe, const TNFSe& ANFSe, const std::string& AArquivo,
+                              TCriarForm ACriar) {
+  SalvarPDF(ADANFSe, std::vector<const TNFSe*>{&ANFSe}, AArquivo, ACriar);
+}
+
+void TfrlXDANFSeRL::SalvarPDF(TVozuNFSeXDANFSeRL& ADANFSe, const std::vector<const TNFSe*>& ANotas,
+                              const std::string& AArquivo, TCriarForm ACriar) {
+  if (ANotas.empty()) return;
+  auto forms = Encadear(ADANFSe, ANotas, ACriar);
+  TfrlXDANFSeRL& cabeca = *forms.front();
+  TDFeReportFortes::AjustarFiltroPDF(cabeca.RLPDFFilter1, ADANFSe, AArquivo);
+  cabeca.DefinirInfoPDF();
+  cabeca.RLPDFFilter1.FilterPages(cabeca.Prepare());
+}
+
+void TfrlXDANFSeRL::SalvarPDFStream(TVozuNFSeXDANFSeRL& ADANFSe, const std::vector<const TNFSe*>& ANotas,
+                                    std::ostream& AStream, TCriarForm ACriar) {
+  if (ANotas.empty()) return;
+  auto forms = Encadear(ADANFSe, ANotas, ACriar);
+  TfrlXDANFSeRL& cabeca = *forms.front();
+  cabeca.DefinirInfoPDF();
+  cabeca.RLPDFFilter1.FilterPages(cabeca.Prepare(), AStream);
+}
+
+}  // namespace vero::documents::nfse::danfse
