@@ -372,6 +372,16 @@ std::string OnlyCharsInSet(std::string_view AValue, const TSetOfChars& SetOfChar
 }
 
 std::string TiraAcentos(std::string_view AString) {
+  // ASCII the table keeps needs no trip through the ANSI encoding.
+  bool ascii = true;
+  for (const char c : AString) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || kAccentMap[b] != c) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii) return std::string(AString);
   std::string s = NativeStringToAnsi(AString);
   for (char& c : s) c = kAccentMap[static_cast<unsigned char>(c)];
   return VozuStr(s);
@@ -553,6 +563,7 @@ std::string RemoverQuebraLinhaFinal(std::string_view ATexto, std::string_view AQ
 }
 
 std::string ChangeLineBreak(std::string_view AText, std::string_view NewLineBreak) {
+  if (AText.find_first_of("\r\n") == std::string_view::npos) return std::string(AText);
   if (Trim(AText).empty()) return std::string(AText);
   std::string result = ReplaceAll(AText, "\r\n", "\n");
   result = ReplaceAll(result, "\r", "\n");
