@@ -26,6 +26,16 @@ std::string Parada(const Ini& ini, const std::string& secao, std::string_view ch
 
 namespace {
 
+// FimDeLista(Parada(...)) without copying the value: asked once per item of
+// a list that may run to hundreds.
+bool FimNaParada(const Ini& ini, std::string_view secao, std::string_view chave) {
+  std::string_view v;
+  if (!ini.TryReadView(secao, chave, v) || v == "FIM") return true;
+  for (const char c : v)
+    if (static_cast<unsigned char>(c) > ' ') return false;
+  return true;
+}
+
 template <typename G>
 void Ler(const Ini& ini, const std::string& secao, G& g, Tabela<G> t) {
   LerCamposIni(ini, secao, g, t);
@@ -244,7 +254,7 @@ void LerInfDoc(const Ini& ini, TInfDoc& doc) {
   LerDocs<TInfNFCollection, TInfNFCollectionItem>(ini, "infNF", "mod", doc.infNF, kInfNF);
   for (int64_t n = 1;; ++n) {
     const std::string secao = "infNFe" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "chave"))) break;
+    if (FimNaParada(ini, secao, "chave")) break;
     LerItemNFe(ini, secao, Num(n), doc.infNFe);
   }
   LerDocs<TInfOutrosCollection, TInfOutrosCollectionItem>(ini, "infOutros", "tpDoc", doc.infOutros, kInfOutros);
