@@ -223,6 +223,10 @@ std::string TranslateString(std::string_view S, uint16_t CP_Destino, uint16_t CP
 // ---- lengths and slices ----
 
 int LengthNativeString(std::string_view AString) {
+  // ASCII, nearly every field's text, is a character a byte.
+  size_t ascii = 0;
+  while (ascii < AString.size() && static_cast<unsigned char>(AString[ascii]) < 0x80) ++ascii;
+  if (ascii == AString.size()) return static_cast<int>(ascii);
   int n = 0;
   for (size_t i = 0; i < AString.size(); i += CharSize(static_cast<unsigned char>(AString[i]))) ++n;
   return n;
