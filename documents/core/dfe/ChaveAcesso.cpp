@@ -83,20 +83,11 @@ int TipoEmissaoDaChave(std::string_view chave) {
   return InteiroDecimal(Campo(chave, 35, 1), 0);
 }
 
-// The issuer's field, as ExtrairCNPJCPFChaveAcesso gives it.
-std::string_view EmitenteDaChave(std::string_view AChave) {
+// The issuer's field: a CPF or a CNPJ, by model, series and emission type.
+std::string EmitenteDaChave(std::string_view AChave) {
   const std::string_view chave = InicioDaChave(AChave);
-  const int modelo = InteiroDecimal(Campo(chave, 21, 2), 0), serie = SerieDaChave(chave),
-            tipo = TipoEmissaoDaChave(chave);
-  bool cpf = false;
-  switch (modelo) {
-    case 55:
-    case 65: cpf = tipo == 3 ? Campo(chave, 30, 1) == "2" : serie >= 910 && serie <= 969; break;
-    case 57: cpf = tipo == 3; break;
-    case 58: cpf = serie >= 920 && serie <= 969; break;
-    default: break;
-  }
-  return cpf ? Campo(chave, 10, 11) : Campo(chave, 7, 14);
+  return detail::EmitenteChave(chave, InteiroDecimal(Campo(chave, 21, 2), 0), SerieDaChave(chave),
+                               TipoEmissaoDaChave(chave));
 }
 
 bool ChaveVistaValida(std::string_view chave) {
@@ -107,7 +98,7 @@ bool ChaveVistaValida(std::string_view chave) {
     if (chave[43] != static_cast<char>('0' + digito)) return false;
     if (!CodigoUFValido(InteiroDecimal(Campo(chave, 1, 2), 0))) return false;
     if (!AnoMesValido(Campo(chave, 3, 4))) return false;
-    const std::string_view emitente = EmitenteDaChave(chave);
+    const std::string emitente = EmitenteDaChave(chave);
     return emitente.size() == 11 ? CPFValido(emitente) : CNPJValido(emitente);
   } catch (const std::exception&) {
     return false;
@@ -244,11 +235,7 @@ std::string ExtrairModeloChaveAcesso(std::string_view AChave) {
   return CampoChave(ExtrairChaveAcesso(AChave), 21, 2);
 }
 
-int ExtrairSerieChaveAcesso(std::string_view AChave) {
-  const std::string chave = ExtrairChaveAcesso(AChave);
-  if (CampoChave(chave, 21, 2) == "59") return InteiroDecimal(CampoChave(chave, 23, 9), 0);
-  return InteiroDecimal(CampoChave(chave, 23, 3), 0);
-}
+int ExtrairSerieChaveAcesso(std::string_view AChave) { return SerieDaChave(InicioDaChave(AChave)); }
 
 int ExtrairNumeroChaveAcesso(std::string_view AChave) {
   const std::string chave = ExtrairChaveAcesso(AChave);
@@ -256,11 +243,7 @@ int ExtrairNumeroChaveAcesso(std::string_view AChave) {
   return InteiroDecimal(CampoChave(chave, 26, 9), 0);
 }
 
-int ExtrairTipoEmissaoChaveAcesso(std::string_view AChave) {
-  const std::string chave = ExtrairChaveAcesso(AChave);
-  if (CampoChave(chave, 21, 2) == "59") return 0;
-  return InteiroDecimal(CampoChave(chave, 35, 1), 0);
-}
+int ExtrairTipoEmissaoChaveAcesso(std::string_view AChave) { return TipoEmissaoDaChave(InicioDaChave(AChave)); }
 
 int ExtrairCodigoChaveAcesso(std::string_view AChave) {
   const std::string chave = ExtrairChaveAcesso(AChave);
@@ -279,11 +262,7 @@ int ExtrairCodigoChaveAcesso(std::string_view AChave) {
   }
 }
 
-std::string ExtrairCNPJCPFChaveAcesso(std::string_view AChave) {
-  const std::string chave = ExtrairChaveAcesso(AChave);
-  return detail::EmitenteChave(chave, InteiroDecimal(CampoChave(chave, 21, 2), 0), ExtrairSerieChaveAcesso(chave),
-                               ExtrairTipoEmissaoChaveAcesso(chave));
-}
+std::string ExtrairCNPJCPFChaveAcesso(std::string_view AChave) { return EmitenteDaChave(AChave); }
 
 int ExtrairDigitoChaveAcesso(std::string_view AChave) {
   const std::string chave = ExtrairChaveAcesso(AChave);
