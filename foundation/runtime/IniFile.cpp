@@ -111,6 +111,7 @@ void TCustomIniFile::NoteName(size_t position) {
 
 void TCustomIniFile::IndexSections() {
   index_.clear();
+  index_.reserve(sections_.size());
   nameLengths_ = 0;
   lastFound_ = static_cast<size_t>(-1);
   for (size_t i = 0; i < sections_.size(); ++i) NoteName(i);
