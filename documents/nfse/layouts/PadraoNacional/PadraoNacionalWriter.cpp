@@ -141,7 +141,12 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarInfDPS(bool SemId) {
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "", "serie", static_cast<int16_t>(TamMinSerieDPS), 5,
                            Ocorrenciasserie, serieInteira, "Série da DPS"));
   Campos(*this, *no, NFSe->IdentificacaoRps, kNumeroDPS);
-  Campos(*this, *no, *NFSe, kInfDPSDepois);
+  Campos(*this, *no, *NFSe, std::span(kInfDPSDepois).first(std::size(kInfDPSDepois) - 1));
+  // A note without its place of issue (one read from INI) takes the
+  // configured city, as its Id does.
+  std::string cLocEmi = NFSe->cLocEmi;
+  if (cLocEmi.empty() && CodigoMunicipio != 0) cLocEmi = std::to_string(CodigoMunicipio);
+  no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "", "cLocEmi", 7, 7, 1, cLocEmi, "Município emissor"));
   if (!NFSe->subst.chSubstda.empty()) no->AppendChild(GerarSubstituicao());
   no->AppendChild(GerarPrestador());
   no->AppendChild(GerarTomador());
