@@ -157,13 +157,15 @@ void TVozuNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
   }
 
   const std::string& uf = conf.WebServices().UF();
+  // The offset follows the configured zone rules, as the documents' do.
+  fnd::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
   std::string xml = "<pedRegEvento xmlns=\"" + GetConfigMsgDados().EnviarEvento.NameSpace + "\" versao=\"" +
                     GetConfigWebServices().VersaoAtributo + "\">" + "<infPedReg Id=\"PRE" + ped.ID + "\">" +
                     Elemento("tpAmb", std::to_string(ped.tpAmb)) + Elemento("verAplic", EscaparXml(ped.verAplic)) +
                     Elemento("dhEvento", vero::rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", ped.dhEvento) +
                                              fnd::GetUTC(uf, ped.dhEvento)) +
                     autor + Elemento("chNFSe", ped.chNFSe) + Elemento("nPedRegEvento", std::to_string(nPed)) + "<" +
-                    codigo + ">" + Elemento("xDesc", fnd::VozuStr(DescricaoEsquema(ped.tpEvento))) + motivo + "</" +
+                    codigo + ">" + Elemento("xDesc", std::string(DescricaoEsquema(ped.tpEvento))) + motivo + "</" +
                     codigo + ">" + "</infPedReg></pedRegEvento>";
   xml = fnd::NativeStringToUTF8(xml);
   std::erase(xml, '\r');

@@ -130,6 +130,8 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderPadraoNacional::CriarServ
 // ======== steps by service ========
 
 void TVozuNFSeProviderPadraoNacional::Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& r) {
+  // The path of a file saved by an earlier run is not this run's.
+  r.ArquivoSalvo.clear();
   switch (AServico) {
     case TServicoNFSe::Emitir: return PrepararEmitir(static_cast<TNFSeEmiteResponse&>(r));
     case TServicoNFSe::ConsultaNFSeporRps:
