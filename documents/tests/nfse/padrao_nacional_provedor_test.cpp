@@ -396,6 +396,15 @@ TEST_F(ProvedorNacional, ConsultasPorDPSEPorChave) {
   EXPECT_EQ(c.XmlRetorno(), nfseEmitida);
   EXPECT_EQ(nfse.NotasFiscais().Count(), 1);
   EXPECT_EQ(nfse.NotasFiscais().Items(0).XmlNfse, nfseEmitida);
+
+  // Asked as a PDF, the reply is kept as it came and never read.
+  c.InfConsultaNFSe().tpRetorno = TtpRetorno::trPDF;
+  provedor->ConsultaNFSe();
+  ASSERT_TRUE(c.Sucesso) << Erros(c);
+  ASSERT_FALSE(c.ArquivoSalvo.empty());
+  EXPECT_NE(c.ArquivoSalvo.find(chave + "-nfse.pdf"), std::string::npos);
+  EXPECT_EQ(ts::ReadWholeFile(c.ArquivoSalvo), c.XmlRetorno());
+  EXPECT_EQ(nfse.NotasFiscais().Items(0).XmlNfse, nfseEmitida);
 }
 
 struct TEntradaCaso {
