@@ -560,6 +560,12 @@ TEST_F(ProvedorNacional, DistribuicaoPorNSUEPorChave) {
   ASSERT_EQ(r.Resumos().Count(), 1);
   EXPECT_EQ(r.IdEvento, chave + "203202001");
 
+  // A document that would add a parameter goes encoded.
+  r.ChaveNFSe.clear();
+  r.CNPJConsulta = "061&x=1#";
+  provedor->ConsultarDFe();
+  EXPECT_EQ(UltimoCaminho(), "/nfse/nacional/DFe/0?cnpjConsulta=061%26x%3D1%23");
+
   // Past the last NSU: nothing found, no summary.
   r.ChaveNFSe.clear();
   r.CNPJConsulta.clear();

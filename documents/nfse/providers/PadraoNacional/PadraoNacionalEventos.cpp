@@ -1,6 +1,7 @@
 // The national provider's events, distribution, municipal parameters and
 // DANFSe download.
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -252,7 +253,17 @@ void TVozuNFSeProviderPadraoNacional::PrepararConsultarDFe(TNFSeConsultarDFeResp
     }
     Path = "/NFSe/" + r.ChaveNFSe + "/Eventos";
   } else if (!r.CNPJConsulta.empty()) {
-    Path = "/DFe/" + std::to_string(r.NSU) + "?cnpjConsulta=" + r.CNPJConsulta;
+    // Percent-encoded: the document never adds a parameter or a fragment.
+    std::string cnpj;
+    for (unsigned char ch : r.CNPJConsulta) {
+      if (std::isalnum(ch)) {
+        cnpj += static_cast<char>(ch);
+      } else {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        cnpj += {'%', kHex[ch >> 4], kHex[ch & 15]};
+      }
+    }
+    Path = "/DFe/" + std::to_string(r.NSU) + "?cnpjConsulta=" + cnpj;
   } else {
     Path = "/DFe/" + std::to_string(r.NSU);
   }
