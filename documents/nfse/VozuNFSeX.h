@@ -36,6 +36,13 @@ class TNotaFiscal {
   TNFSe& NFSe() { return *fNFSe; }
   const TNFSe& NFSe() const { return *fNFSe; }
 
+  // The RPS/DPS as signed and sent, and the NFS-e as the authority returned
+  // it, byte for byte; the file names they were saved under.
+  std::string XmlRps;
+  std::string XmlNfse;
+  std::string NomeArqRps;
+  std::string NomeArqNfse;
+
  private:
   std::unique_ptr<TNFSe> fNFSe = std::make_unique<TNFSe>();
 };
