@@ -183,6 +183,37 @@ TEST_F(ComponenteCTeAssinado, EnviarImprimeSoOsConfirmados) {
   EXPECT_TRUE(dacte.impressos.empty());
 }
 
+TEST_F(ComponenteCTeAssinado, LoteDeCinquentaEAceito) {
+  const std::string ini = ReadWholeFile(kIniCTe + "rodoviario.ini");
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ini));
+    TCTe& c = cte.Conhecimentos().Items(i).CTe();
+    c.emit.CNPJ = cCNPJCertificado;
+    c.ide.nCT = 1000 + i;
+  }
+  EXPECT_TRUE(cte.Enviar("50", false, false));
+  EXPECT_EQ(servicos->chamadas, (std::vector<std::string>{"LimparEnvio", "Envia 50 lote"}));
+  EXPECT_EQ(cte.Conhecimentos().Items(49).NumID().substr(25, 9), "000001049");
+}
+
+TEST_F(ComponenteCTeAssinado, AssinadoEGravadoSoQuandoPedido) {
+  cte.Configuracoes().Geral().SetSalvar(true);
+  cte.Configuracoes().Arquivos().SetPathCTe(pasta.Path("ctes"));
+  ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ReadWholeFile(kIniCTe + "rodoviario.ini")));
+  Conhecimento& c = cte.Conhecimentos().Items(0);
+  c.CTe().emit.CNPJ = cCNPJCertificado;
+  c.Assinar();
+  const std::string arquivo = c.CalcularNomeArquivoCompleto();
+  ASSERT_TRUE(vero::rtl::FileExists(arquivo)) << arquivo;
+  EXPECT_TRUE(Mesmo(ReadWholeFile(arquivo), c.XMLAssinado()));
+  // The name stays unset: saving is not loading.
+  EXPECT_EQ(c.NomeArq(), "");
+  vero::rtl::DeleteFile(arquivo);
+  cte.Configuracoes().Arquivos().SetSalvarApenasCTeProcessados(true);
+  c.Assinar();
+  EXPECT_FALSE(vero::rtl::FileExists(arquivo));
+}
+
 TEST_F(ComponenteCTeAssinado, CTeOSVaiPeloServicoProprioSemLote) {
   ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ReadWholeFile(kIniCTe + "cteos.ini")));
   cte.Conhecimentos().Items(0).CTe().emit.CNPJ = cCNPJCertificado;
