@@ -661,13 +661,9 @@ void TfrmDACTeRLRetrato::RLCTeBeforePrint(TRLReport&, bool&) {
   rlb_06_ProdutosPerigosos->Visible = c.infCTeNorm.peri.Count() > 0;
   rlb_06_VeiculosNovos->Visible = c.infCTeNorm.veicNovos.Count() > 0;
   const bool os = c.ide.mod == 67;
-  for (TRLControl* ctl : {static_cast<TRLControl*>(rlblVlrPIS), static_cast<TRLControl*>(rlblVlrCOFINS),
-                          static_cast<TRLControl*>(rlblVlrIR), static_cast<TRLControl*>(rlblVlrINSS),
-                          static_cast<TRLControl*>(rlblVlrCSLL)})
-    ctl->Visible = os;
+  // The federal taxes panel: everything at the foot of the values band.
   for (const auto& ctl : rlb_06_ValorPrestacao->Controls())
-    if (ctl->Top >= 117 && ctl->Name.find("Vlr") == std::string::npos && ctl->Name != "rlb_06_ValorPrestacao_Moldura")
-      ctl->Visible = os;
+    if (ctl->Top >= 117) ctl->Visible = os;
   rlb_06_ValorPrestacao->Height = os ? 144 : 117;
   for (TRLBand* b : fModais) b->Height = 0;
   switch (c.ide.modal) {
