@@ -125,12 +125,12 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
     if (!P) B.Height = 0;
   };
 
-  rlb_01_Recibo_Aereo = &AddBand("rlb_01_Recibo_Aereo", TRLBandType::btHeader, 96);
+  rlb_01_Recibo_Aereo = &AddBand("rlb_01_Recibo_Aereo", TRLBandType::btHeader, 68);
   {
     TRLBand& B = *rlb_01_Recibo_Aereo;
     Moldura(B);
     Rotulo(B, "RLLabelDeclAereo", 0, 1, kLargura, 6, false, kDeclaracao, TRLAlignment::taCenter);
-    Memo(B, "RLMemoAereo", 3, 9, 736, 30, 6)
+    Memo(B, "RLMemoAereo", 3, 8, 736, 20, 6)
         .SetText(
             "O Transporte coberto por este conhecimento se rege pelo código Brasileiro de Aeronáutica (Lei 7.565 de "
             "19/12/1986), especificamente pelas regras relativas a responsabilidade Civil prevista nos artigos 193, "
@@ -141,11 +141,11 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
     const char* blocos[] = {"EXPEDIDOR / REMETENTE", "DESTINATÁRIO / RECEBEDOR"};
     for (int i = 0; i < 2; ++i) {
       const double l = i * 371.0;
-      B.Add<TRLDraw>("RLDrawAss" + std::to_string(i), l, 40, 371, 56);
-      Rotulo(B, "RLLabelBl" + std::to_string(i), l + 2, 42, 367, 7, true, blocos[i], TRLAlignment::taCenter);
+      B.Add<TRLDraw>("RLDrawAss" + std::to_string(i), l, 28, 371, 40);
+      Rotulo(B, "RLLabelBl" + std::to_string(i), l + 2, 29, 367, 7, true, blocos[i], TRLAlignment::taCenter);
       const char* campos[] = {"NOME", "RG", "DATA / HORA", "ASSINATURA"};
       for (int k = 0; k < 4; ++k)
-        Rotulo(B, "RLLabelAs" + std::to_string(i) + std::to_string(k), l + 2 + (k % 2) * 185, 55 + (k / 2) * 20, 180,
+        Rotulo(B, "RLLabelAs" + std::to_string(i) + std::to_string(k), l + 2 + (k % 2) * 185, 39 + (k / 2) * 14, 180,
                6, false, campos[k]);
     }
   }
@@ -161,33 +161,34 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
     rliLogo = &B.Add<TRLImage>("rliLogo", 3, 3, 80, 50);
     rliLogo->Scaled = rliLogo->Center = true;
     rlmEmitente = &Memo(B, "rlmEmitente", 85, 3, 280, 12, 9, true, TRLAlignment::taCenter);
-    rlmDadosEmitente = &Memo(B, "rlmDadosEmitente", 85, 16, 280, 58, 7);
+    rlmDadosEmitente = &Memo(B, "rlmDadosEmitente", 85, 16, 280, 68, 7);
     LinhaV(B, "RLDrawMeio", 370, 0, 104);
     Rotulo(B, "RLLabelDACTE", 372, 1, 100, 11, true, "DACTE");
     Rotulo(B, "RLLabelDoc", 440, 3, 300, 6, false, "Documento Auxiliar do Conhecimento de Transporte Eletrônico");
-    rllModal = Caixa(B, "rllModal", "MODAL", 370, 13, 80);
-    rllModelo = Caixa(B, "rllModelo", "MODELO", 450, 13, 40);
-    rllSerie = Caixa(B, "rllSerie", "SÉRIE", 490, 13, 40);
-    rllNumCte = Caixa(B, "rllNumCte", "NÚMERO", 530, 13, 80);
-    B.Add<TRLDraw>("RLDrawFolha", 610, 13, 40, 19);
-    Rotulo(B, "cap_rllPageNumber", 612, 14, 36, 6, false, "FOLHA");
-    rllPageNumber = &B.Add<TRLSystemInfo>("rllPageNumber", 612, 21, 36, 10);
+    rllModal = Caixa(B, "rllModal", "MODAL", 370, 13, 72);
+    rllModelo = Caixa(B, "rllModelo", "MODELO", 442, 13, 36);
+    rllSerie = Caixa(B, "rllSerie", "SÉRIE", 478, 13, 34);
+    rllNumCte = Caixa(B, "rllNumCte", "NÚMERO", 512, 13, 70);
+    B.Add<TRLDraw>("RLDrawFolha", 582, 13, 40, 19);
+    Rotulo(B, "cap_rllPageNumber", 584, 14, 36, 6, false, "FOLHA");
+    rllPageNumber = &B.Add<TRLSystemInfo>("rllPageNumber", 584, 21, 36, 10);
     rllPageNumber->Info = TRLInfoType::itFullPageNumber;
     rllPageNumber->Digitos = 2;
     rllPageNumber->Font = FontePx(8, false, kTimes);
-    rllEmissao = Caixa(B, "rllEmissao", "DATA E HORA DE EMISSÃO", 650, 13, 92);
-    rllInscSuframa = Caixa(B, "rllInscSuframa", "INSC. SUFRAMA DO DESTINATÁRIO", 370, 32, 120);
-    rliBarCode = &B.Add<TRLBarcode>("rliBarCode", 495, 34, 244, 26);
-    Rotulo(B, "cap_rllChave", 372, 52, 100, 6, false, "Chave de acesso");
-    rllChave = &Rotulo(B, "rllChave", 372, 62, 368, 11, true, "", TRLAlignment::taCenter);
-    LinhaH(B, "RLDrawProt", 370, 76, 372);
-    rllDescricao = &Rotulo(B, "rllDescricao", 372, 78, 368, 6, false, "N° PROTOCOLO");
-    rllProtocolo = &Rotulo(B, "rllProtocolo", 372, 88, 368, 9, true, "", TRLAlignment::taCenter);
-    RLBarcode1 = &B.Add<TRLBarcode>("RLBarcode1", 400, 78, 300, 24);
+    rllEmissao = Caixa(B, "rllEmissao", "DATA E HORA DE EMISSÃO", 622, 13, 120);
+    // The whole width of the half: the key's bars at one pixel a module.
+    rliBarCode = &B.Add<TRLBarcode>("rliBarCode", 380, 34, 356, 26);
+    Rotulo(B, "cap_rllChave", 372, 61, 100, 6, false, "Chave de acesso");
+    rllChave = &Rotulo(B, "rllChave", 372, 68, 368, 9, true, "", TRLAlignment::taCenter);
+    LinhaH(B, "RLDrawProt", 370, 80, 372);
+    rllDescricao = &Rotulo(B, "rllDescricao", 372, 81, 368, 6, false, "N° PROTOCOLO");
+    rllProtocolo = &Rotulo(B, "rllProtocolo", 372, 90, 368, 9, true, "", TRLAlignment::taCenter);
+    RLBarcode1 = &B.Add<TRLBarcode>("RLBarcode1", 400, 80, 300, 24);
     RLBarcode1->Visible = false;
-    rllTipoCte = Caixa(B, "rllTipoCte", "TIPO DO CT-E", 0, 78, 100);
-    rllTipoServico = Caixa(B, "rllTipoServico", "TIPO DO SERVIÇO", 100, 78, 120);
-    rllTomaServico = Caixa(B, "rllTomaServico", "TOMADOR DO SERVIÇO", 220, 78, 150);
+    rllTipoCte = Caixa(B, "rllTipoCte", "TIPO DO CT-E", 0, 85, 90);
+    rllTipoServico = Caixa(B, "rllTipoServico", "TIPO DO SERVIÇO", 90, 85, 90);
+    rllTomaServico = Caixa(B, "rllTomaServico", "TOMADOR DO SERVIÇO", 180, 85, 90);
+    rllInscSuframa = Caixa(B, "rllInscSuframa", "INSC. SUFRAMA DO DESTINATÁRIO", 270, 85, 100);
   }
   rlb_02_Cabecalho->BeforePrint = [this](TRLBand&, bool&) {
     const TCTe& c = *fpCTe;
@@ -372,7 +373,7 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
   }
   rlb_06_ValorPrestacao->BeforePrint = [this](TRLBand&, bool& P) { P = PageNumber() == 1; };
 
-  rlb_09_Obs = &AddBand("rlb_09_Obs", TRLBandType::btHeader, 56);
+  rlb_09_Obs = &AddBand("rlb_09_Obs", TRLBandType::btHeader, 50);
   {
     TRLBand& B = *rlb_09_Obs;
     B.AlignToBottom = true;
@@ -387,11 +388,11 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
     Rotulo(B, "RLLabelLegis", 422, 6, 318, 7, false, "ESSE CT-e DE TRANSP. ATENDE LEGISLAÇÃO DE TRANSP. RODO.EM VIGOR",
            TRLAlignment::taCenter);
     Rotulo(B, "RLLabelObs", 2, 20, 500, 6, false, "Observações - Informações Complementares");
-    rlmObs = &Memo(B, "rlmObs", 2, 28, 500, 27, 7);
-    LinhaV(B, "RLDrawFisco", 505, 19, 37);
+    rlmObs = &Memo(B, "rlmObs", 2, 28, 500, 21, 7);
+    LinhaV(B, "RLDrawFisco", 505, 19, 31);
     Rotulo(B, "RLLabelFisco", 508, 20, 232, 6, false, "RESERVADO AO FISCO");
-    rlmObsFisco = &Memo(B, "rlmObsFisco", 508, 28, 232, 27, 7);
-    rllMsgTeste = &Rotulo(B, "rllMsgTeste", 0, 24, kLargura, 27, true, "", TRLAlignment::taCenter);
+    rlmObsFisco = &Memo(B, "rlmObsFisco", 508, 28, 232, 21, 7);
+    rllMsgTeste = &Rotulo(B, "rllMsgTeste", 0, 20, kLargura, 27, true, "", TRLAlignment::taCenter);
     rllMsgTeste->Font.Color = clGray;
     rllMsgTeste->Visible = false;
   }
