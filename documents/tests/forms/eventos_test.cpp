@@ -15,6 +15,8 @@ using TE = VozuDFeConversao::TVozuTipoEvento;
 class TEventosCTe : public TDACTeTeste {
  protected:
   TEventoCTeItem& Evento(TE ATipo, const std::string& AChave, int ASeq = 1) {
+    // The references handed out stay valid while events are added.
+    cte.ListaEventos.reserve(8);
     TEventoCTeItem& e = cte.ListaEventos.emplace_back();
     e.infEvento.tpEvento = ATipo;
     e.infEvento.chCTe = AChave;
@@ -112,19 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
     Tipos, TEventoPorTipo,
     ::testing::Values(
         TCasoEvento{TE::teEPEC, "EVENTO PRÉVIO DE EMISSÃO EM CONTINGÊNCIA - EPEC", "DESCRIÇÃO",
-                    {"Motivo do EPEC     : Sem comunicacao", "Valor do ICMS      : 12.50", "Valor da Prestação : 100.00",
-                     "Valor da Carga     : 2500.75", "UF de inicio/fim da prestação: SP / RJ"}},
+                    {"Motivo do EPEC     : Sem comunicacao", "Valor do ICMS      : 12,50", "Valor da Prestação : 100,00",
+                     "Valor da Carga     : 2500,75", "UF de inicio/fim da prestação: SP / RJ"}},
         TCasoEvento{TE::teMultiModal, "REGISTROS DO MULTIMODAL", "DESCRIÇÃO", {"Registro : REG-77", "Documento: DOC-55"}},
         TCasoEvento{TE::tePrestDesacordo, "PRESTAÇÃO DE SERVIÇO EM DESACORDO", "JUSTIFICATIVA", {"Servico nao contratado"}},
         TCasoEvento{TE::teGTV, "INFORMAÇÕES DA GTV", "INFORMAÇÕES DO GTV", {"Documento    : GTV-1", "Identificador: ID-9"}},
         TCasoEvento{TE::teComprEntrega, "COMPROVANTE DE ENTREGA", "DESCRIÇÃO",
-                    {"Documento: DOC-55", "Nome     : RECEBEDOR FINAL", "Latitude : -23.500000", "Longitude: -46.625000"}},
+                    {"Documento: DOC-55", "Nome     : RECEBEDOR FINAL", "Latitude : -23,500000", "Longitude: -46,625000"}},
         TCasoEvento{TE::teCancComprEntrega, "CANCELAMENTO DO COMPROVANTE DE ENTREGA", "DESCRIÇÃO",
                     {"Protocolo do Evento de Cancelamento: 135000000000002"}},
         TCasoEvento{TE::teCancPrestDesacordo, "CANCELAMENTO PRESTAÇÃO DE SERVIÇO EM DESACORDO", "DESCRIÇÃO",
                     {"Protocolo do Evento de Prestação Cancelado: 135000000000001"}},
         TCasoEvento{TE::teInsucessoEntregaCTe, "INSUCESSO NA ENTREGA", "DESCRIÇÃO",
-                    {"Protocolo: 135000000000001", "Tentativa: 2", "Latitude : -23.500000", "Motivo   : Portao fechado"}},
+                    {"Protocolo: 135000000000001", "Tentativa: 2", "Latitude : -23,500000", "Motivo   : Portao fechado"}},
         TCasoEvento{TE::teCancInsucessoEntregaCTe, "CANCELAMENTO DO INSUCESSO NA ENTREGA", "DESCRIÇÃO",
                     {"Protocolo do Evento de Cancelamento: 135000000000001"}}));
 
