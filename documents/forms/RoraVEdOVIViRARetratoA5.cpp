@@ -45,10 +45,9 @@ TRLLabel* TfrmDACTeRLRetratoA5::Caixa(TRLBand& B, const std::string& ANome, cons
 }
 
 TfrmDACTeRLRetratoA5::TBloco TfrmDACTeRLRetratoA5::Bloco(TRLBand& B, const std::string& S, const std::string& ATitulo,
-                                                         double L) {
+                                                         double L, double T) {
   TBloco b{};
-  const double T = 0;
-  B.Add<TRLDraw>("RLDrawBloco" + S, L, T, 371, B.Height);
+  B.Add<TRLDraw>("RLDrawBloco" + S, L, T, 371, 50);
   Rotulo(B, "cap_Razao" + S, L + 2, T + 1, 60, 6, false, ATitulo);
   b.Razao = &Rotulo(B, "rllRazao" + S, L + 62, T + 1, 305, 7, true, "");
   Rotulo(B, "cap_End" + S, L + 2, T + 9, 60, 6, false, "ENDEREÇO");
@@ -259,18 +258,8 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
     rllNatOperacao = Caixa(B, "rllNatOperacao", "CFOP - NATUREZA DA OPERAÇÃO", 0, 0, 250);
     rllOrigPrestacao = Caixa(B, "rllOrigPrestacao", "ORIGEM DA PRESTAÇÃO", 250, 0, 246);
     rllDestPrestacao = Caixa(B, "rllDestPrestacao", "DESTINO DA PRESTAÇÃO", 496, 0, 246);
-    TRLBand& P = B;
-    const double topo = 19;
-    const auto bloco = [&](const std::string& S, const std::string& T, double L) {
-      TBloco b = Bloco(P, S, T, L);
-      for (const auto& ctl : P.Controls())
-        if (ctl->Name.find(S) != std::string::npos && ctl->Name.rfind("rliMarca", 0) != 0) ctl->Top += topo;
-      return b;
-    };
-    fRemet = bloco("Remet", "REMETENTE", 0);
-    fDest = bloco("Dest", "DESTINATÁRIO", 371);
-    if (auto* d = B.FindControl("RLDrawBlocoRemet")) d->Height = 50;
-    if (auto* d = B.FindControl("RLDrawBlocoDest")) d->Height = 50;
+    fRemet = Bloco(B, "Remet", "REMETENTE", 0, 19);
+    fDest = Bloco(B, "Dest", "DESTINATÁRIO", 371, 19);
   }
   rlb_03_DadosDACTe->BeforePrint = [this](TRLBand&, bool& P) {
     P = PageNumber() == 1;
@@ -290,8 +279,8 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
   };
 
   rlb_03_DadosRedespachoExpedidor = &AddBand("rlb_03_DadosRedespachoExpedidor", TRLBandType::btHeader, 50);
-  fRedes = Bloco(*rlb_03_DadosRedespachoExpedidor, "Redes", "EXPEDIDOR", 0);
-  fReceb = Bloco(*rlb_03_DadosRedespachoExpedidor, "Receb", "RECEBEDOR", 371);
+  fRedes = Bloco(*rlb_03_DadosRedespachoExpedidor, "Redes", "EXPEDIDOR", 0, 0);
+  fReceb = Bloco(*rlb_03_DadosRedespachoExpedidor, "Receb", "RECEBEDOR", 371, 0);
   rlb_03_DadosRedespachoExpedidor->BeforePrint = [this](TRLBand&, bool& P) {
     P = PageNumber() == 1 && (!fpCTe->exped.xNome.empty() || !fpCTe->receb.xNome.empty());
   };
@@ -407,7 +396,8 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
     rllCIOT->Caption = rodo.CIOT;
     rllLotacao->Caption = rodo.lota == TvkteLotacao::ltSim ? "SIM" : "NÃO";
     if (rodo.lota == TvkteLotacao::ltSim) rlb_11_ModRodLot104->Visible = true;
-    rllDtPrevEntrega->Caption = foundation::FormatDateBr(rodo.dPrev, "DD/MM/YYYY");
+    // No date prints as no date, not as the calendar's day zero.
+    rllDtPrevEntrega->Caption = rodo.dPrev > 0 ? foundation::FormatDateBr(rodo.dPrev, "DD/MM/YYYY") : "";
     const std::string marca = fpDACTe->CaractereQuebraDeLinha();
     const auto quebrar = [&](TRLMemo& m) {
       std::string t = m.GetText();

@@ -58,7 +58,8 @@ class TfrmDACTeRLRetratoA5 : public TfrmDACTeRL {
 
  private:
   bool Normal() const;
-  TBloco Bloco(report::TRLBand& ABand, const std::string& ASufixo, const std::string& ATitulo, double ALeft);
+  TBloco Bloco(report::TRLBand& ABand, const std::string& ASufixo, const std::string& ATitulo, double ALeft,
+               double ATop);
   report::TRLLabel* Caixa(report::TRLBand& ABand, const std::string& ANome, const std::string& ALegenda, double ALeft,
                           double ATop, double AWidth);
   void Preencher(TBloco& B, const std::string& ANome, const std::string& ACNPJCPF, const std::string& AIE,
