@@ -265,3 +265,61 @@ TEST_F(TDACTeA4, PrintingSendsOneJobToTheNamedQueue) {
 
 }  // namespace
 }  // namespace vero::documents::forms::testes
+
+namespace vero::documents::forms::testes {
+namespace {
+
+using pdf::testing::TPdfJudge;
+using namespace vkteConversaoCTe;
+
+TEST_F(TDACTeA4, DocumentKindsPrintTheirTypeTextsInTurn) {
+  TCTe& c = Ini("rodoviario.ini");
+  auto& d = c.infCTeNorm.infDoc;
+  d.infNFe.Clear();
+  const std::string nfce = "35240111222333000181650010000004561123456780";
+  const auto outro = [&](TvkteTipoDocumento t, const std::string& desc, const std::string& n) {
+    auto* o = d.infOutros.New();
+    o->tpDoc = t;
+    o->descOutros = desc;
+    o->nDoc = n;
+  };
+  outro(TvkteTipoDocumento::tdDeclaracao, "", "D-1");
+  outro(TvkteTipoDocumento::tdNFCe, " " + nfce + " ", "");
+  outro(TvkteTipoDocumento::tdNFCe, nfce, "");
+  outro(TvkteTipoDocumento::tdOutros, "  RECIBO DE ENTREGA COM DESCRICAO LONGA DEMAIS  ", "77");
+  auto& emi = *c.infCTeNorm.docAnt.emiDocAnt.New();
+  emi.CNPJCPF = "12345678000195";
+  auto& id = *emi.idDocAnt.New();
+  auto* bl = id.idDocAntPap.New();
+  bl->tpDoc = TvkteTipoDocumentoAnterior::daBL;
+  bl->serie = "5";
+  bl->nDoc = "600";
+  auto* ctrc = id.idDocAntPap.New();
+  ctrc->tpDoc = TvkteTipoDocumentoAnterior::daCTRC;
+  ctrc->serie = "6";
+  ctrc->nDoc = "700";
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  // Rows of two: declaration | NFC-e (right: upper case), NFC-e (left) |
+  // others, the bill of lading without type | CTRC.
+  EXPECT_TRUE(NaOrdem(t, {"DECLAR", "N. Doc.: D-1", "NFC-E 000000456", FormatarChaveAcesso(nfce)}));
+  EXPECT_TRUE(NaOrdem(t, {"NFC-e 000000456", "Outros", "RECIBO DE ENTREGA COM DES Doc.: 77"}));
+  // The bill of lading has no type, so its half row prints nothing, while
+  // it still takes its turn: the CTRC goes to the right.
+  EXPECT_EQ(t.find("5-600"), std::string::npos);
+  EXPECT_TRUE(NaOrdem(t, {"Outros", "CTRC", "12.345.678/0001-95 6-700"}));
+  // With other documents the series titles are empty.
+  EXPECT_EQ(t.find("SÉRIE/NRO. DOCUMENTO"), std::string::npos);
+}
+
+TEST_F(TDACTeA4, StandardReceiptShowsTheSummaryOnItsOwnLine) {
+  TCTe& c = Ini("rodoviario.ini");
+  dacte.ExibeResumoCanhoto = true;
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"DECLARO QUE RECEBI", "SAÍDA DATA/HORA", "EMIT: " + c.emit.xNome, "EMISSÃO: 15/01/2024",
+                          "TOMADOR: " + c.rem.xNome, "VALOR A RECEBER: R$ 150,00", "DACTE"}));
+}
+
+}  // namespace
+}  // namespace vero::documents::forms::testes
