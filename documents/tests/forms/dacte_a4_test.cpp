@@ -323,3 +323,71 @@ TEST_F(TDACTeA4, StandardReceiptShowsTheSummaryOnItsOwnLine) {
 
 }  // namespace
 }  // namespace vero::documents::forms::testes
+
+namespace vero::documents::forms::testes {
+namespace {
+
+using pdf::testing::CountOf;
+using pdf::testing::TPdfJudge;
+using namespace vkteConversaoCTe;
+
+TEST_F(TDACTeA4, CTeOSPrintsRouteTakerAndFederalTaxes) {
+  TCTe& c = Ini("cteos.ini");
+  c.ide.infPercurso.Clear();
+  c.ide.infPercurso.New()->UFPer = "MG";
+  c.ide.infPercurso.New()->UFPer = "GO";
+  c.imp.infTribFed.vPIS = rtl::Currency::FromDouble(1.65);
+  c.imp.infTribFed.vCSLL = rtl::Currency::FromDouble(1234.5);
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"DACTE OS", "Documento Auxiliar do Conhecimento de Transporte Eletrônico para Outros Serviços",
+                          "PERCURSO DO VEÍCULO", "MG - GO", "TOMADOR DO SERVIÇO", c.toma.xNome,
+                          "INFORMAÇÕES DA PRESTAÇÃO DO SERVIÇO", "VALOR DO PIS", "1,65", "1.234,50"}));
+  EXPECT_EQ(t.find("REMETENTE"), std::string::npos);
+  EXPECT_EQ(t.find("DOCUMENTOS ORIGINÁRIOS"), std::string::npos);
+}
+
+TEST_F(TDACTeA4, Layout200FullLoadPrintsVehiclesTollVouchersDriverAndSeals) {
+  TCTe& c = Ini("rodoviario.ini");
+  c.infCte.versao = 2.0;
+  auto& rodo = c.infCTeNorm.rodo;
+  rodo.lota = TvkteLotacao::ltSim;
+  rodo.veic.Clear();
+  auto* tracao = rodo.veic.New();
+  tracao->placa = "ABC1234";
+  tracao->UF = "SP";
+  tracao->tpVeic = TvkteTipoVeiculo::tvTracao;
+  auto* reboque = rodo.veic.New();
+  reboque->placa = "XYZ9876";
+  reboque->UF = "PR";
+  reboque->tpVeic = TvkteTipoVeiculo::tvReboque;
+  auto* vale = rodo.valePed.New();
+  vale->CNPJForn = "11222333000181";
+  vale->nCompra = "778899";
+  vale->CNPJPg = "12345678000195";
+  rodo.moto.Clear();
+  auto* m = rodo.moto.New();
+  m->xNome = "JOSE MOTORISTA";
+  m->CPF = "12345678909";
+  rodo.lacRodo.Clear();
+  rodo.lacRodo.New()->nLacre = "L1";
+  rodo.lacRodo.New()->nLacre = "L2";
+  // Fourteen components: the first twelve print, four a column.
+  c.vPrest.Comp.Clear();
+  for (int i = 1; i <= 14; ++i) {
+    auto* k = c.vPrest.Comp.New();
+    k->xNome = "COMP" + std::to_string(i) + "X";
+    k->vComp = rtl::Currency::FromDouble(i);
+  }
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"DADOS ESPECÍFICOS DO MODAL RODOVIÁRIO - LOTAÇÃO", "SIM", "IDENTIFICAÇÃO DO CONJ. TRANSPORTADOR",
+                          "Tração", "ABC1234", "SP", "11.222.333/0001-81", "778899", "12.345.678/0001-95", "Reboque",
+                          "XYZ9876", "PR", "JOSE MOTORISTA", "123.456.789-09", "L1/L2/"}));
+  for (int i = 1; i <= 14; ++i)
+    EXPECT_EQ(CountOf(t, "COMP" + std::to_string(i) + "X"), i <= 12 ? 1 : 0) << i;
+  EXPECT_TRUE(NaOrdem(t, {"COMP1X", "COMP2X", "COMP3X", "COMP4X", "COMP5X", "COMP6X"}));
+}
+
+}  // namespace
+}  // namespace vero::documents::forms::testes
