@@ -229,3 +229,54 @@ TEST_F(TEventosStream, CustomNameChainsEveryEventIntoOneFile) {
 
 }  // namespace
 }  // namespace vero::documents::forms::testes
+
+namespace vero::documents::forms::testes {
+namespace {
+
+using pdf::testing::TPdfJudge;
+using TE = VozuDFeConversao::TVozuTipoEvento;
+
+struct TSpoolerDeTeste : devices::ISpooler {
+  std::vector<std::string> Jobs;
+  std::vector<std::string> Filas;
+  bool Disponivel() override { return true; }
+  std::vector<std::string> Impressoras() override { return {"Impressora"}; }
+  int ImpressoraPadrao() override { return 0; }
+  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
+  int ImprimirDocumento(const std::string& AFila, const std::string&, const std::string& ADados, const std::string&,
+                        const TOpcoes&) override {
+    Filas.push_back(AFila);
+    Jobs.push_back(ADados);
+    return static_cast<int>(Jobs.size());
+  }
+};
+
+class TImpressaoEventos : public TDACTeTeste {};
+
+TEST_F(TImpressaoEventos, EachEventAndTheVoidingIsOneJobOnTheQueue) {
+  auto spooler = std::make_shared<TSpoolerDeTeste>();
+  dacte.Spooler = spooler;
+  dacte.SetImpressora("Impressora");
+  TCTe& c = Ini("rodoviario.ini");
+  cte.ListaEventos.resize(2);
+  cte.ListaEventos[0].infEvento.tpEvento = TE::teCCe;
+  cte.ListaEventos[0].infEvento.chCTe = Chave(c);
+  cte.ListaEventos[1].infEvento.tpEvento = TE::teCancelamento;
+  cte.ListaEventos[1].infEvento.chCTe = Chave(c);
+  cte.Inut.RetInutCTe.cStat = 241;
+  cte.Inut.RetInutCTe.xMotivo = "Rejeicao: Um numero da faixa ja foi utilizado";
+  dacte.ImprimirEVENTO();
+  dacte.ImprimirINUTILIZACAO();
+  ASSERT_EQ(spooler->Jobs.size(), 3u);
+  for (const std::string& f : spooler->Filas) EXPECT_EQ(f, "Impressora");
+  EXPECT_TRUE(NaOrdem(TPdfJudge(spooler->Jobs[0]).Layout(1), {"CARTA DE CORREÇÃO ELETRÔNICA", c.emit.xNome}));
+  EXPECT_TRUE(NaOrdem(TPdfJudge(spooler->Jobs[1]).Layout(1), {"CANCELAMENTO", c.emit.xNome}));
+  // A rejected voiding still prints, with its zeros.
+  const std::string t = TPdfJudge(spooler->Jobs[2]).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"INUTILIZAÇÃO DE NUMERAÇÃO DA CT-E", "NÚMERAÇÃO INUTILIZADA",
+                          "241 - Rejeicao: Um numero da faixa ja foi utilizado"}));
+  EXPECT_EQ(t.find("1899"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vero::documents::forms::testes
