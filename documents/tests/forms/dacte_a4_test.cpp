@@ -78,6 +78,29 @@ TEST_F(TDACTeA4Ini, PublishedSampleShowsPartiesValuesAndDocumentsInOrder) {
   EXPECT_NE(judge.Decode(1).find("CODE-128:" + Chave(c)), std::string::npos);
 }
 
+class TDACTeA4Amostra : public TDACTeTeste, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TDACTeA4Amostra, PublishedSamplePrintsWithItsKeyAndIssuer) {
+  TCTe& c = cte.Novo();
+  LerXmlCTe(c, std::string("akretion+nfelib/nfelib/cte/samples/v4_0/") + GetParam());
+  dacte.ImprimirDACTEPDF(&c);
+  TPdfJudge judge(Pdf(dacte.ArquivoPDF()));
+  ASSERT_TRUE(judge.Check());
+  EXPECT_EQ(judge.MediaBoxes().size(), 1u);
+  const std::string t = judge.Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {c.ide.mod == 67 ? "DACTE OS" : "DACTE", FormatarChaveAcesso(Chave(c))}));
+  EXPECT_NE(t.find(c.emit.xNome.substr(0, 20)), std::string::npos);
+  // Without a protocol the CT-e was not sent.
+  EXPECT_NE(t.find("NÃO ENVIADO"), std::string::npos);
+  EXPECT_NE(judge.Decode(1).find("CODE-128:" + Chave(c) + "\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amostras, TDACTeA4Amostra,
+                         ::testing::Values("35170799999999999999670000000000261309301440-cte-of.xml",
+                                           "35190602427026001207570040000522031000522035-cte-multimodal.xml",
+                                           "51160624686092000173570010000000031000000020-cte.XML",
+                                           "43120178408960000182570010000000041000000047-cte.xml"));
+
 class TDACTeA4 : public TDACTeTeste {};
 
 TEST_F(TDACTeA4, TwentyFiveNotesRunOntoASecondPageUnderTheHeader) {
@@ -102,6 +125,9 @@ TEST_F(TDACTeA4, TwentyFiveNotesRunOntoASecondPageUnderTheHeader) {
   }
   EXPECT_TRUE(NaOrdem(p2, {"DACTE", "02/02", FormatarChaveAcesso(Chave(c)), "DOCUMENTOS ORIGINÁRIOS", "1-92177"}));
   EXPECT_NE(p1.find("01/02"), std::string::npos);
+  EXPECT_EQ(judge.Info("Title"), "DACTE - Conhecimento nº 000.000.123");
+  EXPECT_EQ(judge.Info("Keywords"), "Número:000.000.123; Data de emissão: 15/01/2024; Destinatário: " + c.dest.xNome +
+                                        "; CNPJ: " + c.dest.CNPJCPF);
   // Page 2 is the documents' continuation only.
   EXPECT_EQ(p2.find("OBSERVAÇÕES"), std::string::npos);
   EXPECT_EQ(p2.find("REMETENTE"), std::string::npos);
