@@ -45,6 +45,7 @@ class ComponenteCTeWS : public ::testing::Test {
     conf.WebServices().SetSalvar(false);
     conf.Geral().SetSalvar(true);
     conf.Arquivos().SetSalvar(true);
+    conf.Arquivos().SetSalvarEvento(true);
     conf.Arquivos().SetIniServicos(pasta.Write("servicos.ini", servidor.TabelaServicosCTe()));
     conf.Arquivos().SetPathSalvar(pasta.Path("salvos"));
     conf.Arquivos().SetPathSchemas(kXsdCTe400);
@@ -68,7 +69,7 @@ class ComponenteCTeWS : public ::testing::Test {
 
   // Numbers no other test program run uses: the stand-in keeps keys.
   static int Numero() {
-    static int n = static_cast<int>(vero::rtl::Now() * 100000) % 800000 + 100000;
+    static int n = static_cast<int>(static_cast<int64_t>(vero::rtl::Now() * 100000) % 800000) + 100000;
     return ++n;
   }
 
