@@ -12,7 +12,7 @@ PL_CTe_400_RTC, PL_CTe_300a_NT2022.001, PL_CTeDistDFe_100); documents,
 events and voidings have their signatures verified with xmlsec1. A key
 authorised once gets 204. Faults (falhas.json by service): "processando"
 with "vezes": n answers a receipt 105 n times before 104; "foraDePrazo"
-authorises with 150; the common ones (vazio, http500, atraso, reset) are
+authorises with 150 (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
 the main script's.
 """
 
@@ -40,6 +40,8 @@ XSD4 = XSD3 = XSDDIST = ""
 CONHECIMENTOS = {}
 # Receipts: nRec -> {"prots": [...], "consultas": n}.
 RECIBOS = {}
+# Queries answered 105 so far, by receipt, under the fault "processando".
+PROCESSANDO = {}
 CONTADOR = [135260000000500, 352000000000100]
 
 
@@ -190,13 +192,14 @@ def ret_recepcao(msg, bruto, registro, opcoes):
            f"<nRec>{n_rec}</nRec>")
     with TRAVA:
         recibo = RECIBOS.get(n_rec)
-        if recibo is not None:
-            recibo["consultas"] += 1
-            consultas = recibo["consultas"]
+    if opcoes.get("modo") == "processando":
+        with TRAVA:
+            PROCESSANDO[n_rec] = PROCESSANDO.get(n_rec, 0) + 1
+            vez = PROCESSANDO[n_rec]
+        if vez <= int(opcoes.get("vezes", 1)):
+            return cab + "<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>43</cUF></retConsReciCTe>"
     if recibo is None:
         return cab + "<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo><cUF>43</cUF></retConsReciCTe>"
-    if opcoes.get("modo") == "processando" and consultas <= int(opcoes.get("vezes", 1)):
-        return cab + "<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>43</cUF></retConsReciCTe>"
     return (cab + "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>43</cUF>" + "".join(recibo["prots"]) +
             "</retConsReciCTe>")
 
