@@ -192,6 +192,19 @@ TEST_F(Recepcao, QueryEventsAndTheCancellationTakenFromThem) {
   EXPECT_EQ(consulta.procEventoCTe.size(), 2u);
   EXPECT_EQ(c.CTe().procCTe.cStat, 100);
   EXPECT_NE(c.XMLOriginal().find("<cteProc"), std::string::npos);
+  EXPECT_EQ(consulta.RetCTeDFe.rfind("<CTeDFe><procCTe versao=\"4.00\"><CTe ", 0), 0u) << consulta.RetCTeDFe;
+  EXPECT_NE(consulta.RetCTeDFe.find("</procCTe><procEventoCTe versao=\"4.00\"><procEventoCTe"), std::string::npos);
+  EXPECT_EQ(Salvo(chave + "-CTeDFe.xml").find("<CTeDFe>") != std::string::npos, true);
+
+  // Without the document loaded only the events are saved.
+  std::filesystem::remove_all(pasta.Path("salvos"));
+  cte.Conhecimentos().Clear();
+  ASSERT_TRUE(servicos->Consulta(chave, true));
+  EXPECT_FALSE(ExisteSalvo(chave + "-CTeDFe.xml"));
+  const std::string idCancelamento = vero::documents::ExtrairChaveAcesso(cte.EventoCTe().Evento.Items(1)->InfEvento.Id);
+  const std::string evento = Salvo(idCancelamento + "-procEventoCTe.xml");
+  EXPECT_EQ(evento.find("ds:"), std::string::npos);
+  EXPECT_EQ(Xmlsec(evento, "infEvento"), "");
 }
 
 TEST_F(Recepcao, EventWithoutAnyAuthorisedKeyIsRegisteredUnlinked) {
@@ -227,6 +240,44 @@ TEST_F(Recepcao, QueryOfAnUnknownKeyIsFalseWithTheReason) {
   EXPECT_EQ(servicos->Msg(), "Rejeicao: CT-e nao consta na base de dados da SEFAZ");
   EXPECT_THROW(servicos->Consulta("123", false), EViriZIrException);
 }
+
+}  // namespace
+}  // namespace vero::documents::cte::testes
+
+namespace vero::documents::cte::testes {
+namespace {
+
+// The other three kinds go one at a time, compressed, to their own service,
+// and come back as their own processed document.
+struct Tipo {
+  const char* ini;
+  const char* servico;
+  const char* raiz;
+  const char* assinado;
+  const char* esquema;
+};
+
+class EnvioPorTipo : public ComponenteCTeWS, public ::testing::WithParamInterface<Tipo> {};
+
+TEST_P(EnvioPorTipo, SentSynchronouslyAndProcessed) {
+  Conhecimento& c = Carregar(GetParam().ini, Numero());
+  ASSERT_TRUE(cte.Enviar("21", false, true)) << servicos->Msg();
+  const auto pedidos = Pedidos(GetParam().servico);
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0]["erro"];
+  EXPECT_EQ(pedidos[0]["mensagem"], GetParam().raiz);
+  EXPECT_EQ(pedidos[0]["assinaturas"], nlohmann::json::array({true}));
+  EXPECT_EQ(Xmlsec(servicos->Enviar->MsgUnZip, GetParam().assinado), "");
+  EXPECT_EQ(c.CTe().procCTe.cStat, 100) << c.CTe().procCTe.xMotivo;
+  EXPECT_EQ(Xmllint(c.XMLOriginal(), kXsdCTe400 + GetParam().esquema), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, EnvioPorTipo,
+                         ::testing::Values(Tipo{"cteos.ini", "cterecepcaoosv4", "CTeOS", "infCte", "procCTeOS_v4.00.xsd"},
+                                           Tipo{"gtve.ini", "cterecepcaogtvev4", "GTVe", "infCte", "procGTVe_v4.00.xsd"},
+                                           Tipo{"simplificado.ini", "cterecepcaosimpv4", "CTeSimp", "infCte",
+                                                "procCTeSimp_v4.00.xsd"}),
+                         [](const auto& info) { return std::string(info.param.raiz); });
 
 }  // namespace
 }  // namespace vero::documents::cte::testes
