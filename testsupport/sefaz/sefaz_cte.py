@@ -12,7 +12,7 @@ PL_CTe_400_RTC, PL_CTe_300a_NT2022.001, PL_CTeDistDFe_100); documents,
 events and voidings have their signatures verified with xmlsec1. A key
 authorised once gets 204. Faults (falhas.json by service): "processando"
 with "vezes": n answers a receipt 105 n times before 104; "foraDePrazo"
-authorises with 150 (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
+authorises with 150, "outroDigest" with a digVal that is not the document's (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
 the main script's.
 """
 
@@ -135,7 +135,8 @@ def autorizar(doc, bruto, raiz, versao, falha, registro):
     n_prot = novo(0)
     c_stat, motivo = ("150", "Autorizado o uso do CT-e, autorizacao fora de prazo") if falha == "foraDePrazo" \
         else ("100", "Autorizado o uso do CT-e")
-    prot = protocolo(versao, chave, tp_amb, c_stat, motivo, texto(doc, "DigestValue"), n_prot)
+    dig_val = "ZGlmZXJlbnRlZGlmZXJlbnRlZGk=" if falha == "outroDigest" else texto(doc, "DigestValue")
+    prot = protocolo(versao, chave, tp_amb, c_stat, motivo, dig_val, n_prot)
     with TRAVA:
         CONHECIMENTOS[chave] = {"prot": prot, "cStat": c_stat, "eventos": [], "cnpj": texto(doc, "CNPJ"),
                                 "doc": bruto}

@@ -58,6 +58,27 @@ TEST_F(Recepcao, Layout400SendsOneDocumentCompressedAndMergesItsProtocol) {
   }
 }
 
+TEST_F(Recepcao, ProtocolWithAnotherDigestIsRefused) {
+  servidor.DefinirFalhas({{"cterecepcaosincv4", {{"modo", "outroDigest"}}}});
+  Conhecimento& c = Carregar("rodoviario.ini", Numero());
+  try {
+    cte.Enviar("12", false, true);
+    ADD_FAILURE() << "no error";
+  } catch (const EViriZIrException& e) {
+    EXPECT_EQ(e.Message(), "DigestValue do documento " + c.NumID() + " não confere.");
+  }
+  EXPECT_EQ(c.CTe().procCTe.cStat, 0);
+  EXPECT_EQ(cte.Status(), TStatusCTe::stCTeOcioso);
+}
+
+TEST_F(Recepcao, AuthorisedOutOfTimeCountsAsProcessed) {
+  servidor.DefinirFalhas({{"cterecepcaosincv4", {{"modo", "foraDePrazo"}}}});
+  Conhecimento& c = Carregar("rodoviario.ini", Numero());
+  ASSERT_TRUE(cte.Enviar("13", false, true));
+  EXPECT_EQ(c.CTe().procCTe.cStat, 150);
+  EXPECT_NE(c.XMLOriginal().find("<cteProc"), std::string::npos);
+}
+
 struct Limite {
   TModeloCTe modelo;
   const char* texto;
@@ -215,6 +236,33 @@ TEST_F(Recepcao, EventWithoutAnyAuthorisedKeyIsRegisteredUnlinked) {
   EXPECT_EQ(cte.EventoCTe().Evento.Items(0)->RetInfEvento.cStat, 136);
   EXPECT_TRUE(ExisteSalvo("6-ped-eve.xml"));
   EXPECT_EQ(Xmlsec(Salvo("6-ped-eve.xml"), "infEvento"), "");
+}
+
+TEST_F(Recepcao, EventWhoseDetailFailsItsSchemaIsNotSent) {
+  AdicionarCancelamento(cte, "35261206157250000116570010000099961000099960");
+  cte.EventoCTe().Evento.Items(0)->InfEvento.detEvento.nProt = "135260000000001";
+  cte.EventoCTe().Evento.Items(0)->InfEvento.detEvento.xJust = "curta";
+  try {
+    cte.EnviarEvento(7);
+    ADD_FAILURE() << "no error";
+  } catch (const EViriZIrException& e) {
+    EXPECT_EQ(e.Message().rfind("Falha na validação dos dados do Evento: ", 0), 0u) << e.Message();
+    EXPECT_NE(e.Message().find("xJust"), std::string::npos) << e.Message();
+  }
+  EXPECT_TRUE(Pedidos("cterecepcaoeventov4").empty());
+}
+
+TEST_F(Recepcao, SecondCancellationIsRejectedAndNothingIsProcessed) {
+  Conhecimento& c = Carregar("rodoviario.ini", Numero());
+  ASSERT_TRUE(cte.Enviar("14", false, true));
+  AdicionarCancelamento(cte, c.NumID());
+  ASSERT_TRUE(cte.EnviarEvento(8));
+  cte.EventoCTe().Evento.Clear();
+  AdicionarCancelamento(cte, c.NumID());
+  EXPECT_THROW(cte.EnviarEvento(9), EVozuDFeException);
+  EXPECT_EQ(servicos->EnvEvento_->cStat, 631);
+  EXPECT_EQ(servicos->Msg(), "Rejeicao: Duplicidade de evento");
+  EXPECT_EQ(cte.EventoCTe().Evento.Items(0)->RetInfEvento.XML, "");
 }
 
 TEST_F(Recepcao, EventTypeChoosesTheStateOrTheNationalService) {
