@@ -366,11 +366,10 @@ std::string TCTeRecepcao::GerarPrefixoArquivo() {
 
 namespace {
 
-void DefinirURLRecibo(TCTeWebService& AServico, TViriZIr& ACTe, TConhecimentos* ALista, TVersaoCTe AVersao,
+void DefinirURLRecibo(TViriZIr& ACTe, TConhecimentos* ALista, TVersaoCTe AVersao,
                       std::string& AHeader, TLayOutCTe& ALayout, const std::function<void(const std::string&,
                       const std::string&, TVozuTipoAmbiente, const std::string&, double)>& ALer,
                       const std::function<std::string(int32_t)>& ANomeUF) {
-  (void)AServico;
   AHeader = AVersao != TVersaoCTe::ve400 ? "cteCabecMsg" : "";
   ALayout = TLayOutCTe::LayCTeRetRecepcao;
   auto& conf = ACTe.Configuracoes();
@@ -404,12 +403,11 @@ void CopiarRecibo(TRetConsReciDFe& R, std::string& versao, TVozuTipoAmbiente& tp
   xMsg = R.xMsg;
 }
 
-std::string PedidoRecibo(TCTeWebService& AServico, const std::string& AVersao, const std::string& ANameSpace,
+std::string PedidoRecibo(const std::string& AVersao, const std::string& ANameSpace,
                          TVozuTipoAmbiente AtpAmb, const std::string& ARecibo) {
   TConsReciDFe consulta(AVersao, "xmlns=\"" + ANameSpace + "\"", "CTe");
   consulta.tpAmb = AtpAmb;
   consulta.nRec = ARecibo;
-  (void)AServico;
   consulta.GerarXML();
   return consulta.Gerador().ArquivoFormatoXML();
 }
@@ -463,7 +461,7 @@ void TCTeRetRecepcao::InicializarServico() {
 
 void TCTeRetRecepcao::DefinirURL() {
   DefinirURLRecibo(
-      *this, CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
+      CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
       [this](const std::string& AM, const std::string& AU, TVozuTipoAmbiente AA, const std::string& AS, double AV) {
         LerParametros(AM, AU, AA, AS, AV);
       },
@@ -476,7 +474,7 @@ void TCTeRetRecepcao::DefinirServicoEAction() {
 }
 
 void TCTeRetRecepcao::DefinirDadosMsg() {
-  DadosMsg = PedidoRecibo(*this, VersaoServico, NameSpace(), ConfiguracoesCTe().WebServices().Ambiente(), Recibo());
+  DadosMsg = PedidoRecibo(VersaoServico, NameSpace(), ConfiguracoesCTe().WebServices().Ambiente(), Recibo());
 }
 
 bool TCTeRetRecepcao::TratarResposta() {
@@ -603,7 +601,7 @@ void TCTeRecibo::InicializarServico() {
 
 void TCTeRecibo::DefinirURL() {
   DefinirURLRecibo(
-      *this, CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
+      CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
       [this](const std::string& AM, const std::string& AU, TVozuTipoAmbiente AA, const std::string& AS, double AV) {
         LerParametros(AM, AU, AA, AS, AV);
       },
@@ -617,7 +615,7 @@ void TCTeRecibo::DefinirServicoEAction() {
 }
 
 void TCTeRecibo::DefinirDadosMsg() {
-  DadosMsg = PedidoRecibo(*this, VersaoServico, NameSpace(), tpAmb, vero::rtl::Trim(Recibo));
+  DadosMsg = PedidoRecibo(VersaoServico, NameSpace(), tpAmb, vero::rtl::Trim(Recibo));
 }
 
 bool TCTeRecibo::TratarResposta() {

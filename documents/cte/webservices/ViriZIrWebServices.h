@@ -117,10 +117,6 @@ class TRetConsSitCTe {
   std::vector<TRetEventoItem> procEventoCTe;
 };
 
-// The protocol of an answer merged into the list's document of the same
-// key; the processed document rebuilt and saved by the file settings.
-class TCTeRecepcao;
-
 // ---- reception ----
 
 class TCTeRecepcao : public TCTeWebService {
