@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
@@ -122,7 +124,7 @@ void TCTeEnvEvento::DefinirDadosMsg() {
                    vero::rtl::Trim(TextoEntre(det, "<" + grupo + ">", "</" + grupo + ">")) + "</" + grupo +
                    ">";
   }
-  const double v = vkteConversaoCTe::VersaoCTeToDbl(ConfiguracoesCTe().Geral().VersaoDF());
+  const double v = std::strtod(VersaoServico.c_str(), nullptr);
   std::string erro;
   Msg.clear();
   bool valido = CTe().SSL().Validar(DadosMsg, CTe().GerarNomeArqSchema(Layout, v), erro);

@@ -71,6 +71,8 @@ bool TRetConsSitCTe::LerXml() {
     LerProtocolo(FilhoLocal(prot, "infProt"), protCTe);
     XMLprotCTe = internos::TrechoElemento(XmlRetorno, "protCTe");
   }
+  // The key is only in the protocol when the answer does not repeat it.
+  if (chCTe.empty()) chCTe = protCTe.chCTe;
   if (const TVozuXmlNode* canc = FilhoLocal(raiz, "retCancCTe")) LerProtocolo(FilhoLocal(canc, "infCanc"), retCancCTe);
   procEventoCTe.clear();
   size_t pos = 0;

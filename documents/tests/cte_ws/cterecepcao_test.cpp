@@ -178,6 +178,8 @@ TEST_F(Recepcao, QueryEventsAndTheCancellationTakenFromThem) {
   EXPECT_EQ(consulta.cStat, 100);
   EXPECT_EQ(consulta.Protocolo, protocolo);
   EXPECT_EQ(consulta.RetCTeDFe, "");
+  EXPECT_EQ(c.CTe().procCTe.chCTe, chave);
+  EXPECT_EQ(Xmllint(c.XMLOriginal(), kXsdCTe400 + "procCTe_v4.00.xsd"), "");
   EXPECT_TRUE(ExisteSalvo(chave + "-ped-sit.xml"));
 
   // A correction and a cancellation: each in a request of its own.
@@ -326,6 +328,39 @@ INSTANTIATE_TEST_SUITE_P(Tipos, EnvioPorTipo,
                                            Tipo{"simplificado.ini", "cterecepcaosimpv4", "CTeSimp", "infCte",
                                                 "procCTeSimp_v4.00.xsd"}),
                          [](const auto& info) { return std::string(info.param.raiz); });
+
+}  // namespace
+}  // namespace vero::documents::cte::testes
+
+namespace vero::documents::cte::testes {
+namespace {
+
+// Which situations of an authorised key count as an answer.
+struct Situacao {
+  int cStat;
+  bool resposta;
+};
+
+class SituacaoDaConsulta : public ComponenteCTeWS, public ::testing::WithParamInterface<Situacao> {};
+
+TEST_P(SituacaoDaConsulta, AuthorisedAndCancelledCodesAreAnswers) {
+  static std::string chave;
+  if (chave.empty()) {
+    Conhecimento& c = Carregar("rodoviario.ini", Numero());
+    ASSERT_TRUE(cte.Enviar("31", false, true));
+    chave = c.NumID();
+    cte.Conhecimentos().Clear();
+  }
+  servidor.DefinirFalhas({{"cteconsultav4", {{"modo", "situacao"}, {"cStat", GetParam().cStat}, {"xMotivo", "M"}}}});
+  EXPECT_EQ(servicos->Consulta(chave, false), GetParam().resposta);
+  EXPECT_EQ(servicos->Consulta_->cStat, GetParam().cStat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codigos, SituacaoDaConsulta,
+                         ::testing::Values(Situacao{100, true}, Situacao{150, true}, Situacao{101, true},
+                                           Situacao{151, true}, Situacao{155, true}, Situacao{110, false},
+                                           Situacao{217, false}),
+                         [](const auto& info) { return std::to_string(info.param.cStat); });
 
 }  // namespace
 }  // namespace vero::documents::cte::testes
