@@ -24,20 +24,6 @@ using vkteConversaoCTe::TModeloCTe;
 
 namespace {
 
-void LerProtocolo(const TVozuXmlNode* AInf, TProcCTe& AProt) {
-  if (AInf == nullptr) return;
-  VozuDFeConversao::TryStrToTipoAmbiente(AProt.tpAmb, LerTextoFilho(AInf, "tpAmb"));
-  AProt.verAplic = LerTextoFilho(AInf, "verAplic");
-  AProt.chCTe = LerTextoFilho(AInf, "chCTe");
-  AProt.dhRecbto = LerDataHoraFilho(AInf, "dhRecbto");
-  AProt.nProt = LerTextoFilho(AInf, "nProt");
-  AProt.digVal = LerTextoFilho(AInf, "digVal");
-  AProt.cStat = LerInteiroFilho(AInf, "cStat");
-  AProt.xMotivo = LerTextoFilho(AInf, "xMotivo");
-  AProt.cMsg = LerInteiroFilho(AInf, "cMsg");
-  AProt.xMsg = LerTextoFilho(AInf, "xMsg");
-}
-
 // The documents' version and model decide what the services send.
 TVersaoCTe VersaoDosDocumentos(TViriZIr& ACTe, TConhecimentos* ALista) {
   if (ALista == nullptr || ALista->Count() == 0) return ACTe.Configuracoes().Geral().VersaoDF();
@@ -46,62 +32,6 @@ TVersaoCTe VersaoDosDocumentos(TViriZIr& ACTe, TConhecimentos* ALista) {
 }
 
 }  // namespace
-
-// ---- TRetConsSitCTe ----
-
-bool TRetConsSitCTe::LerXml() {
-  if (vero::rtl::Trim(XmlRetorno).empty()) return false;
-  TVozuXmlDocument documento;
-  try {
-    documento.LoadFromXml(XmlRetorno);
-  } catch (const std::exception&) {
-    return false;
-  }
-  const TVozuXmlNode* raiz = documento.Root();
-  if (raiz == nullptr) return false;
-  if (const TVozuXmlAttribute* v = raiz->Attributes().Find("versao")) versao = v->Content();
-  VozuDFeConversao::TryStrToTipoAmbiente(tpAmb, LerTextoFilho(raiz, "tpAmb"));
-  verAplic = LerTextoFilho(raiz, "verAplic");
-  cStat = LerInteiroFilho(raiz, "cStat");
-  xMotivo = LerTextoFilho(raiz, "xMotivo");
-  cUF = LerInteiroFilho(raiz, "cUF");
-  dhRecbto = LerDataHoraFilho(raiz, "dhRecbto");
-  chCTe = LerTextoFilho(raiz, "chCTe");
-  if (const TVozuXmlNode* prot = FilhoLocal(raiz, "protCTe")) {
-    LerProtocolo(FilhoLocal(prot, "infProt"), protCTe);
-    XMLprotCTe = internos::TrechoElemento(XmlRetorno, "protCTe");
-  }
-  // The key is only in the protocol when the answer does not repeat it.
-  if (chCTe.empty()) chCTe = protCTe.chCTe;
-  if (const TVozuXmlNode* canc = FilhoLocal(raiz, "retCancCTe")) LerProtocolo(FilhoLocal(canc, "infCanc"), retCancCTe);
-  procEventoCTe.clear();
-  size_t pos = 0;
-  for (const TVozuXmlNode* proc : raiz->ChildNodes().FindAllLocal("procEventoCTe")) {
-    TRetEventoItem item;
-    const TVozuXmlNode* ret = FilhoLocal(proc, "retEventoCTe");
-    const TVozuXmlNode* inf = ret == nullptr ? nullptr : FilhoLocal(ret, "infEvento");
-    if (inf != nullptr) {
-      bool ok = false;
-      item.tpEvento = vkteConversaoCTe::StrToTpEventoCTe(ok, LerTextoFilho(inf, "tpEvento"));
-      item.xEvento = LerTextoFilho(inf, "xEvento");
-      item.nSeqEvento = LerInteiroFilho(inf, "nSeqEvento");
-      item.cStat = LerInteiroFilho(inf, "cStat");
-      item.xMotivo = LerTextoFilho(inf, "xMotivo");
-      item.chCTe = LerTextoFilho(inf, "chCTe");
-      item.nProt = LerTextoFilho(inf, "nProt");
-      item.dhRegEvento = LerDataHoraFilho(inf, "dhRegEvento");
-    }
-    // The event's own bytes: its signature covers them.
-    const size_t i = XmlRetorno.find("<procEventoCTe", pos);
-    const size_t f = i == std::string::npos ? i : XmlRetorno.find("</procEventoCTe>", i);
-    if (f != std::string::npos) {
-      item.XML = XmlRetorno.substr(i, f + 16 - i);
-      pos = f + 16;
-    }
-    procEventoCTe.push_back(std::move(item));
-  }
-  return true;
-}
 
 // ---- TCTeRecepcao ----
 
@@ -130,7 +60,7 @@ void TCTeRecepcao::Clear() {
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
   cUF = ConfiguracoesCTe().WebServices().UFCodigo();
   CTeRetorno = std::make_unique<TretEnvDFe>();
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>(VersaoServico);
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>();
 }
 
 void TCTeRecepcao::InicializarServico() {
@@ -288,44 +218,44 @@ bool TCTeRecepcao::TratarResposta() {
   std::string texto = RetWS;
   if (vero::rtl::ContainsText(texto, raiz))
     texto = vero::rtl::StringReplace(texto, raiz, "retConsSitCTe", vero::rtl::rfReplaceAll | vero::rtl::rfIgnoreCase);
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>(VersaoServico);
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>();
   CTeRetornoSincrono->XmlRetorno = texto;
   CTeRetornoSincrono->LerXml();
-  const TRetConsSitCTe& r = *CTeRetornoSincrono;
+  TRetConsSitCTe& r = *CTeRetornoSincrono;
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
   cUF = r.cUF;
-  cStat = r.protCTe.cStat > 0 ? r.protCTe.cStat : r.cStat;
-  xMotivo = !r.protCTe.xMotivo.empty() ? r.protCTe.xMotivo : r.xMotivo;
+  cStat = r.protCTe().cStat > 0 ? r.protCTe().cStat : r.cStat;
+  xMotivo = !r.protCTe().xMotivo.empty() ? r.protCTe().xMotivo : r.xMotivo;
   Msg = xMotivo;
-  if (modelo == TModeloCTe::moCTe) dhRecbto = r.protCTe.dhRecbto;
-  const bool resultado = TViriZIr::cStatProcessado(r.protCTe.cStat);
+  if (modelo == TModeloCTe::moCTe) dhRecbto = r.protCTe().dhRecbto;
+  const bool resultado = TViriZIr::cStatProcessado(r.protCTe().cStat);
   if (resultado) {
-    Protocolo = r.protCTe.nProt;
+    Protocolo = r.protCTe().nProt;
     AtualizarDocumento();
   }
   return resultado;
 }
 
 void TCTeRecepcao::AtualizarDocumento() {
-  const TRetConsSitCTe& r = *CTeRetornoSincrono;
+  TRetConsSitCTe& r = *CTeRetornoSincrono;
   TConhecimentos& lista = CTe().Conhecimentos();
   for (int i = 0; i < lista.Count(); ++i) {
     Conhecimento& doc = lista.Items(i);
-    if (doc.NumID() != ExtrairChaveAcesso(r.protCTe.chCTe)) continue;
-    internos::ConferirDigest(CTe(), doc, r.protCTe.digVal, false);
+    if (doc.NumID() != ExtrairChaveAcesso(r.protCTe().chDFe)) continue;
+    internos::ConferirDigest(CTe(), doc, r.protCTe().digVal, false);
     TProcCTe& p = doc.CTe().procCTe;
-    p.cStat = r.protCTe.cStat;
-    p.chCTe = r.protCTe.chCTe;
-    p.dhRecbto = r.protCTe.dhRecbto;
-    p.nProt = r.protCTe.nProt;
-    p.digVal = r.protCTe.digVal;
-    p.xMotivo = r.protCTe.xMotivo;
+    p.cStat = r.protCTe().cStat;
+    p.chCTe = r.protCTe().chDFe;
+    p.dhRecbto = r.protCTe().dhRecbto;
+    p.nProt = r.protCTe().nProt;
+    p.digVal = r.protCTe().digVal;
+    p.xMotivo = r.protCTe().xMotivo;
     p.tpAmb = r.tpAmb;
     p.verAplic = r.verAplic;
     doc.SetXMLOriginal(internos::MontarProcessado(vero::foundation::RemoverDeclaracaoXML(doc.XMLAssinado()),
-                                                  r.XMLprotCTe, VersaoServico, NameSpace()));
+                                                  r.XMLprotCTe, VersaoServico));
     internos::GravarProcessado(CTe(), doc);
     break;
   }
@@ -343,14 +273,14 @@ std::string TCTeRecepcao::GerarMsgLog() {
            linha("Status Descrição", CTeRetorno->xMotivo) + linha("UF", NomeUFCTe(CTeRetorno->cUF)) +
            linha("Recibo", CTeRetorno->infRec.nRec) + linha("Recebimento", DataHoraLog(CTeRetorno->infRec.dhRecbto)) +
            linha("Tempo Médio", std::to_string(CTeRetorno->infRec.tMed));
-  const TRetConsSitCTe& r = *CTeRetornoSincrono;
+  TRetConsSitCTe& r = *CTeRetornoSincrono;
   const bool sinc = modelo == TModeloCTe::moCTe;
-  const int32_t status = sinc && r.protCTe.cStat != 0 ? r.protCTe.cStat : (sinc ? r.cStat : r.cStat);
+  const int32_t status = sinc && r.protCTe().cStat != 0 ? r.protCTe().cStat : r.cStat;
   return linha("Versão Layout", r.versao) + linha("Ambiente", VozuDFeConversao::TipoAmbienteToStr(r.tpAmb)) +
          linha("Versão Aplicativo", r.verAplic) + linha("Status Código", std::to_string(status)) +
-         linha("Status Descrição", sinc ? r.protCTe.xMotivo : r.xMotivo) + linha("UF", NomeUFCTe(r.cUF)) +
-         linha("dhRecbto", sinc ? vero::foundation::FormatDateTimeBr(r.protCTe.dhRecbto)
-                                : DataHoraLog(r.protCTe.dhRecbto)) +
+         linha("Status Descrição", sinc ? r.protCTe().xMotivo : r.xMotivo) + linha("UF", NomeUFCTe(r.cUF)) +
+         linha("dhRecbto", sinc ? vero::foundation::FormatDateTimeBr(r.protCTe().dhRecbto)
+                                : DataHoraLog(r.protCTe().dhRecbto)) +
          linha("chCTe", r.chCTe);
 }
 
@@ -531,7 +461,7 @@ bool TCTeRetRecepcao::TratarRespostaFinal() {
       proc.xMotivo = prot.xMotivo;
       if (prot.cStat == 100 || prot.cStat == 150) {
         doc.SetXMLOriginal(internos::MontarProcessado(vero::foundation::RemoverDeclaracaoXML(doc.XMLAssinado()),
-                                                      prot.XMLprotDFe, VersaoServico, NameSpace()));
+                                                      prot.XMLprotDFe, VersaoServico));
         internos::GravarProcessado(CTe(), doc);
       }
       break;

@@ -212,7 +212,7 @@ TEST_F(Recepcao, QueryEventsAndTheCancellationTakenFromThem) {
   ASSERT_TRUE(servicos->Consulta(chave, true)) << servicos->Msg();
   EXPECT_EQ(consulta.cStat, 101);
   EXPECT_EQ(consulta.Protocolo, protCancelamento);
-  EXPECT_EQ(consulta.procEventoCTe.size(), 2u);
+  EXPECT_EQ(consulta.procEventoCTe().Count(), 2);
   EXPECT_EQ(c.CTe().procCTe.cStat, 100);
   EXPECT_NE(c.XMLOriginal().find("<cteProc"), std::string::npos);
   EXPECT_EQ(consulta.RetCTeDFe.rfind("<CTeDFe><procCTe versao=\"4.00\"><CTe ", 0), 0u) << consulta.RetCTeDFe;
