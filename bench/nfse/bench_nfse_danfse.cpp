@@ -52,6 +52,7 @@ class TProvedorBench : public IVozuNFSeXProvider {
     return Tipo{};                                                      \
   }
 #include "documents/nfse/VozuNFSeXParesCodigo.def"
+#include "ReferenciaNode.h"
 #undef VERO_PAR_NFSE
   std::string tpDedRedToStr(TtpDedRed) override { return ""; }
 };
@@ -142,19 +143,7 @@ void BM_NFSe_DANFSe200_pdfkit(benchmark::State& state) {
   }
   const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/bench_nfse_danfse.js' '" + base + ".txt' " +
                           std::to_string(kDocumentos) + " 3";
-  for (auto _ : state) {
-    std::string texto;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-      char buf[128];
-      while (std::fgets(buf, sizeof buf, p)) texto += buf;
-      if (::pclose(p) != 0) texto.clear();
-    }
-    if (texto.empty()) {
-      state.SkipWithError("node failed");
-      break;
-    }
-    state.SetIterationTime(std::stod(texto));
-  }
+  vero::bench::MedirReferenciaNode(state, cmd);
   std::error_code erro;
   fs::remove(base + ".pdf", erro);
   fs::remove(base + ".txt", erro);

@@ -19,6 +19,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 #include "foundation/runtime/DateTime.h"
+#include "ReferenciaNode.h"
 
 namespace {
 
@@ -134,19 +135,7 @@ void BM_NFSe_DPSXmlCrypto(benchmark::State& state) {
   }
   const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/bench_nfse_dps.js' '" + (pasta / "dps.txt").string() +
                           "' '" + chave + "' '" + cert + "' 3";
-  for (auto _ : state) {
-    std::string texto;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-      char buf[128];
-      while (std::fgets(buf, sizeof buf, p)) texto += buf;
-      if (::pclose(p) != 0) texto.clear();
-    }
-    if (texto.empty()) {
-      state.SkipWithError("node failed");
-      break;
-    }
-    state.SetIterationTime(std::stod(texto));
-  }
+  vero::bench::MedirReferenciaNode(state, cmd);
   std::error_code erro;
   fs::remove_all(pasta, erro);
   state.SetItemsProcessed(state.iterations() * kNotas);

@@ -17,6 +17,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
+#include "ReferenciaNode.h"
 
 namespace {
 
@@ -127,19 +128,7 @@ void BM_NFSe_FastXmlParser(benchmark::State& state) {
   }
   const std::string cmd =
       std::string(VERO_NODE) + " '" + dir + "/bench_nfse_soap.js' '" + arquivo.string() + "' 3";
-  for (auto _ : state) {
-    std::string texto;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-      char buf[128];
-      while (std::fgets(buf, sizeof buf, p)) texto += buf;
-      if (::pclose(p) != 0) texto.clear();
-    }
-    if (texto.empty()) {
-      state.SkipWithError("node failed");
-      break;
-    }
-    state.SetIterationTime(std::stod(texto));
-  }
+  vero::bench::MedirReferenciaNode(state, cmd);
   std::error_code erro;
   fs::remove(arquivo, erro);
   state.SetItemsProcessed(state.iterations() * kRespostas);
