@@ -16,6 +16,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/danfse/VozuNFSeXDANFSeRLClass.h"
+#include "ReferenciaNode.h"
 #include "foundation/runtime/DateTime.h"
 
 namespace {
@@ -52,7 +53,6 @@ class TProvedorBench : public IVozuNFSeXProvider {
     return Tipo{};                                                      \
   }
 #include "documents/nfse/VozuNFSeXParesCodigo.def"
-#include "ReferenciaNode.h"
 #undef VERO_PAR_NFSE
   std::string tpDedRedToStr(TtpDedRed) override { return ""; }
 };
