@@ -163,6 +163,17 @@ bool ComSubsecoesCTe(const TinfCTeCollectionItem& c) {
 
 // The sections below document k of a city are named by 3 digits: a
 // document from 1000 on may have none.
+// What a document writes in the sections it shares with the documents of
+// the same number.
+template <typename Doc>
+std::string TextoCompartilhado(const std::string& quebra, const Doc& d, const std::string& base) {
+  vero::rtl::TMemIniFile i;
+  const TEscrita e{i, quebra};
+  e.Lista("peri" + base, d.peri, 3, Tabela<TPeriCollectionItem>(kPeriIni));
+  GravarUnidades(e, d.infUnidTransp, base);
+  return Texto(i);
+}
+
 void ConferirNumeracao(const std::string& secao, int k, bool comSubsecoes) {
   if (k > kMaiorDocumentoComSubsecoes && comSubsecoes)
     throw vero::rtl::Exception("O documento da seção " + secao +
@@ -175,19 +186,27 @@ void GravarInfDoc(const TEscrita& e, const TinfDoc& doc) {
       Tabela<TinfMunDescargaCollectionItem>(kDescIni), [&](const TinfMunDescargaCollectionItem& cidade, int d) {
         const std::string d3 = Contador(d, 3);
         // A CT-e, an NF-e and an MDF-e of one number share the sections below
-        // them; only one of them may have any.
+        // them: they may have them only when they would write the same.
         const int maior = std::min<int>(
             static_cast<int>(kMaiorDocumentoComSubsecoes),
             std::max({cidade.infCTe.Count(), cidade.infNFe.Count(), cidade.infMDFeTransp.Count()}));
         for (int k = 1; k <= maior; ++k) {
-          const int com = (k <= cidade.infCTe.Count() && ComSubsecoes(*cidade.infCTe[k - 1])) +
-                          (k <= cidade.infNFe.Count() && ComSubsecoes(*cidade.infNFe[k - 1])) +
-                          (k <= cidade.infMDFeTransp.Count() && ComSubsecoes(*cidade.infMDFeTransp[k - 1]));
-          if (com > 1)
-            throw vero::rtl::Exception("As seções peri" + d3 + Contador(k, 3) + " e infUnidTransp" + d3 +
-                                       Contador(k, 3) +
-                                       " seriam de mais de um documento (CT-e, NF-e ou MDF-e de número " +
-                                       std::to_string(k) + " da seção DESC" + d3 + ")");
+          const std::string b = d3 + Contador(k, 3);
+          std::string primeiro;
+          bool algum = false;
+          auto conferir = [&](const auto& lista) {
+            if (k > lista.Count() || !ComSubsecoes(*lista[k - 1])) return;
+            std::string texto = TextoCompartilhado(e.Quebra, *lista[k - 1], b);
+            if (algum && texto != primeiro)
+              throw vero::rtl::Exception("As seções peri" + b + " e infUnidTransp" + b +
+                                         " seriam de mais de um documento (CT-e, NF-e ou MDF-e de número " +
+                                         std::to_string(k) + " da seção DESC" + d3 + ")");
+            primeiro = std::move(texto);
+            algum = true;
+          };
+          conferir(cidade.infCTe);
+          conferir(cidade.infNFe);
+          conferir(cidade.infMDFeTransp);
         }
 
         auto secaoDoc = [&](std::string_view prefixo) {
