@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "MDFeCanonico.h"
 #include "MDFeIniDeTeste.h"
 #include "documents/core/dfe/ChaveAcesso.h"
-#include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/mdfe/MDFeXmlReader.h"
 #include "documents/mdfe/MDFeXmlWriter.h"
 #include "foundation/dates/TimeZoneConf.h"
@@ -40,42 +39,6 @@ std::string EscreverXml(TMDFe& m) {
   return w.Document().SaveToXml();
 }
 
-// Every leaf's path and text, and every attribute, in document order.
-void Achatar(const TVozuXmlNode* no, const std::string& pai, std::vector<std::string>& linhas) {
-  const std::string caminho = pai + "/" + no->LocalName();
-  for (int i = 0; i < no->Attributes().Count(); ++i)
-    linhas.push_back(caminho + "@" + no->Attributes()[i]->Name() + "=" + no->Attributes()[i]->Content());
-  bool temFilho = false;
-  for (int i = 0; i < no->ChildNodes().Count(); ++i) {
-    const TVozuXmlNode* f = no->ChildNodes()[i];
-    if (f->Name() == "text") continue;
-    temFilho = true;
-    Achatar(f, caminho, linhas);
-  }
-  if (!temFilho) linhas.push_back(caminho + "=" + no->Content());
-}
-
-std::vector<std::string> Folhas(const std::string& xml) {
-  TVozuXmlDocument doc;
-  doc.LoadFromXml(xml);
-  std::vector<std::string> r;
-  Achatar(doc.Root(), "", r);
-  return r;
-}
-
-// Lines only in the first ("-") or only in the second ("+").
-std::vector<std::string> Diferencas(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  std::map<std::string, int> conta;
-  for (const std::string& l : a) ++conta[l];
-  for (const std::string& l : b) --conta[l];
-  std::vector<std::string> r;
-  for (const auto& [linha, n] : conta) {
-    for (int i = 0; i < n; ++i) r.push_back("-" + linha);
-    for (int i = 0; i > n; --i) r.push_back("+" + linha);
-  }
-  return r;
-}
-
 // What the INI does not carry: the times of the issue and of the trip,
 // the protocol (the processed wrapper goes with it), the QR code and the
 // signature; the environment, which the configuration gives.
@@ -88,6 +51,7 @@ bool PerdaPrevista(const std::string& linha) {
 
 TEST(MDFeIniAmostras, XmlIniXmlPerdeSoOQueOIniNaoLeva) {
   FusoDoEstado fuso;
+  vero::testsupport::TToolSandbox caixa("mdfe-ini-amostra");
   int lidos = 0;
   for (const auto& linha : vero::documents::testes::LerIndice()) {
     const std::string raiz = linha.at("root");
@@ -117,13 +81,13 @@ TEST(MDFeIniAmostras, XmlIniXmlPerdeSoOQueOIniNaoLeva) {
     b.infMDFe.Id = a.infMDFe.Id;
     EXPECT_EQ(Gravar(b).substr(0, iniA.find("[procMDFe]")), iniA.substr(0, iniA.find("[procMDFe]"))) << arquivo;
 
-    // Back to XML: the time-zone offsets and the key follow the fields, so
-    // a difference outside the lost ones is a field the INI lost.
-    std::vector<std::string> d = Diferencas(Folhas(xmlA), Folhas(EscreverXml(b)));
+    // Back to XML, node by node after the canonical form: the offsets and
+    // the key follow the fields, so a difference outside the lost ones is a
+    // field the INI lost.
+    std::vector<std::string> d =
+        teste::Diferencas(teste::Canonico(caixa, xmlA), teste::Canonico(caixa, EscreverXml(b)));
     d.erase(std::remove_if(d.begin(), d.end(), PerdaPrevista), d.end());
-    std::string juntas;
-    for (const std::string& l : d) juntas += l + "\n";
-    EXPECT_TRUE(d.empty()) << arquivo << "\n" << juntas;
+    EXPECT_TRUE(d.empty()) << arquivo << "\n" << teste::Juntar(d);
   }
   EXPECT_GE(lidos, 4);
 }
