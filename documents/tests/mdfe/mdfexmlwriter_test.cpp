@@ -390,6 +390,51 @@ TEST(MDFeXmlWriter, MunicipioDoEmitentePelaTabelaQuandoPedido) {
   RegistrarFabricaTabelaIBGE(nullptr);
 }
 
+// The registrations are judged only when asked: the issuer's for the
+// State of cUF, an owner's for its own State.
+TEST(MDFeXmlWriter, InscricoesConferidasSoQuandoPedido) {
+  const std::string kIE = "ID:#26/IE(Inscrição Estadual) - ";
+  const std::string kIEProp = "ID:#15/IE(Inscrição Estadual) - Conteúdo inválido";
+  const struct {
+    bool validar;
+    const char* ieEmit;
+    const char* ieProp;
+    std::vector<std::string> alertas;
+  } casos[] = {
+      {false, "111.222.333.444", "123", {}},
+      {true, "110.042.490.114", "110042490114", {}},
+      {true, "110.042.490.114", "ISENTO", {}},
+      {true, "111.222.333.444", "110042490114", {kIE + "Conteúdo inválido"}},
+      {true, "110042490114", "123456", {kIEProp}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.ieEmit) + " " + c.ieProp);
+    TMDFe m;
+    Preencher(m);
+    m.emit.IE = c.ieEmit;
+    m.rodo.veicTracao.prop.IE = c.ieProp;
+    TMDFeXmlWriter w(m);
+    w.Opcoes().ValidarInscricoes = c.validar;
+    w.IdCSRT = 1;
+    w.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+    w.GerarXml();
+    const std::string alertas = Alertas(w);
+    EXPECT_EQ(w.ListaDeAlertas().Count(), static_cast<int>(c.alertas.size())) << alertas;
+    for (const std::string& a : c.alertas) EXPECT_NE(alertas.find(a), std::string::npos) << a << "\n" << alertas;
+  }
+  // An empty issuer IE: the size alert of the field and the one of the check.
+  TMDFe m;
+  Preencher(m);
+  m.emit.IE.clear();
+  TMDFeXmlWriter w(m);
+  w.Opcoes().ValidarInscricoes = true;
+  w.IdCSRT = 1;
+  w.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+  w.GerarXml();
+  EXPECT_EQ(w.ListaDeAlertas().Count(), 2) << Alertas(w);
+  EXPECT_NE(Alertas(w).find(kIE + "Nenhum valor informado"), std::string::npos) << Alertas(w);
+}
+
 TEST(MDFeXmlWriter, ChaveComCodigoSorteadoVoltaAoModelo) {
   TMDFe m;
   Preencher(m);
