@@ -68,6 +68,15 @@ std::vector<Caso> Casos() {
       {"1.00 nunca tem tpTransp", [](TMDFe& m, TMDFeXmlWriter&) { V100(m); },
        {"<dhEmi>2024-01-15T10:30:00</dhEmi>", "<dhIniViagem>2024-01-15T12:00:00</dhIniViagem>", "versaoModal=\"1.00\""},
        {"tpTransp", "indCanalVerde"}, ""},
+      {"versao desconhecida escreve como 1.00 mas com seus indicadores",
+       [](TMDFe& m, TMDFeXmlWriter&) {
+         Ferroviario(m);
+         m.infMDFe.versao = 4.00;
+       },
+       {"<infMDFe Id=\"MDFe35240111222333000181580010000001231123456781\" versao=\"4.00\">",
+        "<dhEmi>2024-01-15T10:30:00</dhEmi>", "<indCanalVerde>1</indCanalVerde>", "versaoModal=\"1.00\"",
+        "<vag><pesoBC>12.500</pesoBC>"},
+       {"tpTransp", "<seg>"}, ""},
       {"dhIniViagem zero fica de fora", [](TMDFe& m, TMDFeXmlWriter&) { m.ide.dhIniViagem = 0; }, {}, {"dhIniViagem"}, ""},
       {"51 municipios de carregamento",
        [](TMDFe& m, TMDFeXmlWriter&) {
