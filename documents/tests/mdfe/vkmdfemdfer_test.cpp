@@ -525,6 +525,19 @@ TEST(MDFeR, DocumentosDeUmaCidade) {
   EXPECT_EQ(mdfe.infDoc.infMunDescarga[1]->infCT.Count(), 0);
 }
 
+// cMDF and nNF are taken as whole texts, not by their digits.
+TEST(MDFeR, CodigoENumeroDaNotaComoTextoInteiro) {
+  for (const auto& [texto, esperado] : {std::pair{"00043755", 43755}, {"A12", 0}, {"", 0}}) {
+    TMDFe mdfe;
+    Ler(mdfe, std::string("<MDFe><infMDFe Id=\"") + teste::kId + "\" versao=\"3.00\"><ide><cMDF>" + texto +
+                  "</cMDF></ide>" +
+                  Documento("infNF", std::string("<CNPJ>11222333000181</CNPJ><nNF>") + texto + "</nNF>") +
+                  "</infMDFe></MDFe>");
+    EXPECT_EQ(mdfe.ide.cMDF, esperado) << texto;
+    EXPECT_EQ(mdfe.infDoc.infMunDescarga[0]->infNF[0]->nNF, esperado) << texto;
+  }
+}
+
 // A published sample, every field it holds.
 TEST(MDFeR, AmostraComPagamentoPIX) {
   TMDFe mdfe;
