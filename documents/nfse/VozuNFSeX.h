@@ -36,6 +36,13 @@ class TNotaFiscal {
   TNFSe& NFSe() { return *fNFSe; }
   const TNFSe& NFSe() const { return *fNFSe; }
 
+  // The texts the note was sent and returned as, and the file its NFS-e
+  // was saved to (confirmed once the service returned it).
+  std::string XmlRps;
+  std::string XmlNfse;
+  std::string NomeArq;
+  bool Confirmada = false;
+
  private:
   std::unique_ptr<TNFSe> fNFSe = std::make_unique<TNFSe>();
 };
@@ -47,6 +54,10 @@ class TNotasFiscais {
   const TNotaFiscal& Items(int AIndex) const { return *fItens.at(static_cast<size_t>(AIndex)); }
   TNotaFiscal& New() { return *fItens.emplace_back(std::make_unique<TNotaFiscal>()); }
   void Clear() { fItens.clear(); }
+  // The first note of that RPS number (and series when given) or NFS-e
+  // number; nullptr when none.
+  TNotaFiscal* FindByRps(const std::string& ANumero, const std::string& ASerie = "");
+  TNotaFiscal* FindByNFSe(const std::string& ANumero);
 
  private:
   std::vector<std::unique_ptr<TNotaFiscal>> fItens;

@@ -1,10 +1,14 @@
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 
 #include <array>
+#include <fstream>
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/dates/TimeZoneConf.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
 
@@ -343,6 +347,25 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
   }
   const std::string metodo(d->MetodoHTTP);
   const std::string mime(d->MimeType);
+  if (d->Operacoes != nullptr) {
+    const TDefinicaoClienteSoap& o = *d->Operacoes;
+    switch (d->Cliente) {
+      case TTipoClienteNFSe::Soap11:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceSoap11>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Soap12:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceSoap12>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Misto1:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMisto1>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::NoSoap:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceNoSoap>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      default:
+        break;
+    }
+  }
   switch (d->Cliente) {
     case TTipoClienteNFSe::Soap11:
       return std::make_unique<TVozuNFSeXWebserviceSoap11>(fOwner, AMetodo, url, metodo, mime);
@@ -725,6 +748,130 @@ int TVozuNFSeXProvider::TextoParaCodigo(TConversaoNFSe AConversao, bool& Ok, con
 
 std::string TVozuNFSeXProvider::tpDedRedToStr(TtpDedRed t) {
   return CodigoParaTexto(TConversaoNFSe::tpDedRed, static_cast<int>(t));
+}
+
+// ======== helpers of the message builders ========
+
+std::string TVozuNFSeXProvider::DefinirIDLote(const std::string& ALote) {
+  if (fConfigGeral->NomeAtributoId.empty()) return {};
+  return " " + fConfigGeral->NomeAtributoId + "=\"Lote_" + ALote + "\"";
+}
+
+std::string TVozuNFSeXProvider::DefinirIDCancelamento(const std::string& ACNPJ, const std::string& AInscMunic,
+                                                      const std::string& ANumeroNfse) {
+  if (fConfigGeral->NomeAtributoId.empty()) return {};
+  return " " + fConfigGeral->NomeAtributoId + "=\"Canc_" + ACNPJ + AInscMunic + ANumeroNfse + "\"";
+}
+
+std::string TVozuNFSeXProvider::PrepararRpsParaLote(const std::string& AXml) {
+  const size_t fim = AXml.find('>');
+  if (fim == std::string::npos) return AXml;
+  const std::string& prefixo = fConfigMsgDados->PrefixoTipos;
+  const bool semPrefixo = prefixo.empty() || AXml.find("<Rps>") != std::string::npos;
+  return (semPrefixo ? std::string("<Rps>") : "<" + prefixo + ":Rps>") + AXml.substr(fim + 1);
+}
+
+std::string TVozuNFSeXProvider::GetCpfCnpj(const std::string& ACpfCnpj, const std::string& APrefixo) {
+  const std::string digitos = vero::foundation::OnlyNumber(ACpfCnpj);
+  if (digitos.empty()) return {};
+  const std::string tag = digitos.size() == 14 ? "Cnpj>" : "Cpf>";
+  return "<" + APrefixo + tag + digitos + "</" + APrefixo + tag;
+}
+
+std::string TVozuNFSeXProvider::GetInscMunic(const std::string& AInscMunic, const std::string& APrefixo) {
+  if (AInscMunic.empty()) return {};
+  return "<" + APrefixo + "InscricaoMunicipal>" + AInscMunic + "</" + APrefixo + "InscricaoMunicipal>";
+}
+
+const std::string& TVozuNFSeXProvider::CNPJEmitente() const { return fOwner->Configuracoes().Geral().Emitente().CNPJ; }
+const std::string& TVozuNFSeXProvider::InscMunEmitente() const {
+  return fOwner->Configuracoes().Geral().Emitente().InscMun;
+}
+
+// ======== notes and files ========
+
+bool TVozuNFSeXProvider::NomeDeArquivoSeguro(const std::string& ANome) {
+  if (ANome.empty()) return false;
+  if (ANome.find("..") != std::string::npos) return false;
+  return ANome.find_first_of("/\\?#%") == std::string::npos;
+}
+
+TNotaFiscal* TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml) {
+  TNotaFiscal* nota = ANota != nullptr ? ANota : &fOwner->NotasFiscais().New();
+  TtpXML tipo{};
+  std::string tratado;
+  LerXml(AXml, nota->NFSe(), tipo, tratado);
+  nota->XmlNfse = AXml;
+  return nota;
+}
+
+namespace {
+
+// The note's file name: its key, else its NFS-e number, else its RPS
+// number and series.
+std::string NomeDaNota(const TNFSe& n) {
+  if (!n.NomeArq.empty()) return n.NomeArq;
+  if (!n.ChaveAcesso.empty()) return n.ChaveAcesso;
+  if (!n.Numero.empty()) return n.Numero;
+  return n.IdentificacaoRps.Numero + n.IdentificacaoRps.Serie;
+}
+
+std::string Juntar(const std::string& pasta, const std::string& nome) {
+  if (pasta.empty()) return nome;
+  return pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
+}
+
+}  // namespace
+
+void TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota) {
+  if (!fOwner->Configuracoes().Arquivos().Salvar()) return;
+  const std::string nome = NomeDaNota(ANota.NFSe());
+  if (!NomeDeArquivoSeguro(nome)) return;
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoRps));
+  std::string texto = ANota.XmlRps;
+  if (fConfigGeral->FormatoRps != TFormatoArquivo::tfaXml) texto = vero::foundation::RemoverDeclaracaoXML(texto, true);
+  fOwner->GravarArquivo(nome + "-rps" + ext, texto, fOwner->Configuracoes().Arquivos().GetPathRPS());
+}
+
+void TVozuNFSeXProvider::SalvarXmlNfse(TNotaFiscal& ANota) {
+  const std::string nome = NomeDaNota(ANota.NFSe());
+  if (!NomeDeArquivoSeguro(nome)) return;
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
+  const std::string pasta = fOwner->Configuracoes().Arquivos().GetPathNFSe();
+  ANota.NomeArq = Juntar(pasta, nome + "-nfse" + ext);
+  ANota.Confirmada = true;
+  if (!fOwner->Configuracoes().Arquivos().Salvar()) return;
+  std::string texto = ANota.XmlNfse;
+  if (fConfigGeral->FormatoNFSe != TFormatoArquivo::tfaXml) texto = vero::foundation::RemoverDeclaracaoXML(texto, true);
+  fOwner->GravarArquivo(nome + "-nfse" + ext, texto, pasta);
+}
+
+void TVozuNFSeXProvider::SalvarXmlNfse(const std::string& ANome, const std::string& AXml) {
+  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
+  fOwner->GravarArquivo(ANome + "-nfse" + ext, vero::foundation::RemoverDeclaracaoXML(AXml, true),
+                        fOwner->Configuracoes().Arquivos().GetPathNFSe());
+}
+
+void TVozuNFSeXProvider::SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo) {
+  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
+  const std::string pasta = fOwner->Configuracoes().Arquivos().GetPathNFSe();
+  vero::rtl::ForceDirectories(pasta);
+  std::ofstream(Juntar(pasta, ANome + "-nfse.pdf"), std::ios::binary) << AConteudo;
+}
+
+std::string TVozuNFSeXProvider::SalvarXmlEvento(const std::string& ANome, const std::string& AXml) {
+  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return {};
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
+  const std::string pasta = fOwner->Configuracoes().Arquivos().GetPathEvento();
+  fOwner->GravarArquivo(ANome + ext, AXml, pasta);
+  return Juntar(pasta, ANome + ext);
+}
+
+void TVozuNFSeXProvider::SalvarXmlGeral(const std::string& ANome, const std::string& AXml) {
+  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
+  fOwner->GravarArquivo(ANome + ext, AXml, fOwner->Configuracoes().Arquivos().PathSalvar());
 }
 
 }  // namespace vero::documents::nfse
