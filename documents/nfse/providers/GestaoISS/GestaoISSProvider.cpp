@@ -1,6 +1,7 @@
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
 namespace vero::documents::nfse {
 
@@ -83,7 +84,9 @@ void TVozuNFSeProviderGestaoISS202::AjustarConfiguracao() {
 }
 
 std::unique_ptr<TNFSeWClass> TVozuNFSeProviderGestaoISS202::CriarGeradorXml(TNFSe& ANFSe) {
-  return TVozuNFSeProviderABRASFv2::CriarGeradorXml(ANFSe);
+  std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv2(*this, "TNFSeW_GestaoISS202");
+  w->NFSe = &ANFSe;
+  return w;
 }
 
 std::unique_ptr<TNFSeRClass> TVozuNFSeProviderGestaoISS202::CriarLeitorXml(TNFSe& ANFSe) {

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -168,11 +170,15 @@ void TVozuNFSeProviderGinfes::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse&
 }
 
 std::unique_ptr<TNFSeWClass> TVozuNFSeProviderGinfes::CriarGeradorXml(TNFSe& ANFSe) {
-  return TVozuNFSeProviderABRASFv1::CriarGeradorXml(ANFSe);
+  std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv1(*this, "TNFSeW_Ginfes");
+  w->NFSe = &ANFSe;
+  return w;
 }
 
 std::unique_ptr<TNFSeRClass> TVozuNFSeProviderGinfes::CriarLeitorXml(TNFSe& ANFSe) {
-  return TVozuNFSeProviderABRASFv1::CriarLeitorXml(ANFSe);
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv1>(*this);
+  r->NFSe = &ANFSe;
+  return r;
 }
 
 }  // namespace vero::documents::nfse

@@ -1,6 +1,8 @@
 #include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -178,11 +180,15 @@ void TVozuNFSeProviderISSFortaleza::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRes
 }
 
 std::unique_ptr<TNFSeWClass> TVozuNFSeProviderISSFortaleza::CriarGeradorXml(TNFSe& ANFSe) {
-  return TVozuNFSeProviderABRASFv1::CriarGeradorXml(ANFSe);
+  std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv1(*this, "TNFSeW_ISSFortaleza");
+  w->NFSe = &ANFSe;
+  return w;
 }
 
 std::unique_ptr<TNFSeRClass> TVozuNFSeProviderISSFortaleza::CriarLeitorXml(TNFSe& ANFSe) {
-  return TVozuNFSeProviderABRASFv1::CriarLeitorXml(ANFSe);
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv1>(*this);
+  r->NFSe = &ANFSe;
+  return r;
 }
 
 }  // namespace vero::documents::nfse
