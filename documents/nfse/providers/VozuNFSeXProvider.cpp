@@ -196,6 +196,13 @@ const TRun& Run(TServicoNFSe s) { return kRuns[static_cast<size_t>(s)]; }
   throw EVozuDFeException(CreateTexto, msg);
 }
 
+bool EhNaoImplementado(std::string_view texto) {
+  constexpr std::string_view inicio = "Serviço ";
+  constexpr std::string_view fim = " não implementado para este provedor.";
+  return texto.size() > inicio.size() + fim.size() && texto.substr(0, inicio.size()) == inicio &&
+         texto.substr(texto.size() - fim.size()) == fim;
+}
+
 // The NFS-e query calls the operation of the kind the Preparar step chose.
 TSlot SlotConsultaNFSe(TMetodo metodo) {
   switch (metodo) {
@@ -713,7 +720,16 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
     resp.EnvelopeRetorno = cliente->RetornoWS;
     if (AServico == TServicoNFSe::Emitir) resp.HtmlRetorno = cliente->CodigoHtml;
     cliente.reset();
-    if (chamou) TratarRetorno(AServico, resp);
+    if (chamou) {
+      try {
+        TratarRetorno(AServico, resp);
+      } catch (const std::exception& e) {
+        // A step the provider lacks still raises; a reply that cannot be
+        // read or unpacked ends the run as a connection failure.
+        if (EhNaoImplementado(e.what())) throw;
+        AdicionarErro(resp, "X999", std::string("Erro de Conexão: ") + e.what());
+      }
+    }
   }
   resp.Sucesso = resp.Erros().Count() == 0;
 }

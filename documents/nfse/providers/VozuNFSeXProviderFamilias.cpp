@@ -676,12 +676,10 @@ void TVozuNFSeProviderABRASFv1::LerNfseCancelamento(TVozuXmlNode* AComp, TNFSeWe
   TVozuXmlNode* canc = Filho(AComp, "NfseCancelamento");
   if (canc == nullptr) canc = AComp;
   TVozuXmlNode* conf = Filho(canc, "Confirmacao");
-  TVozuXmlNode* inf = conf;
-  if (conf == nullptr) {
-    conf = Filho(canc, "ConfirmacaoCancelamento");
-    inf = Filho(conf, "InfConfirmacaoCancelamento");
-    if (inf == nullptr) inf = conf;
-  }
+  if (conf == nullptr) conf = Filho(canc, "ConfirmacaoCancelamento");
+  // The v03 schemas put the date and the flag one level down.
+  TVozuXmlNode* inf = Filho(conf, "InfConfirmacaoCancelamento");
+  if (inf == nullptr) inf = conf;
   if (inf == nullptr) return;
   vero::rtl::TDateTime data = Data(inf, "DataHora", FormatoDataHora);
   if (data == 0) data = Data(inf, "DataHoraCancelamento", FormatoDataHora);
