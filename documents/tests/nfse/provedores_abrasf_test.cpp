@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "documents/core/xml/VozuDFeException.h"
+#include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 #include "documents/nfse/providers/Ginfes/GinfesProvider.h"
@@ -674,6 +675,240 @@ TEST_F(ProvedoresABRASF, AjudantesDoProvedorBase) {
   for (const char* nome : {"a/b", "a\\b", "..", "a?b", "a#b", "a%b", ""})
     EXPECT_FALSE(TVozuNFSeXProvider::NomeDeArquivoSeguro(nome)) << nome;
   EXPECT_TRUE(TVozuNFSeXProvider::NomeDeArquivoSeguro("2026-0001"));
+}
+
+// ======== more of the families ========
+
+TEST_F(ProvedoresABRASF, GinfesConsultaNFSePorNumeroEPeriodoEMostraOCancelamento) {
+  Preparar(TQual::Ginfes);
+  Notas({"701"});
+  TWebServices& ws = nfse.WebService();
+  ws.Emite.Lote = "9";
+  provedor->Emite();
+  ASSERT_TRUE(ws.Emite.Sucesso) << Erros(ws.Emite);
+  ws.ConsultaLoteRps.Protocolo = ws.Emite.Protocolo;
+  provedor->ConsultaLoteRps();
+  const std::string numero = ws.ConsultaLoteRps.NumeroNota;
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = numero;
+  ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
+  provedor->CancelaNFSe();
+  ASSERT_TRUE(ws.CancelaNFSe.Sucesso) << Erros(ws.CancelaNFSe);
+
+  TNFSeConsultaNFSeResponse& q = ws.ConsultaNFSe;
+  struct {
+    TtpConsulta tipo;
+    const char* elemento;
+  } casos[] = {{TtpConsulta::tcPorNumero, "<ns3:NumeroNfse>"}, {TtpConsulta::tcPorPeriodo, "<ns3:PeriodoEmissao>"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.elemento);
+    q.Clear();
+    q.InfConsultaNFSe().tpConsulta = c.tipo;
+    if (c.tipo == TtpConsulta::tcPorNumero) q.InfConsultaNFSe().NumeroIniNFSe = numero;
+    q.InfConsultaNFSe().DataInicial = vero::rtl::EncodeDate(2026, 12, 1);
+    q.InfConsultaNFSe().DataFinal = vero::rtl::EncodeDate(2026, 12, 31);
+    q.InfConsultaNFSe().CNPJTomador = "44555666000199";
+    provedor->ConsultaNFSe();
+    ASSERT_TRUE(q.Sucesso) << Erros(q);
+    EXPECT_EQ(q.Metodo, TMetodo::tmConsultarNFSe);
+    EXPECT_EQ(q.DescSituacao, "Nota Cancelada");
+    EXPECT_TRUE(q.SucessoCanc);
+    const auto p = Pedidos("ginfes").back();
+    EXPECT_EQ(p["operacao"], "ConsultarNfseV3");
+    EXPECT_EQ(p["valido"], true) << p["erro_xsd"] << p["mensagem"];
+    EXPECT_EQ(p["assinado"], true) << p["erro_assinatura"];
+    EXPECT_NE(p["mensagem"].get<std::string>().find(c.elemento), std::string::npos);
+    EXPECT_NE(p["mensagem"].get<std::string>().find("<ns4:Cnpj>44555666000199</ns4:Cnpj>"), std::string::npos);
+  }
+  const size_t antes = Pedidos("ginfes").size();
+  for (TtpConsulta t : {TtpConsulta::tcPorFaixa, TtpConsulta::tcServicoPrestado, TtpConsulta::tcServicoTomado,
+                        TtpConsulta::tcPorCodigoVerificacao, TtpConsulta::tcPorChave}) {
+    q.Clear();
+    q.InfConsultaNFSe().tpConsulta = t;
+    provedor->ConsultaNFSe();
+    EXPECT_EQ(Erros(q), "X001 Serviço não implementado pelo Provedor.\n");
+  }
+  EXPECT_EQ(Pedidos("ginfes").size(), antes);
+}
+
+// The family steps a test reaches directly.
+class TGinfesAberto : public TVozuNFSeProviderGinfes {
+ public:
+  using TVozuNFSeProviderGinfes::TVozuNFSeProviderGinfes;
+  using TVozuNFSeProviderGinfes::LerNfseCancelamento;
+  using TVozuNFSeProviderGinfes::ProcessarMensagemErros;
+};
+
+struct CasoMensagens {
+  std::string resposta;
+  const char* erros;
+};
+
+TEST(ProvedoresABRASFv1, MensagensDeErroPelosNomesDaFamilia) {
+  TVozuNFSeX c;
+  auto p = TVozuNFSeXProvider::Criar<TGinfesAberto>(&c);
+  const std::string m = "<MensagemRetorno><Codigo>E1</Codigo><Mensagem>um</Mensagem><Correcao>c</Correcao>"
+                        "</MensagemRetorno>";
+  const CasoMensagens casos[] = {
+      {"<R><ListaMensagemRetorno>" + m + "</ListaMensagemRetorno></R>", "E1 um\n"},
+      {"<R><ListaMensagemRetornoLote>" + m + "</ListaMensagemRetornoLote></R>", "E1 um\n"},
+      {"<R><Listamensagemretorno>" + m + "</Listamensagemretorno></R>", "E1 um\n"},
+      {"<R>" + m + "</R>", "E1 um\n"},
+      {"<R><tcMensagemRetorno><Codigo>E2</Codigo><Mensagem>dois</Mensagem></tcMensagemRetorno></R>", "E2 dois\n"},
+      // An item without text is no error.
+      {"<R><ListaMensagemRetorno><MensagemRetorno><Codigo>E3</Codigo></MensagemRetorno></ListaMensagemRetorno></R>",
+       ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.resposta);
+    TNFSeConsultaSituacaoResponse r;
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(k.resposta);
+    p->ProcessarMensagemErros(doc.Root(), r);
+    EXPECT_EQ(Erros(r), k.erros);
+  }
+}
+
+TEST(ProvedoresABRASFv1, ConfirmacaoDoCancelamentoNasFormasDaFamilia) {
+  TVozuNFSeX c;
+  auto p = TVozuNFSeXProvider::Criar<TGinfesAberto>(&c);
+  struct {
+    const char* comp;
+    bool sucesso;
+    const char* situacao;
+  } casos[] = {
+      {"<C><NfseCancelamento><Confirmacao><InfConfirmacaoCancelamento><Sucesso>true</Sucesso>"
+       "<DataHora>2026-12-29T11:00:00</DataHora></InfConfirmacaoCancelamento></Confirmacao></NfseCancelamento></C>",
+       true, "Nota Cancelada"},
+      {"<C><NfseCancelamento><ConfirmacaoCancelamento><InfConfirmacaoCancelamento><Sucesso>TRUE</Sucesso>"
+       "<DataHoraCancelamento>2026-12-29T11:00:00</DataHoraCancelamento></InfConfirmacaoCancelamento>"
+       "</ConfirmacaoCancelamento></NfseCancelamento></C>",
+       true, "Nota Cancelada"},
+      {"<C><NfseCancelamento><Confirmacao><Sucesso>false</Sucesso><DataHora>2026-12-29T11:00:00</DataHora>"
+       "</Confirmacao></NfseCancelamento></C>",
+       false, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.comp);
+    TNFSeConsultaNFSeResponse r;
+    TVozuXmlDocument doc;
+    doc.LoadFromXml(k.comp);
+    p->LerNfseCancelamento(doc.Root(), r);
+    EXPECT_EQ(r.SucessoCanc, k.sucesso);
+    EXPECT_EQ(r.DescSituacao, k.situacao);
+    EXPECT_EQ(vero::rtl::FormatDateTime("yyyy-mm-dd hh:nn", r.DataCanc), "2026-12-29 11:00");
+  }
+}
+
+// An own-layout provider: the family prepares the batch, the class only
+// writes the message around it.
+class TProprioTeste : public TVozuNFSeProviderProprio {
+ public:
+  using TVozuNFSeProviderProprio::TVozuNFSeProviderProprio;
+  using TVozuNFSeProviderProprio::PrepararConsultaNFSe;
+  using TVozuNFSeProviderProprio::PrepararEmitir;
+  std::vector<std::string> Passos;
+  bool GerarXml(TNFSe& ANFSe, std::string& AXml, std::string&) override {
+    AXml = "<?xml version=\"1.0\"?><Rps xmlns=\"urn:p\" n=\"" + ANFSe.IdentificacaoRps.Numero + "\">a\r\nb</Rps>";
+    return true;
+  }
+
+ protected:
+  void GerarMsgDadosEmitir(TNFSeEmiteResponse& r, TNFSeParamsResponse& p) override {
+    r.SetXmlEnvio("<" + p.TagEnvio + p.IdAttr + ">" + p.Xml + "</" + p.TagEnvio + ">");
+  }
+  void PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&) override { Passos.push_back("numero"); }
+  void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&) override { Passos.push_back("faixa"); }
+  void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) override { Passos.push_back("tomado"); }
+};
+
+TEST(ProvedoresProprio, LoteDeRpsSemDeclaracaoNemQuebrasEConsultaDivididaPorTipo) {
+  TVozuNFSeX c;
+  auto p = TVozuNFSeXProvider::Criar<TProprioTeste>(&c);
+  EXPECT_EQ(p->GetConfigGeral().Layout, TLayout::loProprio);
+  for (const char* n : {"1", "2"}) PreencherNota(c.NotasFiscais().New().NFSe(), n);
+  TNFSeEmiteResponse e;
+  e.ModoEnvio = TmodoEnvio::meLoteAssincrono;
+  e.MaxRps = 50;
+  e.MinRps = 1;
+  e.Lote = "4";
+  p->PrepararEmitir(e);
+  EXPECT_EQ(Erros(e), "");
+  EXPECT_EQ(e.XmlEnvio(), "<EnviarLoteRpsEnvio Id=\"Lote_4\"><Rps>ab</Rps><Rps>ab</Rps></EnviarLoteRpsEnvio>");
+  // Each note keeps its RPS as written and takes the batch number.
+  EXPECT_EQ(c.NotasFiscais().Items(1).XmlRps,
+            "<?xml version=\"1.0\"?><Rps xmlns=\"urn:p\" n=\"2\">a\r\nb</Rps>");
+  EXPECT_EQ(c.NotasFiscais().Items(1).NFSe().NumeroLote, "4");
+
+  struct {
+    TtpConsulta tipo;
+    TMetodo metodo;
+    const char* passo;
+  } casos[] = {{TtpConsulta::tcPorNumero, TMetodo::tmConsultarNFSe, "numero"},
+               {TtpConsulta::tcPorFaixa, TMetodo::tmConsultarNFSePorFaixa, "faixa"},
+               {TtpConsulta::tcPorPeriodo, TMetodo::tmConsultarNFSePorFaixa, "faixa"},
+               {TtpConsulta::tcServicoTomado, TMetodo::tmConsultarNFSeServicoTomado, "tomado"}};
+  for (const auto& k : casos) {
+    TNFSeConsultaNFSeResponse q;
+    q.InfConsultaNFSe().tpConsulta = k.tipo;
+    p->Passos.clear();
+    p->PrepararConsultaNFSe(q);
+    EXPECT_EQ(q.Metodo, k.metodo);
+    EXPECT_EQ(p->Passos, (std::vector<std::string>{k.passo}));
+  }
+  TNFSeConsultaNFSeResponse q;
+  q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorCodigoVerificacao;
+  p->PrepararConsultaNFSe(q);
+  EXPECT_EQ(Erros(q), "X001 Serviço não implementado pelo Provedor.\n");
+  // A kind the class does not write raises with the step's name.
+  q.Clear();
+  q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorChave;
+  EXPECT_EQ(Mensagem([&] { p->PrepararConsultaNFSe(q); }),
+            "Serviço Prepara Consulta NFSe por Chave não implementado para este provedor.");
+  EXPECT_EQ(q.Metodo, TMetodo::tmConsultarNFSePorChave);
+}
+
+// GestaoISS with the layout's base reader, which reads nothing.
+class TGestaoISSSemLeitor : public TVozuNFSeProviderGestaoISS202 {
+ public:
+  using TVozuNFSeProviderGestaoISS202::TVozuNFSeProviderGestaoISS202;
+  std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override {
+    return TVozuNFSeProviderABRASFv2::CriarLeitorXml(ANFSe);
+  }
+};
+
+TEST_F(ProvedoresABRASF, RetornoQueNaoSeLeTerminaComoFalhaDeConexaoESalvamentoDaNota) {
+  Preparar(TQual::GestaoISS);
+  nfse.FabricaProvedor = [](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+    return TVozuNFSeXProvider::Criar<TGestaoISSSemLeitor>(&c);
+  };
+  nfse.CriarProvedor();
+  provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+  ASSERT_NE(provedor, nullptr);
+  Notas({"801"});
+  TNFSeEmiteResponse& e = nfse.WebService().Emite;
+  e.Lote = "1";
+  provedor->Emite();
+  ASSERT_EQ(e.Erros().Count(), 1);
+  EXPECT_EQ(e.Erros()[0]->Codigo, "X999");
+  EXPECT_EQ(e.Erros()[0]->Descricao.rfind("Erro de Conexão: ", 0), 0u);
+  EXPECT_FALSE(e.Sucesso);
+
+  // Saving on: a note's NFS-e lands under its number; a number that would
+  // leave the folder is not written and the note stays unconfirmed.
+  nfse.Configuracoes().Arquivos().SetSalvar(true);
+  TNotaFiscal& n = nfse.NotasFiscais().Items(0);
+  n.XmlNfse = "<CompNfse/>";
+  n.NFSe().Numero = "77";
+  provedor->SalvarXmlNfse(n);
+  EXPECT_TRUE(n.Confirmada);
+  EXPECT_TRUE(std::filesystem::exists(n.NomeArq)) << n.NomeArq;
+  EXPECT_EQ(std::filesystem::path(n.NomeArq).filename(), "77-nfse.xml");
+  TNotaFiscal& outra = nfse.NotasFiscais().New();
+  outra.XmlNfse = "<CompNfse/>";
+  outra.NFSe().Numero = "../../fora";
+  provedor->SalvarXmlNfse(outra);
+  EXPECT_FALSE(outra.Confirmada);
+  EXPECT_FALSE(std::filesystem::exists(pasta.Path("fora-nfse.xml")));
 }
 
 }  // namespace
