@@ -164,11 +164,8 @@ std::string TVozuNFSeProviderFamilia::ListaRps(TNFSeWebserviceResponse& ARespost
   for (int i = 0; i < n; ++i) {
     TNotaFiscal& nota = notas.Items(i);
     std::string xml, alertas;
-    try {
-      GerarXml(nota.NFSe(), xml, alertas);
-    } catch (const EVozuNFSeException&) {
-      throw;
-    }
+    // The writer's own refusals raise to the caller.
+    GerarXml(nota.NFSe(), xml, alertas);
     if (AAssinar) {
       const std::string doc = md.PrefixoTipos.empty() ? md.XmlRps.ElementoDoc
                                                       : md.PrefixoTipos + ":" + md.XmlRps.ElementoDoc;

@@ -909,6 +909,11 @@ TEST_F(ProvedoresABRASF, RetornoQueNaoSeLeTerminaComoFalhaDeConexaoESalvamentoDa
   provedor->SalvarXmlNfse(outra);
   EXPECT_FALSE(outra.Confirmada);
   EXPECT_FALSE(std::filesystem::exists(pasta.Path("fora-nfse.xml")));
+  // Event documents go to the events folder and give their path back.
+  const std::string evento = provedor->SalvarXmlEvento("ev-1", "<evento/>");
+  EXPECT_EQ(std::filesystem::path(evento).filename(), "ev-1.xml");
+  EXPECT_TRUE(std::filesystem::exists(evento)) << evento;
+  EXPECT_EQ(provedor->SalvarXmlEvento("a/../../b", "<evento/>"), "");
 }
 
 }  // namespace
