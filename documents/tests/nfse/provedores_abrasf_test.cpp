@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/core/xml/DescricaoCampoIni.h"
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -914,6 +915,137 @@ TEST_F(ProvedoresABRASF, RetornoQueNaoSeLeTerminaComoFalhaDeConexaoESalvamentoDa
   EXPECT_EQ(std::filesystem::path(evento).filename(), "ev-1.xml");
   EXPECT_TRUE(std::filesystem::exists(evento)) << evento;
   EXPECT_EQ(provedor->SalvarXmlEvento("a/../../b", "<evento/>"), "");
+}
+
+// The ABRASF 2.0x steps a test reaches directly, over GestaoISS's rows.
+class TABRASFv2Aberto : public TVozuNFSeProviderGestaoISS202 {
+ public:
+  using TVozuNFSeProviderGestaoISS202::TVozuNFSeProviderGestaoISS202;
+  using TVozuNFSeProviderGestaoISS202::PrepararCancelaNFSe;
+  using TVozuNFSeProviderGestaoISS202::PrepararConsultaNFSe;
+};
+
+struct CasoCancelaV2 {
+  bool serie, motivo, codigo;
+  const char* erros;
+  std::vector<const char*> partes;  // in the message, in this order
+};
+
+TEST(ProvedoresABRASFv2, CancelamentoComSerieMotivoECodigoDeVerificacao) {
+  TVozuNFSeX c;
+  c.Configuracoes().Geral().Emitente().CNPJ = kCNPJ;
+  auto p = TVozuNFSeXProvider::Criar<TABRASFv2Aberto>(&c);
+  const CasoCancelaV2 casos[] = {
+      {false, false, false, "",
+       {"<CancelarNfseEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Pedido><InfPedidoCancelamento Id=\"Canc_",
+        "<Numero>9</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>", "<CodigoCancelamento>2</CodigoCancelamento>"
+        "</InfPedidoCancelamento></Pedido></CancelarNfseEnvio>"}},
+      {true, true, true, "",
+       {"<Numero>9</Numero><Serie>S1</Serie><CpfCnpj>", "<CodigoVerificacao>AB12</CodigoVerificacao></IdentificacaoNfse>",
+        "<CodigoCancelamento>2</CodigoCancelamento><MotivoCancelamento>erro</MotivoCancelamento>"}},
+  };
+  for (const auto& k : casos) {
+    TConfigGeral& g = p->GetConfigGeral();
+    g.CancelamentoComSerie = k.serie;
+    g.CancelamentoComMotivo = k.motivo;
+    g.CancelamentoComCodVerificacao = k.codigo;
+    TNFSeCancelaNFSeResponse r;
+    r.InfCancelamento().NumeroNFSe = "9";
+    r.InfCancelamento().CodCancelamento = "2";
+    r.InfCancelamento().SerieNFSe = "S1";
+    r.InfCancelamento().MotCancelamento = "erro";
+    r.InfCancelamento().CodVerificacao = "AB12";
+    p->PrepararCancelaNFSe(r);
+    EXPECT_EQ(Erros(r), k.erros);
+    size_t pos = 0;
+    for (const char* parte : k.partes) {
+      const size_t achado = r.XmlEnvio().find(parte, pos);
+      EXPECT_NE(achado, std::string::npos) << parte << "\n" << r.XmlEnvio();
+      pos = achado == std::string::npos ? pos : achado;
+    }
+    // The plain request is what the standard schema allows; the optional
+    // pieces belong to the cities whose schemas ask for them.
+    if (!k.serie) EXPECT_EQ(Xmllint(r.XmlEnvio(), kXsdABRASF202), "");
+  }
+  struct {
+    void (*limpar)(TInfCancelamento&);
+    const char* erro;
+  } faltas[] = {
+      {[](TInfCancelamento& i) { i.NumeroNFSe.clear(); }, "X108 Número da NFSe não informado.\n"},
+      {[](TInfCancelamento& i) { i.CodCancelamento.clear(); }, "X109 Código de Cancelamento não informado.\n"},
+      {[](TInfCancelamento& i) { i.SerieNFSe.clear(); }, "X112 Série da NFSe não informada.\n"},
+      {[](TInfCancelamento& i) { i.MotCancelamento.clear(); }, "X110 Motivo do Cancelamento não informado.\n"},
+      {[](TInfCancelamento& i) { i.CodVerificacao.clear(); },
+       "X117 Código de Verificação/Validação não informado.\n"},
+  };
+  for (const auto& f : faltas) {
+    TNFSeCancelaNFSeResponse r;
+    TInfCancelamento& i = r.InfCancelamento();
+    i.NumeroNFSe = "9";
+    i.CodCancelamento = "2";
+    i.SerieNFSe = "S1";
+    i.MotCancelamento = "erro";
+    i.CodVerificacao = "AB12";
+    f.limpar(i);
+    p->PrepararCancelaNFSe(r);
+    EXPECT_EQ(Erros(r), f.erro);
+    EXPECT_EQ(r.XmlEnvio(), "");
+  }
+}
+
+TEST(ProvedoresABRASFv2, FaixaEscreveONumeroFinalSoQuandoDifereOuEPedido) {
+  TVozuNFSeX c;
+  c.Configuracoes().Geral().Emitente().CNPJ = kCNPJ;
+  auto p = TVozuNFSeXProvider::Criar<TABRASFv2Aberto>(&c);
+  struct {
+    const char* inicial;
+    const char* final;
+    bool sempre;
+    bool comFinal;
+  } casos[] = {{"5", "5", false, false}, {"5", "", false, false}, {"5", "8", false, true}, {"5", "5", true, true}};
+  for (const auto& k : casos) {
+    p->GetConfigGeral().FaixaComNumeroFinal = k.sempre;
+    TNFSeConsultaNFSeResponse q;
+    q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorFaixa;
+    q.InfConsultaNFSe().NumeroIniNFSe = k.inicial;
+    q.InfConsultaNFSe().NumeroFinNFSe = k.final;
+    p->PrepararConsultaNFSe(q);
+    EXPECT_EQ(q.XmlEnvio().find("<NumeroNfseFinal>") != std::string::npos, k.comFinal) << q.XmlEnvio();
+    EXPECT_EQ(Xmllint(q.XmlEnvio(), kXsdABRASF202), "");
+  }
+  TNFSeConsultaNFSeResponse q;
+  q.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorFaixa;
+  p->PrepararConsultaNFSe(q);
+  EXPECT_EQ(Erros(q), "X105 Número Inicial da NFSe não informado.\n");
+}
+
+// A unit that changes its versions by rows and does not build the header
+// again keeps the family's.
+constexpr TDescricaoCampo<TConfigWebServices> kVersoes203[] = {
+    provedor::Valor<TConfigWebServices>(TTipoIni::Texto, Membro<&TConfigWebServices::VersaoDados>(), "2.03"),
+};
+constexpr TDefinicaoProvedor kSoVersoes{.WebServices = kVersoes203};
+class TSoVersoes : public TVozuNFSeProviderABRASFv2 {
+ public:
+  using TVozuNFSeProviderABRASFv2::TVozuNFSeProviderABRASFv2;
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override {
+    TVozuNFSeProviderABRASFv2::Definicoes(ALista);
+    ALista.push_back(&kSoVersoes);
+  }
+};
+
+TEST(ProvedoresABRASFv2, CabecalhoDaFamiliaFicaSemGerarCabecalhoDeNovo) {
+  TVozuNFSeX c;
+  auto p = TVozuNFSeXProvider::Criar<TSoVersoes>(&c);
+  EXPECT_EQ(p->GetConfigWebServices().VersaoDados, "2.03");
+  EXPECT_EQ(p->GetConfigMsgDados().Cabecalho,
+            "<cabecalho versao=\"2.00\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><versaoDados>2.00</versaoDados>"
+            "</cabecalho>");
+  EXPECT_EQ(p->GerarCabecalho(""),
+            "<cabecalho versao=\"2.00\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><versaoDados>2.03</versaoDados>"
+            "</cabecalho>");
 }
 
 }  // namespace
