@@ -965,7 +965,9 @@ TEST(ProvedoresABRASFv2, CancelamentoComSerieMotivoECodigoDeVerificacao) {
     }
     // The plain request is what the standard schema allows; the optional
     // pieces belong to the cities whose schemas ask for them.
-    if (!k.serie) EXPECT_EQ(Xmllint(r.XmlEnvio(), kXsdABRASF202), "");
+    if (!k.serie) {
+      EXPECT_EQ(Xmllint(r.XmlEnvio(), kXsdABRASF202), "");
+    }
   }
   struct {
     void (*limpar)(TInfCancelamento&);
