@@ -165,7 +165,7 @@ def responder_operacao(op, raiz):
         return ("<Situacao>4</Situacao>" if op == "ConsultarLoteRps" else "") + lista(NOTAS)
     if op == "ConsultarNfsePorRps":
         numero = texto(raiz, "Numero")
-        for n in NOTAS:
+        for n in reversed(NOTAS):  # the latest note of that RPS
             if n["rps"] == numero:
                 return comp_nfse(n)
         return mensagens("E92", "RPS nao encontrado")

@@ -179,7 +179,7 @@ def responder_operacao(base_op, raiz, erro):
         return "<ns3:ListaNfse>" + "".join(comp_nfse(n, "ns3:") for n in notas) + "</ns3:ListaNfse>"
     if base_op == "ConsultarNfsePorRps":
         numero = texto(raiz, "Numero")
-        for n in NOTAS:
+        for n in reversed(NOTAS):  # the latest note of that RPS
             if n["rps"] == numero:
                 return comp_nfse(n, "ns3:")
         return mensagens("E92", "RPS nao encontrado")

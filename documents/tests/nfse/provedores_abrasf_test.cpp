@@ -618,6 +618,14 @@ TEST_F(ProvedoresABRASF, GestaoISSConsultasCancelamentoSubstituicaoEAlertas) {
   EXPECT_EQ(p["valido"], true) << p["erro_xsd"] << p["mensagem"];
   EXPECT_EQ(p["assinado"], true) << p["erro_assinatura"];
 
+  // The substituted note now answers with its substitution.
+  ws.ConsultaNFSeporRps.NumRPS = "501";
+  provedor->ConsultaNFSeporRps();
+  ASSERT_TRUE(ws.ConsultaNFSeporRps.Sucesso) << Erros(ws.ConsultaNFSeporRps);
+  EXPECT_EQ(ws.ConsultaNFSeporRps.DescSituacao, "Nota Substituida");
+  EXPECT_EQ(ws.ConsultaNFSeporRps.NumNotaSubstituidora, s.NumNotaSubstituidora);
+  EXPECT_TRUE(ws.ConsultaNFSeporRps.SucessoCanc);
+
   TNFSeCancelaNFSeResponse& c = ws.CancelaNFSe;
   c.InfCancelamento().NumeroNFSe = s.NumNotaSubstituidora;
   c.InfCancelamento().CodCancelamento = "1";
