@@ -447,6 +447,19 @@ TEST_F(ProvedoresABRASF, ISSFortalezaCancelaSoComONumeroELeOProprioRetorno) {
   EXPECT_EQ(Erros(c), "X108 Número da NFSe não informado.\n");
 }
 
+TEST_F(ProvedoresABRASF, ISSFortalezaUsaOMesmoNameSpaceEmHomologacao) {
+  Preparar(TQual::ISSFortaleza, true);
+  nfse.WebService().ConsultaSituacao.Protocolo = "1";
+  provedor->ConsultaSituacao();
+  const auto pedidos = Pedidos("ginfes");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0]["caminho"], "/nfse/ginfes/fortaleza/hom");
+  // Version 3 for the situation, where the other operations are 4.
+  EXPECT_EQ(pedidos[0]["operacao"], "ConsultarSituacaoLoteRpsV3");
+  EXPECT_EQ(pedidos[0]["ns_operacao"], std::string(kNameSpaceISSFortaleza));
+  EXPECT_EQ(pedidos[0]["valido"], true) << pedidos[0]["erro_xsd"];
+}
+
 // ======== the table client ========
 
 struct CasoLimpeza {
