@@ -719,6 +719,9 @@ class TenderImovel {
   std::string Numero;
   std::string Complemento;
   std::string Bairro;
+  // Layouts that name the property's municipality and State.
+  std::string UF;
+  int32_t CodigoMunicipio = 0;  // IBGE
 };
 
 class TDadosimovel {

@@ -26,14 +26,14 @@ class TProvedorABRASF : public TProvedorFalso {
     MsgDados.XmlRps.NameSpace = NameSpace;
   }
 
-#define VERO_PAR_NFSE(Nome, Tipo)                                                                       \
-  std::string Nome##ToStr(Tipo t) override {                                                            \
-    const TTabelaCodigos& tb = TabelaCodigosPadrao(TConversaoNFSe::Nome);                               \
-    return VozuNFSeXConversao::EnumeradoToStrNFSe(static_cast<int>(t), tb.Codigos, tb.Valores);         \
-  }                                                                                                     \
-  Tipo StrTo##Nome(bool& Ok, const std::string& s) override {                                           \
-    const TTabelaCodigos& tb = TabelaCodigosPadrao(TConversaoNFSe::Nome);                               \
-    return static_cast<Tipo>(VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores));    \
+#define VERO_PAR_NFSE(Nome, Tipo)                                                                    \
+  std::string Nome##ToStr(Tipo t) override {                                                         \
+    const TTabelaCodigos& tb = TabelaCodigosPadrao(TConversaoNFSe::Nome);                            \
+    return VozuNFSeXConversao::EnumeradoToStrNFSe(static_cast<int>(t), tb.Codigos, tb.Valores);      \
+  }                                                                                                  \
+  Tipo StrTo##Nome(bool& Ok, const std::string& s) override {                                        \
+    const TTabelaCodigos& tb = TabelaCodigosPadrao(TConversaoNFSe::Nome);                            \
+    return static_cast<Tipo>(VozuNFSeXConversao::StrToEnumeradoNFSe(Ok, s, tb.Codigos, tb.Valores)); \
   }
 #include "documents/nfse/VozuNFSeXParesCodigo.def"
 #undef VERO_PAR_NFSE

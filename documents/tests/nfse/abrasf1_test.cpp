@@ -66,6 +66,8 @@ void PreencherNota(TNFSe& n) {
   t.Contato.Email = "contato@cliente.com.br";
 }
 
+std::string EscreverRps(const std::unique_ptr<TNFSeW_ABRASFv1>& w, TNFSe& n);
+
 // A switch of the city's parameter list ("Nome:").
 std::string Parametros(const char* nome) { return *nome == 0 ? std::string() : std::string(nome) + ":"; }
 
@@ -103,8 +105,7 @@ TEST(ABRASFv1Ajustes, ClassesTakeTheirSettingsInOrderWithTheCitysParameters) {
     SCOPED_TRACE(std::string(c.classe) + " " + c.parametros);
     TProvedorABRASF p;
     p.Geral.Params.SetParams(Parametros(c.parametros));
-    auto w = std::string(c.classe) == "TNFSeW_ABRASFv1" ? TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p)
-                                                        : CriarEscritorABRASFv1(p, c.classe);
+    auto w = CriarEscritorABRASFv1(p, c.classe);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ClassName(), c.classe);
     EXPECT_EQ(w->FormatoItemListaServico, c.item);
@@ -137,6 +138,21 @@ TEST(ABRASFv1Ajustes, SettingsBeyondTheCommonOnes) {
   EXPECT_EQ(CriarEscritorABRASFv1(p, "TNFSeW_Desconhecido"), nullptr);
 }
 
+TEST(ABRASFv1Ajustes, ClassesWithGroupsOfTheirOwnAreMadeAsThemselves) {
+  TProvedorABRASF p;
+  TNFSe n;
+  PreencherNota(n);
+  n.Servico.CodigoNBS = "123456789";
+  for (const char* classe : {"TNFSeW_Ginfes", "TNFSeW_ISSFortaleza"}) {
+    SCOPED_TRACE(classe);
+    const std::string xml = EscreverRps(CriarEscritorABRASFv1(p, classe), n);
+    EXPECT_NE(xml.find("<ns4:CodigoNbs>"), std::string::npos) << xml;
+  }
+  EXPECT_EQ(CriarLeitorABRASFv1(p, "TNFSeR_ISSFortaleza")->ClassName(), "TNFSeR_ISSFortaleza");
+  EXPECT_EQ(CriarLeitorABRASFv1(p, "TNFSeR_Ginfes")->ClassName(), "TNFSeR_Ginfes");
+  EXPECT_EQ(CriarLeitorABRASFv1(p, "TNFSeR_Kalana")->ClassName(), "TNFSeR_ABRASFv1");
+}
+
 // ---- writing ----
 
 std::string Rps(TNFSeW_ABRASFv1& w) {
@@ -164,22 +180,50 @@ TEST(ABRASFv1Escritor, TheRpsOfManyProviderClassesPassTheSchema) {
   // ISSRecife (ValorTotalRecebido), NFEletronica (a date alone and an
   // always-written OutrasInformacoes), NFSeBrasil (no
   // OptanteSimplesNacional).
-  const char* classes[] = {"TNFSeW_ABRASFv1", "TNFSeW_Abaco",   "TNFSeW_Betha",    "TNFSeW_BHISS",
-                           "TNFSeW_CIGA",     "TNFSeW_DBSeller", "TNFSeW_DSF",      "TNFSeW_FISSLex",
-                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba", "TNFSeW_ISSNatal", "TNFSeW_ISSNet",
-                           "TNFSeW_ISSRio",   "TNFSeW_ISSSalvador", "TNFSeW_ISSSJP", "TNFSeW_Kalana",
-                           "TNFSeW_Lexsom",   "TNFSeW_MetropolisWeb", "TNFSeW_Pronim", "TNFSeW_Publica",
-                           "TNFSeW_SimplISS", "TNFSeW_SpeedGov", "TNFSeW_Thema",    "TNFSeW_Tinus",
-                           "TNFSeW_Tiplan",   "TNFSeW_WebISS",  "TNFSeW_Horus",    "TNFSeW_SilTecnologia"};
+  const char* classes[] = {"TNFSeW_ABRASFv1", "TNFSeW_Abaco",         "TNFSeW_Betha",    "TNFSeW_BHISS",
+                           "TNFSeW_CIGA",     "TNFSeW_DBSeller",      "TNFSeW_DSF",      "TNFSeW_FISSLex",
+                           "TNFSeW_GovBr",    "TNFSeW_ISSCuritiba",   "TNFSeW_ISSNatal", "TNFSeW_ISSNet",
+                           "TNFSeW_ISSRio",   "TNFSeW_ISSSalvador",   "TNFSeW_ISSSJP",   "TNFSeW_Kalana",
+                           "TNFSeW_Lexsom",   "TNFSeW_MetropolisWeb", "TNFSeW_Pronim",   "TNFSeW_Publica",
+                           "TNFSeW_SimplISS", "TNFSeW_SpeedGov",      "TNFSeW_Thema",    "TNFSeW_Tinus",
+                           "TNFSeW_Tiplan",   "TNFSeW_WebISS",        "TNFSeW_Horus",    "TNFSeW_SilTecnologia"};
   for (const char* classe : classes) {
     SCOPED_TRACE(classe);
     TProvedorABRASF p;
     TNFSe n;
     PreencherNota(n);
-    auto w = std::string(classe) == "TNFSeW_ABRASFv1" ? TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p)
-                                                      : CriarEscritorABRASFv1(p, classe);
+    auto w = CriarEscritorABRASFv1(p, classe);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Esquema(Lote(EscreverRps(w, n)), kXsdABRASF), "");
+  }
+}
+
+struct CasoEsquemaProprio {
+  const char* classe;
+  const char* pasta;
+  const char* atributoId;
+};
+
+TEST(ABRASFv1Escritor, ProviderClassesPassTheirProvidersSchemas) {
+  // Their schemas take the ABRASF 1.00 natures of operation 1 to 6. The
+  // Pronim settings put a withheld ISS after ValorLiquidoNfse, where the
+  // Pronim schema has none: the note withholds nothing.
+  const CasoEsquemaProprio casos[] = {
+      {"TNFSeW_FISSLex", "FISSLEX", "id"},
+      {"TNFSeW_MetropolisWeb", "METROPOLIS", "id"},
+      {"TNFSeW_Pronim", "PRONIN", "id"},
+      {"TNFSeW_ISSNatal", "NATALENSE", "Id"},
+  };
+  for (const CasoEsquemaProprio& c : casos) {
+    SCOPED_TRACE(c.classe);
+    TProvedorABRASF p;
+    p.Geral.NomeAtributoId = c.atributoId;
+    TNFSe n;
+    PreencherNota(n);
+    n.NaturezaOperacao = TnfseNaturezaOperacao::no1;
+    std::string lote = Lote(EscreverRps(CriarEscritorABRASFv1(p, c.classe), n));
+    if (std::string(c.atributoId) == "Id") lote.replace(lote.find("id=\"Lote_7\""), 2, "Id");
+    EXPECT_EQ(Esquema(lote, kDados + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/" + c.pasta + "/nfse.xsd"), "");
   }
 }
 
@@ -205,10 +249,7 @@ TEST(ABRASFv1Escritor, RateAndItemCodeAsTheSettingsSay) {
     TNFSe n;
     PreencherNota(n);
     n.Servico.Valores.Aliquota = c.aliquota;
-    const std::string xml = EscreverRps(std::string(c.classe) == "TNFSeW_ABRASFv1"
-                                               ? TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p)
-                                               : CriarEscritorABRASFv1(p, c.classe),
-                                        n);
+    const std::string xml = EscreverRps(CriarEscritorABRASFv1(p, c.classe), n);
     EXPECT_NE(xml.find(c.esperado), std::string::npos) << xml;
   }
   // Retentions always: zero values written as zero.
@@ -304,11 +345,12 @@ TEST(ABRASFv1Leitor, SchemaValidBatchReadAndWrittenBackTheSame) {
   EXPECT_EQ(n.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
   EXPECT_DOUBLE_EQ(n.Servico.Valores.RetencoesFederais, 61.5);
   EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorTotalNotaFiscal, 1000);
+  EXPECT_EQ(n.TipoRecolhimento, "R");
 
   const std::string escrito = Lote(EscreverRps(TNFSeWClass::Criar<TNFSeW_ABRASFv1>(p), n));
   // The writer names the building-site group as its layout does.
-  const std::vector<std::string> esperado = {
-      "-<ContrucaoCivil>", "-</ContrucaoCivil>", "+<ConstrucaoCivil>", "+</ConstrucaoCivil>"};
+  const std::vector<std::string> esperado = {"-<ContrucaoCivil>", "-</ContrucaoCivil>", "+<ConstrucaoCivil>",
+                                             "+</ConstrucaoCivil>"};
   std::vector<std::string> dif = Diferencas(original, escrito);
   for (std::string& l : dif) l = l.substr(0, l.find('>') + 1);
   std::sort(dif.begin(), dif.end());
@@ -337,6 +379,8 @@ TEST(ABRASFv1Leitor, NFSeWithItsCancellationAndSubstitution) {
   EXPECT_EQ(n.SituacaoNfse, TStatusNFSe::snCancelado);
   EXPECT_EQ(n.NfseSubstituidora, "202");
   EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorLiquidoNfse, 950);
+  EXPECT_DOUBLE_EQ(n.Servico.Valores.ValorTotalNotaFiscal, 950);
+  EXPECT_EQ(n.TipoRecolhimento, "A");
 }
 
 TEST(ABRASFv1Leitor, EmptyTextsAreRefused) {

@@ -5,6 +5,8 @@
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
 
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Campos.h"
+#include "documents/nfse/layouts/Ginfes/GinfesReader.h"
+#include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaReader.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -175,7 +177,7 @@ void TNFSeR_ABRASFv1::LerValores(const TVozuXmlNode* ANode) {
                          v.DescontoIncondicionado - v.DescontoCondicionado;
   if (v.ValorLiquidoNfse == 0 || v.ValorLiquidoNfse > liquido) v.ValorLiquidoNfse = liquido;
   v.ValorTotalNotaFiscal = v.ValorServicos - v.DescontoCondicionado - v.DescontoIncondicionado;
-  NFSe->TipoRecolhimento = retido ? "Retido" : "Não Retido";
+  NFSe->TipoRecolhimento = retido ? "R" : "A";
 }
 
 void TNFSeR_ABRASFv1::LerEndereco(const TVozuXmlNode* ANode, TEndereco& Endereco) {
@@ -282,6 +284,13 @@ void TNFSeR_ABRASFv1::LerNfseCancelamento(const TVozuXmlNode* ANode) {
 void TNFSeR_ABRASFv1::LerNfseSubstituicao(const TVozuXmlNode* ANode) {
   const TVozuXmlNode* no = Filho(Filho(ANode, "NfseSubstituicao"), "SubstituicaoNfse");
   if (no != nullptr) NFSe->NfseSubstituidora = LerTextoFilho(no, "NfseSubstituidora");
+}
+
+std::unique_ptr<TNFSeR_ABRASFv1> CriarLeitorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
+  if (Classe == "TNFSeR_Ginfes") return TNFSeRClass::Criar<TNFSeR_Ginfes>(AProvider);
+  if (Classe == "TNFSeR_BHISS") return TNFSeRClass::Criar<TNFSeR_BHISS>(AProvider);
+  if (Classe == "TNFSeR_ISSFortaleza") return TNFSeRClass::Criar<TNFSeR_ISSFortaleza>(AProvider);
+  return TNFSeRClass::Criar<TNFSeR_ABRASFv1>(AProvider);
 }
 
 void TNFSeR_ABRASFv1::LerEventos(const TVozuXmlNode*) {}

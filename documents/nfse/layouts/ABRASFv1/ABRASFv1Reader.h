@@ -3,6 +3,7 @@
 // cancellation and substitution) or an RPS (Rps / InfRps) into the note.
 // Children are found by local name, so prefixed documents read the same.
 
+#include <memory>
 #include <string_view>
 
 #include "documents/nfse/VozuNFSeXReader.h"
@@ -43,5 +44,10 @@ class TNFSeR_ABRASFv1 : public TNFSeRClass {
   // The provider's line-break text in a free text as CR LF.
   std::string ComQuebraDeLinha(std::string_view Texto) const;
 };
+
+// The reader of an ABRASF 1.00 provider by its class name
+// ("TNFSeR_Ginfes", "TNFSeR_BHISS", "TNFSeR_ISSFortaleza"); the shared
+// reader for any other name.
+std::unique_ptr<TNFSeR_ABRASFv1> CriarLeitorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe);
 
 }  // namespace vero::documents::nfse

@@ -5,6 +5,8 @@
 
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Ajustes.h"
 #include "documents/nfse/layouts/ABRASFv1/ABRASFv1Campos.h"
+#include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
+#include "documents/nfse/layouts/ISSFortaleza/ISSFortalezaWriter.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::documents::nfse {
@@ -70,7 +72,10 @@ void TNFSeW_ABRASFv1::Configuracao() {
 }
 
 std::unique_ptr<TNFSeW_ABRASFv1> CriarEscritorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe) {
+  if (Classe == "TNFSeW_ABRASFv1") return TNFSeWClass::Criar<TNFSeW_ABRASFv1>(AProvider);
   if (AjustesDaClasse(AjustesABRASFv1(), Classe) == nullptr) return nullptr;
+  if (Classe == "TNFSeW_Ginfes") return TNFSeWClass::Criar<TNFSeW_Ginfes>(AProvider);
+  if (Classe == "TNFSeW_ISSFortaleza") return TNFSeWClass::Criar<TNFSeW_ISSFortaleza>(AProvider);
   return TNFSeWClass::Criar<TNFSeW_ABRASFv1Ajustado>(AProvider, Classe);
 }
 
@@ -100,12 +105,10 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv1::GerarInfRps() {
   no->AppendChild(AddCampo(FormatoEmissao, "#4", "DataEmissao", 19, 19, 1, TVariant::DataHora(NFSe->DataEmissao),
                            "Data de Emissao"));
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#5", "NaturezaOperacao", 1, 3, OcorrNaturezaOperacao,
-                           VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao),
-                           "Natureza da Operacao"));
-  no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2,
-                           OcorrRegimeEspecialTributacao,
-                           Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao),
-                           "Regime Especial de Tributacao"));
+                           VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao), "Natureza da Operacao"));
+  no->AppendChild(AddCampo(
+      TFormatoCampo::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2, OcorrRegimeEspecialTributacao,
+      Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao), "Regime Especial de Tributacao"));
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#7", "OptanteSimplesNacional", 1, 1, OcorrOptanteSimplesNacional,
                            Provider.SimNaoToStr(NFSe->OptanteSimplesNacional), "Optante Simples Nacional"));
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "#8", "IncentivadorCultural", 1, 1, OcorrIncentivadorCultural,

@@ -107,8 +107,10 @@ class TNFSeW_ABRASFv1Ajustado : public TNFSeW_ABRASFv1 {
   std::string classe_;
 };
 
-// The writer of a class of the settings table, configured; null for a
-// class the table does not have.
+// The writer of a class of the settings table, configured: the class of
+// its own where the layout has one (Ginfes, ISSFortaleza), else the shared
+// layout with the class's row ("TNFSeW_ABRASFv1": the shared layout as it
+// is); null for a class the table does not have.
 std::unique_ptr<TNFSeW_ABRASFv1> CriarEscritorABRASFv1(IVozuNFSeXProvider& AProvider, std::string_view Classe);
 
 }  // namespace vero::documents::nfse
