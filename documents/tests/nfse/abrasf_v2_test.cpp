@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 #include "documents/tests/nfse/ProvedorFalso.h"
 #include "foundation/runtime/DateTime.h"
@@ -73,9 +74,8 @@ TResultado Gerar(std::string_view classe, TVersaoNFSe versao, void (*ajuste)(TNF
   TNFSe nota;
   Preencher(nota);
   if (ajuste) ajuste(nota);
-  std::unique_ptr<TNFSeW_ABRASFv2> w = classe == "TNFSeW_ABRASFv2"
-                                           ? TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor)
-                                           : CriarEscritorABRASFv2(provedor, classe);
+  std::unique_ptr<TNFSeW_ABRASFv2> w = classe == "TNFSeW_ABRASFv2" ? TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor)
+                                                                   : CriarEscritorABRASFv2(provedor, classe);
   if (!w) return {};
   w->NFSe = &nota;
   w->VersaoNFSe = versao;
@@ -89,7 +89,8 @@ TResultado Gerar(std::string_view classe, TVersaoNFSe versao, void (*ajuste)(TNF
 std::string Lote(const std::string& rps, TVersaoNFSe versao) {
   std::string corpo = rps;
   if (corpo.rfind("<?xml", 0) == 0) corpo = corpo.substr(corpo.find("?>") + 2);
-  const std::string prestador = "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>";
+  const std::string prestador =
+      "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>";
   const std::string v = versao == TVersaoNFSe::ve201 ? "2.01" : versao == TVersaoNFSe::ve204 ? "2.04" : "2.02";
   // The 2.04 schema declares no target namespace: its documents have none.
   const std::string ns = std::string(" xmlns=\"") + kNameSpace + "\"";
@@ -97,15 +98,16 @@ std::string Lote(const std::string& rps, TVersaoNFSe versao) {
     const size_t p = corpo.find(ns);
     if (p != std::string::npos) corpo.erase(p, ns.size());
   }
-  return "<EnviarLoteRpsEnvio" + (versao == TVersaoNFSe::ve204 ? std::string() : ns) + "><LoteRps Id=\"L1\" versao=\"" + v +
-         "\"><NumeroLote>1</NumeroLote>" +
+  return "<EnviarLoteRpsEnvio" + (versao == TVersaoNFSe::ve204 ? std::string() : ns) + "><LoteRps Id=\"L1\" versao=\"" +
+         v + "\"><NumeroLote>1</NumeroLote>" +
          (versao == TVersaoNFSe::ve204 ? "<Prestador>" + prestador + "</Prestador>" : prestador) +
          "<QuantidadeRps>1</QuantidadeRps><ListaRps>" + corpo + "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
 }
 
 std::string Esquema(const std::string& xml, TVersaoNFSe versao) {
-  const char* xsd = versao == TVersaoNFSe::ve201 ? "nfse_v2_01.xsd" : versao == TVersaoNFSe::ve204 ? "nfse_v2_04.xsd"
-                                                                                                : "nfse_v2_02.xsd";
+  const char* xsd = versao == TVersaoNFSe::ve201   ? "nfse_v2_01.xsd"
+                    : versao == TVersaoNFSe::ve204 ? "nfse_v2_04.xsd"
+                                                   : "nfse_v2_02.xsd";
   vero::testsupport::TToolSandbox dir("nfse-abrasf2");
   dir.Write("lote.xml", xml);
   const auto r = dir.Run("xmllint --noout --schema '" + kEsquemas + xsd + "' lote.xml 2>&1");
@@ -145,28 +147,27 @@ TEST_P(ABRASFv2Esquema, RpsNoLoteValido) {
   EXPECT_EQ(Esquema(Lote(r.Xml, c.versao), c.versao), "") << c.classe;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, ABRASFv2Esquema,
-    ::testing::Values(TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, &ComIntermediario},
-                      TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_GestaoISS202", TVersaoNFSe::ve202, &ComIntermediario},
-                      TCasoEsquema{"TNFSeW_ISSVitoria200", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_NEAInformatica200", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_Link3200", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_SH3200", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_Desenvolve203", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_eReceita202", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_SysISS202", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_ISSCamacari201", TVersaoNFSe::ve201, nullptr},
-                      TCasoEsquema{"TNFSeW_Fisco203", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_Saatri203", TVersaoNFSe::ve202, nullptr},
-                      TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &ComIntermediario},
-                      TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &TomadorEstrangeiro},
-                      TCasoEsquema{"TNFSeW_Tributus204", TVersaoNFSe::ve204, nullptr},
-                      TCasoEsquema{"TNFSeW_Sintese204", TVersaoNFSe::ve204, nullptr},
-                      TCasoEsquema{"TNFSeW_ISSJoinville204", TVersaoNFSe::ve204, nullptr},
-                      TCasoEsquema{"TNFSeW_PRODAUB204", TVersaoNFSe::ve204, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Classes, ABRASFv2Esquema,
+                         ::testing::Values(TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve202, &ComIntermediario},
+                                           TCasoEsquema{"TNFSeW_ABRASFv2", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_GestaoISS202", TVersaoNFSe::ve202, &ComIntermediario},
+                                           TCasoEsquema{"TNFSeW_ISSVitoria200", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_NEAInformatica200", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_Link3200", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_SH3200", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_Desenvolve203", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_eReceita202", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_SysISS202", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_ISSCamacari201", TVersaoNFSe::ve201, nullptr},
+                                           TCasoEsquema{"TNFSeW_Fisco203", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_Saatri203", TVersaoNFSe::ve202, nullptr},
+                                           TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &ComIntermediario},
+                                           TCasoEsquema{"TNFSeW_Libre204", TVersaoNFSe::ve204, &TomadorEstrangeiro},
+                                           TCasoEsquema{"TNFSeW_Tributus204", TVersaoNFSe::ve204, nullptr},
+                                           TCasoEsquema{"TNFSeW_Sintese204", TVersaoNFSe::ve204, nullptr},
+                                           TCasoEsquema{"TNFSeW_ISSJoinville204", TVersaoNFSe::ve204, nullptr},
+                                           TCasoEsquema{"TNFSeW_PRODAUB204", TVersaoNFSe::ve204, nullptr}));
 
 // Settings each class's row leaves after Configuracao, against the table of
 // the provider writers' settings.
@@ -181,9 +182,9 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
   const TCaso casos[] = {
       {"TNFSeW_GestaoISS202", "",
        [](const TNFSeW_ABRASFv2& w) {
-         return w.FormatoItemListaServico == TFormatoItemListaServico::filsSemFormatacao && w.OcorrDiscriminacao == -1 &&
-                w.OcorrCodigoMunicipio == -1 && w.OcorrDiscriminacaoFinal == 1 && w.OcorrCodigoMunicipioFinal == 1 &&
-                w.FormatoEmissao == F::fcData && w.TagTomador == "Tomador";
+         return w.FormatoItemListaServico == TFormatoItemListaServico::filsSemFormatacao &&
+                w.OcorrDiscriminacao == -1 && w.OcorrCodigoMunicipio == -1 && w.OcorrDiscriminacaoFinal == 1 &&
+                w.OcorrCodigoMunicipioFinal == 1 && w.FormatoEmissao == F::fcData && w.TagTomador == "Tomador";
        }},
       {"TNFSeW_Actcon202", "",
        [](const TNFSeW_ABRASFv2& w) {
@@ -216,14 +217,14 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
        }},
       {"TNFSeW_WebISS202", "FormatarItemServicoNaoSeAplica:",
        [](const TNFSeW_ABRASFv2& w) {
-         return w.FormatoItemListaServico == TFormatoItemListaServico::filsNaoSeAplica && w.OcorrenciascCredPres == -1 &&
-                !w.GerarDest && !w.GerarDif && w.GerarReeRepRes;
+         return w.FormatoItemListaServico == TFormatoItemListaServico::filsNaoSeAplica &&
+                w.OcorrenciascCredPres == -1 && !w.GerarDest && !w.GerarDif && w.GerarReeRepRes;
        }},
       {"TNFSeW_DSF200", "", [](const TNFSeW_ABRASFv2& w) { return !w.GerarNSRps; }},
-      {"TNFSeW_Pronim202", "", [](const TNFSeW_ABRASFv2& w) {
-         return const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
-      {"TNFSeW_Pronim202", "NaoSuprimirDecimais:", [](const TNFSeW_ABRASFv2& w) {
-         return !const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
+      {"TNFSeW_Pronim202", "",
+       [](const TNFSeW_ABRASFv2& w) { return const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
+      {"TNFSeW_Pronim202", "NaoSuprimirDecimais:",
+       [](const TNFSeW_ABRASFv2& w) { return !const_cast<TNFSeW_ABRASFv2&>(w).Opcoes().SuprimirDecimais; }},
   };
   for (const TCaso& c : casos) {
     TProvedorABRASF p;
@@ -238,16 +239,224 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
     EXPECT_EQ(CriarEscritorABRASFv2(provedor, semLinha), nullptr) << semLinha;
 }
 
+// The declaration of each document, one element per line after xmllint
+// --c14n (blank text dropped); the lines that differ: "-" the fixture, "+"
+// ours.
+std::vector<std::string> DiferencasDeclaracao(const std::string& original, const std::string& escrito) {
+  vero::testsupport::TToolSandbox dir("nfse-abrasf2");
+  dir.Write("a.xml", original);
+  dir.Write("b.xml", escrito);
+  const auto r = dir.Run(
+      "for f in a b; do xmllint --noblanks --xpath \"//*[local-name()='InfDeclaracaoPrestacaoServico']\" $f.xml"
+      " > $f.dec || exit 9; xmllint --c14n $f.dec | sed 's/></>\\n</g' > $f.txt || exit 9; done; "
+      "diff -U0 a.txt b.txt | grep -v '^\\(---\\|+++\\|@@\\)'; true");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  std::vector<std::string> linhas;
+  size_t inicio = 0;
+  for (size_t p = r.output.find('\n'); p != std::string::npos; p = r.output.find('\n', inicio)) {
+    if (p > inicio) linhas.push_back(r.output.substr(inicio, p - inicio));
+    inicio = p + 1;
+  }
+  return linhas;
+}
+
+std::string Esquema(const std::string& xml, TVersaoNFSe versao);
+
+struct TCompNfse {
+  const char* arquivo;
+  TStatusNFSe situacao;
+  const char* substituidora;
+  bool cancelada;
+};
+
+class ABRASFv2CompNfse : public ::testing::TestWithParam<TCompNfse> {};
+
+TEST_P(ABRASFv2CompNfse, LidaEscritaDeVoltaComparada) {
+  const TCompNfse& c = GetParam();
+  const std::string original =
+      vero::testsupport::ReadWholeFile(std::string(VERO_TESTDATA_DIR) + "/nfse-abrasf2/" + c.arquivo);
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &nota;
+  r->SetArquivo(original);
+  ASSERT_TRUE(r->LerXml());
+  EXPECT_EQ(r->tpXML, TtpXML::txmlNFSe);
+  EXPECT_EQ(nota.Numero, "345");
+  EXPECT_EQ(nota.CodigoVerificacao, "AB12CD34");
+  EXPECT_EQ(nota.DataEmissao, vero::rtl::EncodeDateTime(2024, 5, 6, 10, 20, 30, 0));
+  EXPECT_EQ(nota.Competencia, vero::rtl::EncodeDate(2024, 5, 6));
+  EXPECT_EQ(nota.IdentificacaoRps.Numero, "17");
+  EXPECT_EQ(nota.Prestador.RazaoSocial, "Prestadora de Servicos Ltda");
+  EXPECT_EQ(nota.Prestador.Endereco.CEP, "01310100");
+  EXPECT_EQ(nota.OrgaoGerador.UF, "SP");
+  EXPECT_DOUBLE_EQ(nota.ValoresNfse.ValorLiquidoNfse, 148.5);
+  EXPECT_EQ(nota.Servico.Discriminacao, "Desenvolvimento\r\nSuporte");
+  EXPECT_EQ(nota.Servico.Valores.IssRetido, TnfseIssRetido::stNormal);
+  EXPECT_DOUBLE_EQ(nota.Servico.Valores.Aliquota, 5);
+  EXPECT_EQ(nota.Tomador.Endereco.Complemento, "Sala 2");
+  EXPECT_EQ(nota.Intermediario.IdentificacaoIntermediario.CNPJCPF, "99888777000166");
+  EXPECT_EQ(nota.SituacaoNfse, c.situacao);
+  EXPECT_EQ(nota.NfseSubstituidora, c.substituidora);
+  EXPECT_EQ(nota.NfseCancelamento.Sucesso, c.cancelada);
+  if (c.cancelada) {
+    EXPECT_EQ(nota.NfseCancelamento.DataHora, vero::rtl::EncodeDateTime(2024, 5, 7, 9, 0, 0, 0));
+    EXPECT_EQ(nota.NfseCancelamento.Pedido.IdentificacaoNfse.NumeroNFSe, "345");
+    EXPECT_EQ(nota.NfseCancelamento.Pedido.CodCancel, "1");
+  }
+
+  // Written back as the RPS it was issued from.
+  auto w = TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor);
+  w->NFSe = &nota;
+  w->VersaoNFSe = TVersaoNFSe::ve202;
+  w->Opcoes().RetirarAcentos = false;
+  ASSERT_TRUE(w->GerarXml());
+  const std::string escrito = w->Document().SaveToXml();
+  EXPECT_EQ(Esquema(Lote(escrito, TVersaoNFSe::ve202), TVersaoNFSe::ve202), "");
+  const std::vector<std::string> d = DiferencasDeclaracao(original, escrito);
+  std::string lista;
+  for (const std::string& l : d) lista += l + "\n";
+  // The withholding party is always filled in the model (the taker by
+  // default), so the writer gives it where the fixture has none.
+  EXPECT_EQ(lista, "+<ResponsavelRetencao>1</ResponsavelRetencao>\n") << c.arquivo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notas, ABRASFv2CompNfse,
+                         ::testing::Values(TCompNfse{"CompNfse-normal.xml", TStatusNFSe::snNormal, "", false},
+                                           TCompNfse{"CompNfse-cancelada.xml", TStatusNFSe::snCancelado, "", true},
+                                           TCompNfse{"CompNfse-substituida.xml", TStatusNFSe::snSubstituido, "346",
+                                                     false}));
+
+// The layout's own INI sections, written from a note and read into another
+// through the text alone.
+TEST(ABRASFv2Ini, SecoesEscritasELidas) {
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  Preencher(nota);
+  nota.Servico.Discriminacao = "Linha um\r\nLinha dois";
+  nota.Servico.Valores.IssRetido = TnfseIssRetido::stRetencao;
+  nota.Servico.Valores.ValorLiquidoNfse = 141;
+  nota.Servico.CodigoNBS = "123456789";
+  nota.ConstrucaoCivil.CodigoObra = "OB1";
+  nota.ConstrucaoCivil.Art = "ART1";
+  TItemServicoCollectionItem& item = *nota.Servico.ItemServico.New();
+  item.Descricao = "Hora técnica";
+  item.Quantidade = 2;
+  item.ValorUnitario = 75;
+  item.ValorTotal = 150;
+  auto w = TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor);
+  w->NFSe = &nota;
+  vero::rtl::TMemIniFile ini;
+  w->GerarINIDadosServico(ini);
+  w->GerarINIValores(ini);
+  w->GerarINIConstrucaoCivil(ini);
+  w->GerarINIItens(ini);
+  const std::string texto = ini.GetText();
+  EXPECT_NE(texto.find("Discriminacao=Linha um;Linha dois"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("[Itens001]"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("[Itens002]"), std::string::npos) << texto;
+
+  vero::rtl::TMemIniFile lido;
+  lido.LoadFromText(texto);
+  TNFSe volta;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &volta;
+  r->LerINIDadosServico(lido);
+  r->LerINIValores(lido);
+  r->LerINIConstrucaoCivil(lido);
+  r->LerINIItens(lido);
+  EXPECT_EQ(volta.Servico.Discriminacao, nota.Servico.Discriminacao);
+  EXPECT_EQ(volta.Servico.CodigoNBS, "123456789");
+  EXPECT_EQ(volta.Servico.MunicipioIncidencia, 3550308);
+  EXPECT_EQ(volta.Servico.Valores.IssRetido, TnfseIssRetido::stRetencao);
+  EXPECT_DOUBLE_EQ(volta.Servico.Valores.ValorServicos, 150);
+  EXPECT_DOUBLE_EQ(volta.Servico.Valores.ValorLiquidoNfse, 141);
+  EXPECT_DOUBLE_EQ(volta.Servico.Valores.Aliquota, 5);
+  EXPECT_EQ(volta.ConstrucaoCivil.Art, "ART1");
+  ASSERT_EQ(volta.Servico.ItemServico.Count(), 1);
+  EXPECT_EQ(volta.Servico.ItemServico.Items(0)->Descricao, "Hora técnica");
+  EXPECT_DOUBLE_EQ(volta.Servico.ItemServico.Items(0)->ValorTotal, 150);
+  // No building work: no section.
+  TNFSe sem;
+  Preencher(sem);
+  w->NFSe = &sem;
+  vero::rtl::TMemIniFile vazio;
+  w->GerarINIConstrucaoCivil(vazio);
+  EXPECT_FALSE(vazio.SectionExists("ConstrucaoCivil"));
+}
+
+// An RPS read back writes the same RPS again, for the shared layout and for
+// classes that move or add elements.
+TEST(ABRASFv2Leitor, RpsLidoEscritoIgual) {
+  for (const char* classe :
+       {"TNFSeW_ABRASFv2", "TNFSeW_Fisco203", "TNFSeW_Centi202", "TNFSeW_Elotech203", "TNFSeW_Libre204"}) {
+    const std::string primeiro = Gerar(classe, TVersaoNFSe::ve204, &ComIntermediario).Xml;
+    ASSERT_NE(primeiro.find("<Intermediario>"), std::string::npos) << primeiro;
+    TProvedorABRASF provedor;
+    TNFSe nota;
+    auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+    r->NFSe = &nota;
+    r->SetArquivo(primeiro);
+    ASSERT_TRUE(r->LerXml()) << classe;
+    EXPECT_EQ(r->tpXML, TtpXML::txmlRPS);
+    std::unique_ptr<TNFSeW_ABRASFv2> w = std::string_view(classe) == "TNFSeW_ABRASFv2"
+                                             ? TNFSeWClass::Criar<TNFSeW_ABRASFv2>(provedor)
+                                             : CriarEscritorABRASFv2(provedor, classe);
+    w->NFSe = &nota;
+    w->VersaoNFSe = TVersaoNFSe::ve204;
+    ASSERT_TRUE(w->GerarXml());
+    EXPECT_EQ(w->Document().SaveToXml(), primeiro) << classe;
+  }
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &nota;
+  EXPECT_ANY_THROW(r->LerXml());
+}
+
+// A declaration with a ListaServicos: one item per Servico, the service
+// group itself read as before.
+TEST(ABRASFv2Leitor, ListaDeServicos) {
+  const std::string xml =
+      "<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><InfDeclaracaoPrestacaoServico>"
+      "<ListaServicos>"
+      "<Servico><Valores><ValorServicos>100.00</ValorServicos><Aliquota>2.0000</Aliquota></Valores>"
+      "<ItemListaServico>01.07</ItemListaServico><Discriminacao>Primeiro;item</Discriminacao>"
+      "<Quantidade>2.0000</Quantidade></Servico>"
+      "<Servico><Valores><ValorServicos>50.00</ValorServicos></Valores>"
+      "<Discriminacao>Segundo</Discriminacao></Servico>"
+      "</ListaServicos>"
+      "<Servico><Valores><ValorServicos>150.00</ValorServicos></Valores><Discriminacao>Geral</Discriminacao></Servico>"
+      "</InfDeclaracaoPrestacaoServico></Rps>";
+  TProvedorABRASF provedor;
+  TNFSe nota;
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(provedor);
+  r->NFSe = &nota;
+  r->SetArquivo(xml);
+  ASSERT_TRUE(r->LerXml());
+  ASSERT_EQ(nota.Servico.ItemServico.Count(), 2);
+  const TItemServicoCollectionItem& primeiro = *nota.Servico.ItemServico.Items(0);
+  EXPECT_EQ(primeiro.Descricao, "Primeiro\r\nitem");
+  EXPECT_DOUBLE_EQ(primeiro.ValorTotal, 100);
+  EXPECT_DOUBLE_EQ(primeiro.Aliquota, 2);
+  EXPECT_DOUBLE_EQ(primeiro.Quantidade, 2);
+  EXPECT_DOUBLE_EQ(nota.Servico.ItemServico.Items(1)->ValorTotal, 50);
+  EXPECT_EQ(nota.Servico.Discriminacao, "Geral");
+  EXPECT_DOUBLE_EQ(nota.Servico.Valores.ValorServicos, 150);
+}
+
 TEST(ABRASFv2Escritor, DescricaoNoSegundoLugarUmaVezSo) {
   const std::string base = Gerar("TNFSeW_ABRASFv2", TVersaoNFSe::ve202).Xml;
-  const std::string segundo = Gerar("TNFSeW_Fisco203", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.CodigoNBS = "123456789"; }).Xml;
+  const std::string segundo =
+      Gerar("TNFSeW_Fisco203", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.CodigoNBS = "123456789"; }).Xml;
   for (const std::string* x : {&base, &segundo}) {
     const size_t p = x->find("<Discriminacao>");
     ASSERT_NE(p, std::string::npos) << *x;
     EXPECT_EQ(x->find("<Discriminacao>", p + 1), std::string::npos) << *x;
   }
-  EXPECT_NE(base.find("</CodigoTributacaoMunicipio><Discriminacao>Desenvolvimento;Suporte</Discriminacao><CodigoMunicipio>"),
-            std::string::npos)
+  EXPECT_NE(
+      base.find("</CodigoTributacaoMunicipio><Discriminacao>Desenvolvimento;Suporte</Discriminacao><CodigoMunicipio>"),
+      std::string::npos)
       << base;
   EXPECT_NE(segundo.find("<CodigoNbs>123456789</CodigoNbs><Discriminacao>"), std::string::npos) << segundo;
 }
@@ -283,9 +492,8 @@ TEST(ABRASFv2Escritor, SemNameSpaceOuComPrefixo) {
 TEST(ABRASFv2Escritor, AliquotaComoFracaoEDecimaisSuprimidos) {
   const std::string fracao = Gerar("TNFSeW_Sudoeste202", TVersaoNFSe::ve202).Xml;
   EXPECT_NE(fracao.find("<Aliquota>0.05</Aliquota>"), std::string::npos) << fracao;
-  const std::string pronim = Gerar("TNFSeW_Pronim202", TVersaoNFSe::ve202, [](TNFSe& n) {
-    n.Servico.Valores.ValorIss = 7.25;
-  }).Xml;
+  const std::string pronim =
+      Gerar("TNFSeW_Pronim202", TVersaoNFSe::ve202, [](TNFSe& n) { n.Servico.Valores.ValorIss = 7.25; }).Xml;
   EXPECT_NE(pronim.find("<ValorServicos>150</ValorServicos>"), std::string::npos) << pronim;
   EXPECT_NE(pronim.find("<ValorIss>7.25</ValorIss>"), std::string::npos) << pronim;
 }

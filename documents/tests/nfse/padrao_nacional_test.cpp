@@ -12,6 +12,7 @@
 
 #include "documents/nfse/VozuNFSeX.h"
 #include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/layouts/PadraoNacional/PadraoNacionalAjustes.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalReader.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalWriter.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
@@ -376,6 +377,41 @@ TEST(PadraoNacionalAjustes, LarguraDaSerie) {
   // A series longer than the width keeps its digits.
   EXPECT_NE(Gerar<TEscritorSerie5>(false, "900").find("<serie>00900</serie>"), std::string::npos);
   EXPECT_NE(Gerar<TNFSeW_PadraoNacional>(false, "900").find("<serie>900</serie>"), std::string::npos);
+}
+
+// The own-API variants made from their rows of the settings table; the
+// settings hold for every document, as Configuracao runs again in each.
+TEST(PadraoNacionalAjustes, VariantesDaTabela) {
+  struct TCaso {
+    const char* classe;
+    bool nfse;
+    const char* esperado;
+  };
+  const TCaso casos[] = {
+      {"TNFSeW_SimplISSAPIPropria", false, "<serie>00001</serie>"},
+      {"TNFSeW_BethaAPIPropria", false, "<dps:DPS xmlns:dps=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\"><dps:infDPS Id="},
+      {"TNFSeW_SilTecnologiaAPIPropria", true, "<nNFSe></nNFSe>"},
+      {"TNFSeW_CittaAPIPropria", false, "<serie>1</serie>"},
+  };
+  for (const TCaso& c : casos) {
+    TProvedorNacionalTeste provedor;
+    TNFSe nota;
+    Preencher(nota);
+    nota.IdentificacaoRps.Serie = "1";
+    nota.infNFSe.Id = "35503082112223330001810000000000000000000000";
+    auto w = CriarEscritorPadraoNacional(provedor, c.classe);
+    ASSERT_NE(w, nullptr) << c.classe;
+    w->NFSe = &nota;
+    w->VersaoNFSe = TVersaoNFSe::ve101;
+    for (int vez = 0; vez < 2; ++vez) {
+      ASSERT_TRUE(c.nfse ? w->GerarXmlNFSe() : w->GerarXml());
+      const std::string xml = w->Document().SaveToXml();
+      EXPECT_NE(xml.find(c.esperado), std::string::npos) << c.classe << "\n" << xml;
+      if (!c.nfse) {
+        EXPECT_EQ(Esquema(xml, kDPS101), "") << c.classe;
+      }
+    }
+  }
 }
 
 TEST(PadraoNacionalAjustes, ConfiguracaoRodaDeNovoEmCadaDocumento) {

@@ -27,60 +27,63 @@ void SuprimirDecimaisSalvoParametro(W& w, int32_t, std::string_view) {
 }
 
 // The runs several classes share.
-constexpr auto kRetencoesSempre = Juntar<W>(
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorPis>("OcorrValorPis", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorCofins>("OcorrValorCofins", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorInss>("OcorrValorInss", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorIr>("OcorrValorIr", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorCsll>("OcorrValorCsll", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1));
+constexpr auto kRetencoesSempre = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrValorPis>("OcorrValorPis", 1),
+                                            Ajuste<W, &TAjustesABRASFv2::OcorrValorCofins>("OcorrValorCofins", 1),
+                                            Ajuste<W, &TAjustesABRASFv2::OcorrValorInss>("OcorrValorInss", 1),
+                                            Ajuste<W, &TAjustesABRASFv2::OcorrValorIr>("OcorrValorIr", 1),
+                                            Ajuste<W, &TAjustesABRASFv2::OcorrValorCsll>("OcorrValorCsll", 1),
+                                            Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1));
 
 // Discriminacao and CodigoMunicipio after CodigoNbs instead of after
 // CodigoTributacaoMunicipio.
-constexpr auto kDescricaoSegundoLugar = Juntar<W>(
-    Ajuste<W, &TAjustesABRASFv2::OcorrDiscriminacao>("OcorrDiscriminacao", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipio>("OcorrCodigoMunicipio", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDiscriminacaoFinal>("OcorrDiscriminacaoFinal", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipioFinal>("OcorrCodigoMunicipioFinal", 1));
+constexpr auto kDescricaoSegundoLugar =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrDiscriminacao>("OcorrDiscriminacao", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipio>("OcorrCodigoMunicipio", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDiscriminacaoFinal>("OcorrDiscriminacaoFinal", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipioFinal>("OcorrCodigoMunicipioFinal", 1));
 
-constexpr auto kDataHora = Juntar<W>(
-    Ajuste<W, &TNFSeWClass::FormatoEmissao>("FormatoEmissao", static_cast<int32_t>(F::fcDataHora)),
-    Ajuste<W, &TNFSeWClass::FormatoCompetencia>("FormatoCompetencia", static_cast<int32_t>(F::fcDataHora)));
+constexpr auto kDataHora =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoEmissao>("FormatoEmissao", static_cast<int32_t>(F::fcDataHora)),
+              Ajuste<W, &TNFSeWClass::FormatoCompetencia>("FormatoCompetencia", static_cast<int32_t>(F::fcDataHora)));
 
-constexpr auto kFracaoSalvoNaoDividir100 = Juntar<W>(
-    Ajuste<W, &TNFSeWClass::DividirAliquota100>("DividirAliquota100", 1),
-    ComParametro<W>(Ajuste<W, &TNFSeWClass::DividirAliquota100>("DividirAliquota100", 0), "NaoDividir100"));
+constexpr auto kFracaoSalvoNaoDividir100 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::DividirAliquota100>("DividirAliquota100", 1),
+              ComParametro<W>(Ajuste<W, &TNFSeWClass::DividirAliquota100>("DividirAliquota100", 0), "NaoDividir100"));
 
 constexpr auto kSemSubgruposIBSCBS = Juntar<W>(
-    Ajuste<W, &TNFSeWClass::GerarDest>("GerarDest", 0),
-    Ajuste<W, &TNFSeWClass::GerarImovel>("GerarImovel", 0),
-    Ajuste<W, &TNFSeWClass::GerarTribRegular>("GerarTribRegular", 0),
-    Ajuste<W, &TNFSeWClass::GerarDif>("GerarDif", 0));
+    Ajuste<W, &TNFSeWClass::GerarDest>("GerarDest", 0), Ajuste<W, &TNFSeWClass::GerarImovel>("GerarImovel", 0),
+    Ajuste<W, &TNFSeWClass::GerarTribRegular>("GerarTribRegular", 0), Ajuste<W, &TNFSeWClass::GerarDif>("GerarDif", 0));
 
 constexpr auto kAbaco204 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+                                     Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
 constexpr auto kABase201 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrOutrasInformacoes>("OcorrOutrasInformacoes", 0));
 constexpr auto kActcon200 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kActcon202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoEmissao>("FormatoEmissao", static_cast<int32_t>(F::fcDataHora)),
-    AjustePor<W>("FormatoEmissao", &DataEmissaoSoData),
-    kFracaoSalvoNaoDividir100,
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "Tomador"));
+constexpr auto kActcon202 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoEmissao>("FormatoEmissao", static_cast<int32_t>(F::fcDataHora)),
+              AjustePor<W>("FormatoEmissao", &DataEmissaoSoData), kFracaoSalvoNaoDividir100,
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "Tomador"));
 constexpr auto kAdm201 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kADPM203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
+constexpr auto kADPM203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
 constexpr auto kAsten202 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrToken>("OcorrToken", 1));
-constexpr auto kBetha202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacao)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1));
-constexpr auto kBWSistemas200 = Juntar<W>(kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", 1));
-constexpr auto kCenti202 = Juntar<W>(kDataHora,
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)),
-    ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacao)), "NaoFormatarItemServico"),
+constexpr auto kBetha202 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                               static_cast<int32_t>(I::filsSemFormatacao)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1));
+constexpr auto kBWSistemas200 =
+    Juntar<W>(kRetencoesSempre, Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", 1));
+constexpr auto kCenti202 = Juntar<W>(
+    kDataHora, Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                     static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)),
+    ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                                     static_cast<int32_t>(I::filsSemFormatacao)),
+                    "NaoFormatarItemServico"),
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipio>("OcorrCodigoTributacaoMunicipio", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", -1),
     Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", -1),
@@ -95,49 +98,54 @@ constexpr auto kCenti202 = Juntar<W>(kDataHora,
     Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
     Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
 constexpr auto kCitta203 = Juntar<W>(Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kCoplan201 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacao)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrInscEstadualTomador>("OcorrInscEstadualTomador", 0),
-    kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1));
-constexpr auto kDataSmart202 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrOutrasInformacoes>("OcorrOutrasInformacoes", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipio>("OcorrCodigoTributacaoMunicipio", -1),
-    Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kDBSeller204 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1),
-    kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 1),
-    kDescricaoSegundoLugar,
-    Ajuste<W, &TAjustesABRASFv2::GerarEventoAposIncentivo>("GerarEventoAposIncentivo", 1));
-constexpr auto kDeISS203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorPis>("OcorrValorPis", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorCofins>("OcorrValorCofins", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorIr>("OcorrValorIr", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorCsll>("OcorrValorCsll", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorInss>("OcorrValorInss", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", 1));
-constexpr auto kDesenvolve203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoCnae>("OcorrCodigoCnae", 1));
-constexpr auto kDigifred200 = Juntar<W>(kDataHora,
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+constexpr auto kCoplan201 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                               static_cast<int32_t>(I::filsSemFormatacao)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInscEstadualTomador>("OcorrInscEstadualTomador", 0), kRetencoesSempre,
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1));
+constexpr auto kDataSmart202 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrOutrasInformacoes>("OcorrOutrasInformacoes", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipio>("OcorrCodigoTributacaoMunicipio", -1),
+              Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
+              Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
+constexpr auto kDBSeller204 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1), kRetencoesSempre,
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 1), kDescricaoSegundoLugar,
+              Ajuste<W, &TAjustesABRASFv2::GerarEventoAposIncentivo>("GerarEventoAposIncentivo", 1));
+constexpr auto kDeISS203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorPis>("OcorrValorPis", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorCofins>("OcorrValorCofins", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorIr>("OcorrValorIr", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorCsll>("OcorrValorCsll", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorInss>("OcorrValorInss", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", 1));
+constexpr auto kDesenvolve203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoCnae>("OcorrCodigoCnae", 1));
+constexpr auto kDigifred200 = Juntar<W>(
+    kDataHora, Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1));
-constexpr auto kDSF200 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TNFSeWClass::GerarNSRps>("GerarNSRps", 0));
-constexpr auto kElotech203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)),
+constexpr auto kDSF200 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TNFSeWClass::GerarNSRps>("GerarNSRps", 0));
+constexpr auto kElotech203 = Juntar<W>(
+    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)),
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipioFinal>("OcorrCodigoMunicipioFinal", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrOptanteSimplesNacional>("OcorrOptanteSimplesNacional", -1),
     Ajuste<W, &TNFSeWClass::OcorrenciasItemListaServico>("OcorrenciasItemListaServico", -1),
@@ -146,7 +154,8 @@ constexpr auto kElotech203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>(
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoMunicipio>("OcorrCodigoMunicipio", -1),
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
     Ajuste<W, &TAjustesABRASFv2::OcorrCidadeNome>("OcorrCidadeNome", 0),
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsNaoSeAplica)),
+    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                     static_cast<int32_t>(I::filsNaoSeAplica)),
     Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", -1),
     Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
@@ -169,77 +178,85 @@ constexpr auto kElotech203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>(
     Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
     Ajuste<W, &TNFSeWClass::GerarReeRepRes>("GerarReeRepRes", 0),
     Ajuste<W, &TNFSeWClass::TagIBSCBS>("TagIBSCBS", 0, "InfIbsCbs"),
-    Ajuste<W, &TNFSeWClass::TagCST>("TagCST", 0, "Cst"),
-    Ajuste<W, &TNFSeWClass::TagCSTReg>("TagCSTReg", 0, "CstReg"));
-constexpr auto keReceita202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)));
-constexpr auto kEtherium203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacao)),
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
-constexpr auto kEtherium204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCepTomador>("OcorrCepTomador", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kfintelISS200 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDataPagamento>("OcorrDataPagamento", 0),
-    kDescricaoSegundoLugar);
-constexpr auto kfintelISS202 = Juntar<W>(kDataHora,
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
-    kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrOutrasInformacoes>("OcorrOutrasInformacoes", 0));
+    Ajuste<W, &TNFSeWClass::TagCST>("TagCST", 0, "Cst"), Ajuste<W, &TNFSeWClass::TagCSTReg>("TagCSTReg", 0, "CstReg"));
+constexpr auto keReceita202 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                  "FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)));
+constexpr auto kEtherium203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                               static_cast<int32_t>(I::filsComFormatacao)),
+              Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
+constexpr auto kEtherium204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCepTomador>("OcorrCepTomador", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+constexpr auto kfintelISS200 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDataPagamento>("OcorrDataPagamento", 0), kDescricaoSegundoLugar);
+constexpr auto kfintelISS202 =
+    Juntar<W>(kDataHora, Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
+              Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1), kRetencoesSempre,
+              Ajuste<W, &TAjustesABRASFv2::OcorrOutrasInformacoes>("OcorrOutrasInformacoes", 0));
 constexpr auto kfintelISS204 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kFiorilli200 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsNaoSeAplica)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1),
-    kDescricaoSegundoLugar);
-constexpr auto kFisco203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    kDescricaoSegundoLugar);
-constexpr auto kGestaoISS202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacao)),
-    kDescricaoSegundoLugar);
-constexpr auto kGiss204 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TNFSeWClass::OcorrenciascCredPres>("OcorrenciascCredPres", -1),
-    kDescricaoSegundoLugar,
-    kSemSubgruposIBSCBS,
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kGovDigital200 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::GerarEventoAposIncentivo>("GerarEventoAposIncentivo", 1),
-    kFracaoSalvoNaoDividir100,
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1));
-constexpr auto kHM2203 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1),
-    kDescricaoSegundoLugar);
-constexpr auto kiiBrasil204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAtualizaTomador>("OcorrAtualizaTomador", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrTomadorExterior>("OcorrTomadorExterior", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrExigibilidadeISS>("OcorrExigibilidadeISS", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrMunicipioIncidencia>("OcorrMunicipioIncidencia", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrOptanteSimplesNacional>("OcorrOptanteSimplesNacional", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrIncentivoFiscal>("OcorrIncentivoFiscal", -1),
-    kDescricaoSegundoLugar);
-constexpr auto kISSCamacari201 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsNaoSeAplica)));
-constexpr auto kISSDigital200 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrProducao>("OcorrProducao", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrSenha>("OcorrSenha", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrFraseSecreta>("OcorrFraseSecreta", 1),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kISSe201 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrDataPagamento>("OcorrDataPagamento", 0),
-    kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    kDescricaoSegundoLugar,
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacao)));
-constexpr auto kISSGoiania200 = Juntar<W>(kDataHora,
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipio>("OcorrCodigoTributacaoMunicipio", 1),
+constexpr auto kFiorilli200 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                               static_cast<int32_t>(I::filsNaoSeAplica)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1), kDescricaoSegundoLugar);
+constexpr auto kFisco203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              kDescricaoSegundoLugar);
+constexpr auto kGestaoISS202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                                             "FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacao)),
+                                         kDescricaoSegundoLugar);
+constexpr auto kGiss204 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TNFSeWClass::OcorrenciascCredPres>("OcorrenciascCredPres", -1), kDescricaoSegundoLugar,
+              kSemSubgruposIBSCBS, Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+constexpr auto kGovDigital200 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::GerarEventoAposIncentivo>("GerarEventoAposIncentivo", 1),
+              kFracaoSalvoNaoDividir100, Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1));
+constexpr auto kHM2203 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1), kDescricaoSegundoLugar);
+constexpr auto kiiBrasil204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAtualizaTomador>("OcorrAtualizaTomador", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrTomadorExterior>("OcorrTomadorExterior", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrExigibilidadeISS>("OcorrExigibilidadeISS", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrMunicipioIncidencia>("OcorrMunicipioIncidencia", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrOptanteSimplesNacional>("OcorrOptanteSimplesNacional", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrIncentivoFiscal>("OcorrIncentivoFiscal", -1), kDescricaoSegundoLugar);
+constexpr auto kISSCamacari201 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+    "FormatoItemListaServico", static_cast<int32_t>(I::filsNaoSeAplica)));
+constexpr auto kISSDigital200 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                  "FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrProducao>("OcorrProducao", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrSenha>("OcorrSenha", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrFraseSecreta>("OcorrFraseSecreta", 1),
+              Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
+constexpr auto kISSe201 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrDataPagamento>("OcorrDataPagamento", 0), kRetencoesSempre,
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1), kDescricaoSegundoLugar,
+              Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                               static_cast<int32_t>(I::filsSemFormatacao)));
+constexpr auto kISSGoiania200 = Juntar<W>(
+    kDataHora, Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipio>("OcorrCodigoTributacaoMunicipio", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", -1),
     Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", -1),
     Ajuste<W, &TAjustesABRASFv2::OcorrIssRetido>("OcorrIssRetido", -1),
@@ -253,27 +270,32 @@ constexpr auto kISSGoiania200 = Juntar<W>(kDataHora,
     Ajuste<W, &TAjustesABRASFv2::OcorrIncentivoFiscal>("OcorrIncentivoFiscal", -1),
     Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
     Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kISSJoinville204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)),
+constexpr auto kISSJoinville204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                  "FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)),
+              Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
+constexpr auto kISSNet204 = Juntar<W>(
     Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kISSNet204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
     Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
-    kDescricaoSegundoLugar,
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+    kDescricaoSegundoLugar, Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
     Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kISSPortoVelho200 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", 1));
+constexpr auto kISSPortoVelho200 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", 1));
 constexpr auto kISSVitoria200 = Juntar<W>(kRetencoesSempre);
-constexpr auto kLibre204 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1));
+constexpr auto kLibre204 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1));
 constexpr auto kLink3200 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0));
-constexpr auto kMegaSoft200 = Juntar<W>(kDataHora,
+                                     Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+                                     Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0));
+constexpr auto kMegaSoft200 = Juntar<W>(
+    kDataHora,
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoTributacaoMunicipioFinal>("OcorrCodigoTributacaoMunicipioFinal", 0),
     Ajuste<W, &TAjustesABRASFv2::OcorrInfAdicional>("OcorrInfAdicional", 0),
     Ajuste<W, &TAjustesABRASFv2::OcorrCepTomadorAntes>("OcorrCepTomadorAntes", 0),
@@ -291,81 +313,90 @@ constexpr auto kMegaSoft200 = Juntar<W>(kDataHora,
     Ajuste<W, &TAjustesABRASFv2::OcorrIncentivoFiscal>("OcorrIncentivoFiscal", -1));
 constexpr auto kModernizacaoPublica202 = Juntar<W>(Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
 constexpr auto kNEAInformatica200 = Juntar<W>(kRetencoesSempre);
-constexpr auto kNotaInteligente200 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kProdata201 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrValorPis>("OcorrValorPis", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorCofins>("OcorrValorCofins", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorInss>("OcorrValorInss", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorIr>("OcorrValorIr", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorCsll>("OcorrValorCsll", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", -1),
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)));
-constexpr auto kPRODAUB204 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+constexpr auto kNotaInteligente200 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+constexpr auto kProdata201 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrValorPis>("OcorrValorPis", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorCofins>("OcorrValorCofins", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorInss>("OcorrValorInss", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorIr>("OcorrValorIr", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorCsll>("OcorrValorCsll", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", -1),
+              Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                  "FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)));
+constexpr auto kPRODAUB204 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
 constexpr auto kPronim202 = Juntar<W>(AjustePor<W>("SuprimirDecimais", &SuprimirDecimaisSalvoParametro));
 constexpr auto kPublicSoft203 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrIdDeclaracao>("OcorrIdDeclaracao", 1));
-constexpr auto kRLZ203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)), "Aliquota4Casas"));
-constexpr auto kSaatri201 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kSaatri203 = Juntar<W>(kDescricaoSegundoLugar);
-constexpr auto kSafeWeb200 = Juntar<W>(kDataHora,
+constexpr auto kRLZ203 = Juntar<W>(
     Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+    ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)),
+                    "Aliquota4Casas"));
+constexpr auto kSaatri201 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1),
+                                      Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+                                      Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
+constexpr auto kSaatri203 = Juntar<W>(kDescricaoSegundoLugar);
+constexpr auto kSafeWeb200 = Juntar<W>(
+    kDataHora, Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
     Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
     Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
     Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
 constexpr auto kSH3200 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1));
-constexpr auto kSiapSistemas203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrIdDeclaracao>("OcorrIdDeclaracao", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", -1),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kSigCorp203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    kRetencoesSempre,
+                                   Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1));
+constexpr auto kSiapSistemas203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrIdDeclaracao>("OcorrIdDeclaracao", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", -1),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+constexpr auto kSigCorp203 = Juntar<W>(
+    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)), kRetencoesSempre,
     Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
-    kDescricaoSegundoLugar);
-constexpr auto kSigCorp204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1), kDescricaoSegundoLugar);
+constexpr auto kSigCorp204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCepTomador>("OcorrCepTomador", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1), kDescricaoSegundoLugar,
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+constexpr auto kSigep200 =
+    Juntar<W>(kDataHora,
+              Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                  "FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)),
+              Ajuste<W, &TNFSeWClass::TamMinExigibilidadeISS>("TamMinExigibilidadeISS", 2),
+              Ajuste<W, &TNFSeWClass::TamMaxExigibilidadeISS>("TamMaxExigibilidadeISS", 2),
+              Ajuste<W, &TAjustesABRASFv2::OcorrTipoLogradouro>("OcorrTipoLogradouro", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrLogradouro>("OcorrLogradouro", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDddTomador>("OcorrDddTomador", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrTipoTelefoneTomador>("OcorrTipoTelefoneTomador", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInscEstadualTomador>("OcorrInscEstadualTomador", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCompetencia>("OcorrCompetencia", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrEnderecoTomador>("OcorrEnderecoTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrSerieRps>("OcorrSerieRps", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrIssRetido>("OcorrIssRetido", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrMunicipioIncidencia>("OcorrMunicipioIncidencia", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrOptanteSimplesNacional>("OcorrOptanteSimplesNacional", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrIncentivoFiscal>("OcorrIncentivoFiscal", -1));
+constexpr auto kSilTecnologia203 = Juntar<W>(
+    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
     Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCepTomador>("OcorrCepTomador", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1),
-    kDescricaoSegundoLugar,
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kSigep200 = Juntar<W>(kDataHora,
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)),
-    Ajuste<W, &TNFSeWClass::TamMinExigibilidadeISS>("TamMinExigibilidadeISS", 2),
-    Ajuste<W, &TNFSeWClass::TamMaxExigibilidadeISS>("TamMaxExigibilidadeISS", 2),
-    Ajuste<W, &TAjustesABRASFv2::OcorrTipoLogradouro>("OcorrTipoLogradouro", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrLogradouro>("OcorrLogradouro", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDddTomador>("OcorrDddTomador", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrTipoTelefoneTomador>("OcorrTipoTelefoneTomador", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrInscEstadualTomador>("OcorrInscEstadualTomador", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCompetencia>("OcorrCompetencia", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrEnderecoTomador>("OcorrEnderecoTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrSerieRps>("OcorrSerieRps", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorIss>("OcorrValorIss", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrIssRetido>("OcorrIssRetido", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrMunicipioIncidencia>("OcorrMunicipioIncidencia", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrRegimeEspecialTributacao>("OcorrRegimeEspecialTributacao", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrOptanteSimplesNacional>("OcorrOptanteSimplesNacional", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrIncentivoFiscal>("OcorrIncentivoFiscal", -1));
-constexpr auto kSilTecnologia203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
-    kDescricaoSegundoLugar);
-constexpr auto kSimplISS203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)), "Aliquota4Casas"),
+    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1), kDescricaoSegundoLugar);
+constexpr auto kSimplISS203 = Juntar<W>(
+    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+    ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)),
+                    "Aliquota4Casas"),
     Ajuste<W, &TAjustesABRASFv2::OcorrOutrasInformacoesServico>("OcorrOutrasInformacoesServico", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1),
-    kRetencoesSempre,
+    Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1), kRetencoesSempre,
     Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
@@ -373,35 +404,42 @@ constexpr auto kSimplISS203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>
     Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
     Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kSintese204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1));
-constexpr auto kSisPMJP202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)),
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
-constexpr auto kSistemas4R200 = Juntar<W>(kDataHora,
-    Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kSSInformatica203 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
-constexpr auto kSudoeste202 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1),
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1),
-    kFracaoSalvoNaoDividir100);
-constexpr auto kSysISS202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)));
-constexpr auto kSystemPro201 = Juntar<W>(kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+constexpr auto kSintese204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1));
+constexpr auto kSisPMJP202 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                  "FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)),
+              Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
+constexpr auto kSistemas4R200 =
+    Juntar<W>(kDataHora, Ajuste<W, &TAjustesABRASFv2::GerarIdDeclaracao>("GerarIdDeclaracao", 0),
+              Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
+constexpr auto kSSInformatica203 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)));
+constexpr auto kSudoeste202 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", -1),
+              Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1), kFracaoSalvoNaoDividir100);
+constexpr auto kSysISS202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+    "FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacaoSemZeroEsquerda)));
+constexpr auto kSystemPro201 = Juntar<W>(
+    kRetencoesSempre, Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrValorTTS>("OcorrValorTTS", 0),
     Ajuste<W, &TAjustesABRASFv2::OcorrQuantDiarias>("OcorrQuantDiarias", 0),
     Ajuste<W, &TAjustesABRASFv2::GerarRpsNaDeclaracao>("GerarRpsNaDeclaracao", 0),
     ComParametro<W>(Ajuste<W, &TAjustesABRASFv2::GerarRpsNaDeclaracao>("GerarRpsNaDeclaracao", 1), "GerarGrupoRps"));
-constexpr auto kTcheInfo204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
-constexpr auto kTecnos201 = Juntar<W>(kDataHora,
-    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)),
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    kRetencoesSempre,
+constexpr auto kTcheInfo204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInformacoesComplementares>("OcorrInformacoesComplementares", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"));
+constexpr auto kTecnos201 = Juntar<W>(
+    kDataHora,
+    Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                     static_cast<int32_t>(I::filsComFormatacaoSemZeroEsquerda)),
+    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)), kRetencoesSempre,
     Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrTipoNota>("OcorrTipoNota", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrSiglaUF>("OcorrSiglaUF", 1),
@@ -435,48 +473,54 @@ constexpr auto kTecnos201 = Juntar<W>(kDataHora,
     Ajuste<W, &TAjustesABRASFv2::OcorrInscMunicipalTomador>("OcorrInscMunicipalTomador", 1),
     Ajuste<W, &TAjustesABRASFv2::OcorrInscEstadualTomador>("OcorrInscEstadualTomador", 0),
     Ajuste<W, &TAjustesABRASFv2::GerarDetalhesServico>("GerarDetalhesServico", 0));
-constexpr auto kTinus203 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", 1),
-    kDescricaoSegundoLugar);
-constexpr auto kTributus204 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
-constexpr auto kVersaTecnologia200 = Juntar<W>(kFracaoSalvoNaoDividir100,
-    kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrRazaoSocialIntermediario>("OcorrRazaoSocialIntermediario", 1));
-constexpr auto kVersaTecnologia201 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1));
+constexpr auto kTinus203 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::OcorrCodigoNbs>("OcorrCodigoNbs", 1), kDescricaoSegundoLugar);
+constexpr auto kTributus204 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal2)),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TNFSeWClass::GerarIdRps>("GerarIdRps", 1));
+constexpr auto kVersaTecnologia200 =
+    Juntar<W>(kFracaoSalvoNaoDividir100, kRetencoesSempre,
+              Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrRazaoSocialIntermediario>("OcorrRazaoSocialIntermediario", 1));
+constexpr auto kVersaTecnologia201 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValorDeducoes>("OcorrValorDeducoes", 1));
 constexpr auto kVersaTecnologia202 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "Tomador"));
-constexpr auto kVersaTecnologia204 = Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
-    Ajuste<W, &TAjustesABRASFv2::OcorrNumeroProcesso>("OcorrNumeroProcesso", 0),
-    Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
-    Ajuste<W, &TNFSeWClass::DividirAliquota100>("DividirAliquota100", 0),
-    Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)),
-    Ajuste<W, &TAjustesABRASFv2::GerarNifTomador>("GerarNifTomador", 1),
-    Ajuste<W, &TAjustesABRASFv2::GerarEnderecoExteriorTomador>("GerarEnderecoExteriorTomador", 1));
-constexpr auto kVirtual202 = Juntar<W>(kRetencoesSempre,
-    Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrInscMunicipalIntermediario>("OcorrInscMunicipalIntermediario", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrMunicipioIncidencia>("OcorrMunicipioIncidencia", 1),
-    Ajuste<W, &TAjustesABRASFv2::OcorrRazaoSocialIntermediario>("OcorrRazaoSocialIntermediario", 1));
-constexpr auto kWebISS202 = Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsSemFormatacao)),
-    ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico", static_cast<int32_t>(I::filsNaoSeAplica)), "FormatarItemServicoNaoSeAplica"),
-    Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
-    Ajuste<W, &TNFSeWClass::OcorrenciascCredPres>("OcorrenciascCredPres", -1),
-    kDescricaoSegundoLugar,
-    kSemSubgruposIBSCBS);
+constexpr auto kVersaTecnologia204 =
+    Juntar<W>(Ajuste<W, &TAjustesABRASFv2::TagTomador>("TagTomador", 0, "TomadorServico"),
+              Ajuste<W, &TAjustesABRASFv2::OcorrNumeroProcesso>("OcorrNumeroProcesso", 0),
+              Ajuste<W, &TAjustesABRASFv2::OcorrValTotTributos>("OcorrValTotTributos", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", -1),
+              Ajuste<W, &TNFSeWClass::DividirAliquota100>("DividirAliquota100", 0),
+              Ajuste<W, &TNFSeWClass::FormatoAliquota>("FormatoAliquota", static_cast<int32_t>(F::fcDecimal4)),
+              Ajuste<W, &TAjustesABRASFv2::GerarNifTomador>("GerarNifTomador", 1),
+              Ajuste<W, &TAjustesABRASFv2::GerarEnderecoExteriorTomador>("GerarEnderecoExteriorTomador", 1));
+constexpr auto kVirtual202 =
+    Juntar<W>(kRetencoesSempre, Ajuste<W, &TAjustesABRASFv2::OcorrOutrasRetencoes>("OcorrOutrasRetencoes", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrAliquota>("OcorrAliquota", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoIncondicionado>("OcorrDescontoIncondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrDescontoCondicionado>("OcorrDescontoCondicionado", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrInscMunicipalIntermediario>("OcorrInscMunicipalIntermediario", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrResponsavelRetencao>("OcorrResponsavelRetencao", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisServico>("OcorrCodigoPaisServico", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrMunicipioIncidencia>("OcorrMunicipioIncidencia", 1),
+              Ajuste<W, &TAjustesABRASFv2::OcorrRazaoSocialIntermediario>("OcorrRazaoSocialIntermediario", 1));
+constexpr auto kWebISS202 =
+    Juntar<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>("FormatoItemListaServico",
+                                                               static_cast<int32_t>(I::filsSemFormatacao)),
+              ComParametro<W>(Ajuste<W, &TNFSeWClass::FormatoItemListaServico>(
+                                  "FormatoItemListaServico", static_cast<int32_t>(I::filsNaoSeAplica)),
+                              "FormatarItemServicoNaoSeAplica"),
+              Ajuste<W, &TAjustesABRASFv2::OcorrCodigoPaisTomador>("OcorrCodigoPaisTomador", -1),
+              Ajuste<W, &TNFSeWClass::OcorrenciascCredPres>("OcorrenciascCredPres", -1), kDescricaoSegundoLugar,
+              kSemSubgruposIBSCBS);
 
 constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Abaco204", "", kAbaco204},
@@ -567,8 +611,7 @@ constexpr TLinhaAjustes<W> kTabela[] = {
 std::span<const TLinhaAjustes<TNFSeW_ABRASFv2>> TabelaAjustesABRASFv2() { return kTabela; }
 
 void AplicarAjustesABRASFv2(TNFSeW_ABRASFv2& AEscritor, std::string_view AClasse) {
-  AplicarAjustesDaClasse<W>(AEscritor, TabelaAjustesABRASFv2(), AClasse,
-                            AEscritor.Provider.GetConfigGeral().Params);
+  AplicarAjustesDaClasse<W>(AEscritor, TabelaAjustesABRASFv2(), AClasse, AEscritor.Provider.GetConfigGeral().Params);
 }
 
 std::unique_ptr<TNFSeW_ABRASFv2> CriarEscritorABRASFv2(IVozuNFSeXProvider& AProvider, std::string_view AClasse) {

@@ -3,6 +3,7 @@
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
+#include "documents/nfse/VozuNFSeXIni.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -23,8 +24,8 @@ void Anexar(TVozuXmlNode& no, std::unique_ptr<TVozuXmlNode> filho) {
 struct TValorV2 {
   std::string_view Tag;
   std::string_view ID;
-  double TValores::* Membro;
-  int32_t TNFSeW_ABRASFv2::* Ocorrencia;
+  double TValores::*Membro;
+  int32_t TNFSeW_ABRASFv2::*Ocorrencia;
   std::string_view Descricao;
 };
 
@@ -32,28 +33,58 @@ struct TValorV2 {
 // the order they are written.
 struct TRetencaoV2 {
   std::string_view TagAliquota;
-  double TValores::* Aliquota;
-  int32_t TNFSeW_ABRASFv2::* OcorrAliquota;
+  double TValores::*Aliquota;
+  int32_t TNFSeW_ABRASFv2::*OcorrAliquota;
   std::string_view TagRetido;
-  TnfseSimNao TValores::* Retido;
-  int32_t TNFSeW_ABRASFv2::* OcorrRetido;
+  TnfseSimNao TValores::*Retido;
+  int32_t TNFSeW_ABRASFv2::*OcorrRetido;
   TValorV2 Valor;
 };
 
 using W = TNFSeW_ABRASFv2;
 
 constexpr TRetencaoV2 kRetencoes[] = {
-    {"AliquotaPis", &TValores::AliquotaPis, &W::OcorrAliquotaPis, "RetidoPis", &TValores::RetidoPis, &W::OcorrRetidoPis,
+    {"AliquotaPis",
+     &TValores::AliquotaPis,
+     &W::OcorrAliquotaPis,
+     "RetidoPis",
+     &TValores::RetidoPis,
+     &W::OcorrRetidoPis,
      {"ValorPis", "#15", &TValores::ValorPis, &W::OcorrValorPis, "Valor do PIS"}},
-    {"AliquotaCofins", &TValores::AliquotaCofins, &W::OcorrAliquotaCofins, "RetidoCofins", &TValores::RetidoCofins,
-     &W::OcorrRetidoCofins, {"ValorCofins", "#16", &TValores::ValorCofins, &W::OcorrValorCofins, "Valor do COFINS"}},
-    {"AliquotaInss", &TValores::AliquotaInss, &W::OcorrAliquotaInss, "RetidoInss", &TValores::RetidoInss,
-     &W::OcorrRetidoInss, {"ValorInss", "#17", &TValores::ValorInss, &W::OcorrValorInss, "Valor do INSS"}},
-    {"AliquotaIr", &TValores::AliquotaIr, &W::OcorrAliquotaIr, "RetidoIr", &TValores::RetidoIr, &W::OcorrRetidoIr,
+    {"AliquotaCofins",
+     &TValores::AliquotaCofins,
+     &W::OcorrAliquotaCofins,
+     "RetidoCofins",
+     &TValores::RetidoCofins,
+     &W::OcorrRetidoCofins,
+     {"ValorCofins", "#16", &TValores::ValorCofins, &W::OcorrValorCofins, "Valor do COFINS"}},
+    {"AliquotaInss",
+     &TValores::AliquotaInss,
+     &W::OcorrAliquotaInss,
+     "RetidoInss",
+     &TValores::RetidoInss,
+     &W::OcorrRetidoInss,
+     {"ValorInss", "#17", &TValores::ValorInss, &W::OcorrValorInss, "Valor do INSS"}},
+    {"AliquotaIr",
+     &TValores::AliquotaIr,
+     &W::OcorrAliquotaIr,
+     "RetidoIr",
+     &TValores::RetidoIr,
+     &W::OcorrRetidoIr,
      {"ValorIr", "#18", &TValores::ValorIr, &W::OcorrValorIr, "Valor do IR"}},
-    {"AliquotaCsll", &TValores::AliquotaCsll, &W::OcorrAliquotaCsll, "RetidoCsll", &TValores::RetidoCsll,
-     &W::OcorrRetidoCsll, {"ValorCsll", "#19", &TValores::ValorCsll, &W::OcorrValorCsll, "Valor do CSLL"}},
-    {"AliquotaCpp", &TValores::AliquotaCpp, &W::OcorrAliquotaCpp, "RetidoCpp", &TValores::RetidoCpp, &W::OcorrRetidoCpp,
+    {"AliquotaCsll",
+     &TValores::AliquotaCsll,
+     &W::OcorrAliquotaCsll,
+     "RetidoCsll",
+     &TValores::RetidoCsll,
+     &W::OcorrRetidoCsll,
+     {"ValorCsll", "#19", &TValores::ValorCsll, &W::OcorrValorCsll, "Valor do CSLL"}},
+    {"AliquotaCpp",
+     &TValores::AliquotaCpp,
+     &W::OcorrAliquotaCpp,
+     "RetidoCpp",
+     &TValores::RetidoCpp,
+     &W::OcorrRetidoCpp,
      {"ValorCpp", "#19", &TValores::ValorCpp, &W::OcorrValorCpp, "Valor da CPP"}},
 };
 
@@ -132,8 +163,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServic
   Anexar(*no, Campo(F::fcTexto, "", "Id", 1, 15, OcorrIdDeclaracao, NFSe->InfID.ID, ""));
   if (GerarRpsNaDeclaracao && !NFSe->IdentificacaoRps.Numero.empty()) Anexar(*no, GerarRps());
   Anexar(*no, GerarListaServicos());
-  Anexar(*no, Campo(FormatoCompetencia, "#4", "Competencia", 10, 10, OcorrCompetencia, TVariant::DataHora(NFSe->Competencia),
-                    "Competencia"));
+  Anexar(*no, Campo(FormatoCompetencia, "#4", "Competencia", 10, 10, OcorrCompetencia,
+                    TVariant::DataHora(NFSe->Competencia), "Competencia"));
   Anexar(*no, GerarServico());
   for (auto& e : GerarItemListaServico()) Anexar(*no, std::move(e));
   Anexar(*no, GerarPrestador());
@@ -142,7 +173,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServic
   Anexar(*no, GerarConstrucaoCivil());
   if (GerarEventoAposConstrucao) Anexar(*no, GerarEvento());
   Anexar(*no, Campo(F::fcTexto, "#6", "RegimeEspecialTributacao", 1, 2, OcorrRegimeEspecialTributacao,
-                    Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao), "Regime Especial de Tributação"));
+                    Provider.RegimeEspecialTributacaoToStr(NFSe->RegimeEspecialTributacao),
+                    "Regime Especial de Tributação"));
   Anexar(*no, Campo(F::fcTexto, "#7", "NaturezaOperacao", 1, 3, OcorrNaturezaOperacao,
                     VozuNFSeXConversao::NaturezaOperacaoToStr(NFSe->NaturezaOperacao), "Natureza da Operação"));
   Anexar(*no, Campo(F::fcTexto, "#7", "OptanteSimplesNacional", 1, 1, OcorrOptanteSimplesNacional,
@@ -154,14 +186,14 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServic
                     NFSe->PercentualCargaTributaria, "Percentual Carga Tributaria"));
   Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributaria", 1, 15, OcorrValorCargaTributaria,
                     NFSe->ValorCargaTributaria, "Valor Carga Tributaria"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "PercentualCargaTributariaMunicipal", 1, 5,
-                    OcorrPercentualCargaTributariaMunicipal, NFSe->PercentualCargaTributariaMunicipal,
-                    "Percentual Carga Tributaria Municipal"));
+  Anexar(*no,
+         Campo(F::fcDecimal2, "", "PercentualCargaTributariaMunicipal", 1, 5, OcorrPercentualCargaTributariaMunicipal,
+               NFSe->PercentualCargaTributariaMunicipal, "Percentual Carga Tributaria Municipal"));
   Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributariaMunicipal", 1, 15, OcorrValorCargaTributariaMunicipal,
                     NFSe->ValorCargaTributariaMunicipal, "Valor Carga Tributaria Municipal"));
-  Anexar(*no, Campo(F::fcDecimal2, "", "PercentualCargaTributariaEstadual", 1, 5,
-                    OcorrPercentualCargaTributariaEstadual, NFSe->PercentualCargaTributariaEstadual,
-                    "Percentual Carga Tributaria Estadual"));
+  Anexar(*no,
+         Campo(F::fcDecimal2, "", "PercentualCargaTributariaEstadual", 1, 5, OcorrPercentualCargaTributariaEstadual,
+               NFSe->PercentualCargaTributariaEstadual, "Percentual Carga Tributaria Estadual"));
   Anexar(*no, Campo(F::fcDecimal2, "", "ValorCargaTributariaEstadual", 1, 15, OcorrValorCargaTributariaEstadual,
                     NFSe->ValorCargaTributariaEstadual, "Valor Carga Tributaria Estadual"));
   Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 1, 255, OcorrOutrasInformacoes,
@@ -174,12 +206,12 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServic
                     static_cast<int32_t>(vero::rtl::StrToInt64Def(NFSe->Servico.CodigoMunicipio, 0)), "Id Cidade"));
   Anexar(*no, Campo(F::fcInteiro, "", "EspecieDocumento", 1, 3, OcorrEspecieDocumento, NFSe->EspecieDocumento,
                     "Especie Documento"));
-  Anexar(*no, Campo(F::fcInteiro, "", "SerieTalonario", 1, 3, OcorrSerieTalonario, NFSe->SerieTalonario,
-                    "Serie Talonario"));
-  Anexar(*no, Campo(F::fcInteiro, "", "FormaPagamento", 1, 3, OcorrFormaPagamento, NFSe->FormaPagamento,
-                    "Forma Pagamento"));
-  Anexar(*no, Campo(F::fcInteiro, "", "NumeroParcelas", 1, 3, OcorrNumeroParcelas, NFSe->NumeroParcelas,
-                    "Numero Parcelas"));
+  Anexar(*no,
+         Campo(F::fcInteiro, "", "SerieTalonario", 1, 3, OcorrSerieTalonario, NFSe->SerieTalonario, "Serie Talonario"));
+  Anexar(*no,
+         Campo(F::fcInteiro, "", "FormaPagamento", 1, 3, OcorrFormaPagamento, NFSe->FormaPagamento, "Forma Pagamento"));
+  Anexar(*no,
+         Campo(F::fcInteiro, "", "NumeroParcelas", 1, 3, OcorrNumeroParcelas, NFSe->NumeroParcelas, "Numero Parcelas"));
   Anexar(*no, Campo(F::fcTexto, "", "Producao", 1, 1, OcorrProducao, Provider.SimNaoToStr(NFSe->Producao), "Produção"));
   Anexar(*no, Campo(F::fcData, "", "DataPagamento", 10, 10, OcorrDataPagamento, TVariant::DataHora(NFSe->DataPagamento),
                     "Data do Pagamento"));
@@ -207,8 +239,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarRps() {
 
 std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarIdentificacaoRPS() {
   auto no = CreateElement("IdentificacaoRps");
-  Anexar(*no, Campo(F::fcTexto, "#1", "Numero", 1, 15, 1, fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero),
-                    "Numero do RPS"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#1", "Numero", 1, 15, 1, fnd::OnlyNumber(NFSe->IdentificacaoRps.Numero), "Numero do RPS"));
   Anexar(*no, Campo(F::fcTexto, "#2", "Serie", 1, 5, OcorrSerieRps, NFSe->IdentificacaoRps.Serie, "Serie do RPS"));
   Anexar(*no, GerarTipoRps());
   return no;
@@ -243,29 +275,32 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarServico() {
                     "Indicador de ISS Retido"));
   Anexar(*no, Campo(F::fcTexto, "#22", "ResponsavelRetencao", 1, 1, OcorrResponsavelRetencao,
                     Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao), "Responsável pela Retenção"));
-  Anexar(*no, Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
-                    FormatarItemServico(s.ItemListaServico, FormatoItemListaServico), "Código do Item da Lista de Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#30", "CodigoCnae", 1, 7, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae),
-                    "Código CNAE"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#29", "ItemListaServico", 1, 8, OcorrenciasItemListaServico,
+               FormatarItemServico(s.ItemListaServico, FormatoItemListaServico), "Código do Item da Lista de Serviço"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#30", "CodigoCnae", 1, 7, OcorrCodigoCnae, fnd::OnlyNumber(s.CodigoCnae), "Código CNAE"));
   Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipio,
                     s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacao, descricao, "Discriminação do Serviço"));
-  Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipio, fnd::OnlyNumber(s.CodigoMunicipio),
-                    "Código do Municipio"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacao, descricao, "Discriminação do Serviço"));
+  Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipio,
+                    fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
   Anexar(*no, Campo(F::fcTexto, "#31", "CodigoTributacaoMunicipio", 1, 20, OcorrCodigoTributacaoMunicipioFinal,
                     s.CodigoTributacaoMunicipio, "Código de Tributação"));
-  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoServicoNacional", 1, 6, 0,
-                    s.CodigoServicoNacional, "Código de Serviço Nacional"));
+  Anexar(*no, Campo(F::fcTexto, "#31", "CodigoServicoNacional", 1, 6, 0, s.CodigoServicoNacional,
+                    "Código de Serviço Nacional"));
   Anexar(*no, Campo(F::fcTexto, "#32", "CodigoNbs", 1, 9, OcorrCodigoNbs, fnd::OnlyNumber(s.CodigoNBS), "Código NBS"));
   Anexar(*no, Campo(F::fcTexto, "#32", "Discriminacao", 1, 2000, OcorrDiscriminacaoFinal, descricao,
                     "Discriminação do Serviço"));
   Anexar(*no, Campo(F::fcTexto, "#33", "CodigoMunicipio", 1, 7, OcorrCodigoMunicipioFinal,
                     fnd::OnlyNumber(s.CodigoMunicipio), "Código do Municipio"));
   Anexar(*no, GerarCodigoPaisServico());
-  Anexar(*no, Campo(F::fcInteiro, "#35", "ExigibilidadeISS", static_cast<int16_t>(TamMinExigibilidadeISS),
-                    static_cast<int16_t>(TamMaxExigibilidadeISS), OcorrExigibilidadeISS,
-                    static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
-                    "Exigibilidade ISS"));
+  Anexar(*no,
+         Campo(F::fcInteiro, "#35", "ExigibilidadeISS", static_cast<int16_t>(TamMinExigibilidadeISS),
+               static_cast<int16_t>(TamMaxExigibilidadeISS), OcorrExigibilidadeISS,
+               static_cast<int32_t>(vero::rtl::StrToInt64Def(Provider.ExigibilidadeISSToStr(s.ExigibilidadeISS), 0)),
+               "Exigibilidade ISS"));
   Anexar(*no, Campo(F::fcTexto, "", "OutrasInformacoes", 1, 255, OcorrOutrasInformacoesServico,
                     TextoComQuebras(NFSe->OutrasInformacoes), "Outras Informações"));
   Anexar(*no, Campo(F::fcInteiro, "#36", "MunicipioIncidencia", 7, 7, OcorrMunicipioIncidencia, s.MunicipioIncidencia,
@@ -281,8 +316,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarValores() {
   const TValores& v = NFSe->Servico.Valores;
   auto no = CreateElement("Valores");
   auto valor = [&](const TValorV2& c) {
-    Anexar(*no, Campo(F::fcDecimal2, c.ID, c.Tag, 1, 15, c.Ocorrencia ? this->*c.Ocorrencia : 1, v.*c.Membro,
-                      c.Descricao));
+    Anexar(*no,
+           Campo(F::fcDecimal2, c.ID, c.Tag, 1, 15, c.Ocorrencia ? this->*c.Ocorrencia : 1, v.*c.Membro, c.Descricao));
   };
   for (const TValorV2& c : kValoresAntes) valor(c);
   for (const TRetencaoV2& r : kRetencoes) {
@@ -333,17 +368,17 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarTomador() {
     Anexar(*no, Campo(F::fcTexto, "#38", "NifTomador", 1, 40, 1, id.NIF, "NIF do Tomador"));
   Anexar(*no, GerarIdentificacaoTomador());
   Anexar(*no, Campo(F::fcTexto, "#38", "RazaoSocial", 1, 150, 0, t.RazaoSocial, "Razão Social do Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomadorFinal, id.InscricaoEstadual,
-                    "Inscrição Estadual do Tomador"));
   if (GerarEnderecoExteriorTomador && t.Endereco.CodigoPais != 0 && t.Endereco.CodigoPais != kCodigoPaisBrasil)
     Anexar(*no, GerarEnderecoExterior());
   else
     Anexar(*no, GerarEnderecoTomador());
   Anexar(*no, GerarContatoTomador());
-  Anexar(*no, Campo(F::fcTexto, "", "AtualizaTomador", 1, 1, OcorrAtualizaTomador, Provider.SimNaoToStr(t.AtualizaTomador),
-                    "Atualiza Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "", "TomadorExterior", 1, 1, OcorrTomadorExterior, Provider.SimNaoToStr(t.TomadorExterior),
-                    "Tomador Exterior"));
+  Anexar(*no, Campo(F::fcTexto, "#38", "InscricaoEstadual", 1, 20, OcorrInscEstadualTomadorFinal, id.InscricaoEstadual,
+                    "Inscrição Estadual do Tomador"));
+  Anexar(*no, Campo(F::fcTexto, "", "AtualizaTomador", 1, 1, OcorrAtualizaTomador,
+                    Provider.SimNaoToStr(t.AtualizaTomador), "Atualiza Tomador"));
+  Anexar(*no, Campo(F::fcTexto, "", "TomadorExterior", 1, 1, OcorrTomadorExterior,
+                    Provider.SimNaoToStr(t.TomadorExterior), "Tomador Exterior"));
   return no;
 }
 
@@ -365,9 +400,9 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoTomador() {
       e.CEP.empty())
     return nullptr;
   auto no = CreateElement("Endereco");
-  Anexar(*no, Campo(F::fcTexto, "#39", "Endereco", 1, 255, OcorrEnderecoTomador, e.Endereco, "Endereço do Tomador"));
-  Anexar(*no, Campo(F::fcTexto, "#39", "TipoLogradouro", 1, 125, OcorrTipoLogradouro, e.TipoLogradouro,
-                    "Tipo Logradouro"));
+  Anexar(*no, Campo(F::fcTexto, "#39", "Endereco", 1, 125, OcorrEnderecoTomador, e.Endereco, "Endereço do Tomador"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#39", "TipoLogradouro", 1, 125, OcorrTipoLogradouro, e.TipoLogradouro, "Tipo Logradouro"));
   Anexar(*no, Campo(F::fcTexto, "#39", "Logradouro", 1, 125, OcorrLogradouro, e.Endereco, "Logradouro"));
   Anexar(*no, Campo(F::fcTexto, "#40", "Numero", 1, 10, 0, e.Numero, "Número"));
   Anexar(*no, Campo(F::fcTexto, "#41", "Complemento", 1, 60, OcorrComplementoTomador, e.Complemento, "Complemento"));
@@ -388,8 +423,8 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarEnderecoExterior() {
   if (e.Endereco.empty()) return nullptr;
   auto no = CreateElement("EnderecoExterior");
   Anexar(*no, GerarCodigoPaisTomadorExterior());
-  Anexar(*no, Campo(F::fcTexto, "#39", "EnderecoCompletoExterior", 1, 255, 1, e.Endereco,
-                    "Endereço Completo no Exterior"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#39", "EnderecoCompletoExterior", 1, 255, 1, e.Endereco, "Endereço Completo no Exterior"));
   return no;
 }
 
@@ -408,11 +443,11 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarContatoTomador() {
   const TContato& c = NFSe->Tomador.Contato;
   if (c.Telefone.empty() && c.Email.empty()) return nullptr;
   auto no = CreateElement("Contato");
-  Anexar(*no, Campo(F::fcTexto, "#46", "Telefone", 1, 20, OcorrTelefoneTomador, fnd::OnlyNumber(c.Telefone),
-                    "Telefone"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#46", "Telefone", 1, 20, OcorrTelefoneTomador, fnd::OnlyNumber(c.Telefone), "Telefone"));
   Anexar(*no, Campo(F::fcTexto, "#46", "Ddd", 1, 3, OcorrDddTomador, fnd::OnlyNumber(c.DDD), "DDD"));
-  Anexar(*no, Campo(F::fcTexto, "#46", "TipoTelefone", 1, 2, OcorrTipoTelefoneTomador, c.TipoTelefone,
-                    "Tipo Telefone"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#46", "TipoTelefone", 1, 2, OcorrTipoTelefoneTomador, c.TipoTelefone, "Tipo Telefone"));
   Anexar(*no, Campo(F::fcTexto, "#47", "Email", 1, 80, OcorrEmailTomador, c.Email, "E-mail"));
   return no;
 }
@@ -442,10 +477,74 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_ABRASFv2::GerarConstrucaoCivil() {
   const TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;
   if (c.CodigoObra.empty() && c.Art.empty()) return nullptr;
   auto no = CreateElement("ConstrucaoCivil");
-  Anexar(*no, Campo(F::fcTexto, "#51", "CodigoObra", 1, 15, c.CodigoObra.empty() ? 0 : 1, c.CodigoObra,
-                    "Código da Obra"));
+  Anexar(*no,
+         Campo(F::fcTexto, "#51", "CodigoObra", 1, 15, c.CodigoObra.empty() ? 0 : 1, c.CodigoObra, "Código da Obra"));
   Anexar(*no, Campo(F::fcTexto, "#52", "Art", 1, 15, c.Art.empty() ? 0 : 1, c.Art, "Art"));
   return no;
+}
+
+void TNFSeW_ABRASFv2::GerarINIConstrucaoCivil(vero::rtl::TCustomIniFile& AINIRec) {
+  const TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;
+  if (c.CodigoObra.empty()) return;
+  AINIRec.WriteString("ConstrucaoCivil", "CodigoObra", c.CodigoObra);
+  AINIRec.WriteString("ConstrucaoCivil", "Art", c.Art);
+}
+
+void TNFSeW_ABRASFv2::GerarINIDadosServico(vero::rtl::TCustomIniFile& AINIRec) {
+  const TDadosServico& s = NFSe->Servico;
+  constexpr std::string_view kSecao = "Servico";
+  AINIRec.WriteString(kSecao, "ItemListaServico", s.ItemListaServico);
+  AINIRec.WriteString(kSecao, "xItemListaServico", s.xItemListaServico);
+  AINIRec.WriteString(kSecao, "CodigoCnae", s.CodigoCnae);
+  AINIRec.WriteString(kSecao, "CodigoTributacaoMunicipio", s.CodigoTributacaoMunicipio);
+  AINIRec.WriteString(kSecao, "CodigoServicoNacional", s.CodigoServicoNacional);
+  AINIRec.WriteString(kSecao, "Discriminacao", TrocarQuebraDeLinha(Provider, s.Discriminacao));
+  AINIRec.WriteString(kSecao, "CodigoMunicipio", s.CodigoMunicipio);
+  AINIRec.WriteInteger(kSecao, "MunicipioIncidencia", s.MunicipioIncidencia);
+  AINIRec.WriteString(kSecao, "xMunicipioIncidencia", s.xMunicipioIncidencia);
+  AINIRec.WriteString(kSecao, "MunicipioPrestacaoServico", s.MunicipioPrestacaoServico);
+  AINIRec.WriteFloat(kSecao, "ValorTotalRecebido", s.ValorTotalRecebido);
+  AINIRec.WriteString(kSecao, "CodigoNBS", s.CodigoNBS);
+  AINIRec.WriteString(kSecao, "ResponsavelRetencao", Provider.ResponsavelRetencaoToStr(s.ResponsavelRetencao));
+  AINIRec.WriteInteger(kSecao, "CodigoPais", s.CodigoPais);
+}
+
+void TNFSeW_ABRASFv2::GerarINIValores(vero::rtl::TCustomIniFile& AINIRec) {
+  const TValores& v = NFSe->Servico.Valores;
+  constexpr std::string_view kSecao = "Valores";
+  const std::pair<std::string_view, double> valores[] = {
+      {"ValorServicos", v.ValorServicos}, {"ValorDeducoes", v.ValorDeducoes}, {"ValorPis", v.ValorPis},
+      {"ValorCofins", v.ValorCofins},     {"ValorInss", v.ValorInss},         {"ValorIr", v.ValorIr},
+      {"ValorCsll", v.ValorCsll}};
+  for (const auto& [chave, valor] : valores) AINIRec.WriteFloat(kSecao, chave, valor);
+  AINIRec.WriteString(kSecao, "ISSRetido", Provider.IssRetidoToStr(v.IssRetido));
+  const std::pair<std::string_view, double> depois[] = {{"OutrasRetencoes", v.OutrasRetencoes},
+                                                        {"BaseCalculo", v.BaseCalculo},
+                                                        {"Aliquota", v.Aliquota},
+                                                        {"ValorIss", v.ValorIss},
+                                                        {"ValorIssRetido", v.ValorIssRetido},
+                                                        {"ValorLiquidoNfse", v.ValorLiquidoNfse},
+                                                        {"ValorTotalNotaFiscal", v.ValorTotalNotaFiscal},
+                                                        {"ValorTotalTributos", v.ValorTotalTributos},
+                                                        {"RetencoesFederais", v.RetencoesFederais}};
+  for (const auto& [chave, valor] : depois) AINIRec.WriteFloat(kSecao, chave, valor);
+}
+
+void TNFSeW_ABRASFv2::GerarINIItens(vero::rtl::TCustomIniFile& AINIRec) {
+  const TItemServicoCollection& itens = NFSe->Servico.ItemServico;
+  for (int i = 0; i < itens.Count(); ++i) {
+    const TItemServicoCollectionItem& it = *itens.Items(i);
+    const std::string secao = NomeSecaoNumerada("Itens", i + 1, 3);
+    AINIRec.WriteString(secao, "Descricao", TrocarQuebraDeLinha(Provider, it.Descricao));
+    AINIRec.WriteString(secao, "ItemListaServico", it.ItemListaServico);
+    AINIRec.WriteString(secao, "xItemListaServico", it.xItemListaServico);
+    AINIRec.WriteFloat(secao, "Quantidade", it.Quantidade);
+    AINIRec.WriteFloat(secao, "ValorUnitario", it.ValorUnitario);
+    AINIRec.WriteFloat(secao, "ValorIss", it.ValorISS);
+    AINIRec.WriteFloat(secao, "Aliquota", it.Aliquota);
+    AINIRec.WriteFloat(secao, "BaseCalculo", it.BaseCalculo);
+    AINIRec.WriteFloat(secao, "ValorTotal", it.ValorTotal);
+  }
 }
 
 }  // namespace vero::documents::nfse

@@ -131,7 +131,6 @@ struct TAjustesABRASFv2 {
   int32_t OcorrInscMunicipalIntermediario = 0;
   int32_t OcorrRazaoSocialIntermediario = 0;
   int32_t OcorrCodigoMunicipioIntermediario = -1;
-
 };
 
 class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
@@ -177,6 +176,16 @@ class TNFSeW_ABRASFv2 : public TNFSeWClass, public TAjustesABRASFv2 {
   virtual std::unique_ptr<TVozuXmlNode> GerarItemServico() { return nullptr; }
   virtual std::unique_ptr<TVozuXmlNode> GerarQuartos() { return nullptr; }
   virtual std::unique_ptr<TVozuXmlNode> GerarQuarto() { return nullptr; }
+
+  // INI sections of the layouts that write their own.
+  virtual void GerarINIConstrucaoCivil(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIDadosServico(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIValores(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIItens(vero::rtl::TCustomIniFile& AINIRec);
+  virtual void GerarINIItensServico(vero::rtl::TCustomIniFile&) {}
+  virtual void GerarINIQuartos(vero::rtl::TCustomIniFile&) {}
+  virtual void GerarINIItensValores(vero::rtl::TCustomIniFile&) {}
+  virtual void GerarINIDadosDeducao(vero::rtl::TCustomIniFile&) {}
 
  protected:
   // One element under an occurrence setting.
