@@ -75,6 +75,7 @@ void PreencherNota(TNFSe& n, const std::string& rps) {
   t.Endereco.CodigoMunicipio = "3000001";
   t.Endereco.UF = "PR";
   t.Endereco.CEP = "80000000";
+  t.Endereco.CodigoPais = 1058;
 }
 
 // The stand-in route's log of requests, one JSON object per line.
@@ -104,19 +105,6 @@ std::string Mensagem(F&& AChamada) {
 
 enum class TQual { Ginfes, ISSFortaleza, GestaoISS };
 
-// GestaoISS with a stand-in reader of returned notes (their number only)
-// until the ABRASF 2.0x reader exists.
-class TGestaoISSLeitorFalso : public TVozuNFSeProviderGestaoISS202 {
- public:
-  using TVozuNFSeProviderGestaoISS202::TVozuNFSeProviderGestaoISS202;
-  bool LerXml(const std::string& AXml, TNFSe& ANFSe, TtpXML& ATipo, std::string& AXmlTratado) override {
-    const size_t a = AXml.find("<Numero>") + 8;
-    ANFSe.Numero = AXml.substr(a, AXml.find('<', a) - a);
-    ATipo = TtpXML::txmlNFSe;
-    AXmlTratado = AXml;
-    return true;
-  }
-};
 
 class ProvedoresABRASF : public ::testing::Test {
  protected:
@@ -155,7 +143,7 @@ class ProvedoresABRASF : public ::testing::Test {
       switch (qual) {
         case TQual::Ginfes: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderGinfes>(&c);
         case TQual::ISSFortaleza: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderISSFortaleza>(&c);
-        case TQual::GestaoISS: return TVozuNFSeXProvider::Criar<TGestaoISSLeitorFalso>(&c);
+        case TQual::GestaoISS: return TVozuNFSeXProvider::Criar<TVozuNFSeProviderGestaoISS202>(&c);
       }
       return nullptr;
     };

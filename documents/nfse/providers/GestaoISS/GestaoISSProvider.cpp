@@ -1,6 +1,7 @@
 #include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
 
 #include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/layouts/ABRASFv2/ABRASFv2Reader.h"
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Writer.h"
 
 namespace vero::documents::nfse {
@@ -90,7 +91,9 @@ std::unique_ptr<TNFSeWClass> TVozuNFSeProviderGestaoISS202::CriarGeradorXml(TNFS
 }
 
 std::unique_ptr<TNFSeRClass> TVozuNFSeProviderGestaoISS202::CriarLeitorXml(TNFSe& ANFSe) {
-  return TVozuNFSeProviderABRASFv2::CriarLeitorXml(ANFSe);
+  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv2>(*this);
+  r->NFSe = &ANFSe;
+  return r;
 }
 
 }  // namespace vero::documents::nfse

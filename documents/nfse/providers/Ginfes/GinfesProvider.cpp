@@ -176,7 +176,7 @@ std::unique_ptr<TNFSeWClass> TVozuNFSeProviderGinfes::CriarGeradorXml(TNFSe& ANF
 }
 
 std::unique_ptr<TNFSeRClass> TVozuNFSeProviderGinfes::CriarLeitorXml(TNFSe& ANFSe) {
-  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv1>(*this);
+  std::unique_ptr<TNFSeRClass> r = CriarLeitorABRASFv1(*this, "TNFSeR_Ginfes");
   r->NFSe = &ANFSe;
   return r;
 }

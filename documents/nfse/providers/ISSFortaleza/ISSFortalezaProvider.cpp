@@ -186,7 +186,7 @@ std::unique_ptr<TNFSeWClass> TVozuNFSeProviderISSFortaleza::CriarGeradorXml(TNFS
 }
 
 std::unique_ptr<TNFSeRClass> TVozuNFSeProviderISSFortaleza::CriarLeitorXml(TNFSe& ANFSe) {
-  auto r = TNFSeRClass::Criar<TNFSeR_ABRASFv1>(*this);
+  std::unique_ptr<TNFSeRClass> r = CriarLeitorABRASFv1(*this, "TNFSeR_ISSFortaleza");
   r->NFSe = &ANFSe;
   return r;
 }
