@@ -201,8 +201,9 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // event run), the client of the operation (a missing address raises),
   // the client operation with the header and XmlEnvio into XmlRetorno and
   // the envelopes copied back (an exception of the call becomes "X999"
-  // "Erro de Conexão: " + its text and ends the run), TratarRetorno; last
-  // Sucesso = no errors. The emission takes the sending mode (automatic:
+  // "Erro de Conexão: " + its text and ends the run), TratarRetorno (a
+  // reply it cannot read or unpack is the same "X999"; a step the provider
+  // lacks still raises); last Sucesso = no errors. The emission takes the sending mode (automatic:
   // the provider's), the batch limits and its operation by mode, and keeps
   // the reply's HTML block; the substitution prepares and signs the
   // cancellation first and keeps what its CancelarNfseEnvio holds in
