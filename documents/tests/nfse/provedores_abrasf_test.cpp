@@ -108,7 +108,7 @@ enum class TQual { Ginfes, ISSFortaleza, GestaoISS };
 
 class ProvedoresABRASF : public ::testing::Test {
  protected:
-  void Preparar(TQual qual, bool homologacao = false, bool comUrl = true) {
+  void Preparar(TQual qual, bool homologacao = false, bool comUrl = true, const std::string& outraRota = "") {
     servidor.Reiniciar();
     pastaServidor = std::filesystem::path(servidor.ArquivoAC()).parent_path().string();
     for (const char* arq : {"nfse_ginfes.jsonl", "nfse_abrasf2.jsonl", "nfse_ginfes_falhas.json",
@@ -116,6 +116,7 @@ class ProvedoresABRASF : public ::testing::Test {
       std::filesystem::remove(pastaServidor + "/" + arq);
     const std::string rota = qual == TQual::Ginfes         ? "ginfes"
                              : qual == TQual::ISSFortaleza ? "ginfes/fortaleza"
+                             : !outraRota.empty()          ? outraRota
                                                            : "abrasf2";
     const std::string nome = qual == TQual::Ginfes ? "Ginfes" : qual == TQual::ISSFortaleza ? "ISSFortaleza" : "GestaoISS";
     std::ofstream ini(pasta.Path("servicos.ini"));
@@ -1057,6 +1058,61 @@ TEST(ProvedoresABRASFv2, CabecalhoDaFamiliaFicaSemGerarCabecalhoDeNovo) {
   EXPECT_EQ(p->GerarCabecalho(""),
             "<cabecalho versao=\"2.00\" xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><versaoDados>2.03</versaoDados>"
             "</cabecalho>");
+}
+
+// The same rows over SOAP 1.2: the action travels in the content type.
+constexpr TOperacaoSoap kOperacoes12[] = {
+    {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLote", .Prefixo = "ws",
+     .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA,
+     .Acao = TFormaAcao::Texto, .TextoAcao = "urn:consultar", .Resposta1 = "ConsultarLoteRpsResposta"},
+};
+constexpr TDefinicaoClienteSoap kCliente12{.NameSpaceProducao = "urn:ws12",
+                                           .NameSpaceHomologacao = "urn:ws12h",
+                                           .Operacoes = kOperacoes12};
+constexpr TDefinicaoProvedor kDefinicao12{.Cliente = TTipoClienteNFSe::Soap12,
+                                          .MimeType = "application/soap+xml",
+                                          .Operacoes = &kCliente12};
+class TProvedorSoap12 : public TVozuNFSeProviderABRASFv2 {
+ public:
+  using TVozuNFSeProviderABRASFv2::TVozuNFSeProviderABRASFv2;
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override {
+    TVozuNFSeProviderABRASFv2::Definicoes(ALista);
+    ALista.push_back(&kDefinicao12);
+  }
+  void AjustarConfiguracao() override { GetConfigSchemas().Validar = false; }
+};
+
+TEST_F(ProvedoresABRASF, AsLinhasDoClienteValemSobreOutroTransporte) {
+  Preparar(TQual::GestaoISS, false, true, "eco12");
+  nfse.FabricaProvedor = [](TVozuNFSeX& c, TnfseProvedor, TVersaoNFSe, bool) -> std::unique_ptr<IVozuNFSeXProvider> {
+    return TVozuNFSeXProvider::Criar<TProvedorSoap12>(&c);
+  };
+  nfse.CriarProvedor();
+  provedor = dynamic_cast<TVozuNFSeXProvider*>(nfse.Provider());
+  ASSERT_NE(provedor, nullptr);
+  servidor.DefinirRespostaNFSe(
+      200,
+      "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><ConsultarLoteResponse>"
+      "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno><MensagemRetorno>"
+      "<Codigo>E10</Codigo><Mensagem>Lote inexistente</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+      "</ConsultarLoteRpsResposta></ConsultarLoteResponse></e:Body></e:Envelope>",
+      "application/soap+xml; charset=utf-8");
+  TNFSeConsultaLoteRpsResponse& r = nfse.WebService().ConsultaLoteRps;
+  r.Protocolo = "55";
+  provedor->ConsultaLoteRps();
+  EXPECT_EQ(Erros(r), "E10 Lote inexistente\n");
+  const auto pedidos = servidor.Pedidos();
+  ASSERT_FALSE(pedidos.empty());
+  const auto& p = pedidos.back();
+  EXPECT_EQ(p["caminho"], "/nfse/eco12");
+  EXPECT_EQ(p["tipo"].get<std::string>().find("action=\"urn:consultar\"") != std::string::npos, true) << p["tipo"];
+  const std::string corpo = p["corpo"];
+  EXPECT_NE(corpo.find("xmlns:soapenv=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:ws=\"urn:ws12\""),
+            std::string::npos)
+      << corpo;
+  EXPECT_NE(corpo.find("<ws:ConsultarLote><xml><![CDATA[<ConsultarLoteRpsEnvio"), std::string::npos) << corpo;
 }
 
 }  // namespace
