@@ -43,7 +43,16 @@ std::string CorpoOperacao(const TOperacaoSoap& AOperacao, const std::string& ANa
     abre += " xmlns:" + std::string(AOperacao.Prefixo) + "=\"" + ANameSpace + "\"";
   abre += ">";
   std::string corpo = abre;
-  if (!AOperacao.ArgCabecalho.empty()) corpo += Argumento(AOperacao.ArgCabecalho, AOperacao.Forma, ACabecalho);
+  if (!AOperacao.ArgCabecalho.empty()) {
+    TFormaMensagem forma = AOperacao.Forma;
+    switch (AOperacao.FormaCabecalho) {
+      case TFormaCabecalho::ComoMensagem: break;
+      case TFormaCabecalho::Escapada: forma = TFormaMensagem::Escapada; break;
+      case TFormaCabecalho::CDATA: forma = TFormaMensagem::CDATA; break;
+      case TFormaCabecalho::Inline: forma = TFormaMensagem::Inline; break;
+    }
+    corpo += Argumento(AOperacao.ArgCabecalho, forma, ACabecalho);
+  }
   corpo += Argumento(AOperacao.ArgMensagem, AOperacao.Forma, AMensagem);
   return corpo + "</" + elemento + ">";
 }

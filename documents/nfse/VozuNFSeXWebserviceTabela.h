@@ -22,9 +22,14 @@ namespace vero::documents::nfse {
 enum class TLocalNameSpace : uint8_t { Nenhum, NoElemento, NoEnvelope };
 // How header and message enter their argument elements.
 enum class TFormaMensagem : uint8_t { Escapada, CDATA, Inline };
+// The header's own form when it differs from the message's.
+enum class TFormaCabecalho : uint8_t { ComoMensagem, Escapada, CDATA, Inline };
 // The SOAP action: none, the row's text, or the service namespace + "/" +
 // the operation name.
 enum class TFormaAcao : uint8_t { Nenhuma, Texto, NameSpaceOperacao };
+// What goes into the envelope's Header: nothing, the row's text, or the
+// header message itself.
+enum class TCabecalhoSoap : uint8_t { Nenhum, Texto, DadosCabecalho };
 
 struct TOperacaoSoap {
   conv::TMetodo Metodo;
@@ -39,6 +44,9 @@ struct TOperacaoSoap {
   std::string_view TextoAcao = {};
   std::string_view Resposta1 = {};
   std::string_view Resposta2 = {};
+  TFormaCabecalho FormaCabecalho = TFormaCabecalho::ComoMensagem;
+  TCabecalhoSoap SoapHeader = TCabecalhoSoap::Nenhum;
+  std::string_view TextoSoapHeader = {};
 };
 
 // One step of the reply clean-up.
@@ -145,7 +153,16 @@ class TVozuNFSeXWebserviceTabela : public TTransporte {
     std::vector<std::string> resposta;
     if (!op.Resposta1.empty()) resposta.emplace_back(op.Resposta1);
     if (!op.Resposta2.empty()) resposta.emplace_back(op.Resposta2);
-    return this->Executar(acao, CorpoOperacao(op, ns, ACabecalho, AMSG), resposta, declaracoes);
+    const std::string corpo = CorpoOperacao(op, ns, ACabecalho, AMSG);
+    switch (op.SoapHeader) {
+      case TCabecalhoSoap::Texto:
+        return this->ExecutarComHeader(acao, corpo, std::string(op.TextoSoapHeader), resposta, declaracoes);
+      case TCabecalhoSoap::DadosCabecalho:
+        return this->ExecutarComHeader(acao, corpo, ACabecalho, resposta, declaracoes);
+      case TCabecalhoSoap::Nenhum:
+        break;
+    }
+    return this->Executar(acao, corpo, resposta, declaracoes);
   }
 
   const TDefinicaoClienteSoap& fDef;

@@ -506,6 +506,10 @@ TEST(ClienteTabela, CorpoDaOperacaoPorFormaDaMensagemEDoNameSpace) {
        "<ns1:Op xmlns:ns1=\"urn:s\"><arg0><![CDATA[<c a=\"1\">&</c>]]></arg0><arg1><![CDATA[<m/>]]></arg1></ns1:Op>"},
       {{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .ArgMensagem = "xml", .Forma = TFormaMensagem::Inline},
        "<Op><xml><m/></xml></Op>"},
+      // The header in a form of its own.
+      {{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .ArgCabecalho = "cab", .ArgMensagem = "xml",
+        .Forma = TFormaMensagem::CDATA, .FormaCabecalho = TFormaCabecalho::Inline},
+       "<Op><cab><c a=\"1\">&</c></cab><xml><![CDATA[<m/>]]></xml></Op>"},
   };
   for (const auto& c : casos) EXPECT_EQ(CorpoOperacao(c.op, "urn:s", "<c a=\"1\">&</c>", "<m/>"), c.corpo);
 }
@@ -1064,7 +1068,8 @@ TEST(ProvedoresABRASFv2, CabecalhoDaFamiliaFicaSemGerarCabecalhoDeNovo) {
 constexpr TOperacaoSoap kOperacoes12[] = {
     {.Metodo = TMetodo::tmConsultarLote, .Operacao = "ConsultarLote", .Prefixo = "ws",
      .NameSpace = TLocalNameSpace::NoEnvelope, .ArgMensagem = "xml", .Forma = TFormaMensagem::CDATA,
-     .Acao = TFormaAcao::Texto, .TextoAcao = "urn:consultar", .Resposta1 = "ConsultarLoteRpsResposta"},
+     .Acao = TFormaAcao::Texto, .TextoAcao = "urn:consultar", .Resposta1 = "ConsultarLoteRpsResposta",
+     .SoapHeader = TCabecalhoSoap::DadosCabecalho},
 };
 constexpr TDefinicaoClienteSoap kCliente12{.NameSpaceProducao = "urn:ws12",
                                            .NameSpaceHomologacao = "urn:ws12h",
@@ -1113,6 +1118,8 @@ TEST_F(ProvedoresABRASF, AsLinhasDoClienteValemSobreOutroTransporte) {
             std::string::npos)
       << corpo;
   EXPECT_NE(corpo.find("<ws:ConsultarLote><xml><![CDATA[<ConsultarLoteRpsEnvio"), std::string::npos) << corpo;
+  // The header message went into the envelope's Header.
+  EXPECT_NE(corpo.find("<soapenv:Header><cabecalho versao=\"2.00\""), std::string::npos) << corpo;
 }
 
 }  // namespace
