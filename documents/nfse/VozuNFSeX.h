@@ -36,11 +36,13 @@ class TNotaFiscal {
   TNFSe& NFSe() { return *fNFSe; }
   const TNFSe& NFSe() const { return *fNFSe; }
 
-  // The texts the note was sent and returned as, and the file its NFS-e
-  // was saved to (confirmed once the service returned it).
+  // The RPS/DPS as signed and sent, and the NFS-e as the authority returned
+  // it, byte for byte; the file names they were saved under.
   std::string XmlRps;
   std::string XmlNfse;
-  std::string NomeArq;
+  std::string NomeArqRps;
+  std::string NomeArqNfse;
+  // Confirmed once the service returned its NFS-e.
   bool Confirmada = false;
 
  private:

@@ -7,6 +7,7 @@
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
@@ -466,6 +467,60 @@ bool TVozuNFSeXProvider::LerIni(const std::string& AIni, TNFSe& ANFSe) {
   return r->LerIni();
 }
 
+// ======== notes and files ========
+
+TNotaFiscal& TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml,
+                                                 const std::string& ALeitura) {
+  TNotaFiscal& nota = ANota != nullptr ? *ANota : fOwner->NotasFiscais().New();
+  nota.XmlNfse = AXml;
+  TtpXML tipo{};
+  std::string tratado;
+  LerXml(ALeitura.empty() ? AXml : ALeitura, nota.NFSe(), tipo, tratado);
+  return nota;
+}
+
+namespace {
+
+std::string Gravar(TVozuNFSeX& c, const std::string& pasta, const std::string& nome, const std::string& conteudo) {
+  TConfiguracoesNFSe& conf = c.Configuracoes();
+  // A key or number from outside names the file: it must not leave the folder.
+  if (!conf.Arquivos().Salvar() || !TVozuNFSeXProvider::NomeDeArquivoSeguro(nome)) return {};
+  const std::string dir = vero::rtl::IncludeTrailingPathDelimiter(pasta);
+  if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
+    throw EVozuDFeException("Não foi possível criar a pasta " + dir);
+  // Bytes as they are: a signed document must stay as signed.
+  std::ofstream f(dir + nome, std::ios::binary | std::ios::trunc);
+  f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+  if (!f) throw EVozuDFeException("Erro ao salvar " + dir + nome);
+  return dir + nome;
+}
+
+}  // namespace
+
+std::string TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome) {
+  const std::string caminho =
+      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathRPS(), ANome + "-rps.xml", ANota.XmlRps);
+  if (!caminho.empty()) ANota.NomeArqRps = caminho;
+  return caminho;
+}
+
+std::string TVozuNFSeXProvider::SalvarXmlNfse(TNotaFiscal& ANota, const std::string& ANome) {
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
+  const std::string caminho =
+      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(), ANome + "-nfse" + ext, ANota.XmlNfse);
+  if (!caminho.empty()) ANota.NomeArqNfse = caminho;
+  return caminho;
+}
+
+std::string TVozuNFSeXProvider::SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo) {
+  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(), ANome + "-nfse.pdf", AConteudo);
+}
+
+std::string TVozuNFSeXProvider::SalvarXmlEvento(const std::string& ANome, const std::string& AConteudo) {
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
+  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathEvento(), ANome + ext, AConteudo);
+}
+
 // ======== runs ========
 
 void TVozuNFSeXProvider::AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
@@ -812,76 +867,11 @@ bool TVozuNFSeXProvider::NomeDeArquivoSeguro(const std::string& ANome) {
   return ANome.find_first_of("/\\?#%") == std::string::npos;
 }
 
-TNotaFiscal* TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml) {
-  TNotaFiscal* nota = ANota != nullptr ? ANota : &fOwner->NotasFiscais().New();
-  TtpXML tipo{};
-  std::string tratado;
-  LerXml(AXml, nota->NFSe(), tipo, tratado);
-  nota->XmlNfse = AXml;
-  return nota;
-}
-
-namespace {
-
-// The note's file name: its key, else its NFS-e number, else its RPS
-// number and series.
-std::string NomeDaNota(const TNFSe& n) {
-  if (!n.NomeArq.empty()) return n.NomeArq;
-  if (!n.ChaveAcesso.empty()) return n.ChaveAcesso;
-  if (!n.Numero.empty()) return n.Numero;
-  return n.IdentificacaoRps.Numero + n.IdentificacaoRps.Serie;
-}
-
-std::string Juntar(const std::string& pasta, const std::string& nome) {
-  if (pasta.empty()) return nome;
-  return pasta.back() == '/' ? pasta + nome : pasta + "/" + nome;
-}
-
-}  // namespace
-
-void TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota) {
-  if (!fOwner->Configuracoes().Arquivos().Salvar()) return;
-  const std::string nome = NomeDaNota(ANota.NFSe());
-  if (!NomeDeArquivoSeguro(nome)) return;
-  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoRps));
-  std::string texto = ANota.XmlRps;
-  if (fConfigGeral->FormatoRps != TFormatoArquivo::tfaXml) texto = vero::foundation::RemoverDeclaracaoXML(texto, true);
-  fOwner->GravarArquivo(nome + "-rps" + ext, texto, fOwner->Configuracoes().Arquivos().GetPathRPS());
-}
-
-void TVozuNFSeXProvider::SalvarXmlNfse(TNotaFiscal& ANota) {
-  const std::string nome = NomeDaNota(ANota.NFSe());
-  if (!NomeDeArquivoSeguro(nome)) return;
-  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
-  const std::string pasta = fOwner->Configuracoes().Arquivos().GetPathNFSe();
-  ANota.NomeArq = Juntar(pasta, nome + "-nfse" + ext);
-  ANota.Confirmada = true;
-  if (!fOwner->Configuracoes().Arquivos().Salvar()) return;
-  std::string texto = ANota.XmlNfse;
-  if (fConfigGeral->FormatoNFSe != TFormatoArquivo::tfaXml) texto = vero::foundation::RemoverDeclaracaoXML(texto, true);
-  fOwner->GravarArquivo(nome + "-nfse" + ext, texto, pasta);
-}
-
 void TVozuNFSeXProvider::SalvarXmlNfse(const std::string& ANome, const std::string& AXml) {
   if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
   const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
   fOwner->GravarArquivo(ANome + "-nfse" + ext, vero::foundation::RemoverDeclaracaoXML(AXml, true),
                         fOwner->Configuracoes().Arquivos().GetPathNFSe());
-}
-
-void TVozuNFSeXProvider::SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo) {
-  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
-  const std::string pasta = fOwner->Configuracoes().Arquivos().GetPathNFSe();
-  vero::rtl::ForceDirectories(pasta);
-  std::ofstream(Juntar(pasta, ANome + "-nfse.pdf"), std::ios::binary) << AConteudo;
-}
-
-std::string TVozuNFSeXProvider::SalvarXmlEvento(const std::string& ANome, const std::string& AXml) {
-  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return {};
-  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
-  const std::string pasta = fOwner->Configuracoes().Arquivos().GetPathEvento();
-  fOwner->GravarArquivo(ANome + ext, AXml, pasta);
-  return Juntar(pasta, ANome + ext);
 }
 
 void TVozuNFSeXProvider::SalvarXmlGeral(const std::string& ANome, const std::string& AXml) {

@@ -262,6 +262,17 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
                             std::string_view ADescricao);
 
+  // The note that now holds the NFS-e (a new one of the component's list
+  // when ANota is null): the document kept as given, the model read from
+  // ALeitura (the same text when empty).
+  TNotaFiscal& CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml, const std::string& ALeitura = "");
+  // Files saved when saving is on; each gives back the path ("" when not
+  // saved). ANome is used as it stands: callers pass names made of digits.
+  std::string SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome);
+  std::string SalvarXmlNfse(TNotaFiscal& ANota, const std::string& ANome);
+  std::string SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo);
+  std::string SalvarXmlEvento(const std::string& ANome, const std::string& AConteudo);
+
   // The definitions in force, the family's before the class's; the base
   // has none.
   virtual void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const;
@@ -295,20 +306,11 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // <p:InscricaoMunicipal> around the registration; "" without one.
   std::string GetInscMunic(const std::string& AInscMunic, const std::string& APrefixo);
 
-  // ---- notes and files ----
-  // The note that now holds the NFS-e (read through the provider's reader);
-  // without one, a new note of the component's list.
-  TNotaFiscal* CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml);
-  // With saving on: the note's RPS in the RPS folder, its NFS-e under the
-  // note's name + "-nfse" in the NFS-e folder (the note keeps the path and
-  // is confirmed), a bare NFS-e text, a returned PDF, an event document
-  // (the path given back) and any other document. Names holding path or
-  // URL characters are refused ("" back, nothing written).
-  void SalvarXmlRps(TNotaFiscal& ANota);
-  void SalvarXmlNfse(TNotaFiscal& ANota);
+  // ---- more files ----
+  // With saving on, a bare NFS-e text (its declaration dropped) under name
+  // + "-nfse" in the NFS-e folder, and any other document in the saving
+  // folder; names holding path or URL characters are not written.
   void SalvarXmlNfse(const std::string& ANome, const std::string& AXml);
-  void SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo);
-  std::string SalvarXmlEvento(const std::string& ANome, const std::string& AXml);
   void SalvarXmlGeral(const std::string& ANome, const std::string& AXml);
   // A key or number fit to name a file: none of "/", "\\", "..", "?",
   // "#", "%".

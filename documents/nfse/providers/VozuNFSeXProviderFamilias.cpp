@@ -178,7 +178,7 @@ std::string TVozuNFSeProviderFamilia::ListaRps(TNFSeWebserviceResponse& ARespost
       }
     }
     nota.XmlRps = xml;
-    SalvarXmlRps(nota);
+    SalvarXmlRps(nota, nota.NFSe().IdentificacaoRps.Numero + nota.NFSe().IdentificacaoRps.Serie);
     lista += PrepararRpsParaLote(vero::foundation::RemoverDeclaracaoXML(xml));
   }
   return lista;
@@ -702,9 +702,9 @@ bool TVozuNFSeProviderABRASFv1::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AGuar
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = vero::rtl::StrToIntDef(resumo.NumeroRps, 0) > 0 ? notas.FindByRps(resumo.NumeroRps)
                                                                         : notas.FindByNFSe(resumo.NumeroNota);
-  nota = CarregarXmlNfse(nota, AGuardar->OuterXml());
-  SalvarXmlNfse(*nota);
-  resumo.NomeArq = nota->NomeArq;
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, AGuardar->OuterXml());
+  carregada.Confirmada = true;
+  resumo.NomeArq = SalvarXmlNfse(carregada, resumo.NumeroNota);
   return true;
 }
 
@@ -1234,9 +1234,9 @@ bool TVozuNFSeProviderABRASFv2::LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AComp
   TNotasFiscais& notas = Componente().NotasFiscais();
   TNotaFiscal* nota = vero::rtl::StrToIntDef(resumo.NumeroRps, 0) > 0 ? notas.FindByRps(resumo.NumeroRps)
                                                                         : notas.FindByNFSe(resumo.NumeroNota);
-  nota = CarregarXmlNfse(nota, AComp->OuterXml());
-  SalvarXmlNfse(*nota);
-  resumo.NomeArq = nota->NomeArq;
+  TNotaFiscal& carregada = CarregarXmlNfse(nota, AComp->OuterXml());
+  carregada.Confirmada = true;
+  resumo.NomeArq = SalvarXmlNfse(carregada, resumo.ChaveAcesso.empty() ? resumo.NumeroNota : resumo.ChaveAcesso);
   LerNfseCancelamento(AComp, AResposta);
   LerNfseSubstituicao(AComp, AResposta);
   return true;

@@ -886,6 +886,8 @@ TEST(ProvedoresProprio, LoteDeRpsSemDeclaracaoNemQuebrasEConsultaDivididaPorTipo
 class TGestaoISSSemLeitor : public TVozuNFSeProviderGestaoISS202 {
  public:
   using TVozuNFSeProviderGestaoISS202::TVozuNFSeProviderGestaoISS202;
+  using TVozuNFSeProviderGestaoISS202::SalvarXmlEvento;
+  using TVozuNFSeProviderGestaoISS202::SalvarXmlNfse;
   std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override {
     return TVozuNFSeProviderABRASFv2::CriarLeitorXml(ANFSe);
   }
@@ -911,24 +913,24 @@ TEST_F(ProvedoresABRASF, RetornoQueNaoSeLeTerminaComoFalhaDeConexaoESalvamentoDa
   // Saving on: a note's NFS-e lands under its number; a number that would
   // leave the folder is not written and the note stays unconfirmed.
   nfse.Configuracoes().Arquivos().SetSalvar(true);
+  auto* salvar = dynamic_cast<TGestaoISSSemLeitor*>(provedor);
+  ASSERT_NE(salvar, nullptr);
   TNotaFiscal& n = nfse.NotasFiscais().Items(0);
   n.XmlNfse = "<CompNfse/>";
-  n.NFSe().Numero = "77";
-  provedor->SalvarXmlNfse(n);
-  EXPECT_TRUE(n.Confirmada);
-  EXPECT_TRUE(std::filesystem::exists(n.NomeArq)) << n.NomeArq;
-  EXPECT_EQ(std::filesystem::path(n.NomeArq).filename(), "77-nfse.xml");
+  const std::string caminho = salvar->SalvarXmlNfse(n, "77");
+  EXPECT_EQ(n.NomeArqNfse, caminho);
+  EXPECT_TRUE(std::filesystem::exists(caminho)) << caminho;
+  EXPECT_EQ(std::filesystem::path(caminho).filename(), "77-nfse.xml");
   TNotaFiscal& outra = nfse.NotasFiscais().New();
   outra.XmlNfse = "<CompNfse/>";
-  outra.NFSe().Numero = "../../fora";
-  provedor->SalvarXmlNfse(outra);
-  EXPECT_FALSE(outra.Confirmada);
+  EXPECT_EQ(salvar->SalvarXmlNfse(outra, "../../fora"), "");
+  EXPECT_EQ(outra.NomeArqNfse, "");
   EXPECT_FALSE(std::filesystem::exists(pasta.Path("fora-nfse.xml")));
   // Event documents go to the events folder and give their path back.
-  const std::string evento = provedor->SalvarXmlEvento("ev-1", "<evento/>");
+  const std::string evento = salvar->SalvarXmlEvento("ev-1", "<evento/>");
   EXPECT_EQ(std::filesystem::path(evento).filename(), "ev-1.xml");
   EXPECT_TRUE(std::filesystem::exists(evento)) << evento;
-  EXPECT_EQ(provedor->SalvarXmlEvento("a/../../b", "<evento/>"), "");
+  EXPECT_EQ(salvar->SalvarXmlEvento("a/../../b", "<evento/>"), "");
 }
 
 // The ABRASF 2.0x steps a test reaches directly, over GestaoISS's rows.
