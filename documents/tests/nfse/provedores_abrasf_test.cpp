@@ -250,7 +250,8 @@ TEST_F(ProvedoresABRASF, GinfesEmiteConsultaECancelaUmLoteJulgadoPelosEsquemasEA
 TEST_F(ProvedoresABRASF, GinfesEmHomologacaoTrocaONameSpaceDoServicoECancelaDeclarandoONoEnvelope) {
   Preparar(TQual::Ginfes, true);
   TWebServices& ws = nfse.WebService();
-  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "9";
+  // A note and a protocol the stand-in never issued.
+  ws.CancelaNFSe.InfCancelamento().NumeroNFSe = "999999";
   ws.CancelaNFSe.InfCancelamento().CodCancelamento = "1";
   provedor->CancelaNFSe();
   ws.ConsultaSituacao.Protocolo = "1";
