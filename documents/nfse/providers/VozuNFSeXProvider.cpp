@@ -370,7 +370,22 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
       case TTipoClienteNFSe::NoSoap:
         return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceNoSoap>>(o, fOwner, AMetodo, url,
                                                                                           metodo, mime);
-      default:
+      case TTipoClienteNFSe::Rest:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceRest>>(o, fOwner, AMetodo, url,
+                                                                                        metodo, mime);
+      case TTipoClienteNFSe::Rest2:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceRest2>>(o, fOwner, AMetodo, url,
+                                                                                         metodo, mime);
+      case TTipoClienteNFSe::Misto3:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMisto3>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Misto4:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMisto4>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Multi2:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMulti2>>(o, fOwner, AMetodo, url,
+                                                                                          metodo);
+      case TTipoClienteNFSe::Nenhum:
         break;
     }
   }
