@@ -12,6 +12,20 @@ TVozuNFSeX::TVozuNFSeX(vero::rtl::TComponent* AOwner)
 
 TVozuNFSeX::~TVozuNFSeX() = default;
 
+TNotaFiscal* TNotasFiscais::FindByRps(const std::string& ANumero, const std::string& ASerie) {
+  for (auto& n : fItens) {
+    const TIdentificacaoRps& id = n->NFSe().IdentificacaoRps;
+    if (id.Numero == ANumero && (ASerie.empty() || id.Serie == ASerie)) return n.get();
+  }
+  return nullptr;
+}
+
+TNotaFiscal* TNotasFiscais::FindByNFSe(const std::string& ANumero) {
+  for (auto& n : fItens)
+    if (n->NFSe().Numero == ANumero) return n.get();
+  return nullptr;
+}
+
 std::unique_ptr<TConfiguracoes> TVozuNFSeX::CreateConfiguracoes() {
   return std::make_unique<TConfiguracoesNFSe>(this);
 }

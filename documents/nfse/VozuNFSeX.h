@@ -42,6 +42,8 @@ class TNotaFiscal {
   std::string XmlNfse;
   std::string NomeArqRps;
   std::string NomeArqNfse;
+  // Confirmed once the service returned its NFS-e.
+  bool Confirmada = false;
 
  private:
   std::unique_ptr<TNFSe> fNFSe = std::make_unique<TNFSe>();
@@ -54,6 +56,10 @@ class TNotasFiscais {
   const TNotaFiscal& Items(int AIndex) const { return *fItens.at(static_cast<size_t>(AIndex)); }
   TNotaFiscal& New() { return *fItens.emplace_back(std::make_unique<TNotaFiscal>()); }
   void Clear() { fItens.clear(); }
+  // The first note of that RPS number (and series when given) or NFS-e
+  // number; nullptr when none.
+  TNotaFiscal* FindByRps(const std::string& ANumero, const std::string& ASerie = "");
+  TNotaFiscal* FindByNFSe(const std::string& ANumero);
 
  private:
   std::vector<std::unique_ptr<TNotaFiscal>> fItens;
