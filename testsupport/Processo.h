@@ -32,11 +32,22 @@ class TProcesso {
   ~TProcesso() { Parar(); }
   TProcesso(const TProcesso&) = delete;
   TProcesso& operator=(const TProcesso&) = delete;
+  // A helper that catches SIGTERM and then hangs (socat was seen sitting in
+  // select for minutes on a loaded machine) is killed after a grace period,
+  // so a test never waits for it for ever.
   void Parar() {
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       int st;
-      ::waitpid(pid_, &st, 0);
+      const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (::waitpid(pid_, &st, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= fim) {
+          ::kill(pid_, SIGKILL);
+          ::waitpid(pid_, &st, 0);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
       pid_ = -1;
     }
   }
