@@ -69,12 +69,42 @@ VozuDFeConversao::TVozuTipoAmbiente Ambiente(const std::string& ACodigo,
   return ok ? v : AAtual;
 }
 
+// The range of the group the reader holds.
+void LerFaixa(TLeitor& l, int32_t& ano, std::string& CNPJ, int32_t& modelo, int32_t& serie, int32_t& nCTIni,
+              int32_t& nCTFin) {
+  ano = l.LerCampo(F::fcInteiro, "ano").AsInteger();
+  CNPJ = l.LerCampo(F::fcTexto, "CNPJ").AsString();
+  modelo = l.LerCampo(F::fcInteiro, "mod").AsInteger();
+  serie = l.LerCampo(F::fcInteiro, "serie").AsInteger();
+  nCTIni = l.LerCampo(F::fcInteiro, "nCTIni").AsInteger();
+  nCTFin = l.LerCampo(F::fcInteiro, "nCTFin").AsInteger();
+}
+
 }  // namespace
 
 // ---- TRetInutCTe ----
 
 TRetInutCTe::TRetInutCTe() : fLeitor(std::make_unique<TLeitor>()) {}
 TRetInutCTe::~TRetInutCTe() = default;
+
+void TRetInutCTe::CopiarDe(const TRetInutCTe& AOrigem) {
+  versao = AOrigem.versao;
+  Id = AOrigem.Id;
+  tpAmb = AOrigem.tpAmb;
+  verAplic = AOrigem.verAplic;
+  cStat = AOrigem.cStat;
+  xMotivo = AOrigem.xMotivo;
+  xJust = AOrigem.xJust;
+  cUF = AOrigem.cUF;
+  ano = AOrigem.ano;
+  CNPJ = AOrigem.CNPJ;
+  modelo = AOrigem.modelo;
+  serie = AOrigem.serie;
+  nCTIni = AOrigem.nCTIni;
+  nCTFin = AOrigem.nCTFin;
+  dhRecbto = AOrigem.dhRecbto;
+  nProt = AOrigem.nProt;
+}
 
 bool TRetInutCTe::LerXml() {
   TLeitor& l = *fLeitor;
@@ -89,12 +119,7 @@ bool TRetInutCTe::LerXml() {
   xMotivo = l.LerCampo(F::fcTexto, "xMotivo").AsString();
   cUF = l.LerCampo(F::fcInteiro, "cUF").AsInteger();
   if (cStat == 102) {
-    ano = l.LerCampo(F::fcInteiro, "ano").AsInteger();
-    CNPJ = l.LerCampo(F::fcTexto, "CNPJ").AsString();
-    modelo = l.LerCampo(F::fcInteiro, "mod").AsInteger();
-    serie = l.LerCampo(F::fcInteiro, "serie").AsInteger();
-    nCTIni = l.LerCampo(F::fcInteiro, "nCTIni").AsInteger();
-    nCTFin = l.LerCampo(F::fcInteiro, "nCTFin").AsInteger();
+    LerFaixa(l, ano, CNPJ, modelo, serie, nCTIni, nCTFin);
     dhRecbto = l.LerCampo(F::fcDataHora, "dhRecbto").AsDateTime();
     nProt = l.LerCampo(F::fcTexto, "nProt").AsString();
   }
@@ -157,12 +182,7 @@ bool TinutCTe::LerXMLFromString(const std::string& AXML) {
     l.LerGrupo(1, "infInut");
     tpAmb = Ambiente(l.LerCampo(F::fcTexto, "tpAmb").AsString(), tpAmb);
     cUF = l.LerCampo(F::fcInteiro, "cUF").AsInteger();
-    ano = l.LerCampo(F::fcInteiro, "ano").AsInteger();
-    CNPJ = l.LerCampo(F::fcTexto, "CNPJ").AsString();
-    modelo = l.LerCampo(F::fcInteiro, "mod").AsInteger();
-    serie = l.LerCampo(F::fcInteiro, "serie").AsInteger();
-    nCTIni = l.LerCampo(F::fcInteiro, "nCTIni").AsInteger();
-    nCTFin = l.LerCampo(F::fcInteiro, "nCTFin").AsInteger();
+    LerFaixa(l, ano, CNPJ, modelo, serie, nCTIni, nCTFin);
     xJust = l.LerCampo(F::fcTexto, "xJust").AsString();
   }
   if (!l.LerGrupo(1, "Signature").empty()) {
@@ -177,22 +197,11 @@ bool TinutCTe::LerXMLFromString(const std::string& AXML) {
     ID = ret.Id;
     tpAmb = ret.tpAmb;
   }
+  // Everything but versao goes to the kept return.
   TRetInutCTe& r = *fRetInutCTe;
-  r.Id = ret.Id;
-  r.tpAmb = ret.tpAmb;
-  r.verAplic = ret.verAplic;
-  r.cStat = ret.cStat;
-  r.xMotivo = ret.xMotivo;
-  r.cUF = ret.cUF;
-  r.xJust = ret.xJust;
-  r.ano = ret.ano;
-  r.CNPJ = ret.CNPJ;
-  r.modelo = ret.modelo;
-  r.serie = ret.serie;
-  r.nCTIni = ret.nCTIni;
-  r.nCTFin = ret.nCTFin;
-  r.dhRecbto = ret.dhRecbto;
-  r.nProt = ret.nProt;
+  const std::string versao = r.versao;
+  r.CopiarDe(ret);
+  r.versao = versao;
   return resultado;
 }
 

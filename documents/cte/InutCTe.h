@@ -23,6 +23,8 @@ class TRetInutCTe {
   TRetInutCTe& operator=(const TRetInutCTe&) = delete;
 
   TLeitor& Leitor() { return *fLeitor; }
+  // The fields, not the reader.
+  void CopiarDe(const TRetInutCTe& AOrigem);
   // True when a retInutCTe or an infInut group is present.
   bool LerXml();
 

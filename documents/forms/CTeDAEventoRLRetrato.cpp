@@ -253,7 +253,7 @@ void TfrmCTeDAEventoRLRetrato::rlb_05_EventoBeforePrint(TRLBand&, bool&) {
   rllDescricaoEvento->Caption = e.DescEvento();
   rllSeqEvento->Caption = std::to_string(e.nSeqEvento);
   rllStatus->Caption = std::to_string(r.cStat) + " - " + r.xMotivo;
-  rllProtocolo->Caption = r.nProt + " " + foundation::FormatDateTimeBr(r.dhRegEvento);
+  rllProtocolo->Caption = r.nProt + " " + (r.dhRegEvento != 0 ? foundation::FormatDateTimeBr(r.dhRegEvento) : "");
 }
 
 void TfrmCTeDAEventoRLRetrato::rlb_06_CondicoesBeforePrint(TRLBand& Sender, bool& PrintIt) {

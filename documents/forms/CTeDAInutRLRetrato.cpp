@@ -78,7 +78,8 @@ void TfrmCTeDAInutRLRetrato::rlb_03_InutilizacaoBeforePrint(TRLBand& Sender, boo
   rllSerie->Caption = std::to_string(A.serie);
   rllNumeracao->Caption = std::to_string(A.nCTIni) + " a " + std::to_string(A.nCTFin);
   rllStatus->Caption = std::to_string(A.cStat) + " - " + A.xMotivo;
-  rllProtocolo->Caption = A.nProt + " " + foundation::FormatDateTimeBr(A.dhRecbto);
+  // A rejected voiding carries no receipt time: nothing prints for it.
+  rllProtocolo->Caption = A.nProt + " " + (A.dhRecbto != 0 ? foundation::FormatDateTimeBr(A.dhRecbto) : "");
   rllJustificativa->SetText(A.xJust);
   const double alto = std::max(86.0, AlturaMemo(*rllJustificativa));
   if (auto* d = Sender.FindControl("RLDraw20")) d->Height = alto + 18;

@@ -761,6 +761,11 @@ void TfrmDACTeRLRetrato::PreencherDocumentos() {
 
 void TfrmDACTeRLRetrato::posicionaCanhoto() {
   if (fpDACTe->PosCanhotoLayout == TPosReciboLayout::prlPadrao) {
+    if (fpDACTe->ExibeResumoCanhoto) {
+      // The summary gets a line of its own under the boxes.
+      rlb_01_Recibo->Height = 84;
+      rllResumoCanhotoCTe->Top = 72;
+    }
     CanhotoDesabilita(*rlb_01_ReciboBarra);
     Canhoto(*rlb_01_Recibo);
   } else {

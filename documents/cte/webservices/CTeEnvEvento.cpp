@@ -100,6 +100,9 @@ void TCTeEnvEvento::DefinirServicoEAction() {
 void TCTeEnvEvento::DefinirDadosMsg() {
   TInfEvento& ev = EventoAtual();
   ev.tpAmb = tpAmb;
+  // The correction letter's conditions go through their setter, which keeps
+  // the fixed text.
+  if (ev.tpEvento == TVozuTipoEvento::teCCe) ev.detEvento.SetxCondUso(ev.detEvento.xCondUso());
   Evento->idLote = idLote;
   Evento->Versao = VersaoServico;
   ConfigurarGerador(Evento->Opcoes());

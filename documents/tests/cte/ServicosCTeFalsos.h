@@ -3,6 +3,7 @@
 // component asked of it and answers as the test says.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,13 @@ class TServicosCTeFalsos : public ICTeServicos {
   void LimparEnvio() override { chamadas.push_back("LimparEnvio"); }
   bool StatusServico() override { return Registrar("StatusServico"); }
   bool Envia(const std::string& ALote, bool ASincrono) override {
+    if (aoEnviar) aoEnviar();
     return Registrar("Envia " + ALote + (ASincrono ? " sincrono" : " lote"));
   }
-  bool EnviaOS(const std::string& ALote) override { return Registrar("EnviaOS " + ALote); }
+  bool EnviaOS(const std::string& ALote) override {
+    if (aoEnviar) aoEnviar();
+    return Registrar("EnviaOS " + ALote);
+  }
   bool RetornoLote(const std::string& ARecibo) override { return Registrar("RetornoLote " + ARecibo); }
   bool Recibo(const std::string& ARecibo) override { return Registrar("Recibo " + ARecibo); }
   bool Consulta(const std::string& AChave, bool AExtrairEventos) override {
@@ -36,6 +41,8 @@ class TServicosCTeFalsos : public ICTeServicos {
     return Registrar("DistribuicaoDFe " + std::to_string(AcUFAutor) + " " + ACNPJCPF + " " + AultNSU + " " + ANSU);
   }
 
+  // What the authority's answer does to the documents.
+  std::function<void()> aoEnviar;
   std::vector<std::string> chamadas;
   bool resposta = true;
   bool consultaOk = true;

@@ -73,9 +73,10 @@ TEST(InutCTe, ProblemasViramAlertas) {
 
 class InutCTeAssinado : public ComponenteCTeAssinado {
  protected:
-  std::string Assinado() {
+  std::string Assinado(const std::string& AVersao = "3.00") {
     TinutCTe i;
     Preencher(i);
+    i.Versao = AVersao;
     EXPECT_TRUE(i.GerarXML()) << Alertas(i);
     return cte.SSL().Assinar(i.Gerador().ArquivoFormatoXML(), "inutCTe", "infInut");
   }
@@ -99,6 +100,12 @@ TEST_F(InutCTeAssinado, PedidoAssinadoPassaNoEsquemaENaAssinatura) {
   std::string mudado = xml;
   mudado.replace(mudado.find("<nCTFin>20<"), 11, "<nCTFin>21<");
   EXPECT_NE(Xmlsec(mudado, "infInut"), "");
+}
+
+TEST_F(InutCTeAssinado, PedidoAssinadoNoLeiaute400) {
+  const std::string xml = Assinado("4.00");
+  EXPECT_EQ(Xmllint(xml, kXsdCTe + "PL_CTe_400/inutCTe_v4.00.xsd"), "");
+  EXPECT_EQ(Xmlsec(xml, "infInut"), "");
 }
 
 TEST_F(InutCTeAssinado, PedidoLidoEEscritoDeNovoContinuaAssinado) {

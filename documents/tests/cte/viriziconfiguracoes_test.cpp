@@ -174,6 +174,24 @@ TEST_F(TabelaServicosCTe, EntradaVaziaSemRedirecionamentoNaoTemEndereco) {
   }
 }
 
+TEST_F(TabelaServicosCTe, ParametrosDoServicoPelaFormaDeEmissao) {
+  auto& conf = cte.Configuracoes();
+  conf.WebServices().SetUF("MG");
+  conf.WebServices().SetAmbiente(VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+  double versao = 0;
+  std::string url;
+  cte.LerServicoDeParams(vkteConversaoCTe::TLayOutCTe::LayCTeStatusServico, versao, url);
+  EXPECT_EQ(url, "https://cte.fazenda.mg.gov.br/ws/CTeStatusServicoV4/CTeStatusServicoV4.asmx");
+  EXPECT_DOUBLE_EQ(versao, 4.0);
+  EXPECT_EQ(cte.LerVersaoDeParams(vkteConversaoCTe::TLayOutCTe::LayCTeStatusServico), "4.00");
+  // In SVC-RS contingency the virtual authoriser answers, in 3.00 its lot reception.
+  conf.Geral().SetFormaEmissao(VozuDFeConversao::TVozuTipoEmissao::teSVCRS);
+  conf.Geral().SetVersaoDF(TVersaoCTe::ve300);
+  cte.LerServicoDeParams(vkteConversaoCTe::TLayOutCTe::LayCTeRecepcao, versao, url);
+  EXPECT_EQ(url, "https://cte.svrs.rs.gov.br/ws/cterecepcao/CteRecepcao.asmx");
+  EXPECT_DOUBLE_EQ(versao, 3.0);
+}
+
 TEST_F(TabelaServicosCTe, CadaEstadoTemSecoesDosQuatroModelos) {
   const char* const ufs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
                              "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};

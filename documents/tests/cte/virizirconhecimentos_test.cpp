@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/cte/ViriZIrConhecimentos.h"
+#include "documents/cte/ViriZIrDACTEClass.h"
 #include "documents/tests/cte/ComponenteCTeTeste.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -153,6 +154,82 @@ TEST_F(ComponenteCTeAssinado, EnviarAssinaValidaEEntregaAoServico) {
   EXPECT_TRUE(cte.Enviar("9", false, true));
   EXPECT_EQ(servicos->chamadas, (std::vector<std::string>{"LimparEnvio", "Envia 9 sincrono"}));
   EXPECT_FALSE(cte.Conhecimentos().Items(0).XMLAssinado().empty());
+}
+
+// Records which documents the component printed.
+class DACTEQueConta : public TViriZIrDACTEClass {
+ public:
+  void ImprimirDACTE(const TCTe* ACTe) override { impressos.push_back(ACTe == nullptr ? 0 : ACTe->ide.nCT); }
+  std::vector<int> impressos;
+};
+
+TEST_F(ComponenteCTeAssinado, EnviarImprimeSoOsConfirmados) {
+  for (const char* arquivo : {"rodoviario.ini", "aereo.ini"}) {
+    ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ReadWholeFile(kIniCTe + arquivo)));
+    cte.Conhecimentos().Items(cte.Conhecimentos().Count() - 1).CTe().emit.CNPJ = cCNPJCertificado;
+  }
+  cte.Conhecimentos().Items(1).CTe().ide.nCT = 124;
+  DACTEQueConta dacte;
+  cte.SetDACTE(&dacte);
+  servicos->aoEnviar = [&] {
+    cte.Conhecimentos().Items(0).CTe().procCTe.cStat = 204;
+    cte.Conhecimentos().Items(1).CTe().procCTe.cStat = 100;
+  };
+  EXPECT_TRUE(cte.Enviar(5, true, false));
+  EXPECT_EQ(servicos->chamadas, (std::vector<std::string>{"LimparEnvio", "Envia 5 lote"}));
+  EXPECT_EQ(dacte.impressos, std::vector<int>{124});
+  dacte.impressos.clear();
+  EXPECT_TRUE(cte.Enviar(6, false, false));
+  EXPECT_TRUE(dacte.impressos.empty());
+}
+
+TEST_F(ComponenteCTeAssinado, LoteDeCinquentaEAceito) {
+  const std::string ini = ReadWholeFile(kIniCTe + "rodoviario.ini");
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ini));
+    TCTe& c = cte.Conhecimentos().Items(i).CTe();
+    c.emit.CNPJ = cCNPJCertificado;
+    c.ide.nCT = 1000 + i;
+  }
+  EXPECT_TRUE(cte.Enviar("50", false, false));
+  EXPECT_EQ(servicos->chamadas, (std::vector<std::string>{"LimparEnvio", "Envia 50 lote"}));
+  EXPECT_EQ(cte.Conhecimentos().Items(49).NumID().substr(25, 9), "000001049");
+}
+
+TEST_F(ComponenteCTeAssinado, AssinadoEGravadoSoQuandoPedido) {
+  cte.Configuracoes().Geral().SetSalvar(true);
+  cte.Configuracoes().Arquivos().SetPathCTe(pasta.Path("ctes"));
+  ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ReadWholeFile(kIniCTe + "rodoviario.ini")));
+  Conhecimento& c = cte.Conhecimentos().Items(0);
+  c.CTe().emit.CNPJ = cCNPJCertificado;
+  c.Assinar();
+  const std::string arquivo = c.CalcularNomeArquivoCompleto();
+  ASSERT_TRUE(vero::rtl::FileExists(arquivo)) << arquivo;
+  EXPECT_TRUE(Mesmo(ReadWholeFile(arquivo), c.XMLAssinado()));
+  // The name stays unset: saving is not loading.
+  EXPECT_EQ(c.NomeArq(), "");
+  vero::rtl::DeleteFile(arquivo);
+  cte.Configuracoes().Arquivos().SetSalvarApenasCTeProcessados(true);
+  c.Assinar();
+  EXPECT_FALSE(vero::rtl::FileExists(arquivo));
+}
+
+TEST_F(ComponenteCTeAssinado, CTeOSVaiPeloServicoProprioSemLote) {
+  ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ReadWholeFile(kIniCTe + "cteos.ini")));
+  cte.Conhecimentos().Items(0).CTe().emit.CNPJ = cCNPJCertificado;
+  EXPECT_TRUE(cte.Enviar("8", false, true));
+  EXPECT_EQ(servicos->chamadas, (std::vector<std::string>{"LimparEnvio", "EnviaOS 8"}));
+}
+
+TEST_F(ComponenteCTeAssinado, EmailSemComponenteDeEmail) {
+  ASSERT_TRUE(cte.Conhecimentos().LoadFromIni(ReadWholeFile(kIniCTe + "rodoviario.ini")));
+  EXPECT_EQ(Erro([&] { cte.Conhecimentos().Items(0).EnviarEmail("a@b.c", "CT-e", nullptr, false); }),
+            "Componente VozuMail não associado");
+  std::vector<TStatusCTe> vistos;
+  cte.OnStatusChange = [&](vero::rtl::TComponent*) { vistos.push_back(cte.Status()); };
+  EXPECT_NE(Erro([&] { cte.EnviarEmail("a@b.c", "CT-e"); }), "(nothing raised)");
+  // Back to idle also after the failure.
+  EXPECT_EQ(vistos, (std::vector<TStatusCTe>{TStatusCTe::stCTeEmail, TStatusCTe::stCTeOcioso}));
 }
 
 TEST_F(ComponenteCTeAssinado, QRCodeEmFSDAAssinaAChave) {

@@ -78,6 +78,29 @@ TEST_F(TDACTeA4Ini, PublishedSampleShowsPartiesValuesAndDocumentsInOrder) {
   EXPECT_NE(judge.Decode(1).find("CODE-128:" + Chave(c)), std::string::npos);
 }
 
+class TDACTeA4Amostra : public TDACTeTeste, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TDACTeA4Amostra, PublishedSamplePrintsWithItsKeyAndIssuer) {
+  TCTe& c = cte.Novo();
+  LerXmlCTe(c, std::string("akretion+nfelib/nfelib/cte/samples/v4_0/") + GetParam());
+  dacte.ImprimirDACTEPDF(&c);
+  TPdfJudge judge(Pdf(dacte.ArquivoPDF()));
+  ASSERT_TRUE(judge.Check());
+  EXPECT_EQ(judge.MediaBoxes().size(), 1u);
+  const std::string t = judge.Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {c.ide.mod == 67 ? "DACTE OS" : "DACTE", FormatarChaveAcesso(Chave(c))}));
+  EXPECT_NE(t.find(c.emit.xNome.substr(0, 20)), std::string::npos);
+  // Without a protocol the CT-e was not sent.
+  EXPECT_NE(t.find("NÃO ENVIADO"), std::string::npos);
+  EXPECT_NE(judge.Decode(1).find("CODE-128:" + Chave(c) + "\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amostras, TDACTeA4Amostra,
+                         ::testing::Values("35170799999999999999670000000000261309301440-cte-of.xml",
+                                           "35190602427026001207570040000522031000522035-cte-multimodal.xml",
+                                           "51160624686092000173570010000000031000000020-cte.XML",
+                                           "43120178408960000182570010000000041000000047-cte.xml"));
+
 class TDACTeA4 : public TDACTeTeste {};
 
 TEST_F(TDACTeA4, TwentyFiveNotesRunOntoASecondPageUnderTheHeader) {
@@ -102,6 +125,9 @@ TEST_F(TDACTeA4, TwentyFiveNotesRunOntoASecondPageUnderTheHeader) {
   }
   EXPECT_TRUE(NaOrdem(p2, {"DACTE", "02/02", FormatarChaveAcesso(Chave(c)), "DOCUMENTOS ORIGINÁRIOS", "1-92177"}));
   EXPECT_NE(p1.find("01/02"), std::string::npos);
+  EXPECT_EQ(judge.Info("Title"), "DACTE - Conhecimento nº 000.000.123");
+  EXPECT_EQ(judge.Info("Keywords"), "Número:000.000.123; Data de emissão: 15/01/2024; Destinatário: " + c.dest.xNome +
+                                        "; CNPJ: " + c.dest.CNPJCPF);
   // Page 2 is the documents' continuation only.
   EXPECT_EQ(p2.find("OBSERVAÇÕES"), std::string::npos);
   EXPECT_EQ(p2.find("REMETENTE"), std::string::npos);
@@ -261,6 +287,132 @@ TEST_F(TDACTeA4, PrintingSendsOneJobToTheNamedQueue) {
   ASSERT_EQ(judge.MediaBoxes().size(), 2u);
   EXPECT_NE(judge.Layout(1).find(FormatarChaveAcesso(Chave(a))), std::string::npos);
   EXPECT_NE(judge.Layout(2).find(FormatarChaveAcesso(Chave(b))), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vero::documents::forms::testes
+
+namespace vero::documents::forms::testes {
+namespace {
+
+using pdf::testing::TPdfJudge;
+using namespace vkteConversaoCTe;
+
+TEST_F(TDACTeA4, DocumentKindsPrintTheirTypeTextsInTurn) {
+  TCTe& c = Ini("rodoviario.ini");
+  auto& d = c.infCTeNorm.infDoc;
+  d.infNFe.Clear();
+  const std::string nfce = "35240111222333000181650010000004561123456780";
+  const auto outro = [&](TvkteTipoDocumento t, const std::string& desc, const std::string& n) {
+    auto* o = d.infOutros.New();
+    o->tpDoc = t;
+    o->descOutros = desc;
+    o->nDoc = n;
+  };
+  outro(TvkteTipoDocumento::tdDeclaracao, "", "D-1");
+  outro(TvkteTipoDocumento::tdNFCe, " " + nfce + " ", "");
+  outro(TvkteTipoDocumento::tdNFCe, nfce, "");
+  outro(TvkteTipoDocumento::tdOutros, "  RECIBO DE ENTREGA COM DESCRICAO LONGA DEMAIS  ", "77");
+  auto& emi = *c.infCTeNorm.docAnt.emiDocAnt.New();
+  emi.CNPJCPF = "12345678000195";
+  auto& id = *emi.idDocAnt.New();
+  auto* bl = id.idDocAntPap.New();
+  bl->tpDoc = TvkteTipoDocumentoAnterior::daBL;
+  bl->serie = "5";
+  bl->nDoc = "600";
+  auto* ctrc = id.idDocAntPap.New();
+  ctrc->tpDoc = TvkteTipoDocumentoAnterior::daCTRC;
+  ctrc->serie = "6";
+  ctrc->nDoc = "700";
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  // Rows of two: declaration | NFC-e (right: upper case), NFC-e (left) |
+  // others, the bill of lading without type | CTRC.
+  EXPECT_TRUE(NaOrdem(t, {"DECLAR", "N. Doc.: D-1", "NFC-E 000000456", FormatarChaveAcesso(nfce)}));
+  EXPECT_TRUE(NaOrdem(t, {"NFC-e 000000456", "Outros", "RECIBO DE ENTREGA COM DES Doc.: 77"}));
+  // The bill of lading has no type, so its half row prints nothing, while
+  // it still takes its turn: the CTRC goes to the right.
+  EXPECT_EQ(t.find("5-600"), std::string::npos);
+  EXPECT_TRUE(NaOrdem(t, {"Outros", "CTRC", "12.345.678/0001-95 6-700"}));
+  // With other documents the series titles are empty.
+  EXPECT_EQ(t.find("SÉRIE/NRO. DOCUMENTO"), std::string::npos);
+}
+
+TEST_F(TDACTeA4, StandardReceiptShowsTheSummaryOnItsOwnLine) {
+  TCTe& c = Ini("rodoviario.ini");
+  dacte.ExibeResumoCanhoto = true;
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"DECLARO QUE RECEBI", "SAÍDA DATA/HORA", "EMIT: " + c.emit.xNome, "EMISSÃO: 15/01/2024",
+                          "TOMADOR: " + c.rem.xNome, "VALOR A RECEBER: R$ 150,00", "DACTE"}));
+}
+
+}  // namespace
+}  // namespace vero::documents::forms::testes
+
+namespace vero::documents::forms::testes {
+namespace {
+
+using pdf::testing::CountOf;
+using pdf::testing::TPdfJudge;
+using namespace vkteConversaoCTe;
+
+TEST_F(TDACTeA4, CTeOSPrintsRouteTakerAndFederalTaxes) {
+  TCTe& c = Ini("cteos.ini");
+  c.ide.infPercurso.Clear();
+  c.ide.infPercurso.New()->UFPer = "MG";
+  c.ide.infPercurso.New()->UFPer = "GO";
+  c.imp.infTribFed.vPIS = rtl::Currency::FromDouble(1.65);
+  c.imp.infTribFed.vCSLL = rtl::Currency::FromDouble(1234.5);
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"DACTE OS", "Documento Auxiliar do Conhecimento de Transporte Eletrônico para Outros Serviços",
+                          "PERCURSO DO VEÍCULO", "MG - GO", "TOMADOR DO SERVIÇO", c.toma.xNome,
+                          "INFORMAÇÕES DA PRESTAÇÃO DO SERVIÇO", "VALOR DO PIS", "1,65", "1.234,50"}));
+  EXPECT_EQ(t.find("REMETENTE"), std::string::npos);
+  EXPECT_EQ(t.find("DOCUMENTOS ORIGINÁRIOS"), std::string::npos);
+}
+
+TEST_F(TDACTeA4, Layout200FullLoadPrintsVehiclesTollVouchersDriverAndSeals) {
+  TCTe& c = Ini("rodoviario.ini");
+  c.infCte.versao = 2.0;
+  auto& rodo = c.infCTeNorm.rodo;
+  rodo.lota = TvkteLotacao::ltSim;
+  rodo.veic.Clear();
+  auto* tracao = rodo.veic.New();
+  tracao->placa = "ABC1234";
+  tracao->UF = "SP";
+  tracao->tpVeic = TvkteTipoVeiculo::tvTracao;
+  auto* reboque = rodo.veic.New();
+  reboque->placa = "XYZ9876";
+  reboque->UF = "PR";
+  reboque->tpVeic = TvkteTipoVeiculo::tvReboque;
+  auto* vale = rodo.valePed.New();
+  vale->CNPJForn = "11222333000181";
+  vale->nCompra = "778899";
+  vale->CNPJPg = "12345678000195";
+  rodo.moto.Clear();
+  auto* m = rodo.moto.New();
+  m->xNome = "JOSE MOTORISTA";
+  m->CPF = "12345678909";
+  rodo.lacRodo.Clear();
+  rodo.lacRodo.New()->nLacre = "L1";
+  rodo.lacRodo.New()->nLacre = "L2";
+  // Fourteen components: the first twelve print, four a column.
+  c.vPrest.Comp.Clear();
+  for (int i = 1; i <= 14; ++i) {
+    auto* k = c.vPrest.Comp.New();
+    k->xNome = "COMP" + std::to_string(i) + "X";
+    k->vComp = rtl::Currency::FromDouble(i);
+  }
+  dacte.ImprimirDACTEPDF(&c);
+  const std::string t = TPdfJudge(Pdf(dacte.ArquivoPDF())).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"DADOS ESPECÍFICOS DO MODAL RODOVIÁRIO - LOTAÇÃO", "SIM", "IDENTIFICAÇÃO DO CONJ. TRANSPORTADOR",
+                          "Tração", "ABC1234", "SP", "11.222.333/0001-81", "778899", "12.345.678/0001-95", "Reboque",
+                          "XYZ9876", "PR", "JOSE MOTORISTA", "123.456.789-09", "L1/L2/"}));
+  for (int i = 1; i <= 14; ++i)
+    EXPECT_EQ(CountOf(t, "COMP" + std::to_string(i) + "X"), i <= 12 ? 1 : 0) << i;
+  EXPECT_TRUE(NaOrdem(t, {"COMP1X", "COMP2X", "COMP3X", "COMP4X", "COMP5X", "COMP6X"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "documents/tests/forms/DACTeDeTeste.h"
 #include "foundation/validation/FormatarDocumento.h"
 
@@ -174,6 +176,106 @@ TEST_F(TEventosCTe, VoidingShowsTheRangeStatusAndJustification) {
                        "JUSTIFICATIVA", "Falha no sistema emissor de documentos", "DATA E HORA DA IMPRESSÃO:",
                        "SISTEMA X - operador"}));
   EXPECT_EQ(judge.Info("Title"), "Inutilização - Conhecimento nº 000.000.123");
+}
+
+}  // namespace
+}  // namespace vero::documents::forms::testes
+
+namespace vero::documents::forms::testes {
+namespace {
+
+using pdf::testing::TPdfJudge;
+using TE = VozuDFeConversao::TVozuTipoEvento;
+
+class TEventosStream : public TDACTeTeste {};
+
+TEST_F(TEventosStream, GivenCTePicksItsEventElseTheFirstWithoutCTe) {
+  TCTe& c = Ini("rodoviario.ini");
+  cte.ListaEventos.resize(2);
+  cte.ListaEventos[0].infEvento.tpEvento = TE::teCancelamento;
+  cte.ListaEventos[0].infEvento.chCTe = "35240111222333000181570010000009991123456780";
+  cte.ListaEventos[1].infEvento.tpEvento = TE::teCCe;
+  cte.ListaEventos[1].infEvento.chCTe = Chave(c);
+  std::ostringstream s;
+  dacte.ImprimirEVENTOPDF(&s, &c);
+  TPdfJudge judge(s.str());
+  ASSERT_TRUE(judge.Check());
+  EXPECT_TRUE(NaOrdem(judge.Layout(1), {"CARTA DE CORREÇÃO ELETRÔNICA", c.emit.xNome}));
+  EXPECT_EQ(judge.Info("Title"), "Evento - Nota fiscal nº 000.000.123");
+
+  TCTe outro;
+  outro.infCte.Id = "CTe35240111222333000181570010000005551123456780";
+  std::ostringstream s2;
+  dacte.ImprimirEVENTOPDF(&s2, &outro);
+  const std::string t = TPdfJudge(s2.str()).Layout(1);
+  EXPECT_NE(t.find("CANCELAMENTO"), std::string::npos);
+  EXPECT_EQ(t.find("EMITENTE"), std::string::npos);
+}
+
+TEST_F(TEventosStream, CustomNameChainsEveryEventIntoOneFile) {
+  cte.ListaEventos.resize(2);
+  cte.ListaEventos[0].infEvento.tpEvento = TE::teCancelamento;
+  cte.ListaEventos[0].infEvento.Id = "ID1101113524011122233300018157001000000999112345678001";
+  cte.ListaEventos[1].infEvento.tpEvento = TE::teEPEC;
+  cte.ListaEventos[1].infEvento.Id = "ID1101133524011122233300018157001000000999112345678001";
+  dacte.SetNomeDocumento("eventos");
+  dacte.ImprimirEVENTOPDF();
+  ASSERT_EQ(dacte.ArquivoPDF(), pasta + "eventos.pdf");
+  TPdfJudge judge(Pdf(dacte.ArquivoPDF()));
+  ASSERT_EQ(judge.MediaBoxes().size(), 2u);
+  EXPECT_NE(judge.Layout(1).find("CANCELAMENTO"), std::string::npos);
+  EXPECT_NE(judge.Layout(2).find("EVENTO PRÉVIO DE EMISSÃO EM CONTINGÊNCIA - EPEC"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vero::documents::forms::testes
+
+namespace vero::documents::forms::testes {
+namespace {
+
+using pdf::testing::TPdfJudge;
+using TE = VozuDFeConversao::TVozuTipoEvento;
+
+struct TSpoolerDeTeste : devices::ISpooler {
+  std::vector<std::string> Jobs;
+  std::vector<std::string> Filas;
+  bool Disponivel() override { return true; }
+  std::vector<std::string> Impressoras() override { return {"Impressora"}; }
+  int ImpressoraPadrao() override { return 0; }
+  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
+  int ImprimirDocumento(const std::string& AFila, const std::string&, const std::string& ADados, const std::string&,
+                        const TOpcoes&) override {
+    Filas.push_back(AFila);
+    Jobs.push_back(ADados);
+    return static_cast<int>(Jobs.size());
+  }
+};
+
+class TImpressaoEventos : public TDACTeTeste {};
+
+TEST_F(TImpressaoEventos, EachEventAndTheVoidingIsOneJobOnTheQueue) {
+  auto spooler = std::make_shared<TSpoolerDeTeste>();
+  dacte.Spooler = spooler;
+  dacte.SetImpressora("Impressora");
+  TCTe& c = Ini("rodoviario.ini");
+  cte.ListaEventos.resize(2);
+  cte.ListaEventos[0].infEvento.tpEvento = TE::teCCe;
+  cte.ListaEventos[0].infEvento.chCTe = Chave(c);
+  cte.ListaEventos[1].infEvento.tpEvento = TE::teCancelamento;
+  cte.ListaEventos[1].infEvento.chCTe = Chave(c);
+  cte.Inut.RetInutCTe.cStat = 241;
+  cte.Inut.RetInutCTe.xMotivo = "Rejeicao: Um numero da faixa ja foi utilizado";
+  dacte.ImprimirEVENTO();
+  dacte.ImprimirINUTILIZACAO();
+  ASSERT_EQ(spooler->Jobs.size(), 3u);
+  for (const std::string& f : spooler->Filas) EXPECT_EQ(f, "Impressora");
+  EXPECT_TRUE(NaOrdem(TPdfJudge(spooler->Jobs[0]).Layout(1), {"CARTA DE CORREÇÃO ELETRÔNICA", c.emit.xNome}));
+  EXPECT_TRUE(NaOrdem(TPdfJudge(spooler->Jobs[1]).Layout(1), {"CANCELAMENTO", c.emit.xNome}));
+  // A rejected voiding still prints, with its zeros.
+  const std::string t = TPdfJudge(spooler->Jobs[2]).Layout(1);
+  EXPECT_TRUE(NaOrdem(t, {"INUTILIZAÇÃO DE NUMERAÇÃO DA CT-E", "NÚMERAÇÃO INUTILIZADA",
+                          "241 - Rejeicao: Um numero da faixa ja foi utilizado"}));
+  EXPECT_EQ(t.find("1899"), std::string::npos);
 }
 
 }  // namespace
