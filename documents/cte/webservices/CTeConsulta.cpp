@@ -90,7 +90,7 @@ void TCTeConsulta::DefinirDadosMsg() {
 std::string TCTeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(cUF) + "</cUF>"; }
 
 bool TCTeConsulta::TratarResposta() {
-  TRetConsSitCTe retorno(VersaoServico);
+  TRetConsSitCTeServico retorno(VersaoServico);
   RetWS = vero::foundation::SeparaDados(RetornoWS, "cteConsultaCTResult");
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();

@@ -47,9 +47,9 @@ TVersaoCTe VersaoDosDocumentos(TViriZIr& ACTe, TConhecimentos* ALista) {
 
 }  // namespace
 
-// ---- TRetConsSitCTe ----
+// ---- TRetConsSitCTeServico ----
 
-bool TRetConsSitCTe::LerXml() {
+bool TRetConsSitCTeServico::LerXml() {
   if (vero::rtl::Trim(XmlRetorno).empty()) return false;
   TVozuXmlDocument documento;
   try {
@@ -128,7 +128,7 @@ void TCTeRecepcao::Clear() {
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
   cUF = ConfiguracoesCTe().WebServices().UFCodigo();
   CTeRetorno = std::make_unique<TretEnvDFe>();
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>(VersaoServico);
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>(VersaoServico);
 }
 
 void TCTeRecepcao::InicializarServico() {
@@ -286,10 +286,10 @@ bool TCTeRecepcao::TratarResposta() {
   std::string texto = RetWS;
   if (vero::rtl::ContainsText(texto, raiz))
     texto = vero::rtl::StringReplace(texto, raiz, "retConsSitCTe", vero::rtl::rfReplaceAll | vero::rtl::rfIgnoreCase);
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>(VersaoServico);
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>(VersaoServico);
   CTeRetornoSincrono->XmlRetorno = texto;
   CTeRetornoSincrono->LerXml();
-  const TRetConsSitCTe& r = *CTeRetornoSincrono;
+  const TRetConsSitCTeServico& r = *CTeRetornoSincrono;
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
@@ -307,7 +307,7 @@ bool TCTeRecepcao::TratarResposta() {
 }
 
 void TCTeRecepcao::AtualizarDocumento() {
-  const TRetConsSitCTe& r = *CTeRetornoSincrono;
+  const TRetConsSitCTeServico& r = *CTeRetornoSincrono;
   TConhecimentos& lista = CTe().Conhecimentos();
   for (int i = 0; i < lista.Count(); ++i) {
     Conhecimento& doc = lista.Items(i);
@@ -341,7 +341,7 @@ std::string TCTeRecepcao::GerarMsgLog() {
            linha("Status Descrição", CTeRetorno->xMotivo) + linha("UF", NomeUFCTe(CTeRetorno->cUF)) +
            linha("Recibo", CTeRetorno->infRec.nRec) + linha("Recebimento", DataHoraLog(CTeRetorno->infRec.dhRecbto)) +
            linha("Tempo Médio", std::to_string(CTeRetorno->infRec.tMed));
-  const TRetConsSitCTe& r = *CTeRetornoSincrono;
+  const TRetConsSitCTeServico& r = *CTeRetornoSincrono;
   const bool sinc = modelo == TModeloCTe::moCTe;
   const int32_t status = sinc && r.protCTe.cStat != 0 ? r.protCTe.cStat : (sinc ? r.cStat : r.cStat);
   return linha("Versão Layout", r.versao) + linha("Ambiente", VozuDFeConversao::TipoAmbienteToStr(r.tpAmb)) +

@@ -87,9 +87,9 @@ class TCTeStatusServico : public TCTeWebService {
 
 // ---- the situation answer, as the services read it ----
 
-class TRetConsSitCTe {
+class TRetConsSitCTeServico {
  public:
-  explicit TRetConsSitCTe(std::string AVersao = "") : Versao(std::move(AVersao)) {}
+  explicit TRetConsSitCTeServico(std::string AVersao = "") : Versao(std::move(AVersao)) {}
   // False for an empty or unreadable text.
   bool LerXml();
 
@@ -155,7 +155,7 @@ class TCTeRecepcao : public TCTeWebService {
   std::string Protocolo;
   std::string MsgUnZip;
   std::unique_ptr<TretEnvDFe> CTeRetorno;
-  std::unique_ptr<TRetConsSitCTe> CTeRetornoSincrono;
+  std::unique_ptr<TRetConsSitCTeServico> CTeRetornoSincrono;
 
  private:
   void AtualizarDocumento();
@@ -256,7 +256,7 @@ class TCTeConsulta : public TCTeWebService {
   std::string RetCTeDFe;
   std::unique_ptr<TProcCTe> protCTe;
   std::unique_ptr<TProcCTe> retCancCTe;
-  std::vector<TRetConsSitCTe::TRetEventoItem> procEventoCTe;
+  std::vector<TRetConsSitCTeServico::TRetEventoItem> procEventoCTe;
 
  private:
   void SalvarEventos();
