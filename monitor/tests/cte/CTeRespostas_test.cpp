@@ -186,7 +186,7 @@ TEST_F(RegistrosCTe, EventAnswerListsEachReturnInItsOwnSection) {
     } else if (tipo == TVozuLibRespostaTipo::resJSON) {
       const auto j = nlohmann::json::parse(t);
       EXPECT_EQ(j["Evento"]["idLote"], 7) << t;
-      EXPECT_EQ(j["Evento"]["Items"][1]["EVENTO002"]["CStat"], 573) << t;
+      EXPECT_EQ(j["Evento"]["EVENTO002"]["CStat"], 573) << t;
     } else {
       EXPECT_NE(t.find("<EVENTO002>"), std::string::npos) << t;
       EXPECT_NE(t.find("<idLote>7</idLote>"), std::string::npos) << t;
@@ -207,7 +207,7 @@ TEST_F(RegistrosCTe, QueryAndVoidingCopyTheirServices) {
   EXPECT_EQ(q.NProt, "135240000012345");
   EXPECT_EQ(q.DigVal, "xyz=");
   const std::string t = q.GerarTexto();
-  EXPECT_TRUE(t.starts_with("[Consulta]\r\nCStat=100\r\nCUF=0\r\nChCTe=")) << t;
+  EXPECT_TRUE(t.starts_with("[Consulta]\r\nCStat=100\r\nCUF=35\r\nChCTe=")) << t;
 
   auto& i = *ws->Inutilizacao;
   i.cStat = 102;
@@ -215,7 +215,7 @@ TEST_F(RegistrosCTe, QueryAndVoidingCopyTheirServices) {
   i.XML_ProcInutCTe = "<procInutCTe/>";
   TInutilizarCTeResposta v(INI, cod);
   v.Processar(cte);
-  EXPECT_NE(v.GerarTexto().find("[Inutilizacao]\r\nCStat=102\r\nCUF=0\r\nDhRecbto=\r\nMsg=\r\n"
+  EXPECT_NE(v.GerarTexto().find("[Inutilizacao]\r\nCStat=102\r\nCUF=35\r\nDhRecbto=\r\nMsg=\r\n"
                                 "NomeArquivo=/inu/x-procInutCTe.xml\r\n"),
             std::string::npos)
       << v.GerarTexto();
