@@ -9,8 +9,8 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 const std::string kAmostrasCTe = std::string(VERO_TESTDATA_DIR) + "/dfe-samples/akretion+nfelib/nfelib/cte/samples/v4_0/";
-const std::string kAmostra = kAmostrasCTe + "43120178408960000182570010000000041000000047-cte.xml";
-const std::string kChaveAmostra = "43120178408960000182570010000000041000000047";
+const std::string kAmostra = kAmostrasCTe + "51160624686092000173570010000000031000000020-cte.XML";
+const std::string kChaveAmostra = "51160624686092000173570010000000031000000020";
 const std::string kXsdCTe = std::string(VERO_TESTDATA_DIR) + "/xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400_RTC";
 
 int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
@@ -167,19 +167,24 @@ TEST_F(CTe, SampleLoadsByFileAndByKey) {
   ASSERT_TRUE(c);
   const std::string ini = Pedir(*c, "CTE.LerCTe(" + kAmostra + ")");
   ASSERT_TRUE(ini.starts_with("OK: [infCTe]\r\n")) << ini;
-  EXPECT_EQ(Chave(ini, "nCT"), "4") << ini;
+  EXPECT_EQ(Chave(ini, "nCT"), "3") << ini;
   // Observations and lists once each, not twice.
   EXPECT_EQ(ini.find("[ObsCont002]"), std::string::npos) << ini;
 
+  // The PDF goes to the configured folder, under the document's folders.
   const std::string pdf = Pedir(*c, "CTE.ImprimirDACTePDF(" + kAmostra + ")");
-  ASSERT_EQ(pdf, "OK: Arquivo criado em: " + Home() + "pdf/" + kChaveAmostra + "-cte.pdf\x03") << pdf;
-  EXPECT_EQ(Rodar("qpdf --check '" + Home() + "pdf/" + kChaveAmostra + "-cte.pdf'"), 0);
+  const std::string prefixo = "OK: Arquivo criado em: " + Home() + "pdf/";
+  ASSERT_TRUE(pdf.starts_with(prefixo) && pdf.ends_with("/" + kChaveAmostra + "-cte.pdf\x03")) << pdf;
+  const std::string arquivoPDF = pdf.substr(23, pdf.size() - 24);
+  EXPECT_EQ(Rodar("qpdf --check '" + arquivoPDF + "'"), 0) << arquivoPDF;
+  EXPECT_EQ(Rodar("pdftotext '" + arquivoPDF + "' '" + Home() + "dacte.txt'"), 0);
+  EXPECT_NE(LerArquivo(Home() + "dacte.txt").find("DACTE"), std::string::npos);
 
   std::filesystem::create_directories(Home() + "salvos");
   std::filesystem::copy_file(kAmostra, Home() + "salvos/" + kChaveAmostra + "-cte.xml");
-  std::filesystem::remove(Home() + "pdf/" + kChaveAmostra + "-cte.pdf");
+  std::filesystem::remove(arquivoPDF);
   EXPECT_EQ(Pedir(*c, "CTE.ImprimirDACTePDF(" + kChaveAmostra + ",,True)"), pdf);
-  EXPECT_EQ(Rodar("qpdf --check '" + Home() + "pdf/" + kChaveAmostra + "-cte.pdf'"), 0);
+  EXPECT_EQ(Rodar("qpdf --check '" + arquivoPDF + "'"), 0);
   EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
 }
 
@@ -222,9 +227,8 @@ TEST_F(CTe, CreateAndSendAnswersTheFileAndTheProtocol) {
   EXPECT_EQ(Chave(r, "CStat"), "100") << r;
   const std::string chave = arquivo.substr(arquivo.rfind('/') + 1, 44);
   EXPECT_NE(r.find("[CTe" + chave + "]\r\n"), std::string::npos) << r;
-  const size_t pdf = r.find("PDF=" + Home() + "pdf/");
-  ASSERT_NE(pdf, std::string::npos) << r;
-  const std::string nomePDF = Home() + "pdf/" + chave + "-cte.pdf";
+  const std::string nomePDF = Chave(r, "PDF");
+  EXPECT_TRUE(nomePDF.starts_with(Home() + "pdf/") && nomePDF.ends_with("/" + chave + "-cte.pdf")) << r;
   EXPECT_EQ(Rodar("qpdf --check '" + nomePDF + "'"), 0) << nomePDF;
   // The stand-in took one valid sending.
   int sincronos = 0;
