@@ -188,6 +188,25 @@ TEST_F(CTe, SampleLoadsByFileAndByKey) {
   EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
 }
 
+// A CT-e handed over as XML text is read by both readers; its lists come
+// out once each.
+TEST_F(CTe, XmlTextGivesEachListEntryOnce) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  std::string xml = LerArquivo(kAmostra);
+  xml = std::regex_replace(xml, std::regex("[\r\n]+\\s*"), "");
+  // Two observations of the taxpayer besides the sample's own text.
+  xml = std::regex_replace(xml, std::regex("</xObs>"),
+                           "</xObs><ObsCont xCampo=\"A\"><xTexto>1</xTexto></ObsCont>"
+                           "<ObsCont xCampo=\"B\"><xTexto>2</xTexto></ObsCont>");
+  const std::string ini = Pedir(*c, "CTE.LerCTe(\"" + xml + "\")");
+  ASSERT_TRUE(ini.starts_with("OK: [infCTe]\r\n")) << ini;
+  EXPECT_NE(ini.find("[ObsCont002]\r\n"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("[ObsCont003]\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[infQ001]\r\n"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("[infQ002]\r\n"), std::string::npos) << ini;
+}
+
 TEST_F(CTe, BadInputIsRefusedAndTheMonitorKeepsServing) {
   auto c = Iniciar();
   ASSERT_TRUE(c);
