@@ -12,7 +12,8 @@ PL_CTe_400_RTC, PL_CTe_300a_NT2022.001, PL_CTeDistDFe_100); documents,
 events and voidings have their signatures verified with xmlsec1. A key
 authorised once gets 204. Faults (falhas.json by service): "processando"
 with "vezes": n answers a receipt 105 n times before 104; "foraDePrazo"
-authorises with 150 (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
+authorises with 150, "outroDigest" with a digVal that is not the document's; "situacao" makes the query of an
+authorised key answer the fault's "cStat" and "xMotivo" (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
 the main script's.
 """
 
@@ -135,7 +136,8 @@ def autorizar(doc, bruto, raiz, versao, falha, registro):
     n_prot = novo(0)
     c_stat, motivo = ("150", "Autorizado o uso do CT-e, autorizacao fora de prazo") if falha == "foraDePrazo" \
         else ("100", "Autorizado o uso do CT-e")
-    prot = protocolo(versao, chave, tp_amb, c_stat, motivo, texto(doc, "DigestValue"), n_prot)
+    dig_val = "ZGlmZXJlbnRlZGlmZXJlbnRlZGk=" if falha == "outroDigest" else texto(doc, "DigestValue")
+    prot = protocolo(versao, chave, tp_amb, c_stat, motivo, dig_val, n_prot)
     with TRAVA:
         CONHECIMENTOS[chave] = {"prot": prot, "cStat": c_stat, "eventos": [], "cnpj": texto(doc, "CNPJ"),
                                 "doc": bruto}
@@ -204,7 +206,7 @@ def ret_recepcao(msg, bruto, registro, opcoes):
             "</retConsReciCTe>")
 
 
-def consulta(msg, bruto, registro, falha):
+def consulta(msg, bruto, registro, opcoes):
     versao = msg.get("versao")
     chave = texto(msg, "chCTe")
     tp_amb = texto(msg, "tpAmb")
@@ -217,6 +219,8 @@ def consulta(msg, bruto, registro, falha):
     cancelado = any("<tpEvento>110111</tpEvento>" in e for e in doc["eventos"])
     c_stat, motivo = ("101", "Cancelamento de CT-e homologado") if cancelado else (
         doc["cStat"], "Autorizado o uso do CT-e")
+    if opcoes.get("modo") == "situacao":
+        c_stat, motivo = str(opcoes.get("cStat")), str(opcoes.get("xMotivo", "Situacao de teste"))
     prot = doc["prot"].replace('versao="4.00"', f'versao="{versao}"')
     return (cab + f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><cUF>{chave[:2]}</cUF>{prot}" +
             "".join(doc["eventos"]) + "</retConsSitCTe>")
@@ -391,8 +395,8 @@ def tratar(nome, corpo, registro, falha):
             motivo = "Rejeicao: Falha no schema XML" if not valido else "Rejeicao: Cabecalho SOAP indevido"
             conteudo = (f'<{raiz} xmlns="{NS_CTE}" versao="{msg.get("versao", "4.00")}"><tpAmb>2</tpAmb><verAplic>'
                         f"{VER_APLIC}</verAplic><cStat>215</cStat><xMotivo>{motivo}</xMotivo><cUF>43</cUF></{raiz}>")
-        elif tratador is ret_recepcao:
-            conteudo = ret_recepcao(msg, texto_msg, registro, falha)
+        elif tratador in (ret_recepcao, consulta):
+            conteudo = tratador(msg, texto_msg, registro, falha)
         else:
             conteudo = tratador(msg, texto_msg, registro, modo)
     return (f'<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="{NS_SOAP}"><soap:Body>'

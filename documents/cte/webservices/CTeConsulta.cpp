@@ -2,6 +2,7 @@
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/cte/CTeClass.h"
+#include "documents/cte/ConsSitCTe.h"
 #include "documents/cte/webservices/CTeWebServicesComum.h"
 #include "documents/cte/webservices/ViriZIrWebServices.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -18,10 +19,10 @@ using vkteConversaoCTe::TModeloCTe;
 
 namespace {
 
-void Copiar(const TProcCTe& De, TProcCTe& Para) {
+void Copiar(const TProcDFe& De, TProcCTe& Para) {
   Para.tpAmb = De.tpAmb;
   Para.verAplic = De.verAplic;
-  Para.chCTe = De.chCTe;
+  Para.chCTe = De.chDFe;
   Para.dhRecbto = De.dhRecbto;
   Para.nProt = De.nProt;
   Para.digVal = De.digVal;
@@ -54,8 +55,8 @@ void TCTeConsulta::Clear() {
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
   cUF = ConfiguracoesCTe().WebServices().UFCodigo();
   protCTe = std::make_unique<TProcCTe>();
-  retCancCTe = std::make_unique<TProcCTe>();
-  procEventoCTe.clear();
+  retCancCTe = std::make_unique<TRetCancCTe>();
+  fRetorno = std::make_unique<TRetConsSitCTeServico>();
 }
 
 void TCTeConsulta::SetCTeChave(const std::string& AValue) {
@@ -82,15 +83,18 @@ void TCTeConsulta::DefinirServicoEAction() {
 }
 
 void TCTeConsulta::DefinirDadosMsg() {
-  DadosMsg = "<consSitCTe xmlns=\"" + NameSpace() + "\" versao=\"" + VersaoServico + "\"><tpAmb>" +
-             VozuDFeConversao::TipoAmbienteToStr(tpAmb) + "</tpAmb><xServ>CONSULTAR</xServ><chCTe>" + fCTeChave +
-             "</chCTe></consSitCTe>";
+  TConsSitCTe consulta;
+  consulta.tpAmb = tpAmb;
+  consulta.chCTe = fCTeChave;
+  consulta.Versao = VersaoServico;
+  DadosMsg = consulta.GerarXML();
 }
 
 std::string TCTeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(cUF) + "</cUF>"; }
 
 bool TCTeConsulta::TratarResposta() {
-  TRetConsSitCTeServico retorno(VersaoServico);
+  fRetorno = std::make_unique<TRetConsSitCTeServico>();
+  TRetConsSitCTeServico& retorno = *fRetorno;
   RetWS = vero::foundation::SeparaDados(RetornoWS, "cteConsultaCTResult");
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();
@@ -103,32 +107,34 @@ bool TCTeConsulta::TratarResposta() {
   DhRecbto = retorno.dhRecbto;
   Msg = xMotivo;
   bool tomado = false;
-  if (retorno.retCancCTe.cStat > 0) {
-    Copiar(retorno.retCancCTe, *retCancCTe);
+  if (retorno.retCancCTe().cStat > 0) {
+    *retCancCTe = retorno.retCancCTe();
     tomado = true;
-    Protocolo = retorno.retCancCTe.nProt;
-    DhRecbto = retorno.retCancCTe.dhRecbto;
+    Protocolo = retorno.retCancCTe().nProt;
+    DhRecbto = retorno.retCancCTe().dhRecbto;
     Msg = retorno.xMotivo;
   }
-  Copiar(retorno.protCTe, *protCTe);
+  Copiar(retorno.protCTe(), *protCTe);
   if (fCTeChave.empty()) {
-    fCTeChave = retorno.protCTe.chCTe;
-    DhRecbto = retorno.protCTe.dhRecbto;
+    fCTeChave = retorno.protCTe().chDFe;
+    DhRecbto = retorno.protCTe().dhRecbto;
   }
-  if (!retorno.procEventoCTe.empty()) {
-    procEventoCTe = retorno.procEventoCTe;
-    for (const auto& ev : procEventoCTe)
-      if (ev.tpEvento == VozuDFeConversao::TVozuTipoEvento::teCancelamento) {
-        tomado = true;
-        Protocolo = ev.nProt;
-        DhRecbto = ev.dhRegEvento;
-        Msg = ev.xMotivo;
-      }
+  TRetEventoCTeCollection& eventos = retorno.procEventoCTe();
+  for (int e = 0; e < eventos.Count(); ++e) {
+    TRetInfEventoCollection& respostas = eventos.Items(e)->RetEventoCTe.retEvento;
+    for (int r = 0; r < respostas.Count(); ++r) {
+      const TRetInfEvento& ret = respostas.Items(r)->RetInfEvento;
+      if (ret.tpEvento != VozuDFeConversao::TVozuTipoEvento::teCancelamento) continue;
+      tomado = true;
+      Protocolo = ret.nProt;
+      DhRecbto = ret.dhRegEvento;
+      Msg = ret.xMotivo;
+    }
   }
-  if (!tomado && !retorno.protCTe.nProt.empty()) {
-    Protocolo = retorno.protCTe.nProt;
-    DhRecbto = retorno.protCTe.dhRecbto;
-    Msg = retorno.protCTe.xMotivo;
+  if (!tomado && !retorno.protCTe().nProt.empty()) {
+    Protocolo = retorno.protCTe().nProt;
+    DhRecbto = retorno.protCTe().dhRecbto;
+    Msg = retorno.protCTe().xMotivo;
   }
   const bool resultado = TViriZIr::cStatProcessado(cStat) || TViriZIr::cStatCancelado(cStat);
   if (!resultado) return false;
@@ -143,30 +149,31 @@ bool TCTeConsulta::TratarResposta() {
     Conhecimento& doc = Conhecimentos->Items(i);
     if (doc.NumID() != ExtrairChaveAcesso(fCTeChave)) continue;
     bool atualizar = !retorno.XMLprotCTe.empty();
-    if (TViriZIr::cStatCancelado(retorno.protCTe.cStat)) atualizar = false;
+    if (TViriZIr::cStatCancelado(retorno.protCTe().cStat)) atualizar = false;
     if (retorno.cUF == 51 && retorno.cStat == 101) atualizar = true;
-    internos::ConferirDigest(CTe(), doc, retorno.protCTe.digVal, true);
+    internos::ConferirDigest(CTe(), doc, retorno.protCTe().digVal, true);
     TProcCTe& proc = doc.CTe().procCTe;
-    proc.cStat = retorno.protCTe.cStat;
+    proc.cStat = retorno.protCTe().cStat;
     if (atualizar) {
       proc.tpAmb = retorno.tpAmb;
       proc.verAplic = retorno.verAplic;
-      proc.chCTe = retorno.chCTe;
+      // The answer names the key only inside its protocol.
+      proc.chCTe = retorno.chCTe.empty() ? retorno.protCTe().chDFe : retorno.chCTe;
       proc.dhRecbto = DhRecbto;
       proc.nProt = Protocolo;
-      proc.digVal = retorno.protCTe.digVal;
-      proc.xMotivo = retorno.protCTe.xMotivo;
+      proc.digVal = retorno.protCTe().digVal;
+      proc.xMotivo = retorno.protCTe().xMotivo;
       doc.SetXMLOriginal(internos::MontarProcessado(vero::foundation::RemoverDeclaracaoXML(doc.XMLOriginal()),
-                                                    retorno.XMLprotCTe, VersaoServico, NameSpace()));
+                                                    retorno.XMLprotCTe, VersaoServico));
       RetCTeDFe.clear();
       if (temEventos) {
         const size_t ini = RetWS.find("<procEventoCTe");
         const size_t fim = RetWS.find("</retConsSitCTe");
-        const std::string eventos = ini == std::string::npos ? std::string()
+        const std::string textoEventos = ini == std::string::npos ? std::string()
                                     : RetWS.substr(ini, (fim == std::string::npos ? RetWS.size() : fim) - ini);
         RetCTeDFe = "<CTeDFe><procCTe versao=\"" + versao + "\">" +
                     vero::foundation::SeparaDados(doc.XMLOriginal(), "cteProc") + "</procCTe>" +
-                    "<procEventoCTe versao=\"" + versao + "\">" + eventos + "</procEventoCTe>" + "</CTeDFe>";
+                    "<procEventoCTe versao=\"" + versao + "\">" + textoEventos + "</procEventoCTe>" + "</CTeDFe>";
       }
       if (arquivos.Salvar() && (!arquivos.SalvarApenasCTeProcessados() || doc.Processado())) {
         const vero::rtl::TDateTime data = arquivos.EmissaoPathCTe() ? doc.CTe().ide.dhEmi : vero::rtl::Now();
@@ -186,9 +193,11 @@ void TCTeConsulta::SalvarEventos() {
   auto& arquivos = ConfiguracoesCTe().Arquivos();
   bool ok = false;
   const bool v4 = vkteConversaoCTe::StrToVersaoCTe(ok, versao) == TVersaoCTe::ve400 && ok;
-  for (const auto& ev : procEventoCTe) {
+  TRetEventoCTeCollection& eventos = procEventoCTe();
+  for (int e = 0; e < eventos.Count(); ++e) {
     std::string xml = "<procEventoCTe versao=\"" + versao + "\" xmlns=\"" + NameSpace() + "\">" +
-                      vero::foundation::SeparaDados(ev.XML, "procEventoCTe") + "</procEventoCTe>";
+                      vero::foundation::SeparaDados(eventos.Items(e)->RetEventoCTe.XML, "procEventoCTe") +
+                      "</procEventoCTe>";
     const size_t id = xml.find("Id=");
     const std::string nome = id == std::string::npos ? vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now())
                                                      : xml.substr(id + 6, v4 ? 53 : 52);

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
@@ -70,8 +72,7 @@ void TCTeEnvEvento::Clear() {
   xMotivo.clear();
   CNPJ.clear();
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
-  EventoRetorno.clear();
-  versaoRetorno.clear();
+  EventoRetorno = std::make_unique<TRetEventoCTe>();
 }
 
 std::string TCTeEnvEvento::GerarPathEvento(const std::string& ACNPJ, const std::string& AIE) {
@@ -122,7 +123,7 @@ void TCTeEnvEvento::DefinirDadosMsg() {
                    vero::rtl::Trim(TextoEntre(det, "<" + grupo + ">", "</" + grupo + ">")) + "</" + grupo +
                    ">";
   }
-  const double v = vkteConversaoCTe::VersaoCTeToDbl(ConfiguracoesCTe().Geral().VersaoDF());
+  const double v = std::strtod(VersaoServico.c_str(), nullptr);
   std::string erro;
   Msg.clear();
   bool valido = CTe().SSL().Validar(DadosMsg, CTe().GerarNomeArqSchema(Layout, v), erro);
@@ -149,46 +150,19 @@ void TCTeEnvEvento::DefinirEnvelopeSoap() {
 bool TCTeEnvEvento::TratarResposta() {
   Evento->idLote = idLote;
   RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRecepcaoEventoResult");
-  EventoRetorno.clear();
-  std::string verAplic;
-  try {
-    TVozuXmlDocument documento;
-    documento.LoadFromXml(RetWS);
-    if (const TVozuXmlNode* raiz = documento.Root()) {
-      if (const TVozuXmlAttribute* v = raiz->Attributes().Find("versao")) versaoRetorno = v->Content();
-      const TVozuXmlNode* inf = raiz->LocalName() == "infEvento" ? raiz : FilhoLocal(raiz, "infEvento");
-      if (inf != nullptr) {
-        TRetInfEvento item;
-        if (const TVozuXmlAttribute* id = inf->Attributes().Find("Id")) item.Id = id->Content();
-        VozuDFeConversao::TryStrToTipoAmbiente(item.tpAmb, LerTextoFilho(inf, "tpAmb"));
-        item.verAplic = LerTextoFilho(inf, "verAplic");
-        item.cOrgao = LerInteiroFilho(inf, "cOrgao");
-        item.cStat = LerInteiroFilho(inf, "cStat");
-        item.xMotivo = LerTextoFilho(inf, "xMotivo");
-        item.chCTe = LerTextoFilho(inf, "chCTe");
-        bool ok = false;
-        item.tpEvento = vkteConversaoCTe::StrToTpEventoCTe(ok, LerTextoFilho(inf, "tpEvento"));
-        item.xEvento = LerTextoFilho(inf, "xEvento");
-        item.nSeqEvento = LerInteiroFilho(inf, "nSeqEvento");
-        item.dhRegEvento = LerDataHoraFilho(inf, "dhRegEvento");
-        item.nProt = LerTextoFilho(inf, "nProt");
-        EventoRetorno.push_back(item);
-      }
-    }
-  } catch (const std::exception&) {
-    // An answer that cannot be read has no status: a failure below.
-  }
-  if (!EventoRetorno.empty()) {
-    cStat = EventoRetorno[0].cStat;
-    xMotivo = EventoRetorno[0].xMotivo;
-    tpAmb = EventoRetorno[0].tpAmb;
-  }
+  EventoRetorno = std::make_unique<TRetEventoCTe>();
+  EventoRetorno->XmlRetorno = RetWS;
+  EventoRetorno->LerXml();
+  cStat = EventoRetorno->cStat;
+  xMotivo = EventoRetorno->xMotivo;
+  tpAmb = EventoRetorno->tpAmb;
   Msg = xMotivo;
   const bool resultado = cStat == 134 || cStat == 135 || cStat == 136;
   if (!resultado) return false;
 
   TInfEventoCollectionItem& caller = *Evento->Evento.Items(Indice);
-  for (TRetInfEvento& item : EventoRetorno) {
+  for (int i = 0; i < EventoRetorno->retEvento.Count(); ++i) {
+    TRetInfEvento& item = EventoRetorno->retEvento.Items(i)->RetInfEvento;
     if (item.chCTe != caller.InfEvento.chCTe) continue;
     TRetInfEvento& ret = caller.RetInfEvento;
     ret.tpAmb = item.tpAmb;
@@ -223,13 +197,13 @@ bool TCTeEnvEvento::TratarResposta() {
 }
 
 std::string TCTeEnvEvento::GerarMsgLog() {
-  const TRetInfEvento vazio;
-  const TRetInfEvento& r = EventoRetorno.empty() ? vazio : EventoRetorno[0];
-  std::string texto = "Versão Layout: " + versaoRetorno + " " + cQuebra + "Ambiente: " +
+  const TRetEventoCTe& r = *EventoRetorno;
+  std::string texto = "Versão Layout: " + r.versao + " " + cQuebra + "Ambiente: " +
                       VozuDFeConversao::TipoAmbienteToStr(r.tpAmb) + " " + cQuebra + "Versão Aplicativo: " +
                       r.verAplic + " " + cQuebra + "Status Código: " + std::to_string(r.cStat) + " " + cQuebra +
                       "Status Descrição: " + r.xMotivo + " " + cQuebra;
-  if (!EventoRetorno.empty()) texto += "Recebimento: " + DataHoraLog(r.dhRegEvento) + " " + cQuebra;
+  if (r.retEvento.Count() > 0)
+    texto += "Recebimento: " + DataHoraLog(r.retEvento.Items(0)->RetInfEvento.dhRegEvento) + " " + cQuebra;
   return texto;
 }
 

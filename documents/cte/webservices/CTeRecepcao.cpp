@@ -24,20 +24,6 @@ using vkteConversaoCTe::TModeloCTe;
 
 namespace {
 
-void LerProtocolo(const TVozuXmlNode* AInf, TProcCTe& AProt) {
-  if (AInf == nullptr) return;
-  VozuDFeConversao::TryStrToTipoAmbiente(AProt.tpAmb, LerTextoFilho(AInf, "tpAmb"));
-  AProt.verAplic = LerTextoFilho(AInf, "verAplic");
-  AProt.chCTe = LerTextoFilho(AInf, "chCTe");
-  AProt.dhRecbto = LerDataHoraFilho(AInf, "dhRecbto");
-  AProt.nProt = LerTextoFilho(AInf, "nProt");
-  AProt.digVal = LerTextoFilho(AInf, "digVal");
-  AProt.cStat = LerInteiroFilho(AInf, "cStat");
-  AProt.xMotivo = LerTextoFilho(AInf, "xMotivo");
-  AProt.cMsg = LerInteiroFilho(AInf, "cMsg");
-  AProt.xMsg = LerTextoFilho(AInf, "xMsg");
-}
-
 // The documents' version and model decide what the services send.
 TVersaoCTe VersaoDosDocumentos(TViriZIr& ACTe, TConhecimentos* ALista) {
   if (ALista == nullptr || ALista->Count() == 0) return ACTe.Configuracoes().Geral().VersaoDF();
@@ -46,60 +32,6 @@ TVersaoCTe VersaoDosDocumentos(TViriZIr& ACTe, TConhecimentos* ALista) {
 }
 
 }  // namespace
-
-// ---- TRetConsSitCTeServico ----
-
-bool TRetConsSitCTeServico::LerXml() {
-  if (vero::rtl::Trim(XmlRetorno).empty()) return false;
-  TVozuXmlDocument documento;
-  try {
-    documento.LoadFromXml(XmlRetorno);
-  } catch (const std::exception&) {
-    return false;
-  }
-  const TVozuXmlNode* raiz = documento.Root();
-  if (raiz == nullptr) return false;
-  if (const TVozuXmlAttribute* v = raiz->Attributes().Find("versao")) versao = v->Content();
-  VozuDFeConversao::TryStrToTipoAmbiente(tpAmb, LerTextoFilho(raiz, "tpAmb"));
-  verAplic = LerTextoFilho(raiz, "verAplic");
-  cStat = LerInteiroFilho(raiz, "cStat");
-  xMotivo = LerTextoFilho(raiz, "xMotivo");
-  cUF = LerInteiroFilho(raiz, "cUF");
-  dhRecbto = LerDataHoraFilho(raiz, "dhRecbto");
-  chCTe = LerTextoFilho(raiz, "chCTe");
-  if (const TVozuXmlNode* prot = FilhoLocal(raiz, "protCTe")) {
-    LerProtocolo(FilhoLocal(prot, "infProt"), protCTe);
-    XMLprotCTe = internos::TrechoElemento(XmlRetorno, "protCTe");
-  }
-  if (const TVozuXmlNode* canc = FilhoLocal(raiz, "retCancCTe")) LerProtocolo(FilhoLocal(canc, "infCanc"), retCancCTe);
-  procEventoCTe.clear();
-  size_t pos = 0;
-  for (const TVozuXmlNode* proc : raiz->ChildNodes().FindAllLocal("procEventoCTe")) {
-    TRetEventoItem item;
-    const TVozuXmlNode* ret = FilhoLocal(proc, "retEventoCTe");
-    const TVozuXmlNode* inf = ret == nullptr ? nullptr : FilhoLocal(ret, "infEvento");
-    if (inf != nullptr) {
-      bool ok = false;
-      item.tpEvento = vkteConversaoCTe::StrToTpEventoCTe(ok, LerTextoFilho(inf, "tpEvento"));
-      item.xEvento = LerTextoFilho(inf, "xEvento");
-      item.nSeqEvento = LerInteiroFilho(inf, "nSeqEvento");
-      item.cStat = LerInteiroFilho(inf, "cStat");
-      item.xMotivo = LerTextoFilho(inf, "xMotivo");
-      item.chCTe = LerTextoFilho(inf, "chCTe");
-      item.nProt = LerTextoFilho(inf, "nProt");
-      item.dhRegEvento = LerDataHoraFilho(inf, "dhRegEvento");
-    }
-    // The event's own bytes: its signature covers them.
-    const size_t i = XmlRetorno.find("<procEventoCTe", pos);
-    const size_t f = i == std::string::npos ? i : XmlRetorno.find("</procEventoCTe>", i);
-    if (f != std::string::npos) {
-      item.XML = XmlRetorno.substr(i, f + 16 - i);
-      pos = f + 16;
-    }
-    procEventoCTe.push_back(std::move(item));
-  }
-  return true;
-}
 
 // ---- TCTeRecepcao ----
 
@@ -128,7 +60,7 @@ void TCTeRecepcao::Clear() {
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
   cUF = ConfiguracoesCTe().WebServices().UFCodigo();
   CTeRetorno = std::make_unique<TretEnvDFe>();
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>(VersaoServico);
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>();
 }
 
 void TCTeRecepcao::InicializarServico() {
@@ -286,44 +218,44 @@ bool TCTeRecepcao::TratarResposta() {
   std::string texto = RetWS;
   if (vero::rtl::ContainsText(texto, raiz))
     texto = vero::rtl::StringReplace(texto, raiz, "retConsSitCTe", vero::rtl::rfReplaceAll | vero::rtl::rfIgnoreCase);
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>(VersaoServico);
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>();
   CTeRetornoSincrono->XmlRetorno = texto;
   CTeRetornoSincrono->LerXml();
-  const TRetConsSitCTeServico& r = *CTeRetornoSincrono;
+  TRetConsSitCTeServico& r = *CTeRetornoSincrono;
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
   cUF = r.cUF;
-  cStat = r.protCTe.cStat > 0 ? r.protCTe.cStat : r.cStat;
-  xMotivo = !r.protCTe.xMotivo.empty() ? r.protCTe.xMotivo : r.xMotivo;
+  cStat = r.protCTe().cStat > 0 ? r.protCTe().cStat : r.cStat;
+  xMotivo = !r.protCTe().xMotivo.empty() ? r.protCTe().xMotivo : r.xMotivo;
   Msg = xMotivo;
-  if (modelo == TModeloCTe::moCTe) dhRecbto = r.protCTe.dhRecbto;
-  const bool resultado = TViriZIr::cStatProcessado(r.protCTe.cStat);
+  if (modelo == TModeloCTe::moCTe) dhRecbto = r.protCTe().dhRecbto;
+  const bool resultado = TViriZIr::cStatProcessado(r.protCTe().cStat);
   if (resultado) {
-    Protocolo = r.protCTe.nProt;
+    Protocolo = r.protCTe().nProt;
     AtualizarDocumento();
   }
   return resultado;
 }
 
 void TCTeRecepcao::AtualizarDocumento() {
-  const TRetConsSitCTeServico& r = *CTeRetornoSincrono;
+  TRetConsSitCTeServico& r = *CTeRetornoSincrono;
   TConhecimentos& lista = CTe().Conhecimentos();
   for (int i = 0; i < lista.Count(); ++i) {
     Conhecimento& doc = lista.Items(i);
-    if (doc.NumID() != ExtrairChaveAcesso(r.protCTe.chCTe)) continue;
-    internos::ConferirDigest(CTe(), doc, r.protCTe.digVal, false);
+    if (doc.NumID() != ExtrairChaveAcesso(r.protCTe().chDFe)) continue;
+    internos::ConferirDigest(CTe(), doc, r.protCTe().digVal, false);
     TProcCTe& p = doc.CTe().procCTe;
-    p.cStat = r.protCTe.cStat;
-    p.chCTe = r.protCTe.chCTe;
-    p.dhRecbto = r.protCTe.dhRecbto;
-    p.nProt = r.protCTe.nProt;
-    p.digVal = r.protCTe.digVal;
-    p.xMotivo = r.protCTe.xMotivo;
+    p.cStat = r.protCTe().cStat;
+    p.chCTe = r.protCTe().chDFe;
+    p.dhRecbto = r.protCTe().dhRecbto;
+    p.nProt = r.protCTe().nProt;
+    p.digVal = r.protCTe().digVal;
+    p.xMotivo = r.protCTe().xMotivo;
     p.tpAmb = r.tpAmb;
     p.verAplic = r.verAplic;
     doc.SetXMLOriginal(internos::MontarProcessado(vero::foundation::RemoverDeclaracaoXML(doc.XMLAssinado()),
-                                                  r.XMLprotCTe, VersaoServico, NameSpace()));
+                                                  r.XMLprotCTe, VersaoServico));
     internos::GravarProcessado(CTe(), doc);
     break;
   }
@@ -341,14 +273,14 @@ std::string TCTeRecepcao::GerarMsgLog() {
            linha("Status Descrição", CTeRetorno->xMotivo) + linha("UF", NomeUFCTe(CTeRetorno->cUF)) +
            linha("Recibo", CTeRetorno->infRec.nRec) + linha("Recebimento", DataHoraLog(CTeRetorno->infRec.dhRecbto)) +
            linha("Tempo Médio", std::to_string(CTeRetorno->infRec.tMed));
-  const TRetConsSitCTeServico& r = *CTeRetornoSincrono;
+  TRetConsSitCTeServico& r = *CTeRetornoSincrono;
   const bool sinc = modelo == TModeloCTe::moCTe;
-  const int32_t status = sinc && r.protCTe.cStat != 0 ? r.protCTe.cStat : (sinc ? r.cStat : r.cStat);
+  const int32_t status = sinc && r.protCTe().cStat != 0 ? r.protCTe().cStat : r.cStat;
   return linha("Versão Layout", r.versao) + linha("Ambiente", VozuDFeConversao::TipoAmbienteToStr(r.tpAmb)) +
          linha("Versão Aplicativo", r.verAplic) + linha("Status Código", std::to_string(status)) +
-         linha("Status Descrição", sinc ? r.protCTe.xMotivo : r.xMotivo) + linha("UF", NomeUFCTe(r.cUF)) +
-         linha("dhRecbto", sinc ? vero::foundation::FormatDateTimeBr(r.protCTe.dhRecbto)
-                                : DataHoraLog(r.protCTe.dhRecbto)) +
+         linha("Status Descrição", sinc ? r.protCTe().xMotivo : r.xMotivo) + linha("UF", NomeUFCTe(r.cUF)) +
+         linha("dhRecbto", sinc ? vero::foundation::FormatDateTimeBr(r.protCTe().dhRecbto)
+                                : DataHoraLog(r.protCTe().dhRecbto)) +
          linha("chCTe", r.chCTe);
 }
 
@@ -366,11 +298,10 @@ std::string TCTeRecepcao::GerarPrefixoArquivo() {
 
 namespace {
 
-void DefinirURLRecibo(TCTeWebService& AServico, TViriZIr& ACTe, TConhecimentos* ALista, TVersaoCTe AVersao,
+void DefinirURLRecibo(TViriZIr& ACTe, TConhecimentos* ALista, TVersaoCTe AVersao,
                       std::string& AHeader, TLayOutCTe& ALayout, const std::function<void(const std::string&,
                       const std::string&, TVozuTipoAmbiente, const std::string&, double)>& ALer,
                       const std::function<std::string(int32_t)>& ANomeUF) {
-  (void)AServico;
   AHeader = AVersao != TVersaoCTe::ve400 ? "cteCabecMsg" : "";
   ALayout = TLayOutCTe::LayCTeRetRecepcao;
   auto& conf = ACTe.Configuracoes();
@@ -404,12 +335,11 @@ void CopiarRecibo(TRetConsReciDFe& R, std::string& versao, TVozuTipoAmbiente& tp
   xMsg = R.xMsg;
 }
 
-std::string PedidoRecibo(TCTeWebService& AServico, const std::string& AVersao, const std::string& ANameSpace,
+std::string PedidoRecibo(const std::string& AVersao, const std::string& ANameSpace,
                          TVozuTipoAmbiente AtpAmb, const std::string& ARecibo) {
   TConsReciDFe consulta(AVersao, "xmlns=\"" + ANameSpace + "\"", "CTe");
   consulta.tpAmb = AtpAmb;
   consulta.nRec = ARecibo;
-  (void)AServico;
   consulta.GerarXML();
   return consulta.Gerador().ArquivoFormatoXML();
 }
@@ -463,7 +393,7 @@ void TCTeRetRecepcao::InicializarServico() {
 
 void TCTeRetRecepcao::DefinirURL() {
   DefinirURLRecibo(
-      *this, CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
+      CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
       [this](const std::string& AM, const std::string& AU, TVozuTipoAmbiente AA, const std::string& AS, double AV) {
         LerParametros(AM, AU, AA, AS, AV);
       },
@@ -476,7 +406,7 @@ void TCTeRetRecepcao::DefinirServicoEAction() {
 }
 
 void TCTeRetRecepcao::DefinirDadosMsg() {
-  DadosMsg = PedidoRecibo(*this, VersaoServico, NameSpace(), ConfiguracoesCTe().WebServices().Ambiente(), Recibo());
+  DadosMsg = PedidoRecibo(VersaoServico, NameSpace(), ConfiguracoesCTe().WebServices().Ambiente(), Recibo());
 }
 
 bool TCTeRetRecepcao::TratarResposta() {
@@ -531,7 +461,7 @@ bool TCTeRetRecepcao::TratarRespostaFinal() {
       proc.xMotivo = prot.xMotivo;
       if (prot.cStat == 100 || prot.cStat == 150) {
         doc.SetXMLOriginal(internos::MontarProcessado(vero::foundation::RemoverDeclaracaoXML(doc.XMLAssinado()),
-                                                      prot.XMLprotDFe, VersaoServico, NameSpace()));
+                                                      prot.XMLprotDFe, VersaoServico));
         internos::GravarProcessado(CTe(), doc);
       }
       break;
@@ -603,7 +533,7 @@ void TCTeRecibo::InicializarServico() {
 
 void TCTeRecibo::DefinirURL() {
   DefinirURLRecibo(
-      *this, CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
+      CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
       [this](const std::string& AM, const std::string& AU, TVozuTipoAmbiente AA, const std::string& AS, double AV) {
         LerParametros(AM, AU, AA, AS, AV);
       },
@@ -617,7 +547,7 @@ void TCTeRecibo::DefinirServicoEAction() {
 }
 
 void TCTeRecibo::DefinirDadosMsg() {
-  DadosMsg = PedidoRecibo(*this, VersaoServico, NameSpace(), tpAmb, vero::rtl::Trim(Recibo));
+  DadosMsg = PedidoRecibo(VersaoServico, NameSpace(), tpAmb, vero::rtl::Trim(Recibo));
 }
 
 bool TCTeRecibo::TratarResposta() {

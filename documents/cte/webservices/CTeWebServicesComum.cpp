@@ -1,7 +1,7 @@
 #include "documents/cte/webservices/CTeWebServicesComum.h"
 
-#include "documents/core/dfe/ProcDFe.h"
 #include "documents/cte/CTeClass.h"
+#include "documents/cte/ProcCTe.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
@@ -13,24 +13,13 @@ std::string DataHoraLog(vero::rtl::TDateTime AData) {
 }
 
 std::string MontarProcessado(const std::string& ADocumento, const std::string& AProtocolo,
-                             const std::string& AVersao, const std::string& ANameSpace) {
-  std::string tagDFe = "CTe", tagProc = "cteProc";
-  if (ADocumento.find("<CTeOS") != std::string::npos) {
-    tagDFe = "CTeOS";
-    tagProc = "cteOSProc";
-  } else if (ADocumento.find("<GTVe") != std::string::npos) {
-    tagDFe = "GTVe";
-    tagProc = "GTVeProc";
-  } else if (ADocumento.find("<CTeSimp") != std::string::npos) {
-    tagDFe = "CTeSimp";
-    tagProc = "cteSimpProc";
-  }
-  TProcDFe proc(AVersao, "xmlns=\"" + ANameSpace + "\"", tagProc, tagDFe);
-  proc.XML_DFe = ADocumento;
-  proc.XML_Prot = AProtocolo;
-  std::string resultado;
-  proc.GerarXML(resultado);
-  return resultado;
+                             const std::string& AVersao) {
+  TProcCTe proc;
+  proc.XMLCTe = ADocumento;
+  proc.XMLProt = AProtocolo;
+  proc.Versao = AVersao;
+  proc.GerarXML();
+  return proc.Gerador().ArquivoFormatoXML();
 }
 
 void GravarProcessado(TViriZIr& ACTe, Conhecimento& ADocumento) {

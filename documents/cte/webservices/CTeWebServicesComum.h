@@ -15,9 +15,9 @@ inline constexpr const char* cQuebra = "\r\n";
 
 std::string DataHoraLog(vero::rtl::TDateTime AData);
 // The processed form (cteProc, cteOSProc, GTVeProc, cteSimpProc by the
-// document's root) of the signed document with the protocol text.
+// document's model) of the signed document with the protocol text.
 std::string MontarProcessado(const std::string& ADocumento, const std::string& AProtocolo,
-                             const std::string& AVersao, const std::string& ANameSpace);
+                             const std::string& AVersao);
 // Rewrites the document's own file when it exists, then saves it under its
 // computed name when that differs; only when the settings ask for it.
 void GravarProcessado(TViriZIr& ACTe, Conhecimento& ADocumento);

@@ -18,6 +18,7 @@
 #include "documents/cte/CTeServicos.h"
 #include "documents/cte/EventoCTe.h"
 #include "documents/cte/ProcCTe.h"
+#include "documents/cte/RetEventoCTe.h"
 #include "documents/cte/ViriZIr.h"
 #include "documents/cte/ViriZIrConhecimentos.h"
 #include "foundation/runtime/DateTime.h"
@@ -84,42 +85,6 @@ class TCTeStatusServico : public TCTeWebService {
   vero::rtl::TDateTime dhRetorno = 0;
   std::string xObs;
 };
-
-// ---- the situation answer, as the services read it ----
-
-class TRetConsSitCTeServico {
- public:
-  explicit TRetConsSitCTeServico(std::string AVersao = "") : Versao(std::move(AVersao)) {}
-  // False for an empty or unreadable text.
-  bool LerXml();
-
-  struct TRetEventoItem {
-    VozuDFeConversao::TVozuTipoEvento tpEvento = VozuDFeConversao::TVozuTipoEvento::teNaoMapeado;
-    std::string xEvento, nProt, xMotivo, chCTe;
-    int32_t nSeqEvento = 0, cStat = 0;
-    vero::rtl::TDateTime dhRegEvento = 0;
-    std::string XML;
-  };
-
-  std::string Versao, XmlRetorno;
-  std::string versao;
-  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  vero::rtl::TDateTime dhRecbto = 0;
-  std::string chCTe;
-  TProcCTe protCTe;
-  std::string XMLprotCTe;
-  // The cancellation return of the older layouts.
-  TProcCTe retCancCTe;
-  std::vector<TRetEventoItem> procEventoCTe;
-};
-
-// The protocol of an answer merged into the list's document of the same
-// key; the processed document rebuilt and saved by the file settings.
-class TCTeRecepcao;
 
 // ---- reception ----
 
@@ -255,12 +220,14 @@ class TCTeConsulta : public TCTeWebService {
   vero::rtl::TDateTime DhRecbto = 0;
   std::string RetCTeDFe;
   std::unique_ptr<TProcCTe> protCTe;
-  std::unique_ptr<TProcCTe> retCancCTe;
-  std::vector<TRetConsSitCTeServico::TRetEventoItem> procEventoCTe;
+  std::unique_ptr<TRetCancCTe> retCancCTe;
+  // The events the last answer returned; its reader owns them.
+  TRetEventoCTeCollection& procEventoCTe() { return fRetorno->procEventoCTe(); }
 
  private:
   void SalvarEventos();
   std::string fCTeChave;
+  std::unique_ptr<TRetConsSitCTeServico> fRetorno;
 };
 
 // ---- number voiding and registry ----
@@ -358,9 +325,7 @@ class TCTeEnvEvento : public TCTeWebService {
   std::string xMotivo;
   TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
   std::string CNPJ, IE;
-  // The answer's items: (chCTe, the return).
-  std::vector<TRetInfEvento> EventoRetorno;
-  std::string versaoRetorno;
+  std::unique_ptr<TRetEventoCTe> EventoRetorno;
 
  private:
   TInfEvento& EventoAtual();

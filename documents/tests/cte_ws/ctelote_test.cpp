@@ -145,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                "A Justificativa para Inutilização de numeração do Conhecimento Eletronico deve ter no minimo 15 "
                "caracteres"}));
 
+TEST_F(Inutilizacao, JustificationOfFifteenCharactersIsKeptTrimmed) {
+  TCTeInutilizacao& inu = *servicos->Inutilizacao;
+  inu.SetJustificativa("  justificativa15 ");
+  EXPECT_EQ(inu.Justificativa(), "justificativa15");
+  // Sixteen with the blanks, fourteen without.
+  EXPECT_THROW(inu.SetJustificativa(" justificativa1 "), EVozuDFeException);
+  EXPECT_EQ(inu.Justificativa(), "justificativa15");
+}
+
 // ---- distribution ----
 
 using Distribuicao = ComponenteCTeWS;

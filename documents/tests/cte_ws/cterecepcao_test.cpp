@@ -58,6 +58,27 @@ TEST_F(Recepcao, Layout400SendsOneDocumentCompressedAndMergesItsProtocol) {
   }
 }
 
+TEST_F(Recepcao, ProtocolWithAnotherDigestIsRefused) {
+  servidor.DefinirFalhas({{"cterecepcaosincv4", {{"modo", "outroDigest"}}}});
+  Conhecimento& c = Carregar("rodoviario.ini", Numero());
+  try {
+    cte.Enviar("12", false, true);
+    ADD_FAILURE() << "no error";
+  } catch (const EViriZIrException& e) {
+    EXPECT_EQ(e.Message(), "DigestValue do documento " + c.NumID() + " não confere.");
+  }
+  EXPECT_EQ(c.CTe().procCTe.cStat, 0);
+  EXPECT_EQ(cte.Status(), TStatusCTe::stCTeOcioso);
+}
+
+TEST_F(Recepcao, AuthorisedOutOfTimeCountsAsProcessed) {
+  servidor.DefinirFalhas({{"cterecepcaosincv4", {{"modo", "foraDePrazo"}}}});
+  Conhecimento& c = Carregar("rodoviario.ini", Numero());
+  ASSERT_TRUE(cte.Enviar("13", false, true));
+  EXPECT_EQ(c.CTe().procCTe.cStat, 150);
+  EXPECT_NE(c.XMLOriginal().find("<cteProc"), std::string::npos);
+}
+
 struct Limite {
   TModeloCTe modelo;
   const char* texto;
@@ -157,6 +178,8 @@ TEST_F(Recepcao, QueryEventsAndTheCancellationTakenFromThem) {
   EXPECT_EQ(consulta.cStat, 100);
   EXPECT_EQ(consulta.Protocolo, protocolo);
   EXPECT_EQ(consulta.RetCTeDFe, "");
+  EXPECT_EQ(c.CTe().procCTe.chCTe, chave);
+  EXPECT_EQ(Xmllint(c.XMLOriginal(), kXsdCTe400 + "procCTe_v4.00.xsd"), "");
   EXPECT_TRUE(ExisteSalvo(chave + "-ped-sit.xml"));
 
   // A correction and a cancellation: each in a request of its own.
@@ -189,9 +212,22 @@ TEST_F(Recepcao, QueryEventsAndTheCancellationTakenFromThem) {
   ASSERT_TRUE(servicos->Consulta(chave, true)) << servicos->Msg();
   EXPECT_EQ(consulta.cStat, 101);
   EXPECT_EQ(consulta.Protocolo, protCancelamento);
-  EXPECT_EQ(consulta.procEventoCTe.size(), 2u);
+  EXPECT_EQ(consulta.procEventoCTe().Count(), 2);
   EXPECT_EQ(c.CTe().procCTe.cStat, 100);
   EXPECT_NE(c.XMLOriginal().find("<cteProc"), std::string::npos);
+  EXPECT_EQ(consulta.RetCTeDFe.rfind("<CTeDFe><procCTe versao=\"4.00\"><CTe ", 0), 0u) << consulta.RetCTeDFe;
+  EXPECT_NE(consulta.RetCTeDFe.find("</procCTe><procEventoCTe versao=\"4.00\"><procEventoCTe"), std::string::npos);
+  EXPECT_EQ(Salvo(chave + "-CTeDFe.xml").find("<CTeDFe>") != std::string::npos, true);
+
+  // Without the document loaded only the events are saved.
+  std::filesystem::remove_all(pasta.Path("salvos"));
+  cte.Conhecimentos().Clear();
+  ASSERT_TRUE(servicos->Consulta(chave, true));
+  EXPECT_FALSE(ExisteSalvo(chave + "-CTeDFe.xml"));
+  const std::string idCancelamento = vero::documents::ExtrairChaveAcesso(cte.EventoCTe().Evento.Items(1)->InfEvento.Id);
+  const std::string evento = Salvo(idCancelamento + "-procEventoCTe.xml");
+  EXPECT_EQ(evento.find("ds:"), std::string::npos);
+  EXPECT_EQ(Xmlsec(evento, "infEvento"), "");
 }
 
 TEST_F(Recepcao, EventWithoutAnyAuthorisedKeyIsRegisteredUnlinked) {
@@ -202,6 +238,33 @@ TEST_F(Recepcao, EventWithoutAnyAuthorisedKeyIsRegisteredUnlinked) {
   EXPECT_EQ(cte.EventoCTe().Evento.Items(0)->RetInfEvento.cStat, 136);
   EXPECT_TRUE(ExisteSalvo("6-ped-eve.xml"));
   EXPECT_EQ(Xmlsec(Salvo("6-ped-eve.xml"), "infEvento"), "");
+}
+
+TEST_F(Recepcao, EventWhoseDetailFailsItsSchemaIsNotSent) {
+  AdicionarCancelamento(cte, "35261206157250000116570010000099961000099960");
+  cte.EventoCTe().Evento.Items(0)->InfEvento.detEvento.nProt = "135260000000001";
+  cte.EventoCTe().Evento.Items(0)->InfEvento.detEvento.xJust = "curta";
+  try {
+    cte.EnviarEvento(7);
+    ADD_FAILURE() << "no error";
+  } catch (const EViriZIrException& e) {
+    EXPECT_EQ(e.Message().rfind("Falha na validação dos dados do Evento: ", 0), 0u) << e.Message();
+    EXPECT_NE(e.Message().find("xJust"), std::string::npos) << e.Message();
+  }
+  EXPECT_TRUE(Pedidos("cterecepcaoeventov4").empty());
+}
+
+TEST_F(Recepcao, SecondCancellationIsRejectedAndNothingIsProcessed) {
+  Conhecimento& c = Carregar("rodoviario.ini", Numero());
+  ASSERT_TRUE(cte.Enviar("14", false, true));
+  AdicionarCancelamento(cte, c.NumID());
+  ASSERT_TRUE(cte.EnviarEvento(8));
+  cte.EventoCTe().Evento.Clear();
+  AdicionarCancelamento(cte, c.NumID());
+  EXPECT_THROW(cte.EnviarEvento(9), EVozuDFeException);
+  EXPECT_EQ(servicos->EnvEvento_->cStat, 631);
+  EXPECT_EQ(servicos->Msg(), "Rejeicao: Duplicidade de evento");
+  EXPECT_EQ(cte.EventoCTe().Evento.Items(0)->RetInfEvento.XML, "");
 }
 
 TEST_F(Recepcao, EventTypeChoosesTheStateOrTheNationalService) {
@@ -227,6 +290,77 @@ TEST_F(Recepcao, QueryOfAnUnknownKeyIsFalseWithTheReason) {
   EXPECT_EQ(servicos->Msg(), "Rejeicao: CT-e nao consta na base de dados da SEFAZ");
   EXPECT_THROW(servicos->Consulta("123", false), EViriZIrException);
 }
+
+}  // namespace
+}  // namespace vero::documents::cte::testes
+
+namespace vero::documents::cte::testes {
+namespace {
+
+// The other three kinds go one at a time, compressed, to their own service,
+// and come back as their own processed document.
+struct Tipo {
+  const char* ini;
+  const char* servico;
+  const char* raiz;
+  const char* assinado;
+  const char* esquema;
+};
+
+class EnvioPorTipo : public ComponenteCTeWS, public ::testing::WithParamInterface<Tipo> {};
+
+TEST_P(EnvioPorTipo, SentSynchronouslyAndProcessed) {
+  Conhecimento& c = Carregar(GetParam().ini, Numero());
+  ASSERT_TRUE(cte.Enviar("21", false, true)) << servicos->Msg();
+  const auto pedidos = Pedidos(GetParam().servico);
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0]["erro"];
+  EXPECT_EQ(pedidos[0]["mensagem"], GetParam().raiz);
+  EXPECT_EQ(pedidos[0]["assinaturas"], nlohmann::json::array({true}));
+  EXPECT_EQ(Xmlsec(servicos->Enviar->MsgUnZip, GetParam().assinado), "");
+  EXPECT_EQ(c.CTe().procCTe.cStat, 100) << c.CTe().procCTe.xMotivo;
+  EXPECT_EQ(Xmllint(c.XMLOriginal(), kXsdCTe400 + GetParam().esquema), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, EnvioPorTipo,
+                         ::testing::Values(Tipo{"cteos.ini", "cterecepcaoosv4", "CTeOS", "infCte", "procCTeOS_v4.00.xsd"},
+                                           Tipo{"gtve.ini", "cterecepcaogtvev4", "GTVe", "infCte", "procGTVe_v4.00.xsd"},
+                                           Tipo{"simplificado.ini", "cterecepcaosimpv4", "CTeSimp", "infCte",
+                                                "procCTeSimp_v4.00.xsd"}),
+                         [](const auto& info) { return std::string(info.param.raiz); });
+
+}  // namespace
+}  // namespace vero::documents::cte::testes
+
+namespace vero::documents::cte::testes {
+namespace {
+
+// Which situations of an authorised key count as an answer.
+struct Situacao {
+  int cStat;
+  bool resposta;
+};
+
+class SituacaoDaConsulta : public ComponenteCTeWS, public ::testing::WithParamInterface<Situacao> {};
+
+TEST_P(SituacaoDaConsulta, AuthorisedAndCancelledCodesAreAnswers) {
+  static std::string chave;
+  if (chave.empty()) {
+    Conhecimento& c = Carregar("rodoviario.ini", Numero());
+    ASSERT_TRUE(cte.Enviar("31", false, true));
+    chave = c.NumID();
+    cte.Conhecimentos().Clear();
+  }
+  servidor.DefinirFalhas({{"cteconsultav4", {{"modo", "situacao"}, {"cStat", GetParam().cStat}, {"xMotivo", "M"}}}});
+  EXPECT_EQ(servicos->Consulta(chave, false), GetParam().resposta);
+  EXPECT_EQ(servicos->Consulta_->cStat, GetParam().cStat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codigos, SituacaoDaConsulta,
+                         ::testing::Values(Situacao{100, true}, Situacao{150, true}, Situacao{101, true},
+                                           Situacao{151, true}, Situacao{155, true}, Situacao{110, false},
+                                           Situacao{217, false}),
+                         [](const auto& info) { return std::to_string(info.param.cStat); });
 
 }  // namespace
 }  // namespace vero::documents::cte::testes

@@ -80,6 +80,19 @@ TEST_F(Status, RegistryQueryUsesTheSharedServiceAndItsBodyElement) {
   EXPECT_EQ(pedidos[0]["corpo"].get<std::string>().find("Header"), std::string::npos);
 }
 
+TEST_F(Status, RegistryOfMatoGrossoWrapsTheQueryOnceMore) {
+  TCTeConsultaCadastro& cad = *servicos->ConsultaCadastro;
+  cad.UF = "mt";
+  cad.SetCPF("12345678909");
+  cad.VersaoServico = "4.00";
+  cad.DefinirDadosMsg();
+  EXPECT_EQ(cad.DadosMsg, "<nfeDadosMsg><ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infCons>"
+                          "<xServ>CONS-CAD</xServ><UF>mt</UF><CPF>12345678909</CPF></infCons></ConsCad></nfeDadosMsg>");
+  cad.VersaoServico = "2.00";
+  cad.DefinirDadosMsg();
+  EXPECT_EQ(cad.DadosMsg.rfind("<ConsCad ", 0), 0u);
+}
+
 TEST_F(Status, GenericSendPostsTheTextAsGivenAndShowsItsOwnStatus) {
   std::vector<TStatusCTe> mudancas;
   cte.OnStatusChange = [&](vero::rtl::TComponent*) { mudancas.push_back(cte.Status()); };
