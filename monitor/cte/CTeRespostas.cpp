@@ -4,7 +4,9 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/vknConversao.h"
 #include "documents/core/vkteConversaoCTe.h"
+#include "documents/core/dfe/ProcDFe.h"
 #include "documents/cte/CTeClass.h"
+#include "documents/cte/RetEventoCTe.h"
 #include "documents/cte/ViriZIr.h"
 #include "documents/cte/ViriZIrConhecimentos.h"
 #include "documents/cte/ViriZIrEventoClass.h"
@@ -173,10 +175,23 @@ void TEnvioResposta::Processar(ws::TViriZIr& cte) {
     CopiarProtocolo(*Retorno, p);
     Retorno->NomeArq = doc.NomeArq();
   } else if (modelo == TModeloCTe::moCTeOS) {
-    const ws::TProcCTe* p = s.CTeRetornoSincrono ? &s.CTeRetornoSincrono->protCTe : nullptr;
-    const std::string chave = p != nullptr && !p->chCTe.empty() ? p->chCTe : chaveDoc;
-    Retorno = std::make_unique<dfe::TRetornoItemResposta>("CTeOS" + chave, Tipo(), Codificacao());
-    if (p != nullptr) CopiarProtocolo(*Retorno, *p);
+    std::string chave = chaveDoc;
+    if (s.CTeRetornoSincrono) {
+      auto& p = s.CTeRetornoSincrono->protCTe();
+      if (!p.chDFe.empty()) chave = p.chDFe;
+      Retorno = std::make_unique<dfe::TRetornoItemResposta>("CTeOS" + chave, Tipo(), Codificacao());
+      Retorno->tpAmb = Ambiente(p.tpAmb);
+      Retorno->verAplic = p.verAplic;
+      Retorno->chDFe = p.chDFe;
+      Retorno->dhRecbto = p.dhRecbto;
+      Retorno->nProt = p.nProt;
+      Retorno->digVal = p.digVal;
+      Retorno->cStat = p.cStat;
+      Retorno->xMotivo = p.xMotivo;
+      Retorno->XML = p.XML_Prot;
+    } else {
+      Retorno = std::make_unique<dfe::TRetornoItemResposta>("CTeOS" + chave, Tipo(), Codificacao());
+    }
     Retorno->NomeArq = doc.NomeArq();
   }
 }
@@ -210,8 +225,8 @@ constexpr TCampoResposta<O> kCampos[] = {
 void TCancelamentoResposta::Processar(ws::TViriZIr& cte) {
   const auto& retorno = Servicos(cte).EnvEvento_->EventoRetorno;
   // Without an answer there is nothing to read: the record stays as made.
-  if (retorno.empty()) return;
-  const ws::TRetInfEvento& r = retorno.front();
+  if (!retorno || retorno->retEvento.Count() == 0) return;
+  const ws::TRetInfEvento& r = retorno->retEvento.Items(0)->RetInfEvento;
   Versao = r.verAplic;
   tpAmb = Ambiente(r.tpAmb);
   VerAplic = r.verAplic;
@@ -266,20 +281,20 @@ TEventoResposta::TEventoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao 
 void TEventoResposta::Processar(ws::TViriZIr& cte) {
   Items.Clear();
   const auto& envio = *Servicos(cte).EnvEvento_;
-  const auto& retorno = envio.EventoRetorno;
-  // The lot's own values are the answer's; its application and authority
-  // come with each answer.
-  VerAplic = retorno.empty() ? std::string() : retorno.front().verAplic;
-  tpAmb = Ambiente(envio.tpAmb);
-  CStat = envio.cStat;
-  XMotivo = envio.xMotivo;
   idLote = static_cast<int32_t>(envio.idLote);
-  cOrgao = retorno.empty() ? 0 : retorno.front().cOrgao;
-  for (size_t i = 0; i < retorno.size(); ++i) {
+  if (!envio.EventoRetorno) return;
+  const auto& ret = *envio.EventoRetorno;
+  VerAplic = ret.verAplic;
+  tpAmb = Ambiente(ret.tpAmb);
+  CStat = ret.cStat;
+  XMotivo = ret.xMotivo;
+  // The lot's authority is its first answer's.
+  cOrgao = ret.retEvento.Count() > 0 ? ret.retEvento.Items(0)->RetInfEvento.cOrgao : 0;
+  for (int i = 0; i < ret.retEvento.Count(); ++i) {
     std::string n = std::to_string(i + 1);
     if (n.size() < 3) n.insert(0, 3 - n.size(), '0');
     auto item = std::make_unique<TEventoItemResposta>("EVENTO" + n, Tipo(), Codificacao());
-    item->Preencher(retorno[i]);
+    item->Preencher(ret.retEvento.Items(i)->RetInfEvento);
     Items.Add(std::move(item));
   }
 }

@@ -56,7 +56,7 @@ void TCTeConsulta::Clear() {
   cUF = ConfiguracoesCTe().WebServices().UFCodigo();
   protCTe = std::make_unique<TProcCTe>();
   retCancCTe = std::make_unique<TRetCancCTe>();
-  fRetorno = std::make_unique<TRetConsSitCTeServico>();
+  fRetorno = std::make_unique<TRetConsSitCTe>();
 }
 
 void TCTeConsulta::SetCTeChave(const std::string& AValue) {
@@ -93,8 +93,8 @@ void TCTeConsulta::DefinirDadosMsg() {
 std::string TCTeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(cUF) + "</cUF>"; }
 
 bool TCTeConsulta::TratarResposta() {
-  fRetorno = std::make_unique<TRetConsSitCTeServico>();
-  TRetConsSitCTeServico& retorno = *fRetorno;
+  fRetorno = std::make_unique<TRetConsSitCTe>();
+  TRetConsSitCTe& retorno = *fRetorno;
   RetWS = vero::foundation::SeparaDados(RetornoWS, "cteConsultaCTResult");
   retorno.XmlRetorno = RetWS;
   retorno.LerXml();

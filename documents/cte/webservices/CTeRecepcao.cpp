@@ -60,7 +60,7 @@ void TCTeRecepcao::Clear() {
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
   cUF = ConfiguracoesCTe().WebServices().UFCodigo();
   CTeRetorno = std::make_unique<TretEnvDFe>();
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>();
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>();
 }
 
 void TCTeRecepcao::InicializarServico() {
@@ -218,10 +218,10 @@ bool TCTeRecepcao::TratarResposta() {
   std::string texto = RetWS;
   if (vero::rtl::ContainsText(texto, raiz))
     texto = vero::rtl::StringReplace(texto, raiz, "retConsSitCTe", vero::rtl::rfReplaceAll | vero::rtl::rfIgnoreCase);
-  CTeRetornoSincrono = std::make_unique<TRetConsSitCTeServico>();
+  CTeRetornoSincrono = std::make_unique<TRetConsSitCTe>();
   CTeRetornoSincrono->XmlRetorno = texto;
   CTeRetornoSincrono->LerXml();
-  TRetConsSitCTeServico& r = *CTeRetornoSincrono;
+  TRetConsSitCTe& r = *CTeRetornoSincrono;
   versao = r.versao;
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
@@ -239,7 +239,7 @@ bool TCTeRecepcao::TratarResposta() {
 }
 
 void TCTeRecepcao::AtualizarDocumento() {
-  TRetConsSitCTeServico& r = *CTeRetornoSincrono;
+  TRetConsSitCTe& r = *CTeRetornoSincrono;
   TConhecimentos& lista = CTe().Conhecimentos();
   for (int i = 0; i < lista.Count(); ++i) {
     Conhecimento& doc = lista.Items(i);
@@ -273,7 +273,7 @@ std::string TCTeRecepcao::GerarMsgLog() {
            linha("Status Descrição", CTeRetorno->xMotivo) + linha("UF", NomeUFCTe(CTeRetorno->cUF)) +
            linha("Recibo", CTeRetorno->infRec.nRec) + linha("Recebimento", DataHoraLog(CTeRetorno->infRec.dhRecbto)) +
            linha("Tempo Médio", std::to_string(CTeRetorno->infRec.tMed));
-  TRetConsSitCTeServico& r = *CTeRetornoSincrono;
+  TRetConsSitCTe& r = *CTeRetornoSincrono;
   const bool sinc = modelo == TModeloCTe::moCTe;
   const int32_t status = sinc && r.protCTe().cStat != 0 ? r.protCTe().cStat : r.cStat;
   return linha("Versão Layout", r.versao) + linha("Ambiente", VozuDFeConversao::TipoAmbienteToStr(r.tpAmb)) +

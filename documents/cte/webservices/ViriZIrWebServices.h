@@ -120,7 +120,7 @@ class TCTeRecepcao : public TCTeWebService {
   std::string Protocolo;
   std::string MsgUnZip;
   std::unique_ptr<TretEnvDFe> CTeRetorno;
-  std::unique_ptr<TRetConsSitCTeServico> CTeRetornoSincrono;
+  std::unique_ptr<TRetConsSitCTe> CTeRetornoSincrono;
 
  private:
   void AtualizarDocumento();
@@ -227,7 +227,7 @@ class TCTeConsulta : public TCTeWebService {
  private:
   void SalvarEventos();
   std::string fCTeChave;
-  std::unique_ptr<TRetConsSitCTeServico> fRetorno;
+  std::unique_ptr<TRetConsSitCTe> fRetorno;
 };
 
 // ---- number voiding and registry ----

@@ -8,6 +8,7 @@
 
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/cte/CTeClass.h"
+#include "documents/cte/RetEventoCTe.h"
 #include "documents/cte/ViriZIr.h"
 #include "documents/cte/ViriZIrConhecimentos.h"
 #include "documents/cte/webservices/ViriZIrWebServices.h"
@@ -144,7 +145,8 @@ TEST_F(RegistrosCTe, SendingWithoutASynchronousProtocolHasNoItem) {
 }
 
 TEST_F(RegistrosCTe, CancellationHasNoMessageAndTheAuthorityAsItsState) {
-  ws->EnvEvento_->EventoRetorno.push_back(Resposta(135, "135240000099999"));
+  ws->EnvEvento_->EventoRetorno = std::make_unique<dc::TRetEventoCTe>();
+  ws->EnvEvento_->EventoRetorno->retEvento.New()->RetInfEvento = Resposta(135, "135240000099999");
   TCancelamentoResposta r(INI, cod);
   r.Processar(cte);
   EXPECT_EQ(r.GerarTexto(),
@@ -165,11 +167,14 @@ TEST_F(RegistrosCTe, CancellationWithoutAnswerStaysAsMade) {
 TEST_F(RegistrosCTe, EventAnswerListsEachReturnInItsOwnSection) {
   auto& envio = *ws->EnvEvento_;
   envio.idLote = 7;
-  envio.cStat = 135;
-  envio.xMotivo = "Evento registrado";
-  envio.tpAmb = TVozuTipoAmbiente::taHomologacao;
-  envio.EventoRetorno.push_back(Resposta(135, "135240000000001"));
-  envio.EventoRetorno.push_back(Resposta(573, "135240000000002"));
+  envio.EventoRetorno = std::make_unique<dc::TRetEventoCTe>();
+  auto& ret = *envio.EventoRetorno;
+  ret.cStat = 135;
+  ret.xMotivo = "Evento registrado";
+  ret.verAplic = "SP-EV";
+  ret.tpAmb = TVozuTipoAmbiente::taHomologacao;
+  ret.retEvento.New()->RetInfEvento = Resposta(135, "135240000000001");
+  ret.retEvento.New()->RetInfEvento = Resposta(573, "135240000000002");
   for (const auto tipo : {INI, TVozuLibRespostaTipo::resXML, TVozuLibRespostaTipo::resJSON}) {
     TEventoResposta r(tipo, cod);
     r.Processar(cte);
