@@ -259,5 +259,65 @@ TEST_F(CTe, CreateAndSendAnswersTheFileAndTheProtocol) {
   EXPECT_EQ(sincronos, 1);
 }
 
+// An authorised CT-e queried by its key, given a correction letter and
+// then cancelled: each answer is its record, the processed event a file.
+TEST_F(CTe, QueryCorrectionAndCancellationOfAnAuthorisedCTe) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string envio = Pedir(*c, "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\")");
+  ASSERT_EQ(Chave(envio, "CStat"), "100") << envio;
+  const std::string arquivo = envio.substr(4, envio.find("\r\n") - 4);
+  const std::string chave = arquivo.substr(arquivo.rfind('/') + 1, 44);
+
+  const std::string consulta = Pedir(*c, "CTE.ConsultarCTe(" + chave + ")");
+  ASSERT_NE(consulta.find("[Consulta]\r\n"), std::string::npos) << consulta;
+  EXPECT_EQ(Chave(consulta, "ChCTe"), chave) << consulta;
+  EXPECT_EQ(Chave(consulta, "CStat"), "100") << consulta;
+  EXPECT_EQ(Chave(consulta, "NProt"), Chave(envio, "NProt")) << consulta;
+
+  const std::string carta =
+      Pedir(*c, "CTE.CartaDeCorrecao(\"[EVENTO]\r\nidLote=3\r\n[EVENTO001]\r\nchCTe=" + chave +
+                    "\r\ncOrgao=35\r\nCNPJ=" + vero::testsupport::cCNPJClienteSefaz +
+                    "\r\ndhEvento=15/01/2024 11:00:00\r\ntpEvento=110110\r\nnSeqEvento=1\r\n[DETEVENTO001]\r\ngrupoAlterado=ide\r\n"
+                    "campoAlterado=natOp\r\nvalorAlterado=FRETE\r\n\")");
+  ASSERT_TRUE(carta.starts_with("OK: \r\n[Evento]\r\n")) << carta;
+  EXPECT_NE(carta.find("[EVENTO001]\r\n"), std::string::npos) << carta;
+  EXPECT_EQ(Chave(carta, "idLote"), "3") << carta;
+  EXPECT_EQ(Chave(carta, "tpEvento"), "110110") << carta;
+  EXPECT_EQ(Chave(carta, "chCTe"), chave) << carta;
+
+  const std::string cancelamento = Pedir(*c, "CTE.CancelarCTe(" + chave + ",Cancelamento por erro de digitacao)");
+  ASSERT_TRUE(cancelamento.starts_with("OK: ")) << cancelamento;
+  const std::string motivo = Chave(cancelamento, "XMotivo");
+  EXPECT_TRUE(cancelamento.starts_with("OK: " + motivo + "\r\n[Cancelamento]\r\n")) << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "CStat"), "135") << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "Msg"), "") << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "CUF"), "35") << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "tpEvento"), "110111") << cancelamento;
+  const std::string xml = Chave(cancelamento, "XML");
+  EXPECT_NE(xml.find("<procEventoCTe"), std::string::npos) << cancelamento;
+
+  // A key the list does not hold is refused by the component.
+  const std::string outra = "35240106157250000116570010000000011000000010";
+  const std::string r = Pedir(*c, "CTE.CancelarCTe(" + outra + ",Cancelamento por erro de digitacao)");
+  EXPECT_TRUE(r.starts_with("ERRO: ")) << r;
+}
+
+// A published correction-letter event beside a published CT-e, as a PDF
+// qpdf accepts, named after the event's Id.
+TEST_F(CTe, EventPDFOfAPublishedEvent) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string evento = kAmostrasCTe + "cce35150107565416000104570000000012301000012300-ped-eve.xml";
+  const std::string r = Pedir(*c, "CTE.ImprimirEventoPDF(" + evento + "," + kAmostra + ")");
+  ASSERT_TRUE(r.starts_with("OK: Arquivo criado em: " + Home() + "pdf/")) << r;
+  ASSERT_TRUE(r.ends_with("/1101103515010756541600010457000000001230100001230001-procEventoCTe.pdf\x03")) << r;
+  const std::string pdf = r.substr(23, r.size() - 24);
+  EXPECT_EQ(Rodar("qpdf --check '" + pdf + "'"), 0) << pdf;
+  // The CT-e of the event is required.
+  EXPECT_TRUE(Pedir(*c, "CTE.ImprimirEventoPDF(" + evento + ")").starts_with("ERRO: "));
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
