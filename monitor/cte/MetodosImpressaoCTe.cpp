@@ -185,7 +185,11 @@ void TMetodoEnviaremailEvento::Execute() {
     // The caller's event, as handed over, is the file attached.
     const auto tipo = pedido.Evento.Items(0)->InfEvento.tpEvento;
     const std::string nome = pedido.ObterNomeArquivo(tipo);
+    // The key (or lot) before the kind's suffix, and nothing that names
+    // another folder.
     NomeSeguro(nome.substr(0, nome.find('-')));
+    if (nome.find_first_of("/\\") != std::string::npos || nome.find("..") != std::string::npos)
+      throw Exception("Identificador inválido para nome de arquivo: " + nome);
     const std::string arquivo =
         vero::rtl::IncludeTrailingPathDelimiter(CTe().Configuracoes().Arquivos().GetPathEvento(tipo)) + nome;
     vero::foundation::GravarTextoArquivo(arquivo, evento, false, false, true);
