@@ -304,6 +304,22 @@ TEST_F(CTe, QueryCorrectionAndCancellationOfAnAuthorisedCTe) {
   EXPECT_TRUE(r.starts_with("ERRO: ")) << r;
 }
 
+// A CT-e added to a lot waits in the lot's folder beside the program; a
+// name with blanks around it is the same lot.
+TEST_F(CTe, AddedToALotFolder) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = Pedir(*c, "CTE.AdicionarCTe(\"" + IniRodoviario(Numero()) + "\",\" 7 \")");
+  ASSERT_TRUE(r.starts_with("OK: " + Home() + "Lotes/Lote7/")) << r;
+  const std::string arquivo = r.substr(4, r.find_first_of("\r\x03") - 4);
+  EXPECT_TRUE(arquivo.ends_with("-cte.xml")) << r;
+  EXPECT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + kXsdCTe + "/cte_v4.00.xsd' '" + arquivo + "'"), 0) << arquivo;
+  std::filesystem::create_directories(Home() + "Lotes/Lote8");
+  EXPECT_EQ(Pedir(*c, "CTE.EnviarLoteCTe(8)"), "ERRO: Não foi encontrada nenhuma nota para o Lote: 8\x03");
+}
+
 // A published correction-letter event beside a published CT-e, as a PDF
 // qpdf accepts, named after the event's Id.
 TEST_F(CTe, EventPDFOfAPublishedEvent) {
