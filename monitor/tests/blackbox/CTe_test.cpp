@@ -304,6 +304,23 @@ TEST_F(CTe, QueryCorrectionAndCancellationOfAnAuthorisedCTe) {
   EXPECT_TRUE(r.starts_with("ERRO: ")) << r;
 }
 
+// Asked for an asynchronous sending, the 4.00 layout still sends alone and
+// at once; the command then asks for the lot result of the receipt it got.
+TEST_F(CTe, AsynchronousRequestReadsTheLotResult) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = Pedir(*c, "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\",0,0,,0,0,0,1)");
+  // The file, an empty line, the lot result's message and its record.
+  ASSERT_TRUE(std::regex_search(r, std::regex("^OK: " + Home() + "salvos/\\d{44}-cte\\.xml\r\n\r\n[^\r]*\r\n\\[Retorno\\]\r\n")))
+      << r;
+  EXPECT_EQ(r.find("[Envio]"), std::string::npos) << r;
+  int lotes = 0;
+  for (const auto& p : servidor.Pedidos())
+    if (p.value("servico", "") == "cteretrecepcao") ++lotes;
+  EXPECT_EQ(lotes, 1);
+}
+
 // A CT-e added to a lot waits in the lot's folder beside the program; a
 // name with blanks around it is the same lot.
 TEST_F(CTe, AddedToALotFolder) {
