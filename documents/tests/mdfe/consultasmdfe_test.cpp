@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "documents/core/dfe/ConsultasDFe.h"
 #include "documents/mdfe/ConsultasMDFe.h"
+#include "documents/mdfe/MDFeClass.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::mdfe {
@@ -65,6 +67,14 @@ TEST(ConsMDFeNaoEnc, IdentificacaoPeloNumeroDeDigitos) {
         << k.cnpjcpf;
     if (k.valido) ConfereEsquema(xml, "consMDFeNaoEnc_v3.00.xsd");
   }
+}
+
+// The services' status request, built by the shared class with the
+// family's tag and namespace.
+TEST(ConsStatServMDFe, PassaPeloEsquema) {
+  TConsStatServ c("3.00", std::string("xmlns=\"") + cMDFeNameSpace + "\"", "MDFe", false);
+  c.tpAmb = VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  ConfereEsquema(c.GerarXML(), "consStatServMDFe_v3.00.xsd");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "MDFeIniDeTeste.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::mdfe::testes {
 namespace {
@@ -353,9 +354,16 @@ TEST(MDFeIniLeitura, DataQueNaoEDataParaALeitura) {
   EXPECT_DOUBLE_EQ(d.ide.dhEmi, vero::rtl::EncodeDateTime(2024, 5, 10, 14, 30, 0, 0));
 }
 
-TEST(MDFeIniLeitura, TextoQueNaoEIniNemArquivo) {
+TEST(MDFeIniLeitura, TextoOuNomeDeArquivo) {
   TMDFe m;
   EXPECT_THROW(Ler(m, "isto nao e ini"), vero::rtl::Exception);
+  vero::testsupport::TToolSandbox pasta("mdfe-ini");
+  EXPECT_THROW(Ler(m, pasta.Path("falta.ini")), vero::rtl::Exception);
+  const std::string arquivo = pasta.Write("manifesto.ini", kEmitSP + IniDe({"[ide]", "nMDF=42"}));
+  TMDFe lido;
+  Ler(lido, arquivo);
+  EXPECT_EQ(lido.ide.nMDF, 42);
+  EXPECT_EQ(lido.ide.cUF, 35);
 }
 
 }  // namespace
