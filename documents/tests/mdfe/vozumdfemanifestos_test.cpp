@@ -189,3 +189,24 @@ TEST_F(ComponenteMDFe, ListaExigeOComponenteDoMDFe) {
 
 }  // namespace
 }  // namespace vero::documents::mdfe
+
+namespace vero::documents::mdfe {
+namespace {
+
+TEST_F(ManifestosAssinados, IniViraManifestoComXMLOuNaoFicaNaLista) {
+  TManifesto& origem = Novo(77);
+  origem.GerarXML();
+  const std::string ini = origem.GerarMDFeIni();
+  mdfe.Manifestos().Clear();
+  ASSERT_TRUE(mdfe.Manifestos().LoadFromIni(ini));
+  ASSERT_EQ(mdfe.Manifestos().Count(), 1);
+  TManifesto& lido = mdfe.Manifestos().Items(0);
+  EXPECT_NE(lido.XMLOriginal().find("<nMDF>77</nMDF>"), std::string::npos);
+  EXPECT_EQ(mdfe.Manifestos().GerarIni(), ini);
+  // An INI that cannot be read leaves no half-filled manifest to be sent.
+  EXPECT_NE(Erro([&] { mdfe.Manifestos().LoadFromIni(pasta.Path("nao-existe.ini")); }), "(nothing raised)");
+  EXPECT_EQ(mdfe.Manifestos().Count(), 1);
+}
+
+}  // namespace
+}  // namespace vero::documents::mdfe
