@@ -8,6 +8,10 @@
 #include "documents/mdfe/VozuMDFeDAMDFeClass.h"
 #include "documents/mdfe/VozuMDFeManifestos.h"
 #include "documents/tests/mdfe/ComponenteMDFeTeste.h"
+#include <fstream>
+#include <sstream>
+
+#include "documents/core/dfe/MailDFe.h"
 #include "foundation/runtime/FileUtils.h"
 
 namespace vero::documents::mdfe {
@@ -206,6 +210,77 @@ TEST_F(ManifestosAssinados, IniViraManifestoComXMLOuNaoFicaNaLista) {
   // An INI that cannot be read leaves no half-filled manifest to be sent.
   EXPECT_NE(Erro([&] { mdfe.Manifestos().LoadFromIni(pasta.Path("nao-existe.ini")); }), "(nothing raised)");
   EXPECT_EQ(mdfe.Manifestos().Count(), 1);
+}
+
+}  // namespace
+}  // namespace vero::documents::mdfe
+
+namespace vero::documents::mdfe {
+namespace {
+
+// A mail component that keeps what it was asked to send.
+class TMailQueGuarda : public TMailDFe {
+ public:
+  void Clear() override {}
+  void AddTo(const std::string& AEndereco, const std::string&) override { para += AEndereco; }
+  void SetSubject(const std::string& AAssunto) override { assunto = AAssunto; }
+  void SetMessageText(const std::string&) override {}
+  void SetPlainText(const std::string&) override {}
+  void ClearAttachmentList() override { anexos.clear(); }
+  void AddAttachment(std::istream& AStream, const std::string& ANome, int) override {
+    std::ostringstream s;
+    s << AStream.rdbuf();
+    anexos.push_back(ANome);
+    conteudo = s.str();
+  }
+  void AddAttachmentFile(const std::string& AArquivo, const std::string&, int) override {
+    anexos.push_back(AArquivo);
+    pdfExistiaNoEnvio = vero::rtl::FileExists(AArquivo);
+  }
+  void AddCC(const std::string&, const std::string&) override {}
+  void AddBCC(const std::string&) override {}
+  void AddReplyTo(const std::string&, const std::string&) override {}
+  void Send() override { ++enviados; }
+
+  std::string para, assunto, conteudo;
+  std::vector<std::string> anexos;
+  bool pdfExistiaNoEnvio = false;
+  int enviados = 0;
+};
+
+// Writes a file where a real report would put the manifest's PDF.
+class DAMDFEQueGravaPDF : public TVozuMDFeDAMDFeClass {
+ public:
+  void ImprimirDAMDFePDF(const TMDFe* AMDFe) override {
+    std::string chave;
+    for (char c : AMDFe->infMDFe.Id)
+      if (c >= '0' && c <= '9') chave += c;
+    std::ofstream(vero::rtl::IncludeTrailingPathDelimiter(PathPDF()) + chave + "-mdfe.pdf") << "%PDF-1.4";
+  }
+};
+
+TEST_F(ManifestosAssinados, EmailComXMLEPDFQueSoFicaQuandoPedido) {
+  TMailQueGuarda mail;
+  DAMDFEQueGravaPDF rel;
+  mdfe.SetMAIL(&mail);
+  mdfe.SetDAMDFE(&rel);
+  vero::rtl::ForceDirectories(pasta.Path("pdf"));
+  rel.SetPathPDF(pasta.Path("pdf"));
+  TManifesto& m = Novo();
+  m.GerarXML();
+  const std::string pdf = pasta.Path("pdf") + "/" + m.NumID() + "-mdfe.pdf";
+  for (bool manter : {false, true}) {
+    mail.anexos.clear();
+    m.EnviarEmail("destino@exemplo.com.br", "MDF-e", nullptr, true, nullptr, nullptr, nullptr, manter);
+    EXPECT_EQ(mail.anexos, (std::vector<std::string>{m.NumID() + "-mdfe.xml", pdf})) << manter;
+    EXPECT_TRUE(mail.pdfExistiaNoEnvio);
+    EXPECT_EQ(mail.conteudo, m.XMLOriginal());
+    EXPECT_EQ(vero::rtl::FileExists(pdf), manter);
+  }
+  EXPECT_EQ(mail.enviados, 2);
+  EXPECT_EQ(mail.assunto, "MDF-e");
+  EXPECT_EQ(mdfe.Status(), TStatusMDFe::stMDFeOcioso);
+  mdfe.SetMAIL(nullptr);
 }
 
 }  // namespace
