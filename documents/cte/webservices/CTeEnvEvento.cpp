@@ -72,7 +72,9 @@ void TCTeEnvEvento::Clear() {
   xMotivo.clear();
   CNPJ.clear();
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
-  EventoRetorno = std::make_unique<TRetEventoCTe>();
+  // Each event goes in a request of its own: the answers of one call gather
+  // here from the first event on, so the caller sees every event's answer.
+  if (Indice == 0 || !EventoRetorno) EventoRetorno = std::make_unique<TRetEventoCTe>();
 }
 
 std::string TCTeEnvEvento::GerarPathEvento(const std::string& ACNPJ, const std::string& AIE) {
@@ -150,7 +152,8 @@ void TCTeEnvEvento::DefinirEnvelopeSoap() {
 bool TCTeEnvEvento::TratarResposta() {
   Evento->idLote = idLote;
   RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRecepcaoEventoResult");
-  EventoRetorno = std::make_unique<TRetEventoCTe>();
+  // Reading appends this request's answers after the earlier events' ones.
+  const int antes = EventoRetorno->retEvento.Count();
   EventoRetorno->XmlRetorno = RetWS;
   EventoRetorno->LerXml();
   cStat = EventoRetorno->cStat;
@@ -161,7 +164,7 @@ bool TCTeEnvEvento::TratarResposta() {
   if (!resultado) return false;
 
   TInfEventoCollectionItem& caller = *Evento->Evento.Items(Indice);
-  for (int i = 0; i < EventoRetorno->retEvento.Count(); ++i) {
+  for (int i = antes; i < EventoRetorno->retEvento.Count(); ++i) {
     TRetInfEvento& item = EventoRetorno->retEvento.Items(i)->RetInfEvento;
     if (item.chCTe != caller.InfEvento.chCTe) continue;
     TRetInfEvento& ret = caller.RetInfEvento;

@@ -206,6 +206,12 @@ TEST_F(Recepcao, QueryEventsAndTheCancellationTakenFromThem) {
     EXPECT_TRUE(ExisteSalvo(vero::documents::ExtrairChaveAcesso(ev.InfEvento.Id) + "-procEventoCTe.xml"));
   }
   const std::string protCancelamento = cte.EventoCTe().Evento.Items(1)->RetInfEvento.nProt;
+  // The answers of both requests stay together for the caller, in order.
+  const TRetEventoCTe& respostas = *servicos->EnvEvento_->EventoRetorno;
+  ASSERT_EQ(respostas.retEvento.Count(), 2);
+  EXPECT_EQ(respostas.retEvento.Items(0)->RetInfEvento.nProt, cte.EventoCTe().Evento.Items(0)->RetInfEvento.nProt);
+  EXPECT_EQ(respostas.retEvento.Items(1)->RetInfEvento.nProt, protCancelamento);
+  EXPECT_NE(respostas.retEvento.Items(0)->RetInfEvento.nProt, protCancelamento);
 
   // Now cancelled: the cancellation event is the protocol reported, the
   // document keeps its XML, the events are saved on request.
