@@ -124,10 +124,10 @@ TfrlDAMDFeRLRetrato::TfrlDAMDFeRLRetrato() {
     Texto(B, "RLLabelChave", 300, 74, 440, 8, true, "Chave de acesso");
     rllChave = &Texto(B, "rllChave", 300, 85, 440, 11, false, "");
     Texto(B, "RLLabelProtocolo", 0, 58, 290, 8, true, "Protocolo de autorização de uso");
-    RLPanel_Contingencia = &B.Add<TRLDraw>("RLPanel_Contingencia", 0, 70, 290, 32);
+    RLPanel_Contingencia = &B.Add<TRLDraw>("RLPanel_Contingencia", 0, 68, 290, 44);
     RLPanel_Contingencia->Brush.Color = clBlack;
     RLPanel_Contingencia->Brush.Style = TRLBrushStyle::bsSolid;
-    rllProtocolo = &MemoArial(B, "rllProtocolo", 2, 71, 286, 30, 8, true);
+    rllProtocolo = &MemoArial(B, "rllProtocolo", 2, 69, 286, 42, 8, true);
     Texto(B, "RLLabelConsulte", 300, 104, 70, 9, true, "Consulte em:");
     rllConsulta = &Texto(B, "rllConsulta", 372, 104, 368, 9, false, "");
   }
