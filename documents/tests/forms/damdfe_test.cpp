@@ -316,23 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the printer's operations ----
 
-struct TSpoolerDAMDFe : devices::ISpooler {
-  std::vector<std::string> Jobs;
-  std::vector<std::string> Filas;
-  bool Disponivel() override { return true; }
-  std::vector<std::string> Impressoras() override { return {"Impressora"}; }
-  int ImpressoraPadrao() override { return 0; }
-  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
-  int ImprimirDocumento(const std::string& AFila, const std::string&, const std::string& ADados, const std::string&,
-                        const TOpcoes&) override {
-    Filas.push_back(AFila);
-    Jobs.push_back(ADados);
-    return static_cast<int>(Jobs.size());
-  }
-};
-
 TEST_F(TDAMDFe, EveryLoadedManifestIsOneJobNumberedFromPageOneEach) {
-  auto spooler = std::make_shared<TSpoolerDAMDFe>();
+  auto spooler = std::make_shared<TSpoolerMDFe>();
   damdfe.Spooler = spooler;
   damdfe.SetImpressora("Impressora");
   for (int n : {11, 12, 13}) Novo(n);
