@@ -10,6 +10,8 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/tests/forms/DAMDFeDeTeste.h"
 #include "foundation/runtime/SysUtils.h"
+#include "testsupport/CupsdPrivado.h"
+#include "testsupport/Processo.h"
 #include "foundation/validation/FormatarDocumento.h"
 
 namespace vero::documents::forms::testes {
@@ -336,6 +338,32 @@ TEST_F(TDAMDFe, EveryLoadedManifestIsOneJobNumberedFromPageOneEach) {
   mdfes.Lista.clear();
   damdfe.ImprimirDAMDFe();
   EXPECT_EQ(spooler->Jobs.size(), 1u);
+}
+
+TEST_F(TDAMDFe, TheChainedJobReachesAPrivateCupsQueue) {
+  if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
+  vero::testsupport::TToolSandbox box("vero-damdfe-cups");
+  vero::testsupport::TCupsdPrivado cupsd(box);
+  const int porta = 20000 + (::getpid() + 7) % 20000;
+  vero::testsupport::TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
+                                     "OPEN:" + box.Path("manifestos.out") + ",creat,append"});
+  ASSERT_TRUE(vero::testsupport::Esperar(
+      [&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(porta)).exitCode == 0; }));
+  cupsd.Fila("Manifestos", porta, true);
+  damdfe.Spooler = devices::CriarSpoolerCUPS(cupsd.Socket);
+  for (int n : {51, 52}) Novo(n);
+  damdfe.ImprimirDAMDFe();
+  std::string impresso;
+  ASSERT_TRUE(vero::testsupport::Esperar([&] {
+    if (!fs::exists(box.Path("manifestos.out"))) return false;
+    impresso = vero::testsupport::ReadWholeFile(box.Path("manifestos.out"));
+    return impresso.find("%%EOF") != std::string::npos;
+  })) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
+  TPdfJudge judge(impresso);
+  ASSERT_TRUE(judge.Check());
+  EXPECT_EQ(judge.Info("Pages"), "2");
+  for (int p = 1; p <= 2; ++p)
+    EXPECT_NE(judge.Decode(p).find("CODE-128:" + Chave(mdfes.MDFe(p - 1))), std::string::npos) << p;
 }
 
 TEST_F(TDAMDFe, PdfOfEveryManifestIsOneFileEachAndTheNameOfTheLastIsKept) {
