@@ -201,6 +201,24 @@ TEST_F(TDAMDFe, ManyCitiesRunOntoASecondPageUnderTheIssuerBandOnly) {
   for (const std::string& s : ordem) EXPECT_EQ(CountOf(todas, s), 1) << s;
 }
 
+TEST_F(TDAMDFe, ACityLongerThanAPageLosesNoDocument) {
+  TMDFe& m = Novo();
+  auto& cidade = *m.infDoc.infMunDescarga.Items(0);
+  cidade.infCTe.Clear();
+  for (int d = 0; d < 150; ++d) cidade.infNFe.New()->chNFe = ChaveDe(55, 1000 + d);
+  damdfe.ImprimirDAMDFePDF(&m);
+  TPdfJudge judge(Pdf(damdfe.ArquivoPDF()));
+  ASSERT_TRUE(judge.Check());
+  const std::size_t paginas = judge.MediaBoxes().size();
+  ASSERT_GE(paginas, 2u);
+  std::string todas;
+  for (std::size_t p = 1; p <= paginas; ++p) todas += judge.Layout(static_cast<int>(p));
+  std::vector<std::string> ordem;
+  for (int d = 0; d < 150; ++d) ordem.push_back(FormatarChaveAcesso(ChaveDe(55, 1000 + d)));
+  EXPECT_TRUE(NaOrdem(todas, ordem));
+  for (const std::string& s : ordem) EXPECT_EQ(CountOf(todas, s), 1) << s;
+}
+
 TEST_F(TDAMDFe, WithoutTheDocumentListNeitherTitlesNorCitiesPrint) {
   TMDFe& m = Novo();
   damdfe.ImprimeRelacaoDFe = false;
