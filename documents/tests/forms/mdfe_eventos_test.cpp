@@ -163,6 +163,24 @@ TEST_F(TEventosMDFe, WithoutItsManifestAnEventPrintsTitleEventAndDescriptionOnly
   EXPECT_EQ(judge.Info("Title"), "DAMDFe EVENTO - MDFe " + e.RetInfEvento.chMDFe);
 }
 
+TEST_F(TEventosMDFe, ZeroDatesPrintNothing) {
+  TMDFe& m = Novo();
+  m.ide.dhEmi = 0;
+  TEventoMDFeItem& e = Evento(&m, TE::teEncerramento);
+  e.infEvento.dhEvento = 0;
+  e.RetInfEvento.dhRegEvento = 0;
+  e.infEvento.detEvento.nProt = "935240000012345";
+  damdfe.ImprimirEVENTOPDF();
+  const std::string t = TPdfJudge(Pdf(damdfe.ArquivoPDF())).Layout(1);
+  EXPECT_EQ(t.find("1899"), std::string::npos) << t;
+  EXPECT_TRUE(NaOrdemC(t, {"Protocolo do MDFe Encerrado: 935240000012345", "Data do Encerramento :\n"}));
+  m.procMDFe.dhRecbto = 0;
+  damdfe.ImprimirDAMDFePDF(&m);
+  const std::string d = TPdfJudge(Pdf(damdfe.ArquivoPDF())).Layout(1);
+  EXPECT_EQ(d.find("1899"), std::string::npos) << d;
+  EXPECT_NE(d.find("935240000012345"), std::string::npos);
+}
+
 TEST_F(TEventosMDFe, AnEventOutsideTheListKeepsTheDesignedTitlesAndNoDescriptionInProduction) {
   TMDFe& m = Novo();
   Evento(&m, TE::teEncerramentoFisco);
