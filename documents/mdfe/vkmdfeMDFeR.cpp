@@ -41,8 +41,9 @@ class Campos {
     return L_.LerCampo(F::fcTexto, tag, parada).AsString();
   }
   int Inteiro(std::string_view tag) { return L_.LerCampo(F::fcInteiro, tag).AsInteger(); }
-  // The general conversion: a text that is not a whole number fails.
-  int InteiroEstrito(std::string_view tag) { return vero::rtl::StrToInt(vero::rtl::Trim(Texto(tag))); }
+  // The whole text as a number, not its digits: a text that is not a whole
+  // number reads as 0, as the XML reader has it.
+  int InteiroEstrito(std::string_view tag) { return vero::rtl::StrToIntDef(vero::rtl::Trim(Texto(tag)), 0); }
   TDateTime Data(std::string_view tag) { return L_.LerCampo(F::fcData, tag).AsDateTime(); }
   TDateTime DataHora(std::string_view tag) { return L_.LerCampo(F::fcDataHora, tag).AsDateTime(); }
   // Every decimal, whatever its places; 0 when missing or not a number.

@@ -7,78 +7,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/mdfe/MDFeClass.h"
 #include "documents/mdfe/MDFeXmlReader.h"
 #include "documents/mdfe/MDFeXmlWriter.h"
 #include "documents/mdfe/vkmdfeMDFeR.h"
-#include "foundation/dates/TimeZoneConf.h"
+#include "documents/tests/mdfe/MDFeCanonico.h"
+#include "documents/tests/mdfe/MDFeDeTeste.h"
 #include "testsupport/AmostrasDFe.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::mdfe {
 namespace {
 
+using teste::Canonico;
+using teste::Diferencas;
+using teste::Juntar;
+using testes::FusoDoEstado;
 using vero::testsupport::TToolSandbox;
-
-// Offsets follow the States' rules, whatever the machine's zone.
-class FusoDoEstado {
- public:
-  FusoDoEstado() : anterior_(vero::foundation::ConfigTimeZone().ModoDeteccao()) {
-    vero::foundation::ConfigTimeZone().SetModoDeteccao(vero::foundation::TTimeZoneModoDeteccao::tzVKN);
-  }
-  ~FusoDoEstado() { vero::foundation::ConfigTimeZone().SetModoDeteccao(anterior_); }
-
- private:
-  vero::foundation::TTimeZoneModoDeteccao anterior_;
-};
-
-// Every element's path with its attributes and its text, in document
-// order: "/MDFe/infMDFe/ide/cUF=41".
-void Achatar(const TVozuXmlNode* no, const std::string& pai, std::vector<std::string>& linhas) {
-  const std::string caminho = pai + "/" + no->LocalName();
-  for (int i = 0; i < no->Attributes().Count(); ++i)
-    linhas.push_back(caminho + "@" + no->Attributes()[i]->Name() + "=" + no->Attributes()[i]->Content());
-  bool temFilho = false;
-  for (int i = 0; i < no->ChildNodes().Count(); ++i) {
-    const TVozuXmlNode* f = no->ChildNodes()[i];
-    // libxml2 names its text nodes "text"; the layout has no such element.
-    if (f->Name() == "text") continue;
-    temFilho = true;
-    Achatar(f, caminho, linhas);
-  }
-  if (!temFilho) linhas.push_back(caminho + "=" + no->Content());
-}
-
-std::vector<std::string> Canonico(const TToolSandbox& caixa, const std::string& nome, const std::string& xml) {
-  caixa.Write(nome, xml);
-  const auto r = caixa.Run("xmllint --nonet --c14n '" + caixa.Path(nome) + "'");
-  EXPECT_EQ(r.exitCode, 0) << r.output;
-  TVozuXmlDocument doc;
-  doc.LoadFromXml(r.output);
-  std::vector<std::string> linhas;
-  Achatar(doc.Root(), "", linhas);
-  return linhas;
-}
-
-// The lines of one side the other lacks ("-" only in the first, "+" only
-// in the second), each line once per surplus.
-std::vector<std::string> Diferencas(const std::vector<std::string>& antes, const std::vector<std::string>& depois) {
-  std::map<std::string, int> conta;
-  for (const std::string& l : antes) ++conta[l];
-  for (const std::string& l : depois) --conta[l];
-  std::vector<std::string> r;
-  for (const auto& [linha, n] : conta) {
-    for (int i = 0; i < n; ++i) r.push_back("-" + linha);
-    for (int i = 0; i > n; --i) r.push_back("+" + linha);
-  }
-  std::sort(r.begin(), r.end());
-  return r;
-}
 
 std::string Escrever(TMDFe& m) {
   // The writer draws a zero code at random; a fixed one keeps the texts
@@ -87,12 +35,6 @@ std::string Escrever(TMDFe& m) {
   TMDFeXmlWriter w(m);
   w.GerarXml();
   return w.Document().SaveToXml();
-}
-
-std::string Juntar(const std::vector<std::string>& linhas) {
-  std::string t;
-  for (const std::string& l : linhas) t += l + "\n";
-  return t;
 }
 
 // The manifests of the index, bare or processed.
@@ -124,7 +66,7 @@ TEST_P(MDFeAmostraTest, LidaEEscritaDeNovo) {
   ASSERT_TRUE(leitor.LerXml());
   TToolSandbox caixa("mdfe-amostra");
   const std::vector<std::string> d =
-      Diferencas(Canonico(caixa, "amostra.xml", original), Canonico(caixa, "nova.xml", Escrever(mdfe)));
+      Diferencas(Canonico(caixa, original), Canonico(caixa, Escrever(mdfe)));
   std::vector<std::string> esperadas = a.diferencas;
   std::sort(esperadas.begin(), esperadas.end());
   EXPECT_EQ(d, esperadas) << Juntar(d);
@@ -193,7 +135,7 @@ TEST(MDFeLeitores, ConcordamEmCadaManifestoDoIndice) {
     ASSERT_EQ(novoLeu, antigoLeu) << arquivo;
     if (!novoLeu) continue;
     const std::vector<std::string> d =
-        Diferencas(Canonico(caixa, "novo.xml", Escrever(novo)), Canonico(caixa, "antigo.xml", Escrever(antigo)));
+        Diferencas(Canonico(caixa, Escrever(novo)), Canonico(caixa, Escrever(antigo)));
     EXPECT_TRUE(d.empty()) << arquivo << "\n" << Juntar(d);
   }
 }

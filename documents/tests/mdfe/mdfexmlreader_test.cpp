@@ -7,10 +7,10 @@
 #include <string>
 
 #include "documents/mdfe/MDFeXmlReader.h"
+#include "documents/tests/mdfe/AmostraPIX.h"
 #include "documents/tests/mdfe/MDFeTextos.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
-#include "testsupport/AmostrasDFe.h"
 
 namespace vero::documents::mdfe {
 namespace {
@@ -438,6 +438,15 @@ TEST(MDFeXmlReader, SeguroProdutoEGruposDoFim) {
   EXPECT_EQ(mdfe.signature.DigestValue, "ZGln");
   EXPECT_EQ(mdfe.signature.SignatureValue, "c2ln");
   EXPECT_EQ(mdfe.signature.X509Certificate, "Y2VydA==");
+}
+
+// A published sample, every field it holds.
+TEST(MDFeXmlReader, AmostraComPagamentoPIX) {
+  TMDFe mdfe;
+  Ler(mdfe, teste::AmostraPIX());
+  teste::ConferirAmostraPIX(mdfe);
+  // The 3.00 road group has its RNTRC in infANTT only.
+  EXPECT_EQ(mdfe.rodo.RNTRC, "");
 }
 
 }  // namespace
