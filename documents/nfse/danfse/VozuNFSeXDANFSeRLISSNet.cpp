@@ -267,20 +267,11 @@ void TfrlXDANFSeRLISSnet::rlbPrestadorBeforePrint(TRLBand&, bool&) {
   rllPrestCNPJ->Caption = FormatarCNPJouCPF(p.CNPJ);
   rllPrestInscMunicipal->Caption = p.InscricaoMunicipal;
   rllPrestInscEstadual->Caption = p.InscricaoEstadual;
-  std::string e = Trim(p.Endereco);
-  if (!p.Numero.empty()) e += ", " + Trim(p.Numero);
-  e += " " + Trim(p.Complemento) + "\r" + Trim(p.Bairro) + " - " + Trim(p.Municipio) + " - " + Trim(p.UF);
-  if (!p.CEP.empty()) e += " CEP: " + FormatarCEP(Trim(p.CEP));
-  e += "\r";
-  if (!p.Fone.empty()) e += "Fone: " + FormatarFone(Trim(p.Fone));
-  e += " ";
-  if (!p.EMail.empty()) e += "e-mail: " + Trim(p.EMail);
-  rllPrestEndereco->SetText(e);
+  rllPrestEndereco->SetText(EnderecoPrestador());
   rlImgQrCode->Text = n.Link;
   rlImgQrCode->Visible = !n.Link.empty();
   rllNumNF0Ent->Caption = NumeroZeros(n.Numero);
-  rllTomadorNomeEnt->Caption = "Emissão:" + FormatDateTime("dd/mm/yy", n.DataEmissao) + "-Tomador:" +
-                               n.Tomador.RazaoSocial + "-Total:" + FormatoM(n.Servico.Valores.ValorLiquidoNfse);
+  rllTomadorNomeEnt->Caption = ResumoCanhoto();
 }
 
 void TfrlXDANFSeRLISSnet::rlbDadosNotaBeforePrint(TRLBand&, bool&) {
@@ -293,33 +284,10 @@ void TfrlXDANFSeRLISSnet::rlbDadosNotaBeforePrint(TRLBand&, bool&) {
 }
 
 void TfrlXDANFSeRLISSnet::rlbTomadorBeforePrint(TRLBand&, bool&) {
-  const TNFSe& n = *fpNFSe;
-  fpDANFSe->CarregarDadosTomador(n);
-  const TTomadorConfig& t = fpDANFSe->Tomador();
-  const TDadosTomador& nt = n.Tomador;
-  rllTomaNome->Caption = nt.RazaoSocial;
-  lbIdentificacao->Caption = "CPF/CNPJ:";
-  rllTomaCNPJ->Caption = FormatarCNPJouCPF(nt.IdentificacaoTomador.CNPJCPF);
-  if (!nt.IdentificacaoTomador.NIF.empty()) {
-    lbIdentificacao->Caption = "NIF:";
-    rllTomaCNPJ->Caption = nt.IdentificacaoTomador.NIF;
-  }
-  rllTomaInscMunicipal->Caption = t.InscricaoMunicipal();
-  rllTomaInscEstadual->Caption = t.InscricaoEstadual();
-  const TEndereco& e = nt.Endereco;
-  if (Trim(e.Endereco).empty())
-    rllTomaEndereco->Caption = Trim(t.Endereco()) + " - CEP: " + FormatarCEP(Trim(e.CEP));
-  else if (e.UF != "EX")
-    rllTomaEndereco->Caption = Trim(e.Endereco) + ", " + Trim(e.Numero) + " - " + Trim(e.Bairro) +
-                               " - CEP: " + FormatarCEP(Trim(e.CEP));
-  else
-    rllTomaEndereco->Caption = Trim(e.Endereco) + ", Pais: " + Trim(e.xPais);
-  rllTomaCEP->Caption = FormatarCEP(e.CEP);
-  rllTomaComplemento->Caption = t.Complemento();
-  rllTomaMunicipio->Caption = e.xMunicipio;
-  rllTomaUF->Caption = e.UF;
-  rllTomaTelefone->Caption = FormatarFone(t.Fone());
-  rllTomaEmail->Caption = t.Email();
+  AplicarTomador({rllTomaNome, lbIdentificacao, rllTomaCNPJ, rllTomaInscMunicipal, rllTomaInscEstadual,
+                  rllTomaComplemento, rllTomaMunicipio, rllTomaUF, rllTomaTelefone, rllTomaEmail});
+  rllTomaEndereco->Caption = EnderecoTomador();
+  rllTomaCEP->Caption = FormatarCEP(fpNFSe->Tomador.Endereco.CEP);
 }
 
 void TfrlXDANFSeRLISSnet::rlbItensBeforePrint(TRLBand&, bool&) { rlmDescricao->SetText(fpNFSe->Servico.Discriminacao); }
@@ -334,12 +302,8 @@ void TfrlXDANFSeRLISSnet::rlbItensServicoBeforePrint(TRLBand&, bool&) {
 }
 
 void TfrlXDANFSeRLISSnet::rbConstrucaoBeforePrint(TRLBand&, bool& PrintIt) {
-  const TNFSe& n = *fpNFSe;
-  rllCodObra->Caption = n.ConstrucaoCivil.CodigoObra;
-  rllCodART->Caption = n.ConstrucaoCivil.Art;
   AplicarMarca(*rllMsgTeste);
-  const bool obra = !n.ConstrucaoCivil.CodigoObra.empty() || !n.ConstrucaoCivil.Art.empty();
-  for (TRLLabel* l : {lblConstrucao, lblCodObra, rllCodObra, lblCodART, rllCodART}) l->Visible = obra;
+  const bool obra = AplicarConstrucao(*rllCodObra, *rllCodART, {lblConstrucao, lblCodObra, lblCodART});
   PrintIt = obra || rllMsgTeste->Visible;
 }
 
@@ -369,15 +333,7 @@ void TfrlXDANFSeRLISSnet::rlbISSQNBeforePrint(TRLBand&, bool&) {
 }
 
 void TfrlXDANFSeRLISSnet::rbOutrasInformacoesBeforePrint(TRLBand&, bool&) {
-  const TNFSe& n = *fpNFSe;
-  std::string texto;
-  const auto juntar = [&](const std::string& t) { texto += (texto.empty() ? "" : "\r\n") + t; };
-  if (!fpDANFSe->OutrasInformacaoesImp.empty())
-    juntar(Marcado(fpDANFSe->OutrasInformacaoesImp));
-  else if (!n.OutrasInformacoes.empty())
-    juntar(Marcado(n.OutrasInformacoes));
-  if (!n.InformacoesComplementares.empty()) juntar(Marcado(n.InformacoesComplementares));
-  rlmDadosAdicionais->SetText(texto);
+  rlmDadosAdicionais->SetText(OutrasInformacoes({}));
   AplicarRodapeImpressao(*rllDataHoraImpressao, *rllSistema);
   rlbCanhoto->Visible = fpDANFSe->ImprimeCanhoto;
 }
