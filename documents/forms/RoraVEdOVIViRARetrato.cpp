@@ -90,9 +90,6 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
   BeforePrint = Handler(&TfrmDACTeRLRetrato::RLCTeBeforePrint);
   OnDataRecord = [this](TRLReport&, int ARecNo, bool& AEof) { AEof = ARecNo > 1 + PaginasDeContinuacao(); };
 
-  const char* kDeclaracao =
-      "DECLARO QUE RECEBI OS VOLUMES DESTE CONHECIMENTO EM PERFEITO ESTADO PELO QUE DOU POR CUMPRIDO O PRESENTE "
-      "CONTRATO DE TRANSPORTE";
 
   // 1. Divider.
   rlb_DivisaoRecibo = &AddBand("rlb_DivisaoRecibo", TRLBandType::btHeader, 12);
@@ -127,7 +124,8 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
   {
     TRLBand& B = *rlb_01_Recibo;
     Moldura(B);
-    rllRecebemosDe = &Rotulo(B, "rllRecebemosDe", 0, 3, 640, 7, false, kDeclaracao, TRLAlignment::taCenter);
+    rllRecebemosDe =
+        &Rotulo(B, "rllRecebemosDe", 0, 3, 640, 7, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
     const char* caixas[] = {"NOME", "RG", "ASSINATURA / CARIMBO", "CHEGADA DATA/HORA", "SAÍDA DATA/HORA"};
     const double esq[] = {0, 0, 220, 430, 430}, topo[] = {14, 42, 14, 14, 42}, larg[] = {220, 220, 210, 210, 210};
     for (int i = 0; i < 5; ++i) {
@@ -152,15 +150,9 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
   {
     TRLBand& B = *rlb_01_Recibo_Aereo;
     Moldura(B);
-    Rotulo(B, "RLLabelDeclAereo", 0, 3, kLargura, 7, false, kDeclaracao, TRLAlignment::taCenter);
+    Rotulo(B, "RLLabelDeclAereo", 0, 3, kLargura, 7, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
     TRLMemo& m = Memo(B, "RLMemoAereo", 4, 13, 734, 40, 7);
-    m.SetText(
-        "O Transporte coberto por este conhecimento se rege pelo código Brasileiro de Aeronáutica (Lei 7.565 de "
-        "19/12/1986), especificamente pelas regras relativas a responsabilidade Civil prevista nos artigos 193, 241, "
-        "244, 262 e 264, de cujo teor o Expedidor / Remetente declara concordar e ter plena ciência. O Expedidor / "
-        "Remetente aceita como corretas todas as especificações impressas, manuscritas, datilografadas ou carimbadas "
-        "neste conhecimento, certificando que os artigos perigosos descritos pela regulamentação da I.C.A.O. foram "
-        "devidamente informados e acondicionados para transporte Aéreo.");
+    m.SetText(kTextoReciboAereo);
     const char* blocos[] = {"EXPEDIDOR / REMETENTE", "DESTINATÁRIO / RECEBEDOR"};
     for (int i = 0; i < 2; ++i) {
       const double l = i * 371.0;

@@ -91,12 +91,9 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
   DataSource = &DocumentosDataSet;
   BeforePrint = Handler(&TfrmDACTeRLRetratoA5::RLCTeBeforePrint);
 
-  const char* kDeclaracao =
-      "DECLARO QUE RECEBI OS VOLUMES DESTE CONHECIMENTO EM PERFEITO ESTADO PELO QUE DOU POR CUMPRIDO O PRESENTE "
-      "CONTRATO DE TRANSPORTE";
   const auto recibo = [&](TRLBand& B, const std::string& S, const std::string& AN, TRLLabel*& ANum,
                           TRLLabel*& ASerie) {
-    Rotulo(B, "RLLabelDecl" + S, 0, 1, 630, 6, false, kDeclaracao, TRLAlignment::taCenter);
+    Rotulo(B, "RLLabelDecl" + S, 0, 1, 630, 6, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
     const char* caps[] = {"NOME", "RG", "ASSINATURA / CARIMBO", "CHEGADA DATA/HORA", "SAÍDA DATA/HORA"};
     const double esq[] = {0, 0, 210, 420, 420}, topo[] = {9, 24, 9, 9, 24}, larg[] = {210, 210, 210, 210, 210};
     for (int i = 0; i < 5; ++i) {
@@ -128,15 +125,8 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
   {
     TRLBand& B = *rlb_01_Recibo_Aereo;
     Moldura(B);
-    Rotulo(B, "RLLabelDeclAereo", 0, 1, kLargura, 6, false, kDeclaracao, TRLAlignment::taCenter);
-    Memo(B, "RLMemoAereo", 3, 8, 736, 20, 6)
-        .SetText(
-            "O Transporte coberto por este conhecimento se rege pelo código Brasileiro de Aeronáutica (Lei 7.565 de "
-            "19/12/1986), especificamente pelas regras relativas a responsabilidade Civil prevista nos artigos 193, "
-            "241, 244, 262 e 264, de cujo teor o Expedidor / Remetente declara concordar e ter plena ciência. O "
-            "Expedidor / Remetente aceita como corretas todas as especificações impressas, manuscritas, "
-            "datilografadas ou carimbadas neste conhecimento, certificando que os artigos perigosos descritos pela "
-            "regulamentação da I.C.A.O. foram devidamente informados e acondicionados para transporte Aéreo.");
+    Rotulo(B, "RLLabelDeclAereo", 0, 1, kLargura, 6, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
+    Memo(B, "RLMemoAereo", 3, 8, 736, 20, 6).SetText(kTextoReciboAereo);
     const char* blocos[] = {"EXPEDIDOR / REMETENTE", "DESTINATÁRIO / RECEBEDOR"};
     for (int i = 0; i < 2; ++i) {
       const double l = i * 371.0;
