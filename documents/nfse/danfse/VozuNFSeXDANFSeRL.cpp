@@ -96,6 +96,24 @@ void TfrlXDANFSeRL::AplicarRodapeImpressao(TRLLabel& ADataHora, TRLLabel& ASiste
   ASistema.Caption = ASistema.Visible ? "Desenvolvido por " + fpDANFSe->Sistema() : "";
 }
 
+TRLBand& TfrlXDANFSeRL::CriarBandaCanhoto(TRLLabel*& APrestNome, TRLLabel*& ATomadorNome, TRLLabel*& ANumero) {
+  TRLBand& c = AddBand("rlbCanhoto", TRLBandType::btSummary, 72);
+  Moldura(c);
+  Rotulo(c, "", "Recebi(emos) de", 5, 4, 80, 11, 7);
+  APrestNome = &Rotulo(c, "rllPrestNomeEnt", "", 87, 4, 450, 11, 7, true);
+  Rotulo(c, "", "os serviços constantes da Nota Fiscal Eletronica de Serviço  (NFSe) ao lado.", 5, 16, 560, 11, 7);
+  ATomadorNome = &Rotulo(c, "rllTomadorNomeEnt", "<Nome do Tomador>", 5, 28, 560, 11, 7);
+  Rotulo(c, "", "DATA", 5, 44, 40, 10, 6, true);
+  Rotulo(c, "", "_______ / _______ / __________", 5, 56, 150, 11, 7);
+  Linha(c, 200, 62, 340);
+  Rotulo(c, "", "Identificação e Assinatura do Recebedor", 200, 63, 340, 9, 6).Alignment = TRLAlignment::taCenter;
+  c.Add<TRLDraw>("", 575, 0, 165, 72);
+  Rotulo(c, "", "Número da Nota", 580, 10, 155, 10, 7, true).Alignment = TRLAlignment::taCenter;
+  ANumero = &Rotulo(c, "rllNumNF0Ent", "", 580, 30, 155, 16, 11, true);
+  ANumero->Alignment = TRLAlignment::taCenter;
+  return c;
+}
+
 std::string TfrlXDANFSeRL::EnderecoPrestador() const {
   using rtl::Trim;
   const TPrestadorConfig& p = fpDANFSe->Prestador();

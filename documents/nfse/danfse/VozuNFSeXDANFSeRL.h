@@ -93,6 +93,10 @@ class TfrlXDANFSeRL : public report::TRLReport {
                         double AHeight, double ATamanho = 7, bool ANegrito = false);
   report::TRLDraw& Linha(report::TRLBand& ABand, double ALeft, double ATop, double AWidth);
   report::TRLDraw& Moldura(report::TRLBand& ABand);
+  // The receipt stub band: who received from whom, date and signature
+  // lines, and the note's number.
+  report::TRLBand& CriarBandaCanhoto(report::TRLLabel*& APrestNome, report::TRLLabel*& ATomadorNome,
+                                     report::TRLLabel*& ANumero);
   // The provider's address in three lines: street, district and city,
   // phone and e-mail.
   std::string EnderecoPrestador() const;

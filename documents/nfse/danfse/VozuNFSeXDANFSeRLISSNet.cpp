@@ -199,21 +199,7 @@ void TfrlXDANFSeRLISSnet::CriarResumo() {
   rllSite = &Rotulo(*RLBand1, "rllSite", "", 0, 14, kLargura, 11, 7);
   rllSite->Alignment = TRLAlignment::taCenter;
 
-  rlbCanhoto = &AddBand("rlbCanhoto", TRLBandType::btSummary, 72);
-  TRLBand& s = *rlbCanhoto;
-  Moldura(s);
-  Rotulo(s, "", "Recebi(emos) de", 5, 4, 80, 11, 7);
-  rllPrestNomeEnt = &Rotulo(s, "rllPrestNomeEnt", "", 87, 4, 450, 11, 7, true);
-  Rotulo(s, "", "os serviços constantes da Nota Fiscal Eletronica de Serviço  (NFSe) ao lado.", 5, 16, 560, 11, 7);
-  rllTomadorNomeEnt = &Rotulo(s, "rllTomadorNomeEnt", "<Nome do Tomador>", 5, 28, 560, 11, 7);
-  Rotulo(s, "", "DATA", 5, 44, 40, 10, 6, true);
-  Rotulo(s, "", "_______ / _______ / __________", 5, 56, 150, 11, 7);
-  Linha(s, 200, 62, 340);
-  Rotulo(s, "", "Identificação e Assinatura do Recebedor", 200, 63, 340, 9, 6).Alignment = TRLAlignment::taCenter;
-  s.Add<TRLDraw>("", 575, 0, 165, 72);
-  Rotulo(s, "", "Número da Nota", 580, 10, 155, 10, 7, true).Alignment = TRLAlignment::taCenter;
-  rllNumNF0Ent = &Rotulo(s, "rllNumNF0Ent", "", 580, 30, 155, 16, 11, true);
-  rllNumNF0Ent->Alignment = TRLAlignment::taCenter;
+  rlbCanhoto = &CriarBandaCanhoto(rllPrestNomeEnt, rllTomadorNomeEnt, rllNumNF0Ent);
 }
 
 void TfrlXDANFSeRLISSnet::RLNFSeBeforePrint(TRLReport&, bool&) {

@@ -242,21 +242,7 @@ void TfrlXDANFSeRLRetrato::CriarResumo() {
 }
 
 void TfrlXDANFSeRLRetrato::CriarCanhoto() {
-  rlbCanhoto = &AddBand("rlbCanhoto", TRLBandType::btSummary, 72);
-  TRLBand& c = *rlbCanhoto;
-  Moldura(c);
-  Rotulo(c, "", "Recebi(emos) de", 5, 4, 80, 11, 7);
-  rllPrestNomeEnt = &Rotulo(c, "rllPrestNomeEnt", "", 87, 4, 450, 11, 7, true);
-  Rotulo(c, "", "os serviços constantes da Nota Fiscal Eletronica de Serviço  (NFSe) ao lado.", 5, 16, 560, 11, 7);
-  rllTomadorNomeEnt = &Rotulo(c, "rllTomadorNomeEnt", "<Nome do Tomador>", 5, 28, 560, 11, 7);
-  Rotulo(c, "", "DATA", 5, 44, 40, 10, 6, true);
-  Rotulo(c, "", "_______ / _______ / __________", 5, 56, 150, 11, 7);
-  Linha(c, 200, 62, 340);
-  Rotulo(c, "", "Identificação e Assinatura do Recebedor", 200, 63, 340, 9, 6).Alignment = TRLAlignment::taCenter;
-  c.Add<TRLDraw>("", 575, 0, 165, 72);
-  Rotulo(c, "", "Número da Nota", 580, 10, 155, 10, 7, true).Alignment = TRLAlignment::taCenter;
-  rllNumNF0Ent = &Rotulo(c, "rllNumNF0Ent", "", 580, 30, 155, 16, 11, true);
-  rllNumNF0Ent->Alignment = TRLAlignment::taCenter;
+  rlbCanhoto = &CriarBandaCanhoto(rllPrestNomeEnt, rllTomadorNomeEnt, rllNumNF0Ent);
 }
 
 void TfrlXDANFSeRLRetrato::RLNFSeBeforePrint(TRLReport&, bool&) {
