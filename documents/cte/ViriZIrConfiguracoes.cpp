@@ -75,42 +75,32 @@ void TGeralConfCTe::LerIni(const TCustomIniFile& AIni) {
 
 TArquivosConfCTe::TArquivosConfCTe(TConfiguracoes* AConfiguracoes) : TArquivosConf(AConfiguracoes) {}
 
+const TCampoArquivos<TArquivosConfCTe> TArquivosConfCTe::kCampos[] = {
+    {"SalvarEvento", &TArquivosConfCTe::fSalvarEvento, nullptr},
+    {"SalvarApenasCTeProcessados", &TArquivosConfCTe::fSalvarApenasCTeProcessados, nullptr},
+    {"EmissaoPathCTe", &TArquivosConfCTe::fEmissaoPathCTe, nullptr},
+    {"NormatizarMunicipios", &TArquivosConfCTe::fNormatizarMunicipios, nullptr},
+    {"PathCTe", nullptr, &TArquivosConfCTe::fPathCTe},
+    {"PathInu", nullptr, &TArquivosConfCTe::fPathInu},
+    {"PathEvento", nullptr, &TArquivosConfCTe::fPathEvento},
+    {"PathArquivoMunicipios", nullptr, &TArquivosConfCTe::fPathArquivoMunicipios},
+};
+
 void TArquivosConfCTe::Assign(const TArquivosConf& Source) {
   TArquivosConf::Assign(Source);
   const auto* origem = dynamic_cast<const TArquivosConfCTe*>(&Source);
   if (origem == nullptr) return;
-  fEmissaoPathCTe = origem->fEmissaoPathCTe;
-  fSalvarApenasCTeProcessados = origem->fSalvarApenasCTeProcessados;
-  fNormatizarMunicipios = origem->fNormatizarMunicipios;
-  fSalvarEvento = origem->fSalvarEvento;
-  fPathCTe = origem->fPathCTe;
-  fPathInu = origem->fPathInu;
-  fPathEvento = origem->fPathEvento;
-  fPathArquivoMunicipios = origem->fPathArquivoMunicipios;
+  CopiarCampos(*this, *origem, kCampos);
 }
 
 void TArquivosConfCTe::GravarIni(TCustomIniFile& AIni) const {
   TArquivosConf::GravarIni(AIni);
-  AIni.WriteBool(cSecaoCTe, "SalvarEvento", fSalvarEvento);
-  AIni.WriteBool(cSecaoCTe, "SalvarApenasCTeProcessados", fSalvarApenasCTeProcessados);
-  AIni.WriteBool(cSecaoCTe, "EmissaoPathCTe", fEmissaoPathCTe);
-  AIni.WriteBool(cSecaoCTe, "NormatizarMunicipios", fNormatizarMunicipios);
-  AIni.WriteString(cSecaoCTe, "PathCTe", fPathCTe);
-  AIni.WriteString(cSecaoCTe, "PathInu", fPathInu);
-  AIni.WriteString(cSecaoCTe, "PathEvento", fPathEvento);
-  AIni.WriteString(cSecaoCTe, "PathArquivoMunicipios", fPathArquivoMunicipios);
+  GravarCampos(*this, AIni, cSecaoCTe, kCampos);
 }
 
 void TArquivosConfCTe::LerIni(const TCustomIniFile& AIni) {
   TArquivosConf::LerIni(AIni);
-  fSalvarEvento = AIni.ReadBool(cSecaoCTe, "SalvarEvento", fSalvarEvento);
-  fSalvarApenasCTeProcessados = AIni.ReadBool(cSecaoCTe, "SalvarApenasCTeProcessados", fSalvarApenasCTeProcessados);
-  fEmissaoPathCTe = AIni.ReadBool(cSecaoCTe, "EmissaoPathCTe", fEmissaoPathCTe);
-  fNormatizarMunicipios = AIni.ReadBool(cSecaoCTe, "NormatizarMunicipios", fNormatizarMunicipios);
-  fPathCTe = AIni.ReadString(cSecaoCTe, "PathCTe", fPathCTe);
-  fPathInu = AIni.ReadString(cSecaoCTe, "PathInu", fPathInu);
-  fPathEvento = AIni.ReadString(cSecaoCTe, "PathEvento", fPathEvento);
-  fPathArquivoMunicipios = AIni.ReadString(cSecaoCTe, "PathArquivoMunicipios", fPathArquivoMunicipios);
+  LerCampos(*this, AIni, cSecaoCTe, kCampos);
 }
 
 std::string TArquivosConfCTe::GetPathCTe(vero::rtl::TDateTime Data, const std::string& CNPJ, const std::string& IE,

@@ -76,6 +76,8 @@ class TArquivosConfCTe : public TArquivosConf {
   bool fNormatizarMunicipios = false;
   bool fSalvarEvento = false;
   std::string fPathCTe, fPathInu, fPathEvento, fPathArquivoMunicipios;
+  // The settings above with their INI keys, in the order they are written.
+  static const TCampoArquivos<TArquivosConfCTe> kCampos[8];
 };
 
 class TConfiguracoesCTe : public TConfiguracoes {

@@ -18,6 +18,18 @@ using VozuDFeConversao::TUnidMed;
 
 inline constexpr const char* kCriadorPDF = "Doruduv Azuz (Componente CT-e)";
 
+// The receipts' declaration and the air receipt's terms.
+inline constexpr const char* kDeclaracaoRecebimento =
+    "DECLARO QUE RECEBI OS VOLUMES DESTE CONHECIMENTO EM PERFEITO ESTADO PELO QUE DOU POR CUMPRIDO O PRESENTE "
+    "CONTRATO DE TRANSPORTE";
+inline constexpr const char* kTextoReciboAereo =
+    "O Transporte coberto por este conhecimento se rege pelo código Brasileiro de Aeronáutica (Lei 7.565 de "
+    "19/12/1986), especificamente pelas regras relativas a responsabilidade Civil prevista nos artigos 193, 241, "
+    "244, 262 e 264, de cujo teor o Expedidor / Remetente declara concordar e ter plena ciência. O Expedidor / "
+    "Remetente aceita como corretas todas as especificações impressas, manuscritas, datilografadas ou carimbadas "
+    "neste conhecimento, certificando que os artigos perigosos descritos pela regulamentação da I.C.A.O. foram "
+    "devidamente informados e acondicionados para transporte Aéreo.";
+
 std::string ModalToDescStr(TModal AValue);
 std::string CSTICMSToDescStr(TCSTIcms AValue);
 std::string UnidMedToDescStr(TUnidMed AValue);

@@ -40,6 +40,16 @@ class TfrmDACTeRL : public report::TRLReport {
   // Appends a row with the left half, or fills the right half of the last
   // one, by the running count of documents.
   void AdicionarDocumento(const std::string& ATipo, const std::string& ACNPJCPF, const std::string& ADocumento);
+  // The previous documents: every paper one by its type, then the
+  // electronic ones by key, issuer by issuer.
+  void AdicionarDocumentosAnteriores();
+  // Situation, base, rate, value, base reduction and retained ST of the
+  // ICMS, by its CST.
+  void PreencherICMS(report::TRLLabel& ASitTrib, report::TRLLabel& ABase, report::TRLLabel& AAliquota,
+                     report::TRLLabel& AValor, report::TRLLabel& ARedBase, report::TRLLabel& AST) const;
+  // Up to twelve components, by turns into the three columns.
+  static void PreencherComponentes(const cte::TCompCollection& ALista, report::TRLMemo* const (&ANomes)[3],
+                                   report::TRLMemo* const (&AValores)[3]);
 
   const TCTe* fpCTe = nullptr;
   TRoraVEdOVIViRA* fpDACTe = nullptr;

@@ -90,9 +90,6 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
   BeforePrint = Handler(&TfrmDACTeRLRetrato::RLCTeBeforePrint);
   OnDataRecord = [this](TRLReport&, int ARecNo, bool& AEof) { AEof = ARecNo > 1 + PaginasDeContinuacao(); };
 
-  const char* kDeclaracao =
-      "DECLARO QUE RECEBI OS VOLUMES DESTE CONHECIMENTO EM PERFEITO ESTADO PELO QUE DOU POR CUMPRIDO O PRESENTE "
-      "CONTRATO DE TRANSPORTE";
 
   // 1. Divider.
   rlb_DivisaoRecibo = &AddBand("rlb_DivisaoRecibo", TRLBandType::btHeader, 12);
@@ -127,7 +124,8 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
   {
     TRLBand& B = *rlb_01_Recibo;
     Moldura(B);
-    rllRecebemosDe = &Rotulo(B, "rllRecebemosDe", 0, 3, 640, 7, false, kDeclaracao, TRLAlignment::taCenter);
+    rllRecebemosDe =
+        &Rotulo(B, "rllRecebemosDe", 0, 3, 640, 7, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
     const char* caixas[] = {"NOME", "RG", "ASSINATURA / CARIMBO", "CHEGADA DATA/HORA", "SAÍDA DATA/HORA"};
     const double esq[] = {0, 0, 220, 430, 430}, topo[] = {14, 42, 14, 14, 42}, larg[] = {220, 220, 210, 210, 210};
     for (int i = 0; i < 5; ++i) {
@@ -152,15 +150,9 @@ TfrmDACTeRLRetrato::TfrmDACTeRLRetrato() {
   {
     TRLBand& B = *rlb_01_Recibo_Aereo;
     Moldura(B);
-    Rotulo(B, "RLLabelDeclAereo", 0, 3, kLargura, 7, false, kDeclaracao, TRLAlignment::taCenter);
+    Rotulo(B, "RLLabelDeclAereo", 0, 3, kLargura, 7, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
     TRLMemo& m = Memo(B, "RLMemoAereo", 4, 13, 734, 40, 7);
-    m.SetText(
-        "O Transporte coberto por este conhecimento se rege pelo código Brasileiro de Aeronáutica (Lei 7.565 de "
-        "19/12/1986), especificamente pelas regras relativas a responsabilidade Civil prevista nos artigos 193, 241, "
-        "244, 262 e 264, de cujo teor o Expedidor / Remetente declara concordar e ter plena ciência. O Expedidor / "
-        "Remetente aceita como corretas todas as especificações impressas, manuscritas, datilografadas ou carimbadas "
-        "neste conhecimento, certificando que os artigos perigosos descritos pela regulamentação da I.C.A.O. foram "
-        "devidamente informados e acondicionados para transporte Aéreo.");
+    m.SetText(kTextoReciboAereo);
     const char* blocos[] = {"EXPEDIDOR / REMETENTE", "DESTINATÁRIO / RECEBEDOR"};
     for (int i = 0; i < 2; ++i) {
       const double l = i * 371.0;
@@ -735,22 +727,7 @@ void TfrmDACTeRLRetrato::PreencherDocumentos() {
         break;
     }
   });
-  const bool v3 = c.infCte.versao >= 3;
-  Cada(ant, [&](const auto& emi, int) {
-    const std::string cnpj = foundation::FormatarCNPJouCPF(emi.CNPJCPF);
-    Cada(emi.idDocAnt, [&](const auto& id, int) {
-      Cada(id.idDocAntPap, [&](const auto& p, int) {
-        static const char* const kTipos[] = {"CTRC", "CTAC", "ACT", "NF M7", "NF M27", "CAN", "CTMC", "ATRE",
-                                             "DTA",  "CAI",  "CCPI", "CA",  "TIF",    "",    "Outros"};
-        AdicionarDocumento(kTipos[static_cast<int>(p.tpDoc)], cnpj, p.serie + "-" + p.nDoc);
-      });
-    });
-    Cada(emi.idDocAnt, [&](const auto& id, int) {
-      Cada(id.idDocAntEle, [&](const auto& e, int) {
-        AdicionarDocumento("CT-E", FormatarChaveAcesso(v3 ? e.chCTe : e.chave), "");
-      });
-    });
-  });
+  AdicionarDocumentosAnteriores();
   Cada(c.infCTeNorm.infServVinc.infCTeMultimodal, [&](const auto& m, int) {
     AdicionarDocumento(fpContaDocumentos % 2 == 0 ? "CTE-E" : "CT-E", FormatarChaveAcesso(m.chCTeMultimodal), "");
   });
@@ -1118,70 +1095,16 @@ void TfrmDACTeRLRetrato::PreencherValores() {
     AdicionarLinha(*rlmNroApolice, s.nApol);
     AdicionarLinha(*rlmNroAverbacao, s.nAver);
   });
-  const auto componentes = [&](const cte::TCompCollection& ALista) {
-    for (int i = 0; i < ALista.Count() && i < 12; ++i) {
-      AdicionarLinha(*rlmCompNome[i % 3], ALista.Items(i)->xNome);
-      AdicionarLinha(*rlmCompValor[i % 3], Fmt(ALista.Items(i)->vComp.ToDouble(), "#,###,###,##0.00"));
-    }
-  };
   if (simp) {
-    Cada(c.det, [&](const auto& d, int) { componentes(d.Comp); });
+    Cada(c.det, [&](const auto& d, int) { PreencherComponentes(d.Comp, rlmCompNome, rlmCompValor); });
     rllVlrTotServico->Caption = Fmt(c.total.vTPrest.ToDouble(), "#,###,###,###,##0.00");
     rllVlrTotReceber->Caption = Fmt(c.total.vTRec.ToDouble(), "#,###,###,###,##0.00");
   } else {
-    componentes(c.vPrest.Comp);
+    PreencherComponentes(c.vPrest.Comp, rlmCompNome, rlmCompValor);
     rllVlrTotServico->Caption = Fmt(c.vPrest.vTPrest.ToDouble(), "#,###,###,###,##0.00");
     rllVlrTotReceber->Caption = Fmt(c.vPrest.vRec.ToDouble(), "#,###,###,###,##0.00");
   }
-  const auto& icms = c.imp.ICMS;
-  rllSitTrib->Caption = CSTICMSToDescStr(icms.CST);
-  const char* B = "###,###,##0.00";
-  const char* S = "#,##0.00";
-  const auto cinco = [&](const std::string& ABase, const std::string& AAliq, const std::string& AValor,
-                         const std::string& ARed) {
-    rllBaseCalc->Caption = ABase;
-    rllAliqICMS->Caption = AAliq;
-    rllVlrICMS->Caption = AValor;
-    rllRedBaseCalc->Caption = ARed;
-  };
-  switch (icms.CST) {
-    case TCSTIcms::cst00:
-      cinco(Fmt(icms.ICMS00.vBC.ToDouble(), B), Fmt(icms.ICMS00.pICMS.ToDouble(), S),
-            Fmt(icms.ICMS00.vICMS.ToDouble(), S), "");
-      rllICMS_ST->Caption = "";
-      break;
-    case TCSTIcms::cst20:
-      cinco(Fmt(icms.ICMS20.vBC.ToDouble(), B), Fmt(icms.ICMS20.pICMS.ToDouble(), S),
-            Fmt(icms.ICMS20.vICMS.ToDouble(), S), Fmt(icms.ICMS20.pRedBC.ToDouble(), S));
-      rllICMS_ST->Caption = "";
-      break;
-    case TCSTIcms::cst40:
-    case TCSTIcms::cst41:
-    case TCSTIcms::cst45:
-    case TCSTIcms::cst51:
-    case TCSTIcms::cstICMSSN:
-      cinco("", "", "", "");
-      rllICMS_ST->Caption = "";
-      break;
-    case TCSTIcms::cst60:
-      cinco(Fmt(icms.ICMS60.vBCSTRet.ToDouble(), B), Fmt(icms.ICMS60.pICMSSTRet.ToDouble(), S), "", "");
-      if (c.infCte.versao >= 3)
-        rllVlrICMS->Caption = Fmt(icms.ICMS60.vICMSSTRet.ToDouble(), B);
-      else
-        rllICMS_ST->Caption = Fmt(icms.ICMS60.vICMSSTRet.ToDouble(), B);
-      break;
-    case TCSTIcms::cst90:
-      cinco(Fmt(icms.ICMS90.vBC.ToDouble(), B), Fmt(icms.ICMS90.pICMS.ToDouble(), S),
-            Fmt(icms.ICMS90.vICMS.ToDouble(), B), Fmt(icms.ICMS90.pRedBC.ToDouble(), S));
-      rllICMS_ST->Caption = "";
-      break;
-    case TCSTIcms::cstICMSOutraUF:
-      cinco(Fmt(icms.ICMSOutraUF.vBCOutraUF.ToDouble(), B), Fmt(icms.ICMSOutraUF.pICMSOutraUF.ToDouble(), S),
-            Fmt(icms.ICMSOutraUF.vICMSOutraUF.ToDouble(), B), Fmt(icms.ICMSOutraUF.pRedBCOutraUF.ToDouble(), S));
-      rllICMS_ST->Caption = "";
-      break;
-    default: break;
-  }
+  PreencherICMS(*rllSitTrib, *rllBaseCalc, *rllAliqICMS, *rllVlrICMS, *rllRedBaseCalc, *rllICMS_ST);
   if (c.ide.mod == 67) {
     const auto& f = c.imp.infTribFed;
     const char* M = "#,###,###,###,##0.00";

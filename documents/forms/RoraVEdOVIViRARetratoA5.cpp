@@ -91,12 +91,9 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
   DataSource = &DocumentosDataSet;
   BeforePrint = Handler(&TfrmDACTeRLRetratoA5::RLCTeBeforePrint);
 
-  const char* kDeclaracao =
-      "DECLARO QUE RECEBI OS VOLUMES DESTE CONHECIMENTO EM PERFEITO ESTADO PELO QUE DOU POR CUMPRIDO O PRESENTE "
-      "CONTRATO DE TRANSPORTE";
   const auto recibo = [&](TRLBand& B, const std::string& S, const std::string& AN, TRLLabel*& ANum,
                           TRLLabel*& ASerie) {
-    Rotulo(B, "RLLabelDecl" + S, 0, 1, 630, 6, false, kDeclaracao, TRLAlignment::taCenter);
+    Rotulo(B, "RLLabelDecl" + S, 0, 1, 630, 6, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
     const char* caps[] = {"NOME", "RG", "ASSINATURA / CARIMBO", "CHEGADA DATA/HORA", "SAÍDA DATA/HORA"};
     const double esq[] = {0, 0, 210, 420, 420}, topo[] = {9, 24, 9, 9, 24}, larg[] = {210, 210, 210, 210, 210};
     for (int i = 0; i < 5; ++i) {
@@ -128,15 +125,8 @@ TfrmDACTeRLRetratoA5::TfrmDACTeRLRetratoA5() {
   {
     TRLBand& B = *rlb_01_Recibo_Aereo;
     Moldura(B);
-    Rotulo(B, "RLLabelDeclAereo", 0, 1, kLargura, 6, false, kDeclaracao, TRLAlignment::taCenter);
-    Memo(B, "RLMemoAereo", 3, 8, 736, 20, 6)
-        .SetText(
-            "O Transporte coberto por este conhecimento se rege pelo código Brasileiro de Aeronáutica (Lei 7.565 de "
-            "19/12/1986), especificamente pelas regras relativas a responsabilidade Civil prevista nos artigos 193, "
-            "241, 244, 262 e 264, de cujo teor o Expedidor / Remetente declara concordar e ter plena ciência. O "
-            "Expedidor / Remetente aceita como corretas todas as especificações impressas, manuscritas, "
-            "datilografadas ou carimbadas neste conhecimento, certificando que os artigos perigosos descritos pela "
-            "regulamentação da I.C.A.O. foram devidamente informados e acondicionados para transporte Aéreo.");
+    Rotulo(B, "RLLabelDeclAereo", 0, 1, kLargura, 6, false, kDeclaracaoRecebimento, TRLAlignment::taCenter);
+    Memo(B, "RLMemoAereo", 3, 8, 736, 20, 6).SetText(kTextoReciboAereo);
     const char* blocos[] = {"EXPEDIDOR / REMETENTE", "DESTINATÁRIO / RECEBEDOR"};
     for (int i = 0; i < 2; ++i) {
       const double l = i * 371.0;
@@ -663,21 +653,7 @@ void TfrmDACTeRLRetratoA5::CarregarDocumentos() {
       default: AdicionarDocumento("", "", ""); break;
     }
   });
-  const bool v3 = c.infCte.versao >= 3;
-  Cada(c.infCTeNorm.docAnt.emiDocAnt, [&](const auto& emi, int) {
-    const std::string cnpj = foundation::FormatarCNPJouCPF(emi.CNPJCPF);
-    Cada(emi.idDocAnt, [&](const auto& id, int) {
-      Cada(id.idDocAntPap, [&](const auto& p, int) {
-        static const char* const kTipos[] = {"CTRC", "CTAC", "ACT", "NF M7", "NF M27", "CAN", "CTMC", "ATRE",
-                                             "DTA",  "CAI",  "CCPI", "CA",  "TIF",    "",    "Outros"};
-        AdicionarDocumento(kTipos[static_cast<int>(p.tpDoc)], cnpj, p.serie + "-" + p.nDoc);
-      });
-    });
-    Cada(emi.idDocAnt, [&](const auto& id, int) {
-      Cada(id.idDocAntEle,
-           [&](const auto& e, int) { AdicionarDocumento("CT-E", FormatarChaveAcesso(v3 ? e.chCTe : e.chave), ""); });
-    });
-  });
+  AdicionarDocumentosAnteriores();
   DocumentosDataSet.SetRecNo(DocumentosDataSet.RecordCount() > 0 ? 1 : 0);
 }
 
@@ -713,56 +689,10 @@ void TfrmDACTeRLRetratoA5::PreencherValores() {
     rllNroApolice->Caption = s.nApol;
     rllNroAverbacao->Caption = s.nAver;
   }
-  for (int i = 0; i < c.vPrest.Comp.Count() && i < 12; ++i) {
-    rlmCompNome[i % 3]->Lines.push_back(c.vPrest.Comp.Items(i)->xNome);
-    rlmCompValor[i % 3]->Lines.push_back(Fmt(c.vPrest.Comp.Items(i)->vComp.ToDouble(), "#,###,###,##0.00"));
-  }
+  PreencherComponentes(c.vPrest.Comp, rlmCompNome, rlmCompValor);
   rllVlrTotServico->Caption = Fmt(c.vPrest.vTPrest.ToDouble(), "#,###,###,###,##0.00");
   rllVlrTotReceber->Caption = Fmt(c.vPrest.vRec.ToDouble(), "#,###,###,###,##0.00");
-  const auto& icms = c.imp.ICMS;
-  rllSitTrib->Caption = CSTICMSToDescStr(icms.CST);
-  const char* m0 = "#,##0.00";
-  const char* m2 = "###,###,##0.00";
-  const auto quatro = [&](const std::string& B, const std::string& A, const std::string& V, const std::string& R) {
-    rllBaseCalc->Caption = B;
-    rllAliqICMS->Caption = A;
-    rllVlrICMS->Caption = V;
-    rllRedBaseCalc->Caption = R;
-  };
-  bool limpaST = true;
-  switch (icms.CST) {
-    case TCSTIcms::cst00:
-      quatro(Fmt(icms.ICMS00.vBC.ToDouble(), m2), Fmt(icms.ICMS00.pICMS.ToDouble(), m0),
-             Fmt(icms.ICMS00.vICMS.ToDouble(), m0), "");
-      break;
-    case TCSTIcms::cst20:
-      quatro(Fmt(icms.ICMS20.vBC.ToDouble(), m2), Fmt(icms.ICMS20.pICMS.ToDouble(), m0),
-             Fmt(icms.ICMS20.vICMS.ToDouble(), m0), Fmt(icms.ICMS20.pRedBC.ToDouble(), m0));
-      break;
-    case TCSTIcms::cst40:
-    case TCSTIcms::cst41:
-    case TCSTIcms::cst45:
-    case TCSTIcms::cst51:
-    case TCSTIcms::cstICMSSN: quatro("", "", "", ""); break;
-    case TCSTIcms::cst60:
-      limpaST = false;
-      quatro(Fmt(icms.ICMS60.vBCSTRet.ToDouble(), m2), Fmt(icms.ICMS60.pICMSSTRet.ToDouble(), m0), "", "");
-      if (c.infCte.versao >= 3)
-        rllVlrICMS->Caption = Fmt(icms.ICMS60.vICMSSTRet.ToDouble(), m2);
-      else
-        rllICMS_ST->Caption = Fmt(icms.ICMS60.vICMSSTRet.ToDouble(), m2);
-      break;
-    case TCSTIcms::cst90:
-      quatro(Fmt(icms.ICMS90.vBC.ToDouble(), m2), Fmt(icms.ICMS90.pICMS.ToDouble(), m0),
-             Fmt(icms.ICMS90.vICMS.ToDouble(), m2), Fmt(icms.ICMS90.pRedBC.ToDouble(), m0));
-      break;
-    case TCSTIcms::cstICMSOutraUF:
-      quatro(Fmt(icms.ICMSOutraUF.vBCOutraUF.ToDouble(), m2), Fmt(icms.ICMSOutraUF.pICMSOutraUF.ToDouble(), m0),
-             Fmt(icms.ICMSOutraUF.vICMSOutraUF.ToDouble(), m2), Fmt(icms.ICMSOutraUF.pRedBCOutraUF.ToDouble(), m0));
-      break;
-    default: limpaST = false; break;
-  }
-  if (limpaST) rllICMS_ST->Caption = "";
+  PreencherICMS(*rllSitTrib, *rllBaseCalc, *rllAliqICMS, *rllVlrICMS, *rllRedBaseCalc, *rllICMS_ST);
 }
 
 }  // namespace vero::documents::forms

@@ -122,42 +122,32 @@ void TGeralConfNFe::LerIni(const TCustomIniFile& AIni) {
 
 TArquivosConfNFe::TArquivosConfNFe(TConfiguracoes* AConfiguracoes) : TArquivosConf(AConfiguracoes) {}
 
+const TCampoArquivos<TArquivosConfNFe> TArquivosConfNFe::kCampos[] = {
+    {"SalvarEvento", &TArquivosConfNFe::fSalvarEvento, nullptr},
+    {"SalvarApenasNFeProcessadas", &TArquivosConfNFe::fSalvarApenasNFeProcessadas, nullptr},
+    {"EmissaoPathNFe", &TArquivosConfNFe::fEmissaoPathNFe, nullptr},
+    {"NormatizarMunicipios", &TArquivosConfNFe::fNormatizarMunicipios, nullptr},
+    {"PathNFe", nullptr, &TArquivosConfNFe::fPathNFe},
+    {"PathInu", nullptr, &TArquivosConfNFe::fPathInu},
+    {"PathEvento", nullptr, &TArquivosConfNFe::fPathEvento},
+    {"PathArquivoMunicipios", nullptr, &TArquivosConfNFe::fPathArquivoMunicipios},
+};
+
 void TArquivosConfNFe::Assign(const TArquivosConf& Source) {
   TArquivosConf::Assign(Source);
   const auto* origem = dynamic_cast<const TArquivosConfNFe*>(&Source);
   if (origem == nullptr) return;
-  fEmissaoPathNFe = origem->fEmissaoPathNFe;
-  fSalvarEvento = origem->fSalvarEvento;
-  fSalvarApenasNFeProcessadas = origem->fSalvarApenasNFeProcessadas;
-  fNormatizarMunicipios = origem->fNormatizarMunicipios;
-  fPathNFe = origem->fPathNFe;
-  fPathInu = origem->fPathInu;
-  fPathEvento = origem->fPathEvento;
-  fPathArquivoMunicipios = origem->fPathArquivoMunicipios;
+  CopiarCampos(*this, *origem, kCampos);
 }
 
 void TArquivosConfNFe::GravarIni(TCustomIniFile& AIni) const {
   TArquivosConf::GravarIni(AIni);
-  AIni.WriteBool(cSecaoNFe, "SalvarEvento", fSalvarEvento);
-  AIni.WriteBool(cSecaoNFe, "SalvarApenasNFeProcessadas", fSalvarApenasNFeProcessadas);
-  AIni.WriteBool(cSecaoNFe, "EmissaoPathNFe", fEmissaoPathNFe);
-  AIni.WriteBool(cSecaoNFe, "NormatizarMunicipios", fNormatizarMunicipios);
-  AIni.WriteString(cSecaoNFe, "PathNFe", fPathNFe);
-  AIni.WriteString(cSecaoNFe, "PathInu", fPathInu);
-  AIni.WriteString(cSecaoNFe, "PathEvento", fPathEvento);
-  AIni.WriteString(cSecaoNFe, "PathArquivoMunicipios", fPathArquivoMunicipios);
+  GravarCampos(*this, AIni, cSecaoNFe, kCampos);
 }
 
 void TArquivosConfNFe::LerIni(const TCustomIniFile& AIni) {
   TArquivosConf::LerIni(AIni);
-  fSalvarEvento = AIni.ReadBool(cSecaoNFe, "SalvarEvento", fSalvarEvento);
-  fSalvarApenasNFeProcessadas = AIni.ReadBool(cSecaoNFe, "SalvarApenasNFeProcessadas", fSalvarApenasNFeProcessadas);
-  fEmissaoPathNFe = AIni.ReadBool(cSecaoNFe, "EmissaoPathNFe", fEmissaoPathNFe);
-  fNormatizarMunicipios = AIni.ReadBool(cSecaoNFe, "NormatizarMunicipios", fNormatizarMunicipios);
-  fPathNFe = AIni.ReadString(cSecaoNFe, "PathNFe", fPathNFe);
-  fPathInu = AIni.ReadString(cSecaoNFe, "PathInu", fPathInu);
-  fPathEvento = AIni.ReadString(cSecaoNFe, "PathEvento", fPathEvento);
-  fPathArquivoMunicipios = AIni.ReadString(cSecaoNFe, "PathArquivoMunicipios", fPathArquivoMunicipios);
+  LerCampos(*this, AIni, cSecaoNFe, kCampos);
 }
 
 std::string TArquivosConfNFe::GetPathNFe(vero::rtl::TDateTime Data, const std::string& CNPJ, const std::string& IE,

@@ -104,6 +104,8 @@ class TArquivosConfNFe : public TArquivosConf {
   bool fSalvarApenasNFeProcessadas = false;
   bool fNormatizarMunicipios = false;
   std::string fPathNFe, fPathInu, fPathEvento, fPathArquivoMunicipios;
+  // The settings above with their INI keys, in the order they are written.
+  static const TCampoArquivos<TArquivosConfNFe> kCampos[8];
 };
 
 class TConfiguracoesNFe : public TConfiguracoes {

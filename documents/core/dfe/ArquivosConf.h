@@ -4,6 +4,7 @@
 // file holds the service addresses, and the folder of one saved file built
 // from the document's data in an order the user may choose.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,49 @@ class TDownloadConf {
   std::string fPathDownload;
   bool fSepararPorNome = false;
 };
+
+// One of a family's own file settings: its INI key and its member, a flag
+// or a text. A family keeps them in one table, walked in its order to copy,
+// write and read them.
+template <typename TConf>
+struct TCampoArquivos {
+  const char* Chave;
+  bool TConf::*Logico;
+  std::string TConf::*Texto;
+};
+
+template <typename TConf, std::size_t N>
+void CopiarCampos(TConf& ADestino, const TConf& AOrigem, const TCampoArquivos<TConf> (&ACampos)[N]) {
+  for (const TCampoArquivos<TConf>& c : ACampos) {
+    if (c.Logico != nullptr)
+      ADestino.*c.Logico = AOrigem.*c.Logico;
+    else
+      ADestino.*c.Texto = AOrigem.*c.Texto;
+  }
+}
+
+template <typename TConf, std::size_t N>
+void GravarCampos(const TConf& AConf, vero::rtl::TCustomIniFile& AIni, const std::string& ASecao,
+                  const TCampoArquivos<TConf> (&ACampos)[N]) {
+  for (const TCampoArquivos<TConf>& c : ACampos) {
+    if (c.Logico != nullptr)
+      AIni.WriteBool(ASecao, c.Chave, AConf.*c.Logico);
+    else
+      AIni.WriteString(ASecao, c.Chave, AConf.*c.Texto);
+  }
+}
+
+// A missing key keeps the current value.
+template <typename TConf, std::size_t N>
+void LerCampos(TConf& AConf, const vero::rtl::TCustomIniFile& AIni, const std::string& ASecao,
+               const TCampoArquivos<TConf> (&ACampos)[N]) {
+  for (const TCampoArquivos<TConf>& c : ACampos) {
+    if (c.Logico != nullptr)
+      AConf.*c.Logico = AIni.ReadBool(ASecao, c.Chave, AConf.*c.Logico);
+    else
+      AConf.*c.Texto = AIni.ReadString(ASecao, c.Chave, AConf.*c.Texto);
+  }
+}
 
 class TArquivosConf : public TDFeConfBranch {
  public:

@@ -347,7 +347,7 @@ std::string PedidoRecibo(const std::string& AVersao, const std::string& ANameSpa
 }  // namespace
 
 TCTeRetRecepcao::TCTeRetRecepcao(TViriZIr* AOwner, TConhecimentos* AConhecimentos)
-    : TCTeWebService(AOwner), Conhecimentos(AConhecimentos) {
+    : TCTeConsultaRecibo(AOwner, AConhecimentos) {
   Aguardar = [](uint32_t AMs) { std::this_thread::sleep_for(std::chrono::milliseconds(AMs)); };
   Clear();
 }
@@ -386,12 +386,12 @@ void TCTeRetRecepcao::Clear() {
   CTeRetorno = std::make_unique<TRetConsReciDFe>("CTe");
 }
 
-void TCTeRetRecepcao::InicializarServico() {
+void TCTeConsultaRecibo::InicializarServico() {
   VersaoDF = VersaoDosDocumentos(CTe(), Conhecimentos);
   TCTeWebService::InicializarServico();
 }
 
-void TCTeRetRecepcao::DefinirURL() {
+void TCTeConsultaRecibo::DefinirURL() {
   DefinirURLRecibo(
       CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
       [this](const std::string& AM, const std::string& AU, TVozuTipoAmbiente AA, const std::string& AS, double AV) {
@@ -400,9 +400,17 @@ void TCTeRetRecepcao::DefinirURL() {
       [this](int32_t AUF) { return NomeUF(AUF); });
 }
 
-void TCTeRetRecepcao::DefinirServicoEAction() {
+void TCTeConsultaRecibo::DefinirServicoEAction() {
   Servico = ObterUrlWsdl() + "CteRetRecepcao";
   SoapAction = Servico + "/cteRetRecepcao";
+}
+
+void TCTeConsultaRecibo::LerRetorno() {
+  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRetRecepcaoResult");
+  CTeRetorno->Leitor.SetArquivo(vero::foundation::UTF8ToNativeString(vero::foundation::ParseText(RetWS)));
+  CTeRetorno->LerXml();
+  CopiarRecibo(*CTeRetorno, versao, tpAmb, verAplic, cStat, cUF, xMotivo, cMsg, xMsg);
+  Msg = xMotivo;
 }
 
 void TCTeRetRecepcao::DefinirDadosMsg() {
@@ -410,11 +418,7 @@ void TCTeRetRecepcao::DefinirDadosMsg() {
 }
 
 bool TCTeRetRecepcao::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRetRecepcaoResult");
-  CTeRetorno->Leitor.SetArquivo(vero::foundation::UTF8ToNativeString(vero::foundation::ParseText(RetWS)));
-  CTeRetorno->LerXml();
-  CopiarRecibo(*CTeRetorno, versao, tpAmb, verAplic, cStat, cUF, xMotivo, cMsg, xMsg);
-  Msg = xMotivo;
+  LerRetorno();
   return cStat == 105;
 }
 
@@ -505,7 +509,7 @@ std::string TCTeRetRecepcao::GerarPrefixoArquivo() { return Recibo(); }
 // ---- TCTeRecibo ----
 
 TCTeRecibo::TCTeRecibo(TViriZIr* AOwner, TConhecimentos* AConhecimentos)
-    : TCTeWebService(AOwner), Conhecimentos(AConhecimentos) {
+    : TCTeConsultaRecibo(AOwner, AConhecimentos) {
   Clear();
 }
 
@@ -526,24 +530,9 @@ void TCTeRecibo::Clear() {
   CTeRetorno = std::make_unique<TRetConsReciDFe>("CTe");
 }
 
-void TCTeRecibo::InicializarServico() {
-  VersaoDF = VersaoDosDocumentos(CTe(), Conhecimentos);
-  TCTeWebService::InicializarServico();
-}
-
 void TCTeRecibo::DefinirURL() {
-  DefinirURLRecibo(
-      CTe(), Conhecimentos, VersaoDF, HeaderElement, Layout,
-      [this](const std::string& AM, const std::string& AU, TVozuTipoAmbiente AA, const std::string& AS, double AV) {
-        LerParametros(AM, AU, AA, AS, AV);
-      },
-      [this](int32_t AUF) { return NomeUF(AUF); });
+  TCTeConsultaRecibo::DefinirURL();
   tpAmb = ConfiguracoesCTe().WebServices().Ambiente();
-}
-
-void TCTeRecibo::DefinirServicoEAction() {
-  Servico = ObterUrlWsdl() + "CteRetRecepcao";
-  SoapAction = Servico + "/cteRetRecepcao";
 }
 
 void TCTeRecibo::DefinirDadosMsg() {
@@ -551,11 +540,7 @@ void TCTeRecibo::DefinirDadosMsg() {
 }
 
 bool TCTeRecibo::TratarResposta() {
-  RetWS = vero::foundation::SeparaDados(RetornoWS, "cteRetRecepcaoResult");
-  CTeRetorno->Leitor.SetArquivo(vero::foundation::UTF8ToNativeString(vero::foundation::ParseText(RetWS)));
-  CTeRetorno->LerXml();
-  CopiarRecibo(*CTeRetorno, versao, tpAmb, verAplic, cStat, cUF, xMotivo, cMsg, xMsg);
-  Msg = xMotivo;
+  LerRetorno();
   return cStat == 104;
 }
 

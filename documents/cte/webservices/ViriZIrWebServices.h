@@ -129,14 +129,37 @@ class TCTeRecepcao : public TCTeWebService {
 
 // ---- lot result and receipt ----
 
-class TCTeRetRecepcao : public TCTeWebService {
+// What the two queries of a lot by its receipt share: the address, the
+// SOAP names and the answer's fields.
+class TCTeConsultaRecibo : public TCTeWebService {
  public:
-  TCTeRetRecepcao(TViriZIr* AOwner, TConhecimentos* AConhecimentos);
-  std::string ClassName() const override { return "TCTeRetRecepcao"; }
+  TCTeConsultaRecibo(TViriZIr* AOwner, TConhecimentos* AConhecimentos)
+      : TCTeWebService(AOwner), Conhecimentos(AConhecimentos) {}
 
   void InicializarServico() override;
   void DefinirServicoEAction() override;
   void DefinirURL() override;
+
+  TConhecimentos* Conhecimentos;
+  std::string versao;
+  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
+  std::string verAplic;
+  int32_t cStat = 0, cUF = 0, cMsg = 0;
+  std::string xMotivo, xMsg;
+  TVersaoCTe VersaoDF = TVersaoCTe::ve400;
+  std::unique_ptr<TRetConsReciDFe> CTeRetorno;
+
+ protected:
+  // The answer read into CTeRetorno and copied into the fields; Msg is its
+  // reason.
+  void LerRetorno();
+};
+
+class TCTeRetRecepcao : public TCTeConsultaRecibo {
+ public:
+  TCTeRetRecepcao(TViriZIr* AOwner, TConhecimentos* AConhecimentos);
+  std::string ClassName() const override { return "TCTeRetRecepcao"; }
+
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   void FinalizarServico() override {}
@@ -151,43 +174,25 @@ class TCTeRetRecepcao : public TCTeWebService {
   // The waits between queries; tests give one that only records them.
   std::function<void(uint32_t AMilissegundos)> Aguardar;
 
-  TConhecimentos* Conhecimentos;
-  std::string versao;
-  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
-  std::string verAplic;
-  int32_t cStat = 0, cUF = 0, cMsg = 0;
-  std::string xMotivo, xMsg;
   std::string ChaveCTe, Protocolo;
-  TVersaoCTe VersaoDF = TVersaoCTe::ve400;
-  std::unique_ptr<TRetConsReciDFe> CTeRetorno;
 
  private:
   bool TratarRespostaFinal();
   std::string fRecibo;
 };
 
-class TCTeRecibo : public TCTeWebService {
+class TCTeRecibo : public TCTeConsultaRecibo {
  public:
   TCTeRecibo(TViriZIr* AOwner, TConhecimentos* AConhecimentos);
   std::string ClassName() const override { return "TCTeRecibo"; }
 
-  void InicializarServico() override;
-  void DefinirServicoEAction() override;
   void DefinirURL() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   void Clear() override;
 
-  TConhecimentos* Conhecimentos;
   std::string Recibo;
-  std::string versao;
-  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
-  std::string verAplic;
-  int32_t cStat = 0, cUF = 0, cMsg = 0;
-  std::string xMotivo, xMsg;
-  TVersaoCTe VersaoDF = TVersaoCTe::ve400;
-  std::unique_ptr<TRetConsReciDFe> CTeRetorno;
 };
 
 // ---- situation query ----

@@ -11,6 +11,7 @@
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
+#include "foundation/validation/FormatarDocumento.h"
 
 namespace vero::documents::nfse::danfse {
 
@@ -93,6 +94,99 @@ void TfrlXDANFSeRL::AplicarRodapeImpressao(TRLLabel& ADataHora, TRLLabel& ASiste
                                          : "";
   ASistema.Visible = !fpDANFSe->Sistema().empty();
   ASistema.Caption = ASistema.Visible ? "Desenvolvido por " + fpDANFSe->Sistema() : "";
+}
+
+TRLBand& TfrlXDANFSeRL::CriarBandaCanhoto(TRLLabel*& APrestNome, TRLLabel*& ATomadorNome, TRLLabel*& ANumero) {
+  TRLBand& c = AddBand("rlbCanhoto", TRLBandType::btSummary, 72);
+  Moldura(c);
+  Rotulo(c, "", "Recebi(emos) de", 5, 4, 80, 11, 7);
+  APrestNome = &Rotulo(c, "rllPrestNomeEnt", "", 87, 4, 450, 11, 7, true);
+  Rotulo(c, "", "os serviços constantes da Nota Fiscal Eletronica de Serviço  (NFSe) ao lado.", 5, 16, 560, 11, 7);
+  ATomadorNome = &Rotulo(c, "rllTomadorNomeEnt", "<Nome do Tomador>", 5, 28, 560, 11, 7);
+  Rotulo(c, "", "DATA", 5, 44, 40, 10, 6, true);
+  Rotulo(c, "", "_______ / _______ / __________", 5, 56, 150, 11, 7);
+  Linha(c, 200, 62, 340);
+  Rotulo(c, "", "Identificação e Assinatura do Recebedor", 200, 63, 340, 9, 6).Alignment = TRLAlignment::taCenter;
+  c.Add<TRLDraw>("", 575, 0, 165, 72);
+  Rotulo(c, "", "Número da Nota", 580, 10, 155, 10, 7, true).Alignment = TRLAlignment::taCenter;
+  ANumero = &Rotulo(c, "rllNumNF0Ent", "", 580, 30, 155, 16, 11, true);
+  ANumero->Alignment = TRLAlignment::taCenter;
+  return c;
+}
+
+std::string TfrlXDANFSeRL::EnderecoPrestador() const {
+  using rtl::Trim;
+  const TPrestadorConfig& p = fpDANFSe->Prestador();
+  std::string e = Trim(p.Endereco);
+  if (!p.Numero.empty()) e += ", " + Trim(p.Numero);
+  e += " " + Trim(p.Complemento) + "\r" + Trim(p.Bairro) + " - " + Trim(p.Municipio) + " - " + Trim(p.UF);
+  if (!p.CEP.empty()) e += " CEP: " + foundation::FormatarCEP(Trim(p.CEP));
+  e += "\r";
+  if (!p.Fone.empty()) e += "Fone: " + foundation::FormatarFone(Trim(p.Fone));
+  e += " ";
+  if (!p.EMail.empty()) e += "e-mail: " + Trim(p.EMail);
+  return e;
+}
+
+std::string TfrlXDANFSeRL::ResumoCanhoto() const {
+  const TNFSe& n = *fpNFSe;
+  return "Emissão:" + rtl::FormatDateTime("dd/mm/yy", n.DataEmissao) + "-Tomador:" + n.Tomador.RazaoSocial +
+         "-Total:" + FormatoM(n.Servico.Valores.ValorLiquidoNfse);
+}
+
+void TfrlXDANFSeRL::AplicarTomador(const TRotulosTomador& ARotulos) {
+  const TNFSe& n = *fpNFSe;
+  fpDANFSe->CarregarDadosTomador(n);
+  const TTomadorConfig& t = fpDANFSe->Tomador();
+  const TDadosTomador& nt = n.Tomador;
+  ARotulos.Nome->Caption = nt.RazaoSocial;
+  ARotulos.Identificacao->Caption = "CPF/CNPJ:";
+  ARotulos.Documento->Caption = foundation::FormatarCNPJouCPF(nt.IdentificacaoTomador.CNPJCPF);
+  if (!nt.IdentificacaoTomador.NIF.empty()) {
+    ARotulos.Identificacao->Caption = "NIF:";
+    ARotulos.Documento->Caption = nt.IdentificacaoTomador.NIF;
+  }
+  ARotulos.InscMunicipal->Caption = t.InscricaoMunicipal();
+  ARotulos.InscEstadual->Caption = t.InscricaoEstadual();
+  ARotulos.Complemento->Caption = t.Complemento();
+  ARotulos.Municipio->Caption = nt.Endereco.xMunicipio;
+  ARotulos.UF->Caption = nt.Endereco.UF;
+  ARotulos.Telefone->Caption = foundation::FormatarFone(t.Fone());
+  ARotulos.Email->Caption = t.Email();
+}
+
+std::string TfrlXDANFSeRL::EnderecoTomador() const {
+  using rtl::Trim;
+  const TEndereco& e = fpNFSe->Tomador.Endereco;
+  if (Trim(e.Endereco).empty())
+    return Trim(fpDANFSe->Tomador().Endereco()) + " - CEP: " + foundation::FormatarCEP(Trim(e.CEP));
+  if (e.UF != "EX")
+    return Trim(e.Endereco) + ", " + Trim(e.Numero) + " - " + Trim(e.Bairro) + " - CEP: " +
+           foundation::FormatarCEP(Trim(e.CEP));
+  return Trim(e.Endereco) + ", Pais: " + Trim(e.xPais);
+}
+
+bool TfrlXDANFSeRL::AplicarConstrucao(TRLLabel& ACodObra, TRLLabel& ACodART,
+                                      std::initializer_list<TRLLabel*> ARotulos) const {
+  const TNFSe& n = *fpNFSe;
+  ACodObra.Caption = n.ConstrucaoCivil.CodigoObra;
+  ACodART.Caption = n.ConstrucaoCivil.Art;
+  const bool obra = !n.ConstrucaoCivil.CodigoObra.empty() || !n.ConstrucaoCivil.Art.empty();
+  ACodObra.Visible = ACodART.Visible = obra;
+  for (TRLLabel* l : ARotulos) l->Visible = obra;
+  return obra;
+}
+
+std::string TfrlXDANFSeRL::OutrasInformacoes(std::vector<std::string> ALinhas) const {
+  const TNFSe& n = *fpNFSe;
+  if (!fpDANFSe->OutrasInformacaoesImp.empty())
+    ALinhas.push_back(Marcado(fpDANFSe->OutrasInformacaoesImp));
+  else if (!n.OutrasInformacoes.empty())
+    ALinhas.push_back(Marcado(n.OutrasInformacoes));
+  if (!n.InformacoesComplementares.empty()) ALinhas.push_back(Marcado(n.InformacoesComplementares));
+  std::string texto;
+  for (const std::string& l : ALinhas) texto += (texto.empty() ? "" : "\r\n") + l;
+  return texto;
 }
 
 TRLQRCode* TfrlXDANFSeRL::CriarQRCode(TRLBand& ABand, double ALeft, double ATop, double AWidth, double AHeight) {

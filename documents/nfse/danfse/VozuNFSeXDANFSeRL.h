@@ -4,6 +4,7 @@
 // notes as one job or write one note's PDF, and the rendering rules every
 // form shares (status mark, QR code, printing footer, value formats).
 
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -92,6 +93,33 @@ class TfrlXDANFSeRL : public report::TRLReport {
                         double AHeight, double ATamanho = 7, bool ANegrito = false);
   report::TRLDraw& Linha(report::TRLBand& ABand, double ALeft, double ATop, double AWidth);
   report::TRLDraw& Moldura(report::TRLBand& ABand);
+  // The receipt stub band: who received from whom, date and signature
+  // lines, and the note's number.
+  report::TRLBand& CriarBandaCanhoto(report::TRLLabel*& APrestNome, report::TRLLabel*& ATomadorNome,
+                                     report::TRLLabel*& ANumero);
+  // The provider's address in three lines: street, district and city,
+  // phone and e-mail.
+  std::string EnderecoPrestador() const;
+  // The stub's line of issue date, taker and net value.
+  std::string ResumoCanhoto() const;
+  // The taker's data loaded into the report, then its name, document
+  // (CPF/CNPJ, or NIF when it has one), registrations, complement, city,
+  // state, phone and e-mail; the address is each form's own.
+  struct TRotulosTomador {
+    report::TRLLabel *Nome, *Identificacao, *Documento, *InscMunicipal, *InscEstadual, *Complemento, *Municipio,
+        *UF, *Telefone, *Email;
+  };
+  void AplicarTomador(const TRotulosTomador& ARotulos);
+  // The taker's address: the report's when the note has none, the country
+  // abroad.
+  std::string EnderecoTomador() const;
+  // The construction codes, and every label of the block shown only when
+  // one of them is given; true when one is.
+  bool AplicarConstrucao(report::TRLLabel& ACodObra, report::TRLLabel& ACodART,
+                         std::initializer_list<report::TRLLabel*> ARotulos) const;
+  // The lines given, then the other information (the report's before the
+  // note's) and the complementary one, joined by CR LF.
+  std::string OutrasInformacoes(std::vector<std::string> ALinhas) const;
   // The sub-detail's record n: the item n - 1, until the items end.
   void LacoItens(report::TRLSubDetail& Sender, int RecNo, bool& Eof);
 

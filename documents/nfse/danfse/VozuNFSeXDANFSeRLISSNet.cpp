@@ -199,21 +199,7 @@ void TfrlXDANFSeRLISSnet::CriarResumo() {
   rllSite = &Rotulo(*RLBand1, "rllSite", "", 0, 14, kLargura, 11, 7);
   rllSite->Alignment = TRLAlignment::taCenter;
 
-  rlbCanhoto = &AddBand("rlbCanhoto", TRLBandType::btSummary, 72);
-  TRLBand& s = *rlbCanhoto;
-  Moldura(s);
-  Rotulo(s, "", "Recebi(emos) de", 5, 4, 80, 11, 7);
-  rllPrestNomeEnt = &Rotulo(s, "rllPrestNomeEnt", "", 87, 4, 450, 11, 7, true);
-  Rotulo(s, "", "os serviços constantes da Nota Fiscal Eletronica de Serviço  (NFSe) ao lado.", 5, 16, 560, 11, 7);
-  rllTomadorNomeEnt = &Rotulo(s, "rllTomadorNomeEnt", "<Nome do Tomador>", 5, 28, 560, 11, 7);
-  Rotulo(s, "", "DATA", 5, 44, 40, 10, 6, true);
-  Rotulo(s, "", "_______ / _______ / __________", 5, 56, 150, 11, 7);
-  Linha(s, 200, 62, 340);
-  Rotulo(s, "", "Identificação e Assinatura do Recebedor", 200, 63, 340, 9, 6).Alignment = TRLAlignment::taCenter;
-  s.Add<TRLDraw>("", 575, 0, 165, 72);
-  Rotulo(s, "", "Número da Nota", 580, 10, 155, 10, 7, true).Alignment = TRLAlignment::taCenter;
-  rllNumNF0Ent = &Rotulo(s, "rllNumNF0Ent", "", 580, 30, 155, 16, 11, true);
-  rllNumNF0Ent->Alignment = TRLAlignment::taCenter;
+  rlbCanhoto = &CriarBandaCanhoto(rllPrestNomeEnt, rllTomadorNomeEnt, rllNumNF0Ent);
 }
 
 void TfrlXDANFSeRLISSnet::RLNFSeBeforePrint(TRLReport&, bool&) {
@@ -267,20 +253,11 @@ void TfrlXDANFSeRLISSnet::rlbPrestadorBeforePrint(TRLBand&, bool&) {
   rllPrestCNPJ->Caption = FormatarCNPJouCPF(p.CNPJ);
   rllPrestInscMunicipal->Caption = p.InscricaoMunicipal;
   rllPrestInscEstadual->Caption = p.InscricaoEstadual;
-  std::string e = Trim(p.Endereco);
-  if (!p.Numero.empty()) e += ", " + Trim(p.Numero);
-  e += " " + Trim(p.Complemento) + "\r" + Trim(p.Bairro) + " - " + Trim(p.Municipio) + " - " + Trim(p.UF);
-  if (!p.CEP.empty()) e += " CEP: " + FormatarCEP(Trim(p.CEP));
-  e += "\r";
-  if (!p.Fone.empty()) e += "Fone: " + FormatarFone(Trim(p.Fone));
-  e += " ";
-  if (!p.EMail.empty()) e += "e-mail: " + Trim(p.EMail);
-  rllPrestEndereco->SetText(e);
+  rllPrestEndereco->SetText(EnderecoPrestador());
   rlImgQrCode->Text = n.Link;
   rlImgQrCode->Visible = !n.Link.empty();
   rllNumNF0Ent->Caption = NumeroZeros(n.Numero);
-  rllTomadorNomeEnt->Caption = "Emissão:" + FormatDateTime("dd/mm/yy", n.DataEmissao) + "-Tomador:" +
-                               n.Tomador.RazaoSocial + "-Total:" + FormatoM(n.Servico.Valores.ValorLiquidoNfse);
+  rllTomadorNomeEnt->Caption = ResumoCanhoto();
 }
 
 void TfrlXDANFSeRLISSnet::rlbDadosNotaBeforePrint(TRLBand&, bool&) {
@@ -293,33 +270,10 @@ void TfrlXDANFSeRLISSnet::rlbDadosNotaBeforePrint(TRLBand&, bool&) {
 }
 
 void TfrlXDANFSeRLISSnet::rlbTomadorBeforePrint(TRLBand&, bool&) {
-  const TNFSe& n = *fpNFSe;
-  fpDANFSe->CarregarDadosTomador(n);
-  const TTomadorConfig& t = fpDANFSe->Tomador();
-  const TDadosTomador& nt = n.Tomador;
-  rllTomaNome->Caption = nt.RazaoSocial;
-  lbIdentificacao->Caption = "CPF/CNPJ:";
-  rllTomaCNPJ->Caption = FormatarCNPJouCPF(nt.IdentificacaoTomador.CNPJCPF);
-  if (!nt.IdentificacaoTomador.NIF.empty()) {
-    lbIdentificacao->Caption = "NIF:";
-    rllTomaCNPJ->Caption = nt.IdentificacaoTomador.NIF;
-  }
-  rllTomaInscMunicipal->Caption = t.InscricaoMunicipal();
-  rllTomaInscEstadual->Caption = t.InscricaoEstadual();
-  const TEndereco& e = nt.Endereco;
-  if (Trim(e.Endereco).empty())
-    rllTomaEndereco->Caption = Trim(t.Endereco()) + " - CEP: " + FormatarCEP(Trim(e.CEP));
-  else if (e.UF != "EX")
-    rllTomaEndereco->Caption = Trim(e.Endereco) + ", " + Trim(e.Numero) + " - " + Trim(e.Bairro) +
-                               " - CEP: " + FormatarCEP(Trim(e.CEP));
-  else
-    rllTomaEndereco->Caption = Trim(e.Endereco) + ", Pais: " + Trim(e.xPais);
-  rllTomaCEP->Caption = FormatarCEP(e.CEP);
-  rllTomaComplemento->Caption = t.Complemento();
-  rllTomaMunicipio->Caption = e.xMunicipio;
-  rllTomaUF->Caption = e.UF;
-  rllTomaTelefone->Caption = FormatarFone(t.Fone());
-  rllTomaEmail->Caption = t.Email();
+  AplicarTomador({rllTomaNome, lbIdentificacao, rllTomaCNPJ, rllTomaInscMunicipal, rllTomaInscEstadual,
+                  rllTomaComplemento, rllTomaMunicipio, rllTomaUF, rllTomaTelefone, rllTomaEmail});
+  rllTomaEndereco->Caption = EnderecoTomador();
+  rllTomaCEP->Caption = FormatarCEP(fpNFSe->Tomador.Endereco.CEP);
 }
 
 void TfrlXDANFSeRLISSnet::rlbItensBeforePrint(TRLBand&, bool&) { rlmDescricao->SetText(fpNFSe->Servico.Discriminacao); }
@@ -334,12 +288,8 @@ void TfrlXDANFSeRLISSnet::rlbItensServicoBeforePrint(TRLBand&, bool&) {
 }
 
 void TfrlXDANFSeRLISSnet::rbConstrucaoBeforePrint(TRLBand&, bool& PrintIt) {
-  const TNFSe& n = *fpNFSe;
-  rllCodObra->Caption = n.ConstrucaoCivil.CodigoObra;
-  rllCodART->Caption = n.ConstrucaoCivil.Art;
   AplicarMarca(*rllMsgTeste);
-  const bool obra = !n.ConstrucaoCivil.CodigoObra.empty() || !n.ConstrucaoCivil.Art.empty();
-  for (TRLLabel* l : {lblConstrucao, lblCodObra, rllCodObra, lblCodART, rllCodART}) l->Visible = obra;
+  const bool obra = AplicarConstrucao(*rllCodObra, *rllCodART, {lblConstrucao, lblCodObra, lblCodART});
   PrintIt = obra || rllMsgTeste->Visible;
 }
 
@@ -369,15 +319,7 @@ void TfrlXDANFSeRLISSnet::rlbISSQNBeforePrint(TRLBand&, bool&) {
 }
 
 void TfrlXDANFSeRLISSnet::rbOutrasInformacoesBeforePrint(TRLBand&, bool&) {
-  const TNFSe& n = *fpNFSe;
-  std::string texto;
-  const auto juntar = [&](const std::string& t) { texto += (texto.empty() ? "" : "\r\n") + t; };
-  if (!fpDANFSe->OutrasInformacaoesImp.empty())
-    juntar(Marcado(fpDANFSe->OutrasInformacaoesImp));
-  else if (!n.OutrasInformacoes.empty())
-    juntar(Marcado(n.OutrasInformacoes));
-  if (!n.InformacoesComplementares.empty()) juntar(Marcado(n.InformacoesComplementares));
-  rlmDadosAdicionais->SetText(texto);
+  rlmDadosAdicionais->SetText(OutrasInformacoes({}));
   AplicarRodapeImpressao(*rllDataHoraImpressao, *rllSistema);
   rlbCanhoto->Visible = fpDANFSe->ImprimeCanhoto;
 }

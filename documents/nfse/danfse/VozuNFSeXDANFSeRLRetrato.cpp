@@ -242,21 +242,7 @@ void TfrlXDANFSeRLRetrato::CriarResumo() {
 }
 
 void TfrlXDANFSeRLRetrato::CriarCanhoto() {
-  rlbCanhoto = &AddBand("rlbCanhoto", TRLBandType::btSummary, 72);
-  TRLBand& c = *rlbCanhoto;
-  Moldura(c);
-  Rotulo(c, "", "Recebi(emos) de", 5, 4, 80, 11, 7);
-  rllPrestNomeEnt = &Rotulo(c, "rllPrestNomeEnt", "", 87, 4, 450, 11, 7, true);
-  Rotulo(c, "", "os serviços constantes da Nota Fiscal Eletronica de Serviço  (NFSe) ao lado.", 5, 16, 560, 11, 7);
-  rllTomadorNomeEnt = &Rotulo(c, "rllTomadorNomeEnt", "<Nome do Tomador>", 5, 28, 560, 11, 7);
-  Rotulo(c, "", "DATA", 5, 44, 40, 10, 6, true);
-  Rotulo(c, "", "_______ / _______ / __________", 5, 56, 150, 11, 7);
-  Linha(c, 200, 62, 340);
-  Rotulo(c, "", "Identificação e Assinatura do Recebedor", 200, 63, 340, 9, 6).Alignment = TRLAlignment::taCenter;
-  c.Add<TRLDraw>("", 575, 0, 165, 72);
-  Rotulo(c, "", "Número da Nota", 580, 10, 155, 10, 7, true).Alignment = TRLAlignment::taCenter;
-  rllNumNF0Ent = &Rotulo(c, "rllNumNF0Ent", "", 580, 30, 155, 16, 11, true);
-  rllNumNF0Ent->Alignment = TRLAlignment::taCenter;
+  rlbCanhoto = &CriarBandaCanhoto(rllPrestNomeEnt, rllTomadorNomeEnt, rllNumNF0Ent);
 }
 
 void TfrlXDANFSeRLRetrato::RLNFSeBeforePrint(TRLReport&, bool&) {
@@ -296,47 +282,15 @@ void TfrlXDANFSeRLRetrato::rlbPrestadorBeforePrint(TRLBand&, bool&) {
   rllPrestCNPJ->Caption = FormatarCNPJouCPF(p.CNPJ);
   rllPrestInscMunicipal->Caption = p.InscricaoMunicipal;
   rllPrestInscEstadual->Caption = p.InscricaoEstadual;
-  std::string e = Trim(p.Endereco);
-  if (!p.Numero.empty()) e += ", " + Trim(p.Numero);
-  e += " " + Trim(p.Complemento) + "\r" + Trim(p.Bairro) + " - " + Trim(p.Municipio) + " - " + Trim(p.UF);
-  if (!p.CEP.empty()) e += " CEP: " + FormatarCEP(Trim(p.CEP));
-  e += "\r";
-  if (!p.Fone.empty()) e += "Fone: " + FormatarFone(Trim(p.Fone));
-  e += " ";
-  if (!p.EMail.empty()) e += "e-mail: " + Trim(p.EMail);
-  rllPrestEndereco->SetText(e);
+  rllPrestEndereco->SetText(EnderecoPrestador());
   rllNumNF0Ent->Caption = NumeroZeros(n.Numero);
-  rllTomadorNomeEnt->Caption = "Emissão:" + FormatDateTime("dd/mm/yy", n.DataEmissao) + "-Tomador:" +
-                               n.Tomador.RazaoSocial + "-Total:" + FormatoM(n.Servico.Valores.ValorLiquidoNfse);
+  rllTomadorNomeEnt->Caption = ResumoCanhoto();
 }
 
 void TfrlXDANFSeRLRetrato::rlbTomadorBeforePrint(TRLBand&, bool&) {
-  const TNFSe& n = *fpNFSe;
-  fpDANFSe->CarregarDadosTomador(n);
-  const TTomadorConfig& t = fpDANFSe->Tomador();
-  const TDadosTomador& nt = n.Tomador;
-  rllTomaNome->Caption = nt.RazaoSocial;
-  lbIdentificacao->Caption = "CPF/CNPJ:";
-  rllTomaCNPJ->Caption = FormatarCNPJouCPF(nt.IdentificacaoTomador.CNPJCPF);
-  if (!nt.IdentificacaoTomador.NIF.empty()) {
-    lbIdentificacao->Caption = "NIF:";
-    rllTomaCNPJ->Caption = nt.IdentificacaoTomador.NIF;
-  }
-  rllTomaInscMunicipal->Caption = t.InscricaoMunicipal();
-  rllTomaInscEstadual->Caption = t.InscricaoEstadual();
-  const TEndereco& e = nt.Endereco;
-  if (Trim(e.Endereco).empty())
-    rllTomaEndereco->Caption = Trim(t.Endereco()) + " - CEP: " + FormatarCEP(Trim(e.CEP));
-  else if (e.UF != "EX")
-    rllTomaEndereco->Caption = Trim(e.Endereco) + ", " + Trim(e.Numero) + " - " + Trim(e.Bairro) +
-                               " - CEP: " + FormatarCEP(Trim(e.CEP));
-  else
-    rllTomaEndereco->Caption = Trim(e.Endereco) + ", Pais: " + Trim(e.xPais);
-  rllTomaComplemento->Caption = t.Complemento();
-  rllTomaMunicipio->Caption = e.xMunicipio;
-  rllTomaUF->Caption = e.UF;
-  rllTomaTelefone->Caption = FormatarFone(t.Fone());
-  rllTomaEmail->Caption = t.Email();
+  AplicarTomador({rllTomaNome, lbIdentificacao, rllTomaCNPJ, rllTomaInscMunicipal, rllTomaInscEstadual,
+                  rllTomaComplemento, rllTomaMunicipio, rllTomaUF, rllTomaTelefone, rllTomaEmail});
+  rllTomaEndereco->Caption = EnderecoTomador();
   AplicarMarca(*rllMsgTeste);
 }
 
@@ -399,10 +353,7 @@ void TfrlXDANFSeRLRetrato::rlbISSQNBeforePrint(TRLBand&, bool&) {
   rllOpcaoSN->Visible = rllOpcaoSimples->Visible = ConfigProvedor().ImprimirOptanteSN;
   rllIncentivador->Caption = prov.SimNaoDescricao(n.IncentivadorCultural);
 
-  rllCodObra->Caption = n.ConstrucaoCivil.CodigoObra;
-  rllCodART->Caption = n.ConstrucaoCivil.Art;
-  const bool obra = !n.ConstrucaoCivil.CodigoObra.empty() || !n.ConstrucaoCivil.Art.empty();
-  for (TRLLabel* l : {lblConstrucao, lblCodObra, rllCodObra, lblCodART, rllCodART}) l->Visible = obra;
+  AplicarConstrucao(*rllCodObra, *rllCodART, {lblConstrucao, lblCodObra, lblCodART});
 
   rllValorPIS->Caption = FormatoM(v.ValorPis);
   rllValorCOFINS->Caption = FormatoM(v.ValorCofins);
@@ -439,14 +390,7 @@ void TfrlXDANFSeRLRetrato::rbOutrasInformacoesBeforePrint(TRLBand& Sender, bool&
   if (n.Servico.MunicipioIncidencia != 0)
     linhas.push_back("Cod/Municipio da incidencia do ISSQN: " + std::to_string(n.Servico.MunicipioIncidencia) +
                      " / " + n.Servico.xMunicipioIncidencia);
-  if (!fpDANFSe->OutrasInformacaoesImp.empty())
-    linhas.push_back(Marcado(fpDANFSe->OutrasInformacaoesImp));
-  else if (!n.OutrasInformacoes.empty())
-    linhas.push_back(Marcado(n.OutrasInformacoes));
-  if (!n.InformacoesComplementares.empty()) linhas.push_back(Marcado(n.InformacoesComplementares));
-  std::string texto;
-  for (const std::string& l : linhas) texto += (texto.empty() ? "" : "\r\n") + l;
-  rlmDadosAdicionais->SetText(texto);
+  rlmDadosAdicionais->SetText(OutrasInformacoes(std::move(linhas)));
   if (CriarQRCode(Sender, 648, 3, 90, 90) != nullptr) {
     rlmDadosAdicionais->Width = 610;
     Sender.AutoExpand = true;

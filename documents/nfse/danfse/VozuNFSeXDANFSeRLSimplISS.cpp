@@ -283,29 +283,15 @@ void TfrlXDANFSeRLSimplISS::rlbPrestadorBeforePrint(TRLBand&, bool&) {
 }
 
 void TfrlXDANFSeRLSimplISS::rlbTomadorBeforePrint(TRLBand&, bool&) {
+  AplicarTomador({rllTomaNome, lbIdentificacao, rllTomaCNPJ, rllTomaInscMunicipal, rllTomaInscEstadual,
+                  rllTomaComplemento, rllTomaMunicipio, rllTomaUF, rllTomaTelefone, rllTomaEmail});
   const TNFSe& n = *fpNFSe;
-  fpDANFSe->CarregarDadosTomador(n);
   const TTomadorConfig& t = fpDANFSe->Tomador();
-  const TDadosTomador& nt = n.Tomador;
-  rllTomaNome->Caption = nt.RazaoSocial;
-  lbIdentificacao->Caption = "CPF/CNPJ:";
-  rllTomaCNPJ->Caption = FormatarCNPJouCPF(nt.IdentificacaoTomador.CNPJCPF);
-  if (!nt.IdentificacaoTomador.NIF.empty()) {
-    lbIdentificacao->Caption = "NIF:";
-    rllTomaCNPJ->Caption = nt.IdentificacaoTomador.NIF;
-  }
-  rllTomaInscMunicipal->Caption = t.InscricaoMunicipal();
-  rllTomaInscEstadual->Caption = t.InscricaoEstadual();
-  const TEndereco& e = nt.Endereco;
+  const TEndereco& e = n.Tomador.Endereco;
   rllTomaEndereco->Caption = !Trim(e.Endereco).empty()
                                  ? Trim(e.Endereco) + ", " + Trim(e.Numero) + " - " + Trim(e.Bairro) + " - CEP: " +
                                        FormatarCEP(Trim(e.CEP))
                                  : Trim(t.Endereco()) + " - CEP: " + FormatarCEP(Trim(e.CEP));
-  rllTomaComplemento->Caption = t.Complemento();
-  rllTomaMunicipio->Caption = e.xMunicipio;
-  rllTomaUF->Caption = e.UF;
-  rllTomaTelefone->Caption = FormatarFone(t.Fone());
-  rllTomaEmail->Caption = t.Email();
 }
 
 void TfrlXDANFSeRLSimplISS::rlbHeaderItensBeforePrint(TRLBand&, bool&) {
@@ -379,10 +365,7 @@ void TfrlXDANFSeRLSimplISS::rlbISSQNBeforePrint(TRLBand& Sender, bool&) {
   rllSistema->Caption =
       fpDANFSe->Sistema().empty() ? "" : "Desenvolvido por " + fpDANFSe->Sistema() + " " + fpDANFSe->Site();
 
-  rllCodObra->Caption = n.ConstrucaoCivil.CodigoObra;
-  rllCodART->Caption = n.ConstrucaoCivil.Art;
-  const bool obra = !n.ConstrucaoCivil.CodigoObra.empty() || !n.ConstrucaoCivil.Art.empty();
-  for (TRLLabel* l : {lblConstrucao, lblCodObra, rllCodObra, lblCodART, rllCodART}) l->Visible = obra;
+  const bool obra = AplicarConstrucao(*rllCodObra, *rllCodART, {lblConstrucao, lblCodObra, lblCodART});
   rliConstrucao->Visible = obra;
   Sender.Height = obra ? 272 : 240;
 }

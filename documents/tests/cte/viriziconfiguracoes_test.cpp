@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/cte/ViriZIr.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
+#include "foundation/runtime/StringList.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::documents::cte {
@@ -75,6 +80,68 @@ TEST(ConfiguracoesCTe, GravaELeNaSecaoCTe) {
   EXPECT_FALSE(conf.Arquivos().SalvarApenasCTeProcessados());
   EXPECT_EQ(conf.Arquivos().PathEvento(), "/tmp/eventos");
   EXPECT_EQ(conf.Arquivos().PathArquivoMunicipios(), "/tmp/mun");
+}
+
+// The lines of the keys named, in the order the INI text holds them.
+std::vector<std::string> LinhasDasChaves(const vero::rtl::TMemIniFile& AIni, const std::set<std::string>& AChaves) {
+  std::vector<std::string> linhas;
+  vero::rtl::TStringList lista;
+  AIni.GetStrings(lista);
+  for (int i = 0; i < lista.Count(); ++i) {
+    const std::string linha = lista[i];
+    if (AChaves.count(linha.substr(0, linha.find('='))) != 0) linhas.push_back(linha);
+  }
+  return linhas;
+}
+
+// The family's own file settings: written under their keys in this order,
+// read back and copied, each to its own setting. Two patterns of flags
+// tell every flag from the others.
+TEST(ConfiguracoesCTe, ArquivosDaFamiliaNaOrdemLidosECopiados) {
+  const struct {
+    bool evento, apenas, emissao, normatizar;
+  } padroes[] = {{true, false, true, false}, {false, true, true, false}};
+  for (const auto& p : padroes) {
+    TViriZIr origem;
+    TArquivosConfCTe& a = origem.Configuracoes().Arquivos();
+    a.SetSalvarEvento(p.evento);
+    a.SetSalvarApenasCTeProcessados(p.apenas);
+    a.SetEmissaoPathCTe(p.emissao);
+    a.SetNormatizarMunicipios(p.normatizar);
+    a.SetPathCTe("/d/doc");
+    a.SetPathInu("/d/inu");
+    a.SetPathEvento("/d/evento");
+    a.SetPathArquivoMunicipios("/d/mun");
+    vero::rtl::TMemIniFile ini;
+    origem.Configuracoes().GravarIni(ini);
+    const auto b = [](bool v) { return std::string(v ? "1" : "0"); };
+    const std::vector<std::string> esperado = {"SalvarEvento=" + b(p.evento),
+                                               "SalvarApenasCTeProcessados=" + b(p.apenas),
+                                               "EmissaoPathCTe=" + b(p.emissao),
+                                               "NormatizarMunicipios=" + b(p.normatizar),
+                                               "PathCTe=/d/doc",
+                                               "PathInu=/d/inu",
+                                               "PathEvento=/d/evento",
+                                               "PathArquivoMunicipios=/d/mun"};
+    const std::set<std::string> chaves = {"SalvarEvento", "SalvarApenasCTeProcessados", "EmissaoPathCTe",
+                                          "NormatizarMunicipios", "PathCTe", "PathInu",
+                                          "PathEvento", "PathArquivoMunicipios"};
+    EXPECT_EQ(LinhasDasChaves(ini, chaves), esperado);
+
+    TViriZIr lida, copia;
+    lida.Configuracoes().LerIni(ini);
+    copia.Configuracoes().Arquivos().Assign(a);
+    for (const TArquivosConfCTe* r : {&lida.Configuracoes().Arquivos(), &copia.Configuracoes().Arquivos()}) {
+      EXPECT_EQ(r->SalvarEvento(), p.evento);
+      EXPECT_EQ(r->SalvarApenasCTeProcessados(), p.apenas);
+      EXPECT_EQ(r->EmissaoPathCTe(), p.emissao);
+      EXPECT_EQ(r->NormatizarMunicipios(), p.normatizar);
+      EXPECT_EQ(r->PathCTe(), "/d/doc");
+      EXPECT_EQ(r->PathInu(), "/d/inu");
+      EXPECT_EQ(r->PathEvento(), "/d/evento");
+      EXPECT_EQ(r->PathArquivoMunicipios(), "/d/mun");
+    }
+  }
 }
 
 TEST(ConfiguracoesCTe, PastaDoCTePorModelo) {

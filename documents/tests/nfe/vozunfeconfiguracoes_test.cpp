@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/nfe/VozuNFe.h"
@@ -78,6 +79,68 @@ TEST(ConfiguracoesNFe, IniKeysRoundTripAndTheCSCIsNeverWrittenInTheClear) {
   terceira.Configuracoes().LerIni(manual);
   EXPECT_EQ(terceira.Configuracoes().Geral().CSC(), "CLARO123");
   EXPECT_EQ(terceira.Configuracoes().Geral().IdCSC(), "000002");
+}
+
+// The lines of the keys named, in the order the INI text holds them.
+std::vector<std::string> LinhasDasChaves(const vero::rtl::TMemIniFile& AIni, const std::set<std::string>& AChaves) {
+  std::vector<std::string> linhas;
+  vero::rtl::TStringList lista;
+  AIni.GetStrings(lista);
+  for (int i = 0; i < lista.Count(); ++i) {
+    const std::string linha = lista[i];
+    if (AChaves.count(linha.substr(0, linha.find('='))) != 0) linhas.push_back(linha);
+  }
+  return linhas;
+}
+
+// The family's own file settings: written under their keys in this order,
+// read back and copied, each to its own setting. Two patterns of flags
+// tell every flag from the others.
+TEST(ConfiguracoesNFe, ArquivosDaFamiliaNaOrdemLidosECopiados) {
+  const struct {
+    bool evento, apenas, emissao, normatizar;
+  } padroes[] = {{true, false, true, false}, {false, true, true, false}};
+  for (const auto& p : padroes) {
+    TVozuNFe origem;
+    TArquivosConfNFe& a = origem.Configuracoes().Arquivos();
+    a.SetSalvarEvento(p.evento);
+    a.SetSalvarApenasNFeProcessadas(p.apenas);
+    a.SetEmissaoPathNFe(p.emissao);
+    a.SetNormatizarMunicipios(p.normatizar);
+    a.SetPathNFe("/d/doc");
+    a.SetPathInu("/d/inu");
+    a.SetPathEvento("/d/evento");
+    a.SetPathArquivoMunicipios("/d/mun");
+    vero::rtl::TMemIniFile ini;
+    origem.Configuracoes().GravarIni(ini);
+    const auto b = [](bool v) { return std::string(v ? "1" : "0"); };
+    const std::vector<std::string> esperado = {"SalvarEvento=" + b(p.evento),
+                                               "SalvarApenasNFeProcessadas=" + b(p.apenas),
+                                               "EmissaoPathNFe=" + b(p.emissao),
+                                               "NormatizarMunicipios=" + b(p.normatizar),
+                                               "PathNFe=/d/doc",
+                                               "PathInu=/d/inu",
+                                               "PathEvento=/d/evento",
+                                               "PathArquivoMunicipios=/d/mun"};
+    const std::set<std::string> chaves = {"SalvarEvento", "SalvarApenasNFeProcessadas", "EmissaoPathNFe",
+                                          "NormatizarMunicipios", "PathNFe", "PathInu",
+                                          "PathEvento", "PathArquivoMunicipios"};
+    EXPECT_EQ(LinhasDasChaves(ini, chaves), esperado);
+
+    TVozuNFe lida, copia;
+    lida.Configuracoes().LerIni(ini);
+    copia.Configuracoes().Arquivos().Assign(a);
+    for (const TArquivosConfNFe* r : {&lida.Configuracoes().Arquivos(), &copia.Configuracoes().Arquivos()}) {
+      EXPECT_EQ(r->SalvarEvento(), p.evento);
+      EXPECT_EQ(r->SalvarApenasNFeProcessadas(), p.apenas);
+      EXPECT_EQ(r->EmissaoPathNFe(), p.emissao);
+      EXPECT_EQ(r->NormatizarMunicipios(), p.normatizar);
+      EXPECT_EQ(r->PathNFe(), "/d/doc");
+      EXPECT_EQ(r->PathInu(), "/d/inu");
+      EXPECT_EQ(r->PathEvento(), "/d/evento");
+      EXPECT_EQ(r->PathArquivoMunicipios(), "/d/mun");
+    }
+  }
 }
 
 TEST(ConfiguracoesNFe, FolderRulesChooseBaseAndLiteral) {
