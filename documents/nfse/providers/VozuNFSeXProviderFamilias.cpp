@@ -327,7 +327,7 @@ void TVozuNFSeProviderProprio::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& A
       return PrepararConsultaNFSeServicoTomado(AResposta);
     case TtpConsulta::tcPorChave:
       AResposta.Metodo = TMetodo::tmConsultarNFSePorChave;
-      return PrepararConsultaNFSePorChave(AResposta);
+      return PrepararConsultaNFSeporChave(AResposta);
     default:
       AResposta.Metodo = TMetodo::tmConsultarNFSe;
       Erro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
@@ -341,7 +341,7 @@ void TVozuNFSeProviderProprio::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
     case TtpConsulta::tcPorPeriodo: return TratarRetornoConsultaNFSeporFaixa(AResposta);
     case TtpConsulta::tcServicoPrestado: return TratarRetornoConsultaNFSeServicoPrestado(AResposta);
     case TtpConsulta::tcServicoTomado: return TratarRetornoConsultaNFSeServicoTomado(AResposta);
-    case TtpConsulta::tcPorChave: return TratarRetornoConsultaNFSePorChave(AResposta);
+    case TtpConsulta::tcPorChave: return TratarRetornoConsultaNFSeporChave(AResposta);
     default: return;
   }
 }
@@ -358,7 +358,7 @@ void TVozuNFSeProviderProprio::PrepararConsultaNFSeServicoPrestado(TNFSeConsulta
 void TVozuNFSeProviderProprio::PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) {
   NaoImplementado("Preparar Consulta NFSe Servico Tomado");
 }
-void TVozuNFSeProviderProprio::PrepararConsultaNFSePorChave(TNFSeConsultaNFSeResponse&) {
+void TVozuNFSeProviderProprio::PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse&) {
   NaoImplementado("Prepara Consulta NFSe por Chave");
 }
 

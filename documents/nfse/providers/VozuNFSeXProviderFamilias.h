@@ -84,19 +84,19 @@ class TVozuNFSeProviderProprio : public TVozuNFSeProviderFamilia {
   virtual void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta);
   virtual void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta);
   virtual void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta);
-  virtual void PrepararConsultaNFSePorChave(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta);
   // The message steps of the kinds; a provider whose Preparar writes
   // XmlEnvio itself keeps these empty bodies.
   virtual void GerarMsgDadosConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void GerarMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
-  virtual void GerarMsgDadosConsultaNFSePorChave(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
+  virtual void GerarMsgDadosConsultaNFSeporChave(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&) {}
   virtual void TratarRetornoConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&) {}
   virtual void TratarRetornoConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&) {}
   virtual void TratarRetornoConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) {}
-  virtual void TratarRetornoConsultaNFSePorChave(TNFSeConsultaNFSeResponse&) {}
+  virtual void TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse&) {}
 
   // The text with its line breaks replaced.
   virtual std::string TratarQuebraDeLinha(const std::string& ATexto, const std::string& ASubstituto);
