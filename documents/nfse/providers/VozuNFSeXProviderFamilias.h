@@ -51,10 +51,13 @@ class TVozuNFSeProviderFamilia : public TVozuNFSeXProvider {
   // meUnitario); true when none was added.
   bool VerificarLote(TNFSeEmiteResponse& AResposta, bool AExigeLote);
   // Each note's RPS written, signed when asked (with the RPS element's
-  // names), kept on the note and saved, its declaration dropped and
+  // names; the message root's namespace declarations ANameSpaceMensagem
+  // declared on the RPS first, so its signature verifies inside the
+  // message too), kept on the note and saved, its declaration dropped and
   // readied by PrepararRpsParaLote; joined in note order. A writer or
   // signing failure adds its error and gives "".
-  std::string ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade = -1);
+  std::string ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade = -1,
+                       const std::string& ANameSpaceMensagem = {});
   // The message prefix and namespace declaration of an element: with a
   // prefix " xmlns:p=\"ns\"" and "p:", without " xmlns=\"ns\"".
   void DeclararNameSpace(const TDocElement& AElemento, TNFSeParamsResponse& AParams);
