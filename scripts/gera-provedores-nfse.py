@@ -4,7 +4,10 @@ provider factory reads, from documents/nfse/providers/provedores.csv.
 
 Columns: valor (the TnfseProvedor value), versao (a TVersaoNFSe value, empty
 for every version), apipropria ("0" or "1", empty when the system has no
-own-API class and the flag is not looked at), classe (the provider class).
+own-API class and the flag is not looked at), classe (the provider class),
+base (the class it derives from: a family base or another row's class; a
+class on several rows has the same base on each, and every chain ends in a
+family base).
 
 Run from the repository root:  python3 scripts/gera-provedores-nfse.py
 With --check it only compares the file with what it would write."""
@@ -30,6 +33,26 @@ def enumeracao(nome):
     return [x.strip() for x in m.group(1).split(",") if x.strip()]
 
 
+FAMILIAS = ("TVozuNFSeProviderABRASFv1", "TVozuNFSeProviderABRASFv2", "TVozuNFSeProviderProprio")
+
+
+def conferir_bases(linhas):
+    bases = {}
+    for n, (_, _, _, classe, base) in enumerate(linhas, start=2):
+        if bases.setdefault(classe, base) != base:
+            sys.exit(f"{FONTE}:{n}: {classe} has base {base}, elsewhere {bases[classe]}")
+    for classe in bases:
+        vistas = [classe]
+        c = bases[classe]
+        while c not in FAMILIAS:
+            if c not in bases:
+                sys.exit(f"{FONTE}: base {c} of {vistas[-1]} is neither a family base nor a class of a row")
+            if c in vistas:
+                sys.exit(f"{FONTE}: {classe} derives from itself through {' -> '.join(vistas)}")
+            vistas.append(c)
+            c = bases[c]
+
+
 def ler_linhas():
     provedores = set(enumeracao("TnfseProvedor"))
     versoes = set(enumeracao("TVersaoNFSe"))
@@ -37,10 +60,10 @@ def ler_linhas():
     vistas = set()
     with open(os.path.join(RAIZ, FONTE), encoding="utf-8", newline="") as f:
         leitor = csv.DictReader(f)
-        if leitor.fieldnames != ["valor", "versao", "apipropria", "classe"]:
-            sys.exit(f"{FONTE}: columns {leitor.fieldnames}, expected valor,versao,apipropria,classe")
+        if leitor.fieldnames != ["valor", "versao", "apipropria", "classe", "base"]:
+            sys.exit(f"{FONTE}: columns {leitor.fieldnames}, expected valor,versao,apipropria,classe,base")
         for n, r in enumerate(leitor, start=2):
-            valor, versao, api, classe = r["valor"], r["versao"], r["apipropria"], r["classe"]
+            valor, versao, api, classe, base = r["valor"], r["versao"], r["apipropria"], r["classe"], r["base"]
             if valor not in provedores or valor == "proNenhum":
                 sys.exit(f"{FONTE}:{n}: {valor!r} is not a provider value")
             if versao and versao not in versoes:
@@ -49,11 +72,14 @@ def ler_linhas():
                 sys.exit(f"{FONTE}:{n}: own-API flag {api!r} is not empty, 0 or 1")
             if not re.fullmatch(r"TVozuNFSeProvider\w+", classe):
                 sys.exit(f"{FONTE}:{n}: {classe!r} is not a provider class name")
+            if not re.fullmatch(r"TVozuNFSeProvider\w+", base):
+                sys.exit(f"{FONTE}:{n}: {base!r} is not a provider class name")
             chave = (valor, versao, api)
             if chave in vistas:
                 sys.exit(f"{FONTE}:{n}: {valor} {versao or '*'} {api or '*'} appears twice")
             vistas.add(chave)
-            linhas.append((valor, versao, api, classe))
+            linhas.append((valor, versao, api, classe, base))
+    conferir_bases(linhas)
     return linhas
 
 
@@ -73,10 +99,10 @@ def gerar():
     w("using V = TVersaoNFSe;")
     w("")
     w("constexpr TLinhaProvedor kLinhas[] = {")
-    for valor, versao, api, classe in ler_linhas():
+    for valor, versao, api, classe, base in ler_linhas():
         v = f"LinhaVersao(V::{versao})" if versao else "kQualquerVersao"
         a = {"": "kQualquerAPI", "0": "0", "1": "1"}[api]
-        w(f'    {{P::{valor}, {v}, {a}, "{classe}"}},')
+        w(f'    {{P::{valor}, {v}, {a}, "{classe}", "{base}"}},')
     w("};")
     w("")
     w("}  // namespace")

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "documents/nfse/VozuNFSeXIniIBSCBS.h"
+#include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/VozuNFSeXIniReader.h"
 #include "documents/nfse/VozuNFSeXReader.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
@@ -13,7 +14,11 @@ namespace vero::documents::nfse {
 
 std::string TNFSeWClass::GerarIni() {
   if (NFSe == nullptr) throw std::logic_error("TNFSeWClass::GerarIni sem nota");
-  return GerarIniNFSe(*NFSe, Provider, Opcoes().GerarTodasSecoes, Opcoes().Documentar);
+  TNFSeIniWriter escritor(*NFSe, Provider);
+  escritor.GerarTodasSecoes = Opcoes().GerarTodasSecoes;
+  escritor.Documentar = Opcoes().Documentar;
+  PrepararIni(escritor);
+  return escritor.GerarIni();
 }
 
 bool TNFSeRClass::LerIni() {

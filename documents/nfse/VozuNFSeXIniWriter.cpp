@@ -1,7 +1,9 @@
 #include "documents/nfse/VozuNFSeXIniWriter.h"
 
 #include <memory>
+#include <set>
 
+#include "foundation/runtime/StringList.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse {
@@ -79,6 +81,7 @@ void TNFSeIniWriter::GerarIni(std::string& texto) {
   };
   try {
     GerarSecoes();
+    if (SecoesDoLayout) GerarSecoesDoLayout(ini);
   } catch (...) {
     terminar();
     throw;
@@ -123,6 +126,24 @@ void TNFSeIniWriter::GerarSecoes() {
   GerarTransportadora();
   GerarCondicaoPagamento();
   GerarParcelas();
+}
+
+void TNFSeIniWriter::GerarSecoesDoLayout(vero::rtl::TMemIniFile& ini) {
+  vero::rtl::TStringList antes;
+  ini.ReadSections(antes);
+  std::set<std::string, std::less<>> comuns;
+  for (int i = 0; i < antes.Count(); ++i) comuns.insert(antes[i]);
+  SecoesDoLayout(ini);
+  // Every section still ends with its empty-line marker, so keys the layout
+  // appends stay inside their section's lines.
+  vero::rtl::TStringList depois;
+  ini.ReadSections(depois);
+  for (int i = 0; i < depois.Count(); ++i) {
+    const std::string secao = depois[i];
+    if (comuns.contains(secao) && !ini.ValueExists(secao, "VozuPularLinha")) continue;
+    ini.DeleteKey(secao, "VozuPularLinha");
+    PularLinha(secao);
+  }
 }
 
 void TNFSeIniWriter::PularLinha(std::string_view secao) { ini_->WriteString(secao, "VozuPularLinha", "PL"); }

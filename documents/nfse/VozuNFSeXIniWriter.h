@@ -8,7 +8,9 @@
 // The writer only reads the note; it holds the note and the provider
 // without owning them.
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,12 @@ class TNFSeIniWriter {
   bool GerarTodasSecoes = false;
   // Comment lines that explain sections and keys.
   bool Documentar = false;
+  // The layout's part: sections it writes whatever the note holds, and a
+  // step run after the common sections that writes its own. A key it writes
+  // into a common section replaces the common value in place; the common
+  // keys it does not write stay.
+  std::set<std::string, std::less<>> SecoesSempre;
+  std::function<void(vero::rtl::TCustomIniFile&)> SecoesDoLayout;
 
   const TNFSe& Nota() const { return nota_; }
   IVozuNFSeXProvider& Provedor() const { return provedor_; }
@@ -65,7 +73,9 @@ class TNFSeIniWriter {
   void GerarSecao(const TSecaoIni<G>& s, const G& grupo, std::string_view nome = {}) {
     Secao = nome.empty() ? std::string(s.Nome) : std::string(nome);
     if (!s.Opcional.empty()) DocumentarSecao(Secao, s.Opcional);
-    if (!s.Opcional.empty() && !GerarTodasSecoes && s.Quando != nullptr && !s.Quando(grupo)) return;
+    if (!s.Opcional.empty() && !GerarTodasSecoes && s.Quando != nullptr && !SecoesSempre.contains(Secao) &&
+        !s.Quando(grupo))
+      return;
     GravarCamposIniNFSe(*ini_, Secao, GrupoIni(grupo, contexto_), s.Campos, s.Explicacoes);
     PularLinha(Secao);
   }
@@ -129,6 +139,7 @@ class TNFSeIniWriter {
 
  private:
   void GerarSecoes();
+  void GerarSecoesDoLayout(vero::rtl::TMemIniFile& ini);
 
   const TNFSe& nota_;
   IVozuNFSeXProvider& provedor_;

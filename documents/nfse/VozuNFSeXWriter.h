@@ -30,6 +30,8 @@
 
 namespace vero::documents::nfse {
 
+class TNFSeIniWriter;
+
 // How the service-list item code is written.
 enum class TFormatoItemListaServico : uint8_t {
   filsComFormatacao,                 // NN.NN or NN.NN.NN
@@ -143,6 +145,9 @@ class TNFSeWClass : public TVozuXmlWriter {
   std::string ObterDescricaoServico(std::string_view Codigo);
   // The note as INI text, through the INI writer.
   std::string GerarIni();
+  // What the layout adds to the INI writer before it runs (SecoesSempre,
+  // SecoesDoLayout); nothing in the common layout.
+  virtual void PrepararIni(TNFSeIniWriter&) {}
 
   TNFSe* NFSe = nullptr;
   TVersaoNFSe VersaoNFSe = TVersaoNFSe::ve100;

@@ -46,6 +46,34 @@ std::string Elemento(const std::string& prefixo, std::string_view nome, const st
   return "<" + prefixo + std::string(nome) + ">" + valor + "</" + prefixo + std::string(nome) + ">";
 }
 
+// The RPS's root start tag with the declarations of the message around it
+// that it lacks (by prefix). The signed element's canonical form takes every
+// namespace in scope, so an RPS signed alone only verifies inside its
+// message when it already declared what the message root declares.
+std::string DeclararNoRps(const std::string& xml, const std::string& declaracoes) {
+  size_t ini = 0;
+  while ((ini = xml.find('<', ini)) != std::string::npos && ini + 1 < xml.size() &&
+         (xml[ini + 1] == '?' || xml[ini + 1] == '!'))
+    ++ini;
+  if (ini == std::string::npos) return xml;
+  size_t fim = xml.find('>', ini);
+  if (fim == std::string::npos) return xml;
+  if (fim > ini && xml[fim - 1] == '/') --fim;
+  const std::string tag = xml.substr(ini, fim - ini);
+  std::string novas;
+  size_t i = 0;
+  while ((i = declaracoes.find("xmlns", i)) != std::string::npos) {
+    const size_t igual = declaracoes.find('=', i);
+    if (igual == std::string::npos) break;
+    const size_t aspa = declaracoes.find('"', igual + 2);
+    if (aspa == std::string::npos) break;
+    const std::string nome = declaracoes.substr(i, igual - i);
+    if (tag.find(" " + nome + "=") == std::string::npos) novas += " " + declaracoes.substr(i, aspa + 1 - i);
+    i = aspa + 1;
+  }
+  return xml.substr(0, fim) + novas + xml.substr(fim);
+}
+
 // The reply's document; "X201" when empty. A text that does not parse
 // reads as no document.
 bool CarregarRetorno(TNFSeWebserviceResponse& r, TVozuXmlDocument& doc) {
@@ -155,7 +183,8 @@ bool TVozuNFSeProviderFamilia::VerificarLote(TNFSeEmiteResponse& AResposta, bool
   return AResposta.Erros().Count() == antes;
 }
 
-std::string TVozuNFSeProviderFamilia::ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade) {
+std::string TVozuNFSeProviderFamilia::ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade,
+                                               const std::string& ANameSpaceMensagem) {
   TNotasFiscais& notas = Componente().NotasFiscais();
   const int n = AQuantidade < 0 ? notas.Count() : std::min(AQuantidade, notas.Count());
   const TConfigMsgDados& md = GetConfigMsgDados();
@@ -167,6 +196,7 @@ std::string TVozuNFSeProviderFamilia::ListaRps(TNFSeWebserviceResponse& ARespost
     // The writer's own refusals raise to the caller.
     GerarXml(nota.NFSe(), xml, alertas);
     if (AAssinar) {
+      if (!ANameSpaceMensagem.empty()) xml = DeclararNoRps(xml, ANameSpaceMensagem);
       const std::string doc = md.PrefixoTipos.empty() ? md.XmlRps.ElementoDoc
                                                       : md.PrefixoTipos + ":" + md.XmlRps.ElementoDoc;
       try {
@@ -261,15 +291,15 @@ void TVozuNFSeProviderProprio::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   TNotasFiscais& notas = Componente().NotasFiscais();
   for (int i = 0; i < notas.Count(); ++i)
     if (notas.Items(i).NFSe().NumeroLote.empty()) notas.Items(i).NFSe().NumeroLote = AResposta.Lote;
-  lista = ListaRps(AResposta, GetConfigAssinar().Rps);
-  if (AResposta.Erros().Count() > 0) return;
-  p.Xml = TratarQuebraDeLinha(lista, "");
   const TConfigMsgDados& md = GetConfigMsgDados();
   const TDocElement& el = AResposta.ModoEnvio == TmodoEnvio::meLoteSincrono ? md.LoteRpsSincrono
                           : AResposta.ModoEnvio == TmodoEnvio::meUnitario   ? md.GerarNFSe
                                                                             : md.LoteRps;
-  p.TagEnvio = el.ElementoDoc;
   DeclararNameSpace(el, p);
+  lista = ListaRps(AResposta, GetConfigAssinar().Rps, -1, p.NameSpace);
+  if (AResposta.Erros().Count() > 0) return;
+  p.Xml = TratarQuebraDeLinha(lista, "");
+  p.TagEnvio = el.ElementoDoc;
   if (md.NameSpaceRpsNoLote) p.NameSpace2 = p.NameSpace;
   p.IdAttr = DefinirIDLote(AResposta.Lote);
   p.Versao = AtributoVersao();
@@ -293,13 +323,13 @@ void TVozuNFSeProviderProprio::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse&
          "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " + std::to_string(n));
     return;
   }
-  const std::string lista = ListaRps(AResposta, GetConfigAssinar().RpsSubstituirNFSe, 1);
-  if (AResposta.Erros().Count() > 0) return;
   TNFSeParamsResponse p;
-  p.Xml = TratarQuebraDeLinha(lista, "");
   const TDocElement& el = GetConfigMsgDados().SubstituirNFSe;
-  p.TagEnvio = el.ElementoDoc;
   DeclararNameSpace(el, p);
+  const std::string lista = ListaRps(AResposta, GetConfigAssinar().RpsSubstituirNFSe, 1, p.NameSpace);
+  if (AResposta.Erros().Count() > 0) return;
+  p.Xml = TratarQuebraDeLinha(lista, "");
+  p.TagEnvio = el.ElementoDoc;
   const std::string& id = GetConfigGeral().NomeAtributoId;
   if (!id.empty())
     p.IdAttr = " " + id + "=\"Sub_" +
@@ -327,7 +357,7 @@ void TVozuNFSeProviderProprio::PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& A
       return PrepararConsultaNFSeServicoTomado(AResposta);
     case TtpConsulta::tcPorChave:
       AResposta.Metodo = TMetodo::tmConsultarNFSePorChave;
-      return PrepararConsultaNFSePorChave(AResposta);
+      return PrepararConsultaNFSeporChave(AResposta);
     default:
       AResposta.Metodo = TMetodo::tmConsultarNFSe;
       Erro(AResposta, kCodigoNaoImplementado, kMsgNaoImplementado);
@@ -341,7 +371,7 @@ void TVozuNFSeProviderProprio::TratarRetornoConsultaNFSe(TNFSeConsultaNFSeRespon
     case TtpConsulta::tcPorPeriodo: return TratarRetornoConsultaNFSeporFaixa(AResposta);
     case TtpConsulta::tcServicoPrestado: return TratarRetornoConsultaNFSeServicoPrestado(AResposta);
     case TtpConsulta::tcServicoTomado: return TratarRetornoConsultaNFSeServicoTomado(AResposta);
-    case TtpConsulta::tcPorChave: return TratarRetornoConsultaNFSePorChave(AResposta);
+    case TtpConsulta::tcPorChave: return TratarRetornoConsultaNFSeporChave(AResposta);
     default: return;
   }
 }
@@ -358,7 +388,7 @@ void TVozuNFSeProviderProprio::PrepararConsultaNFSeServicoPrestado(TNFSeConsulta
 void TVozuNFSeProviderProprio::PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) {
   NaoImplementado("Preparar Consulta NFSe Servico Tomado");
 }
-void TVozuNFSeProviderProprio::PrepararConsultaNFSePorChave(TNFSeConsultaNFSeResponse&) {
+void TVozuNFSeProviderProprio::PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse&) {
   NaoImplementado("Prepara Consulta NFSe por Chave");
 }
 
@@ -416,11 +446,11 @@ void TVozuNFSeProviderABRASFv1::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   }
   if (!VerificarLote(AResposta, true)) return;
   TNFSeParamsResponse p;
-  p.Xml = ListaRps(AResposta, GetConfigAssinar().Rps);
-  if (AResposta.Erros().Count() > 0) return;
   const TDocElement& el = GetConfigMsgDados().LoteRps;
-  p.TagEnvio = el.ElementoDoc;
   DeclararNameSpace(el, p);
+  p.Xml = ListaRps(AResposta, GetConfigAssinar().Rps, -1, p.NameSpace);
+  if (AResposta.Erros().Count() > 0) return;
+  p.TagEnvio = el.ElementoDoc;
   if (GetConfigMsgDados().NameSpaceRpsNoLote) p.NameSpace2 = p.NameSpace;
   p.IdAttr = DefinirIDLote(AResposta.Lote);
   p.Versao = AtributoVersao();
@@ -778,14 +808,14 @@ void TVozuNFSeProviderABRASFv2::PrepararEmitir(TNFSeEmiteResponse& AResposta) {
   if (!VerificarLote(AResposta, !unitario)) return;
   TNFSeParamsResponse p;
   const TConfigAssinar& as = GetConfigAssinar();
-  p.Xml = ListaRps(AResposta, unitario ? as.RpsGerarNFSe : as.Rps);
-  if (AResposta.Erros().Count() > 0) return;
   const TConfigMsgDados& md = GetConfigMsgDados();
   const TDocElement& el = AResposta.ModoEnvio == TmodoEnvio::meLoteSincrono ? md.LoteRpsSincrono
                           : unitario                                        ? md.GerarNFSe
                                                                             : md.LoteRps;
-  p.TagEnvio = el.ElementoDoc;
   DeclararNameSpace(el, p);
+  p.Xml = ListaRps(AResposta, unitario ? as.RpsGerarNFSe : as.Rps, -1, p.NameSpace);
+  if (AResposta.Erros().Count() > 0) return;
+  p.TagEnvio = el.ElementoDoc;
   if (md.NameSpaceRpsNoLote) p.NameSpace2 = p.NameSpace;
   p.IdAttr = DefinirIDLote(AResposta.Lote);
   p.Versao = AtributoVersao();
@@ -1103,11 +1133,11 @@ void TVozuNFSeProviderABRASFv2::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse
     return;
   }
   TNFSeParamsResponse p;
-  p.Xml = ListaRps(AResposta, GetConfigAssinar().RpsSubstituirNFSe, 1);
-  if (AResposta.Erros().Count() > 0) return;
   const TDocElement& el = GetConfigMsgDados().SubstituirNFSe;
-  p.TagEnvio = el.ElementoDoc;
   DeclararNameSpace(el, p);
+  p.Xml = ListaRps(AResposta, GetConfigAssinar().RpsSubstituirNFSe, 1, p.NameSpace);
+  if (AResposta.Erros().Count() > 0) return;
+  p.TagEnvio = el.ElementoDoc;
   const std::string& id = GetConfigGeral().NomeAtributoId;
   if (!id.empty())
     p.IdAttr = " " + id + "=\"Sub_" +

@@ -51,10 +51,13 @@ class TVozuNFSeProviderFamilia : public TVozuNFSeXProvider {
   // meUnitario); true when none was added.
   bool VerificarLote(TNFSeEmiteResponse& AResposta, bool AExigeLote);
   // Each note's RPS written, signed when asked (with the RPS element's
-  // names), kept on the note and saved, its declaration dropped and
+  // names; the message root's namespace declarations ANameSpaceMensagem
+  // declared on the RPS first, so its signature verifies inside the
+  // message too), kept on the note and saved, its declaration dropped and
   // readied by PrepararRpsParaLote; joined in note order. A writer or
   // signing failure adds its error and gives "".
-  std::string ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade = -1);
+  std::string ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade = -1,
+                       const std::string& ANameSpaceMensagem = {});
   // The message prefix and namespace declaration of an element: with a
   // prefix " xmlns:p=\"ns\"" and "p:", without " xmlns=\"ns\"".
   void DeclararNameSpace(const TDocElement& AElemento, TNFSeParamsResponse& AParams);
@@ -84,19 +87,19 @@ class TVozuNFSeProviderProprio : public TVozuNFSeProviderFamilia {
   virtual void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta);
   virtual void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta);
   virtual void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta);
-  virtual void PrepararConsultaNFSePorChave(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta);
   // The message steps of the kinds; a provider whose Preparar writes
   // XmlEnvio itself keeps these empty bodies.
   virtual void GerarMsgDadosConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void GerarMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
-  virtual void GerarMsgDadosConsultaNFSePorChave(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
+  virtual void GerarMsgDadosConsultaNFSeporChave(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
   virtual void TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&) {}
   virtual void TratarRetornoConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&) {}
   virtual void TratarRetornoConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&) {}
   virtual void TratarRetornoConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) {}
-  virtual void TratarRetornoConsultaNFSePorChave(TNFSeConsultaNFSeResponse&) {}
+  virtual void TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse&) {}
 
   // The text with its line breaks replaced.
   virtual std::string TratarQuebraDeLinha(const std::string& ATexto, const std::string& ASubstituto);

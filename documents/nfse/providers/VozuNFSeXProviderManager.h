@@ -21,12 +21,14 @@ inline constexpr int8_t kQualquerAPI = -1;
 constexpr int8_t LinhaVersao(TVersaoNFSe v) { return static_cast<int8_t>(v); }
 
 // One row of the registry. Versao: the version's ordinal or any; APIPropria:
-// 0, 1, or any when the system has no own-API class.
+// 0, 1, or any when the system has no own-API class; Base: the class Classe
+// derives from, a family base or the class of another row.
 struct TLinhaProvedor {
   TnfseProvedor Provedor;
   int8_t Versao;
   int8_t APIPropria;
   std::string_view Classe;
+  std::string_view Base;
 };
 
 // The registry, in the order of provedores.csv (ProvedoresNFSe.cpp).

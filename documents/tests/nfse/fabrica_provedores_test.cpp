@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 
 namespace vero::documents::nfse {
@@ -131,6 +132,81 @@ TEST(FabricaProvedores, ComponenteUsaAFabricaPorPadraoESemClasseConstruidaNaoHaP
   nfse.CriarProvedor();
   EXPECT_NE(nfse.Provider(), nullptr);
   EXPECT_EQ(M::GetProvider(nfse, P::proNenhum, V::ve100, false), nullptr);
+}
+
+const std::string kABRASFv1 = "TVozuNFSeProviderABRASFv1";
+const std::string kABRASFv2 = "TVozuNFSeProviderABRASFv2";
+const std::string kProprio = "TVozuNFSeProviderProprio";
+
+// Each class's base as the registry gives it.
+std::map<std::string, std::string> Bases() {
+  std::map<std::string, std::string> bases;
+  for (const TLinhaProvedor& l : LinhasProvedores()) {
+    auto [it, nova] = bases.emplace(std::string(l.Classe), std::string(l.Base));
+    EXPECT_TRUE(nova || it->second == l.Base) << l.Classe << ": " << it->second << " and " << l.Base;
+  }
+  return bases;
+}
+
+// The chain from a class to its family base, "A > B > family"; "(ciclo)" or
+// "(sem base: X)" when the registry breaks it.
+std::string Cadeia(const std::map<std::string, std::string>& bases, const std::string& classe) {
+  std::string c = classe, texto;
+  for (size_t passos = 0; passos <= bases.size(); ++passos) {
+    const auto it = bases.find(c);
+    if (it == bases.end()) return "(sem base: " + c + ")";
+    texto += (texto.empty() ? "" : " > ") + it->second;
+    if (it->second == kABRASFv1 || it->second == kABRASFv2 || it->second == kProprio) return texto;
+    c = it->second;
+  }
+  return "(ciclo)";
+}
+
+std::string Familia(const std::string& cadeia) { return cadeia.substr(cadeia.rfind(' ') + 1); }
+
+TEST(FabricaProvedores, CadeiasAteABaseDaFamilia) {
+  const auto bases = Bases();
+  // 38 ABRASF 1.00 classes, 99 ABRASF 2.0x and 69 own-layout ones, the
+  // national provider and its own-API descendants among the last.
+  std::map<std::string, int> porFamilia;
+  for (const auto& [classe, base] : bases) ++porFamilia[Familia(Cadeia(bases, classe))];
+  EXPECT_EQ(porFamilia, (std::map<std::string, int>{{kABRASFv1, 38}, {kABRASFv2, 99}, {kProprio, 69}}));
+
+  const struct {
+    const char* Classe;
+    const char* Cadeia;
+  } casos[] = {
+      {"TVozuNFSeProviderGinfes", "TVozuNFSeProviderABRASFv1"},
+      {"TVozuNFSeProviderContass", "TVozuNFSeProviderDBSeller > TVozuNFSeProviderABRASFv1"},
+      {"TVozuNFSeProviderTinus102", "TVozuNFSeProviderTinus > TVozuNFSeProviderABRASFv1"},
+      {"TVozuNFSeProviderTinus203", "TVozuNFSeProviderABRASFv2"},
+      {"TVozuNFSeProviderGiap101", "TVozuNFSeProviderABRASFv1"},
+      {"TVozuNFSeProviderIntertec", "TVozuNFSeProviderGiap > TVozuNFSeProviderProprio"},
+      {"TVozuNFSeProviderVersaTecnologia204",
+       "TVozuNFSeProviderVersaTecnologia200 > TVozuNFSeProviderABRASFv2"},
+      {"TVozuNFSeProviderGestaoISS202", "TVozuNFSeProviderABRASFv2"},
+      {"TVozuNFSeProviderPadraoNacional", "TVozuNFSeProviderProprio"},
+      {"TVozuNFSeProviderFiorilliAPIPropria101",
+       "TVozuNFSeProviderFiorilliAPIPropria > TVozuNFSeProviderPadraoNacional > TVozuNFSeProviderProprio"},
+      {"TVozuNFSeProviderFacundo101",
+       "TVozuNFSeProviderWebFisco101 > TVozuNFSeProviderWebFisco > TVozuNFSeProviderProprio"},
+      {"TVozuNFSeProviderSiat", "TVozuNFSeProviderISSDSF > TVozuNFSeProviderProprio"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Cadeia(bases, c.Classe), c.Cadeia) << c.Classe;
+}
+
+TEST(FabricaProvedores, ClassesConstruidasSaoDaFamiliaDaLista) {
+  const auto bases = Bases();
+  TVozuNFSeX nfse;
+  for (const TClasseProvedor& c : ClassesProvedores()) {
+    SCOPED_TRACE(std::string(c.Classe));
+    const std::unique_ptr<IVozuNFSeXProvider> p = c.Criar(nfse);
+    ASSERT_NE(p, nullptr);
+    const std::string familia = Familia(Cadeia(bases, std::string(c.Classe)));
+    EXPECT_EQ(dynamic_cast<TVozuNFSeProviderABRASFv1*>(p.get()) != nullptr, familia == kABRASFv1);
+    EXPECT_EQ(dynamic_cast<TVozuNFSeProviderABRASFv2*>(p.get()) != nullptr, familia == kABRASFv2);
+    EXPECT_EQ(dynamic_cast<TVozuNFSeProviderProprio*>(p.get()) != nullptr, familia == kProprio);
+  }
 }
 
 }  // namespace

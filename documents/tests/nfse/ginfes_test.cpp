@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/nfse/VozuNFSeXIniReader.h"
+#include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/layouts/Ginfes/GinfesReader.h"
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
 #include "documents/tests/nfse/ProvedorABRASF.h"
@@ -295,12 +296,13 @@ TEST(Ginfes, IniWithoutTheReformSectionsKeepsWhatTheNoteHeld) {
   auto w = TNFSeWClass::Criar<TNFSeW_Ginfes>(p);
   w->NFSe = &base;
   std::string ini = w->GerarIni();
-  // The layout writes totTrib always: taken out, as a hand-made INI would.
-  const auto tot = ini.find("[totTrib]");
-  ASSERT_NE(tot, std::string::npos) << ini;
-  ini.erase(tot, ini.find("\r\n\r\n", tot) + 4 - tot);
-  ASSERT_EQ(ini.find("[ComercioExterior]"), std::string::npos) << ini;
-  ASSERT_EQ(ini.find("[tribFederal]"), std::string::npos) << ini;
+  // The layout writes these always: taken out, as a hand-made INI would.
+  for (const char* secao : {"[totTrib]", "[ComercioExterior]", "[tribFederal]"}) {
+    const auto i = ini.find(secao);
+    ASSERT_NE(i, std::string::npos) << secao << "\n" << ini;
+    ini.erase(i, ini.find("\r\n\r\n", i) + 4 - i);
+    ASSERT_EQ(ini.find(secao), std::string::npos) << ini;
+  }
   TNFSe lida;
   PreencherReforma(lida);
   auto r = TNFSeRClass::Criar<TNFSeR_Ginfes>(p);
@@ -310,6 +312,73 @@ TEST(Ginfes, IniWithoutTheReformSectionsKeepsWhatTheNoteHeld) {
   EXPECT_EQ(lida.Servico.ComExterior.tpMoeda, 220);
   EXPECT_EQ(lida.Servico.Valores.tribFed.CST, TCST::cst01);
   EXPECT_DOUBLE_EQ(lida.Servico.Valores.totTrib.pTotTribFed, 4.5);
+}
+
+// One section of an INI text, its lines up to the blank line.
+std::string SecaoIni(const std::string& ini, const std::string& nome) {
+  const auto i = ini.find("[" + nome + "]\r\n");
+  if (i == std::string::npos) return "(ausente)";
+  const auto fim = ini.find("\r\n\r\n", i);
+  return ini.substr(i, fim == std::string::npos ? std::string::npos : fim + 2 - i);
+}
+
+TEST(Ginfes, IniAlwaysHoldsForeignTradeAndFederalTaxes) {
+  TProvedorGinfes p;
+  TNFSe n;
+  PreencherNota(n);
+  n.tpXML = TtpXML::txmlRPS;
+  n.Prestador.Endereco.UF = "SP";
+  auto w = TNFSeWClass::Criar<TNFSeW_Ginfes>(p);
+  w->NFSe = &n;
+  const std::string ini = w->GerarIni();
+  EXPECT_EQ(SecaoIni(ini, "ComercioExterior"),
+            "[ComercioExterior]\r\nmdPrestacao=0\r\nvincPrest=0\r\ntpMoeda=0\r\nvServMoeda=0\r\n"
+            "mecAFComexP=00\r\nmecAFComexT=00\r\nmovTempBens=0\r\nnDI=\r\nnRE=\r\nmdic=0\r\n")
+      << ini;
+  EXPECT_NE(SecaoIni(ini, "tribFederal"), "(ausente)") << ini;
+  EXPECT_NE(SecaoIni(ini, "totTrib"), "(ausente)") << ini;
+  // The common layout still leaves them out for the same note.
+  TProvedorABRASF comum;
+  auto wc = TNFSeWClass::Criar<TNFSeW_ABRASFv1>(comum);
+  wc->NFSe = &n;
+  const std::string iniComum = wc->GerarIni();
+  EXPECT_EQ(SecaoIni(iniComum, "ComercioExterior"), "(ausente)") << iniComum;
+  EXPECT_EQ(SecaoIni(iniComum, "tribFederal"), "(ausente)") << iniComum;
+}
+
+// A layout writing into a common section: its keys replace the common
+// values where they stand, the common keys it leaves alone stay, and its
+// own sections come after the common ones.
+class TNFSeW_SecoesProprias : public TNFSeW_Ginfes {
+ public:
+  using TNFSeW_Ginfes::TNFSeW_Ginfes;
+  void PrepararIni(TNFSeIniWriter& e) override {
+    TNFSeW_Ginfes::PrepararIni(e);
+    e.SecoesDoLayout = [](vero::rtl::TCustomIniFile& ini) {
+      ini.WriteString("ComercioExterior", "nDI", "DO-LAYOUT");
+      ini.WriteString("ComercioExterior", "Extra", "1");
+      ini.WriteString("SoDoLayout", "Chave", "Valor");
+    };
+  }
+};
+
+TEST(Ginfes, LayoutKeysReplaceTheCommonOnesInASharedSection) {
+  TProvedorGinfes p;
+  TNFSe n;
+  PreencherNota(n);
+  PreencherReforma(n);
+  n.tpXML = TtpXML::txmlRPS;
+  n.Prestador.Endereco.UF = "SP";
+  auto w = TNFSeWClass::Criar<TNFSeW_SecoesProprias>(p);
+  w->NFSe = &n;
+  const std::string ini = w->GerarIni();
+  const std::string cx = SecaoIni(ini, "ComercioExterior");
+  EXPECT_NE(cx.find("tpMoeda=220\r\n"), std::string::npos) << cx;
+  EXPECT_NE(cx.find("\r\nnDI=DO-LAYOUT\r\nnRE="), std::string::npos) << cx;
+  EXPECT_EQ(cx.find("DI123"), std::string::npos) << cx;
+  EXPECT_TRUE(cx.ends_with("mdic=" + std::to_string(n.Servico.ComExterior.mdic) + "\r\nExtra=1\r\n")) << cx;
+  EXPECT_EQ(SecaoIni(ini, "SoDoLayout"), "[SoDoLayout]\r\nChave=Valor\r\n") << ini;
+  EXPECT_GT(ini.find("[SoDoLayout]"), ini.find("[IBSCBSDPS]")) << ini;
 }
 
 TEST(BHISS, AmpersandBeforeClosingBracketReadAsASpace) {

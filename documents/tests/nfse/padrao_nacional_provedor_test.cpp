@@ -507,6 +507,46 @@ TEST_F(ProvedorNacional, ConsultaDeEventosPorTipoESequencia) {
 
 // ---- distribution ----
 
+// The services the national system does not offer behave as in every own
+// layout: the other kinds of query raise their step's error, a query by
+// verification code is X001, and nothing is sent.
+TEST_F(ProvedorNacional, ServicosForaDoNacionalComoNoLayoutProprio) {
+  Configurar(TVersaoNFSe::ve101);
+  EXPECT_NE(dynamic_cast<TVozuNFSeProviderProprio*>(provedor), nullptr);
+  auto& ws = nfse.WebService();
+  const struct {
+    TtpConsulta tipo;
+    const char* passo;
+  } casos[] = {
+      {TtpConsulta::tcPorNumero, "Preparar Consulta NFSe por Numero"},
+      {TtpConsulta::tcPorFaixa, "Preparar Consulta NFSe por Faixa"},
+      {TtpConsulta::tcPorPeriodo, "Preparar Consulta NFSe por Faixa"},
+      {TtpConsulta::tcServicoPrestado, "Preparar Consulta NFSe Servico Prestado"},
+      {TtpConsulta::tcServicoTomado, "Preparar Consulta NFSe Servico Tomado"},
+  };
+  for (const auto& c : casos) {
+    ws.ConsultaNFSe.Clear();
+    ws.ConsultaNFSe.InfConsultaNFSe().tpConsulta = c.tipo;
+    try {
+      provedor->ConsultaNFSe();
+      ADD_FAILURE() << c.passo << ": no error";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Serviço ") + c.passo + " não implementado para este provedor.");
+    }
+  }
+  ws.ConsultaNFSe.Clear();
+  ws.ConsultaNFSe.InfConsultaNFSe().tpConsulta = TtpConsulta::tcPorCodigoVerificacao;
+  provedor->ConsultaNFSe();
+  EXPECT_EQ(Erros(ws.ConsultaNFSe), "X001 Serviço não implementado pelo Provedor.\n");
+  try {
+    provedor->ConsultaSituacao();
+    ADD_FAILURE() << "situation query: no error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Serviço Consulta Situação não implementado para este provedor.");
+  }
+  EXPECT_TRUE(PedidosNacionais().empty());
+}
+
 TEST_F(ProvedorNacional, DistribuicaoPorNSUEPorChave) {
   Configurar(TVersaoNFSe::ve101);
   const std::string chave = Emitir();

@@ -247,6 +247,39 @@ TEST_F(ProvedoresABRASF, GinfesEmiteConsultaECancelaUmLoteJulgadoPelosEsquemasEA
             std::string::npos);
 }
 
+// RPS signed one by one (as systems that sign each RPS do) and then set into
+// a batch whose root declares prefixes of its own: every signature, each
+// RPS's and the batch's, verifies in the message as sent, and each RPS kept
+// on its note verifies alone.
+TEST_F(ProvedoresABRASF, RpsAssinadoSozinhoVerificaDentroDoLote) {
+  Preparar(TQual::Ginfes);
+  provedor->GetConfigAssinar().Rps = true;
+  Notas({"101", "102"});
+  TWebServices& ws = nfse.WebService();
+  ws.Emite.Lote = "77";
+  provedor->Emite();
+  ASSERT_TRUE(ws.Emite.Sucesso) << Erros(ws.Emite);
+  const std::string lote = ws.Emite.XmlEnvio();
+  ASSERT_EQ(lote.rfind("<ns3:EnviarLoteRpsEnvio xmlns:ns3=", 0), 0u) << lote;
+  pasta.Write("lote.xml", lote);
+  const std::string confiaveis = " --trusted-pem '" + servidor.ArquivoClientes() + "'";
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const auto v = pasta.Run("xmlsec1 --verify --id-attr:Id InfRps --id-attr:Id LoteRps" + confiaveis +
+                             " --node-xpath \"(//*[local-name()='Signature'])[" + std::to_string(k) +
+                             "]\" lote.xml 2>&1");
+    EXPECT_EQ(v.exitCode, 0) << v.output << lote;
+  }
+  for (int i = 0; i < 2; ++i) {
+    pasta.Write("rps.xml", nfse.NotasFiscais().Items(i).XmlRps);
+    const auto v = pasta.Run("xmlsec1 --verify --id-attr:Id InfRps" + confiaveis + " rps.xml 2>&1");
+    EXPECT_EQ(v.exitCode, 0) << v.output << nfse.NotasFiscais().Items(i).XmlRps;
+  }
+  const auto p = Pedidos("ginfes").back();
+  EXPECT_EQ(p["valido"], true) << p["erro_xsd"] << p["mensagem"];
+  EXPECT_EQ(p["assinado"], true) << p["erro_assinatura"];
+}
+
 TEST_F(ProvedoresABRASF, GinfesEmHomologacaoTrocaONameSpaceDoServicoECancelaDeclarandoONoEnvelope) {
   Preparar(TQual::Ginfes, true);
   TWebServices& ws = nfse.WebService();

@@ -2,6 +2,7 @@
 
 #include "documents/nfse/layouts/Ginfes/GinfesWriter.h"
 
+#include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/layouts/Ginfes/GinfesCampos.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -15,6 +16,10 @@ namespace fnd = vero::foundation;
 constexpr int32_t kCodigoPaisBrasil = 1058;
 
 }  // namespace
+
+void TNFSeW_Ginfes::PrepararIni(TNFSeIniWriter& AEscritor) {
+  AEscritor.SecoesSempre.insert({"ComercioExterior", "tribFederal", "totTrib"});
+}
 
 bool TNFSeW_Ginfes::GerarXml() {
   if (NFSe != nullptr && NFSe->OptanteSimplesNacional == TnfseSimNao::snSim) OcorrAliquota = 1;

@@ -21,6 +21,8 @@ class TNFSeW_Ginfes : public TNFSeW_ABRASFv1 {
   std::unique_ptr<TVozuXmlNode> GerarServico() override;
   std::unique_ptr<TVozuXmlNode> GerarValores() override;
   std::unique_ptr<TVozuXmlNode> GerarTomador() override;
+  // Foreign trade, federal taxes and total taxes are always in its INI.
+  void PrepararIni(TNFSeIniWriter& AEscritor) override;
 
   virtual std::unique_ptr<TVozuXmlNode> GerarComExt();
   virtual std::unique_ptr<TVozuXmlNode> GerarTrib();

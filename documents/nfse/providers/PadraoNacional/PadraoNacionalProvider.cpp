@@ -84,7 +84,7 @@ constexpr TTabelaCodigos kTabelaRegime{kCodigosRegime, kValoresRegime};
 }  // namespace
 
 void TVozuNFSeProviderPadraoNacional::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
-  TVozuNFSeXProvider::Definicoes(ALista);
+  TVozuNFSeProviderProprio::Definicoes(ALista);
   ALista.push_back(&kDefinicao);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/nfse/providers/VozuNFSeXProvider.h"
+#include "documents/nfse/providers/VozuNFSeXProviderFamilias.h"
 
 namespace vero::foundation {
 class TVozuJSONObject;
@@ -15,9 +15,9 @@ class TVozuJSONObject;
 
 namespace vero::documents::nfse {
 
-class TVozuNFSeProviderPadraoNacional : public TVozuNFSeXProvider {
+class TVozuNFSeProviderPadraoNacional : public TVozuNFSeProviderProprio {
  public:
-  using TVozuNFSeXProvider::TVozuNFSeXProvider;
+  using TVozuNFSeProviderProprio::TVozuNFSeProviderProprio;
 
   std::unique_ptr<TNFSeWClass> CriarGeradorXml(TNFSe& ANFSe) override;
   std::unique_ptr<TNFSeRClass> CriarLeitorXml(TNFSe& ANFSe) override;
@@ -50,12 +50,12 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeXProvider {
   void Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
   void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
 
-  virtual void PrepararEmitir(TNFSeEmiteResponse& AResposta);
-  virtual void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta);
-  virtual void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta);
-  virtual void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta);
-  virtual void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta);
-  virtual void TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta);
+  void PrepararEmitir(TNFSeEmiteResponse& AResposta) override;
+  void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) override;
+  void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
+  void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
+  void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta) override;
+  void TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta) override;
   virtual void PrepararEnviarEvento(TNFSeEnviarEventoResponse& AResposta);
   virtual void TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& AResposta);
   virtual void PrepararConsultarEvento(TNFSeConsultarEventoResponse& AResposta);

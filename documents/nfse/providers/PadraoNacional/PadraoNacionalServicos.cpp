@@ -133,35 +133,34 @@ void TVozuNFSeProviderPadraoNacional::Preparar(TServicoNFSe AServico, TNFSeWebse
   // The path of a file saved by an earlier run is not this run's.
   r.ArquivoSalvo.clear();
   switch (AServico) {
-    case TServicoNFSe::Emitir: return PrepararEmitir(static_cast<TNFSeEmiteResponse&>(r));
-    case TServicoNFSe::ConsultaNFSeporRps:
-      return PrepararConsultaNFSeporRps(static_cast<TNFSeConsultaNFSeporRpsResponse&>(r));
-    case TServicoNFSe::ConsultaNFSe: {
-      auto& c = static_cast<TNFSeConsultaNFSeResponse&>(r);
-      if (c.InfConsultaNFSe().tpConsulta == TtpConsulta::tcPorChave) return PrepararConsultaNFSeporChave(c);
-      break;
-    }
     case TServicoNFSe::EnviarEvento: return PrepararEnviarEvento(static_cast<TNFSeEnviarEventoResponse&>(r));
     case TServicoNFSe::ConsultarEvento:
       return PrepararConsultarEvento(static_cast<TNFSeConsultarEventoResponse&>(r));
     case TServicoNFSe::ConsultarDFe: return PrepararConsultarDFe(static_cast<TNFSeConsultarDFeResponse&>(r));
     case TServicoNFSe::ConsultarParam: return PrepararConsultarParam(static_cast<TNFSeConsultarParamResponse&>(r));
     case TServicoNFSe::ObterDANFSE: return PrepararObterDANFSE(static_cast<TNFSeObterDANFSEResponse&>(r));
-    default: break;
+    // Emission, the DPS query and the query by key come through the own-layout
+    // steps; the other kinds of query stay unimplemented as there.
+    default: return TVozuNFSeProviderProprio::Preparar(AServico, r);
   }
-  TVozuNFSeXProvider::Preparar(AServico, r);
 }
 
 void TVozuNFSeProviderPadraoNacional::TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& r) {
+  switch (AServico) {
+    case TServicoNFSe::Emitir:
+    case TServicoNFSe::ConsultaNFSeporRps:
+    case TServicoNFSe::ConsultaNFSe:
+    case TServicoNFSe::EnviarEvento:
+    case TServicoNFSe::ConsultarEvento:
+    case TServicoNFSe::ConsultarDFe:
+    case TServicoNFSe::ConsultarParam:
+    case TServicoNFSe::ObterDANFSE: break;
+    default: return TVozuNFSeProviderProprio::TratarRetorno(AServico, r);
+  }
   // A reply that cannot be read or unpacked is a failed call, not a crash
   // of the run.
   try {
     switch (AServico) {
-      case TServicoNFSe::Emitir: return TratarRetornoEmitir(static_cast<TNFSeEmiteResponse&>(r));
-      case TServicoNFSe::ConsultaNFSeporRps:
-        return TratarRetornoConsultaNFSeporRps(static_cast<TNFSeConsultaNFSeporRpsResponse&>(r));
-      case TServicoNFSe::ConsultaNFSe:
-        return TratarRetornoConsultaNFSeporChave(static_cast<TNFSeConsultaNFSeResponse&>(r));
       case TServicoNFSe::EnviarEvento:
         return TratarRetornoEnviarEvento(static_cast<TNFSeEnviarEventoResponse&>(r));
       case TServicoNFSe::ConsultarEvento:
@@ -170,13 +169,11 @@ void TVozuNFSeProviderPadraoNacional::TratarRetorno(TServicoNFSe AServico, TNFSe
       case TServicoNFSe::ConsultarParam:
         return TratarRetornoConsultarParam(static_cast<TNFSeConsultarParamResponse&>(r));
       case TServicoNFSe::ObterDANFSE: return TratarRetornoObterDANFSE(static_cast<TNFSeObterDANFSEResponse&>(r));
-      default: break;
+      default: return TVozuNFSeProviderProprio::TratarRetorno(AServico, r);
     }
   } catch (const std::exception& e) {
     AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
-    return;
   }
-  TVozuNFSeXProvider::TratarRetorno(AServico, r);
 }
 
 // ======== replies ========
