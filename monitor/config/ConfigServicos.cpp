@@ -26,6 +26,8 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "SSLType", Inteiro, 0, VERO_CAMPO_CONFIG(Email.SSLType)},
     {"Email", "MensagemNFe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemNFe)},
     {"Email", "AssuntoNFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFe)},
+    {"Email", "MensagemNFSe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemNFSe)},
+    {"Email", "AssuntoNFSe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFSe)},
 };
 
 constexpr TChaveConfig kCEP[] = {

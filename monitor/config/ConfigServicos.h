@@ -30,6 +30,9 @@ struct TEmailConfig {
   // The NF-e mail's body (may hold \xHH escapes) and default subject.
   std::string MensagemNFe;
   std::string AssuntoNFe;
+  // The same for the NFS-e mail.
+  std::string MensagemNFSe;
+  std::string AssuntoNFSe;
 };
 
 // Section "CEP": the postal-code look-up.
