@@ -36,6 +36,9 @@ inline std::string PastaSchemasNFe010() {
   return std::string(VERO_TESTDATA_DIR) + "/xsd-nfe/nfephp-org+sped-nfe/schemes/PL_010_V1.30/";
 }
 
+// The CT-e schema packages, side by side.
+inline std::string PastaSchemasCTe() { return std::string(VERO_TESTDATA_DIR) + "/xsd-cte"; }
+
 class TServidorSefaz {
  public:
   static TServidorSefaz& Instancia() {
@@ -75,6 +78,31 @@ class TServidorSefaz {
              "\nNFeDistribuicaoDFe_1.00=" + URL("NFeDistribuicaoDFe", ACertificadoErrado) + "\n\n";
     // Mato Grosso's registry takes its own body element.
     texto += "[NFe_MT_H]\nNfeConsultaCadastro_4.00=" + URL("CadConsultaCadastro4", ACertificadoErrado) + "\n";
+    return texto;
+  }
+
+  // A service table naming the stand-in for every CT-e service of layout
+  // 4.00 (sections CTe_SP_H, CTe_SVRS_H, CTe_SVC-RS_H, CTeOS_..., GTVe_...,
+  // CTeSimp_...), the national distribution, and the 3.00 ones.
+  std::string TabelaServicosCTe() const {
+    static const char* const servicos[][2] = {
+        {"CTeStatusServico_4.00", "CTeStatusServicoV4"},      {"CTeRecepcaoSinc_4.00", "CTeRecepcaoSincV4"},
+        {"CTeRecepcaoOS_4.00", "CTeRecepcaoOSV4"},            {"CTeRecepcaoGTVe_4.00", "CTeRecepcaoGTVeV4"},
+        {"CTeRecepcaoSimp_4.00", "CTeRecepcaoSimpV4"},        {"CTeConsultaProtocolo_4.00", "CTeConsultaV4"},
+        {"RecepcaoEvento_4.00", "CTeRecepcaoEventoV4"},       {"RecepcaoEventoAN_4.00", "CTeRecepcaoEventoV4"},
+        {"CTeStatusServico_3.00", "CteStatusServico"},        {"CTeRecepcao_3.00", "CteRecepcao"},
+        {"CTeRetRecepcao_3.00", "CteRetRecepcao"},            {"CTeConsultaProtocolo_3.00", "CteConsulta"},
+        {"RecepcaoEvento_3.00", "CteRecepcaoEvento"},         {"RecepcaoEventoAN_3.00", "CteRecepcaoEvento"},
+        {"CTeInutilizacao_3.00", "CteInutilizacao"},          {"CTeConsultaCadastro_2.00", "CadConsultaCadastro4"}};
+    std::string texto;
+    for (const char* modelo : {"CTe", "CTeOS", "GTVe", "CTeSimp"})
+      for (const char* uf : {"SP", "SVRS", "SVC-RS", "SVC-SP", "MT"}) {
+        texto += std::string("[") + modelo + "_" + uf + "_H]\n";
+        for (const auto& s : servicos) texto += std::string(s[0]) + "=" + URL(s[1]) + "\n";
+        texto += "URL-QRCode=http://127.0.0.1/cte/qrCode\n\n";
+      }
+    for (const char* modelo : {"CTe", "CTeOS", "GTVe", "CTeSimp"})
+      texto += std::string("[") + modelo + "_AN_H]\nCTeDistribuicaoDFe_1.00=" + URL("CTeDistribuicaoDFe") + "\n\n";
     return texto;
   }
 
@@ -154,7 +182,7 @@ class TServidorSefaz {
     // Both listeners are up once it tells their ports; it ends when its
     // input closes.
     fProcesso = std::make_unique<TProcessoServidor>(
-        std::vector<std::string>{"python3", script, pasta, xsd, xsd010}, fPasta.Dir() / "saida.txt", "PORTAS", true);
+        std::vector<std::string>{"python3", script, pasta, xsd, xsd010, PastaSchemasCTe()}, fPasta.Dir() / "saida.txt", "PORTAS", true);
     if (fProcesso->Portas().size() != 2) throw std::runtime_error("sefaz stand-in did not start");
   }
 

@@ -78,6 +78,8 @@ constexpr L<TE> kTpEventoCTe[] = {
     {TE::teInsucessoEntregaCTe, "110190"},
     {TE::teCancInsucessoEntregaCTe, "110191"},
     {TE::teRegistroPassagemMDFe, "510630"},
+    {TE::teVinculoPgto, "110300"},
+    {TE::teCancVinculoPgto, "110301"},
 };
 
 // ---- document, party and value codes ----

@@ -26,6 +26,16 @@ std::string Parada(const Ini& ini, const std::string& secao, std::string_view ch
 
 namespace {
 
+// FimDeLista(Parada(...)) without copying the value: asked once per item of
+// a list that may run to hundreds.
+bool FimNaParada(const Ini& ini, std::string_view secao, std::string_view chave) {
+  std::string_view v;
+  if (!ini.TryReadView(secao, chave, v) || v == "FIM") return true;
+  for (const char c : v)
+    if (static_cast<unsigned char>(c) > ' ') return false;
+  return true;
+}
+
 template <typename G>
 void Ler(const Ini& ini, const std::string& secao, G& g, Tabela<G> t) {
   LerCamposIni(ini, secao, g, t);
@@ -123,7 +133,7 @@ constexpr TDescricaoCampo<TAereo> kAereoIni[] = {kAereo[0], kAereo[1], kAereo[2]
 void LerLacres(const Ini& ini, const std::string& prefixo, TLacreCollection& lacres, Tabela<TLacreCollectionItem> t) {
   for (int64_t k = 1;; ++k) {
     const std::string secao = prefixo + Num(k);
-    if (FimDeLista(Parada(ini, secao, "nLacre"))) return;
+    if (FimNaParada(ini, secao, "nLacre")) return;
     Ler(ini, secao, Novo(lacres), t);
   }
 }
@@ -131,7 +141,7 @@ void LerLacres(const Ini& ini, const std::string& prefixo, TLacreCollection& lac
 void LerCargas(const Ini& ini, const std::string& prefixo, TinfUnidCargaCollection& cargas) {
   for (int64_t j = 1;; ++j) {
     const std::string secao = "infUnidCarga" + prefixo + Num(j);
-    if (FimDeLista(Parada(ini, secao, "idUnidCarga"))) return;
+    if (FimNaParada(ini, secao, "idUnidCarga")) return;
     TinfUnidCargaCollectionItem& u = Novo(cargas);
     Ler(ini, secao, u, kUnidCargaIni);
     LerLacres(ini, "lacUnidCarga" + prefixo + Num(j), u.lacUnidCarga, kLacUnidCarga);
@@ -149,7 +159,7 @@ void LerDocs(const Ini& ini, const std::string& prefixo, std::string_view parada
              Tabela<It> t) {
   for (int64_t n = 1;; ++n) {
     const std::string secao = prefixo + Num(n);
-    if (FimDeLista(Parada(ini, secao, parada))) return;
+    if (FimNaParada(ini, secao, parada)) return;
     It& item = Novo(lista);
     Ler(ini, secao, item, t);
     LerUnidades(ini, Num(n), item.infUnidTransp, item.infUnidCarga);
@@ -169,7 +179,7 @@ void GravarDocs(Ini& ini, const std::string& prefixo, const Lista& lista, Tabela
 void LerVeiculos(const Ini& ini, TVeicCollection& veics) {
   for (int64_t n = 1;; ++n) {
     const std::string secao = "veic" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "RENAVAM"))) return;
+    if (FimNaParada(ini, secao, "RENAVAM")) return;
     TVeicCollectionItem& v = Novo(veics);
     Ler(ini, secao, v, kVeic);
     const std::string dono = ini.SectionExists("prop" + Num(n)) ? "prop" + Num(n) : secao;
@@ -189,7 +199,7 @@ void LerInfCarga(const Ini& ini, TInfCarga& carga) {
   Ler(ini, "infCarga", carga, kInfCargaAverb);
   for (int64_t n = 1;; ++n) {
     const std::string secao = "infQ" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "cUnid"))) break;
+    if (FimNaParada(ini, secao, "cUnid")) break;
     Ler(ini, secao, Novo(carga.infQ), kInfQ);
   }
 }
@@ -206,7 +216,7 @@ void LerUnidades(const Ini& ini, const std::string& prefixo, TinfUnidTranspColle
                  TinfUnidCargaCollection& carga) {
   for (int64_t j = 1;; ++j) {
     const std::string secao = "infUnidTransp" + prefixo + Num(j);
-    if (FimDeLista(Parada(ini, secao, "idUnidTransp"))) break;
+    if (FimNaParada(ini, secao, "idUnidTransp")) break;
     TinfUnidTranspCollectionItem& u = Novo(transp);
     Ler(ini, secao, u, kUnidTranspIni);
     LerLacres(ini, "lacUnidTransp" + prefixo + Num(j), u.lacUnidTransp, kLacUnidTransp);
@@ -244,13 +254,13 @@ void LerInfDoc(const Ini& ini, TInfDoc& doc) {
   LerDocs<TInfNFCollection, TInfNFCollectionItem>(ini, "infNF", "mod", doc.infNF, kInfNF);
   for (int64_t n = 1;; ++n) {
     const std::string secao = "infNFe" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "chave"))) break;
+    if (FimNaParada(ini, secao, "chave")) break;
     LerItemNFe(ini, secao, Num(n), doc.infNFe);
   }
   LerDocs<TInfOutrosCollection, TInfOutrosCollectionItem>(ini, "infOutros", "tpDoc", doc.infOutros, kInfOutros);
   for (int64_t n = 1;; ++n) {
     const std::string secao = "infDCe" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "chave"))) break;
+    if (FimNaParada(ini, secao, "chave")) break;
     Ler(ini, secao, Novo(doc.infDCe), kInfDCe);
   }
 }
@@ -296,7 +306,7 @@ void GravarConteudoNormal(Ini& ini, const TCTe& cte) {
 void LerDocAnt(const Ini& ini, TDocAnt& docAnt) {
   for (int64_t n = 1;; ++n) {
     const std::string emi = ini.SectionExists("emiDocAnt" + Num(n)) ? "emiDocAnt" + Num(n) : "DocAnt" + Num(n);
-    if (FimDeLista(Parada(ini, emi, "xNome"))) return;
+    if (FimNaParada(ini, emi, "xNome")) return;
     TEmiDocAntCollectionItem& e = Novo(docAnt.emiDocAnt);
     Ler(ini, emi, e, kEmiDocAnt);
     auto prefixoPap = [&](int64_t k) {
@@ -306,7 +316,7 @@ void LerDocAnt(const Ini& ini, TDocAnt& docAnt) {
       TIdDocAntCollectionItem& id = Novo(e.idDocAnt);
       for (int64_t k = 1;; ++k) {
         const std::string secao = prefixoPap(k) + Num(n) + Num(k);
-        if (FimDeLista(Parada(ini, secao, "nDoc"))) break;
+        if (FimNaParada(ini, secao, "nDoc")) break;
         Ler(ini, secao, Novo(id.idDocAntPap), kIdDocAntPap);
       }
     }
@@ -314,7 +324,7 @@ void LerDocAnt(const Ini& ini, TDocAnt& docAnt) {
       TIdDocAntCollectionItem& id = Novo(e.idDocAnt);
       for (int64_t k = 1;; ++k) {
         const std::string secao = "idDocAntEle" + Num(n) + Num(k);
-        if (FimDeLista(Parada(ini, secao, "chCTe"))) break;
+        if (FimNaParada(ini, secao, "chCTe")) break;
         Ler(ini, secao, Novo(id.idDocAntEle), kIdDocAntEle);
       }
     }
@@ -379,21 +389,21 @@ void LerRodo(const Ini& ini, TRodo& rodo) {
   }
   for (int64_t n = 1;; ++n) {
     const std::string secao = "Occ" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "nOcc"))) break;
+    if (FimNaParada(ini, secao, "nOcc")) break;
     TOccCollectionItem& o = Novo(rodo.occ);
     Ler(ini, secao, o, kOcc);
     Ler(ini, secao, o.emiOcc, kEmiOccIni);
   }
   for (int64_t n = 1;; ++n) {
     const std::string secao = "valePed" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "CNPJForn"))) break;
+    if (FimNaParada(ini, secao, "CNPJForn")) break;
     Ler(ini, secao, Novo(rodo.valePed), kValePed);
   }
   LerVeiculos(ini, rodo.veic);
   LerLacres(ini, "lacre", rodo.lacRodo, kLacRodo);
   for (int64_t n = 1;; ++n) {
     const std::string secao = "moto" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "xNome"))) break;
+    if (FimNaParada(ini, secao, "xNome")) break;
     Ler(ini, secao, Novo(rodo.moto), kMoto);
   }
 }
@@ -424,7 +434,7 @@ void LerAereo(const Ini& ini, TAereo& aereo) {
   }
   for (int64_t n = 1;; ++n) {
     const std::string secao = "peri" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "nONU"))) break;
+    if (FimNaParada(ini, secao, "nONU")) break;
     TPeriCollectionItem& p = Novo(aereo.peri);
     Ler(ini, secao, p, kPeriLidos);
     // What the writer puts in "peri" and "infTotAP" reads back too.
@@ -457,7 +467,7 @@ void LerAquav(const Ini& ini, TAquav& aquav) {
   Ler(ini, "aquav", aquav, kAquavViagem);
   for (int64_t n = 1;; ++n) {
     const std::string secao = "balsa" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "xBalsa"))) break;
+    if (FimNaParada(ini, secao, "xBalsa")) break;
     Ler(ini, secao, Novo(aquav.balsa), kBalsa);
   }
 }
@@ -478,13 +488,13 @@ void LerFerrov(const Ini& ini, TFerrov& ferrov, TVersaoCTe versaoDF) {
   }
   for (int64_t n = 1;; ++n) {
     const std::string secao = "ferroEnv" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "CNPJ"))) break;
+    if (FimNaParada(ini, secao, "CNPJ")) break;
     Ler(ini, secao, Novo(ferrov.ferroEnv), kFerroEnvIni);
   }
   if (!v200) return;
   for (int64_t n = 1;; ++n) {
     const std::string secao = "detVag" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "nVag"))) break;
+    if (FimNaParada(ini, secao, "nVag")) break;
     Ler(ini, secao, Novo(ferrov.detVag), kDetVag);
   }
 }
@@ -508,7 +518,7 @@ void GravarDuto(Ini& ini, const TDuto& duto) { Gravar(ini, "duto", duto, kDuto);
 void LerVeicNovos(const Ini& ini, TVeicNovosCollection& lista) {
   for (int64_t n = 1;; ++n) {
     const std::string secao = "veicNovos" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "chassi"))) return;
+    if (FimNaParada(ini, secao, "chassi")) return;
     Ler(ini, secao, Novo(lista), kVeicNovos);
   }
 }
@@ -522,7 +532,7 @@ void LerRodoOS(const Ini& ini, TRodoOS& rodoOS) {
   Ler(ini, "RodoOS", rodoOS, kRodoOS);
   for (int64_t n = 1;; ++n) {
     const std::string secao = "veic" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "placa"))) break;
+    if (FimNaParada(ini, secao, "placa")) break;
     // One vehicle: a later section replaces what an earlier one set.
     Ler(ini, secao, rodoOS.veic, kVeicOSIni);
     const std::string dono = ini.SectionExists("prop" + Num(n)) ? "prop" + Num(n) : secao;
@@ -544,7 +554,7 @@ void GravarRodoOS(Ini& ini, const TRodoOS& rodoOS) {
 void LerInfCTeMultimodal(const Ini& ini, TInfServVinc& serv) {
   for (int64_t n = 1;; ++n) {
     const std::string secao = "infCTeMultimodal" + Num(n);
-    if (FimDeLista(Parada(ini, secao, "chCTeMultimodal"))) return;
+    if (FimNaParada(ini, secao, "chCTeMultimodal")) return;
     Ler(ini, secao, Novo(serv.infCTeMultimodal), kInfCTeMultimodal);
   }
 }

@@ -83,6 +83,13 @@ class TNotaFiscal {
   std::string CalcularPathArquivo() const;
   std::string CalcularNomeArquivoCompleto(std::string NomeArquivo = "", std::string PathArquivo = "") const;
 
+  // The RPS/DPS as signed and sent, and the NFS-e as the authority returned
+  // it, byte for byte; the file names they were saved under.
+  std::string XmlRps;
+  std::string XmlNfse;
+  std::string NomeArqRps;
+  std::string NomeArqNfse;
+
  private:
   TVozuNFSeX* fOwner;
   std::unique_ptr<TNFSe> fNFSe = std::make_unique<TNFSe>();

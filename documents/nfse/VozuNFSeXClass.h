@@ -1173,6 +1173,8 @@ class TNFSe {
   TRegimeApuracaoSN RegimeApuracaoSN = TRegimeApuracaoSN::raFederaisMunicipalpeloSN;
   TSubstituicao subst;
   TcMotivoEmisTI cMotivoEmisTI{};
+  // The key of the NFS-e the taker or intermediary rejected (layout 1.01).
+  std::string chNFSeRej;
   std::string cLocEmi;
   TIBSCBSDPS IBSCBS;
   TinfNFSe infNFSe;

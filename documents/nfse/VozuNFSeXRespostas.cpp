@@ -115,6 +115,7 @@ void TNFSeConsultarDFeResponse::Clear() {
   NSU = -1;
   ChaveNFSe.clear();
   Reservado.clear();
+  CNPJConsulta.clear();
 }
 
 void TNFSeConsultarParamResponse::Clear() {

@@ -45,6 +45,10 @@ class TNFSeResumoCollectionItem {
   std::string NomeArq;
   int32_t nSeqEvento = 0;
   std::string Reservado3, Reservado4;
+  // A returned event: its identifier digits, type and the note's key.
+  std::string idEvento;
+  conv::TtpEvento tpEvento = conv::TtpEvento::teNenhum;
+  std::string idNota;
   std::string ArquivoXml;
 };
 class TNFSeResumoCollection : public TNFSeLista<TNFSeResumoCollectionItem> {};
@@ -234,6 +238,8 @@ class TNFSeConsultarDFeResponse : public TNFSeWebserviceResponse {
   int64_t NSU = 0;
   std::string ChaveNFSe;
   std::string Reservado;
+  // The document whose distribution is read, when not the certificate's.
+  std::string CNPJConsulta;
 };
 
 class TNFSeConsultarParamResponse : public TNFSeWebserviceResponse {

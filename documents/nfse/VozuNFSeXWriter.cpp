@@ -48,8 +48,14 @@ void SeZero(double& campo, double soma) {
 
 // ---- the service-item table ----
 
-void TTabelaServicosNFSe::Carregar(IVozuNFSeXProvider& AProvider, bool SomenteSeNaoCarregada) {
+void TTabelaServicosNFSe::Carregar(IVozuNFSeXProvider&, bool SomenteSeNaoCarregada) {
   if (SomenteSeNaoCarregada && Carregada) return;
+  fPendente = true;
+  fIniPronto = false;
+  Carregada = true;
+}
+
+void TTabelaServicosNFSe::Ler(IVozuNFSeXProvider& AProvider) {
   if (Linhas.Count() == 0) {
     std::string texto;
     const std::string arquivo = vero::rtl::Trim(AProvider.GetConfigGeral().IniTabServicos);
@@ -61,14 +67,17 @@ void TTabelaServicosNFSe::Carregar(IVozuNFSeXProvider& AProvider, bool SomenteSe
     if (vero::rtl::Trim(texto).empty() && RecursoExiste("TabServicos")) texto = LerRecurso("TabServicos");
     Linhas.SetText(texto);
   }
-  Ini.SetStrings(Linhas);
-  Carregada = true;
+  fPendente = false;
 }
 
 std::string TTabelaServicosNFSe::Descricao(IVozuNFSeXProvider& AProvider, std::string_view ACodigo) {
   const std::string codigo = OnlyNumber(ACodigo);
   if (AProvider.GetConfigGeral().TabServicosExt) return VozuNFSeXConversao::ObterDescricaoServico(codigo);
-  Ini.SetStrings(Linhas);
+  if (fPendente) Ler(AProvider);
+  if (!fIniPronto) {
+    Ini.SetStrings(Linhas);
+    fIniPronto = true;
+  }
   // Our tables are UTF-8; a Windows-1252 file is still converted.
   return detail::TextoDoLiteral(Ini.ReadString(codigo, "Descricao", ""));
 }

@@ -50,6 +50,9 @@ class TXmlWriterOptions : public TVozuXmlWriterOptions {
 // file named by the provider's IniTabServicos, else the built-in resource
 // "TabServicos" (empty while nobody registered it); "TabServicos.txt"
 // beside the program when the provider says the table is external.
+// The table is read on the first description asked, not when a writer or
+// reader is made: most documents never ask, and a document is written by a
+// new writer each time.
 struct TTabelaServicosNFSe {
   vero::rtl::TStringList Linhas;
   vero::rtl::TMemIniFile Ini;
@@ -57,6 +60,11 @@ struct TTabelaServicosNFSe {
 
   void Carregar(IVozuNFSeXProvider& AProvider, bool SomenteSeNaoCarregada);
   std::string Descricao(IVozuNFSeXProvider& AProvider, std::string_view ACodigo);
+
+ private:
+  void Ler(IVozuNFSeXProvider& AProvider);
+  bool fPendente = false;
+  bool fIniPronto = false;
 };
 
 // Name of the municipality (section of its IBGE code, key "Nome") and its

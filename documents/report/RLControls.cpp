@@ -126,10 +126,14 @@ void TRLMemo::Paint(TRLCanvas& ACanvas, double AX, double AY) {
 std::string TRLDBText::GetText() const { return DataSource ? DataSource->FieldByName(DataField) : ""; }
 
 std::string TRLSystemInfo::Format(int APage, int ACount) const {
+  const auto num = [this](int n) {
+    std::string s = std::to_string(n);
+    return static_cast<int>(s.size()) < Digitos ? std::string(Digitos - s.size(), '0') + s : s;
+  };
   switch (Info) {
-    case TRLInfoType::itPageNumber: return Text + std::to_string(APage);
-    case TRLInfoType::itLastPageNumber: return Text + std::to_string(ACount);
-    case TRLInfoType::itFullPageNumber: return Text + std::to_string(APage) + "/" + std::to_string(ACount);
+    case TRLInfoType::itPageNumber: return Text + num(APage);
+    case TRLInfoType::itLastPageNumber: return Text + num(ACount);
+    case TRLInfoType::itFullPageNumber: return Text + num(APage) + "/" + num(ACount);
   }
   return Text;
 }

@@ -122,6 +122,8 @@ class TRLSystemInfo : public TRLCustomText {
   using TRLCustomText::TRLCustomText;
   TRLInfoType Info = TRLInfoType::itPageNumber;
   std::string Text;
+  // Numbers zero-filled to this many digits ("01/02" with 2).
+  int Digitos = 0;
   std::string GetText() const override { return Text; }
   std::string Format(int APage, int ACount) const;
   void Paint(TRLCanvas& ACanvas, double AX, double AY) override;

@@ -78,21 +78,43 @@ size_t TCustomIniFile::NameHash::operator()(std::string_view s) const {
 
 bool TCustomIniFile::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
 
+namespace {
+
+uint64_t LengthBit(size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
+
+}  // namespace
+
 const TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) const {
   if (name.empty() || IsComment(name)) return nullptr;
-  // Keys are mostly read and written section by section.
-  if (lastFound_ < sections_.size() && SameText(sections_[lastFound_].name, name)) return &sections_[lastFound_];
+  if ((nameLengths_ & LengthBit(name.size())) == 0) return nullptr;
+  // Keys are mostly read and written section by section, and lists item by
+  // item in file order: the last section found, then the one after it.
+  if (lastFound_ < sections_.size()) {
+    if (SameText(sections_[lastFound_].name, name)) return &sections_[lastFound_];
+    const size_t next = lastFound_ + 1;
+    if (next < sections_.size() && sections_[next].first && SameText(sections_[next].name, name)) {
+      lastFound_ = next;
+      return &sections_[next];
+    }
+  }
   auto found = index_.find(name);
   if (found == index_.end()) return nullptr;
   lastFound_ = found->second;
   return &sections_[found->second];
 }
 
+void TCustomIniFile::NoteName(size_t position) {
+  Section& s = sections_[position];
+  s.first = !s.preamble && index_.emplace(UpperCase(s.name), position).second;
+  if (!s.preamble) nameLengths_ |= LengthBit(s.name.size());
+}
+
 void TCustomIniFile::IndexSections() {
   index_.clear();
+  index_.reserve(sections_.size());
+  nameLengths_ = 0;
   lastFound_ = static_cast<size_t>(-1);
-  for (size_t i = 0; i < sections_.size(); ++i)
-    if (!sections_[i].preamble) index_.emplace(UpperCase(sections_[i].name), i);
+  for (size_t i = 0; i < sections_.size(); ++i) NoteName(i);
 }
 
 TCustomIniFile::Section* TCustomIniFile::FindSection(std::string_view name) {
@@ -110,7 +132,7 @@ const TCustomIniFile::Entry* TCustomIniFile::FindKey(const Section& section, std
   return nullptr;
 }
 
-std::string TCustomIniFile::Unquoted(const std::string& value) const {
+std::string_view TCustomIniFile::Unquoted(std::string_view value) const {
   const size_t n = value.size();
   if (stripQuotes_ && n > 1 && (value[0] == '"' || value[0] == '\'') && value[n - 1] == value[0])
     return value.substr(1, n - 2);
@@ -119,17 +141,31 @@ std::string TCustomIniFile::Unquoted(const std::string& value) const {
 
 std::string TCustomIniFile::ReadString(std::string_view section, std::string_view ident,
                                        std::string_view def) const {
-  if (const Section* s = FindSection(section))
-    if (const Entry* e = FindKey(*s, ident)) return Unquoted(e->value);
-  return std::string(def);
+  std::string_view v;
+  return std::string(TryReadView(section, ident, v) ? v : def);
+}
+
+bool TCustomIniFile::TryReadString(std::string_view section, std::string_view ident, std::string& value) const {
+  std::string_view v;
+  if (!TryReadView(section, ident, v)) return false;
+  value.assign(v);
+  return true;
+}
+
+bool TCustomIniFile::TryReadView(std::string_view section, std::string_view ident, std::string_view& value) const {
+  const Section* s = FindSection(section);
+  const Entry* e = s != nullptr ? FindKey(*s, ident) : nullptr;
+  if (e == nullptr) return false;
+  value = Unquoted(e->value);
+  return true;
 }
 
 void TCustomIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
   if (!section.empty() && !ident.empty()) {
     Section* s = FindSection(section);
     if (!s) {
-      sections_.push_back(Section{false, std::string(section), {}});
-      index_.emplace(UpperCase(section), sections_.size() - 1);
+      sections_.push_back(Section{false, std::string(section), {}, false});
+      NoteName(sections_.size() - 1);
       s = &sections_.back();
     }
     Entry* key = const_cast<Entry*>(FindKey(*s, ident));
@@ -222,9 +258,9 @@ void TCustomIniFile::ReadSectionValues(std::string_view section, TStringList& st
   if (!s) return;
   for (const Entry& e : s->entries) {
     if (e.kind == EntryKind::Key)
-      strings.Add(e.ident + "=" + Unquoted(e.value));
+      strings.Add(e.ident + "=" + std::string(Unquoted(e.value)));
     else if (e.kind == EntryKind::Invalid)
-      strings.Add(Unquoted(e.value));
+      strings.Add(std::string(Unquoted(e.value)));
   }
 }
 
@@ -288,15 +324,18 @@ void TCustomIniFile::AddLine(std::string_view raw, Section*& current) {
   while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.remove_suffix(1);
   const bool header = line.size() > 1 && line.front() == '[' && line.back() == ']';
   if (header) {
-    sections_.push_back(Section{false, std::string(line.substr(1, line.size() - 2)), {}});
+    sections_.push_back(Section{false, std::string(line.substr(1, line.size() - 2)), {}, false});
     current = &sections_.back();
     return;
   }
   if (!current) {
     // Lines before the first section are kept, but no look-up sees them.
-    sections_.push_back(Section{true, std::string(), {}});
+    sections_.push_back(Section{true, std::string(), {}, false});
     current = &sections_.back();
   }
+  // Most sections hold a few lines: room for them at once instead of
+  // growing one by one.
+  if (current->entries.capacity() == 0) current->entries.reserve(4);
   if (line.empty()) {
     current->entries.push_back(Entry{EntryKind::Blank, {}, {}});
   } else if (IsComment(line)) {
@@ -319,6 +358,9 @@ void TCustomIniFile::FillSectionList(const TStringList& lines) {
 
 void TCustomIniFile::FillSectionText(std::string_view text) {
   sections_.clear();
+  // A section per '[' at most: a large note has thousands, and growing the
+  // list moved them all again and again.
+  sections_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '[')) + 1);
   Section* current = nullptr;
   // The lines TStringList::SetText would give: CR LF, LF or CR end a line.
   size_t p = 0;
@@ -395,6 +437,7 @@ void TCustomIniFile::MaybeUpdateFile() {
 void TCustomIniFile::ReadIniValues() {
   sections_.clear();
   index_.clear();
+  nameLengths_ = 0;
   lastFound_ = static_cast<size_t>(-1);
   writeBOM_ = false;
   if (!FileExists(fileName_)) return;

@@ -39,6 +39,11 @@ class TCustomIniFile {
 
   // Empty section or key: nothing is written.
   std::string ReadString(std::string_view section, std::string_view ident, std::string_view def) const;
+  // Whether the key is there (its value may be empty), and what it holds,
+  // in one look-up.
+  bool TryReadString(std::string_view section, std::string_view ident, std::string& value) const;
+  // The same as a view of the stored text, valid until the INI changes.
+  bool TryReadView(std::string_view section, std::string_view ident, std::string_view& value) const;
   void WriteString(std::string_view section, std::string_view ident, std::string_view value);
   // The default for a missing, empty or non-integer value.
   int ReadInteger(std::string_view section, std::string_view ident, int def) const;
@@ -107,6 +112,8 @@ class TCustomIniFile {
     bool preamble;      // the lines before the first section header
     std::string name;
     std::vector<Entry> entries;
+    // The first section of its name, the one a look-up gives.
+    bool first = false;
   };
 
   // Names hashed and compared without regard to case, so a look-up by a
@@ -126,7 +133,8 @@ class TCustomIniFile {
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   static const Entry* FindKey(const Section& section, std::string_view ident);
-  std::string Unquoted(const std::string& value) const;
+  std::string_view Unquoted(std::string_view value) const;
+  void NoteName(size_t position);
   // Rebuilds the name index after sections were removed or replaced.
   void IndexSections();
 
@@ -137,6 +145,9 @@ class TCustomIniFile {
   std::unordered_map<std::string, size_t, NameHash, NameEqual> index_;
   // Position of the section the last look-up found (what index_ gave).
   mutable size_t lastFound_ = static_cast<size_t>(-1);
+  // Bit n: some section's name has n characters (the last bit: 63 or more).
+  // A name of another length is answered without hashing it.
+  uint64_t nameLengths_ = 0;
   bool stripQuotes_ = true;
 };
 

@@ -153,7 +153,10 @@ int CompareText(std::string_view a, std::string_view b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b) {
+  // Names are mostly compared with themselves, written the same way.
+  return a.size() == b.size() && (a == b || CompareText(a, b) == 0);
+}
 bool SameStr(std::string_view a, std::string_view b) { return a == b; }
 
 int AnsiCompareText(std::string_view a, std::string_view b) {

@@ -223,6 +223,10 @@ std::string TranslateString(std::string_view S, uint16_t CP_Destino, uint16_t CP
 // ---- lengths and slices ----
 
 int LengthNativeString(std::string_view AString) {
+  // ASCII, nearly every field's text, is a character a byte.
+  size_t ascii = 0;
+  while (ascii < AString.size() && static_cast<unsigned char>(AString[ascii]) < 0x80) ++ascii;
+  if (ascii == AString.size()) return static_cast<int>(ascii);
   int n = 0;
   for (size_t i = 0; i < AString.size(); i += CharSize(static_cast<unsigned char>(AString[i]))) ++n;
   return n;
@@ -372,6 +376,16 @@ std::string OnlyCharsInSet(std::string_view AValue, const TSetOfChars& SetOfChar
 }
 
 std::string TiraAcentos(std::string_view AString) {
+  // ASCII the table keeps needs no trip through the ANSI encoding.
+  bool ascii = true;
+  for (const char c : AString) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || kAccentMap[b] != c) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii) return std::string(AString);
   std::string s = NativeStringToAnsi(AString);
   for (char& c : s) c = kAccentMap[static_cast<unsigned char>(c)];
   return VozuStr(s);
@@ -553,6 +567,7 @@ std::string RemoverQuebraLinhaFinal(std::string_view ATexto, std::string_view AQ
 }
 
 std::string ChangeLineBreak(std::string_view AText, std::string_view NewLineBreak) {
+  if (AText.find_first_of("\r\n") == std::string_view::npos) return std::string(AText);
   if (Trim(AText).empty()) return std::string(AText);
   std::string result = ReplaceAll(AText, "\r\n", "\n");
   result = ReplaceAll(result, "\r", "\n");

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Stand-in of the tax authorities' web services for the tests.
 
-Usage: servidor_sefaz.py PASTA PASTA_XSD
+Usage: servidor_sefaz.py PASTA PASTA_XSD [PASTA_XSD2 [PASTA_XSD_CTE]]
 
 PASTA holds servidor.crt/.key (from the tests' authority), errado.crt/.key
 (from another authority) and clientes.pem (the client certificates
@@ -45,8 +45,9 @@ evento's signature with xmlsec1; each event gets 135 (registered and linked
 to an authorised note), 136 (registered, note unknown here), 155 (a
 cancellation with mode "foraDePrazo") or a rejection: 215 (detail schema),
 297 (signature), 573 (a second cancellation). Every request is appended to
-PASTA/pedidos.jsonl: path, headers, body, validation result. The server
-ends when its standard input closes.
+PASTA/pedidos.jsonl: path, headers, body, validation result. The CT-e
+services are answered by sefaz_cte.py beside this file, with the CT-e schema
+packages of PASTA_XSD_CTE. The server ends when its standard input closes.
 """
 
 import base64
@@ -617,6 +618,19 @@ def carregar_rotas_nfse():
 ROTAS_NFSE = carregar_rotas_nfse()
 
 
+def carregar_rotas_cte():
+    """The CT-e routes beside this file, handed the CT-e schema packages."""
+    pasta = os.path.dirname(os.path.abspath(__file__))
+    spec = importlib.util.spec_from_file_location("sefaz_cte", os.path.join(pasta, "sefaz_cte.py"))
+    modulo = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(modulo)
+    modulo.iniciar(PASTA, sys.argv[4] if len(sys.argv) > 4 else "")
+    return modulo
+
+
+CTE = carregar_rotas_cte()
+
+
 def envelope(wsdl, elemento, conteudo, forma=""):
     inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
     return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
@@ -710,7 +724,13 @@ class Tratador(http.server.BaseHTTPRequestHandler):
 
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200
-        if servico is None:
+        if nome in CTE.SERVICOS:
+            try:
+                resposta = CTE.tratar(nome, corpo, registro, falha)
+            except Exception as e:  # a request the stand-in cannot read
+                registro["falha"] = repr(e)
+                resposta, codigo = b"requisicao invalida", 400
+        elif servico is None:
             resposta, codigo = b"servico desconhecido", 404
         else:
             try:

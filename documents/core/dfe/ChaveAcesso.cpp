@@ -36,6 +36,75 @@ constexpr std::array<int, 20> kProibidos8 = {
     0,        11111111, 22222222, 33333333, 44444444, 55555555, 66666666, 77777777, 88888888, 99999999,
     12345678, 23456789, 34567890, 45678901, 56789012, 67890123, 78901234, 89012345, 90123456, 1234567};
 
+// By code: whether it is a State's (or the national environment's).
+constexpr std::array<bool, 100> MontarUFs() {
+  std::array<bool, 100> r{};
+  for (size_t i = 1; i + 2 < kCodigosUF.size(); i += 3) r[(kCodigosUF[i] - '0') * 10 + (kCodigosUF[i + 1] - '0')] = true;
+  return r;
+}
+constexpr std::array<bool, 100> kUFs = MontarUFs();
+
+// ExtrairChaveAcesso and CampoChave over views: a key is checked for every
+// key field a document has, and each step made its own copy.
+std::string_view InicioDaChave(std::string_view AChave) {
+  for (size_t i = 0; i + 1 < AChave.size(); ++i)
+    if (vero::foundation::CaracterEhNumero(AChave[i]) && vero::foundation::CaracterEhNumero(AChave[i + 1]))
+      return AChave.substr(i);
+  return {};
+}
+
+std::string_view Campo(std::string_view AChave, size_t APos, size_t ATamanho) {
+  if (APos < 1 || APos > AChave.size()) return {};
+  return AChave.substr(APos - 1, ATamanho);
+}
+
+bool DigitoDaChave(int& Digito, std::string_view AChave43) {
+  const std::string_view chave = InicioDaChave(AChave43);
+  Digito = 0;
+  if (chave.size() < kPesosChave.size()) return false;
+  int soma = 0;
+  for (size_t i = 0; i < kPesosChave.size(); ++i) {
+    char c = chave[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    soma += (static_cast<unsigned char>(c) - 48) * (kPesosChave[i] - '0');
+  }
+  const int resto = soma % 11;
+  Digito = resto < 2 ? 0 : 11 - resto;
+  return chave.size() == kPesosChave.size();
+}
+
+int SerieDaChave(std::string_view chave) {
+  if (Campo(chave, 21, 2) == "59") return InteiroDecimal(Campo(chave, 23, 9), 0);
+  return InteiroDecimal(Campo(chave, 23, 3), 0);
+}
+
+int TipoEmissaoDaChave(std::string_view chave) {
+  if (Campo(chave, 21, 2) == "59") return 0;
+  return InteiroDecimal(Campo(chave, 35, 1), 0);
+}
+
+// The issuer's field: a CPF or a CNPJ, by model, series and emission type.
+std::string EmitenteDaChave(std::string_view AChave) {
+  const std::string_view chave = InicioDaChave(AChave);
+  return detail::EmitenteChave(chave, InteiroDecimal(Campo(chave, 21, 2), 0), SerieDaChave(chave),
+                               TipoEmissaoDaChave(chave));
+}
+
+bool ChaveVistaValida(std::string_view chave) {
+  try {
+    if (chave.size() != 44) return false;
+    int digito;
+    if (!DigitoDaChave(digito, chave.substr(0, 43))) return false;
+    if (chave[43] != static_cast<char>('0' + digito)) return false;
+    if (!CodigoUFValido(InteiroDecimal(Campo(chave, 1, 2), 0))) return false;
+    if (!AnoMesValido(Campo(chave, 3, 4))) return false;
+    const std::string emitente = EmitenteDaChave(chave);
+    return emitente.size() == 11 ? CPFValido(emitente) : CNPJValido(emitente);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void ConferirDigitos(int ADigitos) {
   if (ADigitos != 7 && ADigitos != 8)
     throw vero::rtl::EArgumentOutOfRangeException("Código numérico deve ter 7 ou 8 dígitos");
@@ -115,41 +184,15 @@ bool ValidarCodigoDFe(int ACodigo, int ANumero, int ADigitos) {
   return true;
 }
 
-bool CalcularDigitoChaveAcesso(int& Digito, std::string_view AChave43) {
-  const std::string chave = ExtrairChaveAcesso(AChave43);
-  Digito = 0;
-  if (chave.size() < kPesosChave.size()) return false;
-  int soma = 0;
-  for (size_t i = 0; i < kPesosChave.size(); ++i) {
-    char c = chave[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    soma += (static_cast<unsigned char>(c) - 48) * (kPesosChave[i] - '0');
-  }
-  const int resto = soma % 11;
-  Digito = resto < 2 ? 0 : 11 - resto;
-  return chave.size() == kPesosChave.size();
-}
+bool CalcularDigitoChaveAcesso(int& Digito, std::string_view AChave43) { return DigitoDaChave(Digito, AChave43); }
 
 namespace detail {
 
-bool ChavePreparadaValida(const std::string& chave) {
-  try {
-    if (chave.size() != 44) return false;
-    int digito;
-    if (!CalcularDigitoChaveAcesso(digito, std::string_view(chave).substr(0, 43))) return false;
-    if (chave[43] != static_cast<char>('0' + digito)) return false;
-    if (!CodigoUFValido(InteiroDecimal(CampoChave(chave, 1, 2), 0))) return false;
-    if (!AnoMesValido(CampoChave(chave, 3, 4))) return false;
-    const std::string emitente = ExtrairCNPJCPFChaveAcesso(chave);
-    return emitente.size() == 11 ? CPFValido(emitente) : CNPJValido(emitente);
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool ChavePreparadaValida(const std::string& chave) { return ChaveVistaValida(chave); }
 
 }  // namespace detail
 
-bool ValidarChaveAcesso(std::string_view AChave) { return detail::ChavePreparadaValida(ExtrairChaveAcesso(AChave)); }
+bool ValidarChaveAcesso(std::string_view AChave) { return ChaveVistaValida(InicioDaChave(AChave)); }
 
 bool AnoMesValido(std::string_view AAnoMes) {
   if (AAnoMes.size() != 4 || !vero::foundation::TextoSoDigitos(AAnoMes)) return false;
@@ -157,9 +200,7 @@ bool AnoMesValido(std::string_view AAnoMes) {
   return mes >= 1 && mes <= 12;
 }
 
-bool CodigoUFValido(int AUF) {
-  return kCodigosUF.find("." + std::to_string(AUF) + ".") != std::string_view::npos;
-}
+bool CodigoUFValido(int AUF) { return AUF >= 0 && AUF < 100 && kUFs[static_cast<size_t>(AUF)]; }
 
 bool CNPJValido(std::string_view ACNPJ) { return vero::foundation::ValidarCNPJ(std::string(ACNPJ)).empty(); }
 
@@ -194,11 +235,7 @@ std::string ExtrairModeloChaveAcesso(std::string_view AChave) {
   return CampoChave(ExtrairChaveAcesso(AChave), 21, 2);
 }
 
-int ExtrairSerieChaveAcesso(std::string_view AChave) {
-  const std::string chave = ExtrairChaveAcesso(AChave);
-  if (CampoChave(chave, 21, 2) == "59") return InteiroDecimal(CampoChave(chave, 23, 9), 0);
-  return InteiroDecimal(CampoChave(chave, 23, 3), 0);
-}
+int ExtrairSerieChaveAcesso(std::string_view AChave) { return SerieDaChave(InicioDaChave(AChave)); }
 
 int ExtrairNumeroChaveAcesso(std::string_view AChave) {
   const std::string chave = ExtrairChaveAcesso(AChave);
@@ -206,11 +243,7 @@ int ExtrairNumeroChaveAcesso(std::string_view AChave) {
   return InteiroDecimal(CampoChave(chave, 26, 9), 0);
 }
 
-int ExtrairTipoEmissaoChaveAcesso(std::string_view AChave) {
-  const std::string chave = ExtrairChaveAcesso(AChave);
-  if (CampoChave(chave, 21, 2) == "59") return 0;
-  return InteiroDecimal(CampoChave(chave, 35, 1), 0);
-}
+int ExtrairTipoEmissaoChaveAcesso(std::string_view AChave) { return TipoEmissaoDaChave(InicioDaChave(AChave)); }
 
 int ExtrairCodigoChaveAcesso(std::string_view AChave) {
   const std::string chave = ExtrairChaveAcesso(AChave);
@@ -229,11 +262,7 @@ int ExtrairCodigoChaveAcesso(std::string_view AChave) {
   }
 }
 
-std::string ExtrairCNPJCPFChaveAcesso(std::string_view AChave) {
-  const std::string chave = ExtrairChaveAcesso(AChave);
-  return detail::EmitenteChave(chave, InteiroDecimal(CampoChave(chave, 21, 2), 0), ExtrairSerieChaveAcesso(chave),
-                               ExtrairTipoEmissaoChaveAcesso(chave));
-}
+std::string ExtrairCNPJCPFChaveAcesso(std::string_view AChave) { return EmitenteDaChave(AChave); }
 
 int ExtrairDigitoChaveAcesso(std::string_view AChave) {
   const std::string chave = ExtrairChaveAcesso(AChave);

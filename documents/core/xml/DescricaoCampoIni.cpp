@@ -123,10 +123,10 @@ bool LerChavesIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, 
                   std::string& valor, bool soNaoVazio, std::string_view* lida) {
   bool achou = false;
   CadaChave(chaves, [&](std::string_view chave) {
-    if (chave.empty() || !ini.ValueExists(secao, chave)) return false;
-    std::string v = ini.ReadString(secao, chave, "");
+    std::string_view v;
+    if (chave.empty() || !ini.TryReadView(secao, chave, v)) return false;
     if (soNaoVazio && v.empty()) return false;
-    valor = std::move(v);
+    valor.assign(v);
     if (lida != nullptr) *lida = chave;
     achou = true;
     return true;

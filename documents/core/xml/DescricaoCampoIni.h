@@ -88,12 +88,19 @@ void LerCampoIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G
     if ((k.Marcas & miLerSoNaoVazio) != 0) return;
     texto = std::string(k.Padrao);
   }
-  const std::string lido = texto;
+  // Only the rows with rules of their own look at the text as it was read.
+  const bool propria = RegraPropriaIni(k);
+  const std::string lido = propria ? texto : std::string();
   if ((k.Marcas & miAparar) != 0) texto = vero::rtl::Trim(texto);
   if (texto.empty() && (k.Marcas & miVazioEhPadrao) != 0) texto = std::string(k.Padrao);
   TVariant valor;
-  if (RegraPropriaIni(k)) {
+  bool tomado = false;
+  if (propria) {
     if (!ValorIniProprio(k.Tipo, k.Marcas, k.Minimo, k.Maximo, k.Padrao, secao, chave, lido, texto, valor)) return;
+  } else if (k.Tipo == TTipoIni::Texto || k.Tipo == TTipoIni::Codigo) {
+    // A text row's value is the text itself: it is taken over, not copied.
+    valor = TVariant(std::move(texto));
+    tomado = true;
   } else {
     try {
       valor = ValorIni(k.Tipo, texto, k.Padrao);
@@ -106,7 +113,7 @@ void LerCampoIni(const vero::rtl::TCustomIniFile& ini, std::string_view secao, G
   try {
     c.Membro.Atribuir(grupo, valor);
   } catch (const vero::rtl::EConvertError&) {
-    FalhaChaveIni(secao, chave, "um número", texto);
+    FalhaChaveIni(secao, chave, "um número", tomado ? valor.AsString() : texto);
   }
 }
 

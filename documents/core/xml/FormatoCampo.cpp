@@ -71,26 +71,74 @@ constexpr TRegrasCampo kRegrasGerador = {{
     {R::rfNenhuma, 0},           // fcDataBrCompacta
 }};
 
+std::string_view Aparado(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+// The value's text, trimmed or not, with one copy at most.
+std::string TextoDoValor(const TVariant& Valor, bool aparar) {
+  std::string_view t;
+  if (Valor.VerTexto(t)) return std::string(aparar ? Aparado(t) : t);
+  return aparar ? vero::rtl::Trim(Valor.AsString()) : Valor.AsString();
+}
+
 std::string Zeros(std::string texto, int minimo) {
   const int falta = minimo - TamanhoCampo(texto);
   if (falta > 0) texto.insert(0, static_cast<size_t>(falta), '0');
   return texto;
 }
 
-std::string Dois(int v) { return vero::rtl::Format("%.2d", {v}); }
+// Zero-padded to at least `digitos`, as "%.Nd" writes it; the usual
+// non-negative values digit by digit, as every date field of a document
+// passes here.
+void Digitos(std::string& r, int v, int digitos) {
+  if (v < 0 || (digitos == 2 && v > 99) || v > 9999) {
+    r += vero::rtl::Format(digitos == 2 ? "%.2d" : "%.4d", {v});
+    return;
+  }
+  if (digitos == 4) {
+    r += static_cast<char>('0' + v / 1000);
+    r += static_cast<char>('0' + v / 100 % 10);
+  }
+  r += static_cast<char>('0' + v / 10 % 10);
+  r += static_cast<char>('0' + v % 10);
+}
 
-std::string TextoData(vero::rtl::TDateTime v, std::string_view sep, bool br) {
+void AnexarData(std::string& r, vero::rtl::TDateTime v, std::string_view sep, bool br) {
   int a, m, d;
   vero::rtl::DecodeDate(v, a, m, d);
-  const std::string ano = vero::rtl::Format("%.4d", {a});
-  if (br) return Dois(d) + std::string(sep) + Dois(m) + std::string(sep) + ano;
-  return ano + std::string(sep) + Dois(m) + std::string(sep) + Dois(d);
+  Digitos(r, br ? d : a, br ? 2 : 4);
+  r += sep;
+  Digitos(r, m, 2);
+  r += sep;
+  Digitos(r, br ? a : d, br ? 4 : 2);
+}
+
+void AnexarHora(std::string& r, vero::rtl::TDateTime v, std::string_view sep) {
+  int h, n, s, z;
+  vero::rtl::DecodeTime(v, h, n, s, z);
+  Digitos(r, h, 2);
+  r += sep;
+  Digitos(r, n, 2);
+  r += sep;
+  Digitos(r, s, 2);
+}
+
+std::string TextoData(vero::rtl::TDateTime v, std::string_view sep, bool br) {
+  std::string r;
+  r.reserve(10);
+  AnexarData(r, v, sep, br);
+  return r;
 }
 
 std::string TextoHora(vero::rtl::TDateTime v, std::string_view sep) {
-  int h, n, s, z;
-  vero::rtl::DecodeTime(v, h, n, s, z);
-  return Dois(h) + std::string(sep) + Dois(n) + std::string(sep) + Dois(s);
+  std::string r;
+  r.reserve(8);
+  AnexarHora(r, v, sep);
+  return r;
 }
 
 bool DataZero(vero::rtl::TDateTime v) { return std::trunc(v) == 0; }
@@ -126,20 +174,20 @@ TCampoFormatado FormatarCampo(const TRegraCampo& Regra, const TVariant& Valor, i
   switch (Regra.Regra) {
     case R::rfNenhuma: break;
     case R::rfTexto:
-      r.Texto = vero::rtl::Trim(Valor.AsString());
+      r.Texto = TextoDoValor(Valor, true);
       r.Vazio = r.Texto.empty();
       break;
     case R::rfTextoOriginal:
-      r.Texto = Valor.AsString();
+      r.Texto = TextoDoValor(Valor, false);
       r.Vazio = r.Texto.empty();
       break;
     case R::rfTextoNumerico:
-      r.Texto = vero::rtl::Trim(Valor.AsString());
+      r.Texto = TextoDoValor(Valor, true);
       r.Vazio = r.Texto.empty();
       r.Texto = Zeros(r.Texto, Minimo);
       break;
     case R::rfEspecial:
-      r.Texto = vero::rtl::Trim(Valor.AsString());
+      r.Texto = TextoDoValor(Valor, true);
       r.Vazio = r.Texto.empty();
       r.Invalido = !vero::foundation::TextoSoDigitos(r.Texto);
       break;
@@ -162,8 +210,10 @@ TCampoFormatado FormatarCampo(const TRegraCampo& Regra, const TVariant& Valor, i
     case R::rfDataHora:
     case R::rfDataHoraCompacta: {
       const auto v = Valor.AsDateTime();
-      r.Texto = Regra.Regra == R::rfDataHora ? TextoData(v, "-", false) + "T" + TextoHora(v, ":")
-                                             : TextoData(v, "", false) + TextoHora(v, "");
+      r.Texto.reserve(19);
+      AnexarData(r.Texto, v, Regra.Regra == R::rfDataHora ? "-" : "", false);
+      if (Regra.Regra == R::rfDataHora) r.Texto += 'T';
+      AnexarHora(r.Texto, v, Regra.Regra == R::rfDataHora ? ":" : "");
       r.Vazio = DataZero(v);
       break;
     }

@@ -31,6 +31,13 @@ class TVariant {
   // An empty value reads as "", 0, the zero date or false. Conversions that
   // fail raise EConvertError.
   std::string AsString() const;
+  // A text value's own text (empty for an empty value) without a copy;
+  // false for the other kinds, whose text AsString makes.
+  bool VerTexto(std::string_view& Texto) const {
+    if (tipo_ != TVarTipo::varString && tipo_ != TVarTipo::varEmpty) return false;
+    Texto = texto_;
+    return true;
+  }
   int32_t AsInteger() const;
   int64_t AsInt64() const;
   double AsDouble() const;

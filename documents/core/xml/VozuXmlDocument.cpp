@@ -185,7 +185,29 @@ TVozuXmlNode::TVozuXmlNode(TVozuXmlDocument* Document, _xmlNode* Handle) : docum
     if (a->type == XML_ATTRIBUTE_NODE) attributes_.Add(std::make_unique<TVozuXmlAttribute>(this, a));
 }
 
+// The wrappers below let go of every libxml2 part that still hangs where
+// they found it, so that freeing this node frees them all in one call; a
+// part moved elsewhere is still freed by its own wrapper.
+void TVozuXmlNode::SoltarDescendentes() {
+  for (auto& filho : childNodes_.items_) {
+    if (filho->handle_ == nullptr || filho->handle_->parent != handle_) continue;
+    filho->SoltarDescendentes();
+    filho->handle_ = nullptr;
+  }
+  for (auto& a : attributes_.items_)
+    if (a->handle_ != nullptr && a->handle_->parent == handle_) a->handle_ = nullptr;
+  for (auto& ns : namespaces_.items_) {
+    for (xmlNsPtr d = handle_->nsDef; d != nullptr; d = d->next) {
+      if (d == ns->handle_) {
+        ns->handle_ = nullptr;
+        break;
+      }
+    }
+  }
+}
+
 TVozuXmlNode::~TVozuXmlNode() {
+  if (handle_ != nullptr) SoltarDescendentes();
   childNodes_.Clear();
   attributes_.Clear();
   namespaces_.Clear();
@@ -246,8 +268,9 @@ void TVozuXmlNode::SetContent(std::string_view Value) {
   constexpr std::string_view kInicio = "<![CDATA[";
   const auto p = Value.find(kInicio);
   if (p == std::string_view::npos) {
-    const std::string texto(Value);
-    xmlNodeAddContentLen(handle_, X(texto), static_cast<int>(texto.size()));
+    // libxml2 copies by length: no terminated copy is needed.
+    if (!Value.empty())
+      xmlNodeAddContentLen(handle_, reinterpret_cast<const xmlChar*>(Value.data()), static_cast<int>(Value.size()));
     return;
   }
   std::string dados;

@@ -110,6 +110,7 @@ class TVozuXmlNamespace {
   std::string URI() const;
 
  private:
+  friend class TVozuXmlNode;
   TVozuXmlNode* owner_;
   _xmlNs* handle_;
 };
@@ -128,6 +129,7 @@ class TVozuXmlAttribute {
   std::string Content() const;
 
  private:
+  friend class TVozuXmlNode;
   TVozuXmlNode* owner_;
   _xmlAttr* handle_;
 };
@@ -202,6 +204,7 @@ class TVozuXmlNode {
  private:
   friend class TVozuXmlDocument;
   void SetDocument(TVozuXmlDocument* document);
+  void SoltarDescendentes();
 
   TVozuXmlDocument* document_;
   _xmlNode* handle_;

@@ -57,14 +57,37 @@ std::string NormalizarBooleano(std::string_view aValor) {
   return vero::rtl::LowerCase(aValor) == "true" ? "True" : "False";
 }
 
+namespace {
+
+// Printable ASCII with no doubled blank and no blank at either edge comes
+// out of every rule as it went in; nearly every field is such text.
+bool TextoJaLimpo(std::string_view t) {
+  if (!t.empty() && (t.front() == ' ' || t.back() == ' ')) return false;
+  char anterior = 'x';
+  for (const char c : t) {
+    if (c < ' ' || c > '~' || (c == ' ' && anterior == ' ')) return false;
+    anterior = c;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string TratarTextoCampo(bool RetirarEspacos, std::string_view aTexto, bool RetirarAcentos,
                              bool SubstituirQuebrasLinha, std::string_view QuebraDeLinha) {
+  if (TextoJaLimpo(aTexto)) return std::string(aTexto);
   std::string r(aTexto);
   if (RetirarAcentos) r = vero::foundation::TiraAcentos(r);
   if (RetirarEspacos)
     while (r.find("  ") != std::string::npos) r = Troca(r, "  ", " ");
   if (SubstituirQuebrasLinha) r = vero::foundation::ChangeLineBreak(r, QuebraDeLinha);
   return vero::rtl::Trim(r);
+}
+
+void TratarTextoCampoEm(std::string& Texto, bool RetirarEspacos, bool RetirarAcentos, bool SubstituirQuebrasLinha,
+                        std::string_view QuebraDeLinha) {
+  if (TextoJaLimpo(Texto)) return;
+  Texto = TratarTextoCampo(RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebrasLinha, QuebraDeLinha);
 }
 
 }  // namespace vero::documents

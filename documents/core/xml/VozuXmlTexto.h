@@ -24,5 +24,9 @@ std::string LimparTextoRetorno(std::string_view aXML);
 std::string NormalizarBooleano(std::string_view aValor);
 std::string TratarTextoCampo(bool RetirarEspacos, std::string_view aTexto, bool RetirarAcentos,
                              bool SubstituirQuebrasLinha, std::string_view QuebraDeLinha);
+// The same rules applied to the text in place; text they would leave as it
+// is stays untouched, with no copy made.
+void TratarTextoCampoEm(std::string& Texto, bool RetirarEspacos, bool RetirarAcentos, bool SubstituirQuebrasLinha,
+                        std::string_view QuebraDeLinha);
 
 }  // namespace vero::documents

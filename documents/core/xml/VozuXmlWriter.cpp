@@ -1,5 +1,7 @@
 #include "documents/core/xml/VozuXmlWriter.h"
 
+#include <cmath>
+
 #include "documents/core/xml/VozuXmlTexto.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -13,6 +15,36 @@ using vero::rtl::Trim;
 
 std::string Troca(std::string_view s, std::string_view de, std::string_view para) {
   return vero::rtl::StringReplace(s, de, para, vero::rtl::rfReplaceAll);
+}
+
+std::string_view Aparado(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+// An empty optional field is left out. Text that is empty, and a zero date
+// whose fixed-length text fits the row, raise no alert either: such a
+// field needs no formatting at all.
+bool OpcionalVazioSemAlerta(TRegraFormato regra, const TVariant& Valor, int Min, int Max) {
+  int tamanho = 0;
+  switch (regra) {
+    case TRegraFormato::rfTexto:
+    case TRegraFormato::rfTextoOriginal: {
+      std::string_view t;
+      if (Max < 0 || !Valor.VerTexto(t)) return false;
+      return (regra == TRegraFormato::rfTexto ? Aparado(t) : t).empty();
+    }
+    case TRegraFormato::rfData:
+    case TRegraFormato::rfDataBr: tamanho = 10; break;
+    case TRegraFormato::rfDataCompacta: tamanho = 8; break;
+    case TRegraFormato::rfDataHora: tamanho = 19; break;
+    case TRegraFormato::rfDataHoraCompacta: tamanho = 14; break;
+    default: return false;
+  }
+  if (tamanho < Min || tamanho > Max) return false;
+  return std::trunc(Valor.AsDateTime()) == 0;
 }
 
 std::string ZerosAEsquerda(std::string texto, size_t tamanho) {
@@ -35,8 +67,8 @@ TVozuXmlWriterOptions& TVozuXmlWriter::Opcoes() {
 
 std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::CreateElement(std::string_view Tag, std::string_view NamespaceURI,
                                                             std::string_view Prefix) {
-  const std::string nome = prefixo_.empty() ? std::string(Tag) : prefixo_ + ":" + std::string(Tag);
-  return document_->CreateElement(nome, NamespaceURI, Prefix);
+  if (prefixo_.empty()) return document_->CreateElement(Tag, NamespaceURI, Prefix);
+  return document_->CreateElement(prefixo_ + ":" + std::string(Tag), NamespaceURI, Prefix);
 }
 
 std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampo(TFormatoCampo Tipo, std::string_view ID, std::string_view Tag,
@@ -44,10 +76,11 @@ std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampo(TFormatoCampo Tipo, std::
                                                        const TVariant& Valor, std::string_view Descricao,
                                                        bool ParseTextoXML, std::string_view Atributo) {
   if (Ocorrencias < 0) return nullptr;
-  const std::string id = Trim(ID), tag = Trim(Tag), atributo = Trim(Atributo);
+  const TRegraCampo& regra = RegrasXmlWriter()[static_cast<size_t>(Tipo)];
+  if (Ocorrencias == 0 && OpcionalVazioSemAlerta(regra.Regra, Valor, Min, Max)) return nullptr;
+  const std::string_view id = Aparado(ID), tag = Aparado(Tag), atributo = Aparado(Atributo);
   TVozuXmlWriterOptions& op = Opcoes();
-  const TCampoFormatado campo = FormatarCampo(RegrasXmlWriter()[static_cast<size_t>(Tipo)], Valor, Min, Max,
-                                              Ocorrencias, op.DecimalChar, op.SuprimirDecimais);
+  TCampoFormatado campo = FormatarCampo(regra, Valor, Min, Max, Ocorrencias, op.DecimalChar, op.SuprimirDecimais);
   if (campo.Invalido) AdicionarAlerta(id, tag, Descricao, err_msg_invalido);
 
   const int tamanho = TamanhoCampo(campo.Texto);
@@ -58,20 +91,20 @@ std::unique_ptr<TVozuXmlNode> TVozuXmlWriter::AddCampo(TFormatoCampo Tipo, std::
     alerta = err_msg_menor;
   if (tamanho > campo.Maximo) alerta = err_msg_maior;
   if (!alerta.empty() && alerta != err_msg_vazio && !campo.Vazio) alerta += " [" + Valor.AsString() + "]";
-  AdicionarAlerta(id, tag, Descricao, alerta);
+  if (!alerta.empty()) AdicionarAlerta(id, tag, Descricao, alerta);
 
   if (op.SomenteValidar) return nullptr;
   if (Ocorrencias == 1 && campo.Vazio) return CreateElement(tag);
   if (Ocorrencias == 1 || !campo.Vazio) {
     auto no = CreateElement(tag);
-    no->SetContent(ParseTextoXML ? TratarTextoCampo(op.RetirarEspacos, campo.Texto, op.RetirarAcentos, true,
-                                                    op.QuebraLinha)
-                                 : campo.Texto);
+    if (ParseTextoXML)
+      TratarTextoCampoEm(campo.Texto, op.RetirarEspacos, op.RetirarAcentos, true, op.QuebraLinha);
+    no->SetContent(campo.Texto);
     if (!atributo.empty()) {
       const auto igual = atributo.find('=');
-      const std::string nome = atributo.substr(0, igual);
-      const std::string valor = igual == std::string::npos ? std::string() : atributo.substr(igual + 1);
-      no->SetAttribute(Trim(nome), Trim(valor));
+      const std::string_view nome = atributo.substr(0, igual);
+      const std::string_view valor = igual == std::string_view::npos ? std::string_view() : atributo.substr(igual + 1);
+      no->SetAttribute(Aparado(nome), Aparado(valor));
     }
     return no;
   }
@@ -82,7 +115,7 @@ void TVozuXmlWriter::AdicionarAlerta(std::string_view ID, std::string_view Tag, 
                                      std::string_view Alerta) {
   // Called for every field, nearly always with no alert: the line is only
   // worth building for one that is kept.
-  if (Trim(Alerta).empty()) return;
+  if (Aparado(Alerta).empty()) return;
   std::string linha = Opcoes().FormatoAlerta;
   linha = Troca(linha, "%TAG%", Tag);
   linha = Troca(linha, "%ID%", ID);

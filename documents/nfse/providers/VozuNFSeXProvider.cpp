@@ -1,10 +1,13 @@
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 
 #include <array>
+#include <fstream>
 
 #include "documents/core/xml/VozuDFeException.h"
 #include "documents/nfse/VozuNFSeX.h"
 #include "foundation/dates/TimeZoneConf.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::documents::nfse {
 
@@ -434,6 +437,59 @@ bool TVozuNFSeXProvider::LerIni(const std::string& AIni, TNFSe& ANFSe) {
   r->Provedor = geral.Provedor();
   r->IniParams = &geral.PIniParams();
   return r->LerIni();
+}
+
+// ======== notes and files ========
+
+TNotaFiscal& TVozuNFSeXProvider::CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml,
+                                                 const std::string& ALeitura) {
+  TNotaFiscal& nota = ANota != nullptr ? *ANota : fOwner->NotasFiscais().New();
+  nota.XmlNfse = AXml;
+  TtpXML tipo{};
+  std::string tratado;
+  LerXml(ALeitura.empty() ? AXml : ALeitura, nota.NFSe(), tipo, tratado);
+  return nota;
+}
+
+namespace {
+
+std::string Gravar(TVozuNFSeX& c, const std::string& pasta, const std::string& nome, const std::string& conteudo) {
+  TConfiguracoesNFSe& conf = c.Configuracoes();
+  if (!conf.Arquivos().Salvar() || nome.empty()) return {};
+  const std::string dir = vero::rtl::IncludeTrailingPathDelimiter(pasta);
+  if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
+    throw EVozuDFeException("Não foi possível criar a pasta " + dir);
+  // Bytes as they are: a signed document must stay as signed.
+  std::ofstream f(dir + nome, std::ios::binary | std::ios::trunc);
+  f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+  if (!f) throw EVozuDFeException("Erro ao salvar " + dir + nome);
+  return dir + nome;
+}
+
+}  // namespace
+
+std::string TVozuNFSeXProvider::SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome) {
+  const std::string caminho =
+      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathRPS(), ANome + "-rps.xml", ANota.XmlRps);
+  if (!caminho.empty()) ANota.NomeArqRps = caminho;
+  return caminho;
+}
+
+std::string TVozuNFSeXProvider::SalvarXmlNfse(TNotaFiscal& ANota, const std::string& ANome) {
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
+  const std::string caminho =
+      Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(), ANome + "-nfse" + ext, ANota.XmlNfse);
+  if (!caminho.empty()) ANota.NomeArqNfse = caminho;
+  return caminho;
+}
+
+std::string TVozuNFSeXProvider::SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo) {
+  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathNFSe(), ANome + "-nfse.pdf", AConteudo);
+}
+
+std::string TVozuNFSeXProvider::SalvarXmlEvento(const std::string& ANome, const std::string& AConteudo) {
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
+  return Gravar(*fOwner, fOwner->Configuracoes().Arquivos().GetPathEvento(), ANome + ext, AConteudo);
 }
 
 // ======== runs ========

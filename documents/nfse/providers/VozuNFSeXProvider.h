@@ -30,6 +30,7 @@
 namespace vero::documents::nfse {
 
 class TVozuNFSeX;
+class TNotaFiscal;
 
 // ======== settings rows ========
 
@@ -259,6 +260,17 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   void VerificarCancelamento(TNFSeCancelaNFSeResponse& AResposta);
   static void AdicionarErro(TNFSeWebserviceResponse& AResposta, std::string_view ACodigo,
                             std::string_view ADescricao);
+
+  // The note that now holds the NFS-e (a new one of the component's list
+  // when ANota is null): the document kept as given, the model read from
+  // ALeitura (the same text when empty).
+  TNotaFiscal& CarregarXmlNfse(TNotaFiscal* ANota, const std::string& AXml, const std::string& ALeitura = "");
+  // Files saved when saving is on; each gives back the path ("" when not
+  // saved). ANome is used as it stands: callers pass names made of digits.
+  std::string SalvarXmlRps(TNotaFiscal& ANota, const std::string& ANome);
+  std::string SalvarXmlNfse(TNotaFiscal& ANota, const std::string& ANome);
+  std::string SalvarPDFNfse(const std::string& ANome, const std::string& AConteudo);
+  std::string SalvarXmlEvento(const std::string& ANome, const std::string& AConteudo);
 
   // The definitions in force, the family's before the class's; the base
   // has none.

@@ -175,7 +175,8 @@ TEST(vkteConversaoCTe, EventCodes) {
       {"610110", TE::tePrestDesacordo},  {"310610", TE::teMDFeAutorizado2},
       {"310611", TE::teMDFeCancelado2},  {"610111", TE::teCancPrestDesacordo},
       {"110190", TE::teInsucessoEntregaCTe}, {"110191", TE::teCancInsucessoEntregaCTe},
-      {"510630", TE::teRegistroPassagemMDFe},
+      {"510630", TE::teRegistroPassagemMDFe}, {"110300", TE::teVinculoPgto},
+      {"110301", TE::teCancVinculoPgto},
   };
   for (const auto& [codigo, valor] : eventos) {
     bool ok = false;

@@ -55,6 +55,32 @@ TEST(VozuXmlTexto, RemoverPrefixosInOrder) {
   EXPECT_EQ(RemoverPrefixos("<b:a:x></b:a:x>", {"a:", "b:"}), "<a:x></a:x>");
 }
 
+TEST(VozuXmlTexto, TratarTextoCampoInPlaceGivesTheSameText) {
+  struct Caso {
+    const char* texto;
+    const char* tratado;
+  };
+  // Removing blanks and accents, line breaks become ";".
+  const Caso casos[] = {
+      {"", ""},           {"abc 123", "abc 123"}, {" abc", "abc"},     {"abc ", "abc"},
+      {"a  b", "a b"},    {"a\tb", "a b"},         {"a\nb", "a;b"},    {"a\r\nb", "a;b"},
+      {"Ação", "Acao"},   {"a\x01" "b", "a b"},       {"~{}|", "~{}|"},    {"a\x7f", "a"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TratarTextoCampo(true, c.texto, true, true, ";"), c.tratado) << c.texto;
+    std::string texto = c.texto;
+    TratarTextoCampoEm(texto, true, true, true, ";");
+    EXPECT_EQ(texto, c.tratado) << c.texto;
+  }
+  // Clean text stays as it was under any options.
+  std::string texto = "x y";
+  TratarTextoCampoEm(texto, false, false, false, "");
+  EXPECT_EQ(texto, "x y");
+  texto = " x\n";
+  TratarTextoCampoEm(texto, false, false, false, "");
+  EXPECT_EQ(texto, "x");
+}
+
 TEST(VozuXmlTexto, TratarTextoCampo) {
   EXPECT_EQ(TratarTextoCampo(true, "  Ação     em\r\ncurso  ", true, true, ";"), "Acao em;curso");
   EXPECT_EQ(TratarTextoCampo(false, " a  b\nc ", false, false, ";"), "a  b\nc");

@@ -407,6 +407,80 @@ TEST(IniFile, LookUpAfterAnErasureFindsTheFirstOfTheName) {
   EXPECT_EQ(ini->ReadString("a", "k", ""), "1");
 }
 
+TEST(IniFile, TryReadTellsAnAbsentKeyFromAnEmptyOne) {
+  auto ini = FromText("[S]\nVazia=\nAspas=\"a b\"\nSimples='x'\nSo=\"\n[T]\nk=t\n");
+  struct Caso {
+    const char* secao;
+    const char* chave;
+    bool existe;
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"S", "Vazia", true, ""},    {"s", "ASPAS", true, "a b"}, {"S", "Simples", true, "x"},
+      {"S", "So", true, "\""},     {"S", "Falta", false, "?"},  {"Falta", "Vazia", false, "?"},
+      {"", "Vazia", false, "?"},   {"S", "", false, "?"},       {"T", "k", true, "t"},
+  };
+  for (const Caso& c : casos) {
+    std::string texto = "?";
+    std::string_view vista = "?";
+    EXPECT_EQ(ini->TryReadString(c.secao, c.chave, texto), c.existe) << c.secao << "/" << c.chave;
+    EXPECT_EQ(ini->TryReadView(c.secao, c.chave, vista), c.existe) << c.secao << "/" << c.chave;
+    EXPECT_EQ(texto, c.valor) << c.secao << "/" << c.chave;
+    EXPECT_EQ(vista, c.valor) << c.secao << "/" << c.chave;
+    EXPECT_EQ(ini->ReadString(c.secao, c.chave, "?"), c.valor) << c.secao << "/" << c.chave;
+  }
+  ini->SetStripQuotes(false);
+  std::string texto;
+  ASSERT_TRUE(ini->TryReadString("S", "Aspas", texto));
+  EXPECT_EQ(texto, "\"a b\"");
+}
+
+TEST(IniFile, ListsReadInFileOrderAndOutOfIt) {
+  // Items read one after the other, back and forth, and a repeated name:
+  // each look-up gives the first section of its name.
+  std::string texto;
+  for (int i = 1; i <= 5; ++i) texto += "[item00" + std::to_string(i) + "]\nn=" + std::to_string(i) + "\n";
+  texto += "[ITEM003]\nn=repetida\n[item006]\nn=6\n";
+  auto ini = FromText(texto);
+  const std::pair<const char*, const char*> ordem[] = {
+      {"item001", "1"}, {"item002", "2"}, {"item003", "3"}, {"item004", "4"}, {"item005", "5"},
+      {"item006", "6"}, {"item002", "2"}, {"item003", "3"}, {"Item003", "3"}, {"item004", "4"},
+      {"item007", "-"}, {"item001", "1"}, {"item005", "5"}, {"item003", "3"}, {"item006", "6"},
+  };
+  for (const auto& [secao, valor] : ordem) EXPECT_EQ(ini->ReadString(secao, "n", "-"), valor) << secao;
+}
+
+TEST(IniFile, NamesOfLengthsNoSectionHas) {
+  auto ini = FromText("[ab]\nk=1\n[abcd]\nk=2\n");
+  const std::pair<const char*, const char*> casos[] = {
+      {"a", "-"}, {"abc", "-"}, {"abcde", "-"}, {"AB", "1"}, {"abCD", "2"},
+  };
+  for (const auto& [secao, valor] : casos) EXPECT_EQ(ini->ReadString(secao, "k", "-"), valor) << secao;
+  EXPECT_FALSE(ini->SectionExists(std::string(200, 'x')));
+  // A section added after loading, of a length none had, and a long name.
+  ini->WriteString("abc", "k", "3");
+  ini->WriteString(std::string(70, 'L'), "k", "longa");
+  EXPECT_EQ(ini->ReadString("ABC", "k", "-"), "3");
+  EXPECT_EQ(ini->ReadString(std::string(70, 'l'), "k", "-"), "longa");
+  EXPECT_EQ(ini->ReadString(std::string(71, 'l'), "k", "-"), "-");
+  EXPECT_EQ(ini->ReadString("ab", "k", "-"), "1");
+  // Erasing a section forgets its length; loading another text, every one.
+  ini->EraseSection("abc");
+  EXPECT_EQ(ini->ReadString("abc", "k", "-"), "-");
+  ini->LoadFromText("[xyz]\nk=4\n");
+  EXPECT_EQ(ini->ReadString("ab", "k", "-"), "-");
+  EXPECT_EQ(ini->ReadString("xyz", "k", "-"), "4");
+}
+
+TEST(IniFile, SectionsAddedAfterLoadingAreFoundInTurn) {
+  auto ini = FromText("[A]\nk=1\n");
+  for (int i = 1; i <= 4; ++i) ini->WriteString("N" + std::to_string(i), "k", std::to_string(i));
+  ini->WriteString("a", "k2", "novo");  // into the first [A]
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(ini->ReadString("n" + std::to_string(i), "k", "-"), std::to_string(i));
+  EXPECT_EQ(ini->ReadString("A", "k2", "-"), "novo");
+  EXPECT_EQ(ini->GetText(), "[A]\r\nk=1\r\nk2=novo\r\n\r\n[N1]\r\nk=1\r\n\r\n[N2]\r\nk=2\r\n\r\n[N3]\r\nk=3\r\n\r\n[N4]\r\nk=4\r\n");
+}
+
 TEST(IniFile, MemIniWithoutFileIsFreedWithChanges) {
   auto ini = std::make_unique<TMemIniFile>();
   ini->WriteString("A", "k", "v");

@@ -47,6 +47,18 @@ constexpr TMembroCampo<descricao::GrupoDe<M>> PaisISO() {
           }};
 }
 
+// An integer written with zeros to its width; read back as a number.
+template <auto M, int N>
+constexpr TMembroCampo<descricao::GrupoDe<M>> ComZeros() {
+  using G = descricao::GrupoDe<M>;
+  return {[](const G& g) {
+            std::string t = std::to_string(g.*M);
+            if (static_cast<int>(t.size()) < N) t.insert(0, static_cast<size_t>(N) - t.size(), '0');
+            return TVariant(t);
+          },
+          [](G& g, const TVariant& v) { g.*M = vero::rtl::StrToIntDef(v.AsString(), 0); }};
+}
+
 // ---- infDPS: identification, before subst ----
 
 inline constexpr TDescricaoCampo<TNFSe> kInfDPSAntes[] = {
@@ -64,6 +76,7 @@ inline constexpr TDescricaoCampo<TNFSe> kInfDPSDepois[] = {
      CodigoOpcional<&TNFSe::cMotivoEmisTI, conv::cMotivoEmisTIToStr, conv::StrTocMotivoEmisTI,
                     TcMotivoEmisTI::meNenhum>(),
      "Motivo da emissão pelo tomador ou intermediário", 1.01},
+    {"chNFSeRej", "", F::fcTexto, 50, 50, 0, {}, Membro<&TNFSe::chNFSeRej>(), "Chave da NFS-e rejeitada", 1.01},
     {"cLocEmi", "", F::fcTexto, 7, 7, 1, {}, Membro<&TNFSe::cLocEmi>(), "Município emissor"},
 };
 
@@ -139,6 +152,123 @@ inline constexpr TDescricaoCampo<TDadosServico> kCServ[] = {
     {"cNBS", "", F::fcTexto, 9, 9, 1, {}, Membro<&TDadosServico::CodigoNBS>(), "Código NBS", 1.01},
     {"cIntContrib", "", F::fcTexto, 1, 20, 0, {}, Membro<&TDadosServico::CodigoInterContr>(),
      "Código interno do contribuinte"},
+};
+
+// ---- serv: the optional groups after cServ ----
+
+using Cx = TComExterior;
+inline constexpr TDescricaoCampo<Cx> kComExt[] = {
+    {"mdPrestacao", "", F::fcTexto, 1, 1, 1, {}, Codigo<&Cx::mdPrestacao, conv::mdPrestacaoToStr, conv::StrTomdPrestacao>(),
+     "Modo de prestação"},
+    {"vincPrest", "", F::fcTexto, 1, 1, 1, {}, Codigo<&Cx::vincPrest, conv::vincPrestToStr, conv::StrTovincPrest>(),
+     "Vínculo entre as partes"},
+    {"tpMoeda", "", F::fcTexto, 3, 3, 1, {}, ComZeros<&Cx::tpMoeda, 3>(), "Moeda"},
+    {"vServMoeda", "", F::fcDecimal2, 1, 15, 1, {}, Membro<&Cx::vServMoeda>(), "Valor do serviço na moeda"},
+    {"mecAFComexP", "", F::fcTexto, 2, 2, 1, {}, Codigo<&Cx::mecAFComexP, conv::mecAFComexPToStr, conv::StrTomecAFComexP>(),
+     "Mecanismo de apoio do prestador"},
+    {"mecAFComexT", "", F::fcTexto, 2, 2, 1, {}, Codigo<&Cx::mecAFComexT, conv::mecAFComexTToStr, conv::StrTomecAFComexT>(),
+     "Mecanismo de apoio do tomador"},
+    {"movTempBens", "", F::fcTexto, 1, 1, 1, {}, Codigo<&Cx::movTempBens, conv::MovTempBensToStr, conv::StrToMovTempBens>(),
+     "Movimentação temporária de bens"},
+    {"nDI", "", F::fcTexto, 1, 12, 0, {}, Membro<&Cx::nDI>(), "Declaração de importação"},
+    {"nRE", "", F::fcTexto, 1, 12, 0, {}, Membro<&Cx::nRE>(), "Registro de exportação"},
+    {"mdic", "", F::fcTexto, 1, 1, 1, {}, ComZeros<&Cx::mdic, 1>(), "Compartilhar com o MDIC"},
+};
+
+// obra and atvEvento: the simple address (CEP, or the foreign part, then
+// street, number, complement and district).
+inline constexpr TDescricaoCampo<TEndereco> kEndSimplesExt[] = {
+    {"cEndPost", "", F::fcTexto, 1, 11, 1, {}, Membro<&TEndereco::CEP>(), "Código de endereçamento postal"},
+    {"xCidade", "", F::fcTexto, 1, 60, 1, {}, Membro<&TEndereco::xMunicipio>(), "Cidade"},
+    {"xEstProvReg", "", F::fcTexto, 1, 60, 1, {}, Membro<&TEndereco::UF>(), "Estado, província ou região"},
+};
+inline constexpr TDescricaoCampo<TEndereco> kEndSimplesCEP[] = {
+    {"CEP", "", F::fcTexto, 8, 8, 1, {}, Membro<&TEndereco::CEP>(), "CEP"},
+};
+
+using Cc = TDadosConstrucaoCivil;
+inline constexpr TDescricaoCampo<Cc> kObraInscricao[] = {
+    {"inscImobFisc", "", F::fcTexto, 1, 30, 1, {}, Membro<&Cc::inscImobFisc>(), "Inscrição imobiliária fiscal"},
+};
+inline constexpr TDescricaoCampo<Cc> kObraCodigo[] = {
+    {"cObra", "", F::fcTexto, 1, 30, 1, {}, Membro<&Cc::CodigoObra>(), "Código da obra"},
+};
+inline constexpr TDescricaoCampo<Cc> kObraCIB[] = {
+    {"cCIB", "", F::fcTexto, 8, 8, 1, {}, ComZeros<&Cc::Cib, 8>(), "Código do CIB", 1.01},
+};
+
+using Ev = TEvento;
+inline constexpr TDescricaoCampo<Ev> kAtvEvento[] = {
+    {"desc", "", F::fcTexto, 1, 255, 1, {}, Membro<&Ev::xNome>(), "Descrição do evento", 0, 1.01},
+    {"xNome", "", F::fcTexto, 1, 255, 1, {}, Membro<&Ev::xNome>(), "Nome do evento", 1.01},
+    {"dtIni", "", F::fcData, 10, 10, 1, {}, Data<&Ev::dtIni>(), "Início do evento"},
+    {"dtFim", "", F::fcData, 10, 10, 1, {}, Data<&Ev::dtFim>(), "Fim do evento"},
+};
+inline constexpr TDescricaoCampo<Ev> kAtvEventoId[] = {
+    {"id", "", F::fcTexto, 1, 30, 1, {}, Membro<&Ev::idAtvEvt>(), "Identificação da atividade", 0, 1.01},
+    {"idAtvEvt", "", F::fcTexto, 1, 30, 1, {}, Membro<&Ev::idAtvEvt>(), "Identificação da atividade", 1.01},
+};
+
+using Ro = TExplRod;
+inline constexpr TDescricaoCampo<Ro> kExplRod[] = {
+    {"categVeic", "", F::fcTexto, 2, 2, 1, {}, Codigo<&Ro::categVeic, conv::categVeicToStr, conv::StrTocategVeic>(),
+     "Categoria do veículo"},
+    {"nEixos", "", F::fcTexto, 1, 2, 1, {}, ComZeros<&Ro::nEixos, 1>(), "Número de eixos"},
+    {"rodagem", "", F::fcTexto, 1, 1, 1, {}, Codigo<&Ro::rodagem, conv::rodagemToStr, conv::StrTorodagem>(), "Rodagem"},
+    {"sentido", "", F::fcTexto, 1, 3, 1, {}, Membro<&Ro::sentido>(), "Sentido"},
+    {"placa", "", F::fcTexto, 7, 7, 1, {}, Membro<&Ro::placa>(), "Placa"},
+    {"codAcessoPed", "", F::fcTexto, 10, 10, 1, {}, Membro<&Ro::codAcessoPed>(), "Código de acesso ao pedágio"},
+    {"codContrato", "", F::fcTexto, 4, 4, 1, {}, Membro<&Ro::codContrato>(), "Código do contrato"},
+};
+
+using Ic = TinfoCompl;
+inline constexpr TDescricaoCampo<Ic> kInfoComplAntes[] = {
+    {"idDocTec", "", F::fcTexto, 1, 40, 0, {}, Membro<&Ic::idDocTec>(), "Documento de responsabilidade técnica"},
+    {"docRef", "", F::fcTexto, 1, 255, 0, {}, Membro<&Ic::docRef>(), "Documento de referência"},
+    {"xPed", "", F::fcTexto, 1, 60, 0, {}, Membro<&Ic::xPed>(), "Número do pedido", 1.01},
+};
+inline constexpr TDescricaoCampo<TgItemPedCollectionItem> kGItemPed[] = {
+    {"xItemPed", "", F::fcTexto, 1, 60, 1, {}, Membro<&TgItemPedCollectionItem::xItemPed>(), "Item do pedido", 1.01},
+};
+inline constexpr TDescricaoCampo<Ic> kInfoComplDepois[] = {
+    {"xInfComp", "", F::fcTexto, 1, 2000, 0, {}, Membro<&Ic::xInfComp>(), "Informações complementares"},
+};
+
+// ---- valores: vDedRed ----
+
+inline constexpr TDescricaoCampo<TValores> kDedRedPercentual[] = {
+    {"pDR", "", F::fcDecimal2, 1, 5, 1, {}, Membro<&TValores::AliquotaDeducoes>(), "Percentual de dedução/redução"},
+};
+inline constexpr TDescricaoCampo<TValores> kDedRedValor[] = {
+    {"vDR", "", F::fcDecimal2, 1, 15, 1, {}, Membro<&TValores::ValorDeducoes>(), "Valor de dedução/redução"},
+};
+using Dd = TDocDeducaoCollectionItem;
+// The document's identification: one of these, in this order of choice.
+inline constexpr TDescricaoCampo<Dd> kDocDedRedChaves[] = {
+    {"chNFSe", "", F::fcTexto, 50, 50, 1, {}, Membro<&Dd::chNFSe>(), "Chave da NFS-e"},
+    {"chNFe", "", F::fcTexto, 44, 44, 1, {}, Membro<&Dd::chNFe>(), "Chave da NF-e"},
+};
+inline constexpr TDescricaoCampo<TNFSeMun> kDocNFSeMun[] = {
+    {"cMunNFSeMun", "", F::fcTexto, 7, 7, 1, {}, Membro<&TNFSeMun::cMunNFSeMun>(), "Município da NFS-e"},
+    {"nNFSeMun", "", F::fcTexto, 15, 15, 1, {}, Membro<&TNFSeMun::nNFSeMun>(), "Número da NFS-e"},
+    {"cVerifNFSeMun", "", F::fcTexto, 1, 9, 1, {}, Membro<&TNFSeMun::cVerifNFSeMun>(), "Código de verificação"},
+};
+inline constexpr TDescricaoCampo<TNFNFS> kDocNFNFS[] = {
+    {"nNFS", "", F::fcTexto, 7, 7, 1, {}, Membro<&TNFNFS::nNFS>(), "Número da nota"},
+    {"modNFS", "", F::fcTexto, 15, 15, 1, {}, Membro<&TNFNFS::modNFS>(), "Modelo da nota"},
+    {"serieNFS", "", F::fcTexto, 1, 15, 1, {}, Membro<&TNFNFS::serieNFS>(), "Série da nota"},
+};
+inline constexpr TDescricaoCampo<Dd> kDocDedRedOutros[] = {
+    {"nDocFisc", "", F::fcTexto, 1, 255, 1, {}, Membro<&Dd::nDocFisc>(), "Documento fiscal"},
+    {"nDoc", "", F::fcTexto, 1, 255, 1, {}, Membro<&Dd::nDoc>(), "Documento"},
+};
+// tpDedRed is the provider's code, written by hand.
+inline constexpr TDescricaoCampo<Dd> kDocDedRedDepois[] = {
+    {"xDescOutDed", "", F::fcTexto, 1, 150, 0, {}, Membro<&Dd::xDescOutDed>(), "Descrição de outra dedução"},
+    {"dtEmiDoc", "", F::fcData, 10, 10, 1, {}, Data<&Dd::dtEmiDoc>(), "Emissão do documento"},
+    {"vDedutivelRedutivel", "", F::fcDecimal2, 1, 15, 1, {}, Membro<&Dd::vDedutivelRedutivel>(),
+     "Valor dedutível/redutível"},
+    {"vDeducaoReducao", "", F::fcDecimal2, 1, 15, 1, {}, Membro<&Dd::vDeducaoReducao>(), "Valor da dedução/redução"},
 };
 
 // ---- valores ----

@@ -19,6 +19,15 @@ void Ler(G& g, const TVozuXmlNode* no, Tabela<G> tabela) {
   if (no != nullptr) LerCampos(g, no, tabela, TBuscaCampo::NomeLocal);
 }
 
+// Only the rows whose element is there: a table that names a field
+// differently by version keeps what the document's own tag gave.
+template <typename G>
+void LerPresentes(G& g, const TVozuXmlNode* no, Tabela<G> tabela) {
+  if (no == nullptr) return;
+  for (const TDescricaoCampo<G>& c : tabela)
+    if (no->ChildNodes().FindLocal(c.Tag) != nullptr) LerCampo(g, no, c, TBuscaCampo::NomeLocal);
+}
+
 const TVozuXmlNode* Filho(const TVozuXmlNode* pai, std::string_view nome) {
   return pai == nullptr ? nullptr : pai->ChildNodes().FindLocal(nome);
 }
@@ -165,6 +174,38 @@ void TNFSeR_PadraoNacional::LerServico(const TVozuXmlNode* ANode) {
   const TVozuXmlNode* cServ = Filho(ANode, "cServ");
   s.ItemListaServico = LerTextoFilho(cServ, "cTribNac");
   Ler(s, cServ, kCServ);
+  Ler(s.ComExterior, Filho(ANode, "comExt"), kComExt);
+  if (const TVozuXmlNode* obra = Filho(ANode, "obra")) {
+    TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;
+    LerPresentes(c, obra, kObraInscricao);
+    LerPresentes(c, obra, kObraCodigo);
+    LerPresentes(c, obra, kObraCIB);
+    LerEnderecoSimples(Filho(obra, "end"), c.Endereco);
+  }
+  if (const TVozuXmlNode* evento = Filho(ANode, "atvEvento")) {
+    LerPresentes(s.Evento, evento, kAtvEvento);
+    LerPresentes(s.Evento, evento, kAtvEventoId);
+    LerEnderecoSimples(Filho(evento, "end"), s.Evento.Endereco);
+  }
+  Ler(s.ExplRod, Filho(ANode, "explRod"), kExplRod);
+  if (const TVozuXmlNode* info = Filho(ANode, "infoCompl")) {
+    Ler(s.infoCompl, info, kInfoComplAntes);
+    Ler(s.infoCompl, info, kInfoComplDepois);
+    s.infoCompl.gItemPed.Clear();
+    if (const TVozuXmlNode* g = Filho(info, "gItemPed"))
+      for (const TVozuXmlNode* item : g->ChildNodes().FindAllLocal("xItemPed"))
+        s.infoCompl.gItemPed.New()->xItemPed = item->Content();
+  }
+}
+
+void TNFSeR_PadraoNacional::LerEnderecoSimples(const TVozuXmlNode* ANode, TEndereco& Endereco) {
+  if (ANode == nullptr) return;
+  if (const TVozuXmlNode* ext = Filho(ANode, "endExt")) {
+    Ler(Endereco, ext, kEndSimplesExt);
+  } else {
+    Ler(Endereco, ANode, kEndSimplesCEP);
+  }
+  Ler(Endereco, ANode, kEnd);
 }
 
 void TNFSeR_PadraoNacional::LerValores(const TVozuXmlNode* ANode) {
@@ -172,6 +213,31 @@ void TNFSeR_PadraoNacional::LerValores(const TVozuXmlNode* ANode) {
   TValores& v = NFSe->Servico.Valores;
   Ler(v, Filho(ANode, "vServPrest"), kVServPrest);
   Ler(v, Filho(ANode, "vDescCondIncond"), kVDescCondIncond);
+  if (const TVozuXmlNode* dr = Filho(ANode, "vDedRed")) {
+    LerPresentes(v, dr, kDedRedPercentual);
+    LerPresentes(v, dr, kDedRedValor);
+    v.DocDeducao.Clear();
+    if (const TVozuXmlNode* docs = Filho(dr, "documentos")) {
+      for (const TVozuXmlNode* doc : docs->ChildNodes().FindAllLocal("docDedRed")) {
+        TDocDeducaoCollectionItem& d = *v.DocDeducao.New();
+        LerPresentes(d, doc, kDocDedRedChaves);
+        Ler(d.NFSeMun, Filho(doc, "NFSeMun"), kDocNFSeMun);
+        Ler(d.NFNFS, Filho(doc, "NFNFS"), kDocNFNFS);
+        LerPresentes(d, doc, kDocDedRedOutros);
+        // The provider's code back to its value.
+        const std::string tp = LerTextoFilho(doc, "tpDedRed");
+        for (int k = 0; k <= static_cast<int>(TtpDedRed::drOutrasDeducoes); ++k)
+          if (Provider.tpDedRedToStr(static_cast<TtpDedRed>(k)) == tp) d.tpDedRed = static_cast<TtpDedRed>(k);
+        Ler(d, doc, kDocDedRedDepois);
+        if (const TVozuXmlNode* f = Filho(doc, "fornec")) {
+          LerIdentificacao(f, d.fornec.Identificacao);
+          Ler(d.fornec, f, kNome<TInfoPessoa, 1>);
+          LerEndereco(Filho(f, "end"), d.fornec.Endereco);
+          Ler(d.fornec.Contato, f, kContato);
+        }
+      }
+    }
+  }
   const TVozuXmlNode* trib = Filho(ANode, "trib");
   if (const TVozuXmlNode* mun = Filho(trib, "tribMun")) {
     Ler(v.tribMun, mun, kTribMunAntes);

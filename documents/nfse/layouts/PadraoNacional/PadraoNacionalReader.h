@@ -25,6 +25,7 @@ class TNFSeR_PadraoNacional : public TNFSeRClass {
   virtual void LerIntermediario(const TVozuXmlNode* ANode);
   virtual void LerIdentificacao(const TVozuXmlNode* ANode, TIdentificacao& Identificacao);
   virtual void LerEndereco(const TVozuXmlNode* ANode, TEndereco& Endereco);
+  virtual void LerEnderecoSimples(const TVozuXmlNode* ANode, TEndereco& Endereco);
   virtual void LerServico(const TVozuXmlNode* ANode);
   virtual void LerValores(const TVozuXmlNode* ANode);
   virtual void LerEmitente(const TVozuXmlNode* ANode);

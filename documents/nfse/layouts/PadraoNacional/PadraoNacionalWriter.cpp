@@ -141,7 +141,12 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarInfDPS(bool SemId) {
   no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "", "serie", static_cast<int16_t>(TamMinSerieDPS), 5,
                            Ocorrenciasserie, serieInteira, "Série da DPS"));
   Campos(*this, *no, NFSe->IdentificacaoRps, kNumeroDPS);
-  Campos(*this, *no, *NFSe, kInfDPSDepois);
+  Campos(*this, *no, *NFSe, std::span(kInfDPSDepois).first(std::size(kInfDPSDepois) - 1));
+  // A note without its place of issue (one read from INI) takes the
+  // configured city, as its Id does.
+  std::string cLocEmi = NFSe->cLocEmi;
+  if (cLocEmi.empty() && CodigoMunicipio != 0) cLocEmi = std::to_string(CodigoMunicipio);
+  no->AppendChild(AddCampo(TFormatoCampo::fcTexto, "", "cLocEmi", 7, 7, 1, cLocEmi, "Município emissor"));
   if (!NFSe->subst.chSubstda.empty()) no->AppendChild(GerarSubstituicao());
   no->AppendChild(GerarPrestador());
   no->AppendChild(GerarTomador());
@@ -235,6 +240,85 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarServico() {
                               "Código de tributação nacional"));
   Campos(*this, *cServ, s, kCServ);
   no->AppendChild(std::move(cServ));
+  no->AppendChild(GerarComercioExterior());
+  no->AppendChild(GerarObra());
+  no->AppendChild(GerarAtividadeEvento());
+  no->AppendChild(GerarExploracaoRodoviaria());
+  no->AppendChild(GerarInformacoesComplementares());
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarComercioExterior() {
+  const TComExterior& c = NFSe->Servico.ComExterior;
+  if (c.tpMoeda == 0 && c.vServMoeda <= 0) return nullptr;
+  return Grupo(*this, "comExt", c, kComExt);
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarEnderecoSimples(const TEndereco& Endereco) {
+  auto no = CreateElement("end");
+  if (EnderecoExterior(Endereco))
+    no->AppendChild(Grupo(*this, "endExt", Endereco, kEndSimplesExt));
+  else
+    Campos(*this, *no, Endereco, kEndSimplesCEP);
+  Campos(*this, *no, Endereco, kEnd);
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarObra() {
+  const TDadosConstrucaoCivil& c = NFSe->ConstrucaoCivil;
+  if (c.CodigoObra.empty() && c.inscImobFisc.empty() && c.Cib == 0 && c.Endereco.Endereco.empty()) return nullptr;
+  auto no = CreateElement("obra");
+  if (Contexto.Versao < 1.01) {
+    // Layout 1.00: one of the work's code, the property registration or
+    // the address.
+    if (!c.CodigoObra.empty())
+      Campos(*this, *no, c, kObraCodigo);
+    else if (!c.inscImobFisc.empty())
+      Campos(*this, *no, c, kObraInscricao);
+    else
+      no->AppendChild(GerarEnderecoSimples(c.Endereco));
+    return no;
+  }
+  if (!c.inscImobFisc.empty()) Campos(*this, *no, c, kObraInscricao);
+  if (!c.CodigoObra.empty())
+    Campos(*this, *no, c, kObraCodigo);
+  else if (c.Cib != 0)
+    Campos(*this, *no, c, kObraCIB);
+  else if (!c.Endereco.Endereco.empty())
+    no->AppendChild(GerarEnderecoSimples(c.Endereco));
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarAtividadeEvento() {
+  const TEvento& e = NFSe->Servico.Evento;
+  if (e.xNome.empty()) return nullptr;
+  auto no = Grupo(*this, "atvEvento", e, kAtvEvento);
+  if (!e.idAtvEvt.empty())
+    Campos(*this, *no, e, kAtvEventoId);
+  else
+    no->AppendChild(GerarEnderecoSimples(e.Endereco));
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarExploracaoRodoviaria() {
+  const TExplRod& r = NFSe->Servico.ExplRod;
+  if (r.placa.empty()) return nullptr;
+  return Grupo(*this, "explRod", r, kExplRod);
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarInformacoesComplementares() {
+  const TinfoCompl& i = NFSe->Servico.infoCompl;
+  const bool itens = Contexto.Versao >= 1.01 && i.gItemPed.Count() > 0;
+  if (i.idDocTec.empty() && i.docRef.empty() && i.xInfComp.empty() && (Contexto.Versao < 1.01 || i.xPed.empty()) &&
+      !itens)
+    return nullptr;
+  auto no = Grupo(*this, "infoCompl", i, kInfoComplAntes);
+  if (itens) {
+    auto g = CreateElement("gItemPed");
+    for (int k = 0; k < i.gItemPed.Count(); ++k) Campos(*this, *g, *i.gItemPed.Items(k), kGItemPed);
+    no->AppendChild(std::move(g));
+  }
+  Campos(*this, *no, i, kInfoComplDepois);
   return no;
 }
 
@@ -244,11 +328,53 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarValores() {
   no->AppendChild(Grupo(*this, "vServPrest", v, kVServPrest));
   if (v.DescontoIncondicionado > 0 || v.DescontoCondicionado > 0)
     no->AppendChild(Grupo(*this, "vDescCondIncond", v, kVDescCondIncond));
+  no->AppendChild(GerarDeducaoReducao());
   auto trib = CreateElement("trib");
   trib->AppendChild(GerarTributacaoMunicipal());
   trib->AppendChild(GerarTributacaoFederal());
   trib->AppendChild(GerarTotalTributos());
   no->AppendChild(std::move(trib));
+  return no;
+}
+
+std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarDeducaoReducao() {
+  const TValores& v = NFSe->Servico.Valores;
+  if (v.AliquotaDeducoes > 0) return Grupo(*this, "vDedRed", v, kDedRedPercentual);
+  if (v.ValorDeducoes > 0) return Grupo(*this, "vDedRed", v, kDedRedValor);
+  if (v.DocDeducao.Count() == 0) return nullptr;
+  auto no = CreateElement("vDedRed");
+  auto documentos = CreateElement("documentos");
+  for (int k = 0; k < v.DocDeducao.Count(); ++k) {
+    const TDocDeducaoCollectionItem& d = *v.DocDeducao.Items(k);
+    auto doc = CreateElement("docDedRed");
+    // One identification of the document, the first one filled.
+    if (!d.chNFSe.empty())
+      Campo(*this, *doc, kDocDedRedChaves[0], d);
+    else if (!d.chNFe.empty())
+      Campo(*this, *doc, kDocDedRedChaves[1], d);
+    else if (!d.NFSeMun.cMunNFSeMun.empty())
+      doc->AppendChild(Grupo(*this, "NFSeMun", d.NFSeMun, kDocNFSeMun));
+    else if (!d.NFNFS.nNFS.empty())
+      doc->AppendChild(Grupo(*this, "NFNFS", d.NFNFS, kDocNFNFS));
+    else if (!d.nDocFisc.empty())
+      Campo(*this, *doc, kDocDedRedOutros[0], d);
+    else
+      Campo(*this, *doc, kDocDedRedOutros[1], d);
+    doc->AppendChild(AddCampo(TFormatoCampo::fcTexto, "", "tpDedRed", 1, 2, 1, Provider.tpDedRedToStr(d.tpDedRed),
+                              "Tipo de dedução/redução"));
+    Campos(*this, *doc, d, kDocDedRedDepois);
+    const TIdentificacao& f = d.fornec.Identificacao;
+    if (!f.CNPJCPF.empty() || !f.NIF.empty() || !d.fornec.RazaoSocial.empty()) {
+      auto fornec = CreateElement("fornec");
+      Identificacao(*this, *fornec, f);
+      Campos(*this, *fornec, d.fornec, kNome<TInfoPessoa, 1>);
+      fornec->AppendChild(GerarEndereco(d.fornec.Endereco));
+      Campos(*this, *fornec, d.fornec.Contato, kContato);
+      doc->AppendChild(std::move(fornec));
+    }
+    documentos->AppendChild(std::move(doc));
+  }
+  no->AppendChild(std::move(documentos));
   return no;
 }
 

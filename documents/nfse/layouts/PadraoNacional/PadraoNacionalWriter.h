@@ -35,7 +35,17 @@ class TNFSeW_PadraoNacional : public TNFSeWClass {
   virtual std::unique_ptr<TVozuXmlNode> GerarEnderecoExterior(const TEndereco& Endereco);
   virtual std::unique_ptr<TVozuXmlNode> GerarRegimeTributacao();
   virtual std::unique_ptr<TVozuXmlNode> GerarServico();
+  // The service's optional groups, each only when filled.
+  virtual std::unique_ptr<TVozuXmlNode> GerarComercioExterior();
+  virtual std::unique_ptr<TVozuXmlNode> GerarObra();
+  virtual std::unique_ptr<TVozuXmlNode> GerarAtividadeEvento();
+  virtual std::unique_ptr<TVozuXmlNode> GerarExploracaoRodoviaria();
+  virtual std::unique_ptr<TVozuXmlNode> GerarInformacoesComplementares();
+  // CEP or the foreign part, then street, number, complement, district.
+  virtual std::unique_ptr<TVozuXmlNode> GerarEnderecoSimples(const TEndereco& Endereco);
   virtual std::unique_ptr<TVozuXmlNode> GerarValores();
+  // A percentage, a value or the documents; nothing without any.
+  virtual std::unique_ptr<TVozuXmlNode> GerarDeducaoReducao();
   virtual std::unique_ptr<TVozuXmlNode> GerarTributacaoMunicipal();
   virtual std::unique_ptr<TVozuXmlNode> GerarTributacaoFederal();
   virtual std::unique_ptr<TVozuXmlNode> GerarTotalTributos();

@@ -9,6 +9,10 @@
 
 #include "documents/nfse/providers/VozuNFSeXProvider.h"
 
+namespace vero::foundation {
+class TVozuJSONObject;
+}
+
 namespace vero::documents::nfse {
 
 class TVozuNFSeProviderPadraoNacional : public TVozuNFSeXProvider {
@@ -22,19 +26,71 @@ class TVozuNFSeProviderPadraoNacional : public TVozuNFSeXProvider {
   // is held to "not all zeros" here.
   void ValidarSchema(TNFSeWebserviceResponse& AResposta, TMetodo AMetodo) override;
 
-  // The path appended to the next client's URL, its HTTP method, and the
-  // access key of the note whose event is sent (set by the request steps).
+  // Packs the emission and the event request into their JSON member
+  // (gzip, then Base64) and sets the path and method of their POST.
+  std::string AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg) override;
+  // The operation's URL with Path appended, Method and "application/json".
+  std::unique_ptr<TVozuNFSeXWebservice> CriarServiceClient(TMetodo AMetodo) override;
+
+  // The path appended to the next client's URL, its HTTP method, the
+  // access key of the note whose event is sent (set by the request steps)
+  // and the kind of the pending event query (1 all, 2 one type, 3 one type
+  // and sequence).
   std::string Path;
   std::string Method = "POST";
   std::string ChaveNFSeEvento;
+  int TipoConsultaEvento = 0;
+
+  // Reads the messages of a reply object: AListaErros, "erros", "erro"
+  // into Erros; "Alertas", "alertas" into Alertas.
+  virtual void ProcessarMensagemErrosJson(vero::foundation::TVozuJSONObject& AResposta,
+                                          TNFSeWebserviceResponse& AResp, const std::string& AListaErros);
 
  protected:
+  void Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
+  void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
+
+  virtual void PrepararEmitir(TNFSeEmiteResponse& AResposta);
+  virtual void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta);
+  virtual void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta);
+  virtual void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta);
+  virtual void PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararEnviarEvento(TNFSeEnviarEventoResponse& AResposta);
+  virtual void TratarRetornoEnviarEvento(TNFSeEnviarEventoResponse& AResposta);
+  virtual void PrepararConsultarEvento(TNFSeConsultarEventoResponse& AResposta);
+  virtual void TratarRetornoConsultarEvento(TNFSeConsultarEventoResponse& AResposta);
+  virtual void PrepararConsultarDFe(TNFSeConsultarDFeResponse& AResposta);
+  virtual void TratarRetornoConsultarDFe(TNFSeConsultarDFeResponse& AResposta);
+  virtual void PrepararConsultarParam(TNFSeConsultarParamResponse& AResposta);
+  virtual void TratarRetornoConsultarParam(TNFSeConsultarParamResponse& AResposta);
+  virtual void PrepararObterDANFSE(TNFSeObterDANFSEResponse& AResposta);
+  virtual void TratarRetornoObterDANFSE(TNFSeObterDANFSEResponse& AResposta);
+
+  // The common start of a JSON reply step: "X201" on an empty reply, the
+  // message lists, Sucesso and Data (member ADataMembro read by
+  // ADataComoData: "DD-MM-YYYY" instead of ISO). nullptr when the step
+  // must stop.
+  std::unique_ptr<vero::foundation::TVozuJSONObject> InicioRetornoJson(TNFSeWebserviceResponse& AResposta,
+                                                                       const std::string& ADataMembro =
+                                                                           "dataHoraProcessamento",
+                                                                       bool ADataComoData = false);
+
   void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override;
   // The version texts and schema names of the configured layout version,
   // and the header.
   void AjustarConfiguracao() override;
   const TTabelaCodigos& TabelaCodigos(TConversaoNFSe AConversao) const override;
 };
+
+// A returned document unpacked: Base64 decoded (twice when ADuasVezes),
+// decompressed (gzip, zlib or zip). Raises on damaged data.
+std::string DesempacotarDocumentoNacional(const std::string& ABase64, bool ADuasVezes = false);
+// The escaped markup inside text content turned into brackets, for the copy
+// read into the model.
+std::string ProtegerMarcacaoEscapada(std::string ATexto);
+// gzip, then standard Base64.
+std::string EmpacotarDocumentoNacional(const std::string& ATexto);
 
 // The national namespace of every message.
 inline constexpr std::string_view kNameSpaceNFSeNacional = "http://www.sped.fazenda.gov.br/nfse";

@@ -1,0 +1,40 @@
+#pragma once
+// Helpers the national provider's units share.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vero::foundation {
+class TVozuJSONObject;
+}
+
+namespace vero::documents {
+class TVozuXmlNode;
+}
+
+namespace vero::documents::nfse {
+
+class TNotaFiscal;
+class TNotasFiscais;
+class TNFSeWebserviceResponse;
+
+namespace padraonacional_interno {
+
+// A key or id fit for a REST path and a file name: none of "/", "\",
+// "..", "?", "#", "%".
+bool TextoSeguroEmCaminho(const std::string& s);
+// The node itself or its first descendant of that local name.
+TVozuXmlNode* Descendente(TVozuXmlNode* no, std::string_view nome);
+TVozuXmlNode* Caminho(TVozuXmlNode* no, std::initializer_list<std::string_view> nomes);
+std::string Texto(TVozuXmlNode* no, std::initializer_list<std::string_view> nomes);
+std::string Atributo(TVozuXmlNode* no, std::string_view nome);
+// Equal as numbers when both hold digits ("007" is "7").
+bool MesmoNumero(const std::string& a, const std::string& b);
+TNotaFiscal* NotaPorRps(TNotasFiscais& notas, const std::string& numero);
+std::string NomeArquivoNFSe(TVozuXmlNode* infNFSe, const TNotaFiscal& nota);
+void ErroDaPlataforma(vero::foundation::TVozuJSONObject& o, TNFSeWebserviceResponse& r);
+
+}  // namespace padraonacional_interno
+
+}  // namespace vero::documents::nfse

@@ -1,0 +1,399 @@
+// The national provider's runs: emission, DPS and NFS-e queries (REST with
+// packed documents), the message lists of its JSON replies, and the
+// packing and unpacking of documents.
+
+#include <memory>
+#include <string>
+
+#include "documents/core/xml/VozuDFeException.h"
+#include "documents/core/xml/VozuXmlDocument.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalInterno.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
+#include "documents/nfse/providers/PadraoNacional/PadraoNacionalWebservice.h"
+#include "foundation/compress/ViveZorizize.h"
+#include "foundation/dates/VozuUtilDateTime.h"
+#include "foundation/json/VozuJSON.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuBase64.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::nfse {
+
+namespace fnd = vero::foundation;
+using fnd::TVozuJSONArray;
+using fnd::TVozuJSONObject;
+
+// ======== packing ========
+
+std::string EmpacotarDocumentoNacional(const std::string& ATexto) {
+  return fnd::EncodeBase64(fnd::GZipCompress(ATexto));
+}
+
+std::string DesempacotarDocumentoNacional(const std::string& ABase64, bool ADuasVezes) {
+  auto decodificar = [](const std::string& b64) {
+    // The decoder skips what is not of the alphabet; a packed document
+    // never holds such characters, so they mean damage.
+    const std::string t = vero::rtl::Trim(b64);
+    if (!t.empty() && !fnd::TextoEhBase64(t)) throw EVozuDFeException("Base64 inválido no documento retornado");
+    return fnd::DecodeBase64(t);
+  };
+  std::string dados = decodificar(ABase64);
+  if (ADuasVezes) dados = decodificar(dados);
+  if (dados.empty()) return {};
+  std::string xml = fnd::DeCompress(dados);
+  if (xml.empty()) throw EVozuDFeException("Documento retornado não pôde ser descompactado");
+  return xml;
+}
+
+std::string ProtegerMarcacaoEscapada(std::string ATexto) {
+  for (const auto& [de, para] : {std::pair<std::string_view, std::string_view>{"&amp;lt;", "["},
+                                 {"&amp;gt;", "]"},
+                                 {"&lt;", "["},
+                                 {"&gt;", "]"}}) {
+    for (size_t p = ATexto.find(de); p != std::string::npos; p = ATexto.find(de, p + para.size()))
+      ATexto.replace(p, de.size(), para);
+  }
+  return ATexto;
+}
+
+namespace padraonacional_interno {
+
+bool TextoSeguroEmCaminho(const std::string& s) {
+  return s.find_first_of("/\\?#%") == std::string::npos && s.find("..") == std::string::npos;
+}
+
+TVozuXmlNode* Descendente(TVozuXmlNode* no, std::string_view nome) {
+  if (no == nullptr) return nullptr;
+  if (no->LocalName() == nome) return no;
+  for (TVozuXmlNode* f : no->ChildNodes()) {
+    if (TVozuXmlNode* achado = Descendente(f, nome)) return achado;
+  }
+  return nullptr;
+}
+
+TVozuXmlNode* Caminho(TVozuXmlNode* no, std::initializer_list<std::string_view> nomes) {
+  for (std::string_view n : nomes) {
+    if (no == nullptr) return nullptr;
+    no = no->ChildNodes().FindLocal(n);
+  }
+  return no;
+}
+
+std::string Texto(TVozuXmlNode* no, std::initializer_list<std::string_view> nomes) {
+  TVozuXmlNode* achado = Caminho(no, nomes);
+  return achado == nullptr ? std::string() : achado->Content();
+}
+
+std::string Atributo(TVozuXmlNode* no, std::string_view nome) {
+  if (no == nullptr) return {};
+  TVozuXmlAttribute* a = no->Attributes().Find(nome);
+  return a == nullptr ? std::string() : a->Content();
+}
+
+bool MesmoNumero(const std::string& a, const std::string& b) {
+  const std::string x = fnd::OnlyNumber(a), y = fnd::OnlyNumber(b);
+  if (x.empty() || y.empty()) return a == b;
+  return vero::rtl::StrToInt64Def(x, -1) == vero::rtl::StrToInt64Def(y, -2);
+}
+
+}  // namespace padraonacional_interno
+
+using namespace padraonacional_interno;  // NOLINT: this unit's helpers
+
+// ======== settings of a call ========
+
+std::string TVozuNFSeProviderPadraoNacional::AjustarMsgDados(TMetodo AMetodo, const std::string& AMsg) {
+  if (AMetodo != TMetodo::tmGerar && AMetodo != TMetodo::tmEnviarEvento) return AMsg;
+  std::string msg = AMsg;
+  std::erase(msg, '\r');
+  std::erase(msg, '\n');
+  const std::string b64 = EmpacotarDocumentoNacional(msg);
+  if (AMetodo == TMetodo::tmGerar) {
+    Path = "/nfse";
+    msg = "{\"dpsXmlGZipB64\":\"" + b64 + "\"}";
+  } else {
+    Path = "/nfse/" + ChaveNFSeEvento + "/eventos";
+    msg = "{\"pedidoRegistroEventoXmlGZipB64\":\"" + b64 + "\"}";
+  }
+  Method = "POST";
+  return msg;
+}
+
+std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeProviderPadraoNacional::CriarServiceClient(TMetodo AMetodo) {
+  const std::string url = GetWebServiceURL(AMetodo);
+  if (url.empty()) return TVozuNFSeXProvider::CriarServiceClient(AMetodo);  // raises the missing-URL error
+  return std::make_unique<TVozuNFSeXWebservicePadraoNacional>(&Componente(), AMetodo, url + Path, Method,
+                                                              "application/json");
+}
+
+// ======== steps by service ========
+
+void TVozuNFSeProviderPadraoNacional::Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& r) {
+  // The path of a file saved by an earlier run is not this run's.
+  r.ArquivoSalvo.clear();
+  switch (AServico) {
+    case TServicoNFSe::Emitir: return PrepararEmitir(static_cast<TNFSeEmiteResponse&>(r));
+    case TServicoNFSe::ConsultaNFSeporRps:
+      return PrepararConsultaNFSeporRps(static_cast<TNFSeConsultaNFSeporRpsResponse&>(r));
+    case TServicoNFSe::ConsultaNFSe: {
+      auto& c = static_cast<TNFSeConsultaNFSeResponse&>(r);
+      if (c.InfConsultaNFSe().tpConsulta == TtpConsulta::tcPorChave) return PrepararConsultaNFSeporChave(c);
+      break;
+    }
+    case TServicoNFSe::EnviarEvento: return PrepararEnviarEvento(static_cast<TNFSeEnviarEventoResponse&>(r));
+    case TServicoNFSe::ConsultarEvento:
+      return PrepararConsultarEvento(static_cast<TNFSeConsultarEventoResponse&>(r));
+    case TServicoNFSe::ConsultarDFe: return PrepararConsultarDFe(static_cast<TNFSeConsultarDFeResponse&>(r));
+    case TServicoNFSe::ConsultarParam: return PrepararConsultarParam(static_cast<TNFSeConsultarParamResponse&>(r));
+    case TServicoNFSe::ObterDANFSE: return PrepararObterDANFSE(static_cast<TNFSeObterDANFSEResponse&>(r));
+    default: break;
+  }
+  TVozuNFSeXProvider::Preparar(AServico, r);
+}
+
+void TVozuNFSeProviderPadraoNacional::TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& r) {
+  // A reply that cannot be read or unpacked is a failed call, not a crash
+  // of the run.
+  try {
+    switch (AServico) {
+      case TServicoNFSe::Emitir: return TratarRetornoEmitir(static_cast<TNFSeEmiteResponse&>(r));
+      case TServicoNFSe::ConsultaNFSeporRps:
+        return TratarRetornoConsultaNFSeporRps(static_cast<TNFSeConsultaNFSeporRpsResponse&>(r));
+      case TServicoNFSe::ConsultaNFSe:
+        return TratarRetornoConsultaNFSeporChave(static_cast<TNFSeConsultaNFSeResponse&>(r));
+      case TServicoNFSe::EnviarEvento:
+        return TratarRetornoEnviarEvento(static_cast<TNFSeEnviarEventoResponse&>(r));
+      case TServicoNFSe::ConsultarEvento:
+        return TratarRetornoConsultarEvento(static_cast<TNFSeConsultarEventoResponse&>(r));
+      case TServicoNFSe::ConsultarDFe: return TratarRetornoConsultarDFe(static_cast<TNFSeConsultarDFeResponse&>(r));
+      case TServicoNFSe::ConsultarParam:
+        return TratarRetornoConsultarParam(static_cast<TNFSeConsultarParamResponse&>(r));
+      case TServicoNFSe::ObterDANFSE: return TratarRetornoObterDANFSE(static_cast<TNFSeObterDANFSEResponse&>(r));
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    AdicionarErro(r, "X999", std::string("Erro de Conexão: ") + e.what());
+    return;
+  }
+  TVozuNFSeXProvider::TratarRetorno(AServico, r);
+}
+
+// ======== replies ========
+
+namespace {
+
+void LerMensagem(TVozuJSONObject& o, TNFSeEventoCollection& lista) {
+  std::string codigo = o.GetAsString("Codigo");
+  std::string descricao, complemento;
+  if (!codigo.empty()) {
+    descricao = o.GetAsString("Descricao");
+    complemento = o.GetAsString("Complemento");
+  } else {
+    codigo = o.GetAsString("codigo");
+    descricao = o.GetAsString("descricao");
+    complemento = o.GetAsString("complemento");
+  }
+  if (codigo.empty()) return;
+  TNFSeEventoCollectionItem& item = *lista.New();
+  item.Codigo = codigo;
+  item.Descricao = descricao;
+  item.Correcao = complemento;
+}
+
+void LerLista(TVozuJSONObject& resposta, const std::string& nome, TNFSeEventoCollection& lista) {
+  if (resposta.IsJSONArray(nome)) {
+    TVozuJSONArray* a = resposta.GetAsJSONArray(nome);
+    for (int i = 0; i < a->Count(); ++i)
+      if (TVozuJSONObject* o = a->ItemAsJSONObject(i)) LerMensagem(*o, lista);
+  } else if (resposta.IsJSONObject(nome)) {
+    LerMensagem(*resposta.GetAsJSONObject(nome), lista);
+  }
+}
+
+}  // namespace
+
+void TVozuNFSeProviderPadraoNacional::ProcessarMensagemErrosJson(TVozuJSONObject& AResposta,
+                                                                 TNFSeWebserviceResponse& AResp,
+                                                                 const std::string& AListaErros) {
+  for (const std::string& nome : {AListaErros, std::string("erros"), std::string("erro")})
+    LerLista(AResposta, nome, AResp.Erros());
+  for (const char* nome : {"Alertas", "alertas"}) LerLista(AResposta, nome, AResp.Alertas());
+}
+
+namespace padraonacional_interno {
+
+void ErroDaPlataforma(TVozuJSONObject& o, TNFSeWebserviceResponse& r) {
+  // A problem report of the platform (title and HTTP status, no message
+  // list) is a failure, not an empty success.
+  if (r.Erros().Count() != 0 || !o.HasValue("title") || o.GetAsInteger("status") < 400) return;
+  for (const char* lista : {"Erros", "erros", "erro"})
+    if (o.HasValue(lista)) return;
+  std::string texto = o.GetAsString("title");
+  const std::string detalhe = o.GetAsString("detail");
+  if (!detalhe.empty()) texto += ": " + detalhe;
+  TNFSeEventoCollectionItem& e = *r.Erros().New();
+  e.Codigo = "E9999";
+  e.Descricao = texto;
+}
+
+}  // namespace padraonacional_interno
+
+std::unique_ptr<TVozuJSONObject> TVozuNFSeProviderPadraoNacional::InicioRetornoJson(TNFSeWebserviceResponse& r,
+                                                                                    const std::string& ADataMembro,
+                                                                                    bool ADataComoData) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return nullptr;
+  }
+  std::unique_ptr<TVozuJSONObject> o = TVozuJSONObject::Parse(r.XmlRetorno());
+  ProcessarMensagemErrosJson(*o, r, "Erros");
+  ErroDaPlataforma(*o, r);
+  r.Sucesso = r.Erros().Count() == 0;
+  r.Data = ADataComoData ? o->GetAsDate(ADataMembro) : o->GetAsISODateTime(ADataMembro);
+  return o;
+}
+
+// ======== emission ========
+
+void TVozuNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& r) {
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  if (notas.Count() == 0) AdicionarErro(r, "X002", "Nenhum RPS adicionado ao componente.");
+  if (notas.Count() > r.MaxRps)
+    AdicionarErro(r, "X003",
+                  "Conjunto de DPS transmitidos (máximo de " + std::to_string(r.MaxRps) + " DPS)" +
+                      " excedido. Quantidade atual: " + std::to_string(notas.Count()));
+  if (r.Erros().Count() != 0) return;
+
+  const TConfigAssinar& assinar = GetConfigAssinar();
+  const std::string idAttr = assinar.AtributoIdDoProvedor ? GetConfigGeral().NomeAtributoId : std::string("ID");
+  const bool lote = r.ModoEnvio == TmodoEnvio::meLoteAssincrono || r.ModoEnvio == TmodoEnvio::meLoteSincrono ||
+                    r.ModoEnvio == TmodoEnvio::meTeste;
+  const bool unitario = r.ModoEnvio == TmodoEnvio::meAutomatico || r.ModoEnvio == TmodoEnvio::meUnitario;
+  std::string mensagem;
+  for (int i = 0; i < notas.Count(); ++i) {
+    TNotaFiscal& nota = notas.Items(i);
+    std::string xml, alertas;
+    GerarXml(nota.NFSe(), xml, alertas);
+    xml = fnd::NativeStringToUTF8(xml);
+    std::erase(xml, '\r');
+    std::erase(xml, '\n');
+    nota.XmlRps = xml;
+    if ((assinar.Rps && lote) || (assinar.RpsGerarNFSe && unitario)) {
+      try {
+        xml = Componente().SSL().Assinar(xml, "DPS", "infDPS", "", "", DefinirIDSignature(xml, "infDPS", idAttr),
+                                         idAttr);
+      } catch (const std::exception& e) {
+        AdicionarErro(r, "X801", std::string("Erro ao Assinar: ") + e.what());
+        return;
+      }
+      nota.XmlRps = xml;
+    }
+    SalvarXmlRps(nota, fnd::OnlyNumber(nota.NFSe().InfID.ID));
+    mensagem += nota.XmlRps;
+  }
+  r.SetXmlEnvio(mensagem);
+}
+
+namespace padraonacional_interno {
+
+TNotaFiscal* NotaPorRps(TNotasFiscais& notas, const std::string& numero) {
+  for (int i = 0; i < notas.Count(); ++i)
+    if (MesmoNumero(notas.Items(i).NFSe().IdentificacaoRps.Numero, numero)) return &notas.Items(i);
+  return nullptr;
+}
+
+std::string NomeArquivoNFSe(TVozuXmlNode* infNFSe, const TNotaFiscal& nota) {
+  // The access key of the Id ("NFS" + 50 digits); else the DPS's.
+  std::string nome = fnd::OnlyNumber(Atributo(infNFSe, "Id"));
+  if (nome.empty()) nome = fnd::OnlyNumber(nota.NFSe().InfID.ID);
+  return nome;
+}
+
+}  // namespace padraonacional_interno
+
+void TVozuNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& r) {
+  auto o = InicioRetornoJson(r);
+  if (!o) return;
+  r.IdNota = o->GetAsString("idDPS");
+  if (r.IdNota.empty()) r.IdNota = o->GetAsString("idDps");
+  r.Link = o->GetAsString("chaveAcesso");
+  const std::string b64 = o->GetAsString("nfseXmlGZipB64");
+  if (b64.empty()) return;
+  const std::string xml = DesempacotarDocumentoNacional(b64);
+  if (xml.empty()) {
+    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  const std::string leitura = ProtegerMarcacaoEscapada(xml);
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(leitura);
+  TVozuXmlNode* inf = Descendente(doc.Root(), "infNFSe");
+  r.NumeroNota = Texto(inf, {"nNFSe"});
+  const std::string dhProc = Texto(inf, {"dhProc"});
+  if (!dhProc.empty()) r.Data = fnd::TextoISOParaDataHora(dhProc);
+  r.SetXmlRetorno(xml);
+  const std::string nDPS = Texto(inf, {"DPS", "infDPS", "nDPS"});
+  TNotasFiscais& notas = Componente().NotasFiscais();
+  TNotaFiscal& nota = CarregarXmlNfse(NotaPorRps(notas, nDPS), xml, leitura);
+  r.ArquivoSalvo = SalvarXmlNfse(nota, NomeArquivoNFSe(inf, nota));
+}
+
+// ======== queries ========
+
+void TVozuNFSeProviderPadraoNacional::PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
+  const std::string& id = r.NumeroRps;
+  if (id.empty() || !TextoSeguroEmCaminho(id)) {
+    AdicionarErro(r, "X126", "Chave da DPS não informada.");
+    return;
+  }
+  Path = "/dps/" + id;
+  r.SetXmlEnvio(Path);
+  Method = "GET";
+}
+
+void TVozuNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& r) {
+  auto o = InicioRetornoJson(r);
+  if (!o) return;
+  r.IdNota = o->GetAsString("chaveAcesso");
+}
+
+void TVozuNFSeProviderPadraoNacional::PrepararConsultaNFSeporChave(TNFSeConsultaNFSeResponse& r) {
+  const std::string chave = r.InfConsultaNFSe().ChaveNFSe;
+  if (chave.empty() || !TextoSeguroEmCaminho(chave)) {
+    AdicionarErro(r, "X118", "Chave da NFSe não informada.");
+    return;
+  }
+  Path = "/nfse/" + chave;
+  r.Metodo = TMetodo::tmConsultarNFSePorChave;
+  r.SetXmlEnvio(Path);
+  Method = "GET";
+}
+
+void TVozuNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporChave(TNFSeConsultaNFSeResponse& r) {
+  if (r.XmlRetorno().empty()) {
+    AdicionarErro(r, "X201", "WebService retornou um XML vazio.");
+    return;
+  }
+  if (r.InfConsultaNFSe().tpRetorno == TtpRetorno::trPDF) {
+    r.ArquivoSalvo = SalvarPDFNfse(r.InfConsultaNFSe().ChaveNFSe, r.XmlRetorno());
+    return;
+  }
+  auto o = InicioRetornoJson(r);
+  if (!o) return;
+  const std::string xml = DesempacotarDocumentoNacional(o->GetAsString("nfseXmlGZipB64"));
+  if (xml.empty()) {
+    AdicionarErro(r, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  const std::string leitura = ProtegerMarcacaoEscapada(xml);
+  TVozuXmlDocument doc;
+  doc.LoadFromXml(leitura);
+  r.SetXmlRetorno(xml);
+  TVozuXmlNode* inf = Descendente(doc.Root(), "infNFSe");
+  const std::string nDPS = Texto(inf, {"DPS", "infDPS", "nDPS"});
+  TNotaFiscal& nota = CarregarXmlNfse(NotaPorRps(Componente().NotasFiscais(), nDPS), xml, leitura);
+  r.ArquivoSalvo = SalvarXmlNfse(nota, NomeArquivoNFSe(inf, nota));
+}
+
+}  // namespace vero::documents::nfse
