@@ -50,6 +50,8 @@ class TNotaFiscal {
   std::string XmlEspelho;
   std::string NomeArq;
   std::string NomeArqRps;
+  // The file the provider saved the returned NFS-e to.
+  std::string NomeArqNfse;
   // The writer's alerts of the last GerarXML.
   std::string Alertas;
   // Set once the service returned the note's NFS-e.
@@ -82,13 +84,6 @@ class TNotaFiscal {
   std::string CalcularNomeArquivo() const;
   std::string CalcularPathArquivo() const;
   std::string CalcularNomeArquivoCompleto(std::string NomeArquivo = "", std::string PathArquivo = "") const;
-
-  // The RPS/DPS as signed and sent, and the NFS-e as the authority returned
-  // it, byte for byte; the file names they were saved under.
-  std::string XmlRps;
-  std::string XmlNfse;
-  std::string NomeArqRps;
-  std::string NomeArqNfse;
 
  private:
   TVozuNFSeX* fOwner;
