@@ -12,6 +12,7 @@
 #include "JanelaTeste.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
+#include "documents/nfse/VozuNFSeX.h"
 #include "services/gtin/VozuGTIN.h"
 
 namespace vero::monitor {
@@ -63,9 +64,11 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     Janela().CarregarConfiguracao(true);
     auto* nfe = Janela().Componente<vero::documents::nfe::TVozuNFe>("NFE");
     auto* gtin = Janela().Componente<vero::services::TVozuGTIN>("GTIN");
+    auto* nfse = Janela().Componente<vero::documents::nfse::TVozuNFSeX>("NFSE");
     ASSERT_NE(nfe, nullptr);
     ASSERT_NE(gtin, nullptr);
-    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &gtin->SSL()}) {
+    ASSERT_NE(nfse, nullptr);
+    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &gtin->SSL(), &nfse->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -75,9 +78,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
-    // Both components tell their fallback.
+    // Each of the three components tells its fallback.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 2; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 3; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }
