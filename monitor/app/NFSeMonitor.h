@@ -30,6 +30,11 @@ class TNFSeDoMonitor : public vero::documents::nfse::TVozuNFSeX {
 // With a note loaded, links the report; then the printing settings.
 void ConfiguraDANFSe(TNFSeDoMonitor& nfse, const TMonitorConfig& config, bool gerarPDF, const std::string& preview);
 
+// The e-mail template with the variables of the first loaded note
+// replaced; an empty one when the template is blank, the template as it
+// stands without notes.
+std::string SubstituirVariaveisNFSe(const vero::documents::nfse::TVozuNFSeX& nfse, const std::string& texto);
+
 // The store's NFS-e settings into the component; the city code last, since
 // setting it selects the provider.
 void AplicarConfiguracaoNFSe(vero::documents::nfse::TVozuNFSeX& nfse, TFrmVeroRevaruz& janela);

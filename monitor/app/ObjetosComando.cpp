@@ -128,6 +128,7 @@ std::unique_ptr<TVozuObjeto> NFSe(TMonitorConfig* config, void* componente) {
     objeto->OnConfiguraDANFe = [config, &nfse](bool gerarPDF, const std::string& preview) {
       ConfiguraDANFSe(nfse, *config, gerarPDF, preview);
     };
+  objeto->OnSubstituirVariaveis = [&nfse](const std::string& texto) { return SubstituirVariaveisNFSe(nfse, texto); };
   return objeto;
 }
 
