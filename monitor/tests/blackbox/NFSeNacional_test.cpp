@@ -5,6 +5,7 @@
 
 #include "Monitor.h"
 #include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -97,6 +98,19 @@ TEST_P(NFSeNacionalFormatos, CriarEnviarRPSSendsTheDpsAndAnswersTheRecord) {
   }
   // The list was emptied after the send.
   EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
+  if (GetParam() != 0) return;
+  // The returned NFS-e printed as the DANFSe PDF, judged by pdfinfo and
+  // pdftotext.
+  const size_t x = r.find("XmlRetorno=");
+  ASSERT_NE(x, std::string::npos);
+  const std::string nota = Home() + "nota-nfse.xml";
+  GravarArquivo(nota, r.substr(x + 11, r.find("\r\n", x) - x - 11));
+  const std::string pdf = Pedir(*c, "NFSE.ImprimirPDFNFSe(" + nota + ")");
+  ASSERT_TRUE(pdf.starts_with("OK: ") && pdf.ends_with(".pdf\x03")) << pdf;
+  const std::string arquivo = pdf.substr(4, pdf.size() - 5);
+  vero::testsupport::TToolSandbox juiz("vero-danfse-bb");
+  EXPECT_EQ(juiz.Run("pdfinfo '" + arquivo + "'").exitCode, 0) << arquivo;
+  EXPECT_NE(juiz.Must("pdftotext '" + arquivo + "' -").find("Tomadora & Filhos"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatos, NFSeNacionalFormatos, ::testing::Values(0, 1, 2),
