@@ -8,6 +8,8 @@
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+#include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::documents::nfse {
 
@@ -195,6 +197,13 @@ const TRun& Run(TServicoNFSe s) { return kRuns[static_cast<size_t>(s)]; }
   throw EVozuDFeException(CreateTexto, msg);
 }
 
+bool EhNaoImplementado(std::string_view texto) {
+  constexpr std::string_view inicio = "Serviço ";
+  constexpr std::string_view fim = " não implementado para este provedor.";
+  return texto.size() > inicio.size() + fim.size() && texto.substr(0, inicio.size()) == inicio &&
+         texto.substr(texto.size() - fim.size()) == fim;
+}
+
 // The NFS-e query calls the operation of the kind the Preparar step chose.
 TSlot SlotConsultaNFSe(TMetodo metodo) {
   switch (metodo) {
@@ -346,6 +355,40 @@ std::unique_ptr<TVozuNFSeXWebservice> TVozuNFSeXProvider::CriarServiceClient(TMe
   }
   const std::string metodo(d->MetodoHTTP);
   const std::string mime(d->MimeType);
+  if (d->Operacoes != nullptr) {
+    const TDefinicaoClienteSoap& o = *d->Operacoes;
+    switch (d->Cliente) {
+      case TTipoClienteNFSe::Soap11:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceSoap11>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Soap12:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceSoap12>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Misto1:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMisto1>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::NoSoap:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceNoSoap>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Rest:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceRest>>(o, fOwner, AMetodo, url,
+                                                                                        metodo, mime);
+      case TTipoClienteNFSe::Rest2:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceRest2>>(o, fOwner, AMetodo, url,
+                                                                                         metodo, mime);
+      case TTipoClienteNFSe::Misto3:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMisto3>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Misto4:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMisto4>>(o, fOwner, AMetodo, url,
+                                                                                          metodo, mime);
+      case TTipoClienteNFSe::Multi2:
+        return std::make_unique<TVozuNFSeXWebserviceTabela<TVozuNFSeXWebserviceMulti2>>(o, fOwner, AMetodo, url,
+                                                                                          metodo);
+      case TTipoClienteNFSe::Nenhum:
+        break;
+    }
+  }
   switch (d->Cliente) {
     case TTipoClienteNFSe::Soap11:
       return std::make_unique<TVozuNFSeXWebserviceSoap11>(fOwner, AMetodo, url, metodo, mime);
@@ -455,7 +498,8 @@ namespace {
 
 std::string Gravar(TVozuNFSeX& c, const std::string& pasta, const std::string& nome, const std::string& conteudo) {
   TConfiguracoesNFSe& conf = c.Configuracoes();
-  if (!conf.Arquivos().Salvar() || nome.empty()) return {};
+  // A key or number from outside names the file: it must not leave the folder.
+  if (!conf.Arquivos().Salvar() || !TVozuNFSeXProvider::NomeDeArquivoSeguro(nome)) return {};
   const std::string dir = vero::rtl::IncludeTrailingPathDelimiter(pasta);
   if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
     throw EVozuDFeException("Não foi possível criar a pasta " + dir);
@@ -746,7 +790,16 @@ void TVozuNFSeXProvider::Executar(TServicoNFSe AServico) {
     resp.EnvelopeRetorno = cliente->RetornoWS;
     if (AServico == TServicoNFSe::Emitir) resp.HtmlRetorno = cliente->CodigoHtml;
     cliente.reset();
-    if (chamou) TratarRetorno(AServico, resp);
+    if (chamou) {
+      try {
+        TratarRetorno(AServico, resp);
+      } catch (const std::exception& e) {
+        // A step the provider lacks still raises; a reply that cannot be
+        // read or unpacked ends the run as a connection failure.
+        if (EhNaoImplementado(e.what())) throw;
+        AdicionarErro(resp, "X999", std::string("Erro de Conexão: ") + e.what());
+      }
+    }
   }
   resp.Sucesso = resp.Erros().Count() == 0;
 }
@@ -781,6 +834,65 @@ int TVozuNFSeXProvider::TextoParaCodigo(TConversaoNFSe AConversao, bool& Ok, con
 
 std::string TVozuNFSeXProvider::tpDedRedToStr(TtpDedRed t) {
   return CodigoParaTexto(TConversaoNFSe::tpDedRed, static_cast<int>(t));
+}
+
+// ======== helpers of the message builders ========
+
+std::string TVozuNFSeXProvider::DefinirIDLote(const std::string& ALote) {
+  if (fConfigGeral->NomeAtributoId.empty()) return {};
+  return " " + fConfigGeral->NomeAtributoId + "=\"Lote_" + ALote + "\"";
+}
+
+std::string TVozuNFSeXProvider::DefinirIDCancelamento(const std::string& ACNPJ, const std::string& AInscMunic,
+                                                      const std::string& ANumeroNfse) {
+  if (fConfigGeral->NomeAtributoId.empty()) return {};
+  return " " + fConfigGeral->NomeAtributoId + "=\"Canc_" + ACNPJ + AInscMunic + ANumeroNfse + "\"";
+}
+
+std::string TVozuNFSeXProvider::PrepararRpsParaLote(const std::string& AXml) {
+  const size_t fim = AXml.find('>');
+  if (fim == std::string::npos) return AXml;
+  const std::string& prefixo = fConfigMsgDados->PrefixoTipos;
+  const bool semPrefixo = prefixo.empty() || AXml.find("<Rps>") != std::string::npos;
+  return (semPrefixo ? std::string("<Rps>") : "<" + prefixo + ":Rps>") + AXml.substr(fim + 1);
+}
+
+std::string TVozuNFSeXProvider::GetCpfCnpj(const std::string& ACpfCnpj, const std::string& APrefixo) {
+  const std::string digitos = vero::foundation::OnlyNumber(ACpfCnpj);
+  if (digitos.empty()) return {};
+  const std::string tag = digitos.size() == 14 ? "Cnpj>" : "Cpf>";
+  return "<" + APrefixo + tag + digitos + "</" + APrefixo + tag;
+}
+
+std::string TVozuNFSeXProvider::GetInscMunic(const std::string& AInscMunic, const std::string& APrefixo) {
+  if (AInscMunic.empty()) return {};
+  return "<" + APrefixo + "InscricaoMunicipal>" + AInscMunic + "</" + APrefixo + "InscricaoMunicipal>";
+}
+
+const std::string& TVozuNFSeXProvider::CNPJEmitente() const { return fOwner->Configuracoes().Geral().Emitente().CNPJ; }
+const std::string& TVozuNFSeXProvider::InscMunEmitente() const {
+  return fOwner->Configuracoes().Geral().Emitente().InscMun;
+}
+
+// ======== notes and files ========
+
+bool TVozuNFSeXProvider::NomeDeArquivoSeguro(const std::string& ANome) {
+  if (ANome.empty()) return false;
+  if (ANome.find("..") != std::string::npos) return false;
+  return ANome.find_first_of("/\\?#%") == std::string::npos;
+}
+
+void TVozuNFSeXProvider::SalvarXmlNfse(const std::string& ANome, const std::string& AXml) {
+  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoNFSe));
+  fOwner->GravarArquivo(ANome + "-nfse" + ext, vero::foundation::RemoverDeclaracaoXML(AXml, true),
+                        fOwner->Configuracoes().Arquivos().GetPathNFSe());
+}
+
+void TVozuNFSeXProvider::SalvarXmlGeral(const std::string& ANome, const std::string& AXml) {
+  if (!fOwner->Configuracoes().Arquivos().Salvar() || !NomeDeArquivoSeguro(ANome)) return;
+  const std::string ext(ExtensaoFormatoArquivo(fConfigGeral->FormatoEvento));
+  fOwner->GravarArquivo(ANome + ext, AXml, fOwner->Configuracoes().Arquivos().PathSalvar());
 }
 
 }  // namespace vero::documents::nfse

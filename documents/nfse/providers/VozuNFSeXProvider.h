@@ -25,6 +25,7 @@
 #include "documents/nfse/VozuNFSeXReader.h"
 #include "documents/nfse/VozuNFSeXRespostas.h"
 #include "documents/nfse/VozuNFSeXWebserviceBase.h"
+#include "documents/nfse/VozuNFSeXWebserviceTabela.h"
 #include "documents/nfse/VozuNFSeXWriter.h"
 
 namespace vero::documents::nfse {
@@ -69,19 +70,22 @@ enum class TTipoClienteNFSe : uint8_t { Nenhum, Soap11, Soap12, Misto1, NoSoap, 
 // one schema for every message (when Schema is set), each before the rows
 // of its record so a row can still single one out.
 struct TDefinicaoProvedor {
-  std::span<const TDescricaoCampo<TConfigGeral>> Geral;
-  std::span<const TDescricaoCampo<TConfigWebServices>> WebServices;
-  std::span<const TDescricaoCampo<TConfigMsgDados>> MsgDados;
-  std::span<const TDescricaoCampo<TConfigAssinar>> Assinar;
-  std::span<const TDescricaoCampo<TConfigSchemas>> Schemas;
+  std::span<const TDescricaoCampo<TConfigGeral>> Geral = {};
+  std::span<const TDescricaoCampo<TConfigWebServices>> WebServices = {};
+  std::span<const TDescricaoCampo<TConfigMsgDados>> MsgDados = {};
+  std::span<const TDescricaoCampo<TConfigAssinar>> Assinar = {};
+  std::span<const TDescricaoCampo<TConfigSchemas>> Schemas = {};
   bool DefinirNameSpace = false;
-  std::string_view NameSpaceMensagens;
-  std::string_view Schema;
+  std::string_view NameSpaceMensagens = {};
+  std::string_view Schema = {};
   // Versions served; every one when empty.
-  std::span<const TVersaoNFSe> Versoes;
+  std::span<const TVersaoNFSe> Versoes = {};
   TTipoClienteNFSe Cliente = TTipoClienteNFSe::Nenhum;
   std::string_view MetodoHTTP = "POST";
-  std::string_view MimeType;
+  std::string_view MimeType = {};
+  // The client's operations as rows, walked by the generic client over
+  // the transport above; none: the provider makes its own client.
+  const TDefinicaoClienteSoap* Operacoes = nullptr;
 };
 
 // ======== code tables ========
@@ -197,8 +201,9 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // event run), the client of the operation (a missing address raises),
   // the client operation with the header and XmlEnvio into XmlRetorno and
   // the envelopes copied back (an exception of the call becomes "X999"
-  // "Erro de Conexão: " + its text and ends the run), TratarRetorno; last
-  // Sucesso = no errors. The emission takes the sending mode (automatic:
+  // "Erro de Conexão: " + its text and ends the run), TratarRetorno (a
+  // reply it cannot read or unpack is the same "X999"; a step the provider
+  // lacks still raises); last Sucesso = no errors. The emission takes the sending mode (automatic:
   // the provider's), the batch limits and its operation by mode, and keeps
   // the reply's HTML block; the substitution prepares and signs the
   // cancellation first and keeps what its CancelarNfseEnvio holds in
@@ -286,6 +291,38 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
 
   // The last definition's client, method and content type.
   const TDefinicaoProvedor* DefinicaoCliente() const;
+
+ public:
+  // ---- helpers of the message builders ----
+  // " Id=\"Lote_<n>\"" under the provider's Id attribute name; "" without
+  // one.
+  virtual std::string DefinirIDLote(const std::string& ALote);
+  // " Id=\"Canc_<CNPJ><IM><number>\""; "" without an Id attribute name.
+  virtual std::string DefinirIDCancelamento(const std::string& ACNPJ, const std::string& AInscMunic,
+                                            const std::string& ANumeroNfse);
+  // The RPS root's opening tag (attributes and declarations with it)
+  // becomes "<" + types prefix + ":Rps>", or "<Rps>" without a prefix or
+  // when the text already holds "<Rps>".
+  virtual std::string PrepararRpsParaLote(const std::string& AXml);
+  // <p:Cnpj> for 14 digits, else <p:Cpf>, around the digits; "" without
+  // digits. The prefix is given with its colon.
+  std::string GetCpfCnpj(const std::string& ACpfCnpj, const std::string& APrefixo);
+  // <p:InscricaoMunicipal> around the registration; "" without one.
+  std::string GetInscMunic(const std::string& AInscMunic, const std::string& APrefixo);
+
+  // ---- more files ----
+  // With saving on, a bare NFS-e text (its declaration dropped) under name
+  // + "-nfse" in the NFS-e folder, and any other document in the saving
+  // folder; names holding path or URL characters are not written.
+  void SalvarXmlNfse(const std::string& ANome, const std::string& AXml);
+  void SalvarXmlGeral(const std::string& ANome, const std::string& AXml);
+  // A key or number fit to name a file: none of "/", "\\", "..", "?",
+  // "#", "%".
+  static bool NomeDeArquivoSeguro(const std::string& ANome);
+
+  // The emitter's CNPJ and municipal registration of the configuration.
+  const std::string& CNPJEmitente() const;
+  const std::string& InscMunEmitente() const;
 
  private:
   TVozuNFSeX* fOwner;

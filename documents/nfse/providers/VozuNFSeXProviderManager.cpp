@@ -1,5 +1,8 @@
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 
+#include "documents/nfse/providers/GestaoISS/GestaoISSProvider.h"
+#include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+#include "documents/nfse/providers/ISSFortaleza/ISSFortalezaProvider.h"
 #include "documents/nfse/providers/PadraoNacional/PadraoNacionalProvider.h"
 
 namespace vero::documents::nfse {
@@ -14,6 +17,9 @@ std::unique_ptr<IVozuNFSeXProvider> Criar(TVozuNFSeX& AComponente) {
 // Filled as the provider classes are built.
 constexpr TClasseProvedor kClasses[] = {
     {"TVozuNFSeProviderPadraoNacional", &Criar<TVozuNFSeProviderPadraoNacional>},
+    {"TVozuNFSeProviderGinfes", &Criar<TVozuNFSeProviderGinfes>},
+    {"TVozuNFSeProviderISSFortaleza", &Criar<TVozuNFSeProviderISSFortaleza>},
+    {"TVozuNFSeProviderGestaoISS202", &Criar<TVozuNFSeProviderGestaoISS202>},
 };
 
 }  // namespace

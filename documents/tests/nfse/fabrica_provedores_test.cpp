@@ -122,10 +122,14 @@ TEST(FabricaProvedores, UmaClassePorCombinacao) {
 TEST(FabricaProvedores, ComponenteUsaAFabricaPorPadraoESemClasseConstruidaNaoHaProvedor) {
   TVozuNFSeX nfse;
   ASSERT_TRUE(nfse.FabricaProvedor);
-  nfse.Configuracoes().Geral().SetProvedor(P::proGinfes);
+  // A system whose class is not built yet.
+  nfse.Configuracoes().Geral().SetProvedor(P::proConam);
   nfse.CriarProvedor();
   EXPECT_EQ(nfse.Provider(), nullptr);
-  EXPECT_EQ(M::GetProvider(nfse, P::proGinfes, V::ve100, false), nullptr);
+  EXPECT_EQ(M::GetProvider(nfse, P::proConam, V::ve100, false), nullptr);
+  nfse.Configuracoes().Geral().SetProvedor(P::proGinfes);
+  nfse.CriarProvedor();
+  EXPECT_NE(nfse.Provider(), nullptr);
   EXPECT_EQ(M::GetProvider(nfse, P::proNenhum, V::ve100, false), nullptr);
 }
 

@@ -1,0 +1,184 @@
+#include "documents/nfse/providers/Ginfes/GinfesProvider.h"
+
+#include <array>
+
+#include "documents/core/xml/DescricaoCampoIni.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Reader.h"
+#include "documents/nfse/layouts/ABRASFv1/ABRASFv1Writer.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::documents::nfse {
+
+namespace {
+
+namespace pv = provedor;
+using TI = TTipoIni;
+using G = TConfigGeral;
+using MD = TConfigMsgDados;
+using AS = TConfigAssinar;
+using SC = TConfigSchemas;
+using D = TDocElement;
+using conv::TMetodo;
+
+#define VERO_NS_GINFES(arquivo) "http://www.ginfes.com.br/" arquivo
+
+constexpr TDescricaoCampo<G> kGeral[] = {
+    // A backslash and the letter n.
+    pv::Valor<G>(TI::Texto, Membro<&G::QuebradeLinha>(), "\\n"),
+};
+constexpr TDescricaoCampo<MD> kMsgDados[] = {
+    pv::Valor<MD>(TI::Texto, Membro<&MD::Prefixo>(), "ns3"),
+    pv::Valor<MD>(TI::Texto, Membro<&MD::PrefixoTipos>(), "ns4"),
+    pv::Valor<MD>(TI::Texto, Membro<&MD::Cabecalho>(), kCabecalhoGinfes),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::XmlRps, &D::NameSpace>(), VERO_NS_GINFES("tipos_v03.xsd")),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::LoteRps, &D::NameSpace>(),
+                  VERO_NS_GINFES("servico_enviar_lote_rps_envio_v03.xsd")),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarSituacao, &D::NameSpace>(),
+                  VERO_NS_GINFES("servico_consultar_situacao_lote_rps_envio_v03.xsd")),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarLote, &D::NameSpace>(),
+                  VERO_NS_GINFES("servico_consultar_lote_rps_envio_v03.xsd")),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSeRps, &D::NameSpace>(),
+                  VERO_NS_GINFES("servico_consultar_nfse_rps_envio_v03.xsd")),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSe, &D::NameSpace>(),
+                  VERO_NS_GINFES("servico_consultar_nfse_envio_v03.xsd")),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSePorFaixa, &D::NameSpace>(),
+                  VERO_NS_GINFES("servico_consultar_nfse_envio_v03.xsd")),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::ConsultarNFSePorFaixa, &D::ElementoDoc>(), "ConsultarNfseEnvio"),
+    pv::Valor<MD>(TI::Texto, Aninhado<&MD::CancelarNFSe, &D::NameSpace>(),
+                  VERO_NS_GINFES("servico_cancelar_nfse_envio_v03.xsd")),
+};
+constexpr TDescricaoCampo<AS> kAssinar[] = {
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::LoteRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarSituacao>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarLote>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSeRps>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSe>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::ConsultarNFSePorFaixa>(), "1"),
+    pv::Valor<AS>(TI::Inteiro, Membro<&AS::CancelarNFSe>(), "1"),
+};
+constexpr TDescricaoCampo<SC> kSchemas[] = {
+    pv::Valor<SC>(TI::Texto, Membro<&SC::Recepcionar>(), "servico_enviar_lote_rps_envio_v03.xsd"),
+    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarSituacao>(), "servico_consultar_situacao_lote_rps_envio_v03.xsd"),
+    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarLote>(), "servico_consultar_lote_rps_envio_v03.xsd"),
+    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSeRps>(), "servico_consultar_nfse_rps_envio_v03.xsd"),
+    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSe>(), "servico_consultar_nfse_envio_v03.xsd"),
+    pv::Valor<SC>(TI::Texto, Membro<&SC::ConsultarNFSePorFaixa>(), "servico_consultar_nfse_envio_v03.xsd"),
+    pv::Valor<SC>(TI::Texto, Membro<&SC::CancelarNFSe>(), "servico_cancelar_nfse_envio_v03.xsd"),
+    pv::Valor<SC>(TI::Inteiro, Membro<&SC::Validar>(), "0"),
+};
+
+// Header and message escaped in arg0 and arg1 of a versioned operation.
+constexpr TOperacaoSoap Op(TMetodo m, std::string_view operacao, std::string_view resposta,
+                           TLocalNameSpace ns = TLocalNameSpace::NoElemento) {
+  return {.Metodo = m, .Operacao = operacao, .Prefixo = "ns1", .NameSpace = ns, .ArgCabecalho = "arg0",
+          .ArgMensagem = "arg1", .Resposta1 = "return", .Resposta2 = resposta};
+}
+constexpr TOperacaoSoap kOperacoes[] = {
+    Op(TMetodo::tmRecepcionar, "RecepcionarLoteRpsV3", "EnviarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarLote, "ConsultarLoteRpsV3", "ConsultarLoteRpsResposta"),
+    Op(TMetodo::tmConsultarSituacao, "ConsultarSituacaoLoteRpsV3", "ConsultarSituacaoLoteRpsResposta"),
+    Op(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRpsV3", "ConsultarNfseRpsResposta"),
+    Op(TMetodo::tmConsultarNFSe, "ConsultarNfseV3", "ConsultarNfseResposta"),
+    // The cancellation's prefix is declared on the envelope.
+    Op(TMetodo::tmCancelarNFSe, "CancelarNfseV3", "CancelarNfseResposta", TLocalNameSpace::NoEnvelope),
+};
+constexpr TLimpeza kLimpeza[] = {
+    {TPassoLimpeza::Base},
+    {TPassoLimpeza::LimparTextoRetorno},
+    {TPassoLimpeza::ParseText},
+    {TPassoLimpeza::RemoverDeclaracaoXML},
+    // The query by RPS answers under the plain query's name.
+    {TPassoLimpeza::SubstituirSeTiver, "ns3:ConsultarNfseResposta", "ns3:ConsultarNfseRpsResposta",
+     "ns1:ConsultarNfsePorRpsV3Response"},
+    {TPassoLimpeza::RemoverPrefixosDesnecessarios},
+};
+constexpr TDefinicaoClienteSoap kCliente{
+    .NameSpaceProducao = kNameSpaceGinfesProducao,
+    .NameSpaceHomologacao = kNameSpaceGinfesHomologacao,
+    .Operacoes = kOperacoes,
+    .Limpeza = kLimpeza,
+};
+
+constexpr TVersaoNFSe kVersoes[] = {TVersaoNFSe::ve100};
+
+constexpr TDefinicaoProvedor kDefinicao{
+    .Geral = kGeral,
+    .MsgDados = kMsgDados,
+    .Assinar = kAssinar,
+    .Schemas = kSchemas,
+    .Schema = "***",
+    .Versoes = kVersoes,
+    .Cliente = TTipoClienteNFSe::Soap11,
+    .MetodoHTTP = "POST",
+    .MimeType = "text/xml",
+    .Operacoes = &kCliente,
+};
+
+// "1" yes; "2", "0" and "" no; another text is no code of the table.
+using SN = TnfseSimNao;
+constexpr std::array<std::string_view, 4> kCodigosSimNao{"1", "0", "", "2"};
+constexpr std::array<int, 4> kValoresSimNao{static_cast<int>(SN::snSim), static_cast<int>(SN::snNao),
+                                            static_cast<int>(SN::snNao), static_cast<int>(SN::snNao)};
+
+}  // namespace
+
+void TVozuNFSeProviderGinfes::Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const {
+  TVozuNFSeProviderABRASFv1::Definicoes(ALista);
+  ALista.push_back(&kDefinicao);
+}
+
+const TTabelaCodigos& TVozuNFSeProviderGinfes::TabelaCodigos(TConversaoNFSe AConversao) const {
+  static const TTabelaCodigos simNao{kCodigosSimNao, kValoresSimNao};
+  if (AConversao == TConversaoNFSe::SimNao) return simNao;
+  return TVozuNFSeProviderABRASFv1::TabelaCodigos(AConversao);
+}
+
+void TVozuNFSeProviderGinfes::PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) {
+  TConfigMsgDados& md = GetConfigMsgDados();
+  md.Prefixo.clear();
+  md.PrefixoTipos.clear();
+  try {
+    TVozuNFSeProviderABRASFv1::PrepararCancelaNFSe(AResposta);
+  } catch (...) {
+    md.Prefixo = "ns3";
+    md.PrefixoTipos = "ns4";
+    throw;
+  }
+  md.Prefixo = "ns3";
+  md.PrefixoTipos = "ns4";
+}
+
+void TVozuNFSeProviderGinfes::GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta, TNFSeParamsResponse& p) {
+  const TInfCancelamento& inf = AResposta.InfCancelamento();
+  const int codigo = vero::rtl::StrToIntDef(inf.CodCancelamento, 1);
+  std::string codigo4 = std::to_string(codigo);
+  if (codigo4.size() < 4) codigo4.insert(0, 4 - codigo4.size(), '0');
+  const std::string base(kBaseSchemaGinfes);
+  p.NameSpace = " xmlns=\"" + base + "/servico_cancelar_nfse_envio_v03.xsd\"" +
+                " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"" +
+                " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+  AResposta.SetXmlEnvio("<CancelarNfseEnvio" + p.NameSpace + ">" + "<Pedido xmlns=\"\">" +
+                        "<InfPedidoCancelamento xmlns=\"" + base + "/tipos_v03.xsd\">" + "<IdentificacaoNfse>" +
+                        "<Numero>" + inf.NumeroNFSe + "</Numero>" + "<Cnpj>" +
+                        vero::foundation::OnlyNumber(CNPJEmitente()) + "</Cnpj>" +
+                        GetInscMunic(InscMunEmitente(), p.Prefixo2) + "<CodigoMunicipio>" + GetConfigGeral().CodIBGE +
+                        "</CodigoMunicipio>" + "</IdentificacaoNfse>" + "<CodigoCancelamento>" + codigo4 +
+                        "</CodigoCancelamento>" + p.Extra1 + "</InfPedidoCancelamento>" + "</Pedido>" +
+                        "</CancelarNfseEnvio>");
+}
+
+std::unique_ptr<TNFSeWClass> TVozuNFSeProviderGinfes::CriarGeradorXml(TNFSe& ANFSe) {
+  std::unique_ptr<TNFSeWClass> w = CriarEscritorABRASFv1(*this, "TNFSeW_Ginfes");
+  w->NFSe = &ANFSe;
+  return w;
+}
+
+std::unique_ptr<TNFSeRClass> TVozuNFSeProviderGinfes::CriarLeitorXml(TNFSe& ANFSe) {
+  std::unique_ptr<TNFSeRClass> r = CriarLeitorABRASFv1(*this, "TNFSeR_Ginfes");
+  r->NFSe = &ANFSe;
+  return r;
+}
+
+}  // namespace vero::documents::nfse

@@ -1,0 +1,210 @@
+#pragma once
+// The family bases every municipal provider derives from: the own-layout
+// base (its NFS-e query split by kind), the ABRASF 1.00 base and the ABRASF
+// 2.0x base, each with the Preparar, GerarMsgDados and TratarRetorno steps
+// of the runs its family speaks. A provider class is the family's rows, its
+// own rows and the few steps it writes differently.
+
+#include <string>
+#include <vector>
+
+#include "documents/nfse/providers/VozuNFSeXProvider.h"
+
+namespace vero::documents {
+class TVozuXmlNode;
+}
+
+namespace vero::documents::nfse {
+
+// The published namespaces of the two ABRASF layouts.
+inline constexpr std::string_view kNameSpaceABRASFv1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
+inline constexpr std::string_view kNameSpaceABRASFv2 = "http://www.abrasf.org.br/nfse.xsd";
+
+// Steps every family shares: dispatching the base steps to one virtual
+// per service, the batch checks and the RPS texts of a batch.
+class TVozuNFSeProviderFamilia : public TVozuNFSeXProvider {
+ public:
+  using TVozuNFSeXProvider::TVozuNFSeXProvider;
+
+ protected:
+  void Preparar(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
+  void TratarRetorno(TServicoNFSe AServico, TNFSeWebserviceResponse& AResposta) override;
+
+  // Each raises "Serviço %s não implementado para este provedor." with the
+  // step's name unless a family or provider writes it.
+  virtual void PrepararEmitir(TNFSeEmiteResponse& AResposta);
+  virtual void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta);
+  virtual void PrepararConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta);
+  virtual void TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta);
+  virtual void PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta);
+  virtual void TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta);
+  virtual void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta);
+  virtual void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta);
+  virtual void PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta);
+  virtual void TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta);
+  virtual void PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta);
+  virtual void TratarRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta);
+
+  // X111 (when the mode sends a batch), X002, X003 and X005 (not in
+  // meUnitario); true when none was added.
+  bool VerificarLote(TNFSeEmiteResponse& AResposta, bool AExigeLote);
+  // Each note's RPS written, signed when asked (with the RPS element's
+  // names), kept on the note and saved, its declaration dropped and
+  // readied by PrepararRpsParaLote; joined in note order. A writer or
+  // signing failure adds its error and gives "".
+  std::string ListaRps(TNFSeWebserviceResponse& AResposta, bool AAssinar, int AQuantidade = -1);
+  // The message prefix and namespace declaration of an element: with a
+  // prefix " xmlns:p=\"ns\"" and "p:", without " xmlns=\"ns\"".
+  void DeclararNameSpace(const TDocElement& AElemento, TNFSeParamsResponse& AParams);
+  // " <name>=\"<version>\"" when the provider names the version attribute.
+  std::string AtributoVersao();
+};
+
+// ======== own layouts ========
+
+class TVozuNFSeProviderProprio : public TVozuNFSeProviderFamilia {
+ public:
+  using TVozuNFSeProviderFamilia::TVozuNFSeProviderFamilia;
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override;
+
+  void PrepararEmitir(TNFSeEmiteResponse& AResposta) override;
+  virtual void GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams);
+  void PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) override;
+  virtual void GerarMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+
+  // The query's operation by kind, then the kind's step; "X001" for a kind
+  // outside them.
+  void PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
+  void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
+  virtual void PrepararConsultaNFSeporNumero(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void PrepararConsultaNFSePorChave(TNFSeConsultaNFSeResponse& AResposta);
+  // The message steps of the kinds; a provider whose Preparar writes
+  // XmlEnvio itself keeps these empty bodies.
+  virtual void GerarMsgDadosConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
+  virtual void GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
+  virtual void GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
+  virtual void GerarMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
+  virtual void GerarMsgDadosConsultaNFSePorChave(TNFSeConsultaNFSeResponse&, TNFSeParamsResponse&) {}
+  virtual void TratarRetornoConsultaNFSeporNumero(TNFSeConsultaNFSeResponse&) {}
+  virtual void TratarRetornoConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse&) {}
+  virtual void TratarRetornoConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse&) {}
+  virtual void TratarRetornoConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse&) {}
+  virtual void TratarRetornoConsultaNFSePorChave(TNFSeConsultaNFSeResponse&) {}
+
+  // The text with its line breaks replaced.
+  virtual std::string TratarQuebraDeLinha(const std::string& ATexto, const std::string& ASubstituto);
+  // Each own layout reads its reply's messages; the family reads none.
+  virtual void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
+                                      const std::string& ALista, const std::string& AMensagem);
+};
+
+// ======== ABRASF 1.00 ========
+
+class TVozuNFSeProviderABRASFv1 : public TVozuNFSeProviderFamilia {
+ public:
+  using TVozuNFSeProviderFamilia::TVozuNFSeProviderFamilia;
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override;
+
+  void PrepararEmitir(TNFSeEmiteResponse& AResposta) override;
+  virtual void GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) override;
+  void PrepararConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta) override;
+  virtual void GerarMsgDadosConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& AResposta) override;
+  void PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) override;
+  virtual void GerarMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) override;
+  void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
+  virtual void GerarMsgDadosConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta,
+                                               TNFSeParamsResponse& AParams);
+  void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
+  void PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
+  virtual void GerarMsgDadosConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
+  void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
+  virtual void GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
+
+  // The message list among the root's children (by local name, else
+  // "ListaMensagemRetornoLote", else "Listamensagemretorno", else the root
+  // itself); its items of that name, else "tcMensagemRetorno"; each with a
+  // text an error.
+  virtual void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
+                                      const std::string& ALista = "ListaMensagemRetorno",
+                                      const std::string& AMensagem = "MensagemRetorno");
+  // The cancellation confirmation of a returned note.
+  virtual void LerNfseCancelamento(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
+  // One "Nfse" node: a summary, the response's numbers, the note found by
+  // RPS (else NFS-e) number loaded with the stored node's XML and saved;
+  // false without "InfNfse".
+  virtual bool LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AGuardar, TNFSeWebserviceResponse& AResposta);
+  // Every "CompNfse" of the reply's "ListaNfse" through LerNfse; X202/X203.
+  void LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta);
+};
+
+// ======== ABRASF 2.0x ========
+
+class TVozuNFSeProviderABRASFv2 : public TVozuNFSeProviderFamilia {
+ public:
+  using TVozuNFSeProviderFamilia::TVozuNFSeProviderFamilia;
+
+ protected:
+  void Definicoes(std::vector<const TDefinicaoProvedor*>& ALista) const override;
+
+  void PrepararEmitir(TNFSeEmiteResponse& AResposta) override;
+  virtual void GerarMsgDadosEmitir(TNFSeEmiteResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoEmitir(TNFSeEmiteResponse& AResposta) override;
+  void PrepararConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) override;
+  virtual void GerarMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& AResposta) override;
+  void PrepararConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
+  virtual void GerarMsgDadosConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta,
+                                               TNFSeParamsResponse& AParams);
+  void TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& AResposta) override;
+  // By kind: range and period, services rendered, services taken; "X001"
+  // for another.
+  void PrepararConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
+  void TratarRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& AResposta) override;
+  virtual void PrepararConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void GerarMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+  virtual void PrepararConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void GerarMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& AResposta,
+                                                        TNFSeParamsResponse& AParams);
+  virtual void PrepararConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta);
+  virtual void GerarMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& AResposta,
+                                                      TNFSeParamsResponse& AParams);
+  void PrepararCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
+  virtual void GerarMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& AResposta) override;
+  void PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) override;
+  virtual void GerarMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta, TNFSeParamsResponse& AParams);
+  void TratarRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& AResposta) override;
+
+  // A code holding "L000" with a text or a correction is an alert; any
+  // other with one an error; neither is dropped.
+  virtual bool MensagemEhAlerta(const std::string& ACodigo, const std::string& AMensagem,
+                                const std::string& ACorrecao);
+  virtual bool MensagemEhErro(const std::string& ACodigo, const std::string& AMensagem, const std::string& ACorrecao);
+  // The named list (or a bare item), "ListaMensagemRetornoLote" and
+  // "ListaMensagemAlertaRetorno".
+  virtual void ProcessarMensagemErros(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta,
+                                      const std::string& ALista = "ListaMensagemRetorno",
+                                      const std::string& AMensagem = "MensagemRetorno");
+  virtual void LerNfseCancelamento(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
+  virtual void LerNfseSubstituicao(TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
+  virtual bool LerNfse(TVozuXmlNode* ANfse, TVozuXmlNode* AComp, TNFSeWebserviceResponse& AResposta);
+  // Every "CompNfse" under the node's "ListaNfse" (or the node's own);
+  // with AExigir, X202 without a list and X203 without a note.
+  void LerListaNfse(TVozuXmlNode* ARaiz, TNFSeWebserviceResponse& AResposta, bool AExigir);
+};
+
+}  // namespace vero::documents::nfse
