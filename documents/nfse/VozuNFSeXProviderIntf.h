@@ -44,6 +44,27 @@ class IVozuNFSeXProvider {
 #undef VERO_PAR_NFSE
   virtual std::string tpDedRedToStr(TtpDedRed t) = 0;
 
+  // The runs of the component's operations: each reads its inputs from
+  // the operation's record of the component's WebService and leaves its
+  // outcome there. GerarLote builds the batch of the note list without
+  // sending it.
+  virtual void GerarLote() = 0;
+  virtual void Emite() = 0;
+  virtual void ConsultaSituacao() = 0;
+  virtual void ConsultaLoteRps() = 0;
+  virtual void ConsultaNFSeporRps() = 0;
+  virtual void ConsultaNFSe() = 0;
+  virtual void ConsultaLinkNFSe() = 0;
+  virtual void CancelaNFSe() = 0;
+  virtual void SubstituiNFSe() = 0;
+  virtual void GerarToken() = 0;
+  virtual void EnviarEvento() = 0;
+  virtual void ConsultarEvento() = 0;
+  virtual void ConsultarDFe() = 0;
+  virtual void ConsultarParam() = 0;
+  virtual void ConsultarSeqRps() = 0;
+  virtual void ObterDANFSE() = 0;
+
   // The printed texts of some values (the DANFSe's); a provider with texts
   // of its own overrides them.
   virtual std::string NaturezaOperacaoDescricao(TnfseNaturezaOperacao t);

@@ -14,11 +14,14 @@
 #include "documents/cte/ViriZIrConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeConfiguracoes.h"
+#include "documents/nfse/VozuNFSeX.h"
+#include "documents/nfse/VozuNFSeXConfiguracoes.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/FrmVeroRevaruz.h"
+#include "monitor/app/NFSeMonitor.h"
 #include "monitor/config/CopiaConfig.h"
 #include "monitor/config/VeroRevaruzConfig.h"
 #include "services/gtin/VozuGTIN.h"
@@ -197,6 +200,55 @@ void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz
   conf.Arquivos().SetSalvarApenasCTeProcessados(d.Arquivos.SalvarApenasNFesAutorizadas);
   conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
   AplicarSchemas(conf, janela, "CTe");
+}
+
+void AplicarConfiguracaoNFSe(vero::documents::nfse::TVozuNFSeX& nfse, TFrmVeroRevaruz& janela) {
+  using namespace vero::documents::nfse;
+  const TDFeConfig& d = janela.Config().DFe;
+  const TNFSeConfig& n = janela.Config().NFSe;
+  TConfiguracoesNFSe& conf = nfse.Configuracoes();
+  AplicarComum(conf, janela);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServicesNFSe);
+  TGeralConfNFSe& geral = conf.Geral();
+  // The NFS-e family takes the NF-e's emission form, by its ordinal.
+  if (d.WebService.FormaEmissaoNFe >= 0)
+    geral.SetFormaEmissao(static_cast<VozuDFeConversao::TVozuTipoEmissao>(d.WebService.FormaEmissaoNFe));
+  geral.SetConsultaLoteAposEnvio(n.ConsultarLoteAposEnvio);
+  geral.SetConsultaAposCancelar(n.ConsultarAposCancelar);
+  geral.SetMontarPathSchema(n.MontarAutoPathSchema);
+  geral.SetCNPJPrefeitura(n.CNPJPrefeitura);
+
+  TEmitenteConfNFSe& emitente = geral.Emitente();
+  emitente.CNPJ = n.CNPJEmitente;
+  emitente.InscMun = n.IMEmitente;
+  emitente.RazSocial = n.NomeEmitente;
+  emitente.WSUser = n.Usuario;
+  emitente.WSSenha = n.Senha;
+  emitente.WSChaveAcesso = n.ChaveAcesso;
+  emitente.WSChaveAutoriz = n.ChaveAutenticacao;
+  emitente.WSFraseSecr = n.FraseSecreta;
+  TDadosEmitente& dados = emitente.DadosEmitente;
+  dados.InscricaoEstadual = n.IEEmitente;
+  dados.Endereco = n.EnderecoEmitente;
+  dados.Numero = n.NumeroEmitente;
+  dados.Bairro = n.BairroEmitente;
+  dados.Complemento = n.ComplementoEmitente;
+  dados.CEP = n.CEPEmitente;
+  dados.UF = n.UFMunicipio;
+  dados.Municipio = n.NomeMunicipio;
+  dados.Email = n.EmailEmitente;
+  dados.Telefone = n.FoneEmitente;
+
+  conf.Arquivos().SetNomeLongoNFSe(n.NomeLongoNFSe);
+  conf.Arquivos().SetEmissaoPathNFSe(d.Arquivos.EmissaoPathNFe);
+  conf.Arquivos().SetPathNFSe(d.Arquivos.PathNFe);
+  conf.Arquivos().SetPathGer(d.Arquivos.PathNFe);
+  conf.Arquivos().SetPathSalvar(d.Geral.PathSalvar);
+  AplicarSchemas(conf, janela, "NFSe");
+
+  geral.SetLayoutNFSe(IndiceDaConfig(n.LayoutProvedor, VozuNFSeXConversao::TLayoutNFSe::lnfsPadraoNacionalv101));
+  geral.SetCodigoMunicipio(n.CodigoMunicipio);
 }
 
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {

@@ -23,7 +23,6 @@ namespace {
 
 VERO_SEM_EXECUTE(TMetodoAdicionarCTe)
 VERO_SEM_EXECUTE(TMetodoAdicionarMDFe)
-VERO_SEM_EXECUTE(TMetodoAdicionarRPS)
 VERO_SEM_EXECUTE(TMetodoAssinarBPe)
 VERO_SEM_EXECUTE(TMetodoAssinarCTe)
 VERO_SEM_EXECUTE(TMetodoAssinarMDFe)
@@ -31,7 +30,6 @@ VERO_SEM_EXECUTE(TMetodoCNPJCertificado)
 VERO_SEM_EXECUTE(TMetodoCancelarBPe)
 VERO_SEM_EXECUTE(TMetodoCancelarCTe)
 VERO_SEM_EXECUTE(TMetodoCancelarMDFe)
-VERO_SEM_EXECUTE(TMetodoCancelarNFSe)
 VERO_SEM_EXECUTE(TMetodoCarregarXMLEventoReinf)
 VERO_SEM_EXECUTE(TMetodoCarregarXMLEventoeSocial)
 VERO_SEM_EXECUTE(TMetodoCartaCorrecao)
@@ -44,39 +42,15 @@ VERO_SEM_EXECUTE(TMetodoConsultaIdentificadoresEventosTrabalhador)
 VERO_SEM_EXECUTE(TMetodoConsultaMDFeNaoEnc)
 VERO_SEM_EXECUTE(TMetodoConsultarBPe)
 VERO_SEM_EXECUTE(TMetodoConsultarCTe)
-VERO_SEM_EXECUTE(TMetodoConsultarDFeNFSePorChave)
-VERO_SEM_EXECUTE(TMetodoConsultarDFeNFSePorNSU)
-VERO_SEM_EXECUTE(TMetodoConsultarDPSPorChave)
-VERO_SEM_EXECUTE(TMetodoConsultarEventoNFSe)
-VERO_SEM_EXECUTE(TMetodoConsultarLinkNFSe)
-VERO_SEM_EXECUTE(TMetodoConsultarLote)
 VERO_SEM_EXECUTE(TMetodoConsultarMDFe)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeGenerico)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSePorChave)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorIntermediario)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorNumero)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorPeriodo)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoPrestadoPorTomador)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorIntermediario)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorNumero)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorPeriodo)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorPrestador)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeServicoTomadoPorTomador)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeporFaixa)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeporNumero)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeporPeriodo)
-VERO_SEM_EXECUTE(TMetodoConsultarNFSeporRPS)
-VERO_SEM_EXECUTE(TMetodoConsultarParametrosNFSe)
 VERO_SEM_EXECUTE(TMetodoConsultarReciboReinf)
 VERO_SEM_EXECUTE(TMetodoConsultarReinf)
-VERO_SEM_EXECUTE(TMetodoConsultarSituacaoLote)
 VERO_SEM_EXECUTE(TMetodoConsultareSocial)
 VERO_SEM_EXECUTE(TMetodoCriarBPe)
 VERO_SEM_EXECUTE(TMetodoCriarCTe)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarBPe)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarCTe)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarMDFe)
-VERO_SEM_EXECUTE(TMetodoCriarEnviarRPS)
 VERO_SEM_EXECUTE(TMetodoCriarEnviarReinf)
 VERO_SEM_EXECUTE(TMetodoCriarEnviareSocial)
 VERO_SEM_EXECUTE(TMetodoCriarEventoReinf)
@@ -94,12 +68,9 @@ VERO_SEM_EXECUTE(TMetodoEncerrarMDFe)
 VERO_SEM_EXECUTE(TMetodoEnviarBPe)
 VERO_SEM_EXECUTE(TMetodoEnviarCTe)
 VERO_SEM_EXECUTE(TMetodoEnviarEmail)
-VERO_SEM_EXECUTE(TMetodoEnviarEmailNFSe)
 VERO_SEM_EXECUTE(TMetodoEnviarEvento)
-VERO_SEM_EXECUTE(TMetodoEnviarEventoNFSe)
 VERO_SEM_EXECUTE(TMetodoEnviarLoteCTe)
 VERO_SEM_EXECUTE(TMetodoEnviarLoteMDFe)
-VERO_SEM_EXECUTE(TMetodoEnviarLoteRPS)
 VERO_SEM_EXECUTE(TMetodoEnviarMDFe)
 VERO_SEM_EXECUTE(TMetodoEnviarReinf)
 VERO_SEM_EXECUTE(TMetodoEnviareSocial)
@@ -107,8 +78,6 @@ VERO_SEM_EXECUTE(TMetodoEnviaremailEvento)
 VERO_SEM_EXECUTE(TMetodoEnviaremailInutilizacao)
 VERO_SEM_EXECUTE(TMetodoGeraChave)
 VERO_SEM_EXECUTE(TMetodoGerarGuia)
-VERO_SEM_EXECUTE(TMetodoGerarLoteRPS)
-VERO_SEM_EXECUTE(TMetodoGerarTokenNFSe)
 VERO_SEM_EXECUTE(TMetodoGerarXML)
 VERO_SEM_EXECUTE(TMetodoGetPathBPe)
 VERO_SEM_EXECUTE(TMetodoGetPathCCe)
@@ -128,42 +97,29 @@ VERO_SEM_EXECUTE(TMetodoImprimirGNRe)
 VERO_SEM_EXECUTE(TMetodoImprimirGNRePDF)
 VERO_SEM_EXECUTE(TMetodoImprimirInutilizacao)
 VERO_SEM_EXECUTE(TMetodoImprimirInutilizacaoPDF)
-VERO_SEM_EXECUTE(TMetodoImprimirNFSe)
-VERO_SEM_EXECUTE(TMetodoImprimirPDFNFSe)
 VERO_SEM_EXECUTE(TMetodoInutilizarCTe)
 VERO_SEM_EXECUTE(TMetodoInutilizarMDFe)
 VERO_SEM_EXECUTE(TMetodoLerBPe)
 VERO_SEM_EXECUTE(TMetodoLerCTe)
 VERO_SEM_EXECUTE(TMetodoLerMDFe)
-VERO_SEM_EXECUTE(TMetodoLimparLoteRPS)
 VERO_SEM_EXECUTE(TMetodoLimparReinf)
 VERO_SEM_EXECUTE(TMetodoLimpareSocial)
-VERO_SEM_EXECUTE(TMetodoLinkNFSe)
 VERO_SEM_EXECUTE(TMetodoMDFeToTxt)
-VERO_SEM_EXECUTE(TMetodoObterDANFSE)
-VERO_SEM_EXECUTE(TMetodoObterInformacoesProvedor)
 VERO_SEM_EXECUTE(TMetodoReciboCTe)
 VERO_SEM_EXECUTE(TMetodoReciboMDFe)
 VERO_SEM_EXECUTE(TMetodoSetAmbiente)
-VERO_SEM_EXECUTE(TMetodoSetAutenticacaoNFSe)
-VERO_SEM_EXECUTE(TMetodoSetCodigoMunicipio)
-VERO_SEM_EXECUTE(TMetodoSetEmitente)
 VERO_SEM_EXECUTE(TMetodoSetFormaEmissao)
 VERO_SEM_EXECUTE(TMetodoSetIDContribuinte)
 VERO_SEM_EXECUTE(TMetodoSetIDEmpregador)
 VERO_SEM_EXECUTE(TMetodoSetIDTransmissor)
-VERO_SEM_EXECUTE(TMetodoSetLayoutNFSe)
 VERO_SEM_EXECUTE(TMetodoSetLogoMarca)
 VERO_SEM_EXECUTE(TMetodoSetModeloDF)
-VERO_SEM_EXECUTE(TMetodoSetPathArquivoWebServices)
 VERO_SEM_EXECUTE(TMetodoSetTipoContribuinte)
 VERO_SEM_EXECUTE(TMetodoSetTipoEmpregador)
 VERO_SEM_EXECUTE(TMetodoSetTipoImpressao)
 VERO_SEM_EXECUTE(TMetodoSetVersaoDF)
 VERO_SEM_EXECUTE(TMetodoSetformaEmissao)
 VERO_SEM_EXECUTE(TMetodoStatusServico)
-VERO_SEM_EXECUTE(TMetodoSubstituirNFSe)
-VERO_SEM_EXECUTE(TMetodoTotalRPSLote)
 VERO_SEM_EXECUTE(TMetodoValidarBPe)
 VERO_SEM_EXECUTE(TMetodoValidarCTe)
 VERO_SEM_EXECUTE(TMetodoValidarMDFe)
@@ -292,55 +248,6 @@ constexpr TVozuMetodoDef kGNRE[] = {
     {"setformaemissao", CriarMetodo<TMetodoSetFormaEmissao>},
     {"gerarxml", CriarMetodo<TMetodoGerarXML>},
 };
-// NFSE
-constexpr TVozuMetodoDef kNFSE[] = {
-    {"CriarEnviarRPS", CriarMetodo<TMetodoCriarEnviarRPS>},
-    {"AdicionarRPS", CriarMetodo<TMetodoAdicionarRPS>},
-    {"EnviarLoteRPS", CriarMetodo<TMetodoEnviarLoteRPS>},
-    {"GerarLoteRPS", CriarMetodo<TMetodoGerarLoteRPS>},
-    {"ConsultarSituacaoLote", CriarMetodo<TMetodoConsultarSituacaoLote>},
-    {"ConsultarLote", CriarMetodo<TMetodoConsultarLote>},
-    {"ConsultarNFSeporRPS", CriarMetodo<TMetodoConsultarNFSeporRPS>},
-    {"ConsultarNFSeporNumero", CriarMetodo<TMetodoConsultarNFSeporNumero>},
-    {"ConsultarNFSeporPeriodo", CriarMetodo<TMetodoConsultarNFSeporPeriodo>},
-    {"ConsultarNFSeporFaixa", CriarMetodo<TMetodoConsultarNFSeporFaixa>},
-    {"ConsultarNFSeGenerico", CriarMetodo<TMetodoConsultarNFSeGenerico>},
-    {"ConsultarNFSeServicoPrestadoPorNumero", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorNumero>},
-    {"ConsultarNFSeServicoPrestadoPorTomador", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorTomador>},
-    {"ConsultarNFSeServicoPrestadoPorIntermediario", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorIntermediario>},
-    {"ConsultarNFSeServicoPrestadoPorPeriodo", CriarMetodo<TMetodoConsultarNFSeServicoPrestadoPorPeriodo>},
-    {"ConsultarNFSeServicoTomadoPorNumero", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorNumero>},
-    {"ConsultarNFSeServicoTomadoPorPrestador", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorPrestador>},
-    {"ConsultarNFSeServicoTomadoPorTomador", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorTomador>},
-    {"ConsultarNFSeServicoTomadoPorIntermediario", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorIntermediario>},
-    {"ConsultarNFSeServicoTomadoPorPeriodo", CriarMetodo<TMetodoConsultarNFSeServicoTomadoPorPeriodo>},
-    {"CancelarNFSe", CriarMetodo<TMetodoCancelarNFSe>},
-    {"LinkNFSe", CriarMetodo<TMetodoLinkNFSe>},
-    {"SubstituirNFSe", CriarMetodo<TMetodoSubstituirNFSe>},
-    {"EnviarEmailNFSe", CriarMetodo<TMetodoEnviarEmailNFSe>},
-    {"ImprimirNFSe", CriarMetodo<TMetodoImprimirNFSe>},
-    {"ImprimirPDFNFSe", CriarMetodo<TMetodoImprimirPDFNFSe>},
-    {"GerarTokenNFSe", CriarMetodo<TMetodoGerarTokenNFSe>},
-    {"ConsultarDPSPorChave", CriarMetodo<TMetodoConsultarDPSPorChave>},
-    {"ConsultarNFSePorChave", CriarMetodo<TMetodoConsultarNFSePorChave>},
-    {"ObterDANFSE", CriarMetodo<TMetodoObterDANFSE>},
-    {"EnviarEventoNFSe", CriarMetodo<TMetodoEnviarEventoNFSe>},
-    {"ConsultarEventoNFSe", CriarMetodo<TMetodoConsultarEventoNFSe>},
-    {"ConsultarDFeNFSePorNSU", CriarMetodo<TMetodoConsultarDFeNFSePorNSU>},
-    {"ConsultarDFeNFSePorChave", CriarMetodo<TMetodoConsultarDFeNFSePorChave>},
-    {"ConsultarParametrosNFSe", CriarMetodo<TMetodoConsultarParametrosNFSe>},
-    {"LimparLoteRPS", CriarMetodo<TMetodoLimparLoteRPS>},
-    {"TotalRPSLote", CriarMetodo<TMetodoTotalRPSLote>},
-    {"ObterInformacoesProvedor", CriarMetodo<TMetodoObterInformacoesProvedor>},
-    {"SetLayoutNFSe", CriarMetodo<TMetodoSetLayoutNFSe>},
-    {"SetCodigoMunicipio", CriarMetodo<TMetodoSetCodigoMunicipio>},
-    {"SetEmitente", CriarMetodo<TMetodoSetEmitente>},
-    {"SetAutenticacaoNFSe", CriarMetodo<TMetodoSetAutenticacaoNFSe>},
-    {"ConsultarLinkNFSe", CriarMetodo<TMetodoConsultarLinkNFSe>},
-    {"SetPathArquivoWebServices", CriarMetodo<TMetodoSetPathArquivoWebServices>},
-    {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
-    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
-};
 // ESOCIAL
 constexpr TVozuMetodoDef kESOCIAL[] = {
     {"criareventoesocial", CriarMetodo<TMetodoCriarEventoeSocial>},
@@ -434,7 +341,6 @@ class TVozuObjetoSemComponente : public TVozuObjetoDFe {
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoMDFe, kMDFE, kGenericos, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoBPe, kBPE, kGenericosBPe, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoGNRe, kGNRE, std::span<const std::string_view>(), nullptr)
-VERO_FAMILIA_SEM_COMPONENTE(ObjetoNFSe, kNFSE, kGenericos, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoeSocial, kESOCIAL, kSoCertificados, IdsDoEmpregador)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoReinf, kREINF, kSoCertificados, IdsDoContribuinte)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoExtratoAPI, kEXTRATOAPI, std::span<const std::string_view>(), nullptr)

@@ -18,7 +18,6 @@ class TMonitorConfig;
 std::unique_ptr<TVozuObjeto> ObjetoMDFe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoBPe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoGNRe(TMonitorConfig* config, void* componente);
-std::unique_ptr<TVozuObjeto> ObjetoNFSe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoeSocial(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoReinf(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoExtratoAPI(TMonitorConfig* config, void* componente);

@@ -22,6 +22,7 @@
 #include "monitor/app/FamiliasSemComponente.h"
 #include "monitor/app/FrmVeroRevaruz.h"
 #include "monitor/app/MailDFeVozu.h"
+#include "monitor/app/NFSeMonitor.h"
 #include "monitor/app/VeroRevaruzUtil.h"
 #include "monitor/bal/VozuObjetoBAL.h"
 #include "monitor/boleto/VozuObjetoBoleto.h"
@@ -37,6 +38,7 @@
 #include "monitor/gav/VozuObjetoGAV.h"
 #include "monitor/lcb/VozuObjetoLCB.h"
 #include "monitor/nfe/VozuObjetoNFe.h"
+#include "monitor/nfse/VozuObjetoNFSe.h"
 #include "monitor/sat/VozuObjetoSAT.h"
 #include "monitor/cep/VozuObjetoCEP.h"
 #include "monitor/cte/VozuObjetoCTe.h"
@@ -126,6 +128,30 @@ std::unique_ptr<TVozuObjeto> CTe(TMonitorConfig* config, void* componente) {
       ConfiguraDACTe(cte, *config, gerarPDF, preview);
     };
   objeto->OnSubstituirVariaveis = [&cte](const std::string& texto) { return SubstituirVariaveisCTe(cte, texto); };
+  return objeto;
+}
+
+// The family's component is the NFS-e component with its DANFSe report
+// linked, and its mail link over the EMAIL family's mail (created before).
+TComponenteFamilia CriarNFSe(TFrmVeroRevaruz& janela) {
+  auto dono = std::make_shared<TNFSeDoMonitor>();
+  dono->SetDANFSE(&dono->VozuNFSeXDANFSeRL1);
+  if (auto* mail = janela.Componente<vero::services::TVozuMail>("EMAIL")) {
+    dono->Mail = std::make_unique<TMailDFeVozu>(*mail);
+    dono->SetMAIL(dono->Mail.get());
+  }
+  return TComponenteFamilia(dono, static_cast<vero::documents::nfse::TVozuNFSeX*>(dono.get()));
+}
+
+// The NFS-e commands have their report set up before a PDF or a mail.
+std::unique_ptr<TVozuObjeto> NFSe(TMonitorConfig* config, void* componente) {
+  auto& nfse = static_cast<TNFSeDoMonitor&>(*static_cast<vero::documents::nfse::TVozuNFSeX*>(componente));
+  auto objeto = std::make_unique<vero::monitor::nfse::TVozuObjetoNFSe>(config, nfse);
+  if (config != nullptr)
+    objeto->OnConfiguraDANFe = [config, &nfse](bool gerarPDF, const std::string& preview) {
+      ConfiguraDANFSe(nfse, *config, gerarPDF, preview);
+    };
+  objeto->OnSubstituirVariaveis = [&nfse](const std::string& texto) { return SubstituirVariaveisNFSe(nfse, texto); };
   return objeto;
 }
 
@@ -302,7 +328,8 @@ constexpr TFamiliaComando kFamilias[] = {
     {"BPE", nullptr, nullptr, nullptr, ObjetoBPe, 24, true},
     {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},
-    {"NFSE", nullptr, nullptr, nullptr, ObjetoNFSe, 26, true},
+    {"NFSE", CriarNFSe, Configurar<vero::documents::nfse::TVozuNFSeX, AplicarConfiguracaoNFSe>, nullptr, NFSe, 26,
+     true},
     {"EXTRATOAPI", nullptr, nullptr, nullptr, ObjetoExtratoAPI, 27},
 };
 

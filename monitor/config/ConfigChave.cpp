@@ -61,6 +61,7 @@ bool ChaveConsistente(TMonitorConfig& config, const TChaveConfig& chave) {
       return std::holds_alternative<double*>(campo) && std::holds_alternative<double>(chave.Padrao);
     case TTipoChave::Texto:
     case TTipoChave::TextoCifrado:
+    case TTipoChave::TextoCifradoOuClaro:
       return std::holds_alternative<std::string*>(campo) && std::holds_alternative<std::string_view>(chave.Padrao);
   }
   return false;
@@ -96,6 +97,9 @@ void LerChaves(TMonitorConfig& config, const vero::rtl::TCustomIniFile& ini, TTa
             *campo = ini.ReadFloat(chave.Secao, chave.Chave, *campo);
           } else if (chave.Tipo == TTipoChave::TextoCifrado) {
             LerValorCifrado(ini, chave.Secao, chave.Chave, config.ChaveCifra(), *campo);
+          } else if (chave.Tipo == TTipoChave::TextoCifradoOuClaro) {
+            if (!LerValorCifrado(ini, chave.Secao, chave.Chave, config.ChaveCifra(), *campo))
+              *campo = ini.ReadString(chave.Secao, chave.Chave, *campo);
           } else {
             *campo = ini.ReadString(chave.Secao, chave.Chave, *campo);
           }
@@ -116,7 +120,7 @@ void GravarChaves(TMonitorConfig& config, vero::rtl::TCustomIniFile& ini, TTabel
             ini.WriteInteger(chave.Secao, chave.Chave, *campo);
           } else if constexpr (std::is_same_v<T, double>) {
             ini.WriteFloat(chave.Secao, chave.Chave, *campo);
-          } else if (chave.Tipo == TTipoChave::TextoCifrado) {
+          } else if (chave.Tipo == TTipoChave::TextoCifrado || chave.Tipo == TTipoChave::TextoCifradoOuClaro) {
             GravarValorCifrado(ini, chave.Secao, chave.Chave, *campo, config.ChaveCifra());
           } else {
             ini.WriteString(chave.Secao, chave.Chave, TextoDeUmaLinha(*campo));

@@ -26,6 +26,10 @@ enum class TTipoChave {
   // Held in clear in the store, written as the hexadecimal text of its
   // enciphered bytes.
   TextoCifrado,
+  // Written enciphered like TextoCifrado; a stored value that is no
+  // enciphered text (one written before these keys were enciphered) reads
+  // as it stands.
+  TextoCifradoOuClaro,
 };
 
 enum class TUsoChave {

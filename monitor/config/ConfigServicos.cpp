@@ -28,6 +28,8 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "AssuntoNFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFe)},
     {"Email", "MensagemCTe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemCTe)},
     {"Email", "AssuntoCTe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoCTe)},
+    {"Email", "MensagemNFSe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemNFSe)},
+    {"Email", "AssuntoNFSe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFSe)},
 };
 
 constexpr TChaveConfig kCEP[] = {

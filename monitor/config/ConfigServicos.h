@@ -33,6 +33,9 @@ struct TEmailConfig {
   // The CT-e mail's, likewise.
   std::string MensagemCTe;
   std::string AssuntoCTe;
+  // The same for the NFS-e mail.
+  std::string MensagemNFSe;
+  std::string AssuntoNFSe;
 };
 
 // Section "CEP": the postal-code look-up.

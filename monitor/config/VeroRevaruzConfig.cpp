@@ -27,7 +27,7 @@ namespace {
 // The groups in the order their sections first appear in the file.
 constexpr TGrupoChaves kGrupos[] = {
     ChavesVeroRevaruz, ChavesECF, ChavesCHQ, ChavesGAV, ChavesDIS, ChavesLCB,
-    ChavesRFD,         ChavesBAL, ChavesETQ, ChavesTC,  ChavesPosPrinter, ChavesDFe, ChavesSAT, ChavesEmail, ChavesCEP, ChavesConsultaCNPJ,
+    ChavesRFD,         ChavesBAL, ChavesETQ, ChavesTC,  ChavesPosPrinter, ChavesDFe, ChavesNFSe, ChavesSAT, ChavesEmail, ChavesCEP, ChavesConsultaCNPJ,
     ChavesNCM,         ChavesSEDEX, ChavesBoleto,
 };
 

@@ -16,6 +16,7 @@
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/ConfigDFe.h"
 #include "monitor/config/ConfigMonitor.h"
+#include "monitor/config/ConfigNFSe.h"
 #include "monitor/config/ConfigSAT.h"
 #include "monitor/config/ConfigServicos.h"
 
@@ -96,6 +97,7 @@ class TMonitorConfig {
   TTCConfig TC;
   TPosPrinterConfig PosPrinter;
   TDFeConfig DFe;
+  TNFSeConfig NFSe;
   TSATConfig SAT;
   TEmailConfig Email;
   TCEPConfig CEP;

@@ -14,23 +14,6 @@
 
 namespace vero::documents::nfse::danfse {
 
-std::string GerarChaveNFSe(TVozuNFSeX& AComponente, const TNFSe& ANFSe) {
-  const bool semNumero = ANFSe.Numero.empty();
-  const std::string numero = semNumero ? ANFSe.IdentificacaoRps.Numero : ANFSe.Numero;
-  const std::string serie = semNumero ? ANFSe.IdentificacaoRps.Serie : ANFSe.SeriePrestacao;
-  const std::string cnpj = ANFSe.Prestador.IdentificacaoPrestador.CNPJCPF;
-  TConfiguracoesNFSe& conf = AComponente.Configuracoes();
-  if (conf.Geral().Provedor() == TnfseProvedor::proPadraoNacional || conf.Geral().APIPropria() ||
-      !ANFSe.infNFSe.nNFSe.empty()) {
-    const std::string chave = foundation::OnlyNumber(ANFSe.infNFSe.Id);
-    if (!chave.empty()) return chave;
-  }
-  if (conf.Arquivos().NomeLongoNFSe())
-    return MontarChaveNFSe(conf.WebServices().UFCodigo(), ANFSe.DataEmissao, foundation::OnlyNumber(cnpj),
-                           rtl::StrToInt64Def(numero, 0), 56);
-  return numero + serie;
-}
-
 TVozuNFSeXDANFSeRL::TVozuNFSeXDANFSeRL(vero::rtl::TComponent* AOwner) : TVozuNFSeXDANFSeClass(AOwner) {}
 
 TVozuNFSeXDANFSeRL::~TVozuNFSeXDANFSeRL() = default;
@@ -67,7 +50,7 @@ std::vector<const TNFSe*> TVozuNFSeXDANFSeRL::Notas(const TNFSe* ANFSe) {
 }
 
 std::string TVozuNFSeXDANFSeRL::NomeArquivo(const TNFSe& ANFSe) {
-  return foundation::DefinirNomeArquivo(PathPDF(), GerarChaveNFSe(*VozuNFSe(), ANFSe) + "-nfse.pdf",
+  return foundation::DefinirNomeArquivo(PathPDF(), VozuNFSe()->GerarChaveNFSe(&ANFSe) + "-nfse.pdf",
                                         NomeDocumento(), "pdf");
 }
 

@@ -16,9 +16,6 @@
 
 namespace vero::documents::nfse::danfse {
 
-// The key a note's files are named after.
-std::string GerarChaveNFSe(TVozuNFSeX& AComponente, const TNFSe& ANFSe);
-
 class TVozuNFSeXDANFSeRL : public TVozuNFSeXDANFSeClass {
  public:
   explicit TVozuNFSeXDANFSeRL(vero::rtl::TComponent* AOwner = nullptr);

@@ -209,21 +209,25 @@ class TVozuNFSeXProvider : public IVozuNFSeXProvider {
   // cancellation first and keeps what its CancelarNfseEnvio holds in
   // PedCanc.
   void Executar(TServicoNFSe AServico);
-  void Emite() { Executar(TServicoNFSe::Emitir); }
-  void SubstituiNFSe() { Executar(TServicoNFSe::SubstituiNFSe); }
-  void ConsultaSituacao() { Executar(TServicoNFSe::ConsultaSituacao); }
-  void ConsultaLoteRps() { Executar(TServicoNFSe::ConsultaLoteRps); }
-  void ConsultaNFSeporRps() { Executar(TServicoNFSe::ConsultaNFSeporRps); }
-  void ConsultaNFSe() { Executar(TServicoNFSe::ConsultaNFSe); }
-  void ConsultaLinkNFSe() { Executar(TServicoNFSe::ConsultaLinkNFSe); }
-  void CancelaNFSe() { Executar(TServicoNFSe::CancelaNFSe); }
-  void GerarToken() { Executar(TServicoNFSe::GerarToken); }
-  void EnviarEvento() { Executar(TServicoNFSe::EnviarEvento); }
-  void ConsultarEvento() { Executar(TServicoNFSe::ConsultarEvento); }
-  void ConsultarDFe() { Executar(TServicoNFSe::ConsultarDFe); }
-  void ConsultarParam() { Executar(TServicoNFSe::ConsultarParam); }
-  void ConsultarSeqRps() { Executar(TServicoNFSe::ConsultarSeqRps); }
-  void ObterDANFSE() { Executar(TServicoNFSe::ObterDANFSE); }
+  void Emite() override { Executar(TServicoNFSe::Emitir); }
+  void SubstituiNFSe() override { Executar(TServicoNFSe::SubstituiNFSe); }
+  void ConsultaSituacao() override { Executar(TServicoNFSe::ConsultaSituacao); }
+  void ConsultaLoteRps() override { Executar(TServicoNFSe::ConsultaLoteRps); }
+  void ConsultaNFSeporRps() override { Executar(TServicoNFSe::ConsultaNFSeporRps); }
+  void ConsultaNFSe() override { Executar(TServicoNFSe::ConsultaNFSe); }
+  void ConsultaLinkNFSe() override { Executar(TServicoNFSe::ConsultaLinkNFSe); }
+  void CancelaNFSe() override { Executar(TServicoNFSe::CancelaNFSe); }
+  void GerarToken() override { Executar(TServicoNFSe::GerarToken); }
+  void EnviarEvento() override { Executar(TServicoNFSe::EnviarEvento); }
+  void ConsultarEvento() override { Executar(TServicoNFSe::ConsultarEvento); }
+  void ConsultarDFe() override { Executar(TServicoNFSe::ConsultarDFe); }
+  void ConsultarParam() override { Executar(TServicoNFSe::ConsultarParam); }
+  void ConsultarSeqRps() override { Executar(TServicoNFSe::ConsultarSeqRps); }
+  void ObterDANFSE() override { Executar(TServicoNFSe::ObterDANFSE); }
+  // The emission's message for the GerarLote record, prepared, signed and
+  // checked against its schema as the emission would send it; nothing is
+  // sent.
+  void GerarLote() override;
 
   // With validation on: a message whose schema is "***" gets "X001";
   // another is validated against its schema in GetSchemaPath, a failure

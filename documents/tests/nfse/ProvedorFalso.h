@@ -4,6 +4,7 @@
 // tell a provider text from an enumeration's own code text.
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -53,6 +54,33 @@ class TProvedorFalso : public IVozuNFSeXProvider {
 #undef VERO_PAR_NFSE
 #undef VERO_PAR_FALSO
   std::string tpDedRedToStr(TtpDedRed t) override { return ParaTexto(static_cast<int>(t)); }
+
+  // The runs called, by name, in order; AoExecutar, when set, plays the
+  // web service for each.
+  std::vector<std::string> Chamadas;
+  std::function<void(const std::string&)> AoExecutar;
+#define VERO_RUN_FALSO(Nome)     \
+  void Nome() override {         \
+    Chamadas.emplace_back(#Nome); \
+    if (AoExecutar) AoExecutar(#Nome); \
+  }
+  VERO_RUN_FALSO(GerarLote)
+  VERO_RUN_FALSO(Emite)
+  VERO_RUN_FALSO(ConsultaSituacao)
+  VERO_RUN_FALSO(ConsultaLoteRps)
+  VERO_RUN_FALSO(ConsultaNFSeporRps)
+  VERO_RUN_FALSO(ConsultaNFSe)
+  VERO_RUN_FALSO(ConsultaLinkNFSe)
+  VERO_RUN_FALSO(CancelaNFSe)
+  VERO_RUN_FALSO(SubstituiNFSe)
+  VERO_RUN_FALSO(GerarToken)
+  VERO_RUN_FALSO(EnviarEvento)
+  VERO_RUN_FALSO(ConsultarEvento)
+  VERO_RUN_FALSO(ConsultarDFe)
+  VERO_RUN_FALSO(ConsultarParam)
+  VERO_RUN_FALSO(ConsultarSeqRps)
+  VERO_RUN_FALSO(ObterDANFSE)
+#undef VERO_RUN_FALSO
 
  private:
   static std::string ParaTexto(int ordinal) { return std::to_string(ordinal + 1); }

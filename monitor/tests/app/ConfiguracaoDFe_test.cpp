@@ -16,6 +16,7 @@
 #include "documents/cte/ViriZIr.h"
 #include "documents/cte/ViriZIrConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
+#include "documents/nfse/VozuNFSeX.h"
 #include "services/gtin/VozuGTIN.h"
 
 namespace vero::monitor {
@@ -67,11 +68,13 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     Janela().CarregarConfiguracao(true);
     auto* nfe = Janela().Componente<vero::documents::nfe::TVozuNFe>("NFE");
     auto* gtin = Janela().Componente<vero::services::TVozuGTIN>("GTIN");
+    auto* nfse = Janela().Componente<vero::documents::nfse::TVozuNFSeX>("NFSE");
     ASSERT_NE(nfe, nullptr);
     ASSERT_NE(gtin, nullptr);
     auto* cte = Janela().Componente<vero::documents::cte::TViriZIr>("CTE");
     ASSERT_NE(cte, nullptr);
-    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &gtin->SSL()}) {
+    ASSERT_NE(nfse, nullptr);
+    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &gtin->SSL(), &nfse->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -81,9 +84,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
-    // Each component tells its fallback: NF-e, CT-e, GTIN.
+    // Each component tells its fallback: NF-e, CT-e, GTIN, NFS-e.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 3; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 4; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }

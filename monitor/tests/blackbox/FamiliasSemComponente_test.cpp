@@ -92,9 +92,10 @@ const std::vector<Familia> kFamilias = {
      true},
     {"NFSE", "",
      Mais(Genericos("NFSE", true),
-          {{"NFSE.ConsultarNFSeServicoTomadoPorPrestador",
-            Erro("TMetodoConsultarNFSeServicoTomadoPorPrestador.Execute, não implementado")},
-           {"NFSE.SetAmbiente(1)", Erro("TMetodoSetAmbiente.Execute, não implementado")}}),
+          // The family's own commands run over its component now (its own
+          // black-box tests); without a city none has a provider.
+          {{"NFSE.ConsultarNFSeServicoTomadoPorPrestador", Erro("Nenhum provedor selecionado")},
+           {"NFSE.SetAmbiente(1)", Ok("")}}),
      true},
     // No generic name at all.
     {"GNRE", "",
