@@ -143,7 +143,7 @@ TEST_F(NFeEmail, VoidingMailedWithItsXML) {
   ASSERT_TRUE(c);
   ASSERT_EQ(Certificado(*c), "OK: \x03");
   const std::string inutilizada =
-      Pedir(*c, "NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,55,1,20,22)");
+      Pedir(*c, "NFE.InutilizarNFe(\"06.157.250/0001-16\",\"Numeracao pulada por erro\",26,55,1,40,42)");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(inutilizada, m, std::regex("\r\nNomeArquivo=([^\r]*)\r\n"))) << inutilizada;
   const std::string proc = m[1];
