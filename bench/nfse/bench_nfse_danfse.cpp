@@ -55,6 +55,23 @@ class TProvedorBench : public IVozuNFSeXProvider {
 #include "documents/nfse/VozuNFSeXParesCodigo.def"
 #undef VERO_PAR_NFSE
   std::string tpDedRedToStr(TtpDedRed) override { return ""; }
+  // The forms run no service.
+  void GerarLote() override {}
+  void Emite() override {}
+  void ConsultaSituacao() override {}
+  void ConsultaLoteRps() override {}
+  void ConsultaNFSeporRps() override {}
+  void ConsultaNFSe() override {}
+  void ConsultaLinkNFSe() override {}
+  void CancelaNFSe() override {}
+  void SubstituiNFSe() override {}
+  void GerarToken() override {}
+  void EnviarEvento() override {}
+  void ConsultarEvento() override {}
+  void ConsultarDFe() override {}
+  void ConsultarParam() override {}
+  void ConsultarSeqRps() override {}
+  void ObterDANFSE() override {}
 };
 
 void Preencher(TNFSe& n, int i) {
