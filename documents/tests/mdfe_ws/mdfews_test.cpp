@@ -304,5 +304,40 @@ TEST_F(ServicosMDFe, GenericSendKeepsTheCallersVersionAndShowsItsOwnStatus) {
   EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0]["erro"];
 }
 
+TEST_F(ServicosMDFe, DistributionNamesListsAndSavesByTheSettings) {
+  struct Caso {
+    bool salvarEvento;
+    std::string ultNSU, NSU;
+    int32_t cStat;
+    std::vector<std::string> lista;
+  };
+  const std::string chave = "35261206157250000116580010000000071000000075";
+  const std::string mdfeArq = chave + "-mdfe.xml";
+  const std::string eventoArq = "110112" + chave + "01-procEventoMDFe.xml";
+  const Caso casos[] = {
+      {true, "0", "", 138, {mdfeArq, eventoArq}},
+      {false, "0", "", 138, {mdfeArq, eventoArq}},
+      {true, "", "2", 138, {eventoArq}},
+      {true, "3", "", 137, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ultNSU + "/" + c.NSU + (c.salvarEvento ? " saving events" : ""));
+    std::filesystem::remove_all(pasta.Path("salvos"));
+    mdfe.Configuracoes().Arquivos().SetSalvarEvento(c.salvarEvento);
+    ASSERT_TRUE(servicos->DistribuicaoDFe("06.157.250/0001-16", c.ultNSU, c.NSU, ""))
+        << servicos->Msg() << servicos->DistribuicaoDFe_->DadosMsg << Pedidos("mdfedistribuicaodfe").back()["erro"];
+    TDistribuicaoDFe& d = *servicos->DistribuicaoDFe_;
+    EXPECT_EQ(d.retDistDFeInt->cStat, c.cStat);
+    EXPECT_EQ(d.ListaArqs, c.lista);
+    EXPECT_EQ(Salvos(mdfeArq).size(), c.lista.size() == 2 ? 1u : 0u);
+    EXPECT_EQ(Salvos(eventoArq).size(), c.salvarEvento && !c.lista.empty() ? 1u : 0u);
+  }
+  const auto pedidos = Pedidos("mdfedistribuicaodfe");
+  ASSERT_EQ(pedidos.size(), 4u);
+  for (const auto& p : pedidos) EXPECT_TRUE(p["valido"].get<bool>()) << p["erro"];
+  EXPECT_NE(pedidos[2]["corpo"].get<std::string>().find("<consNSU><NSU>000000000000002</NSU></consNSU>"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace vero::documents::mdfe::testes
