@@ -1,14 +1,15 @@
 """MDF-e routes of the tax authorities' stand-in (servidor_sefaz.py).
 
 Services by the last part of the path (lower case, no ".asmx"): status,
-synchronous reception, situation query, events and the query of manifests
+synchronous reception, receipt, situation query, events and the query of manifests
 not closed, and the distribution of documents, layout 3.00. Every request must carry mdfeCabecMsg with cUF and
 versaoDados. The reception body is the Base64 of the gzipped manifest: it
 is validated with xmllint against PL_MDFe_300a (manifest and its road
 modal) and its signature verified with xmlsec1; a key authorised once gets
 204. Events are validated and verified likewise. Faults (falhas.json by
 service): "outroDigest" authorises with a digVal that is not the
-manifest's; "abertos": n lists n manifests not closed.
+manifest's; "abertos": n lists n manifests not closed; "chave" makes
+every receipt answer 104 with that manifest's protocol (106 otherwise).
 """
 
 import base64
@@ -144,6 +145,17 @@ def consulta(msg, bruto, registro, falha):
                    + "".join(m["eventos"]) + "</retConsSitMDFe>")
 
 
+def recibo(msg, bruto, registro, falha):
+    """A receipt names the manifest of the fault's "chave"; any other is unknown."""
+    base = (f'<retConsReciMDFe xmlns="{NS_MDFE}" versao="3.00"><tpAmb>{texto(msg, "tpAmb")}</tpAmb>'
+            f"<verAplic>{VER_APLIC}</verAplic><nRec>{texto(msg, 'nRec')}</nRec>")
+    with TRAVA:
+        m = MANIFESTOS.get(falha.get("chave", ""))
+    if m is None:
+        return base + "<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo><cUF>43</cUF></retConsReciMDFe>"
+    return base + f"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>43</cUF>{m['prot']}</retConsReciMDFe>"
+
+
 def nao_encerrados(msg, bruto, registro, falha):
     n = int(falha.get("abertos", 0))
     with TRAVA:
@@ -240,6 +252,7 @@ def distribuicao(msg, bruto, registro, falha):
 SERVICOS = {
     "mdfestatusservico": ("MDFeStatusServico", "mdfeStatusServicoMDFResult", status, "consStatServMDFe_v3.00.xsd"),
     "mdferecepcaosinc": ("MDFeRecepcaoSinc", "mdfeRecepcaoResult", None, None),
+    "mdferetrecepcao": ("MDFeRetRecepcao", "mdfeRetRecepcaoResult", recibo, "consReciMDFe_v3.00.xsd"),
     "mdfeconsulta": ("MDFeConsulta", "mdfeConsultaMDFResult", consulta, "consSitMDFe_v3.00.xsd"),
     "mdfeconsnaoenc": ("MDFeConsNaoEnc", "mdfeConsNaoEncResult", nao_encerrados, "consMDFeNaoEnc_v3.00.xsd"),
     "mdferecepcaoevento": ("MDFeRecepcaoEvento", "mdfeRecepcaoEventoResult", evento, "eventoMDFe_v3.00.xsd"),

@@ -304,6 +304,44 @@ TEST_F(ServicosMDFe, GenericSendKeepsTheCallersVersionAndShowsItsOwnStatus) {
   EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0]["erro"];
 }
 
+TEST_F(ServicosMDFe, ReceiptIsReadAndTheLotResultMakesOneAttempt) {
+  TManifesto& m = Manifesto();
+  ASSERT_TRUE(servicos->Envia("8", true));
+  servidor.DefinirFalhas({{"mdferetrecepcao", {{"chave", m.NumID()}}}});
+
+  TMDFeRecibo& r = *servicos->Recibo;
+  r.Recibo = "351000000000123";
+  ASSERT_TRUE(r.Executar()) << r.Msg;
+  EXPECT_EQ(r.cStat, 104);
+  EXPECT_EQ(r.Msg, "Lote processado");
+  ASSERT_EQ(r.RetConsReciDFe->ProtDFe.Count(), 1);
+  EXPECT_EQ(r.RetConsReciDFe->ProtDFe.Items(0).chDFe, m.NumID());
+  EXPECT_EQ(r.RetConsReciDFe->ProtDFe.Items(0).nProt, servicos->Enviar->Protocolo);
+
+  // Sends are synchronous: the lot result reads nothing, so it asks once
+  // after the configured wait and reports false.
+  std::vector<uint32_t> esperas;
+  TMDFeRetRecepcao& ret = *servicos->Retorno;
+  ret.Aguardar = [&](uint32_t AMs) { esperas.push_back(AMs); };
+  mdfe.Configuracoes().WebServices().SetAguardarConsultaRet(2500);
+  mdfe.Configuracoes().WebServices().SetTentativas(5);
+  ret.SetRecibo("351000000000123");
+  EXPECT_FALSE(ret.Executar());
+  EXPECT_EQ(esperas, std::vector<uint32_t>{2500});
+  EXPECT_EQ(mdfe.Status(), TStatusMDFe::stMDFeOcioso);
+
+  const auto pedidos = Pedidos("mdferetrecepcao");
+  ASSERT_EQ(pedidos.size(), 2u);
+  for (const auto& p : pedidos) {
+    EXPECT_TRUE(p["valido"].get<bool>()) << p["erro"];
+    EXPECT_NE(p["corpo"].get<std::string>().find("<nRec>351000000000123</nRec>"), std::string::npos);
+  }
+
+  servidor.DefinirFalhas(nlohmann::json::object());
+  EXPECT_FALSE(r.Executar());
+  EXPECT_EQ(r.cStat, 106);
+}
+
 TEST_F(ServicosMDFe, DistributionNamesListsAndSavesByTheSettings) {
   struct Caso {
     bool salvarEvento;
