@@ -259,9 +259,25 @@ TEST_F(ServicosMDFe, CancellationIsSignedValidatedRegisteredAndSaved) {
   ASSERT_FALSE(item.RetInfEvento.NomeArquivo.empty());
   EXPECT_TRUE(std::filesystem::exists(item.RetInfEvento.NomeArquivo));
 
-  // The situation now carries the event, whose protocol wins.
+  // The situation now carries the event, whose protocol wins; the manifest
+  // and its events are joined and saved.
   ASSERT_TRUE(servicos->Consulta(m.NumID(), false));
   EXPECT_EQ(servicos->ProtocoloConsulta(), item.RetInfEvento.nProt);
+  EXPECT_EQ(m.MDFe().procMDFe.nProt, item.RetInfEvento.nProt);
+  ASSERT_NE(servicos->Consulta_->procEventoMDFe(), nullptr);
+  EXPECT_EQ(servicos->Consulta_->procEventoMDFe()->Count(), 1);
+  EXPECT_EQ(servicos->Consulta_->RetMDFeDFe.rfind("<MDFeDFe><procMDFe versao=\"3.00\">", 0), 0u);
+  EXPECT_EQ(Salvos(m.NumID() + "-MDFeDFe.xml").size(), 1u);
+
+  // Without manifests, asking for the events saves each under its id.
+  const std::string nomeEvento = ev.Id.substr(2) + "-procEventoMDFe.xml";
+  for (const auto& f : Salvos(nomeEvento)) std::filesystem::remove(f);
+  const std::string chave = m.NumID();
+  mdfe.Manifestos().Clear();
+  ASSERT_TRUE(servicos->Consulta(chave, true));
+  const auto eventos = Salvos(nomeEvento);
+  ASSERT_EQ(eventos.size(), 1u);
+  EXPECT_EQ(Xmlsec(vero::testsupport::ReadWholeFile(eventos[0]), "infEvento"), "");
 }
 
 TEST_F(ServicosMDFe, NotClosedQuerySendsDigitsAndListsTheOpenManifests) {
