@@ -181,6 +181,24 @@ TEST_F(ServicosMDFe, SendAuthorisesMergesTheProtocolAndSavesTheProcessedManifest
   EXPECT_NE(vero::testsupport::ReadWholeFile(salvos[0]).find("<mdfeProc"), std::string::npos);
 }
 
+TEST_F(ServicosMDFe, SavedRequestOfASendIsTheCompressedTextUnderTheLotNumber) {
+  mdfe.Configuracoes().Geral().SetSalvar(true);
+  Manifesto();
+  ASSERT_TRUE(servicos->Envia("4321", true));
+  const auto pedidos = Salvos("4321-env-lot.xml");
+  ASSERT_EQ(pedidos.size(), 1u);
+  // Whatever declaration the file carries, its body is the Base64 of the
+  // gzipped manifest, as base64 and gzip read it.
+  std::string pedido = vero::testsupport::ReadWholeFile(pedidos[0]);
+  if (pedido.rfind("<?xml", 0) == 0) pedido = pedido.substr(pedido.find("?>") + 2);
+  EXPECT_EQ(pedido, servicos->Enviar->DadosMsg);
+  pasta.Write("pedido.b64", pedido);
+  const auto r = pasta.Run("base64 -d pedido.b64 | gzip -dc");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output, servicos->Enviar->MsgUnZip);
+  EXPECT_EQ(Salvos("4321-pro-lot.xml").size(), 1u);
+}
+
 TEST_F(ServicosMDFe, RefusedSendRaisesAndTheLotResultShowsTheRefusal) {
   TManifesto& m = Manifesto();
   ASSERT_TRUE(servicos->Envia("1", true));
