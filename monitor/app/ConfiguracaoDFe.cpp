@@ -9,6 +9,9 @@
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/core/vknConversao.h"
 #include "documents/core/vknConversaoNFe.h"
+#include "documents/core/vkteConversaoCTe.h"
+#include "documents/cte/ViriZIr.h"
+#include "documents/cte/ViriZIrConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeConfiguracoes.h"
 #include "foundation/runtime/Exceptions.h"
@@ -171,6 +174,29 @@ void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz
 
   conf.Geral().SetCamposFatObrigatorios(d.WebService.CamposFatObrig);
   AplicarSchemas(conf, janela, "NFe");
+}
+
+void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela) {
+  using namespace vero::documents::cte;
+  const TDFeConfig& d = janela.Config().DFe;
+  TConfiguracoesCTe& conf = cte.Configuracoes();
+  AplicarComum(conf, janela);
+
+  bool ok = false;
+  const auto forma = vknConversao::StrToTpEmis(ok, vero::rtl::IntToStr(d.WebService.FormaEmissaoCTe + 1));
+  if (ok) conf.Geral().SetFormaEmissao(forma);
+  const auto versao = vkteConversaoCTe::StrToVersaoCTe(ok, d.WebService.VersaoCTe);
+  if (ok) conf.Geral().SetVersaoDF(versao);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServicesCTe);
+  conf.Arquivos().SetEmissaoPathCTe(d.Arquivos.EmissaoPathNFe);
+  conf.Arquivos().SetSalvarEvento(d.Arquivos.SalvarCCeCanPathEvento);
+  conf.Arquivos().SetPathCTe(d.Arquivos.PathNFe);
+  conf.Arquivos().SetPathInu(d.Arquivos.PathInu);
+  conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  conf.Arquivos().SetSalvarApenasCTeProcessados(d.Arquivos.SalvarApenasNFesAutorizadas);
+  conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
+  AplicarSchemas(conf, janela, "CTe");
 }
 
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {

@@ -11,6 +11,10 @@ class TDudaRirurizaZEZI;
 class TVozuGTIN;
 }
 
+namespace vero::documents::cte {
+class TViriZIr;
+}
+
 namespace vero::documents::nfe {
 class TVozuNFe;
 }
@@ -27,6 +31,7 @@ void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRe
 // The document settings: the part every document family shares, then the
 // family's own.
 void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
 
 // The mail component's events: one log line per step, and the error of a

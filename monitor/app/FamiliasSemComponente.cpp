@@ -207,58 +207,6 @@ class TMetodoEXTRATOAPIListaBancos : public TVozuMetodo {
   void Execute() override { Responder("0-bccNenhum|1-bccBancoDoBrasil|2-bccInter|3-bccSicoob|"); }
 };
 
-// CTE
-constexpr TVozuMetodoDef kCTE[] = {
-    {"statusservico", CriarMetodo<TMetodoStatusServico>},
-    {"validarcte", CriarMetodo<TMetodoValidarCTe>},
-    {"assinarcte", CriarMetodo<TMetodoAssinarCTe>},
-    {"consultarcte", CriarMetodo<TMetodoConsultarCTe>},
-    {"cancelarcte", CriarMetodo<TMetodoCancelarCTe>},
-    {"imprimirdacte", CriarMetodo<TMetodoImprimirDaCTe>},
-    {"imprimirdactepdf", CriarMetodo<TMetodoImprimirDaCTePDF>},
-    {"imprimirevento", CriarMetodo<TMetodoImprimirEvento>},
-    {"imprimireventopdf", CriarMetodo<TMetodoImprimirEventoPDF>},
-    {"enviarcte", CriarMetodo<TMetodoEnviarCTe>},
-    {"criarcte", CriarMetodo<TMetodoCriarCTe>},
-    {"criarenviarcte", CriarMetodo<TMetodoCriarEnviarCTe>},
-    {"adicionarcte", CriarMetodo<TMetodoAdicionarCTe>},
-    {"enviarlotecte", CriarMetodo<TMetodoEnviarLoteCTe>},
-    {"recibocte", CriarMetodo<TMetodoReciboCTe>},
-    {"inutilizarcte", CriarMetodo<TMetodoInutilizarCTe>},
-    {"consultacadastro", CriarMetodo<TMetodoConsultaCadastro>},
-    {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
-    {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
-    {"setlogomarca", CriarMetodo<TMetodoSetLogoMarca>},
-    {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
-    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
-    {"lercte", CriarMetodo<TMetodoLerCTe>},
-    {"fileexists", CriarMetodo<TMetodoFileExists>},
-    {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
-    {"gerarchave", CriarMetodo<TMetodoGeraChave>},
-    {"versao", CriarMetodo<TMetodoVersao>},
-    {"setmodelodf", CriarMetodo<TMetodoSetModeloDF>},
-    {"cnpjcertificado", CriarMetodo<TMetodoCNPJCertificado>},
-    {"imprimirinutilizacao", CriarMetodo<TMetodoImprimirInutilizacao>},
-    {"imprimirinutilizacaopdf", CriarMetodo<TMetodoImprimirInutilizacaoPDF>},
-    {"getpathcte", CriarMetodo<TMetodoGetPathCTe>},
-    {"getpathcce", CriarMetodo<TMetodoGetPathCCe>},
-    {"getpathcan", CriarMetodo<TMetodoGetPathCan>},
-    {"getpathevento", CriarMetodo<TMetodoGetPathEvento>},
-    {"getpathinu", CriarMetodo<TMetodoGetPathInu>},
-    {"gerarinicte", CriarMetodo<TMetodoLerCTe>},
-    {"enviarevento", CriarMetodo<TMetodoEnviarEvento>},
-    {"cartadecorrecao", CriarMetodo<TMetodoCartaCorrecao>},
-    {"xmlenviarevento", CriarMetodo<TMetodoXMLEnviarEvento>},
-    {"distribuicaodfeporchavecte", CriarMetodo<TMetodoDistribuicaoDFePorChaveCTe>},
-    {"distribuicaodfepornsu", CriarMetodo<TMetodoDistribuicaoDFePorNSU>},
-    {"distribuicaodfeporultnsu", CriarMetodo<TMetodoDistribuicaoDFePorUltNSU>},
-    {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
-    {"enviaremailinutilizacao", CriarMetodo<TMetodoEnviaremailInutilizacao>},
-    {"validarnferegranegocios", CriarMetodo<TMetodoValidarRegrasNegocios>},
-    {"datavencimentocertificado", CriarMetodo<TMetodoCertificadoDataVencimento>},
-    {"settipoimpressao", CriarMetodo<TMetodoSetTipoImpressao>},
-    {"distribuicaodfe", CriarMetodo<TMetodoDistribuicaoDFe>},
-};
 // MDFE
 constexpr TVozuMetodoDef kMDFE[] = {
     {"statusservico", CriarMetodo<TMetodoStatusServico>},
@@ -483,7 +431,6 @@ class TVozuObjetoSemComponente : public TVozuObjetoDFe {
     return std::make_unique<TVozuObjetoSemComponente>(config, metodos, genericos, conferir);                \
   }
 
-VERO_FAMILIA_SEM_COMPONENTE(ObjetoCTe, kCTE, kGenericos, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoMDFe, kMDFE, kGenericos, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoBPe, kBPE, kGenericosBPe, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoGNRe, kGNRE, std::span<const std::string_view>(), nullptr)

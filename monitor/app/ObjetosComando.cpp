@@ -8,12 +8,14 @@
 #include "devices/label/VozuETQ.h"
 #include "devices/posprinter/VozuPosPrinter.h"
 #include "devices/scale/RiduDOZ.h"
+#include "documents/cte/ViriZIr.h"
 #include "documents/nfe/VozuNFe.h"
 #include "fiscal_printer/ecf/VozuECF.h"
 #include "fiscal_printer/rfd/VozuRFD.h"
 #include "fiscal_printer/virtual/VozuECFVirtual.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "monitor/app/CTeMonitor.h"
 #include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/DANFeMonitor.h"
@@ -37,6 +39,7 @@
 #include "monitor/nfe/VozuObjetoNFe.h"
 #include "monitor/sat/VozuObjetoSAT.h"
 #include "monitor/cep/VozuObjetoCEP.h"
+#include "monitor/cte/VozuObjetoCTe.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
 #include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
@@ -106,6 +109,26 @@ std::unique_ptr<TVozuObjeto> NFe(TMonitorConfig* config, void* componente) {
   return objeto;
 }
 
+// The family's component is the CT-e component with its services and its
+// DACTE, as a TViriZIr.
+TComponenteFamilia CriarCTe(TFrmVeroRevaruz&) {
+  auto dono = std::make_shared<TCTeDoMonitor>();
+  return TComponenteFamilia(dono, static_cast<vero::documents::cte::TViriZIr*>(dono.get()));
+}
+
+// The CT-e commands have their DACTE set up before every print and their
+// e-mail texts' variables filled from the loaded CT-e.
+std::unique_ptr<TVozuObjeto> CTe(TMonitorConfig* config, void* componente) {
+  auto& cte = static_cast<TCTeDoMonitor&>(*static_cast<vero::documents::cte::TViriZIr*>(componente));
+  auto objeto = std::make_unique<vero::monitor::cte::TVozuObjetoCTe>(config, cte);
+  if (config != nullptr)
+    objeto->OnConfiguraDACTe = [config, &cte](bool gerarPDF, const std::string& preview) {
+      ConfiguraDACTe(cte, *config, gerarPDF, preview);
+    };
+  objeto->OnSubstituirVariaveis = [&cte](const std::string& texto) { return SubstituirVariaveisCTe(cte, texto); };
+  return objeto;
+}
+
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
   return std::make_unique<vero::services::TVozuObjetoEMail>(config, *static_cast<vero::services::TVozuMail*>(componente),
                                                             CarregarIniDeTexto);
@@ -133,6 +156,7 @@ TComponenteFamilia CriarMail(TFrmVeroRevaruz& janela) {
   ConectarEventosEmail(mail, janela);
   // NFE comes first in the table, so its component is there already.
   if (auto* nfe = janela.Componente<vero::documents::nfe::TVozuNFe>("NFE")) nfe->SetMAIL(&dono->Ligacao);
+  if (auto* cte = janela.Componente<vero::documents::cte::TViriZIr>("CTE")) cte->SetMAIL(&dono->Ligacao);
   // So is the boleto component's, which mails its titles through it.
   if (auto* boleto = janela.Componente<vero::boleto::TVidoZizave>("BOLETO")) boleto->SetMAIL(&dono->Mail);
   return TComponenteFamilia(dono, &dono->Mail);
@@ -236,7 +260,7 @@ using vero::services::TZevoDavoraduVUZ;
 constexpr TFamiliaComando kFamilias[] = {
     {"VOZU", nullptr, nullptr, nullptr, Vozu, 0},
     {"NFE", CriarNFe, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
-    {"CTE", nullptr, nullptr, nullptr, ObjetoCTe, 6, true},
+    {"CTE", CriarCTe, Configurar<vero::documents::cte::TViriZIr, AplicarConfiguracaoCTe>, nullptr, CTe, 6, true},
     {"MDFE", nullptr, nullptr, nullptr, ObjetoMDFe, 3, true},
     {"BOLETO", Criar<TVidoZizave>,
      ConfigurarSecao<TVidoZizave, &TMonitorConfig::BOLETO, boleto::AplicarConfiguracaoBoleto>, nullptr,

@@ -26,6 +26,8 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "SSLType", Inteiro, 0, VERO_CAMPO_CONFIG(Email.SSLType)},
     {"Email", "MensagemNFe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemNFe)},
     {"Email", "AssuntoNFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFe)},
+    {"Email", "MensagemCTe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemCTe)},
+    {"Email", "AssuntoCTe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoCTe)},
 };
 
 constexpr TChaveConfig kCEP[] = {

@@ -30,6 +30,9 @@ struct TEmailConfig {
   // The NF-e mail's body (may hold \xHH escapes) and default subject.
   std::string MensagemNFe;
   std::string AssuntoNFe;
+  // The CT-e mail's, likewise.
+  std::string MensagemCTe;
+  std::string AssuntoCTe;
 };
 
 // Section "CEP": the postal-code look-up.

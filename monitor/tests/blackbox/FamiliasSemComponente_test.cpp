@@ -61,13 +61,15 @@ std::vector<Linha> Mais(std::vector<Linha> a, const std::vector<Linha>& b) {
 }
 
 const std::vector<Familia> kFamilias = {
+    // The CT-e family has its component now: its commands reach it, and the
+    // generic names answer as for the families without one.
     {"CTE", "",
-     Mais(Genericos("CTE", true), {{"CTE.StatusServico", Erro("TMetodoStatusServico.Execute, não implementado")},
-                                   // These two need no component.
+     Mais(Genericos("CTE", true), {{"CTE.StatusServico",
+                                    Erro("Nenhum arquivo de Schema encontrado na pasta: \r\n{H}Schemas/CTe/")},
                                    {"CTE.Versao", "(versão)"},
                                    {"CTE.FileExists({H}nao-ha.txt)", Erro("Arquivo {H}nao-ha.txt não encontrado")},
                                    {"CTE.FileExists({H}VeroRevaruz.ini)", Ok("")},
-                                   {"CTE.DistribuicaoDFe", Erro("TMetodoDistribuicaoDFe.Execute, não implementado")},
+                                   {"CTE.DistribuicaoDFe", Erro("CNPJ/CPF  inválido.")},
                                    {"CTE.SetTimeZone(2,-03:00)", Erro("Comando inválido (settimezone)")}}),
      true},
     {"MDFE", "",

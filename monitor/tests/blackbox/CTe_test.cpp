@@ -1,0 +1,323 @@
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "Monitor.h"
+#include "testsupport/ServidorSefaz.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+const std::string kAmostrasCTe = std::string(VERO_TESTDATA_DIR) + "/dfe-samples/akretion+nfelib/nfelib/cte/samples/v4_0/";
+const std::string kAmostra = kAmostrasCTe + "51160624686092000173570010000000031000000020-cte.XML";
+const std::string kChaveAmostra = "51160624686092000173570010000000031000000020";
+const std::string kXsdCTe = std::string(VERO_TESTDATA_DIR) + "/xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400_RTC";
+
+int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
+
+// The CTE family over TCP, against the stand-in of the authorities named by
+// a CT-e service table; schemas, saved files and PDFs under the home.
+class CTe : public CaixaPreta {
+ protected:
+  void SetUp() override {
+    CaixaPreta::SetUp();
+    servidor.Reiniciar();
+    GravarArquivo(Home() + "servicos-cte.ini", servidor.TabelaServicosCTe());
+    std::filesystem::create_directories(Home() + "esquemas");
+    std::filesystem::create_directory_symlink(kXsdCTe, Home() + "esquemas/CTe");
+  }
+
+  std::unique_ptr<Cliente> Iniciar(const std::string& extra = "") {
+    const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServicesCTe=" + Home() +
+                             "servicos-cte.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[WebService]\r\nUF=SP\r\n"
+                             "Ambiente=1\r\n[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[DANFE]\r\nPathPDF=" + Home() +
+                             "pdf\r\n" + extra);
+    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
+    Programa().Iniciar();
+    auto c = Programa().Conectar(porta);
+    if (c && !c->Resposta()) return nullptr;
+    return c;
+  }
+
+  std::string Pedir(Cliente& c, const std::string& comando) {
+    c.Comando(comando);
+    return c.Resposta().value_or("<sem resposta>");
+  }
+  std::string Certificado(Cliente& c) {
+    return Pedir(c, "CTE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                        vero::testsupport::cSenhaClienteSefaz + "\")");
+  }
+
+  // A road CT-e of the INI fixture issued by the certificate's CNPJ, with a
+  // number of its own (the stand-in keeps the keys it authorised).
+  static std::string IniRodoviario(int numero) {
+    std::string ini = LerArquivo(std::string(VERO_TESTDATA_DIR) + "/cte-ini/rodoviario.ini");
+    ini = std::regex_replace(ini, std::regex("CNPJ=11222333000181"), std::string("CNPJ=") + vero::testsupport::cCNPJClienteSefaz);
+    ini = std::regex_replace(ini, std::regex("\nnCT=123"), "\nnCT=" + std::to_string(numero));
+    ini = std::regex_replace(ini, std::regex("\ncCT=12345678"), "\ncCT=" + std::to_string(10000000 + numero));
+    return ini;
+  }
+  static int Numero() {
+    static int n = static_cast<int>(static_cast<int64_t>(std::time(nullptr)) % 800000) + 100000;
+    return ++n;
+  }
+
+  static std::string Chave(const std::string& texto, const std::string& chave) {
+    std::smatch m;
+    if (!std::regex_search(texto, m, std::regex("(^|\n)" + chave + "=([^\r]*)\r\n"))) return "<sem " + chave + ">";
+    return m[2];
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+};
+
+// Each own name reaches a command of the family: none is refused as
+// unknown, none falls to a class without its own work.
+TEST_F(CTe, EveryOwnNameReachesItsCommand) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const char* const nomes[] = {
+      "ValidarCTe", "AssinarCTe", "ConsultarCTe", "CancelarCTe", "ImprimirDACTe", "ImprimirDACTePDF",
+      "ImprimirEvento", "ImprimirEventoPDF", "EnviarCTe", "CriarCTe", "CriarEnviarCTe", "AdicionarCTe",
+      "EnviarLoteCTe", "ReciboCTe", "InutilizarCTe", "ConsultaCadastro", "EnviarEmail", "SetAmbiente",
+      "SetLogoMarca", "SetFormaEmissao", "SetVersaoDF", "LerCTe", "FileExists", "CertificadoDataVencimento",
+      "GerarChave", "Versao", "SetModeloDF", "CNPJCertificado", "ImprimirInutilizacao", "ImprimirInutilizacaoPDF",
+      "GetPathCTe", "GetPathCCe", "GetPathCan", "GetPathEvento", "GetPathInu", "GerarIniCTe", "EnviarEvento",
+      "CartaDeCorrecao", "XMLEnviarEvento", "DistribuicaoDFePorChaveCTe", "DistribuicaoDFePorNSU",
+      "DistribuicaoDFePorUltNSU", "EnviarEmailEvento", "EnviarEmailInutilizacao", "ValidarNFeRegraNegocios",
+      "DataVencimentoCertificado", "SetTipoImpressao", "DistribuicaoDFe"};
+  for (const char* nome : nomes) {
+    const std::string r = Pedir(*c, std::string("CTE.") + nome);
+    EXPECT_EQ(r.find("Comando inválido"), std::string::npos) << nome << ": " << r;
+    EXPECT_EQ(r.find("não implementado"), std::string::npos) << nome << ": " << r;
+  }
+  // The monitor still serves after every refusal.
+  EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: ")) << Pedir(*c, "CTE.Versao");
+}
+
+TEST_F(CTe, AnswersOfCommandsWithoutAuthority) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  GravarArquivo(Home() + "logo.bmp", "BM");
+  const std::pair<std::string, std::string> casos[] = {
+      {"CTE.EnviarMDFe", "ERRO: Comando inválido (enviarmdfe)\x03"},
+      {"CTE.SetAmbiente(3)", "ERRO: Ambiente Inválido: 3\x03"},
+      {"CTE.SetFormaEmissao(0)", "ERRO: Forma de Emissão Inválida: 0\x03"},
+      {"CTE.SetVersaoDF(5.00)", "ERRO: Versão Inválida.\x03"},
+      {"CTE.SetModeloDF(58)", "ERRO: Modelo Inválido: 58\x03"},
+      {"CTE.SetTipoImpressao(3)", "ERRO: Tipo Impressão Inválido: 3\x03"},
+      {"CTE.SetLogoMarca(" + Home() + "nao-ha.bmp)", "ERRO: Arquivo não encontrado.\x03"},
+      {"CTE.FileExists(" + Home() + "nao-ha)", "ERRO: Arquivo " + Home() + "nao-ha não encontrado\x03"},
+      {"CTE.FileExists(" + Home() + "logo.bmp)", "OK: \x03"},
+      {"CTE.SetModeloDF(67)", "OK: \x03"},
+      {"CTE.SetTipoImpressao(2)", "OK: \x03"},
+      {"CTE.GerarChave(35,12345678,57,1,123,1,15/01/2024 10:30:00,06157250000116)",
+       "OK: 35240106157250000116570010000001231123456781\x03"},
+      {"CTE.GerarChave(35,12345678,5x,1,123,1,15/01/2024,06157250000116)", ""},
+      {"CTE.ConsultarCTe(123)", "ERRO: Parâmetro inválido. Chave do CTe inválida ou arquivo não encontrado.\x03"},
+      {"CTE.CancelarCTe(123,justificativa longa)", "ERRO: Chave 123 inválida.\x03"},
+      {"CTE.DistribuicaoDFePorChaveCTe(35,123,1)", "ERRO: CNPJ/CPF 123 inválido.\x03"},
+      {"CTE.DistribuicaoDFePorChaveCTe(35,06157250000116,1)",
+       "ERRO: Aguardando a SEFAZ implementar esse recurso já existente para a NF-e.\x03"},
+      {"CTE.DistribuicaoDFe(35,,,,," + Home() + "nao-ha.xml)",
+       "ERRO: Arquivo não encontrado ou inacessível [" + Home() + "nao-ha.xml] \x03"},
+      {"CTE.AdicionarCTe([ide],../fora)", "ERRO: Nome de lote inválido: ../fora\x03"},
+      {"CTE.EnviarLoteCTe(99)", "ERRO: Diretório não encontrado:" + Home() + "Lotes/Lote99\x03"},
+      {"CTE.ImprimirDACTePDF(<a>b</a>)", "ERRO: Erro ao carregar Conhecimento\x03"},
+      {"CTE.ImprimirDACTePDF(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) {
+    const std::string r = Pedir(*c, comando);
+    if (resposta.empty())
+      EXPECT_TRUE(r.starts_with("ERRO: ")) << comando << ": " << r;
+    else
+      EXPECT_EQ(r, resposta) << comando;
+  }
+  EXPECT_EQ(Pedir(*c, "CTE.GetPathEvento(999999," + std::string(vero::testsupport::cCNPJClienteSefaz) + ")")
+                .rfind("OK: ", 0),
+            0u);
+  // The generic names run on the generic object.
+  EXPECT_EQ(Pedir(*c, "CTE.Ativo"), Pedir(*c, "VOZU.Ativo"));
+  EXPECT_EQ(Pedir(*c, "CTE.GerarIniCTe(" + kAmostra + ")"), Pedir(*c, "CTE.LerCTe(" + kAmostra + ")"));
+  EXPECT_EQ(Pedir(*c, "CTE.DataVencimentoCertificado"), Pedir(*c, "CTE.CertificadoDataVencimento"));
+}
+
+TEST_F(CTe, SettingsAreSavedToTheConfiguration) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  GravarArquivo(Home() + "logo.bmp", "BM");
+  const std::string casos[] = {"CTE.SetAmbiente(1)", "CTE.SetFormaEmissao(5)", "CTE.SetVersaoDF(3.00)",
+                               "CTE.SetLogoMarca(" + Home() + "logo.bmp)"};
+  for (const std::string& comando : casos) EXPECT_EQ(Pedir(*c, comando), "OK: \x03") << comando;
+  const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+  EXPECT_NE(ini.find("Ambiente=0\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("FormaEmissaoCTe=4\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("VersaoCTe=3.00\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Logomarca=" + Home() + "logo.bmp\r\n"), std::string::npos) << ini;
+  // Without a parameter: homologation.
+  EXPECT_EQ(Pedir(*c, "CTE.SetAmbiente"), "OK: \x03");
+  EXPECT_NE(LerArquivo(Home() + "VeroRevaruz.ini").find("Ambiente=1\r\n"), std::string::npos);
+}
+
+// A published CT-e, by its file and by its key in the saving folder: as INI
+// and as a DACTE whose PDF qpdf accepts.
+TEST_F(CTe, SampleLoadsByFileAndByKey) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string ini = Pedir(*c, "CTE.LerCTe(" + kAmostra + ")");
+  ASSERT_TRUE(ini.starts_with("OK: [infCTe]\r\n")) << ini;
+  EXPECT_EQ(Chave(ini, "nCT"), "3") << ini;
+  // Observations and lists once each, not twice.
+  EXPECT_EQ(ini.find("[ObsCont002]"), std::string::npos) << ini;
+
+  // The PDF goes to the configured folder, under the document's folders.
+  const std::string pdf = Pedir(*c, "CTE.ImprimirDACTePDF(" + kAmostra + ")");
+  const std::string prefixo = "OK: Arquivo criado em: " + Home() + "pdf/";
+  ASSERT_TRUE(pdf.starts_with(prefixo) && pdf.ends_with("/" + kChaveAmostra + "-cte.pdf\x03")) << pdf;
+  const std::string arquivoPDF = pdf.substr(23, pdf.size() - 24);
+  EXPECT_EQ(Rodar("qpdf --check '" + arquivoPDF + "'"), 0) << arquivoPDF;
+  EXPECT_EQ(Rodar("pdftotext '" + arquivoPDF + "' '" + Home() + "dacte.txt'"), 0);
+  EXPECT_NE(LerArquivo(Home() + "dacte.txt").find("DACTE"), std::string::npos);
+
+  std::filesystem::create_directories(Home() + "salvos");
+  std::filesystem::copy_file(kAmostra, Home() + "salvos/" + kChaveAmostra + "-cte.xml");
+  std::filesystem::remove(arquivoPDF);
+  EXPECT_EQ(Pedir(*c, "CTE.ImprimirDACTePDF(" + kChaveAmostra + ",,True)"), pdf);
+  EXPECT_EQ(Rodar("qpdf --check '" + arquivoPDF + "'"), 0);
+  EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
+}
+
+// A CT-e handed over as XML text is read by both readers; its lists come
+// out once each.
+TEST_F(CTe, XmlTextGivesEachListEntryOnce) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  std::string xml = LerArquivo(kAmostra);
+  xml = std::regex_replace(xml, std::regex("[\r\n]+\\s*"), "");
+  // Two observations of the taxpayer besides the sample's own text.
+  xml = std::regex_replace(xml, std::regex("</xObs>"),
+                           "</xObs><ObsCont xCampo=\"A\"><xTexto>1</xTexto></ObsCont>"
+                           "<ObsCont xCampo=\"B\"><xTexto>2</xTexto></ObsCont>");
+  const std::string ini = Pedir(*c, "CTE.LerCTe(\"" + xml + "\")");
+  ASSERT_TRUE(ini.starts_with("OK: [infCTe]\r\n")) << ini;
+  EXPECT_NE(ini.find("[ObsCont002]\r\n"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("[ObsCont003]\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[infQ001]\r\n"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("[infQ002]\r\n"), std::string::npos) << ini;
+}
+
+TEST_F(CTe, BadInputIsRefusedAndTheMonitorKeepsServing) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string casos[] = {"CTE.CriarCTe([ide]\nnCT=x)", "CTE.LerCTe(<CTe><infCte>)", "CTE.ValidarCTe(<a/>)",
+                               "CTE.EnviarEvento([EVENTO]\nidLote=1)"};
+  for (const std::string& comando : casos) {
+    const std::string r = Pedir(*c, comando);
+    EXPECT_TRUE(r.starts_with("ERRO: ")) << comando << ": " << r;
+  }
+  EXPECT_EQ(Pedir(*c, "CTE.EnviarEvento(\"[EVENTO]\r\nidLote=1\r\n\")"), "ERRO: ERRO: Nenhum Evento adicionado ao Lote\x03");
+  EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
+}
+
+TEST_F(CTe, StatusServiceAnswersItsRecord) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = Pedir(*c, "CTE.StatusServico");
+  ASSERT_TRUE(r.starts_with("OK: Servico em Operacao\r\n")) << r;
+  EXPECT_NE(r.find("[Status]\r\nCStat=107\r\n"), std::string::npos) << r;
+  EXPECT_EQ(Chave(r, "tpAmb"), "2") << r;
+  EXPECT_EQ(Chave(r, "Versao"), "4.00") << r;
+}
+
+// An INI CT-e made, signed, validated, saved and sent synchronously: the
+// file, then the sending record with the protocol's own section.
+TEST_F(CTe, CreateAndSendAnswersTheFileAndTheProtocol) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = Pedir(*c, "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\",0,0,,0,0,1)");
+  ASSERT_TRUE(r.starts_with("OK: " + Home() + "salvos/")) << r;
+  const std::string arquivo = r.substr(4, r.find("\r\n") - 4);
+  EXPECT_TRUE(arquivo.ends_with("-cte.xml")) << arquivo;
+  EXPECT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  EXPECT_NE(r.find("[Envio]\r\n"), std::string::npos) << r;
+  EXPECT_EQ(Chave(r, "CStat"), "100") << r;
+  const std::string chave = arquivo.substr(arquivo.rfind('/') + 1, 44);
+  EXPECT_NE(r.find("[CTe" + chave + "]\r\n"), std::string::npos) << r;
+  const std::string nomePDF = Chave(r, "PDF");
+  EXPECT_TRUE(nomePDF.starts_with(Home() + "pdf/") && nomePDF.ends_with("/" + chave + "-cte.pdf")) << r;
+  EXPECT_EQ(Rodar("qpdf --check '" + nomePDF + "'"), 0) << nomePDF;
+  // The stand-in took one valid sending.
+  int sincronos = 0;
+  for (const auto& p : servidor.Pedidos())
+    if (p.value("servico", "") == "cterecepcaosincv4") {
+      ++sincronos;
+      EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
+    }
+  EXPECT_EQ(sincronos, 1);
+}
+
+// An authorised CT-e queried by its key, given a correction letter and
+// then cancelled: each answer is its record, the processed event a file.
+TEST_F(CTe, QueryCorrectionAndCancellationOfAnAuthorisedCTe) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string envio = Pedir(*c, "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\")");
+  ASSERT_EQ(Chave(envio, "CStat"), "100") << envio;
+  const std::string arquivo = envio.substr(4, envio.find("\r\n") - 4);
+  const std::string chave = arquivo.substr(arquivo.rfind('/') + 1, 44);
+
+  const std::string consulta = Pedir(*c, "CTE.ConsultarCTe(" + chave + ")");
+  ASSERT_NE(consulta.find("[Consulta]\r\n"), std::string::npos) << consulta;
+  EXPECT_EQ(Chave(consulta, "ChCTe"), chave) << consulta;
+  EXPECT_EQ(Chave(consulta, "CStat"), "100") << consulta;
+  EXPECT_EQ(Chave(consulta, "NProt"), Chave(envio, "NProt")) << consulta;
+
+  const std::string carta =
+      Pedir(*c, "CTE.CartaDeCorrecao(\"[EVENTO]\r\nidLote=3\r\n[EVENTO001]\r\nchCTe=" + chave +
+                    "\r\ncOrgao=35\r\nCNPJ=" + vero::testsupport::cCNPJClienteSefaz +
+                    "\r\ndhEvento=15/01/2024 11:00:00\r\ntpEvento=110110\r\nnSeqEvento=1\r\n[DETEVENTO001]\r\ngrupoAlterado=ide\r\n"
+                    "campoAlterado=natOp\r\nvalorAlterado=FRETE\r\n\")");
+  ASSERT_TRUE(carta.starts_with("OK: \r\n[Evento]\r\n")) << carta;
+  EXPECT_NE(carta.find("[EVENTO001]\r\n"), std::string::npos) << carta;
+  EXPECT_EQ(Chave(carta, "idLote"), "3") << carta;
+  EXPECT_EQ(Chave(carta, "tpEvento"), "110110") << carta;
+  EXPECT_EQ(Chave(carta, "chCTe"), chave) << carta;
+
+  const std::string cancelamento = Pedir(*c, "CTE.CancelarCTe(" + chave + ",Cancelamento por erro de digitacao)");
+  ASSERT_TRUE(cancelamento.starts_with("OK: ")) << cancelamento;
+  const std::string motivo = Chave(cancelamento, "XMotivo");
+  EXPECT_TRUE(cancelamento.starts_with("OK: " + motivo + "\r\n[Cancelamento]\r\n")) << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "CStat"), "135") << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "Msg"), "") << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "CUF"), "35") << cancelamento;
+  EXPECT_EQ(Chave(cancelamento, "tpEvento"), "110111") << cancelamento;
+  const std::string xml = Chave(cancelamento, "XML");
+  EXPECT_NE(xml.find("<procEventoCTe"), std::string::npos) << cancelamento;
+
+  // A key the list does not hold is refused by the component.
+  const std::string outra = "35240106157250000116570010000000011000000010";
+  const std::string r = Pedir(*c, "CTE.CancelarCTe(" + outra + ",Cancelamento por erro de digitacao)");
+  EXPECT_TRUE(r.starts_with("ERRO: ")) << r;
+}
+
+// A published correction-letter event beside a published CT-e, as a PDF
+// qpdf accepts, named after the event's Id.
+TEST_F(CTe, EventPDFOfAPublishedEvent) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string evento = kAmostrasCTe + "cce35150107565416000104570000000012301000012300-ped-eve.xml";
+  const std::string r = Pedir(*c, "CTE.ImprimirEventoPDF(" + evento + "," + kAmostra + ")");
+  ASSERT_TRUE(r.starts_with("OK: Arquivo criado em: " + Home() + "pdf/")) << r;
+  ASSERT_TRUE(r.ends_with("/1101103515010756541600010457000000001230100001230001-procEventoCTe.pdf\x03")) << r;
+  const std::string pdf = r.substr(23, r.size() - 24);
+  EXPECT_EQ(Rodar("qpdf --check '" + pdf + "'"), 0) << pdf;
+  // The CT-e of the event is required.
+  EXPECT_TRUE(Pedir(*c, "CTE.ImprimirEventoPDF(" + evento + ")").starts_with("ERRO: "));
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
