@@ -28,6 +28,8 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "AssuntoNFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFe)},
     {"Email", "MensagemCTe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemCTe)},
     {"Email", "AssuntoCTe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoCTe)},
+    {"Email", "MensagemMDFe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemMDFe)},
+    {"Email", "AssuntoMDFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoMDFe)},
 };
 
 constexpr TChaveConfig kCEP[] = {

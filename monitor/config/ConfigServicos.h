@@ -33,6 +33,8 @@ struct TEmailConfig {
   // The CT-e mail's, likewise.
   std::string MensagemCTe;
   std::string AssuntoCTe;
+  std::string MensagemMDFe;
+  std::string AssuntoMDFe;
 };
 
 // Section "CEP": the postal-code look-up.
