@@ -38,6 +38,7 @@ inline std::string PastaSchemasNFe010() {
 
 // The CT-e schema packages, side by side.
 inline std::string PastaSchemasCTe() { return std::string(VERO_TESTDATA_DIR) + "/xsd-cte"; }
+inline std::string PastaSchemasMDFe() { return std::string(VERO_TESTDATA_DIR) + "/xsd-mdfe"; }
 
 class TServidorSefaz {
  public:
@@ -103,6 +104,21 @@ class TServidorSefaz {
       }
     for (const char* modelo : {"CTe", "CTeOS", "GTVe", "CTeSimp"})
       texto += std::string("[") + modelo + "_AN_H]\nCTeDistribuicaoDFe_1.00=" + URL("CTeDistribuicaoDFe") + "\n\n";
+    return texto;
+  }
+
+  // The MDF-e services of every State's homologation section.
+  std::string TabelaServicosMDFe() const {
+    static const char* const servicos[][2] = {
+        {"MDFeStatusServico_3.00", "MDFeStatusServico"}, {"MDFeRecepcaoSinc_3.00", "MDFeRecepcaoSinc"},
+        {"MDFeConsultaProtocolo_3.00", "MDFeConsulta"},  {"MDFeConsNaoEnc_3.00", "MDFeConsNaoEnc"},
+        {"RecepcaoEvento_3.00", "MDFeRecepcaoEvento"}};
+    std::string texto;
+    for (const char* uf : {"SP", "RS", "PR"}) {
+      texto += std::string("[MDFe_") + uf + "_H]\n";
+      for (const auto& s : servicos) texto += std::string(s[0]) + "=" + URL(s[1]) + "\n";
+      texto += "URL-QRCode=http://127.0.0.1/mdfe/qrCode\n\n";
+    }
     return texto;
   }
 
@@ -182,7 +198,7 @@ class TServidorSefaz {
     // Both listeners are up once it tells their ports; it ends when its
     // input closes.
     fProcesso = std::make_unique<TProcessoServidor>(
-        std::vector<std::string>{"python3", script, pasta, xsd, xsd010, PastaSchemasCTe()}, fPasta.Dir() / "saida.txt", "PORTAS", true);
+        std::vector<std::string>{"python3", script, pasta, xsd, xsd010, PastaSchemasCTe(), PastaSchemasMDFe()}, fPasta.Dir() / "saida.txt", "PORTAS", true);
     if (fProcesso->Portas().size() != 2) throw std::runtime_error("sefaz stand-in did not start");
   }
 

@@ -30,6 +30,8 @@ constexpr double kLargura = 740;
 constexpr TRLColor clAzulClaro = 0xDDEBF7;
 constexpr TRLColor clCinzaClaro = 0xE6E6E6;
 constexpr const char* kCourier = "Courier New";
+// Lines of a city in one record: a part always fits the first page's room.
+constexpr std::size_t kLinhasPorParte = 30;
 
 TRLLabel& Texto(TRLBand& B, const std::string& ANome, double AL, double AT, double AW, double APx, bool ABold,
                 const std::string& ACaption, TRLAlignment AAlign = TRLAlignment::taLeftJustify) {
@@ -194,8 +196,10 @@ TfrlDAMDFeRLRetrato::TfrlDAMDFeRLRetrato() {
   subItens = &AddSubDetail("subItens");
   subItens->BeforePrint = Handler(&TfrlDAMDFeRLRetrato::subItensBeforePrint);
   subItens->OnDataRecord = [this](TRLSubDetail&, int ARecNo, bool& AEof) {
-    FNumItem = ARecNo - 1;
-    AEof = fpMDFe == nullptr || fpMDFe->infDoc.infMunDescarga.Count() < ARecNo;
+    AEof = static_cast<int>(FPartes.size()) < ARecNo;
+    if (AEof) return;
+    FNumItem = FPartes[static_cast<std::size_t>(ARecNo - 1)].Cidade;
+    FPrimeiraLinha = FPartes[static_cast<std::size_t>(ARecNo - 1)].PrimeiraLinha;
   };
   rlbItens = &subItens->AddBand("rlbItens", TRLBandType::btDetail, 38);
   {
@@ -399,17 +403,20 @@ void TfrlDAMDFeRLRetrato::rlb_7_Documentos_TitulosBeforePrint(TRLBand&, bool& Pr
   PrintIt = fpDAMDFe->ImprimeRelacaoDFe;
 }
 
-void TfrlDAMDFeRLRetrato::subItensBeforePrint(TRLSubDetail&, bool& PrintIt) { PrintIt = fpDAMDFe->ImprimeRelacaoDFe; }
-
-void TfrlDAMDFeRLRetrato::rlbItensBeforePrint(TRLBand&, bool&) {
-  const TMDFe& m = *fpMDFe;
-  const auto& cidade = *m.infDoc.infMunDescarga.Items(FNumItem);
-  rlmChave1->Lines.clear();
-  if (rlbMunicipio->Visible) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "Município de Descarregamento: %s ", cidade.xMunDescarga.c_str());
-    rlbMunicipio->Caption = buf;
+void TfrlDAMDFeRLRetrato::subItensBeforePrint(TRLSubDetail&, bool& PrintIt) {
+  PrintIt = fpDAMDFe->ImprimeRelacaoDFe;
+  // One record a city, or more when its lines would not fit one page: a
+  // band taller than the page would lose the documents below its end.
+  FPartes.clear();
+  for (int c = 0; c < fpMDFe->infDoc.infMunDescarga.Count(); ++c) {
+    const std::size_t linhas = LinhasDaCidade(c).size();
+    for (std::size_t l = 0; l == 0 || l < linhas; l += kLinhasPorParte) FPartes.push_back({c, l});
   }
+}
+
+std::vector<std::string> TfrlDAMDFeRLRetrato::LinhasDaCidade(int ACidade) const {
+  const TMDFe& m = *fpMDFe;
+  const auto& cidade = *m.infDoc.infMunDescarga.Items(ACidade);
   // Prefixes of 14 characters, so the data of both columns line up.
   std::vector<std::string> entradas;
   Cada(cidade.infCTe, [&](const auto& d, int) {
@@ -429,11 +436,25 @@ void TfrlDAMDFeRLRetrato::rlbItensBeforePrint(TRLBand&, bool&) {
   Cada(cidade.infMDFeTransp, [&](const auto& d, int) {
     entradas.push_back(Prefixado("MDF-e         ", FormatarChaveAcesso(d.chMDFe)));
   });
-  std::vector<std::string> esquerda, direita;
+  std::vector<std::string> esquerda, direita, linhas;
   for (std::size_t i = 0; i < entradas.size(); ++i) (i % 2 == 0 ? esquerda : direita).push_back(entradas[i]);
   for (std::size_t i = 0; i < esquerda.size(); ++i)
-    rlmChave1->Lines.push_back(esquerda[i] + "         " + (i < direita.size() ? direita[i] : std::string()));
-  rlmChave1->Lines.push_back(" ");
+    linhas.push_back(esquerda[i] + "         " + (i < direita.size() ? direita[i] : std::string()));
+  return linhas;
+}
+
+void TfrlDAMDFeRLRetrato::rlbItensBeforePrint(TRLBand&, bool&) {
+  const auto& cidade = *fpMDFe->infDoc.infMunDescarga.Items(FNumItem);
+  rlmChave1->Lines.clear();
+  if (rlbMunicipio->Visible) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "Município de Descarregamento: %s ", cidade.xMunDescarga.c_str());
+    rlbMunicipio->Caption = buf;
+  }
+  const std::vector<std::string> linhas = LinhasDaCidade(FNumItem);
+  const std::size_t fim = std::min(linhas.size(), FPrimeiraLinha + kLinhasPorParte);
+  for (std::size_t i = FPrimeiraLinha; i < fim; ++i) rlmChave1->Lines.push_back(linhas[i]);
+  if (fim == linhas.size()) rlmChave1->Lines.push_back(" ");
 }
 
 void TfrlDAMDFeRLRetrato::rlbItensAfterPrint(TRLBand&) {

@@ -7,6 +7,10 @@
 #include "documents/forms/VozuMDFeDAMDFeRL.h"
 #include "documents/report/RLControls.h"
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 namespace vero::documents::forms {
 
 class TfrlDAMDFeRLRetrato : public TfrlDAMDFeRL {
@@ -55,8 +59,17 @@ class TfrlDAMDFeRLRetrato : public TfrlDAMDFeRL {
   void rlb_6_ObservacaoBeforePrint(report::TRLBand& Sender, bool& PrintIt);
 
  private:
-  // The unloading city whose documents the current record shows.
+  // The unloading city whose documents the current record shows, and the
+  // first of its lines there: a city longer than a page prints in parts.
   int FNumItem = 0;
+  std::size_t FPrimeiraLinha = 0;
+  struct TParteCidade {
+    int Cidade;
+    std::size_t PrimeiraLinha;
+  };
+  std::vector<TParteCidade> FPartes;
+  // The city's lines of two documents each.
+  std::vector<std::string> LinhasDaCidade(int ACidade) const;
 };
 
 }  // namespace vero::documents::forms

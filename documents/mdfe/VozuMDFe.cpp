@@ -66,10 +66,12 @@ void TVozuMDFe::SetDAMDFE(TVozuMDFeDAMDFeClass* AValue) {
   }
 }
 
+// A report being freed has lost its class by the time the notice comes, so
+// the linked one is also recognised by its address.
 void TVozuMDFe::Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) {
   TVozuDFe::Notification(AComponent, Operation);
   if (Operation == vero::rtl::TOperation::opRemove && fDAMDFE != nullptr &&
-      dynamic_cast<TVozuMDFeDAMDFeClass*>(AComponent) != nullptr)
+      (AComponent == fDAMDFE || dynamic_cast<TVozuMDFeDAMDFeClass*>(AComponent) != nullptr))
     fDAMDFE = nullptr;
 }
 

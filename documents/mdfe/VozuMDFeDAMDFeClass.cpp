@@ -30,8 +30,10 @@ void TVozuMDFeDAMDFeClass::SetVozuMDFe(vero::rtl::TComponent* AValue) {
 
 void TVozuMDFeDAMDFeClass::Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) {
   TVozuDFeReport::Notification(AComponent, Operation);
+  // A component being freed has lost its class; the linked one is also
+  // recognised by its address.
   if (Operation == vero::rtl::TOperation::opRemove && fVozuMDFe != nullptr &&
-      dynamic_cast<TVozuMDFe*>(AComponent) != nullptr)
+      (AComponent == fVozuMDFe || dynamic_cast<TVozuMDFe*>(AComponent) != nullptr))
     fVozuMDFe = nullptr;
 }
 

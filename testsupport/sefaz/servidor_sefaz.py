@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Stand-in of the tax authorities' web services for the tests.
 
-Usage: servidor_sefaz.py PASTA PASTA_XSD [PASTA_XSD2 [PASTA_XSD_CTE]]
+Usage: servidor_sefaz.py PASTA PASTA_XSD [PASTA_XSD2 [PASTA_XSD_CTE [PASTA_XSD_MDFE]]]
 
 PASTA holds servidor.crt/.key (from the tests' authority), errado.crt/.key
 (from another authority) and clientes.pem (the client certificates
@@ -631,6 +631,19 @@ def carregar_rotas_cte():
 CTE = carregar_rotas_cte()
 
 
+def carregar_rotas_mdfe():
+    """The MDF-e routes beside this file, handed the MDF-e schema packages."""
+    pasta = os.path.dirname(os.path.abspath(__file__))
+    spec = importlib.util.spec_from_file_location("sefaz_mdfe", os.path.join(pasta, "sefaz_mdfe.py"))
+    modulo = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(modulo)
+    modulo.iniciar(PASTA, sys.argv[5] if len(sys.argv) > 5 else "")
+    return modulo
+
+
+MDFE = carregar_rotas_mdfe()
+
+
 def envelope(wsdl, elemento, conteudo, forma=""):
     inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
     return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
@@ -724,9 +737,10 @@ class Tratador(http.server.BaseHTTPRequestHandler):
 
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200
-        if nome in CTE.SERVICOS:
+        if nome in CTE.SERVICOS or nome in MDFE.SERVICOS:
             try:
-                resposta = CTE.tratar(nome, corpo, registro, falha)
+                rotas = CTE if nome in CTE.SERVICOS else MDFE
+                resposta = rotas.tratar(nome, corpo, registro, falha)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
                 resposta, codigo = b"requisicao invalida", 400

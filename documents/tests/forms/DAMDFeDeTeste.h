@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/transport/Spooler.h"
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/forms/DAMDFeDocumentos.h"
 #include "documents/forms/VozuMDFeDAMDFeRLClass.h"
@@ -66,6 +67,22 @@ inline void LerXmlMDFe(TMDFe& m, const std::string& AArquivo) {
   r.SetArquivo(vero::testsupport::ReadWholeFile(kAmostrasMDFe + AArquivo));
   ASSERT_TRUE(r.LerXml());
 }
+
+// The queue's stand-in: keeps every job's PDF and the printer it went to.
+struct TSpoolerMDFe : devices::ISpooler {
+  std::vector<std::string> Jobs;
+  std::vector<std::string> Filas;
+  bool Disponivel() override { return true; }
+  std::vector<std::string> Impressoras() override { return {"Impressora"}; }
+  int ImpressoraPadrao() override { return 0; }
+  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
+  int ImprimirDocumento(const std::string& AFila, const std::string&, const std::string& ADados, const std::string&,
+                        const TOpcoes&) override {
+    Filas.push_back(AFila);
+    Jobs.push_back(ADados);
+    return static_cast<int>(Jobs.size());
+  }
+};
 
 class TDAMDFeTeste : public ::testing::Test {
  protected:

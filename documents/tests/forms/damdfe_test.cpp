@@ -10,6 +10,8 @@
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/tests/forms/DAMDFeDeTeste.h"
 #include "foundation/runtime/SysUtils.h"
+#include "testsupport/CupsdPrivado.h"
+#include "testsupport/Processo.h"
 #include "foundation/validation/FormatarDocumento.h"
 
 namespace vero::documents::forms::testes {
@@ -199,6 +201,24 @@ TEST_F(TDAMDFe, ManyCitiesRunOntoASecondPageUnderTheIssuerBandOnly) {
   for (const std::string& s : ordem) EXPECT_EQ(CountOf(todas, s), 1) << s;
 }
 
+TEST_F(TDAMDFe, ACityLongerThanAPageLosesNoDocument) {
+  TMDFe& m = Novo();
+  auto& cidade = *m.infDoc.infMunDescarga.Items(0);
+  cidade.infCTe.Clear();
+  for (int d = 0; d < 150; ++d) cidade.infNFe.New()->chNFe = ChaveDe(55, 1000 + d);
+  damdfe.ImprimirDAMDFePDF(&m);
+  TPdfJudge judge(Pdf(damdfe.ArquivoPDF()));
+  ASSERT_TRUE(judge.Check());
+  const std::size_t paginas = judge.MediaBoxes().size();
+  ASSERT_GE(paginas, 2u);
+  std::string todas;
+  for (std::size_t p = 1; p <= paginas; ++p) todas += judge.Layout(static_cast<int>(p));
+  std::vector<std::string> ordem;
+  for (int d = 0; d < 150; ++d) ordem.push_back(FormatarChaveAcesso(ChaveDe(55, 1000 + d)));
+  EXPECT_TRUE(NaOrdem(todas, ordem));
+  for (const std::string& s : ordem) EXPECT_EQ(CountOf(todas, s), 1) << s;
+}
+
 TEST_F(TDAMDFe, WithoutTheDocumentListNeitherTitlesNorCitiesPrint) {
   TMDFe& m = Novo();
   damdfe.ImprimeRelacaoDFe = false;
@@ -316,23 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the printer's operations ----
 
-struct TSpoolerDAMDFe : devices::ISpooler {
-  std::vector<std::string> Jobs;
-  std::vector<std::string> Filas;
-  bool Disponivel() override { return true; }
-  std::vector<std::string> Impressoras() override { return {"Impressora"}; }
-  int ImpressoraPadrao() override { return 0; }
-  size_t ImprimirRaw(const std::string&, const std::string&, const std::string&) override { return 0; }
-  int ImprimirDocumento(const std::string& AFila, const std::string&, const std::string& ADados, const std::string&,
-                        const TOpcoes&) override {
-    Filas.push_back(AFila);
-    Jobs.push_back(ADados);
-    return static_cast<int>(Jobs.size());
-  }
-};
-
 TEST_F(TDAMDFe, EveryLoadedManifestIsOneJobNumberedFromPageOneEach) {
-  auto spooler = std::make_shared<TSpoolerDAMDFe>();
+  auto spooler = std::make_shared<TSpoolerMDFe>();
   damdfe.Spooler = spooler;
   damdfe.SetImpressora("Impressora");
   for (int n : {11, 12, 13}) Novo(n);
@@ -351,6 +356,32 @@ TEST_F(TDAMDFe, EveryLoadedManifestIsOneJobNumberedFromPageOneEach) {
   mdfes.Lista.clear();
   damdfe.ImprimirDAMDFe();
   EXPECT_EQ(spooler->Jobs.size(), 1u);
+}
+
+TEST_F(TDAMDFe, TheChainedJobReachesAPrivateCupsQueue) {
+  if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
+  vero::testsupport::TToolSandbox box("vero-damdfe-cups");
+  vero::testsupport::TCupsdPrivado cupsd(box);
+  const int porta = 20000 + (::getpid() + 7) % 20000;
+  vero::testsupport::TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork",
+                                     "OPEN:" + box.Path("manifestos.out") + ",creat,append"});
+  ASSERT_TRUE(vero::testsupport::Esperar(
+      [&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(porta)).exitCode == 0; }));
+  cupsd.Fila("Manifestos", porta, true);
+  damdfe.Spooler = devices::CriarSpoolerCUPS(cupsd.Socket);
+  for (int n : {51, 52}) Novo(n);
+  damdfe.ImprimirDAMDFe();
+  std::string impresso;
+  ASSERT_TRUE(vero::testsupport::Esperar([&] {
+    if (!fs::exists(box.Path("manifestos.out"))) return false;
+    impresso = vero::testsupport::ReadWholeFile(box.Path("manifestos.out"));
+    return impresso.find("%%EOF") != std::string::npos;
+  })) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
+  TPdfJudge judge(impresso);
+  ASSERT_TRUE(judge.Check());
+  EXPECT_EQ(judge.Info("Pages"), "2");
+  for (int p = 1; p <= 2; ++p)
+    EXPECT_NE(judge.Decode(p).find("CODE-128:" + Chave(mdfes.MDFe(p - 1))), std::string::npos) << p;
 }
 
 TEST_F(TDAMDFe, PdfOfEveryManifestIsOneFileEachAndTheNameOfTheLastIsKept) {

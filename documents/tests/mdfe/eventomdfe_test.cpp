@@ -159,6 +159,33 @@ TEST_F(ComponenteMDFe, EventoProcessadoLidoDeVoltaEscreveOMesmoAssinado) {
   }
 }
 
+// The three groups the 1.00 layout knows, with its date without offset.
+TEST_F(ComponenteMDFe, EventosDoLeiaute100AssinadosEValidos) {
+  FusoDoEstado fuso;
+  for (const TipoComGrupo& t : kTipos) {
+    if (t.tipo != E::teCancelamento && t.tipo != E::teEncerramento && t.tipo != E::teInclusaoCondutor) continue;
+    TEventoMDFe ev;
+    const std::string assinado = mdfe.SSL().Assinar(Gerar(ev, t.tipo, "1.00"), "eventoMDFe", "infEvento");
+    EXPECT_EQ(Xmllint(assinado, testes::kPL100 + "eventoMDFe_v1.00.xsd"), "") << t.grupo;
+    EXPECT_EQ(Xmllint(Grupo(assinado, t.grupo), testes::kPL100 + t.esquema + "_v1.00.xsd"), "") << t.grupo;
+    EXPECT_EQ(Xmlsec(assinado, "infEvento"), "") << t.grupo;
+  }
+}
+
+TEST(EventoMDFe, ListasAlemDoMaximoViramAlertaEAindaSaoEscritas) {
+  TEventoMDFe ev;
+  ev.Versao = "3.00";
+  TInfEvento& e = ev.Evento.New()->InfEvento;
+  Preencher(e, E::teInclusaoDFe);
+  for (int i = 0; i < 990; ++i) *e.detEvento.infDoc.New() = *e.detEvento.infDoc.Items(0);
+  ev.GerarXml();
+  EXPECT_NE(ev.ListaDeAlertas().Text().find("Número de ocorrências maior que o máximo permitido - Máximo 990"),
+            std::string::npos);
+  size_t n = 0;
+  for (size_t p = ev.Xml.find("<infDoc>"); p != std::string::npos; p = ev.Xml.find("<infDoc>", p + 1)) ++n;
+  EXPECT_EQ(n, 991u);
+}
+
 TEST(EventoMDFe, IdentificadorEDataPelaVersao) {
   FusoDoEstado fuso;
   TEventoMDFe ev;

@@ -267,7 +267,10 @@ TEST_F(ComponenteMDFe, QRCodeDeContingenciaAssinadoComACHavePrivada) {
   EXPECT_NE(r.output.find("Verified OK"), std::string::npos) << r.output;
 }
 
-class DAMDFEDeTeste : public TVozuMDFeDAMDFeClass {};
+class DAMDFEDeTeste : public TVozuMDFeDAMDFeClass {
+ public:
+  using TVozuMDFeDAMDFeClass::TVozuMDFeDAMDFeClass;
+};
 
 TEST(VozuMDFeDAMDFe, LigacaoNosDoisSentidos) {
   TVozuMDFe a, b;
@@ -295,6 +298,27 @@ TEST(VozuMDFeDAMDFe, RelatorioLiberadoSoltaOComponente) {
     m.SetDAMDFE(&rel);
   }
   EXPECT_EQ(m.DAMDFE(), nullptr);
+}
+
+TEST(VozuMDFeDAMDFe, QualquerRelatorioRemovidoSoltaOLigado) {
+  TVozuMDFe m;
+  DAMDFEDeTeste ligado;
+  m.SetDAMDFE(&ligado);
+  // Another report leaving the component's ownership clears the link too.
+  DAMDFEDeTeste outro(&m);
+  m.RemoveComponent(&outro);
+  EXPECT_EQ(m.DAMDFE(), nullptr);
+  EXPECT_EQ(ligado.VozuMDFe(), &m);
+}
+
+TEST(VozuMDFeDAMDFe, ComponenteLiberadoSoltaORelatorio) {
+  DAMDFEDeTeste rel;
+  {
+    TVozuMDFe m;
+    rel.SetVozuMDFe(&m);
+  }
+  EXPECT_EQ(rel.VozuMDFe(), nullptr);
+  EXPECT_EQ(rel.GetQuebraDeLinha(), "|");
 }
 
 TEST(VozuMDFeDAMDFe, PontosDeImpressaoDaBaseLevantamOProprioNome) {

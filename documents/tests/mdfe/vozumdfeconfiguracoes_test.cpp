@@ -1,0 +1,157 @@
+// The MDF-e configuration: defaults, the family keys in section "MDFe"
+// written in their order and read back, the folders of manifests and
+// events, and the built-in service-address table that sends every State
+// to the virtual authoriser.
+
+#include <gtest/gtest.h>
+
+#include "documents/core/dfe/RecursosDFe.h"
+#include "documents/mdfe/VozuMDFe.h"
+#include "documents/tests/mdfe/MDFeDeTeste.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/IniFile.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::documents::mdfe {
+namespace {
+
+TEST(ConfiguracoesMDFe, ValoresIniciais) {
+  TVozuMDFe m;
+  TConfiguracoesMDFe& c = m.Configuracoes();
+  EXPECT_EQ(c.Geral().VersaoDF(), TVersaoMDFe::ve300);
+  EXPECT_FALSE(c.Arquivos().EmissaoPathMDFe());
+  EXPECT_FALSE(c.Arquivos().SalvarEvento());
+  EXPECT_FALSE(c.Arquivos().SalvarApenasMDFeProcessados());
+  EXPECT_FALSE(c.Arquivos().NormatizarMunicipios());
+  EXPECT_EQ(c.Arquivos().PathMDFe(), "");
+  EXPECT_EQ(c.Arquivos().PathEvento(), "");
+  EXPECT_EQ(c.Arquivos().PathArquivoMunicipios(), "");
+  EXPECT_TRUE(c.Arquivos().Salvar());
+  EXPECT_EQ(c.WebServices().NomeRecursoServicos(), "VozuMDFeServicos");
+}
+
+TEST(ConfiguracoesMDFe, ChavesDaFamiliaNaOrdemEDeVolta) {
+  TVozuMDFe origem;
+  TConfiguracoesMDFe& c = origem.Configuracoes();
+  c.Geral().SetVersaoDF(TVersaoMDFe::ve100);
+  c.Arquivos().SetSalvarEvento(true);
+  c.Arquivos().SetSalvarApenasMDFeProcessados(true);
+  c.Arquivos().SetEmissaoPathMDFe(true);
+  c.Arquivos().SetNormatizarMunicipios(true);
+  c.Arquivos().SetPathMDFe("/dados/mdfe");
+  c.Arquivos().SetPathEvento("/dados/eventos");
+  c.Arquivos().SetPathArquivoMunicipios("/dados/municipios");
+  vero::rtl::TMemIniFile ini;
+  c.Geral().GravarIni(ini);
+  c.Arquivos().GravarIni(ini);
+  vero::rtl::TStringList chaves;
+  ini.ReadSection("MDFe", chaves);
+  // The shared keys share the section; the family's come in their order.
+  std::string familia;
+  for (int i = 0; i < chaves.Count(); ++i) {
+    const std::string k = chaves.Strings(i);
+    for (const char* f : {"VersaoDF", "SalvarEvento", "SalvarApenasMDFeProcessados", "EmissaoPathMDFe",
+                          "NormatizarMunicipios", "PathMDFe", "PathEvento", "PathArquivoMunicipios"})
+      if (k == f) familia += k + "\r\n";
+  }
+  EXPECT_EQ(familia, "VersaoDF\r\nSalvarEvento\r\nSalvarApenasMDFeProcessados\r\nEmissaoPathMDFe\r\n"
+                           "NormatizarMunicipios\r\nPathMDFe\r\nPathEvento\r\nPathArquivoMunicipios\r\n");
+  EXPECT_EQ(ini.ReadString("MDFe", "VersaoDF", ""), "0");
+
+  TVozuMDFe destino;
+  TConfiguracoesMDFe& d = destino.Configuracoes();
+  d.Geral().LerIni(ini);
+  d.Arquivos().LerIni(ini);
+  EXPECT_EQ(d.Geral().VersaoDF(), TVersaoMDFe::ve100);
+  EXPECT_TRUE(d.Arquivos().SalvarEvento());
+  EXPECT_TRUE(d.Arquivos().SalvarApenasMDFeProcessados());
+  EXPECT_TRUE(d.Arquivos().EmissaoPathMDFe());
+  EXPECT_TRUE(d.Arquivos().NormatizarMunicipios());
+  EXPECT_EQ(d.Arquivos().PathMDFe(), "/dados/mdfe");
+  EXPECT_EQ(d.Arquivos().PathEvento(), "/dados/eventos");
+  EXPECT_EQ(d.Arquivos().PathArquivoMunicipios(), "/dados/municipios");
+
+  // An INI without the family keys leaves every setting as it was.
+  vero::rtl::TMemIniFile semChaves;
+  d.Geral().LerIni(semChaves);
+  d.Arquivos().LerIni(semChaves);
+  EXPECT_EQ(d.Geral().VersaoDF(), TVersaoMDFe::ve100);
+  EXPECT_TRUE(d.Arquivos().SalvarEvento());
+  EXPECT_EQ(d.Arquivos().PathEvento(), "/dados/eventos");
+}
+
+TEST(ConfiguracoesMDFe, PastaDeEventosComOuSemOTipo) {
+  vero::testsupport::TToolSandbox caixa{"vero-mdfe-conf"};
+  TVozuMDFe m;
+  TArquivosConfMDFe& a = m.Configuracoes().Arquivos();
+  a.SetPathEvento(caixa.Path("eventos"));
+  a.SetAdicionarLiteral(true);
+  const std::string com = a.GetPathEvento(VozuDFeConversao::TVozuTipoEvento::teEncerramento, "11222333000181");
+  EXPECT_EQ(vero::rtl::ExtractFileName(vero::rtl::ExcludeTrailingPathDelimiter(com)), "Encerramento") << com;
+  EXPECT_TRUE(vero::rtl::DirectoryExists(com));
+  a.SetAdicionarLiteral(false);
+  const std::string sem = a.GetPathEvento(VozuDFeConversao::TVozuTipoEvento::teEncerramento, "11222333000181");
+  EXPECT_EQ(sem.find("Encerramento"), std::string::npos) << sem;
+  EXPECT_TRUE(vero::rtl::DirectoryExists(sem));
+  const std::string manifestos = a.GetPathMDFe(0, "11222333000181");
+  EXPECT_TRUE(vero::rtl::DirectoryExists(manifestos)) << manifestos;
+}
+
+TEST(ConfiguracoesMDFe, TabelaEmbutidaLevaTodoEstadoAoAutorizadorVirtual) {
+  TVozuMDFe m;
+  m.Configuracoes().Arquivos().SetPathSchemas(testes::kPL300a);
+  const struct {
+    const char* servico;
+    const char* caminho;
+  } servicos[] = {
+      {"RecepcaoEvento", "/ws/mdferecepcaoevento/MDFeRecepcaoEvento.asmx"},
+      {"MDFeRecepcao", "/ws/mdferecepcao/MDFeRecepcao.asmx"},
+      {"MDFeRetRecepcao", "/ws/mdferetrecepcao/MDFeRetRecepcao.asmx"},
+      {"MDFeConsultaProtocolo", "/ws/mdfeconsulta/MDFeConsulta.asmx"},
+      {"MDFeStatusServico", "/ws/mdfestatusservico/MDFeStatusServico.asmx"},
+      {"MDFeConsNaoEnc", "/ws/mdfeconsnaoenc/MDFeConsNaoEnc.asmx"},
+      {"MDFeDistDFeInt", "/WS/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx"},
+  };
+  const char* ufs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                       "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RS", "RR", "SC", "SE", "SP", "TO"};
+  for (bool homologacao : {false, true}) {
+    const std::string host =
+        homologacao ? "https://mdfe-homologacao.svrs.rs.gov.br" : "https://mdfe.svrs.rs.gov.br";
+    for (const char* uf : ufs) {
+      for (const auto& s : servicos)
+        for (double versao : {1.0, 3.0})
+          EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, s.servico, versao), host + s.caminho)
+              << uf << " " << s.servico << " " << versao;
+      EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "MDFeRecepcaoSinc", 3.0),
+                host + "/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx");
+      EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "URL-QRCode", 0), host + "/mdfe/qrCode");
+      EXPECT_EQ(m.ObterURLServico("MDFe", uf, homologacao, "URL-ConsultaMDFe", 0), host + "/MDFe/consulta");
+    }
+  }
+  EXPECT_ANY_THROW(m.ObterURLServico("MDFe", "SP", false, "MDFeRecepcaoSinc", 1.0));
+  EXPECT_EQ(LerRecurso("VozuMDFeServicos").rfind(";;;;;;;;;;;;;; ENDERECOS DO MDFe ;;;;;;;;;;;;;;;;", 0), 0u);
+
+  // A new configuration asks for the services at 3.00.
+  m.Configuracoes().WebServices().SetUF("SP");
+  double versao = 0;
+  std::string url;
+  m.LerServicoDeParams(TLayOutMDFe::LayMDFeRecepcaoSinc, versao, url);
+  EXPECT_EQ(versao, 3.0);
+  // The environment starts in homologation.
+  EXPECT_EQ(url, "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx");
+  EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeStatusServico), "3.00");
+}
+
+TEST(ConfiguracoesMDFe, ArquivoDeEnderecosSubstituiATabela) {
+  vero::testsupport::TToolSandbox caixa{"vero-mdfe-conf"};
+  TVozuMDFe m;
+  m.Configuracoes().Arquivos().SetPathSchemas(testes::kPL300a);
+  m.Configuracoes().Arquivos().SetIniServicos(caixa.Write(
+      "servicos.ini", "[MDFe_SP_H]\r\nUsar=MDFe_LOCAL_H\r\n[MDFe_LOCAL_H]\r\n"
+                      "MDFeStatusServico_3.00=http://127.0.0.1:8999/ws/mdfestatusservico/MDFeStatusServico.asmx\r\n"));
+  EXPECT_EQ(m.ObterURLServico("MDFe", "SP", true, "MDFeStatusServico", 3.0),
+            "http://127.0.0.1:8999/ws/mdfestatusservico/MDFeStatusServico.asmx");
+}
+
+}  // namespace
+}  // namespace vero::documents::mdfe
