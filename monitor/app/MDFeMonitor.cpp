@@ -5,6 +5,7 @@
 #include "documents/mdfe/EventoMDFe.h"
 #include "documents/mdfe/MDFeClass.h"
 #include "documents/mdfe/VozuMDFeManifestos.h"
+#include "documents/mdfe/webservices/VozuMDFeWebServices.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -145,7 +146,11 @@ void TDAMDFeMonitor::ImprimirEVENTOPDF(std::ostream& AStream, const dm::TMDFe* A
 
 // ---- the component ----
 
-TMDFeDoMonitor::TMDFeDoMonitor() : fDAMDFe(std::make_unique<TDAMDFeMonitor>(*this)) { SetDAMDFE(fDAMDFe.get()); }
+TMDFeDoMonitor::TMDFeDoMonitor() : fDAMDFe(std::make_unique<TDAMDFeMonitor>(*this)) {
+  SetWebServices(std::make_unique<dm::TWebServices>(this));
+  // Linked from the start, so the print commands have a report to set.
+  SetDAMDFE(fDAMDFe.get());
+}
 
 TMDFeDoMonitor::~TMDFeDoMonitor() {
   SetDAMDFE(nullptr);

@@ -7,6 +7,7 @@
 #include "documents/mdfe/RetEventoMDFe.h"
 #include "documents/mdfe/VozuMDFeEventoClass.h"
 #include "documents/mdfe/VozuMDFeManifestos.h"
+#include "documents/mdfe/webservices/VozuMDFeWebServices.h"
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::monitor::mdfe {
@@ -43,6 +44,20 @@ const TRttiClass& TLibMDFeResposta::StaticClassInfo() {
 TStatusServicoResposta::TStatusServicoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TVozuLibRespostaBase("Status", tipo, codificacao) {}
 
+void TStatusServicoResposta::Processar(const dm::TMDFeStatusServico& s) {
+  Versao = s.versao;
+  TpAmb = conv::TpAmbToStr(s.tpAmb);
+  VerAplic = s.verAplic;
+  CStat = s.cStat;
+  XMotivo = s.xMotivo;
+  CUF = s.cUF;
+  DhRecbto = s.dhRecbto;
+  TMed = s.TMed;
+  DhRetorno = s.dhRetorno;
+  XObs = s.xObs;
+  Msg = s.Msg;
+}
+
 const TRttiClass& TStatusServicoResposta::StaticClassInfo() {
   using T = TStatusServicoResposta;
   static constexpr TRttiProperty cPropriedades[] = {
@@ -67,25 +82,25 @@ const TRttiClass& TStatusServicoResposta::StaticClassInfo() {
 TEnvioResposta::TEnvioResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibMDFeResposta("Envio", tipo, codificacao) {}
 
-void TEnvioResposta::Processar(const dm::TRetConsSitMDFe& ret, const std::string& msg, const std::string& recibo,
-                               int32_t tMed, bool sincrono, dm::TManifesto* primeiro) {
+void TEnvioResposta::Processar(const dm::TMDFeRecepcao& envio, dm::TManifesto* primeiro) {
   Retorno.reset();
   // The layout version is not what the answer shows here: both carry the
   // application's.
-  Versao = ret.verAplic;
-  TpAmb = conv::TpAmbToStr(ret.tpAmb);
-  VerAplic = ret.verAplic;
-  CStat = ret.cStat;
-  XMotivo = ret.xMotivo;
-  CUF = ret.cUF;
-  NRec = recibo;
-  TMed = tMed;
-  Msg = msg;
+  Versao = envio.verAplic;
+  TpAmb = conv::TpAmbToStr(envio.tpAmb);
+  VerAplic = envio.verAplic;
+  CStat = envio.cStat;
+  XMotivo = envio.xMotivo;
+  CUF = envio.cUF;
+  NRec = envio.Recibo();
+  DhRecbto = envio.dhRecbto;
+  TMed = envio.TMed;
+  Msg = envio.Msg;
+  NProt = envio.Protocolo;
+  const bool sincrono = envio.Sincrono;
   if (primeiro == nullptr) return;
-  const vero::documents::TProcDFe& prot = primeiro->MDFe().procMDFe;
-  DhRecbto = prot.dhRecbto;
-  NProt = prot.nProt;
   if (!sincrono) return;
+  const vero::documents::TProcDFe& prot = primeiro->MDFe().procMDFe;
   Xml = primeiro->XMLOriginal();
   std::string chave = vero::rtl::Trim(prot.chDFe);
   if (chave.empty()) chave = vero::documents::ExtrairChaveAcesso(primeiro->MDFe().infMDFe.Id);
@@ -118,18 +133,18 @@ const TRttiClass& TEnvioResposta::StaticClassInfo() {
 TConsultaResposta::TConsultaResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao)
     : TLibMDFeResposta("Consulta", tipo, codificacao) {}
 
-void TConsultaResposta::Processar(dm::TRetConsSitMDFe& ret, const std::string& chave, const std::string& msg) {
-  Versao = ret.verAplic;
-  TpAmb = conv::TpAmbToStr(ret.tpAmb);
-  VerAplic = ret.verAplic;
-  CStat = ret.cStat;
-  XMotivo = ret.xMotivo;
-  CUF = ret.cUF;
-  ChMDFe = chave;
-  DhRecbto = ret.protMDFe().dhRecbto;
-  NProt = ret.protMDFe().nProt;
-  DigVal = ret.protMDFe().digVal;
-  Msg = msg;
+void TConsultaResposta::Processar(const dm::TMDFeConsulta& c) {
+  Versao = c.verAplic;
+  TpAmb = conv::TpAmbToStr(c.tpAmb);
+  VerAplic = c.verAplic;
+  CStat = c.cStat;
+  XMotivo = c.xMotivo;
+  CUF = c.cUF;
+  ChMDFe = c.MDFeChave();
+  DhRecbto = c.DhRecbto;
+  NProt = c.Protocolo;
+  DigVal = c.procMDFe ? c.procMDFe->digVal : std::string();
+  Msg = c.Msg;
 }
 
 const TRttiClass& TConsultaResposta::StaticClassInfo() {

@@ -20,6 +20,9 @@ class TRetInfEvento;
 class TRetConsSitMDFe;
 class TRetConsMDFeNaoEnc;
 class TManifesto;
+class TMDFeStatusServico;
+class TMDFeRecepcao;
+class TMDFeConsulta;
 }  // namespace vero::documents::mdfe
 
 namespace vero::monitor::mdfe {
@@ -45,6 +48,7 @@ class TStatusServicoResposta : public TVozuLibRespostaBase {
  public:
   VERO_PUBLISHED_PROPERTIES
   TStatusServicoResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao);
+  void Processar(const vero::documents::mdfe::TMDFeStatusServico& s);
 
   std::string Versao, TpAmb, VerAplic;
   int32_t CStat = 0;
@@ -63,10 +67,8 @@ class TEnvioResposta : public TLibMDFeResposta {
  public:
   VERO_PUBLISHED_PROPERTIES
   TEnvioResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao);
-  // From the send's answer (read as a situation answer), its message,
-  // receipt and the first manifest, when there is one.
-  void Processar(const vero::documents::mdfe::TRetConsSitMDFe& ret, const std::string& msg, const std::string& recibo,
-                 int32_t tMed, bool sincrono, vero::documents::mdfe::TManifesto* primeiro);
+  // From the sending service and the first manifest, when there is one.
+  void Processar(const vero::documents::mdfe::TMDFeRecepcao& envio, vero::documents::mdfe::TManifesto* primeiro);
 
   int32_t TMed = 0;
   std::string NRec, Xml, NProt;
@@ -78,7 +80,7 @@ class TConsultaResposta : public TLibMDFeResposta {
  public:
   VERO_PUBLISHED_PROPERTIES
   TConsultaResposta(TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao);
-  void Processar(vero::documents::mdfe::TRetConsSitMDFe& ret, const std::string& chave, const std::string& msg);
+  void Processar(const vero::documents::mdfe::TMDFeConsulta& consulta);
 
   std::string ChMDFe, NProt, DigVal;
 };

@@ -19,6 +19,8 @@
 #include "documents/core/vknConversao.h"
 #include "documents/mdfe/EventoMDFe.h"
 #include "documents/mdfe/RetEventoMDFe.h"
+#include "documents/mdfe/webservices/VozuMDFeWebServices.h"
+#include "monitor/dfe/DFeRespostas.h"
 #include "monitor/mdfe/MDFeRespostas.h"
 #include "monitor/mdfe/MetodoMDFe.h"
 
@@ -165,91 +167,86 @@ namespace {
 constexpr const char* cCRLF = "\r\n";
 constexpr auto cUTF8 = TVozuLibCodificacao::codUTF8;
 
-// A service the component's services seam does not reach yet.
-[[noreturn]] void ServicoIndisponivel(const std::string& servico) {
-  throw vero::rtl::Exception("Serviço " + servico + " do MDF-e não disponível.");
+}  // namespace
+
+dm::TWebServices& TVozuObjetoMDFe::WS() const {
+  auto* ws = fMDFe->TemWebServices() ? dynamic_cast<dm::TWebServices*>(&fMDFe->WebServices()) : nullptr;
+  if (ws == nullptr) throw vero::rtl::Exception("Serviços do MDF-e não associados.");
+  return *ws;
 }
 
-// What the seam leaves of a send or a query: the manifest's merged
-// protocol read as the situation answer.
-void SituacaoDoManifesto(dm::TRetConsSitMDFe& ret, dm::TManifesto* m, const std::string& protocolo) {
-  if (m != nullptr) {
-    const auto& p = m->MDFe().procMDFe;
-    ret.tpAmb = p.tpAmb;
-    ret.verAplic = p.verAplic;
-    ret.cStat = p.cStat;
-    ret.xMotivo = p.xMotivo;
-    ret.chMDFe = p.chDFe;
-    ret.protMDFe().dhRecbto = p.dhRecbto;
-    ret.protMDFe().digVal = p.digVal;
-    ret.protMDFe().nProt = p.nProt;
-  }
-  if (!protocolo.empty()) ret.protMDFe().nProt = protocolo;
+std::string TVozuObjetoMDFe::RespostaStatus() {
+  auto& status = *WS().StatusServico;
+  if (!status.Executar()) return "";
+  TStatusServicoResposta registro(GetTipoResposta(), cUTF8);
+  registro.Processar(status);
+  return registro.Msg + cCRLF + registro.GerarTexto();
 }
 
-// The answered events as the event request holds them after the send.
-void RetornoDoEvento(dm::TVozuMDFe& mdfe, dm::TRetEventoMDFe& ret) {
-  auto& eventos = mdfe.EventoMDFe().Evento;
-  for (int i = 0; i < eventos.Count(); ++i) ret.retEvento.New()->RetInfEvento = eventos.Items(i)->RetInfEvento;
-  if (ret.retEvento.Count() > 0) {
-    const auto& r = ret.retEvento.Items(0)->RetInfEvento;
-    ret.tpAmb = r.tpAmb;
-    ret.cStat = r.cStat;
-    ret.xMotivo = r.xMotivo;
-  }
+std::string TVozuObjetoMDFe::RespostaEnvio(const std::string& lote, bool sincrono) {
+  auto& envio = *WS().Enviar;
+  envio.Clear();
+  envio.SetLote(lote);
+  envio.Sincrono = sincrono;
+  if (!envio.Executar()) envio.GerarErro(envio.Msg);
+  auto& lista = fMDFe->Manifestos();
+  TEnvioResposta registro(GetTipoResposta(), cUTF8);
+  registro.Processar(envio, lista.Count() > 0 ? &lista.Items(0) : nullptr);
+  return std::string(cCRLF) + envio.Msg + cCRLF + registro.GerarTexto();
+}
+
+std::string TVozuObjetoMDFe::RespostaRetorno() {
+  auto& ws = WS();
+  auto& retorno = *ws.Retorno;
+  retorno.SetRecibo(ws.Enviar->Recibo());
+  retorno.Executar();
+  dfe::TRetornoResposta registro("MDFe", GetTipoResposta(), cUTF8);
+  if (retorno.MDFeRetorno)
+    registro.Processar(*retorno.MDFeRetorno, vero::rtl::Trim(retorno.Recibo()), retorno.Msg, retorno.Protocolo,
+                       retorno.ChaveMDFe);
+  return std::string(cCRLF) + retorno.Msg + cCRLF + registro.GerarTexto();
+}
+
+std::string TVozuObjetoMDFe::RespostaRecibo(const std::string& numero) {
+  auto& recibo = *WS().Recibo;
+  recibo.Recibo = numero;
+  recibo.Executar();
+  dfe::TReciboResposta registro("MDFe", GetTipoResposta(), cUTF8);
+  if (recibo.RetConsReciDFe) registro.Processar(*recibo.RetConsReciDFe, recibo.Recibo);
+  return recibo.Msg + cCRLF + registro.GerarTexto();
+}
+
+std::string TVozuObjetoMDFe::RespostaConsulta(const std::string& chave, bool extrairEventos) {
+  auto& consulta = *WS().Consulta_;
+  consulta.ExtrairEventos = extrairEventos;
+  consulta.SetMDFeChave(chave);
+  consulta.Executar();
+  TConsultaResposta registro(GetTipoResposta(), cUTF8);
+  registro.Processar(consulta);
+  return registro.Msg + cCRLF + registro.GerarTexto();
+}
+
+namespace {
+
+const dm::TRetEventoMDFe& RetornoDoEvento(dm::TWebServices& ws) {
+  static const dm::TRetEventoMDFe kVazio;
+  return ws.EnvEvento_->EventoRetorno ? *ws.EnvEvento_->EventoRetorno : kVazio;
 }
 
 }  // namespace
 
-std::string TVozuObjetoMDFe::RespostaStatus() { ServicoIndisponivel("StatusServico"); }
-
-std::string TVozuObjetoMDFe::RespostaRetorno() { ServicoIndisponivel("RetRecepcao"); }
-
-std::string TVozuObjetoMDFe::RespostaRecibo(const std::string&) { ServicoIndisponivel("Recibo"); }
-
-std::string TVozuObjetoMDFe::RespostaNaoEncerrados(const std::string&) { ServicoIndisponivel("ConsultaMDFeNaoEnc"); }
-
-std::string TVozuObjetoMDFe::RespostaDistribuicaoDFe(const std::string&, const std::string&, const std::string&) {
-  ServicoIndisponivel("DistribuicaoDFe");
-}
-
-std::string TVozuObjetoMDFe::RespostaEnvio(const std::string& lote, bool sincrono) {
-  auto& servicos = fMDFe->WebServices();
-  servicos.LimparEnvio();
-  if (!servicos.Envia(lote, sincrono)) throw vero::rtl::Exception(servicos.Msg());
-  auto& lista = fMDFe->Manifestos();
-  dm::TManifesto* primeiro = lista.Count() > 0 ? &lista.Items(0) : nullptr;
-  dm::TRetConsSitMDFe ret;
-  SituacaoDoManifesto(ret, primeiro, "");
-  TEnvioResposta registro(GetTipoResposta(), cUTF8);
-  registro.Processar(ret, servicos.Msg(), "", 0, sincrono, primeiro);
-  return std::string(cCRLF) + servicos.Msg() + cCRLF + registro.GerarTexto();
-}
-
-std::string TVozuObjetoMDFe::RespostaConsulta(const std::string& chave, bool extrairEventos) {
-  auto& servicos = fMDFe->WebServices();
-  if (!servicos.Consulta(chave, extrairEventos)) throw vero::rtl::Exception(servicos.Msg());
-  auto& lista = fMDFe->Manifestos();
-  dm::TRetConsSitMDFe ret;
-  SituacaoDoManifesto(ret, lista.Count() > 0 ? &lista.Items(0) : nullptr, servicos.ProtocoloConsulta());
-  TConsultaResposta registro(GetTipoResposta(), cUTF8);
-  registro.Processar(ret, vero::documents::ExtrairChaveAcesso(chave), servicos.Msg());
-  return registro.Msg + cCRLF + registro.GerarTexto();
-}
-
 std::string TVozuObjetoMDFe::RespostaCancelamento(int64_t lote) {
+  auto& ws = WS();
   fMDFe->EnviarEvento(lote);
-  dm::TRetEventoMDFe ret;
-  RetornoDoEvento(*fMDFe, ret);
   TCancelamentoResposta registro(GetTipoResposta(), cUTF8);
-  registro.Processar(ret);
+  registro.Processar(RetornoDoEvento(ws));
   return registro.XMotivo + cCRLF + registro.GerarTexto();
 }
 
 std::string TVozuObjetoMDFe::RespostaEncerramento(int64_t lote) {
+  auto& ws = WS();
   fMDFe->EnviarEvento(lote);
-  dm::TRetEventoMDFe ret;
-  RetornoDoEvento(*fMDFe, ret);
+  const auto& ret = RetornoDoEvento(ws);
   TEncerramentoResposta registro(GetTipoResposta(), cUTF8);
   registro.Processar(ret);
   const std::string motivo = ret.retEvento.Count() > 0 ? ret.retEvento.Items(0)->RetInfEvento.xMotivo : "";
@@ -257,17 +254,62 @@ std::string TVozuObjetoMDFe::RespostaEncerramento(int64_t lote) {
 }
 
 std::string TVozuObjetoMDFe::RespostaEvento(int64_t lote) {
+  auto& ws = WS();
   fMDFe->EnviarEvento(lote);
-  dm::TRetEventoMDFe ret;
-  RetornoDoEvento(*fMDFe, ret);
   TEventoResposta registro(GetTipoResposta(), cUTF8);
-  registro.Processar(ret, lote);
+  registro.Processar(RetornoDoEvento(ws), lote);
   return std::string(cCRLF) + registro.GerarTexto();
 }
 
-void TVozuObjetoMDFe::RespostaItensMDFe(bool, const std::string&, const std::string&, int, bool, bool) {
-  // Reached only after a lot result, which the seam does not give yet.
-  ServicoIndisponivel("RetRecepcao");
+std::string TVozuObjetoMDFe::RespostaNaoEncerrados(const std::string& cnpjcpf) {
+  auto& ws = WS();
+  ws.ConsultaMDFeNaoEnc(cnpjcpf);
+  auto& consulta = *ws.ConsMDFeNaoEnc;
+  TNaoEncerradosResposta registro(GetTipoResposta(), cUTF8);
+  if (consulta.RetConsMDFeNaoEnc) registro.Processar(*consulta.RetConsMDFeNaoEnc, cnpjcpf);
+  return consulta.Msg + cCRLF + registro.GerarTexto();
+}
+
+std::string TVozuObjetoMDFe::RespostaDistribuicaoDFe(const std::string& cnpjcpf, const std::string& ultNSU,
+                                                     const std::string& nsu) {
+  auto& ws = WS();
+  if (nsu.empty())
+    fMDFe->DistribuicaoDFePorUltNSU(cnpjcpf, ultNSU);
+  else
+    fMDFe->DistribuicaoDFePorNSU(cnpjcpf, nsu);
+  auto& d = *ws.DistribuicaoDFe_;
+  vero::rtl::TStringList arquivos;
+  for (const std::string& a : d.ListaArqs) arquivos.Add(a);
+  dfe::TDistribuicaoDFeResposta registro(GetTipoResposta(), cUTF8);
+  if (d.retDistDFeInt) registro.Processar(*d.retDistDFeInt, d.Msg, d.NomeArq, arquivos);
+  return registro.GerarTexto();
+}
+
+void TVozuObjetoMDFe::RespostaItensMDFe(bool imprimir, const std::string& impressora, const std::string& preview,
+                                        int copias, bool pdf, bool encerrado) {
+  auto& lista = fMDFe->Manifestos();
+  const auto& ret = WS().Retorno->MDFeRetorno;
+  if (!ret) return;
+  const bool mostrar = vero::rtl::StrToBoolDef(vero::rtl::Trim(preview), false);
+  for (int i = 0; i < ret->ProtDFe.Count(); ++i) {
+    const std::string id = "MDFe" + ret->ProtDFe.Items(i).chDFe;
+    for (int j = 0; j < lista.Count(); ++j) {
+      auto& doc = lista.Items(j);
+      if (doc.MDFe().infMDFe.Id != id) continue;
+      Cmd()->SetResposta(Cmd()->Resposta() + "\r\n[MDFe_Arq" + vero::rtl::IntToStr(doc.MDFe().ide.nMDF) +
+                         "]\r\nArquivo=" + doc.NomeArq());
+      DoConfiguraDAMDFe(pdf);
+      PrepararDAMDFE(impressora, copias, mostrar, encerrado);
+      if (pdf && doc.Confirmado()) {
+        doc.ImprimirPDF();
+        const std::string pasta = fMDFe->DAMDFE() != nullptr ? fMDFe->DAMDFE()->PathPDF() : std::string();
+        Cmd()->SetResposta(Cmd()->Resposta() + "\r\nPDF=" + vero::rtl::IncludeTrailingPathDelimiter(pasta) +
+                           vero::documents::ExtrairChaveAcesso(doc.MDFe().infMDFe.Id) + "-mdfe.pdf\r\n");
+      }
+      if (imprimir && doc.Confirmado()) ImprimirEntreGanchos(PreviewOuConfigurado(mostrar), [&doc] { doc.Imprimir(); });
+      break;
+    }
+  }
 }
 
 }  // namespace vero::monitor::mdfe

@@ -13,6 +13,7 @@
 namespace vero::documents::mdfe {
 class TVozuMDFe;
 class TManifesto;
+class TWebServices;
 }  // namespace vero::documents::mdfe
 
 namespace vero::monitor::mdfe {
@@ -22,6 +23,8 @@ class TVozuObjetoMDFe : public TVozuObjetoDFe {
   TVozuObjetoMDFe(TMonitorConfig* config, vero::documents::mdfe::TVozuMDFe& mdfe);
 
   vero::documents::mdfe::TVozuMDFe& MDFe() const { return *fMDFe; }
+  // The component's services when they are the authorities' container.
+  vero::documents::mdfe::TWebServices& WS() const;
 
   // The window's report settings into the DAMDFE before a print or a PDF.
   std::function<void(bool gerarPDF)> OnConfiguraDAMDFe;

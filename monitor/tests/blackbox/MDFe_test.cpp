@@ -1,0 +1,180 @@
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "Monitor.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+const std::string kAmostras = std::string(VERO_TESTDATA_DIR) + "/dfe-samples/akretion+nfelib/nfelib/mdfe/samples/v3_0/";
+const std::string kChaveAmostra = "41190876676436000167580010000500001000437558";
+const std::string kAmostra = kAmostras + kChaveAmostra + "-mdfe.xml";
+
+int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
+
+// The MDFE family over TCP; saved files and PDFs under the home.
+class MDFe : public CaixaPreta {
+ protected:
+  std::unique_ptr<Cliente> Iniciar() {
+    const int porta = IniTCP("[WebService]\r\nUF=PR\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
+                             "salvos\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
+    Programa().Iniciar();
+    auto c = Programa().Conectar(porta);
+    if (c && !c->Resposta()) return nullptr;
+    return c;
+  }
+
+  std::string Pedir(Cliente& c, const std::string& comando) {
+    c.Comando(comando);
+    return c.Resposta().value_or("<sem resposta>");
+  }
+
+  static std::string Chave(const std::string& texto, const std::string& chave) {
+    std::smatch m;
+    if (!std::regex_search(texto, m, std::regex("(^|\n)" + chave + "=([^\r]*)\r\n"))) return "<sem " + chave + ">";
+    return m[2];
+  }
+};
+
+// Each own name reaches a command of the family: none is refused as
+// unknown, none falls to a class without its own work.
+TEST_F(MDFe, EveryOwnNameReachesItsCommand) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const char* const nomes[] = {
+      "StatusServico", "ValidarMDFe", "AssinarMDFe", "ConsultarMDFe", "CancelarMDFe", "EncerrarMDFe",
+      "ConsultaMDFeNaoEnc", "ImprimirDaMDFe", "ImprimirDaMDFePDF", "ImprimirEvento", "ImprimirEventoPDF",
+      "EnviarMDFe", "CriarMDFe", "CriarEnviarMDFe", "AdicionarMDFe", "EnviarLoteMDFe", "ReciboMDFe",
+      "InutilizarMDFe", "ConsultaCadastro", "EnviarEmail", "SetAmbiente", "SetLogoMarca", "SetFormaEmissao",
+      "SetVersaoDF", "LerMDFe", "MDFeToTxt", "FileExists", "CertificadoDataVencimento", "GerarChave", "Versao",
+      "SetTipoImpressao", "EnviarEvento", "DistribuicaoDFePorChaveMDFe", "DistribuicaoDFePorUltNSU",
+      "DistribuicaoDFePorNSU", "GetPathMDFe", "GetPathCan", "GetPathEvento", "EnviarEmailEvento"};
+  static_assert(std::size(nomes) == 39);
+  for (const char* nome : nomes) {
+    const std::string r = Pedir(*c, std::string("MDFE.") + nome);
+    EXPECT_EQ(r.find("Comando inválido"), std::string::npos) << nome << ": " << r;
+    EXPECT_EQ(r.find(".Execute, não implementado"), std::string::npos) << nome << ": " << r;
+  }
+  // Names in any case reach the same command; the monitor still serves.
+  EXPECT_EQ(Pedir(*c, "MDFE.statusSERVICO"), Pedir(*c, "MDFE.StatusServico"));
+  EXPECT_TRUE(Pedir(*c, "MDFE.Versao").starts_with("OK: "));
+}
+
+TEST_F(MDFe, AnswersOfCommandsWithoutAuthority) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  GravarArquivo(Home() + "logo.bmp", "BM");
+  GravarArquivo(Home() + "quebrado-mdfe.xml", "isto nao e um manifesto");
+  const std::string salvos = Home() + "salvos/";
+  const std::pair<std::string, std::string> casos[] = {
+      {"MDFE.EnviarCTe", "ERRO: Comando inválido (enviarcte)\x03"},
+      {"MDFE.SetAmbiente(3)", "ERRO: Ambiente Inválido: 3\x03"},
+      {"MDFE.SetFormaEmissao(10)", "ERRO: Forma de Emissão Inválida: 10\x03"},
+      {"MDFE.SetVersaoDF(3)", "ERRO: Versão Inválida.\x03"},
+      {"MDFE.SetTipoImpressao(6)", "ERRO: Tipo Impressão Inválido: 6\x03"},
+      {"MDFE.SetLogoMarca(" + Home() + "nao-ha.bmp)", "ERRO: Arquivo não encontrado.\x03"},
+      {"MDFE.FileExists(" + Home() + "nao-ha)", "ERRO: Arquivo " + Home() + "nao-ha não encontrado\x03"},
+      {"MDFE.FileExists(" + Home() + "logo.bmp)", "OK: \x03"},
+      // The published manifest's own key.
+      {"MDFE.GerarChave(41,43755,58,1,50000,1,15/08/2019,76676436000167)", "OK: " + kChaveAmostra + "\x03"},
+      {"MDFE.GerarChave(41,1,58,x,50000,1,15/08/2019,76676436000167)", ""},
+      {"MDFE.ConsultarMDFe(123)", "ERRO: Parâmetro inválido. Chave do MDFe inválida ou arquivo não encontrado.\x03"},
+      {"MDFE.CancelarMDFe(123,justificativa longa)", "ERRO: Chave 123 inválida.\x03"},
+      {"MDFE.EncerrarMDFe(xyz)", "ERRO: Chave ou arquivo MDFe inválido: xyz\x03"},
+      {"MDFE.ConsultaMDFeNaoEnc(123)", "ERRO: CNPJ/CPF 123 invalido.\x03"},
+      {"MDFE.DistribuicaoDFePorUltNSU(123,0)", "ERRO: CNPJ/CPF 123 inválido.\x03"},
+      {"MDFE.DistribuicaoDFePorChaveMDFe(76676436000167," + kChaveAmostra + ")",
+       "ERRO: Aguardando a SEFAZ implementar esse recurso já existente para a NF-e.\x03"},
+      {"MDFE.InutilizarMDFe(1,2,3)", "ERRO: Método: MDFe.InutilizarMDFe não implementado.\x03"},
+      {"MDFE.ConsultaCadastro", "ERRO: Método: MDFe.ConsultarCadastro não implementado.\x03"},
+      {"MDFE.AdicionarMDFe([ide],../fora)", "ERRO: Nome de lote inválido: ../fora\x03"},
+      {"MDFE.EnviarLoteMDFe(99)", "ERRO: Diretório não encontrado:" + Home() + "Lotes/Lote99\x03"},
+      {"MDFE.ImprimirDaMDFePDF(<a>b</a>)", "ERRO: Erro ao carregar MDFe\x03"},
+      {"MDFE.ImprimirDaMDFePDF(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos +
+                                             "nao-ha nao encontrado.\r\nArquivo " + salvos +
+                                             "nao-ha-mdfe.xml nao encontrado.\x03"},
+      {"MDFE.ValidarMDFe(" + Home() + "quebrado-mdfe.xml)",
+       "ERRO: Erro ao abrir o arquivo do Manifesto: " + Home() + "quebrado-mdfe.xml\x03"},
+  };
+  for (const auto& [comando, resposta] : casos) {
+    const std::string r = Pedir(*c, comando);
+    if (resposta.empty())
+      EXPECT_TRUE(r.starts_with("ERRO: ")) << comando << ": " << r;
+    else
+      EXPECT_EQ(r, resposta) << comando;
+  }
+  // The generic names run on the generic object.
+  EXPECT_EQ(Pedir(*c, "MDFE.Ativo"), Pedir(*c, "VOZU.Ativo"));
+  EXPECT_EQ(Pedir(*c, "MDFE.Data").substr(0, 6), Pedir(*c, "VOZU.Data").substr(0, 6));
+  EXPECT_TRUE(Pedir(*c, "MDFE.Versao").starts_with("OK: "));
+}
+
+TEST_F(MDFe, SettingsAreSavedToTheConfiguration) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  GravarArquivo(Home() + "logo.bmp", "BM");
+  const std::string casos[] = {"MDFE.SetAmbiente(1)", "MDFE.SetFormaEmissao(9)", "MDFE.SetVersaoDF(3.00)",
+                               "MDFE.SetTipoImpressao(2)", "MDFE.SetLogoMarca(" + Home() + "logo.bmp)"};
+  for (const std::string& comando : casos) EXPECT_EQ(Pedir(*c, comando), "OK: \x03") << comando;
+  const std::string ini = LerArquivo(Home() + "VeroRevaruz.ini");
+  EXPECT_NE(ini.find("Ambiente=0\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("FormaEmissaoMDFe=8\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("VersaoMDFe=3.00\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("\nDANFE=1\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Logomarca=" + Home() + "logo.bmp\r\n"), std::string::npos) << ini;
+  // What does not read: homologation, and print type 1 stored as 0.
+  EXPECT_EQ(Pedir(*c, "MDFE.SetAmbiente(x)"), "OK: \x03");
+  EXPECT_EQ(Pedir(*c, "MDFE.SetTipoImpressao(x)"), "OK: \x03");
+  const std::string depois = LerArquivo(Home() + "VeroRevaruz.ini");
+  EXPECT_NE(depois.find("Ambiente=1\r\n"), std::string::npos) << depois;
+  EXPECT_NE(depois.find("\nDANFE=0\r\n"), std::string::npos) << depois;
+}
+
+// A published manifest, by its file and by its key in the saving folder:
+// as INI, and as a DAMDFE whose PDF qpdf accepts.
+TEST_F(MDFe, SampleLoadsByFileAndByKey) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string ini = Pedir(*c, "MDFE.LerMDFe(" + kAmostra + ")");
+  ASSERT_TRUE(ini.starts_with("OK: ")) << ini;
+  EXPECT_EQ(Chave(ini, "nMDF"), "50000") << ini;
+  EXPECT_NE(ini.find("[ide]\r\n"), std::string::npos) << ini;
+
+  const std::string pdf = Pedir(*c, "MDFE.ImprimirDaMDFePDF(" + kAmostra + ")");
+  const std::string prefixo = "OK: Arquivo criado em: " + Home() + "pdf/";
+  ASSERT_TRUE(pdf.starts_with(prefixo) && pdf.ends_with("/" + kChaveAmostra + "-mdfe.pdf\x03")) << pdf;
+  const std::string arquivoPDF = pdf.substr(23, pdf.size() - 24);
+  EXPECT_EQ(Rodar("qpdf --check '" + arquivoPDF + "'"), 0) << arquivoPDF;
+  EXPECT_EQ(Rodar("pdftotext '" + arquivoPDF + "' '" + Home() + "damdfe.txt'"), 0);
+  EXPECT_NE(LerArquivo(Home() + "damdfe.txt").find("DAMDFE"), std::string::npos);
+
+  std::filesystem::create_directories(Home() + "salvos");
+  std::filesystem::copy_file(kAmostra, Home() + "salvos/" + kChaveAmostra + "-mdfe.xml");
+  std::filesystem::remove(arquivoPDF);
+  EXPECT_EQ(Pedir(*c, "MDFE.ImprimirDaMDFePDF(" + kChaveAmostra + ")"), pdf);
+  EXPECT_EQ(Rodar("qpdf --check '" + arquivoPDF + "'"), 0);
+
+  // Saved as XML under the name asked for, answered as ".txt".
+  const std::string txt = Pedir(*c, "MDFE.MDFeToTxt(" + kChaveAmostra + "," + Home() + "copia.xml)");
+  EXPECT_EQ(txt, "OK: " + Home() + "copia.txt\x03");
+  EXPECT_TRUE(std::filesystem::exists(Home() + "copia.xml"));
+  EXPECT_FALSE(std::filesystem::exists(Home() + "copia.txt"));
+  EXPECT_EQ(Rodar("xmllint --noout '" + Home() + "copia.xml'"), 0);
+}
+
+TEST_F(MDFe, BadInputIsRefusedAndTheMonitorKeepsServing) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  const std::string casos[] = {"MDFE.CriarMDFe([ide]\nnMDF=x)", "MDFE.LerMDFe(<MDFe><infMDFe>)",
+                               "MDFE.ValidarMDFe(<a/>)", "MDFE.AssinarMDFe(nao-ha)",
+                               "MDFE.EnviarEvento([EVENTO]\nidLote=1)"};
+  for (const std::string& comando : casos) {
+    const std::string r = Pedir(*c, comando);
+    EXPECT_TRUE(r.starts_with("ERRO: ")) << comando << ": " << r;
+  }
+  EXPECT_TRUE(Pedir(*c, "MDFE.Versao").starts_with("OK: "));
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
