@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Monitor.h"
+#include "testsupport/ServidorSefaz.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -10,15 +11,30 @@ namespace {
 const std::string kAmostras = std::string(VERO_TESTDATA_DIR) + "/dfe-samples/akretion+nfelib/nfelib/mdfe/samples/v3_0/";
 const std::string kChaveAmostra = "41190876676436000167580010000500001000437558";
 const std::string kAmostra = kAmostras + kChaveAmostra + "-mdfe.xml";
+const std::string kXsdMDFe = std::string(VERO_TESTDATA_DIR) + "/xsd-mdfe/nfephp-org+sped-mdfe/schemes/PL_MDFe_300a";
 
 int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
 
 // The MDFE family over TCP; saved files and PDFs under the home.
+// The MDFE family over TCP, against the stand-in of the authorities named
+// by an MDF-e service table; schemas, saved files and PDFs under the home.
 class MDFe : public CaixaPreta {
  protected:
+  void SetUp() override {
+    CaixaPreta::SetUp();
+    servidor.Reiniciar();
+    GravarArquivo(Home() + "servicos-mdfe.ini", servidor.TabelaServicosMDFe());
+    std::filesystem::create_directories(Home() + "esquemas");
+    std::filesystem::create_directory_symlink(kXsdMDFe, Home() + "esquemas/MDFe");
+  }
+
   std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("[WebService]\r\nUF=PR\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
+    const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServicesMDFe=" + Home() +
+                             "servicos-mdfe.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\n"
+                             "XmlSignLib=4\r\n[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n"
+                             "[WebService]\r\nUF=SP\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
                              "salvos\r\n[DANFE]\r\nPathPDF=" + Home() + "pdf\r\n");
+    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
     Programa().Iniciar();
     auto c = Programa().Conectar(porta);
     if (c && !c->Resposta()) return nullptr;
@@ -30,11 +46,25 @@ class MDFe : public CaixaPreta {
     return c.Resposta().value_or("<sem resposta>");
   }
 
+  std::string Certificado(Cliente& c) {
+    return Pedir(c, "MDFE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                        vero::testsupport::cSenhaClienteSefaz + "\")");
+  }
+
   static std::string Chave(const std::string& texto, const std::string& chave) {
     std::smatch m;
     if (!std::regex_search(texto, m, std::regex("(^|\n)" + chave + "=([^\r]*)\r\n"))) return "<sem " + chave + ">";
     return m[2];
   }
+
+  int Pedidos(const std::string& servico) const {
+    int n = 0;
+    for (const auto& p : servidor.Pedidos())
+      if (p.value("servico", "") == servico) ++n;
+    return n;
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
 };
 
 // Each own name reaches a command of the family: none is refused as
@@ -174,6 +204,19 @@ TEST_F(MDFe, BadInputIsRefusedAndTheMonitorKeepsServing) {
     EXPECT_TRUE(r.starts_with("ERRO: ")) << comando << ": " << r;
   }
   EXPECT_TRUE(Pedir(*c, "MDFE.Versao").starts_with("OK: "));
+}
+
+TEST_F(MDFe, StatusServiceAnswersItsRecord) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = Pedir(*c, "MDFE.StatusServico");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  EXPECT_NE(r.find("[Status]\r\n"), std::string::npos) << r;
+  EXPECT_EQ(Chave(r, "CStat"), "107") << r;
+  EXPECT_EQ(Chave(r, "TpAmb"), "2") << r;
+  EXPECT_EQ(Chave(r, "Msg"), r.substr(4, r.find("\r\n") - 4)) << r;
+  EXPECT_EQ(Pedidos("mdfestatusservico"), 1);
 }
 
 }  // namespace
