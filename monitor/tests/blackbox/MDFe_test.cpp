@@ -1,3 +1,4 @@
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -217,6 +218,35 @@ TEST_F(MDFe, StatusServiceAnswersItsRecord) {
   EXPECT_EQ(Chave(r, "TpAmb"), "2") << r;
   EXPECT_EQ(Chave(r, "Msg"), r.substr(4, r.find("\r\n") - 4)) << r;
   EXPECT_EQ(Pedidos("mdfestatusservico"), 1);
+}
+
+// The published manifest as the certificate's taxpayer, with a number of
+// its own, signed and sent: the sending record with the protocol's section.
+TEST_F(MDFe, SendAnswersTheSendingRecordAndTheProtocol) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const int numero = static_cast<int>(static_cast<int64_t>(std::time(nullptr)) % 800000) + 100000;
+  std::string xml = LerArquivo(kAmostra);
+  xml = std::regex_replace(xml, std::regex("<CNPJ>76676436000167</CNPJ>"),
+                           std::string("<CNPJ>") + vero::testsupport::cCNPJClienteSefaz + "</CNPJ>",
+                           std::regex_constants::format_first_only);
+  xml = std::regex_replace(xml, std::regex("<nMDF>50000</nMDF>"), "<nMDF>" + std::to_string(numero) + "</nMDF>");
+  GravarArquivo(Home() + "envio-mdfe.xml", xml);
+  const std::string r = Pedir(*c, "MDFE.EnviarMDFe(" + Home() + "envio-mdfe.xml,7,1)");
+  ASSERT_TRUE(r.starts_with("OK: \r\n")) << r;
+  EXPECT_NE(r.find("[Envio]\r\n"), std::string::npos) << r;
+  const std::string chave = Chave(r, "chDFe");
+  ASSERT_EQ(chave.size(), 44u) << r;
+  EXPECT_NE(r.find("[MDFe" + chave + "]\r\nId=ID" + Chave(r, "NProt") + "\r\n"), std::string::npos) << r;
+  EXPECT_EQ(Chave(r, "cStat"), "100") << r;
+  int envios = 0;
+  for (const auto& p : servidor.Pedidos())
+    if (p.value("servico", "") == "mdferecepcaosinc") {
+      ++envios;
+      EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
+    }
+  EXPECT_EQ(envios, 1);
 }
 
 }  // namespace
