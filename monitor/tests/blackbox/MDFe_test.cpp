@@ -247,6 +247,33 @@ TEST_F(MDFe, SendAnswersTheSendingRecordAndTheProtocol) {
       EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
     }
   EXPECT_EQ(envios, 1);
+
+  // The authorised manifest asked about, listed as open, then closed.
+  const std::string consulta = Pedir(*c, "MDFE.ConsultarMDFe(" + chave + ")");
+  ASSERT_TRUE(consulta.starts_with("OK: ")) << consulta;
+  EXPECT_NE(consulta.find("[Consulta]\r\n"), std::string::npos) << consulta;
+  EXPECT_EQ(Chave(consulta, "ChMDFe"), chave) << consulta;
+  EXPECT_EQ(Chave(consulta, "NProt"), Chave(r, "NProt")) << consulta;
+  EXPECT_EQ(consulta.find("Arquivo="), std::string::npos) << consulta;
+
+  const std::string abertos = Pedir(*c, std::string("MDFE.ConsultaMDFeNaoEnc(") + vero::testsupport::cCNPJClienteSefaz + ")");
+  ASSERT_TRUE(abertos.starts_with("OK: ")) << abertos;
+  EXPECT_NE(abertos.find("[NAOENCERRADOS]\r\n"), std::string::npos) << abertos;
+  EXPECT_EQ(abertos.find("[NAOENCERRADOS001]"), std::string::npos) << abertos;
+
+  const std::string fechamento =
+      Pedir(*c, "MDFE.EncerrarMDFe(" + chave + ",15/08/2019,4106902,," + Chave(r, "NProt") + ")");
+  ASSERT_TRUE(fechamento.starts_with("OK: ")) << fechamento;
+  EXPECT_NE(fechamento.find("[Encerramento]\r\n"), std::string::npos) << fechamento;
+  EXPECT_EQ(Chave(fechamento, "TpEvento"), "110112") << fechamento;
+  EXPECT_EQ(Chave(fechamento, "ChMDFe"), chave) << fechamento;
+  bool encerramento = false;
+  for (const auto& p : servidor.Pedidos())
+    if (p.value("servico", "") == "mdferecepcaoevento") {
+      encerramento = true;
+      EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
+    }
+  EXPECT_TRUE(encerramento);
 }
 
 }  // namespace
