@@ -220,6 +220,36 @@ TEST_F(MDFe, StatusServiceAnswersItsRecord) {
   EXPECT_EQ(Pedidos("mdfestatusservico"), 1);
 }
 
+// The published manifest read as INI, then made again from that INI:
+// signed, saved under its key, valid against the schema; a lot folder gets
+// the same file under the lot's trimmed name.
+TEST_F(MDFe, CreateFromIniSavesASignedValidManifest) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  std::string ini = Pedir(*c, "MDFE.LerMDFe(" + kAmostra + ")");
+  ASSERT_TRUE(ini.starts_with("OK: ")) << ini;
+  ini = ini.substr(4, ini.size() - 5);
+  GravarArquivo(Home() + "manifesto.ini", ini);
+  const std::string r = Pedir(*c, "MDFE.CriarMDFe(" + Home() + "manifesto.ini,1)");
+  ASSERT_TRUE(r.starts_with("OK: " + Home() + "salvos/")) << r;
+  const std::string arquivo = r.substr(4, r.find("\r\n") - 4);
+  EXPECT_TRUE(arquivo.ends_with("/" + kChaveAmostra + "-mdfe.xml")) << r;
+  ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  // The XML asked for follows the name.
+  EXPECT_NE(r.find("<infMDFe"), std::string::npos) << r;
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + kXsdMDFe + "/mdfe_v3.00.xsd' '" + arquivo + "'"), 0)
+      << arquivo;
+  EXPECT_EQ(Rodar("xmlsec1 --verify --id-attr:Id infMDFe --trusted-pem '" + servidor.ArquivoClientes() + "' '" +
+                  arquivo + "'"),
+            0)
+      << arquivo;
+
+  const std::string lote = Pedir(*c, "MDFE.AdicionarMDFe(" + Home() + "manifesto.ini, 5 )");
+  EXPECT_TRUE(lote.starts_with("OK: " + Home() + "Lotes/Lote5/" + kChaveAmostra + "-mdfe.xml")) << lote;
+  EXPECT_TRUE(std::filesystem::exists(Home() + "Lotes/Lote5/" + kChaveAmostra + "-mdfe.xml"));
+}
+
 // The published manifest as the certificate's taxpayer, with a number of
 // its own, signed and sent: the sending record with the protocol's section.
 TEST_F(MDFe, SendAnswersTheSendingRecordAndTheProtocol) {
