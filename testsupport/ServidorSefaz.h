@@ -111,8 +111,9 @@ class TServidorSefaz {
   std::string TabelaServicosMDFe() const {
     static const char* const servicos[][2] = {
         {"MDFeStatusServico_3.00", "MDFeStatusServico"}, {"MDFeRecepcaoSinc_3.00", "MDFeRecepcaoSinc"},
+        {"MDFeRetRecepcao_3.00", "MDFeRetRecepcao"},
         {"MDFeConsultaProtocolo_3.00", "MDFeConsulta"},  {"MDFeConsNaoEnc_3.00", "MDFeConsNaoEnc"},
-        {"RecepcaoEvento_3.00", "MDFeRecepcaoEvento"}};
+        {"RecepcaoEvento_3.00", "MDFeRecepcaoEvento"},   {"MDFeDistDFeInt_1.00", "MDFeDistribuicaoDFe"}};
     std::string texto;
     for (const char* uf : {"SP", "RS", "PR"}) {
       texto += std::string("[MDFe_") + uf + "_H]\n";

@@ -1,14 +1,15 @@
 """MDF-e routes of the tax authorities' stand-in (servidor_sefaz.py).
 
 Services by the last part of the path (lower case, no ".asmx"): status,
-synchronous reception, situation query, events and the query of manifests
-not closed, layout 3.00. Every request must carry mdfeCabecMsg with cUF and
+synchronous reception, receipt, situation query, events and the query of manifests
+not closed, and the distribution of documents, layout 3.00. Every request must carry mdfeCabecMsg with cUF and
 versaoDados. The reception body is the Base64 of the gzipped manifest: it
 is validated with xmllint against PL_MDFe_300a (manifest and its road
 modal) and its signature verified with xmlsec1; a key authorised once gets
 204. Events are validated and verified likewise. Faults (falhas.json by
 service): "outroDigest" authorises with a digVal that is not the
-manifest's; "abertos": n lists n manifests not closed.
+manifest's; "abertos": n lists n manifests not closed; "chave" makes
+every receipt answer 104 with that manifest's protocol (106 otherwise).
 """
 
 import base64
@@ -144,6 +145,17 @@ def consulta(msg, bruto, registro, falha):
                    + "".join(m["eventos"]) + "</retConsSitMDFe>")
 
 
+def recibo(msg, bruto, registro, falha):
+    """A receipt names the manifest of the fault's "chave"; any other is unknown."""
+    base = (f'<retConsReciMDFe xmlns="{NS_MDFE}" versao="3.00"><tpAmb>{texto(msg, "tpAmb")}</tpAmb>'
+            f"<verAplic>{VER_APLIC}</verAplic><nRec>{texto(msg, 'nRec')}</nRec>")
+    with TRAVA:
+        m = MANIFESTOS.get(falha.get("chave", ""))
+    if m is None:
+        return base + "<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo><cUF>43</cUF></retConsReciMDFe>"
+    return base + f"<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>43</cUF>{m['prot']}</retConsReciMDFe>"
+
+
 def nao_encerrados(msg, bruto, registro, falha):
     n = int(falha.get("abertos", 0))
     with TRAVA:
@@ -193,13 +205,59 @@ def evento(msg, bruto, registro, falha):
     return resposta
 
 
+# The documents distributed to the stand-in's interested party: (schema, document).
+CHAVE_DIST = "35261206157250000116580010000000071000000075"
+DIST_CNPJ = "06157250000116"
+DISTRIBUIDOS = [
+    ("procMDFe_v3.00.xsd",
+     f'<mdfeProc xmlns="{NS_MDFE}" versao="3.00"><MDFe><infMDFe Id="MDFe{CHAVE_DIST}" versao="3.00"><ide>'
+     f"<cUF>35</cUF><mod>58</mod><dhEmi>2026-12-20T10:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ>"
+     f"<IE>111111111111</IE><xNome>TRANSPORTADORA TESTE SA</xNome></emit></infMDFe></MDFe><protMDFe versao=\"3.00\">"
+     f"<infProt><chMDFe>{CHAVE_DIST}</chMDFe><dhRecbto>2026-12-20T10:00:05-03:00</dhRecbto>"
+     f"<nProt>943260000000071</nProt><cStat>100</cStat></infProt></protMDFe></mdfeProc>"),
+    ("procEventoMDFe_v3.00.xsd",
+     f'<procEventoMDFe xmlns="{NS_MDFE}" versao="3.00"><eventoMDFe versao="3.00"><infEvento '
+     f'Id="ID110112{CHAVE_DIST}01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ>'
+     f"<chMDFe>{CHAVE_DIST}</chMDFe><dhEvento>2026-12-21T09:00:00-03:00</dhEvento><tpEvento>110112</tpEvento>"
+     f'<nSeqEvento>1</nSeqEvento><detEvento versaoEvento="3.00"><evEncMDFe><descEvento>Encerramento</descEvento>'
+     f"<nProt>943260000000071</nProt><dtEnc>2026-12-21</dtEnc><cUF>35</cUF><cMun>3550308</cMun></evEncMDFe>"
+     f'</detEvento></infEvento></eventoMDFe><retEventoMDFe versao="3.00"><infEvento><tpAmb>2</tpAmb>'
+     f"<cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e vinculado a MDF-e</xMotivo>"
+     f"<chMDFe>{CHAVE_DIST}</chMDFe><tpEvento>110112</tpEvento><nSeqEvento>1</nSeqEvento>"
+     f"<dhRegEvento>2026-12-21T09:00:03-03:00</dhRegEvento><nProt>943260000000072</nProt></infEvento>"
+     f"</retEventoMDFe></procEventoMDFe>"),
+    # Neither named nor saved by the client.
+    ("resMDFe_v1.00.xsd", f'<resMDFe xmlns="{NS_MDFE}" versao="1.00"><chMDFe>{CHAVE_DIST}</chMDFe></resMDFe>'),
+]
+
+
+def distribuicao(msg, bruto, registro, falha):
+    tp_amb, cnpj = texto(msg, "tpAmb"), texto(msg, "CNPJ")
+    maximo = len(DISTRIBUIDOS) if cnpj == DIST_CNPJ else 0
+    ult, nsu = texto(msg, "ultNSU"), texto(msg, "NSU")
+    escolhidos = ([int(nsu)] if 1 <= int(nsu) <= maximo else []) if nsu else list(range(int(ult or "0") + 1,
+                                                                                          maximo + 1))
+    zips = "".join(f'<docZip NSU="{n:015d}" schema="{DISTRIBUIDOS[n - 1][0]}">'
+                   f"{base64.b64encode(gzip.compress(DISTRIBUIDOS[n - 1][1].encode())).decode()}</docZip>"
+                   for n in escolhidos)
+    ultimo = escolhidos[-1] if escolhidos else int(ult or "0")
+    c_stat, motivo = ("138", "Documento localizado") if escolhidos else ("137", "Nenhum documento localizado")
+    return (f'<retDistDFeInt xmlns="{NS_MDFE}" versao="1.00"><tpAmb>{tp_amb}</tpAmb><verAplic>1.0.0</verAplic>'
+            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><dhResp>{agora()}</dhResp>"
+            f"<ultNSU>{ultimo:015d}</ultNSU><maxNSU>{maximo:015d}</maxNSU>"
+            + (f"<loteDistDFeInt>{zips}</loteDistDFeInt>" if zips else "") + "</retDistDFeInt>")
+
+
 # name -> (wsdl, result element, handler, schema of the message or None for the compressed body)
 SERVICOS = {
     "mdfestatusservico": ("MDFeStatusServico", "mdfeStatusServicoMDFResult", status, "consStatServMDFe_v3.00.xsd"),
     "mdferecepcaosinc": ("MDFeRecepcaoSinc", "mdfeRecepcaoResult", None, None),
+    "mdferetrecepcao": ("MDFeRetRecepcao", "mdfeRetRecepcaoResult", recibo, "consReciMDFe_v3.00.xsd"),
     "mdfeconsulta": ("MDFeConsulta", "mdfeConsultaMDFResult", consulta, "consSitMDFe_v3.00.xsd"),
     "mdfeconsnaoenc": ("MDFeConsNaoEnc", "mdfeConsNaoEncResult", nao_encerrados, "consMDFeNaoEnc_v3.00.xsd"),
     "mdferecepcaoevento": ("MDFeRecepcaoEvento", "mdfeRecepcaoEventoResult", evento, "eventoMDFe_v3.00.xsd"),
+    "mdfedistribuicaodfe": ("MDFeDistribuicaoDFe", "mdfeDistDFeInteresseResult", distribuicao,
+                            "../PL_MDFeDistDFe_100/distDFeInt_v1.00.xsd"),
 }
 
 

@@ -539,7 +539,9 @@ std::string TDistribuicaoDFe::GerarPathDistribuicao(const TdocZipCollectionItem&
     case TSchemaDFe::schprocMDFe:
       return arquivos.GetPathDownload(AItem.resDFe.xNome, AItem.resDFe.CNPJCPF, AItem.resDFe.IE, data);
     case TSchemaDFe::schprocEventoMDFe:
-      return arquivos.GetPathEvento(AItem.procEvento.tpEvento, AItem.procEvento.CNPJCPF, AItem.resDFe.IE, data);
+      // The download folder of events, which names the party as well.
+      return static_cast<TArquivosConf&>(arquivos).GetPathEvento(AItem.procEvento.tpEvento, AItem.resDFe.xNome,
+                                                                 AItem.procEvento.CNPJCPF, AItem.resDFe.IE, data);
     default:
       return {};
   }

@@ -259,9 +259,25 @@ TEST_F(ServicosMDFe, CancellationIsSignedValidatedRegisteredAndSaved) {
   ASSERT_FALSE(item.RetInfEvento.NomeArquivo.empty());
   EXPECT_TRUE(std::filesystem::exists(item.RetInfEvento.NomeArquivo));
 
-  // The situation now carries the event, whose protocol wins.
+  // The situation now carries the event, whose protocol wins; the manifest
+  // and its events are joined and saved.
   ASSERT_TRUE(servicos->Consulta(m.NumID(), false));
   EXPECT_EQ(servicos->ProtocoloConsulta(), item.RetInfEvento.nProt);
+  EXPECT_EQ(m.MDFe().procMDFe.nProt, item.RetInfEvento.nProt);
+  ASSERT_NE(servicos->Consulta_->procEventoMDFe(), nullptr);
+  EXPECT_EQ(servicos->Consulta_->procEventoMDFe()->Count(), 1);
+  EXPECT_EQ(servicos->Consulta_->RetMDFeDFe.rfind("<MDFeDFe><procMDFe versao=\"3.00\">", 0), 0u);
+  EXPECT_EQ(Salvos(m.NumID() + "-MDFeDFe.xml").size(), 1u);
+
+  // Without manifests, asking for the events saves each under its id.
+  const std::string nomeEvento = ev.Id.substr(2) + "-procEventoMDFe.xml";
+  for (const auto& f : Salvos(nomeEvento)) std::filesystem::remove(f);
+  const std::string chave = m.NumID();
+  mdfe.Manifestos().Clear();
+  ASSERT_TRUE(servicos->Consulta(chave, true));
+  const auto eventos = Salvos(nomeEvento);
+  ASSERT_EQ(eventos.size(), 1u);
+  EXPECT_EQ(Xmlsec(vero::testsupport::ReadWholeFile(eventos[0]), "infEvento"), "");
 }
 
 TEST_F(ServicosMDFe, NotClosedQuerySendsDigitsAndListsTheOpenManifests) {
@@ -302,6 +318,79 @@ TEST_F(ServicosMDFe, GenericSendKeepsTheCallersVersionAndShowsItsOwnStatus) {
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos[0]["cabecalho"]["versaoDados"], "3.00");
   EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0]["erro"];
+}
+
+TEST_F(ServicosMDFe, ReceiptIsReadAndTheLotResultMakesOneAttempt) {
+  TManifesto& m = Manifesto();
+  ASSERT_TRUE(servicos->Envia("8", true));
+  servidor.DefinirFalhas({{"mdferetrecepcao", {{"chave", m.NumID()}}}});
+
+  TMDFeRecibo& r = *servicos->Recibo;
+  r.Recibo = "351000000000123";
+  ASSERT_TRUE(r.Executar()) << r.Msg;
+  EXPECT_EQ(r.cStat, 104);
+  EXPECT_EQ(r.Msg, "Lote processado");
+  ASSERT_EQ(r.RetConsReciDFe->ProtDFe.Count(), 1);
+  EXPECT_EQ(r.RetConsReciDFe->ProtDFe.Items(0).chDFe, m.NumID());
+  EXPECT_EQ(r.RetConsReciDFe->ProtDFe.Items(0).nProt, servicos->Enviar->Protocolo);
+
+  // Sends are synchronous: the lot result reads nothing, so it asks once
+  // after the configured wait and reports false.
+  std::vector<uint32_t> esperas;
+  TMDFeRetRecepcao& ret = *servicos->Retorno;
+  ret.Aguardar = [&](uint32_t AMs) { esperas.push_back(AMs); };
+  mdfe.Configuracoes().WebServices().SetAguardarConsultaRet(2500);
+  mdfe.Configuracoes().WebServices().SetTentativas(5);
+  ret.SetRecibo("351000000000123");
+  EXPECT_FALSE(ret.Executar());
+  EXPECT_EQ(esperas, std::vector<uint32_t>{2500});
+  EXPECT_EQ(mdfe.Status(), TStatusMDFe::stMDFeOcioso);
+
+  const auto pedidos = Pedidos("mdferetrecepcao");
+  ASSERT_EQ(pedidos.size(), 2u);
+  for (const auto& p : pedidos) {
+    EXPECT_TRUE(p["valido"].get<bool>()) << p["erro"];
+    EXPECT_NE(p["corpo"].get<std::string>().find("<nRec>351000000000123</nRec>"), std::string::npos);
+  }
+
+  servidor.DefinirFalhas(nlohmann::json::object());
+  EXPECT_FALSE(r.Executar());
+  EXPECT_EQ(r.cStat, 106);
+}
+
+TEST_F(ServicosMDFe, DistributionNamesListsAndSavesByTheSettings) {
+  struct Caso {
+    bool salvarEvento;
+    std::string ultNSU, NSU;
+    int32_t cStat;
+    std::vector<std::string> lista;
+  };
+  const std::string chave = "35261206157250000116580010000000071000000075";
+  const std::string mdfeArq = chave + "-mdfe.xml";
+  const std::string eventoArq = "110112" + chave + "01-procEventoMDFe.xml";
+  const Caso casos[] = {
+      {true, "0", "", 138, {mdfeArq, eventoArq}},
+      {false, "0", "", 138, {mdfeArq, eventoArq}},
+      {true, "", "2", 138, {eventoArq}},
+      {true, "3", "", 137, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ultNSU + "/" + c.NSU + (c.salvarEvento ? " saving events" : ""));
+    std::filesystem::remove_all(pasta.Path("salvos"));
+    mdfe.Configuracoes().Arquivos().SetSalvarEvento(c.salvarEvento);
+    ASSERT_TRUE(servicos->DistribuicaoDFe("06.157.250/0001-16", c.ultNSU, c.NSU, ""))
+        << servicos->Msg() << servicos->DistribuicaoDFe_->DadosMsg << Pedidos("mdfedistribuicaodfe").back()["erro"];
+    TDistribuicaoDFe& d = *servicos->DistribuicaoDFe_;
+    EXPECT_EQ(d.retDistDFeInt->cStat, c.cStat);
+    EXPECT_EQ(d.ListaArqs, c.lista);
+    EXPECT_EQ(Salvos(mdfeArq).size(), c.lista.size() == 2 ? 1u : 0u);
+    EXPECT_EQ(Salvos(eventoArq).size(), c.salvarEvento && !c.lista.empty() ? 1u : 0u);
+  }
+  const auto pedidos = Pedidos("mdfedistribuicaodfe");
+  ASSERT_EQ(pedidos.size(), 4u);
+  for (const auto& p : pedidos) EXPECT_TRUE(p["valido"].get<bool>()) << p["erro"];
+  EXPECT_NE(pedidos[2]["corpo"].get<std::string>().find("<consNSU><NSU>000000000000002</NSU></consNSU>"),
+            std::string::npos);
 }
 
 }  // namespace
