@@ -11,6 +11,10 @@
 
 #include "JanelaTeste.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
+#include "documents/core/VozuDFeConversao.h"
+#include "documents/core/vkteConversaoCTe.h"
+#include "documents/cte/ViriZIr.h"
+#include "documents/cte/ViriZIrConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
 #include "services/gtin/VozuGTIN.h"
 
@@ -65,7 +69,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     auto* gtin = Janela().Componente<vero::services::TVozuGTIN>("GTIN");
     ASSERT_NE(nfe, nullptr);
     ASSERT_NE(gtin, nullptr);
-    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &gtin->SSL()}) {
+    auto* cte = Janela().Componente<vero::documents::cte::TViriZIr>("CTE");
+    ASSERT_NE(cte, nullptr);
+    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &gtin->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -75,11 +81,30 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
-    // Both components tell their fallback.
+    // Each component tells its fallback: NF-e, CT-e, GTIN.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 2; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 3; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
+}
+
+// The CT-e component takes its own emission form and layout, the shared
+// folders and its schema sub-folder.
+TEST_F(ConfiguracaoDFe, CTeTakesItsOwnKeysAndTheSharedFolders) {
+  fJanela.reset();
+  EscreverIni("[WebService]\r\nFormaEmissaoCTe=4\r\nVersaoCTe=3.00\r\nFormaEmissaoNFe=0\r\nAmbiente=0\r\n"
+              "[Arquivos]\r\nPathNFe=" + Pasta() + "docs\r\nPathSchemasDFe=" + Pasta() + "esquemas\r\n"
+              "SalvarApenasNFesAutorizadas=1\r\n");
+  Janela().CarregarConfiguracao(true);
+  auto* cte = Janela().Componente<vero::documents::cte::TViriZIr>("CTE");
+  ASSERT_NE(cte, nullptr);
+  auto& conf = cte->Configuracoes();
+  EXPECT_EQ(conf.Geral().FormaEmissao(), vero::documents::VozuDFeConversao::TVozuTipoEmissao::teFSDA);
+  EXPECT_EQ(conf.Geral().VersaoDF(), vero::documents::vkteConversaoCTe::TVersaoCTe::ve300);
+  EXPECT_EQ(conf.WebServices().Ambiente(), vero::documents::VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+  EXPECT_EQ(conf.Arquivos().PathCTe(), Pasta() + "docs");
+  EXPECT_TRUE(conf.Arquivos().SalvarApenasCTeProcessados());
+  EXPECT_EQ(conf.Arquivos().PathSchemas(), Pasta() + "esquemas/CTe/");
 }
 
 }  // namespace

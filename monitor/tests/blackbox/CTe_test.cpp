@@ -304,6 +304,39 @@ TEST_F(CTe, QueryCorrectionAndCancellationOfAnAuthorisedCTe) {
   EXPECT_TRUE(r.starts_with("ERRO: ")) << r;
 }
 
+// Asked for an asynchronous sending, the 4.00 layout still sends alone and
+// at once; the command then asks for the lot result of the receipt it got.
+TEST_F(CTe, AsynchronousRequestReadsTheLotResult) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = Pedir(*c, "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\",0,0,,0,0,0,1)");
+  // The file, an empty line, the lot result's message and its record.
+  ASSERT_TRUE(std::regex_search(r, std::regex("^OK: " + Home() + "salvos/\\d{44}-cte\\.xml\r\n\r\n[^\r]*\r\n\\[Retorno\\]\r\n")))
+      << r;
+  EXPECT_EQ(r.find("[Envio]"), std::string::npos) << r;
+  int lotes = 0;
+  for (const auto& p : servidor.Pedidos())
+    if (p.value("servico", "") == "cteretrecepcao") ++lotes;
+  EXPECT_EQ(lotes, 1);
+}
+
+// A CT-e added to a lot waits in the lot's folder beside the program; a
+// name with blanks around it is the same lot.
+TEST_F(CTe, AddedToALotFolder) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string r = Pedir(*c, "CTE.AdicionarCTe(\"" + IniRodoviario(Numero()) + "\",\" 7 \")");
+  ASSERT_TRUE(r.starts_with("OK: " + Home() + "Lotes/Lote7/")) << r;
+  const std::string arquivo = r.substr(4, r.find_first_of("\r\x03") - 4);
+  EXPECT_TRUE(arquivo.ends_with("-cte.xml")) << r;
+  EXPECT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + kXsdCTe + "/cte_v4.00.xsd' '" + arquivo + "'"), 0) << arquivo;
+  std::filesystem::create_directories(Home() + "Lotes/Lote8");
+  EXPECT_EQ(Pedir(*c, "CTE.EnviarLoteCTe(8)"), "ERRO: Não foi encontrada nenhuma nota para o Lote: 8\x03");
+}
+
 // A published correction-letter event beside a published CT-e, as a PDF
 // qpdf accepts, named after the event's Id.
 TEST_F(CTe, EventPDFOfAPublishedEvent) {
