@@ -12,6 +12,9 @@
 #include "documents/core/vkteConversaoCTe.h"
 #include "documents/cte/ViriZIr.h"
 #include "documents/cte/ViriZIrConfiguracoes.h"
+#include "documents/core/vkmdfeConversaoMDFe.h"
+#include "documents/mdfe/VozuMDFe.h"
+#include "documents/mdfe/VozuMDFeConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeConfiguracoes.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -249,6 +252,28 @@ void AplicarConfiguracaoNFSe(vero::documents::nfse::TVozuNFSeX& nfse, TFrmVeroRe
 
   geral.SetLayoutNFSe(IndiceDaConfig(n.LayoutProvedor, VozuNFSeXConversao::TLayoutNFSe::lnfsPadraoNacionalv101));
   geral.SetCodigoMunicipio(n.CodigoMunicipio);
+}
+
+void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela) {
+  using namespace vero::documents::mdfe;
+  const TDFeConfig& d = janela.Config().DFe;
+  TConfiguracoesMDFe& conf = mdfe.Configuracoes();
+  AplicarComum(conf, janela);
+
+  bool ok = false;
+  const auto forma = vknConversao::StrToTpEmis(ok, vero::rtl::IntToStr(d.WebService.FormaEmissaoMDFe + 1));
+  if (ok) conf.Geral().SetFormaEmissao(forma);
+  const auto versao = vkmdfeConversaoMDFe::StrToVersaoMDFe(ok, d.WebService.VersaoMDFe);
+  if (ok) conf.Geral().SetVersaoDF(versao);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServicesMDFe);
+  conf.Arquivos().SetEmissaoPathMDFe(d.Arquivos.EmissaoPathNFe);
+  conf.Arquivos().SetSalvarEvento(d.Arquivos.SalvarCCeCanPathEvento);
+  conf.Arquivos().SetPathMDFe(d.Arquivos.PathNFe);
+  conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  conf.Arquivos().SetSalvarApenasMDFeProcessados(d.Arquivos.SalvarApenasNFesAutorizadas);
+  conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
+  AplicarSchemas(conf, janela, "MDFe");
 }
 
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {

@@ -19,6 +19,10 @@ namespace vero::documents::nfe {
 class TVozuNFe;
 }
 
+namespace vero::documents::mdfe {
+class TVozuMDFe;
+}
+
 namespace vero::monitor {
 
 class TFrmVeroRevaruz;
@@ -32,6 +36,7 @@ void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRe
 // family's own.
 void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
 
 // The mail component's events: one log line per step, and the error of a

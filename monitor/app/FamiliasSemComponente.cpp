@@ -163,48 +163,6 @@ class TMetodoEXTRATOAPIListaBancos : public TVozuMetodo {
   void Execute() override { Responder("0-bccNenhum|1-bccBancoDoBrasil|2-bccInter|3-bccSicoob|"); }
 };
 
-// MDFE
-constexpr TVozuMetodoDef kMDFE[] = {
-    {"statusservico", CriarMetodo<TMetodoStatusServico>},
-    {"validarmdfe", CriarMetodo<TMetodoValidarMDFe>},
-    {"assinarmdfe", CriarMetodo<TMetodoAssinarMDFe>},
-    {"consultarmdfe", CriarMetodo<TMetodoConsultarMDFe>},
-    {"cancelarmdfe", CriarMetodo<TMetodoCancelarMDFe>},
-    {"encerrarmdfe", CriarMetodo<TMetodoEncerrarMDFe>},
-    {"consultamdfenaoenc", CriarMetodo<TMetodoConsultaMDFeNaoEnc>},
-    {"imprimirdamdfe", CriarMetodo<TMetodoImprimirDaMDFe>},
-    {"imprimirdamdfepdf", CriarMetodo<TMetodoImprimirDaMDFePDF>},
-    {"imprimirevento", CriarMetodo<TMetodoImprimirEvento>},
-    {"imprimireventopdf", CriarMetodo<TMetodoImprimirEventoPDF>},
-    {"enviarmdfe", CriarMetodo<TMetodoEnviarMDFe>},
-    {"criarmdfe", CriarMetodo<TMetodoCriarMDFe>},
-    {"criarenviarmdfe", CriarMetodo<TMetodoCriarEnviarMDFe>},
-    {"adicionarmdfe", CriarMetodo<TMetodoAdicionarMDFe>},
-    {"enviarlotemdfe", CriarMetodo<TMetodoEnviarLoteMDFe>},
-    {"recibomdfe", CriarMetodo<TMetodoReciboMDFe>},
-    {"inutilizarmdfe", CriarMetodo<TMetodoInutilizarMDFe>},
-    {"consultacadastro", CriarMetodo<TMetodoConsultaCadastro>},
-    {"enviaremail", CriarMetodo<TMetodoEnviarEmail>},
-    {"setambiente", CriarMetodo<TMetodoSetAmbiente>},
-    {"setlogomarca", CriarMetodo<TMetodoSetLogoMarca>},
-    {"setformaemissao", CriarMetodo<TMetodoSetformaEmissao>},
-    {"setversaodf", CriarMetodo<TMetodoSetVersaoDF>},
-    {"lermdfe", CriarMetodo<TMetodoLerMDFe>},
-    {"mdfetotxt", CriarMetodo<TMetodoMDFeToTxt>},
-    {"fileexists", CriarMetodo<TMetodoFileExists>},
-    {"certificadodatavencimento", CriarMetodo<TMetodoCertificadoDataVencimento>},
-    {"gerarchave", CriarMetodo<TMetodoGeraChave>},
-    {"versao", CriarMetodo<TMetodoVersao>},
-    {"settipoimpressao", CriarMetodo<TMetodoSetTipoImpressao>},
-    {"enviarevento", CriarMetodo<TMetodoEnviarEvento>},
-    {"distribuicaodfeporchavemdfe", CriarMetodo<TMetodoDistribuicaoDFePorChaveMDFe>},
-    {"distribuicaodfeporultnsu", CriarMetodo<TMetodoDistribuicaoDFePorUltNSU>},
-    {"distribuicaodfepornsu", CriarMetodo<TMetodoDistribuicaoDFePorNSU>},
-    {"getpathmdfe", CriarMetodo<TMetodoGetPathMDFe>},
-    {"getpathcan", CriarMetodo<TMetodoGetPathCan>},
-    {"getpathevento", CriarMetodo<TMetodoGetPathEvento>},
-    {"enviaremailevento", CriarMetodo<TMetodoEnviaremailEvento>},
-};
 // BPE
 constexpr TVozuMetodoDef kBPE[] = {
     {"statusservico", CriarMetodo<TMetodoStatusServico>},
@@ -338,7 +296,6 @@ class TVozuObjetoSemComponente : public TVozuObjetoDFe {
     return std::make_unique<TVozuObjetoSemComponente>(config, metodos, genericos, conferir);                \
   }
 
-VERO_FAMILIA_SEM_COMPONENTE(ObjetoMDFe, kMDFE, kGenericos, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoBPe, kBPE, kGenericosBPe, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoGNRe, kGNRE, std::span<const std::string_view>(), nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoeSocial, kESOCIAL, kSoCertificados, IdsDoEmpregador)

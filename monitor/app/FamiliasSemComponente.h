@@ -15,7 +15,6 @@ namespace vero::monitor {
 
 class TMonitorConfig;
 
-std::unique_ptr<TVozuObjeto> ObjetoMDFe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoBPe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoGNRe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoeSocial(TMonitorConfig* config, void* componente);

@@ -16,6 +16,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/app/CTeMonitor.h"
+#include "monitor/app/MDFeMonitor.h"
 #include "monitor/app/ConfiguracaoSAT.h"
 #include "monitor/app/ConfiguracaoServicos.h"
 #include "monitor/app/DANFeMonitor.h"
@@ -42,6 +43,7 @@
 #include "monitor/sat/VozuObjetoSAT.h"
 #include "monitor/cep/VozuObjetoCEP.h"
 #include "monitor/cte/VozuObjetoCTe.h"
+#include "monitor/mdfe/VozuObjetoMDFe.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
 #include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
@@ -155,6 +157,24 @@ std::unique_ptr<TVozuObjeto> NFSe(TMonitorConfig* config, void* componente) {
   return objeto;
 }
 
+// The family's component is the MDF-e component with its DAMDFE, as a
+// TVozuMDFe.
+TComponenteFamilia CriarMDFe(TFrmVeroRevaruz&) {
+  auto dono = std::make_shared<TMDFeDoMonitor>();
+  return TComponenteFamilia(dono, static_cast<vero::documents::mdfe::TVozuMDFe*>(dono.get()));
+}
+
+// The MDF-e commands have their DAMDFE set up before every print and their
+// e-mail texts' variables filled from the loaded manifest.
+std::unique_ptr<TVozuObjeto> MDFe(TMonitorConfig* config, void* componente) {
+  auto& mdfe = static_cast<TMDFeDoMonitor&>(*static_cast<vero::documents::mdfe::TVozuMDFe*>(componente));
+  auto objeto = std::make_unique<vero::monitor::mdfe::TVozuObjetoMDFe>(config, mdfe);
+  if (config != nullptr)
+    objeto->OnConfiguraDAMDFe = [config, &mdfe](bool gerarPDF) { ConfiguraDAMDFe(mdfe, *config, gerarPDF); };
+  objeto->OnSubstituirVariaveis = [&mdfe](const std::string& texto) { return SubstituirVariaveisMDFe(mdfe, texto); };
+  return objeto;
+}
+
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
   return std::make_unique<vero::services::TVozuObjetoEMail>(config, *static_cast<vero::services::TVozuMail*>(componente),
                                                             CarregarIniDeTexto);
@@ -183,6 +203,7 @@ TComponenteFamilia CriarMail(TFrmVeroRevaruz& janela) {
   // NFE comes first in the table, so its component is there already.
   if (auto* nfe = janela.Componente<vero::documents::nfe::TVozuNFe>("NFE")) nfe->SetMAIL(&dono->Ligacao);
   if (auto* cte = janela.Componente<vero::documents::cte::TViriZIr>("CTE")) cte->SetMAIL(&dono->Ligacao);
+  if (auto* mdfe = janela.Componente<vero::documents::mdfe::TVozuMDFe>("MDFE")) mdfe->SetMAIL(&dono->Ligacao);
   // So is the boleto component's, which mails its titles through it.
   if (auto* boleto = janela.Componente<vero::boleto::TVidoZizave>("BOLETO")) boleto->SetMAIL(&dono->Mail);
   return TComponenteFamilia(dono, &dono->Mail);
@@ -287,7 +308,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"VOZU", nullptr, nullptr, nullptr, Vozu, 0},
     {"NFE", CriarNFe, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
     {"CTE", CriarCTe, Configurar<vero::documents::cte::TViriZIr, AplicarConfiguracaoCTe>, nullptr, CTe, 6, true},
-    {"MDFE", nullptr, nullptr, nullptr, ObjetoMDFe, 3, true},
+    {"MDFE", CriarMDFe, Configurar<vero::documents::mdfe::TVozuMDFe, AplicarConfiguracaoMDFe>, nullptr, MDFe, 3, true},
     {"BOLETO", Criar<TVidoZizave>,
      ConfigurarSecao<TVidoZizave, &TMonitorConfig::BOLETO, boleto::AplicarConfiguracaoBoleto>, nullptr,
      Objeto<boleto::TVozuObjetoBoleto, TVidoZizave>, 5, true},

@@ -30,6 +30,8 @@ constexpr TChaveConfig kEmail[] = {
     {"Email", "AssuntoCTe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoCTe)},
     {"Email", "MensagemNFSe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemNFSe)},
     {"Email", "AssuntoNFSe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoNFSe)},
+    {"Email", "MensagemMDFe", Texto, "", VERO_CAMPO_CONFIG(Email.MensagemMDFe)},
+    {"Email", "AssuntoMDFe", Texto, "", VERO_CAMPO_CONFIG(Email.AssuntoMDFe)},
 };
 
 constexpr TChaveConfig kCEP[] = {

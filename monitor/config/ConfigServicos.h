@@ -36,6 +36,9 @@ struct TEmailConfig {
   // The same for the NFS-e mail.
   std::string MensagemNFSe;
   std::string AssuntoNFSe;
+  // The MDF-e mail's, likewise.
+  std::string MensagemMDFe;
+  std::string AssuntoMDFe;
 };
 
 // Section "CEP": the postal-code look-up.

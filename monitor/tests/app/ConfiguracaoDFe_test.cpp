@@ -14,6 +14,8 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/vkteConversaoCTe.h"
 #include "documents/cte/ViriZIr.h"
+#include "documents/core/vkmdfeConversaoMDFe.h"
+#include "documents/mdfe/VozuMDFe.h"
 #include "documents/cte/ViriZIrConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfse/VozuNFSeX.h"
@@ -74,7 +76,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     auto* cte = Janela().Componente<vero::documents::cte::TViriZIr>("CTE");
     ASSERT_NE(cte, nullptr);
     ASSERT_NE(nfse, nullptr);
-    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &gtin->SSL(), &nfse->SSL()}) {
+    auto* mdfe = Janela().Componente<vero::documents::mdfe::TVozuMDFe>("MDFE");
+    ASSERT_NE(mdfe, nullptr);
+    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -84,9 +88,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
-    // Each component tells its fallback: NF-e, CT-e, GTIN, NFS-e.
+    // Each component tells its fallback: NF-e, CT-e, MDF-e, GTIN, NFS-e.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 4; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 5; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }
@@ -108,6 +112,26 @@ TEST_F(ConfiguracaoDFe, CTeTakesItsOwnKeysAndTheSharedFolders) {
   EXPECT_EQ(conf.Arquivos().PathCTe(), Pasta() + "docs");
   EXPECT_TRUE(conf.Arquivos().SalvarApenasCTeProcessados());
   EXPECT_EQ(conf.Arquivos().PathSchemas(), Pasta() + "esquemas/CTe/");
+}
+
+// So does the MDF-e component, with its own keys.
+TEST_F(ConfiguracaoDFe, MDFeTakesItsOwnKeysAndTheSharedFolders) {
+  fJanela.reset();
+  EscreverIni("[WebService]\r\nFormaEmissaoMDFe=4\r\nVersaoMDFe=1.00\r\nFormaEmissaoNFe=0\r\nAmbiente=0\r\n"
+              "[Arquivos]\r\nPathNFe=" + Pasta() + "docs\r\nPathSchemasDFe=" + Pasta() + "esquemas\r\n"
+              "SalvarApenasNFesAutorizadas=1\r\n[VozuNFeMonitor]\r\nArquivoWebServicesMDFe=" + Pasta() +
+              "servicos-mdfe.ini\r\n");
+  Janela().CarregarConfiguracao(true);
+  auto* mdfe = Janela().Componente<vero::documents::mdfe::TVozuMDFe>("MDFE");
+  ASSERT_NE(mdfe, nullptr);
+  auto& conf = mdfe->Configuracoes();
+  EXPECT_EQ(conf.Geral().FormaEmissao(), vero::documents::VozuDFeConversao::TVozuTipoEmissao::teFSDA);
+  EXPECT_EQ(conf.Geral().VersaoDF(), vero::documents::vkmdfeConversaoMDFe::TVersaoMDFe::ve100);
+  EXPECT_EQ(conf.WebServices().Ambiente(), vero::documents::VozuDFeConversao::TVozuTipoAmbiente::taProducao);
+  EXPECT_EQ(conf.Arquivos().PathMDFe(), Pasta() + "docs");
+  EXPECT_TRUE(conf.Arquivos().SalvarApenasMDFeProcessados());
+  EXPECT_EQ(conf.Arquivos().IniServicos(), Pasta() + "servicos-mdfe.ini");
+  EXPECT_EQ(conf.Arquivos().PathSchemas(), Pasta() + "esquemas/MDFe/");
 }
 
 }  // namespace
