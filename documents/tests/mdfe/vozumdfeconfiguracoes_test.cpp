@@ -140,6 +140,8 @@ TEST(ConfiguracoesMDFe, TabelaEmbutidaLevaTodoEstadoAoAutorizadorVirtual) {
   // The environment starts in homologation.
   EXPECT_EQ(url, "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx");
   EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeStatusServico), "3.00");
+  // The distribution has only its 1.00 schema: a 3.00 request is refused.
+  EXPECT_EQ(m.LerVersaoDeParams(TLayOutMDFe::LayMDFeDistDFeInt), "1.00");
 }
 
 TEST(ConfiguracoesMDFe, ArquivoDeEnderecosSubstituiATabela) {
