@@ -27,9 +27,9 @@ namespace vero::boleto {
   BANCO(cobBanrisul, "TVozuBanrisul", CriarBancoBanrisul) \
   BANCO(cobBanestes, "TVozuBancoBanestes", CriarBancoBanestes) \
   SEM_LAYOUT(cobHSBC, "TVozuBancoHSBC") \
-  SEM_LAYOUT(cobBancoDoNordeste, "TVozuBancoNordeste") \
-  SEM_LAYOUT(cobBRB, "TVozuBancoBRB") \
-  SEM_LAYOUT(cobBicBanco, "TVozuBancoBic") \
+  BANCO(cobBancoDoNordeste, "TVozuBancoNordeste", CriarBancoNordeste) \
+  BANCO(cobBRB, "TVozuBancoBRB", CriarBancoBRB) \
+  BANCO(cobBicBanco, "TVozuBancoBic", CriarBancoBic) \
   SEM_LAYOUT(cobBradescoSICOOB, "TVozuBancoBradescoSICOOB") \
   SEM_LAYOUT(cobBancoSafra, "TVozuBancoSafra") \
   SEM_LAYOUT(cobSafraBradesco, "TVozuBancoSafraBradesco") \
