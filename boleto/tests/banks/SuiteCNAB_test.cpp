@@ -52,6 +52,14 @@ struct TCasoCNAB {
   std::vector<std::pair<int, std::string>> detalheRetorno400 = {};
   // Empty when the return round trip is left to the bank's own test, with why.
   const char* semRetorno = "";
+  // A CNAB 400 header that is a short record of the bank's own; such a
+  // layout numbers no record but its trailer.
+  int larguraCabecalho400 = 400;
+  // Where the CNAB 400 detail holds the due date (ddmmyy in 6, ddmmyyyy in
+  // 8) and the amount: first position and width of each.
+  std::array<int, 4> vencimentoValor400 = {121, 6, 127, 13};
+  // The layout raises accented letters too.
+  bool acentosMaiusculos = false;
 };
 
 // gtest names a failing case by its row.
@@ -119,6 +127,31 @@ void CedenteBanrisul(TVozuCedente& c) {
   c.ContaDigito = "7";
   c.CodigoCedente = "900015046";
 }
+void CedenteNordeste(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
+void CedenteBRB(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("058");
+  c.AgenciaDigito = "0";
+  c.SetConta("600351");
+  c.ContaDigito = "2";
+  c.Modalidade = "1";
+}
+void CedenteBic(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("98765");
+  c.ContaDigito = "4";
+  c.Modalidade = "012";
+  c.CodigoCedente = "345";
+  c.CodigoTransmissao = "7654321";
+}
 void CedenteAmazonia(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("123");
@@ -159,6 +192,19 @@ const TCasoCNAB kBancos[] = {
     {"Banrisul400", T::cobBanrisul, L::c400, "041", "1", CedenteBanrisul},
     {"Banrisul240", T::cobBanrisul, L::c240, "041", "1", CedenteBanrisul},
     {"Amazonia240", T::cobBancoDaAmazonia, L::c240, "003", "1", CedenteAmazonia, true},
+    // The return header's credit date is zeros; the return detail names
+    // the assignor's tax number.
+    {"Nordeste400", T::cobBancoDoNordeste, L::c400, "004", "21", CedenteNordeste, false, "1", false, "06",
+     {{120, "000000"}}, {}, {{2, "02" "12345678000195"}}},
+    // A 39-character header; the detail holds the due date and amount at
+    // 188-209 and raises accented letters.
+    {"BRB400", T::cobBRB, L::c400, "070", "1", CedenteBRB, false, "0", false, "06", {}, {}, {},
+     "its return detail is a layout of its own (BRB)", 39, {188, 8, 196, 14}, true},
+    // Sent to bank 320, read back as 237's: the return header carries the
+    // beneficiary code, the detail branch and account at 26-37 and the
+    // sequence where the base reads the nosso número.
+    {"Bic400", T::cobBicBanco, L::c400, "320", "09", CedenteBic, false, "1", false, "06",
+     {{77, "237"}, {27, Zeros(17) + "345"}}, {{{64, 69, 71}}}, {{26, "1234" "0098765" "4"}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -189,6 +235,8 @@ std::string Remessa(const TCasoCNAB& b, bool semAcentos) {
     t->SetCarteira(b.carteira);
     t->SetNossoNumero(dados.nosso);
     t->NumeroDocumento = dados.nosso;
+    // A layout may send only the company's number of the title.
+    t->SeuNumero = dados.nosso;
     t->DataDocumento = EncodeDate(2025, 2, 20);
     t->SetVencimento(EncodeDate(dados.ano, dados.mes, dados.dia));
     t->SetValorDocumento(Currency::FromRaw(dados.centavos * 100));
@@ -248,14 +296,22 @@ TEST_P(SuiteCNAB, RegistrosDeLarguraFixaComCRLF) {
   // A header, at least one detail per title and a trailer; CNAB 240 adds
   // the batch header and trailer.
   ASSERT_GE(registros.size(), std::size(kTitulos) + (b.layout == L::c240 ? 4u : 2u));
-  for (size_t i = 0; i < registros.size(); ++i)
-    EXPECT_EQ(registros[i].size(), static_cast<size_t>(Largura(b))) << "registro " << i + 1;
+  for (size_t i = 0; i < registros.size(); ++i) {
+    const int largura = i == 0 && b.layout == L::c400 ? b.larguraCabecalho400 : Largura(b);
+    EXPECT_EQ(registros[i].size(), static_cast<size_t>(largura)) << "registro " << i + 1;
+  }
 }
 
 TEST_P(SuiteCNAB, NumeracaoEContagens) {
   const TCasoCNAB& b = GetParam();
   const std::vector<std::string> r = Registros(Remessa(b, true));
   ASSERT_GE(r.size(), 5u);
+  if (b.layout == L::c400 && b.larguraCabecalho400 != 400) {
+    // Only the trailer is numbered: the records before it plus 1.
+    EXPECT_EQ(Pos(r.back(), 1, 1), "9");
+    EXPECT_EQ(Pos(r.back(), 395, 400), Centavos(static_cast<int64_t>(r.size()), 6));
+    return;
+  }
   if (b.layout == L::c400) {
     // Header 0 first, trailer 9 last, every record numbered 1, 2, ... in 395-400.
     EXPECT_EQ(Pos(r.front(), 1, 1), "0");
@@ -307,9 +363,12 @@ TEST_P(SuiteCNAB, VencimentoEValorDeCadaTitulo) {
       EXPECT_EQ(Pos(detalhes[i], 78, 85), DDMMAAAA(t)) << t.nosso;
       EXPECT_EQ(Pos(detalhes[i], 86, 100), Centavos(t.centavos, 15)) << t.nosso;
     } else {
-      // CNAB 400 detail: due date 121-126, amount 127-139.
-      EXPECT_EQ(Pos(detalhes[i], 121, 126), DDMMAA(t)) << t.nosso;
-      EXPECT_EQ(Pos(detalhes[i], 127, 139), Centavos(t.centavos, 13)) << t.nosso;
+      // CNAB 400 detail: due date 121-126, amount 127-139, unless the bank
+      // puts them elsewhere.
+      const auto [vencimento, digitosData, valor, digitosValor] = b.vencimentoValor400;
+      EXPECT_EQ(Pos(detalhes[i], vencimento, vencimento + digitosData - 1), digitosData == 8 ? DDMMAAAA(t) : DDMMAA(t))
+          << t.nosso;
+      EXPECT_EQ(Pos(detalhes[i], valor, valor + digitosValor - 1), Centavos(t.centavos, digitosValor)) << t.nosso;
     }
   }
 }
@@ -321,8 +380,9 @@ TEST_P(SuiteCNAB, NomesAcentuadosNaPaginaDeCodigo) {
   const std::string comAcentos = Remessa(b, false);
   EXPECT_EQ(comAcentos.find("\xC3\xA9"), std::string::npos) << "é em UTF-8";
   EXPECT_EQ(comAcentos.find("\xC3\xA7"), std::string::npos) << "ç em UTF-8";
-  const bool cp1252 = comAcentos.find("Jos\xE9 Concei\xE7\xE3o") != std::string::npos ||
-                      comAcentos.find("JOS\xE9 CONCEI\xE7\xE3O") != std::string::npos;
+  const bool cp1252 = b.acentosMaiusculos ? comAcentos.find("JOS\xC9 CONCEI\xC7\xC3O") != std::string::npos
+                                         : comAcentos.find("Jos\xE9 Concei\xE7\xE3o") != std::string::npos ||
+                                               comAcentos.find("JOS\xE9 CONCEI\xE7\xE3O") != std::string::npos;
   const bool semAcentos = comAcentos.find("JOSE CONCEICAO") != std::string::npos ||
                           comAcentos.find("Jose Conceicao") != std::string::npos;
   EXPECT_TRUE(b.tiraAcentos ? semAcentos : cp1252) << "pagador";
