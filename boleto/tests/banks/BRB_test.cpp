@@ -330,6 +330,49 @@ TEST_F(BRB, RetornoLido) {
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
 }
 
+TEST_F(BRB, RemessaLidaDeVoltaPorUmRetorno) {
+  // Each detail answered as settled: nosso número, due date and amount
+  // moved from the remittance's places to the return's.
+  for (const char* nosso : {"1", "2", "123456"}) {
+    TVozuTitulo* t = Titulo(nosso);
+    t->SeuNumero = std::string("S") + nosso;
+  }
+  boleto.ListadeBoletos()->GetObject(1)->SetVencimento(EncodeDate(2026, 1, 15));
+  boleto.ListadeBoletos()->GetObject(2)->SetValorDocumento(Currency::FromDouble(1234.56));
+  std::ostringstream saida;
+  boleto.LayoutRemessa = L::c400;
+  boleto.NomeArqRemessa = "brb.rem";
+  boleto.GerarRemessaStream(1, saida);
+  const std::vector<std::string> r = Linhas(saida.str());
+  ASSERT_EQ(r.size(), 5u);
+  std::vector<std::string> retorno = {RetornoBRB()[0]};
+  for (size_t i = 1; i + 1 < r.size(); ++i) {
+    std::string l(400, '0');
+    Por(l, 1, "1");
+    Por(l, 71, Pos(r[i], 210, 221));
+    Por(l, 93, Pos(r[i], 123, 135));
+    Por(l, 109, "06" "05032025");
+    Por(l, 149, Pos(r[i], 188, 195) + Pos(r[i], 197, 209));
+    Por(l, 258, Pos(r[i], 197, 209));
+    retorno.push_back(l);
+  }
+  retorno.push_back(r.back());
+  TVidoZizave lido;
+  lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBRB);
+  lido.Banco()->BancoClass()->ProcessarRetorno400(retorno);
+  ASSERT_EQ(lido.ListadeBoletos()->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    TVozuTitulo* enviado = boleto.ListadeBoletos()->GetObject(i);
+    TVozuTitulo* recebido = lido.ListadeBoletos()->GetObject(i);
+    EXPECT_EQ(recebido->GetNossoNumero(), Banco().FormataNossoNumero(enviado)) << i;
+    EXPECT_EQ(vero::rtl::Trim(recebido->SeuNumero), vero::rtl::UpperCase(enviado->SeuNumero)) << i;
+    EXPECT_EQ(recebido->Vencimento(), enviado->Vencimento()) << i;
+    EXPECT_EQ(recebido->ValorDocumento(), enviado->ValorDocumento()) << i;
+    EXPECT_EQ(recebido->ValorRecebido, enviado->ValorDocumento()) << i;
+    EXPECT_EQ(recebido->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado) << i;
+  }
+}
+
 TEST_F(BRB, CodigosDeRetorno) {
   const std::pair<int, T> casos[] = {
       {0, T::toRetornoBaixadoPorDevolucao}, {2, T::toRetornoRegistroConfirmado},
