@@ -104,7 +104,7 @@ std::string CodigoEspecie(const std::string& especie) {
   const std::string e = Trim(especie);
   for (const auto& [sigla, codigo] : kEspecies)
     if (e == sigla) return std::string(codigo);
-  return e;
+  return especie;
 }
 
 // A ddmmyy field read as a date; one that is no date stops the reading.

@@ -236,6 +236,7 @@ TEST_F(Nordeste, RegrasDoDetalhe) {
       {"espécie sem código", [](TVozuTitulo* t, TVozuCedente*) { t->EspecieDoc = "XYZ"; }, 148, 2, "XY"},
       {"espécie em minúsculas", [](TVozuTitulo* t, TVozuCedente*) { t->EspecieDoc = "dm"; }, 148, 2, "DM"},
       {"nota promissória", [](TVozuTitulo* t, TVozuCedente*) { t->EspecieDoc = " NP "; }, 148, 2, "02"},
+      {"outra espécie com brancos", [](TVozuTitulo* t, TVozuCedente*) { t->EspecieDoc = " RC"; }, 148, 2, " R"},
       {"pessoa física", [](TVozuTitulo* t, TVozuCedente*) { t->Sacado()->Pessoa = TVozuPessoa::pFisica; }, 219, 2,
        "01"},
       {"outra pessoa", [](TVozuTitulo* t, TVozuCedente*) { t->Sacado()->Pessoa = TVozuPessoa::pOutras; }, 219, 2,
