@@ -144,7 +144,8 @@ TEST_F(ClienteHostil, MemoryIsGivenBackAfterALargeCommand) {
   ASSERT_EQ(c->Resposta(), "OK: ATIVO\x03");
   const long antes = MemoriaResidente(Programa().Pid());
   c->Comando("VOZU.Ativo(" + std::string(30 << 20, 'z') + ")");
-  EXPECT_EQ(c->Resposta(60000ms), "OK: ATIVO\x03");
+  // Under ThreadSanitizer on a busy machine the 30 MB line takes over a minute.
+  EXPECT_EQ(c->Resposta(180000ms), "OK: ATIVO\x03");
   c->Comando("VOZU.Ativo");
   ASSERT_EQ(c->Resposta(), "OK: ATIVO\x03");
   long depois = 0;
