@@ -539,8 +539,8 @@ std::string TVozuBancoSantander::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tip
   // The DDA kinds write a code without text; their text sits under the code
   // the return gives them.
   const TTabelaOcorrenciasCNAB dda = Layout240() ? kTextosDDASantander240 : kTextosDDASantander400;
-  if (const TOcorrenciaCNAB* o = OcorrenciaDoTipo(dda, tipo)) return VozuStr(o->Texto);
-  return VozuStr(TVozuBancoClass::DescricaoTipoOcorrencia(tipo));
+  if (const TOcorrenciaCNAB* o = OcorrenciaDoTipo(dda, tipo)) return std::string(o->Texto);
+  return TVozuBancoClass::DescricaoTipoOcorrencia(tipo);
 }
 
 std::string TVozuBancoSantander::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
@@ -548,14 +548,14 @@ std::string TVozuBancoSantander::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tip
   if (!Layout240()) {
     const std::string codigo = ZerosEsquerda(motivo, 3);
     const TMotivoCNAB* m = MotivoDoCodigo(t.Motivos400, T::toTipoOcorrenciaNenhum, codigo);
-    return VozuStr(m != nullptr ? std::string(m->Texto) : codigo + " - Outros Motivos");
+    return m != nullptr ? std::string(m->Texto) : codigo + " - Outros Motivos";
   }
   for (const TMotivosDeCNAB& c : t.MotivosCompartilhados)
     if (c.Tipo == tipo) tipo = c.Lista;
   const std::string codigo = ZerosEsquerda(motivo, 2);
-  if (!TipoTemMotivos(t.Motivos240, tipo)) return VozuStr(codigo + " - Outros Motivos");
+  if (!TipoTemMotivos(t.Motivos240, tipo)) return codigo + " - Outros Motivos";
   const TMotivoCNAB* m = MotivoDoCodigo(t.Motivos240, tipo, codigo);
-  return VozuStr(m != nullptr ? m->Texto : std::string_view());
+  return m != nullptr ? std::string(m->Texto) : std::string();
 }
 
 // ---- CNAB 240 ----
@@ -739,7 +739,7 @@ void TVozuBancoSantander::ProcessarRetorno240(const std::vector<std::string>& re
   const TLayoutCNAB h = kRetornoHeader240;
   const std::string& l0 = retorno.at(0);
   if (NumeroOuPadrao(LerCampoCNAB(h, "Banco", l0), -1) != Numero)
-    throw vero::rtl::Exception(VozuStr(boleto->NomeArqRetorno + "não é um arquivo de retorno do banco\r\n" + Nome));
+    throw vero::rtl::Exception(boleto->NomeArqRetorno + "não é um arquivo de retorno do banco\r\n" + Nome);
 
   const bool pessoaFisica = LerCampoCNAB(h, "TipoInscricao", l0) == "1";
   const std::string cnpjcpf = LerCampoCNAB(h, pessoaFisica ? "CPF" : "CNPJ", l0);
@@ -988,7 +988,7 @@ void TVozuBancoSantander::ProcessarRetorno400(const std::vector<std::string>& re
   const std::string& l0 = retorno.at(0);
   const int64_t banco = NumeroOuPadrao(LerCampoCNAB(h, "Banco", l0), -1);
   if (banco != 33 && banco != 353)
-    throw vero::rtl::Exception(VozuStr(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome));
+    throw vero::rtl::Exception(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
   const std::string l1 = LinhaOuVazia(retorno, 1);
   const std::string nome = Trim(TextoRetornoCNAB(LerCampoCNAB(h, "NomeCedente", l0)));

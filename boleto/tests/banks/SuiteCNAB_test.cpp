@@ -129,6 +129,19 @@ void CedenteAmazonia(TVozuCedente& c) {
   c.CodigoCedente = "12345";
 }
 
+// The transmission code starts with the agency, and its positions 5-12 with
+// the account's last digit make the account the return checks.
+void CedenteSantander(TVozuCedente& c) {
+  c.SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+  c.SetCNPJCPF("11222333000181");
+  c.CodigoTransmissao = "123400001234567";
+  c.CodigoCedente = "1234567";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "9";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -159,6 +172,9 @@ const TCasoCNAB kBancos[] = {
     {"Banrisul400", T::cobBanrisul, L::c400, "041", "1", CedenteBanrisul},
     {"Banrisul240", T::cobBanrisul, L::c240, "041", "1", CedenteBanrisul},
     {"Amazonia240", T::cobBancoDaAmazonia, L::c240, "003", "1", CedenteAmazonia, true},
+    {"Santander400", T::cobSantander, L::c400, "033", "101", CedenteSantander},
+    {"Santander240", T::cobSantander, L::c240, "033", "101", CedenteSantander, false, "1", false, "06", {}, {}, {},
+     "its segment T puts the nosso número at 41 and the dates after it (Santander)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
