@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -180,6 +182,38 @@ TEST_F(Santander, VetoresPublicados) {
   }
   EXPECT_EQ(vistos, 25);
   EXPECT_EQ(inconsistentes, 7);
+}
+
+// The validator judges every barcode and typeable line the layout composes:
+// the vectors' inputs in both generations and a title of each carteira.
+TEST_F(Santander, BarrasELinhasPassamNoValidador) {
+  const std::string juiz = std::string(VERO_BANKS_TESTES_DIR) + "/validador";
+  ASSERT_TRUE(std::filesystem::exists(juiz + "/node_modules/boleto-brasileiro-validator"))
+      << "run scripts/install-test-deps.sh";
+  std::vector<std::string> codigos;
+  for (const char* versao : {"", "V1"}) {
+    boleto.Configuracoes()->WebService()->VersaoDF = versao;
+    for (const char* carteira : {"101", "102", "201"}) {
+      for (const char* nosso : {"1", "13724", "123456789012"}) {
+        TVozuTitulo* t = Titulo(nosso, 297.46);
+        t->SetCarteira(carteira);
+        const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+        codigos.push_back(barras);
+        codigos.push_back(boleto.Banco()->ComporLinhaDigitavel(barras, t));
+      }
+    }
+  }
+  std::string comando = "node '" + juiz + "/validar.js'";
+  for (const std::string& c : codigos) comando += " '" + c + "'";
+  FILE* saida = ::popen(comando.c_str(), "r");
+  ASSERT_NE(saida, nullptr);
+  std::string respostas;
+  char bloco[256];
+  while (size_t n = std::fread(bloco, 1, sizeof bloco, saida)) respostas.append(bloco, n);
+  ASSERT_EQ(::pclose(saida), 0) << respostas;
+  std::string esperado;
+  for (size_t i = 0; i < codigos.size(); ++i) esperado += "ok\n";
+  EXPECT_EQ(respostas, esperado);
 }
 
 TEST_F(Santander, EspecieDoDocumento) {
