@@ -487,7 +487,9 @@ TEST_F(Santander, RetornosDoIndice) {
         EXPECT_EQ(t->ValorPago, Currency::FromDouble(11));
         EXPECT_EQ(t->DataCredito, EncodeDate(2014, 6, 5));
       } else {
-        EXPECT_EQ(t->GetNossoNumero().size(), completo ? 12u : 12u);
+        // 63-69, or 63-70 with the check digit.
+        EXPECT_EQ(t->GetNossoNumero(), completo ? "000000000019" : "000000000001") << l.path;
+        EXPECT_EQ(t->Carteira(), "0");  // a zero carteira stays as read
         EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, T::toRetornoRegistroConfirmado) << l.path;
         EXPECT_EQ(t->ValorDocumento(), Currency::FromDouble(100));
         EXPECT_EQ(t->Vencimento(), EncodeDate(2016, 10, 20));
