@@ -114,7 +114,8 @@ constexpr TOcorrenciaCNAB kDDA400[] = {
 
 // CNAB 240 reasons: entry rejections (a number not listed has no text) and
 // settlement channels; the bank reads every other kind's reason as
-// "NN - Outros Motivos".
+// "NN - Outros Motivos". Of the rejections, the texts other than 01, 06, 08,
+// 09, 19, 29, 60, 63, 65, 72, 90 and 92 are ours, in the list's style.
 constexpr TMotivoCNAB kMotivos240[] = {
     {T::toRetornoRegistroRecusado, "01", "Codigo do banco invalido"},
     {T::toRetornoRegistroRecusado, "02", "Codigo do registro detalhe invalido"},
@@ -202,7 +203,9 @@ constexpr TMotivosDeCNAB kMotivosCompartilhados240[] = {
     {T::toRetornoLiquidadoSemRegistro, T::toRetornoLiquidado},
 };
 
-// CNAB 400 reasons, by number whatever the kind.
+// CNAB 400 reasons, by number whatever the kind. The texts other than 001,
+// 015, 022, 043, 051, 092, 099, 101, 102, 105, 218 and 261 are ours, in the
+// list's style.
 constexpr TMotivoCNAB kMotivos400[] = {
     {T::toTipoOcorrenciaNenhum, "001", "001-NOSSO NUMERO NAO NUMERICO"},
     {T::toTipoOcorrenciaNenhum, "002", "002-VALOR DO ABATIMENTO NAO NUMERICO"},
