@@ -204,3 +204,105 @@ BENCHMARK(BM_Itau_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(ben
 BENCHMARK(BM_NodejsCnab_Itau_GerarRemessa400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Santander (033): CNAB 400 beside nodejs-cnab's santander layout, and the
+// CNAB 240 return alone (the reference has no CNAB 240 for this bank).
+namespace {
+
+constexpr TBancoBench kSantander{33, TVozuTipoCobranca::cobSantander, "101",
+                                 "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/santander.ret"};
+
+std::unique_ptr<TVidoZizave> ComponenteSantander(TVozuLayoutRemessa layout) {
+  auto boleto = Componente(kSantander);
+  boleto->Cedente()->CodigoTransmissao = "123400001234567";
+  boleto->LayoutRemessa = layout;
+  return boleto;
+}
+
+// The index's CNAB 240 sample, its T and U repeated to 10,000 titles, with a
+// valid assignor tax number.
+std::string ArquivoRetorno240() {
+  const fs::path saida = Pasta() / "retorno-033-240.ret";
+  if (fs::exists(saida)) return saida.string();
+  std::ifstream in(std::string(VERO_TESTDATA_DIR) + "/cnab/andersondanilo+CnabPHP/tests/fixtures/cnab240/retorno_santander.ret");
+  std::vector<std::string> linhas;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    linhas.push_back(l);
+  }
+  linhas[0].replace(18, 14, "11222333000181");
+  std::ofstream out(saida, std::ios::binary);
+  out << linhas[0] << "\r\n" << linhas[1] << "\r\n";
+  for (int i = 0; i < kQuantidade; ++i) out << linhas[2] << "\r\n" << linhas[3] << "\r\n";
+  out << linhas[4] << "\r\n" << linhas[5] << "\r\n";
+  return saida.string();
+}
+
+void LerRetorno240(benchmark::State& state) {
+  const fs::path arquivo = ArquivoRetorno240();
+  for (auto _ : state) {
+    auto boleto = ComponenteSantander(TVozuLayoutRemessa::c240);
+    boleto->LeCedenteRetorno = true;
+    boleto->NomeArqRetorno = arquivo.string();
+    try {
+      boleto->LerRetorno();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every segment T became a title");
+  }
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void GerarRemessa400(benchmark::State& state) {
+  auto boleto = ComponenteSantander(TVozuLayoutRemessa::c400);
+  Titulos(*boleto, kSantander);
+  boleto->DirArqRemessa = Pasta().string();
+  boleto->NomeArqRemessa = "remessa-033.rem";
+  for (auto _ : state) {
+    try {
+      boleto->GerarRemessa(1);
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+  }
+  std::ifstream in(Pasta() / boleto->NomeArqRemessa);
+  int linhas = 0;
+  for (std::string l; std::getline(in, l);) ++linhas;
+  if (linhas < kQuantidade + 2) state.SkipWithError("the remittance lacks titles");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void NodeLerRetorno400(benchmark::State& state) {
+  if (!TemReferencia(state)) return;
+  const std::string arquivo = ArquivoRetorno(kSantander);
+  for (auto _ : state)
+    if (Node("santander_retorno.js", "'" + arquivo + "'") != 0)
+      state.SkipWithError("nodejs-cnab did not read every detail");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void NodeGerarRemessa400(benchmark::State& state) {
+  if (!TemReferencia(state)) return;
+  const std::string saida = (Pasta() / "node-033.rem").string();
+  for (auto _ : state)
+    if (Node("santander_remessa.js", std::to_string(kQuantidade) + " '" + saida + "'") != 0)
+      state.SkipWithError("nodejs-cnab did not write every title");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void BM_Santander_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kSantander); }
+void BM_NodejsCnab_Santander_LerRetorno400_10000(benchmark::State& s) { NodeLerRetorno400(s); }
+void BM_Santander_GerarRemessa400_10000(benchmark::State& s) { GerarRemessa400(s); }
+void BM_NodejsCnab_Santander_GerarRemessa400_10000(benchmark::State& s) { NodeGerarRemessa400(s); }
+void BM_Santander_LerRetorno240_10000(benchmark::State& s) { LerRetorno240(s); }
+
+BENCHMARK(BM_Santander_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Santander_LerRetorno400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Santander_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Santander_GerarRemessa400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Santander_LerRetorno240_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -15,7 +15,7 @@ namespace vero::boleto {
   BANCO(cobBancoDoBrasil, "TVozuBancoBrasil", CriarBancoBrasil) \
   BANCO(cobBancoDoBrasilAPI, "TVozuBancoBrasil", CriarBancoBrasil) \
   BANCO(cobBancoDoBrasilWS, "TVozuBancoBrasil", CriarBancoBrasil) \
-  SEM_LAYOUT(cobSantander, "TVozuBancoSantander") \
+  BANCO(cobSantander, "TVozuBancoSantander", CriarBancoSantander) \
   BANCO(cobCaixaEconomica, "TVozuCaixaEconomica", CriarBancoCaixa) \
   SEM_LAYOUT(cobCaixaSicob, "TVozuCaixaEconomicaSICOB") \
   BANCO(cobBradesco, "TVozuBancoBradesco", CriarBancoBradesco) \

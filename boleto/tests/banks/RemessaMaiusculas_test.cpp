@@ -146,6 +146,15 @@ TEST(RemessaMaiusculas, AcentosTiradosAntesDasMaiusculas) {
          c.ContaDigito = "7";
          c.CodigoCedente = "900015046";
        }},
+      {"Santander", TVozuTipoCobranca::cobSantander, L::c400, "101", "1",
+       [](TVozuCedente& c) {
+         c.SetCNPJCPF("11222333000181");
+         c.CodigoTransmissao = "123400001234567";
+         c.SetAgencia("1234");
+         c.AgenciaDigito = "5";
+         c.SetConta("12345678");
+         c.ContaDigito = "9";
+       }},
   };
   for (const Banco& b : bancos) {
     std::string semAcentos, comAcentos;

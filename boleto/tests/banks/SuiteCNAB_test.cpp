@@ -162,6 +162,19 @@ void CedenteAmazonia(TVozuCedente& c) {
   c.CodigoCedente = "12345";
 }
 
+// The transmission code starts with the agency, and its positions 5-12 with
+// the account's last digit make the account the return checks.
+void CedenteSantander(TVozuCedente& c) {
+  c.SetTipoInscricao(TVozuPessoaCedente::pJuridica);
+  c.SetCNPJCPF("11222333000181");
+  c.CodigoTransmissao = "123400001234567";
+  c.CodigoCedente = "1234567";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "9";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -205,6 +218,9 @@ const TCasoCNAB kBancos[] = {
     // sequence where the base reads the nosso número.
     {"Bic400", T::cobBicBanco, L::c400, "320", "09", CedenteBic, false, "1", false, "06",
      {{77, "237"}, {27, Zeros(17) + "345"}}, {{{64, 69, 71}}}, {{26, "1234" "0098765" "4"}}},
+    {"Santander400", T::cobSantander, L::c400, "033", "101", CedenteSantander},
+    {"Santander240", T::cobSantander, L::c240, "033", "101", CedenteSantander, false, "1", false, "06", {}, {}, {},
+     "its segment T puts the nosso número at 41 and the dates after it (Santander)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.

@@ -27,7 +27,7 @@ std::vector<Linha> Indice() {
 }
 
 // Bank codes whose layout the bank switch builds.
-const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748", "104", "004"};
+const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748", "104", "004", "033"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
@@ -155,7 +155,11 @@ TEST(RetornoCNAB, LeCedenteRetornoTrocaOBanco) {
           "andersondanilo+CnabPHP/tests/fixtures/cnab240/retorno_cnab240_caixa.ret",
           "openboleto+OpenCnabPHP/samples/retorno_cnab240_caixa.ret",
           "eduardokum+laravel-boleto/tests/Retorno/files/cnab240/caixa.ret",
-          "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/bnb.ret"};
+          "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/bnb.ret",
+          "andersondanilo+CnabPHP/tests/fixtures/cnab240/retorno_santander.ret",
+          "eduardokum+laravel-boleto/tests/Retorno/files/cnab240/santander.ret",
+          "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/santander.ret",
+          "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/santander_pix.ret"};
       // Sicredi takes a tax number that is no CNPJ for a CPF, which the setter refuses as well.
       static const std::set<std::string> cpfInvalidos{
           "BoletoNet+boletonet/src/Boleto.Net.Testes/BancoSicredi/RetornoSicredi.txt",

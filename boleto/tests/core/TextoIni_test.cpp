@@ -254,8 +254,8 @@ TEST_F(TextoIni, TituloRecusadoSaiDaLista) {
 }
 
 TEST(TextoIniSemBanco, BancoSemLayoutERecusado) {
-  // Santander (33, type 4) has no layout of its own yet.
-  for (const char* texto : {"[Banco]\nNumero=33\n", "[Banco]\nIndiceVozu=4\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
+  // Uniprime (99, type 26) has no layout of its own yet.
+  for (const char* texto : {"[Banco]\nNumero=99\n", "[Banco]\nIndiceVozu=26\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
     TVidoZizave boleto;
     try {
       boleto.LerTextoIni(texto);
