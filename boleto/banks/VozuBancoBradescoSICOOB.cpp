@@ -270,6 +270,10 @@ void TVozuBancoBradescoSICOOB::MontarDetalheRemessa400(TVozuTitulo* titulo, std:
   }
 }
 
+std::string TVozuBancoBradescoSICOOB::MontarDetalheRemessa240(TVozuTitulo*) {
+  throw vero::rtl::Exception("CNAB 240 não implementado.");
+}
+
 void TVozuBancoBradescoSICOOB::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
   remessa.push_back(MontarRegistroCNAB(PadraoCNAB(TRegistroPadraoCNAB::Trailer400), 400,
                                        {{"Sequencia", static_cast<int64_t>(remessa.size()) + 1}}));

@@ -29,6 +29,8 @@ class TVozuBancoBradescoSICOOB : public TVozuBancoClass {
   void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
   void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
   void MontarTrailerRemessa400(std::vector<std::string>& remessa) override;
+  // The bank has no CNAB 240 detail: a remittance of headers alone is refused.
+  std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,14 +87,13 @@ TEST_F(BradescoSICOOB, NossoNumeroEDigito) {
       {"12", "345", "240120003457"},
       {"12", "13", "24012000013P"},   // rest 1
       {"12", "4", "240120000040"},    // rest 0
-      {"1234", "345", "24123000345"}, // an agreement keeps its first three
+      {"1234", "345", "241230003459"}, // an agreement keeps its first three
   };
   for (const Caso& c : casos) {
     boleto.Cedente()->Convenio = c.convenio;
     TVozuTitulo* t = Titulo(c.nosso);
     const std::string impresso = boleto.Banco()->FormataNossoNumero(t);
-    EXPECT_EQ(impresso.substr(0, 11), std::string(c.impresso).substr(0, 11)) << c.nosso;
-    if (std::string(c.impresso).size() == 12) EXPECT_EQ(impresso, c.impresso) << c.nosso;
+    EXPECT_EQ(impresso, c.impresso) << c.nosso;
     EXPECT_EQ(Banco().ComporNossoNumero(t), impresso.substr(0, 11)) << c.nosso;
   }
   EXPECT_EQ(boleto.Banco()->FormataCodigoCedente(Titulo()), "1234-5/0012345-6");
@@ -146,6 +146,17 @@ TEST_F(BradescoSICOOB, RemessaRegistrosENumeracao) {
   EXPECT_EQ(Pos(r[4], 157, 160), "0610");
   EXPECT_EQ(Pos(r[5], 1, 1), "9");
   EXPECT_EQ(Pos(r[5], 395, 400), "000006");
+}
+
+// Without a CNAB 240 detail of its own the remittance is refused, not saved with headers alone.
+TEST_F(BradescoSICOOB, Remessa240Recusada) {
+  Titulo();
+  boleto.LayoutRemessa = TVozuLayoutRemessa::c240;
+  boleto.DirArqRemessa = ::testing::TempDir();
+  boleto.NomeArqRemessa = "bs240.rem";
+  std::filesystem::remove(boleto.DirArqRemessa + "/bs240.rem");
+  EXPECT_EQ(Erro([&] { boleto.GerarRemessa(1); }), "CNAB 240 não implementado.");
+  EXPECT_FALSE(std::filesystem::exists(boleto.DirArqRemessa + "/bs240.rem"));
 }
 
 std::string Detalhe(const std::string& ocorrencia, const std::string& motivos, char aceite = ' ') {

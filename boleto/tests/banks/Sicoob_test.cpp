@@ -254,6 +254,45 @@ TEST_F(Sicoob, Remessa240CamposDoTitulo) {
   EXPECT_EQ(Banco().ValorTotalTitulos, Currency{});
 }
 
+// Codes written literally from the bank's tables, each title alone.
+TEST_F(Sicoob, CodigosDosEscritores) {
+  struct Movimento {
+    T tipo;
+    const char *c240, *c400;
+  };
+  const Movimento movimentos[] = {
+      {T::toRemessaRegistrar, "01", "01"},
+      {T::toRemessaBaixar, "02", "02"},
+      {T::toRemessaConcederDesconto, "07", "01"},
+      {T::toRemessaAlterarNumeroControle, "01", "08"},
+      {T::toRemessaCancelarInstrucaoProtesto, "11", "01"},
+      {T::toRemessaDispensarJuros, "13", "11"},
+      {T::toRemessaAlterarDadosPagador, "23", "12"},
+      {T::toRemessaAlterarOutrosDados, "31", "31"},
+      {T::toRemessaNegativacaoSemProtesto, "45", "01"},
+      {T::toRemessaBaixaporPagtoDiretoCedente, "01", "34"},
+  };
+  for (const Movimento& m : movimentos) {
+    boleto.ListadeBoletos()->Clear();
+    Titulo()->OcorrenciaOriginal()->Tipo = m.tipo;
+    const std::vector<std::string> r240 = Remessa(L::c240);
+    for (size_t i = 2; i < 6; ++i) EXPECT_EQ(Pos(r240[i], 16, 17), m.c240) << static_cast<int>(m.tipo);
+    EXPECT_EQ(Pos(Remessa(L::c400)[1], 109, 110), m.c400) << static_cast<int>(m.tipo);
+  }
+  const std::pair<TVozuResponEmissao, const char*> emissoes[] = {
+      {TVozuResponEmissao::tbCliEmite, "2"},        {TVozuResponEmissao::tbBancoEmite, "1"},
+      {TVozuResponEmissao::tbBancoReemite, "3"},    {TVozuResponEmissao::tbBancoNaoReemite, "4"},
+      {TVozuResponEmissao::tbBancoPreEmite, "0"},
+  };
+  for (const auto& [emissao, codigo] : emissoes) {
+    boleto.ListadeBoletos()->Clear();
+    Titulo();
+    boleto.Cedente()->ResponEmissao = emissao;
+    EXPECT_EQ(Pos(Remessa(L::c240)[2], 61, 61), codigo) << codigo;
+    EXPECT_EQ(Pos(Remessa(L::c400)[1], 106, 106), emissao == TVozuResponEmissao::tbCliEmite ? "2" : "1") << codigo;
+  }
+}
+
 TEST_F(Sicoob, Remessa240ComTresTitulosEVersao) {
   for (int i = 1; i <= 3; ++i) Titulo("1", std::to_string(i));
   Banco().LayoutVersaoArquivo = -81;

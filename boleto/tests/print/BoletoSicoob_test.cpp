@@ -31,6 +31,8 @@ struct TCasoImpresso {
   const char* numeroImpresso;
 };
 
+void PrintTo(const TCasoImpresso& caso, std::ostream* os) { *os << caso.nome; }
+
 constexpr TCasoImpresso kCasos[] = {
     {"Sicoob", TVozuTipoCobranca::cobBancoob, "1", "756-0"},
     {"SicoobCarteira9", TVozuTipoCobranca::cobBancoSicoob, "9", "756-0"},

@@ -41,6 +41,9 @@ struct TCasoSicoob {
   std::vector<std::pair<int, std::string>> cabecalho, detalhe;
 };
 
+// gtest names a failing case by its row.
+void PrintTo(const TCasoSicoob& caso, std::ostream* os) { *os << caso.nome; }
+
 const TCasoSicoob kCasos[] = {
     {"Sicoob240", "Numero=756\r\nCNAB=0\r\n",
      "CodigoCedente=172278\r\nMODALIDADE=01\r\n[Conta]\r\nAgencia=4277\r\nDigitoAgencia=3\r\nConta=6498\r\nDigitoConta=0\r\n",
