@@ -256,8 +256,6 @@ bool NumeroNaoZero(const std::string& texto) {
   if (t.empty() || !std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) return false;
   return std::any_of(t.begin(), t.end(), [](char ch) { return ch != '0'; });
 }
-
-std::string NomeArquivoOuFluxo(TVidoZizave* b) { return b->NomeArqRetorno; }
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoSicoob(TVozuBanco* owner) { return std::make_unique<TVozuBancoSicoob>(owner); }
@@ -695,7 +693,7 @@ void TVozuBancoSicoob::ProcessarRetorno240(const std::vector<std::string>& retor
   const TLayoutCNAB arquivo = PadraoCNAB(TRegistroPadraoCNAB::HeaderArquivo240);
   const TLayoutCNAB lote = PadraoCNAB(TRegistroPadraoCNAB::HeaderLote240);
   if (LerCampoCNAB(arquivo, "Banco", l0) != "756")
-    throw vero::rtl::Exception(NomeArquivoOuFluxo(boleto) + "não é um arquivo de retorno do " + Nome);
+    throw vero::rtl::Exception(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
 
   if (boleto->LeCedenteRetorno)
     c->SetTipoInscricao(LerNumeroCNAB(lote, "TipoInscricao", l1) == 1 ? TVozuPessoaCedente::pFisica
@@ -809,7 +807,7 @@ void TVozuBancoSicoob::ProcessarRetorno400(const std::vector<std::string>& retor
   const std::string l0 = LinhaOuVazia(retorno, 0);
   const std::string l1 = LinhaOuVazia(retorno, 1);
   if (CampoLinha(l0, 1, 9) != "02RETORNO")
-    throw vero::rtl::Exception(NomeArquivoOuFluxo(boleto) + "não é um arquivo de retorno do " + Nome);
+    throw vero::rtl::Exception(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
   const TLayoutCNAB cabecalho = HeaderRetorno400();
   const TLayoutCNAB detalhe = Retorno400();
   const std::string codigoCedente = Trim(LerCampoCNAB(cabecalho, "CodigoCedente", l0));

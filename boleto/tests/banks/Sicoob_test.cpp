@@ -64,12 +64,11 @@ class Sicoob : public ::testing::Test {
     boleto.GerarRemessaStream(7, saida);
     return Linhas(saida.str());
   }
-  std::vector<std::string> Retorno(const std::vector<std::string>& linhas) {
+  void Retorno(const std::vector<std::string>& linhas) {
     std::string texto;
     for (const std::string& l : linhas) texto += l + "\r\n";
     std::istringstream entrada(texto);
     boleto.LerRetorno(entrada);
-    return {};
   }
   TVidoZizave boleto;
 };
