@@ -1,6 +1,6 @@
-// The Bradesco (237) and Itaú (341) CNAB 400 layouts: a return of 10,000
-// details read and a remittance of 10,000 titles written, each beside
-// nodejs-cnab doing the same work in the same run. The reference runs under
+// The Bradesco (237), Itaú (341) and Sicoob (756) CNAB 400 layouts: a
+// return of 10,000 details read and a remittance of 10,000 titles written,
+// each beside nodejs-cnab doing the same work in the same run. The reference runs under
 // node from this folder.
 
 #include <benchmark/benchmark.h>
@@ -62,6 +62,8 @@ constexpr TBancoBench kBradesco{237, TVozuTipoCobranca::cobBradesco, "09",
                                 "andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cb030400-bradesco.ret"};
 constexpr TBancoBench kItau{341, TVozuTipoCobranca::cobItau, "109",
                             "andersondanilo+CnabPHP/tests/fixtures/cnab400/retorno-cnab400-itau.ret"};
+// No published Sicoob CNAB 400 return is among the samples: ours, from the layout.
+constexpr TBancoBench kSicoob{756, TVozuTipoCobranca::cobBancoob, "1", "../cnab-sicoob/retorno-cnab400-sicoob.ret"};
 
 std::unique_ptr<TVidoZizave> Componente(const TBancoBench& banco) {
   auto boleto = std::make_unique<TVidoZizave>();
@@ -193,6 +195,10 @@ void BM_Itau_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kItau); }
 void BM_NodejsCnab_Itau_LerRetorno400_10000(benchmark::State& s) { NodeLerRetorno(s, kItau); }
 void BM_Itau_GerarRemessa400_10000(benchmark::State& s) { GerarRemessa(s, kItau); }
 void BM_NodejsCnab_Itau_GerarRemessa400_10000(benchmark::State& s) { NodeGerarRemessa(s, kItau); }
+void BM_Sicoob_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kSicoob); }
+void BM_NodejsCnab_Sicoob_LerRetorno400_10000(benchmark::State& s) { NodeLerRetorno(s, kSicoob); }
+void BM_Sicoob_GerarRemessa400_10000(benchmark::State& s) { GerarRemessa(s, kSicoob); }
+void BM_NodejsCnab_Sicoob_GerarRemessa400_10000(benchmark::State& s) { NodeGerarRemessa(s, kSicoob); }
 
 BENCHMARK(BM_Bradesco_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NodejsCnab_Bradesco_LerRetorno400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -202,6 +208,10 @@ BENCHMARK(BM_Itau_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(bench
 BENCHMARK(BM_NodejsCnab_Itau_LerRetorno400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Itau_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NodejsCnab_Itau_GerarRemessa400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sicoob_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Sicoob_LerRetorno400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sicoob_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Sicoob_GerarRemessa400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Writes a CNAB 400 remittance of N titles for the given bank (237 or 341)
+// Writes a CNAB 400 remittance of N titles for the given bank (237, 341 or 756)
 // with nodejs-cnab, the same titles the component writes, and fails unless
 // the file holds a header, N details and a trailer of 400 characters each.
 const { generateRemessaCnab } = require("@banco-br/nodejs-cnab");
@@ -38,6 +38,9 @@ for (let i = 0; i < n; i++) {
     estado: "PR",
     numero_sequencial: String(i + 2),
   });
+  // Sicoob's detail: the record type stands where the others keep the movement.
+  if (banco === "756")
+    Object.assign(detalhes[i], { codigo_ocorrencia: "1", comando_movimento: "01", numero_carteira: "01", agencia_dv: "3" });
 }
 const texto = generateRemessaCnab(
   {

@@ -22,15 +22,15 @@ namespace vero::boleto {
   BANCO(cobItau, "TVozuBancoItau", CriarBancoItau) \
   BANCO(cobBancoMercantil, "TVozuBancoMercantil", CriarBancoMercantil) \
   BANCO(cobSicred, "TVozuBancoSicredi", CriarBancoSicredi) \
-  SEM_LAYOUT(cobBancoob, "TVozuBancoSicoob") \
-  SEM_LAYOUT(cobBancoSicoob, "TVozuBancoSicoob") \
+  BANCO(cobBancoob, "TVozuBancoSicoob", CriarBancoSicoob) \
+  BANCO(cobBancoSicoob, "TVozuBancoSicoob", CriarBancoSicoob) \
   BANCO(cobBanrisul, "TVozuBanrisul", CriarBancoBanrisul) \
   BANCO(cobBanestes, "TVozuBancoBanestes", CriarBancoBanestes) \
   SEM_LAYOUT(cobHSBC, "TVozuBancoHSBC") \
   BANCO(cobBancoDoNordeste, "TVozuBancoNordeste", CriarBancoNordeste) \
   BANCO(cobBRB, "TVozuBancoBRB", CriarBancoBRB) \
   BANCO(cobBicBanco, "TVozuBancoBic", CriarBancoBic) \
-  SEM_LAYOUT(cobBradescoSICOOB, "TVozuBancoBradescoSICOOB") \
+  BANCO(cobBradescoSICOOB, "TVozuBancoBradescoSICOOB", CriarBancoBradescoSICOOB) \
   SEM_LAYOUT(cobBancoSafra, "TVozuBancoSafra") \
   SEM_LAYOUT(cobSafraBradesco, "TVozuBancoSafraBradesco") \
   SEM_LAYOUT(cobBancoCECRED, "TVozuBancoAilos") \

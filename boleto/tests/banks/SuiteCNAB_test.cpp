@@ -173,6 +173,23 @@ void CedenteSantander(TVozuCedente& c) {
   c.AgenciaDigito = "5";
   c.SetConta("12345");
   c.ContaDigito = "9";
+void CedenteSicoob(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("4277");
+  c.AgenciaDigito = "3";
+  c.CodigoCedente = "172278";
+  c.SetConta("6498");
+  c.ContaDigito = "0";
+  c.Modalidade = "01";
+}
+void CedenteBradescoSICOOB(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "4466911";
+  c.Convenio = "12";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
 }
 
 using T = TVozuTipoCobranca;
@@ -221,6 +238,12 @@ const TCasoCNAB kBancos[] = {
     {"Santander400", T::cobSantander, L::c400, "033", "101", CedenteSantander},
     {"Santander240", T::cobSantander, L::c240, "033", "101", CedenteSantander, false, "1", false, "06", {}, {}, {},
      "its segment T puts the nosso número at 41 and the dates after it (Santander)"},
+    {"Sicoob240", T::cobBancoob, L::c240, "756", "1", CedenteSicoob},
+    {"Sicoob400", T::cobBancoSicoob, L::c400, "756", "1", CedenteSicoob},
+    // The return header carries branch and account at 101-113, the detail
+    // the assignor's CNPJ at 2-17 and five reasons at 319-328.
+    {"BradescoSICOOB400", T::cobBradescoSICOOB, L::c400, "756", "09", CedenteBradescoSICOOB, false, "1", false, "06",
+     {{101, "1234" "5" "0012345" "6"}}, {}, {{2, "02" "12345678000195"}, {319, Zeros(10)}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
