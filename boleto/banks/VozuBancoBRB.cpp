@@ -133,10 +133,9 @@ std::string KindDocumento(const std::string& especie) {
   return "39";
 }
 
-// A ddmmyyyy field as a date; "0" and blanks give 0, anything else that
-// is no date stops the reading.
+// A ddmmyyyy field as a date; one that is no date reads as 0.
 TDateTime DataRetorno(const std::string& campo) {
-  return TextoParaDataHora(campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4, 4), "DD/MM/YYYY");
+  return TextoParaDataHoraDef(campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4, 4), 0, "DD/MM/YYYY");
 }
 }  // namespace
 

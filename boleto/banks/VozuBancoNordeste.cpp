@@ -107,9 +107,9 @@ std::string CodigoEspecie(const std::string& especie) {
   return especie;
 }
 
-// A ddmmyy field read as a date; one that is no date stops the reading.
+// A ddmmyy field read as a date; one that is no date reads as 0.
 TDateTime DataRetorno(const std::string& campo) {
-  return TextoParaDataHora(campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4, 2), "DD/MM/YY");
+  return TextoParaDataHoraDef(campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4, 2), 0, "DD/MM/YY");
 }
 
 std::string Instrucoes(const TVozuTitulo* titulo) {

@@ -322,12 +322,14 @@ TEST_F(BRB, RetornoLido) {
   std::vector<std::string> outro = RetornoBRB();
   Por(outro[0], 3, "REMESSA");
   EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(outro); }), "brb.retnão é um arquivo de retorno do BRB");
-  // A header date that is no date stops the reading before any title.
+  // A header date that is no date reads as 0 and the titles are still read.
   boleto.ListadeBoletos()->Clear();
+  boleto.DataArquivo = EncodeDate(2020, 1, 1);
   outro = RetornoBRB();
   Por(outro[0], 95, "99132025");
-  EXPECT_NE(Erro([&] { Banco().ProcessarRetorno400(outro); }), "");
-  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(outro); }), "");
+  EXPECT_EQ(boleto.DataArquivo, 0.0);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
 }
 
 TEST_F(BRB, RemessaLidaDeVoltaPorUmRetorno) {
