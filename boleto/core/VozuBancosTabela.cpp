@@ -17,7 +17,7 @@ namespace vero::boleto {
   BANCO(cobBancoDoBrasilWS, "TVozuBancoBrasil", CriarBancoBrasil) \
   SEM_LAYOUT(cobSantander, "TVozuBancoSantander") \
   BANCO(cobCaixaEconomica, "TVozuCaixaEconomica", CriarBancoCaixa) \
-  SEM_LAYOUT(cobCaixaSicob, "TVozuCaixaEconomicaSICOB") \
+  BANCO(cobCaixaSicob, "TVozuCaixaEconomicaSICOB", CriarBancoCaixaSICOB) \
   BANCO(cobBradesco, "TVozuBancoBradesco", CriarBancoBradesco) \
   BANCO(cobItau, "TVozuBancoItau", CriarBancoItau) \
   BANCO(cobBancoMercantil, "TVozuBancoMercantil", CriarBancoMercantil) \

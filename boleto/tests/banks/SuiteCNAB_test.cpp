@@ -128,6 +128,13 @@ void CedenteAmazonia(TVozuCedente& c) {
   c.Convenio = "1234";
   c.CodigoCedente = "12345";
 }
+void CedenteCaixaSICOB(TVozuCedente& c) {
+  c.SetCNPJCPF("11222333000181");
+  c.SetAgencia("1234");
+  c.CodigoCedente = "87012345678";
+  c.SetConta("12345678");
+  c.ContaDigito = "0";
+}
 
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
@@ -159,6 +166,10 @@ const TCasoCNAB kBancos[] = {
     {"Banrisul400", T::cobBanrisul, L::c400, "041", "1", CedenteBanrisul},
     {"Banrisul240", T::cobBanrisul, L::c240, "041", "1", CedenteBanrisul},
     {"Amazonia240", T::cobBancoDaAmazonia, L::c240, "003", "1", CedenteAmazonia, true},
+    // The return header names branch and account at 27-39; CNAB 400 settles with code 21.
+    {"CaixaSICOB400", T::cobCaixaSicob, L::c400, "104", "SR", CedenteCaixaSICOB, false, "1", false, "21",
+     {{27, "1234" "0" "12345678"}}},
+    {"CaixaSICOB240", T::cobCaixaSicob, L::c240, "104", "SR", CedenteCaixaSICOB},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
