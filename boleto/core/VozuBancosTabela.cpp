@@ -26,7 +26,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoSicoob, "TVozuBancoSicoob") \
   BANCO(cobBanrisul, "TVozuBanrisul", CriarBancoBanrisul) \
   BANCO(cobBanestes, "TVozuBancoBanestes", CriarBancoBanestes) \
-  SEM_LAYOUT(cobHSBC, "TVozuBancoHSBC") \
+  BANCO(cobHSBC, "TVozuBancoHSBC", CriarBancoHSBC) \
   SEM_LAYOUT(cobBancoDoNordeste, "TVozuBancoNordeste") \
   SEM_LAYOUT(cobBRB, "TVozuBancoBRB") \
   SEM_LAYOUT(cobBicBanco, "TVozuBancoBic") \

@@ -136,6 +136,16 @@ void CedenteCaixaSICOB(TVozuCedente& c) {
   c.ContaDigito = "0";
 }
 
+void CedenteHSBC(TVozuCedente& c) {
+  c.SetCNPJCPF("11222333000181");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "0";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+  c.CodigoCedente = "1234567";
+  c.Convenio = "12345";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -170,6 +180,10 @@ const TCasoCNAB kBancos[] = {
     {"CaixaSICOB400", T::cobCaixaSicob, L::c400, "104", "SR", CedenteCaixaSICOB, false, "1", false, "21",
      {{27, "1234" "0" "12345678"}}},
     {"CaixaSICOB240", T::cobCaixaSicob, L::c240, "104", "SR", CedenteCaixaSICOB},
+    // The return header names account and code at 38-44 and 109-119; the
+    // details carry no reasons at 319-328.
+    {"HSBC400", T::cobHSBC, L::c400, "399", "CSB", CedenteHSBC, false, "1", false, "06",
+     {{38, "1234506"}, {109, "00001234567"}}, {}, {{319, Zeros(10)}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
