@@ -13,6 +13,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "boleto/tests/banks/RegistroTeste.h"
+#include "boleto/tests/banks/ValidadorBoleto.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -190,6 +191,36 @@ TEST_F(CaixaSICOB, CampoLivreBarrasELinha) {
     EXPECT_EQ(barras[4], DigitoGeralBarras(barras)) << c.barras;
     EXPECT_EQ(boleto.Banco()->ComporLinhaDigitavel(barras, t), c.linha);
   }
+}
+
+TEST_F(CaixaSICOB, BarrasELinhasPeloValidador) {
+  std::vector<std::string> textos;
+  const struct {
+    const char* carteira;
+    const char* convenio;
+    TVozuTipoCarteira tipo;
+    const char* nosso;
+  } casos[] = {
+      {"RG", "", TVozuTipoCarteira::tctSimples, "123456789"},
+      {"SR", "", TVozuTipoCarteira::tctSimples, "12345678"},
+      {"SR", "870123", TVozuTipoCarteira::tctEletronica, "123456789012345"},
+      {"CS", "", TVozuTipoCarteira::tctSimples, "42"},
+  };
+  for (const auto& c : casos) {
+    boleto.Cedente()->Convenio = c.convenio;
+    boleto.Cedente()->TipoCarteira = c.tipo;
+    TVozuTitulo* t = Titulo(c.carteira, c.nosso);
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    textos.push_back(barras);
+    textos.push_back(boleto.Banco()->ComporLinhaDigitavel(barras, t));
+  }
+  // The general digit changed: the judge refuses it.
+  std::string errado = textos[0];
+  errado[4] = errado[4] == '9' ? '2' : static_cast<char>(errado[4] + 1);
+  textos.push_back(errado);
+  std::vector<std::string> esperado(textos.size() - 1, "ok");
+  esperado.push_back("falha");
+  EXPECT_EQ(JulgarBoletos(textos), esperado);
 }
 
 TEST_F(CaixaSICOB, Remessa240CampoACampo) {

@@ -14,6 +14,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "boleto/tests/banks/RegistroTeste.h"
+#include "boleto/tests/banks/ValidadorBoleto.h"
 #include "boleto/tests/core/IndiceCNAB.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
@@ -179,6 +180,23 @@ TEST_F(HSBC, BarrasELinha) {
     EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
     EXPECT_EQ(boleto.Banco()->ComporLinhaDigitavel(barras, t), c.linha);
   }
+}
+
+TEST_F(HSBC, BarrasELinhasPeloValidador) {
+  std::vector<std::string> textos;
+  for (const char* carteira : {"CSB", "CNR"}) {
+    TVozuTitulo* t = Titulo(carteira, "123");
+    const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+    textos.push_back(barras);
+    textos.push_back(boleto.Banco()->ComporLinhaDigitavel(barras, t));
+  }
+  // The general digit changed: the judge refuses it.
+  std::string errado = textos[0];
+  errado[4] = errado[4] == '9' ? '2' : static_cast<char>(errado[4] + 1);
+  textos.push_back(errado);
+  std::vector<std::string> esperado(textos.size() - 1, "ok");
+  esperado.push_back("falha");
+  EXPECT_EQ(JulgarBoletos(textos), esperado);
 }
 
 TEST_F(HSBC, Remessa400CampoACampo) {
