@@ -427,8 +427,7 @@ std::string TVozuCaixaEconomica::CodigoBeneficiario() {
   return PadLeft(Cedente()->CodigoCedente, BeneficiarioSeteDigitos() ? 7 : 6, '0');
 }
 
-std::string TVozuCaixaEconomica::DigitoCaixa(const std::string& digitos) {
-  TVozuCalcDigito& calc = CalcDigito();
+std::string DigitoRestoCaixa(TVozuCalcDigito& calc, const std::string& digitos) {
   calc.CalculoPadrao();
   calc.PesoFinal = 2;
   calc.PesoInicial = 9;
@@ -436,6 +435,8 @@ std::string TVozuCaixaEconomica::DigitoCaixa(const std::string& digitos) {
   calc.Calcular();
   return calc.Resto == 10 ? std::string("0") : std::to_string(calc.Resto);
 }
+
+std::string TVozuCaixaEconomica::DigitoCaixa(const std::string& digitos) { return DigitoRestoCaixa(CalcDigito(), digitos); }
 
 std::string TVozuCaixaEconomica::DigitoCodigoBeneficiario(TVozuTitulo*) { return DigitoCaixa(CodigoBeneficiario()); }
 

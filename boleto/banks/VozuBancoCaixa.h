@@ -12,6 +12,10 @@
 
 namespace vero::boleto {
 
+// Caixa's modulo-11 digit, weights 9 down to 2 from the right: the rest
+// itself, 10 written as 0. Both of the bank's collection systems use it.
+std::string DigitoRestoCaixa(vero::foundation::TVozuCalcDigito& calc, const std::string& digitos);
+
 class TVozuCaixaEconomica : public TVozuBancoClass {
  public:
   explicit TVozuCaixaEconomica(TVozuBanco* owner);

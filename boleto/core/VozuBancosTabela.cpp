@@ -17,7 +17,7 @@ namespace vero::boleto {
   BANCO(cobBancoDoBrasilWS, "TVozuBancoBrasil", CriarBancoBrasil) \
   BANCO(cobSantander, "TVozuBancoSantander", CriarBancoSantander) \
   BANCO(cobCaixaEconomica, "TVozuCaixaEconomica", CriarBancoCaixa) \
-  SEM_LAYOUT(cobCaixaSicob, "TVozuCaixaEconomicaSICOB") \
+  BANCO(cobCaixaSicob, "TVozuCaixaEconomicaSICOB", CriarBancoCaixaSICOB) \
   BANCO(cobBradesco, "TVozuBancoBradesco", CriarBancoBradesco) \
   BANCO(cobItau, "TVozuBancoItau", CriarBancoItau) \
   BANCO(cobBancoMercantil, "TVozuBancoMercantil", CriarBancoMercantil) \
@@ -26,7 +26,7 @@ namespace vero::boleto {
   BANCO(cobBancoSicoob, "TVozuBancoSicoob", CriarBancoSicoob) \
   BANCO(cobBanrisul, "TVozuBanrisul", CriarBancoBanrisul) \
   BANCO(cobBanestes, "TVozuBancoBanestes", CriarBancoBanestes) \
-  SEM_LAYOUT(cobHSBC, "TVozuBancoHSBC") \
+  BANCO(cobHSBC, "TVozuBancoHSBC", CriarBancoHSBC) \
   BANCO(cobBancoDoNordeste, "TVozuBancoNordeste", CriarBancoNordeste) \
   BANCO(cobBRB, "TVozuBancoBRB", CriarBancoBRB) \
   BANCO(cobBicBanco, "TVozuBancoBic", CriarBancoBic) \

@@ -161,6 +161,23 @@ void CedenteAmazonia(TVozuCedente& c) {
   c.Convenio = "1234";
   c.CodigoCedente = "12345";
 }
+void CedenteCaixaSICOB(TVozuCedente& c) {
+  c.SetCNPJCPF("11222333000181");
+  c.SetAgencia("1234");
+  c.CodigoCedente = "87012345678";
+  c.SetConta("12345678");
+  c.ContaDigito = "0";
+}
+
+void CedenteHSBC(TVozuCedente& c) {
+  c.SetCNPJCPF("11222333000181");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "0";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+  c.CodigoCedente = "1234567";
+  c.Convenio = "12345";
+}
 
 // The transmission code starts with the agency, and its positions 5-12 with
 // the account's last digit make the account the return checks.
@@ -173,6 +190,8 @@ void CedenteSantander(TVozuCedente& c) {
   c.AgenciaDigito = "5";
   c.SetConta("12345");
   c.ContaDigito = "9";
+}
+
 void CedenteSicoob(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("4277");
@@ -244,6 +263,14 @@ const TCasoCNAB kBancos[] = {
     // the assignor's CNPJ at 2-17 and five reasons at 319-328.
     {"BradescoSICOOB400", T::cobBradescoSICOOB, L::c400, "756", "09", CedenteBradescoSICOOB, false, "1", false, "06",
      {{101, "1234" "5" "0012345" "6"}}, {}, {{2, "02" "12345678000195"}, {319, Zeros(10)}}},
+    // The return header names branch and account at 27-39; CNAB 400 settles with code 21.
+    {"CaixaSICOB400", T::cobCaixaSicob, L::c400, "104", "SR", CedenteCaixaSICOB, false, "1", false, "21",
+     {{27, "1234" "0" "12345678"}}},
+    {"CaixaSICOB240", T::cobCaixaSicob, L::c240, "104", "SR", CedenteCaixaSICOB},
+    // The return header names account and code at 38-44 and 109-119; the
+    // details carry no reasons at 319-328.
+    {"HSBC400", T::cobHSBC, L::c400, "399", "CSB", CedenteHSBC, false, "1", false, "06",
+     {{38, "1234506"}, {109, "00001234567"}}, {}, {{319, Zeros(10)}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.

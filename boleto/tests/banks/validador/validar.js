@@ -1,8 +1,8 @@
-// Prints "ok" for each barcode or typeable line given that the validator
-// takes as a bank boleto, "falha" otherwise.
-const v = require("boleto-brasileiro-validator");
-for (const codigo of process.argv.slice(2)) {
-  const n = codigo.replace(/[^0-9]/g, "");
-  const valido = n.length === 44 ? v.boletoBancarioCodigoBarras(codigo) : v.boletoBancarioLinhaDigitavel(codigo);
-  console.log(valido ? "ok" : "falha");
+// Prints, for each argument (a barcode or a typeable line), "ok" when the
+// validator accepts it as a bank boleto, every block's digit checked, else "falha".
+const v = require('boleto-brasileiro-validator');
+for (const texto of process.argv.slice(2)) {
+  const digitos = texto.replace(/\D/g, '');
+  const ok = digitos.length === 44 ? v.boletoBancarioCodigoBarras(texto) : v.boletoBancarioLinhaDigitavel(texto, true);
+  console.log(ok ? 'ok' : 'falha');
 }
