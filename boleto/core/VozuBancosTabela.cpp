@@ -31,8 +31,8 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBRB, "TVozuBancoBRB") \
   SEM_LAYOUT(cobBicBanco, "TVozuBancoBic") \
   SEM_LAYOUT(cobBradescoSICOOB, "TVozuBancoBradescoSICOOB") \
-  SEM_LAYOUT(cobBancoSafra, "TVozuBancoSafra") \
-  SEM_LAYOUT(cobSafraBradesco, "TVozuBancoSafraBradesco") \
+  BANCO(cobBancoSafra, "TVozuBancoSafra", CriarBancoSafra) \
+  BANCO(cobSafraBradesco, "TVozuBancoSafraBradesco", CriarBancoSafraBradesco) \
   SEM_LAYOUT(cobBancoCECRED, "TVozuBancoAilos") \
   SEM_LAYOUT(cobBancoAilos, "TVozuBancoAilos") \
   BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \

@@ -129,6 +129,24 @@ void CedenteAmazonia(TVozuCedente& c) {
   c.CodigoCedente = "12345";
 }
 
+void CedenteSafra(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("56789");
+  c.ContaDigito = "0";
+  // The return header names the company as branch, account and digit.
+  c.CodigoCedente = "1234000567890";
+}
+void CedenteSafraBradesco(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+  c.CodigoCedente = "12340123456708";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -159,6 +177,10 @@ const TCasoCNAB kBancos[] = {
     {"Banrisul400", T::cobBanrisul, L::c400, "041", "1", CedenteBanrisul},
     {"Banrisul240", T::cobBanrisul, L::c240, "041", "1", CedenteBanrisul},
     {"Amazonia240", T::cobBancoDaAmazonia, L::c240, "003", "1", CedenteAmazonia, true},
+    {"Safra400", T::cobBancoSafra, L::c400, "422", "1", CedenteSafra},
+    {"Safra240", T::cobBancoSafra, L::c240, "422", "1", CedenteSafra},
+    {"SafraBradesco400", T::cobSafraBradesco, L::c400, "422", "09", CedenteSafraBradesco, false, "1", false, "06", {},
+     {}, {}, "its detail puts the title's own number where the return reads the document (SafraBradesco)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
