@@ -14,10 +14,11 @@ if ! command -v npm >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
 fi
 
-# The ZPL renderer that judges the label jobs and the INI parser that judges
-# the NFS-e INI texts, at the versions their lock files pin; installed again
-# only when a lock file changed.
-for dir in devices/tests/label/zpl documents/tests/nfse/ini; do
+# The ZPL renderer that judges the label jobs, the INI parser that judges
+# the NFS-e INI texts and the validator that judges the banks' barcodes and
+# lines, at the versions their lock files pin; installed again only when a
+# lock file changed.
+for dir in devices/tests/label/zpl documents/tests/nfse/ini boleto/tests/banks/validador; do
   if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.vero-instalado" 2>/dev/null; then
     npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
     cp "$dir/package-lock.json" "$dir/node_modules/.vero-instalado"

@@ -13,6 +13,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "boleto/tests/banks/RegistroTeste.h"
+#include "boleto/tests/banks/ValidadorBoleto.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/Exceptions.h"
 
@@ -173,6 +174,28 @@ TEST_F(Safra, VetoresPublicados) {
     EXPECT_EQ(boleto.Banco()->FormataNossoNumero(t), formatado.substr(0, 8) + formatado.substr(9)) << id;
   }
   EXPECT_EQ(vistos, 9);
+}
+
+// The outside validator takes each barcode and line; a digit changed in
+// the line is refused, so it judges.
+TEST_F(Safra, ValidadorExternoAceitaBarrasELinha) {
+  std::vector<std::string> codigos;
+  for (const char* nosso : {"1", "123", "999999999", "453"}) {
+    for (const double valor : {0.01, 150.75, 99999999.99}) {
+      TVozuTitulo* t = Titulo(nosso);
+      t->SetValorDocumento(Currency::FromDouble(valor));
+      const std::string barras = boleto.Banco()->ComporCodigoBarras(t);
+      codigos.push_back(barras);
+      codigos.push_back(boleto.Banco()->ComporLinhaDigitavel(barras, t));
+    }
+  }
+  std::string errada = codigos[1];
+  errada[3] = errada[3] == '9' ? '8' : static_cast<char>(errada[3] + 1);
+  codigos.push_back(errada);
+  const std::vector<std::string> juizo = JulgarBoletos(codigos);
+  ASSERT_EQ(juizo.size(), codigos.size());
+  for (size_t i = 0; i + 1 < codigos.size(); ++i) EXPECT_EQ(juizo[i], "true") << codigos[i];
+  EXPECT_EQ(juizo.back(), "false") << errada;
 }
 
 TEST_F(Safra, OcorrenciasDeRetornoNosDoisLayouts) {
