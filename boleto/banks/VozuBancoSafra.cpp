@@ -601,8 +601,9 @@ void TVozuBancoSafra::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<s
     dias = std::to_string(static_cast<int64_t>(titulo->DataBaixa) - static_cast<int64_t>(titulo->Vencimento()));
   const auto tipoDesconto = static_cast<int>(titulo->TipoDesconto);
   const bool comMulta = instrucao == "01" && titulo->PercentualMulta > 0 &&
-                        (instrucao1.starts_with("16") || instrucao2.starts_with("16"));
+                        (titulo->Instrucao1.starts_with("16") || titulo->Instrucao2.starts_with("16"));
   const std::string multaOuAbatimento =
+      // No fine date writes zeros rather than the calendar's day 0.
       comMulta ? DataOuZeros(titulo->DataMulta, "ddmmyy") +
                      PadLeft(std::to_string(CentesimosParCNAB(titulo->PercentualMulta)), 4, '0') + "000"
                : std::to_string((titulo->ValorAbatimento.Raw() + 50) / 100);

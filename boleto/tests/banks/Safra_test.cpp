@@ -636,6 +636,14 @@ TEST_F(Safra, Remessa400CasosDoDetalhe) {
          t->Instrucao2 = "16";
          t->DataMulta = EncodeDate(2025, 3, 11);
        }, 206, 218, "1103250100000"},
+      {"multa com 16 depois de um branco", [](TVozuTitulo* t) {
+         t->PercentualMulta = 1;
+         t->Instrucao1 = " 16";
+       }, 157, 218, "1600" + Zeros(13) + "000000" + Zeros(39)},
+      {"multa sem data", [](TVozuTitulo* t) {
+         t->PercentualMulta = 1;
+         t->Instrucao1 = "16";
+       }, 206, 218, "0000000100000"},
       {"multa noutra instrução", [](TVozuTitulo* t) {
          t->PercentualMulta = 1;
          t->Instrucao1 = "16";
