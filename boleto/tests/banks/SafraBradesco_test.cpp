@@ -376,5 +376,24 @@ TEST_F(SafraBradesco, RetornoCasosDoArquivo) {
   }
 }
 
+// The INI's bank section: 422 is Safra in its own numbering; the bank-237
+// layout is reached by its index only, as 237 stays Bradesco.
+TEST(SafraIni, NumeroEIndiceEscolhemOLayout) {
+  struct Caso {
+    const char* texto;
+    TVozuTipoCobranca tipo;
+    const char* nome;
+  };
+  for (const Caso& k : {Caso{"[Banco]\nNumero=422\n", TVozuTipoCobranca::cobBancoSafra, "Banco Safra"},
+                        Caso{"[Banco]\nIndiceVozu=20\n", TVozuTipoCobranca::cobBancoSafra, "Banco Safra"},
+                        Caso{"[Banco]\nIndiceVozu=21\n", TVozuTipoCobranca::cobSafraBradesco, "Banco Safra"},
+                        Caso{"[Banco]\nNumero=237\n", TVozuTipoCobranca::cobBradesco, "BRADESCO"}}) {
+    TVidoZizave boleto;
+    EXPECT_NO_THROW(boleto.LerTextoIni(k.texto)) << k.texto;
+    EXPECT_EQ(boleto.Banco()->TipoCobranca(), k.tipo) << k.texto;
+    EXPECT_EQ(boleto.Banco()->Nome(), k.nome) << k.texto;
+  }
+}
+
 }  // namespace
 }  // namespace vero::boleto::teste
