@@ -1,6 +1,6 @@
-// Banco Safra's tables on the bank-237 layout. Occurrence texts are the
-// bank's own, kept as published; reasons whose wording the bank does not
-// fix follow the headings of its reason list.
+// Banco Safra's tables on the bank-237 layout. Occurrence texts and the
+// reasons the bank words are kept as published; the other reasons are
+// worded here by their subject, in the same style.
 
 #include "boleto/banks/tabelas/VozuBancoSafraBradescoOcorrencias.h"
 

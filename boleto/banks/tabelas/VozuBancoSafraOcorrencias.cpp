@@ -1,6 +1,6 @@
 // Banco Safra's remittance codes, return occurrences and rejection reasons.
-// Occurrence texts are the bank's own, kept as published; reasons whose
-// wording the bank does not fix follow the headings of its reason list.
+// Occurrence texts and the reasons the bank words are kept as published;
+// the other reasons are worded here by their subject, in the same style.
 
 #include "boleto/banks/tabelas/VozuBancoSafraOcorrencias.h"
 
