@@ -194,8 +194,7 @@ std::string DataOuZeros(TDateTime data, const char* formato) {
 // A return date rebuilt with its separators; a field that makes no date
 // stops the reading, as a date conversion does.
 TDateTime DataRetorno(const std::string& campo) {
-  const std::string texto = campo.size() == 8 ? campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4)
-                                              : campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4, 2);
+  const std::string texto = campo.substr(0, 2) + "/" + campo.substr(2, 2) + "/" + campo.substr(4);
   return TextoParaDataHora(texto, campo.size() == 8 ? "DD/MM/YYYY" : "DD/MM/YY");
 }
 
@@ -535,9 +534,11 @@ void TVozuBancoSafra::ProcessarRetorno240(const std::vector<std::string>& retorn
     if (segmento == "T") titulo = boleto->CriarTituloNaLista();
     if (titulo == nullptr) continue;
     if (segmento == "T") {
-      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(t, "Ocorrencia", linha)));
+      const int ocorrencia = static_cast<int>(LerNumeroCNAB(t, "Ocorrencia", linha));
+      titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
       // The field is twenty wide; the number takes the bank's size from its start.
-      titulo->SetNossoNumero(LerCampoCNAB(t, "NossoNumero", linha).substr(0, static_cast<size_t>(TamanhoMaximoNossoNum)));
+      const std::string nossoNumero = LerCampoCNAB(t, "NossoNumero", linha);
+      titulo->SetNossoNumero(nossoNumero.substr(0, static_cast<size_t>(TamanhoMaximoNossoNum)));
       titulo->SetCarteira(LerCampoCNAB(t, "Carteira", linha));
       titulo->NumeroDocumento = LerCampoCNAB(t, "NumeroDocumento", linha);
       const std::string vencimento = LerCampoCNAB(t, "Vencimento", linha);
@@ -549,8 +550,8 @@ void TVozuBancoSafra::ProcessarRetorno240(const std::vector<std::string>& retorn
       for (size_t m = 0; m + 2 <= motivos.size(); m += 2) {
         const std::string par = motivos.substr(m, 2);
         if (Trim(par).empty()) continue;
-        AdicionarMotivo(titulo, par,
-                        DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal()->Tipo, static_cast<int>(NumeroOuZero(par))));
+        const int motivo = static_cast<int>(NumeroOuZero(par));
+        AdicionarMotivo(titulo, par, DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal()->Tipo, motivo));
       }
     } else if (segmento == "U") {
       titulo->ValorMoraJuros = LerValorCNAB(u, "ValorMoraJuros", linha).ToDouble();
@@ -719,7 +720,8 @@ void TVozuBancoSafra::ProcessarRetorno400(const std::vector<std::string>& retorn
     titulo->DataOcorrencia = DataRetorno(LerCampoCNAB(d, "DataOcorrencia", linha));
     if (ocorrencia == 3) {
       const std::string motivo = LerCampoCNAB(d, "Motivo", linha);
-      AdicionarMotivo(titulo, motivo, DescricaoMotivoRejeicao(T::toRetornoRegistroRecusado, static_cast<int>(NumeroOuZero(motivo))));
+      const int numero = static_cast<int>(NumeroOuZero(motivo));
+      AdicionarMotivo(titulo, motivo, DescricaoMotivoRejeicao(T::toRetornoRegistroRecusado, numero));
     }
     titulo->NumeroDocumento = LerCampoCNAB(d, "NumeroDocumento", linha);
     const std::string vencimento = LerCampoCNAB(d, "Vencimento", linha);

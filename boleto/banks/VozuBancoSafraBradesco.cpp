@@ -301,7 +301,8 @@ void TVozuBancoSafraBradesco::ProcessarRetorno400(const std::vector<std::string>
     TVozuTitulo* titulo = boleto->CriarTituloNaLista();
     titulo->SeuNumero = LerCampoCNAB(d, "SeuNumero", linha);
     titulo->NumeroDocumento = LerCampoCNAB(d, "NumeroDocumento", linha);
-    titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(d, "Ocorrencia", linha)));
+    const int ocorrencia = static_cast<int>(LerNumeroCNAB(d, "Ocorrencia", linha));
+    titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(ocorrencia);
     const std::string motivo = LerCampoCNAB(d, "Motivo", linha);
     if (NumeroOuZero(motivo) > 0) {
       titulo->MotivoRejeicaoComando.push_back(motivo);
@@ -322,7 +323,8 @@ void TVozuBancoSafraBradesco::ProcessarRetorno400(const std::vector<std::string>
     titulo->SetCarteira(LerCampoCNAB(d, "Carteira", linha));
     titulo->ValorDespesaCobranca = LerValorCNAB(d, "ValorDespesaCobranca", linha);
     titulo->ValorOutrasDespesas = LerValorCNAB(d, "ValorOutrasDespesas", linha);
-    if (LerNumeroCNAB(d, "DataCredito", linha) != 0) titulo->DataCredito = DataRetorno(LerCampoCNAB(d, "DataCredito", linha));
+    const std::string credito = LerCampoCNAB(d, "DataCredito", linha);
+    if (NumeroOuZero(credito) != 0) titulo->DataCredito = DataRetorno(credito);
   }
 }
 

@@ -360,7 +360,8 @@ TEST_F(Safra, Remessa240TotaisDoLoteEMovimentos) {
   ASSERT_EQ(r.size(), 10u);
   EXPECT_EQ(Pos(r[8], 18, 46), "000008" "000002" "00000000000001550");
   EXPECT_EQ(Pos(r[9], 24, 29), "000010");
-  for (size_t i = 2; i < 8; ++i) EXPECT_EQ(Pos(r[i], 9, 14), ZerosEsquerda(static_cast<int64_t>(i - 1), 5) + "PQRPQR"[i - 2]);
+  for (size_t i = 2; i < 8; ++i)
+    EXPECT_EQ(Pos(r[i], 9, 14), ZerosEsquerda(static_cast<int64_t>(i - 1), 5) + "PQRPQR"[i - 2]);
 
   // Any other movement writes segment P alone; a second file counts again from 1.
   boleto.ListadeBoletos()->GetObject(0)->OcorrenciaOriginal()->Tipo = T::toRemessaBaixar;
