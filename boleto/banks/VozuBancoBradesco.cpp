@@ -202,10 +202,12 @@ TTabelaOcorrenciasCNAB TVozuBancoBradesco::OcorrenciasRetorno(TVozuLayoutRemessa
 }
 TTabelaOcorrenciasCNAB TVozuBancoBradesco::OcorrenciasRetornoComuns() { return kOcorrenciasBradesco.RetornoComum; }
 
-std::string TVozuBancoBradesco::FormataDigitoNossoNumero(TVozuCalcDigito& calc) {
-  if (calc.Resto == 0) return "0";
-  if (calc.Resto == 1) return "P";
-  return std::to_string(11 - calc.Resto);
+std::string TVozuBancoBradesco::FormataDigitoNossoNumero(TVozuCalcDigito& calc) { return DigitoDoResto(calc.Resto); }
+
+std::string TVozuBancoBradesco::DigitoDoResto(int resto) {
+  if (resto == 0) return "0";
+  if (resto == 1) return "P";
+  return std::to_string(11 - resto);
 }
 
 std::string TVozuBancoBradesco::ComporCampoLivre(TVozuTitulo* titulo) {

@@ -17,6 +17,9 @@ class TVozuBancoBradesco : public TVozuBancoClass {
   explicit TVozuBancoBradesco(TVozuBanco* owner);
 
   std::string FormataDigitoNossoNumero(vero::foundation::TVozuCalcDigito& calc) override;
+  // The nosso-número digit from the modulo-11 rest: "P" for 1, "0" for 0;
+  // layouts on this bank's numbering share it.
+  static std::string DigitoDoResto(int resto);
   std::string ComporCampoLivre(TVozuTitulo* titulo) override;
   void NossoNumeroEDigito(TVozuTitulo* titulo, std::string& nossoNumero, std::string& digito) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;

@@ -31,8 +31,8 @@ namespace vero::boleto {
   BANCO(cobBRB, "TVozuBancoBRB", CriarBancoBRB) \
   BANCO(cobBicBanco, "TVozuBancoBic", CriarBancoBic) \
   BANCO(cobBradescoSICOOB, "TVozuBancoBradescoSICOOB", CriarBancoBradescoSICOOB) \
-  SEM_LAYOUT(cobBancoSafra, "TVozuBancoSafra") \
-  SEM_LAYOUT(cobSafraBradesco, "TVozuBancoSafraBradesco") \
+  BANCO(cobBancoSafra, "TVozuBancoSafra", CriarBancoSafra) \
+  BANCO(cobSafraBradesco, "TVozuBancoSafraBradesco", CriarBancoSafraBradesco) \
   SEM_LAYOUT(cobBancoCECRED, "TVozuBancoAilos") \
   SEM_LAYOUT(cobBancoAilos, "TVozuBancoAilos") \
   BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \

@@ -211,6 +211,24 @@ void CedenteBradescoSICOOB(TVozuCedente& c) {
   c.ContaDigito = "6";
 }
 
+void CedenteSafra(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("56789");
+  c.ContaDigito = "0";
+  // The return header names the company as branch, account and digit.
+  c.CodigoCedente = "1234000567890";
+}
+void CedenteSafraBradesco(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+  c.CodigoCedente = "12340123456708";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -271,6 +289,10 @@ const TCasoCNAB kBancos[] = {
     // details carry no reasons at 319-328.
     {"HSBC400", T::cobHSBC, L::c400, "399", "CSB", CedenteHSBC, false, "1", false, "06",
      {{38, "1234506"}, {109, "00001234567"}}, {}, {{319, Zeros(10)}}},
+    {"Safra400", T::cobBancoSafra, L::c400, "422", "1", CedenteSafra},
+    {"Safra240", T::cobBancoSafra, L::c240, "422", "1", CedenteSafra},
+    {"SafraBradesco400", T::cobSafraBradesco, L::c400, "422", "09", CedenteSafraBradesco, false, "1", false, "06", {},
+     {}, {}, "its detail puts the title's own number where the return reads the document (SafraBradesco)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
