@@ -17,7 +17,7 @@ fi
 # The ZPL renderer that judges the label jobs and the INI parser that judges
 # the NFS-e INI texts, at the versions their lock files pin; installed again
 # only when a lock file changed.
-for dir in devices/tests/label/zpl documents/tests/nfse/ini; do
+for dir in devices/tests/label/zpl documents/tests/nfse/ini monitor/tests/blackbox/dados/validador-boleto; do
   if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.vero-instalado" 2>/dev/null; then
     npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
     cp "$dir/package-lock.json" "$dir/node_modules/.vero-instalado"

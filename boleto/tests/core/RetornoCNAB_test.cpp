@@ -27,7 +27,7 @@ std::vector<Linha> Indice() {
 }
 
 // Bank codes whose layout the bank switch builds.
-const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748", "104"};
+const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748", "104", "085"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
