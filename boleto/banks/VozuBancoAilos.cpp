@@ -1,5 +1,9 @@
 #include "boleto/banks/VozuBancoAilos.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "boleto/banks/tabelas/VozuBancoAilosOcorrencias.h"
 #include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
@@ -20,32 +24,32 @@ namespace {
 constexpr std::string_view kBanco = "Ailos";
 
 // The CNAB 240 headers, segments Q and R and the trailers are the
-// standard's records as they stand.
-constexpr TDiferencaCNAB kSemDiferencas[] = {
+// standard's records with the bank's code.
+constexpr TDiferencaCNAB kCodigoBanco[] = {
     TrocarCampo({"Banco", 1, 3, F::Numero, "085"}),
 };
 TLayoutCNAB HeaderArquivo240() {
-  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::HeaderArquivo240, kSemDiferencas};
+  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::HeaderArquivo240, kCodigoBanco};
   return t;
 }
 TLayoutCNAB HeaderLote240() {
-  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::HeaderLote240, kSemDiferencas};
+  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::HeaderLote240, kCodigoBanco};
   return t;
 }
 TLayoutCNAB SegmentoQ() {
-  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::SegmentoQ, kSemDiferencas};
+  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::SegmentoQ, kCodigoBanco};
   return t;
 }
 TLayoutCNAB SegmentoR() {
-  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::SegmentoR, kSemDiferencas};
+  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::SegmentoR, kCodigoBanco};
   return t;
 }
 TLayoutCNAB TrailerLote240() {
-  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::TrailerLote240, kSemDiferencas};
+  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::TrailerLote240, kCodigoBanco};
   return t;
 }
 TLayoutCNAB TrailerArquivo240() {
-  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::TrailerArquivo240, kSemDiferencas};
+  static const TLayoutBancoCNAB t{kBanco, TRegistroPadraoCNAB::TrailerArquivo240, kCodigoBanco};
   return t;
 }
 
@@ -250,7 +254,8 @@ int64_t Centavos(Currency valor) {
 
 // A reason list and the text of a code it lacks, for a group of kinds.
 struct TGrupoMotivos {
-  std::initializer_list<T> Tipos;
+  std::array<T, 3> Tipos;
+  size_t QtdeTipos;
   const TTabelaMotivosCNAB* Lista;
   T Sob;
   const char* SemTexto;
@@ -340,25 +345,28 @@ std::string TVozuBancoAilos::ComporCodigoBarras(TVozuTitulo* titulo) {
 
 std::string TVozuBancoAilos::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
   static const TGrupoMotivos k240[] = {
-      {{T::toRetornoInstrucaoRejeitada, T::toRetornoRegistroConfirmado, T::toRetornoRegistroRecusado},
+      {{T::toRetornoInstrucaoRejeitada, T::toRetornoRegistroConfirmado, T::toRetornoRegistroRecusado}, 3,
        &kMotivosRejeicao240Ailos, T::toRetornoRegistroRecusado, "Ocorrencia(02,03,26)- retorno não mapeado"},
-      {{T::toRetornoDebitoTarifas}, &kMotivosTarifa240Ailos, T::toRetornoDebitoTarifas, "Tarifas, retorno não mapeado"},
-      {{T::toRetornoBaixado, T::toRetornoLiquidado, T::toRetornoLiquidadoAposBaixaOuNaoRegistro},
+      {{T::toRetornoDebitoTarifas}, 1, &kMotivosTarifa240Ailos, T::toRetornoDebitoTarifas,
+       "Tarifas, retorno não mapeado"},
+      {{T::toRetornoBaixado, T::toRetornoLiquidado, T::toRetornoLiquidadoAposBaixaOuNaoRegistro}, 3,
        &kMotivosLiquidacao240Ailos, T::toRetornoLiquidado, "Liquidado, retorno não mapeado"},
-      {{T::toRetornoDevolvidoPeloCartorio}, &kMotivosCartorio240Ailos, T::toRetornoDevolvidoPeloCartorio,
+      {{T::toRetornoDevolvidoPeloCartorio}, 1, &kMotivosCartorio240Ailos, T::toRetornoDevolvidoPeloCartorio,
        "Devolvido Cartorio, retorno não mapeado"},
   };
   static const TGrupoMotivos k400[] = {
-      {{T::toRetornoBaixado}, &kMotivos400Ailos, T::toRetornoBaixado, "Baixado, Motivo não mapeado"},
-      {{T::toRetornoComandoRecusado}, &kMotivos400Ailos, T::toRetornoComandoRecusado, "Recusado, Motivo não mapeado"},
-      {{T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio}, &kMotivos400Ailos, T::toRetornoLiquidado,
+      {{T::toRetornoBaixado}, 1, &kMotivos400Ailos, T::toRetornoBaixado, "Baixado, Motivo não mapeado"},
+      {{T::toRetornoComandoRecusado}, 1, &kMotivos400Ailos, T::toRetornoComandoRecusado,
+       "Recusado, Motivo não mapeado"},
+      {{T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio}, 2, &kMotivos400Ailos, T::toRetornoLiquidado,
        "Liquidado, retorno não mapeado"},
-      {{T::toRetornoRegistroConfirmado}, &kMotivos400Ailos, T::toRetornoRegistroConfirmado,
+      {{T::toRetornoRegistroConfirmado}, 1, &kMotivos400Ailos, T::toRetornoRegistroConfirmado,
        "Confirmado, retorno não mapeado"},
   };
   const bool c240 = VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240;
   for (const TGrupoMotivos& g : c240 ? std::span<const TGrupoMotivos>(k240) : std::span<const TGrupoMotivos>(k400)) {
-    if (std::find(g.Tipos.begin(), g.Tipos.end(), tipo) == g.Tipos.end()) continue;
+    const auto fim = g.Tipos.begin() + static_cast<std::ptrdiff_t>(g.QtdeTipos);
+    if (std::find(g.Tipos.begin(), fim, tipo) == fim) continue;
     const TMotivoCNAB* m = MotivoDoCodigo(*g.Lista, g.Sob, std::to_string(motivo));
     return m != nullptr ? std::string(m->Texto) : std::string(g.SemTexto);
   }
