@@ -593,3 +593,31 @@ TEST_F(Ailos, MotivosPorLayout) {
 
 }  // namespace
 }  // namespace vero::boleto::teste
+
+namespace vero::boleto::teste {
+namespace {
+
+// The INI's [Banco] section reaches Ailos by number or index, and
+// Banco do Brasil-Sicoob by its index only: number 1 stays Banco do Brasil.
+TEST(AilosIni, NumeroOuIndice) {
+  const struct {
+    const char* ini;
+    const char* classe;
+    int numero;
+  } casos[] = {
+      {"[Banco]\nNumero=85\n", "TVozuBancoAilos", 85},
+      {"[Banco]\nIndiceVozu=22\n", "TVozuBancoAilos", 85},
+      {"[Banco]\nIndiceVozu=23\n", "TVozuBancoAilos", 85},
+      {"[Banco]\nIndiceVozu=25\n", "TVozuBancoBrasilSICOOB", 1},
+      {"[Banco]\nNumero=1\n", "TVozuBancoBrasil", 1},
+  };
+  for (const auto& c : casos) {
+    TVidoZizave boleto;
+    boleto.LerTextoIni(c.ini);
+    EXPECT_EQ(InfoTipoCobranca(boleto.Banco()->TipoCobranca()).Classe, std::string(c.classe)) << c.ini;
+    EXPECT_EQ(boleto.Banco()->Numero(), c.numero) << c.ini;
+  }
+}
+
+}  // namespace
+}  // namespace vero::boleto::teste
