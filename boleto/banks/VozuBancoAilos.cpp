@@ -243,9 +243,8 @@ const TLayoutsCNAB& LayoutsCNAB() {
 // a text without digits fails as the conversion does.
 std::string NumeroSemZeros(const std::string& texto) { return std::to_string(vero::rtl::StrToInt64(OnlyNumber(texto))); }
 
-// The digits as a number that fits 64 (or 32) bits, 0 otherwise.
+// The digits as a number that fits 64 bits, 0 otherwise.
 int64_t Numero64OuZero(const std::string& texto) { return vero::rtl::StrToInt64Def(OnlyNumber(texto), 0); }
-int64_t Numero32OuZero(const std::string& texto) { return vero::rtl::StrToIntDef(OnlyNumber(texto), 0); }
 
 int64_t Centavos(Currency valor) {
   const int64_t r = valor.Raw();
@@ -330,8 +329,10 @@ void TVozuBancoAilos::ValidaContaDigito() {}
 std::string TVozuBancoAilos::ComporCodigoBarras(TVozuTitulo* titulo) {
   const TVozuCedente* c = Cedente();
   const std::string convenio = PadLeft(std::to_string(Numero64OuZero(c->Convenio)), 6, '0');
-  const std::string conta = Poem_Zeros(Numero32OuZero(c->Conta() + c->ContaDigito), 8);
-  const std::string sequencia = Poem_Zeros(Numero32OuZero(titulo->GetNossoNumero()), 9);
+  // 64-bit readings: a long sequence keeps its first digits instead of
+  // turning into zeros a bank would credit to another title.
+  const std::string conta = Poem_Zeros(Numero64OuZero(c->Conta() + c->ContaDigito), 8);
+  const std::string sequencia = Poem_Zeros(Numero64OuZero(titulo->GetNossoNumero()), 9);
   const std::string carteira = PadRight(titulo->Carteira(), TamanhoCarteira, '0').substr(0, 2);
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                              Poem_Zeros(Centavos(titulo->ValorDocumento()), 10) + convenio + conta + sequencia +
@@ -432,7 +433,9 @@ std::string TVozuBancoAilos::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const std::string nosso = ComporNossoNumero(titulo);
   const std::string movimento =
       CodigoRemessaDoTipo(kMovimentosRemessaAilos, titulo->OcorrenciaOriginal()->Tipo, true, "01");
-  titulo->EspecieDoc = titulo->EspecieDoc == "DM" ? "02" : "04";
+  // The code is the record's; the title keeps its own kind, so writing it
+  // again gives the same code.
+  const std::string especie = titulo->EspecieDoc == "DM" ? "02" : "04";
 
   std::string codigoMora = titulo->CodigoMoraJuros == TVozuCodigoJuros::cjValorDia     ? "1"
                            : titulo->CodigoMoraJuros == TVozuCodigoJuros::cjTaxaMensal ? "2"
@@ -498,7 +501,7 @@ std::string TVozuBancoAilos::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"NumeroDocumento", titulo->NumeroDocumento},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
           {"ValorDocumento", titulo->ValorDocumento()},
-          {"EspecieDoc", titulo->EspecieDoc},
+          {"EspecieDoc", especie},
           {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"CodigoMora", codigoMora},

@@ -208,8 +208,8 @@ TEST_F(Ailos, CampoLivre) {
       {"00012345", "1", "74644", "012345" "02315602" "000074644" "01"},
       {"1234567", "17", "74644", "123456" "02315602" "000074644" "17"},
       {"", "1", "1", "000000" "02315602" "000000001" "01"},
-      // Beyond 32 bits the sequence is zeros in the barcode alone.
-      {"101104", "1", "99999999999", "101104" "02315602" "000000000" "01"},
+      // Beyond 32 bits the sequence keeps its first nine digits, as printed.
+      {"101104", "1", "99999999999", "101104" "02315602" "999999999" "01"},
   };
   for (const auto& caso : casos) {
     boleto.Cedente()->Convenio = caso.convenio;
@@ -276,10 +276,10 @@ TEST_F(Ailos, Remessa240PosicaoAPosicao) {
                   "trailer de lote");
   ConferePosicoes(r[7], 240, {{1, 17, "08599999" + Brancos(9)}, {18, 18, "000001" "000008" "000000"}},
                   "trailer de arquivo");
-  // The kind is rewritten on the title: a second file writes it again.
-  EXPECT_EQ(t->EspecieDoc, "02");
+  // The title keeps its kind: a second file writes the same code.
+  EXPECT_EQ(t->EspecieDoc, "DM");
   const std::vector<std::string> segunda = Remessa(L::c240);
-  EXPECT_EQ(Pos(segunda[2], 107, 108), "04");
+  EXPECT_EQ(Pos(segunda[2], 107, 108), "02");
   EXPECT_EQ(Pos(segunda[6], 18, 46), "000005" "000001" "00000000000123456") << "only this file's title";
   EXPECT_EQ(Pos(segunda[7], 24, 29), "000008");
 }
@@ -288,6 +288,7 @@ TEST_F(Ailos, Remessa240CasosDoTitulo) {
   // Without fine or messages: P and Q only, still three records counted.
   TVozuTitulo* a = TituloTeste(boleto, "1", "1");
   TVozuTitulo* b = TituloTeste(boleto, "1", "2");
+  b->EspecieDoc = "NP";
   b->CodigoNegativacao = TVozuCodigoNegativacao::cnProtestarUteis;
   b->SetDataProtesto(b->Vencimento());
   b->Mensagem = {std::string(100, 'a') + std::string(100, 'b') + std::string(50, 'c')};
@@ -299,6 +300,7 @@ TEST_F(Ailos, Remessa240CasosDoTitulo) {
   // The protest date on the due date: days "00", code kept.
   EXPECT_EQ(Pos(r[4], 9, 14), "00003P");
   EXPECT_EQ(Pos(r[4], 221, 223), "100");
+  EXPECT_EQ(Pos(r[4], 107, 108), "04") << "any kind but DM";
   EXPECT_EQ(Pos(r[6], 9, 18), "00005S 013");
   EXPECT_EQ(Pos(r[6], 19, 218), std::string(100, 'a') + std::string(100, 'b'));
   EXPECT_EQ(Pos(r[7], 18, 29), "000008" "000002");
