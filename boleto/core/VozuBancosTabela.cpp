@@ -33,10 +33,10 @@ namespace vero::boleto {
   BANCO(cobBradescoSICOOB, "TVozuBancoBradescoSICOOB", CriarBancoBradescoSICOOB) \
   BANCO(cobBancoSafra, "TVozuBancoSafra", CriarBancoSafra) \
   BANCO(cobSafraBradesco, "TVozuBancoSafraBradesco", CriarBancoSafraBradesco) \
-  SEM_LAYOUT(cobBancoCECRED, "TVozuBancoAilos") \
-  SEM_LAYOUT(cobBancoAilos, "TVozuBancoAilos") \
+  BANCO(cobBancoCECRED, "TVozuBancoAilos", CriarBancoAilos) \
+  BANCO(cobBancoAilos, "TVozuBancoAilos", CriarBancoAilos) \
   BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \
-  SEM_LAYOUT(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB") \
+  BANCO(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB", CriarBancoBrasilSicoob) \
   SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
   SEM_LAYOUT(cobUnicredRS, "TVozuBancoUnicredRS") \
   SEM_LAYOUT(cobBanese, "TVozuBancoBanese") \

@@ -60,6 +60,12 @@ struct TCasoCNAB {
   std::array<int, 4> vencimentoValor400 = {121, 6, 127, 13};
   // The layout raises accented letters too.
   bool acentosMaiusculos = false;
+  // The batch trailer counts this many records per title whatever segments
+  // were written (0: the records written).
+  int registrosLotePorTitulo = 0;
+  // Empty when the CNAB 240 file has the standard's file and batch records;
+  // otherwise why not (the bank's own test checks its numbering).
+  const char* semLotePadrao = "";
 };
 
 // gtest names a failing case by its row.
@@ -150,6 +156,23 @@ void CedenteBic(TVozuCedente& c) {
   c.ContaDigito = "4";
   c.Modalidade = "012";
   c.CodigoCedente = "345";
+  c.CodigoTransmissao = "7654321";
+}
+void CedenteAilos(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0101");
+  c.AgenciaDigito = "5";
+  c.SetConta("231560");
+  c.ContaDigito = "2";
+  c.Convenio = "101104";
+}
+void CedenteBrasilSicoob(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.Convenio = "1234567890";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
   c.CodigoTransmissao = "7654321";
 }
 void CedenteAmazonia(TVozuCedente& c) {
@@ -293,6 +316,15 @@ const TCasoCNAB kBancos[] = {
     {"Safra240", T::cobBancoSafra, L::c240, "422", "1", CedenteSafra},
     {"SafraBradesco400", T::cobSafraBradesco, L::c400, "422", "09", CedenteSafraBradesco, false, "1", false, "06", {},
      {}, {}, "its detail puts the title's own number where the return reads the document (SafraBradesco)"},
+    // The type 7 detail; the return reads the amount paid at 306-318 and a
+    // reason at 87-88 for every settlement.
+    {"Ailos400", T::cobBancoAilos, L::c400, "085", "1", CedenteAilos, false, "7", false, "06", {}, {{{127, 139, 306}}},
+     {{87, "00"}}},
+    {"Ailos240", T::cobBancoAilos, L::c240, "085", "1", CedenteAilos, false, "1", false, "06", {}, {}, {}, "", 400,
+     {121, 6, 127, 13}, false, 3},
+    {"BrasilSicoob240", T::cobBancoDoBrasilSICOOB, L::c240, "756", "17", CedenteBrasilSicoob, false, "1", false, "06", {},
+     {}, {}, "its return keeps due date and document elsewhere (BrasilSicoob)", 400, {121, 6, 127, 13}, false, 0,
+     "one header, P and Q per title and one trailer, numbered its own way (BrasilSicoob)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -409,6 +441,7 @@ TEST_P(SuiteCNAB, NumeracaoEContagens) {
     for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(Pos(r[i], 395, 400), Centavos(static_cast<int64_t>(i + 1), 6));
     return;
   }
+  if (*b.semLotePadrao != '\0') GTEST_SKIP() << b.semLotePadrao;
   // Bank code in every record; file header in batch 0000, one batch 0001,
   // file trailer in batch 9999.
   for (const std::string& l : r) EXPECT_EQ(Pos(l, 1, 3), b.numero);
@@ -426,7 +459,9 @@ TEST_P(SuiteCNAB, NumeracaoEContagens) {
   }
   // Batch trailer: its records with header and trailer; file trailer: one
   // batch, every record of the file.
-  EXPECT_EQ(Pos(r[r.size() - 2], 18, 23), Centavos(static_cast<int64_t>(detalhes + 2), 6));
+  const size_t contados =
+      b.registrosLotePorTitulo > 0 ? std::size(kTitulos) * static_cast<size_t>(b.registrosLotePorTitulo) : detalhes;
+  EXPECT_EQ(Pos(r[r.size() - 2], 18, 23), Centavos(static_cast<int64_t>(contados + 2), 6));
   if (b.trailerArquivoZerado) {
     EXPECT_EQ(Pos(r.back(), 18, 29), Zeros(12));
     return;
