@@ -54,6 +54,7 @@ void TNFSeIniReader::LerRPS() {
   LerEvento();
   LerTribFederal();
   LerTotTrib();
+  LerTribMun();
   LerIBSCBS();
 }
 

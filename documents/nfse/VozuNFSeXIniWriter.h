@@ -46,6 +46,11 @@ class TNFSeIniWriter {
   void GerarIni(std::string& texto);
   std::string GerarIni();
 
+  // "Servico" and "Valores" with the keys the reader reads, for a layout
+  // whose documents are written from the note's service rather than its
+  // items; only while GerarIni runs (from SecoesDoLayout).
+  void GerarServicoEValores();
+
   // The IBS/CBS sections of the DPS side, then of its values.
   virtual void GerarINIIBSCBS(vero::rtl::TCustomIniFile& ini, const TIBSCBSDPS& IBSCBS);
   virtual void GerarINIIBSCBSValores(vero::rtl::TCustomIniFile& ini, const Tvalorestrib& valores);

@@ -5,6 +5,7 @@
 
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalCampos.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -58,6 +59,10 @@ std::string DataHoraComFuso(TDateTime dh, const std::string& uf) {
 }
 
 }  // namespace
+
+void TNFSeW_PadraoNacional::PrepararIni(TNFSeIniWriter& AEscritor) {
+  AEscritor.SecoesDoLayout = [&AEscritor](vero::rtl::TCustomIniFile&) { AEscritor.GerarServicoEValores(); };
+}
 
 void TNFSeW_PadraoNacional::Configuracao() {
   TNFSeWClass::Configuracao();
