@@ -54,7 +54,6 @@ void TNFSeIniReader::LerRPS() {
   LerEvento();
   LerTribFederal();
   LerTotTrib();
-  LerTribMun();
   LerIBSCBS();
 }
 

@@ -86,7 +86,6 @@ class TNFSeIniReader {
   void LerItens();
   void LerValores();
   void LerTribFederal();
-  void LerTribMun();
   void LerTotTrib();
   // Provider-specific lists and sections.
   void LerDespesas();

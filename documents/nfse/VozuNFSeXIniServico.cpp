@@ -640,8 +640,6 @@ void TNFSeIniReader::LerTribFederal() {
   v.AliquotaCofins = v.tribFed.pAliqCofins;
 }
 
-void TNFSeIniReader::LerTribMun() { LerSecao<M>("tribMun", Nota().Servico.Valores.tribMun, kTribMun); }
-
 void TNFSeIniReader::LerTotTrib() { LerSecao<Tt>("totTrib", Nota().Servico.Valores.totTrib, kTotTrib); }
 
 }  // namespace vero::documents::nfse

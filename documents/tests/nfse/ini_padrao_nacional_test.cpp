@@ -127,9 +127,8 @@ const std::string kDescricaoPF =
 // series as a whole number, zero federal withholdings and a text's ending
 // blank left out. Through the INI only: "tribFederal" is written only with
 // a PIS/COFINS rate or a withholding, so a lone CST is not carried; and
-// "tribMun" only with a rate, a reduction or a result country, so a
-// withholding kind alone is not carried either (it comes back as not
-// withheld).
+// "tribMun" is never read, so the ISS withholding comes back as not
+// withheld.
 INSTANTIATE_TEST_SUITE_P(
     Amostras, IniPadraoNacional,
     ::testing::Values(TAmostraIni{kSimples, TVersaoNFSe::ve100, {}},
@@ -147,6 +146,159 @@ INSTANTIATE_TEST_SUITE_P(
                                    "-<xDescServ>" + kDescricaoPF + " </xDescServ>",
                                    "+<xDescServ>" + kDescricaoPF + "</xDescServ>", "-<tpRetISSQN>2</tpRetISSQN>",
                                    "+<tpRetISSQN>1</tpRetISSQN>"}}));
+
+// ---- a filled note, in both versions ----
+
+void Preencher(TNFSe& n) {
+  n.cLocEmi = "3550308";
+  n.IdentificacaoRps.Serie = "12";
+  n.IdentificacaoRps.Numero = "345";
+  n.DataEmissao = vero::rtl::EncodeDateTime(2025, 3, 4, 10, 20, 30, 0);
+  n.Competencia = vero::rtl::EncodeDate(2025, 3, 4);
+  n.verAplic = "Vero 1.0";
+  n.tpEmit = TtpEmit::teTomador;
+  n.cMotivoEmisTI = TcMotivoEmisTI::meObrigadoEmitir;
+  n.subst.chSubstda = std::string(50, '1');
+  n.subst.cMotivo = TcMotivo::cmOutros;
+  n.subst.xMotivo = "Valor informado errado";
+  TDadosPrestador& p = n.Prestador;
+  p.IdentificacaoPrestador.CNPJCPF = "11222333000181";
+  p.IdentificacaoPrestador.InscricaoMunicipal = "12345";
+  p.RazaoSocial = "Prestadora Teste Ltda";
+  p.Endereco.Endereco = "Rua A";
+  p.Endereco.Numero = "10";
+  p.Endereco.Bairro = "Centro";
+  p.Endereco.CodigoMunicipio = "3550308";
+  p.Endereco.CEP = "01001000";
+  p.Endereco.UF = "SP";
+  p.Contato.Telefone = "1133334444";
+  p.Contato.Email = "prestadora@example.com";
+  n.OptanteSN = TOptanteSN::osnOptanteMEEPP;
+  n.RegimeApuracaoSN = TRegimeApuracaoSN::raFederaisSN;
+  n.RegimeEspecialTributacao = TnfseRegimeEspecialTributacao::retEstimativa;
+  TDadosTomador& t = n.Tomador;
+  t.IdentificacaoTomador.NIF = "US123456";
+  t.RazaoSocial = "Foreign Buyer Inc";
+  t.Endereco.Endereco = "5th Avenue";
+  t.Endereco.Numero = "100";
+  t.Endereco.Bairro = "Midtown";
+  t.Endereco.CodigoPais = 2496;
+  t.Endereco.CEP = "10001";
+  t.Endereco.xMunicipio = "New York";
+  t.Endereco.UF = "NY";
+  TDadosIntermediario& i = n.Intermediario;
+  i.IdentificacaoIntermediario.CNPJCPF = "12345678909";
+  i.RazaoSocial = "Intermediario Pessoa";
+  i.Contato.Email = "interm@example.com";
+  TDadosServico& s = n.Servico;
+  s.CodigoMunicipio = "3550308";
+  s.ItemListaServico = "01.01.01";
+  s.CodigoTributacaoMunicipio = "001";
+  s.Discriminacao = "Desenvolvimento de sistemas";
+  s.CodigoNBS = "123456789";
+  s.CodigoInterContr = "INT1";
+  TValores& v = s.Valores;
+  v.ValorServicos = 1000;
+  v.DescontoIncondicionado = 10;
+  v.DescontoCondicionado = 5.5;
+  v.tribMun.tribISSQN = TtribISSQN::tiImunidade;
+  v.tribMun.tpImunidade = TtpImunidade::timTemplos;
+  v.tribMun.tpSusp = TtpSusp::tsProcessoAdm;
+  v.tribMun.nProcesso = std::string(30, '7');
+  v.tribMun.tpBM = TtpBM::tbReducaoBCvalor;
+  v.tribMun.nBM = "35503080100001";
+  v.tribMun.vRedBCBM = 12.34;
+  v.tribMun.tpRetISSQN = TtpRetISSQN::trRetidoPeloTomador;
+  v.tribMun.pAliq = 2.5;
+  v.tribFed.CST = TCST::cst01;
+  v.tribFed.vBCPisCofins = 1000;
+  v.tribFed.pAliqPis = 0.65;
+  v.tribFed.pAliqCofins = 3;
+  v.tribFed.vPis = 6.5;
+  v.tribFed.vCofins = 30;
+  v.tribFed.tpRetPisCofins = TtpRetPisCofins::trpcRetido;
+  v.tribFed.vRetCP = 1;
+  v.tribFed.vRetIRRF = 2;
+  v.tribFed.vRetCSLL = 3;
+  v.totTrib.vTotTribFed = 40;
+  v.totTrib.vTotTribMun = 25;
+}
+
+struct TVersaoIni {
+  TVersaoNFSe versao;
+  std::string esquema;
+  std::vector<std::string> diferencas;
+};
+
+class IniPadraoNacionalNota : public ::testing::TestWithParam<TVersaoIni> {};
+
+TEST_P(IniPadraoNacionalNota, OIniDaNotaDaAMesmaDPS) {
+  const TVersaoIni& c = GetParam();
+  TProvedorNacionalIni provedor;
+  TNFSe nota;
+  Preencher(nota);
+  const auto amb = VozuDFeConversao::TVozuTipoAmbiente::taHomologacao;
+  const std::string direto = EscreverDPS(provedor, nota, c.versao, amb);
+  ASSERT_EQ(Esquema(direto, c.esquema), "");
+
+  auto w = TNFSeWClass::Criar<TNFSeW_PadraoNacional>(provedor);
+  w->NFSe = &nota;
+  const std::string ini = w->GerarIni();
+  TNFSe lida;
+  ASSERT_TRUE(LerIniNFSe(ini, lida, provedor));
+  const std::string escrito = EscreverDPS(provedor, lida, c.versao, amb);
+  EXPECT_EQ(Esquema(escrito, c.esquema), "") << ini;
+  const std::vector<std::string> d = Diferencas(direto, escrito);
+  std::string lista;
+  for (const std::string& l : d) lista += l + "\n";
+  EXPECT_EQ(d, c.diferencas) << lista << "\nINI:\n" << ini;
+}
+
+// What the INI does not carry, each as the layout has it: "NFSeSubstituicao"
+// and "tribMun" are written but never read, so the substitution and the
+// municipal taxation are lost (the DPS falls back to a taxable, not
+// withheld service); "Tomador" is written only for a taker with CPF/CNPJ,
+// so a foreign taker known by NIF is lost.
+std::vector<std::string> Perdas(const std::vector<std::string>& tribMun) {
+  std::vector<std::string> r = {"-<subst>",
+                                "-<chSubstda>11111111111111111111111111111111111111111111111111</chSubstda>",
+                                "-<cMotivo>99</cMotivo>",
+                                "-<xMotivo>Valor informado errado</xMotivo>",
+                                "-</subst>",
+                                "-<toma>",
+                                "-<NIF>US123456</NIF>",
+                                "-<xNome>Foreign Buyer Inc</xNome>",
+                                "-<end>",
+                                "-<endExt>",
+                                "-<cPais>US</cPais>",
+                                "-<cEndPost>10001</cEndPost>",
+                                "-<xCidade>New York</xCidade>",
+                                "-<xEstProvReg>NY</xEstProvReg>",
+                                "-</endExt>",
+                                "-<xLgr>5th Avenue</xLgr>",
+                                "-<nro>100</nro>",
+                                "-<xBairro>Midtown</xBairro>",
+                                "-</end>",
+                                "-</toma>"};
+  r.insert(r.end(), tribMun.begin(), tribMun.end());
+  r.push_back("+<tribISSQN>1</tribISSQN>");
+  r.push_back("+<tpRetISSQN>1</tpRetISSQN>");
+  return r;
+}
+const std::vector<std::string> kTribMun100 = {
+    "-<tribISSQN>2</tribISSQN>", "-<BM>", "-<tpBM>3</tpBM>", "-<nBM>35503080100001</nBM>",
+    "-<vRedBCBM>12.34</vRedBCBM>", "-</BM>", "-<exigSusp>", "-<tpSusp>2</tpSusp>",
+    "-<nProcesso>777777777777777777777777777777</nProcesso>", "-</exigSusp>", "-<tpImunidade>2</tpImunidade>",
+    "-<pAliq>2.50</pAliq>", "-<tpRetISSQN>2</tpRetISSQN>"};
+const std::vector<std::string> kTribMun101 = {
+    "-<tribISSQN>2</tribISSQN>", "-<tpImunidade>2</tpImunidade>", "-<exigSusp>", "-<tpSusp>2</tpSusp>",
+    "-<nProcesso>777777777777777777777777777777</nProcesso>", "-</exigSusp>", "-<BM>",
+    "-<nBM>35503080100001</nBM>", "-<vRedBCBM>12.34</vRedBCBM>", "-</BM>", "-<tpRetISSQN>2</tpRetISSQN>",
+    "-<pAliq>2.50</pAliq>"};
+
+INSTANTIATE_TEST_SUITE_P(Versoes, IniPadraoNacionalNota,
+                         ::testing::Values(TVersaoIni{TVersaoNFSe::ve100, kDPS100, Perdas(kTribMun100)},
+                                           TVersaoIni{TVersaoNFSe::ve101, kDPS101, Perdas(kTribMun101)}));
 
 // The fields a national DPS is made of, one by one through the INI of the
 // national layout; the common layout keeps to its own sections.
@@ -182,9 +334,10 @@ TEST(IniPadraoNacionalCampos, OsCamposDaDPSVoltamDoIni) {
   EXPECT_EQ(l.Servico.CodigoPais, 1058);
   EXPECT_EQ(l.Servico.Discriminacao, "Linha um\r\nLinha dois");
   EXPECT_DOUBLE_EQ(l.Servico.Valores.ValorServicos, 1234.5);
-  EXPECT_DOUBLE_EQ(l.Servico.Valores.tribMun.pAliq, 2.5);
-  EXPECT_EQ(l.Servico.Valores.tribMun.tribISSQN, TtribISSQN::tiImunidade);
-  EXPECT_EQ(l.Servico.Valores.tribMun.tpRetISSQN, TtpRetISSQN::trRetidoPeloTomador);
+  // "tribMun" is written for the reader of the text, never read back.
+  EXPECT_NE(ini.find("\r\n[tribMun]\r\n"), std::string::npos) << ini;
+  EXPECT_DOUBLE_EQ(l.Servico.Valores.tribMun.pAliq, 0);
+  EXPECT_EQ(l.Servico.Valores.tribMun.tpRetISSQN, TtpRetISSQN::trNaoRetido);
   EXPECT_EQ(l.Servico.Valores.totTrib.indTotTrib, TindTotTrib::indSim);
   EXPECT_DOUBLE_EQ(l.Servico.Valores.totTrib.pTotTribSN, 6.5);
   // Discriminacao on one line, its break as the marker.
