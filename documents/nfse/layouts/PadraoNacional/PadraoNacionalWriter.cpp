@@ -284,6 +284,13 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarObra() {
       no->AppendChild(GerarEnderecoSimples(c.Endereco));
     return no;
   }
+  // From 1.01 the registration alone is no identification of the work:
+  // the group is left out (and said so) rather than sent to be refused.
+  if (c.CodigoObra.empty() && c.Cib == 0 && c.Endereco.Endereco.empty()) {
+    AdicionarAlerta("", "obra", "Informações da obra",
+                    "Grupo não gerado: informe o código da obra, o CIB ou o endereço além da inscrição imobiliária");
+    return nullptr;
+  }
   if (!c.inscImobFisc.empty()) Campos(*this, *no, c, kObraInscricao);
   if (!c.CodigoObra.empty())
     Campos(*this, *no, c, kObraCodigo);
