@@ -2,7 +2,8 @@
 // address), the one item made of the note's service when it has no items,
 // the deductions and taxes, the deduction documents with their suppliers,
 // the municipal and federal taxation groups and the approximate totals;
-// and, on the reading side only, "Servico" and "Valores".
+// and "Servico" and "Valores", which the common writer leaves out and a
+// layout may ask for (GerarServicoEValores).
 
 #include <string>
 
@@ -292,7 +293,7 @@ const TDescricaoCampo<VT> kTotTrib[] = {
     IniDecimal<&Tt::pTotTribMun>("pTotTribMun"),
 };
 
-// ======== the reading-only sections ========
+// ======== "Servico" and "Valores" ========
 
 using S = TDadosServico;
 using VS = TGrupoIni<S>;
