@@ -304,12 +304,12 @@ constexpr TMembroCampo<VS> kServicoXPais = {[](const VS& v) { return TVariant(v.
                                               v.Grupo->Endereco.xPais = v.Grupo->xPais;
                                             }};
 // The place is printed when the service names one.
-constexpr TMembroCampo<VS> kMunPrestacaoServico = {[](const VS& v) { return TVariant(v.Grupo->MunicipioPrestacaoServico); },
-                                                   [](VS& v, const TVariant& x) {
-                                                     v.Grupo->MunicipioPrestacaoServico = x.AsString();
-                                                     v.Provedor().GetConfigGeral().ImprimirLocalPrestServ =
-                                                         TemConteudo(v.Grupo->MunicipioPrestacaoServico);
-                                                   }};
+constexpr TMembroCampo<VS> kMunPrestacaoServico = {
+    [](const VS& v) { return TVariant(v.Grupo->MunicipioPrestacaoServico); },
+    [](VS& v, const TVariant& x) {
+      v.Grupo->MunicipioPrestacaoServico = x.AsString();
+      v.Provedor().GetConfigGeral().ImprimirLocalPrestServ = TemConteudo(v.Grupo->MunicipioPrestacaoServico);
+    }};
 
 const TDescricaoCampo<VS> kServico[] = {
     IniTexto<&S::ItemListaServico>("ItemListaServico"),
