@@ -143,9 +143,10 @@ const TCampoIniNFSe<N> kIdentificacaoRps[] = {
                  }}),
     IniDataHora<&N::Competencia>("Competencia", kSeNaoVazio),
     IniTexto<&N::verAplic>("verAplic", 0, "VozuNFSeX-1.00"),
-    IniCodigo<&tpEmitToStr, &StrTotpEmit, &N::tpEmit>("tpEmit", {}, kSoGravar),
-    IniCodigo<&cMotivoEmisTIToStr, &StrTocMotivoEmisTI, &N::cMotivoEmisTI>("cMotivoEmisTI", {}, kSoGravar),
-    IniTexto<&N::cLocEmi>("cLocEmi", kSoGravar),
+    // Read back as well: the national DPS needs all three.
+    IniCodigo<&tpEmitToStr, &StrTotpEmit, &N::tpEmit>("tpEmit", {}, kSeNaoVazio),
+    IniCodigo<&cMotivoEmisTIToStr, &StrTocMotivoEmisTI, &N::cMotivoEmisTI>("cMotivoEmisTI", {}, kSeNaoVazio),
+    IniTexto<&N::cLocEmi>("cLocEmi"),
     IniProvedor<&P::SituacaoTribToStr, &P::StrToSituacaoTrib, &N::SituacaoTrib>("SituacaoTrib", "tp"),
     IniProvedor<&P::SimNaoToStr, &P::StrToSimNao, &N::Producao>("Producao", "1"),
     IniProvedor<&P::StatusRPSToStr, &P::StrToStatusRPS, &N::StatusRps>("Status", "1"),
@@ -188,6 +189,9 @@ const TCampoIniNFSe<N> kIdentificacaoRps[] = {
     IniData<&N::DataFatoGerador>("DataFatoGerador", kSoLer | kSeNaoVazio),
     IniDecimal<&N::PercentualCargaTributaria>("PercentualCargaTributaria", kSoLer),
     IniDecimal<&N::ValorCargaTributaria>("ValorCargaTributaria", kSoLer),
+    // The issue time, which the reader reads above: without it a note would
+    // come back issued on day 0.
+    IniDataHora<&N::DataEmissao>("DataEmissao", kSoGravar, [](const V& v) { return v.Grupo->DataEmissao > 0; }),
 };
 
 // ---- NFSeSubstituicao, RpsSubstituido ----
@@ -381,7 +385,11 @@ void TNFSeIniReader::LerNFSeCancelamento() { LerSecao<N>("NFSeCancelamento", Not
 
 void TNFSeIniReader::LerPrestador() {
   if (!LerSecao<N>("Prestador", Nota(), kPrestador)) return;
-  Nota().Prestador.cUF = UFparaCodigoUFNFSe(Ini().ReadString("Prestador", "UF", "SP"));
+  // Our writer gives an empty "UF" for a provider without State (every
+  // national DPS that carries no address): no State, rather than a text of
+  // ours that never reads back.
+  const std::string uf = Ini().ReadString("Prestador", "UF", "SP");
+  Nota().Prestador.cUF = uf.empty() ? 0 : UFparaCodigoUFNFSe(uf);
 }
 
 void TNFSeIniReader::LerValoresNFSe() { LerSecao<N>("ValoresNFSe", Nota(), kValoresNFSe); }

@@ -2,7 +2,8 @@
 // address), the one item made of the note's service when it has no items,
 // the deductions and taxes, the deduction documents with their suppliers,
 // the municipal and federal taxation groups and the approximate totals;
-// and, on the reading side only, "Servico" and "Valores".
+// and "Servico" and "Valores", which the common writer leaves out and a
+// layout may ask for (GerarServicoEValores).
 
 #include <string>
 
@@ -248,16 +249,16 @@ const TDescricaoCampo<VF> kFornecedor[] = {
 using M = TtribMun;
 using VM = TGrupoIni<M>;
 const TDescricaoCampo<VM> kTribMun[] = {
-    IniCodigo<&cv::tribISSQNToStr, &cv::StrTotribISSQN, &M::tribISSQN>("tribISSQN"),
+    IniCodigo<&cv::tribISSQNToStr, &cv::StrTotribISSQN, &M::tribISSQN>("tribISSQN", {}, miLerSoNaoVazio),
     IniInteiro<&M::cPaisResult>("cPaisResult"),
     IniTexto<&M::nBM>("nBM"),
     IniDecimal<&M::vRedBCBM>("vRedBCBM"),
     IniDecimal<&M::pRedBCBM>("pRedBCBM"),
-    IniCodigo<&cv::tpSuspToStr, &cv::StrTotpSusp, &M::tpSusp>("tpSusp"),
+    IniCodigo<&cv::tpSuspToStr, &cv::StrTotpSusp, &M::tpSusp>("tpSusp", {}, miLerSoNaoVazio),
     IniTexto<&M::nProcesso>("nProcesso"),
-    IniCodigo<&cv::tpImunidadeToStr, &cv::StrTotpImunidade, &M::tpImunidade>("tpImunidade"),
+    IniCodigo<&cv::tpImunidadeToStr, &cv::StrTotpImunidade, &M::tpImunidade>("tpImunidade", {}, miLerSoNaoVazio),
     IniDecimal<&M::pAliq>("pAliq"),
-    IniCodigo<&cv::tpRetISSQNToStr, &cv::StrTotpRetISSQN, &M::tpRetISSQN>("tpRetISSQN"),
+    IniCodigo<&cv::tpRetISSQNToStr, &cv::StrTotpRetISSQN, &M::tpRetISSQN>("tpRetISSQN", {}, miLerSoNaoVazio),
 };
 
 using Fe = TtribFed;
@@ -281,8 +282,9 @@ const TDescricaoCampo<VFe> kTribFederal[] = {
 using Tt = TtotTrib;
 using VT = TGrupoIni<Tt>;
 const TDescricaoCampo<VT> kTotTrib[] = {
-    IniCodigo<&cv::indTotTribToStr, &cv::StrToindTotTrib, &Tt::indTotTrib>("indTotTrib", {}, miSoEscrita),
-    IniDecimal<&Tt::pTotTribSN>("pTotTribSN", miSoEscrita),
+    // Both read back too, or a note would lose its own totals' kind.
+    IniCodigo<&cv::indTotTribToStr, &cv::StrToindTotTrib, &Tt::indTotTrib>("indTotTrib", {}, miLerSoNaoVazio),
+    IniDecimal<&Tt::pTotTribSN>("pTotTribSN"),
     IniDecimal<&Tt::vTotTribFed>("vTotTribFed"),
     IniDecimal<&Tt::vTotTribEst>("vTotTribEst"),
     IniDecimal<&Tt::vTotTribMun>("vTotTribMun"),
@@ -291,21 +293,23 @@ const TDescricaoCampo<VT> kTotTrib[] = {
     IniDecimal<&Tt::pTotTribMun>("pTotTribMun"),
 };
 
-// ======== the reading-only sections ========
+// ======== "Servico" and "Valores" ========
 
 using S = TDadosServico;
 using VS = TGrupoIni<S>;
 // The country's name is the address's too.
-constexpr TMembroCampo<VS> kServicoXPais = {nullptr, [](VS& v, const TVariant& x) {
+constexpr TMembroCampo<VS> kServicoXPais = {[](const VS& v) { return TVariant(v.Grupo->xPais); },
+                                            [](VS& v, const TVariant& x) {
                                               v.Grupo->xPais = x.AsString();
                                               v.Grupo->Endereco.xPais = v.Grupo->xPais;
                                             }};
 // The place is printed when the service names one.
-constexpr TMembroCampo<VS> kMunPrestacaoServico = {nullptr, [](VS& v, const TVariant& x) {
-                                                     v.Grupo->MunicipioPrestacaoServico = x.AsString();
-                                                     v.Provedor().GetConfigGeral().ImprimirLocalPrestServ =
-                                                         TemConteudo(v.Grupo->MunicipioPrestacaoServico);
-                                                   }};
+constexpr TMembroCampo<VS> kMunPrestacaoServico = {
+    [](const VS& v) { return TVariant(v.Grupo->MunicipioPrestacaoServico); },
+    [](VS& v, const TVariant& x) {
+      v.Grupo->MunicipioPrestacaoServico = x.AsString();
+      v.Provedor().GetConfigGeral().ImprimirLocalPrestServ = TemConteudo(v.Grupo->MunicipioPrestacaoServico);
+    }};
 
 const TDescricaoCampo<VS> kServico[] = {
     IniTexto<&S::ItemListaServico>("ItemListaServico"),
@@ -570,6 +574,17 @@ void TNFSeIniWriter::GerarDocumentosDeducao() {
 void TNFSeIniWriter::GerarTribMun() { GerarSecao(kSecaoTribMun, Nota().Servico.Valores.tribMun); }
 void TNFSeIniWriter::GerarTribFederal() { GerarSecao(kSecaoTribFederal, Nota().Servico.Valores.tribFed); }
 void TNFSeIniWriter::GerarTotTrib() { GerarSecao(kSecaoTotTrib, Nota().Servico.Valores.totTrib); }
+
+void TNFSeIniWriter::GerarServicoEValores() {
+  const TDadosServico& s = Nota().Servico;
+  Secao = "Servico";
+  GerarCampos<S>(s, kServico);
+  Ini().WriteString(Secao, "xNBS", Nota().infNFSe.xNBS);
+  PularLinha(Secao);
+  Secao = "Valores";
+  GerarCampos<Va>(s.Valores, kValores);
+  PularLinha(Secao);
+}
 
 void TNFSeIniWriter::GerarDeducoes() {
   DocumentarIndice("Deducoes", 999);

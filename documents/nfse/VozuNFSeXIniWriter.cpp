@@ -82,6 +82,7 @@ void TNFSeIniWriter::GerarIni(std::string& texto) {
   try {
     GerarSecoes();
     if (SecoesDoLayout) GerarSecoesDoLayout(ini);
+    OrdenarSecoesDoLayout(ini);
   } catch (...) {
     terminar();
     throw;
@@ -144,6 +145,48 @@ void TNFSeIniWriter::GerarSecoesDoLayout(vero::rtl::TMemIniFile& ini) {
     ini.DeleteKey(secao, "VozuPularLinha");
     PularLinha(secao);
   }
+}
+
+void TNFSeIniWriter::OrdenarSecoesDoLayout(vero::rtl::TMemIniFile& ini) const {
+  if (OrdemDoLayout.empty()) return;
+  vero::rtl::TStringList lidas;
+  ini.ReadSections(lidas);
+  std::vector<std::string> antes, presentes;
+  for (int i = 0; i < lidas.Count(); ++i) antes.push_back(lidas[i]);
+  auto listada = [&](const std::string& s) {
+    for (const std::string& o : OrdemDoLayout)
+      if (vero::rtl::SameText(o, s)) return true;
+    return false;
+  };
+  for (const std::string& o : OrdemDoLayout)
+    if (ini.SectionExists(o)) presentes.push_back(o);
+  if (presentes.empty()) return;
+  // Where the group goes: the first listed section, else the first present.
+  const std::string& ancora = ini.SectionExists(OrdemDoLayout.front()) ? OrdemDoLayout.front() : presentes.front();
+  std::vector<std::string> depois;
+  for (const std::string& s : antes) {
+    if (vero::rtl::SameText(s, ancora)) depois.insert(depois.end(), presentes.begin(), presentes.end());
+    else if (!listada(s)) depois.push_back(s);
+  }
+  size_t primeira = 0;
+  while (primeira < antes.size() && antes[primeira] == depois[primeira]) ++primeira;
+  if (primeira == antes.size()) return;
+  // Rewritten from the first one out of place, keys in their own order.
+  struct TSecao {
+    std::string nome;
+    std::vector<std::pair<std::string, std::string>> chaves;
+  };
+  std::vector<TSecao> copia;
+  for (size_t i = primeira; i < depois.size(); ++i) {
+    TSecao s{depois[i], {}};
+    vero::rtl::TStringList chaves;
+    ini.ReadSection(s.nome, chaves);
+    for (int k = 0; k < chaves.Count(); ++k) s.chaves.emplace_back(chaves[k], ini.ReadString(s.nome, chaves[k], ""));
+    copia.push_back(std::move(s));
+  }
+  for (const TSecao& s : copia) ini.EraseSection(s.nome);
+  for (const TSecao& s : copia)
+    for (const auto& [chave, valor] : s.chaves) ini.WriteString(s.nome, chave, valor);
 }
 
 void TNFSeIniWriter::PularLinha(std::string_view secao) { ini_->WriteString(secao, "VozuPularLinha", "PL"); }

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/nfse/VozuNFSeXClass.h"
 #include "documents/nfse/VozuNFSeXIni.h"
@@ -38,6 +39,9 @@ class TNFSeIniWriter {
   // keys it does not write stay.
   std::set<std::string, std::less<>> SecoesSempre;
   std::function<void(vero::rtl::TCustomIniFile&)> SecoesDoLayout;
+  // Sections the layout keeps together in this order, where the first of
+  // them stands (at the first present one when it is absent); applied last.
+  std::vector<std::string> OrdemDoLayout;
 
   const TNFSe& Nota() const { return nota_; }
   IVozuNFSeXProvider& Provedor() const { return provedor_; }
@@ -45,6 +49,11 @@ class TNFSeIniWriter {
   // The note's INI text (CR LF lines).
   void GerarIni(std::string& texto);
   std::string GerarIni();
+
+  // "Servico" and "Valores" with the keys the reader reads, for a layout
+  // whose documents are written from the note's service rather than its
+  // items; only while GerarIni runs (from SecoesDoLayout).
+  void GerarServicoEValores();
 
   // The IBS/CBS sections of the DPS side, then of its values.
   virtual void GerarINIIBSCBS(vero::rtl::TCustomIniFile& ini, const TIBSCBSDPS& IBSCBS);
@@ -140,6 +149,7 @@ class TNFSeIniWriter {
  private:
   void GerarSecoes();
   void GerarSecoesDoLayout(vero::rtl::TMemIniFile& ini);
+  void OrdenarSecoesDoLayout(vero::rtl::TMemIniFile& ini) const;
 
   const TNFSe& nota_;
   IVozuNFSeXProvider& provedor_;

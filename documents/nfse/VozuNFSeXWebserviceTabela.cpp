@@ -14,10 +14,19 @@ const TOperacaoSoap* OperacaoSoap(const TDefinicaoClienteSoap& ADefinicao, conv:
 
 namespace {
 
+std::string SubstituirTodos(std::string texto, std::string_view de, std::string_view para) {
+  if (de.empty()) return texto;
+  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+    texto.replace(p, de.size(), para);
+  return texto;
+}
+
 std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std::string& texto) {
   std::string conteudo;
   switch (forma) {
-    case TFormaMensagem::Escapada: conteudo = EscaparTags(texto); break;
+    // "&" first: the receiver reads the element as XML text, and a note's
+    // own "&amp;" must come out of it as "&amp;", not as a bare "&".
+    case TFormaMensagem::Escapada: conteudo = EscaparTags(SubstituirTodos(texto, "&", "&amp;")); break;
     case TFormaMensagem::CDATA: conteudo = IncluirCDATA(texto); break;
     case TFormaMensagem::Inline: conteudo = texto; break;
   }
@@ -25,12 +34,6 @@ std::string Argumento(std::string_view elemento, TFormaMensagem forma, const std
   return "<" + nome + ">" + conteudo + "</" + nome + ">";
 }
 
-std::string SubstituirTodos(std::string texto, std::string_view de, std::string_view para) {
-  if (de.empty()) return texto;
-  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
-    texto.replace(p, de.size(), para);
-  return texto;
-}
 
 }  // namespace
 

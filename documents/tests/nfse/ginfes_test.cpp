@@ -346,6 +346,34 @@ TEST(Ginfes, IniAlwaysHoldsForeignTradeAndFederalTaxes) {
   EXPECT_EQ(SecaoIni(iniComum, "tribFederal"), "(ausente)") << iniComum;
 }
 
+// The reform sections in the layout's order, the IBS/CBS ones after them,
+// each with all its lines; documentation mode keeps the same order.
+TEST(Ginfes, IniReformSectionsComeInTheLayoutsOrder) {
+  for (const bool documentar : {false, true}) {
+    SCOPED_TRACE(documentar);
+    TProvedorGinfes p;
+    TNFSe n;
+    PreencherNota(n);
+    PreencherReforma(n);
+    n.tpXML = TtpXML::txmlRPS;
+    n.Prestador.Endereco.UF = "SP";
+    auto w = TNFSeWClass::Criar<TNFSeW_Ginfes>(p);
+    w->NFSe = &n;
+    w->Opcoes().Documentar = documentar;
+    const std::string ini = w->GerarIni();
+    const size_t cx = ini.find("[ComercioExterior]\r\n"), fed = ini.find("[tribFederal]\r\n"),
+                 tot = ini.find("[totTrib]\r\n"), ibs = ini.find("[IBSCBSDPS]\r\n");
+    ASSERT_NE(cx, std::string::npos) << ini;
+    EXPECT_LT(cx, fed) << ini;
+    EXPECT_LT(fed, tot) << ini;
+    EXPECT_LT(tot, ibs) << ini;
+    // The Deducoes and Itens sections of the common order stay before them.
+    EXPECT_LT(ini.find("[Itens001]"), cx) << ini;
+    EXPECT_NE(SecaoIni(ini, "tribFederal").find("\r\nvRetCSLL="), std::string::npos) << ini;
+    EXPECT_NE(SecaoIni(ini, "totTrib").find("[totTrib]\r\nindTotTrib="), std::string::npos) << ini;
+  }
+}
+
 // A layout writing into a common section: its keys replace the common
 // values where they stand, the common keys it leaves alone stay, and its
 // own sections come after the common ones.

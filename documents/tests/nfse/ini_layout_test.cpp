@@ -376,12 +376,16 @@ TEST(IniLayout, UFDoPrestador) {
     EXPECT_EQ(n.Prestador.Endereco.UF, "");
   }
   {
-    // A note without State writes an empty UF, and that text does not read.
+    // A note without State writes an empty UF, and that text reads back as
+    // no State; a text that is no State still fails.
     TNFSe n;
     const std::string s = t.Gerar(n);
     EXPECT_NE(s.find("UF=" + kRN), std::string::npos);
     TNFSe lida;
-    EXPECT_EQ(ErroDe([&] { LerIniNFSe(s, lida, t.Provedor); }), "\"\" is an invalid integer");
+    lida.Prestador.cUF = 35;
+    EXPECT_EQ(ErroDe([&] { LerIniNFSe(s, lida, t.Provedor); }), "(sem erro)");
+    EXPECT_EQ(lida.Prestador.cUF, 0);
+    EXPECT_EQ(lida.Prestador.Endereco.UF, "");
     EXPECT_EQ(ErroDe([&] { LerIniNFSe("[Prestador]\r\nUF=XX\r\n", lida, t.Provedor); }),
               "\"XX\" is an invalid integer");
   }

@@ -1062,14 +1062,16 @@ TEST(IniNFSeServico, TheFederalBaseGoesToThePisCofinsBaseAndLeavesTheIssBase) {
   EXPECT_DOUBLE_EQ(t.vBCPCP, 6);
 }
 
-TEST(IniNFSeServico, OnlyTheSixTotalsOfTheApproximateTaxesAreRead) {
+// The kind and the simplified-regime rate are read too: the writer writes
+// them, and a note must come back with its own totals.
+TEST(IniNFSeServico, EveryKeyOfTheApproximateTaxesIsRead) {
   TNotaIni n;
   n.nota.Servico.Valores.totTrib.indTotTrib = TindTotTrib::indSim;
   n.Ler("[totTrib]\r\nindTotTrib=0\r\npTotTribSN=9\r\nvTotTribFed=1\r\nvTotTribEst=2\r\nvTotTribMun=3\r\n"
         "pTotTribFed=4\r\npTotTribEst=5\r\npTotTribMun=6,5\r\n");
   const TtotTrib& t = n.nota.Servico.Valores.totTrib;
-  EXPECT_EQ(t.indTotTrib, TindTotTrib::indSim);
-  EXPECT_DOUBLE_EQ(t.pTotTribSN, 0);
+  EXPECT_EQ(t.indTotTrib, TindTotTrib::indNao);
+  EXPECT_DOUBLE_EQ(t.pTotTribSN, 9);
   EXPECT_DOUBLE_EQ(t.vTotTribFed, 1);
   EXPECT_DOUBLE_EQ(t.vTotTribEst, 2);
   EXPECT_DOUBLE_EQ(t.vTotTribMun, 3);

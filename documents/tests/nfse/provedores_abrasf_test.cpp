@@ -532,8 +532,9 @@ TEST(ClienteTabela, CorpoDaOperacaoPorFormaDaMensagemEDoNameSpace) {
   const CasoCorpo casos[] = {
       {{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .Sufixo = "Request", .Prefixo = "nfse",
         .NameSpace = TLocalNameSpace::NoEnvelope, .ArgCabecalho = "nfseCabecMsg", .ArgMensagem = "nfseDadosMsg"},
-       // Only the angle brackets are escaped.
-       "<nfse:OpRequest><nfseCabecMsg>&lt;c a=\"1\"&gt;&&lt;/c&gt;</nfseCabecMsg>"
+       // The angle brackets and the ampersand are escaped: the receiver
+       // reads the text back as it was sent.
+       "<nfse:OpRequest><nfseCabecMsg>&lt;c a=\"1\"&gt;&amp;&lt;/c&gt;</nfseCabecMsg>"
        "<nfseDadosMsg>&lt;m/&gt;</nfseDadosMsg></nfse:OpRequest>"},
       {{.Metodo = TMetodo::tmRecepcionar, .Operacao = "Op", .Prefixo = "ns1", .ArgCabecalho = "arg0",
         .ArgMensagem = "arg1", .Forma = TFormaMensagem::CDATA},

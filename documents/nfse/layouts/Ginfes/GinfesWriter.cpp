@@ -19,6 +19,8 @@ constexpr int32_t kCodigoPaisBrasil = 1058;
 
 void TNFSeW_Ginfes::PrepararIni(TNFSeIniWriter& AEscritor) {
   AEscritor.SecoesSempre.insert({"ComercioExterior", "tribFederal", "totTrib"});
+  // The reform sections in the layout's order: foreign trade first.
+  AEscritor.OrdemDoLayout = {"ComercioExterior", "tribFederal", "totTrib"};
 }
 
 bool TNFSeW_Ginfes::GerarXml() {

@@ -5,6 +5,7 @@
 
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/xml/DescricaoCampo.h"
+#include "documents/nfse/VozuNFSeXIniWriter.h"
 #include "documents/nfse/layouts/PadraoNacional/PadraoNacionalCampos.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/dates/VozuUtilDateTime.h"
@@ -58,6 +59,10 @@ std::string DataHoraComFuso(TDateTime dh, const std::string& uf) {
 }
 
 }  // namespace
+
+void TNFSeW_PadraoNacional::PrepararIni(TNFSeIniWriter& AEscritor) {
+  AEscritor.SecoesDoLayout = [&AEscritor](vero::rtl::TCustomIniFile&) { AEscritor.GerarServicoEValores(); };
+}
 
 void TNFSeW_PadraoNacional::Configuracao() {
   TNFSeWClass::Configuracao();
@@ -278,6 +283,13 @@ std::unique_ptr<TVozuXmlNode> TNFSeW_PadraoNacional::GerarObra() {
     else
       no->AppendChild(GerarEnderecoSimples(c.Endereco));
     return no;
+  }
+  // From 1.01 the registration alone is no identification of the work:
+  // the group is left out (and said so) rather than sent to be refused.
+  if (c.CodigoObra.empty() && c.Cib == 0 && c.Endereco.Endereco.empty()) {
+    AdicionarAlerta("", "obra", "Informações da obra",
+                    "Grupo não gerado: informe o código da obra, o CIB ou o endereço além da inscrição imobiliária");
+    return nullptr;
   }
   if (!c.inscImobFisc.empty()) Campos(*this, *no, c, kObraInscricao);
   if (!c.CodigoObra.empty())

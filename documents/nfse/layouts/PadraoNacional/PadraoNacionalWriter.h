@@ -21,6 +21,10 @@ class TNFSeW_PadraoNacional : public TNFSeWClass {
   void Configuracao() override;
   // The DPS as the document root.
   bool GerarXml() override;
+  // The DPS is written from the note's service and values, which the common
+  // INI sections carry only as an item: they go in as "Servico" and
+  // "Valores" too, so a note survives its own INI text.
+  void PrepararIni(TNFSeIniWriter& AEscritor) override;
   // The NFS-e document (infNFSe holding the DPS) as the document root.
   bool GerarXmlNFSe();
 

@@ -1,0 +1,157 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Monitor.h"
+#include "testsupport/ServidorSefaz.h"
+
+namespace vero::monitor::caixapreta {
+namespace {
+
+// CriarEnviarRPS end to end through an ABRASF 2.02 city (GestaoISS): the
+// stand-in route unwraps the SOAP request, validates header and message
+// against the ABRASF 2.02 schema and checks every signature with xmlsec1
+// before it issues the note.
+class NFSeGestaoISS : public CaixaPreta {
+ protected:
+  void SetUp() override {
+    CaixaPreta::SetUp();
+    servidor.Reiniciar();
+    pastaServidor = std::filesystem::path(servidor.ArquivoAC()).parent_path().string();
+    std::filesystem::remove(pastaServidor + "/nfse_abrasf2.jsonl");
+    std::filesystem::remove(pastaServidor + "/nfse_abrasf2_falhas.json");
+    GravarArquivo(Home() + "servicos.ini",
+                  "[GestaoISS]\r\nProRecepcionar=" + servidor.URLNFSe("abrasf2") + "\r\nHomRecepcionar=" +
+                      servidor.URLNFSe("abrasf2/hom") +
+                      "\r\n[3000001]\r\nNome=Cidade Teste\r\nUF=PR\r\nProvedor=GestaoISS\r\nVersao=2.02\r\n");
+    // Its "nfse.xsd" is the ABRASF 2.02 schema, in the provider's folder.
+    const std::string xsd = Home() + "esquemas/NFSe/GestaoISS/2.02/";
+    std::filesystem::create_directories(xsd);
+    const std::string abrasf = std::string(VERO_TESTDATA_DIR) + "/xsd-nfse-municipal/akretion+nfselib/schemas/NFSe/ABRASF/";
+    std::filesystem::copy_file(abrasf + "nfse_v2_02.xsd", xsd + "nfse.xsd");
+    std::filesystem::copy_file(abrasf + "xmldsig-core-schema20020212.xsd", xsd + "xmldsig-core-schema20020212.xsd");
+  }
+
+  std::unique_ptr<Cliente> Iniciar(int tipoResposta) {
+    const int porta = IniTCP("TipoResposta=" + std::to_string(tipoResposta) +
+                             "\r\n[VozuNFeMonitor]\r\nArquivoWebServicesNFSe=" + Home() +
+                             "servicos.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
+                             "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\nPathNFe=" + Home() +
+                             "notas\r\n[WebService]\r\nUF=PR\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
+                             "salvos\r\n[NFSe]\r\nCodigoMunicipio=3000001\r\nMontarAutoPathSchema=1\r\n"
+                             "CNPJEmitente=11222333000181\r\nIMEmitente=12345\r\n");
+    Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
+    Programa().Iniciar();
+    auto c = Programa().Conectar(porta);
+    if (c && !c->Resposta()) return nullptr;
+    return c;
+  }
+  static std::string Pedir(Cliente& c, const std::string& comando) {
+    c.Comando(comando);
+    return c.Resposta().value_or("<sem resposta>");
+  }
+  static std::string Rps(int numero) {
+    std::string ini = LerArquivo(std::string(VERO_BLACKBOX_DADOS) + "/rps-gestaoiss.ini");
+    const std::string de = "Numero=555";
+    ini.replace(ini.find(de), de.size(), "Numero=" + std::to_string(numero));
+    return ini;
+  }
+  // The route's log, one request per line.
+  std::vector<nlohmann::json> Pedidos() const {
+    std::vector<nlohmann::json> r;
+    std::ifstream f(pastaServidor + "/nfse_abrasf2.jsonl");
+    for (std::string linha; std::getline(f, linha);)
+      if (!linha.empty()) r.push_back(nlohmann::json::parse(linha));
+    return r;
+  }
+
+  vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
+  std::string pastaServidor;
+};
+
+class NFSeGestaoISSFormatos : public NFSeGestaoISS, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NFSeGestaoISSFormatos, CriarEnviarRPSIssuesTheNoteAndAnswersTheRecord) {
+  auto c = Iniciar(GetParam());
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  const std::string caminho = Home() + "rps.ini";
+  GravarArquivo(caminho, Rps(800 + GetParam()));
+  // 3: one RPS, GerarNfse.
+  const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + caminho + ",1,3)");
+  ASSERT_TRUE(r.starts_with("OK: \r\n\r\n")) << r;
+
+  const auto pedidos = Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u) << r;
+  const auto& p = pedidos[0];
+  EXPECT_EQ(p["operacao"], "GerarNfse");
+  EXPECT_EQ(p["cabecalho_valido"], true);
+  EXPECT_EQ(p["valido"], true) << p["erro_xsd"] << p["mensagem"];
+  EXPECT_EQ(p["assinado"], true) << p["erro_assinatura"];
+  const std::string m = p["mensagem"];
+  EXPECT_NE(m.find("<Numero>" + std::to_string(800 + GetParam()) + "</Numero>"), std::string::npos) << m;
+  EXPECT_NE(m.find("<RazaoSocial>Tomadora &amp; Filhos</RazaoSocial>"), std::string::npos) << m;
+  EXPECT_NE(m.find("<ValorServicos>1000.00</ValorServicos>"), std::string::npos) << m;
+
+  switch (GetParam()) {
+    case 0:
+      EXPECT_NE(r.find("[Envio]\r\n"), std::string::npos) << r;
+      EXPECT_NE(r.find("Sucesso=1\r\n"), std::string::npos) << r;
+      EXPECT_NE(r.find("ModoEnvio=Gerar NFSe\r\n"), std::string::npos) << r;
+      EXPECT_EQ(r.find("[Erro1]"), std::string::npos) << r;
+      {
+        // The note the stand-in numbered, saved under that number.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(r, m, std::regex("\r\nCaminhoCompleto=([^\r]*)\r\n(?:[^\r]*\r\n)*?"
+                                                       "NumeroNota=([0-9]+)\r\nNumeroRPS=800\r\n")))
+            << r;
+        EXPECT_NE(LerArquivo(m[1].str()).find("<Numero>" + m[2].str() + "</Numero>"), std::string::npos) << m[1];
+      }
+      break;
+    case 1:
+      EXPECT_NE(r.find("<Envio>"), std::string::npos) << r;
+      EXPECT_NE(r.find("<Sucesso>-1</Sucesso>"), std::string::npos) << r;
+      EXPECT_TRUE(std::regex_search(r, std::regex("<NumeroNota>[0-9]+</NumeroNota>"))) << r;
+      EXPECT_EQ(r.find("<Erro1>"), std::string::npos) << r;
+      break;
+    default: {
+      const std::string corpo = r.substr(8, r.size() - 9);
+      const auto j = nlohmann::json::parse(corpo);
+      ASSERT_TRUE(j.contains("Envio")) << corpo;
+      EXPECT_EQ(j["Envio"].value("ModoEnvio", ""), "Gerar NFSe") << corpo;
+      EXPECT_FALSE(j["Envio"].value("NumeroNota", "").empty()) << corpo;
+      break;
+    }
+  }
+  EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formatos, NFSeGestaoISSFormatos, ::testing::Values(0, 1, 2),
+                         [](const auto& i) { return std::string(i.param == 0 ? "INI" : i.param == 1 ? "XML" : "JSON"); });
+
+// A SOAP fault of the service comes back as an error of the send, the list
+// is emptied and the monitor serves on.
+TEST_F(NFSeGestaoISS, AFaultOfTheServiceAnswersItsErrorAndTheMonitorServesOn) {
+  auto c = Iniciar(0);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "NFSE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")"),
+            "OK: \x03");
+  std::ofstream(pastaServidor + "/nfse_abrasf2_falhas.json") << R"({"GerarNfse": {"modo": "fault"}})";
+  const std::string caminho = Home() + "rps.ini";
+  GravarArquivo(caminho, Rps(900));
+  const std::string r = Pedir(*c, "NFSE.CriarEnviarRPS(" + caminho + ",1,3)");
+  EXPECT_NE(r.find("Sucesso=0\r\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("[Erro1]"), std::string::npos) << r;
+  EXPECT_EQ(r.find("NumeroNota=1"), std::string::npos) << r;
+  EXPECT_EQ(Pedir(*c, "NFSE.TotalRPSLote"), "OK: 0\x03");
+}
+
+}  // namespace
+}  // namespace vero::monitor::caixapreta
