@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "Monitor.h"
+#include "testsupport/CupsdPrivado.h"
+#include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -563,6 +566,53 @@ TEST_F(CTe, EachEventOfACallKeepsItsOwnTraceFiles) {
     EXPECT_NE(resposta.find("<cStat>135</cStat>"), std::string::npos) << prefixo;
   }
   EXPECT_FALSE(std::filesystem::exists(Home() + "salvos/7-ped-eve.xml"));
+}
+
+// A number range voided at the authority, its form printed on a private
+// scheduler's queue: copies as asked, the range and protocol on the page.
+TEST_F(CTe, VoidingFormReachesThePrintQueue) {
+  if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
+  vero::testsupport::TToolSandbox box{"vero-bb-cte-inut"};
+  vero::testsupport::TCupsdPrivado cupsd(box);
+  const int portaSink = PortaLivre();
+  vero::testsupport::TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(portaSink) + ",bind=127.0.0.1,reuseaddr,fork",
+                                     "OPEN:" + box.Path("fila.out") + ",creat,append"});
+  ASSERT_TRUE(Esperar([&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(portaSink)).exitCode == 0; }));
+  cupsd.Fila("Inutilizadas", portaSink, false);
+  Programa().Ambiente("CUPS_SERVER", cupsd.Socket);
+  EsquemasLeiaute300();
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ASSERT_EQ(Pedir(*c, "CTE.SetVersaoDF(3.00)"), "OK: \x03");
+  const std::string inut = Pedir(*c, "CTE.InutilizarCTe(" + std::string(vero::testsupport::cCNPJClienteSefaz) +
+                                         ",Numeracao pulada na emissao,2024,57,2,40,45)");
+  ASSERT_EQ(Chave(inut, "CStat"), "102") << inut;
+  const std::string arquivo = Chave(inut, "NomeArquivo");
+  EXPECT_EQ(Pedir(*c, "CTE.ImprimirInutilizacao(" + arquivo + ",Inutilizadas,2)"),
+            "OK: Inutilização Impresso com sucesso\x03");
+  std::vector<std::string> pdfs;
+  Esperar([&] {
+    const std::string tudo = box.Read("fila.out");
+    pdfs.clear();
+    for (size_t p = tudo.find("%PDF-"); p != std::string::npos;) {
+      const size_t q = tudo.find("%PDF-", p + 1);
+      pdfs.push_back(tudo.substr(p, q == std::string::npos ? std::string::npos : q - p));
+      p = q;
+    }
+    return pdfs.size() >= 2 && tudo.ends_with("%%EOF\n");
+  });
+  ASSERT_EQ(pdfs.size(), 2u) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
+  EXPECT_EQ(pdfs[0], pdfs[1]);
+  box.Write("impresso.pdf", pdfs[0]);
+  EXPECT_EQ(box.Run("qpdf --check impresso.pdf").exitCode, 0);
+  const std::string texto = box.Run("pdftotext -layout impresso.pdf -").output;
+  EXPECT_NE(texto.find("Numeracao pulada na emissao"), std::string::npos) << texto;
+  std::smatch m;
+  const std::string xml = LerArquivo(arquivo);
+  ASSERT_TRUE(std::regex_search(xml, m, std::regex("<retInutCTe.*<nProt>(\\d+)</nProt>"))) << xml;
+  EXPECT_NE(texto.find(m[1].str()), std::string::npos) << texto;
+  EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
 }
 
 }  // namespace
