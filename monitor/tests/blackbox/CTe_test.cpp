@@ -33,11 +33,12 @@ class CTe : public CaixaPreta {
     std::filesystem::create_directory_symlink(kXsdCTe, Home() + "esquemas/CTe");
   }
 
-  std::unique_ptr<Cliente> Iniciar(const std::string& extra = "") {
+  // extra: further sections; geral: further keys of [Geral].
+  std::unique_ptr<Cliente> Iniciar(const std::string& extra = "", const std::string& geral = "") {
     const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServicesCTe=" + Home() +
                              "servicos-cte.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
                              "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[WebService]\r\nUF=SP\r\n"
-                             "Ambiente=1\r\n[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[DANFE]\r\nPathPDF=" + Home() +
+                             "Ambiente=1\r\n[Geral]\r\n" + geral + "PathSalvar=" + Home() + "salvos\r\n[DANFE]\r\nPathPDF=" + Home() +
                              "pdf\r\n" + extra);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
     Programa().Iniciar();
@@ -613,6 +614,33 @@ TEST_F(CTe, VoidingFormReachesThePrintQueue) {
   ASSERT_TRUE(std::regex_search(xml, m, std::regex("<retInutCTe.*<nProt>(\\d+)</nProt>"))) << xml;
   EXPECT_NE(texto.find(m[1].str()), std::string::npos) << texto;
   EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
+}
+
+// With saving off the receipt is answered as its record: a known receipt
+// with the lot's protocols, an unknown one with the authority's refusal.
+TEST_F(CTe, ReceiptAnsweredAsItsRecordWhenNothingIsSaved) {
+  EsquemasLeiaute300();
+  auto c = Iniciar("", "Salvar=0\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ASSERT_EQ(Pedir(*c, "CTE.SetVersaoDF(3.00)"), "OK: \x03");
+  ASSERT_TRUE(Pedir(*c, "CTE.AdicionarCTe(\"" + IniRodoviario(Numero(), "3.00") + "\",6)").starts_with("OK: "));
+  const std::string lote = Pedir(*c, "CTE.EnviarLoteCTe(6)");
+  const std::string recibo = Chave(Secao(lote, "Envio"), "NRec");
+  const std::string chave = Chave(Secao(lote, "Retorno"), "ChaveDFe");
+  ASSERT_EQ(chave.size(), 44u) << lote;
+
+  const std::string r = Pedir(*c, "CTE.ReciboCTe(" + recibo + ")");
+  ASSERT_TRUE(r.starts_with("OK: Lote processado\r\n[Retorno]\r\nCStat=104\r\n")) << r;
+  EXPECT_EQ(Chave(r, "nRec"), recibo) << r;
+  const std::string protocolo = Secao(r, "CTe" + std::to_string(std::stoi(chave.substr(25, 9))));
+  EXPECT_EQ(Chave(protocolo, "chDFe"), chave) << r;
+  EXPECT_EQ(Chave(protocolo, "cStat"), "100") << r;
+  EXPECT_EQ(r.find("Arquivo="), std::string::npos) << r;
+
+  const std::string desconhecido = Pedir(*c, "CTE.ReciboCTe(352000000099999)");
+  ASSERT_TRUE(desconhecido.starts_with("OK: Lote nao localizado\r\n[Retorno]\r\nCStat=106\r\n")) << desconhecido;
+  EXPECT_FALSE(std::filesystem::exists(Home() + "salvos/352000000099999-pro-rec.xml"));
 }
 
 }  // namespace
