@@ -2,7 +2,8 @@
 // texts in node (ours is meant to take at most half its time), and the
 // signed manifests validated against the 3.00 schema beside one xmllint
 // --schema run over the same files (at most 1.2 times its time). Both
-// figures of each pair are printed.
+// figures of each pair are printed. The 1,000 also go from INI text to the
+// signed XML and from INI text to INI text, figures printed beside them.
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +38,7 @@ const std::string kEsquema = testes::kPL300a + "mdfe_v3.00.xsd";
 
 struct TCenario {
   TVozuMDFe mdfe;
-  std::vector<std::string> textos, assinados;
+  std::vector<std::string> textos, assinados, inis;
   fs::path pasta = fs::temp_directory_path() / ("vero-bench-mdfe-" + std::to_string(::getpid()));
 
   TCenario() {
@@ -48,6 +49,8 @@ struct TCenario {
     conf.WebServices().SetUF("SP");
     conf.WebServices().SetAmbiente(TVozuTipoAmbiente::taHomologacao);
     conf.Arquivos().SetIniServicos("");
+    conf.Arquivos().SetSalvar(false);
+    conf.Geral().SetSalvar(false);
     fs::create_directories(pasta);
     for (int i = 0; i < kManifestos; ++i) {
       TManifesto& m = mdfe.Manifestos().Add();
@@ -59,6 +62,12 @@ struct TCenario {
       m.MDFe().ide.cMDF = 20000000 + i;
       textos.push_back(m.GerarXML());
     }
+  }
+  // The manifests as the INI texts the monitor takes, made once.
+  const std::vector<std::string>& Inis() {
+    if (inis.empty())
+      for (int i = 0; i < kManifestos; ++i) inis.push_back(mdfe.Manifestos().Items(i).GerarMDFeIni());
+    return inis;
   }
   std::string Assinar(int i) {
     return mdfe.SSL().Assinar(textos[static_cast<size_t>(i)], "MDFe", "infMDFe");
@@ -166,5 +175,67 @@ void BM_MDFe_ValidacaoXmllint(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kManifestos);
 }
 BENCHMARK(BM_MDFe_ValidacaoXmllint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What CriarMDFe does with an INI text before sending: the manifest read
+// into the model, written as XML and signed, for each of the 1,000.
+void BM_MDFe_IniParaXmlAssinado(benchmark::State& state) {
+  TCenario& c = Cenario();
+  const auto& inis = c.Inis();
+  TVozuMDFe leitor;
+  leitor.Configuracoes().Geral().SetSSLLib(vero::documents::TSSLLib::libOpenSSL);
+  leitor.Configuracoes().Certificados().SetArquivoPFX(kCertificado);
+  leitor.Configuracoes().Certificados().SetSenha(kSenha);
+  leitor.Configuracoes().WebServices().SetUF("SP");
+  leitor.Configuracoes().WebServices().SetAmbiente(TVozuTipoAmbiente::taHomologacao);
+  leitor.Configuracoes().Arquivos().SetIniServicos("");
+  leitor.Configuracoes().Arquivos().SetSalvar(false);
+  leitor.Configuracoes().Geral().SetSalvar(false);
+  auto assinar = [&](const std::string& ini) {
+    leitor.Manifestos().Clear();
+    leitor.Manifestos().LoadFromIni(ini);
+    return leitor.SSL().Assinar(leitor.Manifestos().Items(0).XMLOriginal(), "MDFe", "infMDFe");
+  };
+  std::string erro;
+  if (!c.mdfe.SSL().Validar(assinar(inis[0]), kEsquema, erro)) {
+    state.SkipWithError(("the manifest read from its INI does not validate: " + erro).c_str());
+    return;
+  }
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (const auto& ini : inis) bytes += assinar(ini).size();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+  }
+  benchmark::DoNotOptimize(bytes);
+  state.SetItemsProcessed(state.iterations() * kManifestos);
+}
+BENCHMARK(BM_MDFe_IniParaXmlAssinado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// INI text to model and back to INI text, for each of the 1,000.
+void BM_MDFe_IniIdaEVolta(benchmark::State& state) {
+  TCenario& c = Cenario();
+  const auto& inis = c.Inis();
+  TVozuMDFe leitor;
+  leitor.Configuracoes().Arquivos().SetIniServicos("");
+  auto volta = [&](const std::string& ini) {
+    leitor.Manifestos().Clear();
+    leitor.Manifestos().LoadFromIni(ini);
+    return leitor.Manifestos().GerarIni();
+  };
+  // The writer's text read back gives the same text.
+  if (volta(inis[0]) != inis[0]) {
+    state.SkipWithError("the INI does not come back as it was written");
+    return;
+  }
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    for (const auto& ini : inis) bytes += volta(ini).size();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+  }
+  benchmark::DoNotOptimize(bytes);
+  state.SetItemsProcessed(state.iterations() * kManifestos);
+}
+BENCHMARK(BM_MDFe_IniIdaEVolta)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -12,8 +12,8 @@ PL_CTe_400_RTC, PL_CTe_300a_NT2022.001, PL_CTeDistDFe_100); documents,
 events and voidings have their signatures verified with xmlsec1. A key
 authorised once gets 204. Faults (falhas.json by service): "processando"
 with "vezes": n answers a receipt 105 n times before 104; "foraDePrazo"
-authorises with 150, "outroDigest" with a digVal that is not the document's; "situacao" makes the query of an
-authorised key answer the fault's "cStat" and "xMotivo" (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
+authorises with 150, "outroDigest" with a digVal that is not the document's; "situacao" makes the status, or the query of an
+authorised key, answer the fault's "cStat" and "xMotivo" (the "vezes" count is kept per receipt, any receipt); the common ones (vazio, http500, atraso, reset) are
 the main script's.
 """
 
@@ -104,12 +104,15 @@ def trecho(texto_xml, raiz):
 
 # ---- the services: (message, its text, registro, falha) -> result content ----
 
-def status(msg, bruto, registro, falha):
+def status(msg, bruto, registro, opcoes):
     v4 = msg.get("versao") == "4.00"
     raiz = "retConsStatServCTe" if v4 else "retConsStatServCte"
     cuf = f"<cUF>{texto(msg, 'cUF') or '43'}</cUF>" if v4 else "<cUF>43</cUF>"
+    c_stat, motivo = "107", "Servico em Operacao"
+    if opcoes.get("modo") == "situacao":
+        c_stat, motivo = str(opcoes.get("cStat")), str(opcoes.get("xMotivo", "Situacao de teste"))
     return (f'<{raiz} xmlns="{NS_CTE}" versao="{msg.get("versao")}"><tpAmb>{texto(msg, "tpAmb")}</tpAmb>'
-            f"<verAplic>{VER_APLIC}</verAplic><cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo>{cuf}"
+            f"<verAplic>{VER_APLIC}</verAplic><cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo>{cuf}"
             f"<dhRecbto>{agora()}</dhRecbto><tMed>3</tMed></{raiz}>")
 
 
@@ -395,7 +398,7 @@ def tratar(nome, corpo, registro, falha):
             motivo = "Rejeicao: Falha no schema XML" if not valido else "Rejeicao: Cabecalho SOAP indevido"
             conteudo = (f'<{raiz} xmlns="{NS_CTE}" versao="{msg.get("versao", "4.00")}"><tpAmb>2</tpAmb><verAplic>'
                         f"{VER_APLIC}</verAplic><cStat>215</cStat><xMotivo>{motivo}</xMotivo><cUF>43</cUF></{raiz}>")
-        elif tratador in (ret_recepcao, consulta):
+        elif tratador in (ret_recepcao, consulta, status):
             conteudo = tratador(msg, texto_msg, registro, falha)
         else:
             conteudo = tratador(msg, texto_msg, registro, modo)

@@ -630,7 +630,8 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   PrepararLibXml2();
   xmlResetLastError();
   MsgErro.clear();
-  TDoc doc = LerXML(ConteudoXML);
+  // Validation only reads the tree.
+  TDoc doc = LerXML(ConteudoXML, true);
   if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
     MsgErro = ErroLibXml2(cerrparsedoc);
     return false;

@@ -210,6 +210,13 @@ std::string TCTeEnvEvento::GerarMsgLog() {
   return texto;
 }
 
-std::string TCTeEnvEvento::GerarPrefixoArquivo() { return std::to_string(idLote); }
+// Each event of a call goes in a request of its own: with more than one, the
+// lot number alone would give every request the same trace files.
+std::string TCTeEnvEvento::GerarPrefixoArquivo() {
+  if (Evento == nullptr || Evento->Evento.Count() <= 1) return std::to_string(idLote);
+  std::string ordem = std::to_string(Indice + 1);
+  if (ordem.size() < 3) ordem.insert(0, 3 - ordem.size(), '0');
+  return std::to_string(idLote) + "-" + ordem;
+}
 
 }  // namespace vero::documents::cte

@@ -563,6 +563,13 @@ bool TMDFeRecibo::TratarResposta() {
   return SucessoMDFe(Descricao(), cStat);
 }
 
+// ReciboMDFe answers the saved result as the receipt's "-pro-rec.xml": the
+// files carry the receipt, as the lot result's do.
+std::string TMDFeRecibo::GerarPrefixoArquivo() {
+  const std::string recibo = vero::rtl::Trim(Recibo);
+  return recibo.empty() ? TMDFeWebService::GerarPrefixoArquivo() : recibo;
+}
+
 std::string TMDFeRecibo::GerarMsgLog() {
   const TRetConsReciDFe& r = *RetConsReciDFe;
   return Linha("Versão Layout", r.versao) + Linha("Ambiente", VozuDFeConversao::TipoAmbienteToStr(r.tpAmb)) +

@@ -186,6 +186,7 @@ class TMDFeRecibo : public TMDFeWebService {
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
+  std::string GerarPrefixoArquivo() override;
   void Clear() override;
 
   TManifestos* Manifestos;

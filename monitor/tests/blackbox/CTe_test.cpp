@@ -1,9 +1,13 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "Monitor.h"
+#include "testsupport/CupsdPrivado.h"
+#include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -12,6 +16,8 @@ const std::string kAmostrasCTe = std::string(VERO_TESTDATA_DIR) + "/dfe-samples/
 const std::string kAmostra = kAmostrasCTe + "51160624686092000173570010000000031000000020-cte.XML";
 const std::string kChaveAmostra = "51160624686092000173570010000000031000000020";
 const std::string kXsdCTe = std::string(VERO_TESTDATA_DIR) + "/xsd-cte/nfephp-org+sped-cte/schemes/PL_CTe_400_RTC";
+const std::string kXsdCTe300 =
+    std::string(VERO_TESTDATA_DIR) + "/xsd-cte/wmixvideo+nfe/src/main/resources/schemas/PL_CTe_300a_NT2022.001";
 
 int Rodar(const std::string& comando) { return std::system((comando + " >/dev/null 2>&1").c_str()); }
 
@@ -27,11 +33,12 @@ class CTe : public CaixaPreta {
     std::filesystem::create_directory_symlink(kXsdCTe, Home() + "esquemas/CTe");
   }
 
-  std::unique_ptr<Cliente> Iniciar(const std::string& extra = "") {
+  // extra: further sections; geral: further keys of [Geral].
+  std::unique_ptr<Cliente> Iniciar(const std::string& extra = "", const std::string& geral = "") {
     const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServicesCTe=" + Home() +
                              "servicos-cte.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\nXmlSignLib=4\r\n"
                              "[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n[WebService]\r\nUF=SP\r\n"
-                             "Ambiente=1\r\n[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[DANFE]\r\nPathPDF=" + Home() +
+                             "Ambiente=1\r\n[Geral]\r\n" + geral + "PathSalvar=" + Home() + "salvos\r\n[DANFE]\r\nPathPDF=" + Home() +
                              "pdf\r\n" + extra);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
     Programa().Iniciar();
@@ -51,8 +58,9 @@ class CTe : public CaixaPreta {
 
   // A road CT-e of the INI fixture issued by the certificate's CNPJ, with a
   // number of its own (the stand-in keeps the keys it authorised).
-  static std::string IniRodoviario(int numero) {
+  static std::string IniRodoviario(int numero, const std::string& versao = "4.00") {
     std::string ini = LerArquivo(std::string(VERO_TESTDATA_DIR) + "/cte-ini/rodoviario.ini");
+    ini = std::regex_replace(ini, std::regex("\nversao=4\\.00"), "\nversao=" + versao);
     ini = std::regex_replace(ini, std::regex("CNPJ=11222333000181"), std::string("CNPJ=") + vero::testsupport::cCNPJClienteSefaz);
     ini = std::regex_replace(ini, std::regex("\nnCT=123"), "\nnCT=" + std::to_string(numero));
     ini = std::regex_replace(ini, std::regex("\ncCT=12345678"), "\ncCT=" + std::to_string(10000000 + numero));
@@ -67,6 +75,29 @@ class CTe : public CaixaPreta {
     std::smatch m;
     if (!std::regex_search(texto, m, std::regex("(^|\n)" + chave + "=([^\r]*)\r\n"))) return "<sem " + chave + ">";
     return m[2];
+  }
+
+  // The schema folder holds the older layout's package instead.
+  void EsquemasLeiaute300() {
+    std::filesystem::remove(Home() + "esquemas/CTe");
+    std::filesystem::create_directory_symlink(kXsdCTe300, Home() + "esquemas/CTe");
+  }
+  std::vector<nlohmann::json> PedidosDe(const std::string& servico) const {
+    std::vector<nlohmann::json> r;
+    for (const auto& p : servidor.Pedidos())
+      if (p.value("servico", "") == servico) r.push_back(p);
+    return r;
+  }
+  // The [secao] of an answer, up to the next section.
+  static std::string Secao(const std::string& texto, const std::string& nome) {
+    const size_t p = texto.find("[" + nome + "]\r\n");
+    if (p == std::string::npos) return {};
+    const size_t q = texto.find("\r\n[", p + 1);
+    std::string secao = texto.substr(p, q == std::string::npos ? std::string::npos : q + 2 - p);
+    // The answer's last line ends at its terminator.
+    if (secao.ends_with("\x03")) secao.pop_back();
+    if (!secao.ends_with("\r\n")) secao += "\r\n";
+    return secao;
   }
 
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
@@ -231,6 +262,27 @@ TEST_F(CTe, StatusServiceAnswersItsRecord) {
   EXPECT_EQ(Chave(r, "Versao"), "4.00") << r;
 }
 
+// A stopped or refusing service still answers its record: "OK: " alone
+// would read as a working service.
+TEST_F(CTe, StatusServiceOutOfOperationStillAnswersItsRecord) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::pair<int, std::string> casos[] = {{108, "Servico Paralisado Momentaneamente (curto prazo)"},
+                                               {109, "Servico Paralisado sem Previsao"},
+                                               {239, "Rejeicao: Cabecalho - Versao do arquivo XML nao suportada"}};
+  for (const auto& [cStat, motivo] : casos) {
+    servidor.DefinirFalhas({{"ctestatusservicov4", {{"modo", "situacao"}, {"cStat", cStat}, {"xMotivo", motivo}}}});
+    const std::string r = Pedir(*c, "CTE.StatusServico");
+    EXPECT_TRUE(r.starts_with("OK: " + motivo + "\r\n")) << r;
+    EXPECT_NE(r.find("[Status]\r\nCStat=" + std::to_string(cStat) + "\r\n"), std::string::npos) << r;
+    EXPECT_EQ(Chave(r, "XMotivo"), motivo) << r;
+    EXPECT_EQ(Chave(r, "tpAmb"), "2") << r;
+  }
+  servidor.DefinirFalhas(nlohmann::json::object());
+  EXPECT_EQ(Chave(Pedir(*c, "CTE.StatusServico"), "CStat"), "107");
+}
+
 // An INI CT-e made, signed, validated, saved and sent synchronously: the
 // file, then the sending record with the protocol's own section.
 TEST_F(CTe, CreateAndSendAnswersTheFileAndTheProtocol) {
@@ -350,6 +402,245 @@ TEST_F(CTe, EventPDFOfAPublishedEvent) {
   EXPECT_EQ(Rodar("qpdf --check '" + pdf + "'"), 0) << pdf;
   // The CT-e of the event is required.
   EXPECT_TRUE(Pedir(*c, "CTE.ImprimirEventoPDF(" + evento + ")").starts_with("ERRO: "));
+}
+
+// A lot of the older layout: two CT-e added to a lot folder, sent as one
+// lot, its result read after the authority answered "in process" twice;
+// the receipt queried again, a number range voided and its form printed.
+TEST_F(CTe, LotOfTheOlderLayoutSentItsResultReadAfterRepeats) {
+  EsquemasLeiaute300();
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ASSERT_EQ(Pedir(*c, "CTE.SetVersaoDF(3.00)"), "OK: \x03");
+  servidor.DefinirFalhas({{"cteretrecepcao", {{"modo", "processando"}, {"vezes", 2}}}});
+  std::vector<std::string> chaves;
+  for (int i = 0; i < 2; ++i) {
+    const std::string r = Pedir(*c, "CTE.AdicionarCTe(\"" + IniRodoviario(Numero(), "3.00") + "\",5)");
+    ASSERT_TRUE(r.starts_with("OK: " + Home() + "Lotes/Lote5/")) << r;
+    const std::string arquivo = r.substr(4, r.find_first_of("\r\x03") - 4);
+    EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + kXsdCTe300 + "/cte_v3.00.xsd' '" + arquivo + "'"), 0)
+        << arquivo;
+    chaves.push_back(arquivo.substr(arquivo.rfind('/') + 1, 44));
+  }
+
+  const std::string r = Pedir(*c, "CTE.EnviarLoteCTe(5,42)");
+  ASSERT_TRUE(r.starts_with("OK: Lote recebido com sucesso\r\n[Envio]\r\nCStat=103\r\n")) << r;
+  const std::string recibo = Chave(Secao(r, "Envio"), "NRec");
+  ASSERT_FALSE(recibo.empty()) << r;
+  const std::string retorno = Secao(r, "Retorno");
+  EXPECT_EQ(Chave(retorno, "CStat"), "104") << r;
+  EXPECT_EQ(Chave(retorno, "nRec"), recibo) << r;
+  for (const std::string& chave : chaves) {
+    const std::string numero = std::to_string(std::stoi(chave.substr(25, 9)));
+    const std::string protocolo = Secao(r, "CTe" + numero);
+    EXPECT_EQ(Chave(protocolo, "chDFe"), chave) << r;
+    EXPECT_EQ(Chave(protocolo, "cStat"), "100") << r;
+    // One file section per document: the processed CT-e, its signature
+    // intact, valid against the layout's processed-document schema.
+    const std::string secao = Secao(r, "CTe_Arq" + numero);
+    const std::string arquivo = Chave(secao, "Arquivo");
+    ASSERT_TRUE(arquivo.ends_with("/" + chave + "-cte.xml")) << r;
+    EXPECT_NE(LerArquivo(arquivo).find("<protCTe"), std::string::npos) << arquivo;
+    EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + kXsdCTe300 + "/procCTe_v3.00.xsd' '" + arquivo + "'"), 0)
+        << arquivo;
+    EXPECT_EQ(Rodar("xmlsec1 --verify --id-attr:Id infCte --trusted-pem '" + servidor.ArquivoClientes() + "' '" +
+                    arquivo + "'"),
+              0)
+        << arquivo;
+  }
+  // One lot, with the older layout's header and the caller's lot number;
+  // the result asked for until it was ready.
+  const auto lotes = PedidosDe("cterecepcao");
+  ASSERT_EQ(lotes.size(), 1u);
+  EXPECT_TRUE(lotes[0]["valido"].get<bool>()) << lotes[0].dump();
+  EXPECT_TRUE(lotes[0]["cabecalho_ok"].get<bool>()) << lotes[0].dump();
+  EXPECT_NE(lotes[0]["corpo"].get<std::string>().find("<idLote>42</idLote>"), std::string::npos);
+  const auto resultados = PedidosDe("cteretrecepcao");
+  EXPECT_EQ(resultados.size(), 3u);
+  for (const auto& p : resultados) EXPECT_TRUE(p["valido"].get<bool>() && p["cabecalho_ok"].get<bool>()) << p.dump();
+
+  // The receipt again: with saving on, the answer names the saved result.
+  EXPECT_EQ(Pedir(*c, "CTE.ReciboCTe(" + recibo + ")"),
+            "OK: Arquivo=" + Home() + "salvos/" + recibo + "-pro-rec.xml\x03");
+  const std::string salvo = LerArquivo(Home() + "salvos/" + recibo + "-pro-rec.xml");
+  EXPECT_NE(salvo.find("<cStat>104</cStat>"), std::string::npos) << salvo;
+  for (const std::string& chave : chaves) EXPECT_NE(salvo.find("<chCTe>" + chave + "</chCTe>"), std::string::npos);
+
+  // A number range voided, then its form as a PDF.
+  const std::string inut = Pedir(*c, "CTE.InutilizarCTe(" + std::string(vero::testsupport::cCNPJClienteSefaz) +
+                                         ",Justificativa de teste longa,2024,57,1,10,12)");
+  ASSERT_TRUE(inut.starts_with("OK: Inutilizacao de numero homologado\r\n[Inutilizacao]\r\nCStat=102\r\n")) << inut;
+  const std::string arquivoInut = Chave(inut, "NomeArquivo");
+  ASSERT_TRUE(std::filesystem::exists(arquivoInut)) << inut;
+  EXPECT_EQ(Rodar("xmlsec1 --verify --id-attr:Id infInut --trusted-pem '" + servidor.ArquivoClientes() + "' '" +
+                  arquivoInut + "'"),
+            0)
+      << arquivoInut;
+  const std::string pdf = Pedir(*c, "CTE.ImprimirInutilizacaoPDF(" + arquivoInut + ")");
+  ASSERT_TRUE(pdf.starts_with("OK: Arquivo criado em: " + Home() + "pdf/") && pdf.ends_with("-procInutCTe.pdf\x03"))
+      << pdf;
+  const std::string arquivoPDF = pdf.substr(23, pdf.size() - 24);
+  EXPECT_EQ(Rodar("qpdf --check '" + arquivoPDF + "'"), 0) << arquivoPDF;
+  EXPECT_EQ(Rodar("pdftotext -layout '" + arquivoPDF + "' '" + Home() + "inut.txt'"), 0);
+  const std::string texto = LerArquivo(Home() + "inut.txt");
+  EXPECT_NE(texto.find("Justificativa de teste longa"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("135260000"), std::string::npos) << texto;
+}
+
+// The registry query and the distribution by one NSU, each answered as its
+// record; the distributed event saved in the events' folder.
+TEST_F(CTe, RegistryAndDistributionByNSU) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string cad = Pedir(*c, "CTE.ConsultaCadastro(SP,06157250000116)");
+  ASSERT_TRUE(cad.starts_with("OK: \r\n[ConsultaCadastro]\r\nCNPJ=06157250000116\r\n")) << cad;
+  EXPECT_EQ(Chave(cad, "CStat"), "111") << cad;
+  const std::string inf = Secao(cad, "INFCAD001");
+  EXPECT_EQ(Chave(inf, "IE"), "123456789012") << cad;
+  EXPECT_EQ(Chave(inf, "xNome"), "EMPRESA TESTE LTDA") << cad;
+  EXPECT_EQ(Chave(inf, "dIniAtiv"), "01/03/2005") << cad;
+  EXPECT_EQ(Secao(cad, "INFCAD002"), "") << cad;
+  const auto cadastros = PedidosDe("cadconsultacadastro4");
+  ASSERT_EQ(cadastros.size(), 1u);
+  EXPECT_TRUE(cadastros[0]["valido"].get<bool>()) << cadastros[0].dump();
+
+  const std::string chave = "35261206157250000116570010000000071000000070";
+  const std::string r = Pedir(*c, "CTE.DistribuicaoDFePorNSU(35,06157250000116,2)");
+  ASSERT_TRUE(r.starts_with("OK: \r\n[DistribuicaoDFe]\r\n")) << r;
+  EXPECT_EQ(Chave(r, "CStat"), "138") << r;
+  EXPECT_EQ(Chave(r, "ultNSU"), "000000000000002") << r;
+  EXPECT_EQ(Chave(r, "maxNSU"), "000000000000003") << r;
+  const std::string evento = Secao(r, "InfEve001");
+  EXPECT_EQ(Chave(evento, "NSU"), "000000000000002") << r;
+  EXPECT_EQ(Chave(evento, "tpEvento"), "110111") << r;
+  EXPECT_EQ(Chave(evento, "chDFe"), chave) << r;
+  EXPECT_EQ(Chave(evento, "nProt"), "135260000000072") << r;
+  EXPECT_EQ(Secao(r, "ResDFe001"), "") << r;
+  EXPECT_EQ(Secao(r, "InfEve002"), "") << r;
+  std::string salvo;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Home()))
+    if (e.path().filename() == "110111" + chave + "001-procEventoCTe.xml") salvo = e.path().string();
+  ASSERT_FALSE(salvo.empty());
+  EXPECT_NE(LerArquivo(salvo).find("<nProt>135260000000072</nProt>"), std::string::npos) << salvo;
+  const auto pedidos = PedidosDe("ctedistribuicaodfe");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0].dump();
+  EXPECT_NE(pedidos[0]["corpo"].get<std::string>().find("<consNSU><NSU>000000000000002</NSU></consNSU>"),
+            std::string::npos)
+      << pedidos[0].dump();
+
+  // An NSU past the last: nothing found, no document section.
+  const std::string nada = Pedir(*c, "CTE.DistribuicaoDFePorNSU(35,06157250000116,9)");
+  EXPECT_EQ(Chave(nada, "CStat"), "137") << nada;
+  EXPECT_EQ(nada.find("[InfEve"), std::string::npos) << nada;
+}
+
+// Events of one call go one per request; each request keeps its own trace
+// files, in the order of the events.
+TEST_F(CTe, EachEventOfACallKeepsItsOwnTraceFiles) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string envio = Pedir(*c, "CTE.CriarEnviarCTe(\"" + IniRodoviario(Numero()) + "\")");
+  ASSERT_EQ(Chave(envio, "CStat"), "100") << envio;
+  const std::string arquivo = envio.substr(4, envio.find("\r\n") - 4);
+  const std::string chave = arquivo.substr(arquivo.rfind('/') + 1, 44);
+  std::string ini = "[EVENTO]\r\nidLote=7\r\n";
+  const char* const valores[] = {"FRETE A", "FRETE B", "FRETE C"};
+  for (int i = 1; i <= 3; ++i)
+    ini += "[EVENTO00" + std::to_string(i) + "]\r\nchCTe=" + chave + "\r\ncOrgao=35\r\nCNPJ=" +
+           vero::testsupport::cCNPJClienteSefaz + "\r\ndhEvento=15/01/2024 11:00:00\r\ntpEvento=110110\r\nnSeqEvento=" +
+           std::to_string(i) + "\r\n[DETEVENTO00" + std::to_string(i) +
+           "]\r\ngrupoAlterado=ide\r\ncampoAlterado=natOp\r\nvalorAlterado=" + valores[i - 1] + "\r\n";
+  const std::string r = Pedir(*c, "CTE.CartaDeCorrecao(\"" + ini + "\")");
+  ASSERT_TRUE(r.starts_with("OK: ")) << r;
+  ASSERT_EQ(PedidosDe("cterecepcaoeventov4").size(), 3u);
+  for (int i = 1; i <= 3; ++i) {
+    const std::string prefixo = Home() + "salvos/7-00" + std::to_string(i);
+    const std::string pedido = LerArquivo(prefixo + "-ped-eve.xml");
+    EXPECT_NE(pedido.find("<nSeqEvento>" + std::to_string(i) + "</nSeqEvento>"), std::string::npos) << prefixo;
+    EXPECT_NE(pedido.find(valores[i - 1]), std::string::npos) << prefixo;
+    const std::string resposta = LerArquivo(prefixo + "-eve.xml");
+    EXPECT_NE(resposta.find("<nSeqEvento>" + std::to_string(i) + "</nSeqEvento>"), std::string::npos) << prefixo;
+    EXPECT_NE(resposta.find("<cStat>135</cStat>"), std::string::npos) << prefixo;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Home() + "salvos/7-ped-eve.xml"));
+}
+
+// A number range voided at the authority, its form printed on a private
+// scheduler's queue: copies as asked, the range and protocol on the page.
+TEST_F(CTe, VoidingFormReachesThePrintQueue) {
+  if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
+  vero::testsupport::TToolSandbox box{"vero-bb-cte-inut"};
+  vero::testsupport::TCupsdPrivado cupsd(box);
+  const int portaSink = PortaLivre();
+  vero::testsupport::TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(portaSink) + ",bind=127.0.0.1,reuseaddr,fork",
+                                     "OPEN:" + box.Path("fila.out") + ",creat,append"});
+  ASSERT_TRUE(Esperar([&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(portaSink)).exitCode == 0; }));
+  cupsd.Fila("Inutilizadas", portaSink, false);
+  Programa().Ambiente("CUPS_SERVER", cupsd.Socket);
+  EsquemasLeiaute300();
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ASSERT_EQ(Pedir(*c, "CTE.SetVersaoDF(3.00)"), "OK: \x03");
+  const std::string inut = Pedir(*c, "CTE.InutilizarCTe(" + std::string(vero::testsupport::cCNPJClienteSefaz) +
+                                         ",Numeracao pulada na emissao,2024,57,2,40,45)");
+  ASSERT_EQ(Chave(inut, "CStat"), "102") << inut;
+  const std::string arquivo = Chave(inut, "NomeArquivo");
+  EXPECT_EQ(Pedir(*c, "CTE.ImprimirInutilizacao(" + arquivo + ",Inutilizadas,2)"),
+            "OK: Inutilização Impresso com sucesso\x03");
+  std::vector<std::string> pdfs;
+  Esperar([&] {
+    const std::string tudo = box.Read("fila.out");
+    pdfs.clear();
+    for (size_t p = tudo.find("%PDF-"); p != std::string::npos;) {
+      const size_t q = tudo.find("%PDF-", p + 1);
+      pdfs.push_back(tudo.substr(p, q == std::string::npos ? std::string::npos : q - p));
+      p = q;
+    }
+    return pdfs.size() >= 2 && tudo.ends_with("%%EOF\n");
+  });
+  ASSERT_EQ(pdfs.size(), 2u) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
+  EXPECT_EQ(pdfs[0], pdfs[1]);
+  box.Write("impresso.pdf", pdfs[0]);
+  EXPECT_EQ(box.Run("qpdf --check impresso.pdf").exitCode, 0);
+  const std::string texto = box.Run("pdftotext -layout impresso.pdf -").output;
+  EXPECT_NE(texto.find("Numeracao pulada na emissao"), std::string::npos) << texto;
+  std::smatch m;
+  const std::string xml = LerArquivo(arquivo);
+  ASSERT_TRUE(std::regex_search(xml, m, std::regex("<retInutCTe.*<nProt>(\\d+)</nProt>"))) << xml;
+  EXPECT_NE(texto.find(m[1].str()), std::string::npos) << texto;
+  EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
+}
+
+// With saving off the receipt is answered as its record: a known receipt
+// with the lot's protocols, an unknown one with the authority's refusal.
+TEST_F(CTe, ReceiptAnsweredAsItsRecordWhenNothingIsSaved) {
+  EsquemasLeiaute300();
+  auto c = Iniciar("", "Salvar=0\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ASSERT_EQ(Pedir(*c, "CTE.SetVersaoDF(3.00)"), "OK: \x03");
+  ASSERT_TRUE(Pedir(*c, "CTE.AdicionarCTe(\"" + IniRodoviario(Numero(), "3.00") + "\",6)").starts_with("OK: "));
+  const std::string lote = Pedir(*c, "CTE.EnviarLoteCTe(6)");
+  const std::string recibo = Chave(Secao(lote, "Envio"), "NRec");
+  const std::string chave = Chave(Secao(lote, "Retorno"), "ChaveDFe");
+  ASSERT_EQ(chave.size(), 44u) << lote;
+
+  const std::string r = Pedir(*c, "CTE.ReciboCTe(" + recibo + ")");
+  ASSERT_TRUE(r.starts_with("OK: Lote processado\r\n[Retorno]\r\nCStat=104\r\n")) << r;
+  EXPECT_EQ(Chave(r, "nRec"), recibo) << r;
+  const std::string protocolo = Secao(r, "CTe" + std::to_string(std::stoi(chave.substr(25, 9))));
+  EXPECT_EQ(Chave(protocolo, "chDFe"), chave) << r;
+  EXPECT_EQ(Chave(protocolo, "cStat"), "100") << r;
+  EXPECT_EQ(r.find("Arquivo="), std::string::npos) << r;
+
+  const std::string desconhecido = Pedir(*c, "CTE.ReciboCTe(352000000099999)");
+  ASSERT_TRUE(desconhecido.starts_with("OK: Lote nao localizado\r\n[Retorno]\r\nCStat=106\r\n")) << desconhecido;
+  EXPECT_FALSE(std::filesystem::exists(Home() + "salvos/352000000099999-pro-rec.xml"));
 }
 
 }  // namespace

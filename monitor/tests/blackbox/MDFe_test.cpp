@@ -1,10 +1,16 @@
 #include <ctime>
 #include <filesystem>
 #include <regex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Monitor.h"
+#include "services/tests/mail/ServidorSmtp.h"
+#include "testsupport/CupsdPrivado.h"
+#include "testsupport/Processo.h"
 #include "testsupport/ServidorSefaz.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -63,6 +69,54 @@ class MDFe : public CaixaPreta {
     for (const auto& p : servidor.Pedidos())
       if (p.value("servico", "") == servico) ++n;
     return n;
+  }
+
+  // The published manifest as the certificate's taxpayer with a number of
+  // its own (the stand-in keeps the keys it authorised), written as XML and
+  // as the INI the monitor reads it into; the XML file's name.
+  std::string ManifestoProprio(Cliente& c) {
+    static int n = static_cast<int>(static_cast<int64_t>(std::time(nullptr)) % 700000) + 200000;
+    std::string xml = LerArquivo(kAmostra);
+    xml = std::regex_replace(xml, std::regex("<CNPJ>76676436000167</CNPJ>"),
+                             std::string("<CNPJ>") + vero::testsupport::cCNPJClienteSefaz + "</CNPJ>",
+                             std::regex_constants::format_first_only);
+    xml = std::regex_replace(xml, std::regex("<nMDF>50000</nMDF>"), "<nMDF>" + std::to_string(++n) + "</nMDF>");
+    const std::string arquivo = Home() + "proprio" + std::to_string(n) + "-mdfe.xml";
+    GravarArquivo(arquivo, xml);
+    const std::string ini = Pedir(c, "MDFE.LerMDFe(" + arquivo + ")");
+    GravarArquivo(Home() + "proprio.ini", ini.substr(4, ini.size() - 5));
+    return arquivo;
+  }
+  std::vector<nlohmann::json> PedidosDe(const std::string& servico) const {
+    std::vector<nlohmann::json> r;
+    for (const auto& p : servidor.Pedidos())
+      if (p.value("servico", "") == servico) r.push_back(p);
+    return r;
+  }
+  // The [nome] of an answer, up to the next section.
+  static std::string Secao(const std::string& texto, const std::string& nome) {
+    const size_t p = texto.find("[" + nome + "]\r\n");
+    if (p == std::string::npos) return {};
+    const size_t q = texto.find("\r\n[", p + 1);
+    std::string secao = texto.substr(p, q == std::string::npos ? std::string::npos : q + 2 - p);
+    if (secao.ends_with("\x03")) secao.pop_back();
+    if (!secao.ends_with("\r\n")) secao += "\r\n";
+    return secao;
+  }
+  // The PDFs a queue's sink has received, once it holds at least n whole ones.
+  static std::vector<std::string> PDFsRecebidos(const vero::testsupport::TToolSandbox& box, size_t n) {
+    std::vector<std::string> pdfs;
+    Esperar([&] {
+      const std::string tudo = box.Read("fila.out");
+      pdfs.clear();
+      for (size_t p = tudo.find("%PDF-"); p != std::string::npos;) {
+        const size_t q = tudo.find("%PDF-", p + 1);
+        pdfs.push_back(tudo.substr(p, q == std::string::npos ? std::string::npos : q - p));
+        p = q;
+      }
+      return pdfs.size() >= n && tudo.ends_with("%%EOF\n");
+    });
+    return pdfs;
   }
 
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
@@ -304,6 +358,160 @@ TEST_F(MDFe, SendAnswersTheSendingRecordAndTheProtocol) {
       EXPECT_TRUE(p["valido"].get<bool>()) << p.dump();
     }
   EXPECT_TRUE(encerramento);
+}
+
+// A manifest added to a lot folder and sent with the lot: the sending
+// record with its protocol; the receipt queried later answers the file the
+// service saved under the receipt's number.
+TEST_F(MDFe, LotSentAndReceiptAnsweredAsItsSavedFile) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  ManifestoProprio(*c);
+  const std::string adicionado = Pedir(*c, "MDFE.AdicionarMDFe(" + Home() + "proprio.ini,5)");
+  ASSERT_TRUE(adicionado.starts_with("OK: " + Home() + "Lotes/Lote5/")) << adicionado;
+  const std::string arquivo = adicionado.substr(4, adicionado.find_first_of("\r\x03") - 4);
+  const std::string chave = arquivo.substr(arquivo.rfind('/') + 1, 44);
+  EXPECT_EQ(Rodar("xmllint --nonet --noout --schema '" + kXsdMDFe + "/mdfe_v3.00.xsd' '" + arquivo + "'"), 0) << arquivo;
+
+  const std::string r = Pedir(*c, "MDFE.EnviarLoteMDFe(5,9)");
+  ASSERT_TRUE(r.starts_with("OK: \r\nAutorizado o uso do MDF-e\r\n[Envio]\r\nCStat=100\r\n")) << r;
+  const std::string protocolo = Secao(r, "MDFe" + chave);
+  EXPECT_EQ(Chave(protocolo, "cStat"), "100") << r;
+  EXPECT_EQ(Chave(protocolo, "nProt"), Chave(Secao(r, "Envio"), "NProt")) << r;
+  // Sent synchronously, the lot result has nothing to read.
+  const std::string retorno = Secao(r, "Retorno");
+  ASSERT_FALSE(retorno.empty()) << r;
+  EXPECT_EQ(Chave(retorno, "CStat"), "0") << r;
+  const auto envios = PedidosDe("mdferecepcaosinc");
+  ASSERT_EQ(envios.size(), 1u);
+  EXPECT_TRUE(envios[0]["valido"].get<bool>()) << envios[0].dump();
+  EXPECT_TRUE(envios[0]["cabecalho_ok"].get<bool>()) << envios[0].dump();
+
+  // The receipt of an earlier lot that holds this manifest.
+  servidor.DefinirFalhas({{"mdferetrecepcao", {{"chave", chave}}}});
+  const std::string recibo = "352000000000777";
+  EXPECT_EQ(Pedir(*c, "MDFE.ReciboMDFe(" + recibo + ")"),
+            "OK: Arquivo=" + Home() + "salvos/" + recibo + "-pro-rec.xml\x03");
+  const std::string salvo = LerArquivo(Home() + "salvos/" + recibo + "-pro-rec.xml");
+  EXPECT_NE(salvo.find("<cStat>104</cStat>"), std::string::npos) << salvo;
+  EXPECT_NE(salvo.find("<chMDFe>" + chave + "</chMDFe>"), std::string::npos) << salvo;
+  EXPECT_NE(LerArquivo(Home() + "salvos/" + recibo + "-ped-rec.xml").find("<nRec>" + recibo + "</nRec>"),
+            std::string::npos);
+  bool pedido = false;
+  for (const auto& p : PedidosDe("mdferetrecepcao"))
+    if (p["corpo"].get<std::string>().find("<nRec>" + recibo + "</nRec>") != std::string::npos) {
+      pedido = true;
+      EXPECT_TRUE(p["valido"].get<bool>() && p["cabecalho_ok"].get<bool>()) << p.dump();
+    }
+  EXPECT_TRUE(pedido);
+}
+
+// The distribution by one NSU: the record of the event found, the event
+// saved in the events' folder; past the last NSU nothing is found.
+TEST_F(MDFe, DistributionByNSU) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string chave = "35261206157250000116580010000000071000000075";
+  const std::string r = Pedir(*c, "MDFE.DistribuicaoDFePorNSU(06157250000116,2)");
+  ASSERT_TRUE(r.starts_with("OK: [DistribuicaoDFe]\r\n")) << r;
+  EXPECT_EQ(Chave(r, "CStat"), "138") << r;
+  EXPECT_EQ(Chave(r, "ultNSU"), "000000000000002") << r;
+  const std::string evento = Secao(r, "InfEve001");
+  EXPECT_EQ(Chave(evento, "NSU"), "000000000000002") << r;
+  EXPECT_EQ(Chave(evento, "tpEvento"), "110112") << r;
+  EXPECT_EQ(Chave(evento, "chDFe"), chave) << r;
+  EXPECT_EQ(Chave(evento, "nProt"), "943260000000072") << r;
+  EXPECT_EQ(Secao(r, "InfEve002"), "") << r;
+  std::string salvo;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Home()))
+    if (e.path().filename() == "110112" + chave + "01-procEventoMDFe.xml") salvo = e.path().string();
+  ASSERT_FALSE(salvo.empty());
+  EXPECT_NE(LerArquivo(salvo).find("<nProt>943260000000072</nProt>"), std::string::npos) << salvo;
+  const auto pedidos = PedidosDe("mdfedistribuicaodfe");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_TRUE(pedidos[0]["valido"].get<bool>()) << pedidos[0].dump();
+  EXPECT_NE(pedidos[0]["corpo"].get<std::string>().find("<consNSU><NSU>000000000000002</NSU></consNSU>"),
+            std::string::npos)
+      << pedidos[0].dump();
+  const std::string nada = Pedir(*c, "MDFE.DistribuicaoDFePorNSU(06157250000116,9)");
+  EXPECT_EQ(Chave(nada, "CStat"), "137") << nada;
+  EXPECT_EQ(nada.find("[InfEve"), std::string::npos) << nada;
+}
+
+// An authorised manifest and its closure printed on a private scheduler's
+// queue: the DAMDFE as many times as asked, then the event's form.
+TEST_F(MDFe, DAMDFeAndEventReachThePrintQueue) {
+  if (!vero::testsupport::PodeRodarCupsd()) GTEST_SKIP() << "cupsd needs root to start (it drops to lp)";
+  vero::testsupport::TToolSandbox box{"vero-bb-mdfe-impressao"};
+  vero::testsupport::TCupsdPrivado cupsd(box);
+  const int portaSink = PortaLivre();
+  vero::testsupport::TProcesso sink({"socat", "-u", "TCP-LISTEN:" + std::to_string(portaSink) + ",bind=127.0.0.1,reuseaddr,fork",
+                                     "OPEN:" + box.Path("fila.out") + ",creat,append"});
+  ASSERT_TRUE(Esperar([&] { return box.Run("nc -z 127.0.0.1 " + std::to_string(portaSink)).exitCode == 0; }));
+  cupsd.Fila("Manifestos", portaSink, false);
+  Programa().Ambiente("CUPS_SERVER", cupsd.Socket);
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Certificado(*c), "OK: \x03");
+  const std::string xml = ManifestoProprio(*c);
+  const std::string envio = Pedir(*c, "MDFE.EnviarMDFe(" + xml + ",7,1)");
+  const std::string chave = Chave(envio, "chDFe");
+  ASSERT_EQ(Chave(envio, "cStat"), "100") << envio;
+  const std::string processado = Chave(Secao(envio, "MDFe" + chave), "NomeArq");
+  ASSERT_TRUE(std::filesystem::exists(processado)) << envio;
+  const std::string fechamento =
+      Pedir(*c, "MDFE.EncerrarMDFe(" + chave + ",15/08/2019,4106902,," + Chave(envio, "NProt") + ")");
+  const std::string evento = Chave(fechamento, "Arquivo");
+  ASSERT_TRUE(std::filesystem::exists(evento)) << fechamento;
+
+  EXPECT_EQ(Pedir(*c, "MDFE.ImprimirDaMDFe(" + processado + ",Manifestos,2)"), "OK: DAMDFe Impresso com sucesso\x03");
+  auto pdfs = PDFsRecebidos(box, 2);
+  ASSERT_EQ(pdfs.size(), 2u) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
+  EXPECT_EQ(pdfs[0], pdfs[1]);
+  box.Write("damdfe.pdf", pdfs[0]);
+  EXPECT_EQ(box.Run("qpdf --check damdfe.pdf").exitCode, 0);
+  std::string texto = box.Run("pdftotext damdfe.pdf -").output;
+  EXPECT_NE(texto.find("DAMDFE"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(Chave(envio, "NProt")), std::string::npos) << texto;
+  EXPECT_NE(box.Run("pdftoppm -r 150 -png damdfe.pdf pagina && zbarimg --nodbus -q pagina*.png").output.find(chave),
+            std::string::npos);
+
+  EXPECT_EQ(Pedir(*c, "MDFE.ImprimirEvento(" + evento + "," + processado + ",Manifestos,1)"),
+            "OK: Evento Impresso com sucesso\x03");
+  pdfs = PDFsRecebidos(box, 3);
+  ASSERT_EQ(pdfs.size(), 3u) << box.Run(cupsd.Cliente("lpstat -W all -o")).output;
+  box.Write("evento.pdf", pdfs[2]);
+  EXPECT_EQ(box.Run("qpdf --check evento.pdf").exitCode, 0);
+  texto = box.Run("pdftotext evento.pdf -").output;
+  EXPECT_NE(texto.find(Chave(fechamento, "NProt")), std::string::npos) << fechamento << "\n" << texto;
+  EXPECT_TRUE(Pedir(*c, "MDFE.Versao").starts_with("OK: "));
+}
+
+// A manifest mailed to the local SMTP server: the subject and body of the
+// settings with their variables filled, the XML and the DAMDFE attached.
+TEST_F(MDFe, ManifestMailedWithItsDAMDFe) {
+  std::optional<vero::services::teste::ServidorSmtp> smtp(std::in_place, home_, std::vector<std::string>{});
+  ASSERT_GT(smtp->Porta(), 0);
+  const int porta = IniTCP("[Geral]\r\nPathSalvar=" + Home() + "salvos\r\n[DANFE]\r\nPathPDF=" + Home() +
+                           "pdf\r\n[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" +
+                           smtp->PortaTexto() + "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n"
+                           "AssuntoMDFe=Manifesto [NumeroMDFe]\r\nMensagemMDFe=Segue o manifesto de [EmitNome].\r\n");
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  EXPECT_EQ(Pedir(*c, "MDFE.EnviarEmail(cliente@vero.test," + kAmostra + ",1,,copia@vero.test)"),
+            "OK: E-mail enviado com sucesso!\x03");
+  ASSERT_TRUE(smtp->Recebida(1));
+  const auto env = nlohmann::json::parse(smtp->Envelope(1));
+  EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test", "copia@vero.test"}));
+  const std::string arvore = smtp->Arvore(1);
+  EXPECT_NE(arvore.find("Subject: Manifesto 000050000\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("texto='Segue o manifesto de "), std::string::npos) << arvore;
+  EXPECT_EQ(arvore.find("[EmitNome]"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find(" file=" + kChaveAmostra + "-mdfe.xml "), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find(" file=" + kChaveAmostra + "-mdfe.pdf "), std::string::npos) << arvore;
 }
 
 }  // namespace
