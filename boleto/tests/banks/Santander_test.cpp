@@ -187,7 +187,7 @@ TEST_F(Santander, VetoresPublicados) {
 // The validator judges every barcode and typeable line the layout composes:
 // the vectors' inputs in both generations and a title of each carteira.
 TEST_F(Santander, BarrasELinhasPassamNoValidador) {
-  const std::string juiz = std::string(VERO_BANKS_TESTES_DIR) + "/validador";
+  const std::string juiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
   ASSERT_TRUE(std::filesystem::exists(juiz + "/node_modules/boleto-brasileiro-validator"))
       << "run scripts/install-test-deps.sh";
   std::vector<std::string> codigos;

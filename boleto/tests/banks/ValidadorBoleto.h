@@ -1,6 +1,6 @@
 #pragma once
 // The outside judge of barcodes and typeable lines: boleto-brasileiro-validator
-// under node, offline, beside these tests (scripts/install-test-deps.sh).
+// under node, offline, in testsupport/juiz-boleto (scripts/install-test-deps.sh).
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace vero::boleto::teste {
 
-inline const std::string kValidador = std::string(VERO_BOLETO_BANKS_TESTES_DIR) + "/validador";
+inline const std::string kValidador = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
 
 // "ok" or "falha" for each text, in order.
 inline std::vector<std::string> JulgarBoletos(const std::vector<std::string>& textos) {

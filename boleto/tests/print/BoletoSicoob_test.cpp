@@ -22,7 +22,7 @@ namespace {
 
 using vero::rtl::EncodeDate;
 
-const std::string kJuiz = VERO_JUIZ_BOLETO_DIR;
+const std::string kJuiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
 
 struct TCasoImpresso {
   const char* nome;
@@ -81,13 +81,12 @@ TEST_P(BoletoSicoob, ValidadorAceitaBarrasELinhas) {
   ASSERT_TRUE(std::filesystem::exists(kJuiz + "/node_modules/boleto-brasileiro-validator"))
       << "run scripts/install-test-deps.sh";
   std::string codigos;
-  for (int i = 0; i < boleto.ListadeBoletos()->Count(); ++i) codigos += Barras(i) + "\n" + Linha(i) + "\n";
+  for (int i = 0; i < boleto.ListadeBoletos()->Count(); ++i) codigos += " '" + Barras(i) + "' '" + Linha(i) + "'";
   // A barcode with one digit changed must be refused: the judge judges.
   std::string errado = Barras(0);
   errado[43] = errado[43] == '9' ? '0' : static_cast<char>(errado[43] + 1);
-  codigos += errado + "\n";
-  caixa.Write("codigos.txt", codigos);
-  const std::string saida = caixa.Must("node '" + kJuiz + "/julgar.js' codigos.txt");
+  codigos += " '" + errado + "'";
+  const std::string saida = caixa.Must("node '" + kJuiz + "/validar.js'" + codigos);
   EXPECT_EQ(saida, "ok\nok\nok\nok\nok\nok\nfalha\n") << codigos;
 }
 

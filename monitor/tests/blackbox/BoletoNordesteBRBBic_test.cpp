@@ -174,7 +174,7 @@ class BoletoNordesteBRBBic : public CaixaPreta {
 };
 
 TEST_F(BoletoNordesteBRBBic, BarrasPDFRemessaERetorno) {
-  const std::string juiz = std::string(VERO_SOURCE_DIR) + "/monitor/tests/blackbox/juiz-boleto";
+  const std::string juiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
   ASSERT_TRUE(std::filesystem::exists(juiz + "/node_modules/boleto-brasileiro-validator"))
       << "run scripts/install-test-deps.sh";
   const int porta = IniTCP();
