@@ -614,6 +614,18 @@ TEST_F(Cresol, Retorno400RecusaOutroBancoOuCedente) {
   EXPECT_EQ(c->TipoInscricao(), TVozuPessoaCedente::pFisica);
 }
 
+// Header and trailer only: the trailer stands where the first detail is
+// read, its blank account is not compared, and the list is emptied.
+TEST_F(Cresol, Retorno400SemDetalhes) {
+  Banco(TC::cobBancoCresolSCRS);
+  boleto.Cedente()->SetTipoInscricao(TVozuPessoaCedente::pFisica);
+  Titulo();
+  B().ProcessarRetorno400(TRetorno400{"237"}.Linhas());
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+  EXPECT_EQ(boleto.Cedente()->TipoInscricao(), TVozuPessoaCedente::pJuridica);
+  EXPECT_EQ(boleto.NumeroArquivo, 42);
+}
+
 // A CNAB 240 return of 133.
 struct TRetorno240 {
   std::vector<std::string> linhas;
