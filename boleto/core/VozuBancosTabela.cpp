@@ -42,7 +42,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBanese, "TVozuBancoBanese") \
   SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
   SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
-  SEM_LAYOUT(cobBancoCresolSCRS, "TVozuBancoCresolSCRS") \
+  BANCO(cobBancoCresolSCRS, "TVozuBancoCresolSCRS", CriarBancoCresolSCRS) \
   SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
   SEM_LAYOUT(cobBancoABCBrasil, "TVozuBancoABCBrasil") \
   SEM_LAYOUT(cobDaycoval, "TVozuBancoDaycoval") \
@@ -52,7 +52,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
   SEM_LAYOUT(cobUnicredSC, "TVozuBancoUnicredSC") \
   SEM_LAYOUT(cobBancoAlfa, "TVozuBancoAlfa") \
-  SEM_LAYOUT(cobBancoCresol, "TVozuBancoCresol") \
+  BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
   SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
   SEM_LAYOUT(cobBancoRendimento, "TVozuBancoRendimento") \

@@ -251,6 +251,15 @@ void CedenteSafraBradesco(TVozuCedente& c) {
   c.ContaDigito = "8";
   c.CodigoCedente = "12340123456708";
 }
+void CedenteCresol(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+  // The CNAB 400 header names the company by its agreement.
+  c.Convenio = "4466911";
+}
 
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
@@ -325,6 +334,9 @@ const TCasoCNAB kBancos[] = {
     {"BrasilSicoob240", T::cobBancoDoBrasilSICOOB, L::c240, "756", "17", CedenteBrasilSicoob, false, "1", false, "06", {},
      {}, {}, "its return keeps due date and document elsewhere (BrasilSicoob)", 400, {121, 6, 127, 13}, false, 0,
      "one header, P and Q per title and one trailer, numbered its own way (BrasilSicoob)"},
+    {"CresolSCRS400", T::cobBancoCresolSCRS, L::c400, "237", "09", CedenteCresol},
+    {"Cresol400", T::cobBancoCresol, L::c400, "133", "09", CedenteCresol},
+    {"Cresol240", T::cobBancoCresol, L::c240, "133", "09", CedenteCresol},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
