@@ -1,0 +1,11 @@
+#pragma once
+// Banese's return occurrences (four codes of CNAB 240 only) and the reason
+// texts of rejections, settlements, write-offs and fees.
+
+#include "boleto/core/VozuOcorrenciasBanco.h"
+
+namespace vero::boleto {
+
+extern const TOcorrenciasBanco kOcorrenciasBanese;
+
+}  // namespace vero::boleto
