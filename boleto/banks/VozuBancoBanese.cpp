@@ -96,6 +96,14 @@ TLayoutCNAB SegmentoQ() {
   return t;
 }
 
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    IncluirCampo({"Zero216", 216, 1, F::Numero, "0"}),
+};
+TLayoutCNAB SegmentoR() {
+  static const TLayoutBancoCNAB t{"Banese", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
+  return t;
+}
+
 // ---- returns ----
 constexpr TDiferencaCNAB kDifHeaderRetorno400[] = {
     RemoverCampo("CodigoCedente"),
@@ -140,6 +148,7 @@ const TLayoutsCNAB& LayoutsCNAB() {
       .HeaderLote240 = &HeaderLote240,
       .SegmentoP = &SegmentoP,
       .SegmentoQ = &SegmentoQ,
+      .SegmentoR = &SegmentoR,
       .SegmentoT = &SegmentoT,
       .Header400 = &Header400,
       .Detalhe400 = &Detalhe400,
@@ -498,7 +507,7 @@ std::string TVozuBancoBanese::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
   const TDateTime dataMulta = !multa ? 0 : titulo->DataMulta > 0 ? titulo->DataMulta : vencimento + 1;
   const std::string r = MontarRegistroCNAB(
-      PadraoCNAB(TRegistroPadraoCNAB::SegmentoR), 240,
+      SegmentoR(), 240,
       {
           {"Banco", "047"},
           {"NumeroRegistro", sequencia},

@@ -343,7 +343,9 @@ TEST_F(Banese, Remessa240LoteNumeradoPorTitulo) {
     EXPECT_EQ(Pos(p, 196, 240), Zeros(22) + "ABC" "3" "00" "1" "060" "09" + Zeros(10) + "1");
     EXPECT_EQ(Pos(r[3], 18, 73), "1" "000012345678909" + Brancos(29) + "Maria Souza");
     EXPECT_EQ(Pos(r[3], 129, 153), "49000000" + Brancos(8) + "Aracaju" "SE");
+    EXPECT_EQ(Pos(r[4], 18, 65), "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) + Zeros(15));
     EXPECT_EQ(Pos(r[4], 66, 89), "2" "02032025" + Zeros(12) + "200");
+    EXPECT_EQ(Pos(r[4], 90, 240), Brancos(110) + Zeros(16) + "0" + Zeros(12) + "  0" + Brancos(9));
     const std::string& p2 = r[5];
     EXPECT_EQ(Pos(p2, 38, 57), Zeros(20));
     EXPECT_EQ(Pos(p2, 86, 100), Zeros(11) + "1050");
