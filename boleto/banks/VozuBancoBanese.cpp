@@ -173,19 +173,6 @@ int64_t SomaPesos(const std::string& base, std::string_view pesos, bool modulo10
   return soma;
 }
 
-// Instruction codes of the CNAB 400 detail; any other kind registers.
-constexpr TCodigoRemessaCNAB kCodigosRemessa400[] = {
-    {T::toRemessaBaixar, "", "02"},
-    {T::toRemessaConcederAbatimento, "", "04"},
-    {T::toRemessaCancelarAbatimento, "", "05"},
-    {T::toRemessaAlterarVencimento, "", "06"},
-    {T::toRemessaAlterarNumeroControle, "", "08"},
-    {T::toRemessaProtestar, "", "09"},
-    {T::toRemessaCancelarInstrucaoProtesto, "", "18"},
-    {T::toRemessaCancelarInstrucaoProtestoBaixa, "", "20"},
-    {T::toRemessaOutrasOcorrencias, "", "31"},
-};
-
 struct TEspecie {
   std::string_view Sigla, Codigo;
 };
@@ -310,7 +297,7 @@ void TVozuBancoBanese::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<
   const TVozuSacadoAvalista* a = s->SacadoAvalista();
   const std::string digito = DigitoNossoNumero(titulo);
   const std::string ocorrencia =
-      CodigoRemessaDoTipo(kCodigosRemessa400, titulo->OcorrenciaOriginal()->Tipo, false, "01");
+      CodigoRemessaDoTipo(kCodigosRemessa400Banese, titulo->OcorrenciaOriginal()->Tipo, false, "01");
   std::string emissao, distribuicao;
   switch (c->ResponEmissao) {
     case TVozuResponEmissao::tbCliEmite:

@@ -1,6 +1,6 @@
 // Banese's return occurrences and reason texts, as the bank publishes them
 // ("TAFIFA", "INCRIÇÃO" and "CORRESPODENTE" included). Its remittance
-// writers map their kinds themselves.
+// writers map their kinds themselves, from the codes here.
 
 #include "boleto/banks/tabelas/VozuBancoBaneseOcorrencias.h"
 
@@ -162,7 +162,22 @@ constexpr TMotivoCNAB kMotivos[] = {
 constexpr TMotivosDeCNAB kMotivosCompartilhados[] = {
     {T::toRetornoEntradaRejeitadaCarne, T::toRetornoRegistroRecusado},
 };
+// Instruction codes of the CNAB 400 detail; any other kind registers.
+constexpr TCodigoRemessaCNAB kCodigosRemessa400[] = {
+    {T::toRemessaBaixar, "", "02"},
+    {T::toRemessaConcederAbatimento, "", "04"},
+    {T::toRemessaCancelarAbatimento, "", "05"},
+    {T::toRemessaAlterarVencimento, "", "06"},
+    {T::toRemessaAlterarNumeroControle, "", "08"},
+    {T::toRemessaProtestar, "", "09"},
+    {T::toRemessaCancelarInstrucaoProtesto, "", "18"},
+    {T::toRemessaCancelarInstrucaoProtestoBaixa, "", "20"},
+    {T::toRemessaOutrasOcorrencias, "", "31"},
+};
+
 }  // namespace
+
+const std::span<const TCodigoRemessaCNAB> kCodigosRemessa400Banese = kCodigosRemessa400;
 
 const TOcorrenciasBanco kOcorrenciasBanese{
     .Retorno240 = kRetorno240,

@@ -7,5 +7,7 @@
 namespace vero::boleto {
 
 extern const TOcorrenciasBanco kOcorrenciasBanese;
+// The instruction codes its CNAB 400 detail writes; CNAB 240 always registers.
+extern const std::span<const TCodigoRemessaCNAB> kCodigosRemessa400Banese;
 
 }  // namespace vero::boleto

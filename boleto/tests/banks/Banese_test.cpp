@@ -208,6 +208,24 @@ TEST_F(Banese, Remessa400InstrucoesEEmissao) {
   }
 }
 
+TEST_F(Banese, Remessa400CodigoDaOcorrencia) {
+  const std::pair<T, const char*> casos[] = {
+      {T::toRemessaRegistrar, "01"},          {T::toRemessaBaixar, "02"},
+      {T::toRemessaConcederAbatimento, "04"}, {T::toRemessaCancelarAbatimento, "05"},
+      {T::toRemessaAlterarVencimento, "06"},  {T::toRemessaAlterarNumeroControle, "08"},
+      {T::toRemessaProtestar, "09"},          {T::toRemessaCancelarInstrucaoProtesto, "18"},
+      {T::toRemessaCancelarInstrucaoProtestoBaixa, "20"}, {T::toRemessaOutrasOcorrencias, "31"},
+      {T::toRemessaNaoProtestar, "01"},
+  };
+  for (const auto& [tipo, codigo] : casos) Titulo("1")->OcorrenciaOriginal()->Tipo = tipo;
+  const std::vector<std::string> r = Remessa(L::c400);
+  ASSERT_EQ(r.size(), std::size(casos) + 2);
+  for (size_t i = 0; i < std::size(casos); ++i) EXPECT_EQ(Pos(r[i + 1], 109, 110), casos[i].second) << i;
+  // CNAB 240 registers every kind.
+  const std::vector<std::string> r240 = Remessa(L::c240);
+  EXPECT_EQ(Pos(r240[5], 16, 17), "01");
+}
+
 std::string Centavos13(int64_t centavos) {
   const std::string texto = std::to_string(centavos);
   return Zeros(13 - static_cast<int>(texto.size())) + texto;
@@ -445,6 +463,21 @@ TEST_F(Banese, Retorno240Recusado) {
   Por(lote, 18, "2" "012345678000195");
   EXPECT_THROW(Processar(L::c240, {arquivo, lote, Linha240("04799999")}), EVidoZizave);
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+  // Read from the file, the assignor becomes the file's.
+  boleto.LeCedenteRetorno = true;
+  boleto.Cedente()->AgenciaDigito = "9";
+  Por(arquivo, 64, "3");
+  Por(arquivo, 73, "OUTRO CEDENTE");
+  Por(lote, 18, "1" "011222333000181");
+  Processar(L::c240, {arquivo, lote, Linha240("04799999")});
+  const TVozuCedente* c = boleto.Cedente();
+  EXPECT_EQ(c->Nome, "OUTRO CEDENTE");
+  EXPECT_EQ(c->AgenciaDigito, "0");
+  EXPECT_EQ(c->Conta(), "000012345");
+  EXPECT_EQ(c->ContaDigito, "3");
+  EXPECT_EQ(c->CodigoCedente, "123453");
+  EXPECT_EQ(c->CNPJCPF(), "11.222.333/0001-81");
+  EXPECT_EQ(c->TipoInscricao(), TVozuPessoaCedente::pFisica);
 }
 
 TEST_F(Banese, Ocorrencias) {
