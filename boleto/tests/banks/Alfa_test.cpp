@@ -157,6 +157,13 @@ TEST_F(Alfa, Remessa400CasosDoDetalhe) {
   EXPECT_EQ(Pos(r[1], 109, 110), "31");
   EXPECT_EQ(Pos(r[1], 157, 160), "9999");
   EXPECT_EQ(Pos(r[1], 1, 1) + Pos(r[2], 1, 1), "19");
+  // With two lines the message record comes; a digit that is no number is 0 there.
+  t->Mensagem = {"um", "dois"};
+  const std::vector<std::string> m = Remessa(L::c400);
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_EQ(Pos(m[2], 1, 5), "2DOIS");
+  EXPECT_EQ(Pos(m[2], 382, 382), "0");
+  EXPECT_EQ(Pos(m[2], 395, 400), "000003");
 }
 
 // Protest first, then a change of other data, then write-off days, then
