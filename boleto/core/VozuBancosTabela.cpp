@@ -39,7 +39,7 @@ namespace vero::boleto {
   BANCO(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB", CriarBancoBrasilSicoob) \
   SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
   SEM_LAYOUT(cobUnicredRS, "TVozuBancoUnicredRS") \
-  SEM_LAYOUT(cobBanese, "TVozuBancoBanese") \
+  BANCO(cobBanese, "TVozuBancoBanese", CriarBancoBanese) \
   SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
   SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
   BANCO(cobBancoCresolSCRS, "TVozuBancoCresolSCRS", CriarBancoCresolSCRS) \
@@ -51,7 +51,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoPine, "TVozuBancoPine") \
   SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
   SEM_LAYOUT(cobUnicredSC, "TVozuBancoUnicredSC") \
-  SEM_LAYOUT(cobBancoAlfa, "TVozuBancoAlfa") \
+  BANCO(cobBancoAlfa, "TVozuBancoAlfa", CriarBancoAlfa) \
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
   SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \

@@ -261,6 +261,21 @@ void CedenteCresol(TVozuCedente& c) {
   c.Convenio = "4466911";
 }
 
+void CedenteBanese(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("12");
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+}
+void CedenteAlfa(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "0";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+  c.CodigoCedente = "778899";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -337,6 +352,12 @@ const TCasoCNAB kBancos[] = {
     {"CresolSCRS400", T::cobBancoCresolSCRS, L::c400, "237", "09", CedenteCresol},
     {"Cresol400", T::cobBancoCresol, L::c400, "133", "09", CedenteCresol},
     {"Cresol240", T::cobBancoCresol, L::c240, "133", "09", CedenteCresol},
+    // The return header names the account as the assignor keeps it, nine digits.
+    {"Banese400", T::cobBanese, L::c400, "047", "1", CedenteBanese, false, "1", false, "06", {{27, "001234567  "}}},
+    {"Banese240", T::cobBanese, L::c240, "047", "1", CedenteBanese, false, "1", false, "06", {}, {}, {},
+     "its segment T holds the nine-digit nosso número at 42-56 (Banese)", 400, {121, 6, 127, 13}, false, 0,
+     "the three segments of a title share its number (Banese)"},
+    {"Alfa400", T::cobBancoAlfa, L::c400, "025", "11", CedenteAlfa},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
