@@ -251,6 +251,18 @@ void CedenteSafraBradesco(TVozuCedente& c) {
   c.ContaDigito = "8";
   c.CodigoCedente = "12340123456708";
 }
+// The CNAB 400 return names the assignor by its transmission code.
+void CedenteABCBrasil(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("1");
+  c.ContaDigito = "0";
+  c.Operacao = "1234567";
+  c.Convenio = "CONV01";
+  c.CodigoTransmissao = "TRANSMISSAO123";
+  c.CodigoCedente = "TRANSMISSAO123";
+}
 
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
@@ -325,6 +337,9 @@ const TCasoCNAB kBancos[] = {
     {"BrasilSicoob240", T::cobBancoDoBrasilSICOOB, L::c240, "756", "17", CedenteBrasilSicoob, false, "1", false, "06", {},
      {}, {}, "its return keeps due date and document elsewhere (BrasilSicoob)", 400, {121, 6, 127, 13}, false, 0,
      "one header, P and Q per title and one trailer, numbered its own way (BrasilSicoob)"},
+    // The CNAB 400 payer's texts lose their accents.
+    {"ABCBrasil400", T::cobBancoABCBrasil, L::c400, "246", "110", CedenteABCBrasil, true},
+    {"ABCBrasil240", T::cobBancoABCBrasil, L::c240, "246", "110", CedenteABCBrasil},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
