@@ -487,9 +487,8 @@ void TVozuBancoABCBrasil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
   }
 
   const std::vector<std::string>& fonte = !titulo->Informativo.empty() ? titulo->Informativo : titulo->Mensagem;
-  bool comTexto = false;
-  for (const std::string& l : fonte) comTexto = comTexto || !l.empty();
-  if (comTexto) {
+  // A list holding a line, even a blank one, has text.
+  if (!fonte.empty()) {
     remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
         kMensagem400, 400,
         {

@@ -613,6 +613,20 @@ TEST_F(ABCBrasil, Remessa240TotaisPorCaracteristica) {
   EXPECT_EQ(Pos(outra[6], 93, 98), "000000");
 }
 
+// A characteristic or payer kind without a code writes the field's zero
+// and keeps the record's width; the title enters no total.
+TEST_F(ABCBrasil, Remessa240SemCodigoEscreveOPreenchimento) {
+  TVozuTitulo* t = Titulo();
+  t->CaracTitulo = TVozuCaracTitulo::tcVendor;
+  t->Sacado()->Pessoa = TVozuPessoa::pNenhum;
+  const std::vector<std::string> r = Remessa(L::c240);
+  ASSERT_EQ(r.size(), 8u);
+  for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
+  EXPECT_EQ(Pos(r[2], 58, 58), "0");
+  EXPECT_EQ(Pos(r[3], 18, 18), "0");
+  EXPECT_EQ(Pos(r[6], 18, 115), "000006" + Zeros(92));
+}
+
 TEST_F(ABCBrasil, Remessa240ProtestoEBaixa) {
   struct Caso {
     const char* instrucao1;
