@@ -449,6 +449,18 @@ TEST_F(ABCBrasil, Remessa400AvalistaMensagensENotas) {
   EXPECT_EQ(Pos(r[7], 1, 1), "9");
 }
 
+// A message list holding only a blank line still writes its record;
+// without lines there is none.
+TEST_F(ABCBrasil, Remessa400MensagemEmBranco) {
+  Titulo()->Mensagem = {""};
+  std::vector<std::string> r = Remessa(L::c400);
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[2], "20" + Brancos(392) + "000003");
+  boleto.ListadeBoletos()->Clear();
+  Titulo();
+  EXPECT_EQ(Remessa(L::c400).size(), 3u);
+}
+
 TEST_F(ABCBrasil, Remessa240PosicoesDoBanco) {
   boleto.Cedente()->Nome = "João";
   TVozuTitulo* t = Titulo();
@@ -619,11 +631,15 @@ TEST_F(ABCBrasil, Remessa240SemCodigoEscreveOPreenchimento) {
   TVozuTitulo* t = Titulo();
   t->CaracTitulo = TVozuCaracTitulo::tcVendor;
   t->Sacado()->Pessoa = TVozuPessoa::pNenhum;
+  // A guarantor with a number but of no kind is a blank.
+  t->Sacado()->SacadoAvalista()->Pessoa = TVozuPessoa::pNenhum;
+  t->Sacado()->SacadoAvalista()->CNPJCPF = "11222333000181";
   const std::vector<std::string> r = Remessa(L::c240);
   ASSERT_EQ(r.size(), 8u);
   for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
   EXPECT_EQ(Pos(r[2], 58, 58), "0");
   EXPECT_EQ(Pos(r[3], 18, 18), "0");
+  EXPECT_EQ(Pos(r[3], 154, 169), " 011222333000181");
   EXPECT_EQ(Pos(r[6], 18, 115), "000006" + Zeros(92));
 }
 
