@@ -316,3 +316,46 @@ BENCHMARK(BM_NodejsCnab_Santander_GerarRemessa400_10000)->Iterations(1)->UseReal
 BENCHMARK(BM_Santander_LerRetorno240_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ABC Brasil (246): a CNAB 240 remittance of 10,000 titles written (four
+// segments each), beside nodejs-cnab reading a 10,000-detail return with its
+// bradesco layout, the record shape this bank's files follow; the reference
+// has no ABC Brasil layout of its own.
+namespace {
+
+constexpr TBancoBench kABCBrasil{246, TVozuTipoCobranca::cobBancoABCBrasil, "110", ""};
+
+void GerarRemessaABCBrasil240(benchmark::State& state) {
+  auto boleto = Componente(kABCBrasil);
+  boleto->LayoutRemessa = TVozuLayoutRemessa::c240;
+  boleto->Cedente()->Convenio = "123456";
+  boleto->Cedente()->Operacao = "1234567";
+  Titulos(*boleto, kABCBrasil);
+  boleto->DirArqRemessa = Pasta().string();
+  boleto->NomeArqRemessa = "remessa-246.rem";
+  for (auto _ : state) {
+    try {
+      boleto->GerarRemessa(1);
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+  }
+  // File and batch headers, segments P, Q, R and S per title, two trailers.
+  std::ifstream in(Pasta() / boleto->NomeArqRemessa);
+  int linhas = 0;
+  for (std::string l; std::getline(in, l);) ++linhas;
+  if (linhas != 4 * kQuantidade + 4) state.SkipWithError("the remittance lacks segments");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void BM_ABCBrasil_GerarRemessa240_10000(benchmark::State& s) { GerarRemessaABCBrasil240(s); }
+void BM_NodejsCnab_ABCBrasil_LerRetornoBradesco400_10000(benchmark::State& s) { NodeLerRetorno(s, kBradesco); }
+
+BENCHMARK(BM_ABCBrasil_GerarRemessa240_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_ABCBrasil_LerRetornoBradesco400_10000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -44,7 +44,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
   BANCO(cobBancoCresolSCRS, "TVozuBancoCresolSCRS", CriarBancoCresolSCRS) \
   SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
-  SEM_LAYOUT(cobBancoABCBrasil, "TVozuBancoABCBrasil") \
+  BANCO(cobBancoABCBrasil, "TVozuBancoABCBrasil", CriarBancoABCBrasil) \
   SEM_LAYOUT(cobDaycoval, "TVozuBancoDaycoval") \
   SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \
   SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \

@@ -276,6 +276,19 @@ void CedenteAlfa(TVozuCedente& c) {
   c.CodigoCedente = "778899";
 }
 
+// The CNAB 400 return names the assignor by its transmission code.
+void CedenteABCBrasil(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("1");
+  c.ContaDigito = "0";
+  c.Operacao = "1234567";
+  c.Convenio = "CONV01";
+  c.CodigoTransmissao = "TRANSMISSAO123";
+  c.CodigoCedente = "TRANSMISSAO123";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -358,6 +371,9 @@ const TCasoCNAB kBancos[] = {
      "its segment T holds the nine-digit nosso número at 42-56 (Banese)", 400, {121, 6, 127, 13}, false, 0,
      "the three segments of a title share its number (Banese)"},
     {"Alfa400", T::cobBancoAlfa, L::c400, "025", "11", CedenteAlfa},
+    // The CNAB 400 payer's texts lose their accents.
+    {"ABCBrasil400", T::cobBancoABCBrasil, L::c400, "246", "110", CedenteABCBrasil, true},
+    {"ABCBrasil240", T::cobBancoABCBrasil, L::c240, "246", "110", CedenteABCBrasil},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
