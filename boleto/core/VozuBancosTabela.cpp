@@ -38,10 +38,10 @@ namespace vero::boleto {
   BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \
   BANCO(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB", CriarBancoBrasilSicoob) \
   SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
-  SEM_LAYOUT(cobUnicredRS, "TVozuBancoUnicredRS") \
+  BANCO(cobUnicredRS, "TVozuBancoUnicredRS", CriarBancoUnicredRS) \
   SEM_LAYOUT(cobBanese, "TVozuBancoBanese") \
   SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
-  SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
+  BANCO(cobUnicredES, "TVozuBancoUnicredES", CriarBancoUnicredES) \
   SEM_LAYOUT(cobBancoCresolSCRS, "TVozuBancoCresolSCRS") \
   SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
   SEM_LAYOUT(cobBancoABCBrasil, "TVozuBancoABCBrasil") \
@@ -50,7 +50,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \
   SEM_LAYOUT(cobBancoPine, "TVozuBancoPine") \
   SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
-  SEM_LAYOUT(cobUnicredSC, "TVozuBancoUnicredSC") \
+  BANCO(cobUnicredSC, "TVozuBancoUnicredSC", CriarBancoUnicredSC) \
   SEM_LAYOUT(cobBancoAlfa, "TVozuBancoAlfa") \
   SEM_LAYOUT(cobBancoCresol, "TVozuBancoCresol") \
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
