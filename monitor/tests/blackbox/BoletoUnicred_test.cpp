@@ -91,7 +91,12 @@ std::string Retorno400(const std::vector<std::string>& r, const std::string& ban
   Por(h, 77, banco);
   return h + "\r\n" + d + "\r\n" + t + "\r\n";
 }
-std::string RetornoRS400(const std::vector<std::string>& r) { return Retorno400(r, "091"); }
+// Bank 091's return holds the nosso número at 71-80.
+std::string RetornoRS400(const std::vector<std::string>& r) {
+  std::string retorno = Retorno400(r, "091");
+  Por(retorno, 402 + 71, Pos(r[1], 72, 81));
+  return retorno;
+}
 std::string RetornoSC400(const std::vector<std::string>& r) { return Retorno400(r, "237"); }
 std::string RetornoES240(const std::vector<std::string>& r) {
   std::string h = r[0], t(240, ' '), u(240, ' ');
@@ -130,7 +135,7 @@ void PrintTo(const TCasoBanco& c, std::ostream* os) { *os << c.nome; }
 
 const TCasoBanco kCasos[] = {
     {"UnicredRS400", "Numero=091\r\nCNAB=1\r\n", "9", Barras("091", "0101" "0012345678" "0000000042" "7"),
-     "09/0000000042-7", 400, 3, 1, 71, "00000000427", RetornoRS400, "0000000042"},
+     "09/0000000042-7", 400, 3, 1, 72, "00000000427", RetornoRS400, "0000000042"},
     {"UnicredES240", "Numero=136\r\nCNAB=0\r\n", "9", Barras("136", "0101" "0012345678" "0000000042" "6"),
      "0000000042-6", 240, 6, 2, 38, "00000000426", RetornoES240, "0000000000000000042"},
     {"UnicredSC400", "IndiceVozu=39\r\nCNAB=1\r\n", "9", Barras("237", "0101" "09" "00000000042" "1234567" "0"),
