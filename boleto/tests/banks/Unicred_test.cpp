@@ -345,6 +345,18 @@ TEST_F(Unicred, Remessa400De091) {
   EXPECT_EQ(Pos(r[2], 395, 400), "000003");
 }
 
+// The bank issuing the number: zeros in the remittance, the title's number in the free field.
+TEST_F(Unicred, Remessa400De091ComBancoEmitindo) {
+  Banco(TC::cobUnicredRS);
+  boleto.Cedente()->ResponEmissao = TVozuResponEmissao::tbBancoEmite;
+  TVozuTitulo* t = Titulo();
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(Pos(r[1], 68, 82), "000000000000000");
+  EXPECT_EQ(Pos(r[1], 193, 203), "00000000000");
+  EXPECT_EQ(Classe().ComporCampoLivre(t).substr(14), "00000001237");
+}
+
 TEST_F(Unicred, Remessa400De136) {
   Banco(TC::cobUnicredES);
   TVozuTitulo* t = Titulo();
@@ -472,6 +484,17 @@ TEST_F(Unicred, Remessa240De136) {
   for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
 }
 
+TEST_F(Unicred, Remessa240De136DocumentoCurtoEmSC) {
+  Banco(TC::cobUnicredES, L::c240);
+  boleto.Cedente()->UF = "SC";
+  Titulo()->NumeroDocumento = "ABC";
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(Pos(r[2], 63, 77), "            ABC");
+  EXPECT_EQ(Pos(r[0], 103, 120), "UNICRED DO BRASIL ");
+  EXPECT_EQ(Pos(r[1], 14, 16), "044");
+}
+
 TEST_F(Unicred, Remessa240De136SemDiasRecusa) {
   struct Caso {
     TVozuCodigoNegativacao codigo;
@@ -523,6 +546,16 @@ TEST_F(Unicred, Retorno400De136) {
   EXPECT_EQ(FormatarData("ddmmyyyy", t->Vencimento()), "01032024");
   EXPECT_EQ(boleto.NumeroArquivo, 42);
   EXPECT_EQ(boleto.ListadeBoletos()->GetObject(1)->OcorrenciaOriginal()->Tipo, T::toRemessaBaixar);
+  EXPECT_EQ(Classe().TamanhoMaximoNossoNum, 10);
+
+  // Read complete, the nosso número keeps its 17 characters.
+  boleto.LerNossoNumeroCompleto = true;
+  std::istringstream completo(header + "\r\n" + detalhe("06", "00", "        ") + "\r\n" + Linha400({{1, "9"}}) + "\r\n");
+  boleto.LerRetorno(completo);
+  EXPECT_EQ(boleto.ListadeBoletos()->GetObject(0)->GetNossoNumero(), "00000000001236789");
+  // A reason that is no number stops the reading.
+  std::istringstream motivo(header + "\r\n" + detalhe("06", "00", "A1      ") + "\r\n" + Linha400({{1, "9"}}) + "\r\n");
+  EXPECT_NE(Mensagem([&] { boleto.LerRetorno(motivo); }), "(nada lançado)");
   EXPECT_EQ(Classe().TamanhoMaximoNossoNum, 10);
 
   // A company code other than the assignor's is refused; the size comes back.
