@@ -341,8 +341,10 @@ TEST_F(Unicred, Remessa400De091) {
                          Campo{315, 326, "CENTRO      "}, Campo{327, 334, "13010-00"}, Campo{355, 356, "SP"},
                          Campo{395, 400, "000002"}})
     EXPECT_EQ(Pos(d, k.de, k.ate), k.texto) << k.de;
+  // The message record keeps 400 positions, its nosso número widened to 11.
+  ASSERT_EQ(r[2].size(), 400u);
   EXPECT_EQ(Pos(r[2], 1, 1), "2");
-  EXPECT_EQ(Pos(r[2], 395, 400), "000003");
+  EXPECT_EQ(Pos(r[2], 383, 400), "000000001237" "000003");
 }
 
 // The bank issuing the number: zeros in the remittance, the title's number in the free field.
@@ -450,6 +452,9 @@ TEST_F(Unicred, Remessa240De091) {
                          Campo{6, 9, 17, "00006R 01"}, Campo{6, 66, 66, "1"}, Campo{6, 75, 89, "000000000000300"}})
     EXPECT_EQ(Pos(r[static_cast<size_t>(k.linha)], k.de, k.ate), k.texto) << k.linha << ":" << k.de;
   for (const std::string& l : r) EXPECT_EQ(l.size(), 240u);
+  // The trailers count three records per title, as the numbers are kept.
+  EXPECT_EQ(Pos(r[7], 18, 23), "000008");
+  EXPECT_EQ(Pos(r[8], 24, 29), "000010");
 }
 
 TEST_F(Unicred, Remessa240De136) {
