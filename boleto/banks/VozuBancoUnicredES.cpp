@@ -295,7 +295,9 @@ std::string TVozuBancoUnicredES::LerCNPJCPFRetorno(const std::string& linha) {
 }
 
 void TVozuBancoUnicredES::LerMotivosRejeicaoRetorno(const std::string& linha, TVozuTitulo* titulo) {
-  const std::string codigo = Trim(CampoLinha(linha, 214, 221));
+  // One code of eight positions where the standard has its reasons.
+  const TCampoCNAB& motivos = CampoExistenteCNAB(SegmentoT(), "Motivos");
+  const std::string codigo = Trim(CampoLinha(linha, motivos.Inicio, motivos.Inicio + 7));
   titulo->MotivoRejeicaoComando.push_back(codigo);
   titulo->DescricaoMotivoRejeicaoComando.push_back(DescricaoComplementoOcorrencia(codigo));
 }
@@ -492,7 +494,6 @@ void TVozuBancoUnicredES::ProcessarRetorno400(const std::vector<std::string>& re
   TRestaurarTamanhoNossoNum restaurar{*this, 10};
   TamanhoMaximoNossoNum = 17;
   const TCampoCNAB& cNossoNumero = CampoExistenteCNAB(d, "NossoNumero");
-  const std::string motivos400 = "Motivos";
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& l = retorno[i];
     if (l.empty() || l[0] != '1') continue;
@@ -505,7 +506,7 @@ void TVozuBancoUnicredES::ProcessarRetorno400(const std::vector<std::string>& re
     titulo->OcorrenciaOriginal()->Tipo =
         ocorrenciaDoBanco ? TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(d, "Ocorrencia", l)))
                           : TipoOcorrenciaRemessaDoCodigo(static_cast<int>(origem));
-    const std::string motivos = LerCampoCNAB(d, motivos400, l);
+    const std::string motivos = LerCampoCNAB(d, "Motivos", l);
     for (size_t p = 0; p < motivos.size(); p += 2) {
       std::string codigo = motivos.substr(p, 2);
       if (codigo == "  ") codigo = "00";
