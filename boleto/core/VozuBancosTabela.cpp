@@ -38,10 +38,10 @@ namespace vero::boleto {
   BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \
   BANCO(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB", CriarBancoBrasilSicoob) \
   SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
-  SEM_LAYOUT(cobUnicredRS, "TVozuBancoUnicredRS") \
+  BANCO(cobUnicredRS, "TVozuBancoUnicredRS", CriarBancoUnicredRS) \
   BANCO(cobBanese, "TVozuBancoBanese", CriarBancoBanese) \
   SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
-  SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
+  BANCO(cobUnicredES, "TVozuBancoUnicredES", CriarBancoUnicredES) \
   BANCO(cobBancoCresolSCRS, "TVozuBancoCresolSCRS", CriarBancoCresolSCRS) \
   SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
   BANCO(cobBancoABCBrasil, "TVozuBancoABCBrasil", CriarBancoABCBrasil) \
@@ -50,7 +50,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \
   SEM_LAYOUT(cobBancoPine, "TVozuBancoPine") \
   SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
-  SEM_LAYOUT(cobUnicredSC, "TVozuBancoUnicredSC") \
+  BANCO(cobUnicredSC, "TVozuBancoUnicredSC", CriarBancoUnicredSC) \
   BANCO(cobBancoAlfa, "TVozuBancoAlfa", CriarBancoAlfa) \
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \

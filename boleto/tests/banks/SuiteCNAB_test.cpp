@@ -79,6 +79,14 @@ void CedenteBradesco(TVozuCedente& c) {
   c.SetConta("12345");
   c.ContaDigito = "6";
 }
+void CedenteUnicred(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "12345";
+  c.SetAgencia("0101");
+  c.AgenciaDigito = "0";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+}
 void CedenteBrasil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.Convenio = "1234567";
@@ -374,6 +382,23 @@ const TCasoCNAB kBancos[] = {
     // The CNAB 400 payer's texts lose their accents.
     {"ABCBrasil400", T::cobBancoABCBrasil, L::c400, "246", "110", CedenteABCBrasil, true},
     {"ABCBrasil240", T::cobBancoABCBrasil, L::c240, "246", "110", CedenteABCBrasil},
+    // The return detail names branch and account (twelve wide) at 26-41.
+    {"UnicredRS400", T::cobUnicredRS, L::c400, "091", "9", CedenteUnicred, false, "1", false, "06", {}, {},
+     {{26, "0101" "     1234567"}}},
+    {"UnicredRS240", T::cobUnicredRS, L::c240, "091", "9", CedenteUnicred, false, "1", false, "06", {}, {}, {}, "",
+     400, {121, 6, 127, 13}, false, 3, "three record numbers kept per title, segment R or not (Unicred)"},
+    // The return header carries the company code at 108-121, the detail
+    // branch and account at 18-31, the amount received at 306-318, the
+    // reasons and their origin at 319-328.
+    {"UnicredES400", T::cobUnicredES, L::c400, "136", "9", CedenteUnicred, false, "1", false, "06",
+     {{108, "00000000012345"}}, {{{127, 139, 306}}}, {{18, "0101" "0" "01234567" "8"}, {319, Zeros(10)}}},
+    {"UnicredES240", T::cobUnicredES, L::c240, "136", "9", CedenteUnicred, false, "1", false, "06", {}, {}, {},
+     "its segment T must carry a reason code at 214-221 (Unicred)", 400, {121, 6, 127, 13}, false, 3,
+     "three record numbers kept per title, segment R or not (Unicred)"},
+    {"UnicredSC400", T::cobUnicredSC, L::c400, "237", "9", CedenteUnicred, false, "1", false, "06", {}, {},
+     {{26, "0101" "     1234567"}}},
+    {"UnicredSC240", T::cobUnicredSC, L::c240, "237", "9", CedenteUnicred, false, "1", false, "06", {}, {}, {}, "",
+     400, {121, 6, 127, 13}, false, 3, "three record numbers kept per title, segment R or not (Unicred)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
