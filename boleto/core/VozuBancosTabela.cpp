@@ -45,11 +45,11 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoCresolSCRS, "TVozuBancoCresolSCRS") \
   SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
   SEM_LAYOUT(cobBancoABCBrasil, "TVozuBancoABCBrasil") \
-  SEM_LAYOUT(cobDaycoval, "TVozuBancoDaycoval") \
+  BANCO(cobDaycoval, "TVozuBancoDaycoval", CriarBancoDaycoval) \
   SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \
   SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \
-  SEM_LAYOUT(cobBancoPine, "TVozuBancoPine") \
-  SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
+  BANCO(cobBancoPine, "TVozuBancoPine", CriarBancoPine) \
+  BANCO(cobBancoPineBradesco, "TVozuBancoPineBradesco", CriarBancoPineBradesco) \
   SEM_LAYOUT(cobUnicredSC, "TVozuBancoUnicredSC") \
   SEM_LAYOUT(cobBancoAlfa, "TVozuBancoAlfa") \
   SEM_LAYOUT(cobBancoCresol, "TVozuBancoCresol") \
