@@ -229,6 +229,8 @@ void TVozuBancoDaycoval::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
   const std::string nn8 = PadLeft(titulo->GetNossoNumero(), 10, '0').substr(2, 8);
   const int versaoLote = LayoutVersaoLote;
   const std::string carteira = versaoLote == 3 ? "3" : versaoLote == 4 ? "4" : "6";
+  const std::string movimento =
+      CodigoRemessaDoTipo(kMovimentosRemessaDaycoval, titulo->OcorrenciaOriginal()->Tipo, false, "01");
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       Detalhe400(), 400,
       {
@@ -239,7 +241,7 @@ void TVozuBancoDaycoval::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"NossoNumero", nn8},
           {"NossoNumeroVersao4", versaoLote == 4 ? "00000" + nn8 : std::string()},
           {"Carteira", carteira},
-          {"Ocorrencia", CodigoRemessaDoTipo(kMovimentosRemessaDaycoval, titulo->OcorrenciaOriginal()->Tipo, false, "01")},
+          {"Ocorrencia", movimento},
           {"NumeroDocumento", titulo->NumeroDocumento.empty() ? titulo->SeuNumero : titulo->NumeroDocumento},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
           {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},

@@ -12,6 +12,7 @@ namespace vero::boleto {
 
 using namespace vero::foundation;
 using F = TFormatoCampoCNAB;
+using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
 namespace {
@@ -234,13 +235,13 @@ void TVozuBancoPine::AtribuirNossoNumeroRetorno(const std::string& linha, TVozuT
 
 void TVozuBancoPine::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
-  const std::string header = MaiusculasRemessa(MontarRegistroCNAB(Header400(), 400,
-                                                                  {
-                                                                      {"CodigoCedente", c->CodigoCedente},
-                                                                      {"NomeCedente", c->Nome},
-                                                                      {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
-                                                                  }));
-  remessa.assign(1, header);
+  const std::string header = MontarRegistroCNAB(Header400(), 400,
+                                                {
+                                                    {"CodigoCedente", c->CodigoCedente},
+                                                    {"NomeCedente", c->Nome},
+                                                    {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
+                                                });
+  remessa.assign(1, MaiusculasRemessa(header));
 }
 
 void TVozuBancoPine::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
@@ -249,13 +250,13 @@ void TVozuBancoPine::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
   const bool instrucao94 = titulo->Instrucao1 == "94" || titulo->Instrucao2 == "94";
   const bool comMulta = titulo->PercentualMulta > 0;
   const bool multaFixa = titulo->CodigoMulta == TVozuCodigoMulta::cmValorFixo;
-  const int64_t multa = !comMulta ? 0 : CentesimosParCNAB(multaFixa ? titulo->PercentualMulta : titulo->PercentualMulta * 100);
-  const std::string diasMulta = comMulta && titulo->DataMulta > 0
-                                    ? DiasRegistroCNAB(DistanciaDias(titulo->Vencimento(), titulo->DataMulta), 2, titulo)
-                                    : "00";
-  const std::string diasProtesto =
-      titulo->DataProtesto() > 0 ? DiasRegistroCNAB(DistanciaDias(titulo->Vencimento(), titulo->DataProtesto()), 2, titulo)
-                                 : "00";
+  const double fator = multaFixa ? 1 : 100;
+  const int64_t multa = comMulta ? CentesimosParCNAB(titulo->PercentualMulta * fator) : 0;
+  auto dias = [titulo](TDateTime data) {
+    return DiasRegistroCNAB(DistanciaDias(titulo->Vencimento(), data), 2, titulo);
+  };
+  const std::string diasMulta = comMulta && titulo->DataMulta > 0 ? dias(titulo->DataMulta) : "00";
+  const std::string diasProtesto = titulo->DataProtesto() > 0 ? dias(titulo->DataProtesto()) : "00";
   const bool comDesconto = titulo->ValorDesconto > Currency{} && titulo->DataDesconto > 0;
   const std::string cep = OnlyNumber(s->CEP);
 
@@ -301,7 +302,8 @@ void TVozuBancoPine::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
 
   if (!titulo->Mensagem.empty()) {
     const std::string mensagem = MontarRegistroMensagem(titulo, instrucao94);
-    if (!mensagem.empty()) remessa.push_back(MaiusculasRemessa(mensagem + ZerosEsquerda(static_cast<int64_t>(remessa.size()) + 1, 6)));
+    if (!mensagem.empty())
+      remessa.push_back(MaiusculasRemessa(mensagem + ZerosEsquerda(static_cast<int64_t>(remessa.size()) + 1, 6)));
   }
   if (!CorrespondenteBradesco && !Trim(s->NomeAvalista()).empty())
     remessa.push_back(MaiusculasRemessa(MontarRegistroSacadorAvalista(titulo) +
@@ -455,7 +457,8 @@ void TVozuBancoPine::ProcessarRetorno400(const std::vector<std::string>& retorno
         const int motivo = static_cast<int>(NumeroOuZero(par));
         if (motivo <= 0) continue;
         titulo->MotivoRejeicaoComando.push_back(par);
-        titulo->DescricaoMotivoRejeicaoComando.push_back(DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal()->Tipo, motivo));
+        titulo->DescricaoMotivoRejeicaoComando.push_back(
+            DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal()->Tipo, motivo));
       }
     }
   }
