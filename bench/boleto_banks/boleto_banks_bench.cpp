@@ -359,3 +359,27 @@ BENCHMARK(BM_NodejsCnab_ABCBrasil_LerRetornoBradesco400_10000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Pine (643): its CNAB 400 return of 10,000 details, beside nodejs-cnab
+// reading the same file with its bradesco layout (the record shape Pine
+// follows; the reference has no layout of Pine's own).
+namespace {
+
+constexpr TBancoBench kPine{643, TVozuTipoCobranca::cobBancoPine, "112",
+                            "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/pine.ret"};
+
+void NodeLerRetornoPine(benchmark::State& state) {
+  if (!TemReferencia(state)) return;
+  const std::string arquivo = ArquivoRetorno(kPine);
+  for (auto _ : state)
+    if (Node("ler_retorno.js", "237 '" + arquivo + "'") != 0) state.SkipWithError("nodejs-cnab did not read every detail");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void BM_Pine_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kPine); }
+void BM_NodejsCnab_Bradesco_LerRetornoPine400_10000(benchmark::State& s) { NodeLerRetornoPine(s); }
+
+BENCHMARK(BM_Pine_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Bradesco_LerRetornoPine400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

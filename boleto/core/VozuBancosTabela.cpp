@@ -45,11 +45,11 @@ namespace vero::boleto {
   BANCO(cobBancoCresolSCRS, "TVozuBancoCresolSCRS", CriarBancoCresolSCRS) \
   SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
   BANCO(cobBancoABCBrasil, "TVozuBancoABCBrasil", CriarBancoABCBrasil) \
-  SEM_LAYOUT(cobDaycoval, "TVozuBancoDaycoval") \
+  BANCO(cobDaycoval, "TVozuBancoDaycoval", CriarBancoDaycoval) \
   SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \
   SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \
-  SEM_LAYOUT(cobBancoPine, "TVozuBancoPine") \
-  SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
+  BANCO(cobBancoPine, "TVozuBancoPine", CriarBancoPine) \
+  BANCO(cobBancoPineBradesco, "TVozuBancoPineBradesco", CriarBancoPineBradesco) \
   BANCO(cobUnicredSC, "TVozuBancoUnicredSC", CriarBancoUnicredSC) \
   BANCO(cobBancoAlfa, "TVozuBancoAlfa", CriarBancoAlfa) \
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \

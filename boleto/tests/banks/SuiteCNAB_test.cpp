@@ -297,6 +297,25 @@ void CedenteABCBrasil(TVozuCedente& c) {
   c.CodigoCedente = "TRANSMISSAO123";
 }
 
+void CedentePine(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("123456");
+  c.ContaDigito = "7";
+  c.CodigoCedente = "9876543";
+  c.Operacao = "1234567";
+}
+void CedenteDaycoval(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("1213165");
+  c.ContaDigito = "7";
+  c.CodigoCedente = "9192132";
+  c.Operacao = "1934436";
+}
+
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -399,6 +418,10 @@ const TCasoCNAB kBancos[] = {
      {{26, "0101" "     1234567"}}},
     {"UnicredSC240", T::cobUnicredSC, L::c240, "237", "9", CedenteUnicred, false, "1", false, "06", {}, {}, {}, "",
      400, {121, 6, 127, 13}, false, 3, "three record numbers kept per title, segment R or not (Unicred)"},
+    {"Pine400", T::cobBancoPine, L::c400, "643", "112", CedentePine},
+    // Its files still name Pine (643) in the header.
+    {"PineBradesco400", T::cobBancoPineBradesco, L::c400, "643", "09", CedentePine},
+    {"Daycoval400", T::cobDaycoval, L::c400, "707", "121", CedenteDaycoval},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
