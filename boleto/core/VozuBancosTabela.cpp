@@ -37,13 +37,13 @@ namespace vero::boleto {
   BANCO(cobBancoAilos, "TVozuBancoAilos", CriarBancoAilos) \
   BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \
   BANCO(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB", CriarBancoBrasilSicoob) \
-  SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
+  BANCO(cobUniprime, "TVozuBancoUniprime", CriarBancoUniprime) \
   SEM_LAYOUT(cobUnicredRS, "TVozuBancoUnicredRS") \
   SEM_LAYOUT(cobBanese, "TVozuBancoBanese") \
   SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
   SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
   SEM_LAYOUT(cobBancoCresolSCRS, "TVozuBancoCresolSCRS") \
-  SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
+  BANCO(cobCitiBank, "TVozuBancoCitiBank", CriarBancoCitiBank) \
   SEM_LAYOUT(cobBancoABCBrasil, "TVozuBancoABCBrasil") \
   SEM_LAYOUT(cobDaycoval, "TVozuBancoDaycoval") \
   SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \

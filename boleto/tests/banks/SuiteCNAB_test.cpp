@@ -253,6 +253,23 @@ void CedenteSafraBradesco(TVozuCedente& c) {
 }
 
 using T = TVozuTipoCobranca;
+void CedenteUniprime(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "4466911";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
+void CedenteCitiBank(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "0123456789";
+  c.SetAgencia("01234");
+  c.SetConta("0123456789");
+  c.ContaDigito = "0";
+  c.Modalidade = "1";
+}
+
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
     {"Bradesco240", T::cobBradesco, L::c240, "237", "09", CedenteBradesco},
@@ -325,6 +342,11 @@ const TCasoCNAB kBancos[] = {
     {"BrasilSicoob240", T::cobBancoDoBrasilSICOOB, L::c240, "756", "17", CedenteBrasilSicoob, false, "1", false, "06", {},
      {}, {}, "its return keeps due date and document elsewhere (BrasilSicoob)", 400, {121, 6, 127, 13}, false, 0,
      "one header, P and Q per title and one trailer, numbered its own way (BrasilSicoob)"},
+    // The return detail carries five reasons at 319-328.
+    {"Uniprime400", T::cobUniprime, L::c400, "099", "09", CedenteUniprime, false, "1", false, "06", {}, {},
+     {{319, Zeros(10)}}},
+    {"CitiBank240", T::cobCitiBank, L::c240, "745", "001", CedenteCitiBank, false, "1", false, "06", {}, {}, {},
+     "its returns are the base's, which knows no occurrence code (CitiBank)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
