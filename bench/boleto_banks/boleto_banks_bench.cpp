@@ -329,7 +329,9 @@ constexpr TBancoBench kUniprime{99, TVozuTipoCobranca::cobUniprime, "09", ""};
 std::string ArquivoRetornoUniprime() {
   const fs::path saida = Pasta() / "retorno-099.ret";
   if (fs::exists(saida)) return saida.string();
-  auto por = [](std::string& l, int de, const std::string& texto) { l.replace(static_cast<size_t>(de - 1), texto.size(), texto); };
+  auto por = [](std::string& l, int de, const std::string& texto) {
+    l.replace(static_cast<size_t>(de - 1), texto.size(), texto);
+  };
   auto numero = [](int64_t n, int largura) {
     const std::string s = std::to_string(n);
     return std::string(static_cast<size_t>(largura) - s.size(), '0') + s;

@@ -215,7 +215,8 @@ std::string TVozuBancoCitiBank::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   if (!s->Numero.empty()) endereco += ", " + s->Numero;
   const bool semAvalista = PadRight(a->CNPJCPF, 15, '0') == std::string(15, '0');
 
-  ValorTotalTitulos = (std::round(ValorTotalTitulos * 10000) + static_cast<double>(titulo->ValorDocumento().Raw())) / 10000;
+  ValorTotalTitulos =
+      (std::round(ValorTotalTitulos * 10000) + static_cast<double>(titulo->ValorDocumento().Raw())) / 10000;
 
   const int indice = VidoZizave()->ListadeBoletos()->IndexOf(titulo);
   const std::string cep = PadLeft(OnlyNumber(s->CEP), 8, '0');

@@ -67,7 +67,8 @@ TEST_F(CitiBank, DigitoEImpressos) {
   for (const auto& [nosso, digito] : {std::pair{"12345", "5"}, std::pair{"6", "0"}}) {
     TVozuTitulo* t = Titulo(nosso);
     EXPECT_EQ(boleto.Banco()->DigitoNossoNumero(t), digito) << nosso;
-    EXPECT_EQ(boleto.Banco()->FormataNossoNumero(t), std::string(11 - std::string(nosso).size(), '0') + nosso + "-" + digito);
+    EXPECT_EQ(boleto.Banco()->FormataNossoNumero(t),
+              std::string(11 - std::string(nosso).size(), '0') + nosso + "-" + digito);
   }
   struct Caso {
     const char* agenciaDigito;
@@ -212,8 +213,9 @@ TEST_F(CitiBank, Remessa240Regras) {
        "01032025" "000000000000100"},
       {"baixa depois do vencimento", [](TVozuTitulo* t) { t->DataBaixa = EncodeDate(2025, 3, 2); }, 0, 224, 1, "1"},
       {"baixa no vencimento", [](TVozuTitulo* t) { t->DataBaixa = EncodeDate(2025, 3, 1); }, 0, 224, 1, "2"},
-      {"banco emite", [](TVozuTitulo* t) { t->VidoZizave()->Cedente()->ResponEmissao = TVozuResponEmissao::tbBancoEmite; },
-       0, 61, 2, "11"},
+      {"banco emite",
+       [](TVozuTitulo* t) { t->VidoZizave()->Cedente()->ResponEmissao = TVozuResponEmissao::tbBancoEmite; }, 0, 61, 2,
+       "11"},
       {"baixar", [](TVozuTitulo* t) { t->OcorrenciaOriginal()->Tipo = T::toRemessaBaixar; }, 1, 16, 2, "02"},
       {"sustar protesto", [](TVozuTitulo* t) { t->OcorrenciaOriginal()->Tipo = T::toRemessaSustarProtesto; }, 0, 16, 2,
        "11"},

@@ -469,9 +469,10 @@ TEST_F(Uniprime, OcorrenciasPorLayout) {
   boleto.LayoutRemessa = L::c400;
   EXPECT_EQ(b->CodigoDoTipoOcorrencia(T::toRemessaTransferenciaCarteira), "02");
   EXPECT_EQ(b->DescricaoTipoOcorrencia(T::toRemessaRegistrar), "02-Entrada Confirmada");
-  for (const auto& [codigo, tipo] : {std::pair{1, T::toRemessaRegistrar}, std::pair{20, T::toRemessaRegistrar},
-                                     std::pair{0, T::toRemessaRegistrar}, std::pair{22, T::toRemessaTransfCessaoCreditoIDProd10},
-                                     std::pair{69, T::toRemessaCancelarRateioCredito}, std::pair{31, T::toRemessaOutrasOcorrencias}})
+  for (const auto& [codigo, tipo] :
+       {std::pair{1, T::toRemessaRegistrar}, std::pair{20, T::toRemessaRegistrar}, std::pair{0, T::toRemessaRegistrar},
+        std::pair{22, T::toRemessaTransfCessaoCreditoIDProd10}, std::pair{69, T::toRemessaCancelarRateioCredito},
+        std::pair{31, T::toRemessaOutrasOcorrencias}})
     EXPECT_EQ(b->TipoOcorrenciaRemessaDoCodigo(codigo), tipo) << codigo;
 }
 
