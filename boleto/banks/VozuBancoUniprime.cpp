@@ -347,7 +347,7 @@ void TVozuBancoUniprime::ProcessarRetorno400(const std::vector<std::string>& ret
 
   const TLayoutCNAB d = LayoutRetorno400();
   const std::string codigoEmpresa = Trim(LerCampoCNAB(h, "CodigoCedente", l0));
-  const std::string nomeCedente = Trim(LerCampoCNAB(h, "NomeCedente", l0));
+  const std::string nomeCedente = Trim(TextoRetornoCNAB(LerCampoCNAB(h, "NomeCedente", l0)));
   const std::string& l1 = retorno.at(1);
   const std::string agencia = Trim(LerCampoCNAB(d, "Agencia", l1));
   const std::string conta = Trim(LerCampoCNAB(d, "Conta", l1));
@@ -404,8 +404,8 @@ void TVozuBancoUniprime::ProcessarRetorno400(const std::vector<std::string>& ret
     const std::string& l = retorno[i];
     if (l.empty() || l[0] != '1') continue;
     TVozuTitulo* titulo = boleto->CriarTituloNaLista();
-    titulo->SeuNumero = LerCampoCNAB(cSeuNumero, l);
-    titulo->NumeroDocumento = LerCampoCNAB(cNumeroDocumento, l);
+    titulo->SeuNumero = TextoRetornoCNAB(LerCampoCNAB(cSeuNumero, l));
+    titulo->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(cNumeroDocumento, l));
     const std::string codigoOcorrencia = LerCampoCNAB(cOcorrencia, l);
     titulo->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(NumeroOuZero(codigoOcorrencia)));
 
@@ -459,7 +459,7 @@ void TVozuBancoUniprime::ProcessarRetorno240(const std::vector<std::string>& ret
 
   boleto->DataArquivo = LerDataCNAB(h, "DataGeracao", l0);
   boleto->NumeroArquivo = static_cast<int32_t>(LerNumeroCNAB(h, "NumeroRemessa", l0));
-  const std::string nomeCedente = Trim(LerCampoCNAB(h, "NomeCedente", l0));
+  const std::string nomeCedente = Trim(TextoRetornoCNAB(LerCampoCNAB(h, "NomeCedente", l0)));
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(LerCampoCNAB(h, "CNPJCPF", l0));
   const std::string convenio = Trim(LerCampoCNAB(h, "Convenio", l0));
   if (!boleto->LeCedenteRetorno && cnpjcpf != OnlyCPFCNPJAlphaNum(c->CNPJCPF()))
@@ -503,8 +503,8 @@ void TVozuBancoUniprime::ProcessarRetorno240(const std::vector<std::string>& ret
     // A segment U before any T belongs to no title.
     if (titulo == nullptr) continue;
     if (segmentoT) {
-      titulo->SeuNumero = LerCampoCNAB(tSeuNumero, l);
-      titulo->NumeroDocumento = LerCampoCNAB(tNumeroDocumento, l);
+      titulo->SeuNumero = TextoRetornoCNAB(LerCampoCNAB(tSeuNumero, l));
+      titulo->NumeroDocumento = TextoRetornoCNAB(LerCampoCNAB(tNumeroDocumento, l));
       titulo->SetCarteira(LerCampoCNAB(tCarteira, l));
       if (LerCampoCNAB(tVencimento, l) != "00000000") titulo->SetVencimento(LerDataCNAB(tVencimento, l));
       titulo->SetValorDocumento(LerValorCNAB(tValorDocumento, l));
