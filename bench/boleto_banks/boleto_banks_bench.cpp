@@ -383,3 +383,82 @@ BENCHMARK(BM_Pine_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(bench
 BENCHMARK(BM_NodejsCnab_Bradesco_LerRetornoPine400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Uniprime (099): a CNAB 400 return of 10,000 details read, beside
+// nodejs-cnab reading the Bradesco return of 10,000 details with its
+// bradesco layout, the record shape Uniprime's return follows.
+namespace {
+
+constexpr TBancoBench kUniprime{99, TVozuTipoCobranca::cobUniprime, "09", ""};
+
+// No published Uniprime return is among the samples: one built from the
+// layout, settlements with their five reasons.
+std::string ArquivoRetornoUniprime() {
+  const fs::path saida = Pasta() / "retorno-099.ret";
+  if (fs::exists(saida)) return saida.string();
+  auto por = [](std::string& l, int de, const std::string& texto) {
+    l.replace(static_cast<size_t>(de - 1), texto.size(), texto);
+  };
+  auto numero = [](int64_t n, int largura) {
+    const std::string s = std::to_string(n);
+    return std::string(static_cast<size_t>(largura) - s.size(), '0') + s;
+  };
+  std::string h(400, ' ');
+  por(h, 1, "02RETORNO01COBRANCA");
+  por(h, 27, numero(4466911, 20));
+  por(h, 47, "CEDENTE DE TESTE");
+  por(h, 77, "099UNIPRIME");
+  por(h, 95, "150325");
+  por(h, 109, "00001");
+  por(h, 395, "000001");
+  std::ofstream out(saida, std::ios::binary);
+  out << h << "\r\n";
+  for (int i = 0; i < kQuantidade; ++i) {
+    std::string d(400, ' ');
+    por(d, 1, "102" "11222333000181");
+    por(d, 22, "009" "0" "1234" "0012345" "6");
+    por(d, 38, "SEU" + std::to_string(i));
+    por(d, 71, numero(500 + i, 11));
+    por(d, 109, i % 5 == 0 ? "03" : "06");
+    por(d, 111, "140325" + numero(1000 + i, 10));
+    por(d, 147, "010325" + numero(1000 + i * 37, 13));
+    por(d, 176, numero(250, 13) + numero(0, 13) + numero(0, 13));
+    por(d, 215, numero(0, 13) + numero(0, 13) + numero(0, 13) + numero(1000 + i * 37, 13) + numero(15, 13) +
+                    numero(0, 13));
+    por(d, 296, "160325");
+    por(d, 319, i % 5 == 0 ? "0048000000" : "0000000000");
+    por(d, 395, numero(i + 2, 6));
+    out << d << "\r\n";
+  }
+  out << "9" << std::string(393, ' ') << numero(kQuantidade + 2, 6) << "\r\n";
+  return saida.string();
+}
+
+void LerRetornoUniprime(benchmark::State& state) {
+  const fs::path arquivo = ArquivoRetornoUniprime();
+  for (auto _ : state) {
+    auto boleto = Componente(kUniprime);
+    boleto->LeCedenteRetorno = true;
+    boleto->DirArqRetorno = arquivo.parent_path().string();
+    boleto->NomeArqRetorno = arquivo.filename().string();
+    try {
+      boleto->LerRetorno();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every detail became a title");
+  }
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void BM_Uniprime_LerRetorno400_10000(benchmark::State& s) { LerRetornoUniprime(s); }
+void BM_NodejsCnab_Bradesco_LerRetorno400_10000_Uniprime(benchmark::State& s) { NodeLerRetorno(s, kBradesco); }
+
+BENCHMARK(BM_Uniprime_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Bradesco_LerRetorno400_10000_Uniprime)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

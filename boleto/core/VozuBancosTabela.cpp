@@ -37,13 +37,13 @@ namespace vero::boleto {
   BANCO(cobBancoAilos, "TVozuBancoAilos", CriarBancoAilos) \
   BANCO(cobBancoDaAmazonia, "TVozuBancoAmazonia", CriarBancoAmazonia) \
   BANCO(cobBancoDoBrasilSICOOB, "TVozuBancoBrasilSICOOB", CriarBancoBrasilSicoob) \
-  SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
+  BANCO(cobUniprime, "TVozuBancoUniprime", CriarBancoUniprime) \
   BANCO(cobUnicredRS, "TVozuBancoUnicredRS", CriarBancoUnicredRS) \
   BANCO(cobBanese, "TVozuBancoBanese", CriarBancoBanese) \
   SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
   BANCO(cobUnicredES, "TVozuBancoUnicredES", CriarBancoUnicredES) \
   BANCO(cobBancoCresolSCRS, "TVozuBancoCresolSCRS", CriarBancoCresolSCRS) \
-  SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
+  BANCO(cobCitiBank, "TVozuBancoCitiBank", CriarBancoCitiBank) \
   BANCO(cobBancoABCBrasil, "TVozuBancoABCBrasil", CriarBancoABCBrasil) \
   BANCO(cobDaycoval, "TVozuBancoDaycoval", CriarBancoDaycoval) \
   SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \

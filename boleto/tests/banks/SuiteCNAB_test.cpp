@@ -317,6 +317,23 @@ void CedenteDaycoval(TVozuCedente& c) {
 }
 
 using T = TVozuTipoCobranca;
+void CedenteUniprime(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "4466911";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
+void CedenteCitiBank(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "0123456789";
+  c.SetAgencia("01234");
+  c.SetConta("0123456789");
+  c.ContaDigito = "0";
+  c.Modalidade = "1";
+}
+
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
     {"Bradesco240", T::cobBradesco, L::c240, "237", "09", CedenteBradesco},
@@ -422,6 +439,11 @@ const TCasoCNAB kBancos[] = {
     // Its files still name Pine (643) in the header.
     {"PineBradesco400", T::cobBancoPineBradesco, L::c400, "643", "09", CedentePine},
     {"Daycoval400", T::cobDaycoval, L::c400, "707", "121", CedenteDaycoval},
+    // The return detail carries five reasons at 319-328.
+    {"Uniprime400", T::cobUniprime, L::c400, "099", "09", CedenteUniprime, false, "1", false, "06", {}, {},
+     {{319, Zeros(10)}}},
+    {"CitiBank240", T::cobCitiBank, L::c240, "745", "001", CedenteCitiBank, false, "1", false, "06", {}, {}, {},
+     "its returns are the base's, which knows no occurrence code (CitiBank)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.

@@ -254,8 +254,8 @@ TEST_F(TextoIni, TituloRecusadoSaiDaLista) {
 }
 
 TEST(TextoIniSemBanco, BancoSemLayoutERecusado) {
-  // Uniprime (99, type 26) has no layout of its own yet.
-  for (const char* texto : {"[Banco]\nNumero=99\n", "[Banco]\nIndiceVozu=26\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
+  // C6 (336, type 43) has no layout of its own yet.
+  for (const char* texto : {"[Banco]\nNumero=336\n", "[Banco]\nIndiceVozu=43\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
     TVidoZizave boleto;
     try {
       boleto.LerTextoIni(texto);
