@@ -40,14 +40,14 @@ namespace vero::boleto {
   SEM_LAYOUT(cobUniprime, "TVozuBancoUniprime") \
   SEM_LAYOUT(cobUnicredRS, "TVozuBancoUnicredRS") \
   SEM_LAYOUT(cobBanese, "TVozuBancoBanese") \
-  SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
+  BANCO(cobCrediSIS, "TVozuBancoCredisis", CriarBancoCredisis) \
   SEM_LAYOUT(cobUnicredES, "TVozuBancoUnicredES") \
   SEM_LAYOUT(cobBancoCresolSCRS, "TVozuBancoCresolSCRS") \
   SEM_LAYOUT(cobCitiBank, "TVozuBancoCitiBank") \
   SEM_LAYOUT(cobBancoABCBrasil, "TVozuBancoABCBrasil") \
   SEM_LAYOUT(cobDaycoval, "TVozuBancoDaycoval") \
-  SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \
-  SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \
+  BANCO(cobUniprimeNortePR, "TVozuBancoSisprime", CriarBancoSisprime) \
+  BANCO(cobBancoSisprime, "TVozuBancoSisprime", CriarBancoSisprime) \
   SEM_LAYOUT(cobBancoPine, "TVozuBancoPine") \
   SEM_LAYOUT(cobBancoPineBradesco, "TVozuBancoPineBradesco") \
   SEM_LAYOUT(cobUnicredSC, "TVozuBancoUnicredSC") \

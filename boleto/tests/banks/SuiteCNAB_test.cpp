@@ -252,6 +252,22 @@ void CedenteSafraBradesco(TVozuCedente& c) {
   c.CodigoCedente = "12340123456708";
 }
 
+void CedenteCredisis(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+  c.Convenio = "123456";
+}
+void CedenteSisprime(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "12345";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
 using T = TVozuTipoCobranca;
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -325,6 +341,16 @@ const TCasoCNAB kBancos[] = {
     {"BrasilSicoob240", T::cobBancoDoBrasilSICOOB, L::c240, "756", "17", CedenteBrasilSicoob, false, "1", false, "06", {},
      {}, {}, "its return keeps due date and document elsewhere (BrasilSicoob)", 400, {121, 6, 127, 13}, false, 0,
      "one header, P and Q per title and one trailer, numbered its own way (BrasilSicoob)"},
+    // A fine record follows each detail; the six-digit agreement's return
+    // reads a reason at 81-82 for every settlement.
+    {"Credisis400", T::cobCrediSIS, L::c400, "097", "09", CedenteCredisis, false, "1", false, "06", {}, {},
+     {{81, "00"}}},
+    {"Credisis240", T::cobCrediSIS, L::c240, "097", "09", CedenteCredisis},
+    // The return details carry no reasons at 319-328.
+    {"Sisprime400", T::cobBancoSisprime, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {}, {},
+     {{319, Zeros(10)}}},
+    {"UniprimeNortePR400", T::cobUniprimeNortePR, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {},
+     {}, {{319, Zeros(10)}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.

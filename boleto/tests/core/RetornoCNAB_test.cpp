@@ -27,7 +27,7 @@ std::vector<Linha> Indice() {
 }
 
 // Bank codes whose layout the bank switch builds.
-const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748", "104", "004", "033", "756", "399", "422", "085"};
+const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748", "104", "004", "033", "756", "399", "422", "085", "097", "084"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
