@@ -441,7 +441,8 @@ std::string TVozuBancoCredisis::MontarHeaderRemessa240(int numeroRemessa) {
                              {"Agencia", c->Agencia()},
                              {"Conta", OnlyNumber(c->Conta())},
                              {"ContaDigito", contaDigito},
-                             {"NomeCedente", vero::rtl::UpperCase(TiraAcentos(PadRight(c->Nome, 30, ' ')))},
+                             // Raised before the accents go, as the bank's layout has it: "José" is "JOSe".
+                             {"NomeCedente", TiraAcentos(vero::rtl::UpperCase(PadRight(c->Nome, 30, ' ')))},
                              {"DataGeracao", TValorCNAB::Data(agora)},
                              {"HoraGeracao", FormatarData("hhnnss", agora)},
                              {"NumeroRemessa", numeroRemessa},

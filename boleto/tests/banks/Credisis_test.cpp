@@ -168,19 +168,20 @@ TEST_F(Credisis, Remessa240PosicoesDosRegistros) {
   t->PercentualMulta = 2;
   t->DataMulta = EncodeDate(2025, 3, 11);
   t->Instrucao1 = "Nao receber apos 30 dias";
+  boleto.Cedente()->Nome = "José Vero";
   const std::vector<std::string> r = Remessa(L::c240);
   ASSERT_EQ(r.size(), 7u);
   ConferePosicoes(r[0], 240,
                   {{1, 8, "09700000"},  {18, 15, "2" "12345678000195"}, {33, 20, Zeros(14) + "123456"},
                    {53, 5, "01234"},    {58, 1, " "},                   {59, 13, "000000012345" "6"},
-                   {73, 30, "CEDENTE VERO" + Brancos(18)},              {103, 30, "097CENTRALCREDI" + Brancos(15)},
+                   {73, 30, "JOSe VERO" + Brancos(21)},                 {103, 30, "097CENTRALCREDI" + Brancos(15)},
                    {143, 9, "1" + Hoje("ddmmyyyy")},                    {158, 9, "000007" "101"},
                    {223, 3, "CSP"}},
                   "header de arquivo");
   ConferePosicoes(r[1], 240,
                   {{1, 17, "0970001" "1" "R" "01" "  " "060" " "}, {18, 16, "2" "012345678000195"},
                    {34, 20, Zeros(14) + "123456"}, {54, 5, "01234"}, {60, 13, "000000012345" "6"},
-                   {74, 30, "Cedente Vero" + Brancos(18)}, {184, 16, "00000007" + Hoje("ddmmyyyy")}},
+                   {74, 30, "Jos\xE9" " Vero" + Brancos(21)}, {184, 16, "00000007" + Hoje("ddmmyyyy")}},
                   "header de lote");
   ConferePosicoes(r[2], 240,
                   {{1, 17, "0970001" "3" "00001" "P" " " "01"},
