@@ -24,173 +24,125 @@ namespace {
 constexpr std::string_view kNomeBancoArquivo240 = "097CENTRALCREDI";
 constexpr std::string_view kNomeBancoArquivo400 = "097CENTRALCRED";
 
-// ---- CNAB 240 remittance ----
-constexpr TCampoCNAB kHeaderArquivo240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0000"},
-    {"TipoRegistro", 8, 1, F::Numero, "0"},
-    {"", 9, 9, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 14, F::Numero},
-    {"Convenio", 33, 20, F::Numero},
-    {"Agencia", 53, 5, F::Numero},
-    {"", 58, 1, F::Texto},
-    {"Conta", 59, 12, F::Numero},
-    {"ContaDigito", 71, 1, F::Texto},
-    {"", 72, 1, F::Texto},
-    {"NomeCedente", 73, 30, F::Texto},
-    {"NomeBanco", 103, 30, F::Texto, kNomeBancoArquivo240},
-    {"", 133, 10, F::Texto},
-    {"CodigoRemessa", 143, 1, F::Numero, "1"},
-    {"DataGeracao", 144, 8, F::Data},
-    {"HoraGeracao", 152, 6, F::Numero},
-    {"NumeroRemessa", 158, 6, F::Numero},
-    {"VersaoLayout", 164, 3, F::Numero, "101"},
-    {"", 167, 56, F::Texto},
-    {"Reservado", 223, 3, F::Texto, "CSP"},
-    {"", 226, 15, F::Texto},
+// ---- CNAB 240 remittance: the standard records and the bank's differences ----
+constexpr TDiferencaCNAB kDifHeaderArquivo240[] = {
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("Densidade"),
+    TrocarCampo({"Convenio", 33, 20, F::Numero}),
+    TrocarCampo({"NomeBanco", 103, 30, F::Texto, kNomeBancoArquivo240}),
+    TrocarCampo({"VersaoLayout", 164, 3, F::Numero, "101"}),
+    IncluirCampo({"Reservado", 223, 3, F::Texto, "CSP"}),
 };
+TLayoutCNAB HeaderArquivo240() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::HeaderArquivo240, kDifHeaderArquivo240};
+  return t;
+}
 
-constexpr TCampoCNAB kHeaderLote240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "1"},
-    {"Operacao", 9, 1, F::Texto, "R"},
-    {"Servico", 10, 2, F::Numero, "01"},
-    {"", 12, 2, F::Texto},
-    {"VersaoLote", 14, 3, F::Numero, "060"},
-    {"", 17, 1, F::Texto},
-    {"TipoInscricao", 18, 1, F::Numero},
-    {"CNPJCPF", 19, 15, F::Numero},
-    {"Convenio", 34, 20, F::Numero},
-    {"Agencia", 54, 5, F::Numero},
-    {"", 59, 1, F::Texto},
-    {"Conta", 60, 12, F::Numero},
-    {"ContaDigito", 72, 1, F::Texto},
-    {"", 73, 1, F::Texto},
-    {"NomeCedente", 74, 30, F::Texto},
-    {"", 104, 80, F::Texto},
-    {"NumeroRemessa", 184, 8, F::Numero},
-    {"DataGravacao", 192, 8, F::Data},
-    {"", 200, 41, F::Texto},
+constexpr TDiferencaCNAB kDifHeaderLote240[] = {
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("DigitoAgenciaConta"),
+    RemoverCampo("DataCredito"),
+    TrocarCampo({"VersaoLote", 14, 3, F::Numero, "060"}),
+    TrocarCampo({"Convenio", 34, 20, F::Numero}),
 };
+TLayoutCNAB HeaderLote240() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::HeaderLote240, kDifHeaderLote240};
+  return t;
+}
 
-// Positions 1-17 of the three segments of a title.
-constexpr TCampoCNAB kCabecalhoSegmento[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "3"},
-    {"NumeroRegistro", 9, 5, F::Numero},
-    {"Segmento", 14, 1, F::Texto},
-    {"", 15, 1, F::Texto},
-    {"Movimento", 16, 2, F::Numero},
+// Amounts are cents the writer rounds itself; fields the bank leaves out
+// are blanks.
+constexpr TDiferencaCNAB kDifSegmentoP[] = {
+    RemoverCampo("AgenciaDigito"),
+    RemoverCampo("TipoDocumento"),
+    RemoverCampo("EmissaoBoleto"),
+    RemoverCampo("DistribuicaoBoleto"),
+    RemoverCampo("DigitoAgenciaCobradora"),
+    RemoverCampo("ValorIOF"),
+    RemoverCampo("ValorAbatimento"),
+    RemoverCampo("CodigoBaixa"),
+    RemoverCampo("DiasBaixa"),
+    RemoverCampo("Contrato"),
+    TrocarCampo({"Carteira", 58, 1, F::Numero, "1"}),
+    TrocarCampo({"ValorDocumento", 86, 15, F::Numero}),
+    TrocarCampo({"AgenciaCobradora", 101, 5, F::Numero}),
+    TrocarCampo({"ValorDesconto", 151, 15, F::Numero}),
+    IncluirCampo({"EmissaoDistribuicao", 61, 2, F::Texto}),
 };
+TLayoutCNAB SegmentoP() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::SegmentoP, kDifSegmentoP};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoP[] = {
-    {"Agencia", 18, 5, F::Numero},
-    {"", 23, 1, F::Texto},
-    {"Conta", 24, 12, F::Numero},
-    {"ContaDigito", 36, 1, F::Texto},
-    {"", 37, 1, F::Texto},
-    {"NossoNumero", 38, 20, F::Texto},
-    {"Carteira", 58, 1, F::Numero, "1"},
-    {"FormaCadastramento", 59, 1, F::Numero, "1"},
-    {"", 60, 1, F::Texto},
-    {"EmissaoDistribuicao", 61, 2, F::Texto},
-    {"NumeroDocumento", 63, 15, F::Texto},
-    {"Vencimento", 78, 8, F::Data},
-    {"ValorDocumento", 86, 15, F::Numero},
-    {"AgenciaCobradora", 101, 5, F::Numero},
-    {"", 106, 1, F::Texto},
-    {"EspecieDoc", 107, 2, F::Texto},
-    {"Aceite", 109, 1, F::Texto},
-    {"DataDocumento", 110, 8, F::Data},
-    {"CodigoMora", 118, 1, F::Numero},
-    {"DataMora", 119, 8, F::Numero},
-    {"ValorMora", 127, 15, F::Numero},
-    {"CodigoDesconto", 142, 1, F::Numero},
-    {"DataDesconto", 143, 8, F::Numero},
-    {"ValorDesconto", 151, 15, F::Numero},
-    {"", 166, 30, F::Texto},
-    {"SeuNumero", 196, 25, F::Texto},
-    {"CodigoProtesto", 221, 1, F::Numero},
-    {"DiasProtesto", 222, 2, F::Numero},
-    {"", 224, 4, F::Texto},
-    {"Moeda", 228, 2, F::Numero, "09"},
-    {"", 230, 11, F::Texto},
+// The CEP goes as its first five digits and the rest, each zero-filled.
+constexpr TDiferencaCNAB kDifSegmentoQ[] = {
+    RemoverCampo("CEPSacado"),
+    RemoverCampo("TipoInscricaoAvalista"),
+    RemoverCampo("CNPJCPFAvalista"),
+    RemoverCampo("NomeAvalista"),
+    TrocarCampo({"BancoCorrespondente", 210, 3, F::Numero, "097"}),
+    IncluirCampo({"CEPSacado", 129, 5, F::Numero}),
+    IncluirCampo({"SufixoCEPSacado", 134, 3, F::Numero}),
+    IncluirCampo({"NossoNumero", 213, 20, F::Texto}),
 };
+TLayoutCNAB SegmentoQ() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::SegmentoQ, kDifSegmentoQ};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoQ[] = {
-    {"TipoInscricaoSacado", 18, 1, F::Numero},
-    {"CNPJCPFSacado", 19, 15, F::Numero},
-    {"NomeSacado", 34, 40, F::Texto},
-    {"EnderecoSacado", 74, 40, F::Texto},
-    {"BairroSacado", 114, 15, F::Texto},
-    {"CEPSacado", 129, 5, F::Numero},
-    {"SufixoCEPSacado", 134, 3, F::Numero},
-    {"CidadeSacado", 137, 15, F::Texto},
-    {"UFSacado", 152, 2, F::Texto},
-    {"", 154, 56, F::Texto},
-    {"BancoCorrespondente", 210, 3, F::Numero, "097"},
-    {"NossoNumero", 213, 20, F::Texto},
-    {"", 233, 8, F::Texto},
+constexpr TDiferencaCNAB kDifSegmentoR[] = {
+    RemoverCampo("DataDesconto3"),
+    RemoverCampo("ValorDesconto3"),
+    RemoverCampo("Zeros200"),
+    RemoverCampo("Zeros208"),
+    RemoverCampo("Zeros211"),
+    RemoverCampo("Zeros217"),
+    RemoverCampo("Zero231"),
+    TrocarCampo({"DataDesconto2", 19, 8, F::Numero}),
+    TrocarCampo({"ValorDesconto2", 27, 15, F::Texto}),
+    TrocarCampo({"CodigoDesconto3", 42, 1, F::Numero, "0"}),
+    TrocarCampo({"DataMulta", 67, 8, F::Texto}),
+    IncluirCampo({"Instrucao1", 100, 40, F::Texto}),
+    IncluirCampo({"Instrucao2", 140, 40, F::Texto}),
 };
+TLayoutCNAB SegmentoR() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::SegmentoR, kDifSegmentoR};
+  return t;
+}
 
-constexpr TCampoCNAB kSegmentoR[] = {
-    {"CodigoDesconto2", 18, 1, F::Numero},
-    {"DataDesconto2", 19, 8, F::Numero},
-    {"ValorDesconto2", 27, 15, F::Texto},
-    {"CodigoDesconto3", 42, 1, F::Numero, "0"},
-    {"", 43, 23, F::Texto},
-    {"CodigoMulta", 66, 1, F::Numero},
-    {"DataMulta", 67, 8, F::Texto},
-    {"PercentualMulta", 75, 15, F::Numero},
-    {"", 90, 10, F::Texto},
-    {"Instrucao1", 100, 40, F::Texto},
-    {"Instrucao2", 140, 40, F::Texto},
-    {"", 180, 61, F::Texto},
+// The batch trailer's other counts and totals are blanks.
+constexpr TDiferencaCNAB kDifTrailerLote240[] = {
+    RemoverCampo("QtdeVinculada"),  RemoverCampo("ValorVinculada"),  RemoverCampo("QtdeCaucionada"),
+    RemoverCampo("ValorCaucionada"), RemoverCampo("QtdeDescontada"), RemoverCampo("ValorDescontada"),
 };
+TLayoutCNAB TrailerLote240() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::TrailerLote240, kDifTrailerLote240};
+  return t;
+}
 
-constexpr TCampoCNAB kTrailerLote240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "0001"},
-    {"TipoRegistro", 8, 1, F::Numero, "5"},
-    {"", 9, 9, F::Texto},
-    {"QtdeRegistros", 18, 6, F::Numero},
-    {"QtdeSimples", 24, 6, F::Numero, "000000"},
-    {"ValorSimples", 30, 17, F::Numero, "0"},
-    {"", 47, 194, F::Texto},
-};
-
-constexpr TCampoCNAB kTrailerArquivo240[] = {
-    {"Banco", 1, 3, F::Numero},
-    {"Lote", 4, 4, F::Numero, "9999"},
-    {"TipoRegistro", 8, 1, F::Numero, "9"},
-    {"", 9, 9, F::Texto},
-    {"QtdeLotes", 18, 6, F::Numero, "000001"},
-    {"QtdeRegistros", 24, 6, F::Numero},
-    {"", 30, 211, F::Texto},
-};
+constexpr TDiferencaCNAB kDifTrailerArquivo240[] = {RemoverCampo("QtdeContas")};
+TLayoutCNAB TrailerArquivo240() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::TrailerArquivo240, kDifTrailerArquivo240};
+  return t;
+}
 
 // ---- CNAB 400 remittance ----
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"Agencia", 27, 4, F::Numero},
-    {"AgenciaDigito", 31, 1, F::Texto},
-    {"Conta", 32, 8, F::Numero},
-    {"ContaDigito", 40, 1, F::Texto},
-    {"Convenio", 41, 6, F::Numero},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero},
-    {"NomeBanco", 80, 15, F::Texto, kNomeBancoArquivo400},
-    {"DataGravacao", 95, 6, F::Data},
-    {"NumeroRemessa", 101, 7, F::Numero},
-    {"", 108, 22, F::Texto},
-    {"Convenio7", 130, 7, F::Texto},
-    {"", 137, 258, F::Texto},
-    {"Sequencia", 395, 6, F::Numero, "000001"},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("CodigoCedente"),
+    TrocarCampo({"NomeBanco", 80, 15, F::Texto, kNomeBancoArquivo400}),
+    IncluirCampo({"Agencia", 27, 4, F::Numero}),
+    IncluirCampo({"AgenciaDigito", 31, 1, F::Texto}),
+    IncluirCampo({"Conta", 32, 8, F::Numero}),
+    IncluirCampo({"ContaDigito", 40, 1, F::Texto}),
+    IncluirCampo({"Convenio", 41, 6, F::Numero}),
+    IncluirCampo({"NumeroRemessa", 101, 7, F::Numero}),
+    IncluirCampo({"Convenio7", 130, 7, F::Texto}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"CrediSIS", TRegistroPadraoCNAB::Header400, kDifHeader400};
+  return t;
+}
 
 // Positions 1-101 of the detail: the form of an agreement of up to six
 // characters and that of a longer one.
@@ -432,7 +384,7 @@ std::string TVozuBancoCredisis::MontarHeaderRemessa240(int numeroRemessa) {
   const std::string cnpjcpf = OnlyCPFCNPJAlphaNum(c->CNPJCPF());
   const std::string contaDigito = PrimeiroOuPadrao(c->ContaDigito, '0');
   const std::string arquivo =
-      MontarRegistroCNAB(kHeaderArquivo240, 240,
+      MontarRegistroCNAB(HeaderArquivo240(), 240,
                          {
                              {"Banco", Numero},
                              {"TipoInscricao", TipoInscricaoCedente(c)},
@@ -447,7 +399,7 @@ std::string TVozuBancoCredisis::MontarHeaderRemessa240(int numeroRemessa) {
                              {"HoraGeracao", FormatarData("hhnnss", agora)},
                              {"NumeroRemessa", numeroRemessa},
                          });
-  const std::string lote = MontarRegistroCNAB(kHeaderLote240, 240,
+  const std::string lote = MontarRegistroCNAB(HeaderLote240(), 240,
                                               {
                                                   {"Banco", Numero},
                                                   {"TipoInscricao", TipoInscricaoCedente(c)},
@@ -523,7 +475,7 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
     return {{"Banco", Numero},
             {"NumeroRegistro", 3 * posicao + deslocamento},
             {"Segmento", segmento},
-            {"Movimento", movimento}};
+            {"Ocorrencia", movimento}};
   };
   auto com = [](TValoresCNAB valores, const TValoresCNAB& mais) {
     valores.insert(valores.end(), mais.begin(), mais.end());
@@ -531,7 +483,7 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   };
 
   const std::string p = MontarRegistroCNAB(
-      {kCabecalhoSegmento, kSegmentoP}, 240,
+      SegmentoP(), 240,
       com(cabecalho("P", 1),
           {
               {"Agencia", c->Agencia()},
@@ -564,7 +516,7 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 
   const std::string cep = OnlyNumber(s->CEP);
   const std::string q = MontarRegistroCNAB(
-      {kCabecalhoSegmento, kSegmentoQ}, 240,
+      SegmentoQ(), 240,
       com(cabecalho("Q", 2),
           {
               {"TipoInscricaoSacado", s->Pessoa == TVozuPessoa::pJuridica ? "2" : "1"},
@@ -582,7 +534,7 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
   const std::string tipoDesconto2 = CodigoTipoDesconto(titulo->TipoDesconto2);
   const bool comMulta = titulo->PercentualMulta > 0;
   const std::string r = MontarRegistroCNAB(
-      {kCabecalhoSegmento, kSegmentoR}, 240,
+      SegmentoR(), 240,
       com(cabecalho("R", 3),
           {
               {"CodigoDesconto2", tipoDesconto2},
@@ -603,9 +555,9 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
 std::string TVozuBancoCredisis::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
   const int entradas = static_cast<int>(remessa.size());
   const std::string lote =
-      MontarRegistroCNAB(kTrailerLote240, 240, {{"Banco", Numero}, {"QtdeRegistros", 3 * entradas - 1}});
+      MontarRegistroCNAB(TrailerLote240(), 240, {{"Banco", Numero}, {"QtdeRegistros", 3 * entradas - 1}});
   const std::string arquivo =
-      MontarRegistroCNAB(kTrailerArquivo240, 240, {{"Banco", Numero}, {"QtdeRegistros", 3 * (entradas - 1) + 4}});
+      MontarRegistroCNAB(TrailerArquivo240(), 240, {{"Banco", Numero}, {"QtdeRegistros", 3 * (entradas - 1) + 4}});
   return lote + kQuebraRegistroCNAB + arquivo;
 }
 
@@ -620,7 +572,7 @@ void TVozuBancoCredisis::MontarHeaderRemessa400(int numeroRemessa, std::vector<s
   const bool longo = ConvenioLongo(c);
   const std::string convenio = Trim(c->Convenio);
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-      kHeader400, 400,
+      Header400(), 400,
       {
           {"Agencia", Ultimos(c->Agencia(), 4)},
           {"AgenciaDigito", c->AgenciaDigito},
