@@ -133,7 +133,7 @@ TEST_F(Sisprime, DigitoCodigoDeBarrasECamposImpressos) {
   EXPECT_EQ(Banco().FormataCodigoCedente(t), "1234-5/0012345-6");
 }
 
-// Upstream prints the same nosso número, digit and line.
+// The published vectors: the printed nosso número, free field, barcode and line all agree.
 TEST_F(Sisprime, VetoresPublicados) {
   int vistos = 0;
   for (const auto& v : VetoresDoBanco("084")) {
