@@ -40,14 +40,14 @@ namespace vero::boleto {
   BANCO(cobUniprime, "TVozuBancoUniprime", CriarBancoUniprime) \
   BANCO(cobUnicredRS, "TVozuBancoUnicredRS", CriarBancoUnicredRS) \
   BANCO(cobBanese, "TVozuBancoBanese", CriarBancoBanese) \
-  SEM_LAYOUT(cobCrediSIS, "TVozuBancoCredisis") \
+  BANCO(cobCrediSIS, "TVozuBancoCredisis", CriarBancoCredisis) \
   BANCO(cobUnicredES, "TVozuBancoUnicredES", CriarBancoUnicredES) \
   BANCO(cobBancoCresolSCRS, "TVozuBancoCresolSCRS", CriarBancoCresolSCRS) \
   BANCO(cobCitiBank, "TVozuBancoCitiBank", CriarBancoCitiBank) \
   BANCO(cobBancoABCBrasil, "TVozuBancoABCBrasil", CriarBancoABCBrasil) \
   BANCO(cobDaycoval, "TVozuBancoDaycoval", CriarBancoDaycoval) \
-  SEM_LAYOUT(cobUniprimeNortePR, "TVozuBancoSisprime") \
-  SEM_LAYOUT(cobBancoSisprime, "TVozuBancoSisprime") \
+  BANCO(cobUniprimeNortePR, "TVozuBancoSisprime", CriarBancoSisprime) \
+  BANCO(cobBancoSisprime, "TVozuBancoSisprime", CriarBancoSisprime) \
   BANCO(cobBancoPine, "TVozuBancoPine", CriarBancoPine) \
   BANCO(cobBancoPineBradesco, "TVozuBancoPineBradesco", CriarBancoPineBradesco) \
   BANCO(cobUnicredSC, "TVozuBancoUnicredSC", CriarBancoUnicredSC) \

@@ -316,6 +316,22 @@ void CedenteDaycoval(TVozuCedente& c) {
   c.Operacao = "1934436";
 }
 
+void CedenteCredisis(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+  c.Convenio = "123456";
+}
+void CedenteSisprime(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "12345";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
 using T = TVozuTipoCobranca;
 void CedenteUniprime(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
@@ -444,6 +460,16 @@ const TCasoCNAB kBancos[] = {
      {{319, Zeros(10)}}},
     {"CitiBank240", T::cobCitiBank, L::c240, "745", "001", CedenteCitiBank, false, "1", false, "06", {}, {}, {},
      "its returns are the base's, which knows no occurrence code (CitiBank)"},
+    // A fine record follows each detail; the six-digit agreement's return
+    // reads a reason at 81-82 for every settlement.
+    {"Credisis400", T::cobCrediSIS, L::c400, "097", "09", CedenteCredisis, false, "1", false, "06", {}, {},
+     {{81, "00"}}},
+    {"Credisis240", T::cobCrediSIS, L::c240, "097", "09", CedenteCredisis},
+    // The return details carry no reasons at 319-328.
+    {"Sisprime400", T::cobBancoSisprime, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {}, {},
+     {{319, Zeros(10)}}},
+    {"UniprimeNortePR400", T::cobUniprimeNortePR, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {},
+     {}, {{319, Zeros(10)}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
