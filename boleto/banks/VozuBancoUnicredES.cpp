@@ -304,9 +304,9 @@ void TVozuBancoUnicredES::LerMotivosRejeicaoRetorno(const std::string& linha, TV
 
 void TVozuBancoUnicredES::LerDadosExtrasRetorno(const std::string& linha, TVozuTitulo* titulo) {
   const TCampoCNAB& canal = CampoExistenteCNAB(SegmentoU(), "ValorOutrasDespesas");
-  titulo->OcorrenciaLiquidacao = CampoLinha(linha, canal.Inicio, canal.Inicio + 2);
-  titulo->OcorrenciaLiquidacaoDescricao =
-      DescricaoCanalLiquidacao(static_cast<int>(NumeroOuZero(titulo->OcorrenciaLiquidacao)));
+  titulo->CodigoLiquidacao = CampoLinha(linha, canal.Inicio, canal.Inicio + 2);
+  titulo->CodigoLiquidacaoDescricao =
+      DescricaoCanalLiquidacao(static_cast<int>(NumeroOuZero(titulo->CodigoLiquidacao)));
   titulo->ValorOutrasDespesas = Currency{};
 }
 

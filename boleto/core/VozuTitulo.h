@@ -127,8 +127,6 @@ class TVozuTitulo {
   std::vector<std::string> ListaDadosExtras;
   int32_t CodigoCanal = 0;
   double ValorTarifa = 0;
-  // The liquidation channel a return names, and its text.
-  std::string OcorrenciaLiquidacao, OcorrenciaLiquidacaoDescricao;
 
   TDateTime Vencimento() const { return fVencimento; }
   void SetVencimento(TDateTime value);

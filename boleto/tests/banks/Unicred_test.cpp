@@ -594,8 +594,8 @@ TEST_F(Unicred, Retorno240De136) {
   EXPECT_EQ(titulo->NumeroDocumento, "SEU-DOC-1234567");
   EXPECT_EQ(titulo->MotivoRejeicaoComando, (std::vector<std::string>{"00000000"}));
   EXPECT_EQ(titulo->DescricaoMotivoRejeicaoComando, (std::vector<std::string>{""}));
-  EXPECT_EQ(titulo->OcorrenciaLiquidacao, "333");
-  EXPECT_EQ(titulo->OcorrenciaLiquidacaoDescricao, "333 Pix");
+  EXPECT_EQ(titulo->CodigoLiquidacao, "333");
+  EXPECT_EQ(titulo->CodigoLiquidacaoDescricao, "333 Pix");
   EXPECT_EQ(Classe().TamanhoMaximoNossoNum, 10);
 }
 
