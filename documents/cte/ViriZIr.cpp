@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/dfe/StatusDFe.h"
 #include "documents/core/vknConversao.h"
 #include "documents/cte/CTeClass.h"
 #include "documents/cte/EventoCTe.h"
@@ -109,14 +110,10 @@ void TViriZIr::EnviarEmail(const std::string& sPara, const std::string& sAssunto
                            const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
                            const vero::rtl::TStringList* Anexos, std::istream* StreamNFe, const std::string& NomeArq,
                            const vero::rtl::TStringList* sReplyTo, const vero::rtl::TStringList* sBCC) {
-  SetStatus(TStatusCTe::stCTeEmail);
-  try {
-    TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
-  } catch (...) {
-    SetStatus(TStatusCTe::stCTeOcioso);
-    throw;
-  }
-  SetStatus(TStatusCTe::stCTeOcioso);
+  ComStatus(*this, TStatusCTe::stCTeEmail, TStatusCTe::stCTeOcioso,
+            [&] {
+              TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
+            });
 }
 
 // ---- service parameters and schema files ----

@@ -2,7 +2,6 @@
 
 #include "documents/core/dfe/RecursosDFe.h"
 #include "documents/core/dfe/VozuDFe.h"
-#include "documents/core/vknConversao.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -125,12 +124,7 @@ std::string TArquivosConfCTe::GetPathInu(vero::rtl::TDateTime Data, const std::s
 
 std::string TArquivosConfCTe::GetPathEvento(VozuDFeConversao::TVozuTipoEvento tipoEvento, const std::string& CNPJ,
                                             const std::string& IE, vero::rtl::TDateTime Data) {
-  std::string dir = GetPath(fPathEvento, "Evento", CNPJ, IE, Data, "");
-  if (AdicionarLiteral())
-    dir = vero::rtl::IncludeTrailingPathDelimiter(dir) + vknConversao::TpEventoToDescStr(tipoEvento);
-  if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
-    throw vero::rtl::EInOutError(vero::rtl::Format("Could not create directory \"%s\"", {dir}));
-  return dir;
+  return PastaEventos(fPathEvento, tipoEvento, CNPJ, IE, Data);
 }
 
 // ---- TConfiguracoesCTe ----

@@ -1,8 +1,10 @@
 #include "documents/cte/ViriZIrConhecimentos.h"
 
 #include <sstream>
+#include <utility>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/dfe/DocumentoDFe.h"
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/cte/CTeIniReader.h"
@@ -28,10 +30,6 @@ constexpr const char* cNameSpaceCTe = "http://www.portalfiscal.inf.br/cte";
 
 using vkteConversaoCTe::TvkteTipoCTe;
 using vkteConversaoCTe::TvkteTipoServico;
-
-std::string SemBOM(const std::string& ATexto) {
-  return ATexto.rfind("\xEF\xBB\xBF", 0) == 0 ? ATexto.substr(3) : ATexto;
-}
 
 bool Simplificado(TvkteTipoCTe ATipo) {
   return ATipo == TvkteTipoCTe::tcCTeSimp || ATipo == TvkteTipoCTe::tcSubstCTeSimpl;
@@ -91,11 +89,6 @@ bool Conhecimento::Confirmado() const { return TViriZIr::cStatConfirmado(cStat()
 bool Conhecimento::Processado() const { return TViriZIr::cStatProcessado(cStat()); }
 std::string Conhecimento::NumID() const { return vero::rtl::Trim(ExtrairChaveAcesso(fCTe->infCte.Id)); }
 
-void Conhecimento::SetXMLOriginal(const std::string& AValue) {
-  fXMLOriginal = vero::foundation::ConverteXMLtoUTF8(AValue);
-  fXMLAssinado = XmlEstaAssinado(fXMLOriginal) ? fXMLOriginal : std::string();
-}
-
 const std::string& Conhecimento::XML() {
   if (fXMLAssinado.empty()) Assinar();
   return fXMLAssinado;
@@ -104,17 +97,7 @@ const std::string& Conhecimento::XML() {
 std::string Conhecimento::GerarXML() {
   const std::string idAnterior = fCTe->infCte.Id;
   TConfiguracoesCTe& conf = Conf();
-  TCTeXmlWriterOptions& o = fWriter->Opcoes();
-  o.FormatoAlerta = conf.Geral().FormatoAlerta();
-  o.RetirarAcentos = conf.Geral().RetirarAcentos();
-  o.RetirarEspacos = conf.Geral().RetirarEspacos();
-  o.IdentarXML = conf.Geral().IdentarXML();
-  o.QuebraLinha = conf.WebServices().QuebradeLinha();
-  o.NormatizarMunicipios = conf.Arquivos().NormatizarMunicipios();
-  o.PathArquivoMunicipios = conf.Arquivos().PathArquivoMunicipios();
-  vero::foundation::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  fWriter->IdCSRT = conf.RespTec().IdCSRT();
-  fWriter->CSRT = conf.RespTec().CSRT();
+  ConfigurarGerador(*fWriter, conf);
 
   fWriter->GerarXml();
   SetXMLOriginal(fWriter->Document().SaveToXml());
@@ -135,10 +118,7 @@ void Conhecimento::Assinar() {
   fXMLAssinado = assinado;
 
   TSignature& s = fCTe->Signature;
-  s.URI = TextoEntre(assinado, "Reference URI=\"", "\"");
-  s.DigestValue = TextoEntre(assinado, "<DigestValue>", "</DigestValue>");
-  s.SignatureValue = TextoEntre(assinado, "<SignatureValue>", "</SignatureValue>");
-  s.X509Certificate = TextoEntre(assinado, "<X509Certificate>", "</X509Certificate>");
+  LerPartesAssinatura(assinado, s);
 
   fCTe->infCTeSupl.qrCodCTe = fOwner.ObterURLQRCode(*fCTe);
   // The signature comes back from the model, over an unchanged infCte,
@@ -258,10 +238,9 @@ std::string Conhecimento::CalcularPathArquivo() const {
 }
 
 std::string Conhecimento::CalcularNomeArquivoCompleto(std::string NomeArquivo, std::string PathArquivo) const {
-  if (NomeArquivo.empty()) NomeArquivo = CalcularNomeArquivo();
-  if (!vero::rtl::ExtractFilePath(NomeArquivo).empty()) return NomeArquivo;
-  PathArquivo = PathArquivo.empty() ? CalcularPathArquivo() : vero::rtl::IncludeTrailingPathDelimiter(PathArquivo);
-  return PathArquivo + NomeArquivo;
+  return NomeArquivoCompleto(
+      std::move(NomeArquivo), std::move(PathArquivo), [this] { return CalcularNomeArquivo(); },
+      [this] { return CalcularPathArquivo(); });
 }
 
 bool Conhecimento::GravarXML(const std::string& NomeArquivo, const std::string& PathArquivo) {
@@ -272,9 +251,7 @@ bool Conhecimento::GravarXML(const std::string& NomeArquivo, const std::string& 
 
 bool Conhecimento::GravarStream(std::ostream& AStream) {
   if (fXMLOriginal.empty()) GerarXML();
-  AStream.clear();
-  AStream.seekp(0);
-  AStream << fXMLOriginal;
+  GravarTextoNoStream(AStream, fXMLOriginal);
   return true;
 }
 
@@ -294,27 +271,17 @@ void Conhecimento::EnviarEmail(const std::string& sPara, const std::string& sAss
                                const vero::rtl::TStringList* sReplyTo, bool ManterPDFSalvo,
                                const vero::rtl::TStringList* sBCC) {
   if (fOwner.MAIL() == nullptr) throw EViriZIrException("Componente VozuMail não associado");
-  vero::rtl::TStringList anexos;
-  if (Anexos != nullptr) anexos.Assign(*Anexos);
   std::stringstream stream;
   GravarStream(stream);
-  std::string pdf;
   TViriZIrDACTEClass* dacte = fOwner.DACTE();
-  auto apagarPDF = [&] {
-    if (!ManterPDFSalvo && !pdf.empty()) vero::rtl::DeleteFile(pdf);
-  };
-  try {
-    if (EnviaPDF && dacte != nullptr) {
+  std::function<std::string()> gerarPDF;
+  if (EnviaPDF && dacte != nullptr)
+    gerarPDF = [&] {
       dacte->ImprimirDACTEPDF(fCTe.get());
-      pdf = vero::rtl::IncludeTrailingPathDelimiter(dacte->PathPDF()) + NumID() + "-cte.pdf";
-      anexos.Add(pdf);
-    }
-    fOwner.EnviarEmail(sPara, sAssunto, sMensagem, sCC, &anexos, &stream, NumID() + "-cte.xml", sReplyTo, sBCC);
-  } catch (...) {
-    apagarPDF();
-    throw;
-  }
-  apagarPDF();
+      return vero::rtl::IncludeTrailingPathDelimiter(dacte->PathPDF()) + NumID() + "-cte.pdf";
+    };
+  EnviarDocumentoPorEmail(fOwner, stream, NumID() + "-cte.xml", gerarPDF, sPara, sAssunto, sMensagem, sCC, Anexos,
+                          sReplyTo, ManterPDFSalvo, sBCC);
 }
 
 // ---- TConhecimentos ----
@@ -329,15 +296,15 @@ Conhecimento& TConhecimentos::Add() {
 }
 
 void TConhecimentos::GerarCTe() {
-  for (auto& c : fItens) c->GerarXML();
+  ParaCada([](Conhecimento& c) { c.GerarXML(); });
 }
 
 void TConhecimentos::Assinar() {
-  for (auto& c : fItens) c->Assinar();
+  ParaCada([](Conhecimento& c) { c.Assinar(); });
 }
 
 void TConhecimentos::Validar() {
-  for (auto& c : fItens) c->Validar();
+  ParaCada([](Conhecimento& c) { c.Validar(); });
 }
 
 bool TConhecimentos::ValidarRegrasdeNegocios(std::string& AErros) {
@@ -397,33 +364,17 @@ bool TConhecimentos::LoadFromString(const std::string& AXMLString, bool AGerarCT
 
 bool TConhecimentos::LoadFromFile(const std::string& CaminhoArquivo, bool AGerarCTe) {
   const std::string texto = SemBOM(vero::foundation::CarregarArquivo(CaminhoArquivo));
-  const int antes = Count();
-  const bool ok = LoadFromString(texto, AGerarCTe);
-  if (ok)
-    for (int i = antes; i < Count(); ++i) Items(i).SetNomeArq(CaminhoArquivo);
-  return ok;
+  return CarregarDoArquivo(texto, CaminhoArquivo, [&](const std::string& t) { return LoadFromString(t, AGerarCTe); });
 }
 
 bool TConhecimentos::LoadFromIni(const std::string& AIniString) {
-  Conhecimento& c = Add();
-  try {
-    c.LerArqIni(AIniString);
-  } catch (...) {
-    // A document the INI could not fill is not left in the list to be sent.
-    fItens.pop_back();
-    throw;
-  }
-  return Count() > 0;
+  return IncluirDoIni(Add(), AIniString);
 }
 
 std::string TConhecimentos::GerarIni() const { return fItens.empty() ? std::string() : fItens.front()->GerarCTeIni(); }
 
 bool TConhecimentos::GravarXML(const std::string& PathNomeArquivo) {
-  const std::string nome = vero::rtl::ExtractFileName(PathNomeArquivo);
-  const std::string pasta = vero::rtl::ExtractFilePath(PathNomeArquivo);
-  for (auto& c : fItens)
-    if (!c->GravarXML(nome, pasta)) return false;
-  return true;
+  return GravarXMLDeCada(PathNomeArquivo);
 }
 
 }  // namespace vero::documents::cte

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/core/dfe/DocumentoDFe.h"
 #include "documents/cte/CTeClass.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/StringList.h"
@@ -23,7 +24,7 @@ class TCTeXmlWriter;
 class TCTeIniReader;
 class TCTeIniWriter;
 
-class Conhecimento {
+class Conhecimento : public TDocumentoDFe {
  public:
   Conhecimento(TViriZIr& AOwner, int AIndice);
   ~Conhecimento();
@@ -55,17 +56,10 @@ class Conhecimento {
   std::string CalcularPathArquivo() const;
   std::string CalcularNomeArquivoCompleto(std::string NomeArquivo = "", std::string PathArquivo = "") const;
 
-  const std::string& XMLOriginal() const { return fXMLOriginal; }
-  void SetXMLOriginal(const std::string& AValue);
   const std::string& XMLAssinado() const { return fXMLAssinado; }
   // XMLAssinado, signing first when it is still empty.
   const std::string& XML();
-  const std::string& Alertas() const { return fAlertas; }
-  const std::string& ErroValidacao() const { return fErroValidacao; }
-  const std::string& ErroValidacaoCompleto() const { return fErroValidacaoCompleto; }
   const std::string& ErroRegrasdeNegocios() const { return fErroRegrasdeNegocios; }
-  const std::string& NomeArq() const { return fNomeArq; }
-  void SetNomeArq(const std::string& AValue) { fNomeArq = AValue; }
   int32_t cStat() const { return fCTe->procCTe.cStat; }
   const std::string& Msg() const { return fCTe->procCTe.xMotivo; }
   bool Confirmado() const;
@@ -82,20 +76,15 @@ class Conhecimento {
   std::unique_ptr<TCTeXmlReader> fReader;
   std::unique_ptr<TCTeIniReader> fIniReader;
   std::unique_ptr<TCTeIniWriter> fIniWriter;
-  std::string fXMLOriginal, fXMLAssinado, fAlertas;
-  std::string fErroValidacao, fErroValidacaoCompleto, fErroRegrasdeNegocios;
-  std::string fNomeArq;
+  std::string fErroRegrasdeNegocios;
 };
 
-class TConhecimentos {
+class TConhecimentos : public TListaDFe<Conhecimento> {
  public:
   // The owner must be the CT-e component.
   explicit TConhecimentos(vero::rtl::TComponent* AOwner);
 
   Conhecimento& Add();
-  Conhecimento& Items(int AIndex) { return *fItens.at(static_cast<size_t>(AIndex)); }
-  int Count() const { return static_cast<int>(fItens.size()); }
-  void Clear() { fItens.clear(); }
 
   void GerarCTe();
   void Assinar();
@@ -114,7 +103,6 @@ class TConhecimentos {
 
  private:
   TViriZIr* fOwner;
-  std::vector<std::unique_ptr<Conhecimento>> fItens;
 };
 
 }  // namespace vero::documents::cte

@@ -5,6 +5,7 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/vknConversao.h"
+#include "documents/core/xml/CamposLeitor.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "documents/cte/CTeCampos.h"
 #include "documents/cte/CTeCamposModais.h"
@@ -23,49 +24,21 @@ using vero::documents::TVariant;
 namespace conv = vero::documents::vknConversao;
 namespace cv = vkteConversaoCTe;
 
-// "." or "," as separator; a text that is not a number gives the default
-// instead of failing.
-double NumeroOu(std::string_view texto, double padrao) {
-  try {
-    return vero::foundation::TextoParaFloatDef(texto, padrao);
-  } catch (const vero::rtl::EConvertError&) {
-    return padrao;
-  }
-}
-
 // The typed readings of the current group.
-class Campos {
+class Campos : public vero::documents::TCamposLeitor {
  public:
-  explicit Campos(TLeitor& L) : L_(L) {}
+  using TCamposLeitor::TCamposLeitor;
 
-  std::string Texto(std::string_view tag, std::string_view parada = "") {
-    return L_.LerCampo(F::fcTexto, tag, parada).AsString();
-  }
-  // Trimmed, not decoded, not checked.
-  std::string Digitos(std::string_view tag) { return L_.LerCampo(F::fcEspecial, tag).AsString(); }
-  int Inteiro(std::string_view tag) { return L_.LerCampo(F::fcInteiro, tag).AsInteger(); }
   // An empty or non-integer text fails.
   int TextoInteiro(std::string_view tag) { return TVariant(Texto(tag)).AsInteger(); }
-  TDateTime Data(std::string_view tag) { return L_.LerCampo(F::fcData, tag).AsDateTime(); }
-  TDateTime DataHora(std::string_view tag) { return L_.LerCampo(F::fcDataHora, tag).AsDateTime(); }
-  // Every decimal, whatever its places; 0 when missing or not a number.
-  double Decimal(std::string_view tag) { return NumeroOu(Digitos(tag), 0); }
   Currency Valor(std::string_view tag) { return Currency::FromDouble(Decimal(tag)); }
   // A time of day under the default format settings; empty or malformed fails.
   TDateTime Hora(std::string_view tag) { return vero::rtl::StrToTime(Texto(tag)); }
-  template <auto Conv>
-  auto Codigo(std::string_view tag) {
-    bool ok = false;
-    return Conv(ok, Texto(tag));
-  }
   std::string CNPJCPF(std::string_view parada = "") {
     std::string r = Texto("CNPJ", parada);
     if (vero::rtl::Trim(r).empty()) r = Texto("CPF", parada);
     return r;
   }
-
- private:
-  TLeitor& L_;
 };
 
 // The rows of a writer's table that the reader takes, read from the current
@@ -79,10 +52,6 @@ void LerTabela(TLeitor& L, G& grupo, vero::documents::Tabela<G> tabela) {
     else
       c.Membro.Atribuir(grupo, L.LerCampo(vero::documents::FormatoLeitura(c.Formato), c.Tag));
   }
-}
-
-bool Grupo(TLeitor& L, int nivel, std::string_view tag, int item = 1) {
-  return !L.LerGrupo(nivel, tag, "", item).empty();
 }
 
 void EnderecoComPais(TLeitor& L, TEndereco& e) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/dfe/StatusDFe.h"
 #include "documents/mdfe/EventoMDFe.h"
 #include "documents/mdfe/MDFeClass.h"
 #include "documents/mdfe/VozuMDFeDAMDFeClass.h"
@@ -95,14 +96,10 @@ void TVozuMDFe::EnviarEmail(const std::string& sPara, const std::string& sAssunt
                             const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
                             const vero::rtl::TStringList* Anexos, std::istream* StreamNFe, const std::string& NomeArq,
                             const vero::rtl::TStringList* sReplyTo, const vero::rtl::TStringList* sBCC) {
-  SetStatus(TStatusMDFe::stMDFeEmail);
-  try {
-    TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
-  } catch (...) {
-    SetStatus(TStatusMDFe::stMDFeOcioso);
-    throw;
-  }
-  SetStatus(TStatusMDFe::stMDFeOcioso);
+  ComStatus(*this, TStatusMDFe::stMDFeEmail, TStatusMDFe::stMDFeOcioso,
+            [&] {
+              TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
+            });
 }
 
 // ---- service parameters and schema files ----

@@ -1,8 +1,10 @@
 #include "documents/mdfe/VozuMDFeManifestos.h"
 
 #include <sstream>
+#include <utility>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/dfe/DocumentoDFe.h"
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/mdfe/MDFeIniReader.h"
@@ -24,10 +26,6 @@ namespace {
 
 constexpr const char* cQuebra = "\r\n";
 namespace mc = vkmdfeConversaoMDFe;
-
-std::string SemBOM(const std::string& ATexto) {
-  return ATexto.rfind("\xEF\xBB\xBF", 0) == 0 ? ATexto.substr(3) : ATexto;
-}
 
 std::string Digitos(const std::string& ATexto) {
   std::string r;
@@ -70,11 +68,6 @@ bool TManifesto::Confirmado() const { return TVozuMDFe::cStatConfirmado(cStat())
 bool TManifesto::Processado() const { return TVozuMDFe::cStatProcessado(cStat()); }
 std::string TManifesto::NumID() const { return vero::rtl::Trim(Digitos(fMDFe->infMDFe.Id)); }
 
-void TManifesto::SetXMLOriginal(const std::string& AValue) {
-  fXMLOriginal = vero::foundation::ConverteXMLtoUTF8(AValue);
-  fXMLAssinado = XmlEstaAssinado(fXMLOriginal) ? fXMLOriginal : std::string();
-}
-
 const std::string& TManifesto::XMLAssinado() {
   if (fXMLAssinado.empty()) Assinar();
   return fXMLAssinado;
@@ -83,17 +76,7 @@ const std::string& TManifesto::XMLAssinado() {
 std::string TManifesto::GerarXML() {
   const std::string idAnterior = fMDFe->infMDFe.Id;
   TConfiguracoesMDFe& conf = Conf();
-  TMDFeXmlWriterOptions& o = fWriter->Opcoes();
-  o.FormatoAlerta = conf.Geral().FormatoAlerta();
-  o.RetirarAcentos = conf.Geral().RetirarAcentos();
-  o.RetirarEspacos = conf.Geral().RetirarEspacos();
-  o.IdentarXML = conf.Geral().IdentarXML();
-  o.QuebraLinha = conf.WebServices().QuebradeLinha();
-  o.NormatizarMunicipios = conf.Arquivos().NormatizarMunicipios();
-  o.PathArquivoMunicipios = conf.Arquivos().PathArquivoMunicipios();
-  vero::foundation::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  fWriter->IdCSRT = conf.RespTec().IdCSRT();
-  fWriter->CSRT = conf.RespTec().CSRT();
+  ConfigurarGerador(*fWriter, conf);
 
   fWriter->GerarXml();
   SetXMLOriginal(fWriter->Document().SaveToXml());
@@ -114,10 +97,7 @@ void TManifesto::Assinar() {
   fXMLOriginal = assinado;
 
   TSignature& s = fMDFe->signature;
-  s.URI = TextoEntre(assinado, "Reference URI=\"", "\"");
-  s.DigestValue = TextoEntre(assinado, "<DigestValue>", "</DigestValue>");
-  s.SignatureValue = TextoEntre(assinado, "<SignatureValue>", "</SignatureValue>");
-  s.X509Certificate = TextoEntre(assinado, "<X509Certificate>", "</X509Certificate>");
+  LerPartesAssinatura(assinado, s);
 
   fMDFe->infMDFeSupl.qrCodMDFe = fOwner.ObterURLQRCode(*fMDFe);
   // The signature comes back from the model, over an unchanged infMDFe,
@@ -196,10 +176,9 @@ std::string TManifesto::CalcularPathArquivo() const {
 }
 
 std::string TManifesto::CalcularNomeArquivoCompleto(std::string NomeArquivo, std::string PathArquivo) const {
-  if (NomeArquivo.empty()) NomeArquivo = CalcularNomeArquivo();
-  if (!vero::rtl::ExtractFilePath(NomeArquivo).empty()) return NomeArquivo;
-  PathArquivo = PathArquivo.empty() ? CalcularPathArquivo() : vero::rtl::IncludeTrailingPathDelimiter(PathArquivo);
-  return PathArquivo + NomeArquivo;
+  return NomeArquivoCompleto(
+      std::move(NomeArquivo), std::move(PathArquivo), [this] { return CalcularNomeArquivo(); },
+      [this] { return CalcularPathArquivo(); });
 }
 
 bool TManifesto::GravarXML(const std::string& NomeArquivo, const std::string& PathArquivo) {
@@ -210,9 +189,7 @@ bool TManifesto::GravarXML(const std::string& NomeArquivo, const std::string& Pa
 
 bool TManifesto::GravarStream(std::ostream& AStream) {
   if (fXMLOriginal.empty()) GerarXML();
-  AStream.clear();
-  AStream.seekp(0);
-  AStream << fXMLOriginal;
+  GravarTextoNoStream(AStream, fXMLOriginal);
   return true;
 }
 
@@ -231,27 +208,17 @@ void TManifesto::EnviarEmail(const std::string& sPara, const std::string& sAssun
                              const vero::rtl::TStringList* Anexos, const vero::rtl::TStringList* sReplyTo,
                              bool ManterPDFSalvo, const vero::rtl::TStringList* sBCC) {
   if (fOwner.MAIL() == nullptr) throw EVozuMDFeException("Componente VozuMail não associado");
-  vero::rtl::TStringList anexos;
-  if (Anexos != nullptr) anexos.Assign(*Anexos);
   std::stringstream stream;
   GravarStream(stream);
-  std::string pdf;
   TVozuMDFeDAMDFeClass* damdfe = fOwner.DAMDFE();
-  auto apagarPDF = [&] {
-    if (!ManterPDFSalvo && !pdf.empty()) vero::rtl::DeleteFile(pdf);
-  };
-  try {
-    if (EnviaPDF && damdfe != nullptr) {
+  std::function<std::string()> gerarPDF;
+  if (EnviaPDF && damdfe != nullptr)
+    gerarPDF = [&] {
       damdfe->ImprimirDAMDFePDF(fMDFe.get());
-      pdf = vero::rtl::IncludeTrailingPathDelimiter(damdfe->PathPDF()) + NumID() + "-mdfe.pdf";
-      anexos.Add(pdf);
-    }
-    fOwner.EnviarEmail(sPara, sAssunto, sMensagem, sCC, &anexos, &stream, NumID() + "-mdfe.xml", sReplyTo, sBCC);
-  } catch (...) {
-    apagarPDF();
-    throw;
-  }
-  apagarPDF();
+      return vero::rtl::IncludeTrailingPathDelimiter(damdfe->PathPDF()) + NumID() + "-mdfe.pdf";
+    };
+  EnviarDocumentoPorEmail(fOwner, stream, NumID() + "-mdfe.xml", gerarPDF, sPara, sAssunto, sMensagem, sCC, Anexos,
+                          sReplyTo, ManterPDFSalvo, sBCC);
 }
 
 // ---- TManifestos ----
@@ -266,15 +233,15 @@ TManifesto& TManifestos::Add() {
 }
 
 void TManifestos::GerarMDFe() {
-  for (auto& m : fItens) m->GerarXML();
+  ParaCada([](TManifesto& m) { m.GerarXML(); });
 }
 
 void TManifestos::Assinar() {
-  for (auto& m : fItens) m->Assinar();
+  ParaCada([](TManifesto& m) { m.Assinar(); });
 }
 
 void TManifestos::Validar() {
-  for (auto& m : fItens) m->Validar();
+  ParaCada([](TManifesto& m) { m.Validar(); });
 }
 
 void TManifestos::Imprimir() {
@@ -312,33 +279,17 @@ bool TManifestos::LoadFromString(const std::string& AXMLString, bool AGerarMDFe)
 
 bool TManifestos::LoadFromFile(const std::string& CaminhoArquivo, bool AGerarMDFe) {
   const std::string texto = SemBOM(vero::foundation::CarregarArquivo(CaminhoArquivo));
-  const int antes = Count();
-  const bool ok = LoadFromString(texto, AGerarMDFe);
-  if (ok)
-    for (int i = antes; i < Count(); ++i) Items(i).SetNomeArq(CaminhoArquivo);
-  return ok;
+  return CarregarDoArquivo(texto, CaminhoArquivo, [&](const std::string& t) { return LoadFromString(t, AGerarMDFe); });
 }
 
 bool TManifestos::LoadFromIni(const std::string& AIniString) {
-  TManifesto& m = Add();
-  try {
-    m.LerArqIni(AIniString);
-  } catch (...) {
-    // A manifest the INI could not fill is not left in the list to be sent.
-    fItens.pop_back();
-    throw;
-  }
-  return Count() > 0;
+  return IncluirDoIni(Add(), AIniString);
 }
 
 std::string TManifestos::GerarIni() const { return fItens.empty() ? std::string() : fItens.front()->GerarMDFeIni(); }
 
 bool TManifestos::GravarXML(const std::string& PathNomeArquivo) {
-  const std::string nome = vero::rtl::ExtractFileName(PathNomeArquivo);
-  const std::string pasta = vero::rtl::ExtractFilePath(PathNomeArquivo);
-  for (auto& m : fItens)
-    if (!m->GravarXML(nome, pasta)) return false;
-  return true;
+  return GravarXMLDeCada(PathNomeArquivo);
 }
 
 }  // namespace vero::documents::mdfe

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/core/dfe/DocumentoDFe.h"
 #include "documents/mdfe/MDFeClass.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/StringList.h"
@@ -23,7 +24,7 @@ class TMDFeXmlWriter;
 class TMDFeIniReader;
 class TMDFeIniWriter;
 
-class TManifesto {
+class TManifesto : public TDocumentoDFe {
  public:
   explicit TManifesto(TVozuMDFe& AOwner);
   ~TManifesto();
@@ -54,15 +55,8 @@ class TManifesto {
   std::string CalcularPathArquivo() const;
   std::string CalcularNomeArquivoCompleto(std::string NomeArquivo = "", std::string PathArquivo = "") const;
 
-  const std::string& XMLOriginal() const { return fXMLOriginal; }
-  void SetXMLOriginal(const std::string& AValue);
   // Signs first while it is still empty.
   const std::string& XMLAssinado();
-  const std::string& Alertas() const { return fAlertas; }
-  const std::string& ErroValidacao() const { return fErroValidacao; }
-  const std::string& ErroValidacaoCompleto() const { return fErroValidacaoCompleto; }
-  const std::string& NomeArq() const { return fNomeArq; }
-  void SetNomeArq(const std::string& AValue) { fNomeArq = AValue; }
   int32_t cStat() const { return fMDFe->procMDFe.cStat; }
   const std::string& Msg() const { return fMDFe->procMDFe.xMotivo; }
   bool Confirmado() const;
@@ -78,20 +72,14 @@ class TManifesto {
   std::unique_ptr<TMDFeXmlReader> fReader;
   std::unique_ptr<TMDFeIniReader> fIniReader;
   std::unique_ptr<TMDFeIniWriter> fIniWriter;
-  std::string fXMLOriginal, fXMLAssinado, fAlertas;
-  std::string fErroValidacao, fErroValidacaoCompleto;
-  std::string fNomeArq;
 };
 
-class TManifestos {
+class TManifestos : public TListaDFe<TManifesto> {
  public:
   // The owner must be the MDF-e component.
   explicit TManifestos(vero::rtl::TComponent* AOwner);
 
   TManifesto& Add();
-  TManifesto& Items(int AIndex) { return *fItens.at(static_cast<size_t>(AIndex)); }
-  int Count() const { return static_cast<int>(fItens.size()); }
-  void Clear() { fItens.clear(); }
   std::string GetNamePath() const { return "Manifesto"; }
 
   void GerarMDFe();
@@ -109,7 +97,6 @@ class TManifestos {
 
  private:
   TVozuMDFe* fOwner;
-  std::vector<std::unique_ptr<TManifesto>> fItens;
 };
 
 }  // namespace vero::documents::mdfe

@@ -7,6 +7,7 @@
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/vkmdfeConversaoMDFe.h"
 #include "documents/core/vknConversao.h"
+#include "documents/core/xml/CamposLeitor.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilBase.h"
@@ -23,52 +24,16 @@ using vero::rtl::TDateTime;
 namespace conv = vero::documents::vknConversao;
 namespace mc = vero::documents::vkmdfeConversaoMDFe;
 
-// "." or "," as separator; a text that is not a number gives the default.
-double NumeroOu(std::string_view texto, double padrao) {
-  try {
-    return vero::foundation::TextoParaFloatDef(texto, padrao);
-  } catch (const vero::rtl::EConvertError&) {
-    return padrao;
-  }
-}
-
 // The typed readings of the reader's current group.
-class Campos {
+class Campos : public vero::documents::TCamposLeitor {
  public:
-  explicit Campos(TLeitor& L) : L_(L) {}
+  using TCamposLeitor::TCamposLeitor;
 
-  std::string Texto(std::string_view tag, std::string_view parada = "") {
-    return L_.LerCampo(F::fcTexto, tag, parada).AsString();
-  }
-  int Inteiro(std::string_view tag) { return L_.LerCampo(F::fcInteiro, tag).AsInteger(); }
   // The whole text as a number, not its digits: a text that is not a whole
   // number reads as 0, as the XML reader has it.
   int InteiroEstrito(std::string_view tag) { return vero::rtl::StrToIntDef(vero::rtl::Trim(Texto(tag)), 0); }
-  TDateTime Data(std::string_view tag) { return L_.LerCampo(F::fcData, tag).AsDateTime(); }
-  TDateTime DataHora(std::string_view tag) { return L_.LerCampo(F::fcDataHora, tag).AsDateTime(); }
-  // Every decimal, whatever its places; 0 when missing or not a number.
-  double Numero(std::string_view tag) { return NumeroOu(L_.LerCampo(F::fcEspecial, tag).AsString(), 0); }
-  template <auto Conv>
-  auto Codigo(std::string_view tag) {
-    bool ok = false;
-    return Conv(ok, Texto(tag));
-  }
   std::string CNPJCPF() { return L_.LerCNPJCPF(); }
-
- private:
-  TLeitor& L_;
 };
-
-bool Grupo(TLeitor& L, int nivel, std::string_view tag, int item = 1) {
-  return !L.LerGrupo(nivel, tag, "", item).empty();
-}
-
-// Walks the occurrences of a repeated group, emptying the list first.
-template <typename TLista, typename FItem>
-void Lista(TLeitor& L, int nivel, std::string_view tag, TLista& lista, FItem lerItem) {
-  lista.Clear();
-  for (int n = 1; Grupo(L, nivel, tag, n); ++n) lerItem(*lista.New());
-}
 
 TIndicador SimSeUm(const std::string& texto) { return texto == "1" ? TIndicador::tiSim : TIndicador::tiNao; }
 
@@ -127,7 +92,7 @@ void LerUnidades(TLeitor& L, TinfUnidTranspCTeCollection& lista) {
       Campos cc(L);
       k.tpUnidCarga = cc.Codigo<&conv::StrToUnidCarga>("tpUnidCarga");
       k.idUnidCarga = cc.Texto("idUnidCarga");
-      k.qtdRat = cc.Numero("qtdRat");
+      k.qtdRat = cc.Decimal("qtdRat");
       LerLacresNivel(L, 6, "lacUnidCarga", k.lacUnidCarga);
     });
   });
@@ -281,7 +246,7 @@ void TMDFeR::LerInfANTT() {
       d.CNPJPg = c.Texto("CNPJPg");
       if (d.CNPJPg.empty()) d.CNPJPg = c.Texto("CPFPg");
       d.nCompra = c.Texto("nCompra");
-      d.vValePed = c.Numero("vValePed");
+      d.vValePed = c.Decimal("vValePed");
       d.tpValePed = c.Codigo<&mc::StrToTpValePed>("tpValePed");
     });
   }
@@ -290,16 +255,16 @@ void TMDFeR::LerInfANTT() {
     i.idEstrangeiro = c.Texto("idEstrangeiro");
     if (i.idEstrangeiro.empty()) i.CNPJCPF = c.CNPJCPF();
     i.infContrato.NroContrato = c.Texto("NroContrato");
-    i.infContrato.vContratoGlobal = c.Numero("vContratoGlobal");
+    i.infContrato.vContratoGlobal = c.Decimal("vContratoGlobal");
   });
   Lista(fLeitor, 4, "infPag", a.infPag, [&](TinfPagCollectionItem& p) {
     p.xNome = c.Texto("xNome");
     p.idEstrangeiro = c.Texto("idEstrangeiro");
     if (p.idEstrangeiro.empty()) p.CNPJCPF = c.CNPJCPF();
-    p.vContrato = c.Numero("vContrato");
+    p.vContrato = c.Decimal("vContrato");
     p.indAltoDesemp = c.Codigo<&mc::StrToIndAltoDesemp>("indAltoDesemp");
     p.indPag = c.Codigo<&mc::StrToIndPagMDFe>("indPag");
-    p.vAdiant = c.Numero("vAdiant");
+    p.vAdiant = c.Decimal("vAdiant");
     if (const std::string a2 = c.Texto("indAntecipaAdiant"); !a2.empty()) {
       bool ok = false;
       p.indAntecipaAdiant = conv::StrToIndicadorFlag(ok, a2);
@@ -308,14 +273,14 @@ void TMDFeR::LerInfANTT() {
     // The infPag group stays at level 4 while its children are cut out.
     Lista(fLeitor, 5, "Comp", p.Comp, [&](TCompCollectionItem& k) {
       k.tpComp = c.Codigo<&mc::StrToTpCompMDFe>("tpComp");
-      k.vComp = c.Numero("vComp");
+      k.vComp = c.Decimal("vComp");
       k.xComp = c.Texto("xComp");
     });
     if (p.indPag == mc::TIndPag::ipPrazo) {
       Lista(fLeitor, 5, "infPrazo", p.infPrazo, [&](TInfPrazoCollectionItem& k) {
         k.nParcela = c.Inteiro("nParcela");
         k.dVenc = c.Data("dVenc");
-        k.vParcela = c.Numero("vParcela");
+        k.vParcela = c.Decimal("vParcela");
       });
     }
     if (Grupo(fLeitor, 5, "infBanc")) {
@@ -426,13 +391,13 @@ void TMDFeR::LerFerrov() {
     f.qVag = c.Inteiro("qVag");
   }
   Lista(fLeitor, 3, "vag", f.vag, [&](TvagCollectionItem& v) {
-    v.pesoBC = c.Numero("pesoBC");
-    v.pesoR = c.Numero("pesoR");
+    v.pesoBC = c.Decimal("pesoBC");
+    v.pesoR = c.Decimal("pesoR");
     v.tpVag = c.Texto("tpVag");
     v.serie = c.Texto("serie");
     v.nVag = c.Inteiro("nVag");
     v.nSeq = c.Inteiro("nSeq");
-    v.TU = c.Numero("TU");
+    v.TU = c.Decimal("TU");
   });
 }
 
@@ -457,8 +422,8 @@ void TMDFeR::LerInfDoc() {
       if (!v3) return;
       LerPeri(L, d.peri);
       if (Grupo(L, 4, "infEntregaParcial")) {
-        d.infEntregaParcial.qtdTotal = c.Numero("qtdTotal");
-        d.infEntregaParcial.qtdParcial = c.Numero("qtdParcial");
+        d.infEntregaParcial.qtdTotal = c.Decimal("qtdTotal");
+        d.infEntregaParcial.qtdParcial = c.Decimal("qtdParcial");
       }
       Lista(L, 4, "infNFePrestParcial", d.infNFePrestParcial,
             [&](TinfNFePrestParcialCollectionItem& n) { n.chNFe = c.Texto("chNFe"); });
@@ -468,7 +433,7 @@ void TMDFeR::LerInfDoc() {
       d.serie = c.Inteiro("serie");
       d.subser = c.Inteiro("subser");
       d.dEmi = c.Data("dEmi");
-      d.vCarga = c.Numero("vCarga");
+      d.vCarga = c.Decimal("vCarga");
       LerUnidades(L, d.infUnidTransp);
     });
     Lista(L, 3, "infNFe", m.infNFe, [&](TinfNFeCollectionItem& d) {
@@ -484,7 +449,7 @@ void TMDFeR::LerInfDoc() {
       d.nNF = c.InteiroEstrito("nNF");
       d.serie = c.Inteiro("serie");
       d.dEmi = c.Data("dEmi");
-      d.vNF = c.Numero("vNF");
+      d.vNF = c.Decimal("vNF");
       d.PIN = c.Inteiro("PIN");
       LerUnidades(L, d.infUnidTransp);
     });
@@ -527,8 +492,8 @@ void TMDFeR::LerProdPred() {
   const auto local = [&](std::string_view tag, TinfLocal& l) {
     if (!Grupo(fLeitor, 3, tag)) return;
     l.CEP = c.Inteiro("CEP");
-    l.latitude = c.Numero("latitude");
-    l.longitude = c.Numero("longitude");
+    l.latitude = c.Decimal("latitude");
+    l.longitude = c.Decimal("longitude");
   };
   local("infLocalCarrega", p.infLocalCarrega);
   local("infLocalDescarrega", p.infLocalDescarrega);
@@ -543,9 +508,9 @@ void TMDFeR::LerTot() {
   t.qNFe = c.Inteiro("qNFe");
   t.qNF = c.Inteiro("qNF");
   t.qMDFe = c.Inteiro("qMDFe");
-  t.vCarga = c.Numero("vCarga");
+  t.vCarga = c.Decimal("vCarga");
   t.cUnid = c.Codigo<&conv::StrToUnidMed>("cUnid");
-  t.qCarga = c.Numero("qCarga");
+  t.qCarga = c.Decimal("qCarga");
 }
 
 void TMDFeR::LerLacres() { LerLacresNivel(fLeitor, 1, "lacres", fMDFe.lacres); }

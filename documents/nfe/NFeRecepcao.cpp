@@ -7,6 +7,7 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ConsultasDFe.h"
+#include "documents/core/dfe/StatusDFe.h"
 #include "documents/core/dfe/VozuIntegrador.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
@@ -463,8 +464,7 @@ bool TNFeRetRecepcao::TratarResposta() {
 
 bool TNFeRetRecepcao::Executar() {
   bool resultado = false;
-  NFe().SetStatus(TStatusNFe::snRetorno);
-  try {
+  ComStatus(NFe(), TStatusNFe::snRetorno, TStatusNFe::snOcioso, [&] {
     const TWebServicesConf& ws = ConfiguracoesNFe().WebServices();
     std::this_thread::sleep_for(std::chrono::milliseconds(ws.AguardarConsultaRet()));
     const auto intervalo = std::chrono::milliseconds(std::max<uint32_t>(ws.IntervaloTentativas(), 1000));
@@ -473,11 +473,7 @@ bool TNFeRetRecepcao::Executar() {
       std::this_thread::sleep_for(intervalo);
       ++tentativas;
     }
-  } catch (...) {
-    NFe().SetStatus(TStatusNFe::snOcioso);
-    throw;
-  }
-  NFe().SetStatus(TStatusNFe::snOcioso);
+  });
   if (cStat == 104) resultado = TratarRespostaFinal();
   return resultado;
 }

@@ -1,5 +1,6 @@
 #include "documents/nfe/VozuNFe.h"
 
+#include "documents/core/dfe/StatusDFe.h"
 #include "documents/core/vknConversao.h"
 #include "documents/nfe/InutNFe.h"
 #include "documents/nfe/VozuDFeDANFeReport.h"
@@ -145,14 +146,10 @@ void TVozuNFe::EnviarEmail(const std::string& sPara, const std::string& sAssunto
                            const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
                            const vero::rtl::TStringList* Anexos, std::istream* StreamNFe, const std::string& NomeArq,
                            const vero::rtl::TStringList* sReplyTo, const vero::rtl::TStringList* sBCC) {
-  SetStatus(TStatusNFe::snEmail);
-  try {
-    TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
-  } catch (...) {
-    SetStatus(TStatusNFe::snOcioso);
-    throw;
-  }
-  SetStatus(TStatusNFe::snOcioso);
+  ComStatus(*this, TStatusNFe::snEmail, TStatusNFe::snOcioso,
+            [&] {
+              TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
+            });
 }
 
 bool TVozuNFe::DistribuicaoDFe(int32_t AcUFAutor, const std::string& ACNPJCPF, const std::string& AultNSU,

@@ -170,12 +170,7 @@ std::string TArquivosConfNFe::GetPathInu(const std::string& CNPJ, const std::str
 
 std::string TArquivosConfNFe::GetPathEvento(VozuDFeConversao::TVozuTipoEvento tipoEvento, const std::string& CNPJ,
                                             const std::string& IE, vero::rtl::TDateTime Data) {
-  std::string dir = GetPath(fPathEvento, "Evento", CNPJ, IE, Data, "");
-  if (AdicionarLiteral())
-    dir = vero::rtl::IncludeTrailingPathDelimiter(dir) + vknConversao::TpEventoToDescStr(tipoEvento);
-  if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
-    throw vero::rtl::EInOutError(vero::rtl::Format("Could not create directory \"%s\"", {dir}));
-  return dir;
+  return PastaEventos(fPathEvento, tipoEvento, CNPJ, IE, Data);
 }
 
 // ---- TConfiguracoesNFe ----

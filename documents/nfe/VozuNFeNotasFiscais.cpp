@@ -1,8 +1,10 @@
 #include "documents/nfe/VozuNFeNotasFiscais.h"
 
 #include <sstream>
+#include <utility>
 
 #include "documents/core/dfe/ChaveAcesso.h"
+#include "documents/core/dfe/DocumentoDFe.h"
 #include "documents/core/dfe/ProcDFe.h"
 #include "documents/core/xml/EsqueletoAssinatura.h"
 #include "documents/nfe/NFeValidarRegras.h"
@@ -26,10 +28,6 @@ constexpr const char* cElementoNFe = "<NFe xmlns=\"http://www.portalfiscal.inf.b
 std::string NomeModelo(int32_t AModelo) { return AModelo == 65 ? "NFCe" : "NFe"; }
 
 // The first tag of the text when present, else the second.
-std::string SemBOM(const std::string& ATexto) {
-  return ATexto.rfind("\xEF\xBB\xBF", 0) == 0 ? ATexto.substr(3) : ATexto;
-}
-
 size_t Primeiro(const std::string& ATexto, const char* A, const char* B) {
   const size_t p = ATexto.find(A);
   return p != std::string::npos ? p : ATexto.find(B);
@@ -68,11 +66,6 @@ bool NotaFiscal::Confirmada() const { return TVozuNFe::StatusConfirmado(cStat())
 bool NotaFiscal::Processada() const { return TVozuNFe::StatusProcessado(cStat()); }
 std::string NotaFiscal::NumID() const { return documents::ExtrairChaveAcesso(fNFe->infNFe.Id); }
 
-void NotaFiscal::SetXMLOriginal(const std::string& AValue) {
-  fXMLOriginal = vero::foundation::ConverteXMLtoUTF8(AValue);
-  fXMLAssinado = XmlEstaAssinado(fXMLOriginal) ? fXMLOriginal : std::string();
-}
-
 const std::string& NotaFiscal::XMLAssinado() {
   if (fXMLAssinado.empty()) Assinar();
   return fXMLAssinado;
@@ -95,20 +88,11 @@ std::string NotaFiscal::GerarNFeIni() const { return fIniWriter->GravarIni(); }
 std::string NotaFiscal::GerarXML() {
   const std::string idAnterior = fNFe->infNFe.Id;
   TConfiguracoesNFe& conf = Conf();
+  ConfigurarGerador(*fWriter, conf);
   TNFeXmlWriterOptions& o = fWriter->Opcoes();
-  o.FormatoAlerta = conf.Geral().FormatoAlerta();
-  o.RetirarAcentos = conf.Geral().RetirarAcentos();
-  o.RetirarEspacos = conf.Geral().RetirarEspacos();
-  o.IdentarXML = conf.Geral().IdentarXML();
-  o.NormatizarMunicipios = conf.Arquivos().NormatizarMunicipios();
-  o.PathArquivoMunicipios = conf.Arquivos().PathArquivoMunicipios();
   o.CamposFatObrigatorios = conf.Geral().CamposFatObrigatorios();
   o.ForcarGerarTagRejeicao938 = conf.Geral().ForcarGerarTagRejeicao938();
   o.ForcarGerarTagRejeicao906 = conf.Geral().ForcarGerarTagRejeicao906();
-  o.QuebraLinha = conf.WebServices().QuebradeLinha();
-  vero::foundation::ConfigTimeZone().Assign(conf.WebServices().TimeZoneConf());
-  fWriter->IdCSRT = conf.RespTec().IdCSRT();
-  fWriter->CSRT = conf.RespTec().CSRT();
 
   fWriter->GerarXml();
   SetXMLOriginal(fWriter->Document().SaveToXml());
@@ -132,10 +116,7 @@ void NotaFiscal::Assinar() {
   fXMLAssinado = assinado;
 
   TSignature& s = fNFe->Signature;
-  s.URI = TextoEntre(assinado, "Reference URI=\"", "\"");
-  s.DigestValue = TextoEntre(assinado, "<DigestValue>", "</DigestValue>");
-  s.SignatureValue = TextoEntre(assinado, "<SignatureValue>", "</SignatureValue>");
-  s.X509Certificate = TextoEntre(assinado, "<X509Certificate>", "</X509Certificate>");
+  LerPartesAssinatura(assinado, s);
 
   if (fNFe->ide.mod == 65) {
     fNFe->infNFeSupl.qrCode = fOwner.ObterURLQRCode(*fNFe);
@@ -227,10 +208,9 @@ std::string NotaFiscal::CalcularPathArquivo() const {
 }
 
 std::string NotaFiscal::CalcularNomeArquivoCompleto(std::string NomeArquivo, std::string PathArquivo) const {
-  if (NomeArquivo.empty()) NomeArquivo = CalcularNomeArquivo();
-  if (!vero::rtl::ExtractFilePath(NomeArquivo).empty()) return NomeArquivo;
-  PathArquivo = PathArquivo.empty() ? CalcularPathArquivo() : vero::rtl::IncludeTrailingPathDelimiter(PathArquivo);
-  return PathArquivo + NomeArquivo;
+  return NomeArquivoCompleto(
+      std::move(NomeArquivo), std::move(PathArquivo), [this] { return CalcularNomeArquivo(); },
+      [this] { return CalcularPathArquivo(); });
 }
 
 bool NotaFiscal::GravarXML(const std::string& NomeArquivo, const std::string& PathArquivo) {
@@ -241,9 +221,7 @@ bool NotaFiscal::GravarXML(const std::string& NomeArquivo, const std::string& Pa
 
 bool NotaFiscal::GravarStream(std::ostream& AStream) {
   if (fXMLOriginal.empty()) GerarXML();
-  AStream.clear();
-  AStream.seekp(0);
-  AStream << fXMLOriginal;
+  GravarTextoNoStream(AStream, fXMLOriginal);
   return true;
 }
 
@@ -268,27 +246,17 @@ void NotaFiscal::EnviarEmail(const std::string& sPara, const std::string& sAssun
                              const vero::rtl::TStringList* sReplyTo, bool ManterPDFSalvo,
                              const vero::rtl::TStringList* sBCC) {
   if (fOwner.MAIL() == nullptr) throw EVozuNFeException("Componente VozuMail não associado");
-  vero::rtl::TStringList anexos;
-  if (Anexos != nullptr) anexos.Assign(*Anexos);
   std::stringstream stream;
   GravarStream(stream);
-  std::string pdf;
   TVozuDFeDANFeReport* danfe = fOwner.DANFE();
-  auto apagarPDF = [&] {
-    if (!ManterPDFSalvo && !pdf.empty()) vero::rtl::DeleteFile(pdf);
-  };
-  try {
-    if (EnviaPDF && danfe != nullptr) {
+  std::function<std::string()> gerarPDF;
+  if (EnviaPDF && danfe != nullptr)
+    gerarPDF = [&] {
       danfe->ImprimirDANFEPDF(fNFe.get());
-      pdf = danfe->ArquivoPDF();
-      anexos.Add(pdf);
-    }
-    fOwner.EnviarEmail(sPara, sAssunto, sMensagem, sCC, &anexos, &stream, NumID() + "-nfe.xml", sReplyTo, sBCC);
-  } catch (...) {
-    apagarPDF();
-    throw;
-  }
-  apagarPDF();
+      return danfe->ArquivoPDF();
+    };
+  EnviarDocumentoPorEmail(fOwner, stream, NumID() + "-nfe.xml", gerarPDF, sPara, sAssunto, sMensagem, sCC, Anexos,
+                          sReplyTo, ManterPDFSalvo, sBCC);
 }
 
 void NotaFiscal::AnexarProtocolo(const std::string& AXMLProt, const std::string& AVersao) {
@@ -327,15 +295,15 @@ NotaFiscal& TNotasFiscais::Add() {
 }
 
 void TNotasFiscais::GerarNFe() {
-  for (auto& n : fItens) n->GerarXML();
+  ParaCada([](NotaFiscal& n) { n.GerarXML(); });
 }
 
 void TNotasFiscais::Assinar() {
-  for (auto& n : fItens) n->Assinar();
+  ParaCada([](NotaFiscal& n) { n.Assinar(); });
 }
 
 void TNotasFiscais::Validar() {
-  for (auto& n : fItens) n->Validar();
+  ParaCada([](NotaFiscal& n) { n.Validar(); });
 }
 
 bool TNotasFiscais::ValidarAssinatura(std::string& AErros) {
@@ -403,33 +371,17 @@ bool TNotasFiscais::LoadFromString(const std::string& AXMLString, bool AGerarNFe
 bool TNotasFiscais::LoadFromFile(const std::string& CaminhoArquivo, bool AGerarNFe) {
   std::string texto = SemBOM(vero::foundation::CarregarArquivo(CaminhoArquivo));
   texto = vero::foundation::InserirDeclaracaoXMLSeNecessario(texto);
-  const int antes = Count();
-  const bool ok = LoadFromString(texto, AGerarNFe);
-  if (ok)
-    for (int i = antes; i < Count(); ++i) Items(i).SetNomeArq(CaminhoArquivo);
-  return ok;
+  return CarregarDoArquivo(texto, CaminhoArquivo, [&](const std::string& t) { return LoadFromString(t, AGerarNFe); });
 }
 
 bool TNotasFiscais::LoadFromIni(const std::string& AIniString) {
-  NotaFiscal& nota = Add();
-  try {
-    nota.LerArqIni(AIniString);
-  } catch (...) {
-    // A note the INI could not fill is not left in the list to be sent.
-    fItens.pop_back();
-    throw;
-  }
-  return Count() > 0;
+  return IncluirDoIni(Add(), AIniString);
 }
 
 std::string TNotasFiscais::GerarIni() const { return fItens.empty() ? std::string() : fItens.front()->GerarNFeIni(); }
 
 bool TNotasFiscais::GravarXML(const std::string& PathNomeArquivo) {
-  const std::string nome = vero::rtl::ExtractFileName(PathNomeArquivo);
-  const std::string pasta = vero::rtl::ExtractFilePath(PathNomeArquivo);
-  for (auto& n : fItens)
-    if (!n->GravarXML(nome, pasta)) return false;
-  return true;
+  return GravarXMLDeCada(PathNomeArquivo);
 }
 
 bool TNotasFiscais::GravarTXT(const std::string& PathNomeArquivo) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/core/dfe/DocumentoDFe.h"
 #include "documents/nfe/NFeIniReader.h"
 #include "documents/nfe/NFeIniWriter.h"
 #include "documents/nfe/NFeXmlReader.h"
@@ -22,7 +23,7 @@ namespace vero::documents::nfe {
 class TVozuNFe;
 class TConfiguracoesNFe;
 
-class NotaFiscal {
+class NotaFiscal : public TDocumentoDFe {
  public:
   NotaFiscal(TVozuNFe& AOwner, int AIndice);
   NotaFiscal(const NotaFiscal&) = delete;
@@ -62,16 +63,9 @@ class NotaFiscal {
   // protocol's XML text in AXMLProt) and saves it as the settings say.
   void AnexarProtocolo(const std::string& AXMLProt, const std::string& AVersao);
 
-  const std::string& XMLOriginal() const { return fXMLOriginal; }
-  void SetXMLOriginal(const std::string& AValue);
   // Signs first when still empty.
   const std::string& XMLAssinado();
-  const std::string& Alertas() const { return fAlertas; }
-  const std::string& ErroValidacao() const { return fErroValidacao; }
-  const std::string& ErroValidacaoCompleto() const { return fErroValidacaoCompleto; }
   const std::string& ErroRegrasdeNegocios() const { return fErroRegrasdeNegocios; }
-  const std::string& NomeArq() const { return fNomeArq; }
-  void SetNomeArq(const std::string& AValue) { fNomeArq = AValue; }
 
   int32_t cStat() const { return fNFe->procNFe.cStat; }
   const std::string& Msg() const { return fNFe->procNFe.xMotivo; }
@@ -92,20 +86,15 @@ class NotaFiscal {
   std::unique_ptr<TNFeXmlReader> fReader;
   std::unique_ptr<TNFeIniReader> fIniReader;
   std::unique_ptr<TNFeIniWriter> fIniWriter;
-  std::string fXMLOriginal, fXMLAssinado, fAlertas;
-  std::string fErroValidacao, fErroValidacaoCompleto, fErroRegrasdeNegocios;
-  std::string fNomeArq;
+  std::string fErroRegrasdeNegocios;
 };
 
-class TNotasFiscais {
+class TNotasFiscais : public TListaDFe<NotaFiscal> {
  public:
   // The owner must be the NF-e component.
   explicit TNotasFiscais(vero::rtl::TComponent* AOwner);
 
   NotaFiscal& Add();
-  NotaFiscal& Items(int AIndex) { return *fItens.at(static_cast<size_t>(AIndex)); }
-  int Count() const { return static_cast<int>(fItens.size()); }
-  void Clear() { fItens.clear(); }
 
   void GerarNFe();
   void Assinar();
@@ -124,7 +113,6 @@ class TNotasFiscais {
 
  private:
   TVozuNFe* fOwner;
-  std::vector<std::unique_ptr<NotaFiscal>> fItens;
 };
 
 }  // namespace vero::documents::nfe

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "documents/core/dfe/StatusDFe.h"
 #include "documents/nfse/RecursosNFSe.h"
 #include "documents/nfse/providers/VozuNFSeXProviderManager.h"
 #include "foundation/runtime/SysUtils.h"
@@ -75,14 +76,10 @@ void TVozuNFSeX::EnviarEmail(const std::string& sPara, const std::string& sAssun
                              const vero::rtl::TStringList* sMensagem, const vero::rtl::TStringList* sCC,
                              const vero::rtl::TStringList* Anexos, std::istream* StreamNFe, const std::string& NomeArq,
                              const vero::rtl::TStringList* sReplyTo, const vero::rtl::TStringList* sBCC) {
-  SetStatus(TStatusNFSeX::stNFSeEmail);
-  try {
-    TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
-  } catch (...) {
-    SetStatus(TStatusNFSeX::stNFSeOcioso);
-    throw;
-  }
-  SetStatus(TStatusNFSeX::stNFSeOcioso);
+  ComStatus(*this, TStatusNFSeX::stNFSeEmail, TStatusNFSeX::stNFSeOcioso,
+            [&] {
+              TVozuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
+            });
 }
 
 // ======== operations ========

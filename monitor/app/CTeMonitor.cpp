@@ -134,26 +134,7 @@ TDACTeMonitor::~TDACTeMonitor() = default;
 void TDACTeMonitor::Preparar() {
   fVisao.Atualizar();
   auto& f = fFormularios;
-  // The forms write where this report says: its folder with the
-  // documents' folders already chosen.
-  f.SetUsaSeparadorPathPDF(false);
-  f.SetPathPDF(PathPDF());
-  f.SetNomeDocumento(NomeDocumento());
-  f.SetImpressora(Impressora());
-  f.SetNumCopias(NumCopias());
-  f.SetMostraSetup(MostraSetup());
-  f.SetMostraPreview(MostraPreview());
-  f.SetMostraStatus(MostraStatus());
-  f.SetLogo(Logo());
-  f.SetSistema(Sistema());
-  f.SetUsuario(Usuario());
-  f.SetSite(Site());
-  f.SetEmail(Email());
-  f.SetMargemInferior(MargemInferior());
-  f.SetMargemSuperior(MargemSuperior());
-  f.SetMargemEsquerda(MargemEsquerda());
-  f.SetMargemDireita(MargemDireita());
-  f.SetExpandeLogoMarca(ExpandeLogoMarca());
+  CopiarAjustesImpressao(*this, f);
   f.ImprimirHoraSaida = ImprimirHoraSaida;
   f.ImprimirHoraSaida_Hora = ImprimirHoraSaida_Hora;
   f.TipoDACTE = TipoDACTE;

@@ -45,4 +45,15 @@ std::string TVozuObjetoDFe::DoSubstituirVariaveis(const std::string& texto) cons
   return texto;
 }
 
+void TVozuObjetoDFe::ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const {
+  DoAntesDeImprimir(mostrarPreview);
+  try {
+    imprimir();
+  } catch (...) {
+    DoDepoisDeImprimir();
+    throw;
+  }
+  DoDepoisDeImprimir();
+}
+
 }  // namespace vero::monitor

@@ -40,6 +40,9 @@ class TVozuObjetoDFe : public TVozuObjeto {
   std::string DoTextoAdicionalResposta() const;
   // The text with its variables replaced; unchanged without a hook.
   std::string DoSubstituirVariaveis(const std::string& texto) const;
+  // The print between the window's hooks; the second runs also when the
+  // print fails.
+  void ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const;
 };
 
 }  // namespace vero::monitor

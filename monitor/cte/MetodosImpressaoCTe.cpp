@@ -1,9 +1,6 @@
 // The commands that print a CT-e, its events and its voidings or save them
 // as PDF, and those that mail them with their XML.
 
-#include <cctype>
-
-#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/cte/CTeClass.h"
 #include "documents/cte/EventoCTe.h"
 #include "documents/cte/InutCTe.h"
@@ -14,12 +11,16 @@
 #include "foundation/text/VozuUtilMath.h"
 #include "monitor/cte/MetodoCTe.h"
 #include "monitor/cte/VozuCarregarCTe.h"
+#include "monitor/dfe/NomeArquivoDFe.h"
 
 namespace vero::monitor::cte {
 
 using vero::rtl::Exception;
 using vero::rtl::TStringList;
 namespace dc = vero::documents::cte;
+
+using dfe::ChaveDoId;
+using dfe::NomeSeguro;
 
 namespace {
 
@@ -31,20 +32,6 @@ dc::TViriZIrDACTEClass& DACTE(dc::TViriZIr& cte) {
 }
 
 std::string PastaPDF(dc::TViriZIr& cte) { return vero::rtl::IncludeTrailingPathDelimiter(DACTE(cte).PathPDF()); }
-
-// An identifier that becomes a file name: letters, then digits, nothing
-// that could name another folder.
-std::string NomeSeguro(const std::string& id) {
-  size_t i = 0;
-  while (i < id.size() && std::isalpha(static_cast<unsigned char>(id[i]))) ++i;
-  const size_t digitos = i;
-  while (i < id.size() && std::isdigit(static_cast<unsigned char>(id[i]))) ++i;
-  if (id.empty() || i != id.size() || digitos == id.size())
-    throw Exception("Identificador inválido para nome de arquivo: " + id);
-  return id;
-}
-
-std::string ChaveDoId(const std::string& id) { return NomeSeguro(vero::documents::ExtrairChaveAcesso(NomeSeguro(id))); }
 
 void CarregarEventoECTe(dc::TViriZIr& cte, const std::string& evento, const std::string& conhecimento) {
   cte.EventoCTe().Evento.Clear();

@@ -135,17 +135,6 @@ std::string TVozuObjetoCTe::GerarIniCTe(const std::string& arquivoOuXml) {
   return texto;
 }
 
-void TVozuObjetoCTe::ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const {
-  DoAntesDeImprimir(mostrarPreview);
-  try {
-    imprimir();
-  } catch (...) {
-    DoDepoisDeImprimir();
-    throw;
-  }
-  DoDepoisDeImprimir();
-}
-
 bool TVozuObjetoCTe::PreviewOuConfigurado(bool preview) const {
   return preview || (Config() != nullptr && Config()->DFe.DANFE.MostrarPreview);
 }

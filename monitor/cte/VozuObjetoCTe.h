@@ -3,7 +3,6 @@
 // name and command class, then the generic names it hands to a temporary
 // VOZU object. Its commands run against the CT-e component the window owns.
 
-#include <functional>
 #include <string>
 
 #include "monitor/command/VozuObjetoDFe.h"
@@ -32,9 +31,6 @@ class TVozuObjetoCTe : public TVozuObjetoDFe {
   // PDF and its print.
   void RespostaItensCTe(bool imprimir, const std::string& impressora, bool preview, int copias, bool pdf);
 
-  // The print between the window's hooks; the second runs also when the
-  // print fails.
-  void ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const;
   // The command's preview, or the configured one when it asks for none.
   bool PreviewOuConfigurado(bool preview) const;
 

@@ -1,9 +1,6 @@
 // The commands that print a manifest and its events or save them as PDF,
 // and those that mail them.
 
-#include <cctype>
-
-#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/mdfe/EventoMDFe.h"
 #include "documents/mdfe/MDFeClass.h"
 #include "documents/mdfe/VozuMDFeDAMDFeClass.h"
@@ -13,12 +10,16 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "monitor/mdfe/MetodoMDFe.h"
 #include "monitor/mdfe/VozuCarregarMDFe.h"
+#include "monitor/dfe/NomeArquivoDFe.h"
 
 namespace vero::monitor::mdfe {
 
 using vero::rtl::Exception;
 using vero::rtl::TStringList;
 namespace dm = vero::documents::mdfe;
+
+using dfe::ChaveDoId;
+using dfe::NomeSeguro;
 
 namespace {
 
@@ -30,20 +31,6 @@ dm::TVozuMDFeDAMDFeClass& DAMDFE(dm::TVozuMDFe& mdfe) {
 }
 
 std::string PastaPDF(dm::TVozuMDFe& mdfe) { return vero::rtl::IncludeTrailingPathDelimiter(DAMDFE(mdfe).PathPDF()); }
-
-// An identifier that becomes a file name: letters, then digits, nothing
-// that could name another folder.
-std::string NomeSeguro(const std::string& id) {
-  size_t i = 0;
-  while (i < id.size() && std::isalpha(static_cast<unsigned char>(id[i]))) ++i;
-  const size_t digitos = i;
-  while (i < id.size() && std::isdigit(static_cast<unsigned char>(id[i]))) ++i;
-  if (id.empty() || i != id.size() || digitos == id.size())
-    throw Exception("Identificador inválido para nome de arquivo: " + id);
-  return id;
-}
-
-std::string ChaveDoId(const std::string& id) { return NomeSeguro(vero::documents::ExtrairChaveAcesso(NomeSeguro(id))); }
 
 void CarregarManifesto(dm::TVozuMDFe& mdfe, const std::string& texto) {
   mdfe.Manifestos().Clear();

@@ -130,17 +130,6 @@ void TVozuObjetoMDFe::PrepararDAMDFE(const std::string& impressora, int copias, 
   damdfe->Encerrado = encerrado;
 }
 
-void TVozuObjetoMDFe::ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const {
-  DoAntesDeImprimir(mostrarPreview);
-  try {
-    imprimir();
-  } catch (...) {
-    DoDepoisDeImprimir();
-    throw;
-  }
-  DoDepoisDeImprimir();
-}
-
 bool TVozuObjetoMDFe::PreviewOuConfigurado(bool preview) const {
   return preview || (Config() != nullptr && Config()->DFe.DANFE.MostrarPreview);
 }

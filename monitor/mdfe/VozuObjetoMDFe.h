@@ -39,9 +39,6 @@ class TVozuObjetoMDFe : public TVozuObjetoDFe {
   // The DAMDFE's printer, copies, preview and closed mark as a command
   // asks; an empty printer or no copies keep the report's own.
   void PrepararDAMDFE(const std::string& impressora, int copias, bool preview, bool encerrado) const;
-  // The print between the window's hooks; the second runs also when the
-  // print fails.
-  void ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const;
   // The command's preview, or the configured one.
   bool PreviewOuConfigurado(bool preview) const;
   // After a synchronous send: the first manifest printed, and its PDF

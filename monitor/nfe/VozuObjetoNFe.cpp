@@ -155,17 +155,6 @@ void TVozuObjetoNFe::AjustarDANFE(const std::string& impressora, int copias) {
   if (copias > 0) danfe->SetNumCopias(copias);
 }
 
-void TVozuObjetoNFe::ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const {
-  DoAntesDeImprimir(mostrarPreview);
-  try {
-    imprimir();
-  } catch (...) {
-    DoDepoisDeImprimir();
-    throw;
-  }
-  DoDepoisDeImprimir();
-}
-
 void TVozuObjetoNFe::ImprimirNota(vero::documents::nfe::NotaFiscal& nota, const std::string& preview) {
   ImprimirEntreGanchos(LidoComoVerdadeiro(preview), [&] { nota.Imprimir(); });
 }

@@ -38,9 +38,6 @@ class TVozuObjetoNFe : public TVozuObjetoDFe {
                        bool pdf);
   void ImprimirPrimeiraNFe(const std::string& impressora, const std::string& preview, int copias);
   void GerarPDFPrimeiraNFe(const std::string& impressora, const std::string& preview, int copias);
-  // The print between the window's hooks; the second runs also when the
-  // print fails.
-  void ImprimirEntreGanchos(bool mostrarPreview, const std::function<void()>& imprimir) const;
   // The note list as INI text, read from files matching a mask or from XML.
   std::string GerarIniDaNFe(const std::string& arquivoOuXml);
 

@@ -29,10 +29,13 @@ import json
 import os
 import re
 import subprocess
-import tempfile
+import sys
 import threading
 import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comum_dfe  # noqa: E402
 
 PREFIXO = "/nfse/abrasf2"
 
@@ -81,26 +84,8 @@ def validar(texto):
 
 def assinaturas(mensagem):
     """(True/False/None, text): every Signature of the message checked in
-    place, one xmlsec1 run each (it checks the node it starts at)."""
-    quantas = len(re.findall(r"<(?:\w+:)?Signature[ >]", mensagem))
-    if quantas == 0:
-        return None, ""
-    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False, encoding="utf-8") as f:
-        f.write(mensagem)
-        nome = f.name
-    erros = []
-    try:
-        for k in range(1, quantas + 1):
-            argumentos = ["xmlsec1", "--verify", "--trusted-pem", os.path.join(PASTA, "clientes.pem"),
-                          "--node-xpath", "(//*[local-name()='Signature'])[%d]" % k]
-            for ns, elemento in ID_ATTRS:
-                argumentos += ["--id-attr:Id", (ns + ":" + elemento) if ns else elemento]
-            r = subprocess.run(argumentos + [nome], capture_output=True)
-            if r.returncode != 0:
-                erros.append(r.stderr.decode("utf-8", "replace"))
-    finally:
-        os.unlink(nome)
-    return (not erros), "\n".join(erros)
+    place."""
+    return comum_dfe.conferir_assinaturas(mensagem, os.path.join(PASTA, "clientes.pem"), ID_ATTRS)
 
 
 def texto(no, nome):

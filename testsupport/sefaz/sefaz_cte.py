@@ -19,14 +19,18 @@ the main script's.
 
 import base64
 import binascii
-import datetime
 import gzip
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import threading
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comum_dfe import agora, local, texto  # noqa: E402
+import comum_dfe  # noqa: E402
 
 NS_CTE = "http://www.portalfiscal.inf.br/cte"
 NS_WSDL = NS_CTE + "/wsdl/"
@@ -59,21 +63,6 @@ def novo(indice):
     with TRAVA:
         CONTADOR[indice] += 1
         return str(CONTADOR[indice])
-
-
-def agora():
-    return datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=-3))).strftime("%Y-%m-%dT%H:%M:%S-03:00")
-
-
-def local(tag):
-    return tag.split("}", 1)[-1]
-
-
-def texto(no, nome):
-    for filho in no.iter():
-        if local(filho.tag) == nome:
-            return (filho.text or "").strip()
-    return ""
 
 
 def validar(xml_bytes, pasta, esquema):
@@ -324,20 +313,7 @@ DISTRIBUIDOS = [
 
 
 def distribuicao(msg, bruto, registro, falha):
-    tp_amb, cnpj = texto(msg, "tpAmb"), texto(msg, "CNPJ")
-    maximo = len(DISTRIBUIDOS) if cnpj == DIST_CNPJ else 0
-    ult, nsu = texto(msg, "ultNSU"), texto(msg, "NSU")
-    escolhidos = ([int(nsu)] if 1 <= int(nsu) <= maximo else []) if nsu else list(range(int(ult or "0") + 1,
-                                                                                          maximo + 1))
-    zips = "".join(f'<docZip NSU="{n:015d}" schema="{DISTRIBUIDOS[n - 1][0]}">'
-                   f"{base64.b64encode(gzip.compress(DISTRIBUIDOS[n - 1][1].encode())).decode()}</docZip>"
-                   for n in escolhidos)
-    ultimo = escolhidos[-1] if escolhidos else int(ult or "0")
-    c_stat, motivo = ("138", "Documento localizado") if escolhidos else ("137", "Nenhum documento localizado")
-    return (f'<retDistDFeInt xmlns="{NS_CTE}" versao="1.00"><tpAmb>{tp_amb}</tpAmb><verAplic>1.0.0</verAplic>'
-            f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><dhResp>{agora()}</dhResp>"
-            f"<ultNSU>{ultimo:015d}</ultNSU><maxNSU>{maximo:015d}</maxNSU>"
-            + (f"<loteDistDFeInt>{zips}</loteDistDFeInt>" if zips else "") + "</retDistDFeInt>")
+    return comum_dfe.distribuicao(msg, NS_CTE, DISTRIBUIDOS, DIST_CNPJ)
 
 
 # name -> (wsdl, result element, handler, layout "4"/"3"/"dist", schema of the message or None: synchronous)

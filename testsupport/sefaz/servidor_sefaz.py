@@ -51,7 +51,6 @@ packages of PASTA_XSD_CTE. The server ends when its standard input closes.
 """
 
 import base64
-import datetime
 import gzip
 import http.server
 import json
@@ -68,6 +67,9 @@ import threading
 import time
 import importlib.util
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comum_dfe import agora, local, texto  # noqa: E402
 
 PASTA = sys.argv[1]
 PASTA_XSD = sys.argv[2]
@@ -100,10 +102,6 @@ def falha_do_pedido():
     return getattr(PEDIDO, "falha", {})
 
 
-def agora():
-    return datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=-3))).strftime("%Y-%m-%dT%H:%M:%S-03:00")
-
-
 def validar(xml_bytes, raiz, versao=""):
     # The schema of the message's own version when there is one.
     esquema = f"{raiz}_v{versao}.xsd" if versao and os.path.exists(os.path.join(PASTA_XSD, f"{raiz}_v{versao}.xsd")) \
@@ -120,17 +118,6 @@ def validar(xml_bytes, raiz, versao=""):
             return True, ""
         erro += r.stderr.decode("utf-8", "replace")
     return False, erro
-
-
-def local(tag):
-    return tag.split("}", 1)[-1]
-
-
-def texto(no, nome):
-    for filho in no.iter():
-        if local(filho.tag) == nome:
-            return (filho.text or "").strip()
-    return ""
 
 
 # ---- services: each takes the message element and gives the answer XML ----

@@ -220,4 +220,14 @@ std::string TArquivosConf::GetPathEvento(VozuDFeConversao::TVozuTipoEvento tipoE
   return dir;
 }
 
+std::string TArquivosConf::PastaEventos(const std::string& APathEvento, VozuDFeConversao::TVozuTipoEvento tipoEvento,
+                                        const std::string& CNPJ, const std::string& IE, vero::rtl::TDateTime Data) {
+  std::string dir = GetPath(APathEvento, "Evento", CNPJ, IE, Data, "");
+  if (AdicionarLiteral())
+    dir = vero::rtl::IncludeTrailingPathDelimiter(dir) + vknConversao::TpEventoToDescStr(tipoEvento);
+  if (!vero::rtl::DirectoryExists(dir) && !vero::rtl::ForceDirectories(dir))
+    throw vero::rtl::EInOutError(vero::rtl::Format("Could not create directory \"%s\"", {dir}));
+  return dir;
+}
+
 }  // namespace vero::documents

@@ -153,6 +153,12 @@ class TArquivosConf : public TDFeConfBranch {
   TDownloadConf& DownloadDFe() { return fDownloadDFe; }
   const TDownloadConf& DownloadDFe() const { return fDownloadDFe; }
 
+ protected:
+  // A family's events folder: GetPath of APathEvento, with the event's
+  // description below it when AdicionarLiteral; created when missing.
+  std::string PastaEventos(const std::string& APathEvento, VozuDFeConversao::TVozuTipoEvento tipoEvento,
+                           const std::string& CNPJ, const std::string& IE, vero::rtl::TDateTime Data);
+
  private:
   std::string LerPasta(std::string& AValor, const char* ASubPasta) const;
 

@@ -140,4 +140,25 @@ std::string TVozuDFeReport::DestacarTermo(const std::string& ATexto, const std::
   return vero::rtl::StringReplace(ATexto, ATermo, ATag + ATermo + fecha, vero::rtl::rfReplaceAll);
 }
 
+void CopiarAjustesImpressao(TVozuDFeReport& AOrigem, TVozuDFeReport& ADestino) {
+  ADestino.SetUsaSeparadorPathPDF(false);
+  ADestino.SetPathPDF(AOrigem.PathPDF());
+  ADestino.SetNomeDocumento(AOrigem.NomeDocumento());
+  ADestino.SetImpressora(AOrigem.Impressora());
+  ADestino.SetNumCopias(AOrigem.NumCopias());
+  ADestino.SetMostraSetup(AOrigem.MostraSetup());
+  ADestino.SetMostraPreview(AOrigem.MostraPreview());
+  ADestino.SetMostraStatus(AOrigem.MostraStatus());
+  ADestino.SetLogo(AOrigem.Logo());
+  ADestino.SetSistema(AOrigem.Sistema());
+  ADestino.SetUsuario(AOrigem.Usuario());
+  ADestino.SetSite(AOrigem.Site());
+  ADestino.SetEmail(AOrigem.Email());
+  ADestino.SetMargemInferior(AOrigem.MargemInferior());
+  ADestino.SetMargemSuperior(AOrigem.MargemSuperior());
+  ADestino.SetMargemEsquerda(AOrigem.MargemEsquerda());
+  ADestino.SetMargemDireita(AOrigem.MargemDireita());
+  ADestino.SetExpandeLogoMarca(AOrigem.ExpandeLogoMarca());
+}
+
 }  // namespace vero::documents

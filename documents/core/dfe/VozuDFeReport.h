@@ -159,4 +159,9 @@ class TVozuDFeReport : public vero::foundation::TVozuComponent {
   int32_t fNovaEscala = 96;
 };
 
+// The printing settings of AOrigem handed to ADestino, with the PDF folder
+// as AOrigem resolves it and no sub-folders of its own: the report that
+// draws writes where the configured one says.
+void CopiarAjustesImpressao(TVozuDFeReport& AOrigem, TVozuDFeReport& ADestino);
+
 }  // namespace vero::documents

@@ -3,6 +3,7 @@
 
 #include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/ConsultasDFe.h"
+#include "documents/core/dfe/StatusDFe.h"
 #include "documents/core/xml/VozuXmlDocument.h"
 #include "documents/core/xml/VozuXmlReader.h"
 #include "documents/cte/CTeClass.h"
@@ -424,8 +425,7 @@ bool TCTeRetRecepcao::TratarResposta() {
 
 bool TCTeRetRecepcao::Executar() {
   bool resultado = false;
-  CTe().SetStatus(TStatusCTe::stCTeRetRecepcao);
-  try {
+  ComStatus(CTe(), TStatusCTe::stCTeRetRecepcao, TStatusCTe::stCTeOcioso, [&] {
     Aguardar(ConfiguracoesCTe().WebServices().AguardarConsultaRet());
     const uint32_t intervalo = std::max<uint32_t>(ConfiguracoesCTe().WebServices().IntervaloTentativas(), 1000);
     int repeticoes = 0;
@@ -433,11 +433,7 @@ bool TCTeRetRecepcao::Executar() {
       ++repeticoes;
       Aguardar(intervalo);
     }
-  } catch (...) {
-    CTe().SetStatus(TStatusCTe::stCTeOcioso);
-    throw;
-  }
-  CTe().SetStatus(TStatusCTe::stCTeOcioso);
+  });
   if (CTeRetorno->cStat == 104) resultado = TratarRespostaFinal();
   return resultado;
 }

@@ -1,0 +1,22 @@
+#include "monitor/dfe/NomeArquivoDFe.h"
+
+#include <cctype>
+
+#include "documents/core/dfe/ChaveAcesso.h"
+#include "foundation/runtime/Exceptions.h"
+
+namespace vero::monitor::dfe {
+
+std::string NomeSeguro(const std::string& id) {
+  size_t i = 0;
+  while (i < id.size() && std::isalpha(static_cast<unsigned char>(id[i]))) ++i;
+  const size_t digitos = i;
+  while (i < id.size() && std::isdigit(static_cast<unsigned char>(id[i]))) ++i;
+  if (id.empty() || i != id.size() || digitos == id.size())
+    throw vero::rtl::Exception("Identificador inválido para nome de arquivo: " + id);
+  return id;
+}
+
+std::string ChaveDoId(const std::string& id) { return NomeSeguro(vero::documents::ExtrairChaveAcesso(NomeSeguro(id))); }
+
+}  // namespace vero::monitor::dfe
