@@ -237,6 +237,23 @@ TEST(ABRASFv2Ajustes, ValoresDasClasses) {
   // The classes that keep their base's values have no row.
   for (const char* semLinha : {"TNFSeW_Futurize202", "TNFSeW_GovDigital201", "TNFSeW_Sudoeste302"})
     EXPECT_EQ(CriarEscritorABRASFv2(provedor, semLinha), nullptr) << semLinha;
+  // Six classes have no operation of their own: made by name, with the
+  // shared layout's values (those of a class whose row assigns nothing).
+  auto base = CriarEscritorABRASFv2(provedor, "TNFSeW_ISSLegal203");
+  ASSERT_NE(base, nullptr);
+  for (const char* classe : {"TNFSeW_AEG202", "TNFSeW_Elmar202", "TNFSeW_Isaneto203", "TNFSeW_Mitra200",
+                             "TNFSeW_Siam200", "TNFSeW_SiapNet200"}) {
+    auto w = CriarEscritorABRASFv2(provedor, classe);
+    ASSERT_NE(w, nullptr) << classe;
+    EXPECT_EQ(w->ClassName(), classe);
+    EXPECT_EQ(w->FormatoEmissao, base->FormatoEmissao) << classe;
+    EXPECT_EQ(w->FormatoAliquota, base->FormatoAliquota) << classe;
+    EXPECT_EQ(w->DividirAliquota100, base->DividirAliquota100) << classe;
+    EXPECT_EQ(w->OcorrDiscriminacao, base->OcorrDiscriminacao) << classe;
+    EXPECT_EQ(w->OcorrValorPis, base->OcorrValorPis) << classe;
+    EXPECT_EQ(w->TagTomador, base->TagTomador) << classe;
+    EXPECT_EQ(w->GerarNSRps, base->GerarNSRps) << classe;
+  }
 }
 
 // The declaration of each document, one element per line after xmllint

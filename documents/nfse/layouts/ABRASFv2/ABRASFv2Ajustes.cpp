@@ -4,7 +4,8 @@
 // Configuracao. Assignments of a value a setting already has are left out.
 //
 // Three 2.0x classes keep their base's values and have no row:
-// TNFSeW_Futurize202, TNFSeW_GovDigital201 and TNFSeW_Sudoeste302.
+// TNFSeW_Futurize202, TNFSeW_GovDigital201 and TNFSeW_Sudoeste302. Six
+// write the shared layout with the base values: their rows are empty.
 
 #include "documents/nfse/layouts/ABRASFv2/ABRASFv2Ajustes.h"
 
@@ -530,6 +531,7 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Actcon202", "TNFSeW_Actcon200", kActcon202},
     {"TNFSeW_Adm201", "", kAdm201},
     {"TNFSeW_ADPM203", "", kADPM203},
+    {"TNFSeW_AEG202", "", {}},
     {"TNFSeW_Asten202", "", kAsten202},
     {"TNFSeW_Betha202", "", kBetha202},
     {"TNFSeW_BWSistemas200", "", kBWSistemas200},
@@ -542,6 +544,7 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Desenvolve203", "", kDesenvolve203},
     {"TNFSeW_Digifred200", "", kDigifred200},
     {"TNFSeW_DSF200", "", kDSF200},
+    {"TNFSeW_Elmar202", "", {}},
     {"TNFSeW_Elotech203", "", kElotech203},
     {"TNFSeW_eReceita202", "", keReceita202},
     {"TNFSeW_Etherium203", "", kEtherium203},
@@ -556,6 +559,7 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_GovDigital200", "", kGovDigital200},
     {"TNFSeW_HM2203", "", kHM2203},
     {"TNFSeW_iiBrasil204", "", kiiBrasil204},
+    {"TNFSeW_Isaneto203", "", {}},
     {"TNFSeW_ISSCamacari201", "", kISSCamacari201},
     {"TNFSeW_ISSDigital200", "", kISSDigital200},
     {"TNFSeW_ISSe201", "", kISSe201},
@@ -568,6 +572,7 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Libre204", "", kLibre204},
     {"TNFSeW_Link3200", "", kLink3200},
     {"TNFSeW_MegaSoft200", "", kMegaSoft200},
+    {"TNFSeW_Mitra200", "", {}},
     {"TNFSeW_ModernizacaoPublica202", "", kModernizacaoPublica202},
     {"TNFSeW_NEAInformatica200", "", kNEAInformatica200},
     {"TNFSeW_NotaInteligente200", "", kNotaInteligente200},
@@ -580,6 +585,8 @@ constexpr TLinhaAjustes<W> kTabela[] = {
     {"TNFSeW_Saatri203", "TNFSeW_Saatri201", kSaatri203},
     {"TNFSeW_SafeWeb200", "", kSafeWeb200},
     {"TNFSeW_SH3200", "", kSH3200},
+    {"TNFSeW_Siam200", "", {}},
+    {"TNFSeW_SiapNet200", "", {}},
     {"TNFSeW_SiapSistemas203", "", kSiapSistemas203},
     {"TNFSeW_SigCorp203", "", kSigCorp203},
     {"TNFSeW_SigCorp204", "", kSigCorp204},
