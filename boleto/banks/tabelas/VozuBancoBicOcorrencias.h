@@ -9,7 +9,7 @@ namespace vero::boleto {
 
 extern const TOcorrenciasBanco kOcorrenciasBic;
 
-// The reason texts by kind; Banco do Nordeste publishes the same list.
+// The reason texts by kind; Banco do Nordeste and HSBC publish the same list.
 inline constexpr std::size_t kQuantidadeMotivosBic = 267;
 extern const TMotivoCNAB kMotivosBic[kQuantidadeMotivosBic];
 
