@@ -86,10 +86,6 @@ const TCasoABC kCasos[] = {
 
 class BoletoABCBrasil : public CaixaPreta, public ::testing::WithParamInterface<TCasoABC> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletoabc"};
 };
 
@@ -113,11 +109,9 @@ TEST_P(BoletoABCBrasil, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
   const std::string pdf = Home() + "pdf/titulo.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto =
-      std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+  const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(Linha(barras)), std::string::npos) << texto;
-  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
-  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, "I2/5:" + barras + "\n");
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + barras + "\n");
   const std::string juiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto/validar.js";
   EXPECT_EQ(box.Run("node '" + juiz + "' '" + barras + "'").output, "ok\n");
 

@@ -1,14 +1,36 @@
 #pragma once
-// What the black-box boleto tests compute alike: check digits, the typed
-// line from a barcode, fixed-width record fields, a file's CR LF records and
-// a CNAB 240 settlement return made from a remittance.
+// What the black-box boleto tests do alike: a command and its answer, the
+// printed PDF read back, check digits, the typed line from a barcode,
+// fixed-width record fields, a file's CR LF records and a CNAB 240
+// settlement return made from a remittance.
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "Monitor.h"
+#include "testsupport/ToolSandbox.h"
+
 namespace vero::monitor::caixapreta {
+
+// The answer, or "(sem resposta)" when none comes in two minutes.
+inline std::string Pedir(Cliente& c, const std::string& comando) {
+  c.Comando(comando);
+  return c.Resposta(120000ms).value_or("(sem resposta)");
+}
+
+// The PDF's text as pdftotext reads it, each run of blanks one space.
+inline std::string TextoDoPDF(vero::testsupport::TToolSandbox& box, const std::string& pdf) {
+  return std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+}
+
+// What zbarimg reads on the first page drawn at 300 dpi.
+inline std::string BarrasDoPDF(vero::testsupport::TToolSandbox& box, const std::string& pdf) {
+  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
+  return box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output;
+}
 
 // Weights 2 to the last weight from the right, summed, modulo 11.
 inline int Resto11(const std::string& s, int ultimoPeso) {

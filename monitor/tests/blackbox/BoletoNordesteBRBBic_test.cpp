@@ -148,10 +148,6 @@ std::vector<TBanco> Bancos() {
 
 class BoletoNordesteBRBBic : public CaixaPreta {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletonordeste"};
 };
 
@@ -188,8 +184,7 @@ TEST_F(BoletoNordesteBRBBic, BarrasPDFRemessaERetorno) {
     EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
     const std::string pdf = pasta + "/titulo.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string texto =
-        std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+    const std::string texto = TextoDoPDF(box, pdf);
     EXPECT_NE(texto.find(linha), std::string::npos) << texto;
     box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path(std::string("pg") + b.nome) + "'");
     EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path(std::string("pg") + b.nome + ".png") + "'").output,

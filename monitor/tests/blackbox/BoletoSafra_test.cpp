@@ -104,10 +104,6 @@ const TCasoSafra kCasos[] = {
 
 class BoletoSafra : public CaixaPreta, public ::testing::WithParamInterface<TCasoSafra> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletosafra"};
 };
 
@@ -129,11 +125,9 @@ TEST_P(BoletoSafra, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
   const std::string pdf = Home() + "pdf/titulo.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto =
-      std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+  const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
-  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, "I2/5:" + k.barras + "\n");
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,SAFRA.REM)"),

@@ -121,10 +121,6 @@ const TCasoBanco kCasos[] = {
 
 class BoletoUnicred : public CaixaPreta, public ::testing::WithParamInterface<TCasoBanco> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletounicred"};
 };
 
@@ -162,11 +158,9 @@ TEST_P(BoletoUnicred, BarrasPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
   const std::string pdf = Home() + "pdf/titulo.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto =
-      std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+  const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(Linha(b.barras)), std::string::npos) << texto;
-  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
-  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, "I2/5:" + b.barras + "\n");
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + b.barras + "\n");
 
   // The remittance: its records, their width, the nosso número in the detail.
   std::filesystem::create_directories(Home() + "rem");
