@@ -3,6 +3,8 @@
 
 #include "boleto/banks/tabelas/VozuBancoCredisisOcorrencias.h"
 
+#include "boleto/core/OcorrenciasPadraoCNAB.h"
+
 namespace vero::boleto {
 
 namespace {
@@ -79,35 +81,12 @@ constexpr TOcorrenciaCNAB kRetorno400[] = {
     {98, T::toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
 };
 
-// Reasons both layouts share; they take precedence over a layout's own, so
-// they come first in each layout's table. Code 15 of a write-off reads
-// differently in each layout.
-#define VERO_MOTIVOS_BAIXA(texto15)                                                          \
-  {T::toRetornoBaixaAutomatica, "00", "00-Solicitada pelo cliente"},                         \
-      {T::toRetornoBaixaAutomatica, "14", "14-Protestado"},                                  \
-      {T::toRetornoBaixaAutomatica, "15", texto15},                                          \
-      {T::toRetornoBaixaAutomatica, "18", "18-Por alteração de carteira"},                   \
-      {T::toRetornoBaixaAutomatica, "19", "19-Débito automático"},                           \
-      {T::toRetornoBaixaAutomatica, "31", "31-Liquidado anteriormente"},                     \
-      {T::toRetornoBaixaAutomatica, "32", "32-Habilitado em processo"},                      \
-      {T::toRetornoBaixaAutomatica, "33", "33-Incobrável por nosso intermédio"},             \
-      {T::toRetornoBaixaAutomatica, "34", "34-Transferido para créditos em liquidação"},     \
-      {T::toRetornoBaixaAutomatica, "46", "46-Por alteração da variação"},                   \
-      {T::toRetornoBaixaAutomatica, "47", "47-Por alteração da variação"},                   \
-      {T::toRetornoBaixaAutomatica, "51", "51-Acerto"},                                      \
-      {T::toRetornoBaixaAutomatica, "90", "90-Baixa automática"}
-
-constexpr TMotivoCNAB kBaixa400[] = {VERO_MOTIVOS_BAIXA("15-Protestado")};
-constexpr TMotivoCNAB kBaixa240[] = {VERO_MOTIVOS_BAIXA("15-Título Excluído")};
-#undef VERO_MOTIVOS_BAIXA
-
-constexpr TMotivoCNAB kEntrada[] = {
-    {T::toRetornoRegistroConfirmado, "00", "00-Por meio magnético"},
-    {T::toRetornoRegistroConfirmado, "11", "11-Por via convencional"},
-    {T::toRetornoRegistroConfirmado, "16", "16-Por alteração do código do cedente"},
-    {T::toRetornoRegistroConfirmado, "17", "17-Por alteração da variação"},
-    {T::toRetornoRegistroConfirmado, "18", "18-Por alteração de carteira"},
-};
+// Write-off reasons are the standard ones, read under each write-off kind;
+// code 15 reads differently in CNAB 400.
+constexpr TMotivoCNAB kBaixa400Trocada[] = {{T::toRetornoBaixado, "15", "15-Protestado"}};
+template <TVozuTipoOcorrencia Tipo>
+constexpr TTabelaComDiferencas<TMotivoCNAB> kBaixa400{
+    .Banco = "CrediSIS", .Padrao = cnab::kMotivosBaixa, .Trocadas = kBaixa400Trocada, .Tipo = Tipo};
 
 constexpr TMotivoCNAB kRecusado400[] = {
     {T::toRetornoComandoRecusado, "01", "01-Identificação inválida"},
@@ -193,27 +172,6 @@ constexpr TMotivoCNAB kRecusado400[] = {
     {T::toRetornoComandoRecusado, "83", "83-Carteira/variação não localizada no cedente"},
     {T::toRetornoComandoRecusado, "84", "84-Título não localizado na existencia"},
     {T::toRetornoComandoRecusado, "99", "99-Outros motivos"},
-};
-
-#define VERO_LIQUIDACAO_400(tipo)                                                             \
-  {tipo, "01", "01-Liquidação normal"}, {tipo, "02", "02-Liquidação parcial"},                \
-      {tipo, "03", "03-Liquidação por saldo"}, {tipo, "04", "04-Liquidação com cheque a compensar"}, \
-      {tipo, "05", "05-Liquidação de título sem registro (carteira 7 tipo 4)"},               \
-      {tipo, "07", "07-Liquidação na apresentação"}, {tipo, "09", "09-Liquidação em cartório"}
-constexpr TMotivoCNAB kLiquidacao400[] = {
-    VERO_LIQUIDACAO_400(T::toRetornoLiquidado),
-    VERO_LIQUIDACAO_400(T::toRetornoLiquidadoEmCartorio),
-    VERO_LIQUIDACAO_400(T::toRetornoLiquidadoPorConta),
-    VERO_LIQUIDACAO_400(T::toRetornoLiquidadoSaldoRestante),
-    VERO_LIQUIDACAO_400(T::toRetornoLiquidadoSemRegistro),
-};
-#undef VERO_LIQUIDACAO_400
-
-constexpr TMotivoCNAB kTipoCobranca400[] = {
-    {T::toRetornoTipoCobrancaAlterado, "00", "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {T::toRetornoTipoCobrancaAlterado, "52", "52-Reembolso de título vendor ou descontado"},
-    {T::toRetornoTituloPagoEmCheque, "00", "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {T::toRetornoTituloPagoEmCheque, "52", "52-Reembolso de título vendor ou descontado"},
 };
 
 constexpr TMotivoCNAB kRecusado240[] = {
@@ -302,44 +260,20 @@ constexpr TMotivoCNAB kLiquidacao240[] = {
 };
 #undef VERO_LIQUIDACAO_240
 
-constexpr TMotivoCNAB kTarifas240[] = {
-    {T::toRetornoDebitoTarifas, "01", "01-Tarifa de Extrato de Posição"},
-    {T::toRetornoDebitoTarifas, "02", "02-Tarifa de Manutenção de Título Vencido"},
-    {T::toRetornoDebitoTarifas, "03", "03-Tarifa de Sustação"},
-    {T::toRetornoDebitoTarifas, "04", "04-Tarifa de Protesto"},
-    {T::toRetornoDebitoTarifas, "05", "05-Tarifa de Outras Instruções"},
-    {T::toRetornoDebitoTarifas, "06", "06-Tarifa de Outras Ocorrências"},
-    {T::toRetornoDebitoTarifas, "07", "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {T::toRetornoDebitoTarifas, "08", "08-Custas de Protesto"},
-    {T::toRetornoDebitoTarifas, "09", "09-Custas de Sustação de Protesto"},
-    {T::toRetornoDebitoTarifas, "10", "10-Custas de Cartório Distribuidor"},
-    {T::toRetornoDebitoTarifas, "11", "11-Custas de Edital"},
-    {T::toRetornoDebitoTarifas, "12", "12-Tarifa Sobre Devolução de Título Vencido"},
-    {T::toRetornoDebitoTarifas, "13", "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {T::toRetornoDebitoTarifas, "14", "14-Tarifa Sobre Reapresentação Automática"},
-    {T::toRetornoDebitoTarifas, "15", "15-Tarifa Sobre Rateio de Crédito"},
-    {T::toRetornoDebitoTarifas, "16", "16-Tarifa Sobre Informações Via Fax"},
-    {T::toRetornoDebitoTarifas, "17", "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {T::toRetornoDebitoTarifas, "18", "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {T::toRetornoDebitoTarifas, "19", "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {T::toRetornoDebitoTarifas, "20", "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
-
-template <std::size_t N>
-constexpr std::array<TMotivoCNAB, N> Lista(const TMotivoCNAB (&lista)[N]) {
-  std::array<TMotivoCNAB, N> saida{};
-  for (std::size_t i = 0; i < N; ++i) saida[i] = lista[i];
-  return saida;
-}
-
-// The shared write-off rows (also under the other two write-off kinds)
-// and the entry rows first: a code found there wins over the layout's.
-constexpr auto kMotivos400 = Juntar(Lista(kBaixa400), SobTipo<T::toRetornoBaixaSolicitada>(kBaixa400),
-                                    SobTipo<T::toRetornoDebitoEmConta>(kBaixa400), Lista(kEntrada),
-                                    Lista(kRecusado400), Lista(kLiquidacao400), Lista(kTipoCobranca400));
-constexpr auto kMotivos240 = Juntar(Lista(kBaixa240), SobTipo<T::toRetornoBaixaSolicitada>(kBaixa240),
-                                    SobTipo<T::toRetornoDebitoEmConta>(kBaixa240), Lista(kEntrada),
-                                    Lista(kRecusado240), Lista(kLiquidacao240), Lista(kTarifas240));
+// The write-off rows (under the three write-off kinds) and the entry rows
+// first: a code found there wins over the layout's.
+constexpr auto kMotivos400 = Juntar(
+    TabelaResolvida<kBaixa400<T::toRetornoBaixaAutomatica>>(), TabelaResolvida<kBaixa400<T::toRetornoBaixaSolicitada>>(),
+    TabelaResolvida<kBaixa400<T::toRetornoDebitoEmConta>>(), std::to_array(cnab::kMotivosEntrada), std::to_array(kRecusado400),
+    SobTipo<T::toRetornoLiquidado>(cnab::kMotivosLiquidacao), SobTipo<T::toRetornoLiquidadoEmCartorio>(cnab::kMotivosLiquidacao),
+    SobTipo<T::toRetornoLiquidadoPorConta>(cnab::kMotivosLiquidacao),
+    SobTipo<T::toRetornoLiquidadoSaldoRestante>(cnab::kMotivosLiquidacao),
+    SobTipo<T::toRetornoLiquidadoSemRegistro>(cnab::kMotivosLiquidacao), std::to_array(cnab::kMotivosTipoCobranca),
+    SobTipo<T::toRetornoTituloPagoEmCheque>(cnab::kMotivosTipoCobranca));
+constexpr auto kMotivos240 = Juntar(
+    SobTipo<T::toRetornoBaixaAutomatica>(cnab::kMotivosBaixa), SobTipo<T::toRetornoBaixaSolicitada>(cnab::kMotivosBaixa),
+    SobTipo<T::toRetornoDebitoEmConta>(cnab::kMotivosBaixa), std::to_array(cnab::kMotivosEntrada), std::to_array(kRecusado240),
+    std::to_array(kLiquidacao240), std::to_array(cnab::kMotivosTarifa));
 }  // namespace
 
 const TOcorrenciasBanco kOcorrenciasCredisis{

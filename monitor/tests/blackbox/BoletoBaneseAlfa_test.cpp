@@ -12,6 +12,7 @@
 #include <functional>
 #include <regex>
 
+#include "BoletoAuxiliares.h"
 #include "Monitor.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -19,16 +20,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-int Modulo10(const std::string& s) {
-  int soma = 0, peso = 2;
-  for (auto it = s.rbegin(); it != s.rend(); ++it) {
-    const int p = (*it - '0') * peso;
-    soma += p / 10 + p % 10;
-    peso = peso == 2 ? 1 : 2;
-  }
-  return (10 - soma % 10) % 10;
-}
 
 // Bank and currency, the general digit (weights 2 to 9, 0 and above 9
 // giving 1), the factor of 2026-03-20 and 250.00, then the free field.
@@ -43,35 +34,6 @@ std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
   }
   const int g = 11 - soma % 11;
   return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
-
-std::string Linha(const std::string& barras) {
-  auto campo = [](const std::string& s) {
-    const std::string d = s + std::to_string(Modulo10(s));
-    return d.substr(0, 5) + "." + d.substr(5);
-  };
-  return campo(barras.substr(0, 4) + barras.substr(19, 5)) + " " + campo(barras.substr(24, 10)) + " " +
-         campo(barras.substr(34, 10)) + " " + barras.substr(4, 1) + " " + barras.substr(5, 14);
-}
-
-void Por(std::string& linha, int de, const std::string& texto) {
-  linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
-}
-std::string Pos(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
-}
-
-std::vector<std::string> Registros(const std::string& arquivo, size_t largura) {
-  std::vector<std::string> linhas;
-  for (size_t p = 0; p < arquivo.size();) {
-    const size_t fim = arquivo.find("\r\n", p);
-    EXPECT_NE(fim, std::string::npos) << "linha " << linhas.size() << " sem CR LF";
-    if (fim == std::string::npos) break;
-    linhas.push_back(arquivo.substr(p, fim - p));
-    EXPECT_EQ(linhas.back().size(), largura) << "linha " << linhas.size();
-    p = fim + 2;
-  }
-  return linhas;
 }
 
 // A CNAB 400 return of the remittance: each title settled (06) on
@@ -184,10 +146,6 @@ const TCaso kCasos[] = {
 
 class BoletoBaneseAlfa : public CaixaPreta, public ::testing::WithParamInterface<TCaso> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletobanesealfa"};
 };
 
@@ -210,11 +168,9 @@ TEST_P(BoletoBaneseAlfa, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
   const std::string pdf = Home() + "pdf/titulo.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto =
-      std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+  const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
-  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, "I2/5:" + k.barras + "\n");
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),

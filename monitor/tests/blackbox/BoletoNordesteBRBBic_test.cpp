@@ -13,6 +13,7 @@
 #include <functional>
 #include <regex>
 
+#include "BoletoAuxiliares.h"
 #include "Monitor.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -30,16 +31,6 @@ int Soma11(const std::string& s, int pesoFinal) {
   return soma;
 }
 
-int Modulo10(const std::string& s) {
-  int soma = 0, peso = 2;
-  for (auto it = s.rbegin(); it != s.rend(); ++it) {
-    const int p = (*it - '0') * peso;
-    soma += p / 10 + p % 10;
-    peso = peso == 2 ? 1 : 2;
-  }
-  return (10 - soma % 10) % 10;
-}
-
 // Bank and currency, the general digit, the factor of 2026-03-20, 250.00
 // and the free field.
 std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
@@ -48,15 +39,6 @@ std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
   const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
   const int g = 11 - Soma11(semDigito, 9) % 11;
   return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
-
-std::string Linha(const std::string& barras) {
-  auto campo = [](const std::string& s) {
-    const std::string d = s + std::to_string(Modulo10(s));
-    return d.substr(0, 5) + "." + d.substr(5);
-  };
-  return campo(barras.substr(0, 4) + barras.substr(19, 5)) + " " + campo(barras.substr(24, 10)) + " " +
-         campo(barras.substr(34, 10)) + " " + barras.substr(4, 1) + " " + barras.substr(5, 14);
 }
 
 void Por(std::string& linha, size_t de, const std::string& texto) { linha.replace(de - 1, texto.size(), texto); }
@@ -166,10 +148,6 @@ std::vector<TBanco> Bancos() {
 
 class BoletoNordesteBRBBic : public CaixaPreta {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletonordeste"};
 };
 
@@ -206,8 +184,7 @@ TEST_F(BoletoNordesteBRBBic, BarrasPDFRemessaERetorno) {
     EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
     const std::string pdf = pasta + "/titulo.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string texto =
-        std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+    const std::string texto = TextoDoPDF(box, pdf);
     EXPECT_NE(texto.find(linha), std::string::npos) << texto;
     box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path(std::string("pg") + b.nome) + "'");
     EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path(std::string("pg") + b.nome + ".png") + "'").output,

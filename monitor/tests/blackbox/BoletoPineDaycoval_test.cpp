@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 
+#include "BoletoAuxiliares.h"
 #include "Monitor.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -18,25 +19,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-int Resto11(const std::string& s, int ultimoPeso) {
-  int soma = 0, peso = 2;
-  for (auto it = s.rbegin(); it != s.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == ultimoPeso ? 2 : peso + 1;
-  }
-  return soma % 11;
-}
-
-int Modulo10(const std::string& s) {
-  int soma = 0, peso = 2;
-  for (auto it = s.rbegin(); it != s.rend(); ++it) {
-    const int p = (*it - '0') * peso;
-    soma += p / 10 + p % 10;
-    peso = peso == 2 ? 1 : 2;
-  }
-  return (10 - soma % 10) % 10;
-}
 
 // Bank and currency, the general digit, the factor of 2026-03-20 and
 // 250.00, then the free field.
@@ -46,22 +28,6 @@ std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
   const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
   const int g = 11 - Resto11(semDigito, 9);
   return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
-
-std::string Linha(const std::string& barras) {
-  auto campo = [](const std::string& s) {
-    const std::string d = s + std::to_string(Modulo10(s));
-    return d.substr(0, 5) + "." + d.substr(5);
-  };
-  return campo(barras.substr(0, 4) + barras.substr(19, 5)) + " " + campo(barras.substr(24, 10)) + " " +
-         campo(barras.substr(34, 10)) + " " + barras.substr(4, 1) + " " + barras.substr(5, 14);
-}
-
-void Por(std::string& linha, int de, const std::string& texto) {
-  linha.replace(static_cast<size_t>(de - 1), texto.size(), texto);
-}
-std::string Pos(const std::string& linha, int de, int ate) {
-  return linha.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
 }
 
 std::vector<std::string> Registros(const std::string& arquivo) {
@@ -149,10 +115,6 @@ const TCaso kCasos[] = {
 
 class BoletoPineDaycoval : public CaixaPreta, public ::testing::WithParamInterface<TCaso> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletopine"};
 };
 
@@ -176,11 +138,9 @@ TEST_P(BoletoPineDaycoval, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
   const std::string pdf = Home() + "pdf/titulo.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto =
-      std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+  const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
-  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, "I2/5:" + k.barras + "\n");
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),

@@ -11,6 +11,7 @@
 #include <functional>
 #include <regex>
 
+#include "BoletoAuxiliares.h"
 #include "Monitor.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -130,10 +131,6 @@ const CasoBanco kCasos[] = {
 
 class BoletoSICOBHSBC : public CaixaPreta, public ::testing::WithParamInterface<CasoBanco> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletosicobhsbc"};
 };
 
@@ -156,10 +153,8 @@ TEST_P(BoletoSICOBHSBC, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
   const std::string pdf = Home() + "pdf/titulo.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
-  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, std::string("I2/5:") + b.barras + "\n");
-  const std::string texto =
-      std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+  EXPECT_EQ(BarrasDoPDF(box, pdf), std::string("I2/5:") + b.barras + "\n");
+  const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(b.linha), std::string::npos) << texto;
 
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),

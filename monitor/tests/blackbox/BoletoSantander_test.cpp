@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BoletoAuxiliares.h"
 #include "Monitor.h"
 
 namespace vero::monitor::caixapreta {
@@ -43,10 +44,6 @@ class BoletoSantander : public CaixaPreta {
       "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Santos\r\n"
       "Sacado.UF=SP\r\nSacado.CEP=11010000\r\n";
 
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
 };
 
 // A settlement return of the remittance's one title, at the layout's positions.

@@ -9,15 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BoletoAuxiliares.h"
 #include "Monitor.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
-
-std::string Trecho(const std::string& l, int de, int ate) {
-  return l.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
-}
-void Por(std::string& l, int de, const std::string& texto) { l.replace(static_cast<size_t>(de - 1), texto.size(), texto); }
 
 std::vector<std::string> Registros(const std::string& arquivo, size_t largura) {
   std::vector<std::string> r;
@@ -57,13 +53,7 @@ const TCasoSicoob kCasos[] = {
      {{101, "1234" "5" "0012345" "6"}}, {{2, "02" "11222333000181"}, {319, "0000000000"}}},
 };
 
-class BoletoSicoob : public CaixaPreta, public ::testing::WithParamInterface<TCasoSicoob> {
- protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
-};
+class BoletoSicoob : public CaixaPreta, public ::testing::WithParamInterface<TCasoSicoob> {};
 
 // The settled title's return made from the remittance.
 std::string Retorno(const TCasoSicoob& caso, const std::vector<std::string>& r) {
@@ -77,13 +67,13 @@ std::string Retorno(const TCasoSicoob& caso, const std::vector<std::string>& r) 
     linha(lote);
     std::string t(240, ' '), u(240, ' ');
     Por(t, 1, "7560001300001T 06");
-    Por(t, 18, Trecho(r[2], 18, 58));
-    Por(t, 59, Trecho(r[2], 63, 77) + Trecho(r[2], 78, 100));
-    Por(t, 106, Trecho(r[2], 196, 220));
+    Por(t, 18, Pos(r[2], 18, 58));
+    Por(t, 59, Pos(r[2], 63, 77) + Pos(r[2], 78, 100));
+    Por(t, 106, Pos(r[2], 196, 220));
     Por(t, 199, std::string(15, '0'));
     Por(u, 1, "7560001300002U 06");
     Por(u, 18, std::string(120, '0'));
-    Por(u, 93, Trecho(r[2], 86, 100));
+    Por(u, 93, Pos(r[2], 86, 100));
     Por(u, 138, "2103202622032026");
     linha(t);
     linha(u);
@@ -96,10 +86,10 @@ std::string Retorno(const TCasoSicoob& caso, const std::vector<std::string>& r) 
   for (const auto& [de, t] : caso.cabecalho) Por(h, de, t);
   for (const auto& [de, t] : caso.detalhe) Por(d, de, t);
   Por(d, 109, "06" "210326");
-  Por(d, 117, Trecho(r[1], 111, 120));
-  Por(d, 147, Trecho(r[1], 121, 139));
+  Por(d, 117, Pos(r[1], 111, 120));
+  Por(d, 147, Pos(r[1], 121, 139));
   Por(d, 166, std::string(88, '0'));
-  Por(d, 254, Trecho(r[1], 127, 139));
+  Por(d, 254, Pos(r[1], 127, 139));
   Por(d, 267, std::string(26, '0'));
   Por(d, 296, "220326");
   linha(h);
@@ -133,7 +123,7 @@ TEST_P(BoletoSicoob, BarrasRemessaERetorno) {
   const std::vector<std::string> r = Registros(arquivo, caso.largura);
   ASSERT_EQ(arquivo.size(), r.size() * (caso.largura + 2)) << arquivo;
   ASSERT_EQ(r.size(), caso.largura == 240 ? 8u : 3u) << arquivo;
-  EXPECT_EQ(Trecho(r[static_cast<size_t>(caso.registro)], caso.de, caso.de + static_cast<int>(std::strlen(caso.texto)) - 1),
+  EXPECT_EQ(Pos(r[static_cast<size_t>(caso.registro)], caso.de, caso.de + static_cast<int>(std::strlen(caso.texto)) - 1),
             caso.texto);
 
   std::filesystem::create_directories(Home() + "ret");

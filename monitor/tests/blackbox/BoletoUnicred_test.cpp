@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 
+#include "BoletoAuxiliares.h"
 #include "NFeSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -30,36 +31,12 @@ char DigitoGeral(const std::string& semDigito) {
   return static_cast<char>('0' + ((d == 0 || d > 9) ? 1 : d));
 }
 
-int Modulo10(const std::string& s) {
-  int soma = 0, peso = 2;
-  for (auto it = s.rbegin(); it != s.rend(); ++it) {
-    const int p = (*it - '0') * peso;
-    soma += p / 10 + p % 10;
-    peso = peso == 2 ? 1 : 2;
-  }
-  return (10 - soma % 10) % 10;
-}
-
 // Bank, currency, factor of 2026-03-20, amount 1,234.56 and the free field.
 std::string Barras(const std::string& banco, const std::string& livre) {
   using namespace std::chrono;
   const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
   const std::string semDigito = banco + "9" + std::to_string(dias % 9000 + 1000) + "0000123456" + livre;
   return semDigito.substr(0, 4) + DigitoGeral(semDigito) + semDigito.substr(4);
-}
-
-std::string Linha(const std::string& b) {
-  auto campo = [](const std::string& s) {
-    const std::string d = s + std::to_string(Modulo10(s));
-    return d.substr(0, 5) + "." + d.substr(5);
-  };
-  return campo(b.substr(0, 4) + b.substr(19, 5)) + " " + campo(b.substr(24, 10)) + " " + campo(b.substr(34, 10)) +
-         " " + b.substr(4, 1) + " " + b.substr(5, 14);
-}
-
-void Por(std::string& l, int de, const std::string& texto) { l.replace(static_cast<size_t>(de - 1), texto.size(), texto); }
-std::string Pos(const std::string& l, int de, int ate) {
-  return l.substr(static_cast<size_t>(de - 1), static_cast<size_t>(ate - de + 1));
 }
 
 // The records of a file whose lines all end in CR LF.
@@ -144,10 +121,6 @@ const TCasoBanco kCasos[] = {
 
 class BoletoUnicred : public CaixaPreta, public ::testing::WithParamInterface<TCasoBanco> {
  protected:
-  std::string Pedir(Cliente& c, const std::string& comando) {
-    c.Comando(comando);
-    return c.Resposta(120000ms).value_or("(sem resposta)");
-  }
   TToolSandbox box{"vero-boletounicred"};
 };
 
@@ -185,11 +158,9 @@ TEST_P(BoletoUnicred, BarrasPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
   const std::string pdf = Home() + "pdf/titulo.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto =
-      std::regex_replace(box.Run("pdftotext '" + pdf + "' -").output, std::regex("[ \t\r\n]+"), " ");
+  const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(Linha(b.barras)), std::string::npos) << texto;
-  box.Run("pdftoppm -r 300 -png -singlefile -f 1 -l 1 '" + pdf + "' '" + box.Path("pg") + "'");
-  EXPECT_EQ(box.Run("zbarimg --nodbus -q '" + box.Path("pg.png") + "'").output, "I2/5:" + b.barras + "\n");
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + b.barras + "\n");
 
   // The remittance: its records, their width, the nosso número in the detail.
   std::filesystem::create_directories(Home() + "rem");
