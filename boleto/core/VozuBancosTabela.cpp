@@ -53,7 +53,7 @@ namespace vero::boleto {
   BANCO(cobUnicredSC, "TVozuBancoUnicredSC", CriarBancoUnicredSC) \
   BANCO(cobBancoAlfa, "TVozuBancoAlfa", CriarBancoAlfa) \
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
-  SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
+  BANCO(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus", CriarBancoMoneyPlus) \
   SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
   SEM_LAYOUT(cobBancoRendimento, "TVozuBancoRendimento") \
   SEM_LAYOUT(cobBancoInter, "TVozuBancoInter") \

@@ -1,0 +1,26 @@
+#pragma once
+// MoneyPlus, bank 274, on the Bradesco arrangement: the "P" digit over
+// carteira and number, the 25-position free field, the printed fields and
+// the document-kind codes of each CNAB variant.
+
+#include <memory>
+#include <string>
+
+#include "boleto/core/VozuBancoClass.h"
+
+namespace vero::boleto {
+
+class TVozuBancoBradescoMoneyPlus : public TVozuBancoClass {
+ public:
+  explicit TVozuBancoBradescoMoneyPlus(TVozuBanco* owner);
+
+  std::string FormataDigitoNossoNumero(vero::foundation::TVozuCalcDigito& calc) override;
+  std::string ComporCampoLivre(TVozuTitulo* titulo) override;
+  std::string CodigoEspecieDoc(TVozuTitulo* titulo) override;
+  std::string FormataNossoNumero(TVozuTitulo* titulo) override;
+  std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
+};
+
+std::unique_ptr<TVozuBancoClass> CriarBancoMoneyPlus(TVozuBanco* owner);
+
+}  // namespace vero::boleto
