@@ -36,6 +36,64 @@ constexpr ParEspecie kEspecies400Versao2[] = {
     {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"},
 };
 
+using T = TVozuTipoOcorrencia;
+using ParInstrucao = std::pair<std::string_view, T>;
+
+constexpr ParInstrucao kInstrucoes240[] = {
+    {"02", T::toRemessaBaixar},
+    {"04", T::toRemessaConcederAbatimento},
+    {"05", T::toRemessaCancelarAbatimento},
+    {"06", T::toRemessaAlterarVencimento},
+    {"07", T::toRemessaConcederDesconto},
+    {"08", T::toRemessaCancelarDesconto},
+    {"09", T::toRemessaProtestar},
+    {"10", T::toRemessaCancelarInstrucaoProtestoBaixa},
+    {"11", T::toRemessaCancelarInstrucaoProtesto},
+    {"13", T::toRemessaDispensarJuros},
+    {"15", T::toRemessaDispensarMulta},
+    {"31", T::toRemessaAlterarNomeEnderecoSacado},
+    {"45", T::toRemessaNegativacaoSemProtesto},
+    {"46", T::toRemessaBaixaTituloNegativadoSemProtesto},
+};
+
+constexpr ParInstrucao kInstrucoes400[] = {
+    {"02", T::toRemessaBaixar},
+    {"03", T::toRemessaProtestoFinsFalimentares},
+    {"04", T::toRemessaConcederAbatimento},
+    {"05", T::toRemessaCancelarAbatimento},
+    {"06", T::toRemessaAlterarVencimento},
+    {"07", T::toRemessaAlterarControleParticipante},
+    {"08", T::toRemessaAlterarNumeroControle},
+    {"09", T::toRemessaProtestar},
+    {"18", T::toRemessaCancelarInstrucaoProtestoBaixa},
+    {"19", T::toRemessaCancelarInstrucaoProtesto},
+    {"20", T::toRemessaAlterarValorTitulo},
+    {"23", T::toRemessaTransferenciaCarteira},
+    {"24", T::toRemessaDevTransferenciaCarteira},
+    {"31", T::toRemessaOutrasOcorrencias},
+};
+
+// Codes read back map to kinds with one table for both files; it is not the
+// inverse of either writing table.
+constexpr ParInstrucao kInstrucoesLidas[] = {
+    {"02", T::toRemessaBaixar},
+    {"03", T::toRemessaProtestoFinsFalimentares},
+    {"04", T::toRemessaConcederAbatimento},
+    {"05", T::toRemessaCancelarAbatimento},
+    {"06", T::toRemessaAlterarVencimento},
+    {"07", T::toRemessaAlterarControleParticipante},
+    {"08", T::toRemessaAlterarNumeroControle},
+    {"09", T::toRemessaProtestar},
+    {"18", T::toRemessaCancelarInstrucaoProtestoBaixa},
+    {"19", T::toRemessaCancelarInstrucaoProtesto},
+    {"22", T::toRemessaTransfCessaoCreditoIDProd10},
+    {"23", T::toRemessaTransferenciaCarteira},
+    {"24", T::toRemessaDevTransferenciaCarteira},
+    {"31", T::toRemessaOutrasOcorrencias},
+    {"68", T::toRemessaAcertarRateioCredito},
+    {"69", T::toRemessaCancelarRateioCredito},
+};
+
 template <size_t N>
 const std::string_view* Procurar(const ParEspecie (&lista)[N], const std::string& especie) {
   for (const auto& par : lista)
@@ -91,6 +149,22 @@ std::string TVozuBancoBradescoMoneyPlus::CodigoEspecieDoc(TVozuTitulo* titulo) {
   }
   const std::string_view* codigo = Procurar(kEspecies400, especie);
   return codigo != nullptr ? std::string(*codigo) : std::string();
+}
+
+TVozuTipoOcorrencia TVozuBancoBradescoMoneyPlus::TipoOcorrenciaRemessaDoCodigo(int codigo) {
+  const std::string texto = ZerosEsquerda(codigo, 2);
+  for (const auto& [c, tipo] : kInstrucoesLidas)
+    if (texto == c) return tipo;
+  return T::toRemessaRegistrar;
+}
+
+std::string TVozuBancoBradescoMoneyPlus::CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) {
+  auto procurar = [tipo](const auto& lista) -> std::string {
+    for (const auto& [c, t] : lista)
+      if (t == tipo) return std::string(c);
+    return "01";
+  };
+  return VidoZizave()->LayoutRemessa == TVozuLayoutRemessa::c240 ? procurar(kInstrucoes240) : procurar(kInstrucoes400);
 }
 
 std::string TVozuBancoBradescoMoneyPlus::FormataNossoNumero(TVozuTitulo* titulo) {

@@ -1,7 +1,7 @@
 #pragma once
 // MoneyPlus, bank 274, on the Bradesco arrangement: the "P" digit over
 // carteira and number, the 25-position free field, the printed fields and
-// the document-kind codes of each CNAB variant.
+// the document-kind and remittance instruction codes of each CNAB variant.
 
 #include <memory>
 #include <string>
@@ -17,6 +17,8 @@ class TVozuBancoBradescoMoneyPlus : public TVozuBancoClass {
   std::string FormataDigitoNossoNumero(vero::foundation::TVozuCalcDigito& calc) override;
   std::string ComporCampoLivre(TVozuTitulo* titulo) override;
   std::string CodigoEspecieDoc(TVozuTitulo* titulo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
+  std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
 };

@@ -18,6 +18,7 @@ namespace {
 
 using vero::rtl::EncodeDate;
 using L = TVozuLayoutRemessa;
+using T = TVozuTipoOcorrencia;
 using MP = TVozuBancoBradescoMoneyPlus;
 
 class MoneyPlus : public ::testing::Test {
@@ -114,6 +115,40 @@ TEST_F(MoneyPlus, EspecieDoDocumento) {
     t->EspecieDoc = k.especie;
     EXPECT_EQ(Banco().CodigoEspecieDoc(t), k.codigo) << k.especie << " versão " << k.versao;
   }
+}
+
+TEST_F(MoneyPlus, CodigosDeInstrucaoDaRemessa) {
+  struct Caso {
+    L layout;
+    T tipo;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {L::c240, T::toRemessaRegistrar, "01"},
+      {L::c240, T::toRemessaBaixar, "02"},
+      {L::c240, T::toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+      {L::c240, T::toRemessaAlterarNomeEnderecoSacado, "31"},
+      {L::c240, T::toRemessaBaixaTituloNegativadoSemProtesto, "46"},
+      {L::c240, T::toRemessaOutrasOcorrencias, "01"},
+      {L::c400, T::toRemessaRegistrar, "01"},
+      {L::c400, T::toRemessaProtestoFinsFalimentares, "03"},
+      {L::c400, T::toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+      {L::c400, T::toRemessaAlterarValorTitulo, "20"},
+      {L::c400, T::toRemessaOutrasOcorrencias, "31"},
+      {L::c400, T::toRemessaDispensarJuros, "01"},
+  };
+  for (const Caso& k : casos) {
+    boleto.LayoutRemessa = k.layout;
+    EXPECT_EQ(Banco().CodigoOcorrenciaRemessa(k.tipo), k.codigo) << k.codigo;
+  }
+  struct Lido {
+    int codigo;
+    T tipo;
+  };
+  for (const Lido& k : {Lido{2, T::toRemessaBaixar}, Lido{22, T::toRemessaTransfCessaoCreditoIDProd10},
+                        Lido{31, T::toRemessaOutrasOcorrencias}, Lido{69, T::toRemessaCancelarRateioCredito},
+                        Lido{10, T::toRemessaRegistrar}, Lido{1, T::toRemessaRegistrar}})
+    EXPECT_EQ(Banco().TipoOcorrenciaRemessaDoCodigo(k.codigo), k.tipo) << k.codigo;
 }
 
 // The outside validator takes each barcode and line; a digit changed in
