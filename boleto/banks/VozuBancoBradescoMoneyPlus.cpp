@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "boleto/core/VidoZizave.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
@@ -175,6 +176,14 @@ std::string TVozuBancoBradescoMoneyPlus::FormataCodigoCedente(TVozuTitulo*) {
   const TVozuCedente* c = Cedente();
   return vero::rtl::RightStr(c->Agencia(), 4) + " / " + std::to_string(vero::rtl::StrToInt64Def(c->Conta(), 0)) +
          "-" + c->ContaDigito;
+}
+
+void TVozuBancoBradescoMoneyPlus::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>&) {
+  throw EVidoZizave("Remessa CNAB400 não disponível para o banco " + Nome + ": título " + titulo->GetNossoNumero());
+}
+
+std::string TVozuBancoBradescoMoneyPlus::MontarDetalheRemessa240(TVozuTitulo* titulo) {
+  throw EVidoZizave("Remessa CNAB240 não disponível para o banco " + Nome + ": título " + titulo->GetNossoNumero());
 }
 
 }  // namespace vero::boleto

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boleto/core/VozuBancoClass.h"
 
@@ -21,6 +22,10 @@ class TVozuBancoBradescoMoneyPlus : public TVozuBancoClass {
   std::string CodigoOcorrenciaRemessa(TVozuTipoOcorrencia tipo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
+  // Until the detail records are written, a remittance is refused rather
+  // than saved without its titles.
+  void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
+  std::string MontarDetalheRemessa240(TVozuTitulo* titulo) override;
 };
 
 std::unique_ptr<TVozuBancoClass> CriarBancoMoneyPlus(TVozuBanco* owner);

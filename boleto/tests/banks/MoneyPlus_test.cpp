@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,24 @@ TEST_F(MoneyPlus, CodigosDeInstrucaoDaRemessa) {
                         Lido{31, T::toRemessaOutrasOcorrencias}, Lido{69, T::toRemessaCancelarRateioCredito},
                         Lido{10, T::toRemessaRegistrar}, Lido{1, T::toRemessaRegistrar}})
     EXPECT_EQ(Banco().TipoOcorrenciaRemessaDoCodigo(k.codigo), k.tipo) << k.codigo;
+}
+
+// No title is lost: both layouts refuse the remittance, naming the title,
+// and nothing is written.
+TEST_F(MoneyPlus, RemessaRecusadaSemGravarNada) {
+  for (const L layout : {L::c400, L::c240}) {
+    boleto.LayoutRemessa = layout;
+    Titulo("77");
+    std::ostringstream saida;
+    boleto.NomeArqRemessa = "mp.rem";
+    try {
+      boleto.GerarRemessaStream(1, saida);
+      ADD_FAILURE() << "remessa gravada";
+    } catch (const EVidoZizave& e) {
+      EXPECT_NE(std::string(e.what()).find("00000000077"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(saida.str(), "");
+  }
 }
 
 // The outside validator takes each barcode and line; a digit changed in

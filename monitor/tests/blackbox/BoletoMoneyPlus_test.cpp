@@ -1,7 +1,8 @@
 // The BOLETO family over TCP with MoneyPlus (bank 274), chosen by its number
 // and by its index: assignor and title from INI text, the printed nosso
 // número and the barcode against values composed here from the bank's
-// rules, the PDF's barcode read by zbarimg and its line found by pdftotext.
+// rules, the PDF's barcode read by zbarimg and its line found by pdftotext;
+// the remittance is refused without a file.
 // A malformed bank section answers "ERRO: " and the program keeps serving.
 
 #include <chrono>
@@ -85,6 +86,14 @@ TEST_P(BoletoMoneyPlus, TituloEPDF) {
   const std::string texto = TextoDoPDF(box, pdf);
   EXPECT_NE(texto.find(Linha(barras)), std::string::npos) << texto;
   EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + barras + "\n");
+
+  // The remittance is refused, naming the title, and no file is left.
+  std::filesystem::create_directories(Home() + "rem");
+  const std::string remessa = Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,MP.REM)");
+  EXPECT_TRUE(remessa.starts_with("ERRO: ")) << remessa;
+  EXPECT_NE(remessa.find(nosso), std::string::npos) << remessa;
+  EXPECT_FALSE(std::filesystem::exists(Home() + "rem/MP.REM"));
+  EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletoMoneyPlus, ::testing::ValuesIn(kCasos),
