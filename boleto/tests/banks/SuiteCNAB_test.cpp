@@ -470,6 +470,9 @@ const TCasoCNAB kBancos[] = {
      {{319, Zeros(10)}}},
     {"UniprimeNortePR400", T::cobUniprimeNortePR, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {},
      {}, {{319, Zeros(10)}}},
+    // Pense Bank writes and reads Banco do Brasil's files unchanged.
+    {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
+    {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
