@@ -13,6 +13,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VozuBanco.h"
 #include "boleto/tests/banks/RegistroTeste.h"
+#include "boleto/tests/banks/ValidadorBoleto.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
 
@@ -106,6 +107,9 @@ TEST_F(Rendimento, CodigoDeBarrasCampoACampo) {
     EXPECT_EQ(barras.substr(9, 10), "0000030000");
     EXPECT_EQ(barras.substr(19, 25), std::string("1234") + "09" + "00000012345" + c.contaNoCodigo + "0");
     EXPECT_EQ(barras[4], DigitoGeralBarras(barras));
+    EXPECT_EQ(JulgarBoletos({barras, boleto.Banco()->BancoClass()->ComporLinhaDigitavel(barras, t)}),
+              (std::vector<std::string>{"ok", "ok"}))
+        << barras;
   }
 }
 
