@@ -55,7 +55,7 @@ namespace vero::boleto {
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
   SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
-  SEM_LAYOUT(cobBancoRendimento, "TVozuBancoRendimento") \
+  BANCO(cobBancoRendimento, "TVozuBancoRendimento", CriarBancoRendimento) \
   SEM_LAYOUT(cobBancoInter, "TVozuBancoInter") \
   SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
   SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
