@@ -483,6 +483,10 @@ const TCasoCNAB kBancos[] = {
     {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
     {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
     {"Rendimento400", T::cobBancoRendimento, L::c400, "633", "09", CedenteRendimento},
+    // The return detail names branch, account and digit at 24-35.
+    {"MoneyPlus400", T::cobMoneyPlus, L::c400, "274", "09", CedenteBradesco, false, "1", false, "06", {}, {},
+     {{24, "1234" "0012345" "6"}}},
+    {"MoneyPlus240", T::cobMoneyPlus, L::c240, "274", "09", CedenteBradesco},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
