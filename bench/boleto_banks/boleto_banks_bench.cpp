@@ -462,3 +462,20 @@ BENCHMARK(BM_NodejsCnab_Bradesco_LerRetorno400_10000_Uniprime)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// MoneyPlus (274): a CNAB 400 remittance of 10,000 titles beside
+// nodejs-cnab writing the same titles with its bradesco layout.
+namespace {
+
+constexpr TBancoBench kMoneyPlus{274, TVozuTipoCobranca::cobMoneyPlus, "09", ""};
+
+void BM_MoneyPlus_GerarRemessa400_10000(benchmark::State& s) { GerarRemessa(s, kMoneyPlus); }
+void BM_NodejsCnab_Bradesco_GerarRemessa400_10000_MoneyPlus(benchmark::State& s) { NodeGerarRemessa(s, kBradesco); }
+
+BENCHMARK(BM_MoneyPlus_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Bradesco_GerarRemessa400_10000_MoneyPlus)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

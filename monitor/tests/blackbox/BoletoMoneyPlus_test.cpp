@@ -2,11 +2,12 @@
 // and by its index: assignor and title from INI text, the printed nosso
 // número and the barcode against values composed here from the bank's
 // rules, the PDF's barcode read by zbarimg and its line found by pdftotext;
-// the remittance is refused without a file.
+// the remittance in each layout, read back as the bank's return.
 // A malformed bank section answers "ERRO: " and the program keeps serving.
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "BoletoAuxiliares.h"
 #include "Monitor.h"
@@ -36,6 +37,7 @@ std::string Digito(const std::string& nosso) {
 struct TCasoMoneyPlus {
   const char* nome;
   const char* banco;
+  size_t largura;
 };
 void PrintTo(const TCasoMoneyPlus& caso, std::ostream* os) { *os << caso.nome; }
 
@@ -55,8 +57,8 @@ std::string Cedente(const std::string& banco) {
 
 // cobMoneyPlus is the type's ordinal 42.
 const TCasoMoneyPlus kCasos[] = {
-    {"Numero274", "Numero=274\r\nCNAB=1\r\n"},
-    {"Indice42", "IndiceVozu=42\r\nCNAB=0\r\n"},
+    {"Numero274", "Numero=274\r\nCNAB=1\r\n", 400},
+    {"Indice42", "IndiceVozu=42\r\nCNAB=0\r\n", 240},
 };
 
 class BoletoMoneyPlus : public CaixaPreta, public ::testing::WithParamInterface<TCasoMoneyPlus> {
@@ -87,13 +89,50 @@ TEST_P(BoletoMoneyPlus, TituloEPDF) {
   EXPECT_NE(texto.find(Linha(barras)), std::string::npos) << texto;
   EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + barras + "\n");
 
-  // The remittance is refused, naming the title, and no file is left.
+  // The remittance, read back as the bank's answer: an entry confirmed in
+  // CNAB 400 (branch, account and digit at 24-35), a settlement in CNAB 240.
   std::filesystem::create_directories(Home() + "rem");
-  const std::string remessa = Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,MP.REM)");
-  EXPECT_TRUE(remessa.starts_with("ERRO: ")) << remessa;
-  EXPECT_NE(remessa.find(nosso), std::string::npos) << remessa;
-  EXPECT_FALSE(std::filesystem::exists(Home() + "rem/MP.REM"));
-  EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
+  std::filesystem::create_directories(Home() + "ret");
+  EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,MP.REM)"),
+            Ok("\r\nArquivo Gerado =" + Home() + "rem/MP.REM"));
+  std::string retorno, ocorrencia;
+  if (k.largura == 400) {
+    const std::vector<std::string> r = Registros(LerArquivo(Home() + "rem/MP.REM"), 400);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(Pos(r[0], 77, 79), "274");
+    EXPECT_EQ(Pos(r[1], 1, 37), "1" + std::string(20, '0') + "009" "01234" "0056789" "0");
+    EXPECT_EQ(Pos(r[1], 71, 82), nosso + Digito(nosso));
+    EXPECT_EQ(Pos(r[1], 109, 139), "01" "NF77      " "200326" "0000000025000");
+    EXPECT_EQ(Pos(r[1], 395, 400), "000002");
+    for (size_t i = 0; i < r.size(); ++i) {
+      std::string l = r[i];
+      if (i == 0) Por(l, 1, "02RETORNO");
+      if (i == 1) {
+        Por(l, 2, "02" "11222333000181" "000000" "1234" "0056789" "0");
+        Por(l, 109, "02" "210326" + Pos(r[1], 111, 120));
+        Por(l, 147, Pos(r[1], 121, 139));
+        Por(l, 166, std::string(127, '0'));
+      }
+      retorno += l + "\r\n";
+    }
+    ocorrencia = "toRetornoRegistroConfirmado";
+  } else {
+    const std::vector<std::string> r = Registros(LerArquivo(Home() + "rem/MP.REM"), 240);
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(Pos(r[2], 1, 17), "27400013" "00001" "P 01");
+    EXPECT_EQ(Pos(r[2], 38, 57), "009" "00000" + nosso + Digito(nosso));
+    EXPECT_EQ(Pos(r[3], 9, 14), "00002Q");
+    EXPECT_EQ(Pos(r[4], 9, 14), "00003R");
+    EXPECT_EQ(Pos(r[5], 18, 23), "000005");
+    retorno = Retorno240(r);
+    ocorrencia = "toRetornoLiquidado";
+  }
+  std::ofstream(Home() + "ret/MP.RET", std::ios::binary) << retorno;
+  const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,MP.RET,0,1)");
+  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
+  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
+  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "NossoNumero"), nosso) << lido;
+  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "CodTipoOcorrencia"), ocorrencia) << lido;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletoMoneyPlus, ::testing::ValuesIn(kCasos),
