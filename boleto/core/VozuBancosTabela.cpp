@@ -56,7 +56,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
   SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
   SEM_LAYOUT(cobBancoRendimento, "TVozuBancoRendimento") \
-  SEM_LAYOUT(cobBancoInter, "TVozuBancoInter") \
+  BANCO(cobBancoInter, "TVozuBancoInter", CriarBancoInter) \
   SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
   SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
   SEM_LAYOUT(cobPenseBankAPI, "TVozuBancoPenseBank") \
