@@ -1,5 +1,6 @@
 #include "boleto/banks/VozuBancoInter.h"
 
+#include <cmath>
 #include <utility>
 
 #include "boleto/core/VidoZizave.h"
@@ -162,6 +163,89 @@ constexpr TCampoCNAB kDetalheRetorno400[] = {
     {"MotivoRecusa", 241, 140, F::Texto},
 };
 
+constexpr TCampoCNAB kHeader400[] = {
+    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
+    {"Servico", 12, 15, F::Texto, "COBRANCA"},
+    {"", 27, 20, F::Texto},
+    {"NomeCedente", 47, 30, F::Texto},
+    {"Banco", 77, 3, F::Numero, "077"},
+    {"NomeBanco", 80, 15, F::Texto, "INTER"},
+    {"DataGravacao", 95, 6, F::Texto},
+    {"", 101, 10, F::Texto},
+    {"NumeroRemessa", 111, 7, F::Numero},
+    {"", 118, 277, F::Texto},
+    {"Sequencia", 395, 6, F::Numero, "000001"},
+};
+
+constexpr TCampoCNAB kDetalhe400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "1"},
+    {"", 2, 19, F::Texto},
+    {"Carteira", 21, 3, F::Texto},
+    {"Agencia", 24, 4, F::Texto, "0001"},
+    {"Conta", 28, 10, F::Texto},
+    {"SeuNumero", 38, 25, F::Texto},
+    {"", 63, 3, F::Texto},
+    {"CodigoMulta", 66, 1, F::Texto},
+    {"ValorMulta", 67, 13, F::Numero},
+    {"PercentualMulta", 80, 4, F::Numero},
+    {"DataMulta", 84, 6, F::Texto},
+    {"NossoNumero", 90, 11, F::Texto},
+    {"", 101, 8, F::Texto},
+    {"Ocorrencia", 109, 2, F::Texto, "01"},
+    {"NumeroDocumento", 111, 10, F::Texto},
+    {"Vencimento", 121, 6, F::Texto},
+    {"ValorDocumento", 127, 13, F::Numero},
+    {"DiasLimite", 140, 2, F::Numero},
+    {"", 142, 6, F::Texto},
+    {"EspecieDoc", 148, 2, F::Texto},
+    {"Aceite", 150, 1, F::Texto, "N"},
+    {"", 151, 9, F::Texto},
+    {"CodigoMora", 160, 1, F::Texto},
+    {"ValorMoraDia", 161, 13, F::Texto},
+    {"TaxaMora", 174, 4, F::Texto},
+    {"DataMora", 178, 6, F::Texto},
+    {"CodigoDesconto", 184, 1, F::Texto},
+    {"ValorDesconto", 185, 13, F::Numero},
+    {"", 198, 4, F::Texto, "0000"},
+    {"DataDesconto", 202, 6, F::Texto},
+    {"ValorAbatimento", 208, 13, F::Numero},
+    {"TipoSacado", 221, 2, F::Texto},
+    {"CNPJCPFSacado", 223, 14, F::Texto},
+    {"NomeSacado", 237, 40, F::Texto},
+    {"EnderecoSacado", 277, 40, F::Texto},
+    {"CEPSacado", 317, 8, F::Texto},
+    {"Mensagem", 325, 70, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kAvalista400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "3"},
+    {"EmailSacado", 2, 50, F::Texto},
+    {"", 52, 10, F::Texto},
+    {"TipoAvalista", 62, 2, F::Texto},
+    {"CNPJCPFAvalista", 64, 14, F::Texto},
+    {"NomeAvalista", 78, 60, F::Texto},
+    {"EnderecoAvalista", 138, 60, F::Texto},
+    {"BairroAvalista", 198, 45, F::Texto},
+    {"CEPAvalista", 243, 8, F::Texto},
+    {"CidadeAvalista", 251, 30, F::Texto},
+    {"UFAvalista", 281, 2, F::Texto},
+    {"", 283, 112, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+constexpr TCampoCNAB kTrailer400[] = {
+    {"TipoRegistro", 1, 1, F::Texto, "9"},
+    {"QuantidadeRegistros", 2, 6, F::Numero},
+    {"", 8, 387, F::Texto},
+    {"Sequencia", 395, 6, F::Numero},
+};
+
+int64_t Centavos(Currency valor) { return (valor.Raw() + (valor.Raw() < 0 ? -50 : 50)) / 100; }
+
+// A number times 100 to the nearest integer, halves to even.
+int64_t CemVezes(double valor) { return static_cast<int64_t>(std::nearbyint(valor * 100)); }
+
 std::string Zeros(int64_t valor, size_t largura) {
   std::string texto = std::to_string(valor);
   return texto.size() >= largura ? texto : std::string(largura - texto.size(), '0') + texto;
@@ -293,6 +377,104 @@ void TVozuBancoInter::ProcessarRetorno400(const std::vector<std::string>& retorn
     t->Sacado()->CNPJCPF = vero::rtl::Trim(LerCampoCNAB(d, "CNPJCPFSacado", linha));
     if (LerNumeroCNAB(d, "DataCredito", linha) != 0) t->DataCredito = LerDataCNAB(d, "DataCredito", linha);
   }
+}
+
+void TVozuBancoInter::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
+  NumeroRemessa = numeroRemessa;
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
+                                                         {
+                                                             {"NomeCedente", Cedente()->Nome},
+                                                             {"DataGravacao", FormatarData("ddmmyy", vero::rtl::Now())},
+                                                             {"NumeroRemessa", static_cast<int64_t>(numeroRemessa)},
+                                                         })));
+}
+
+void TVozuBancoInter::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::string>& remessa) {
+  const TVozuCedente* c = Cedente();
+  const TVozuSacado* s = t->Sacado();
+  const bool mora = t->ValorMoraJuros > 0;
+  const std::string codigoMora = !mora ? "0" : t->CodigoMoraJuros == TVozuCodigoJuros::cjValorDia ? "1" : "2";
+  const std::string valorMora = mora ? std::to_string(CemVezes(t->ValorMoraJuros)) : "0";
+  static constexpr const char* kDesconto[] = {"0", "1", "4", "2", "3", "5", "6"};
+  const auto ordinalDesconto = static_cast<size_t>(t->TipoDesconto);
+  const std::string codigoDesconto = ordinalDesconto < std::size(kDesconto) ? kDesconto[ordinalDesconto] : "0";
+  const std::string pessoa =
+      s->Pessoa == TVozuPessoa::pFisica ? "01" : s->Pessoa == TVozuPessoa::pJuridica ? "02" : "99";
+  const std::string especie = t->EspecieDoc == "DM" ? "01" : t->EspecieDoc;
+  int64_t dias = 0;
+  if (t->DataLimitePagto >= t->Vencimento()) dias = std::llround(t->DataLimitePagto - t->Vencimento());
+  if (dias != 30 && dias != 60) dias = 0;
+  std::string mensagem;
+  for (const std::string& linha : t->Mensagem) mensagem += linha + " ";
+  mensagem = mensagem.substr(0, 70);
+  const std::string carteira = vero::rtl::Trim(t->Carteira());
+  std::string digito;
+  if (carteira == kCarteiraOnze) {
+    t->SetNossoNumero("0");
+    digito = "0";
+  } else {
+    digito = DigitoNossoNumero(t);
+  }
+  const std::string nosso = PadLeft(t->GetNossoNumero() + digito, 11, '0').substr(0, 11);
+  const bool multa = t->PercentualMulta > 0;
+  const std::string endereco = RemoverEspacosDuplos(
+      TiraAcentos(s->Logradouro + " " + s->Numero + " " + s->Complemento + " " + s->Bairro + " " + s->Cidade + " " + s->UF));
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
+      kDetalhe400, 400,
+      {
+          {"Carteira", carteira},
+          {"Conta", PadLeft(c->Conta() + c->ContaDigito, 10, '0')},
+          {"SeuNumero", t->SeuNumero},
+          {"CodigoMulta", !multa ? "0" : t->MultaValorFixo ? "1" : "2"},
+          {"ValorMulta", t->MultaValorFixo ? CemVezes(t->PercentualMulta) : int64_t{0}},
+          {"PercentualMulta", t->MultaValorFixo ? int64_t{0} : CemVezes(t->PercentualMulta)},
+          {"DataMulta", t->DataMulta > 0 && multa ? FormatarData("ddmmyy", t->DataMulta) : "000000"},
+          {"NossoNumero", nosso},
+          {"NumeroDocumento", t->NumeroDocumento},
+          {"Vencimento", FormatarData("ddmmyy", t->Vencimento())},
+          {"ValorDocumento", Centavos(t->ValorDocumento())},
+          {"DiasLimite", dias},
+          {"EspecieDoc", PadLeft(especie, 2, ' ').substr(0, 2)},
+          {"CodigoMora", codigoMora},
+          {"ValorMoraDia", PadLeft(codigoMora == "1" ? valorMora : "0", 13, '0')},
+          {"TaxaMora", PadLeft(codigoMora == "2" ? valorMora : "0", 4, '0')},
+          {"DataMora", PadLeft(mora ? DataMoraJuros(t, "ddmmyy") : "", 6, '0')},
+          {"CodigoDesconto", codigoDesconto},
+          {"ValorDesconto", Centavos(t->ValorDesconto)},
+          {"DataDesconto", PadLeft(t->ValorDesconto > Currency() ? FormatarData("ddmmyy", t->DataDesconto) : "", 6, '0')},
+          {"ValorAbatimento", Centavos(t->ValorAbatimento)},
+          {"TipoSacado", pessoa},
+          {"CNPJCPFSacado", PadLeft(OnlyCPFCNPJAlphaNum(s->CNPJCPF), 14, '0')},
+          {"NomeSacado", TiraAcentos(s->NomeSacado)},
+          {"EnderecoSacado", endereco},
+          {"CEPSacado", PadLeft(OnlyNumber(s->CEP), 8, '0')},
+          {"Mensagem", mensagem},
+          {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+      })));
+  const TVozuSacadoAvalista* a = s->SacadoAvalista();
+  if (s->Email.empty() && a->CNPJCPF.empty()) return;
+  TValoresCNAB valores{{"EmailSacado", s->Email}, {"Sequencia", static_cast<int64_t>(remessa.size()) + 1}};
+  if (!a->CNPJCPF.empty()) {
+    const TValoresCNAB avalista{
+        {"TipoAvalista", a->Pessoa == TVozuPessoa::pFisica ? "01" : "02"},
+        {"CNPJCPFAvalista", PadLeft(OnlyCPFCNPJAlphaNum(a->CNPJCPF), 14, '0')},
+        // Right-aligned, as the bank reads it.
+        {"NomeAvalista", PadLeft(TiraAcentos(a->NomeAvalista), 60, ' ')},
+        {"EnderecoAvalista", RemoverEspacosDuplos(TiraAcentos(a->Logradouro + " " + a->Numero + " " + a->Complemento))},
+        {"BairroAvalista", a->Bairro},
+        {"CEPAvalista", PadLeft(OnlyNumber(a->CEP), 8, '0')},
+        {"CidadeAvalista", a->Cidade},
+        {"UFAvalista", a->UF},
+    };
+    for (const auto& v : avalista) valores.push_back(v);
+  }
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kAvalista400, 400, valores)));
+}
+
+void TVozuBancoInter::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
+  const auto linhas = static_cast<int64_t>(remessa.size());
+  remessa.push_back(MaiusculasRemessa(
+      MontarRegistroCNAB(kTrailer400, 400, {{"QuantidadeRegistros", linhas - 1}, {"Sequencia", linhas + 1}})));
 }
 
 // The name is always this bank's, even over one the user set.

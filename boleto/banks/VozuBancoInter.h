@@ -30,6 +30,9 @@ class TVozuBancoInter : public TVozuBancoClass {
   std::string ComporCodigoBarras(TVozuTitulo* titulo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
+  void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
+  void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
+  void MontarTrailerRemessa400(std::vector<std::string>& remessa) override;
   std::string MontarHeaderRemessa240(int numeroRemessa) override;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) override;

@@ -244,6 +244,72 @@ TEST_F(Inter, RetornoDeOutroBancoRecusadoSemLerNada) {
   EXPECT_EQ(boleto.QuantidadeTitulos(), 1);
 }
 
+std::string Pos(const std::string& registro, size_t inicio, size_t fim) { return registro.substr(inicio - 1, fim - inicio + 1); }
+
+TEST_F(Inter, RemessaNasPosicoesDoBanco) {
+  TVozuTitulo* t = Titulo("458", "110");
+  t->SeuNumero = "SEU1";
+  t->NumeroDocumento = "NF10";
+  t->ValorMoraJuros = 1.50;
+  t->CodigoMoraJuros = TVozuCodigoJuros::cjTaxaMensal;
+  t->DataMoraJuros = EncodeDate(2016, 10, 2);
+  t->PercentualMulta = 5;
+  t->DataMulta = EncodeDate(2016, 10, 2);
+  t->DataLimitePagto = EncodeDate(2016, 10, 31);
+  t->EspecieDoc = "DS";
+  t->TipoDesconto = static_cast<TVozuTipoDesconto>(2);
+  t->Mensagem = {"linha um", "linha dois"};
+  TVozuSacado* s = t->Sacado();
+  s->Pessoa = TVozuPessoa::pFisica;
+  s->NomeSacado = "José Pagador";
+  s->CNPJCPF = "123.456.789-09";
+  s->CEP = "01310-100";
+  s->SacadoAvalista()->CNPJCPF = "12345678000195";
+  s->SacadoAvalista()->Pessoa = TVozuPessoa::pJuridica;
+  s->SacadoAvalista()->NomeAvalista = "Avalista";
+  std::vector<std::string> r;
+  Banco().MontarHeaderRemessa400(12, r);
+  Banco().MontarDetalheRemessa400(t, r);
+  Banco().MontarTrailerRemessa400(r);
+  ASSERT_EQ(r.size(), 4u);
+  for (const std::string& l : r) EXPECT_EQ(l.size(), 400u);
+  EXPECT_EQ(Pos(r[0], 1, 26), "01REMESSA01COBRANCA       ");
+  EXPECT_EQ(Pos(r[0], 47, 94), "CEDENTE VERO                  077INTER          ");
+  EXPECT_EQ(Pos(r[0], 111, 117), "0000012");
+  EXPECT_EQ(Pos(r[0], 395, 400), "000001");
+  const std::string& d = r[1];
+  EXPECT_EQ(Pos(d, 1, 37), "1" + std::string(19, ' ') + "11000010123456060");
+  EXPECT_EQ(Pos(d, 38, 62), "SEU1" + std::string(21, ' '));
+  EXPECT_EQ(Pos(d, 66, 89), "2" + std::string(13, '0') + "0500" + "021016");
+  EXPECT_EQ(Pos(d, 90, 100), "00000004586");
+  EXPECT_EQ(Pos(d, 109, 126), "01NF10      011016");
+  EXPECT_EQ(Pos(d, 127, 141), "000000002761530");
+  EXPECT_EQ(Pos(d, 148, 150), "DSN");
+  EXPECT_EQ(Pos(d, 160, 184), "2" + std::string(13, '0') + "0150" + "0210164");
+  EXPECT_EQ(Pos(d, 221, 236), "0100012345678909");
+  EXPECT_EQ(Pos(d, 237, 276), "JOSE PAGADOR" + std::string(28, ' '));
+  EXPECT_EQ(Pos(d, 317, 324), "01310100");
+  EXPECT_EQ(Pos(d, 325, 345), "LINHA UM LINHA DOIS  ");
+  EXPECT_EQ(Pos(d, 395, 400), "000002");
+  const std::string& a = r[2];
+  EXPECT_EQ(Pos(a, 1, 77), "3" + std::string(60, ' ') + "02" + "12345678000195");
+  EXPECT_EQ(Pos(a, 78, 137), std::string(52, ' ') + "AVALISTA");
+  EXPECT_EQ(Pos(a, 395, 400), "000003");
+  EXPECT_EQ(Pos(r[3], 1, 7), "9000002");
+  EXPECT_EQ(Pos(r[3], 395, 400), "000004");
+}
+
+// Carteira 112 sends no number of its own.
+TEST_F(Inter, RemessaCarteira112EnviaZeros) {
+  TVozuTitulo* t = Titulo("12345678901", "112");
+  std::vector<std::string> r;
+  Banco().MontarDetalheRemessa400(t, r);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(Pos(r[0], 90, 100), std::string(11, '0'));
+  EXPECT_EQ(t->GetNossoNumero(), std::string(11, '0'));
+  EXPECT_EQ(Pos(r[0], 160, 161), "00");
+}
+
 // The sample return: one type-1 record, carteira 112, entry confirmed.
 TEST_F(Inter, RetornoDaAmostra) {
   boleto.LeCedenteRetorno = true;
