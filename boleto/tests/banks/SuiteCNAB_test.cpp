@@ -316,6 +316,15 @@ void CedenteDaycoval(TVozuCedente& c) {
   c.Operacao = "1934436";
 }
 
+void CedenteInter(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("12345606");
+  c.ContaDigito = "0";
+  c.CodigoCedente = "1234567";
+}
+
 void CedenteCredisis(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -470,6 +479,8 @@ const TCasoCNAB kBancos[] = {
      {{319, Zeros(10)}}},
     {"UniprimeNortePR400", T::cobUniprimeNortePR, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {},
      {}, {{319, Zeros(10)}}},
+    {"Inter400", T::cobBancoInter, L::c400, "077", "110", CedenteInter, true, "1", false, "06", {}, {}, {},
+     "its return keeps the nosso número and the occurrence at places of its own (Inter)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
