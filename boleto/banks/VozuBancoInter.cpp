@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuRegistroCNAB.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
@@ -477,12 +478,13 @@ void TVozuBancoInter::MontarTrailerRemessa400(std::vector<std::string>& remessa)
       MontarRegistroCNAB(kTrailer400, 400, {{"QuantidadeRegistros", linhas - 1}, {"Sequencia", linhas + 1}})));
 }
 
-// The name is always this bank's, even over one the user set.
+// The name is always this bank's, even over one the user set; the folder
+// is joined with this platform's separator.
 std::string TVozuBancoInter::NomeArquivoRemessa() {
   TVidoZizave* boleto = VidoZizave();
   NumeroRemessa = boleto->NumeroArquivo;
   boleto->NomeArqRemessa = "CI400_001_" + Zeros(NumeroRemessa, 7) + ".rem";
-  return boleto->DirArqRemessa + "\\" + boleto->NomeArqRemessa;
+  return JuntarCaminho(boleto->DirArqRemessa, boleto->NomeArqRemessa);
 }
 
 }  // namespace vero::boleto

@@ -154,7 +154,7 @@ TEST_F(Inter, NomeDoArquivoSempreDoBanco) {
     boleto.DirArqRemessa = "/tmp/remessas";
     boleto.NomeArqRemessa = "meu.rem";
     boleto.NumeroArquivo = k.numero;
-    EXPECT_EQ(Banco().NomeArquivoRemessa(), "/tmp/remessas\\" + k.nome);
+    EXPECT_EQ(Banco().NomeArquivoRemessa(), "/tmp/remessas/" + k.nome);
     EXPECT_EQ(boleto.NomeArqRemessa, k.nome);
     EXPECT_EQ(Banco().NumeroRemessa, k.numero);
   }
