@@ -3,11 +3,14 @@
 #include <cmath>
 #include <utility>
 
+#include "boleto/banks/tabelas/VozuBancoInterOcorrencias.h"
+#include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveCaminhos.h"
 #include "boleto/core/VozuRegistroCNAB.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/SysUtils.h"
+#include "foundation/text/VozuUtilBase.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto {
@@ -18,207 +21,71 @@ using T = TVozuTipoOcorrencia;
 namespace {
 constexpr std::string_view kCarteiraOnze = "112";
 
-constexpr std::pair<int, T> kRetornoDoCodigo[] = {
-    {2, T::toRetornoRegistroConfirmado},
-    {3, T::toRetornoRegistroRecusado},
-    {6, T::toRetornoLiquidado},
-    {7, T::toRetornoBaixaSimples},
-};
-
-// Kind to return code; any kind not here answers "02".
-constexpr std::pair<T, int> kCodigoDoTipo[] = {
-    {T::toRetornoRegistroRecusado, 3},
-    {T::toRetornoAlteracaoDadosNovaEntrada, 4},
-    {T::toRetornoAlteracaoDadosBaixa, 5},
-    {T::toRetornoLiquidado, 6},
-    {T::toRetornoBaixaSimples, 7},
-    {T::toRetornoLiquidadoParcialmente, 7},
-    {T::toRetornoLiquidadoEmCartorio, 8},
-    {T::toRetornoBaixaPorTerSidoLiquidado, 10},
-    {T::toRetornoTituloEmSer, 11},
-    {T::toRetornoAbatimentoConcedido, 12},
-    {T::toRetornoAbatimentoCancelado, 13},
-    {T::toRetornoVencimentoAlterado, 14},
-    {T::toRetornoBaixaRejeitada, 15},
-    {T::toRetornoInstrucaoRejeitada, 16},
-    {T::toRetornoAlteracaoDadosRejeitados, 17},
-    {T::toRetornoCobrancaContratual, 18},
-    {T::toRetornoRecebimentoInstrucaoProtestar, 19},
-    {T::toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-    {T::toRetornoRecebimentoInstrucaoNaoProtestar, 21},
-    {T::toRetornoEncaminhadoACartorio, 23},
-    {T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 24},
-    {T::toRetornoAlegacaoDoSacado, 25},
-    {T::toRetornoTarifaAvisoCobranca, 26},
-    {T::toRetornoTarifaExtratoPosicao, 27},
-    {T::toRetornoTarifaDeRelacaoDasLiquidacoes, 28},
-    {T::toRetornoTarifaDeManutencaoDeTitulosVencidos, 29},
-    {T::toRetornoDebitoTarifas, 30},
-    {T::toRetornoBaixaPorProtesto, 32},
-    {T::toRetornoCustasProtesto, 33},
-    {T::toRetornoCustasSustacao, 34},
-    {T::toRetornoCustasCartorioDistribuidor, 35},
-    {T::toRetornoCustasEdital, 36},
-    {T::toRetornoTarifaEmissaoBoletoEnvioDuplicata, 37},
-    {T::toRetornoTarifaInstrucao, 38},
-    {T::toRetornoTarifaOcorrencias, 39},
-    {T::toRetornoTarifaMensalEmissaoBoletoEnvioDuplicata, 40},
-    {T::toRetornoDebitoMensalTarifasExtradoPosicao, 41},
-    {T::toRetornoDebitoMensalTarifasOutrasInstrucoes, 42},
-    {T::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos, 43},
-    {T::toRetornoDebitoMensalTarifasOutrasOcorrencias, 44},
-    {T::toRetornoDebitoMensalTarifasProtestos, 45},
-    {T::toRetornoDebitoMensalTarifasSustacaoProtestos, 46},
-    {T::toRetornoBaixaTransferenciaParaDesconto, 47},
-    {T::toRetornoCustasSustacaoJudicial, 48},
-    {T::toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, 51},
-    {T::toRetornoTarifaMensalBaixasCarteira, 52},
-    {T::toRetornoTarifaMensalBaixasBancosCorrespCarteira, 53},
-    {T::toRetornoTarifaMensalLiquidacoesCarteira, 54},
-    {T::toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira, 55},
-    {T::toRetornoCustasIrregularidade, 56},
-    {T::toRetornoInstrucaoCancelada, 57},
-    {T::toRetornoBaixaCreditoCCAtravesSispag, 59},
-    {T::toRetornoEntradaRejeitadaCarne, 60},
-    {T::toRetornoTarifaEmissaoAvisoMovimentacaoTitulos, 61},
-    {T::toRetornoDebitoMensalTarifaAvisoMovimentacaoTitulos, 62},
-    {T::toRetornoTituloSustadoJudicialmente, 63},
-    {T::toRetornoEntradaConfirmadaRateioCredito, 64},
-    {T::toRetornoChequePendenteCompensacao, 65},
-    {T::toRetornoChequeDevolvido, 69},
-    {T::toRetornoEntradaRegistradaAguardandoAvaliacao, 71},
-    {T::toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp, 72},
-    {T::toRetornoConfirmacaoEntradaCobrancaSimples, 73},
-    {T::toRetornoInstrucaoNegativacaoExpressaRejeitada, 74},
-    {T::toRetornoConfRecebimentoInstEntradaNegativacaoExpressa, 75},
-    {T::toRetornoChequeCompensado, 76},
-    {T::toRetornoConfRecebimentoInstExclusaoEntradaNegativacaoExpressa, 77},
-    {T::toRetornoConfRecebimentoInstCancelamentoNegativacaoExpressa, 78},
-    {T::toRetornoNegativacaoExpressaInformacional, 79},
-    {T::toRetornoConfEntradaNegativacaoExpressaTarifa, 80},
-    {T::toRetornoConfCancelamentoNegativacaoExpressaTarifa, 82},
-    {T::toRetornoConfExclusaoEntradaNegativacaoExpressaPorLiquidacaoTarifa, 83},
-    {T::toRetornoTarifaPorBoletoAte03EnvioCobrancaAtivaEletronica, 85},
-    {T::toRetornoTarifaEmailCobrancaAtivaEletronica, 86},
-    {T::toRetornoTarifaSMSCobrancaAtivaEletronica, 87},
-    {T::toRetornoTarifaMensalPorBoletoAte03EnvioCobrancaAtivaEletronica, 88},
-    {T::toRetornoTarifaMensalEmailCobrancaAtivaEletronica, 89},
-    {T::toRetornoTarifaMensalSMSCobrancaAtivaEletronica, 90},
-    {T::toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa, 91},
-    {T::toRetornoTarifaMensalCancelamentoNegativacaoExpressa, 92},
-    {T::toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao, 93},
-};
-
-constexpr std::pair<int, std::string_view> kDescricaoDoCodigo[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Baixa Simples"},
-};
-
-constexpr std::pair<int, T> kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar},
-    {4, T::toRemessaConcederAbatimento},
-    {5, T::toRemessaCancelarAbatimento},
-    {6, T::toRemessaAlterarVencimento},
-    {7, T::toRemessaAlterarUsoEmpresa},
-    {8, T::toRemessaAlterarSeuNumero},
-    {9, T::toRemessaProtestar},
-    {10, T::toRemessaCancelarInstrucaoProtesto},
-    {11, T::toRemessaProtestoFinsFalimentares},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa},
-    {30, T::toRemessaExcluirSacadorAvalista},
-    {31, T::toRemessaOutrasAlteracoes},
-    {34, T::toRemessaBaixaporPagtoDiretoCedente},
-    {35, T::toRemessaCancelarInstrucao},
-    {37, T::toRemessaAlterarVencimentoSustarProtesto},
-    {38, T::toRemessaCedenteDiscordaSacado},
-    {47, T::toRemessaCedenteSolicitaDispensaJuros},
-};
-
 using F = TFormatoCampoCNAB;
+using R = TRegistroPadraoCNAB;
 
-constexpr TCampoCNAB kHeaderRetorno400[] = {
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero},
-    {"DataGravacao", 95, 6, F::Data},
+constexpr TDiferencaCNAB kDifHeader400[] = {
+    RemoverCampo("CodigoCedente"),
+    TrocarCampo({"Banco", 77, 3, F::Numero, "077"}),
+    TrocarCampo({"NomeBanco", 80, 15, F::Texto, "INTER"}),
+    IncluirCampo({"NumeroRemessa", 111, 7, F::Numero}),
 };
+TLayoutCNAB Header400() {
+  static const TLayoutBancoCNAB t{"Inter", R::Header400, kDifHeader400};
+  return t;
+}
 
-constexpr TCampoCNAB kDetalheRetorno400[] = {
-    {"TipoRegistro", 1, 1, F::Texto},
-    {"Agencia", 24, 4, F::Texto},
-    {"Conta", 28, 10, F::Texto},
-    {"SeuNumero", 38, 25, F::Texto},
-    {"NossoNumero", 71, 10, F::Texto},
-    {"NossoNumeroCompleto", 71, 11, F::Texto},
-    {"Carteira", 87, 3, F::Texto},
-    {"Ocorrencia", 90, 2, F::Numero},
-    {"DataOcorrencia", 92, 6, F::Data},
-    {"NumeroDocumento", 98, 10, F::Texto},
-    {"Vencimento", 119, 6, F::Data},
-    {"ValorDocumento", 125, 13, F::Numero},
-    {"ValorRecebido", 160, 13, F::Numero},
-    {"DataCredito", 173, 6, F::Data},
-    {"NomeSacado", 182, 40, F::Texto},
-    {"CNPJCPFSacado", 227, 14, F::Texto},
-    {"MotivoRecusa", 241, 140, F::Texto},
+// From the due date on the bank moves the payer two places right and puts
+// its fine, interest and discount fields where the standard has its own.
+constexpr TDiferencaCNAB kDifDetalhe400[] = {
+    TrocarCampo({"Ocorrencia", 109, 2, F::Numero, "01"}),
+    TrocarCampo({"Aceite", 150, 1, F::Texto, "N"}),
+    RemoverCampo("DataDocumento"),
+    RemoverCampo("DataDesconto"),
+    RemoverCampo("ValorDesconto"),
+    RemoverCampo("ValorIOF"),
+    RemoverCampo("ValorAbatimento"),
+    RemoverCampo("TipoSacado"),
+    RemoverCampo("CNPJCPFSacado"),
+    RemoverCampo("NomeSacado"),
+    RemoverCampo("EnderecoSacado"),
+    RemoverCampo("BairroSacado"),
+    RemoverCampo("CEPSacado"),
+    RemoverCampo("CidadeSacado"),
+    RemoverCampo("UFSacado"),
+    // Written as stored: a carteira of another length is filled or cut.
+    IncluirCampo({"Carteira", 21, 3, F::Texto}),
+    IncluirCampo({"Agencia", 24, 4, F::Numero, "0001"}),
+    IncluirCampo({"Conta", 28, 10, F::Numero}),
+    IncluirCampo({"CodigoMulta", 66, 1, F::Texto}),
+    IncluirCampo({"ValorMulta", 67, 13, F::Numero}),
+    IncluirCampo({"PercentualMulta", 80, 4, F::Numero}),
+    IncluirCampo({"DataMulta", 84, 6, F::Numero}),
+    IncluirCampo({"NossoNumero", 90, 11, F::Numero}),
+    IncluirCampo({"DiasLimite", 140, 2, F::Numero}),
+    IncluirCampo({"EspecieDoc", 148, 2, F::Texto}),
+    IncluirCampo({"CodigoMora", 160, 1, F::Texto}),
+    IncluirCampo({"ValorMoraDia", 161, 13, F::Numero}),
+    IncluirCampo({"TaxaMora", 174, 4, F::Numero}),
+    IncluirCampo({"DataMora", 178, 6, F::Numero}),
+    IncluirCampo({"CodigoDesconto", 184, 1, F::Texto}),
+    IncluirCampo({"ValorDesconto", 185, 13, F::Centavos}),
+    IncluirCampo({"ZerosDesconto", 198, 4, F::Numero, "0000"}),
+    IncluirCampo({"DataDesconto", 202, 6, F::Numero}),
+    IncluirCampo({"ValorAbatimento", 208, 13, F::Centavos}),
+    IncluirCampo({"TipoSacado", 221, 2, F::Texto}),
+    IncluirCampo({"CNPJCPFSacado", 223, 14, F::Numero}),
+    IncluirCampo({"NomeSacado", 237, 40, F::Texto}),
+    IncluirCampo({"EnderecoSacado", 277, 40, F::Texto}),
+    IncluirCampo({"CEPSacado", 317, 8, F::Numero}),
+    IncluirCampo({"Mensagem", 325, 70, F::Texto}),
 };
+TLayoutCNAB Detalhe400() {
+  static const TLayoutBancoCNAB t{"Inter", R::Detalhe400, kDifDetalhe400};
+  return t;
+}
 
-constexpr TCampoCNAB kHeader400[] = {
-    {"Identificacao", 1, 11, F::Texto, "01REMESSA01"},
-    {"Servico", 12, 15, F::Texto, "COBRANCA"},
-    {"", 27, 20, F::Texto},
-    {"NomeCedente", 47, 30, F::Texto},
-    {"Banco", 77, 3, F::Numero, "077"},
-    {"NomeBanco", 80, 15, F::Texto, "INTER"},
-    {"DataGravacao", 95, 6, F::Texto},
-    {"", 101, 10, F::Texto},
-    {"NumeroRemessa", 111, 7, F::Numero},
-    {"", 118, 277, F::Texto},
-    {"Sequencia", 395, 6, F::Numero, "000001"},
-};
-
-constexpr TCampoCNAB kDetalhe400[] = {
-    {"TipoRegistro", 1, 1, F::Texto, "1"},
-    {"", 2, 19, F::Texto},
-    {"Carteira", 21, 3, F::Texto},
-    {"Agencia", 24, 4, F::Texto, "0001"},
-    {"Conta", 28, 10, F::Texto},
-    {"SeuNumero", 38, 25, F::Texto},
-    {"", 63, 3, F::Texto},
-    {"CodigoMulta", 66, 1, F::Texto},
-    {"ValorMulta", 67, 13, F::Numero},
-    {"PercentualMulta", 80, 4, F::Numero},
-    {"DataMulta", 84, 6, F::Texto},
-    {"NossoNumero", 90, 11, F::Texto},
-    {"", 101, 8, F::Texto},
-    {"Ocorrencia", 109, 2, F::Texto, "01"},
-    {"NumeroDocumento", 111, 10, F::Texto},
-    {"Vencimento", 121, 6, F::Texto},
-    {"ValorDocumento", 127, 13, F::Numero},
-    {"DiasLimite", 140, 2, F::Numero},
-    {"", 142, 6, F::Texto},
-    {"EspecieDoc", 148, 2, F::Texto},
-    {"Aceite", 150, 1, F::Texto, "N"},
-    {"", 151, 9, F::Texto},
-    {"CodigoMora", 160, 1, F::Texto},
-    {"ValorMoraDia", 161, 13, F::Texto},
-    {"TaxaMora", 174, 4, F::Texto},
-    {"DataMora", 178, 6, F::Texto},
-    {"CodigoDesconto", 184, 1, F::Texto},
-    {"ValorDesconto", 185, 13, F::Numero},
-    {"", 198, 4, F::Texto, "0000"},
-    {"DataDesconto", 202, 6, F::Texto},
-    {"ValorAbatimento", 208, 13, F::Numero},
-    {"TipoSacado", 221, 2, F::Texto},
-    {"CNPJCPFSacado", 223, 14, F::Texto},
-    {"NomeSacado", 237, 40, F::Texto},
-    {"EnderecoSacado", 277, 40, F::Texto},
-    {"CEPSacado", 317, 8, F::Texto},
-    {"Mensagem", 325, 70, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-
+// The payer's e-mail and the guarantor: a record the standard does not have.
 constexpr TCampoCNAB kAvalista400[] = {
     {"TipoRegistro", 1, 1, F::Texto, "3"},
     {"EmailSacado", 2, 50, F::Texto},
@@ -235,14 +102,58 @@ constexpr TCampoCNAB kAvalista400[] = {
     {"Sequencia", 395, 6, F::Numero},
 };
 
-constexpr TCampoCNAB kTrailer400[] = {
-    {"TipoRegistro", 1, 1, F::Texto, "9"},
-    {"QuantidadeRegistros", 2, 6, F::Numero},
-    {"", 8, 387, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
+constexpr TDiferencaCNAB kDifTrailer400[] = {
+    IncluirCampo({"QuantidadeRegistros", 2, 6, F::Numero}),
 };
+TLayoutCNAB Trailer400() {
+  static const TLayoutBancoCNAB t{"Inter", R::Trailer400, kDifTrailer400};
+  return t;
+}
 
-int64_t Centavos(Currency valor) { return (valor.Raw() + (valor.Raw() < 0 ? -50 : 50)) / 100; }
+// The return detail keeps the title where the remittance keeps the bank's
+// own fields, and the refusal reasons as one text.
+constexpr TDiferencaCNAB kDifRetorno400[] = {
+    RemoverCampo("BancoCobrador"),
+    RemoverCampo("AgenciaCobradora"),
+    RemoverCampo("ValorDespesaCobranca"),
+    RemoverCampo("ValorOutrasDespesas"),
+    RemoverCampo("ValorIOF"),
+    RemoverCampo("ValorAbatimento"),
+    RemoverCampo("ValorDesconto"),
+    RemoverCampo("ValorMoraJuros"),
+    RemoverCampo("ValorOutrosCreditos"),
+    RemoverCampo("Aceite"),
+    RemoverCampo("Motivos"),
+    TrocarCampo({"Ocorrencia", 90, 2, F::Numero}),
+    TrocarCampo({"DataOcorrencia", 92, 6, F::Data}),
+    TrocarCampo({"NumeroDocumento", 98, 10, F::Texto}),
+    TrocarCampo({"Vencimento", 119, 6, F::Data}),
+    TrocarCampo({"ValorDocumento", 125, 13, F::Centavos}),
+    TrocarCampo({"ValorRecebido", 160, 13, F::Centavos}),
+    TrocarCampo({"DataCredito", 173, 6, F::Data}),
+    IncluirCampo({"Agencia", 24, 4, F::Texto}),
+    IncluirCampo({"Conta", 28, 10, F::Texto}),
+    IncluirCampo({"NossoNumero", 71, 10, F::Texto}),
+    IncluirCampo({"DigitoNossoNumero", 81, 1, F::Texto}),
+    IncluirCampo({"Carteira", 87, 3, F::Texto}),
+    IncluirCampo({"NomeSacado", 182, 40, F::Texto}),
+    IncluirCampo({"CNPJCPFSacado", 227, 14, F::Texto}),
+    IncluirCampo({"MotivoRecusa", 241, 140, F::Texto}),
+};
+TLayoutCNAB DetalheRetorno400() {
+  static const TLayoutBancoCNAB t{"Inter", R::DetalheRetorno400, kDifRetorno400};
+  return t;
+}
+
+const TLayoutsCNAB& LayoutsCNAB() {
+  static constexpr TLayoutsCNAB kLayouts{
+      .Header400 = &Header400,
+      .Detalhe400 = &Detalhe400,
+      .Trailer400 = &Trailer400,
+      .Retorno400 = &DetalheRetorno400,
+  };
+  return kLayouts;
+}
 
 // A number times 100 to the nearest integer, halves to even.
 int64_t CemVezes(double valor) { return static_cast<int64_t>(std::nearbyint(valor * 100)); }
@@ -264,6 +175,8 @@ TVozuBancoInter::TVozuBancoInter(TVozuBanco* owner) : TVozuBancoClass(owner) {
   TamanhoConta = 9;
   TamanhoCarteira = 3;
   CodigosMoraAceitos = "012";
+  DefinirTabelasOcorrencia(kOcorrenciasInter);
+  DefinirLayoutsCNAB(LayoutsCNAB());
 }
 
 std::string TVozuBancoInter::DefineLocalPagamento() { return "Pagavel em qualquer banco até o vencimento."; }
@@ -309,29 +222,11 @@ std::string TVozuBancoInter::FormataCodigoCedente(TVozuTitulo*) {
   return c->Agencia() + c->AgenciaDigito + "/" + c->Conta();
 }
 
-TVozuTipoOcorrencia TVozuBancoInter::TipoOcorrenciaDoCodigo(int codigo) {
-  for (const auto& [c, tipo] : kRetornoDoCodigo)
-    if (c == codigo) return tipo;
-  return T::toTipoOcorrenciaNenhum;
-}
-
-std::string TVozuBancoInter::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  for (const auto& [t, codigo] : kCodigoDoTipo)
-    if (t == tipo) return Zeros(codigo, 2);
-  return "02";
-}
-
-std::string TVozuBancoInter::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
-  const int64_t codigo = NumeroOuZero(CodigoDoTipoOcorrencia(tipo));
-  for (const auto& [c, texto] : kDescricaoDoCodigo)
-    if (c == codigo) return std::string(texto);
-  return {};
-}
-
-TVozuTipoOcorrencia TVozuBancoInter::TipoOcorrenciaRemessaDoCodigo(int codigo) {
-  for (const auto& [c, tipo] : kRemessaDoCodigo)
-    if (c == codigo) return tipo;
-  return T::toRemessaRegistrar;
+// A code without a text keeps its first two digits, as the bank's reasons do.
+std::string TVozuBancoInter::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
+  const std::string codigo = IntToStrZero(motivo, 2);
+  const std::string texto = DescricaoMotivoRejeicaoTexto(tipo, std::to_string(motivo));
+  return texto.ends_with(" - Outros Motivos") ? codigo + " - Outros Motivos" : texto;
 }
 
 std::string TVozuBancoInter::MontarHeaderRemessa240(int) {
@@ -346,12 +241,13 @@ void TVozuBancoInter::ProcessarRetorno400(const std::vector<std::string>& retorn
   TVidoZizave* boleto = VidoZizave();
   TVozuCedente* c = Cedente();
   const std::string& l0 = retorno.at(0);
-  if (NumeroOuPadrao(LerCampoCNAB(kHeaderRetorno400, "Banco", l0), -1) != Numero)
+  const TLayoutCNAB h = PadraoCNAB(R::HeaderRetorno400);
+  if (NumeroOuPadrao(LerCampoCNAB(h, "Banco", l0), -1) != Numero)
     throw vero::rtl::Exception(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-  const std::string nomeCedente = vero::rtl::Trim(LerCampoCNAB(kHeaderRetorno400, "NomeCedente", l0));
-  boleto->DataArquivo = LerDataCNAB(kHeaderRetorno400, "DataGravacao", l0);
+  const std::string nomeCedente = vero::rtl::Trim(LerCampoCNAB(h, "NomeCedente", l0));
+  boleto->DataArquivo = LerDataCNAB(h, "DataGravacao", l0);
   boleto->ListadeBoletos()->Clear();
-  const TLayoutCNAB d = kDetalheRetorno400;
+  const TLayoutCNAB d = DetalheRetorno400();
   for (size_t i = 1; i + 1 < retorno.size(); ++i) {
     const std::string& linha = retorno[i];
     if (LerCampoCNAB(d, "TipoRegistro", linha) != "1") continue;
@@ -373,7 +269,8 @@ void TVozuBancoInter::ProcessarRetorno400(const std::vector<std::string>& retorn
     t->SetValorDocumento(LerValorCNAB(d, "ValorDocumento", linha));
     t->ValorRecebido = LerValorCNAB(d, "ValorRecebido", linha);
     const bool completo = boleto->LerNossoNumeroCompleto || t->Carteira() == kCarteiraOnze;
-    t->SetNossoNumero(LerCampoCNAB(d, completo ? "NossoNumeroCompleto" : "NossoNumero", linha));
+    const std::string nosso = LerCampoCNAB(d, "NossoNumero", linha);
+    t->SetNossoNumero(completo ? nosso + LerCampoCNAB(d, "DigitoNossoNumero", linha) : nosso);
     t->Sacado()->NomeSacado = LerCampoCNAB(d, "NomeSacado", linha);
     t->Sacado()->CNPJCPF = vero::rtl::Trim(LerCampoCNAB(d, "CNPJCPFSacado", linha));
     if (LerNumeroCNAB(d, "DataCredito", linha) != 0) t->DataCredito = LerDataCNAB(d, "DataCredito", linha);
@@ -382,10 +279,10 @@ void TVozuBancoInter::ProcessarRetorno400(const std::vector<std::string>& retorn
 
 void TVozuBancoInter::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   NumeroRemessa = numeroRemessa;
-  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kHeader400, 400,
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(Header400(), 400,
                                                          {
                                                              {"NomeCedente", Cedente()->Nome},
-                                                             {"DataGravacao", FormatarData("ddmmyy", vero::rtl::Now())},
+                                                             {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
                                                              {"NumeroRemessa", static_cast<int64_t>(numeroRemessa)},
                                                          })));
 }
@@ -421,61 +318,62 @@ void TVozuBancoInter::MontarDetalheRemessa400(TVozuTitulo* t, std::vector<std::s
   const std::string endereco = RemoverEspacosDuplos(
       TiraAcentos(s->Logradouro + " " + s->Numero + " " + s->Complemento + " " + s->Bairro + " " + s->Cidade + " " + s->UF));
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-      kDetalhe400, 400,
+      Detalhe400(), 400,
       {
           {"Carteira", carteira},
-          {"Conta", PadLeft(c->Conta() + c->ContaDigito, 10, '0')},
+          {"Conta", c->Conta() + c->ContaDigito},
           {"SeuNumero", t->SeuNumero},
           {"CodigoMulta", !multa ? "0" : t->MultaValorFixo ? "1" : "2"},
           {"ValorMulta", t->MultaValorFixo ? CemVezes(t->PercentualMulta) : int64_t{0}},
           {"PercentualMulta", t->MultaValorFixo ? int64_t{0} : CemVezes(t->PercentualMulta)},
-          {"DataMulta", t->DataMulta > 0 && multa ? FormatarData("ddmmyy", t->DataMulta) : "000000"},
+          {"DataMulta", t->DataMulta > 0 && multa ? FormatarData("ddmmyy", t->DataMulta) : ""},
           {"NossoNumero", nosso},
           {"NumeroDocumento", t->NumeroDocumento},
-          {"Vencimento", FormatarData("ddmmyy", t->Vencimento())},
-          {"ValorDocumento", Centavos(t->ValorDocumento())},
+          {"Vencimento", TValorCNAB::Data(t->Vencimento())},
+          {"ValorDocumento", t->ValorDocumento()},
           {"DiasLimite", dias},
           {"EspecieDoc", PadLeft(especie, 2, ' ').substr(0, 2)},
           {"CodigoMora", codigoMora},
-          {"ValorMoraDia", PadLeft(codigoMora == "1" ? valorMora : "0", 13, '0')},
-          {"TaxaMora", PadLeft(codigoMora == "2" ? valorMora : "0", 4, '0')},
-          {"DataMora", PadLeft(mora ? DataMoraJuros(t, "ddmmyy") : "", 6, '0')},
+          {"ValorMoraDia", codigoMora == "1" ? valorMora : "0"},
+          {"TaxaMora", codigoMora == "2" ? valorMora : "0"},
+          {"DataMora", mora ? DataMoraJuros(t, "ddmmyy") : ""},
           {"CodigoDesconto", codigoDesconto},
-          {"ValorDesconto", Centavos(t->ValorDesconto)},
-          {"DataDesconto", PadLeft(t->ValorDesconto > Currency() ? FormatarData("ddmmyy", t->DataDesconto) : "", 6, '0')},
-          {"ValorAbatimento", Centavos(t->ValorAbatimento)},
+          {"ValorDesconto", t->ValorDesconto},
+          {"DataDesconto", t->ValorDesconto > Currency() ? FormatarData("ddmmyy", t->DataDesconto) : ""},
+          {"ValorAbatimento", t->ValorAbatimento},
           {"TipoSacado", pessoa},
-          {"CNPJCPFSacado", PadLeft(OnlyCPFCNPJAlphaNum(s->CNPJCPF), 14, '0')},
+          {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", TiraAcentos(s->NomeSacado)},
           {"EnderecoSacado", endereco},
-          {"CEPSacado", PadLeft(OnlyNumber(s->CEP), 8, '0')},
+          {"CEPSacado", OnlyNumber(s->CEP)},
           {"Mensagem", mensagem},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       })));
   const TVozuSacadoAvalista* a = s->SacadoAvalista();
   if (s->Email.empty() && a->CNPJCPF.empty()) return;
-  TValoresCNAB valores{{"EmailSacado", s->Email}, {"Sequencia", static_cast<int64_t>(remessa.size()) + 1}};
-  if (!a->CNPJCPF.empty()) {
-    const TValoresCNAB avalista{
-        {"TipoAvalista", a->Pessoa == TVozuPessoa::pFisica ? "01" : "02"},
-        {"CNPJCPFAvalista", PadLeft(OnlyCPFCNPJAlphaNum(a->CNPJCPF), 14, '0')},
-        // Right-aligned, as the bank reads it.
-        {"NomeAvalista", PadLeft(TiraAcentos(a->NomeAvalista), 60, ' ')},
-        {"EnderecoAvalista", RemoverEspacosDuplos(TiraAcentos(a->Logradouro + " " + a->Numero + " " + a->Complemento))},
-        {"BairroAvalista", a->Bairro},
-        {"CEPAvalista", PadLeft(OnlyNumber(a->CEP), 8, '0')},
-        {"CidadeAvalista", a->Cidade},
-        {"UFAvalista", a->UF},
-    };
-    for (const auto& v : avalista) valores.push_back(v);
-  }
+  // Without a guarantor number the guarantor's fields stay blank.
+  const bool comAvalista = !a->CNPJCPF.empty();
+  auto se = [comAvalista](std::string texto) { return comAvalista ? texto : std::string(); };
+  const TValoresCNAB valores{
+      {"EmailSacado", s->Email},
+      {"TipoAvalista", se(a->Pessoa == TVozuPessoa::pFisica ? "01" : "02")},
+      {"CNPJCPFAvalista", se(PadLeft(OnlyCPFCNPJAlphaNum(a->CNPJCPF), 14, '0'))},
+      // Right-aligned, as the bank reads it.
+      {"NomeAvalista", se(PadLeft(TiraAcentos(a->NomeAvalista), 60, ' '))},
+      {"EnderecoAvalista", se(RemoverEspacosDuplos(TiraAcentos(a->Logradouro + " " + a->Numero + " " + a->Complemento)))},
+      {"BairroAvalista", se(a->Bairro)},
+      {"CEPAvalista", se(PadLeft(OnlyNumber(a->CEP), 8, '0'))},
+      {"CidadeAvalista", se(a->Cidade)},
+      {"UFAvalista", se(a->UF)},
+      {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
+  };
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(kAvalista400, 400, valores)));
 }
 
 void TVozuBancoInter::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
   const auto linhas = static_cast<int64_t>(remessa.size());
   remessa.push_back(MaiusculasRemessa(
-      MontarRegistroCNAB(kTrailer400, 400, {{"QuantidadeRegistros", linhas - 1}, {"Sequencia", linhas + 1}})));
+      MontarRegistroCNAB(Trailer400(), 400, {{"QuantidadeRegistros", linhas - 1}, {"Sequencia", linhas + 1}})));
 }
 
 // The name is always this bank's, even over one the user set; the folder

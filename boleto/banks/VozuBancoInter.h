@@ -22,10 +22,7 @@ class TVozuBancoInter : public TVozuBancoClass {
   std::string DigitoNossoNumero(TVozuTitulo* titulo) override;
   int CalculaTamanhoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
                                 const std::string& convenio) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaRemessaDoCodigo(int codigo) override;
+  std::string DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) override;
   std::string ComporCampoLivre(TVozuTitulo* titulo) override;
   std::string ComporCodigoBarras(TVozuTitulo* titulo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
