@@ -54,7 +54,7 @@ namespace vero::boleto {
   BANCO(cobBancoAlfa, "TVozuBancoAlfa", CriarBancoAlfa) \
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
-  SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
+  BANCO(cobBancoC6, "TVozuBancoC6", CriarBancoC6) \
   BANCO(cobBancoRendimento, "TVozuBancoRendimento", CriarBancoRendimento) \
   BANCO(cobBancoInter, "TVozuBancoInter", CriarBancoInter) \
   SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \

@@ -66,6 +66,8 @@ struct TCasoCNAB {
   // Empty when the CNAB 240 file has the standard's file and batch records;
   // otherwise why not (the bank's own test checks its numbering).
   const char* semLotePadrao = "";
+  // A CNAB 400 title detail wider than the other records.
+  int larguraDetalhe400 = 400;
 };
 
 // gtest names a failing case by its row.
@@ -325,6 +327,15 @@ void CedenteDaycoval(TVozuCedente& c) {
   c.Operacao = "1934436";
 }
 
+void CedenteC6(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "000000123456";
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "0";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+}
+
 void CedenteInter(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("0001");
@@ -494,6 +505,10 @@ const TCasoCNAB kBancos[] = {
     {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
     {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
     {"Rendimento400", T::cobBancoRendimento, L::c400, "633", "09", CedenteRendimento},
+    // C6's details are 710 wide; its return is read in the bank's own test.
+    {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {}, {}, {},
+     "its return keeps the nosso número and the assignor at places of its own (C6)", 400, {121, 6, 127, 13}, false,
+     0, "", 710},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -586,7 +601,9 @@ TEST_P(SuiteCNAB, RegistrosDeLarguraFixaComCRLF) {
   // the batch header and trailer.
   ASSERT_GE(registros.size(), std::size(kTitulos) + (b.layout == L::c240 ? 4u : 2u));
   for (size_t i = 0; i < registros.size(); ++i) {
-    const int largura = i == 0 && b.layout == L::c400 ? b.larguraCabecalho400 : Largura(b);
+    int largura = i == 0 && b.layout == L::c400 ? b.larguraCabecalho400 : Largura(b);
+    if (b.layout == L::c400 && i > 0 && i + 1 < registros.size() && Pos(registros[i], 1, 1) == b.detalhe400)
+      largura = b.larguraDetalhe400;
     EXPECT_EQ(registros[i].size(), static_cast<size_t>(largura)) << "registro " << i + 1;
   }
 }
