@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -321,6 +322,72 @@ TEST_F(Inter, RetornoDaAmostra) {
   EXPECT_EQ(t->Carteira(), "112");
   EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, T::toRetornoRegistroConfirmado);
   EXPECT_EQ(t->DataOcorrencia, EncodeDate(2021, 12, 6));
+}
+
+// The remittance lands in the folder under the bank's name, whatever name
+// was set, numbered by the remittance.
+TEST_F(Inter, RemessaGravadaComONomeDoBanco) {
+  const std::filesystem::path pasta = std::filesystem::path(::testing::TempDir()) / "inter-remessa";
+  std::filesystem::remove_all(pasta);
+  std::filesystem::create_directories(pasta);
+  boleto.DirArqRemessa = pasta.string();
+  boleto.NomeArqRemessa = "meu.rem";
+  boleto.LayoutRemessa = TVozuLayoutRemessa::c400;
+  Titulo("1", "110");
+  const std::string caminho = boleto.GerarRemessa(12);
+  EXPECT_EQ(caminho, (pasta / "CI400_001_0000012.rem").string());
+  EXPECT_TRUE(std::filesystem::exists(pasta / "CI400_001_0000012.rem"));
+  EXPECT_FALSE(std::filesystem::exists(pasta / "meu.rem"));
+  std::filesystem::remove_all(pasta);
+}
+
+TEST_F(Inter, MotivosDeRejeicao) {
+  struct Caso {
+    T tipo;
+    int codigo;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {T::toRetornoRegistroRecusado, 5, "DATA VENCIMENTO -PRAZO DA OPERAÇÃO MENOR QUE PRAZO MÍNIMO OU MAIOR QUE O MÁXIMO"},
+      {T::toRetornoRegistroRecusado, 3,
+       "AG. COBRADORA -NÃO FOI POSSÍVEL ATRIBUIR A AGÊNCIA PELO CEP OU CEP INVÁLIDO"},
+      {T::toRetornoEntradaRejeitadaCarne, 14,
+       "NOSSO NÚMERO -NOSSO NÚMERO JÁ REGISTRADO NO CADASTRO DO BANCO OU FORA DA FAIXA"},
+      {T::toRetornoBaixaRejeitada, 4, "NOSSO NÚMERO EM DUPLICIDADE NUM MESMO MOVIMENTO"},
+      {T::toRetornoCobrancaContratual, 41, "AUTOMATICAMENTE REJEITADA"},
+      {T::toRetornoRegistroConfirmado, 1, "CEP SEM ATENDIMENTO DE PROTESTO NO MOMENTO"},
+      {T::toRetornoInstrucaoCancelada, 1156, "NÃO PROTESTAR"},
+      {T::toRetornoAlegacaoDoSacado, 1313, "SOLICITA A PRORROGAÇÃO DO VENCIMENTO PARA"},
+      {T::toRetornoRegistroRecusado, 2, "02 - Outros Motivos"},
+      {T::toRetornoRegistroRecusado, 123, "12 - Outros Motivos"},
+      {T::toRetornoLiquidado, 1, "01 - Outros Motivos"},
+  };
+  for (const Caso& k : casos) EXPECT_EQ(Banco().DescricaoMotivoRejeicao(k.tipo, k.codigo), k.texto) << k.codigo;
+  // 23 and 26 of a rejected instruction read alike.
+  EXPECT_EQ(Banco().DescricaoMotivoRejeicao(T::toRetornoInstrucaoRejeitada, 23),
+            Banco().DescricaoMotivoRejeicao(T::toRetornoInstrucaoRejeitada, 26));
+}
+
+// The indexed sample: one type-1 record; another bank's component switches
+// to Inter only when it reads the assignor from the file.
+TEST(InterIndice, AmostraTrocaDeBancoSoLendoOCedente) {
+  const std::string arquivo =
+      std::string(VERO_TESTDATA_DIR) + "/cnab/eduardokum+laravel-boleto/tests/Retorno/files/cnab400/inter.ret";
+  for (const bool leCedente : {true, false}) {
+    TVidoZizave boleto;
+    boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBradesco);
+    boleto.LeCedenteRetorno = leCedente;
+    boleto.NomeArqRetorno = arquivo;
+    if (leCedente) {
+      boleto.LerRetorno();
+      EXPECT_EQ(boleto.Banco()->TipoCobranca(), TVozuTipoCobranca::cobBancoInter);
+      EXPECT_EQ(boleto.QuantidadeTitulos(), 1);
+    } else {
+      EXPECT_EQ(Mensagem([&] { boleto.LerRetorno(); }), "Arquivo de retorno de banco diferente do Cedente");
+      EXPECT_EQ(boleto.Banco()->TipoCobranca(), TVozuTipoCobranca::cobBradesco);
+      EXPECT_EQ(boleto.QuantidadeTitulos(), 0);
+    }
+  }
 }
 
 }  // namespace
