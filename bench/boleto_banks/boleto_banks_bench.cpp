@@ -474,6 +474,18 @@ void BM_NodejsCnab_Bradesco_GerarRemessa400_10000_MoneyPlus(benchmark::State& s)
 
 BENCHMARK(BM_MoneyPlus_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NodejsCnab_Bradesco_GerarRemessa400_10000_MoneyPlus)
+// Inter (077): its CNAB 400 return of 10,000 details, from the published
+// sample's detail, beside nodejs-cnab reading its bradesco layout.
+namespace {
+
+constexpr TBancoBench kInter{77, TVozuTipoCobranca::cobBancoInter, "112",
+                             "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/inter.ret"};
+
+void BM_Inter_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kInter); }
+void BM_NodejsCnab_Bradesco_LerRetorno400_10000_Inter(benchmark::State& s) { NodeLerRetorno(s, kBradesco); }
+
+BENCHMARK(BM_Inter_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Bradesco_LerRetorno400_10000_Inter)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -54,9 +54,9 @@ namespace vero::boleto {
   BANCO(cobBancoAlfa, "TVozuBancoAlfa", CriarBancoAlfa) \
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
   BANCO(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus", CriarBancoMoneyPlus) \
-  SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
+  BANCO(cobBancoC6, "TVozuBancoC6", CriarBancoC6) \
   BANCO(cobBancoRendimento, "TVozuBancoRendimento", CriarBancoRendimento) \
-  SEM_LAYOUT(cobBancoInter, "TVozuBancoInter") \
+  BANCO(cobBancoInter, "TVozuBancoInter", CriarBancoInter) \
   SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
   SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \

@@ -66,6 +66,8 @@ struct TCasoCNAB {
   // Empty when the CNAB 240 file has the standard's file and batch records;
   // otherwise why not (the bank's own test checks its numbering).
   const char* semLotePadrao = "";
+  // A CNAB 400 title detail wider than the other records.
+  int larguraDetalhe400 = 400;
 };
 
 // gtest names a failing case by its row.
@@ -325,6 +327,24 @@ void CedenteDaycoval(TVozuCedente& c) {
   c.Operacao = "1934436";
 }
 
+void CedenteC6(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "000000123456";
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "0";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+}
+
+void CedenteInter(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("12345606");
+  c.ContaDigito = "0";
+  c.CodigoCedente = "1234567";
+}
+
 void CedenteCredisis(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -479,6 +499,8 @@ const TCasoCNAB kBancos[] = {
      {{319, Zeros(10)}}},
     {"UniprimeNortePR400", T::cobUniprimeNortePR, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {},
      {}, {{319, Zeros(10)}}},
+    {"Inter400", T::cobBancoInter, L::c400, "077", "110", CedenteInter, true, "1", false, "06", {}, {}, {},
+     "its return keeps the nosso número and the occurrence at places of its own (Inter)"},
     // Pense Bank writes and reads Banco do Brasil's files unchanged.
     {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
     {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
@@ -487,6 +509,10 @@ const TCasoCNAB kBancos[] = {
     {"MoneyPlus400", T::cobMoneyPlus, L::c400, "274", "09", CedenteBradesco, false, "1", false, "06", {}, {},
      {{24, "1234" "0012345" "6"}}},
     {"MoneyPlus240", T::cobMoneyPlus, L::c240, "274", "09", CedenteBradesco},
+    // C6's details are 710 wide; its return is read in the bank's own test.
+    {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {}, {}, {},
+     "its return keeps the nosso número and the assignor at places of its own (C6)", 400, {121, 6, 127, 13}, false,
+     0, "", 710},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -579,7 +605,9 @@ TEST_P(SuiteCNAB, RegistrosDeLarguraFixaComCRLF) {
   // the batch header and trailer.
   ASSERT_GE(registros.size(), std::size(kTitulos) + (b.layout == L::c240 ? 4u : 2u));
   for (size_t i = 0; i < registros.size(); ++i) {
-    const int largura = i == 0 && b.layout == L::c400 ? b.larguraCabecalho400 : Largura(b);
+    int largura = i == 0 && b.layout == L::c400 ? b.larguraCabecalho400 : Largura(b);
+    if (b.layout == L::c400 && i > 0 && i + 1 < registros.size() && Pos(registros[i], 1, 1) == b.detalhe400)
+      largura = b.larguraDetalhe400;
     EXPECT_EQ(registros[i].size(), static_cast<size_t>(largura)) << "registro " << i + 1;
   }
 }
