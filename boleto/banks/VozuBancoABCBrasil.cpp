@@ -239,18 +239,6 @@ const TLayoutsCNAB& LayoutsCNAB() {
   return kLayouts;
 }
 
-// Cents of an amount, halves to the even neighbour.
-int64_t CentavosPar(Currency valor) {
-  const int64_t raw = valor.Raw();
-  int64_t q = raw / 100, r = raw % 100;
-  if (r < 0) {
-    r += 100;
-    --q;
-  }
-  if (r > 50 || (r == 50 && (q & 1) != 0)) ++q;
-  return q;
-}
-
 std::string DataOuZeros(TDateTime data, const char* formato) {
   return data != 0 ? FormatarData(formato, data) : std::string(std::string_view(formato).size(), '0');
 }
@@ -447,7 +435,7 @@ void TVozuBancoABCBrasil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           {"Ocorrencia", Movimento400(titulo->OcorrenciaOriginal()->Tipo)},
           {"NumeroDocumento", titulo->NumeroDocumento},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-          {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+          {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
           {"BancoCobranca", Numero},
           {"EspecieDoc", Especie400(titulo->EspecieDoc)},
           {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
@@ -455,9 +443,9 @@ void TVozuBancoABCBrasil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
           {"Instrucao1", diasProtesto > 0 ? "00" : "10"},
           {"MoraJuros", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", TValorCNAB::Data(titulo->DataDesconto > 0 ? titulo->DataDesconto : 0)},
-          {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
-          {"ValorIOF", CentavosPar(titulo->ValorIOF)},
-          {"ValorAbatimento", CentavosPar(titulo->ValorAbatimento)},
+          {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
+          {"ValorIOF", CentavosParCNAB(titulo->ValorIOF)},
+          {"ValorAbatimento", CentavosParCNAB(titulo->ValorAbatimento)},
           {"TipoSacado", s->Pessoa == TVozuPessoa::pFisica ? "01" : "02"},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", TiraAcentos(s->NomeSacado)},
@@ -513,7 +501,7 @@ void TVozuBancoABCBrasil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
       grupos += MontarRegistroCNAB(kNotaFiscal, 80,
                                    {
                                        {"NumNFe", n->NumNFe},
-                                       {"ValorNFe", CentavosPar(n->ValorNFe)},
+                                       {"ValorNFe", CentavosParCNAB(n->ValorNFe)},
                                        {"EmissaoNFe", TValorCNAB::Data(n->EmissaoNFe)},
                                        {"ChaveNFe", PadLeft(n->ChaveNFe, 44, '0')},
                                    });
@@ -724,7 +712,7 @@ std::string TVozuBancoABCBrasil::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"DistribuicaoBoleto", distribuicao},
           {"NumeroDocumento", titulo->SeuNumero.substr(0, std::min<size_t>(15, titulo->SeuNumero.size()))},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-          {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+          {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
           {"EspecieDoc", "02"},
           {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "S" : "N"},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
@@ -733,9 +721,9 @@ std::string TVozuBancoABCBrasil::MontarDetalheRemessa240(TVozuTitulo* titulo) {
           {"ValorMora", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"CodigoDesconto", desconto ? "1" : "0"},
           {"DataDesconto", desconto ? FormatarData("ddmmyyyy", titulo->DataDesconto) : std::string("00000000")},
-          {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
-          {"ValorIOF", CentavosPar(titulo->ValorIOF)},
-          {"ValorAbatimento", CentavosPar(titulo->ValorAbatimento)},
+          {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
+          {"ValorIOF", CentavosParCNAB(titulo->ValorIOF)},
+          {"ValorAbatimento", CentavosParCNAB(titulo->ValorAbatimento)},
           {"SeuNumero", titulo->GetNossoNumero() + digito},
           {"CodigoProtesto", titulo->Instrucao1},
           {"DiasProtesto", diasProtesto},
@@ -808,7 +796,7 @@ std::string TVozuBancoABCBrasil::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                         kEmissao[] = {"EmissaoNFe1", "EmissaoNFe2"},
                                         kChave[] = {"ChaveNFe1", "ChaveNFe2"};
       valores.emplace_back(kNum[i], ha ? n->NumNFe : std::string());
-      valores.emplace_back(kValor[i], ha ? CentavosPar(n->ValorNFe) : int64_t{0});
+      valores.emplace_back(kValor[i], ha ? CentavosParCNAB(n->ValorNFe) : int64_t{0});
       valores.emplace_back(kEmissao[i], TValorCNAB::Data(ha ? n->EmissaoNFe : 0));
       valores.emplace_back(kChave[i], ha ? n->ChaveNFe : std::string(44, '0'));
     }

@@ -43,8 +43,11 @@ class TVozuBancoBrasil : public TVozuBancoClass {
   // The CNAB 400 detail tables: the two forms' heads and their shared tail.
   // The CNAB 240 records.
 
- private:
+ protected:
+  // The nosso número joined with the agreement, as the barcode carries it.
   std::string NossoNumeroComConvenio(TVozuTitulo* titulo);
+
+ private:
   void InstrucoesRemessa400(TVozuTitulo* titulo, const std::string& comando, std::string& w,
                             std::string& diasProtesto);
   void LerRetorno400(const std::vector<std::string>& retorno, bool convenio7);

@@ -148,7 +148,7 @@ std::string TVozuBancoCitiBank::ComporCampoLivre(TVozuTitulo* titulo) {
 
 std::string TVozuBancoCitiBank::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
-                             IntToStrZero(CentavosPar(titulo->ValorDocumento()), 10) + ComporCampoLivre(titulo);
+                             IntToStrZero(CentavosParCNAB(titulo->ValorDocumento()), 10) + ComporCampoLivre(titulo);
   const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   // An account and digit of fewer than ten digits would shorten the free field.
   if (barras.size() != 44 || OnlyNumber(barras) != barras)
@@ -234,16 +234,16 @@ std::string TVozuBancoCitiBank::MontarDetalheRemessa240(TVozuTitulo* titulo) {
               {"DistribuicaoBoleto", emissor},
               {"NumeroDocumento", titulo->NumeroDocumento},
               {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-              {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+              {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
               {"EspecieDoc", especie == "DM" || especie == "DMI" ? "03" : "99"},
               {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
               {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
               {"ValorMora", CentesimosParCNAB(titulo->ValorMoraJuros)},
               {"DataDesconto", titulo->ValorDesconto == Currency{} ? std::string("00000000")
                                                                    : FormatarData("ddmmyyyy", titulo->Vencimento())},
-              {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
-              {"ValorIOF", CentavosPar(titulo->ValorIOF)},
-              {"ValorAbatimento", CentavosPar(titulo->ValorAbatimento)},
+              {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
+              {"ValorIOF", CentavosParCNAB(titulo->ValorIOF)},
+              {"ValorAbatimento", CentavosParCNAB(titulo->ValorAbatimento)},
               {"SeuNumero", titulo->NumeroDocumento},
               {"CodigoProtesto", codigoProtesto},
               {"DiasProtesto", diasProtesto},

@@ -299,17 +299,6 @@ constexpr TCampoCNAB kRetornoDetalhe400[] = {
     {"ValorOutrosCreditos", 280, 13, F::Texto},
 };
 
-// Amounts in cents, a half cent going to the even neighbour.
-int64_t CentavosPar(Currency valor) {
-  const int64_t raw = valor.Raw();
-  const int64_t sinal = raw < 0 ? -1 : 1;
-  const int64_t a = raw < 0 ? -raw : raw;
-  int64_t q = a / 100;
-  const int64_t r = a % 100;
-  if (r > 50 || (r == 50 && q % 2 != 0)) ++q;
-  return sinal * q;
-}
-
 // The rightmost n characters, the whole text when shorter.
 std::string Ultimos(const std::string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
@@ -493,7 +482,7 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
               {"EmissaoDistribuicao", emissao},
               {"NumeroDocumento", titulo->NumeroDocumento},
               {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-              {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+              {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
               {"AgenciaCobradora", c->Agencia()},
               {"EspecieDoc", titulo->EspecieDoc},
               {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
@@ -507,7 +496,7 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
               {"DataDesconto", comDesconto && titulo->DataDesconto > 0
                                    ? FormatarData("ddmmyyyy", titulo->DataDesconto)
                                    : std::string(8, '0')},
-              {"ValorDesconto", comDesconto ? ComZeros(CentavosPar(titulo->ValorDesconto), 13) + "00"
+              {"ValorDesconto", comDesconto ? ComZeros(CentavosParCNAB(titulo->ValorDesconto), 13) + "00"
                                             : std::string(15, '0')},
               {"SeuNumero", titulo->SeuNumero},
               {"CodigoProtesto", protesto},
@@ -540,7 +529,7 @@ std::string TVozuBancoCredisis::MontarDetalheRemessa240(TVozuTitulo* titulo) {
               {"CodigoDesconto2", tipoDesconto2},
               {"DataDesconto2", tipoDesconto2 == "0" ? std::string(8, '0')
                                                      : FormatarData("ddmmyyyy", titulo->DataDesconto2)},
-              {"ValorDesconto2", titulo->ValorDesconto2 > Currency{} ? ComZeros(CentavosPar(titulo->ValorDesconto2), 15)
+              {"ValorDesconto2", titulo->ValorDesconto2 > Currency{} ? ComZeros(CentavosParCNAB(titulo->ValorDesconto2), 15)
                                                                      : std::string(15, ' ')},
               {"CodigoMulta", comMulta ? "2" : "1"},
               {"DataMulta", comMulta ? FormatarData("ddmmyyyy", titulo->DataMulta) : std::string(8, ' ')},
@@ -704,16 +693,16 @@ void TVozuBancoCredisis::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"Ocorrencia", comando},
           {"NumeroDocumento", titulo->NumeroDocumento},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-          {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+          {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
           {"EspecieDoc", especie},
           {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucoes", instrucoes},
           {"ValorMora", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", dataDesconto},
-          {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
-          {"ValorIOF", CentavosPar(titulo->ValorIOF)},
-          {"ValorAbatimento", CentavosPar(titulo->ValorAbatimento)},
+          {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
+          {"ValorIOF", CentavosParCNAB(titulo->ValorIOF)},
+          {"ValorAbatimento", CentavosParCNAB(titulo->ValorAbatimento)},
           {"TipoSacado", tipoSacado},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},

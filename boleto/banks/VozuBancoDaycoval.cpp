@@ -112,15 +112,6 @@ const TLayoutsCNAB& LayoutsCNAB() {
   return kLayouts;
 }
 
-int64_t CentavosPar(Currency valor) {
-  const int64_t raw = valor.Raw();
-  const int64_t absoluto = raw < 0 ? -raw : raw;
-  int64_t q = absoluto / 100;
-  const int64_t r = absoluto % 100;
-  if (r > 50 || (r == 50 && (q % 2) == 1)) ++q;
-  return raw < 0 ? -q : q;
-}
-
 std::string CodigoEspecie(const std::string& especie) {
   const std::string maiuscula = MaiusculasASCII(especie);
   if (maiuscula == "DM") return "01";
@@ -244,11 +235,11 @@ void TVozuBancoDaycoval::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"Ocorrencia", movimento},
           {"NumeroDocumento", titulo->NumeroDocumento.empty() ? titulo->SeuNumero : titulo->NumeroDocumento},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-          {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+          {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
           {"EspecieDoc", CodigoEspecie(titulo->EspecieDoc)},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"DataDesconto", TValorCNAB::Data(titulo->DataDesconto)},
-          {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
+          {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
           {"TipoSacado", CodigoPessoa(s->Pessoa)},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},
@@ -293,7 +284,7 @@ void TVozuBancoDaycoval::MontarRegistroNotasFiscais(TVozuTitulo* titulo, std::ve
       blocos[k] = MontarRegistroCNAB(kNotaFiscal, 80,
                                      {
                                          {"NumNFe", n->NumNFe},
-                                         {"ValorNFe", CentavosPar(n->ValorNFe)},
+                                         {"ValorNFe", CentavosParCNAB(n->ValorNFe)},
                                          {"EmissaoNFe", TValorCNAB::Data(n->EmissaoNFe)},
                                          {"ChaveNFe", n->ChaveNFe},
                                      });

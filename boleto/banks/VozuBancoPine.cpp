@@ -126,16 +126,6 @@ const TLayoutsCNAB& LayoutsCNAB() {
   return kLayouts;
 }
 
-// Currency in whole cents, a half going to the even neighbour.
-int64_t CentavosPar(Currency valor) {
-  const int64_t raw = valor.Raw();
-  const int64_t absoluto = raw < 0 ? -raw : raw;
-  int64_t q = absoluto / 100;
-  const int64_t r = absoluto % 100;
-  if (r > 50 || (r == 50 && (q % 2) == 1)) ++q;
-  return raw < 0 ? -q : q;
-}
-
 std::string UltimosComZeros(const std::string& texto, int largura) {
   return PadLeft(vero::rtl::RightStr(texto, largura), largura, '0');
 }
@@ -275,7 +265,7 @@ void TVozuBancoPine::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
           {"Ocorrencia", CodigoRemessaDoTipo(kMovimentosRemessaPine, titulo->OcorrenciaOriginal()->Tipo, false, "01")},
           {"NumeroDocumento", titulo->SeuNumero.empty() ? titulo->NumeroDocumento : titulo->SeuNumero},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-          {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+          {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
           {"BancoCobranca", Banco()->Numero()},
           {"EspecieDoc", CodigoEspecieRemessa(titulo->EspecieDoc)},
           {"Aceite", titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"},
@@ -284,9 +274,9 @@ void TVozuBancoPine::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
           {"Instrucao2", Trim(titulo->Instrucao2)},
           {"MoraJuros", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", TValorCNAB::Data(comDesconto ? titulo->DataDesconto : 0)},
-          {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
-          {"ValorIOF", CentavosPar(titulo->ValorIOF)},
-          {"ValorAbatimento", CentavosPar(titulo->ValorAbatimento)},
+          {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
+          {"ValorIOF", CentavosParCNAB(titulo->ValorIOF)},
+          {"ValorAbatimento", CentavosParCNAB(titulo->ValorAbatimento)},
           {"TipoSacado", CodigoPessoa(s->Pessoa)},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},
@@ -360,7 +350,7 @@ void TVozuBancoPine::MontarRegistroNotasFiscais(TVozuTitulo* titulo, std::vector
       blocos[k] = Blocos80(MontarRegistroCNAB(kNotaFiscal, 80,
                                               {
                                                   {"NumNFe", n->NumNFe},
-                                                  {"ValorNFe", CentavosPar(n->ValorNFe)},
+                                                  {"ValorNFe", CentavosParCNAB(n->ValorNFe)},
                                                   {"EmissaoNFe", TValorCNAB::Data(n->EmissaoNFe)},
                                                   {"ChaveNFe", n->ChaveNFe},
                                               }));

@@ -108,15 +108,6 @@ constexpr TCampoCNAB kRetornoDetalhe400[] = {
     {"Motivos", 319, 10, F::Texto},
 };
 
-int64_t CentavosPar(Currency valor) {
-  const int64_t raw = valor.Raw();
-  const int64_t a = raw < 0 ? -raw : raw;
-  int64_t q = a / 100;
-  const int64_t r = a % 100;
-  if (r > 50 || (r == 50 && q % 2 != 0)) ++q;
-  return raw < 0 ? -q : q;
-}
-
 std::string ComZeros(int64_t numero, int largura) { return PadLeft(std::to_string(numero), largura, '0'); }
 
 TDateTime DataRetorno(const std::string& grupo) {
@@ -268,15 +259,15 @@ void TVozuBancoSisprime::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"Ocorrencia", ocorrencia},
           {"NumeroDocumento", titulo->NumeroDocumento},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-          {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+          {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
           {"EspecieDoc", especie},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Protesto", ComZeros(protesto, 2) + ComZeros(dias, 2)},
           {"ValorMora", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", titulo->DataDesconto < inicio2000 ? std::string("000000")
                                                              : FormatarData("ddmmyy", titulo->DataDesconto)},
-          {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
-          {"ValorAbatimento", CentavosPar(titulo->ValorAbatimento)},
+          {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
+          {"ValorAbatimento", CentavosParCNAB(titulo->ValorAbatimento)},
           {"TipoSacado", CodigoTipoSacado(titulo)},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},

@@ -17,16 +17,6 @@ using T = TVozuTipoOcorrencia;
 using vero::rtl::TDateTime;
 using vero::rtl::Trim;
 
-int64_t CentavosPar(Currency valor) {
-  const int64_t raw = valor.Raw();
-  const int64_t neg = raw < 0 ? -1 : 1;
-  const int64_t a = raw * neg;
-  int64_t q = a / 100;
-  const int64_t r = a % 100;
-  if (r > 50 || (r == 50 && q % 2 != 0)) ++q;
-  return q * neg;
-}
-
 namespace {
 constexpr TDiferencaCNAB kDifHeader400[] = {
     TrocarCampo({"Banco", 77, 3, F::Numero, "099"}),
@@ -198,7 +188,7 @@ std::string TVozuBancoUniprime::ComporCampoLivre(TVozuTitulo* titulo) {
 
 std::string TVozuBancoUniprime::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
-                             IntToStrZero(CentavosPar(titulo->ValorDocumento()), 10) + ComporCampoLivre(titulo);
+                             IntToStrZero(CentavosParCNAB(titulo->ValorDocumento()), 10) + ComporCampoLivre(titulo);
   const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   // A carteira or account of another length would shift every field after it.
   if (barras.size() != 44 || OnlyNumber(barras) != barras)
@@ -286,20 +276,20 @@ void TVozuBancoUniprime::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"PercentualMulta", CentesimosParCNAB(titulo->PercentualMulta)},
           {"NossoNumero", nossoNumero},
           {"DigitoNossoNumero", digito},
-          {"ValorDescontoDiario", CentavosPar(titulo->ValorDescontoDiario)},
+          {"ValorDescontoDiario", CentavosParCNAB(titulo->ValorDescontoDiario)},
           {"EmissaoBoleto", titulo->CarteiraEnvio == TVozuCarteiraEnvio::tceCedente ? "2" : "1"},
           {"Ocorrencia", ocorrencia},
           {"NumeroDocumento", titulo->NumeroDocumento},
           {"Vencimento", TValorCNAB::Data(titulo->Vencimento())},
-          {"ValorDocumento", CentavosPar(titulo->ValorDocumento())},
+          {"ValorDocumento", CentavosParCNAB(titulo->ValorDocumento())},
           {"EspecieDoc", CodigoEspecie(titulo->EspecieDoc)},
           {"DataDocumento", TValorCNAB::Data(titulo->DataDocumento)},
           {"Instrucao", instrucao},
           {"ValorMoraJuros", CentesimosParCNAB(titulo->ValorMoraJuros)},
           {"DataDesconto", TValorCNAB::Data(dataDesconto)},
-          {"ValorDesconto", CentavosPar(titulo->ValorDesconto)},
-          {"ValorIOF", CentavosPar(titulo->ValorIOF)},
-          {"ValorAbatimento", CentavosPar(titulo->ValorAbatimento)},
+          {"ValorDesconto", CentavosParCNAB(titulo->ValorDesconto)},
+          {"ValorIOF", CentavosParCNAB(titulo->ValorIOF)},
+          {"ValorAbatimento", CentavosParCNAB(titulo->ValorAbatimento)},
           {"TipoSacado", tipoSacado},
           {"CNPJCPFSacado", OnlyCPFCNPJAlphaNum(s->CNPJCPF)},
           {"NomeSacado", s->NomeSacado},

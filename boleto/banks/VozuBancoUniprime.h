@@ -38,7 +38,4 @@ class TVozuBancoUniprime : public TVozuBancoClass {
   static std::string CodigoEspecie(const std::string& especie);
 };
 
-// Amount in cents, a half cent going to the even neighbour.
-int64_t CentavosPar(Currency valor);
-
 }  // namespace vero::boleto

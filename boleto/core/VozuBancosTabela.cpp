@@ -55,11 +55,11 @@ namespace vero::boleto {
   BANCO(cobBancoCresol, "TVozuBancoCresol", CriarBancoCresol) \
   SEM_LAYOUT(cobMoneyPlus, "TVozuBancoBradescoMoneyPlus") \
   SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
-  SEM_LAYOUT(cobBancoRendimento, "TVozuBancoRendimento") \
+  BANCO(cobBancoRendimento, "TVozuBancoRendimento", CriarBancoRendimento) \
   SEM_LAYOUT(cobBancoInter, "TVozuBancoInter") \
   SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
   SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
-  SEM_LAYOUT(cobPenseBankAPI, "TVozuBancoPenseBank") \
+  BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
   BANCO(cobBTGPactual, "TVozuBancoBTGPactual", CriarBancoBTGPactual) \
   SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
   SEM_LAYOUT(cobBancoVotorantim, "TVozuBancoVotorantim") \
@@ -71,12 +71,12 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoQITechSCD, "TVozuBancoQITechSCD") \
   SEM_LAYOUT(cobBancoUY3, "TVozuBancoUY3") \
   SEM_LAYOUT(cobBancoBocomBBM, "TVozuBancoBocomBBM") \
-  SEM_LAYOUT(cobBancoCora, "TVozuBancoCora") \
+  BANCO(cobBancoCora, "TVozuBancoCora", CriarBancoCora) \
   SEM_LAYOUT(cobBancoSulcredi, "TVozuBancoSulcredi") \
   SEM_LAYOUT(cobBancoCredisan, "TVozuBancoCredisan") \
   SEM_LAYOUT(cobBancoSofisa, "TVozuBancoSofisa") \
   SEM_LAYOUT(cobBancoVortx, "TVozuBancoVortx") \
-  SEM_LAYOUT(cobBancoAsaas, "TVozuBancoAsaas")
+  BANCO(cobBancoAsaas, "TVozuBancoAsaas", CriarBancoAsaas)
 
 #define VERO_DECLARAR_CRIAR(tipo, classe, criar) std::unique_ptr<TVozuBancoClass> criar(TVozuBanco* owner);
 #define VERO_SEM_DECLARAR(tipo, classe)

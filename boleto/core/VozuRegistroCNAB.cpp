@@ -50,6 +50,15 @@ int64_t CentesimosCNAB(double valor) { return vero::documents::CentavosDeReal(va
 
 int64_t CentesimosParCNAB(double valor) { return std::llrint(valor * 100.0); }
 
+int64_t CentavosParCNAB(Currency valor) {
+  const int64_t raw = valor.Raw();
+  const int64_t absoluto = raw < 0 ? -raw : raw;
+  int64_t q = absoluto / 100;
+  const int64_t r = absoluto % 100;
+  if (r > 50 || (r == 50 && (q % 2) == 1)) ++q;
+  return raw < 0 ? -q : q;
+}
+
 std::string JuntarRegistrosCNAB(const std::vector<std::string>& registros) {
   std::string texto;
   for (const std::string& r : registros) {

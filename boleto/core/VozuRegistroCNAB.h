@@ -75,6 +75,9 @@ std::string EnderecoCNAB(const std::string& logradouro, const std::string& numer
 // round so.
 int64_t CentesimosCNAB(double valor);
 int64_t CentesimosParCNAB(double valor);
+// An amount in cents, its halves to the even neighbour, worked on the exact
+// ten-thousandths of the currency value.
+int64_t CentavosParCNAB(Currency valor);
 
 // The line break between the records of one remittance text (a title's
 // segments, a header's two records); the file is split on it when written.

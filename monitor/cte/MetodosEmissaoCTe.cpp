@@ -11,6 +11,7 @@
 #include "documents/cte/webservices/ViriZIrWebServices.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/dfe/NomeArquivoDFe.h"
 #include "monitor/cte/CTeRespostas.h"
 #include "monitor/cte/MetodoCTe.h"
 #include "monitor/cte/VozuCarregarCTe.h"
@@ -233,7 +234,7 @@ void TMetodoEnviarCTe::Execute() {
 
 void TMetodoReciboCTe::Execute() {
   auto& recibo = *WS().Recibo_;
-  recibo.Recibo = Param(0);
+  recibo.Recibo = vero::monitor::dfe::SemPasta(Param(0), "Recibo");
   recibo.Executar();
   dfe::TRetornoResposta registro("CTe", Tipo(), TVozuLibCodificacao::codUTF8);
   if (recibo.CTeRetorno) registro.Processar(*recibo.CTeRetorno, recibo.Recibo, recibo.Msg, "", "");

@@ -17,6 +17,13 @@ std::string NomeSeguro(const std::string& id) {
   return id;
 }
 
+const std::string& SemPasta(const std::string& valor, const std::string& campo) {
+  if (valor.find('/') != std::string::npos || valor.find('\\') != std::string::npos ||
+      valor.find("..") != std::string::npos)
+    throw vero::rtl::Exception(campo + " inválido: " + valor);
+  return valor;
+}
+
 std::string ChaveDoId(const std::string& id) { return NomeSeguro(vero::documents::ExtrairChaveAcesso(NomeSeguro(id))); }
 
 }  // namespace vero::monitor::dfe

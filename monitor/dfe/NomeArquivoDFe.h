@@ -11,5 +11,8 @@ namespace vero::monitor::dfe {
 std::string NomeSeguro(const std::string& id);
 // The access key of such an identifier, held to the same rule.
 std::string ChaveDoId(const std::string& id);
+// A number the services save their files under (a receipt): refused when it
+// could name another folder, as "<campo> inválido: <valor>".
+const std::string& SemPasta(const std::string& valor, const std::string& campo);
 
 }  // namespace vero::monitor::dfe

@@ -9,6 +9,7 @@
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/StringList.h"
 #include "foundation/system/VozuUtilFilesIO.h"
+#include "monitor/dfe/NomeArquivoDFe.h"
 #include "monitor/mdfe/MDFeRespostas.h"
 #include "monitor/mdfe/MetodoMDFe.h"
 #include "monitor/mdfe/VozuCarregarMDFe.h"
@@ -167,7 +168,7 @@ void TMetodoEnviarLoteMDFe::Execute() {
 }
 
 void TMetodoReciboMDFe::Execute() {
-  Responder(Dono().RespostaRecibo(Param(0)));
+  Responder(Dono().RespostaRecibo(vero::monitor::dfe::SemPasta(Param(0), "Recibo")));
   if (MDFe().Configuracoes().Geral().Salvar()) Responder("Arquivo=" + PathSalvar() + Param(0) + "-pro-rec.xml");
 }
 

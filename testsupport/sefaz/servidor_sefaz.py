@@ -65,7 +65,7 @@ import sys
 import tempfile
 import threading
 import time
-import importlib.util
+import importlib
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -585,6 +585,14 @@ FORMAS_ENVELOPE = {
 }
 
 
+def carregar_modulo(nome):
+    """The Python module of that file name beside this file, loaded."""
+    pasta = os.path.dirname(os.path.abspath(__file__))
+    if pasta not in sys.path:
+        sys.path.insert(0, pasta)
+    return importlib.import_module(nome[:-3])
+
+
 def carregar_rotas_nfse():
     """The NFS-e route modules beside this file, longest prefix first."""
     rotas = []
@@ -592,9 +600,7 @@ def carregar_rotas_nfse():
     for nome in sorted(os.listdir(pasta)):
         if not (nome.startswith("nfse_") and nome.endswith(".py")):
             continue
-        spec = importlib.util.spec_from_file_location(nome[:-3], os.path.join(pasta, nome))
-        modulo = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(modulo)
+        modulo = carregar_modulo(nome)
         if hasattr(modulo, "iniciar"):
             modulo.iniciar(PASTA, PASTA_XSD)
         rotas.append((modulo.PREFIXO, modulo.tratar))
@@ -607,10 +613,7 @@ ROTAS_NFSE = carregar_rotas_nfse()
 
 def carregar_rotas_cte():
     """The CT-e routes beside this file, handed the CT-e schema packages."""
-    pasta = os.path.dirname(os.path.abspath(__file__))
-    spec = importlib.util.spec_from_file_location("sefaz_cte", os.path.join(pasta, "sefaz_cte.py"))
-    modulo = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modulo)
+    modulo = carregar_modulo("sefaz_cte.py")
     modulo.iniciar(PASTA, sys.argv[4] if len(sys.argv) > 4 else "")
     return modulo
 
@@ -620,10 +623,7 @@ CTE = carregar_rotas_cte()
 
 def carregar_rotas_mdfe():
     """The MDF-e routes beside this file, handed the MDF-e schema packages."""
-    pasta = os.path.dirname(os.path.abspath(__file__))
-    spec = importlib.util.spec_from_file_location("sefaz_mdfe", os.path.join(pasta, "sefaz_mdfe.py"))
-    modulo = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modulo)
+    modulo = carregar_modulo("sefaz_mdfe.py")
     modulo.iniciar(PASTA, sys.argv[5] if len(sys.argv) > 5 else "")
     return modulo
 

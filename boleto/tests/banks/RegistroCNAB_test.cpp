@@ -62,6 +62,16 @@ TEST(RegistroCNAB, LeituraPelaMesmaTabela) {
   EXPECT_THROW(LerCampoCNAB(kRegistro, "Nenhum", linha), EVidoZizave);
 }
 
+// Ten-thousandths in, cents out: a half cent goes to the even neighbour.
+TEST(RegistroCNAB, CentavosParPelasCasasExatas) {
+  const std::pair<int64_t, int64_t> casos[] = {
+      {0, 0},       {49, 0},      {50, 0},       {51, 1},      {150, 2},    {250, 2},
+      {12350, 124}, {12250, 122}, {12249, 122},  {-50, 0},     {-150, -2},  {-12351, -124},
+  };
+  for (const auto& [raw, centavos] : casos)
+    EXPECT_EQ(CentavosParCNAB(vero::rtl::Currency::FromRaw(raw)), centavos) << raw;
+}
+
 TEST(RegistroCNAB, MaiusculasSoDeAaZ) {
   EXPECT_EQ(MaiusculasASCII("rua ação 12b"), "RUA A\xC3\xA7\xC3\xA3O 12B");
   EXPECT_EQ(MaiusculasASCII("ab\xE7z"), "AB\xE7Z") << "a Windows-1252 byte stays as it is";

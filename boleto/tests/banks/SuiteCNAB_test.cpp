@@ -116,6 +116,15 @@ void CedenteSicredi(TVozuCedente& c) {
   c.ContaDigito = "3";
   c.Modalidade = "1";
 }
+
+void CedenteRendimento(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "4455";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("998877");
+  c.ContaDigito = "1";
+}
 void CedenteMercantil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -470,6 +479,10 @@ const TCasoCNAB kBancos[] = {
      {{319, Zeros(10)}}},
     {"UniprimeNortePR400", T::cobUniprimeNortePR, L::c400, "084", "09", CedenteSisprime, false, "1", false, "06", {},
      {}, {{319, Zeros(10)}}},
+    // Pense Bank writes and reads Banco do Brasil's files unchanged.
+    {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
+    {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
+    {"Rendimento400", T::cobBancoRendimento, L::c400, "633", "09", CedenteRendimento},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.

@@ -173,7 +173,7 @@ TEST(BancoFacade, SemBancoETrocas) {
   banco->SetTipoCobranca(TVozuTipoCobranca::cobNenhum);
   EXPECT_EQ(banco->BancoClass(), antes);
   EXPECT_EQ(eventos, 0);
-  banco->SetTipoCobranca(TVozuTipoCobranca::cobBancoC6);
+  banco->SetTipoCobranca(TVozuTipoCobranca::cobBancoVotorantim);
   EXPECT_EQ(eventos, 1);
   EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 10);
   EXPECT_EQ(banco->CIP, "123");

@@ -254,8 +254,8 @@ TEST_F(TextoIni, TituloRecusadoSaiDaLista) {
 }
 
 TEST(TextoIniSemBanco, BancoSemLayoutERecusado) {
-  // C6 (336, type 43) has no layout of its own yet.
-  for (const char* texto : {"[Banco]\nNumero=336\n", "[Banco]\nIndiceVozu=43\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
+  // Votorantim (655, type 51) has no layout of its own yet.
+  for (const char* texto : {"[Banco]\nNumero=655\n", "[Banco]\nIndiceVozu=51\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
     TVidoZizave boleto;
     try {
       boleto.LerTextoIni(texto);

@@ -248,6 +248,8 @@ TEST_F(CTe, BadInputIsRefusedAndTheMonitorKeepsServing) {
     EXPECT_TRUE(r.starts_with("ERRO: ")) << comando << ": " << r;
   }
   EXPECT_EQ(Pedir(*c, "CTE.EnviarEvento(\"[EVENTO]\r\nidLote=1\r\n\")"), "ERRO: ERRO: Nenhum Evento adicionado ao Lote\x03");
+  // A receipt names the files it is saved under: one naming another folder is refused.
+  EXPECT_EQ(Pedir(*c, "CTE.ReciboCTe(..\\fora)"), "ERRO: Recibo inválido: ..\\fora\x03");
   EXPECT_TRUE(Pedir(*c, "CTE.Versao").starts_with("OK: "));
 }
 

@@ -174,6 +174,7 @@ TEST_F(MDFe, AnswersOfCommandsWithoutAuthority) {
       {"MDFE.InutilizarMDFe(1,2,3)", "ERRO: Método: MDFe.InutilizarMDFe não implementado.\x03"},
       {"MDFE.ConsultaCadastro", "ERRO: Método: MDFe.ConsultarCadastro não implementado.\x03"},
       {"MDFE.AdicionarMDFe([ide],../fora)", "ERRO: Nome de lote inválido: ../fora\x03"},
+      {"MDFE.ReciboMDFe(../fora/1)", "ERRO: Recibo inválido: ../fora/1\x03"},
       {"MDFE.EnviarLoteMDFe(99)", "ERRO: Diretório não encontrado:" + Home() + "Lotes/Lote99\x03"},
       {"MDFE.ImprimirDaMDFePDF(<a>b</a>)", "ERRO: Erro ao carregar MDFe\x03"},
       {"MDFE.ImprimirDaMDFePDF(nao-ha)", "ERRO: Arquivo nao-ha nao encontrado.\r\nArquivo " + salvos +
