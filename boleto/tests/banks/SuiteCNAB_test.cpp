@@ -358,6 +358,12 @@ void CedenteCitiBank(TVozuCedente& c) {
   c.ContaDigito = "0";
   c.Modalidade = "1";
 }
+void CedenteBTGPactual(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.SetConta("1234567");
+  c.CodigoCedente = "998877";
+}
 
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -483,6 +489,8 @@ const TCasoCNAB kBancos[] = {
     {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
     {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
     {"Rendimento400", T::cobBancoRendimento, L::c400, "633", "09", CedenteRendimento},
+    {"BTGPactual240", T::cobBTGPactual, L::c240, "208", "01", CedenteBTGPactual, false, "1", false, "06", {}, {}, {},
+     "its segment T reads a twenty-position document number over the due date (BTGPactual)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
