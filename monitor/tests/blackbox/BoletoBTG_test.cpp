@@ -2,11 +2,13 @@
 // INI text, the printed nosso número and the barcode against values composed
 // here from the bank's rules, the barcode and line passed by the independent
 // validator, the PDF's barcode read by zbarimg and its line found by
-// pdftotext, the refused CNAB 400 remittance with nothing written. An unknown
+// pdftotext, the refused CNAB 400 remittance with nothing written, the CNAB
+// 240 remittance and a return made from it read back. An unknown
 // bank number answers "ERRO: " and the program keeps serving.
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "BoletoAuxiliares.h"
 #include "Monitor.h"
@@ -112,6 +114,46 @@ TEST_F(BoletoBTGErros, NumeroDeBancoDesconhecidoDaErroEOProgramaSegue) {
   EXPECT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente("Numero=999\r\n") + "\")"),
             Erro("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 999"));
   EXPECT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente("Numero=208\r\n") + "\")"), Ok(""));
+}
+
+TEST_F(BoletoBTGErros, Remessa240ERetornoLidoDeVolta) {
+  const int porta = IniTCP();
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c && c->Resposta());
+  ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente("Numero=208\r\nCNAB=0\r\n") + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  std::filesystem::create_directories(Home() + "rem");
+  EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BTG.REM)"),
+            Ok("\r\nArquivo Gerado =" + Home() + "rem/BTG.REM"));
+  const std::vector<std::string> r = Registros(LerArquivo(Home() + "rem/BTG.REM"), 240);
+  // Headers, segments P and Q, trailers.
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(Pos(r[2], 1, 17), "2080001300001P 01");
+  EXPECT_EQ(Pos(r[2], 38, 57), "00000000077         ");
+  EXPECT_EQ(Pos(r[4], 18, 46), "000004" "000000" "00000000000025000");
+  EXPECT_EQ(Pos(r[5], 18, 29), "000001" "000006");
+
+  // The bank's answer: the entry confirmed (02) in segment T, its date in U.
+  std::string h = r[0], t(240, ' '), u(240, ' ');
+  h[142] = '2';
+  t.replace(0, 17, "2080001300001T 02");
+  t.replace(37, 11, Pos(r[2], 38, 48));
+  t.replace(57, 2, "01");
+  t.replace(73, 23, "20032026" "000000000025000");
+  t.replace(198, 25, std::string(25, '0'));
+  u.replace(0, 17, "2080001300002U 02");
+  u.replace(17, 120, std::string(120, '0'));
+  u.replace(137, 16, "05032026" "00000000");
+  std::filesystem::create_directories(Home() + "ret");
+  std::ofstream(Home() + "ret/BTG.RET", std::ios::binary)
+      << h + "\r\n" + r[1] + "\r\n" + t + "\r\n" + u + "\r\n" + r[4] + "\r\n" + r[5] + "\r\n";
+  const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,BTG.RET,0,1)");
+  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
+  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
+  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "NossoNumero"), "00000000077") << lido;
+  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "CodTipoOcorrencia"), "toRetornoRegistroConfirmado") << lido;
+  EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
 }
 
 }  // namespace
