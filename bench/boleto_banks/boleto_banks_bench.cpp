@@ -474,6 +474,12 @@ void BM_NodejsCnab_Bradesco_GerarRemessa400_10000_MoneyPlus(benchmark::State& s)
 
 BENCHMARK(BM_MoneyPlus_GerarRemessa400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NodejsCnab_Bradesco_GerarRemessa400_10000_MoneyPlus)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 // Inter (077): its CNAB 400 return of 10,000 details, from the published
 // sample's detail, beside nodejs-cnab reading its bradesco layout.
 namespace {
@@ -489,5 +495,66 @@ BENCHMARK(BM_NodejsCnab_Bradesco_LerRetorno400_10000_Inter)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// BTG Pactual (208): a CNAB 240 return of 10,000 titles (segments T and U)
+// read. It runs alone: nodejs-cnab has no BTG Pactual or CNAB 240 return
+// layout to read the same file with.
+namespace {
+
+// The published return's header, batch header and settled title, the
+// title repeated to 10,000 with its records renumbered.
+fs::path ArquivoRetornoBTG240() {
+  const fs::path saida = Pasta() / "retorno-208.ret";
+  if (fs::exists(saida)) return saida;
+  std::ifstream in(std::string(VERO_TESTDATA_DIR) + "/cnab/eduardokum+laravel-boleto/exemplos/arquivos/btg.ret",
+                   std::ios::binary);
+  std::vector<std::string> linhas;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (!l.empty()) linhas.push_back(l);
+  }
+  if (linhas.size() < 8) return {};
+  std::ofstream out(saida, std::ios::binary);
+  out << linhas[0] << "\r\n" << linhas[1] << "\r\n";
+  int registro = 0;
+  for (int i = 0; i < kQuantidade; ++i) {
+    for (int j = 4; j <= 5; ++j) {
+      std::string l = linhas[static_cast<size_t>(j)];
+      const std::string numero = std::to_string(++registro);
+      l.replace(8, 5, std::string(5 - numero.size(), '0') + numero);
+      out << l << "\r\n";
+    }
+  }
+  out << linhas[6] << "\r\n" << linhas[7] << "\r\n";
+  return saida;
+}
+
+void LerRetornoBTG240(benchmark::State& state) {
+  const fs::path arquivo = ArquivoRetornoBTG240();
+  if (arquivo.empty()) {
+    state.SkipWithError("btg.ret not found");
+    return;
+  }
+  for (auto _ : state) {
+    auto boleto = std::make_unique<TVidoZizave>();
+    boleto->Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBTGPactual);
+    boleto->LeCedenteRetorno = true;
+    boleto->NomeArqRetorno = arquivo.string();
+    try {
+      boleto->LerRetorno();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every segment T became a title");
+  }
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void BM_BTGPactual_LerRetorno240_10000(benchmark::State& s) { LerRetornoBTG240(s); }
+
+BENCHMARK(BM_BTGPactual_LerRetorno240_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

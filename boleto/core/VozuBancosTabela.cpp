@@ -60,7 +60,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
   SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
-  SEM_LAYOUT(cobBTGPactual, "TVozuBancoBTGPactual") \
+  BANCO(cobBTGPactual, "TVozuBancoBTGPactual", CriarBancoBTGPactual) \
   SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
   SEM_LAYOUT(cobBancoVotorantim, "TVozuBancoVotorantim") \
   SEM_LAYOUT(cobBancoPefisa, "TVozuBancoPefisa") \

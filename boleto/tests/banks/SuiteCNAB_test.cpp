@@ -378,6 +378,12 @@ void CedenteCitiBank(TVozuCedente& c) {
   c.ContaDigito = "0";
   c.Modalidade = "1";
 }
+void CedenteBTGPactual(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("1234");
+  c.SetConta("1234567");
+  c.CodigoCedente = "998877";
+}
 
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
@@ -513,6 +519,8 @@ const TCasoCNAB kBancos[] = {
     {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {}, {}, {},
      "its return keeps the nosso número and the assignor at places of its own (C6)", 400, {121, 6, 127, 13}, false,
      0, "", 710},
+    {"BTGPactual240", T::cobBTGPactual, L::c240, "208", "01", CedenteBTGPactual, false, "1", false, "06", {}, {}, {},
+     "its segment T reads a twenty-position document number over the due date (BTGPactual)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
