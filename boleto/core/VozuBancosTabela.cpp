@@ -72,7 +72,7 @@ namespace vero::boleto {
   BANCO(cobBancoUY3, "TVozuBancoUY3", CriarBancoUY3) \
   BANCO(cobBancoBocomBBM, "TVozuBancoBocomBBM", CriarBancoBocomBBM) \
   BANCO(cobBancoCora, "TVozuBancoCora", CriarBancoCora) \
-  SEM_LAYOUT(cobBancoSulcredi, "TVozuBancoSulcredi") \
+  BANCO(cobBancoSulcredi, "TVozuBancoSulcredi", CriarBancoSulcredi) \
   SEM_LAYOUT(cobBancoCredisan, "TVozuBancoCredisan") \
   SEM_LAYOUT(cobBancoSofisa, "TVozuBancoSofisa") \
   SEM_LAYOUT(cobBancoVortx, "TVozuBancoVortx") \
