@@ -215,7 +215,7 @@ std::string TVozuBancoSulcredi::MontarHeaderRemessa240(int numeroRemessa) {
                                                   {"NumeroRemessa", ZerosEsquerda(numeroRemessa, 8)},
                                                   {"DataGravacao", TValorCNAB::Data(agora)},
                                               });
-  return arquivo + kQuebraRegistroCNAB + lote;
+  return MaiusculasRemessa(arquivo) + kQuebraRegistroCNAB + MaiusculasRemessa(lote);
 }
 
 std::string TVozuBancoSulcredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
@@ -308,6 +308,7 @@ std::string TVozuBancoSulcredi::MontarDetalheRemessa240(TVozuTitulo* titulo) {
                                              {"DataMulta", DataMulta(titulo, "ddmmyyyy")},
                                              {"PercentualMulta", CentesimosParCNAB(titulo->PercentualMulta)},
                                          }));
+  for (std::string& segmento : segmentos) segmento = MaiusculasRemessa(segmento);
   return JuntarRegistrosCNAB(segmentos);
 }
 
@@ -333,7 +334,7 @@ std::string TVozuBancoSulcredi::MontarTrailerRemessa240(const std::vector<std::s
       });
   const std::string arquivo = MontarRegistroCNAB(LayoutTrailerArquivo240(), 240,
                                                  {{"Banco", banco}, {"QtdeRegistros", ZerosEsquerda(QtdeDetalhesLote + 4, 6)}});
-  return lote + kQuebraRegistroCNAB + arquivo;
+  return MaiusculasRemessa(lote) + kQuebraRegistroCNAB + MaiusculasRemessa(arquivo);
 }
 
 void TVozuBancoSulcredi::ProcessarRetorno240(const std::vector<std::string>& retorno) {

@@ -1,5 +1,6 @@
 // Sulcredi's remittance codes, return occurrences and rejection reasons.
-// The reasons are the list Bic publishes, the payer named "Sacado".
+// The reasons are the list Bic publishes, the payer named "Sacado", with
+// one row of its own.
 
 #include "boleto/banks/tabelas/VozuBancoSulcrediOcorrencias.h"
 
@@ -127,6 +128,14 @@ constexpr TOcorrenciaCNAB kRetorno[] = {
     {35, T::toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {99, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada", TSentidoOcorrenciaCNAB::Leitura},
 };
+
+// Bic's reasons, one text keyed 77 but numbered 70.
+constexpr TMotivoCNAB kMotivosTrocados[] = {
+    {T::toRetornoBaixaRejeitada, "77", "70-Transferencia para desconto nao permitido para a carteira"},
+};
+constexpr TTabelaComDiferencas<TMotivoCNAB> kMotivosDiferencas{
+    .Banco = "Sulcredi", .Padrao = kMotivosBic, .Trocadas = kMotivosTrocados};
+constexpr auto kMotivos = TabelaResolvida<kMotivosDiferencas>();
 }  // namespace
 
 const TOcorrenciasBanco kOcorrenciasSulcredi{
@@ -134,8 +143,8 @@ const TOcorrenciasBanco kOcorrenciasSulcredi{
     .RemessaDoCodigo = kRemessaDoCodigo,
     .RetornoComum = kRetorno,
     .CodigoDesconhecido = "02",
-    .Motivos240 = kMotivosBic,
-    .Motivos400 = kMotivosBic,
+    .Motivos240 = kMotivos,
+    .Motivos400 = kMotivos,
     .OutrosMotivos = true,
 };
 
