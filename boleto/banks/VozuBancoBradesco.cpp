@@ -183,6 +183,7 @@ TVozuBancoBradesco::TVozuBancoBradesco(TVozuBanco* owner) : TVozuBancoClass(owne
 }
 
 TLayoutCNAB TVozuBancoBradesco::LayoutDetalhe400() { return Detalhe400(); }
+TLayoutCNAB TVozuBancoBradesco::LayoutAvalista400() { return kAvalista400; }
 namespace {
 // The records this bank writes and reads its own way.
 const TLayoutsCNAB& LayoutsCNAB() {

@@ -36,9 +36,15 @@ class TVozuBancoBradesco : public TVozuBancoClass {
   // Return codes of the layout, looked up before the shared ones.
   static TTabelaOcorrenciasCNAB OcorrenciasRetorno(TVozuLayoutRemessa layout);
   static TTabelaOcorrenciasCNAB OcorrenciasRetornoComuns();
+  // The guarantor's record 7, for the layouts that write it alike.
+  static TLayoutCNAB LayoutAvalista400();
+
+ protected:
+  // Record 1 of a title, not yet upper-cased: layouts on this bank write it
+  // with their own changes.
+  std::string MontarRegistroDetalhe400(TVozuTitulo* titulo, int registrosGravados);
 
  private:
-  std::string MontarRegistroDetalhe400(TVozuTitulo* titulo, int registrosGravados);
   std::string MontarRegistroAvalista400(TVozuTitulo* titulo, int registrosGravados);
 };
 

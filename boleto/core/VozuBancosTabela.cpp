@@ -67,12 +67,12 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoFibra, "TVozuBancoFibra") \
   SEM_LAYOUT(cobBancoSofisaItau, "TVozuBancoSofisaItau") \
   SEM_LAYOUT(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil") \
-  SEM_LAYOUT(cobBancoAthenaBradesco, "TVozuBancoAthenaBradesco") \
-  SEM_LAYOUT(cobBancoQITechSCD, "TVozuBancoQITechSCD") \
-  SEM_LAYOUT(cobBancoUY3, "TVozuBancoUY3") \
-  SEM_LAYOUT(cobBancoBocomBBM, "TVozuBancoBocomBBM") \
+  BANCO(cobBancoAthenaBradesco, "TVozuBancoAthenaBradesco", CriarBancoAthenaBradesco) \
+  BANCO(cobBancoQITechSCD, "TVozuBancoQITechSCD", CriarBancoQITechSCD) \
+  BANCO(cobBancoUY3, "TVozuBancoUY3", CriarBancoUY3) \
+  BANCO(cobBancoBocomBBM, "TVozuBancoBocomBBM", CriarBancoBocomBBM) \
   BANCO(cobBancoCora, "TVozuBancoCora", CriarBancoCora) \
-  SEM_LAYOUT(cobBancoSulcredi, "TVozuBancoSulcredi") \
+  BANCO(cobBancoSulcredi, "TVozuBancoSulcredi", CriarBancoSulcredi) \
   SEM_LAYOUT(cobBancoCredisan, "TVozuBancoCredisan") \
   SEM_LAYOUT(cobBancoSofisa, "TVozuBancoSofisa") \
   SEM_LAYOUT(cobBancoVortx, "TVozuBancoVortx") \

@@ -192,4 +192,6 @@ const TOcorrenciasBanco kOcorrenciasBradesco{
     .OutrosMotivos = true,
 };
 
+const TTabelaMotivosCNAB kMotivosBradesco = kMotivos;
+
 }  // namespace vero::boleto

@@ -6,5 +6,7 @@
 namespace vero::boleto {
 
 extern const TOcorrenciasBanco kOcorrenciasBradesco;
+// Its reason texts, the base of the layouts that word theirs alike.
+extern const TTabelaMotivosCNAB kMotivosBradesco;
 
 }  // namespace vero::boleto

@@ -385,6 +385,15 @@ void CedenteBTGPactual(TVozuCedente& c) {
   c.CodigoCedente = "998877";
 }
 
+void CedenteSulcredi(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.Convenio = "123";
+  c.SetAgencia("1234");
+  c.AgenciaDigito = "5";
+  c.SetConta("12345");
+  c.ContaDigito = "6";
+}
+
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
     {"Bradesco240", T::cobBradesco, L::c240, "237", "09", CedenteBradesco},
@@ -521,6 +530,20 @@ const TCasoCNAB kBancos[] = {
      0, "", 710},
     {"BTGPactual240", T::cobBTGPactual, L::c240, "208", "01", CedenteBTGPactual, false, "1", false, "06", {}, {}, {},
      "its segment T reads a twenty-position document number over the due date (BTGPactual)"},
+    // Athena's header names no bank; its return is Bradesco's, whose detail
+    // carries the carteira, branch and account the remittance zeroes.
+    {"AthenaBradesco400", T::cobBancoAthenaBradesco, L::c400, "000", "09", CedenteBradesco, false, "1", false, "06",
+     {{77, "237"}}, {}, {{21, "0" "009" "01234" "0012345" "6"}}},
+    {"AthenaBradesco240", T::cobBancoAthenaBradesco, L::c240, "237", "09", CedenteBradesco},
+    {"QITechSCD400", T::cobBancoQITechSCD, L::c400, "329", "09", CedenteBradesco},
+    {"QITechSCD240", T::cobBancoQITechSCD, L::c240, "329", "09", CedenteBradesco},
+    {"UY3400", T::cobBancoUY3, L::c400, "457", "09", CedenteBradesco},
+    {"UY3240", T::cobBancoUY3, L::c240, "457", "09", CedenteBradesco},
+    // Written as Bradesco's, read back under BOCOM's own number.
+    {"BocomBBM400", T::cobBancoBocomBBM, L::c400, "237", "09", CedenteBradesco, false, "1", false, "06",
+     {{77, "107"}}},
+    {"Sulcredi240", T::cobBancoSulcredi, L::c240, "322", "09", CedenteSulcredi, false, "1", false, "06", {}, {}, {},
+     "", 400, {121, 6, 127, 13}, false, 0, "its batch trailer counts the detail segments only (Sulcredi)"},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
