@@ -81,7 +81,9 @@ TEST_F(Sulcredi, NossoNumeroDigitoEBarras) {
     const std::string digito(1, Modulo10(base));
     EXPECT_EQ(Banco().DigitoNossoNumero(t), digito) << c.nosso;
     EXPECT_EQ(Banco().FormataNossoNumero(t), base + "-" + digito) << c.nosso;
-    if (std::string(c.impresso).back() != '-') EXPECT_EQ(Banco().FormataNossoNumero(t), c.impresso);
+    if (std::string(c.impresso).back() != '-') {
+      EXPECT_EQ(Banco().FormataNossoNumero(t), c.impresso);
+    }
     const std::string barras = Banco().ComporCodigoBarras(t);
     EXPECT_EQ(barras.substr(0, 4), "3229");
     EXPECT_EQ(barras.substr(5, 4), "1007") << "2025-03-01";
