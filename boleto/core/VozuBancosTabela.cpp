@@ -58,7 +58,7 @@ namespace vero::boleto {
   BANCO(cobBancoRendimento, "TVozuBancoRendimento", CriarBancoRendimento) \
   BANCO(cobBancoInter, "TVozuBancoInter", CriarBancoInter) \
   SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
-  SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
+  BANCO(cobBS2, "TVozuBancoBS2", CriarBancoBS2) \
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
   BANCO(cobBTGPactual, "TVozuBancoBTGPactual", CriarBancoBTGPactual) \
   SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
@@ -73,9 +73,9 @@ namespace vero::boleto {
   BANCO(cobBancoBocomBBM, "TVozuBancoBocomBBM", CriarBancoBocomBBM) \
   BANCO(cobBancoCora, "TVozuBancoCora", CriarBancoCora) \
   BANCO(cobBancoSulcredi, "TVozuBancoSulcredi", CriarBancoSulcredi) \
-  SEM_LAYOUT(cobBancoCredisan, "TVozuBancoCredisan") \
+  BANCO(cobBancoCredisan, "TVozuBancoCredisan", CriarBancoCredisan) \
   SEM_LAYOUT(cobBancoSofisa, "TVozuBancoSofisa") \
-  SEM_LAYOUT(cobBancoVortx, "TVozuBancoVortx") \
+  BANCO(cobBancoVortx, "TVozuBancoVortx", CriarBancoVortx) \
   BANCO(cobBancoAsaas, "TVozuBancoAsaas", CriarBancoAsaas)
 
 #define VERO_DECLARAR_CRIAR(tipo, classe, criar) std::unique_ptr<TVozuBancoClass> criar(TVozuBanco* owner);
