@@ -283,7 +283,7 @@ void TVozuBancoPefisa::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<
           {"DiasProtesto", static_cast<int64_t>(titulo->DiasDeProtesto())},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
           {"TipoInscricaoCedente2", inscricao},
-          {"CNPJCPFCedente2", c->CNPJCPF()},
+          {"CNPJCPFCedente2", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
           {"NomeCedente", c->Nome},
           {"EnderecoCedente", EnderecoCNAB(c->Logradouro, c->NumeroRes, c->Complemento)},
           {"CidadeCedente", c->Cidade},
@@ -340,7 +340,10 @@ void TVozuBancoPefisa::ProcessarRetorno400(const std::vector<std::string>& retor
   const std::string& l1 = retorno.at(1);
   const bool fisica = NumeroOuZero(CampoLinha(l1, 2, 3)) == 11;
   const std::string inscricao = fisica ? CampoLinha(l1, 7, 17) : CampoLinha(l1, 4, 17);
-  if (!boleto->LeCedenteRetorno && (codigoEmpresa != c->CodigoTransmissao || codigoEmpresa != c->Conta() + c->ContaDigito))
+  // The assignor keeps its account zero-filled to twelve digits while the
+  // file has eleven for it, so the account is compared as a number.
+  const bool mesmaConta = RemoveZerosEsquerda(codigoEmpresa) == RemoveZerosEsquerda(c->Conta() + c->ContaDigito);
+  if (!boleto->LeCedenteRetorno && (codigoEmpresa != c->CodigoTransmissao || !mesmaConta))
     throw vero::rtl::Exception("Código da Empresa do arquivo inválido");
   c->SetTipoInscricao(fisica ? TVozuPessoaCedente::pFisica : TVozuPessoaCedente::pJuridica);
   if (boleto->LeCedenteRetorno) {
