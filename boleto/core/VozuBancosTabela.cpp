@@ -62,8 +62,8 @@ namespace vero::boleto {
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
   BANCO(cobBTGPactual, "TVozuBancoBTGPactual", CriarBancoBTGPactual) \
   SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
-  SEM_LAYOUT(cobBancoVotorantim, "TVozuBancoVotorantim") \
-  SEM_LAYOUT(cobBancoPefisa, "TVozuBancoPefisa") \
+  BANCO(cobBancoVotorantim, "TVozuBancoVotorantim", CriarBancoVotorantim) \
+  BANCO(cobBancoPefisa, "TVozuBancoPefisa", CriarBancoPefisa) \
   SEM_LAYOUT(cobBancoFibra, "TVozuBancoFibra") \
   SEM_LAYOUT(cobBancoSofisaItau, "TVozuBancoSofisaItau") \
   SEM_LAYOUT(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil") \

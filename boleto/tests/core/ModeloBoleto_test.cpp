@@ -173,8 +173,14 @@ TEST(BancoFacade, SemBancoETrocas) {
   banco->SetTipoCobranca(TVozuTipoCobranca::cobNenhum);
   EXPECT_EQ(banco->BancoClass(), antes);
   EXPECT_EQ(eventos, 0);
-  banco->SetTipoCobranca(TVozuTipoCobranca::cobBancoVotorantim);
+  // Leaving a bank for the type without one builds the base layout afresh.
+  banco->SetTipoCobranca(TVozuTipoCobranca::cobItau);
   EXPECT_EQ(eventos, 1);
+  banco->SetTamanhoMaximoNossoNum(17);
+  banco->SetTipoCobranca(TVozuTipoCobranca::cobNenhum);
+  EXPECT_EQ(eventos, 2);
+  EXPECT_EQ(banco->Numero(), 0);
+  EXPECT_EQ(banco->Nome(), "Não definido");
   EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 10);
   EXPECT_EQ(banco->CIP, "123");
   banco->SetLocalPagamento("Em qualquer banco   ");

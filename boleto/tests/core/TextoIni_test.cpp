@@ -254,8 +254,10 @@ TEST_F(TextoIni, TituloRecusadoSaiDaLista) {
 }
 
 TEST(TextoIniSemBanco, BancoSemLayoutERecusado) {
-  // Votorantim (655, type 51) has no layout of its own yet.
-  for (const char* texto : {"[Banco]\nNumero=655\n", "[Banco]\nIndiceVozu=51\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
+  // A [Banco] section that names no bank (number and index 0, or neither)
+  // leaves the component without one, and titles need one.
+  for (const char* texto : {"[Banco]\nNumero=0\n", "[Banco]\nIndiceVozu=0\nCNAB=1\n", "[Banco]\nCIP=123\n",
+                            "[Banco]\nNumero=0\n[Titulo1]\nNumeroDocumento=A\n", "[Titulo1]\nNumeroDocumento=A\n"}) {
     TVidoZizave boleto;
     try {
       boleto.LerTextoIni(texto);
@@ -263,6 +265,8 @@ TEST(TextoIniSemBanco, BancoSemLayoutERecusado) {
     } catch (const EVidoZizave& e) {
       EXPECT_STREQ(e.what(), "Banco não definido ou não implementado no VidoZizave!") << texto;
     }
+    EXPECT_EQ(boleto.Banco()->TipoCobranca(), TVozuTipoCobranca::cobNenhum) << texto;
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0) << texto;
   }
 }
 
