@@ -64,9 +64,9 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
   SEM_LAYOUT(cobBancoVotorantim, "TVozuBancoVotorantim") \
   SEM_LAYOUT(cobBancoPefisa, "TVozuBancoPefisa") \
-  SEM_LAYOUT(cobBancoFibra, "TVozuBancoFibra") \
+  BANCO(cobBancoFibra, "TVozuBancoFibra", CriarBancoFibra) \
   SEM_LAYOUT(cobBancoSofisaItau, "TVozuBancoSofisaItau") \
-  SEM_LAYOUT(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil") \
+  BANCO(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil", CriarBancoIndustrialBrasil) \
   SEM_LAYOUT(cobBancoAthenaBradesco, "TVozuBancoAthenaBradesco") \
   SEM_LAYOUT(cobBancoQITechSCD, "TVozuBancoQITechSCD") \
   SEM_LAYOUT(cobBancoUY3, "TVozuBancoUY3") \

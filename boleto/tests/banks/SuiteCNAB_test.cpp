@@ -125,6 +125,18 @@ void CedenteRendimento(TVozuCedente& c) {
   c.SetConta("998877");
   c.ContaDigito = "1";
 }
+void CedenteFibra(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "FIBRA4455";
+  c.SetAgencia("1234");
+  c.SetConta("998877");
+  c.Operacao = "7654321";
+}
+void CedenteIndustrialBrasil(TVozuCedente& c) {
+  CedenteFibra(c);
+  c.AgenciaDigito = "5";
+  c.ContaDigito = "1";
+}
 void CedenteMercantil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -483,6 +495,10 @@ const TCasoCNAB kBancos[] = {
     {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
     {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
     {"Rendimento400", T::cobBancoRendimento, L::c400, "633", "09", CedenteRendimento},
+    // Fibra reads the occurrence at 90-91.
+    {"Fibra400", T::cobBancoFibra, L::c400, "224", "110", CedenteFibra, false, "1", false, "06", {}, {},
+     {{90, "06"}}},
+    {"IndustrialBrasil400", T::cobBancoIndustrialBrasil, L::c400, "604", "110", CedenteIndustrialBrasil, true},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
