@@ -340,7 +340,7 @@ void TVozuBancoFibra::ProcessarRetorno400(const std::vector<std::string>& retorn
   const std::string& l0 = retorno.at(0);
   if (vero::rtl::StrToIntDef(CampoLinha(l0, 77, 79), -1) != Numero)
     throw vero::rtl::Exception(boleto->NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
-  const std::string nomeEmpresa = TextoRetornoCNAB(CampoLinha(l0, 47, 76));
+  const std::string nomeEmpresa = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
   const std::string codigoEmpresa = vero::rtl::Trim(CampoLinha(l0, 27, 46));
   if (!boleto->LeCedenteRetorno && c->CodigoCedente != codigoEmpresa)
     throw vero::rtl::Exception(

@@ -350,7 +350,7 @@ void TVozuBancoIndustrialBrasil::ProcessarRetorno400(const std::vector<std::stri
   const TLayoutCNAB d = DetalheRetorno400();
   const std::string codigo = LerCampoCNAB(d, "CodigoCedente", l1);
   if (boleto->LeCedenteRetorno) {
-    c->Nome = TextoRetornoCNAB(CampoLinha(l0, 47, 76));
+    c->Nome = vero::rtl::Trim(TextoRetornoCNAB(CampoLinha(l0, 47, 76)));
     c->SetCNPJCPF(vero::rtl::Trim(CampoLinha(l1, 4, 17)));
     c->CodigoCedente = vero::rtl::Trim(codigo);
   }
