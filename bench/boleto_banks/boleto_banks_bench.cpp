@@ -558,3 +558,27 @@ void BM_BTGPactual_LerRetorno240_10000(benchmark::State& s) { LerRetornoBTG240(s
 BENCHMARK(BM_BTGPactual_LerRetorno240_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Fibra (224): its CNAB 400 return of 10,000 details, beside nodejs-cnab
+// reading the same file with its bradesco layout (the reference has no
+// layout of Fibra's own).
+namespace {
+
+constexpr TBancoBench kFibra{224, TVozuTipoCobranca::cobBancoFibra, "110",
+                             "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/fibra.ret"};
+
+void NodeLerRetornoFibra(benchmark::State& state) {
+  if (!TemReferencia(state)) return;
+  const std::string arquivo = ArquivoRetorno(kFibra);
+  for (auto _ : state)
+    if (Node("ler_retorno.js", "237 '" + arquivo + "'") != 0) state.SkipWithError("nodejs-cnab did not read every detail");
+  state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+void BM_Fibra_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kFibra); }
+void BM_NodejsCnab_Bradesco_LerRetornoFibra400_10000(benchmark::State& s) { NodeLerRetornoFibra(s); }
+
+BENCHMARK(BM_Fibra_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodejsCnab_Bradesco_LerRetornoFibra400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

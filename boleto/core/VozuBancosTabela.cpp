@@ -64,9 +64,9 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
   BANCO(cobBancoVotorantim, "TVozuBancoVotorantim", CriarBancoVotorantim) \
   BANCO(cobBancoPefisa, "TVozuBancoPefisa", CriarBancoPefisa) \
-  SEM_LAYOUT(cobBancoFibra, "TVozuBancoFibra") \
+  BANCO(cobBancoFibra, "TVozuBancoFibra", CriarBancoFibra) \
   SEM_LAYOUT(cobBancoSofisaItau, "TVozuBancoSofisaItau") \
-  SEM_LAYOUT(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil") \
+  BANCO(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil", CriarBancoIndustrialBrasil) \
   BANCO(cobBancoAthenaBradesco, "TVozuBancoAthenaBradesco", CriarBancoAthenaBradesco) \
   BANCO(cobBancoQITechSCD, "TVozuBancoQITechSCD", CriarBancoQITechSCD) \
   BANCO(cobBancoUY3, "TVozuBancoUY3", CriarBancoUY3) \

@@ -84,6 +84,7 @@ void CedenteBradesco(TVozuCedente& c) {
   c.SetConta("12345");
   c.ContaDigito = "6";
 }
+
 void CedenteUnicred(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.CodigoCedente = "12345";
@@ -92,6 +93,7 @@ void CedenteUnicred(TVozuCedente& c) {
   c.SetConta("1234567");
   c.ContaDigito = "8";
 }
+
 void CedenteBrasil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.Convenio = "1234567";
@@ -100,18 +102,21 @@ void CedenteBrasil(TVozuCedente& c) {
   c.SetConta("12345");
   c.ContaDigito = "6";
 }
+
 void CedenteBanestes(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("123");
   c.SetConta("12345678");
   c.ContaDigito = "9";
 }
+
 void CedenteItau(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("0057");
   c.SetConta("72192");
   c.ContaDigito = "0";
 }
+
 void CedenteSicredi(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("0100");
@@ -130,6 +135,21 @@ void CedenteRendimento(TVozuCedente& c) {
   c.SetConta("998877");
   c.ContaDigito = "1";
 }
+
+void CedenteFibra(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "FIBRA4455";
+  c.SetAgencia("1234");
+  c.SetConta("998877");
+  c.Operacao = "7654321";
+}
+
+void CedenteIndustrialBrasil(TVozuCedente& c) {
+  CedenteFibra(c);
+  c.AgenciaDigito = "5";
+  c.ContaDigito = "1";
+}
+
 void CedenteMercantil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -138,6 +158,7 @@ void CedenteMercantil(TVozuCedente& c) {
   c.ContaDigito = "1";
   c.CodigoCedente = "12345";
 }
+
 void CedenteCaixa(TVozuCedente& c) {
   c.SetCNPJCPF("11222333000181");
   c.SetAgencia("1234");
@@ -146,6 +167,7 @@ void CedenteCaixa(TVozuCedente& c) {
   c.ContaDigito = "4";
   c.CodigoCedente = "123123";
 }
+
 void CedenteBanrisul(TVozuCedente& c) {
   c.SetTipoInscricao(TVozuPessoaCedente::pJuridica);
   c.SetCNPJCPF("11222333000181");
@@ -155,6 +177,7 @@ void CedenteBanrisul(TVozuCedente& c) {
   c.ContaDigito = "7";
   c.CodigoCedente = "900015046";
 }
+
 void CedenteNordeste(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -162,6 +185,7 @@ void CedenteNordeste(TVozuCedente& c) {
   c.SetConta("12345");
   c.ContaDigito = "6";
 }
+
 void CedenteBRB(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("058");
@@ -170,6 +194,7 @@ void CedenteBRB(TVozuCedente& c) {
   c.ContaDigito = "2";
   c.Modalidade = "1";
 }
+
 void CedenteBic(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -180,6 +205,7 @@ void CedenteBic(TVozuCedente& c) {
   c.CodigoCedente = "345";
   c.CodigoTransmissao = "7654321";
 }
+
 void CedenteAilos(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("0101");
@@ -188,6 +214,7 @@ void CedenteAilos(TVozuCedente& c) {
   c.ContaDigito = "2";
   c.Convenio = "101104";
 }
+
 void CedenteBrasilSicoob(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.Convenio = "1234567890";
@@ -197,6 +224,7 @@ void CedenteBrasilSicoob(TVozuCedente& c) {
   c.ContaDigito = "6";
   c.CodigoTransmissao = "7654321";
 }
+
 void CedenteAmazonia(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("123");
@@ -206,6 +234,7 @@ void CedenteAmazonia(TVozuCedente& c) {
   c.Convenio = "1234";
   c.CodigoCedente = "12345";
 }
+
 void CedenteCaixaSICOB(TVozuCedente& c) {
   c.SetCNPJCPF("11222333000181");
   c.SetAgencia("1234");
@@ -246,6 +275,7 @@ void CedenteSicoob(TVozuCedente& c) {
   c.ContaDigito = "0";
   c.Modalidade = "01";
 }
+
 void CedenteBradescoSICOOB(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.CodigoCedente = "4466911";
@@ -265,6 +295,7 @@ void CedenteSafra(TVozuCedente& c) {
   // The return header names the company as branch, account and digit.
   c.CodigoCedente = "1234000567890";
 }
+
 void CedenteSafraBradesco(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -273,6 +304,7 @@ void CedenteSafraBradesco(TVozuCedente& c) {
   c.ContaDigito = "8";
   c.CodigoCedente = "12340123456708";
 }
+
 void CedenteCresol(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -289,6 +321,7 @@ void CedenteBanese(TVozuCedente& c) {
   c.SetConta("1234567");
   c.ContaDigito = "8";
 }
+
 void CedenteAlfa(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -320,6 +353,7 @@ void CedentePine(TVozuCedente& c) {
   c.CodigoCedente = "9876543";
   c.Operacao = "1234567";
 }
+
 void CedenteDaycoval(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("0001");
@@ -356,6 +390,7 @@ void CedenteCredisis(TVozuCedente& c) {
   c.ContaDigito = "6";
   c.Convenio = "123456";
 }
+
 void CedenteSisprime(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.CodigoCedente = "12345";
@@ -373,6 +408,7 @@ void CedenteUniprime(TVozuCedente& c) {
   c.SetConta("12345");
   c.ContaDigito = "6";
 }
+
 void CedenteCitiBank(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.CodigoCedente = "0123456789";
@@ -381,6 +417,7 @@ void CedenteCitiBank(TVozuCedente& c) {
   c.ContaDigito = "0";
   c.Modalidade = "1";
 }
+
 void CedenteBTGPactual(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -406,6 +443,7 @@ void CedenteVotorantim(TVozuCedente& c) {
   c.SetConta("45678");
   c.ContaDigito = "9";
 }
+
 void CedentePefisa(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.CodigoCedente = "123456";
@@ -571,6 +609,10 @@ const TCasoCNAB kBancos[] = {
     {"Pefisa400", T::cobBancoPefisa, L::c400, "174", "9", CedentePefisa, true, "1", false, "06", {}, {}, {},
      "its return is read back from a detail of 710 positions (Pefisa)", 400, {121, 6, 127, 13}, false, 0, "", 710,
      "JOSe CONCEIcaO"},
+    // Fibra reads the occurrence at 90-91.
+    {"Fibra400", T::cobBancoFibra, L::c400, "224", "110", CedenteFibra, false, "1", false, "06", {}, {},
+     {{90, "06"}}},
+    {"IndustrialBrasil400", T::cobBancoIndustrialBrasil, L::c400, "604", "110", CedenteIndustrialBrasil, true},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
