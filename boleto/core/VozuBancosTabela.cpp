@@ -57,7 +57,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoC6, "TVozuBancoC6") \
   BANCO(cobBancoRendimento, "TVozuBancoRendimento", CriarBancoRendimento) \
   SEM_LAYOUT(cobBancoInter, "TVozuBancoInter") \
-  SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
+  BANCO(cobBancoSofisaSantander, "TVozuBancoSofisaSantander", CriarBancoSofisaSantander) \
   SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
   SEM_LAYOUT(cobBTGPactual, "TVozuBancoBTGPactual") \
@@ -65,7 +65,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBancoVotorantim, "TVozuBancoVotorantim") \
   SEM_LAYOUT(cobBancoPefisa, "TVozuBancoPefisa") \
   SEM_LAYOUT(cobBancoFibra, "TVozuBancoFibra") \
-  SEM_LAYOUT(cobBancoSofisaItau, "TVozuBancoSofisaItau") \
+  BANCO(cobBancoSofisaItau, "TVozuBancoSofisaItau", CriarBancoSofisaItau) \
   SEM_LAYOUT(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil") \
   SEM_LAYOUT(cobBancoAthenaBradesco, "TVozuBancoAthenaBradesco") \
   SEM_LAYOUT(cobBancoQITechSCD, "TVozuBancoQITechSCD") \
@@ -74,7 +74,7 @@ namespace vero::boleto {
   BANCO(cobBancoCora, "TVozuBancoCora", CriarBancoCora) \
   SEM_LAYOUT(cobBancoSulcredi, "TVozuBancoSulcredi") \
   SEM_LAYOUT(cobBancoCredisan, "TVozuBancoCredisan") \
-  SEM_LAYOUT(cobBancoSofisa, "TVozuBancoSofisa") \
+  BANCO(cobBancoSofisa, "TVozuBancoSofisa", CriarBancoSofisa) \
   SEM_LAYOUT(cobBancoVortx, "TVozuBancoVortx") \
   BANCO(cobBancoAsaas, "TVozuBancoAsaas", CriarBancoAsaas)
 
