@@ -66,6 +66,9 @@ struct TCasoCNAB {
   // Empty when the CNAB 240 file has the standard's file and batch records;
   // otherwise why not (the bank's own test checks its numbering).
   const char* semLotePadrao = "";
+  // The width of the CNAB 400 title detail when the layout always appends a
+  // field behind position 400 (0: 400).
+  int larguraDetalhe400 = 0;
 };
 
 // gtest names a failing case by its row.
@@ -124,6 +127,14 @@ void CedenteRendimento(TVozuCedente& c) {
   c.AgenciaDigito = "5";
   c.SetConta("998877");
   c.ContaDigito = "1";
+}
+void CedenteSofisa(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoTransmissao = "12345678901234567890";
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("12345");
+  c.ContaDigito = "0";
 }
 void CedenteMercantil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
@@ -483,6 +494,20 @@ const TCasoCNAB kBancos[] = {
     {"PenseBank400", T::cobPenseBankAPI, L::c400, "001", "17", CedenteBrasil, false, "7"},
     {"PenseBank240", T::cobPenseBankAPI, L::c240, "001", "17", CedenteBrasil},
     {"Rendimento400", T::cobBancoRendimento, L::c400, "633", "09", CedenteRendimento},
+    // Sofisa's files name bank 637 whatever bank prints the boleto; the
+    // returns keep the nosso número at 63 (33 and 637) and 86 (through Itaú).
+    {"SofisaSantander400", T::cobBancoSofisaSantander, L::c400, "637", "101", CedenteSofisa, false, "1", false, "06",
+     {}, {{74, 84, 63}}},
+    {"Sofisa400", T::cobBancoSofisa, L::c400, "637", "121", CedenteSofisa},
+    {.nome = "SofisaItau400",
+     .tipo = T::cobBancoSofisaItau,
+     .layout = L::c400,
+     .numero = "637",
+     .carteira = "109",
+     .cedente = CedenteItau,
+     .cabecalhoRetorno = {{27, "0057  721920"}},
+     .copiasRetorno400 = {{79, 86, 86}, {108, 110, 83}},
+     .larguraDetalhe400 = 444},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -575,7 +600,8 @@ TEST_P(SuiteCNAB, RegistrosDeLarguraFixaComCRLF) {
   // the batch header and trailer.
   ASSERT_GE(registros.size(), std::size(kTitulos) + (b.layout == L::c240 ? 4u : 2u));
   for (size_t i = 0; i < registros.size(); ++i) {
-    const int largura = i == 0 && b.layout == L::c400 ? b.larguraCabecalho400 : Largura(b);
+    int largura = i == 0 && b.layout == L::c400 ? b.larguraCabecalho400 : Largura(b);
+    if (b.larguraDetalhe400 > 0 && Pos(registros[i], 1, 1) == b.detalhe400) largura = b.larguraDetalhe400;
     EXPECT_EQ(registros[i].size(), static_cast<size_t>(largura)) << "registro " << i + 1;
   }
 }
@@ -729,7 +755,8 @@ std::string RetornoDaRemessa(const TCasoCNAB& b, const std::string& remessa) {
     return retorno;
   }
   for (const std::string& l : r) {
-    std::string saida = l;
+    // A return detail has the 400 positions only.
+    std::string saida = l.substr(0, 400);
     if (&l == &r.front()) {
       Por(saida, 1, "02RETORNO");
       for (const auto& [de, texto] : b.cabecalhoRetorno) Por(saida, de, texto);
