@@ -57,7 +57,7 @@ namespace vero::boleto {
   BANCO(cobBancoC6, "TVozuBancoC6", CriarBancoC6) \
   BANCO(cobBancoRendimento, "TVozuBancoRendimento", CriarBancoRendimento) \
   BANCO(cobBancoInter, "TVozuBancoInter", CriarBancoInter) \
-  SEM_LAYOUT(cobBancoSofisaSantander, "TVozuBancoSofisaSantander") \
+  BANCO(cobBancoSofisaSantander, "TVozuBancoSofisaSantander", CriarBancoSofisaSantander) \
   BANCO(cobBS2, "TVozuBancoBS2", CriarBancoBS2) \
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
   BANCO(cobBTGPactual, "TVozuBancoBTGPactual", CriarBancoBTGPactual) \
@@ -65,7 +65,7 @@ namespace vero::boleto {
   BANCO(cobBancoVotorantim, "TVozuBancoVotorantim", CriarBancoVotorantim) \
   BANCO(cobBancoPefisa, "TVozuBancoPefisa", CriarBancoPefisa) \
   BANCO(cobBancoFibra, "TVozuBancoFibra", CriarBancoFibra) \
-  SEM_LAYOUT(cobBancoSofisaItau, "TVozuBancoSofisaItau") \
+  BANCO(cobBancoSofisaItau, "TVozuBancoSofisaItau", CriarBancoSofisaItau) \
   BANCO(cobBancoIndustrialBrasil, "TVozuBancoIndustrialBrasil", CriarBancoIndustrialBrasil) \
   BANCO(cobBancoAthenaBradesco, "TVozuBancoAthenaBradesco", CriarBancoAthenaBradesco) \
   BANCO(cobBancoQITechSCD, "TVozuBancoQITechSCD", CriarBancoQITechSCD) \
@@ -74,7 +74,7 @@ namespace vero::boleto {
   BANCO(cobBancoCora, "TVozuBancoCora", CriarBancoCora) \
   BANCO(cobBancoSulcredi, "TVozuBancoSulcredi", CriarBancoSulcredi) \
   BANCO(cobBancoCredisan, "TVozuBancoCredisan", CriarBancoCredisan) \
-  SEM_LAYOUT(cobBancoSofisa, "TVozuBancoSofisa") \
+  BANCO(cobBancoSofisa, "TVozuBancoSofisa", CriarBancoSofisa) \
   BANCO(cobBancoVortx, "TVozuBancoVortx", CriarBancoVortx) \
   BANCO(cobBancoAsaas, "TVozuBancoAsaas", CriarBancoAsaas)
 

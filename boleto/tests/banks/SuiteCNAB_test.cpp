@@ -150,6 +150,14 @@ void CedenteIndustrialBrasil(TVozuCedente& c) {
   c.ContaDigito = "1";
 }
 
+void CedenteSofisa(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoTransmissao = "12345678901234567890";
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("12345");
+  c.ContaDigito = "0";
+}
 void CedenteMercantil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -613,6 +621,20 @@ const TCasoCNAB kBancos[] = {
     {"Fibra400", T::cobBancoFibra, L::c400, "224", "110", CedenteFibra, false, "1", false, "06", {}, {},
      {{90, "06"}}},
     {"IndustrialBrasil400", T::cobBancoIndustrialBrasil, L::c400, "604", "110", CedenteIndustrialBrasil, true},
+    // Sofisa's files name bank 637 whatever bank prints the boleto; the
+    // returns keep the nosso número at 63 (33 and 637) and 86 (through Itaú).
+    {"SofisaSantander400", T::cobBancoSofisaSantander, L::c400, "637", "101", CedenteSofisa, false, "1", false, "06",
+     {}, {{74, 84, 63}}},
+    {"Sofisa400", T::cobBancoSofisa, L::c400, "637", "121", CedenteSofisa},
+    {.nome = "SofisaItau400",
+     .tipo = T::cobBancoSofisaItau,
+     .layout = L::c400,
+     .numero = "637",
+     .carteira = "109",
+     .cedente = CedenteItau,
+     .cabecalhoRetorno = {{27, "0057  721920"}},
+     .copiasRetorno400 = {{79, 86, 86}, {108, 110, 83}},
+     .larguraDetalhe400 = 444},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -864,7 +886,8 @@ std::string RetornoDaRemessa(const TCasoCNAB& b, const std::string& remessa) {
     return retorno;
   }
   for (const std::string& l : r) {
-    std::string saida = l;
+    // A return detail has the 400 positions only.
+    std::string saida = l.substr(0, 400);
     if (&l == &r.front()) {
       Por(saida, 1, "02RETORNO");
       for (const auto& [de, texto] : b.cabecalhoRetorno) Por(saida, de, texto);

@@ -190,8 +190,10 @@ TEST(ObterTipoCobranca, Banco637PelaSegundaLinha) {
     std::vector<Registro> registros{header};
     if (caso.segundaLinha) registros.push_back(std::move(Detalhe400("02").Em(83, "109")));
     std::istringstream in(Arquivo(registros));
-    EXPECT_THROW(boleto.LerRetorno(in), EVidoZizave);
+    // The layout switched to reads the file of its bank.
+    EXPECT_NO_THROW(boleto.LerRetorno(in)) << caso.segundaLinha;
     EXPECT_EQ(boleto.Banco()->TipoCobranca(), caso.tipo) << caso.segundaLinha;
+    EXPECT_EQ(boleto.Banco()->NumeroCorrespondente(), 637) << caso.segundaLinha;
   }
 }
 

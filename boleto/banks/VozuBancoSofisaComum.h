@@ -1,0 +1,47 @@
+#pragma once
+// What Banco Sofisa's layouts write and read alike: the CNAB 400 header
+// naming bank 637, the detail's shared fields, the message record after a
+// detail, and the return reader of its layouts under 033 and 637.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boleto/core/VozuBancoClass.h"
+#include "boleto/core/VozuRegistroCNAB.h"
+
+namespace vero::boleto {
+
+// The header: transmission code, assignor, "637 BANCO SOFISA SA", today.
+void MontarHeaderSofisa400(TVozuBancoClass& banco, std::vector<std::string>& remessa);
+
+// The detail's values every Sofisa layout writes the same way, the title's
+// days of protest already worked out by the layout.
+TValoresCNAB ValoresDetalheSofisa(TVozuBancoClass& banco, TVozuTitulo* titulo, const std::string& diasProtesto,
+                                  int64_t sequencia);
+
+// Adds the detail (400 positions, 444 with the invoice key) and, when the
+// title has messages, the record of its first five lines, both upper-cased.
+void AcrescentarDetalheSofisa(TVozuBancoClass& banco, TVozuTitulo* titulo, TLayoutCNAB detalhe,
+                              const TValoresCNAB& valores, const std::string& chaveNFe,
+                              std::vector<std::string>& remessa);
+
+// The days from the due date to a later date in two digits, else "00".
+std::string DiasAposVencimentoSofisa(TVozuTitulo* titulo, vero::rtl::TDateTime data);
+
+// How one layout's return differs: its detail table, which kind code means
+// a person (1 under 033, 0 under 637), the file number, the trimmed
+// company number, the nosso número read by the bank, the reason texts.
+struct TRetornoSofisa {
+  TLayoutCNAB Detalhe;
+  int CodigoPessoaFisica;
+  bool LeNumeroArquivo;
+  bool SeuNumeroAparado;
+  std::function<std::string(const std::string& linha)> NossoNumero;
+  std::function<std::string(TVozuTipoOcorrencia tipo, const std::string& motivo)> Motivo;
+};
+
+// Reads a return whose header the layout has accepted.
+void LerRetornoSofisa400(TVozuBancoClass& banco, const std::vector<std::string>& retorno, const TRetornoSofisa& r);
+
+}  // namespace vero::boleto
