@@ -509,10 +509,10 @@ const TCasoCNAB kBancos[] = {
     {"MoneyPlus400", T::cobMoneyPlus, L::c400, "274", "09", CedenteBradesco, false, "1", false, "06", {}, {},
      {{24, "1234" "0012345" "6"}}},
     {"MoneyPlus240", T::cobMoneyPlus, L::c240, "274", "09", CedenteBradesco},
-    // C6's details are 710 wide; its return is read in the bank's own test.
-    {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {}, {}, {},
-     "its return keeps the nosso número and the assignor at places of its own (C6)", 400, {121, 6, 127, 13}, false,
-     0, "", 710},
+    // C6's details are 710 wide; the return header names the assignor at
+    // 39-50, the detail the nosso número at 63-72.
+    {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {{39, "000000123456"}},
+     {{{64, 73, 63}}}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 710},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -761,7 +761,8 @@ std::string RetornoDaRemessa(const TCasoCNAB& b, const std::string& remessa) {
     return retorno;
   }
   for (const std::string& l : r) {
-    std::string saida = l;
+    // A return record is 400 wide even where the remittance detail is wider.
+    std::string saida = l.substr(0, 400);
     if (&l == &r.front()) {
       Por(saida, 1, "02RETORNO");
       for (const auto& [de, texto] : b.cabecalhoRetorno) Por(saida, de, texto);
