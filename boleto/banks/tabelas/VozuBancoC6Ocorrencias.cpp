@@ -1,6 +1,7 @@
 // C6 Bank's tables. Reason texts marked "published" are the bank's own; the
 // others are our wording: the code and the text the CNAB rejection list
-// gives for its last two digits.
+// gives for its last two digits, or "Motivo não identificado" where that
+// list has none.
 
 #include "boleto/banks/tabelas/VozuBancoC6Ocorrencias.h"
 
@@ -175,9 +176,9 @@ constexpr TMotivoCNAB kMotivosGerais[] = {
     {T::toTipoOcorrenciaNenhum, "9070", "9070-Título já se encontra isento de juros"},
     {T::toTipoOcorrenciaNenhum, "9071", "9071-Código de Juros Inválido"},
     {T::toTipoOcorrenciaNenhum, "9072", "9072-Prefixo da Ag. cobradora inválido"},
-    {T::toTipoOcorrenciaNenhum, "9073", "9073-Motivo não identificado"},
-    {T::toTipoOcorrenciaNenhum, "9074", "9074-Motivo não identificado"},
-    {T::toTipoOcorrenciaNenhum, "9075", "9075-Motivo não identificado"},
+    {T::toTipoOcorrenciaNenhum, "9073", "9073-Numero do controle do participante inválido"},
+    {T::toTipoOcorrenciaNenhum, "9074", "9074-Cliente não cadastrado no CIOPE (Desconto/Vendor)"},
+    {T::toTipoOcorrenciaNenhum, "9075", "9075-Qtde. de dias do prazo limite p/ recebimento de título vencido inválido"},
     {T::toTipoOcorrenciaNenhum, "9078", "9078-Motivo não identificado"},
     {T::toTipoOcorrenciaNenhum, "9079", "9079-Motivo não identificado"},
     {T::toTipoOcorrenciaNenhum, "9083", "9083-Carteira/variação não localizada no cedente"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/banks/ValidadorBoleto.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
 
 namespace vero::boleto::teste {
 namespace {
@@ -197,6 +199,91 @@ TEST_F(C6, RetornoComGruposDeMotivo) {
                                       "9024-Identificação do título inválida", "1234 - Outros Motivos"}));
 }
 
+// The remittance answered with each entry confirmed (02): the return
+// detail is 400 wide and takes the nosso número at 63-72, the species code
+// at 174-175, abatement and discount at 228-253. The message record is
+// not a detail and is passed over.
+TEST_F(C6, RemessaLidaDeVoltaComoEntradaConfirmada) {
+  boleto.Cedente()->AgenciaDigito = "0";
+  TVozuTitulo* t1 = Titulo("12345");
+  t1->SeuNumero = "SEU1";
+  t1->EspecieDoc = "DM";
+  t1->ValorDesconto = Currency::FromDouble(5);
+  t1->DataDesconto = EncodeDate(2025, 3, 1);
+  t1->ValorAbatimento = Currency::FromDouble(2.5);
+  t1->Mensagem = {"Nao receber apos o vencimento, protestar em 5 dias"};
+  TVozuTitulo* t2 = Titulo("987", "20");
+  t2->NumeroDocumento = "DOC2";
+  t2->EspecieDoc = "NP";
+  t2->SetVencimento(EncodeDate(2025, 4, 15));
+  t2->SetValorDocumento(Currency::FromDouble(250.5));
+  boleto.LayoutRemessa = TVozuLayoutRemessa::c400;
+  boleto.NomeArqRemessa = "c6.rem";
+  std::ostringstream remessa;
+  boleto.GerarRemessaStream(1, remessa);
+  const std::vector<std::string> r = Linhas(remessa.str());
+  ASSERT_EQ(r.size(), 5u);
+  ASSERT_EQ(Pos(r[2], 1, 1), "2");
+
+  std::string retorno;
+  for (const std::string& l : r) {
+    std::string s = l.substr(0, 400);
+    if (&l == &r.front()) {
+      Por(s, 1, "02RETORNO");
+      Por(s, 22, "00007");
+      Por(s, 39, "000000123456");
+      Por(s, 125, "050325");
+    } else if (Pos(l, 1, 1) == "1") {
+      Por(s, 63, Pos(l, 64, 73));
+      Por(s, 109, "02" "050325");
+      Por(s, 117, Pos(l, 111, 120));
+      Por(s, 147, Pos(l, 121, 139));
+      Por(s, 166, Zeros(127));
+      Por(s, 174, Pos(l, 148, 149));
+      Por(s, 228, Pos(l, 206, 218));
+      Por(s, 241, Pos(l, 180, 192));
+      Por(s, 296, "060325");
+    }
+    retorno += s + "\r\n";
+  }
+  TVidoZizave leitor;
+  leitor.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoC6);
+  leitor.Cedente()->CodigoCedente = "000000123456";
+  std::istringstream entrada(retorno);
+  leitor.LerRetorno(entrada);
+  EXPECT_EQ(leitor.NumeroArquivo, 7);
+  EXPECT_EQ(leitor.DataArquivo, EncodeDate(2025, 3, 5));
+
+  struct Esperado {
+    const char *nosso, *carteira, *seu, *documento, *especie;
+    vero::rtl::TDateTime vencimento;
+    double valor, desconto, abatimento;
+  };
+  const Esperado esperados[] = {
+      {"0000012345", "10", "SEU1", "DOC1", "DM", EncodeDate(2025, 3, 10), 100, 5, 2.5},
+      {"0000000987", "20", "DOC2", "DOC2", "NP", EncodeDate(2025, 4, 15), 250.5, 0, 0},
+  };
+  ASSERT_EQ(leitor.QuantidadeTitulos(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const Esperado& e = esperados[i];
+    TVozuTitulo* t = leitor.ListadeBoletos()->GetObject(i);
+    EXPECT_EQ(t->GetNossoNumero(), e.nosso);
+    EXPECT_EQ(t->Carteira(), e.carteira) << e.nosso;
+    EXPECT_EQ(t->SeuNumero, e.seu + std::string(25 - std::string(e.seu).size(), ' ')) << e.nosso;
+    EXPECT_EQ(vero::rtl::Trim(t->NumeroDocumento), e.documento) << e.nosso;
+    EXPECT_EQ(t->EspecieDoc, e.especie) << e.nosso;
+    EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, T::toRetornoRegistroConfirmado) << e.nosso;
+    EXPECT_EQ(t->OcorrenciaOriginal()->Descricao(), "02-Entrada Confirmada") << e.nosso;
+    EXPECT_EQ(t->DataOcorrencia, EncodeDate(2025, 3, 5)) << e.nosso;
+    EXPECT_EQ(t->Vencimento(), e.vencimento) << e.nosso;
+    EXPECT_EQ(t->DataCredito, EncodeDate(2025, 3, 6)) << e.nosso;
+    EXPECT_EQ(t->ValorDocumento(), Currency::FromDouble(e.valor)) << e.nosso;
+    EXPECT_EQ(t->ValorDesconto, Currency::FromDouble(e.desconto)) << e.nosso;
+    EXPECT_EQ(t->ValorAbatimento, Currency::FromDouble(e.abatimento)) << e.nosso;
+    EXPECT_TRUE(t->MotivoRejeicaoComando.empty()) << e.nosso;
+  }
+}
+
 TEST_F(C6, RetornoRecusado) {
   boleto.NomeArqRetorno = "c6.ret";
   EXPECT_EQ(Mensagem([&] { Banco().ProcessarRetorno400({Linha400({{77, "341"}}), Linha400({}), Linha400({})}); }),
@@ -218,6 +305,9 @@ TEST_F(C6, Ocorrencias) {
   EXPECT_EQ(Banco().TipoOcorrenciaRemessaDoCodigo(19), T::toRemessaCancelarInstrucaoProtesto);
   EXPECT_EQ(Banco().DescricaoMotivoRetorno(T::toRetornoInstrucaoRejeitada, "9052"), "9052-Data de desconto inválida");
   EXPECT_EQ(Banco().DescricaoMotivoRetorno(T::toRetornoRegistroRecusado, "9052"), "9052-Data de desconto 2 inválida");
+  // A registration refusal whose code only the general list knows.
+  EXPECT_EQ(Banco().DescricaoMotivoRetorno(T::toRetornoRegistroRecusado, "9073"),
+            "9073-Numero do controle do participante inválido");
 }
 
 }  // namespace

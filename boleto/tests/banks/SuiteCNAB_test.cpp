@@ -591,10 +591,6 @@ const TCasoCNAB kBancos[] = {
     {"MoneyPlus400", T::cobMoneyPlus, L::c400, "274", "09", CedenteBradesco, false, "1", false, "06", {}, {},
      {{24, "1234" "0012345" "6"}}},
     {"MoneyPlus240", T::cobMoneyPlus, L::c240, "274", "09", CedenteBradesco},
-    // C6's details are 710 wide; its return is read in the bank's own test.
-    {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {}, {}, {},
-     "its return keeps the nosso número and the assignor at places of its own (C6)", 400, {121, 6, 127, 13}, false,
-     0, "", 710},
     {"BTGPactual240", T::cobBTGPactual, L::c240, "208", "01", CedenteBTGPactual, false, "1", false, "06", {}, {}, {},
      "its segment T reads a twenty-position document number over the due date (BTGPactual)"},
     // Athena's header names no bank; its return is Bradesco's, whose detail
@@ -635,6 +631,10 @@ const TCasoCNAB kBancos[] = {
      .cabecalhoRetorno = {{27, "0057  721920"}},
      .copiasRetorno400 = {{79, 86, 86}, {108, 110, 83}},
      .larguraDetalhe400 = 444},
+    // C6's details are 710 wide; the return header names the assignor at
+    // 39-50, the detail the nosso número at 63-72.
+    {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {{39, "000000123456"}},
+     {{{64, 73, 63}}}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 710},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -886,7 +886,7 @@ std::string RetornoDaRemessa(const TCasoCNAB& b, const std::string& remessa) {
     return retorno;
   }
   for (const std::string& l : r) {
-    // A return detail has the 400 positions only.
+    // A return record is 400 wide even where the remittance detail is wider.
     std::string saida = l.substr(0, 400);
     if (&l == &r.front()) {
       Por(saida, 1, "02RETORNO");
