@@ -15,7 +15,14 @@ namespace {
 // Each value through the shared fixed-width routine of its type: texts and
 // numbers aligned by the field's kind, amounts and dates in their own form.
 std::string Formatar(const TValorCNAB& valor, const TCampoCNAB& campo) {
-  if (const auto* texto = std::get_if<std::string>(&valor.Valor)) return vero::documents::AjustarFixo(campo, *texto);
+  if (const auto* texto = std::get_if<std::string>(&valor.Valor)) {
+    // A line break inside a value would split the record in the file.
+    if (texto->find_first_of("\r\n") == std::string::npos) return vero::documents::AjustarFixo(campo, *texto);
+    std::string limpo = *texto;
+    for (char& c : limpo)
+      if (c == '\r' || c == '\n') c = ' ';
+    return vero::documents::AjustarFixo(campo, limpo);
+  }
   if (const auto* numero = std::get_if<int64_t>(&valor.Valor)) return vero::documents::NumeroFixo(campo, *numero);
   if (const auto* quantia = std::get_if<Currency>(&valor.Valor)) return vero::documents::CentavosFixos(campo, *quantia);
   return vero::documents::DataFixa(campo, std::get<vero::rtl::TDateTime>(valor.Valor));

@@ -652,7 +652,7 @@ constexpr TTituloSuite kTitulos[] = {
 // The payer's name, in UTF-8 as the component holds it.
 constexpr const char* kPagador = "José Conceição";
 
-std::string Remessa(const TCasoCNAB& b, bool semAcentos) {
+std::string Remessa(const TCasoCNAB& b, bool semAcentos, const char* pagador = kPagador) {
   TVidoZizave boleto;
   boleto.Banco()->SetTipoCobranca(b.tipo);
   boleto.LayoutRemessa = b.layout;
@@ -673,7 +673,7 @@ std::string Remessa(const TCasoCNAB& b, bool semAcentos) {
     TVozuSacado* s = t->Sacado();
     s->Pessoa = TVozuPessoa::pFisica;
     s->CNPJCPF = "12345678909";
-    s->NomeSacado = kPagador;
+    s->NomeSacado = pagador;
     s->Logradouro = "Rua";
     s->Bairro = "Centro";
     s->Cidade = "Vitória";
@@ -732,6 +732,24 @@ TEST_P(SuiteCNAB, RegistrosDeLarguraFixaComCRLF) {
       largura = b.larguraDetalhe400;
     EXPECT_EQ(registros[i].size(), static_cast<size_t>(largura)) << "registro " << i + 1;
   }
+}
+
+// A line break the caller left in a value is written as a blank: the file
+// keeps one record a line, each of its width.
+TEST_P(SuiteCNAB, QuebraDeLinhaNumValorViraBranco) {
+  const TCasoCNAB& b = GetParam();
+  const std::vector<std::string> esperado = Registros(Remessa(b, true, "JOSE  CONCEICAO"));
+  const std::vector<std::string> comQuebras = Registros(Remessa(b, true, "JOSE\r\nCONCEICAO"));
+  ASSERT_EQ(comQuebras.size(), esperado.size());
+  int comPagador = 0;
+  for (size_t i = 0; i < esperado.size(); ++i) {
+    EXPECT_EQ(comQuebras[i].size(), esperado[i].size()) << "registro " << i + 1;
+    // Headers carry the time of writing; the payer's records are compared whole.
+    if (esperado[i].find("JOSE  CONCEICAO") == std::string::npos) continue;
+    ++comPagador;
+    EXPECT_EQ(comQuebras[i], esperado[i]) << "registro " << i + 1;
+  }
+  EXPECT_GE(comPagador, static_cast<int>(std::size(kTitulos)));
 }
 
 TEST_P(SuiteCNAB, NumeracaoEContagens) {
