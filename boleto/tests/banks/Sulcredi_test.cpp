@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -238,6 +239,39 @@ TEST_F(Sulcredi, Remessa240PosicaoAPosicao) {
   const std::vector<std::string> outra = Remessa();
   EXPECT_EQ(Pos(outra[2], 9, 13), "00001");
   EXPECT_EQ(Pos(outra[8], 18, 29), "000006" "000002");
+}
+
+// The protest is written only with both a date and days: a date on the due
+// date leaves zero days, days on a title with no due date leave no date.
+TEST_F(Sulcredi, ProtestoPedeDataEDias) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TVozuTitulo*)> preparar;
+    bool comData;
+    int dias;
+    const char* campos;
+  };
+  const Caso casos[] = {
+      {"data no vencimento", [](TVozuTitulo* t) { t->SetDataProtesto(EncodeDate(2025, 3, 1)); }, true, 0, "300"},
+      {"data cinco dias depois", [](TVozuTitulo* t) { t->SetDataProtesto(EncodeDate(2025, 3, 6)); }, true, 5, "105"},
+      {"dias sem vencimento",
+       [](TVozuTitulo* t) {
+         t->SetVencimento(0);
+         t->SetDiasDeProtesto(7);
+       },
+       false, 7, "300"},
+  };
+  for (const Caso& k : casos) {
+    boleto.ListadeBoletos()->Clear();
+    TVozuTitulo* t = TituloTeste(boleto, "09", "1");
+    k.preparar(t);
+    // The state the case names, reached through the title's own setters.
+    EXPECT_EQ(t->DataProtesto() != 0, k.comData) << k.nome;
+    EXPECT_EQ(t->DiasDeProtesto(), k.dias) << k.nome;
+    const std::vector<std::string> r = Remessa();
+    ASSERT_EQ(r.size(), 7u) << k.nome;
+    EXPECT_EQ(Pos(r[2], 221, 223), k.campos) << k.nome;
+  }
 }
 
 TEST_F(Sulcredi, Remessa400Recusada) {
