@@ -186,19 +186,26 @@ int TVozuBancoInter::CalculaTamanhoNossoNumero(const std::string& carteira, cons
   return TamanhoMaximoNossoNum;
 }
 
-std::string TVozuBancoInter::DigitoNossoNumero(TVozuTitulo* titulo) {
+// Reading the number sets the width for the title's carteira, so the read
+// must come before the width is taken.
+std::string TVozuBancoInter::NossoNumeroNaLargura(TVozuTitulo* titulo) {
   const std::string nosso = titulo->GetNossoNumero();
+  return PadLeft(nosso, TamanhoMaximoNossoNum, '0');
+}
+
+std::string TVozuBancoInter::DigitoNossoNumero(TVozuTitulo* titulo) {
+  const std::string nosso = NossoNumeroNaLargura(titulo);
   TVozuCalcDigito& calc = CalcDigito();
   calc.Regra = TVozuRegraDigito::rdModulo10;
   calc.PesoInicial = 2;
   calc.PesoFinal = 1;
-  calc.Documento = Cedente()->Agencia() + titulo->Carteira() + PadLeft(nosso, TamanhoMaximoNossoNum, '0');
+  calc.Documento = Cedente()->Agencia() + titulo->Carteira() + nosso;
   calc.Calcular();
   return std::to_string(calc.Digito);
 }
 
 std::string TVozuBancoInter::ComporCampoLivre(TVozuTitulo* titulo) {
-  const std::string nosso = PadLeft(titulo->GetNossoNumero(), TamanhoMaximoNossoNum, '0');
+  const std::string nosso = NossoNumeroNaLargura(titulo);
   std::string campo = Cedente()->Agencia() + titulo->Carteira() + PadLeft(Cedente()->CodigoCedente, 7, '0') + nosso;
   if (titulo->Carteira() != kCarteiraOnze) campo += DigitoNossoNumero(titulo);
   return campo;
@@ -211,7 +218,7 @@ std::string TVozuBancoInter::ComporCodigoBarras(TVozuTitulo* titulo) {
 }
 
 std::string TVozuBancoInter::FormataNossoNumero(TVozuTitulo* titulo) {
-  const std::string n = PadLeft(titulo->GetNossoNumero(), TamanhoMaximoNossoNum, '0');
+  const std::string n = NossoNumeroNaLargura(titulo);
   const TVozuCedente* c = Cedente();
   const std::string digito = titulo->Carteira() == kCarteiraOnze ? n.substr(10, 1) : DigitoNossoNumero(titulo);
   return c->Agencia() + c->AgenciaDigito + "/" + titulo->Carteira() + "/" + n.substr(0, 10) + "-" + digito;
