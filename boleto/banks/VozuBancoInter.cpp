@@ -145,6 +145,14 @@ TLayoutCNAB DetalheRetorno400() {
   return t;
 }
 
+// The text of a field as far as the line goes: a short line gives a short
+// or empty text, not one filled with blanks.
+std::string Trecho(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
+  const TCampoCNAB& campo = CampoExistenteCNAB(campos, nome);
+  const auto inicio = static_cast<size_t>(campo.Inicio - 1);
+  return inicio < linha.size() ? linha.substr(inicio, static_cast<size_t>(campo.Tamanho)) : std::string();
+}
+
 const TLayoutsCNAB& LayoutsCNAB() {
   static constexpr TLayoutsCNAB kLayouts{
       .Header400 = &Header400,
@@ -261,25 +269,25 @@ void TVozuBancoInter::ProcessarRetorno400(const std::vector<std::string>& retorn
     TVozuTitulo* t = boleto->CriarTituloNaLista();
     if (boleto->LeCedenteRetorno) {
       c->Nome = nomeCedente;
-      c->SetAgencia(LerCampoCNAB(d, "Agencia", linha));
-      c->SetConta(LerCampoCNAB(d, "Conta", linha));
+      c->SetAgencia(Trecho(d, "Agencia", linha));
+      c->SetConta(Trecho(d, "Conta", linha));
     }
-    t->SeuNumero = LerCampoCNAB(d, "SeuNumero", linha);
-    t->NumeroDocumento = LerCampoCNAB(d, "NumeroDocumento", linha);
-    t->SetCarteira(LerCampoCNAB(d, "Carteira", linha));
+    t->SeuNumero = Trecho(d, "SeuNumero", linha);
+    t->NumeroDocumento = Trecho(d, "NumeroDocumento", linha);
+    t->SetCarteira(Trecho(d, "Carteira", linha));
     t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(d, "Ocorrencia", linha)));
     if (t->OcorrenciaOriginal()->Tipo == T::toRetornoRegistroRecusado)
-      t->DescricaoMotivoRejeicaoComando.push_back(LerCampoCNAB(d, "MotivoRecusa", linha));
+      t->DescricaoMotivoRejeicaoComando.push_back(Trecho(d, "MotivoRecusa", linha));
     t->DataOcorrencia = LerDataCNAB(d, "DataOcorrencia", linha);
     t->EspecieDoc = "DM";
     if (LerNumeroCNAB(d, "Vencimento", linha) != 0) t->SetVencimento(LerDataCNAB(d, "Vencimento", linha));
     t->SetValorDocumento(LerValorCNAB(d, "ValorDocumento", linha));
     t->ValorRecebido = LerValorCNAB(d, "ValorRecebido", linha);
     const bool completo = boleto->LerNossoNumeroCompleto || t->Carteira() == kCarteiraOnze;
-    const std::string nosso = LerCampoCNAB(d, "NossoNumero", linha);
-    t->SetNossoNumero(completo ? nosso + LerCampoCNAB(d, "DigitoNossoNumero", linha) : nosso);
-    t->Sacado()->NomeSacado = LerCampoCNAB(d, "NomeSacado", linha);
-    t->Sacado()->CNPJCPF = vero::rtl::Trim(LerCampoCNAB(d, "CNPJCPFSacado", linha));
+    const std::string nosso = Trecho(d, "NossoNumero", linha);
+    t->SetNossoNumero(completo ? nosso + Trecho(d, "DigitoNossoNumero", linha) : nosso);
+    t->Sacado()->NomeSacado = Trecho(d, "NomeSacado", linha);
+    t->Sacado()->CNPJCPF = vero::rtl::Trim(Trecho(d, "CNPJCPFSacado", linha));
     if (LerNumeroCNAB(d, "DataCredito", linha) != 0) t->DataCredito = LerDataCNAB(d, "DataCredito", linha);
   }
 }

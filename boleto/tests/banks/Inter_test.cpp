@@ -297,6 +297,31 @@ TEST_F(Inter, RetornoNossoNumeroECedentePorCaso) {
   EXPECT_EQ(boleto.QuantidadeTitulos(), 0);
 }
 
+// A detail line that stops early gives its fields as far as it goes: short
+// or empty texts, amounts and dates 0.
+TEST_F(Inter, RetornoDeLinhaCurta) {
+  std::string h(400, ' ');
+  h = Em(Em(h, 1, "02RETORNO"), 77, "077");
+  std::string d(246, ' ');
+  d = Em(Em(Em(Em(d, 1, "1"), 38, "SEU-42"), 87, "110" "03"), 241, "CEP X");
+  const std::string curta = std::string("1") + std::string(36, ' ') + "SEU";
+  Banco().ProcessarRetorno400({h, d, curta, "9"});
+  ASSERT_EQ(boleto.QuantidadeTitulos(), 2);
+  TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_EQ(t->SeuNumero, "SEU-42" + std::string(19, ' '));
+  ASSERT_EQ(t->DescricaoMotivoRejeicaoComando.size(), 1u);
+  EXPECT_EQ(t->DescricaoMotivoRejeicaoComando[0], "CEP X ");
+  EXPECT_EQ(t->Sacado()->NomeSacado, std::string(40, ' '));
+  EXPECT_EQ(t->Sacado()->CNPJCPF, "");
+  t = boleto.ListadeBoletos()->GetObject(1);
+  EXPECT_EQ(t->SeuNumero, "SEU");
+  EXPECT_EQ(t->NumeroDocumento, "");
+  EXPECT_EQ(t->Sacado()->NomeSacado, "");
+  EXPECT_EQ(t->GetNossoNumero(), "0000000000");
+  EXPECT_EQ(t->ValorDocumento(), Currency());
+  EXPECT_EQ(t->DataOcorrencia, 0);
+}
+
 TEST_F(Inter, RetornoDeOutroBancoRecusadoSemLerNada) {
   std::string h(400, ' ');
   h = h.replace(76, 3, "341");
