@@ -145,6 +145,14 @@ TLayoutCNAB DetalheRetorno400() {
   return t;
 }
 
+// The text of a field as far as the line goes: a short line gives a short
+// or empty text, not one filled with blanks.
+std::string Trecho(TLayoutCNAB campos, std::string_view nome, const std::string& linha) {
+  const TCampoCNAB& campo = CampoExistenteCNAB(campos, nome);
+  const auto inicio = static_cast<size_t>(campo.Inicio - 1);
+  return inicio < linha.size() ? linha.substr(inicio, static_cast<size_t>(campo.Tamanho)) : std::string();
+}
+
 const TLayoutsCNAB& LayoutsCNAB() {
   static constexpr TLayoutsCNAB kLayouts{
       .Header400 = &Header400,
@@ -186,19 +194,26 @@ int TVozuBancoInter::CalculaTamanhoNossoNumero(const std::string& carteira, cons
   return TamanhoMaximoNossoNum;
 }
 
-std::string TVozuBancoInter::DigitoNossoNumero(TVozuTitulo* titulo) {
+// Reading the number sets the width for the title's carteira, so the read
+// must come before the width is taken.
+std::string TVozuBancoInter::NossoNumeroNaLargura(TVozuTitulo* titulo) {
   const std::string nosso = titulo->GetNossoNumero();
+  return PadLeft(nosso, TamanhoMaximoNossoNum, '0');
+}
+
+std::string TVozuBancoInter::DigitoNossoNumero(TVozuTitulo* titulo) {
+  const std::string nosso = NossoNumeroNaLargura(titulo);
   TVozuCalcDigito& calc = CalcDigito();
   calc.Regra = TVozuRegraDigito::rdModulo10;
   calc.PesoInicial = 2;
   calc.PesoFinal = 1;
-  calc.Documento = Cedente()->Agencia() + titulo->Carteira() + PadLeft(nosso, TamanhoMaximoNossoNum, '0');
+  calc.Documento = Cedente()->Agencia() + titulo->Carteira() + nosso;
   calc.Calcular();
   return std::to_string(calc.Digito);
 }
 
 std::string TVozuBancoInter::ComporCampoLivre(TVozuTitulo* titulo) {
-  const std::string nosso = PadLeft(titulo->GetNossoNumero(), TamanhoMaximoNossoNum, '0');
+  const std::string nosso = NossoNumeroNaLargura(titulo);
   std::string campo = Cedente()->Agencia() + titulo->Carteira() + PadLeft(Cedente()->CodigoCedente, 7, '0') + nosso;
   if (titulo->Carteira() != kCarteiraOnze) campo += DigitoNossoNumero(titulo);
   return campo;
@@ -211,7 +226,7 @@ std::string TVozuBancoInter::ComporCodigoBarras(TVozuTitulo* titulo) {
 }
 
 std::string TVozuBancoInter::FormataNossoNumero(TVozuTitulo* titulo) {
-  const std::string n = PadLeft(titulo->GetNossoNumero(), TamanhoMaximoNossoNum, '0');
+  const std::string n = NossoNumeroNaLargura(titulo);
   const TVozuCedente* c = Cedente();
   const std::string digito = titulo->Carteira() == kCarteiraOnze ? n.substr(10, 1) : DigitoNossoNumero(titulo);
   return c->Agencia() + c->AgenciaDigito + "/" + titulo->Carteira() + "/" + n.substr(0, 10) + "-" + digito;
@@ -254,25 +269,25 @@ void TVozuBancoInter::ProcessarRetorno400(const std::vector<std::string>& retorn
     TVozuTitulo* t = boleto->CriarTituloNaLista();
     if (boleto->LeCedenteRetorno) {
       c->Nome = nomeCedente;
-      c->SetAgencia(LerCampoCNAB(d, "Agencia", linha));
-      c->SetConta(LerCampoCNAB(d, "Conta", linha));
+      c->SetAgencia(Trecho(d, "Agencia", linha));
+      c->SetConta(Trecho(d, "Conta", linha));
     }
-    t->SeuNumero = LerCampoCNAB(d, "SeuNumero", linha);
-    t->NumeroDocumento = LerCampoCNAB(d, "NumeroDocumento", linha);
-    t->SetCarteira(LerCampoCNAB(d, "Carteira", linha));
+    t->SeuNumero = Trecho(d, "SeuNumero", linha);
+    t->NumeroDocumento = Trecho(d, "NumeroDocumento", linha);
+    t->SetCarteira(Trecho(d, "Carteira", linha));
     t->OcorrenciaOriginal()->Tipo = TipoOcorrenciaDoCodigo(static_cast<int>(LerNumeroCNAB(d, "Ocorrencia", linha)));
     if (t->OcorrenciaOriginal()->Tipo == T::toRetornoRegistroRecusado)
-      t->DescricaoMotivoRejeicaoComando.push_back(LerCampoCNAB(d, "MotivoRecusa", linha));
+      t->DescricaoMotivoRejeicaoComando.push_back(Trecho(d, "MotivoRecusa", linha));
     t->DataOcorrencia = LerDataCNAB(d, "DataOcorrencia", linha);
     t->EspecieDoc = "DM";
     if (LerNumeroCNAB(d, "Vencimento", linha) != 0) t->SetVencimento(LerDataCNAB(d, "Vencimento", linha));
     t->SetValorDocumento(LerValorCNAB(d, "ValorDocumento", linha));
     t->ValorRecebido = LerValorCNAB(d, "ValorRecebido", linha);
     const bool completo = boleto->LerNossoNumeroCompleto || t->Carteira() == kCarteiraOnze;
-    const std::string nosso = LerCampoCNAB(d, "NossoNumero", linha);
-    t->SetNossoNumero(completo ? nosso + LerCampoCNAB(d, "DigitoNossoNumero", linha) : nosso);
-    t->Sacado()->NomeSacado = LerCampoCNAB(d, "NomeSacado", linha);
-    t->Sacado()->CNPJCPF = vero::rtl::Trim(LerCampoCNAB(d, "CNPJCPFSacado", linha));
+    const std::string nosso = Trecho(d, "NossoNumero", linha);
+    t->SetNossoNumero(completo ? nosso + Trecho(d, "DigitoNossoNumero", linha) : nosso);
+    t->Sacado()->NomeSacado = Trecho(d, "NomeSacado", linha);
+    t->Sacado()->CNPJCPF = vero::rtl::Trim(Trecho(d, "CNPJCPFSacado", linha));
     if (LerNumeroCNAB(d, "DataCredito", linha) != 0) t->DataCredito = LerDataCNAB(d, "DataCredito", linha);
   }
 }

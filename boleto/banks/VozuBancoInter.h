@@ -34,6 +34,9 @@ class TVozuBancoInter : public TVozuBancoClass {
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) override;
   std::string NomeArquivoRemessa() override;
+
+ private:
+  std::string NossoNumeroNaLargura(TVozuTitulo* titulo);
 };
 
 }  // namespace vero::boleto

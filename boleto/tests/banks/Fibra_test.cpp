@@ -1,8 +1,9 @@
 // Banco Fibra (224): its two nosso-número digits, the free field and the
 // barcode judged by the external validator, the CNAB 400 records position
 // by position (detail, message, invoices, guarantor), the return read field
-// by field, the published return switched to and refused, the refusals,
-// and the occurrence tables both ways.
+// by field, a CNAB 240 return through the standard reader, the published
+// return switched to and refused, the refusals, and the occurrence tables
+// both ways.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "boleto/tests/banks/RegistroTeste.h"
 #include "boleto/tests/banks/ValidadorBoleto.h"
 #include "foundation/runtime/DateTime.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 
 namespace vero::boleto::teste {
@@ -26,6 +28,7 @@ using vero::rtl::EncodeDate;
 using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using vero::foundation::PadRight;
+using vero::rtl::Trim;
 
 template <class F>
 std::string Erro(F&& f) {
@@ -394,6 +397,64 @@ TEST_F(Fibra, RetornosRecusados) {
     EXPECT_EQ(Erro([&] { b.Banco()->BancoClass()->ProcessarRetorno400(linhas); }), c.mensagem);
     EXPECT_EQ(b.ListadeBoletos()->Count(), 1) << "nothing read";
   }
+}
+
+std::string Linha240(std::initializer_list<std::pair<int, std::string>> campos) {
+  std::string l(240, ' ');
+  for (const auto& [de, texto] : campos) Por(l, de, texto);
+  return l;
+}
+
+// A CNAB 240 return goes through the standard reader; only the nosso número
+// is the bank's own, ten digits from position 38 (the standard's would start
+// at 46, where these segments are blank).
+TEST_F(Fibra, Retorno240PeloLeitorPadrao) {
+  const std::string arquivo = Arquivo({
+      Linha240({{1, "22400000"}, {18, "2" "12345678000195"}, {73, "EMPRESA DO ARQUIVO"}, {143, "2" "05032024"},
+                {158, "000007"}}),
+      Linha240({{1, "22400011"}, {9, "T01"}}),
+      Linha240({{1, "22400013" "00001" "T " "06"},
+                {38, "0000012345"},
+                {59, "NF10           " "01032024" "000000000015075"},
+                {106, "SEU1"},
+                {199, "000000000000250" "0000000000"}}),
+      Linha240({{1, "22400013" "00002" "U " "06"},
+                {18, Zeros(60)},
+                {78, "000000000015175"},
+                {138, "04032024" "05032024"}}),
+      Linha240({{1, "22400013" "00003" "T " "02"}, {38, "0000067890"}, {59, "NF11"}}),
+      Linha240({{1, "22400015"}}),
+      Linha240({{1, "22499999"}}),
+  });
+  std::istringstream entrada(arquivo);
+  boleto.LerRetorno(entrada);
+  EXPECT_EQ(boleto.LayoutRemessa, L::c240);
+  EXPECT_EQ(boleto.DataArquivo, EncodeDate(2024, 3, 5));
+  EXPECT_EQ(boleto.NumeroArquivo, 7);
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 2);
+  TVozuTitulo* a = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_EQ(a->GetNossoNumero(), "0000012345");
+  EXPECT_EQ(a->OcorrenciaOriginal()->Tipo, T::toRetornoLiquidado);
+  EXPECT_EQ(Trim(a->NumeroDocumento), "NF10");
+  EXPECT_EQ(Trim(a->SeuNumero), "SEU1");
+  EXPECT_EQ(a->Vencimento(), EncodeDate(2024, 3, 1));
+  EXPECT_EQ(a->ValorDocumento(), Currency::FromDouble(150.75));
+  EXPECT_EQ(a->ValorDespesaCobranca, Currency::FromDouble(2.5));
+  EXPECT_EQ(a->ValorRecebido, Currency::FromDouble(151.75));
+  EXPECT_EQ(a->DataOcorrencia, EncodeDate(2024, 3, 4));
+  EXPECT_EQ(a->DataCredito, EncodeDate(2024, 3, 5));
+  TVozuTitulo* b = boleto.ListadeBoletos()->GetObject(1);
+  EXPECT_EQ(b->GetNossoNumero(), "0000067890");
+  EXPECT_EQ(b->OcorrenciaOriginal()->Tipo, T::toRetornoRegistroConfirmado);
+
+  // Another assignor's file is refused without reading a title.
+  TVidoZizave outro;
+  outro.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoFibra);
+  outro.Cedente()->SetCNPJCPF("99999999000191");
+  std::istringstream deNovo(arquivo);
+  EXPECT_EQ(Erro([&] { outro.LerRetorno(deNovo); }),
+            "CNPJ\\CPF: 12345678000195 do arquivo não corresponde aos dados do Cedente!");
+  EXPECT_EQ(outro.ListadeBoletos()->Count(), 0);
 }
 
 TEST(FibraIndice, AmostraPublicadaTrocadaERecusada) {

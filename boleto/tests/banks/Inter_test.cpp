@@ -92,6 +92,19 @@ TEST_F(Inter, NossoNumeroPorCarteira) {
   EXPECT_EQ(boleto.Banco()->FormataCodigoCedente(nullptr), "00019/012345606");
 }
 
+// The width is the one of the title's own carteira, read with its number,
+// whatever title was read before: a number stored under another carteira
+// is padded to eleven once the title is of carteira 112.
+TEST_F(Inter, LarguraDaCarteiraDoProprioTitulo) {
+  TVozuTitulo* onze = Titulo("77", "110");
+  onze->SetCarteira("112");
+  TVozuTitulo* dez = Titulo("458", "110");
+  dez->GetNossoNumero();
+  EXPECT_EQ(boleto.Banco()->FormataNossoNumero(onze), "00019/112/0000000007-7");
+  dez->GetNossoNumero();
+  EXPECT_EQ(Banco().ComporCampoLivre(onze), "0001112" "1234567" "00000000077");
+}
+
 TEST_F(Inter, SemNossoNumeroNaoHaCodigoDeBarras) {
   for (const char* nosso : {"", "0"}) {
     TVozuTitulo* t = Titulo(nosso, "110");
@@ -234,6 +247,79 @@ TEST_F(Inter, RetornoLidoNasPosicoesDoBanco) {
   EXPECT_EQ(t->DataCredito, EncodeDate(2022, 1, 8));
   EXPECT_EQ(t->EspecieDoc, "DM");
   EXPECT_EQ(t->Sacado()->CNPJCPF, "12345678909");
+}
+
+// The nosso número is read with its eleventh position for carteira 112 or
+// when the full number is asked for; the file's assignor only on request;
+// a line that is no detail, and the last line, are not read.
+TEST_F(Inter, RetornoNossoNumeroECedentePorCaso) {
+  struct Caso {
+    const char* nome;
+    std::string carteira;
+    bool completo, leCedente;
+    std::string nosso, agencia, conta;
+  };
+  const Caso casos[] = {
+      {"carteira 110", "110", false, false, "0000000458", "0001", "012345606"},
+      {"carteira 112", "112", false, true, "00000004587", "0002", "987654321"},
+      {"completo 109", "109", true, false, "erro", "0001", "012345606"},
+  };
+  std::string h(400, ' ');
+  h = Em(Em(Em(Em(h, 1, "02RETORNO"), 47, "CEDENTE DO ARQUIVO"), 77, "077"), 95, "061221");
+  for (const Caso& k : casos) {
+    TVidoZizave b;
+    b.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoInter);
+    b.Cedente()->SetAgencia("0001");
+    b.Cedente()->SetConta("12345606");
+    b.LerNossoNumeroCompleto = k.completo;
+    b.LeCedenteRetorno = k.leCedente;
+    std::string d(400, ' ');
+    d = Em(Em(Em(Em(d, 1, "1"), 24, "0002"), 28, "0987654321"), 71, "00000004587");
+    d = Em(Em(Em(d, 87, k.carteira), 90, "02"), 182, "PAGADOR UM");
+    const std::string outro = Em(d, 1, "3");
+    auto* banco = static_cast<TVozuBancoInter*>(b.Banco()->BancoClass());
+    if (k.nosso == "erro") {
+      EXPECT_EQ(Mensagem([&] { banco->ProcessarRetorno400({h, d, d}); }), "Tamanho Máximo do Nosso Número é: 10")
+          << k.nome;
+      continue;
+    }
+    banco->ProcessarRetorno400({h, outro, d, d});
+    ASSERT_EQ(b.QuantidadeTitulos(), 1) << k.nome;
+    TVozuTitulo* t = b.ListadeBoletos()->GetObject(0);
+    EXPECT_EQ(t->GetNossoNumero(), k.nosso) << k.nome;
+    EXPECT_EQ(t->Sacado()->NomeSacado, "PAGADOR UM" + std::string(30, ' ')) << k.nome;
+    EXPECT_EQ(b.Cedente()->Agencia(), k.agencia) << k.nome;
+    EXPECT_EQ(b.Cedente()->Conta(), k.conta) << k.nome;
+  }
+  // Header and trailer only: the list is emptied.
+  Titulo("1", "110");
+  Banco().ProcessarRetorno400({h, "9" + std::string(399, ' ')});
+  EXPECT_EQ(boleto.QuantidadeTitulos(), 0);
+}
+
+// A detail line that stops early gives its fields as far as it goes: short
+// or empty texts, amounts and dates 0.
+TEST_F(Inter, RetornoDeLinhaCurta) {
+  std::string h(400, ' ');
+  h = Em(Em(h, 1, "02RETORNO"), 77, "077");
+  std::string d(246, ' ');
+  d = Em(Em(Em(Em(d, 1, "1"), 38, "SEU-42"), 87, "110" "03"), 241, "CEP X");
+  const std::string curta = std::string("1") + std::string(36, ' ') + "SEU";
+  Banco().ProcessarRetorno400({h, d, curta, "9"});
+  ASSERT_EQ(boleto.QuantidadeTitulos(), 2);
+  TVozuTitulo* t = boleto.ListadeBoletos()->GetObject(0);
+  EXPECT_EQ(t->SeuNumero, "SEU-42" + std::string(19, ' '));
+  ASSERT_EQ(t->DescricaoMotivoRejeicaoComando.size(), 1u);
+  EXPECT_EQ(t->DescricaoMotivoRejeicaoComando[0], "CEP X ");
+  EXPECT_EQ(t->Sacado()->NomeSacado, std::string(40, ' '));
+  EXPECT_EQ(t->Sacado()->CNPJCPF, "");
+  t = boleto.ListadeBoletos()->GetObject(1);
+  EXPECT_EQ(t->SeuNumero, "SEU");
+  EXPECT_EQ(t->NumeroDocumento, "");
+  EXPECT_EQ(t->Sacado()->NomeSacado, "");
+  EXPECT_EQ(t->GetNossoNumero(), "0000000000");
+  EXPECT_EQ(t->ValorDocumento(), Currency());
+  EXPECT_EQ(t->DataOcorrencia, 0);
 }
 
 TEST_F(Inter, RetornoDeOutroBancoRecusadoSemLerNada) {

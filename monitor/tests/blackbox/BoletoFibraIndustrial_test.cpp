@@ -1,9 +1,10 @@
 // The BOLETO family over TCP with Banco Fibra (224) and Banco Industrial do
 // Brasil (604), CNAB 400: assignor and title from INI text, the printed nosso
 // número and the barcode against values composed here from the banks' rules,
-// the barcode and line judged by the external validator, a remittance, and a
-// return made from it read back. A CNAB 240 remittance and an unknown bank
-// answer "ERRO: " and the program keeps serving.
+// the barcode and line judged by the external validator, the printed boleto
+// read by zbarimg and pdftotext, a remittance, and a return made from it
+// read back. A CNAB 240 remittance and an unknown bank answer "ERRO: " and
+// the program keeps serving.
 
 #include <chrono>
 #include <filesystem>
@@ -111,6 +112,18 @@ TEST_P(BoletoFibraIndustrial, TituloRemessaERetorno) {
       << "scripts/install-test-deps.sh installs the validator";
   const auto veredito = box.Run("node '" + juiz + "/validar.js' " + k.barras + " '" + Linha(k.barras) + "'");
   EXPECT_EQ(veredito.output, "ok\nok\n");
+
+  // The printed boleto: zbarimg reads the barcode, pdftotext the line and
+  // the nosso número as printed.
+  std::filesystem::create_directories(Home() + "pdf");
+  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
+  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
+  const std::string pdf = Home() + "pdf/titulo.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string texto = TextoDoPDF(box, pdf);
+  EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
+  EXPECT_NE(texto.find(k.nossoImpresso), std::string::npos) << texto;
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),

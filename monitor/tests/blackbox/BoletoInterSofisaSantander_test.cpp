@@ -1,8 +1,8 @@
 // The BOLETO family over TCP with Banco Inter (077, CNAB 400): assignor and
 // title from INI text, the barcode against one composed here from the
-// bank's rules, a remittance under the bank's own file name and a return
-// read back. An unknown bank index answers "ERRO: " and the program keeps
-// serving.
+// bank's rules, the printed boleto read by zbarimg and pdftotext, a
+// remittance under the bank's own file name and a return read back. An
+// unknown bank index answers "ERRO: " and the program keeps serving.
 
 #include <chrono>
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "BoletoAuxiliares.h"
 #include "Monitor.h"
+#include "testsupport/ToolSandbox.h"
 
 namespace vero::monitor::caixapreta {
 namespace {
@@ -39,7 +40,10 @@ const std::string kTitulo =
     "Sacado.Pessoa=0\r\nSacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\n"
     "Sacado.Cidade=Campinas\r\nSacado.UF=SP\r\nSacado.CEP=13010000\r\n";
 
-class BoletoInter : public CaixaPreta {};
+class BoletoInter : public CaixaPreta {
+ protected:
+  vero::testsupport::TToolSandbox box{"vero-boletointer"};
+};
 
 TEST_F(BoletoInter, TituloRemessaERetorno) {
   const int porta = IniTCP();
@@ -51,6 +55,23 @@ TEST_F(BoletoInter, TituloRemessaERetorno) {
   const std::string barras = BarrasInter();
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(barras)));
+  const std::string nossoImpresso = "00019/110/0000000077-" + std::to_string(Modulo10("0001" "110" "0000000077"));
+  EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok(nossoImpresso));
+
+  // The printed boleto: its barcode read back, its line, nosso número,
+  // beneficiary (branch, branch digit and account without its digit) and
+  // payment place as printed.
+  std::filesystem::create_directories(Home() + "pdf");
+  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
+  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
+  const std::string pdf = Home() + "pdf/titulo.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string texto = TextoDoPDF(box, pdf);
+  for (const std::string& impresso :
+       {Linha(barras), nossoImpresso, std::string("00019/012345606"),
+        std::string("Pagavel em qualquer banco até o vencimento.")})
+    EXPECT_NE(texto.find(impresso), std::string::npos) << impresso << "\n" << texto;
+  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + barras + "\n");
 
   // The name the user gives is replaced by the bank's.
   std::filesystem::create_directories(Home() + "rem");
