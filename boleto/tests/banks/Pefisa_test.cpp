@@ -107,6 +107,8 @@ TEST_F(Pefisa, CampoLivreECodigoDeBarras) {
 }
 
 TEST_F(Pefisa, Remessa400PosicaoAPosicao) {
+  // The assignor keeps its tax number punctuated; both detail fields carry its 14 digits.
+  ASSERT_EQ(boleto.Cedente()->CNPJCPF(), "12.345.678/0001-95");
   TVozuTitulo* t = Titulo("123");
   t->NumeroDocumento = "DOC-1";
   t->SeuNumero = "";
@@ -295,6 +297,8 @@ TEST_F(Pefisa, Retorno400CampoACampo) {
   boleto.Cedente()->CodigoTransmissao = "012345678901";
   boleto.Cedente()->SetConta("01234567890");
   boleto.Cedente()->ContaDigito = "1";
+  // Twelve digits kept, eleven in the file: the assignor's own file is still taken.
+  ASSERT_EQ(boleto.Cedente()->Conta(), "001234567890");
   std::string semDatas = DetalheRetorno("03", "  45000000");
   Por(semDatas, 111, "000000");
   Por(semDatas, 147, "000000");

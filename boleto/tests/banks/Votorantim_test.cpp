@@ -68,6 +68,7 @@ TEST_F(Votorantim, BancoDoSwitch) {
   // The printed nosso número is the last nine digits, without a digit.
   EXPECT_EQ(boleto.Banco()->FormataNossoNumero(t), "000000123");
   EXPECT_EQ(boleto.Banco()->FormataNossoNumero(Titulo("1234567890")), "234567890");
+  // The account kept in ten digits prints its last eight, so 45678 stays whole.
   EXPECT_EQ(boleto.Banco()->FormataCodigoCedente(t), "00123 / 000456789");
   boleto.Cedente()->ContaDigito = "";
   EXPECT_EQ(boleto.Banco()->FormataCodigoCedente(t), "00123 / 000456780");
