@@ -418,19 +418,24 @@ const std::vector<ChavesMotivo>& Chaves() {
   return chaves;
 }
 
+// Vortx keeps the same keys; its quoted texts are in its own test.
 TEST_F(BS2, MotivosDeRejeicao) {
-  size_t textos = 0;
-  for (const ChavesMotivo& k : Chaves())
-    for (int codigo : k.codigos) {
-      const std::string texto = Banco().DescricaoMotivoRejeicao(k.tipo, codigo);
-      EXPECT_FALSE(texto.empty()) << codigo;
-      EXPECT_EQ(texto.find("Outros Motivos"), std::string::npos) << codigo;
-      if (k.tipo == T::toRetornoChequeDevolvido) {
-        EXPECT_NE(texto.find(" - PASSÍVEL DE REAPRESENTAÇÃO: "), std::string::npos) << texto;
+  for (TVozuTipoCobranca banco : {TVozuTipoCobranca::cobBS2, TVozuTipoCobranca::cobBancoVortx}) {
+    TVidoZizave z;
+    z.Banco()->SetTipoCobranca(banco);
+    size_t textos = 0;
+    for (const ChavesMotivo& k : Chaves())
+      for (int codigo : k.codigos) {
+        const std::string texto = z.Banco()->BancoClass()->DescricaoMotivoRejeicao(k.tipo, codigo);
+        EXPECT_FALSE(texto.empty()) << codigo;
+        EXPECT_EQ(texto.find("Outros Motivos"), std::string::npos) << codigo;
+        if (k.tipo == T::toRetornoChequeDevolvido) {
+          EXPECT_NE(texto.find(" - PASSÍVEL DE REAPRESENTAÇÃO: "), std::string::npos) << texto;
+        }
+        ++textos;
       }
-      ++textos;
-    }
-  EXPECT_EQ(textos, 197u + 60u) << "the rejection list serves two kinds";
+    EXPECT_EQ(textos, 197u + 60u) << "the rejection list serves two kinds";
+  }
   struct Caso {
     T tipo;
     int codigo;
