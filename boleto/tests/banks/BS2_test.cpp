@@ -347,6 +347,46 @@ TEST_F(BS2, RetornoDeOutroBancoERecusasDoCNAB240) {
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
 }
 
+// The remittance read back: each detail turned into an entry confirmed at
+// the return's own places gives the same title.
+TEST_F(BS2, RemessaLidaDeVoltaComoRetorno) {
+  Titulo();
+  Titulo()->SetNossoNumero("98765432101");
+  const std::vector<std::string> r = Remessa();
+  ASSERT_EQ(r.size(), 4u);
+  std::string retorno;
+  for (const std::string& l : r) {
+    std::string saida = l;
+    if (&l == &r.front()) Por(saida, 1, "02RETORNO");
+    if (Pos(l, 1, 1) == "1") {
+      Por(saida, 81, Brancos(80));
+      Por(saida, 108, Pos(l, 108, 109) + "02" "06032024" + Pos(l, 35, 44));
+      Por(saida, 130, Brancos(16));
+      Por(saida, 146, Pos(l, 122, 142));
+      Por(saida, 175, "1" + Brancos(77) + Pos(l, 130, 142));
+    }
+    retorno += saida + "\r\n";
+  }
+  TVidoZizave lido;
+  lido.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBS2);
+  std::istringstream entrada(retorno);
+  lido.LerRetorno(entrada);
+  ASSERT_EQ(lido.ListadeBoletos()->Count(), 2);
+  const char* nossos[] = {"00000001236", "87654321011"};
+  for (int i = 0; i < 2; ++i) {
+    TVozuTitulo* t = lido.ListadeBoletos()->GetObject(i);
+    EXPECT_EQ(t->GetNossoNumero(), nossos[i]) << "as printed";
+    EXPECT_EQ(t->SeuNumero, "SEU1");
+    EXPECT_EQ(t->Carteira(), "01");
+    EXPECT_EQ(t->OcorrenciaOriginal()->Tipo, T::toRetornoRegistroConfirmado);
+    EXPECT_EQ(t->Vencimento(), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(t->ValorDocumento().Raw(), 1507500);
+    EXPECT_EQ(t->ValorRecebido.Raw(), 1507500);
+    EXPECT_EQ(t->EspecieDoc, "DS");
+    EXPECT_EQ(t->DataOcorrencia, EncodeDate(2024, 3, 6));
+  }
+}
+
 TEST_F(BS2, TabelasDeOcorrencia) {
   struct Retorno {
     int codigo;

@@ -68,6 +68,8 @@ struct TCasoCNAB {
   const char* semLotePadrao = "";
   // A CNAB 400 title detail wider than the other records.
   int larguraDetalhe400 = 400;
+  // What the layout needs of every title beyond the suite's own fields.
+  std::function<void(TVozuTitulo&)> titulo = {};
 };
 
 // gtest names a failing case by its row.
@@ -394,6 +396,25 @@ void CedenteSulcredi(TVozuCedente& c) {
   c.ContaDigito = "6";
 }
 
+void CedenteBS2Vortx(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "1234567";
+  c.CodigoTransmissao = "12345";
+  c.SetAgencia("0123");
+  c.AgenciaDigito = "4";
+  c.SetConta("4567");
+  c.ContaDigito = "8";
+}
+void CedenteCredisan(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.Convenio = "99";
+  c.Modalidade = "1";
+  c.SetAgencia("0123");
+  c.AgenciaDigito = "4";
+  c.SetConta("4567");
+  c.ContaDigito = "8";
+}
+
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
     {"Bradesco240", T::cobBradesco, L::c240, "237", "09", CedenteBradesco},
@@ -544,6 +565,18 @@ const TCasoCNAB kBancos[] = {
      {{77, "107"}}},
     {"Sulcredi240", T::cobBancoSulcredi, L::c240, "322", "09", CedenteSulcredi, false, "1", false, "06", {}, {}, {},
      "", 400, {121, 6, 127, 13}, false, 0, "its batch trailer counts the detail segments only (Sulcredi)"},
+    // The detail holds the due date and amount at 122-142 and writes the payer without accents.
+    {"BS2400", T::cobBS2, L::c400, "218", "1", CedenteBS2Vortx, true, "1", false, "06", {}, {}, {},
+     "its return keeps the dates, amounts and document number at places of its own (BS2)", 400, {122, 8, 130, 13}},
+    // Titles must charge interest by the day.
+    {"Vortx400", T::cobBancoVortx, L::c400, "310", "1", CedenteBS2Vortx, true, "1", false, "06", {}, {}, {}, "", 400,
+     {121, 6, 127, 13}, false, 0, "", 400, [](TVozuTitulo& t) { t.CodigoMoraJuros = TVozuCodigoJuros::cjValorDia; }},
+    // Titles must charge the fine as a percentage. Without LeCedenteRetorno
+    // the return header's account must be the last digits of the assignor's
+    // seven, which the eight the remittance writes never are.
+    {"Credisan400", T::cobBancoCredisan, L::c400, "089", "1", CedenteCredisan, false, "1", false, "06",
+     {{32, " 0004567"}}, {}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 400,
+     [](TVozuTitulo& t) { t.CodigoMulta = TVozuCodigoMulta::cmPercentual; }},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -588,6 +621,7 @@ std::string Remessa(const TCasoCNAB& b, bool semAcentos) {
     s->Cidade = "Vitória";
     s->UF = "ES";
     s->CEP = "29000000";
+    if (b.titulo) b.titulo(*t);
   }
   std::ostringstream saida;
   boleto.NomeArqRemessa = "suite.rem";
