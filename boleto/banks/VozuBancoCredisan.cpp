@@ -211,8 +211,8 @@ void TVozuBancoCredisan::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
   if (!titulo->Mensagem.empty() && !titulo->Mensagem.front().empty())
     mensagem = titulo->Mensagem.front();
   else if (!a->CNPJCPF.empty())
-    mensagem = a->Pessoa == TVozuPessoa::pJuridica ? a->NomeAvalista.substr(0, 21) + " CNPJ" + a->CNPJCPF
-                                                   : a->NomeAvalista.substr(0, 25) + " CPF" + a->CNPJCPF;
+    mensagem = a->Pessoa == TVozuPessoa::pJuridica ? LeftStrNativeString(a->NomeAvalista, 21) + " CNPJ" + a->CNPJCPF
+                                                   : LeftStrNativeString(a->NomeAvalista, 25) + " CPF" + a->CNPJCPF;
   const vero::rtl::TDateTime desconto =
       titulo->ValorDesconto.Raw() > 0 && titulo->DataDesconto > vero::rtl::EncodeDate(2000, 1, 1) ? titulo->DataDesconto
                                                                                                   : 0;

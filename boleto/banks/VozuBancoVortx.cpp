@@ -240,9 +240,9 @@ void TVozuBancoVortx::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<s
           {"CNPJCPFSacado", PadLeft(OnlyCPFCNPJAlphaNum(s->CNPJCPF), 14, '0')},
           {"NomeSacado", TiraAcentos(s->NomeSacado)},
           {"EnderecoSacado", TiraAcentos(Trim(s->Logradouro) + " " + Trim(s->Numero) + " " + Trim(s->Complemento))},
-          {"Mensagem", TiraAcentos(mensagem.substr(0, 12))},
+          {"Mensagem", TiraAcentos(LeftStrNativeString(mensagem, 12))},
           {"CEPSacado", PadLeft(OnlyNumber(s->CEP), 8, '0')},
-          {"CidadeUF", PadRight(TiraAcentos(Trim(s->Cidade.substr(0, 10))), 10) + Trim(s->UF)},
+          {"CidadeUF", PadRight(TiraAcentos(Trim(LeftStrNativeString(s->Cidade, 10))), 10) + Trim(s->UF)},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       }))));
 }

@@ -71,6 +71,8 @@ struct TCasoCNAB {
   // The payer's name as the layout writes it when the file keeps accents,
   // for a layout that writes it in neither of the usual forms.
   const char* pagadorNoArquivo = "";
+  // What the layout needs of every title beyond the suite's own fields.
+  std::function<void(TVozuTitulo&)> titulo = {};
 };
 
 // gtest names a failing case by its row.
@@ -459,6 +461,23 @@ void CedentePefisa(TVozuCedente& c) {
   c.SetAgencia("1234");
   c.SetConta("01234567890");
   c.ContaDigito = "1";
+void CedenteBS2Vortx(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.CodigoCedente = "1234567";
+  c.CodigoTransmissao = "12345";
+  c.SetAgencia("0123");
+  c.AgenciaDigito = "4";
+  c.SetConta("4567");
+  c.ContaDigito = "8";
+}
+void CedenteCredisan(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.Convenio = "99";
+  c.Modalidade = "1";
+  c.SetAgencia("0123");
+  c.AgenciaDigito = "4";
+  c.SetConta("4567");
+  c.ContaDigito = "8";
 }
 
 const TCasoCNAB kBancos[] = {
@@ -635,6 +654,18 @@ const TCasoCNAB kBancos[] = {
     // 39-50, the detail the nosso número at 63-72.
     {"C6400", T::cobBancoC6, L::c400, "336", "10", CedenteC6, false, "1", false, "06", {{39, "000000123456"}},
      {{{64, 73, 63}}}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 710},
+    // The detail holds the due date and amount at 122-142 and writes the payer without accents.
+    {"BS2400", T::cobBS2, L::c400, "218", "1", CedenteBS2Vortx, true, "1", false, "06", {}, {}, {},
+     "its return keeps the dates, amounts and document number at places of its own (BS2)", 400, {122, 8, 130, 13}},
+    // Titles must charge interest by the day.
+    {"Vortx400", T::cobBancoVortx, L::c400, "310", "1", CedenteBS2Vortx, true, "1", false, "06", {}, {}, {}, "", 400,
+     {121, 6, 127, 13}, false, 0, "", 400, "", [](TVozuTitulo& t) { t.CodigoMoraJuros = TVozuCodigoJuros::cjValorDia; }},
+    // Titles must charge the fine as a percentage. Without LeCedenteRetorno
+    // the return header's account must be the last digits of the assignor's
+    // seven, which the eight the remittance writes never are.
+    {"Credisan400", T::cobBancoCredisan, L::c400, "089", "1", CedenteCredisan, false, "1", false, "06",
+     {{32, " 0004567"}}, {}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 400, "",
+     [](TVozuTitulo& t) { t.CodigoMulta = TVozuCodigoMulta::cmPercentual; }},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
@@ -679,6 +710,7 @@ std::string Remessa(const TCasoCNAB& b, bool semAcentos, const char* pagador = k
     s->Cidade = "Vitória";
     s->UF = "ES";
     s->CEP = "29000000";
+    if (b.titulo) b.titulo(*t);
   }
   std::ostringstream saida;
   boleto.NomeArqRemessa = "suite.rem";
