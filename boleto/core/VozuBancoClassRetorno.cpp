@@ -127,7 +127,10 @@ bool TVozuBancoClass::ConfereCedenteRetorno(const std::string& agencia, const st
   if (!conta.empty()) {
     bool confere;
     if (!compararCodigoCedente) {
-      const std::string contaCedente = OnlyNumber(c->Conta());
+      // A file may write the account wider than the assignor keeps it: the
+      // extra places are leading zeros, not another account.
+      std::string contaCedente = OnlyNumber(c->Conta());
+      if (contaCedente.size() < conta.size()) contaCedente.insert(0, conta.size() - contaCedente.size(), '0');
       confere = NumeroOuZero(agencia) == NumeroOuZero(OnlyNumber(c->Agencia())) &&
                 conta == vero::rtl::RightStr(contaCedente, static_cast<int>(conta.size()));
     } else {

@@ -414,11 +414,20 @@ TEST_F(Credisan, RetornoRecusadoDeixaOsTitulosERestauraOTamanho) {
   EXPECT_EQ(Falha([&] { Banco().ProcessarRetorno400({Cabecalho("237", " 0004567"), Brancos(400)}); }),
             "c.retnão é um arquivo de retorno do CREDISANCED");
   EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 7);
-  EXPECT_THROW(Banco().ProcessarRetorno400({Cabecalho("089", "00004567"), Brancos(400)}), EVidoZizave);
-  EXPECT_EQ(Falha([&] { Banco().ProcessarRetorno400({Cabecalho("089", "00004567"), Brancos(400)}); }),
-            "Agencia: 0123 \\ Conta: 00004567 do arquivo não correspondem aos dados do Cedente!");
+  EXPECT_THROW(Banco().ProcessarRetorno400({Cabecalho("089", "00004568"), Brancos(400)}), EVidoZizave);
+  EXPECT_EQ(Falha([&] { Banco().ProcessarRetorno400({Cabecalho("089", "00004568"), Brancos(400)}); }),
+            "Agencia: 0123 \\ Conta: 00004568 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 7);
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);
+}
+
+// The header writes the seven-digit account in eight places; the bank's own
+// file is the assignor's, not another account.
+TEST_F(Credisan, RetornoDaPropriaContaEmOitoPosicoesELido) {
+  TituloTeste(boleto, "1", "1");
+  boleto.NomeArqRetorno = "c.ret";
+  EXPECT_NO_THROW(Banco().ProcessarRetorno400({Cabecalho("089", "00004567"), Brancos(400)}));
+  EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 7);
 }
 
 TEST_F(Credisan, TabelasDeOcorrencia) {

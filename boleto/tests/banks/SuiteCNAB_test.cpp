@@ -160,6 +160,7 @@ void CedenteSofisa(TVozuCedente& c) {
   c.SetConta("12345");
   c.ContaDigito = "0";
 }
+
 void CedenteMercantil(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("1234");
@@ -461,6 +462,8 @@ void CedentePefisa(TVozuCedente& c) {
   c.SetAgencia("1234");
   c.SetConta("01234567890");
   c.ContaDigito = "1";
+}
+
 void CedenteBS2Vortx(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.CodigoCedente = "1234567";
@@ -470,6 +473,7 @@ void CedenteBS2Vortx(TVozuCedente& c) {
   c.SetConta("4567");
   c.ContaDigito = "8";
 }
+
 void CedenteCredisan(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.Convenio = "99";
@@ -660,11 +664,8 @@ const TCasoCNAB kBancos[] = {
     // Titles must charge interest by the day.
     {"Vortx400", T::cobBancoVortx, L::c400, "310", "1", CedenteBS2Vortx, true, "1", false, "06", {}, {}, {}, "", 400,
      {121, 6, 127, 13}, false, 0, "", 400, "", [](TVozuTitulo& t) { t.CodigoMoraJuros = TVozuCodigoJuros::cjValorDia; }},
-    // Titles must charge the fine as a percentage. Without LeCedenteRetorno
-    // the return header's account must be the last digits of the assignor's
-    // seven, which the eight the remittance writes never are.
-    {"Credisan400", T::cobBancoCredisan, L::c400, "089", "1", CedenteCredisan, false, "1", false, "06",
-     {{32, " 0004567"}}, {}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 400, "",
+    // Titles must charge the fine as a percentage.
+    {"Credisan400", T::cobBancoCredisan, L::c400, "089", "1", CedenteCredisan, false, "1", false, "06", {}, {}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 400, "",
      [](TVozuTitulo& t) { t.CodigoMulta = TVozuCodigoMulta::cmPercentual; }},
 };
 

@@ -117,8 +117,7 @@ const TCasoBanco kCasos[] = {
     {"Credisan", "Numero=89\r\nCNAB=1\r\n", "Carteira=1\r\nCodigoMulta=1\r\nCodigoMora=2\r\n", "01 / 0000077-9",
      Barras("0899", "1" "0123" "01" "0004567" "00000077" "001"), "0000045678" + Hoje("%d%m%Y") + ".REM",
      "0000045678" + Hoje("%d%m%Y") + "01.REM",
-     // The assignor's account checked as its seven last digits.
-     [](const std::string&, std::string& l) { Por(l, 32, " 0004567"); }, LiquidadoPadrao, "00000000077",
+     [](const std::string&, std::string&) {}, LiquidadoPadrao, "00000000077",
      "toRetornoLiquidado", "Não permitido para o layout deste banco."},
 };
 
