@@ -61,7 +61,7 @@ namespace vero::boleto {
   SEM_LAYOUT(cobBS2, "TVozuBancoBS2") \
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
   BANCO(cobBTGPactual, "TVozuBancoBTGPactual", CriarBancoBTGPactual) \
-  SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
+  BANCO(cobBancoOriginal, "TVozuBancoOriginal", CriarBancoOriginal) \
   SEM_LAYOUT(cobBancoVotorantim, "TVozuBancoVotorantim") \
   SEM_LAYOUT(cobBancoPefisa, "TVozuBancoPefisa") \
   SEM_LAYOUT(cobBancoFibra, "TVozuBancoFibra") \

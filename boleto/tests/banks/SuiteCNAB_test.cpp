@@ -385,6 +385,15 @@ void CedenteBTGPactual(TVozuCedente& c) {
   c.CodigoCedente = "998877";
 }
 
+void CedenteOriginal(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+  c.Operacao = "1234567";
+}
+
 const TCasoCNAB kBancos[] = {
     {"Bradesco400", T::cobBradesco, L::c400, "237", "09", CedenteBradesco},
     {"Bradesco240", T::cobBradesco, L::c240, "237", "09", CedenteBradesco},
@@ -521,6 +530,9 @@ const TCasoCNAB kBancos[] = {
      0, "", 710},
     {"BTGPactual240", T::cobBTGPactual, L::c240, "208", "01", CedenteBTGPactual, false, "1", false, "06", {}, {}, {},
      "its segment T reads a twenty-position document number over the due date (BTGPactual)"},
+    // The return detail carries the title's kind at 108, a digit.
+    {"Original400", T::cobBancoOriginal, L::c400, "212", "1", CedenteOriginal, true, "1", false, "06", {}, {},
+     {{108, "1"}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.

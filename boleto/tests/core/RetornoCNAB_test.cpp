@@ -29,7 +29,7 @@ std::vector<Linha> Indice() {
 // Bank codes whose layout the bank switch builds.
 const std::set<std::string> kBancosComLayout{"237", "001", "341", "041", "748", "104", "004", "033", "756", "399",
                                              "422", "085", "133", "047", "025", "246", "091", "136", "643", "707",
-                                             "099", "745", "097", "084", "633", "274", "077", "336", "208"};
+                                             "099", "745", "097", "084", "633", "274", "077", "336", "208", "212"};
 
 bool EhRetornoLegivel(const Linha& l) {
   return l.remessaRetorno == "retorno" && (l.layout == "240" || l.layout == "400");
