@@ -61,7 +61,7 @@ namespace vero::boleto {
   BANCO(cobBS2, "TVozuBancoBS2", CriarBancoBS2) \
   BANCO(cobPenseBankAPI, "TVozuBancoPenseBank", CriarBancoPenseBank) \
   BANCO(cobBTGPactual, "TVozuBancoBTGPactual", CriarBancoBTGPactual) \
-  SEM_LAYOUT(cobBancoOriginal, "TVozuBancoOriginal") \
+  BANCO(cobBancoOriginal, "TVozuBancoOriginal", CriarBancoOriginal) \
   BANCO(cobBancoVotorantim, "TVozuBancoVotorantim", CriarBancoVotorantim) \
   BANCO(cobBancoPefisa, "TVozuBancoPefisa", CriarBancoPefisa) \
   BANCO(cobBancoFibra, "TVozuBancoFibra", CriarBancoFibra) \

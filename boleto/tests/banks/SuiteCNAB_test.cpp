@@ -482,6 +482,13 @@ void CedenteCredisan(TVozuCedente& c) {
   c.AgenciaDigito = "4";
   c.SetConta("4567");
   c.ContaDigito = "8";
+void CedenteOriginal(TVozuCedente& c) {
+  c.SetCNPJCPF("12345678000195");
+  c.SetAgencia("0001");
+  c.AgenciaDigito = "9";
+  c.SetConta("1234567");
+  c.ContaDigito = "8";
+  c.Operacao = "1234567";
 }
 
 const TCasoCNAB kBancos[] = {
@@ -667,6 +674,9 @@ const TCasoCNAB kBancos[] = {
     // Titles must charge the fine as a percentage.
     {"Credisan400", T::cobBancoCredisan, L::c400, "089", "1", CedenteCredisan, false, "1", false, "06", {}, {}, {}, "", 400, {121, 6, 127, 13}, false, 0, "", 400, "",
      [](TVozuTitulo& t) { t.CodigoMulta = TVozuCodigoMulta::cmPercentual; }},
+    // The return detail carries the title's kind at 108, a digit.
+    {"Original400", T::cobBancoOriginal, L::c400, "212", "1", CedenteOriginal, true, "1", false, "06", {}, {},
+     {{108, "1"}}},
 };
 
 // The titles of every remittance: nosso número, amount in cents, due date.
