@@ -482,6 +482,8 @@ void CedenteCredisan(TVozuCedente& c) {
   c.AgenciaDigito = "4";
   c.SetConta("4567");
   c.ContaDigito = "8";
+}
+
 void CedenteOriginal(TVozuCedente& c) {
   c.SetCNPJCPF("12345678000195");
   c.SetAgencia("0001");
