@@ -1,6 +1,5 @@
 #pragma once
-// Remittance file names numbered over the files already in the folder, and
-// record fields kept on one line.
+// Remittance file names numbered over the files already in the folder.
 
 #include <functional>
 #include <string>
@@ -12,9 +11,5 @@ namespace vero::boleto {
 // the folder and the day, rather than repeating a name or searching on.
 std::string NomeRemessaLivre(const std::string& pasta, const std::function<std::string(int)>& nome, int primeiro,
                              int ultimo, const std::string& dia);
-
-// A record with every carriage return and line feed of its values written
-// as a blank, so a field cannot start a new line of the file.
-std::string RegistroSemQuebras(std::string registro);
 
 }  // namespace vero::boleto

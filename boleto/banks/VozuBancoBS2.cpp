@@ -178,7 +178,7 @@ std::string TVozuBancoBS2::FormataCodigoCedente(TVozuTitulo*) {
 void TVozuBancoBS2::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   NumeroRemessa = numeroRemessa;
   const TVozuCedente* c = Cedente();
-  remessa.push_back(MaiusculasRemessa(RegistroSemQuebras(
+  remessa.push_back(MaiusculasRemessa(
       MontarRegistroCNAB(Header400(), 400,
                          {
                              {"CNPJCPFCedente", OnlyCPFCNPJAlphaNum(c->CNPJCPF())},
@@ -187,7 +187,7 @@ void TVozuBancoBS2::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::s
                              {"Densidade", PadLeft(DensidadeGravacao, 3, '0')},
                              {"VersaoArquivo", PadLeft(std::to_string(LayoutVersaoArquivo), 3, '0')},
                              {"NumeroRemessa", Poem_Zeros(numeroRemessa, 5)},
-                         }))));
+                         })));
 }
 
 std::string TVozuBancoBS2::MontarHeaderRemessa240(int) { throw vero::rtl::Exception(kNaoPermitido); }
@@ -205,7 +205,7 @@ void TVozuBancoBS2::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
   const int64_t multa = CentesimosParCNAB(titulo->PercentualMulta);
   const bool versao2 = LayoutVersaoArquivo > 1;
   const std::string emissao = !versao2 ? "0" : c->ResponEmissao == TVozuResponEmissao::tbCliEmite ? "N" : "M";
-  remessa.push_back(MaiusculasRemessa(RegistroSemQuebras(MontarRegistroCNAB(
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       Detalhe400(), 400,
       {
           {"TipoAvalista", avalista},
@@ -242,17 +242,17 @@ void TVozuBancoBS2::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std
           {"UFSacado", TiraAcentos(s->UF)},
           {"NomeSacado2", TiraAcentos(s->NomeSacado)},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-      }))));
+      })));
   if (vero::rtl::Trim(titulo->Carteira()) != "41") return;
   const TVozuListadeNFes* nfes = titulo->ListaDadosNFe();
   const std::string chave = nfes->Count() > 0 ? nfes->GetObject(0)->ChaveNFe : std::string();
-  remessa.push_back(MaiusculasRemessa(RegistroSemQuebras(
+  remessa.push_back(MaiusculasRemessa(
       MontarRegistroCNAB(kComplemento400, 400,
                          {
                              {"Email", s->Email},
                              {"ChaveNFe", PadLeft(chave, 44, '0')},
                              {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-                         }))));
+                         })));
 }
 
 void TVozuBancoBS2::MontarTrailerRemessa400(std::vector<std::string>& remessa) {

@@ -178,7 +178,7 @@ std::string TVozuBancoCredisan::FormataCarteira(TVozuTitulo* titulo) { return Pa
 void TVozuBancoCredisan::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
   const std::string& agencia = c->Agencia();
-  remessa.push_back(MaiusculasRemessa(RegistroSemQuebras(MontarRegistroCNAB(
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       Header400(), 400,
       {
           {"Agencia", agencia.size() > 4 ? agencia.substr(agencia.size() - 4) : agencia},
@@ -189,7 +189,7 @@ void TVozuBancoCredisan::MontarHeaderRemessa400(int numeroRemessa, std::vector<s
           {"NomeCedente", c->Nome},
           {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
           {"NumeroRemessa", static_cast<int64_t>(numeroRemessa)},
-      }))));
+      })));
 }
 
 std::string TVozuBancoCredisan::MontarHeaderRemessa240(int) { throw vero::rtl::Exception(kNaoPermitido); }
@@ -218,7 +218,7 @@ void TVozuBancoCredisan::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
                                                                                                   : 0;
   const std::string pessoa =
       s->Pessoa == TVozuPessoa::pFisica ? "01" : s->Pessoa == TVozuPessoa::pJuridica ? "02" : "00";
-  remessa.push_back(RegistroSemQuebras(MontarRegistroCNAB(
+  remessa.push_back(MontarRegistroCNAB(
       Detalhe400(), 400,
       {
           {"TipoCedente", c->TipoInscricao() == TVozuPessoaCedente::pFisica ? "01" : "02"},
@@ -264,7 +264,7 @@ void TVozuBancoCredisan::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vecto
           {"Dias", static_cast<int64_t>(titulo->DiasDeNegativacao() > 0 ? titulo->DiasDeNegativacao()
                                                                         : titulo->DiasDeProtesto())},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-      })));
+      }));
 }
 
 void TVozuBancoCredisan::MontarTrailerRemessa400(std::vector<std::string>& remessa) {

@@ -176,14 +176,14 @@ std::string TVozuBancoVortx::FormataCodigoCedente(TVozuTitulo*) {
 
 void TVozuBancoVortx::MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) {
   const TVozuCedente* c = Cedente();
-  remessa.push_back(MaiusculasRemessa(RegistroSemQuebras(
+  remessa.push_back(MaiusculasRemessa(
       MontarRegistroCNAB(Header400(), 400,
                          {
                              {"CodigoCedente", PadLeft(c->CodigoTransmissao, 20, '0')},
                              {"NomeCedente", TiraAcentos(c->Nome)},
                              {"DataGravacao", TValorCNAB::Data(vero::rtl::Now())},
                              {"NumeroRemessa", static_cast<int64_t>(numeroRemessa)},
-                         }))));
+                         })));
 }
 
 std::string TVozuBancoVortx::MontarHeaderRemessa240(int) { throw vero::rtl::Exception(kNaoPermitido); }
@@ -209,7 +209,7 @@ void TVozuBancoVortx::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<s
   for (const std::string& linha : titulo->Mensagem) mensagem += (mensagem.empty() ? "" : " ") + linha;
   const vero::rtl::TDateTime hoje = vero::rtl::Now();
   using vero::rtl::Trim;
-  remessa.push_back(MaiusculasRemessa(RegistroSemQuebras(MontarRegistroCNAB(
+  remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
       Detalhe400(), 400,
       {
           {"CNPJCPFCedente", PadLeft(OnlyCPFCNPJAlphaNum(c->CNPJCPF()), 14, '0')},
@@ -244,7 +244,7 @@ void TVozuBancoVortx::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<s
           {"CEPSacado", PadLeft(OnlyNumber(s->CEP), 8, '0')},
           {"CidadeUF", PadRight(TiraAcentos(Trim(LeftStrNativeString(s->Cidade, 10))), 10) + Trim(s->UF)},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-      }))));
+      })));
 }
 
 void TVozuBancoVortx::MontarTrailerRemessa400(std::vector<std::string>& remessa) {
