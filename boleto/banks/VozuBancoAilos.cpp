@@ -337,11 +337,8 @@ std::string TVozuBancoAilos::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                              Poem_Zeros(Centavos(titulo->ValorDocumento()), 10) + convenio + conta + sequencia +
                              carteira;
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   // A letter in the carteira would make a barcode no reader takes.
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoAilos::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {

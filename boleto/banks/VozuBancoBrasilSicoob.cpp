@@ -184,12 +184,9 @@ std::string TVozuBancoBrasilSICOOB::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                              Poem_Zeros(Centavos(titulo->ValorDocumento()), 10) + "000000" + Cedente()->Convenio +
                              titulo->GetNossoNumero() + PadRight(titulo->Carteira(), TamanhoCarteira, '0');
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   // Only a ten-digit agreement and a seven-digit nosso número fill the
   // free field exactly; anything else is no barcode a bank reads.
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoBrasilSICOOB::FormataNossoNumero(TVozuTitulo* titulo) { return NossoNumeroCompleto(titulo); }

@@ -156,11 +156,8 @@ std::string TVozuBancoRendimento::ComporCodigoBarras(TVozuTitulo* titulo) {
                             PadLeft(OnlyNumber(Cedente()->Agencia()), 4, '0') + titulo->Carteira() +
                             titulo->GetNossoNumero() +
                             PadLeft(conta.size() > 7 ? conta.substr(conta.size() - 7) : conta, 7, '0') + "0";
-  const std::string barras = texto.substr(0, 4) + DigitoCodigoBarras(texto) + texto.substr(4);
   // A carteira or nosso número of another length would shift every digit after it.
-  if (barras.size() != 44 || barras.find_first_not_of("0123456789") != std::string::npos)
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(texto);
 }
 
 std::string TVozuBancoRendimento::FormataNossoNumero(TVozuTitulo* titulo) {
