@@ -42,10 +42,39 @@ constexpr TCampoCNAB kMensagem400[] = {
 // The invoice key right behind the detail.
 constexpr TCampoCNAB kChaveNFe[] = {{"ChaveNFe", 401, 44, F::Texto}};
 
+void RecusarC240(const TVidoZizave* boleto, const char* mensagem) {
+  if (boleto->LayoutRemessa == TVozuLayoutRemessa::c240) throw vero::rtl::Exception(mensagem);
+}
+
 std::string CodigoPessoa(TVozuPessoa p) {
   return p == TVozuPessoa::pFisica ? "01" : p == TVozuPessoa::pJuridica ? "02" : "99";
 }
 }  // namespace
+
+TVozuTipoOcorrencia TVozuBancoSofisaComum::TipoOcorrenciaDoCodigo(int codigo) {
+  RecusarC240(VidoZizave(), "Código de ocorrência não implementado para c240!");
+  return TVozuBancoClass::TipoOcorrenciaDoCodigo(codigo);
+}
+
+std::string TVozuBancoSofisaComum::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  RecusarC240(VidoZizave(), "c240 não implementado!");
+  const std::string codigo = TVozuBancoClass::CodigoDoTipoOcorrencia(tipo);
+  if (codigo.empty()) throw vero::rtl::Exception("Código de tipo de ocorrência identerminado!");
+  return codigo;
+}
+
+std::string TVozuBancoSofisaComum::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  RecusarC240(VidoZizave(), "c240 não implementado!");
+  return TVozuBancoClass::DescricaoTipoOcorrencia(tipo);
+}
+
+void TVozuBancoSofisaComum::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
+  MontarHeaderSofisa400(*this, remessa);
+}
+
+std::string TVozuBancoSofisaComum::MontarHeaderRemessa240(int) {
+  throw vero::rtl::Exception("Não permitido para o layout deste banco.");
+}
 
 void MontarHeaderSofisa400(TVozuBancoClass& banco, std::vector<std::string>& remessa) {
   const TVozuCedente* c = banco.Cedente();
