@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "boleto/banks/VozuBancoRegistros400.h"
 #include "boleto/banks/tabelas/VozuBancoSofisaOcorrencias.h"
 #include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
@@ -26,18 +27,6 @@ TLayoutCNAB Header400() {
   static const TLayoutBancoCNAB t{"Sofisa", R::Header400, kDifHeader400};
   return t;
 }
-
-// Five message lines of 69 after the record type.
-constexpr TCampoCNAB kMensagem400[] = {
-    {"TipoRegistro", 1, 2, F::Numero, "20"},
-    {"Mensagem1", 3, 69, F::Texto},
-    {"Mensagem2", 72, 69, F::Texto},
-    {"Mensagem3", 141, 69, F::Texto},
-    {"Mensagem4", 210, 69, F::Texto},
-    {"Mensagem5", 279, 69, F::Texto},
-    {"", 348, 47, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
 
 // The invoice key right behind the detail.
 constexpr TCampoCNAB kChaveNFe[] = {{"ChaveNFe", 401, 44, F::Texto}};
@@ -141,15 +130,7 @@ void AcrescentarDetalheSofisa(TVozuBancoClass& banco, TVozuTitulo* titulo, TLayo
   std::string mensagem;
   const std::vector<std::string>& m = titulo->Mensagem;
   if (!m.empty())
-    mensagem = MontarRegistroCNAB(kMensagem400, 400,
-                                  {
-                                      {"Mensagem1", LinhaOuVazia(m, 0)},
-                                      {"Mensagem2", LinhaOuVazia(m, 1)},
-                                      {"Mensagem3", LinhaOuVazia(m, 2)},
-                                      {"Mensagem4", LinhaOuVazia(m, 3)},
-                                      {"Mensagem5", LinhaOuVazia(m, 4)},
-                                      {"Sequencia", static_cast<int64_t>(remessa.size()) + 2},
-                                  });
+    mensagem = MontarMensagemCincoLinhas400(m, static_cast<int64_t>(remessa.size()) + 2);
   // Both records are built before either is added, so a failing title adds neither.
   remessa.push_back(banco.MaiusculasRemessa(registro));
   if (!mensagem.empty()) remessa.push_back(banco.MaiusculasRemessa(mensagem));
