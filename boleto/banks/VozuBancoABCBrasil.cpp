@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "boleto/banks/VozuBancoRegistros400.h"
 #include "boleto/banks/tabelas/VozuBancoABCBrasilOcorrencias.h"
 #include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
@@ -70,16 +71,6 @@ constexpr TCampoCNAB kAvalista400[] = {
     {"Cidade", 198, 15, F::Texto},
     {"UF", 213, 2, F::Texto},
     {"", 215, 180, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-constexpr TCampoCNAB kMensagem400[] = {
-    {"TipoRegistro", 1, 2, F::Numero, "20"},
-    {"Mensagem1", 3, 69, F::Texto},
-    {"Mensagem2", 72, 69, F::Texto},
-    {"Mensagem3", 141, 69, F::Texto},
-    {"Mensagem4", 210, 69, F::Texto},
-    {"Mensagem5", 279, 69, F::Texto},
-    {"", 348, 47, F::Texto},
     {"Sequencia", 395, 6, F::Numero},
 };
 // One invoice group; the record is "4", three groups, blanks and its number.
@@ -478,7 +469,7 @@ void TVozuBancoABCBrasil::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vect
   // A list holding a line, even a blank one, has text.
   if (!fonte.empty()) {
     remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-        kMensagem400, 400,
+        MensagemCincoLinhas400(), 400,
         {
             {"Mensagem1", TiraAcentos(LinhaOuVazia(fonte, 0))},
             {"Mensagem2", TiraAcentos(LinhaOuVazia(fonte, 1))},

@@ -246,11 +246,6 @@ std::string NumeroSemZeros(const std::string& texto) { return std::to_string(ver
 // The digits as a number that fits 64 bits, 0 otherwise.
 int64_t Numero64OuZero(const std::string& texto) { return vero::rtl::StrToInt64Def(OnlyNumber(texto), 0); }
 
-int64_t Centavos(Currency valor) {
-  const int64_t r = valor.Raw();
-  return (r >= 0 ? r + 50 : r - 50) / 100;
-}
-
 // A reason list and the text of a code it lacks, for a group of kinds.
 struct TGrupoMotivos {
   std::array<T, 3> Tipos;
@@ -335,13 +330,10 @@ std::string TVozuBancoAilos::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string sequencia = Poem_Zeros(Numero64OuZero(titulo->GetNossoNumero()), 9);
   const std::string carteira = PadRight(titulo->Carteira(), TamanhoCarteira, '0').substr(0, 2);
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
-                             Poem_Zeros(Centavos(titulo->ValorDocumento()), 10) + convenio + conta + sequencia +
-                             carteira;
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
+                             Poem_Zeros(CentavosMeioAcima(titulo->ValorDocumento()), 10) + convenio + conta +
+                             sequencia + carteira;
   // A letter in the carteira would make a barcode no reader takes.
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoAilos::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {
@@ -454,7 +446,7 @@ std::string TVozuBancoAilos::MontarDetalheRemessa240(TVozuTitulo* titulo) {
       const int64_t taxa = Currency::FromDouble(titulo->PercentualMulta / 100.0).Raw();
       const auto produto =
           static_cast<int64_t>(static_cast<__int128>(titulo->ValorDocumento().Raw()) * taxa / Currency::Scale);
-      valorMulta = Centavos(Currency::FromRaw(produto));
+      valorMulta = CentavosMeioAcima(Currency::FromRaw(produto));
     }
   } else if (titulo->PercentualMulta > 0) {
     valorMulta = CentesimosParCNAB(titulo->PercentualMulta);
@@ -579,7 +571,7 @@ std::string TVozuBancoAilos::MontarTrailerRemessa240(const std::vector<std::stri
                                               {
                                                   {"QtdeRegistros", 3 * titulos + 2},
                                                   {"QtdeSimples", titulos},
-                                                  {"ValorSimples", Centavos(ValorTotalTitulos)},
+                                                  {"ValorSimples", CentavosMeioAcima(ValorTotalTitulos)},
                                               });
   const std::string arquivo = MontarRegistroCNAB(
       TrailerArquivo240(), 240, {{"QtdeRegistros", QtdeRegistrosR + QtdeRegistrosS + 2 * titulos + 4}});

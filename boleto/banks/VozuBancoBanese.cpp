@@ -270,11 +270,8 @@ std::string TVozuBancoBanese::ComporCodigoBarras(TVozuTitulo* titulo) {
   CampoLivre = CalcularCampoLivre(titulo);
   const std::string texto = "047" "9" + FatorVencimento(titulo->Vencimento()) +
                             Poem_Zeros(CentavosPar(titulo->ValorDocumento()), 10) + CampoLivre;
-  const std::string barras = texto.substr(0, 4) + DigitoCodigoBarras(texto) + texto.substr(4);
   // A branch or account of another length would shift every digit after it.
-  if (barras.size() != 44 || barras.find_first_not_of("0123456789") != std::string::npos)
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(texto);
 }
 
 // ---- CNAB 400 remittance ----

@@ -140,11 +140,6 @@ const TLayoutsCNAB& LayoutsCNAB() {
   };
   return kLayouts;
 }
-
-int64_t Centavos(Currency valor) {
-  const int64_t r = valor.Raw();
-  return (r >= 0 ? r + 50 : r - 50) / 100;
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoBrasilSicoob(TVozuBanco* owner) {
@@ -182,14 +177,12 @@ std::string TVozuBancoBrasilSICOOB::DigitoNossoNumero(TVozuTitulo* titulo) {
 
 std::string TVozuBancoBrasilSICOOB::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
-                             Poem_Zeros(Centavos(titulo->ValorDocumento()), 10) + "000000" + Cedente()->Convenio +
-                             titulo->GetNossoNumero() + PadRight(titulo->Carteira(), TamanhoCarteira, '0');
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
+                             Poem_Zeros(CentavosMeioAcima(titulo->ValorDocumento()), 10) + "000000" +
+                             Cedente()->Convenio + titulo->GetNossoNumero() +
+                             PadRight(titulo->Carteira(), TamanhoCarteira, '0');
   // Only a ten-digit agreement and a seven-digit nosso número fill the
   // free field exactly; anything else is no barcode a bank reads.
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoBrasilSICOOB::FormataNossoNumero(TVozuTitulo* titulo) { return NossoNumeroCompleto(titulo); }
@@ -294,7 +287,7 @@ std::string TVozuBancoBrasilSICOOB::MontarDetalheRemessa240(TVozuTitulo* titulo)
 std::string TVozuBancoBrasilSICOOB::MontarTrailerRemessa240(const std::vector<std::string>& remessa) {
   int64_t total = 0;
   const TListadeBoletos* titulos = VidoZizave()->ListadeBoletos();
-  for (int i = 0; i < titulos->Count(); ++i) total += Centavos(titulos->GetObject(i)->ValorDocumento());
+  for (int i = 0; i < titulos->Count(); ++i) total += CentavosMeioAcima(titulos->GetObject(i)->ValorDocumento());
   return MontarRegistroCNAB(kTrailer240, 240,
                             {
                                 {"QtdeRegistros", static_cast<int64_t>(remessa.size()) * 2},

@@ -141,9 +141,7 @@ bool Antes2000(vero::rtl::TDateTime d) { return d < vero::rtl::EncodeDate(2000, 
 std::string DataOuVazio(vero::rtl::TDateTime d) { return Antes2000(d) ? std::string() : FormatarData("ddmmyy", d); }
 std::string DataOuZeros(vero::rtl::TDateTime d) { return Antes2000(d) ? "000000" : FormatarData("ddmmyy", d); }
 // Cents of a currency amount in 13 digits, halves up.
-std::string Centavos13(Currency v) {
-  return IntToStrZero(v.Raw() >= 0 ? (v.Raw() + 50) / 100 : -((50 - v.Raw()) / 100), 13);
-}
+std::string Centavos13(Currency v) { return IntToStrZero(CentavosMeioAcima(v), 13); }
 
 std::string Juntar(const std::vector<std::string>& linhas, bool aparar) {
   std::string texto;

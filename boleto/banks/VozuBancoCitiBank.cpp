@@ -149,11 +149,8 @@ std::string TVozuBancoCitiBank::ComporCampoLivre(TVozuTitulo* titulo) {
 std::string TVozuBancoCitiBank::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                              IntToStrZero(CentavosParCNAB(titulo->ValorDocumento()), 10) + ComporCampoLivre(titulo);
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   // An account and digit of fewer than ten digits would shorten the free field.
-  if (barras.size() != 44 || OnlyNumber(barras) != barras)
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoCitiBank::CodigoMovimento(TVozuTipoOcorrencia tipo) {

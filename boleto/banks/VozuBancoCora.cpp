@@ -33,10 +33,7 @@ std::string TVozuBancoCora::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Banco()->Numero(), 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                              ZerosEsquerda(centavos, 10) + "00000" + FormataNossoNumero(titulo) +
                              titulo->Carteira();
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoCora::FormataNossoNumero(TVozuTitulo* titulo) {

@@ -1,5 +1,6 @@
 #include "boleto/banks/VozuBancoFibra.h"
 
+#include "boleto/banks/VozuBancoRegistros400.h"
 #include "boleto/banks/tabelas/VozuBancoFibraOcorrencias.h"
 #include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
@@ -53,49 +54,6 @@ TLayoutCNAB Detalhe400() {
   return t;
 }
 
-// Up to five message lines of 69.
-constexpr TCampoCNAB kMensagem400[] = {
-    {"TipoRegistro", 1, 2, F::Numero, "20"},
-    {"Mensagem1", 3, 69, F::Texto},
-    {"Mensagem2", 72, 69, F::Texto},
-    {"Mensagem3", 141, 69, F::Texto},
-    {"Mensagem4", 210, 69, F::Texto},
-    {"Mensagem5", 279, 69, F::Texto},
-    {"", 348, 47, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-TLayoutCNAB Mensagem400() { return kMensagem400; }
-
-// Three invoices a record, each in a slot of 80.
-constexpr TCampoCNAB kNFe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "4"},
-    {"NFe1", 2, 80, F::Texto},
-    {"NFe2", 82, 80, F::Texto},
-    {"NFe3", 162, 80, F::Texto},
-    {"", 242, 153, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-constexpr TCampoCNAB kSlotNFe[] = {
-    {"NumNFe", 1, 15, F::Texto},
-    {"ValorNFe", 16, 13, F::Centavos},
-    {"EmissaoNFe", 29, 8, F::Data},
-    {"ChaveNFe", 37, 44, F::Numero},
-};
-
-constexpr TCampoCNAB kAvalista400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "5"},
-    {"", 2, 120, F::Texto},
-    {"TipoAvalista", 122, 2, F::Numero},
-    {"CNPJCPFAvalista", 124, 14, F::Numero},
-    {"EnderecoAvalista", 138, 40, F::Texto},
-    {"BairroAvalista", 178, 12, F::Texto},
-    {"CEPAvalista", 190, 8, F::Numero},
-    {"CidadeAvalista", 198, 15, F::Texto},
-    {"UFAvalista", 213, 2, F::Texto},
-    {"", 215, 180, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-
 // The return detail: the occurrence at 90-91, the bank's number, carteira,
 // branch and account, the kind of document and the credit date.
 constexpr TDiferencaCNAB kDifRetorno400[] = {
@@ -116,7 +74,7 @@ const TLayoutsCNAB& LayoutsCNAB() {
   static constexpr TLayoutsCNAB kLayouts{
       .Header400 = &Header400,
       .Detalhe400 = &Detalhe400,
-      .Mensagem400 = &Mensagem400,
+      .Mensagem400 = &MensagemCincoLinhas400,
       .Retorno400 = &DetalheRetorno400,
   };
   return kLayouts;
@@ -193,17 +151,8 @@ std::string TVozuBancoFibra::ComporCampoLivre(TVozuTitulo* titulo) {
 }
 
 std::string TVozuBancoFibra::ComporRegistroMensagem400(TVozuTitulo* titulo, int registrosGravados) {
-  const std::vector<std::string>& m = titulo->Mensagem;
-  if (m.empty()) return {};
-  return MontarRegistroCNAB(kMensagem400, 400,
-                            {
-                                {"Mensagem1", LinhaOuVazia(m, 0)},
-                                {"Mensagem2", LinhaOuVazia(m, 1)},
-                                {"Mensagem3", LinhaOuVazia(m, 2)},
-                                {"Mensagem4", LinhaOuVazia(m, 3)},
-                                {"Mensagem5", LinhaOuVazia(m, 4)},
-                                {"Sequencia", registrosGravados + 1},
-                            });
+  if (titulo->Mensagem.empty()) return {};
+  return MontarMensagemCincoLinhas400(titulo->Mensagem, registrosGravados + 1);
 }
 
 std::string TVozuBancoFibra::CodigoEspecieDoc(TVozuTitulo* titulo) {
@@ -292,10 +241,11 @@ void TVozuBancoFibra::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<s
       })));
   const std::string mensagem = ComporRegistroMensagem400(titulo, static_cast<int>(remessa.size()));
   if (!mensagem.empty()) remessa.push_back(MaiusculasRemessa(mensagem));
-  if (titulo->ListaDadosNFe()->Count() > 0) MontarRegistrosNFe(titulo, remessa);
+  // Invoice records go as built, not upper-cased.
+  MontarRegistrosNFe400(titulo, std::string(65, '0') + std::string(15, ' '), remessa);
   if (!a->CNPJCPF.empty())
     remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-        kAvalista400, 400,
+        SacadorAvalista400(), 400,
         {
             {"TipoAvalista", CodigoTipoSacadoAvalista(titulo)},
             {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
@@ -306,32 +256,6 @@ void TVozuBancoFibra::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<s
             {"UFAvalista", a->UF},
             {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
         })));
-}
-
-// Invoice records go as built, not upper-cased.
-void TVozuBancoFibra::MontarRegistrosNFe(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
-  const TVozuListadeNFes* notas = titulo->ListaDadosNFe();
-  const std::string vazio = std::string(65, '0') + std::string(15, ' ');
-  for (int i = 0; i < notas->Count(); i += 3) {
-    std::string slots[3] = {vazio, vazio, vazio};
-    for (int j = 0; j < 3 && i + j < notas->Count(); ++j) {
-      const TVozuDadosNFe* n = notas->GetObject(i + j);
-      slots[j] = MontarRegistroCNAB(kSlotNFe, 80,
-                                    {
-                                        {"NumNFe", n->NumNFe},
-                                        {"ValorNFe", n->ValorNFe},
-                                        {"EmissaoNFe", TValorCNAB::Data(n->EmissaoNFe)},
-                                        {"ChaveNFe", n->ChaveNFe},
-                                    });
-    }
-    remessa.push_back(MontarRegistroCNAB(kNFe400, 400,
-                                         {
-                                             {"NFe1", slots[0]},
-                                             {"NFe2", slots[1]},
-                                             {"NFe3", slots[2]},
-                                             {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-                                         }));
-  }
 }
 
 void TVozuBancoFibra::ProcessarRetorno400(const std::vector<std::string>& retorno) {

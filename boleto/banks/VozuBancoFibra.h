@@ -34,9 +34,6 @@ class TVozuBancoFibra : public TVozuBancoClass {
   // The modulo-10 digit the free field, the printed number and the
   // remittance carry (the inherited DigitoNossoNumero is modulo 11).
   std::string CalcularDigitoNossoNumero(TVozuTitulo* titulo);
-
- private:
-  void MontarRegistrosNFe(TVozuTitulo* titulo, std::vector<std::string>& remessa);
 };
 
 }  // namespace vero::boleto

@@ -169,12 +169,6 @@ std::string DataDescontoHSBC(const TVozuTitulo* t) {
   return t->DataDesconto < kInicio2000 ? std::string("000000") : FormatarData("ddmmyy", t->DataDesconto);
 }
 
-// An amount in cents, halves away from zero.
-int64_t Centavos(Currency valor) {
-  const int64_t raw = valor.Raw();
-  return raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100;
-}
-
 std::string DiasCortados(int64_t dias, int largura) { return ZerosEsquerda(dias, largura).substr(0, largura); }
 
 // The assignor checks of a CNAB 400 return, each message naming both values.
@@ -300,11 +294,11 @@ void TVozuBancoHSBC::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<st
   const bool multa = titulo->PercentualMulta > 0;
   const int64_t percentual = CentesimosParCNAB(titulo->PercentualMulta);
   const int64_t valorMulta =
-      Centavos(Currency::FromDouble(titulo->ValorDocumento().ToDouble() * titulo->PercentualMulta / 100));
+      CentavosMeioAcima(Currency::FromDouble(titulo->ValorDocumento().ToDouble() * titulo->PercentualMulta / 100));
   const int64_t diasMulta = DistanciaDias(titulo->Vencimento(), titulo->DataMulta);
   std::string abatimentoOuMulta(13, '0');
   if ((instrucao == "04" || instrucao == "05") && titulo->ValorAbatimento > Currency{})
-    abatimentoOuMulta = ZerosEsquerda(Centavos(titulo->ValorAbatimento), 13).substr(0, 13);
+    abatimentoOuMulta = ZerosEsquerda(CentavosMeioAcima(titulo->ValorAbatimento), 13).substr(0, 13);
   else if ((instrucao1 == "15" || instrucao1 == "16") && multa)
     abatimentoOuMulta = FormatarData("ddmmyy", titulo->DataMulta) + DiasCortados(percentual, 4) + Space(3);
   else if (instrucao1 == "22" && multa)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "boleto/banks/VozuBancoRegistros400.h"
 #include "boleto/banks/tabelas/VozuBancoIndustrialBrasilOcorrencias.h"
 #include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
@@ -51,35 +52,6 @@ TLayoutCNAB Detalhe400() {
   static const TLayoutBancoCNAB t{"Industrial do Brasil", R::Detalhe400, kDifDetalhe400};
   return t;
 }
-
-constexpr TCampoCNAB kAvalista400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "5"},
-    {"", 2, 120, F::Texto},
-    {"TipoAvalista", 122, 2, F::Numero},
-    {"CNPJCPFAvalista", 124, 14, F::Numero},
-    {"EnderecoAvalista", 138, 40, F::Texto},
-    {"BairroAvalista", 178, 12, F::Texto},
-    {"CEPAvalista", 190, 8, F::Numero},
-    {"CidadeAvalista", 198, 15, F::Texto},
-    {"UFAvalista", 213, 2, F::Texto},
-    {"", 215, 180, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-
-constexpr TCampoCNAB kNFe400[] = {
-    {"TipoRegistro", 1, 1, F::Numero, "4"},
-    {"NFe1", 2, 80, F::Texto},
-    {"NFe2", 82, 80, F::Texto},
-    {"NFe3", 162, 80, F::Texto},
-    {"", 242, 153, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-constexpr TCampoCNAB kBlocoNFe[] = {
-    {"NumNFe", 1, 15, F::Texto},
-    {"ValorNFe", 16, 13, F::Centavos},
-    {"EmissaoNFe", 29, 8, F::Data},
-    {"ChaveNFe", 37, 44, F::Numero},
-};
 
 constexpr TDiferencaCNAB kDifRetorno400[] = {
     IncluirCampo({"CodigoCedente", 18, 20, F::Texto}),
@@ -288,14 +260,15 @@ void TVozuBancoIndustrialBrasil::MontarDetalheRemessa400(TVozuTitulo* titulo, st
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       })));
   MontarRegistroSacadorAvalista(titulo, remessa);
-  if (titulo->ListaDadosNFe()->Count() > 0) MontarRegistrosNFe(titulo, remessa);
+  // Invoice records go as built, not upper-cased.
+  MontarRegistrosNFe400(titulo, std::string(15, ' ') + std::string(65, '0'), remessa);
 }
 
 void TVozuBancoIndustrialBrasil::MontarRegistroSacadorAvalista(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
   const TVozuSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
   if (a->CNPJCPF.empty()) return;
   remessa.push_back(MaiusculasRemessa(MontarRegistroCNAB(
-      kAvalista400, 400,
+      SacadorAvalista400(), 400,
       {
           {"TipoAvalista", a->Pessoa == TVozuPessoa::pFisica ? "03" : "04"},
           {"CNPJCPFAvalista", OnlyCPFCNPJAlphaNum(a->CNPJCPF)},
@@ -306,32 +279,6 @@ void TVozuBancoIndustrialBrasil::MontarRegistroSacadorAvalista(TVozuTitulo* titu
           {"UFAvalista", TiraAcentos(a->UF)},
           {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
       })));
-}
-
-// Invoice records go as built, not upper-cased.
-void TVozuBancoIndustrialBrasil::MontarRegistrosNFe(TVozuTitulo* titulo, std::vector<std::string>& remessa) {
-  const TVozuListadeNFes* notas = titulo->ListaDadosNFe();
-  const std::string vazio = std::string(15, ' ') + std::string(65, '0');
-  for (int i = 0; i < notas->Count(); i += 3) {
-    std::string blocos[3] = {vazio, vazio, vazio};
-    for (int j = 0; j < 3 && i + j < notas->Count(); ++j) {
-      const TVozuDadosNFe* n = notas->GetObject(i + j);
-      blocos[j] = MontarRegistroCNAB(kBlocoNFe, 80,
-                                     {
-                                         {"NumNFe", n->NumNFe},
-                                         {"ValorNFe", n->ValorNFe},
-                                         {"EmissaoNFe", TValorCNAB::Data(n->EmissaoNFe)},
-                                         {"ChaveNFe", n->ChaveNFe},
-                                     });
-    }
-    remessa.push_back(MontarRegistroCNAB(kNFe400, 400,
-                                         {
-                                             {"NFe1", blocos[0]},
-                                             {"NFe2", blocos[1]},
-                                             {"NFe3", blocos[2]},
-                                             {"Sequencia", static_cast<int64_t>(remessa.size()) + 1},
-                                         }));
-  }
 }
 
 // The base would write headers and trailers around no titles at all.

@@ -32,7 +32,6 @@ class TVozuBancoIndustrialBrasil : public TVozuBancoClass {
 
  private:
   void MontarRegistroSacadorAvalista(TVozuTitulo* titulo, std::vector<std::string>& remessa);
-  void MontarRegistrosNFe(TVozuTitulo* titulo, std::vector<std::string>& remessa);
 };
 
 }  // namespace vero::boleto

@@ -44,10 +44,7 @@ std::string TVozuBancoPenseBank::ComporCodigoBarras(TVozuTitulo* titulo) {
       codigo += PadLeft(OnlyNumber(c->Agencia()), 4, '0') + ZerosEsquerda(NumeroOuZero(OnlyNumber(c->Conta())), 8);
     codigo += carteira;
   }
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoPenseBank::FormataNossoNumero(TVozuTitulo* titulo) {

@@ -89,9 +89,6 @@ const TLayoutsCNAB& LayoutsCNAB() {
   return kLayouts;
 }
 
-// Currency amounts go to cents halves up.
-int64_t Centavos(Currency v) { return v.Raw() >= 0 ? (v.Raw() + 50) / 100 : -((50 - v.Raw()) / 100); }
-
 std::string CodigoEspecie(const std::string& especie) {
   static constexpr std::pair<std::string_view, std::string_view> kEspecies[] = {
       {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"ND", "11"}, {"DS", "12"}, {"OU", "99"},
@@ -152,15 +149,12 @@ std::string TVozuBancoRendimento::DescricaoMotivoRejeicao(T tipo, int motivo) {
 std::string TVozuBancoRendimento::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string conta = Cedente()->Conta();
   const std::string texto = "633" "9" + FatorVencimento(titulo->Vencimento()) +
-                            Poem_Zeros(Centavos(titulo->ValorDocumento()), 10) +
+                            Poem_Zeros(CentavosMeioAcima(titulo->ValorDocumento()), 10) +
                             PadLeft(OnlyNumber(Cedente()->Agencia()), 4, '0') + titulo->Carteira() +
                             titulo->GetNossoNumero() +
                             PadLeft(conta.size() > 7 ? conta.substr(conta.size() - 7) : conta, 7, '0') + "0";
-  const std::string barras = texto.substr(0, 4) + DigitoCodigoBarras(texto) + texto.substr(4);
   // A carteira or nosso número of another length would shift every digit after it.
-  if (barras.size() != 44 || barras.find_first_not_of("0123456789") != std::string::npos)
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(texto);
 }
 
 std::string TVozuBancoRendimento::FormataNossoNumero(TVozuTitulo* titulo) {

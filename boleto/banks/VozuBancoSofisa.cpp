@@ -73,17 +73,13 @@ std::string CodigoEspecie(const std::string& especie) {
     if (chave == sigla) return std::string(codigo);
   return especie;
 }
-
-void RecusarC240(const TVidoZizave* boleto, const char* mensagem) {
-  if (boleto->LayoutRemessa == TVozuLayoutRemessa::c240) throw vero::rtl::Exception(mensagem);
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoSofisa(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoSofisa>(owner);
 }
 
-TVozuBancoSofisa::TVozuBancoSofisa(TVozuBanco* owner) : TVozuBancoClass(owner) {
+TVozuBancoSofisa::TVozuBancoSofisa(TVozuBanco* owner) : TVozuBancoSofisaComum(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasSofisa);
   DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 9;
@@ -131,23 +127,6 @@ std::string TVozuBancoSofisa::DigitoNossoNumero(TVozuTitulo* titulo) {
   return std::to_string(digito == 10 ? 0 : digito);
 }
 
-TVozuTipoOcorrencia TVozuBancoSofisa::TipoOcorrenciaDoCodigo(int codigo) {
-  RecusarC240(VidoZizave(), "Código de ocorrência não implementado para c240!");
-  return TVozuBancoClass::TipoOcorrenciaDoCodigo(codigo);
-}
-
-std::string TVozuBancoSofisa::CodigoDoTipoOcorrencia(T tipo) {
-  RecusarC240(VidoZizave(), "c240 não implementado!");
-  const std::string codigo = TVozuBancoClass::CodigoDoTipoOcorrencia(tipo);
-  if (codigo.empty()) throw vero::rtl::Exception("Código de tipo de ocorrência identerminado!");
-  return codigo;
-}
-
-std::string TVozuBancoSofisa::DescricaoTipoOcorrencia(T tipo) {
-  RecusarC240(VidoZizave(), "c240 não implementado!");
-  return TVozuBancoClass::DescricaoTipoOcorrencia(tipo);
-}
-
 std::string TVozuBancoSofisa::DescricaoMotivoRejeicaoTexto(T tipo, const std::string& motivo) {
   if (VidoZizave()->LayoutRemessa != TVozuLayoutRemessa::c400) throw vero::rtl::Exception("Cnab 240 não implementado!");
   return MotivoSofisa(tipo, motivo, "Código de motivo não reconhecido!", true);
@@ -160,10 +139,7 @@ std::string TVozuBancoSofisa::ComporCodigoBarras(TVozuTitulo* titulo) {
                             PadLeft(vero::rtl::Trim(c->Agencia()), 4, '0') + vero::rtl::Trim(titulo->Carteira()) +
                             PadLeft(c->Operacao, 7, '0') + PadLeft(titulo->GetNossoNumero(), 10, '0') +
                             DigitoNossoNumero(titulo);
-  const std::string barras = texto.substr(0, 4) + DigitoCodigoBarras(texto) + texto.substr(4);
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(texto);
 }
 
 std::string TVozuBancoSofisa::FormataNossoNumero(TVozuTitulo* titulo) {
@@ -182,14 +158,6 @@ std::string TVozuBancoSofisa::FormataNossoNumero(TVozuTitulo* titulo) {
 std::string TVozuBancoSofisa::FormataCodigoCedente(TVozuTitulo*) {
   const TVozuCedente* c = Cedente();
   return c->Agencia() + c->AgenciaDigito + "/" + c->CodigoCedente;
-}
-
-void TVozuBancoSofisa::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
-  MontarHeaderSofisa400(*this, remessa);
-}
-
-std::string TVozuBancoSofisa::MontarHeaderRemessa240(int) {
-  throw vero::rtl::Exception("Não permitido para o layout deste banco.");
 }
 
 void TVozuBancoSofisa::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {

@@ -8,26 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "boleto/core/VozuBancoClass.h"
+#include "boleto/banks/VozuBancoSofisaComum.h"
 
 namespace vero::boleto {
 
-class TVozuBancoSofisa : public TVozuBancoClass {
+class TVozuBancoSofisa : public TVozuBancoSofisaComum {
  public:
   explicit TVozuBancoSofisa(TVozuBanco* owner);
 
   std::string LerNossoNumeroRetorno(const std::string& linha) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   std::string DigitoNossoNumero(TVozuTitulo* titulo) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
   std::string DescricaoMotivoRejeicaoTexto(TVozuTipoOcorrencia tipo, const std::string& motivo) override;
   std::string ComporCodigoBarras(TVozuTitulo* titulo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
-  void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
-  std::string MontarHeaderRemessa240(int numeroRemessa) override;
   void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) override;

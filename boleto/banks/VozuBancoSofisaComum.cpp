@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "boleto/banks/VozuBancoRegistros400.h"
 #include "boleto/banks/tabelas/VozuBancoSofisaOcorrencias.h"
 #include "boleto/core/PadraoCNAB.h"
 #include "boleto/core/VidoZizave.h"
@@ -27,25 +28,42 @@ TLayoutCNAB Header400() {
   return t;
 }
 
-// Five message lines of 69 after the record type.
-constexpr TCampoCNAB kMensagem400[] = {
-    {"TipoRegistro", 1, 2, F::Numero, "20"},
-    {"Mensagem1", 3, 69, F::Texto},
-    {"Mensagem2", 72, 69, F::Texto},
-    {"Mensagem3", 141, 69, F::Texto},
-    {"Mensagem4", 210, 69, F::Texto},
-    {"Mensagem5", 279, 69, F::Texto},
-    {"", 348, 47, F::Texto},
-    {"Sequencia", 395, 6, F::Numero},
-};
-
 // The invoice key right behind the detail.
 constexpr TCampoCNAB kChaveNFe[] = {{"ChaveNFe", 401, 44, F::Texto}};
+
+void RecusarC240(const TVidoZizave* boleto, const char* mensagem) {
+  if (boleto->LayoutRemessa == TVozuLayoutRemessa::c240) throw vero::rtl::Exception(mensagem);
+}
 
 std::string CodigoPessoa(TVozuPessoa p) {
   return p == TVozuPessoa::pFisica ? "01" : p == TVozuPessoa::pJuridica ? "02" : "99";
 }
 }  // namespace
+
+TVozuTipoOcorrencia TVozuBancoSofisaComum::TipoOcorrenciaDoCodigo(int codigo) {
+  RecusarC240(VidoZizave(), "Código de ocorrência não implementado para c240!");
+  return TVozuBancoClass::TipoOcorrenciaDoCodigo(codigo);
+}
+
+std::string TVozuBancoSofisaComum::CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  RecusarC240(VidoZizave(), "c240 não implementado!");
+  const std::string codigo = TVozuBancoClass::CodigoDoTipoOcorrencia(tipo);
+  if (codigo.empty()) throw vero::rtl::Exception("Código de tipo de ocorrência identerminado!");
+  return codigo;
+}
+
+std::string TVozuBancoSofisaComum::DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) {
+  RecusarC240(VidoZizave(), "c240 não implementado!");
+  return TVozuBancoClass::DescricaoTipoOcorrencia(tipo);
+}
+
+void TVozuBancoSofisaComum::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
+  MontarHeaderSofisa400(*this, remessa);
+}
+
+std::string TVozuBancoSofisaComum::MontarHeaderRemessa240(int) {
+  throw vero::rtl::Exception("Não permitido para o layout deste banco.");
+}
 
 void MontarHeaderSofisa400(TVozuBancoClass& banco, std::vector<std::string>& remessa) {
   const TVozuCedente* c = banco.Cedente();
@@ -112,15 +130,7 @@ void AcrescentarDetalheSofisa(TVozuBancoClass& banco, TVozuTitulo* titulo, TLayo
   std::string mensagem;
   const std::vector<std::string>& m = titulo->Mensagem;
   if (!m.empty())
-    mensagem = MontarRegistroCNAB(kMensagem400, 400,
-                                  {
-                                      {"Mensagem1", LinhaOuVazia(m, 0)},
-                                      {"Mensagem2", LinhaOuVazia(m, 1)},
-                                      {"Mensagem3", LinhaOuVazia(m, 2)},
-                                      {"Mensagem4", LinhaOuVazia(m, 3)},
-                                      {"Mensagem5", LinhaOuVazia(m, 4)},
-                                      {"Sequencia", static_cast<int64_t>(remessa.size()) + 2},
-                                  });
+    mensagem = MontarMensagemCincoLinhas400(m, static_cast<int64_t>(remessa.size()) + 2);
   // Both records are built before either is added, so a failing title adds neither.
   remessa.push_back(banco.MaiusculasRemessa(registro));
   if (!mensagem.empty()) remessa.push_back(banco.MaiusculasRemessa(mensagem));

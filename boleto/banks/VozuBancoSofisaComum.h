@@ -12,6 +12,19 @@
 
 namespace vero::boleto {
 
+// What both Sofisa layouts on the plain base do alike: the shared header,
+// CNAB 240 refused for the remittance header and the occurrence codes.
+class TVozuBancoSofisaComum : public TVozuBancoClass {
+ public:
+  using TVozuBancoClass::TVozuBancoClass;
+
+  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
+  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
+  void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
+  std::string MontarHeaderRemessa240(int numeroRemessa) override;
+};
+
 // The header: transmission code, assignor, "637 BANCO SOFISA SA", today.
 void MontarHeaderSofisa400(TVozuBancoClass& banco, std::vector<std::string>& remessa);
 

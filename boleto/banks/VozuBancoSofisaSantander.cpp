@@ -75,17 +75,13 @@ std::string CodigoEspecie(const std::string& especie) {
     if (chave == sigla) return std::string(codigo);
   return especie;
 }
-
-void RecusarC240(const TVidoZizave* boleto, const char* mensagem) {
-  if (boleto->LayoutRemessa == TVozuLayoutRemessa::c240) throw vero::rtl::Exception(mensagem);
-}
 }  // namespace
 
 std::unique_ptr<TVozuBancoClass> CriarBancoSofisaSantander(TVozuBanco* owner) {
   return std::make_unique<TVozuBancoSofisaSantander>(owner);
 }
 
-TVozuBancoSofisaSantander::TVozuBancoSofisaSantander(TVozuBanco* owner) : TVozuBancoClass(owner) {
+TVozuBancoSofisaSantander::TVozuBancoSofisaSantander(TVozuBanco* owner) : TVozuBancoSofisaComum(owner) {
   DefinirTabelasOcorrencia(kOcorrenciasSofisaSantander);
   DefinirLayoutsCNAB(LayoutsCNAB());
   Digito = 7;
@@ -111,23 +107,6 @@ std::string TVozuBancoSofisaSantander::DigitoNossoNumero(TVozuTitulo* titulo) {
   return std::to_string(calc.Digito);
 }
 
-TVozuTipoOcorrencia TVozuBancoSofisaSantander::TipoOcorrenciaDoCodigo(int codigo) {
-  RecusarC240(VidoZizave(), "Código de ocorrência não implementado para c240!");
-  return TVozuBancoClass::TipoOcorrenciaDoCodigo(codigo);
-}
-
-std::string TVozuBancoSofisaSantander::CodigoDoTipoOcorrencia(T tipo) {
-  RecusarC240(VidoZizave(), "c240 não implementado!");
-  const std::string codigo = TVozuBancoClass::CodigoDoTipoOcorrencia(tipo);
-  if (codigo.empty()) throw vero::rtl::Exception("Código de tipo de ocorrência identerminado!");
-  return codigo;
-}
-
-std::string TVozuBancoSofisaSantander::DescricaoTipoOcorrencia(T tipo) {
-  RecusarC240(VidoZizave(), "c240 não implementado!");
-  return TVozuBancoClass::DescricaoTipoOcorrencia(tipo);
-}
-
 std::string TVozuBancoSofisaSantander::DescricaoMotivoRetorno(T tipo, const std::string& motivo) {
   return MotivoSofisa(tipo, motivo, "?? Código de motivo não reconhecido!", false);
 }
@@ -139,10 +118,7 @@ std::string TVozuBancoSofisaSantander::ComporCodigoBarras(TVozuTitulo* titulo) {
                             PadLeft(vero::rtl::Trim(c->CodigoCedente), 7, '0') +
                             PadLeft(titulo->GetNossoNumero() + DigitoNossoNumero(titulo), 13, '0') + "0" +
                             PadLeft(vero::rtl::Trim(c->Modalidade), 3, '0');
-  const std::string barras = "0339" + DigitoCodigoBarras(texto) + texto.substr(4);
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(texto);
 }
 
 std::string TVozuBancoSofisaSantander::FormataNossoNumero(TVozuTitulo* titulo) {
@@ -157,14 +133,6 @@ std::string TVozuBancoSofisaSantander::FormataCodigoCedente(TVozuTitulo*) {
   const TVozuCedente* c = Cedente();
   if (c->AgenciaDigito.empty()) return c->CodigoCedente;
   return c->Agencia() + "-" + c->AgenciaDigito + "/" + c->CodigoCedente;
-}
-
-void TVozuBancoSofisaSantander::MontarHeaderRemessa400(int, std::vector<std::string>& remessa) {
-  MontarHeaderSofisa400(*this, remessa);
-}
-
-std::string TVozuBancoSofisaSantander::MontarHeaderRemessa240(int) {
-  throw vero::rtl::Exception("Não permitido para o layout deste banco.");
 }
 
 void TVozuBancoSofisaSantander::MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) {

@@ -8,23 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "boleto/core/VozuBancoClass.h"
+#include "boleto/banks/VozuBancoSofisaComum.h"
 
 namespace vero::boleto {
 
-class TVozuBancoSofisaSantander : public TVozuBancoClass {
+class TVozuBancoSofisaSantander : public TVozuBancoSofisaComum {
  public:
   explicit TVozuBancoSofisaSantander(TVozuBanco* owner);
 
   std::string DigitoNossoNumero(TVozuTitulo* titulo) override;
-  std::string DescricaoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
-  TVozuTipoOcorrencia TipoOcorrenciaDoCodigo(int codigo) override;
-  std::string CodigoDoTipoOcorrencia(TVozuTipoOcorrencia tipo) override;
   std::string ComporCodigoBarras(TVozuTitulo* titulo) override;
   std::string FormataNossoNumero(TVozuTitulo* titulo) override;
   std::string FormataCodigoCedente(TVozuTitulo* titulo) override;
-  void MontarHeaderRemessa400(int numeroRemessa, std::vector<std::string>& remessa) override;
-  std::string MontarHeaderRemessa240(int numeroRemessa) override;
   void MontarDetalheRemessa400(TVozuTitulo* titulo, std::vector<std::string>& remessa) override;
   void ProcessarRetorno400(const std::vector<std::string>& retorno) override;
   void ProcessarRetorno240(const std::vector<std::string>& retorno) override;

@@ -145,10 +145,7 @@ std::string TVozuBancoSulcredi::ComporCodigoBarras(TVozuTitulo* titulo) {
   const int64_t centavos = (titulo->ValorDocumento().Raw() + 50) / 100;
   const std::string codigo =
       ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) + ZerosEsquerda(centavos, 10) + campoLivre;
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
-  if (barras.size() != 44 || !TextoSoDigitos(barras))
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 // Its own reason texts, by kind and code; a pair outside them names the code.

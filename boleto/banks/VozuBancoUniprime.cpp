@@ -189,11 +189,8 @@ std::string TVozuBancoUniprime::ComporCampoLivre(TVozuTitulo* titulo) {
 std::string TVozuBancoUniprime::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                              IntToStrZero(CentavosParCNAB(titulo->ValorDocumento()), 10) + ComporCampoLivre(titulo);
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   // A carteira or account of another length would shift every field after it.
-  if (barras.size() != 44 || OnlyNumber(barras) != barras)
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(codigo);
 }
 
 std::string TVozuBancoUniprime::DescricaoMotivoRejeicao(TVozuTipoOcorrencia tipo, int motivo) {

@@ -145,10 +145,7 @@ std::string TVozuBancoVotorantim::ComporCodigoBarras(TVozuTitulo* titulo) {
   const std::string texto = Poem_Zeros(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                             Poem_Zeros(centavos, 10) + PadLeft(Cedente()->Convenio, 10, '0') + "500" +
                             PadLeft(Ultimos(titulo->GetNossoNumero(), 9), 10, '0') + "00";
-  const std::string barras = texto.substr(0, 4) + DigitoCodigoBarras(texto) + texto.substr(4);
-  if (barras.size() != 44 || barras.find_first_not_of("0123456789") != std::string::npos)
-    throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
-  return barras;
+  return InserirDigitoCodigoBarras(texto);
 }
 
 std::string TVozuBancoVotorantim::FormataNossoNumero(TVozuTitulo* titulo) {

@@ -323,8 +323,12 @@ std::string TVozuBancoClass::ComporCodigoBarras(TVozuTitulo* titulo) {
   const int64_t centavos = (titulo->ValorDocumento().Raw() + 50) / 100;
   const std::string codigo = ZerosEsquerda(Numero, 3) + "9" + FatorVencimento(titulo->Vencimento()) +
                              ZerosEsquerda(centavos, 10) + ComporCampoLivre(titulo);
-  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   // A free field other than 25 digits makes a barcode no bank reads.
+  return InserirDigitoCodigoBarras(codigo);
+}
+
+std::string TVozuBancoClass::InserirDigitoCodigoBarras(const std::string& codigo) {
+  const std::string barras = codigo.substr(0, 4) + DigitoCodigoBarras(codigo) + codigo.substr(4);
   if (barras.size() != 44 || !TextoSoDigitos(barras))
     throw EVidoZizave("Código de barras inválido: \"" + barras + "\" deve ter 44 dígitos");
   return barras;

@@ -100,6 +100,9 @@ class TVozuBancoClass {
 
   virtual std::string DefineLocalPagamento();
   virtual std::string DigitoCodigoBarras(const std::string& codigoBarras);
+  // The 43 digits with the check digit put in at position 5; anything but 44
+  // digits after it raises, as no bank reads such a barcode.
+  std::string InserirDigitoCodigoBarras(const std::string& codigo);
   virtual std::string FatorVencimento(vero::rtl::TDateTime vencimento);
   virtual std::string FormataMoraJurosRemessa(int largura, TVozuTitulo* titulo);
   virtual std::string BaseDigitoNossoNumero(TVozuTitulo* titulo);

@@ -66,6 +66,11 @@ int64_t CentavosParCNAB(Currency valor) {
   return raw < 0 ? -q : q;
 }
 
+int64_t CentavosMeioAcima(Currency valor) {
+  const int64_t r = valor.Raw();
+  return (r >= 0 ? r + 50 : r - 50) / 100;
+}
+
 std::string JuntarRegistrosCNAB(const std::vector<std::string>& registros) {
   std::string texto;
   for (const std::string& r : registros) {

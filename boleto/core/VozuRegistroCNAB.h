@@ -78,6 +78,8 @@ int64_t CentesimosParCNAB(double valor);
 // An amount in cents, its halves to the even neighbour, worked on the exact
 // ten-thousandths of the currency value.
 int64_t CentavosParCNAB(Currency valor);
+// A currency amount in cents, halves away from zero.
+int64_t CentavosMeioAcima(Currency valor);
 
 // The line break between the records of one remittance text (a title's
 // segments, a header's two records); the file is split on it when written.
