@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,52 +130,80 @@ std::string ArquivoRetorno(const TBancoBench& banco) {
   return saida.string();
 }
 
-void LerRetorno(benchmark::State& state, const TBancoBench& banco) {
-  const fs::path arquivo = ArquivoRetorno(banco);
+// Each iteration reads a return into a fresh component from `novo`; every
+// title must come out (`falta` says otherwise).
+void LerRetornoCom(benchmark::State& state, const std::function<std::unique_ptr<TVidoZizave>()>& novo,
+                   const char* falta) {
   for (auto _ : state) {
-    auto boleto = Componente(banco);
-    boleto->LeCedenteRetorno = true;
-    boleto->DirArqRetorno = arquivo.parent_path().string();
-    boleto->NomeArqRetorno = arquivo.filename().string();
+    auto boleto = novo();
     try {
       boleto->LerRetorno();
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
       return;
     }
-    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every detail became a title");
+    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError(falta);
   }
   state.SetItemsProcessed(state.iterations() * kQuantidade);
 }
 
-void NodeLerRetorno(benchmark::State& state, const TBancoBench& banco) {
+void LerRetorno(benchmark::State& state, const TBancoBench& banco, const fs::path& arquivo) {
+  LerRetornoCom(
+      state,
+      [&] {
+        auto boleto = Componente(banco);
+        boleto->LeCedenteRetorno = true;
+        boleto->DirArqRetorno = arquivo.parent_path().string();
+        boleto->NomeArqRetorno = arquivo.filename().string();
+        return boleto;
+      },
+      "not every detail became a title");
+}
+
+void LerRetorno(benchmark::State& state, const TBancoBench& banco) { LerRetorno(state, banco, ArquivoRetorno(banco)); }
+
+// nodejs-cnab reading `retorno`'s file of 10,000 details with `layout`'s
+// layout.
+void NodeLerRetorno(benchmark::State& state, const TBancoBench& layout, const TBancoBench& retorno) {
   if (!TemReferencia(state)) return;
-  const std::string arquivo = ArquivoRetorno(banco);
+  const std::string arquivo = ArquivoRetorno(retorno);
   for (auto _ : state)
-    if (Node("ler_retorno.js", std::to_string(banco.Numero) + " '" + arquivo + "'") != 0)
+    if (Node("ler_retorno.js", std::to_string(layout.Numero) + " '" + arquivo + "'") != 0)
       state.SkipWithError("nodejs-cnab did not read every detail");
   state.SetItemsProcessed(state.iterations() * kQuantidade);
 }
 
-void GerarRemessa(benchmark::State& state, const TBancoBench& banco) {
-  auto boleto = Componente(banco);
-  Titulos(*boleto, banco);
-  boleto->DirArqRemessa = Pasta().string();
-  boleto->NomeArqRemessa = "remessa-" + std::to_string(banco.Numero) + ".rem";
+void NodeLerRetorno(benchmark::State& state, const TBancoBench& banco) { NodeLerRetorno(state, banco, banco); }
+
+// Each iteration writes the component's titles to `nome`; `completa` judges
+// the file's line count once the runs are over (`falta` when it fails).
+void EscreverRemessa(benchmark::State& state, TVidoZizave& boleto, const std::string& nome,
+                     const std::function<bool(int)>& completa, const char* falta) {
+  boleto.DirArqRemessa = Pasta().string();
+  boleto.NomeArqRemessa = nome;
   for (auto _ : state) {
     try {
-      boleto->GerarRemessa(1);
+      boleto.GerarRemessa(1);
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
       return;
     }
   }
-  // Header, the titles (with whatever records each bank adds) and trailer.
-  std::ifstream in(Pasta() / boleto->NomeArqRemessa);
+  std::ifstream in(Pasta() / boleto.NomeArqRemessa);
   int linhas = 0;
   for (std::string l; std::getline(in, l);) ++linhas;
-  if (linhas < kQuantidade + 2) state.SkipWithError("the remittance lacks titles");
+  if (!completa(linhas)) state.SkipWithError(falta);
   state.SetItemsProcessed(state.iterations() * kQuantidade);
+}
+
+// Header, the titles (with whatever records each bank adds) and trailer.
+bool TemOsTitulos(int linhas) { return linhas >= kQuantidade + 2; }
+
+void GerarRemessa(benchmark::State& state, const TBancoBench& banco) {
+  auto boleto = Componente(banco);
+  Titulos(*boleto, banco);
+  EscreverRemessa(state, *boleto, "remessa-" + std::to_string(banco.Numero) + ".rem", TemOsTitulos,
+                  "the remittance lacks titles");
 }
 
 void NodeGerarRemessa(benchmark::State& state, const TBancoBench& banco) {
@@ -250,39 +279,21 @@ std::string ArquivoRetorno240() {
 
 void LerRetorno240(benchmark::State& state) {
   const fs::path arquivo = ArquivoRetorno240();
-  for (auto _ : state) {
-    auto boleto = ComponenteSantander(TVozuLayoutRemessa::c240);
-    boleto->LeCedenteRetorno = true;
-    boleto->NomeArqRetorno = arquivo.string();
-    try {
-      boleto->LerRetorno();
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every segment T became a title");
-  }
-  state.SetItemsProcessed(state.iterations() * kQuantidade);
+  LerRetornoCom(
+      state,
+      [&] {
+        auto boleto = ComponenteSantander(TVozuLayoutRemessa::c240);
+        boleto->LeCedenteRetorno = true;
+        boleto->NomeArqRetorno = arquivo.string();
+        return boleto;
+      },
+      "not every segment T became a title");
 }
 
 void GerarRemessa400(benchmark::State& state) {
   auto boleto = ComponenteSantander(TVozuLayoutRemessa::c400);
   Titulos(*boleto, kSantander);
-  boleto->DirArqRemessa = Pasta().string();
-  boleto->NomeArqRemessa = "remessa-033.rem";
-  for (auto _ : state) {
-    try {
-      boleto->GerarRemessa(1);
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-  }
-  std::ifstream in(Pasta() / boleto->NomeArqRemessa);
-  int linhas = 0;
-  for (std::string l; std::getline(in, l);) ++linhas;
-  if (linhas < kQuantidade + 2) state.SkipWithError("the remittance lacks titles");
-  state.SetItemsProcessed(state.iterations() * kQuantidade);
+  EscreverRemessa(state, *boleto, "remessa-033.rem", TemOsTitulos, "the remittance lacks titles");
 }
 
 void NodeLerRetorno400(benchmark::State& state) {
@@ -331,22 +342,10 @@ void GerarRemessaABCBrasil240(benchmark::State& state) {
   boleto->Cedente()->Convenio = "123456";
   boleto->Cedente()->Operacao = "1234567";
   Titulos(*boleto, kABCBrasil);
-  boleto->DirArqRemessa = Pasta().string();
-  boleto->NomeArqRemessa = "remessa-246.rem";
-  for (auto _ : state) {
-    try {
-      boleto->GerarRemessa(1);
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-  }
   // File and batch headers, segments P, Q, R and S per title, two trailers.
-  std::ifstream in(Pasta() / boleto->NomeArqRemessa);
-  int linhas = 0;
-  for (std::string l; std::getline(in, l);) ++linhas;
-  if (linhas != 4 * kQuantidade + 4) state.SkipWithError("the remittance lacks segments");
-  state.SetItemsProcessed(state.iterations() * kQuantidade);
+  EscreverRemessa(
+      state, *boleto, "remessa-246.rem", [](int linhas) { return linhas == 4 * kQuantidade + 4; },
+      "the remittance lacks segments");
 }
 
 void BM_ABCBrasil_GerarRemessa240_10000(benchmark::State& s) { GerarRemessaABCBrasil240(s); }
@@ -368,16 +367,8 @@ namespace {
 constexpr TBancoBench kPine{643, TVozuTipoCobranca::cobBancoPine, "112",
                             "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/pine.ret"};
 
-void NodeLerRetornoPine(benchmark::State& state) {
-  if (!TemReferencia(state)) return;
-  const std::string arquivo = ArquivoRetorno(kPine);
-  for (auto _ : state)
-    if (Node("ler_retorno.js", "237 '" + arquivo + "'") != 0) state.SkipWithError("nodejs-cnab did not read every detail");
-  state.SetItemsProcessed(state.iterations() * kQuantidade);
-}
-
 void BM_Pine_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kPine); }
-void BM_NodejsCnab_Bradesco_LerRetornoPine400_10000(benchmark::State& s) { NodeLerRetornoPine(s); }
+void BM_NodejsCnab_Bradesco_LerRetornoPine400_10000(benchmark::State& s) { NodeLerRetorno(s, kBradesco, kPine); }
 
 BENCHMARK(BM_Pine_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NodejsCnab_Bradesco_LerRetornoPine400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -434,25 +425,7 @@ std::string ArquivoRetornoUniprime() {
   return saida.string();
 }
 
-void LerRetornoUniprime(benchmark::State& state) {
-  const fs::path arquivo = ArquivoRetornoUniprime();
-  for (auto _ : state) {
-    auto boleto = Componente(kUniprime);
-    boleto->LeCedenteRetorno = true;
-    boleto->DirArqRetorno = arquivo.parent_path().string();
-    boleto->NomeArqRetorno = arquivo.filename().string();
-    try {
-      boleto->LerRetorno();
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every detail became a title");
-  }
-  state.SetItemsProcessed(state.iterations() * kQuantidade);
-}
-
-void BM_Uniprime_LerRetorno400_10000(benchmark::State& s) { LerRetornoUniprime(s); }
+void BM_Uniprime_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kUniprime, ArquivoRetornoUniprime()); }
 void BM_NodejsCnab_Bradesco_LerRetorno400_10000_Uniprime(benchmark::State& s) { NodeLerRetorno(s, kBradesco); }
 
 BENCHMARK(BM_Uniprime_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -537,20 +510,16 @@ void LerRetornoBTG240(benchmark::State& state) {
     state.SkipWithError("btg.ret not found");
     return;
   }
-  for (auto _ : state) {
-    auto boleto = std::make_unique<TVidoZizave>();
-    boleto->Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBTGPactual);
-    boleto->LeCedenteRetorno = true;
-    boleto->NomeArqRetorno = arquivo.string();
-    try {
-      boleto->LerRetorno();
-    } catch (const std::exception& e) {
-      state.SkipWithError(e.what());
-      return;
-    }
-    if (boleto->QuantidadeTitulos() != kQuantidade) state.SkipWithError("not every segment T became a title");
-  }
-  state.SetItemsProcessed(state.iterations() * kQuantidade);
+  LerRetornoCom(
+      state,
+      [&] {
+        auto boleto = std::make_unique<TVidoZizave>();
+        boleto->Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBTGPactual);
+        boleto->LeCedenteRetorno = true;
+        boleto->NomeArqRetorno = arquivo.string();
+        return boleto;
+      },
+      "not every segment T became a title");
 }
 
 void BM_BTGPactual_LerRetorno240_10000(benchmark::State& s) { LerRetornoBTG240(s); }
@@ -567,16 +536,8 @@ namespace {
 constexpr TBancoBench kFibra{224, TVozuTipoCobranca::cobBancoFibra, "110",
                              "eduardokum+laravel-boleto/tests/Retorno/files/cnab400/fibra.ret"};
 
-void NodeLerRetornoFibra(benchmark::State& state) {
-  if (!TemReferencia(state)) return;
-  const std::string arquivo = ArquivoRetorno(kFibra);
-  for (auto _ : state)
-    if (Node("ler_retorno.js", "237 '" + arquivo + "'") != 0) state.SkipWithError("nodejs-cnab did not read every detail");
-  state.SetItemsProcessed(state.iterations() * kQuantidade);
-}
-
 void BM_Fibra_LerRetorno400_10000(benchmark::State& s) { LerRetorno(s, kFibra); }
-void BM_NodejsCnab_Bradesco_LerRetornoFibra400_10000(benchmark::State& s) { NodeLerRetornoFibra(s); }
+void BM_NodejsCnab_Bradesco_LerRetornoFibra400_10000(benchmark::State& s) { NodeLerRetorno(s, kBradesco, kFibra); }
 
 BENCHMARK(BM_Fibra_LerRetorno400_10000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NodejsCnab_Bradesco_LerRetornoFibra400_10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

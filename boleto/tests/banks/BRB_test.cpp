@@ -26,15 +26,6 @@ using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using TB = TVozuBancoBRB;
 
-std::string Erro(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
-
 void CedenteBRB(TVozuCedente& c) {
   c.Nome = "Cedente de Teste";
   c.SetCNPJCPF("11222333000181");
@@ -84,7 +75,7 @@ TEST_F(BRB, ChaveEDigitos) {
       {"2147483647", "214748"},
   };
   for (const auto& c : casos) EXPECT_EQ(Banco().MontarChave(Titulo(c.nosso)).substr(14, 6), c.posicoes15a20) << c.nosso;
-  EXPECT_EQ(Erro([&] { Banco().MontarChave(Titulo("2147483648")); }), "\"002147483648\" is an invalid integer");
+  EXPECT_EQ(MensagemDoErro([&] { Banco().MontarChave(Titulo("2147483648")); }), "\"002147483648\" is an invalid integer");
 }
 
 TEST_F(BRB, SemModalidade) {
@@ -93,7 +84,7 @@ TEST_F(BRB, SemModalidade) {
   for (const auto& f : std::vector<std::function<void()>>{
            [&] { Banco().MontarChave(t); }, [&] { boleto.Banco()->ComporCodigoBarras(t); },
            [&] { Banco().FormataNossoNumero(t); }})
-    EXPECT_EQ(Erro(f), "Campo Modalidade não informado, impossivel continuar.");
+    EXPECT_EQ(MensagemDoErro(f), "Campo Modalidade não informado, impossivel continuar.");
 }
 
 TEST_F(BRB, CodigoDeBarrasECedente) {
@@ -321,13 +312,13 @@ TEST_F(BRB, RetornoLido) {
   boleto.NomeArqRetorno = "brb.ret";
   std::vector<std::string> outro = RetornoBRB();
   Por(outro[0], 3, "REMESSA");
-  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(outro); }), "brb.retnão é um arquivo de retorno do BRB");
+  EXPECT_EQ(MensagemDoErro([&] { Banco().ProcessarRetorno400(outro); }), "brb.retnão é um arquivo de retorno do BRB");
   // A header date that is no date reads as 0 and the titles are still read.
   boleto.ListadeBoletos()->Clear();
   boleto.DataArquivo = EncodeDate(2020, 1, 1);
   outro = RetornoBRB();
   Por(outro[0], 95, "99132025");
-  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(outro); }), "");
+  EXPECT_EQ(MensagemDoErro([&] { Banco().ProcessarRetorno400(outro); }), "");
   EXPECT_EQ(boleto.DataArquivo, 0.0);
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
 }

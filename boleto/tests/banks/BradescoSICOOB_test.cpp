@@ -23,16 +23,6 @@ using vero::rtl::EncodeDate;
 using T = TVozuTipoOcorrencia;
 using TB = TVozuBancoBradescoSICOOB;
 
-template <class F>
-std::string Erro(F f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return {};
-}
-
 class BradescoSICOOB : public ::testing::Test {
  protected:
   BradescoSICOOB() {
@@ -155,7 +145,7 @@ TEST_F(BradescoSICOOB, Remessa240Recusada) {
   boleto.DirArqRemessa = ::testing::TempDir();
   boleto.NomeArqRemessa = "bs240.rem";
   std::filesystem::remove(boleto.DirArqRemessa + "/bs240.rem");
-  EXPECT_EQ(Erro([&] { boleto.GerarRemessa(1); }), "CNAB 240 não implementado.");
+  EXPECT_EQ(MensagemDoErro([&] { boleto.GerarRemessa(1); }), "CNAB 240 não implementado.");
   EXPECT_FALSE(std::filesystem::exists(boleto.DirArqRemessa + "/bs240.rem"));
 }
 
@@ -224,13 +214,13 @@ TEST_F(BradescoSICOOB, RetornoDeOutroBancoOuCedente) {
   std::vector<std::string> r = Retorno({Detalhe("02", Zeros(10))});
   Por(r[0], 77, "237");
   boleto.NomeArqRetorno = "bs.ret";
-  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(r); }), "bs.retnão é um arquivo de retorno do Bradesco");
+  EXPECT_EQ(MensagemDoErro([&] { Banco().ProcessarRetorno400(r); }), "bs.retnão é um arquivo de retorno do Bradesco");
   r = Retorno({Detalhe("02", Zeros(10))});
   boleto.Cedente()->SetAgencia("4321");
-  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(r); }),
+  EXPECT_EQ(MensagemDoErro([&] { Banco().ProcessarRetorno400(r); }),
             "Agencia: 1234 \\ Conta: 0012345 do arquivo não correspondem aos dados do Cedente!");
   boleto.LeCedenteRetorno = true;
-  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(r); }), "");
+  EXPECT_EQ(MensagemDoErro([&] { Banco().ProcessarRetorno400(r); }), "");
   EXPECT_EQ(boleto.Cedente()->Agencia(), "1234");
 }
 

@@ -30,16 +30,6 @@ using L = TVozuLayoutRemessa;
 using vero::foundation::PadRight;
 using vero::rtl::Trim;
 
-template <class F>
-std::string Erro(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
-
 class Fibra : public ::testing::Test {
  protected:
   Fibra() {
@@ -56,13 +46,7 @@ class Fibra : public ::testing::Test {
   TVozuTitulo* Titulo(const std::string& carteira, const std::string& nossoNumero) {
     return TituloTeste(boleto, carteira, nossoNumero);
   }
-  std::vector<std::string> Remessa() {
-    std::ostringstream saida;
-    boleto.LayoutRemessa = L::c400;
-    boleto.NomeArqRemessa = "fibra.rem";
-    boleto.GerarRemessaStream(7, saida);
-    return Linhas(saida.str());
-  }
+  std::vector<std::string> Remessa() { return Linhas(RemessaEmTexto(boleto, L::c400, "fibra.rem", 7)); }
   TVidoZizave boleto;
 };
 
@@ -279,7 +263,7 @@ TEST_F(Fibra, Remessa240Recusada) {
   Titulo("1", "1");
   boleto.LayoutRemessa = L::c240;
   std::ostringstream saida;
-  EXPECT_EQ(Erro([&] { boleto.GerarRemessaStream(1, saida); }), "Não implementado CNAB240");
+  EXPECT_EQ(MensagemDoErro([&] { boleto.GerarRemessaStream(1, saida); }), "Não implementado CNAB240");
   EXPECT_TRUE(saida.str().empty());
 }
 
@@ -394,7 +378,7 @@ TEST_F(Fibra, RetornosRecusados) {
     // 22A is not the bank's number for the component either: read directly.
     std::vector<std::string> linhas = {c.cabecalho, Linha400({{1, "1"}}), Linha400({{1, "9"}})};
     b.NomeArqRetorno = "Stream de Retorno";
-    EXPECT_EQ(Erro([&] { b.Banco()->BancoClass()->ProcessarRetorno400(linhas); }), c.mensagem);
+    EXPECT_EQ(MensagemDoErro([&] { b.Banco()->BancoClass()->ProcessarRetorno400(linhas); }), c.mensagem);
     EXPECT_EQ(b.ListadeBoletos()->Count(), 1) << "nothing read";
   }
 }
@@ -452,7 +436,7 @@ TEST_F(Fibra, Retorno240PeloLeitorPadrao) {
   outro.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoFibra);
   outro.Cedente()->SetCNPJCPF("99999999000191");
   std::istringstream deNovo(arquivo);
-  EXPECT_EQ(Erro([&] { outro.LerRetorno(deNovo); }),
+  EXPECT_EQ(MensagemDoErro([&] { outro.LerRetorno(deNovo); }),
             "CNPJ\\CPF: 12345678000195 do arquivo não corresponde aos dados do Cedente!");
   EXPECT_EQ(outro.ListadeBoletos()->Count(), 0);
 }
@@ -465,7 +449,7 @@ TEST(FibraIndice, AmostraPublicadaTrocadaERecusada) {
   TVidoZizave semTroca;
   semTroca.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBradesco);
   semTroca.NomeArqRetorno = arquivo;
-  EXPECT_EQ(Erro([&] { semTroca.LerRetorno(); }), "Arquivo de retorno de banco diferente do Cedente");
+  EXPECT_EQ(MensagemDoErro([&] { semTroca.LerRetorno(); }), "Arquivo de retorno de banco diferente do Cedente");
   EXPECT_EQ(semTroca.ListadeBoletos()->Count(), 0);
   TVidoZizave comTroca;
   comTroca.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBradesco);

@@ -25,16 +25,6 @@ using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using vero::foundation::PadRight;
 
-template <class F>
-std::string Erro(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
-
 class IndustrialBrasil : public ::testing::Test {
  protected:
   IndustrialBrasil() {
@@ -55,11 +45,7 @@ class IndustrialBrasil : public ::testing::Test {
     return TituloTeste(boleto, carteira, nossoNumero);
   }
   std::vector<std::string> Remessa(L layout = L::c400) {
-    std::ostringstream saida;
-    boleto.LayoutRemessa = layout;
-    boleto.NomeArqRemessa = "industrial.rem";
-    boleto.GerarRemessaStream(3, saida);
-    return Linhas(saida.str());
+    return Linhas(RemessaEmTexto(boleto, layout, "industrial.rem", 3));
   }
   TVidoZizave boleto;
 };
@@ -77,7 +63,7 @@ TEST_F(IndustrialBrasil, BancoDigitoEImpressos) {
   EXPECT_EQ(Banco().FormataCodigoCedente(t), "00015/IB77");
   for (const char* carteira : {"D", "6", "112"}) {
     TVozuTitulo* outro = Titulo(carteira, "1");
-    EXPECT_EQ(Erro([&] { Banco().FormataNossoNumero(outro); }), "Carteira Inválida.\r\nUtilize \"121 ou 110\"")
+    EXPECT_EQ(MensagemDoErro([&] { Banco().FormataNossoNumero(outro); }), "Carteira Inválida.\r\nUtilize \"121 ou 110\"")
         << carteira;
   }
 }
@@ -208,7 +194,7 @@ TEST_F(IndustrialBrasil, Remessa240Recusada) {
   Titulo("110", "1");
   boleto.LayoutRemessa = L::c240;
   std::ostringstream saida;
-  EXPECT_EQ(Erro([&] { boleto.GerarRemessaStream(1, saida); }), "Remessa CNAB240 não disponível para o BCO INDUSTRIAL");
+  EXPECT_EQ(MensagemDoErro([&] { boleto.GerarRemessaStream(1, saida); }), "Remessa CNAB240 não disponível para o BCO INDUSTRIAL");
   EXPECT_TRUE(saida.str().empty());
 }
 
@@ -266,12 +252,12 @@ TEST_F(IndustrialBrasil, RetornosRecusados) {
   const std::string outro = Linha400({{1, "1"}, {18, "OUTRO"}, {108, "1"}});
   boleto.NomeArqRetorno = "ret.txt";
   TVozuBancoClass& b = Banco();
-  EXPECT_EQ(Erro([&] { b.ProcessarRetorno400({Linha400({{77, "237"}}), outro, outro}); }),
+  EXPECT_EQ(MensagemDoErro([&] { b.ProcessarRetorno400({Linha400({{77, "237"}}), outro, outro}); }),
             "ret.txtnão é um arquivo de retorno do BCO INDUSTRIAL");
-  EXPECT_EQ(Erro([&] { b.ProcessarRetorno400({h, outro, outro}); }),
+  EXPECT_EQ(MensagemDoErro([&] { b.ProcessarRetorno400({h, outro, outro}); }),
             "O Código de cedente do arquivo OUTRO" + Brancos(15) + " não é o mesmo do componente IB77.");
   // A position 108 that is no digit stops the read.
-  EXPECT_NE(Erro([&] { b.ProcessarRetorno400({h, Linha400({{1, "1"}, {18, "IB77"}, {108, "X"}}), outro}); }), "");
+  EXPECT_NE(MensagemDoErro([&] { b.ProcessarRetorno400({h, Linha400({{1, "1"}, {18, "IB77"}, {108, "X"}}), outro}); }), "");
 }
 
 TEST_F(IndustrialBrasil, TabelasDeOcorrenciaEMotivos) {

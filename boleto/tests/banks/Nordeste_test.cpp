@@ -31,15 +31,6 @@ using L = TVozuLayoutRemessa;
 using TN = TVozuBancoNordeste;
 namespace fs = std::filesystem;
 
-std::string Erro(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
-
 std::string DoisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 class Nordeste : public ::testing::Test {
@@ -82,7 +73,7 @@ TEST_F(Nordeste, BancoDoSwitch) {
   EXPECT_EQ(b->TamanhoConta(), 7);
   EXPECT_EQ(InfoTipoCobranca(TVozuTipoCobranca::cobBancoDoNordeste).Classe, std::string("TVozuBancoNordeste"));
   EXPECT_EQ(Titulo("1", "11")->Carteira(), "01");
-  EXPECT_EQ(Erro([&] { Titulo("1", "12345678"); }), "Tamanho Máximo do Nosso Número é: 7");
+  EXPECT_EQ(MensagemDoErro([&] { Titulo("1", "12345678"); }), "Tamanho Máximo do Nosso Número é: 7");
 }
 
 TEST_F(Nordeste, DigitoDoNossoNumeroComPesos2a8) {
@@ -286,7 +277,7 @@ TEST_F(Nordeste, RegrasDoDetalhe) {
   t->NumeroDocumento = "NF9";
   t->SetDiasDeProtesto(120);
   std::vector<std::string> r;
-  EXPECT_EQ(Erro([&] { Banco().MontarDetalheRemessa400(t, r); }),
+  EXPECT_EQ(MensagemDoErro([&] { Banco().MontarDetalheRemessa400(t, r); }),
             "Prazo de 120 dias não cabe em 2 posições no título NF9");
 }
 
@@ -358,7 +349,7 @@ TEST_F(Nordeste, RetornoComErrosEDataDeCredito) {
 TEST_F(Nordeste, RetornoConfereOCedenteEOBanco) {
   // Another account, checked: refused with the file's branch and account.
   std::istringstream outra(RetornoNordeste("1234", "0099999"));
-  EXPECT_EQ(Erro([&] { boleto.LerRetorno(outra); }),
+  EXPECT_EQ(MensagemDoErro([&] { boleto.LerRetorno(outra); }),
             "Agencia: 1234 \\ Conta: 0099999 do arquivo não correspondem aos dados do Cedente!");
   // Taken from the file when the component reads the assignor from it.
   boleto.LeCedenteRetorno = true;
@@ -370,7 +361,7 @@ TEST_F(Nordeste, RetornoConfereOCedenteEOBanco) {
   boleto.NomeArqRetorno = "outro.ret";
   std::vector<std::string> linhas = Linhas(RetornoNordeste());
   Por(linhas[0], 77, "005");
-  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno400(linhas); }),
+  EXPECT_EQ(MensagemDoErro([&] { Banco().ProcessarRetorno400(linhas); }),
             "outro.retnão é um arquivo de retorno do Banco do Nordeste");
   // "00" where the file's date would be leaves the component's dates.
   boleto.DataArquivo = EncodeDate(2020, 1, 2);
@@ -397,7 +388,7 @@ TEST_F(Nordeste, AmostraPublicadaDoIndice) {
   TVidoZizave semTroca;
   semTroca.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBradesco);
   semTroca.NomeArqRetorno = copia.string();
-  EXPECT_EQ(Erro([&] { semTroca.LerRetorno(); }), "Arquivo de retorno de banco diferente do Cedente");
+  EXPECT_EQ(MensagemDoErro([&] { semTroca.LerRetorno(); }), "Arquivo de retorno de banco diferente do Cedente");
   TVidoZizave comTroca;
   comTroca.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBradesco);
   comTroca.LeCedenteRetorno = true;
@@ -508,7 +499,7 @@ TEST(SemRemessa240, RecusadaSemArquivo) {
     boleto.DirArqRemessa = pasta.string();
     boleto.NomeArqRemessa = "remessa.rem";
     boleto.LayoutRemessa = L::c240;
-    EXPECT_EQ(Erro([&] { boleto.GerarRemessa(1); }), mensagem);
+    EXPECT_EQ(MensagemDoErro([&] { boleto.GerarRemessa(1); }), mensagem);
     EXPECT_TRUE(fs::is_empty(pasta)) << mensagem;
     fs::remove_all(pasta);
   }

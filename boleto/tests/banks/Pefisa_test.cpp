@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,12 +44,8 @@ class Pefisa : public ::testing::Test {
   }
   TVozuTitulo* Titulo(const std::string& nossoNumero) { return TituloTeste(boleto, "9", nossoNumero); }
   std::string Remessa(L layout = L::c400) {
-    std::ostringstream saida;
-    boleto.LayoutRemessa = layout;
     boleto.DirArqRemessa = ::testing::TempDir();
-    boleto.NomeArqRemessa = "pefisa.rem";
-    boleto.GerarRemessaStream(7, saida);
-    return saida.str();
+    return RemessaEmTexto(boleto, layout, "pefisa.rem", 7);
   }
   TVozuBancoClass* Banco() { return boleto.Banco()->BancoClass(); }
   TVidoZizave boleto;

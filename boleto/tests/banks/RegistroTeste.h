@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the bank tests: a file's bytes, its lines without line ends,
 // text read or put at 1-based positions, fields compared by their places,
+// the remittance written to a string, the message of what a call raises,
 // and the barcode's check digits written from the rule itself, so composed
 // barcodes are judged without the code under test.
 
@@ -57,6 +58,28 @@ inline TVozuTitulo* TituloTeste(TVidoZizave& boleto, const std::string& carteira
   t->SetVencimento(vero::rtl::EncodeDate(2025, 3, 1));
   t->SetValorDocumento(vero::rtl::Currency::FromDouble(300));
   return t;
+}
+
+// The component's titles as the remittance numbered `numero` in one
+// layout, named `nome`, written to a string instead of a file.
+inline std::string RemessaEmTexto(TVidoZizave& boleto, TVozuLayoutRemessa layout, const std::string& nome,
+                                  int numero) {
+  std::ostringstream saida;
+  boleto.LayoutRemessa = layout;
+  boleto.NomeArqRemessa = nome;
+  boleto.GerarRemessaStream(numero, saida);
+  return saida.str();
+}
+
+// The message of what f raises, empty when it raises nothing.
+template <class F>
+std::string MensagemDoErro(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
 }
 
 // The published vectors of one bank (their bank_code), from the test data.

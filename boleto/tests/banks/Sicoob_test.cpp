@@ -24,16 +24,6 @@ using T = TVozuTipoOcorrencia;
 using L = TVozuLayoutRemessa;
 using TS = TVozuBancoSicoob;
 
-template <class F>
-std::string Erro(F f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return {};
-}
-
 class Sicoob : public ::testing::Test {
  protected:
   Sicoob() {
@@ -194,7 +184,7 @@ TEST_F(Sicoob, CodigoDeBarrasPorCarteira) {
   // Carteira 9 takes the transmission code when there is one.
   boleto.Cedente()->CodigoTransmissao = "777";
   EXPECT_EQ(boleto.Banco()->ComporCodigoBarras(Titulo("9", "123456789")).substr(24, 9), "000000777");
-  const std::string erro = Erro([&] { boleto.Banco()->ComporCodigoBarras(Titulo("2", "1")); });
+  const std::string erro = MensagemDoErro([&] { boleto.Banco()->ComporCodigoBarras(Titulo("2", "1")); });
   EXPECT_EQ(erro, "Carteira Inválida.\r\nUtilize \"1\" ou \"3\" ou \"9\".");
   try {
     boleto.Banco()->ComporCodigoBarras(Titulo("2", "1"));
@@ -329,7 +319,7 @@ TEST_F(Sicoob, Remessa400CamposDoTitulo) {
   for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(Pos(r[i], 395, 400), "00000" + std::to_string(i + 1));
   boleto.ListadeBoletos()->Clear();
   TituloTeste(boleto, "", "1");
-  EXPECT_EQ(Erro([&] { Remessa(L::c400); }), "Carteira Inválida.\r\n");
+  EXPECT_EQ(MensagemDoErro([&] { Remessa(L::c400); }), "Carteira Inválida.\r\n");
 }
 
 // A CNAB 240 return: header, lot header, the segments, trailers.
@@ -425,7 +415,7 @@ TEST_F(Sicoob, Retorno240ConfereOCedente) {
     std::string texto;
     for (const std::string& l : Retorno240({SegmentoT("02", "")})) texto += l + "\r\n";
     std::istringstream entrada(texto);
-    EXPECT_EQ(Erro([&] { b.LerRetorno(entrada); }), c.erro) << c.nome;
+    EXPECT_EQ(MensagemDoErro([&] { b.LerRetorno(entrada); }), c.erro) << c.nome;
     EXPECT_EQ(b.NumeroArquivo, 42) << c.nome;
   }
   // Another bank's file is refused before anything is read.
@@ -433,7 +423,7 @@ TEST_F(Sicoob, Retorno240ConfereOCedente) {
   Por(r[0], 1, "001");
   boleto.LeCedenteRetorno = true;
   boleto.NomeArqRetorno = "r.ret";
-  EXPECT_EQ(Erro([&] { Banco().ProcessarRetorno240(r); }), "r.retnão é um arquivo de retorno do SICOOB");
+  EXPECT_EQ(MensagemDoErro([&] { Banco().ProcessarRetorno240(r); }), "r.retnão é um arquivo de retorno do SICOOB");
 }
 
 TEST_F(Sicoob, Retorno400) {
@@ -482,9 +472,9 @@ TEST_F(Sicoob, RetornoPublicado240) {
   const std::string arquivo = std::string(VERO_TESTDATA_DIR) + "/cnab/openboleto+OpenCnabPHP/samples/sicoob-example.ret";
   TVidoZizave b;
   b.NomeArqRetorno = arquivo;
-  EXPECT_EQ(Erro([&] { b.LerRetorno(); }), "Arquivo de retorno de banco diferente do Cedente");
+  EXPECT_EQ(MensagemDoErro([&] { b.LerRetorno(); }), "Arquivo de retorno de banco diferente do Cedente");
   b.LeCedenteRetorno = true;
-  ASSERT_EQ(Erro([&] { b.LerRetorno(); }), "");
+  ASSERT_EQ(MensagemDoErro([&] { b.LerRetorno(); }), "");
   EXPECT_EQ(b.Banco()->TipoCobranca(), TVozuTipoCobranca::cobBancoob);
   EXPECT_EQ(b.ListadeBoletos()->Count(), 5);
   // The name as positions 73-102 hold it.
@@ -498,7 +488,7 @@ TEST_F(Sicoob, RetornoPublicado240) {
   c.Cedente()->SetConta("7380");
   c.Cedente()->ContaDigito = "8";
   c.NomeArqRetorno = arquivo;
-  EXPECT_EQ(Erro([&] { c.LerRetorno(); }), "");
+  EXPECT_EQ(MensagemDoErro([&] { c.LerRetorno(); }), "");
   EXPECT_EQ(c.ListadeBoletos()->Count(), 5);
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,12 +39,8 @@ class Votorantim : public ::testing::Test {
   }
   TVozuTitulo* Titulo(const std::string& nossoNumero) { return TituloTeste(boleto, "9", nossoNumero); }
   std::string Remessa(L layout = L::c400) {
-    std::ostringstream saida;
-    boleto.LayoutRemessa = layout;
     boleto.DirArqRemessa = ::testing::TempDir();
-    boleto.NomeArqRemessa = "votorantim.rem";
-    boleto.GerarRemessaStream(7, saida);
-    return saida.str();
+    return RemessaEmTexto(boleto, layout, "votorantim.rem", 7);
   }
   TVozuBancoClass* Banco() { return boleto.Banco()->BancoClass(); }
   TVidoZizave boleto;

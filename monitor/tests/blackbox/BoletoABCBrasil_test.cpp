@@ -5,7 +5,6 @@
 // and a return made from it read back. A malformed bank section answers
 // "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,16 +18,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
 
 // A CNAB 400 return of the remittance: each title settled (06) on 21/03/26;
 // the detail keeps the assignor and transmission code it was sent with.
@@ -61,12 +50,7 @@ struct TCasoABC {
 };
 void PrintTo(const TCasoABC& caso, std::ostream* os) { *os << caso.nome; }
 
-constexpr const char* kTitulo =
-    "[Titulo1]\r\nCarteira=110\r\nDataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nVencimento=20/03/2026\r\n"
-    "ValorDocumento=250,00\r\nNumeroDocumento=NF77\r\nSeuNumero=SEU77\r\nNossoNumero=77\r\nEspecie=DM\r\n"
-    "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-    "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-    "Sacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+const std::string kTitulo = TituloINI("110");
 
 std::string Cedente(const std::string& banco) {
   return "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=TRANSM0001\r\n"
@@ -91,14 +75,14 @@ class BoletoABCBrasil : public CaixaPreta, public ::testing::WithParamInterface<
 
 TEST_P(BoletoABCBrasil, TituloPDFRemessaERetorno) {
   const TCasoABC& k = GetParam();
-  const std::string barras = Barras("2469", "0001" "110" "1234567" "0000000077" + DigitoABC());
+  const std::string barras = BarrasDoTitulo("2469", "0001" "110" "1234567" "0000000077" + DigitoABC());
   // The program's own setting gives the assignor's operation to every boleto.
   const int porta = IniTCP("[BOLETO]\r\nCodigoOperacao=1234567\r\n");
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + k.ini + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok("00019/110/0000000077-" + DigitoABC()));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(barras)));

@@ -7,7 +7,6 @@
 // each layout read back as the bank's return, and the layouts each bank
 // refuses answering "ERRO: " while the program keeps serving.
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -23,24 +22,11 @@ namespace {
 
 using vero::testsupport::TToolSandbox;
 
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
-
 const std::string kNosso = "00000000077";
 
 // Bradesco's digit: carteira 09 and the number, weights 2 to 7, rest 1
 // giving P.
-std::string DigitoBradesco() {
-  const int r = Resto11("09" + kNosso, 7);
-  return r == 1 ? "P" : std::to_string(r == 0 ? 0 : 11 - r);
-}
+std::string DigitoBradesco() { return DigitoModulo11ComP("09" + kNosso); }
 // Branch, carteira, number, account and "0".
 const std::string kLivreBradesco = "1234" "09" + kNosso + "0056789" "0";
 
@@ -58,51 +44,26 @@ std::string Hoje(const char* formato) {
   return texto;
 }
 
-constexpr const char* kTitulo =
-    "[Titulo1]\r\nCarteira=9\r\nDataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nVencimento=20/03/2026\r\n"
-    "ValorDocumento=250,00\r\nNumeroDocumento=NF77\r\nSeuNumero=SEU77\r\nNossoNumero=77\r\nEspecie=DM\r\n"
-    "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-    "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-    "Sacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+const std::string kTitulo = TituloINI("9");
 
-std::string Cedente(const std::string& extra, const std::string& conta, const std::string& banco) {
-  return "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\n" + extra +
-         "Logradouro=Rua das Flores\r\nNumeroRes=10\r\nBairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\n"
-         "CEP=13000000\r\n[Conta]\r\n" + conta + "[Banco]\r\n" + banco;
-}
 std::string CedenteBradesco(const std::string& banco) {
-  return Cedente("CodigoCedente=1234567\r\n", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=0056789\r\nDigitoConta=0\r\n",
+  return CedenteINI("CodigoCedente=1234567\r\n", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=0056789\r\nDigitoConta=0\r\n",
                  banco);
 }
 std::string CedenteSulcredi(const std::string& banco) {
-  return Cedente("Convenio=123\r\n", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=12345\r\nDigitoConta=6\r\n", banco);
+  return CedenteINI("Convenio=123\r\n", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=12345\r\nDigitoConta=6\r\n", banco);
 }
 
 // A CNAB 400 return of the remittance: the bank's number in the header,
 // each title settled (06) on 21/03/26.
 std::string Retorno400(const std::vector<std::string>& r, const std::string& banco,
                        const std::vector<std::pair<int, std::string>>& detalhe) {
-  std::string texto;
-  for (size_t i = 0; i < r.size(); ++i) {
-    std::string l = r[i];
-    if (i == 0) {
-      Por(l, 1, "02RETORNO");
-      Por(l, 77, banco);
-    }
-    if (i > 0 && i + 1 < r.size()) {
-      const std::string remessa = r[i];
-      for (const auto& [de, campo] : detalhe) Por(l, de, campo);
-      Por(l, 109, "06" "210326");
-      Por(l, 117, Pos(remessa, 111, 120));
-      Por(l, 147, Pos(remessa, 121, 139));
-      Por(l, 166, std::string(88, '0'));
-      Por(l, 254, Pos(remessa, 127, 139));
-      Por(l, 267, std::string(26, '0'));
-      Por(l, 296, "220326");
-    }
-    texto += l + "\r\n";
-  }
-  return texto;
+  return Retorno400Liquidado(
+      r, [&](std::string& h) { Por(h, 77, banco); },
+      [&](std::string& l, const std::string&) {
+        for (const auto& [de, campo] : detalhe) Por(l, de, campo);
+        Por(l, 296, "220326");
+      });
 }
 
 // Sulcredi's segment T carries the eleven-digit number at 42-52.
@@ -136,7 +97,7 @@ struct TCasoBanco {
 void PrintTo(const TCasoBanco& caso, std::ostream* os) { *os << caso.nome; }
 
 std::vector<TCasoBanco> Casos() {
-  const std::string barras237 = Barras("2379", kLivreBradesco);
+  const std::string barras237 = BarrasDoTitulo("2379", kLivreBradesco);
   const std::string impresso = "09/" + kNosso + "-" + DigitoBradesco();
   auto retorno400 = [](const std::string& banco, std::vector<std::pair<int, std::string>> detalhe = {}) {
     return [banco, detalhe](const std::vector<std::string>& r) { return Retorno400(r, banco, detalhe); };
@@ -158,17 +119,17 @@ std::vector<TCasoBanco> Casos() {
       {"Athena240", CedenteBradesco("IndiceVozu=56\r\nCNAB=0\r\n"), impresso, barras237, false, "", "", 240, 6,
        {{0, 1, "237"}, {2, 1, "23700013"}, {2, 14, "P"}, {2, 38, "009" "00000" + kNosso + DigitoBradesco()}},
        Retorno240},
-      {"QITech400", CedenteBradesco("Numero=329\r\nCNAB=1\r\n"), impresso, Barras("3299", kLivreBradesco), true,
+      {"QITech400", CedenteBradesco("Numero=329\r\nCNAB=1\r\n"), impresso, BarrasDoTitulo("3299", kLivreBradesco), true,
        "Pagável preferencialmente na QI SCD", "", 400, 3,
        {{0, 77, "329QI SCD"}, {1, 21, "0" "009" "01234" "0056789" "0"}, {1, 71, kNosso + DigitoBradesco()}},
        retorno400("329")},
       // QI SCD is the type's ordinal 57.
-      {"QITech240", CedenteBradesco("IndiceVozu=57\r\nCNAB=0\r\n"), impresso, Barras("3299", kLivreBradesco), false,
+      {"QITech240", CedenteBradesco("IndiceVozu=57\r\nCNAB=0\r\n"), impresso, BarrasDoTitulo("3299", kLivreBradesco), false,
        "", "", 240, 6, {{0, 1, "329"}, {2, 1, "32900013"}, {5, 1, "32999999"}}, Retorno240},
-      {"UY3400", CedenteBradesco("Numero=457\r\nCNAB=1\r\n"), impresso, Barras("4579", kLivreBradesco), true, "", "",
+      {"UY3400", CedenteBradesco("Numero=457\r\nCNAB=1\r\n"), impresso, BarrasDoTitulo("4579", kLivreBradesco), true, "", "",
        400, 3, {{0, 77, "457UY3 "}, {1, 71, kNosso + DigitoBradesco()}}, retorno400("457")},
       // UY3 is the type's ordinal 58.
-      {"UY3240", CedenteBradesco("IndiceVozu=58\r\nCNAB=0\r\n"), impresso, Barras("4579", kLivreBradesco), false, "",
+      {"UY3240", CedenteBradesco("IndiceVozu=58\r\nCNAB=0\r\n"), impresso, BarrasDoTitulo("4579", kLivreBradesco), false, "",
        "", 240, 6, {{0, 1, "457"}, {2, 1, "45700013"}}, Retorno240},
       // Written as Bradesco's under 237, read back under the correspondent's
       // 107.
@@ -189,7 +150,7 @@ std::vector<TCasoBanco> Casos() {
       // A protest date five calendar days after the due date.
       {"Sulcredi240",
        CedenteSulcredi("Numero=322\r\nCNAB=0\r\n"), kBaseSulcredi + "-" + NossoSulcredi().substr(19),
-       Barras("3229", "01" "000" + NossoSulcredi()), true, "", "", 240, 7,
+       BarrasDoTitulo("3229", "01" "000" + NossoSulcredi()), true, "", "", 240, 7,
        {{0, 1, "32200000"},
         {0, 19, "11222333000181" + std::string(17, ' ') + "123" "01234" " " "000000012345" "6 CEDENTE VERO"},
         {0, 103, "SULCREDI"},
@@ -204,7 +165,7 @@ std::vector<TCasoBanco> Casos() {
         {6, 1, "32299999" + std::string(9, ' ') + "000001" "000007"}},
        RetornoSulcredi, "DataProtesto=25/03/2026\r\n"},
       {"Sulcredi400", CedenteSulcredi("Numero=322\r\nCNAB=1\r\n"), kBaseSulcredi + "-" + NossoSulcredi().substr(19),
-       Barras("3229", "01" "000" + NossoSulcredi()), false, "", "Remessa CNAB400 não disponível para o SULCREDI"},
+       BarrasDoTitulo("3229", "01" "000" + NossoSulcredi()), false, "", "Remessa CNAB400 não disponível para o SULCREDI"},
   };
 }
 
@@ -220,27 +181,15 @@ TEST_P(BoletoBradescoDerivados, TituloRemessaERetorno) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + k.dados + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + k.titulo + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + k.titulo + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok(k.nossoImpresso));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(k.barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
-  const std::string juiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
-  ASSERT_TRUE(std::filesystem::exists(juiz + "/node_modules/boleto-brasileiro-validator"))
-      << "scripts/install-test-deps.sh installs the validator";
-  EXPECT_EQ(box.Run("node '" + juiz + "/validar.js' " + k.barras + " '" + Linha(k.barras) + "'").output, "ok\nok\n");
+  ASSERT_NO_FATAL_FAILURE(JulgarBarras(box, k.barras));
 
   if (k.pdf) {
-    std::filesystem::create_directories(Home() + "pdf");
-    EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-    EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-    const std::string pdf = Home() + "pdf/titulo.pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string texto = TextoDoPDF(box, pdf);
-    EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-    if (!k.textoPDF.empty()) {
-      EXPECT_NE(texto.find(k.textoPDF), std::string::npos) << texto;
-    }
-    EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+    ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras,
+                                        k.textoPDF.empty() ? std::vector<std::string>{} : std::vector{k.textoPDF}));
   }
 
   std::filesystem::create_directories(Home() + "rem");
@@ -263,10 +212,7 @@ TEST_P(BoletoBradescoDerivados, TituloRemessaERetorno) {
   std::filesystem::create_directories(Home() + "ret");
   std::ofstream(Home() + "ret/BANCO.RET", std::ios::binary) << k.retorno(r);
   const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,BANCO.RET,0,1)");
-  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
-  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "NossoNumero"), kNosso) << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "CodTipoOcorrencia"), "toRetornoLiquidado") << lido;
+  ASSERT_NO_FATAL_FAILURE(ConferirTituloLido(lido, kNosso, "toRetornoLiquidado"));
   EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "ValorDocumento"), "250") << lido;
   EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
 }

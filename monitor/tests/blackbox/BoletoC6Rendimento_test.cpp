@@ -5,7 +5,6 @@
 // back. A CNAB 240 remittance and an unknown bank answer "ERRO: " and the
 // program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -18,58 +17,22 @@ namespace {
 
 using vero::testsupport::TToolSandbox;
 
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
-
-// Carteira and nosso número with weights 2 to 7; remainder 1 gives P.
-std::string DigitoRendimento(const std::string& base) {
-  const int r = Resto11(base, 7);
-  return r == 1 ? "P" : std::to_string(r == 0 ? 0 : 11 - r);
-}
-
 // A CNAB 400 return of the remittance: each title settled (06) on 21/03/26,
 // the nosso número at 63-71 and the carteira at 108.
 std::string Retorno400(const std::vector<std::string>& r, const std::string& nosso9, const std::string& carteira) {
-  std::string texto;
-  for (size_t i = 0; i < r.size(); ++i) {
-    std::string l = r[i];
-    if (i == 0) Por(l, 1, "02RETORNO");
-    if (i > 0 && i + 1 < r.size()) {
-      const std::string remessa = r[i];
-      Por(l, 63, nosso9);
-      Por(l, 108, carteira + "06" "210326");
-      Por(l, 117, Pos(remessa, 111, 120));
-      Por(l, 147, Pos(remessa, 121, 139));
-      Por(l, 166, std::string(88, '0'));
-      Por(l, 254, Pos(remessa, 127, 139));
-      Por(l, 267, std::string(26, '0'));
-      Por(l, 296, "220326");
-      Por(l, 378, std::string(8, '0'));
-    }
-    texto += l + "\r\n";
-  }
-  return texto;
+  return Retorno400Liquidado(r, [](std::string&) {}, [&](std::string& l, const std::string&) {
+    Por(l, 63, nosso9);
+    Por(l, 108, carteira + "06" "210326");
+    Por(l, 296, "220326");
+    Por(l, 378, std::string(8, '0'));
+  });
 }
 
-constexpr const char* kTitulo =
-    "[Titulo1]\r\nCarteira=9\r\nDataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nVencimento=20/03/2026\r\n"
-    "ValorDocumento=250,00\r\nNumeroDocumento=NF77\r\nSeuNumero=SEU77\r\nNossoNumero=77\r\nEspecie=DM\r\n"
-    "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-    "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-    "Sacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+const std::string kTitulo = TituloINI("9");
 
 std::string Cedente(const std::string& banco) {
-  return "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=4455"
-         "\r\nLogradouro=Rua das Flores\r\nNumeroRes=10\r\nBairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\n"
-         "CEP=13000000\r\n[Conta]\r\nAgencia=1234\r\nDigitoAgencia=5\r\nConta=998877\r\nDigitoConta=1\r\n[Banco]\r\n" +
-         banco;
+  return CedenteINI("CodigoCedente=4455\r\n", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=998877\r\nDigitoConta=1\r\n",
+                    banco);
 }
 
 struct TCasoBanco {
@@ -82,12 +45,13 @@ struct TCasoBanco {
 };
 void PrintTo(const TCasoBanco& caso, std::ostream* os) { *os << caso.nome; }
 
+// The digit over carteira and nosso número, weights 2 to 7, remainder 1 giving P.
 const TCasoBanco kCasos[] = {
-    {"Rendimento400", "Numero=633\r\nCNAB=1\r\n", "09/00000000077-" + DigitoRendimento("0900000000077"),
-     Barras("6339", "1234" "09" "00000000077" "0998877" "0"), "000000077", "9"},
+    {"Rendimento400", "Numero=633\r\nCNAB=1\r\n", "09/00000000077-" + DigitoModulo11ComP("0900000000077"),
+     BarrasDoTitulo("6339", "1234" "09" "00000000077" "0998877" "0"), "000000077", "9"},
     // The same bank chosen by its index.
-    {"Rendimento400Indice", "IndiceVozu=44\r\nCNAB=1\r\n", "09/00000000077-" + DigitoRendimento("0900000000077"),
-     Barras("6339", "1234" "09" "00000000077" "0998877" "0"), "000000077", "9"},
+    {"Rendimento400Indice", "IndiceVozu=44\r\nCNAB=1\r\n", "09/00000000077-" + DigitoModulo11ComP("0900000000077"),
+     BarrasDoTitulo("6339", "1234" "09" "00000000077" "0998877" "0"), "000000077", "9"},
 };
 
 class BoletoC6Rendimento : public CaixaPreta, public ::testing::WithParamInterface<TCasoBanco> {
@@ -102,25 +66,14 @@ TEST_P(BoletoC6Rendimento, TituloRemessaERetorno) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente(k.banco) + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok(k.nossoImpresso));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(k.barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
-  const std::string juiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
-  ASSERT_TRUE(std::filesystem::exists(juiz + "/node_modules/boleto-brasileiro-validator"))
-      << "scripts/install-test-deps.sh installs the validator";
-  const auto veredito = box.Run("node '" + juiz + "/validar.js' " + k.barras + " '" + Linha(k.barras) + "'");
-  EXPECT_EQ(veredito.output, "ok\nok\n");
+  ASSERT_NO_FATAL_FAILURE(JulgarBarras(box, k.barras));
 
   // The printed boleto, read back by independent readers.
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto = TextoDoPDF(box, pdf);
-  EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras));
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),
@@ -133,10 +86,7 @@ TEST_P(BoletoC6Rendimento, TituloRemessaERetorno) {
   std::filesystem::create_directories(Home() + "ret");
   std::ofstream(Home() + "ret/BANCO.RET", std::ios::binary) << Retorno400(r, k.nossoRetorno, k.carteiraRetorno);
   const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,BANCO.RET,0,1)");
-  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
-  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "NossoNumero"), "00000000077") << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "CodTipoOcorrencia"), "toRetornoLiquidado") << lido;
+  ASSERT_NO_FATAL_FAILURE(ConferirTituloLido(lido, "00000000077", "toRetornoLiquidado"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletoC6Rendimento, ::testing::ValuesIn(kCasos),
@@ -152,7 +102,7 @@ TEST_F(BoletoC6RendimentoErros, RecusasDaoErroEOProgramaSegue) {
   EXPECT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente("Numero=999\r\n") + "\")"),
             Erro("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 999"));
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente("Numero=633\r\nCNAB=0\r\n") + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO240.REM)"),
             Erro("Remessa CNAB240 não disponível para o RENDIMENTO"));

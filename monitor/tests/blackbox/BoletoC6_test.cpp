@@ -6,7 +6,6 @@
 // made from it with the entry confirmed. CNAB 240 is refused both ways with
 // "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -19,29 +18,10 @@ namespace {
 
 using vero::testsupport::TToolSandbox;
 
-// Bank 336 and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = "3369" + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
-
 // Carteira 10 and the ten-digit number, weights 2 to 7, remainder 1 giving P.
-std::string Digito(const std::string& nosso) {
-  const int r = Resto11("10" + nosso, 7);
-  return r == 1 ? "P" : std::to_string(r == 0 ? 0 : 11 - r);
-}
+std::string Digito(const std::string& nosso) { return DigitoModulo11ComP("10" + nosso); }
 
-constexpr const char* kTitulo =
-    "[Titulo1]\r\nCarteira=10\r\nDataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nVencimento=20/03/2026\r\n"
-    "ValorDocumento=250,00\r\nNumeroDocumento=NF77\r\nSeuNumero=SEU77\r\nNossoNumero=77\r\nEspecie=DM\r\n"
-    "Mensagem=Pague ate o vencimento|Nao receber apos 30 dias\r\n"
-    "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-    "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-    "Sacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+const std::string kTitulo = TituloINI("10", "NF77", "Mensagem=Pague ate o vencimento|Nao receber apos 30 dias\r\n");
 
 std::string Cedente(const std::string& emissao, const std::string& banco) {
   return "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=123456"
@@ -77,26 +57,16 @@ TEST_P(BoletoC6, TituloPDFRemessaERetorno) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente(k.emissao, k.banco) + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   const std::string nosso = "0000000077";
-  const std::string barras = Barras("000000123456" + nosso + "10" + k.emitente);
+  const std::string barras = BarrasDoTitulo("3369", "000000123456" + nosso + "10" + k.emitente);
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok(nosso));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(barras)));
-  const std::string juiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
-  ASSERT_TRUE(std::filesystem::exists(juiz + "/node_modules/boleto-brasileiro-validator"))
-      << "scripts/install-test-deps.sh installs the validator";
-  EXPECT_EQ(box.Run("node '" + juiz + "/validar.js' " + barras + " '" + Linha(barras) + "'").output, "ok\nok\n");
+  ASSERT_NO_FATAL_FAILURE(JulgarBarras(box, barras));
 
   // The printed boleto, read back by independent readers.
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto = TextoDoPDF(box, pdf);
-  EXPECT_NE(texto.find(Linha(barras)), std::string::npos) << texto;
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), barras));
 
   // Header, the 710-position detail carrying the message's first 30
   // characters, the record that continues it, the trailer. A second
@@ -157,12 +127,9 @@ TEST_P(BoletoC6, TituloPDFRemessaERetorno) {
   std::filesystem::create_directories(Home() + "ret");
   std::ofstream(Home() + "ret/C6.RET", std::ios::binary) << retorno;
   const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,C6.RET,0,1)");
-  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
+  ASSERT_NO_FATAL_FAILURE(ConferirTituloLido(lido, nosso, "toRetornoRegistroConfirmado"));
   const std::string ini = lido.substr(6);
-  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
-  EXPECT_EQ(ValorIni(ini, "TITULO1", "NossoNumero"), nosso) << lido;
   EXPECT_EQ(ValorIni(ini, "TITULO1", "Carteira"), "10") << lido;
-  EXPECT_EQ(ValorIni(ini, "TITULO1", "CodTipoOcorrencia"), "toRetornoRegistroConfirmado") << lido;
   EXPECT_EQ(ValorIni(ini, "TITULO1", "DescricaoTipoOcorrencia"), "02-Entrada Confirmada") << lido;
   EXPECT_EQ(ValorIni(ini, "TITULO1", "Vencimento"), "20/03/2026") << lido;
   EXPECT_EQ(ValorIni(ini, "TITULO1", "DataOcorrencia"), "21/03/2026") << lido;
@@ -184,7 +151,7 @@ TEST_F(BoletoC6Erros, Cnab240RecusadoEOProgramaSegue) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente("", "Numero=336\r\nCNAB=0\r\n") + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,C6240.REM)"),
             Erro("Não permitido para o layout deste banco."));
@@ -202,7 +169,7 @@ TEST_F(BoletoC6Erros, Cnab240RecusadoEOProgramaSegue) {
   std::ofstream(Home() + "ret/C6240.RET", std::ios::binary) << cabecalho + "\r\n" + lote + "\r\n" + trailer + "\r\n";
   EXPECT_EQ(Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,C6240.RET,0,1)"),
             Erro("Não permitido para o layout deste banco."));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok("0000000077"));
 }
 

@@ -6,7 +6,6 @@
 // remittance, and a return made from it read back. A malformed bank
 // section answers "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,16 +19,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
 
 // CrediSIS: remainder 0 gives 1, a result above 9 gives 0.
 std::string DigitoCredisis(const std::string& nosso) {
@@ -80,12 +69,7 @@ struct TCasoBanco {
 };
 void PrintTo(const TCasoBanco& caso, std::ostream* os) { *os << caso.nome; }
 
-constexpr const char* kTitulo =
-    "[Titulo1]\r\nCarteira=09\r\nDataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nVencimento=20/03/2026\r\n"
-    "ValorDocumento=250,00\r\nNumeroDocumento=NF77\r\nSeuNumero=SEU77\r\nNossoNumero=77\r\nEspecie=DM\r\n"
-    "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-    "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-    "Sacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+const std::string kTitulo = TituloINI("09");
 
 std::string Cedente(const std::string& extra, const std::string& banco) {
   return "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\n" + extra +
@@ -96,16 +80,16 @@ std::string Cedente(const std::string& extra, const std::string& banco) {
 
 const std::string kNossoCredisis = "097" + DigitoCredisis("000077") + "1234" "123456" "000077";
 const std::string kNossoSisprime = "09/00000000077-" + DigitoSisprime("09" "00000000077");
-const std::string kBarrasSisprime = Barras("0849", "1234" "09" "00000000077" "0012345" "0");
+const std::string kBarrasSisprime = BarrasDoTitulo("0849", "1234" "09" "00000000077" "0012345" "0");
 
 const TCasoBanco kCasos[] = {
     // The six-digit agreement's reader takes its reason at 81-82 and, as
     // the nosso número, the agreement and the number's first five digits.
     {"Credisis400", Cedente("CONVENIO=123456\r\n", "Numero=97\r\nCNAB=1\r\n"), 400, 4, kNossoCredisis,
-     Barras("0979", "00000" + kNossoCredisis), 77, 79, "097",
+     BarrasDoTitulo("0979", "00000" + kNossoCredisis), 77, 79, "097",
      [](const std::vector<std::string>& r) { return Retorno400(r, 81, "00"); }, "12345600007"},
     {"Credisis240", Cedente("CONVENIO=123456\r\n", "Numero=97\r\nCNAB=0\r\n"), 240, 7, kNossoCredisis,
-     Barras("0979", "00000" + kNossoCredisis), 1, 3, "097", Retorno240, "000077"},
+     BarrasDoTitulo("0979", "00000" + kNossoCredisis), 1, 3, "097", Retorno240, "000077"},
     {"Sisprime400", Cedente("CodigoCedente=778899\r\n", "Numero=84\r\nCNAB=1\r\n"), 400, 3, kNossoSisprime,
      kBarrasSisprime, 77, 79, "084",
      [](const std::vector<std::string>& r) { return Retorno400(r, 319, std::string(10, '0')); }, "00000000077"},
@@ -127,20 +111,13 @@ TEST_P(BoletoCredisisSisprime, TituloPDFRemessaERetorno) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + k.ini + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok(k.nossoImpresso));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(k.barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
 
   // The printed boleto, read back by independent readers.
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto = TextoDoPDF(box, pdf);
-  EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras));
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),
@@ -186,7 +163,7 @@ TEST_F(BoletoCredisisSisprimeErros, SecaoDoBancoMalFormadaEBanco240RecusadoDaoEr
   // Sisprime writes no CNAB 240 file.
   ASSERT_EQ(pedir("BOLETO.ConfigurarDados(\"" + Cedente("CodigoCedente=1\r\n", "Numero=84\r\nCNAB=0\r\n") + "\")"),
             Ok(""));
-  ASSERT_EQ(pedir("BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(pedir("BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(pedir("BOLETO.GerarRemessa(" + Home() + "rem,1,S240.REM)"),
             Erro("CNAB 240 não implementado para esse Banco!"));

@@ -4,7 +4,6 @@
 // remittance under the bank's own file name and a return read back. An
 // unknown bank index answers "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -15,30 +14,18 @@
 namespace vero::monitor::caixapreta {
 namespace {
 
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field: branch, carteira, code, number and its
-// modulo-10 digit over branch, carteira and number.
+// The free field: branch, carteira, code, number and its modulo-10 digit
+// over branch, carteira and number.
 std::string BarrasInter() {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
   const std::string nosso = "0001" "110" "0000000077";
-  const std::string livre = "0001" "110" "1234567" "0000000077" + std::to_string(Modulo10(nosso));
-  const std::string semDigito = "0779" + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
+  return BarrasDoTitulo("0779", "0001" "110" "1234567" "0000000077" + std::to_string(Modulo10(nosso)));
 }
 
-const std::string kCedente =
-    "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=1234567\r\n"
-    "Logradouro=Rua das Flores\r\nNumeroRes=10\r\nBairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\nCEP=13000000\r\n"
-    "[Conta]\r\nAgencia=0001\r\nDigitoAgencia=9\r\nConta=12345606\r\nDigitoConta=0\r\n[Banco]\r\nCNAB=1\r\n";
+const std::string kCedente = CedenteINI("CodigoCedente=1234567\r\n",
+                                        "Agencia=0001\r\nDigitoAgencia=9\r\nConta=12345606\r\nDigitoConta=0\r\n",
+                                        "CNAB=1\r\n");
 
-const std::string kTitulo =
-    "[Titulo1]\r\nCarteira=110\r\nDataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\n"
-    "Vencimento=20/03/2026\r\nValorDocumento=250,00\r\nNumeroDocumento=NF77\r\nSeuNumero=SEU77\r\n"
-    "NossoNumero=77\r\nEspecie=DM\r\nSacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\n"
-    "Sacado.Pessoa=0\r\nSacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\n"
-    "Sacado.Cidade=Campinas\r\nSacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+const std::string kTitulo = TituloINI("110");
 
 class BoletoInter : public CaixaPreta {
  protected:
@@ -61,17 +48,8 @@ TEST_F(BoletoInter, TituloRemessaERetorno) {
   // The printed boleto: its barcode read back, its line, nosso número,
   // beneficiary (branch, branch digit and account without its digit) and
   // payment place as printed.
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto = TextoDoPDF(box, pdf);
-  for (const std::string& impresso :
-       {Linha(barras), nossoImpresso, std::string("00019/012345606"),
-        std::string("Pagavel em qualquer banco até o vencimento.")})
-    EXPECT_NE(texto.find(impresso), std::string::npos) << impresso << "\n" << texto;
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), barras,
+                                      {nossoImpresso, "00019/012345606", "Pagavel em qualquer banco até o vencimento."}));
 
   // The name the user gives is replaced by the bank's.
   std::filesystem::create_directories(Home() + "rem");
@@ -93,10 +71,7 @@ TEST_F(BoletoInter, TituloRemessaERetorno) {
   std::filesystem::create_directories(Home() + "ret");
   std::ofstream(Home() + "ret/INTER.RET", std::ios::binary) << h + "\r\n" + d + "\r\n" + r[2] + "\r\n";
   const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,INTER.RET,0,1)");
-  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
-  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "NossoNumero"), "0000000077") << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "CodTipoOcorrencia"), "toRetornoLiquidado") << lido;
+  ASSERT_NO_FATAL_FAILURE(ConferirTituloLido(lido, "0000000077", "toRetornoLiquidado"));
   EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
 
   // An unknown index is refused and Inter is taken right after.

@@ -6,7 +6,6 @@
 // remittance, and a return made from it read back. A malformed bank
 // section answers "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,16 +18,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
 
 std::vector<std::string> Registros(const std::string& arquivo) {
   std::vector<std::string> linhas;
@@ -103,14 +92,14 @@ std::string DigitoPineBradesco() {
 // Indexes of the bank types: Pine 37, Pine through Bradesco 38.
 const TCaso kCasos[] = {
     {"Pine", "IndiceVozu=37\r\nCNAB=1\r\n", "112", "0000000077-" + DigitoPine(),
-     Barras("6439", "0001" "112" "1934436" "0000000077" + DigitoPine()), "643", 63, "0000000077", "0000000077"},
+     BarrasDoTitulo("6439", "0001" "112" "1934436" "0000000077" + DigitoPine()), "643", 63, "0000000077", "0000000077"},
     // The return names Pine's number at 63-72 and Bradesco's at 95-105.
     {"PineBradesco", "IndiceVozu=38\r\nCNAB=1\r\n", "09", "09/00000000077-" + DigitoPineBradesco(),
-     Barras("2379", "0001" "09" "00000000077" "0123456" "0"), "643", 63,
+     BarrasDoTitulo("2379", "0001" "09" "00000000077" "0123456" "0"), "643", 63,
      "0000000077" + std::string(22, ' ') + "00000000077", "00000000077"},
     // Version 4 reads the eight digits at 63-70.
     {"Daycoval", "Numero=707\r\nCNAB=1\r\nVersaoArquivo=4\r\n", "121", "121/0000000077-" + DigitoDaycoval(),
-     Barras("7079", "0001" "121" "1934436" "0000000077" + DigitoDaycoval()), "707", 63, "00000077", "0000000077"},
+     BarrasDoTitulo("7079", "0001" "121" "1934436" "0000000077" + DigitoDaycoval()), "707", 63, "00000077", "0000000077"},
 };
 
 class BoletoPineDaycoval : public CaixaPreta, public ::testing::WithParamInterface<TCaso> {
@@ -133,14 +122,7 @@ TEST_P(BoletoPineDaycoval, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(k.barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
 
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto = TextoDoPDF(box, pdf);
-  EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras));
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),

@@ -6,7 +6,6 @@
 // and a return made from it read back. A malformed bank section answers
 // "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,16 +19,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
 
 // A CNAB 400 return of the remittance: each title settled (06) on 21/03/26.
 std::string Retorno400(const std::vector<std::string>& r) {
@@ -89,16 +78,16 @@ const TCasoSafra kCasos[] = {
     {"Safra400",
      Cedente("1234000567890", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=56789\r\nDigitoConta=0\r\n",
              "Numero=422\r\nCNAB=1\r\n") + "[Titulo1]\r\nCarteira=1\r\n" + kTitulo,
-     400, "000000077", Barras("4229", "7" "01234" "00056789" "0" "000000077" "2"), 77, 79, "422", Retorno400},
+     400, "000000077", BarrasDoTitulo("4229", "7" "01234" "00056789" "0" "000000077" "2"), 77, 79, "422", Retorno400},
     {"Safra240",
      Cedente("1234000567890", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=56789\r\nDigitoConta=0\r\n",
              "Numero=422\r\nCNAB=0\r\n") + "[Titulo1]\r\nCarteira=1\r\n" + kTitulo,
-     240, "000000077", Barras("4229", "7" "01234" "00056789" "0" "000000077" "2"), 1, 3, "422", Retorno240},
+     240, "000000077", BarrasDoTitulo("4229", "7" "01234" "00056789" "0" "000000077" "2"), 1, 3, "422", Retorno240},
     // The bank-237 layout is the type's ordinal 21: no bank number selects it.
     {"SafraBradesco400",
      Cedente("12340123456708", "Agencia=1234\r\nDigitoAgencia=5\r\nConta=1234567\r\nDigitoConta=8\r\n",
              "IndiceVozu=21\r\nCNAB=1\r\n") + "[Titulo1]\r\nCarteira=09\r\n" + kTitulo,
-     400, "09/26 000000077-" + DigitoSafraBradesco(), Barras("2379", "1234" "09" "26" "000000077" "1234567" "0"), 77,
+     400, "09/26 000000077-" + DigitoSafraBradesco(), BarrasDoTitulo("2379", "1234" "09" "26" "000000077" "1234567" "0"), 77,
      79, "422", Retorno400},
 };
 
@@ -120,14 +109,7 @@ TEST_P(BoletoSafra, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
 
   // The printed boleto, read back by independent readers.
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto = TextoDoPDF(box, pdf);
-  EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras));
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,SAFRA.REM)"),

@@ -6,7 +6,6 @@
 // bank 637 and a return made from it read back. A CNAB 240 remittance is
 // refused with the layout's message and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,16 +18,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
 
 // The records of a file, whatever their widths.
 std::vector<std::string> Linhas(const std::string& arquivo) {
@@ -47,42 +36,23 @@ std::vector<std::string> Linhas(const std::string& arquivo) {
 // returns them.
 std::string Retorno400(const std::vector<std::string>& r, const std::vector<std::pair<int, std::string>>& cabecalho,
                        const std::vector<std::array<int, 3>>& copias) {
-  std::string texto;
-  for (size_t i = 0; i < r.size(); ++i) {
-    const std::string remessa = r[i];
-    std::string l = remessa.substr(0, 400);
-    if (i == 0) {
-      Por(l, 1, "02RETORNO");
-      for (const auto& [de, t] : cabecalho) Por(l, de, t);
-    }
-    if (i > 0 && i + 1 < r.size()) {
-      for (const auto& [de, ate, para] : copias) Por(l, para, Pos(remessa, de, ate));
-      Por(l, 109, "06" "210326");
-      Por(l, 117, Pos(remessa, 111, 120));
-      Por(l, 147, Pos(remessa, 121, 139));
-      Por(l, 166, std::string(88, '0'));
-      Por(l, 254, Pos(remessa, 127, 139));
-      Por(l, 267, std::string(26, '0'));
-      Por(l, 378, "00");
-    }
-    texto += l + "\r\n";
-  }
-  return texto;
+  std::vector<std::string> r400;
+  for (const std::string& l : r) r400.push_back(l.substr(0, 400));
+  return Retorno400Liquidado(
+      r400,
+      [&](std::string& h) {
+        for (const auto& [de, t] : cabecalho) Por(h, de, t);
+      },
+      [&](std::string& l, const std::string& remessa) {
+        for (const auto& [de, ate, para] : copias) Por(l, para, Pos(remessa, de, ate));
+        Por(l, 378, "00");
+      });
 }
 
-constexpr const char* kTitulo =
-    "DataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nVencimento=20/03/2026\r\nValorDocumento=250,00\r\n"
-    "NumeroDocumento=NF77\r\nSeuNumero=SEU77\r\nNossoNumero=77\r\nEspecie=DM\r\n"
-    "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-    "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-    "Sacado.UF=SP\r\nSacado.CEP=13010000\r\n";
-
 std::string Configuracao(const std::string& agencia, const std::string& conta, int indice) {
-  return "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=1234567\r\n"
-         "CODTRANSMISSAO=TRANSM0001\r\nMODALIDADE=101\r\n"
-         "Logradouro=Rua das Flores\r\nNumeroRes=10\r\nBairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\nCEP=13000000\r\n"
-         "[Conta]\r\nAgencia=" + agencia + "\r\nDigitoAgencia=9\r\nConta=" + conta + "\r\nDigitoConta=0\r\n"
-         "[Banco]\r\nIndiceVozu=" + std::to_string(indice) + "\r\nCNAB=1\r\n";
+  return CedenteINI("CodigoCedente=1234567\r\nCODTRANSMISSAO=TRANSM0001\r\nMODALIDADE=101\r\n",
+                    "Agencia=" + agencia + "\r\nDigitoAgencia=9\r\nConta=" + conta + "\r\nDigitoConta=0\r\n",
+                    "IndiceVozu=" + std::to_string(indice) + "\r\nCNAB=1\r\n");
 }
 
 struct TCasoSofisa {
@@ -102,11 +72,11 @@ void PrintTo(const TCasoSofisa& caso, std::ostream* os) { *os << caso.nome; }
 const std::string kDigitoItau = std::to_string(Modulo10("0057" "72192" "109" "00000077"));
 const TCasoSofisa kCasos[] = {
     {"SofisaSantander", Configuracao("0001", "12345", 46), "101", "000000000077 9",
-     Barras("0339", "9" "1234567" "0000000000779" "0" "101"), "000000000077", {}, {{75, 85, 63}}},
+     BarrasDoTitulo("0339", "9" "1234567" "0000000000779" "0" "101"), "000000000077", {}, {{75, 85, 63}}},
     {"Sofisa", Configuracao("0001", "12345", 63), "121", "00019/121/0000000077-1",
-     Barras("6379", "0001" "121" "0000000" "0000000077" "1"), "0000000077", {}, {}},
+     BarrasDoTitulo("6379", "0001" "121" "0000000" "0000000077" "1"), "0000000077", {}, {}},
     {"SofisaItau", Configuracao("0057", "72192", 54), "109", "109/00000077-" + kDigitoItau,
-     Barras("3419", "109" "00000077" + kDigitoItau + "0057" "72192" "0" "000"), "00000077",
+     BarrasDoTitulo("3419", "109" "00000077" + kDigitoItau + "0057" "72192" "0" "000"), "00000077",
      {{27, "0057  721920"}}, {{79, 86, 86}, {108, 110, 83}}},
 };
 
@@ -122,23 +92,12 @@ TEST_P(BoletoSofisa, TituloPDFRemessaERetorno) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + k.ini + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"[Titulo1]\r\nCarteira=" + k.carteira + "\r\n" + kTitulo + "\")"),
-            Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + TituloINI(k.carteira) + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok(k.nossoImpresso));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(k.barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
-  const std::string juiz = box.Run("node '" + std::string(VERO_SOURCE_DIR) +
-                                   "/testsupport/juiz-boleto/validar.js' '" + k.barras + "' '" + Linha(k.barras) + "'")
-                               .output;
-  EXPECT_EQ(juiz, "ok\nok\n") << k.barras;
-
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_NE(TextoDoPDF(box, pdf).find(Linha(k.barras)), std::string::npos);
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(JulgarBarras(box, k.barras));
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras));
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,SOFISA.REM)"),
@@ -150,10 +109,7 @@ TEST_P(BoletoSofisa, TituloPDFRemessaERetorno) {
   std::filesystem::create_directories(Home() + "ret");
   std::ofstream(Home() + "ret/SOFISA.RET", std::ios::binary) << Retorno400(r, k.cabecalho, k.copias);
   const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,SOFISA.RET,0,1)");
-  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
-  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "NossoNumero"), k.nossoLido) << lido;
-  EXPECT_EQ(ValorIni(lido.substr(6), "TITULO1", "CodTipoOcorrencia"), "toRetornoLiquidado") << lido;
+  ASSERT_NO_FATAL_FAILURE(ConferirTituloLido(lido, k.nossoLido, "toRetornoLiquidado"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletoSofisa, ::testing::ValuesIn(kCasos),
@@ -172,7 +128,7 @@ TEST_F(BoletoSofisaErros, RemessaCNAB240RecusadaEOProgramaSegue) {
     ini.replace(ini.find("CNAB=1"), 6, "CNAB=0");
     ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + ini + "\")"), Ok("")) << indice;
     ASSERT_EQ(Pedir(*c, "BOLETO.LimparLista"), Ok(""));
-    ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"[Titulo1]\r\nCarteira=109\r\n" + std::string(kTitulo) + "\")"), Ok(""));
+    ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + TituloINI("109") + "\")"), Ok(""));
     EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,S240.REM)"),
               Erro("Não permitido para o layout deste banco.")) << indice;
     EXPECT_FALSE(std::filesystem::exists(Home() + "rem/S240.REM")) << indice;

@@ -5,7 +5,6 @@
 // a remittance, and a return made from it read back. A malformed bank
 // section answers "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,16 +18,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
 
 // A CNAB 400 return of the remittance: each title settled (06) on 21/03/26,
 // with five reasons of zeros at 319-328.
@@ -97,7 +86,7 @@ const std::string kContaUniprime = "Agencia=0001\r\nDigitoAgencia=5\r\nConta=001
 const TCasoBanco kCasos[] = {
     {"Uniprime400",
      Cedente("4466911", kContaUniprime, "Numero=99\r\nCNAB=1\r\n") + "[Titulo1]\r\nCarteira=09\r\n" + kTitulo, 400, 3,
-     "09/00000000077-" + DigitoUniprime(), Barras("0999", "0001" "09" "00000000077" "0012345" "0"), 77, 79, "099",
+     "09/00000000077-" + DigitoUniprime(), BarrasDoTitulo("0999", "0001" "09" "00000000077" "0012345" "0"), 77, 79, "099",
      Retorno400, "toRetornoLiquidado"},
     // The account, filled to 12, and its digit are 0001234567890: the
     // barcode keeps their second to tenth digits.
@@ -105,7 +94,7 @@ const TCasoBanco kCasos[] = {
      Cedente("COD123", "Agencia=01234\r\nConta=0123456789\r\nDigitoConta=0\r\n", "Numero=745\r\nCNAB=0\r\n") +
          "[Titulo1]\r\nCarteira=001\r\n" + kTitulo,
      240, 6, "00000000077-" + DigitoCitiBank(),
-     Barras("7459", "3" "001" "001234567" "00000000077" + DigitoCitiBank()), 1, 3, "745", Retorno240, ""},
+     BarrasDoTitulo("7459", "3" "001" "001234567" "00000000077" + DigitoCitiBank()), 1, 3, "745", Retorno240, ""},
 };
 
 class BoletoUniprimeCitiBank : public CaixaPreta, public ::testing::WithParamInterface<TCasoBanco> {
@@ -126,14 +115,7 @@ TEST_P(BoletoUniprimeCitiBank, TituloPDFRemessaERetorno) {
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
 
   // The printed boleto, read back by independent readers.
-  std::filesystem::create_directories(Home() + "pdf");
-  EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-  EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-  const std::string pdf = Home() + "pdf/titulo.pdf";
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  const std::string texto = TextoDoPDF(box, pdf);
-  EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-  EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+  ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras));
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),

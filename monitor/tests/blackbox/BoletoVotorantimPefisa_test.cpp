@@ -7,7 +7,6 @@
 // read back. A CNAB 240 remittance, a return of another company and a
 // malformed bank section answer "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -19,35 +18,6 @@ namespace vero::monitor::caixapreta {
 namespace {
 
 using vero::testsupport::TToolSandbox;
-
-// Bank and currency, the general digit, the factor of 2026-03-20 and
-// 250.00, then the free field.
-std::string Barras(const std::string& bancoMoeda, const std::string& livre) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string semDigito = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
-}
-
-// Pefisa: carteira and nosso número, weights 2 to 7; remainder 1 gives P.
-std::string DigitoPefisa(const std::string& base) {
-  const int r = Resto11(base, 7);
-  return r == 1 ? "P" : std::to_string(r == 0 ? 0 : 11 - r);
-}
-
-// The records of a file, each ended by CR LF, whatever their widths.
-std::vector<std::string> Linhas(const std::string& arquivo) {
-  std::vector<std::string> linhas;
-  for (size_t p = 0; p < arquivo.size();) {
-    const size_t fim = arquivo.find("\r\n", p);
-    EXPECT_NE(fim, std::string::npos) << "linha " << linhas.size() << " sem CR LF";
-    if (fim == std::string::npos) break;
-    linhas.push_back(arquivo.substr(p, fim - p));
-    p = fim + 2;
-  }
-  return linhas;
-}
 
 // Votorantim's return of the remittance: the assignor code at 27-36 of the
 // header, each title "entry confirmed" (02) at 101-102 on 21/03/26, the
@@ -103,19 +73,11 @@ std::string RetornoPefisa(const std::vector<std::string>& r, const std::string& 
   return texto;
 }
 
-constexpr const char* kTitulo =
-    "[Titulo1]\r\nCarteira=9\r\nDataDocumento=01/03/2026\r\nDataProcessamento=01/03/2026\r\nVencimento=20/03/2026\r\n"
-    "ValorDocumento=250,00\r\nNumeroDocumento=4455\r\nSeuNumero=SEU77\r\nNossoNumero=77\r\nEspecie=DM\r\n"
-    "Sacado.NomeSacado=Pagador Vero\r\nSacado.CNPJCPF=12345678909\r\nSacado.Pessoa=0\r\n"
-    "Sacado.Logradouro=Av Brasil\r\nSacado.Numero=200\r\nSacado.Bairro=Jardim\r\nSacado.Cidade=Campinas\r\n"
-    "Sacado.UF=SP\r\nSacado.CEP=13010000\r\n";
+const std::string kTitulo = TituloINI("9", "4455");
 
 std::string Cedente(const std::string& banco) {
-  return "[Cedente]\r\nNome=Cedente Vero\r\nCNPJCPF=11222333000181\r\nTipoInscricao=1\r\nCodigoCedente=12345\r\n"
-         "CONVENIO=1234567\r\nCODTRANSMISSAO=012345678901\r\nLogradouro=Rua das Flores\r\nNumeroRes=10\r\n"
-         "Bairro=Centro\r\nCidade=Campinas\r\nUF=SP\r\nCEP=13000000\r\n"
-         "[Conta]\r\nAgencia=1234\r\nDigitoAgencia=5\r\nConta=1234567890\r\nDigitoConta=1\r\n[Banco]\r\n" +
-         banco;
+  return CedenteINI("CodigoCedente=12345\r\nCONVENIO=1234567\r\nCODTRANSMISSAO=012345678901\r\n",
+                    "Agencia=1234\r\nDigitoAgencia=5\r\nConta=1234567890\r\nDigitoConta=1\r\n", banco);
 }
 
 struct TPosicao {
@@ -149,13 +111,14 @@ const std::vector<TPosicao> kPosicoesVotorantim = {
     {2, 1, "9" + std::string(393, ' ') + "000003"},
 };
 
-const std::string kNossoPefisa = "0" "09" "0000000077" " " + DigitoPefisa("09" "0000000077");
+// Pefisa's digit: carteira and nosso número, weights 2 to 7; remainder 1 gives P.
+const std::string kNossoPefisa = "0" "09" "0000000077" " " + DigitoModulo11ComP("09" "0000000077");
 const std::vector<TPosicao> kPosicoesPefisa = {
     {0, 1, "01REMESSA01COBRANCA" + std::string(7, ' ') + "000000012345" + std::string(8, ' ') + "CEDENTE VERO"},
     {0, 77, "174"},
     {0, 387, "00000003" "000001"},
     {1, 1, "1" "02" "11222333000181" "012345678901" + std::string(8, ' ') + "SEU77"},
-    {1, 63, "0" "0000000077" + DigitoPefisa("09" "0000000077")},
+    {1, 63, "0" "0000000077" + DigitoModulo11ComP("09" "0000000077")},
     {1, 107, "09" "01" "4455      " "200326" "0000000025000"},
     {1, 148, "01" "N" "010326"},
     {1, 235, "PAGADOR VERO"},
@@ -166,13 +129,13 @@ const std::vector<TPosicao> kPosicoesPefisa = {
 // cobBancoVotorantim and cobBancoPefisa are the types' ordinals 51 and 52.
 const TCasoBanco kCasos[] = {
     {"Votorantim655", "Numero=655\r\nCNAB=1\r\n", true, "000000077",
-     Barras("6559", "0001234567" "500" "0000000077" "00"), {400, 400, 400}, kPosicoesVotorantim, false},
+     BarrasDoTitulo("6559", "0001234567" "500" "0000000077" "00"), {400, 400, 400}, kPosicoesVotorantim, false},
     {"VotorantimIndice51", "IndiceVozu=51\r\nCNAB=1\r\n", false, "000000077",
-     Barras("6559", "0001234567" "500" "0000000077" "00"), {400, 400, 400}, kPosicoesVotorantim, false},
+     BarrasDoTitulo("6559", "0001234567" "500" "0000000077" "00"), {400, 400, 400}, kPosicoesVotorantim, false},
     {"Pefisa174", "Numero=174\r\nCNAB=1\r\n", true, kNossoPefisa,
-     Barras("1749", "000000012345" "0000000077" "09" "4"), {400, 710, 400}, kPosicoesPefisa, true},
+     BarrasDoTitulo("1749", "000000012345" "0000000077" "09" "4"), {400, 710, 400}, kPosicoesPefisa, true},
     {"PefisaIndice52", "IndiceVozu=52\r\nCNAB=1\r\n", false, kNossoPefisa,
-     Barras("1749", "000000012345" "0000000077" "09" "4"), {400, 710, 400}, kPosicoesPefisa, true},
+     BarrasDoTitulo("1749", "000000012345" "0000000077" "09" "4"), {400, 710, 400}, kPosicoesPefisa, true},
 };
 
 class BoletoVotorantimPefisa : public CaixaPreta, public ::testing::WithParamInterface<TCasoBanco> {
@@ -187,30 +150,20 @@ TEST_P(BoletoVotorantimPefisa, TituloRemessaERetorno) {
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
   ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente(k.banco) + "\")"), Ok(""));
-  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+  ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
   EXPECT_EQ(Pedir(*c, "BOLETO.MontarNossoNumero(0)"), Ok(k.nossoImpresso));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaCodigoBarras(0)"), Ok(k.barras));
   EXPECT_EQ(Pedir(*c, "BOLETO.RetornaLinhaDigitavel(0)"), Ok(Linha(k.barras)));
-  const std::string juiz = std::string(VERO_SOURCE_DIR) + "/testsupport/juiz-boleto";
-  ASSERT_TRUE(std::filesystem::exists(juiz + "/node_modules/boleto-brasileiro-validator"))
-      << "scripts/install-test-deps.sh installs the validator";
-  EXPECT_EQ(box.Run("node '" + juiz + "/validar.js' " + k.barras + " '" + Linha(k.barras) + "'").output, "ok\nok\n");
+  ASSERT_NO_FATAL_FAILURE(JulgarBarras(box, k.barras));
 
   if (k.pdf) {
-    std::filesystem::create_directories(Home() + "pdf");
-    EXPECT_EQ(Pedir(*c, "BOLETO.SetDiretorioArquivo(" + Home() + "pdf,titulo.pdf)"), Ok(""));
-    EXPECT_EQ(Pedir(*c, "BOLETO.GerarPDF"), Ok(""));
-    const std::string pdf = Home() + "pdf/titulo.pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string texto = TextoDoPDF(box, pdf);
-    EXPECT_NE(texto.find(Linha(k.barras)), std::string::npos) << texto;
-    EXPECT_EQ(BarrasDoPDF(box, pdf), "I2/5:" + k.barras + "\n");
+    ASSERT_NO_FATAL_FAILURE(ConferirPDF(*c, box, Home(), k.barras));
   }
 
   std::filesystem::create_directories(Home() + "rem");
   EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO.REM)"),
             Ok("\r\nArquivo Gerado =" + Home() + "rem/BANCO.REM"));
-  const std::vector<std::string> r = Linhas(LerArquivo(Home() + "rem/BANCO.REM"));
+  const std::vector<std::string> r = RegistrosCRLF(LerArquivo(Home() + "rem/BANCO.REM"));
   ASSERT_EQ(r.size(), k.larguras.size());
   for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].size(), k.larguras[i]) << "linha " << i;
   for (const TPosicao& p : k.posicoes)
@@ -221,11 +174,8 @@ TEST_P(BoletoVotorantimPefisa, TituloRemessaERetorno) {
   std::ofstream(Home() + "ret/BANCO.RET", std::ios::binary)
       << (k.pefisa ? RetornoPefisa(r, "01234567890" "1") : RetornoVotorantim(r));
   const std::string lido = Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,BANCO.RET,0,1)");
-  ASSERT_TRUE(lido.starts_with("OK: \r\n")) << lido;
+  ASSERT_NO_FATAL_FAILURE(ConferirTituloLido(lido, "0000000077", "toRetornoRegistroConfirmado"));
   const std::string ini = lido.substr(6);
-  EXPECT_EQ(lido.find("[TITULO2]"), std::string::npos) << lido;
-  EXPECT_EQ(ValorIni(ini, "TITULO1", "NossoNumero"), "0000000077") << lido;
-  EXPECT_EQ(ValorIni(ini, "TITULO1", "CodTipoOcorrencia"), "toRetornoRegistroConfirmado") << lido;
   EXPECT_EQ(ValorIni(ini, "TITULO1", "Carteira"), k.pefisa ? "09" : "009") << lido;
   EXPECT_EQ(ValorIni(ini, "TITULO1", "Vencimento"), "20/03/2026") << lido;
   EXPECT_EQ(ValorIni(ini, "TITULO1", "DataOcorrencia"), "21/03/2026") << lido;
@@ -252,7 +202,7 @@ TEST_F(BoletoVotorantimPefisaErros, RecusasDaoErroEOProgramaSegue) {
                         Caso{"Numero=655\r\nCNAB=0\r\n", "CNAB 240 não implementado."}}) {
     ASSERT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + Cedente(k.banco) + "\")"), Ok("")) << k.banco;
     ASSERT_EQ(Pedir(*c, "BOLETO.LimparLista"), Ok(""));
-    ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + std::string(kTitulo) + "\")"), Ok(""));
+    ASSERT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + kTitulo + "\")"), Ok(""));
     EXPECT_EQ(Pedir(*c, "BOLETO.GerarRemessa(" + Home() + "rem,3,BANCO240.REM)"), Erro(k.erro)) << k.banco;
     EXPECT_FALSE(std::filesystem::exists(Home() + "rem/BANCO240.REM")) << k.banco;
     EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1")) << k.banco;
@@ -265,7 +215,7 @@ TEST_F(BoletoVotorantimPefisaErros, RecusasDaoErroEOProgramaSegue) {
             Ok("\r\nArquivo Gerado =" + Home() + "rem/BANCO.REM"));
   std::filesystem::create_directories(Home() + "ret");
   std::ofstream(Home() + "ret/OUTRA.RET", std::ios::binary)
-      << RetornoPefisa(Linhas(LerArquivo(Home() + "rem/BANCO.REM")), "01234567899" "1");
+      << RetornoPefisa(RegistrosCRLF(LerArquivo(Home() + "rem/BANCO.REM")), "01234567899" "1");
   EXPECT_EQ(Pedir(*c, "BOLETO.LerRetorno(" + Home() + "ret,OUTRA.RET,0,1)"),
             Erro("Código da Empresa do arquivo inválido"));
   EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("0"));
