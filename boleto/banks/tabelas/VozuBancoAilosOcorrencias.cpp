@@ -4,6 +4,7 @@
 
 #include "boleto/banks/tabelas/VozuBancoAilosOcorrencias.h"
 
+#include "boleto/banks/tabelas/VozuBancoAilosListas.h"
 #include "boleto/core/OcorrenciasPadraoCNAB.h"
 
 namespace vero::boleto {
@@ -215,32 +216,6 @@ constexpr TMotivoCNAB kRejeicao240[] = {
     {kRejeicao, "95", "95-Contrato não permite o envio de e-mail"},
 };
 
-constexpr TMotivoCNAB kLiquidacao240[] = {
-    {T::toRetornoLiquidado, "01", "01-Por Saldo"},
-    {T::toRetornoLiquidado, "02", "02-Por Conta"},
-    {T::toRetornoLiquidado, "03", "03-Liquidação no Guichê de Caixa em Dinheiro"},
-    {T::toRetornoLiquidado, "04", "04-Compensação Eletrônica"},
-    {T::toRetornoLiquidado, "05", "05-Compensação Convencional"},
-    {T::toRetornoLiquidado, "06", "06-Por Meio Eletrônico"},
-    {T::toRetornoLiquidado, "07", "07-Após Feriado Local"},
-    {T::toRetornoLiquidado, "08", "08-Em Cartório"},
-    {T::toRetornoLiquidado, "09", "09-Comandada Banco"},
-    {T::toRetornoLiquidado, "10", "10-Comandada Cliente Arquivo"},
-    {T::toRetornoLiquidado, "11", "11-Comandada Cliente On-line"},
-    {T::toRetornoLiquidado, "12", "12-Decurso Prazo - Cliente"},
-    {T::toRetornoLiquidado, "13", "13-Decurso Prazo - Banco"},
-    {T::toRetornoLiquidado, "14", "14-Protestado"},
-    {T::toRetornoLiquidado, "15", "15-Título Excluído"},
-    {T::toRetornoLiquidado, "30", "30-Liquidação no Guichê de Caixa em Cheque"},
-    {T::toRetornoLiquidado, "31", "31-Liquidação em banco correspondente"},
-    {T::toRetornoLiquidado, "32", "32-Liquidação Terminal de Auto-Atendimento"},
-    {T::toRetornoLiquidado, "33", "33-Liquidação na Internet (Home banking)"},
-    {T::toRetornoLiquidado, "34", "34-Liquidado Office Banking"},
-    {T::toRetornoLiquidado, "35", "35-Liquidado Correspondente em Dinheiro"},
-    {T::toRetornoLiquidado, "36", "36-Liquidado Correspondente em Cheque"},
-    {T::toRetornoLiquidado, "37", "37-Liquidado por meio de Central de Atendimento (Telefone)"},
-};
-
 // Returns by the notary. The bank publishes 01, 07, 14, 26, 53, 59, 70, 89,
 // 90 and 99; the others follow the CNAB 240 standard's notary list.
 constexpr T kCartorio = T::toRetornoDevolvidoPeloCartorio;
@@ -359,7 +334,7 @@ const std::span<const TCodigoRemessaCNAB> kMovimentosRemessaAilos = kMovimentos;
 const TTabelaMotivosCNAB kMotivosRejeicao240Ailos = kRejeicao240;
 // The fee list is the standard's, text for text.
 const TTabelaMotivosCNAB kMotivosTarifa240Ailos = cnab::kMotivosTarifa;
-const TTabelaMotivosCNAB kMotivosLiquidacao240Ailos = kLiquidacao240;
+const TTabelaMotivosCNAB kMotivosLiquidacao240Ailos = listas_ailos::kLiquidacao240;
 const TTabelaMotivosCNAB kMotivosCartorio240Ailos = kCartorio240;
 const TTabelaMotivosCNAB kMotivos400Ailos = kMotivos400;
 

@@ -5,6 +5,7 @@
 
 #include "boleto/banks/tabelas/VozuBancoBTGPactualOcorrencias.h"
 
+#include "boleto/banks/tabelas/VozuBancoAilosListas.h"
 #include "boleto/core/OcorrenciasPadraoCNAB.h"
 
 namespace vero::boleto {
@@ -165,36 +166,10 @@ constexpr TMotivoCNAB kMotivosRegistro[] = {
     {T::toRetornoRegistroRecusado, "99", "99-Rejeição da alteração do número do título dado pelo Beneficiário"},
 };
 
-// Settlement and write-off reasons.
-constexpr TMotivoCNAB kMotivosLiquidacao[] = {
-    {T::toRetornoLiquidado, "01", "01-Por Saldo"},
-    {T::toRetornoLiquidado, "02", "02-Por Conta"},
-    {T::toRetornoLiquidado, "03", "03-Liquidação no Guichê de Caixa em Dinheiro"},
-    {T::toRetornoLiquidado, "04", "04-Compensação Eletrônica"},
-    {T::toRetornoLiquidado, "05", "05-Compensação Convencional"},
-    {T::toRetornoLiquidado, "06", "06-Por Meio Eletrônico"},
-    {T::toRetornoLiquidado, "07", "07-Após Feriado Local"},
-    {T::toRetornoLiquidado, "08", "08-Em Cartório"},
-    {T::toRetornoLiquidado, "09", "09-Comandada Banco"},
-    {T::toRetornoLiquidado, "10", "10-Comandada Cliente Arquivo"},
-    {T::toRetornoLiquidado, "11", "11-Comandada Cliente On-line"},
-    {T::toRetornoLiquidado, "12", "12-Decurso Prazo - Cliente"},
-    {T::toRetornoLiquidado, "13", "13-Decurso Prazo - Banco"},
-    {T::toRetornoLiquidado, "14", "14-Protestado"},
-    {T::toRetornoLiquidado, "15", "15-Título Excluído"},
-    {T::toRetornoLiquidado, "30", "30-Liquidação no Guichê de Caixa em Cheque"},
-    {T::toRetornoLiquidado, "31", "31-Liquidação em banco correspondente"},
-    {T::toRetornoLiquidado, "32", "32-Liquidação Terminal de Auto-Atendimento"},
-    {T::toRetornoLiquidado, "33", "33-Liquidação na Internet (Home banking)"},
-    {T::toRetornoLiquidado, "34", "34-Liquidado Office Banking"},
-    {T::toRetornoLiquidado, "35", "35-Liquidado Correspondente em Dinheiro"},
-    {T::toRetornoLiquidado, "36", "36-Liquidado Correspondente em Cheque"},
-    {T::toRetornoLiquidado, "37", "37-Liquidado por meio de Central de Atendimento (Telefone)"},
-};
-
-// The fee reasons are the standard's list as it stands.
+// Settlement reasons are Ailos's list; the fee reasons are the standard's
+// list as it stands.
 constexpr auto kMotivos = Juntar(SobTipo<T::toRetornoRegistroRecusado>(kMotivosRegistro),
-                                 SobTipo<T::toRetornoLiquidado>(kMotivosLiquidacao),
+                                 SobTipo<T::toRetornoLiquidado>(listas_ailos::kLiquidacao240),
                                  SobTipo<T::toRetornoDebitoTarifas>(cnab::kMotivosTarifa));
 
 constexpr TMotivosDeCNAB kMotivosCompartilhados[] = {

@@ -7,6 +7,39 @@ namespace vero::boleto {
 
 extern const TOcorrenciasBanco kOcorrenciasBic;
 
+// Return occurrences; Sulcredi publishes the same list. 99 reads as a
+// refused entry, which writes back as 03.
+inline constexpr TOcorrenciaCNAB kRetornoBic[] = {
+    {2, TVozuTipoOcorrencia::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, TVozuTipoOcorrencia::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, TVozuTipoOcorrencia::toRetornoLiquidado, "06-Liquidação normal"},
+    {9, TVozuTipoOcorrencia::toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
+    {10, TVozuTipoOcorrencia::toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
+    {11, TVozuTipoOcorrencia::toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
+    {12, TVozuTipoOcorrencia::toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, TVozuTipoOcorrencia::toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, TVozuTipoOcorrencia::toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, TVozuTipoOcorrencia::toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, TVozuTipoOcorrencia::toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
+    {17, TVozuTipoOcorrencia::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
+    {18, TVozuTipoOcorrencia::toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
+    {19, TVozuTipoOcorrencia::toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, TVozuTipoOcorrencia::toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, TVozuTipoOcorrencia::toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
+    {22, TVozuTipoOcorrencia::toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
+    {23, TVozuTipoOcorrencia::toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
+    {24, TVozuTipoOcorrencia::toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
+    {27, TVozuTipoOcorrencia::toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
+    {28, TVozuTipoOcorrencia::toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
+    {29, TVozuTipoOcorrencia::toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
+    {30, TVozuTipoOcorrencia::toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
+    {32, TVozuTipoOcorrencia::toRetornoComandoRecusado, "32-Instrução Rejeitada"},
+    {33, TVozuTipoOcorrencia::toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
+    {34, TVozuTipoOcorrencia::toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
+    {35, TVozuTipoOcorrencia::toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
+    {99, TVozuTipoOcorrencia::toRetornoRegistroRecusado, "03-Entrada Rejeitada", TSentidoOcorrenciaCNAB::Leitura},
+};
+
 // The reason texts by kind; Banco do Nordeste and HSBC publish the same list.
 inline constexpr TMotivoCNAB kMotivosBic[] = {
     {TVozuTipoOcorrencia::toRetornoAlteracaoOutrosDadosRejeitada, "01", "01-Código do Banco inválido"},

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "boleto/banks/tabelas/VozuBancoBradescoListas.h"
 #include "boleto/banks/tabelas/VozuBancoBradescoOcorrencias.h"
 
 namespace vero::boleto {
@@ -28,26 +29,6 @@ constexpr TCodigoRemessaCNAB kCodigosRemessa[] = {
     {T::toRemessaTransferenciaCarteira, "23", "23"},
     {T::toRemessaDevTransferenciaCarteira, "24", "24"},
     {T::toRemessaOutrasOcorrencias, "31", "31"},
-};
-
-// Remittance codes read back; any other code registers.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {3, T::toRemessaProtestoFinsFalimentares, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {7, T::toRemessaAlterarControleParticipante, ""},
-    {8, T::toRemessaAlterarNumeroControle, ""},
-    {9, T::toRemessaProtestar, ""},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {19, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {22, T::toRemessaTransfCessaoCreditoIDProd10, ""},
-    {23, T::toRemessaTransferenciaCarteira, ""},
-    {24, T::toRemessaDevTransferenciaCarteira, ""},
-    {31, T::toRemessaOutrasOcorrencias, ""},
-    {68, T::toRemessaAcertarRateioCredito, ""},
-    {69, T::toRemessaCancelarRateioCredito, ""},
 };
 
 // Return codes; any other code is another occurrence, any other kind has
@@ -106,7 +87,8 @@ const std::vector<TMotivoCNAB> kMotivos = Motivos();
 
 const TOcorrenciasBanco kOcorrenciasBocomBBM{
     .CodigosRemessa = kCodigosRemessa,
-    .RemessaDoCodigo = kRemessaDoCodigo,
+    // Bradesco's codes read back; any other code registers.
+    .RemessaDoCodigo = listas_bradesco::kRemessaDoCodigo,
     .RetornoComum = kRetorno,
     .Motivos240 = kMotivos,
     .Motivos400 = kMotivos,

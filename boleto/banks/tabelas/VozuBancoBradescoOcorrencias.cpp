@@ -4,55 +4,12 @@
 #include "boleto/banks/tabelas/VozuBancoBradescoOcorrencias.h"
 
 #include "boleto/banks/tabelas/VozuBancoBicOcorrencias.h"
-#include "boleto/core/OcorrenciasPadraoCNAB.h"
+#include "boleto/banks/tabelas/VozuBancoBradescoListas.h"
 
 namespace vero::boleto {
 
 namespace {
 using T = TVozuTipoOcorrencia;
-
-// Remittance instruction codes: kind, CNAB 240, CNAB 400; any other kind is "01".
-// Read over the standard codes: the bank's rows replace or add.
-constexpr TCodigoRemessaCNAB kCodigosRemessaAcrescentadas[] = {
-    {T::toRemessaConcederDesconto, "07", "01"},
-    {T::toRemessaCancelarDesconto, "08", "01"},
-    {T::toRemessaCancelarInstrucaoProtestoBaixa, "10", "18"},
-    {T::toRemessaCancelarInstrucaoProtesto, "11", "19"},
-    {T::toRemessaDispensarJuros, "13", "01"},
-    {T::toRemessaAlterarNomeEnderecoSacado, "31", "01"},
-    {T::toRemessaAlterarNumeroControle, "01", "08"},
-    {T::toRemessaOutrasOcorrencias, "01", "31"},
-    {T::toRemessaAlterarControleParticipante, "01", "07"},
-    {T::toRemessaTransferenciaCarteira, "01", "23"},
-    {T::toRemessaDevTransferenciaCarteira, "01", "24"},
-    {T::toRemessaProtestoFinsFalimentares, "01", "03"},
-    {T::toRemessaAlterarValorTitulo, "01", "20"},
-    {T::toRemessaDispensarMulta, "15", "01"},
-    {T::toRemessaNegativacaoSemProtesto, "45", "01"},
-    {T::toRemessaBaixaTituloNegativadoSemProtesto, "46", "01"},
-};
-constexpr TTabelaComDiferencas<TCodigoRemessaCNAB> kCodigosRemessaDiferencas{
-    .Banco = "Bradesco", .Padrao = cnab::kCodigosRemessa, .Acrescentadas = kCodigosRemessaAcrescentadas};
-constexpr auto kCodigosRemessa = TabelaResolvida<kCodigosRemessaDiferencas>();
-
-// Remittance codes read back, both layouts; any other code registers.
-// Read over the standard codes: the bank's rows replace or add.
-constexpr TOcorrenciaCNAB kRemessaDoCodigoAcrescentadas[] = {
-    {3, T::toRemessaProtestoFinsFalimentares, ""},
-    {7, T::toRemessaAlterarControleParticipante, ""},
-    {8, T::toRemessaAlterarNumeroControle, ""},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {19, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {22, T::toRemessaTransfCessaoCreditoIDProd10, ""},
-    {23, T::toRemessaTransferenciaCarteira, ""},
-    {24, T::toRemessaDevTransferenciaCarteira, ""},
-    {31, T::toRemessaOutrasOcorrencias, ""},
-    {68, T::toRemessaAcertarRateioCredito, ""},
-    {69, T::toRemessaCancelarRateioCredito, ""},
-};
-constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRemessaDoCodigoDiferencas{
-    .Banco = "Bradesco", .Padrao = cnab::kMovimentosRemessa, .Acrescentadas = kRemessaDoCodigoAcrescentadas};
-constexpr auto kRemessaDoCodigo = TabelaResolvida<kRemessaDoCodigoDiferencas>();
 
 // Return codes of both layouts; 66 is read as a settlement but never written.
 constexpr TOcorrenciaCNAB kRetornoComum[] = {
@@ -182,8 +139,8 @@ constexpr auto kMotivos = TabelaResolvida<kMotivosDiferencas>();
 }  // namespace
 
 const TOcorrenciasBanco kOcorrenciasBradesco{
-    .CodigosRemessa = kCodigosRemessa,
-    .RemessaDoCodigo = kRemessaDoCodigo,
+    .CodigosRemessa = listas_bradesco::kCodigosRemessa,
+    .RemessaDoCodigo = listas_bradesco::kRemessaDoCodigo,
     .Retorno240 = kRetorno240,
     .Retorno400 = kRetorno400,
     .RetornoComum = kRetornoComum,

@@ -2,50 +2,32 @@
 
 #include "boleto/banks/tabelas/VozuBancoPefisaOcorrencias.h"
 
+#include "boleto/banks/tabelas/VozuBancoC6Listas.h"
+
 namespace vero::boleto {
 
 namespace {
 using T = TVozuTipoOcorrencia;
 
-// Codes 72 and 74 have no text.
-constexpr TOcorrenciaCNAB kRetorno[] = {
-    {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, T::toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
-    {5, T::toRetornoAlteracaoDadosBaixa, "05-Alteração de Dados (Baixa)"},
-    {6, T::toRetornoLiquidado, "06-Liquidação Normal"},
-    {7, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "07-Liquidação após Baixa"},
-    {8, T::toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, T::toRetornoBaixaSimples, "09-Baixa Simples"},
-    {10, T::toRetornoBaixadoViaArquivo, "10-Baixa comandada do cliente arquivo"},
-    {12, T::toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, T::toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, T::toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, T::toRetornoBaixaRejeitada, "15-Baixa rejeitada"},
-    {16, T::toRetornoInstrucaoRejeitada, "16-Instrução rejeitada"},
-    {17, T::toRetornoAlteracaoDadosRejeitados, "17-Alterações de dados rejeitados"},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar, "19-Confirma instrução de protesto"},
-    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirma instruão de sustação de protesto"},
+// C6's list, with a few codes read as other kinds; 72 and 74 have no text.
+constexpr TOcorrenciaCNAB kRetornoTrocadas[] = {
     {21, T::toRetornoConfInstrucaoNaoProtestar, "21-Confirma instrução de não protestar"},
-    {23, T::toRetornoEncaminhadoACartorio, "23-Protesto enviado a cartório"},
-    {32, T::toRetornoBaixaPorProtesto, "32-Baixa por ter sido protestado"},
-    {35, T::toRetornoAlegacaoDoSacado, "35-Alegações do sacado"},
-    {36, T::toRetornoCustasEdital, "36-Custas de Edital"},
-    {37, T::toRetornoCustasSustacaoJudicial, "37-Custas de sustação judicial"},
     {38, T::toRetornoSustadoJudicial, "38-Título sustado judicialmente"},
-    {65, T::toRetornoChequePendenteCompensacao, "65-Pagamento com Cheque - Aguardando compensação"},
-    {69, T::toRetornoChequeDevolvido, "69-Cancelamento de Liquidação por Cheque Devolvido"},
     {71, T::toRetornoEstornoProtesto, "71-Protesto cancelado pelo Cartório"},
-    {72, T::toRetornoBaixaAutomatica, ""},
-    {74, T::toRetornoConfirmacaoCancelamentoBaixaAutomatica, ""},
-    {75, T::toRetornoLiquidadoParcialmente, "75-Pagamento Parcial"},
-    {90, T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "90-Instrução de Protesto Rejeitada"},
-    {95, T::toRetornoAlteracaoUsoCedente, "95-Troca Uso Empresa"},
-    {96, T::toRetornoTarifaExtratoPosicao, "96-Emissão Extrato Mov. Carteira"},
     {97, T::toRetornoCustasSustacao, "97-Tarifa de sustação de protesto"},
     {98, T::toRetornoTarifaInstrucao, "98-Tarifa de protesto"},
-    {99, T::toRetornoCustasProtesto, "99-Custas de protesto"},
 };
+constexpr TOcorrenciaCNAB kRetornoAcrescentadas[] = {
+    {72, T::toRetornoBaixaAutomatica, ""},
+    {74, T::toRetornoConfirmacaoCancelamentoBaixaAutomatica, ""},
+};
+constexpr TTabelaComDiferencas<TOcorrenciaCNAB> kRetornoDiferencas{
+    .Banco = "Pefisa",
+    .Padrao = listas_c6::kRetorno,
+    .Trocadas = kRetornoTrocadas,
+    .Acrescentadas = kRetornoAcrescentadas,
+};
+constexpr auto kRetorno = TabelaResolvida<kRetornoDiferencas>();
 
 // Remittance codes, written and read back alike.
 constexpr TOcorrenciaCNAB kRemessa[] = {
