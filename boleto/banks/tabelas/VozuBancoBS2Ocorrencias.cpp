@@ -3,6 +3,8 @@
 
 #include "boleto/banks/tabelas/VozuBancoBS2Ocorrencias.h"
 
+#include "boleto/banks/tabelas/VozuBancoDaycovalListas.h"
+
 namespace vero::boleto {
 
 namespace {
@@ -99,26 +101,6 @@ constexpr TOcorrenciaCNAB kTiposRetorno[] = {
     {91, T::toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa, "", L::Escrita},
     {92, T::toRetornoTarifaMensalCancelamentoNegativacaoExpressa, "", L::Escrita},
     {93, T::toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao, "", L::Escrita},
-};
-
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {7, T::toRemessaAlterarUsoEmpresa, ""},
-    {8, T::toRemessaAlterarSeuNumero, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {11, T::toRemessaProtestoFinsFalimentares, ""},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {30, T::toRemessaExcluirSacadorAvalista, ""},
-    {31, T::toRemessaOutrasAlteracoes, ""},
-    {34, T::toRemessaBaixaporPagtoDiretoCedente, ""},
-    {35, T::toRemessaCancelarInstrucao, ""},
-    {37, T::toRemessaAlterarVencimentoSustarProtesto, ""},
-    {38, T::toRemessaCedenteDiscordaSacado, ""},
-    {47, T::toRemessaCedenteSolicitaDispensaJuros, ""},
 };
 
 // The detail writes 09 for a write-off, 01 for anything else.
@@ -333,13 +315,13 @@ constexpr TMotivosDeCNAB kCompartilhados[] = {
 }  // namespace
 
 const TTabelaOcorrenciasCNAB kTiposRetornoBS2Vortx = kTiposRetorno;
-const TTabelaOcorrenciasCNAB kRemessaDoCodigoBS2Vortx = kRemessaDoCodigo;
+const TTabelaOcorrenciasCNAB kRemessaDoCodigoBS2Vortx = listas_daycoval::kRemessaDoCodigo;
 const TTabelaMotivosCNAB kMotivosBS2Vortx = kMotivos;
 const std::span<const TMotivosDeCNAB> kMotivosCompartilhadosBS2Vortx = kCompartilhados;
 const std::span<const TCodigoRemessaCNAB> kCodigosDetalheBS2 = kCodigosDetalhe;
 
 const TOcorrenciasBanco kOcorrenciasBS2{
-    .RemessaDoCodigo = kRemessaDoCodigo,
+    .RemessaDoCodigo = listas_daycoval::kRemessaDoCodigo,
     .Retorno240 = kRetorno,
     .Retorno400 = kRetorno,
     .RetornoComum = kTiposRetorno,

@@ -3,6 +3,8 @@
 
 #include "boleto/banks/tabelas/VozuBancoDaycovalOcorrencias.h"
 
+#include "boleto/banks/tabelas/VozuBancoDaycovalListas.h"
+
 namespace vero::boleto {
 
 namespace {
@@ -53,26 +55,6 @@ constexpr TOcorrenciaCNAB kRetorno[] = {
 };
 
 // Remittance codes read back; not the inverse of the detail's movement codes.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {7, T::toRemessaAlterarUsoEmpresa, ""},
-    {8, T::toRemessaAlterarSeuNumero, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {11, T::toRemessaProtestoFinsFalimentares, ""},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {30, T::toRemessaExcluirSacadorAvalista, ""},
-    {31, T::toRemessaOutrasAlteracoes, ""},
-    {34, T::toRemessaBaixaporPagtoDiretoCedente, ""},
-    {35, T::toRemessaCancelarInstrucao, ""},
-    {37, T::toRemessaAlterarVencimentoSustarProtesto, ""},
-    {38, T::toRemessaCedenteDiscordaSacado, ""},
-    {47, T::toRemessaCedenteSolicitaDispensaJuros, ""},
-};
-
 constexpr TMotivoCNAB kMotivos[] = {
     {T::toRetornoRegistroRecusado, "03", "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
     {T::toRetornoRegistroRecusado, "04", "04-Sigla do Estado inválida"},
@@ -183,7 +165,7 @@ constexpr TMotivoCNAB kMotivos[] = {
 const std::span<const TCodigoRemessaCNAB> kMovimentosRemessaDaycoval = kMovimentos;
 
 const TOcorrenciasBanco kOcorrenciasDaycoval{
-    .RemessaDoCodigo = kRemessaDoCodigo,
+    .RemessaDoCodigo = listas_daycoval::kRemessaDoCodigo,
     .RetornoComum = kRetorno,
     .RetornoDesconhecido = TVozuTipoOcorrencia::toRetornoOutrasOcorrencias,
     .CodigoDesconhecido = "02",

@@ -4,6 +4,7 @@
 
 #include "boleto/banks/tabelas/VozuBancoInterOcorrencias.h"
 
+#include "boleto/banks/tabelas/VozuBancoDaycovalListas.h"
 #include "boleto/banks/tabelas/VozuBancoItauListas.h"
 
 namespace vero::boleto {
@@ -95,27 +96,6 @@ constexpr TOcorrenciaCNAB kRetorno[] = {
     {91, T::toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa, "", L::Escrita},
     {92, T::toRetornoTarifaMensalCancelamentoNegativacaoExpressa, "", L::Escrita},
     {93, T::toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao, "", L::Escrita},
-};
-
-// Instruction codes read back; any other registers.
-constexpr TOcorrenciaCNAB kRemessaDoCodigo[] = {
-    {2, T::toRemessaBaixar, ""},
-    {4, T::toRemessaConcederAbatimento, ""},
-    {5, T::toRemessaCancelarAbatimento, ""},
-    {6, T::toRemessaAlterarVencimento, ""},
-    {7, T::toRemessaAlterarUsoEmpresa, ""},
-    {8, T::toRemessaAlterarSeuNumero, ""},
-    {9, T::toRemessaProtestar, ""},
-    {10, T::toRemessaCancelarInstrucaoProtesto, ""},
-    {11, T::toRemessaProtestoFinsFalimentares, ""},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa, ""},
-    {30, T::toRemessaExcluirSacadorAvalista, ""},
-    {31, T::toRemessaOutrasAlteracoes, ""},
-    {34, T::toRemessaBaixaporPagtoDiretoCedente, ""},
-    {35, T::toRemessaCancelarInstrucao, ""},
-    {37, T::toRemessaAlterarVencimentoSustarProtesto, ""},
-    {38, T::toRemessaCedenteDiscordaSacado, ""},
-    {47, T::toRemessaCedenteSolicitaDispensaJuros, ""},
 };
 
 // Reasons: Itaú's texts, for the codes the bank has (the few texts it
@@ -240,7 +220,7 @@ constexpr TMotivosDeCNAB kMotivosCompartilhados[] = {
 }  // namespace
 
 const TOcorrenciasBanco kOcorrenciasInter{
-    .RemessaDoCodigo = kRemessaDoCodigo,
+    .RemessaDoCodigo = listas_daycoval::kRemessaDoCodigo,
     .RetornoComum = kRetorno,
     .RetornoDesconhecido = T::toTipoOcorrenciaNenhum,
     .CodigoDesconhecido = "02",
