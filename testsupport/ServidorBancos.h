@@ -38,6 +38,12 @@ class TServidorBancos {
     return "https://127.0.0.1:" +
            std::to_string(ACertificadoExigido ? fSefaz.Porta() : fSefaz.PortaCertificadoOpcional());
   }
+  // The listener whose server certificate comes from another authority (it
+  // demands a client certificate too): a client that verifies the server
+  // refuses it.
+  std::string BaseCertificadoErrado() const {
+    return "https://127.0.0.1:" + std::to_string(fSefaz.PortaCertificadoErrado());
+  }
   // The authority of the stand-in's server certificate.
   std::string ArquivoAC() const { return fSefaz.ArquivoAC(); }
 

@@ -1,5 +1,7 @@
 """Banks' REST/OAuth and SOAP 1.1 routes of the stand-in (servidor_sefaz.py).
 
+From the C++ tests: testsupport/ServidorBancos.h (addresses, scenario, records).
+
 Every path under /bancos/ comes here, on the three listeners: the good one
 (a client certificate required), the wrong-certificate one, and the third
 one (a client certificate taken when offered). Route kind by the segment

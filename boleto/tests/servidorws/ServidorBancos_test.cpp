@@ -382,6 +382,14 @@ TEST_F(ServidorBancos, CertificadoDoClienteGravado) {
   ASSERT_EQ(Enviar(pedido).Codigo, 200);
   EXPECT_EQ(Ultimo()["certificado"], "");
 
+  // A server certificate of another authority is refused by the client.
+  pedido.ComCertificado = true;
+  pedido.URL = Servidor().BaseCertificadoErrado() + "/bancos/livre/mtls";
+  const std::size_t antesErrado = Servidor().Pedidos().size();
+  EXPECT_EQ(Enviar(pedido).Codigo, 0);
+  EXPECT_EQ(Servidor().Pedidos().size(), antesErrado);
+  pedido.ComCertificado = false;
+
   // Demanded and not offered: no exchange at all.
   const std::size_t antes = Servidor().Pedidos().size();
   pedido.URL = Servidor().URL("livre", "/mtls", true);
