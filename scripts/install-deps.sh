@@ -38,6 +38,7 @@ if [ "${1:-}" = "--tests" ]; then
     socat netcat-openbsd
     stress-ng
     clang libclang-rt-14-dev
+    python3-jwt python3-cryptography
   )
 fi
 

@@ -41,6 +41,14 @@ inline std::string PastaSchemasCTe() { return std::string(VERO_TESTDATA_DIR) + "
 inline std::string PastaSchemasMDFe() { return std::string(VERO_TESTDATA_DIR) + "/xsd-mdfe"; }
 
 class TServidorSefaz {
+  // The banks' assertion grant verifies with python3-jwt, which only the
+  // system's interpreter has: a test of it names that one (VERO_PYTHON_SEFAZ).
+#ifdef VERO_PYTHON_SEFAZ
+  static constexpr const char* cPython = VERO_PYTHON_SEFAZ;
+#else
+  static constexpr const char* cPython = "python3";
+#endif
+
  public:
   static TServidorSefaz& Instancia() {
     static TServidorSefaz servidor;
@@ -53,6 +61,9 @@ class TServidorSefaz {
   std::string ArquivoClientes() const { return fPasta.Path("clientes.pem"); }
   int Porta() const { return fProcesso->Porta(0); }
   int PortaCertificadoErrado() const { return fProcesso->Porta(1); }
+  // The good certificate; a client certificate taken only when offered.
+  int PortaCertificadoOpcional() const { return fProcesso->Porta(2); }
+  const std::filesystem::path& Pasta() const { return fPasta.Dir(); }
   std::string URL(const std::string& AServico, bool ACertificadoErrado = false) const {
     return "https://127.0.0.1:" + std::to_string(ACertificadoErrado ? fProcesso->Porta(1) : fProcesso->Porta(0)) + "/ws/" + AServico +
            ".asmx";
@@ -199,8 +210,8 @@ class TServidorSefaz {
     // Both listeners are up once it tells their ports; it ends when its
     // input closes.
     fProcesso = std::make_unique<TProcessoServidor>(
-        std::vector<std::string>{"python3", script, pasta, xsd, xsd010, PastaSchemasCTe(), PastaSchemasMDFe()}, fPasta.Dir() / "saida.txt", "PORTAS", true);
-    if (fProcesso->Portas().size() != 2) throw std::runtime_error("sefaz stand-in did not start");
+        std::vector<std::string>{cPython, script, pasta, xsd, xsd010, PastaSchemasCTe(), PastaSchemasMDFe()}, fPasta.Dir() / "saida.txt", "PORTAS", true);
+    if (fProcesso->Portas().size() != 3) throw std::runtime_error("sefaz stand-in did not start");
   }
 
   TToolSandbox fPasta;

@@ -47,7 +47,12 @@ cancellation with mode "foraDePrazo") or a rejection: 215 (detail schema),
 297 (signature), 573 (a second cancellation). Every request is appended to
 PASTA/pedidos.jsonl: path, headers, body, validation result. The CT-e
 services are answered by sefaz_cte.py beside this file, with the CT-e schema
-packages of PASTA_XSD_CTE. The server ends when its standard input closes.
+packages of PASTA_XSD_CTE. Paths under /bancos/ (any method) are the banks'
+REST/OAuth and SOAP 1.1 routes of bancos_ws.py beside this file (its
+docstring tells the scenario and the record). A third listener, the good
+certificate, takes a client certificate only when offered; the ports line
+is then "PORTAS <certo> <errado> <opcional>". The server ends when its
+standard input closes.
 """
 
 import base64
@@ -631,6 +636,16 @@ def carregar_rotas_mdfe():
 MDFE = carregar_rotas_mdfe()
 
 
+def carregar_rotas_bancos():
+    """The banks' REST/OAuth and SOAP routes beside this file."""
+    modulo = carregar_modulo("bancos_ws.py")
+    modulo.iniciar(PASTA)
+    return modulo
+
+
+BANCOS = carregar_rotas_bancos()
+
+
 def envelope(wsdl, elemento, conteudo, forma=""):
     inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
     return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
@@ -691,6 +706,9 @@ class Tratador(http.server.BaseHTTPRequestHandler):
         self.responder(int(escolha.get("codigo", 200)), resposta, escolha.get("tipo", "text/xml; charset=utf-8"))
 
     def do_GET(self):
+        if self.path.startswith(BANCOS.PREFIXO):
+            BANCOS.tratar(self)
+            return
         if not self.path.startswith("/nfse/"):
             self.send_error(501, "Unsupported method (%r)" % self.command)
             return
@@ -702,7 +720,13 @@ class Tratador(http.server.BaseHTTPRequestHandler):
     def do_DELETE(self):
         self.do_GET()
 
+    def do_PATCH(self):
+        self.do_GET()
+
     def do_POST(self):
+        if self.path.startswith(BANCOS.PREFIXO):
+            BANCOS.tratar(self)
+            return
         if self.path.startswith("/nfse/"):
             self.eco_nfse()
             return
@@ -804,15 +828,17 @@ class Servidor(socketserver.ThreadingMixIn, http.server.HTTPServer):
 def main():
     certo = Servidor(("127.0.0.1", 0), Tratador)
     errado = Servidor(("127.0.0.1", 0), Tratador)
-    for servidor, nome in ((certo, "servidor"), (errado, "errado")):
+    opcional = Servidor(("127.0.0.1", 0), Tratador)
+    for servidor, nome, exigencia in ((certo, "servidor", ssl.CERT_REQUIRED), (errado, "errado", ssl.CERT_REQUIRED),
+                                      (opcional, "servidor", ssl.CERT_OPTIONAL)):
         contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         contexto.load_cert_chain(os.path.join(PASTA, nome + ".crt"), os.path.join(PASTA, nome + ".key"))
-        contexto.verify_mode = ssl.CERT_REQUIRED
+        contexto.verify_mode = exigencia
         contexto.load_verify_locations(os.path.join(PASTA, "clientes.pem"))
         servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
-    for s in (certo, errado):
+    for s in (certo, errado, opcional):
         threading.Thread(target=s.serve_forever, daemon=True).start()
-    print(f"PORTAS {certo.server_address[1]} {errado.server_address[1]}", flush=True)
+    print(f"PORTAS {certo.server_address[1]} {errado.server_address[1]} {opcional.server_address[1]}", flush=True)
     sys.stdin.read()
 
 
