@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "boleto/core/VidoZizave.h"
-#include "boleto/core/VozuPIXQRCodeDinamico.h"
 #include "boleto/core/ZovoVidadaVOClass.h"
+#include "boleto/pix/VozuPIXBRCode.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilMath.h"
 #include "foundation/text/VozuUtilStrings.h"
@@ -72,7 +72,7 @@ void TVidoZizavePIXQRCode::PIXQRCodeDinamico(const std::string& URL, const std::
   if (URL.empty() || TXID.empty()) throw EVidoZizave("URL e TXID é obrigatório!");
   TVozuCedente* cedente = titulo->VidoZizave()->Cedente();
   TVozuPIXQRCodeDinamico pix;
-  pix.IgnorarErros = true;
+  pix.IgnoreErrors = true;
   pix.SetMerchantName(cedente->Nome);
   pix.SetMerchantCity(cedente->Cidade);
   pix.SetPostalCode(Poem_Zeros(OnlyNumber(cedente->CEP), 8));
