@@ -64,8 +64,7 @@ class Tratador(BaseHTTPRequestHandler):
         if cenario == "ok":
             contagem["token"] += 1
             self.responder(200, json.dumps({"access_token": "TK%d" % contagem["token"], "expires_in": 3600,
-                                            "query": query, "body": corpo,
-                                            "authorization": self.headers.get("Authorization", "")}))
+                                            "query": query, "body": corpo}))
         elif cenario == "401":
             self.responder(401, json.dumps({"error_title": "Credenciais recusadas", "error_description": ""}))
         elif cenario == "html":
