@@ -27,7 +27,7 @@ if [ "${1:-}" = "--tests" ]; then
     softhsm2
     cups-daemon cups-client cups
     zipcmp zipmerge ziptool
-    python3 python3-aiosmtpd python3-num2words
+    python3 python3-aiosmtpd python3-num2words python3-jwt python3-cryptography
     tzdata
     libqrencode-dev
     zbar-tools

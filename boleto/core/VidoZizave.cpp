@@ -2,6 +2,7 @@
 
 #include "boleto/core/ZovoVidadaVOClass.h"
 #include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 #include "services/mail/VozuMail.h"
@@ -168,7 +169,10 @@ void TVidoZizave::GerarHTML() {
   fZovoVidadaVO->GerarHTML();
 }
 
-std::unique_ptr<TVozuWebService> TVidoZizave::CriarWebService() { return std::make_unique<TVozuWebService>(this); }
+std::unique_ptr<TVozuWebService> TVidoZizave::CriarWebService() {
+  if (FabricaWebService) return FabricaWebService(this);
+  return std::make_unique<TVozuWebService>(this);
+}
 
 bool TVidoZizave::EnviarBoleto() {
   if (fConfiguracoes->WebService()->Operacao != TOperacao::tpConsulta && fListadeBoletos->Count() == 0)
@@ -179,6 +183,10 @@ bool TVidoZizave::EnviarBoleto() {
   try {
     return ws->Enviar();
   } catch (const std::exception& e) {
+    int32_t codigo = 0;
+    std::string texto;
+    if (ws->UltimoRetorno(codigo, texto) && (codigo != 0 || !vero::rtl::Trim(texto).empty()))
+      throw EVidoZizave("Erro: " + std::to_string(codigo) + "\r\n" + texto + "\r\n");
     throw EVidoZizave(std::string("Erro: ") + e.what());
   }
 }
@@ -186,9 +194,7 @@ bool TVidoZizave::EnviarBoleto() {
 bool TVidoZizave::GerarToken(std::string& AToken, TDateTime& AValidadeToken) {
   std::unique_ptr<TVozuWebService> ws = CriarWebService();
   AToken.clear();
-  (void)AValidadeToken;
-  // The token exchange belongs to the bank clients; the base has none.
-  return ws->Enviar();
+  return ws->ObterTokenAutenticacao(AToken, AValidadeToken);
 }
 
 }  // namespace vero::boleto

@@ -33,6 +33,10 @@ using TVozuWebServiceOnAutenticar = std::function<void(std::string& AToken, TDat
 using TVozuWebServiceOnDepoisAutenticar =
     std::function<void(const std::string& AToken, TDateTime AValidadeToken)>;
 using TNotifyEvent = std::function<void(vero::rtl::TComponent* Sender)>;
+class TVidoZizave;
+// Makes the dispatcher of the bank web services; the web-service layer
+// sits above the core, so the program installs it.
+using TFabricaWebService = std::function<std::unique_ptr<TVozuWebService>(TVidoZizave* ABoleto)>;
 
 class TVidoZizave : public vero::foundation::TVozuComponent {
  public:
@@ -54,6 +58,7 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
   TVozuWebServiceOnDepoisAutenticar OnDepoisAutenticar;
   TVozuWebServiceOnAutenticar OnPrecisaAutenticar;
   TNotifyEvent OnQuandoAlterarBanco;
+  TFabricaWebService FabricaWebService;
 
   TVozuBanco* Banco() const { return fBanco.get(); }
   TVozuCedente* Cedente() const { return fCedente.get(); }
@@ -125,7 +130,8 @@ class TVidoZizave : public vero::foundation::TVozuComponent {
 
  protected:
   void Notification(vero::rtl::TComponent* component, vero::rtl::TOperation operation) override;
-  // The web-service dispatcher; the web-service layer supplies its own.
+  // The web-service dispatcher: FabricaWebService's, or the holder whose
+  // Enviar refuses.
   virtual std::unique_ptr<TVozuWebService> CriarWebService();
 
  private:

@@ -47,6 +47,10 @@ void TVozuWebService::SetChavePrivada(const std::string& value) {
 
 bool TVozuWebService::Enviar() { throw EVidoZizave("Método Enviar não implementado no VidoZizave!"); }
 
+bool TVozuWebService::ObterTokenAutenticacao(std::string&, vero::rtl::TDateTime&) { return false; }
+
+bool TVozuWebService::UltimoRetorno(int32_t&, std::string&) const { return false; }
+
 TConfiguracoes::TConfiguracoes(vero::rtl::TComponent* owner)
     : TComponent(owner), fArquivos(std::make_unique<TVozuArquivos>()) {
   fWebService = std::make_unique<TVozuWebService>(this);

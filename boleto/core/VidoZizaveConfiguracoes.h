@@ -68,6 +68,11 @@ class TVozuWebService : public vero::rtl::TComponent, public vero::documents::TD
   TVidoZizaveWSFiltroConsulta* FiltroConsulta() const { return fFiltroConsulta.get(); }
 
   virtual bool Enviar();
+  // Without a web-service layer there is no token.
+  virtual bool ObterTokenAutenticacao(std::string& AToken, vero::rtl::TDateTime& AValidade);
+  // The HTTP status and answer text of the last exchange, when a reader
+  // holds them.
+  virtual bool UltimoRetorno(int32_t& ACodigo, std::string& ATexto) const;
 
  private:
   std::string fCertificado, fChavePrivada;

@@ -221,9 +221,9 @@ void TVozuTitulo::SetTotalParcelas(int32_t value) {
 TVidoZizavePIXQRCode* TVozuTitulo::GetQrCode() {
   if (fQrCode->emv.empty()) {
     const TVidoZizaveTituloRet& ret = fRetornoWeb->DadosRet.TituloRet;
-    fQrCode->emv = ret.EMV;
-    fQrCode->url = ret.UrlPix;
-    fQrCode->txId = ret.TxId;
+    fQrCode->emv = ret.emv;
+    fQrCode->url = ret.url_Pix;
+    fQrCode->txId = ret.Tx_ID;
   }
   return fQrCode.get();
 }

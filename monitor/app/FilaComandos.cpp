@@ -234,7 +234,7 @@ void TFrmVeroRevaruz::EnviarResposta(std::string resposta) {
 
   fRespostaEntregue = true;
   pTopRespostas.SetText("Respostas Enviadas (" + std::to_string(mResp.Lines().Count()) + " linhas)");
-  GravarLog(resposta);
+  GravarLog(TextoRespostaLog(resposta, FCmd.get()));
 }
 
 }  // namespace vero::monitor

@@ -144,6 +144,32 @@ std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd) {
   return SemQuebras(TextoMascarado(comando, cmd));
 }
 
+namespace {
+
+// The value after each key, up to its end mark, becomes the mask.
+std::string MascararValores(std::string texto, std::string_view inicio, std::string_view fim) {
+  size_t pos = 0;
+  while ((pos = texto.find(inicio, pos)) != std::string::npos) {
+    const size_t valor = pos + inicio.size();
+    size_t final = texto.find_first_of(fim, valor);
+    if (final == std::string::npos) final = texto.size();
+    texto.replace(valor, final - valor, MascararSenha(std::string_view(texto).substr(valor, final - valor)));
+    pos = valor;
+  }
+  return texto;
+}
+
+}  // namespace
+
+std::string TextoRespostaLog(const std::string& resposta, const TVozuCmd* cmd) {
+  if (cmd == nullptr || vero::rtl::UpperCase(cmd->Objeto()) != "BOLETO" ||
+      vero::rtl::UpperCase(cmd->Metodo()) != "GERARTOKEN")
+    return resposta;
+  std::string texto = MascararValores(resposta, "\nToken=", "\r\n");
+  texto = MascararValores(texto, "<Token>", "<");
+  return MascararValores(texto, "\"Token\":\"", "\"");
+}
+
 std::string LinhaComData(std::string_view texto, vero::rtl::TDateTime quando) {
   return vero::rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", quando) + " - " + std::string(texto);
 }

@@ -36,6 +36,10 @@ std::string MascararSenha(std::string_view valor);
 // Line breaks are written as \r and \n.
 std::string TextoComandoLog(const std::string& comando, const TVozuCmd& cmd);
 
+// The log text of an answer: the answer of BOLETO.GerarToken with the value
+// of its Token key masked (INI, XML or JSON form); any other as it is.
+std::string TextoRespostaLog(const std::string& resposta, const TVozuCmd* cmd);
+
 // "dd/mm/yyyy hh:nn:ss - " + text.
 std::string LinhaComData(std::string_view texto, vero::rtl::TDateTime quando);
 

@@ -1,6 +1,7 @@
 #include "monitor/app/ObjetosComando.h"
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/webservices/BoletoWS.h"
 #include "devices/barcode_reader/VozuLCB.h"
 #include "devices/cheque/ReviRIV.h"
 #include "devices/display/DaruDAR.h"
@@ -209,6 +210,14 @@ TComponenteFamilia CriarMail(TFrmVeroRevaruz& janela) {
   return TComponenteFamilia(dono, &dono->Mail);
 }
 
+// The boleto component reaches the banks' web services through the
+// dispatcher of the layer above it.
+TComponenteFamilia CriarBoleto(TFrmVeroRevaruz&) {
+  auto boleto = std::make_shared<vero::boleto::TVidoZizave>();
+  boleto->FabricaWebService = &vero::boleto::ws::CriarBoletoWS;
+  return boleto;
+}
+
 TComponenteFamilia CriarIBGE(TFrmVeroRevaruz&) {
   auto ibge = std::make_shared<vero::services::TVozuIBGE>();
   ibge->SetProxyPort("8080");
@@ -309,7 +318,7 @@ constexpr TFamiliaComando kFamilias[] = {
     {"NFE", CriarNFe, Configurar<TVozuNFe, AplicarConfiguracaoNFe>, nullptr, NFe, 4, true},
     {"CTE", CriarCTe, Configurar<vero::documents::cte::TViriZIr, AplicarConfiguracaoCTe>, nullptr, CTe, 6, true},
     {"MDFE", CriarMDFe, Configurar<vero::documents::mdfe::TVozuMDFe, AplicarConfiguracaoMDFe>, nullptr, MDFe, 3, true},
-    {"BOLETO", Criar<TVidoZizave>,
+    {"BOLETO", CriarBoleto,
      ConfigurarSecao<TVidoZizave, &TMonitorConfig::BOLETO, boleto::AplicarConfiguracaoBoleto>, nullptr,
      Objeto<boleto::TVozuObjetoBoleto, TVidoZizave>, 5, true},
     {"ESOCIAL", nullptr, nullptr, nullptr, ObjetoeSocial, 7, true},

@@ -5,6 +5,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/core/VidoZizaveRetornoWS.h"
 #include "boleto/core/VozuTipoOcorrencia.h"
+#include "boleto/print/VidoZizaveConversao.h"
 #include "foundation/runtime/SysUtils.h"
 #include "monitor/answer/CamposResposta.h"
 
@@ -245,7 +246,7 @@ TRetornoRejeicoesWeb::TRetornoRejeicoesWeb(int id, int rejeicao, TVozuLibRespost
 namespace campos_retorno_rejeicoes_web {
 
 using T = TRetornoRejeicoesWeb;
-using O = vero::boleto::TVidoZizaveRejeicaoWS;
+using O = vero::boleto::TVidoZizaveRejeicao;
 
 constexpr TCampoResposta<O> kCampos[] = {
     Campo<&T::Campo, &O::Campo>("Campo"),
@@ -258,7 +259,7 @@ constexpr TCampoResposta<O> kCampos[] = {
 
 }  // namespace campos_retorno_rejeicoes_web
 
-void TRetornoRejeicoesWeb::Processar(const vero::boleto::TVidoZizaveRejeicaoWS& r) {
+void TRetornoRejeicoesWeb::Processar(const vero::boleto::TVidoZizaveRejeicao& r) {
   PreencherCampos(*this, campos_retorno_rejeicoes_web::kCampos, r);
 }
 
@@ -431,10 +432,10 @@ void TRetornoTituloWeb::Processar(const vero::boleto::TVidoZizaveTituloRet& t) {
   fInstrucoes = &t.Instrucoes;
   Sacado.Processar(t.Sacado);
   SacadoAvalista.Processar(t.SacadoAvalista);
-  if (!t.EMV.empty()) {
-    emv = t.EMV;
-    url_Pix = t.UrlPix;
-    Tx_ID = t.TxId;
+  if (!t.emv.empty()) {
+    emv = t.emv;
+    url_Pix = t.url_Pix;
+    Tx_ID = t.Tx_ID;
   }
   if (t.LiquidadoBanco > 0) LiquidadoBanco = t.LiquidadoBanco;
 }
@@ -494,35 +495,35 @@ constexpr TCampoResposta<O> kCampos[] = {
 void TRetornoRegistroWeb::Processar(const vero::boleto::TVidoZizaveRetornoWS& r) {
   PreencherCampos(*this, campos_retorno_registro_web::kCampos, r);
   Excecao = r.DadosRet.Excecao;
-  const vero::boleto::TVidoZizaveHeaderWS& h = r.Header;
+  const vero::boleto::TVidoZizaveHeader& h = r.Header;
   Header_Versao = h.Versao;
   Header_Autenticacao = h.Autenticacao;
   Header_Usuario_Servico = h.Usuario_Servico;
   Header_Usuario = h.Usuario;
-  Header_Operacao = h.Operacao;
+  Header_Operacao = vero::boleto::OperacaoToStr(h.Operacao);
   Header_Indice = h.Indice;
   Header_Sistema_Origem = h.Sistema_Origem;
-  Header_Agencia = h.Agencia;
-  Header_ContaCorrente = h.Conta_Corrente;
+  Header_Agencia = h.Agencia();
+  Header_ContaCorrente = h.ContaCorrente();
   Header_Id_Origem = h.Id_Origem;
   Header_Data_Hora = h.Data_Hora;
   Header_Id_Processo = h.Id_Processo;
   Header_CNPJCPF_Beneficiario = h.CNPJCPF_Beneficiario;
   const auto& controle = r.DadosRet.ControleNegocial;
-  ControleOriRetorno = controle.Origem;
-  ControleCodRetorno = controle.CodigoRetorno;
+  ControleOriRetorno = controle.OriRetorno;
+  ControleCodRetorno = controle.CodRetorno;
   ControleNSU = controle.NSU;
   ControleRetorno = controle.Retorno;
-  ControleHora = r.DadosRet.ComprovanteProcessamento.Hora;
-  ControleData = r.DadosRet.ComprovanteProcessamento.Data;
+  ControleHora = r.DadosRet.Comprovante.Hora;
+  ControleData = r.DadosRet.Comprovante.Data;
   IDCodBarras = r.DadosRet.IDBoleto.CodBarras;
   IDLinhaDig = r.DadosRet.IDBoleto.LinhaDig;
   IDNossoNum = r.DadosRet.IDBoleto.NossoNum;
   IDURL = r.DadosRet.IDBoleto.URL;
   Rejeicoes.Clear();
-  for (int i = 0; i < r.CountRejeicoes(); ++i) {
+  for (int i = 0; i < r.ListaRejeicao.Count(); ++i) {
     auto rej = std::make_unique<TRetornoRejeicoesWeb>(fId, i + 1, Tipo(), Codificacao());
-    rej->Processar(r.Rejeicao(i));
+    rej->Processar(*r.ListaRejeicao[i]);
     Rejeicoes.Add(std::move(rej));
   }
   TituloRetorno.Processar(r.DadosRet.TituloRet);

@@ -18,9 +18,9 @@ class TVidoZizave;
 class TVozuTitulo;
 class TVidoZizaveRetornoWS;
 class TVidoZizaveTituloRet;
-struct TVidoZizaveRejeicaoWS;
-struct TVidoZizaveSacadoRet;
-struct TVidoZizaveSacadoAvalistaRet;
+class TVidoZizaveRejeicao;
+class TVidoZizaveSacadoRet;
+class TVidoZizaveSacadoAvalistaRet;
 }  // namespace vero::boleto
 
 namespace vero::monitor::boleto {
@@ -113,7 +113,7 @@ class TRetornoRejeicoesWeb : public TVozuLibRespostaBase {
  public:
   VERO_PUBLISHED_PROPERTIES
   TRetornoRejeicoesWeb(int id, int rejeicao, TVozuLibRespostaTipo tipo, TVozuLibCodificacao codificacao);
-  void Processar(const vero::boleto::TVidoZizaveRejeicaoWS& rejeicao);
+  void Processar(const vero::boleto::TVidoZizaveRejeicao& rejeicao);
 
   std::string Campo, Mensagem, Valor, Codigo, Ocorrencia, Versao;
 };

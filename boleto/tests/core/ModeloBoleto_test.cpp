@@ -152,7 +152,9 @@ TEST(Configuracoes, WebServiceBase) {
   EXPECT_EQ(boleto.ListaRetornoWeb()->Count(), 0);
   std::string token = "antigo";
   vero::rtl::TDateTime validade = 0;
-  EXPECT_EQ(Erro([&] { boleto.GerarToken(token, validade); }), "Método Enviar não implementado no VidoZizave!");
+  // The token comes from ObterTokenAutenticacao, never Enviar: the core's
+  // own holder has none.
+  EXPECT_FALSE(boleto.GerarToken(token, validade));
   EXPECT_EQ(token, "");
 }
 

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "EMAIL.Novo([EMAIL]\\r\\nUsuario=u\\r\\nsenha =********)"},
         CasoMascara{"BOLETO.ConfigurarDados(\"[Conta]\nClientID=id-1\nClientSecret=cs-2\nKeyUser=k-3\")",
                     "BOLETO.ConfigurarDados([Conta]\\nClientID=id-1\\nClientSecret=********\\nKeyUser=********)"},
+        CasoMascara{"BOLETO.EnviarBoleto(\"[WEBSERVICE]\nAmbiente=1\nClientSecret=cs-ws\n\")",
+                    "BOLETO.EnviarBoleto([WEBSERVICE]\\nAmbiente=1\\nClientSecret=********\\n)"},
         CasoMascara{"NFE.CriarNFe(\"[Ide]\nnatOp=VENDA\n[NFCe]\nToken=t1\nIdToken=000001\nCSC=c2\nCSRT=c3\n"
                     "Proxy_Pass=p4\nPassos=5\n\",0)",
                     "NFE.CriarNFe([Ide]\\nnatOp=VENDA\\n[NFCe]\\nToken=********\\nIdToken=********\\nCSC=********\\n"
@@ -83,6 +85,23 @@ TEST(Mascara, TheParsedCommandDecides) {
   cmd.SetComando(linha);
   EXPECT_EQ(TextoComandoLog(linha, cmd), "NFe.SetCertificado(BOLETO.EnviarEmailBoleto, ********)");
   EXPECT_EQ(MascararSenha(""), "");
+}
+
+// Only GerarToken's answer carries a token, in each answer format.
+TEST(Mascara, TokenOfTheGerarTokenAnswer) {
+  TVozuCmd gerar;
+  gerar.SetComando("BOLETO.GerarToken");
+  EXPECT_EQ(TextoRespostaLog("OK: \r\n[Retorno]\r\nToken=eyJ.abc\r\nValidadeToken=09/12/2025\r\n", &gerar),
+            "OK: \r\n[Retorno]\r\nToken=********\r\nValidadeToken=09/12/2025\r\n");
+  EXPECT_EQ(TextoRespostaLog("OK: \r\n[Retorno]\r\nToken=\r\nValidadeToken=0\r\n", &gerar),
+            "OK: \r\n[Retorno]\r\nToken=\r\nValidadeToken=0\r\n");
+  EXPECT_EQ(TextoRespostaLog("OK: <Retorno><Token>t1</Token></Retorno>", &gerar),
+            "OK: <Retorno><Token>********</Token></Retorno>");
+  EXPECT_EQ(TextoRespostaLog("OK: {\"Retorno\":{\"Token\":\"t1\",\"ValidadeToken\":\"x\"}}", &gerar),
+            "OK: {\"Retorno\":{\"Token\":\"********\",\"ValidadeToken\":\"x\"}}");
+  TVozuCmd outro;
+  outro.SetComando("BOLETO.EnviarBoleto(0)");
+  EXPECT_EQ(TextoRespostaLog("OK: \r\nToken=fica\r\n", &outro), "OK: \r\nToken=fica\r\n");
 }
 
 TEST(LinhaLog, StampFormat) {

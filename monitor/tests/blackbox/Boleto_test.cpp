@@ -59,8 +59,9 @@ TEST_F(Boleto, SecaoAplicadaNaPartida) {
   EXPECT_EQ(c->Resposta(), Erro("Lista de Boletos está vazia"));
   c->Comando("BOLETO.EnviarEmail(cliente@vero.test)");
   EXPECT_EQ(c->Resposta(), Erro("Erro ao enviar email\r\nLista de Boletos está vazia"));
+  // The dispatcher answers now: the default bank has no client yet.
   c->Comando("BOLETO.EnviarBoleto(3)");
-  EXPECT_EQ(c->Resposta(), Erro("Falha ao Enviar Boleto. \r\nErro: Método Enviar não implementado no VidoZizave!"));
+  EXPECT_EQ(c->Resposta(), Erro("Falha ao Enviar Boleto. \r\nErro: TBoletoWSClassMetodo Gerar Remessa nao Implementado "));
 }
 
 TEST_F(Boleto, ConfiguracaoGravadaPelosComandos) {
@@ -170,6 +171,42 @@ TEST_F(Boleto, SenhaForaDoLog) {
   EXPECT_TRUE(r->starts_with("ERRO: ")) << *r;
   EXPECT_TRUE(Esperar([&] { return Programa().Log().find("BOLETO.GerarPDFComSenha(") != std::string::npos; }));
   EXPECT_EQ(Programa().Log().find("segredoXYZ"), std::string::npos) << Programa().Log();
+}
+
+// A bank without a web-service client: sending refuses with the base's
+// text, no token comes, the token given stays out of the log and the
+// program serves on.
+TEST_F(Boleto, BancoSemClienteWeb) {
+  const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n");
+  Ini(LerArquivo(Home() + "VeroRevaruz.ini") + kCedente);
+  Programa().Iniciar();
+  auto c = Programa().Conectar(porta);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->Resposta());
+  c->Comando("BOLETO.SelecionaBanco(021)");
+  EXPECT_EQ(c->Resposta(), Ok(""));
+  c->Comando("BOLETO.InformarToken(tokSegredo987,31/12/2030 10:00:00)");
+  EXPECT_EQ(c->Resposta(), Ok("\r\nOK"));
+  c->Comando("BOLETO.GerarToken");
+  EXPECT_EQ(c->Resposta(), Ok("\r\n[Retorno]\r\nToken=\r\nValidadeToken=31/12/2030 10:00:00\r\n"));
+  c->Comando("BOLETO.IncluirTitulos(\"[Titulo1]\r\nNumeroDocumento=77\r\nNossoNumero=1\r\nVencimento=10/10/2030\r\n"
+             "ValorDocumento=10,00\r\n\",)");
+  const auto incluir = c->Resposta();
+  ASSERT_TRUE(incluir);
+  c->Comando("BOLETO.EnviarBoleto(0)");
+  const auto r = c->Resposta();
+  ASSERT_TRUE(r);
+  if (*incluir == Ok("")) {
+    EXPECT_EQ(*r, Erro("Falha ao Enviar Boleto. \r\nErro: TBoletoWSClassMetodo Gerar Remessa nao Implementado "));
+  } else {
+    EXPECT_TRUE(r->starts_with("ERRO: Falha ao Enviar Boleto. \r\n")) << *r;
+  }
+  c->Comando("BOLETO.TotalTitulosLista");
+  EXPECT_TRUE(c->Resposta().has_value());
+  EXPECT_TRUE(Esperar([&] { return Programa().Log().find("BOLETO.TotalTitulosLista") != std::string::npos; }));
+  EXPECT_NE(Programa().Log().find("BOLETO.InformarToken(********, 31/12/2030 10:00:00)"), std::string::npos)
+      << Programa().Log();
+  EXPECT_EQ(Programa().Log().find("tokSegredo987"), std::string::npos) << Programa().Log();
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ class WebServiceTeste : public TVozuWebService {
       r.CodRetorno = "0" + std::to_string(i + 1);
       r.MsgRetorno = "Registrado";
       r.HTTPResultCode = 200;
-      r.Header.Operacao = "INCLUI_BOLETO";
+      r.Header.Operacao = vero::boleto::TOperacao::tpInclui;
       r.DadosRet.IDBoleto.LinhaDig = "LINHA" + std::to_string(i + 1);
       r.DadosRet.TituloRet.NumeroDocumento = "DOC" + std::to_string(i + 1);
       r.DadosRet.TituloRet.Sacado.NomeSacado = "Pagador " + std::to_string(i + 1);
       r.DadosRet.TituloRet.Mensagem = {"m1", "m2"};
-      for (int k = 0; k <= i * 2; ++k) r.CriarRejeicaoLista().Mensagem = "rej" + std::to_string(k + 1);
+      for (int k = 0; k <= i * 2; ++k) r.CriarRejeicaoLista()->Mensagem = "rej" + std::to_string(k + 1);
     }
     return true;
   }

@@ -289,7 +289,10 @@ TEST_F(ComandosBoleto, TokenEWebService) {
   Executar("BOLETO.ConfigurarDados(" + Param(kIniCedente) + ")");
   EXPECT_EQ(Executar("BOLETO.EnviarBoleto(3)"),
             "ERRO: Falha ao Enviar Boleto. \r\nErro: Método Enviar não implementado no VidoZizave!");
-  EXPECT_EQ(Executar("BOLETO.GerarToken"), "ERRO: Método Enviar não implementado no VidoZizave!");
+  // The token comes through the dispatcher's ObterTokenAutenticacao, never
+  // its Enviar: the core's own holder has none, and the cached validity
+  // goes in and out unchanged.
+  EXPECT_EQ(Executar("BOLETO.GerarToken"), "OK: \r\n[Retorno]\r\nToken=\r\nValidadeToken=09/12/2025\r\n");
 }
 
 TEST_F(ComandosBoleto, BancoSelecionadoPeloNumero) {

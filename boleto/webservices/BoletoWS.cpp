@@ -1,0 +1,194 @@
+#include "boleto/webservices/BoletoWS.h"
+
+#include "boleto/core/VidoZizave.h"
+#include "boleto/webservices/BoletoWSClass.h"
+#include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/MascarasWS.h"
+#include "boleto/webservices/RelogioWS.h"
+#include "foundation/dates/TimeZoneConf.h"
+#include "foundation/http/HTTPSend.h"
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/SysUtils.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+#include "foundation/text/VozuUtilStrings.h"
+
+namespace vero::boleto::ws {
+
+// The bank clients join here, one row each; until then every bank gets the
+// plain bases, whose first step names what is missing.
+constexpr TClienteBancoWS kClientesBancos[] = {
+    {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
+};
+
+std::span<const TClienteBancoWS> ClientesBancosWS() {
+  // The placeholder row above serves no bank: it keeps the array non-empty.
+  return std::span<const TClienteBancoWS>(kClientesBancos).subspan(1);
+}
+
+std::string CaminhoLogWS(TVidoZizave* ABoleto, bool ACriarPasta) {
+  if (ABoleto == nullptr) return {};
+  TVozuArquivos* arquivos = ABoleto->Configuracoes()->Arquivos();
+  const std::string pasta = arquivos->PathGravarRegistro;
+  if (ACriarPasta && arquivos->LogNivel != TNivelLog::logNenhum && !pasta.empty() && !vero::rtl::DirectoryExists(pasta))
+    vero::rtl::ForceDirectories(pasta);
+  if (arquivos->NomeArquivoLog.empty()) arquivos->NomeArquivoLog = "ArqBoletoWS.log";
+  if (!pasta.empty() && vero::rtl::DirectoryExists(pasta))
+    return vero::foundation::PathWithDelim(pasta) + vero::rtl::ExtractFileName(arquivos->NomeArquivoLog);
+  return arquivos->NomeArquivoLog;
+}
+
+namespace {
+
+std::unique_ptr<TBoletoWSClass> CriarBase(TBoletoWS* ws) { return std::make_unique<TBoletoWSClass>(ws); }
+std::unique_ptr<TRetornoEnvioClass> CriarLeitorBase(TVidoZizave* boleto) {
+  return std::make_unique<TRetornoEnvioClass>(boleto);
+}
+
+bool ServeVersao(const TClienteBancoWS& linha, const std::string& versao) {
+  if (linha.Regra == TRegraVersaoWS::qualquer) return true;
+  const std::string v = vero::rtl::UpperCase(versao);
+  const int n = vero::rtl::StrToIntDef(vero::rtl::Trim(versao), 0);
+  const bool e = v == "V" + std::to_string(linha.Versao) || n == linha.Versao;
+  return linha.Regra == TRegraVersaoWS::versao ? e : !e;
+}
+
+}  // namespace
+
+TBoletoWS::TBoletoWS(vero::rtl::TComponent* AOwner)
+    : TVozuWebService(AOwner),
+      Clientes(ClientesBancosWS()),
+      Relogio(&RelogioSistema()),
+      fBoleto(dynamic_cast<TVidoZizave*>(AOwner)) {
+  fArquivoLog = CaminhoLogWS(fBoleto, true);
+  CriarClasseBase();
+}
+
+TBoletoWS::~TBoletoWS() {
+  fClienteWS.reset();
+  fLeitorRetorno.reset();
+}
+
+void TBoletoWS::CriarClasseBase() { fClienteWS = CriarBase(this); }
+
+void TBoletoWS::CriarClassesIntegradora() {
+  // The integrators' pairs come with their own clients; none is built yet,
+  // so the plain bases answer.
+  fClienteWS = CriarBase(this);
+  fLeitorRetorno = CriarLeitorBase(fBoleto);
+}
+
+void TBoletoWS::CriarClasses(TVozuTipoCobranca ATipo) {
+  if (ATipo == fTipoCobrancaAtual && fClienteWS != nullptr && fLeitorRetorno != nullptr) return;
+  fTipoCobrancaAtual = ATipo;
+  fClienteWS.reset();
+  fLeitorRetorno.reset();
+  try {
+    if (fBoleto->Cedente()->IntegradoraBoleto != TVozuIntegradoraBoleto::tibNenhum) {
+      CriarClassesIntegradora();
+    } else {
+      TCriarClienteWS cliente = &CriarBase;
+      TCriarLeitorWS leitor = &CriarLeitorBase;
+      const std::string versao = fBoleto->Configuracoes()->WebService()->VersaoDF;
+      for (const TClienteBancoWS& linha : Clientes) {
+        if (linha.Tipo != ATipo || !ServeVersao(linha, versao)) continue;
+        // A row without a client: the bank no longer serves that version.
+        if (linha.Cliente == nullptr)
+          throw EVidoZizaveWSException("Versão não implementada ou descontinuada pelo banco, verifique qual utilizar.");
+        cliente = linha.Cliente;
+        leitor = linha.Leitor;
+        break;
+      }
+      fClienteWS = cliente(this);
+      fLeitorRetorno = leitor(fBoleto);
+    }
+  } catch (...) {
+    // No pair: the next call selects again, also for the same bank.
+    fClienteWS.reset();
+    fLeitorRetorno.reset();
+    fTipoCobrancaAtual = TVozuTipoCobranca::cobNenhum;
+    throw;
+  }
+  fClienteWS->Boleto = fBoleto;
+}
+
+void TBoletoWS::EnviarUm(int AIndice) {
+  const std::string payload = fClienteWS->GerarRemessa();
+  // The flag of the last request is what Enviar returns.
+  fUltimoResultado = fClienteWS->Enviar();
+  fRetornoBanco = vero::rtl::Trim(fClienteWS->RetWS);
+  fLeitorRetorno->SetRetWS(fRetornoBanco);
+  fLeitorRetorno->DadosEnvio = payload;
+  fLeitorRetorno->RetornoEnvio(AIndice);
+}
+
+bool TBoletoWS::Enviar() {
+  CriarClasses(fBoleto->Banco()->TipoCobranca());
+  fUltimoResultado = false;
+  fClienteWS->HTTPSend().SetTimeout(fBoleto->Configuracoes()->WebService()->TimeOut());
+  try {
+    TListadeBoletos* titulos = fBoleto->ListadeBoletos();
+    if (titulos->Count() > 0) {
+      for (int i = 0; i < titulos->Count(); ++i) {
+        fClienteWS->Titulos = titulos->GetObject(i);
+        EnviarUm(i);
+        const uint32_t lote = fClienteWS->TitulosPorLote;
+        if (lote != 0 && i > 0 && static_cast<uint32_t>(i) % lote == 0 && fClienteWS->PausaEntreLotes != 0)
+          Relogio->Dormir(fClienteWS->PausaEntreLotes);
+      }
+    } else if (fBoleto->Configuracoes()->WebService()->Operacao == TOperacao::tpConsulta) {
+      fClienteWS->Titulos = nullptr;
+      EnviarUm(0);
+    }
+  } catch (const std::exception& e) {
+    LogarFalha(e);
+    throw;
+  }
+  return fUltimoResultado;
+}
+
+bool TBoletoWS::ObterTokenAutenticacao(std::string& AToken, vero::rtl::TDateTime& AValidade) {
+  AToken.clear();
+  CriarClasses(fBoleto->Banco()->TipoCobranca());
+  return fClienteWS->ObterTokenAutenticacao(AToken, AValidade, false);
+}
+
+bool TBoletoWS::UltimoRetorno(int32_t& ACodigo, std::string& ATexto) const {
+  if (fLeitorRetorno == nullptr) return false;
+  ACodigo = fLeitorRetorno->HTTPResultCode;
+  ATexto = fLeitorRetorno->RetWS();
+  return true;
+}
+
+void TBoletoWS::LogarFalha(const std::exception& AErro) const {
+  DoLog("Falha Envio: " + std::string(ClassName()), TNivelLog::logSimples);
+  if (fClienteWS != nullptr) {
+    vero::foundation::THTTPSend& http = fClienteWS->HTTPSend();
+    DoLog("Header:", TNivelLog::logParanoico);
+    DoLog(MascararCabecalhos(http.Headers().Text()), TNivelLog::logParanoico);
+    DoLog("Cookies:", TNivelLog::logParanoico);
+    DoLog(http.Sock().SSL().CertificateFile() + " " + http.Sock().SSL().PrivateKeyFile(), TNivelLog::logParanoico);
+    DoLog("Body:", TNivelLog::logParanoico);
+    DoLog(http.Document(), TNivelLog::logParanoico);
+  }
+  const std::string socket = fClienteWS != nullptr ? fClienteWS->HTTPSend().Sock().LastErrorDesc() : std::string();
+  DoLog("Mensagem Falha Envio: " + std::string(AErro.what()) + " " + socket, TNivelLog::logSimples);
+}
+
+void TBoletoWS::DoLog(const std::string& AMensagem, TNivelLog ANivel) const {
+  if (ANivel == TNivelLog::logNenhum || fBoleto == nullptr) return;
+  const std::string mensagem = vero::foundation::NativeStringToAnsi(AMensagem);
+  TVozuArquivos* arquivos = fBoleto->Configuracoes()->Arquivos();
+  bool tratado = false;
+  if (arquivos->OnGravarLog) arquivos->OnGravarLog(mensagem, tratado);
+  if (tratado || static_cast<int>(arquivos->LogNivel) >= static_cast<int>(ANivel)) GravarLog(mensagem);
+}
+
+void TBoletoWS::GravarLog(const std::string& ATexto) const {
+  if (fArquivoLog.empty()) return;
+  vero::foundation::AnexarLinhaLog(fArquivoLog, vero::rtl::FormatDateTime("dd/mm/yy hh:nn:ss:zzz", vero::rtl::Now()) +
+                                                    " " + vero::foundation::GetUTCSistema() + " - " + ATexto);
+}
+
+std::unique_ptr<TVozuWebService> CriarBoletoWS(TVidoZizave* ABoleto) { return std::make_unique<TBoletoWS>(ABoleto); }
+
+}  // namespace vero::boleto::ws

@@ -1,0 +1,26 @@
+#pragma once
+// Credentials never reach the web-service log in the clear: these turn the
+// texts the layer logs (request headers, token parameters, token answers,
+// SOAP envelopes, addresses) into their masked form.
+
+#include <string>
+#include <string_view>
+
+namespace vero::boleto::ws {
+
+inline constexpr std::string_view kMascaraWS = "********";
+
+// "Name: value" lines: the value of Authorization and of every header whose
+// name holds "key" or "token" (any letter case).
+std::string MascararCabecalhos(std::string_view ATexto);
+// Form text a=b&c=d: the values of client_secret, password and assertion.
+std::string MascararParametros(std::string_view ATexto);
+// JSON text: the string value of every "access_token" member.
+std::string MascararTokenResposta(std::string_view ATexto);
+// XML text: the content of every element whose local name names a secret,
+// a key, a token or a password (Chave, ClientSecret, senha, …).
+std::string MascararEnvelope(std::string_view ATexto);
+// An address: the value of its gw-dev-app-key query parameter.
+std::string MascararURL(std::string_view AURL);
+
+}  // namespace vero::boleto::ws

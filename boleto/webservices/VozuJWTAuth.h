@@ -1,0 +1,28 @@
+#pragma once
+// A compact JSON Web Token signed with RS256 over a claims text, for the
+// assertion grant of the token client and for clients that sign their own
+// tokens.
+
+#include <string>
+
+namespace vero::boleto::ws {
+
+class TVozuJWTAuth {
+ public:
+  // APrivateKey: PEM text of the RSA private key.
+  explicit TVozuJWTAuth(std::string APrivateKey) : fPrivateKey(std::move(APrivateKey)) {}
+
+  // Header and payload Base64url, then the signature; the payload is used
+  // as given.
+  std::string GenerateJWT(const std::string& APayload) const;
+  // The RS256 signature of the text, Base64url.
+  std::string Signature(const std::string& AText) const;
+  // "+" to "-", "/" to "_", and every "=", CR, LF and blank dropped; with
+  // AEncodeBase64 the input is first encoded in standard Base64.
+  static std::string Base64UrlEncode(const std::string& AInput, bool AEncodeBase64 = true);
+
+ private:
+  std::string fPrivateKey;
+};
+
+}  // namespace vero::boleto::ws
