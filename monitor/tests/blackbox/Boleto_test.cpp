@@ -61,7 +61,8 @@ TEST_F(Boleto, SecaoAplicadaNaPartida) {
   EXPECT_EQ(c->Resposta(), Erro("Erro ao enviar email\r\nLista de Boletos está vazia"));
   // The dispatcher answers now: the default bank has no client yet.
   c->Comando("BOLETO.EnviarBoleto(3)");
-  EXPECT_EQ(c->Resposta(), Erro("Falha ao Enviar Boleto. \r\nErro: TBoletoWSClassMetodo Gerar Remessa nao Implementado "));
+  EXPECT_EQ(c->Resposta(),
+            Erro("Falha ao Enviar Boleto. \r\nErro: TBoletoWSClassMetodo Gerar Remessa nao Implementado "));
 }
 
 TEST_F(Boleto, ConfiguracaoGravadaPelosComandos) {
@@ -191,16 +192,10 @@ TEST_F(Boleto, BancoSemClienteWeb) {
   EXPECT_EQ(c->Resposta(), Ok("\r\n[Retorno]\r\nToken=\r\nValidadeToken=31/12/2030 10:00:00\r\n"));
   c->Comando("BOLETO.IncluirTitulos(\"[Titulo1]\r\nNumeroDocumento=77\r\nNossoNumero=1\r\nVencimento=10/10/2030\r\n"
              "ValorDocumento=10,00\r\n\",)");
-  const auto incluir = c->Resposta();
-  ASSERT_TRUE(incluir);
+  EXPECT_EQ(c->Resposta(), Ok(""));
   c->Comando("BOLETO.EnviarBoleto(0)");
-  const auto r = c->Resposta();
-  ASSERT_TRUE(r);
-  if (*incluir == Ok("")) {
-    EXPECT_EQ(*r, Erro("Falha ao Enviar Boleto. \r\nErro: TBoletoWSClassMetodo Gerar Remessa nao Implementado "));
-  } else {
-    EXPECT_TRUE(r->starts_with("ERRO: Falha ao Enviar Boleto. \r\n")) << *r;
-  }
+  EXPECT_EQ(c->Resposta(),
+            Erro("Falha ao Enviar Boleto. \r\nErro: TBoletoWSClassMetodo Gerar Remessa nao Implementado "));
   c->Comando("BOLETO.TotalTitulosLista");
   EXPECT_TRUE(c->Resposta().has_value());
   EXPECT_TRUE(Esperar([&] { return Programa().Log().find("BOLETO.TotalTitulosLista") != std::string::npos; }));
