@@ -194,3 +194,34 @@ TEST_F(TItau, ListaDeMovimentosFiltraPelaSituacao) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TItau, SoAVersao2EscolheOCliente) {
+  for (const char* v : {"V1", "3", ""}) {
+    boleto.Configuracoes()->WebService()->VersaoDF = v;
+    TBoletoWS w(&boleto);
+    std::string token;
+    vero::rtl::TDateTime validade = 0;
+    try {
+      w.ObterTokenAutenticacao(token, validade);
+      ADD_FAILURE() << v;
+    } catch (const EVidoZizaveWSException& e) {
+      EXPECT_STREQ(e.what(), "Versão não implementada ou descontinuada pelo banco, verifique qual utilizar.") << v;
+    }
+  }
+  for (const char* v : {"v2", "2"}) {
+    boleto.Configuracoes()->WebService()->VersaoDF = v;
+    TBoletoWS w(&boleto);
+    std::string token;
+    vero::rtl::TDateTime validade = 0;
+    // No token host is configured: the token request fails, but past the version check.
+    try {
+      w.ObterTokenAutenticacao(token, validade);
+    } catch (const std::exception& e) {
+      EXPECT_STRNE(e.what(), "Versão não implementada ou descontinuada pelo banco, verifique qual utilizar.") << v;
+    }
+  }
+}
+
+}  // namespace
