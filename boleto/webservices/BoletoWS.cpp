@@ -7,6 +7,7 @@
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/banks/Itau.h"
 #include "boleto/webservices/banks/SantanderSOAP.h"
+#include "boleto/webservices/banks/BancoBrasilSOAP.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -23,6 +24,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::versao, 2, &CriarClienteItau, &CriarLeitorItau},
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::outraVersao, 2, nullptr, nullptr},
     {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::outraVersao, 1, &CriarBoletoWSantanderSOAP, &CriarRetornoSantanderSOAP},
+    {TVozuTipoCobranca::cobBancoDoBrasilWS, TRegraVersaoWS::qualquer, 0, &CriarBoletoW_BancoBrasil,
+     &CriarRetornoEnvio_BancoBrasil},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
