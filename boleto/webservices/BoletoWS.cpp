@@ -5,6 +5,8 @@
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
+#include "boleto/webservices/banks/PenseBank.h"
+#include "boleto/webservices/banks/Sicoob.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -18,6 +20,9 @@ namespace vero::boleto::ws {
 // plain bases, whose first step names what is missing.
 constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
+    {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobPenseBankAPI, TRegraVersaoWS::qualquer, 0, CriarClientePenseBank, CriarLeitorPenseBank},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
