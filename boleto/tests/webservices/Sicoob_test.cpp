@@ -28,7 +28,7 @@ using vero::testsupport::TServidorBancos;
 
 namespace {
 
-const char* const cTokenSandbox = "1301865f-c6bc-38f3-9f49-666dbcfc59c3";
+const char* const cTokenSandbox = "5a0c1e2f-3b4d-4e6f-8a9b-0c1d2e3f4a5b";
 
 std::string Data(const char* dia) { return std::string(dia) + "T00:00:00" + vero::foundation::GetUTCSistema(); }
 
