@@ -8,6 +8,8 @@
 #include "boleto/webservices/banks/Itau.h"
 #include "boleto/webservices/banks/SantanderSOAP.h"
 #include "boleto/webservices/banks/BancoBrasilSOAP.h"
+#include "boleto/webservices/banks/PenseBank.h"
+#include "boleto/webservices/banks/Sicoob.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -26,6 +28,9 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::outraVersao, 1, &CriarBoletoWSantanderSOAP, &CriarRetornoSantanderSOAP},
     {TVozuTipoCobranca::cobBancoDoBrasilWS, TRegraVersaoWS::qualquer, 0, &CriarBoletoW_BancoBrasil,
      &CriarRetornoEnvio_BancoBrasil},
+    {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobPenseBankAPI, TRegraVersaoWS::qualquer, 0, CriarClientePenseBank, CriarLeitorPenseBank},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
