@@ -259,7 +259,8 @@ TEST_F(TokenLocal, BaseRESTCabecalhosStatusEDiagnostico) {
                                   {{"caminho", "/bancos/api/s208"}, {"codigo", 208}, {"corpo", "{\"a\":1}"}},
                                   {{"caminho", "/bancos/api/gzip-ruim"},
                                    {"corpo_b64", vero::foundation::EncodeBase64(ruim)}},
-                                  {{"caminho", "/bancos/api/gzip"}, {"gzip", true}, {"corpo", "{\"ok\":1}"}}})}});
+                                  {{"caminho", "/bancos/api/gzip"}, {"gzip", true}, {"corpo", "{\"ok\":1}"}},
+                                  {{"caminho", "/bancos/api/curto"}, {"corpo", "{}"}}})}});
   TBoletoWS ws(&boleto);
   ws.CriarClasses(TVozuTipoCobranca::cobBanestes);  // a reader for the diagnostics
   TClienteREST cliente(&ws);
@@ -287,6 +288,8 @@ TEST_F(TokenLocal, BaseRESTCabecalhosStatusEDiagnostico) {
       {"/gzip", true, "{\"ok\":1}"},
       // Kept as received, only trimmed like every answer (0x1F is a control).
       {"/gzip-ruim", true, "\x8b\x08isto nao e gzip"},
+      // Too short to be compressed: read as it came.
+      {"/curto", true, "{}"},
   };
   for (const Caso& c : casos) {
     cliente.rota = c.rota;
