@@ -11,6 +11,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "boleto/webservices/banks/BancoBrasilAPI.h"
 
 namespace vero::boleto::ws {
 
@@ -18,6 +19,7 @@ namespace vero::boleto::ws {
 // plain bases, whose first step names what is missing.
 constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
+    {TVozuTipoCobranca::cobBancoDoBrasilAPI, TRegraVersaoWS::qualquer, 0, CriarBancoBrasilAPI, CriarLeitorBancoBrasilAPI},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
