@@ -16,6 +16,7 @@
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "boleto/webservices/banks/BancoBrasilAPI.h"
 
 namespace vero::boleto::ws {
 
@@ -31,6 +32,7 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
     {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
     {TVozuTipoCobranca::cobPenseBankAPI, TRegraVersaoWS::qualquer, 0, CriarClientePenseBank, CriarLeitorPenseBank},
+    {TVozuTipoCobranca::cobBancoDoBrasilAPI, TRegraVersaoWS::qualquer, 0, CriarBancoBrasilAPI, CriarLeitorBancoBrasilAPI},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
