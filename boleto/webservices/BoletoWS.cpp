@@ -5,6 +5,7 @@
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
+#include "boleto/webservices/banks/Caixa.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -14,10 +15,17 @@
 
 namespace vero::boleto::ws {
 
+template <typename T>
+std::unique_ptr<TRetornoEnvioClass> CriarLeitor(TVidoZizave* ABoleto) {
+  return std::make_unique<T>(ABoleto);
+}
+
 // The bank clients join here, one row each; until then every bank gets the
 // plain bases, whose first step names what is missing.
 constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
+    {TVozuTipoCobranca::cobCaixaEconomica, TRegraVersaoWS::qualquer, 0, &CriarClienteSOAP<TBoletoW_Caixa>,
+     &CriarLeitor<TRetornoEnvio_Caixa>},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
