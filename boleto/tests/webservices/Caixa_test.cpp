@@ -333,6 +333,20 @@ TEST_F(Caixa, GruposDoTitulo) {
   EXPECT_NE(h.find("<DESCONTOS><DESCONTO><DATA>2030-10-01</DATA><VALOR>3.00</VALOR></DESCONTO></DESCONTOS>"),
             std::string::npos);
 
+  // A number the bank gave back, 17 long, goes as it is.
+  t->SetNossoNumero("0");
+  t->RetornoWeb()->DadosRet.TituloRet.NossoNumero = "14000000000000999";
+  boleto.Cedente()->CedenteWS()->IndicadorPix = false;
+  {
+    TBoletoWS ws(&boleto);
+    ws.CriarClasses(TVozuTipoCobranca::cobCaixaEconomica);
+    auto* cliente = static_cast<TBoletoW_Caixa*>(ws.ClienteWS());
+    cliente->Titulos = t;
+    EXPECT_EQ(cliente->TextoHashAutenticacao().substr(7, 17), "14000000000000999");
+    EXPECT_NE(cliente->GerarRemessa().find("<TITULO><NOSSO_NUMERO>14000000000000999</NOSSO_NUMERO><NUMERO_DOCUMENTO>"),
+              std::string::npos);
+  }
+
   // No fine without its date.
   t->DataMulta = 0;
   EXPECT_EQ(Remessa().find("<MULTA>"), std::string::npos);

@@ -48,7 +48,9 @@ constexpr TEspecieCaixa kSituacoes[] = {
 
 std::string Maiusculas(std::string_view s) { return vero::rtl::UpperCase(std::string(s)); }
 
+// A number the bank gave back already carries its "14".
 std::string NossoNumero17(const std::string& ANossoNumero) {
+  if (ANossoNumero.size() == 17) return ANossoNumero;
   return "14" + vero::foundation::PadLeft(ANossoNumero, 15, '0');
 }
 
@@ -167,7 +169,7 @@ std::string TBoletoW_Caixa::TextoHashAutenticacao() {
   using vero::foundation::Poem_Zeros;
   std::string texto = Poem_Zeros(vero::rtl::StrToInt(vero::rtl::Trim(Boleto->Cedente()->CodigoCedente)), 7);
   const std::string nosso = Titulos->NossoNumero();
-  texto += nosso.size() == 17 ? nosso : NossoNumero17(nosso);
+  texto += NossoNumero17(nosso);
   if (completo) {
     texto += vero::rtl::FormatDateTime("ddmmyyyy", Titulos->Vencimento());
     // Cents in 64 bits: the field is 15 digits wide.
