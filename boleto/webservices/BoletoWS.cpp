@@ -10,6 +10,7 @@
 #include "boleto/webservices/banks/BancoBrasilSOAP.h"
 #include "boleto/webservices/banks/PenseBank.h"
 #include "boleto/webservices/banks/Sicoob.h"
+#include "boleto/webservices/banks/Caixa.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -19,6 +20,11 @@
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
 
 namespace vero::boleto::ws {
+
+template <typename T>
+std::unique_ptr<TRetornoEnvioClass> CriarLeitor(TVidoZizave* ABoleto) {
+  return std::make_unique<T>(ABoleto);
+}
 
 // The bank clients join here, one row each; until then every bank gets the
 // plain bases, whose first step names what is missing.
@@ -33,6 +39,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
     {TVozuTipoCobranca::cobPenseBankAPI, TRegraVersaoWS::qualquer, 0, CriarClientePenseBank, CriarLeitorPenseBank},
     {TVozuTipoCobranca::cobBancoDoBrasilAPI, TRegraVersaoWS::qualquer, 0, CriarBancoBrasilAPI, CriarLeitorBancoBrasilAPI},
+    {TVozuTipoCobranca::cobCaixaEconomica, TRegraVersaoWS::qualquer, 0, &CriarClienteSOAP<TBoletoW_Caixa>,
+     &CriarLeitor<TRetornoEnvio_Caixa>},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
