@@ -6,6 +6,7 @@
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/banks/Itau.h"
+#include "boleto/webservices/banks/SantanderAPI.h"
 #include "boleto/webservices/banks/SantanderSOAP.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
@@ -22,6 +23,7 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::versao, 2, &CriarClienteItau, &CriarLeitorItau},
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::outraVersao, 2, nullptr, nullptr},
+    {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::versao, 1, &CriarClienteSantanderAPI, &CriarLeitorSantanderAPI},
     {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::outraVersao, 1, &CriarBoletoWSantanderSOAP, &CriarRetornoSantanderSOAP},
 };
 
