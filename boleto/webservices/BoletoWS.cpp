@@ -6,6 +6,7 @@
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/banks/Itau.h"
+#include "boleto/webservices/banks/SantanderAPI.h"
 #include "boleto/webservices/banks/SantanderSOAP.h"
 #include "boleto/webservices/banks/BancoBrasilSOAP.h"
 #include "boleto/webservices/banks/PenseBank.h"
@@ -32,6 +33,7 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::versao, 2, &CriarClienteItau, &CriarLeitorItau},
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::outraVersao, 2, nullptr, nullptr},
+    {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::versao, 1, &CriarClienteSantanderAPI, &CriarLeitorSantanderAPI},
     {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::outraVersao, 1, &CriarBoletoWSantanderSOAP, &CriarRetornoSantanderSOAP},
     {TVozuTipoCobranca::cobBancoDoBrasilWS, TRegraVersaoWS::qualquer, 0, &CriarBoletoW_BancoBrasil,
      &CriarRetornoEnvio_BancoBrasil},
