@@ -5,6 +5,7 @@
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
+#include "boleto/webservices/banks/Credisis.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -18,6 +19,8 @@ namespace vero::boleto::ws {
 // plain bases, whose first step names what is missing.
 constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
+    {TVozuTipoCobranca::cobCrediSIS, TRegraVersaoWS::qualquer, 0, CriarClienteSOAP<TBoletoW_Credisis>,
+     [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Credisis>(b); }},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
