@@ -6,6 +6,7 @@
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/banks/Credisis.h"
+#include "boleto/webservices/banks/Inter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -21,6 +22,9 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
     {TVozuTipoCobranca::cobCrediSIS, TRegraVersaoWS::qualquer, 0, CriarClienteSOAP<TBoletoW_Credisis>,
      [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Credisis>(b); }},
+    {TVozuTipoCobranca::cobBancoInter, TRegraVersaoWS::qualquer, 0,
+     [](TBoletoWS* w) -> std::unique_ptr<TBoletoWSClass> { return std::make_unique<TBoletoW_Inter_API>(w); },
+     [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Inter_API>(b); }},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
