@@ -398,3 +398,24 @@ TEST_F(Inter, ErroHTTPNaoLevantaEFicaGravado) {
   // No second step in version 2.
   EXPECT_EQ(Servidor().Pedidos().size(), 2u);
 }
+
+TEST_F(Inter, PrimeiroPassoFalhoSemSegundoPedido) {
+  boleto.Cedente()->CedenteWS()->IndicadorPix = true;
+  TVozuTitulo* t = Titulo();
+  for (const nlohmann::json& resposta :
+       {nlohmann::json{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 503}, {"html", true}},
+        nlohmann::json{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 200}, {"corpo", "[1,2]"}},
+        nlohmann::json{{"metodo", "POST"}, {"caminho", "/bancos/api"}, {"codigo", 200}, {"corpo", R"({"codigoSolicitacao":)"}}}) {
+    Servidor().Reiniciar();
+    Servidor().DefinirCenario({{"clientes", {{{"client_id", "inter-id"}, {"client_secret", "S3gr3d0"}}}},
+                               {"respostas", {resposta}}});
+    TBoletoWS ws(&boleto);
+    ws.Enviar();
+    EXPECT_EQ(boleto.Configuracoes()->WebService()->Operacao, TOperacao::tpInclui);
+    size_t api = 0;
+    for (const auto& p : Servidor().Pedidos()) api += p["rota"] == "api";
+    EXPECT_EQ(api, 1u) << resposta.dump();
+    EXPECT_EQ(t->NossoNumeroCorrespondente, "");
+    EXPECT_EQ(t->RetornoWeb()->HTTPResultCode, resposta["codigo"].get<int>());
+  }
+}

@@ -499,8 +499,14 @@ bool TBoletoW_Inter_API::Enviar() {
   TVozuWebService* ws = Boleto->Configuracoes()->WebService();
   if (V3() && ws->Operacao == TOperacao::tpInclui && Titulos != nullptr) {
     try {
+      // An answer that is no JSON object carries no code: no second step.
       std::string codigo;
-      if (vero::foundation::TextoPareceJSON(RetWS)) codigo = TVozuJSONObject::Parse(RetWS)->GetAsString("codigoSolicitacao");
+      try {
+        if (vero::foundation::TextoPareceJSONObjeto(RetWS))
+          codigo = TVozuJSONObject::Parse(RetWS)->GetAsString("codigoSolicitacao");
+      } catch (const std::exception&) {
+        codigo.clear();
+      }
       if (!codigo.empty()) {
         Titulos->NossoNumeroCorrespondente = codigo;
         ws->Operacao = TOperacao::tpConsultaDetalhe;
