@@ -12,6 +12,8 @@
 #include "boleto/webservices/banks/PenseBank.h"
 #include "boleto/webservices/banks/Sicoob.h"
 #include "boleto/webservices/banks/Caixa.h"
+#include "boleto/webservices/banks/Credisis.h"
+#include "boleto/webservices/banks/Inter.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -43,6 +45,11 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBancoDoBrasilAPI, TRegraVersaoWS::qualquer, 0, CriarBancoBrasilAPI, CriarLeitorBancoBrasilAPI},
     {TVozuTipoCobranca::cobCaixaEconomica, TRegraVersaoWS::qualquer, 0, &CriarClienteSOAP<TBoletoW_Caixa>,
      &CriarLeitor<TRetornoEnvio_Caixa>},
+    {TVozuTipoCobranca::cobCrediSIS, TRegraVersaoWS::qualquer, 0, CriarClienteSOAP<TBoletoW_Credisis>,
+     [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Credisis>(b); }},
+    {TVozuTipoCobranca::cobBancoInter, TRegraVersaoWS::qualquer, 0,
+     [](TBoletoWS* w) -> std::unique_ptr<TBoletoWSClass> { return std::make_unique<TBoletoW_Inter_API>(w); },
+     [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Inter_API>(b); }},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
