@@ -5,6 +5,8 @@
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
+#include "boleto/webservices/banks/Sicredi_APIECOMM.h"
+#include "boleto/webservices/banks/Sicredi_APIV2.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -18,6 +20,8 @@ namespace vero::boleto::ws {
 // plain bases, whose first step names what is missing.
 constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
+    {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
+    {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
