@@ -5,6 +5,11 @@
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
+#include "boleto/webservices/banks/Itau.h"
+#include "boleto/webservices/banks/SantanderSOAP.h"
+#include "boleto/webservices/banks/BancoBrasilSOAP.h"
+#include "boleto/webservices/banks/PenseBank.h"
+#include "boleto/webservices/banks/Sicoob.h"
 #include "boleto/webservices/banks/Sicredi_APIECOMM.h"
 #include "boleto/webservices/banks/Sicredi_APIV2.h"
 #include "foundation/dates/TimeZoneConf.h"
@@ -20,6 +25,14 @@ namespace vero::boleto::ws {
 // plain bases, whose first step names what is missing.
 constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
+    {TVozuTipoCobranca::cobItau, TRegraVersaoWS::versao, 2, &CriarClienteItau, &CriarLeitorItau},
+    {TVozuTipoCobranca::cobItau, TRegraVersaoWS::outraVersao, 2, nullptr, nullptr},
+    {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::outraVersao, 1, &CriarBoletoWSantanderSOAP, &CriarRetornoSantanderSOAP},
+    {TVozuTipoCobranca::cobBancoDoBrasilWS, TRegraVersaoWS::qualquer, 0, &CriarBoletoW_BancoBrasil,
+     &CriarRetornoEnvio_BancoBrasil},
+    {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobPenseBankAPI, TRegraVersaoWS::qualquer, 0, CriarClientePenseBank, CriarLeitorPenseBank},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
 };

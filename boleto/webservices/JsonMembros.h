@@ -1,38 +1,64 @@
 #pragma once
-// JSON bodies and answer readings as rows: each row names a member, how it
-// is written or read and, for a body, when it is written at all. One walker
-// per direction; a member written again keeps its first place.
+// JSON bodies and answer readings as rows: one row a member (name, value,
+// condition), walked in order by one writer; one row a member read, walked
+// by one reader. A member written twice keeps its first place.
 
-#include <cstddef>
-#include <string_view>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <variant>
 
 #include "foundation/json/VozuJSON.h"
 
 namespace vero::boleto::ws {
 
+using vero::foundation::TVozuJSONArray;
+using vero::foundation::TVozuJSONObject;
+
+// std::monostate: the member is left out.
+using TValorJSON = std::variant<std::monostate, std::string, int32_t, int64_t, double, bool,
+                                std::unique_ptr<TVozuJSONObject>, std::unique_ptr<TVozuJSONArray>>;
+
 template <typename C>
 struct TMembroJSON {
-  std::string_view Nome;
-  void (*Escrever)(vero::foundation::TVozuJSONObject& AJSON, std::string_view ANome, const C& AContexto);
+  const char* Nome;
+  TValorJSON (*Valor)(const C&);
   // Null: always written.
-  bool (*Condicao)(const C& AContexto) = nullptr;
+  bool (*Condicao)(const C&) = nullptr;
 };
 
-template <typename C, std::size_t N>
-void EscreverMembros(vero::foundation::TVozuJSONObject& AJSON, const TMembroJSON<C> (&ALinhas)[N], const C& AContexto) {
-  for (const TMembroJSON<C>& linha : ALinhas)
-    if (linha.Condicao == nullptr || linha.Condicao(AContexto)) linha.Escrever(AJSON, linha.Nome, AContexto);
+// Every value is written, also when empty or zero.
+void AdicionarValorJSON(TVozuJSONObject& AObjeto, const char* ANome, TValorJSON&& AValor);
+
+template <typename C>
+void EscreverMembros(TVozuJSONObject& AObjeto, const C& AContexto, std::span<const TMembroJSON<C>> ALinhas) {
+  for (const TMembroJSON<C>& linha : ALinhas) {
+    if (linha.Condicao != nullptr && !linha.Condicao(AContexto)) continue;
+    AdicionarValorJSON(AObjeto, linha.Nome, linha.Valor(AContexto));
+  }
 }
 
 template <typename C>
-struct TLeituraJSON {
-  std::string_view Nome;
-  void (*Ler)(vero::foundation::TVozuJSONObject& AJSON, std::string_view ANome, C& AContexto);
+std::unique_ptr<TVozuJSONObject> ObjetoJSON(const C& AContexto,
+                                            std::initializer_list<std::span<const TMembroJSON<C>>> AGrupos) {
+  auto objeto = std::make_unique<TVozuJSONObject>();
+  for (const auto& grupo : AGrupos) EscreverMembros(*objeto, AContexto, grupo);
+  return objeto;
+}
+
+// A member read into the answer record (or whatever C is).
+template <typename C>
+struct TMembroLido {
+  const char* Nome;
+  void (*Ler)(C&, TVozuJSONObject&, const char* ANome);
 };
 
-template <typename C, std::size_t N>
-void LerMembros(vero::foundation::TVozuJSONObject& AJSON, const TLeituraJSON<C> (&ALinhas)[N], C& AContexto) {
-  for (const TLeituraJSON<C>& linha : ALinhas) linha.Ler(AJSON, linha.Nome, AContexto);
+template <typename C>
+void LerMembros(C& ADestino, TVozuJSONObject& AObjeto, std::span<const TMembroLido<C>> ALinhas) {
+  for (const TMembroLido<C>& linha : ALinhas) linha.Ler(ADestino, AObjeto, linha.Nome);
 }
 
 }  // namespace vero::boleto::ws
