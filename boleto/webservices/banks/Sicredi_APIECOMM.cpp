@@ -61,73 +61,71 @@ std::string EspecieCodigo(const std::string& especie) {
 using M = TMembroJSON<TContexto>;
 using J = TVozuJSONObject;
 
-void Txt(J& j, std::string_view n, const std::string& v) { j.AddMember(n, v, true); }
-
 // The members every instruction and the registration begin with.
 const M kAssinante[] = {
-    {"agencia", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.B->Cedente()->Agencia()); }},
-    {"posto", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.B->Cedente()->AgenciaDigito); }},
-    {"cedente", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.B->Cedente()->CodigoCedente); }},
+    {"agencia", [](const TContexto& c) -> TValorJSON { return c.B->Cedente()->Agencia(); }},
+    {"posto", [](const TContexto& c) -> TValorJSON { return c.B->Cedente()->AgenciaDigito; }},
+    {"cedente", [](const TContexto& c) -> TValorJSON { return c.B->Cedente()->CodigoCedente; }},
 };
 
 const M kInclusao[] = {
-    {"especieDocumento", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, EspecieCodigo(c.T->EspecieDoc)); }},
-    {"dataVencimento", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Data(c.T->Vencimento())); }},
-    {"valor", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDocumento()), true); }},
+    {"especieDocumento", [](const TContexto& c) -> TValorJSON { return EspecieCodigo(c.T->EspecieDoc); }},
+    {"dataVencimento", [](const TContexto& c) -> TValorJSON { return Data(c.T->Vencimento()); }},
+    {"valor", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDocumento()); }},
     {"mensagem",
-     [](J& j, std::string_view n, const TContexto& c) {
+     [](const TContexto& c) -> TValorJSON {
        const std::string m = vero::rtl::Trim(c.T->Instrucao1 + " " + c.T->Instrucao2 + " " + c.T->Instrucao3);
-       Txt(j, n, vero::rtl::UpperCase(Primeiros(m, 165)));
+       return vero::rtl::UpperCase(Primeiros(m, 165));
      }},
     {"descontoAntecipado",
-     [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorAbatimento), true); }},
+     [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorAbatimento); }},
     {"tipoDesconto",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, static_cast<int>(c.T->TipoDesconto) == 1 ? "A" : "B");
+     [](const TContexto& c) -> TValorJSON {
+       return std::string(static_cast<int>(c.T->TipoDesconto) == 1 ? "A" : "B");
      }},
-    {"valorDesconto1", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto), true); },
+    {"valorDesconto1", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto); },
      [](const TContexto& c) { return c.T->DataDesconto > 0; }},
-    {"dataDesconto1", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Data(c.T->DataDesconto)); },
+    {"dataDesconto1", [](const TContexto& c) -> TValorJSON { return Data(c.T->DataDesconto); },
      [](const TContexto& c) { return c.T->DataDesconto > 0; }},
-    {"valorDesconto2", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto2), true); },
+    {"valorDesconto2", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto2); },
      [](const TContexto& c) { return c.T->DataDesconto2 > 0; }},
-    {"dataDesconto2", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Data(c.T->DataDesconto2)); },
+    {"dataDesconto2", [](const TContexto& c) -> TValorJSON { return Data(c.T->DataDesconto2); },
      [](const TContexto& c) { return c.T->DataDesconto2 > 0; }},
-    {"valorDesconto3", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto3), true); },
+    {"valorDesconto3", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto3); },
      [](const TContexto& c) { return c.T->DataDesconto3 > 0; }},
-    {"dataDesconto3", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Data(c.T->DataDesconto3)); },
+    {"dataDesconto3", [](const TContexto& c) -> TValorJSON { return Data(c.T->DataDesconto3); },
      [](const TContexto& c) { return c.T->DataDesconto3 > 0; }},
-    {"tipoJuros", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->CodigoMora()); }},
-    {"juros", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, c.T->ValorMoraJuros, true); }},
-    {"multas", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, c.T->PercentualMulta, true); },
+    {"tipoJuros", [](const TContexto& c) -> TValorJSON { return c.T->CodigoMora(); }},
+    {"juros", [](const TContexto& c) -> TValorJSON { return c.T->ValorMoraJuros; }},
+    {"multas", [](const TContexto& c) -> TValorJSON { return c.T->PercentualMulta; },
      [](const TContexto& c) { return c.T->PercentualMulta > 0; }},
     {"tipoPessoa",
-     [](J& j, std::string_view n, const TContexto& c) {
+     [](const TContexto& c) -> TValorJSON {
        const bool fisica = vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->CNPJCPF).size() == 11;
-       j.AddMember(n, static_cast<int32_t>(fisica ? 1 : 2), true);
+       return static_cast<int32_t>(fisica ? 1 : 2);
      }},
     {"cpfCnpj",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->CNPJCPF));
+     [](const TContexto& c) -> TValorJSON {
+       return vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->CNPJCPF);
      }},
-    {"nome", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->Sacado()->NomeSacado); }},
+    {"nome", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->NomeSacado; }},
     {"endereco",
-     [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->Sacado()->Logradouro + " " + c.T->Sacado()->Numero); }},
-    {"cep", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, vero::foundation::OnlyNumber(c.T->Sacado()->CEP)); }},
-    {"cidade", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->Sacado()->Cidade); }},
-    {"uf", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->Sacado()->UF); }},
+     [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->Logradouro + " " + c.T->Sacado()->Numero; }},
+    {"cep", [](const TContexto& c) -> TValorJSON { return vero::foundation::OnlyNumber(c.T->Sacado()->CEP); }},
+    {"cidade", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->Cidade; }},
+    {"uf", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->UF; }},
     {"telefone",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, c.T->Sacado()->Fone.empty() ? std::string("0") : c.T->Sacado()->Fone);
+     [](const TContexto& c) -> TValorJSON {
+       return c.T->Sacado()->Fone.empty() ? std::string("0") : c.T->Sacado()->Fone;
      }},
-    {"email", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->Sacado()->Email); }},
-    {"codigoSacadorAvalista", [](J& j, std::string_view n, const TContexto&) { Txt(j, n, "000"); },
+    {"email", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->Email; }},
+    {"codigoSacadorAvalista", [](const TContexto&) -> TValorJSON { return std::string("000"); },
      [](const TContexto& c) { return !c.T->Sacado()->SacadoAvalista()->CNPJCPF.empty(); }},
     {"numDiasNegativacaoAuto",
-     [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, c.T->DiasDeNegativacao(), true); },
+     [](const TContexto& c) -> TValorJSON { return c.T->DiasDeNegativacao(); },
      [](const TContexto& c) { return c.T->DiasDeNegativacao() > 0; }},
-    {"seuNumero", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->GetNossoNumero()); }},
-    {"nossoNumero", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.NossoNumero); }},
+    {"seuNumero", [](const TContexto& c) -> TValorJSON { return c.T->GetNossoNumero(); }},
+    {"nossoNumero", [](const TContexto& c) -> TValorJSON { return c.NossoNumero; }},
 };
 
 using TEscritor = void (*)(J&, const TContexto&);
@@ -171,7 +169,7 @@ const TInstrucao kInstrucoes[] = {
 };
 
 void Comum(J& j, const TContexto& c) {
-  EscreverMembros(j, kAssinante, c);
+  EscreverMembros<TContexto>(j, c, kAssinante);
   j.AddMember("nossoNumero", c.NossoNumero, true);
 }
 
@@ -318,8 +316,8 @@ void TBoletoW_Sicredi_APIECOMM::GerarDados() {
     case TOperacao::tpInclui:
       MetodoHTTP = TMetodoHTTP::htPOST;
       if (Titulos == nullptr) return;
-      EscreverMembros(json, kAssinante, c);
-      EscreverMembros(json, kInclusao, c);
+      EscreverMembros<TContexto>(json, c, kAssinante);
+      EscreverMembros<TContexto>(json, c, kInclusao);
       DadosMsg = json.ToJSON();
       break;
     case TOperacao::tpAltera: {

@@ -101,48 +101,46 @@ std::string Endereco(const TVozuSacado* s) {
 using M = TMembroJSON<TContexto>;
 using J = TVozuJSONObject;
 
-void Txt(J& j, std::string_view n, const std::string& v) { j.AddMember(n, v, true); }
-
 const M kPagador[] = {
-    {"tipoPessoa", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, TipoPessoa(c.T->Sacado()->CNPJCPF)); }},
+    {"tipoPessoa", [](const TContexto& c) -> TValorJSON { return TipoPessoa(c.T->Sacado()->CNPJCPF); }},
     {"documento",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->CNPJCPF));
+     [](const TContexto& c) -> TValorJSON {
+       return vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->CNPJCPF);
      }},
-    {"nome", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Primeiros(c.T->Sacado()->NomeSacado, 40)); }},
-    {"endereco", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Endereco(c.T->Sacado())); }},
-    {"cidade", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Primeiros(c.T->Sacado()->Cidade, 25)); }},
-    {"uf", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Primeiros(c.T->Sacado()->UF, 2)); }},
+    {"nome", [](const TContexto& c) -> TValorJSON { return Primeiros(c.T->Sacado()->NomeSacado, 40); }},
+    {"endereco", [](const TContexto& c) -> TValorJSON { return Endereco(c.T->Sacado()); }},
+    {"cidade", [](const TContexto& c) -> TValorJSON { return Primeiros(c.T->Sacado()->Cidade, 25); }},
+    {"uf", [](const TContexto& c) -> TValorJSON { return Primeiros(c.T->Sacado()->UF, 2); }},
     {"cep",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, vero::foundation::OnlyNumber(c.T->Sacado()->CEP).substr(0, 8));
+     [](const TContexto& c) -> TValorJSON {
+       return vero::foundation::OnlyNumber(c.T->Sacado()->CEP).substr(0, 8);
      }},
-    {"telefone", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Primeiros(c.T->Sacado()->Fone, 11)); },
+    {"telefone", [](const TContexto& c) -> TValorJSON { return Primeiros(c.T->Sacado()->Fone, 11); },
      [](const TContexto& c) { return !c.T->Sacado()->Fone.empty(); }},
-    {"email", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, Primeiros(c.T->Sacado()->Email, 40)); },
+    {"email", [](const TContexto& c) -> TValorJSON { return Primeiros(c.T->Sacado()->Email, 40); },
      [](const TContexto& c) { return !c.T->Sacado()->Email.empty(); }},
 };
 
 #define SICREDI_AVALISTA(membro, campo)                                                                  \
-  {membro, [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->Sacado()->SacadoAvalista()->campo); }, \
+  {membro, [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->SacadoAvalista()->campo; }, \
    [](const TContexto& c) { return !c.T->Sacado()->SacadoAvalista()->campo.empty(); }}
 
 const M kAvalista[] = {
     {"tipoPessoa",
-     [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, TipoPessoa(c.T->Sacado()->SacadoAvalista()->CNPJCPF)); }},
+     [](const TContexto& c) -> TValorJSON { return TipoPessoa(c.T->Sacado()->SacadoAvalista()->CNPJCPF); }},
     {"documento",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->SacadoAvalista()->CNPJCPF));
+     [](const TContexto& c) -> TValorJSON {
+       return vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->SacadoAvalista()->CNPJCPF);
      }},
-    {"nome", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->Sacado()->SacadoAvalista()->NomeAvalista); }},
+    {"nome", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->SacadoAvalista()->NomeAvalista; }},
     SICREDI_AVALISTA("logradouro", Logradouro),
     SICREDI_AVALISTA("complemento", Complemento),
     SICREDI_AVALISTA("numeroEndereco", Numero),
     SICREDI_AVALISTA("cidade", Cidade),
     SICREDI_AVALISTA("uf", UF),
     {"cep",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, vero::foundation::OnlyNumber(c.T->Sacado()->SacadoAvalista()->CEP));
+     [](const TContexto& c) -> TValorJSON {
+       return vero::foundation::OnlyNumber(c.T->Sacado()->SacadoAvalista()->CEP);
      },
      [](const TContexto& c) { return !c.T->Sacado()->SacadoAvalista()->CEP.empty(); }},
     SICREDI_AVALISTA("telefone", Fone),
@@ -153,95 +151,85 @@ const M kAvalista[] = {
 bool Desconto1(const TContexto& c) { return DescontoValido(c.T->DataDesconto, c.T->ValorDesconto, c.T); }
 bool Desconto2(const TContexto& c) { return DescontoValido(c.T->DataDesconto2, c.T->ValorDesconto2, c.T); }
 bool Desconto3(const TContexto& c) { return DescontoValido(c.T->DataDesconto3, c.T->ValorDesconto3, c.T); }
-void TipoDesc(J& j, std::string_view n, const TContexto& c) { Txt(j, n, TipoDescontoTexto(c.T->TipoDesconto)); }
+TValorJSON TipoDesc(const TContexto& c) { return TipoDescontoTexto(c.T->TipoDesconto); }
 
 const M kInclusao[] = {
     {"tipoCobranca",
-     [](J& j, std::string_view n, const TContexto& c) {
-       Txt(j, n, c.B->Cedente()->CedenteWS()->IndicadorPix ? "HIBRIDO" : "NORMAL");
+     [](const TContexto& c) -> TValorJSON {
+       return std::string(c.B->Cedente()->CedenteWS()->IndicadorPix ? "HIBRIDO" : "NORMAL");
      }},
-    {"codigoBeneficiario", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.B->Cedente()->CodigoCedente); }},
-    {"especieDocumento", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, EspecieTexto(c.T->EspecieDoc)); }},
-    {"nossoNumero", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.NossoNumero); }},
-    {"seuNumero", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->SeuNumero); }},
-    {"dataVencimento", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, DataISO(c.T->Vencimento())); }},
+    {"codigoBeneficiario", [](const TContexto& c) -> TValorJSON { return c.B->Cedente()->CodigoCedente; }},
+    {"especieDocumento", [](const TContexto& c) -> TValorJSON { return EspecieTexto(c.T->EspecieDoc); }},
+    {"nossoNumero", [](const TContexto& c) -> TValorJSON { return c.NossoNumero; }},
+    {"seuNumero", [](const TContexto& c) -> TValorJSON { return c.T->SeuNumero; }},
+    {"dataVencimento", [](const TContexto& c) -> TValorJSON { return DataISO(c.T->Vencimento()); }},
     {"diasProtestoAuto",
-     [](J& j, std::string_view n, const TContexto& c) {
-       j.AddMember(n, static_cast<int32_t>(std::trunc(c.T->DataProtesto() - c.T->Vencimento())), true);
+     [](const TContexto& c) -> TValorJSON {
+       return static_cast<int32_t>(std::trunc(c.T->DataProtesto() - c.T->Vencimento()));
      },
      [](const TContexto& c) { return c.T->DataProtesto() > 0; }},
     {"diasNegativacaoAuto",
-     [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, c.T->DiasDeNegativacao(), true); },
+     [](const TContexto& c) -> TValorJSON { return c.T->DiasDeNegativacao(); },
      [](const TContexto& c) { return c.T->DiasDeNegativacao() > 0; }},
-    {"valor", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDocumento()), true); }},
+    {"valor", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDocumento()); }},
     {"tipoDesconto", TipoDesc, Desconto1},
-    {"valorDesconto1", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto), true); },
+    {"valorDesconto1", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto); },
      Desconto1},
-    {"dataDesconto1", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, DataISO(c.T->DataDesconto)); },
+    {"dataDesconto1", [](const TContexto& c) -> TValorJSON { return DataISO(c.T->DataDesconto); },
      Desconto1},
     {"tipoDesconto", TipoDesc, Desconto2},
-    {"valorDesconto2", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto2), true); },
+    {"valorDesconto2", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto2); },
      Desconto2},
-    {"dataDesconto2", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, DataISO(c.T->DataDesconto2)); },
+    {"dataDesconto2", [](const TContexto& c) -> TValorJSON { return DataISO(c.T->DataDesconto2); },
      Desconto2},
     {"tipoDesconto", TipoDesc, Desconto3},
-    {"valorDesconto3", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto3), true); },
+    {"valorDesconto3", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto3); },
      Desconto3},
-    {"dataDesconto3", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, DataISO(c.T->DataDesconto3)); },
+    {"dataDesconto3", [](const TContexto& c) -> TValorJSON { return DataISO(c.T->DataDesconto3); },
      Desconto3},
     {"descontoAtencipado",
-     [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDescontoAntecipacao), true); },
+     [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDescontoAntecipacao); },
      [](const TContexto& c) { return c.T->ValorDescontoAntecipacao.Raw() > 0; }},
     {"tipoJuros",
-     [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, c.T->CodigoMora() == "B" ? "PERCENTUAL" : "VALOR"); },
+     [](const TContexto& c) -> TValorJSON { return std::string(c.T->CodigoMora() == "B" ? "PERCENTUAL" : "VALOR"); },
      [](const TContexto& c) { return c.T->ValorMoraJuros > 0; }},
-    {"juros", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, c.T->ValorMoraJuros, true); },
+    {"juros", [](const TContexto& c) -> TValorJSON { return c.T->ValorMoraJuros; },
      [](const TContexto& c) { return c.T->ValorMoraJuros > 0; }},
-    {"multa", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, c.T->PercentualMulta, true); },
+    {"multa", [](const TContexto& c) -> TValorJSON { return c.T->PercentualMulta; },
      [](const TContexto& c) { return c.T->PercentualMulta > 0; }},
-    {"pagador",
-     [](J& j, std::string_view n, const TContexto& c) {
-       auto o = std::make_unique<J>();
-       EscreverMembros(*o, kPagador, c);
-       j.AddMember(n, std::move(o));
-     }},
-    {"beneficiarioFinal",
-     [](J& j, std::string_view n, const TContexto& c) {
-       auto o = std::make_unique<J>();
-       EscreverMembros(*o, kAvalista, c);
-       j.AddMember(n, std::move(o));
-     },
+    {"pagador", [](const TContexto& c) -> TValorJSON { return ObjetoJSON<TContexto>(c, {kPagador}); }},
+    {"beneficiarioFinal", [](const TContexto& c) -> TValorJSON { return ObjetoJSON<TContexto>(c, {kAvalista}); },
      [](const TContexto& c) { return !c.T->Sacado()->SacadoAvalista()->CNPJCPF.empty(); }},
     {"mensagens",
-     [](J& j, std::string_view n, const TContexto& c) {
+     [](const TContexto& c) -> TValorJSON {
        auto a = std::make_unique<TVozuJSONArray>();
        for (size_t i = 0; i < c.T->Mensagem.size() && i < 4; ++i)
          a->AddItem(Primeiros(vero::rtl::Trim(c.T->Mensagem[i]), 80));
-       j.AddMember(n, std::move(a), true);
+       return a;
      },
      [](const TContexto& c) { return !vero::rtl::Trim(Texto(c.T->Mensagem)).empty(); }},
     {"informativos",
-     [](J& j, std::string_view n, const TContexto& c) {
+     [](const TContexto& c) -> TValorJSON {
        auto a = std::make_unique<TVozuJSONArray>();
        for (size_t i = 0; i < c.T->Informativo.size() && i < 5; ++i) a->AddItem(Primeiros(c.T->Informativo[i], 80));
-       j.AddMember(n, std::move(a), true);
+       return a;
      },
      [](const TContexto& c) { return !Texto(c.T->Informativo).empty(); }},
 };
 
 const M kAlteraDesconto[] = {
-    {"valorDesconto1", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto), true); },
+    {"valorDesconto1", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto); },
      Desconto1},
-    {"valorDesconto2", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto2), true); },
+    {"valorDesconto2", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto2); },
      Desconto2},
-    {"valorDesconto3", [](J& j, std::string_view n, const TContexto& c) { j.AddMember(n, Reais(c.T->ValorDesconto3), true); },
+    {"valorDesconto3", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto3); },
      Desconto3},
 };
 
 const M kAlteraDataDesconto[] = {
-    {"data1", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, DataISO(c.T->DataDesconto)); }, Desconto1},
-    {"data2", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, DataISO(c.T->DataDesconto2)); }, Desconto2},
-    {"data3", [](J& j, std::string_view n, const TContexto& c) { Txt(j, n, DataISO(c.T->DataDesconto3)); }, Desconto3},
+    {"data1", [](const TContexto& c) -> TValorJSON { return DataISO(c.T->DataDesconto); }, Desconto1},
+    {"data2", [](const TContexto& c) -> TValorJSON { return DataISO(c.T->DataDesconto2); }, Desconto2},
+    {"data3", [](const TContexto& c) -> TValorJSON { return DataISO(c.T->DataDesconto3); }, Desconto3},
 };
 
 std::string ErroOperacao(std::string_view classe, const std::string& operacao) {
@@ -301,48 +289,48 @@ struct TLeitura {
   TVidoZizaveRetornoWS* R;
   bool Completo;
 };
-using L = TLeituraJSON<TLeitura>;
+using L = TMembroLido<TLeitura>;
 
 const L kBlocoTitulo[] = {
     {"codigoBarras",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        c.R->DadosRet.TituloRet.CodBarras = j.GetAsString(n);
        c.R->DadosRet.IDBoleto.CodBarras = c.R->DadosRet.TituloRet.CodBarras;
      }},
     {"linhaDigitavel",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        c.R->DadosRet.TituloRet.LinhaDig = j.GetAsString(n);
        c.R->DadosRet.IDBoleto.LinhaDig = c.R->DadosRet.TituloRet.LinhaDig;
      }},
-    {"carteira", [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.Carteira = j.GetAsString(n); }},
-    {"seuNumero", [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.SeuNumero = j.GetAsString(n); }},
+    {"carteira", [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.Carteira = j.GetAsString(n); }},
+    {"seuNumero", [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.SeuNumero = j.GetAsString(n); }},
     {"nossoNumero",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        auto& t = c.R->DadosRet.TituloRet;
        t.NossoNumero = j.GetAsString(n);
        c.R->DadosRet.IDBoleto.NossoNum = t.NossoNumero;
        t.NossoNumeroCorrespondente = NossoNumeroCorrespondente(t.NossoNumero, c.Completo);
      }},
     {"pagador",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        if (!j.IsJSONObject(n)) return;
        J* p = j.GetAsJSONObject(n);
        c.R->DadosRet.TituloRet.Sacado.NomeSacado = p->GetAsString("nome");
        c.R->DadosRet.TituloRet.Sacado.CNPJCPF = p->GetAsString("documento");
      }},
     {"dataEmissao",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.DataRegistro = DataResposta(j.GetAsString(n)); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.DataRegistro = DataResposta(j.GetAsString(n)); }},
     {"dataVencimento",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.Vencimento = DataResposta(j.GetAsString(n)); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.Vencimento = DataResposta(j.GetAsString(n)); }},
     {"dataPagamento",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        c.R->DadosRet.TituloRet.DataBaixa = DataResposta(j.GetAsString(n));
        c.R->DadosRet.TituloRet.HoraBaixa = HoraResposta(j.GetAsString(n));
      }},
     {"valorNominal",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.ValorDocumento = j.GetAsCurrency(n); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.ValorDocumento = j.GetAsCurrency(n); }},
     {"situacao",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        auto& t = c.R->DadosRet.TituloRet;
        const std::string s = vero::rtl::UpperCase(j.GetAsString(n));
        t.EstadoTituloCobranca = s;
@@ -354,16 +342,16 @@ const L kBlocoTitulo[] = {
          t.CodigoEstadoTituloCobranca = "6";
        }
      }},
-    {"valorMulta", [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.PercentualMulta = j.GetAsFloat(n); }},
+    {"valorMulta", [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.PercentualMulta = j.GetAsFloat(n); }},
     {"abatimento",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.ValorAbatimento = j.GetAsCurrency(n); }},
-    {"juros", [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.ValorMoraJuros = j.GetAsCurrency(n); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.ValorAbatimento = j.GetAsCurrency(n); }},
+    {"juros", [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.ValorMoraJuros = j.GetAsCurrency(n); }},
     {"diasProtesto",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.DiasDeProtesto = j.GetAsInteger(n); }},
-    {"txId", [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.Tx_ID = j.GetAsString(n); }},
-    {"codigoQrCode", [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.emv = j.GetAsString(n); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.DiasDeProtesto = j.GetAsInteger(n); }},
+    {"txId", [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.Tx_ID = j.GetAsString(n); }},
+    {"codigoQrCode", [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.emv = j.GetAsString(n); }},
     {"descontos",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        if (!j.IsJSONArray(n)) return;
        auto& t = c.R->DadosRet.TituloRet;
        TVozuJSONArray* a = j.GetAsJSONArray(n);
@@ -376,19 +364,19 @@ const L kBlocoTitulo[] = {
        }
      }},
     {"dataPrevisaoPagamento",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        if (!j.GetAsString(n).empty()) c.R->DadosRet.TituloRet.DataCredito = DataResposta(j.GetAsString(n));
      }},
     // The state read above decides what follows.
     {"dataBaixa",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        auto& t = c.R->DadosRet.TituloRet;
        if (t.CodigoEstadoTituloCobranca != "7") return;
        t.DataBaixa = DataResposta(j.GetAsString(n));
        t.HoraBaixa = HoraResposta(j.GetAsString(n));
      }},
     {"dadosLiquidacao",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        auto& t = c.R->DadosRet.TituloRet;
        if (t.CodigoEstadoTituloCobranca != "6" || !j.IsJSONObject(n)) return;
        J* d = j.GetAsJSONObject(n);
@@ -404,7 +392,7 @@ const L kBlocoTitulo[] = {
 
 const L kItemLista[] = {
     {"nossoNumero",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        auto& d = c.R->DadosRet;
        d.IDBoleto.CodBarras.clear();
        d.IDBoleto.LinhaDig.clear();
@@ -415,33 +403,33 @@ const L kItemLista[] = {
        d.TituloRet.NossoNumeroCorrespondente = NossoNumeroCorrespondente(d.TituloRet.NossoNumero, c.Completo);
      }},
     {"dataPagamento",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        auto& t = c.R->DadosRet.TituloRet;
        t.DataBaixa = DataResposta(j.GetAsString(n));
        t.HoraBaixa = HoraResposta(j.GetAsString(n));
        t.DataCredito = DataResposta(j.GetAsString(n));
      }},
-    {"seuNumero", [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.SeuNumero = j.GetAsString(n); }},
+    {"seuNumero", [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.SeuNumero = j.GetAsString(n); }},
     {"valor",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        c.R->DadosRet.TituloRet.ValorAtual = j.GetAsFloat(n);
        c.R->DadosRet.TituloRet.ValorDocumento = j.GetAsCurrency(n);
      }},
     {"valorLiquidado",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        c.R->DadosRet.TituloRet.ValorRecebido = j.GetAsCurrency(n);
        c.R->DadosRet.TituloRet.ValorPago = j.GetAsCurrency(n);
      }},
     {"jurosLiquido",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.ValorMoraJuros = j.GetAsCurrency(n); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.ValorMoraJuros = j.GetAsCurrency(n); }},
     {"descontoLiquido",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.ValorDesconto = j.GetAsCurrency(n); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.ValorDesconto = j.GetAsCurrency(n); }},
     {"multaLiquida",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.ValorOutrosCreditos = j.GetAsCurrency(n); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.ValorOutrosCreditos = j.GetAsCurrency(n); }},
     {"abatimentoLiquido",
-     [](J& j, std::string_view n, TLeitura& c) { c.R->DadosRet.TituloRet.ValorAbatimento = j.GetAsCurrency(n); }},
+     [](TLeitura& c, J& j, const char* n) { c.R->DadosRet.TituloRet.ValorAbatimento = j.GetAsCurrency(n); }},
     {"tipoLiquidacao",
-     [](J& j, std::string_view n, TLeitura& c) {
+     [](TLeitura& c, J& j, const char* n) {
        auto& t = c.R->DadosRet.TituloRet;
        const std::string tipo = j.GetAsString(n);
        t.Mensagem = {tipo};
@@ -593,7 +581,7 @@ std::string TBoletoW_Sicredi_APIV2::RequisicaoAltera() const {
       break;
     case TVozuTipoOcorrencia::toRemessaAlterarOutrosDados:
       if (o->TipoAlteracao == 0) {
-        EscreverMembros(json, kAlteraDesconto, c);
+        EscreverMembros<TContexto>(json, c, kAlteraDesconto);
         if (json.ToJSON() == "{}")
           throw EVidoZizaveWSException(
               std::string(ClassName()) +
@@ -601,7 +589,7 @@ std::string TBoletoW_Sicredi_APIV2::RequisicaoAltera() const {
       } else if (o->TipoAlteracao == 1) {
         json.AddMember("valorOuPercentual", Titulos->ValorMoraJuros, true);
       } else if (o->TipoAlteracao == 3) {
-        EscreverMembros(json, kAlteraDataDesconto, c);
+        EscreverMembros<TContexto>(json, c, kAlteraDataDesconto);
         if (json.ToJSON() == "{}")
           throw EVidoZizaveWSException(std::string(ClassName()) +
                                        " Para requisições de alteração de data desconto é necessário informar ao "
@@ -627,7 +615,7 @@ void TBoletoW_Sicredi_APIV2::GerarDados() {
       MetodoHTTP = TMetodoHTTP::htPOST;
       if (Titulos == nullptr) return;
       J json;
-      EscreverMembros(json, kInclusao, TContexto{Titulos, Boleto, NossoNumeroDigitos()});
+      EscreverMembros<TContexto>(json, TContexto{Titulos, Boleto, NossoNumeroDigitos()}, kInclusao);
       DadosMsg = json.ToJSON();
       break;
     }
@@ -683,7 +671,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
 
   TLeitura c{ARetornoWS, Boleto->LerNossoNumeroCompleto};
   auto& d = ARetornoWS->DadosRet;
-  if (op == TOperacao::tpAltera || op == TOperacao::tpConsultaDetalhe) LerMembros(*json, kBlocoTitulo, c);
+  if (op == TOperacao::tpAltera || op == TOperacao::tpConsultaDetalhe) LerMembros<TLeitura>(c, *json, kBlocoTitulo);
   if (op == TOperacao::tpBaixa) {
     d.TituloRet.CodigoEstadoTituloCobranca = json->GetAsString("statusComando");
     d.IDBoleto.Identificador = json->GetAsString("transactionId");
@@ -738,7 +726,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerListaRetorno() {
   for (int i = 0; i < itens->Count(); ++i) {
     TVidoZizaveRetornoWS* r = i == 0 ? primeiro : Boleto->CriarRetornoWebNaLista();
     TLeitura c{r, Boleto->LerNossoNumeroCompleto};
-    LerMembros(*itens->ItemAsJSONObject(i), kItemLista, c);
+    LerMembros<TLeitura>(c, *itens->ItemAsJSONObject(i), kItemLista);
   }
   return true;
 }
