@@ -14,6 +14,8 @@
 #include "boleto/webservices/banks/Caixa.h"
 #include "boleto/webservices/banks/Credisis.h"
 #include "boleto/webservices/banks/Inter.h"
+#include "boleto/webservices/banks/Sicredi_APIECOMM.h"
+#include "boleto/webservices/banks/Sicredi_APIV2.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
@@ -50,6 +52,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBancoInter, TRegraVersaoWS::qualquer, 0,
      [](TBoletoWS* w) -> std::unique_ptr<TBoletoWSClass> { return std::make_unique<TBoletoW_Inter_API>(w); },
      [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Inter_API>(b); }},
+    {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
+    {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
