@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <span>
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
@@ -359,139 +361,200 @@ void TBoletoW_Inter_API::GerarDados() {
   }
 }
 
+namespace {
+
+// What one title sends, worked out before the rows are walked.
+struct TContextoInter {
+  TVozuTitulo* T;
+  bool V3;
+  int Mora;       // 1 a day's amount, 2 a monthly rate, 3 exempt
+  int Multa;      // 1 a fixed amount, 2 a percentage, 3 none
+  std::string Documento, DocumentoAvalista, Fone;
+};
+using MI = TMembroJSON<TContextoInter>;
+#define VALOR []([[maybe_unused]] const TContextoInter& c) -> TValorJSON
+
+bool DescontoValor(const TContextoInter& c) { return c.T->TipoDesconto == TVozuTipoDesconto::tdValorFixoAteData; }
+bool DescontoTaxa(const TContextoInter& c) { return c.T->TipoDesconto == TVozuTipoDesconto::tdPercentualAteData; }
+int32_t DiasDesconto(const TContextoInter& c) { return Dias(c.T->Vencimento(), c.T->DataDesconto); }
+
+constexpr MI kDesconto[] = {
+    {"codigo", VALOR { return std::string("VALORFIXODATAINFORMADA"); }, DescontoValor},
+    {"valor", VALOR { return c.T->ValorDesconto.ToDouble(); }, DescontoValor},
+    {"quantidadeDias", VALOR { return DiasDesconto(c); }, DescontoValor},
+    {"codigo", VALOR { return std::string("PERCENTUALDATAINFORMADA"); }, DescontoTaxa},
+    {"taxa", VALOR { return c.T->ValorDesconto.ToDouble(); }, DescontoTaxa},
+    {"quantidadeDias", VALOR { return DiasDesconto(c); }, DescontoTaxa},
+};
+
+// The charge objects: one row list per kind and version, in the members' order.
+constexpr MI kMoraValorDiaV2[] = {
+    {"codigoMora", VALOR { return std::string("VALORDIA"); }},
+    {"data", VALOR { return Data(c.T->DataMoraJuros); }},
+    {"valor", VALOR { return c.T->ValorMoraJuros; }},
+    {"taxa", VALOR { return 0.0; }},
+};
+constexpr MI kMoraTaxaMensalV2[] = {
+    {"codigoMora", VALOR { return std::string("TAXAMENSAL"); }},
+    {"data", VALOR { return Data(c.T->DataMoraJuros); }},
+    {"taxa", VALOR { return c.T->ValorMoraJuros; }},
+    {"valor", VALOR { return 0.0; }},
+};
+constexpr MI kMoraIsentoV2[] = {
+    {"codigoMora", VALOR { return std::string("ISENTO"); }},
+    {"taxa", VALOR { return 0.0; }},
+    {"valor", VALOR { return 0.0; }},
+};
+constexpr MI kMoraValorDiaV3[] = {
+    {"codigo", VALOR { return std::string("VALORDIA"); }},
+    {"valor", VALOR { return c.T->ValorMoraJuros; }},
+};
+constexpr MI kMoraTaxaMensalV3[] = {
+    {"codigo", VALOR { return std::string("TAXAMENSAL"); }},
+    {"taxa", VALOR { return c.T->ValorMoraJuros; }},
+};
+constexpr MI kMultaValorFixoV2[] = {
+    {"codigoMulta", VALOR { return std::string("VALORFIXO"); }},
+    {"data", VALOR { return Data(c.T->DataMulta); }},
+    {"valor", VALOR { return c.T->PercentualMulta; }},
+    {"taxa", VALOR { return 0.0; }},
+};
+constexpr MI kMultaPercentualV2[] = {
+    {"codigoMulta", VALOR { return std::string("PERCENTUAL"); }},
+    {"data", VALOR { return Data(c.T->DataMulta); }},
+    {"taxa", VALOR { return c.T->PercentualMulta; }},
+    {"valor", VALOR { return 0.0; }},
+};
+constexpr MI kMultaNenhumaV2[] = {
+    {"codigoMulta", VALOR { return std::string("NAOTEMMULTA"); }},
+    {"valor", VALOR { return 0.0; }},
+    {"taxa", VALOR { return 0.0; }},
+};
+constexpr MI kMultaValorFixoV3[] = {
+    {"codigo", VALOR { return std::string("VALORFIXO"); }},
+    {"valor", VALOR { return c.T->PercentualMulta; }},
+};
+constexpr MI kMultaPercentualV3[] = {
+    {"codigo", VALOR { return std::string("PERCENTUAL"); }},
+    {"taxa", VALOR { return c.T->PercentualMulta; }},
+};
+
+// Kind and version to rows; a pair not listed writes an empty object.
+struct TEncargoInter {
+  int Tipo;
+  bool V3;
+  std::span<const MI> Membros;
+};
+constexpr TEncargoInter kMoras[] = {
+    {1, false, kMoraValorDiaV2}, {2, false, kMoraTaxaMensalV2}, {3, false, kMoraIsentoV2},
+    {1, true, kMoraValorDiaV3},  {2, true, kMoraTaxaMensalV3},
+};
+constexpr TEncargoInter kMultas[] = {
+    {1, false, kMultaValorFixoV2}, {2, false, kMultaPercentualV2}, {3, false, kMultaNenhumaV2},
+    {1, true, kMultaValorFixoV3},  {2, true, kMultaPercentualV3},
+};
+template <size_t N>
+TValorJSON Encargo(const TContextoInter& c, int ATipo, const TEncargoInter (&ATabela)[N]) {
+  auto o = std::make_unique<TVozuJSONObject>();
+  for (const TEncargoInter& e : ATabela)
+    if (e.Tipo == ATipo && e.V3 == c.V3) EscreverMembros(*o, c, e.Membros);
+  return o;
+}
+
+bool FoneComDDD(const TContextoInter& c) { return c.Fone.size() >= 10; }
+
+constexpr MI kPagador[] = {
+    {"cpfCnpj", VALOR { return c.Documento; }},
+    {"tipoPessoa", VALOR { return std::string(c.Documento.size() == 11 ? "FISICA" : "JURIDICA"); }},
+    {"nome", VALOR { return c.T->Sacado()->NomeSacado; }},
+    {"endereco", VALOR { return c.T->Sacado()->Logradouro; }},
+    {"numero", VALOR { return c.T->Sacado()->Numero; }},
+    {"complemento", VALOR { return c.T->Sacado()->Complemento; }},
+    {"bairro", VALOR { return c.T->Sacado()->Bairro; }},
+    {"cep", VALOR { return vero::foundation::OnlyNumber(c.T->Sacado()->CEP); }},
+    {"cidade", VALOR { return c.T->Sacado()->Cidade; }},
+    {"uf", VALOR { return c.T->Sacado()->UF; }},
+    {"ddd", VALOR { return c.Fone.substr(0, 2); }, FoneComDDD},
+    {"telefone", VALOR { return FoneComDDD(c) ? c.Fone.substr(2) : c.Fone; }},
+    {"email", VALOR { return c.T->Sacado()->Email; }},
+};
+
+const TVozuSacadoAvalista& Avalista(const TContextoInter& c) { return *c.T->Sacado()->SacadoAvalista(); }
+constexpr MI kBeneficiarioFinal[] = {
+    {"nome", VALOR { return Avalista(c).NomeAvalista; }},
+    {"cpfCnpj", VALOR { return c.DocumentoAvalista; }},
+    {"tipoPessoa", VALOR { return std::string(c.DocumentoAvalista.size() == 11 ? "FISICA" : "JURIDICA"); }},
+    {"cep", VALOR { return Avalista(c).CEP; }},
+    {"endereco", VALOR { return Avalista(c).Logradouro; }},
+    {"bairro", VALOR { return Avalista(c).Bairro; }},
+    {"cidade", VALOR { return Avalista(c).Cidade; }},
+    {"uf", VALOR { return Avalista(c).UF; }},
+};
+
+constexpr MI kInclusao[] = {
+    {"seuNumero", VALOR { return c.T->SeuNumero; }},
+    {"valorNominal", VALOR { return c.T->ValorDocumento().ToDouble(); }},
+    {"dataVencimento", VALOR { return Data(c.T->Vencimento()); }},
+    {"numDiasAgenda",
+     VALOR { return static_cast<int32_t>(std::fabs(Dias(c.T->Vencimento(), c.T->DataLimitePagto))); }},
+    {"desconto", VALOR { return ObjetoJSON<TContextoInter>(c, {kDesconto}); },
+     [](const TContextoInter& c) { return c.T->DataDesconto > 0; }},
+    {"mora", VALOR { return Encargo(c, c.Mora, kMoras); }, [](const TContextoInter& c) { return c.T->ValorMoraJuros > 0; }},
+    {"multa", VALOR { return Encargo(c, c.Multa, kMultas); }, [](const TContextoInter& c) { return c.T->DataMulta > 0; }},
+    {"pagador", VALOR { return ObjetoJSON<TContextoInter>(c, {kPagador}); }},
+    {"beneficiarioFinal", VALOR { return ObjetoJSON<TContextoInter>(c, {kBeneficiarioFinal}); },
+     [](const TContextoInter& c) { return !Avalista(c).CNPJCPF.empty(); }},
+};
+
+// A change in version 3 sends the one member its occurrence names.
+TVozuTipoOcorrencia Ocorrencia(const TContextoInter& c) { return c.T->OcorrenciaOriginal()->Tipo; }
+constexpr MI kAlteracaoV3[] = {
+    {"dataVencimento", VALOR { return Data(c.T->Vencimento()); },
+     [](const TContextoInter& c) {
+       return Ocorrencia(c) == TVozuTipoOcorrencia::toRemessaAlterarVencimento && c.T->Vencimento() > 0;
+     }},
+    {"valorNominal", VALOR { return Decimal(c.T->ValorDocumento()); },
+     [](const TContextoInter& c) {
+       return Ocorrencia(c) == TVozuTipoOcorrencia::toRemessaAlteracaoValorNominal &&
+              c.T->ValorDocumento().ToDouble() > 0;
+     }},
+};
+
+constexpr MI kBaixa[] = {
+    {"motivoCancelamento",
+     VALOR { return std::string(c.V3 && c.T != nullptr ? "Solicitado Pela Empresa" : "PAGODIRETOAOCLIENTE"); }},
+};
+
+#undef VALOR
+
+}  // namespace
+
 void TBoletoW_Inter_API::GerarInclusao() {
   if (Titulos == nullptr) return;
   TVozuTitulo& t = *Titulos;
-  const bool v3 = V3();
-  TVozuJSONObject j;
-  j.AddMember("seuNumero", t.SeuNumero, true);
-  j.AddMember("valorNominal", t.ValorDocumento().ToDouble(), true);
-  j.AddMember("dataVencimento", Data(t.Vencimento()), true);
-  j.AddMember("numDiasAgenda", static_cast<int32_t>(std::fabs(Dias(t.Vencimento(), t.DataLimitePagto))), true);
-
-  if (t.DataDesconto > 0) {
-    auto d = std::make_unique<TVozuJSONObject>();
-    const int dias = Dias(t.Vencimento(), t.DataDesconto);
-    if (t.TipoDesconto == TVozuTipoDesconto::tdValorFixoAteData) {
-      d->AddMember("codigo", "VALORFIXODATAINFORMADA", true);
-      d->AddMember("valor", t.ValorDesconto.ToDouble(), true);
-      d->AddMember("quantidadeDias", static_cast<int32_t>(dias), true);
-    } else if (t.TipoDesconto == TVozuTipoDesconto::tdPercentualAteData) {
-      d->AddMember("codigo", "PERCENTUALDATAINFORMADA", true);
-      d->AddMember("taxa", t.ValorDesconto.ToDouble(), true);
-      d->AddMember("quantidadeDias", static_cast<int32_t>(dias), true);
-    }
-    j.AddMember("desconto", std::move(d));
-  }
-
-  if (t.ValorMoraJuros > 0) {
-    if (t.CodigoMora().empty())
-      for (const TCodigoMora& c : kCodigosMora)
-        if (c.Codigo == t.CodigoMoraJuros) t.SetCodigoMora(c.Texto);
-    const int k = vero::rtl::StrToIntDef(t.CodigoMora(), 3);
-    auto m = std::make_unique<TVozuJSONObject>();
-    if (k == 1) {
-      if (v3) {
-        m->AddMember("codigo", "VALORDIA", true).AddMember("valor", t.ValorMoraJuros, true);
-      } else {
-        m->AddMember("codigoMora", "VALORDIA", true).AddMember("data", Data(t.DataMoraJuros), true);
-        m->AddMember("valor", t.ValorMoraJuros, true).AddMember("taxa", 0.0, true);
-      }
-    } else if (k == 2) {
-      if (v3) {
-        m->AddMember("codigo", "TAXAMENSAL", true).AddMember("taxa", t.ValorMoraJuros, true);
-      } else {
-        m->AddMember("codigoMora", "TAXAMENSAL", true).AddMember("data", Data(t.DataMoraJuros), true);
-        m->AddMember("taxa", t.ValorMoraJuros, true).AddMember("valor", 0.0, true);
-      }
-    } else if (k == 3 && !v3) {
-      m->AddMember("codigoMora", "ISENTO", true).AddMember("taxa", 0.0, true).AddMember("valor", 0.0, true);
-    }
-    j.AddMember("mora", std::move(m));
-  }
-
-  if (t.DataMulta > 0) {
-    const int kind = t.PercentualMulta > 0 ? (t.MultaValorFixo ? 1 : 2) : 3;
-    auto m = std::make_unique<TVozuJSONObject>();
-    if (kind == 1) {
-      if (v3) {
-        m->AddMember("codigo", "VALORFIXO", true).AddMember("valor", t.PercentualMulta, true);
-      } else {
-        m->AddMember("codigoMulta", "VALORFIXO", true).AddMember("data", Data(t.DataMulta), true);
-        m->AddMember("valor", t.PercentualMulta, true).AddMember("taxa", 0.0, true);
-      }
-    } else if (kind == 2) {
-      if (v3) {
-        m->AddMember("codigo", "PERCENTUAL", true).AddMember("taxa", t.PercentualMulta, true);
-      } else {
-        m->AddMember("codigoMulta", "PERCENTUAL", true).AddMember("data", Data(t.DataMulta), true);
-        m->AddMember("taxa", t.PercentualMulta, true).AddMember("valor", 0.0, true);
-      }
-    } else if (!v3) {
-      m->AddMember("codigoMulta", "NAOTEMMULTA", true).AddMember("valor", 0.0, true).AddMember("taxa", 0.0, true);
-    }
-    j.AddMember("multa", std::move(m));
-  }
-
-  TVozuSacado& s = *t.Sacado();
-  auto p = std::make_unique<TVozuJSONObject>();
-  const std::string doc = vero::foundation::OnlyCPFCNPJAlphaNum(s.CNPJCPF);
-  p->AddMember("cpfCnpj", doc, true);
-  p->AddMember("tipoPessoa", doc.size() == 11 ? "FISICA" : "JURIDICA", true);
-  p->AddMember("nome", s.NomeSacado, true);
-  p->AddMember("endereco", s.Logradouro, true);
-  p->AddMember("numero", s.Numero, true);
-  p->AddMember("complemento", s.Complemento, true);
-  p->AddMember("bairro", s.Bairro, true);
-  p->AddMember("cep", vero::foundation::OnlyNumber(s.CEP), true);
-  p->AddMember("cidade", s.Cidade, true);
-  p->AddMember("uf", s.UF, true);
-  std::string fone = vero::foundation::OnlyNumber(s.Fone);
-  if (fone.empty()) fone = "0";
-  if (fone.size() >= 10) {
-    p->AddMember("ddd", fone.substr(0, 2), true);
-    p->AddMember("telefone", fone.substr(2), true);
-  } else {
-    p->AddMember("telefone", fone, true);
-  }
-  p->AddMember("email", s.Email, true);
-  j.AddMember("pagador", std::move(p));
-
-  const TVozuSacadoAvalista& a = *s.SacadoAvalista();
-  if (!a.CNPJCPF.empty()) {
-    auto b = std::make_unique<TVozuJSONObject>();
-    const std::string docA = vero::foundation::OnlyCPFCNPJAlphaNum(a.CNPJCPF);
-    b->AddMember("nome", a.NomeAvalista, true);
-    b->AddMember("cpfCnpj", docA, true);
-    b->AddMember("tipoPessoa", docA.size() == 11 ? "FISICA" : "JURIDICA", true);
-    b->AddMember("cep", a.CEP, true);
-    b->AddMember("endereco", a.Logradouro, true);
-    b->AddMember("bairro", a.Bairro, true);
-    b->AddMember("cidade", a.Cidade, true);
-    b->AddMember("uf", a.UF, true);
-    j.AddMember("beneficiarioFinal", std::move(b));
-  }
-  DadosMsg = j.ToJSON();
+  if (t.ValorMoraJuros > 0 && t.CodigoMora().empty())
+    for (const TCodigoMora& c : kCodigosMora)
+      if (c.Codigo == t.CodigoMoraJuros) t.SetCodigoMora(c.Texto);
+  TContextoInter c{&t, V3(), vero::rtl::StrToIntDef(t.CodigoMora(), 3),
+                   t.PercentualMulta > 0 ? (t.MultaValorFixo ? 1 : 2) : 3,
+                   vero::foundation::OnlyCPFCNPJAlphaNum(t.Sacado()->CNPJCPF),
+                   vero::foundation::OnlyCPFCNPJAlphaNum(t.Sacado()->SacadoAvalista()->CNPJCPF),
+                   vero::foundation::OnlyNumber(t.Sacado()->Fone)};
+  if (c.Fone.empty()) c.Fone = "0";
+  DadosMsg = ObjetoJSON<TContextoInter>(c, {kInclusao})->ToJSON();
 }
 
 void TBoletoW_Inter_API::GerarAlteracao() {
   if (Titulos == nullptr) return;
-  TVozuTitulo& t = *Titulos;
+  TContextoInter c{Titulos, V3(), 0, 0, {}, {}, {}};
   TVozuJSONObject j;
-  if (V3()) {
-    const TVozuTipoOcorrencia oc = t.OcorrenciaOriginal()->Tipo;
-    if (oc == TVozuTipoOcorrencia::toRemessaAlterarVencimento && t.Vencimento() > 0)
-      j.AddMember("dataVencimento", Data(t.Vencimento()), true);
-    else if (oc == TVozuTipoOcorrencia::toRemessaAlteracaoValorNominal && t.ValorDocumento().ToDouble() > 0)
-      j.AddMember("valorNominal", Decimal(t.ValorDocumento()), true);
-  }
+  if (c.V3) EscreverMembros<TContextoInter>(j, c, kAlteracaoV3);
   DadosMsg = j.ToJSON();
 }
 
 void TBoletoW_Inter_API::GerarBaixa() {
-  TVozuJSONObject j;
-  j.AddMember("motivoCancelamento", V3() && Titulos != nullptr ? "Solicitado Pela Empresa" : "PAGODIRETOAOCLIENTE", true);
-  DadosMsg = j.ToJSON();
+  TContextoInter c{Titulos, V3(), 0, 0, {}, {}, {}};
+  DadosMsg = ObjetoJSON<TContextoInter>(c, {kBaixa})->ToJSON();
 }
 
 bool TBoletoW_Inter_API::Enviar() {
