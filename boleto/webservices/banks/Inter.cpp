@@ -71,40 +71,109 @@ constexpr TCodigoMora kCodigosMora[] = {
     {TVozuCodigoJuros::cjValorDia, "1"}, {TVozuCodigoJuros::cjTaxaMensal, "2"}, {TVozuCodigoJuros::cjIsento, "3"}};
 
 // Payer members of an answer and the fields they fill.
-struct TMembroSacado {
-  const char* Membro;
-  std::string TVidoZizaveSacadoRet::*Campo;
+using LS = TMembroLido<TVidoZizaveSacadoRet>;
+#define LERS [](TVidoZizaveSacadoRet & s, TVozuJSONObject & o, const char* n)
+constexpr LS kPagadorV2[] = {
+    {"nome", LERS { s.NomeSacado = o.GetAsString(n); }},  {"cidade", LERS { s.Cidade = o.GetAsString(n); }},
+    {"uf", LERS { s.UF = o.GetAsString(n); }},             {"bairro", LERS { s.Bairro = o.GetAsString(n); }},
+    {"cep", LERS { s.CEP = o.GetAsString(n); }},           {"numero", LERS { s.Numero = o.GetAsString(n); }},
+    {"logradouro", LERS { s.Logradouro = o.GetAsString(n); }}, {"cpfCnpj", LERS { s.CNPJCPF = o.GetAsString(n); }},
 };
-constexpr TMembroSacado kPagadorV2[] = {
-    {"nome", &TVidoZizaveSacadoRet::NomeSacado}, {"cidade", &TVidoZizaveSacadoRet::Cidade},
-    {"uf", &TVidoZizaveSacadoRet::UF},           {"bairro", &TVidoZizaveSacadoRet::Bairro},
-    {"cep", &TVidoZizaveSacadoRet::CEP},         {"numero", &TVidoZizaveSacadoRet::Numero},
-    {"logradouro", &TVidoZizaveSacadoRet::Logradouro}, {"cpfCnpj", &TVidoZizaveSacadoRet::CNPJCPF},
+constexpr LS kPagadorV3[] = {
+    {"nome", LERS { s.NomeSacado = o.GetAsString(n); }},  {"cidade", LERS { s.Cidade = o.GetAsString(n); }},
+    {"uf", LERS { s.UF = o.GetAsString(n); }},             {"bairro", LERS { s.Bairro = o.GetAsString(n); }},
+    {"cep", LERS { s.CEP = o.GetAsString(n); }},           {"numero", LERS { s.Numero = o.GetAsString(n); }},
+    {"endereco", LERS { s.Logradouro = o.GetAsString(n); }}, {"cpfCnpj", LERS { s.CNPJCPF = o.GetAsString(n); }},
 };
-constexpr TMembroSacado kPagadorV3[] = {
-    {"nome", &TVidoZizaveSacadoRet::NomeSacado}, {"cidade", &TVidoZizaveSacadoRet::Cidade},
-    {"uf", &TVidoZizaveSacadoRet::UF},           {"bairro", &TVidoZizaveSacadoRet::Bairro},
-    {"cep", &TVidoZizaveSacadoRet::CEP},         {"numero", &TVidoZizaveSacadoRet::Numero},
-    {"endereco", &TVidoZizaveSacadoRet::Logradouro}, {"cpfCnpj", &TVidoZizaveSacadoRet::CNPJCPF},
-};
-constexpr TMembroSacado kPagadorListaV3[] = {
-    {"nome", &TVidoZizaveSacadoRet::NomeSacado}, {"cpfCnpj", &TVidoZizaveSacadoRet::CNPJCPF}};
+constexpr LS kPagadorListaV3[] = {
+    {"nome", LERS { s.NomeSacado = o.GetAsString(n); }}, {"cpfCnpj", LERS { s.CNPJCPF = o.GetAsString(n); }}};
+#undef LERS
 
 template <size_t N>
-void LerSacado(TVozuJSONObject* pagador, const TMembroSacado (&tabela)[N], TVidoZizaveSacadoRet& s) {
-  if (pagador == nullptr) return;
-  for (const TMembroSacado& m : tabela) s.*m.Campo = pagador->GetAsString(m.Membro);
+void LerSacado(TVozuJSONObject* pagador, const LS (&tabela)[N], TVidoZizaveSacadoRet& s) {
+  if (pagador != nullptr) LerMembros<TVidoZizaveSacadoRet>(s, *pagador, tabela);
 }
 
-void LerIDBoleto(TVozuJSONObject& j, TVidoZizaveRetornoWS& r) {
-  TVidoZizaveDadosRet& d = r.DadosRet;
-  d.IDBoleto.CodBarras = j.GetAsString("codigoBarras");
-  d.IDBoleto.LinhaDig = j.GetAsString("linhaDigitavel");
-  d.IDBoleto.NossoNum = j.GetAsString("nossoNumero");
-  d.TituloRet.CodBarras = d.IDBoleto.CodBarras;
-  d.TituloRet.LinhaDig = d.IDBoleto.LinhaDig;
-  d.TituloRet.NossoNumero = d.IDBoleto.NossoNum;
+TVozuJSONObject* Objeto(TVozuJSONObject& j, const char* nome) {
+  return j.IsJSONObject(nome) ? j.GetAsJSONObject(nome) : nullptr;
 }
+
+using L = TMembroLido<TVidoZizaveRetornoWS>;
+#define LER [](TVidoZizaveRetornoWS & r, TVozuJSONObject & o, const char* n)
+
+// The title's codes, kept in both the identification and the title.
+constexpr L kCodigos[] = {
+    {"codigoBarras", LER { r.DadosRet.IDBoleto.CodBarras = r.DadosRet.TituloRet.CodBarras = o.GetAsString(n); }},
+    {"linhaDigitavel", LER { r.DadosRet.IDBoleto.LinhaDig = r.DadosRet.TituloRet.LinhaDig = o.GetAsString(n); }},
+    {"nossoNumero", LER { r.DadosRet.IDBoleto.NossoNum = r.DadosRet.TituloRet.NossoNumero = o.GetAsString(n); }},
+};
+void LerIDBoleto(TVozuJSONObject& j, TVidoZizaveRetornoWS& r) { LerMembros<TVidoZizaveRetornoWS>(r, j, kCodigos); }
+
+constexpr L kSeuNumero[] = {{"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }}};
+
+// Members the version-2 detail and list items share, read after the codes.
+constexpr L kTituloV2[] = {
+    {"dataVencimento", LER { r.DadosRet.TituloRet.Vencimento = DataInter(o.GetAsString(n)); }},
+    {"valorNominal", LER {
+       r.DadosRet.TituloRet.ValorDocumento = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorAtual = o.GetAsFloat(n);
+     }},
+    {"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"dataEmissao", LER { r.DadosRet.TituloRet.DataRegistro = DataInter(o.GetAsString(n)); }},
+    {"situacao", LER { r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n); }},
+    {"dataHoraSituacao", LER {
+       r.DadosRet.TituloRet.DataMovimento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataCredito = r.DadosRet.TituloRet.DataMovimento;
+     }},
+    {"pagador", LER { LerSacado(Objeto(o, n), kPagadorV2, r.DadosRet.TituloRet.Sacado); }},
+};
+
+// The version-3 charge of a detail and of a list item.
+constexpr L kCobrancaV3[] = {
+    {"codigoSolicitacao", LER { r.DadosRet.TituloRet.NossoNumeroCorrespondente = o.GetAsString(n); }},
+    {"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"dataVencimento", LER { r.DadosRet.TituloRet.Vencimento = DataInter(o.GetAsString(n)); }},
+    {"dataEmissao", LER {
+       r.DadosRet.TituloRet.DataDocumento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataRegistro = r.DadosRet.TituloRet.DataDocumento;
+     }},
+    {"valorNominal", LER {
+       r.DadosRet.TituloRet.ValorDocumento = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorAtual = o.GetAsFloat(n);
+     }},
+    {"valorTotalRecebido", LER {
+       r.DadosRet.TituloRet.ValorPago = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorRecebido = r.DadosRet.TituloRet.ValorPago;
+     }},
+    {"dataSituacao", LER {
+       r.DadosRet.TituloRet.DataMovimento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataCredito = r.DadosRet.TituloRet.DataMovimento;
+     }},
+    {"pagador", LER { LerSacado(Objeto(o, n), kPagadorV3, r.DadosRet.TituloRet.Sacado); }},
+    {"situacao", LER { r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n); }},
+};
+constexpr L kCobrancaListaV3[] = {
+    {"codigoSolicitacao", LER { r.DadosRet.TituloRet.NossoNumeroCorrespondente = o.GetAsString(n); }},
+    {"valorNominal", LER {
+       r.DadosRet.TituloRet.ValorDocumento = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorAtual = o.GetAsFloat(n);
+     }},
+    {"valorTotalRecebido", LER { r.DadosRet.TituloRet.ValorPago = o.GetAsCurrency(n); }},
+    {"dataVencimento", LER { r.DadosRet.TituloRet.Vencimento = DataInter(o.GetAsString(n)); }},
+    {"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"dataEmissao", LER { r.DadosRet.TituloRet.DataRegistro = DataInter(o.GetAsString(n)); }},
+    {"situacao", LER { r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n); }},
+    {"dataSituacao", LER {
+       r.DadosRet.TituloRet.DataMovimento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataCredito = r.DadosRet.TituloRet.DataMovimento;
+     }},
+    {"pagador", LER { LerSacado(Objeto(o, n), kPagadorListaV3, r.DadosRet.TituloRet.Sacado); }},
+};
+constexpr L kPix[] = {
+    {"txid", LER { r.DadosRet.TituloRet.Tx_ID = o.GetAsString(n); }},
+    {"pixCopiaECola", LER { r.DadosRet.TituloRet.emv = o.GetAsString(n); }},
+};
+#undef LER
 
 // The version-2 charge objects; ATaxaMoeda: a monthly rate read as money
 // (the lists) rather than as a whole number (the detail).
@@ -200,10 +269,6 @@ void LerEncargosV3(TVozuJSONObject& j, TVidoZizaveTituloRet& t) {
       t.CodigoDesconto = TVozuCodigoDesconto::cdSemDesconto;
     }
   }
-}
-
-TVozuJSONObject* Objeto(TVozuJSONObject& j, const char* nome) {
-  return j.IsJSONObject(nome) ? j.GetAsJSONObject(nome) : nullptr;
 }
 
 void RejeicaoCodigo(TVozuJSONObject& j, TVidoZizaveRetornoWS& r) {
@@ -623,25 +688,18 @@ bool TRetornoEnvio_Inter_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
       if (op != TOperacao::tpInclui && op != TOperacao::tpConsultaDetalhe) return true;
       LerIDBoleto(*j, r);
       if (op == TOperacao::tpInclui) {
-        t.SeuNumero = j->GetAsString("seuNumero");
+        LerMembros<TVidoZizaveRetornoWS>(r, *j, kSeuNumero);
         return true;
       }
       r.IndicadorContinuidade = false;
-      t.Vencimento = DataInter(j->GetAsString("dataVencimento"));
-      t.ValorDocumento = j->GetAsCurrency("valorNominal");
-      t.ValorAtual = j->GetAsFloat("valorNominal");
+      LerMembros<TVidoZizaveRetornoWS>(r, *j, kTituloV2);
+      // The detail names the amount received either way.
       t.ValorPago = j->HasValue("valorTotalRecebimento") ? j->GetAsCurrency("valorTotalRecebimento")
                                                          : j->GetAsCurrency("valorTotalRecebido");
       t.ValorRecebido = t.ValorPago;
-      t.SeuNumero = j->GetAsString("seuNumero");
-      t.DataRegistro = DataInter(j->GetAsString("dataEmissao"));
-      t.EstadoTituloCobranca = j->GetAsString("situacao");
-      t.DataMovimento = DataInter(j->GetAsString("dataHoraSituacao"));
-      t.DataCredito = t.DataMovimento;
       if (Situacao(vero::rtl::UpperCase(t.EstadoTituloCobranca), {"RECEBIDO", "PAGO", "CANCELADO"}))
         t.DataBaixa = t.DataMovimento;
       LerEncargosV2(*j, t, false);
-      LerSacado(Objeto(*j, "pagador"), kPagadorV2, t.Sacado);
       return true;
     }
 
@@ -652,42 +710,16 @@ bool TRetornoEnvio_Inter_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
       return true;
     }
     if (op != TOperacao::tpInclui && op != TOperacao::tpConsultaDetalhe) return true;
-    TVidoZizaveIDBoleto& id = r.DadosRet.IDBoleto;
-    if (TVozuJSONObject* b = Objeto(*j, "boleto")) {
-      id.CodBarras = b->GetAsString("codigoBarras");
-      id.LinhaDig = b->GetAsString("linhaDigitavel");
-      id.NossoNum = b->GetAsString("nossoNumero");
-    }
+    if (TVozuJSONObject* b = Objeto(*j, "boleto")) LerIDBoleto(*b, r);
     r.IndicadorContinuidade = false;
-    if (!id.Identificador.empty()) t.NossoNumeroCorrespondente = id.Identificador;
-    if (TVozuJSONObject* pix = Objeto(*j, "pix")) {
-      t.Tx_ID = pix->GetAsString("txid");
-      t.emv = pix->GetAsString("pixCopiaECola");
-    }
-    t.NossoNumero = id.NossoNum;
-    TVozuJSONObject* c = Objeto(*j, "cobranca");
-    if (c != nullptr) {
-      t.NossoNumeroCorrespondente = c->GetAsString("codigoSolicitacao");
-      t.SeuNumero = c->GetAsString("seuNumero");
-      t.Vencimento = DataInter(c->GetAsString("dataVencimento"));
-      t.DataDocumento = DataInter(c->GetAsString("dataEmissao"));
-      t.ValorDocumento = c->GetAsCurrency("valorNominal");
-      t.ValorAtual = c->GetAsFloat("valorNominal");
-      t.ValorPago = c->GetAsCurrency("valorTotalRecebido");
-      t.ValorRecebido = t.ValorPago;
-    }
-    LerEncargosV3(*j, t);
-    t.CodBarras = id.CodBarras;
-    t.LinhaDig = id.LinhaDig;
-    if (c != nullptr) {
-      t.DataRegistro = DataInter(c->GetAsString("dataEmissao"));
-      t.DataMovimento = DataInter(c->GetAsString("dataSituacao"));
-      t.DataCredito = t.DataMovimento;
-      LerSacado(Objeto(*c, "pagador"), kPagadorV3, t.Sacado);
-      t.EstadoTituloCobranca = c->GetAsString("situacao");
+    if (!r.DadosRet.IDBoleto.Identificador.empty()) t.NossoNumeroCorrespondente = r.DadosRet.IDBoleto.Identificador;
+    if (TVozuJSONObject* pix = Objeto(*j, "pix")) LerMembros<TVidoZizaveRetornoWS>(r, *pix, kPix);
+    if (TVozuJSONObject* c = Objeto(*j, "cobranca")) {
+      LerMembros<TVidoZizaveRetornoWS>(r, *c, kCobrancaV3);
       if (Situacao(t.EstadoTituloCobranca, {"CANCELADO", "EXPIRADO", "PAGO", "MARCADO_RECEBIDO", "RECEBIDO"}))
         t.DataBaixa = DataInter(c->GetAsString("dataSituacao"));
     }
+    LerEncargosV3(*j, t);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -721,17 +753,9 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno() {
       TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
       if (!v3) {
         LerIDBoleto(item, r);
-        t.Vencimento = DataInter(item.GetAsString("dataVencimento"));
-        t.ValorDocumento = item.GetAsCurrency("valorNominal");
-        t.ValorAtual = item.GetAsFloat("valorNominal");
+        LerMembros<TVidoZizaveRetornoWS>(r, item, kTituloV2);
         t.ValorPago = item.GetAsCurrency("valorTotalRecebimento");
         LerEncargosV2(item, t, true);
-        t.SeuNumero = item.GetAsString("seuNumero");
-        t.DataRegistro = DataInter(item.GetAsString("dataEmissao"));
-        t.EstadoTituloCobranca = item.GetAsString("situacao");
-        t.DataMovimento = DataInter(item.GetAsString("dataHoraSituacao"));
-        t.DataCredito = t.DataMovimento;
-        LerSacado(Objeto(item, "pagador"), kPagadorV2, t.Sacado);
         const std::string s = vero::rtl::UpperCase(t.EstadoTituloCobranca);
         if (Situacao(s, {"CANCELADO", "EXPIRADO", "PAGO"})) {
           if (t.EstadoTituloCobranca == "PAGO") {
@@ -743,16 +767,7 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno() {
         continue;
       }
       if (TVozuJSONObject* c = Objeto(item, "cobranca")) {
-        t.NossoNumeroCorrespondente = c->GetAsString("codigoSolicitacao");
-        t.ValorDocumento = c->GetAsCurrency("valorNominal");
-        t.ValorAtual = c->GetAsFloat("valorNominal");
-        t.ValorPago = c->GetAsCurrency("valorTotalRecebido");
-        t.Vencimento = DataInter(c->GetAsString("dataVencimento"));
-        t.SeuNumero = c->GetAsString("seuNumero");
-        t.DataRegistro = DataInter(c->GetAsString("dataEmissao"));
-        t.EstadoTituloCobranca = c->GetAsString("situacao");
-        t.DataMovimento = DataInter(c->GetAsString("dataSituacao"));
-        t.DataCredito = t.DataMovimento;
+        LerMembros<TVidoZizaveRetornoWS>(r, *c, kCobrancaListaV3);
         if (Situacao(t.EstadoTituloCobranca, {"CANCELADO", "EXPIRADO", "PAGO", "RECEBIDO"})) {
           if (Situacao(t.EstadoTituloCobranca, {"PAGO", "RECEBIDO"})) {
             t.CodigoEstadoTituloCobranca = c->GetAsString("origemRecebimento");
@@ -761,13 +776,9 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno() {
           }
           t.DataBaixa = t.DataMovimento;
         }
-        LerSacado(Objeto(*c, "pagador"), kPagadorListaV3, t.Sacado);
       }
       if (TVozuJSONObject* b = Objeto(item, "boleto")) LerIDBoleto(*b, r);
-      if (TVozuJSONObject* pix = Objeto(item, "pix")) {
-        t.emv = pix->GetAsString("pixCopiaECola");
-        t.Tx_ID = pix->GetAsString("txid");
-      }
+      if (TVozuJSONObject* pix = Objeto(item, "pix")) LerMembros<TVidoZizaveRetornoWS>(r, *pix, kPix);
     }
     return true;
   } catch (const std::exception&) {
