@@ -10,6 +10,7 @@
 #include "documents/core/xml/DescricaoCampoTexto.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "foundation/validation/CalcDigito.h"
 #include "foundation/xmlhtml/VozuUtilXMLHTML.h"
 
 namespace vero::boleto::ws {
@@ -191,14 +192,12 @@ void GerarEncargo(TGerador& g, const char* grupo, const TTabelasEncargo& t, cons
 
 std::string NossoNumeroCredisis(const std::string& ANossoNumero, const std::string& AAgencia,
                                 const std::string& AConvenio) {
-  // Weights 2 to 9 from the rightmost digit, starting over after 9.
-  int soma = 0, peso = 2;
-  for (auto it = ANossoNumero.rbegin(); it != ANossoNumero.rend(); ++it) {
-    if (*it >= '0' && *it <= '9') soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  const std::string digito = resto == 0 ? "1" : resto == 1 ? "0" : std::to_string(11 - resto);
+  vero::foundation::TVozuCalcDigito calc;
+  calc.CalculoPadrao();
+  calc.Documento = ANossoNumero;
+  calc.Calcular();
+  // The bank's own rule for the low remainders: 0 gives "1", 1 gives "0".
+  const std::string digito = calc.Resto == 0 ? "1" : calc.Resto == 1 ? "0" : std::to_string(calc.Digito);
   return "097" + digito + vero::foundation::PadLeft(AAgencia, 4, '0') + vero::foundation::PadLeft(AConvenio, 6, '0') +
          vero::foundation::PadLeft(ANossoNumero, 6, '0');
 }

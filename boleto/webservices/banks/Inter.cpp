@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <span>
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
@@ -69,40 +71,109 @@ constexpr TCodigoMora kCodigosMora[] = {
     {TVozuCodigoJuros::cjValorDia, "1"}, {TVozuCodigoJuros::cjTaxaMensal, "2"}, {TVozuCodigoJuros::cjIsento, "3"}};
 
 // Payer members of an answer and the fields they fill.
-struct TMembroSacado {
-  const char* Membro;
-  std::string TVidoZizaveSacadoRet::*Campo;
+using LS = TMembroLido<TVidoZizaveSacadoRet>;
+#define LERS [](TVidoZizaveSacadoRet & s, TVozuJSONObject & o, const char* n)
+constexpr LS kPagadorV2[] = {
+    {"nome", LERS { s.NomeSacado = o.GetAsString(n); }},  {"cidade", LERS { s.Cidade = o.GetAsString(n); }},
+    {"uf", LERS { s.UF = o.GetAsString(n); }},             {"bairro", LERS { s.Bairro = o.GetAsString(n); }},
+    {"cep", LERS { s.CEP = o.GetAsString(n); }},           {"numero", LERS { s.Numero = o.GetAsString(n); }},
+    {"logradouro", LERS { s.Logradouro = o.GetAsString(n); }}, {"cpfCnpj", LERS { s.CNPJCPF = o.GetAsString(n); }},
 };
-constexpr TMembroSacado kPagadorV2[] = {
-    {"nome", &TVidoZizaveSacadoRet::NomeSacado}, {"cidade", &TVidoZizaveSacadoRet::Cidade},
-    {"uf", &TVidoZizaveSacadoRet::UF},           {"bairro", &TVidoZizaveSacadoRet::Bairro},
-    {"cep", &TVidoZizaveSacadoRet::CEP},         {"numero", &TVidoZizaveSacadoRet::Numero},
-    {"logradouro", &TVidoZizaveSacadoRet::Logradouro}, {"cpfCnpj", &TVidoZizaveSacadoRet::CNPJCPF},
+constexpr LS kPagadorV3[] = {
+    {"nome", LERS { s.NomeSacado = o.GetAsString(n); }},  {"cidade", LERS { s.Cidade = o.GetAsString(n); }},
+    {"uf", LERS { s.UF = o.GetAsString(n); }},             {"bairro", LERS { s.Bairro = o.GetAsString(n); }},
+    {"cep", LERS { s.CEP = o.GetAsString(n); }},           {"numero", LERS { s.Numero = o.GetAsString(n); }},
+    {"endereco", LERS { s.Logradouro = o.GetAsString(n); }}, {"cpfCnpj", LERS { s.CNPJCPF = o.GetAsString(n); }},
 };
-constexpr TMembroSacado kPagadorV3[] = {
-    {"nome", &TVidoZizaveSacadoRet::NomeSacado}, {"cidade", &TVidoZizaveSacadoRet::Cidade},
-    {"uf", &TVidoZizaveSacadoRet::UF},           {"bairro", &TVidoZizaveSacadoRet::Bairro},
-    {"cep", &TVidoZizaveSacadoRet::CEP},         {"numero", &TVidoZizaveSacadoRet::Numero},
-    {"endereco", &TVidoZizaveSacadoRet::Logradouro}, {"cpfCnpj", &TVidoZizaveSacadoRet::CNPJCPF},
-};
-constexpr TMembroSacado kPagadorListaV3[] = {
-    {"nome", &TVidoZizaveSacadoRet::NomeSacado}, {"cpfCnpj", &TVidoZizaveSacadoRet::CNPJCPF}};
+constexpr LS kPagadorListaV3[] = {
+    {"nome", LERS { s.NomeSacado = o.GetAsString(n); }}, {"cpfCnpj", LERS { s.CNPJCPF = o.GetAsString(n); }}};
+#undef LERS
 
 template <size_t N>
-void LerSacado(TVozuJSONObject* pagador, const TMembroSacado (&tabela)[N], TVidoZizaveSacadoRet& s) {
-  if (pagador == nullptr) return;
-  for (const TMembroSacado& m : tabela) s.*m.Campo = pagador->GetAsString(m.Membro);
+void LerSacado(TVozuJSONObject* pagador, const LS (&tabela)[N], TVidoZizaveSacadoRet& s) {
+  if (pagador != nullptr) LerMembros<TVidoZizaveSacadoRet>(s, *pagador, tabela);
 }
 
-void LerIDBoleto(TVozuJSONObject& j, TVidoZizaveRetornoWS& r) {
-  TVidoZizaveDadosRet& d = r.DadosRet;
-  d.IDBoleto.CodBarras = j.GetAsString("codigoBarras");
-  d.IDBoleto.LinhaDig = j.GetAsString("linhaDigitavel");
-  d.IDBoleto.NossoNum = j.GetAsString("nossoNumero");
-  d.TituloRet.CodBarras = d.IDBoleto.CodBarras;
-  d.TituloRet.LinhaDig = d.IDBoleto.LinhaDig;
-  d.TituloRet.NossoNumero = d.IDBoleto.NossoNum;
+TVozuJSONObject* Objeto(TVozuJSONObject& j, const char* nome) {
+  return j.IsJSONObject(nome) ? j.GetAsJSONObject(nome) : nullptr;
 }
+
+using L = TMembroLido<TVidoZizaveRetornoWS>;
+#define LER [](TVidoZizaveRetornoWS & r, TVozuJSONObject & o, const char* n)
+
+// The title's codes, kept in both the identification and the title.
+constexpr L kCodigos[] = {
+    {"codigoBarras", LER { r.DadosRet.IDBoleto.CodBarras = r.DadosRet.TituloRet.CodBarras = o.GetAsString(n); }},
+    {"linhaDigitavel", LER { r.DadosRet.IDBoleto.LinhaDig = r.DadosRet.TituloRet.LinhaDig = o.GetAsString(n); }},
+    {"nossoNumero", LER { r.DadosRet.IDBoleto.NossoNum = r.DadosRet.TituloRet.NossoNumero = o.GetAsString(n); }},
+};
+void LerIDBoleto(TVozuJSONObject& j, TVidoZizaveRetornoWS& r) { LerMembros<TVidoZizaveRetornoWS>(r, j, kCodigos); }
+
+constexpr L kSeuNumero[] = {{"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }}};
+
+// Members the version-2 detail and list items share, read after the codes.
+constexpr L kTituloV2[] = {
+    {"dataVencimento", LER { r.DadosRet.TituloRet.Vencimento = DataInter(o.GetAsString(n)); }},
+    {"valorNominal", LER {
+       r.DadosRet.TituloRet.ValorDocumento = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorAtual = o.GetAsFloat(n);
+     }},
+    {"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"dataEmissao", LER { r.DadosRet.TituloRet.DataRegistro = DataInter(o.GetAsString(n)); }},
+    {"situacao", LER { r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n); }},
+    {"dataHoraSituacao", LER {
+       r.DadosRet.TituloRet.DataMovimento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataCredito = r.DadosRet.TituloRet.DataMovimento;
+     }},
+    {"pagador", LER { LerSacado(Objeto(o, n), kPagadorV2, r.DadosRet.TituloRet.Sacado); }},
+};
+
+// The version-3 charge of a detail and of a list item.
+constexpr L kCobrancaV3[] = {
+    {"codigoSolicitacao", LER { r.DadosRet.TituloRet.NossoNumeroCorrespondente = o.GetAsString(n); }},
+    {"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"dataVencimento", LER { r.DadosRet.TituloRet.Vencimento = DataInter(o.GetAsString(n)); }},
+    {"dataEmissao", LER {
+       r.DadosRet.TituloRet.DataDocumento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataRegistro = r.DadosRet.TituloRet.DataDocumento;
+     }},
+    {"valorNominal", LER {
+       r.DadosRet.TituloRet.ValorDocumento = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorAtual = o.GetAsFloat(n);
+     }},
+    {"valorTotalRecebido", LER {
+       r.DadosRet.TituloRet.ValorPago = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorRecebido = r.DadosRet.TituloRet.ValorPago;
+     }},
+    {"dataSituacao", LER {
+       r.DadosRet.TituloRet.DataMovimento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataCredito = r.DadosRet.TituloRet.DataMovimento;
+     }},
+    {"pagador", LER { LerSacado(Objeto(o, n), kPagadorV3, r.DadosRet.TituloRet.Sacado); }},
+    {"situacao", LER { r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n); }},
+};
+constexpr L kCobrancaListaV3[] = {
+    {"codigoSolicitacao", LER { r.DadosRet.TituloRet.NossoNumeroCorrespondente = o.GetAsString(n); }},
+    {"valorNominal", LER {
+       r.DadosRet.TituloRet.ValorDocumento = o.GetAsCurrency(n);
+       r.DadosRet.TituloRet.ValorAtual = o.GetAsFloat(n);
+     }},
+    {"valorTotalRecebido", LER { r.DadosRet.TituloRet.ValorPago = o.GetAsCurrency(n); }},
+    {"dataVencimento", LER { r.DadosRet.TituloRet.Vencimento = DataInter(o.GetAsString(n)); }},
+    {"seuNumero", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"dataEmissao", LER { r.DadosRet.TituloRet.DataRegistro = DataInter(o.GetAsString(n)); }},
+    {"situacao", LER { r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n); }},
+    {"dataSituacao", LER {
+       r.DadosRet.TituloRet.DataMovimento = DataInter(o.GetAsString(n));
+       r.DadosRet.TituloRet.DataCredito = r.DadosRet.TituloRet.DataMovimento;
+     }},
+    {"pagador", LER { LerSacado(Objeto(o, n), kPagadorListaV3, r.DadosRet.TituloRet.Sacado); }},
+};
+constexpr L kPix[] = {
+    {"txid", LER { r.DadosRet.TituloRet.Tx_ID = o.GetAsString(n); }},
+    {"pixCopiaECola", LER { r.DadosRet.TituloRet.emv = o.GetAsString(n); }},
+};
+#undef LER
 
 // The version-2 charge objects; ATaxaMoeda: a monthly rate read as money
 // (the lists) rather than as a whole number (the detail).
@@ -198,10 +269,6 @@ void LerEncargosV3(TVozuJSONObject& j, TVidoZizaveTituloRet& t) {
       t.CodigoDesconto = TVozuCodigoDesconto::cdSemDesconto;
     }
   }
-}
-
-TVozuJSONObject* Objeto(TVozuJSONObject& j, const char* nome) {
-  return j.IsJSONObject(nome) ? j.GetAsJSONObject(nome) : nullptr;
 }
 
 void RejeicaoCodigo(TVozuJSONObject& j, TVidoZizaveRetornoWS& r) {
@@ -359,139 +426,200 @@ void TBoletoW_Inter_API::GerarDados() {
   }
 }
 
+namespace {
+
+// What one title sends, worked out before the rows are walked.
+struct TContextoInter {
+  TVozuTitulo* T;
+  bool V3;
+  int Mora;       // 1 a day's amount, 2 a monthly rate, 3 exempt
+  int Multa;      // 1 a fixed amount, 2 a percentage, 3 none
+  std::string Documento, DocumentoAvalista, Fone;
+};
+using MI = TMembroJSON<TContextoInter>;
+#define VALOR []([[maybe_unused]] const TContextoInter& c) -> TValorJSON
+
+bool DescontoValor(const TContextoInter& c) { return c.T->TipoDesconto == TVozuTipoDesconto::tdValorFixoAteData; }
+bool DescontoTaxa(const TContextoInter& c) { return c.T->TipoDesconto == TVozuTipoDesconto::tdPercentualAteData; }
+int32_t DiasDesconto(const TContextoInter& c) { return Dias(c.T->Vencimento(), c.T->DataDesconto); }
+
+constexpr MI kDesconto[] = {
+    {"codigo", VALOR { return std::string("VALORFIXODATAINFORMADA"); }, DescontoValor},
+    {"valor", VALOR { return c.T->ValorDesconto.ToDouble(); }, DescontoValor},
+    {"quantidadeDias", VALOR { return DiasDesconto(c); }, DescontoValor},
+    {"codigo", VALOR { return std::string("PERCENTUALDATAINFORMADA"); }, DescontoTaxa},
+    {"taxa", VALOR { return c.T->ValorDesconto.ToDouble(); }, DescontoTaxa},
+    {"quantidadeDias", VALOR { return DiasDesconto(c); }, DescontoTaxa},
+};
+
+// The charge objects: one row list per kind and version, in the members' order.
+constexpr MI kMoraValorDiaV2[] = {
+    {"codigoMora", VALOR { return std::string("VALORDIA"); }},
+    {"data", VALOR { return Data(c.T->DataMoraJuros); }},
+    {"valor", VALOR { return c.T->ValorMoraJuros; }},
+    {"taxa", VALOR { return 0.0; }},
+};
+constexpr MI kMoraTaxaMensalV2[] = {
+    {"codigoMora", VALOR { return std::string("TAXAMENSAL"); }},
+    {"data", VALOR { return Data(c.T->DataMoraJuros); }},
+    {"taxa", VALOR { return c.T->ValorMoraJuros; }},
+    {"valor", VALOR { return 0.0; }},
+};
+constexpr MI kMoraIsentoV2[] = {
+    {"codigoMora", VALOR { return std::string("ISENTO"); }},
+    {"taxa", VALOR { return 0.0; }},
+    {"valor", VALOR { return 0.0; }},
+};
+constexpr MI kMoraValorDiaV3[] = {
+    {"codigo", VALOR { return std::string("VALORDIA"); }},
+    {"valor", VALOR { return c.T->ValorMoraJuros; }},
+};
+constexpr MI kMoraTaxaMensalV3[] = {
+    {"codigo", VALOR { return std::string("TAXAMENSAL"); }},
+    {"taxa", VALOR { return c.T->ValorMoraJuros; }},
+};
+constexpr MI kMultaValorFixoV2[] = {
+    {"codigoMulta", VALOR { return std::string("VALORFIXO"); }},
+    {"data", VALOR { return Data(c.T->DataMulta); }},
+    {"valor", VALOR { return c.T->PercentualMulta; }},
+    {"taxa", VALOR { return 0.0; }},
+};
+constexpr MI kMultaPercentualV2[] = {
+    {"codigoMulta", VALOR { return std::string("PERCENTUAL"); }},
+    {"data", VALOR { return Data(c.T->DataMulta); }},
+    {"taxa", VALOR { return c.T->PercentualMulta; }},
+    {"valor", VALOR { return 0.0; }},
+};
+constexpr MI kMultaNenhumaV2[] = {
+    {"codigoMulta", VALOR { return std::string("NAOTEMMULTA"); }},
+    {"valor", VALOR { return 0.0; }},
+    {"taxa", VALOR { return 0.0; }},
+};
+constexpr MI kMultaValorFixoV3[] = {
+    {"codigo", VALOR { return std::string("VALORFIXO"); }},
+    {"valor", VALOR { return c.T->PercentualMulta; }},
+};
+constexpr MI kMultaPercentualV3[] = {
+    {"codigo", VALOR { return std::string("PERCENTUAL"); }},
+    {"taxa", VALOR { return c.T->PercentualMulta; }},
+};
+
+// Kind and version to rows; a pair not listed writes an empty object.
+struct TEncargoInter {
+  int Tipo;
+  bool V3;
+  std::span<const MI> Membros;
+};
+constexpr TEncargoInter kMoras[] = {
+    {1, false, kMoraValorDiaV2}, {2, false, kMoraTaxaMensalV2}, {3, false, kMoraIsentoV2},
+    {1, true, kMoraValorDiaV3},  {2, true, kMoraTaxaMensalV3},
+};
+constexpr TEncargoInter kMultas[] = {
+    {1, false, kMultaValorFixoV2}, {2, false, kMultaPercentualV2}, {3, false, kMultaNenhumaV2},
+    {1, true, kMultaValorFixoV3},  {2, true, kMultaPercentualV3},
+};
+template <size_t N>
+TValorJSON Encargo(const TContextoInter& c, int ATipo, const TEncargoInter (&ATabela)[N]) {
+  auto o = std::make_unique<TVozuJSONObject>();
+  for (const TEncargoInter& e : ATabela)
+    if (e.Tipo == ATipo && e.V3 == c.V3) EscreverMembros(*o, c, e.Membros);
+  return o;
+}
+
+bool FoneComDDD(const TContextoInter& c) { return c.Fone.size() >= 10; }
+
+constexpr MI kPagador[] = {
+    {"cpfCnpj", VALOR { return c.Documento; }},
+    {"tipoPessoa", VALOR { return std::string(c.Documento.size() == 11 ? "FISICA" : "JURIDICA"); }},
+    {"nome", VALOR { return c.T->Sacado()->NomeSacado; }},
+    {"endereco", VALOR { return c.T->Sacado()->Logradouro; }},
+    {"numero", VALOR { return c.T->Sacado()->Numero; }},
+    {"complemento", VALOR { return c.T->Sacado()->Complemento; }},
+    {"bairro", VALOR { return c.T->Sacado()->Bairro; }},
+    {"cep", VALOR { return vero::foundation::OnlyNumber(c.T->Sacado()->CEP); }},
+    {"cidade", VALOR { return c.T->Sacado()->Cidade; }},
+    {"uf", VALOR { return c.T->Sacado()->UF; }},
+    {"ddd", VALOR { return c.Fone.substr(0, 2); }, FoneComDDD},
+    {"telefone", VALOR { return FoneComDDD(c) ? c.Fone.substr(2) : c.Fone; }},
+    {"email", VALOR { return c.T->Sacado()->Email; }},
+};
+
+const TVozuSacadoAvalista& Avalista(const TContextoInter& c) { return *c.T->Sacado()->SacadoAvalista(); }
+constexpr MI kBeneficiarioFinal[] = {
+    {"nome", VALOR { return Avalista(c).NomeAvalista; }},
+    {"cpfCnpj", VALOR { return c.DocumentoAvalista; }},
+    {"tipoPessoa", VALOR { return std::string(c.DocumentoAvalista.size() == 11 ? "FISICA" : "JURIDICA"); }},
+    {"cep", VALOR { return Avalista(c).CEP; }},
+    {"endereco", VALOR { return Avalista(c).Logradouro; }},
+    {"bairro", VALOR { return Avalista(c).Bairro; }},
+    {"cidade", VALOR { return Avalista(c).Cidade; }},
+    {"uf", VALOR { return Avalista(c).UF; }},
+};
+
+constexpr MI kInclusao[] = {
+    {"seuNumero", VALOR { return c.T->SeuNumero; }},
+    {"valorNominal", VALOR { return c.T->ValorDocumento().ToDouble(); }},
+    {"dataVencimento", VALOR { return Data(c.T->Vencimento()); }},
+    {"numDiasAgenda",
+     VALOR { return static_cast<int32_t>(std::fabs(Dias(c.T->Vencimento(), c.T->DataLimitePagto))); }},
+    {"desconto", VALOR { return ObjetoJSON<TContextoInter>(c, {kDesconto}); },
+     [](const TContextoInter& c) { return c.T->DataDesconto > 0; }},
+    {"mora", VALOR { return Encargo(c, c.Mora, kMoras); }, [](const TContextoInter& c) { return c.T->ValorMoraJuros > 0; }},
+    {"multa", VALOR { return Encargo(c, c.Multa, kMultas); }, [](const TContextoInter& c) { return c.T->DataMulta > 0; }},
+    {"pagador", VALOR { return ObjetoJSON<TContextoInter>(c, {kPagador}); }},
+    {"beneficiarioFinal", VALOR { return ObjetoJSON<TContextoInter>(c, {kBeneficiarioFinal}); },
+     [](const TContextoInter& c) { return !Avalista(c).CNPJCPF.empty(); }},
+};
+
+// A change in version 3 sends the one member its occurrence names.
+TVozuTipoOcorrencia Ocorrencia(const TContextoInter& c) { return c.T->OcorrenciaOriginal()->Tipo; }
+constexpr MI kAlteracaoV3[] = {
+    {"dataVencimento", VALOR { return Data(c.T->Vencimento()); },
+     [](const TContextoInter& c) {
+       return Ocorrencia(c) == TVozuTipoOcorrencia::toRemessaAlterarVencimento && c.T->Vencimento() > 0;
+     }},
+    {"valorNominal", VALOR { return Decimal(c.T->ValorDocumento()); },
+     [](const TContextoInter& c) {
+       return Ocorrencia(c) == TVozuTipoOcorrencia::toRemessaAlteracaoValorNominal &&
+              c.T->ValorDocumento().ToDouble() > 0;
+     }},
+};
+
+constexpr MI kBaixa[] = {
+    {"motivoCancelamento",
+     VALOR { return std::string(c.V3 && c.T != nullptr ? "Solicitado Pela Empresa" : "PAGODIRETOAOCLIENTE"); }},
+};
+
+#undef VALOR
+
+}  // namespace
+
 void TBoletoW_Inter_API::GerarInclusao() {
   if (Titulos == nullptr) return;
   TVozuTitulo& t = *Titulos;
-  const bool v3 = V3();
-  TVozuJSONObject j;
-  j.AddMember("seuNumero", t.SeuNumero, true);
-  j.AddMember("valorNominal", t.ValorDocumento().ToDouble(), true);
-  j.AddMember("dataVencimento", Data(t.Vencimento()), true);
-  j.AddMember("numDiasAgenda", static_cast<int32_t>(std::fabs(Dias(t.Vencimento(), t.DataLimitePagto))), true);
-
-  if (t.DataDesconto > 0) {
-    auto d = std::make_unique<TVozuJSONObject>();
-    const int dias = Dias(t.Vencimento(), t.DataDesconto);
-    if (t.TipoDesconto == TVozuTipoDesconto::tdValorFixoAteData) {
-      d->AddMember("codigo", "VALORFIXODATAINFORMADA", true);
-      d->AddMember("valor", t.ValorDesconto.ToDouble(), true);
-      d->AddMember("quantidadeDias", static_cast<int32_t>(dias), true);
-    } else if (t.TipoDesconto == TVozuTipoDesconto::tdPercentualAteData) {
-      d->AddMember("codigo", "PERCENTUALDATAINFORMADA", true);
-      d->AddMember("taxa", t.ValorDesconto.ToDouble(), true);
-      d->AddMember("quantidadeDias", static_cast<int32_t>(dias), true);
-    }
-    j.AddMember("desconto", std::move(d));
-  }
-
-  if (t.ValorMoraJuros > 0) {
-    if (t.CodigoMora().empty())
-      for (const TCodigoMora& c : kCodigosMora)
-        if (c.Codigo == t.CodigoMoraJuros) t.SetCodigoMora(c.Texto);
-    const int k = vero::rtl::StrToIntDef(t.CodigoMora(), 3);
-    auto m = std::make_unique<TVozuJSONObject>();
-    if (k == 1) {
-      if (v3) {
-        m->AddMember("codigo", "VALORDIA", true).AddMember("valor", t.ValorMoraJuros, true);
-      } else {
-        m->AddMember("codigoMora", "VALORDIA", true).AddMember("data", Data(t.DataMoraJuros), true);
-        m->AddMember("valor", t.ValorMoraJuros, true).AddMember("taxa", 0.0, true);
-      }
-    } else if (k == 2) {
-      if (v3) {
-        m->AddMember("codigo", "TAXAMENSAL", true).AddMember("taxa", t.ValorMoraJuros, true);
-      } else {
-        m->AddMember("codigoMora", "TAXAMENSAL", true).AddMember("data", Data(t.DataMoraJuros), true);
-        m->AddMember("taxa", t.ValorMoraJuros, true).AddMember("valor", 0.0, true);
-      }
-    } else if (k == 3 && !v3) {
-      m->AddMember("codigoMora", "ISENTO", true).AddMember("taxa", 0.0, true).AddMember("valor", 0.0, true);
-    }
-    j.AddMember("mora", std::move(m));
-  }
-
-  if (t.DataMulta > 0) {
-    const int kind = t.PercentualMulta > 0 ? (t.MultaValorFixo ? 1 : 2) : 3;
-    auto m = std::make_unique<TVozuJSONObject>();
-    if (kind == 1) {
-      if (v3) {
-        m->AddMember("codigo", "VALORFIXO", true).AddMember("valor", t.PercentualMulta, true);
-      } else {
-        m->AddMember("codigoMulta", "VALORFIXO", true).AddMember("data", Data(t.DataMulta), true);
-        m->AddMember("valor", t.PercentualMulta, true).AddMember("taxa", 0.0, true);
-      }
-    } else if (kind == 2) {
-      if (v3) {
-        m->AddMember("codigo", "PERCENTUAL", true).AddMember("taxa", t.PercentualMulta, true);
-      } else {
-        m->AddMember("codigoMulta", "PERCENTUAL", true).AddMember("data", Data(t.DataMulta), true);
-        m->AddMember("taxa", t.PercentualMulta, true).AddMember("valor", 0.0, true);
-      }
-    } else if (!v3) {
-      m->AddMember("codigoMulta", "NAOTEMMULTA", true).AddMember("valor", 0.0, true).AddMember("taxa", 0.0, true);
-    }
-    j.AddMember("multa", std::move(m));
-  }
-
-  TVozuSacado& s = *t.Sacado();
-  auto p = std::make_unique<TVozuJSONObject>();
-  const std::string doc = vero::foundation::OnlyCPFCNPJAlphaNum(s.CNPJCPF);
-  p->AddMember("cpfCnpj", doc, true);
-  p->AddMember("tipoPessoa", doc.size() == 11 ? "FISICA" : "JURIDICA", true);
-  p->AddMember("nome", s.NomeSacado, true);
-  p->AddMember("endereco", s.Logradouro, true);
-  p->AddMember("numero", s.Numero, true);
-  p->AddMember("complemento", s.Complemento, true);
-  p->AddMember("bairro", s.Bairro, true);
-  p->AddMember("cep", vero::foundation::OnlyNumber(s.CEP), true);
-  p->AddMember("cidade", s.Cidade, true);
-  p->AddMember("uf", s.UF, true);
-  std::string fone = vero::foundation::OnlyNumber(s.Fone);
-  if (fone.empty()) fone = "0";
-  if (fone.size() >= 10) {
-    p->AddMember("ddd", fone.substr(0, 2), true);
-    p->AddMember("telefone", fone.substr(2), true);
-  } else {
-    p->AddMember("telefone", fone, true);
-  }
-  p->AddMember("email", s.Email, true);
-  j.AddMember("pagador", std::move(p));
-
-  const TVozuSacadoAvalista& a = *s.SacadoAvalista();
-  if (!a.CNPJCPF.empty()) {
-    auto b = std::make_unique<TVozuJSONObject>();
-    const std::string docA = vero::foundation::OnlyCPFCNPJAlphaNum(a.CNPJCPF);
-    b->AddMember("nome", a.NomeAvalista, true);
-    b->AddMember("cpfCnpj", docA, true);
-    b->AddMember("tipoPessoa", docA.size() == 11 ? "FISICA" : "JURIDICA", true);
-    b->AddMember("cep", a.CEP, true);
-    b->AddMember("endereco", a.Logradouro, true);
-    b->AddMember("bairro", a.Bairro, true);
-    b->AddMember("cidade", a.Cidade, true);
-    b->AddMember("uf", a.UF, true);
-    j.AddMember("beneficiarioFinal", std::move(b));
-  }
-  DadosMsg = j.ToJSON();
+  if (t.ValorMoraJuros > 0 && t.CodigoMora().empty())
+    for (const TCodigoMora& c : kCodigosMora)
+      if (c.Codigo == t.CodigoMoraJuros) t.SetCodigoMora(c.Texto);
+  TContextoInter c{&t, V3(), vero::rtl::StrToIntDef(t.CodigoMora(), 3),
+                   t.PercentualMulta > 0 ? (t.MultaValorFixo ? 1 : 2) : 3,
+                   vero::foundation::OnlyCPFCNPJAlphaNum(t.Sacado()->CNPJCPF),
+                   vero::foundation::OnlyCPFCNPJAlphaNum(t.Sacado()->SacadoAvalista()->CNPJCPF),
+                   vero::foundation::OnlyNumber(t.Sacado()->Fone)};
+  if (c.Fone.empty()) c.Fone = "0";
+  DadosMsg = ObjetoJSON<TContextoInter>(c, {kInclusao})->ToJSON();
 }
 
 void TBoletoW_Inter_API::GerarAlteracao() {
   if (Titulos == nullptr) return;
-  TVozuTitulo& t = *Titulos;
+  TContextoInter c{Titulos, V3(), 0, 0, {}, {}, {}};
   TVozuJSONObject j;
-  if (V3()) {
-    const TVozuTipoOcorrencia oc = t.OcorrenciaOriginal()->Tipo;
-    if (oc == TVozuTipoOcorrencia::toRemessaAlterarVencimento && t.Vencimento() > 0)
-      j.AddMember("dataVencimento", Data(t.Vencimento()), true);
-    else if (oc == TVozuTipoOcorrencia::toRemessaAlteracaoValorNominal && t.ValorDocumento().ToDouble() > 0)
-      j.AddMember("valorNominal", Decimal(t.ValorDocumento()), true);
-  }
+  if (c.V3) EscreverMembros<TContextoInter>(j, c, kAlteracaoV3);
   DadosMsg = j.ToJSON();
 }
 
 void TBoletoW_Inter_API::GerarBaixa() {
-  TVozuJSONObject j;
-  j.AddMember("motivoCancelamento", V3() && Titulos != nullptr ? "Solicitado Pela Empresa" : "PAGODIRETOAOCLIENTE", true);
-  DadosMsg = j.ToJSON();
+  TContextoInter c{Titulos, V3(), 0, 0, {}, {}, {}};
+  DadosMsg = ObjetoJSON<TContextoInter>(c, {kBaixa})->ToJSON();
 }
 
 bool TBoletoW_Inter_API::Enviar() {
@@ -560,25 +688,18 @@ bool TRetornoEnvio_Inter_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
       if (op != TOperacao::tpInclui && op != TOperacao::tpConsultaDetalhe) return true;
       LerIDBoleto(*j, r);
       if (op == TOperacao::tpInclui) {
-        t.SeuNumero = j->GetAsString("seuNumero");
+        LerMembros<TVidoZizaveRetornoWS>(r, *j, kSeuNumero);
         return true;
       }
       r.IndicadorContinuidade = false;
-      t.Vencimento = DataInter(j->GetAsString("dataVencimento"));
-      t.ValorDocumento = j->GetAsCurrency("valorNominal");
-      t.ValorAtual = j->GetAsFloat("valorNominal");
+      LerMembros<TVidoZizaveRetornoWS>(r, *j, kTituloV2);
+      // The detail names the amount received either way.
       t.ValorPago = j->HasValue("valorTotalRecebimento") ? j->GetAsCurrency("valorTotalRecebimento")
                                                          : j->GetAsCurrency("valorTotalRecebido");
       t.ValorRecebido = t.ValorPago;
-      t.SeuNumero = j->GetAsString("seuNumero");
-      t.DataRegistro = DataInter(j->GetAsString("dataEmissao"));
-      t.EstadoTituloCobranca = j->GetAsString("situacao");
-      t.DataMovimento = DataInter(j->GetAsString("dataHoraSituacao"));
-      t.DataCredito = t.DataMovimento;
       if (Situacao(vero::rtl::UpperCase(t.EstadoTituloCobranca), {"RECEBIDO", "PAGO", "CANCELADO"}))
         t.DataBaixa = t.DataMovimento;
       LerEncargosV2(*j, t, false);
-      LerSacado(Objeto(*j, "pagador"), kPagadorV2, t.Sacado);
       return true;
     }
 
@@ -589,42 +710,16 @@ bool TRetornoEnvio_Inter_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
       return true;
     }
     if (op != TOperacao::tpInclui && op != TOperacao::tpConsultaDetalhe) return true;
-    TVidoZizaveIDBoleto& id = r.DadosRet.IDBoleto;
-    if (TVozuJSONObject* b = Objeto(*j, "boleto")) {
-      id.CodBarras = b->GetAsString("codigoBarras");
-      id.LinhaDig = b->GetAsString("linhaDigitavel");
-      id.NossoNum = b->GetAsString("nossoNumero");
-    }
+    if (TVozuJSONObject* b = Objeto(*j, "boleto")) LerIDBoleto(*b, r);
     r.IndicadorContinuidade = false;
-    if (!id.Identificador.empty()) t.NossoNumeroCorrespondente = id.Identificador;
-    if (TVozuJSONObject* pix = Objeto(*j, "pix")) {
-      t.Tx_ID = pix->GetAsString("txid");
-      t.emv = pix->GetAsString("pixCopiaECola");
-    }
-    t.NossoNumero = id.NossoNum;
-    TVozuJSONObject* c = Objeto(*j, "cobranca");
-    if (c != nullptr) {
-      t.NossoNumeroCorrespondente = c->GetAsString("codigoSolicitacao");
-      t.SeuNumero = c->GetAsString("seuNumero");
-      t.Vencimento = DataInter(c->GetAsString("dataVencimento"));
-      t.DataDocumento = DataInter(c->GetAsString("dataEmissao"));
-      t.ValorDocumento = c->GetAsCurrency("valorNominal");
-      t.ValorAtual = c->GetAsFloat("valorNominal");
-      t.ValorPago = c->GetAsCurrency("valorTotalRecebido");
-      t.ValorRecebido = t.ValorPago;
-    }
-    LerEncargosV3(*j, t);
-    t.CodBarras = id.CodBarras;
-    t.LinhaDig = id.LinhaDig;
-    if (c != nullptr) {
-      t.DataRegistro = DataInter(c->GetAsString("dataEmissao"));
-      t.DataMovimento = DataInter(c->GetAsString("dataSituacao"));
-      t.DataCredito = t.DataMovimento;
-      LerSacado(Objeto(*c, "pagador"), kPagadorV3, t.Sacado);
-      t.EstadoTituloCobranca = c->GetAsString("situacao");
+    if (!r.DadosRet.IDBoleto.Identificador.empty()) t.NossoNumeroCorrespondente = r.DadosRet.IDBoleto.Identificador;
+    if (TVozuJSONObject* pix = Objeto(*j, "pix")) LerMembros<TVidoZizaveRetornoWS>(r, *pix, kPix);
+    if (TVozuJSONObject* c = Objeto(*j, "cobranca")) {
+      LerMembros<TVidoZizaveRetornoWS>(r, *c, kCobrancaV3);
       if (Situacao(t.EstadoTituloCobranca, {"CANCELADO", "EXPIRADO", "PAGO", "MARCADO_RECEBIDO", "RECEBIDO"}))
         t.DataBaixa = DataInter(c->GetAsString("dataSituacao"));
     }
+    LerEncargosV3(*j, t);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -658,17 +753,9 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno() {
       TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
       if (!v3) {
         LerIDBoleto(item, r);
-        t.Vencimento = DataInter(item.GetAsString("dataVencimento"));
-        t.ValorDocumento = item.GetAsCurrency("valorNominal");
-        t.ValorAtual = item.GetAsFloat("valorNominal");
+        LerMembros<TVidoZizaveRetornoWS>(r, item, kTituloV2);
         t.ValorPago = item.GetAsCurrency("valorTotalRecebimento");
         LerEncargosV2(item, t, true);
-        t.SeuNumero = item.GetAsString("seuNumero");
-        t.DataRegistro = DataInter(item.GetAsString("dataEmissao"));
-        t.EstadoTituloCobranca = item.GetAsString("situacao");
-        t.DataMovimento = DataInter(item.GetAsString("dataHoraSituacao"));
-        t.DataCredito = t.DataMovimento;
-        LerSacado(Objeto(item, "pagador"), kPagadorV2, t.Sacado);
         const std::string s = vero::rtl::UpperCase(t.EstadoTituloCobranca);
         if (Situacao(s, {"CANCELADO", "EXPIRADO", "PAGO"})) {
           if (t.EstadoTituloCobranca == "PAGO") {
@@ -680,16 +767,7 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno() {
         continue;
       }
       if (TVozuJSONObject* c = Objeto(item, "cobranca")) {
-        t.NossoNumeroCorrespondente = c->GetAsString("codigoSolicitacao");
-        t.ValorDocumento = c->GetAsCurrency("valorNominal");
-        t.ValorAtual = c->GetAsFloat("valorNominal");
-        t.ValorPago = c->GetAsCurrency("valorTotalRecebido");
-        t.Vencimento = DataInter(c->GetAsString("dataVencimento"));
-        t.SeuNumero = c->GetAsString("seuNumero");
-        t.DataRegistro = DataInter(c->GetAsString("dataEmissao"));
-        t.EstadoTituloCobranca = c->GetAsString("situacao");
-        t.DataMovimento = DataInter(c->GetAsString("dataSituacao"));
-        t.DataCredito = t.DataMovimento;
+        LerMembros<TVidoZizaveRetornoWS>(r, *c, kCobrancaListaV3);
         if (Situacao(t.EstadoTituloCobranca, {"CANCELADO", "EXPIRADO", "PAGO", "RECEBIDO"})) {
           if (Situacao(t.EstadoTituloCobranca, {"PAGO", "RECEBIDO"})) {
             t.CodigoEstadoTituloCobranca = c->GetAsString("origemRecebimento");
@@ -698,13 +776,9 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno() {
           }
           t.DataBaixa = t.DataMovimento;
         }
-        LerSacado(Objeto(*c, "pagador"), kPagadorListaV3, t.Sacado);
       }
       if (TVozuJSONObject* b = Objeto(item, "boleto")) LerIDBoleto(*b, r);
-      if (TVozuJSONObject* pix = Objeto(item, "pix")) {
-        t.emv = pix->GetAsString("pixCopiaECola");
-        t.Tx_ID = pix->GetAsString("txid");
-      }
+      if (TVozuJSONObject* pix = Objeto(item, "pix")) LerMembros<TVidoZizaveRetornoWS>(r, *pix, kPix);
     }
     return true;
   } catch (const std::exception&) {
