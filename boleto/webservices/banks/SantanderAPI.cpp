@@ -6,6 +6,7 @@
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/ServicosWS.h"
@@ -100,35 +101,213 @@ std::string TipoChave(TVozuPIXTipoChave t) {
 
 std::string TipoPessoa(const std::string& documento) { return documento.size() <= 11 ? "CPF" : "CNPJ"; }
 
-// The discount object; AIsento gives the "no discount" form of a change.
-TJSON Desconto(TVozuTitulo& t, bool AIsento) {
-  std::string v1, v2, v3;
-  if (t.DataDesconto > 0) {
-    auto valor = [&](TVozuTipoDesconto tipo, Currency v) {
-      return AIsento || tipo == TVozuTipoDesconto::tdSemTipoDesconto ? std::string("0.00") : Valor(v);
-    };
-    v1 = valor(t.TipoDesconto, t.ValorDesconto);
-    v2 = valor(t.TipoDesconto2, t.ValorDesconto2);
-    v3 = valor(t.TipoDesconto3, t.ValorDesconto3);
-  }
-  auto d = std::make_unique<TVozuJSONObject>();
-  auto faixa = [&](const char* nome, const std::string& valor, TDateTime data) {
-    auto f = std::make_unique<TVozuJSONObject>();
-    f->AddMember("value", valor, true).AddMember("limitDate", Data(data), true);
-    d->AddMember(nome, std::move(f));
-  };
-  if (t.DataDesconto > 0) {
-    d->AddMember("type", AIsento ? std::string("ISENTO") : TipoDesconto(t.TipoDesconto), true);
-    faixa("discountOne", v1, t.DataDesconto);
-  }
-  if (t.DataDesconto2 > 0) faixa("discountTwo", v2, t.DataDesconto2);
-  if (t.DataDesconto3 > 0) faixa("discountThree", v3, t.DataDesconto3);
-  return d;
-}
-
 void ExigirMultaPercentual(const TVozuTitulo& t) {
   if (t.MultaValorFixo) throw EVozuException("Permitido multa apenas como percentual!");
 }
+
+struct TContexto {
+  TVozuTitulo* T;
+  const TVozuCedente* C;
+  std::string NossoNumero;
+  bool Teste = false;
+  std::string Hoje, Documento, DocAvalista;
+};
+
+TContexto Contexto(TVozuTitulo* t, const TVozuCedente* c) {
+  TContexto r;
+  r.T = t;
+  r.C = c;
+  r.NossoNumero = t->GetNossoNumero();
+  return r;
+}
+
+using M = TMembroJSON<TContexto>;
+#define VALOR []([[maybe_unused]] const TContexto& c) -> TValorJSON
+#define SE [](const TContexto& c) -> bool
+
+// One band of the discount object; N counts from 0.
+struct TFaixa {
+  const TVozuTitulo* T;
+  bool Isento;
+  int N;
+};
+
+TVozuTipoDesconto TipoFaixa(const TFaixa& f) {
+  const TVozuTipoDesconto tipos[] = {f.T->TipoDesconto, f.T->TipoDesconto2, f.T->TipoDesconto3};
+  return tipos[f.N];
+}
+Currency ValorFaixa(const TFaixa& f) {
+  const Currency valores[] = {f.T->ValorDesconto, f.T->ValorDesconto2, f.T->ValorDesconto3};
+  return valores[f.N];
+}
+TDateTime DataFaixa(const TFaixa& f) {
+  const TDateTime datas[] = {f.T->DataDesconto, f.T->DataDesconto2, f.T->DataDesconto3};
+  return datas[f.N];
+}
+
+const TMembroJSON<TFaixa> kFaixa[] = {
+    // The bands' values are only given under a first discount date.
+    {"value",
+     [](const TFaixa& f) -> TValorJSON {
+       if (f.T->DataDesconto <= 0) return std::string();
+       return f.Isento || TipoFaixa(f) == TVozuTipoDesconto::tdSemTipoDesconto ? std::string("0.00")
+                                                                                 : Valor(ValorFaixa(f));
+     }},
+    {"limitDate", [](const TFaixa& f) -> TValorJSON { return Data(DataFaixa(f)); }},
+};
+
+template <int N>
+TValorJSON Faixa(const TFaixa& f) {
+  return ObjetoJSON<TFaixa>(TFaixa{f.T, f.Isento, N}, {kFaixa});
+}
+template <int N>
+bool TemFaixa(const TFaixa& f) {
+  return DataFaixa(TFaixa{f.T, f.Isento, N}) > 0;
+}
+
+// AIsento gives the "no discount" form of a change.
+const TMembroJSON<TFaixa> kDesconto[] = {
+    {"type",
+     [](const TFaixa& f) -> TValorJSON {
+       return f.Isento ? std::string("ISENTO") : TipoDesconto(f.T->TipoDesconto);
+     },
+     TemFaixa<0>},
+    {"discountOne", Faixa<0>, TemFaixa<0>},
+    {"discountTwo", Faixa<1>, TemFaixa<1>},
+    {"discountThree", Faixa<2>, TemFaixa<2>},
+};
+
+TValorJSON Desconto(const TContexto& c, bool AIsento) {
+  return ObjetoJSON<TFaixa>(TFaixa{c.T, AIsento, 0}, {kDesconto});
+}
+
+std::string NumeroCliente(const TVozuTitulo& t) { return t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero; }
+bool ComBaixa(const TContexto& c) { return c.T->DataBaixa > 0 && c.T->DataBaixa > c.T->Vencimento(); }
+TValorJSON DiasBaixa(const TContexto& c) { return Dias(c.T->DataBaixa - c.T->Vencimento()); }
+bool ComMulta(const TContexto& c) { return c.T->PercentualMulta > 0; }
+TValorJSON PercentualMulta(const TContexto& c) {
+  ExigirMultaPercentual(*c.T);
+  return Valor(c.T->PercentualMulta);
+}
+
+const M kPagador[] = {
+    {"name", VALOR { return vero::foundation::LeftStrNativeString(c.T->Sacado()->NomeSacado, 40); }},
+    {"documentType", VALOR { return TipoPessoa(c.Documento); }},
+    {"documentNumber", VALOR { return c.Documento; }},
+    {"address",
+     VALOR {
+       const TVozuSacado& s = *c.T->Sacado();
+       return vero::rtl::Trim(vero::foundation::LeftStrNativeString(s.Logradouro + " " + s.Numero, 40));
+     }},
+    {"neighborhood", VALOR { return vero::foundation::LeftStrNativeString(c.T->Sacado()->Bairro, 30); }},
+    {"city", VALOR { return vero::foundation::LeftStrNativeString(c.T->Sacado()->Cidade, 20); }},
+    {"state", VALOR { return c.T->Sacado()->UF; }},
+    {"zipCode",
+     VALOR {
+       const std::string cep = ZerosEsquerda(vero::foundation::OnlyNumber(c.T->Sacado()->CEP), 8);
+       return cep.substr(0, 5) + "-" + cep.substr(5, 3);
+     }},
+};
+
+const M kAvalista[] = {
+    {"name", VALOR { return c.T->Sacado()->SacadoAvalista()->NomeAvalista; }},
+    {"documentType", VALOR { return TipoPessoa(c.DocAvalista); }},
+    {"documentNumber", VALOR { return c.DocAvalista; }},
+};
+
+const M kChavePIX[] = {
+    {"type", VALOR { return TipoChave(c.C->PIX()->TipoChavePIX); }},
+    {"dictKey", VALOR { return c.C->PIX()->Chave; }},
+};
+
+const M kInclusao[] = {
+    {"nsuCode", VALOR { return (c.Teste ? "TST" : "") + c.NossoNumero; }},
+    {"environment", VALOR { return std::string(c.Teste ? "TESTE" : "PRODUCAO"); }},
+    {"nsuDate", VALOR { return c.Hoje; }},
+    {"covenantCode", VALOR { return c.C->Convenio; }},
+    {"bankNumber", VALOR { return c.NossoNumero; }},
+    {"clientNumber", VALOR { return NumeroCliente(*c.T); }},
+    {"dueDate", VALOR { return Data(c.T->Vencimento()); }},
+    {"issueDate", VALOR { return c.Hoje; }},
+    {"nominalValue", VALOR { return Valor(c.T->ValorDocumento()); }},
+    {"writeOffQuantityDays", DiasBaixa, ComBaixa},
+    {"payer", VALOR { return ObjetoJSON<TContexto>(c, {kPagador}); }},
+    {"beneficiary", VALOR { return ObjetoJSON<TContexto>(c, {kAvalista}); }, SE { return !c.DocAvalista.empty(); }},
+    {"documentKind", VALOR { return TipoDocumento(c.T->EspecieDoc); }},
+    {"discount", VALOR { return Desconto(c, false); }, SE { return c.T->ValorDesconto.Raw() > 0; }},
+    {"finePercentage", VALOR { return ComMulta(c) ? PercentualMulta(c) : std::string("0.00"); }},
+    {"fineQuantityDays",
+     VALOR {
+       return ComMulta(c) && c.T->DataMulta > 0 ? Dias(std::fabs(c.T->DataMulta - c.T->Vencimento()))
+                                                : std::string("0");
+     }},
+    {"interestPercentage",
+     VALOR {
+       if (c.T->CodigoMoraJuros != TVozuCodigoJuros::cjTaxaMensal && c.T->CodigoMoraJuros != TVozuCodigoJuros::cjIsento)
+         throw EVozuException("Permitido apenas taxa mensal de juros");
+       return Valor(c.T->ValorMoraJuros);
+     }},
+    {"deductionValue", VALOR { return Valor(c.T->ValorAbatimento); }, SE { return c.T->ValorAbatimento.Raw() > 0; }},
+    {"protestType",
+     VALOR {
+       if (c.T->DiasDeProtesto() == 0) return std::string("SEM_PROTESTO");
+       return std::string(c.T->TipoDiasProtesto() == TVozuTipoDiasIntrucao::diUteis ? "DIAS_UTEIS" : "DIAS_CORRIDOS");
+     }},
+    {"protestQuantityDays", VALOR { return std::to_string(c.T->DiasDeProtesto()); },
+     SE { return c.T->DiasDeProtesto() != 0; }},
+    // Written again here: the member keeps its first place.
+    {"writeOffQuantityDays", DiasBaixa, ComBaixa},
+    {"paymentType", VALOR { return std::string("REGISTRO"); }},
+    {"key", VALOR { return ObjetoJSON<TContexto>(c, {kChavePIX}); },
+     SE { return c.C->PIX()->TipoChavePIX != TVozuPIXTipoChave::tchNenhuma; }},
+    {"txId", VALOR { return c.T->GetQrCode()->txId; }, SE { return !c.T->GetQrCode()->txId.empty(); }},
+    {"messages",
+     VALOR {
+       auto mensagens = std::make_unique<TVozuJSONArray>();
+       for (const std::string& linha : c.T->Mensagem) mensagens->AddItem(linha);
+       return mensagens;
+     },
+     SE { return !c.T->Mensagem.empty(); }},
+};
+
+// Every change and the slip's write-off name the slip first.
+const M kChaveTitulo[] = {
+    {"covenantCode", VALOR { return c.C->Convenio; }},
+    {"bankNumber", VALOR { return c.NossoNumero; }},
+};
+
+const M kBaixa[] = {
+    {"operation", VALOR { return std::string("BAIXAR"); }},
+};
+
+// The members a change sends, by occurrence.
+struct TAlteracao {
+  TVozuTipoOcorrencia Ocorrencia;
+  M Membro;
+};
+using O = TVozuTipoOcorrencia;
+const TAlteracao kAlteracoes[] = {
+    {O::toRemessaConcederAbatimento, {"deductionValue", VALOR { return Valor(c.T->ValorAbatimento); }}},
+    {O::toRemessaCancelarAbatimento, {"deductionValue", VALOR { return std::string("0.00"); }}},
+    {O::toRemessaConcederDesconto, {"discount", VALOR { return Desconto(c, false); }}},
+    {O::toRemessaAlterarDesconto, {"discount", VALOR { return Desconto(c, false); }}},
+    {O::toRemessaNaoConcederDesconto, {"discount", VALOR { return Desconto(c, true); }}},
+    {O::toRemessaAlterarVencimento, {"dueDate", VALOR { return Data(c.T->Vencimento()); }}},
+    {O::toRemessaProtestar, {"operation", VALOR { return std::string("PROTESTAR"); }}},
+    {O::toRemessaSustarProtesto, {"operation", VALOR { return std::string("BAIXAR"); }}},
+    {O::toRemessaCancelarInstrucaoProtesto, {"operation", VALOR { return std::string("CANCELAR_PROTESTO"); }}},
+    {O::toRemessaDispensarJuros, {"interestPercentage", VALOR { return std::string("0.00"); }}},
+    {O::toRemessaAlterarSeuNumero, {"clientNumber", VALOR { return NumeroCliente(*c.T); }}},
+    // The bank's member is spelled so.
+    {O::toRemessaAlterarNumeroDiasProtesto,
+     {"protestQuatilyDays", VALOR { return std::to_string(c.T->DiasDeProtesto()); }}},
+    {O::toRemessaAlterarMulta, {"finePercentage", PercentualMulta, ComMulta}},
+    {O::toRemessaAlterarMulta, {"FineDate", VALOR { return Data(c.T->DataMulta); }, ComMulta}},
+    {O::toRemessaDispensarMulta, {"finePercentage", VALOR { return std::string("0.00"); }}},
+};
+
+#undef VALOR
+#undef SE
 
 }  // namespace
 
@@ -278,133 +457,31 @@ void TBoletoW_Santander_API::GerarDados() {
 
 std::string TBoletoW_Santander_API::CorpoInclusao() {
   TVozuTitulo& t = *Titulos;
-  const TVozuCedente* c = Boleto->Cedente();
-  const TTipoAmbienteWS ambiente = Boleto->Configuracoes()->WebService()->Ambiente;
-  const bool teste = ambiente == TTipoAmbienteWS::tawsHomologacao;
-  const std::string hoje = Data(BoletoWS()->Relogio->Agora());
-  const std::string nossoNumero = t.GetNossoNumero();
-  const bool baixa = t.DataBaixa > 0 && t.DataBaixa > t.Vencimento();
-  const std::string diasBaixa = Dias(t.DataBaixa - t.Vencimento());
-
+  TContexto c = Contexto(&t, Boleto->Cedente());
+  c.Teste = Boleto->Configuracoes()->WebService()->Ambiente == TTipoAmbienteWS::tawsHomologacao;
+  c.Hoje = Data(BoletoWS()->Relogio->Agora());
+  c.Documento = vero::foundation::OnlyCPFCNPJAlphaNum(t.Sacado()->CNPJCPF);
+  c.DocAvalista = vero::foundation::OnlyCPFCNPJAlphaNum(t.Sacado()->SacadoAvalista()->CNPJCPF);
   TVozuJSONObject j;
-  j.AddMember("nsuCode", (teste ? "TST" : "") + nossoNumero, true)
-      .AddMember("environment", teste ? "TESTE" : "PRODUCAO", true)
-      .AddMember("nsuDate", hoje, true)
-      .AddMember("covenantCode", c->Convenio, true)
-      .AddMember("bankNumber", nossoNumero, true)
-      .AddMember("clientNumber", t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero, true)
-      .AddMember("dueDate", Data(t.Vencimento()), true)
-      .AddMember("issueDate", hoje, true)
-      .AddMember("nominalValue", Valor(t.ValorDocumento()), true);
-  if (baixa) j.AddMember("writeOffQuantityDays", diasBaixa, true);
-
-  const TVozuSacado& s = *t.Sacado();
-  const std::string documento = vero::foundation::OnlyCPFCNPJAlphaNum(s.CNPJCPF);
-  const std::string cep = ZerosEsquerda(vero::foundation::OnlyNumber(s.CEP), 8);
-  auto pagador = std::make_unique<TVozuJSONObject>();
-  pagador->AddMember("name", vero::foundation::LeftStrNativeString(s.NomeSacado, 40), true)
-      .AddMember("documentType", TipoPessoa(documento), true)
-      .AddMember("documentNumber", documento, true)
-      .AddMember("address", vero::rtl::Trim(vero::foundation::LeftStrNativeString(s.Logradouro + " " + s.Numero, 40)),
-                 true)
-      .AddMember("neighborhood", vero::foundation::LeftStrNativeString(s.Bairro, 30), true)
-      .AddMember("city", vero::foundation::LeftStrNativeString(s.Cidade, 20), true)
-      .AddMember("state", s.UF, true)
-      .AddMember("zipCode", cep.substr(0, 5) + "-" + cep.substr(5, 3), true);
-  j.AddMember("payer", std::move(pagador));
-
-  const TVozuSacadoAvalista& a = *s.SacadoAvalista();
-  const std::string docAvalista = vero::foundation::OnlyCPFCNPJAlphaNum(a.CNPJCPF);
-  if (!docAvalista.empty()) {
-    auto avalista = std::make_unique<TVozuJSONObject>();
-    avalista->AddMember("name", a.NomeAvalista, true)
-        .AddMember("documentType", TipoPessoa(docAvalista), true)
-        .AddMember("documentNumber", docAvalista, true);
-    j.AddMember("beneficiary", std::move(avalista));
-  }
-  j.AddMember("documentKind", TipoDocumento(t.EspecieDoc), true);
-  if (t.ValorDesconto.Raw() > 0) j.AddMember("discount", Desconto(t, false));
-
-  if (t.PercentualMulta > 0) {
-    ExigirMultaPercentual(t);
-    j.AddMember("finePercentage", Valor(t.PercentualMulta), true)
-        .AddMember("fineQuantityDays", t.DataMulta > 0 ? Dias(std::fabs(t.DataMulta - t.Vencimento())) : "0", true);
-  } else {
-    j.AddMember("finePercentage", "0.00", true).AddMember("fineQuantityDays", "0", true);
-  }
-
-  if (t.CodigoMoraJuros != TVozuCodigoJuros::cjTaxaMensal && t.CodigoMoraJuros != TVozuCodigoJuros::cjIsento)
-    throw EVozuException("Permitido apenas taxa mensal de juros");
-  j.AddMember("interestPercentage", Valor(t.ValorMoraJuros), true);
-  if (t.ValorAbatimento.Raw() > 0) j.AddMember("deductionValue", Valor(t.ValorAbatimento), true);
-
-  if (t.DiasDeProtesto() != 0) {
-    j.AddMember("protestType", t.TipoDiasProtesto() == TVozuTipoDiasIntrucao::diUteis ? "DIAS_UTEIS" : "DIAS_CORRIDOS",
-                true)
-        .AddMember("protestQuantityDays", std::to_string(t.DiasDeProtesto()), true);
-  } else {
-    j.AddMember("protestType", "SEM_PROTESTO", true);
-  }
-  // Written again here: the member keeps its first place.
-  if (baixa) j.AddMember("writeOffQuantityDays", diasBaixa, true);
-
-  j.AddMember("paymentType", "REGISTRO", true);
-  const TVidoZizaveChavePIX* pix = c->PIX();
-  if (pix->TipoChavePIX != TVozuPIXTipoChave::tchNenhuma) {
-    auto chave = std::make_unique<TVozuJSONObject>();
-    chave->AddMember("type", TipoChave(pix->TipoChavePIX), true).AddMember("dictKey", pix->Chave, true);
-    j.AddMember("key", std::move(chave));
-  }
-  const std::string txId = t.GetQrCode()->txId;
-  if (!txId.empty()) j.AddMember("txId", txId, true);
-  if (!t.Mensagem.empty()) {
-    auto mensagens = std::make_unique<TVozuJSONArray>();
-    for (const std::string& linha : t.Mensagem) mensagens->AddItem(linha);
-    j.AddMember("messages", std::move(mensagens), true);
-  }
+  EscreverMembros<TContexto>(j, c, kInclusao);
   return j.ToJSON();
 }
 
 std::string TBoletoW_Santander_API::CorpoAlteracao() {
-  TVozuTitulo& t = *Titulos;
+  const TContexto c = Contexto(Titulos, Boleto->Cedente());
   TVozuJSONObject j;
-  j.AddMember("covenantCode", Boleto->Cedente()->Convenio, true).AddMember("bankNumber", t.GetNossoNumero(), true);
-  using O = TVozuTipoOcorrencia;
-  switch (t.OcorrenciaOriginal()->Tipo) {
-    case O::toRemessaConcederAbatimento: j.AddMember("deductionValue", Valor(t.ValorAbatimento), true); break;
-    case O::toRemessaCancelarAbatimento: j.AddMember("deductionValue", "0.00", true); break;
-    case O::toRemessaConcederDesconto:
-    case O::toRemessaAlterarDesconto: j.AddMember("discount", Desconto(t, false)); break;
-    case O::toRemessaNaoConcederDesconto: j.AddMember("discount", Desconto(t, true)); break;
-    case O::toRemessaAlterarVencimento: j.AddMember("dueDate", Data(t.Vencimento()), true); break;
-    case O::toRemessaProtestar: j.AddMember("operation", "PROTESTAR", true); break;
-    case O::toRemessaSustarProtesto: j.AddMember("operation", "BAIXAR", true); break;
-    case O::toRemessaCancelarInstrucaoProtesto: j.AddMember("operation", "CANCELAR_PROTESTO", true); break;
-    case O::toRemessaDispensarJuros: j.AddMember("interestPercentage", "0.00", true); break;
-    case O::toRemessaAlterarSeuNumero:
-      j.AddMember("clientNumber", t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero, true);
-      break;
-    // The bank's member is spelled so.
-    case O::toRemessaAlterarNumeroDiasProtesto:
-      j.AddMember("protestQuatilyDays", std::to_string(t.DiasDeProtesto()), true);
-      break;
-    case O::toRemessaAlterarMulta:
-      if (t.PercentualMulta > 0) {
-        ExigirMultaPercentual(t);
-        j.AddMember("finePercentage", Valor(t.PercentualMulta), true).AddMember("FineDate", Data(t.DataMulta), true);
-      }
-      break;
-    case O::toRemessaDispensarMulta: j.AddMember("finePercentage", "0.00", true); break;
-    default: break;
-  }
+  EscreverMembros<TContexto>(j, c, kChaveTitulo);
+  const TVozuTipoOcorrencia ocorrencia = Titulos->OcorrenciaOriginal()->Tipo;
+  for (const TAlteracao& a : kAlteracoes)
+    if (a.Ocorrencia == ocorrencia) EscreverMembros<TContexto>(j, c, std::span<const M>(&a.Membro, 1));
   return j.ToJSON();
 }
 
 std::string TBoletoW_Santander_API::CorpoBaixa() {
+  const TContexto c = Contexto(Titulos, Boleto->Cedente());
   TVozuJSONObject j;
-  j.AddMember("covenantCode", Boleto->Cedente()->Convenio, true)
-      .AddMember("bankNumber", Titulos->GetNossoNumero(), true)
-      .AddMember("operation", "BAIXAR", true);
+  EscreverMembros<TContexto>(j, c, kChaveTitulo);
+  EscreverMembros<TContexto>(j, c, kBaixa);
   return j.ToJSON();
 }
 

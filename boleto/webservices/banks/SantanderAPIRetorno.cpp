@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/banks/SantanderAPI.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -68,39 +69,145 @@ struct TErroLista {
 constexpr TErroLista kErrosLista[] = {
     {401, "Unauthorized"}, {403, "Forbidden"}, {406, "Not Acceptable"}, {500, "Internal Server Error"}};
 
-void LerInclusao(TVozuJSONObject& e, TVidoZizaveRetornoWS& r) {
-  TVidoZizaveIDBoleto& i = r.DadosRet.IDBoleto;
-  TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
-  i.CodBarras = t.CodBarras = CodigoBarras(e);
-  i.LinhaDig = t.LinhaDig = e.GetAsString("digitableLine");
-  i.NossoNum = t.NossoNumero = e.GetAsString("bankNumber");
-  t.Vencimento = Dia(e, "dueDate");
-  t.SeuNumero = e.GetAsString("clientNumber");
-  t.DataProcessamento = Dia(e, "entryDate");
-  t.DataDocumento = Dia(e, "issueDate");
-  t.ValorDocumento = Valor(e, "nominalValue");
-  t.emv = e.GetAsString("qrCodePix");
-  t.url_Pix = e.GetAsString("qrCodeUrl");
-  t.Tx_ID = e.GetAsString("txId");
-  if (TVozuJSONObject* p = e.GetAsJSONObject("payer")) {
-    t.Sacado.CNPJCPF = p->GetAsString("documentNumber");
-    t.Sacado.NomeSacado = p->GetAsString("name");
-    t.Sacado.Logradouro = p->GetAsString("address");
-    t.Sacado.Bairro = p->GetAsString("neighborhood");
-    t.Sacado.Cidade = p->GetAsString("city");
-    t.Sacado.UF = p->GetAsString("state");
-    t.Sacado.CEP = p->GetAsString("zipCode");
-  }
-  if (TVozuJSONObject* b = e.GetAsJSONObject("beneficiary")) {
-    t.SacadoAvalista.CNPJCPF = b->GetAsString("documentNumber");
-    t.SacadoAvalista.NomeAvalista = b->GetAsString("name");
-  }
+using R = TMembroLido<TVidoZizaveRetornoWS>;
+using T = TMembroLido<TVidoZizaveTituloRet>;
+using E = TMembroLido<TVidoZizaveRejeicao>;
+#define LER [](TVidoZizaveRetornoWS & r, TVozuJSONObject & o, [[maybe_unused]] const char* n)
+#define LERT [](TVidoZizaveTituloRet & t, TVozuJSONObject & o, [[maybe_unused]] const char* n)
+#define LERE [](TVidoZizaveRejeicao & e, TVozuJSONObject & o, [[maybe_unused]] const char* n)
+
+// An object member read by its own rows; absent, nothing is read.
+template <typename C, size_t N>
+void LerObjeto(C& ADestino, TVozuJSONObject& o, const char* n, const TMembroLido<C> (&ALinhas)[N]) {
+  if (TVozuJSONObject* p = o.GetAsJSONObject(n)) LerMembros<C>(ADestino, *p, ALinhas);
 }
+// The first object of an array member read by its rows.
+template <typename C, size_t N>
+void LerPrimeiro(C& ADestino, TVozuJSONObject& o, const char* n, const TMembroLido<C> (&ALinhas)[N]) {
+  if (TVozuJSONObject* p = Primeiro(o, n)) LerMembros<C>(ADestino, *p, ALinhas);
+}
+
+constexpr R kPagadorInclusao[] = {
+    {"documentNumber", LER { r.DadosRet.TituloRet.Sacado.CNPJCPF = o.GetAsString(n); }},
+    {"name", LER { r.DadosRet.TituloRet.Sacado.NomeSacado = o.GetAsString(n); }},
+    {"address", LER { r.DadosRet.TituloRet.Sacado.Logradouro = o.GetAsString(n); }},
+    {"neighborhood", LER { r.DadosRet.TituloRet.Sacado.Bairro = o.GetAsString(n); }},
+    {"city", LER { r.DadosRet.TituloRet.Sacado.Cidade = o.GetAsString(n); }},
+    {"state", LER { r.DadosRet.TituloRet.Sacado.UF = o.GetAsString(n); }},
+    {"zipCode", LER { r.DadosRet.TituloRet.Sacado.CEP = o.GetAsString(n); }},
+};
+
+constexpr R kAvalistaInclusao[] = {
+    {"documentNumber", LER { r.DadosRet.TituloRet.SacadoAvalista.CNPJCPF = o.GetAsString(n); }},
+    {"name", LER { r.DadosRet.TituloRet.SacadoAvalista.NomeAvalista = o.GetAsString(n); }},
+};
+
+constexpr R kInclusao[] = {
+    // Spelled "barCode" or "barcode".
+    {"barCode", LER { r.DadosRet.IDBoleto.CodBarras = r.DadosRet.TituloRet.CodBarras = CodigoBarras(o); }},
+    {"digitableLine", LER { r.DadosRet.IDBoleto.LinhaDig = r.DadosRet.TituloRet.LinhaDig = o.GetAsString(n); }},
+    {"bankNumber", LER { r.DadosRet.IDBoleto.NossoNum = r.DadosRet.TituloRet.NossoNumero = o.GetAsString(n); }},
+    {"dueDate", LER { r.DadosRet.TituloRet.Vencimento = Dia(o, n); }},
+    {"clientNumber", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"entryDate", LER { r.DadosRet.TituloRet.DataProcessamento = Dia(o, n); }},
+    {"issueDate", LER { r.DadosRet.TituloRet.DataDocumento = Dia(o, n); }},
+    {"nominalValue", LER { r.DadosRet.TituloRet.ValorDocumento = Valor(o, n); }},
+    {"qrCodePix", LER { r.DadosRet.TituloRet.emv = o.GetAsString(n); }},
+    {"qrCodeUrl", LER { r.DadosRet.TituloRet.url_Pix = o.GetAsString(n); }},
+    {"txId", LER { r.DadosRet.TituloRet.Tx_ID = o.GetAsString(n); }},
+    {"payer", LER { LerObjeto(r, o, n, kPagadorInclusao); }},
+    {"beneficiary", LER { LerObjeto(r, o, n, kAvalistaInclusao); }},
+};
 
 void LerStatus(TVidoZizaveTituloRet& t, const std::string& status) {
   t.EstadoTituloCobranca = status;
   t.CodigoEstadoTituloCobranca = CodigoEstado(status);
 }
+
+// The detail's first item.
+constexpr T kDetalheTitulo[] = {
+    {"bankNumber", LERT { t.NossoNumero = o.GetAsString(n); }},
+    {"clientNumber", LERT { t.SeuNumero = o.GetAsString(n); }},
+    {"dueDate", LERT { t.Vencimento = Dia(o, n); }},
+    {"issueDate", LERT { t.DataDocumento = Dia(o, n); }},
+    {"nominalValue", LERT { t.ValorDocumento = Valor(o, n); }},
+    {"status", LERT { LerStatus(t, o.GetAsString(n)); }},
+};
+
+// The bill's slip data (PIX form).
+constexpr T kDadosBoleto[] = {
+    {"processingDate", LERT { t.DataProcessamento = Dia(o, n); }},
+    {"entryDate", LERT { t.DataRegistro = Dia(o, n); }},
+    {"protestQuantityDays", LERT { t.DiasDeProtesto = static_cast<int32_t>(Numero(o, n)); }},
+    {"parcelsQuantity", LERT { t.QtdeParcelas = static_cast<int32_t>(Numero(o, n)); }},
+    {"paidParcelsQuantity", LERT { t.QtdePagamentoParcial = static_cast<int32_t>(Numero(o, n)); }},
+    {"amountReceived", LERT { t.ValorRecebido = Valor(o, n); }},
+    {"interestPercentage", LERT { t.ValorMoraJuros = Valor(o, n); }},
+    {"digitableLine", LERT { t.LinhaDig = o.GetAsString(n); }},
+    {"barCode", LERT { t.CodBarras = CodigoBarras(o); }},
+};
+
+constexpr T kPagadorBoleto[] = {
+    {"payerDocumentNumber", LERT { t.Sacado.CNPJCPF = o.GetAsString(n); }},
+    {"payerName", LERT { t.Sacado.NomeSacado = o.GetAsString(n); }},
+    {"payerAddress", LERT { t.Sacado.Logradouro = o.GetAsString(n); }},
+    {"payerNeighborhood", LERT { t.Sacado.Bairro = o.GetAsString(n); }},
+    {"payerCounty", LERT { t.Sacado.Cidade = o.GetAsString(n); }},
+    {"payerStateAbbreviation", LERT { t.Sacado.UF = o.GetAsString(n); }},
+    {"payerZipCode", LERT { t.Sacado.CEP = o.GetAsString(n); }},
+};
+
+constexpr T kQrCode[] = {
+    {"qrCode", LERT { t.emv = o.GetAsString(n); }},
+};
+
+// The slip item: what the bill gave is kept.
+constexpr T kDetalheBoleto[] = {
+    {"bankNumber", LERT { t.NossoNumero = o.GetAsString(n); }},
+    {"clientNumber", LERT { t.SeuNumero = o.GetAsString(n); }},
+    {"dueDate", LERT { if (t.Vencimento == 0) t.Vencimento = Dia(o, n); }},
+    {"issueDate", LERT { if (t.DataDocumento == 0) t.DataDocumento = Dia(o, n); }},
+    {"nominalValue", LERT { if (t.ValorDocumento.Raw() == 0) t.ValorDocumento = Valor(o, n); }},
+    {"status", LERT { if (vero::rtl::Trim(t.EstadoTituloCobranca).empty()) LerStatus(t, o.GetAsString(n)); }},
+    {"discountValue", LERT { if (t.ValorDesconto.Raw() == 0) t.ValorDesconto = Valor(o, n); }},
+    {"paidValue", LERT { if (t.ValorPago.Raw() == 0) t.ValorPago = Valor(o, n); }},
+    {"interestValue", LERT { if (t.ValorMoraJuros.Raw() == 0) t.ValorMoraJuros = Valor(o, n); }},
+    {"deductionValue", LERT { if (t.ValorAbatimento.Raw() == 0) t.ValorAbatimento = Valor(o, n); }},
+};
+
+constexpr T kLiquidacao[] = {
+    {"settlementCreditDate", LERT { if (t.DataCredito == 0) t.DataCredito = Dia(o, n); }},
+    {"settlementDate", LERT {
+       if (t.DataMovimento == 0) t.DataMovimento = Dia(o, n);
+       if (t.DataBaixa == 0) t.DataBaixa = Dia(o, n);
+     }},
+    {"settlementCreditedValue", LERT { t.ValorPago = Valor(o, n); }},
+    {"status", LERT {
+       const std::string status = o.GetAsString(n);
+       if (t.CodigoEstadoTituloCobranca.empty()) t.CodigoEstadoTituloCobranca = CodigoEstado(status);
+       if (t.EstadoTituloCobranca.empty()) t.EstadoTituloCobranca = status;
+     }},
+    {"settlementDutyValue", LERT { t.ValorTarifa = Numero(o, n); }},
+    {"discountValue", LERT { t.ValorDesconto = Valor(o, n); }},
+    {"interestValue", LERT { t.ValorMoraJuros = Valor(o, n); }},
+    {"deductionValue", LERT { t.ValorAbatimento = Valor(o, n); }},
+};
+
+constexpr T kBaixa[] = {
+    {"writeOffDate", LERT { if (t.DataBaixa == 0) t.DataBaixa = Dia(o, n); }},
+    {"writeOffValue", LERT { if (t.ValorPago.Raw() == 0) t.ValorPago = Valor(o, n); }},
+    // A write-off by PIX payment is a settlement.
+    {"writeOffDescription", LERT {
+       if (t.EstadoTituloCobranca == "BAIXADO" && o.GetAsString(n) == "BAIXA DE PAGAMENTO VIA PIX")
+         t.EstadoTituloCobranca = "LIQUIDADO";
+       if (t.CodigoEstadoTituloCobranca.empty()) t.CodigoEstadoTituloCobranca = CodigoEstado(t.EstadoTituloCobranca);
+     }},
+};
+
+constexpr T kFechoLiquidacao[] = {
+    {"settlementData", LERT { LerPrimeiro(t, o, n, kLiquidacao); }},
+    {"writeOffData", LERT { LerPrimeiro(t, o, n, kBaixa); }},
+};
 
 // The joined answer of a detail query: the bill (PIX form), the slip and
 // the settlement, whichever came.
@@ -108,79 +215,85 @@ void LerDetalhe(TVozuJSONArray& itens, TVidoZizaveTituloRet& t) {
   const int k = itens.Count();
   TVozuJSONObject* e0 = itens.ItemAsJSONObject(0);
   if (e0 == nullptr) return;
-  t.NossoNumero = e0->GetAsString("bankNumber");
-  t.SeuNumero = e0->GetAsString("clientNumber");
-  t.Vencimento = Dia(*e0, "dueDate");
-  t.DataDocumento = Dia(*e0, "issueDate");
-  t.ValorDocumento = Valor(*e0, "nominalValue");
-  LerStatus(t, e0->GetAsString("status"));
+  LerMembros<TVidoZizaveTituloRet>(t, *e0, kDetalheTitulo);
 
-  bool pix = false;
-  if (TVozuJSONObject* b = e0->GetAsJSONObject("bankSlipData")) {
-    pix = true;
-    t.DataProcessamento = Dia(*b, "processingDate");
-    t.DataRegistro = Dia(*b, "entryDate");
-    t.DiasDeProtesto = static_cast<int32_t>(Numero(*b, "protestQuantityDays"));
-    t.QtdeParcelas = static_cast<int32_t>(Numero(*b, "parcelsQuantity"));
-    t.QtdePagamentoParcial = static_cast<int32_t>(Numero(*b, "paidParcelsQuantity"));
-    t.ValorRecebido = Valor(*b, "amountReceived");
-    t.ValorMoraJuros = Valor(*b, "interestPercentage");
-    t.LinhaDig = b->GetAsString("digitableLine");
-    t.CodBarras = CodigoBarras(*b);
-    if (TVozuJSONObject* p = e0->GetAsJSONObject("payerData")) {
-      t.Sacado.CNPJCPF = p->GetAsString("payerDocumentNumber");
-      t.Sacado.NomeSacado = p->GetAsString("payerName");
-      t.Sacado.Logradouro = p->GetAsString("payerAddress");
-      t.Sacado.Bairro = p->GetAsString("payerNeighborhood");
-      t.Sacado.Cidade = p->GetAsString("payerCounty");
-      t.Sacado.UF = p->GetAsString("payerStateAbbreviation");
-      t.Sacado.CEP = p->GetAsString("payerZipCode");
-    }
-    if (TVozuJSONObject* q = e0->GetAsJSONObject("qrCodeData")) t.emv = q->GetAsString("qrCode");
+  const bool pix = e0->GetAsJSONObject("bankSlipData") != nullptr;
+  if (pix) {
+    LerObjeto(t, *e0, "bankSlipData", kDadosBoleto);
+    LerObjeto(t, *e0, "payerData", kPagadorBoleto);
+    LerObjeto(t, *e0, "qrCodeData", kQrCode);
   }
 
   const int iBoleto = pix && k > 1 ? 1 : 0;
   if (iBoleto == 0) {
-    TVozuJSONObject* item = itens.ItemAsJSONObject(0);
-    TVozuJSONObject* conteudo = Primeiro(*item, "_content");
-    TVozuJSONObject& d = conteudo != nullptr ? *conteudo : *item;
-    t.NossoNumero = d.GetAsString("bankNumber");
-    t.SeuNumero = d.GetAsString("clientNumber");
-    if (t.Vencimento == 0) t.Vencimento = Dia(d, "dueDate");
-    if (t.DataDocumento == 0) t.DataDocumento = Dia(d, "issueDate");
-    if (t.ValorDocumento.Raw() == 0) t.ValorDocumento = Valor(d, "nominalValue");
-    if (vero::rtl::Trim(t.EstadoTituloCobranca).empty()) LerStatus(t, d.GetAsString("status"));
-    if (t.ValorDesconto.Raw() == 0) t.ValorDesconto = Valor(d, "discountValue");
-    if (t.ValorPago.Raw() == 0) t.ValorPago = Valor(d, "paidValue");
-    if (t.ValorMoraJuros.Raw() == 0) t.ValorMoraJuros = Valor(d, "interestValue");
-    if (t.ValorAbatimento.Raw() == 0) t.ValorAbatimento = Valor(d, "deductionValue");
+    TVozuJSONObject* conteudo = Primeiro(*e0, "_content");
+    LerMembros<TVidoZizaveTituloRet>(t, conteudo != nullptr ? *conteudo : *e0, kDetalheBoleto);
   }
 
   const int iLiquidacao = pix ? (k >= 3 ? 2 : 1) : (k >= 2 ? 1 : 0);
   if (iLiquidacao >= k) return;
-  TVozuJSONObject* liquidacao = itens.ItemAsJSONObject(iLiquidacao);
-  if (liquidacao == nullptr) return;
-  if (TVozuJSONObject* s = Primeiro(*liquidacao, "settlementData")) {
-    if (t.DataCredito == 0) t.DataCredito = Dia(*s, "settlementCreditDate");
-    if (t.DataMovimento == 0) t.DataMovimento = Dia(*s, "settlementDate");
-    if (t.DataBaixa == 0) t.DataBaixa = Dia(*s, "settlementDate");
-    t.ValorPago = Valor(*s, "settlementCreditedValue");
-    const std::string status = s->GetAsString("status");
-    if (t.CodigoEstadoTituloCobranca.empty()) t.CodigoEstadoTituloCobranca = CodigoEstado(status);
-    if (t.EstadoTituloCobranca.empty()) t.EstadoTituloCobranca = status;
-    t.ValorTarifa = Numero(*s, "settlementDutyValue");
-    t.ValorDesconto = Valor(*s, "discountValue");
-    t.ValorMoraJuros = Valor(*s, "interestValue");
-    t.ValorAbatimento = Valor(*s, "deductionValue");
-  }
-  if (TVozuJSONObject* w = Primeiro(*liquidacao, "writeOffData")) {
-    if (t.DataBaixa == 0) t.DataBaixa = Dia(*w, "writeOffDate");
-    if (t.ValorPago.Raw() == 0) t.ValorPago = Valor(*w, "writeOffValue");
-    if (t.EstadoTituloCobranca == "BAIXADO" && w->GetAsString("writeOffDescription") == "BAIXA DE PAGAMENTO VIA PIX")
-      t.EstadoTituloCobranca = "LIQUIDADO";
-    if (t.CodigoEstadoTituloCobranca.empty()) t.CodigoEstadoTituloCobranca = CodigoEstado(t.EstadoTituloCobranca);
-  }
+  if (TVozuJSONObject* liquidacao = itens.ItemAsJSONObject(iLiquidacao))
+    LerMembros<TVidoZizaveTituloRet>(t, *liquidacao, kFechoLiquidacao);
 }
+
+constexpr E kErro[] = {
+    {"_code", LERE { e.Codigo = o.GetAsString(n); }},
+    {"_field", LERE { e.Campo = o.GetAsString(n); }},
+    {"_message", LERE { e.Mensagem = o.GetAsString(n); }},
+};
+
+constexpr E kErroLista[] = {
+    {"_code", LERE { e.Codigo = o.GetAsString(n); }},
+    {"_message", LERE { e.Mensagem = o.GetAsString(n); }},
+    {"_field", LERE { e.Versao = e.Ocorrencia = o.GetAsString(n); }},
+};
+
+constexpr R kPagamento[] = {
+    {"date", LER {
+       TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
+       t.DataBaixa = t.DataMovimento = t.DataProcessamento = t.DataCredito = Dia(o, n);
+     }},
+    {"paidValue", LER { r.DadosRet.TituloRet.ValorRecebido = r.DadosRet.TituloRet.ValorPago = Valor(o, n); }},
+    {"fineValue", LER { r.DadosRet.TituloRet.ValorMulta = Valor(o, n); }},
+    {"interestValue", LER { r.DadosRet.TituloRet.ValorMoraJuros = Valor(o, n); }},
+    {"deductionValue", LER { r.DadosRet.TituloRet.ValorAbatimento = Valor(o, n); }},
+    {"rebateValue", LER { r.DadosRet.TituloRet.ValorDesconto = Valor(o, n); }},
+    {"iofValue", LER { r.DadosRet.TituloRet.ValorIOF = Valor(o, n); }},
+    // A bank code that is no integer stops the reading.
+    {"bankCode", LER {
+       if (o.HasValue(n)) r.DadosRet.TituloRet.LiquidadoBanco = vero::rtl::StrToInt(o.GetAsString(n));
+     }},
+};
+
+constexpr R kPagadorLista[] = {
+    {"name", LER { r.DadosRet.TituloRet.Sacado.NomeSacado = o.GetAsString(n); }},
+    {"documentNumber", LER { r.DadosRet.TituloRet.Sacado.CNPJCPF = o.GetAsString(n); }},
+};
+
+constexpr R kItemLista[] = {
+    {"bankNumber", LER { r.DadosRet.IDBoleto.NossoNum = r.DadosRet.TituloRet.NossoNumero = o.GetAsString(n); }},
+    {"covenantCode", LER { r.DadosRet.TituloRet.Contrato = o.GetAsString(n); }},
+    {"status", LER {
+       TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
+       t.CodigoEstadoTituloCobranca = CodigoEstado(o.GetAsString(n));
+       t.EstadoTituloCobranca = o.GetAsString(n) + " - " + o.GetAsString("statusComplement");
+     }},
+    {"barcode", LER { r.DadosRet.IDBoleto.CodBarras = r.DadosRet.TituloRet.CodBarras = o.GetAsString(n); }},
+    {"digitableLine", LER { r.DadosRet.IDBoleto.LinhaDig = r.DadosRet.TituloRet.LinhaDig = o.GetAsString(n); }},
+    {"clientNumber", LER { r.DadosRet.TituloRet.SeuNumero = o.GetAsString(n); }},
+    {"dueDate", LER { r.DadosRet.TituloRet.Vencimento = Dia(o, n); }},
+    {"issueDate", LER { r.DadosRet.TituloRet.DataDocumento = r.DadosRet.TituloRet.DataRegistro = Dia(o, n); }},
+    {"nominalValue", LER {
+       r.DadosRet.TituloRet.ValorAtual = Numero(o, n);
+       r.DadosRet.TituloRet.ValorDocumento = Valor(o, n);
+     }},
+    {"payment", LER { LerObjeto(r, o, n, kPagamento); }},
+    {"payer", LER { LerObjeto(r, o, n, kPagadorLista); }},
+};
+
+#undef LER
+#undef LERT
+#undef LERE
 
 }  // namespace
 
@@ -218,14 +331,11 @@ bool TRetornoEnvio_Santander_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
       for (int n = 0; n < erros->Count(); ++n) {
         TVozuJSONObject* erro = erros->ItemAsJSONObject(n);
         if (erro == nullptr) continue;
-        TVidoZizaveRejeicao* j = r.CriarRejeicaoLista();
-        j->Codigo = erro->GetAsString("_code");
-        j->Campo = erro->GetAsString("_field");
-        j->Mensagem = erro->GetAsString("_message");
+        LerMembros<TVidoZizaveRejeicao>(*r.CriarRejeicaoLista(), *erro, kErro);
       }
     }
   } else if ((HTTPResultCode == 200 || HTTPResultCode == 201) && op == TOperacao::tpInclui) {
-    LerInclusao(*e0, r);
+    LerMembros<TVidoZizaveRetornoWS>(r, *e0, kInclusao);
   } else if (HTTPResultCode == 200 && op == TOperacao::tpConsultaDetalhe) {
     LerDetalhe(*itens, r.DadosRet.TituloRet);
   }
@@ -264,9 +374,7 @@ bool TRetornoEnvio_Santander_API::LerListaRetorno() {
       for (int n = 0; n < erros->Count(); ++n) {
         TVozuJSONObject* erro = erros->ItemAsJSONObject(n);
         if (erro == nullptr) continue;
-        TVidoZizaveRejeicao* j = rejeitar(erro->GetAsString("_code"), erro->GetAsString("_message"));
-        j->Versao = erro->GetAsString("_field");
-        j->Ocorrencia = erro->GetAsString("_field");
+        LerMembros<TVidoZizaveRejeicao>(*r->CriarRejeicaoLista(), *erro, kErroLista);
       }
     }
   }
@@ -290,36 +398,7 @@ bool TRetornoEnvio_Santander_API::LerListaRetorno() {
       r->DadosEnvio = DadosEnvio;
     }
     if (e == nullptr) continue;
-    TVidoZizaveIDBoleto& i = r->DadosRet.IDBoleto;
-    TVidoZizaveTituloRet& t = r->DadosRet.TituloRet;
-    i.CodBarras.clear();
-    i.LinhaDig.clear();
-    i.NossoNum = t.NossoNumero = e->GetAsString("bankNumber");
-    t.Contrato = e->GetAsString("covenantCode");
-    t.CodigoEstadoTituloCobranca = CodigoEstado(e->GetAsString("status"));
-    t.EstadoTituloCobranca = e->GetAsString("status") + " - " + e->GetAsString("statusComplement");
-    i.CodBarras = t.CodBarras = e->GetAsString("barcode");
-    i.LinhaDig = t.LinhaDig = e->GetAsString("digitableLine");
-    t.SeuNumero = e->GetAsString("clientNumber");
-    t.Vencimento = Dia(*e, "dueDate");
-    t.DataDocumento = t.DataRegistro = Dia(*e, "issueDate");
-    t.ValorAtual = Numero(*e, "nominalValue");
-    t.ValorDocumento = Valor(*e, "nominalValue");
-    if (TVozuJSONObject* p = e->GetAsJSONObject("payment")) {
-      t.DataBaixa = t.DataMovimento = t.DataProcessamento = t.DataCredito = Dia(*p, "date");
-      t.ValorRecebido = t.ValorPago = Valor(*p, "paidValue");
-      t.ValorMulta = Valor(*p, "fineValue");
-      t.ValorMoraJuros = Valor(*p, "interestValue");
-      t.ValorAbatimento = Valor(*p, "deductionValue");
-      t.ValorDesconto = Valor(*p, "rebateValue");
-      t.ValorIOF = Valor(*p, "iofValue");
-      // A bank code that is no integer stops the reading.
-      if (p->HasValue("bankCode")) t.LiquidadoBanco = vero::rtl::StrToInt(p->GetAsString("bankCode"));
-    }
-    if (TVozuJSONObject* pg = e->GetAsJSONObject("payer")) {
-      t.Sacado.NomeSacado = pg->GetAsString("name");
-      t.Sacado.CNPJCPF = pg->GetAsString("documentNumber");
-    }
+    LerMembros<TVidoZizaveRetornoWS>(*r, *e, kItemLista);
   }
   return true;
 }
