@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "boleto/banks/tabelas/VozuBancoAilosListas.h"
 #include "boleto/banks/tabelas/VozuBancoSisprimeListas.h"
 #include "boleto/core/OcorrenciasPadraoCNAB.h"
 
@@ -163,32 +164,19 @@ constexpr TMotivoCNAB kRejeicao[] = {
     {T::toRetornoRegistroRecusado, "98", "98-Rejeição de dispensa de prazo limite de recebimento"},
     {T::toRetornoRegistroRecusado, "99", "99-Rejeição da alteração do número do título dado pelo cedente"},
 };
-constexpr TMotivoCNAB kLiquidacao[] = {
-    {T::toRetornoLiquidado, "00", "00-Ocorrência aceita, liquidação normal"},
-    {T::toRetornoLiquidado, "01", "01-Por Saldo"},
-    {T::toRetornoLiquidado, "02", "02-Por Conta"},
-    {T::toRetornoLiquidado, "03", "03-Liquidação no Guichê de Caixa em Dinheiro"},
-    {T::toRetornoLiquidado, "04", "04-Compensação Eletrônica"},
-    {T::toRetornoLiquidado, "05", "05-Compensação Convencional"},
-    {T::toRetornoLiquidado, "06", "06-Por Meio Eletrônico"},
-    {T::toRetornoLiquidado, "07", "07-Após Feriado Local"},
-    {T::toRetornoLiquidado, "08", "08-Em Cartório"},
-    {T::toRetornoLiquidado, "09", "09-Comandada Banco"},
-    {T::toRetornoLiquidado, "10", "10-Comandada Cliente Arquivo"},
-    {T::toRetornoLiquidado, "11", "11-Comandada Cliente On-line"},
-    {T::toRetornoLiquidado, "12", "12-Decurso Prazo - Cliente"},
-    {T::toRetornoLiquidado, "13", "13-Decurso Prazo - Banco"},
-    {T::toRetornoLiquidado, "14", "14-Protestado"},
-    {T::toRetornoLiquidado, "15", "15-Título Excluído"},
-    {T::toRetornoLiquidado, "30", "30-Liquidação no Guichê de Caixa em Cheque"},
-    {T::toRetornoLiquidado, "31", "31-Liquidação em banco correspondente"},
-    {T::toRetornoLiquidado, "32", "32-Liquidação Terminal de Auto-Atendimento"},
-    {T::toRetornoLiquidado, "33", "33-Liquidação na Internet (Home banking)"},
+// Settlement reasons: Ailos's list, with its own row 00 and its own text
+// for 34 (typo included).
+constexpr TMotivoCNAB kLiquidacaoTrocadas[] = {
     {T::toRetornoLiquidado, "34", "34-Liqudado Office Banking"},
-    {T::toRetornoLiquidado, "35", "35-Liquidado Correspondente em Dinheiro"},
-    {T::toRetornoLiquidado, "36", "36-Liquidado Correspondente em Cheque"},
-    {T::toRetornoLiquidado, "37", "37-Liquidado por meio de Central de Atendimento (Telefone)"},
 };
+constexpr TMotivoCNAB kLiquidacaoAcrescentadas[] = {
+    {T::toRetornoLiquidado, "00", "00-Ocorrência aceita, liquidação normal"},
+};
+constexpr TTabelaComDiferencas<TMotivoCNAB> kLiquidacaoDiferencas{.Banco = "Cresol",
+                                                                  .Padrao = listas_ailos::kLiquidacao240,
+                                                                  .Trocadas = kLiquidacaoTrocadas,
+                                                                  .Acrescentadas = kLiquidacaoAcrescentadas};
+constexpr auto kLiquidacao = TabelaResolvida<kLiquidacaoDiferencas>();
 constexpr TMotivoCNAB kTarifas[] = {
     {T::toRetornoDebitoTarifas, "01", "01-Tarifa de Extrato de Posição"},
     {T::toRetornoDebitoTarifas, "02", "02-Tarifa de Manutenção de Título Vencido"},
@@ -269,7 +257,7 @@ constexpr TMotivoCNAB kAvulsos[] = {
 };
 
 // Letter codes first: they are matched as written, before the numbers.
-constexpr auto kMotivos = Juntar(std::to_array(kLetras), std::to_array(kRejeicao), std::to_array(kLiquidacao), std::to_array(kTarifas), std::to_array(kBaixa),
+constexpr auto kMotivos = Juntar(std::to_array(kLetras), std::to_array(kRejeicao), kLiquidacao, std::to_array(kTarifas), std::to_array(kBaixa),
                                  std::to_array(kBaixaRejeitada), std::to_array(kDebitoAutomatico), std::to_array(kCartorio), std::to_array(kAvulsos));
 
 // Occurrences that read another occurrence's list.
