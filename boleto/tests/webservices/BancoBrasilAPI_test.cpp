@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "boleto/core/VidoZizave.h"
@@ -11,6 +14,9 @@
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
 #include "foundation/runtime/DateTime.h"
+#include "RecursoServicosTeste.h"
+#include "testsupport/ServidorBancos.h"
+#include "testsupport/ToolSandbox.h"
 
 using namespace vero::boleto;
 using namespace vero::boleto::ws;
@@ -211,6 +217,128 @@ TEST_F(BB, AlteracaoDoVencimentoEOcorrenciaForaDaTabela) {
   EXPECT_EQ(cliente->GerarRemessa(),
             R"({"numeroConvenio":3128557,"indicadorAlterarDesconto":"S","alteracaoDesconto":{"tipoPrimeiroDesconto":2,)"
             R"("novoPercentualPrimeiroDesconto":2.5,"novaDataLimitePrimeiroDesconto":"01.03.2024"}})");
+}
+
+// Every alteration of the table: its indicator and, when its condition holds,
+// its object, after the agreement number.
+TEST_F(BB, AlteracoesIndicadorEObjeto) {
+  using O = TVozuTipoOcorrencia;
+  Operacao(TOperacao::tpAltera);
+  struct Caso {
+    O oc;
+    std::function<void(TVozuTitulo&)> preparar;
+    const char* resto;  // what follows "numeroConvenio"
+  } casos[] = {
+      {O::toRemessaConcederAbatimento, [](TVozuTitulo& t) { t.ValorAbatimento = Currency::FromRaw(100000); },
+       R"("indicadorIncluirAbatimento":"S","abatimento":{"valorAbatimento":10})"},
+      {O::toRemessaConcederAbatimento, [](TVozuTitulo&) {}, R"("indicadorIncluirAbatimento":"S")"},
+      {O::toRemessaCancelarAbatimento, [](TVozuTitulo& t) { t.ValorAbatimento = Currency::FromRaw(125000); },
+       R"("indicadorAlterarAbatimento":"S","alteracaoAbatimento":{"novoValorAbatimento":12.5})"},
+      {O::toRemessaAlterarValorAbatimento, [](TVozuTitulo& t) { t.ValorAbatimento = Currency::FromRaw(125000); },
+       R"("indicadorAlterarAbatimento":"S","alteracaoAbatimento":{"novoValorAbatimento":12.5})"},
+      {O::toRemessaProtestar, [](TVozuTitulo& t) { t.SetDiasDeProtesto(5); },
+       R"("indicadorProtestar":"S","protesto":{"quantidadeDiasProtesto":5})"},
+      {O::toRemessaProtestar, [](TVozuTitulo&) {}, R"("indicadorProtestar":"S")"},
+      {O::toRemessaSustarProtesto, [](TVozuTitulo&) {}, R"("indicadorSustacaoProtesto":"S")"},
+      {O::toRemessaCancelarInstrucaoProtesto, [](TVozuTitulo&) {}, R"("indicadorCancelarProtesto":"S")"},
+      {O::toRemessaDispensarJuros, [](TVozuTitulo&) {}, R"("indicadorDispensarJuros":"S")"},
+      {O::toRemessaDispensarMulta, [](TVozuTitulo&) {}, R"("indicadorDispensarMulta":"S")"},
+      {O::toRemessaAlterarNomeEnderecoSacado, [](TVozuTitulo&) {},
+       R"("indicadorAlterarEnderecoPagador":"S","alteracaoEndereco":{"enderecoPagador":"Rua A","bairroPagador":"Centro",)"
+       R"("cidadePagador":"Brasilia","UFPagador":"DF","CEPPagador":"70.000-000"})"},
+      {O::toRemessaAlterarSeuNumero, [](TVozuTitulo& t) { t.SeuNumero = "x9"; },
+       R"("indicadorAlterarSeuNumero":"S","alteracaoSeuNumero":{"codigoSeuNumero":"x9"})"},
+      {O::toRemessaAlterarSeuNumero, [](TVozuTitulo&) {}, R"("indicadorAlterarSeuNumero":"S")"},
+      {O::toRemessaCobrarJurosMora,
+       [](TVozuTitulo& t) {
+         t.ValorMoraJuros = 0.33;
+         t.SetCodigoMora("1");
+       },
+       R"("indicadorCobrarJuros":"S","juros":{"tipoJuros":1,"valorJuros":0.33})"},
+      {O::toRemessaCobrarJurosMora,
+       [](TVozuTitulo& t) {
+         t.ValorMoraJuros = 2;
+         t.SetCodigoMora("2");
+       },
+       R"("indicadorCobrarJuros":"S","juros":{"tipoJuros":2,"taxaJuros":2})"},
+      {O::toRemessaCobrarJurosMora, [](TVozuTitulo& t) { t.ValorMoraJuros = 2; },
+       R"("indicadorCobrarJuros":"S","juros":{"tipoJuros":3})"},
+      {O::toRemessaAlterarMulta,
+       [](TVozuTitulo& t) {
+         t.DataMulta = EncodeDate(2024, 2, 1);
+         t.PercentualMulta = 2;
+       },
+       R"("indicadorCobrarMulta":"S","multa":{"tipoMulta":2,"dataInicioMulta":"01.02.2024","taxaMulta":2})"},
+      {O::toRemessaAlterarMulta,
+       [](TVozuTitulo& t) {
+         t.DataMulta = EncodeDate(2024, 2, 1);
+         t.PercentualMulta = 7.5;
+         t.MultaValorFixo = true;
+       },
+       R"("indicadorCobrarMulta":"S","multa":{"tipoMulta":1,"dataInicioMulta":"01.02.2024","valorMulta":7.5})"},
+      {O::toRemessaAlterarMulta, [](TVozuTitulo& t) { t.DataMulta = EncodeDate(2024, 2, 1); },
+       R"("indicadorCobrarMulta":"S","multa":{"tipoMulta":3,"dataInicioMulta":"01.02.2024"})"},
+      {O::toRemessaAlterarMulta, [](TVozuTitulo& t) { t.PercentualMulta = 2; }, R"("indicadorCobrarMulta":"S")"},
+      {O::toRemessaConcederDesconto,
+       [](TVozuTitulo& t) {
+         t.TipoDesconto = TVozuTipoDesconto::tdValorFixoAteData;
+         t.ValorDesconto = Currency::FromRaw(50000);
+         t.DataDesconto = EncodeDate(2024, 1, 20);
+         t.TipoDesconto3 = TVozuTipoDesconto::tdPercentualAteData;
+         t.ValorDesconto3 = Currency::FromRaw(15000);
+         t.DataDesconto3 = EncodeDate(2024, 1, 25);
+       },
+       R"("indicadorAtribuirDesconto":"S","desconto":{"tipoPrimeiroDesconto":1,"valorPrimeiroDesconto":5,)"
+       R"("dataPrimeiroDesconto":"20.01.2024","tipoTerceiroDesconto":2,"percentualTerceiroDesconto":1.5,)"
+       R"("dataTerceiroDesconto":"25.01.2024"})"},
+      {O::toRemessaConcederDesconto, [](TVozuTitulo& t) { t.DataDesconto = EncodeDate(2024, 1, 20); },
+       R"("indicadorAtribuirDesconto":"S")"},
+      {O::toRemessaAlterarDesconto,
+       [](TVozuTitulo& t) {
+         t.TipoDesconto2 = TVozuTipoDesconto::tdValorFixoAteData;
+         t.ValorDesconto2 = Currency::FromRaw(30000);
+         t.DataDesconto2 = EncodeDate(2024, 1, 22);
+       },
+       R"("indicadorAlterarDesconto":"S","alteracaoDesconto":{"tipoSegundoDesconto":1,"novoValorSegundoDesconto":3,)"
+       R"("novaDataLimiteSegundoDesconto":"22.01.2024"})"},
+      {O::toRemessaNaoConcederDesconto, [](TVozuTitulo& t) { t.DataDesconto2 = EncodeDate(2024, 1, 22); },
+       R"("indicadorAlterarDataDesconto":"S","alteracaoDataDesconto":{"novaDataLimiteSegundoDesconto":"22.01.2024"})"},
+      {O::toRemessaNaoConcederDesconto, [](TVozuTitulo&) {}, R"("indicadorAlterarDataDesconto":"S")"},
+      {O::toRemessaAlterarPrazoLimiteRecebimento, [](TVozuTitulo& t) { t.DataLimitePagto = EncodeDate(2024, 2, 10); },
+       R"("indicadorAlterarPrazoBoletoVencido":"S","alteracaoPrazo":{"quantidadeDiasAceite":10})"},
+      {O::toRemessaAlterarPrazoLimiteRecebimento, [](TVozuTitulo& t) { t.DataLimitePagto = EncodeDate(2024, 1, 24); },
+       R"("indicadorAlterarPrazoBoletoVencido":"S","alteracaoPrazo":{"quantidadeDiasAceite":7})"},
+      {O::toRemessaAlterarPrazoLimiteRecebimento, [](TVozuTitulo& t) { t.DataLimitePagto = EncodeDate(2024, 1, 31); },
+       R"("indicadorAlterarPrazoBoletoVencido":"S")"},
+      {O::toRemessaNegativacaoSemProtesto,
+       [](TVozuTitulo& t) {
+         t.SetDiasDeNegativacao(30);
+         t.OrgaoNegativador = "10";
+       },
+       R"("indicadorNegativar":"S","negativacao":{"quantidadeDiasNegativacao":30,"tipoNegativacao":1,"orgaoNegativador":10})"},
+      {O::toRemessaPedidoNegativacao, [](TVozuTitulo& t) { t.SetDiasDeNegativacao(15); },
+       R"("indicadorNegativar":"S","negativacao":{"quantidadeDiasNegativacao":15,"tipoNegativacao":1})"},
+      {O::toRemessaPedidoNegativacao, [](TVozuTitulo& t) { t.OrgaoNegativador = "10"; }, R"("indicadorNegativar":"S")"},
+      {O::toRemessaExcluirNegativacaoSerasaBaixar, [](TVozuTitulo& t) { t.OrgaoNegativador = "10"; },
+       R"("indicadorNegativar":"S","negativacao":{"tipoNegativacao":4,"orgaoNegativador":"10"})"},
+      {O::toRemessaExcluirNegativacaoBaixar, [](TVozuTitulo&) {},
+       R"("indicadorNegativar":"S","negativacao":{"tipoNegativacao":3})"},
+      {O::toRemessaAlteracaoValorNominal, [](TVozuTitulo&) {},
+       R"("indicadorNovoValorNominal":"S","alteracaoValor":{"novoValorNominal":123.45})"},
+      {O::toRemessaAlteracaoValorNominal, [](TVozuTitulo& t) { t.SetValorDocumento(Currency::FromRaw(-10000)); },
+       R"("indicadorNovoValorNominal":"S","alteracaoValor":{})"},
+      {O::toRemessaAlteracaoValorNominal, [](TVozuTitulo& t) { t.SetValorDocumento(Currency()); },
+       R"("indicadorNovoValorNominal":"S")"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(n++) + ": " + c.resto);
+    SetUp();
+    Operacao(TOperacao::tpAltera);
+    c.preparar(*titulo);
+    titulo->OcorrenciaOriginal()->Tipo = c.oc;
+    EXPECT_EQ(cliente->GerarRemessa(), std::string(R"({"numeroConvenio":3128557,)") + c.resto + "}");
+  }
 }
 
 TEST_F(BB, ConsultaPorPeriodo) {
