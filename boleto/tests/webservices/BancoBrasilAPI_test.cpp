@@ -532,3 +532,64 @@ TEST_F(BBRetorno, ListaEmVariosRegistros) {
 }
 
 }  // namespace
+
+namespace {
+
+// A registration at the paranoid log level against the stand-in: the
+// credentials it received never reach the web-service log.
+TEST(BancoBrasilAPILog, ParanoicoSemCredenciais) {
+  using nlohmann::json;
+  auto& servidor = vero::testsupport::TServidorBancos::Instancia();
+  servidor.Reiniciar();
+  servidor.DefinirCenario(
+      {{"clientes", json::array({{{"client_id", "bbid"}, {"client_secret", "segredo-bb-77"}}})},
+       {"access_token", "tok-bb-4242"},
+       {"respostas", json::array({{{"metodo", "POST"}, {"caminho", "/bancos/api/cobrancas/v2/boletos"},
+                                   {"codigo", 201}, {"corpo", R"({"numero":"00031285570000000123"})"}}})}});
+  vero::testsupport::TRecursoServicosTeste recurso("[BancoBrasilAPI]\nHomologacao=" + servidor.URL("api") +
+                                                   "\nTokenSandBox=" + servidor.URL("token") + "\n");
+  vero::testsupport::TToolSandbox pasta{"vero-bbapi"};
+  TVidoZizave boleto;
+  boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasilAPI);
+  TVozuCedente* c = boleto.Cedente();
+  c->Convenio = "3128557";
+  c->CedenteWS()->ClientID = "bbid";
+  c->CedenteWS()->ClientSecret = "segredo-bb-77";
+  c->CedenteWS()->KeyUser = "chave-dev-9911";
+  c->CedenteWS()->Scope = "cobrancas.boletos-requisicao";
+  TVozuWebService* ws = boleto.Configuracoes()->WebService();
+  ws->Ambiente = TTipoAmbienteWS::tawsHomologacao;
+  ws->SetUseCertificateHTTP(false);
+  ws->SetArquivoCA(servidor.ArquivoAC());
+  ws->Operacao = TOperacao::tpInclui;
+  boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
+  boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
+  TVozuTitulo* t = boleto.CriarTituloNaLista();
+  t->SetCarteira("17");
+  t->SetNossoNumero("123");
+  t->SetVencimento(EncodeDate(2030, 10, 10));
+  t->SetValorDocumento(Currency::FromRaw(100000));
+  t->Sacado()->NomeSacado = "Fulano";
+  t->Sacado()->CNPJCPF = "12345678909";
+
+  TBoletoWS despachante(&boleto);
+  EXPECT_TRUE(despachante.Enviar());
+
+  // The stand-in did receive every credential.
+  const std::vector<json> pedidos = servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0]["rota"], "token");
+  EXPECT_EQ(pedidos[1]["caminho"], "/bancos/api/cobrancas/v2/boletos?gw-dev-app-key=chave-dev-9911");
+  EXPECT_EQ(pedidos[1]["bearer_valido"], true);
+
+  std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string log = s.str();
+  ASSERT_NE(log.find("gw-dev-app-key="), std::string::npos) << log;
+  ASSERT_NE(log.find("numeroConvenio"), std::string::npos) << log;  // the paranoid level logged the body
+  for (const char* segredo : {"segredo-bb-77", "tok-bb-4242", "chave-dev-9911"})
+    EXPECT_EQ(log.find(segredo), std::string::npos) << segredo << "\n" << log;
+}
+
+}  // namespace
