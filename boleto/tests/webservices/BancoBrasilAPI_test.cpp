@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "boleto/core/VidoZizave.h"
@@ -11,6 +14,9 @@
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
 #include "foundation/runtime/DateTime.h"
+#include "RecursoServicosTeste.h"
+#include "testsupport/ServidorBancos.h"
+#include "testsupport/ToolSandbox.h"
 
 using namespace vero::boleto;
 using namespace vero::boleto::ws;
@@ -213,6 +219,128 @@ TEST_F(BB, AlteracaoDoVencimentoEOcorrenciaForaDaTabela) {
             R"("novoPercentualPrimeiroDesconto":2.5,"novaDataLimitePrimeiroDesconto":"01.03.2024"}})");
 }
 
+// Every alteration of the table: its indicator and, when its condition holds,
+// its object, after the agreement number.
+TEST_F(BB, AlteracoesIndicadorEObjeto) {
+  using O = TVozuTipoOcorrencia;
+  Operacao(TOperacao::tpAltera);
+  struct Caso {
+    O oc;
+    std::function<void(TVozuTitulo&)> preparar;
+    const char* resto;  // what follows "numeroConvenio"
+  } casos[] = {
+      {O::toRemessaConcederAbatimento, [](TVozuTitulo& t) { t.ValorAbatimento = Currency::FromRaw(100000); },
+       R"("indicadorIncluirAbatimento":"S","abatimento":{"valorAbatimento":10})"},
+      {O::toRemessaConcederAbatimento, [](TVozuTitulo&) {}, R"("indicadorIncluirAbatimento":"S")"},
+      {O::toRemessaCancelarAbatimento, [](TVozuTitulo& t) { t.ValorAbatimento = Currency::FromRaw(125000); },
+       R"("indicadorAlterarAbatimento":"S","alteracaoAbatimento":{"novoValorAbatimento":12.5})"},
+      {O::toRemessaAlterarValorAbatimento, [](TVozuTitulo& t) { t.ValorAbatimento = Currency::FromRaw(125000); },
+       R"("indicadorAlterarAbatimento":"S","alteracaoAbatimento":{"novoValorAbatimento":12.5})"},
+      {O::toRemessaProtestar, [](TVozuTitulo& t) { t.SetDiasDeProtesto(5); },
+       R"("indicadorProtestar":"S","protesto":{"quantidadeDiasProtesto":5})"},
+      {O::toRemessaProtestar, [](TVozuTitulo&) {}, R"("indicadorProtestar":"S")"},
+      {O::toRemessaSustarProtesto, [](TVozuTitulo&) {}, R"("indicadorSustacaoProtesto":"S")"},
+      {O::toRemessaCancelarInstrucaoProtesto, [](TVozuTitulo&) {}, R"("indicadorCancelarProtesto":"S")"},
+      {O::toRemessaDispensarJuros, [](TVozuTitulo&) {}, R"("indicadorDispensarJuros":"S")"},
+      {O::toRemessaDispensarMulta, [](TVozuTitulo&) {}, R"("indicadorDispensarMulta":"S")"},
+      {O::toRemessaAlterarNomeEnderecoSacado, [](TVozuTitulo&) {},
+       R"("indicadorAlterarEnderecoPagador":"S","alteracaoEndereco":{"enderecoPagador":"Rua A","bairroPagador":"Centro",)"
+       R"("cidadePagador":"Brasilia","UFPagador":"DF","CEPPagador":"70.000-000"})"},
+      {O::toRemessaAlterarSeuNumero, [](TVozuTitulo& t) { t.SeuNumero = "x9"; },
+       R"("indicadorAlterarSeuNumero":"S","alteracaoSeuNumero":{"codigoSeuNumero":"x9"})"},
+      {O::toRemessaAlterarSeuNumero, [](TVozuTitulo&) {}, R"("indicadorAlterarSeuNumero":"S")"},
+      {O::toRemessaCobrarJurosMora,
+       [](TVozuTitulo& t) {
+         t.ValorMoraJuros = 0.33;
+         t.SetCodigoMora("1");
+       },
+       R"("indicadorCobrarJuros":"S","juros":{"tipoJuros":1,"valorJuros":0.33})"},
+      {O::toRemessaCobrarJurosMora,
+       [](TVozuTitulo& t) {
+         t.ValorMoraJuros = 2;
+         t.SetCodigoMora("2");
+       },
+       R"("indicadorCobrarJuros":"S","juros":{"tipoJuros":2,"taxaJuros":2})"},
+      {O::toRemessaCobrarJurosMora, [](TVozuTitulo& t) { t.ValorMoraJuros = 2; },
+       R"("indicadorCobrarJuros":"S","juros":{"tipoJuros":3})"},
+      {O::toRemessaAlterarMulta,
+       [](TVozuTitulo& t) {
+         t.DataMulta = EncodeDate(2024, 2, 1);
+         t.PercentualMulta = 2;
+       },
+       R"("indicadorCobrarMulta":"S","multa":{"tipoMulta":2,"dataInicioMulta":"01.02.2024","taxaMulta":2})"},
+      {O::toRemessaAlterarMulta,
+       [](TVozuTitulo& t) {
+         t.DataMulta = EncodeDate(2024, 2, 1);
+         t.PercentualMulta = 7.5;
+         t.MultaValorFixo = true;
+       },
+       R"("indicadorCobrarMulta":"S","multa":{"tipoMulta":1,"dataInicioMulta":"01.02.2024","valorMulta":7.5})"},
+      {O::toRemessaAlterarMulta, [](TVozuTitulo& t) { t.DataMulta = EncodeDate(2024, 2, 1); },
+       R"("indicadorCobrarMulta":"S","multa":{"tipoMulta":3,"dataInicioMulta":"01.02.2024"})"},
+      {O::toRemessaAlterarMulta, [](TVozuTitulo& t) { t.PercentualMulta = 2; }, R"("indicadorCobrarMulta":"S")"},
+      {O::toRemessaConcederDesconto,
+       [](TVozuTitulo& t) {
+         t.TipoDesconto = TVozuTipoDesconto::tdValorFixoAteData;
+         t.ValorDesconto = Currency::FromRaw(50000);
+         t.DataDesconto = EncodeDate(2024, 1, 20);
+         t.TipoDesconto3 = TVozuTipoDesconto::tdPercentualAteData;
+         t.ValorDesconto3 = Currency::FromRaw(15000);
+         t.DataDesconto3 = EncodeDate(2024, 1, 25);
+       },
+       R"("indicadorAtribuirDesconto":"S","desconto":{"tipoPrimeiroDesconto":1,"valorPrimeiroDesconto":5,)"
+       R"("dataPrimeiroDesconto":"20.01.2024","tipoTerceiroDesconto":2,"percentualTerceiroDesconto":1.5,)"
+       R"("dataTerceiroDesconto":"25.01.2024"})"},
+      {O::toRemessaConcederDesconto, [](TVozuTitulo& t) { t.DataDesconto = EncodeDate(2024, 1, 20); },
+       R"("indicadorAtribuirDesconto":"S")"},
+      {O::toRemessaAlterarDesconto,
+       [](TVozuTitulo& t) {
+         t.TipoDesconto2 = TVozuTipoDesconto::tdValorFixoAteData;
+         t.ValorDesconto2 = Currency::FromRaw(30000);
+         t.DataDesconto2 = EncodeDate(2024, 1, 22);
+       },
+       R"("indicadorAlterarDesconto":"S","alteracaoDesconto":{"tipoSegundoDesconto":1,"novoValorSegundoDesconto":3,)"
+       R"("novaDataLimiteSegundoDesconto":"22.01.2024"})"},
+      {O::toRemessaNaoConcederDesconto, [](TVozuTitulo& t) { t.DataDesconto2 = EncodeDate(2024, 1, 22); },
+       R"("indicadorAlterarDataDesconto":"S","alteracaoDataDesconto":{"novaDataLimiteSegundoDesconto":"22.01.2024"})"},
+      {O::toRemessaNaoConcederDesconto, [](TVozuTitulo&) {}, R"("indicadorAlterarDataDesconto":"S")"},
+      {O::toRemessaAlterarPrazoLimiteRecebimento, [](TVozuTitulo& t) { t.DataLimitePagto = EncodeDate(2024, 2, 10); },
+       R"("indicadorAlterarPrazoBoletoVencido":"S","alteracaoPrazo":{"quantidadeDiasAceite":10})"},
+      {O::toRemessaAlterarPrazoLimiteRecebimento, [](TVozuTitulo& t) { t.DataLimitePagto = EncodeDate(2024, 1, 24); },
+       R"("indicadorAlterarPrazoBoletoVencido":"S","alteracaoPrazo":{"quantidadeDiasAceite":7})"},
+      {O::toRemessaAlterarPrazoLimiteRecebimento, [](TVozuTitulo& t) { t.DataLimitePagto = EncodeDate(2024, 1, 31); },
+       R"("indicadorAlterarPrazoBoletoVencido":"S")"},
+      {O::toRemessaNegativacaoSemProtesto,
+       [](TVozuTitulo& t) {
+         t.SetDiasDeNegativacao(30);
+         t.OrgaoNegativador = "10";
+       },
+       R"("indicadorNegativar":"S","negativacao":{"quantidadeDiasNegativacao":30,"tipoNegativacao":1,"orgaoNegativador":10})"},
+      {O::toRemessaPedidoNegativacao, [](TVozuTitulo& t) { t.SetDiasDeNegativacao(15); },
+       R"("indicadorNegativar":"S","negativacao":{"quantidadeDiasNegativacao":15,"tipoNegativacao":1})"},
+      {O::toRemessaPedidoNegativacao, [](TVozuTitulo& t) { t.OrgaoNegativador = "10"; }, R"("indicadorNegativar":"S")"},
+      {O::toRemessaExcluirNegativacaoSerasaBaixar, [](TVozuTitulo& t) { t.OrgaoNegativador = "10"; },
+       R"("indicadorNegativar":"S","negativacao":{"tipoNegativacao":4,"orgaoNegativador":"10"})"},
+      {O::toRemessaExcluirNegativacaoBaixar, [](TVozuTitulo&) {},
+       R"("indicadorNegativar":"S","negativacao":{"tipoNegativacao":3})"},
+      {O::toRemessaAlteracaoValorNominal, [](TVozuTitulo&) {},
+       R"("indicadorNovoValorNominal":"S","alteracaoValor":{"novoValorNominal":123.45})"},
+      {O::toRemessaAlteracaoValorNominal, [](TVozuTitulo& t) { t.SetValorDocumento(Currency::FromRaw(-10000)); },
+       R"("indicadorNovoValorNominal":"S","alteracaoValor":{})"},
+      {O::toRemessaAlteracaoValorNominal, [](TVozuTitulo& t) { t.SetValorDocumento(Currency()); },
+       R"("indicadorNovoValorNominal":"S")"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(n++) + ": " + c.resto);
+    SetUp();
+    Operacao(TOperacao::tpAltera);
+    c.preparar(*titulo);
+    titulo->OcorrenciaOriginal()->Tipo = c.oc;
+    EXPECT_EQ(cliente->GerarRemessa(), std::string(R"({"numeroConvenio":3128557,)") + c.resto + "}");
+  }
+}
+
 TEST_F(BB, ConsultaPorPeriodo) {
   Operacao(TOperacao::tpConsulta);
   cliente->Titulos = nullptr;
@@ -401,6 +529,67 @@ TEST_F(BBRetorno, ListaEmVariosRegistros) {
   EXPECT_TRUE(lista->Objects(1)->JSON.empty());
   EXPECT_EQ(lista->Objects(2)->DadosRet.TituloRet.NossoNumero, "3");
   EXPECT_EQ(lista->Objects(2)->DadosRet.TituloRet.ValorPago.Raw(), 10000);
+}
+
+}  // namespace
+
+namespace {
+
+// A registration at the paranoid log level against the stand-in: the
+// credentials it received never reach the web-service log.
+TEST(BancoBrasilAPILog, ParanoicoSemCredenciais) {
+  using nlohmann::json;
+  auto& servidor = vero::testsupport::TServidorBancos::Instancia();
+  servidor.Reiniciar();
+  servidor.DefinirCenario(
+      {{"clientes", json::array({{{"client_id", "bbid"}, {"client_secret", "segredo-bb-77"}}})},
+       {"access_token", "tok-bb-4242"},
+       {"respostas", json::array({{{"metodo", "POST"}, {"caminho", "/bancos/api/cobrancas/v2/boletos"},
+                                   {"codigo", 201}, {"corpo", R"({"numero":"00031285570000000123"})"}}})}});
+  vero::testsupport::TRecursoServicosTeste recurso("[BancoBrasilAPI]\nHomologacao=" + servidor.URL("api") +
+                                                   "\nTokenSandBox=" + servidor.URL("token") + "\n");
+  vero::testsupport::TToolSandbox pasta{"vero-bbapi"};
+  TVidoZizave boleto;
+  boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobBancoDoBrasilAPI);
+  TVozuCedente* c = boleto.Cedente();
+  c->Convenio = "3128557";
+  c->CedenteWS()->ClientID = "bbid";
+  c->CedenteWS()->ClientSecret = "segredo-bb-77";
+  c->CedenteWS()->KeyUser = "chave-dev-9911";
+  c->CedenteWS()->Scope = "cobrancas.boletos-requisicao";
+  TVozuWebService* ws = boleto.Configuracoes()->WebService();
+  ws->Ambiente = TTipoAmbienteWS::tawsHomologacao;
+  ws->SetUseCertificateHTTP(false);
+  ws->SetArquivoCA(servidor.ArquivoAC());
+  ws->Operacao = TOperacao::tpInclui;
+  boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
+  boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
+  TVozuTitulo* t = boleto.CriarTituloNaLista();
+  t->SetCarteira("17");
+  t->SetNossoNumero("123");
+  t->SetVencimento(EncodeDate(2030, 10, 10));
+  t->SetValorDocumento(Currency::FromRaw(100000));
+  t->Sacado()->NomeSacado = "Fulano";
+  t->Sacado()->CNPJCPF = "12345678909";
+
+  TBoletoWS despachante(&boleto);
+  EXPECT_TRUE(despachante.Enviar());
+
+  // The stand-in did receive every credential.
+  const std::vector<json> pedidos = servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0]["rota"], "token");
+  EXPECT_EQ(pedidos[1]["caminho"], "/bancos/api/cobrancas/v2/boletos?gw-dev-app-key=chave-dev-9911");
+  EXPECT_EQ(pedidos[1]["bearer_valido"], true);
+
+  std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string log = s.str();
+  ASSERT_NE(log.find("gw-dev-app-key="), std::string::npos) << log;
+  ASSERT_NE(log.find("numeroConvenio"), std::string::npos) << log;  // the paranoid level logged the body
+  for (const char* segredo : {"segredo-bb-77", "tok-bb-4242", "chave-dev-9911"})
+    EXPECT_EQ(log.find(segredo), std::string::npos) << segredo << "\n" << log;
 }
 
 }  // namespace

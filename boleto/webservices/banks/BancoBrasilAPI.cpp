@@ -8,6 +8,7 @@
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
@@ -90,18 +91,6 @@ std::string CampoBeneficiario(const std::string& ADocumento) {
 }
 
 int TipoInscricao(const std::string& ADocumento) { return ADocumento.size() == 11 ? 1 : 2; }
-
-void AdicionarDescontoInclusao(TVozuJSONObject& ARaiz, const char* ANome, TVozuTipoDesconto ATipo,
-                               vero::rtl::Currency AValor, vero::rtl::TDateTime AData) {
-  if (AData <= 0) return;
-  auto obj = std::make_unique<TVozuJSONObject>();
-  const int tipo = static_cast<int>(ATipo);
-  obj->AddMember("tipo", static_cast<int32_t>(tipo), true);
-  obj->AddMember("dataExpiracao", Data(AData), true);
-  if (tipo == 1) obj->AddMember("valor", Reais(AValor), true);
-  if (tipo == 2) obj->AddMember("porcentagem", Reais(AValor), true);
-  ARaiz.AddMember(ANome, std::move(obj));
-}
 
 int32_t TipoMora(const std::string& ACodigo) { return vero::rtl::StrToIntDef(ACodigo, 3); }
 
@@ -196,12 +185,6 @@ void TBoletoW_BancoBrasil_API::GerarDados() {
   }
 }
 
-std::string TBoletoW_BancoBrasil_API::CorpoConvenio() const {
-  TVozuJSONObject json;
-  json.AddMember("numeroConvenio", Digitos64(Boleto->Cedente()->Convenio), true);
-  return json.ToJSON();
-}
-
 std::string TBoletoW_BancoBrasil_API::ParametrosConsulta() const {
   const TVidoZizaveWSFiltroConsulta* filtro = Boleto->Configuracoes()->WebService()->FiltroConsulta();
   if (filtro == nullptr) return {};
@@ -249,21 +232,273 @@ std::string TBoletoW_BancoBrasil_API::ParametrosConsulta() const {
   return q;
 }
 
+namespace {
+
+using O = TVozuTipoOcorrencia;
+
+// What the body rows read: the title, the boleto, and what is settled once
+// before writing (the checked protest days, the occurrence).
+struct TCorpo {
+  TVozuTitulo* T;
+  TVidoZizave* B;
+  int32_t DiasProtesto;
+  O Ocorrencia;
+};
+using M = TMembroJSON<TCorpo>;
+#define V(expr) [](const TCorpo& c) -> TValorJSON { (void)c; return expr; }
+#define C(expr) [](const TCorpo& c) -> bool { return expr; }
+
+int64_t Convenio(const TCorpo& c) { return Digitos64(c.B->Cedente()->Convenio); }
+std::string SN(bool ASim) { return ASim ? "S" : "N"; }
+
+// One discount as the rows of its object see it.
+struct TDesconto {
+  int32_t Tipo;
+  vero::rtl::Currency Valor;
+  vero::rtl::TDateTime Data;
+};
+TDesconto Desconto(const TVozuTitulo& t, int i) {
+  if (i == 0) return {static_cast<int32_t>(t.TipoDesconto), t.ValorDesconto, t.DataDesconto};
+  if (i == 1) return {static_cast<int32_t>(t.TipoDesconto2), t.ValorDesconto2, t.DataDesconto2};
+  return {static_cast<int32_t>(t.TipoDesconto3), t.ValorDesconto3, t.DataDesconto3};
+}
+using MD = TMembroJSON<TDesconto>;
+constexpr MD kDescontoInclusao[] = {
+    {"tipo", [](const TDesconto& d) -> TValorJSON { return d.Tipo; }},
+    {"dataExpiracao", [](const TDesconto& d) -> TValorJSON { return Data(d.Data); }},
+    {"valor", [](const TDesconto& d) -> TValorJSON { return Reais(d.Valor); }, [](const TDesconto& d) { return d.Tipo == 1; }},
+    {"porcentagem", [](const TDesconto& d) -> TValorJSON { return Reais(d.Valor); },
+     [](const TDesconto& d) { return d.Tipo == 2; }},
+};
+TValorJSON DescontoInclusao(const TCorpo& c, int i) { return ObjetoJSON<TDesconto>(Desconto(*c.T, i), {kDescontoInclusao}); }
+
+int32_t TipoMultaInclusao(const TCorpo& c) {
+  return c.T->PercentualMulta <= 0 ? 0 : (c.T->MultaValorFixo ? 1 : 2);
+}
+
+constexpr M kJurosMora[] = {
+    {"tipo", V(TipoMora(c.T->CodigoMora()))},
+    {"valor", V(c.T->ValorMoraJuros), C(TipoMora(c.T->CodigoMora()) == 1)},
+    {"porcentagem", V(c.T->ValorMoraJuros), C(TipoMora(c.T->CodigoMora()) == 2)},
+};
+constexpr M kMultaInclusao[] = {
+    {"tipo", V(TipoMultaInclusao(c))},
+    {"data", V(Data(c.T->DataMulta)), C(TipoMultaInclusao(c) != 0)},
+    {"valor", V(c.T->PercentualMulta), C(TipoMultaInclusao(c) == 1)},
+    {"porcentagem", V(c.T->PercentualMulta), C(TipoMultaInclusao(c) == 2)},
+};
+
+std::string DocumentoPagador(const TCorpo& c) { return vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->CNPJCPF); }
+std::string DocumentoAvalista(const TCorpo& c) {
+  return vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->SacadoAvalista()->CNPJCPF);
+}
+constexpr M kPagador[] = {
+    {"tipoInscricao", V(int32_t{TipoInscricao(DocumentoPagador(c))})},
+    {"numeroInscricao", V(DocumentoPagador(c))},
+    {"nome", V(c.T->Sacado()->NomeSacado)},
+    {"endereco", V(c.T->Sacado()->Logradouro + " " + c.T->Sacado()->Numero)},
+    {"cep", V(Digitos64(c.T->Sacado()->CEP))},
+    {"cidade", V(c.T->Sacado()->Cidade)},
+    {"bairro", V(c.T->Sacado()->Bairro)},
+    {"uf", V(c.T->Sacado()->UF)},
+};
+constexpr M kBeneficiarioFinal[] = {
+    {"tipoInscricao", V(int32_t{TipoInscricao(DocumentoAvalista(c))})},
+    {"numeroInscricao", V(DocumentoAvalista(c))},
+    {"nome", V(c.T->Sacado()->SacadoAvalista()->NomeAvalista)},
+};
+
+std::string Mensagem(const TVozuTitulo& t) {
+  std::string mensagem;
+  for (const std::string& linha : t.Mensagem) mensagem += linha + "\r\n";
+  return MaiusculasAZ(vero::rtl::Trim(mensagem).substr(0, 30));
+}
+
+constexpr M kInclusao[] = {
+    {"numeroConvenio", V(Convenio(c))},
+    {"numeroCarteira", V(Digitos64(c.T->Carteira()))},
+    {"numeroVariacaoCarteira", V(Digitos64(c.B->Cedente()->Modalidade))},
+    {"codigoModalidade", V(int32_t{c.B->Cedente()->CaracTitulo == TVozuCaracTitulo::tcVinculada ? 4 : 1})},
+    {"dataEmissao", V(Data(c.T->DataDocumento))},
+    {"dataVencimento", V(Data(c.T->Vencimento()))},
+    {"valorOriginal", V(Reais(c.T->ValorDocumento()))},
+    {"valorAbatimento", V(Reais(c.T->ValorAbatimento))},
+    {"quantidadeDiasProtesto", V(c.DiasProtesto)},
+    {"indicadorAceiteTituloVencido", V(std::string("S")), C(c.T->DataLimitePagto > 0)},
+    {"numeroDiasLimiteRecebimento", V(static_cast<int32_t>(std::trunc(c.T->DataLimitePagto - c.T->Vencimento()))),
+     C(c.T->DataLimitePagto > 0)},
+    {"codigoAceite", V(std::string(c.T->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"))},
+    {"codigoTipoTitulo", V(int32_t{CodigoEspecie(c.T->EspecieDoc)})},
+    {"descricaoTipoTitulo", V(c.T->EspecieDoc)},
+    {"indicadorPermissaoRecebimentoParcial", V(SN(c.T->TipoPagamento == TTipo_Pagamento::tpAceita_Qualquer_Valor))},
+    {"campoUtilizacaoBeneficiario", V(CampoBeneficiario(c.T->NumeroDocumento))},
+    {"numeroTituloBeneficiario",
+     V(vero::rtl::Trim(MaiusculasAZ(c.T->SeuNumero.empty() ? c.T->NumeroDocumento : c.T->SeuNumero)).substr(0, 15))},
+    {"numeroTituloCliente", V(c.B->Banco()->FormataNossoNumero(c.T)),
+     C(vero::rtl::StrToInt64Def(c.T->GetNossoNumero(), 0) > 0)},
+    {"mensagemBloquetoOcorrencia", V(Mensagem(*c.T))},
+    {"desconto", V(DescontoInclusao(c, 0)), C(c.T->DataDesconto > 0)},
+    {"segundoDesconto", V(DescontoInclusao(c, 1)), C(c.T->DataDesconto2 > 0)},
+    {"terceiroDesconto", V(DescontoInclusao(c, 2)), C(c.T->DataDesconto3 > 0)},
+    {"jurosMora", V(ObjetoJSON<TCorpo>(c, {kJurosMora})), C(c.T->ValorMoraJuros > 0)},
+    {"multa", V(ObjetoJSON<TCorpo>(c, {kMultaInclusao})), C(c.T->DataMulta > 0)},
+    {"pagador", V(ObjetoJSON<TCorpo>(c, {kPagador}))},
+    {"beneficiarioFinal", V(ObjetoJSON<TCorpo>(c, {kBeneficiarioFinal})),
+     C(!c.T->Sacado()->SacadoAvalista()->CNPJCPF.empty())},
+    {"quantidadeDiasNegativacao", V(c.T->DiasDeNegativacao()), C(c.T->DiasDeNegativacao() > 0)},
+    {"orgaoNegativador", V(Inteiro64(c.T->OrgaoNegativador)), C(c.T->DiasDeNegativacao() > 0)},
+    {"indicadorPix", V(SN(c.B->Cedente()->CedenteWS()->IndicadorPix))},
+};
+
+// The alteration discounts: the same layout under two sets of names.
+struct TNomesDesconto {
+  const char* Tipo;
+  const char* Valor;
+  const char* Percentual;
+  const char* Data;
+};
+constexpr TNomesDesconto kDescontoAtribuir[] = {
+    {"tipoPrimeiroDesconto", "valorPrimeiroDesconto", "percentualPrimeiroDesconto", "dataPrimeiroDesconto"},
+    {"tipoSegundoDesconto", "valorSegundoDesconto", "percentualSegundoDesconto", "dataSegundoDesconto"},
+    {"tipoTerceiroDesconto", "valorTerceiroDesconto", "percentualTerceiroDesconto", "dataTerceiroDesconto"},
+};
+constexpr TNomesDesconto kDescontoAlterar[] = {
+    {"tipoPrimeiroDesconto", "novoValorPrimeiroDesconto", "novoPercentualPrimeiroDesconto",
+     "novaDataLimitePrimeiroDesconto"},
+    {"tipoSegundoDesconto", "novoValorSegundoDesconto", "novoPercentualSegundoDesconto",
+     "novaDataLimiteSegundoDesconto"},
+    {"tipoTerceiroDesconto", "novoValorTerceiroDesconto", "novoPercentualTerceiroDesconto",
+     "novaDataLimiteTerceiroDesconto"},
+};
+
+bool Positivo(const TDesconto& d) { return d.Valor.Raw() > 0; }
+
+TValorJSON DescontosAlteracao(const TCorpo& c, const TNomesDesconto (&ANomes)[3]) {
+  auto obj = std::make_unique<TVozuJSONObject>();
+  for (int i = 0; i < 3; ++i) {
+    const MD linhas[] = {
+        {ANomes[i].Tipo, [](const TDesconto& d) -> TValorJSON { return d.Tipo; }, Positivo},
+        {ANomes[i].Valor, [](const TDesconto& d) -> TValorJSON { return Reais(d.Valor); },
+         [](const TDesconto& d) { return Positivo(d) && d.Tipo == 1; }},
+        {ANomes[i].Percentual, [](const TDesconto& d) -> TValorJSON { return Reais(d.Valor); },
+         [](const TDesconto& d) { return Positivo(d) && d.Tipo == 2; }},
+        {ANomes[i].Data, [](const TDesconto& d) -> TValorJSON { return Data(d.Data); }, Positivo},
+    };
+    EscreverMembros<TDesconto>(*obj, Desconto(*c.T, i), linhas);
+  }
+  return obj;
+}
+bool AlgumDesconto(const TCorpo& c) {
+  return c.T->ValorDesconto.Raw() != 0 || c.T->ValorDesconto2.Raw() != 0 || c.T->ValorDesconto3.Raw() != 0;
+}
+
+int64_t DiasAceite(const TCorpo& c) {
+  return std::llabs(static_cast<long long>(std::trunc(c.T->DataLimitePagto - c.T->Vencimento())));
+}
+int32_t TipoMultaAlteracao(const TCorpo& c) {
+  return c.T->PercentualMulta > 0 ? (c.T->MultaValorFixo ? 1 : 2) : 3;
+}
+
+constexpr M kAbatimento[] = {{"valorAbatimento", V(Reais(c.T->ValorAbatimento))}};
+constexpr M kAlteracaoAbatimento[] = {{"novoValorAbatimento", V(Reais(c.T->ValorAbatimento))}};
+constexpr M kAlteracaoData[] = {{"novaDataVencimento", V(Data(c.T->Vencimento()))}};
+constexpr M kProtesto[] = {{"quantidadeDiasProtesto", V(c.T->DiasDeProtesto())}};
+constexpr M kAlteracaoSeuNumero[] = {{"codigoSeuNumero", V(c.T->SeuNumero)}};
+constexpr M kAlteracaoEndereco[] = {
+    {"enderecoPagador", V(c.T->Sacado()->Logradouro)}, {"bairroPagador", V(c.T->Sacado()->Bairro)},
+    {"cidadePagador", V(c.T->Sacado()->Cidade)},       {"UFPagador", V(c.T->Sacado()->UF)},
+    {"CEPPagador", V(c.T->Sacado()->CEP)},
+};
+constexpr M kAlteracaoPrazo[] = {{"quantidadeDiasAceite", V(DiasAceite(c))}};
+constexpr M kAlteracaoValor[] = {
+    {"novoValorNominal", V(Reais(c.T->ValorDocumento())), C(c.T->ValorDocumento().Raw() > 0)}};
+constexpr M kJurosAlteracao[] = {
+    {"tipoJuros", V(TipoMora(c.T->CodigoMora()))},
+    {"valorJuros", V(c.T->ValorMoraJuros), C(TipoMora(c.T->CodigoMora()) == 1)},
+    {"taxaJuros", V(c.T->ValorMoraJuros), C(TipoMora(c.T->CodigoMora()) == 2)},
+};
+constexpr M kMultaAlteracao[] = {
+    {"tipoMulta", V(TipoMultaAlteracao(c))},
+    {"dataInicioMulta", V(Data(c.T->DataMulta))},
+    {"valorMulta", V(c.T->PercentualMulta), C(TipoMultaAlteracao(c) == 1)},
+    {"taxaMulta", V(c.T->PercentualMulta), C(TipoMultaAlteracao(c) == 2)},
+};
+constexpr M kAlteracaoDataDesconto[] = {
+    {"novaDataLimitePrimeiroDesconto", V(Data(c.T->DataDesconto)), C(c.T->DataDesconto > 0)},
+    {"novaDataLimiteSegundoDesconto", V(Data(c.T->DataDesconto2)), C(c.T->DataDesconto2 > 0)},
+    {"novaDataLimiteTerceiroDesconto", V(Data(c.T->DataDesconto3)), C(c.T->DataDesconto3 > 0)},
+};
+constexpr M kNegativacaoExclusao[] = {
+    {"tipoNegativacao", V(int32_t{c.Ocorrencia == O::toRemessaExcluirNegativacaoBaixar ? 3 : 4})},
+    {"orgaoNegativador", V(c.T->OrgaoNegativador), C(!c.T->OrgaoNegativador.empty())},
+};
+constexpr M kNegativacaoPedido[] = {
+    {"quantidadeDiasNegativacao", V(c.T->DiasDeNegativacao())},
+    {"tipoNegativacao", V(int32_t{1})},
+    {"orgaoNegativador", V(Inteiro64(c.T->OrgaoNegativador)), C(!c.T->OrgaoNegativador.empty())},
+};
+
+#define OBJ(linhas) V(ObjetoJSON<TCorpo>(c, {linhas}))
+
+// Each alteration: its indicator, and the object sent beside it when its
+// condition holds (no name: the indicator stands alone).
+struct TAlteracaoBB {
+  O Ocorrencia;
+  const char* Indicador;
+  const char* Objeto;
+  TValorJSON (*Valor)(const TCorpo&);
+  bool (*Condicao)(const TCorpo&);
+};
+constexpr TAlteracaoBB kAlteracoes[] = {
+    {O::toRemessaConcederAbatimento, "indicadorIncluirAbatimento", "abatimento", OBJ(kAbatimento),
+     C(c.T->ValorAbatimento.Raw() > 0)},
+    {O::toRemessaCancelarAbatimento, "indicadorAlterarAbatimento", "alteracaoAbatimento", OBJ(kAlteracaoAbatimento),
+     C(c.T->ValorAbatimento.Raw() > 0)},
+    {O::toRemessaAlterarValorAbatimento, "indicadorAlterarAbatimento", "alteracaoAbatimento",
+     OBJ(kAlteracaoAbatimento), C(c.T->ValorAbatimento.Raw() > 0)},
+    {O::toRemessaConcederDesconto, "indicadorAtribuirDesconto", "desconto", V(DescontosAlteracao(c, kDescontoAtribuir)),
+     AlgumDesconto},
+    {O::toRemessaAlterarVencimento, "indicadorNovaDataVencimento", "alteracaoData", OBJ(kAlteracaoData),
+     C(c.T->Vencimento() > 0)},
+    {O::toRemessaProtestar, "indicadorProtestar", "protesto", OBJ(kProtesto), C(c.T->DiasDeProtesto() > 0)},
+    {O::toRemessaSustarProtesto, "indicadorSustacaoProtesto", nullptr, nullptr, nullptr},
+    {O::toRemessaCancelarInstrucaoProtesto, "indicadorCancelarProtesto", nullptr, nullptr, nullptr},
+    {O::toRemessaDispensarJuros, "indicadorDispensarJuros", nullptr, nullptr, nullptr},
+    {O::toRemessaAlterarNomeEnderecoSacado, "indicadorAlterarEnderecoPagador", "alteracaoEndereco",
+     OBJ(kAlteracaoEndereco), nullptr},
+    {O::toRemessaAlterarSeuNumero, "indicadorAlterarSeuNumero", "alteracaoSeuNumero", OBJ(kAlteracaoSeuNumero),
+     C(!c.T->SeuNumero.empty())},
+    {O::toRemessaCobrarJurosMora, "indicadorCobrarJuros", "juros", OBJ(kJurosAlteracao), C(c.T->ValorMoraJuros > 0)},
+    {O::toRemessaAlterarMulta, "indicadorCobrarMulta", "multa", OBJ(kMultaAlteracao), C(c.T->DataMulta > 0)},
+    {O::toRemessaDispensarMulta, "indicadorDispensarMulta", nullptr, nullptr, nullptr},
+    {O::toRemessaAlterarDesconto, "indicadorAlterarDesconto", "alteracaoDesconto",
+     V(DescontosAlteracao(c, kDescontoAlterar)), AlgumDesconto},
+    {O::toRemessaNaoConcederDesconto, "indicadorAlterarDataDesconto", "alteracaoDataDesconto",
+     OBJ(kAlteracaoDataDesconto), C(c.T->DataDesconto != 0 || c.T->DataDesconto2 != 0 || c.T->DataDesconto3 != 0)},
+    {O::toRemessaAlterarPrazoLimiteRecebimento, "indicadorAlterarPrazoBoletoVencido", "alteracaoPrazo",
+     OBJ(kAlteracaoPrazo), C(DiasAceite(c) > 0)},
+    {O::toRemessaNegativacaoSemProtesto, "indicadorNegativar", "negativacao", OBJ(kNegativacaoPedido),
+     C(c.T->DiasDeNegativacao() > 0)},
+    {O::toRemessaExcluirNegativacaoSerasaBaixar, "indicadorNegativar", "negativacao", OBJ(kNegativacaoExclusao),
+     nullptr},
+    {O::toRemessaPedidoNegativacao, "indicadorNegativar", "negativacao", OBJ(kNegativacaoPedido),
+     C(c.T->DiasDeNegativacao() > 0)},
+    {O::toRemessaExcluirNegativacaoBaixar, "indicadorNegativar", "negativacao", OBJ(kNegativacaoExclusao), nullptr},
+    {O::toRemessaAlteracaoValorNominal, "indicadorNovoValorNominal", "alteracaoValor", OBJ(kAlteracaoValor),
+     C(c.T->ValorDocumento().Raw() != 0)},
+};
+
+constexpr M kConvenio[] = {{"numeroConvenio", V(Convenio(c))}};
+
+#undef OBJ
+#undef C
+#undef V
+
+}  // namespace
+
 std::string TBoletoW_BancoBrasil_API::CorpoInclusao() {
   if (Titulos == nullptr) return {};
   TVozuTitulo& t = *Titulos;
-  TVozuCedente& cedente = *Boleto->Cedente();
-  TVozuJSONObject json;
-  json.AddMember("numeroConvenio", Digitos64(cedente.Convenio), true);
-  json.AddMember("numeroCarteira", Digitos64(t.Carteira()), true);
-  json.AddMember("numeroVariacaoCarteira", Digitos64(cedente.Modalidade), true);
-  json.AddMember("codigoModalidade", static_cast<int32_t>(cedente.CaracTitulo == TVozuCaracTitulo::tcVinculada ? 4 : 1),
-                 true);
-  json.AddMember("dataEmissao", Data(t.DataDocumento), true);
-  json.AddMember("dataVencimento", Data(t.Vencimento()), true);
-  json.AddMember("valorOriginal", Reais(t.ValorDocumento()), true);
-  json.AddMember("valorAbatimento", Reais(t.ValorAbatimento), true);
-
   int32_t diasProtesto = 0;
   if (t.DataProtesto() > 0) {
     const int32_t dias = t.DiasDeProtesto();
@@ -277,297 +512,47 @@ std::string TBoletoW_BancoBrasil_API::CorpoInclusao() {
                                    LerServicoWS(cSecao, "ReferenciaRegistro"));
     diasProtesto = dias;
   }
-  json.AddMember("quantidadeDiasProtesto", diasProtesto, true);
-  if (t.DataLimitePagto > 0) {
-    json.AddMember("indicadorAceiteTituloVencido", "S", true);
-    json.AddMember("numeroDiasLimiteRecebimento",
-                   static_cast<int32_t>(std::trunc(t.DataLimitePagto - t.Vencimento())), true);
-  }
-  json.AddMember("codigoAceite", t.Aceite == TVozuAceiteTitulo::atSim ? "A" : "N", true);
-  json.AddMember("codigoTipoTitulo", static_cast<int32_t>(CodigoEspecie(t.EspecieDoc)), true);
-  json.AddMember("descricaoTipoTitulo", t.EspecieDoc, true);
-  json.AddMember("indicadorPermissaoRecebimentoParcial",
-                 t.TipoPagamento == TTipo_Pagamento::tpAceita_Qualquer_Valor ? "S" : "N", true);
-  json.AddMember("campoUtilizacaoBeneficiario", CampoBeneficiario(t.NumeroDocumento), true);
-  const std::string seuNumero = t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero;
-  json.AddMember("numeroTituloBeneficiario", vero::rtl::Trim(MaiusculasAZ(seuNumero)).substr(0, 15), true);
-  if (vero::rtl::StrToInt64Def(t.GetNossoNumero(), 0) > 0)
-    json.AddMember("numeroTituloCliente", Boleto->Banco()->FormataNossoNumero(&t), true);
-  std::string mensagem;
-  for (const std::string& linha : t.Mensagem) mensagem += linha + "\r\n";
-  json.AddMember("mensagemBloquetoOcorrencia", MaiusculasAZ(vero::rtl::Trim(mensagem).substr(0, 30)), true);
-
-  AdicionarDescontoInclusao(json, "desconto", t.TipoDesconto, t.ValorDesconto, t.DataDesconto);
-  AdicionarDescontoInclusao(json, "segundoDesconto", t.TipoDesconto2, t.ValorDesconto2, t.DataDesconto2);
-  AdicionarDescontoInclusao(json, "terceiroDesconto", t.TipoDesconto3, t.ValorDesconto3, t.DataDesconto3);
-
-  if (t.ValorMoraJuros > 0) {
-    if (t.CodigoMora().empty()) {
-      switch (t.CodigoMoraJuros) {
-        case TVozuCodigoJuros::cjValorDia: t.SetCodigoMora("1"); break;
-        case TVozuCodigoJuros::cjTaxaMensal: t.SetCodigoMora("2"); break;
-        case TVozuCodigoJuros::cjIsento: t.SetCodigoMora("3"); break;
-        default: break;
-      }
+  // The title keeps the interest code derived here.
+  if (t.ValorMoraJuros > 0 && t.CodigoMora().empty()) {
+    switch (t.CodigoMoraJuros) {
+      case TVozuCodigoJuros::cjValorDia: t.SetCodigoMora("1"); break;
+      case TVozuCodigoJuros::cjTaxaMensal: t.SetCodigoMora("2"); break;
+      case TVozuCodigoJuros::cjIsento: t.SetCodigoMora("3"); break;
+      default: break;
     }
-    auto juros = std::make_unique<TVozuJSONObject>();
-    const int32_t tipo = TipoMora(t.CodigoMora());
-    juros->AddMember("tipo", tipo, true);
-    if (tipo == 1) juros->AddMember("valor", t.ValorMoraJuros, true);
-    if (tipo == 2) juros->AddMember("porcentagem", t.ValorMoraJuros, true);
-    json.AddMember("jurosMora", std::move(juros));
   }
-  if (t.DataMulta > 0) {
-    auto multa = std::make_unique<TVozuJSONObject>();
-    const int32_t tipo = t.PercentualMulta <= 0 ? 0 : (t.MultaValorFixo ? 1 : 2);
-    multa->AddMember("tipo", tipo, true);
-    if (tipo != 0) {
-      multa->AddMember("data", Data(t.DataMulta), true);
-      if (tipo == 1) multa->AddMember("valor", t.PercentualMulta, true);
-      if (tipo == 2) multa->AddMember("porcentagem", t.PercentualMulta, true);
-    }
-    json.AddMember("multa", std::move(multa));
-  }
-
-  const TVozuSacado& sacado = *t.Sacado();
-  auto pagador = std::make_unique<TVozuJSONObject>();
-  const std::string documento = vero::foundation::OnlyCPFCNPJAlphaNum(sacado.CNPJCPF);
-  pagador->AddMember("tipoInscricao", static_cast<int32_t>(TipoInscricao(documento)), true);
-  pagador->AddMember("numeroInscricao", documento, true);
-  pagador->AddMember("nome", sacado.NomeSacado, true);
-  pagador->AddMember("endereco", sacado.Logradouro + " " + sacado.Numero, true);
-  pagador->AddMember("cep", Digitos64(sacado.CEP), true);
-  pagador->AddMember("cidade", sacado.Cidade, true);
-  pagador->AddMember("bairro", sacado.Bairro, true);
-  pagador->AddMember("uf", sacado.UF, true);
-  json.AddMember("pagador", std::move(pagador));
-
-  const TVozuSacadoAvalista& avalista = *sacado.SacadoAvalista();
-  if (!avalista.CNPJCPF.empty()) {
-    auto final = std::make_unique<TVozuJSONObject>();
-    const std::string doc = vero::foundation::OnlyCPFCNPJAlphaNum(avalista.CNPJCPF);
-    final->AddMember("tipoInscricao", static_cast<int32_t>(TipoInscricao(doc)), true);
-    final->AddMember("numeroInscricao", doc, true);
-    final->AddMember("nome", avalista.NomeAvalista, true);
-    json.AddMember("beneficiarioFinal", std::move(final));
-  }
-  if (t.DiasDeNegativacao() > 0) {
-    json.AddMember("quantidadeDiasNegativacao", t.DiasDeNegativacao(), true);
-    json.AddMember("orgaoNegativador", Inteiro64(t.OrgaoNegativador), true);
-  }
-  json.AddMember("indicadorPix", Boleto->Cedente()->CedenteWS()->IndicadorPix ? "S" : "N", true);
-  return json.ToJSON();
+  const TCorpo c{&t, Boleto, diasProtesto, t.OcorrenciaOriginal()->Tipo};
+  return ObjetoJSON<TCorpo>(c, {kInclusao})->ToJSON();
 }
-
-namespace {
-
-struct TDescontoAlteracao {
-  const char* Tipo;
-  const char* Valor;
-  const char* Percentual;
-  const char* Data;
-};
-constexpr TDescontoAlteracao kDescontoAtribuir[] = {
-    {"tipoPrimeiroDesconto", "valorPrimeiroDesconto", "percentualPrimeiroDesconto", "dataPrimeiroDesconto"},
-    {"tipoSegundoDesconto", "valorSegundoDesconto", "percentualSegundoDesconto", "dataSegundoDesconto"},
-    {"tipoTerceiroDesconto", "valorTerceiroDesconto", "percentualTerceiroDesconto", "dataTerceiroDesconto"},
-};
-constexpr TDescontoAlteracao kDescontoAlterar[] = {
-    {"tipoPrimeiroDesconto", "novoValorPrimeiroDesconto", "novoPercentualPrimeiroDesconto",
-     "novaDataLimitePrimeiroDesconto"},
-    {"tipoSegundoDesconto", "novoValorSegundoDesconto", "novoPercentualSegundoDesconto",
-     "novaDataLimiteSegundoDesconto"},
-    {"tipoTerceiroDesconto", "novoValorTerceiroDesconto", "novoPercentualTerceiroDesconto",
-     "novaDataLimiteTerceiroDesconto"},
-};
-
-std::unique_ptr<TVozuJSONObject> ObjetoDescontos(const TVozuTitulo& t, const TDescontoAlteracao (&AMembros)[3]) {
-  const TVozuTipoDesconto tipos[] = {t.TipoDesconto, t.TipoDesconto2, t.TipoDesconto3};
-  const vero::rtl::Currency valores[] = {t.ValorDesconto, t.ValorDesconto2, t.ValorDesconto3};
-  const vero::rtl::TDateTime datas[] = {t.DataDesconto, t.DataDesconto2, t.DataDesconto3};
-  if (valores[0].Raw() == 0 && valores[1].Raw() == 0 && valores[2].Raw() == 0) return nullptr;
-  auto obj = std::make_unique<TVozuJSONObject>();
-  for (int i = 0; i < 3; ++i) {
-    if (valores[i].Raw() <= 0) continue;
-    const int32_t tipo = static_cast<int32_t>(tipos[i]);
-    obj->AddMember(AMembros[i].Tipo, tipo, true);
-    if (tipo == 1) obj->AddMember(AMembros[i].Valor, Reais(valores[i]), true);
-    if (tipo == 2) obj->AddMember(AMembros[i].Percentual, Reais(valores[i]), true);
-    obj->AddMember(AMembros[i].Data, Data(datas[i]), true);
-  }
-  return obj;
-}
-
-using O = TVozuTipoOcorrencia;
-
-// The indicator each alteration sends; the object (when any) is built below.
-struct TAlteracaoBB {
-  O Ocorrencia;
-  const char* Indicador;
-};
-constexpr TAlteracaoBB kAlteracoes[] = {
-    {O::toRemessaConcederAbatimento, "indicadorIncluirAbatimento"},
-    {O::toRemessaCancelarAbatimento, "indicadorAlterarAbatimento"},
-    {O::toRemessaAlterarValorAbatimento, "indicadorAlterarAbatimento"},
-    {O::toRemessaConcederDesconto, "indicadorAtribuirDesconto"},
-    {O::toRemessaAlterarVencimento, "indicadorNovaDataVencimento"},
-    {O::toRemessaProtestar, "indicadorProtestar"},
-    {O::toRemessaSustarProtesto, "indicadorSustacaoProtesto"},
-    {O::toRemessaCancelarInstrucaoProtesto, "indicadorCancelarProtesto"},
-    {O::toRemessaDispensarJuros, "indicadorDispensarJuros"},
-    {O::toRemessaAlterarNomeEnderecoSacado, "indicadorAlterarEnderecoPagador"},
-    {O::toRemessaAlterarSeuNumero, "indicadorAlterarSeuNumero"},
-    {O::toRemessaCobrarJurosMora, "indicadorCobrarJuros"},
-    {O::toRemessaAlterarMulta, "indicadorCobrarMulta"},
-    {O::toRemessaDispensarMulta, "indicadorDispensarMulta"},
-    {O::toRemessaAlterarDesconto, "indicadorAlterarDesconto"},
-    {O::toRemessaNaoConcederDesconto, "indicadorAlterarDataDesconto"},
-    {O::toRemessaAlterarPrazoLimiteRecebimento, "indicadorAlterarPrazoBoletoVencido"},
-    {O::toRemessaNegativacaoSemProtesto, "indicadorNegativar"},
-    {O::toRemessaExcluirNegativacaoSerasaBaixar, "indicadorNegativar"},
-    {O::toRemessaPedidoNegativacao, "indicadorNegativar"},
-    {O::toRemessaExcluirNegativacaoBaixar, "indicadorNegativar"},
-    {O::toRemessaAlteracaoValorNominal, "indicadorNovoValorNominal"},
-};
-
-void ObjetoAlteracao(TVozuJSONObject& json, const TVozuTitulo& t, O oc) {
-  auto obj = std::make_unique<TVozuJSONObject>();
-  const char* nome = nullptr;
-  switch (oc) {
-    case O::toRemessaConcederAbatimento:
-      if (t.ValorAbatimento.Raw() > 0) {
-        nome = "abatimento";
-        obj->AddMember("valorAbatimento", Reais(t.ValorAbatimento), true);
-      }
-      break;
-    case O::toRemessaCancelarAbatimento:
-    case O::toRemessaAlterarValorAbatimento:
-      if (t.ValorAbatimento.Raw() > 0) {
-        nome = "alteracaoAbatimento";
-        obj->AddMember("novoValorAbatimento", Reais(t.ValorAbatimento), true);
-      }
-      break;
-    case O::toRemessaConcederDesconto:
-    case O::toRemessaAlterarDesconto:
-      if (auto d = ObjetoDescontos(t, oc == O::toRemessaConcederDesconto ? kDescontoAtribuir : kDescontoAlterar)) {
-        json.AddMember(oc == O::toRemessaConcederDesconto ? "desconto" : "alteracaoDesconto", std::move(d));
-      }
-      return;
-    case O::toRemessaAlterarVencimento:
-      if (t.Vencimento() > 0) {
-        nome = "alteracaoData";
-        obj->AddMember("novaDataVencimento", Data(t.Vencimento()), true);
-      }
-      break;
-    case O::toRemessaProtestar:
-      if (t.DiasDeProtesto() > 0) {
-        nome = "protesto";
-        obj->AddMember("quantidadeDiasProtesto", t.DiasDeProtesto(), true);
-      }
-      break;
-    case O::toRemessaAlterarSeuNumero:
-      if (!t.SeuNumero.empty()) {
-        nome = "alteracaoSeuNumero";
-        obj->AddMember("codigoSeuNumero", t.SeuNumero, true);
-      }
-      break;
-    case O::toRemessaAlterarNomeEnderecoSacado: {
-      const TVozuSacado& s = *t.Sacado();
-      nome = "alteracaoEndereco";
-      obj->AddMember("enderecoPagador", s.Logradouro, true);
-      obj->AddMember("bairroPagador", s.Bairro, true);
-      obj->AddMember("cidadePagador", s.Cidade, true);
-      obj->AddMember("UFPagador", s.UF, true);
-      obj->AddMember("CEPPagador", s.CEP, true);
-      break;
-    }
-    case O::toRemessaAlterarPrazoLimiteRecebimento: {
-      const int64_t dias = std::llabs(static_cast<long long>(std::trunc(t.DataLimitePagto - t.Vencimento())));
-      if (dias > 0) {
-        nome = "alteracaoPrazo";
-        obj->AddMember("quantidadeDiasAceite", dias, true);
-      }
-      break;
-    }
-    case O::toRemessaAlteracaoValorNominal:
-      if (t.ValorDocumento().Raw() != 0) {
-        nome = "alteracaoValor";
-        if (t.ValorDocumento().Raw() > 0) obj->AddMember("novoValorNominal", Reais(t.ValorDocumento()), true);
-      }
-      break;
-    case O::toRemessaCobrarJurosMora:
-      if (t.ValorMoraJuros > 0) {
-        nome = "juros";
-        const int32_t tipo = TipoMora(t.CodigoMora());
-        obj->AddMember("tipoJuros", tipo, true);
-        if (tipo == 1) obj->AddMember("valorJuros", t.ValorMoraJuros, true);
-        if (tipo == 2) obj->AddMember("taxaJuros", t.ValorMoraJuros, true);
-      }
-      break;
-    case O::toRemessaAlterarMulta:
-      if (t.DataMulta > 0) {
-        nome = "multa";
-        const int32_t tipo = t.PercentualMulta > 0 ? (t.MultaValorFixo ? 1 : 2) : 3;
-        obj->AddMember("tipoMulta", tipo, true);
-        obj->AddMember("dataInicioMulta", Data(t.DataMulta), true);
-        if (tipo == 1) obj->AddMember("valorMulta", t.PercentualMulta, true);
-        if (tipo == 2) obj->AddMember("taxaMulta", t.PercentualMulta, true);
-      }
-      break;
-    case O::toRemessaNaoConcederDesconto:
-      if (t.DataDesconto != 0 || t.DataDesconto2 != 0 || t.DataDesconto3 != 0) {
-        nome = "alteracaoDataDesconto";
-        if (t.DataDesconto > 0) obj->AddMember("novaDataLimitePrimeiroDesconto", Data(t.DataDesconto), true);
-        if (t.DataDesconto2 > 0) obj->AddMember("novaDataLimiteSegundoDesconto", Data(t.DataDesconto2), true);
-        if (t.DataDesconto3 > 0) obj->AddMember("novaDataLimiteTerceiroDesconto", Data(t.DataDesconto3), true);
-      }
-      break;
-    case O::toRemessaExcluirNegativacaoSerasaBaixar:
-    case O::toRemessaExcluirNegativacaoBaixar:
-      nome = "negativacao";
-      obj->AddMember("tipoNegativacao", static_cast<int32_t>(oc == O::toRemessaExcluirNegativacaoBaixar ? 3 : 4), true);
-      if (!t.OrgaoNegativador.empty()) obj->AddMember("orgaoNegativador", t.OrgaoNegativador, true);
-      break;
-    case O::toRemessaNegativacaoSemProtesto:
-    case O::toRemessaPedidoNegativacao:
-      if (t.DiasDeNegativacao() > 0) {
-        nome = "negativacao";
-        obj->AddMember("quantidadeDiasNegativacao", t.DiasDeNegativacao(), true);
-        obj->AddMember("tipoNegativacao", static_cast<int32_t>(1), true);
-        if (!t.OrgaoNegativador.empty()) obj->AddMember("orgaoNegativador", Inteiro64(t.OrgaoNegativador), true);
-      }
-      break;
-    default: break;
-  }
-  if (nome != nullptr) json.AddMember(nome, std::move(obj));
-}
-
-}  // namespace
 
 std::string TBoletoW_BancoBrasil_API::CorpoAlteracao() const {
   if (Titulos == nullptr) return {};
+  const TCorpo c{Titulos, Boleto, 0, Titulos->OcorrenciaOriginal()->Tipo};
   TVozuJSONObject json;
-  json.AddMember("numeroConvenio", Digitos64(Boleto->Cedente()->Convenio), true);
-  const O oc = Titulos->OcorrenciaOriginal()->Tipo;
+  EscreverMembros<TCorpo>(json, c, kConvenio);
   for (const TAlteracaoBB& a : kAlteracoes) {
-    if (a.Ocorrencia != oc) continue;
-    json.AddMember(a.Indicador, "S", true);
-    ObjetoAlteracao(json, *Titulos, oc);
+    if (a.Ocorrencia != c.Ocorrencia) continue;
+    const M linhas[] = {
+        {a.Indicador, [](const TCorpo&) -> TValorJSON { return std::string("S"); }},
+        {a.Objeto, a.Valor, a.Condicao},
+    };
+    EscreverMembros<TCorpo>(json, c, std::span<const M>(linhas, a.Objeto != nullptr ? 2 : 1));
     break;
   }
+  return json.ToJSON();
+}
+
+std::string TBoletoW_BancoBrasil_API::CorpoConvenio() const {
+  TVozuJSONObject json;
+  EscreverMembros<TCorpo>(json, TCorpo{nullptr, Boleto, 0, O{}}, kConvenio);
   return json.ToJSON();
 }
 
 namespace {
 
 using TRet = TVidoZizaveRetornoWS;
-using TLer = void (*)(TRet&, const TVozuJSONObject&, const char*);
-
 // An answer member and how it lands in the answer record.
-struct TMembroRet {
-  const char* Membro;
-  TLer Ler;
-};
+using TMembroRet = TMembroLido<TRet>;
 
 std::string Texto(const TVozuJSONObject& j, const char* m) { return j.GetAsString(m); }
 
@@ -633,7 +618,7 @@ constexpr TBaixaBB kBaixas[] = {
     {90, "BAIXA AUTOMATICA"},
 };
 
-#define ROW(membro, corpo) {membro, [](TRet& r, const TVozuJSONObject& j, const char* m) { (void)m; corpo; }}
+#define ROW(membro, corpo) {membro, [](TRet& r, TVozuJSONObject& j, const char* m) { (void)m; corpo; }}
 
 const TMembroRet kPIX[] = {
     ROW("qrCode.url", r.DadosRet.TituloRet.url_Pix = Texto(j, m)),
@@ -742,12 +727,30 @@ const TMembroRet kItemLista[] = {
     ROW("valorPago", r.DadosRet.TituloRet.ValorPago = Valor(j, m)),
 };
 
+const TMembroRet kInclusaoLida[] = {
+    ROW("codigoBarraNumerico",
+        r.DadosRet.IDBoleto.CodBarras = Texto(j, m);
+        r.DadosRet.TituloRet.CodBarras = r.DadosRet.IDBoleto.CodBarras),
+    ROW("linhaDigitavel",
+        r.DadosRet.IDBoleto.LinhaDig = Texto(j, m);
+        r.DadosRet.TituloRet.LinhaDig = r.DadosRet.IDBoleto.LinhaDig),
+    ROW("urlImagemBoleto",
+        r.DadosRet.IDBoleto.URL = Texto(j, m);
+        r.DadosRet.TituloRet.URL = r.DadosRet.IDBoleto.URL),
+    ROW("numeroCarteira", r.DadosRet.TituloRet.Carteira = Texto(j, m)),
+    ROW("numeroVariacaoCarteira", r.DadosRet.TituloRet.VariacaoCarteira = j.GetAsInteger(m)),
+    ROW("codigoCliente", r.DadosRet.TituloRet.CodigoCliente = TextoNumero(j.GetAsFloat(m))),
+    ROW("numeroContratoCobranca", r.DadosRet.TituloRet.Contrato = Texto(j, m)),
+    ROW("qrCode",
+        if (TVozuJSONObject* qr = j.GetAsJSONObject(m)) {
+          r.DadosRet.TituloRet.url_Pix = qr->GetAsString("url");
+          r.DadosRet.TituloRet.Tx_ID = qr->GetAsString("txId");
+          r.DadosRet.TituloRet.emv = qr->GetAsString("emv");
+        }),
+};
+
 #undef ROW
 
-template <size_t N>
-void LerMembros(TRet& r, const TVozuJSONObject& j, const TMembroRet (&ALinhas)[N]) {
-  for (const TMembroRet& l : ALinhas) l.Ler(r, j, l.Membro);
-}
 
 void Rejeitar(TRet& r, const std::string& c, const std::string& v, const std::string& m, const std::string& o) {
   TVidoZizaveRejeicao* rej = r.CriarRejeicaoLista();
@@ -769,27 +772,11 @@ void RejeicoesSemCorpo(TRet& r, int32_t AStatus) {
 
 void LerInclusao(TRet& r, TVozuJSONObject& j, TVozuTitulo* ATitulo) {
   TVidoZizaveIDBoleto& id = r.DadosRet.IDBoleto;
-  TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
-  id.CodBarras = Texto(j, "codigoBarraNumerico");
-  t.CodBarras = id.CodBarras;
-  id.LinhaDig = Texto(j, "linhaDigitavel");
-  t.LinhaDig = id.LinhaDig;
-  id.URL = Texto(j, "urlImagemBoleto");
-  t.URL = id.URL;
   id.NossoNum = Texto(j, "numero");
   if (id.NossoNum.empty() && ATitulo != nullptr) id.NossoNum = ATitulo->GetNossoNumero();
-  t.NossoNumero = id.NossoNum;
-  t.NossoNumeroCorrespondente = Correspondente(id.NossoNum);
-  t.Carteira = Texto(j, "numeroCarteira");
-  t.VariacaoCarteira = j.GetAsInteger("numeroVariacaoCarteira");
-  t.CodigoCliente = TextoNumero(j.GetAsFloat("codigoCliente"));
-  t.Contrato = Texto(j, "numeroContratoCobranca");
-  TVozuJSONObject* qr = j.GetAsJSONObject("qrCode");
-  if (qr != nullptr) {
-    t.url_Pix = qr->GetAsString("url");
-    t.Tx_ID = qr->GetAsString("txId");
-    t.emv = qr->GetAsString("emv");
-  }
+  r.DadosRet.TituloRet.NossoNumero = id.NossoNum;
+  r.DadosRet.TituloRet.NossoNumeroCorrespondente = Correspondente(id.NossoNum);
+  LerMembros<TRet>(r, j, kInclusaoLida);
 }
 
 }  // namespace
@@ -838,14 +825,14 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS)
     if (r.ListaRejeicao.Count() > 0) return true;
     switch (operacao) {
       case TOperacao::tpInclui: LerInclusao(r, *json, Titulo); break;
-      case TOperacao::tpConsultaDetalhe: LerMembros(r, *json, kDetalhe); break;
-      case TOperacao::tpBaixa: LerMembros(r, *json, kBaixa); break;
-      case TOperacao::tpAltera: LerMembros(r, *json, kAltera); break;
+      case TOperacao::tpConsultaDetalhe: LerMembros<TRet>(r, *json, kDetalhe); break;
+      case TOperacao::tpBaixa: LerMembros<TRet>(r, *json, kBaixa); break;
+      case TOperacao::tpAltera: LerMembros<TRet>(r, *json, kAltera); break;
       case TOperacao::tpPIXCriar:
-      case TOperacao::tpPIXCancelar: LerMembros(r, *json, kPIX); break;
+      case TOperacao::tpPIXCancelar: LerMembros<TRet>(r, *json, kPIX); break;
       case TOperacao::tpPIXConsultar:
-        LerMembros(r, *json, kPIXConsulta);
-        LerMembros(r, *json, kPIX);
+        LerMembros<TRet>(r, *json, kPIXConsulta);
+        LerMembros<TRet>(r, *json, kPIX);
         break;
       default: break;
     }
@@ -884,7 +871,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerListaRetorno() {
     const int32_t proximo = json->GetAsInteger("proximoIndice");
     for (int i = 0; i < boletos->Count(); ++i) {
       TRet& r = i == 0 ? *primeiro : *Boleto->CriarRetornoWebNaLista();
-      const TVozuJSONObject& item = *boletos->ItemAsJSONObject(i);
+      TVozuJSONObject& item = *boletos->ItemAsJSONObject(i);
       r.IndicadorContinuidade = continua;
       r.ProximoIndice = proximo;
       TVidoZizaveIDBoleto& id = r.DadosRet.IDBoleto;
@@ -899,7 +886,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerListaRetorno() {
       if (id.NossoNum.empty() && Titulo != nullptr) id.NossoNum = Titulo->GetNossoNumero();
       t.NossoNumero = id.NossoNum;
       t.NossoNumeroCorrespondente = Correspondente(id.NossoNum);
-      LerMembros(r, item, kItemLista);
+      LerMembros<TRet>(r, item, kItemLista);
     }
     return true;
   } catch (const std::exception&) {
