@@ -137,7 +137,11 @@ bool TBoletoWSREST::Enviar() {
     DefinirContentType();
     DefinirCertificados();
     DoLog("Comando Enviar: " + std::string(ClassName()), TNivelLog::logSimples);
-    DoLog("Comando Enviar: " + DadosMsg, TNivelLog::logSimples);
+    {
+      std::string cabecalhos = HeaderAuthorization + "\n" + HeaderChave + "\n" + HeaderExtra + "\n" + Headers.Text();
+      for (const auto& [nome, valor] : ParametrosHeader) cabecalhos += "\n" + nome + ": " + valor;
+      DoLog("Comando Enviar: " + MascararValoresDeCabecalhos(DadosMsg, cabecalhos), TNivelLog::logSimples);
+    }
     ExecutarHTTP();
 
     const int status = leitor != nullptr ? leitor->HTTPResultCode : HTTPSend().ResultCode();

@@ -10,7 +10,8 @@ std::string Minusculas(std::string_view s) { return vero::rtl::LowerCase(std::st
 
 bool NomeDeCabecalhoSecreto(std::string_view nome) {
   const std::string n = Minusculas(vero::rtl::Trim(nome));
-  return n == "authorization" || n.find("key") != std::string::npos || n.find("token") != std::string::npos;
+  return n == "authorization" || n.find("key") != std::string::npos || n.find("token") != std::string::npos ||
+         n.find("chave") != std::string::npos;
 }
 
 bool ElementoSecreto(std::string_view nomeLocal) {
@@ -38,6 +39,24 @@ std::string MascararCabecalhos(std::string_view ATexto) {
     }
     if (fim < ATexto.size()) r += '\n';
     inicio = fim + 1;
+  }
+  return r;
+}
+
+std::string MascararValoresDeCabecalhos(std::string_view ATexto, std::string_view ACabecalhos) {
+  std::string r(ATexto);
+  size_t inicio = 0;
+  while (inicio < ACabecalhos.size()) {
+    size_t fim = ACabecalhos.find('\n', inicio);
+    if (fim == std::string_view::npos) fim = ACabecalhos.size();
+    std::string_view linha = ACabecalhos.substr(inicio, fim - inicio);
+    inicio = fim + 1;
+    const size_t dois = linha.find(':');
+    if (dois == std::string_view::npos || !NomeDeCabecalhoSecreto(linha.substr(0, dois))) continue;
+    const std::string valor = vero::rtl::Trim(linha.substr(dois + 1));
+    if (valor.empty()) continue;
+    for (size_t pos = 0; (pos = r.find(valor, pos)) != std::string::npos; pos += kMascaraWS.size())
+      r.replace(pos, valor.size(), kMascaraWS);
   }
   return r;
 }

@@ -11,8 +11,11 @@ namespace vero::boleto::ws {
 inline constexpr std::string_view kMascaraWS = "********";
 
 // "Name: value" lines: the value of Authorization and of every header whose
-// name holds "key" or "token" (any letter case).
+// name holds "key", "chave" or "token" (any letter case).
 std::string MascararCabecalhos(std::string_view ATexto);
+// Some banks echo a header credential in the body: every occurrence in ATexto
+// of the value of a secret line of ACabecalhos is masked.
+std::string MascararValoresDeCabecalhos(std::string_view ATexto, std::string_view ACabecalhos);
 // Form text a=b&c=d: the values of client_secret, password and assertion.
 std::string MascararParametros(std::string_view ATexto);
 // JSON text: the string value of every "access_token" member.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "boleto/core/VidoZizave.h"
@@ -234,4 +236,27 @@ TEST_F(PenseBank, RejeicoesEListas) {
   EXPECT_EQ(b->DadosRet.TituloRet.Vencimento, vero::rtl::EncodeDate(2024, 6, 1));
   EXPECT_EQ(b->DadosRet.TituloRet.ValorDocumento.Raw(), 200000);
   EXPECT_EQ(b->DadosRet.TituloRet.ValorPago.Raw(), 0);
+}
+
+TEST_F(PenseBank, LogParanoicoSemCredenciais) {
+  boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
+  Servidor().DefinirCenario({{"tokens_aceitos", {"pense-id-1"}},
+                             {"respostas", json::array({{{"codigo", 201}, {"corpo", R"({"message":{}})"}}})}});
+  Titulo();
+  auto ws = Despachante();
+  EXPECT_TRUE(ws->Enviar());
+  const json p = Ultimo();
+  ASSERT_TRUE(TemCabecalho(p, "Authorization: Bearer pense-id-1"));
+  ASSERT_TRUE(TemCabecalho(p, "x-chave: 11222333000181"));
+
+  std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string log = s.str();
+  ASSERT_NE(log.find("Header:"), std::string::npos) << log;
+  EXPECT_NE(log.find("Authorization: ********"), std::string::npos) << log;
+  EXPECT_NE(log.find("x-chave: ********"), std::string::npos) << log;
+  for (const char* credencial : {"pense-id-1", "11222333000181"})
+    EXPECT_EQ(log.find(credencial), std::string::npos) << credencial << "\n" << log;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -112,6 +113,9 @@ class TokenLocal : public ::testing::Test {
     boleto.Cedente()->CedenteWS()->ClientSecret = "segredoCS";
     boleto.Cedente()->CedenteWS()->Scope = "cobranca.boletos-requisicao cobranca.boletos-info";
     boleto.Configuracoes()->WebService()->Ambiente = TTipoAmbienteWS::tawsHomologacao;
+    // The token client alone does not create the log folder: without it the
+    // log would land in the folder the tests run from.
+    std::filesystem::create_directories(pasta.Path("log"));
     boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
     boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
     // No client certificate; the stand-in's server is verified by its authority.
