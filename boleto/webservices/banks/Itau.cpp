@@ -8,6 +8,7 @@
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
@@ -20,7 +21,6 @@ namespace vero::boleto::ws {
 
 using vero::foundation::TVozuJSONArray;
 using vero::foundation::TVozuJSONObject;
-using TJSON = std::unique_ptr<TVozuJSONObject>;
 
 namespace {
 
@@ -112,30 +112,6 @@ std::string NomeAlteracao(TVozuTipoOcorrencia o) {
 }
 
 int Kind(TVozuTipoDesconto t) { return static_cast<int>(t); }
-
-TJSON Pessoa(const std::string& nome, const std::string& cnpjcpf) {
-  const std::string doc = vero::foundation::OnlyCPFCNPJAlphaNum(cnpjcpf);
-  auto tipo = std::make_unique<TVozuJSONObject>();
-  if (doc.size() >= 12) {
-    tipo->AddMember("codigo_tipo_pessoa", "J", true).AddMember("numero_cadastro_nacional_pessoa_juridica", doc, true);
-  } else {
-    tipo->AddMember("codigo_tipo_pessoa", "F", true).AddMember("numero_cadastro_pessoa_fisica", doc, true);
-  }
-  auto pessoa = std::make_unique<TVozuJSONObject>();
-  pessoa->AddMember("nome_pessoa", nome, true).AddMember("tipo_pessoa", std::move(tipo));
-  return pessoa;
-}
-
-template <typename P>
-TJSON Endereco(const P& p) {
-  auto e = std::make_unique<TVozuJSONObject>();
-  e->AddMember("nome_logradouro", p.Logradouro + " " + p.Numero, true)
-      .AddMember("nome_bairro", p.Bairro, true)
-      .AddMember("nome_cidade", p.Cidade, true)
-      .AddMember("sigla_UF", p.UF, true)
-      .AddMember("numero_CEP", p.CEP, true);
-  return e;
-}
 
 // The value member of a discount: amount or rate by its kind.
 void ValorDesconto(TVozuJSONObject& o, int kind, Currency valor, bool inclusao) {
@@ -344,6 +320,169 @@ void TBoletoW_Itau_API::Autenticar(std::string& AToken) {
   AToken = OAuth()->Token;
 }
 
+namespace {
+
+// What the registration rows read: the title, the beneficiary and the
+// values computed once per body.
+struct TInclusao {
+  TVozuTitulo* T;
+  const TVozuCedente* C;
+  bool Pix;
+  bool Parcial;
+  std::string Etapa, NossoNumero, Id, CodigoMulta, Dado;
+};
+
+// A payer or guarantor as the "pagador" and "sacador_avalista" objects read it.
+struct TPessoa {
+  std::string Nome, Documento, Logradouro, Bairro, Cidade, UF, CEP;
+};
+
+template <typename P>
+TPessoa PessoaDe(const std::string& nome, const P& p) {
+  return {nome, vero::foundation::OnlyCPFCNPJAlphaNum(p.CNPJCPF), p.Logradouro + " " + p.Numero, p.Bairro, p.Cidade,
+          p.UF, p.CEP};
+}
+
+using F = TFormatoMembro;
+using TValor = TValorMembro;
+
+bool Juridica(const TPessoa& p) { return p.Documento.size() >= 12; }
+
+const TMembroEscrita<TPessoa> kTipoPessoa[] = {
+    {"codigo_tipo_pessoa", F::fmTexto, [](const TPessoa& p) -> TValor { return std::string(Juridica(p) ? "J" : "F"); }},
+    {"numero_cadastro_nacional_pessoa_juridica", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Documento; },
+     Juridica},
+    {"numero_cadastro_pessoa_fisica", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Documento; },
+     [](const TPessoa& p) { return !Juridica(p); }},
+};
+const TMembroEscrita<TPessoa> kDadosPessoa[] = {
+    {"nome_pessoa", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Nome; }},
+    {"tipo_pessoa", F::fmObjeto, nullptr, nullptr, kTipoPessoa},
+};
+const TMembroEscrita<TPessoa> kEndereco[] = {
+    {"nome_logradouro", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Logradouro; }},
+    {"nome_bairro", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Bairro; }},
+    {"nome_cidade", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Cidade; }},
+    {"sigla_UF", F::fmTexto, [](const TPessoa& p) -> TValor { return p.UF; }},
+    {"numero_CEP", F::fmTexto, [](const TPessoa& p) -> TValor { return p.CEP; }},
+};
+const TMembroEscrita<TPessoa> kPessoa[] = {
+    {"pessoa", F::fmObjeto, nullptr, nullptr, kDadosPessoa},
+    {"endereco", F::fmObjeto, nullptr, nullptr, kEndereco},
+};
+
+TValor Texto(std::string s) { return s; }
+TValor Dia(vero::rtl::TDateTime d) { return TData{d}; }
+TValor Inteiro(int64_t i) { return i; }
+
+const TMembroEscrita<TInclusao> kDadoBoletoInicio[] = {
+    {"descricao_instrumento_cobranca", F::fmTexto, [](const TInclusao& x) { return Texto(x.Pix ? "boleto_pix" : "boleto"); }},
+    {"tipo_boleto", F::fmTexto, [](const TInclusao&) { return Texto("a vista"); }},
+    {"codigo_carteira", F::fmInteiro, [](const TInclusao& x) { return Inteiro(vero::rtl::StrToIntDef(x.T->Carteira(), 0)); }},
+    {"valor_total_titulo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
+    {"codigo_especie", F::fmTexto, [](const TInclusao& x) { return Texto(CodigoEspecie(x.T->EspecieDoc)); }},
+    {"valor_abatimento", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorAbatimento)); }},
+    {"data_emissao", F::fmData, [](const TInclusao& x) { return Dia(x.T->DataDocumento); }},
+    {"indicador_pagamento_parcial", F::fmBooleano, [](const TInclusao& x) -> TValor { return x.Parcial; }},
+    {"quantidade_maximo_parcial", F::fmInteiro, [](const TInclusao& x) { return Inteiro(x.T->QtdePagamentoParcial); }},
+    {"desconto_expresso", F::fmTexto, [](const TInclusao&) { return Texto("False"); }},
+};
+
+const TMembroEscrita<TInclusao> kIndividual[] = {
+    {"numero_nosso_numero", F::fmTexto, [](const TInclusao& x) { return Texto(x.NossoNumero); }},
+    {"data_vencimento", F::fmData, [](const TInclusao& x) { return Dia(x.T->Vencimento()); }},
+    {"valor_titulo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
+    {"texto_uso_beneficiario", F::fmTexto, [](const TInclusao&) { return Texto("0"); }},
+    {"texto_seu_numero", F::fmTexto,
+     [](const TInclusao& x) { return Texto(x.T->SeuNumero.empty() ? x.NossoNumero : x.T->SeuNumero); }},
+    {"data_limite_pagamento", F::fmData, [](const TInclusao& x) { return Dia(x.T->DataLimitePagto); },
+     [](const TInclusao& x) { return x.T->DataLimitePagto > 0; }},
+};
+
+const TMembroEscrita<TInclusao> kMulta[] = {
+    {"codigo_tipo_multa", F::fmTexto, [](const TInclusao& x) { return Texto(x.CodigoMulta); }},
+    {"valor_multa", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->PercentualMulta)); },
+     [](const TInclusao& x) { return x.T->DataMulta > 0 && x.CodigoMulta == "01"; }},
+    {"percentual_multa", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMulta)); },
+     [](const TInclusao& x) { return x.T->DataMulta > 0 && x.CodigoMulta == "02"; }},
+    {"quantidade_dias_multa", F::fmInteiro, [](const TInclusao& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); },
+     [](const TInclusao& x) { return x.T->DataMulta > 0; }},
+};
+
+bool CodigoMora(const TInclusao& x, std::initializer_list<const char*> codigos) {
+  for (const char* c : codigos)
+    if (x.T->CodigoMora() == c) return true;
+  return false;
+}
+const TMembroEscrita<TInclusao> kJuros[] = {
+    {"codigo_tipo_juros", F::fmTexto, [](const TInclusao& x) { return Texto(x.T->CodigoMora()); }},
+    {"quantidade_dias_juros", F::fmInteiro,
+     [](const TInclusao& x) { return Inteiro(Dias(x.T->DataMoraJuros, x.T->Vencimento())); }},
+    {"valor_juros", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMoraJuros)); },
+     [](const TInclusao& x) { return CodigoMora(x, {"93"}); }},
+    {"percentual_juros", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->ValorMoraJuros)); },
+     [](const TInclusao& x) { return CodigoMora(x, {"91", "90", "92"}); }},
+};
+
+bool MinimoOuMaximo(const TInclusao& x) {
+  return x.T->TipoPagamento == TTipo_Pagamento::tpAceita_Valores_entre_Minimo_Maximo ||
+         x.T->TipoPagamento == TTipo_Pagamento::tpSomente_Valor_Minimo;
+}
+bool ComMinimo(const TInclusao& x) { return x.T->ValorMinPagamento.Raw() > 0; }
+const TMembroEscrita<TInclusao> kRecebimentoDivergente[] = {
+    {"codigo_tipo_autorizacao", F::fmTexto,
+     [](const TInclusao& x) { return Texto("0" + std::to_string(static_cast<int>(x.T->TipoPagamento) + 1)); }},
+    {"codigo_tipo_recebimento", F::fmTexto,
+     [](const TInclusao& x) { return Texto(ComMinimo(x) && x.T->ValorMaxPagamento.Raw() > 0 ? "V" : "P"); },
+     [](const TInclusao& x) { return !MinimoOuMaximo(x); }},
+    {"valor_minimo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMinPagamento)); }, ComMinimo},
+    {"percentual_minimo", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMinPagamento)); },
+     [](const TInclusao& x) { return !ComMinimo(x) && x.T->PercentualMinPagamento.Raw() > 0; }},
+    // The minimum's value decides whether the maximum goes as a value.
+    {"valor_maximo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMaxPagamento)); }, ComMinimo},
+    {"percentual_maximo", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMaxPagamento)); },
+     [](const TInclusao& x) { return !ComMinimo(x) && x.T->PercentualMaxPagamento.Raw() > 0; }},
+};
+
+const TMembroEscrita<TInclusao> kProtesto[] = {
+    {"protesto", F::fmTexto, [](const TInclusao&) { return Texto("True"); }},
+    {"quantidade_dias_protesto", F::fmInteiro, [](const TInclusao& x) { return Inteiro(x.T->DiasDeProtesto()); }},
+};
+const TMembroEscrita<TInclusao> kNegativacao[] = {
+    {"negativacao", F::fmTexto, [](const TInclusao&) { return Texto("True"); }},
+    {"quantidade_dias_negativacao", F::fmInteiro, [](const TInclusao& x) { return Inteiro(x.T->DiasDeNegativacao()); }},
+};
+const TMembroEscrita<TInclusao> kDadoBoletoFim[] = {
+    {"protesto", F::fmObjeto, nullptr, [](const TInclusao& x) { return x.T->DiasDeProtesto() > 0; }, kProtesto},
+    {"negativacao", F::fmObjeto, nullptr, [](const TInclusao& x) { return x.T->DiasDeNegativacao() > 0; }, kNegativacao},
+};
+
+const TMembroEscrita<TInclusao> kBeneficiario[] = {
+    {"id_beneficiario", F::fmTexto, [](const TInclusao& x) { return Texto(x.Id); }},
+};
+const TMembroEscrita<TInclusao> kQRCode[] = {
+    {"chave", F::fmTexto, [](const TInclusao& x) { return Texto(x.C->PIX()->Chave); }},
+};
+TValor Etapa(const TInclusao& x) { return x.Etapa; }
+TValor DadoBoleto(const TInclusao& x) { return x.Dado; }
+const TMembroEscrita<TInclusao> kRaizPix[] = {
+    {"etapa_processo_boleto", F::fmTexto, Etapa},
+    {"beneficiario", F::fmObjeto, nullptr, nullptr, kBeneficiario},
+    {"dado_boleto", F::fmJSON, DadoBoleto},
+    {"dados_qrcode", F::fmObjeto, nullptr, nullptr, kQRCode},
+};
+const TMembroEscrita<TInclusao> kData[] = {
+    {"etapa_processo_boleto", F::fmTexto, Etapa},
+    {"codigo_canal_operacao", F::fmTexto, [](const TInclusao&) { return Texto("API"); }},
+    {"beneficiario", F::fmObjeto, nullptr, nullptr, kBeneficiario},
+    {"dado_boleto", F::fmJSON, DadoBoleto},
+};
+const TMembroEscrita<TInclusao> kRaizSemPix[] = {
+    {"data", F::fmObjeto, nullptr, nullptr, kData},
+};
+
+}  // namespace
+
 std::string TBoletoW_Itau_API::CorpoInclusao() {
   if (Titulos == nullptr) return {};
   TVozuTitulo& t = *Titulos;
@@ -351,60 +490,34 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
   const bool pix = c->CedenteWS()->IndicadorPix;
   const std::string classe(ClassName());
   const bool producao = OAuth() != nullptr && OAuth()->Ambiente == TTipoAmbienteWS::tawsProducao;
-  const std::string etapa = producao ? "efetivacao" : (pix ? "simulacao" : "validacao");
-  const std::string nossoNumero = t.GetNossoNumero();
-
-  auto dado = std::make_unique<TVozuJSONObject>();
-  dado->AddMember("descricao_instrumento_cobranca", pix ? "boleto_pix" : "boleto", true)
-      .AddMember("tipo_boleto", "a vista", true)
-      .AddMember("codigo_carteira", static_cast<int32_t>(vero::rtl::StrToIntDef(t.Carteira(), 0)), true)
-      .AddMember("valor_total_titulo", Valor17(t.ValorDocumento()), true)
-      .AddMember("codigo_especie", CodigoEspecie(t.EspecieDoc), true)
-      .AddMember("valor_abatimento", Valor17(t.ValorAbatimento), true)
-      .AddMember("data_emissao", Data(t.DataDocumento), true);
-  const bool parcial =
-      !(t.QtdePagamentoParcial <= 0 && t.TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente);
-  if (parcial && t.QtdePagamentoParcial == 0)
+  TInclusao x{&t, c, pix, false, producao ? "efetivacao" : (pix ? "simulacao" : "validacao"), t.GetNossoNumero(),
+              IdBeneficiario(), {}, {}};
+  x.Parcial = !(t.QtdePagamentoParcial <= 0 && t.TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente);
+  if (x.Parcial && t.QtdePagamentoParcial == 0)
     throw EVidoZizaveWSException(classe + "\r\n" + "Quando TipoPagamento aceitar pagamento parcial," + "\r\n" +
                                  "informar QtdePagamentoParcial maior que zero !");
-  dado->AddMember("indicador_pagamento_parcial", parcial)
-      .AddMember("quantidade_maximo_parcial", t.QtdePagamentoParcial, true)
-      .AddMember("desconto_expresso", "False", true);
+  x.CodigoMulta = t.PercentualMulta > 0 && t.DataMulta > 0 ? (t.MultaValorFixo ? "01" : "02") : "03";
 
+  TVozuJSONObject dado;
+  EscreverMembros<TInclusao>(dado, kDadoBoletoInicio, x);
   TVozuSacado& s = *t.Sacado();
   auto pagador = std::make_unique<TVozuJSONObject>();
-  pagador->AddMember("pessoa", Pessoa(s.NomeSacado, s.CNPJCPF)).AddMember("endereco", Endereco(s));
-  dado->AddMember("pagador", std::move(pagador));
+  EscreverMembros<TPessoa>(*pagador, kPessoa, PessoaDe(s.NomeSacado, s));
+  dado.AddMember("pagador", std::move(pagador));
   const TVozuSacadoAvalista& a = *s.SacadoAvalista();
   if (!a.NomeAvalista.empty() && a.CNPJCPF.size() > 10) {
     auto avalista = std::make_unique<TVozuJSONObject>();
-    avalista->AddMember("pessoa", Pessoa(a.NomeAvalista, a.CNPJCPF)).AddMember("endereco", Endereco(a));
-    dado->AddMember("sacador_avalista", std::move(avalista));
+    EscreverMembros<TPessoa>(*avalista, kPessoa, PessoaDe(a.NomeAvalista, a));
+    dado.AddMember("sacador_avalista", std::move(avalista));
   }
-
-  auto individual = std::make_unique<TVozuJSONObject>();
-  individual->AddMember("numero_nosso_numero", nossoNumero, true)
-      .AddMember("data_vencimento", Data(t.Vencimento()), true)
-      .AddMember("valor_titulo", Valor17(t.ValorDocumento()), true)
-      .AddMember("texto_uso_beneficiario", "0", true)
-      .AddMember("texto_seu_numero", t.SeuNumero.empty() ? nossoNumero : t.SeuNumero, true);
-  if (t.DataLimitePagto > 0) individual->AddMember("data_limite_pagamento", Data(t.DataLimitePagto), true);
-  auto individuais = std::make_unique<TVozuJSONArray>();
-  individuais->AddItemJSONObject(std::move(individual));
-  dado->AddMember("dados_individuais_boleto", std::move(individuais));
-
-  auto multa = std::make_unique<TVozuJSONObject>();
-  const bool temMulta = t.PercentualMulta > 0 && t.DataMulta > 0;
-  const std::string codMulta = temMulta ? (t.MultaValorFixo ? "01" : "02") : "03";
-  multa->AddMember("codigo_tipo_multa", codMulta, true);
-  if (t.DataMulta > 0) {
-    if (codMulta == "01") multa->AddMember("valor_multa", Valor17(t.PercentualMulta), true);
-    if (codMulta == "02") multa->AddMember("percentual_multa", Taxa12(t.PercentualMulta), true);
-    multa->AddMember("quantidade_dias_multa", Dias(t.DataMulta, t.Vencimento()), true);
-  }
-  dado->AddMember("multa", std::move(multa));
+  const TMembroEscrita<TInclusao> meio[] = {
+      {"dados_individuais_boleto", F::fmLista, nullptr, nullptr, kIndividual},
+      {"multa", F::fmObjeto, nullptr, nullptr, kMulta},
+  };
+  EscreverMembros<TInclusao>(dado, meio, x);
 
   if (t.ValorMoraJuros > 0) {
+    // The registration settles the title's interest code and keeps it.
     if (t.CodigoMora().empty()) {
       t.SetCodigoMora("90");
       switch (t.CodigoMoraJuros) {
@@ -417,13 +530,9 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
         default: t.SetCodigoMora("05"); break;
       }
     }
-    const std::string cod = t.CodigoMora();
     auto juros = std::make_unique<TVozuJSONObject>();
-    juros->AddMember("codigo_tipo_juros", cod, true)
-        .AddMember("quantidade_dias_juros", Dias(t.DataMoraJuros, t.Vencimento()), true);
-    if (cod == "93") juros->AddMember("valor_juros", Valor17(t.ValorMoraJuros), true);
-    if (cod == "91" || cod == "90" || cod == "92") juros->AddMember("percentual_juros", Taxa12(t.ValorMoraJuros), true);
-    dado->AddMember("juros", std::move(juros));
+    EscreverMembros<TInclusao>(*juros, kJuros, x);
+    dado.AddMember("juros", std::move(juros));
   }
 
   if (t.DataDesconto > 0) {
@@ -443,25 +552,13 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
       lista->AddItemJSONObject(std::move(segundo));
     }
     desconto->AddMember("descontos", std::move(lista));
-    dado->AddMember("desconto", std::move(desconto));
+    dado.AddMember("desconto", std::move(desconto));
   }
 
-  auto divergente = std::make_unique<TVozuJSONObject>();
-  divergente->AddMember("codigo_tipo_autorizacao", "0" + std::to_string(static_cast<int>(t.TipoPagamento) + 1), true);
-  if (t.TipoPagamento != TTipo_Pagamento::tpAceita_Valores_entre_Minimo_Maximo &&
-      t.TipoPagamento != TTipo_Pagamento::tpSomente_Valor_Minimo)
-    divergente->AddMember("codigo_tipo_recebimento",
-                          t.ValorMinPagamento.Raw() > 0 && t.ValorMaxPagamento.Raw() > 0 ? "V" : "P", true);
-  if (t.ValorMinPagamento.Raw() > 0)
-    divergente->AddMember("valor_minimo", Valor17(t.ValorMinPagamento), true);
-  else if (t.PercentualMinPagamento.Raw() > 0)
-    divergente->AddMember("percentual_minimo", Taxa12(t.PercentualMinPagamento), true);
-  if (t.ValorMinPagamento.Raw() > 0)
-    divergente->AddMember("valor_maximo", Valor17(t.ValorMaxPagamento), true);
-  else if (t.PercentualMaxPagamento.Raw() > 0)
-    divergente->AddMember("percentual_maximo", Taxa12(t.PercentualMaxPagamento), true);
-  dado->AddMember("recebimento_divergente", std::move(divergente));
-
+  const TMembroEscrita<TInclusao> divergente[] = {
+      {"recebimento_divergente", F::fmObjeto, nullptr, nullptr, kRecebimentoDivergente},
+  };
+  EscreverMembros<TInclusao>(dado, divergente, x);
   if (!t.Instrucao1.empty()) {
     auto instrucoes = std::make_unique<TVozuJSONArray>();
     for (const std::string* instrucao : {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3}) {
@@ -497,37 +594,16 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
       }
       instrucoes->AddItemJSONObject(std::move(o));
     }
-    dado->AddMember("instrucao_cobranca", std::move(instrucoes));
+    dado.AddMember("instrucao_cobranca", std::move(instrucoes));
   }
-  if (t.DiasDeProtesto() > 0) {
-    auto p = std::make_unique<TVozuJSONObject>();
-    p->AddMember("protesto", "True", true).AddMember("quantidade_dias_protesto", t.DiasDeProtesto(), true);
-    dado->AddMember("protesto", std::move(p));
-  }
-  if (t.DiasDeNegativacao() > 0) {
-    auto n = std::make_unique<TVozuJSONObject>();
-    n->AddMember("negativacao", "True", true).AddMember("quantidade_dias_negativacao", t.DiasDeNegativacao(), true);
-    dado->AddMember("negativacao", std::move(n));
-  }
+  EscreverMembros<TInclusao>(dado, kDadoBoletoFim, x);
 
-  auto beneficiario = std::make_unique<TVozuJSONObject>();
-  beneficiario->AddMember("id_beneficiario", IdBeneficiario(), true);
+  x.Dado = dado.ToJSON();
   TVozuJSONObject raiz;
-  if (pix) {
-    auto qr = std::make_unique<TVozuJSONObject>();
-    qr->AddMember("chave", c->PIX()->Chave, true);
-    raiz.AddMember("etapa_processo_boleto", etapa, true)
-        .AddMember("beneficiario", std::move(beneficiario))
-        .AddMember("dado_boleto", std::move(dado))
-        .AddMember("dados_qrcode", std::move(qr));
-  } else {
-    auto data = std::make_unique<TVozuJSONObject>();
-    data->AddMember("etapa_processo_boleto", etapa, true)
-        .AddMember("codigo_canal_operacao", "API", true)
-        .AddMember("beneficiario", std::move(beneficiario))
-        .AddMember("dado_boleto", std::move(dado));
-    raiz.AddMember("data", std::move(data));
-  }
+  if (pix)
+    EscreverMembros<TInclusao>(raiz, kRaizPix, x);
+  else
+    EscreverMembros<TInclusao>(raiz, kRaizSemPix, x);
   return raiz.ToJSON();
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/banks/Itau.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/DateTime.h"
@@ -78,7 +79,69 @@ void Rejeitar(TVidoZizaveRetornoWS& r, const std::string& codigo, const std::str
   j->Mensagem = mensagem;
 }
 
-void LerPagador(TVozuJSONObject& b, TVidoZizaveTituloRet& t) {
+using F = TFormatoMembro;
+using TValor = TValorMembro;
+using R = TVidoZizaveRetornoWS;
+
+TVidoZizaveTituloRet& T(R& r) { return r.DadosRet.TituloRet; }
+Currency Moeda(const TValor& v) { return Currency::FromDouble(NumeroMembro(v)); }
+
+const TMembroLeitura<R> kEndereco[] = {
+    {"nome_logradouro", F::fmTexto, [](R& r, const TValor& v) { T(r).Sacado.Logradouro = TextoMembro(v); }},
+    {"nome_bairro", F::fmTexto, [](R& r, const TValor& v) { T(r).Sacado.Bairro = TextoMembro(v); }},
+    {"nome_cidade", F::fmTexto, [](R& r, const TValor& v) { T(r).Sacado.Cidade = TextoMembro(v); }},
+    {"sigla_UF", F::fmTexto, [](R& r, const TValor& v) { T(r).Sacado.UF = TextoMembro(v); }},
+    {"numero_CEP", F::fmTexto, [](R& r, const TValor& v) { T(r).Sacado.CEP = TextoMembro(v); }},
+};
+
+// One element of "dados_individuais_boleto" in the detail and list answers.
+const TMembroLeitura<R> kIndividual[] = {
+    {"situacao_geral_boleto", F::fmTexto,
+     [](R& r, const TValor& v) {
+       T(r).EstadoTituloCobranca = TextoMembro(v);
+       T(r).CodigoEstadoTituloCobranca = CodigoEstado(T(r).EstadoTituloCobranca);
+     }},
+    {"numero_nosso_numero", F::fmTexto, [](R& r, const TValor& v) { T(r).NossoNumero = TextoMembro(v); }},
+    {"data_vencimento", F::fmData, [](R& r, const TValor& v) { T(r).Vencimento = DataMembro(v); }},
+    {"texto_seu_numero", F::fmTexto, [](R& r, const TValor& v) { T(r).SeuNumero = TextoMembro(v); }},
+    {"codigo_barras", F::fmTexto, [](R& r, const TValor& v) { T(r).CodBarras = TextoMembro(v); }},
+    {"numero_linha_digitavel", F::fmTexto, [](R& r, const TValor& v) { T(r).LinhaDig = TextoMembro(v); }},
+    {"valor_titulo", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorDocumento = Moeda(v); }},
+};
+
+// The registration answer's element, after its identification.
+const TMembroLeitura<R> kIndividualInclusao[] = {
+    {"data_vencimento", F::fmData, [](R& r, const TValor& v) { T(r).Vencimento = DataMembro(v); }},
+    {"texto_seu_numero", F::fmTexto, [](R& r, const TValor& v) { T(r).SeuNumero = TextoMembro(v); }},
+};
+// What the registration answer and the registered-titles list read alike.
+const TMembroLeitura<R> kValoresIndividuais[] = {
+    {"data_processamento", F::fmData, [](R& r, const TValor& v) { T(r).DataProcessamento = DataMembro(v); }},
+    {"uso_banco", F::fmTexto, [](R& r, const TValor& v) { T(r).UsoBanco = TextoMembro(v); }},
+    {"valor_desconto", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorDesconto = Moeda(v); }},
+    {"valor_outra_deducao", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorDespesaCobranca = Moeda(v); }},
+    {"valor_juro_multa", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorMoraJuros = Moeda(v); }},
+    {"valor_outro_acrescimo", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorOutrosCreditos = Moeda(v); }},
+};
+const TMembroLeitura<R> kInformativos[] = {
+    {"texto_informacao_cliente_beneficiario", F::fmTexto,
+     [](R& r, const TValor& v) { T(r).Informativo.push_back(TextoMembro(v)); }},
+    {"local_pagamento", F::fmTexto, [](R& r, const TValor& v) { T(r).Mensagem.push_back(TextoMembro(v)); }},
+};
+
+// One element of "pagamentos_cobranca" in the detail answer (date-times).
+const TMembroLeitura<R> kPagamentoDetalhe[] = {
+    {"data_inclusao_pagamento", F::fmDataHora,
+     [](R& r, const TValor& v) { T(r).DataProcessamento = T(r).DataCredito = DataMembro(v); }},
+    {"valor_pago_total_cobranca", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorPago = Moeda(v); }},
+    {"valor_pago_multa_cobranca", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorMulta = Moeda(v); }},
+    {"valor_pago_juro_cobranca", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorMoraJuros = Moeda(v); }},
+    {"valor_pago_desconto_cobranca", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorDesconto = Moeda(v); }},
+    {"valor_pago_abatimento_cobranca", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorAbatimento = Moeda(v); }},
+};
+
+void LerPagador(TVozuJSONObject& b, R& r) {
+  TVidoZizaveTituloRet& t = T(r);
   TVozuJSONObject* pagador = b.GetAsJSONObject("pagador");
   if (pagador == nullptr) return;
   if (TVozuJSONObject* pessoa = pagador->GetAsJSONObject("pessoa")) {
@@ -89,25 +152,12 @@ void LerPagador(TVozuJSONObject& b, TVidoZizaveTituloRet& t) {
                                                ? "numero_cadastro_pessoa_fisica"
                                                : "numero_cadastro_nacional_pessoa_juridica");
   }
-  if (TVozuJSONObject* e = pagador->GetAsJSONObject("endereco")) {
-    t.Sacado.Logradouro = e->GetAsString("nome_logradouro");
-    t.Sacado.Bairro = e->GetAsString("nome_bairro");
-    t.Sacado.Cidade = e->GetAsString("nome_cidade");
-    t.Sacado.UF = e->GetAsString("sigla_UF");
-    t.Sacado.CEP = e->GetAsString("numero_CEP");
-  }
+  if (TVozuJSONObject* e = pagador->GetAsJSONObject("endereco")) LerMembros<R>(*e, kEndereco, r);
 }
 
 void LerIndividual(TVozuJSONObject& e, TVidoZizaveRetornoWS& r) {
-  TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
-  t.EstadoTituloCobranca = e.GetAsString("situacao_geral_boleto");
-  t.CodigoEstadoTituloCobranca = CodigoEstado(t.EstadoTituloCobranca);
-  t.NossoNumero = e.GetAsString("numero_nosso_numero");
-  t.Vencimento = Dia(e, "data_vencimento");
-  t.SeuNumero = e.GetAsString("texto_seu_numero");
-  t.CodBarras = e.GetAsString("codigo_barras");
-  t.LinhaDig = e.GetAsString("numero_linha_digitavel");
-  t.ValorDocumento = Valor(e, "valor_titulo");
+  LerMembros<R>(e, kIndividual, r);
+  TVidoZizaveTituloRet& t = T(r);
   r.DadosRet.IDBoleto.NossoNum = t.NossoNumero;
   r.DadosRet.IDBoleto.LinhaDig = t.LinhaDig;
   r.DadosRet.IDBoleto.CodBarras = t.CodBarras;
@@ -188,7 +238,7 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
         t.DataDocumento = Dia(*d, "data_emissao");
         if (TVozuJSONObject* interno = d->GetAsJSONObject("dado_boleto"))
           t.CodigoCanalTituloCobranca = interno->GetAsString("descricao_instrumento_cobranca");
-        LerPagador(*d, t);
+        LerPagador(*d, r);
         if (TVozuJSONObject* a = d->GetAsJSONObject("sacador_avalista")) {
           t.SacadoAvalista.CNPJCPF = a->GetAsString("numero_cadastro_pessoa_fisica");
           t.SacadoAvalista.NomeAvalista = a->GetAsString("nome_pessoa");
@@ -202,18 +252,11 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
           id.NossoNum = e.GetAsString("numero_nosso_numero");
           if (id.NossoNum.empty() && Titulo != nullptr) id.NossoNum = Titulo->GetNossoNumero();
           t.NossoNumero = id.NossoNum;
-          t.Vencimento = Dia(e, "data_vencimento");
-          t.SeuNumero = e.GetAsString("texto_seu_numero");
-          t.DataProcessamento = Dia(e, "data_processamento");
-          t.UsoBanco = e.GetAsString("uso_banco");
-          t.ValorDesconto = Valor(e, "valor_desconto");
-          t.ValorDespesaCobranca = Valor(e, "valor_outra_deducao");
-          t.ValorMoraJuros = Valor(e, "valor_juro_multa");
-          t.ValorOutrosCreditos = Valor(e, "valor_outro_acrescimo");
+          LerMembros<R>(e, kIndividualInclusao, r);
+          LerMembros<R>(e, kValoresIndividuais, r);
           t.ValorPago = Valor(e, "valor_total_cobrado");
           if (e.HasValue("valor_titulo")) t.ValorDocumento = Valor(e, "valor_titulo");
-          t.Informativo.push_back(e.GetAsString("texto_informacao_cliente_beneficiario"));
-          t.Mensagem.push_back(e.GetAsString("local_pagamento"));
+          LerMembros<R>(e, kInformativos, r);
         });
       }
       if (data != nullptr) {
@@ -241,12 +284,7 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
       if (TVozuJSONObject* q = b->GetAsJSONObject("qrcode_pix")) t.emv = q->GetAsString("emv");
       Cada(*b, "dados_individuais_boleto", [&](TVozuJSONObject& e) { LerIndividual(e, r); });
       Cada(*b, "pagamentos_cobranca", [&](TVozuJSONObject& p) {
-        t.DataProcessamento = t.DataCredito = p.GetAsISODateTime("data_inclusao_pagamento");
-        t.ValorPago = Valor(p, "valor_pago_total_cobranca");
-        t.ValorMulta = Valor(p, "valor_pago_multa_cobranca");
-        t.ValorMoraJuros = Valor(p, "valor_pago_juro_cobranca");
-        t.ValorDesconto = Valor(p, "valor_pago_desconto_cobranca");
-        t.ValorAbatimento = Valor(p, "valor_pago_abatimento_cobranca");
+        LerMembros<R>(p, kPagamentoDetalhe, r);
         if (t.ValorPago.Raw() > t.ValorDocumento.Raw()) t.ValorOutrasDespesas = t.ValorPago - t.ValorDocumento;
       });
       Cada(*b, "historico", [&](TVozuJSONObject& h) {
@@ -320,17 +358,11 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
         t.DataRegistro = Dia(*b, "data_emissao");
         Cada(*b, "dados_individuais_boleto", [&](TVozuJSONObject& e) {
           LerIndividual(e, a);
-          t.DataProcessamento = Dia(e, "data_processamento");
-          t.UsoBanco = e.GetAsString("uso_banco");
-          t.ValorDesconto = Valor(e, "valor_desconto");
-          t.ValorDespesaCobranca = Valor(e, "valor_outra_deducao");
-          t.ValorMoraJuros = Valor(e, "valor_juro_multa");
-          t.ValorOutrosCreditos = Valor(e, "valor_outro_acrescimo");
-          t.Informativo.push_back(e.GetAsString("texto_informacao_cliente_beneficiario"));
-          t.Mensagem.push_back(e.GetAsString("local_pagamento"));
+          LerMembros<R>(e, kValoresIndividuais, a);
+          LerMembros<R>(e, kInformativos, a);
         });
         if (TVozuJSONObject* pg = b->GetAsJSONObject("pagador"); pg != nullptr && pg->IsJSONObject("pessoa"))
-          LerPagador(*b, t);
+          LerPagador(*b, a);
         Cada(*b, "pagamentos_cobranca", [&](TVozuJSONObject& p) {
           t.DataMovimento = t.DataProcessamento = Dia(p, "data_inclusao_pagamento");
           t.ValorPago = Valor(p, "valor_pago_total_cobranca");
