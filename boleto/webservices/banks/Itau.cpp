@@ -52,9 +52,7 @@ std::string Decimais(double v, int casas) {
   return buf;
 }
 std::string Dec2(Currency v) { return Decimais(v.ToDouble(), 2); }
-std::string Dec2(double v) { return Decimais(v, 2); }
 std::string Dec5(Currency v) { return Decimais(v.ToDouble(), 5); }
-std::string Dec5(double v) { return Decimais(v, 5); }
 
 std::string Data(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 int32_t Dias(vero::rtl::TDateTime a, vero::rtl::TDateTime b) { return static_cast<int32_t>(std::trunc(a - b)); }
@@ -607,6 +605,47 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
   return raiz.ToJSON();
 }
 
+namespace {
+
+// What the alteration rows read: the title and the code chosen by code.
+struct TAlteracao {
+  TVozuTitulo* T;
+  std::string Codigo;
+};
+using TA = TAlteracao;
+
+const TMembroEscrita<TA> kJurosAlteracao[] = {
+    {"codigo_tipo_juros", F::fmTexto, [](const TA& x) { return Texto(x.Codigo); }},
+    {"quantidade_dias_juros", F::fmInteiro, [](const TA& x) { return Inteiro(Dias(x.T->DataMoraJuros, x.T->Vencimento())); }},
+    {"valor_juros", F::fmDecimal, [](const TA& x) -> TValor { return x.T->ValorMoraJuros; },
+     [](const TA& x) { return x.Codigo == "93"; }, {}, 2},
+    {"percentual_juros", F::fmDecimal, [](const TA& x) -> TValor { return x.T->ValorMoraJuros; },
+     [](const TA& x) { return x.Codigo == "90"; }, {}, 5},
+};
+const TMembroEscrita<TA> kMultaAlteracao[] = {
+    {"codigo_tipo_multa", F::fmTexto, [](const TA& x) { return Texto(x.Codigo); }},
+    {"valor_multa", F::fmDecimal, [](const TA& x) -> TValor { return x.T->PercentualMulta; },
+     [](const TA& x) { return x.Codigo == "01"; }, {}, 2},
+    {"percentual_multa", F::fmDecimal, [](const TA& x) -> TValor { return x.T->PercentualMulta; },
+     [](const TA& x) { return x.Codigo == "02"; }, {}, 5},
+    {"quantidade_dias_multa", F::fmInteiro, [](const TA& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); }},
+};
+const TMembroEscrita<TA> kProtestoAlteracao[] = {
+    {"codigo_tipo_protesto", F::fmInteiro, [](const TA& x) { return Inteiro(vero::rtl::StrToIntDef(x.Codigo, 0)); }},
+    {"quantidade_dias_protesto", F::fmInteiro, [](const TA& x) { return Inteiro(x.T->DiasDeProtesto()); },
+     [](const TA& x) { return x.Codigo == "1"; }},
+};
+
+// One object member written from its rows.
+template <typename C, size_t N>
+void Objeto(TVozuJSONObject& raiz, const char* membro, const TMembroEscrita<C> (&linhas)[N], const C& x) {
+  auto o = std::make_unique<TVozuJSONObject>();
+  EscreverMembros<C>(*o, linhas, x);
+  raiz.AddMember(membro, std::move(o));
+}
+
+}  // namespace
+
 std::string TBoletoW_Itau_API::CorpoAlteracao() {
   TVozuJSONObject raiz;
   if (Titulos == nullptr) return raiz.ToJSON();
@@ -656,20 +695,12 @@ std::string TBoletoW_Itau_API::CorpoAlteracao() {
       break;
     }
     case O::toRemessaAlterarVencimento: raiz.AddMember("data_vencimento", Data(t.Vencimento()), true); break;
-    case O::toRemessaProtestar: {
+    case O::toRemessaProtestar:
       if (t.DiasDeProtesto() < 1) throw std::runtime_error("DiasDeProtesto obrigatório !");
-      auto p = objeto();
-      p->AddMember("codigo_tipo_protesto", int32_t{1}, true).AddMember("quantidade_dias_protesto", t.DiasDeProtesto(), true);
-      raiz.AddMember("protesto", std::move(p));
+      Objeto<TA>(raiz, "protesto", kProtestoAlteracao, {&t, "1"});
       break;
-    }
-    case O::toRemessaSustarProtesto:
-    case O::toRemessaCancelarInstrucaoProtesto: {
-      auto p = objeto();
-      p->AddMember("codigo_tipo_protesto", int32_t{t.OcorrenciaOriginal()->Tipo == O::toRemessaSustarProtesto ? 4 : 9}, true);
-      raiz.AddMember("protesto", std::move(p));
-      break;
-    }
+    case O::toRemessaSustarProtesto: Objeto<TA>(raiz, "protesto", kProtestoAlteracao, {&t, "4"}); break;
+    case O::toRemessaCancelarInstrucaoProtesto: Objeto<TA>(raiz, "protesto", kProtestoAlteracao, {&t, "9"}); break;
     case O::toRemessaAlterarSeuNumero:
       if (t.SeuNumero.empty())
         throw std::runtime_error(
@@ -687,25 +718,13 @@ std::string TBoletoW_Itau_API::CorpoAlteracao() {
           else
             throw std::runtime_error("CodigoMoraJuros permitido somente \r\n cjValorDia ou cjTaxaMensal !\r\n");
         }
-        auto j = objeto();
-        j->AddMember("codigo_tipo_juros", cod, true)
-            .AddMember("quantidade_dias_juros", Dias(t.DataMoraJuros, t.Vencimento()), true);
-        if (cod == "93") j->AddMember("valor_juros", Dec2(t.ValorMoraJuros), true);
-        if (cod == "90") j->AddMember("percentual_juros", Dec5(t.ValorMoraJuros), true);
-        raiz.AddMember("juros", std::move(j));
+        Objeto<TA>(raiz, "juros", kJurosAlteracao, {&t, cod});
       }
       break;
     case O::toRemessaAlterarMulta: {
       if (!(t.PercentualMulta > 0 && t.DataMulta > 0))
         throw std::runtime_error("A propriedade do titulo DataMulta ou PercentualMulta não foi informada ! \r\n");
-      auto m = objeto();
-      m->AddMember("codigo_tipo_multa", t.MultaValorFixo ? "01" : "02", true);
-      if (t.MultaValorFixo)
-        m->AddMember("valor_multa", Dec2(t.PercentualMulta), true);
-      else
-        m->AddMember("percentual_multa", Dec5(t.PercentualMulta), true);
-      m->AddMember("quantidade_dias_multa", Dias(t.DataMulta, t.Vencimento()), true);
-      raiz.AddMember("multa", std::move(m));
+      Objeto<TA>(raiz, "multa", kMultaAlteracao, {&t, t.MultaValorFixo ? "01" : "02"});
       break;
     }
     case O::toRemessaDispensarMulta: {

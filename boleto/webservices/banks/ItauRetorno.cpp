@@ -140,6 +140,27 @@ const TMembroLeitura<R> kPagamentoDetalhe[] = {
     {"valor_pago_abatimento_cobranca", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorAbatimento = Moeda(v); }},
 };
 
+// One element of a movements list, after its status.
+const TMembroLeitura<R> kMovimento[] = {
+    {"nosso_numero", F::fmTexto,
+     [](R& r, const TValor& v) {
+       r.DadosRet.IDBoleto.Identificador = T(r).NossoNumero = r.DadosRet.IDBoleto.NossoNum = TextoMembro(v);
+     }},
+    {"data_emissao", F::fmData, [](R& r, const TValor& v) { T(r).DataRegistro = DataMembro(v); }},
+    {"seu_numero", F::fmTexto, [](R& r, const TValor& v) { T(r).SeuNumero = TextoMembro(v); }},
+    {"data_vencimento", F::fmData, [](R& r, const TValor& v) { T(r).Vencimento = DataMembro(v); }},
+    {"valor_titulo", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorDocumento = Moeda(v); }},
+    {"data_movimentacao", F::fmData,
+     [](R& r, const TValor& v) { T(r).DataProcessamento = T(r).DataMovimento = T(r).DataCredito = DataMembro(v); }},
+    // Replaces the issue date read above.
+    {"data_inclusao_titulo_cobranca", F::fmData,
+     [](R& r, const TValor& v) { T(r).DataDocumento = T(r).DataRegistro = DataMembro(v); }},
+    {"uso_banco", F::fmTexto, [](R& r, const TValor& v) { T(r).UsoBanco = TextoMembro(v); }},
+};
+const TMembroLeitura<R> kLiquido[] = {
+    {"valor_liquido_lancado", F::fmDecimal, [](R& r, const TValor& v) { T(r).ValorRecebido = Moeda(v); }},
+};
+
 void LerPagador(TVozuJSONObject& b, R& r) {
   TVidoZizaveTituloRet& t = T(r);
   TVozuJSONObject* pagador = b.GetAsJSONObject("pagador");
@@ -413,22 +434,14 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
       if (!tomado(status)) return;
       TVidoZizaveRetornoWS& a = proximo();
       TVidoZizaveTituloRet& t = a.DadosRet.TituloRet;
-      a.DadosRet.IDBoleto.Identificador = m.GetAsString("nosso_numero");
-      t.DataRegistro = Dia(m, "data_emissao");
       t.EstadoTituloCobranca = DescricaoMovimento(status);
       t.CodigoEstadoTituloCobranca = CodigoEstado(status);
-      t.NossoNumero = m.GetAsString("nosso_numero");
-      t.SeuNumero = m.GetAsString("seu_numero");
-      t.Vencimento = Dia(m, "data_vencimento");
+      // A movement carries no barcode: the title's and the id's stay empty.
       t.CodBarras.clear();
       t.LinhaDig.clear();
-      t.ValorDocumento = Valor(m, "valor_titulo");
-      a.DadosRet.IDBoleto.NossoNum = t.NossoNumero;
-      a.DadosRet.IDBoleto.LinhaDig = t.LinhaDig;
-      a.DadosRet.IDBoleto.CodBarras = t.CodBarras;
-      t.DataProcessamento = t.DataMovimento = t.DataCredito = Dia(m, "data_movimentacao");
-      t.DataDocumento = t.DataRegistro = Dia(m, "data_inclusao_titulo_cobranca");
-      t.UsoBanco = m.GetAsString("uso_banco");
+      a.DadosRet.IDBoleto.LinhaDig.clear();
+      a.DadosRet.IDBoleto.CodBarras.clear();
+      LerMembros<R>(m, kMovimento, a);
       Cada(m, "operacoes_cobranca", [&](TVozuJSONObject& o) {
         const std::string d = vero::rtl::AnsiUpperCase(o.GetAsString("descricao"));
         Currency v = Valor(o, "valor");
@@ -438,7 +451,7 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
         else if (d == "MULTA") t.ValorMulta = v;
         else if (d == "DESCONTOS") t.ValorDesconto = v;
       });
-      t.ValorRecebido = Valor(m, "valor_liquido_lancado");
+      LerMembros<R>(m, kLiquido, a);
       t.ValorPago = Currency::FromDouble(t.ValorTarifa) + t.ValorRecebido;
     });
     if (primeiro) Rejeitar(*r, "00", "Lista de retorno vazia!");
