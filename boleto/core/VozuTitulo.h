@@ -95,6 +95,8 @@ class TVozuTitulo {
   Currency ValorAbatimento;
   // Discount per day of early payment.
   Currency ValorDescontoDiario;
+  // Early-payment discount amount (no INI key).
+  Currency ValorDescontoAntecipacao;
   TDateTime DataAbatimento = 0;
   double ValorMoraJuros = 0;
   TDateTime DataMoraJuros = 0;

@@ -6,15 +6,30 @@
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/banks/Itau.h"
+#include "boleto/webservices/banks/SantanderAPI.h"
 #include "boleto/webservices/banks/SantanderSOAP.h"
+#include "boleto/webservices/banks/BancoBrasilSOAP.h"
+#include "boleto/webservices/banks/PenseBank.h"
+#include "boleto/webservices/banks/Sicoob.h"
+#include "boleto/webservices/banks/Caixa.h"
+#include "boleto/webservices/banks/Credisis.h"
+#include "boleto/webservices/banks/Inter.h"
+#include "boleto/webservices/banks/Sicredi_APIECOMM.h"
+#include "boleto/webservices/banks/Sicredi_APIV2.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/SysUtils.h"
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "boleto/webservices/banks/BancoBrasilAPI.h"
 
 namespace vero::boleto::ws {
+
+template <typename T>
+std::unique_ptr<TRetornoEnvioClass> CriarLeitor(TVidoZizave* ABoleto) {
+  return std::make_unique<T>(ABoleto);
+}
 
 // The bank clients join here, one row each; until then every bank gets the
 // plain bases, whose first step names what is missing.
@@ -22,7 +37,23 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobNenhum, TRegraVersaoWS::qualquer, 0, nullptr, nullptr},
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::versao, 2, &CriarClienteItau, &CriarLeitorItau},
     {TVozuTipoCobranca::cobItau, TRegraVersaoWS::outraVersao, 2, nullptr, nullptr},
+    {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::versao, 1, &CriarClienteSantanderAPI, &CriarLeitorSantanderAPI},
     {TVozuTipoCobranca::cobSantander, TRegraVersaoWS::outraVersao, 1, &CriarBoletoWSantanderSOAP, &CriarRetornoSantanderSOAP},
+    {TVozuTipoCobranca::cobBancoDoBrasilWS, TRegraVersaoWS::qualquer, 0, &CriarBoletoW_BancoBrasil,
+     &CriarRetornoEnvio_BancoBrasil},
+    {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::outraVersao, 3, CriarClienteSicoob, CriarLeitorSicoob},
+    {TVozuTipoCobranca::cobPenseBankAPI, TRegraVersaoWS::qualquer, 0, CriarClientePenseBank, CriarLeitorPenseBank},
+    {TVozuTipoCobranca::cobBancoDoBrasilAPI, TRegraVersaoWS::qualquer, 0, CriarBancoBrasilAPI, CriarLeitorBancoBrasilAPI},
+    {TVozuTipoCobranca::cobCaixaEconomica, TRegraVersaoWS::qualquer, 0, &CriarClienteSOAP<TBoletoW_Caixa>,
+     &CriarLeitor<TRetornoEnvio_Caixa>},
+    {TVozuTipoCobranca::cobCrediSIS, TRegraVersaoWS::qualquer, 0, CriarClienteSOAP<TBoletoW_Credisis>,
+     [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Credisis>(b); }},
+    {TVozuTipoCobranca::cobBancoInter, TRegraVersaoWS::qualquer, 0,
+     [](TBoletoWS* w) -> std::unique_ptr<TBoletoWSClass> { return std::make_unique<TBoletoW_Inter_API>(w); },
+     [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Inter_API>(b); }},
+    {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
+    {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {

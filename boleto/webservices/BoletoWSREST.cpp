@@ -207,7 +207,8 @@ void TBoletoWSREST::ExecutarHTTP() {
   if (!bruto.empty()) {
     std::istringstream tipo(bruto);
     std::string texto = bruto;
-    if (vero::foundation::DetectarTipoCompressao(tipo) != 0) {
+    // A body shorter than any compression header cannot be compressed.
+    if (bruto.size() >= 4 && vero::foundation::DetectarTipoCompressao(tipo) != 0) {
       try {
         texto = vero::foundation::UnZip(bruto);
       } catch (const std::exception&) {

@@ -1,96 +1,64 @@
 #pragma once
-// JSON bodies and answer readings as member rows: each row names a member,
-// its source (or destination), its format and a condition. One writer walks
-// the rows in order (a member written twice keeps its first place); one
-// reader walks them over an answer object. What no row can say stays code
-// beside the rows and is interleaved by calling the walkers in parts.
+// JSON bodies and answer readings as rows: one row a member (name, value,
+// condition), walked in order by one writer; one row a member read, walked
+// by one reader. A member written twice keeps its first place.
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <variant>
 
 #include "foundation/json/VozuJSON.h"
-#include "foundation/runtime/DateTime.h"
 
 namespace vero::boleto::ws {
 
-enum class TFormatoMembro {
-  fmTexto,      // text, written also when empty
-  fmInteiro,    // whole number, written also when zero
-  fmDecimal,    // text with Casas decimals and a point
-  fmData,       // text by FormatoData ("yyyy-mm-dd"); reading: "YYYY-MM-DD" to a date
-  fmDataHora,   // reading only: ISO date-time
-  fmBooleano,
-  fmObjeto,     // Filhos written into a nested object
-  fmLista,      // an array holding one object written from Filhos
-  fmJSON,       // a JSON text built by code, written as it parses
-};
+using vero::foundation::TVozuJSONArray;
+using vero::foundation::TVozuJSONObject;
 
-struct TData {
-  vero::rtl::TDateTime Valor = 0;
-};
-using TValorMembro = std::variant<std::monostate, std::string, int64_t, double, TData, bool>;
+// std::monostate: the member is left out.
+using TValorJSON = std::variant<std::monostate, std::string, int32_t, int64_t, double, bool,
+                                std::unique_ptr<TVozuJSONObject>, std::unique_ptr<TVozuJSONArray>>;
 
 template <typename C>
-struct TMembroEscrita {
-  const char* Membro;
-  TFormatoMembro Formato;
-  TValorMembro (*Fonte)(const C&) = nullptr;
-  bool (*Condicao)(const C&) = nullptr;
-  std::span<const TMembroEscrita<C>> Filhos = {};
-  int Casas = 2;
-  const char* FormatoData = "yyyy-mm-dd";
-};
-
-template <typename C>
-struct TMembroLeitura {
-  const char* Membro;
-  TFormatoMembro Formato;
-  void (*Destino)(C&, const TValorMembro&);
+struct TMembroJSON {
+  const char* Nome;
+  TValorJSON (*Valor)(const C&);
+  // Null: always written.
   bool (*Condicao)(const C&) = nullptr;
 };
 
-// One value by its format (objects and lists are the walker's).
-void EscreverValorMembro(vero::foundation::TVozuJSONObject& AObjeto, const char* AMembro, TFormatoMembro AFormato,
-                         const TValorMembro& AValor, int ACasas, const char* AFormatoData);
-// A missing member reads as empty text, zero or a zero date.
-TValorMembro LerValorMembro(const vero::foundation::TVozuJSONObject& AObjeto, const char* AMembro,
-                            TFormatoMembro AFormato);
-
-// Typed views of a value read by LerValorMembro.
-std::string TextoMembro(const TValorMembro& AValor);
-double NumeroMembro(const TValorMembro& AValor);
-vero::rtl::TDateTime DataMembro(const TValorMembro& AValor);
+// Every value is written, also when empty or zero.
+void AdicionarValorJSON(TVozuJSONObject& AObjeto, const char* ANome, TValorJSON&& AValor);
 
 template <typename C>
-void EscreverMembros(vero::foundation::TVozuJSONObject& AObjeto, std::span<const TMembroEscrita<C>> ALinhas,
-                     const C& AContexto) {
-  for (const TMembroEscrita<C>& l : ALinhas) {
-    if (l.Condicao != nullptr && !l.Condicao(AContexto)) continue;
-    if (l.Formato == TFormatoMembro::fmObjeto || l.Formato == TFormatoMembro::fmLista) {
-      auto filho = std::make_unique<vero::foundation::TVozuJSONObject>();
-      EscreverMembros(*filho, l.Filhos, AContexto);
-      if (l.Formato == TFormatoMembro::fmObjeto) {
-        AObjeto.AddMember(l.Membro, std::move(filho));
-      } else {
-        auto lista = std::make_unique<vero::foundation::TVozuJSONArray>();
-        lista->AddItemJSONObject(std::move(filho));
-        AObjeto.AddMember(l.Membro, std::move(lista));
-      }
-      continue;
-    }
-    EscreverValorMembro(AObjeto, l.Membro, l.Formato, l.Fonte(AContexto), l.Casas, l.FormatoData);
+void EscreverMembros(TVozuJSONObject& AObjeto, const C& AContexto, std::span<const TMembroJSON<C>> ALinhas) {
+  for (const TMembroJSON<C>& linha : ALinhas) {
+    if (linha.Condicao != nullptr && !linha.Condicao(AContexto)) continue;
+    AdicionarValorJSON(AObjeto, linha.Nome, linha.Valor(AContexto));
   }
 }
 
 template <typename C>
-void LerMembros(const vero::foundation::TVozuJSONObject& AObjeto, std::span<const TMembroLeitura<C>> ALinhas,
-                C& AContexto) {
-  for (const TMembroLeitura<C>& l : ALinhas) {
-    if (l.Condicao != nullptr && !l.Condicao(AContexto)) continue;
-    l.Destino(AContexto, LerValorMembro(AObjeto, l.Membro, l.Formato));
-  }
+std::unique_ptr<TVozuJSONObject> ObjetoJSON(const C& AContexto,
+                                            std::initializer_list<std::span<const TMembroJSON<C>>> AGrupos) {
+  auto objeto = std::make_unique<TVozuJSONObject>();
+  for (const auto& grupo : AGrupos) EscreverMembros(*objeto, AContexto, grupo);
+  return objeto;
+}
+
+// A member read into the answer record (or whatever C is).
+template <typename C>
+struct TMembroLido {
+  const char* Nome;
+  void (*Ler)(C&, TVozuJSONObject&, const char* ANome);
+};
+
+template <typename C>
+void LerMembros(C& ADestino, TVozuJSONObject& AObjeto, std::span<const TMembroLido<C>> ALinhas) {
+  for (const TMembroLido<C>& linha : ALinhas) linha.Ler(ADestino, AObjeto, linha.Nome);
 }
 
 }  // namespace vero::boleto::ws

@@ -20,7 +20,7 @@ bool ElementoSecreto(std::string_view nomeLocal) {
   const std::string n = Minusculas(nomeLocal);
   for (std::string_view parte : {"secret", "token", "senha", "password"})
     if (n.find(parte) != std::string::npos) return true;
-  return n == "chave" || n.ends_with("key");
+  return n == "chave" || n.ends_with("key") || n.ends_with("chaveusuario");
 }
 
 }  // namespace

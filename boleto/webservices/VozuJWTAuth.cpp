@@ -10,15 +10,22 @@ namespace {
 constexpr const char* kCabecalho = "{\"alg\": \"RS256\",\"typ\": \"JWT\"}";
 }  // namespace
 
+TVozuJWTAuth::TVozuJWTAuth(std::string APrivateKey) : fPrivateKey(std::move(APrivateKey)) {}
+
+TVozuJWTAuth::~TVozuJWTAuth() = default;
+
 std::string TVozuJWTAuth::GenerateJWT(const std::string& APayload) const {
   const std::string entrada = Base64UrlEncode(kCabecalho) + "." + Base64UrlEncode(APayload);
   return entrada + "." + Signature(entrada);
 }
 
 std::string TVozuJWTAuth::Signature(const std::string& AText) const {
-  vero::foundation::TVozuOpenSSLUtils ssl;
-  ssl.LoadPrivateKeyPEM(fPrivateKey, "");
-  const std::string assinatura = ssl.DigestText(AText, vero::foundation::TVozuOpenSSLAlgorithm::algSHA256,
+  if (fSSL == nullptr) {
+    auto ssl = std::make_unique<vero::foundation::TVozuOpenSSLUtils>();
+    ssl->LoadPrivateKeyPEM(fPrivateKey, "");
+    fSSL = std::move(ssl);
+  }
+  const std::string assinatura = fSSL->DigestText(AText, vero::foundation::TVozuOpenSSLAlgorithm::algSHA256,
                                                 vero::foundation::TVozuDigestOutput::dgoBase64, true);
   return Base64UrlEncode(assinatura, false);
 }

@@ -3,14 +3,20 @@
 // assertion grant of the token client and for clients that sign their own
 // tokens.
 
+#include <memory>
 #include <string>
+
+namespace vero::foundation {
+class TVozuOpenSSLUtils;
+}
 
 namespace vero::boleto::ws {
 
 class TVozuJWTAuth {
  public:
   // APrivateKey: PEM text of the RSA private key.
-  explicit TVozuJWTAuth(std::string APrivateKey) : fPrivateKey(std::move(APrivateKey)) {}
+  explicit TVozuJWTAuth(std::string APrivateKey);
+  ~TVozuJWTAuth();
 
   // Header and payload Base64url, then the signature; the payload is used
   // as given.
@@ -23,6 +29,9 @@ class TVozuJWTAuth {
 
  private:
   std::string fPrivateKey;
+  // The key read once, at the first signature: reading a PEM key costs
+  // more than signing with it.
+  mutable std::unique_ptr<vero::foundation::TVozuOpenSSLUtils> fSSL;
 };
 
 }  // namespace vero::boleto::ws

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,8 +13,8 @@
 #include "boleto/webservices/BoletoWSClass.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/banks/SantanderSOAP.h"
-#include "documents/core/dfe/RecursosDFe.h"
 #include "foundation/runtime/DateTime.h"
+#include "RecursoServicosTeste.h"
 #include "testsupport/ServidorBancos.h"
 
 namespace {
@@ -31,9 +32,9 @@ class SantanderSOAP : public ::testing::Test {
   void SetUp() override {
     Servidor().Reiniciar();
     const std::string base = Servidor().Base() + "/bancos/soap";
-    vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, "[SantanderSOAP]\nTicket=" + base + "\nRegistro=" + base +
-                                                                  "\nNamespaceTicket=" + cNsTicket +
-                                                                  "\nNamespaceRegistro=" + cNsRegistro + "\n");
+    recurso = std::make_unique<vero::testsupport::TRecursoServicosTeste>(
+        "[SantanderSOAP]\nTicket=" + base + "\nRegistro=" + base + "\nNamespaceTicket=" + cNsTicket +
+        "\nNamespaceRegistro=" + cNsRegistro + "\n");
     boleto.Banco()->SetTipoCobranca(TVozuTipoCobranca::cobSantander);
     TVozuWebService* ws = boleto.Configuracoes()->WebService();
     ws->Ambiente = TTipoAmbienteWS::tawsProducao;
@@ -42,9 +43,6 @@ class SantanderSOAP : public ::testing::Test {
     ws->SetUseCertificateHTTP(false);
     boleto.Cedente()->CedenteWS()->ClientID = "ESTACAO1";
   }
-  void TearDown() override { vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, TextoEmbutido()); }
-  // The built-in text comes back for the other tests.
-  static std::string TextoEmbutido();
   static TServidorBancos& Servidor() { return TServidorBancos::Instancia(); }
   static json Ultimo() { return Servidor().Pedidos().back(); }
 
@@ -62,15 +60,11 @@ class SantanderSOAP : public ::testing::Test {
     return ws.Enviar();
   }
 
+  std::unique_ptr<vero::testsupport::TRecursoServicosTeste> recurso;
   TVidoZizave boleto;
 };
 
 }  // namespace
-
-namespace vero::boleto::ws {
-extern const char* const cTextoServicosWS;
-}
-std::string SantanderSOAP::TextoEmbutido() { return vero::boleto::ws::cTextoServicosWS; }
 
 // The stand-in refuses an envelope whose body has no element: the ticket
 // request is judged on what it recorded, its answer read from a fixture.

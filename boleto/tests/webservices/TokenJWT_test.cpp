@@ -1,10 +1,13 @@
 // The JWT builder judged by openssl and PyJWT, the token client and the
-// REST and SOAP bases against a local HTTP stand-in (servidor_token.py).
+// REST and SOAP bases against the banks' stand-in (its records judge what
+// was sent).
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "boleto/core/VidoZizave.h"
@@ -19,11 +22,13 @@
 #include "documents/core/xml/Gerador.h"
 #include "foundation/http/HTTPSend.h"
 #include "foundation/text/VozuBase64.h"
-#include "testsupport/ProcessoServidor.h"
+#include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
 using namespace vero::boleto;
 using namespace vero::boleto::ws;
+using nlohmann::json;
+using vero::testsupport::TServidorBancos;
 
 namespace {
 
@@ -101,50 +106,44 @@ TEST(JWT, RS256VerificadoPorOpensslEPyJWT) {
 
 class TokenLocal : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    sandbox = new vero::testsupport::TToolSandbox("vero-ws-token");
-    sandbox->Write("pub.pem", Chaves().publica);
-    servidor = new vero::testsupport::TProcessoServidor(
-        {VERO_PYTHON3, VERO_SERVIDOR_TOKEN, sandbox->Path("pub.pem")}, sandbox->Path("saida.txt"), "PORT");
-  }
-  static void TearDownTestSuite() {
-    delete servidor;
-    delete sandbox;
-  }
   void SetUp() override {
+    Servidor().Reiniciar();
     boleto.Cedente()->CedenteWS()->ClientID = "cliente-1";
     boleto.Cedente()->CedenteWS()->ClientSecret = "segredoCS";
     boleto.Cedente()->CedenteWS()->Scope = "cobranca.boletos-requisicao cobranca.boletos-info";
     boleto.Configuracoes()->WebService()->Ambiente = TTipoAmbienteWS::tawsHomologacao;
     boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
     boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
-    // No client certificate: the stand-in speaks plain HTTP.
+    // No client certificate; the stand-in's server is verified by its authority.
     boleto.Configuracoes()->WebService()->SetUseCertificateHTTP(false);
+    boleto.Configuracoes()->WebService()->SetArquivoCA(Servidor().ArquivoAC());
   }
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(servidor->Porta()); }
+  static TServidorBancos& Servidor() { return TServidorBancos::Instancia(); }
   std::string LogWS() const { return Ler(pasta.Path("log") + "/ArqBoletoWS.log"); }
+  static json Ultimo() { return Servidor().Pedidos().back(); }
+  static bool TemCabecalho(const json& APedido, const std::string& ALinha) {
+    const std::vector<std::string> c = APedido["cabecalhos"];
+    return std::find(c.begin(), c.end(), ALinha) != c.end();
+  }
 
-  static vero::testsupport::TToolSandbox* sandbox;
-  static vero::testsupport::TProcessoServidor* servidor;
   vero::testsupport::TToolSandbox pasta;
   TVidoZizave boleto;
   TRelogioFixo relogio;
 };
-
-vero::testsupport::TToolSandbox* TokenLocal::sandbox = nullptr;
-vero::testsupport::TProcessoServidor* TokenLocal::servidor = nullptr;
 
 TEST_F(TokenLocal, BasicComValidadeEReuso) {
   TBoletoWS ws(&boleto);
   vero::foundation::THTTPSend http;
   TOAuth oauth(&http, &boleto);
   oauth.Relogio = &relogio;
-  oauth.WebServiceURL().URLHomologacao = Base() + "/token/ok";
+  Servidor().DefinirCenario({{"clientes", json::array({{{"client_id", "cliente-1"}, {"client_secret", "segredoCS"}}})}});
+  oauth.WebServiceURL().URLHomologacao = Servidor().URL("token", "/ok");
   oauth.ParamsOAuth = "grant_type=" + oauth.GrantType() + "&scope=" + oauth.Scope();
   EXPECT_EQ(oauth.ParamsOAuth, "grant_type=client_credentials&scope=cobranca.boletos-requisicao%20cobranca.boletos-info");
   ASSERT_TRUE(oauth.GerarToken());
   const std::string primeiro = oauth.Token;
-  EXPECT_EQ(primeiro.substr(0, 2), "TK");
+  EXPECT_EQ(primeiro, Ultimo()["access_token"]);
+  EXPECT_EQ(Ultimo()["basic"], json::array({"cliente-1", "segredoCS"}));
   EXPECT_NEAR(oauth.Validade, relogio.agora + 3600.0 / 86400, 1e-9);
   // Still one second left: the cached token serves.
   relogio.agora = oauth.Validade - 1.0 / 86400;
@@ -162,16 +161,22 @@ TEST_F(TokenLocal, BasicComValidadeEReuso) {
 
 TEST_F(TokenLocal, RecusasDoServidor) {
   vero::foundation::THTTPSend http;
+  Servidor().DefinirCenario(
+      {{"clientes", json::array({{{"client_id", "cliente-1"}, {"client_secret", ""}}})},
+       {"respostas", json::array({{{"caminho", "/bancos/token/401"}, {"codigo", 401},
+                                   {"corpo", R"({"error_title": "Credenciais recusadas", "error_description": ""})"}},
+                                  {{"caminho", "/bancos/token/html"}, {"html", true}}})}});
   struct Caso {
     const char* rota;
     const char* mensagem;
   } casos[] = {
-      {"/token/401", "Falha na Autenticação: HTTP_Code=401 Erro=Credenciais recusadas"},
-      {"/token/html", "Resposta do Webservices não é um JSON Válido"},
+      {"/401", "Falha na Autenticação: HTTP_Code=401 Erro=Credenciais recusadas"},
+      {"/html", "Resposta do Webservices não é um JSON Válido"},
   };
   for (const Caso& c : casos) {
     TOAuth oauth(&http, &boleto);
-    oauth.WebServiceURL().URLHomologacao = Base() + c.rota;
+    oauth.WebServiceURL().URLHomologacao = Servidor().URL("token", c.rota);
+    oauth.ParamsOAuth = "grant_type=client_credentials";
     try {
       oauth.GerarToken();
       ADD_FAILURE() << c.rota;
@@ -186,15 +191,17 @@ TEST_F(TokenLocal, RecusasDoServidor) {
   EXPECT_EQ(semSegredo.ClientSecret(), "");
   // The application's event gives nothing and is not overruled.
   boleto.OnPrecisaAutenticar = [](std::string&, vero::rtl::TDateTime&) {};
-  semSegredo.WebServiceURL().URLHomologacao = Base() + "/token/ok";
+  semSegredo.WebServiceURL().URLHomologacao = Servidor().URL("token", "/ok");
+  semSegredo.ParamsOAuth = "grant_type=client_credentials";
   EXPECT_FALSE(semSegredo.GerarToken());
   semSegredo.ForcarNovoToken = true;
   EXPECT_TRUE(semSegredo.GerarToken());
 }
 
 TEST_F(TokenLocal, AsserçãoJWTVerificadaPeloServidor) {
-  sandbox->Write("chave.pem", Chaves().privada);
-  boleto.Configuracoes()->WebService()->ArquivoKEY = sandbox->Path("chave.pem");
+  pasta.Write("chave.pem", Chaves().privada);
+  boleto.Configuracoes()->WebService()->ArquivoKEY = pasta.Path("chave.pem");
+  Servidor().DefinirCenario({{"chave_publica", Chaves().publica}, {"aud", "banco"}});
   // The dispatcher makes the log's folder, as in every send.
   TBoletoWS ws(&boleto);
   vero::foundation::THTTPSend http;
@@ -202,10 +209,13 @@ TEST_F(TokenLocal, AsserçãoJWTVerificadaPeloServidor) {
   oauth.TipoAutenticacao = 2;
   oauth.ParamsNoCorpo = true;
   oauth.SetGrantType("urn:ietf:params:oauth:grant-type:jwt-bearer");
-  oauth.WebServiceURL().URLHomologacao = Base() + "/token/jwt";
-  oauth.ParamsOAuth = "{\"sub\":\"vero\",\"aud\":\"banco\"}";
+  oauth.WebServiceURL().URLHomologacao = Servidor().URL("token", "/jwt");
+  oauth.ParamsOAuth = "{\"sub\":\"vero\",\"aud\":\"banco\",\"exp\":1999999999}";
   ASSERT_TRUE(oauth.GerarToken());
-  EXPECT_EQ(oauth.Token, "JWT-vero");
+  const json pedido = Ultimo();
+  EXPECT_EQ(pedido["jwt"]["valido"], true) << pedido["jwt"].dump();
+  EXPECT_EQ(pedido["jwt"]["claims"]["sub"], "vero");
+  EXPECT_EQ(oauth.Token, pedido["access_token"]);
   const std::string log = LogWS();
   EXPECT_NE(log.find("assertion=********"), std::string::npos) << log;
   EXPECT_EQ(log.find("eyJ"), std::string::npos) << log;
@@ -217,7 +227,7 @@ namespace {
 class TClienteREST : public TBoletoWSREST {
  public:
   using TBoletoWSREST::TBoletoWSREST;
-  std::string rota = "/eco/200";
+  std::string rota = "/eco";
   std::string base;
   std::string_view ClassName() const override { return "TClienteREST"; }
   void Authorization() override { HeaderAuthorization = "Authorization: Bearer tk-segredo"; }
@@ -242,16 +252,27 @@ class TLeitorREST : public TRetornoEnvioREST {
 }  // namespace
 
 TEST_F(TokenLocal, BaseRESTCabecalhosStatusEDiagnostico) {
+  const std::string ruim = "\x1f\x8b\x08isto nao e gzip";
+  Servidor().DefinirCenario(
+      {{"tokens_aceitos", {"tk-segredo"}},
+       {"respostas", json::array({{{"caminho", "/bancos/api/s207"}, {"codigo", 207}, {"corpo", "{\"a\":1}"}},
+                                  {{"caminho", "/bancos/api/s208"}, {"codigo", 208}, {"corpo", "{\"a\":1}"}},
+                                  {{"caminho", "/bancos/api/gzip-ruim"},
+                                   {"corpo_b64", vero::foundation::EncodeBase64(ruim)}},
+                                  {{"caminho", "/bancos/api/gzip"}, {"gzip", true}, {"corpo", "{\"ok\":1}"}},
+                                  {{"caminho", "/bancos/api/curto"}, {"corpo", "{}"}}})}});
   TBoletoWS ws(&boleto);
   ws.CriarClasses(TVozuTipoCobranca::cobBanestes);  // a reader for the diagnostics
   TClienteREST cliente(&ws);
-  cliente.base = Base();
+  cliente.base = Servidor().URL("api");
   cliente.GerarRemessa();
   ASSERT_TRUE(cliente.Enviar());
-  EXPECT_NE(cliente.RetWS.find("[\"Accept\", \"application/json\"]"), std::string::npos) << cliente.RetWS;
-  EXPECT_NE(cliente.RetWS.find("[\"Authorization\", \"Bearer tk-segredo\"]"), std::string::npos);
-  EXPECT_NE(cliente.RetWS.find("[\"x-api-key\", \"chave-secreta\"]"), std::string::npos);
-  EXPECT_NE(cliente.RetWS.find("\"body\": \"{\\\"valor\\\":1}\""), std::string::npos);
+  const json pedido = Ultimo();
+  EXPECT_TRUE(TemCabecalho(pedido, "Accept: application/json")) << pedido["cabecalhos"].dump();
+  EXPECT_TRUE(TemCabecalho(pedido, "Authorization: Bearer tk-segredo"));
+  EXPECT_TRUE(TemCabecalho(pedido, "x-api-key: chave-secreta"));
+  EXPECT_EQ(pedido["bearer_valido"], true);
+  EXPECT_EQ(pedido["corpo"], "{\"valor\":1}");
   EXPECT_EQ(ws.LeitorRetorno()->HTTPResultCode, 200);
   EXPECT_EQ(ws.LeitorRetorno()->MsgErro.rfind("HTTP_Code=200 OK {", 0), 0u) << ws.LeitorRetorno()->MsgErro;
   // The address does not carry over.
@@ -262,11 +283,13 @@ TEST_F(TokenLocal, BaseRESTCabecalhosStatusEDiagnostico) {
     bool sucesso;
     const char* retorno;
   } casos[] = {
-      {"/eco/207", true, nullptr},
-      {"/eco/208", false, nullptr},
+      {"/s207", true, nullptr},
+      {"/s208", false, nullptr},
       {"/gzip", true, "{\"ok\":1}"},
       // Kept as received, only trimmed like every answer (0x1F is a control).
       {"/gzip-ruim", true, "\x8b\x08isto nao e gzip"},
+      // Too short to be compressed: read as it came.
+      {"/curto", true, "{}"},
   };
   for (const Caso& c : casos) {
     cliente.rota = c.rota;
@@ -275,8 +298,7 @@ TEST_F(TokenLocal, BaseRESTCabecalhosStatusEDiagnostico) {
       EXPECT_EQ(cliente.RetWS, c.retorno) << c.rota;
     }
   }
-  // The request headers are logged masked (the stand-in's echo in the
-  // answer body is the answer's own text).
+  // The request headers are logged masked.
   const std::string log = LogWS();
   EXPECT_EQ(log.find("Authorization: Bearer"), std::string::npos) << log;
   EXPECT_EQ(log.find("x-api-key: chave"), std::string::npos) << log;
@@ -306,7 +328,9 @@ class TClienteSOAP : public TBoletoWSSOAP {
   std::string url;
   bool comAutorizacao = false;
   std::string_view ClassName() const override { return "TClienteSOAP"; }
-  void DefinirNamespaces(std::string& ns) override { ns = "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\""; }
+  void DefinirNamespaces(std::string& ns) override {
+    ns = "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:urn=\"urn:teste\"";
+  }
   void RootElement() override {}
   void GerarHeader() override {}
   void GerarDados() override { Gerador().SetArquivoFormatoXML(Gerador().ArquivoFormatoXML() + "<urn:Chave>k-9</urn:Chave>"); }
@@ -320,28 +344,33 @@ class TClienteSOAP : public TBoletoWSSOAP {
 }  // namespace
 
 TEST_F(TokenLocal, BaseSOAPStatusECabecalhos) {
+  Servidor().DefinirCenario(
+      {{"soap", {{"/bancos/soap/s500", {{"acao", "OUTRA_ACAO"}}}}},
+       {"respostas", json::array({{{"caminho", "/bancos/soap/s202"}, {"codigo", 202}, {"corpo", "<eco>202</eco>"}},
+                                  {{"caminho", "/bancos/soap/s203"}, {"codigo", 203}, {"corpo", "<eco/>"}}})}});
   TBoletoWS ws(&boleto);
   ws.CriarClasses(TVozuTipoCobranca::cobBanestes);
   auto cliente = CriarClienteSOAP<TClienteSOAP>(&ws);
   auto& soap = static_cast<TClienteSOAP&>(*cliente);
   EXPECT_EQ(soap.GerarRemessa(), "<urn:Chave>k-9</urn:Chave>");
-  soap.url = Base() + "/soap/202";
+  soap.url = Servidor().URL("soap", "/s202");
   EXPECT_TRUE(soap.Enviar());
-  EXPECT_NE(soap.RetWS.find("<acao>\"INCLUI_BOLETO\"</acao>"), std::string::npos) << soap.RetWS;
-  EXPECT_EQ(ws.LeitorRetorno()->MsgErro.rfind("HTTP_Code=202 <eco>", 0), 0u) << ws.LeitorRetorno()->MsgErro;
-  soap.url = Base() + "/soap/203";
+  EXPECT_EQ(Ultimo()["acao"], "\"INCLUI_BOLETO\"") << Ultimo().dump();
+  EXPECT_EQ(Ultimo()["conferido"], true);
+  EXPECT_EQ(ws.LeitorRetorno()->MsgErro, "HTTP_Code=202 <eco>202</eco>");
+  soap.url = Servidor().URL("soap", "/s203");
   EXPECT_FALSE(soap.Enviar());
   EXPECT_EQ(ws.LeitorRetorno()->HTTPResultCode, 203);
-  soap.url = Base() + "/soap/500";
+  soap.url = Servidor().URL("soap", "/s500");
   EXPECT_FALSE(soap.Enviar());
   // The fault's text reaches the reader.
-  EXPECT_NE(soap.RetWS.find("<eco>"), std::string::npos);
+  EXPECT_NE(soap.RetWS.find("<faultstring>SOAPAction inesperada"), std::string::npos) << soap.RetWS;
   soap.comAutorizacao = true;
-  soap.url = Base() + "/soap/200";
+  soap.url = Servidor().URL("soap", "/s200");
   EXPECT_TRUE(soap.Enviar());
-  EXPECT_NE(soap.RetWS.find("<h n=\"Authorization\">Basic QUFB</h>"), std::string::npos) << soap.RetWS;
-  EXPECT_NE(soap.RetWS.find("<h n=\"Content-Type\">text/xml; charset=utf-8</h>"), std::string::npos) << soap.RetWS;
-  // The envelope is logged masked (the echo carries it escaped).
+  EXPECT_TRUE(TemCabecalho(Ultimo(), "Authorization: Basic QUFB")) << Ultimo()["cabecalhos"].dump();
+  EXPECT_TRUE(TemCabecalho(Ultimo(), "Content-Type: text/xml; charset=utf-8")) << Ultimo()["cabecalhos"].dump();
+  // The envelope is logged masked.
   EXPECT_EQ(LogWS().find("<urn:Chave>k-9"), std::string::npos) << LogWS();
   EXPECT_NE(LogWS().find("<urn:Chave>********</urn:Chave>"), std::string::npos) << LogWS();
 }
