@@ -341,69 +341,68 @@ TPessoa PessoaDe(const std::string& nome, const P& p) {
           p.UF, p.CEP};
 }
 
-using F = TFormatoMembro;
-using TValor = TValorMembro;
+using TValor = TValorJSON;
 
 bool Juridica(const TPessoa& p) { return p.Documento.size() >= 12; }
 
-const TMembroEscrita<TPessoa> kTipoPessoa[] = {
-    {"codigo_tipo_pessoa", F::fmTexto, [](const TPessoa& p) -> TValor { return std::string(Juridica(p) ? "J" : "F"); }},
-    {"numero_cadastro_nacional_pessoa_juridica", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Documento; },
+const TMembroJSON<TPessoa> kTipoPessoa[] = {
+    {"codigo_tipo_pessoa", [](const TPessoa& p) -> TValor { return std::string(Juridica(p) ? "J" : "F"); }},
+    {"numero_cadastro_nacional_pessoa_juridica", [](const TPessoa& p) -> TValor { return p.Documento; },
      Juridica},
-    {"numero_cadastro_pessoa_fisica", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Documento; },
+    {"numero_cadastro_pessoa_fisica", [](const TPessoa& p) -> TValor { return p.Documento; },
      [](const TPessoa& p) { return !Juridica(p); }},
 };
-const TMembroEscrita<TPessoa> kDadosPessoa[] = {
-    {"nome_pessoa", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Nome; }},
-    {"tipo_pessoa", F::fmObjeto, nullptr, nullptr, kTipoPessoa},
+const TMembroJSON<TPessoa> kDadosPessoa[] = {
+    {"nome_pessoa", [](const TPessoa& p) -> TValor { return p.Nome; }},
+    {"tipo_pessoa", [](const TPessoa& x) -> TValor { return ObjetoJSON<TPessoa>(x, {kTipoPessoa}); }},
 };
-const TMembroEscrita<TPessoa> kEndereco[] = {
-    {"nome_logradouro", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Logradouro; }},
-    {"nome_bairro", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Bairro; }},
-    {"nome_cidade", F::fmTexto, [](const TPessoa& p) -> TValor { return p.Cidade; }},
-    {"sigla_UF", F::fmTexto, [](const TPessoa& p) -> TValor { return p.UF; }},
-    {"numero_CEP", F::fmTexto, [](const TPessoa& p) -> TValor { return p.CEP; }},
+const TMembroJSON<TPessoa> kEndereco[] = {
+    {"nome_logradouro", [](const TPessoa& p) -> TValor { return p.Logradouro; }},
+    {"nome_bairro", [](const TPessoa& p) -> TValor { return p.Bairro; }},
+    {"nome_cidade", [](const TPessoa& p) -> TValor { return p.Cidade; }},
+    {"sigla_UF", [](const TPessoa& p) -> TValor { return p.UF; }},
+    {"numero_CEP", [](const TPessoa& p) -> TValor { return p.CEP; }},
 };
-const TMembroEscrita<TPessoa> kPessoa[] = {
-    {"pessoa", F::fmObjeto, nullptr, nullptr, kDadosPessoa},
-    {"endereco", F::fmObjeto, nullptr, nullptr, kEndereco},
+const TMembroJSON<TPessoa> kPessoa[] = {
+    {"pessoa", [](const TPessoa& x) -> TValor { return ObjetoJSON<TPessoa>(x, {kDadosPessoa}); }},
+    {"endereco", [](const TPessoa& x) -> TValor { return ObjetoJSON<TPessoa>(x, {kEndereco}); }},
 };
 
 TValor Texto(std::string s) { return s; }
-TValor Dia(vero::rtl::TDateTime d) { return TData{d}; }
+TValor Dia(vero::rtl::TDateTime d) { return DataJSON(d); }
 TValor Inteiro(int64_t i) { return i; }
 
-const TMembroEscrita<TInclusao> kDadoBoletoInicio[] = {
-    {"descricao_instrumento_cobranca", F::fmTexto, [](const TInclusao& x) { return Texto(x.Pix ? "boleto_pix" : "boleto"); }},
-    {"tipo_boleto", F::fmTexto, [](const TInclusao&) { return Texto("a vista"); }},
-    {"codigo_carteira", F::fmInteiro, [](const TInclusao& x) { return Inteiro(vero::rtl::StrToIntDef(x.T->Carteira(), 0)); }},
-    {"valor_total_titulo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
-    {"codigo_especie", F::fmTexto, [](const TInclusao& x) { return Texto(CodigoEspecie(x.T->EspecieDoc)); }},
-    {"valor_abatimento", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorAbatimento)); }},
-    {"data_emissao", F::fmData, [](const TInclusao& x) { return Dia(x.T->DataDocumento); }},
-    {"indicador_pagamento_parcial", F::fmBooleano, [](const TInclusao& x) -> TValor { return x.Parcial; }},
-    {"quantidade_maximo_parcial", F::fmInteiro, [](const TInclusao& x) { return Inteiro(x.T->QtdePagamentoParcial); }},
-    {"desconto_expresso", F::fmTexto, [](const TInclusao&) { return Texto("False"); }},
+const TMembroJSON<TInclusao> kDadoBoletoInicio[] = {
+    {"descricao_instrumento_cobranca", [](const TInclusao& x) { return Texto(x.Pix ? "boleto_pix" : "boleto"); }},
+    {"tipo_boleto", [](const TInclusao&) { return Texto("a vista"); }},
+    {"codigo_carteira", [](const TInclusao& x) { return Inteiro(vero::rtl::StrToIntDef(x.T->Carteira(), 0)); }},
+    {"valor_total_titulo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
+    {"codigo_especie", [](const TInclusao& x) { return Texto(CodigoEspecie(x.T->EspecieDoc)); }},
+    {"valor_abatimento", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorAbatimento)); }},
+    {"data_emissao", [](const TInclusao& x) { return Dia(x.T->DataDocumento); }},
+    {"indicador_pagamento_parcial", [](const TInclusao& x) -> TValor { return x.Parcial; }},
+    {"quantidade_maximo_parcial", [](const TInclusao& x) { return Inteiro(x.T->QtdePagamentoParcial); }},
+    {"desconto_expresso", [](const TInclusao&) { return Texto("False"); }},
 };
 
-const TMembroEscrita<TInclusao> kIndividual[] = {
-    {"numero_nosso_numero", F::fmTexto, [](const TInclusao& x) { return Texto(x.NossoNumero); }},
-    {"data_vencimento", F::fmData, [](const TInclusao& x) { return Dia(x.T->Vencimento()); }},
-    {"valor_titulo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
-    {"texto_uso_beneficiario", F::fmTexto, [](const TInclusao&) { return Texto("0"); }},
-    {"texto_seu_numero", F::fmTexto,
+const TMembroJSON<TInclusao> kIndividual[] = {
+    {"numero_nosso_numero", [](const TInclusao& x) { return Texto(x.NossoNumero); }},
+    {"data_vencimento", [](const TInclusao& x) { return Dia(x.T->Vencimento()); }},
+    {"valor_titulo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
+    {"texto_uso_beneficiario", [](const TInclusao&) { return Texto("0"); }},
+    {"texto_seu_numero",
      [](const TInclusao& x) { return Texto(x.T->SeuNumero.empty() ? x.NossoNumero : x.T->SeuNumero); }},
-    {"data_limite_pagamento", F::fmData, [](const TInclusao& x) { return Dia(x.T->DataLimitePagto); },
+    {"data_limite_pagamento", [](const TInclusao& x) { return Dia(x.T->DataLimitePagto); },
      [](const TInclusao& x) { return x.T->DataLimitePagto > 0; }},
 };
 
-const TMembroEscrita<TInclusao> kMulta[] = {
-    {"codigo_tipo_multa", F::fmTexto, [](const TInclusao& x) { return Texto(x.CodigoMulta); }},
-    {"valor_multa", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->PercentualMulta)); },
+const TMembroJSON<TInclusao> kMulta[] = {
+    {"codigo_tipo_multa", [](const TInclusao& x) { return Texto(x.CodigoMulta); }},
+    {"valor_multa", [](const TInclusao& x) { return Texto(Valor17(x.T->PercentualMulta)); },
      [](const TInclusao& x) { return x.T->DataMulta > 0 && x.CodigoMulta == "01"; }},
-    {"percentual_multa", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMulta)); },
+    {"percentual_multa", [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMulta)); },
      [](const TInclusao& x) { return x.T->DataMulta > 0 && x.CodigoMulta == "02"; }},
-    {"quantidade_dias_multa", F::fmInteiro, [](const TInclusao& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); },
+    {"quantidade_dias_multa", [](const TInclusao& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); },
      [](const TInclusao& x) { return x.T->DataMulta > 0; }},
 };
 
@@ -412,13 +411,13 @@ bool CodigoMora(const TInclusao& x, std::initializer_list<const char*> codigos) 
     if (x.T->CodigoMora() == c) return true;
   return false;
 }
-const TMembroEscrita<TInclusao> kJuros[] = {
-    {"codigo_tipo_juros", F::fmTexto, [](const TInclusao& x) { return Texto(x.T->CodigoMora()); }},
-    {"quantidade_dias_juros", F::fmInteiro,
+const TMembroJSON<TInclusao> kJuros[] = {
+    {"codigo_tipo_juros", [](const TInclusao& x) { return Texto(x.T->CodigoMora()); }},
+    {"quantidade_dias_juros",
      [](const TInclusao& x) { return Inteiro(Dias(x.T->DataMoraJuros, x.T->Vencimento())); }},
-    {"valor_juros", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMoraJuros)); },
+    {"valor_juros", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMoraJuros)); },
      [](const TInclusao& x) { return CodigoMora(x, {"93"}); }},
-    {"percentual_juros", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->ValorMoraJuros)); },
+    {"percentual_juros", [](const TInclusao& x) { return Texto(Taxa12(x.T->ValorMoraJuros)); },
      [](const TInclusao& x) { return CodigoMora(x, {"91", "90", "92"}); }},
 };
 
@@ -427,56 +426,59 @@ bool MinimoOuMaximo(const TInclusao& x) {
          x.T->TipoPagamento == TTipo_Pagamento::tpSomente_Valor_Minimo;
 }
 bool ComMinimo(const TInclusao& x) { return x.T->ValorMinPagamento.Raw() > 0; }
-const TMembroEscrita<TInclusao> kRecebimentoDivergente[] = {
-    {"codigo_tipo_autorizacao", F::fmTexto,
+const TMembroJSON<TInclusao> kRecebimentoDivergente[] = {
+    {"codigo_tipo_autorizacao",
      [](const TInclusao& x) { return Texto("0" + std::to_string(static_cast<int>(x.T->TipoPagamento) + 1)); }},
-    {"codigo_tipo_recebimento", F::fmTexto,
+    {"codigo_tipo_recebimento",
      [](const TInclusao& x) { return Texto(ComMinimo(x) && x.T->ValorMaxPagamento.Raw() > 0 ? "V" : "P"); },
      [](const TInclusao& x) { return !MinimoOuMaximo(x); }},
-    {"valor_minimo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMinPagamento)); }, ComMinimo},
-    {"percentual_minimo", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMinPagamento)); },
+    {"valor_minimo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMinPagamento)); }, ComMinimo},
+    {"percentual_minimo", [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMinPagamento)); },
      [](const TInclusao& x) { return !ComMinimo(x) && x.T->PercentualMinPagamento.Raw() > 0; }},
     // The minimum's value decides whether the maximum goes as a value.
-    {"valor_maximo", F::fmTexto, [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMaxPagamento)); }, ComMinimo},
-    {"percentual_maximo", F::fmTexto, [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMaxPagamento)); },
+    {"valor_maximo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMaxPagamento)); }, ComMinimo},
+    {"percentual_maximo", [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMaxPagamento)); },
      [](const TInclusao& x) { return !ComMinimo(x) && x.T->PercentualMaxPagamento.Raw() > 0; }},
 };
 
-const TMembroEscrita<TInclusao> kProtesto[] = {
-    {"protesto", F::fmTexto, [](const TInclusao&) { return Texto("True"); }},
-    {"quantidade_dias_protesto", F::fmInteiro, [](const TInclusao& x) { return Inteiro(x.T->DiasDeProtesto()); }},
+const TMembroJSON<TInclusao> kProtesto[] = {
+    {"protesto", [](const TInclusao&) { return Texto("True"); }},
+    {"quantidade_dias_protesto", [](const TInclusao& x) { return Inteiro(x.T->DiasDeProtesto()); }},
 };
-const TMembroEscrita<TInclusao> kNegativacao[] = {
-    {"negativacao", F::fmTexto, [](const TInclusao&) { return Texto("True"); }},
-    {"quantidade_dias_negativacao", F::fmInteiro, [](const TInclusao& x) { return Inteiro(x.T->DiasDeNegativacao()); }},
+const TMembroJSON<TInclusao> kNegativacao[] = {
+    {"negativacao", [](const TInclusao&) { return Texto("True"); }},
+    {"quantidade_dias_negativacao", [](const TInclusao& x) { return Inteiro(x.T->DiasDeNegativacao()); }},
 };
-const TMembroEscrita<TInclusao> kDadoBoletoFim[] = {
-    {"protesto", F::fmObjeto, nullptr, [](const TInclusao& x) { return x.T->DiasDeProtesto() > 0; }, kProtesto},
-    {"negativacao", F::fmObjeto, nullptr, [](const TInclusao& x) { return x.T->DiasDeNegativacao() > 0; }, kNegativacao},
+const TMembroJSON<TInclusao> kDadoBoletoFim[] = {
+    {"protesto", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kProtesto}); },
+     [](const TInclusao& x) { return x.T->DiasDeProtesto() > 0; }},
+    {"negativacao", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kNegativacao}); },
+     [](const TInclusao& x) { return x.T->DiasDeNegativacao() > 0; }},
 };
 
-const TMembroEscrita<TInclusao> kBeneficiario[] = {
-    {"id_beneficiario", F::fmTexto, [](const TInclusao& x) { return Texto(x.Id); }},
+const TMembroJSON<TInclusao> kBeneficiario[] = {
+    {"id_beneficiario", [](const TInclusao& x) { return Texto(x.Id); }},
 };
-const TMembroEscrita<TInclusao> kQRCode[] = {
-    {"chave", F::fmTexto, [](const TInclusao& x) { return Texto(x.C->PIX()->Chave); }},
+const TMembroJSON<TInclusao> kQRCode[] = {
+    {"chave", [](const TInclusao& x) { return Texto(x.C->PIX()->Chave); }},
 };
 TValor Etapa(const TInclusao& x) { return x.Etapa; }
-TValor DadoBoleto(const TInclusao& x) { return x.Dado; }
-const TMembroEscrita<TInclusao> kRaizPix[] = {
-    {"etapa_processo_boleto", F::fmTexto, Etapa},
-    {"beneficiario", F::fmObjeto, nullptr, nullptr, kBeneficiario},
-    {"dado_boleto", F::fmJSON, DadoBoleto},
-    {"dados_qrcode", F::fmObjeto, nullptr, nullptr, kQRCode},
+// The body built by code above, written as one object.
+TValor DadoBoleto(const TInclusao& x) { return TVozuJSONObject::Parse(x.Dado); }
+const TMembroJSON<TInclusao> kRaizPix[] = {
+    {"etapa_processo_boleto", Etapa},
+    {"beneficiario", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kBeneficiario}); }},
+    {"dado_boleto", DadoBoleto},
+    {"dados_qrcode", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kQRCode}); }},
 };
-const TMembroEscrita<TInclusao> kData[] = {
-    {"etapa_processo_boleto", F::fmTexto, Etapa},
-    {"codigo_canal_operacao", F::fmTexto, [](const TInclusao&) { return Texto("API"); }},
-    {"beneficiario", F::fmObjeto, nullptr, nullptr, kBeneficiario},
-    {"dado_boleto", F::fmJSON, DadoBoleto},
+const TMembroJSON<TInclusao> kData[] = {
+    {"etapa_processo_boleto", Etapa},
+    {"codigo_canal_operacao", [](const TInclusao&) { return Texto("API"); }},
+    {"beneficiario", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kBeneficiario}); }},
+    {"dado_boleto", DadoBoleto},
 };
-const TMembroEscrita<TInclusao> kRaizSemPix[] = {
-    {"data", F::fmObjeto, nullptr, nullptr, kData},
+const TMembroJSON<TInclusao> kRaizSemPix[] = {
+    {"data", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kData}); }},
 };
 
 }  // namespace
@@ -497,22 +499,23 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
   x.CodigoMulta = t.PercentualMulta > 0 && t.DataMulta > 0 ? (t.MultaValorFixo ? "01" : "02") : "03";
 
   TVozuJSONObject dado;
-  EscreverMembros<TInclusao>(dado, kDadoBoletoInicio, x);
+  EscreverMembros<TInclusao>(dado, x, kDadoBoletoInicio);
   TVozuSacado& s = *t.Sacado();
   auto pagador = std::make_unique<TVozuJSONObject>();
-  EscreverMembros<TPessoa>(*pagador, kPessoa, PessoaDe(s.NomeSacado, s));
+  EscreverMembros<TPessoa>(*pagador, PessoaDe(s.NomeSacado, s), kPessoa);
   dado.AddMember("pagador", std::move(pagador));
   const TVozuSacadoAvalista& a = *s.SacadoAvalista();
   if (!a.NomeAvalista.empty() && a.CNPJCPF.size() > 10) {
     auto avalista = std::make_unique<TVozuJSONObject>();
-    EscreverMembros<TPessoa>(*avalista, kPessoa, PessoaDe(a.NomeAvalista, a));
+    EscreverMembros<TPessoa>(*avalista, PessoaDe(a.NomeAvalista, a), kPessoa);
     dado.AddMember("sacador_avalista", std::move(avalista));
   }
-  const TMembroEscrita<TInclusao> meio[] = {
-      {"dados_individuais_boleto", F::fmLista, nullptr, nullptr, kIndividual},
-      {"multa", F::fmObjeto, nullptr, nullptr, kMulta},
+  const TMembroJSON<TInclusao> meio[] = {
+      {"dados_individuais_boleto",
+       [](const TInclusao& x) -> TValor { return ListaJSON(ObjetoJSON<TInclusao>(x, {kIndividual})); }},
+      {"multa", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kMulta}); }},
   };
-  EscreverMembros<TInclusao>(dado, meio, x);
+  EscreverMembros<TInclusao>(dado, x, meio);
 
   if (t.ValorMoraJuros > 0) {
     // The registration settles the title's interest code and keeps it.
@@ -529,7 +532,7 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
       }
     }
     auto juros = std::make_unique<TVozuJSONObject>();
-    EscreverMembros<TInclusao>(*juros, kJuros, x);
+    EscreverMembros<TInclusao>(*juros, x, kJuros);
     dado.AddMember("juros", std::move(juros));
   }
 
@@ -553,10 +556,11 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
     dado.AddMember("desconto", std::move(desconto));
   }
 
-  const TMembroEscrita<TInclusao> divergente[] = {
-      {"recebimento_divergente", F::fmObjeto, nullptr, nullptr, kRecebimentoDivergente},
+  const TMembroJSON<TInclusao> divergente[] = {
+      {"recebimento_divergente",
+       [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kRecebimentoDivergente}); }},
   };
-  EscreverMembros<TInclusao>(dado, divergente, x);
+  EscreverMembros<TInclusao>(dado, x, divergente);
   if (!t.Instrucao1.empty()) {
     auto instrucoes = std::make_unique<TVozuJSONArray>();
     for (const std::string* instrucao : {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3}) {
@@ -594,14 +598,14 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
     }
     dado.AddMember("instrucao_cobranca", std::move(instrucoes));
   }
-  EscreverMembros<TInclusao>(dado, kDadoBoletoFim, x);
+  EscreverMembros<TInclusao>(dado, x, kDadoBoletoFim);
 
   x.Dado = dado.ToJSON();
   TVozuJSONObject raiz;
   if (pix)
-    EscreverMembros<TInclusao>(raiz, kRaizPix, x);
+    EscreverMembros<TInclusao>(raiz, x, kRaizPix);
   else
-    EscreverMembros<TInclusao>(raiz, kRaizSemPix, x);
+    EscreverMembros<TInclusao>(raiz, x, kRaizSemPix);
   return raiz.ToJSON();
 }
 
@@ -614,33 +618,33 @@ struct TAlteracao {
 };
 using TA = TAlteracao;
 
-const TMembroEscrita<TA> kJurosAlteracao[] = {
-    {"codigo_tipo_juros", F::fmTexto, [](const TA& x) { return Texto(x.Codigo); }},
-    {"quantidade_dias_juros", F::fmInteiro, [](const TA& x) { return Inteiro(Dias(x.T->DataMoraJuros, x.T->Vencimento())); }},
-    {"valor_juros", F::fmDecimal, [](const TA& x) -> TValor { return x.T->ValorMoraJuros; },
-     [](const TA& x) { return x.Codigo == "93"; }, {}, 2},
-    {"percentual_juros", F::fmDecimal, [](const TA& x) -> TValor { return x.T->ValorMoraJuros; },
-     [](const TA& x) { return x.Codigo == "90"; }, {}, 5},
+const TMembroJSON<TA> kJurosAlteracao[] = {
+    {"codigo_tipo_juros", [](const TA& x) { return Texto(x.Codigo); }},
+    {"quantidade_dias_juros", [](const TA& x) { return Inteiro(Dias(x.T->DataMoraJuros, x.T->Vencimento())); }},
+    {"valor_juros", [](const TA& x) -> TValor { return DecimalJSON(x.T->ValorMoraJuros, 2); },
+     [](const TA& x) { return x.Codigo == "93"; }},
+    {"percentual_juros", [](const TA& x) -> TValor { return DecimalJSON(x.T->ValorMoraJuros, 5); },
+     [](const TA& x) { return x.Codigo == "90"; }},
 };
-const TMembroEscrita<TA> kMultaAlteracao[] = {
-    {"codigo_tipo_multa", F::fmTexto, [](const TA& x) { return Texto(x.Codigo); }},
-    {"valor_multa", F::fmDecimal, [](const TA& x) -> TValor { return x.T->PercentualMulta; },
-     [](const TA& x) { return x.Codigo == "01"; }, {}, 2},
-    {"percentual_multa", F::fmDecimal, [](const TA& x) -> TValor { return x.T->PercentualMulta; },
-     [](const TA& x) { return x.Codigo == "02"; }, {}, 5},
-    {"quantidade_dias_multa", F::fmInteiro, [](const TA& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); }},
+const TMembroJSON<TA> kMultaAlteracao[] = {
+    {"codigo_tipo_multa", [](const TA& x) { return Texto(x.Codigo); }},
+    {"valor_multa", [](const TA& x) -> TValor { return DecimalJSON(x.T->PercentualMulta, 2); },
+     [](const TA& x) { return x.Codigo == "01"; }},
+    {"percentual_multa", [](const TA& x) -> TValor { return DecimalJSON(x.T->PercentualMulta, 5); },
+     [](const TA& x) { return x.Codigo == "02"; }},
+    {"quantidade_dias_multa", [](const TA& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); }},
 };
-const TMembroEscrita<TA> kProtestoAlteracao[] = {
-    {"codigo_tipo_protesto", F::fmInteiro, [](const TA& x) { return Inteiro(vero::rtl::StrToIntDef(x.Codigo, 0)); }},
-    {"quantidade_dias_protesto", F::fmInteiro, [](const TA& x) { return Inteiro(x.T->DiasDeProtesto()); },
+const TMembroJSON<TA> kProtestoAlteracao[] = {
+    {"codigo_tipo_protesto", [](const TA& x) { return Inteiro(vero::rtl::StrToIntDef(x.Codigo, 0)); }},
+    {"quantidade_dias_protesto", [](const TA& x) { return Inteiro(x.T->DiasDeProtesto()); },
      [](const TA& x) { return x.Codigo == "1"; }},
 };
 
 // One object member written from its rows.
 template <typename C, size_t N>
-void Objeto(TVozuJSONObject& raiz, const char* membro, const TMembroEscrita<C> (&linhas)[N], const C& x) {
+void Objeto(TVozuJSONObject& raiz, const char* membro, const TMembroJSON<C> (&linhas)[N], const C& x) {
   auto o = std::make_unique<TVozuJSONObject>();
-  EscreverMembros<C>(*o, linhas, x);
+  EscreverMembros<C>(*o, x, linhas);
   raiz.AddMember(membro, std::move(o));
 }
 
