@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "foundation/json/VozuJSON.h"
+#include "foundation/runtime/DateTime.h"
 
 namespace vero::boleto::ws {
 
@@ -32,6 +33,13 @@ struct TMembroJSON {
 
 // Every value is written, also when empty or zero.
 void AdicionarValorJSON(TVozuJSONObject& AObjeto, const char* ANome, TValorJSON&& AValor);
+
+// Formats some banks want as text: an amount with ACasas decimals and a
+// point, a date by a FormatDateTime pattern.
+std::string DecimalJSON(double AValor, int ACasas);
+std::string DataJSON(vero::rtl::TDateTime AData, const char* AFormato = "yyyy-mm-dd");
+// An array holding one object.
+std::unique_ptr<TVozuJSONArray> ListaJSON(std::unique_ptr<TVozuJSONObject> AObjeto);
 
 template <typename C>
 void EscreverMembros(TVozuJSONObject& AObjeto, const C& AContexto, std::span<const TMembroJSON<C>> ALinhas) {
@@ -60,5 +68,10 @@ template <typename C>
 void LerMembros(C& ADestino, TVozuJSONObject& AObjeto, std::span<const TMembroLido<C>> ALinhas) {
   for (const TMembroLido<C>& linha : ALinhas) linha.Ler(ADestino, AObjeto, linha.Nome);
 }
+
+// Readings: an amount as a number or as text with a point; a date from
+// "YYYY-MM-DD" (what follows is ignored). Missing or unreadable: zero.
+double LerDecimalJSON(TVozuJSONObject& AObjeto, const char* ANome);
+vero::rtl::TDateTime LerDataJSON(TVozuJSONObject& AObjeto, const char* ANome);
 
 }  // namespace vero::boleto::ws

@@ -1,5 +1,8 @@
 #include "boleto/webservices/MascarasWS.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/runtime/SysUtils.h"
 
 namespace vero::boleto::ws {
@@ -23,7 +26,25 @@ bool ElementoSecreto(std::string_view nomeLocal) {
 
 }  // namespace
 
+// The trimmed value of a "Name: value" line (empty without a colon).
+std::string ValorDaLinha(std::string_view linha) {
+  const size_t dois = linha.find(':');
+  return dois == std::string_view::npos ? std::string() : vero::rtl::Trim(std::string(linha.substr(dois + 1)));
+}
+
 std::string MascararCabecalhos(std::string_view ATexto) {
+  // A key repeated under another header name (a correlation id carrying the
+  // API key) is masked there too.
+  std::vector<std::string> segredos;
+  for (size_t i = 0; i < ATexto.size();) {
+    size_t fim = ATexto.find('\n', i);
+    if (fim == std::string_view::npos) fim = ATexto.size();
+    const std::string_view linha = ATexto.substr(i, fim - i);
+    const size_t dois = linha.find(':');
+    if (dois != std::string_view::npos && NomeDeCabecalhoSecreto(linha.substr(0, dois)) && !ValorDaLinha(linha).empty())
+      segredos.push_back(ValorDaLinha(linha));
+    i = fim + 1;
+  }
   std::string r;
   size_t inicio = 0;
   while (inicio < ATexto.size()) {
@@ -31,7 +52,9 @@ std::string MascararCabecalhos(std::string_view ATexto) {
     if (fim == std::string_view::npos) fim = ATexto.size();
     std::string_view linha = ATexto.substr(inicio, fim - inicio);
     const size_t dois = linha.find(':');
-    if (dois != std::string_view::npos && NomeDeCabecalhoSecreto(linha.substr(0, dois))) {
+    if (dois != std::string_view::npos &&
+        (NomeDeCabecalhoSecreto(linha.substr(0, dois)) ||
+         std::find(segredos.begin(), segredos.end(), ValorDaLinha(linha)) != segredos.end())) {
       const bool cr = !linha.empty() && linha.back() == '\r';
       r += std::string(linha.substr(0, dois)) + ": " + std::string(kMascaraWS) + (cr ? "\r" : "");
     } else {
@@ -70,7 +93,7 @@ std::string MascararParametros(std::string_view ATexto) {
     std::string_view par = ATexto.substr(inicio, fim - inicio);
     const size_t igual = par.find('=');
     const std::string nome = igual == std::string_view::npos ? std::string() : Minusculas(par.substr(0, igual));
-    if (nome == "client_secret" || nome == "password" || nome == "assertion") {
+    if (nome == "client_secret" || nome == "client_id" || nome == "password" || nome == "assertion") {
       r += std::string(par.substr(0, igual + 1)) + std::string(kMascaraWS);
     } else {
       r += par;

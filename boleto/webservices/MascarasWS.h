@@ -11,12 +11,14 @@ namespace vero::boleto::ws {
 inline constexpr std::string_view kMascaraWS = "********";
 
 // "Name: value" lines: the value of Authorization and of every header whose
-// name holds "key", "chave" or "token" (any letter case).
+// name holds "key", "chave" or "token" (any letter case), and every other
+// header carrying one of those values.
 std::string MascararCabecalhos(std::string_view ATexto);
 // Some banks echo a header credential in the body: every occurrence in ATexto
 // of the value of a secret line of ACabecalhos is masked.
 std::string MascararValoresDeCabecalhos(std::string_view ATexto, std::string_view ACabecalhos);
-// Form text a=b&c=d: the values of client_secret, password and assertion.
+// Form text a=b&c=d: the values of client_secret, client_id (some banks
+// use it as the API key), password and assertion.
 std::string MascararParametros(std::string_view ATexto);
 // JSON text: the string value of every "access_token" member.
 std::string MascararTokenResposta(std::string_view ATexto);

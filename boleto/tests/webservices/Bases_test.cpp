@@ -141,6 +141,10 @@ TEST(MascarasWS, CredenciaisNuncaEmClaro) {
        "<soap:Body><urn:Chave>********</urn:Chave><urn:Nome>N</urn:Nome><ClientSecret>********</ClientSecret></soap:Body>"},
       {MascararURL, "https://api.example/boletos?gw-dev-app-key=ABC123&numero=1",
        "https://api.example/boletos?gw-dev-app-key=********&numero=1"},
+      {MascararCabecalhos, "x-itau-apikey: K9\r\nx-itau-correlationID: K9\r\nx-outro: K99\r\n",
+       "x-itau-apikey: ********\r\nx-itau-correlationID: ********\r\nx-outro: K99\r\n"},
+      {MascararParametros, "grant_type=client_credentials&client_id=K9&client_secret=S",
+       "grant_type=client_credentials&client_id=********&client_secret=********"},
   };
   for (const Caso& c : casos) EXPECT_EQ(c.f(c.entrada), c.esperado) << c.entrada;
 }

@@ -225,3 +225,46 @@ TEST_F(TItau, SoAVersao2EscolheOCliente) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alteration bodies built from rows: integers, two and five decimals, and
+// the member chosen by the code.
+TEST_F(TItau, AlteracoesDeProtestoJurosEMulta) {
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpAltera;
+  using O = TVozuTipoOcorrencia;
+  struct {
+    O o;
+    TVozuCodigoJuros juros;
+    double valorJuros;
+    bool multaFixa;
+    std::string corpo;
+  } casos[] = {
+      {O::toRemessaProtestar, TVozuCodigoJuros::cjIsento, 0, false,
+       R"({"protesto":{"codigo_tipo_protesto":1,"quantidade_dias_protesto":5}})"},
+      {O::toRemessaCancelarInstrucaoProtesto, TVozuCodigoJuros::cjIsento, 0, false,
+       R"({"protesto":{"codigo_tipo_protesto":9}})"},
+      {O::toRemessaCobrarJurosMora, TVozuCodigoJuros::cjValorDia, 1.5, false,
+       R"({"juros":{"codigo_tipo_juros":"93","quantidade_dias_juros":2,"valor_juros":"1.50"}})"},
+      {O::toRemessaCobrarJurosMora, TVozuCodigoJuros::cjTaxaMensal, 2.5, false,
+       R"({"juros":{"codigo_tipo_juros":"90","quantidade_dias_juros":2,"percentual_juros":"2.50000"}})"},
+      {O::toRemessaAlterarMulta, TVozuCodigoJuros::cjIsento, 0, true,
+       R"({"multa":{"codigo_tipo_multa":"01","valor_multa":"2.00","quantidade_dias_multa":1}})"},
+      {O::toRemessaAlterarMulta, TVozuCodigoJuros::cjIsento, 0, false,
+       R"({"multa":{"codigo_tipo_multa":"02","percentual_multa":"2.00000","quantidade_dias_multa":1}})"},
+  };
+  titulo->SetDiasDeProtesto(5);
+  titulo->DataMoraJuros = EncodeDate(2024, 3, 12);
+  titulo->PercentualMulta = 2;
+  titulo->DataMulta = EncodeDate(2024, 3, 11);
+  for (const auto& caso : casos) {
+    TBoletoW_Itau_API c(ws.get());
+    titulo->OcorrenciaOriginal()->Tipo = caso.o;
+    titulo->CodigoMoraJuros = caso.juros;
+    titulo->ValorMoraJuros = caso.valorJuros;
+    titulo->MultaValorFixo = caso.multaFixa;
+    EXPECT_EQ(Corpo(c), caso.corpo);
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
@@ -20,7 +21,6 @@ namespace vero::boleto::ws {
 
 using vero::foundation::TVozuJSONArray;
 using vero::foundation::TVozuJSONObject;
-using TJSON = std::unique_ptr<TVozuJSONObject>;
 
 namespace {
 
@@ -52,9 +52,7 @@ std::string Decimais(double v, int casas) {
   return buf;
 }
 std::string Dec2(Currency v) { return Decimais(v.ToDouble(), 2); }
-std::string Dec2(double v) { return Decimais(v, 2); }
 std::string Dec5(Currency v) { return Decimais(v.ToDouble(), 5); }
-std::string Dec5(double v) { return Decimais(v, 5); }
 
 std::string Data(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 int32_t Dias(vero::rtl::TDateTime a, vero::rtl::TDateTime b) { return static_cast<int32_t>(std::trunc(a - b)); }
@@ -112,30 +110,6 @@ std::string NomeAlteracao(TVozuTipoOcorrencia o) {
 }
 
 int Kind(TVozuTipoDesconto t) { return static_cast<int>(t); }
-
-TJSON Pessoa(const std::string& nome, const std::string& cnpjcpf) {
-  const std::string doc = vero::foundation::OnlyCPFCNPJAlphaNum(cnpjcpf);
-  auto tipo = std::make_unique<TVozuJSONObject>();
-  if (doc.size() >= 12) {
-    tipo->AddMember("codigo_tipo_pessoa", "J", true).AddMember("numero_cadastro_nacional_pessoa_juridica", doc, true);
-  } else {
-    tipo->AddMember("codigo_tipo_pessoa", "F", true).AddMember("numero_cadastro_pessoa_fisica", doc, true);
-  }
-  auto pessoa = std::make_unique<TVozuJSONObject>();
-  pessoa->AddMember("nome_pessoa", nome, true).AddMember("tipo_pessoa", std::move(tipo));
-  return pessoa;
-}
-
-template <typename P>
-TJSON Endereco(const P& p) {
-  auto e = std::make_unique<TVozuJSONObject>();
-  e->AddMember("nome_logradouro", p.Logradouro + " " + p.Numero, true)
-      .AddMember("nome_bairro", p.Bairro, true)
-      .AddMember("nome_cidade", p.Cidade, true)
-      .AddMember("sigla_UF", p.UF, true)
-      .AddMember("numero_CEP", p.CEP, true);
-  return e;
-}
 
 // The value member of a discount: amount or rate by its kind.
 void ValorDesconto(TVozuJSONObject& o, int kind, Currency valor, bool inclusao) {
@@ -344,6 +318,171 @@ void TBoletoW_Itau_API::Autenticar(std::string& AToken) {
   AToken = OAuth()->Token;
 }
 
+namespace {
+
+// What the registration rows read: the title, the beneficiary and the
+// values computed once per body.
+struct TInclusao {
+  TVozuTitulo* T;
+  const TVozuCedente* C;
+  bool Pix;
+  bool Parcial;
+  std::string Etapa, NossoNumero, Id, CodigoMulta, Dado;
+};
+
+// A payer or guarantor as the "pagador" and "sacador_avalista" objects read it.
+struct TPessoa {
+  std::string Nome, Documento, Logradouro, Bairro, Cidade, UF, CEP;
+};
+
+template <typename P>
+TPessoa PessoaDe(const std::string& nome, const P& p) {
+  return {nome, vero::foundation::OnlyCPFCNPJAlphaNum(p.CNPJCPF), p.Logradouro + " " + p.Numero, p.Bairro, p.Cidade,
+          p.UF, p.CEP};
+}
+
+using TValor = TValorJSON;
+
+bool Juridica(const TPessoa& p) { return p.Documento.size() >= 12; }
+
+const TMembroJSON<TPessoa> kTipoPessoa[] = {
+    {"codigo_tipo_pessoa", [](const TPessoa& p) -> TValor { return std::string(Juridica(p) ? "J" : "F"); }},
+    {"numero_cadastro_nacional_pessoa_juridica", [](const TPessoa& p) -> TValor { return p.Documento; },
+     Juridica},
+    {"numero_cadastro_pessoa_fisica", [](const TPessoa& p) -> TValor { return p.Documento; },
+     [](const TPessoa& p) { return !Juridica(p); }},
+};
+const TMembroJSON<TPessoa> kDadosPessoa[] = {
+    {"nome_pessoa", [](const TPessoa& p) -> TValor { return p.Nome; }},
+    {"tipo_pessoa", [](const TPessoa& x) -> TValor { return ObjetoJSON<TPessoa>(x, {kTipoPessoa}); }},
+};
+const TMembroJSON<TPessoa> kEndereco[] = {
+    {"nome_logradouro", [](const TPessoa& p) -> TValor { return p.Logradouro; }},
+    {"nome_bairro", [](const TPessoa& p) -> TValor { return p.Bairro; }},
+    {"nome_cidade", [](const TPessoa& p) -> TValor { return p.Cidade; }},
+    {"sigla_UF", [](const TPessoa& p) -> TValor { return p.UF; }},
+    {"numero_CEP", [](const TPessoa& p) -> TValor { return p.CEP; }},
+};
+const TMembroJSON<TPessoa> kPessoa[] = {
+    {"pessoa", [](const TPessoa& x) -> TValor { return ObjetoJSON<TPessoa>(x, {kDadosPessoa}); }},
+    {"endereco", [](const TPessoa& x) -> TValor { return ObjetoJSON<TPessoa>(x, {kEndereco}); }},
+};
+
+TValor Texto(std::string s) { return s; }
+TValor Dia(vero::rtl::TDateTime d) { return DataJSON(d); }
+TValor Inteiro(int64_t i) { return i; }
+
+const TMembroJSON<TInclusao> kDadoBoletoInicio[] = {
+    {"descricao_instrumento_cobranca", [](const TInclusao& x) { return Texto(x.Pix ? "boleto_pix" : "boleto"); }},
+    {"tipo_boleto", [](const TInclusao&) { return Texto("a vista"); }},
+    {"codigo_carteira", [](const TInclusao& x) { return Inteiro(vero::rtl::StrToIntDef(x.T->Carteira(), 0)); }},
+    {"valor_total_titulo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
+    {"codigo_especie", [](const TInclusao& x) { return Texto(CodigoEspecie(x.T->EspecieDoc)); }},
+    {"valor_abatimento", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorAbatimento)); }},
+    {"data_emissao", [](const TInclusao& x) { return Dia(x.T->DataDocumento); }},
+    {"indicador_pagamento_parcial", [](const TInclusao& x) -> TValor { return x.Parcial; }},
+    {"quantidade_maximo_parcial", [](const TInclusao& x) { return Inteiro(x.T->QtdePagamentoParcial); }},
+    {"desconto_expresso", [](const TInclusao&) { return Texto("False"); }},
+};
+
+const TMembroJSON<TInclusao> kIndividual[] = {
+    {"numero_nosso_numero", [](const TInclusao& x) { return Texto(x.NossoNumero); }},
+    {"data_vencimento", [](const TInclusao& x) { return Dia(x.T->Vencimento()); }},
+    {"valor_titulo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorDocumento())); }},
+    {"texto_uso_beneficiario", [](const TInclusao&) { return Texto("0"); }},
+    {"texto_seu_numero",
+     [](const TInclusao& x) { return Texto(x.T->SeuNumero.empty() ? x.NossoNumero : x.T->SeuNumero); }},
+    {"data_limite_pagamento", [](const TInclusao& x) { return Dia(x.T->DataLimitePagto); },
+     [](const TInclusao& x) { return x.T->DataLimitePagto > 0; }},
+};
+
+const TMembroJSON<TInclusao> kMulta[] = {
+    {"codigo_tipo_multa", [](const TInclusao& x) { return Texto(x.CodigoMulta); }},
+    {"valor_multa", [](const TInclusao& x) { return Texto(Valor17(x.T->PercentualMulta)); },
+     [](const TInclusao& x) { return x.T->DataMulta > 0 && x.CodigoMulta == "01"; }},
+    {"percentual_multa", [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMulta)); },
+     [](const TInclusao& x) { return x.T->DataMulta > 0 && x.CodigoMulta == "02"; }},
+    {"quantidade_dias_multa", [](const TInclusao& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); },
+     [](const TInclusao& x) { return x.T->DataMulta > 0; }},
+};
+
+bool CodigoMora(const TInclusao& x, std::initializer_list<const char*> codigos) {
+  for (const char* c : codigos)
+    if (x.T->CodigoMora() == c) return true;
+  return false;
+}
+const TMembroJSON<TInclusao> kJuros[] = {
+    {"codigo_tipo_juros", [](const TInclusao& x) { return Texto(x.T->CodigoMora()); }},
+    {"quantidade_dias_juros",
+     [](const TInclusao& x) { return Inteiro(Dias(x.T->DataMoraJuros, x.T->Vencimento())); }},
+    {"valor_juros", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMoraJuros)); },
+     [](const TInclusao& x) { return CodigoMora(x, {"93"}); }},
+    {"percentual_juros", [](const TInclusao& x) { return Texto(Taxa12(x.T->ValorMoraJuros)); },
+     [](const TInclusao& x) { return CodigoMora(x, {"91", "90", "92"}); }},
+};
+
+bool MinimoOuMaximo(const TInclusao& x) {
+  return x.T->TipoPagamento == TTipo_Pagamento::tpAceita_Valores_entre_Minimo_Maximo ||
+         x.T->TipoPagamento == TTipo_Pagamento::tpSomente_Valor_Minimo;
+}
+bool ComMinimo(const TInclusao& x) { return x.T->ValorMinPagamento.Raw() > 0; }
+const TMembroJSON<TInclusao> kRecebimentoDivergente[] = {
+    {"codigo_tipo_autorizacao",
+     [](const TInclusao& x) { return Texto("0" + std::to_string(static_cast<int>(x.T->TipoPagamento) + 1)); }},
+    {"codigo_tipo_recebimento",
+     [](const TInclusao& x) { return Texto(ComMinimo(x) && x.T->ValorMaxPagamento.Raw() > 0 ? "V" : "P"); },
+     [](const TInclusao& x) { return !MinimoOuMaximo(x); }},
+    {"valor_minimo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMinPagamento)); }, ComMinimo},
+    {"percentual_minimo", [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMinPagamento)); },
+     [](const TInclusao& x) { return !ComMinimo(x) && x.T->PercentualMinPagamento.Raw() > 0; }},
+    // The minimum's value decides whether the maximum goes as a value.
+    {"valor_maximo", [](const TInclusao& x) { return Texto(Valor17(x.T->ValorMaxPagamento)); }, ComMinimo},
+    {"percentual_maximo", [](const TInclusao& x) { return Texto(Taxa12(x.T->PercentualMaxPagamento)); },
+     [](const TInclusao& x) { return !ComMinimo(x) && x.T->PercentualMaxPagamento.Raw() > 0; }},
+};
+
+const TMembroJSON<TInclusao> kProtesto[] = {
+    {"protesto", [](const TInclusao&) { return Texto("True"); }},
+    {"quantidade_dias_protesto", [](const TInclusao& x) { return Inteiro(x.T->DiasDeProtesto()); }},
+};
+const TMembroJSON<TInclusao> kNegativacao[] = {
+    {"negativacao", [](const TInclusao&) { return Texto("True"); }},
+    {"quantidade_dias_negativacao", [](const TInclusao& x) { return Inteiro(x.T->DiasDeNegativacao()); }},
+};
+const TMembroJSON<TInclusao> kDadoBoletoFim[] = {
+    {"protesto", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kProtesto}); },
+     [](const TInclusao& x) { return x.T->DiasDeProtesto() > 0; }},
+    {"negativacao", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kNegativacao}); },
+     [](const TInclusao& x) { return x.T->DiasDeNegativacao() > 0; }},
+};
+
+const TMembroJSON<TInclusao> kBeneficiario[] = {
+    {"id_beneficiario", [](const TInclusao& x) { return Texto(x.Id); }},
+};
+const TMembroJSON<TInclusao> kQRCode[] = {
+    {"chave", [](const TInclusao& x) { return Texto(x.C->PIX()->Chave); }},
+};
+TValor Etapa(const TInclusao& x) { return x.Etapa; }
+// The body built by code above, written as one object.
+TValor DadoBoleto(const TInclusao& x) { return TVozuJSONObject::Parse(x.Dado); }
+const TMembroJSON<TInclusao> kRaizPix[] = {
+    {"etapa_processo_boleto", Etapa},
+    {"beneficiario", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kBeneficiario}); }},
+    {"dado_boleto", DadoBoleto},
+    {"dados_qrcode", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kQRCode}); }},
+};
+const TMembroJSON<TInclusao> kData[] = {
+    {"etapa_processo_boleto", Etapa},
+    {"codigo_canal_operacao", [](const TInclusao&) { return Texto("API"); }},
+    {"beneficiario", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kBeneficiario}); }},
+    {"dado_boleto", DadoBoleto},
+};
+const TMembroJSON<TInclusao> kRaizSemPix[] = {
+    {"data", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kData}); }},
+};
+
+}  // namespace
+
 std::string TBoletoW_Itau_API::CorpoInclusao() {
   if (Titulos == nullptr) return {};
   TVozuTitulo& t = *Titulos;
@@ -351,60 +490,35 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
   const bool pix = c->CedenteWS()->IndicadorPix;
   const std::string classe(ClassName());
   const bool producao = OAuth() != nullptr && OAuth()->Ambiente == TTipoAmbienteWS::tawsProducao;
-  const std::string etapa = producao ? "efetivacao" : (pix ? "simulacao" : "validacao");
-  const std::string nossoNumero = t.GetNossoNumero();
-
-  auto dado = std::make_unique<TVozuJSONObject>();
-  dado->AddMember("descricao_instrumento_cobranca", pix ? "boleto_pix" : "boleto", true)
-      .AddMember("tipo_boleto", "a vista", true)
-      .AddMember("codigo_carteira", static_cast<int32_t>(vero::rtl::StrToIntDef(t.Carteira(), 0)), true)
-      .AddMember("valor_total_titulo", Valor17(t.ValorDocumento()), true)
-      .AddMember("codigo_especie", CodigoEspecie(t.EspecieDoc), true)
-      .AddMember("valor_abatimento", Valor17(t.ValorAbatimento), true)
-      .AddMember("data_emissao", Data(t.DataDocumento), true);
-  const bool parcial =
-      !(t.QtdePagamentoParcial <= 0 && t.TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente);
-  if (parcial && t.QtdePagamentoParcial == 0)
+  TInclusao x{&t, c, pix, false, producao ? "efetivacao" : (pix ? "simulacao" : "validacao"), t.GetNossoNumero(),
+              IdBeneficiario(), {}, {}};
+  x.Parcial = !(t.QtdePagamentoParcial <= 0 && t.TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente);
+  if (x.Parcial && t.QtdePagamentoParcial == 0)
     throw EVidoZizaveWSException(classe + "\r\n" + "Quando TipoPagamento aceitar pagamento parcial," + "\r\n" +
                                  "informar QtdePagamentoParcial maior que zero !");
-  dado->AddMember("indicador_pagamento_parcial", parcial)
-      .AddMember("quantidade_maximo_parcial", t.QtdePagamentoParcial, true)
-      .AddMember("desconto_expresso", "False", true);
+  x.CodigoMulta = t.PercentualMulta > 0 && t.DataMulta > 0 ? (t.MultaValorFixo ? "01" : "02") : "03";
 
+  TVozuJSONObject dado;
+  EscreverMembros<TInclusao>(dado, x, kDadoBoletoInicio);
   TVozuSacado& s = *t.Sacado();
   auto pagador = std::make_unique<TVozuJSONObject>();
-  pagador->AddMember("pessoa", Pessoa(s.NomeSacado, s.CNPJCPF)).AddMember("endereco", Endereco(s));
-  dado->AddMember("pagador", std::move(pagador));
+  EscreverMembros<TPessoa>(*pagador, PessoaDe(s.NomeSacado, s), kPessoa);
+  dado.AddMember("pagador", std::move(pagador));
   const TVozuSacadoAvalista& a = *s.SacadoAvalista();
   if (!a.NomeAvalista.empty() && a.CNPJCPF.size() > 10) {
     auto avalista = std::make_unique<TVozuJSONObject>();
-    avalista->AddMember("pessoa", Pessoa(a.NomeAvalista, a.CNPJCPF)).AddMember("endereco", Endereco(a));
-    dado->AddMember("sacador_avalista", std::move(avalista));
+    EscreverMembros<TPessoa>(*avalista, PessoaDe(a.NomeAvalista, a), kPessoa);
+    dado.AddMember("sacador_avalista", std::move(avalista));
   }
-
-  auto individual = std::make_unique<TVozuJSONObject>();
-  individual->AddMember("numero_nosso_numero", nossoNumero, true)
-      .AddMember("data_vencimento", Data(t.Vencimento()), true)
-      .AddMember("valor_titulo", Valor17(t.ValorDocumento()), true)
-      .AddMember("texto_uso_beneficiario", "0", true)
-      .AddMember("texto_seu_numero", t.SeuNumero.empty() ? nossoNumero : t.SeuNumero, true);
-  if (t.DataLimitePagto > 0) individual->AddMember("data_limite_pagamento", Data(t.DataLimitePagto), true);
-  auto individuais = std::make_unique<TVozuJSONArray>();
-  individuais->AddItemJSONObject(std::move(individual));
-  dado->AddMember("dados_individuais_boleto", std::move(individuais));
-
-  auto multa = std::make_unique<TVozuJSONObject>();
-  const bool temMulta = t.PercentualMulta > 0 && t.DataMulta > 0;
-  const std::string codMulta = temMulta ? (t.MultaValorFixo ? "01" : "02") : "03";
-  multa->AddMember("codigo_tipo_multa", codMulta, true);
-  if (t.DataMulta > 0) {
-    if (codMulta == "01") multa->AddMember("valor_multa", Valor17(t.PercentualMulta), true);
-    if (codMulta == "02") multa->AddMember("percentual_multa", Taxa12(t.PercentualMulta), true);
-    multa->AddMember("quantidade_dias_multa", Dias(t.DataMulta, t.Vencimento()), true);
-  }
-  dado->AddMember("multa", std::move(multa));
+  const TMembroJSON<TInclusao> meio[] = {
+      {"dados_individuais_boleto",
+       [](const TInclusao& x) -> TValor { return ListaJSON(ObjetoJSON<TInclusao>(x, {kIndividual})); }},
+      {"multa", [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kMulta}); }},
+  };
+  EscreverMembros<TInclusao>(dado, x, meio);
 
   if (t.ValorMoraJuros > 0) {
+    // The registration settles the title's interest code and keeps it.
     if (t.CodigoMora().empty()) {
       t.SetCodigoMora("90");
       switch (t.CodigoMoraJuros) {
@@ -417,13 +531,9 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
         default: t.SetCodigoMora("05"); break;
       }
     }
-    const std::string cod = t.CodigoMora();
     auto juros = std::make_unique<TVozuJSONObject>();
-    juros->AddMember("codigo_tipo_juros", cod, true)
-        .AddMember("quantidade_dias_juros", Dias(t.DataMoraJuros, t.Vencimento()), true);
-    if (cod == "93") juros->AddMember("valor_juros", Valor17(t.ValorMoraJuros), true);
-    if (cod == "91" || cod == "90" || cod == "92") juros->AddMember("percentual_juros", Taxa12(t.ValorMoraJuros), true);
-    dado->AddMember("juros", std::move(juros));
+    EscreverMembros<TInclusao>(*juros, x, kJuros);
+    dado.AddMember("juros", std::move(juros));
   }
 
   if (t.DataDesconto > 0) {
@@ -443,25 +553,14 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
       lista->AddItemJSONObject(std::move(segundo));
     }
     desconto->AddMember("descontos", std::move(lista));
-    dado->AddMember("desconto", std::move(desconto));
+    dado.AddMember("desconto", std::move(desconto));
   }
 
-  auto divergente = std::make_unique<TVozuJSONObject>();
-  divergente->AddMember("codigo_tipo_autorizacao", "0" + std::to_string(static_cast<int>(t.TipoPagamento) + 1), true);
-  if (t.TipoPagamento != TTipo_Pagamento::tpAceita_Valores_entre_Minimo_Maximo &&
-      t.TipoPagamento != TTipo_Pagamento::tpSomente_Valor_Minimo)
-    divergente->AddMember("codigo_tipo_recebimento",
-                          t.ValorMinPagamento.Raw() > 0 && t.ValorMaxPagamento.Raw() > 0 ? "V" : "P", true);
-  if (t.ValorMinPagamento.Raw() > 0)
-    divergente->AddMember("valor_minimo", Valor17(t.ValorMinPagamento), true);
-  else if (t.PercentualMinPagamento.Raw() > 0)
-    divergente->AddMember("percentual_minimo", Taxa12(t.PercentualMinPagamento), true);
-  if (t.ValorMinPagamento.Raw() > 0)
-    divergente->AddMember("valor_maximo", Valor17(t.ValorMaxPagamento), true);
-  else if (t.PercentualMaxPagamento.Raw() > 0)
-    divergente->AddMember("percentual_maximo", Taxa12(t.PercentualMaxPagamento), true);
-  dado->AddMember("recebimento_divergente", std::move(divergente));
-
+  const TMembroJSON<TInclusao> divergente[] = {
+      {"recebimento_divergente",
+       [](const TInclusao& x) -> TValor { return ObjetoJSON<TInclusao>(x, {kRecebimentoDivergente}); }},
+  };
+  EscreverMembros<TInclusao>(dado, x, divergente);
   if (!t.Instrucao1.empty()) {
     auto instrucoes = std::make_unique<TVozuJSONArray>();
     for (const std::string* instrucao : {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3}) {
@@ -497,39 +596,59 @@ std::string TBoletoW_Itau_API::CorpoInclusao() {
       }
       instrucoes->AddItemJSONObject(std::move(o));
     }
-    dado->AddMember("instrucao_cobranca", std::move(instrucoes));
+    dado.AddMember("instrucao_cobranca", std::move(instrucoes));
   }
-  if (t.DiasDeProtesto() > 0) {
-    auto p = std::make_unique<TVozuJSONObject>();
-    p->AddMember("protesto", "True", true).AddMember("quantidade_dias_protesto", t.DiasDeProtesto(), true);
-    dado->AddMember("protesto", std::move(p));
-  }
-  if (t.DiasDeNegativacao() > 0) {
-    auto n = std::make_unique<TVozuJSONObject>();
-    n->AddMember("negativacao", "True", true).AddMember("quantidade_dias_negativacao", t.DiasDeNegativacao(), true);
-    dado->AddMember("negativacao", std::move(n));
-  }
+  EscreverMembros<TInclusao>(dado, x, kDadoBoletoFim);
 
-  auto beneficiario = std::make_unique<TVozuJSONObject>();
-  beneficiario->AddMember("id_beneficiario", IdBeneficiario(), true);
+  x.Dado = dado.ToJSON();
   TVozuJSONObject raiz;
-  if (pix) {
-    auto qr = std::make_unique<TVozuJSONObject>();
-    qr->AddMember("chave", c->PIX()->Chave, true);
-    raiz.AddMember("etapa_processo_boleto", etapa, true)
-        .AddMember("beneficiario", std::move(beneficiario))
-        .AddMember("dado_boleto", std::move(dado))
-        .AddMember("dados_qrcode", std::move(qr));
-  } else {
-    auto data = std::make_unique<TVozuJSONObject>();
-    data->AddMember("etapa_processo_boleto", etapa, true)
-        .AddMember("codigo_canal_operacao", "API", true)
-        .AddMember("beneficiario", std::move(beneficiario))
-        .AddMember("dado_boleto", std::move(dado));
-    raiz.AddMember("data", std::move(data));
-  }
+  if (pix)
+    EscreverMembros<TInclusao>(raiz, x, kRaizPix);
+  else
+    EscreverMembros<TInclusao>(raiz, x, kRaizSemPix);
   return raiz.ToJSON();
 }
+
+namespace {
+
+// What the alteration rows read: the title and the code chosen by code.
+struct TAlteracao {
+  TVozuTitulo* T;
+  std::string Codigo;
+};
+using TA = TAlteracao;
+
+const TMembroJSON<TA> kJurosAlteracao[] = {
+    {"codigo_tipo_juros", [](const TA& x) { return Texto(x.Codigo); }},
+    {"quantidade_dias_juros", [](const TA& x) { return Inteiro(Dias(x.T->DataMoraJuros, x.T->Vencimento())); }},
+    {"valor_juros", [](const TA& x) -> TValor { return DecimalJSON(x.T->ValorMoraJuros, 2); },
+     [](const TA& x) { return x.Codigo == "93"; }},
+    {"percentual_juros", [](const TA& x) -> TValor { return DecimalJSON(x.T->ValorMoraJuros, 5); },
+     [](const TA& x) { return x.Codigo == "90"; }},
+};
+const TMembroJSON<TA> kMultaAlteracao[] = {
+    {"codigo_tipo_multa", [](const TA& x) { return Texto(x.Codigo); }},
+    {"valor_multa", [](const TA& x) -> TValor { return DecimalJSON(x.T->PercentualMulta, 2); },
+     [](const TA& x) { return x.Codigo == "01"; }},
+    {"percentual_multa", [](const TA& x) -> TValor { return DecimalJSON(x.T->PercentualMulta, 5); },
+     [](const TA& x) { return x.Codigo == "02"; }},
+    {"quantidade_dias_multa", [](const TA& x) { return Inteiro(Dias(x.T->DataMulta, x.T->Vencimento())); }},
+};
+const TMembroJSON<TA> kProtestoAlteracao[] = {
+    {"codigo_tipo_protesto", [](const TA& x) { return Inteiro(vero::rtl::StrToIntDef(x.Codigo, 0)); }},
+    {"quantidade_dias_protesto", [](const TA& x) { return Inteiro(x.T->DiasDeProtesto()); },
+     [](const TA& x) { return x.Codigo == "1"; }},
+};
+
+// One object member written from its rows.
+template <typename C, size_t N>
+void Objeto(TVozuJSONObject& raiz, const char* membro, const TMembroJSON<C> (&linhas)[N], const C& x) {
+  auto o = std::make_unique<TVozuJSONObject>();
+  EscreverMembros<C>(*o, x, linhas);
+  raiz.AddMember(membro, std::move(o));
+}
+
+}  // namespace
 
 std::string TBoletoW_Itau_API::CorpoAlteracao() {
   TVozuJSONObject raiz;
@@ -580,20 +699,12 @@ std::string TBoletoW_Itau_API::CorpoAlteracao() {
       break;
     }
     case O::toRemessaAlterarVencimento: raiz.AddMember("data_vencimento", Data(t.Vencimento()), true); break;
-    case O::toRemessaProtestar: {
+    case O::toRemessaProtestar:
       if (t.DiasDeProtesto() < 1) throw std::runtime_error("DiasDeProtesto obrigatório !");
-      auto p = objeto();
-      p->AddMember("codigo_tipo_protesto", int32_t{1}, true).AddMember("quantidade_dias_protesto", t.DiasDeProtesto(), true);
-      raiz.AddMember("protesto", std::move(p));
+      Objeto<TA>(raiz, "protesto", kProtestoAlteracao, {&t, "1"});
       break;
-    }
-    case O::toRemessaSustarProtesto:
-    case O::toRemessaCancelarInstrucaoProtesto: {
-      auto p = objeto();
-      p->AddMember("codigo_tipo_protesto", int32_t{t.OcorrenciaOriginal()->Tipo == O::toRemessaSustarProtesto ? 4 : 9}, true);
-      raiz.AddMember("protesto", std::move(p));
-      break;
-    }
+    case O::toRemessaSustarProtesto: Objeto<TA>(raiz, "protesto", kProtestoAlteracao, {&t, "4"}); break;
+    case O::toRemessaCancelarInstrucaoProtesto: Objeto<TA>(raiz, "protesto", kProtestoAlteracao, {&t, "9"}); break;
     case O::toRemessaAlterarSeuNumero:
       if (t.SeuNumero.empty())
         throw std::runtime_error(
@@ -611,25 +722,13 @@ std::string TBoletoW_Itau_API::CorpoAlteracao() {
           else
             throw std::runtime_error("CodigoMoraJuros permitido somente \r\n cjValorDia ou cjTaxaMensal !\r\n");
         }
-        auto j = objeto();
-        j->AddMember("codigo_tipo_juros", cod, true)
-            .AddMember("quantidade_dias_juros", Dias(t.DataMoraJuros, t.Vencimento()), true);
-        if (cod == "93") j->AddMember("valor_juros", Dec2(t.ValorMoraJuros), true);
-        if (cod == "90") j->AddMember("percentual_juros", Dec5(t.ValorMoraJuros), true);
-        raiz.AddMember("juros", std::move(j));
+        Objeto<TA>(raiz, "juros", kJurosAlteracao, {&t, cod});
       }
       break;
     case O::toRemessaAlterarMulta: {
       if (!(t.PercentualMulta > 0 && t.DataMulta > 0))
         throw std::runtime_error("A propriedade do titulo DataMulta ou PercentualMulta não foi informada ! \r\n");
-      auto m = objeto();
-      m->AddMember("codigo_tipo_multa", t.MultaValorFixo ? "01" : "02", true);
-      if (t.MultaValorFixo)
-        m->AddMember("valor_multa", Dec2(t.PercentualMulta), true);
-      else
-        m->AddMember("percentual_multa", Dec5(t.PercentualMulta), true);
-      m->AddMember("quantidade_dias_multa", Dias(t.DataMulta, t.Vencimento()), true);
-      raiz.AddMember("multa", std::move(m));
+      Objeto<TA>(raiz, "multa", kMultaAlteracao, {&t, t.MultaValorFixo ? "01" : "02"});
       break;
     }
     case O::toRemessaDispensarMulta: {

@@ -1,7 +1,7 @@
-#include <cstdlib>
 #include <string>
 
 #include "boleto/core/VidoZizave.h"
+#include "boleto/webservices/JsonMembros.h"
 #include "boleto/webservices/banks/Itau.h"
 #include "foundation/json/VozuJSON.h"
 #include "foundation/runtime/DateTime.h"
@@ -50,19 +50,7 @@ std::string CodigoEstado(const std::string& s) {
 std::string DescricaoMovimento(const std::string& s) { return Procurar(kMovimentos, std::size(kMovimentos), s, ""); }
 
 // Amounts may come as numbers or as text with a point.
-Currency Valor(TVozuJSONObject& o, const char* nome) {
-  return Currency::FromDouble(std::strtod(o.GetAsString(nome).c_str(), nullptr));
-}
-
-vero::rtl::TDateTime Dia(TVozuJSONObject& o, const char* nome) {
-  const std::string s = o.GetAsString(nome);
-  if (s.size() < 10) return 0;
-  vero::rtl::TDateTime d = 0;
-  if (!vero::rtl::TryEncodeDate(std::atoi(s.substr(0, 4).c_str()), std::atoi(s.substr(5, 2).c_str()),
-                                std::atoi(s.substr(8, 2).c_str()), d))
-    return 0;
-  return d;
-}
+Currency Valor(TVozuJSONObject& o, const char* nome) { return Currency::FromDouble(LerDecimalJSON(o, nome)); }
 
 template <typename F>
 void Cada(TVozuJSONObject& o, const char* nome, F&& f) {
@@ -78,7 +66,92 @@ void Rejeitar(TVidoZizaveRetornoWS& r, const std::string& codigo, const std::str
   j->Mensagem = mensagem;
 }
 
-void LerPagador(TVozuJSONObject& b, TVidoZizaveTituloRet& t) {
+using R = TVidoZizaveRetornoWS;
+
+TVidoZizaveTituloRet& T(R& r) { return r.DadosRet.TituloRet; }
+
+const TMembroLido<R> kEndereco[] = {
+    {"nome_logradouro", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Sacado.Logradouro = o.GetAsString(n); }},
+    {"nome_bairro", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Sacado.Bairro = o.GetAsString(n); }},
+    {"nome_cidade", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Sacado.Cidade = o.GetAsString(n); }},
+    {"sigla_UF", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Sacado.UF = o.GetAsString(n); }},
+    {"numero_CEP", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Sacado.CEP = o.GetAsString(n); }},
+};
+
+// One element of "dados_individuais_boleto" in the detail and list answers.
+const TMembroLido<R> kIndividual[] = {
+    {"situacao_geral_boleto",
+     [](R& r, TVozuJSONObject& o, const char* n) {
+       T(r).EstadoTituloCobranca = o.GetAsString(n);
+       T(r).CodigoEstadoTituloCobranca = CodigoEstado(T(r).EstadoTituloCobranca);
+     }},
+    {"numero_nosso_numero", [](R& r, TVozuJSONObject& o, const char* n) { T(r).NossoNumero = o.GetAsString(n); }},
+    {"data_vencimento", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Vencimento = LerDataJSON(o, n); }},
+    {"texto_seu_numero", [](R& r, TVozuJSONObject& o, const char* n) { T(r).SeuNumero = o.GetAsString(n); }},
+    {"codigo_barras", [](R& r, TVozuJSONObject& o, const char* n) { T(r).CodBarras = o.GetAsString(n); }},
+    {"numero_linha_digitavel", [](R& r, TVozuJSONObject& o, const char* n) { T(r).LinhaDig = o.GetAsString(n); }},
+    {"valor_titulo", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorDocumento = Valor(o, n); }},
+};
+
+// The registration answer's element, after its identification.
+const TMembroLido<R> kIndividualInclusao[] = {
+    {"data_vencimento", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Vencimento = LerDataJSON(o, n); }},
+    {"texto_seu_numero", [](R& r, TVozuJSONObject& o, const char* n) { T(r).SeuNumero = o.GetAsString(n); }},
+};
+// What the registration answer and the registered-titles list read alike.
+const TMembroLido<R> kValoresIndividuais[] = {
+    {"data_processamento", [](R& r, TVozuJSONObject& o, const char* n) { T(r).DataProcessamento = LerDataJSON(o, n); }},
+    {"uso_banco", [](R& r, TVozuJSONObject& o, const char* n) { T(r).UsoBanco = o.GetAsString(n); }},
+    {"valor_desconto", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorDesconto = Valor(o, n); }},
+    {"valor_outra_deducao", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorDespesaCobranca = Valor(o, n); }},
+    {"valor_juro_multa", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorMoraJuros = Valor(o, n); }},
+    {"valor_outro_acrescimo", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorOutrosCreditos = Valor(o, n); }},
+};
+const TMembroLido<R> kInformativos[] = {
+    {"texto_informacao_cliente_beneficiario",
+     [](R& r, TVozuJSONObject& o, const char* n) { T(r).Informativo.push_back(o.GetAsString(n)); }},
+    {"local_pagamento", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Mensagem.push_back(o.GetAsString(n)); }},
+};
+
+// One element of "pagamentos_cobranca" in the detail answer (date-times).
+const TMembroLido<R> kPagamentoDetalhe[] = {
+    {"data_inclusao_pagamento",
+     [](R& r, TVozuJSONObject& o, const char* n) {
+       T(r).DataProcessamento = T(r).DataCredito = o.GetAsISODateTime(n);
+     }},
+    {"valor_pago_total_cobranca", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorPago = Valor(o, n); }},
+    {"valor_pago_multa_cobranca", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorMulta = Valor(o, n); }},
+    {"valor_pago_juro_cobranca", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorMoraJuros = Valor(o, n); }},
+    {"valor_pago_desconto_cobranca", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorDesconto = Valor(o, n); }},
+    {"valor_pago_abatimento_cobranca",
+     [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorAbatimento = Valor(o, n); }},
+};
+
+// One element of a movements list, after its status.
+const TMembroLido<R> kMovimento[] = {
+    {"nosso_numero",
+     [](R& r, TVozuJSONObject& o, const char* n) {
+       r.DadosRet.IDBoleto.Identificador = T(r).NossoNumero = r.DadosRet.IDBoleto.NossoNum = o.GetAsString(n);
+     }},
+    {"data_emissao", [](R& r, TVozuJSONObject& o, const char* n) { T(r).DataRegistro = LerDataJSON(o, n); }},
+    {"seu_numero", [](R& r, TVozuJSONObject& o, const char* n) { T(r).SeuNumero = o.GetAsString(n); }},
+    {"data_vencimento", [](R& r, TVozuJSONObject& o, const char* n) { T(r).Vencimento = LerDataJSON(o, n); }},
+    {"valor_titulo", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorDocumento = Valor(o, n); }},
+    {"data_movimentacao",
+     [](R& r, TVozuJSONObject& o, const char* n) {
+       T(r).DataProcessamento = T(r).DataMovimento = T(r).DataCredito = LerDataJSON(o, n);
+     }},
+    // Replaces the issue date read above.
+    {"data_inclusao_titulo_cobranca",
+     [](R& r, TVozuJSONObject& o, const char* n) { T(r).DataDocumento = T(r).DataRegistro = LerDataJSON(o, n); }},
+    {"uso_banco", [](R& r, TVozuJSONObject& o, const char* n) { T(r).UsoBanco = o.GetAsString(n); }},
+};
+const TMembroLido<R> kLiquido[] = {
+    {"valor_liquido_lancado", [](R& r, TVozuJSONObject& o, const char* n) { T(r).ValorRecebido = Valor(o, n); }},
+};
+
+void LerPagador(TVozuJSONObject& b, R& r) {
+  TVidoZizaveTituloRet& t = T(r);
   TVozuJSONObject* pagador = b.GetAsJSONObject("pagador");
   if (pagador == nullptr) return;
   if (TVozuJSONObject* pessoa = pagador->GetAsJSONObject("pessoa")) {
@@ -89,25 +162,12 @@ void LerPagador(TVozuJSONObject& b, TVidoZizaveTituloRet& t) {
                                                ? "numero_cadastro_pessoa_fisica"
                                                : "numero_cadastro_nacional_pessoa_juridica");
   }
-  if (TVozuJSONObject* e = pagador->GetAsJSONObject("endereco")) {
-    t.Sacado.Logradouro = e->GetAsString("nome_logradouro");
-    t.Sacado.Bairro = e->GetAsString("nome_bairro");
-    t.Sacado.Cidade = e->GetAsString("nome_cidade");
-    t.Sacado.UF = e->GetAsString("sigla_UF");
-    t.Sacado.CEP = e->GetAsString("numero_CEP");
-  }
+  if (TVozuJSONObject* e = pagador->GetAsJSONObject("endereco")) LerMembros<R>(r, *e, kEndereco);
 }
 
 void LerIndividual(TVozuJSONObject& e, TVidoZizaveRetornoWS& r) {
-  TVidoZizaveTituloRet& t = r.DadosRet.TituloRet;
-  t.EstadoTituloCobranca = e.GetAsString("situacao_geral_boleto");
-  t.CodigoEstadoTituloCobranca = CodigoEstado(t.EstadoTituloCobranca);
-  t.NossoNumero = e.GetAsString("numero_nosso_numero");
-  t.Vencimento = Dia(e, "data_vencimento");
-  t.SeuNumero = e.GetAsString("texto_seu_numero");
-  t.CodBarras = e.GetAsString("codigo_barras");
-  t.LinhaDig = e.GetAsString("numero_linha_digitavel");
-  t.ValorDocumento = Valor(e, "valor_titulo");
+  LerMembros<R>(r, e, kIndividual);
+  TVidoZizaveTituloRet& t = T(r);
   r.DadosRet.IDBoleto.NossoNum = t.NossoNumero;
   r.DadosRet.IDBoleto.LinhaDig = t.LinhaDig;
   r.DadosRet.IDBoleto.CodBarras = t.CodBarras;
@@ -116,7 +176,8 @@ void LerIndividual(TVozuJSONObject& e, TVidoZizaveRetornoWS& r) {
 void LerBaixa(TVozuJSONObject& b, TVidoZizaveTituloRet& t, bool dataHora) {
   TVozuJSONObject* x = b.GetAsJSONObject("baixa");
   if (x == nullptr) return;
-  t.DataBaixa = dataHora ? x->GetAsISODateTime("data_inclusao_alteracao_baixa") : Dia(*x, "data_inclusao_alteracao_baixa");
+  t.DataBaixa = dataHora ? x->GetAsISODateTime("data_inclusao_alteracao_baixa")
+                         : LerDataJSON(*x, "data_inclusao_alteracao_baixa");
   t.Mensagem.assign(1, x->GetAsString("motivo_baixa"));
   const std::string motivo = vero::rtl::UpperCase(x->GetAsString("motivo_baixa"));
   if (motivo == "BAIXA POR TER SIDO LIQUIDADO") {
@@ -185,10 +246,10 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
         t.Carteira = d->GetAsString("codigo_carteira");
         t.ValorDocumento = Currency::FromDouble(Valor(*d, "valor_total_titulo").ToDouble() / 100);
         t.EspecieDoc = d->GetAsString("codigo_especie");
-        t.DataDocumento = Dia(*d, "data_emissao");
+        t.DataDocumento = LerDataJSON(*d, "data_emissao");
         if (TVozuJSONObject* interno = d->GetAsJSONObject("dado_boleto"))
           t.CodigoCanalTituloCobranca = interno->GetAsString("descricao_instrumento_cobranca");
-        LerPagador(*d, t);
+        LerPagador(*d, r);
         if (TVozuJSONObject* a = d->GetAsJSONObject("sacador_avalista")) {
           t.SacadoAvalista.CNPJCPF = a->GetAsString("numero_cadastro_pessoa_fisica");
           t.SacadoAvalista.NomeAvalista = a->GetAsString("nome_pessoa");
@@ -202,18 +263,11 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
           id.NossoNum = e.GetAsString("numero_nosso_numero");
           if (id.NossoNum.empty() && Titulo != nullptr) id.NossoNum = Titulo->GetNossoNumero();
           t.NossoNumero = id.NossoNum;
-          t.Vencimento = Dia(e, "data_vencimento");
-          t.SeuNumero = e.GetAsString("texto_seu_numero");
-          t.DataProcessamento = Dia(e, "data_processamento");
-          t.UsoBanco = e.GetAsString("uso_banco");
-          t.ValorDesconto = Valor(e, "valor_desconto");
-          t.ValorDespesaCobranca = Valor(e, "valor_outra_deducao");
-          t.ValorMoraJuros = Valor(e, "valor_juro_multa");
-          t.ValorOutrosCreditos = Valor(e, "valor_outro_acrescimo");
+          LerMembros<R>(r, e, kIndividualInclusao);
+          LerMembros<R>(r, e, kValoresIndividuais);
           t.ValorPago = Valor(e, "valor_total_cobrado");
           if (e.HasValue("valor_titulo")) t.ValorDocumento = Valor(e, "valor_titulo");
-          t.Informativo.push_back(e.GetAsString("texto_informacao_cliente_beneficiario"));
-          t.Mensagem.push_back(e.GetAsString("local_pagamento"));
+          LerMembros<R>(r, e, kInformativos);
         });
       }
       if (data != nullptr) {
@@ -235,24 +289,19 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
       r.DadosRet.IDBoleto.Identificador = i->GetAsString("id_boleto");
       TVozuJSONObject* b = i->GetAsJSONObject("dado_boleto");
       if (b == nullptr) return true;
-      t.DataRegistro = t.DataDocumento = Dia(*b, "data_emissao");
+      t.DataRegistro = t.DataDocumento = LerDataJSON(*b, "data_emissao");
       t.ValorAbatimento = Valor(*b, "valor_abatimento");
       t.CodigoCanalTituloCobranca = b->GetAsString("descricao_instrumento_cobranca");
       if (TVozuJSONObject* q = b->GetAsJSONObject("qrcode_pix")) t.emv = q->GetAsString("emv");
       Cada(*b, "dados_individuais_boleto", [&](TVozuJSONObject& e) { LerIndividual(e, r); });
       Cada(*b, "pagamentos_cobranca", [&](TVozuJSONObject& p) {
-        t.DataProcessamento = t.DataCredito = p.GetAsISODateTime("data_inclusao_pagamento");
-        t.ValorPago = Valor(p, "valor_pago_total_cobranca");
-        t.ValorMulta = Valor(p, "valor_pago_multa_cobranca");
-        t.ValorMoraJuros = Valor(p, "valor_pago_juro_cobranca");
-        t.ValorDesconto = Valor(p, "valor_pago_desconto_cobranca");
-        t.ValorAbatimento = Valor(p, "valor_pago_abatimento_cobranca");
+        LerMembros<R>(r, p, kPagamentoDetalhe);
         if (t.ValorPago.Raw() > t.ValorDocumento.Raw()) t.ValorOutrasDespesas = t.ValorPago - t.ValorDocumento;
       });
       Cada(*b, "historico", [&](TVozuJSONObject& h) {
         if (vero::rtl::UpperCase(h.GetAsString("operacao")) == "TITULO LIQUIDADO" && t.DataCredito > 0) {
           t.DataMovimento = t.DataCredito;
-          t.DataCredito = Dia(h, "data");
+          t.DataCredito = LerDataJSON(h, "data");
         }
       });
       LerBaixa(*b, t, true);
@@ -317,22 +366,16 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
         a.DadosRet.IDBoleto.Identificador = i->GetAsString("id_boleto");
         TVozuJSONObject* b = i->GetAsJSONObject("dado_boleto");
         if (b == nullptr) continue;
-        t.DataRegistro = Dia(*b, "data_emissao");
+        t.DataRegistro = LerDataJSON(*b, "data_emissao");
         Cada(*b, "dados_individuais_boleto", [&](TVozuJSONObject& e) {
           LerIndividual(e, a);
-          t.DataProcessamento = Dia(e, "data_processamento");
-          t.UsoBanco = e.GetAsString("uso_banco");
-          t.ValorDesconto = Valor(e, "valor_desconto");
-          t.ValorDespesaCobranca = Valor(e, "valor_outra_deducao");
-          t.ValorMoraJuros = Valor(e, "valor_juro_multa");
-          t.ValorOutrosCreditos = Valor(e, "valor_outro_acrescimo");
-          t.Informativo.push_back(e.GetAsString("texto_informacao_cliente_beneficiario"));
-          t.Mensagem.push_back(e.GetAsString("local_pagamento"));
+          LerMembros<R>(a, e, kValoresIndividuais);
+          LerMembros<R>(a, e, kInformativos);
         });
         if (TVozuJSONObject* pg = b->GetAsJSONObject("pagador"); pg != nullptr && pg->IsJSONObject("pessoa"))
-          LerPagador(*b, t);
+          LerPagador(*b, a);
         Cada(*b, "pagamentos_cobranca", [&](TVozuJSONObject& p) {
-          t.DataMovimento = t.DataProcessamento = Dia(p, "data_inclusao_pagamento");
+          t.DataMovimento = t.DataProcessamento = LerDataJSON(p, "data_inclusao_pagamento");
           t.ValorPago = Valor(p, "valor_pago_total_cobranca");
         });
         if (TVozuJSONObject* q = b->GetAsJSONObject("qrcode_pix")) t.emv = q->GetAsString("emv");
@@ -381,22 +424,14 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
       if (!tomado(status)) return;
       TVidoZizaveRetornoWS& a = proximo();
       TVidoZizaveTituloRet& t = a.DadosRet.TituloRet;
-      a.DadosRet.IDBoleto.Identificador = m.GetAsString("nosso_numero");
-      t.DataRegistro = Dia(m, "data_emissao");
       t.EstadoTituloCobranca = DescricaoMovimento(status);
       t.CodigoEstadoTituloCobranca = CodigoEstado(status);
-      t.NossoNumero = m.GetAsString("nosso_numero");
-      t.SeuNumero = m.GetAsString("seu_numero");
-      t.Vencimento = Dia(m, "data_vencimento");
+      // A movement carries no barcode: the title's and the id's stay empty.
       t.CodBarras.clear();
       t.LinhaDig.clear();
-      t.ValorDocumento = Valor(m, "valor_titulo");
-      a.DadosRet.IDBoleto.NossoNum = t.NossoNumero;
-      a.DadosRet.IDBoleto.LinhaDig = t.LinhaDig;
-      a.DadosRet.IDBoleto.CodBarras = t.CodBarras;
-      t.DataProcessamento = t.DataMovimento = t.DataCredito = Dia(m, "data_movimentacao");
-      t.DataDocumento = t.DataRegistro = Dia(m, "data_inclusao_titulo_cobranca");
-      t.UsoBanco = m.GetAsString("uso_banco");
+      a.DadosRet.IDBoleto.LinhaDig.clear();
+      a.DadosRet.IDBoleto.CodBarras.clear();
+      LerMembros<R>(a, m, kMovimento);
       Cada(m, "operacoes_cobranca", [&](TVozuJSONObject& o) {
         const std::string d = vero::rtl::AnsiUpperCase(o.GetAsString("descricao"));
         Currency v = Valor(o, "valor");
@@ -406,7 +441,7 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
         else if (d == "MULTA") t.ValorMulta = v;
         else if (d == "DESCONTOS") t.ValorDesconto = v;
       });
-      t.ValorRecebido = Valor(m, "valor_liquido_lancado");
+      LerMembros<R>(a, m, kLiquido);
       t.ValorPago = Currency::FromDouble(t.ValorTarifa) + t.ValorRecebido;
     });
     if (primeiro) Rejeitar(*r, "00", "Lista de retorno vazia!");
