@@ -6,6 +6,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/LinhasSOAP.h"
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
@@ -82,11 +83,7 @@ std::string MensagemBB(const TVozuTitulo& ATitulo) {
 
 std::string PessoaBB(TVozuPessoa APessoa) { return APessoa == TVozuPessoa::pFisica ? "1" : "2"; }
 
-// A request row: the field's description and when it is written.
-struct TCampoBB {
-  TDescricaoCampo<TRequisicaoBB> Campo;
-  bool (*Quando)(const TRequisicaoBB&) = nullptr;
-};
+using TCampoBB = TLinhaSOAP<TRequisicaoBB>;
 
 constexpr TDescricaoCampo<TRequisicaoBB> Campo(std::string_view ID, std::string_view Tag, TFormatoCampo Formato,
                                                int16_t Min, int16_t Max, TVariant (*Valor)(const TRequisicaoBB&),
@@ -108,106 +105,106 @@ constexpr TFormatoCampo tx = TFormatoCampo::fcTexto, in = TFormatoCampo::fcIntei
                         d4 = TFormatoCampo::fcDecimal4;
 
 const TCampoBB kRequisicaoBB[] = {
-    {Campo("#01", "numeroConvenio", tx, 1, 9, [](R r) { return TVariant(r.Cedente().Convenio); }, "Número do Convenio")},
-    {Campo("#02", "numeroCarteira", tx, 1, 4, [](R r) { return TVariant(r.Titulo->Carteira()); }, "Número da Carteira")},
-    {Campo("#03", "numeroVariacaoCarteira", tx, 1, 4, [](R r) { return TVariant(r.Cedente().Modalidade); },
+    {Campo("#01", "sch:numeroConvenio", tx, 1, 9, [](R r) { return TVariant(r.Cedente().Convenio); }, "Número do Convenio")},
+    {Campo("#02", "sch:numeroCarteira", tx, 1, 4, [](R r) { return TVariant(r.Titulo->Carteira()); }, "Número da Carteira")},
+    {Campo("#03", "sch:numeroVariacaoCarteira", tx, 1, 4, [](R r) { return TVariant(r.Cedente().Modalidade); },
            "Número da variação de Carteira")},
-    {Campo("#04", "codigoModalidadeTitulo", tx, 1, 1,
+    {Campo("#04", "sch:codigoModalidadeTitulo", tx, 1, 1,
            [](R r) { return TVariant(r.Cedente().CaracTitulo == TVozuCaracTitulo::tcVinculada ? "4" : "1"); },
            "Codigo Modalidade Titulo")},
-    {Campo("#05", "dataEmissaoTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->DataDocumento)); },
+    {Campo("#05", "sch:dataEmissaoTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->DataDocumento)); },
            "Data Documento")},
-    {Campo("#06", "dataVencimentoTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->Vencimento())); },
+    {Campo("#06", "sch:dataVencimentoTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->Vencimento())); },
            "Vencimento Título")},
-    {Campo("#07", "valorOriginalTitulo", d2, 1, 15, [](R r) { return TVariant(r.Titulo->ValorDocumento().ToDouble()); },
+    {Campo("#07", "sch:valorOriginalTitulo", d2, 1, 15, [](R r) { return TVariant(r.Titulo->ValorDocumento().ToDouble()); },
            "Valor do Título")},
-    {Campo("#08", "codigoTipoDesconto", tx, 1, 1, [](R r) { return TVariant(r.CodigoDesconto()); }, "Tipo Desconto")},
-    {Campo("#09", "dataDescontoTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->DataDesconto)); },
+    {Campo("#08", "sch:codigoTipoDesconto", tx, 1, 1, [](R r) { return TVariant(r.CodigoDesconto()); }, "Tipo Desconto")},
+    {Campo("#09", "sch:dataDescontoTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->DataDesconto)); },
            "Data Desconto"),
      [](R r) { return r.ComDesconto(); }},
-    {Campo("#10", "valorDescontoTitulo", d2, 1, 15, [](R r) { return TVariant(r.Titulo->ValorDesconto.ToDouble()); },
+    {Campo("#10", "sch:valorDescontoTitulo", d2, 1, 15, [](R r) { return TVariant(r.Titulo->ValorDesconto.ToDouble()); },
            "Valor Desconto"),
      [](R r) { return r.CodigoDesconto() == "3"; }},
-    {Campo("#11", "percentualDescontoTitulo", d4, 1, 15,
+    {Campo("#11", "sch:percentualDescontoTitulo", d4, 1, 15,
            [](R r) { return TVariant(r.Titulo->ValorDesconto.ToDouble()); }, "Valor Desconto"),
      [](R r) { return r.CodigoDesconto() == "2"; }},
-    {Campo("#12", "valorAbatimentoTitulo", d2, 1, 15,
+    {Campo("#12", "sch:valorAbatimentoTitulo", d2, 1, 15,
            [](R r) { return TVariant(r.Titulo->ValorAbatimento.ToDouble()); }, "Valor Abatimento")},
-    {Campo("#13", "quantidadeDiaProtesto", in, 1, 3, [](R r) { return TVariant(r.Titulo->DiasDeProtesto()); },
+    {Campo("#13", "sch:quantidadeDiaProtesto", in, 1, 3, [](R r) { return TVariant(r.Titulo->DiasDeProtesto()); },
            "Número Dias Protesto"),
      [](R r) { return r.Titulo->DiasDeProtesto() > 0; }},
-    {Campo("#14", "codigoTipoJuroMora", in, 1, 1, [](R r) { return TVariant(r.CodigoJuros()); }, "Código Mora Juros")},
-    {Campo("#15", "percentualJuroMoraTitulo", d2, 1, 5, [](R r) { return TVariant(r.Titulo->ValorMoraJuros); },
+    {Campo("#14", "sch:codigoTipoJuroMora", in, 1, 1, [](R r) { return TVariant(r.CodigoJuros()); }, "Código Mora Juros")},
+    {Campo("#15", "sch:percentualJuroMoraTitulo", d2, 1, 5, [](R r) { return TVariant(r.Titulo->ValorMoraJuros); },
            "Valor Mora Juros"),
      [](R r) { return r.CodigoJuros() == 2; }},
-    {Campo("#16", "valorJuroMoraTitulo", d2, 1, 19, [](R r) { return TVariant(r.Titulo->ValorMoraJuros); },
+    {Campo("#16", "sch:valorJuroMoraTitulo", d2, 1, 19, [](R r) { return TVariant(r.Titulo->ValorMoraJuros); },
            "Valor Mora Juros"),
      [](R r) { return r.CodigoJuros() != 2; }},
-    {Campo("#17", "codigoTipoMulta", in, 1, 1, [](R r) { return TVariant(r.CodigoMulta()); }, "Código Mora Juros")},
-    {Campo("#18", "dataMultaTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->DataMulta)); },
+    {Campo("#17", "sch:codigoTipoMulta", in, 1, 1, [](R r) { return TVariant(r.CodigoMulta()); }, "Código Mora Juros")},
+    {Campo("#18", "sch:dataMultaTitulo", tx, 10, 10, [](R r) { return TVariant(DataBB(r.Titulo->DataMulta)); },
            "Data Multa"),
      [](R r) { return r.CodigoMulta() != 0; }},
-    {Campo("#19", "percentualMultaTitulo", d2, 1, 7, [](R r) { return TVariant(r.Titulo->PercentualMulta); },
+    {Campo("#19", "sch:percentualMultaTitulo", d2, 1, 7, [](R r) { return TVariant(r.Titulo->PercentualMulta); },
            "Percentual Multa"),
      [](R r) { return r.CodigoMulta() == 2; }},
-    {Campo("#20", "valorMultaTitulo", d2, 1, 19, [](R r) { return TVariant(r.Titulo->PercentualMulta); },
+    {Campo("#20", "sch:valorMultaTitulo", d2, 1, 19, [](R r) { return TVariant(r.Titulo->PercentualMulta); },
            "Percentual Multa"),
      [](R r) { return r.CodigoMulta() == 1; }},
-    {Campo("#21", "codigoAceiteTitulo", tx, 1, 1,
+    {Campo("#21", "sch:codigoAceiteTitulo", tx, 1, 1,
            [](R r) { return TVariant(r.Titulo->Aceite == TVozuAceiteTitulo::atSim ? "A" : "N"); }, "Aceite")},
-    {Campo("#22", "codigoTipoTitulo", tx, 1, 4,
+    {Campo("#22", "sch:codigoTipoTitulo", tx, 1, 4,
            [](R r) { return TVariant(std::to_string(CodigoEspecieBB(r.Titulo->EspecieDoc))); }, "Tipo Especie")},
-    {Campo("#23", "textoDescricaoTipoTitulo", tx, 0, 30, [](R r) { return TVariant(r.Titulo->EspecieDoc); },
+    {Campo("#23", "sch:textoDescricaoTipoTitulo", tx, 0, 30, [](R r) { return TVariant(r.Titulo->EspecieDoc); },
            "Tipo Especie")},
-    {Campo("#24", "indicadorPermissaoRecebimentoParcial", tx, 1, 1,
+    {Campo("#24", "sch:indicadorPermissaoRecebimentoParcial", tx, 1, 1,
            [](R r) {
              return TVariant(r.Titulo->TipoPagamento == TTipo_Pagamento::tpNao_Aceita_Valor_Divergente ? "N" : "S");
            },
            "Tipo de Pagamento")},
-    {Campo("#25", "textoNumeroTituloBeneficiario", tx, 1, 15, [](R r) { return TVariant(r.Titulo->SeuNumero); },
+    {Campo("#25", "sch:textoNumeroTituloBeneficiario", tx, 1, 15, [](R r) { return TVariant(r.Titulo->SeuNumero); },
            "Nosso Número")},
-    {Campo("#26", "textoCampoUtilizacaoBeneficiario", tx, 1, 25, [](R r) { return TVariant(r.Cedente().CodigoCedente); },
+    {Campo("#26", "sch:textoCampoUtilizacaoBeneficiario", tx, 1, 25, [](R r) { return TVariant(r.Cedente().CodigoCedente); },
            "Código do Cedente")},
-    {Campo("#27", "codigoTipoContaCaucao", tx, 1, 1, [](R) { return TVariant("0"); }, "Nosso Número")},
-    {Campo("#28", "textoNumeroTituloCliente", tx, 1, 20,
+    {Campo("#27", "sch:codigoTipoContaCaucao", tx, 1, 1, [](R) { return TVariant("0"); }, "Nosso Número")},
+    {Campo("#28", "sch:textoNumeroTituloCliente", tx, 1, 20,
            [](R r) {
              return TVariant("000" + vero::foundation::PadLeft(r.Cedente().Convenio, 7, '0') +
                              vero::foundation::PadLeft(r.Titulo->GetNossoNumero(), 10, '0'));
            },
            "Nosso Número")},
-    {Campo("#29", "textoMensagemBloquetoOcorrencia", tx, 0, 220, [](R r) { return TVariant(MensagemBB(*r.Titulo)); },
+    {Campo("#29", "sch:textoMensagemBloquetoOcorrencia", tx, 0, 220, [](R r) { return TVariant(MensagemBB(*r.Titulo)); },
            "Mensagem"),
      [](R r) { return !r.Titulo->Mensagem.empty(); }},
-    {Campo("#30", "codigoTipoInscricaoPagador", tx, 1, 1, [](R r) { return TVariant(PessoaBB(r.Sacado().Pessoa)); },
+    {Campo("#30", "sch:codigoTipoInscricaoPagador", tx, 1, 1, [](R r) { return TVariant(PessoaBB(r.Sacado().Pessoa)); },
            "Nome do Sacado")},
-    {Campo("#31", "numeroInscricaoPagador", tx, 0, 15,
+    {Campo("#31", "sch:numeroInscricaoPagador", tx, 0, 15,
            [](R r) { return TVariant(vero::foundation::OnlyCPFCNPJAlphaNum(r.Sacado().CNPJCPF)); }, "Nome do Sacado")},
-    {Campo("#32", "nomePagador", tx, 0, 60, [](R r) { return TVariant(r.Sacado().NomeSacado); }, "Nome do Sacado")},
-    {Campo("#33", "textoEnderecoPagador", tx, 0, 60, [](R r) { return TVariant(r.Sacado().Logradouro); },
+    {Campo("#32", "sch:nomePagador", tx, 0, 60, [](R r) { return TVariant(r.Sacado().NomeSacado); }, "Nome do Sacado")},
+    {Campo("#33", "sch:textoEnderecoPagador", tx, 0, 60, [](R r) { return TVariant(r.Sacado().Logradouro); },
            "Logradouro do Sacado")},
-    {Campo("#34", "numeroCepPagador", tx, 0, 8, [](R r) { return TVariant(r.Sacado().CEP); }, "CEP")},
-    {Campo("#35", "nomeMunicipioPagador", tx, 0, 20, [](R r) { return TVariant(r.Sacado().Cidade); },
+    {Campo("#34", "sch:numeroCepPagador", tx, 0, 8, [](R r) { return TVariant(r.Sacado().CEP); }, "CEP")},
+    {Campo("#35", "sch:nomeMunicipioPagador", tx, 0, 20, [](R r) { return TVariant(r.Sacado().Cidade); },
            "Cidade do Sacado")},
-    {Campo("#36", "nomeBairroPagador", tx, 0, 20, [](R r) { return TVariant(r.Sacado().Bairro); }, "Bairro do Sacado")},
-    {Campo("#37", "siglaUfPagador", tx, 0, 2, [](R r) { return TVariant(r.Sacado().UF); }, "Sigla da UF")},
-    {Campo("#38", "textoNumeroTelefonePagador", tx, 0, 12, [](R r) { return TVariant(r.Sacado().Fone); }, "Telefone"),
+    {Campo("#36", "sch:nomeBairroPagador", tx, 0, 20, [](R r) { return TVariant(r.Sacado().Bairro); }, "Bairro do Sacado")},
+    {Campo("#37", "sch:siglaUfPagador", tx, 0, 2, [](R r) { return TVariant(r.Sacado().UF); }, "Sigla da UF")},
+    {Campo("#38", "sch:textoNumeroTelefonePagador", tx, 0, 12, [](R r) { return TVariant(r.Sacado().Fone); }, "Telefone"),
      [](R r) { return !vero::rtl::Trim(r.Sacado().Fone).empty(); }},
-    {Campo("#39", "codigoTipoInscricaoAvalista", tx, 1, 1, [](R r) { return TVariant(PessoaBB(r.Avalista().Pessoa)); },
+    {Campo("#39", "sch:codigoTipoInscricaoAvalista", tx, 1, 1, [](R r) { return TVariant(PessoaBB(r.Avalista().Pessoa)); },
            "Nome Avalista"),
      [](R r) { return !vero::rtl::Trim(r.Avalista().CNPJCPF).empty(); }},
-    {Campo("#40", "numeroInscricaoAvalista", tx, 0, 15,
+    {Campo("#40", "sch:numeroInscricaoAvalista", tx, 0, 15,
            [](R r) { return TVariant(vero::foundation::OnlyCPFCNPJAlphaNum(r.Avalista().CNPJCPF)); }, "Nome Avalista"),
      [](R r) { return !vero::rtl::Trim(r.Avalista().CNPJCPF).empty(); }},
-    {Campo("#41", "nomeAvalistaTitulo", tx, 0, 60, [](R r) { return TVariant(r.Avalista().NomeAvalista); },
+    {Campo("#41", "sch:nomeAvalistaTitulo", tx, 0, 60, [](R r) { return TVariant(r.Avalista().NomeAvalista); },
            "Nome Avalista"),
      [](R r) { return !vero::rtl::Trim(r.Avalista().CNPJCPF).empty(); }},
-    {Campo("#42", "codigoChaveUsuario", tx, 1, 8,
+    {Campo("#42", "sch:codigoChaveUsuario", tx, 1, 8,
            [](R r) {
              const std::string& chave = r.Cedente().CedenteWS()->KeyUser;
              return TVariant(chave.empty() ? r.ChaveUsuarioPadrao : chave);
            },
            "Key User Código Chave Usuário")},
-    {Campo("#43", "codigoTipoCanalSolicitacao", tx, 1, 1, [](R) { return TVariant("5"); },
+    {Campo("#43", "sch:codigoTipoCanalSolicitacao", tx, 1, 1, [](R) { return TVariant("5"); },
            "Canal de Solicitação do Serviço")},
 };
 
@@ -308,12 +305,7 @@ void TBoletoW_BancoBrasil::GerarDados() {
   const TOperacao operacao = DFeSSL->Operacao;
   if (operacao != TOperacao::tpInclui) throw EVidoZizaveWSException(TextoOperacaoNaoOferecida(ClassName(), operacao));
   const TRequisicaoBB requisicao{Boleto, Titulos, ChaveUsuarioPadrao};
-  for (const TCampoBB& linha : kRequisicaoBB) {
-    if (linha.Quando != nullptr && !linha.Quando(requisicao)) continue;
-    const TDescricaoCampo<TRequisicaoBB>& c = linha.Campo;
-    gerador.GerarCampo(c.Formato, c.ID, "sch:" + std::string(c.Tag), c.Min, c.Max, c.Ocorrencias,
-                       c.Membro.Valor(requisicao), c.Descricao);
-  }
+  GerarLinhasSOAP(gerador, requisicao, kRequisicaoBB);
   gerador.GerarGrupo("/sch:requisicao");
 }
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/print/VidoZizaveConversao.h"
 #include "boleto/webservices/BoletoWS.h"
+#include "boleto/webservices/LinhasSOAP.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
 #include "documents/core/xml/DescricaoCampoTexto.h"
@@ -192,213 +194,242 @@ std::string TBoletoW_Caixa::GerarHashAutenticacao() {
   return vero::rtl::Trim(hash);
 }
 
+namespace {
+
+// What the request's rows read: the title and what is worked out once.
+struct TRequisicaoCaixa {
+  TVidoZizave* Boleto;
+  TVozuTitulo* Titulo;
+  TOperacao Operacao;
+  std::string Usuario, Hash;
+
+  TVozuCedente& Cedente() const { return *Boleto->Cedente(); }
+  TVozuSacado& Sacado() const { return *Titulo->Sacado(); }
+  TVozuSacadoAvalista& Avalista() const { return *Titulo->Sacado()->SacadoAvalista(); }
+  bool Inclui() const { return Operacao == TOperacao::tpInclui; }
+  bool Pix() const { return Cedente().CedenteWS()->IndicadorPix; }
+  bool Protesto() const {
+    return Titulo->CodigoNegativacao == TVozuCodigoNegativacao::cnProtestarCorrido ||
+           Titulo->CodigoNegativacao == TVozuCodigoNegativacao::cnProtestarUteis;
+  }
+  // Days from due date to write-off, none when it comes first.
+  int64_t DiasDevolucao() const {
+    const double vencimento = std::trunc(Titulo->Vencimento());
+    const double baixa = std::trunc(Titulo->DataBaixa);
+    return baixa > vencimento ? static_cast<int64_t>(baixa - vencimento) : 0;
+  }
+  bool ValoresPagamento() const {
+    return Titulo->ValorMinPagamento > Currency() || Titulo->ValorMaxPagamento > Currency();
+  }
+};
+
+using R = const TRequisicaoCaixa&;
+using L = TLinhaSOAP<TRequisicaoCaixa>;
+constexpr F tx = F::fcTexto, dt = F::fcData, in = F::fcInteiro, d2 = F::fcDecimal2, d4 = F::fcDecimal4;
+using TQuando = bool (*)(R);
+constexpr L Campo(std::string_view Tag, F Formato, int16_t Min, int16_t Max, int16_t Ocorrencias,
+                  TVariant (*Valor)(R), TQuando Quando = nullptr) {
+  return CampoSOAP<TRequisicaoCaixa>(Tag, Formato, Min, Max, Ocorrencias, Valor, Quando);
+}
+constexpr L Grupo(std::string_view Tag, TQuando Quando = nullptr) { return GrupoSOAP<TRequisicaoCaixa>(Tag, Quando); }
+constexpr L Fim(std::string_view Tag) { return FimGrupoSOAP<TRequisicaoCaixa>(Tag); }
+constexpr L Codigo(void (*Gerar)(vero::documents::TGerador&, R), TQuando Quando = nullptr) {
+  return CodigoSOAP<TRequisicaoCaixa>(Gerar, Quando);
+}
+
+const L kHeader[] = {
+    Grupo("sib:HEADER"),
+    Campo("VERSAO", tx, 1, 10, 1, [](R r) { return TVariant(r.Boleto->Configuracoes()->WebService()->VersaoDF); }),
+    Campo("AUTENTICACAO", tx, 1, 64, 1, [](R r) { return TVariant(r.Hash); }, [](R r) { return r.Titulo != nullptr; }),
+    Campo("USUARIO_SERVICO", tx, 1, 8, 1, [](R r) { return TVariant(r.Usuario); }),
+    Campo("OPERACAO", tx, 1, 50, 1, [](R r) { return TVariant(OperacaoToStr(r.Operacao)); }),
+    Campo("SISTEMA_ORIGEM", tx, 1, 5, 1, [](R) { return TVariant("SIGCB"); }),
+    Campo("UNIDADE", tx, 1, 4, 1, [](R r) { return TVariant(r.Cedente().Agencia()); }),
+    Campo("DATA_HORA", tx, 14, 14, 1,
+          [](R) { return TVariant(vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now())); }),
+    Fim("sib:HEADER"),
+};
+
+// Write-off and query name the title by its number alone.
+const L kChaveTitulo[] = {
+    Campo("CODIGO_BENEFICIARIO", tx, 7, 7, 1, [](R r) { return TVariant(r.Cedente().CodigoCedente); }),
+    Campo("NOSSO_NUMERO", tx, 17, 17, 1, [](R r) { return TVariant(NossoNumero17(r.Titulo->NossoNumero())); }),
+};
+
+// Payer and drawer name their document by its length.
+void DocumentoPagador(vero::documents::TGerador& g, R r) { g.GerarCampoCNPJCPF("", "", r.Sacado().CNPJCPF, true, false); }
+void DocumentoAvalista(vero::documents::TGerador& g, R r) {
+  g.GerarCampoCNPJCPF("", "", r.Avalista().CNPJCPF, true, false);
+}
+void MensagensFicha(vero::documents::TGerador& g, R r) {
+  for (const std::string& linha : r.Titulo->Mensagem) g.GerarCampo(F::fcTexto, "", "MENSAGEM", 1, 40, 0, linha);
+}
+
+const L kTitulo[] = {
+    Campo("CODIGO_BENEFICIARIO", tx, 7, 7, 1, [](R r) { return TVariant(r.Cedente().CodigoCedente); }),
+    Grupo("TITULO"),
+    Campo("NOSSO_NUMERO", tx, 17, 17, 1, [](R r) { return TVariant(NossoNumero17(r.Titulo->NossoNumero())); }),
+    Campo("TIPO", tx, 7, 7, 1, [](R) { return TVariant("HIBRIDO"); }, [](R r) { return r.Pix(); }),
+    Campo("NUMERO_DOCUMENTO", tx, 11, 11, 1, [](R r) { return TVariant(r.Titulo->NumeroDocumento); }),
+    Campo("DATA_VENCIMENTO", dt, 10, 10, 1, [](R r) { return Data(r.Titulo->Vencimento()); }),
+    Campo("VALOR", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorDocumento().ToDouble()); }),
+    Campo("TIPO_ESPECIE", tx, 2, 2, 1, [](R r) { return TVariant(EspecieCaixa(r.Titulo->EspecieDoc)); }),
+    Campo("FLAG_ACEITE", tx, 1, 1, 1, [](R r) { return TVariant(AceiteToStr(r.Titulo->Aceite)); }),
+    Campo("DATA_EMISSAO", dt, 10, 10, 1, [](R r) { return Data(r.Titulo->DataDocumento); },
+          [](R r) { return r.Inclui(); }),
+
+    Grupo("JUROS_MORA"),
+    Campo("TIPO", tx, 1, 20, 1, [](R r) { return TVariant(CodigoJurosToStr(r.Titulo->CodigoMoraJuros)); }),
+    Campo("DATA", dt, 10, 10, 1, [](R r) { return Data(r.Titulo->DataMoraJuros); },
+          [](R r) { return r.Titulo->CodigoMoraJuros != TVozuCodigoJuros::cjIsento; }),
+    Campo("PERCENTUAL", d4, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorMoraJuros); },
+          [](R r) { return r.Titulo->CodigoMoraJuros == TVozuCodigoJuros::cjTaxaMensal; }),
+    Campo("VALOR", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorMoraJuros); },
+          [](R r) { return r.Titulo->CodigoMoraJuros != TVozuCodigoJuros::cjTaxaMensal; }),
+    Fim("JUROS_MORA"),
+
+    Campo("VALOR_ABATIMENTO", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorAbatimento.ToDouble()); }),
+
+    Grupo("POS_VENCIMENTO"),
+    Campo("ACAO", tx, 1, 20, 1, [](R r) { return TVariant(r.Protesto() ? "PROTESTAR" : "DEVOLVER"); }),
+    Campo("NUMERO_DIAS", tx, 3, 3, 1,
+          [](R r) {
+            const int64_t dias = r.Protesto() ? r.Titulo->DiasDeProtesto() : r.DiasDevolucao();
+            return TVariant(vero::foundation::Poem_Zeros(dias, 3));
+          }),
+    Fim("POS_VENCIMENTO"),
+
+    Campo("CODIGO_MOEDA", tx, 2, 2, 1, [](R) { return TVariant("9"); }, [](R r) { return r.Inclui(); }),
+
+    Grupo("PAGADOR"),
+    Codigo(DocumentoPagador, [](R r) { return r.Inclui(); }),
+    Campo("NOME", tx, 1, 40, 1, [](R r) { return TVariant(r.Sacado().NomeSacado); },
+          [](R r) { return r.Sacado().Pessoa == TVozuPessoa::pFisica; }),
+    Campo("RAZAO_SOCIAL", tx, 1, 40, 1, [](R r) { return TVariant(r.Sacado().NomeSacado); },
+          [](R r) { return r.Sacado().Pessoa != TVozuPessoa::pFisica; }),
+    Grupo("ENDERECO"),
+    Campo("LOGRADOURO", tx, 1, 40, 1, [](R r) { return TVariant(r.Sacado().Logradouro); }),
+    Campo("BAIRRO", tx, 1, 15, 1, [](R r) { return TVariant(r.Sacado().Bairro); }),
+    Campo("CIDADE", tx, 1, 15, 1, [](R r) { return TVariant(r.Sacado().Cidade); }),
+    Campo("UF", tx, 2, 2, 1, [](R r) { return TVariant(r.Sacado().UF); }),
+    Campo("CEP", tx, 8, 8, 1, [](R r) { return TVariant(r.Sacado().CEP); }),
+    Fim("ENDERECO"),
+    Fim("PAGADOR"),
+
+    Grupo("SACADOR_AVALISTA", [](R r) { return !r.Avalista().CNPJCPF.empty(); }),
+    Codigo(DocumentoAvalista),
+    Campo("NOME", tx, 1, 40, 1, [](R r) { return TVariant(r.Avalista().NomeAvalista); },
+          [](R r) { return r.Avalista().Pessoa == TVozuPessoa::pFisica; }),
+    Campo("RAZAO_SOCIAL", tx, 1, 40, 1, [](R r) { return TVariant(r.Avalista().NomeAvalista); },
+          [](R r) { return r.Avalista().Pessoa != TVozuPessoa::pFisica; }),
+    Fim("SACADOR_AVALISTA"),
+
+    Grupo("MULTA", [](R r) { return r.Titulo->PercentualMulta > 0 && r.Titulo->DataMulta != 0; }),
+    Campo("DATA", dt, 10, 10, 1, [](R r) { return Data(r.Titulo->DataMulta); }),
+    Campo("VALOR", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->PercentualMulta); },
+          [](R r) { return r.Titulo->MultaValorFixo; }),
+    Campo("PERCENTUAL", d4, 1, 15, 1, [](R r) { return TVariant(r.Titulo->PercentualMulta); },
+          [](R r) { return !r.Titulo->MultaValorFixo; }),
+    Fim("MULTA"),
+
+    // The discount's kind by its ordinal: 1 is an amount.
+    Grupo("DESCONTOS", [](R r) { return r.Titulo->ValorDesconto > Currency(); }),
+    Grupo("DESCONTO"),
+    Campo("DATA", dt, 10, 10, 1, [](R r) { return Data(r.Titulo->DataDesconto); }),
+    Campo("VALOR", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorDesconto.ToDouble()); },
+          [](R r) { return static_cast<int>(r.Titulo->TipoDesconto) == 1; }),
+    Campo("PERCENTUAL", d4, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorDesconto.ToDouble()); },
+          [](R r) { return static_cast<int>(r.Titulo->TipoDesconto) != 1; }),
+    Fim("DESCONTO"),
+    Grupo("DESCONTO", [](R r) { return r.Titulo->ValorDesconto2 > Currency() && !r.Pix(); }),
+    Campo("DATA", dt, 10, 10, 1, [](R r) { return Data(r.Titulo->DataDesconto2); }),
+    Campo("VALOR", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorDesconto2.ToDouble()); },
+          [](R r) { return static_cast<int>(r.Titulo->TipoDesconto2) == 1; }),
+    Campo("PERCENTUAL", d4, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorDesconto2.ToDouble()); },
+          [](R r) { return static_cast<int>(r.Titulo->TipoDesconto2) != 1; }),
+    Fim("DESCONTO"),
+    Fim("DESCONTOS"),
+
+    Campo("VALOR_IOF", d2, 1, 15, 0, [](R r) { return TVariant(r.Titulo->ValorIOF.ToDouble()); }),
+    Campo("IDENTIFICACAO_EMPRESA", tx, 1, 25, 0, [](R r) { return TVariant(r.Titulo->SeuNumero); }),
+
+    Grupo("FICHA_COMPENSACAO", [](R r) { return !r.Titulo->Mensagem.empty(); }),
+    Grupo("MENSAGENS"),
+    Codigo(MensagensFicha),
+    Fim("MENSAGENS"),
+    Fim("FICHA_COMPENSACAO"),
+
+    Grupo("RECIBO_PAGADOR", [](R r) { return !r.Titulo->Instrucao1.empty(); }),
+    Grupo("MENSAGENS"),
+    Campo("MENSAGEM", tx, 1, 40, 0, [](R r) { return TVariant(r.Titulo->Instrucao1); }),
+    Campo("MENSAGEM", tx, 1, 40, 0, [](R r) { return TVariant(r.Titulo->Instrucao2); },
+          [](R r) { return !r.Titulo->Instrucao2.empty(); }),
+    Campo("MENSAGEM", tx, 1, 40, 0, [](R r) { return TVariant(r.Titulo->Instrucao3); },
+          [](R r) { return !r.Titulo->Instrucao3.empty(); }),
+    Fim("MENSAGENS"),
+    Fim("RECIBO_PAGADOR"),
+
+    Grupo("PAGAMENTO"),
+    Campo("QUANTIDADE_PERMITIDA", in, 1, 2, 0, [](R r) { return TVariant(r.Titulo->QtdePagamentoParcial); }),
+    Campo("TIPO", tx, 1, 20, 1, [](R r) { return TVariant(TipoPagamentoToStr(r.Titulo->TipoPagamento)); }),
+    Campo("VALOR_MINIMO", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorMinPagamento.ToDouble()); },
+          [](R r) { return r.ValoresPagamento(); }),
+    Campo("VALOR_MAXIMO", d2, 1, 15, 1, [](R r) { return TVariant(r.Titulo->ValorMaxPagamento.ToDouble()); },
+          [](R r) { return r.ValoresPagamento(); }),
+    Campo("PERCENTUAL_MINIMO", d4, 1, 15, 1,
+          [](R r) { return TVariant(r.Titulo->PercentualMinPagamento.ToDouble()); },
+          [](R r) { return !r.ValoresPagamento(); }),
+    Campo("PERCENTUAL_MAXIMO", d4, 1, 15, 1,
+          [](R r) { return TVariant(r.Titulo->PercentualMaxPagamento.ToDouble()); },
+          [](R r) { return !r.ValoresPagamento(); }),
+    Fim("PAGAMENTO"),
+    Fim("TITULO"),
+};
+
+}  // namespace
+
 void TBoletoW_Caixa::GerarHeader() {
-  vero::documents::TGerador& g = Gerador();
   TVozuWebService* ws = Boleto->Configuracoes()->WebService();
-  TOperacao operacao = ws->Operacao;
-  if (operacao == TOperacao::tpConsultaDetalhe) operacao = TOperacao::tpConsulta;
-  std::string usuario = Boleto->Cedente()->CedenteWS()->ClientID;
-  if (usuario.empty()) usuario = LerServicoWS(cSecao, "UsuarioPadrao", "GAHSL67L");
-  g.GerarGrupo("sib:HEADER");
-  g.GerarCampo(F::fcTexto, "", "VERSAO", 1, 10, 1, ws->VersaoDF);
-  if (Titulos != nullptr) g.GerarCampo(F::fcTexto, "", "AUTENTICACAO", 1, 64, 1, GerarHashAutenticacao());
-  g.GerarCampo(F::fcTexto, "", "USUARIO_SERVICO", 1, 8, 1, usuario);
-  g.GerarCampo(F::fcTexto, "", "OPERACAO", 1, 50, 1, OperacaoToStr(operacao));
-  g.GerarCampo(F::fcTexto, "", "SISTEMA_ORIGEM", 1, 5, 1, "SIGCB");
-  g.GerarCampo(F::fcTexto, "", "UNIDADE", 1, 4, 1, Boleto->Cedente()->Agencia());
-  g.GerarCampo(F::fcTexto, "", "DATA_HORA", 14, 14, 1, vero::rtl::FormatDateTime("yyyymmddhhnnss", vero::rtl::Now()));
-  g.GerarGrupo("/sib:HEADER");
+  TRequisicaoCaixa r{Boleto, Titulos, ws->Operacao, Boleto->Cedente()->CedenteWS()->ClientID, {}};
+  if (r.Operacao == TOperacao::tpConsultaDetalhe) r.Operacao = TOperacao::tpConsulta;
+  if (r.Usuario.empty()) r.Usuario = LerServicoWS(cSecao, "UsuarioPadrao", "GAHSL67L");
+  if (Titulos != nullptr) r.Hash = GerarHashAutenticacao();
+  GerarLinhasSOAP(Gerador(), r, kHeader);
 }
 
 void TBoletoW_Caixa::GerarDados() {
   if (Titulos == nullptr) return;
   vero::documents::TGerador& g = Gerador();
-  const TOperacao operacao = Boleto->Configuracoes()->WebService()->Operacao;
-  const std::string& codigo = Boleto->Cedente()->CodigoCedente;
-  g.GerarGrupo("DADOS");
-  switch (operacao) {
+  const TRequisicaoCaixa r{Boleto, Titulos, Boleto->Configuracoes()->WebService()->Operacao, {}, {}};
+  // Each operation has its own group around the same rows.
+  std::string grupo;
+  std::span<const L> linhas;
+  switch (r.Operacao) {
     case TOperacao::tpInclui:
-    case TOperacao::tpAltera: {
-      const std::string grupo = OperacaoToStr(operacao);
-      g.GerarGrupo(grupo);
-      g.GerarCampo(F::fcTexto, "", "CODIGO_BENEFICIARIO", 7, 7, 1, codigo);
-      GerarTitulo();
-      g.GerarGrupo("/" + grupo);
+    case TOperacao::tpAltera:
+      grupo = OperacaoToStr(r.Operacao);
+      linhas = kTitulo;
+      // One payment when none is given; the title keeps it.
+      if (Titulos->QtdePagamentoParcial == 0) Titulos->QtdePagamentoParcial = 1;
       break;
-    }
     case TOperacao::tpBaixa:
-    case TOperacao::tpConsultaDetalhe: {
-      const std::string grupo = operacao == TOperacao::tpBaixa ? "BAIXA_BOLETO" : "CONSULTA_BOLETO";
-      g.GerarGrupo(grupo);
-      g.GerarCampo(F::fcTexto, "", "CODIGO_BENEFICIARIO", 7, 7, 1, codigo);
-      g.GerarCampo(F::fcTexto, "", "NOSSO_NUMERO", 17, 17, 1, NossoNumero17(Titulos->NossoNumero()));
-      g.GerarGrupo("/" + grupo);
+      grupo = "BAIXA_BOLETO";
+      linhas = kChaveTitulo;
       break;
-    }
+    case TOperacao::tpConsultaDetalhe:
+      grupo = "CONSULTA_BOLETO";
+      linhas = kChaveTitulo;
+      break;
     default:
       break;
   }
+  g.GerarGrupo("DADOS");
+  if (!grupo.empty()) {
+    g.GerarGrupo(grupo);
+    GerarLinhasSOAP(g, r, linhas);
+    g.GerarGrupo("/" + grupo);
+  }
   g.GerarGrupo("/DADOS");
-}
-
-void TBoletoW_Caixa::GerarTitulo() {
-  vero::documents::TGerador& g = Gerador();
-  TVozuTitulo* t = Titulos;
-  const bool inclui = Boleto->Configuracoes()->WebService()->Operacao == TOperacao::tpInclui;
-  g.GerarGrupo("TITULO");
-  g.GerarCampo(F::fcTexto, "", "NOSSO_NUMERO", 17, 17, 1, NossoNumero17(t->NossoNumero()));
-  if (Boleto->Cedente()->CedenteWS()->IndicadorPix) g.GerarCampo(F::fcTexto, "", "TIPO", 7, 7, 1, "HIBRIDO");
-  g.GerarCampo(F::fcTexto, "", "NUMERO_DOCUMENTO", 11, 11, 1, t->NumeroDocumento);
-  g.GerarCampo(F::fcData, "", "DATA_VENCIMENTO", 10, 10, 1, Data(t->Vencimento()));
-  g.GerarCampo(F::fcDecimal2, "", "VALOR", 1, 15, 1, t->ValorDocumento().ToDouble());
-  g.GerarCampo(F::fcTexto, "", "TIPO_ESPECIE", 2, 2, 1, EspecieCaixa(t->EspecieDoc));
-  g.GerarCampo(F::fcTexto, "", "FLAG_ACEITE", 1, 1, 1, AceiteToStr(t->Aceite));
-  if (inclui) g.GerarCampo(F::fcData, "", "DATA_EMISSAO", 10, 10, 1, Data(t->DataDocumento));
-  GerarJuros();
-  g.GerarCampo(F::fcDecimal2, "", "VALOR_ABATIMENTO", 1, 15, 1, t->ValorAbatimento.ToDouble());
-  GerarPosVencimento();
-  if (inclui) g.GerarCampo(F::fcTexto, "", "CODIGO_MOEDA", 2, 2, 1, "9");
-  GerarPagador();
-  GerarSacadorAvalista();
-  GerarMulta();
-  GerarDescontos();
-  g.GerarCampo(F::fcDecimal2, "", "VALOR_IOF", 1, 15, 0, t->ValorIOF.ToDouble());
-  g.GerarCampo(F::fcTexto, "", "IDENTIFICACAO_EMPRESA", 1, 25, 0, t->SeuNumero);
-  GerarFichaCompensacao();
-  GerarReciboPagador();
-  GerarPagamento();
-  g.GerarGrupo("/TITULO");
-}
-
-void TBoletoW_Caixa::GerarJuros() {
-  vero::documents::TGerador& g = Gerador();
-  TVozuTitulo* t = Titulos;
-  g.GerarGrupo("JUROS_MORA");
-  g.GerarCampo(F::fcTexto, "", "TIPO", 1, 20, 1, CodigoJurosToStr(t->CodigoMoraJuros));
-  if (t->CodigoMoraJuros != TVozuCodigoJuros::cjIsento)
-    g.GerarCampo(F::fcData, "", "DATA", 10, 10, 1, Data(t->DataMoraJuros));
-  if (t->CodigoMoraJuros == TVozuCodigoJuros::cjTaxaMensal)
-    g.GerarCampo(F::fcDecimal4, "", "PERCENTUAL", 1, 15, 1, t->ValorMoraJuros);
-  else
-    g.GerarCampo(F::fcDecimal2, "", "VALOR", 1, 15, 1, t->ValorMoraJuros);
-  g.GerarGrupo("/JUROS_MORA");
-}
-
-void TBoletoW_Caixa::GerarPosVencimento() {
-  vero::documents::TGerador& g = Gerador();
-  TVozuTitulo* t = Titulos;
-  g.GerarGrupo("POS_VENCIMENTO");
-  if (t->CodigoNegativacao == TVozuCodigoNegativacao::cnProtestarCorrido ||
-      t->CodigoNegativacao == TVozuCodigoNegativacao::cnProtestarUteis) {
-    g.GerarCampo(F::fcTexto, "", "ACAO", 1, 20, 1, "PROTESTAR");
-    g.GerarCampo(F::fcTexto, "", "NUMERO_DIAS", 3, 3, 1, vero::foundation::Poem_Zeros(t->DiasDeProtesto(), 3));
-  } else {
-    const double vencimento = std::trunc(t->Vencimento());
-    const double baixa = std::trunc(t->DataBaixa);
-    const int64_t dias = baixa > vencimento ? static_cast<int64_t>(baixa - vencimento) : 0;
-    g.GerarCampo(F::fcTexto, "", "ACAO", 1, 20, 1, "DEVOLVER");
-    g.GerarCampo(F::fcTexto, "", "NUMERO_DIAS", 3, 3, 1, vero::foundation::Poem_Zeros(dias, 3));
-  }
-  g.GerarGrupo("/POS_VENCIMENTO");
-}
-
-void TBoletoW_Caixa::GerarPagador() {
-  vero::documents::TGerador& g = Gerador();
-  TVozuSacado* s = Titulos->Sacado();
-  g.GerarGrupo("PAGADOR");
-  if (Boleto->Configuracoes()->WebService()->Operacao == TOperacao::tpInclui)
-    g.GerarCampoCNPJCPF("", "", s->CNPJCPF, true, false);
-  g.GerarCampo(F::fcTexto, "", s->Pessoa == TVozuPessoa::pFisica ? "NOME" : "RAZAO_SOCIAL", 1, 40, 1, s->NomeSacado);
-  g.GerarGrupo("ENDERECO");
-  g.GerarCampo(F::fcTexto, "", "LOGRADOURO", 1, 40, 1, s->Logradouro);
-  g.GerarCampo(F::fcTexto, "", "BAIRRO", 1, 15, 1, s->Bairro);
-  g.GerarCampo(F::fcTexto, "", "CIDADE", 1, 15, 1, s->Cidade);
-  g.GerarCampo(F::fcTexto, "", "UF", 2, 2, 1, s->UF);
-  g.GerarCampo(F::fcTexto, "", "CEP", 8, 8, 1, s->CEP);
-  g.GerarGrupo("/ENDERECO");
-  g.GerarGrupo("/PAGADOR");
-}
-
-void TBoletoW_Caixa::GerarSacadorAvalista() {
-  TVozuSacadoAvalista* a = Titulos->Sacado()->SacadoAvalista();
-  if (a->CNPJCPF.empty()) return;
-  vero::documents::TGerador& g = Gerador();
-  g.GerarGrupo("SACADOR_AVALISTA");
-  g.GerarCampoCNPJCPF("", "", a->CNPJCPF, true, false);
-  g.GerarCampo(F::fcTexto, "", a->Pessoa == TVozuPessoa::pFisica ? "NOME" : "RAZAO_SOCIAL", 1, 40, 1, a->NomeAvalista);
-  g.GerarGrupo("/SACADOR_AVALISTA");
-}
-
-void TBoletoW_Caixa::GerarMulta() {
-  TVozuTitulo* t = Titulos;
-  if (!(t->PercentualMulta > 0) || t->DataMulta == 0) return;
-  vero::documents::TGerador& g = Gerador();
-  g.GerarGrupo("MULTA");
-  g.GerarCampo(F::fcData, "", "DATA", 10, 10, 1, Data(t->DataMulta));
-  if (t->MultaValorFixo)
-    g.GerarCampo(F::fcDecimal2, "", "VALOR", 1, 15, 1, t->PercentualMulta);
-  else
-    g.GerarCampo(F::fcDecimal4, "", "PERCENTUAL", 1, 15, 1, t->PercentualMulta);
-  g.GerarGrupo("/MULTA");
-}
-
-void TBoletoW_Caixa::GerarDescontos() {
-  TVozuTitulo* t = Titulos;
-  if (!(t->ValorDesconto > Currency())) return;
-  vero::documents::TGerador& g = Gerador();
-  auto desconto = [&](vero::rtl::TDateTime data, TVozuTipoDesconto tipo, Currency valor) {
-    g.GerarGrupo("DESCONTO");
-    g.GerarCampo(F::fcData, "", "DATA", 10, 10, 1, Data(data));
-    if (static_cast<int>(tipo) == 1)
-      g.GerarCampo(F::fcDecimal2, "", "VALOR", 1, 15, 1, valor.ToDouble());
-    else
-      g.GerarCampo(F::fcDecimal4, "", "PERCENTUAL", 1, 15, 1, valor.ToDouble());
-    g.GerarGrupo("/DESCONTO");
-  };
-  g.GerarGrupo("DESCONTOS");
-  desconto(t->DataDesconto, t->TipoDesconto, t->ValorDesconto);
-  if (t->ValorDesconto2 > Currency() && !Boleto->Cedente()->CedenteWS()->IndicadorPix)
-    desconto(t->DataDesconto2, t->TipoDesconto2, t->ValorDesconto2);
-  g.GerarGrupo("/DESCONTOS");
-}
-
-void TBoletoW_Caixa::GerarFichaCompensacao() {
-  if (Titulos->Mensagem.empty()) return;
-  vero::documents::TGerador& g = Gerador();
-  g.GerarGrupo("FICHA_COMPENSACAO");
-  g.GerarGrupo("MENSAGENS");
-  for (const std::string& linha : Titulos->Mensagem) g.GerarCampo(F::fcTexto, "", "MENSAGEM", 1, 40, 0, linha);
-  g.GerarGrupo("/MENSAGENS");
-  g.GerarGrupo("/FICHA_COMPENSACAO");
-}
-
-void TBoletoW_Caixa::GerarReciboPagador() {
-  TVozuTitulo* t = Titulos;
-  if (t->Instrucao1.empty()) return;
-  vero::documents::TGerador& g = Gerador();
-  g.GerarGrupo("RECIBO_PAGADOR");
-  g.GerarGrupo("MENSAGENS");
-  for (const std::string* linha : {&t->Instrucao1, &t->Instrucao2, &t->Instrucao3})
-    if (!linha->empty()) g.GerarCampo(F::fcTexto, "", "MENSAGEM", 1, 40, 0, *linha);
-  g.GerarGrupo("/MENSAGENS");
-  g.GerarGrupo("/RECIBO_PAGADOR");
-}
-
-void TBoletoW_Caixa::GerarPagamento() {
-  TVozuTitulo* t = Titulos;
-  vero::documents::TGerador& g = Gerador();
-  if (t->QtdePagamentoParcial == 0) t->QtdePagamentoParcial = 1;
-  g.GerarGrupo("PAGAMENTO");
-  g.GerarCampo(F::fcInteiro, "", "QUANTIDADE_PERMITIDA", 1, 2, 0, t->QtdePagamentoParcial);
-  g.GerarCampo(F::fcTexto, "", "TIPO", 1, 20, 1, TipoPagamentoToStr(t->TipoPagamento));
-  if (t->ValorMinPagamento > Currency() || t->ValorMaxPagamento > Currency()) {
-    g.GerarCampo(F::fcDecimal2, "", "VALOR_MINIMO", 1, 15, 1, t->ValorMinPagamento.ToDouble());
-    g.GerarCampo(F::fcDecimal2, "", "VALOR_MAXIMO", 1, 15, 1, t->ValorMaxPagamento.ToDouble());
-  } else {
-    g.GerarCampo(F::fcDecimal4, "", "PERCENTUAL_MINIMO", 1, 15, 1, t->PercentualMinPagamento.ToDouble());
-    g.GerarCampo(F::fcDecimal4, "", "PERCENTUAL_MAXIMO", 1, 15, 1, t->PercentualMaxPagamento.ToDouble());
-  }
-  g.GerarGrupo("/PAGAMENTO");
 }
 
 // ---- answer ----

@@ -27,17 +27,6 @@ class TBoletoW_Caixa : public TBoletoWSSOAP {
   std::string TextoHashAutenticacao();
   std::string GerarHashAutenticacao();
 
- private:
-  void GerarTitulo();
-  void GerarJuros();
-  void GerarPosVencimento();
-  void GerarPagador();
-  void GerarSacadorAvalista();
-  void GerarMulta();
-  void GerarDescontos();
-  void GerarFichaCompensacao();
-  void GerarReciboPagador();
-  void GerarPagamento();
 };
 
 class TRetornoEnvio_Caixa : public TRetornoEnvioSOAP {
