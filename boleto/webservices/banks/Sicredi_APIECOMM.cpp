@@ -233,7 +233,7 @@ void Rejeicao(TVidoZizaveRetornoWS* r, J& json, int status) {
 
 // ---- requests ----
 
-TBoletoW_Sicredi_APIECOMM::TBoletoW_Sicredi_APIECOMM(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Sicredi_APIECOMM::TBoletoW_Sicredi_APIECOMM(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept = "application/json";
 }
 
@@ -255,8 +255,6 @@ void TBoletoW_Sicredi_APIECOMM::Authorization() {
   Autenticar(chave);
   HeaderAuthorization = "token: " + chave;
 }
-
-void TBoletoW_Sicredi_APIECOMM::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_Sicredi_APIECOMM::DefinirURL() {
   if (Boleto == nullptr) return;

@@ -464,7 +464,7 @@ std::unique_ptr<J> Analisar(const std::string& texto) {
 
 // ---- requests ----
 
-TBoletoW_Sicredi_APIV2::TBoletoW_Sicredi_APIV2(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Sicredi_APIV2::TBoletoW_Sicredi_APIV2(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept = "application/json";
   if (OAuth() != nullptr) {
     const std::string token = LerServicoWS(kSecao, "Token", kHostPadrao);
@@ -479,12 +479,6 @@ TBoletoW_Sicredi_APIV2::TBoletoW_Sicredi_APIV2(TBoletoWS* ABoletoWS) : TBoletoWS
 std::string TBoletoW_Sicredi_APIV2::NossoNumeroDigitos() const {
   if (Boleto == nullptr || Titulos == nullptr) return {};
   return vero::foundation::OnlyNumber(Boleto->Banco()->FormataNossoNumero(Titulos));
-}
-
-void TBoletoW_Sicredi_APIV2::Authorization() {
-  std::string token;
-  Autenticar(token);
-  HeaderAuthorization = "Authorization: Bearer " + token;
 }
 
 void TBoletoW_Sicredi_APIV2::DefinirContentType() {
