@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/boleto_ws/ReferenciaNode.h"
 #include "boleto/webservices/VozuJWTAuth.h"
 
 namespace vero_bench_jwt {
@@ -52,27 +53,14 @@ BENCHMARK(BM_JWTRS256)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 
 void BM_JWTJose(benchmark::State& state) {
   const std::string dir = VERO_BENCH_SOURCE_DIR;
-  if (!std::filesystem::exists(dir + "/node_modules/jose")) {
-    state.SkipWithError("jose not installed: run npm ci in bench/boleto_ws");
-    return;
-  }
+  if (!vero::bench::boleto_ws::PacoteNodeInstalado(state, "jose")) return;
   if (ArquivoChave().empty()) {
     state.SkipWithError("openssl made no key");
     return;
   }
   const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/jwt_rs256.mjs' " + std::to_string(kTokens) + " '" +
                           ArquivoChave() + "' '" + kClaims + "'";
-  for (auto _ : state) {
-    FILE* saida = popen(cmd.c_str(), "r");
-    char linha[64] = {};
-    const bool leu = saida && std::fgets(linha, sizeof linha, saida);
-    const int rc = saida ? pclose(saida) : -1;
-    if (!leu || rc != 0) {
-      state.SkipWithError("jose's token did not verify");
-      return;
-    }
-    state.SetIterationTime(std::stod(linha) / 1e9);
-  }
+  if (!vero::bench::boleto_ws::MedirReferenciaNode(state, cmd, "jose's token did not verify")) return;
   state.SetItemsProcessed(state.iterations() * kTokens);
 }
 BENCHMARK(BM_JWTJose)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

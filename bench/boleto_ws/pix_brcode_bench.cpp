@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/boleto_ws/ReferenciaNode.h"
 #include "boleto/pix/VozuPIXBRCode.h"
 
 namespace {
@@ -38,22 +39,9 @@ BENCHMARK(BM_BRCodeComporELer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BRCodePixUtils(benchmark::State& state) {
   const std::string dir = VERO_BENCH_SOURCE_DIR;
-  if (!std::filesystem::exists(dir + "/node_modules/pix-utils")) {
-    state.SkipWithError("pix-utils not installed: run npm ci in bench/boleto_ws");
-    return;
-  }
+  if (!vero::bench::boleto_ws::PacoteNodeInstalado(state, "pix-utils")) return;
   const std::string cmd = std::string(VERO_NODE) + " '" + dir + "/pix_brcode.js' " + std::to_string(kCodigos);
-  for (auto _ : state) {
-    FILE* saida = popen(cmd.c_str(), "r");
-    char linha[64] = {};
-    const bool leu = saida && std::fgets(linha, sizeof linha, saida);
-    const int rc = saida ? pclose(saida) : -1;
-    if (!leu || rc != 0) {
-      state.SkipWithError("pix-utils did not read back every code");
-      return;
-    }
-    state.SetIterationTime(std::stod(linha) / 1e9);
-  }
+  if (!vero::bench::boleto_ws::MedirReferenciaNode(state, cmd, "pix-utils did not read back every code")) return;
   state.SetItemsProcessed(state.iterations() * kCodigos);
 }
 BENCHMARK(BM_BRCodePixUtils)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -3,6 +3,7 @@
 #include "boleto/core/VidoZizave.h"
 #include "boleto/webservices/BoletoWSClass.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/LogWS.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/banks/Itau.h"
@@ -211,19 +212,10 @@ void TBoletoWS::LogarFalha(const std::exception& AErro) const {
 }
 
 void TBoletoWS::DoLog(const std::string& AMensagem, TNivelLog ANivel) const {
-  if (ANivel == TNivelLog::logNenhum || fBoleto == nullptr) return;
-  const std::string mensagem = vero::foundation::NativeStringToAnsi(AMensagem);
-  TVozuArquivos* arquivos = fBoleto->Configuracoes()->Arquivos();
-  bool tratado = false;
-  if (arquivos->OnGravarLog) arquivos->OnGravarLog(mensagem, tratado);
-  if (tratado || static_cast<int>(arquivos->LogNivel) >= static_cast<int>(ANivel)) GravarLog(mensagem);
+  RegistrarLogWS(fBoleto, fArquivoLog, AMensagem, ANivel);
 }
 
-void TBoletoWS::GravarLog(const std::string& ATexto) const {
-  if (fArquivoLog.empty()) return;
-  vero::foundation::AnexarLinhaLog(fArquivoLog, vero::rtl::FormatDateTime("dd/mm/yy hh:nn:ss:zzz", vero::rtl::Now()) +
-                                                    " " + vero::foundation::GetUTCSistema() + " - " + ATexto);
-}
+void TBoletoWS::GravarLog(const std::string& ATexto) const { GravarLinhaLogWS(fArquivoLog, ATexto); }
 
 std::unique_ptr<TVozuWebService> CriarBoletoWS(TVidoZizave* ABoleto) { return std::make_unique<TBoletoWS>(ABoleto); }
 

@@ -49,6 +49,14 @@ void TBoletoWSREST::DefinirContentType() {
   if (ContentType.empty()) ContentType = "text/xml; charset=utf-8";
 }
 
+void TBoletoWSRESTJSON::Authorization() {
+  std::string token;
+  Autenticar(token);
+  HeaderAuthorization = "Authorization: Bearer " + token;
+}
+
+void TBoletoWSRESTJSON::DefinirContentType() { ContentType = "application/json"; }
+
 void TBoletoWSREST::DefinirParamOAuth() {
   DefinirCertificados();
   ParamsOAuth = "grant_type=" + OAuth()->GrantType() + "&" + "scope" + "=" + OAuth()->Scope();

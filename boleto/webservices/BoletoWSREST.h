@@ -53,6 +53,16 @@ class TBoletoWSREST : public TBoletoWSClass {
   std::vector<std::pair<std::string, std::string>> ParametrosHeader;
 };
 
+// The JSON clients that send the token client's bearer token.
+class TBoletoWSRESTJSON : public TBoletoWSREST {
+ public:
+  using TBoletoWSREST::TBoletoWSREST;
+  std::string_view ClassName() const override { return "TBoletoWSRESTJSON"; }
+
+  void Authorization() override;
+  void DefinirContentType() override;
+};
+
 class TRetornoEnvioREST : public TRetornoEnvioClass {
  public:
   using TRetornoEnvioClass::TRetornoEnvioClass;

@@ -4,6 +4,7 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
+#include "boleto/webservices/LogWS.h"
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
@@ -223,18 +224,9 @@ void TOAuth::LerRetornoToken(const std::string& ARetorno) {
 }
 
 void TOAuth::DoLog(const std::string& AMensagem, TNivelLog ANivel) const {
-  if (ANivel == TNivelLog::logNenhum || fBoleto == nullptr) return;
-  const std::string mensagem = vero::foundation::NativeStringToAnsi(AMensagem);
-  TVozuArquivos* arquivos = fBoleto->Configuracoes()->Arquivos();
-  bool tratado = false;
-  if (arquivos->OnGravarLog) arquivos->OnGravarLog(mensagem, tratado);
-  if (tratado || static_cast<int>(arquivos->LogNivel) >= static_cast<int>(ANivel)) GravarLog(mensagem);
+  RegistrarLogWS(fBoleto, ArquivoLog, AMensagem, ANivel);
 }
 
-void TOAuth::GravarLog(const std::string& ATexto) const {
-  if (ArquivoLog.empty()) return;
-  vero::foundation::AnexarLinhaLog(ArquivoLog, vero::rtl::FormatDateTime("dd/mm/yy hh:nn:ss:zzz", vero::rtl::Now()) +
-                                                   " " + vero::foundation::GetUTCSistema() + " - " + ATexto);
-}
+void TOAuth::GravarLog(const std::string& ATexto) const { GravarLinhaLogWS(ArquivoLog, ATexto); }
 
 }  // namespace vero::boleto::ws

@@ -18,6 +18,7 @@
 #include "documents/core/ssl/VozuDFeHttpOpenSSL.h"
 #include "foundation/runtime/DateTime.h"
 #include "foundation/runtime/SysUtils.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -49,7 +50,7 @@ std::string SemEspacosEntreTags(std::string s) {
   return r;
 }
 
-class Credisis : public ::testing::Test {
+class Credisis : public vero::testsupport::TTesteClienteWS {
  protected:
   void SetUp() override {
     Servidor().Reiniciar();
@@ -76,12 +77,10 @@ class Credisis : public ::testing::Test {
         .Sock()
         .SSL()
         .SetCertCAFile(Servidor().ArquivoAC());
-    boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
-    boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
+    LogParanoico();
   }
   void TearDown() override { vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, ""); }
 
-  static TServidorBancos& Servidor() { return TServidorBancos::Instancia(); }
 
   TVozuTitulo* Titulo() {
     TVozuTitulo* t = boleto.CriarTituloNaLista();
@@ -110,15 +109,7 @@ class Credisis : public ::testing::Test {
                                                                      {"corpo", ACorpo}}})}});
   }
 
-  std::string Log() const {
-    std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
 
-  vero::testsupport::TToolSandbox pasta;
-  TVidoZizave boleto;
 };
 
 }  // namespace

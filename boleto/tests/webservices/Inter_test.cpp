@@ -17,6 +17,7 @@
 #include "boleto/webservices/banks/Inter.h"
 #include "documents/core/dfe/RecursosDFe.h"
 #include "foundation/runtime/DateTime.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -28,7 +29,7 @@ using vero::testsupport::TServidorBancos;
 
 namespace {
 
-class Inter : public ::testing::Test {
+class Inter : public vero::testsupport::TTesteClienteWS {
  protected:
   static void SetUpTestSuite() {
     chaves = new vero::testsupport::TToolSandbox("vero-inter-pem");
@@ -60,12 +61,10 @@ class Inter : public ::testing::Test {
     ws->SetArquivoCA(Servidor().ArquivoAC());
     ws->ArquivoCRT = chaves->Path("c.pem");
     ws->ArquivoKEY = chaves->Path("k.pem");
-    boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
-    boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
+    LogParanoico();
   }
   void TearDown() override { vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, ""); }
 
-  static TServidorBancos& Servidor() { return TServidorBancos::Instancia(); }
 
   TVozuTitulo* Titulo() {
     TVozuTitulo* t = boleto.CriarTituloNaLista();
@@ -95,16 +94,8 @@ class Inter : public ::testing::Test {
   }
   static std::string Caminho(TBoletoWS& ws) { return ws.ClienteWS()->WebServiceURL().PathURI(); }
 
-  std::string Log() const {
-    std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
 
   static vero::testsupport::TToolSandbox* chaves;
-  vero::testsupport::TToolSandbox pasta;
-  TVidoZizave boleto;
 };
 
 vero::testsupport::TToolSandbox* Inter::chaves = nullptr;

@@ -14,6 +14,7 @@
 #include "boleto/webservices/ServicosWS.h"
 #include "documents/core/dfe/RecursosDFe.h"
 #include "foundation/runtime/DateTime.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -94,9 +95,7 @@ class ItauServidor : public ::testing::Test {
     return s.str();
   }
   static bool TemCabecalho(const json& p, const std::string& linha) {
-    for (const json& c : p["cabecalhos"])
-      if (c.get<std::string>() == linha) return true;
-    return false;
+    return vero::testsupport::TemCabecalhoPedido(p, linha);
   }
   bool Enviar() {
     TBoletoWS ws(&boleto);

@@ -12,6 +12,7 @@
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/banks/PenseBank.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -57,9 +58,7 @@ class PenseBank : public ::testing::Test {
   }
   static json Ultimo() { return Servidor().Pedidos().back(); }
   static bool TemCabecalho(const json& p, const std::string& linha) {
-    for (const auto& c : p["cabecalhos"])
-      if (c.get<std::string>() == linha) return true;
-    return false;
+    return vero::testsupport::TemCabecalhoPedido(p, linha);
   }
 
   vero::testsupport::TToolSandbox pasta;

@@ -17,6 +17,7 @@
 #include "boleto/webservices/RelogioWS.h"
 #include "boleto/webservices/banks/SantanderAPI.h"
 #include "foundation/runtime/DateTime.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -73,9 +74,7 @@ class SantanderAPI : public ::testing::Test {
     return r;
   }
   static bool TemCabecalho(const json& p, const std::string& linha) {
-    for (const auto& c : p["cabecalhos"])
-      if (c.get<std::string>() == linha) return true;
-    return false;
+    return vero::testsupport::TemCabecalhoPedido(p, linha);
   }
 
   TVozuTitulo* Titulo() {

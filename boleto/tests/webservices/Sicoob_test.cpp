@@ -18,6 +18,7 @@
 #include "boleto/webservices/banks/Sicoob.h"
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/text/VozuUtilStrings.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -32,7 +33,7 @@ const char* const cTokenSandbox = "5a0c1e2f-3b4d-4e6f-8a9b-0c1d2e3f4a5b";
 
 std::string Data(const char* dia) { return std::string(dia) + "T00:00:00" + vero::foundation::GetUTCSistema(); }
 
-class Sicoob : public ::testing::Test {
+class Sicoob : public vero::testsupport::TTesteClienteWS {
  protected:
   void SetUp() override {
     Servidor().Reiniciar();
@@ -49,10 +50,8 @@ class Sicoob : public ::testing::Test {
     ws->Ambiente = TTipoAmbienteWS::tawsHomologacao;
     ws->SetUseCertificateHTTP(false);
     ws->SetArquivoCA(Servidor().ArquivoAC());
-    boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
-    boleto.Configuracoes()->Arquivos()->LogNivel = TNivelLog::logParanoico;
+    LogParanoico();
   }
-  static TServidorBancos& Servidor() { return TServidorBancos::Instancia(); }
 
   TVozuTitulo* Titulo() {
     const std::string ini =
@@ -81,25 +80,7 @@ class Sicoob : public ::testing::Test {
     return ws;
   }
 
-  static json Ultimo() {
-    const auto p = Servidor().Pedidos();
-    if (p.empty()) throw std::runtime_error("nothing recorded");
-    return p.back();
-  }
-  static bool TemCabecalho(const json& pedido, const std::string& linha) {
-    for (const auto& c : pedido["cabecalhos"])
-      if (c.get<std::string>() == linha) return true;
-    return false;
-  }
-  std::string Log() const {
-    std::ifstream f(pasta.Path("log") + "/ArqBoletoWS.log");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
 
-  vero::testsupport::TToolSandbox pasta;
-  TVidoZizave boleto;
 };
 
 }  // namespace

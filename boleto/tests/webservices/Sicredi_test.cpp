@@ -20,6 +20,7 @@
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
 #include "documents/core/dfe/RecursosDFe.h"
 #include "foundation/runtime/DateTime.h"
+#include "boleto/tests/webservices/ClienteWSTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -50,13 +51,6 @@ std::vector<std::string> Membros(const std::string& texto) {
   const ordered_json j = ordered_json::parse(texto);
   for (const auto& [k, v] : j.items()) nomes.push_back(k);
   return nomes;
-}
-
-std::string LerArquivo(const std::string& caminho) {
-  std::ifstream f(caminho, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 class Sicredi : public ::testing::Test {
@@ -199,7 +193,7 @@ TEST_F(Sicredi, V2InclusaoComTokenPorSenhaEChaveMascarada) {
   EXPECT_EQ(r->DadosRet.TituloRet.Tx_ID, "TX1");
   EXPECT_EQ(r->DadosRet.TituloRet.emv, "00020101");
 
-  const std::string log = LerArquivo((pasta.Dir() / "ArqBoletoWS.log").string());
+  const std::string log = vero::testsupport::LerArquivoTeste((pasta.Dir() / "ArqBoletoWS.log").string());
   ASSERT_FALSE(log.empty());
   for (const char* segredo : {"senha-do-beneficiario", "chave-api-sicredi", "tok-sicredi-1"}) {
     SCOPED_TRACE(segredo);
@@ -438,7 +432,7 @@ TEST_F(Sicredi, EcommInclusaoComChaveDeTransacao) {
   EXPECT_EQ(r->DadosRet.TituloRet.CodBarras, "7489");
   EXPECT_EQ(r->DadosRet.TituloRet.NossoNumero, "241000123");
 
-  const std::string log = LerArquivo((pasta.Dir() / "ArqBoletoWS.log").string());
+  const std::string log = vero::testsupport::LerArquivoTeste((pasta.Dir() / "ArqBoletoWS.log").string());
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.find("CT-77"), std::string::npos);
 

@@ -100,7 +100,7 @@ std::string TextoFiltroData(const char* AChave, vero::rtl::TDateTime AData) {
 
 }  // namespace
 
-TBoletoW_BancoBrasil_API::TBoletoW_BancoBrasil_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_BancoBrasil_API::TBoletoW_BancoBrasil_API(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept = "application/json";
   if (OAuth() != nullptr) {
     TVidoZizaveWebServiceURL& token = OAuth()->WebServiceURL();
@@ -111,14 +111,6 @@ TBoletoW_BancoBrasil_API::TBoletoW_BancoBrasil_API(TBoletoWS* ABoletoWS) : TBole
     OAuth()->ParamsNoCorpo = true;
   }
 }
-
-void TBoletoW_BancoBrasil_API::Authorization() {
-  std::string token;
-  Autenticar(token);
-  HeaderAuthorization = "Authorization: Bearer " + token;
-}
-
-void TBoletoW_BancoBrasil_API::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_BancoBrasil_API::DefinirURL() {
   const std::string sufixo = cCaminhoBase;

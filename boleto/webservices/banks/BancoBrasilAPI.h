@@ -9,13 +9,11 @@
 
 namespace vero::boleto::ws {
 
-class TBoletoW_BancoBrasil_API : public TBoletoWSREST {
+class TBoletoW_BancoBrasil_API : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_BancoBrasil_API(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_BancoBrasil_API"; }
 
-  void Authorization() override;
-  void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;
   void GerarDados() override;

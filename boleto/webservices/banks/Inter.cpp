@@ -289,7 +289,7 @@ vero::rtl::TDateTime DataInter(const std::string& ATexto) {
   return vero::rtl::TryEncodeDate(ano, mes, dia, d) ? d : 0;
 }
 
-TBoletoW_Inter_API::TBoletoW_Inter_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Inter_API::TBoletoW_Inter_API(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept.clear();
   if (OAuth() != nullptr) {
     switch (OAuth()->Ambiente) {
@@ -306,14 +306,6 @@ TBoletoW_Inter_API::TBoletoW_Inter_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABo
 }
 
 bool TBoletoW_Inter_API::V3() const { return Boleto != nullptr && Boleto->Cedente()->CedenteWS()->IndicadorPix; }
-
-void TBoletoW_Inter_API::Authorization() {
-  std::string token;
-  Autenticar(token);
-  HeaderAuthorization = "Authorization: Bearer " + token;
-}
-
-void TBoletoW_Inter_API::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_Inter_API::Autenticar(std::string& AToken) {
   if (OAuth() != nullptr) OAuth()->ParamsNoCorpo = true;

@@ -14,14 +14,12 @@ class TVozuJSONObject;
 
 namespace vero::boleto::ws {
 
-class TBoletoW_Inter_API : public TBoletoWSREST {
+class TBoletoW_Inter_API : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_Inter_API(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_Inter_API"; }
 
   bool Enviar() override;
-  void Authorization() override;
-  void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;
   void GerarDados() override;

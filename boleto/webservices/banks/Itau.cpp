@@ -127,7 +127,7 @@ void ValorDesconto(TVozuJSONObject& o, int kind, Currency valor, bool inclusao) 
 
 }  // namespace
 
-TBoletoW_Itau_API::TBoletoW_Itau_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Itau_API::TBoletoW_Itau_API(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept.clear();
   if (OAuth() != nullptr) {
     TVidoZizaveWebServiceURL& url = OAuth()->WebServiceURL();
@@ -137,14 +137,6 @@ TBoletoW_Itau_API::TBoletoW_Itau_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABole
     OAuth()->ParamsNoCorpo = true;
   }
 }
-
-void TBoletoW_Itau_API::Authorization() {
-  std::string token;
-  Autenticar(token);
-  HeaderAuthorization = "Authorization: Bearer " + token;
-}
-
-void TBoletoW_Itau_API::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_Itau_API::GerarHeader() {
   DefinirContentType();

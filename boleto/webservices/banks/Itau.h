@@ -9,13 +9,11 @@
 
 namespace vero::boleto::ws {
 
-class TBoletoW_Itau_API : public TBoletoWSREST {
+class TBoletoW_Itau_API : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_Itau_API(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_Itau_API"; }
 
-  void Authorization() override;
-  void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;
   void GerarDados() override;

@@ -246,21 +246,13 @@ const TAlteracao* Alteracao(TVozuTitulo* t) {
 
 }  // namespace
 
-TBoletoW_PenseBank_API::TBoletoW_PenseBank_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_PenseBank_API::TBoletoW_PenseBank_API(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   HostProducao = LerServicoWS("PenseBank", "Producao");
   HostHomologacao = LerServicoWS("PenseBank", "Homologacao");
   Accept = "application/json";
 }
 
-void TBoletoW_PenseBank_API::Authorization() {
-  std::string token;
-  Autenticar(token);
-  HeaderAuthorization = "Authorization: Bearer " + token;
-}
-
 void TBoletoW_PenseBank_API::Autenticar(std::string& AToken) { AToken = OAuth()->ClientID(); }
-
-void TBoletoW_PenseBank_API::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_PenseBank_API::DefinirURL() {
   WebServiceURL().URLProducao = HostProducao;

@@ -8,14 +8,12 @@
 
 namespace vero::boleto::ws {
 
-class TBoletoW_PenseBank_API : public TBoletoWSREST {
+class TBoletoW_PenseBank_API : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_PenseBank_API(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_PenseBank_API"; }
 
-  void Authorization() override;
   void Autenticar(std::string& AToken) override;
-  void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;
   void GerarDados() override;

@@ -311,7 +311,7 @@ const TAlteracao kAlteracoes[] = {
 
 }  // namespace
 
-TBoletoW_Santander_API::TBoletoW_Santander_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Santander_API::TBoletoW_Santander_API(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept.clear();
   if (OAuth() != nullptr) {
     TVidoZizaveWebServiceURL& url = OAuth()->WebServiceURL();
@@ -329,14 +329,6 @@ TBoletoW_Santander_API::TBoletoW_Santander_API(TBoletoWS* ABoletoWS) : TBoletoWS
     OAuth()->ParamsNoCorpo = true;
   }
 }
-
-void TBoletoW_Santander_API::Authorization() {
-  std::string token;
-  Autenticar(token);
-  HeaderAuthorization = "Authorization: Bearer " + token;
-}
-
-void TBoletoW_Santander_API::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_Santander_API::GerarHeader() {
   LimparHeaderParams();

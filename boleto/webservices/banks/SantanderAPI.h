@@ -10,14 +10,12 @@
 
 namespace vero::boleto::ws {
 
-class TBoletoW_Santander_API : public TBoletoWSREST {
+class TBoletoW_Santander_API : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_Santander_API(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_Santander_API"; }
 
   bool Enviar() override;
-  void Authorization() override;
-  void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;
   void GerarDados() override;

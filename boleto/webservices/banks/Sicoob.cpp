@@ -260,7 +260,7 @@ std::string ArrayDeUm(const TVozuJSONObject& o) { return "[" + o.ToJSON() + "]";
 
 }  // namespace
 
-TBoletoW_Sicoob::TBoletoW_Sicoob(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Sicoob::TBoletoW_Sicoob(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   HostAPI = LerServicoWS("Sicoob", "Producao");
   HostSandbox = LerServicoWS("Sicoob", "Homologacao");
   HostToken = LerServicoWS("Sicoob", "Token");
@@ -285,15 +285,11 @@ bool TBoletoW_Sicoob::Enviar() {
 
 void TBoletoW_Sicoob::Authorization() {
   if (DFeSSL != nullptr && DFeSSL->Ambiente == TTipoAmbienteWS::tawsProducao) {
-    std::string token;
-    Autenticar(token);
-    HeaderAuthorization = "Authorization: Bearer " + token;
+    TBoletoWSRESTJSON::Authorization();
   } else {
     HeaderAuthorization = "Authorization: Bearer " + TokenSandbox;
   }
 }
-
-void TBoletoW_Sicoob::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_Sicoob::DefinirURL() {
   const TTipoAmbienteWS ambiente = DFeSSL != nullptr ? DFeSSL->Ambiente : TTipoAmbienteWS::tawsHomologacao;

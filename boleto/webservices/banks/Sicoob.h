@@ -9,7 +9,7 @@
 
 namespace vero::boleto::ws {
 
-class TBoletoW_Sicoob : public TBoletoWSREST {
+class TBoletoW_Sicoob : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_Sicoob(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_Sicoob"; }
@@ -17,7 +17,6 @@ class TBoletoW_Sicoob : public TBoletoWSREST {
   std::string GerarRemessa() override;
   bool Enviar() override;
   void Authorization() override;
-  void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;
   void GerarDados() override;

@@ -7,6 +7,7 @@
 #include "boleto/webservices/MascarasWS.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
+#include "boleto/webservices/banks/SicrediTexto.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -26,15 +27,7 @@ constexpr const char* kSecao = "SicrediECOMM";
 constexpr const char* kHostPadrao = "https://cobrancaonline.sicredi.com.br";
 constexpr const char* kCaminho = "/sicredi-cobranca-ws-ecomm-api/ecomm/v1/boleto";
 
-std::string Primeiros(const std::string& s, size_t n) {
-  size_t i = 0, contados = 0;
-  while (i < s.size() && contados < n) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++contados;
-  }
-  return s.substr(0, std::min(i, s.size()));
-}
+using sicredi::Primeiros;
 
 double Reais(Currency c) { return c.ToDouble(); }
 std::string Data(TDateTime d) { return vero::foundation::FormatDateBr(d); }
@@ -233,7 +226,7 @@ void Rejeicao(TVidoZizaveRetornoWS* r, J& json, int status) {
 
 // ---- requests ----
 
-TBoletoW_Sicredi_APIECOMM::TBoletoW_Sicredi_APIECOMM(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Sicredi_APIECOMM::TBoletoW_Sicredi_APIECOMM(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept = "application/json";
 }
 
@@ -255,8 +248,6 @@ void TBoletoW_Sicredi_APIECOMM::Authorization() {
   Autenticar(chave);
   HeaderAuthorization = "token: " + chave;
 }
-
-void TBoletoW_Sicredi_APIECOMM::DefinirContentType() { ContentType = "application/json"; }
 
 void TBoletoW_Sicredi_APIECOMM::DefinirURL() {
   if (Boleto == nullptr) return;

@@ -14,7 +14,7 @@ class TDFeSSL;
 
 namespace vero::boleto::ws {
 
-class TBoletoW_Sicredi_APIECOMM : public TBoletoWSREST {
+class TBoletoW_Sicredi_APIECOMM : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_Sicredi_APIECOMM(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_Sicredi_APIECOMM"; }
@@ -23,7 +23,6 @@ class TBoletoW_Sicredi_APIECOMM : public TBoletoWSREST {
   bool ObterTokenAutenticacao(std::string& AToken, vero::rtl::TDateTime& AValidade, bool AForcar) override;
 
   void Authorization() override;
-  void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;
   void GerarDados() override;

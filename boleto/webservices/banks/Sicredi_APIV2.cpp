@@ -9,6 +9,7 @@
 #include "boleto/webservices/OAuth.h"
 #include "boleto/webservices/ServicosWS.h"
 #include "boleto/webservices/VidoZizaveWebServiceURL.h"
+#include "boleto/webservices/banks/SicrediTexto.h"
 #include "foundation/base/VozuException.h"
 #include "foundation/dates/VozuUtilDateTime.h"
 #include "foundation/json/VozuJSON.h"
@@ -28,16 +29,7 @@ namespace {
 constexpr const char* kSecao = "SicrediAPIV2";
 constexpr const char* kHostPadrao = "https://api-parceiro.sicredi.com.br";
 
-// The first n characters (UTF-8 sequences kept whole).
-std::string Primeiros(const std::string& s, size_t n) {
-  size_t i = 0, contados = 0;
-  while (i < s.size() && contados < n) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++contados;
-  }
-  return s.substr(0, std::min(i, s.size()));
-}
+using sicredi::Primeiros;
 
 size_t Caracteres(const std::string& s) {
   size_t n = 0;
@@ -464,7 +456,7 @@ std::unique_ptr<J> Analisar(const std::string& texto) {
 
 // ---- requests ----
 
-TBoletoW_Sicredi_APIV2::TBoletoW_Sicredi_APIV2(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Sicredi_APIV2::TBoletoW_Sicredi_APIV2(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   Accept = "application/json";
   if (OAuth() != nullptr) {
     const std::string token = LerServicoWS(kSecao, "Token", kHostPadrao);
@@ -479,12 +471,6 @@ TBoletoW_Sicredi_APIV2::TBoletoW_Sicredi_APIV2(TBoletoWS* ABoletoWS) : TBoletoWS
 std::string TBoletoW_Sicredi_APIV2::NossoNumeroDigitos() const {
   if (Boleto == nullptr || Titulos == nullptr) return {};
   return vero::foundation::OnlyNumber(Boleto->Banco()->FormataNossoNumero(Titulos));
-}
-
-void TBoletoW_Sicredi_APIV2::Authorization() {
-  std::string token;
-  Autenticar(token);
-  HeaderAuthorization = "Authorization: Bearer " + token;
 }
 
 void TBoletoW_Sicredi_APIV2::DefinirContentType() {

@@ -10,12 +10,11 @@
 
 namespace vero::boleto::ws {
 
-class TBoletoW_Sicredi_APIV2 : public TBoletoWSREST {
+class TBoletoW_Sicredi_APIV2 : public TBoletoWSRESTJSON {
  public:
   explicit TBoletoW_Sicredi_APIV2(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_Sicredi_APIV2"; }
 
-  void Authorization() override;
   void DefinirContentType() override;
   void DefinirURL() override;
   void GerarHeader() override;

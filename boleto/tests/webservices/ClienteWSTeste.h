@@ -1,0 +1,61 @@
+#pragma once
+// What the bank clients' tests share: the stand-in with its recorded
+// requests, and a fixture base holding the boleto and the folder its
+// web-service log goes to.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "boleto/core/VidoZizave.h"
+#include "testsupport/ServidorBancos.h"
+#include "testsupport/ToolSandbox.h"
+
+namespace vero::testsupport {
+
+// A whole file; empty when there is none.
+inline std::string LerArquivoTeste(const std::string& ACaminho) {
+  std::ifstream f(ACaminho, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Whether a recorded request carried exactly this header line.
+inline bool TemCabecalhoPedido(const nlohmann::json& APedido, const std::string& ALinha) {
+  for (const auto& c : APedido["cabecalhos"])
+    if (c.get<std::string>() == ALinha) return true;
+  return false;
+}
+
+class TTesteClienteWS : public ::testing::Test {
+ protected:
+  TTesteClienteWS() = default;
+  explicit TTesteClienteWS(const std::string& APrefixo) : pasta(APrefixo) {}
+
+  static TServidorBancos& Servidor() { return TServidorBancos::Instancia(); }
+  static nlohmann::json Ultimo() {
+    const auto p = Servidor().Pedidos();
+    if (p.empty()) throw std::runtime_error("nothing recorded");
+    return p.back();
+  }
+  static bool TemCabecalho(const nlohmann::json& APedido, const std::string& ALinha) {
+    return TemCabecalhoPedido(APedido, ALinha);
+  }
+
+  // Everything logged, into the folder's "log".
+  void LogParanoico() {
+    boleto.Configuracoes()->Arquivos()->PathGravarRegistro = pasta.Path("log");
+    boleto.Configuracoes()->Arquivos()->LogNivel = vero::boleto::TNivelLog::logParanoico;
+  }
+  std::string Log() const { return LerArquivoTeste(pasta.Path("log") + "/ArqBoletoWS.log"); }
+
+  TToolSandbox pasta;
+  vero::boleto::TVidoZizave boleto;
+};
+
+}  // namespace vero::testsupport
