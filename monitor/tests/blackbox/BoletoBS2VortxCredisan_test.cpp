@@ -6,7 +6,6 @@
 // named by the banks' counters in the test's folder, the first read back as
 // the bank's return. CNAB 240 answers "ERRO: " and the program keeps serving.
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -35,22 +34,17 @@ std::string Hoje(const char* formato) {
 // digit by the standard rule, or Vortx's (weights 9 to 2, the remainder
 // itself, 10 giving 0).
 std::string Barras(const std::string& bancoMoeda, const std::string& livre, bool restoProprio = false) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string sem = bancoMoeda + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  std::string digito;
+  std::string barras = BarrasDoTitulo(bancoMoeda, livre);
   if (restoProprio) {
+    const std::string sem = barras.substr(0, 4) + barras.substr(5);
     int soma = 0, peso = 9;
     for (auto it = sem.rbegin(); it != sem.rend(); ++it) {
       soma += (*it - '0') * peso;
       peso = peso == 2 ? 9 : peso - 1;
     }
-    digito = std::to_string(soma % 11 == 10 ? 0 : soma % 11);
-  } else {
-    const int g = 11 - Resto11(sem, 9);
-    digito = std::to_string((g == 0 || g > 9) ? 1 : g);
+    barras[4] = static_cast<char>('0' + (soma % 11 == 10 ? 0 : soma % 11));
   }
-  return sem.substr(0, 4) + digito + sem.substr(4);
+  return barras;
 }
 
 constexpr const char* kTitulo =

@@ -6,7 +6,6 @@
 // 240 remittance and an unknown bank answer "ERRO: " and the program keeps
 // serving.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -22,12 +21,8 @@ using vero::testsupport::TToolSandbox;
 // Bank and currency, the general digit, the factor of 2026-03-20 and
 // 250.00, then branch, carteira, operation, nosso número and its digit.
 std::string Barras(const std::string& nosso10) {
-  using namespace std::chrono;
-  const long dias = (sys_days(year{2026} / March / 20) - sys_days(year{2000} / July / 3)).count();
-  const std::string livre = "0001" "001" "1234567" + nosso10 + std::to_string(Modulo10("0001" "001" + nosso10));
-  const std::string semDigito = "2129" + std::to_string(dias % 9000 + 1000) + "0000025000" + livre;
-  const int g = 11 - Resto11(semDigito, 9);
-  return semDigito.substr(0, 4) + std::to_string((g == 0 || g > 9) ? 1 : g) + semDigito.substr(4);
+  return BarrasDoTitulo("2129",
+                        "0001" "001" "1234567" + nosso10 + std::to_string(Modulo10("0001" "001" + nosso10)));
 }
 
 // A CNAB 400 return of the remittance: each title simple (1 at 108),
