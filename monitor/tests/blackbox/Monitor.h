@@ -259,20 +259,40 @@ class Monitor {
 
  private:
   // Another user may not reach the build folder (a clone under /root): the
-  // program then runs from a copy in a folder anyone may read.
+  // program then runs from a folder anyone may read. The sanitised build is
+  // close to a gigabyte, and several tests run at once on a small temporary
+  // disk, so the program is hard-linked where it can be (beside the build's
+  // own copy when no other user runs it) and copied only when no link can be
+  // made.
   std::string ProgramaAlcancavel() {
     if (usuario_ < 0 && !copiar_) return VERO_MONITOR_EXE;
     if (copia_.empty()) {
-      std::string modelo = (std::filesystem::temp_directory_path() / "vero-programa-XXXXXX").string();
-      if (::mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+      const std::filesystem::path original = VERO_MONITOR_EXE;
+      const std::filesystem::path base = usuario_ < 0 || AlcancavelPorTodos(original.parent_path())
+                                             ? original.parent_path()
+                                             : std::filesystem::temp_directory_path();
+      std::string modelo = (base / "vero-programa-XXXXXX").string();
+      if (::mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp failed in " + base.string());
       std::filesystem::permissions(modelo, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                                std::filesystem::perms::group_exec |
                                                std::filesystem::perms::others_read |
                                                std::filesystem::perms::others_exec);
       copia_ = modelo;
-      std::filesystem::copy_file(VERO_MONITOR_EXE, copia_ / "VeroRevaruz");
+      std::error_code ec;
+      std::filesystem::create_hard_link(original, copia_ / "VeroRevaruz", ec);
+      if (ec) std::filesystem::copy_file(original, copia_ / "VeroRevaruz");
     }
     return (copia_ / "VeroRevaruz").string();
+  }
+
+  // Every folder on the way may be passed by any user.
+  static bool AlcancavelPorTodos(const std::filesystem::path& pasta) {
+    for (auto p = std::filesystem::absolute(pasta); ; p = p.parent_path()) {
+      std::error_code ec;
+      const auto st = std::filesystem::status(p, ec);
+      if (ec || (st.permissions() & std::filesystem::perms::others_exec) == std::filesystem::perms::none) return false;
+      if (p == p.root_path()) return true;
+    }
   }
 
   std::filesystem::path home_;
