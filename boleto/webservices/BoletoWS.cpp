@@ -24,6 +24,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
+#include "boleto/webservices/banks/SicoobV3.h"
 
 namespace vero::boleto::ws {
 
@@ -55,6 +56,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
      [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Inter_API>(b); }},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
+    {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::versao, 3, CriarClienteSicoobV3, CriarLeitorSicoobV3},
+    {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::versao, 3, CriarClienteSicoobV3, CriarLeitorSicoobV3},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
