@@ -25,6 +25,7 @@
 #include "foundation/text/VozuUtilStrings.h"
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
 #include "boleto/webservices/banks/BTGPactual.h"
+#include "boleto/webservices/banks/SicoobV3.h"
 
 namespace vero::boleto::ws {
 
@@ -57,6 +58,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
     {TVozuTipoCobranca::cobBTGPactual, TRegraVersaoWS::qualquer, 0, &CriarClienteBTGPactual, &CriarLeitorBTGPactual},
+    {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::versao, 3, CriarClienteSicoobV3, CriarLeitorSicoobV3},
+    {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::versao, 3, CriarClienteSicoobV3, CriarLeitorSicoobV3},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
