@@ -26,6 +26,8 @@
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
 #include "boleto/webservices/banks/BTGPactual.h"
 #include "boleto/webservices/banks/SicoobV3.h"
+#include "boleto/webservices/banks/Safra.h"
+#include "boleto/webservices/banks/C6.h"
 
 namespace vero::boleto::ws {
 
@@ -60,6 +62,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBTGPactual, TRegraVersaoWS::qualquer, 0, &CriarClienteBTGPactual, &CriarLeitorBTGPactual},
     {TVozuTipoCobranca::cobBancoob, TRegraVersaoWS::versao, 3, CriarClienteSicoobV3, CriarLeitorSicoobV3},
     {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::versao, 3, CriarClienteSicoobV3, CriarLeitorSicoobV3},
+    {TVozuTipoCobranca::cobBancoSafra, TRegraVersaoWS::qualquer, 0, &CriarClienteSafra, &CriarLeitorSafra},
+    {TVozuTipoCobranca::cobBancoC6, TRegraVersaoWS::qualquer, 0, &CriarClienteC6, &CriarLeitorC6},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
