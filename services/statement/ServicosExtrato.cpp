@@ -1,0 +1,34 @@
+#include "services/statement/ServicosExtrato.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "foundation/runtime/FileUtils.h"
+#include "foundation/runtime/IniFile.h"
+#include "foundation/system/VozuUtilFilesIO.h"
+
+namespace vero::services::statement {
+
+// Made by the build from recursos/VozuExtratoAPIServicos.ini.
+extern const char* const cTextoServicosExtrato;
+
+std::string TextoServicosExtrato() {
+  const std::string arquivo = vero::foundation::ApplicationPath() + cNomeRecursoExtrato + ".ini";
+  if (vero::rtl::FileExists(arquivo)) {
+    std::ifstream f(vero::rtl::NativePath(arquivo), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    if (!s.str().empty()) return s.str();
+  }
+  return cTextoServicosExtrato;
+}
+
+std::string LerServicoExtrato(const std::string& ASecao, const std::string& AChave, const std::string& ADefault) {
+  vero::rtl::TMemIniFile ini;
+  ini.LoadFromText(TextoServicosExtrato());
+  std::string valor = ini.ReadString(ASecao, AChave, ADefault);
+  while (!valor.empty() && valor.back() == '/') valor.pop_back();
+  return valor;
+}
+
+}  // namespace vero::services::statement

@@ -1,0 +1,59 @@
+#pragma once
+// Sicoob's current-account statement client: client-credentials token from
+// the cooperative's realm, the statement of one calendar month with its
+// balances.
+
+#include "services/statement/VozuExtratoAPI.h"
+
+namespace vero::services::statement {
+
+class TVozuExtratoSicoobLancamentos : public TVozuExtratoLancamentos {
+ public:
+  // The array "transacoes": appended to the list / written from it.
+  void LerTransacoes(vero::foundation::TVozuJSONObject& AJSon);
+  void EscreverTransacoes(vero::foundation::TVozuJSONObject& AJSon) const;
+};
+
+class TVozuExtratoSicoobResult : public TVozuExtratoConsultado {
+ public:
+  explicit TVozuExtratoSicoobResult(std::string AObjectName = "resultado") : TVozuExtratoConsultado(std::move(AObjectName)) {}
+  std::string ClassName() const override { return "TVozuExtratoSicoobResult"; }
+  TVozuExtratoLancamentos& GetLancamentos() override;
+  void DoWriteToJSon(vero::foundation::TVozuJSONObject& AJSon) override;
+  void DoReadFromJSon(vero::foundation::TVozuJSONObject& AJSon) override;
+};
+
+class TVozuExtratoSiccobErro : public TVozuExtratoErro {
+ public:
+  using TVozuExtratoErro::TVozuExtratoErro;
+  std::string ClassName() const override { return "TVozuExtratoSiccobErro"; }
+  void DoWriteToJSon(vero::foundation::TVozuJSONObject& AJSon) override;
+  void DoReadFromJSon(vero::foundation::TVozuJSONObject& AJSon) override;
+};
+
+class TVozuExtratoSicoobErros : public TVozuAPISchemaArray {
+ public:
+  TVozuExtratoSicoobErros() : TVozuAPISchemaArray("mensagens") {}
+  std::string ClassName() const override { return "TVozuExtratoSicoobErros"; }
+  TVozuAPISchema* NewSchema() override;
+};
+
+class TVozuExtratoAPISicoob : public TVozuExtratoAPIBancoClass {
+ public:
+  using TVozuExtratoAPIBancoClass::TVozuExtratoAPIBancoClass;
+  std::string ClassName() const override { return "TVozuExtratoAPISicoob"; }
+
+  TVozuExtratoSicoobErros& Erros();
+
+  void Autenticar() override;
+  std::string CalcularURL() override;
+  TVozuExtratoErro& GetRespostaErro() override;
+  TVozuExtratoConsultado& GetExtratoConsultado() override;
+  bool ConsultarExtrato(const std::string& AAgencia, const std::string& AConta, vero::rtl::TDateTime ADataInicio,
+                        vero::rtl::TDateTime ADataFim, int32_t APagina, int32_t ARegistrosPorPagina) override;
+
+ private:
+  std::unique_ptr<TVozuExtratoSicoobErros> fErros;
+};
+
+}  // namespace vero::services::statement
