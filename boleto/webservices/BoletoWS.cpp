@@ -24,6 +24,7 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
+#include "boleto/webservices/banks/Kobana.h"
 
 namespace vero::boleto::ws {
 
@@ -108,8 +109,13 @@ TBoletoWS::~TBoletoWS() {
 void TBoletoWS::CriarClasseBase() { fClienteWS = CriarBase(this); }
 
 void TBoletoWS::CriarClassesIntegradora() {
-  // The integrators' pairs come with their own clients; none is built yet,
-  // so the plain bases answer.
+  // The integrator serves every bank type; another integrator has no
+  // client, so the plain bases answer.
+  if (fBoleto->Cedente()->IntegradoraBoleto == TVozuIntegradoraBoleto::tibKobana) {
+    fClienteWS = CriarClienteKobana(this);
+    fLeitorRetorno = CriarLeitorKobana(fBoleto);
+    return;
+  }
   fClienteWS = CriarBase(this);
   fLeitorRetorno = CriarLeitorBase(fBoleto);
 }
