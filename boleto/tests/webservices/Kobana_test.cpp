@@ -314,6 +314,25 @@ TEST_F(Kobana, BoletoExistenteNaoEReenviado) {
     EXPECT_EQ(p[3]["metodo"], "GET");
   }
 
+  // A title not sent after one that was: the first's answer is not read
+  // into the second.
+  Servidor().Reiniciar();
+  Cenario({Resposta("GET", "/v1/bank_billets", "[]", 1), Resposta("GET", "/v1/bank_billets", R"([{"id":5}])"),
+           Resposta("POST", "/v1/bank_billets", R"({"barcode":"34191","line":"3419.1"})", 0, 201)});
+  boleto.ListadeBoletos()->Clear();
+  boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
+  TVozuTitulo* primeiro = Titulo();
+  TVozuTitulo* segundo = Titulo();
+  {
+    TBoletoWS ws(&boleto);
+    EXPECT_FALSE(ws.Enviar());
+  }
+  EXPECT_EQ(primeiro->RetornoWeb()->DadosRet.IDBoleto.CodBarras, "34191");
+  EXPECT_EQ(primeiro->RetornoWeb()->HTTPResultCode, 201);
+  EXPECT_EQ(segundo->RetornoWeb()->DadosRet.IDBoleto.CodBarras, "");
+  EXPECT_EQ(segundo->RetornoWeb()->HTTPResultCode, 0);
+  EXPECT_EQ(Servidor().Pedidos().size(), 5u);
+
   Servidor().Reiniciar();
   Cenario({Resposta("GET", "/v1/bank_billets", R"({"id":5})")});
   boleto.Configuracoes()->WebService()->Operacao = TOperacao::tpInclui;
