@@ -524,12 +524,12 @@ TEST_F(Kobana, FiltroDaConsultaDeUmTitulo) {
 
 // The billet record from a title: code tables and the record's own zeros.
 TEST_F(Kobana, RegistroDoBoleto) {
-  struct Especie {
+  struct Sigla {
     const char* Texto;
     const char* Codigo;
   };
-  for (const Especie e : {Especie{"dmi", "03"}, Especie{"XYZ", "99"}, Especie{"CH", "01"}, Especie{"eci", "45"},
-                          Especie{"ds", "04"}, Especie{"", "99"}})
+  for (const Sigla e : {Sigla{"dmi", "03"}, Sigla{"XYZ", "99"}, Sigla{"CH", "01"}, Sigla{"eci", "45"},
+                          Sigla{"ds", "04"}, Sigla{"", "99"}})
     EXPECT_EQ(TipoDocumentoKobana(e.Texto), e.Codigo) << e.Texto;
 
   TVozuTitulo* t = Titulo();

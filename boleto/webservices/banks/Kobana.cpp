@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kSecao = "Kobana";
 
 struct TTipoDocumento {
-  const char* Especie;
+  const char* Sigla;
   const char* Codigo;
 };
 constexpr TTipoDocumento kTiposDocumento[] = {
@@ -193,10 +193,10 @@ void RejeicaoNaoTratada(TVidoZizaveRejeicao& rej, int ACodigo, const std::string
 
 }  // namespace
 
-std::string TipoDocumentoKobana(const std::string& AEspecie) {
-  const std::string e = vero::rtl::UpperCase(AEspecie);
+std::string TipoDocumentoKobana(const std::string& ASigla) {
+  const std::string e = vero::rtl::UpperCase(ASigla);
   for (const TTipoDocumento& t : kTiposDocumento)
-    if (e == t.Especie) return t.Codigo;
+    if (e == t.Sigla) return t.Codigo;
   return "99";
 }
 

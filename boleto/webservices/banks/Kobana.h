@@ -117,7 +117,7 @@ class TSerializadorParametrosEnvioERetornoBankBilletJSON {
 // The inclusion body of a title.
 TBankBillet GerarBankBillet(TVidoZizave* ABoleto, TVozuTitulo* ATitulo);
 // The service's document type of a title's kind ("99" when unknown).
-std::string TipoDocumentoKobana(const std::string& AEspecie);
+std::string TipoDocumentoKobana(const std::string& ASigla);
 
 class TBoletoW_Kobana : public TBoletoWSREST {
  public:
