@@ -28,6 +28,7 @@
 #include "boleto/webservices/banks/SicoobV3.h"
 #include "boleto/webservices/banks/Safra.h"
 #include "boleto/webservices/banks/C6.h"
+#include "boleto/webservices/banks/Kobana.h"
 
 namespace vero::boleto::ws {
 
@@ -117,8 +118,13 @@ TBoletoWS::~TBoletoWS() {
 void TBoletoWS::CriarClasseBase() { fClienteWS = CriarBase(this); }
 
 void TBoletoWS::CriarClassesIntegradora() {
-  // The integrators' pairs come with their own clients; none is built yet,
-  // so the plain bases answer.
+  // The integrator serves every bank type; another integrator has no
+  // client, so the plain bases answer.
+  if (fBoleto->Cedente()->IntegradoraBoleto == TVozuIntegradoraBoleto::tibKobana) {
+    fClienteWS = CriarClienteKobana(this);
+    fLeitorRetorno = CriarLeitorKobana(fBoleto);
+    return;
+  }
   fClienteWS = CriarBase(this);
   fLeitorRetorno = CriarLeitorBase(fBoleto);
 }
