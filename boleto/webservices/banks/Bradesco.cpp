@@ -512,6 +512,9 @@ TBoletoW_Bradesco::TBoletoW_Bradesco(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABole
   HostProducao = LerServicoWS("Bradesco", "Producao");
   HostSandBox = LerServicoWS("Bradesco", "SandBox");
   HostHomologacao = LerServicoWS("Bradesco", "Homologacao");
+  HostTokenProducao = LerServicoWS("Bradesco", "TokenProducao");
+  HostTokenSandBox = LerServicoWS("Bradesco", "TokenSandBox");
+  HostTokenHomologacao = LerServicoWS("Bradesco", "TokenHomologacao");
   Accept = "*/*";
   if (OAuth() != nullptr) {
     OAuth()->ParamsNoCorpo = true;
@@ -684,15 +687,19 @@ void TBoletoW_Bradesco::GerarDados() {
   GerarHeader();
 }
 
+namespace {
+const std::string& Ou(const std::string& a, const std::string& b) { return a.empty() ? b : a; }
+}  // namespace
+
 void TBoletoW_Bradesco::Autenticar(std::string& AToken) {
   OAuth()->ParamsNoCorpo = true;
   AToken.clear();
   const TTipoAmbienteWS ambiente = OAuth()->Ambiente;
   if (ModoCertificado(DFeSSL)) {
     if (ambiente == TTipoAmbienteWS::tawsProducao)
-      OAuth()->WebServiceURL().URLProducao = HostProducao + "/auth/server-mtls/v2/token";
+      OAuth()->WebServiceURL().URLProducao = Ou(HostTokenProducao, HostProducao) + "/auth/server-mtls/v2/token";
     if (ambiente == TTipoAmbienteWS::tawsHomologacao)
-      OAuth()->WebServiceURL().URLHomologacao = HostSandBox + "/auth/server-mtls/v2/token";
+      OAuth()->WebServiceURL().URLHomologacao = Ou(HostTokenSandBox, HostSandBox) + "/auth/server-mtls/v2/token";
     OAuth()->TipoAutenticacao = 1;
     OAuth()->ExigirClientSecret = true;
     TBoletoWSREST::Autenticar(AToken);
@@ -703,8 +710,9 @@ void TBoletoW_Bradesco::Autenticar(std::string& AToken) {
   TimeStamp = vero::rtl::DateTimeToUnix(fu::DataHoraLocalParaUTC(fu::GetUTCSistema(), agora), true);
   const bool homologacao = ambiente == TTipoAmbienteWS::tawsHomologacao;
   const std::string versao = homologacao && Boleto->Cedente()->CedenteWS()->IndicadorPix ? "1.2" : "1.1";
-  const std::string endpoint = homologacao ? HostHomologacao + "/auth/server/v" + versao + "/token"
-                                           : HostProducao + "/auth/server/v1.1/token";
+  const std::string endpoint = homologacao
+                                   ? Ou(HostTokenHomologacao, HostHomologacao) + "/auth/server/v" + versao + "/token"
+                                   : Ou(HostTokenProducao, HostProducao) + "/auth/server/v1.1/token";
   if (ambiente == TTipoAmbienteWS::tawsProducao) OAuth()->WebServiceURL().URLProducao = endpoint;
   if (homologacao) OAuth()->WebServiceURL().URLHomologacao = endpoint;
   OAuth()->TipoAutenticacao = 2;

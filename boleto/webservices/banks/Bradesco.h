@@ -35,6 +35,8 @@ class TBoletoW_Bradesco : public TBoletoWSREST {
   // sandbox API host (certificate mode) and the homologation proxy host
   // (signature mode).
   std::string HostProducao, HostSandBox, HostHomologacao;
+  // The token endpoints' hosts when they are not the API's (empty: the same).
+  std::string HostTokenProducao, HostTokenSandBox, HostTokenHomologacao;
 };
 
 class TRetornoEnvio_Bradesco : public TRetornoEnvioREST {
