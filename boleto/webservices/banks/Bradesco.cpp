@@ -601,8 +601,12 @@ void TBoletoW_Bradesco::GerarHeader() {
   const std::string caminho = SemHost(WebServiceURL().GetURL(), producao ? HostProducao : HostHomologacao);
   TextoAssinado = MetodoHTTPToStr(MetodoHTTP) + "\n" + caminho + "\n" + "\n" + DadosMsg + "\n" + OAuth()->Token +
                   "\n" + nonce + "\n" + instante + "\n" + "SHA256";
-  const TVozuJWTAuth jwt(TextoArquivo(DFeSSL->ArquivoKEY));
-  AdicionarHeaderParam("X-Brad-Signature", jwt.Signature(TextoAssinado));
+  const std::string chave = TextoArquivo(DFeSSL->ArquivoKEY);
+  if (fAssinador == nullptr || chave != fTextoChave) {
+    fAssinador = std::make_shared<const TVozuJWTAuth>(chave);
+    fTextoChave = chave;
+  }
+  AdicionarHeaderParam("X-Brad-Signature", fAssinador->Signature(TextoAssinado));
   AdicionarHeaderParam("X-Brad-Nonce", nonce);
   AdicionarHeaderParam("X-Brad-Timestamp", instante);
   AdicionarHeaderParam("X-Brad-Algorithm", "SHA256");

@@ -4,11 +4,14 @@
 // every request with a body signed with the configured private key.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "boleto/webservices/BoletoWSREST.h"
 
 namespace vero::boleto::ws {
+
+class TVozuJWTAuth;
 
 class TBoletoW_Bradesco : public TBoletoWSREST {
  public:
@@ -37,6 +40,12 @@ class TBoletoW_Bradesco : public TBoletoWSREST {
   std::string HostProducao, HostSandBox, HostHomologacao;
   // The token endpoints' hosts when they are not the API's (empty: the same).
   std::string HostTokenProducao, HostTokenSandBox, HostTokenHomologacao;
+
+ private:
+  // The key file is read for every signature; its parsed key is kept while
+  // the text stays the same (parsing costs more than signing).
+  std::string fTextoChave;
+  std::shared_ptr<const TVozuJWTAuth> fAssinador;
 };
 
 class TRetornoEnvio_Bradesco : public TRetornoEnvioREST {
