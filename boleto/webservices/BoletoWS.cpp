@@ -29,6 +29,7 @@
 #include "boleto/webservices/banks/Safra.h"
 #include "boleto/webservices/banks/C6.h"
 #include "boleto/webservices/banks/Kobana.h"
+#include "boleto/webservices/banks/Bradesco.h"
 
 namespace vero::boleto::ws {
 
@@ -65,6 +66,7 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBancoSicoob, TRegraVersaoWS::versao, 3, CriarClienteSicoobV3, CriarLeitorSicoobV3},
     {TVozuTipoCobranca::cobBancoSafra, TRegraVersaoWS::qualquer, 0, &CriarClienteSafra, &CriarLeitorSafra},
     {TVozuTipoCobranca::cobBancoC6, TRegraVersaoWS::qualquer, 0, &CriarClienteC6, &CriarLeitorC6},
+    {TVozuTipoCobranca::cobBradesco, TRegraVersaoWS::qualquer, 0, &CriarClienteBradesco, &CriarLeitorBradesco},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {

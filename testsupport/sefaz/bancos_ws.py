@@ -61,6 +61,11 @@ header's value, quotes kept), "namespace_envelope", "elemento",
 "namespace", "erro"; every route: "conferido" (checks passed),
 "resposta_roteiro" (index of the scripted answer or null), "codigo",
 "resposta_b64" (the bytes sent).
+A request with an "X-Brad-Signature" header also gets "assinatura_valida"
+(the signature, RS256 in Base64url, verified with the scenario's
+"chave_publica" over the eight lines: method, the path after /bancos/<rota>,
+an empty line, the body, the bearer token, X-Brad-Nonce, X-Brad-Timestamp,
+X-Brad-Algorithm) and "assinatura_erro" (why not, else empty).
 """
 
 import base64
@@ -367,6 +372,7 @@ def tratar(tratador):
     except Exception as e:  # a fault of the stand-in answers 500, named in the record
         registro["falha"] = repr(e)
         codigo, dados, tipo_resposta, extras = 500, repr(e).encode("utf-8"), "text/plain", []
+    conferir_assinatura_brad(tratador, corpo, esc, registro)
     registro["codigo"] = codigo
     registro["resposta_b64"] = base64.b64encode(dados).decode()
     with TRAVA:
@@ -384,3 +390,30 @@ def tratar(tratador):
         tratador.wfile.write(dados)
     except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
         pass
+
+
+def conferir_assinatura_brad(tratador, corpo, esc, registro):
+    """Records whether X-Brad-Signature signs this request (nothing refused)."""
+    assinatura = tratador.headers.get("X-Brad-Signature")
+    if assinatura is None:
+        return
+    registro["assinatura_valida"], registro["assinatura_erro"] = False, ""
+    try:
+        from cryptography.exceptions import InvalidSignature
+        from cryptography.hazmat.primitives import hashes, serialization
+        from cryptography.hazmat.primitives.asymmetric import padding
+        caminho = urllib.parse.urlsplit(tratador.path).path[len(PREFIXO):]
+        caminho = "/" + caminho.split("/", 1)[1] if "/" in caminho else ""
+        autorizacao = tratador.headers.get("Authorization", "")
+        portador = autorizacao[7:].strip() if autorizacao[:7].lower() == "bearer " else ""
+        texto = "\n".join([tratador.command, caminho, "", corpo.decode("utf-8"), portador,
+                           tratador.headers.get("X-Brad-Nonce", ""), tratador.headers.get("X-Brad-Timestamp", ""),
+                           tratador.headers.get("X-Brad-Algorithm", "")])
+        chave = serialization.load_pem_public_key(esc["chave_publica"].encode())
+        chave.verify(base64.urlsafe_b64decode(assinatura + "=" * (-len(assinatura) % 4)), texto.encode("utf-8"),
+                     padding.PKCS1v15(), hashes.SHA256())
+        registro["assinatura_valida"] = True
+    except InvalidSignature:
+        registro["assinatura_erro"] = "assinatura nao confere"
+    except Exception as e:  # no key, unreadable key or signature
+        registro["assinatura_erro"] = f"{type(e).__name__}: {e}"
