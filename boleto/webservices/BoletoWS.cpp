@@ -24,6 +24,8 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
+#include "boleto/webservices/banks/Cora.h"
+#include "boleto/webservices/banks/Asaas.h"
 
 namespace vero::boleto::ws {
 
@@ -55,6 +57,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
      [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Inter_API>(b); }},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
+    {TVozuTipoCobranca::cobBancoCora, TRegraVersaoWS::qualquer, 0, &CriarClienteCora, &CriarLeitorCora},
+    {TVozuTipoCobranca::cobBancoAsaas, TRegraVersaoWS::qualquer, 0, &CriarClienteAsaas, &CriarLeitorAsaas},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
