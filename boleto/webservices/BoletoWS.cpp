@@ -24,6 +24,8 @@
 #include "foundation/system/VozuUtilFilesIO.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "boleto/webservices/banks/BancoBrasilAPI.h"
+#include "boleto/webservices/banks/Cresol.h"
+#include "boleto/webservices/banks/Banrisul.h"
 
 namespace vero::boleto::ws {
 
@@ -55,6 +57,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
      [](TVidoZizave* b) -> std::unique_ptr<TRetornoEnvioClass> { return std::make_unique<TRetornoEnvio_Inter_API>(b); }},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::versao, 2, &CriarSicredi_APIV2, &CriarLeitorSicredi_APIV2},
     {TVozuTipoCobranca::cobSicred, TRegraVersaoWS::outraVersao, 2, &CriarSicredi_APIECOMM, &CriarLeitorSicredi_APIECOMM},
+    {TVozuTipoCobranca::cobBancoCresol, TRegraVersaoWS::qualquer, 0, &CriarClienteCresol, &CriarLeitorCresol},
+    {TVozuTipoCobranca::cobBanrisul, TRegraVersaoWS::qualquer, 0, &CriarClienteBanrisul, &CriarLeitorBanrisul},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
