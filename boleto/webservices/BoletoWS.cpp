@@ -32,6 +32,8 @@
 #include "boleto/webservices/banks/Bradesco.h"
 #include "boleto/webservices/banks/Cora.h"
 #include "boleto/webservices/banks/Asaas.h"
+#include "boleto/webservices/banks/Cresol.h"
+#include "boleto/webservices/banks/Banrisul.h"
 
 namespace vero::boleto::ws {
 
@@ -71,6 +73,8 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBradesco, TRegraVersaoWS::qualquer, 0, &CriarClienteBradesco, &CriarLeitorBradesco},
     {TVozuTipoCobranca::cobBancoCora, TRegraVersaoWS::qualquer, 0, &CriarClienteCora, &CriarLeitorCora},
     {TVozuTipoCobranca::cobBancoAsaas, TRegraVersaoWS::qualquer, 0, &CriarClienteAsaas, &CriarLeitorAsaas},
+    {TVozuTipoCobranca::cobBancoCresol, TRegraVersaoWS::qualquer, 0, &CriarClienteCresol, &CriarLeitorCresol},
+    {TVozuTipoCobranca::cobBanrisul, TRegraVersaoWS::qualquer, 0, &CriarClienteBanrisul, &CriarLeitorBanrisul},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
