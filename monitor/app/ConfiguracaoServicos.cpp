@@ -14,6 +14,9 @@
 #include "services/mail/VozuMail.h"
 #include "services/ncm/VozuNCMs.h"
 #include "services/sedex/VozuSedex.h"
+#include "services/statement/VozuExtratoAPIBB.h"
+#include "services/statement/VozuExtratoAPIInter.h"
+#include "services/statement/VozuExtratoAPISicoob.h"
 
 namespace vero::monitor {
 
@@ -139,6 +142,64 @@ void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRe
   cnpj.Provedor = valido ? static_cast<vero::services::TZadoVUZIZazuvizuZI>(c.Provedor)
                            : vero::services::TZadoVUZIZazuvizuZI::cwsNenhum;
   CopiarParaComponente(kCopiaCNPJ, c, cnpj);
+}
+
+namespace {
+
+namespace st = vero::services::statement;
+
+constexpr TCopiaConfig<TExtratoAPIBBConfig, st::TVozuExtratoAPIBB> kCopiaExtratoBB[] = {
+    VERO_COPIA_SET(c.ArquivoCertificado, p.SetArquivoCertificado),
+    VERO_COPIA_SET(c.ArquivoChavePrivada, p.SetArquivoChavePrivada),
+    VERO_COPIA_CAMPO(c.ClientID, p.ClientID),
+    VERO_COPIA_CAMPO(c.ClientSecret, p.ClientSecret),
+    VERO_COPIA_CAMPO(c.DeveloperApplicationKey, p.DeveloperApplicationKey),
+    VERO_COPIA_CAMPO(c.xMCITeste, p.xMCITeste),
+};
+
+constexpr TCopiaConfig<TExtratoAPIInterConfig, st::TVozuExtratoAPIInter> kCopiaExtratoInter[] = {
+    VERO_COPIA_SET(c.ArquivoCertificado, p.SetArquivoCertificado),
+    VERO_COPIA_SET(c.ArquivoChavePrivada, p.SetArquivoChavePrivada),
+    VERO_COPIA_CAMPO(c.ClientID, p.ClientID),
+    VERO_COPIA_CAMPO(c.ClientSecret, p.ClientSecret),
+};
+
+constexpr TCopiaConfig<TExtratoAPISicoobConfig, st::TVozuExtratoAPISicoob> kCopiaExtratoSicoob[] = {
+    VERO_COPIA_SET(c.ArquivoCertificado, p.SetArquivoCertificado),
+    VERO_COPIA_SET(c.ArquivoChavePrivada, p.SetArquivoChavePrivada),
+    VERO_COPIA_CAMPO(c.ClientID, p.ClientID),
+};
+
+}  // namespace
+
+void AplicarConfiguracaoExtratoAPI(st::TVozuExtratoAPI& extrato, TFrmVeroRevaruz& janela) {
+  AplicarConfiguracaoExtratoAPI(extrato, janela.Config());
+}
+
+void AplicarConfiguracaoExtratoAPI(st::TVozuExtratoAPI& extrato, const TMonitorConfig& config) {
+  const TExtratoAPIConfig& c = config.ExtratoAPI;
+  extrato.Ambiente = IndiceDaConfig(c.Ambiente, st::TVozuExtratoAPIAmbiente::eamProducao);
+  extrato.LogArquivo = c.ArqLog;
+  extrato.LogNivel = static_cast<uint8_t>(c.NivelLog);
+  if (c.BancoConsulta >= 0 && c.BancoConsulta <= st::cMaiorBancoConsulta)
+    extrato.SetBancoConsulta(static_cast<st::TVozuExtratoAPIBancoConsulta>(c.BancoConsulta));
+
+  st::TVozuExtratoAPIBancoClass& banco = extrato.Banco();
+  if (auto* bb = dynamic_cast<st::TVozuExtratoAPIBB*>(&banco))
+    CopiarParaComponente(kCopiaExtratoBB, c.BB, *bb);
+  else if (auto* inter = dynamic_cast<st::TVozuExtratoAPIInter*>(&banco))
+    CopiarParaComponente(kCopiaExtratoInter, c.Inter, *inter);
+  else if (auto* sicoob = dynamic_cast<st::TVozuExtratoAPISicoob*>(&banco))
+    CopiarParaComponente(kCopiaExtratoSicoob, c.Sicoob, *sicoob);
+
+  // The look-ups' proxy; the rest of it only when a port is given.
+  const TCEPConfig& proxy = config.CEP;
+  banco.SetProxyPort(proxy.Proxy_Port);
+  if (proxy.Proxy_Port != "0") {
+    banco.SetProxyHost(proxy.Proxy_Host);
+    banco.SetProxyUser(proxy.Proxy_User);
+    banco.SetProxyPass(proxy.Proxy_Pass);
+  }
 }
 
 }  // namespace vero::monitor

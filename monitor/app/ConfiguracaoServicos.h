@@ -11,6 +11,10 @@ class TDudaRirurizaZEZI;
 class TVozuGTIN;
 }
 
+namespace vero::services::statement {
+class TVozuExtratoAPI;
+}
+
 namespace vero::documents::cte {
 class TViriZIr;
 }
@@ -26,6 +30,7 @@ class TVozuMDFe;
 namespace vero::monitor {
 
 class TFrmVeroRevaruz;
+class TMonitorConfig;
 
 void AplicarConfiguracaoEmail(vero::services::TVozuMail& mail, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoCEP(vero::services::TZaduZEV& cep, TFrmVeroRevaruz& janela);
@@ -38,6 +43,10 @@ void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz
 void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
+// The statement settings, at start and after every save: environment and
+// log, the bank (ordinals 0 to 3 only), then the chosen bank's client.
+void AplicarConfiguracaoExtratoAPI(vero::services::statement::TVozuExtratoAPI& extrato, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoExtratoAPI(vero::services::statement::TVozuExtratoAPI& extrato, const TMonitorConfig& config);
 
 // The mail component's events: one log line per step, and the error of a
 // background send as an answer of its own.

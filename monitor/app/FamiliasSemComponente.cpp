@@ -62,8 +62,6 @@ VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorChaveMDFe)
 VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorNSU)
 VERO_SEM_EXECUTE(TMetodoDistribuicaoDFePorUltNSU)
 VERO_SEM_EXECUTE(TMetodoDownloadEventos)
-VERO_SEM_EXECUTE(TMetodoEXTRATOAPIConsultarExtrato)
-VERO_SEM_EXECUTE(TMetodoEXTRATOAPISelecionaBanco)
 VERO_SEM_EXECUTE(TMetodoEncerrarMDFe)
 VERO_SEM_EXECUTE(TMetodoEnviarBPe)
 VERO_SEM_EXECUTE(TMetodoEnviarCTe)
@@ -156,13 +154,6 @@ class TMetodoVersao : public TVozuMetodo {
   void Execute() override { Responder(VersaoArquivoExe()); }
 };
 
-// The list of the statement banks, whatever bank is chosen.
-class TMetodoEXTRATOAPIListaBancos : public TVozuMetodo {
- public:
-  using TVozuMetodo::TVozuMetodo;
-  void Execute() override { Responder("0-bccNenhum|1-bccBancoDoBrasil|2-bccInter|3-bccSicoob|"); }
-};
-
 // BPE
 constexpr TVozuMetodoDef kBPE[] = {
     {"statusservico", CriarMetodo<TMetodoStatusServico>},
@@ -239,12 +230,6 @@ constexpr TVozuMetodoDef kREINF[] = {
     {"settipocontribuinte", CriarMetodo<TMetodoSetTipoContribuinte>},
     {"validarreinf", CriarMetodo<TMetodoValidarReinf>},
 };
-// EXTRATOAPI
-constexpr TVozuMetodoDef kEXTRATOAPI[] = {
-    {"ConsultarExtrato", CriarMetodo<TMetodoEXTRATOAPIConsultarExtrato>},
-    {"selecionabanco", CriarMetodo<TMetodoEXTRATOAPISelecionaBanco>},
-    {"listabancos", CriarMetodo<TMetodoEXTRATOAPIListaBancos>},
-};
 
 constexpr std::string_view kGenericos[] = {
     "savetofile", "loadfromfile", "lerini", "setcertificado", "obtercertificados", "restaurar", "ocultar",
@@ -300,7 +285,6 @@ VERO_FAMILIA_SEM_COMPONENTE(ObjetoBPe, kBPE, kGenericosBPe, nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoGNRe, kGNRE, std::span<const std::string_view>(), nullptr)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoeSocial, kESOCIAL, kSoCertificados, IdsDoEmpregador)
 VERO_FAMILIA_SEM_COMPONENTE(ObjetoReinf, kREINF, kSoCertificados, IdsDoContribuinte)
-VERO_FAMILIA_SEM_COMPONENTE(ObjetoExtratoAPI, kEXTRATOAPI, std::span<const std::string_view>(), nullptr)
 
 #undef VERO_FAMILIA_SEM_COMPONENTE
 

@@ -19,6 +19,5 @@ std::unique_ptr<TVozuObjeto> ObjetoBPe(TMonitorConfig* config, void* componente)
 std::unique_ptr<TVozuObjeto> ObjetoGNRe(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoeSocial(TMonitorConfig* config, void* componente);
 std::unique_ptr<TVozuObjeto> ObjetoReinf(TMonitorConfig* config, void* componente);
-std::unique_ptr<TVozuObjeto> ObjetoExtratoAPI(TMonitorConfig* config, void* componente);
 
 }  // namespace vero::monitor

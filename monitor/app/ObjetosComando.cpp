@@ -60,6 +60,8 @@
 #include "monitor/ncm/VozuObjetoNcm.h"
 #include "monitor/sedex/VozuObjetoSedex.h"
 #include "services/sedex/VozuSedex.h"
+#include "monitor/statement/VozuObjetoExtratoAPI.h"
+#include "services/statement/VozuExtratoAPI.h"
 
 namespace vero::monitor {
 
@@ -360,7 +362,9 @@ constexpr TFamiliaComando kFamilias[] = {
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},
     {"NFSE", CriarNFSe, Configurar<vero::documents::nfse::TVozuNFSeX, AplicarConfiguracaoNFSe>, nullptr, NFSe, 26,
      true},
-    {"EXTRATOAPI", nullptr, nullptr, nullptr, ObjetoExtratoAPI, 27},
+    {"EXTRATOAPI", Criar<vero::services::statement::TVozuExtratoAPI>,
+     Configurar<vero::services::statement::TVozuExtratoAPI, AplicarConfiguracaoExtratoAPI>, nullptr,
+     Objeto<vero::services::TVozuObjetoExtratoAPI, vero::services::statement::TVozuExtratoAPI>, 27},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace {
 constexpr TGrupoChaves kGrupos[] = {
     ChavesVeroRevaruz, ChavesECF, ChavesCHQ, ChavesGAV, ChavesDIS, ChavesLCB,
     ChavesRFD,         ChavesBAL, ChavesETQ, ChavesTC,  ChavesPosPrinter, ChavesDFe, ChavesNFSe, ChavesSAT, ChavesEmail, ChavesCEP, ChavesConsultaCNPJ,
-    ChavesNCM,         ChavesSEDEX, ChavesBoleto,
+    ChavesNCM,         ChavesSEDEX, ChavesBoleto, ChavesExtratoAPI,
 };
 
 // Whether anything stands at the name. Only a name that surely leads

@@ -15,6 +15,7 @@
 #include "monitor/config/ConfigBoleto.h"
 #include "monitor/config/ConfigChave.h"
 #include "monitor/config/ConfigDFe.h"
+#include "monitor/config/ConfigExtratoAPI.h"
 #include "monitor/config/ConfigMonitor.h"
 #include "monitor/config/ConfigNFSe.h"
 #include "monitor/config/ConfigSAT.h"
@@ -105,6 +106,7 @@ class TMonitorConfig {
   TNCMConfig NCM;
   TSEDEXConfig SEDEX;
   TBoletoConfig BOLETO;
+  TExtratoAPIConfig ExtratoAPI;
   std::unique_ptr<TFonteConfig> FonteLinhaItem;
 
   // Raised after every save with the store as sender.

@@ -110,8 +110,9 @@ const std::vector<Familia> kFamilias = {
      {{"EXTRATOAPI.Ativo", Erro("Comando inválido (ativo)")},
       {"EXTRATOAPI.EncerrarMonitor", Erro("Comando inválido (encerrarmonitor)")},
       {"EXTRATOAPI.ListaBancos", Ok("0-bccNenhum|1-bccBancoDoBrasil|2-bccInter|3-bccSicoob|")},
-      {"EXTRATOAPI.ConsultarExtrato(1,2)", Erro("TMetodoEXTRATOAPIConsultarExtrato.Execute, não implementado")},
-      {"EXTRATOAPI.SelecionaBanco(2)", Erro("TMetodoEXTRATOAPISelecionaBanco.Execute, não implementado")}},
+      // No bank chosen: nothing is read and the answer is empty.
+      {"EXTRATOAPI.ConsultarExtrato(1,2)", Ok("")},
+      {"EXTRATOAPI.SelecionaBanco(2)", Ok("")}},
      false},
     // Without the identifiers every listed name is refused, the generic one
     // and the setters included; a name not listed is still invalid first.
