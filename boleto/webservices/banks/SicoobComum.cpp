@@ -12,8 +12,7 @@ TBoletoW_SicoobBase::TBoletoW_SicoobBase(TBoletoWS* ABoletoWS, const char* ASeca
   HostToken = LerServicoWS(ASecao, "Token");
   TokenSandbox = LerServicoWS(ASecao, "TokenSandbox");
   Accept = "application/json";
-  const std::string token =
-      HostToken.empty() ? std::string() : HostToken + "/auth/realms/cooperado/protocol/openid-connect/token";
+  const std::string token = EnderecoWS(HostToken, "/auth/realms/cooperado/protocol/openid-connect/token");
   if (OAuth()->Ambiente == TTipoAmbienteWS::tawsProducao) OAuth()->WebServiceURL().URLProducao = token;
   if (OAuth()->Ambiente == TTipoAmbienteWS::tawsHomologacao) OAuth()->WebServiceURL().URLHomologacao = token;
   OAuth()->ParamsNoCorpo = true;
