@@ -19,4 +19,10 @@ std::string TextoServicosWS();
 // One setting of a bank's section; ADefault when absent.
 std::string LerServicoWS(const std::string& ASecao, const std::string& AChave, const std::string& ADefault = "");
 
+// A host followed by a path; a blank host stays blank, which leaves its
+// environment without an address.
+inline std::string EnderecoWS(const std::string& AHost, const std::string& ACaminho) {
+  return AHost.empty() ? AHost : AHost + ACaminho;
+}
+
 }  // namespace vero::boleto::ws

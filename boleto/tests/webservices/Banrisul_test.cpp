@@ -24,6 +24,7 @@ using namespace vero::boleto;
 using namespace vero::boleto::ws;
 using nlohmann::json;
 using nlohmann::ordered_json;
+using vero::testsupport::Nomes;
 using vero::rtl::Currency;
 using vero::rtl::EncodeDate;
 
@@ -98,12 +99,6 @@ class Banrisul : public vero::testsupport::TTesteClienteWS {
 
   std::unique_ptr<vero::testsupport::TRecursoServicosTeste> recurso;
 };
-
-std::vector<std::string> Nomes(const ordered_json& o) {
-  std::vector<std::string> n;
-  for (auto it = o.begin(); it != o.end(); ++it) n.push_back(it.key());
-  return n;
-}
 
 }  // namespace
 

@@ -71,9 +71,7 @@ class Bradesco : public vero::testsupport::TTesteClienteWS {
     chaves = new vero::testsupport::TToolSandbox("vero-bradesco-chaves");
     chaves->Must("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out k.pem 2>/dev/null && "
                  "openssl pkey -in k.pem -pubout -out p.pem");
-    const std::string pfx = "openssl pkcs12 -in '" + vero::testsupport::CertificadoClienteSefaz() + "' -passin pass:" +
-                            vero::testsupport::cSenhaClienteSefaz;
-    chaves->Must(pfx + " -nokeys -clcerts -out c.pem && " + pfx + " -nocerts -nodes -out ck.pem");
+    vero::testsupport::ExtrairParClienteTeste(*chaves, "c.pem", "ck.pem");
   }
   static void TearDownTestSuite() {
     delete chaves;

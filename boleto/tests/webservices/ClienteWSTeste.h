@@ -1,7 +1,8 @@
 #pragma once
 // What the bank clients' tests share: the stand-in with its recorded
 // requests, and a fixture base holding the boleto and the folder its
-// web-service log goes to.
+// web-service log goes to; the client pair as PEM files and the member
+// names of a request body in order.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "boleto/core/VidoZizave.h"
 #include "testsupport/ServidorBancos.h"
+#include "testsupport/ServidorSefaz.h"
 #include "testsupport/ToolSandbox.h"
 
 namespace vero::testsupport {
@@ -30,6 +33,20 @@ inline bool TemCabecalhoPedido(const nlohmann::json& APedido, const std::string&
   for (const auto& c : APedido["cabecalhos"])
     if (c.get<std::string>() == ALinha) return true;
   return false;
+}
+
+// The test client certificate and its key as PEM files in AChaves, for the
+// clients that present a certificate pair.
+inline void ExtrairParClienteTeste(TToolSandbox& AChaves, const std::string& ACertificado, const std::string& AChave) {
+  const std::string pfx = "openssl pkcs12 -in '" + CertificadoClienteSefaz() + "' -passin pass:" + cSenhaClienteSefaz;
+  AChaves.Must(pfx + " -nokeys -clcerts -out " + ACertificado + " && " + pfx + " -nocerts -nodes -out " + AChave);
+}
+
+// A JSON object's member names, in their order.
+inline std::vector<std::string> Nomes(const nlohmann::ordered_json& AObjeto) {
+  std::vector<std::string> n;
+  for (auto it = AObjeto.begin(); it != AObjeto.end(); ++it) n.push_back(it.key());
+  return n;
 }
 
 class TTesteClienteWS : public ::testing::Test {

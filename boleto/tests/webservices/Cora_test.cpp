@@ -42,9 +42,7 @@ class Cora : public vero::testsupport::TTesteClienteWS {
  protected:
   static void SetUpTestSuite() {
     chaves = new vero::testsupport::TToolSandbox("vero-cora-pem");
-    const std::string pfx = "openssl pkcs12 -in '" + vero::testsupport::CertificadoClienteSefaz() + "' -passin pass:" +
-                            vero::testsupport::cSenhaClienteSefaz;
-    chaves->Must(pfx + " -nokeys -clcerts -out c.pem && " + pfx + " -nocerts -nodes -out k.pem");
+    vero::testsupport::ExtrairParClienteTeste(*chaves, "c.pem", "k.pem");
   }
   static void TearDownTestSuite() {
     delete chaves;

@@ -11,6 +11,7 @@
 
 #include "boleto/core/VidoZizave.h"
 #include "boleto/tests/webservices/ClienteWSTeste.h"
+#include "boleto/tests/webservices/SicoobTeste.h"
 #include "boleto/webservices/BoletoWS.h"
 #include "boleto/webservices/BoletoWSExcecoes.h"
 #include "boleto/webservices/OAuth.h"
@@ -79,12 +80,7 @@ class SicoobV3 : public vero::testsupport::TTesteClienteWS {
     ws->CriarClasses(TVozuTipoCobranca::cobBancoSicoob);
     auto* cliente = dynamic_cast<TBoletoW_Sicoob_V3*>(ws->ClienteWS());
     EXPECT_NE(cliente, nullptr);
-    cliente->HostAPI = Servidor().Base() + "/bancos/api";
-    cliente->HostSandbox = Servidor().Base() + "/bancos/api";
-    cliente->HostToken = Servidor().Base() + "/bancos/token";
-    cliente->TokenSandbox = cTokenSandbox;
-    cliente->OAuth()->WebServiceURL().URLProducao =
-        cliente->HostToken + "/auth/realms/cooperado/protocol/openid-connect/token";
+    if (cliente != nullptr) vero::testsupport::ApontarSicoobAoServidor(*cliente, cTokenSandbox);
     return ws;
   }
 

@@ -19,6 +19,7 @@
 #include "foundation/dates/TimeZoneConf.h"
 #include "foundation/text/VozuUtilStrings.h"
 #include "boleto/tests/webservices/ClienteWSTeste.h"
+#include "boleto/tests/webservices/SicoobTeste.h"
 #include "testsupport/ServidorBancos.h"
 #include "testsupport/ToolSandbox.h"
 
@@ -70,13 +71,7 @@ class Sicoob : public vero::testsupport::TTesteClienteWS {
     ws->CriarClasses(TVozuTipoCobranca::cobBancoSicoob);
     auto* cliente = dynamic_cast<TBoletoW_Sicoob*>(ws->ClienteWS());
     EXPECT_NE(cliente, nullptr);
-    cliente->HostAPI = Servidor().Base() + "/bancos/api";
-    cliente->HostSandbox = Servidor().Base() + "/bancos/api";
-    cliente->HostToken = Servidor().Base() + "/bancos/token";
-    cliente->TokenSandbox = cTokenSandbox;
-    // The token endpoint was fixed at construction from the resource.
-    cliente->OAuth()->WebServiceURL().URLProducao =
-        cliente->HostToken + "/auth/realms/cooperado/protocol/openid-connect/token";
+    if (cliente != nullptr) vero::testsupport::ApontarSicoobAoServidor(*cliente, cTokenSandbox);
     return ws;
   }
 

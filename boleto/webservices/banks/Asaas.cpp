@@ -34,8 +34,7 @@ constexpr const char* kSecao = "Asaas";
 constexpr const char* kSemId = "Id Asaas não informado na propriedade Nosso Número Correspondente";
 
 std::string Endereco(const char* chave, const char* caminho) {
-  const std::string host = LerServicoWS(kSecao, chave);
-  return host.empty() ? host : host + caminho;
+  return EnderecoWS(LerServicoWS(kSecao, chave), caminho);
 }
 // Production has its own host; homologation and sandbox share the sandbox.
 std::string Base(TTipoAmbienteWS a, const char* caminho) {

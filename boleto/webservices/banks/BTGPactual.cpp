@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kSecao = "BTGPactual";
 
-std::string Base(const std::string& host, const char* caminho) { return host.empty() ? host : host + caminho; }
 std::string HostAPI(TTipoAmbienteWS a) {
   return LerServicoWS(kSecao, a == TTipoAmbienteWS::tawsProducao ? "Producao" : "SandBox");
 }
@@ -232,13 +231,13 @@ TBoletoW_BTGPactual::TBoletoW_BTGPactual(TBoletoWS* ABoletoWS) : TBoletoWSRESTJS
     TVidoZizaveWebServiceURL& u = OAuth()->WebServiceURL();
     switch (OAuth()->Ambiente) {
       case TTipoAmbienteWS::tawsProducao:
-        u.URLProducao = Base(HostToken(TTipoAmbienteWS::tawsProducao), "/oauth2/token");
+        u.URLProducao = EnderecoWS(HostToken(TTipoAmbienteWS::tawsProducao), "/oauth2/token");
         break;
       case TTipoAmbienteWS::tawsHomologacao:
-        u.URLHomologacao = Base(HostToken(TTipoAmbienteWS::tawsHomologacao), "/oauth2/token");
+        u.URLHomologacao = EnderecoWS(HostToken(TTipoAmbienteWS::tawsHomologacao), "/oauth2/token");
         break;
       case TTipoAmbienteWS::tawsSandBox:
-        u.URLSandBox = Base(HostToken(TTipoAmbienteWS::tawsSandBox), "/oauth2/token");
+        u.URLSandBox = EnderecoWS(HostToken(TTipoAmbienteWS::tawsSandBox), "/oauth2/token");
         break;
     }
     OAuth()->ParamsNoCorpo = true;
@@ -293,9 +292,9 @@ void TBoletoW_BTGPactual::DefinirURL() {
   TVidoZizaveWebServiceURL& url = WebServiceURL();
   const TTipoAmbienteWS a = Boleto->Configuracoes()->WebService()->Ambiente;
   switch (a) {
-    case TTipoAmbienteWS::tawsProducao: url.URLProducao = Base(HostAPI(a), "/v1/bank-slips"); break;
-    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = Base(HostAPI(a), "/v1/bank-slips"); break;
-    case TTipoAmbienteWS::tawsSandBox: url.URLSandBox = Base(HostAPI(a), "/v1/bank-slips"); break;
+    case TTipoAmbienteWS::tawsProducao: url.URLProducao = EnderecoWS(HostAPI(a), "/v1/bank-slips"); break;
+    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = EnderecoWS(HostAPI(a), "/v1/bank-slips"); break;
+    case TTipoAmbienteWS::tawsSandBox: url.URLSandBox = EnderecoWS(HostAPI(a), "/v1/bank-slips"); break;
   }
   const std::string acc = "/?accountId=" + Boleto->Cedente()->Convenio;
   const std::string id = Titulos != nullptr ? Titulos->NossoNumeroCorrespondente : std::string();

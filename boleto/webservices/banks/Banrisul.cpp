@@ -29,8 +29,6 @@ constexpr const char* kSecao = "Banrisul";
 
 std::string Data(TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 std::string Valor(Currency v) { return DecimalJSON(v.ToDouble(), 2); }
-// An empty host leaves its environment without an address.
-std::string Base(const std::string& host, const char* caminho) { return host.empty() ? host : host + caminho; }
 std::string Ambiente(TTipoAmbienteWS a) { return a == TTipoAmbienteWS::tawsProducao ? "P" : "T"; }
 
 struct TEspecie {
@@ -188,9 +186,9 @@ TBoletoW_Banrisul::TBoletoW_Banrisul(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABole
   const char* caminho = "/auth/oauth/v2/token";
   TVidoZizaveWebServiceURL& url = OAuth()->WebServiceURL();
   switch (OAuth()->Ambiente) {
-    case TTipoAmbienteWS::tawsProducao: url.URLProducao = Base(LerServicoWS(kSecao, "Producao"), caminho); break;
-    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = Base(LerServicoWS(kSecao, "Producao"), caminho); break;
-    case TTipoAmbienteWS::tawsSandBox: url.URLSandBox = Base(LerServicoWS(kSecao, "Desenvolvimento"), caminho); break;
+    case TTipoAmbienteWS::tawsProducao: url.URLProducao = EnderecoWS(LerServicoWS(kSecao, "Producao"), caminho); break;
+    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = EnderecoWS(LerServicoWS(kSecao, "Producao"), caminho); break;
+    case TTipoAmbienteWS::tawsSandBox: url.URLSandBox = EnderecoWS(LerServicoWS(kSecao, "Desenvolvimento"), caminho); break;
   }
   OAuth()->ParamsNoCorpo = true;
 }
@@ -239,12 +237,12 @@ void TBoletoW_Banrisul::DefinirURL() {
   TVidoZizaveWebServiceURL& url = WebServiceURL();
   TVozuWebService* ws = Boleto->Configuracoes()->WebService();
   switch (ws->Ambiente) {
-    case TTipoAmbienteWS::tawsProducao: url.URLProducao = Base(LerServicoWS(kSecao, "Producao"), "/cobranca/v1"); break;
+    case TTipoAmbienteWS::tawsProducao: url.URLProducao = EnderecoWS(LerServicoWS(kSecao, "Producao"), "/cobranca/v1"); break;
     case TTipoAmbienteWS::tawsHomologacao:
-      url.URLHomologacao = Base(LerServicoWS(kSecao, "Producao"), "/cobranca/v1");
+      url.URLHomologacao = EnderecoWS(LerServicoWS(kSecao, "Producao"), "/cobranca/v1");
       break;
     case TTipoAmbienteWS::tawsSandBox:
-      url.URLSandBox = Base(LerServicoWS(kSecao, "Desenvolvimento"), "/cobranca/v1");
+      url.URLSandBox = EnderecoWS(LerServicoWS(kSecao, "Desenvolvimento"), "/cobranca/v1");
       break;
   }
   const std::string n = NossoNumero();

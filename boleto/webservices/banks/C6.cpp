@@ -36,8 +36,6 @@ std::string HostProducao() { return LerServicoWS(kSecao, "Producao"); }
 std::string HostSandBox() { return LerServicoWS(kSecao, "SandBox"); }
 std::string HostTokenProducao() { return LerServicoWS(kSecao, "TokenProducao", HostProducao()); }
 std::string HostTokenSandBox() { return LerServicoWS(kSecao, "TokenSandBox", HostSandBox()); }
-// A blank host leaves the environment without address.
-std::string Base(const std::string& host, const char* caminho) { return host.empty() ? host : host + caminho; }
 
 std::string Data(vero::rtl::TDateTime d) { return vero::foundation::FormatDateBr(d, "YYYY-MM-DD"); }
 int32_t Dias(vero::rtl::TDateTime de, vero::rtl::TDateTime ate) {
@@ -307,10 +305,10 @@ TBoletoW_C6::TBoletoW_C6(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
   if (OAuth() == nullptr) return;
   switch (OAuth()->Ambiente) {
     case TTipoAmbienteWS::tawsProducao:
-      OAuth()->WebServiceURL().URLProducao = Base(HostTokenProducao(), "/v1/auth");
+      OAuth()->WebServiceURL().URLProducao = EnderecoWS(HostTokenProducao(), "/v1/auth");
       break;
     case TTipoAmbienteWS::tawsHomologacao:
-      OAuth()->WebServiceURL().URLHomologacao = Base(HostTokenSandBox(), "/v1/auth");
+      OAuth()->WebServiceURL().URLHomologacao = EnderecoWS(HostTokenSandBox(), "/v1/auth");
       break;
     default: break;
   }
@@ -347,8 +345,8 @@ void TBoletoW_C6::GerarHeader() {
 void TBoletoW_C6::DefinirURL() {
   TVidoZizaveWebServiceURL& url = WebServiceURL();
   switch (Boleto->Configuracoes()->WebService()->Ambiente) {
-    case TTipoAmbienteWS::tawsProducao: url.URLProducao = Base(HostProducao(), "/v1/bank_slips"); break;
-    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = Base(HostSandBox(), "/v1/bank_slips"); break;
+    case TTipoAmbienteWS::tawsProducao: url.URLProducao = EnderecoWS(HostProducao(), "/v1/bank_slips"); break;
+    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = EnderecoWS(HostSandBox(), "/v1/bank_slips"); break;
     default: break;
   }
   const std::string id = Titulos != nullptr ? Titulos->NossoNumeroCorrespondente : std::string();

@@ -38,8 +38,7 @@ constexpr const char* kSemId = "Não foi informado o ID do Boleto em Titulo.Noss
 
 // A blank host leaves its environment without an address.
 std::string Endereco(const char* chave, const char* caminho) {
-  const std::string host = LerServicoWS(kSecao, chave);
-  return host.empty() ? host : host + caminho;
+  return EnderecoWS(LerServicoWS(kSecao, chave), caminho);
 }
 
 std::string Data(TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }

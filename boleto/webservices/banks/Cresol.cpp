@@ -30,7 +30,7 @@ constexpr const char* kCaminhoToken = "/auth/realms/cresol/protocol/openid-conne
 std::string Data(TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 double Reais(Currency c) { return c.ToDouble(); }
 // An empty host leaves its environment without an address.
-std::string Raiz(const std::string& host) { return host.empty() ? host : host + "/"; }
+std::string Raiz(const std::string& host) { return EnderecoWS(host, "/"); }
 
 struct TContexto {
   TVozuTitulo* T;
@@ -95,13 +95,11 @@ TBoletoW_Cresol::TBoletoW_Cresol(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS
   if (OAuth() == nullptr) return;
   switch (OAuth()->Ambiente) {
     case TTipoAmbienteWS::tawsProducao: {
-      const std::string host = LerServicoWS(kSecao, "TokenProducao");
-      OAuth()->WebServiceURL().URLProducao = host.empty() ? host : host + kCaminhoToken;
+      OAuth()->WebServiceURL().URLProducao = EnderecoWS(LerServicoWS(kSecao, "TokenProducao"), kCaminhoToken);
       break;
     }
     case TTipoAmbienteWS::tawsHomologacao: {
-      const std::string host = LerServicoWS(kSecao, "TokenHomologacao");
-      OAuth()->WebServiceURL().URLHomologacao = host.empty() ? host : host + kCaminhoToken;
+      OAuth()->WebServiceURL().URLHomologacao = EnderecoWS(LerServicoWS(kSecao, "TokenHomologacao"), kCaminhoToken);
       break;
     }
     default: break;

@@ -34,8 +34,6 @@ std::string HostProducao() { return LerServicoWS(kSecao, "Producao"); }
 std::string HostSandBox() { return LerServicoWS(kSecao, "SandBox"); }
 std::string HostTokenProducao() { return LerServicoWS(kSecao, "TokenProducao", HostProducao()); }
 std::string HostTokenSandBox() { return LerServicoWS(kSecao, "TokenSandBox", HostSandBox()); }
-// A blank host leaves the environment without address.
-std::string Base(const std::string& host, const char* caminho) { return host.empty() ? host : host + caminho; }
 
 std::string Data(vero::rtl::TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 int Dias(vero::rtl::TDateTime a, vero::rtl::TDateTime b) { return static_cast<int>(std::trunc(a - b)); }
@@ -294,10 +292,10 @@ TBoletoW_Inter_API::TBoletoW_Inter_API(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON
   if (OAuth() != nullptr) {
     switch (OAuth()->Ambiente) {
       case TTipoAmbienteWS::tawsProducao:
-        OAuth()->WebServiceURL().URLProducao = Base(HostTokenProducao(), "/oauth/v2/token");
+        OAuth()->WebServiceURL().URLProducao = EnderecoWS(HostTokenProducao(), "/oauth/v2/token");
         break;
       case TTipoAmbienteWS::tawsHomologacao:
-        OAuth()->WebServiceURL().URLHomologacao = Base(HostTokenSandBox(), "/oauth/v2/token");
+        OAuth()->WebServiceURL().URLHomologacao = EnderecoWS(HostTokenSandBox(), "/oauth/v2/token");
         break;
       default: break;
     }
@@ -328,9 +326,9 @@ void TBoletoW_Inter_API::DefinirURL() {
   TVidoZizaveWebServiceURL& url = WebServiceURL();
   const char* versao = v3 ? "/cobranca/v3" : "/cobranca/v2";
   switch (Boleto->Configuracoes()->WebService()->Ambiente) {
-    case TTipoAmbienteWS::tawsProducao: url.URLProducao = Base(HostProducao(), versao); break;
+    case TTipoAmbienteWS::tawsProducao: url.URLProducao = EnderecoWS(HostProducao(), versao); break;
     case TTipoAmbienteWS::tawsHomologacao:
-      url.URLHomologacao = Base(v3 ? HostSandBox() : HostProducao(), versao);
+      url.URLHomologacao = EnderecoWS(v3 ? HostSandBox() : HostProducao(), versao);
       break;
     default: break;
   }

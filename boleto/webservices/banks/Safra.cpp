@@ -35,8 +35,6 @@ std::string HostProducao() { return LerServicoWS(kSecao, "Producao"); }
 std::string HostHomologacao() { return LerServicoWS(kSecao, "Homologacao"); }
 std::string HostTokenProducao() { return LerServicoWS(kSecao, "TokenProducao", HostProducao()); }
 std::string HostTokenHomologacao() { return LerServicoWS(kSecao, "TokenHomologacao", HostHomologacao()); }
-// A blank host leaves the environment without address.
-std::string Base(const std::string& host, const char* caminho) { return host.empty() ? host : host + caminho; }
 
 std::string Data(vero::rtl::TDateTime d) { return vero::foundation::FormatDateBr(d, "YYYY-MM-DD"); }
 double Duas(double v) { return vero::foundation::ArredondarABNT(v, 2); }
@@ -210,10 +208,10 @@ TBoletoW_Safra::TBoletoW_Safra(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoleto
   if (OAuth() == nullptr) return;
   switch (OAuth()->Ambiente) {
     case TTipoAmbienteWS::tawsProducao:
-      OAuth()->WebServiceURL().URLProducao = Base(HostTokenProducao(), "/gateway/v1/oauth2/token");
+      OAuth()->WebServiceURL().URLProducao = EnderecoWS(HostTokenProducao(), "/gateway/v1/oauth2/token");
       break;
     case TTipoAmbienteWS::tawsHomologacao:
-      OAuth()->WebServiceURL().URLHomologacao = Base(HostTokenHomologacao(), "/gateway/v1/oauth2/token");
+      OAuth()->WebServiceURL().URLHomologacao = EnderecoWS(HostTokenHomologacao(), "/gateway/v1/oauth2/token");
       break;
     default: break;
   }
@@ -253,9 +251,9 @@ std::string TBoletoW_Safra::Consulta() {
 void TBoletoW_Safra::DefinirURL() {
   TVidoZizaveWebServiceURL& url = WebServiceURL();
   switch (Boleto->Configuracoes()->WebService()->Ambiente) {
-    case TTipoAmbienteWS::tawsProducao: url.URLProducao = Base(HostProducao(), "/gateway/cobrancas/v1"); break;
+    case TTipoAmbienteWS::tawsProducao: url.URLProducao = EnderecoWS(HostProducao(), "/gateway/cobrancas/v1"); break;
     case TTipoAmbienteWS::tawsHomologacao:
-      url.URLHomologacao = Base(HostHomologacao(), "/gateway/cobrancas/v1");
+      url.URLHomologacao = EnderecoWS(HostHomologacao(), "/gateway/cobrancas/v1");
       break;
     default: break;
   }

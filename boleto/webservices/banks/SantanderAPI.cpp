@@ -37,8 +37,6 @@ std::string HostToken(const char* chave, const char* chaveAPI) {
   const std::string h = Host(chave);
   return h.empty() ? Host(chaveAPI) : h;
 }
-// A blank host leaves the environment without an address.
-std::string Junto(const std::string& host, const char* caminho) { return host.empty() ? host : host + caminho; }
 
 // Two decimals with a point whatever the locale.
 std::string Valor(double v) {
@@ -317,13 +315,13 @@ TBoletoW_Santander_API::TBoletoW_Santander_API(TBoletoWS* ABoletoWS) : TBoletoWS
     TVidoZizaveWebServiceURL& url = OAuth()->WebServiceURL();
     switch (OAuth()->Ambiente) {
       case TTipoAmbienteWS::tawsProducao:
-        url.URLProducao = Junto(HostToken("TokenProducao", "Producao"), cCaminhoToken);
+        url.URLProducao = EnderecoWS(HostToken("TokenProducao", "Producao"), cCaminhoToken);
         break;
       case TTipoAmbienteWS::tawsHomologacao:
-        url.URLHomologacao = Junto(HostToken("TokenProducao", "Producao"), cCaminhoToken);
+        url.URLHomologacao = EnderecoWS(HostToken("TokenProducao", "Producao"), cCaminhoToken);
         break;
       case TTipoAmbienteWS::tawsSandBox:
-        url.URLSandBox = Junto(HostToken("TokenSandBox", "SandBox"), cCaminhoToken);
+        url.URLSandBox = EnderecoWS(HostToken("TokenSandBox", "SandBox"), cCaminhoToken);
         break;
     }
     OAuth()->ParamsNoCorpo = true;
@@ -353,9 +351,9 @@ void TBoletoW_Santander_API::DefinirURL() {
   const TVozuWebService* ws = Boleto->Configuracoes()->WebService();
   TVidoZizaveWebServiceURL& url = WebServiceURL();
   switch (ws->Ambiente) {
-    case TTipoAmbienteWS::tawsProducao: url.URLProducao = Junto(Host("Producao"), cCaminhoAPI); break;
-    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = Junto(Host("Producao"), cCaminhoAPI); break;
-    case TTipoAmbienteWS::tawsSandBox: url.URLSandBox = Junto(Host("SandBox"), cCaminhoAPI); break;
+    case TTipoAmbienteWS::tawsProducao: url.URLProducao = EnderecoWS(Host("Producao"), cCaminhoAPI); break;
+    case TTipoAmbienteWS::tawsHomologacao: url.URLHomologacao = EnderecoWS(Host("Producao"), cCaminhoAPI); break;
+    case TTipoAmbienteWS::tawsSandBox: url.URLSandBox = EnderecoWS(Host("SandBox"), cCaminhoAPI); break;
   }
   const std::string espaco = "/workspaces/" + Boleto->Cedente()->CedenteWS()->KeyUser + "/bank_slips";
   switch (ws->Operacao) {

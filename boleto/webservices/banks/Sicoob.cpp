@@ -23,16 +23,7 @@ using vero::rtl::Currency;
 using vero::rtl::TDateTime;
 using TOc = TVozuTipoOcorrencia;
 
-// What the member rows read: the title being sent and what is computed once.
-struct TContexto {
-  TVozuTitulo* T;
-  TVidoZizave* B;
-  std::string DigitosNN;  // the nosso número as printed, digits only
-  int32_t NumeroNN;       // those digits as a 32-bit number, 0 when not one
-  int32_t CodigoMora;
-  int32_t TipoMulta;
-  int TipoDesconto;
-};
+using namespace sicoob;
 
 std::string Data(TDateTime d) {
   return vero::rtl::FormatDateTime("yyyy-mm-dd", d) + "T" + vero::rtl::FormatDateTime("hh:nn:ss", d) +
@@ -40,8 +31,6 @@ std::string Data(TDateTime d) {
 }
 double Reais(Currency c) { return c.ToDouble(); }
 int32_t Contrato(const TContexto& c) { return vero::rtl::StrToIntDef(c.B->Cedente()->CodigoCedente, 0); }
-int32_t Modalidade(const TContexto& c) { return vero::rtl::StrToIntDef(c.B->Cedente()->Modalidade, 1); }
-int32_t Emissao(const TContexto& c) { return c.B->Cedente()->ResponEmissao == TVozuResponEmissao::tbBancoEmite ? 1 : 2; }
 std::string SeuNumeroBaixa(const TContexto& c) {
   if (!c.T->SeuNumero.empty()) return c.T->SeuNumero;
   if (!c.T->NumeroDocumento.empty()) return c.T->NumeroDocumento;
@@ -55,9 +44,6 @@ constexpr M kIdentificacao[] = {
     {"modalidade", [](const TContexto& c) -> TValorJSON { return Modalidade(c); }},
     {"nossoNumero", [](const TContexto& c) -> TValorJSON { return c.NumeroNN; }},
 };
-
-bool DescontoPrincipal(const TContexto& c) { return c.TipoDesconto >= 1 && c.TipoDesconto <= 6; }
-bool ComDesconto(const TContexto& c) { return c.TipoDesconto != 0; }
 
 constexpr M kDesconto[] = {
     {"tipoDesconto", [](const TContexto& c) -> TValorJSON { return int32_t{c.TipoDesconto}; },
@@ -74,9 +60,6 @@ constexpr M kDesconto[] = {
     {"valorTerceiroDesconto", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto3); },
      [](const TContexto& c) { return ComDesconto(c) && c.T->DataDesconto3 > 0; }},
 };
-
-bool JurosConhecidos(const TContexto& c) { return c.CodigoMora >= 0 && c.CodigoMora <= 3; }
-bool JurosComValor(const TContexto& c) { return c.CodigoMora == 1 || c.CodigoMora == 2; }
 
 constexpr M kJuros[] = {
     {"tipoJurosMora", [](const TContexto& c) -> TValorJSON { return JurosComValor(c) ? c.CodigoMora : int32_t{3}; },
@@ -115,13 +98,6 @@ constexpr M kPagador[] = {
      [](const TContexto& c) { return !c.T->Sacado()->Email.empty(); }},
 };
 
-constexpr M kBeneficiarioFinal[] = {
-    {"nome", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->SacadoAvalista()->NomeAvalista; }},
-    {"numeroCpfCnpj", [](const TContexto& c) -> TValorJSON {
-       return vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->SacadoAvalista()->CNPJCPF);
-     }},
-};
-
 constexpr M kInstrucoes[] = {
     {"tipoInstrucao", [](const TContexto&) -> TValorJSON { return int32_t{1}; }},
     {"mensagens", [](const TContexto& c) -> TValorJSON {
@@ -131,9 +107,6 @@ constexpr M kInstrucoes[] = {
        return lista;
      }},
 };
-
-bool Protesto(const TContexto& c) { return c.T->DataProtesto() > 0; }
-bool Negativacao(const TContexto& c) { return c.T->DiasDeNegativacao() > 0; }
 
 constexpr M kRegistroInicio[] = {
     {"numeroContrato", [](const TContexto& c) -> TValorJSON { return Contrato(c); }},
@@ -237,60 +210,11 @@ const TAlteracao* Alteracao(TVozuTitulo* t) {
   return nullptr;
 }
 
-TContexto Contexto(TVozuTitulo* t, TVidoZizave* b) {
-  TContexto c{t, b, {}, 0, 0, 0, 0};
-  c.DigitosNN = vero::foundation::OnlyNumber(b->Banco()->FormataNossoNumero(t));
-  c.NumeroNN = vero::rtl::StrToIntDef(c.DigitosNN, 0);
-  c.TipoDesconto = static_cast<int>(t->TipoDesconto);
-  if (t->PercentualMulta > 0) c.TipoMulta = t->MultaValorFixo ? 1 : 2;
-  return c;
-}
-
-// Sets an empty interest code from the interest kind first (the title's
-// setter may refuse it), then reads it.
-void CodigoMora(TContexto& c) {
-  if (c.T->CodigoMora().empty()) {
-    const TVozuCodigoJuros j = c.T->CodigoMoraJuros;
-    c.T->SetCodigoMora(j == TVozuCodigoJuros::cjValorDia ? "1" : j == TVozuCodigoJuros::cjTaxaMensal ? "2" : "3");
-  }
-  c.CodigoMora = vero::rtl::StrToIntDef(c.T->CodigoMora(), 0);
-}
-
 std::string ArrayDeUm(const TVozuJSONObject& o) { return "[" + o.ToJSON() + "]"; }
 
 }  // namespace
 
-TBoletoW_Sicoob::TBoletoW_Sicoob(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
-  HostAPI = LerServicoWS("Sicoob", "Producao");
-  HostSandbox = LerServicoWS("Sicoob", "Homologacao");
-  HostToken = LerServicoWS("Sicoob", "Token");
-  TokenSandbox = LerServicoWS("Sicoob", "TokenSandbox");
-  Accept = "application/json";
-  const std::string token =
-      HostToken.empty() ? std::string() : HostToken + "/auth/realms/cooperado/protocol/openid-connect/token";
-  if (OAuth()->Ambiente == TTipoAmbienteWS::tawsProducao) OAuth()->WebServiceURL().URLProducao = token;
-  if (OAuth()->Ambiente == TTipoAmbienteWS::tawsHomologacao) OAuth()->WebServiceURL().URLHomologacao = token;
-  OAuth()->ParamsNoCorpo = true;
-}
-
-std::string TBoletoW_Sicoob::GerarRemessa() {
-  DefinirCertificados();
-  return TBoletoWSREST::GerarRemessa();
-}
-
-bool TBoletoW_Sicoob::Enviar() {
-  DefinirCertificados();
-  return TBoletoWSREST::Enviar();
-}
-
-void TBoletoW_Sicoob::Authorization() {
-  if (DFeSSL != nullptr && DFeSSL->Ambiente == TTipoAmbienteWS::tawsProducao) {
-    TBoletoWSRESTJSON::Authorization();
-  } else {
-    HeaderAuthorization = "Authorization: Bearer " + TokenSandbox;
-  }
-}
-
+TBoletoW_Sicoob::TBoletoW_Sicoob(TBoletoWS* ABoletoWS) : TBoletoW_SicoobBase(ABoletoWS, "Sicoob") {}
 void TBoletoW_Sicoob::DefinirURL() {
   const TTipoAmbienteWS ambiente = DFeSSL != nullptr ? DFeSSL->Ambiente : TTipoAmbienteWS::tawsHomologacao;
   if (ambiente == TTipoAmbienteWS::tawsProducao && !HostAPI.empty())
@@ -315,14 +239,6 @@ void TBoletoW_Sicoob::DefinirURL() {
     default: break;
   }
   WebServiceURL().SetPathURI(caminho);
-}
-
-void TBoletoW_Sicoob::GerarHeader() {
-  LimparHeaderParams();
-  DefinirContentType();
-  HeaderChave.clear();
-  const std::string& id = Boleto->Cedente()->CedenteWS()->ClientID;
-  if (!id.empty()) AdicionarHeaderParam("client_id", id);
 }
 
 void TBoletoW_Sicoob::GerarDados() {
@@ -376,17 +292,6 @@ void TBoletoW_Sicoob::GerarDados() {
                                " nao Implementado para este Banco");
 }
 
-void TBoletoW_Sicoob::Autenticar(std::string& AToken) {
-  OAuth()->ParamsNoCorpo = true;
-  TBoletoWSREST::Autenticar(AToken);
-}
-
-void TBoletoW_Sicoob::DefinirParamOAuth() {
-  DefinirCertificados();
-  OAuth()->ExigirClientSecret = false;
-  ParamsOAuth = "client_id=" + OAuth()->ClientID() + "&scope=" + OAuth()->Scope() + "&grant_type=client_credentials";
-}
-
 // ---------------------------------------------------------------- answers
 
 namespace {
@@ -403,12 +308,6 @@ Currency Moeda(TVozuJSONObject& o, const char* n) { return Currency::FromDouble(
 
 using L = TMembroLido<TVidoZizaveRetornoWS>;
 #define LER [](TVidoZizaveRetornoWS & r, TVozuJSONObject & o, const char* n)
-
-constexpr L kCodigos[] = {
-    {"codigoBarras", LER { r.DadosRet.IDBoleto.CodBarras = r.DadosRet.TituloRet.CodBarras = o.GetAsString(n); }},
-    {"linhaDigitavel", LER { r.DadosRet.IDBoleto.LinhaDig = r.DadosRet.TituloRet.LinhaDig = o.GetAsString(n); }},
-    {"nossoNumero", LER { r.DadosRet.IDBoleto.NossoNum = r.DadosRet.TituloRet.NossoNumero = o.GetAsString(n); }},
-};
 
 constexpr L kRegistro[] = {
     {"pdfBoleto", LER { r.DadosRet.IDBoleto.URLPDF = o.GetAsString(n); }},
@@ -462,25 +361,12 @@ constexpr L kDetalhe[] = {
     {"identificacaoBoletoEmpresa", LER { r.DadosRet.TituloRet.SeuNumero = vero::rtl::Trim(o.GetAsString(n)); }},
     {"dataEmissao", LER { r.DadosRet.TituloRet.DataRegistro = DataResposta(o.GetAsString(n)); }},
     {"situacaoBoleto", LER {
-       const std::string s = o.GetAsString(n);
-       const std::string m = vero::rtl::UpperCase(s);
-       r.DadosRet.TituloRet.EstadoTituloCobranca = s;
-       r.DadosRet.TituloRet.CodigoEstadoTituloCobranca =
-           m == "EM ABERTO" ? "1" : (m == "BAIXADO" || m == "CANCELADO") ? "7" : m == "LIQUIDADO" ? "6" : "";
+       r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n);
+       r.DadosRet.TituloRet.CodigoEstadoTituloCobranca = CodigoSituacao(o.GetAsString(n));
      }},
     {"qrCode", LER { r.DadosRet.TituloRet.url_Pix = r.DadosRet.TituloRet.emv = o.GetAsString(n); }},
     {"pagador", LER {
-       TVozuJSONObject* p = o.GetAsJSONObject(n);
-       if (p == nullptr) return;
-       TVidoZizaveSacadoRet& s = r.DadosRet.TituloRet.Sacado;
-       s.NomeSacado = p->GetAsString("nome");
-       s.Cidade = p->GetAsString("cidade");
-       s.UF = p->GetAsString("uf");
-       s.Bairro = p->GetAsString("bairro");
-       s.CEP = p->GetAsString("cep");
-       s.Numero = p->GetAsString("numero");
-       s.Logradouro = p->GetAsString("endereco");
-       s.CNPJCPF = p->GetAsString("numeroCpfCnpj");
+       if (TVozuJSONObject* p = o.GetAsJSONObject(n)) LerPagador(r, *p);
      }},
     {"listaHistorico", LER {
        // Only the exact spelling carries the payment.
@@ -501,39 +387,13 @@ constexpr L kDetalhe[] = {
 };
 #undef LER
 
-void Rejeitar(TVidoZizaveRetornoWS* r, const std::string& codigo, const std::string& mensagem) {
-  TVidoZizaveRejeicao* j = r->CriarRejeicaoLista();
-  j->Codigo = codigo;
-  j->Mensagem = mensagem;
-}
-
 }  // namespace
 
 bool TRetornoEnvio_Sicoob::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
   const TOperacao operacao = Boleto->Configuracoes()->WebService()->Operacao;
-  ARetornoWS->HTTPResultCode = HTTPResultCode;
-  ARetornoWS->DadosEnvio = DadosEnvio;
-  ARetornoWS->Header.Operacao = operacao;
   bool resultado = true;
-  if (HTTPResultCode == 204 && operacao == TOperacao::tpConsultaDetalhe) {
-    HTTPResultCode = 400;
-    resultado = false;
-    TVidoZizaveRejeicao* j = ARetornoWS->CriarRejeicaoLista();
-    j->Codigo = "400";
-    j->Ocorrencia = "204";
-    j->Mensagem = "A requisição foi processada com êxito e não está retornando conteúdo.";
-  }
-  if (vero::rtl::Trim(RetWS()).empty()) return resultado;
-
-  std::unique_ptr<TVozuJSONObject> json;
-  try {
-    json = TVozuJSONObject::Parse(RetWS());
-  } catch (const std::exception&) {
-    // Not JSON (an HTML page, a cut answer): nothing to read; the status
-    // stays in the record.
-    return false;
-  }
-  ARetornoWS->JSON = json->ToJSON();
+  std::unique_ptr<TVozuJSONObject> json = AbrirResposta(ARetornoWS, resultado);
+  if (json == nullptr) return resultado;
 
   if (json->IsJSONArray("resultado")) {
     TVozuJSONArray* lista = json->GetAsJSONArray("resultado");
@@ -549,13 +409,7 @@ bool TRetornoEnvio_Sicoob::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
     Rejeitar(ARetornoWS, json->GetAsString("httpCode"), texto);
     ARetornoWS->MsgRetorno = texto;
   }
-  if (json->IsJSONArray("mensagens")) {
-    TVozuJSONArray* lista = json->GetAsJSONArray("mensagens");
-    for (int i = 0; i < lista->Count(); ++i) {
-      TVozuJSONObject* item = lista->ItemAsJSONObject(i);
-      if (item != nullptr) Rejeitar(ARetornoWS, item->GetAsString("codigo"), item->GetAsString("mensagem"));
-    }
-  }
+  RejeitarMensagens(ARetornoWS, *json);
   if (ARetornoWS->ListaRejeicao.Count() > 0) return resultado;
 
   if (operacao == TOperacao::tpInclui && json->IsJSONArray("resultado")) {

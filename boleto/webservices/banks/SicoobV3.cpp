@@ -24,7 +24,6 @@ using vero::rtl::Currency;
 using vero::rtl::TDateTime;
 using TOc = TVozuTipoOcorrencia;
 
-const char* const cCancelado = "CANCELADO";
 const char* const cBaixado = "BAIXADO";
 const char* const cEmAberto = "EM ABERTO";
 const char* const cLiquidado = "LIQUIDADO";
@@ -34,22 +33,12 @@ const char* const cVencido = "VENCIDO";
 
 const char* const cOrdemLista = "Para sicoob seguir a ordem para o processo de consulta em lista";
 
-struct TContexto {
-  TVozuTitulo* T;
-  TVidoZizave* B;
-  std::string DigitosNN;
-  int32_t NumeroNN;
-  int32_t CodigoMora;
-  int32_t TipoMulta;
-  int TipoDesconto;
-};
+using namespace sicoob;
 
 std::string Data(TDateTime d) { return vero::rtl::FormatDateTime("yyyy-mm-dd", d); }
 double Reais(Currency c) { return c.ToDouble(); }
 int32_t Cliente(TVidoZizave* b) { return vero::rtl::StrToIntDef(b->Cedente()->CodigoCedente, 0); }
 int32_t Cliente(const TContexto& c) { return Cliente(c.B); }
-int32_t Modalidade(const TContexto& c) { return vero::rtl::StrToIntDef(c.B->Cedente()->Modalidade, 1); }
-int32_t Emissao(const TContexto& c) { return c.B->Cedente()->ResponEmissao == TVozuResponEmissao::tbBancoEmite ? 1 : 2; }
 std::string SeuNumeroOuDocumento(const TContexto& c) {
   if (!c.T->NumeroDocumento.empty()) return c.T->NumeroDocumento;
   if (!c.T->SeuNumero.empty()) return c.T->SeuNumero;
@@ -63,9 +52,6 @@ constexpr M kIdentificacao[] = {
     {"numeroCliente", [](const TContexto& c) -> TValorJSON { return Cliente(c); }},
     {"codigoModalidade", [](const TContexto& c) -> TValorJSON { return Modalidade(c); }},
 };
-
-bool DescontoPrincipal(const TContexto& c) { return c.TipoDesconto >= 1 && c.TipoDesconto <= 6; }
-bool ComDesconto(const TContexto& c) { return c.TipoDesconto != 0; }
 
 // The registration's discount group.
 constexpr M kDesconto[] = {
@@ -105,9 +91,6 @@ constexpr M kDescontoAlterado[] = {
     {"valorTerceiroDesconto", [](const TContexto& c) -> TValorJSON { return Reais(c.T->ValorDesconto3); },
      [](const TContexto& c) { return c.T->DataDesconto3 > 0; }},
 };
-
-bool JurosConhecidos(const TContexto& c) { return c.CodigoMora >= 0 && c.CodigoMora <= 3; }
-bool JurosComValor(const TContexto& c) { return c.CodigoMora == 1 || c.CodigoMora == 2; }
 
 constexpr M kJuros[] = {
     {"tipoJurosMora", [](const TContexto& c) -> TValorJSON { return JurosComValor(c) ? c.CodigoMora : int32_t{3}; },
@@ -150,16 +133,6 @@ constexpr M kPagador[] = {
     {"email", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->Email; },
      [](const TContexto& c) { return !c.T->Sacado()->Email.empty(); }},
 };
-
-constexpr M kBeneficiarioFinal[] = {
-    {"nome", [](const TContexto& c) -> TValorJSON { return c.T->Sacado()->SacadoAvalista()->NomeAvalista; }},
-    {"numeroCpfCnpj", [](const TContexto& c) -> TValorJSON {
-       return vero::foundation::OnlyCPFCNPJAlphaNum(c.T->Sacado()->SacadoAvalista()->CNPJCPF);
-     }},
-};
-
-bool Protesto(const TContexto& c) { return c.T->DataProtesto() > 0; }
-bool Negativacao(const TContexto& c) { return c.T->DiasDeNegativacao() > 0; }
 
 constexpr M kRegistroInicio[] = {
     {"numeroCliente", [](const TContexto& c) -> TValorJSON { return Cliente(c); }},
@@ -249,25 +222,6 @@ const TAlteracao& Alteracao(TVozuTitulo* t) {
   return kOutraAlteracao;
 }
 
-TContexto Contexto(TVozuTitulo* t, TVidoZizave* b) {
-  TContexto c{t, b, {}, 0, 0, 0, 0};
-  c.DigitosNN = vero::foundation::OnlyNumber(b->Banco()->FormataNossoNumero(t));
-  c.NumeroNN = vero::rtl::StrToIntDef(c.DigitosNN, 0);
-  c.TipoDesconto = static_cast<int>(t->TipoDesconto);
-  if (t->PercentualMulta > 0) c.TipoMulta = t->MultaValorFixo ? 1 : 2;
-  return c;
-}
-
-// An empty interest code is set from the interest kind first (the title's
-// setter may refuse it), then read.
-void CodigoMora(TContexto& c) {
-  if (c.T->CodigoMora().empty()) {
-    const TVozuCodigoJuros j = c.T->CodigoMoraJuros;
-    c.T->SetCodigoMora(j == TVozuCodigoJuros::cjValorDia ? "1" : j == TVozuCodigoJuros::cjTaxaMensal ? "2" : "3");
-  }
-  c.CodigoMora = vero::rtl::StrToIntDef(c.T->CodigoMora(), 0);
-}
-
 // The step of the movement list the filter asks for: 1, 2 or 3.
 int PassoLista(const TVidoZizaveWSFiltroConsulta& f) {
   const int32_t p = f.NumeroProtocolo;
@@ -302,38 +256,13 @@ TOperacao OperacaoDe(const TVozuWebService* w) { return w != nullptr ? w->Operac
 
 }  // namespace
 
-TBoletoW_Sicoob_V3::TBoletoW_Sicoob_V3(TBoletoWS* ABoletoWS) : TBoletoWSRESTJSON(ABoletoWS) {
-  HostAPI = LerServicoWS("SicoobV3", "Producao");
-  HostSandbox = LerServicoWS("SicoobV3", "Homologacao");
-  HostToken = LerServicoWS("SicoobV3", "Token");
-  TokenSandbox = LerServicoWS("SicoobV3", "TokenSandbox");
-  Accept = "application/json";
-  const std::string token =
-      HostToken.empty() ? std::string() : HostToken + "/auth/realms/cooperado/protocol/openid-connect/token";
-  if (OAuth()->Ambiente == TTipoAmbienteWS::tawsProducao) OAuth()->WebServiceURL().URLProducao = token;
-  if (OAuth()->Ambiente == TTipoAmbienteWS::tawsHomologacao) OAuth()->WebServiceURL().URLHomologacao = token;
-  OAuth()->ParamsNoCorpo = true;
-}
-
-std::string TBoletoW_Sicoob_V3::GerarRemessa() {
-  DefinirCertificados();
-  return TBoletoWSREST::GerarRemessa();
-}
+TBoletoW_Sicoob_V3::TBoletoW_Sicoob_V3(TBoletoWS* ABoletoWS) : TBoletoW_SicoobBase(ABoletoWS, "SicoobV3") {}
 
 bool TBoletoW_Sicoob_V3::Enviar() {
   // The dispatcher pauses a second after every second title.
   TitulosPorLote = 2;
   PausaEntreLotes = 1000;
-  DefinirCertificados();
-  return TBoletoWSREST::Enviar();
-}
-
-void TBoletoW_Sicoob_V3::Authorization() {
-  if (DFeSSL != nullptr && DFeSSL->Ambiente == TTipoAmbienteWS::tawsProducao) {
-    TBoletoWSRESTJSON::Authorization();
-  } else {
-    HeaderAuthorization = "Authorization: Bearer " + TokenSandbox;
-  }
+  return TBoletoW_SicoobBase::Enviar();
 }
 
 void TBoletoW_Sicoob_V3::DefinirContentType() { ContentType = "application/json"; }
@@ -375,14 +304,6 @@ void TBoletoW_Sicoob_V3::DefinirURL() {
     default: break;
   }
   WebServiceURL().SetPathURI(caminho);
-}
-
-void TBoletoW_Sicoob_V3::GerarHeader() {
-  LimparHeaderParams();
-  DefinirContentType();
-  HeaderChave.clear();
-  const std::string& id = Boleto->Cedente()->CedenteWS()->ClientID;
-  if (!id.empty()) AdicionarHeaderParam("client_id", id);
 }
 
 void TBoletoW_Sicoob_V3::GerarDados() {
@@ -444,17 +365,6 @@ void TBoletoW_Sicoob_V3::GerarDados() {
                                " nao Implementado para este Banco");
 }
 
-void TBoletoW_Sicoob_V3::Autenticar(std::string& AToken) {
-  OAuth()->ParamsNoCorpo = true;
-  TBoletoWSREST::Autenticar(AToken);
-}
-
-void TBoletoW_Sicoob_V3::DefinirParamOAuth() {
-  DefinirCertificados();
-  OAuth()->ExigirClientSecret = false;
-  ParamsOAuth = "client_id=" + OAuth()->ClientID() + "&scope=" + OAuth()->Scope() + "&grant_type=client_credentials";
-}
-
 // ---------------------------------------------------------------- answers
 
 namespace {
@@ -471,12 +381,6 @@ Currency ValorHistorico(const std::string& d) {
 
 using L = TMembroLido<TVidoZizaveRetornoWS>;
 #define LER [](TVidoZizaveRetornoWS & r, TVozuJSONObject & o, const char* n)
-
-constexpr L kCodigos[] = {
-    {"codigoBarras", LER { r.DadosRet.IDBoleto.CodBarras = r.DadosRet.TituloRet.CodBarras = o.GetAsString(n); }},
-    {"linhaDigitavel", LER { r.DadosRet.IDBoleto.LinhaDig = r.DadosRet.TituloRet.LinhaDig = o.GetAsString(n); }},
-    {"nossoNumero", LER { r.DadosRet.IDBoleto.NossoNum = r.DadosRet.TituloRet.NossoNumero = o.GetAsString(n); }},
-};
 
 constexpr L kRegistro[] = {
     {"pdfBoleto", LER { r.DadosRet.IDBoleto.URLPDF = o.GetAsString(n); }},
@@ -537,25 +441,12 @@ constexpr L kDetalhe[] = {
     {"valorTerceiroDesconto", LER { r.DadosRet.TituloRet.ValorDesconto3 = Moeda(o, n); }},
     {"dataTerceiroDesconto", LER { r.DadosRet.TituloRet.DataDesconto3 = DataLida(o, n); }},
     {"situacaoBoleto", LER {
-       const std::string s = o.GetAsString(n);
-       const std::string m = vero::rtl::UpperCase(s);
-       r.DadosRet.TituloRet.EstadoTituloCobranca = s;
-       r.DadosRet.TituloRet.CodigoEstadoTituloCobranca =
-           m == cEmAberto ? "1" : (m == cBaixado || m == cCancelado) ? "7" : m == cLiquidado ? "6" : "";
+       r.DadosRet.TituloRet.EstadoTituloCobranca = o.GetAsString(n);
+       r.DadosRet.TituloRet.CodigoEstadoTituloCobranca = CodigoSituacao(o.GetAsString(n));
      }},
     {"qrCode", LER { r.DadosRet.TituloRet.url_Pix = r.DadosRet.TituloRet.emv = o.GetAsString(n); }},
     {"pagador", LER {
-       TVozuJSONObject* p = o.GetAsJSONObject(n);
-       if (p == nullptr) return;
-       TVidoZizaveSacadoRet& s = r.DadosRet.TituloRet.Sacado;
-       s.NomeSacado = p->GetAsString("nome");
-       s.Cidade = p->GetAsString("cidade");
-       s.UF = p->GetAsString("uf");
-       s.Bairro = p->GetAsString("bairro");
-       s.CEP = p->GetAsString("cep");
-       s.Numero = p->GetAsString("numero");
-       s.Logradouro = p->GetAsString("endereco");
-       s.CNPJCPF = p->GetAsString("numeroCpfCnpj");
+       if (TVozuJSONObject* p = o.GetAsJSONObject(n)) LerPagador(r, *p);
      }},
     {"listaHistorico", LER {
        const std::string s = vero::rtl::UpperCase(o.GetAsString("situacaoBoleto"));
@@ -614,48 +505,14 @@ constexpr L kMovimentoLido[] = {
 };
 #undef LER
 
-void Rejeitar(TVidoZizaveRetornoWS* r, const std::string& codigo, const std::string& mensagem) {
-  TVidoZizaveRejeicao* j = r->CriarRejeicaoLista();
-  j->Codigo = codigo;
-  j->Mensagem = mensagem;
-}
-
-void RejeitarMensagens(TVidoZizaveRetornoWS* r, TVozuJSONObject& json) {
-  if (!json.IsJSONArray("mensagens")) return;
-  TVozuJSONArray* lista = json.GetAsJSONArray("mensagens");
-  for (int i = 0; i < lista->Count(); ++i) {
-    TVozuJSONObject* item = lista->ItemAsJSONObject(i);
-    if (item != nullptr) Rejeitar(r, item->GetAsString("codigo"), item->GetAsString("mensagem"));
-  }
-}
-
 }  // namespace
 
 bool TRetornoEnvio_Sicoob_V3::LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) {
   const TOperacao operacao = Boleto->Configuracoes()->WebService()->Operacao;
   if (Titulo != nullptr) ARetornoWS->DadosRet.IDBoleto.NossoNum = Titulo->GetNossoNumero();
-  ARetornoWS->HTTPResultCode = HTTPResultCode;
-  ARetornoWS->DadosEnvio = DadosEnvio;
-  ARetornoWS->Header.Operacao = operacao;
   bool resultado = true;
-  if (HTTPResultCode == 204 && operacao == TOperacao::tpConsultaDetalhe) {
-    HTTPResultCode = 400;
-    resultado = false;
-    TVidoZizaveRejeicao* j = ARetornoWS->CriarRejeicaoLista();
-    j->Codigo = "400";
-    j->Ocorrencia = "204";
-    j->Mensagem = "A requisição foi processada com êxito e não está retornando conteúdo.";
-  }
-  if (vero::rtl::Trim(RetWS()).empty()) return resultado;
-
-  std::unique_ptr<TVozuJSONObject> json;
-  try {
-    json = TVozuJSONObject::Parse(RetWS());
-  } catch (const std::exception&) {
-    // An HTML page or a cut answer: nothing to read; the status stays.
-    return false;
-  }
-  ARetornoWS->JSON = json->ToJSON();
+  std::unique_ptr<TVozuJSONObject> json = AbrirResposta(ARetornoWS, resultado);
+  if (json == nullptr) return resultado;
   RejeitarMensagens(ARetornoWS, *json);
   if (ARetornoWS->ListaRejeicao.Count() > 0) return resultado;
 

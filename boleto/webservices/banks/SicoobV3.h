@@ -5,33 +5,24 @@
 
 #include <string>
 
-#include "boleto/webservices/BoletoWSREST.h"
+#include "boleto/webservices/banks/SicoobComum.h"
 
 namespace vero::boleto::ws {
 
-class TBoletoW_Sicoob_V3 : public TBoletoWSRESTJSON {
+class TBoletoW_Sicoob_V3 : public TBoletoW_SicoobBase {
  public:
   explicit TBoletoW_Sicoob_V3(TBoletoWS* ABoletoWS);
   std::string_view ClassName() const override { return "TBoletoW_Sicoob_V3"; }
 
-  std::string GerarRemessa() override;
   bool Enviar() override;
-  void Authorization() override;
   void DefinirContentType() override;
   void DefinirURL() override;
-  void GerarHeader() override;
   void GerarDados() override;
-  void Autenticar(std::string& AToken) override;
-  void DefinirParamOAuth() override;
-
-  // From the service-address resource; empty hosts leave their environment
-  // without an address.
-  std::string HostAPI, HostSandbox, HostToken, TokenSandbox;
 };
 
-class TRetornoEnvio_Sicoob_V3 : public TRetornoEnvioREST {
+class TRetornoEnvio_Sicoob_V3 : public TRetornoEnvio_SicoobBase {
  public:
-  using TRetornoEnvioREST::TRetornoEnvioREST;
+  using TRetornoEnvio_SicoobBase::TRetornoEnvio_SicoobBase;
   std::string_view ClassName() const override { return "TRetornoEnvio_Sicoob_V3"; }
   bool LerRetorno(TVidoZizaveRetornoWS* ARetornoWS) override;
   bool LerListaRetorno() override;
