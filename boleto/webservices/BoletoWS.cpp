@@ -30,6 +30,10 @@
 #include "boleto/webservices/banks/C6.h"
 #include "boleto/webservices/banks/Kobana.h"
 #include "boleto/webservices/banks/Bradesco.h"
+#include "boleto/webservices/banks/Cora.h"
+#include "boleto/webservices/banks/Asaas.h"
+#include "boleto/webservices/banks/Cresol.h"
+#include "boleto/webservices/banks/Banrisul.h"
 
 namespace vero::boleto::ws {
 
@@ -67,6 +71,10 @@ constexpr TClienteBancoWS kClientesBancos[] = {
     {TVozuTipoCobranca::cobBancoSafra, TRegraVersaoWS::qualquer, 0, &CriarClienteSafra, &CriarLeitorSafra},
     {TVozuTipoCobranca::cobBancoC6, TRegraVersaoWS::qualquer, 0, &CriarClienteC6, &CriarLeitorC6},
     {TVozuTipoCobranca::cobBradesco, TRegraVersaoWS::qualquer, 0, &CriarClienteBradesco, &CriarLeitorBradesco},
+    {TVozuTipoCobranca::cobBancoCora, TRegraVersaoWS::qualquer, 0, &CriarClienteCora, &CriarLeitorCora},
+    {TVozuTipoCobranca::cobBancoAsaas, TRegraVersaoWS::qualquer, 0, &CriarClienteAsaas, &CriarLeitorAsaas},
+    {TVozuTipoCobranca::cobBancoCresol, TRegraVersaoWS::qualquer, 0, &CriarClienteCresol, &CriarLeitorCresol},
+    {TVozuTipoCobranca::cobBanrisul, TRegraVersaoWS::qualquer, 0, &CriarClienteBanrisul, &CriarLeitorBanrisul},
 };
 
 std::span<const TClienteBancoWS> ClientesBancosWS() {
