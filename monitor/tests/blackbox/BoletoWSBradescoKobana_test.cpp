@@ -390,5 +390,26 @@ TEST_F(BoletoWSBancos, KobanaPorBanco) {
   }
 }
 
+// A Cora write-off of a title without the service's id is refused before
+// the write-off goes out, and the program serves on.
+TEST_F(BoletoWSBancos, CoraBaixaSemId) {
+  Servidor().Reiniciar();
+  Servidor().DefinirCenario({{"clientes", json::array({{{"client_id", "cora-id-3390"}, {"client_secret", ""}}})}});
+  auto c = Iniciar("[Cora]\r\nHomologacao=" + Servidor().URL("api", "", true) +
+                   "\r\nTokenHomologacao=" + Servidor().URL("token", "", true) + "\r\n");
+  ASSERT_TRUE(c);
+  const std::string config =
+      CedenteINI("", "Agencia=0001\r\nDigitoAgencia=9\r\nConta=1234567\r\nDigitoConta=8\r\n", "TipoCobranca=60\r\n") +
+      "[WebService]\r\nClientID=cora-id-3390\r\nAmbiente=1\r\nUseCertificateHTTP=1\r\nArquivoCRT=" + Home() +
+      "c.pem\r\nArquivoKEY=" + Home() + "ck.pem\r\n";
+  EXPECT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + config + "\")"), Ok(""));
+  EXPECT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + TituloINI("1") + "\",)"), Ok(""));
+  const std::string baixa = Pedir(*c, "BOLETO.EnviarBoleto(2)");
+  EXPECT_EQ(baixa, Erro("Falha ao Enviar Boleto. \r\nErro: Não foi informado o ID do Boleto em Titulo.NossoNumeroCorrespondente"));
+  // Refused while the request is built: not even the token went out.
+  EXPECT_EQ(Servidor().Pedidos().size(), 0u) << json(Servidor().Pedidos()).dump();
+  EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
