@@ -2,8 +2,9 @@
 // stand-in (the service-address file in the home folder points at it):
 // Bradesco with mutual TLS and with signed requests, the integration
 // service over a bank with a client of its own and one without, a billet
-// the service already holds not sent again. Every run logs at the paranoid
-// level; afterwards no credential the stand-in received is in the
+// the service already holds not sent again, a Cora write-off without the
+// service's id refused before anything goes out. Every run logs at the
+// paranoid level; afterwards no credential the stand-in received is in the
 // web-service log, the monitor log or an answer, and the program serves on.
 
 #include <nlohmann/json.hpp>
