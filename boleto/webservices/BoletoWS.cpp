@@ -230,7 +230,9 @@ void TBoletoWS::LogarFalha(const std::exception& AErro) const {
     DoLog("Cookies:", TNivelLog::logParanoico);
     DoLog(http.Sock().SSL().CertificateFile() + " " + http.Sock().SSL().PrivateKeyFile(), TNivelLog::logParanoico);
     DoLog("Body:", TNivelLog::logParanoico);
-    DoLog(http.Document(), TNivelLog::logParanoico);
+    // The body of a failed token exchange holds its secret or assertion.
+    DoLog(MascararTokenResposta(MascararValoresDeCabecalhos(MascararParametros(http.Document()), http.Headers().Text())),
+          TNivelLog::logParanoico);
   }
   const std::string socket = fClienteWS != nullptr ? fClienteWS->HTTPSend().Sock().LastErrorDesc() : std::string();
   DoLog("Mensagem Falha Envio: " + std::string(AErro.what()) + " " + socket, TNivelLog::logSimples);
