@@ -154,6 +154,9 @@ struct WrapperNode {
   std::unique_ptr<json> owned;
   TVozuJSONObject::Impl* parent = nullptr;
   std::string key;
+  // Or an item of the array its parent wrapper stands on, by position.
+  TVozuJSONArray::Impl* parentArray = nullptr;
+  size_t index = 0;
   std::vector<std::unique_ptr<TVozuJSON>> children;
 
   json& Node() const;
@@ -177,7 +180,7 @@ struct WrapperNode {
 struct TVozuJSONObject::Impl : WrapperNode<TVozuJSONObject::Impl, json::value_t::object> {
   json* Find(std::string_view name) const {
     json& n = Node();
-    auto it = n.find(std::string(name));
+    auto it = n.find(name);
     return it == n.end() ? nullptr : &*it;
   }
   void Set(std::string_view name, json value) { Node()[std::string(name)] = std::move(value); }
@@ -188,6 +191,13 @@ struct TVozuJSONArray::Impl : WrapperNode<TVozuJSONArray::Impl, json::value_t::a
 template <typename Self, json::value_t Kind>
 json& WrapperNode<Self, Kind>::Node() const {
   if (owned) return *owned;
+  if (parentArray) {
+    json& a = parentArray->Node();
+    if (index >= a.size() || a[index].type() != Kind)
+      throw EJSONException("JSON item " + std::to_string(index) + " is no longer " +
+                           (Kind == json::value_t::object ? "an object" : "an array"));
+    return a[index];
+  }
   json& p = parent->Node();
   auto it = p.find(key);
   if (it == p.end() || it->type() != Kind)
@@ -407,8 +417,23 @@ std::string TVozuJSONArray::GetItems(int AIndex) const {
 
 TVozuJSONObject* TVozuJSONArray::ItemAsJSONObject(int AIndex) {
   if (AIndex < 0 || AIndex >= Count()) IndexError(AIndex);
-  json copy = ParseObject(Dump(impl_->Node()[static_cast<size_t>(AIndex)]));
+  const json& item = impl_->Node()[static_cast<size_t>(AIndex)];
+  // An object is copied as it stands; anything else goes through the text
+  // reader, which says what it is not.
+  json copy = item.is_object() ? item : ParseObject(Dump(item));
   std::unique_ptr<TVozuJSONObject> wrapper(new TVozuJSONObject(TVozuJSONObject::Impl::Owning(std::move(copy))));
+  TVozuJSONObject* raw = wrapper.get();
+  impl_->children.push_back(std::move(wrapper));
+  return raw;
+}
+
+TVozuJSONObject* TVozuJSONArray::ItemAsJSONObjectRef(int AIndex) {
+  if (AIndex < 0 || AIndex >= Count()) IndexError(AIndex);
+  if (!impl_->Node()[static_cast<size_t>(AIndex)].is_object()) return ItemAsJSONObject(AIndex);
+  auto impl = std::make_unique<TVozuJSONObject::Impl>();
+  impl->parentArray = impl_.get();
+  impl->index = static_cast<size_t>(AIndex);
+  std::unique_ptr<TVozuJSONObject> wrapper(new TVozuJSONObject(std::move(impl)));
   TVozuJSONObject* raw = wrapper.get();
   impl_->children.push_back(std::move(wrapper));
   return raw;

@@ -126,6 +126,10 @@ class TVozuJSONArray : public TVozuJSON {
   std::string GetItems(int AIndex) const;
   // A copy of the item, owned by this array; changes do not reach it.
   TVozuJSONObject* ItemAsJSONObject(int AIndex);
+  // The item itself, for readers of long lists that need no copy; owned by
+  // this array, valid while the item stays an object. An item that is not an
+  // object gives what ItemAsJSONObject gives.
+  TVozuJSONObject* ItemAsJSONObjectRef(int AIndex);
 
  public:
   struct Impl;  // opaque outside VozuJSON.cpp

@@ -84,7 +84,7 @@ void TVozuAPISchemaArray::WriteToJSonArray(TVozuJSONArray& AJSonArray) {
 void TVozuAPISchemaArray::ReadFromJSonArray(TVozuJSONArray& AJSonArray) {
   Clear();
   for (int i = 0; i < AJSonArray.Count(); ++i) {
-    TVozuJSONObject* item = AJSonArray.ItemAsJSONObject(i);
+    TVozuJSONObject* item = AJSonArray.ItemAsJSONObjectRef(i);
     TVozuAPISchema* novo = NewSchema();
     if (item)
       novo->ReadFromJSon(*item);

@@ -156,6 +156,21 @@ TEST(VozuJSONArray, ItemsAndCopies) {
   EXPECT_EQ(b.ToJSON(), "[\"t\",{\"p\":\"q\"},{},{\"m\":[1,2]}]");
 }
 
+TEST(VozuJSONArray, ItemInPlaceReadsAndWritesTheItemItself) {
+  auto a = TVozuJSONArray::Parse("[{\"k\":1},{\"k\":2,\"d\":{\"x\":\"y\"}}]");
+  TVozuJSONObject* item = a->ItemAsJSONObjectRef(1);
+  EXPECT_EQ(item->GetAsInteger("k"), 2);
+  ASSERT_NE(item->GetAsJSONObject("d"), nullptr);
+  EXPECT_EQ(item->GetAsJSONObject("d")->GetAsString("x"), "y");
+  item->AddMember("z", 1);
+  EXPECT_EQ(a->ToJSON(), "[{\"k\":1},{\"k\":2,\"d\":{\"x\":\"y\"},\"z\":1}]");
+  EXPECT_THROW(a->ItemAsJSONObjectRef(2), vero::rtl::EListError);
+  // A list of texts gives what the copying reader gives.
+  auto t = TVozuJSONArray::Parse("[\"x\"]");
+  EXPECT_THROW(t->ItemAsJSONObject(0), std::exception);
+  EXPECT_THROW(t->ItemAsJSONObjectRef(0), std::exception);
+}
+
 namespace vero::foundation {
 namespace {
 
