@@ -35,7 +35,9 @@ const std::set<std::string> kSecoesDoMonitor = {"VeroRevaruz", "ECF",  "CHQ",   
                                                 "SAT", "SATExtrato", "SATEmit", "SATFortes", "SATPrinter", "SATRede",
                                                 "SATSwH", "SATemail", "SATIntegrador",
                                                 // the boleto settings it applies to the boleto component
-                                                "BOLETO"};
+                                                "BOLETO",
+                                                // the bank-statement settings it applies to the statement component
+                                                "ExtratoAPI", "ExtratoAPIBB", "ExtratoAPIInter", "ExtratoAPISicoob"};
 
 // The saved text is the expected text with lines added, and each added line
 // is a key of one of the monitor's own sections (or a header or blank line
