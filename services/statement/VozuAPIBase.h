@@ -70,6 +70,19 @@ class TVozuAPISchemaArray : public vero::foundation::TVozuObjectList<TVozuAPISch
   void SetAsJSON(const std::string& AValue);
 };
 
+// A list whose items are all of one schema class.
+template <class TItem>
+class TVozuAPISchemaLista : public TVozuAPISchemaArray {
+ public:
+  using TVozuAPISchemaArray::TVozuAPISchemaArray;
+  TVozuAPISchema* NewSchema() override {
+    auto* i = new TItem();
+    Add(i);
+    return i;
+  }
+  TItem* Item(int AIndex) const { return static_cast<TItem*>((*this)[AIndex]); }
+};
+
 // A member given by its own text code (an enumeration): read from text,
 // written as text; the empty code is the cleared value.
 template <class C>

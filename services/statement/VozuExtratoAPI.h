@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,47 @@ class TVozuExtratoAPIBancoClass : public vero::foundation::TVozuHTTP {
 
  private:
   TVozuExtratoAPI* fExtratoAPI;
+};
+
+// A bank client whose answers read into TResultado and TErro, both made on
+// first use. A bank that answers a list of errors names it as TErros: the
+// list is kept and its first item becomes the error.
+template <class TResultado, class TErro, class TErros = void>
+class TVozuExtratoAPIBancoDe : public TVozuExtratoAPIBancoClass {
+ public:
+  using TVozuExtratoAPIBancoClass::TVozuExtratoAPIBancoClass;
+
+  TVozuExtratoErro& GetRespostaErro() override {
+    if (!fRespostaErro) fRespostaErro = std::make_unique<TErro>();
+    return *fRespostaErro;
+  }
+  TVozuExtratoConsultado& GetExtratoConsultado() override {
+    if (!fExtratoConsultado) fExtratoConsultado = std::make_unique<TResultado>();
+    return *fExtratoConsultado;
+  }
+  template <class L = TErros>
+    requires(!std::is_void_v<L>)
+  L& Erros() {
+    if (!fErros) fErros = std::make_unique<L>();
+    return *fErros;
+  }
+
+ protected:
+  // The page on 200, else the bank's error; true on 200.
+  bool LerResposta(const std::string& ATexto) {
+    if (HTTPResultCode() == 200) {
+      GetExtratoConsultado().SetAsJSON(ATexto);
+    } else if constexpr (std::is_void_v<TErros>) {
+      GetRespostaErro().SetAsJSON(ATexto);
+    } else {
+      Erros().SetAsJSON(ATexto);
+      if (Erros().Count() > 0) GetRespostaErro().SetAsJSON(Erros()[0]->GetAsJSON());
+    }
+    return HTTPResultCode() == 200;
+  }
+
+ private:
+  std::unique_ptr<std::conditional_t<std::is_void_v<TErros>, TVozuAPISchemaArray, TErros>> fErros;
 };
 
 class TVozuExtratoAPI : public vero::foundation::TVozuComponent {

@@ -97,12 +97,6 @@ void L::DoReadFromJSon(TVozuJSONObject& AJSon) { LerMembros(*this, AJSon, kMembr
 void L::Clear() { LimparMembros(*this, kMembrosLancamento); }
 bool L::IsNull() const { return MembrosNulos(*this, kMembrosLancamento); }
 
-TVozuAPISchema* TVozuExtratoBBListaLancamento::NewSchema() {
-  auto* l = new TVozuExtratoBBLancamento();
-  Add(l);
-  return l;
-}
-
 // ---- page ----
 
 TVozuExtratoBBListaLancamento& TVozuExtratoBBResult::listaLancamento() {
@@ -167,18 +161,7 @@ void TVozuExtratoBBErro::Clear() {
 }
 bool TVozuExtratoBBErro::IsNull() const { return MembrosNulos(*this, kMembrosErro); }
 
-TVozuAPISchema* TVozuExtratoBBErros::NewSchema() {
-  auto* e = new TVozuExtratoBBErro();
-  Add(e);
-  return e;
-}
-
 // ---- client ----
-
-TVozuExtratoBBErros& TVozuExtratoAPIBB::Erros() {
-  if (!fErros) fErros = std::make_unique<TVozuExtratoBBErros>();
-  return *fErros;
-}
 
 std::vector<std::string> TVozuExtratoAPIBB::SegredosLog() const {
   std::vector<std::string> s = TVozuExtratoAPIBancoClass::SegredosLog();
@@ -200,16 +183,6 @@ void TVozuExtratoAPIBB::Autenticar() {
                                : LerServicoExtrato(cSecao, "OAuthHomologacao");
   ObterToken(host + "/oauth/token", {{"grant_type", "client_credentials"}, {"scope", "extrato-info"}},
              {"Authorization: " + CabecalhoBasic()});
-}
-
-TVozuExtratoErro& TVozuExtratoAPIBB::GetRespostaErro() {
-  if (!fRespostaErro) fRespostaErro = std::make_unique<TVozuExtratoBBErro>();
-  return *fRespostaErro;
-}
-
-TVozuExtratoConsultado& TVozuExtratoAPIBB::GetExtratoConsultado() {
-  if (!fExtratoConsultado) fExtratoConsultado = std::make_unique<TVozuExtratoBBResult>();
-  return *fExtratoConsultado;
 }
 
 bool TVozuExtratoAPIBB::ConsultarExtrato(const std::string& AAgencia, const std::string& AConta, TDateTime ADataInicio,
@@ -234,14 +207,7 @@ bool TVozuExtratoAPIBB::ConsultarExtrato(const std::string& AAgencia, const std:
     HTTPSend().Headers().Add("x-br-com-bb-ipa-mciteste:" + xMCITeste);
 
   HTTPMethod("GET", CalcularURL());
-
-  if (HTTPResultCode() == 200) {
-    GetExtratoConsultado().SetAsJSON(RespHTTP());
-  } else {
-    Erros().SetAsJSON(RespHTTP());
-    if (Erros().Count() > 0) GetRespostaErro().SetAsJSON(Erros()[0]->GetAsJSON());
-  }
-  return HTTPResultCode() == 200;
+  return LerResposta(RespHTTP());
 }
 
 }  // namespace vero::services::statement

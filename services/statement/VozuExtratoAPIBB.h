@@ -48,12 +48,10 @@ class TVozuExtratoBBLancamento : public TVozuAPISchema {
   bool IsNull() const override;
 };
 
-class TVozuExtratoBBListaLancamento : public TVozuAPISchemaArray {
+class TVozuExtratoBBListaLancamento : public TVozuAPISchemaLista<TVozuExtratoBBLancamento> {
  public:
-  TVozuExtratoBBListaLancamento() : TVozuAPISchemaArray("listaLancamento") {}
+  TVozuExtratoBBListaLancamento() : TVozuAPISchemaLista("listaLancamento") {}
   std::string ClassName() const override { return "TVozuExtratoBBListaLancamento"; }
-  TVozuAPISchema* NewSchema() override;
-  TVozuExtratoBBLancamento* Item(int AIndex) const { return static_cast<TVozuExtratoBBLancamento*>((*this)[AIndex]); }
 };
 
 class TVozuExtratoBBResult : public TVozuExtratoConsultado {
@@ -94,32 +92,25 @@ class TVozuExtratoBBErro : public TVozuExtratoErro {
   bool IsNull() const override;
 };
 
-class TVozuExtratoBBErros : public TVozuAPISchemaArray {
+class TVozuExtratoBBErros : public TVozuAPISchemaLista<TVozuExtratoBBErro> {
  public:
-  TVozuExtratoBBErros() : TVozuAPISchemaArray("erros") {}
+  TVozuExtratoBBErros() : TVozuAPISchemaLista("erros") {}
   std::string ClassName() const override { return "TVozuExtratoBBErros"; }
-  TVozuAPISchema* NewSchema() override;
 };
 
-class TVozuExtratoAPIBB : public TVozuExtratoAPIBancoClass {
+class TVozuExtratoAPIBB : public TVozuExtratoAPIBancoDe<TVozuExtratoBBResult, TVozuExtratoBBErro, TVozuExtratoBBErros> {
  public:
-  using TVozuExtratoAPIBancoClass::TVozuExtratoAPIBancoClass;
+  using TVozuExtratoAPIBancoDe::TVozuExtratoAPIBancoDe;
   std::string ClassName() const override { return "TVozuExtratoAPIBB"; }
 
   std::string DeveloperApplicationKey;
   std::string xMCITeste;
-  TVozuExtratoBBErros& Erros();
 
   void Autenticar() override;
   std::string CalcularURL() override;
-  TVozuExtratoErro& GetRespostaErro() override;
-  TVozuExtratoConsultado& GetExtratoConsultado() override;
   bool ConsultarExtrato(const std::string& AAgencia, const std::string& AConta, vero::rtl::TDateTime ADataInicio,
                         vero::rtl::TDateTime ADataFim, int32_t APagina, int32_t ARegistrosPorPagina) override;
   std::vector<std::string> SegredosLog() const override;
-
- private:
-  std::unique_ptr<TVozuExtratoBBErros> fErros;
 };
 
 }  // namespace vero::services::statement

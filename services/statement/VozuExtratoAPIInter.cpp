@@ -234,12 +234,6 @@ bool T::IsNull() const {
   return true;
 }
 
-TVozuAPISchema* TVozuExtratoInterTransacoes::NewSchema() {
-  auto* t = new TVozuExtratoInterTransacao();
-  Add(t);
-  return t;
-}
-
 // ---- page ----
 
 TVozuExtratoInterTransacoes& TVozuExtratoInterResult::transacoes() {
@@ -334,16 +328,6 @@ void TVozuExtratoAPIInter::Autenticar() {
              {});
 }
 
-TVozuExtratoErro& TVozuExtratoAPIInter::GetRespostaErro() {
-  if (!fRespostaErro) fRespostaErro = std::make_unique<TVozuExtratoInterErro>();
-  return *fRespostaErro;
-}
-
-TVozuExtratoConsultado& TVozuExtratoAPIInter::GetExtratoConsultado() {
-  if (!fExtratoConsultado) fExtratoConsultado = std::make_unique<TVozuExtratoInterResult>();
-  return *fExtratoConsultado;
-}
-
 bool TVozuExtratoAPIInter::ConsultarExtrato(const std::string&, const std::string& AConta, TDateTime ADataInicio,
                                             TDateTime ADataFim, int32_t APagina, int32_t ARegistrosPorPagina) {
   PrepararHTTP();
@@ -359,12 +343,7 @@ bool TVozuExtratoAPIInter::ConsultarExtrato(const std::string&, const std::strin
   InserirBearer();
 
   HTTPMethod("GET", CalcularURL() + "/banking/v2/extrato/completo");
-
-  if (HTTPResultCode() == 200)
-    GetExtratoConsultado().SetAsJSON(RespHTTP());
-  else
-    GetRespostaErro().SetAsJSON(RespHTTP());
-  return HTTPResultCode() == 200;
+  return LerResposta(RespHTTP());
 }
 
 }  // namespace vero::services::statement

@@ -74,12 +74,10 @@ class TVozuExtratoInterTransacao : public TVozuAPISchema {
   std::array<std::unique_ptr<TVozuExtratoInterDetalhes>, cQuantidadeDetalhesInter> fDetalhes;
 };
 
-class TVozuExtratoInterTransacoes : public TVozuAPISchemaArray {
+class TVozuExtratoInterTransacoes : public TVozuAPISchemaLista<TVozuExtratoInterTransacao> {
  public:
-  TVozuExtratoInterTransacoes() : TVozuAPISchemaArray("transacoes") {}
+  TVozuExtratoInterTransacoes() : TVozuAPISchemaLista("transacoes") {}
   std::string ClassName() const override { return "TVozuExtratoInterTransacoes"; }
-  TVozuAPISchema* NewSchema() override;
-  TVozuExtratoInterTransacao* Item(int AIndex) const { return static_cast<TVozuExtratoInterTransacao*>((*this)[AIndex]); }
 };
 
 class TVozuExtratoInterResult : public TVozuExtratoConsultado {
@@ -122,15 +120,13 @@ class TVozuExtratoInterErro : public TVozuExtratoErro {
   bool IsNull() const override;
 };
 
-class TVozuExtratoAPIInter : public TVozuExtratoAPIBancoClass {
+class TVozuExtratoAPIInter : public TVozuExtratoAPIBancoDe<TVozuExtratoInterResult, TVozuExtratoInterErro> {
  public:
-  using TVozuExtratoAPIBancoClass::TVozuExtratoAPIBancoClass;
+  using TVozuExtratoAPIBancoDe::TVozuExtratoAPIBancoDe;
   std::string ClassName() const override { return "TVozuExtratoAPIInter"; }
 
   void Autenticar() override;
   std::string CalcularURL() override;
-  TVozuExtratoErro& GetRespostaErro() override;
-  TVozuExtratoConsultado& GetExtratoConsultado() override;
   bool ConsultarExtrato(const std::string& AAgencia, const std::string& AConta, vero::rtl::TDateTime ADataInicio,
                         vero::rtl::TDateTime ADataFim, int32_t APagina, int32_t ARegistrosPorPagina) override;
 };

@@ -104,17 +104,6 @@ void TVozuExtratoSiccobErro::DoReadFromJSon(TVozuJSONObject& AJSon) {
   Mensagem = AJSon.GetAsString("mensagem");
 }
 
-TVozuAPISchema* TVozuExtratoSicoobErros::NewSchema() {
-  auto* e = new TVozuExtratoSiccobErro();
-  Add(e);
-  return e;
-}
-
-TVozuExtratoSicoobErros& TVozuExtratoAPISicoob::Erros() {
-  if (!fErros) fErros = std::make_unique<TVozuExtratoSicoobErros>();
-  return *fErros;
-}
-
 std::string TVozuExtratoAPISicoob::CalcularURL() {
   switch (Ambiente()) {
     case TVozuExtratoAPIAmbiente::eamProducao: return LerServicoExtrato(cSecao, "Producao") + "/conta-corrente/v4/extrato";
@@ -129,16 +118,6 @@ void TVozuExtratoAPISicoob::Autenticar() {
              {{"client_id", ClientID}, {"grant_type", "client_credentials"},
               {"scope", "cco_transferencias cco_consulta openid"}},
              {"Authorization: " + CabecalhoBasic()});
-}
-
-TVozuExtratoErro& TVozuExtratoAPISicoob::GetRespostaErro() {
-  if (!fRespostaErro) fRespostaErro = std::make_unique<TVozuExtratoSiccobErro>();
-  return *fRespostaErro;
-}
-
-TVozuExtratoConsultado& TVozuExtratoAPISicoob::GetExtratoConsultado() {
-  if (!fExtratoConsultado) fExtratoConsultado = std::make_unique<TVozuExtratoSicoobResult>("resultado");
-  return *fExtratoConsultado;
 }
 
 bool TVozuExtratoAPISicoob::ConsultarExtrato(const std::string& AAgencia, const std::string& AConta,
@@ -165,15 +144,7 @@ bool TVozuExtratoAPISicoob::ConsultarExtrato(const std::string& AAgencia, const 
   InserirBearer();
 
   HTTPMethod("GET", CalcularURL());
-
-  const std::string texto = RespostaDecodificada();
-  if (HTTPResultCode() == 200) {
-    GetExtratoConsultado().SetAsJSON(texto);
-  } else {
-    Erros().SetAsJSON(texto);
-    if (Erros().Count() > 0) GetRespostaErro().SetAsJSON(Erros()[0]->GetAsJSON());
-  }
-  return HTTPResultCode() == 200;
+  return LerResposta(RespostaDecodificada());
 }
 
 }  // namespace vero::services::statement

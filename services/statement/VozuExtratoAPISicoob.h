@@ -31,29 +31,22 @@ class TVozuExtratoSiccobErro : public TVozuExtratoErro {
   void DoReadFromJSon(vero::foundation::TVozuJSONObject& AJSon) override;
 };
 
-class TVozuExtratoSicoobErros : public TVozuAPISchemaArray {
+class TVozuExtratoSicoobErros : public TVozuAPISchemaLista<TVozuExtratoSiccobErro> {
  public:
-  TVozuExtratoSicoobErros() : TVozuAPISchemaArray("mensagens") {}
+  TVozuExtratoSicoobErros() : TVozuAPISchemaLista("mensagens") {}
   std::string ClassName() const override { return "TVozuExtratoSicoobErros"; }
-  TVozuAPISchema* NewSchema() override;
 };
 
-class TVozuExtratoAPISicoob : public TVozuExtratoAPIBancoClass {
+class TVozuExtratoAPISicoob
+    : public TVozuExtratoAPIBancoDe<TVozuExtratoSicoobResult, TVozuExtratoSiccobErro, TVozuExtratoSicoobErros> {
  public:
-  using TVozuExtratoAPIBancoClass::TVozuExtratoAPIBancoClass;
+  using TVozuExtratoAPIBancoDe::TVozuExtratoAPIBancoDe;
   std::string ClassName() const override { return "TVozuExtratoAPISicoob"; }
-
-  TVozuExtratoSicoobErros& Erros();
 
   void Autenticar() override;
   std::string CalcularURL() override;
-  TVozuExtratoErro& GetRespostaErro() override;
-  TVozuExtratoConsultado& GetExtratoConsultado() override;
   bool ConsultarExtrato(const std::string& AAgencia, const std::string& AConta, vero::rtl::TDateTime ADataInicio,
                         vero::rtl::TDateTime ADataFim, int32_t APagina, int32_t ARegistrosPorPagina) override;
-
- private:
-  std::unique_ptr<TVozuExtratoSicoobErros> fErros;
 };
 
 }  // namespace vero::services::statement

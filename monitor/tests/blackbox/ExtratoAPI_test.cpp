@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Monitor.h"
 #include "monitor/config/VeroRevaruzConfig.h"
@@ -184,29 +185,82 @@ TEST_P(ExtratoAPI, BancosEscolhidosEConsultados) {
 INSTANTIATE_TEST_SUITE_P(Formatos, ExtratoAPI, ::testing::Values(0, 2),
                          [](const auto& info) { return std::string(info.param == 2 ? "JSON" : "INI"); });
 
+// An error status from each bank: the HTTP client's error text answered
+// after "ERRO: " (the address without path segments or query, the body cut
+// into lines ending in LF), the program serving on and the next query read.
+struct CasoErro {
+  const char* Nome;
+  int Banco;
+  const char* Caminho;
+  const char* Comando;
+  int Codigo;
+  const char* Corpo;  // empty: the stand-in's HTML page
+  const char* Endereco;
+  const char* Texto;  // the whole error text after "ERRO: ", or its start
+  bool Inteiro;
+};
+
+const CasoErro kCasosErro[] = {
+    {"Inter503", 2, kCaminhoInter, "EXTRATOAPI.ConsultarExtrato(,12345)", 503, "", "/bancos/livre/interh/banking/v2/extrato/completo",
+     "Erro HTTP: 503 Service Unavailable\r\nSocket Error: 0 \r\nURL: @\r\n\r\nResposta HTTP:\r\n<!DOCTYPE html>", false},
+    {"BB400", 1, kCaminhoBB, "EXTRATOAPI.ConsultarExtrato(1234,56789,05/03/2024,15/03/2024,1,50)", 400,
+     R"({"erros":[{"codigo":"4","mensagem":"Conta invalida"}]})", "/bancos/api/bbh/extratos/v1",
+     "Erro HTTP: 400 Bad Request\r\nSocket Error: 0 \r\nURL: @\r\n\r\nResposta HTTP:\r\n"
+     R"({"erros":[{"codigo":"4","mensagem":"Conta invalida"}]})" "\n", true},
+    {"Sicoob404", 3, kCaminhoSicoob, "EXTRATOAPI.ConsultarExtrato(3003,99,01/03/2024,31/03/2024)", 404,
+     R"([{"codigo":"E9","mensagem":"Conta inexistente"}])", "/bancos/api/sch/sicoob/sandbox/conta-corrente/v4/extrato",
+     "Erro HTTP: 404 Not Found\r\nSocket Error: 0 \r\nURL: @\r\n\r\nResposta HTTP:\r\n"
+     R"([{"codigo":"E9","mensagem":"Conta inexistente"}])" "\n", true},
+};
+
 class ExtratoAPIErros : public ExtratoAPI {};
 
-TEST_F(ExtratoAPIErros, StatusDeErroRespondidoSemCredenciais) {
+// Each row's error answer is served once, before the page the next query
+// reads; one program serves every row.
+TEST_F(ExtratoAPIErros, StatusDeErroDeCadaBancoRespondidoSemCredenciais) {
   Servidor().Reiniciar();
-  Cenario(json::array({{{"metodo", "GET"}, {"caminho", kCaminhoInter}, {"vezes", 1}, {"codigo", 503}, {"html", true}}}));
+  json erros = json::array();
+  for (const CasoErro& caso : kCasosErro) {
+    json r = {{"metodo", "GET"}, {"caminho", caso.Caminho}, {"vezes", 1}, {"codigo", caso.Codigo}};
+    if (*caso.Corpo)
+      r["corpo"] = caso.Corpo;
+    else
+      r["html"] = true;
+    erros.push_back(r);
+  }
+  Cenario(erros);
   const int porta = Configurar(0);
   Programa().Iniciar();
   auto c = Programa().Conectar(porta);
   ASSERT_TRUE(c && c->Resposta());
-  ASSERT_EQ(Pedir(*c, "EXTRATOAPI.SelecionaBanco(2)"), Ok(""));
-  const std::string erro = Pedir(*c, "EXTRATOAPI.ConsultarExtrato(,12345)");
-  EXPECT_EQ(erro.rfind("ERRO: ", 0), 0u) << erro;
-  EXPECT_NE(erro.find("503"), std::string::npos) << erro;
-  // The program serves on, and the next query is read.
-  const std::string lido = Pedir(*c, "EXTRATOAPI.ConsultarExtrato(,12345)");
-  EXPECT_EQ(lido.rfind("OK: \r\n[ExtratoLancamento]\r\nQuantidade=1\r\n", 0), 0u) << lido;
+
+  std::vector<std::string> respostas;
+  for (const CasoErro& caso : kCasosErro) {
+    SCOPED_TRACE(caso.Nome);
+    ASSERT_EQ(Pedir(*c, "EXTRATOAPI.SelecionaBanco(" + std::to_string(caso.Banco) + ")"), Ok(""));
+    const std::string erro = Pedir(*c, caso.Comando);
+    std::string texto = caso.Texto;
+    texto.replace(texto.find('@'), 1, Servidor().Base() + caso.Endereco);
+    if (caso.Inteiro)
+      EXPECT_EQ(erro, Erro(texto));
+    else
+      EXPECT_EQ(erro.rfind("ERRO: " + texto, 0), 0u) << erro;
+    // The program serves on, and the next query is read.
+    const std::string lido = Pedir(*c, caso.Comando);
+    EXPECT_EQ(lido.rfind("OK: \r\n[ExtratoLancamento]\r\nQuantidade=1\r\n", 0), 0u) << lido;
+    respostas.push_back(erro);
+    respostas.push_back(lido);
+  }
 
   const std::string log = LerArquivo(Home() + "extrato.log");
   EXPECT_NE(log.find("ConsultarExtrato"), std::string::npos) << log;
-  for (const std::string& s : {std::string(kInterSegredo), std::string(kInterToken)}) {
+  std::vector<std::string> segredos = {kBBSegredo, kBBChave, kInterSegredo, kInterToken};
+  for (const json& p : Servidor().Pedidos())
+    if (p.contains("bearer") && p["bearer"].is_string() && !p["bearer"].get<std::string>().empty())
+      segredos.push_back(p["bearer"].get<std::string>());
+  for (const std::string& s : segredos) {
     EXPECT_EQ(log.find(s), std::string::npos) << s << "\n" << log;
-    EXPECT_EQ(erro.find(s), std::string::npos) << s;
-    EXPECT_EQ(lido.find(s), std::string::npos) << s;
+    for (const std::string& r : respostas) EXPECT_EQ(r.find(s), std::string::npos) << s;
   }
 }
 

@@ -294,3 +294,70 @@ TEST_F(ClientesExtrato, SicoobMesDoPeriodoEErros) {
                                std::string("c2MtaWQ6c2MtUzNncmVkbw==")})
     EXPECT_EQ(log.find(s), std::string::npos) << s;
 }
+
+// Bodies that are not the bank's JSON, to every reader: a page answer (200)
+// and an error answer with another success code raise the JSON reader's
+// error, an error status the HTTP client's; the answer stays on the client.
+TEST_F(ClientesExtrato, LeitoresRecusamHTMLEJSONCortado) {
+  struct Rota {
+    TVozuExtratoAPIBancoConsulta Consulta;
+    const char* Token;
+    const char* Extrato;
+  };
+  const Rota bancos[] = {
+      {TVozuExtratoAPIBancoConsulta::bccBancoDoBrasil, "/bancos/token/bbh/oauth/token",
+       "/bancos/api/bbh/extratos/v1/conta-corrente/agencia/1234/conta/56789"},
+      {TVozuExtratoAPIBancoConsulta::bccInter, "/bancos/livre/interh/oauth/v2/token",
+       "/bancos/livre/interh/banking/v2/extrato/completo"},
+      {TVozuExtratoAPIBancoConsulta::bccSicoob, "/bancos/token/sca/auth/realms/cooperado/protocol/openid-connect/token",
+       "/bancos/api/sch/sicoob/sandbox/conta-corrente/v4/extrato/3/2024"},
+  };
+  enum class Falha { Json, Http };
+  struct Corpo {
+    const char* Nome;
+    json Regra;
+    Falha Esperada;
+    const char* Guardado;
+  };
+  const Corpo corpos[] = {
+      {"HTML 200", {{"html", true}}, Falha::Json, "<!DOCTYPE html>"},
+      {"cortado 200", {{"corpo", R"({"listaLancamento":[{"valorLan)"}}, Falha::Json, R"({"listaLancamento":[{"valorLan)"},
+      {"cortado 200 resultado", {{"corpo", R"({"resultado":{"transacoes":[{"ti)"}}, Falha::Json, R"({"resultado":{"tr)"},
+      {"HTML 202", {{"codigo", 202}, {"html", true}}, Falha::Json, "<!DOCTYPE html>"},
+      {"cortado 206", {{"codigo", 206}, {"corpo", R"({"erros":[{"codigo":")"}}, Falha::Json, R"({"erros":[{"co)"},
+      {"HTML 503", {{"codigo", 503}, {"html", true}}, Falha::Http, "<!DOCTYPE html>"},
+      {"JSON 400", {{"codigo", 400}, {"corpo", R"({"erros":[{"codigo":"1"}]})"}}, Falha::Http, R"({"erros")"},
+  };
+  api.Ambiente = TVozuExtratoAPIAmbiente::eamHomologacao;
+  for (const Rota& b : bancos) {
+    for (const Corpo& c : corpos) {
+      SCOPED_TRACE(std::string(b.Extrato) + " / " + c.Nome);
+      json extrato = c.Regra;
+      extrato["metodo"] = "GET";
+      extrato["caminho"] = b.Extrato;
+      Servidor().Reiniciar();
+      Servidor().DefinirCenario(
+          {{"tokens_aceitos", {"tok-ruim"}},
+           {"respostas",
+            {{{"metodo", "POST"}, {"caminho", b.Token}, {"corpo", R"({"access_token":"tok-ruim","expires_in":600})"}},
+             extrato}}});
+      // A fresh client each time, so every case starts with a token request.
+      api.SetBancoConsulta(TVozuExtratoAPIBancoConsulta::bccNenhum);
+      TVozuExtratoAPIBancoClass& banco = Banco(b.Consulta, "id-ruim", "segredo-ruim");
+      bool leitor = false, http = false;
+      try {
+        banco.ConsultarExtrato("1234", "56789", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 1, 50);
+      } catch (const vero::foundation::EVozuHTTPError&) {
+        http = true;
+      } catch (const vero::foundation::EJSONException&) {
+        leitor = true;
+      }
+      EXPECT_EQ(leitor, c.Esperada == Falha::Json);
+      EXPECT_EQ(http, c.Esperada == Falha::Http);
+      const auto p = Servidor().Pedidos();
+      ASSERT_EQ(p.size(), 2u);
+      EXPECT_EQ(p[1]["caminho"].get<std::string>().rfind(b.Extrato, 0), 0u) << p[1]["caminho"];
+      EXPECT_EQ(banco.RespHTTP().rfind(c.Guardado, 0), 0u) << banco.RespHTTP();
+    }
+  }
+}
