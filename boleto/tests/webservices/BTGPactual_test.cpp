@@ -23,6 +23,10 @@ using namespace vero::boleto::ws;
 using nlohmann::ordered_json;
 using vero::rtl::EncodeDate;
 
+namespace vero::boleto::ws {
+extern const char* const cTextoServicosWS;
+}
+
 namespace {
 
 constexpr const char* kToken = "TK-btg-7f3a91";
@@ -49,7 +53,8 @@ class BTGPactual : public vero::testsupport::TTesteClienteWS {
     ws->SetArquivoCA(Servidor().ArquivoAC());
     LogParanoico();
   }
-  void TearDown() override { vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, ""); }
+  // The built-in addresses back for the tests after these.
+  void TearDown() override { vero::documents::RegistrarRecurso(cNomeRecursoServicosWS, cTextoServicosWS); }
 
   void Cenario(const nlohmann::json& AResposta) {
     Servidor().DefinirCenario(

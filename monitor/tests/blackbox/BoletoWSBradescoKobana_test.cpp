@@ -3,12 +3,15 @@
 // Bradesco with mutual TLS and with signed requests, the integration
 // service over a bank with a client of its own and one without, a billet
 // the service already holds not sent again, a Cora write-off without the
-// service's id refused before anything goes out. Every run logs at the
-// paranoid level; afterwards no credential the stand-in received is in the
-// web-service log, the monitor log or an answer, and the program serves on.
+// service's id refused before anything goes out; one registration for each
+// of seven more bank clients. Every run logs at the paranoid level;
+// afterwards no credential the stand-in received is in the web-service log,
+// the monitor log or an answer, and the program serves on.
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoletoAuxiliares.h"
@@ -48,13 +51,14 @@ class BoletoWSBancos : public CaixaPreta {
 
   // The program started with the service-address file and logging on; the
   // key files copied into its home.
-  std::unique_ptr<Cliente> Iniciar(const std::string& servicos) {
+  std::unique_ptr<Cliente> Iniciar(const std::string& servicos, const std::string& boleto = "") {
     GravarArquivo(Home() + "VidoZizaveServicosWS.ini", servicos);
     for (const char* nome : {"k.pem", "c.pem", "ck.pem"}) GravarArquivo(Home() + nome, chaves->Read(nome));
     Programa().Ambiente("SSL_CERT_FILE", Servidor().ArquivoAC());
     const int porta = IniTCP("Gravar_Log=1\r\nArquivo_Log=" + Home() + "LOG.TXT\r\n");
     // The paranoid level: every header and body goes to the web-service log.
-    Ini(LerArquivo(Home() + "VeroRevaruz.ini") + "[BOLETO]\r\nLogNivel=4\r\nPathGravarRegistro=" + Home() + "ws\r\n");
+    Ini(LerArquivo(Home() + "VeroRevaruz.ini") + "[BOLETO]\r\nLogNivel=4\r\nPathGravarRegistro=" + Home() + "ws\r\n" +
+        boleto);
     Programa().Iniciar();
     auto c = Programa().Conectar(porta);
     EXPECT_TRUE(c);
@@ -411,6 +415,266 @@ TEST_F(BoletoWSBancos, CoraBaixaSemId) {
   EXPECT_EQ(Servidor().Pedidos().size(), 0u) << json(Servidor().Pedidos()).dump();
   EXPECT_EQ(Pedir(*c, "BOLETO.TotalTitulosLista"), Ok("1"));
 }
+
+// One registration per bank client: the assignor configured, one title
+// included and sent against the stand-in with its scripted token and
+// answer; the token exchange and the registration's method, path, headers
+// and characteristic members; the answer read into the OK text; no
+// credential in the web-service log or the answer; the program serves on.
+struct TCasoRegistro {
+  const char* Nome;
+  std::string Servicos;  // the service-address file
+  json Cenario;
+  std::string Config;    // ConfigurarDados' INI
+  std::string Carteira;
+  std::string NossoNumero;  // the title's
+  int Ambiente;             // the program's: what the send uses
+  size_t Pedidos;        // requests in all, the registration the last
+  const char* CaminhoToken;  // the first request's path; empty: no token exchange
+  json FormularioToken;      // null: not checked
+  const char* Metodo;
+  std::string Caminho;
+  std::vector<std::string> Cabecalhos;  // lines the registration carries
+  std::vector<std::pair<std::string, json>> Membros;  // JSON pointer, value
+  std::vector<std::array<std::string, 3>> Leitura;    // section, key, value
+  std::vector<std::string> Segredos;
+  std::vector<std::string> DoBanco;
+};
+
+json Roteiro(const std::string& metodo, const std::string& caminho, int codigo, const std::string& corpo) {
+  return {{"metodo", metodo}, {"caminho", caminho}, {"codigo", codigo}, {"corpo", corpo}};
+}
+
+std::string TokenRoteirizado(const std::string& token) {
+  return R"({"access_token":")" + token + R"(","token_type":"Bearer","expires_in":3600})";
+}
+
+std::vector<TCasoRegistro> CasosRegistro() {
+  TServidorBancos& s = TServidorBancos::Instancia();
+  const std::string conta = "Agencia=0001\r\nDigitoAgencia=9\r\nConta=000123\r\nDigitoConta=4\r\n";
+  std::vector<TCasoRegistro> casos;
+  casos.push_back(
+      {"SicoobV3",
+       "[SicoobV3]\r\nHomologacao=" + s.URL("api") + "\r\nTokenSandbox=sic3-sandbox-tok-4417\r\n",
+       {{"tokens_aceitos", json::array({"sic3-sandbox-tok-4417"})},
+        {"respostas",
+         json::array({Roteiro("POST", "/bancos/api/sicoob/sandbox/cobranca-bancaria/v3/boletos", 200,
+                              R"({"resultado":{"numeroCliente":25546454,"codigoBarras":"75691000",)"
+                              R"("linhaDigitavel":"75690.0000","nossoNumero":"","dataVencimento":"2026-03-20",)"
+                              R"("dataEmissao":"2026-03-01","codigoEspecieDocumento":"DM","valor":250,)"
+                              R"("seuNumero":"NF77","identificacaoBoletoEmpresa":" SEU77 "}})")})}},
+       CedenteINI("CodigoCedente=25546454\r\nMODALIDADE=1\r\nCODTRANSMISSAO=778\r\n",
+                  "Agencia=4327\r\nDigitoAgencia=0\r\nConta=12345\r\nDigitoConta=6\r\n", "TipoCobranca=12\r\n") +
+           "[WebService]\r\nClientID=cli-sicoob3\r\nScope=boletos_inclusao\r\nAmbiente=1\r\nVersaoDF=3\r\n"
+           "UseCertificateHTTP=0\r\n",
+       "1", "77", 1, 1, "", nullptr, "POST", "/bancos/api/sicoob/sandbox/cobranca-bancaria/v3/boletos",
+       {"client_id: cli-sicoob3", "Authorization: Bearer sic3-sandbox-tok-4417", "Accept: application/json"},
+       {{"/numeroCliente", 25546454}, {"/codigoModalidade", 1}, {"/dataVencimento", "2026-03-20"},
+        {"/numeroContratoCobranca", 778}},
+       {{{"REGISTRO1", "HTTPResultCode", "200"}},
+        {{"REGISTRO1", "IDCodBarras", "75691000"}},
+        {{"TITULORETORNO1", "SeuNumero", "SEU77"}},
+        {{"TITULORETORNO1", "Vencimento", "20/03/2026"}}},
+       {"sic3-sandbox-tok-4417"},
+       {}});
+  casos.push_back(
+      {"Safra",
+       "[Safra]\r\nHomologacao=" + s.URL("api", "/hm") + "\r\nTokenHomologacao=" + s.URL("token", "/hm") + "\r\n",
+       {{"usuarios", json::array({{{"username", "safra-user"}, {"password", "S3nh4-Safra-bb"}}})},
+        {"access_token", "safra-tok-90127"},
+        {"respostas",
+         json::array({Roteiro("POST", "/bancos/api/hm/gateway/cobrancas/v1/boletos", 200,
+                              R"({"data":{"codigoBarras":"42291000000000000000000000000000000000000000",)"
+                              R"("numero":"000123456789","numeroCliente":"SEU77"}})")})}},
+       CedenteINI("", conta, "TipoCobranca=20\r\n") +
+           "[WebService]\r\nClientID=safra-id\r\nClientSecret=S3nh4-Safra-bb\r\nKeyUser=safra-user\r\n"
+           "Ambiente=1\r\nUseCertificateHTTP=0\r\n",
+       "1", "77", 1, 2, "/bancos/token/hm/gateway/v1/oauth2/token",
+       json::parse(R"([["client_id","safra-id"],["username","safra-user"],["password","S3nh4-Safra-bb"],)"
+                   R"(["refresh_token",""],["grant_type","password"]])"),
+       "POST", "/bancos/api/hm/gateway/cobrancas/v1/boletos",
+       {"Safra-Correlation-ID: 24bc20f6-3b24-7568-b494-8ff527cd1b1b", "Authorization: Bearer safra-tok-90127",
+        "Accept: application/json"},
+       {{"/agencia", "00001"}, {"/documento/dataVencimento", "2026-03-20"}, {"/documento/valor", 250},
+        {"/documento/pagador/tipoPessoa", "F"}, {"/documento/pagador/numeroDocumento", "12345678909"}},
+       {{{"REGISTRO1", "HTTPResultCode", "200"}},
+        {{"REGISTRO1", "IDNossoNum", "000123456789"}},
+        {{"TITULORETORNO1", "CodBarras", "42291000000000000000000000000000000000000000"}},
+        {{"TITULORETORNO1", "SeuNumero", "SEU77"}}},
+       {"S3nh4-Safra-bb", "safra-tok-90127", "c2FmcmEtaWQ6UzNuaDQtU2FmcmEtYmI="},
+       {}});
+  casos.push_back(
+      {"C6",
+       "[C6]\r\nSandBox=" + s.URL("api", "/sb") + "\r\nTokenSandBox=" + s.URL("token", "/sb") + "\r\n",
+       {{"clientes", json::array({{{"client_id", "c6-id"}, {"client_secret", "c6-S3gr3d0-bb"}}})},
+        {"access_token", "c6-tok-33810"},
+        {"respostas",
+         json::array({Roteiro("POST", "/bancos/api/sb/v1/bank_slips", 200,
+                              R"({"id":"c6-slip-1","bar_code":"3369.1234 5678","digitable_line":"33690.12345 67890",)"
+                              R"("our_number":"000000000123","billing_scheme":"3","due_date":"2026-03-20",)"
+                              R"("external_reference_id":"SEU77"})")})}},
+       CedenteINI("", conta, "TipoCobranca=43\r\n") +
+           "[WebService]\r\nClientID=c6-id\r\nClientSecret=c6-S3gr3d0-bb\r\nAmbiente=1\r\nUseCertificateHTTP=0\r\n",
+       "15", "0", 1, 2, "/bancos/token/sb/v1/auth",
+       json::parse(R"([["client_id","c6-id"],["client_secret","c6-S3gr3d0-bb"],["grant_type","client_credentials"]])"),
+       "POST", "/bancos/api/sb/v1/bank_slips/",
+       {"partner-software-name: ProjetoVozu", "Authorization: Bearer c6-tok-33810", "Accept: application/json"},
+       {{"/external_reference_id", "SEU77"}, {"/amount", 250}, {"/due_date", "2026-03-20"},
+        {"/payer/tax_id", "12345678909"}},
+       {{{"REGISTRO1", "HTTPResultCode", "200"}},
+        {{"TITULORETORNO1", "NossoNumeroCorrespondente", "c6-slip-1"}},
+        {{"TITULORETORNO1", "NossoNumero", "000000000123"}},
+        {{"TITULORETORNO1", "LinhaDig", "336901234567890"}}},
+       {"c6-S3gr3d0-bb", "c6-tok-33810"},
+       {}});
+  casos.push_back(
+      {"Cresol",
+       "[Cresol]\r\nProducao=" + s.URL("api") + "\r\nTokenProducao=" + s.URL("token") +
+           "\r\nClientID=onalxvKrv\r\nClientSecret=cresol-integ-5521\r\n",
+       {{"usuarios", json::array({{{"username", "coop-user"}, {"password", "coop-pass-bb"}}})},
+        {"access_token", "cresol-tok-71093"},
+        {"respostas",
+         json::array({Roteiro("POST", "/bancos/api/titulos", 200,
+                              R"([{"id":"98765","codigoBarras":"13391000000000250000000000000000000000000000",)"
+                              R"("linhaDigitavel":"13390.00000 00000.000000 00000.000000 1 00000000025000",)"
+                              R"("nossoNumero":"000123","dtVencimento":"2026-03-20","idEspecie":2,)"
+                              R"("dtDocumento":"2026-03-01T10:00:00","valorNominal":250}])")})}},
+       CedenteINI("", conta, "TipoCobranca=41\r\n") +
+           "[WebService]\r\nClientID=coop-user\r\nClientSecret=coop-pass-bb\r\nScope=cobranca.write\r\n"
+           "KeyUser=x-api-key: chave-cresol-77\r\nAmbiente=0\r\nUseCertificateHTTP=0\r\n",
+       "1", "77", 0, 2, "/bancos/token/auth/realms/cresol/protocol/openid-connect/token",
+       json::parse(R"([["client_id","onalxvKrv"],["scope","cobranca.write"],["client_secret","cresol-integ-5521"],)"
+                   R"(["username","coop-user"],["password","coop-pass-bb"],["grant_type","password"]])"),
+       "POST", "/bancos/api/titulos/",
+       {"x-api-key: chave-cresol-77", "Authorization: Bearer cresol-tok-71093", "Accept: application/json"},
+       {{"/0/docPagador", "12345678909"}, {"/0/dtVencimento", "2026-03-20"}, {"/0/valorNominal", 250},
+        {"/0/numeroDocumento", "NF77"}},
+       {{{"REGISTRO1", "HTTPResultCode", "200"}},
+        {{"TITULORETORNO1", "NossoNumeroCorrespondente", "98765"}},
+        {{"TITULORETORNO1", "NossoNumero", "000123"}},
+        {{"TITULORETORNO1", "Vencimento", "20/03/2026"}}},
+       {"coop-pass-bb", "cresol-integ-5521", "cresol-tok-71093"},
+       {"chave-cresol-77"}});
+  casos.push_back(
+      {"Banrisul",
+       "[Banrisul]\r\nProducao=" + s.URL("livre") + "\r\n",
+       {{"respostas",
+         json::array({Roteiro("POST", "/bancos/livre/auth/oauth/v2/token", 200, TokenRoteirizado("banri-tok-20664")),
+                      Roteiro("POST", "/bancos/livre/cobranca/v1/boletos", 201,
+                              R"({"retorno":"01","titulo":{"nosso_numero":"12345678","codigo_barras":"04191000",)"
+                              R"("linha_digitavel":"04190.00000","beneficiario":{"codigo":"0012345"}}})")})}},
+       CedenteINI("CONVENIO=0012345\r\n", conta, "TipoCobranca=13\r\n") +
+           "[WebService]\r\nClientID=banri-id\r\nClientSecret=banri-segredo-bb\r\nScope=boletos\r\nAmbiente=0\r\n"
+           "UseCertificateHTTP=0\r\n",
+       "1", "77", 0, 2, "/bancos/livre/auth/oauth/v2/token",
+       json::parse(R"([["grant_type","client_credentials"],["scope","boletos"]])"), "POST",
+       "/bancos/livre/cobranca/v1/boletos",
+       {"bergs-beneficiario: 0012345", "Authorization: Bearer banri-tok-20664", "Accept: application/json"},
+       {{"/ambiente", "P"}, {"/titulo/data_vencimento", "2026-03-20"}, {"/titulo/valor_nominal", "250.00"},
+        {"/titulo/pagador/cpf_cnpj", "12345678909"}},
+       {{{"REGISTRO1", "HTTPResultCode", "201"}},
+        {{"REGISTRO1", "IDNossoNum", "0012345678"}},
+        {{"TITULORETORNO1", "NossoNumeroCorrespondente", "0012345678"}},
+        {{"TITULORETORNO1", "CodBarras", "04191000"}}},
+       // The Basic pair "banri-id:banri-segredo-bb".
+       {"banri-segredo-bb", "banri-tok-20664", "YmFucmktaWQ6YmFucmktc2VncmVkby1iYg=="},
+       {}});
+  casos.push_back(
+      {"BTGPactual",
+       "[BTGPactual]\r\nSandBox=" + s.URL("api", "/sb") + "\r\nTokenSandBox=" + s.URL("livre", "/auth") + "\r\n",
+       {{"tokens_aceitos", json::array({"btg-tok-48120"})},
+        {"respostas",
+         json::array({Roteiro("POST", "/bancos/livre/auth/oauth2/token", 200, TokenRoteirizado("btg-tok-48120")),
+                      Roteiro("POST", "/bancos/api/sb/v1/bank-slips/", 202,
+                              R"([{"ourNumber":"0001234","ourNumberDigit":"5","bankSlipId":"bs-9",)"
+                              R"("dueDate":"2026-03-20","createdAt":"2026-03-01T09:00:00","amount":250,)"
+                              R"("status":"CREATED","digitableLine":"20890.0001","barCode":"2089000"}])")})}},
+       CedenteINI("CONVENIO=30306294\r\n", conta, "TipoCobranca=49\r\n") +
+           "[WebService]\r\nClientID=btg-id\r\nClientSecret=S3gr3d0-btg-bb\r\nAmbiente=1\r\n",
+       "1", "77", 1, 2, "/bancos/livre/auth/oauth2/token",
+       json::parse(R"([["grant_type","authorization_code"],["response_type","code"],["client_id","btg-id"],)"
+                   R"(["prompt","login HTTP/1.1"]])"),
+       "POST", "/bancos/api/sb/v1/bank-slips/?accountId=30306294",
+       {"Accept-Encoding: gzip, deflate, compress", "Authorization: Bearer btg-tok-48120"},
+       {{"/amount", 250}, {"/dueDate", "2026-03-20"}, {"/referenceNumber", "SEU77"}, {"/payer/taxId", "12345678909"}},
+       {{{"REGISTRO1", "HTTPResultCode", "202"}},
+        {{"TITULORETORNO1", "NossoNumero", "00012345"}},
+        {{"TITULORETORNO1", "SeuNumero", "bs-9"}},
+        {{"TITULORETORNO1", "Vencimento", "20/03/2026"}}},
+       {"S3gr3d0-btg-bb", "btg-tok-48120"},
+       {}});
+  casos.push_back(
+      {"Asaas",
+       "[Asaas]\r\nSandBox=" + s.URL("livre", "/sb") + "\r\n",
+       {{"respostas",
+         json::array({Roteiro("GET", "/bancos/livre/sb/v3/customers", 200, R"({"data":[{"id":"cus_1"}]})"),
+                      Roteiro("POST", "/bancos/livre/sb/v3/payments", 200,
+                              R"({"id":"pay_123","customer":"cus_1","dateCreated":"2026-03-01","value":250,)"
+                              R"("dueDate":"2026-03-20","nossoNumero":"000045678","externalReference":"SEU77"})")})}},
+       CedenteINI("", conta, "TipoCobranca=65\r\n") + "[WebService]\r\nKeyUser=aact-Chave9Secreta-bb\r\nAmbiente=2\r\n",
+       "01", "0", 2, 2, "", nullptr, "POST", "/bancos/livre/sb/v3/payments",
+       {"access_token: aact-Chave9Secreta-bb", "Accept: application/json"},
+       {{"/customer", "cus_1"}, {"/billingType", "BOLETO"}, {"/value", 250}, {"/dueDate", "2026-03-20"},
+        {"/externalReference", "SEU77"}},
+       {{{"REGISTRO1", "HTTPResultCode", "200"}},
+        {{"TITULORETORNO1", "NossoNumeroCorrespondente", "pay_123"}},
+        {{"TITULORETORNO1", "SeuNumero", "SEU77"}},
+        {{"TITULORETORNO1", "Vencimento", "20/03/2026"}}},
+       {},
+       {"aact-Chave9Secreta-bb"}});
+  return casos;
+}
+
+const char* const kBancosRegistro[] = {"SicoobV3", "Safra", "C6", "Cresol", "Banrisul", "BTGPactual", "Asaas"};
+
+class BoletoWSRegistro : public BoletoWSBancos, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoletoWSRegistro, RegistroPorBanco) {
+  Servidor().Reiniciar();
+  const TCasoRegistro k = CasosRegistro().at(static_cast<size_t>(GetParam()));
+  ASSERT_STREQ(k.Nome, kBancosRegistro[GetParam()]);
+  Servidor().DefinirCenario(k.Cenario);
+  auto c = Iniciar(k.Servicos, "Ambiente=" + std::to_string(k.Ambiente) + "\r\n");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(Pedir(*c, "BOLETO.ConfigurarDados(\"" + k.Config + "\")"), Ok(""));
+  std::string titulo = TituloINI(k.Carteira);
+  titulo.replace(titulo.find("NossoNumero=77"), 14, "NossoNumero=" + k.NossoNumero);
+  EXPECT_EQ(Pedir(*c, "BOLETO.IncluirTitulos(\"" + titulo + "\",)"), Ok(""));
+  const std::string envio = Pedir(*c, "BOLETO.EnviarBoleto(0)");
+  ASSERT_TRUE(envio.starts_with("OK: ")) << envio << json(Servidor().Pedidos()).dump()
+                                       << LerArquivo(Home() + "ws/ArqBoletoWS.log");
+  for (const auto& [secao, chave, valor] : k.Leitura)
+    EXPECT_EQ(ValorIni(envio.substr(4), secao, chave), valor) << secao << "." << chave << "\n" << envio;
+
+  const auto p = Servidor().Pedidos();
+  ASSERT_EQ(p.size(), k.Pedidos) << json(p).dump();
+  if (*k.CaminhoToken != 0) {
+    EXPECT_EQ(p[0]["metodo"], "POST");
+    EXPECT_EQ(p[0]["caminho"], k.CaminhoToken);
+    if (!k.FormularioToken.is_null()) {
+      EXPECT_EQ(p[0]["formulario"], k.FormularioToken) << p[0].dump();
+    }
+  }
+  const json& r = p.back();
+  EXPECT_EQ(r["metodo"], k.Metodo);
+  EXPECT_EQ(r["caminho"], k.Caminho);
+  for (const std::string& linha : k.Cabecalhos) {
+    const std::string nome = linha.substr(0, linha.find(':'));
+    EXPECT_EQ(nome + ": " + Cabecalho(r, nome), linha) << r["cabecalhos"].dump();
+  }
+  const std::string corpo = r["corpo"];
+  const json o = json::parse(corpo, nullptr, false);
+  ASSERT_FALSE(o.is_discarded()) << corpo;
+  for (const auto& [ponteiro, valor] : k.Membros) {
+    const json::json_pointer jp(ponteiro);
+    ASSERT_TRUE(o.contains(jp)) << ponteiro << "\n" << corpo;
+    EXPECT_EQ(o.at(jp), valor) << ponteiro << "\n" << corpo;
+  }
+  ServeESemSegredos(*c, k.Segredos, {envio}, k.DoBanco);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, BoletoWSRegistro, ::testing::Range(0, 7),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(kBancosRegistro[i.param]); });
 
 }  // namespace
 }  // namespace vero::monitor::caixapreta
