@@ -646,6 +646,16 @@ def carregar_rotas_bancos():
 BANCOS = carregar_rotas_bancos()
 
 
+def carregar_rotas_bpe():
+    """The BP-e routes beside this file."""
+    modulo = carregar_modulo("sefaz_bpe.py")
+    modulo.iniciar(PASTA)
+    return modulo
+
+
+BPE = carregar_rotas_bpe()
+
+
 def envelope(wsdl, elemento, conteudo, forma=""):
     inicio, abre, fecha, fim = (t.format(soap=NS_SOAP, e=elemento, ns=NS_WSDL + wsdl) for t in FORMAS_ENVELOPE[forma])
     return f'<?xml version="1.0" encoding="utf-8"?>{inicio}{abre}{conteudo}{fecha}{fim}'.encode("utf-8")
@@ -748,9 +758,9 @@ class Tratador(http.server.BaseHTTPRequestHandler):
 
         servico = SERVICOS.get(nome)
         resposta, codigo = None, 200
-        if nome in CTE.SERVICOS or nome in MDFE.SERVICOS:
+        if nome in CTE.SERVICOS or nome in MDFE.SERVICOS or nome in BPE.SERVICOS:
             try:
-                rotas = CTE if nome in CTE.SERVICOS else MDFE
+                rotas = CTE if nome in CTE.SERVICOS else MDFE if nome in MDFE.SERVICOS else BPE
                 resposta = rotas.tratar(nome, corpo, registro, falha)
             except Exception as e:  # a request the stand-in cannot read
                 registro["falha"] = repr(e)
