@@ -535,5 +535,169 @@ TEST(BPeXmlWriterCampos, CodigoDeSegurancaDoResponsavelTecnico) {
   EXPECT_EQ(xml.find("</hashCSRT>", inicio) - inicio, 28u) << xml;
 }
 
+// ---- BP-e TM ----
+
+void PreencherTM(TBPe& b) {
+  Preencher(b);
+  b.ide.tpBPe = TTipoBPe::tbBPeTM;
+  b.ide.dCompet = EncodeDate(2024, 1, 15);
+  b.ide.CFOP = 5357;
+  TdetBPeTMCollectionItem* v = b.detBPeTM.New();
+  v->idEqpCont = 7;
+  v->UFIniViagem = "SP";
+  v->UFFimViagem = "SP";
+  TdetCollectionItem* d = v->det.New();
+  d->cMunIni = 3550308;
+  d->cMunFim = 3550308;
+  d->qPass = "10";
+  d->vBP = M(44);
+  d->imp.ICMS.CST = TCSTIcms::cstSN;
+  d->Comp.New()->xNome = "TARIFA";
+  d->Comp.Items(0)->qComp = 3;
+  b.total.qPass = 10;
+  b.total.vBP = M(44);
+}
+
+TEST(BPeXmlWriterTM, VeiculosViagensETotais) {
+  FusoDoEstado fuso;
+  TBPe b;
+  PreencherTM(b);
+  TBPeXmlWriter w(b);
+  std::string xml = Escrever(w);
+  EXPECT_EQ(xml.rfind("<BPeTM xmlns=\"http://www.portalfiscal.inf.br/bpe\">", 0), 0u) << xml;
+  EXPECT_NE(xml.find("<dhEmi>2024-01-15T10:30:00-03:00</dhEmi><dCompet>2024-01-15</dCompet><tpEmis>1</tpEmis>"
+                     "<verProc>Vero 1.0</verProc><tpBPe>4</tpBPe><CFOP>5357</CFOP></ide>"),
+            std::string::npos) << xml;
+  EXPECT_NE(xml.find("<detBPeTM idEqpCont=\"7\"><UFIniViagem>SP</UFIniViagem><UFFimViagem>SP</UFFimViagem>"
+                     "<det><cMunIni>3550308</cMunIni><cMunFim>3550308</cMunFim><qPass>10</qPass><vBP>44.00</vBP>"
+                     "<imp><ICMS><ICMSSN><CST>SN</CST><indSN>1</indSN></ICMSSN></ICMS></imp>"
+                     "<Comp><xNome>TARIFA</xNome><qComp>00003</qComp></Comp></det></detBPeTM>"
+                     "<total><qPass>10</qPass><vBP>44.00</vBP><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS></ICMSTot></total>"),
+            std::string::npos) << xml;
+  for (const char* fora : {"indPres", "UFIni>", "infPassagem", "<imp><ICMS><ICMS00", "<pag>", "IBSCBSTot"})
+    EXPECT_EQ(xml.find(fora), std::string::npos) << fora;
+  EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
+
+  // One counter writes both; a trip without components and a ticket
+  // without vehicles are alerted.
+  b.detBPeTM.Items(0)->idEqpCont = 0;
+  b.detBPeTM.Items(0)->det.Items(0)->nContInicio = "100";
+  b.detBPeTM.Items(0)->det.Items(0)->Comp.Clear();
+  xml = Escrever(w);
+  EXPECT_NE(xml.find("<detBPeTM><UFIniViagem>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<nContInicio>100</nContInicio><nContFim></nContFim>"), std::string::npos) << xml;
+  EXPECT_TRUE(TemAlerta(w, "ID:#53/nContFim(Contador fim da viagem) - Nenhum valor informado")) << Alertas(w);
+  EXPECT_TRUE(TemAlerta(w, "ID:#122/Comp(Componente do Valor do Bilhete) - Número de ocorrências menor que o mínimo "
+                           "permitido - Mínimo 1")) << Alertas(w);
+  b.detBPeTM.Clear();
+  xml = Escrever(w);
+  EXPECT_NE(xml.find("</emit><total>"), std::string::npos) << xml;
+  EXPECT_TRUE(TemAlerta(w, "ID:#42/detBPeTM() - Número de ocorrências menor que o mínimo permitido - Mínimo 1"))
+      << Alertas(w);
+}
+
+// ---- IBS/CBS ----
+
+struct CasoIBSCBS {
+  const char* nome;
+  void (*montar)(TBPe&);
+  const char* tem;
+  const char* naoTem;
+  const char* alerta;
+};
+
+const CasoIBSCBS kIBSCBS[] = {
+    {"sem classificacao", [](TBPe& b) { b.imp.IBSCBS.CST = TCSTIBSCBS::cst000; }, nullptr, "IBSCBS", nullptr},
+    {"410 sem gIBSCBS",
+     [](TBPe& b) {
+       b.imp.IBSCBS.CST = TCSTIBSCBS::cst410;
+       b.imp.IBSCBS.cClassTrib = "410001";
+       b.imp.IBSCBS.indDoacao = TIndicadorEx::tieNao;
+     },
+     "<IBSCBS><CST>410</CST><cClassTrib>410001</cClassTrib></IBSCBS>", nullptr, nullptr},
+    {"222 com gIBSCBS e doacao",
+     [](TBPe& b) {
+       b.imp.IBSCBS.CST = TCSTIBSCBS::cst222;
+       b.imp.IBSCBS.cClassTrib = "222001";
+       b.imp.IBSCBS.indDoacao = TIndicadorEx::tieSim;
+       b.imp.IBSCBS.gIBSCBS.vBC = 100;
+       b.imp.IBSCBS.gIBSCBS.gIBSUF.pIBSUF = 0.1;
+       b.imp.IBSCBS.gIBSCBS.gIBSUF.vIBSUF = 0.1;
+     },
+     "<IBSCBS><CST>222</CST><cClassTrib>222001</cClassTrib><indDoacao>1</indDoacao><gIBSCBS><vBC>100.00</vBC>"
+     "<gIBSUF><pIBSUF>0.1000</pIBSUF><vIBSUF>0.10</vIBSUF></gIBSUF><gIBSMun><pIBSMun>0.0000</pIBSMun>"
+     "<vIBSMun>0.00</vIBSMun></gIBSMun><vIBS>0.00</vIBS><gCBS><pCBS>0.0000</pCBS><vCBS>0.00</vCBS></gCBS></gIBSCBS></IBSCBS>",
+     nullptr, nullptr},
+    {"redutor governamental em todos",
+     [](TBPe& b) {
+       b.ide.gCompraGov.pRedutor = 10;
+       b.ide.gCompraGov.tpEnteGov = TtpEnteGov::tcgMunicipios;
+       b.ide.gCompraGov.tpOperGov = TtpOperGov::togFornecimento;
+       b.imp.IBSCBS.CST = TCSTIBSCBS::cst000;
+       b.imp.IBSCBS.cClassTrib = "000001";
+       b.imp.IBSCBS.gIBSCBS.gCBS.gRed.pRedAliq = 10;
+       b.imp.IBSCBS.gIBSCBS.gCBS.gRed.pAliqEfet = 0.81;
+     },
+     "<gIBSMun><pIBSMun>0.0000</pIBSMun><gRed><pRedAliq>0.0000</pRedAliq><pAliqEfet>0.00</pAliqEfet></gRed>"
+     "<vIBSMun>0.00</vIBSMun></gIBSMun><vIBS>0.00</vIBS><gCBS><pCBS>0.0000</pCBS><gRed><pRedAliq>10.0000</pRedAliq>"
+     "<pAliqEfet>0.81</pAliqEfet></gRed><vCBS>0.00</vCBS></gCBS>",
+     nullptr, nullptr},
+    {"estorno acima do limite",
+     [](TBPe& b) {
+       b.imp.IBSCBS.CST = TCSTIBSCBS::cst410;
+       b.imp.IBSCBS.cClassTrib = "410001";
+       b.imp.IBSCBS.gEstornoCred.vIBSEstCred = 100000;
+     },
+     "<gEstornoCred><vIBSEstCred>100000.00</vIBSEstCred><vCBSEstCred>0.00</vCBSEstCred></gEstornoCred></IBSCBS>",
+     nullptr, "ID:#1/vIBSEstCred(Valor do IBS a ser estornado) - Tamanho maior que o máximo permitido"},
+};
+
+TEST(BPeXmlWriterIBSCBS, GruposPorSituacao) {
+  FusoDoEstado fuso;
+  for (const CasoIBSCBS& c : kIBSCBS) {
+    SCOPED_TRACE(c.nome);
+    TBPe b;
+    Preencher(b);
+    c.montar(b);
+    TBPeXmlWriter w(b);
+    const std::string xml = Escrever(w);
+    if (c.tem != nullptr) {
+      EXPECT_NE(xml.find(c.tem), std::string::npos) << xml;
+    }
+    if (c.naoTem != nullptr) {
+      EXPECT_EQ(xml.find(c.naoTem), std::string::npos) << xml;
+    }
+    if (c.alerta != nullptr) {
+      EXPECT_TRUE(TemAlerta(w, c.alerta)) << Alertas(w);
+    } else {
+      EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
+    }
+  }
+}
+
+TEST(BPeXmlWriterIBSCBS, TotaisDoTMSoComGrupoDeViagem) {
+  FusoDoEstado fuso;
+  TBPe b;
+  PreencherTM(b);
+  TIBSCBS& g = b.detBPeTM.Items(0)->det.Items(0)->imp.IBSCBS;
+  g.CST = TCSTIBSCBS::cst222;
+  g.cClassTrib = "222001";
+  b.total.IBSCBSTot.vBCIBSCBS = 44;
+  TBPeXmlWriter w(b);
+  w.ModeloDF = TModeloBPe::moBPeTM;
+  std::string xml = Escrever(w);
+  // 222 carries no gIBSCBS in the TM model.
+  EXPECT_NE(xml.find("</ICMS><IBSCBS><CST>222</CST><cClassTrib>222001</cClassTrib></IBSCBS></imp>"), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("</ICMSTot><IBSCBSTot><vBCIBSCBS>44.00</vBCIBSCBS><gIBS><gIBSUF><vDif>0.00</vDif>"
+                     "<vDevTrib>0.00</vDevTrib><vIBSUF>0.00</vIBSUF></gIBSUF><gIBSMun><vDif>0.00</vDif>"
+                     "<vDevTrib>0.00</vDevTrib><vIBSMun>0.00</vIBSMun></gIBSMun><vIBS>0.00</vIBS></gIBS>"
+                     "<gCBS><vDif>0.00</vDif><vDevTrib>0.00</vDevTrib><vCBS>0.00</vCBS></gCBS></IBSCBSTot></total>"),
+            std::string::npos) << xml;
+  g.cClassTrib.clear();
+  xml = Escrever(w);
+  EXPECT_EQ(xml.find("IBSCBS"), std::string::npos) << xml;
+}
+
 }  // namespace
 }  // namespace vero::documents::bpe
