@@ -79,7 +79,7 @@ std::string TBilhete::GerarXML() {
 
   if (!fNomeArq.empty() && fBPe->infBPe.Id != idAnterior)
     fNomeArq = NomeArquivoCompleto("", vero::rtl::ExtractFilePath(fNomeArq));
-  fAlertas = vero::foundation::VozuStr(fWriter->ListaDeAlertas().Text());
+  fAlertas = fWriter->ListaDeAlertas().Text();
   return fXMLOriginal;
 }
 
@@ -116,7 +116,7 @@ void TBilhete::Validar() {
   std::string erro;
   bool ok = false;
   if (documento.empty()) {
-    erro = vero::foundation::VozuStr(tag + " não encontrada no XML");
+    erro = tag + " não encontrada no XML";
   } else {
     ok = fOwner.SSL().Validar(
         documento,
@@ -125,7 +125,7 @@ void TBilhete::Validar() {
         erro);
   }
   if (ok) return;
-  fErroValidacao = vero::foundation::VozuStr("Falha na validação dos dados do Bilhete: ") +
+  fErroValidacao = "Falha na validação dos dados do Bilhete: " +
                    std::to_string(fBPe->ide.nBP) + cQuebra + fAlertas;
   fErroValidacaoCompleto = fErroValidacao + cQuebra + erro;
   throw EDedoVAdException(CreateTexto, Conf().Geral().ExibirErroSchema() ? fErroValidacaoCompleto : fErroValidacao);
@@ -146,8 +146,7 @@ bool TBilhete::ValidarRegrasNegocios() {
   }
   const bool ok = erros.empty();
   if (!ok)
-    erros = vero::foundation::VozuStr("Erro(s) nas Regras de negócios do Bilhete: " + std::to_string(b.ide.nBP) +
-                                      cQuebra + erros);
+    erros = "Erro(s) nas Regras de negócios do Bilhete: " + std::to_string(b.ide.nBP) + cQuebra + erros;
   fErrosRegrasNegocios = erros;
   return ok;
 }

@@ -149,11 +149,10 @@ std::string TDedoVAd::ObterURLQRCode(const TBPe& ABPe) {
 
 bool TDedoVAd::EnviarEvento(int64_t AidLote) {
   TInfEventoCollection& eventos = fEventoBPe->Evento;
-  if (eventos.Count() <= 0) GerarErro(vero::foundation::VozuStr("ERRO: Nenhum Evento adicionado ao Lote"));
+  if (eventos.Count() <= 0) GerarErro("ERRO: Nenhum Evento adicionado ao Lote");
   if (eventos.Count() > 20)
-    GerarErro(vero::foundation::VozuStr(
-        "ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: " +
-        std::to_string(eventos.Count())));
+    GerarErro("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: " +
+              std::to_string(eventos.Count()));
   IBPeServicos& servicos = WebServices();
   fEventoBPe->idLote = AidLote;
   for (int i = 0; i < eventos.Count(); ++i) {
