@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "documents/bpe/BPeServicos.h"
 #include "documents/bpe/VozuBPeConfiguracoes.h"
 #include "documents/core/DedoVAdConversao.h"
 #include "documents/core/VozuDFeConversao.h"
@@ -23,21 +24,6 @@ namespace vero::documents::bpe {
 
 using DedoVAdConversao::TLayOutBPe;
 using VozuDFeConversao::TVozuTipoAmbiente;
-
-// What a call asks of the BP-e component, which implements it: its base
-// component, its configuration tree, the address and version of a layout's
-// service (from the services INI, by emission form and environment) and
-// the status shown while a call runs.
-class IComponenteBPeWS {
- public:
-  virtual ~IComponenteBPeWS() = default;
-  virtual TVozuDFe& DFe() = 0;
-  virtual TConfiguracoesBPe& ConfiguracoesBPe() = 0;
-  virtual void ObterServicoLayout(TLayOutBPe ALayout, double& AVersao, std::string& AURL) = 0;
-  // "0.00" with a point.
-  virtual std::string ObterVersaoLayout(TLayOutBPe ALayout) = 0;
-  virtual void SetStatus(uint8_t AStatus) = 0;
-};
 
 // One call of the family as the authority publishes it.
 struct TServicoBPe {

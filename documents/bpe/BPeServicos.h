@@ -1,0 +1,78 @@
+#pragma once
+// What the pieces around the BP-e component ask of each other, kept narrow
+// so each can be built and tested on its own: the calls ask the component
+// (IComponenteBPeWS); the component asks its services container
+// (IBPeServicos), its XML and INI converters (IBPeConversores) and its
+// printed-ticket report (IBPeDABPE). Tests hand stand-ins.
+
+#include <cstdint>
+#include <string>
+
+#include "documents/bpe/VozuBPeConfiguracoes.h"
+#include "documents/core/DedoVAdConversao.h"
+#include "documents/core/VozuDFeConversao.h"
+
+namespace vero::documents {
+class TVozuDFe;
+}
+
+namespace vero::documents::bpe {
+
+class TBPe;
+using DedoVAdConversao::TLayOutBPe;
+using DedoVAdConversao::TVersaoBPe;
+using VozuDFeConversao::TVozuTipoAmbiente;
+
+// What a call asks of the BP-e component, which implements it: its base
+// component, its configuration tree, the address and version of a layout's
+// service (from the services INI, by emission form and environment) and
+// the status shown while a call runs.
+class IComponenteBPeWS {
+ public:
+  virtual ~IComponenteBPeWS() = default;
+  virtual TVozuDFe& DFe() = 0;
+  virtual TConfiguracoesBPe& ConfiguracoesBPe() = 0;
+  virtual void ObterServicoLayout(TLayOutBPe ALayout, double& AVersao, std::string& AURL) = 0;
+  // "0.00" with a point.
+  virtual std::string ObterVersaoLayout(TLayOutBPe ALayout) = 0;
+  virtual void SetStatus(uint8_t AStatus) = 0;
+};
+
+// The calls the component runs itself. Each answers false with Msg for a
+// failure the authority reported.
+class IBPeServicos {
+ public:
+  virtual ~IBPeServicos() = default;
+  virtual std::string Msg() const = 0;
+  // Situation of one ticket key.
+  virtual bool Consulta(const std::string& AChave) = 0;
+  // The protocol number the last situation query returned.
+  virtual std::string ProtocoloConsulta() const = 0;
+  // Sends the component's pending event request under the lot number.
+  virtual bool EnvEvento(int64_t AidLote) = 0;
+};
+
+// The readers fill the ticket given; the INI reader takes the defaults of
+// a ticket the INI does not set.
+class IBPeConversores {
+ public:
+  virtual ~IBPeConversores() = default;
+  virtual void LerXml(TBPe& ABPe, const std::string& AXML) = 0;
+  virtual void LerIni(TBPe& ABPe, const std::string& AIniOuArquivo, TVersaoBPe AVersaoDF, int AAmbiente,
+                      int AtpEmis) = 0;
+  virtual std::string GravarIni(const TBPe& ABPe) = 0;
+};
+
+// The printed-ticket report; null ticket: the report's own choice (the
+// first of the list), or the loaded event.
+class IBPeDABPE {
+ public:
+  virtual ~IBPeDABPE() = default;
+  virtual void ImprimirDABPE(TBPe* ABPe) = 0;
+  virtual void ImprimirDABPEPDF(TBPe* ABPe) = 0;
+  virtual void ImprimirEVENTO(TBPe* ABPe) = 0;
+  virtual void ImprimirEVENTOPDF(TBPe* ABPe) = 0;
+  virtual std::string PathPDF() const = 0;
+};
+
+}  // namespace vero::documents::bpe
