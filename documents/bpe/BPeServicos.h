@@ -36,6 +36,10 @@ class IComponenteBPeWS {
   // "0.00" with a point.
   virtual std::string ObterVersaoLayout(TLayOutBPe ALayout) = 0;
   virtual void SetStatus(uint8_t AStatus) = 0;
+  // The schema file of a layout, and of a schema of a version ("" for
+  // version 0); by default from the configured schema folder.
+  virtual std::string NomeArquivoSchemaLayout(TLayOutBPe ALayout, double AVersao);
+  virtual std::string NomeArquivoSchemaVersao(DedoVAdConversao::TSchemaBPe ASchema, double AVersao);
 };
 
 // The calls the component runs itself. Each answers false with Msg for a

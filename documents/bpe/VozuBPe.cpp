@@ -113,6 +113,16 @@ std::string TDedoVAd::ObterVersaoLayout(TLayOutBPe ALayout) {
                                         bc::VersaoBPeToDbl(conf.Geral().VersaoDF())));
 }
 
+std::string IComponenteBPeWS::NomeArquivoSchemaLayout(TLayOutBPe ALayout, double AVersao) {
+  return NomeArquivoSchemaVersao(bc::LayOutBPeToSchema(ALayout), AVersao);
+}
+
+std::string IComponenteBPeWS::NomeArquivoSchemaVersao(TSchemaBPe ASchema, double AVersao) {
+  if (AVersao == 0) return {};
+  return vero::rtl::IncludeTrailingPathDelimiter(ConfiguracoesBPe().Arquivos().PathSchemas()) +
+         bc::SchemaBPeToStr(ASchema) + "_v" + TextoVersao(AVersao) + ".xsd";
+}
+
 std::string TDedoVAd::NomeArquivoSchemaLayout(TLayOutBPe ALayout, double AVersao) {
   const std::string nome = ObterNomeSchema(bc::LayOutBPeToServico(ALayout));
   if (nome.empty()) return {};

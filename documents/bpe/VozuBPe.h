@@ -74,9 +74,9 @@ class TDedoVAd : public TVozuDFe, public IComponenteBPeWS {
   static bool CStatCancelado(int32_t AcStat) { return AcStat == 101 || AcStat == 151 || AcStat == 155; }
 
   // Empty when no schema applies or no file was found.
-  std::string NomeArquivoSchemaLayout(TLayOutBPe ALayout, double AVersao);
+  std::string NomeArquivoSchemaLayout(TLayOutBPe ALayout, double AVersao) override;
   // Empty for version 0.
-  std::string NomeArquivoSchemaVersao(TSchemaBPe ASchema, double AVersao);
+  std::string NomeArquivoSchemaVersao(TSchemaBPe ASchema, double AVersao) override;
   std::string ObterURLConsulta(int ACUF, TVozuTipoAmbiente AAmbiente);
   // A ticket out of contingency carries the key's signed digest.
   std::string ObterURLQRCode(const TBPe& ABPe);

@@ -23,10 +23,20 @@ namespace {
 
 constexpr const char* cQuebra = "\r\n";
 
-// Reception, consultation, events and the generic send add their rows.
+// The reception's service and action follow the model (TM rows), its
+// success is decided by the call; the generic send has no files.
 const TServicoBPe cServicosBPe[] = {
     {"TBPeStatusServico", 4, L::LayBPeStatusServico, "ped-sta", "sta", "BPeStatusServico", "/bpeStatusServicoBP",
      {"bpeResultMsg", "bpeStatusServicoBPResult"}, {107}},
+    {"TBPeRecepcao", 1, L::LayBPeRecepcao, "env-lot", "rec", "BPeRecepcao", "/bpeRecepcao",
+     {"bpeResultMsg", "bpeRecepcaoResult", "bpeResultTMMsg", "bpeRecepcaoTMResult"}, {}},
+    {"TBPeRecepcaoTM", 1, L::LayBPeRecepcaoTM, "env-lot", "rec", "BPeRecepcaoTM", "/bpeRecepcaoTM",
+     {"bpeResultMsg", "bpeRecepcaoResult", "bpeResultTMMsg", "bpeRecepcaoTMResult"}, {}},
+    {"TBPeConsulta", 3, L::LayBPeConsulta, "ped-sit", "sit", "BPeConsulta", "/bpeConsultaBP",
+     {"bpeResultMsg", "bpeConsultaBPResult"}, {100, 102, 110, 150, 301, 302, 303, 101, 151, 155}},
+    {"TBPeEnvEvento", 5, L::LayBPeEvento, "ped-eve", "eve", "BPeRecepcaoEvento", "/bpeRecepcaoEvento",
+     {"bpeResultMsg", "bpeRecepcaoEventoResult"}, {135}},
+    {"TBPeEnvioWebService", 8, L::LayBPeStatusServico, "", "", "", "", {"soap:Body"}, {}},
 };
 
 std::string DataHoraLog(vero::rtl::TDateTime AData) {

@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
+#include "documents/bpe/BPeClass.h"
 #include "documents/bpe/BPeServicos.h"
+#include "documents/bpe/EventoBPe.h"
+#include "documents/bpe/RetConsSitBPe.h"
+#include "documents/bpe/RetEventoBPe.h"
 #include "documents/bpe/VozuBPeConfiguracoes.h"
 #include "documents/core/DedoVAdConversao.h"
 #include "documents/core/VozuDFeConversao.h"
@@ -24,6 +29,39 @@ namespace vero::documents::bpe {
 
 using DedoVAdConversao::TLayOutBPe;
 using VozuDFeConversao::TVozuTipoAmbiente;
+
+// One ticket of the component's list as the calls see it; the list
+// implements it.
+class IBilheteBPeWS {
+ public:
+  virtual ~IBilheteBPeWS() = default;
+  virtual TBPe& BPe() = 0;
+  // Generated and signed on demand.
+  virtual std::string XMLComAssinatura() = 0;
+  virtual std::string XMLBilhete() = 0;
+  // Also updates the signed XML.
+  virtual void SetXMLBilhete(const std::string& AXML) = 0;
+  // The digits of infBPe's Id.
+  virtual std::string ChaveAcesso() = 0;
+  virtual std::string NomeArquivo() = 0;
+  // The standard full file name (no name or folder given).
+  virtual std::string NomeArquivoCompleto() = 0;
+  virtual bool Autorizado() = 0;
+  virtual void SalvarXML() = 0;
+};
+
+class IBilhetesBPeWS {
+ public:
+  virtual ~IBilhetesBPeWS() = default;
+  virtual int Count() = 0;
+  virtual IBilheteBPeWS& Bilhete(int AIndice) = 0;
+};
+
+// Codes of the answers: processed (authorised), cancelled, and a
+// reception answer the authority accepted.
+bool CStatProcessadoBPe(int32_t AcStat);
+bool CStatCanceladoBPe(int32_t AcStat);
+bool CStatAceitoBPe(int32_t AcStat);
 
 // One call of the family as the authority publishes it.
 struct TServicoBPe {
@@ -104,6 +142,152 @@ class TBPeStatusServico : public TBPeWebService {
   int32_t TMed = 0;
   vero::rtl::TDateTime dhRetorno = 0;
   std::string xObs;
+};
+
+// ---- reception ----
+
+class TBPeRecepcao : public TBPeWebService {
+ public:
+  TBPeRecepcao(IComponenteBPeWS& AComponente, IBilhetesBPeWS& ABilhetes);
+
+  void Clear() override;
+  void InicializarServico() override;
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  void SalvarEnvio() override;
+  bool TratarResposta() override;
+  std::string GerarPrefixoArquivo() override;
+  std::string GerarMsgLog() override;
+
+  std::string Lote;
+  IBilhetesBPeWS& Bilhetes;
+  std::string versao;
+  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  int32_t cUF = 0;
+  std::string xMotivo;
+  vero::rtl::TDateTime dhRecbto = 0;
+  int32_t TMed = 0;
+  std::string Protocolo;
+  std::string XMLEnviado;
+  DedoVAdConversao::TVersaoBPe VersaoDF = DedoVAdConversao::TVersaoBPe::ve100;
+  std::unique_ptr<TRetConsSitBPe> RetornoRecepcao;
+};
+
+// ---- consultation by access key ----
+
+class TConsSitBPe {
+ public:
+  std::string GerarXML() const;
+
+  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
+  std::string chBPe;
+  std::string Versao;
+};
+
+class TBPeConsulta : public TBPeWebService {
+ public:
+  TBPeConsulta(IComponenteBPeWS& AComponente, IBilhetesBPeWS& ABilhetes);
+
+  void Clear() override;
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  std::string GerarUFSoap() override;
+  std::string GerarPrefixoArquivo() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+
+  const std::string& BPeChave() const { return fBPeChave; }
+  // Keeps the digits; "Chave \"...\" inválida." for a wrong key.
+  void SetBPeChave(const std::string& AValor);
+
+  bool ExtrairEventos = false;
+  IBilhetesBPeWS& Bilhetes;
+  std::string Protocolo;
+  vero::rtl::TDateTime dhRecbto = 0;
+  std::string xMotivo;
+  std::string versao;
+  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  int32_t cUF = 0;
+  std::string XMLBPeDFe;
+  std::unique_ptr<TProcDFe> protBPe;
+  std::unique_ptr<TRetEventoBPeCollection> procEventoBPe;
+
+ private:
+  void SalvarEventos(std::string AEventos);
+  std::string fBPeChave;
+};
+
+// ---- events ----
+
+// Each event of the request goes in an exchange of its own, in order; each
+// answer fills that event's return group and file, and the first event
+// the authority does not register ends the sending with its reason.
+class TBPeEnvEvento : public TBPeWebService {
+ public:
+  TBPeEnvEvento(IComponenteBPeWS& AComponente, TEventoBPe& AEvento);
+
+  void Clear() override;
+  bool Executar() override;
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarPrefixoArquivo() override;
+  std::string GerarMsgLog() override;
+  std::string GerarPathEvento(const std::string& ACNPJ, const std::string& AIE);
+
+  int64_t idLote = 0;
+  TEventoBPe& EventoBPe;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  TVozuTipoAmbiente tpAmb = TVozuTipoAmbiente::taProducao;
+  std::string CNPJ;
+  std::unique_ptr<TRetEventoBPe> EventoRetorno;
+
+ private:
+  TInfEventoCollectionItem& Atual();
+  int fAtual = 0;
+};
+
+// ---- generic sender ----
+
+class TBPeEnvioWebService : public TBPeWebService {
+ public:
+  explicit TBPeEnvioWebService(IComponenteBPeWS& AComponente);
+
+  void Clear() override;
+  void InicializarServico() override;
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarVersaoDadosSoap() override;
+  std::string GerarMsgErro(const std::exception& E) override;
+
+  std::string XMLEnvio;
+  std::string URLEnvio;
+  std::string VersaoDados;
+};
+
+// ---- the container ----
+
+class TWebServices {
+ public:
+  TWebServices(IComponenteBPeWS& AComponente, IBilhetesBPeWS& ABilhetes, TEventoBPe& AEvento);
+  ~TWebServices();
+
+  IComponenteBPeWS& Owner;
+  std::unique_ptr<TBPeStatusServico> StatusServico;
+  std::unique_ptr<TBPeRecepcao> Enviar;
+  std::unique_ptr<TBPeConsulta> Consulta;
+  std::unique_ptr<TBPeEnvEvento> EnvEvento;
+  std::unique_ptr<TBPeEnvioWebService> EnvioWebService;
 };
 
 }  // namespace vero::documents::bpe
