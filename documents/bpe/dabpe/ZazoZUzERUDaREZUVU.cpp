@@ -282,9 +282,11 @@ void TZazoZUzERUDaREZUVU::GerarIdentificacao() {
   Add("</ce><c><n>" + TrocarTudo(QuebraLinhas(s, C(), '|'), "|", " "));
   Add(" ");
   if (fBPe->ide.tpEmis != TTipoEmissao::teOffLine || !fBPe->procBPe.nProt.empty()) {
-    Add("<c><n>Protocolo de Autorização:</n> " + nProt);
+    // One entry: the authorisation date follows the number on its line.
+    std::string protocolo = "<c><n>Protocolo de Autorização:</n> " + nProt;
     if (fBPe->procBPe.dhRecbto != 0)
-      Add("<c><n>Data de Autorização</n> " + DataHora(fBPe->procBPe.dhRecbto) + "</fn>");
+      protocolo += "<c><n>Data de Autorização</n> " + DataHora(fBPe->procBPe.dhRecbto) + "</fn>";
+    Add(protocolo);
   }
   Avisos('=');
 }
