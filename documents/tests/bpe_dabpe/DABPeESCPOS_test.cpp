@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -317,6 +318,129 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLargura{42, 56, "</fn>Data: <n>10/05/2024  Horário: <n>22:15:00<",
                     {"</ce><c><n>PASSAGEIRO - RG MG123456 - MARIA SILVA</n> ", "EMPRESA COMPRADORA"},
                     {"<c>Tributos Totais Incidentes(Lei Federal 12.741/12): R$ ", "12,34"}}));
+
+
+// Whether the lines hold the block in this order, one after another.
+bool TemBloco(const std::vector<std::string>& linhas, const std::vector<std::string>& bloco) {
+  for (std::size_t i = 0; i + bloco.size() <= linhas.size(); ++i)
+    if (std::equal(bloco.begin(), bloco.end(), linhas.begin() + static_cast<long>(i))) return true;
+  return false;
+}
+
+TEST_F(DABPeESCPOSTest, ContingenciaSemProtocolo) {
+  SoTags(48);
+  bilhete().ide.tpEmis = TTipoEmissao::teOffLine;
+  bilhete().procBPe.nProt = "";
+  dabpe.ImprimirDABPE();
+  const std::vector<std::string> l = Impresso();
+  const std::vector<std::string> avisos = {
+      "</c></ce><e><n>EMITIDA EM CONTINGÊNCIA</n></e>",
+      "<c><n>====================Pendente de autorização=====================</n>"};
+  // under the title and under the identification, with the copy name and
+  // no protocol line
+  std::vector<std::string> titulo = {"</ce><c><n>Documento Auxiliar do Bilhete de Passagem Eletrônico</n>"};
+  titulo.insert(titulo.end(), avisos.begin(), avisos.end());
+  EXPECT_TRUE(TemBloco(l, titulo));
+  // too long for 64 columns: broken where the copy name begins
+  std::vector<std::string> ident = {"</ce><c><n>BP-e nº 000000123 Série 001 10/05/2024 14:30:00 ",
+                                    "Via Passageiro</n>", " "};
+  ident.insert(ident.end(), avisos.begin(), avisos.end());
+  EXPECT_TRUE(TemBloco(l, ident));
+  EXPECT_FALSE(vero::devices::test::Contem(l, "Protocolo de Autoriza"));
+}
+
+TEST_F(DABPeESCPOSTest, Recusas) {
+  const std::string sufixo = " não implementado em: TZazoZUzERUDaREZUVU";
+  EXPECT_EQ(Erro([&] { dabpe.ImprimirDABPEPDF(); }), "ImprimirDABPEPDF" + sufixo);
+  EXPECT_EQ(Erro([&] { dabpe.ImprimirDABPEResumido(); }), "ImprimirDABPEResumido" + sufixo);
+  EXPECT_EQ(Erro([&] { dabpe.ImprimirDABPEResumidoPDF(); }), "ImprimirDABPEResumidoPDF" + sufixo);
+  EXPECT_EQ(Erro([&] { dabpe.ImprimirEVENTOPDF(); }), "ImprimirEVENTOPDF" + sufixo);
+  EXPECT_EQ(Erro([&] { dabpe.ImprimirEVENTO(); }), "Arquivo de Evento não informado!");
+  vero::rtl::TComponent outro;
+  EXPECT_EQ(Erro([&] { dabpe.SetDedoVAd(&outro); }), "VozuDABPE.BPe deve ser do tipo TDedoVAd");
+  EXPECT_EQ(dabpe.DedoVAd(), &comp);
+  comp.bilhetes.clear();
+  EXPECT_EQ(Erro([&] { dabpe.ImprimirDABPE(); }), "XML do BPe não informado, obrigatório para o modelo ESCPOS");
+  dabpe.SetDedoVAd(nullptr);
+  EXPECT_EQ(comp.DABPE(), nullptr);
+  EXPECT_EQ(dabpe.ObterQuebraDeLinha(), "|");
+  dabpe.SetPosPrinter(nullptr);
+  EXPECT_EQ(Erro([&] { dabpe.ImprimirDABPE(); }), "Componente PosPrinter não associado");
+  EXPECT_TRUE(enviados.empty());
+}
+
+TEST_F(DABPeESCPOSTest, EventoCancelamentoUmaVez) {
+  SoTags(48);
+  dabpe.SetNumCopias(3);
+  comp.evento = std::make_unique<TEventoBPe>();
+  TInfEventoCollectionItem* ev = comp.evento->Evento.New();
+  ev->InfEvento.chBPe = kChave;
+  ev->InfEvento.cOrgao = 0;
+  ev->InfEvento.tpEvento = TVozuTipoEvento::teCancelamento;
+  ev->InfEvento.nSeqEvento = 1;
+  ev->InfEvento.dhEvento = vero::rtl::EncodeDateTime(2024, 5, 11, 9, 0, 0, 0);
+  ev->InfEvento.detEvento.xJust = "DESISTENCIA DO PASSAGEIRO";
+  ev->RetInfEvento.tpAmb = TVozuTipoAmbiente::taHomologacao;
+  ev->RetInfEvento.xMotivo = "Evento registrado e vinculado a BP-e";
+  ev->RetInfEvento.nProt = "131240000000099";
+  ev->RetInfEvento.dhRegEvento = vero::rtl::EncodeDateTime(2024, 5, 11, 9, 0, 5, 0);
+  dabpe.ImprimirEVENTO();
+  const std::vector<std::string> l = Impresso();
+  EXPECT_TRUE(TemBloco(l, {
+      "</fn></ce><n>Bilhete de Passagem Eletrônico</n>",
+      "Número: 000000123 Série: 001",
+      "Emissão: 10/05/2024 14:30:00</n>",
+      " ",
+      "<c>CHAVE ACESSO",
+      kChaveFormatada,
+      "</linha_simples>",
+      "</fn><n>EVENTO</n>",
+      "</fn></ae>Evento:    110111",
+      "Descrição: Cancelamento",
+      "Orgão:     31",
+      "Ambiente:  HOMOLOGAÇÃO - SEM VALOR FISCAL",
+      "Emissão:   11/05/2024 09:00:00",
+      "Sequencia: 1",
+      "Status:    Evento registrado e vinculado a BP-e",
+      "Protocolo: 131240000000099",
+      "Registro:  11/05/2024 09:00:05",
+      "</linha_simples>",
+      " ",
+      "</ce><c><n>PASSAGEIRO - RG MG123456 - MARIA SILVA</n> EMPRESA ",
+      "COMPRADORA",
+      "</ce><c>TIPO DE DESCONTO: Estudante",
+      "</linha_simples>",
+      "</fn></ce><n>JUSTIFICATIVA</n>",
+      "</fn></ae>DESISTENCIA DO PASSAGEIRO",
+      "</fn></linha_simples>",
+      "</ce>Consulta via leitor de QR Code",
+      std::string("<qrcode_error>0</qrcode_error><qrcode>") + kURLQR + "</qrcode><qrcode_error>2</qrcode_error>",
+      "<c>Protocolo de Autorização",
+      "<c>131240000000001 10/05/2024 14:30:05</fn>",
+      "</linha_simples>",
+      "</ce><c>SISTEMA X",
+      "</pular_linhas>",
+      "</corte_total>"}));
+  // the ticket's notices and values are not part of it
+  EXPECT_FALSE(vero::devices::test::Contem(l, "Valor Total"));
+}
+
+// On the Epson dialect the QR code is stored by GS ( k with function 80;
+// its data is the ticket's query text.
+TEST_F(DABPeESCPOSTest, QRCodeNosBytes) {
+  p.SetColunasFonteNormal(48);
+  dabpe.ImprimirDABPE();
+  ASSERT_EQ(enviados.size(), 1u);
+  const std::string& b = enviados[0];
+  const std::size_t pos = b.find("\x1D(k");
+  ASSERT_NE(pos, std::string::npos);
+  std::size_t achou = std::string::npos;
+  for (std::size_t i = pos; (i = b.find("\x1D(k", i)) != std::string::npos; ++i)
+    if (i + 7 < b.size() && b[i + 5] == '1' && b[i + 6] == 'P' && b[i + 7] == '0') achou = i;
+  ASSERT_NE(achou, std::string::npos);
+  const int tamanho = static_cast<unsigned char>(b[achou + 3]) + 256 * static_cast<unsigned char>(b[achou + 4]) - 3;
+  EXPECT_EQ(b.substr(achou + 8, static_cast<std::size_t>(tamanho)), std::string(kURLQR));
+}
 
 }  // namespace
 }  // namespace vero::documents::bpe::dabpe
