@@ -255,7 +255,7 @@ inline constexpr TDescricaoCampo<TpagCollectionItem> kCard[] = {
     {"cAut", "#170", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TpagCollectionItem::cAut>(), "Número da Autorização"},
     {"nsuTrans", "#171", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TpagCollectionItem::nsuTrans>(), "Numero Sequencial Unico da Transação"},
     {"nsuHost", "#172", F::fcTexto, 1, 20, 0, D::Formato, Membro<&TpagCollectionItem::nsuHost>(), "Numero Sequencial Unico da Host"},
-    {"nParcelas", "#173", F::fcInteiro, 1, 3, 0, D::Formato, Membro<&TpagCollectionItem::nParcelas>(), "Numero de Parcelas"},
+    {"nParcelas", "#173", F::fcInteiro, 3, 3, 0, D::Formato, Membro<&TpagCollectionItem::nParcelas>(), "Numero de Parcelas"},
     {"infAdCard", "#174", F::fcTexto, 1, 2000, 0, D::Formato, Membro<&TpagCollectionItem::infAdCard>(), "Informações Adicionais do Cartão de Crédito"},
 };
 

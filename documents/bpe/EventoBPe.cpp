@@ -15,8 +15,6 @@ namespace vero::documents::bpe {
 
 namespace {
 
-constexpr const char* cBPeNameSpace = "http://www.portalfiscal.inf.br/bpe";
-
 using F = TFormatoCampo;
 using E = TVozuTipoEvento;
 
@@ -174,7 +172,7 @@ std::unique_ptr<TVozuXmlNode> TEventoBPe::GerarDetEvento(const TInfEvento& ev) {
 }
 
 std::unique_ptr<TVozuXmlNode> TEventoBPe::GerarIBSCBS(const TIBSCBSEvento& ibs) {
-  const evento::TgIBSCBS& gi = ibs.gIBSCBS;
+  const TgIBSCBS& gi = ibs.gIBSCBS;
   if (!(gi.vBC > 0)) return nullptr;
   TVozuXmlDocument& doc = Document();
   auto campo = [&](TVozuXmlNode& n, F AFormato, const char* AId, const char* ATag, int AMin, int AMax,
@@ -190,7 +188,7 @@ std::unique_ptr<TVozuXmlNode> TEventoBPe::GerarIBSCBS(const TIBSCBSEvento& ibs) 
   };
   // gIBSUF, gIBSMun and gCBS share one shape.
   auto aliquota = [&](const char* ATag, const char* AIdP, const char* ATagP, double AP, const char* ADescP,
-                      const evento::TgDif& dif, const evento::TgDevTrib& dev, const evento::TgRed& red,
+                      const TgDif& dif, const TgDevTrib& dev, const TgRed& red,
                       const char* AIdV, const char* ATagV, double AV, const char* ADescV) {
     std::unique_ptr<TVozuXmlNode> n = doc.CreateElement(ATag);
     dec4(*n, AIdP, ATagP, AP, ADescP);
@@ -234,7 +232,7 @@ std::unique_ptr<TVozuXmlNode> TEventoBPe::GerarIBSCBS(const TIBSCBSEvento& ibs) 
                           "Valor do IBS de competência do Município"));
   g->AppendChild(aliquota("gCBS", "#44", "pCBS", gi.gCBS.pCBS, "Alíquota da CBS", gi.gCBS.gDif, gi.gCBS.gDevTrib,
                           gi.gCBS.gRed, "#61", "vCBS", gi.gCBS.vCBS, "Valor da CBS"));
-  const evento::TgTribRegular& r = gi.gTribRegular;
+  const TgTribRegular& r = gi.gTribRegular;
   if (r.pAliqEfetRegIBSUF > 0) {
     std::unique_ptr<TVozuXmlNode> t = doc.CreateElement("gTribRegular");
     campo(*t, F::fcTexto, "#56", "CSTReg", 3, 3, 1, TVariant(VozuDFeConversao::CSTIBSCBSToStr(r.CSTReg)),

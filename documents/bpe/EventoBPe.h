@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "documents/bpe/BPeClass.h"
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/xml/VozuXmlSignature.h"
 #include "documents/core/xml/VozuXmlWriter.h"
@@ -32,67 +33,8 @@ class EventoException : public vero::foundation::EVozuException {
   using vero::foundation::EVozuException::EVozuException;
 };
 
-// The IBS/CBS groups an excess-baggage event writes, with the field names
-// of the ticket's tax model; the ticket model takes their place once it
-// lands (TIBSCBSEvento becomes its TIBSCBS).
-namespace evento {
-struct TgDif {
-  double pDif = 0;
-  double vDif = 0;
-};
-struct TgDevTrib {
-  double vDevTrib = 0;
-};
-struct TgRed {
-  double pRedAliq = 0;
-  double pAliqEfet = 0;
-};
-struct TgIBSUFValores {
-  double pIBSUF = 0;
-  TgDif gDif;
-  TgDevTrib gDevTrib;
-  TgRed gRed;
-  double vIBSUF = 0;
-};
-struct TgIBSMunValores {
-  double pIBSMun = 0;
-  TgDif gDif;
-  TgDevTrib gDevTrib;
-  TgRed gRed;
-  double vIBSMun = 0;
-};
-struct TgCBSValores {
-  double pCBS = 0;
-  TgDif gDif;
-  TgDevTrib gDevTrib;
-  TgRed gRed;
-  double vCBS = 0;
-};
-struct TgTribRegular {
-  TCSTIBSCBS CSTReg{};
-  std::string cClassTribReg;
-  double pAliqEfetRegIBSUF = 0;
-  double vTribRegIBSUF = 0;
-  double pAliqEfetRegIBSMun = 0;
-  double vTribRegIBSMun = 0;
-  double pAliqEfetRegCBS = 0;
-  double vTribRegCBS = 0;
-};
-struct TgIBSCBS {
-  double vBC = 0;
-  TgIBSUFValores gIBSUF;
-  TgIBSMunValores gIBSMun;
-  TgCBSValores gCBS;
-  TgTribRegular gTribRegular;
-};
-struct TIBSCBS {
-  TCSTIBSCBS CST{};
-  std::string cClassTrib;
-  TIndicadorEx indDoacao{};
-  TgIBSCBS gIBSCBS;
-};
-}  // namespace evento
-using TIBSCBSEvento = evento::TIBSCBS;
+// An excess-baggage event carries the ticket's own IBS/CBS groups.
+using TIBSCBSEvento = TIBSCBS;
 
 class Tpgto {
  public:

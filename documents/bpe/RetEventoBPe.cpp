@@ -72,13 +72,13 @@ void LerIBSCBS(const TVozuXmlNode* I, TIBSCBSEvento& ibs) {
   ibs.indDoacao = doacao == "1" ? TIndicadorEx::tieSim : doacao == "0" ? TIndicadorEx::tieNao : TIndicadorEx::tieNenhum;
   const TVozuXmlNode* G = Filho(I, "gIBSCBS");
   if (G == nullptr) return;
-  evento::TgIBSCBS& g = ibs.gIBSCBS;
+  TgIBSCBS& g = ibs.gIBSCBS;
   g.vBC = Decimal(G, "vBC");
   LerAliquota(Filho(G, "gIBSUF"), g.gIBSUF.pIBSUF, "pIBSUF", g.gIBSUF, g.gIBSUF.vIBSUF, "vIBSUF");
   LerAliquota(Filho(G, "gIBSMun"), g.gIBSMun.pIBSMun, "pIBSMun", g.gIBSMun, g.gIBSMun.vIBSMun, "vIBSMun");
   LerAliquota(Filho(G, "gCBS"), g.gCBS.pCBS, "pCBS", g.gCBS, g.gCBS.vCBS, "vCBS");
   if (const TVozuXmlNode* R = Filho(G, "gTribRegular")) {
-    evento::TgTribRegular& r = g.gTribRegular;
+    TgTribRegular& r = g.gTribRegular;
     r.CSTReg = CST(R, "CSTReg");
     r.cClassTribReg = Texto(R, "cClassTribReg");
     r.pAliqEfetRegIBSUF = Decimal(R, "pAliqEfetRegIBSUF");

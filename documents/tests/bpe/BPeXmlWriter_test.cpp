@@ -224,6 +224,29 @@ TEST(BPeXmlWriterEsquema, BilheteCompletoPassaNoPacote100b) {
   EXPECT_EQ(r.exitCode, 0) << r.output << "\n" << proc;
 }
 
+// The package takes the card's number of instalments as three digits.
+TEST(BPeXmlWriterEsquema, ParcelasDoCartaoComTresDigitos) {
+  FusoDoEstado fuso;
+  vero::testsupport::TToolSandbox caixa("bpe-xsd");
+  const struct {
+    int parcelas;
+    const char* texto;
+  } casos[] = {{1, "<nParcelas>001</nParcelas>"}, {12, "<nParcelas>012</nParcelas>"},
+               {999, "<nParcelas>999</nParcelas>"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.parcelas);
+    TBPe b;
+    Preencher(b);
+    b.pag.Items(0)->nParcelas = c.parcelas;
+    TBPeXmlWriter w(b);
+    const std::string xml = Completo(b, w);
+    EXPECT_NE(xml.find(c.texto), std::string::npos) << xml;
+    EXPECT_EQ(w.ListaDeAlertas().Count(), 0) << Alertas(w);
+    auto r = Validar(caixa, xml, "bpe_v1.00.xsd");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+  }
+}
+
 TEST(BPeXmlWriterEsquema, CadaSituacaoDoICMSPassaNoPacote100b) {
   FusoDoEstado fuso;
   vero::testsupport::TToolSandbox caixa("bpe-icms");
