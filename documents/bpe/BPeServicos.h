@@ -49,11 +49,39 @@ class IBPeServicos {
   virtual ~IBPeServicos() = default;
   virtual std::string Msg() const = 0;
   // Situation of one ticket key.
-  virtual bool Consulta(const std::string& AChave) = 0;
+  virtual bool ConsultarSituacao(const std::string& AChave) = 0;
   // The protocol number the last situation query returned.
   virtual std::string ProtocoloConsulta() const = 0;
   // Sends the component's pending event request under the lot number.
-  virtual bool EnvEvento(int64_t AidLote) = 0;
+  virtual bool EnviarLoteEventos(int64_t AidLote) = 0;
+};
+
+// One ticket of the component's list as the calls see it; the list
+// implements it.
+class IBilheteBPeWS {
+ public:
+  virtual ~IBilheteBPeWS() = default;
+  virtual TBPe& BPe() = 0;
+  // Signed on demand.
+  virtual std::string XMLComAssinatura() = 0;
+  virtual std::string XMLBilhete() = 0;
+  // Also updates the signed XML.
+  virtual void SetXMLBilhete(const std::string& AXML) = 0;
+  // The digits of infBPe's Id.
+  virtual std::string ChaveAcesso() = 0;
+  virtual std::string NomeArquivo() = 0;
+  // The standard full file name (no name or folder given).
+  virtual std::string NomeArquivoCompleto() = 0;
+  virtual bool Autorizado() = 0;
+  // Under the standard full file name.
+  virtual bool SalvarXML() = 0;
+};
+
+class IBilhetesBPeWS {
+ public:
+  virtual ~IBilhetesBPeWS() = default;
+  virtual int Count() = 0;
+  virtual IBilheteBPeWS& Bilhete(int AIndice) = 0;
 };
 
 // The readers fill the ticket given; the INI reader takes the defaults of

@@ -62,6 +62,11 @@ TBilhete::~TBilhete() {
   fBPe.reset();
 }
 
+std::string TBilhete::XMLComAssinatura() {
+  if (fXMLAssinado.empty()) Assinar();
+  return fXMLAssinado;
+}
+
 TConfiguracoesBPe& TBilhete::Conf() const { return fOwner.Configuracoes(); }
 
 std::string TBilhete::ChaveAcesso() const { return ExtrairChaveAcesso(fBPe->infBPe.Id); }

@@ -9,8 +9,10 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "documents/bpe/BPeClass.h"
+#include "documents/bpe/BPeServicos.h"
 #include "documents/core/dfe/DocumentoDFe.h"
 #include "foundation/runtime/Component.h"
 #include "foundation/runtime/StringList.h"
@@ -21,22 +23,32 @@ class TDedoVAd;
 class TConfiguracoesBPe;
 class TBPeXmlWriter;
 
-class TBilhete : public TDocumentoDFe {
+class TBilhete : public TDocumentoDFe, public IBilheteBPeWS {
  public:
   explicit TBilhete(TDedoVAd& AOwner);
-  ~TBilhete();
+  ~TBilhete() override;
   TBilhete(const TBilhete&) = delete;
   TBilhete& operator=(const TBilhete&) = delete;
 
-  TBPe& BPe() { return *fBPe; }
+  TBPe& BPe() override { return *fBPe; }
   const TBPe& BPe() const { return *fBPe; }
 
   const std::string& XMLBilhete() const { return fXMLOriginal; }
-  const std::string& XMLComAssinatura() const { return fXMLAssinado; }
+  // Reading it signs the ticket when it is not yet.
+  std::string XMLComAssinatura() override;
   const std::string& MensagemValidacao() const { return fErroValidacao; }
   const std::string& MensagemValidacaoCompleta() const { return fErroValidacaoCompleto; }
   const std::string& ErrosRegrasNegocios() const { return fErrosRegrasNegocios; }
   const std::string& NomeArquivo() const { return fNomeArq; }
+
+  // ---- as the calls see the ticket ----
+  std::string XMLBilhete() override { return fXMLOriginal; }
+  void SetXMLBilhete(const std::string& AXML) override { SetXMLOriginal(AXML); }
+  std::string ChaveAcesso() override { return std::as_const(*this).ChaveAcesso(); }
+  std::string NomeArquivo() override { return fNomeArq; }
+  std::string NomeArquivoCompleto() override { return std::as_const(*this).NomeArquivoCompleto(); }
+  bool Autorizado() override { return std::as_const(*this).Autorizado(); }
+  bool SalvarXML() override { return SalvarXML("", ""); }
 
   std::string GerarXML();
   void Assinar();
@@ -48,7 +60,7 @@ class TBilhete : public TDocumentoDFe {
   // ticket read.
   bool CarregarIni(const std::string& AIniString);
   std::string GerarIni() const;
-  bool SalvarXML(const std::string& NomeArquivo = "", const std::string& PathArquivo = "");
+  bool SalvarXML(const std::string& NomeArquivo, const std::string& PathArquivo = "");
   bool GravarStream(std::ostream& AStream);
   void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const vero::rtl::TStringList* sMensagem,
                    bool EnviaPDF, const vero::rtl::TStringList* sCC = nullptr,
@@ -74,10 +86,14 @@ class TBilhete : public TDocumentoDFe {
   std::string fErrosRegrasNegocios;
 };
 
-class TBilhetes : public TListaDFe<TBilhete> {
+class TBilhetes : public TListaDFe<TBilhete>, public IBilhetesBPeWS {
  public:
   // The owner must be the BP-e component.
   explicit TBilhetes(vero::rtl::TComponent* AOwner);
+
+  using TListaDFe<TBilhete>::Count;
+  int Count() override { return std::as_const(*this).Count(); }
+  IBilheteBPeWS& Bilhete(int AIndice) override { return Items(AIndice); }
 
   TBilhete& Add();
 

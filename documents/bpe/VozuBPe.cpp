@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "documents/bpe/BPeClass.h"
+#include "documents/bpe/BPeConversores.h"
 #include "documents/bpe/BilhetesBPe.h"
 #include "documents/bpe/EventoBPe.h"
 #include "documents/core/dfe/ChaveAcesso.h"
@@ -31,6 +32,7 @@ bool Homologacao(TVozuTipoAmbiente AAmbiente) { return AAmbiente == TVozuTipoAmb
 TDedoVAd::TDedoVAd(vero::rtl::TComponent* AOwner) : TVozuDFe(AOwner) {
   fBilhetes = std::make_unique<TBilhetes>(this);
   fEventoBPe = std::make_unique<TEventoBPe>();
+  fConversores = std::make_unique<TBPeConversores>();
 }
 
 TDedoVAd::~TDedoVAd() {
@@ -186,12 +188,12 @@ bool TDedoVAd::EnviarEvento(int64_t AidLote) {
     if (ev.TipoEvento() == "110111" && vero::rtl::Trim(ev.detEvento.nProt).empty()) {
       ev.detEvento.nProt = bilhete->BPe().procBPe.nProt;
       if (ev.detEvento.nProt.empty()) {
-        if (!servicos.Consulta(ev.chBPe)) GerarErro(servicos.Msg());
+        if (!servicos.ConsultarSituacao(ev.chBPe)) GerarErro(servicos.Msg());
         ev.detEvento.nProt = servicos.ProtocoloConsulta();
       }
     }
   }
-  const bool resultado = servicos.EnvEvento(AidLote);
+  const bool resultado = servicos.EnviarLoteEventos(AidLote);
   if (!resultado) GerarErro(servicos.Msg());
   return resultado;
 }

@@ -30,33 +30,6 @@ namespace vero::documents::bpe {
 using DedoVAdConversao::TLayOutBPe;
 using VozuDFeConversao::TVozuTipoAmbiente;
 
-// One ticket of the component's list as the calls see it; the list
-// implements it.
-class IBilheteBPeWS {
- public:
-  virtual ~IBilheteBPeWS() = default;
-  virtual TBPe& BPe() = 0;
-  // Generated and signed on demand.
-  virtual std::string XMLComAssinatura() = 0;
-  virtual std::string XMLBilhete() = 0;
-  // Also updates the signed XML.
-  virtual void SetXMLBilhete(const std::string& AXML) = 0;
-  // The digits of infBPe's Id.
-  virtual std::string ChaveAcesso() = 0;
-  virtual std::string NomeArquivo() = 0;
-  // The standard full file name (no name or folder given).
-  virtual std::string NomeArquivoCompleto() = 0;
-  virtual bool Autorizado() = 0;
-  virtual void SalvarXML() = 0;
-};
-
-class IBilhetesBPeWS {
- public:
-  virtual ~IBilhetesBPeWS() = default;
-  virtual int Count() = 0;
-  virtual IBilheteBPeWS& Bilhete(int AIndice) = 0;
-};
-
 // Codes of the answers: processed (authorised), cancelled, and a
 // reception answer the authority accepted.
 bool CStatProcessadoBPe(int32_t AcStat);
@@ -277,10 +250,16 @@ class TBPeEnvioWebService : public TBPeWebService {
 
 // ---- the container ----
 
-class TWebServices {
+class TWebServices : public IBPeServicos {
  public:
   TWebServices(IComponenteBPeWS& AComponente, IBilhetesBPeWS& ABilhetes, TEventoBPe& AEvento);
-  ~TWebServices();
+  ~TWebServices() override;
+
+  // ---- IBPeServicos: the message is that of the last call run ----
+  std::string Msg() const override { return fMsg; }
+  bool ConsultarSituacao(const std::string& AChave) override;
+  std::string ProtocoloConsulta() const override { return Consulta->Protocolo; }
+  bool EnviarLoteEventos(int64_t AidLote) override;
 
   IComponenteBPeWS& Owner;
   std::unique_ptr<TBPeStatusServico> StatusServico;
@@ -288,6 +267,9 @@ class TWebServices {
   std::unique_ptr<TBPeConsulta> Consulta;
   std::unique_ptr<TBPeEnvEvento> EnvEvento;
   std::unique_ptr<TBPeEnvioWebService> EnvioWebService;
+
+ private:
+  std::string fMsg;
 };
 
 }  // namespace vero::documents::bpe

@@ -677,4 +677,18 @@ TWebServices::~TWebServices() {
   EnvioWebService.reset();
 }
 
+bool TWebServices::ConsultarSituacao(const std::string& AChave) {
+  Consulta->SetBPeChave(AChave);
+  const bool ok = Consulta->Executar();
+  fMsg = Consulta->Msg;
+  return ok;
+}
+
+bool TWebServices::EnviarLoteEventos(int64_t AidLote) {
+  EnvEvento->idLote = AidLote;
+  const bool ok = EnvEvento->Executar();
+  fMsg = EnvEvento->Msg;
+  return ok;
+}
+
 }  // namespace vero::documents::bpe

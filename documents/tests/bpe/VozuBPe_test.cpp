@@ -43,12 +43,12 @@ std::string Erro(F f) {
 class ServicosFalsos : public IBPeServicos {
  public:
   std::string Msg() const override { return "falhou"; }
-  bool Consulta(const std::string& AChave) override {
+  bool ConsultarSituacao(const std::string& AChave) override {
     consultas.push_back(AChave);
     return true;
   }
   std::string ProtocoloConsulta() const override { return "135240000000099"; }
-  bool EnvEvento(int64_t AidLote) override {
+  bool EnviarLoteEventos(int64_t AidLote) override {
     lotes.push_back(AidLote);
     return true;
   }

@@ -72,7 +72,10 @@ class TBilheteTeste : public IBilheteBPeWS {
   std::string NomeArquivo() override { return ""; }
   std::string NomeArquivoCompleto() override { return ""; }
   bool Autorizado() override { return modelo.procBPe.cStat == 100; }
-  void SalvarXML() override { ++salvos; }
+  bool SalvarXML() override {
+    ++salvos;
+    return true;
+  }
 
   TBPe modelo;
   std::string xml;
