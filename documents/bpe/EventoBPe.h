@@ -132,6 +132,11 @@ class TEventoBPe : public TVozuXmlWriter {
   // what is wrong becomes alerts. An empty list raises the list's error.
   bool GerarXml() override;
   std::string ObterNomeArquivo(TVozuTipoEvento tpEvento) const;
+  // The loaders (EventoBPeLeitura.cpp): the INI replaces the list, each
+  // XML text appends one event, also when it could not be read.
+  bool LerTextoIni(const std::string& AIni);
+  bool LerArquivoXml(const std::string& ANomeArquivo);
+  bool LerTextoXml(const std::string& AXml);
 
   int64_t idLote = 0;
   TInfEventoCollection Evento;
