@@ -116,7 +116,6 @@ const char* const kOffset = "the writer adds the State's offset to the date-time
 const char* const kEmail = "the e-mail pattern has a literal point, which the checker takes for a decimal";
 const char* const kDeson = "the relief amount and benefit code came with a later layout than the package";
 const TDiferencaAceita kAceitasBPe[] = {
-    {"kCard", "nParcelas", "tamanho", "the layout sizes the instalments 1-3"},
     {"kComp", "IE", "ocorrencia", "the layout always writes the buyer's IE"},
     {"kEnderAgencia", "CEP", "ocorrencia", "the layout always writes the address's CEP"},
     {"kEnderAgencia", "email", "padrao", kEmail},
