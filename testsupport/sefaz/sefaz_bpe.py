@@ -12,7 +12,9 @@ detail schema where the package has one and its signature verified; an
 event for a key never authorised is refused with 217. The record tells the body element, its namespace,
 whether a SOAP header came ("cabecalho") and the message's root. Faults
 (falhas.json by service): "dhRecbto" answers with the fault's "texto" as
-dhRecbto; "paralisado" answers 108 with an xObs.
+dhRecbto; "paralisado" answers 108 with an xObs; "digVal" (reception,
+consultation) answers the protocol with the fault's "texto" as digVal;
+"cancelado" (consultation) answers 101 for an authorised key.
 """
 
 import base64
@@ -125,7 +127,13 @@ def recepcao(elemento, registro, falha, raiz):
             "</xMotivo></infProt></protBPe>")
     with TRAVA:
         BILHETES[chave] = {"prot": prot, "eventos": []}
-    return ret_bpe(100, "Lote processado", tp_amb, prot)
+    return ret_bpe(100, "Lote processado", tp_amb, com_digval(prot, falha))
+
+
+def com_digval(prot, falha):
+    if falha.get("modo", "") != "digVal":
+        return prot
+    return re.sub(r"<digVal>[^<]*</digVal>", f"<digVal>{falha.get('texto', '')}</digVal>", prot)
 
 
 def consulta(msg, registro, falha):
@@ -137,7 +145,9 @@ def consulta(msg, registro, falha):
     if b is None:
         return base + ("<cStat>217</cStat><xMotivo>Rejeicao: BP-e nao consta na base de dados da SEFAZ</xMotivo>"
                        "<cUF>43</cUF></retConsSitBPe>")
-    return base + (f"<cStat>100</cStat><xMotivo>Autorizado o uso do BP-e</xMotivo><cUF>43</cUF>{b['prot']}"
+    c_stat, motivo = ("101", "Cancelamento de BP-e homologado") if falha.get("modo", "") == "cancelado" else \
+        ("100", "Autorizado o uso do BP-e")
+    return base + (f"<cStat>{c_stat}</cStat><xMotivo>{motivo}</xMotivo><cUF>43</cUF>{com_digval(b['prot'], falha)}"
                    + "".join(b["eventos"]) + "</retConsSitBPe>")
 
 
