@@ -3,7 +3,8 @@
 // so each can be built and tested on its own: the calls ask the component
 // (IComponenteBPeWS); the component asks its services container
 // (IBPeServicos), its XML and INI converters (IBPeConversores) and its
-// printed-ticket report (IBPeDABPE). Tests hand stand-ins.
+// printed-ticket report (IBPeDABPE), which asks the component back
+// (IComponenteBPeDABPE). Tests hand stand-ins.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,10 @@
 #include "documents/core/DedoVAdConversao.h"
 #include "documents/core/VozuDFeConversao.h"
 
+namespace vero::rtl {
+class TComponent;
+}
+
 namespace vero::documents {
 class TVozuDFe;
 }
@@ -19,6 +24,7 @@ class TVozuDFe;
 namespace vero::documents::bpe {
 
 class TBPe;
+class TEventoBPe;
 using DedoVAdConversao::TLayOutBPe;
 using DedoVAdConversao::TVersaoBPe;
 using VozuDFeConversao::TVozuTipoAmbiente;
@@ -95,16 +101,40 @@ class IBPeConversores {
   virtual std::string GravarIni(const TBPe& ABPe) = 0;
 };
 
-// The printed-ticket report; null ticket: the report's own choice (the
-// first of the list), or the loaded event.
+// The printed-ticket report as the component sees it; null ticket: the
+// report's own choice (the first of the list), or the loaded event. The
+// report keeps a back link to its component (DedoVAd).
 class IBPeDABPE {
  public:
   virtual ~IBPeDABPE() = default;
-  virtual void ImprimirDABPE(TBPe* ABPe) = 0;
-  virtual void ImprimirDABPEPDF(TBPe* ABPe) = 0;
-  virtual void ImprimirEVENTO(TBPe* ABPe) = 0;
-  virtual void ImprimirEVENTOPDF(TBPe* ABPe) = 0;
-  virtual std::string PathPDF() const = 0;
+  virtual void ImprimirDABPE(const TBPe* ABPe) = 0;
+  virtual void ImprimirDABPEPDF(const TBPe* ABPe) = 0;
+  virtual void ImprimirEVENTO(const TBPe* ABPe) = 0;
+  virtual void ImprimirEVENTOPDF(const TBPe* ABPe) = 0;
+  virtual std::string PathPDF() = 0;
+  virtual vero::rtl::TComponent* DedoVAd() const = 0;
+  // Calls back SetDABPE of the component; both sides store before they call.
+  virtual void SetDedoVAd(vero::rtl::TComponent* AValue) = 0;
+};
+
+// What a printed-ticket report asks of the BP-e component, which implements
+// it beside its component base.
+class IComponenteBPeDABPE {
+ public:
+  virtual int QuantidadeBilhetes() const = 0;
+  virtual const TBPe& BilheteBPe(int AIndice) const = 0;
+  // nullptr when the component holds no event request.
+  virtual const TEventoBPe* EventoBPeImpressao() const = 0;
+  virtual std::string ObterURLConsulta(int ACUF, TVozuTipoAmbiente AAmbiente) = 0;
+  // The one builder of a ticket's QR text.
+  virtual std::string ObterURLQRCode(const TBPe& ABPe) = 0;
+  virtual TConfiguracoesBPe& ConfiguracoesBPe() = 0;
+  virtual IBPeDABPE* DABPE() const = 0;
+  // Calls back SetDedoVAd of the report; both sides store before they call.
+  virtual void SetDABPE(IBPeDABPE* AValue) = 0;
+
+ protected:
+  ~IComponenteBPeDABPE() = default;
 };
 
 }  // namespace vero::documents::bpe

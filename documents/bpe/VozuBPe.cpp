@@ -54,6 +54,32 @@ IBPeConversores& TDedoVAd::Conversores() {
   return *fConversores;
 }
 
+void TDedoVAd::SetDABPE(IBPeDABPE* AValue) {
+  if (AValue == fDABPE) return;
+  IBPeDABPE* antigo = fDABPE;
+  vero::rtl::TComponent* novo = dynamic_cast<vero::rtl::TComponent*>(AValue);
+  if (fDABPEComponente != nullptr) RemoveFreeNotification(fDABPEComponente);
+  fDABPE = AValue;
+  fDABPEComponente = novo;
+  if (antigo != nullptr && antigo->DedoVAd() != nullptr) antigo->SetDedoVAd(nullptr);
+  if (AValue != nullptr) {
+    if (novo != nullptr) FreeNotification(novo);
+    AValue->SetDedoVAd(this);
+  }
+}
+
+void TDedoVAd::Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) {
+  TVozuDFe::Notification(AComponent, Operation);
+  if (Operation == vero::rtl::TOperation::opRemove && fDABPE != nullptr && AComponent == fDABPEComponente) {
+    fDABPE = nullptr;
+    fDABPEComponente = nullptr;
+  }
+}
+
+int TDedoVAd::QuantidadeBilhetes() const { return fBilhetes->Count(); }
+
+const TBPe& TDedoVAd::BilheteBPe(int AIndice) const { return fBilhetes->Items(AIndice).BPe(); }
+
 void TDedoVAd::SetStatus(uint8_t AValue) {
   if (AValue == fStatus) return;
   fStatus = AValue;

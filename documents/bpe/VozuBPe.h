@@ -28,7 +28,7 @@ class EDedoVAdException : public EVozuDFeException {
   using EVozuDFeException::EVozuDFeException;
 };
 
-class TDedoVAd : public TVozuDFe, public IComponenteBPeWS {
+class TDedoVAd : public TVozuDFe, public IComponenteBPeWS, public IComponenteBPeDABPE {
  public:
   explicit TDedoVAd(vero::rtl::TComponent* AOwner = nullptr);
   ~TDedoVAd() override;
@@ -44,9 +44,15 @@ class TDedoVAd : public TVozuDFe, public IComponenteBPeWS {
   IBPeConversores& Conversores();
   void SetConversores(std::unique_ptr<IBPeConversores> AValue) { fConversores = std::move(AValue); }
 
-  // The linked report, not owned.
-  IBPeDABPE* DABPE() const { return fDABPE; }
-  void SetDABPE(IBPeDABPE* AValue) { fDABPE = AValue; }
+  // The linked report, not owned; linking sets the report's back link, and
+  // either side's destruction clears the other's.
+  IBPeDABPE* DABPE() const override { return fDABPE; }
+  void SetDABPE(IBPeDABPE* AValue) override;
+
+  // ---- IComponenteBPeDABPE ----
+  int QuantidadeBilhetes() const override;
+  const TBPe& BilheteBPe(int AIndice) const override;
+  const TEventoBPe* EventoBPeImpressao() const override { return fEventoBPe.get(); }
 
   uint8_t Status() const { return fStatus; }
   // Stored and reported through OnStatusChange only when it changes.
@@ -77,9 +83,9 @@ class TDedoVAd : public TVozuDFe, public IComponenteBPeWS {
   std::string NomeArquivoSchemaLayout(TLayOutBPe ALayout, double AVersao) override;
   // Empty for version 0.
   std::string NomeArquivoSchemaVersao(TSchemaBPe ASchema, double AVersao) override;
-  std::string ObterURLConsulta(int ACUF, TVozuTipoAmbiente AAmbiente);
+  std::string ObterURLConsulta(int ACUF, TVozuTipoAmbiente AAmbiente) override;
   // A ticket out of contingency carries the key's signed digest.
-  std::string ObterURLQRCode(const TBPe& ABPe);
+  std::string ObterURLQRCode(const TBPe& ABPe) override;
 
   // True, or an exception unless the log handler took the error.
   bool EnviarEvento(int64_t AidLote);
@@ -88,6 +94,7 @@ class TDedoVAd : public TVozuDFe, public IComponenteBPeWS {
 
  protected:
   std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
+  void Notification(vero::rtl::TComponent* AComponent, vero::rtl::TOperation Operation) override;
 
  private:
   uint8_t fStatus = 0;
@@ -96,6 +103,9 @@ class TDedoVAd : public TVozuDFe, public IComponenteBPeWS {
   std::unique_ptr<IBPeServicos> fWebServices;
   std::unique_ptr<IBPeConversores> fConversores;
   IBPeDABPE* fDABPE = nullptr;
+  // The same report as a component, taken while it is whole: removal
+  // notices arrive when it no longer is.
+  vero::rtl::TComponent* fDABPEComponente = nullptr;
 };
 
 }  // namespace vero::documents::bpe

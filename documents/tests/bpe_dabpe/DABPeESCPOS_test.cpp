@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "devices/tests/posprinter/EnviosGravados.h"
-#include "documents/bpe/dabpe/URLQRCodeBPe.h"
+#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "foundation/runtime/DateTime.h"
 
@@ -38,13 +38,14 @@ class ComponenteTeste : public TVozuDFe, public IComponenteBPeDABPE {
            (AAmb == TVozuTipoAmbiente::taProducao ? "/p" : "/h");
   }
   std::string ObterURLQRCode(const TBPe& ABPe) override {
-    return MontarURLQRCodeBPe("https://bpe.exemplo.test/qrcode", ABPe, [](const std::string&) { return "SIG"; });
+    return "https://bpe.exemplo.test/qrcode?chBPe=" + ExtrairChaveAcesso(ABPe.infBPe.Id) +
+           (ABPe.ide.tpAmb == TVozuTipoAmbiente::taProducao ? "&tpAmb=1" : "&tpAmb=2");
   }
   TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  TDedoVAdDABPEClass* DABPE() const override { return dabpe; }
-  void SetDABPE(TDedoVAdDABPEClass* AValue) override {
+  IBPeDABPE* DABPE() const override { return dabpe; }
+  void SetDABPE(IBPeDABPE* AValue) override {
     if (AValue == dabpe) return;
-    TDedoVAdDABPEClass* antigo = dabpe;
+    IBPeDABPE* antigo = dabpe;
     dabpe = AValue;
     if (antigo != nullptr && antigo->DedoVAd() == this) antigo->SetDedoVAd(nullptr);
     if (AValue != nullptr) AValue->SetDedoVAd(this);
@@ -52,7 +53,7 @@ class ComponenteTeste : public TVozuDFe, public IComponenteBPeDABPE {
 
   std::vector<std::unique_ptr<TBPe>> bilhetes;
   std::unique_ptr<TEventoBPe> evento;
-  TDedoVAdDABPEClass* dabpe = nullptr;
+  IBPeDABPE* dabpe = nullptr;
 
  protected:
   std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {
