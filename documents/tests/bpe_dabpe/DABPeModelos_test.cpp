@@ -4,6 +4,7 @@
 // QR signature read back from those bytes and judged by openssl.
 
 #include "documents/bpe/dabpe/ZazoZUzERUDaREZUVU.h"
+#include "documents/core/dfe/ChaveAcesso.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "devices/tests/posprinter/EnviosGravados.h"
-#include "documents/bpe/dabpe/URLQRCodeBPe.h"
 #include "documents/core/dfe/VozuDFe.h"
 #include "documents/core/ssl/VozuDFeSSL.h"
 #include "foundation/runtime/DateTime.h"
@@ -38,18 +38,23 @@ class ComponenteModelos : public TVozuDFe, public IComponenteBPeDABPE {
   const TBPe& BilheteBPe(int i) const override { return *bilhetes.at(i); }
   const TEventoBPe* EventoBPeImpressao() const override { return evento.get(); }
   std::string ObterURLConsulta(int, TVozuTipoAmbiente) override { return "https://bpe.exemplo.test/consulta"; }
+  // The key, the environment and, for a contingency key (35th digit not
+  // 1), the signature of the key.
   std::string ObterURLQRCode(const TBPe& ABPe) override {
-    return MontarURLQRCodeBPe("https://bpe.exemplo.test/qrcode", ABPe, [this](const std::string& AChave) {
-      return SSL().CalcularHash(AChave, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true);
-    });
+    const std::string chave = ExtrairChaveAcesso(ABPe.infBPe.Id);
+    std::string url = "https://bpe.exemplo.test/qrcode?chBPe=" + chave + "&tpAmb=" +
+                      (ABPe.ide.tpAmb == TVozuTipoAmbiente::taHomologacao ? "2" : "1");
+    if (chave.size() > 34 && chave[34] != '1')
+      url += "&sign=" + SSL().CalcularHash(chave, TSSLDgst::dgstSHA1, TSSLHashOutput::outBase64, true);
+    return url;
   }
   TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  TDedoVAdDABPEClass* DABPE() const override { return dabpe; }
-  void SetDABPE(TDedoVAdDABPEClass* AValue) override { dabpe = AValue; }
+  IBPeDABPE* DABPE() const override { return dabpe; }
+  void SetDABPE(IBPeDABPE* AValue) override { dabpe = AValue; }
 
   std::vector<std::unique_ptr<TBPe>> bilhetes;
   std::unique_ptr<TEventoBPe> evento;
-  TDedoVAdDABPEClass* dabpe = nullptr;
+  IBPeDABPE* dabpe = nullptr;
 
  protected:
   std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override {

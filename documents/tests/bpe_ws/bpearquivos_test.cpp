@@ -69,7 +69,10 @@ class TBilheteArquivo : public IBilheteBPeWS {
   std::string NomeArquivo() override { return ""; }
   std::string NomeArquivoCompleto() override { return completo; }
   bool Autorizado() override { return modelo.procBPe.cStat == 100; }
-  void SalvarXML() override { ++salvos; }
+  bool SalvarXML() override {
+    ++salvos;
+    return true;
+  }
 
   TBPe modelo;
   std::string xml;
