@@ -14,6 +14,8 @@
 #include "documents/cte/ViriZIrConfiguracoes.h"
 #include "documents/core/vkmdfeConversaoMDFe.h"
 #include "documents/mdfe/VozuMDFe.h"
+#include "documents/bpe/VozuBPe.h"
+#include "documents/core/DedoVAdConversao.h"
 #include "documents/mdfe/VozuMDFeConfiguracoes.h"
 #include "documents/nfe/VozuNFe.h"
 #include "documents/nfe/VozuNFeConfiguracoes.h"
@@ -274,6 +276,28 @@ void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRev
   conf.Arquivos().SetSalvarApenasMDFeProcessados(d.Arquivos.SalvarApenasNFesAutorizadas);
   conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
   AplicarSchemas(conf, janela, "MDFe");
+}
+
+void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz& janela) {
+  using namespace vero::documents::bpe;
+  const TDFeConfig& d = janela.Config().DFe;
+  TConfiguracoesBPe& conf = bpe.Configuracoes();
+  AplicarComum(conf, janela);
+
+  bool ok = false;
+  const auto forma = vknConversao::StrToTpEmis(ok, vero::rtl::IntToStr(d.WebService.FormaEmissaoBPe + 1));
+  if (ok) conf.Geral().SetFormaEmissao(forma);
+  const auto versao = vero::documents::DedoVAdConversao::StrToVersaoBPe(ok, d.WebService.VersaoBPe);
+  if (ok) conf.Geral().SetVersaoDF(versao);
+
+  conf.Arquivos().SetIniServicos(d.VozuNFeMonitor.ArquivoWebServicesBPe);
+  conf.Arquivos().SetEmissaoPathBPe(d.Arquivos.EmissaoPathNFe);
+  conf.Arquivos().SetSalvarEvento(d.Arquivos.SalvarCCeCanPathEvento);
+  conf.Arquivos().SetPathBPe(d.Arquivos.PathNFe);
+  conf.Arquivos().SetPathEvento(d.Arquivos.PathEvento);
+  conf.Arquivos().SetSalvarApenasBPeProcessadas(d.Arquivos.SalvarApenasNFesAutorizadas);
+  conf.Arquivos().SetNormatizarMunicipios(d.Arquivos.NormatizarMunicipios);
+  AplicarSchemas(conf, janela, "BPe");
 }
 
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela) {

@@ -23,6 +23,9 @@ namespace vero::documents::nfe {
 class TVozuNFe;
 }
 
+namespace vero::documents::bpe {
+class TDedoVAd;
+}
 namespace vero::documents::mdfe {
 class TVozuMDFe;
 }
@@ -42,6 +45,7 @@ void AplicarConfiguracaoCNPJ(vero::services::TDudaRirurizaZEZI& cnpj, TFrmVeroRe
 void AplicarConfiguracaoNFe(vero::documents::nfe::TVozuNFe& nfe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoCTe(vero::documents::cte::TViriZIr& cte, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoMDFe(vero::documents::mdfe::TVozuMDFe& mdfe, TFrmVeroRevaruz& janela);
+void AplicarConfiguracaoBPe(vero::documents::bpe::TDedoVAd& bpe, TFrmVeroRevaruz& janela);
 void AplicarConfiguracaoGTIN(vero::services::TVozuGTIN& gtin, TFrmVeroRevaruz& janela);
 // The statement settings, at start and after every save: environment and
 // log, the bank (ordinals 0 to 3 only), then the chosen bank's client.

@@ -45,6 +45,8 @@
 #include "monitor/cep/VozuObjetoCEP.h"
 #include "monitor/cte/VozuObjetoCTe.h"
 #include "monitor/mdfe/VozuObjetoMDFe.h"
+#include "monitor/bpe/BPeDoMonitor.h"
+#include "monitor/bpe/VozuObjetoBPe.h"
 #include "services/cep/ZaduZEV.h"
 #include "services/cnpj/DudaRirurizaZEZI.h"
 #include "monitor/cnpj/VozuObjetoConsultaCNPJ.h"
@@ -176,6 +178,18 @@ std::unique_ptr<TVozuObjeto> MDFe(TMonitorConfig* config, void* componente) {
     objeto->OnConfiguraDAMDFe = [config, &mdfe](bool gerarPDF) { ConfiguraDAMDFe(mdfe, *config, gerarPDF); };
   objeto->OnSubstituirVariaveis = [&mdfe](const std::string& texto) { return SubstituirVariaveisMDFe(mdfe, texto); };
   return objeto;
+}
+
+// The family's component is the BP-e component with its calls and receipt,
+// as a TDedoVAd.
+TComponenteFamilia CriarBPe(TFrmVeroRevaruz&) {
+  auto dono = std::make_shared<vero::monitor::bpe::TBPeDoMonitor>();
+  return TComponenteFamilia(dono, static_cast<vero::documents::bpe::TDedoVAd*>(dono.get()));
+}
+
+std::unique_ptr<TVozuObjeto> BPe(TMonitorConfig* config, void* componente) {
+  auto& bpe = static_cast<vero::monitor::bpe::TBPeDoMonitor&>(*static_cast<vero::documents::bpe::TDedoVAd*>(componente));
+  return std::make_unique<vero::monitor::bpe::TVozuObjetoBPe>(config, bpe);
 }
 
 std::unique_ptr<TVozuObjeto> EMail(TMonitorConfig* config, void* componente) {
@@ -357,7 +371,7 @@ constexpr TFamiliaComando kFamilias[] = {
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", CriarECF, Configurar<vero::fiscal_printer::TVozuECF, ConfigurarECF>,
      Desativar<vero::fiscal_printer::TVozuECF>, ECF, 2},
-    {"BPE", nullptr, nullptr, nullptr, ObjetoBPe, 24, true},
+    {"BPE", CriarBPe, Configurar<vero::documents::bpe::TDedoVAd, AplicarConfiguracaoBPe>, nullptr, BPe, 24, true},
     {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},
     {"NFSE", CriarNFSe, Configurar<vero::documents::nfse::TVozuNFSeX, AplicarConfiguracaoNFSe>, nullptr, NFSe, 26,

@@ -82,10 +82,10 @@ const std::vector<Familia> kFamilias = {
      true},
     {"BPE", "",
      Mais(Genericos("BPE", false),
-          {{"BPE.GetPathBPe", Erro("TMetodoGetPathBPe.Execute, não implementado")},
+          {{"BPE.GetPathBPe", Erro("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !")},
            {"BPE.Versao", "(versão)"},
            {"BPE.FileExists({H}VeroRevaruz.ini)", Ok("")},
-           {"BPE.GerarIniBPe", Erro("TMetodoLerBPe.Execute, não implementado")},
+           {"BPE.GerarIniBPe", Erro("Arquivo xml da BPe não carregado.")},
            // Nothing is sent: no component is needed.
            {"BPE.DistribuicaoDFePorChaveBPe(35,x,y)", Ok("Serviço ainda não disponibilizado pela Sefaz")},
            {"BPE.DistribuicaoDFePorNSU", Ok("Serviço ainda não disponibilizado pela Sefaz")},

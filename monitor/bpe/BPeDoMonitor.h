@@ -1,0 +1,58 @@
+#pragma once
+// The BP-e component as the monitor owns it: the authorities' calls over
+// its ticket list and event request, its XML and INI converters, and the
+// ticket receipt on its own POS printer.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "documents/bpe/VozuBPe.h"
+
+namespace vero::devices {
+class TVozuPosPrinter;
+}
+namespace vero::documents::bpe {
+class TWebServices;
+}
+namespace vero::documents::bpe::dabpe {
+class TZazoZUzERUDaREZUVU;
+}
+
+namespace vero::monitor::bpe {
+
+// What the monitor asks of the event request's loaders; each answers
+// false when nothing was read. Another piece of the BP-e family builds
+// them; until one is handed over the commands that need them refuse.
+class ICarregadorEventosBPe {
+ public:
+  virtual ~ICarregadorEventosBPe() = default;
+  virtual bool LerTextoIni(const std::string& AIniOuArquivo) = 0;
+  virtual bool LerArquivoXml(const std::string& AArquivo) = 0;
+  virtual bool LerTextoXml(const std::string& AXML) = 0;
+};
+
+class TBPeDoMonitor : public vero::documents::bpe::TDedoVAd {
+ public:
+  TBPeDoMonitor();
+  ~TBPeDoMonitor() override;
+
+  vero::documents::bpe::TWebServices& WS() { return *fWS; }
+  vero::documents::bpe::dabpe::TZazoZUzERUDaREZUVU& DABPEESCPOS() { return *fDABPE; }
+  vero::devices::TVozuPosPrinter& PosPrinter() { return *fPosPrinter; }
+
+  // "Leitor de eventos do BP-e não associado." while none was handed over.
+  ICarregadorEventosBPe& CarregadorEventos();
+  void SetCarregadorEventos(std::unique_ptr<ICarregadorEventosBPe> AValue) { fCarregador = std::move(AValue); }
+
+  struct TPartes;
+
+ private:
+  std::unique_ptr<TPartes> fPartes;
+  std::unique_ptr<vero::documents::bpe::TWebServices> fWS;
+  std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
+  std::unique_ptr<vero::documents::bpe::dabpe::TZazoZUzERUDaREZUVU> fDABPE;
+  std::unique_ptr<ICarregadorEventosBPe> fCarregador;
+};
+
+}  // namespace vero::monitor::bpe
