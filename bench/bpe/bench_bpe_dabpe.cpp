@@ -18,7 +18,7 @@
 #include "ReferenciaNode.h"
 #include "bench/bpe/BilheteDeBench.h"
 #include "devices/posprinter/VozuPosPrinter.h"
-#include "documents/bpe/dabpe/URLQRCodeBPe.h"
+#include "documents/core/dfe/ChaveAcesso.h"
 #include "documents/bpe/dabpe/ZazoZUzERUDaREZUVU.h"
 #include "documents/core/dfe/VozuDFe.h"
 
@@ -43,15 +43,16 @@ class TComponenteBench : public vero::documents::TVozuDFe, public IComponenteBPe
   std::string ObterURLConsulta(int, vero::documents::TVozuTipoAmbiente) override {
     return "https://bpe.fazenda.sp.gov.br/BPe/consulta";
   }
+  // The tickets are issued normally, so the QR text carries no signature.
   std::string ObterURLQRCode(const TBPe& ABPe) override {
-    return MontarURLQRCodeBPe("https://bpe.fazenda.sp.gov.br/BPe/qrcode", ABPe,
-                              [](const std::string&) { return std::string(); });
+    return "https://bpe.fazenda.sp.gov.br/BPe/qrcode?chBPe=" + vero::documents::ExtrairChaveAcesso(ABPe.infBPe.Id) +
+           "&tpAmb=" + (ABPe.ide.tpAmb == vero::documents::TVozuTipoAmbiente::taHomologacao ? "2" : "1");
   }
   TConfiguracoesBPe& ConfiguracoesBPe() override { return static_cast<TConfiguracoesBPe&>(Configuracoes()); }
-  TDedoVAdDABPEClass* DABPE() const override { return dabpe; }
-  void SetDABPE(TDedoVAdDABPEClass* AValue) override { dabpe = AValue; }
+  IBPeDABPE* DABPE() const override { return dabpe; }
+  void SetDABPE(IBPeDABPE* AValue) override { dabpe = AValue; }
   std::vector<std::unique_ptr<TBPe>> bilhetes;
-  TDedoVAdDABPEClass* dabpe = nullptr;
+  IBPeDABPE* dabpe = nullptr;
 
  protected:
   std::unique_ptr<vero::documents::TConfiguracoes> CreateConfiguracoes() override {

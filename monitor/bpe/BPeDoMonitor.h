@@ -22,8 +22,7 @@ class TZazoZUzERUDaREZUVU;
 namespace vero::monitor::bpe {
 
 // What the monitor asks of the event request's loaders; each answers
-// false when nothing was read. Another piece of the BP-e family builds
-// them; until one is handed over the commands that need them refuse.
+// false when nothing was read. By default the event request's own.
 class ICarregadorEventosBPe {
  public:
   virtual ~ICarregadorEventosBPe() = default;
@@ -37,19 +36,14 @@ class TBPeDoMonitor : public vero::documents::bpe::TDedoVAd {
   TBPeDoMonitor();
   ~TBPeDoMonitor() override;
 
-  vero::documents::bpe::TWebServices& WS() { return *fWS; }
+  vero::documents::bpe::TWebServices& WS();
   vero::documents::bpe::dabpe::TZazoZUzERUDaREZUVU& DABPEESCPOS() { return *fDABPE; }
   vero::devices::TVozuPosPrinter& PosPrinter() { return *fPosPrinter; }
 
-  // "Leitor de eventos do BP-e não associado." while none was handed over.
-  ICarregadorEventosBPe& CarregadorEventos();
+  ICarregadorEventosBPe& CarregadorEventos() { return *fCarregador; }
   void SetCarregadorEventos(std::unique_ptr<ICarregadorEventosBPe> AValue) { fCarregador = std::move(AValue); }
 
-  struct TPartes;
-
  private:
-  std::unique_ptr<TPartes> fPartes;
-  std::unique_ptr<vero::documents::bpe::TWebServices> fWS;
   std::unique_ptr<vero::devices::TVozuPosPrinter> fPosPrinter;
   std::unique_ptr<vero::documents::bpe::dabpe::TZazoZUzERUDaREZUVU> fDABPE;
   std::unique_ptr<ICarregadorEventosBPe> fCarregador;
