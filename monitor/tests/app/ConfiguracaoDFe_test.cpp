@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "JanelaTeste.h"
+#include "documents/bpe/VozuBPe.h"
 #include "documents/core/dfe/VozuDFeConfiguracoes.h"
 #include "documents/core/VozuDFeConversao.h"
 #include "documents/core/vkteConversaoCTe.h"
@@ -78,7 +79,10 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
     ASSERT_NE(nfse, nullptr);
     auto* mdfe = Janela().Componente<vero::documents::mdfe::TVozuMDFe>("MDFE");
     ASSERT_NE(mdfe, nullptr);
-    for (vero::documents::TDFeSSL* ssl : {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL()}) {
+    auto* bpe = Janela().Componente<vero::documents::bpe::TDedoVAd>("BPE");
+    ASSERT_NE(bpe, nullptr);
+    for (vero::documents::TDFeSSL* ssl :
+         {&nfe->SSL(), &cte->SSL(), &mdfe->SSL(), &gtin->SSL(), &nfse->SSL(), &bpe->SSL()}) {
       EXPECT_EQ(ssl->SSLCryptLib(), c.crypt);
       EXPECT_EQ(ssl->SSLHttpLib(), c.http);
       EXPECT_EQ(ssl->SSLXmlSignLib(), c.xmlSign);
@@ -88,9 +92,9 @@ TEST_F(ConfiguracaoDFe, LibraryKeysAtZeroKeepTheOnesSSLLibChose) {
       if (l.find("SSL") != std::string::npos || l.find("enumeração") != std::string::npos ||
           l.find("Capicom") != std::string::npos)
         log.push_back(l);
-    // Each component tells its fallback: NF-e, CT-e, MDF-e, GTIN, NFS-e.
+    // Each component tells its fallback: NF-e, CT-e, MDF-e, GTIN, NFS-e, BP-e.
     std::vector<std::string> esperado;
-    for (int i = 0; i < 5; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
+    for (int i = 0; i < 6; ++i) esperado.insert(esperado.end(), c.log.begin(), c.log.end());
     EXPECT_EQ(log, esperado);
   }
 }
