@@ -187,6 +187,15 @@ TComponenteFamilia CriarBPe(TFrmVeroRevaruz&) {
   return TComponenteFamilia(dono, static_cast<vero::documents::bpe::TDedoVAd*>(dono.get()));
 }
 
+// The document settings, then the receipt's own: its printer off while
+// the report takes the pages' values, back on as it was.
+void ConfigurarBPe(void* componente, TFrmVeroRevaruz& janela) {
+  auto& bpe = static_cast<vero::monitor::bpe::TBPeDoMonitor&>(*static_cast<vero::documents::bpe::TDedoVAd*>(componente));
+  AplicarConfiguracaoBPe(bpe, janela);
+  vero::monitor::bpe::ConfiguraDABPE(bpe, janela.Config().DFe,
+                                     janela.Controles().Obter<TEdit>("edSH_RazaoSocial").Text());
+}
+
 std::unique_ptr<TVozuObjeto> BPe(TMonitorConfig* config, void* componente) {
   auto& bpe = static_cast<vero::monitor::bpe::TBPeDoMonitor&>(*static_cast<vero::documents::bpe::TDedoVAd*>(componente));
   return std::make_unique<vero::monitor::bpe::TVozuObjetoBPe>(config, bpe);
@@ -371,7 +380,7 @@ constexpr TFamiliaComando kFamilias[] = {
     // The fiscal printer's object is the one family object without hooks.
     {"ECF", CriarECF, Configurar<vero::fiscal_printer::TVozuECF, ConfigurarECF>,
      Desativar<vero::fiscal_printer::TVozuECF>, ECF, 2},
-    {"BPE", CriarBPe, Configurar<vero::documents::bpe::TDedoVAd, AplicarConfiguracaoBPe>, nullptr, BPe, 24, true},
+    {"BPE", CriarBPe, ConfigurarBPe, nullptr, BPe, 24, true},
     {"GTIN", Criar<TVozuGTIN>, Configurar<TVozuGTIN, AplicarConfiguracaoGTIN>, nullptr,
      Objeto<vero::services::TVozuObjetoGTIN, TVozuGTIN>, 25},
     {"NFSE", CriarNFSe, Configurar<vero::documents::nfse::TVozuNFSeX, AplicarConfiguracaoNFSe>, nullptr, NFSe, 26,

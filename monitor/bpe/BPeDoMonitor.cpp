@@ -5,6 +5,9 @@
 #include "documents/bpe/dabpe/ZazoZUzERUDaREZUVU.h"
 #include "documents/bpe/webservices/BPeServicosComponente.h"
 #include "documents/bpe/webservices/VozuBPeWebServices.h"
+#include "documents/core/vknConversao.h"
+#include "foundation/runtime/SysUtils.h"
+#include "monitor/config/ConfigDFe.h"
 
 namespace vero::monitor::bpe {
 
@@ -40,5 +43,35 @@ TBPeDoMonitor::~TBPeDoMonitor() {
 }
 
 db::TWebServices& TBPeDoMonitor::WS() { return db::WebServicesDoComponente(*this); }
+
+void ConfiguraDABPE(TBPeDoMonitor& ABPe, const vero::monitor::TDFeConfig& AConfig, const std::string& ASistema) {
+  auto& dispositivo = ABPe.PosPrinter().Device();
+  const bool ativo = dispositivo.Ativo();
+  dispositivo.Desativar();
+
+  auto& dabpe = ABPe.DABPEESCPOS();
+  const auto& g = AConfig.Geral;
+  const auto& r = AConfig.DANFE;
+  bool ok = false;
+  const auto tipo = vero::documents::vknConversao::StrToTpImp(ok, vero::rtl::IntToStr(g.DANFE + 1));
+  if (ok) dabpe.TipoDABPE = tipo;
+  dabpe.SetLogo(g.Logomarca);
+  dabpe.SetSistema(ASistema);
+  dabpe.SetSite(r.Site);
+  dabpe.SetEmail(r.Email);
+  dabpe.SetImpressora(g.Impressora);
+  dabpe.SetNumCopias(r.Copias);
+  dabpe.SetMargemInferior(r.Margem);
+  dabpe.SetMargemSuperior(r.MargemSup);
+  dabpe.SetMargemDireita(r.MargemDir);
+  dabpe.SetMargemEsquerda(r.MargemEsq);
+  dabpe.SetPathPDF(r.PathPDF);
+  dabpe.SetMostraPreview(r.MostrarPreview);
+  dabpe.SetMostraStatus(r.MostrarStatus);
+  dabpe.SetExpandeLogoMarca(r.ExpandirLogo);
+  dabpe.SetUsaSeparadorPathPDF(AConfig.Arquivos.UsarSeparadorPathPDF);
+
+  if (ativo) dispositivo.Ativar();
+}
 
 }  // namespace vero::monitor::bpe

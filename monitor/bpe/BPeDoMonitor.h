@@ -9,6 +9,9 @@
 
 #include "documents/bpe/VozuBPe.h"
 
+namespace vero::monitor {
+struct TDFeConfig;
+}
 namespace vero::devices {
 class TVozuPosPrinter;
 }
@@ -48,5 +51,10 @@ class TBPeDoMonitor : public vero::documents::bpe::TDedoVAd {
   std::unique_ptr<vero::documents::bpe::dabpe::TZazoZUzERUDaREZUVU> fDABPE;
   std::unique_ptr<ICarregadorEventosBPe> fCarregador;
 };
+
+// At every configuration load: the receipt's printer device is let go, the
+// receipt takes the document pages' settings (sistema is the software
+// house's name), and the device comes back only when it was active before.
+void ConfiguraDABPE(TBPeDoMonitor& ABPe, const vero::monitor::TDFeConfig& AConfig, const std::string& ASistema);
 
 }  // namespace vero::monitor::bpe

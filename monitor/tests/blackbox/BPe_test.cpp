@@ -222,5 +222,53 @@ TEST_F(BPe, StatusCreateSignSendConsultAndAnUnknownMethod) {
   EXPECT_EQ(Pedir(*c, "BPE.Ativo").rfind("OK:", 0), 0u);
 }
 
+// Events by INI on a sent ticket, the event folders by ordinal, and the
+// distribution commands that send nothing.
+TEST_F(BPe, CancelByIniEventFoldersAndTheFixedAnswers) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(Pedir(*c, "BPE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                          vero::testsupport::cSenhaClienteSefaz + "\")").rfind("OK:", 0), 0u);
+  char data[32];
+  const std::time_t agora = std::time(nullptr);
+  std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", std::localtime(&agora));
+  const std::string ini = std::regex_replace(kBilhete, std::regex("\\{DATA\\}"), data);
+  const std::string envio = Pedir(*c, "BPE.CriarEnviarBPe(\"" + ini + "\",7)");
+  ASSERT_EQ(envio.rfind("OK: ", 0), 0u) << envio;
+  ASSERT_EQ(Chave(envio, "CStat"), "100") << envio;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(envio, m, std::regex("/(\\d{44})-bpe\\.xml"))) << envio;
+  const std::string chave = m[1];
+
+  const std::string evento =
+      Pedir(*c, "BPE.EnviarEvento(\"[EVENTO]\nidLote=41\n[EVENTO001]\nchBPe=" + chave +
+                    "\ncOrgao=35\nCNPJ=06157250000116\ndhEvento=" + data +
+                    "\ntpEvento=110111\nnSeqEvento=1\nxJust=Passageiro desistiu da viagem\nnProt=" +
+                    Chave(envio, "NProt") + "\n\")");
+  ASSERT_EQ(evento.rfind("OK: ", 0), 0u) << evento;
+  // One section per event, named by its six-digit code.
+  EXPECT_NE(evento.find("[EVENTO110111]\r\n"), std::string::npos) << evento;
+  EXPECT_EQ(Chave(evento, "CStat"), "135") << evento;
+  EXPECT_EQ(Chave(evento, "chBPe"), chave) << evento;
+  EXPECT_EQ(Chave(evento, "tpEvento"), "110111") << evento;
+  EXPECT_NE(Chave(evento, "nProt"), "") << evento;
+
+  const std::string pasta = Pedir(*c, "BPE.GetPathEvento(2)");
+  ASSERT_EQ(pasta.rfind("OK: ", 0), 0u) << pasta;
+  EXPECT_TRUE(std::filesystem::is_directory(pasta.substr(4, pasta.size() - 5))) << pasta;
+
+  struct Caso {
+    std::string comando, resposta;
+  } casos[] = {
+      {"BPE.GetPathEvento(99)", "ERRO: Tipo de evento inválido: 99\x03"},
+      {"BPE.DistribuicaoDFePorChaveBPe(35,06157250000116," + chave + ")",
+       "OK: Serviço ainda não disponibilizado pela Sefaz\x03"},
+      {"BPE.DistribuicaoDFePorNSU(35,06157250000116,1)", "OK: Serviço ainda não disponibilizado pela Sefaz\x03"},
+      {"BPE.DistribuicaoDFePorUltNSU(35,06157250000116,1)", "OK: Serviço ainda não disponibilizado pela Sefaz\x03"},
+      {"BPE.CancelarBPe(123,Justificativa longa o bastante,06157250000116)", "ERRO: Chave 123 inválida.\x03"},
+  };
+  for (const Caso& k : casos) EXPECT_EQ(Pedir(*c, k.comando), k.resposta) << k.comando;
+}
+
 }  // namespace
 }  // namespace vero::monitor::caixapreta
