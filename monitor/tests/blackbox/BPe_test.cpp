@@ -272,6 +272,9 @@ TEST_F(BPe, EveryNameOfTheFamilyAnswers) {
       {"BPE.EnviarBPe({A},15)", "OK: \r\n[^\r]*\r\n\\[Envio\\]\r\n(.*\r\n)*CStat=100\r\n(.*\r\n)*\x03", true},
       {"BPE.ConsultarBPe({K})", "OK: [^\r]*\r\n\\[Consulta\\]\r\n(.*\r\n)*ChBPe={K}\r\n(.*\r\n)*\x03", true},
       {"BPE.ConsultarBPe({A},1)", "OK: [^\r]*\r\n\\[Consulta\\]\r\n(.*\r\n)*CStat=100\r\n(.*\r\n)*\x03", true},
+      // The consulted ticket is still the loaded one: its cancellation.
+      {"BPE.CancelarBPe({K},Passageiro desistiu da viagem,,1)",
+       "OK: [^\r]*\r\n\\[Cancelamento\\]\r\n(.*\r\n)*chBPe={K}\r\n(.*\r\n)*tpEvento=110111\r\n(.*\r\n)*\x03", true},
       {"BPE.CriarEnviarBPe(\"" + Bilhete("501") + "\",3)",
        "OK: {H}salvos/35\\d{4}06157250000116630010000005011\\d{9}-bpe\\.xml\r\n(.*\r\n)*\\[Envio\\]\r\n(.*\r\n)*"
        "CStat=100\r\n(.*\r\n)*\x03",
