@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 
 #include "Monitor.h"
+#include "services/tests/mail/ServidorSmtp.h"
 #include "testsupport/ServidorSefaz.h"
 
 namespace vero::monitor::caixapreta {
@@ -145,14 +148,16 @@ class BPe : public CaixaPreta {
     std::filesystem::create_directory_symlink(kXsdBPe, Home() + "esquemas/BPe");
   }
 
-  std::unique_ptr<Cliente> Iniciar() {
-    const int porta = IniTCP("[VozuNFeMonitor]\r\nArquivoWebServicesBPe=" + Home() +
+  // Lines of the monitor's own section first, whole sections last.
+  std::unique_ptr<Cliente> Iniciar(const std::string& geral = "", const std::string& secoes = "") {
+    const int porta = IniTCP(geral + "[VozuNFeMonitor]\r\nArquivoWebServicesBPe=" + Home() +
                              "servicos-bpe.ini\r\n[Certificado]\r\nSSLLib=1\r\nCryptLib=1\r\nHttpLib=3\r\n"
                              "XmlSignLib=4\r\n[Arquivos]\r\nPathSchemasDFe=" + Home() + "esquemas\r\n"
                              "[WebService]\r\nUF=SP\r\nAmbiente=1\r\n[Geral]\r\nPathSalvar=" + Home() +
-                             "salvos\r\n");
+                             "salvos\r\n" + secoes);
     Programa().Ambiente("SSL_CERT_FILE", servidor.ArquivoAC());
     Programa().Iniciar();
+    porta_ = porta;
     auto c = Programa().Conectar(porta);
     if (c && !c->Resposta()) return nullptr;
     return c;
@@ -169,6 +174,26 @@ class BPe : public CaixaPreta {
     return m[2];
   }
 
+
+  bool Certificado(Cliente& c) {
+    return Pedir(c, "BPE.SetCertificado(\"" + vero::testsupport::CertificadoClienteSefaz() + "\",\"" +
+                        vero::testsupport::cSenhaClienteSefaz + "\")") == "OK: \x03";
+  }
+  // The ticket above issued now, under another number when asked.
+  static std::string Bilhete(const std::string& nBP = "123") {
+    char data[32];
+    const std::time_t agora = std::time(nullptr);
+    std::strftime(data, sizeof data, "%d/%m/%Y %H:%M:%S", std::localtime(&agora));
+    std::string ini = std::regex_replace(kBilhete, std::regex("\\{DATA\\}"), data);
+    return std::regex_replace(ini, std::regex("\nnBP=123\n"), "\nnBP=" + nBP + "\n");
+  }
+  // The first line of an answer without its "OK: ".
+  static std::string PrimeiraLinha(const std::string& r) {
+    const size_t fim = r.find_first_of("\r\x03");
+    return r.substr(4, fim == std::string::npos ? std::string::npos : fim - 4);
+  }
+
+  int porta_ = 0;
   vero::testsupport::TServidorSefaz& servidor = vero::testsupport::TServidorSefaz::Instancia();
 };
 
@@ -268,6 +293,267 @@ TEST_F(BPe, CancelByIniEventFoldersAndTheFixedAnswers) {
       {"BPE.CancelarBPe(123,Justificativa longa o bastante,06157250000116)", "ERRO: Chave 123 inválida.\x03"},
   };
   for (const Caso& k : casos) EXPECT_EQ(Pedir(*c, k.comando), k.resposta) << k.comando;
+}
+
+// Every name of the family with one call and its answer; {A} is a ticket
+// created, signed and sent before the table, {K} its key, {H} the home.
+TEST_F(BPe, EveryNameOfTheFamilyAnswers) {
+  auto c = Iniciar("Comandos_Remotos=1\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string criado = Pedir(*c, "BPE.CriarBPe(\"" + Bilhete("500") + "\")");
+  ASSERT_EQ(criado.rfind("OK: ", 0), 0u) << criado;
+  const std::string arquivo = PrimeiraLinha(criado);
+  const std::string chave = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  struct TLinha {
+    std::string comando, resposta;
+    bool padrao = false;
+  };
+  const std::string ok = "OK: \x03";
+  const std::string servico = "OK: Serviço ainda não disponibilizado pela Sefaz\x03";
+  const std::vector<TLinha> linhas = {
+      {"BPE.AssinarBPe({A})", "OK: {A}\x03"},
+      {"BPE.ValidarBPe({A})", ok},
+      {"BPE.ValidarNFeRegraNegocios({A})", ok},
+      {"BPE.StatusServico", "OK: Servico em Operacao\r\n\\[Status\\]\r\n(.*\r\n)*CStat=107\r\n(.*\r\n)*\x03", true},
+      {"BPE.EnviarBPe({A},15)", "OK: \r\n[^\r]*\r\n\\[Envio\\]\r\n(.*\r\n)*CStat=100\r\n(.*\r\n)*\x03", true},
+      {"BPE.ConsultarBPe({K})", "OK: [^\r]*\r\n\\[Consulta\\]\r\n(.*\r\n)*ChBPe={K}\r\n(.*\r\n)*\x03", true},
+      {"BPE.ConsultarBPe({A},1)", "OK: [^\r]*\r\n\\[Consulta\\]\r\n(.*\r\n)*CStat=100\r\n(.*\r\n)*\x03", true},
+      // The consulted ticket is still the loaded one: its cancellation.
+      {"BPE.CancelarBPe({K},Passageiro desistiu da viagem,,1)",
+       "OK: [^\r]*\r\n\\[Cancelamento\\]\r\n(.*\r\n)*chBPe={K}\r\n(.*\r\n)*tpEvento=110111\r\n(.*\r\n)*\x03", true},
+      {"BPE.CriarEnviarBPe(\"" + Bilhete("501") + "\",3)",
+       "OK: {H}salvos/35\\d{4}06157250000116630010000005011\\d{9}-bpe\\.xml\r\n(.*\r\n)*\\[Envio\\]\r\n(.*\r\n)*"
+       "CStat=100\r\n(.*\r\n)*\x03",
+       true},
+      {"BPE.SetAmbiente(2)", ok},
+      {"BPE.SetAmbiente(3)", "ERRO: Ambiente Inválido: 3\x03"},
+      {"BPE.SetFormaEmissao(1)", ok},
+      {"BPE.SetFormaEmissao(99)", "ERRO: Forma de Emissão Inválida: 99\x03"},
+      {"BPE.SetVersaoDF(1.00)", ok},
+      {"BPE.SetVersaoDF(2.00)", "ERRO: Versao Inválida: 2.00\x03"},
+      {"BPE.LerBPe({A})", "OK: (.*\r\n)*nBP=500\r\n(.*\r\n)*\x03", true},
+      {"BPE.FileExists({A})", ok},
+      {"BPE.FileExists({H}nao-ha.xml)", "ERRO: Arquivo {H}nao-ha.xml não encontrado\x03"},
+      {"BPE.CertificadoDataVencimento", "OK: \\d\\d/\\d\\d/\\d{4}\x03", true},
+      {"BPE.GerarChave(35,10203040,63,1,123,1,16/01/2024,06157250000116)",
+       "OK: 35240106157250000116630010000001231102030406\x03"},
+      {"BPE.Versao", "OK: \\d+\\.\\d+\\.\\d+\x03", true},
+      // This certificate holds its CNPJ only in its common name, punctuated.
+      {"BPE.CNPJCertificado", "OK: \\d*\x03", true},
+      {"BPE.GetPathBPe", "OK: {H}.*\x03", true},
+      {"BPE.GetPathEvento(2)", "OK: {H}.*\x03", true},
+      {"BPE.GerarIniBPe({A})", "OK: (.*\r\n)*nBP=500\r\n(.*\r\n)*\x03", true},
+      {"BPE.DistribuicaoDFePorChaveBPe(35,,)", servico},
+      {"BPE.DistribuicaoDFePorNSU(35,1,)", servico},
+      {"BPE.DistribuicaoDFePorUltNSU(35,1,)", servico},
+      {"BPE.DataVencimentoCertificado", "OK: \\d\\d/\\d\\d/\\d{4}\x03", true},
+      // The generic names.
+      {"BPE.SaveToFile({H}g.txt,\"primeira\\x0D\\x0Asegunda\")", ok},
+      {"BPE.LoadFromFile({H}g.txt)", "OK: primeira\r\nsegunda\r\n\x03"},
+      {"BPE.LerIni", ok},
+      {"BPE.Restaurar", ok},
+      {"BPE.Ocultar", ok},
+      {"BPE.Ativo", "OK: ATIVO\x03"},
+      {"BPE.DataHora", "OK: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\x03", true},
+      {"BPE.Data", "OK: \\d\\d/\\d\\d/\\d{4}\x03", true},
+      {"BPE.Hora", "OK: \\d\\d:\\d\\d:\\d\\d\x03", true},
+      // Case-blind names; a name of no family refused by its own text.
+      {"bpe.statusservico", "OK: Servico em Operacao\r\n\\[Status\\]\r\n(.*\r\n)*\x03", true},
+      {"BPE.ImprimirNada", "ERRO: Comando inválido (imprimirnada)\x03"},
+  };
+  const auto trocar = [&](std::string t, bool padrao) {
+    t = std::regex_replace(t, std::regex("\\{A\\}"), padrao ? std::regex_replace(arquivo, std::regex("[.]"), "\\.") : arquivo);
+    t = std::regex_replace(t, std::regex("\\{K\\}"), chave);
+    return std::regex_replace(t, std::regex("\\{H\\}"), Home());
+  };
+  for (const TLinha& l : linhas) {
+    const std::string comando = trocar(l.comando, false);
+    const std::string resposta = Pedir(*c, comando);
+    if (l.padrao)
+      EXPECT_TRUE(std::regex_match(resposta, std::regex(trocar(l.resposta, true))))
+          << comando << " → " << ::testing::PrintToString(resposta);
+    else
+      EXPECT_EQ(resposta, trocar(l.resposta, false)) << comando;
+  }
+  // The two names of one command give one answer.
+  EXPECT_EQ(Pedir(*c, "BPE.LerBPe(" + arquivo + ")"), Pedir(*c, "BPE.GerarIniBPe(" + arquivo + ")"));
+  EXPECT_EQ(Pedir(*c, "BPE.CertificadoDataVencimento"), Pedir(*c, "BPE.DataVencimentoCertificado"));
+  EXPECT_EQ(Pedir(*c, "BPE.Versao"), Pedir(*c, "VOZU.Versao"));
+
+  // The names that end a session close only that connection.
+  for (const char* fim : {"Exit", "Bye", "Fim", "Sair"}) {
+    auto outro = Programa().Conectar(porta_);
+    ASSERT_TRUE(outro && outro->Resposta());
+    outro->Comando(std::string("BPE.") + fim);
+    EXPECT_TRUE(outro->Encerrada(30000ms)) << fim;
+  }
+  EXPECT_EQ(Pedir(*c, "BPE.Ativo"), "OK: ATIVO\x03");
+  c->Comando("BPE.EncerrarMonitor");
+  EXPECT_EQ(Programa().Aguardar(), std::optional<int>(0));
+}
+
+// The status and sending records in each answer format of the monitor.
+TEST_F(BPe, StatusAndSendingInEachAnswerFormat) {
+  struct TCaso {
+    const char* tipo;
+    std::string status, envio;
+  };
+  const TCaso casos[] = {
+      {"0", "\\[Status\\]\r\n(.*\r\n)*CStat=107\r\n(.*\r\n)*XMotivo=Servico em Operacao\r\n",
+       "\\[Envio\\]\r\n(.*\r\n)*CStat=100\r\n(.*\r\n)*XMotivo=Autorizado o uso do BP-e\r\n"},
+      {"1", "<Status>(.|\r|\n)*<CStat>107</CStat>(.|\r|\n)*<XMotivo>Servico em Operacao</XMotivo>(.|\r|\n)*</Status>",
+       "<Envio>(.|\r|\n)*<CStat>100</CStat>(.|\r|\n)*<XMotivo>Autorizado o uso do BP-e</XMotivo>(.|\r|\n)*</Envio>"},
+      {"2", "\"Status\" : \\{(.|\r|\n)*\"CStat\" : 107,(.|\r|\n)*\"XMotivo\" : \"Servico em Operacao\"",
+       "\"Envio\" : \\{(.|\r|\n)*\"CStat\" : 100,(.|\r|\n)*\"XMotivo\" : \"Autorizado o uso do BP-e\""},
+  };
+  int n = 600;
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    auto c = Iniciar(std::string("TipoResposta=") + caso.tipo + "\r\n");
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(Certificado(*c));
+    const std::string status = Pedir(*c, "BPE.StatusServico");
+    EXPECT_TRUE(std::regex_search(status, std::regex(caso.status))) << status;
+    const std::string criado = Pedir(*c, "BPE.CriarBPe(\"" + Bilhete(std::to_string(++n)) + "\",0,1)");
+    ASSERT_EQ(criado.rfind("OK: ", 0), 0u) << criado;
+    const std::string envio = Pedir(*c, "BPE.EnviarBPe(" + PrimeiraLinha(criado) + ",1)");
+    EXPECT_TRUE(std::regex_search(envio, std::regex(caso.envio))) << envio;
+    c->Comando("BPE.EncerrarMonitor");
+    ASSERT_EQ(Programa().Aguardar(), std::optional<int>(0));
+  }
+}
+
+// After building and sending, the save folder holds the ticket under its
+// key, and the authorised ticket carries the protocol the answer gave.
+TEST_F(BPe, KeysFoundInTheSaveFolder) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string r = Pedir(*c, "BPE.CriarEnviarBPe(\"" + Bilhete("321") + "\",7)");
+  ASSERT_EQ(r.rfind("OK: ", 0), 0u) << r;
+  const std::string arquivo = PrimeiraLinha(r);
+  const std::string chave = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  ASSERT_TRUE(std::regex_match(chave, std::regex("35\\d{4}06157250000116630010000003211\\d{9}"))) << chave;
+  const std::string nProt = Chave(r, "NProt");
+  ASSERT_NE(nProt, "") << r;
+  std::vector<std::string> comChave, comProtocolo;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Home() + "salvos")) {
+    if (!e.is_regular_file() || e.path().filename().string().find(chave) == std::string::npos) continue;
+    comChave.push_back(e.path().string());
+    const std::string xml = LerArquivo(e.path().string());
+    if (xml.find("<chBPe>" + chave + "</chBPe>") != std::string::npos &&
+        xml.find("<nProt>" + nProt + "</nProt>") != std::string::npos)
+      comProtocolo.push_back(e.path().string());
+  }
+  EXPECT_NE(std::find(comChave.begin(), comChave.end(), arquivo), comChave.end()) << arquivo;
+  EXPECT_FALSE(comProtocolo.empty()) << ::testing::PrintToString(comChave);
+  EXPECT_NE(LerArquivo(arquivo).find("Id=\"BPe" + chave + "\""), std::string::npos);
+}
+
+// The receipt on a POS printer whose port is a file: the key and the QR
+// code's data as the printer's store-data command carries it.
+// Disabled: the receipt's printer takes no port from the configuration yet.
+TEST_F(BPe, DISABLED_ReceiptOnAFilePortPrinter) {
+  const std::string porta = Home() + "cupom.prn";
+  auto c = Iniciar("", "[PosPrinter]\r\nModelo=1\r\nPorta=" + porta + "\r\nColunas=48\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string r = Pedir(*c, "BPE.CriarEnviarBPe(\"" + Bilhete("77") + "\",1)");
+  ASSERT_EQ(r.rfind("OK: ", 0), 0u) << r;
+  const std::string arquivo = PrimeiraLinha(r);
+  const std::string chave = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  EXPECT_EQ(Pedir(*c, "BPE.ImprimirDABPE(" + arquivo + ")"), "OK: DABPe Impresso com sucesso\x03");
+  const std::string url = "https://127.0.0.1/bpe/qrcode?chBPe=" + chave + "&tpAmb=2";
+  std::string impresso;
+  ASSERT_TRUE(Esperar([&] {
+    impresso = LerArquivo(porta);
+    return impresso.find(url) != std::string::npos;
+  })) << impresso;
+  const size_t n = url.size() + 3;
+  EXPECT_NE(impresso.find(std::string("\x1D(k") + char(n & 0xFF) + char(n >> 8) + "1P0" + url), std::string::npos)
+      << impresso;
+  std::string agrupada;
+  for (size_t i = 0; i < chave.size(); i += 4) agrupada += (i ? " " : "") + chave.substr(i, 4);
+  EXPECT_TRUE(impresso.find(agrupada) != std::string::npos || impresso.find(chave) != std::string::npos) << impresso;
+}
+
+// The ticket mailed to the local SMTP server with its XML attached.
+// Disabled: the component has no mail component linked yet.
+TEST_F(BPe, DISABLED_TicketMailedWithItsXML) {
+  vero::services::teste::ServidorSmtp smtp(home_, std::vector<std::string>{});
+  ASSERT_GT(smtp.Porta(), 0);
+  auto c = Iniciar("", "[Email]\r\nEndereco=monitor@vero.test\r\nEmail=127.0.0.1\r\nPorta=" + smtp.PortaTexto() +
+                           "\r\nAttemptsMail=1\r\nTimeOutMail=20000\r\n");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string criado = Pedir(*c, "BPE.CriarBPe(\"" + Bilhete("401") + "\",0,1)");
+  ASSERT_EQ(criado.rfind("OK: ", 0), 0u) << criado;
+  const std::string arquivo = PrimeiraLinha(criado);
+  const std::string chave = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  EXPECT_EQ(Pedir(*c, "BPE.EnviarEmail(cliente@vero.test," + arquivo + ",Seu bilhete,copia@vero.test,,resposta@vero.test)"),
+            "OK: Email enviado com sucesso\x03");
+  ASSERT_TRUE(smtp.Recebida(1));
+  auto env = nlohmann::json::parse(smtp.Envelope(1));
+  EXPECT_EQ(env["rcpt_tos"], nlohmann::json({"cliente@vero.test", "copia@vero.test"}));
+  const std::string arvore = smtp.Arvore(1);
+  EXPECT_NE(arvore.find("Subject: Seu bilhete\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("Reply-To: resposta@vero.test\n"), std::string::npos) << arvore;
+  EXPECT_NE(arvore.find(chave + "-bpe.xml"), std::string::npos) << arvore;
+}
+
+// Bad input and a damaged answer: refused with their texts, the input files
+// untouched, and the monitor still serving.
+TEST_F(BPe, BadInputAndDamagedAnswersAreRefusedAndNothingIsLost) {
+  auto c = Iniciar();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(Certificado(*c));
+  const std::string criado = Pedir(*c, "BPE.CriarBPe(\"" + Bilhete("402") + "\",0,1)");
+  ASSERT_EQ(criado.rfind("OK: ", 0), 0u) << criado;
+  const std::string arquivo = PrimeiraLinha(criado);
+  const std::string bilhete = LerArquivo(arquivo);
+  GravarArquivo(Home() + "quebrado.xml", "<BPe xmlns=\"http://www.portalfiscal.inf.br/bpe\"><infBPe>");
+  GravarArquivo(Home() + "texto.xml", "isto nao e um bilhete");
+  struct TCaso {
+    std::string comando, resposta;
+  };
+  const std::vector<TCaso> casos = {
+      {"BPE.ValidarBPe({H}nao-ha.xml)", "ERRO: Arquivo {H}nao-ha.xml nao encontrado."},
+      {"BPE.AssinarBPe({H}quebrado.xml)", "ERRO: Erro ao abrir o arquivo do Bilhete: {H}quebrado.xml"},
+      {"BPE.ValidarBPe({H}texto.xml)", "ERRO: Erro ao abrir o arquivo do Bilhete: {H}texto.xml"},
+      {"BPE.EnviarBPe(\"<BPe><infBPe>\")", "ERRO: Erro ao carregar BPe"},
+      {"BPE.ConsultarBPe({H}nao-ha.xml)",
+       "ERRO: Parâmetro inválido. Chave do BPe inválida ou arquivo não encontrado.\x03"},
+      {"BPE.GetPathEvento(abc)", "ERRO: "},
+  };
+  for (const TCaso& caso : casos) {
+    const std::string comando = std::regex_replace(caso.comando, std::regex("\\{H\\}"), Home());
+    const std::string esperado = std::regex_replace(caso.resposta, std::regex("\\{H\\}"), Home());
+    const std::string r = Pedir(*c, comando);
+    EXPECT_EQ(r.rfind(esperado, 0), 0u) << comando << " → " << r;
+  }
+  // An INI missing its groups is written with its alerts, and refused when
+  // validation is asked for.
+  const std::string ini = Pedir(*c, "BPE.CriarBPe(\"[IDE]\nmod=63\nnBP=9\")");
+  EXPECT_EQ(ini.rfind("OK: ", 0), 0u) << ini;
+  EXPECT_NE(ini.find("-bpe.xml\r\nAlertas:"), std::string::npos) << ini;
+  const std::string validado = Pedir(*c, "BPE.CriarBPe(\"[IDE]\nmod=63\nnBP=9\",0,1)");
+  EXPECT_EQ(validado.rfind("ERRO: ", 0), 0u) << validado;
+  EXPECT_EQ(LerArquivo(Home() + "quebrado.xml"), "<BPe xmlns=\"http://www.portalfiscal.inf.br/bpe\"><infBPe>");
+  EXPECT_EQ(LerArquivo(Home() + "texto.xml"), "isto nao e um bilhete");
+
+  // An empty answer from the authority: refused, the signed ticket kept as it was.
+  servidor.DefinirFalhas({{"bperecepcao", {{"modo", "vazio"}}}, {"bpestatusservico", {{"modo", "vazio"}}}});
+  const std::string status = Pedir(*c, "BPE.StatusServico");
+  EXPECT_EQ(status.find("CStat=107"), std::string::npos) << status;
+  const std::string envio = Pedir(*c, "BPE.EnviarBPe(" + arquivo + ",1)");
+  EXPECT_EQ(envio.find("CStat=100"), std::string::npos) << envio;
+  EXPECT_EQ(LerArquivo(arquivo), bilhete);
+  // The authority kept the ticket: consulted by its key it is authorised.
+  servidor.Reiniciar();
+  const std::string chave = std::filesystem::path(arquivo).filename().string().substr(0, 44);
+  EXPECT_EQ(Chave(Pedir(*c, "BPE.ConsultarBPe(" + chave + ")"), "CStat"), "100");
+  EXPECT_EQ(Pedir(*c, "BPE.Ativo"), "OK: ATIVO\x03");
 }
 
 }  // namespace
