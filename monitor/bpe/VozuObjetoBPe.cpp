@@ -207,16 +207,8 @@ void TVozuObjetoBPe::ResponderEvento() {
   // Each event went in its own exchange; each has its own section.
   auto& eventos = fBPe->EventoBPe().Evento;
   for (int i = 0; i < eventos.Count(); ++i) {
-    // The call fills an event's return with its status only; what names
-    // the event comes from the request it answers.
-    db::TRetInfEvento ev = eventos.Items(i)->RetInfEvento;
+    const db::TRetInfEvento& ev = eventos.Items(i)->RetInfEvento;
     if (ev.cStat == 0 && ev.nProt.empty()) continue;
-    const auto& pedido = eventos.Items(i)->InfEvento;
-    static const db::TRetInfEvento kVazio;
-    if (ev.tpEvento == kVazio.tpEvento) ev.tpEvento = pedido.tpEvento;
-    if (ev.chBPe.empty()) ev.chBPe = pedido.chBPe;
-    if (ev.cOrgao == 0) ev.cOrgao = pedido.cOrgao;
-    if (ev.nSeqEvento == 0) ev.nSeqEvento = pedido.nSeqEvento;
     TEventoItemResposta r(conv::TpEventoToStr(ev.tpEvento), GetTipoResposta(), cUTF8);
     r.Id = ev.Id;
     r.tpAmb = conv::TpAmbToStr(ev.tpAmb);

@@ -589,12 +589,12 @@ bool TBPeEnvEvento::TratarResposta() {
   TInfEventoCollectionItem& evento = Atual();
   TRetInfEvento& item = EventoRetorno->RetInfEvento;
   if (evento.InfEvento.chBPe != item.chBPe) return true;
+  // The whole answer record, so what answers the event names it (type,
+  // key, issuing body, sequence); the file name stays unless saved anew.
   TRetInfEvento& ret = evento.RetInfEvento;
-  ret.tpAmb = item.tpAmb;
-  ret.nProt = item.nProt;
-  ret.dhRegEvento = item.dhRegEvento;
-  ret.cStat = item.cStat;
-  ret.xMotivo = item.xMotivo;
+  const std::string nomeAnterior = ret.NomeArquivo;
+  ret = item;
+  ret.NomeArquivo = nomeAnterior;
   std::string proc;
   if (item.cStat == 135 || item.cStat == 136 || item.cStat == 155) {
     const std::string v = BPe().ObterVersaoLayout(L::LayBPeEvento);

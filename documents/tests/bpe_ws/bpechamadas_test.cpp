@@ -336,6 +336,35 @@ TEST_F(ChamadasBPe, EventsGoOneByOneAndTheConsultationBringsThem) {
   EXPECT_TRUE(TemAcao(consultas[0], "http://www.portalfiscal.inf.br/bpe/wsdl/BPeConsulta/bpeConsultaBP"));
 }
 
+TEST_F(ChamadasBPe, EachEventsReturnIsTheWholeAnswerRecord) {
+  Novo(cChave);
+  ASSERT_TRUE(ws.Enviar->Executar()) << ws.Enviar->Msg;
+  bilhetes.itens.clear();
+  Evento(cChave, TVozuTipoEvento::teNaoEmbarque, 2);
+  Evento(cChave, TVozuTipoEvento::teCancelamento, 1);
+  ASSERT_TRUE(ws.EnvEvento->Executar()) << ws.EnvEvento->Msg;
+  struct Caso {
+    TVozuTipoEvento tipo;
+    int seq;
+  } casos[] = {{TVozuTipoEvento::teNaoEmbarque, 2}, {TVozuTipoEvento::teCancelamento, 1}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto& r = eventos.Evento.Items(i)->RetInfEvento;
+    EXPECT_EQ(r.tpEvento, casos[i].tipo);
+    EXPECT_EQ(r.nSeqEvento, casos[i].seq);
+    EXPECT_EQ(r.chBPe, cChave);
+    EXPECT_EQ(r.cOrgao, 35);
+    EXPECT_EQ(r.verAplic, "RS20240801BPe");
+    EXPECT_EQ(r.xEvento, "Evento");
+    EXPECT_EQ(r.tpAmb, TVozuTipoAmbiente::taHomologacao);
+    EXPECT_EQ(r.cStat, 135);
+    ASSERT_EQ(r.nProt.size(), 15u);
+    EXPECT_EQ(r.Id, "ID" + r.nProt);
+    EXPECT_GT(r.dhRegEvento, 0.0);
+    EXPECT_NE(r.NomeArquivo.find("-procEventoBPe.xml"), std::string::npos) << r.NomeArquivo;
+  }
+}
+
 TEST_F(ChamadasBPe, TheFirstRefusedEventStopsTheSending) {
   Novo(cChave);
   ASSERT_TRUE(ws.Enviar->Executar()) << ws.Enviar->Msg;
