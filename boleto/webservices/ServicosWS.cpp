@@ -1,9 +1,8 @@
 #include "boleto/webservices/ServicosWS.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "documents/core/dfe/RecursosDFe.h"
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -21,10 +20,10 @@ void RegistrarRecursoServicosWS() {
 std::string TextoServicosWS() {
   const std::string arquivo = vero::foundation::ApplicationPath() + cNomeRecursoServicosWS + ".ini";
   if (vero::rtl::FileExists(arquivo)) {
-    std::ifstream f(vero::rtl::NativePath(arquivo), std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (!s.str().empty()) return s.str();
+    // A regular file of bounded size only: the name is fixed, the file is
+    // the user's.
+    const std::string texto = vero::rtl::LerArquivoComum(arquivo);
+    if (!texto.empty()) return texto;
   }
   RegistrarRecursoServicosWS();
   return vero::documents::LerRecurso(cNomeRecursoServicosWS);

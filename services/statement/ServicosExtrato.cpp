@@ -1,8 +1,7 @@
 #include "services/statement/ServicosExtrato.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "foundation/runtime/ArquivoComum.h"
 #include "foundation/runtime/FileUtils.h"
 #include "foundation/runtime/IniFile.h"
 #include "foundation/system/VozuUtilFilesIO.h"
@@ -15,10 +14,10 @@ extern const char* const cTextoServicosExtrato;
 std::string TextoServicosExtrato() {
   const std::string arquivo = vero::foundation::ApplicationPath() + cNomeRecursoExtrato + ".ini";
   if (vero::rtl::FileExists(arquivo)) {
-    std::ifstream f(vero::rtl::NativePath(arquivo), std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (!s.str().empty()) return s.str();
+    // A regular file of bounded size only: the name is fixed, the file is
+    // the user's.
+    const std::string texto = vero::rtl::LerArquivoComum(arquivo);
+    if (!texto.empty()) return texto;
   }
   return cTextoServicosExtrato;
 }
